@@ -1,0 +1,64 @@
+// Numbered units: the run-time's file channels. All record text is GBK;
+// every written record ends in CR LF.
+//
+// Status codes follow the design's IOSTAT: 0 success, -1 end of file,
+// positive an error (the file cannot be opened, a value cannot be read...).
+// Nothing here aborts the process.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/format.h"
+#include "runtime/real.h"
+
+namespace woj {
+
+enum : int { IOS_OK = 0, IOS_END = -1, IOS_ERR_OPEN = 1, IOS_ERR_READ = 2, IOS_ERR_WRITE = 3,
+             IOS_ERR_VALUE = 4, IOS_ERR_NOT_OPEN = 5 };
+
+// Open for writing: create or replace the file (a missing project folder is
+// created). An open unit is closed first.
+int openWrite(int unit, std::string_view winPath);
+// Open an existing file for reading (unit 3, 5, 6...).
+int openRead(int unit, std::string_view winPath);
+bool isOpen(int unit);
+void closeUnit(int unit);           // no effect on a closed unit
+void closeAllUnits();
+void rewindUnit(int unit);
+// The file a unit is connected to (host path, UTF-8), empty when closed.
+std::string unitFile(int unit);
+
+// One record, CR LF appended. A unit that was never opened writes to
+// "fort.N" in the current folder: the first such write of the run replaces
+// that file, later ones append.
+int writeRecord(int unit, std::string_view record);
+int writeRecords(int unit, const std::vector<std::string>& recs);
+// Write the fields as one or more records (Slash breaks them).
+template <class... T>
+int WR(int unit, const T&... f) { return writeRecords(unit, records({Field(f)...})); }
+// Write through a format string: WRF(8, "(' Dsk=',A)", {std::string("d")}).
+int WRF(int unit, std::string_view format, const std::vector<Value>& values);
+
+// One record as text padded or cut to n bytes (READ (u,'(A)') into
+// CHARACTER*n). CR LF / LF are not part of the text. -1 at end of file.
+int readRecord(int unit, std::string& text, std::size_t n);
+
+// Free-form (list-directed) read: values separated by commas and/or blanks,
+// continuing onto further records until every target is filled. An integer
+// target refuses a real-looking value; asterisks, letters or a record that
+// runs out are errors (IOS_ERR_VALUE / IOS_END); targets already read keep
+// their new values, the rest are untouched.
+struct FreeTarget {
+    int32_t* i = nullptr;
+    REAL* r = nullptr;
+    FreeTarget(int32_t& v) : i(&v) {}  // NOLINT
+    FreeTarget(REAL& v) : r(&v) {}     // NOLINT
+};
+int readFree(int unit, std::vector<FreeTarget> targets);
+
+// Tests: forget every open unit and which fort.N files were started.
+void resetUnitsForTest();
+
+}  // namespace woj
