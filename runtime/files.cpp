@@ -1,0 +1,143 @@
+#include "runtime/files.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <cstdio>
+#include <ctime>
+
+#include "runtime/text.h"
+
+namespace fs = std::filesystem;
+
+namespace woj {
+
+fs::path driveRoot() {
+    if (const char* d = std::getenv("WOJ_DRIVES"); d && *d) return d;
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x == '/') return fs::path(x) / "woj" / "drives";
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) {
+        const passwd* pw = getpwuid(getuid());
+        home = pw && pw->pw_dir ? pw->pw_dir : "/tmp";
+    }
+    return fs::path(home) / ".local" / "share" / "woj" / "drives";
+}
+
+namespace {
+
+bool sameNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// dir/name, where name is matched against the entries of dir without regard
+// to letter case (the exact spelling wins, then the first in name order).
+fs::path lookup(const fs::path& dir, const std::string& name) {
+    std::error_code ec;
+    fs::path exact = dir / name;
+    if (fs::exists(fs::symlink_status(exact, ec))) return exact;
+    std::string best;
+    fs::directory_iterator it(dir, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::string entry = it->path().filename().string();
+        if (sameNoCase(entry, name) && (best.empty() || entry < best)) best = entry;
+    }
+    return best.empty() ? exact : dir / best;
+}
+
+}  // namespace
+
+fs::path hostPath(std::string_view winPathGBK) {
+    const std::string s = gbkToUtf8(trimRight(winPathGBK));
+    std::error_code ec;
+    fs::path base;
+    std::size_t pos = 0;
+    bool onDrive = false;
+    if (s.size() >= 2 && std::isalpha(static_cast<unsigned char>(s[0])) && s[1] == ':') {
+        base = lookup(driveRoot(), std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(s[0])))));
+        pos = 2;
+        onDrive = true;
+    } else if (!s.empty() && (s[0] == '/' || s[0] == '\\')) {
+        base = "/";
+    } else {
+        base = fs::current_path(ec);
+        if (ec) base = ".";
+    }
+    const fs::path top = base;
+    while (pos < s.size()) {
+        std::size_t stop = s.find_first_of("\\/", pos);
+        if (stop == std::string::npos) stop = s.size();
+        std::string part = s.substr(pos, stop - pos);
+        pos = stop + 1;
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            // Never above the drive's own folder, as "X:\.." stays on X:.
+            if (!(onDrive && base == top)) base = base.parent_path();
+            continue;
+        }
+        base = lookup(base, part);
+    }
+    return base;
+}
+
+void IOsFileQuery(std::string_view path, int32_t* info) {
+    if (!info) return;
+    std::error_code ec;
+    fs::path p = hostPath(path);
+    info[0] = -1;
+    if (fs::is_regular_file(p, ec)) {
+        auto size = fs::file_size(p, ec);
+        if (!ec) info[0] = size > INT32_MAX ? INT32_MAX : static_cast<int32_t>(size);
+    }
+}
+
+void IOsDirChange(std::string_view path) {
+    std::error_code ec;
+    fs::current_path(hostPath(path), ec);
+}
+
+namespace {
+int32_t fixedYear = 0, fixedMonth = 0, fixedDay = 0;
+
+// WOJ_TODAY=YYYY-MM-DD, when set and well formed.
+bool todayFromEnvironment(int32_t& y, int32_t& m, int32_t& d) {
+    const char* t = std::getenv("WOJ_TODAY");
+    int yy = 0, mm = 0, dd = 0;
+    char tail = 0;
+    if (!t || std::sscanf(t, "%4d-%2d-%2d%c", &yy, &mm, &dd, &tail) != 3) return false;
+    if (yy < 1 || mm < 1 || mm > 12 || dd < 1 || dd > 31) return false;
+    y = yy;
+    m = mm;
+    d = dd;
+    return true;
+}
+}  // namespace
+
+void IOsTodayDate(int32_t& year, int32_t& month, int32_t& day) {
+    if (fixedYear != 0) {
+        year = fixedYear;
+        month = fixedMonth;
+        day = fixedDay;
+        return;
+    }
+    if (todayFromEnvironment(year, month, day)) return;
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    year = local.tm_year + 1900;
+    month = local.tm_mon + 1;
+    day = local.tm_mday;
+}
+
+void setTodayForTest(int32_t year, int32_t month, int32_t day) {
+    fixedYear = year;
+    fixedMonth = month;
+    fixedDay = day;
+}
+
+}  // namespace woj

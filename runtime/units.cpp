@@ -1,0 +1,249 @@
+#include "runtime/units.h"
+
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "runtime/files.h"
+#include "runtime/text.h"
+
+namespace fs = std::filesystem;
+
+namespace woj {
+
+namespace {
+
+struct Unit {
+    std::FILE* f = nullptr;
+    fs::path path;
+    bool writable = false;
+    bool writing = false;  // the last operation was a write (stdio needs a seek to switch)
+    bool atEnd = true;     // no records after the position (a write there truncates nothing)
+};
+
+std::map<int, Unit>& table() {
+    static std::map<int, Unit> units;
+    return units;
+}
+
+// Units whose fort.N was already started in this run.
+std::set<int>& started() {
+    static std::set<int> s;
+    return s;
+}
+
+Unit* find(int unit) {
+    auto it = table().find(unit);
+    return it == table().end() ? nullptr : &it->second;
+}
+
+int put(std::FILE* f, std::string_view record) {
+    if (std::fwrite(record.data(), 1, record.size(), f) != record.size() || std::fputs("\r\n", f) == EOF ||
+        std::fflush(f) != 0)
+        return IOS_ERR_WRITE;
+    return IOS_OK;
+}
+
+// The design's default file of a unit written without an open.
+int writeDefault(int unit, std::string_view record) {
+    std::error_code ec;
+    fs::path p = fs::current_path(ec) / ("fort." + std::to_string(unit));
+    std::FILE* f = std::fopen(p.c_str(), started().count(unit) ? "ab" : "wb");
+    if (!f) return IOS_ERR_OPEN;
+    started().insert(unit);
+    int st = put(f, record);
+    if (std::fclose(f) != 0 && st == IOS_OK) st = IOS_ERR_WRITE;
+    return st;
+}
+
+int open(int unit, std::string_view winPath, bool forWriting) {
+    closeUnit(unit);
+    fs::path p = hostPath(winPath);
+    std::error_code ec;
+    if (p.filename().empty() || fs::is_directory(p, ec)) return IOS_ERR_OPEN;
+    if (forWriting) fs::create_directories(p.parent_path(), ec);
+    std::FILE* f = std::fopen(p.c_str(), forWriting ? "w+b" : "rb");
+    if (!f) return IOS_ERR_OPEN;
+    table()[unit] = Unit{f, p, forWriting, false, true};
+    return IOS_OK;
+}
+
+// One line without its CR LF / LF; IOS_END when nothing is left.
+int readLine(int unit, std::string& line) {
+    Unit* u = find(unit);
+    if (!u) return IOS_ERR_NOT_OPEN;
+    if (u->writing) std::fseek(u->f, 0, SEEK_CUR);
+    u->writing = false;
+    u->atEnd = false;
+    line.clear();
+    int c = std::getc(u->f);
+    if (c == EOF) return std::ferror(u->f) ? IOS_ERR_READ : IOS_END;
+    for (; c != EOF && c != '\n'; c = std::getc(u->f)) line.push_back(static_cast<char>(c));
+    if (std::ferror(u->f)) return IOS_ERR_READ;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return IOS_OK;
+}
+
+}  // namespace
+
+int openWrite(int unit, std::string_view winPath) { return open(unit, winPath, true); }
+
+int openRead(int unit, std::string_view winPath) { return open(unit, winPath, false); }
+
+bool isOpen(int unit) { return find(unit) != nullptr; }
+
+void closeUnit(int unit) {
+    auto it = table().find(unit);
+    if (it == table().end()) return;
+    std::fclose(it->second.f);
+    table().erase(it);
+}
+
+void closeAllUnits() {
+    for (auto& [n, u] : table()) std::fclose(u.f);
+    table().clear();
+}
+
+void rewindUnit(int unit) {
+    if (Unit* u = find(unit)) {
+        std::rewind(u->f);
+        u->writing = false;
+        u->atEnd = false;
+    }
+}
+
+std::string unitFile(int unit) {
+    Unit* u = find(unit);
+    return u ? u->path.string() : std::string();
+}
+
+int writeRecord(int unit, std::string_view record) {
+    Unit* u = find(unit);
+    if (!u) return writeDefault(unit, record);
+    if (!u->writable) return IOS_ERR_WRITE;
+    if (!u->writing) std::fseek(u->f, 0, SEEK_CUR);
+    u->writing = true;
+    int st = put(u->f, record);
+    // A sequential write is the file's last record: whatever followed it goes.
+    if (st == IOS_OK && !u->atEnd) {
+        long pos = std::ftell(u->f);
+        if (pos < 0 || ftruncate(fileno(u->f), pos) != 0) st = IOS_ERR_WRITE;
+        u->atEnd = true;
+    }
+    return st;
+}
+
+int writeRecords(int unit, const std::vector<std::string>& recs) {
+    for (const std::string& r : recs)
+        if (int st = writeRecord(unit, r); st != IOS_OK) return st;
+    return IOS_OK;
+}
+
+int WRF(int unit, std::string_view format, const std::vector<Value>& values) {
+    try {
+        return writeRecords(unit, formatValues(format, values));
+    } catch (const FormatError&) {
+        return IOS_ERR_WRITE;  // nothing is written from a malformed format
+    }
+}
+
+int readRecord(int unit, std::string& text, std::size_t n) {
+    std::string line;
+    int st = readLine(unit, line);
+    if (st == IOS_OK) text = padTo(line, n);
+    return st;
+}
+
+namespace {
+
+bool allDigits(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+bool readInteger(const std::string& tok, int32_t& v) {
+    std::string_view t = tok;
+    if (!t.empty() && (t[0] == '+' || t[0] == '-')) t.remove_prefix(1);
+    if (!allDigits(t)) return false;
+    errno = 0;
+    long long x = std::strtoll(tok.c_str(), nullptr, 10);
+    if (errno != 0 || x < INT32_MIN || x > INT32_MAX) return false;
+    v = static_cast<int32_t>(x);
+    return true;
+}
+
+// A real as list-directed input writes it: [sign] digits [. digits] [E|D [sign] digits],
+// or NaN / Inf / Infinity. Converted straight to single precision.
+bool readReal(std::string tok, REAL& v) {
+    std::string_view t = tok;
+    if (!t.empty() && (t[0] == '+' || t[0] == '-')) t.remove_prefix(1);
+    std::string low;
+    for (char c : t) low.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    if (low != "nan" && low != "inf" && low != "infinity") {
+        std::size_t e = low.find_first_of("ed");
+        std::string_view mant = std::string_view(low).substr(0, e);
+        std::size_t dot = mant.find('.');
+        std::string_view ip = mant.substr(0, dot), fp = dot == std::string_view::npos ? "" : mant.substr(dot + 1);
+        if ((!ip.empty() && !allDigits(ip)) || (!fp.empty() && !allDigits(fp)) || (ip.empty() && fp.empty()))
+            return false;
+        if (e != std::string::npos) {
+            std::string_view ex = std::string_view(low).substr(e + 1);
+            if (!ex.empty() && (ex[0] == '+' || ex[0] == '-')) ex.remove_prefix(1);
+            if (!allDigits(ex)) return false;
+            tok[tok.size() - low.size() + e] = 'e';
+        }
+    }
+    errno = 0;
+    float x = std::strtof(tok.c_str(), nullptr);
+    if (errno == ERANGE && std::isinf(x)) return false;
+    v = x;
+    return true;
+}
+
+}  // namespace
+
+int readFree(int unit, std::vector<FreeTarget> targets) {
+    std::size_t k = 0;
+    bool valueSinceComma = false;  // two commas in a row leave a target as it is
+    while (k < targets.size()) {
+        std::string line;
+        if (int st = readLine(unit, line); st != IOS_OK) return st;
+        for (std::size_t i = 0; i < line.size() && k < targets.size();) {
+            char c = line[i];
+            if (c == ' ' || c == '\t' || c == '\r') {
+                ++i;
+            } else if (c == ',') {
+                if (!valueSinceComma) ++k;
+                valueSinceComma = false;
+                ++i;
+            } else if (c == '/') {
+                return IOS_OK;  // the rest keep their values
+            } else {
+                std::size_t stop = line.find_first_of(" \t\r,/", i);
+                if (stop == std::string::npos) stop = line.size();
+                std::string tok = line.substr(i, stop - i);
+                i = stop;
+                const FreeTarget& t = targets[k++];
+                if (t.i ? !readInteger(tok, *t.i) : !readReal(tok, *t.r)) return IOS_ERR_VALUE;
+                valueSinceComma = true;
+            }
+        }
+    }
+    return IOS_OK;
+}
+
+void resetUnitsForTest() {
+    closeAllUnits();
+    started().clear();
+}
+
+}  // namespace woj
