@@ -1,0 +1,37 @@
+// The calculation registry and the file-name service every dialog routine uses.
+#include "shell/registry.h"
+
+#include <map>
+
+namespace woj {
+
+namespace {
+// Function-local, so that registrations from static initialisers of other
+// files find it constructed whatever the order of initialisation.
+std::map<int32_t, Calculation>& entries() {
+    static std::map<int32_t, Calculation> table;
+    return table;
+}
+}  // namespace
+
+void PATHANDNAMEF(const int32_t& NPATH, std::string_view NAME, PathText& PATH) {
+    if (NPATH < 0 || NPATH + 20 > static_cast<int32_t>(PathText::size())) return;
+    PATH.setSlice(static_cast<std::size_t>(NPATH) + 1, static_cast<std::size_t>(NPATH) + 20, NAME);
+}
+
+bool registerCalculation(const Calculation& c) {
+    entries()[c.KEYID] = c;
+    return true;
+}
+
+const Calculation* findCalculation(int32_t KEYID) {
+    auto it = entries().find(KEYID);
+    return it == entries().end() ? nullptr : &it->second;
+}
+
+void unregisterCalculation(int32_t KEYID) {
+    if (KEYID == 0) entries().clear();
+    else entries().erase(KEYID);
+}
+
+}  // namespace woj
