@@ -1,0 +1,167 @@
+#include "basis/bars.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "runtime/units.h"
+#include "toolkit/toolkit.h"
+
+namespace woj {
+
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+struct BarRow { int32_t code; float area; };
+
+constexpr BarRow kBar[] = {
+    {6, 28.3f},    {7, 33.2f},    {8, 50.3f},    {10, 78.5f},    {12, 113.1f},   {14, 153.9f},
+    {16, 201.1f},  {18, 254.5f},  {20, 314.2f},  {22, 380.1f},   {25, 490.9f},   {28, 615.8f},
+    {32, 804.2f},  {36, 1017.9f}, {40, 1256.6f}, {50, 1963.5f},
+};
+
+constexpr BarRow kTwoLegs[] = {
+    {0, 1.0f},    {6, 57.0f},   {7, 66.4f},   {8, 101.0f},
+    {10, 157.0f}, {12, 226.0f}, {14, 308.0f}, {16, 402.0f},
+};
+
+// Upper bound of the one-bar area that each diameter covers.
+constexpr BarRow kBound[] = {
+    {6, 28.3f},    {8, 50.3f},    {10, 78.5f},   {12, 113.1f},   {14, 153.9f},
+    {16, 201.1f},  {18, 254.5f},  {20, 314.2f},  {22, 380.1f},   {25, 490.9f},
+    {28, 615.3f},  {32, 804.3f},  {36, 1017.9f}, {40, 1256.6f},  {50, 1963.5f},
+};
+
+template <std::size_t N>
+const BarRow* find(const BarRow (&table)[N], int32_t code) {
+    for (const auto& r : table)
+        if (r.code == code) return &r;
+    return nullptr;
+}
+
+void editorLine(const std::string& text) { WEditPutTextPart(text + "\r\n", 1); }
+
+}  // namespace
+
+REAL FASGJ(const int32_t& IDG) {
+    if (const BarRow* r = find(kBar, IDG)) return r->area;
+    editorLine(" ERROR ! in FASGJ");
+    WR(8, " ERROR ! in FASGJ,idg=", Iw(5, IDG));
+    return kNaN;
+}
+
+REAL GETAS2G(const int32_t& ICOL, const int32_t& IDG) {
+    if (const BarRow* r = find(kTwoLegs, IDG)) return r->area;
+    editorLine(" 柱箍筋直径有误！可能是纵筋配筋失败引起。");
+    WR(8, " GETAS2G, 第", Iw(4, ICOL), " 号柱箍筋直径有误", Iw(2, IDG), " 可能是纵筋配筋失败引起。");
+    return kNaN;
+}
+
+int32_t IFINDSD(const REAL& AS1) {
+    for (const auto& r : kBound)
+        if (AS1 <= r.area) return r.code;
+    WR(8, " WRONG for FINDSD, THE STEEL BAR\"S DIAMETER > 50");
+    return 60;
+}
+
+namespace {
+
+// Rows of the hoop derivation: inner legs in the two directions.
+struct HoopRow { const char* text; const char* formula; };
+constexpr HoopRow kHoopRows[] = {
+    {"各二肢", "2[(h-52)+(b-52)]"}, {"2和3肢", "2(h-52)+3(b-52)"}, {"2和4肢", "2(h-52)+4(b-52)"},
+    {"2和5肢", "2(h-52)+5(b-52)"},  {"各三肢", "3[(h-52)+(b-52)]"}, {"3和4肢", "3(h-52)+4(b-52)"},
+    {"3和5肢", "3(h-52)+5(b-52)"},  {"各四肢", "4[(h-52)+(b-52)]"}, {"4和5肢", "4(h-52)+5(b-52)"},
+    {"各五肢", "5[(h-52)+(b-52)]"},
+};
+
+// The derivation row for a section, -1 when none is written.
+int hoopRow(double b, double h) {
+    if (b > 405.0f && b < 605.0f) {
+        if (h >= 405.0f && h < 605.0f) return 0;
+        if (h > 605.0f && h < 805.0f) return 1;
+        if (h >= 805.0f && h < 1005.0f) return 2;
+        if (h >= 1005.0f && h < 1205.0f) return 3;
+    } else if (b >= 605.0f && b < 805.0f) {
+        if (h >= 605.0f && h < 805.0f) return 4;
+        if (h >= 805.0f && h < 1005.0f) return 5;
+        if (h >= 1005.0f && h < 1205.0f) return 6;
+    } else if (b >= 805.0f && b < 1005.0f) {
+        if (h >= 805.0f && h < 1005.0f) return 7;
+        if (h >= 1005.0f && h < 1205.0f) return 8;
+    } else if (b >= 1005.0f && b < 1205.0f) {
+        return 9;
+    }
+    return -1;
+}
+
+// Outer hoop lc and the whole length of one set (lc plus inner hoops and ties).
+REAL hoopLength(const REAL& B, const REAL& H, REAL& lc) {
+    const REAL bp = B - 52.0f;
+    const REAL hp = H - 52.0f;
+    const double b = B, h = H;
+    lc = 2.0f * (bp + hp);
+    REAL len = lc;
+    if (b <= 235.0f) {
+        if (h <= 410.0f) len = len + bp;
+        else if (h > 410.0f && h <= 610.0f) len = len + 2.0f * bp;
+        else if (h > 610.0f && h <= 810.0f) len = len + 3.0f * bp;
+    } else if (b > 235.0f && b <= 405.0f) {
+        if (h <= 410.0f) len = len + 2.0f * std::sqrt(bp * bp + hp * hp);
+        else if (h > 410.0f && h <= 610.0f) len = len + (2.0f * bp + hp);
+        else if (h > 610.0f && h <= 810.0f) len = len + (3.0f * bp + hp);
+        else if (h > 810.0f && h < 1005.0f) len = len + (4.0f * bp + hp);
+        else if (h >= 1005.0f && h < 1205.0f) len = len + (5.0f * bp + hp);
+    } else if (b > 405.0f && b < 605.0f) {
+        len = len + 2.0f * (bp + hp);
+        if (h > 605.0f && h < 805.0f) len = len + bp;
+        else if (h >= 805.0f && h < 1005.0f) len = len + 2.0f * bp;
+        else if (h >= 1005.0f && h < 1205.0f) len = len + 3.0f * bp;
+    } else if (b >= 605.0f && b < 805.0f) {
+        len = len + 3.0f * (bp + hp);
+        if (h >= 805.0f && h < 1005.0f) len = len + bp;
+        else if (h >= 1005.0f && h < 1205.0f) len = len + 2.0f * bp;
+    } else if (b >= 805.0f && b < 1005.0f) {
+        len = len + 4.0f * (bp + hp);
+        if (h >= 1005.0f && h < 1205.0f) len = len + bp;
+    } else if (b >= 1005.0f && b < 1205.0f) {
+        len = len + 5.0f * (bp + hp);
+    }
+    return len;
+}
+
+}  // namespace
+
+REAL FNDCL(const REAL& B, const REAL& H) {
+    REAL lc;
+    return hoopLength(B, H, lc);
+}
+
+void FINDCL(const REAL& B, const REAL& H, REAL& CL) {
+    WR(9, R"(计算矩形截面箍筋长度\\[9pt])");
+    REAL lc;
+    const REAL len = hoopLength(B, H, lc);
+    WR(9, "外围矩形箍筋长度$l_c=2[(h-52)+(b-52)]=", Fw(9, 0, lc), R"(mm$\\[9pt])");
+    const int row = hoopRow(B, H);
+    if (row >= 0)
+        WR(9, "加内部两方向", kHoopRows[row].text, "箍筋长$l=l_c+", kHoopRows[row].formula, "=",
+           Fw(9, 0, len), R"(mm$\\[9pt])");
+    CL = len;
+}
+
+void CPMIN(const int32_t& KGRADE, const int32_t& KCORNER, const REAL& A, REAL& ASMIN) {
+    float ratio = 0.006f;
+    const bool corner = KCORNER == 1;
+    switch (KGRADE) {
+    case 1: ratio = corner ? 0.012f : 0.01f; break;
+    case 2: ratio = corner ? 0.01f : 0.008f; break;
+    case 3: ratio = corner ? 0.009f : 0.007f; break;
+    case 4:
+    case 5: ratio = corner ? 0.008f : 0.006f; break;
+    default: ratio = 0.006f; break;
+    }
+    ASMIN = A * ratio;
+}
+
+}  // namespace woj

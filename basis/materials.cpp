@@ -1,0 +1,200 @@
+#include "basis/materials.h"
+
+#include <cmath>
+#include <limits>
+
+#include "runtime/units.h"
+#include "toolkit/toolkit.h"
+
+namespace woj {
+
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+// Box titled "错误" for the compressive strengths: the user must see it
+// before the calculation goes on with the end value.
+void clampBox(const char* text) { WMessageBox(0, 3, 1, text, "错误"); }
+
+// Text-window line, report line, then the long pause so the line can be read.
+void clampEditor(const char* editorText, const char* record) {
+    WEditPutTextPart(std::string(editorText) + "\r\n", 1);
+    WR(8, record);
+    IOsPause(1500);
+}
+
+}  // namespace
+
+REAL GETFC(const REAL& FCU) {
+    const double f = FCU;
+    if (f < 15.0f) { clampBox("砼立方抗压强度 < C15！"); return 7.2f; }
+    if (f > 80.0f) { clampBox("砼立方抗压强度 > C80！"); return 35.9f; }
+    REAL r = kNaN;
+    if (f >= 15.0f && f < 20.0f) r = 0.48f * f;
+    else if (f >= 20.0f && f < 25.0f) r = 0.46f * f + 0.4f;
+    else if (f >= 25.0f && f < 40.0f) r = 0.48f * f - 0.1f;
+    else if (f >= 40.0f && f <= 50.0f) r = 0.4f * f + 3.1f;
+    else if (f > 50.0f && f <= 65.0f) r = 0.44f * f + 1.1f;
+    else if (f > 65.0f && f <= 70.0f) r = (f - 65.0f) * 0.42f + 29.7f;
+    else if (f > 70.0f && f <= 75.0f) r = (f - 70.0f) * 0.4f + 31.8f;
+    else if (f > 75.0f && f <= 80.0f) r = (f - 75.0f) * 0.42f + 33.8f;
+    return r;
+}
+
+REAL GETFCK(const REAL& FCU) {
+    const double f = FCU;
+    if (f < 15.0f) { clampBox("砼立方抗压强度 < C15！"); return 10.0f; }
+    if (f > 80.0f) { clampBox("砼立方抗压强度 > C80！"); return 50.2f; }
+    REAL r = kNaN;
+    if (f >= 15.0f && f < 20.0f) r = (f - 15.0f) * 0.68f + 10.0f;
+    else if (f >= 20.0f && f < 25.0f) r = (f - 20.0f) * 0.66f + 13.4f;
+    else if (f >= 25.0f && f < 40.0f) r = (f - 25.0f) * 0.68f + 16.7f;
+    else if (f >= 40.0f && f <= 50.0f) r = (f - 40.0f) * 0.56f + 26.8f;
+    else if (f > 50.0f && f <= 55.0f) r = (f - 50.0f) * 0.62f + 32.4f;
+    else if (f > 55.0f && f <= 70.0f) r = (f - 55.0f) * 0.6f + 35.5f;
+    else if (f > 70.0f && f <= 75.0f) r = (f - 70.0f) * 0.58f + 44.5f;
+    else if (f > 75.0f && f <= 80.0f) r = (f - 75.0f) * 0.56f + 47.4f;
+    return r;
+}
+
+REAL GETFT(const REAL& FCU) {
+    const double f = FCU;
+    if (f < 15.0f) { clampEditor(" ERROR in FT < C15", " ERROR in FT < C15. set FT=0.91"); return 0.91f; }
+    if (f > 80.0f) { clampEditor(" ERROR in FT > C80", " ERROR in FT > C80. set FT=2.22"); return 2.22f; }
+    REAL r = kNaN;
+    if (f >= 15.0f && f < 20.0f) r = (f - 15.0f) * 0.19f / 5.0f + 0.91f;
+    else if (f >= 20.0f && f < 25.0f) r = (f - 20.0f) * 0.17f / 5.0f + 1.10f;
+    else if (f >= 25.0f && f < 30.0f) r = (f - 25.0f) * 0.16f / 5.0f + 1.27f;
+    else if (f >= 30.0f && f <= 40.0f) r = (f - 30.0f) * 0.28f / 10.0f + 1.43f;
+    else if (f > 40.0f && f <= 50.0f) r = (f - 40.0f) * 0.18f / 10.0f + 1.71f;
+    else if (f > 50.0f && f <= 55.0f) r = (f - 50.0f) * 0.07f / 5.0f + 1.89f;
+    else if (f > 55.0f && f <= 60.0f) r = (f - 55.0f) * 0.08f / 5.0f + 1.96f;
+    else if (f > 60.0f && f <= 70.0f) r = (f - 60.0f) * 0.10f / 10.0f + 2.04f;
+    else if (f > 70.0f && f <= 80.0f) r = (f - 70.0f) * 0.08f / 10.0f + 2.14f;
+    return r;
+}
+
+REAL GETFTK(const REAL& FCU) {
+    const double f = FCU;
+    if (f < 15.0f) { clampEditor(" ERROR in FTK < C15", " ERROR in FTK < C15. set FTK=1.27"); return 1.27f; }
+    if (f > 80.0f) { clampEditor(" ERROR in FTK > C80", " ERROR in FTK > C80. set FTK=3.11"); return 3.11f; }
+    REAL r = kNaN;
+    if (f >= 15.0f && f < 20.0f) r = (f - 15.0f) * 0.054f + 1.27f;
+    else if (f >= 20.0f && f < 25.0f) r = (f - 20.0f) * 0.048f + 1.54f;
+    else if (f >= 25.0f && f < 30.0f) r = (f - 25.0f) * 0.046f + 1.78f;
+    else if (f >= 30.0f && f <= 40.0f) r = (f - 30.0f) * 0.038f + 2.01f;
+    else if (f > 40.0f && f <= 45.0f) r = (f - 40.0f) * 0.024f + 2.39f;
+    else if (f > 45.0f && f <= 50.0f) r = (f - 45.0f) * 0.026f + 2.51f;
+    else if (f > 50.0f && f <= 55.0f) r = (f - 50.0f) * 0.02f + 2.64f;
+    else if (f > 55.0f && f <= 60.0f) r = (f - 55.0f) * 0.022f + 2.74f;
+    else if (f > 60.0f && f <= 65.0f) r = (f - 60.0f) * 0.016f + 2.85f;
+    else if (f > 65.0f && f <= 80.0f) r = (f - 65.0f) * 0.012f + 2.93f;
+    return r;
+}
+
+REAL GETEC(const REAL& FCU) {
+    const double f = FCU;
+    REAL v = kNaN;
+    if (f < 15.0f) { WStatusText(3, " ERROR in GETEC"); v = 2.20f; }
+    else if (f > 80.0f) { WStatusText(3, " ERROR in GETEC"); v = 3.80f; }
+    else if (f >= 15.0f && f < 20.0f) v = (f - 15.0f) * 0.35f / 5.0f + 2.20f;
+    else if (f >= 20.0f && f < 25.0f) v = (f - 20.0f) * 0.25f / 5.0f + 2.55f;
+    else if (f >= 25.0f && f < 30.0f) v = (f - 25.0f) * 0.2f / 5.0f + 2.80f;
+    else if (f >= 30.0f && f < 35.0f) v = (f - 30.0f) * 0.15f / 5.0f + 3.0f;
+    else if (f >= 35.0f && f <= 55.0f) v = (f - 35.0f) * 0.1f / 5.0f + 3.15f;
+    else if (f > 55.0f && f <= 80.0f) v = (f - 55.0f) * 0.05f / 5.0f + 3.55f;
+    // v is stored first, so the modulus carries its single-precision rounding.
+    return REAL(v * 10000.0f);
+}
+
+REAL GETES(const int32_t& KSTEEL) {
+    if (KSTEEL <= 300) return 210000.0f;
+    if (KSTEEL <= 600) return 200000.0f;
+    return 205000.0f;
+}
+
+namespace {
+
+struct SteelRow { int32_t code; float fy, fyv; };
+constexpr SteelRow kSteel[] = {
+    {235, 210.0f, 210.0f}, {300, 270.0f, 270.0f}, {335, 300.0f, 300.0f},
+    {400, 360.0f, 360.0f}, {500, 435.0f, 360.0f}, {600, 520.0f, 360.0f},
+};
+
+const SteelRow* steelRow(int32_t code) {
+    for (const auto& r : kSteel)
+        if (r.code == code) return &r;
+    return nullptr;
+}
+
+// Prestressing steel; a NaN entry marks a code the table holds no value for.
+struct TendonRow { int32_t code; float fpy, fpyb; };
+constexpr TendonRow kTendon[] = {
+    {650, 430.0f, 410.0f},  {800, kNaN, 410.0f},      {970, kNaN, 410.0f},
+    {980, 650.0f, 400.0f},  {1080, 770.0f, 400.0f},   {1230, 900.0f, 400.0f},
+    {1270, kNaN, 410.0f},   {1470, 1040.0f, 410.0f},  {1570, 1110.0f, 410.0f},
+    {1577, 1110.0f, kNaN},  {1720, 1220.0f, 390.0f},  {1860, 1320.0f, 390.0f},
+    {1866, 1320.0f, 420.0f}, {1960, 1390.0f, 390.0f},
+};
+
+// Both reports say which code had no strength; the calculation goes on with NaN.
+REAL tendonLookup(int32_t jss, float TendonRow::*column) {
+    for (const auto& r : kTendon)
+        if (r.code == jss && !std::isnan(r.*column)) return r.*column;
+    WR(8, " 提取预应力钢绞线强度设计值错！JSS=", Iw(5, jss));
+    WR(9, "提取预应力钢绞线强度设计值错！JSS=", Iw(5, jss), R"(\\[9pt])");
+    return kNaN;
+}
+
+}  // namespace
+
+REAL GETFY(const int32_t& KSTEEL) {
+    const SteelRow* r = steelRow(KSTEEL);
+    return r ? REAL(r->fy) : REAL(kNaN);
+}
+
+REAL GETFYV(const int32_t& KSTEEL) {
+    const SteelRow* r = steelRow(KSTEEL);
+    return r ? REAL(r->fyv) : REAL(kNaN);
+}
+
+REAL GETFPY(const int32_t& JSS) { return tendonLookup(JSS, &TendonRow::fpy); }
+REAL GETFPYB(const int32_t& JSS) { return tendonLookup(JSS, &TendonRow::fpyb); }
+
+REAL ALFSMAX(const REAL& FCU, const int32_t& KSTEEL) {
+    float base, step;
+    if (KSTEEL <= 300) { base = 0.41f; step = 0.000867f; }
+    else if (KSTEEL == 335) { base = 0.399f; step = 0.000933f; }
+    else if (KSTEEL == 400) { base = 0.384f; step = 0.000933f; }
+    else if (KSTEEL == 500) { base = 0.366f; step = 0.000967f; }
+    else if (KSTEEL == 600) { base = 0.347f; step = 0.000633f; }
+    else return kNaN;
+    if (FCU > 50.0f) return base - (FCU - 50.0f) * step;
+    return base;
+}
+
+REAL CKMAX(const REAL& FCU, const int32_t& KSTEEL) {
+    REAL beta1 = 0.8f;
+    if (FCU > 50.0f) beta1 = 0.8f - (FCU - 50.0f) * 0.002f;
+    REAL ecu = 0.0033f;
+    if (FCU > 50.0f) ecu = 0.0033f - (FCU - 50.0f) / 100000.0f;
+    // The lowest row covers every code up to 235 (callers pass 0 for plain
+    // bars): take grade 235's steel there, as its fixed value up to C50 does.
+    const int32_t code = KSTEEL <= 235 ? 235 : KSTEEL;
+    const REAL es = GETES(code);
+    const REAL fy = GETFY(code);
+    const bool high = FCU > 50.0f;
+    float fixed;
+    double f = fy;
+    if (KSTEEL <= 235) fixed = 0.614f;
+    else if (KSTEEL <= 300) fixed = 0.576f;
+    else if (KSTEEL == 335) fixed = 0.55f;
+    else if (KSTEEL == 400) fixed = 0.518f;
+    else if (KSTEEL == 500) { fixed = 0.482f; f = 435.0f; }
+    else if (KSTEEL == 600) { fixed = 0.447f; f = 520.0f; }
+    else return kNaN;
+    if (!high) return fixed;
+    return beta1 / (1.0f + f / (es * ecu));
+}
+
+}  // namespace woj
