@@ -1,0 +1,97 @@
+#include "prestressed/pcoptions.h"
+
+#include <cmath>
+
+#include "toolkit/toolkit.h"
+
+namespace woj {
+namespace {
+
+const int32_t kSteelCodes[10] = {1470, 1570, 1860, 1577, 1720, 1866, 1960, 980, 1080, 1230};
+
+int32_t selected(int32_t field) {
+    int32_t n = 0;
+    WDialogGetMenu(field, n);
+    return n;
+}
+
+void put(int32_t field, const ListTexts& list, int32_t length, int32_t count, int32_t entry) {
+    WDialogPutMenu(field, list.entries(count, length), length, count, entry);
+}
+
+}  // namespace
+
+const std::vector<std::string>& listConcretePC() {
+    static const std::vector<std::string> t = {"C30", "C35", "C40", "C45", "C50", "C55",
+                                  "C60", "C65", "C70", "C75", "C80"};
+    return t;
+}
+const std::vector<std::string>& listEp() {
+    static const std::vector<std::string> t = {"190000", "195000", "200000", "205000"};
+    return t;
+}
+const std::vector<std::string>& listSteelKind() {
+    static const std::vector<std::string> t = {"钢丝1470  ", "钢丝1570  ", "钢丝1860  ", "钢绞线1570", "钢绞线1720",
+                                  "钢绞线1860", "钢绞线1960", "螺纹筋980 ", "螺纹筋1080", "螺纹筋1230"};
+    return t;
+}
+const std::vector<std::string>& listDuctKind() {
+    static const std::vector<std::string> t = {"预埋金属波纹管", "预埋塑料波纹管", "      预埋钢管", "      抽芯成型",
+                                  "无粘结预应力筋"};
+    return t;
+}
+const std::vector<std::string>& listCrackGrade() {
+    static const std::vector<std::string> t = {"一级", "二级", "三级"};
+    return t;
+}
+
+void GTCOMBPC(const int32_t& IFIELD, const ListTexts&, int32_t& ICS) {
+    int32_t n = selected(IFIELD);
+    ICS = (n >= 1 && n <= 11) ? 25 + 5 * n : 30;
+}
+void STCOMBPC(const int32_t& ICS, const int32_t& IFIELD, const ListTexts& LIST) {
+    int32_t entry = (ICS >= 30 && ICS <= 80 && ICS % 5 == 0) ? (ICS - 25) / 5 : 1;
+    put(IFIELD, LIST, 3, 11, entry);
+}
+
+void GTCOMBEP(const int32_t& IFIELD, const ListTexts&, REAL& EP) {
+    static const float ep[4] = {190000.0f, 195000.0f, 200000.0f, 205000.0f};
+    int32_t n = selected(IFIELD);
+    EP = (n >= 1 && n <= 4) ? ep[n - 1] : 190000.0f;
+}
+void STCOMBEP(const REAL& EP, const int32_t& IFIELD, const ListTexts& LIST) {
+    int32_t entry = 1;
+    if (std::fabs(EP - 195000.0f) < 0.2f) entry = 2;
+    else if (std::fabs(EP - 200000.0f) < 0.2f) entry = 3;
+    else if (std::fabs(EP - 205000.0f) < 0.2f) entry = 4;
+    put(IFIELD, LIST, 6, 4, entry);
+}
+
+void GTCOMPCJ(const int32_t& IFIELD, const ListTexts&, int32_t& JSS) {
+    int32_t n = selected(IFIELD);
+    JSS = (n >= 1 && n <= 10) ? kSteelCodes[n - 1] : 980;
+}
+void STCOMPCJ(const int32_t& JSS, const int32_t& IFIELD, const ListTexts& LIST) {
+    int32_t entry = 8;  // an unlisted code shows (and reads back) as the 980 bar
+    for (int32_t i = 0; i < 10; ++i)
+        if (kSteelCodes[i] == JSS) entry = i + 1;
+    put(IFIELD, LIST, 10, 10, entry);
+}
+
+void GTCOMKD(const int32_t& IFIELD, const ListTexts&, int32_t& KD) {
+    int32_t n = selected(IFIELD);
+    KD = (n >= 1 && n <= 5) ? n : 1;
+}
+void STCOMKD(const int32_t& KD, const int32_t& IFIELD, const ListTexts& LIST) {
+    put(IFIELD, LIST, 14, 5, (KD >= 1 && KD <= 5) ? KD : 1);
+}
+
+void GTCOMCRK(const int32_t& IFIELD, const ListTexts&, int32_t& KZY) {
+    int32_t n = selected(IFIELD);
+    KZY = (n >= 1 && n <= 3) ? n : 1;
+}
+void STCOMCRK(const int32_t& KZY, const int32_t& IFIELD, const ListTexts& LIST) {
+    put(IFIELD, LIST, 4, 3, (KZY >= 1 && KZY <= 3) ? KZY : 1);
+}
+
+}  // namespace woj

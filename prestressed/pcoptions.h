@@ -1,0 +1,34 @@
+// The option lists of the prestressed dialogs: concrete grade, Ep of the
+// tendon steel, tendon steel kind, duct kind and crack-control grade. A getter
+// turns the selected entry into the code the calculations take (a fixed
+// default when nothing valid is selected); a setter refills the list and
+// selects the entry of a code.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "basis/options.h"
+#include "runtime/real.h"
+
+namespace woj {
+
+// The list texts, entry lengths 3, 6, 10, 14 and 4 bytes.
+const std::vector<std::string>& listConcretePC();   // "C30" .. "C80"
+const std::vector<std::string>& listEp();           // "190000" .. "205000"
+const std::vector<std::string>& listSteelKind();    // "钢丝1470  " .. "螺纹筋1230"
+const std::vector<std::string>& listDuctKind();     // "预埋金属波纹管" .. "无粘结预应力筋"
+const std::vector<std::string>& listCrackGrade();   // "一级" "二级" "三级"
+
+void GTCOMBPC(const int32_t& IFIELD, const ListTexts& LIST, int32_t& ICS);
+void STCOMBPC(const int32_t& ICS, const int32_t& IFIELD, const ListTexts& LIST);
+void GTCOMBEP(const int32_t& IFIELD, const ListTexts& LIST, REAL& EP);
+void STCOMBEP(const REAL& EP, const int32_t& IFIELD, const ListTexts& LIST);
+void GTCOMPCJ(const int32_t& IFIELD, const ListTexts& LIST, int32_t& JSS);
+void STCOMPCJ(const int32_t& JSS, const int32_t& IFIELD, const ListTexts& LIST);
+void GTCOMKD(const int32_t& IFIELD, const ListTexts& LIST, int32_t& KD);
+void STCOMKD(const int32_t& KD, const int32_t& IFIELD, const ListTexts& LIST);
+void GTCOMCRK(const int32_t& IFIELD, const ListTexts& LIST, int32_t& KZY);
+void STCOMCRK(const int32_t& KZY, const int32_t& IFIELD, const ListTexts& LIST);
+
+}  // namespace woj

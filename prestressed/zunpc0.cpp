@@ -1,0 +1,94 @@
+#include "prestressed/zunpc0.h"
+
+#include "runtime/units.h"
+
+namespace woj {
+namespace {
+
+struct SteelRow {
+    int32_t jss;
+    const char* kind;
+    const char* cls;  // the strength class as the reports name it
+    float fpy, ep;
+    bool threaded;
+};
+
+const SteelRow kSteel[] = {
+    {1470, "消除应力钢丝", "1470", 1040.0f, 205000.0f, false},
+    {1570, "消除应力钢丝", "1570", 1110.0f, 205000.0f, false},
+    {1860, "消除应力钢丝", "1860", 1320.0f, 205000.0f, false},
+    {1577, "钢绞线", "1570", 1110.0f, 195000.0f, false},
+    {1720, "钢绞线", "1720", 1220.0f, 195000.0f, false},
+    {1866, "钢绞线", "1860", 1320.0f, 195000.0f, false},
+    {1960, "钢绞线", "1960", 1390.0f, 195000.0f, false},
+    {980, "预应力螺纹钢筋", "980", 650.0f, 200000.0f, true},
+    {1080, "预应力螺纹钢筋", "1080", 770.0f, 200000.0f, true},
+    {1230, "预应力螺纹钢筋", "1230", 900.0f, 200000.0f, true},
+};
+
+const SteelRow* steelRow(int32_t jss) {
+    for (const SteelRow& r : kSteel)
+        if (r.jss == jss) return &r;
+    return nullptr;
+}
+
+const char* const kDuctText[5] = {"预埋金属波纹管", "预埋塑料波纹管", "预埋钢管", "抽芯成型",
+                                   "无粘结预应力筋"};
+const float kKappa[5] = {0.0015f, 0.0015f, 0.0010f, 0.0014f, 0.0040f};
+const float kMuWire[5] = {0.25f, 0.15f, 0.30f, 0.55f, 0.09f};
+
+}  // namespace
+
+REAL fptkOfKind(int32_t JSS) {
+    if (JSS == 1577) return 1570.0f;
+    if (JSS == 1866) return 1860.0f;
+    return static_cast<double>(JSS);
+}
+
+bool isThreadedBar(int32_t JSS) { return JSS == 1230 || JSS == 980 || JSS == 1080; }
+
+void SUBGETFPY(const int32_t& KFLAG, const int32_t& JSS, REAL& EP, REAL& FPY) {
+    const SteelRow* r = steelRow(JSS);
+    if (!r) return;
+    FPY = r->fpy;
+    EP = r->ep;
+    if (JSS == 1470 && KFLAG != 1)
+        WR(9, R"(\hspace{2em}3、消除应力钢丝1470MPa,\ 设计值$f_{py}=)", Fw(5, 0, FPY), "MPa$\\\\");
+    else
+        WR(9, r->kind, r->cls, R"(MPa,\ 设计值$f_{py}=)", Fw(5, 0, FPY), R"(MPa$\\[9pt])");
+    WR(8, " ", r->kind, r->cls, "MPa, 设计值Fpy=", Fw(5, 0, FPY), "MPa");
+}
+
+void WRT9(const int32_t& KD, const int32_t& KMETHOD) {
+    if (KD < 1 || KD > 5) return;
+    WR(9, "孔成型方式和张拉法：", kDuctText[KD - 1], ";\\ ", KMETHOD == 1 ? "先张法" : "后张法",
+       R"(\\[5pt])");
+}
+
+REAL CSIGCON(const int32_t& IFPTK, const REAL& PSI) {
+    REAL sigcon = static_cast<double>(IFPTK) * PSI;
+    WR(9, R"(\hspace{3.5em}预应力水平)", Fw(4, 2, PSI), R"(张拉控制应力$\sigma_{con}=)", Fw(4, 2, PSI),
+       R"(\times)", Iw(5, IFPTK), "=", Fw(7, 1, sigcon), R"(N/mm^2$\\)");
+    return sigcon;
+}
+
+REAL GETRMU(const int32_t& JSS, const int32_t& KD) {
+    const SteelRow* r = steelRow(JSS);
+    if (!r || KD < 1 || KD > 5) return 0.0f;
+    if (!r->threaded) return kMuWire[KD - 1];
+    if (KD == 1) return 0.50f;
+    if (KD == 4) return 0.60f;
+    // A threaded bar has no coefficient for these ducts: say so in both reports.
+    const char* what = KD == 2   ? "无预埋塑料波纹管"
+                       : KD == 3 ? "无预埋钢管"
+                                 : "没有无粘结预应力筋";
+    WR(9, R"(错误！！！预应力螺纹钢筋,\ )", what, R"(相应的$\mu$值\\[9pt])");
+    WR(8, R"( 错误！！！预应力螺纹钢筋,\ )", what, "相应的μ值");
+    return 0.0f;
+}
+
+void GTKAPPA(const int32_t& KD, REAL& KAPPA) {
+    if (KD >= 1 && KD <= 5) KAPPA = kKappa[KD - 1];
+}
+
+}  // namespace woj

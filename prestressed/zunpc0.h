@@ -1,0 +1,29 @@
+// Prestressing data by code, and the report lines that name it. These write
+// only to the two report units the compute road has opened (8 and 9).
+#pragma once
+#include <cstdint>
+
+#include "runtime/real.h"
+
+namespace woj {
+
+// fpy and Ep of a prestressing-steel kind; names the kind in both reports.
+// A code outside the table writes nothing and leaves EP and FPY as they were.
+void SUBGETFPY(const int32_t& KFLAG, const int32_t& JSS, REAL& EP, REAL& FPY);
+// The sheet line naming the duct forming and the tensioning method
+// (KMETHOD 1 pretensioning, any other post-tensioning).
+void WRT9(const int32_t& KD, const int32_t& KMETHOD);
+// sigma_con = psi * fptk, with its sheet line.
+REAL CSIGCON(const int32_t& IFPTK, const REAL& PSI);
+// Friction coefficient mu by steel kind and duct kind; 0 where none exists.
+REAL GETRMU(const int32_t& JSS, const int32_t& KD);
+// Wobble coefficient kappa per metre by duct kind; unchanged outside 1..5.
+void GTKAPPA(const int32_t& KD, REAL& KAPPA);
+
+// fptk of a steel-kind code: the strand codes 1577 and 1866 are the 1570 and
+// 1860 classes.
+REAL fptkOfKind(int32_t JSS);
+// The tendon steel counts as a threaded bar (980, 1080, 1230).
+bool isThreadedBar(int32_t JSS);
+
+}  // namespace woj

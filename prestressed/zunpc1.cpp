@@ -1,0 +1,462 @@
+#include "prestressed/zunpc1.h"
+
+#include <cmath>
+#include <string>
+
+#include "basis/materials.h"
+#include "basis/texthelp.h"
+#include "prestressed/zunpc0.h"
+#include "report/report.h"
+#include "runtime/files.h"
+#include "runtime/text.h"
+#include "runtime/units.h"
+#include "toolkit/toolkit.h"
+
+namespace woj {
+namespace {
+
+// The sheet's head and the member-end picture, common to both members.
+void sheetHead(int32_t num, const char* docname, const char* title, int32_t IB, int32_t IH,
+               int32_t ducts, int32_t duct, int32_t kind) {
+    int32_t year = 0, month = 0, day = 0;
+    IOsTodayDate(year, month, day);
+    TEXHEADR(year, month, day, num, Chars<11>(docname), Chars<70>(title));
+    TEXFIGLOC(kind, IB, IH, IH, ducts, duct, 0, 0, 0, 0);
+}
+
+// One-line verdict: compacted there and back, shown in the status line.
+void showResult(const std::string& text) {
+    std::string msg = padTo(text, 95), scratch(95, ' ');
+    ACOMP(msg, scratch);
+    ACOMP(scratch, msg);
+    WDialogPutString(1025, msg);
+}
+
+void closeSheet() {
+    WR(9, R"(\end{document})");
+    closeUnit(8);
+    closeUnit(9);
+}
+
+void capacityLines(REAL fy, REAL AS, REAL fpy, REAL AP, REAL Nu) {
+    WR(9, R"($N_u=f_yA_s+f_{py}A_p=)", Fw(4, 0, fy), R"(\times)", Fw(7, 1, AS), "+", Fw(5, 0, fpy),
+       R"(\times)", Fw(7, 1, AP), "=", Fw(9, 0, Nu), R"(N$\\[9pt])");
+    WR(8, " Nu=Fy×As+Fpy×Ap=", Fw(4, 0, fy), "×", Fw(7, 1, AS), "+", Fw(5, 0, fpy), "×",
+       Fw(7, 1, AP), "=", Fw(9, 0, Nu), "N");
+}
+
+void sectionTitles() {
+    WR(8, " 二、使用阶段抗裂验算");
+    WR(8, " 1)截面几何特性计算");
+    WR(8, " ①混凝土截面面积Ac");
+    WR(9, R"(二、使用阶段抗裂验算\\[5pt])");
+    WR(9, R"(1)截面几何特性计算\\[5pt])");
+    WR(9, R"(①混凝土截面面积\\[5pt])");
+}
+
+// The modular ratios and the net section, word for word the same in both.
+void ratiosAndNet(REAL Es, REAL Ec, REAL EP, REAL aEs, REAL aEp, REAL Ac, REAL AS, REAL An) {
+    WR(8, " ②非预应力钢筋与混凝土弹性模量之比αEs=Es/Ec=", Fw(4, 2, aEs));
+    WR(9, R"(②非预应力钢筋与混凝土弹性模量之比\\[5pt])");
+    WR(9, R"($\alpha_{Es}=\frac{E_s}{E_c}=\frac{)", Fw(7, 0, Es), "}{", Fw(7, 0, Ec), "}=",
+       Fw(4, 2, aEs), R"($\\[9pt])");
+    WR(9, R"(③预应力钢筋与混凝土弹性模量之比\\[5pt])");
+    WR(9, R"($\alpha_{Ep}=\frac{E_p}{E_c}=\frac{)", Fw(7, 0, EP), "}{", Fw(7, 0, Ec), "}=",
+       Fw(4, 2, aEp), R"($\\[9pt])");
+    WR(8, " ③预应力钢筋与混凝土弹性模量之比αEp=Ep/Ec=", Fw(4, 2, aEp));
+    WR(8, " ④净截面面积An=Ac+αEs×As=", Fw(9, 0, Ac), "+", Fw(4, 2, aEs), "×", Fw(7, 1, AS), "=",
+       Fw(9, 0, An), "mm^2");
+    WR(9, R"(④净截面面积$A_n=A_c+\alpha_{Es}As=)", Fw(9, 0, Ac), "+", Fw(4, 2, aEs), R"(\times)",
+       Fw(7, 1, AS), "=", Fw(9, 0, An), R"(mm^2$\\[9pt])");
+    WR(9, R"(⑤换算截面面积\\[5pt])");
+    WR(8, " ⑤换算截面面积");
+}
+
+void controlStressTitles() {
+    WR(8, " 2)张拉控制应力计算");
+    WR(9, R"(2)张拉控制应力计算\\[5pt])");
+}
+
+void controlStressPlain(REAL PSI, REAL fptk, REAL sigcon) {
+    WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", Fw(4, 2, PSI), R"(\times)", Fw(5, 0, fptk), "=",
+       Fw(6, 1, sigcon), R"(MPa$\\[9pt])");
+    WR(8, " σcon=ψFptk=", Fw(4, 2, PSI), "×", Fw(5, 0, fptk), "=", Fw(6, 1, sigcon), "MPa");
+}
+
+// Relaxation loss. `num` is the item mark (③ in WOJ-201, ④ in WOJ-202).
+// Ordinary relaxation: WOJ-201 prints sigma_con/fptk as the two numbers,
+// WOJ-202 prints psi; low relaxation tests and prints `lowRatio`.
+REAL relaxation(const char* num, int32_t JSS, int32_t KSC, bool ordinaryAsPsi, REAL PSI,
+                REAL sigcon, REAL fptk, REAL lowRatio) {
+    REAL sl4;
+    const std::string n(num);
+    if (isThreadedBar(JSS)) {
+        sl4 = 0.03f * sigcon;
+        WR(9, n, R"(钢筋应力松弛损失\\[5pt])");
+        WR(8, " σl4=0.03σcon=0.03×", Fw(6, 1, sigcon), "=", Fw(6, 2, sl4), "MPa");
+        WR(9, R"($\sigma_{l4}=0.03\sigma_{con}=0.03\times)", Fw(6, 1, sigcon), "=", Fw(6, 2, sl4),
+           R"(MPa$\\[9pt])");
+    } else if (KSC == 1) {
+        WR(9, n, R"(钢筋应力松弛损失(普通松弛)\\[5pt])");
+        WR(8, " ", n, "钢筋应力松弛损失(普通松弛)");
+        if (ordinaryAsPsi) {
+            sl4 = 0.4f * (PSI - 0.5f) * sigcon;
+            WR(8, " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(", Fw(5, 2, PSI), "-0.5)×", Fw(5, 0, sigcon), "=",
+               Fw(6, 2, sl4), "MPa");
+            WR(9, R"($\sigma_{l4}=0.4(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.4()", Fw(5, 2, PSI),
+               R"(-0.5)\times)", Fw(5, 0, sigcon), "=", Fw(6, 2, sl4), R"(MPa$\\[9pt])");
+        } else {
+            sl4 = 0.4f * (sigcon / fptk - 0.5f) * sigcon;
+            WR(8, " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(", Fw(5, 0, sigcon), "/", Iw(4, INT(fptk)),
+               "-0.5)×", Fw(5, 0, sigcon), "=", Fw(6, 2, sl4), "MPa");
+            WR(9, R"($\sigma_{l4}=0.4(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.4()", Fw(5, 0, sigcon),
+               "/", Iw(4, INT(fptk)), R"(-0.5)\times)", Fw(5, 0, sigcon), "=", Fw(6, 2, sl4),
+               R"(MPa$\\[9pt])");
+        }
+    } else {
+        WR(9, n, R"(钢筋应力松弛损失(低松弛)\\[5pt])");
+        WR(8, " ", n, "钢筋应力松弛损失(低松弛)");
+        if (lowRatio <= 0.7f) {
+            sl4 = 0.125f * (sigcon / fptk - 0.5f) * sigcon;
+            WR(9, R"($\sigma_{l4}=0.125(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.125()",
+               Fw(5, 2, lowRatio), R"(-0.5)\times)", Fw(5, 0, sigcon), "=", Fw(6, 2, sl4),
+               R"(MPa$\\[9pt])");
+        } else {
+            sl4 = 0.2f * (sigcon / fptk - 0.575f) * sigcon;
+            WR(9, R"($\sigma_{l4}=0.2(\sigma_{con}/f_{ptk}-0.575)\sigma_{con}=0.2()",
+               Fw(5, 2, lowRatio), R"(-0.575)\times)", Fw(5, 0, sigcon), "=", Fw(6, 2, sl4),
+               R"(MPa$\\[9pt])");
+        }
+    }
+    return sl4;
+}
+
+void tendonLine(int32_t KSC, REAL PSI) {
+    WR(9, KSC == 1 ? R"(普通松弛预应力钢绞线,\ 张拉系数$\psi=)" : R"(低松弛预应力钢绞线,\ 张拉系数$\psi=)",
+       Fw(4, 2, PSI), R"($\\[9pt])");
+}
+
+void solutionMark() { WR(9, R"(\indent\heiti【解】\songti\\[9pt])"); }
+void inputMark() { WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])"); }
+
+void capacityTitles() {
+    WR(9, R"(一、承载力验算\\[5pt])");
+    WR(8, " 一、承载力验算");
+}
+
+}  // namespace
+
+void ZUN1501P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS,
+              const int32_t& ISS, const int32_t& JSS, const int32_t& IT, const int32_t& KSC,
+              const int32_t& IFUK, const int32_t& LENGTH, const REAL& AP, const REAL& AS,
+              const REAL& EP, const REAL& PSI, const REAL& XLENG) {
+    const REAL fcu = static_cast<double>(ICS);
+    const REAL fy = GETFY(ISS);
+    const REAL Ec = GETEC(fcu);
+    const REAL Es = GETES(ISS);
+    const REAL fptk = fptkOfKind(JSS);
+    const REAL aEs = Es / Ec;
+
+    WR(8, " b=", Iw(4, IB), ";h=", Iw(4, IH), "mm");
+    const REAL g0 = 1.0f;
+    sheetHead(1501, "zun1501.pdf", "先张PC轴拉杆损失", IB, IH, 1, 30, 201);
+
+    inputMark();
+    WR(9, "边长$b=", Iw(5, IB), R"(mm,\ h=)", Iw(5, IH), R"(mm,\ \gamma_0=)", Fw(3, 1, g0), R"($\\[9pt])");
+    WR(9, "混凝土C", Iw(2, ICS), R"(,\ 普通钢筋)", Iw(3, ISS), R"($MPa$\\[9pt])");
+
+    REAL epKind = 0.0f, fpy = std::nanf("");
+    SUBGETFPY(1, JSS, epKind, fpy);
+    const REAL aEp = EP / Ec;
+    WR(8, " C", Iw(2, ICS), ";Fy=", Fw(4, 0, fy), ";Fpy=", Fw(5, 0, fpy), "MPa;ψ=", Fw(4, 2, PSI));
+
+    WR(9, "$A_s=", Fw(7, 1, AS), R"(,\ A_p=)", Fw(7, 1, AP), R"(mm^2$,\ 预应力筋弹性模量$E_p=)",
+       Fw(9, 0, EP), R"(MPa$\\[9pt])");
+    WR(9, "拉杆长度$l=", Iw(6, LENGTH), R"(mm$,\ 锚具变形和预应力筋内缩值$a=)", Iw(2, IA), R"(mm$\\[9pt])");
+    tendonLine(KSC, PSI);
+    solutionMark();
+
+    capacityTitles();
+    const REAL Nu = fpy * AP + fy * AS;
+    capacityLines(fy, AS, fpy, AP, Nu);
+
+    sectionTitles();
+    const REAL Ac = static_cast<double>(IB) * IH - AS;
+    WR(9, R"($A_c=bh-A_s=)", Iw(4, IB), R"(\times)", Iw(4, IH), "-", Fw(7, 1, AS), "=", Fw(9, 0, Ac),
+       R"(mm^2$\\[9pt])");
+    WR(8, " Ac=B×H-As=", Iw(4, IB), "×", Iw(4, IH), "-", Fw(7, 1, AS), "=", Fw(9, 0, Ac), "mm^2");
+    const REAL An = Ac + aEs * AS;
+    ratiosAndNet(Es, Ec, EP, aEs, aEp, Ac, AS, An);
+    const REAL A0 = Ac + aEs * AS + (aEp - 1.0f) * AP;
+    const REAL aEp1 = aEp - 1.0f;
+    WR(8, " A0=Ac+αEs×As+(αEp-1)×Ap=", Fw(9, 0, Ac), "+", Fw(4, 2, aEs), "×", Fw(7, 1, AS), "+",
+       Fw(4, 2, aEp1), "×", Fw(7, 1, AP), "=", Fw(9, 0, A0), "mm^2");
+    WR(9, R"($A_0=A_c+\alpha_{Es}As+(\alpha_{Ep}-1)A_p$\\[9pt])");
+    WR(9, "$=", Fw(9, 0, Ac), "+", Fw(4, 2, aEs), R"(\times)", Fw(7, 1, AS), "+", Fw(4, 2, aEp1),
+       R"(\times)", Fw(7, 1, AP), "=", Fw(9, 0, A0), R"(mm^2$\\[9pt])");
+
+    controlStressTitles();
+    const REAL sigcon = PSI * fptk;
+    controlStressPlain(PSI, fptk, sigcon);
+
+    WR(8, " 3)预应力损失值计算");
+    WR(8, " ①锚具变形损失");
+    const REAL l = 1000.0f * XLENG;
+    const REAL sl1 = static_cast<double>(IA) * EP / l;
+    WR(8, " σl1=(a/l)Es=(", Iw(3, IA), "/", Fw(9, 0, l), ")×", Fw(7, 0, EP), "=", Fw(7, 2, sl1), "MPa");
+    WR(9, R"(3)预应力损失值计算\\[5pt])");
+    WR(9, R"(①锚具变形损失\\[5pt])");
+    WR(9, R"($\sigma_{l1}=(a/l)E_p=()", Iw(3, IA), "/", Fw(9, 0, l), R"()\times)", Fw(7, 0, EP), "=",
+       Fw(7, 2, sl1), R"(MPa$\\[9pt])");
+
+    WR(9, R"(②温度损失\\[5pt])");
+    WR(8, " ②温度损失");
+    const REAL sl3 = 2.0f * static_cast<double>(IT);
+    WR(8, " σl3=2×△t=2×", Iw(3, IT), "=", Fw(5, 0, sl3), "MPa");
+    WR(9, R"($\sigma_{l3}=2\Delta t=2\times)", Iw(3, IT), "=", Fw(5, 0, sl3), R"(MPa$\\[9pt])");
+
+    const REAL sl4 = relaxation("③", JSS, KSC, false, PSI, sigcon, fptk, PSI);
+
+    const REAL slI = sl1 + sl3 + sl4;
+    WR(8, " ④第一批预应力损失σlI=σl1+σl3+σl4=", Fw(6, 2, sl1), "+", Fw(6, 2, sl3), "+", Fw(6, 2, sl4), "=",
+       Fw(6, 2, slI), "MPa");
+    WR(9, R"(④第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l3}+\sigma_{l4}=)", Fw(6, 2, sl1), "+",
+       Fw(6, 2, sl3), "+", Fw(6, 2, sl4), "=", Fw(6, 2, slI), R"(MPa$\\[9pt])");
+
+    WR(9, R"(⑤混凝土收缩、徐变损失\\[5pt])");
+    WR(8, " ⑤混凝土收缩、徐变损失");
+    const REAL spcI = (sigcon - slI) * AP / A0;
+    WR(8, " σpcI=Np/A0=(σcon-σlI)Ap/A0=(", Fw(6, 0, sigcon), "-", Fw(6, 2, slI), ")×", Fw(7, 1, AP), "/",
+       Fw(9, 0, A0), "=", Fw(7, 2, spcI), "MPa");
+    WR(9, R"($\sigma_{pcI}=N_p/A_0=(\sigma_{con}-\sigma_{lI})A_p/A_0=()", Fw(6, 0, sigcon), "-",
+       Fw(6, 2, slI), R"()\times)", Fw(7, 1, AP), "/", Fw(9, 0, A0), "=", Fw(7, 2, spcI), R"(MPa$\\[9pt])");
+    const REAL rho = 0.5f * (AP + AS) / A0;
+    WR(8, " ρ=0.5×(Ap+As)/A0=0.5×(", Fw(7, 1, AP), "+", Fw(7, 1, AS), ")/", Fw(9, 0, A0), "=", Fw(7, 4, rho));
+    WR(9, R"($\rho=\frac{0.5(A_p+A_s)}{A_0}=\frac{0.5\times()", Fw(7, 1, AP), "+", Fw(7, 1, AS), ")}{",
+       Fw(9, 0, A0), "}=", Fw(7, 4, rho), R"($\\[9pt])");
+    const REAL fcup = static_cast<double>(IFUK);
+    const REAL sl5 = (60.0f + 340.0f * spcI / fcup) / (1.0f + 15.0f * rho);
+    WR(9, R"($\sigma_{l5}=\frac{60+340\frac{\sigma_{pcI}}{f_{cu}}}{1+15\rho}$)");
+    WR(8, " σl5=(60+340σpcI/Fcuk)/(1+15ρ)");
+    WR(8, " =(60+340×", Fw(7, 2, spcI), "/", Iw(2, IFUK), ")/(1+15×", Fw(7, 4, rho), ")=", Fw(7, 2, sl5), "MPa");
+    WR(9, R"($=\frac{60+340\times\frac{)", Fw(7, 2, spcI), "}{", Iw(2, IFUK), R"(}}{1+15\times)",
+       Fw(6, 4, rho), "}=", Fw(7, 2, sl5), R"(MPa$\\[9pt])");
+
+    const REAL sl = slI + sl5;
+    WR(8, " ⑥总预应力损失");
+    WR(8, " σl=σlI+σl5=", Fw(7, 2, slI), "+", Fw(7, 2, sl5), "=", Fw(7, 2, sl), "MPa");
+    WR(9, R"(总预应力损失\\[5pt])");
+    WR(9, R"($\sigma_{l}=\sigma_{lI}+\sigma_{l5}=)", Fw(7, 2, slI), "+", Fw(7, 2, sl5), "=", Fw(7, 2, sl),
+       R"(MPa$\\[9pt])");
+    WR(8, " 总预应力损失σlII=", Fw(7, 2, sl), "MPa");
+
+    showResult(rec("总预应力损失σlII=", Fw(7, 2, sl), "MPa"));
+    closeSheet();
+}
+
+void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& IFUK,
+              const int32_t& IDG, const int32_t& ICS, const int32_t& ISS, const int32_t& JSS,
+              const int32_t& JZS, const int32_t& IT, const int32_t& KD, const int32_t& KSC,
+              const int32_t& KZY, const int32_t& LENGTH, const REAL& AP, const REAL& AS,
+              const REAL& CK, const REAL& CMU, const REAL& EP, const REAL& PSI, const REAL& ZL,
+              const REAL& ZLK) {
+    const REAL fcu = static_cast<double>(ICS);
+    const REAL fcup = static_cast<double>(IFUK);
+    const REAL fy = GETFY(ISS);
+    const REAL ftk = GETFTK(fcu);
+    const REAL Ec = GETEC(fcu);
+    const REAL Es = GETES(ISS);
+    const REAL fckp = GETFCK(fcup);
+    const REAL fptk = fptkOfKind(JSS);
+    const REAL aEs = Es / Ec;
+
+    WR(8, " b=", Iw(4, IB), ";h=", Iw(4, IH), ";D=", Iw(3, IDG), "mm,孔数=", Iw(2, JZS), ";拉力N=",
+       Fw(8, 1, ZL), ",Nk=", Fw(8, 1, ZLK), "kN");
+    const REAL g0 = KZY == 1 ? 1.1f : 1.0f;
+    sheetHead(1502, "zun1502.pdf", "后张PC轴拉杆复核", IB, IH, JZS, IDG, 202);
+
+    inputMark();
+    WR(9, "边长$b=", Iw(5, IB), R"(mm,\ h=)", Iw(5, IH), "mm$预应力孔直径$D=", Iw(3, IDG), R"(mm$,\ 孔数=)",
+       Iw(2, JZS), R"(,\ $\gamma_0=)", Fw(3, 1, g0), R"($\\[9pt])");
+    WR(9, "混凝土C", Iw(2, ICS), R"(,\ 普通钢筋)", Iw(3, ISS), R"(,\ 施加预应力时混凝土强度)", Iw(3, IFUK),
+       R"($MPa$\\[9pt])");
+
+    REAL epKind = 0.0f, fpy = std::nanf("");
+    SUBGETFPY(1, JSS, epKind, fpy);
+    const REAL aEp = EP / Ec;
+    WR(8, " C", Iw(2, ICS), ";Fy=", Fw(4, 0, fy), ";Fpy=", Fw(5, 0, fpy), "MPa;ψ=", Fw(4, 2, PSI));
+
+    WR(9, "$A_s=", Fw(7, 1, AS), R"(,\ A_p=)", Fw(9, 2, AP), R"(mm^2$,\ 拉力设计值$N=)", Fw(8, 1, ZL),
+       R"($,\ 拉力标准值$N_k=)", Fw(8, 1, ZLK), R"(kN$\\[9pt])");
+    WR(9, "夹片式锚具的锚口损失$d=", Iw(4, IT), R"(MPa$\\[9pt])");
+    WR(9, "拉杆长度$l=", Iw(6, LENGTH), R"(mm$,\ 锚具变形和预应力筋内缩值$a=)", Iw(2, IA), R"(mm$\\[9pt])");
+    WR(9, R"(考虑孔道每米长度局部偏差的摩擦系数$\kappa=)", Fw(7, 4, CK), R"($\\[9pt])");
+    WR(9, R"(预应力与孔道壁之间的摩擦系数$\mu=)", Fw(7, 2, CMU), R"($\\[9pt])");
+    tendonLine(KSC, PSI);
+    WRT9(KD, 2);
+    solutionMark();
+
+    capacityTitles();
+    const REAL Nu = fpy * AP + fy * AS;
+    capacityLines(fy, AS, fpy, AP, Nu);
+
+    const REAL g0N = g0 * ZL;
+    if (static_cast<double>(g0) * ZL * 1000.0 <= Nu) {
+        WR(9, R"($N_u\geq \gamma_0N=)", Fw(3, 1, g0), R"(\times)", Fw(7, 1, ZL), "=", Fw(9, 2, g0N),
+           R"(kN,\ $满足承载力要求。\\[9pt])");
+        WR(8, " Nu≥γ0×N=", Fw(3, 1, g0), "×", Fw(7, 1, ZL), "=", Fw(9, 2, g0N), "kN,满足承载力要求！");
+    } else {
+        WR(9, R"($N_u<\gamma_0N=)", Fw(9, 2, g0N), R"(kN$不满足承载力要求。\\[9pt])");
+        WR(8, " Nu<γ0×N=", Fw(3, 1, g0), "×", Fw(7, 1, ZL), "=", Fw(9, 2, g0N), "kN,不满足承载力要求！");
+        showResult("Nu<γ0×N,不满足承载力要求！");
+        closeSheet();
+        return;
+    }
+
+    sectionTitles();
+    const REAL Ac = static_cast<double>(IB) * IH - static_cast<double>(JZS) * 3.1416f * IDG * IDG / 4.0 - AS;
+    WR(9, R"($A_c=bh-n\pi D^2/4-A_s=)", Iw(4, IB), R"(\times)", Iw(4, IH), "-", Iw(2, JZS),
+       R"(\times3.1416\times)", Iw(3, IDG), "^2/4-", Fw(7, 1, AS), "=", Fw(9, 0, Ac), R"(mm^2$\\[9pt])");
+    WR(8, " Ac=B×H-nπ×D×D/4-As=", Iw(4, IB), "×", Iw(4, IH), "-", Iw(2, JZS), "×π×", Iw(3, IDG), "×",
+       Iw(3, IDG), "/4-", Fw(7, 1, AS), "=", Fw(9, 0, Ac), "mm^2");
+    const REAL An = Ac + aEs * AS;
+    ratiosAndNet(Es, Ec, EP, aEs, aEp, Ac, AS, An);
+    const REAL A0 = Ac + aEs * AS + aEp * AP;
+    WR(8, " A0=Ac+αEs×As+αEp×Ap=", Fw(9, 0, Ac), "+", Fw(4, 2, aEs), "×", Fw(7, 1, AS), "+", Fw(4, 2, aEp),
+       "×", Fw(9, 2, AP), "=", Fw(9, 0, A0), "mm^2");
+    WR(9, R"($A_0=A_c+\alpha_{Es}As+\alpha_{Ep}A_p=)", Fw(9, 0, Ac), "+", Fw(4, 2, aEs), R"(\times)",
+       Fw(7, 1, AS), "+", Fw(4, 2, aEp), R"(\times)", Fw(9, 2, AP), "=", Fw(9, 0, A0), R"(mm^2$\\[9pt])");
+
+    controlStressTitles();
+    REAL sigcon;
+    if (IT > 0) {
+        sigcon = PSI * fptk - static_cast<double>(IT);
+        WR(9, R"($\sigma_{con}=\psi f_{ptk}-d=)", Fw(4, 2, PSI), R"(\times)", Fw(5, 0, fptk), "-", Iw(4, IT),
+           "=", Fw(6, 1, sigcon), R"(MPa$\\[9pt])");
+        WR(8, " σcon=ψFptk-d=", Fw(4, 2, PSI), "×", Fw(5, 0, fptk), "-", Iw(4, IT), "=", Fw(6, 1, sigcon),
+           "MPa");
+    } else {
+        // A negative d never gets here: the dialog refuses it.
+        sigcon = PSI * fptk;
+        controlStressPlain(PSI, fptk, sigcon);
+    }
+
+    // Losses of the post-tensioned member.
+    WR(8, " 3)预应力损失值计算");
+    WR(8, " ①锚具变形损失");
+    const REAL l = static_cast<double>(LENGTH);
+    const REAL sl1 = static_cast<double>(IA) * EP / l;
+    WR(8, " σl1=(a/l)Es=(", Iw(3, IA), "/", Iw(6, LENGTH), ")×", Fw(7, 0, EP), "=", Fw(7, 2, sl1), "MPa");
+    WR(9, R"(3)预应力损失值计算\\[5pt])");
+    WR(9, R"(①锚具变形损失\\[5pt])");
+    WR(9, R"($\sigma_{l1}=(a/l)E_p=()", Iw(3, IA), "/", Iw(6, LENGTH), R"()\times)", Fw(7, 0, EP), "=",
+       Fw(7, 2, sl1), R"(MPa$\\[9pt])");
+
+    WR(9, R"(②孔道摩擦损失\\[5pt])");
+    WR(8, " ②孔道摩擦损失");
+    const REAL x = l / 1000.0f;
+    const REAL sl2 = sigcon * (1.0f - 1.0f / std::exp(CK * x));
+    const int32_t xShown = LENGTH / 1000;
+    WR(8, " σl2=σcon[1-1/e^(kx+μθ)]=", Fw(5, 0, sigcon), "×[(1-1/e^(", Fw(6, 4, CK), "×", Iw(5, xShown),
+       ")]=", Fw(7, 2, sl2), "MPa");
+    WR(9, R"($\sigma_{l2}=\sigma_{con}(1-\frac{1}{e^{\kappa x+\mu \theta}})=)", Fw(5, 0, sigcon),
+       R"(\times(1-\frac{1}{e^{)", Fw(6, 4, CK), R"(\times)", Iw(5, xShown), "}})=", Fw(7, 2, sl2),
+       R"(MPa$\\[9pt])");
+
+    const REAL slI = sl1 + sl2;
+    WR(8, " ③第一批预应力损失σlI=σl1+σl2=", Fw(6, 2, sl1), "+", Fw(6, 2, sl2), "=", Fw(6, 2, slI), "MPa");
+    WR(9, R"(③第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l2}=)", Fw(6, 2, sl1), "+", Fw(6, 2, sl2), "=",
+       Fw(6, 2, slI), R"(MPa$\\[9pt])");
+
+    const REAL r = sigcon / fptk;
+    const REAL sl4 = relaxation("④", JSS, KSC, true, PSI, sigcon, fptk, r);
+
+    WR(9, R"(⑤混凝土收缩、徐变损失\\[5pt])");
+    WR(8, " ⑤混凝土收缩、徐变损失");
+    const REAL spcI = (sigcon - slI) * AP / An;
+    WR(8, " σpcI=Np/An=(σcon-σlI)Ap/An=(", Fw(6, 0, sigcon), "-", Fw(6, 2, slI), ")×", Fw(7, 1, AP), "/",
+       Fw(9, 0, An), "=", Fw(7, 2, spcI), "MPa");
+    WR(9, R"($\sigma_{pcI}=N_p/A_n=(\sigma_{con}-\sigma_{lI})A_p/A_n=()", Fw(6, 0, sigcon), "-",
+       Fw(6, 2, slI), R"()\times)", Fw(7, 1, AP), "/", Fw(9, 0, An), "=", Fw(7, 2, spcI), R"(MPa$\\[9pt])");
+
+    if (spcI > 0.5f * fcup) {
+        const std::string breach = rec("σpc>F\"cu/2=", Fw(5, 1, fcup), "/2，不符合GB50010-2010第10.2.5条！");
+        WR(8, " ", breach);
+        WR(9, R"($\sigma_{pc}>f"_{cu}/2=)", Fw(5, 1, fcup), R"(/2$，不符合GB50010-2010第10.2.5条！\\[9pt])");
+        showResult(breach);
+        closeSheet();
+        return;
+    }
+
+    const REAL rho = (AP + AS) / (2.0f * An);
+    WR(8, " ρ=(Ap+As)/(2An)=(", Fw(9, 2, AP), "+", Fw(7, 1, AS), ")/(", Fw(9, 0, An), ")=", Fw(7, 4, rho));
+    WR(9, R"($\rho=\frac{A_p+A_s}{2A_n}=\frac{)", Fw(9, 2, AP), "+", Fw(7, 1, AS), R"(}{2\times)",
+       Fw(9, 0, An), "}=", Fw(7, 4, rho), R"($\\[9pt])");
+
+    const REAL sl5 = (55.0f + 300.0f * spcI / fcup) / (1.0f + 15.0f * rho);
+    WR(9, R"($\sigma_{l5}=\frac{55+300\sigma_{pcI}/f"_{cu}}{1+15\rho}$)");
+    WR(8, " σl5=(55+300σpcI/F\"cuk)/(1+15ρ)");
+    WR(8, " =(55+300×", Fw(7, 2, spcI), "/", Iw(2, IFUK), ")/(1+15×", Fw(7, 4, rho), ")=", Fw(7, 2, sl5), "MPa");
+    WR(9, R"($=\frac{55+300\times)", Fw(7, 2, spcI), "/", Iw(2, IFUK), R"(}{1+15\times)", Fw(6, 4, rho), "}=",
+       Fw(7, 2, sl5), R"(MPa$\\[9pt])");
+
+    const REAL sl = slI + sl4 + sl5;
+    WR(8, " ⑥总预应力损失");
+    WR(8, " σl=σlI+σl4+σl5=", Fw(7, 2, slI), "+", Fw(7, 2, sl4), "+", Fw(7, 2, sl5), "=", Fw(7, 2, sl), "MPa");
+    WR(9, R"(总预应力损失\\[5pt])");
+    WR(9, R"($\sigma_{l}=\sigma_{lI}+\sigma_{l4}+\sigma_{l5}=)", Fw(7, 2, slI), "+", Fw(7, 2, sl4), "+",
+       Fw(7, 2, sl5), "=", Fw(7, 2, sl), R"(MPa$\\[9pt])");
+
+    WR(9, R"(4)抗裂验算\\[5pt])");
+    WR(9, R"(①混凝土有效预压应力\\[5pt])");
+    WR(8, " 4)抗裂验算");
+    WR(8, " ①混凝土有效预压应力");
+    const REAL spc = ((sigcon - sl) * AP - sl5 * AS) / An;
+    WR(8, " σpc=[(σcon-σl)Ap-σl5×As]/An=[(", Fw(6, 0, sigcon), "-", Fw(6, 2, sl), ")×", Fw(7, 1, AP), "-",
+       Fw(7, 2, sl5), "×", Fw(7, 1, AS), "]/", Fw(9, 0, An), "=", Fw(7, 2, spc), "MPa");
+    WR(9, R"($\sigma_{pc}=\frac{(\sigma_{con}-\sigma_{l})A_p-\sigma_{l5}A_s}{A_n}$\\[9pt])");
+    WR(9, R"($=\frac{()", Fw(6, 0, sigcon), "-", Fw(6, 2, sl), R"()\times)", Fw(7, 1, AP), "-", Fw(7, 2, sl5),
+       R"(\times)", Fw(7, 1, AS), "}{", Fw(9, 0, An), "}=", Fw(7, 2, spc), R"(MPa$\\[9pt])");
+
+    WR(9, R"(②荷载效应标准组合下的混凝土应力\\[5pt])");
+    WR(8, " ②荷载效应标准组合下的混凝土应力");
+    const REAL nk = 1000.0f * ZLK;
+    const REAL sck = nk / A0;
+    const REAL dif = sck - spc;
+    WR(9, R"($\sigma_{ck}=N_k/A_0=)", Fw(11, 0, nk), "/", Fw(9, 0, A0), "=", Fw(7, 2, sck), R"(MPa$\\[9pt])");
+    WR(9, R"($\sigma_{ck}-\sigma_{pc}=)", Fw(7, 2, sck), "-", Fw(7, 2, spc), "=", Fw(7, 2, dif), R"(MPa$\\[9pt])");
+    WR(8, " σck=Nk/A0=", Fw(11, 0, nk), "/", Fw(9, 0, A0), "=", Fw(7, 2, sck), "MPa");
+    WR(8, " σck-σpc=", Fw(7, 2, sck), "-", Fw(7, 2, spc), "=", Fw(7, 2, dif), "MPa");
+    const bool crackOk = dif <= ftk;
+    if (crackOk) {
+        WR(8, " σck-σpc≤Ftk=", Fw(5, 2, ftk), "MPa,满足抗裂要求");
+        WR(9, R"($\sigma_{ck}-\sigma_{pc}\leq f_{tk}=)", Fw(5, 2, ftk), R"(MPa,$满足要求\\[9pt])");
+    } else {
+        WR(8, " σck-σpc>Ftk=", Fw(5, 2, ftk), "MPa,不满足抗裂要求");
+        WR(9, R"($\sigma_{ck}-\sigma_{pc}> f_{tk}=)", Fw(5, 2, ftk), R"(MPa,$不满足要求\\[9pt])");
+    }
+
+    WR(9, R"(三、施工阶段混凝土应力验算\\[5pt])");
+    WR(8, " 三、施工阶段混凝土应力验算");
+    const REAL scc = sigcon * AP / An;
+    WR(9, R"($\sigma_{cc}=\sigma_{con}A_p/A_n=)", Fw(7, 1, sigcon), R"(\times)", Fw(8, 1, AP), "/", Fw(9, 0, An),
+       "=", Fw(7, 2, scc), R"(MPa$\\[9pt])");
+    WR(8, " σcc=σcon×Ap/An=", Fw(7, 1, sigcon), "×", Fw(7, 1, AP), "/", Fw(9, 0, An), "=", Fw(7, 2, scc), "MPa");
+    const REAL limit = 0.8f * fckp;
+    const bool stressOk = scc <= limit;
+    if (stressOk) {
+        WR(8, " σcc≤0.8Fck=0.8×", Fw(4, 1, fckp), "=", Fw(5, 2, limit), "MPa,满足混凝土应力要求");
+        WR(9, R"($\sigma_{cc}\leq 0.8f_{ck}=0.8\times)", Fw(4, 1, fckp), "=", Fw(5, 2, limit),
+           R"($MPa,满足混凝土应力要求\\[9pt])");
+    } else {
+        WR(8, " σcc>Ftk=0.8Fck=0.8×", Fw(4, 1, fckp), "=", Fw(5, 2, limit), "MPa,不满足混凝土应力要求");
+        WR(9, R"($\sigma_{cc}> 0.8f_{ck}=0.8\times)", Fw(4, 1, fckp), "=", Fw(5, 2, limit),
+           R"($MPa,不满足混凝土应力要求\\[9pt])");
+    }
+
+    showResult(std::string(crackOk ? "满足抗裂要求！" : "不满足抗裂要求！") +
+               (stressOk ? "满足施工阶段混凝土应力要求！" : "不满足施工阶段混凝土应力要求！"));
+    closeSheet();
+}
+
+}  // namespace woj
