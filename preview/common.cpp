@@ -1,0 +1,46 @@
+// Canvas set-up and drawing pieces shared by the previews.
+#include "preview/detail.h"
+
+#include "toolkit/toolkit.h"
+
+namespace woj::preview {
+
+// WGrTextFont with family and type left as they are.
+constexpr int32_t kKeep = -1;
+
+void previewFont(double smallWidth, double smallHeight, double textWidth, double textHeight) {
+    WGrTextFont(102, 1, smallWidth, smallHeight);
+    WGrTextFont(kKeep, kKeep, textWidth, textHeight);
+}
+
+void openCanvas(double textWidth, double textHeight) {
+    IGrClearArea();
+    previewFont(0.01333, 0.036, textWidth, textHeight);
+    IGrColourN(223);
+    IPgPlotPosition(0.05, 0.05, 0.95, 0.95);
+    IGrUnits(0.0, 0.0, 1000.0, 1000.0);
+}
+
+void centredText(double angle) { IGrTextPlacement(1, angle, 0, 1); }
+
+void bar(double x, double y, double r) { IGrDrawCircle(x, y, r); }
+
+double meshLine(int32_t i, int32_t n, REAL span) {
+    if (n == 1) return 500.0f;
+    REAL at = 500.0f - span / 2 + 25.0f + (i - 1) * (span - 50.0f) / (n - 1);
+    return at;
+}
+
+void drawMesh(REAL l1, int32_t n1, REAL l2, int32_t n2) {
+    if (n1 <= 0 || n2 <= 0) return;
+    for (int32_t i = 1; i <= n2; ++i) {
+        const double y = meshLine(i, n2, l2);
+        IGrDrawLine(500.0f - l1 / 2, y, 500.0f + l1 / 2, y);
+    }
+    for (int32_t i = 1; i <= n1; ++i) {
+        const double x = meshLine(i, n1, l1);
+        IGrDrawLine(x, 500.0f - l2 / 2, x, 500.0f + l2 / 2);
+    }
+}
+
+}  // namespace woj::preview

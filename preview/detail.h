@@ -1,0 +1,69 @@
+// Pieces shared by the preview routines (not part of their interface).
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "runtime/real.h"
+
+namespace woj::preview {
+
+// The canvas set-up most previews open with: clear the target, the font of
+// the previews at the text size (width, height), colour 223, the plot area
+// 0.05..0.95 and user units 0..1000 on both axes.
+void openCanvas(double textWidth, double textHeight);
+
+// The small font (family 102, type 1) followed by the text size actually used;
+// the second call leaves family and type as the first one set them.
+void previewFont(double smallWidth, double smallHeight, double textWidth, double textHeight);
+
+// Text placement: centred, at `angle` degrees.
+void centredText(double angle);
+
+// Bar dot of radius r at (x, y).
+void bar(double x, double y, double r);
+
+// Position of line i (1..n) of n lines spread over `span` centred on 500,
+// the outer lines 25 units inside the span's ends. One line stands in the
+// middle of the span.
+double meshLine(int32_t i, int32_t n, REAL span);
+
+// The indirect-reinforcement mesh centred on (500, 500): n2 horizontal
+// lines of length l1 spread over l2, then n1 vertical lines of length l2
+// spread over l1. Nothing unless both counts are positive.
+void drawMesh(REAL l1, int32_t n1, REAL l2, int32_t n2);
+
+// Positions of bars along a face, as the decimal fractions the layouts use
+// (0.33, not one third).
+using Fractions = std::vector<float>;
+inline const Fractions kHalf{0.5f};
+inline const Fractions kThirds{0.33f, 0.67f};
+inline const Fractions kQuarters{0.25f, 0.5f, 0.75f};
+inline const Fractions kFifths{0.2f, 0.4f, 0.6f, 0.8f};
+inline const Fractions kSixths{0.17f, 0.33f, 0.5f, 0.67f, 0.83f};
+inline const Fractions kSevenths{0.14f, 0.29f, 0.43f, 0.57f, 0.71f, 0.86f};
+inline const Fractions kEighths{0.125f, 0.25f, 0.375f, 0.5f, 0.625f, 0.75f, 0.875f};
+inline const Fractions kNinths{0.111f, 0.222f, 0.333f, 0.444f, 0.556f, 0.667f, 0.778f, 0.889f};
+
+// The bar sections (rectangle with bar dots, or circular): scale, cover and
+// placement. A width of 0 or less is the circular section of size IH.
+struct BarFrame {
+    REAL s = 1.0f;    // user units per mm
+    REAL c = 40.0f;   // bar centre inset from a face
+    REAL b, h;        // drawn width and height
+    REAL x0, y0;      // lower-left corner, the section centred on (500, 500)
+};
+BarFrame barFrame(int32_t IB, int32_t IH);
+
+// Set-up of the bar sections: canvas, line thickness 2, the given fill
+// style for the outline, colour 48.
+void openBarCanvas(int32_t fillStyle, int32_t fillAngle);
+
+// The circular form: outline circle of radius h (kind 1) or 1.1 h (kind 2),
+// none for other kinds; the size IH below; six bar dots round the centre.
+void circularForm(int32_t KFIG, int32_t IH, const BarFrame& f);
+
+// Width below the section and height turned upright right of it, in
+// colour 32; leaves the text horizontal.
+void sizeLabels(int32_t IB, int32_t IH, const BarFrame& f);
+
+}  // namespace woj::preview

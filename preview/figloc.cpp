@@ -1,0 +1,139 @@
+// Member end at the anchorage, and a bearing plate with its distribution
+// area: plates, base outlines, duct holes and the indirect-reinforcement mesh.
+#include <algorithm>
+
+#include "preview/detail.h"
+#include "preview/preview.h"
+#include "toolkit/toolkit.h"
+
+namespace woj {
+namespace {
+
+// Both previews set the canvas up in this order, with a smaller font.
+void openLocalCanvas() {
+    IPgPlotPosition(0.05, 0.05, 0.95, 0.95);
+    IGrUnits(0.0, 0.0, 1000.0, 1000.0);
+    IGrClearArea();
+    preview::previewFont(0.00333, 0.009, 0.05, 0.11);
+    IGrLineThickness(2);
+}
+
+// Rectangle w x h centred on (500, 500).
+void centredRectangle(REAL w, REAL h) {
+    IGrRectangle(REAL(500.0f - w / 2), REAL(500.0f - h / 2), REAL(500.0f + w / 2),
+                 REAL(500.0f + h / 2));
+}
+
+}  // namespace
+
+void FIGLOC(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const int32_t& IH2,
+            const int32_t& JU, const int32_t& JD, const int32_t& L1, const int32_t& N1,
+            const int32_t& L2, const int32_t& N2) {
+    REAL s = 1.0f;
+    const int32_t m = std::max(IB, IH2);
+    if (m > 800) s = 1000.0f / (m + 200.0f);
+    const REAL D = IB * s, H = IH * s, H2 = IH2 * s, d = JD * s, l1 = L1 * s, l2 = L2 * s;
+
+    openLocalCanvas();
+    IGrColourN(160);
+    if (KEYID == 201 || KEYID == 202 || KEYID == 301) {
+        centredRectangle(D, H2);
+        centredRectangle(D, H);
+        if (JU == 2) {
+            IGrDrawCircle(REAL(500.0f - 0.25f * D), 500.0f, REAL(d / 2));
+            IGrDrawCircle(REAL(500.0f + 0.25f * D), 500.0f, REAL(d / 2));
+        } else {
+            IGrDrawCircle(500.0f, 500.0f, REAL(d / 2));
+        }
+    } else if (KEYID == 302) {
+        const REAL off = 0.4f * D;
+        if (JU == 1) {
+            IGrDrawCircle(500.0f, 500.0f, REAL(D / 2));
+        } else if (JU == 2) {
+            IGrDrawCircle(REAL(500.0f - off), 500.0f, REAL(D / 2));
+            IGrDrawCircle(REAL(500.0f + off), 500.0f, REAL(D / 2));
+        }
+        centredRectangle(H, H2);
+        if (JU == 1) {
+            IGrDrawCircle(500.0f, 500.0f, REAL(d / 2));
+        } else if (JU == 2) {
+            IGrDrawCircle(REAL(500.0f - off), 500.0f, REAL(d / 2));
+            IGrDrawCircle(REAL(500.0f + off), 500.0f, REAL(d / 2));
+        }
+    }
+
+    IGrColourN(223);
+    IGrFillStyle(0, 2, 2);
+    IGrLineStyle(0);
+    IGrColourN(32);
+    preview::drawMesh(l1, N1, l2, N2);
+
+    // The first label keeps the text placement the caller left.
+    IGrColourN(223);
+    const REAL below = 500.0f - H2 / 2 - 100.0f;
+    if (KEYID == 201 || KEYID == 202 || KEYID == 301) {
+        IGrTextInteger(500.0f, below, IB, 5);
+        preview::centredText(90.0f);
+        IGrTextInteger(840.0f, 500.0f, IH, 5);
+    } else if (KEYID == 302) {
+        IGrTextInteger(500.0f, below, IH, 5);
+        preview::centredText(90.0f);
+        IGrTextInteger(840.0f, 500.0f, IB, 5);
+    }
+    if (IH2 != IH) IGrTextInteger(940.0f, 500.0f, IH2, 5);
+    preview::centredText(0.0f);
+}
+
+void FIGLOCC(const int32_t& KIND, const int32_t& IB, const int32_t& IH, const int32_t& IDL,
+             const int32_t& IDT, const int32_t& IDB, const int32_t& IDR, const int32_t& L1,
+             const int32_t& N1, const int32_t& L2, const int32_t& N2) {
+    REAL s = 1.0f;
+    const double m = std::max(double(IB) + IDL + IDR, double(IDB) + IH + IDT);
+    if (m > 800.0) s = 1000.0f / (m + 200.0f);
+    const REAL B = IB * s, H = IH * s, cl = IDL * s, ct = IDT * s, cb = IDB * s, cr = IDR * s;
+    const REAL l1 = L1 * s, l2 = L2 * s;
+    const bool mesh = N1 > 0 && N2 > 0, plain = N1 == 0 && N2 == 0;
+
+    openLocalCanvas();
+    IGrFillStyle(1, 2, 1);
+    IGrColourN(160);
+    if (mesh) centredRectangle(B, H);
+    if (plain) IGrDrawCircle(500.0f, 500.0f, REAL(B / 2));
+
+    IGrColourN(223);
+    IGrFillStyle(0, 2, 2);
+    // The margins are symmetric: each pair of opposite sides takes the
+    // smaller distance, capped at the smaller plate side.
+    const REAL mside = std::min(B, H);
+    const REAL cv = std::min({mside, ct, cb}), ch = std::min({mside, cl, cr});
+    const REAL wh = B + 2 * ch, wv = H + 2 * cv;
+    if (mesh) {
+        IGrLineStyle(2);
+        centredRectangle(wh, wv);
+        IGrLineStyle(0);
+        IGrRectangle(REAL(500.0f - B / 2 - cl), REAL(500.0f - H / 2 - cb), REAL(500.0f + B / 2 + cr),
+                     REAL(500.0f + H / 2 + ct));
+    } else if (plain) {
+        const REAL c = std::min({B, ct, cb, cl, cr});
+        IGrLineStyle(2);
+        IGrDrawCircle(500.0f, 500.0f, REAL(B / 2 + c + 10.0f));
+        IGrLineStyle(0);
+        // The plate diameter stands for both plate sides.
+        IGrRectangle(REAL(500.0f - B / 2 - cl), REAL(500.0f - B / 2 - cb), REAL(500.0f + B / 2 + cr),
+                     REAL(500.0f + B / 2 + ct));
+    }
+
+    IGrColourN(32);
+    if (mesh) preview::drawMesh(l1, N1, l2, N2);
+    if (plain && KIND != 88) IGrDrawCircle(500.0f, 500.0f, REAL(H / 2));
+
+    IGrColourN(223);
+    IGrFillStyle(3, 2, 2);
+    preview::centredText(0.0f);
+    IGrTextInteger(500.0f, REAL(500.0f - B / 2 - cb + 65.0f), IB, 5);
+    preview::centredText(90.0f);
+    if (mesh) IGrTextInteger(std::min(REAL(500.0f + 0.7f * wh), REAL(900.0f)), 500.0f, IH, 5);
+    preview::centredText(0.0f);
+}
+
+}  // namespace woj
