@@ -234,6 +234,11 @@ public:
 
 enum class Target { None, MainWindow, DialogField };
 
+// A toolkit error, silent to the program (1006 no such field, 1009 value
+// refused, 1010 no radio button set, 1011 no such dialog); kept for the front
+// end and the tests.
+struct ToolkitError { int32_t code = 0; int32_t dialog = 0; int32_t field = 0; };
+
 class Model {
 public:
     // Everything back to the state before WKitStart (front end kept).
@@ -331,6 +336,7 @@ public:
     bool getRadio(int32_t firstField, int32_t& index) const;
     bool getMenu(int32_t field, int32_t& selected) const;
     int32_t lastError() const { return lastError_; }   // 0 or the last toolkit error
+    const std::vector<ToolkitError>& errors() const { return errors_; }
 
     void messageBox(int32_t buttons, int32_t icon, int32_t defaultButton, std::string_view text,
                     std::string_view title);
@@ -373,7 +379,9 @@ private:
     std::map<int32_t, Viewer> viewers_;
     int32_t nextHandle_ = 1;
     std::deque<Event> events_;
-    int32_t lastError_ = 0;
+    mutable int32_t lastError_ = 0;
+    mutable std::vector<ToolkitError> errors_;
+    int32_t fail(int32_t code, int32_t field) const;
     Target target_ = Target::None;
     int32_t targetDialog_ = 0, targetField_ = 0;
     GraphicsState gs_;

@@ -86,6 +86,7 @@ void IGrLineThickness(int32_t n);
 void IGrLineStyle(int32_t style);                 // 0 solid, 2 dashed, 3 chain
 void IGrFillStyle(int32_t style, int32_t density, int32_t angle);   // 0 outline, 4 solid
 void WGrTextFont(int32_t family, int32_t style, double width, double height);
+void WGrTextFont(double width, double height);   // family and style omitted: size only
 void IGrTextScale(double xs, double ys);
 void IGrTextPlacement(int32_t justify, double angle, int32_t unused, int32_t digits);
 void IGrDrawLine(double x1, double y1, double x2, double y2);
@@ -101,5 +102,13 @@ void IGrTextAt(double x, double y, std::string_view text);
 void IGrTextLine(double x, double y, std::string_view text);
 void IGrTextInteger(double x, double y, int32_t value, int32_t width);
 void IGrTextReal(double x, double y, double value, std::string_view format);
+
+// ---- presentation graphics (a framed plot inside the plot position) ---------
+void IPgArea(double xMin, double yMin, double xMax, double yMax);   // axis ranges
+void IPgTitleFirst(std::string_view text);                          // x-axis title
+void IPgTitleSecond(std::string_view text);                         // y-axis title
+void IPgDrawFrame(int32_t type = 1);                                // frame with its axes
+// Title above the plot; placement "C" centred, "L" left, "R" right.
+void IPgTitleText(std::string_view text, std::string_view placement = "C");
 
 }  // namespace woj

@@ -1,0 +1,776 @@
+// The toolkit model. Errors are silent to the program, as the routines were
+// written to expect: an operation on a field the current dialog lacks, or on
+// no dialog, changes nothing and only leaves its number in the error log.
+#include "toolkit/model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "runtime/real.h"
+#include "toolkit/detail.h"
+
+namespace woj::tk {
+
+using namespace detail;
+
+namespace {
+constexpr const char* kGeneralFormat = "(G15.5E2)";
+constexpr int32_t kNoRadio = -999;
+
+bool isNumeric(FieldKind k) {
+    return k == FieldKind::RealEdit || k == FieldKind::IntegerEdit || k == FieldKind::IntegerSpin;
+}
+bool isInteger(FieldKind k) { return k == FieldKind::IntegerEdit || k == FieldKind::IntegerSpin; }
+bool isButton(FieldKind k) { return k == FieldKind::PushButton || k == FieldKind::DefaultButton; }
+bool isEditable(FieldKind k) { return k == FieldKind::Edit || isNumeric(k); }
+
+// The number a field's text holds; NaN when it holds none.
+double textValue(std::string_view text) {
+    std::string t(trim(text));
+    if (t.empty()) return std::nan("");
+    char* end = nullptr;
+    double v = std::strtod(t.c_str(), &end);
+    if (end == t.c_str() || !trim(std::string_view(end)).empty()) return std::nan("");
+    return v;
+}
+
+Field makeField(const ControlTemplate& c) {
+    Field f;
+    f.control = &c;
+    f.id = c.id;
+    f.kind = c.kind;
+    f.text = c.caption;
+    if (f.kind == FieldKind::RealEdit) f.format = kGeneralFormat;
+    return f;
+}
+
+// The fields of a radio group: the button `first` and the ones after it up to
+// the next group start.
+std::vector<Field*> radioGroupFrom(Dialog& d, int32_t first) {
+    std::vector<Field*> out;
+    Field* f0 = d.field(first);
+    if (!f0 || f0->kind != FieldKind::Radio) return out;
+    bool in = false;
+    for (Field& f : d.fields) {
+        if (&f == f0) in = true;
+        if (!in || f.kind != FieldKind::Radio) continue;
+        if (f.radioGroup != f0->radioGroup) break;
+        out.push_back(&f);
+    }
+    return out;
+}
+
+const MenuItem* findIn(const std::vector<MenuItem>& items, int32_t id,
+                       std::vector<const MenuItem*>* path) {
+    for (const MenuItem& m : items) {
+        if (path) path->push_back(&m);
+        if (m.id == id) return &m;
+        if (const MenuItem* r = findIn(m.children, id, path)) return r;
+        if (path) path->pop_back();
+    }
+    return nullptr;
+}
+
+void setStateAll(std::vector<MenuItem>& items, int32_t id, bool greyed) {
+    for (MenuItem& m : items) {
+        if (m.id == id) m.greyed = greyed;
+        setStateAll(m.children, id, greyed);
+    }
+}
+}  // namespace
+
+Field* Dialog::field(int32_t id) {
+    for (Field& f : fields)
+        if (f.id == id) return &f;
+    return nullptr;
+}
+const Field* Dialog::field(int32_t id) const {
+    for (const Field& f : fields)
+        if (f.id == id) return &f;
+    return nullptr;
+}
+
+Model& model() {
+    static Model m;
+    return m;
+}
+
+void Model::reset() {
+    FrontEnd* fe = frontEnd_;
+    uint64_t v = version_;
+    *this = Model();
+    frontEnd_ = fe;
+    version_ = v;
+    touch();
+}
+
+void Model::setFrontEnd(FrontEnd* frontEnd) { frontEnd_ = frontEnd; }
+
+void Model::touch() {
+    ++version_;
+    if (frontEnd_) frontEnd_->changed();
+}
+
+int32_t Model::fail(int32_t code, int32_t field) const {
+    lastError_ = code;
+    errors_.push_back({code, current_, field});
+    return code;
+}
+
+// ---- lookups ---------------------------------------------------------------
+
+const Dialog* Model::dialog(int32_t id) const {
+    auto it = dialogs_.find(id);
+    return it == dialogs_.end() ? nullptr : &it->second;
+}
+Dialog* Model::mutableDialog(int32_t id) {
+    auto it = dialogs_.find(id);
+    return it == dialogs_.end() ? nullptr : &it->second;
+}
+Field* Model::curField(int32_t id) {
+    Dialog* d = cur();
+    return d ? d->field(id) : nullptr;
+}
+
+const Dialog* Model::activeDialog() const {
+    for (auto it = shownOrder_.rbegin(); it != shownOrder_.rend(); ++it)
+        if (const Dialog* d = dialog(*it); d && d->visible) return d;
+    return nullptr;
+}
+Dialog* Model::actionDialog() {
+    const Dialog* d = activeDialog();
+    return d ? mutableDialog(d->id) : nullptr;
+}
+
+const Viewer* Model::topViewer() const {
+    const Viewer* top = nullptr;
+    for (const auto& [h, v] : viewers_)
+        if (v.open && (!top || h > top->handle)) top = &v;
+    return top;
+}
+
+const MenuItem* Model::menuItem(int32_t id) const {
+    if (id == 0) return nullptr;
+    return findIn(main_.menu, id, nullptr);
+}
+
+bool Model::menuItemUsable(int32_t id) const {
+    if (id == 0 || !main_.open) return false;
+    std::vector<const MenuItem*> path;
+    if (!findIn(main_.menu, id, &path)) return false;
+    return std::none_of(path.begin(), path.end(), [](const MenuItem* m) { return m->greyed; });
+}
+
+const DisplayList* Model::dialogCanvas(int32_t dialogId, int32_t field) const {
+    const Dialog* d = dialog(dialogId);
+    const Field* f = d ? d->field(field) : nullptr;
+    return f ? &f->canvas : nullptr;
+}
+
+const DisplayList* Model::targetList() const {
+    switch (target_) {
+    case Target::MainWindow: return &main_.canvas;
+    case Target::DialogField: return dialogCanvas(targetDialog_, targetField_);
+    case Target::None: break;
+    }
+    return nullptr;
+}
+DisplayList* Model::mutableTarget() { return const_cast<DisplayList*>(targetList()); }
+
+// ---- kit and main window ---------------------------------------------------
+
+void Model::kitStart() {
+    started_ = true;
+    touch();
+}
+
+void Model::kitClose() {
+    started_ = false;
+    main_.open = false;
+    touch();
+}
+
+void Model::kitOption(int32_t option, int32_t value) {
+    if (option == 10) fieldEvents_ = value != 0;
+}
+
+void Model::kitSwitch(std::string_view onOff) {
+    std::string s(trim(onOff));
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (s == "on") beep_ = true;
+    if (s == "off") beep_ = false;
+}
+
+void Model::openMainWindow(int32_t style, int32_t width, int32_t height, int32_t menuId,
+                           std::string_view title) {
+    MainWindow w;
+    w.open = true;
+    w.style = style;
+    w.width = width;
+    w.height = height;
+    w.menuId = menuId;
+    w.title = std::string(title);
+    std::string base = "menu/" + std::to_string(menuId);
+    if (auto text = resourceText(base + ".menu")) w.menu = parseMenu(*text);
+    if (auto text = resourceText(base + ".popups")) {
+        w.popupTable = parsePopupTable(*text);
+        applyPopupTable(w.menu, w.popupTable);
+    }
+    main_ = std::move(w);
+    touch();
+}
+
+void Model::statusLayout(const std::vector<int32_t>& widths) {
+    main_.statusWidths = widths;
+    touch();
+}
+
+void Model::statusText(int32_t part, std::string_view text) {
+    if (part < 1 || part > 3) return;
+    main_.statusText[static_cast<std::size_t>(part - 1)] = std::string(text);
+    touch();
+}
+
+void Model::menuSetState(int32_t id, int32_t option, int32_t state) {
+    if (option != 1 || id == 0 || (state != 0 && state != 1)) return;
+    setStateAll(main_.menu, id, state == 0);
+    touch();
+}
+
+// ---- events ----------------------------------------------------------------
+
+void Model::queueEvent(const Event& event) {
+    events_.push_back(event);
+    touch();
+}
+
+Event Model::waitEvent() {
+    if (events_.empty() && frontEnd_) frontEnd_->waitForEvents(*this);
+    if (events_.empty()) {
+        // Nobody is left to act: ask the topmost window to close, so that a
+        // waiting program always comes to its end.
+        Event e;
+        e.type = 9;
+        const Viewer* v = topViewer();
+        e.message[0] = v ? v->handle : MainWindowHandle;
+        return e;
+    }
+    Event e = events_.front();
+    events_.pop_front();
+    touch();
+    return e;
+}
+
+bool Model::queueFieldEvent(const Dialog& d, int32_t v1, int32_t v2) {
+    if (fieldEvents_) {
+        Event e;
+        e.type = 10;
+        e.message[0] = d.id;
+        e.message[1] = v1;
+        e.message[2] = v2;
+        events_.push_back(e);
+    }
+    touch();
+    return true;
+}
+
+Field* Model::actionField(int32_t field) {
+    Dialog* d = actionDialog();
+    Field* f = d ? d->field(field) : nullptr;
+    if (!f || f->state != FieldState::Enabled) return nullptr;
+    return f;
+}
+
+bool Model::userMenu(int32_t id) {
+    const MenuItem* m = menuItem(id);
+    if (!m || m->popup || !menuItemUsable(id)) return false;
+    Event e;
+    e.type = 2;
+    e.message[0] = MainWindowHandle;
+    e.message[1] = id;
+    queueEvent(e);
+    return true;
+}
+
+bool Model::userPress(int32_t button) {
+    Field* f = actionField(button);
+    if (!f || !isButton(f->kind)) return false;
+    Event e;
+    e.type = 3;
+    e.message[0] = actionDialog()->id;
+    e.message[1] = button;
+    queueEvent(e);
+    return true;
+}
+
+bool Model::userEdit(int32_t field, std::string_view text) {
+    Field* f = actionField(field);
+    if (!f || !isEditable(f->kind)) return false;
+    f->text = std::string(text);
+    return queueFieldEvent(*actionDialog(), field, field);
+}
+
+bool Model::userChooseList(int32_t field, int32_t n) {
+    Field* f = actionField(field);
+    if (!f || f->kind != FieldKind::ComboBox || n < 1 ||
+        n > static_cast<int32_t>(f->entries.size()))
+        return false;
+    f->selected = n;
+    return queueFieldEvent(*actionDialog(), field, field);
+}
+
+bool Model::userCheck(int32_t field, int32_t state) {
+    Field* f = actionField(field);
+    if (!f || f->kind != FieldKind::CheckBox || (state != 0 && state != 1)) return false;
+    f->checked = state;
+    return queueFieldEvent(*actionDialog(), field, field);
+}
+
+bool Model::userRadio(int32_t field) {
+    Field* f = actionField(field);
+    if (!f || f->kind != FieldKind::Radio) return false;
+    Dialog& d = *actionDialog();
+    for (Field& g : d.fields)
+        if (g.kind == FieldKind::Radio && g.radioGroup == f->radioGroup) g.checked = 0;
+    f->checked = 1;
+    return queueFieldEvent(d, field, field);
+}
+
+bool Model::userFocus(int32_t from, int32_t to) {
+    Dialog* d = actionDialog();
+    Field* f = d ? d->field(to) : nullptr;
+    if (!f || f->state == FieldState::Hidden || f->state == FieldState::Disabled) return false;
+    d->focusField = to;
+    return queueFieldEvent(*d, from, to);
+}
+
+void Model::userClose() {
+    const Viewer* v = topViewer();
+    userCloseWindow(v ? v->handle : MainWindowHandle);
+}
+
+void Model::userCloseWindow(int32_t handle) {
+    Event e;
+    e.type = 9;
+    e.message[0] = handle;
+    queueEvent(e);
+}
+
+bool Model::userCloseDialog() {
+    return userPress(2) || userPress(1105);
+}
+
+// ---- dialogs ---------------------------------------------------------------
+
+bool Model::loadDialog(int32_t id) {
+    std::optional<std::string> text = resourceText("dialogs/" + std::to_string(id) + ".dlg");
+    std::optional<DialogTemplate> tmpl;
+    if (text) tmpl = parseDialogTemplate(*text);
+    if (!tmpl) {
+        fail(1011, 0);
+        return false;
+    }
+    tmpl->id = id;   // the resource's number, whatever its first line says
+    return loadDialog(*tmpl);
+}
+
+bool Model::loadDialog(const DialogTemplate& source) {
+    auto tmpl = std::make_shared<const DialogTemplate>(source);
+    Dialog d;
+    d.tmpl = tmpl;
+    d.id = tmpl->id;
+    d.title = tmpl->title;
+    d.width = tmpl->width;
+    d.height = tmpl->height;
+    int32_t group = 0;
+    for (const ControlTemplate& c : tmpl->controls) {
+        Field f = makeField(c);
+        if (c.kind == FieldKind::Radio) {
+            if (c.groupStart || group == 0) group = c.id;
+            f.radioGroup = group;
+        }
+        d.fields.push_back(std::move(f));
+    }
+    const FieldTable& t = tmpl->table;
+    for (const auto& e : t.checks)
+        if (Field* f = d.field(e.id)) f->checked = e.state != 0 ? 1 : 0;
+    for (const auto& e : t.menus) {
+        Field* f = d.field(e.id);
+        if (!f) continue;
+        f->entries = e.texts;
+        f->entries.resize(static_cast<std::size_t>(e.count));
+        f->selected = e.selected >= 1 && e.selected <= e.count ? e.selected : 0;
+    }
+    for (const auto& e : t.ranges)
+        if (Field* f = d.field(e.id)) {
+            f->hasRange = e.lower <= e.upper;
+            f->lower = e.lower;
+            f->upper = e.upper;
+        }
+    for (const auto& e : t.fonts)
+        if (Field* f = d.field(e.id)) f->font = e.font;
+    for (const auto& e : t.formats)
+        if (Field* f = d.field(e.id)) f->format = e.format;
+    // Loading again replaces the earlier state of the dialog completely.
+    shownOrder_.erase(std::remove(shownOrder_.begin(), shownOrder_.end(), d.id), shownOrder_.end());
+    int32_t id = d.id;
+    dialogs_[id] = std::move(d);
+    current_ = id;
+    touch();
+    return true;
+}
+
+void Model::selectDialog(int32_t id) {
+    if (!dialog(id)) {
+        fail(1011, 0);
+        return;
+    }
+    current_ = id;
+}
+
+void Model::showDialog(int32_t x, int32_t y, int32_t focusField, int32_t type) {
+    Dialog* d = cur();
+    if (!d) return;
+    d->visible = true;
+    d->modeless = type == 2;
+    d->x = x;
+    d->y = y;
+    if (focusField > 0 && d->field(focusField)) d->focusField = focusField;
+    shownOrder_.erase(std::remove(shownOrder_.begin(), shownOrder_.end(), d->id), shownOrder_.end());
+    shownOrder_.push_back(d->id);
+    touch();
+}
+
+void Model::hideDialog() {
+    if (Dialog* d = cur()) {
+        d->visible = false;
+        touch();
+    }
+}
+
+void Model::unloadDialog() {
+    Dialog* d = cur();
+    if (!d) return;
+    int32_t id = d->id;
+    shownOrder_.erase(std::remove(shownOrder_.begin(), shownOrder_.end(), id), shownOrder_.end());
+    dialogs_.erase(id);
+    if (target_ == Target::DialogField && targetDialog_ == id) target_ = Target::None;
+    current_ = 0;
+    touch();
+}
+
+void Model::sizeDialog(int32_t width, int32_t height) {
+    Dialog* d = cur();
+    if (!d) return;
+    if (width > 0) d->width = width;
+    if (height > 0) d->height = height;
+    touch();
+}
+
+void Model::titleDialog(std::string_view title) {
+    if (Dialog* d = cur()) {
+        d->title = std::string(title);
+        touch();
+    }
+}
+
+void Model::fieldState(int32_t field, int32_t state) {
+    Field* f = curField(field);
+    if (!f) {
+        fail(1006, field);
+        return;
+    }
+    if (state < 0 || state > 3) return;
+    f->state = static_cast<FieldState>(state);
+    touch();
+}
+
+// ---- puts and gets ---------------------------------------------------------
+
+int32_t Model::putString(int32_t field, std::string_view text) {
+    Field* f = curField(field);
+    if (!f) return fail(1006, field);
+    f->text = std::string(text);
+    touch();
+    return 0;
+}
+
+int32_t Model::putInteger(int32_t field, int32_t value) {
+    Field* f = curField(field);
+    if (!f) return fail(1006, field);
+    if (f->hasRange && (value < f->lower || value > f->upper)) return fail(1009, field);
+    f->text = formatInteger(value);
+    touch();
+    return 0;
+}
+
+int32_t Model::putReal(int32_t field, double value, std::string_view format) {
+    Field* f = curField(field);
+    if (!f) return fail(1006, field);
+    if (std::isnan(value)) return fail(1009, field);
+    if (f->hasRange) {
+        // Real fields hold single-precision limits and compare in that
+        // precision, so a limit such as 0.3 admits the REAL 0.3 itself.
+        bool out = isInteger(f->kind)
+                       ? (value < f->lower || value > f->upper)
+                       : (static_cast<float>(value) < static_cast<float>(f->lower) ||
+                          static_cast<float>(value) > static_cast<float>(f->upper));
+        if (out) return fail(1009, field);
+    }
+    if (!format.empty())
+        f->text = formatNumber(format, value);
+    else if (!f->format.empty())
+        f->text = formatNumber(f->format, value);
+    else if (isInteger(f->kind))
+        f->text = formatInteger(INT(value));
+    else
+        f->text = formatNumber(kGeneralFormat, value);
+    touch();
+    return 0;
+}
+
+int32_t Model::putCheck(int32_t field, int32_t state) {
+    Field* f = curField(field);
+    if (!f) return fail(1006, field);
+    f->checked = state != 0 ? 1 : 0;
+    touch();
+    return 0;
+}
+
+int32_t Model::putRadio(int32_t field) {
+    Dialog* d = cur();
+    Field* f = d ? d->field(field) : nullptr;
+    if (!f || f->kind != FieldKind::Radio) return fail(1006, field);
+    for (Field& g : d->fields)
+        if (g.kind == FieldKind::Radio && g.radioGroup == f->radioGroup) g.checked = 0;
+    f->checked = 1;
+    touch();
+    return 0;
+}
+
+int32_t Model::putMenu(int32_t field, const std::vector<std::string>& texts, int32_t length,
+                       int32_t count, int32_t selected) {
+    Field* f = curField(field);
+    if (!f) return fail(1006, field);
+    if (count < 0) count = 0;
+    std::vector<std::string> entries;
+    entries.reserve(static_cast<std::size_t>(count));
+    // One string holding every entry end to end, or one string per entry;
+    // entries the caller did not supply come out blank.
+    bool packed = texts.size() == 1 && count > 1 && length > 0;
+    for (int32_t i = 0; i < count; ++i) {
+        std::string e;
+        if (packed) {
+            std::size_t at = static_cast<std::size_t>(i) * static_cast<std::size_t>(length);
+            if (at < texts[0].size()) e = texts[0].substr(at, static_cast<std::size_t>(length));
+        } else if (static_cast<std::size_t>(i) < texts.size()) {
+            e = texts[static_cast<std::size_t>(i)];
+            if (length > 0 && e.size() > static_cast<std::size_t>(length))
+                e.resize(static_cast<std::size_t>(length));
+        }
+        while (!e.empty() && e.back() == ' ') e.pop_back();
+        entries.push_back(std::move(e));
+    }
+    f->entries = std::move(entries);
+    f->selected = selected >= 1 && selected <= count ? selected : 0;
+    touch();
+    return 0;
+}
+
+bool Model::getString(int32_t field, std::string& text) const {
+    const Dialog* d = cur();
+    const Field* f = d ? d->field(field) : nullptr;
+    if (!f) return fail(1006, field), false;
+    if (f->kind == FieldKind::ComboBox)
+        text = f->selected >= 1 ? f->entries[static_cast<std::size_t>(f->selected - 1)] : std::string();
+    else
+        text = f->text;
+    return true;
+}
+
+bool Model::getInteger(int32_t field, int32_t& value) const {
+    const Dialog* d = cur();
+    const Field* f = d ? d->field(field) : nullptr;
+    if (!f) return fail(1006, field), false;
+    if (f->kind == FieldKind::ComboBox)
+        value = f->selected;
+    else
+        value = INT(textValue(f->text));   // truncation; no number gives INT32_MIN
+    return true;
+}
+
+bool Model::getReal(int32_t field, double& value) const {
+    const Dialog* d = cur();
+    const Field* f = d ? d->field(field) : nullptr;
+    if (!f) return fail(1006, field), false;
+    value = textValue(f->text);
+    return true;
+}
+
+bool Model::getCheck(int32_t field, int32_t& state) const {
+    const Dialog* d = cur();
+    const Field* f = d ? d->field(field) : nullptr;
+    if (!f) return fail(1006, field), false;
+    state = f->checked;
+    return true;
+}
+
+bool Model::getRadio(int32_t firstField, int32_t& index) const {
+    Model& self = const_cast<Model&>(*this);
+    Dialog* d = self.cur();
+    if (!d || !d->field(firstField)) return fail(1006, firstField), false;
+    std::vector<Field*> group = radioGroupFrom(*d, firstField);
+    for (std::size_t i = 0; i < group.size(); ++i)
+        if (group[i]->checked) {
+            index = static_cast<int32_t>(i + 1);
+            return true;
+        }
+    index = kNoRadio;
+    fail(1010, firstField);
+    return true;
+}
+
+bool Model::getMenu(int32_t field, int32_t& selected) const {
+    const Dialog* d = cur();
+    const Field* f = d ? d->field(field) : nullptr;
+    if (!f) return fail(1006, field), false;
+    selected = f->selected;
+    return true;
+}
+
+// ---- messages, text window, viewer, pause ----------------------------------
+
+void Model::messageBox(int32_t buttons, int32_t icon, int32_t defaultButton, std::string_view text,
+                       std::string_view title) {
+    (void)defaultButton;
+    if (frontEnd_) frontEnd_->messageBox(buttons, icon, title, text);
+}
+
+void Model::putTextPart(std::string_view text, int32_t pos) {
+    std::size_t at = pos < 1 ? 0 : static_cast<std::size_t>(pos - 1);
+    textWindow_.insert(std::min(at, textWindow_.size()), text);
+    touch();
+}
+
+int32_t Model::openChild(int32_t style, int32_t x, int32_t y, int32_t width, int32_t height,
+                         std::string_view title) {
+    Viewer v;
+    v.handle = nextHandle_++;
+    v.style = style;
+    v.x = x;
+    v.y = y;
+    v.width = width;
+    v.height = height;
+    v.title = std::string(title);
+    v.open = true;
+    viewers_[v.handle] = v;
+    touch();
+    return v.handle;
+}
+
+void Model::editFile(std::string_view path) {
+    const Viewer* top = topViewer();
+    if (!top) return;
+    Viewer& v = viewers_[top->handle];
+    v.path = std::string(trim(path));
+    touch();
+    if (frontEnd_) frontEnd_->openViewer(v);
+}
+
+void Model::closeChild(int32_t handle) {
+    auto it = viewers_.find(handle);
+    if (it == viewers_.end()) return;
+    viewers_.erase(it);
+    touch();
+    if (frontEnd_) frontEnd_->closeViewer(handle);
+}
+
+void Model::pause(int32_t hundredths) {
+    if (frontEnd_) frontEnd_->pause(hundredths);
+}
+
+// ---- graphics --------------------------------------------------------------
+
+void Model::select(int32_t target, int32_t field) {
+    if (target == 1) {
+        target_ = Target::MainWindow;
+        return;
+    }
+    const Dialog* d = cur();
+    if (target == 3 && d && d->field(field)) {
+        target_ = Target::DialogField;
+        targetDialog_ = d->id;
+        targetField_ = field;
+        return;
+    }
+    // No such area: what follows is drawn nowhere.
+    target_ = Target::None;
+    if (target == 3) fail(1006, field);
+}
+
+void Model::clearArea() {
+    if (DisplayList* l = mutableTarget()) {
+        l->items.clear();
+        ++l->clears;
+        touch();
+    }
+}
+
+void Model::setUnits(double left, double bottom, double right, double top) {
+    units_ = Units{left, bottom, right, top};
+}
+
+void Model::draw(DrawItem item) {
+    DisplayList* l = mutableTarget();
+    if (!l) return;
+    item.state = gs_;
+    item.units = units_;
+    l->items.push_back(std::move(item));
+    touch();
+}
+
+void Model::drawTo(double x, double y) {
+    DrawItem it;
+    it.kind = DrawKind::Line;
+    it.x = {penX_, x};
+    it.y = {penY_, y};
+    draw(std::move(it));
+    penX_ = x;
+    penY_ = y;
+}
+
+// ---- palette ---------------------------------------------------------------
+
+uint32_t paletteRgb(int32_t colour) {
+    int32_t n = colour < 0 ? 0 : colour % 256;
+    int32_t group = n / 16, shade = n % 16;
+    auto rgb = [](double r, double g, double b) {
+        auto c = [](double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); };
+        return (c(r) << 16) | (c(g) << 8) | c(b);
+    };
+    if (group == 0) {   // greys, black to light grey
+        double v = shade * 0.05;
+        return rgb(v, v, v);
+    }
+    // Fifteen hues around the circle; the shade darkens the hue so that every
+    // colour stays visible on the white canvas.
+    double hue = (group - 1) * 24.0;
+    double value = 1.0 - shade * 0.04;
+    double h = hue / 60.0;
+    double x = 1.0 - std::fabs(std::fmod(h, 2.0) - 1.0);
+    double r = 0, g = 0, b = 0;
+    switch (static_cast<int>(h)) {
+    case 0: r = 1; g = x; break;
+    case 1: r = x; g = 1; break;
+    case 2: g = 1; b = x; break;
+    case 3: g = x; b = 1; break;
+    case 4: r = x; b = 1; break;
+    default: r = 1; b = x; break;
+    }
+    // Yellow-green hues are pale on white: draw them darker.
+    double dim = (group >= 3 && group <= 6) ? 0.75 : 1.0;
+    return rgb(r * value * dim, g * value * dim, b * value * dim);
+}
+
+}  // namespace woj::tk
