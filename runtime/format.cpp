@@ -127,6 +127,7 @@ std::string fmtG(int w, int d, double v, int e) {
     if (!std::isfinite(v)) return special(w, v);
     if (d <= 0) return fmtE(w, d, v, e);
     int n = e > 0 ? e + 2 : 4;  // the blanks that stand where an exponent would
+    if (w > 0 && w <= n) return stars(w);
     int fd = -1;
     if (v == 0) {
         fd = d - 1;

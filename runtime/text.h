@@ -54,6 +54,9 @@ public:
 
     friend bool operator==(const Chars& a, std::string_view b) { return sameText(a.s_, b); }
     friend bool operator==(const Chars& a, const Chars& b) { return sameText(a.s_, b.s_); }
+    // Literals and strings convert both ways; these settle which comparison is meant.
+    friend bool operator==(const Chars& a, const char* b) { return sameText(a.s_, b); }
+    friend bool operator==(const Chars& a, const std::string& b) { return sameText(a.s_, b); }
 
 private:
     std::string s_;
