@@ -1,0 +1,46 @@
+#include "report/pic.h"
+
+#include <string>
+
+#include "runtime/units.h"
+
+namespace woj::pic {
+
+void put(std::string_view text) { WR(kSheet, text); }
+
+void endPicture() {
+    put(R"(\end{picture})");
+    put(R"(\ \\[9pt])");
+}
+
+void line(int cw, int lw, int32_t x, int32_t y, std::string_view dir, int32_t len) {
+    WR(kSheet, R"(\put()", Iw(cw, x), ",", Iw(cw, y), R"(){\line()", dir, "){", Iw(lw, len), "}}");
+}
+
+void circle(int cw, int dw, int32_t x, int32_t y, int32_t d, bool filled) {
+    WR(kSheet, R"(\put()", Iw(cw, x), ",", Iw(cw, y), filled ? R"(){\circle*{)" : R"(){\circle{)",
+       Iw(dw, d), "}}");
+}
+
+void label(int xw, int yw, int32_t x, int32_t y, int32_t v) {
+    WR(kSheet, R"(\put()", Iw(xw, x), ",", Iw(yw, y), R"(){\shortstack{)", Iw(4, v), "}}");
+}
+
+void dashes(int32_t x, int32_t y, int32_t n) {
+    WR(kSheet, R"(\multiput()", Iw(3, x), ",", Iw(3, y), ")(3,0){", Iw(3, n), R"(}{\line(1,0){2}})");
+}
+
+void vdashes(int32_t x, int32_t y, int32_t n) {
+    WR(kSheet, R"(\multiput()", Iw(3, x), ",", Iw(3, y), ")(0,3){", Iw(3, n), R"(}{\line(0,1){2}})");
+}
+
+void momentArrows(std::string_view low, std::string_view high) {
+    put(R"(\put(50,50){\vector(0,1){15}})");
+    put(R"(\put(50,60){\vector(0,1){10}})");
+    put(R"(\put(50,50){\vector(1,0){15}})");
+    put(R"(\put(55,50){\vector(1,0){15}})");
+    WR(kSheet, R"(\put()", Iw(3, 55), ",", Iw(3, 38), R"(){\shortstack{)", low, "}}");
+    WR(kSheet, R"(\put()", Iw(3, 33), ",", Iw(3, 58), R"(){\shortstack{)", high, "}}");
+}
+
+}  // namespace woj::pic

@@ -1,0 +1,252 @@
+// Column section pictures: rectangular, T and notched sections with corner
+// bars, circular sections, and sections with outside marks.
+#include "report/pic.h"
+#include "report/report.h"
+#include "runtime/units.h"
+
+namespace woj {
+
+using pic::kSheet;
+using pic::line4;
+using pic::put;
+using pic::scaled;
+
+namespace {
+
+void bar(int32_t x, int32_t y) { WR(kSheet, R"(\put()", Iw(3, x), ",", Iw(3, y), R"(){\circle*{4}})"); }
+
+// "\put(" x ",-4){" I4 "}": the width under a section.
+void widthNumber(int32_t x, int32_t v) { WR(kSheet, R"(\put()", Iw(4, x), ",-4){", Iw(4, v), "}"); }
+
+// Width dimension line under the section, with its two ticks.
+void widthDimension(int32_t xLeft, int32_t xRight, int32_t width) {
+    line4("1,0", xLeft - 5, -5, width + 10);
+    line4("0,1", xLeft, -8, 10);
+    line4("0,1", xRight, -8, 10);
+}
+
+// The outline of a T (wide top flange) or of a rectangle about the centre
+// line x0, bottom face y0.
+void tOutline(int32_t x0, int32_t y0, int32_t b, int32_t h, int32_t f, int32_t t) {
+    const int32_t hb = b / 2, hf = f / 2;
+    line4("1,0", x0 - hf, y0 + h, f);
+    line4("0,-1", x0 + hf, y0 + h, t);
+    line4("-1,0", x0 + hf, y0 + h - t, hf - hb);
+    line4("0,-1", x0 + hb, y0 + h - t, h - t);
+    line4("-1,0", x0 + hb, y0, b);
+    line4("0, 1", x0 - hb, y0, h - t);
+    line4("-1,0", x0 - hb, y0 + h - t, hf - hb);
+    line4("0, 1", x0 - hf, y0 + h - t, t);
+}
+
+void rectOutline(int32_t x0, int32_t y0, int32_t b, int32_t h) {
+    const int32_t hb = b / 2;
+    line4("1,0", x0 - hb, y0 + h, b);
+    line4("0,-1", x0 + hb, y0 + h, h);
+    line4("-1,0", x0 + hb, y0, b);
+    line4("0,1", x0 - hb, y0, h);
+}
+
+}  // namespace
+
+void TEXFIG0101(const int32_t& KIND, const int32_t& IB, const int32_t& IH, const int32_t& K4,
+                const int32_t& K5, const int32_t& K6, const int32_t& K7, const REAL& FACT) {
+    put(R"(\begin{picture}(120,120)(-10,-10))");
+    REAL s = 0.1f;
+    const int32_t m = pic::max2(IB, K4);
+    if (m > 800 || IH > 800) s = 100.0 / (pic::max2(m, IH) + 300);
+    const int32_t b = scaled(IB, s), h = scaled(IH, s), f = scaled(K4, s), t = scaled(K5, s);
+    const int32_t d6 = scaled(K6, s);
+    const int32_t hb = b / 2, hf = f / 2;
+    const int32_t x0 = 50;
+    const int32_t y0 = INT(50 - IH * s / 2);
+    put(R"(\thicklines)");
+
+    if (IB < K4) {
+        tOutline(x0, y0, b, h, f, t);
+    } else if (K4 == 0 || K4 == IB) {
+        rectOutline(x0, y0, b, h);
+    } else {
+        const int32_t g = hb - hf;
+        line4("1,0", x0 - hb, y0 + h, g);
+        line4("0,-1", x0 - hb + g, y0 + h, t);
+        line4("1,0", x0 - hb + g, y0 + h - t, f);
+        line4("0,1", x0 - hb + g + f, y0 + h - t, t);
+        line4("1,0", x0 - hb + g + f, y0 + h, g);
+        line4("0,-1", x0 + hb, y0 + h, h);
+        line4("-1,0", x0 + hb, y0, b);
+        line4("0, 1", x0 - hb, y0, h);
+    }
+
+    const bool slabStrip = IB == 1000 && IH <= 150;
+    if (KIND > 0) {
+        if (slabStrip) {
+            WR(kSheet, R"(\multiput()", Iw(3, x0 - hb + 5), ",", Iw(3, y0 + 3), R"()(17,0){5}{\circle*{1}})");
+        } else if (KIND == 4) {
+            for (int32_t y : {y0 + 3, y0 + 9}) {
+                bar(x0 - hb + 5, y);
+                bar(x0 + hb - 5, y);
+                bar(x0 - hb / 2 + 5, y);
+                bar(x0 + hb / 2 - 5, y);
+            }
+        } else {
+            bar(x0 - hb + 5, y0 + 5);
+            bar(x0 + hb - 5, y0 + 5);
+        }
+        if (FACT > 0.1f) {
+            bar(x0 - hb + 5, y0 + h - 5);
+            bar(x0 + hb - 5, y0 + h - 5);
+            if (KIND == 4) {
+                bar(x0 - hb / 2 + 5, y0 + h - 5);
+                bar(x0 + hb / 2 - 5, y0 + h - 5);
+            }
+        }
+    }
+
+    if (K7 > 0) {
+        WR(kSheet, R"(\put(40,0){)", Iw(4, IB), "}");
+        put(R"(\thinlines)");
+        widthDimension(x0 - hb, x0 + hb, b);
+        line4("0,1", 98, y0 - 8, h + 16);
+        if (slabStrip) {
+            line4("1,0", 90, y0, 12);
+            line4("1,0", 90, y0 + h, 12);
+            WR(kSheet, R"(\put(105,50){)", Iw(4, IH), "}");
+        } else {
+            line4("1,0", 75, y0, 28);
+            line4("1,0", 75, y0 + h, 28);
+            WR(kSheet, R"(\put(85,50){)", Iw(4, IH), "}");
+        }
+        put(R"(\thicklines)");
+        if (K6 > 0) {
+            put(R"(\color{blue})");
+            line4("-1,0", x0 + hb, y0 + h - d6, b);
+        }
+    }
+
+    if (FACT >= 211.5f) {
+        pic::momentArrows("Mx", "My");
+    }
+    pic::endPicture();
+}
+
+void TEXZDCFIG(const int32_t& K1, const int32_t& ID, const int32_t& K3, const int32_t& ID2,
+               const int32_t& K5) {
+    put(R"(\begin{picture}(120,120)(-10,-10))");
+    REAL s = 0.1f;
+    if (K1 <= 0) {
+        // keeps a circle under 40 units across
+        s = 40.0 / (ID2 + 200);
+    } else if (K1 > 800 || ID > 800) {
+        s = 100.0 / (pic::max2(K3, ID2) + 300);
+    }
+    const int32_t w1 = scaled(K1, s), d1 = scaled(ID, s), w3 = scaled(K3, s), d2 = scaled(ID2, s);
+    const int32_t hw1 = INT(K1 * s / 2), hd1 = INT(ID * s / 2), hw3 = INT(K3 * s / 2);
+    const int32_t hd2 = INT(ID2 * s / 2);
+    const int32_t x0 = 50, y0 = 50 - hd2;
+    put(R"(\thicklines)");
+
+    if (K1 * s >= 1) {
+        line4("1,0", x0 - hw3, y0 + d2, w3);
+        line4("0,-1", x0 + hw3, y0 + d2, d2);
+        line4("-1,0", x0 + hw3, y0, w3);
+        line4("0,1", x0 - hw3, y0, d2);
+        put(R"(\color{blue})");
+        const int32_t e = hd2 - hd1;
+        line4("1,0", x0 - hw1, y0 + e + d1, w1);
+        line4("0,-1", x0 + hw1, y0 + e + d1, d1);
+        line4("-1,0", x0 + hw1, y0 + e, w1);
+        line4("0,1", x0 - hw1, y0 + e, d1);
+        put(R"(\color{black})");
+        widthNumber(x0 - 10, K3);
+        put(R"(\thinlines)");
+        widthDimension(x0 - hw3, x0 + hw3, w3);
+    } else {
+        pic::circle(3, 3, x0, y0 + hd2, d2);
+        put(R"(\color{blue})");
+        pic::circle(3, 3, x0, y0 + hd2, d1);
+        put(R"(\color{black})");
+        if (K3 > 0) {
+            widthNumber(x0 - 10, ID);
+            put(R"(\thinlines)");
+            widthDimension(x0 - hd1, x0 + hd1, d1);
+        }
+        const int32_t L = (d1 * 9) / 10;
+        if (K5 == 3 || K5 == 5) {
+            put(R"(\thicklines)");
+            line4("1,0", x0 - hd1, y0 + hd1 + 2, d1);
+            line4("0,1", x0, y0 + 2, d1);
+        }
+        if (K5 == 4) {
+            put(R"(\thicklines)");
+            line4("1,0", x0 - (hd1 * 9) / 10, y0 + (hd1 * 3) / 4, L);
+            line4("1,0", x0 - (hd1 * 9) / 10, y0 + (hd1 * 5) / 4, L);
+            line4("0,1", x0 - hd1 / 4, y0 + hd1 / 4, L);
+            line4("0,1", x0 + hd1 / 4, y0 + hd1 / 4, L);
+        } else if (K5 == 5) {
+            line4("1,0", x0 - (hd1 * 9) / 10, y0 + hd1 / 2 + 2, L);
+            line4("1,0", x0 - (hd1 * 9) / 10, y0 + (hd1 * 3) / 2 + 2, L);
+            line4("0,1", x0 - hd1 / 2, y0 + (hd1 * 3) / 10, L);
+            line4("0,1", x0 + hd1 / 2, y0 + (hd1 * 3) / 10, L);
+        }
+    }
+
+    WR(kSheet, R"(\put(107,45){)", Iw(4, ID2), "}");
+    line4("0,1", 98, y0 - 5, d2 + 10);
+    line4("1,0", 90, y0, 18);
+    line4("1,0", 90, y0 + d2, 18);
+    pic::endPicture();
+}
+
+void TEXFIGPC(const int32_t& KIND, const int32_t& IB, const int32_t& IH, const int32_t& K4,
+              const int32_t& K5, int32_t& NCOV, const int32_t& K7, const REAL& FACT) {
+    put(R"(\begin{picture}(120,120)(-10,-10))");
+    NCOV = 5;
+    REAL s = 0.1f;
+    const int32_t m = pic::max2(pic::max2(IB, IH), K4 + IB);
+    if (m > 800) s = 100.0 / (m + 300);
+    const int32_t b = scaled(IB, s), h = scaled(IH, s), f = scaled(K4, s), t = scaled(K5, s);
+    const int32_t k7 = scaled(K7, s);
+    const int32_t hb = b / 2;
+    const int32_t y0 = INT(50 - IH * s / 2);
+    const int32_t xc = INT(50 - IB * s / 2);
+    put(R"(\thicklines)");
+    if (IB < K4) {
+        tOutline(xc, y0, b, h, f, t);
+    } else {
+        rectOutline(xc, y0, b, h);
+    }
+    bar(xc - hb + 5, y0 + 5);
+    bar(xc + hb - 5, y0 + 5);
+    if (FACT > 0.1f) {
+        bar(xc - hb + 5, y0 + h - 5);
+        bar(xc + hb - 5, y0 + h - 5);
+    }
+    if (KIND < 404) {
+        put(R"(\color{magenta})");
+        bar(xc - hb - 5, y0 - k7);
+        bar(xc + hb + 5, y0 - k7);
+    } else if (KIND == 415) {
+        put(R"(\color{blue})");
+        line4("0,1", xc - hb - 2, y0 - 2, 10);
+        line4("1,0", xc - hb - 2, y0 - 2, 10);
+        line4("0,1", xc + hb + 2, y0 - 2, 10);
+        line4("-1,0", xc + hb + 2, y0 - 2, 10);
+    } else if (KIND == 405 || KIND == 406) {
+        put(R"(\color{magenta})");
+        line4("1,0", xc - hb, y0 - 2, b);
+        if (K7 >= 1) line4("1,0", xc - hb, y0 + h + 2, b);
+    }
+    put(R"(\color{black})");
+    widthNumber(xc - 10, IB);
+    WR(kSheet, R"(\put(75,50){)", Iw(4, IH), "}");
+    put(R"(\thinlines)");
+    widthDimension(xc - hb, xc + hb, b);
+    line4("0,1", 98, y0 - 5, h + 10);
+    line4("1,0", 75, y0, 28);
+    line4("1,0", 75, y0 + h, 28);
+    put(R"(\thicklines)");
+    pic::endPicture();
+}
+
+}  // namespace woj
