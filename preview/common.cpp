@@ -5,12 +5,9 @@
 
 namespace woj::preview {
 
-// WGrTextFont with family and type left as they are.
-constexpr int32_t kKeep = -1;
-
 void previewFont(double smallWidth, double smallHeight, double textWidth, double textHeight) {
     WGrTextFont(102, 1, smallWidth, smallHeight);
-    WGrTextFont(kKeep, kKeep, textWidth, textHeight);
+    WGrTextFont(textWidth, textHeight);
 }
 
 void openCanvas(double textWidth, double textHeight) {
