@@ -2,6 +2,9 @@
 #include "shell/registry.h"
 
 #include <map>
+#include <string>
+
+#include "shell/shell.h"
 
 namespace woj {
 
@@ -33,5 +36,20 @@ void unregisterCalculation(int32_t KEYID) {
     if (KEYID == 0) entries().clear();
     else entries().erase(KEYID);
 }
+
+namespace {
+bool& failureFlag() {
+    static bool failed = false;
+    return failed;
+}
+}  // namespace
+
+void reportFileFailure(std::string_view path) {
+    failureFlag() = true;
+    fileWarning(trimRight(path));
+}
+
+bool fileFailureReported() { return failureFlag(); }
+void clearFileFailure() { failureFlag() = false; }
 
 }  // namespace woj

@@ -118,4 +118,13 @@ const Calculation* findCalculation(int32_t KEYID);
 // Tests: drop the entry of KEYID (0: every entry).
 void unregisterCalculation(int32_t KEYID);
 
+// A dialog routine whose saved-input file cannot be opened (unit 5) calls
+// this with the file's path (PATH) and goes no further with the file. The
+// shell shows "警告！" naming the file at once, and after read mode it
+// closes the report units it opened and skips the calculation.
+void reportFileFailure(std::string_view path);
+// True once reportFileFailure was called since the last clearFileFailure().
+bool fileFailureReported();
+void clearFileFailure();
+
 }  // namespace woj

@@ -1,0 +1,283 @@
+// The compute road (PROCESSBUTTON): from the compute button through the
+// dialog routine, the report files and the calculation to the brief report
+// shown in the dialog; and the dialog's other buttons (report panel, close).
+#include <string>
+#include <vector>
+
+#include "runtime/units.h"
+#include "shell/shell.h"
+#include "toolkit/toolkit.h"
+
+namespace woj {
+
+namespace {
+
+enum class Order { DialogFirst, FilesFirst };
+enum class Next { ShowAgain, Preview, Nothing };
+
+struct Row {
+    int32_t keyid, button;
+    Order order;
+    Next next;
+    const char* brief;   // 20 bytes in GBK
+    const char* sheet;   // 12-byte field
+    int32_t reportField;
+};
+
+const std::vector<Row>& rows() {
+    using O = Order;
+    using N = Next;
+    static const std::vector<Row> table = {
+        {101, 1104, O::DialogFirst, N::ShowAgain, "先张法PC梁板复核.OUT", "woj101.tex", 1028},
+        {102, 1104, O::DialogFirst, N::ShowAgain, "后张法PC梁板配筋.OUT", "woj0102.tex", 1028},
+        {103, 1104, O::DialogFirst, N::ShowAgain, "后张法PC梁板复核.OUT", "woj0103.tex", 1028},
+        {104, 1104, O::DialogFirst, N::ShowAgain, "后张法PC梁板裂缝.OUT", "woj0104.tex", 1028},
+        {201, 6, O::DialogFirst, N::ShowAgain, "先张PC轴拉杆损失.OUT", "woj201.tex", 1028},
+        {202, 6, O::DialogFirst, N::ShowAgain, "后张PC轴拉杆复核.OUT", "woj202.tex", 1028},
+        {203, 6, O::DialogFirst, N::ShowAgain, "预应力偏拉杆复核.OUT", "woj0203.tex", 1028},
+        {301, 6, O::DialogFirst, N::ShowAgain, "PC筋矩形局压计算.OUT", "woj0301.tex", 1028},
+        {302, 6, O::DialogFirst, N::ShowAgain, "PC筋圆形局压计算.OUT", "woj0302.tex", 1028},
+        {401, 1106, O::DialogFirst, N::Preview, "矩形截面受扭设计.OUT", "woj0401.tex", 1053},
+        {501, 1106, O::DialogFirst, N::Preview, "板冲切承载力计算.out", "woj0501.tex", 1050},
+        {502, 1106, O::DialogFirst, N::Preview, "无腹筋板冲切复核.out", "woj0502.tex", 1050},
+        {503, 1106, O::DialogFirst, N::Preview, "有箍筋板冲切复核.out", "woj0503.tex", 1050},
+        {504, 1106, O::DialogFirst, N::Preview, "弯起筋板冲切复核.out", "woj0504.tex", 1050},
+        {505, 1106, O::DialogFirst, N::Preview, "板柱节点冲切计算.out", "woj0505.tex", 1050},
+        {1201, 1, O::DialogFirst, N::Nothing, "受弯构件疲劳验算.OUT", "zun1201.tex", 1050},
+        {801, 1, O::FilesFirst, N::Preview, "轴拉构件裂缝宽度.OUT", "zun0801.tex", 1028},
+        {802, 1, O::FilesFirst, N::Preview, "偏拉构件裂缝宽度.OUT", "zun0802.tex", 1028},
+        {803, 1, O::FilesFirst, N::Preview, "受弯构件裂缝宽度.OUT", "zun0803.tex", 1028},
+        {804, 1, O::FilesFirst, N::Preview, "工形受弯构件裂缝.out", "zun0804.tex", 1028},
+        {805, 1, O::FilesFirst, N::Preview, "偏压构件裂缝宽度.OUT", "zun0805.tex", 1028},
+        {807, 1, O::FilesFirst, N::Nothing, "受弯构件挠度验算.OUT", "woj0807.tex", 1028},
+        {204, 1123, O::FilesFirst, N::Nothing, "单偏拉非对称筋柱.OUT", "zun0205.tex", 1028},
+        {206, 1123, O::FilesFirst, N::Nothing, "矩形受拉构件复核.out", "zun0206.tex", 1028},
+    };
+    return table;
+}
+
+const Row* rowOf(int32_t keyid, int32_t button) {
+    for (const Row& r : rows())
+        if (r.keyid == keyid && r.button == button) return &r;
+    return nullptr;
+}
+
+bool isComputeButton(int32_t id) {
+    return id == 1104 || id == 6 || id == 1106 || id == 1 || id == 1123;
+}
+
+// Opens a report file on `unit` in the project folder. On failure the user
+// is told which file, the report units already open are closed and false
+// is returned: the calculation does not run.
+bool openReport(int32_t unit, int32_t NPATH, PathText& PATH, std::string_view name) {
+    PATHANDNAMEF(NPATH, name, PATH);
+    if (openWrite(unit, PATH.trimmed()) == IOS_OK) return true;
+    fileWarning(PATH.trimmed());
+    closeUnit(9);
+    closeUnit(8);
+    return false;
+}
+
+bool openReports(const Row& r, int32_t NPATH, PathText& PATH) {
+    return openReport(8, NPATH, PATH, r.brief) && openReport(9, NPATH, PATH, r.sheet);
+}
+
+// Read mode of the dialog routine; false when its saved-input file failed.
+bool readInputs(const Calculation& calc, CalcContext& c) {
+    clearFileFailure();
+    calc.read(c);
+    if (!fileFailureReported()) return true;
+    clearFileFailure();
+    closeUnit(9);
+    closeUnit(8);
+    return false;
+}
+
+void readBack(const Row& r, int32_t NPATH, PathText& PATH) {
+    PATHANDNAMEF(NPATH, r.brief, PATH);
+    if (RDPUTSTR(PATH, computeBuffer())) WDialogPutString(r.reportField, computeBuffer().str());
+}
+
+void afterRead(const Row& r, const Calculation& calc, CalcContext& c) {
+    if (r.next == Next::ShowAgain) {
+        WDialogShow(-1, 125, 0, 2);
+    } else if (r.next == Next::Preview && calc.redraw) {
+        IGrSelect(3, 1003);
+        calc.redraw(c);
+    }
+}
+
+void calculate(const Row& r, const Calculation& calc, CalcContext& c) {
+    calc.calculate(c);
+    // A calculation closes both units itself; one that did not must not
+    // leave its report unfinished for the read-back.
+    closeUnit(9);
+    closeUnit(8);
+    readBack(r, c.NPATH, c.PATH);
+}
+
+void compute(const Row& r, int32_t& NPATH, PathText& PATH, int32_t& KEYID, int32_t& JD,
+             int32_t& JZS) {
+    const Calculation* calc = findCalculation(KEYID);
+    if (!calc || !calc->read || !calc->calculate) return;   // not built yet: nothing to compute
+    int32_t& IERR = computeIERR();
+    CalcContext c{NPATH, PATH, KEYID, IERR, JD, JZS};
+    if (r.order == Order::DialogFirst) {
+        if (!readInputs(*calc, c)) return;
+        afterRead(r, *calc, c);
+        if (!openReports(r, NPATH, PATH)) return;
+        if (IERR > 0) {
+            ERRDEALW(KEYID);
+            return;
+        }
+        WDialogPutString(1025, kComputing);
+        calculate(r, *calc, c);
+    } else {
+        if (!openReports(r, NPATH, PATH)) return;
+        WDialogPutString(1025, kComputing);
+        if (!readInputs(*calc, c)) return;
+        afterRead(r, *calc, c);
+        if (IERR > 0) {
+            ERRDEALW(KEYID);
+            return;
+        }
+        calculate(r, *calc, c);
+    }
+}
+
+// IB = 250 mm with h > 900 mm cannot be reinforced yet: say so and stop.
+bool sectionRefused(int32_t KEYID) {
+    if (KEYID != 301 && KEYID != 302) return false;
+    int32_t IB = 0, IH = 0;
+    WDialogGetInteger(1090, IB);
+    WDialogGetInteger(1120, IH);
+    if (IB != 250 || IH <= 900) return false;
+    WMessageBox(0, 3, 1, "b=250mm,h>900mm的柱暂不能配筋！", "警告！");
+    return true;
+}
+
+void reportPanel(int32_t& IPANEL, int32_t KEYID) {
+    WR(777, " KEYID=", Iw(9, KEYID));
+    const PanelHeights h = panelHeights(KEYID);
+    if (IPANEL == 0) {
+        WDialogSize(-1, h.expanded);
+        WDialogPutString(1124, "关闭简报");
+    } else {
+        if (h.compact > 0) WDialogSize(-1, h.compact);
+        WDialogPutString(1124, "打开简报");
+    }
+    IPANEL = 1 - IPANEL;
+}
+
+void closeDialog() {
+    WDialogHide();
+    WDialogUnload();
+    OPENRMENU();
+    IGrSelect(1, 0);
+    IGrClearArea();
+    WOJTITLE();
+}
+
+// The viewer of the web-opening dialogs (127, 137).
+void openingReport(int32_t NPATH, PathText& PATH, int32_t KEYID) {
+    if (KEYID != 1202 && KEYID != 1203) return;
+    PATHANDNAMEF(NPATH, KEYID == 1202 ? "梁腹矩形孔边配筋.OUT" : "梁腹圆形孔边配筋.OUT", PATH);
+    showInViewer(39, 700, 600, "查看简报：", PATH, 2, 0, 4, 4, true);
+    PreviewSizes p;
+    if (KEYID == 1202) {
+        WDialogGetInteger(1059, p.IE);
+        WDialogGetInteger(1089, p.ILH);
+    } else {
+        WDialogGetInteger(1121, p.IE);
+        WDialogGetInteger(1059, p.LHF);
+    }
+    if (const Calculation* calc = findCalculation(KEYID); calc && calc->figure) {
+        WojState& s = wojState();
+        CalcContext c{NPATH, PATH, KEYID, computeIERR(), s.JD, s.JZS};
+        IGrSelect(3, 1003);
+        calc->figure(c, p);
+    }
+}
+
+}  // namespace
+
+int32_t& computeIERR() {
+    static int32_t IERR = 0;
+    return IERR;
+}
+
+ReportText& computeBuffer() {
+    static ReportText BUF;
+    return BUF;
+}
+
+PanelHeights panelHeights(int32_t K) {
+    switch (K) {
+    case 101: case 103: case 104: return {300, 170};
+    case 102: return {300, 135};
+    case 105: case 106: return {300, 133};
+    // The dialog opens 160 high; the panel closes to the same height.
+    case 201: case 202: return {300, 160};
+    case 203: return {280, 128};
+    case 204: case 206: return {300, 105};
+    case 301: case 302: return {270, 160};
+    case 401: return {370, 215};
+    case 501: case 502: case 503: case 504: case 505: return {330, 216};
+    case 801: case 802: case 803: return {280, 134};
+    case 804: return {300, 138};
+    case 805: case 807: return {350, 178};
+    case 1201: return {330, 184};
+    default: return K > 2000 ? PanelHeights{370, 215} : PanelHeights{300, 0};
+    }
+}
+
+void fileWarning(std::string_view pathGbk) {
+    WMessageBox(0, 3, 1, std::string("文件不能打开：") + std::string(pathGbk), "警告！");
+}
+
+bool RDPUTSTR(const PathText& PATH, ReportText& BUF) {
+    BUF = "";
+    if (openRead(6, PATH.trimmed()) != IOS_OK) {
+        fileWarning(PATH.trimmed());
+        return false;
+    }
+    constexpr std::size_t kLine = 120, kStep = kLine + 2;
+    std::size_t K = 0;
+    for (int n = 0; n < 50 && K + kStep <= ReportText::size(); ++n) {
+        std::string line;
+        if (readRecord(6, line, kLine) != IOS_OK) break;
+        BUF.setSlice(K + 1, K + kLine, line);
+        BUF[K + kLine] = '\r';
+        BUF[K + kLine + 1] = '\n';
+        K += kStep;
+    }
+    closeUnit(6);
+    return true;
+}
+
+void PROCESSBUTTON(const int32_t& IDBUTTON, int32_t& NPATH, PathText& PATH, int32_t& IPANEL,
+                   int32_t& KEYID, int32_t& JD, int32_t& JZS) {
+    if (isComputeButton(IDBUTTON)) {
+        if ((IDBUTTON == 1 || IDBUTTON == 1104) && sectionRefused(KEYID)) return;
+        if (const Row* r = rowOf(KEYID, IDBUTTON)) compute(*r, NPATH, PATH, KEYID, JD, JZS);
+        return;
+    }
+    switch (IDBUTTON) {
+    case 1124:
+        reportPanel(IPANEL, KEYID);
+        break;
+    case 2:
+    case 1105:
+        closeDialog();
+        break;
+    case 1125:
+        openingReport(NPATH, PATH, KEYID);
+        break;
+    default:
+        // 1027 and 1048 belong to library dialogs that no command loads and
+        // that no calculation serves yet; 1122 has no calculation either.
+        break;
+    }
+}
+
+}  // namespace woj

@@ -1,0 +1,78 @@
+// The shell's routines and the main program's state, for the shell's own
+// files and its tests. The program's entry is runWoj() (shell/woj.h).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "runtime/text.h"
+#include "shell/registry.h"
+
+namespace woj {
+
+// The main program's storage: it lives as long as the process.
+struct WojState {
+    PathText PATH;          // PATH(1:NPATH) the project folder
+    int32_t NPATH = 11;
+    int32_t KEYID = 0;      // current calculation, set by the "输入及计算" commands
+    int32_t IPANEL = 0;     // report panel: 0 compact, 1 expanded
+    int32_t IERR = 0;       // handed to fill mode; never read
+    int32_t JD = 0;         // shared with the compute road (301, 302)
+    int32_t JZS = 0;        // shared with the compute road (201, 202, 401, 1201)
+};
+WojState& wojState();
+
+// Report text read back from a brief report: 49 lines of 120 bytes + CR LF.
+using ReportText = Chars<6000>;
+
+// ---- start-up --------------------------------------------------------------
+extern const char* const kTitlePhrase;     // the product's title phrase (12 characters)
+void WOJTITLE();                           // the about text in the current drawing area
+void SETRPATH(std::string& DSK);           // "d" or "z", plus the trace line on unit 8
+// The project folder from the path files (PATH, NPATH).
+void settleProjectFolder(PathText& PATH, int32_t& NPATH);
+// Start-up up to the event loop, then the loop; returns the exit status.
+int WOJ();
+
+// ---- menu ------------------------------------------------------------------
+void CLSERMENU(const int32_t& KGROUP);
+void OPENRMENU();
+// A menu command: "输入及计算", "查看简报" or 40001. Returns false for 40001
+// (the program stops).
+bool menuCommand(int32_t id, WojState& s);
+
+// ---- field events ----------------------------------------------------------
+void fieldEvent(int32_t value1, int32_t value2, WojState& s);
+
+// ---- report viewer ---------------------------------------------------------
+int32_t KHAVETDATA(const int32_t& NPATH, PathText& PATH, const int32_t& IMSG,
+                   std::string_view NAME);
+// The "查看简报" command of a calculation; false when id is none of them.
+bool viewReport(int32_t commandId, WojState& s);
+// A child viewer on PATH until its close request (the events meanwhile are dropped).
+void showInViewer(int32_t style, int32_t width, int32_t height, std::string_view title,
+                  const PathText& PATH, int32_t a, int32_t b, int32_t c, int32_t d,
+                  bool anyWindowCloses);
+
+// ---- compute road and the other buttons -------------------------------------
+void PROCESSBUTTON(const int32_t& IDBUTTON, int32_t& NPATH, PathText& PATH, int32_t& IPANEL,
+                   int32_t& KEYID, int32_t& JD, int32_t& JZS);
+// Reads the brief report PATH into BUF; false (BUF blank) when it cannot be opened.
+bool RDPUTSTR(const PathText& PATH, ReportText& BUF);
+void ERRDEALW(const int32_t& KEYID);
+// The report-panel heights of KEYID; compact 0 means "leave the size".
+struct PanelHeights { int32_t expanded, compact; };
+PanelHeights panelHeights(int32_t KEYID);
+// The compute road's own storage (input-error count and report text).
+int32_t& computeIERR();
+ReportText& computeBuffer();
+
+// "警告！" box naming a file that cannot be opened.
+void fileWarning(std::string_view pathGbk);
+
+// Texts the shell puts into dialog fields.
+extern const char* const kWaiting;     // "等待计算。。。"
+extern const char* const kComputing;   // "计算中。。。"
+extern const char* const kInputError;  // "输入数据有误，或超出软件能力！"
+
+}  // namespace woj
