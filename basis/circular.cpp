@@ -22,6 +22,10 @@ int32_t IFDNBAR(const int32_t& ID, const REAL& C) {
 
 void FDASD1T(int32_t& NBAR, REAL& ASPER, int32_t& ID, REAL& AS, const int32_t IDS[11],
              const REAL AREAS[11]) {
+    // Spreading the area over more bars only ends when some size can carry it.
+    double largest = 0.0;
+    for (int i = 0; i < 11; ++i)
+        if (AREAS[i] > largest) largest = AREAS[i];
     for (;;) {
         for (int i = 0; i < 11; ++i) {
             if (ASPER <= AREAS[i]) {
@@ -30,12 +34,12 @@ void FDASD1T(int32_t& NBAR, REAL& ASPER, int32_t& ID, REAL& AS, const int32_t ID
                 return;
             }
         }
-        // Spreading the area over two more bars must make progress, or the
-        // search would never end (a NaN or infinite area, or no usable size).
+        // A NaN or infinite area, no usable size, or a spread that no longer
+        // shrinks the area would never end the search.
         const bool room = NBAR <= INT32_MAX - 2;
         const int32_t next = room ? NBAR + 2 : NBAR;
         const REAL spread = (next - 2) * static_cast<double>(ASPER) / next;
-        if (!room || !std::isfinite(static_cast<double>(ASPER)) || !(spread < ASPER)) {
+        if (!room || !std::isfinite(static_cast<double>(ASPER)) || !(largest > 0.0) || !(spread < ASPER)) {
             WR(8, " ERROR in FDASD1T, ASPER=", Fw(12, 1, ASPER), " NBAR=", Iw(6, NBAR));
             ID = 0;
             AS = kNaN;
