@@ -1,0 +1,138 @@
+// Prestressing data by code and the option lists of the prestressed dialogs.
+#include <cmath>
+
+#include "prestressed/pcoptions.h"
+#include "prestressed/zunpc0.h"
+#include "tests/prestressed/pc_fixture.h"
+
+namespace woj::test {
+namespace {
+
+using Helpers = PrestressedTest;
+
+TEST_F(Helpers, SteelKindGivesStrengthModulusAndNamesItsClass) {
+    struct Case { int32_t jss; float fpy, ep; const char* u8; const char* u9; };
+    const Case cases[] = {
+        {1866, 1320, 195000, " 钢绞线1860MPa, 设计值Fpy=1320.MPa", "钢绞线1860MPa,\\ 设计值$f_{py}=1320.MPa$\\\\[9pt]"},
+        {1577, 1110, 195000, " 钢绞线1570MPa, 设计值Fpy=1110.MPa", "钢绞线1570MPa,\\ 设计值$f_{py}=1110.MPa$\\\\[9pt]"},
+        {1080, 770, 200000, " 预应力螺纹钢筋1080MPa, 设计值Fpy= 770.MPa", "预应力螺纹钢筋1080MPa,\\ 设计值$f_{py}= 770.MPa$\\\\[9pt]"},
+        {1720, 1220, 195000, " 钢绞线1720MPa, 设计值Fpy=1220.MPa", "钢绞线1720MPa,\\ 设计值$f_{py}=1220.MPa$\\\\[9pt]"},
+    };
+    for (const Case& c : cases) {
+        REAL ep = 0.0f, fpy = 0.0f;
+        SUBGETFPY(1, c.jss, ep, fpy);
+        EXPECT_EQ(fpy, c.fpy) << c.jss;
+        EXPECT_EQ(ep, c.ep) << c.jss;
+    }
+    auto u8 = lines(8), u9 = lines(9);
+    ASSERT_EQ(u8.size(), 4u);
+    ASSERT_EQ(u9.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(u8[i], cases[i].u8);
+        EXPECT_EQ(u9[i], cases[i].u9);
+    }
+}
+
+TEST_F(Helpers, WireOf1470WithOtherLayoutIsAnEnumeratedItem) {
+    REAL ep, fpy;
+    SUBGETFPY(2, 1470, ep, fpy);
+    SUBGETFPY(2, 1570, ep, fpy);
+    auto u9 = lines(9);
+    ASSERT_EQ(u9.size(), 2u);
+    EXPECT_EQ(u9[0], "\\hspace{2em}3、消除应力钢丝1470MPa,\\ 设计值$f_{py}=1040.MPa$\\\\");
+    EXPECT_EQ(u9[1], "消除应力钢丝1570MPa,\\ 设计值$f_{py}=1110.MPa$\\\\[9pt]");
+}
+
+TEST_F(Helpers, UnknownSteelKindWritesNothingAndKeepsValues) {
+    REAL ep = 1.0f, fpy = 2.0f;
+    SUBGETFPY(1, 650, ep, fpy);
+    EXPECT_EQ(ep, 1.0f);
+    EXPECT_EQ(fpy, 2.0f);
+    EXPECT_TRUE(report(8).empty());
+}
+
+TEST_F(Helpers, DuctAndMethodLine) {
+    WRT9(5, 2);
+    WRT9(3, 0);
+    WRT9(1, 1);
+    WRT9(6, 1);
+    auto u9 = lines(9);
+    ASSERT_EQ(u9.size(), 3u);
+    EXPECT_EQ(u9[0], "孔成型方式和张拉法：无粘结预应力筋;\\ 后张法\\\\[5pt]");
+    EXPECT_EQ(u9[1], "孔成型方式和张拉法：预埋钢管;\\ 后张法\\\\[5pt]");
+    EXPECT_EQ(u9[2], "孔成型方式和张拉法：预埋金属波纹管;\\ 先张法\\\\[5pt]");
+}
+
+TEST_F(Helpers, FrictionAndWobbleCoefficients) {
+    EXPECT_FLOAT_EQ(GETRMU(1230, 4), 0.60f);
+    EXPECT_FLOAT_EQ(GETRMU(980, 1), 0.50f);
+    EXPECT_FLOAT_EQ(GETRMU(1866, 2), 0.15f);
+    EXPECT_FLOAT_EQ(GETRMU(1470, 5), 0.09f);
+    EXPECT_EQ(report(8), "");
+    openWrite(8, kOut);
+    GETRMU(980, 5);
+    auto u8 = lines(8), u9 = lines(9);
+    EXPECT_EQ(u8, std::vector<std::string>{" 错误！！！预应力螺纹钢筋,\\ 没有无粘结预应力筋相应的μ值"});
+    EXPECT_EQ(u9, std::vector<std::string>{"错误！！！预应力螺纹钢筋,\\ 没有无粘结预应力筋相应的$\\mu$值\\\\[9pt]"});
+    REAL k = 7.0f;
+    GTKAPPA(4, k);
+    EXPECT_FLOAT_EQ(k, 0.0014f);
+    GTKAPPA(9, k);
+    EXPECT_FLOAT_EQ(k, 0.0014f);
+}
+
+TEST_F(Helpers, ControlStressFromClassAndCoefficient) {
+    EXPECT_FLOAT_EQ(CSIGCON(1860, 0.75f), 1395.0f);
+    EXPECT_EQ(lines(9), std::vector<std::string>{
+                            "\\hspace{3.5em}预应力水平0.75张拉控制应力$\\sigma_{con}=0.75\\times 1860= 1395.0N/mm^2$\\\\"});
+}
+
+TEST_F(Helpers, ListsWithNoSelectionReadAsTheirDefaults) {
+    int32_t ics = 0, jss = 0, kd = 0;
+    REAL ep;
+    GTCOMBPC(1035, listConcretePC(), ics);
+    GTCOMBEP(1051, listEp(), ep);
+    GTCOMPCJ(1037, listSteelKind(), jss);
+    GTCOMKD(1039, listDuctKind(), kd);
+    EXPECT_EQ(ics, 30);
+    EXPECT_EQ(ep, 190000.0f);
+    EXPECT_EQ(jss, 980);
+    EXPECT_EQ(kd, 1);
+}
+
+TEST_F(Helpers, SettersSelectTheEntryOfACode) {
+    struct Case { double ep; int32_t entry; };
+    for (Case c : {Case{199999.9, 3}, Case{199999.7, 1}, Case{195000.0, 2}, Case{205000.1, 4}}) {
+        STCOMBEP(c.ep, 1051, listEp());
+        int32_t n = 0;
+        WDialogGetMenu(1051, n);
+        EXPECT_EQ(n, c.entry) << c.ep;
+    }
+    struct Code { int32_t jss, entry; };
+    for (Code c : {Code{1570, 2}, Code{1577, 4}, Code{1866, 6}, Code{650, 8}, Code{1230, 10}}) {
+        STCOMPCJ(c.jss, 1037, listSteelKind());
+        int32_t n = 0, back = 0;
+        WDialogGetMenu(1037, n);
+        EXPECT_EQ(n, c.entry) << c.jss;
+        GTCOMPCJ(1037, listSteelKind(), back);
+        EXPECT_EQ(back, c.jss == 650 ? 980 : c.jss);
+    }
+    for (int32_t grade : {25, 32}) {
+        STCOMBPC(grade, 1035, listConcretePC());
+        int32_t back = 0;
+        GTCOMBPC(1035, listConcretePC(), back);
+        EXPECT_EQ(back, 30) << grade;
+    }
+    STCOMBPC(45, 1035, listConcretePC());
+    STCOMBPC(80, 1035, listConcretePC());
+    const tk::Field* f = tk::model().currentDialog()->field(1035);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->entries.size(), 11u);
+    EXPECT_EQ(f->selected, 11);
+    STCOMKD(3, 1039, listDuctKind());
+    f = tk::model().currentDialog()->field(1039);
+    EXPECT_EQ(f->entries[2], "      预埋钢管");
+}
+
+}  // namespace
+}  // namespace woj::test

@@ -1,0 +1,109 @@
+// WOJ-201: capacity, section and the losses of a pretensioned tie.
+#include "prestressed/zunpc0.h"
+#include "prestressed/zunpc1.h"
+#include "tests/prestressed/pc_fixture.h"
+
+namespace woj::test {
+namespace {
+
+class Zun1501 : public PrestressedTest {
+protected:
+    // b = h = 200, a = 5, C40, HRB400, strand 1860, dt = 20, f'cu = 30,
+    // Ap = 500, As = 400, Ep = 195000, psi = 0.75, tendon 20 m.
+    struct In {
+        int32_t IB = 200, IH = 200, IA = 5, ICS = 40, ISS = 400, JSS = 1866, IT = 20, KSC = 1, IFUK = 30,
+                LENGTH = 8000;
+        REAL AP = 500.0f, AS = 400.0f, EP = 195000.0f, PSI = 0.75f, XLENG = 20.0f;
+    } in;
+    void run() {
+        ZUN1501P(in.IB, in.IH, in.IA, in.ICS, in.ISS, in.JSS, in.IT, in.KSC, in.IFUK, in.LENGTH, in.AP,
+                 in.AS, in.EP, in.PSI, in.XLENG);
+    }
+};
+
+// Worked by hand: Ec(C40) = 32500, alphaEs = 6.1538, alphaEp = 6.0;
+// A0 = 39600 + 2461.5 + 5 x 500 = 44561.5; sigma_con = 0.75 x 1860 = 1395;
+// l1 = 5 x 195000 / 20000 = 48.75; l3 = 40; l4 = 0.4 x 0.25 x 1395 = 139.5;
+// pcI = 1166.75 x 500 / 44561.5 = 13.09; rho = 450 / 44561.5 = 0.0101;
+// l5 = (60 + 340 x 13.0915 / 30) / 1.15147 = 180.96; total 409.21.
+TEST_F(Zun1501, HandCheckedLosses) {
+    run();
+    EXPECT_FALSE(isOpen(8));
+    EXPECT_FALSE(isOpen(9));
+    const std::vector<std::string> expected = {
+        " b= 200;h= 200mm",
+        " 钢绞线1860MPa, 设计值Fpy=1320.MPa",
+        " C40;Fy=360.;Fpy=1320.MPa;ψ=0.75",
+        " 一、承载力验算",
+        " Nu=Fy×As+Fpy×Ap=360.×  400.0+1320.×  500.0=  804000.N",
+        " 二、使用阶段抗裂验算",
+        " 1)截面几何特性计算",
+        " ①混凝土截面面积Ac",
+        " Ac=B×H-As= 200× 200-  400.0=   39600.mm^2",
+        " ②非预应力钢筋与混凝土弹性模量之比αEs=Es/Ec=6.15",
+        " ③预应力钢筋与混凝土弹性模量之比αEp=Ep/Ec=6.00",
+        " ④净截面面积An=Ac+αEs×As=   39600.+6.15×  400.0=   42062.mm^2",
+        " ⑤换算截面面积",
+        " A0=Ac+αEs×As+(αEp-1)×Ap=   39600.+6.15×  400.0+5.00×  500.0=   44562.mm^2",
+        " 2)张拉控制应力计算",
+        " σcon=ψFptk=0.75×1860.=1395.0MPa",
+        " 3)预应力损失值计算",
+        " ①锚具变形损失",
+        " σl1=(a/l)Es=(  5/   20000.)×195000.=  48.75MPa",
+        " ②温度损失",
+        " σl3=2×△t=2× 20=  40.MPa",
+        " ③钢筋应力松弛损失(普通松弛)",
+        " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(1395./1860-0.5)×1395.=139.50MPa",
+        " ④第一批预应力损失σlI=σl1+σl3+σl4= 48.75+ 40.00+139.50=228.25MPa",
+        " ⑤混凝土收缩、徐变损失",
+        " σpcI=Np/A0=(σcon-σlI)Ap/A0=( 1395.-228.25)×  500.0/   44562.=  13.09MPa",
+        " ρ=0.5×(Ap+As)/A0=0.5×(  500.0+  400.0)/   44562.= 0.0101",
+        " σl5=(60+340σpcI/Fcuk)/(1+15ρ)",
+        " =(60+340×  13.09/30)/(1+15× 0.0101)= 180.96MPa",
+        " ⑥总预应力损失",
+        " σl=σlI+σl5= 228.25+ 180.96= 409.21MPa",
+        " 总预应力损失σlII= 409.21MPa",
+    };
+    EXPECT_EQ(lines(8), expected);
+    EXPECT_EQ(status(), "总预应力损失σlII=409.21MPa");
+    auto u9 = lines(9);
+    ASSERT_FALSE(u9.empty());
+    EXPECT_EQ(u9.back(), "\\end{document}");
+    EXPECT_TRUE(hasLine(u9, "$\\sigma_{l1}=(a/l)E_p=(  5/   20000.)\\times195000.=  48.75MPa$\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "$\\sigma_{l5}=\\frac{60+340\\frac{\\sigma_{pcI}}{f_{cu}}}{1+15\\rho}$"));
+    EXPECT_TRUE(hasLine(u9, "$=\\frac{60+340\\times\\frac{  13.09}{30}}{1+15\\times0.0101}= 180.96MPa$\\\\[9pt]"));
+}
+
+// Which relaxation formula applies, by steel kind, class and psi.
+TEST_F(Zun1501, RelaxationBranches) {
+    struct Case { int32_t jss, ksc; float psi; const char* u8line; const char* u9piece; };
+    const Case cases[] = {
+        // a threaded bar takes 0.03 sigma_con whatever the class
+        {980, 1, 0.75f, " σl4=0.03σcon=0.03× 735.0= 22.05MPa", "0.03\\sigma_{con}=0.03\\times 735.0= 22.05MPa"},
+        // low relaxation: psi 0.70 still takes the 0.125 formula, 0.71 the 0.2 one
+        {1866, 2, 0.70f, nullptr, "=0.125( 0.70-0.5)\\times1302.= 32.55MPa"},
+        {1866, 2, 0.71f, nullptr, "=0.2( 0.71-0.575)\\times1321.= 35.66MPa"},
+        // ordinary relaxation below 0.5: a negative loss, printed and summed
+        {1470, 1, 0.45f, " σl4=0.4(σcon/Fptk-0.5)σcon=0.4( 662./1470-0.5)× 662.=-13.23MPa", nullptr},
+    };
+    for (const Case& c : cases) {
+        openWrite(8, kOut);
+        openWrite(9, kTex);
+        in.JSS = c.jss;
+        in.KSC = c.ksc;
+        in.PSI = c.psi;
+        run();
+        auto u8 = lines(8);
+        std::string u9 = report(9);
+        if (c.u8line) EXPECT_TRUE(hasLine(u8, c.u8line)) << c.jss << " " << c.psi;
+        if (c.u9piece) EXPECT_NE(u9.find(c.u9piece), std::string::npos) << c.jss << " " << c.psi;
+        if (c.ksc == 2 && !isThreadedBar(c.jss)) {
+            // the brief report names the low-relaxation branch but gives no formula
+            EXPECT_TRUE(hasLine(u8, " ③钢筋应力松弛损失(低松弛)"));
+            for (const auto& l : u8) EXPECT_EQ(l.find("σl4=0."), std::string::npos);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace woj::test

@@ -1,0 +1,163 @@
+// WOJ-202: capacity, sections, control stress, losses, crack resistance and
+// the stress at tensioning of a post-tensioned tie.
+#include "prestressed/zunpc1.h"
+#include "tests/prestressed/pc_fixture.h"
+
+namespace woj::test {
+namespace {
+
+class Zun1502 : public PrestressedTest {
+protected:
+    // b = h = 300, two 50 mm ducts, C40, HRB400, strand 1860, f'cu = 30,
+    // l = 8500, Ap = 800, As = 400, kappa = 0.0015, Ep = 195000, psi = 0.75,
+    // N = 1000 kN, Nk = 700 kN.
+    struct In {
+        int32_t IB = 300, IH = 300, IA = 5, IFUK = 30, IDG = 50, ICS = 40, ISS = 400, JSS = 1866, JZS = 2,
+                IT = 0, KD = 1, KSC = 1, KZY = 0, LENGTH = 8500;
+        REAL AP = 800.0f, AS = 400.0f, CK = 0.0015f, CMU = 0.25f, EP = 195000.0f, PSI = 0.75f,
+             ZL = 1000.0f, ZLK = 700.0f;
+    } in;
+    void run() {
+        ZUN1502P(in.IB, in.IH, in.IA, in.IFUK, in.IDG, in.ICS, in.ISS, in.JSS, in.JZS, in.IT, in.KD, in.KSC,
+                 in.KZY, in.LENGTH, in.AP, in.AS, in.CK, in.CMU, in.EP, in.PSI, in.ZL, in.ZLK);
+    }
+    void rerun() {
+        openWrite(8, kOut);
+        openWrite(9, kTex);
+        run();
+    }
+};
+
+// Worked by hand: Nu = 1320 x 800 + 360 x 400 = 1.2e6 N >= 1000 kN;
+// Ac = 90000 - 2 x 3.1416 x 2500 / 4 - 400 = 85673; An = 88134.5,
+// A0 = 92934.5; l1 = 5 x 195000 / 8500 = 114.71; l2 = 1395 (1 - e^-0.01275)
+// = 17.67; l4 = 139.5; pcI = 1262.62 x 800 / 88134.5 = 11.46 (< 15);
+// rho = 1200 / 176269 = 0.0068; l5 = (55 + 114.6) / 1.1021 = 153.89;
+// total 425.77; pc = (969.23 x 800 - 153.89 x 400) / 88134.5 = 8.10;
+// ck = 700000 / 92934.5 = 7.53; cc = 1395 x 800 / 88134.5 = 12.66 <= 16.08.
+TEST_F(Zun1502, HandCheckedRun) {
+    run();
+    const std::vector<std::string> expected = {
+        " b= 300;h= 300;D= 50mm,孔数= 2;拉力N=  1000.0,Nk=   700.0kN",
+        " 钢绞线1860MPa, 设计值Fpy=1320.MPa",
+        " C40;Fy=360.;Fpy=1320.MPa;ψ=0.75",
+        " 一、承载力验算",
+        " Nu=Fy×As+Fpy×Ap=360.×  400.0+1320.×  800.0= 1200000.N",
+        " Nu≥γ0×N=1.0× 1000.0=  1000.00kN,满足承载力要求！",
+        " 二、使用阶段抗裂验算",
+        " 1)截面几何特性计算",
+        " ①混凝土截面面积Ac",
+        " Ac=B×H-nπ×D×D/4-As= 300× 300- 2×π× 50× 50/4-  400.0=   85673.mm^2",
+        " ②非预应力钢筋与混凝土弹性模量之比αEs=Es/Ec=6.15",
+        " ③预应力钢筋与混凝土弹性模量之比αEp=Ep/Ec=6.00",
+        " ④净截面面积An=Ac+αEs×As=   85673.+6.15×  400.0=   88135.mm^2",
+        " ⑤换算截面面积",
+        " A0=Ac+αEs×As+αEp×Ap=   85673.+6.15×  400.0+6.00×   800.00=   92935.mm^2",
+        " 2)张拉控制应力计算",
+        " σcon=ψFptk=0.75×1860.=1395.0MPa",
+        " 3)预应力损失值计算",
+        " ①锚具变形损失",
+        " σl1=(a/l)Es=(  5/  8500)×195000.= 114.71MPa",
+        " ②孔道摩擦损失",
+        " σl2=σcon[1-1/e^(kx+μθ)]=1395.×[(1-1/e^(0.0015×    8)]=  17.67MPa",
+        " ③第一批预应力损失σlI=σl1+σl2=114.71+ 17.67=132.38MPa",
+        " ④钢筋应力松弛损失(普通松弛)",
+        " σl4=0.4(σcon/Fptk-0.5)σcon=0.4( 0.75-0.5)×1395.=139.50MPa",
+        " ⑤混凝土收缩、徐变损失",
+        " σpcI=Np/An=(σcon-σlI)Ap/An=( 1395.-132.38)×  800.0/   88135.=  11.46MPa",
+        " ρ=(Ap+As)/(2An)=(   800.00+  400.0)/(   88135.)= 0.0068",
+        " σl5=(55+300σpcI/F\"cuk)/(1+15ρ)",
+        " =(55+300×  11.46/30)/(1+15× 0.0068)= 153.89MPa",
+        " ⑥总预应力损失",
+        " σl=σlI+σl4+σl5= 132.38+ 139.50+ 153.89= 425.77MPa",
+        " 4)抗裂验算",
+        " ①混凝土有效预压应力",
+        " σpc=[(σcon-σl)Ap-σl5×As]/An=[( 1395.-425.77)×  800.0- 153.89×  400.0]/   88135.=   8.10MPa",
+        " ②荷载效应标准组合下的混凝土应力",
+        " σck=Nk/A0=    700000./   92935.=   7.53MPa",
+        " σck-σpc=   7.53-   8.10=  -0.57MPa",
+        " σck-σpc≤Ftk= 2.39MPa,满足抗裂要求",
+        " 三、施工阶段混凝土应力验算",
+        " σcc=σcon×Ap/An= 1395.0×  800.0/   88135.=  12.66MPa",
+        " σcc≤0.8Fck=0.8×20.1=16.08MPa,满足混凝土应力要求",
+    };
+    EXPECT_EQ(lines(8), expected);
+    EXPECT_EQ(status(), "满足抗裂要求！满足施工阶段混凝土应力要求！");
+    auto u9 = lines(9);
+    ASSERT_FALSE(u9.empty());
+    EXPECT_EQ(u9.back(), "\\end{document}");
+    EXPECT_TRUE(hasLine(u9, "孔成型方式和张拉法：预埋金属波纹管;\\ 后张法\\\\[5pt]"));
+    EXPECT_TRUE(hasLine(u9, "$\\sigma_{l5}=\\frac{55+300\\sigma_{pcI}/f\"_{cu}}{1+15\\rho}$"));
+    EXPECT_TRUE(hasLine(u9, "$A_c=bh-n\\pi D^2/4-A_s= 300\\times 300- 2\\times3.1416\\times 50^2/4-  400.0=   85673.mm^2$\\\\[9pt]"));
+}
+
+TEST_F(Zun1502, FailedCapacityEndsTheRun) {
+    in.ZL = 1200.0f;
+    in.KZY = 1;   // 1.1 x 1200 = 1320 kN > 1200 kN
+    run();
+    auto u8 = lines(8);
+    EXPECT_EQ(u8.back(), " Nu<γ0×N=1.1× 1200.0=  1320.00kN,不满足承载力要求！");
+    auto u9 = lines(9);
+    ASSERT_GE(u9.size(), 2u);
+    EXPECT_EQ(u9[u9.size() - 2], "$N_u<\\gamma_0N=  1320.00kN$不满足承载力要求。\\\\[9pt]");
+    EXPECT_EQ(u9.back(), "\\end{document}");
+    EXPECT_EQ(status(), "Nu<γ0×N,不满足承载力要求！");
+    EXPECT_FALSE(isOpen(8));
+    EXPECT_FALSE(isOpen(9));
+}
+
+TEST_F(Zun1502, CapacityEqualToTheForceSatisfies) {
+    in.ZL = 1200.0f;   // 1.0 x 1200 kN = Nu exactly
+    run();
+    EXPECT_TRUE(hasLine(lines(8), " Nu≥γ0×N=1.0× 1200.0=  1200.00kN,满足承载力要求！"));
+}
+
+TEST_F(Zun1502, PrecompressionAboveHalfTheCubeStrengthStops) {
+    in.AP = 2000.0f;   // sigma_pcI about 28 N/mm2 > 15
+    in.ZL = 100.0f;
+    run();
+    auto u8 = lines(8);
+    EXPECT_EQ(u8.back(), " σpc>F\"cu/2= 30.0/2，不符合GB50010-2010第10.2.5条！");
+    auto u9 = lines(9);
+    EXPECT_EQ(u9[u9.size() - 2], "$\\sigma_{pc}>f\"_{cu}/2= 30.0/2$，不符合GB50010-2010第10.2.5条！\\\\[9pt]");
+    EXPECT_EQ(status(), "σpc>F\"cu/2=30.0/2，不符合GB50010-2010第10.2.5条！");
+}
+
+TEST_F(Zun1502, AnchorMouthLossLowersTheControlStress) {
+    in.IT = 15;
+    run();
+    auto u8 = lines(8);
+    EXPECT_TRUE(hasLine(u8, " σcon=ψFptk-d=0.75×1860.-  15=1380.0MPa"));
+    EXPECT_TRUE(hasLine(lines(9), "$\\sigma_{con}=\\psi f_{ptk}-d=0.75\\times1860.-  15=1380.0MPa$\\\\[9pt]"));
+}
+
+// d = 20, psi 0.75, low relaxation: r = 1375 / 1860 = 0.739 > 0.7, so the
+// 0.2 formula; ordinary relaxation prints psi itself.
+TEST_F(Zun1502, RelaxationRatioWithAnchorMouthLoss) {
+    in.IT = 20;
+    in.KSC = 2;
+    run();
+    EXPECT_NE(report(9).find("=0.2( 0.74-0.575)\\times1375.="), std::string::npos);
+    in.KSC = 1;
+    rerun();
+    EXPECT_TRUE(hasLine(lines(8), " σl4=0.4(σcon/Fptk-0.5)σcon=0.4( 0.75-0.5)×1375.=137.50MPa"));
+}
+
+TEST_F(Zun1502, ServiceVerdictsSelectTheMessage) {
+    struct Case { float nk; int32_t ifuk; const char* message; };
+    const Case cases[] = {
+        {700.0f, 30, "满足抗裂要求！满足施工阶段混凝土应力要求！"},
+        {1200.0f, 30, "不满足抗裂要求！满足施工阶段混凝土应力要求！"},
+        {700.0f, 23, "满足抗裂要求！不满足施工阶段混凝土应力要求！"},
+        {1200.0f, 23, "不满足抗裂要求！不满足施工阶段混凝土应力要求！"},
+    };
+    for (const Case& c : cases) {
+        in.ZLK = c.nk;
+        in.IFUK = c.ifuk;
+        rerun();
+        EXPECT_EQ(status(), c.message) << c.nk << " " << c.ifuk;
+    }
+}
+
+}  // namespace
+}  // namespace woj::test
