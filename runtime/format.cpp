@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cfenv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -36,26 +37,38 @@ struct Decimal {
     char at(int i) const { return i >= 0 && i < static_cast<int>(digits.size()) ? digits[i] : '0'; }
 };
 
-// The exact decimal expansion of a finite double: glibc prints every digit
-// when asked for enough of them (a double never needs more than 767).
-Decimal exactDecimal(double x) {
+// The first `sig` significant digits of |x| (finite), exactly: glibc prints
+// the exact expansion of a double, and rounding toward zero while it does
+// makes it cut the digits rather than round them, so the caller can round
+// once, by its own rule.
+Decimal leadingDigits(double x, int sig) {
     Decimal r;
     if (x == 0) return r;
-    char buf[800];
-    std::snprintf(buf, sizeof buf, "%.780e", std::fabs(x));
+    sig = std::clamp(sig, 1, 800);
+    char buf[840];
+    const int mode = std::fegetround();
+    std::fesetround(FE_TOWARDZERO);
+    std::snprintf(buf, sizeof buf, "%.*e", sig - 1, std::fabs(x));
+    std::fesetround(mode);
     const char* p = buf;
     for (; *p != 'e'; ++p)
         if (std::isdigit(static_cast<unsigned char>(*p))) r.digits.push_back(*p);
     r.exp = std::atoi(p + 1) + 1;
-    r.digits.erase(r.digits.find_last_not_of('0') + 1);
     return r;
+}
+
+// An upper bound, off by at most one, of the place of the leading digit.
+int decimalExponent(double x) {
+    int e2 = 0;
+    std::frexp(x, &e2);
+    return static_cast<int>(std::ceil(e2 * 0.30103)) + 1;
 }
 
 // Keeps `keep` leading digits, rounding half away from zero: the first
 // dropped digit decides, since the expansion is exact.
 Decimal roundDigits(Decimal d, int keep) {
-    if (keep >= static_cast<int>(d.digits.size())) return d;
     if (keep < 0) return {};
+    if (keep >= static_cast<int>(d.digits.size())) return d;
     bool up = d.digits[keep] >= '5';
     d.digits.resize(keep);
     if (up) {
@@ -90,7 +103,7 @@ std::string fmtI(int w, int32_t v) {
 std::string fmtF(int w, int d, double v) {
     if (!std::isfinite(v)) return special(w, v);
     d = std::max(d, 0);
-    Decimal r = exactDecimal(v);
+    Decimal r = leadingDigits(v, decimalExponent(v) + d + 2);
     r = roundDigits(r, r.exp + d);
     std::string ip, fp;
     for (int i = 0; i < r.exp; ++i) ip += r.at(i);
@@ -103,7 +116,7 @@ std::string fmtF(int w, int d, double v) {
 std::string fmtE(int w, int d, double v, int e) {
     if (!std::isfinite(v)) return special(w, v);
     if (d <= 0) return stars(w);
-    Decimal r = roundDigits(exactDecimal(v), d);
+    Decimal r = roundDigits(leadingDigits(v, d + 1), d);
     int x = r.digits.empty() ? 0 : r.exp;
     int ax = std::abs(x);
     std::string expo = x < 0 ? "-" : "+";
@@ -132,7 +145,7 @@ std::string fmtG(int w, int d, double v, int e) {
     if (v == 0) {
         fd = d - 1;
     } else {
-        Decimal r = roundDigits(exactDecimal(v), d);
+        Decimal r = roundDigits(leadingDigits(v, d + 1), d);
         if (r.exp >= 0 && r.exp <= d) fd = d - r.exp;  // 0.1 <= |v| < 10**d once rounded
     }
     if (fd < 0) return fmtE(w, d, v, e);
