@@ -47,12 +47,12 @@ Field makeField(const ControlTemplate& c) {
 
 // The fields of a radio group: the button `first` and the ones after it up to
 // the next group start.
-std::vector<Field*> radioGroupFrom(Dialog& d, int32_t first) {
-    std::vector<Field*> out;
-    Field* f0 = d.field(first);
+std::vector<const Field*> radioGroupFrom(const Dialog& d, int32_t first) {
+    std::vector<const Field*> out;
+    const Field* f0 = d.field(first);
     if (!f0 || f0->kind != FieldKind::Radio) return out;
     bool in = false;
-    for (Field& f : d.fields) {
+    for (const Field& f : d.fields) {
         if (&f == f0) in = true;
         if (!in || f.kind != FieldKind::Radio) continue;
         if (f.radioGroup != f0->radioGroup) break;
@@ -578,10 +578,16 @@ int32_t Model::putMenu(int32_t field, const std::vector<std::string>& texts, int
     return 0;
 }
 
-bool Model::getString(int32_t field, std::string& text) const {
+const Field* Model::readField(int32_t id) const {
     const Dialog* d = cur();
-    const Field* f = d ? d->field(field) : nullptr;
-    if (!f) return fail(1006, field), false;
+    const Field* f = d ? d->field(id) : nullptr;
+    if (!f) fail(1006, id);
+    return f;
+}
+
+bool Model::getString(int32_t field, std::string& text) const {
+    const Field* f = readField(field);
+    if (!f) return false;
     if (f->kind == FieldKind::ComboBox)
         text = f->selected >= 1 ? f->entries[static_cast<std::size_t>(f->selected - 1)] : std::string();
     else
@@ -590,9 +596,8 @@ bool Model::getString(int32_t field, std::string& text) const {
 }
 
 bool Model::getInteger(int32_t field, int32_t& value) const {
-    const Dialog* d = cur();
-    const Field* f = d ? d->field(field) : nullptr;
-    if (!f) return fail(1006, field), false;
+    const Field* f = readField(field);
+    if (!f) return false;
     if (f->kind == FieldKind::ComboBox)
         value = f->selected;
     else
@@ -601,26 +606,22 @@ bool Model::getInteger(int32_t field, int32_t& value) const {
 }
 
 bool Model::getReal(int32_t field, double& value) const {
-    const Dialog* d = cur();
-    const Field* f = d ? d->field(field) : nullptr;
-    if (!f) return fail(1006, field), false;
+    const Field* f = readField(field);
+    if (!f) return false;
     value = textValue(f->text);
     return true;
 }
 
 bool Model::getCheck(int32_t field, int32_t& state) const {
-    const Dialog* d = cur();
-    const Field* f = d ? d->field(field) : nullptr;
-    if (!f) return fail(1006, field), false;
+    const Field* f = readField(field);
+    if (!f) return false;
     state = f->checked;
     return true;
 }
 
 bool Model::getRadio(int32_t firstField, int32_t& index) const {
-    Model& self = const_cast<Model&>(*this);
-    Dialog* d = self.cur();
-    if (!d || !d->field(firstField)) return fail(1006, firstField), false;
-    std::vector<Field*> group = radioGroupFrom(*d, firstField);
+    if (!readField(firstField)) return false;
+    std::vector<const Field*> group = radioGroupFrom(*cur(), firstField);
     for (std::size_t i = 0; i < group.size(); ++i)
         if (group[i]->checked) {
             index = static_cast<int32_t>(i + 1);
@@ -632,9 +633,8 @@ bool Model::getRadio(int32_t firstField, int32_t& index) const {
 }
 
 bool Model::getMenu(int32_t field, int32_t& selected) const {
-    const Dialog* d = cur();
-    const Field* f = d ? d->field(field) : nullptr;
-    if (!f) return fail(1006, field), false;
+    const Field* f = readField(field);
+    if (!f) return false;
     selected = f->selected;
     return true;
 }

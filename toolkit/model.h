@@ -362,6 +362,7 @@ private:
     Dialog* cur() { return mutableDialog(current_); }
     const Dialog* cur() const { return dialog(current_); }
     Field* curField(int32_t id);
+    const Field* readField(int32_t id) const;   // error 1006 when missing
     DisplayList* mutableTarget();
     MenuItem* findMenu(int32_t id);
     bool queueFieldEvent(const Dialog& d, int32_t v1, int32_t v2);
