@@ -10,13 +10,17 @@ namespace woj {
 std::vector<std::string> ListTexts::entries(int32_t n, int32_t length) const {
     std::vector<std::string> out;
     if (n <= 0 || length <= 0) return out;
-    out.reserve(static_cast<std::size_t>(n));
     const std::size_t len = static_cast<std::size_t>(length);
-    for (int32_t i = 0; i < n; ++i) {
-        const std::size_t from = static_cast<std::size_t>(i) * len;
-        out.push_back(padTo(from < bytes_.size() ? std::string_view(bytes_).substr(from, len)
-                                                 : std::string_view(),
-                            len));
+    const bool packed = items_.size() == 1 && n > 1;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
+        std::string_view text;
+        if (packed) {
+            const std::string& all = items_[0];
+            if (i * len < all.size()) text = std::string_view(all).substr(i * len, len);
+        } else if (i < items_.size()) {
+            text = items_[i];
+        }
+        out.push_back(padTo(text, len));
     }
     return out;
 }

@@ -22,29 +22,28 @@ namespace woj {
 class ListTexts {
 public:
     ListTexts() = default;
-    ListTexts(const char* packed) : bytes_(packed) {}                     // NOLINT
-    ListTexts(std::string_view packed) : bytes_(packed) {}                // NOLINT
-    ListTexts(const std::string& packed) : bytes_(packed) {}              // NOLINT
-    ListTexts(std::initializer_list<std::string_view> items) { for (auto s : items) bytes_ += s; }
-    ListTexts(const std::vector<std::string>& items) { for (const auto& s : items) bytes_ += s; }  // NOLINT
+    ListTexts(const char* packed) : items_{std::string(packed)} {}               // NOLINT
+    ListTexts(std::string_view packed) : items_{std::string(packed)} {}          // NOLINT
+    ListTexts(const std::string& packed) : items_{packed} {}                     // NOLINT
+    ListTexts(std::initializer_list<std::string_view> items) { for (auto s : items) items_.emplace_back(s); }
+    ListTexts(const std::vector<std::string>& items) : items_(items) {}          // NOLINT
     template <std::size_t N>
-    ListTexts(const std::vector<Chars<N>>& items) { for (const auto& s : items) bytes_ += s.str(); }  // NOLINT
+    ListTexts(const std::vector<Chars<N>>& items) { for (const auto& s : items) items_.push_back(s.str()); }  // NOLINT
     template <std::size_t N, std::size_t M>
-    ListTexts(const std::array<Chars<N>, M>& items) { for (const auto& s : items) bytes_ += s.str(); }  // NOLINT
+    ListTexts(const std::array<Chars<N>, M>& items) { for (const auto& s : items) items_.push_back(s.str()); }  // NOLINT
     template <std::size_t N, std::size_t M>
-    ListTexts(const Chars<N> (&items)[M]) { for (const auto& s : items) bytes_ += s.str(); }  // NOLINT
+    ListTexts(const Chars<N> (&items)[M]) { for (const auto& s : items) items_.push_back(s.str()); }  // NOLINT
     template <std::size_t M>
-    ListTexts(const std::string (&items)[M]) { for (const auto& s : items) bytes_ += s; }  // NOLINT
+    ListTexts(const std::string (&items)[M]) : items_(items, items + M) {}       // NOLINT
     template <std::size_t M>
-    ListTexts(const char* const (&items)[M]) { for (const char* s : items) bytes_ += s; }  // NOLINT
+    ListTexts(const char* const (&items)[M]) : items_(items, items + M) {}       // NOLINT
 
-    // n texts of `length` bytes each, cut from the packed bytes (blank-padded
-    // when the caller gave fewer).
+    // n texts of `length` bytes each: one text per entry, padded or cut, or
+    // cut from a single packed text; entries the caller did not give are blank.
     std::vector<std::string> entries(int32_t n, int32_t length) const;
-    const std::string& bytes() const { return bytes_; }
 
 private:
-    std::string bytes_;
+    std::vector<std::string> items_;
 };
 
 // Section size in mm, 200..1400 (22 entries, texts of 4).

@@ -10,12 +10,15 @@
 
 namespace woj {
 
-// OUT keeps its own length (an empty OUT takes the length of STR) and is
-// blank-padded behind the squeezed line.
-void ACOMP(const std::string& STR, std::string& OUT);     // marker "=", STR <= 110 bytes
-void ACOMPDH(const std::string& STR, std::string& OUT);   // marker ",", STR <= 110 bytes
-void ACOMS(const std::string& STR, std::string& OUT);     // marker "-", STR <= 50 bytes
-void KCOMP(const std::string& STR, std::string& OUT);     // first "=" only, any length
+// One call drops one run: the blanks after the first marker that a blank
+// follows (KCOMP: after the first "=" only). OUT keeps its own length (an
+// empty OUT takes the length of STR) and is blank-padded behind the line.
+// The callers' lines are at most 110 bytes (ACOMS: 50); longer ones are
+// squeezed whole all the same.
+void ACOMP(const std::string& STR, std::string& OUT);     // marker "="
+void ACOMPDH(const std::string& STR, std::string& OUT);   // marker ","
+void ACOMS(const std::string& STR, std::string& OUT);     // marker "-"
+void KCOMP(const std::string& STR, std::string& OUT);     // first "=" only
 // Codes 0..255 of the first NCH bytes of STR into ICODE(1..NCH).
 void CHTOIN(const int32_t& NCH, const std::string& STR, int32_t* ICODE);
 

@@ -207,6 +207,14 @@ TEST_F(OptionsTest, TextsArriveHoweverTheCallerHoldsThem) {
     EXPECT_EQ(entries(), expect);
     EXPECT_EQ(selected(), 6);
 
+    // One text per entry, shorter than the pair's length: each stays whole.
+    STCOMBPJ(800, kList, std::vector<std::string>{"650", "800", "970"});
+    EXPECT_EQ(entries().size(), 12u);
+    EXPECT_EQ(entries()[0], "650");
+    EXPECT_EQ(entries()[1], "800");
+    EXPECT_EQ(entries()[3], "");
+    EXPECT_EQ(selected(), 2);
+
     // Fewer texts than entries: the rest are blank, never read past the end.
     STCOMBCC(35, kList, "C25C30");
     EXPECT_EQ(entries(), (std::vector<std::string>{"C25", "C30", "", "", "", ""}));
