@@ -62,8 +62,8 @@ fs::path hostPath(std::string_view winPathGBK) {
         base = lookup(driveRoot(), std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(s[0])))));
         pos = 2;
         onDrive = true;
-    } else if (!s.empty() && (s[0] == '/' || s[0] == '\\')) {
-        base = "/";
+    } else if (!s.empty() && s[0] == '/') {
+        base = "/";  // a host path, as a caller on this machine may give
     } else {
         base = fs::current_path(ec);
         if (ec) base = ".";

@@ -5,7 +5,9 @@
 // The drive root is $WOJ_DRIVES, else $XDG_DATA_HOME/woj/drives, else
 // ~/.local/share/woj/drives. Lookup is case-insensitive per component, as on
 // Windows; trailing blanks of a fixed-length path are dropped; names on disk
-// are UTF-8. A path without a drive is relative to the current folder.
+// are UTF-8. A path without a drive is relative to the current folder (a
+// leading backslash included: the drive it would stand for is not known);
+// one starting with '/' is already a host path.
 #pragma once
 #include <cstdint>
 #include <filesystem>

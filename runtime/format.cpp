@@ -57,7 +57,8 @@ Decimal leadingDigits(double x, int sig) {
     return r;
 }
 
-// An upper bound, off by at most one, of the place of the leading digit.
+// At least the place of the leading digit (the exp of 0.ddd x 10^exp), at
+// most two above it: enough to know how many digits a field needs.
 int decimalExponent(double x) {
     int e2 = 0;
     std::frexp(x, &e2);

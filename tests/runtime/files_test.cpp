@@ -20,7 +20,7 @@ std::string utf8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
 
 TEST_F(PathsTest, DrivePathsMapOntoTheDriveRoot) {
     const fs::path cwd = box.root() / "cwd";
-    struct { const char* win; fs::path want; } cases[] = {
+    struct { std::string win; fs::path want; } cases[] = {
         {"D:\\ZORERIR\\a.OUT", box.drives() / "d" / "ZORERIR" / "a.OUT"},
         {"d:/zorerir/a.out", box.drives() / "d" / "zorerir" / "a.out"},
         {"C:\\zunpath.txt", box.drives() / "c" / "zunpath.txt"},
@@ -30,6 +30,8 @@ TEST_F(PathsTest, DrivePathsMapOntoTheDriveRoot) {
         {"D:\\A\\..\\x", box.drives() / "d" / "x"},
         {"sub\\a.txt", cwd / "sub" / "a.txt"},
         {"a.txt", cwd / "a.txt"},
+        {"\\ZORERIR\\a.txt", cwd / "ZORERIR" / "a.txt"},
+        {(box.root() / "cwd" / "b.txt").string(), cwd / "b.txt"},
     };
     for (const auto& c : cases) EXPECT_EQ(hostPath(c.win), c.want) << c.win;
 }
