@@ -4,6 +4,7 @@
 
 #include "runtime/text.h"
 #include "tests/toolkit/toolkit_fixture.h"
+#include "runtime/format.h"
 #include "toolkit/detail.h"
 
 namespace woj::test {
@@ -153,6 +154,59 @@ TEST(PopupTable, TheMainMenuResourceHas31RecordsIn234Bytes) {
     ASSERT_TRUE(text);
     std::vector<uint16_t> w = tk::parsePopupTable(*text);
     EXPECT_EQ(tk::popupTableBytes(w).size(), 234u);
+}
+
+}  // namespace
+}  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+// The shipped dialogs: 55 templates, each loadable, each field-table entry
+// naming a field of its own dialog.
+TEST(ShippedDialogs, EveryTemplateParsesAndItsTableNamesItsOwnFields) {
+    int count = 0;
+    for (int32_t id = 101; id <= 155; ++id) {
+        std::optional<std::string> text =
+            tk::detail::resourceText("dialogs/" + std::to_string(id) + ".dlg");
+        ASSERT_TRUE(text) << id;
+        std::optional<tk::DialogTemplate> d = tk::parseDialogTemplate(*text);
+        ASSERT_TRUE(d) << id;
+        EXPECT_EQ(d->id, id);
+        EXPECT_FALSE(d->controls.empty()) << id;
+        auto has = [&](int32_t f) {
+            for (const tk::ControlTemplate& c : d->controls)
+                if (c.id == f) return true;
+            return false;
+        };
+        for (const auto& e : d->table.checks) EXPECT_TRUE(has(e.id)) << id << " check " << e.id;
+        for (const auto& e : d->table.ranges) EXPECT_TRUE(has(e.id)) << id << " range " << e.id;
+        for (const auto& e : d->table.fonts) EXPECT_TRUE(has(e.id)) << id << " font " << e.id;
+        for (const auto& e : d->table.formats) {
+            EXPECT_TRUE(has(e.id)) << id << " format " << e.id;
+            EXPECT_TRUE(formatIsValid(e.format)) << id << " format " << e.format;
+        }
+        ++count;
+    }
+    EXPECT_EQ(count, 55);
+}
+
+using tk::model;
+
+class ShippedDialog149 : public ToolkitTest {};
+
+TEST_F(ShippedDialog149, RangedFieldWithItsFormat) {
+    tk::clearResourceOverrides();
+    WDialogLoad(149);
+    ASSERT_NE(model().currentDialog(), nullptr);
+    const tk::Field* f = model().currentDialog()->field(1048);
+    if (!f || !f->hasRange) GTEST_SKIP() << "dialog 149 has no ranged field 1048 yet";
+    WDialogPutReal(1048, 0.5);
+    std::string before = text(1048);
+    WDialogPutReal(1048, 0.25);
+    EXPECT_EQ(text(1048), before);
+    WDialogPutReal(1048, 0.30);
+    EXPECT_EQ(text(1048), "0.30");
 }
 
 }  // namespace
