@@ -23,6 +23,10 @@ TEST_F(UnitsTest, DefaultFileIsReplacedOnTheFirstWriteOfARunThenAppended) {
     EXPECT_FALSE(isOpen(777));
     EXPECT_EQ(Sandbox::read(box.root() / "cwd" / "fort.8"), "");  // other units untouched
 
+    // Units 5 and 6 are files like any other, never the terminal.
+    EXPECT_EQ(writeRecord(6, "six"), IOS_OK);
+    EXPECT_EQ(Sandbox::read(box.root() / "cwd" / "fort.6"), "six\r\n");
+
     resetUnitsForTest();  // a new run
     EXPECT_EQ(writeRecord(777, "again"), IOS_OK);
     EXPECT_EQ(Sandbox::read(fort), "again\r\n");
@@ -136,6 +140,14 @@ TEST_F(UnitsTest, OpenFailuresAreReportedNotFatal) {
     // The default file cannot be made either when fort.N is a folder.
     std::filesystem::create_directories(box.root() / "cwd" / "fort.88");
     EXPECT_EQ(writeRecord(88, " IBF="), IOS_ERR_OPEN);
+}
+
+TEST_F(UnitsTest, AFailedWriteIsReported) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    ASSERT_EQ(openWrite(8, "/dev/full"), IOS_OK);
+    EXPECT_EQ(writeRecord(8, "lost"), IOS_ERR_WRITE);
+    EXPECT_EQ(WR(8, "a", Slash, "b"), IOS_ERR_WRITE);
+    closeUnit(8);
 }
 
 struct FreeCase {
