@@ -114,7 +114,9 @@ void CLSERMENU(const int32_t& KGROUP) {
         if (k != KGROUP) continue;
         const Group& g = groups()[static_cast<std::size_t>(k - 1)];
         WMenuSetState(g.popup, 1, 1);
-        for (int32_t id : g.items) WMenuSetState(id, 1, 0);
+        // 302's entry is left as it is: OPENRMENU does not enable it either.
+        for (int32_t id : g.items)
+            if (id != 40005) WMenuSetState(id, 1, 0);
     }
 }
 
