@@ -9,9 +9,17 @@ namespace woj {
 using pic::kSheet;
 using pic::line4;
 using pic::put;
-using pic::scaled;
 
 namespace {
+
+// These pictures hold a scaled size in single precision before truncating
+// it, as they hold the scale.
+int32_t scaled(int32_t mm, const REAL& s) { return pic::scaledStored(mm, s); }
+// The bottom face (or left edge) for a size centred on 50.
+int32_t centredLow(int32_t mm, const REAL& s) {
+    const REAL size = mm * s;
+    return INT(REAL(50 - size / 2));
+}
 
 void bar(int32_t x, int32_t y) { WR(kSheet, R"(\put()", Iw(3, x), ",", Iw(3, y), R"(){\circle*{4}})"); }
 
@@ -59,7 +67,7 @@ void TEXFIG0101(const int32_t& KIND, const int32_t& IB, const int32_t& IH, const
     const int32_t d6 = scaled(K6, s);
     const int32_t hb = b / 2, hf = f / 2;
     const int32_t x0 = 50;
-    const int32_t y0 = INT(50 - IH * s / 2);
+    const int32_t y0 = centredLow(IH, s);
     put(R"(\thicklines)");
 
     if (IB < K4) {
@@ -141,12 +149,12 @@ void TEXZDCFIG(const int32_t& K1, const int32_t& ID, const int32_t& K3, const in
         s = 100.0 / (pic::max2(K3, ID2) + 300);
     }
     const int32_t w1 = scaled(K1, s), d1 = scaled(ID, s), w3 = scaled(K3, s), d2 = scaled(ID2, s);
-    const int32_t hw1 = INT(K1 * s / 2), hd1 = INT(ID * s / 2), hw3 = INT(K3 * s / 2);
-    const int32_t hd2 = INT(ID2 * s / 2);
+    const int32_t hw1 = INT(REAL(K1 * s) / 2), hd1 = INT(REAL(ID * s) / 2), hw3 = INT(REAL(K3 * s) / 2);
+    const int32_t hd2 = INT(REAL(ID2 * s) / 2);
     const int32_t x0 = 50, y0 = 50 - hd2;
     put(R"(\thicklines)");
 
-    if (K1 * s >= 1) {
+    if (REAL(K1 * s) >= 1) {
         line4("1,0", x0 - hw3, y0 + d2, w3);
         line4("0,-1", x0 + hw3, y0 + d2, d2);
         line4("-1,0", x0 + hw3, y0, w3);
@@ -208,8 +216,8 @@ void TEXFIGPC(const int32_t& KIND, const int32_t& IB, const int32_t& IH, const i
     const int32_t b = scaled(IB, s), h = scaled(IH, s), f = scaled(K4, s), t = scaled(K5, s);
     const int32_t k7 = scaled(K7, s);
     const int32_t hb = b / 2;
-    const int32_t y0 = INT(50 - IH * s / 2);
-    const int32_t xc = INT(50 - IB * s / 2);
+    const int32_t y0 = centredLow(IH, s);
+    const int32_t xc = centredLow(IB, s);
     put(R"(\thicklines)");
     if (IB < K4) {
         tOutline(xc, y0, b, h, f, t);

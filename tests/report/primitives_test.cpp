@@ -1,0 +1,107 @@
+// Picture primitives: rectangles, the T outline, break lines on the sheet
+// and on the screen, dash-dot lines.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "report/report.h"
+#include "tests/report/sheet.h"
+
+namespace woj::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+using Records = std::vector<std::string>;
+
+class PrimitivesTest : public SheetTest {};
+
+TEST_F(PrimitivesTest, RectangleCounterClockwiseFromLowerLeft) {
+    TEXRECTANGLE(40, 0, 60, 12);
+    EXPECT_THAT(sheet(), ElementsAre(R"(\put(   40,    0){\line(1,0){   20}})",
+                                     R"(\put(   60,    0){\line(0,1){   12}})",
+                                     R"(\put(   60,   12){\line(-1,0){   20}})",
+                                     R"(\put(   40,   12){\line(0,-1){   12}})"));
+}
+
+TEST_F(PrimitivesTest, TShapeThroughItsEightCorners) {
+    const int32_t ix[8] = {40, 60, 60, 90, 90, 10, 10, 40};
+    const int32_t iy[8] = {0, 0, 50, 50, 60, 60, 50, 50};
+    TEXTSHAPE(ix, iy);
+    EXPECT_THAT(sheet(), ElementsAre("%Tshape", R"(\put(   40,    0){\line(1,0){   20}})",
+                                     R"(\put(   60,    0){\line(0,1){   50}})",
+                                     R"(\put(   60,   50){\line(1,0){   30}})",
+                                     R"(\put(   90,   50){\line(0,1){   10}})",
+                                     R"(\put(   90,   60){\line(-1,0){   80}})",
+                                     R"(\put(   10,   60){\line(0,-1){   10}})",
+                                     R"(\put(   10,   50){\line(1,0){   30}})",
+                                     R"(\put(   40,   50){\line(0,-1){   50}})"));
+}
+
+TEST_F(PrimitivesTest, BreakLines) {
+    struct Case { int32_t x1, y1, x2, y2; Records expected; };
+    const Case cases[] = {
+        {8, 31, 92, 31, {R"(\put(   3,  31){\line(1,0){ 39}})", R"(\put(  42,  31){\line(2,5){4}})",
+                         R"(\put(  46,  40){\line(2,-5){8}})", R"(\put(  54,  22){\line(2,5){4}})",
+                         R"(\put(  58,  31){\line(1,0){ 39}})"}},
+        {8, -20, 8, 31, {R"(\put(   8, -25){\line(0,1){ 22}})", R"(\put(   8,  -3){\line(5,2){ 10}})",
+                         R"(\put(  17,   1){\line(-5,2){ 18}})", R"(\put(  -1,   9){\line(5,2){ 10}})",
+                         R"(\put(   8,  13){\line(0,1){ 22}})"}},
+        // A point gets both marks; a sloped line none.
+        {5, 5, 5, 5, {R"(\put(   0,   5){\line(1,0){ -3}})", R"(\put(  -3,   5){\line(2,5){4}})",
+                      R"(\put(   1,  14){\line(2,-5){8}})", R"(\put(   9,  -4){\line(2,5){4}})",
+                      R"(\put(  13,   5){\line(1,0){ -3}})", R"(\put(   5,   0){\line(0,1){ -3}})",
+                      R"(\put(   5,  -3){\line(5,2){ 10}})", R"(\put(  14,   1){\line(-5,2){ 18}})",
+                      R"(\put(  -4,   9){\line(5,2){ 10}})", R"(\put(   5,  13){\line(0,1){ -3}})"}},
+        {0, 0, 10, 20, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1 << "," << c.x2 << "," << c.y2);
+        newSheet();
+        WAVELINE(c.x1, c.y1, c.x2, c.y2);
+        EXPECT_THAT(sheet(), ElementsAreArray(c.expected));
+    }
+}
+
+TEST_F(PrimitivesTest, DashDotLines) {
+    DOT81LINEY(30, -5, 18);
+    DOT81LINEX(30, -5, 70);
+    DOT81LINEX(30, 0, 35);   // too short for a dash
+    EXPECT_THAT(sheet(), ElementsAre(R"(\multiput(  30,  -5)(0,11){   2}{\line(0,1){8}})",
+                                     R"(\multiput(  30,   4)(0,11){   1}{\line(0,1){1}})",
+                                     R"(\multiput(  30,  -5)(11,0){   4}{\line(1,0){8}})",
+                                     R"(\multiput(  39,  -5)(11,0){   3}{\line(1,0){1}})",
+                                     R"(\multiput(  30,   0)(11,0){   0}{\line(1,0){8}})",
+                                     R"(\multiput(  39,   0)(11,0){  -1}{\line(1,0){1}})"));
+}
+
+void expectLine(const tk::DrawItem& l, double x1, double y1, double x2, double y2) {
+    EXPECT_NEAR(l.x[0], x1, 1e-3);
+    EXPECT_NEAR(l.y[0], y1, 1e-3);
+    EXPECT_NEAR(l.x[1], x2, 1e-3);
+    EXPECT_NEAR(l.y[1], y2, 1e-3);
+}
+
+TEST_F(PrimitivesTest, ScreenBreakLineDrawsFiveLinesAndNoRecord) {
+    WAVELINE0(100, 500, 900, 500);
+    WAVELINE0(500, 100, 500, 700);
+    const auto lines = screenLines();
+    ASSERT_EQ(lines.size(), 10u);
+    // Horizontal: h = 397 from x0 = 50, ending 64 beyond the second end.
+    expectLine(lines[0], 50, 500, 447, 500);
+    expectLine(lines[1], 447, 500, 487, 600);
+    expectLine(lines[2], 487, 600, 527, 400);
+    expectLine(lines[3], 527, 400, 567, 500);
+    expectLine(lines[4], 567, 500, 964, 500);
+    // Vertical: v = 297 from y0 = 50, ending 34 beyond.
+    expectLine(lines[5], 500, 50, 500, 347);
+    expectLine(lines[6], 500, 347, 425, 377);
+    expectLine(lines[7], 425, 377, 575, 407);
+    expectLine(lines[8], 575, 407, 500, 437);
+    expectLine(lines[9], 500, 437, 500, 734);
+    EXPECT_THAT(sheet(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace woj::test

@@ -1,0 +1,196 @@
+// Column section pictures: rectangle, T and notch outlines, bars, slab
+// strip, dimensions, circular and rectangular double outlines, marks.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "report/report.h"
+#include "tests/report/sheet.h"
+
+namespace woj::test {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::Not;
+using Records = std::vector<std::string>;
+
+class SectionsTest : public SheetTest {};
+
+TEST_F(SectionsTest, RectangularColumnAsTheCalculationsDrawIt) {
+    TEXFIG0101(8, 300, 500, 0, 0, 0, 1, 1.0);
+    EXPECT_THAT(sheet(), ElementsAreArray(Records{
+        R"(\begin{picture}(120,120)(-10,-10))",
+        R"(\thicklines)",
+        R"(\put(  35,  75){\line(1,0){ 30}})",
+        R"(\put(  65,  75){\line(0,-1){ 50}})",
+        R"(\put(  65,  25){\line(-1,0){ 30}})",
+        R"(\put(  35,  25){\line(0,1){ 50}})",
+        R"(\put( 40, 30){\circle*{4}})",
+        R"(\put( 60, 30){\circle*{4}})",
+        R"(\put( 40, 70){\circle*{4}})",
+        R"(\put( 60, 70){\circle*{4}})",
+        R"(\put(40,0){ 300})",
+        R"(\thinlines)",
+        R"(\put(  30,  -5){\line(1,0){ 40}})",
+        R"(\put(  35,  -8){\line(0,1){ 10}})",
+        R"(\put(  65,  -8){\line(0,1){ 10}})",
+        R"(\put(  98,  17){\line(0,1){ 66}})",
+        R"(\put(  75,  25){\line(1,0){ 28}})",
+        R"(\put(  75,  75){\line(1,0){ 28}})",
+        R"(\put(85,50){ 500})",
+        R"(\thicklines)",
+        R"(\end{picture})",
+        R"(\ \\[9pt])",
+    }));
+}
+
+TEST_F(SectionsTest, ScaleAndOutlinesBySize) {
+    struct Case { int32_t ib, ih, k4, k5; Records outline; };
+    const Case cases[] = {
+        // 1000 mm deep: s = 100/1300, b = 30, h = 76, y0 = 11.
+        {400, 1000, 0, 0, {R"(\put(  35,  87){\line(1,0){ 30}})", R"(\put(  65,  87){\line(0,-1){ 76}})",
+                           R"(\put(  65,  11){\line(-1,0){ 30}})", R"(\put(  35,  11){\line(0,1){ 76}})"}},
+        // a wider top flange: the T outline
+        {300, 500, 600, 100, {R"(\put(  20,  75){\line(1,0){ 60}})", R"(\put(  80,  75){\line(0,-1){ 10}})",
+                              R"(\put(  80,  65){\line(-1,0){ 15}})", R"(\put(  65,  65){\line(0,-1){ 40}})",
+                              R"(\put(  65,  25){\line(-1,0){ 30}})", R"(\put(  35,  25){\line(0, 1){ 40}})",
+                              R"(\put(  35,  65){\line(-1,0){ 15}})", R"(\put(  20,  65){\line(0, 1){ 10}})"}},
+        // a narrower width: a notch in the middle of the top edge
+        {300, 500, 100, 50, {R"(\put(  35,  75){\line(1,0){ 10}})", R"(\put(  45,  75){\line(0,-1){  5}})",
+                             R"(\put(  45,  70){\line(1,0){ 10}})", R"(\put(  55,  70){\line(0,1){  5}})",
+                             R"(\put(  55,  75){\line(1,0){ 10}})", R"(\put(  65,  75){\line(0,-1){ 50}})",
+                             R"(\put(  65,  25){\line(-1,0){ 30}})", R"(\put(  35,  25){\line(0, 1){ 50}})"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ib << "x" << c.ih << " " << c.k4);
+        newSheet();
+        TEXFIG0101(0, c.ib, c.ih, c.k4, c.k5, 0, 0, 0.0);
+        const Records recs = sheet();
+        ASSERT_EQ(recs.size(), c.outline.size() + 4);
+        EXPECT_EQ(Records(recs.begin() + 2, recs.end() - 2), c.outline);
+    }
+}
+
+TEST_F(SectionsTest, WallSectionWithoutDimensions) {
+    TEXFIG0101(8, 200, 1700, 0, 0, 0, 0, 1.0);   // s = 0.05, b = 10: both bars of a row on x = 50
+    EXPECT_THAT(sheet(), ElementsAreArray(Records{
+        R"(\begin{picture}(120,120)(-10,-10))", R"(\thicklines)",
+        R"(\put(  45,  92){\line(1,0){ 10}})", R"(\put(  55,  92){\line(0,-1){ 85}})",
+        R"(\put(  55,   7){\line(-1,0){ 10}})", R"(\put(  45,   7){\line(0,1){ 85}})",
+        R"(\put( 50, 12){\circle*{4}})", R"(\put( 50, 12){\circle*{4}})",
+        R"(\put( 50, 87){\circle*{4}})", R"(\put( 50, 87){\circle*{4}})",
+        R"(\end{picture})", R"(\ \\[9pt])"}));
+}
+
+TEST_F(SectionsTest, SlabStripDotsAndItsOwnDimensions) {
+    TEXFIG0101(8, 1000, 120, 0, 0, 0, 1, 1.0);   // s = 100/1300, b = 76, h = 9, y0 = 45
+    const Records recs = sheet();
+    EXPECT_THAT(recs, Contains(R"(\multiput( 17, 48)(17,0){5}{\circle*{1}})"));
+    EXPECT_THAT(recs, Contains(R"(\put( 17, 49){\circle*{4}})"));
+    EXPECT_THAT(recs, Contains(R"(\put( 83, 49){\circle*{4}})"));
+    EXPECT_THAT(recs, Contains(R"(\put(  90,  45){\line(1,0){ 12}})"));
+    EXPECT_THAT(recs, Contains(R"(\put(  90,  54){\line(1,0){ 12}})"));
+    EXPECT_THAT(recs, Contains(R"(\put(105,50){ 120})"));
+    EXPECT_THAT(recs, Not(Contains(R"(\put( 17, 50){\circle*{4}})")));
+}
+
+TEST_F(SectionsTest, FourBarRowsBlueLineAndMomentArrows) {
+    TEXFIG0101(4, 300, 500, 0, 0, 100, 1, 211.5);
+    const Records recs = sheet();
+    ASSERT_EQ(recs.size(), 38u);
+    // two bottom rows of four, then four top bars
+    EXPECT_THAT(Records(recs.begin() + 6, recs.begin() + 18),
+                ElementsAre(R"(\put( 40, 28){\circle*{4}})", R"(\put( 60, 28){\circle*{4}})",
+                            R"(\put( 48, 28){\circle*{4}})", R"(\put( 52, 28){\circle*{4}})",
+                            R"(\put( 40, 34){\circle*{4}})", R"(\put( 60, 34){\circle*{4}})",
+                            R"(\put( 48, 34){\circle*{4}})", R"(\put( 52, 34){\circle*{4}})",
+                            R"(\put( 40, 70){\circle*{4}})", R"(\put( 60, 70){\circle*{4}})",
+                            R"(\put( 48, 70){\circle*{4}})", R"(\put( 52, 70){\circle*{4}})"));
+    // the blue line 10 units below the top face (no return to black), then the arrows
+    EXPECT_THAT(Records(recs.end() - 11, recs.end()),
+                ElementsAre(R"(\thicklines)", R"(\color{blue})", R"(\put(  65,  65){\line(-1,0){ 30}})",
+                            R"(\put(50,50){\vector(0,1){15}})", R"(\put(50,60){\vector(0,1){10}})",
+                            R"(\put(50,50){\vector(1,0){15}})", R"(\put(55,50){\vector(1,0){15}})",
+                            R"(\put( 55, 38){\shortstack{Mx}})", R"(\put( 33, 58){\shortstack{My}})",
+                            R"(\end{picture})", R"(\ \\[9pt])"));
+}
+
+TEST_F(SectionsTest, CircularSection) {
+    TEXZDCFIG(0, 400, 0, 400, 0);   // s = 40/600: circles of 26 units
+    EXPECT_THAT(sheet(), ElementsAreArray(Records{
+        R"(\begin{picture}(120,120)(-10,-10))", R"(\thicklines)",
+        R"(\put( 50, 50){\circle{ 26}})", R"(\color{blue})", R"(\put( 50, 50){\circle{ 26}})",
+        R"(\color{black})", R"(\put(107,45){ 400})", R"(\put(  98,  32){\line(0,1){ 36}})",
+        R"(\put(  90,  37){\line(1,0){ 18}})", R"(\put(  90,  63){\line(1,0){ 18}})",
+        R"(\end{picture})", R"(\ \\[9pt])"}));
+}
+
+TEST_F(SectionsTest, CircularSectionWithDiameterDimensionAndCross) {
+    TEXZDCFIG(0, 400, 1, 400, 3);
+    const Records recs = sheet();
+    EXPECT_EQ(between(recs, R"(\color{black})", R"(\put(107,45){ 400})"),
+              (Records{R"(\color{black})", R"(\put(  40,-4){ 400})", R"(\thinlines)",
+                       R"(\put(  32,  -5){\line(1,0){ 36}})", R"(\put(  37,  -8){\line(0,1){ 10}})",
+                       R"(\put(  63,  -8){\line(0,1){ 10}})", R"(\thicklines)",
+                       R"(\put(  37,  52){\line(1,0){ 26}})", R"(\put(  50,  39){\line(0,1){ 26}})"}));
+}
+
+TEST_F(SectionsTest, RectangularFormWithInnerRectangle) {
+    TEXZDCFIG(300, 500, 400, 600, 0);
+    EXPECT_THAT(sheet(), ElementsAreArray(Records{
+        R"(\begin{picture}(120,120)(-10,-10))", R"(\thicklines)",
+        R"(\put(  30,  80){\line(1,0){ 40}})", R"(\put(  70,  80){\line(0,-1){ 60}})",
+        R"(\put(  70,  20){\line(-1,0){ 40}})", R"(\put(  30,  20){\line(0,1){ 60}})",
+        R"(\color{blue})",
+        R"(\put(  35,  75){\line(1,0){ 30}})", R"(\put(  65,  75){\line(0,-1){ 50}})",
+        R"(\put(  65,  25){\line(-1,0){ 30}})", R"(\put(  35,  25){\line(0,1){ 50}})",
+        R"(\color{black})", R"(\put(  40,-4){ 400})", R"(\thinlines)",
+        R"(\put(  25,  -5){\line(1,0){ 50}})", R"(\put(  30,  -8){\line(0,1){ 10}})",
+        R"(\put(  70,  -8){\line(0,1){ 10}})", R"(\put(107,45){ 600})",
+        R"(\put(  98,  15){\line(0,1){ 70}})", R"(\put(  90,  20){\line(1,0){ 18}})",
+        R"(\put(  90,  80){\line(1,0){ 18}})", R"(\end{picture})", R"(\ \\[9pt])"}));
+}
+
+TEST_F(SectionsTest, SectionWithOutsideBarsReturnsTheInset) {
+    int32_t ncov = 99;
+    TEXFIGPC(300, 300, 500, 0, 0, ncov, 50, 1.0);
+    EXPECT_EQ(ncov, 5);
+    EXPECT_THAT(sheet(), ElementsAreArray(Records{
+        R"(\begin{picture}(120,120)(-10,-10))", R"(\thicklines)",
+        R"(\put(  20,  75){\line(1,0){ 30}})", R"(\put(  50,  75){\line(0,-1){ 50}})",
+        R"(\put(  50,  25){\line(-1,0){ 30}})", R"(\put(  20,  25){\line(0,1){ 50}})",
+        R"(\put( 25, 30){\circle*{4}})", R"(\put( 45, 30){\circle*{4}})",
+        R"(\put( 25, 70){\circle*{4}})", R"(\put( 45, 70){\circle*{4}})",
+        R"(\color{magenta})", R"(\put( 15, 20){\circle*{4}})", R"(\put( 55, 20){\circle*{4}})",
+        R"(\color{black})", R"(\put(  25,-4){ 300})", R"(\put(75,50){ 500})", R"(\thinlines)",
+        R"(\put(  15,  -5){\line(1,0){ 40}})", R"(\put(  20,  -8){\line(0,1){ 10}})",
+        R"(\put(  50,  -8){\line(0,1){ 10}})", R"(\put(  98,  20){\line(0,1){ 60}})",
+        R"(\put(  75,  25){\line(1,0){ 28}})", R"(\put(  75,  75){\line(1,0){ 28}})",
+        R"(\thicklines)", R"(\end{picture})", R"(\ \\[9pt])"}));
+}
+
+TEST_F(SectionsTest, SectionMarksByKind) {
+    struct Case { int32_t kind, k7; Records marks; };
+    const Case cases[] = {
+        {415, 0, {R"(\color{blue})", R"(\put(  18,  23){\line(0,1){ 10}})", R"(\put(  18,  23){\line(1,0){ 10}})",
+                  R"(\put(  52,  23){\line(0,1){ 10}})", R"(\put(  52,  23){\line(-1,0){ 10}})"}},
+        {405, 1, {R"(\color{magenta})", R"(\put(  20,  23){\line(1,0){ 30}})", R"(\put(  20,  77){\line(1,0){ 30}})"}},
+        {406, 0, {R"(\color{magenta})", R"(\put(  20,  23){\line(1,0){ 30}})"}},
+        {410, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        newSheet();
+        int32_t ncov = 0;
+        TEXFIGPC(c.kind, 300, 500, 0, 0, ncov, c.k7, 0.0);
+        const Records recs = sheet();
+        // outline and two bars, then the marks, then black
+        const Records marks(recs.begin() + 8, std::find(recs.begin() + 8, recs.end(), R"(\color{black})"));
+        EXPECT_EQ(marks, c.marks);
+    }
+}
+
+}  // namespace
+}  // namespace woj::test
