@@ -398,9 +398,10 @@ bool Model::loadDialog(const DialogTemplate& source) {
     for (const auto& e : t.menus) {
         Field* f = d.field(e.id);
         if (!f) continue;
+        // A table cut short gives only the entries it holds.
         f->entries = e.texts;
-        f->entries.resize(static_cast<std::size_t>(e.count));
-        f->selected = e.selected >= 1 && e.selected <= e.count ? e.selected : 0;
+        int32_t n = static_cast<int32_t>(f->entries.size());
+        f->selected = e.selected >= 1 && e.selected <= n ? e.selected : 0;
     }
     for (const auto& e : t.ranges)
         if (Field* f = d.field(e.id)) {
@@ -553,27 +554,27 @@ int32_t Model::putMenu(int32_t field, const std::vector<std::string>& texts, int
                        int32_t count, int32_t selected) {
     Field* f = curField(field);
     if (!f) return fail(1006, field);
-    if (count < 0) count = 0;
-    std::vector<std::string> entries;
-    entries.reserve(static_cast<std::size_t>(count));
-    // One string holding every entry end to end, or one string per entry;
-    // entries the caller did not supply come out blank.
+    // One string holding every entry end to end, or one string per entry.
+    // A caller that supplies fewer texts than it counts gets only the
+    // entries it supplied: nothing is read beyond its texts.
     bool packed = texts.size() == 1 && count > 1 && length > 0;
-    for (int32_t i = 0; i < count; ++i) {
-        std::string e;
-        if (packed) {
-            std::size_t at = static_cast<std::size_t>(i) * static_cast<std::size_t>(length);
-            if (at < texts[0].size()) e = texts[0].substr(at, static_cast<std::size_t>(length));
-        } else if (static_cast<std::size_t>(i) < texts.size()) {
-            e = texts[static_cast<std::size_t>(i)];
-            if (length > 0 && e.size() > static_cast<std::size_t>(length))
-                e.resize(static_cast<std::size_t>(length));
-        }
+    std::size_t available = packed ? (texts[0].size() + static_cast<std::size_t>(length) - 1) /
+                                         static_cast<std::size_t>(length)
+                                   : texts.size();
+    std::size_t n = count < 0 ? 0 : std::min(static_cast<std::size_t>(count), available);
+    std::vector<std::string> entries;
+    entries.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        std::string e = packed ? texts[0].substr(i * static_cast<std::size_t>(length),
+                                                 static_cast<std::size_t>(length))
+                               : texts[i];
+        if (length > 0 && e.size() > static_cast<std::size_t>(length))
+            e.resize(static_cast<std::size_t>(length));
         while (!e.empty() && e.back() == ' ') e.pop_back();
         entries.push_back(std::move(e));
     }
     f->entries = std::move(entries);
-    f->selected = selected >= 1 && selected <= count ? selected : 0;
+    f->selected = selected >= 1 && static_cast<std::size_t>(selected) <= n ? selected : 0;
     touch();
     return 0;
 }

@@ -162,10 +162,17 @@ TEST_F(Dialogs, ListsPerEntryOrPackedAndSelection) {
     WDialogPutMenu(1040, {" 650 8001960"}, 4, 3, 3);                // packed end to end
     EXPECT_EQ(field(1040).entries, (std::vector<std::string>{" 650", " 800", "1960"}));
 
-    WDialogPutMenu(1040, {"6", "6.5"}, 3, 3, 4);   // fewer texts than entries; selection out of range
-    EXPECT_EQ(field(1040).entries, (std::vector<std::string>{"6", "6.5", ""}));
+    WDialogPutMenu(1040, {"6", "6.5", "8"}, 3, 3, 4);   // selection out of range
     WDialogGetMenu(1040, sel);
     EXPECT_EQ(sel, 0);
+
+    // Fewer texts than counted: only those supplied, nothing read beyond them.
+    WDialogPutMenu(1040, {"6", "6.5"}, 3, 1000000000, 2);
+    EXPECT_EQ(field(1040).entries, (std::vector<std::string>{"6", "6.5"}));
+    WDialogPutMenu(1040, {"C25C3"}, 3, 3, 2);
+    EXPECT_EQ(field(1040).entries, (std::vector<std::string>{"C25", "C3"}));
+    WDialogGetMenu(1040, sel);
+    EXPECT_EQ(sel, 2);
 }
 
 TEST_F(Dialogs, RadioGroupsAndCheckBoxes) {

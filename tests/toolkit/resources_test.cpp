@@ -59,7 +59,10 @@ TEST(FieldTable, UnreadableLinesAreSkipped) {
         "[Ranges]\n 1090 10 \n"       // upper limit missing
         " abc 1 2 \n"                 // no field id
         "[Unknown]\n 1091 1 2 \n"     // an unknown header is an entry line: still in [Ranges]
-        "[Fonts]\n 1025 12 no comma 400 0\n");
+        "[Fonts]\n 1025 12 no comma 400 0\n"
+        "[Menus]\n 1040 2147483647 1 \n C25 \n");   // cut short
+    ASSERT_EQ(t.menus.size(), 1u);
+    EXPECT_EQ(t.menus[0].texts, (std::vector<std::string>{"C25"}));
     ASSERT_EQ(t.ranges.size(), 1u);
     EXPECT_EQ(t.ranges[0].id, 1091);
     EXPECT_TRUE(t.checks.empty());
