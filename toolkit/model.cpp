@@ -218,6 +218,7 @@ void Model::openMainWindow(int32_t style, int32_t width, int32_t height, int32_t
         applyPopupTable(w.menu, w.popupTable);
     }
     main_ = std::move(w);
+    target_ = Target::MainWindow;   // the window draws into its own area until told otherwise
     touch();
 }
 
@@ -456,7 +457,9 @@ void Model::unloadDialog() {
     int32_t id = d->id;
     shownOrder_.erase(std::remove(shownOrder_.begin(), shownOrder_.end(), id), shownOrder_.end());
     dialogs_.erase(id);
-    if (target_ == Target::DialogField && targetDialog_ == id) target_ = Target::None;
+    // Drawing that went to the dialog's canvas goes back to the main window.
+    if (target_ == Target::DialogField && targetDialog_ == id)
+        target_ = main_.open ? Target::MainWindow : Target::None;
     current_ = 0;
     touch();
 }

@@ -117,11 +117,23 @@ TEST_F(Graphics, TargetsMainWindowAndNowhere) {
     EXPECT_EQ(model().mainWindow().canvas.items.size(), 1u);
     EXPECT_TRUE(canvas().items.empty());
 
-    // Unloading the dialog drops it as a target.
+    // Unloading the dialog gives the drawing back to the main window.
     IGrSelect(3, 1003);
     WDialogUnload();
-    IGrDrawLine(0, 0, 1, 1);
-    EXPECT_EQ(model().target(), tk::Target::None);
+    IGrClearArea();
+    EXPECT_EQ(model().target(), tk::Target::MainWindow);
+    EXPECT_TRUE(model().mainWindow().canvas.items.empty());
+}
+
+TEST_F(Graphics, TheMainWindowIsTheFirstTarget) {
+    WKitStart();
+    IGrDrawLine(0, 0, 1, 1);   // no window yet: nowhere
+    WindowOpen2(39, 1000, 650, 30001, "WOJ");
+    IGrUnits(-10, -10, 90, 54);
+    IGrClearArea();
+    IGrTextLine(40, 40, "WOJ");
+    ASSERT_EQ(model().mainWindow().canvas.items.size(), 1u);
+    EXPECT_DOUBLE_EQ(model().mainWindow().canvas.items[0].units.top, 54);
 }
 
 TEST_F(Graphics, PresentationFrameAndTitle) {
