@@ -1,0 +1,191 @@
+// The compute road with stand-in calculations: both orders, input errors,
+// files that cannot be opened, the section check and the inert buttons.
+#include "runtime/units.h"
+#include "tests/shell/shell_fixture.h"
+#include "toolkit/toolkit.h"
+
+namespace woj::test {
+namespace {
+
+// What the stand-in calculation saw and does.
+struct StubLog {
+    std::vector<std::string> calls;
+    int32_t ierr = 0;
+    bool savedFails = false;
+    bool deleteBrief = false;
+    std::vector<std::string> lines;
+};
+StubLog& stubLog() {
+    static StubLog l;
+    return l;
+}
+
+std::string status() {
+    std::string s;
+    WDialogGetString(1025, s);
+    return s;
+}
+
+std::string units89() { return std::string(isOpen(8) ? "8" : "-") + (isOpen(9) ? "9" : "-"); }
+
+void stubFill(CalcContext&) { stubLog().calls.push_back("fill"); }
+
+void stubRead(CalcContext& c) {
+    const std::string tail = c.PATH.trimmed().substr(static_cast<std::size_t>(c.NPATH));
+    stubLog().calls.push_back("read " + status() + " " + units89() + " " + tail);
+    PATHANDNAMEF(c.NPATH, "woj-test.TXT", c.PATH);
+    if (stubLog().savedFails) {
+        reportFileFailure(c.PATH.trimmed());
+        return;
+    }
+    c.IERR = stubLog().ierr;
+}
+
+void stubCalculate(CalcContext& c) {
+    stubLog().calls.push_back("calculate " + status() + " " + units89());
+    for (const std::string& l : stubLog().lines) WR(8, l);
+    WR(9, "sheet");
+    WDialogPutString(1025, "result");
+    closeUnit(8);
+    closeUnit(9);
+    if (stubLog().deleteBrief) {
+        PATHANDNAMEF(c.NPATH, "先张法PC梁板复核.OUT", c.PATH);
+        std::filesystem::remove(hostPath(c.PATH.trimmed()));
+    }
+}
+
+void stubRedraw(CalcContext&) { stubLog().calls.push_back("redraw"); }
+
+class ComputeRoad : public ShellTest {
+protected:
+    ComputeRoad() {
+        stubLog() = StubLog{};
+        stubLog().lines = {" first line", " second line"};
+        for (int32_t k : {101, 801, 301})
+            stub({.KEYID = k, .fill = stubFill, .read = stubRead, .calculate = stubCalculate,
+                  .redraw = stubRedraw});
+    }
+    void press(int32_t button) { event(PushButton, button); }
+    static std::string reportLine(const std::string& s) { return padTo(s, 120) + "\r\n"; }
+};
+
+TEST_F(ComputeRoad, DialogFirstReadsOpensComputesAndReadsBack) {
+    event(MenuSelect, 40092);
+    press(1104);
+    step([](tk::Model&) {
+        EXPECT_EQ(stubLog().calls, (std::vector<std::string>{
+                                       "fill", "read 等待计算 -- ", "calculate 计算中。。。 89"}));
+        EXPECT_EQ(fieldText(1025), "result");
+        EXPECT_EQ(fieldText(1028), padTo(reportLine(" first line") + reportLine(" second line"), 6000));
+        EXPECT_EQ(dialogHeight(), 170);   // a compute leaves the size alone
+        stubLog().lines = {" again"};
+    });
+    press(1104);
+    step([](tk::Model&) {
+        EXPECT_EQ(fieldText(1028), padTo(reportLine(" again"), 6000));
+        EXPECT_FALSE(isOpen(8) || isOpen(9) || isOpen(6));
+    });
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(project("先张法PC梁板复核.OUT"), " again\r\n");
+    EXPECT_EQ(project("woj101.tex"), "sheet\r\n");
+    EXPECT_TRUE(front.messages().empty());
+}
+
+TEST_F(ComputeRoad, FilesFirstOpensBothReportsBeforeTheDialogRoutine) {
+    event(MenuSelect, 40064);
+    press(1);
+    EXPECT_EQ(run(), 0);
+    // The dialog routine finds "计算中。。。", both units open and the sheet's
+    // path in PATH; the compute road then draws its own preview.
+    EXPECT_EQ(stubLog().calls, (std::vector<std::string>{"fill", "read 计算中。。。 89 zun0801.tex",
+                                                         "redraw", "calculate 计算中。。。 89"}));
+    EXPECT_EQ(project("轴拉构件裂缝宽度.OUT"), " first line\r\n second line\r\n");
+}
+
+TEST_F(ComputeRoad, InputErrorsWriteTheErrorReportAndKeepTheLastReadBack) {
+    event(MenuSelect, 40092);
+    press(1104);
+    step([](tk::Model&) { stubLog().ierr = 2; });
+    press(1104);
+    step([](tk::Model&) {
+        EXPECT_EQ(stubLog().calls.back().rfind("read result -- ", 0), 0u);
+        EXPECT_EQ(fieldText(1025), kInputError);
+        EXPECT_EQ(fieldText(1028), kInputError);
+        EXPECT_EQ(computeBuffer().str(),
+                  padTo(reportLine(" first line") + reportLine(" second line"), 6000));
+        EXPECT_FALSE(isOpen(8) || isOpen(9));
+    });
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(project("先张法PC梁板复核.OUT"), std::string(kInputError) + "\r\n");
+}
+
+TEST_F(ComputeRoad, ReportThatCannotBeOpenedIsNamedAndNothingRuns) {
+    // A plain file where the project folder should be: nothing can be written there.
+    Sandbox::write(box.drives() / "d" / "ZORERIR", "not a folder");
+    event(MenuSelect, 40064);
+    press(1);
+    bool after = false;
+    step([&](tk::Model&) {
+        after = true;
+        EXPECT_FALSE(isOpen(8) || isOpen(9));
+        EXPECT_EQ(fieldText(1025), "等待计算");
+    });
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(after);
+    EXPECT_EQ(stubLog().calls, std::vector<std::string>{"fill"});
+    EXPECT_EQ(boxes(), std::vector<std::string>{"警告！ | 文件不能打开：D:\\ZORERIR\\轴拉构件裂缝宽度.OUT"});
+}
+
+TEST_F(ComputeRoad, SavedInputThatCannotBeWrittenSkipsTheCalculation) {
+    stubLog().savedFails = true;
+    event(MenuSelect, 40064);
+    press(1);
+    step([](tk::Model&) { EXPECT_FALSE(isOpen(8) || isOpen(9)); });
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(stubLog().calls.size(), 2u);   // fill and read only
+    EXPECT_EQ(boxes(), std::vector<std::string>{"警告！ | 文件不能打开：D:\\ZORERIR\\woj-test.TXT"});
+}
+
+TEST_F(ComputeRoad, MissingBriefReportAtReadBackIsNamed) {
+    stubLog().deleteBrief = true;
+    event(MenuSelect, 40092);
+    press(1104);
+    step([](tk::Model&) { EXPECT_EQ(fieldText(1028), "等待计算"); });
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(boxes(), std::vector<std::string>{"警告！ | 文件不能打开：D:\\ZORERIR\\先张法PC梁板复核.OUT"});
+}
+
+TEST_F(ComputeRoad, ButtonsOfOtherDialogsAndUnservedKeysComputeNothing) {
+    event(MenuSelect, 40092);
+    for (int32_t b : {6, 1106, 1, 1123, 1027, 1048, 1122, 1125, 4711}) press(b);
+    event(MenuSelect, 40044);   // 204: button 1027 would have opened files for it
+    press(1027);
+    step([](tk::Model&) { EXPECT_EQ(fieldText(1025), "等待计算"); });
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(stubLog().calls, std::vector<std::string>{"fill"});
+    EXPECT_FALSE(std::filesystem::exists(box.drives() / "d" / "ZORERIR"));
+    EXPECT_TRUE(front.messages().empty());
+}
+
+TEST_F(ComputeRoad, WideColumnSectionOf301IsRefusedOnButtons1And1104) {
+    tk::overrideResource("dialogs/145.dlg",
+                         calcDialog(145, u8"WOJ-301预应力筋矩形垫板锚固局压验算", 270, 6, 2, 1028,
+                                    u8"INTEGEREDIT 1090 \"\" 4 110 40 12\n"
+                                    u8"INTEGEREDIT 1120 \"\" 50 110 40 12\n"));
+    step([](tk::Model& m) { EXPECT_TRUE(m.userMenu(40082)); });
+    step([](tk::Model& m) {
+        m.userEdit(1090, "250");
+        m.userEdit(1120, "901");
+    });
+    press(1);
+    press(1104);
+    step([](tk::Model& m) { m.userEdit(1120, "900"); });
+    press(1);
+    EXPECT_EQ(run(), 0);
+    const std::string refusal = "警告！ | b=250mm,h>900mm的柱暂不能配筋！";
+    EXPECT_EQ(boxes(), (std::vector<std::string>{refusal, refusal}));
+    EXPECT_EQ(stubLog().calls, std::vector<std::string>{"fill"});
+}
+
+}  // namespace
+}  // namespace woj::test
