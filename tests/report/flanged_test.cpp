@@ -1,0 +1,199 @@
+// Flanged-section outline, the end face under anchor plates, and the beam
+// with a circular web opening.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "report/report.h"
+#include "tests/report/sheet.h"
+#include "toolkit/toolkit.h"
+
+namespace woj::test {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using Records = std::vector<std::string>;
+
+class FlangedTest : public SheetTest {};
+
+TEST_F(FlangedTest, RectangleWritesAllTwelveEdges) {
+    TEXFIGI(4, 300, 600, 0, 0, 0, 0);   // s = 0.125, b = 37, h = 75
+    EXPECT_THAT(sheet(), ElementsAreArray(Records{
+        R"(\begin{picture}(120,120)(0,0))",
+        R"(\put(  32,  95){\line(1,0){ 36}})",
+        R"(\put(  68,  95){\line(0,-1){  0}})",
+        R"(\put(  68,  95){\line(-1,0){  0}})",
+        R"(\put(  68,  95){\line(0,-1){ 75}})",
+        R"(\put(  68,  20){\line(1,0){  0}})",
+        R"(\put(  68,  20){\line(0,-1){  0}})",
+        R"(\put(  68,  20){\line(-1,0){ 36}})",
+        R"(\put(  32,  20){\line(0,1){  0}})",
+        R"(\put(  32,  20){\line(1,0){  0}})",
+        R"(\put(  32,  20){\line(0,1){ 75}})",
+        R"(\put(  32,  95){\line(-1,0){  0}})",
+        R"(\put(  32,  95){\line(0,1){  0}})",
+        R"(\thinlines)",
+        R"(\put(  32,  -2){\line(0,1){ 18}})",
+        R"(\put(  68,  -2){\line(0,1){ 18}})",
+        R"(\put(  27,   2){\line(1,0){ 47}})",
+        R"(\put( 43,  6){\shortstack{ 300}})",
+        R"(\put( 125,  95){\line(1,0){ 30}})",
+        R"(\put( 125,  20){\line(1,0){ 30}})",
+        R"(\put( 143,  15){\line(0,1){ 85}})",
+        R"(\put(117, 52){\shortstack{ 600}})",
+        R"(\end{picture})",
+        R"(\ \\[9pt])",
+    }));
+}
+
+TEST_F(FlangedTest, FlangesBaseLineAndDepthDimension) {
+    struct Case { int32_t ib, ih, ibf, ihf, ibb, ihfa; std::vector<std::pair<int, std::string>> at; };
+    const Case cases[] = {
+        // I section: s = 100/1200; b 16, h 83, top flange 41 x 10, bottom 50 x 12
+        {200, 1000, 600, 150, 500, 120,
+         {{1, R"(\put(  30, 103){\line(1,0){ 40}})"}, {4, R"(\put(  58,  93){\line(0,-1){ 61}})"},
+          {7, R"(\put(  75,  20){\line(-1,0){ 50}})"}, {21, R"(\put(130, 56){\shortstack{1000}})"}}},
+        // a bottom flange five times the depth lifts the base line to 30
+        {300, 200, 1000, 100, 0, 0,
+         {{6, R"(\put(  83,  36){\line(0,-1){  6}})"}, {7, R"(\put(  83,  30){\line(-1,0){ 66}})"},
+          {8, R"(\put(  17,  30){\line(0,1){  6}})"}}},
+        // a wide web: the depth dimension stands far right of the box
+        {1000, 200, 0, 0, 0, 0, {{20, R"(\put( 189,  15){\line(0,1){ 26}})"}}},
+        // no depth: the flange ratio has no quotient and the base line stays at 20
+        {300, 0, 600, 0, 0, 0, {{1, R"(\put(  37,  20){\line(1,0){ 26}})"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ib << "x" << c.ih);
+        newSheet();
+        TEXFIGI(4, c.ib, c.ih, c.ibf, c.ihf, c.ibb, c.ihfa);
+        const Records recs = sheet();
+        ASSERT_EQ(recs.size(), 24u);
+        for (const auto& [i, rec] : c.at) EXPECT_EQ(recs[i], rec) << "record " << i;
+    }
+}
+
+TEST_F(FlangedTest, SectionOutlineSetsTheScreenPenOnly) {
+    IGrLineStyle(3);
+    IGrLineThickness(1);
+    TEXFIGI(-4, 300, 600, 0, 0, 0, 0);
+    EXPECT_EQ(screen().lineStyle, 0);
+    EXPECT_EQ(screen().lineThickness, 2);
+    EXPECT_EQ(screen().fillStyle, 0);
+    EXPECT_EQ(screen().fillDensity, 2);
+    EXPECT_EQ(screen().fillAngle, 2);
+    EXPECT_EQ(sheet().size(), 24u);
+}
+
+TEST_F(FlangedTest, RectangularAnchorPlatesWithMesh) {
+    TEXFIGLOC(301, 300, 300, 400, 2, 60, 200, 3, 300, 4);
+    EXPECT_THAT(sheet(), ElementsAreArray(Records{
+        R"(\begin{picture}(100,100)(0,0))", R"(\thicklines)", R"(\color{black})",
+        // distribution area, then the plate
+        R"(\put(   35,   30){\line(1,0){   30}})", R"(\put(   65,   30){\line(0,1){   40}})",
+        R"(\put(   65,   70){\line(-1,0){   30}})", R"(\put(   35,   70){\line(0,-1){   40}})",
+        R"(\put(   35,   35){\line(1,0){   30}})", R"(\put(   65,   35){\line(0,1){   30}})",
+        R"(\put(   65,   65){\line(-1,0){   30}})", R"(\put(   35,   65){\line(0,-1){   30}})",
+        R"(\put( 43, 50){\circle{  6}})", R"(\put( 57, 50){\circle{  6}})",
+        R"(\put(   40,   37){\line(1,0){   20}})", R"(\put(   40,   45){\line(1,0){   20}})",
+        R"(\put(   40,   54){\line(1,0){   20}})", R"(\put(   40,   62){\line(1,0){   20}})",
+        R"(\put(   42,   35){\line(0,1){   30}})", R"(\put(   50,   35){\line(0,1){   30}})",
+        R"(\put(   57,   35){\line(0,1){   30}})",
+        R"(\put( 43, 15){\shortstack{ 300}})", R"(\thinlines)",
+        R"(\put(  35,  10){\line(0,1){ 15}})", R"(\put(  65,  10){\line(0,1){ 15}})",
+        R"(\put(  30,  17){\line(1,0){ 40}})", R"(\put(  73,  65){\line(1,0){ 30}})",
+        R"(\put(  73,  35){\line(1,0){ 30}})", R"(\put(  97,  30){\line(0,1){ 40}})",
+        R"(\put( 73, 48){\shortstack{ 300}})", R"(\end{picture})", R"(\ \\[9pt])"}));
+}
+
+TEST_F(FlangedTest, CircularAnchorPlate) {
+    TEXFIGLOC(302, 200, 400, 400, 1, 60, 0, 0, 0, 0);
+    EXPECT_THAT(sheet(), ElementsAreArray(Records{
+        R"(\begin{picture}(100,100)(0,0))", R"(\thicklines)", R"(\color{black})",
+        R"(\put( 50, 50){\circle{ 20}})",
+        R"(\put(   30,   30){\line(1,0){   40}})", R"(\put(   70,   30){\line(0,1){   40}})",
+        R"(\put(   70,   70){\line(-1,0){   40}})", R"(\put(   30,   70){\line(0,-1){   40}})",
+        R"(\put( 50, 50){\circle{  6}})",
+        R"(\put( 43, 15){\shortstack{ 200}})", R"(\thinlines)",
+        R"(\put(  40,   5){\line(0,1){ 15}})", R"(\put(  60,   5){\line(0,1){ 15}})",
+        R"(\put(  35,  12){\line(1,0){ 30}})", R"(\put(  68,  70){\line(1,0){ 30}})",
+        R"(\put(  68,  30){\line(1,0){ 30}})", R"(\put(  92,  25){\line(0,1){ 50}})",
+        R"(\put( 78, 48){\shortstack{ 400}})", R"(\end{picture})", R"(\ \\[9pt])"}));
+}
+
+TEST_F(FlangedTest, TwoCircularPlatesAndUnknownKind) {
+    TEXFIGLOC(302, 200, 400, 400, 2, 60, 0, 0, 0, 0);
+    Records recs = sheet();
+    EXPECT_EQ(Records(recs.begin() + 3, recs.begin() + 5),
+              (Records{R"(\put( 42, 50){\circle{ 20}})", R"(\put( 58, 50){\circle{ 20}})"}));
+    EXPECT_EQ(Records(recs.begin() + 9, recs.begin() + 11),
+              (Records{R"(\put( 42, 50){\circle{  6}})", R"(\put( 58, 50){\circle{  6}})"}));
+
+    newSheet();
+    TEXFIGLOC(0, 300, 300, 400, 2, 60, 200, 3, 300, 4);
+    recs = sheet();
+    ASSERT_EQ(recs.size(), 21u);   // frame, mesh of 7 bars, dimensions
+    EXPECT_EQ(recs[3], R"(\put(   40,   37){\line(1,0){   20}})");
+    EXPECT_THAT(recs, Not(Contains(HasSubstr("circle"))));
+}
+
+TEST_F(FlangedTest, OneBarMeshStandsAtTheFirstBarPosition) {
+    TEXFIGLOC(301, 300, 300, 400, 1, 60, 200, 1, 300, 1);
+    const Records recs = sheet();
+    EXPECT_THAT(recs, Contains(R"(\put(   40,   37){\line(1,0){   20}})"));
+    EXPECT_THAT(recs, Contains(R"(\put(   42,   35){\line(0,1){   30}})"));
+    EXPECT_THAT(recs, Not(Contains(HasSubstr("*****"))));
+}
+
+TEST_F(FlangedTest, BeamWithCircularOpening) {
+    TEXFIGBHOLC(300, 800, 300, 120, 600, 50);   // s = 0.0625: b 18, h 50, d 18, f 7, bf 37, e 3
+    const Records recs = sheet();
+    EXPECT_EQ(recs[3], R"(\put(55,  47){\circle{ 18}})");
+    EXPECT_THAT(unitRecords(88), ElementsAre(" IBF=       600; LHF=       120"));
+    // the T outline of the section
+    EXPECT_EQ(Records(recs.begin() + 4, recs.begin() + 14),
+              (Records{R"(\put( 132,  75){\line(1,0){ 37}})", R"(\put( 168,  75){\line(0,-1){  7}})",
+                       R"(\put( 168,  68){\line(-1,0){  9}})", R"(\put( 159,  68){\line(0,-1){ 43}})",
+                       R"(\put( 159,  25){\line(-1,0){ 18}})", R"(\put( 141,  25){\line(0, 1){ 43}})",
+                       R"(\put( 141,  68){\line(-1,0){  9}})", R"(\put( 132,  68){\line(0, 1){  7}})",
+                       R"(\put(141, 38){\line(1,0){ 18}})", R"(\put(141, 56){\line(1,0){ 18}})"}));
+    for (const char* rec : {
+             R"(\put( 143, 94){\shortstack{ 600}})",          // flange width
+             R"(\put( 104, 77){\shortstack{ 120}})",          // flange thickness
+             R"(\multiput(  6, 50)(3,0){ 60}{\line(1,0){2}})", // member axis
+             R"(\multiput( 10, 47)(3,0){ 56}{\line(1,0){2}})", // opening axis
+             R"(\put( 117,  44){\line(0,1){  9}})",
+             R"(\put( 120, 51){\shortstack{  50}})",           // eccentricity
+             R"(\put( 198, 45){\shortstack{ 300}})",           // opening
+             R"(\put( 198, 63){\shortstack{ 300}})",           // chord above
+             R"(\put( 198, 31){\shortstack{ 200}})",           // chord below
+             R"(\put( -12, 47){\shortstack{ 800}})",
+             R"(\put(  54,  29){\line(1,1){ 42}})",            // right diagonal pair
+             R"(\put(  21,  29){\line(1,1){ 42}})",            // left diagonal pair
+         })
+        EXPECT_THAT(recs, Contains(rec));
+    // short stirrups under and over the opening
+    EXPECT_EQ(Records(recs.end() - 10, recs.end() - 2),
+              (Records{R"(\put(  48,  27){\line(0,1){  9}})", R"(\put(  48,  58){\line(0,1){ 15}})",
+                       R"(\put(  52,  27){\line(0,1){  9}})", R"(\put(  52,  58){\line(0,1){ 15}})",
+                       R"(\put(  57,  27){\line(0,1){  9}})", R"(\put(  57,  58){\line(0,1){ 15}})",
+                       R"(\put(  61,  27){\line(0,1){  9}})", R"(\put(  61,  58){\line(0,1){ 15}})"}));
+}
+
+TEST_F(FlangedTest, OpeningOnTheAxisOfARectangularBeam) {
+    TEXFIGBHOLC(300, 800, 300, 0, 0, 0);
+    const Records recs = sheet();
+    EXPECT_THAT(recs, Not(Contains(HasSubstr("(3,0){ 56}"))));
+    EXPECT_THAT(recs, Not(Contains(HasSubstr("){\\shortstack{   0}}"))));
+    EXPECT_THAT(recs, Contains(R"(\multiput(  6, 50)(3,0){ 60}{\line(1,0){2}})"));
+    // rectangular section: outline and the opening's band
+    EXPECT_EQ(recs[4], R"(\put(  141,   25){\line(1,0){   18}})");
+    EXPECT_EQ(recs[8], R"(\put(  141,   41){\line(1,0){   18}})");
+    EXPECT_THAT(unitRecords(88), ElementsAre(" IBF=         0; LHF=         0"));
+}
+
+}  // namespace
+}  // namespace woj::test
