@@ -27,25 +27,15 @@ void FIGT(const int32_t& KEYID, const int32_t& NBAR, const int32_t& IB, const in
     const REAL xb1 = 500.0f - b / 2, xb2 = 500.0f + b / 2;
     const REAL xf1 = 500.0f - bf / 2, xf2 = 500.0f + bf / 2;
     const REAL top = y0 + h, step = y0 + h - hf;
-    if (recessed) {
-        IGrDrawLine(xf2, top, xb2, top);
-        IGrDrawLine(xb2, top, xb2, y0);
-        IGrDrawLine(xb1, y0, xb2, y0);
-        IGrDrawLine(xb1, top, xb1, y0);
-        IGrDrawLine(xb1, top, xf1, top);
-        IGrDrawLine(xf1, top, xf1, step);
-        IGrDrawLine(xf1, step, xf2, step);
-        IGrDrawLine(xf2, top, xf2, step);
-    } else {
-        IGrDrawLine(xf1, top, xf2, top);
-        IGrDrawLine(xf2, top, xf2, step);
-        IGrDrawLine(xf2, step, xb2, step);
-        IGrDrawLine(xb2, step, xb2, y0);
-        IGrDrawLine(xb1, y0, xb2, y0);
-        IGrDrawLine(xb1, step, xb1, y0);
-        IGrDrawLine(xb1, step, xf1, step);
-        IGrDrawLine(xf1, step, xf1, top);
-    }
+    // The recessed outline has its top edge outside the recess only and the
+    // web sides at full height; the T steps out (or in) at the top part.
+    const REAL recess[8][4] = {{xf2, top, xb2, top}, {xb2, top, xb2, y0},  {xb1, y0, xb2, y0},
+                               {xb1, top, xb1, y0},  {xb1, top, xf1, top}, {xf1, top, xf1, step},
+                               {xf1, step, xf2, step}, {xf2, top, xf2, step}};
+    const REAL tee[8][4] = {{xf1, top, xf2, top},   {xf2, top, xf2, step}, {xf2, step, xb2, step},
+                            {xb2, step, xb2, y0},   {xb1, y0, xb2, y0},    {xb1, step, xb1, y0},
+                            {xb1, step, xf1, step}, {xf1, step, xf1, top}};
+    for (const auto& l : recessed ? recess : tee) IGrDrawLine(l[0], l[1], l[2], l[3]);
 
     IGrColourN(32);
     IGrTextInteger(500.0f + b, 70.0f, IB, 5);

@@ -35,6 +35,18 @@ void bars(const std::vector<Point>& at) {
 
 void label(double x, double y, const char* text) { IGrTextAt(x, y, text); }
 
+struct Label {
+    double x, y;
+    const char* text;
+};
+
+// The composite kinds write their size names and draw their bars in this state.
+void markings(std::initializer_list<Label> names) {
+    IGrColourN(32);
+    IGrFillStyle(3, 2, 2);
+    for (const Label& l : names) label(l.x, l.y, l.text);
+}
+
 // Entry of a count in the rectangle's list; 0 for a count it lacks.
 int32_t rectangleEntry(int32_t NBAR) {
     static const int32_t counts[] = {4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 32, 36};
@@ -102,12 +114,7 @@ void lKind(int32_t NBAR, const Frame& f) {
     const REAL x0 = f.x0, y0 = f.y0, c = f.c, e = f.e, w1 = f.w1, d1 = f.d1, w2 = f.w2, d2 = f.d2;
     IGrRectangle(x0, y0, REAL(x0 + w1), REAL(y0 + d1));
     IGrRectangle(x0, REAL(y0 + d1), REAL(x0 + w2), REAL(y0 + d1 + d2));
-    IGrColourN(32);
-    IGrFillStyle(3, 2, 2);
-    label(495, 150, "b1");
-    label(150, 295, "h1");
-    label(295, 850, "b2");
-    label(150, 595, "h2");
+    markings({{495, 150, "b1"}, {150, 295, "h1"}, {295, 850, "b2"}, {150, 595, "h2"}});
     const REAL top = y0 + d1 + d2;
     bars({{REAL(x0 + c), REAL(y0 + c)},
           {REAL(x0 + c), REAL(y0 + d1 - c)},
@@ -135,12 +142,7 @@ void tKind(int32_t KFIG, int32_t NBAR, const Frame& f) {
     const REAL xs = x0 + (w1 - w2) / 2, top = y0 + d1 + d2;
     IGrRectangle(x0, y0, REAL(x0 + w1), REAL(y0 + d1));
     IGrRectangle(xs, REAL(y0 + d1), REAL(xs + w2), top);
-    IGrColourN(32);
-    IGrFillStyle(3, 2, 2);
-    label(495, 150, "b1");
-    label(150, 295, "h1");
-    label(495, 850, "b2");
-    label(150, 595, "h2");
+    markings({{495, 150, "b1"}, {150, 295, "h1"}, {495, 850, "b2"}, {150, 595, "h2"}});
     const std::vector<Point> base{{REAL(x0 + c), REAL(y0 + c)},      {REAL(x0 + c), REAL(y0 + d1 - c)},
                                   {REAL(x0 + w1 - c), REAL(y0 + c)}, {REAL(x0 + w1 - c), REAL(y0 + d1 - c)},
                                   {REAL(xs + c), REAL(y0 + c)},      {REAL(xs + w2 - c), REAL(y0 + c)},
@@ -179,14 +181,8 @@ void crossKind(int32_t KFIG, int32_t NBAR, const Frame& f) {
     IGrRectangle(xs, y0, REAL(xs + w1), mid);
     IGrRectangle(x0, mid, REAL(x0 + w2), upper);
     IGrRectangle(xt, upper, REAL(xt + w3), yt);
-    IGrColourN(32);
-    IGrFillStyle(3, 2, 2);
-    label(495, 150, "b1");
-    label(150, 295, "h1");
-    label(495, 495, "b2");
-    label(150, 495, "h2");
-    label(495, 850, "b3");
-    label(150, 695, "h3");
+    markings({{495, 150, "b1"}, {150, 295, "h1"}, {495, 495, "b2"}, {150, 495, "h2"},
+              {495, 850, "b3"}, {150, 695, "h3"}});
     // Parts 1 and 3 carry their bars on the two lines of part 1's width.
     const REAL lx = xs + c, rx = xs + w1 - c;
     const std::vector<Point> base{{lx, REAL(y0 + c)},          {rx, REAL(y0 + c)},
@@ -227,14 +223,8 @@ void zKind(int32_t NBAR) {
     IGrRectangle(400, 200, 800, 400);
     IGrRectangle(400, 400, 600, 600);
     IGrRectangle(200, 600, 600, 800);
-    IGrColourN(32);
-    IGrFillStyle(3, 2, 2);
-    label(595, 150, "b1");
-    label(150, 295, "h1");
-    label(495, 495, "b2");
-    label(150, 495, "h2");
-    label(395, 850, "b3");
-    label(150, 695, "h3");
+    markings({{595, 150, "b1"}, {150, 295, "h1"}, {495, 495, "b2"}, {150, 495, "h2"},
+              {395, 850, "b3"}, {150, 695, "h3"}});
     bars({{750, 250}, {750, 350}, {450, 250}, {450, 350}, {550, 250}, {550, 350},
           {250, 650}, {250, 750}, {450, 650}, {450, 750}, {550, 650}, {550, 750}});
     const std::vector<Point> v{{750, 300}, {250, 700}};

@@ -71,22 +71,24 @@ const tk::Field& PreviewTest::countList() const {
     return *f;
 }
 
-void expectLine(const DrawItem* item, double x1, double y1, double x2, double y2, double tol) {
+namespace {
+void expectTwoPoints(const DrawItem* item, DrawKind kind, double x1, double y1, double x2, double y2,
+                     double tol) {
     ASSERT_NE(item, nullptr);
-    ASSERT_EQ(item->kind, DrawKind::Line);
+    ASSERT_EQ(item->kind, kind);
     EXPECT_NEAR(item->x[0], x1, tol);
     EXPECT_NEAR(item->y[0], y1, tol);
     EXPECT_NEAR(item->x[1], x2, tol);
     EXPECT_NEAR(item->y[1], y2, tol);
 }
+}  // namespace
+
+void expectLine(const DrawItem* item, double x1, double y1, double x2, double y2, double tol) {
+    expectTwoPoints(item, DrawKind::Line, x1, y1, x2, y2, tol);
+}
 
 void expectRectangle(const DrawItem* item, double x1, double y1, double x2, double y2, double tol) {
-    ASSERT_NE(item, nullptr);
-    ASSERT_EQ(item->kind, DrawKind::Rectangle);
-    EXPECT_NEAR(item->x[0], x1, tol);
-    EXPECT_NEAR(item->y[0], y1, tol);
-    EXPECT_NEAR(item->x[1], x2, tol);
-    EXPECT_NEAR(item->y[1], y2, tol);
+    expectTwoPoints(item, DrawKind::Rectangle, x1, y1, x2, y2, tol);
 }
 
 void expectCircle(const DrawItem* item, double x, double y, double r, double tol) {
