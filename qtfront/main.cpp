@@ -1,15 +1,15 @@
-// The desktop program. Until the shell drives it, it shows the main window.
+// The desktop program: the main program WOJ on the Qt front end.
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+
+#include "qtfront/qtfront.h"
+#include "shell/woj.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.resize(1000, 650);
-    w.setWindowTitle(QString::fromUtf8(u8"WOJ"));
-    auto* l = new QLabel(QStringLiteral("WOJ"), &w);
-    w.setCentralWidget(l);
-    w.show();
-    return app.exec();
+    QApplication::setApplicationName(QStringLiteral("WOJ"));
+    woj::qt::QtFrontEnd frontEnd;
+    frontEnd.install();
+    int status = woj::runWoj();
+    frontEnd.uninstall();
+    return status;
 }

@@ -1,0 +1,81 @@
+// A dialog of the model shown as a modeless Qt dialog: one real widget per
+// field, built from the same template, kept in step with the model, and
+// feeding the person's committed actions back into it.
+#pragma once
+#include <QDialog>
+#include <QString>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "qtfront/layout.h"
+#include "toolkit/model.h"
+
+class QValidator;
+
+namespace woj::qt {
+
+class Canvas;
+
+class DialogWidget : public QDialog {
+    Q_OBJECT
+public:
+    DialogWidget(tk::Model& model, const tk::Dialog& dialog, QWidget* parent);
+
+    int32_t dialogId() const { return id_; }
+    const tk::DialogTemplate* templ() const { return tmpl_.get(); }
+    const DluScale& dlu() const { return dlu_; }
+    // Bring every widget in line with the model's dialog.
+    void sync(const tk::Dialog& dialog);
+    // The field a widget (or a widget inside it) shows; 0 for none.
+    int32_t fieldOf(const QWidget* w) const;
+    QWidget* widgetOf(int32_t field) const;
+    Canvas* canvas(int32_t field = 1003) const;
+    // Hand a field's edited text to the model when it differs from what the
+    // model last gave it (a field event (id, id) follows).
+    void commit(int32_t field);
+    int32_t lastFocus() const { return lastFocus_; }
+    void setLastFocus(int32_t field) { lastFocus_ = field; }
+    // Pixel size of a size in dialog units (the dialog's client area).
+    QSize pixels(int32_t width, int32_t height) const;
+    bool placed() const { return placed_; }
+    void setPlaced() { placed_ = true; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;   // Escape: as the title bar's close
+
+private:
+    struct FieldWidget {
+        int32_t id = 0;
+        tk::FieldKind kind = tk::FieldKind::Label;
+        QWidget* widget = nullptr;
+        QString modelText;            // the text the model last gave the widget
+        std::vector<std::string> entries;
+        int32_t selected = -1;
+        int32_t checked = -1;
+        int32_t state = -1;
+        QString font;                 // key of the font applied
+    };
+    void build(const tk::Dialog& d);
+    void place(FieldWidget& fw, const tk::ControlTemplate& c, const tk::Rect& r);
+    QString widgetText(const FieldWidget& fw) const;
+    void setWidgetText(FieldWidget& fw, const QString& text);
+    FieldWidget* find(int32_t field);
+    const FieldWidget* find(int32_t field) const;
+    void pressed(int32_t field);
+
+    tk::Model& model_;
+    int32_t id_ = 0;
+    std::shared_ptr<const tk::DialogTemplate> tmpl_;
+    DluScale dlu_;
+    QWidget* client_ = nullptr;
+    std::vector<FieldWidget> fields_;
+    int32_t lastFocus_ = 0;
+    bool placed_ = false;
+    bool syncing_ = false;
+    QString title_;
+    int32_t width_ = -1, height_ = -1;
+};
+
+}  // namespace woj::qt

@@ -1,0 +1,248 @@
+#include <QApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTimer>
+
+#include "qtfront/canvas.h"
+#include "qtfront/dialogwidget.h"
+#include "qtfront/mainwindow.h"
+#include "qtfront/qtfront.h"
+#include "qtfront/text.h"
+#include "qtfront/viewer.h"
+
+namespace woj::qt {
+
+QtFrontEnd::QtFrontEnd(tk::Model& model) : model_(model) {
+    connect(qApp, &QApplication::focusChanged, this, &QtFrontEnd::focusChanged);
+    // Only the program's own close request ends it, never the last window.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+QtFrontEnd::~QtFrontEnd() {
+    uninstall();
+    syncing_ = true;   // no focus events while the windows go
+    viewers_.clear();
+    dialogs_.clear();
+    textWindow_.reset();
+    main_.reset();
+}
+
+void QtFrontEnd::install() { model_.setFrontEnd(this); }
+
+void QtFrontEnd::uninstall() {
+    if (model_.frontEnd() == this) model_.setFrontEnd(nullptr);
+}
+
+MainWindow* QtFrontEnd::mainWindow() const { return main_ && main_->isVisible() ? main_.get() : nullptr; }
+
+DialogWidget* QtFrontEnd::dialogWidget(int32_t dialogId) const {
+    auto it = dialogs_.find(dialogId);
+    return it == dialogs_.end() ? nullptr : it->second.get();
+}
+
+ViewerWindow* QtFrontEnd::viewerWindow(int32_t handle) const {
+    auto it = viewers_.find(handle);
+    return it == viewers_.end() ? nullptr : it->second.get();
+}
+
+QPlainTextEdit* QtFrontEnd::textWindow() const { return textWindow_.get(); }
+
+// ---- keeping the windows in step with the model ----------------------------
+
+void QtFrontEnd::changed() {
+    if (!loop_) return;   // the program is busy: the windows follow when it waits
+    if (!model_.pendingEvents().empty()) {
+        loop_->quit();
+        return;
+    }
+    if (!syncQueued_) {
+        syncQueued_ = true;
+        QTimer::singleShot(0, this, [this] {
+            syncQueued_ = false;
+            sync();
+        });
+    }
+}
+
+QWidget* QtFrontEnd::topWindow() const {
+    if (const tk::Dialog* d = model_.activeDialog())
+        if (DialogWidget* w = dialogWidget(d->id); w && w->isVisible()) return w;
+    return mainWindow();
+}
+
+void QtFrontEnd::placeDialog(DialogWidget& w, const tk::Dialog& d) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    QRect anchor = main_ && main_->isVisible() ? main_->frameGeometry() : avail;
+    QSize size = w.size();
+    int x = d.x >= 0 ? avail.left() + static_cast<int>(static_cast<long long>(avail.width()) * d.x / 9999)
+                     : anchor.center().x() - size.width() / 2;
+    int y = d.y >= 0 ? avail.top() + static_cast<int>(static_cast<long long>(avail.height()) * d.y / 9999)
+                     : anchor.center().y() - size.height() / 2;
+    w.move(std::max(avail.left(), x), std::max(avail.top(), y));
+    w.setPlaced();
+}
+
+void QtFrontEnd::sync() {
+    if (syncing_) return;
+    syncing_ = true;
+    const tk::MainWindow& mw = model_.mainWindow();
+    if (mw.open) {
+        if (!main_) main_ = std::make_unique<MainWindow>(model_);
+        main_->sync(mw);
+        if (!main_->isVisible()) main_->show();
+    } else if (main_ && main_->isVisible()) {
+        main_->hide();
+    }
+
+    // Dialogs: gone or loaded afresh means a new widget.
+    for (auto it = dialogs_.begin(); it != dialogs_.end();) {
+        const tk::Dialog* d = model_.dialog(it->first);
+        if (!d || d->tmpl.get() != it->second->templ()) {
+            it->second->hide();
+            it = dialogs_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const auto& [id, d] : model_.dialogs()) {
+        auto& slot = dialogs_[id];
+        if (!slot) slot = std::make_unique<DialogWidget>(model_, d, main_.get());
+        DialogWidget& w = *slot;
+        w.sync(d);
+        if (d.visible && !w.isVisible()) {
+            if (!w.placed()) placeDialog(w, d);
+            w.show();
+            if (d.focusField > 0)
+                if (QWidget* f = w.widgetOf(d.focusField)) {
+                    f->setFocus(Qt::OtherFocusReason);
+                    w.setLastFocus(d.focusField);
+                }
+        } else if (!d.visible && w.isVisible()) {
+            w.hide();
+        }
+    }
+
+    // Child viewers.
+    for (auto it = viewers_.begin(); it != viewers_.end();) {
+        auto mv = model_.viewers().find(it->first);
+        if (mv == model_.viewers().end() || !mv->second.open) {
+            it->second->hide();
+            it = viewers_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const auto& [handle, v] : model_.viewers()) {
+        if (!v.open) continue;
+        auto& slot = viewers_[handle];
+        if (!slot) slot = std::make_unique<ViewerWindow>(model_, v, main_.get());
+        slot->load(v);
+        if (!slot->isVisible()) {
+            slot->show();
+            slot->raise();
+        }
+    }
+
+    // The toolkit's text window, while it holds text.
+    const std::string& tw = model_.textWindow();
+    if (!tw.empty()) {
+        if (!textWindow_) {
+            textWindow_ = std::make_unique<QPlainTextEdit>();
+            textWindow_->setReadOnly(true);
+            textWindow_->setFont(uiFont(14));
+            textWindow_->setObjectName(QStringLiteral("textWindow"));
+            textWindow_->setWindowTitle(main_ ? main_->windowTitle() : QString());
+            textWindow_->resize(520, 200);
+        }
+        QString t = fromGbk(tw);
+        if (textWindow_->toPlainText() != t) textWindow_->setPlainText(t);
+        if (!textWindow_->isVisible()) textWindow_->show();
+    }
+    syncing_ = false;
+}
+
+// ---- what the person does --------------------------------------------------
+
+void QtFrontEnd::focusChanged(QWidget* old, QWidget* now) {
+    if (syncing_) return;
+    auto owner = [this](QWidget* w) -> DialogWidget* {
+        if (!w) return nullptr;
+        auto* d = qobject_cast<DialogWidget*>(w->window());
+        return d && dialogWidget(d->dialogId()) == d ? d : nullptr;
+    };
+    DialogWidget* dOld = owner(old);
+    DialogWidget* dNew = owner(now);
+    int32_t fOld = dOld ? dOld->fieldOf(old) : 0;
+    int32_t fNew = dNew ? dNew->fieldOf(now) : 0;
+    // Leaving a field commits what was typed into it.
+    if (dOld && fOld && !(dOld == dNew && fOld == fNew)) dOld->commit(fOld);
+    if (!dNew || !fNew) return;
+    int32_t from = dNew->lastFocus();
+    dNew->setLastFocus(fNew);
+    if (from != 0 && from != fNew) model_.userFocus(from, fNew);
+}
+
+bool QtFrontEnd::someoneCanAct() const {
+    if (main_ && main_->isVisible()) return true;
+    for (const auto& [id, w] : dialogs_)
+        if (w->isVisible()) return true;
+    return !viewers_.empty();
+}
+
+void QtFrontEnd::waitForEvents(tk::Model& model) {
+    sync();
+    // With no window to act in nobody could ever answer: the model then
+    // reports a close request instead of the program waiting forever.
+    if (!model.pendingEvents().empty() || !someoneCanAct()) return;
+    QEventLoop loop;
+    loop_ = &loop;
+    loop.exec();
+    loop_ = nullptr;
+}
+
+void QtFrontEnd::messageBox(int32_t buttons, int32_t icon, std::string_view title, std::string_view text) {
+    sync();
+    QMessageBox::Icon qicon = QMessageBox::NoIcon;
+    switch (icon) {
+    case 1: qicon = QMessageBox::Information; break;
+    case 2: qicon = QMessageBox::Question; break;
+    case 3: qicon = QMessageBox::Warning; break;
+    case 4: qicon = QMessageBox::Critical; break;
+    default: break;
+    }
+    QMessageBox::StandardButtons set = QMessageBox::Ok;
+    switch (buttons) {
+    case 1: set = QMessageBox::Yes | QMessageBox::No; break;
+    case 2: set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+    case 3: set = QMessageBox::Retry | QMessageBox::Cancel; break;
+    case 4: set = QMessageBox::Ok | QMessageBox::Cancel; break;
+    default: break;
+    }
+    QMessageBox box(qicon, fromGbk(title), fromGbk(text), set, topWindow());
+    box.setFont(uiFont(14));
+    box.setObjectName(QStringLiteral("messageBox"));
+    QEventLoop* outer = loop_;
+    loop_ = nullptr;   // events queued meanwhile wait for the program
+    box.exec();
+    loop_ = outer;
+}
+
+void QtFrontEnd::pause(int32_t hundredths) {
+    sync();
+    if (hundredths <= 0) return;
+    QEventLoop loop;
+    QTimer::singleShot(hundredths * 10, &loop, &QEventLoop::quit);
+    QEventLoop* outer = loop_;
+    loop_ = nullptr;
+    loop.exec();
+    loop_ = outer;
+}
+
+void QtFrontEnd::openViewer(const tk::Viewer&) { sync(); }
+
+void QtFrontEnd::closeViewer(int32_t) { sync(); }
+
+}  // namespace woj::qt
