@@ -23,8 +23,8 @@ void centredText(double angle);
 void bar(double x, double y, double r);
 
 // Position of line i (1..n) of n lines spread over `span` centred on 500,
-// the outer lines 25 units inside the span's ends. One line stands in the
-// middle of the span.
+// the outer lines 25 units inside the span's ends. A single line stands in
+// the middle of the span (the spacing rule would divide by zero).
 double meshLine(int32_t i, int32_t n, REAL span);
 
 // The indirect-reinforcement mesh centred on (500, 500): n2 horizontal
