@@ -131,6 +131,20 @@ REAL relaxation(const char* num, int32_t JSS, int32_t KSC, bool ordinaryAsPsi, R
     return sl4;
 }
 
+// Precompression after the first losses, over the transformed section A0
+// (pretensioned) or the net section An (post-tensioned): `sub` is "0" or "n".
+REAL precompression(const char* sub, REAL sigcon, REAL slI, REAL AP, REAL A) {
+    WR(9, R"(⑤混凝土收缩、徐变损失\\[5pt])");
+    WR(8, " ⑤混凝土收缩、徐变损失");
+    const REAL spcI = (sigcon - slI) * AP / A;
+    const std::string a(sub);
+    WR(8, " σpcI=Np/A" + a + "=(σcon-σlI)Ap/A" + a + "=(", Fw(6, 0, sigcon), "-", Fw(6, 2, slI), ")×",
+       Fw(7, 1, AP), "/", Fw(9, 0, A), "=", Fw(7, 2, spcI), "MPa");
+    WR(9, R"($\sigma_{pcI}=N_p/A_)" + a + R"(=(\sigma_{con}-\sigma_{lI})A_p/A_)" + a + "=(", Fw(6, 0, sigcon), "-",
+       Fw(6, 2, slI), R"()\times)", Fw(7, 1, AP), "/", Fw(9, 0, A), "=", Fw(7, 2, spcI), R"(MPa$\\[9pt])");
+    return spcI;
+}
+
 void tendonLine(int32_t KSC, REAL PSI) {
     WR(9, KSC == 1 ? R"(普通松弛预应力钢绞线,\ 张拉系数$\psi=)" : R"(低松弛预应力钢绞线,\ 张拉系数$\psi=)",
        Fw(4, 2, PSI), R"($\\[9pt])");
@@ -223,13 +237,7 @@ void ZUN1501P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(9, R"(④第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l3}+\sigma_{l4}=)", Fw(6, 2, sl1), "+",
        Fw(6, 2, sl3), "+", Fw(6, 2, sl4), "=", Fw(6, 2, slI), R"(MPa$\\[9pt])");
 
-    WR(9, R"(⑤混凝土收缩、徐变损失\\[5pt])");
-    WR(8, " ⑤混凝土收缩、徐变损失");
-    const REAL spcI = (sigcon - slI) * AP / A0;
-    WR(8, " σpcI=Np/A0=(σcon-σlI)Ap/A0=(", Fw(6, 0, sigcon), "-", Fw(6, 2, slI), ")×", Fw(7, 1, AP), "/",
-       Fw(9, 0, A0), "=", Fw(7, 2, spcI), "MPa");
-    WR(9, R"($\sigma_{pcI}=N_p/A_0=(\sigma_{con}-\sigma_{lI})A_p/A_0=()", Fw(6, 0, sigcon), "-",
-       Fw(6, 2, slI), R"()\times)", Fw(7, 1, AP), "/", Fw(9, 0, A0), "=", Fw(7, 2, spcI), R"(MPa$\\[9pt])");
+    const REAL spcI = precompression("0", sigcon, slI, AP, A0);
     const REAL rho = 0.5f * (AP + AS) / A0;
     WR(8, " ρ=0.5×(Ap+As)/A0=0.5×(", Fw(7, 1, AP), "+", Fw(7, 1, AS), ")/", Fw(9, 0, A0), "=", Fw(7, 4, rho));
     WR(9, R"($\rho=\frac{0.5(A_p+A_s)}{A_0}=\frac{0.5\times()", Fw(7, 1, AP), "+", Fw(7, 1, AS), ")}{",
@@ -371,13 +379,7 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     const REAL r = sigcon / fptk;
     const REAL sl4 = relaxation("④", JSS, KSC, true, PSI, sigcon, fptk, r);
 
-    WR(9, R"(⑤混凝土收缩、徐变损失\\[5pt])");
-    WR(8, " ⑤混凝土收缩、徐变损失");
-    const REAL spcI = (sigcon - slI) * AP / An;
-    WR(8, " σpcI=Np/An=(σcon-σlI)Ap/An=(", Fw(6, 0, sigcon), "-", Fw(6, 2, slI), ")×", Fw(7, 1, AP), "/",
-       Fw(9, 0, An), "=", Fw(7, 2, spcI), "MPa");
-    WR(9, R"($\sigma_{pcI}=N_p/A_n=(\sigma_{con}-\sigma_{lI})A_p/A_n=()", Fw(6, 0, sigcon), "-",
-       Fw(6, 2, slI), R"()\times)", Fw(7, 1, AP), "/", Fw(9, 0, An), "=", Fw(7, 2, spcI), R"(MPa$\\[9pt])");
+    const REAL spcI = precompression("n", sigcon, slI, AP, An);
 
     if (spcI > 0.5f * fcup) {
         const std::string breach = rec("σpc>F\"cu/2=", Fw(5, 1, fcup), "/2，不符合GB50010-2010第10.2.5条！");
