@@ -261,7 +261,7 @@ public:
     // else the current one.
     const Dialog* activeDialog() const;
     const std::string& textWindow() const { return textWindow_; }
-    const std::map<int32_t, Viewer>& viewers() const { return viewers_; }
+    const std::map<int32_t, Viewer>& viewers() const { return viewers_; }   // open ones only
     const Viewer* topViewer() const;   // the most recent open one
     // The menu item (command or popup) with this id, and whether a person
     // could choose it (it and every popup above it enabled).
