@@ -1,0 +1,176 @@
+// The shear-wall boundary element: six element pictures, the inset and the
+// line families, the trace record on unit 77.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "report/report.h"
+#include "tests/report/sheet.h"
+
+namespace woj::test {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using Records = std::vector<std::string>;
+
+class ShearWallTest : public SheetTest {
+protected:
+    Records draw(int32_t kt, int32_t kb, int32_t k3, int32_t ib, int32_t ih, int32_t i2, int32_t i3, int32_t i4,
+                 int32_t i5, int32_t ilc = 0) {
+        newSheet();
+        TEXFSTRIPW(kt, kb, k3, ib, ih, i2, i3, i4, i5, ilc);
+        lastIlc = ilc;
+        return sheet();
+    }
+    int32_t lastIlc = 0;
+};
+
+TEST_F(ShearWallTest, ConfinedElementAtAPlainWallEnd) {
+    // LM 1200, SC = 130/1220: PC 106, PF 53, PT 21, X0 17, D 2
+    const Records recs = draw(1, 1, 0, 200, 200, 2, 3, 1, 1, 1000);
+    EXPECT_THAT(recs, ElementsAreArray(Records{
+        R"(\begin{picture}(120,120)(0,0))", R"(\color{black})", R"(\thicklines)", R"(\color{black})",
+        R"(\put(   19,   22){\line(1,0){   53}})", R"(\put(   72,   22){\line(0,1){   19}})",
+        R"(\put(   72,   41){\line(-1,0){   53}})", R"(\put(   19,   41){\line(0,-1){   19}})",
+        // two ② lines, the right one first; three ③ lines
+        R"(\put(  54,  22){\line(0,1){ 19}})", R"(\put(  36,  22){\line(0,1){ 19}})",
+        R"(\put(  19,  26){\line(1,0){ 53}})", R"(\put(  19,  31){\line(1,0){ 53}})",
+        R"(\put(  19,  36){\line(1,0){ 53}})",
+        R"(\color{blue})", R"(\thinlines)",
+        R"(\put(  17,  20){\line(1,0){106}})", R"(\put(  17,  43){\line(1,0){106}})",
+        R"(\put(  17,  20){\line(0,1){ 23}})",
+        R"(\put( 123,  15){\line(0,1){ 11}})", R"(\put( 123,  26){\line(5,2){ 10}})",
+        R"(\put( 132,  30){\line(-5,2){ 18}})", R"(\put( 114,  38){\line(5,2){ 10}})",
+        R"(\put( 123,  42){\line(0,1){ 11}})",
+        R"(\color{black})",
+        R"(\put(  12,  10){\line(1,0){ 63}})", R"(\put(  17,  -3){\line(0,1){ 20}})",
+        R"(\put(  72,   5){\line(0,1){ 12}})", R"(\put(  12,   0){\line(1,0){111}})",
+        R"(\put( 123,  -3){\line(0,1){ 15}})",
+        R"(\put(  43,  12){\shortstack{ 500}})", R"(\put(  80,   2){\shortstack{1000}})",
+        R"(\put( 138,  30){\shortstack{ 200}})",
+        R"(\end{picture})"}));
+    EXPECT_THAT(unitRecords(77),
+                ElementsAre(" KT,KB,IB,IH,I2,I3,I4,I5=    1    1  200  200    2    3    1    1 L2=    53."));
+    EXPECT_EQ(lastIlc, 1000);
+}
+
+TEST_F(ShearWallTest, ConfinedElementAtAnLCorner) {
+    // LM 1100, SC = 130/1120: PB = PT = 23, PE = PF = 34, X0 41, YB 22, YT = INT(79 + 6.96) = 85
+    const Records recs = draw(1, 3, 0, 200, 200, 1, 1, 1, 1);
+    EXPECT_EQ(recs[5], R"(\put(  41,  22){\line(0,1){ 63}})");
+    EXPECT_EQ(Records(recs.begin() + 19, recs.begin() + 31),
+              (Records{R"(\put(   43,   24){\line(1,0){   19}})", R"(\put(   62,   24){\line(0,1){   55}})",
+                       R"(\put(   62,   79){\line(-1,0){   19}})", R"(\put(   43,   79){\line(0,-1){   55}})",
+                       R"(\put(   43,   24){\line(1,0){   55}})", R"(\put(   98,   24){\line(0,1){   19}})",
+                       R"(\put(   98,   43){\line(-1,0){   55}})", R"(\put(   43,   43){\line(0,-1){   19}})",
+                       R"(\put(  81,  24){\line(0,1){ 19}})", R"(\put(  43,  62){\line(1,0){ 19}})",
+                       R"(\put(  52,  24){\line(0,1){ 55}})", R"(\put(  43,  33){\line(1,0){ 55}})"}));
+    EXPECT_THAT(recs, Contains(R"(\put(  47,   2){\shortstack{ 200}})"));   // IH under the upright leg
+    EXPECT_THAT(recs, Contains(R"(\put(  76,   2){\shortstack{ 300}})"));   // LF under the lower leg
+    EXPECT_THAT(recs, Contains(R"(\put(  11,  57){\shortstack{ 300}})"));   // LE beside the upright leg
+}
+
+TEST_F(ShearWallTest, DetailingElementAtAPlainWallEndSetsItsLength) {
+    // ILC comes back as 800: LF 400, LM 1200, PC 85, PF 42, PT 31, X0 28
+    const Records recs = draw(2, 1, 0, 300, 0, 0, 0, 0, 0, 1500);
+    EXPECT_EQ(lastIlc, 800);
+    EXPECT_EQ(Records(recs.begin() + 4, recs.begin() + 25),
+              (Records{R"(\color{blue})",
+                       R"(\put(   28,   45){\line(1,0){   42}})", R"(\put(   70,   45){\line(0,1){   30}})",
+                       R"(\put(   70,   75){\line(-1,0){   42}})", R"(\put(   28,   75){\line(0,-1){   30}})",
+                       R"(\put(  28,  72){\line(1,0){ 42}})", R"(\put(  28,  69){\line(1,0){ 42}})",
+                       R"(\put(  28,  66){\line(1,0){ 42}})", R"(\put(  28,  63){\line(1,0){ 42}})",
+                       R"(\put(  28,  60){\line(1,0){ 42}})", R"(\put(  28,  57){\line(1,0){ 42}})",
+                       R"(\put(  28,  54){\line(1,0){ 42}})", R"(\put(  28,  51){\line(1,0){ 42}})",
+                       R"(\color{black})",
+                       R"(\put(  28,  45){\line(1,0){ 85}})", R"(\put(  28,  75){\line(1,0){ 85}})",
+                       R"(\thinlines)",
+                       R"(\put( 113,  40){\line(0,1){ 12}})", R"(\put( 113,  52){\line(5,2){ 10}})",
+                       R"(\put( 122,  56){\line(-5,2){ 18}})", R"(\put( 104,  64){\line(5,2){ 10}})"}));
+    EXPECT_THAT(recs, Contains(R"(\put(  44,  25){\shortstack{ 400}})"));
+    EXPECT_THAT(recs, Contains(R"(\put(   3,  60){\shortstack{ 300}})"));
+    EXPECT_THAT(unitRecords(77), ElementsAre(HasSubstr(" L2=    42.")));
+}
+
+TEST_F(ShearWallTest, ConfinedElementAtATJunction) {
+    // I3 3 gives one ③ line on each side of the web; SC = 130/1420, PR 128: YB -1, YT 101
+    const Records recs = draw(1, 2, 0, 200, 200, 0, 3, 0, 0);
+    EXPECT_EQ(recs[4], R"(\put(  34,  -1){\line(0,1){102}})");
+    EXPECT_EQ(Records(recs.begin() + 32, recs.begin() + 34),
+              (Records{R"(\put(  36,  72){\line(1,0){ 14}})", R"(\put(  36,  28){\line(1,0){ 14}})"}));
+    EXPECT_THAT(unitRecords(77),
+                ElementsAre(" KT,KB,IB,IH,I2,I3,I4,I5=    1    2  200  200    0    1    0    0 L2=    27."));
+
+    // a thin web: INT(50 - 50.8) is 0, not -1
+    EXPECT_EQ(draw(1, 2, 0, 50, 200, 0, 0, 0, 0)[4], R"(\put(  37,   0){\line(0,1){100}})");
+}
+
+TEST_F(ShearWallTest, LineFamiliesAtATJunction) {
+    // I3 5: two ③ lines above and two below the web; ⑤ lines spread about its axis
+    const Records recs = draw(1, 2, 0, 200, 200, 0, 5, 0, 3);
+    EXPECT_EQ(Records(recs.begin() + 32, recs.begin() + 39),
+              (Records{R"(\put(  36,  68){\line(1,0){ 14}})", R"(\put(  36,  77){\line(1,0){ 14}})",
+                       R"(\put(  36,  32){\line(1,0){ 14}})", R"(\put(  36,  23){\line(1,0){ 14}})",
+                       R"(\put(  36,  54){\line(1,0){ 41}})", R"(\put(  36,  46){\line(1,0){ 41}})",
+                       R"(\put(  36,  50){\line(1,0){ 41}})"}));
+}
+
+TEST_F(ShearWallTest, CountsOutsideOneToFiveDrawNoLine) {
+    const size_t base = draw(1, 3, 0, 200, 200, 0, 1, 1, 1).size();
+    for (int32_t n : {0, -1, 6}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(draw(1, 3, 0, 200, 200, n, 1, 1, 1).size(), base);
+    }
+    EXPECT_EQ(draw(1, 3, 0, 200, 200, 5, 1, 1, 1).size(), base + 5);
+}
+
+TEST_F(ShearWallTest, HoopInsetGrowsWithThickWalls) {
+    // IB 1000: D = 4 (SC = 130/2020, PC 128, X0 6, PT 64)
+    EXPECT_EQ(draw(1, 1, 0, 1000, 300, 0, 0, 0, 0, 2000)[4], R"(\put(   10,   24){\line(1,0){   64}})");
+    // IB = IH = 800: D is 3 after the first step and 4 after the second
+    const Records recs = draw(1, 2, 0, 800, 800, 0, 0, 0, 0);
+    EXPECT_EQ(recs[24], R"(\put(   23,   -1){\line(1,0){   26}})");
+}
+
+TEST_F(ShearWallTest, DetailingElementAtATJunction) {
+    // K3 1: LF 300; SC = 130/1420: PT 18, PB 18, PF 27, PQ 73, X0 34, Y0 60
+    const Records recs = draw(2, 2, 1, 200, 200, 0, 0, 0, 0);
+    EXPECT_THAT(recs, Contains(R"(\put(   34,   51){\line(1,0){   45}})"));   // the zone
+    EXPECT_THAT(recs, Contains(R"(\put(  34,  67){\line(1,0){ 45}})"));       // first hatch line
+    EXPECT_THAT(recs, Contains(R"(\put(  60, -14){\shortstack{ 300}})"));      // LF
+    EXPECT_THAT(recs, Contains(R"(\put( 160,  60){\shortstack{ 200}})"));      // IB
+}
+
+TEST_F(ShearWallTest, DetailingElementAtAnLCornerLabelsAndHatchAgreeWithTheZone) {
+    // K3 0 with IH 150: LE 250 for the upright leg, LF 200 for the lower leg.
+    // SC = 130/1220: PT 15, PB 31, PE 26, PF 21, X0 39, YB 24
+    const Records recs = draw(2, 3, 0, 300, 150, 0, 0, 0, 0);
+    EXPECT_THAT(recs, Contains(R"(\put(  75,  24){\line(0,1){ 31}})"));        // end of the zone
+    EXPECT_THAT(recs, Contains(R"(\put(  39,  56){\line(1,0){ 15}})"));        // hatch in the upright leg
+    EXPECT_THAT(recs, Contains(R"(\put(  39,  51){\line(1,0){ 36}})"));        // hatch reaching the zone's end
+    EXPECT_THAT(recs, Contains(R"(\put(  57,   7){\shortstack{ 200}})"));      // LF under the lower leg
+    EXPECT_THAT(recs, Contains(R"(\put(  12,  63){\shortstack{ 250}})"));      // LE beside the upright leg
+}
+
+TEST_F(ShearWallTest, UnknownWallPartGivesTheEmptyPicture) {
+    const Records recs = draw(1, 4, 0, 200, 200, 1, 1, 1, 1);
+    EXPECT_THAT(recs, ElementsAre(R"(\begin{picture}(120,120)(0,0))", R"(\color{black})", R"(\thicklines)",
+                                  R"(\color{black})", R"(\end{picture})"));
+    EXPECT_THAT(unitRecords(77),
+                ElementsAre(" KT,KB,IB,IH,I2,I3,I4,I5=    1    4  200  200    1    1    1    1 L2=     0."));
+    EXPECT_EQ(draw(3, 1, 0, 200, 200, 1, 1, 1, 1, 1000).size(), 5u);
+}
+
+TEST_F(ShearWallTest, TraceRecordsAccumulate) {
+    int32_t ilc = 1000;
+    TEXFSTRIPW(1, 1, 0, 200, 200, 2, 3, 1, 1, ilc);
+    TEXFSTRIPW(1, 4, 0, 200, 200, 1, 1, 1, 1, ilc);
+    EXPECT_EQ(unitRecords(77).size(), 2u);
+}
+
+}  // namespace
+}  // namespace woj::test
