@@ -67,7 +67,9 @@ void focusMoved(WojState& s) {
     case 202: {
         const int32_t IB = getInt(1042), IH = getInt(1057), IDG = getInt(1059);
         s.JZS = getInt(1119);
-        // The canvas is still the target the dialog routine selected.
+        // Selected here too: with no saved inputs the dialog routine drew
+        // nothing, and the target would still be the main window.
+        selectCanvas();
         FIGLOC(202, IB, IH, IH, s.JZS, IDG, 0, 0, 0, 0);
         break;
     }
@@ -126,7 +128,7 @@ void valueChanged(WojState& s) {
         s.JD = getInt(1060);
         const int32_t N1 = getInt(1042), N2 = getInt(1057), L1 = getInt(1089), L2 = getInt(1086);
         shrink(s, 160);
-        // The canvas is still the target the dialog routine selected.
+        selectCanvas();   // as for 202's focus moves
         FIGLOC(K, IB, IH, IH2, JU, s.JD, L1, N1, L2, N2);
     } else if (K == 401) {
         const int32_t IB = getInt(1089), IH = getInt(1119);

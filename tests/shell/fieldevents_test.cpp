@@ -1,0 +1,164 @@
+// Field events: focus moves redraw the section for a few calculations; a
+// value changed in place marks the dialog as waiting, and for most
+// calculations closes the report panel and redraws.
+#include "tests/shell/shell_fixture.h"
+#include "toolkit/toolkit.h"
+
+namespace woj::test {
+namespace {
+
+std::u8string_view kSizes =
+    u8"INTEGEREDIT 1059 \"\" 4 110 40 12\n"
+    u8"INTEGEREDIT 1086 \"\" 50 110 40 12\n"
+    u8"INTEGEREDIT 1089 \"\" 4 126 40 12\n"
+    u8"INTEGEREDIT 1119 \"\" 50 126 40 12\n"
+    u8"INTEGEREDIT 1091 \"\" 4 142 40 12\n"
+    u8"INTEGEREDIT 1093 \"\" 50 142 40 12\n"
+    u8"REALEDIT 1007 \"\" 4 158 40 12\n"
+    u8"REALEDIT 1015 \"\" 50 158 40 12\n"
+    u8"INTEGEREDIT 1090 \"\" 4 174 40 12\n"
+    u8"INTEGEREDIT 1120 \"\" 50 174 40 12\n"
+    u8"INTEGEREDIT 1042 \"\" 100 110 40 12\n"
+    u8"INTEGEREDIT 1057 \"\" 100 126 40 12\n"
+    u8"EDIT 1049 \"等待计算\" 100 142 40 12\n";
+
+struct Dlg { int32_t command, dialog, height, compute, close, report; };
+const Dlg k101{40092, 149, 300, 1104, 2, 1028}, k102{40024, 152, 300, 1104, 2, 1028},
+    k103{40027, 150, 300, 1104, 2, 1028}, k104{40089, 149, 300, 1104, 2, 1028},
+    k201{40007, 148, 300, 6, 2, 1028}, k202{40119, 148, 300, 6, 2, 1028},
+    k203{40117, 147, 280, 6, 2, 1028}, k301{40082, 145, 270, 6, 2, 1028},
+    k401{40019, 108, 370, 1106, 1105, 1053}, k501{40014, 109, 330, 1106, 1105, 1050};
+
+class FieldEvents : public ShellTest {
+protected:
+    // The calculation's dialog with the size fields every row reads, opened.
+    void open(const Dlg& d) {
+        tk::overrideResource("dialogs/" + std::to_string(d.dialog) + ".dlg",
+                             calcDialog(d.dialog, u8"测试", d.height, d.compute, d.close, d.report,
+                                        std::u8string(kSizes) +
+                                            u8"RADIOBUTTON 1110 \"1\" 150 110 20 10 GROUP\n"
+                                            u8"RADIOBUTTON 1111 \"2\" 150 126 20 10\n"));
+        event(MenuSelect, d.command);
+        step([](tk::Model& m) {
+            for (int32_t f : {1059, 1086, 1089, 1119, 1090, 1120, 1042, 1057}) m.putInteger(f, 400);
+            m.putString(1025, "old status");
+            for (int32_t f : {1026, 1028, 1049, 1050, 1053}) m.putString(f, "old result");
+        });
+    }
+    static uint64_t clears() {
+        const tk::DisplayList* c = tk::model().dialogCanvas(tk::model().currentDialogId());
+        return c ? c->clears : 0;
+    }
+};
+
+TEST_F(FieldEvents, FocusMoveRedrawsTheSectionOnlyWhereItFollowsTheSizes) {
+    struct Case { Dlg dlg; bool redraws; };
+    const Case cases[] = {{k103, true}, {k104, true}, {k201, true}, {k202, true}, {k203, true},
+                          {k101, false}, {k102, false}, {k301, false}, {k401, false}};
+    for (const Case& c : cases) {
+        open(c.dlg);
+        auto before = std::make_shared<uint64_t>();
+        step([before](tk::Model& m) {
+            *before = clears();
+            EXPECT_TRUE(m.userFocus(1026, 1049));
+        });
+        step([c, before](tk::Model& m) {
+            SCOPED_TRACE(c.dlg.command);
+            EXPECT_EQ(clears() > *before, c.redraws);
+            EXPECT_EQ(fieldText(1025), "old status");
+            EXPECT_EQ(fieldText(c.dlg.report), "old result");
+            EXPECT_TRUE(m.userPress(c.dlg.close));
+        });
+    }
+    EXPECT_EQ(run(), 0);
+}
+
+TEST_F(FieldEvents, FocusMoveIn202TakesTheDuctCountIntoJzs) {
+    open(k202);
+    step([](tk::Model& m) {
+        m.putInteger(1119, 3);
+        EXPECT_TRUE(m.userFocus(1042, 1057));
+    });
+    step([](tk::Model&) { EXPECT_EQ(wojState().JZS, 3); });
+    EXPECT_EQ(run(), 0);
+}
+
+// The value-change table: compact height after the change, and whether the
+// section is redrawn and the report panel closed.
+struct Change { Dlg dlg; int32_t field; int32_t height; bool panelReset; bool redraws; };
+
+class ValueChange : public FieldEvents, public ::testing::WithParamInterface<Change> {};
+
+TEST_P(ValueChange, MarksTheDialogAsWaiting) {
+    const Change c = GetParam();
+    open(c.dlg);
+    event(PushButton, 1124);   // the panel is open when the value changes
+    auto before = std::make_shared<uint64_t>();
+    step([c, before](tk::Model& m) {
+        *before = clears();
+        EXPECT_TRUE(m.userEdit(c.field, "500"));
+    });
+    step([c, before](tk::Model&) {
+        EXPECT_EQ(fieldText(1025), kWaiting);
+        for (int32_t f : {1026, 1028, 1049, 1050, 1053})
+            if (fieldText(f) != "(no field)") EXPECT_EQ(trimRight(fieldText(f)), "") << f;
+        EXPECT_EQ(dialogHeight(), c.height);
+        EXPECT_EQ(wojState().IPANEL, c.panelReset ? 0 : 1);
+        EXPECT_EQ(fieldText(1124), c.panelReset ? "打开简报" : "关闭简报");
+        EXPECT_EQ(clears() > *before, c.redraws);
+        EXPECT_TRUE(tk::model().currentDialog()->visible);
+    });
+    // Where the panel was reset, the next press opens it again visibly.
+    if (c.panelReset) {
+        event(PushButton, 1124);
+        step([c](tk::Model&) { EXPECT_EQ(dialogHeight(), c.dlg.height); });
+    }
+    EXPECT_EQ(run(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PerCalculation, ValueChange,
+    ::testing::Values(Change{k101, 1059, 300, false, true},   // redraws only
+                      Change{k102, 1059, 135, true, true},
+                      Change{k103, 1059, 300, false, false},  // status and results only
+                      Change{k104, 1059, 300, false, false},
+                      Change{k201, 1042, 300, false, false},
+                      Change{k202, 1042, 300, false, false},
+                      Change{k203, 1090, 128, true, true},
+                      Change{k301, 1090, 160, true, true},
+                      Change{k401, 1089, 215, true, true}),
+    [](const auto& info) { return std::to_string(info.param.dlg.command); });
+
+int32_t gKB = 0, gIB = 0, gIBH = 0;
+void recordFigure(CalcContext&, const PreviewSizes& s) {
+    gKB = s.KB;
+    gIB = s.IB;
+    gIBH = s.IBH;
+}
+
+TEST_F(FieldEvents, RadioChoiceIn501RedrawsThePunchingFigureWithTheNewChoice) {
+    stub({.KEYID = 501, .figure = recordFigure});
+    gKB = gIB = gIBH = 0;
+    open(k501);
+    event(PushButton, 1124);
+    step([](tk::Model& m) {
+        m.putInteger(1086, 350);
+        m.putInteger(1057, 180);
+        EXPECT_TRUE(m.userRadio(1111));
+    });
+    step([](tk::Model&) {
+        EXPECT_EQ(fieldText(1025), kWaiting);
+        for (int32_t f : {1026, 1028, 1050}) EXPECT_EQ(fieldText(f), " ") << f;
+        EXPECT_EQ(dialogHeight(), 216);
+        EXPECT_EQ(fieldText(1124), "打开简报");
+        EXPECT_EQ(wojState().IPANEL, 0);
+        EXPECT_EQ(tk::model().target(), tk::Target::DialogField);
+    });
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(gKB, 2);
+    EXPECT_EQ(gIB, 350);
+    EXPECT_EQ(gIBH, 180);
+}
+
+}  // namespace
+}  // namespace woj::test
