@@ -445,6 +445,25 @@ void DialogWidget::pressed(int32_t field) {
     model_.userPress(field);
 }
 
+void DialogWidget::setVisible(bool visible) {
+    if (!visible && isVisible()) {
+        savedFocus_ = focusWidget();
+        auto* e = qobject_cast<QLineEdit*>(savedFocus_.data());
+        savedCaret_ = e ? e->cursorPosition() : -1;
+    }
+    QDialog::setVisible(visible);
+    // Showing a dialog focuses its field as if tabbed into, which selects
+    // the whole text; a dialog shown again keeps the caret where it was.
+    if (visible && savedFocus_) {
+        savedFocus_->setFocus(Qt::OtherFocusReason);
+        if (auto* e = qobject_cast<QLineEdit*>(savedFocus_.data()); e && savedCaret_ >= 0) {
+            e->deselect();
+            e->setCursorPosition(savedCaret_);
+        }
+        savedFocus_.clear();
+    }
+}
+
 void DialogWidget::closeEvent(QCloseEvent* event) {
     // The title bar's close acts as the dialog's close button; the program
     // then hides and unloads the dialog itself.

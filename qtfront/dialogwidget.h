@@ -3,6 +3,7 @@
 // feeding the person's committed actions back into it.
 #pragma once
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <map>
 #include <memory>
@@ -40,6 +41,8 @@ public:
     QSize pixels(int32_t width, int32_t height) const;
     bool placed() const { return placed_; }
     void setPlaced() { placed_ = true; }
+    // Shown again after a hide, the dialog has the field and caret it had.
+    void setVisible(bool visible) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -73,6 +76,8 @@ private:
     std::vector<FieldWidget> fields_;
     int32_t lastFocus_ = 0;
     bool placed_ = false;
+    QPointer<QWidget> savedFocus_;
+    int savedCaret_ = -1;
     bool syncing_ = false;
     QString title_;
     int32_t width_ = -1, height_ = -1;

@@ -1,0 +1,98 @@
+#include "tests/qt/qtsupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+
+#include "runtime/text.h"
+#include "toolkit/toolkit.h"
+
+namespace woj::test {
+
+std::string G(const char* utf8) { return utf8ToGbk(utf8); }
+
+std::string shotPath(const std::string& name) {
+    QString dir = QStringLiteral(WOJ_BINARY_DIR "/qt-shots");
+    QDir().mkpath(dir);
+    return (dir + QLatin1Char('/') + QString::fromStdString(name)).toStdString();
+}
+
+int inkPixels(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            QRgb c = image.pixel(x, y);
+            if (qRed(c) < 235 || qGreen(c) < 235 || qBlue(c) < 235) ++n;
+        }
+    return n;
+}
+
+int pixelsNear(const QImage& image, QRgb colour, int tol) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            QRgb c = image.pixel(x, y);
+            if (std::abs(qRed(c) - qRed(colour)) <= tol && std::abs(qGreen(c) - qGreen(colour)) <= tol &&
+                std::abs(qBlue(c) - qBlue(colour)) <= tol)
+                ++n;
+        }
+    return n;
+}
+
+void QtFrontTest::SetUp() {
+    tk::clearResourceOverrides();
+    tk::model().reset();
+    fe = std::make_unique<qt::QtFrontEnd>();
+    fe->install();
+    WKitStart();
+    WKitOption(10, 1);
+}
+
+void QtFrontTest::TearDown() {
+    fe.reset();
+    tk::model().reset();
+    tk::clearResourceOverrides();
+    QApplication::processEvents();
+}
+
+std::vector<tk::Event> QtFrontTest::act(std::function<void()> actions, int watchdogMs) {
+    QTimer::singleShot(0, qApp, std::move(actions));
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { tk::model().userClose(); });
+    watchdog.start(watchdogMs);
+    std::vector<tk::Event> out;
+    int32_t type = 0;
+    int32_t message[12] = {};
+    WEventWait(type, message);
+    watchdog.stop();
+    auto record = [&] {
+        tk::Event e;
+        e.type = type;
+        for (int i = 0; i < 12; ++i) e.message[static_cast<std::size_t>(i)] = message[i];
+        out.push_back(e);
+    };
+    record();
+    while (!tk::model().pendingEvents().empty()) {
+        WEventWait(type, message);
+        record();
+    }
+    return out;
+}
+
+qt::DialogWidget* QtFrontTest::showDialog(const std::string& dlgUtf8, int32_t id) {
+    tk::overrideResource("dialogs/" + std::to_string(id) + ".dlg", dlgUtf8);
+    WDialogLoad(id);
+    WDialogShow(-1, 125, 0, 2);
+    fe->sync();
+    return fe->dialogWidget(id);
+}
+
+void QtFrontTest::activate(QWidget* w) {
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    (void)QTest::qWaitForWindowActive(w, 2000);
+}
+
+}  // namespace woj::test

@@ -1,0 +1,47 @@
+// Shared set-up of the Qt front-end tests: a fresh model with the Qt front
+// end installed, in a sandboxed drive root, and helpers to act as a person
+// while the program waits in WEventWait.
+#pragma once
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qtfront/dialogwidget.h"
+#include "qtfront/qtfront.h"
+#include "tests/support/fixture.h"
+#include "toolkit/model.h"
+
+namespace woj::test {
+
+// UTF-8 source text as the GBK the model holds.
+std::string G(const char* utf8);
+
+// Folder for screenshots: <build>/qt-shots (created).
+std::string shotPath(const std::string& name);
+// Pixels that are not (near) white.
+int inkPixels(const QImage& image);
+// Pixels within `tol` of the colour in each channel.
+int pixelsNear(const QImage& image, QRgb colour, int tol);
+
+class QtFrontTest : public SandboxTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Run `actions` from the event loop while the program waits, then return
+    // every event the program receives until the queue is empty (the first
+    // WEventWait blocks until there is one; a watchdog turns a test that
+    // produces nothing into a close request instead of a hang).
+    std::vector<tk::Event> act(std::function<void()> actions, int watchdogMs = 5000);
+    // Load a dialog from template text (UTF-8) under the number 900 and show it.
+    qt::DialogWidget* showDialog(const std::string& dlgUtf8, int32_t id = 900);
+    void activate(QWidget* w);
+
+    std::unique_ptr<qt::QtFrontEnd> fe;
+};
+
+}  // namespace woj::test
