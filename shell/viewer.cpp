@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "shell/shell.h"
+#include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
 namespace woj {
@@ -71,7 +72,9 @@ void showInViewer(int32_t style, int32_t width, int32_t height, std::string_view
     int32_t MESSAGE[12] = {};
     // Until the viewer is closed nothing else is served: every other event,
     // the exit command and the main window's close request included, is dropped.
+    // A viewer the front end could not keep open ends the wait as well.
     do {
+        if (tk::model().viewers().count(ICHILD) == 0) return;
         WEventWait(ITYPE, MESSAGE);
     } while (ITYPE != CloseRequest || (!anyWindowCloses && MESSAGE[0] != ICHILD));
     WindowCloseChild(anyWindowCloses ? ICHILD : MESSAGE[0]);
