@@ -223,22 +223,16 @@ void TEXFIG4(const int32_t& IBC, const int32_t& IHC, const int32_t& /*K3*/, cons
     line5("0,1", 30, r + 105, 90 - r);
     line5("0,1", 70, r + 105, 90 - r);
 
-    line5("1,0", 10, 15, 20);
-    line5("1,0", 10, 35, 20);
-    line5("0,1", 10, 12, 25);
-    line5("1,0", 10, 185, 20);
-    line5("1,0", 10, 165, 20);
-    line5("0,1", 10, 162, 25);
-    if (KFOOT == 0) {
-        line5("1,0", 70, 15, 20);
-        line5("1,0", 70, 35, 20);
-        line5("0,1", 90, 12, 25);
-    }
-    if (KHEAD == 0) {
-        line5("1,0", 70, 165, 20);
-        line5("1,0", 70, 185, 20);
-        line5("0,1", 90, 162, 25);
-    }
+    // A beam stub: its two faces 20 units long and the cut across its end.
+    auto beam = [](int32_t x, int32_t yFirst, int32_t ySecond, int32_t xCut, int32_t yCut) {
+        line5("1,0", x, yFirst, 20);
+        line5("1,0", x, ySecond, 20);
+        line5("0,1", xCut, yCut, 25);
+    };
+    beam(10, 15, 35, 10, 12);
+    beam(10, 185, 165, 10, 162);
+    if (KFOOT == 0) beam(70, 15, 35, 90, 12);
+    if (KHEAD == 0) beam(70, 165, 185, 90, 162);
 
     put(R"(\thinlines)");
     put(R"(\color{blue})");

@@ -70,6 +70,31 @@ Wall wallLengths(int32_t KT, int32_t KB, int32_t K3, int32_t IB, int32_t IH, int
     return w;
 }
 
+// Where the dimensions of an L corner stand: the width line `below` YB with
+// ticks from `tickFrom` below it, `tickLength` long; the width labels
+// `labelBelow` YB, moved left by `shiftLeg` and `shiftZone`; the side labels
+// `sideLeft` of X0.
+struct LCornerPlaces {
+    int32_t below, tickFrom, tickLength, labelBelow, shiftLeg, shiftZone, sideLeft;
+};
+
+// Dimensions of an L corner: widths under the legs, depths beside them.
+void lCornerDimensions(const LCornerPlaces& at, int32_t X0, int32_t Y0, int32_t YB, int32_t PT, int32_t PB,
+                       int32_t PE, int32_t PF, int32_t IB, int32_t IH, const Wall& w) {
+    horizontal(X0 - 5, YB - at.below, PT + PF + 10);
+    vertical(X0, YB - at.tickFrom, at.tickLength);
+    vertical(X0 + PT, YB - at.tickFrom, at.tickLength);
+    vertical(X0 + PT + PF, YB - at.tickFrom, at.tickLength);
+    label(X0 + PT / 2 - at.shiftLeg, YB - at.labelBelow, IH);
+    label(X0 + PT + PF / 2 - at.shiftZone, YB - at.labelBelow, w.LF);
+    vertical(X0 - 10, YB - 5, PB + PE + 10);
+    label(X0 - at.sideLeft, YB + PB / 2, IB);
+    label(X0 - at.sideLeft, Y0 + PE / 2 - 10, w.LE);
+    horizontal(X0 - 15, YB + PB + PE, 10);
+    horizontal(X0 - 15, YB + PB, 10);
+    horizontal(X0 - 15, YB, 10);
+}
+
 }  // namespace
 
 void TEXFSTRIPW(const int32_t& KT, const int32_t& KB, const int32_t& K3, const int32_t& IB,
@@ -127,18 +152,7 @@ void TEXFSTRIPW(const int32_t& KT, const int32_t& KB, const int32_t& K3, const i
         family(N3, [&](int32_t k, int32_t n) { horizontal(X0 + D, YB + PB + (k * PE) / (n + 1), PT - 2 * D); });
         family(I4, [&](int32_t k, int32_t n) { vertical(X0 + (k * PT) / (n + 1), YB + D, PB + PE - D); });
         family(I5, [&](int32_t k, int32_t n) { horizontal(X0 + D, YB + (k * PB) / (n + 1), PT + PF - D); });
-        horizontal(X0 - 5, YB - 10, PT + PF + 10);
-        vertical(X0, YB - 15, 10);
-        vertical(X0 + PT, YB - 15, 10);
-        vertical(X0 + PT + PF, YB - 15, 10);
-        label(X0 + PT / 2 - 5, YB - 20, IH);
-        label(X0 + PT + PF / 2 - 5, YB - 20, w.LF);
-        vertical(X0 - 10, YB - 5, PB + PE + 10);
-        label(X0 - 30, YB + PB / 2, IB);
-        label(X0 - 30, Y0 + PE / 2 - 10, w.LE);
-        horizontal(X0 - 15, YB + PB + PE, 10);
-        horizontal(X0 - 15, YB + PB, 10);
-        horizontal(X0 - 15, YB, 10);
+        lCornerDimensions({10, 15, 10, 20, 5, 5, 30}, X0, Y0, YB, PT, PB, PE, PF, IB, IH, w);
     } else if (KT == 1 && KB == 2) {
         const int32_t YB = INT(Y0 - chord * PR), YT = INT(Y0 + chord * PR);
         vertical(X0, YB, YT - YB);
@@ -274,18 +288,7 @@ void TEXFSTRIPW(const int32_t& KT, const int32_t& KB, const int32_t& K3, const i
             horizontal(X0, YB + PB + PE - i * step, i * step <= PE ? PT : PT + PF);
         put(R"(\color{black})");
         put(R"(\thinlines)");
-        horizontal(X0 - 5, YB - 20, PT + PF + 10);
-        vertical(X0, YB - 25, 15);
-        vertical(X0 + PT, YB - 25, 15);
-        vertical(X0 + PT + PF, YB - 25, 15);
-        label(X0 + PT / 2 - 3, YB - 17, IH);
-        label(X0 + PT + PF / 2 - 7, YB - 17, w.LF);
-        vertical(X0 - 10, YB - 5, PB + PE + 10);
-        label(X0 - 27, YB + PB / 2, IB);
-        label(X0 - 27, Y0 + PE / 2 - 10, w.LE);
-        horizontal(X0 - 15, YB + PB + PE, 10);
-        horizontal(X0 - 15, YB + PB, 10);
-        horizontal(X0 - 15, YB, 10);
+        lCornerDimensions({20, 25, 15, 17, 3, 7, 27}, X0, Y0, YB, PT, PB, PE, PF, IB, IH, w);
     }
     put(R"(\end{picture})");
 }
