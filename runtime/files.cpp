@@ -5,7 +5,6 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <cstdio>
 #include <ctime>
 
 #include "runtime/text.h"
@@ -14,8 +13,23 @@ namespace fs = std::filesystem;
 
 namespace woj {
 
+namespace {
+// The folder the program started in (taken when the program loads): a
+// relative $WOJ_DRIVES names a folder from there, and must not move when the
+// program changes its current folder.
+const fs::path& startFolder() {
+    static const fs::path p = [] {
+        std::error_code ec;
+        fs::path cwd = fs::current_path(ec);
+        return ec ? fs::path() : cwd;
+    }();
+    return p;
+}
+[[maybe_unused]] const bool startFolderTaken = !startFolder().empty();
+}  // namespace
+
 fs::path driveRoot() {
-    if (const char* d = std::getenv("WOJ_DRIVES"); d && *d) return d;
+    if (const char* d = std::getenv("WOJ_DRIVES"); d && *d) return startFolder() / d;
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x == '/') return fs::path(x) / "woj" / "drives";
     const char* home = std::getenv("HOME");
     if (!home || !*home) {
@@ -104,13 +118,24 @@ void IOsDirChange(std::string_view path) {
 namespace {
 int32_t fixedYear = 0, fixedMonth = 0, fixedDay = 0;
 
-// WOJ_TODAY=YYYY-MM-DD, when set and well formed.
+// WOJ_TODAY=YYYY-MM-DD, when set and a real date; anything else leaves the
+// clock in charge.
 bool todayFromEnvironment(int32_t& y, int32_t& m, int32_t& d) {
     const char* t = std::getenv("WOJ_TODAY");
-    int yy = 0, mm = 0, dd = 0;
-    char tail = 0;
-    if (!t || std::sscanf(t, "%4d-%2d-%2d%c", &yy, &mm, &dd, &tail) != 3) return false;
-    if (yy < 1 || mm < 1 || mm > 12 || dd < 1 || dd > 31) return false;
+    if (!t) return false;
+    const std::string_view s(t);
+    if (s.size() != 10 || s[4] != '-' || s[7] != '-') return false;
+    for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (!std::isdigit(static_cast<unsigned char>(s[i]))) return false;
+    auto num = [&](std::size_t from, std::size_t n) {
+        int v = 0;
+        for (std::size_t i = from; i < from + n; ++i) v = v * 10 + (s[i] - '0');
+        return v;
+    };
+    const int yy = num(0, 4), mm = num(5, 2), dd = num(8, 2);
+    const bool leap = (yy % 4 == 0 && yy % 100 != 0) || yy % 400 == 0;
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (yy < 1 || mm < 1 || mm > 12 || dd < 1 || dd > kDays[mm - 1] + (mm == 2 && leap ? 1 : 0)) return false;
     y = yy;
     m = mm;
     d = dd;

@@ -33,9 +33,11 @@ std::map<int, Unit>& table() {
     return units;
 }
 
-// Units whose fort.N was already started in this run.
-std::set<int>& started() {
-    static std::set<int> s;
+// The fort.N files already started in this run, by full path: a write in
+// another folder starts that folder's file afresh rather than adding to what
+// an earlier run left there.
+std::set<fs::path>& started() {
+    static std::set<fs::path> s;
     return s;
 }
 
@@ -55,9 +57,9 @@ int put(std::FILE* f, std::string_view record) {
 int writeDefault(int unit, std::string_view record) {
     std::error_code ec;
     fs::path p = fs::current_path(ec) / ("fort." + std::to_string(unit));
-    std::FILE* f = std::fopen(p.c_str(), started().count(unit) ? "ab" : "wb");
+    std::FILE* f = std::fopen(p.c_str(), started().count(p) ? "ab" : "wb");
     if (!f) return IOS_ERR_OPEN;
-    started().insert(unit);
+    started().insert(p);
     int st = put(f, record);
     if (std::fclose(f) != 0 && st == IOS_OK) st = IOS_ERR_WRITE;
     return st;

@@ -145,6 +145,17 @@ TEST_F(PathsTest, DriveRootFromTheEnvironment) {
     }
 }
 
+TEST_F(PathsTest, ARelativeDriveRootStaysPutWhenTheCurrentFolderChanges) {
+    EnvVar drives("WOJ_DRIVES", "rel-drives");
+    const fs::path root = driveRoot();
+    EXPECT_TRUE(root.is_absolute()) << root;
+    EXPECT_EQ(root.filename(), "rel-drives");
+    fs::create_directories(box.drives() / "d" / "VEZAVAZ");
+    fs::current_path(box.drives() / "d" / "VEZAVAZ");
+    EXPECT_EQ(driveRoot(), root);
+    EXPECT_EQ(hostPath("D:\\ZORERIR\\a.OUT"), root / "d" / "ZORERIR" / "a.OUT");
+}
+
 TEST_F(PathsTest, TodayIsFixedByTestsOrTheEnvironment) {
     int32_t y = 0, m = 0, d = 0;
     IOsTodayDate(y, m, d);
@@ -155,7 +166,14 @@ TEST_F(PathsTest, TodayIsFixedByTestsOrTheEnvironment) {
         IOsTodayDate(y, m, d);
         EXPECT_EQ(y * 10000 + m * 100 + d, 20231231);
     }
-    for (const char* bad : {"2023-13-01", "2023/12/31", "yesterday", "2023-12-31x"}) {
+    {
+        EnvVar today("WOJ_TODAY", "2024-02-29");
+        IOsTodayDate(y, m, d);
+        EXPECT_EQ(y * 10000 + m * 100 + d, 20240229);
+    }
+    for (const char* bad : {"2023-13-01", "2023/12/31", "yesterday", "2023-12-31x", "2023-02-29", "2023-02-30",
+                            "2023-04-31", "2023-00-10", "2023-01-00", "0000-01-01", "2023-+1-05", " 2023-01-05",
+                            "2023-1-5", "", "-2023-01-05"}) {
         EnvVar today("WOJ_TODAY", bad);
         IOsTodayDate(y, m, d);
         EXPECT_GE(y, 2024) << bad;  // the clock

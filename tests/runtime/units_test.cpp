@@ -32,6 +32,22 @@ TEST_F(UnitsTest, DefaultFileIsReplacedOnTheFirstWriteOfARunThenAppended) {
     EXPECT_EQ(Sandbox::read(fort), "again\r\n");
 }
 
+TEST_F(UnitsTest, DefaultFileIsStartedAfreshInEachFolderItLandsIn) {
+    // Trace lines follow the current folder; a folder holding an earlier
+    // run's fort.N gets it replaced, not added to.
+    const auto a = box.root() / "a", b = box.root() / "b";
+    Sandbox::write(a / "fort.777", "");
+    Sandbox::write(b / "fort.777", " KEYID=  old run\r\n");
+    std::filesystem::current_path(a);
+    EXPECT_EQ(writeRecord(777, "one"), IOS_OK);
+    std::filesystem::current_path(b);
+    EXPECT_EQ(writeRecord(777, "two"), IOS_OK);
+    std::filesystem::current_path(a);
+    EXPECT_EQ(writeRecord(777, "three"), IOS_OK);
+    EXPECT_EQ(Sandbox::read(a / "fort.777"), "one\r\nthree\r\n");
+    EXPECT_EQ(Sandbox::read(b / "fort.777"), "two\r\n");
+}
+
 TEST_F(UnitsTest, DefaultFileAfterAnOpenAndCloseStillAppends) {
     EXPECT_EQ(writeRecord(8, " Dsk=d"), IOS_OK);
     ASSERT_EQ(openWrite(8, "D:\\ZORERIR\\a.OUT"), IOS_OK);
