@@ -179,7 +179,7 @@ void closeDialog() {
 }
 
 // The viewer of the web-opening dialogs (127, 137).
-void openingReport(int32_t NPATH, PathText& PATH, int32_t KEYID) {
+void openingReport(int32_t& NPATH, PathText& PATH, int32_t& KEYID, int32_t& JD, int32_t& JZS) {
     if (KEYID != 1202 && KEYID != 1203) return;
     PATHANDNAMEF(NPATH, KEYID == 1202 ? "梁腹矩形孔边配筋.OUT" : "梁腹圆形孔边配筋.OUT", PATH);
     showInViewer(39, 700, 600, "查看简报：", PATH, 2, 0, 4, 4, true);
@@ -192,8 +192,7 @@ void openingReport(int32_t NPATH, PathText& PATH, int32_t KEYID) {
         WDialogGetInteger(1059, p.LHF);
     }
     if (const Calculation* calc = findCalculation(KEYID); calc && calc->figure) {
-        WojState& s = wojState();
-        CalcContext c{NPATH, PATH, KEYID, computeIERR(), s.JD, s.JZS};
+        CalcContext c{NPATH, PATH, KEYID, computeIERR(), JD, JZS};
         IGrSelect(3, 1003);
         calc->figure(c, p);
     }
@@ -271,7 +270,7 @@ void PROCESSBUTTON(const int32_t& IDBUTTON, int32_t& NPATH, PathText& PATH, int3
         closeDialog();
         break;
     case 1125:
-        openingReport(NPATH, PATH, KEYID);
+        openingReport(NPATH, PATH, KEYID, JD, JZS);
         break;
     default:
         // 1027 and 1048 belong to library dialogs that no command loads and

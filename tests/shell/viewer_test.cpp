@@ -87,3 +87,45 @@ TEST_F(ShellTest, ExistenceTestLeavesTheNameInThePath) {
 
 }  // namespace
 }  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+int32_t gIE = 0, gILH = 0;
+void recordOpening(CalcContext&, const PreviewSizes& s) {
+    gIE = s.IE;
+    gILH = s.ILH;
+}
+
+TEST_F(ShellTest, WebOpeningReportButtonShowsTheReportThenRedrawsTheOpening) {
+    stub({.KEYID = 1202, .figure = recordOpening});
+    gIE = gILH = 0;
+    tk::overrideResource("dialogs/127.dlg",
+                         calcDialog(127, u8"ZUN-1202梁腹有孔洞的梁", 300, 1122, 2, 1028,
+                                    u8"INTEGEREDIT 1059 \"\" 4 110 40 12\n"
+                                    u8"INTEGEREDIT 1089 \"\" 50 110 40 12\n"));
+    Sandbox::write(box.host("D:\\ZORERIR\\梁腹矩形孔边配筋.OUT"), " r\r\n");
+    step([](tk::Model& m) {
+        WDialogLoad(127);
+        m.putInteger(1059, 40);
+        m.putInteger(1089, 600);
+        WojState& s = wojState();
+        int32_t KEYID = 1202;
+        PROCESSBUTTON(1125, s.NPATH, s.PATH, s.IPANEL, KEYID, s.JD, s.JZS);
+        EXPECT_EQ(m.topViewer(), nullptr);
+        m.userClose();
+    });
+    // Runs while the report is shown: any close request ends the viewer.
+    step([](tk::Model& m) {
+        ASSERT_NE(m.topViewer(), nullptr);
+        EXPECT_EQ(m.topViewer()->title, "查看简报：");
+        EXPECT_EQ(m.topViewer()->width, 700);
+        m.userCloseWindow(tk::MainWindowHandle);
+    });
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(gIE, 40);
+    EXPECT_EQ(gILH, 600);
+}
+
+}  // namespace
+}  // namespace woj::test
