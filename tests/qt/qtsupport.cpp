@@ -57,16 +57,24 @@ void QtFrontTest::TearDown() {
 }
 
 std::vector<tk::Event> QtFrontTest::act(std::function<void()> actions, int watchdogMs) {
-    QTimer::singleShot(0, qApp, std::move(actions));
+    // Events left from before would end the wait before the actions run.
+    EXPECT_TRUE(tk::model().pendingEvents().empty()) << "events queued before the actions";
+    int32_t type = 0;
+    int32_t message[12] = {};
+    while (!tk::model().pendingEvents().empty()) WEventWait(type, message);
+    bool ran = false;
+    QTimer::singleShot(0, qApp, [&ran, a = std::move(actions)] {
+        a();
+        ran = true;
+    });
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [] { tk::model().userClose(); });
     watchdog.start(watchdogMs);
     std::vector<tk::Event> out;
-    int32_t type = 0;
-    int32_t message[12] = {};
     WEventWait(type, message);
     watchdog.stop();
+    while (!ran) QApplication::processEvents(QEventLoop::AllEvents, 50);
     auto record = [&] {
         tk::Event e;
         e.type = type;
