@@ -1,6 +1,7 @@
 // Bearing plate with its mesh, the twelve-edge I section and the beam with
 // two boxes at a support.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "report/pic.h"
@@ -109,19 +110,24 @@ void TEXFIGIO(const int32_t& /*KFIG*/, const int32_t& KFILL, const int32_t& IB, 
     put(R"(\begin{picture}(120,120)(0,0))");
     put(R"(\color{black})");
     put(R"(\thicklines)");
+    // The flange corners come from real sizes: one that is not a number
+    // reaches its edges as the asterisk value, and so does a length taken
+    // from it.
+    auto len = [](int32_t from, int32_t to) { return INT(static_cast<double>(from) - to); };
+    auto absLen = [](int32_t from, int32_t to) { return INT(std::fabs(static_cast<double>(from) - to)); };
     using pic::line4;
-    line4("1,0", xtl, ytop, xtr - xtl);
-    line4("0,-1", xtr, ytop, ytop - ytf);
-    line4("-1,0", xtr, ytf, std::abs(xtr - xwr));
-    line4("0,-1", xwr, ytf, ytf - ybf);
-    line4("1,0", xwr, ybf, xbr - xwr);
-    line4("0,-1", xbr, ybf, ybf - y0);
-    line4("-1,0", xbr, y0, xbr - xbl);
-    line4("0,1", xbl, y0, ybf - y0);
-    line4("1,0", xbl, ybf, xwl - xbl);
-    line4("0,1", xwl, ybf, ytf - ybf);
-    line4("-1,0", xwl, ytf, std::abs(xwl - xtl));
-    line4("0,1", xtl, ytf, ytop - ytf);
+    line4("1,0", xtl, ytop, len(xtr, xtl));
+    line4("0,-1", xtr, ytop, len(ytop, ytf));
+    line4("-1,0", xtr, ytf, absLen(xtr, xwr));
+    line4("0,-1", xwr, ytf, len(ytf, ybf));
+    line4("1,0", xwr, ybf, len(xbr, xwr));
+    line4("0,-1", xbr, ybf, len(ybf, y0));
+    line4("-1,0", xbr, y0, len(xbr, xbl));
+    line4("0,1", xbl, y0, len(ybf, y0));
+    line4("1,0", xbl, ybf, len(xwl, xbl));
+    line4("0,1", xwl, ybf, len(ytf, ybf));
+    line4("-1,0", xwl, ytf, absLen(xwl, xtl));
+    line4("0,1", xtl, ytf, len(ytop, ytf));
 
     if (HX > 1) {
         WR(kSheet, R"(\multiput()", Iw(3, xwl), ",", Iw(3, y0 + hx), ")(5,0){", Iw(2, (xwr - xwl) / 5 + 1),

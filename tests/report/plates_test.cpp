@@ -1,5 +1,6 @@
 // Bearing plate with mesh, the twelve-edge I section and the beam with two
 // boxes at a support.
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,18 @@ TEST_F(PlatesTest, ISectionVariants) {
                        R"(\multiput( 65, 65)(0,5){ 4}{\line(0,1){3}})"}));
     EXPECT_EQ(recs[recs.size() - 3], R"(\put(90, 69){\shortstack{ 200}})");
     EXPECT_EQ(hx, 200);
+}
+
+TEST_F(PlatesTest, ISectionWithAFlangeWidthThatIsNotANumberPrintsAsterisks) {
+    int32_t hx = 0;
+    TEXFIGIO(13, 0, 300, 500, std::numeric_limits<float>::quiet_NaN(), 100.0f, 0, 0, hx);
+    const Records recs = sheet();
+    ASSERT_GE(recs.size(), 15u);
+    EXPECT_EQ(recs[3], R"(\put(  35,  75){\line(1,0){ 30}})");
+    EXPECT_EQ(Records(recs.begin() + 7, recs.begin() + 12),
+              (Records{R"(\put(  65,  35){\line(1,0){***}})", R"(\put(****,  35){\line(0,-1){ 10}})",
+                       R"(\put(****,  25){\line(-1,0){  0}})", R"(\put(****,  25){\line(0,1){ 10}})",
+                       R"(\put(****,  35){\line(1,0){***}})"}));
 }
 
 TEST_F(PlatesTest, BeamWithFullWidthBoxes) {
