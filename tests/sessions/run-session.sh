@@ -10,7 +10,8 @@ work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 export WOJ_DRIVES="$work/drives" WOJ_TODAY=2024-03-05 DRIVES="$work/drives"
 mkdir -p "$WOJ_DRIVES" "$work/cwd"
 [ -f "$base.setup" ] && (cd "$WOJ_DRIVES" && bash "$base.setup")
-(cd "$work/cwd" && "$bin" "$script") > "$work/out.txt"
+# A session that waits for ever is a failure, not a hung test run.
+(cd "$work/cwd" && timeout 120 "$bin" "$script") > "$work/out.txt"
 diff -u "$base.expected" "$work/out.txt"
 [ -f "$base.check" ] && (cd "$work" && bash "$base.check")
 exit 0
