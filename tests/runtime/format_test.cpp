@@ -124,6 +124,23 @@ INSTANTIATE_TEST_SUITE_P(General, FormatCase, ::testing::Values(
     Case{"(G5.1)", {0.5}, {"*****"}},
     Case{"(G4.1)", {0.0}, {"****"}}));
 
+// REAL values arrive widened to double: their exact binary value is what
+// rounds. Extremes of single precision keep their digits. The G choice of
+// form follows the value itself, not a boundary computed in single precision
+// (some compilers print 1.0000 for 0.999995f, which is 0.9999949932...).
+INSTANTIATE_TEST_SUITE_P(SinglePrecision, FormatCase, ::testing::Values(
+    Case{"(E12.5)", {double(3.40282347e38f)}, {" 0.34028E+39"}},
+    Case{"(F7.2)", {double(3.40282347e38f)}, {"*******"}},
+    Case{"(G15.5E2)", {double(3.40282347e38f)}, {"    0.34028E+39"}},
+    Case{"(E11.3)", {double(1e30f)}, {"  0.100E+31"}},
+    Case{"(F10.2)", {double(1e-30f)}, {"      0.00"}},
+    Case{"(F6.2)", {double(-1e-30f)}, {" -0.00"}},
+    Case{"(E11.3)", {double(1e-30f)}, {"  0.100E-29"}},
+    Case{"(E11.3)", {double(1.17549435e-38f / 8)}, {"  0.147E-38"}},  // a denormal
+    Case{"(G15.5E2)", {double(1.17549435e-38f / 8)}, {"    0.14694E-38"}},
+    Case{"(F7.2)", {double(2.675f)}, {"   2.67"}},  // 2.6749999523...
+    Case{"(G15.5E2)", {double(0.999995f)}, {"    0.99999    "}}));
+
 // NaN and infinities, right-justified, shortened or starred by width.
 INSTANTIATE_TEST_SUITE_P(NotFinite, FormatCase, ::testing::Values(
     Case{"(F5.2)", {kNaN}, {"  NaN"}},
