@@ -56,6 +56,31 @@ TEST_F(MaterialsTest, InterpolatesBetweenGrades) {
     EXPECT_FLOAT_EQ(GETEC(57.5f).f(), 35750.0f);
 }
 
+// A grade on the end of two segments takes the line of the segment that owns
+// that end ([a, b), [a, b] or (a, b]). The neighbour's line gives another
+// single-precision value there (at C40 fck, another value altogether), so an
+// end point moved to the wrong segment shows.
+TEST_F(MaterialsTest, GradeOnASegmentEndTakesTheLineThatOwnsIt) {
+    const struct { const char* name; REAL (*fn)(const REAL&); float fcu, own, neighbour; } cases[] = {
+        {"fc C20", GETFC, 20.0f, 9.60000038f, 9.59999943f},
+        {"fc C25", GETFC, 25.0f, 11.8999996f, 11.9000006f},
+        {"fc C70", GETFC, 70.0f, 31.8000011f, 31.7999992f},
+        {"fck C25", GETFCK, 25.0f, 16.7000008f, 16.6999989f},
+        {"fck C40", GETFCK, 40.0f, 26.7999992f, 26.9000015f},
+        {"fck C50", GETFCK, 50.0f, 32.3999977f, 32.4000015f},
+        {"ft C40", GETFT, 40.0f, 1.70999992f, 1.71000004f},
+        {"ft C50", GETFT, 50.0f, 1.89000010f, 1.88999999f},
+        {"ft C70", GETFT, 70.0f, 2.13999987f, 2.14000010f},
+        {"ftk C40", GETFTK, 40.0f, 2.38999987f, 2.39000010f},
+        {"ftk C65", GETFTK, 65.0f, 2.92999983f, 2.93000007f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.own, c.neighbour);
+        EXPECT_EQ(c.fn(c.fcu).f(), c.own);
+    }
+}
+
 TEST_F(MaterialsTest, ModulusIsRoundedBeforeAndAfterScaling) {
     // v = 3.0006 is stored in single precision first; one rounding of the
     // exact product would give 30006.
