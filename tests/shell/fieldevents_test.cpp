@@ -101,7 +101,9 @@ TEST_P(ValueChange, MarksTheDialogAsWaiting) {
     step([c, before](tk::Model&) {
         EXPECT_EQ(fieldText(1025), kWaiting);
         for (int32_t f : {1026, 1028, 1049, 1050, 1053})
-            if (fieldText(f) != "(no field)") EXPECT_EQ(trimRight(fieldText(f)), "") << f;
+            if (fieldText(f) != "(no field)") {
+                EXPECT_EQ(trimRight(fieldText(f)), "") << f;
+            }
         EXPECT_EQ(dialogHeight(), c.height);
         EXPECT_EQ(wojState().IPANEL, c.panelReset ? 0 : 1);
         EXPECT_EQ(fieldText(1124), c.panelReset ? "打开简报" : "关闭简报");
