@@ -143,6 +143,10 @@ TEST_F(CircularTest, StabilityCoefficient) {
         {50.0f, 0.19f},
     };
     for (const auto& c : cases) EXPECT_FLOAT_EQ(GETPHID(c.x).f(), c.phi) << c.x;
+    // 40 closes the line from 26 and 46 opens the line to 50; the other line
+    // through each point gives the neighbouring single-precision value.
+    EXPECT_EQ(GETPHID(40.0f).f(), 0.320000023f);
+    EXPECT_EQ(GETPHID(46.0f).f(), 0.230000004f);
     EXPECT_EQ(report(8), "");
 }
 
