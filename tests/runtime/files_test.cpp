@@ -32,6 +32,8 @@ TEST_F(PathsTest, DrivePathsMapOntoTheDriveRoot) {
         {"a.txt", cwd / "a.txt"},
         {"\\ZORERIR\\a.txt", cwd / "ZORERIR" / "a.txt"},
         {(box.root() / "cwd" / "b.txt").string(), cwd / "b.txt"},
+        // GBK bytes of 誠 end in 0x5C, a backslash: it is a name, not a folder.
+        {"D:\\ZORERIR\\誠.OUT", box.drives() / "d" / "ZORERIR" / utf8(u8"誠.OUT")},
     };
     for (const auto& c : cases) EXPECT_EQ(hostPath(c.win), c.want) << c.win;
 }

@@ -158,6 +158,38 @@ TEST_F(UnitsTest, OpenFailuresAreReportedNotFatal) {
     EXPECT_EQ(writeRecord(88, " IBF="), IOS_ERR_OPEN);
 }
 
+// Open file handles of the process (Linux).
+int openHandles() {
+    int n = 0;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it("/proc/self/fd", ec), end; !ec && it != end; it.increment(ec)) ++n;
+    return n;
+}
+
+TEST_F(UnitsTest, NoPathLeavesAFileHandleBehind) {
+    if (!std::filesystem::exists("/proc/self/fd")) GTEST_SKIP() << "no /proc";
+    Sandbox::write(box.drives() / "d" / "FILE", "x");
+    Sandbox::write(box.root() / "cwd" / "in.txt", "1,abc\r\n");
+    const int before = openHandles();
+    for (int i = 0; i < 50; ++i) {
+        openWrite(8, "D:\\ZORERIR\\a.OUT");
+        openWrite(8, "D:\\ZORERIR\\b.OUT");  // reopen: the first connection goes
+        openRead(5, "D:\\ZORERIR\\missing.TXT");
+        openWrite(9, "D:\\FILE\\a.tex");
+        openRead(6, "in.txt");
+        int32_t a = 0, b = 0;
+        readFree(6, {a, b});
+        writeRecord(6, "refused");
+        writeRecord(77, "trace");
+    }
+    EXPECT_TRUE(isOpen(8) && isOpen(6));
+    closeAllUnits();
+    EXPECT_FALSE(isOpen(8) || isOpen(6) || isOpen(5) || isOpen(9));
+    EXPECT_EQ(openHandles(), before);
+    EXPECT_EQ(writeRecord(77, "after"), IOS_OK);  // the default file still appends
+    EXPECT_EQ(Sandbox::read(box.root() / "cwd" / "fort.77").size(), 51 * 7u);
+}
+
 TEST_F(UnitsTest, AFailedWriteIsReported) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     ASSERT_EQ(openWrite(8, "/dev/full"), IOS_OK);
