@@ -11,8 +11,10 @@ namespace woj {
 // at most 200 mm apart, at least 6.
 int32_t IFDNBAR(const int32_t& ID, const REAL& C);
 // First of the 11 candidate sizes whose area carries ASPER; adds two bars
-// (spreading the area) until one does. A non-finite ASPER stops at once
-// with a record on unit 8: ID = 0, AS = NaN.
+// (spreading the area) until one does. A search that could never end (a
+// non-finite ASPER, no candidate area above zero, a spread that no longer
+// shrinks ASPER or a count past the integer range) stops with a record on
+// unit 8: ID = 0, AS = NaN.
 void FDASD1T(int32_t& NBAR, REAL& ASPER, int32_t& ID, REAL& AS, const int32_t IDS[11],
              const REAL AREAS[11]);
 // Central angle of a segment of height X in a circle of radius R.
