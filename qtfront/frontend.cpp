@@ -52,6 +52,8 @@ QPlainTextEdit* QtFrontEnd::textWindow() const { return textWindow_.get(); }
 // ---- keeping the windows in step with the model ----------------------------
 
 void QtFrontEnd::changed() {
+    // The kit closed down: the windows go at once, the program may not wait again.
+    if (!model_.mainWindow().open && main_ && main_->isVisible() && !syncing_) sync();
     if (!loop_) return;   // the program is busy: the windows follow when it waits
     if (!model_.pendingEvents().empty()) {
         loop_->quit();
