@@ -375,9 +375,11 @@ void DialogWidget::sync(const tk::Dialog& d) {
         QWidget* w = fw.widget;
         w->blockSignals(true);
         QString text = fromGbk(f->text);
-        if (fw.kind != FieldKind::ComboBox && fw.kind != FieldKind::Image && text != fw.modelText) {
+        if (fw.kind != FieldKind::ComboBox && fw.kind != FieldKind::Image &&
+            (fw.fresh || text != fw.modelText)) {
             setWidgetText(fw, text);
             fw.modelText = text;
+            fw.fresh = false;
         }
         if (fw.kind == FieldKind::ComboBox) {
             auto* cb = static_cast<QComboBox*>(w);

@@ -54,6 +54,7 @@ private:
         tk::FieldKind kind = tk::FieldKind::Label;
         QWidget* widget = nullptr;
         QString modelText;            // the text the model last gave the widget
+        bool fresh = true;            // not yet given the model's text
         std::vector<std::string> entries;
         int32_t selected = -1;
         int32_t checked = -1;

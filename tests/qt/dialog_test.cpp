@@ -30,6 +30,7 @@ CTEXT          1004  "居中"             177  17   30   12
 RTEXT          1005  "摩擦系数μ"        108  35   50   12
 REALEDIT       1007  "0.70"             160  33   36   14
 INTEGERSPIN    1119  "1"                200  33   30   14
+INTEGERSPIN    1120  "7"                240  33   30   14
 LTEXT          1031  "N"                108  53   8    12
 LTEXT          1012  "k"                115  58   5    8
 COMBOBOX       1035  ""                 137  51   60   80
@@ -96,6 +97,8 @@ TEST_F(DialogTest, EveryFieldKindIsItsWidget) {
     EXPECT_EQ(field<QLineEdit>(d, 1042)->text(), QStringLiteral("200"));
     EXPECT_EQ(field<QSpinBox>(d, 1119)->minimum(), 1);
     EXPECT_EQ(field<QSpinBox>(d, 1119)->maximum(), 2);
+    EXPECT_EQ(field<QSpinBox>(d, 1119)->value(), 1);
+    EXPECT_EQ(field<QSpinBox>(d, 1120)->value(), 7);   // no range: any whole number
     auto* report = field<QPlainTextEdit>(d, 1028);
     EXPECT_TRUE(report->isReadOnly());
     EXPECT_EQ(report->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
