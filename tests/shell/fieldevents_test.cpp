@@ -1,6 +1,7 @@
 // Field events: focus moves redraw the section for a few calculations; a
 // value changed in place marks the dialog as waiting, and for most
 // calculations closes the report panel and redraws.
+#include "preview/preview.h"
 #include "tests/shell/shell_fixture.h"
 #include "toolkit/toolkit.h"
 
@@ -160,6 +161,47 @@ TEST_F(FieldEvents, RadioChoiceIn501RedrawsThePunchingFigureWithTheNewChoice) {
     EXPECT_EQ(gKB, 2);
     EXPECT_EQ(gIB, 350);
     EXPECT_EQ(gIBH, 180);
+}
+
+}  // namespace
+}  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+// The member end as the field event drew it, against FIGLOC drawn directly.
+std::vector<std::vector<double>> drawing() {
+    std::vector<std::vector<double>> v;
+    const tk::DisplayList* c = tk::model().dialogCanvas(tk::model().currentDialogId());
+    for (const tk::DrawItem& i : c->items) {
+        std::vector<double> row{static_cast<double>(i.kind), i.radius};
+        row.insert(row.end(), i.x.begin(), i.x.end());
+        row.insert(row.end(), i.y.begin(), i.y.end());
+        v.push_back(row);
+    }
+    return v;
+}
+
+TEST_F(FieldEvents, TensionMemberEndShowsTheDuctsOnlyFor202) {
+    struct Case { Dlg dlg; int32_t holes, diameter; };
+    for (const Case& c : {Case{k201, 1, 30}, Case{k202, 3, 50}}) {
+        open(c.dlg);
+        step([](tk::Model& m) {
+            m.putInteger(1042, 300);
+            m.putInteger(1057, 500);
+            m.putInteger(1119, 3);    // duct count (hidden for 201)
+            m.putInteger(1059, 50);   // duct diameter (hidden for 201)
+            EXPECT_TRUE(m.userFocus(1026, 1049));
+        });
+        step([c](tk::Model& m) {
+            const auto shown = drawing();
+            IGrSelect(3, 1003);
+            FIGLOC(c.dlg.command == k201.command ? 201 : 202, 300, 500, 500, c.holes, c.diameter, 0, 0, 0, 0);
+            EXPECT_EQ(shown, drawing()) << c.dlg.command;
+            EXPECT_TRUE(m.userPress(2));
+        });
+    }
+    EXPECT_EQ(run(), 0);
 }
 
 }  // namespace
