@@ -119,6 +119,19 @@ TEST_F(ComputeRoad, InputErrorsWriteTheErrorReportAndKeepTheLastReadBack) {
     EXPECT_EQ(project("先张法PC梁板复核.OUT"), std::string(kInputError) + "\r\n");
 }
 
+TEST_F(ComputeRoad, InputErrorsInTheFilesFirstOrderReplaceBothReports) {
+    stubLog().ierr = 1;
+    event(MenuSelect, 40064);
+    press(1);
+    step([](tk::Model&) { EXPECT_EQ(fieldText(1025), kInputError); });
+    EXPECT_EQ(run(), 0);
+    // "计算中。。。" stood while the dialog routine read; no calculation ran.
+    EXPECT_EQ(stubLog().calls, (std::vector<std::string>{"fill", "read 计算中。。。 89 zun0801.tex", "redraw"}));
+    EXPECT_EQ(project("轴拉构件裂缝宽度.OUT"), std::string(kInputError) + "\r\n");
+    const std::string sheet = project("zun0801.tex");
+    EXPECT_NE(sheet.find(std::string(" zun0801.pdf; 轴心受拉构件裂缝宽度计算") + R"(\\[9pt])"), std::string::npos);
+}
+
 TEST_F(ComputeRoad, ReportThatCannotBeOpenedIsNamedAndNothingRuns) {
     // A plain file where the project folder should be: nothing can be written there.
     Sandbox::write(box.drives() / "d" / "ZORERIR", "not a folder");
