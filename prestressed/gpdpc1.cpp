@@ -47,7 +47,7 @@ bool readSaved(const std::string& path, int32_t KEYID, Vars& v) {
 
 void writeSaved(const std::string& path, int32_t KEYID, const Vars& v) {
     if (openWrite(5, path) != IOS_OK) {
-        WMessageBox(0, 3, 1, "无法写入文件：" + path, "警告！");
+        reportFileFailure(path);   // the shell warns and skips the calculation
         return;
     }
     if (KEYID == 201) {
