@@ -53,19 +53,12 @@ bool isTextField(FieldKind k) {
            k == FieldKind::IntegerSpin;
 }
 
-// The report field shows the brief report's lines without their CR and the
-// blanks that pad each of them.
-QString reportText(QString t) {
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines = t.split(QLatin1Char('\n'));
-    for (QString& l : lines) {
-        qsizetype n = l.size();
-        while (n > 0 && l.at(n - 1) == QLatin1Char(' ')) --n;
-        l.truncate(n);
-    }
-    while (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
-    return lines.join(QLatin1Char('\n'));
+// The report field shows the brief report's lines without the blanks that
+// pad each of them, and without empty lines after the last.
+QString reportText(const QString& t) {
+    QString shown = displayLines(t);
+    while (shown.endsWith(QLatin1Char('\n'))) shown.chop(1);
+    return shown;
 }
 
 Qt::Alignment labelAlignment(tk::Align a) {

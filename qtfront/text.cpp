@@ -23,6 +23,18 @@ std::string toGbk(const QString& text) {
     return utf8ToGbk(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
+QString displayLines(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& l : lines) {
+        qsizetype n = l.size();
+        while (n > 0 && l.at(n - 1) == QLatin1Char(' ')) --n;
+        l.truncate(n);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 QString mappedFace(const QString& designFace) {
     QString f = designFace.trimmed();
     // "MS Sans Serif" names both words: it is a sans face.

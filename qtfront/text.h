@@ -14,6 +14,10 @@ namespace woj::qt {
 QString fromGbk(std::string_view gbk);
 std::string toGbk(const QString& text);
 
+// A text of records for display: CR LF ends become line ends, and the
+// blanks that pad each record go.
+QString displayLines(QString text);
+
 // The face a design font name stands for here: Chinese and sans faces become
 // Noto Sans CJK SC, the Song and Times faces Noto Serif CJK SC.
 QString mappedFace(const QString& designFace);

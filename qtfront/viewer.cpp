@@ -14,14 +14,7 @@ QString viewerText(const std::string& hostFile) {
     if (!f.open(QIODevice::ReadOnly)) return {};
     QByteArray bytes = f.readAll();
     QString t = fromGbk(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QStringList lines = t.split(QLatin1Char('\n'));
-    for (QString& l : lines) {
-        qsizetype n = l.size();
-        while (n > 0 && l.at(n - 1) == QLatin1Char(' ')) --n;
-        l.truncate(n);
-    }
-    return lines.join(QLatin1Char('\n'));
+    return displayLines(t);
 }
 
 ViewerWindow::ViewerWindow(tk::Model& model, const tk::Viewer& viewer, QWidget* parent)

@@ -79,6 +79,12 @@ protected:
     qt::DialogWidget* dlg = nullptr;
 };
 
+// A person selecting a field's text and typing over it.
+void retype(QLineEdit* edit, const char* text) {
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
 int32_t integerOf(int32_t field) {
     int32_t v = 0;
     WDialogGetInteger(field, v);
@@ -89,8 +95,7 @@ TEST_F(EventTest, TypingIsNoEventTabCommitsThenMovesTheFocus) {
     auto* b = w<QLineEdit>(1042);
     focusOn(1042);
     auto events = act([&] {
-        b->selectAll();
-        QTest::keyClicks(b, "350");
+        retype(b, "350");
         // Keystrokes alone reach nothing of the program.
         EXPECT_TRUE(tk::model().pendingEvents().empty());
         EXPECT_EQ(integerOf(1042), 200);
@@ -109,8 +114,7 @@ TEST_F(EventTest, EnterCommitsTheEditAndPressesTheDefaultButton) {
     auto* r = w<QLineEdit>(1007);
     focusOn(1007);
     auto events = act([&] {
-        r->selectAll();
-        QTest::keyClicks(r, "0.85");
+        retype(r, "0.85");
         QTest::keyClick(r, Qt::Key_Return);
     });
     EXPECT_EQ(brief(events), (std::vector<Ev>{{10, 1007, 1007}, {3, 6, 0}}));
@@ -160,8 +164,7 @@ TEST_F(EventTest, WithoutFieldEventsReportedEditsStillReachTheFields) {
     auto* b = w<QLineEdit>(1042);
     focusOn(1042);
     auto events = act([&] {
-        b->selectAll();
-        QTest::keyClicks(b, "420");
+        retype(b, "420");
         QTest::keyClick(b, Qt::Key_Tab);
         w<QPushButton>(6)->click();
     });
