@@ -87,8 +87,7 @@ TEST_F(Zun1501, RelaxationBranches) {
         {1470, 1, 0.45f, " σl4=0.4(σcon/Fptk-0.5)σcon=0.4( 662./1470-0.5)× 662.=-13.23MPa", nullptr},
     };
     for (const Case& c : cases) {
-        openWrite(8, kOut);
-        openWrite(9, kTex);
+        reopen();
         in.JSS = c.jss;
         in.KSC = c.ksc;
         in.PSI = c.psi;

@@ -22,8 +22,7 @@ protected:
                  in.KZY, in.LENGTH, in.AP, in.AS, in.CK, in.CMU, in.EP, in.PSI, in.ZL, in.ZLK);
     }
     void rerun() {
-        openWrite(8, kOut);
-        openWrite(9, kTex);
+        reopen();
         run();
     }
 };
