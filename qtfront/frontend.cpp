@@ -53,7 +53,7 @@ QPlainTextEdit* QtFrontEnd::textWindow() const { return textWindow_.get(); }
 
 void QtFrontEnd::changed() {
     // The kit closed down: the windows go at once, the program may not wait again.
-    if (!model_.mainWindow().open && main_ && main_->isVisible() && !syncing_) sync();
+    if (!model_.started() && !syncing_ && someoneCanAct()) sync();
     if (!loop_) return;   // the program is busy: the windows follow when it waits
     if (!model_.pendingEvents().empty()) {
         loop_->quit();
@@ -90,6 +90,17 @@ void QtFrontEnd::placeDialog(DialogWidget& w, const tk::Dialog& d) {
 void QtFrontEnd::sync() {
     if (syncing_) return;
     syncing_ = true;
+    if (!model_.started()) {
+        // Closed down (or not started): nothing of the program is shown.
+        for (auto& [id, w] : dialogs_) w->hide();
+        dialogs_.clear();
+        for (auto& [h, v] : viewers_) v->hide();
+        viewers_.clear();
+        if (textWindow_) textWindow_->hide();
+        if (main_) main_->hide();
+        syncing_ = false;
+        return;
+    }
     const tk::MainWindow& mw = model_.mainWindow();
     if (mw.open) {
         if (!main_) main_ = std::make_unique<MainWindow>(model_);
@@ -116,6 +127,7 @@ void QtFrontEnd::sync() {
         w.sync(d);
         if (d.visible && !w.isVisible()) {
             if (!w.placed()) placeDialog(w, d);
+            w.setModal(!d.modeless);
             w.show();
             if (d.focusField > 0)
                 if (QWidget* f = w.widgetOf(d.focusField)) {
@@ -159,9 +171,12 @@ void QtFrontEnd::sync() {
             textWindow_->setWindowTitle(main_ ? main_->windowTitle() : QString());
             textWindow_->resize(520, 200);
         }
-        QString t = fromGbk(tw);
-        if (textWindow_->toPlainText() != t) textWindow_->setPlainText(t);
-        if (!textWindow_->isVisible()) textWindow_->show();
+        // Shown again when the program adds to it, not after each event.
+        if (tw != textShown_) {
+            textWindow_->setPlainText(fromGbk(tw));
+            textWindow_->show();
+            textShown_ = tw;
+        }
     }
     syncing_ = false;
 }

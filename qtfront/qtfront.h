@@ -61,6 +61,7 @@ private:
     std::map<int32_t, std::unique_ptr<DialogWidget>> dialogs_;
     std::map<int32_t, std::unique_ptr<ViewerWindow>> viewers_;
     std::unique_ptr<QPlainTextEdit> textWindow_;
+    std::string textShown_;
     QEventLoop* loop_ = nullptr;
     bool syncing_ = false;
     bool syncQueued_ = false;

@@ -190,9 +190,9 @@ TEST_F(EventTest, TitleBarCloseIsTheCloseButtonAndOnlyTheMainWindowEndsTheProgra
     EXPECT_EQ(events[0].message[0], tk::MainWindowHandle);
     fe->sync();
     EXPECT_NE(fe->mainWindow(), nullptr);   // still there until the program closes the kit
-    WKitClose();
-    fe->sync();
+    WKitClose();   // the program's orderly stop: every window goes with the kit
     EXPECT_EQ(fe->mainWindow(), nullptr);
+    EXPECT_EQ(fe->dialogWidget(900), nullptr);
 }
 
 TEST_F(EventTest, MenuCommandsOfEnabledItemsOnly) {

@@ -140,6 +140,14 @@ TEST_F(WindowTest, TextWindowShowsWhatIsPutIntoIt) {
     ASSERT_NE(fe->textWindow(), nullptr);
     EXPECT_TRUE(fe->textWindow()->isVisible());
     EXPECT_EQ(fe->textWindow()->toPlainText(), QString::fromUtf8("砼立方抗压强度 < C15！"));
+    // Closed by the person, it stays closed until the program adds to it.
+    fe->textWindow()->close();
+    fe->sync();
+    EXPECT_FALSE(fe->textWindow()->isVisible());
+    WEditPutTextPart(G("钢筋"), 1);
+    fe->sync();
+    EXPECT_TRUE(fe->textWindow()->isVisible());
+    EXPECT_EQ(fe->textWindow()->toPlainText(), QString::fromUtf8("钢筋砼立方抗压强度 < C15！"));
 }
 
 // The program itself on the Qt front end: start-up, a calculation's dialog
