@@ -129,8 +129,9 @@ void DialogWidget::build(const tk::Dialog& d) {
         case FieldKind::PushButton:
         case FieldKind::DefaultButton: {
             auto* b = new QPushButton(caption, this);
+            // Enter presses the focused button, else the dialog's default one.
             b->setDefault(c.kind == FieldKind::DefaultButton);
-            b->setAutoDefault(c.kind == FieldKind::DefaultButton);
+            b->setAutoDefault(true);
             int32_t id = c.id;
             connect(b, &QPushButton::clicked, this, [this, id] { pressed(id); });
             w = b;

@@ -121,6 +121,11 @@ TEST_F(EventTest, EnterCommitsTheEditAndPressesTheDefaultButton) {
     REAL v = 0.0f;
     WDialogGetReal(1007, v);
     EXPECT_FLOAT_EQ(static_cast<float>(v), 0.85f);
+
+    // On a focused push button Enter presses that button.
+    focusOn(1124);
+    events = act([&] { QTest::keyClick(w<QPushButton>(1124), Qt::Key_Return); });
+    EXPECT_EQ(brief(events), (std::vector<Ev>{{3, 1124, 0}}));
 }
 
 TEST_F(EventTest, ListChecksRadiosSpinsAndButtons) {
