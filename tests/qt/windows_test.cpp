@@ -89,6 +89,13 @@ TEST_F(WindowTest, MainWindowShowsMenuStatusAndTitleText) {
     QImage area = mw->canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_GT(inkPixels(area), 500);
     mw->grab().save(QString::fromStdString(shotPath("main-window.png")));
+    // Kept when the window is made smaller or hidden and shown again.
+    mw->resize(700, 450);
+    mw->hide();
+    mw->show();
+    QImage smaller = mw->canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_GT(inkPixels(smaller), 300);
+    EXPECT_NEAR(mw->statusPart(2)->width(), 700 * 5000 / 9999, 2);
 }
 
 TEST_F(WindowTest, MessageBoxIsModalWithTheRoutinesTitleAndText) {
