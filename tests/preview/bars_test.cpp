@@ -1,5 +1,6 @@
 // Bar sections: rectangle with rows of bars, bar-layout section, circular
 // section with inner lines.
+#include <algorithm>
 #include <cmath>
 
 #include "preview/preview.h"
@@ -160,6 +161,113 @@ TEST_F(Bputfig1Test, NoBarsKeepsTheAxes) {
     expectAt(text("My"), 430, 620);
     EXPECT_EQ(tk::model().graphicsState().colour, 48);
     EXPECT_EQ(tk::model().graphicsState().fillStyle, 1);
+}
+
+// What the torsion and crack-width dialogs draw: kind 1, four bars (two for
+// the flexural crack check), no axes.
+TEST_F(Bputfig1Test, RectangleAsTheDialogsDrawIt) {
+    IGrTextPlacement(2, 45.0, 0, 1);   // the width label keeps the caller's placement
+    BPUTFIG1(1, 4, 300, 500, 0);
+    ASSERT_EQ(items().size(), 7u);
+    const DrawItem& r = items()[0];
+    expectRectangle(&r, 350, 250, 650, 750);
+    EXPECT_EQ(r.state.colour, 48);
+    EXPECT_EQ(r.state.fillStyle, 1);
+    EXPECT_EQ(r.state.fillDensity, 2);
+    EXPECT_EQ(r.state.fillAngle, 1);
+    EXPECT_EQ(r.state.lineThickness, 2);
+    EXPECT_EQ(r.units.right, 1000.0);
+    EXPECT_EQ(r.units.top, 1000.0);
+    EXPECT_EQ(r.state.plotPosition[2], 0.95);
+    EXPECT_EQ(r.state.fontFamily, 102);
+    EXPECT_DOUBLE_EQ(r.state.charWidth, 0.05);
+    EXPECT_DOUBLE_EQ(r.state.charHeight, 0.11);
+
+    const DrawItem& b = items()[1];
+    EXPECT_EQ(b.text, "300");
+    expectAt(b, 500, 70);
+    EXPECT_EQ(b.state.colour, 32);
+    EXPECT_EQ(b.state.justify, 2);
+    EXPECT_EQ(b.state.textAngle, 45.0);
+    const DrawItem& h = items()[2];
+    EXPECT_EQ(h.text, "500");
+    expectAt(h, 920, 500);
+    EXPECT_EQ(h.state.justify, 1);
+    EXPECT_EQ(h.state.textAngle, 90.0);
+
+    expectCentres(bars(), {{390, 290}, {390, 710}, {610, 290}, {610, 710}});
+    for (const DrawItem* bar : bars()) {
+        EXPECT_EQ(bar->state.colour, 32);
+        EXPECT_EQ(bar->state.fillStyle, 3);
+        EXPECT_EQ(bar->state.fillDensity, 2);
+        EXPECT_EQ(bar->state.fillAngle, 2);
+    }
+    const tk::GraphicsState& s = tk::model().graphicsState();
+    EXPECT_EQ(s.colour, 48);
+    EXPECT_EQ(s.fillStyle, 1);
+    EXPECT_EQ(s.fillAngle, 1);
+    EXPECT_EQ(s.textAngle, 0.0);
+    EXPECT_EQ(s.lineThickness, 2);
+
+    BPUTFIG1(1, 2, 300, 500, 0);
+    ASSERT_EQ(items().size(), 5u);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"300", "500"}));
+    expectCentres(bars(), {{390, 290}, {610, 290}});
+}
+
+// Every band of the layout table at its positions: full-span fractions of
+// the whole face, inner-span fractions between the corner bars.
+TEST_F(Bputfig1Test, LayoutPositions) {
+    struct Case { int32_t nbar, ib, ih; std::vector<double> heights, abscissae; };
+    const std::vector<Case> cases{
+        {6, 300, 500, {500}, {}},
+        {6, 500, 300, {}, {500}},
+        {8, 200, 500, {415, 585}, {}},
+        {8, 200, 100, {}, {466, 534}},
+        {8, 300, 500, {500}, {500}},
+        {10, 200, 500, {375, 500, 625}, {}},
+        {10, 200, 100, {}, {450, 500, 550}},
+        {10, 300, 500, {428.6, 571.4}, {500}},
+        {10, 500, 300, {500}, {428.6, 571.4}},
+        {12, 200, 500, {350, 450, 550, 650}, {}},
+        {12, 250, 100, {}, {425, 475, 525, 575}},
+        {12, 300, 500, {375, 500, 625}, {500}},
+        {12, 500, 700, {394.6, 605.4}, {428.6, 571.4}},
+        {14, 300, 500, {350, 450, 550, 650}, {500}},
+        {14, 500, 700, {325, 500, 675}, {428.6, 571.4}},
+        {16, 300, 500, {335, 415, 500, 585, 665}, {500}},
+        {16, 600, 700, {314, 438, 562, 686}, {411.6, 588.4}},
+        {16, 640, 700, {325, 500, 675}, {360, 500, 640}},
+        {18, 300, 500, {320, 395, 465, 535, 605, 680}, {500}},
+        {18, 500, 700, {295.4, 394.6, 500, 605.4, 704.6}, {428.6, 571.4}},
+        {18, 700, 700, {314, 438, 562, 686}, {345, 500, 655}},
+        {20, 500, 700, {248, 353, 451, 549, 647, 752}, {415, 585}},
+        {20, 700, 700, {295.4, 394.6, 500, 605.4, 704.6}, {345, 500, 655}},
+        {20, 900, 700, {314, 438, 562, 686}, {254, 418, 582, 746}},
+        {22, 700, 700, {276.8, 369.8, 456.6, 543.4, 630.2, 723.2}, {345, 500, 655}},
+        {22, 900, 700, {295.4, 394.6, 500, 605.4, 704.6}, {254, 418, 582, 746}},
+        {24, 900, 700, {276.8, 369.8, 456.6, 543.4, 630.2, 723.2}, {254, 418, 582, 746}},
+        {24, 1100, 700, {329.5, 412.17, 500, 587.83, 670.5}, {219.5, 355.5, 500, 644.5, 780.5}},
+        {26, 900, 700, {267.5, 345, 422.5, 500, 577.5, 655, 732.5}, {254, 418, 582, 746}},
+        {26, 1100, 700, {314, 391.5, 463.83, 536.17, 608.5, 686}, {219.5, 355.5, 500, 644.5, 780.5}},
+        {28, 500, 700, {276.8, 369.8, 456.6, 543.4, 630.2, 723.2},
+         {348.8, 411.8, 470.6, 529.4, 588.2, 651.2}},
+        {32, 500, 700, {267.5, 345, 422.5, 500, 577.5, 655, 732.5},
+         {342.5, 395, 447.5, 500, 552.5, 605, 657.5}},
+        {36, 500, 900, {181.02, 272.04, 363.06, 454.08, 545.92, 636.94, 727.96, 818.98},
+         {336.62, 383.24, 429.86, 476.48, 523.52, 570.14, 616.76, 663.38}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nbar) + " bars, b " + std::to_string(c.ib) + ", h " +
+                     std::to_string(c.ih));
+        BPUTFIG1(1, c.nbar, c.ib, c.ih, 0);
+        // The corners, 40 mm scaled inside the outline.
+        const DrawItem* r = of(DrawKind::Rectangle)[0];
+        const double s = (c.ib > 800 || c.ih > 800) ? 1000.0 / (std::max(c.ib, c.ih) + 100) : 1.0;
+        const double cover = 40 * s;
+        expectCentreSet(bars(), faceBars(r->x[0] + cover, r->x[1] - cover, r->y[0] + cover,
+                                         r->y[1] - cover, c.heights, c.abscissae));
+    }
 }
 
 TEST_F(Bputfig1Test, TwoBarsAtTheBottomCorners) {

@@ -115,4 +115,34 @@ void expectCentres(const std::vector<const DrawItem*>& circles,
     }
 }
 
+void expectCentreSet(const std::vector<const DrawItem*>& circles,
+                     const std::vector<std::pair<double, double>>& centres, double tol) {
+    ASSERT_EQ(circles.size(), centres.size());
+    std::vector<bool> used(circles.size(), false);
+    for (const auto& [x, y] : centres) {
+        bool found = false;
+        for (size_t i = 0; i < circles.size() && !found; ++i) {
+            if (used[i] || std::fabs(circles[i]->x[0] - x) > tol || std::fabs(circles[i]->y[0] - y) > tol)
+                continue;
+            used[i] = found = true;
+        }
+        EXPECT_TRUE(found) << "no bar at (" << x << ", " << y << ")";
+    }
+}
+
+std::vector<std::pair<double, double>> faceBars(double left, double right, double low, double high,
+                                                const std::vector<double>& heights,
+                                                const std::vector<double>& abscissae) {
+    std::vector<std::pair<double, double>> out{{left, low}, {left, high}, {right, low}, {right, high}};
+    for (double y : heights) {
+        out.push_back({left, y});
+        out.push_back({right, y});
+    }
+    for (double x : abscissae) {
+        out.push_back({x, low});
+        out.push_back({x, high});
+    }
+    return out;
+}
+
 }  // namespace woj::test

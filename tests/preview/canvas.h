@@ -44,5 +44,14 @@ void expectAt(const DrawItem& item, double x, double y, double tol = kTol);
 // The centres of a list of circles, in order.
 void expectCentres(const std::vector<const DrawItem*>& circles,
                    const std::vector<std::pair<double, double>>& centres, double tol = kTol);
+// The same centres in any order (for layouts whose drawing order is free).
+void expectCentreSet(const std::vector<const DrawItem*>& circles,
+                     const std::vector<std::pair<double, double>>& centres, double tol = kTol);
+// Bars of a rectangular layout: the four corners (left/right columns, low/high
+// rows), one bar on each column at every height and on each row at every
+// abscissa.
+std::vector<std::pair<double, double>> faceBars(double left, double right, double low, double high,
+                                                const std::vector<double>& heights,
+                                                const std::vector<double>& abscissae);
 
 }  // namespace woj::test
