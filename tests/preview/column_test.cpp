@@ -95,6 +95,87 @@ TEST_F(ColumnTest, RectangleBarCounts) {
     }
 }
 
+// The rectangle's further bars at their positions: on the span between the
+// corner bars, except the side bars of 14 and 16, at the quarter points of
+// the whole height.
+TEST_F(ColumnTest, RectangleBarPositions) {
+    struct Case { int32_t nbar; std::vector<double> heights, abscissae; };
+    const std::vector<Case> cases{
+        {6, {600}, {}},
+        {8, {600}, {500}},
+        {10, {477.6, 722.4}, {500}},
+        {12, {477.6, 722.4}, {411.6, 588.4}},
+        {14, {400, 600, 800}, {411.6, 588.4}},
+        {16, {400, 600, 800}, {370, 500, 630}},
+        {18, {384, 528, 672, 816}, {370, 500, 630}},
+        {20, {384, 528, 672, 816}, {344, 448, 552, 656}},
+        {22, {362.4, 477.6, 600, 722.4, 837.6}, {344, 448, 552, 656}},
+        {24, {362.4, 477.6, 600, 722.4, 837.6}, {328.4, 411.6, 500, 588.4, 671.6}},
+        {26, {340.8, 448.8, 549.6, 650.4, 751.2, 859.2}, {328.4, 411.6, 500, 588.4, 671.6}},
+        {28, {340.8, 448.8, 549.6, 650.4, 751.2, 859.2}, {312.8, 390.8, 463.6, 536.4, 609.2, 687.2}},
+        {32, {330, 420, 510, 600, 690, 780, 870}, {305, 370, 435, 500, 565, 630, 695}},
+        {36, {319.92, 399.84, 479.76, 559.68, 640.32, 720.24, 800.16, 880.08},
+         {297.72, 355.44, 413.16, 470.88, 529.12, 586.84, 644.56, 702.28}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nbar);
+        draw(2, 0, c.nbar, {600, 800, 0, 0, 0, 0});   // from (200, 200) to (800, 1000)
+        expectCentreSet(bars(), faceBars(240, 760, 240, 960, c.heights, c.abscissae));
+    }
+}
+
+// The composite kinds with every group they have, in the order drawn:
+// base bars, then the groups as the count calls for them.
+TEST_F(ColumnTest, CompositeBarPositions) {
+    draw(1, 1, 14, kL);   // groups A and B
+    expectCentres(bars(), {{240, 240}, {240, 460}, {760, 240}, {760, 460}, {240, 860}, {460, 860},
+                           {460, 460}, {460, 240},
+                           {350, 860}, {760, 350},
+                           {240, 800}, {460, 800}, {700, 240}, {700, 460}});
+
+    draw(2, 2, 19, kT);   // junction bars (KFIG 2), groups M and N
+    expectCentres(bars(), {{240, 240}, {240, 460}, {760, 240}, {760, 460}, {390, 240}, {610, 240},
+                           {390, 860}, {610, 860},
+                           {390, 460}, {610, 460},
+                           {240, 350}, {760, 350}, {500, 860},
+                           {300, 240}, {300, 460}, {700, 240}, {700, 460}, {390, 800}, {610, 800}});
+    for (const DrawItem* b : bars()) {
+        EXPECT_EQ(b->state.colour, 32);
+        EXPECT_EQ(b->state.fillStyle, 3);
+    }
+    const std::vector<std::string> t = texts();
+    ASSERT_EQ(t.size(), 12u);
+    EXPECT_EQ(std::vector<std::string>(t.begin(), t.begin() + 4),
+              (std::vector<std::string>{"b1", "h1", "b2", "h2"}));
+    expectAt(text("b1"), 495, 150);
+    expectAt(text("h1"), 150, 295);
+    expectAt(text("b2"), 495, 850);
+    expectAt(text("h2"), 150, 595);
+    EXPECT_EQ(text("b1").state.colour, 32);
+
+    draw(2, 3, 24, kCross);   // junction bars (KFIG 2), groups P and Q
+    expectCentres(bars(), {{390, 240}, {610, 240}, {240, 440}, {240, 660}, {390, 860}, {610, 860},
+                           {760, 440}, {760, 660},
+                           {390, 440}, {610, 440}, {390, 660}, {610, 660},
+                           {500, 240}, {240, 550}, {500, 860}, {760, 550},
+                           {390, 300}, {610, 300}, {300, 440}, {700, 440}, {390, 800}, {610, 800},
+                           {300, 660}, {700, 660}});
+    expectAt(text("b2"), 495, 495);
+    expectAt(text("h2"), 150, 495);
+    expectAt(text("b3"), 495, 850);
+    expectAt(text("h3"), 150, 695);
+
+    draw(1, 4, 18, kRect);   // groups V and W
+    expectCentres(bars(), {{750, 250}, {750, 350}, {450, 250}, {450, 350}, {550, 250}, {550, 350},
+                           {250, 650}, {250, 750}, {450, 650}, {450, 750}, {550, 650}, {550, 750},
+                           {750, 300}, {250, 700},
+                           {700, 250}, {700, 350}, {300, 650}, {300, 750}});
+    EXPECT_EQ(texts(), (std::vector<std::string>{"b1", "h1", "b2", "h2", "b3", "h3"}));
+    expectAt(text("b1"), 595, 150);
+    expectAt(text("b3"), 395, 850);
+    expectRectangle(of(DrawKind::Rectangle)[1], 400, 400, 600, 600);
+}
+
 TEST_F(ColumnTest, LShape) {
     for (auto [nbar, shown, entry] : std::vector<std::tuple<int32_t, size_t, int32_t>>{
              {8, 8, 1}, {10, 10, 2}, {12, 12, 3}, {14, 14, 4}, {9, 8, 1}}) {
