@@ -65,6 +65,8 @@ TEST_F(FigioTest, OutlinePointsForEachShape) {
 
 TEST_F(FigioTest, TSectionLabelsAndState) {
     FIGIO(13, 0, 200, 500, 0.0f, 0.0f, 600.0f, 100.0f, 0.0f);
+    ASSERT_EQ(items().size(), 3u);   // the outline and the two sizes, nothing else
+    EXPECT_EQ(items()[0].kind, DrawKind::Polygon);
     ASSERT_EQ(texts(), (std::vector<std::string>{"200", "500"}));
     expectAt(text("200"), 500, 170);
     const DrawItem& h = text("500");

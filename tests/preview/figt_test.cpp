@@ -22,6 +22,8 @@ protected:
 
 TEST_F(FigtTest, TSectionWithFourBars) {
     FIGT(105, 4, 300, 600, 800, 120, 0.0f);
+    ASSERT_EQ(items().size(), 14u);   // eight lines, two sizes, four bars
+    EXPECT_EQ(texts(), (std::vector<std::string>{"300", "600"}));
     expectLines({{100, 800, 900, 800}, {900, 800, 900, 680}, {900, 680, 650, 680},
                  {650, 680, 650, 200}, {350, 200, 650, 200}, {350, 680, 350, 200},
                  {350, 680, 100, 680}, {100, 680, 100, 800}});
