@@ -146,11 +146,12 @@ void compute(const Row& r, int32_t& NPATH, PathText& PATH, int32_t& KEYID, int32
 }
 
 // IB = 250 mm with h > 900 mm cannot be reinforced yet: say so and stop.
+// The section is the one the last read took, not what the fields hold now.
 bool sectionRefused(int32_t KEYID) {
     if (KEYID != 301 && KEYID != 302) return false;
     int32_t IB = 0, IH = 0;
-    WDialogGetInteger(1090, IB);
-    WDialogGetInteger(1120, IH);
+    if (const Calculation* calc = findCalculation(KEYID); calc && calc->lastSection)
+        calc->lastSection(IB, IH);
     if (IB != 250 || IH <= 900) return false;
     WMessageBox(0, 3, 1, "b=250mm,h>900mm的柱暂不能配筋！", "警告！");
     return true;

@@ -79,6 +79,7 @@ struct PreviewSizes {
 
 using CalcOp = void (*)(CalcContext&);
 using FigureOp = void (*)(CalcContext&, const PreviewSizes&);
+using SectionOp = void (*)(int32_t& IB, int32_t& IH);
 
 struct Calculation {
     int32_t KEYID = 0;
@@ -106,6 +107,11 @@ struct Calculation {
     // draw. The shell draws the shared previews (FIGIO, FIGLOC, BPUTFIG1,
     // BPUTFIG) of the other calculations' field events itself.
     FigureOp figure = nullptr;
+    // Optional (301, 302). The compute-time IB and IH (mm) as the last read
+    // mode left them, for the compute road's check of a b = 250 mm column
+    // section deeper than 900 mm on buttons 1 and 1104. Absent: nothing was
+    // read, and the check refuses nothing.
+    SectionOp lastSection = nullptr;
 };
 
 // Registers (or replaces) the entry of c.KEYID. Returns true, so that it can

@@ -180,24 +180,47 @@ TEST_F(ComputeRoad, ButtonsOfOtherDialogsAndUnservedKeysComputeNothing) {
     EXPECT_TRUE(front.messages().empty());
 }
 
+// 301's compute-time section: what its read mode last took from the fields.
+int32_t gReadIB = 0, gReadIH = 0;
+void sectionRead(CalcContext& c) {
+    WDialogGetInteger(1090, gReadIB);
+    WDialogGetInteger(1120, gReadIH);
+    stubRead(c);
+}
+void lastSection(int32_t& IB, int32_t& IH) {
+    IB = gReadIB;
+    IH = gReadIH;
+}
+
 TEST_F(ComputeRoad, WideColumnSectionOf301IsRefusedOnButtons1And1104) {
+    gReadIB = gReadIH = 0;
+    stub({.KEYID = 301, .fill = stubFill, .read = sectionRead, .calculate = stubCalculate,
+          .lastSection = lastSection});
     tk::overrideResource("dialogs/145.dlg",
                          calcDialog(145, u8"WOJ-301预应力筋矩形垫板锚固局压验算", 270, 6, 2, 1028,
                                     u8"INTEGEREDIT 1090 \"\" 4 110 40 12\n"
                                     u8"INTEGEREDIT 1120 \"\" 50 110 40 12\n"));
     step([](tk::Model& m) { EXPECT_TRUE(m.userMenu(40082)); });
+    // The check takes the section of the last read, not the fields as they
+    // stand: typed but not yet read, 250 x 901 is not refused.
     step([](tk::Model& m) {
         m.userEdit(1090, "250");
         m.userEdit(1120, "901");
     });
     press(1);
-    press(1104);
+    press(6);   // read 250 x 901 and compute
     step([](tk::Model& m) { m.userEdit(1120, "900"); });
+    press(1);
+    press(1104);
+    press(6);   // read 250 x 900 and compute
     press(1);
     EXPECT_EQ(run(), 0);
     const std::string refusal = "警告！ | b=250mm,h>900mm的柱暂不能配筋！";
     EXPECT_EQ(boxes(), (std::vector<std::string>{refusal, refusal}));
-    EXPECT_EQ(stubLog().calls, std::vector<std::string>{"fill"});
+    // Neither button 1 nor 1104 computes 301: only button 6 did, twice.
+    ASSERT_EQ(stubLog().calls.size(), 5u);
+    EXPECT_EQ(stubLog().calls[2], "calculate 计算中。。。 89");
+    EXPECT_EQ(stubLog().calls[4], "calculate 计算中。。。 89");
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ protected:
             saved_[c.KEYID] = old ? *old : Calculation{};
         }
         unregisterCalculation(c.KEYID);
-        if (c.fill || c.read || c.calculate || c.redraw || c.figure) registerCalculation(c);
+        if (c.fill || c.read || c.calculate || c.redraw || c.figure || c.lastSection) registerCalculation(c);
     }
 
     // "TITLE | TEXT" of every message box, in GBK.
