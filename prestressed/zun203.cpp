@@ -1,0 +1,145 @@
+#include "prestressed/zun203.h"
+
+#include <string>
+
+#include "basis/materials.h"
+#include "basis/texthelp.h"
+#include "report/report.h"
+#include "runtime/files.h"
+#include "runtime/text.h"
+#include "runtime/units.h"
+#include "toolkit/toolkit.h"
+
+namespace woj {
+namespace {
+
+// The symbols of one steel group as each report writes them: a prime is a
+// double quote after the letter, the sheet subscripts with "_".
+struct Group {
+    const char* sheetLabel;   // formula up to "=" on the sheet
+    const char* briefLabel;   // formula up to "=" in the brief report
+};
+
+const Group kBottom = {
+    R"x($a=\frac{F_{py}A_pa_p+F_yA_sa_s}{F_{py}A_p+F_yA_s}=\frac{)x",
+    " a=(Fpy×Ap×ap+Fy×As×as)/(Fpy×Ap+Fy×As)"};
+const Group kTop = {
+    R"x($a"=\frac{F_{py}A"_pa"_p+F_yA"_sa"_s}{F_{py}A"_p+F_yA"_s}=\frac{)x",
+    R"x( a"=(Fpy×A"p×a"p+Fy×A"s×a"s)/(Fpy×A"p+Fy×A"s))x"};
+
+// Distance of the resultant of one group (prestressing steel Ap at ap,
+// ordinary bars As at as) from its own face, with its lines in both reports.
+REAL resultant(const Group& g, REAL fpy, REAL fy, REAL Ap, int32_t ap, REAL As, int32_t as) {
+    const REAL a = (fpy * Ap * ap + fy * As * as) / (fpy * Ap + fy * As);
+    WR(9, g.sheetLabel, Fw(5, 0, fpy), R"(\times)", Fw(7, 1, Ap), R"(\times)", Iw(7, ap), "+",
+       Fw(4, 0, fy), R"(\times)", Fw(7, 1, As), R"(\times)", Iw(3, as), "}{", Fw(5, 0, fpy), R"(\times)",
+       Fw(7, 1, Ap), "+", Fw(4, 0, fy), R"(\times)", Fw(7, 1, As), "}=", Fw(5, 1, a), R"(mm$\\[9pt])");
+    WR(8, g.briefLabel);
+    WR(8, " =(", Fw(5, 0, fpy), "×", Fw(7, 1, Ap), "×", Iw(3, ap), "+", Fw(4, 0, fy), "×", Fw(7, 1, As),
+       "×", Iw(3, as), ")/(", Fw(5, 0, fpy), "×", Fw(7, 1, Ap), "+", Fw(4, 0, fy), "×", Fw(7, 1, As),
+       ")=", Fw(5, 1, a), "mm");
+    return a;
+}
+
+// One-line verdict: compacted there and back, shown in the status line.
+void showVerdict(const std::string& text) {
+    std::string msg = padTo(text, 95), scratch(95, ' ');
+    ACOMP(msg, scratch);
+    ACOMP(scratch, msg);
+    WDialogPutString(1025, msg);
+}
+
+}  // namespace
+
+void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const int32_t& ICS,
+              const int32_t& ISS, const int32_t& JSS, const int32_t& IA, const int32_t& IAB,
+              const int32_t& IAP, const int32_t& IAPB, const int32_t& IE, const int32_t& IXGM,
+              const REAL& AP, const REAL& APB, const REAL& AS, const REAL& ASBAR) {
+    (void)KEYID;
+    const REAL fpy = GETFPY(JSS);
+    WR(8, " b=", Iw(4, IB), ";h=", Iw(4, IH), ";as=", Iw(3, IA), R"x(;a"s=)x", Iw(3, IAB), ";ap=", Iw(3, IAP),
+       R"x(;a"p=)x", Iw(3, IAPB), "mm");
+    WR(8, " C", Iw(2, ICS), "; Fpy=", Fw(5, 0, fpy), "MPa; e=", Iw(4, IE), "mm;σpe=", Iw(5, IXGM), "MPa");
+    const REAL fy = GETFY(ISS);
+
+    int32_t year = 0, month = 0, day = 0;
+    IOsTodayDate(year, month, day);
+    TEXHEADR(year, month, day, 203, Chars<11>("woj0203.pdf"), Chars<70>("预应力偏拉杆复核"));
+    TEXFIG0101(8, IB, IH, 0, 0, 0, 1, 1.0f);
+
+    WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
+    WR(9, "边长$b=", Iw(5, IB), R"(mm,\ h=)", Iw(5, IH), R"(mm$\\[9pt])");
+    WR(9, "混凝土C", Iw(2, ICS), R"(,\ 普通纵筋)", Iw(4, ISS), R"(,\ 预应力筋)", Iw(4, JSS),
+       R"($MPa$,\ 有效预应力$\sigma=)", Fw(9, 1, IXGM), R"(MPa$\\[9pt])");
+    WR(9, "$a_s=", Iw(3, IA), R"x(,\ a"_s=)x", Iw(3, IAB), R"(,\ a_p=)", Iw(7, IAP), R"x(,\ a"_p=)x",
+       Iw(3, IAPB), R"(mm$\\[9pt])");
+
+    WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
+    WR(9, R"(①确定$A_s$与$A_p$的合力点距底边距离\\[9pt])");
+    WR(8, " ①确定As与Ap的合力点距底边距离");
+    const REAL a = resultant(kBottom, fpy, fy, AP, IAP, AS, IA);
+
+    const REAL area = static_cast<double>(IB) * IH;
+    WR(9, "$A_l=b_1h_1=", Iw(5, IB), R"(\times)", Iw(5, IH), "=", Fw(10, 0, area), R"(mm^2$\\[9pt])");
+
+    const REAL h0 = IH - a;
+    WR(9, "$h_0=h-a=", Iw(4, IH), "-", Fw(5, 1, a), "=", Fw(6, 1, h0), R"(mm$\\[9pt])");
+    WR(8, " h0=h-a=", Iw(4, IH), "-", Fw(5, 1, a), "=", Fw(6, 1, h0), "mm");
+
+    // Distance of N from the line of A's.
+    const REAL ep = IH - a - IE - IAB;
+    WR(9, R"x($e"=h-a-e-a"_s=)x", Iw(4, IH), "-", Fw(6, 1, a), "-", Iw(4, IE), "-", Iw(4, IAB), "=",
+       Fw(7, 1, ep), R"(mm$\\[9pt])");
+    WR(8, R"x( e"=h-a-e-a"s=)x", Iw(4, IH), "-", Fw(6, 1, a), "-", Iw(4, IE), "-", Iw(4, IAB), "=",
+       Fw(7, 1, ep), "mm");
+
+    const REAL ab = resultant(kTop, fpy, fy, APB, IAPB, ASBAR, IAB);
+    WR(8, " IH/2-A=", Fw(7, 1, IH / 2 - a), ";IH/2-IAB=", Fw(7, 1, IH * 0.5 - IAB), "mm");
+
+    std::string verdict;
+    // A resultant that is not a number (no top steel) answers no comparison:
+    // that is taken as large eccentricity too.
+    if (IE <= IH - ab) {
+        WR(9, R"x($e\leq h-a"$,\ 属于小偏心受拉\\[9pt])x");
+        // Moments about the resultant of As and Ap.
+        const REAL Nu1 = (fy * ASBAR * (h0 - IAB) + fpy * APB * (h0 - IAPB)) / IE;
+        WR(9, R"x($N_{u1}=\frac{F_yA"_s(h_0-a"_s)+F_{py}A"_p(h_0-a"_p)}{e}$\\[9pt])x");
+        WR(9, R"($=\frac{)", Fw(4, 0, fy), R"(\times)", Fw(7, 1, ASBAR), R"(\times()", Fw(6, 1, h0), "-",
+           Iw(3, IAB), ")+", Fw(5, 0, fpy), R"(\times)", Fw(7, 1, APB), R"(\times()", Fw(6, 1, h0), "-",
+           Iw(4, IAPB), ")}{", Iw(5, IE), "}=", Fw(9, 0, Nu1), R"(N$\\[9pt])");
+        WR(8, R"x( Nu1=[Fy×A"s×(h0-a"s)+Fpy×A"p×(h0-a"p)]/e)x");
+        WR(8, " =[", Fw(4, 0, fy), "×", Fw(7, 1, ASBAR), "×(", Fw(6, 1, h0), "-", Iw(4, IAB), ")+",
+           Fw(5, 0, fpy), "×", Fw(7, 1, APB), "×(", Fw(6, 1, h0), "-", Iw(4, IAPB), ")]/", Iw(5, IE), "=",
+           Fw(9, 0, Nu1), "N");
+
+        // Moments about the line of A's.
+        const int32_t h0p = IH - IAB;
+        const REAL Nu2 = (fy * AS * (h0p - IA) + fpy * AP * (h0p - IAP)) / ep;
+        WR(9, R"x($N_{u2}=\frac{F_yA_s(h"_0-a_s)+F_{py}A_p(h"_0-a_p)}{e"}$\\[9pt])x");
+        WR(9, R"($=\frac{)", Fw(4, 0, fy), R"(\times)", Fw(7, 1, AS), R"(\times()", Iw(4, h0p), "-", Iw(3, IA),
+           ")+", Fw(5, 0, fpy), R"(\times)", Fw(7, 1, AP), R"(\times()", Iw(4, h0p), "-", Fw(7, 1, IAP),
+           ")}{", Fw(9, 1, ep), "}=", Fw(9, 0, Nu2), R"(N$\\[9pt])");
+        WR(8, R"x( Nu2=[Fy×As×(h"0-as)+Fpy×Ap×(h"0-ap)]/e")x");
+        WR(8, " =[", Fw(4, 0, fy), "×", Fw(7, 1, AS), "×(", Iw(4, h0p), "-", Iw(4, IA), ")+", Fw(5, 0, fpy),
+           "×", Fw(7, 1, AP), "×(", Iw(4, h0p), "-", Fw(4, 1, IAP), ")]/", Fw(9, 1, ep), "=", Fw(9, 0, Nu2),
+           "N");
+
+        // A tie, or a capacity that is not a number, keeps Nu1.
+        REAL Nu = Nu1;
+        if (Nu2 < Nu1) Nu = Nu2;
+        WR(9, "小偏心受拉，取二者较小值，$N_u=", Fw(9, 2, Nu / 1000.0f), R"(kN$\\[9pt])");
+        WR(8, " 小偏心受拉，取二者较小值，Nu=", Fw(9, 2, Nu / 1000.0f), "kN");
+        verdict = rec("小偏心受拉，Nu=", Fw(9, 2, Nu / 1000.0f), "kN");
+    } else {
+        WR(9, R"(大偏心受拉，暂不能算！\\[9pt])");
+        WR(8, " 大偏心受拉，暂不能算！");
+        verdict = "大偏心受拉，暂不能算！";
+    }
+    showVerdict(verdict);
+
+    WR(9, R"(\end{document})");
+    closeUnit(8);
+    closeUnit(9);
+}
+
+}  // namespace woj
