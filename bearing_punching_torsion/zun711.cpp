@@ -1,0 +1,208 @@
+#include "bearing_punching_torsion/zun711.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "basis/bars.h"
+#include "basis/materials.h"
+#include "basis/texthelp.h"
+#include "report/report.h"
+#include "runtime/files.h"
+#include "runtime/text.h"
+#include "runtime/units.h"
+#include "toolkit/toolkit.h"
+
+namespace woj {
+namespace {
+
+constexpr float kPi = 3.1416f;
+
+// The result line, squeezed behind both of its "=" and put into the status field.
+void showResult(const std::string& text) {
+    std::string msg = padTo(text, 95), scratch(95, ' ');
+    ACOMP(msg, scratch);
+    ACOMP(scratch, msg);
+    WDialogPutString(1025, msg);
+}
+
+void sheetHead(int32_t KEYID) {
+    int32_t year = 0, month = 0, day = 0;
+    IOsTodayDate(year, month, day);
+    if (KEYID == 301)
+        TEXHEADR(year, month, day, 711, Chars<11>("zun0711.pdf"), Chars<70>("预应力筋矩形面积局压计算"));
+    else if (KEYID == 302)
+        TEXHEADR(year, month, day, 712, Chars<11>("zun0712.pdf"), Chars<70>("预应力筋圆形面积局压计算"));
+}
+
+// Input block of the sheet.
+void inputLines(int32_t IB, int32_t IH, int32_t IH2, int32_t IDG, int32_t ICS, int32_t JSS,
+                int32_t L1, int32_t L2, int32_t JS, REAL FL) {
+    WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
+    WR(9, "局部受压面积边长$b_1=", Iw(5, IB), R"(mm,\ h_1=)", Iw(5, IH), R"(mm,\ $底面高$h_2=)", Iw(5, IH2),
+       R"(mm$\\[9pt])");
+    if (IDG == 7)
+        WR(9, "钢筋网片边长$L1=", Iw(5, L1), R"(mm,\ L2=)", Iw(5, L2), R"(mm$,\ 钢筋直径$d=6.5mm$网片间距s=)",
+           Iw(3, JS), R"(mm\\[9pt])");
+    else
+        WR(9, "钢筋网片边长$L1=", Iw(5, L1), R"(mm,\ L2=)", Iw(5, L2), R"(mm$,\ 钢筋直径$d=)", Iw(2, IDG),
+           "mm$网片间距s=", Iw(3, JS), R"(mm\\[9pt])");
+    WR(9, "混凝土C", Iw(2, ICS), R"(,\ 钢筋)", Iw(3, JSS), R"($MPa$,\ 压力设计值$F_l=)", Fw(9, 2, FL),
+       R"(kN$\\[9pt])");
+}
+
+}  // namespace
+
+void ZUN711P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const int32_t& IH2,
+             const int32_t& IDG, const int32_t& JU, const int32_t& JD, const int32_t& ICS,
+             const int32_t& JSS, const int32_t& L1, const int32_t& N1, const int32_t& L2,
+             const int32_t& N2, const int32_t& JS, const REAL& FL) {
+    const REAL fcu = static_cast<double>(ICS);
+    const REAL fyv = GETFY(JSS);   // the main-bar strength: no 360 cap on mesh bars
+    const REAL fc = GETFC(fcu);
+    const REAL As1 = FASGJ(IDG);
+
+    REAL alpha = 1.0f;
+    if (fcu > 50.0f) alpha = 1.0f - (fcu - 50.0f) * 0.005f;
+    REAL betac = 1.0f;
+    if (fcu > 50.0f) betac = 1.0f - (fcu - 50.0f) * 0.00667f;
+
+    // Products of sizes are formed in double: b x h of large members passes 2^31.
+    REAL Al = std::nanf(""), Ab = std::nanf("");
+    if (KEYID == 301) {
+        Al = static_cast<double>(IB) * IH;
+        Ab = static_cast<double>(IB) * IH2;
+    } else if (KEYID == 302) {
+        Al = static_cast<double>(JU) * kPi * IB * IB / 4.0f;
+        Ab = static_cast<double>(IH) * IH2;
+    }
+    const REAL betal = std::sqrt(Ab / Al);
+    const double halfD = JD / 2.0f;
+    const REAL Aln = Al - static_cast<double>(JU) * kPi * halfD * halfD;
+    const REAL F = 1.35f * betac * betal * fc * Aln;
+    const REAL Fk = F / 1000.0f;
+    const bool sectionOk = Fk >= FL;
+
+    REAL Acor = static_cast<double>(L1) * L2;
+    const REAL AcorMesh = Acor;
+    const double barLength = static_cast<double>(int64_t{N2} * L1 + int64_t{N1} * L2);
+    const REAL rhov = barLength * As1 / (Acor * JS);
+    const bool clamped = Acor > Ab;
+    if (clamped) Acor = Ab;
+    const REAL betacor = std::sqrt(Acor / Al);
+    const REAL Fu = 0.9f * (betac * betal * fc + 2.0f * alpha * rhov * betacor * fyv) * Aln;
+    const REAL Fuk = Fu / 1000.0f;
+    const bool capacityOk = Fuk >= FL;
+
+    // Brief report.
+    WR(8, " b1=", Iw(4, IB), ";h1=", Iw(4, IH), ";h2=", Iw(4, IH2), ";预应力筋孔个数=", Iw(2, JU), ";筋孔直径=",
+       Iw(3, JD), "mm");
+    if (IDG == 7)
+        WR(8, " C", Iw(2, ICS), "; Fyv=", Fw(5, 0, fyv), "MPa; 筋直径d=6.5mm; Fl=", Fw(8, 1, FL), "kN");
+    else
+        WR(8, " C", Iw(2, ICS), "; Fyv=", Fw(5, 0, fyv), "MPa; 筋直径d=", Iw(2, IDG), "; Fl=", Fw(8, 1, FL), "kN");
+    if (KEYID == 302) {
+        WR(8, " Al=nπ×D^2/4=", Iw(1, JU), "×3.1416×", Iw(4, IB), "^2/4=", Fw(10, 0, Al), "mm^2");
+        WR(8, " Ab=b×h=", Iw(5, IH), "×", Iw(5, IH2), "=", Fw(10, 0, Ab), "mm^2");
+    } else {
+        WR(8, " Al=b1×h1=", Iw(5, IB), "×", Iw(5, IH), "=", Fw(10, 0, Al), "mm^2");
+        WR(8, " Ab=b2×h2=", Iw(5, IB), "×", Iw(5, IH2), "=", Fw(10, 0, Ab), "mm^2");
+    }
+    WR(8, " βl=√(Ab/Al)=√(", Fw(9, 0, Ab), "/", Fw(9, 0, Al), ")=", Fw(5, 2, betal));
+    WR(8, " Aln=Al-n×π×(D/2)^2=", Fw(9, 0, Al), "-", Iw(2, JU), "×3.1416×(", Iw(3, JD), "/2)^2=", Fw(10, 0, Aln),
+       "mm^2");
+    WR(8, " [F]=1.35×βc×βl×Fc×Aln=1.35×", Fw(4, 2, betac), "×", Fw(4, 2, betal), "×", Fw(4, 1, fc), "×",
+       Fw(9, 0, Aln), "=", Fw(7, 1, Fk), "kN");
+    WR(8, " Acor=L1×L2=", Iw(5, L1), "×", Iw(5, L2), "=", Fw(10, 0, AcorMesh), "mm^2");
+    WR(8, " ρv=[(n1×l1+n2×l2)×As1]/[Acor×s]");
+    WR(8, " =[(", Iw(2, N2), "×", Iw(5, L1), "+", Iw(2, N1), "×", Iw(5, L2), ")×", Fw(5, 1, As1), "]/[",
+       Fw(12, 0, AcorMesh), "×", Iw(3, JS), "]=", Fw(8, 4, rhov));
+    WR(8, " βcor=√(Acor/Al)=√(", Fw(9, 0, Acor), "/", Fw(9, 0, Al), ")=", Fw(5, 2, betacor));
+    WR(8, " 0.9×(βc×βl×Fc+2α×ρv×βcor×Fyv)×Aln");
+    WR(8, " =0.9(", Fw(4, 2, betac), "×", Fw(4, 2, betal), "×", Fw(4, 1, fc), "+2×", Fw(4, 2, alpha), "×",
+       Fw(7, 4, rhov), "×", Fw(4, 2, betacor), "×", Fw(4, 0, fyv), ")×", Fw(10, 0, Aln), "=", Fw(9, 1, Fuk), "kN");
+    if (sectionOk) WR(8, " [F]=", Fw(7, 1, Fk), ";Fu=", Fw(7, 1, Fuk), "kN");
+
+    // LaTeX sheet.
+    sheetHead(KEYID);
+    TEXFIGLOC(KEYID, IB, IH, IH2, JU, JD, L1, N1, L2, N2);
+    inputLines(IB, IH, IH2, IDG, ICS, JSS, L1, L2, JS, FL);
+    WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
+    WR(9, R"(①确定受压面积\\[9pt])");
+    if (KEYID == 302) {
+        WR(9, R"($A_l=n\pi D^2/4=)", Iw(1, JU), R"(\times3.1416\times)", Iw(5, IB), "^2/4=", Fw(10, 0, Al),
+           R"(mm^2$\\[9pt])");
+        WR(9, "$A_b=bh=", Iw(5, IH), R"(\times)", Iw(5, IH2), "=", Fw(10, 0, Ab), R"(mm^2$\\[9pt])");
+    } else {
+        WR(9, "$A_l=b_1h_1=", Iw(5, IB), R"(\times)", Iw(5, IH), "=", Fw(10, 0, Al), R"(mm^2$\\[9pt])");
+        WR(9, "$A_b=b_1h_2=", Iw(5, IB), R"(\times)", Iw(5, IH2), "=", Fw(10, 0, Ab), R"(mm^2$\\[9pt])");
+    }
+    WR(9, R"(②计算局部受压承载力提高系数，根据规范式(6.6.1-2)\\[9pt])");
+    WR(9, R"($\beta_l=\sqrt{\frac{A_b}{A_l}}=\sqrt{\frac{)", Fw(9, 0, Ab), "}{", Fw(9, 0, Al), "}}=", Fw(5, 3, betal),
+       R"($\\[9pt])");
+    WR(9, R"($A_{ln}=A_l-n\frac{\pi}{4}D^2=)", Fw(9, 0, Al), "-", Iw(2, JU), R"(\times\frac{3.1416}{4}\times)",
+       Iw(3, JD), "^2=", Fw(10, 0, Aln), R"(mm^2$\\[9pt])");
+    WR(9, R"(③验算截面限制条件，根据规范式(6.6.1-1)\\[9pt])");
+    WR(9, R"($[F]=1.35\beta_c\beta_lf_cA_{ln}=1.35\times)", Fw(4, 2, betac), R"(\times)", Fw(4, 2, betal),
+       R"(\times)", Fw(4, 1, fc), R"(\times)", Fw(9, 0, Aln), "=", Fw(9, 1, Fk), R"(kN$\\[9pt])");
+    WR(9, sectionOk ? R"($F_l\leq F_{l,max}$满足要求\\[9pt])" : R"($F_l>F_{l,max}$不满足要求\\[9pt])");
+    WR(9, R"(④计算间接钢筋体积配筋率，根据规范式(6.6.3-2)\\[9pt])");
+    WR(9, "$A_{cor}=l_1l_2=", Iw(5, L1), R"(\times)", Iw(5, L2), "=", Fw(10, 0, AcorMesh), R"(mm^2$\\[9pt])");
+    WR(9, R"($\rho=\frac{(n_1l_1+n_2l_2)A_{s1}}{A_{cor}s}=\frac{()", Iw(2, N2), R"(\times)", Iw(5, L1), "+",
+       Iw(2, N1), R"(\times)", Iw(5, L2), R"()\times)", Fw(5, 1, As1), "}{", Fw(12, 0, AcorMesh), R"(\times)",
+       Iw(3, JS), "}=", Fw(8, 4, rhov), R"($\\[9pt])");
+    WR(9, R"(⑤验算局部受压承载力，根据规范式(6.6.3-1)\\[9pt])");
+    if (clamped) WR(9, R"($A_{cor}>A_b$,\ 取$A_{cor}=A_b$\\[9pt])");
+    WR(9, R"($\beta_{cor}=\sqrt{\frac{A_{cor}}{a_l}}=\sqrt{\frac{)", Fw(9, 0, Acor), "}{", Fw(9, 0, Al), "}}=",
+       Fw(5, 3, betacor), R"($\\[9pt])");
+    WR(9, R"($0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$\\[9pt])");
+    WR(9, R"(\indent$=0.9()", Fw(4, 2, betac), R"(\times)", Fw(4, 2, betal), R"(\times)", Fw(4, 1, fc),
+       R"(+2\times)", Fw(4, 2, alpha), R"(\times)", Fw(7, 4, rhov), R"(\times)", Fw(4, 2, betacor), R"(\times)",
+       Fw(4, 0, fyv), R"()\times)", Fw(10, 0, Aln), "=", Fw(9, 1, Fuk), R"(kN$\\[9pt])");
+    if (sectionOk) {
+        if (capacityOk)
+            WR(9, R"($F_l\leq 0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$满足要求\\[9pt])");
+        else
+            WR(9, R"($F_l>0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$不满足要求\\[9pt])");
+    }
+    // The verdict on the capacity stands on the sheet only.
+    if (sectionOk)
+        showResult(rec("[F]=", Fw(6, 0, Fk), ";Fu=", Fw(6, 0, Fuk), "kN"));
+    else
+        showResult("Fl>[F]不满足截面限制条件要求");
+    WR(9, R"(\end{document})");
+    closeUnit(8);
+    closeUnit(9);
+}
+
+REAL FDAB(const int32_t& A, const int32_t& B, const int32_t& C1, const int32_t& C2, const int32_t& C3,
+          const int32_t& C4) {
+    const int32_t s = std::min(A, B);
+    const REAL Bx = static_cast<double>(A) + 2.0 * std::min({s, C1, C4});
+    const REAL By = static_cast<double>(B) + 2.0 * std::min({s, C2, C3});
+    const REAL Ab = static_cast<double>(Bx) * By;
+    WR(9, "底面积$A_b$水平方向边长=", Fw(6, 0, Bx), R"(mm,\ 竖向边长=)", Fw(6, 0, By), R"(mm\\[9pt])");
+    WR(9, "$A_b=", Fw(6, 0, Bx), R"(\times)", Fw(6, 0, By), "=", Fw(9, 0, Ab), R"(mm^2$\\[9pt])");
+    WR(8, " Ab=", Fw(6, 0, Bx), "×", Fw(6, 0, By), "=", Fw(9, 0, Ab), "mm^2");
+    return Ab;
+}
+
+REAL FDABC(const int32_t& D, const int32_t& E1, const int32_t& E2, const int32_t& E3, const int32_t& E4) {
+    const int32_t e = std::min({D, E1, E2, E3, E4});
+    if (e < D)
+        WR(9, "局压面积边界到混凝土边缘最小距离为e=", Iw(5, e), R"(mm\\[9pt])");
+    else
+        WR(9, "局压面积边界到混凝土边缘最小距离≥", Iw(5, D), R"(mm\\[9pt])");
+    const double r = e + D / 2.0;
+    const REAL Ab = kPi * r * r;
+    WR(9, R"($A_b=\frac{\pi(b+2e)^2}{4}=\frac{3.1416\times()", Iw(5, D), R"(+2\times)", Iw(4, e), ")^2}{4}=",
+       Fw(9, 0, Ab), R"(mm^2$\\[9pt])");
+    if (e < D)
+        WR(8, " Ab=π(d+2e)^2/4=π×(", Iw(5, D), "+2×", Iw(4, e), ")^2/4=", Fw(9, 0, Ab), "mm^2");
+    else
+        WR(8, " Ab=π(3d)^2/4=π×(3×", Iw(4, D), ")^2/4=", Fw(9, 0, Ab), "mm^2");
+    return Ab;
+}
+
+}  // namespace woj
