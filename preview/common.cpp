@@ -1,6 +1,8 @@
 // Canvas set-up and drawing pieces shared by the previews.
 #include "preview/detail.h"
 
+#include <algorithm>
+
 #include "toolkit/toolkit.h"
 
 namespace woj::preview {
@@ -30,6 +32,12 @@ double meshLine(int32_t i, int32_t n, REAL span) {
 
 void drawMesh(REAL l1, int32_t n1, REAL l2, int32_t n2) {
     if (n1 <= 0 || n2 <= 0) return;
+    // The counts come from fields while they are being typed. More lines than
+    // the area has user units cannot be told apart, and billions of them
+    // would exhaust memory, so a larger count is drawn as that many lines
+    // spread over the same span.
+    n1 = std::min(n1, kMaxMeshLines);
+    n2 = std::min(n2, kMaxMeshLines);
     for (int32_t i = 1; i <= n2; ++i) {
         const double y = meshLine(i, n2, l2);
         IGrDrawLine(500.0f - l1 / 2, y, 500.0f + l1 / 2, y);

@@ -29,7 +29,9 @@ double meshLine(int32_t i, int32_t n, REAL span);
 
 // The indirect-reinforcement mesh centred on (500, 500): n2 horizontal
 // lines of length l1 spread over l2, then n1 vertical lines of length l2
-// spread over l1. Nothing unless both counts are positive.
+// spread over l1. Nothing unless both counts are positive; a count above
+// kMaxMeshLines is drawn as kMaxMeshLines lines.
+constexpr int32_t kMaxMeshLines = 1000;
 void drawMesh(REAL l1, int32_t n1, REAL l2, int32_t n2);
 
 // Positions of bars along a face, as the decimal fractions the layouts use

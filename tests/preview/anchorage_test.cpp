@@ -1,4 +1,5 @@
 // Anchorage end and bearing-plate previews.
+#include <cstdint>
 #include <cmath>
 
 #include "preview/preview.h"
@@ -114,6 +115,22 @@ TEST_F(FiglocTest, SingleMeshBarStandsInTheMiddle) {
     ASSERT_EQ(lines.size(), 2u);
     expectLine(lines[0], 350, 500, 650, 500);
     expectLine(lines[1], 500, 400, 500, 600);
+}
+
+// A count typed into a mesh field can be any integer: a huge one is drawn
+// as the most lines the area can show, spread over the same span, instead
+// of exhausting memory.
+TEST_F(FiglocTest, HugeMeshCountStaysBounded) {
+    FIGLOC(301, 400, 400, 600, 1, 60, 300, INT32_MAX, 200, 2);
+    auto lines = of(DrawKind::Line);
+    ASSERT_EQ(lines.size(), 2u + 1000u);
+    expectLine(lines[0], 350, 425, 650, 425);
+    expectLine(lines[1], 350, 575, 650, 575);
+    expectLine(lines[2], 375, 400, 375, 600);
+    expectLine(lines.back(), 625, 400, 625, 600);
+
+    FIGLOCC(1, 100, 100, 200, 200, 200, 200, 200, 3, 200, 1000000);
+    EXPECT_EQ(of(DrawKind::Line).size(), 1000u + 3u);
 }
 
 TEST_F(FiglocTest, EntryStateAndExitState) {
