@@ -40,11 +40,11 @@ void drawMesh(REAL l1, int32_t n1, REAL l2, int32_t n2) {
     n2 = std::min(n2, kMaxMeshLines);
     for (int32_t i = 1; i <= n2; ++i) {
         const double y = meshLine(i, n2, l2);
-        IGrDrawLine(500.0f - l1 / 2, y, 500.0f + l1 / 2, y);
+        IGrDrawLine(REAL(500.0f - l1 / 2), y, REAL(500.0f + l1 / 2), y);
     }
     for (int32_t i = 1; i <= n1; ++i) {
         const double x = meshLine(i, n1, l1);
-        IGrDrawLine(x, 500.0f - l2 / 2, x, 500.0f + l2 / 2);
+        IGrDrawLine(x, REAL(500.0f - l2 / 2), x, REAL(500.0f + l2 / 2));
     }
 }
 

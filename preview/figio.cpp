@@ -43,7 +43,7 @@ void FIGIO(const int32_t& /*KFIG*/, const int32_t& KFILL, const int32_t& IB, con
     IGrFillPolygon(x, y, 12);
     if (HX > 1.0f) {
         IGrLineStyle(2);
-        IGrRectangle(500.0f - b / 2, y0 + h, 500.0f + b / 2, y0 + hx);
+        IGrRectangle(REAL(500.0f - b / 2), REAL(y0 + h), REAL(500.0f + b / 2), REAL(y0 + hx));
         IGrLineStyle(0);
     }
     IGrColourN(32);

@@ -38,7 +38,7 @@ void FIGT(const int32_t& KEYID, const int32_t& NBAR, const int32_t& IB, const in
     for (const auto& l : recessed ? recess : tee) IGrDrawLine(l[0], l[1], l[2], l[3]);
 
     IGrColourN(32);
-    IGrTextInteger(500.0f + b, 70.0f, IB, 5);
+    IGrTextInteger(REAL(500.0f + b), 70.0f, IB, 5);
     preview::centredText(90.0f);
     IGrTextInteger(850.0f, REAL(y0 + h / 2), IH, 5);
     preview::centredText(0.0f);
