@@ -135,7 +135,11 @@ void compute(const Row& r, int32_t& NPATH, PathText& PATH, int32_t& KEYID, int32
     } else {
         if (!openReports(r, NPATH, PATH)) return;
         WDialogPutString(1025, kComputing);
-        if (!readInputs(*calc, c)) return;
+        if (!readInputs(*calc, c)) {
+            // Nothing is computing: the status must not say so.
+            WDialogPutString(1025, kWaiting);
+            return;
+        }
         afterRead(r, *calc, c);
         if (IERR > 0) {
             ERRDEALW(KEYID);

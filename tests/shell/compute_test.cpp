@@ -153,7 +153,11 @@ TEST_F(ComputeRoad, SavedInputThatCannotBeWrittenSkipsTheCalculation) {
     stubLog().savedFails = true;
     event(MenuSelect, 40064);
     press(1);
-    step([](tk::Model&) { EXPECT_FALSE(isOpen(8) || isOpen(9)); });
+    step([](tk::Model&) {
+        EXPECT_FALSE(isOpen(8) || isOpen(9));
+        // The files-first order had said "计算中。。。": no calculation runs now.
+        EXPECT_EQ(fieldText(1025), kWaiting);
+    });
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(stubLog().calls.size(), 2u);   // fill and read only
     EXPECT_EQ(boxes(), std::vector<std::string>{"警告！ | 文件不能打开：D:\\ZORERIR\\woj-test.TXT"});
