@@ -97,10 +97,13 @@ void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const 
     WR(8, " IH/2-A=", Fw(7, 1, IH / 2 - a), ";IH/2-IAB=", Fw(7, 1, IH * 0.5 - IAB), "mm");
 
     std::string verdict;
+    // e runs from the resultant of the bottom steel, so N lies between the
+    // two resultants while e <= h0 - a'. Beyond that (up to h - a') e' turns
+    // small or negative and Nu2 with it: a negative or infinite "capacity".
     // A resultant that is not a number (no top steel) answers no comparison:
     // that is taken as large eccentricity too.
-    if (IE <= IH - ab) {
-        WR(9, R"x($e\leq h-a"$,\ 属于小偏心受拉\\[9pt])x");
+    if (IE <= h0 - ab) {
+        WR(9, R"x($e\leq h_0-a"$,\ 属于小偏心受拉\\[9pt])x");
         // Moments about the resultant of As and Ap.
         const REAL Nu1 = (fy * ASBAR * (h0 - IAB) + fpy * APB * (h0 - IAPB)) / IE;
         WR(9, R"x($N_{u1}=\frac{F_yA"_s(h_0-a"_s)+F_{py}A"_p(h_0-a"_p)}{e}$\\[9pt])x");

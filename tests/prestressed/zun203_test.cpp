@@ -1,0 +1,166 @@
+// WOJ-203: capacity of a prestressed member in eccentric tension.
+#include "prestressed/zun203.h"
+#include "tests/prestressed/pc_fixture.h"
+
+namespace woj::test {
+namespace {
+
+class Zun203 : public PrestressedTest {
+protected:
+    // b x h = 300 x 400, C30, HRB300 (fy 270), strand 1720 (fpy 1220),
+    // as = a's = 40, ap = a'p = 80, e = 10, sigma_pe = 800,
+    // Ap = 500, A'p = 200, As = 600, A's = 300.
+    struct In {
+        int32_t IB = 300, IH = 400, ICS = 30, ISS = 300, JSS = 1720, IA = 40, IAB = 40, IAP = 80, IAPB = 80,
+                IE = 10, IXGM = 800;
+        REAL AP = 500.0f, APB = 200.0f, AS = 600.0f, ASBAR = 300.0f;
+    } in;
+    void run() {
+        const int32_t keyid = 203;
+        ZUN1503P(keyid, in.IB, in.IH, in.ICS, in.ISS, in.JSS, in.IA, in.IAB, in.IAP, in.IAPB, in.IE, in.IXGM,
+                 in.AP, in.APB, in.AS, in.ASBAR);
+    }
+    // Runs again on freshly opened units.
+    void rerun() {
+        reopen();
+        run();
+    }
+};
+
+// Worked independently in single precision:
+// a = (1220x500x80 + 270x600x40) / (1220x500 + 270x600) = 55280000 / 772000 = 71.6062;
+// h0 = 328.3938; e' = 400 - 71.6062 - 10 - 40 = 278.3938;
+// a' = (1220x200x80 + 270x300x40) / (244000 + 81000) = 70.0308, so e = 10 <= h0 - a' = 258.36: small;
+// Nu1 = (81000 x 288.3938 + 244000 x 248.3938) / 10 = 8396798;
+// Nu2 = (162000 x 320 + 610000 x 280) / 278.3938 = 799730.4, the smaller.
+TEST_F(Zun203, HandChecked) {
+    run();
+    EXPECT_FALSE(isOpen(8));
+    EXPECT_FALSE(isOpen(9));
+    const std::vector<std::string> expected = {
+        " b= 300;h= 400;as= 40;a\"s= 40;ap= 80;a\"p= 80mm",
+        " C30; Fpy=1220.MPa; e=  10mm;σpe=  800MPa",
+        " ①确定As与Ap的合力点距底边距离",
+        " a=(Fpy×Ap×ap+Fy×As×as)/(Fpy×Ap+Fy×As)",
+        " =(1220.×  500.0× 80+270.×  600.0× 40)/(1220.×  500.0+270.×  600.0)= 71.6mm",
+        " h0=h-a= 400- 71.6= 328.4mm",
+        " e\"=h-a-e-a\"s= 400-  71.6-  10-  40=  278.4mm",
+        " a\"=(Fpy×A\"p×a\"p+Fy×A\"s×a\"s)/(Fpy×A\"p+Fy×A\"s)",
+        " =(1220.×  200.0× 80+270.×  300.0× 40)/(1220.×  200.0+270.×  300.0)= 70.0mm",
+        " IH/2-A=  128.4;IH/2-IAB=  160.0mm",
+        " Nu1=[Fy×A\"s×(h0-a\"s)+Fpy×A\"p×(h0-a\"p)]/e",
+        " =[270.×  300.0×( 328.4-  40)+1220.×  200.0×( 328.4-  80)]/   10= 8396798.N",
+        " Nu2=[Fy×As×(h\"0-as)+Fpy×Ap×(h\"0-ap)]/e\"",
+        " =[270.×  600.0×( 360-  40)+1220.×  500.0×( 360-80.0)]/    278.4=  799730.N",
+        " 小偏心受拉，取二者较小值，Nu=   799.73kN",
+    };
+    EXPECT_EQ(lines(8), expected);
+    // the verdict loses the blanks of its F9.2 field
+    EXPECT_EQ(status(), "小偏心受拉，Nu=799.73kN");
+
+    const auto u9 = lines(9);
+    ASSERT_FALSE(u9.empty());
+    EXPECT_EQ(u9.back(), "\\end{document}");
+    for (const char* l : {
+             "混凝土C30,\\ 普通纵筋 300,\\ 预应力筋1720$MPa$,\\ 有效预应力$\\sigma=    800.0MPa$\\\\[9pt]",
+             "$a_s= 40,\\ a\"_s= 40,\\ a_p=     80,\\ a\"_p= 80mm$\\\\[9pt]",
+             "$A_l=b_1h_1=  300\\times  400=   120000.mm^2$\\\\[9pt]",
+             "$e\"=h-a-e-a\"_s= 400-  71.6-  10-  40=  278.4mm$\\\\[9pt]",
+             "$e\\leq h_0-a\"$,\\ 属于小偏心受拉\\\\[9pt]",
+             "$=\\frac{270.\\times  300.0\\times( 328.4- 40)+1220.\\times  200.0\\times( 328.4-  80)}{   10}= "
+             "8396798.N$\\\\[9pt]",
+             "$=\\frac{270.\\times  600.0\\times( 360- 40)+1220.\\times  500.0\\times( 360-   80.0)}{    278.4}=  "
+             "799730.N$\\\\[9pt]",
+             "小偏心受拉，取二者较小值，$N_u=   799.73kN$\\\\[9pt]",
+         })
+        EXPECT_TRUE(hasLine(u9, l)) << l;
+}
+
+// Which case applies and which capacity governs.
+TEST_F(Zun203, EccentricityAndGoverningCapacity) {
+    struct Case {
+        const char* what;
+        int32_t IE, IH;
+        float AP, APB, AS, ASBAR;
+        const char* verdict;
+        const char* briefLine;   // a further brief line that must be there, or null
+    };
+    const Case cases[] = {
+        // without tendons a = as and a' = a's: N on the line of A's (e = h0 - a' = 320) is
+        // small, with e' = 0 and Nu2 infinite; one mm more is large
+        {"e = h0 - a'", 320, 400, 0, 0, 600, 300, "小偏心受拉，Nu=81.00kN",
+         " =[270.×  600.0×( 360-  40)+1220.×    0.0×( 360-80.0)]/      0.0= InfinityN"},
+        {"e = h0 - a' + 1", 321, 400, 0, 0, 600, 300, "大偏心受拉，暂不能算！", nullptr},
+        // N above the top steel but below h - a' (330): e' < 0 would give a negative Nu2
+        {"N beyond the top steel", 300, 400, 500, 200, 600, 300, "大偏心受拉，暂不能算！", nullptr},
+        // a large e makes Nu1 the smaller
+        {"Nu1 governs", 200, 400, 500, 200, 600, 300, "小偏心受拉，Nu=419.84kN", nullptr},
+        // no tendons, A's = As and e = e': the two equilibria agree
+        {"tie", 160, 400, 0, 0, 600, 600, "小偏心受拉，Nu=324.00kN", nullptr},
+        // e = 0: Nu1 is infinite, Nu2 governs
+        {"e = 0", 0, 400, 500, 200, 600, 300, "小偏心受拉，Nu=772.00kN",
+         " =[270.×  300.0×( 328.4-  40)+1220.×  200.0×( 328.4-  80)]/    0= InfinityN"},
+        // no top steel: a' is not a number, which answers no comparison
+        {"no top steel", 10, 400, 500, 0, 600, 0, "大偏心受拉，暂不能算！", nullptr},
+        // an odd h: the first half is truncated, the second is not
+        {"odd h", 10, 401, 500, 200, 600, 300, "小偏心受拉，Nu=799.63kN", " IH/2-A=  128.4;IH/2-IAB=  160.5mm"},
+    };
+    for (const Case& c : cases) {
+        reopen();
+        in.IE = c.IE;
+        in.IH = c.IH;
+        in.AP = c.AP;
+        in.APB = c.APB;
+        in.AS = c.AS;
+        in.ASBAR = c.ASBAR;
+        run();
+        EXPECT_EQ(status(), c.verdict) << c.what;
+        const auto u8 = lines(8);
+        const auto u9 = lines(9);
+        if (c.briefLine) EXPECT_TRUE(hasLine(u8, c.briefLine)) << c.what;
+        ASSERT_GE(u9.size(), 3u) << c.what;
+        if (std::string(c.verdict).starts_with("大")) {
+            // the sheet ends right after the a' lines, the brief after IH/2-A
+            EXPECT_EQ(u9[u9.size() - 2], "大偏心受拉，暂不能算！\\\\[9pt]") << c.what;
+            EXPECT_EQ(u9[u9.size() - 3].substr(0, 3), "$a\"") << c.what;
+            ASSERT_GE(u8.size(), 2u);
+            EXPECT_EQ(u8.back(), " 大偏心受拉，暂不能算！") << c.what;
+            EXPECT_EQ(u8[u8.size() - 2].substr(0, 8), " IH/2-A=") << c.what;
+        }
+        EXPECT_EQ(u9.back(), "\\end{document}") << c.what;
+    }
+}
+
+// The brief's Nu2 line gives ap four places: 100 mm and more is asterisks
+// there, while the sheet's wider field still shows it.
+TEST_F(Zun203, TendonDepthOf100OverflowsTheBriefOnly) {
+    in.IAP = 100;
+    run();
+    const auto u8 = lines(8);
+    const std::string u9 = report(9);
+    bool found = false;
+    for (const auto& l : u8)
+        if (l.find("-****)]/") != std::string::npos) found = true;
+    EXPECT_TRUE(found);
+    EXPECT_NE(u9.find("( 360-  100.0)}{"), std::string::npos);
+}
+
+// The effective prestress is echoed, never used.
+TEST_F(Zun203, EffectivePrestressChangesNoResult) {
+    in.IXGM = 0;
+    run();
+    auto first = lines(8);
+    const std::string verdict = status();
+    in.IXGM = 1500;
+    rerun();
+    auto second = lines(8);
+    ASSERT_EQ(first.size(), second.size());
+    EXPECT_EQ(second[1], " C30; Fpy=1220.MPa; e=  10mm;σpe= 1500MPa");
+    first.erase(first.begin() + 1);
+    second.erase(second.begin() + 1);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(status(), verdict);
+}
+
+}  // namespace
+}  // namespace woj::test
