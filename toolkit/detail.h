@@ -21,6 +21,11 @@ std::string_view trimLeft(std::string_view s);
 std::optional<int32_t> takeInt(std::string_view& s);
 // A real number at the start of s (after blanks); advances s.
 std::optional<double> takeReal(std::string_view& s);
+// The number a whole token holds ("-7.9", "+5", "1.5E2", "0.34028E+039",
+// "Infinity", "NaN"), read with the decimal point whatever the C locale says:
+// the Qt front end brings in the user's locale, and a decimal comma there
+// must not turn every typed "0.70" or resource limit into nothing.
+std::optional<double> parseNumber(std::string_view token);
 
 // A number written into a field through the run-time's format engine, without
 // the blanks of its record; "(G15.5E2)" when the format cannot be parsed.

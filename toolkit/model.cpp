@@ -27,12 +27,7 @@ bool isEditable(FieldKind k) { return k == FieldKind::Edit || isNumeric(k); }
 
 // The number a field's text holds; NaN when it holds none.
 double textValue(std::string_view text) {
-    std::string t(trim(text));
-    if (t.empty()) return std::nan("");
-    char* end = nullptr;
-    double v = std::strtod(t.c_str(), &end);
-    if (end == t.c_str() || !trim(std::string_view(end)).empty()) return std::nan("");
-    return v;
+    return parseNumber(trim(text)).value_or(std::nan(""));
 }
 
 Field makeField(const ControlTemplate& c) {
@@ -339,9 +334,15 @@ bool Model::userRadio(int32_t field) {
 }
 
 bool Model::userFocus(int32_t from, int32_t to) {
+    // The focus cannot move from a field to itself; the event (f, f) means
+    // a value changed in place, and only an edit, list, check or radio gives it.
+    if (from == to) return false;
     Dialog* d = actionDialog();
     Field* f = d ? d->field(to) : nullptr;
     if (!f || f->state == FieldState::Hidden || f->state == FieldState::Disabled) return false;
+    // Labels, group boxes and the preview canvas never take the focus.
+    if (f->kind == FieldKind::Label || f->kind == FieldKind::GroupBox || f->kind == FieldKind::Image)
+        return false;
     d->focusField = to;
     return queueFieldEvent(*d, from, to);
 }

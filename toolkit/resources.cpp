@@ -2,6 +2,7 @@
 // menu and its popup-id table. Every parser skips what it cannot read rather
 // than stopping, so one bad line costs one control or one entry, not a dialog.
 #include <cerrno>
+#include <clocale>
 #include <cstdlib>
 #include <map>
 
@@ -76,14 +77,22 @@ std::optional<int32_t> takeInt(std::string_view& s) {
     return static_cast<int32_t>(v);
 }
 
+std::optional<double> parseNumber(std::string_view token) {
+    // strtod's own reading (overflow to an infinity, underflow to zero), in
+    // the "C" locale whatever the process has chosen.
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+    std::string t(token);
+    if (t.empty() || isBlank(t.front())) return std::nullopt;
+    char* end = nullptr;
+    double v = c ? strtod_l(t.c_str(), &end, c) : std::strtod(t.c_str(), &end);
+    if (end == t.c_str() || *end != '\0') return std::nullopt;
+    return v;
+}
+
 std::optional<double> takeReal(std::string_view& s) {
     std::string_view rest = s;
-    std::string tok(takeToken(rest));
-    if (tok.empty()) return std::nullopt;
-    char* end = nullptr;
-    double v = std::strtod(tok.c_str(), &end);
-    if (*end != '\0') return std::nullopt;
-    s = rest;
+    std::optional<double> v = parseNumber(takeToken(rest));
+    if (v) s = rest;
     return v;
 }
 
@@ -124,16 +133,21 @@ FieldTable parseFieldTable(std::string_view gbk) {
         {"[Checks]", Section::Checks}, {"[Menus]", Section::Menus},
         {"[Ranges]", Section::Ranges}, {"[Fonts]", Section::Fonts},
         {"[Formats]", Section::Formats}};
+    auto headerOf = [&](std::string_view line) -> std::optional<Section> {
+        for (const auto& [name, sec] : names)
+            if (trim(line) == name) return sec;
+        return std::nullopt;
+    };
     FieldTable t;
     Section section = Section::None;
     std::vector<std::string_view> ls = lines(gbk);
     for (std::size_t i = 0; i < ls.size(); ++i) {
         std::string_view line = trim(ls[i]);
         if (line.empty()) continue;
-        bool header = false;
-        for (const auto& [name, sec] : names)
-            if (line == name) { section = sec; header = true; }
-        if (header) continue;
+        if (std::optional<Section> h = headerOf(line)) {
+            section = *h;
+            continue;
+        }
         std::optional<int32_t> id = takeInt(line);
         if (!id) continue;   // not an entry: an unknown header, or a stray line
         switch (section) {
@@ -148,7 +162,12 @@ FieldTable parseFieldTable(std::string_view gbk) {
             if (!count || *count < 0) break;
             FieldTable::Menu m{*id, *count, sel.value_or(0), {}};
             // The entry texts follow on their own lines, one blank in front.
+            // A list cut short ends at the next section header, which still
+            // switches the section, and at the closing NULs.
             for (int32_t k = 0; k < *count && i + 1 < ls.size(); ++k) {
+                std::string_view next = ls[i + 1];
+                bool closingNuls = trim(next).empty() && next.find('\0') != std::string_view::npos;
+                if (headerOf(next) || closingNuls) break;
                 std::string_view text = ls[++i];
                 if (!text.empty() && text.front() == ' ') text.remove_prefix(1);
                 while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);

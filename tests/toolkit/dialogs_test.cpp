@@ -1,5 +1,6 @@
 // Dialogs and their fields: loading, the put and get rules, lists, check
 // boxes, radio groups, state, size and title.
+#include <clocale>
 #include <cmath>
 
 #include "tests/toolkit/toolkit_fixture.h"
@@ -135,6 +136,48 @@ TEST_F(Dialogs, GetsNeverCheckAndIntegersTruncateTowardZero) {
         EXPECT_EQ(i, c.asInteger) << c.typed;
         EXPECT_FLOAT_EQ(r, static_cast<float>(c.asReal)) << c.typed;
     }
+}
+
+// The Qt front end brings in the user's locale; a decimal comma there must
+// change neither what a typed number reads as nor the limits of a field table.
+class DecimalCommaLocale {
+public:
+    DecimalCommaLocale() {
+        if (const char* old = std::setlocale(LC_NUMERIC, nullptr)) old_ = old;
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8",
+                                 "ru_RU.UTF-8", "de_DE", "fr_FR"})
+            if (std::setlocale(LC_NUMERIC, name)) {
+                if (std::localeconv()->decimal_point[0] == ',') {
+                    active_ = true;
+                    return;
+                }
+            }
+        std::setlocale(LC_NUMERIC, old_.c_str());
+    }
+    ~DecimalCommaLocale() { std::setlocale(LC_NUMERIC, old_.c_str()); }
+    bool active() const { return active_; }
+
+private:
+    std::string old_ = "C";
+    bool active_ = false;
+};
+
+TEST_F(Dialogs, NumbersReadTheSameUnderADecimalCommaLocale) {
+    DecimalCommaLocale comma;
+    if (!comma.active()) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    tk::FieldTable t = tk::parseFieldTable("[Ranges] \n 1048 0.30000 1.0000 \n");
+    ASSERT_EQ(t.ranges.size(), 1u);
+    EXPECT_DOUBLE_EQ(t.ranges[0].lower, 0.3);
+
+    openDialog900();
+    ASSERT_TRUE(model().userEdit(1050, "0.70"));
+    REAL r = 0.0f;
+    WDialogGetReal(1050, r);
+    EXPECT_FLOAT_EQ(r, 0.7f);
+    WDialogPutReal(1048, 0.25);   // the parsed range still refuses it
+    EXPECT_EQ(text(1048), "");
+    WDialogPutReal(1048, 0.5);
+    EXPECT_EQ(text(1048), "0.50");
 }
 
 TEST_F(Dialogs, TextHoldingNoNumberReadsAsUndefined) {

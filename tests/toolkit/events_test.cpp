@@ -127,6 +127,12 @@ TEST_F(Events, APersonCannotUseWhatIsHiddenDisabledReadOnlyOrNotShown) {
     EXPECT_FALSE(model().userEdit(1028, "report"));   // the report field is read-only
     EXPECT_FALSE(model().userPress(1048));            // not a button
     EXPECT_FALSE(model().userEdit(4711, "1"));
+    // The focus never moves to a field from itself (that event means a
+    // changed value), nor to a label, a group box or the canvas.
+    EXPECT_FALSE(model().userFocus(1090, 1090));
+    EXPECT_FALSE(model().userFocus(1090, 1201));
+    EXPECT_FALSE(model().userFocus(1090, 1200));
+    EXPECT_FALSE(model().userFocus(1090, 1003));
     WDialogHide();
     EXPECT_FALSE(model().userPress(2));
     EXPECT_TRUE(model().pendingEvents().empty());

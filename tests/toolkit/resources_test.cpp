@@ -69,6 +69,24 @@ TEST(FieldTable, UnreadableLinesAreSkipped) {
     EXPECT_TRUE(t.fonts.empty());
 }
 
+TEST(FieldTable, AListCutShortEndsAtTheNextSectionOrTheClosingNuls) {
+    // Three entries announced, one given: the header after it still switches
+    // the section, so the ranges that follow are not taken as entry texts.
+    std::string text = "[Menus] \n 1040 3 1 \n C25 \n[Ranges] \n 1090 10 80 \n[Menus] \n 1041 2 1 \n C30 \n";
+    text.push_back('\0');
+    text.push_back('\0');
+    tk::FieldTable t = tk::parseFieldTable(text);
+    ASSERT_EQ(t.menus.size(), 2u);
+    EXPECT_EQ(t.menus[0].texts, (std::vector<std::string>{"C25"}));
+    EXPECT_EQ(t.menus[1].texts, (std::vector<std::string>{"C30"}));
+    ASSERT_EQ(t.ranges.size(), 1u);
+    EXPECT_EQ(t.ranges[0].id, 1090);
+    EXPECT_EQ(t.ranges[0].upper, 80.0);
+    // A blank entry text is an entry all the same.
+    t = tk::parseFieldTable("[Menus] \n 1040 2 2 \n  \n C30 \n");
+    EXPECT_EQ(t.menus.at(0).texts, (std::vector<std::string>{"", "C30"}));
+}
+
 TEST(DialogTemplate, ControlsTitleSizeFontAndTable) {
     std::optional<tk::DialogTemplate> d =
         tk::parseDialogTemplate(utf8ToGbk(utf8(kDialog900)));
