@@ -91,6 +91,44 @@ TEST_F(ShellTest, MainWindowTitleStatusBarAndMenus) {
     EXPECT_TRUE(front.messages().empty());
 }
 
+// The about text: three lines in the units (-10, -10) to (90, 54), the
+// heading large in colour 20, the maker's lines in colour 160. A closed
+// dialog leaves exactly this behind on the main window.
+TEST_F(ShellTest, AboutTextLinesAtStartUpAndAfterAClose) {
+    struct Line { double x, y; int32_t colour; double scale; };
+    const Line kLines[] = {{40, 40, 20, 1.5}, {40, 5, 160, 1.0}, {40, 1, 160, 1.0}};
+    auto check = [&](const tk::Model& m) {
+        const auto& items = m.mainWindow().canvas.items;
+        ASSERT_EQ(items.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            const tk::DrawItem& t = items[i];
+            EXPECT_EQ(t.kind, tk::DrawKind::Text);
+            EXPECT_EQ(t.x, std::vector<double>{kLines[i].x});
+            EXPECT_EQ(t.y, std::vector<double>{kLines[i].y});
+            EXPECT_EQ(t.state.colour, kLines[i].colour);
+            EXPECT_EQ(t.state.textScaleX, kLines[i].scale);
+            EXPECT_EQ(t.state.textScaleY, kLines[i].scale);
+            EXPECT_EQ(t.units.left, -10.0);
+            EXPECT_EQ(t.units.bottom, -10.0);
+            EXPECT_EQ(t.units.right, 90.0);
+            EXPECT_EQ(t.units.top, 54.0);
+        }
+        EXPECT_EQ(items[0].text, std::string(kTitlePhrase) + " WOJ");
+        EXPECT_EQ(items[2].text, "2024年3月7日");
+    };
+    step([&](tk::Model& m) {
+        check(m);
+        EXPECT_TRUE(m.userMenu(40092));
+    });
+    step([](tk::Model& m) { EXPECT_TRUE(m.userPress(2)); });
+    step([&](tk::Model& m) {
+        check(m);
+        m.userClose();
+    });
+    EXPECT_EQ(run(), 0);
+}
+
 TEST_F(ShellTest, ExitCommandAndCloseRequestBothStopWithStatusZero) {
     const std::vector<Step> stops = {[](tk::Model& m) { EXPECT_TRUE(m.userMenu(40001)); },
                                      [](tk::Model& m) { m.userClose(); }};
