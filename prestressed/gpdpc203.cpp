@@ -25,6 +25,15 @@ struct Vars {
 
 void error(const char* text) { WMessageBox(0, 3, 1, text, "错误！"); }
 
+// A section side of at least 50 mm.
+void readSize(int32_t field, const char* message, int32_t& size, int32_t& IERR) {
+    WDialogGetInteger(field, size);
+    if (size < 50) {
+        error(message);
+        ++IERR;
+    }
+}
+
 // The value record, read free-form. False when the file is short, malformed
 // or holds asterisks; `v` is then unusable.
 bool readSaved(const std::string& path, Vars& v) {
@@ -137,16 +146,8 @@ void GPDP1(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& I
     }
     if (MODE != 0) return;
 
-    WDialogGetInteger(1090, IB);
-    if (IB < 50) {
-        error("输入的 b 不能小于允许值 50 mm！");
-        ++IERR;
-    }
-    WDialogGetInteger(1120, IH);
-    if (IH < 50) {
-        error("输入的 h 不能小于允许值 50 mm！");
-        ++IERR;
-    }
+    readSize(1090, "输入的 b 不能小于允许值 50 mm！", IB, IERR);
+    readSize(1120, "输入的 h 不能小于允许值 50 mm！", IH, IERR);
     GTCOMBPC(1035, listConcretePC(), ICS);
     GTCOMBGJ(1036, kSteelGrades, ISS);
     GTCOMGJX(1037, listStrandClass(), JSS);
