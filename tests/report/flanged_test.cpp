@@ -57,6 +57,10 @@ TEST_F(FlangedTest, FlangesBaseLineAndDepthDimension) {
         {200, 1000, 600, 150, 500, 120,
          {{1, R"(\put(  30, 103){\line(1,0){ 40}})"}, {4, R"(\put(  58,  93){\line(0,-1){ 61}})"},
           {7, R"(\put(  75,  20){\line(-1,0){ 50}})"}, {21, R"(\put(130, 56){\shortstack{1000}})"}}},
+        // s = 100/1250 held just below 0.08; the products are exact before
+        // truncation: b = 83 and h = 39 (not 84 and 40)
+        {1050, 500, 0, 0, 0, 0,
+         {{1, R"(\put(   9,  59){\line(1,0){ 82}})"}, {4, R"(\put(  91,  59){\line(0,-1){ 39}})"}}},
         // a bottom flange five times the depth lifts the base line to 30
         {300, 200, 1000, 100, 0, 0,
          {{6, R"(\put(  83,  36){\line(0,-1){  6}})"}, {7, R"(\put(  83,  30){\line(-1,0){ 66}})"},
@@ -138,6 +142,15 @@ TEST_F(FlangedTest, TwoCircularPlatesAndUnknownKind) {
     ASSERT_EQ(recs.size(), 21u);   // frame, mesh of 7 bars, dimensions
     EXPECT_EQ(recs[3], R"(\put(   40,   37){\line(1,0){   20}})");
     EXPECT_THAT(recs, Not(Contains(HasSubstr("circle"))));
+}
+
+TEST_F(FlangedTest, MeshSpacingIsHeldInSinglePrecision) {
+    // l2 = 25 over four bars: the spacing 20/3 held in single precision puts
+    // the last bar just below 60, at 59
+    TEXFIGLOC(301, 300, 300, 400, 1, 60, 200, 3, 250, 4);
+    EXPECT_EQ(between(sheet(), R"(\put(   40,   40){\line(1,0){   20}})", R"(\put(   42,   38){\line(0,1){   25}})"),
+              (Records{R"(\put(   40,   40){\line(1,0){   20}})", R"(\put(   40,   46){\line(1,0){   20}})",
+                       R"(\put(   40,   53){\line(1,0){   20}})", R"(\put(   40,   59){\line(1,0){   20}})"}));
 }
 
 TEST_F(FlangedTest, OneBarMeshStandsAtTheFirstBarPosition) {

@@ -52,6 +52,10 @@ TEST_F(SectionsTest, ScaleAndOutlinesBySize) {
         // 1000 mm deep: s = 100/1300, b = 30, h = 76, y0 = 11.
         {400, 1000, 0, 0, {R"(\put(  35,  87){\line(1,0){ 30}})", R"(\put(  65,  87){\line(0,-1){ 76}})",
                            R"(\put(  65,  11){\line(-1,0){ 30}})", R"(\put(  35,  11){\line(0,1){ 76}})"}},
+        // s = 100/1250 held just below 0.08: the scaled sizes are held in single
+        // precision before truncation, so b = 76 and h = 40 (not 75 and 39), y0 = 30
+        {950, 500, 0, 0, {R"(\put(  12,  70){\line(1,0){ 76}})", R"(\put(  88,  70){\line(0,-1){ 40}})",
+                          R"(\put(  88,  30){\line(-1,0){ 76}})", R"(\put(  12,  30){\line(0,1){ 40}})"}},
         // a wider top flange: the T outline
         {300, 500, 600, 100, {R"(\put(  20,  75){\line(1,0){ 60}})", R"(\put(  80,  75){\line(0,-1){ 10}})",
                               R"(\put(  80,  65){\line(-1,0){ 15}})", R"(\put(  65,  65){\line(0,-1){ 40}})",
