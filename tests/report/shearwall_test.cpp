@@ -74,6 +74,27 @@ TEST_F(ShearWallTest, ConfinedElementAtAnLCorner) {
     EXPECT_THAT(recs, Contains(R"(\put(  11,  57){\shortstack{ 300}})"));   // LE beside the upright leg
 }
 
+TEST_F(ShearWallTest, OnlyTheCrossWallThicknessIsHeldInSinglePrecision) {
+    // SC = 130/1625 held just below 0.08. PT is the product rounded to single
+    // precision before truncation; every other length truncates the exact product.
+    struct Case { int32_t kb, ib, ih, ilc; size_t at; Records expected; };
+    const Case cases[] = {
+        // plain end: PT = 16 (not 15), PC 128, PF 64, X0 6: the hoop (8, 22, 72, 36)
+        {1, 200, 200, 1605, 4, {R"(\put(    8,   22){\line(1,0){   64}})", R"(\put(   72,   22){\line(0,1){   14}})"}},
+        // L corner: PT 40, PB = PF = 39 (not 40), PE 40, X0 30, YB 6, YT 89; the hoops
+        // (32, 8, 68, 85) and (32, 8, 109, 43)
+        {3, 500, 505, 0, 19, {R"(\put(   32,    8){\line(1,0){   36}})", R"(\put(   68,    8){\line(0,1){   77}})",
+                              R"(\put(   68,   85){\line(-1,0){   36}})", R"(\put(   32,   85){\line(0,-1){   77}})",
+                              R"(\put(   32,    8){\line(1,0){   77}})", R"(\put(  109,    8){\line(0,1){   35}})"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kb);
+        const Records recs = draw(1, c.kb, 0, c.ib, c.ih, 0, 0, 0, 0, c.ilc);
+        ASSERT_GE(recs.size(), c.at + c.expected.size());
+        EXPECT_EQ(Records(recs.begin() + c.at, recs.begin() + c.at + c.expected.size()), c.expected);
+    }
+}
+
 TEST_F(ShearWallTest, DetailingElementAtAPlainWallEndSetsItsLength) {
     // ILC comes back as 800: LF 400, LM 1200, PC 85, PF 42, PT 31, X0 28
     const Records recs = draw(2, 1, 0, 300, 0, 0, 0, 0, 0, 1500);
