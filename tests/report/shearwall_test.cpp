@@ -86,6 +86,8 @@ TEST_F(ShearWallTest, OnlyTheCrossWallThicknessIsHeldInSinglePrecision) {
         {3, 500, 505, 0, 19, {R"(\put(   32,    8){\line(1,0){   36}})", R"(\put(   68,    8){\line(0,1){   77}})",
                               R"(\put(   68,   85){\line(-1,0){   36}})", R"(\put(   32,   85){\line(0,-1){   77}})",
                               R"(\put(   32,    8){\line(1,0){   77}})", R"(\put(  109,    8){\line(0,1){   35}})"}},
+        // L corner: PT = 42 (not 41) from the upright leg's 525, PB 38, PE 41, YB 7
+        {3, 480, 525, 0, 19, {R"(\put(   32,    9){\line(1,0){   38}})", R"(\put(   70,    9){\line(0,1){   77}})"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kb);
