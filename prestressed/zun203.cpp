@@ -4,6 +4,7 @@
 
 #include "basis/materials.h"
 #include "basis/texthelp.h"
+#include "prestressed/zunpc0.h"
 #include "report/report.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
@@ -42,13 +43,6 @@ REAL resultant(const Group& g, REAL fpy, REAL fy, REAL Ap, int32_t ap, REAL As, 
 }
 
 // One-line verdict: compacted there and back, shown in the status line.
-void showVerdict(const std::string& text) {
-    std::string msg = padTo(text, 95), scratch(95, ' ');
-    ACOMP(msg, scratch);
-    ACOMP(scratch, msg);
-    WDialogPutString(1025, msg);
-}
-
 }  // namespace
 
 void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const int32_t& ICS,
@@ -138,11 +132,8 @@ void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const 
         WR(8, " 大偏心受拉，暂不能算！");
         verdict = "大偏心受拉，暂不能算！";
     }
-    showVerdict(verdict);
-
-    WR(9, R"(\end{document})");
-    closeUnit(8);
-    closeUnit(9);
+    showResult(verdict);
+    closeReports();
 }
 
 }  // namespace woj

@@ -24,20 +24,6 @@ void sheetHead(int32_t num, const char* docname, const char* title, int32_t IB, 
     TEXFIGLOC(kind, IB, IH, IH, ducts, duct, 0, 0, 0, 0);
 }
 
-// One-line verdict: compacted there and back, shown in the status line.
-void showResult(const std::string& text) {
-    std::string msg = padTo(text, 95), scratch(95, ' ');
-    ACOMP(msg, scratch);
-    ACOMP(scratch, msg);
-    WDialogPutString(1025, msg);
-}
-
-void closeSheet() {
-    WR(9, R"(\end{document})");
-    closeUnit(8);
-    closeUnit(9);
-}
-
 void capacityLines(REAL fy, REAL AS, REAL fpy, REAL AP, REAL Nu) {
     WR(9, R"($N_u=f_yA_s+f_{py}A_p=)", Fw(4, 0, fy), R"(\times)", Fw(7, 1, AS), "+", Fw(5, 0, fpy),
        R"(\times)", Fw(7, 1, AP), "=", Fw(9, 0, Nu), R"(N$\\[9pt])");
@@ -259,7 +245,7 @@ void ZUN1501P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(8, " 总预应力损失σlII=", Fw(7, 2, sl), "MPa");
 
     showResult(rec("总预应力损失σlII=", Fw(7, 2, sl), "MPa"));
-    closeSheet();
+    closeReports();
 }
 
 void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& IFUK,
@@ -317,7 +303,7 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
         WR(9, R"($N_u<\gamma_0N=)", Fw(9, 2, g0N), R"(kN$不满足承载力要求。\\[9pt])");
         WR(8, " Nu<γ0×N=", Fw(3, 1, g0), "×", Fw(7, 1, ZL), "=", Fw(9, 2, g0N), "kN,不满足承载力要求！");
         showResult("Nu<γ0×N,不满足承载力要求！");
-        closeSheet();
+        closeReports();
         return;
     }
 
@@ -386,7 +372,7 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
         WR(8, " ", breach);
         WR(9, R"($\sigma_{pc}>f"_{cu}/2=)", Fw(5, 1, fcup), R"(/2$，不符合GB50010-2010第10.2.5条！\\[9pt])");
         showResult(breach);
-        closeSheet();
+        closeReports();
         return;
     }
 
@@ -458,7 +444,7 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
 
     showResult(std::string(crackOk ? "满足抗裂要求！" : "不满足抗裂要求！") +
                (stressOk ? "满足施工阶段混凝土应力要求！" : "不满足施工阶段混凝土应力要求！"));
-    closeSheet();
+    closeReports();
 }
 
 }  // namespace woj

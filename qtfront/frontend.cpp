@@ -1,3 +1,4 @@
+#include <clocale>
 #include <QApplication>
 #include <QEventLoop>
 #include <QMessageBox>
@@ -29,7 +30,12 @@ QtFrontEnd::~QtFrontEnd() {
     main_.reset();
 }
 
-void QtFrontEnd::install() { model_.setFrontEnd(this); }
+void QtFrontEnd::install() {
+    // QApplication takes the user's locale for everything, the decimal point
+    // included; the run-time reads and writes numbers with a point, always.
+    std::setlocale(LC_NUMERIC, "C");
+    model_.setFrontEnd(this);
+}
 
 void QtFrontEnd::uninstall() {
     if (model_.frontEnd() == this) model_.setFrontEnd(nullptr);

@@ -213,7 +213,7 @@ void Model::openMainWindow(int32_t style, int32_t width, int32_t height, int32_t
         applyPopupTable(w.menu, w.popupTable);
     }
     main_ = std::move(w);
-    target_ = Target::MainWindow;   // the window draws into its own area until told otherwise
+    switchTarget(Target::MainWindow, 0, 0);   // the window draws into its own area until told otherwise
     touch();
 }
 
@@ -460,7 +460,10 @@ void Model::unloadDialog() {
     dialogs_.erase(id);
     // Drawing that went to the dialog's canvas goes back to the main window.
     if (target_ == Target::DialogField && targetDialog_ == id)
-        target_ = main_.open ? Target::MainWindow : Target::None;
+        switchTarget(main_.open ? Target::MainWindow : Target::None, 0, 0);
+    std::erase_if(areaSettings_, [id](const auto& kv) {
+        return kv.first[0] == int32_t(Target::DialogField) && kv.first[1] == id;
+    });
     current_ = 0;
     touch();
 }
@@ -697,20 +700,35 @@ void Model::pause(int32_t hundredths) {
 
 // ---- graphics --------------------------------------------------------------
 
+void Model::switchTarget(Target target, int32_t dialog, int32_t field) {
+    if (target_ != Target::None)
+        areaSettings_[{int32_t(target_), targetDialog_, targetField_}] = AreaSettings{gs_, units_};
+    target_ = target;
+    targetDialog_ = dialog;
+    targetField_ = field;
+    if (target == Target::None) return;
+    auto it = areaSettings_.find({int32_t(target), dialog, field});
+    if (it != areaSettings_.end()) {
+        gs_ = it->second.gs;
+        units_ = it->second.units;
+    } else {
+        gs_ = GraphicsState{};
+        units_ = Units{};
+    }
+}
+
 void Model::select(int32_t target, int32_t field) {
     if (target == 1) {
-        target_ = Target::MainWindow;
+        switchTarget(Target::MainWindow, 0, 0);
         return;
     }
     const Dialog* d = cur();
     if (target == 3 && d && d->field(field)) {
-        target_ = Target::DialogField;
-        targetDialog_ = d->id;
-        targetField_ = field;
+        switchTarget(Target::DialogField, d->id, field);
         return;
     }
     // No such area: what follows is drawn nowhere.
-    target_ = Target::None;
+    switchTarget(Target::None, 0, 0);
     if (target == 3) fail(1006, field);
 }
 

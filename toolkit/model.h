@@ -387,6 +387,11 @@ private:
     int32_t targetDialog_ = 0, targetField_ = 0;
     GraphicsState gs_;
     Units units_;
+    // Each drawing area keeps its own settings: what a preview leaves behind
+    // must not change how the main window's text looks, and back.
+    struct AreaSettings { GraphicsState gs; Units units; };
+    std::map<std::array<int32_t, 3>, AreaSettings> areaSettings_;
+    void switchTarget(Target target, int32_t dialog, int32_t field);
     double penX_ = 0.0, penY_ = 0.0;
 };
 

@@ -94,8 +94,12 @@ TEST_F(Zun1501, RelaxationBranches) {
         run();
         auto u8 = lines(8);
         std::string u9 = report(9);
-        if (c.u8line) EXPECT_TRUE(hasLine(u8, c.u8line)) << c.jss << " " << c.psi;
-        if (c.u9piece) EXPECT_NE(u9.find(c.u9piece), std::string::npos) << c.jss << " " << c.psi;
+        if (c.u8line) {
+            EXPECT_TRUE(hasLine(u8, c.u8line)) << c.jss << " " << c.psi;
+        }
+        if (c.u9piece) {
+            EXPECT_NE(u9.find(c.u9piece), std::string::npos) << c.jss << " " << c.psi;
+        }
         if (c.ksc == 2 && !isThreadedBar(c.jss)) {
             // the brief report names the low-relaxation branch but gives no formula
             EXPECT_TRUE(hasLine(u8, " ③钢筋应力松弛损失(低松弛)"));

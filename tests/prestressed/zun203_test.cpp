@@ -117,7 +117,9 @@ TEST_F(Zun203, EccentricityAndGoverningCapacity) {
         EXPECT_EQ(status(), c.verdict) << c.what;
         const auto u8 = lines(8);
         const auto u9 = lines(9);
-        if (c.briefLine) EXPECT_TRUE(hasLine(u8, c.briefLine)) << c.what;
+        if (c.briefLine) {
+            EXPECT_TRUE(hasLine(u8, c.briefLine)) << c.what;
+        }
         ASSERT_GE(u9.size(), 3u) << c.what;
         if (std::string(c.verdict).starts_with("大")) {
             // the sheet ends right after the a' lines, the brief after IH/2-A

@@ -136,6 +136,41 @@ TEST_F(Graphics, TheMainWindowIsTheFirstTarget) {
     EXPECT_DOUBLE_EQ(model().mainWindow().canvas.items[0].units.top, 54);
 }
 
+// A preview's text size, placement and units stay with its canvas: the main
+// window's about text, drawn again after a dialog closes, keeps its own.
+TEST_F(Graphics, EachAreaKeepsItsOwnSettings) {
+    WKitStart();
+    WindowOpen2(39, 1000, 650, 30001, "WOJ");
+    IGrUnits(-10, -10, 90, 54);
+    IGrTextScale(1.5, 1.5);
+    openDialog900();
+    IGrSelect(3, 1003);
+    IGrUnits(0, 0, 1000, 1000);
+    WGrTextFont(0.05, 0.08);
+    IGrTextPlacement(1, 90.0, 0, 0);
+    IGrTextLine(500, 500, "b");
+    WDialogUnload();   // the drawing goes back to the main window
+    IGrTextLine(40, 40, "WOJ");
+    const tk::DrawItem& about = model().mainWindow().canvas.items.back();
+    EXPECT_DOUBLE_EQ(about.units.top, 54);
+    EXPECT_DOUBLE_EQ(about.state.textScaleX, 1.5);
+    EXPECT_EQ(about.state.justify, 0);
+    EXPECT_DOUBLE_EQ(about.state.textAngle, 0.0);
+    EXPECT_DOUBLE_EQ(about.state.charHeight, tk::GraphicsState{}.charHeight);
+
+    // Back on a canvas of the same dialog, loaded afresh: a fresh start there too.
+    openDialog900();
+    IGrSelect(3, 1003);
+    IGrTextLine(1, 1, "x");
+    EXPECT_EQ(canvas().items.back().state.justify, 0);
+    // Within one area, what the last drawing left carries on.
+    IGrFillStyle(4, 1, 0);
+    IGrSelect(1, 0);
+    IGrSelect(3, 1003);
+    IGrRectangle(0, 0, 1, 1);
+    EXPECT_EQ(canvas().items.back().state.fillStyle, 4);
+}
+
 TEST_F(Graphics, PresentationFrameAndTitle) {
     openDialog900();
     IGrSelect(3, 1003);
