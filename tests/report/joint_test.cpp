@@ -118,6 +118,9 @@ TEST_F(JointTest, FoldedBeam) {
     const Records recs = sheet();
     EXPECT_EQ(recs[2], R"(\put(60, 18){\line(5,-2){38}})");
     EXPECT_EQ(recs[9], R"(\put(40, 33){\line(5,-2){60}})");
+    newSheet();
+    TEXFIGZBM(950);   // f = 100/1250 just below 0.08: the depth is stored first, d = 76 (not 75)
+    EXPECT_EQ(sheet()[2], R"(\put(60, 14){\line(5,-2){38}})");
 }
 
 TEST_F(JointTest, ColumnOnAStepBase) {
@@ -150,6 +153,14 @@ TEST_F(JointTest, ColumnOnAStepBase) {
     newSheet();
     TEXFIGPBASE(1601, 400, 0, 3000, 2000, 200);
     EXPECT_EQ(sheet()[20], R"(\put(   25,   94){\line(1,0){   50}})");
+
+    // f = 100/1250 just below 0.08: the column's product is stored before it
+    // is halved, a = 18 (not 17)
+    newSheet();
+    TEXFIGPBASE(450, 450, 0, 2000, 1500, 200);
+    const Records small = sheet();
+    EXPECT_EQ(small[8], R"(\put(   32,   23){\line(1,0){   36}})");
+    EXPECT_EQ(small[20], R"(\put(   32,   94){\line(1,0){   36}})");
 }
 
 }  // namespace

@@ -55,6 +55,17 @@ TEST_F(LibraryTest, StirrupLegsByCount) {
     }
 }
 
+TEST_F(LibraryTest, StirrupSectionSizesAreHeldInSinglePrecision) {
+    // s = 100/1250 held just below 0.08; the products are held in single
+    // precision: B = 76 and H = 40 (not 75 and 39), so y0 = 30 and xr = 86
+    TEXFIGST(950, 500, 2, 2);
+    const Records recs = sheet();
+    ASSERT_GE(recs.size(), 7u);
+    EXPECT_EQ(Records(recs.begin() + 3, recs.begin() + 7),
+              (Records{R"(\put(  10,  70){\line(1,0){ 76}})", R"(\put(  86,  70){\line(0,-1){ 40}})",
+                       R"(\put(  86,  30){\line(-1,0){ 76}})", R"(\put(  10,  30){\line(0,1){ 40}})"}));
+}
+
 TEST_F(LibraryTest, StirrupPictureFrameAndDimensions) {
     TEXFIGST(300, 300, 4, 4);
     EXPECT_THAT(sheet(), ElementsAreArray(Records{
