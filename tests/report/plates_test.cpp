@@ -33,6 +33,19 @@ TEST_F(PlatesTest, BearingPlateScaleThreshold) {
     }
 }
 
+TEST_F(PlatesTest, BearingPlateProductsAreStoredFirst) {
+    // f = 100/1250 held just below 0.08. The plate, edge and mesh products
+    // are stored in single precision before they are truncated or summed:
+    // p = q = 40, e3 = e6 = 22, e4 = e5 = 8 (not 39, 21 and 7), dx 84, dy 56
+    TEXFLOCC(500, 500, 275, 100, 100, 275, 300, 2, 300, 2);
+    const Records recs = sheet();
+    ASSERT_GE(recs.size(), 16u);
+    EXPECT_EQ(recs[3], R"(\put(   30,   30){\line(1,0){   40}})");
+    EXPECT_EQ(recs[8], R"(\multiput(  8, 22)(3,0){ 28}{\line(1,0){2}})");
+    EXPECT_EQ(recs[12], R"(\put(    8,   22){\line(1,0){   84}})");
+    EXPECT_EQ(recs[14], R"(\put(   92,   78){\line(-1,0){   84}})");
+}
+
 TEST_F(PlatesTest, RectangularPlateSpreadLimitedBySideAndEdges) {
     // 200 x 300 plate, edges 500, 100, 100, 500: f = 100/1400. The shorter
     // side limits the spread along x (cx from 200), the edges along y (cy from 100).
@@ -130,6 +143,19 @@ TEST_F(PlatesTest, ISectionVariants) {
                        R"(\multiput( 65, 65)(0,5){ 4}{\line(0,1){3}})"}));
     EXPECT_EQ(recs[recs.size() - 3], R"(\put(90, 69){\shortstack{ 200}})");
     EXPECT_EQ(hx, 200);
+}
+
+TEST_F(PlatesTest, ISectionFlangeSizesAreStoredFirst) {
+    // f = 100/1250 held just below 0.08: the top flange 750 x 100 is stored
+    // as 60 x 8 before its corners are truncated (xtr 80, not 79); the web's
+    // products are exact (b 23, h 39)
+    int32_t hx = 0;
+    TEXFIGIO(13, 0, 300, 500, 0.0f, 0.0f, 750, 100, hx);
+    const Records recs = sheet();
+    ASSERT_GE(recs.size(), 7u);
+    EXPECT_EQ(Records(recs.begin() + 3, recs.begin() + 7),
+              (Records{R"(\put(  20,  70){\line(1,0){ 60}})", R"(\put(  80,  70){\line(0,-1){  8}})",
+                       R"(\put(  80,  62){\line(-1,0){ 19}})", R"(\put(  61,  62){\line(0,-1){ 31}})"}));
 }
 
 TEST_F(PlatesTest, ISectionWithAFlangeWidthThatIsNotANumberPrintsAsterisks) {
