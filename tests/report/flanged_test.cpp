@@ -196,6 +196,21 @@ TEST_F(FlangedTest, BeamWithCircularOpening) {
                        R"(\put(  61,  27){\line(0,1){  9}})", R"(\put(  61,  58){\line(0,1){ 15}})"}));
 }
 
+TEST_F(FlangedTest, OpeningAboveMidDepth) {
+    // IE -50: e = -3, so the opening and its axis stand at y = 53; the
+    // eccentricity line rises from 47 by 6 - e, and the label shows |IE|.
+    // The chords swap: hc = 200 above the opening, ht = 300 below it.
+    TEXFIGBHOLC(300, 800, 300, 120, 600, -50);
+    const Records recs = sheet();
+    EXPECT_EQ(recs[3], R"(\put(55,  53){\circle{ 18}})");
+    EXPECT_EQ(between(recs, R"(\multiput( 10, 53)(3,0){ 56}{\line(1,0){2}})", R"(\put( 136,   8){\line(1,0){ 28}})"),
+              (Records{R"(\multiput( 10, 53)(3,0){ 56}{\line(1,0){2}})", R"(\put( 117,  47){\line(0,1){  9}})",
+                       R"(\put( 120, 45){\shortstack{  50}})"}));
+    for (const char* rec : {R"(\put( 198, 51){\shortstack{ 300}})", R"(\put( 198, 66){\shortstack{ 200}})",
+                            R"(\put( 198, 34){\shortstack{ 300}})"})
+        EXPECT_THAT(recs, Contains(rec));
+}
+
 TEST_F(FlangedTest, OpeningOnTheAxisOfARectangularBeam) {
     TEXFIGBHOLC(300, 800, 300, 0, 0, 0);
     const Records recs = sheet();

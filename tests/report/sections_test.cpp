@@ -141,6 +141,30 @@ TEST_F(SectionsTest, CircularSectionWithDiameterDimensionAndCross) {
                        R"(\put(  37,  52){\line(1,0){ 26}})", R"(\put(  50,  39){\line(0,1){ 26}})"}));
 }
 
+TEST_F(SectionsTest, CircularSectionTiePatterns) {
+    // s = 40/700: d1 = d2 = 28, hd1 = hd2 = 14, y0 = 36; chords L = 252/10 = 25
+    struct Case { int32_t k5; Records ties; };
+    const Case cases[] = {
+        // a grid of two horizontal and two vertical chords
+        {4, {R"(\thicklines)", R"(\put(  38,  46){\line(1,0){ 25}})", R"(\put(  38,  53){\line(1,0){ 25}})",
+             R"(\put(  47,  39){\line(0,1){ 25}})", R"(\put(  53,  39){\line(0,1){ 25}})"}},
+        // the two raised diameters, then the chords
+        {5, {R"(\thicklines)", R"(\put(  36,  52){\line(1,0){ 28}})", R"(\put(  50,  38){\line(0,1){ 28}})",
+             R"(\put(  38,  45){\line(1,0){ 25}})", R"(\put(  38,  59){\line(1,0){ 25}})",
+             R"(\put(  43,  40){\line(0,1){ 25}})", R"(\put(  57,  40){\line(0,1){ 25}})"}},
+        {6, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.k5);
+        newSheet();
+        TEXZDCFIG(0, 500, 0, 500, c.k5);
+        const Records recs = sheet();
+        ASSERT_GE(recs.size(), 12u);
+        EXPECT_EQ(Records(recs.begin() + 6, recs.end() - 6), c.ties);
+        EXPECT_EQ(recs[recs.size() - 6], R"(\put(107,45){ 500})");
+    }
+}
+
 TEST_F(SectionsTest, RectangularFormWithInnerRectangle) {
     TEXZDCFIG(300, 500, 400, 600, 0);
     EXPECT_THAT(sheet(), ElementsAreArray(Records{
@@ -182,6 +206,7 @@ TEST_F(SectionsTest, SectionMarksByKind) {
                   R"(\put(  52,  23){\line(0,1){ 10}})", R"(\put(  52,  23){\line(-1,0){ 10}})"}},
         {405, 1, {R"(\color{magenta})", R"(\put(  20,  23){\line(1,0){ 30}})", R"(\put(  20,  77){\line(1,0){ 30}})"}},
         {406, 0, {R"(\color{magenta})", R"(\put(  20,  23){\line(1,0){ 30}})"}},
+        {404, 0, {}},   // "below 404" leaves 404 itself without marks
         {410, 0, {}},
     };
     for (const Case& c : cases) {

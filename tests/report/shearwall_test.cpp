@@ -168,6 +168,25 @@ TEST_F(ShearWallTest, DetailingElementAtATJunction) {
     EXPECT_THAT(recs, Contains(R"(\put( 160,  60){\shortstack{ 200}})"));      // IB
 }
 
+TEST_F(ShearWallTest, DetailingElementAtATJunctionWithTheFirstMinimumLengths) {
+    // K3 0: LF is 200, or 400 - IH for a cross wall thinner than 200, then
+    // IB - IH when the cross wall and LF together fall short of the web
+    struct Case { int32_t ib, ih; std::string lf; };
+    const Case cases[] = {
+        {600, 200, "{ 400}}"},   // 200 + 200 < 600: LF = 600 - 200
+        {700, 150, "{ 550}}"},   // 150 + 250 < 700: LF = 700 - 150
+        {300, 150, "{ 250}}"},   // 400 - 150
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ib << " " << c.ih);
+        Records labels;
+        for (const std::string& r : draw(2, 2, 0, c.ib, c.ih, 0, 0, 0, 0))
+            if (r.find(R"(, -14){\shortstack{)") != std::string::npos) labels.push_back(r);
+        ASSERT_EQ(labels.size(), 2u);   // IH under the cross wall, then LF under the web's zone
+        EXPECT_THAT(labels[1], testing::EndsWith(c.lf));
+    }
+}
+
 TEST_F(ShearWallTest, DetailingElementAtAnLCornerLabelsAndHatchAgreeWithTheZone) {
     // K3 0 with IH 150: LE 250 for the upright leg, LF 200 for the lower leg.
     // SC = 130/1220: PT 15, PB 31, PE 26, PF 21, X0 39, YB 24
