@@ -75,6 +75,16 @@ TEST_F(JointTest, ColumnShapes) {
     EXPECT_EQ(countOf(recs, "){Hc}"), 0u);
 }
 
+TEST_F(JointTest, BeamAxisBelowTheColumnAxis) {
+    // IE -50: e = -3, the beam axis and the "Bb" label move down with it
+    const Records recs = joint(400, 600, 250, 500, -50, 0);
+    EXPECT_THAT(Records(recs.end() - 6, recs.end() - 4),
+                ElementsAre(R"(\multiput(   2, 127)(11,0){   9}{\line(1,0){8}})",
+                            R"(\multiput(  11, 127)(11,0){   8}{\line(1,0){1}})"));
+    EXPECT_EQ(recs[recs.size() - 2], R"(\put( -11, 125){Bb})");
+    EXPECT_THAT(recs, Contains(R"(\put(  -3, 118){\line(1,0){ 30}})"));   // lower edge of the main beam
+}
+
 TEST_F(JointTest, BeamOnOneSideOnly) {
     const Records both = joint(400, 600, 250, 500, 50, 0);
     const Records left = joint(400, 600, 250, 500, 50, 1);

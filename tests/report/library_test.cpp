@@ -204,6 +204,23 @@ TEST_F(LibraryTest, CircularColumnBetweenFloorsWithBeamsOnTheLeftOnly) {
     EXPECT_THAT(recs, Not(Contains(HasSubstr(R"(\put(   90,)"))));
 }
 
+TEST_F(LibraryTest, ColumnBetweenFloorsWithABeamOnTheRightAtOneEndOnly) {
+    struct Case { int32_t khead, kfoot; std::string present, absent; };
+    const Case cases[] = {
+        {0, 1, R"(\put(   70,  165){\line(1,0){   20}})", R"(\put(   70,   15){\line(1,0){   20}})"},
+        {1, 0, R"(\put(   70,   15){\line(1,0){   20}})", R"(\put(   70,  165){\line(1,0){   20}})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.khead);
+        newSheet();
+        TEXFIG4(300, 600, 0, 0, c.khead, c.kfoot);
+        const Records recs = sheet();
+        EXPECT_EQ(recs.size(), 30u);
+        EXPECT_THAT(recs, Contains(c.present));
+        EXPECT_THAT(recs, Not(Contains(c.absent)));
+    }
+}
+
 TEST_F(LibraryTest, ColumnOfNoDepthGetsABandOfNoHeight) {
     TEXFIG4(300, 0, 0, 0, 0, 0);
     const Records recs = sheet();

@@ -142,6 +142,20 @@ TEST_F(ShearWallTest, LineFamiliesAtATJunction) {
                        R"(\put(  36,  50){\line(1,0){ 41}})"}));
 }
 
+TEST_F(ShearWallTest, WebLinesSpreadAboutTheAxisByCount) {
+    // PB 18 about Y0 50, from the top down; each line from X0 + D = 36, 41 long
+    struct Case { int32_t n; std::vector<int> ys; };
+    const Case cases[] = {{1, {50}}, {2, {53, 47}}, {4, {55, 51, 49, 45}}, {5, {56, 53, 50, 47, 44}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        const Records recs = draw(1, 2, 0, 200, 200, 0, 0, 0, c.n);
+        ASSERT_GE(recs.size(), 32 + c.ys.size());
+        Records expected;
+        for (int y : c.ys) expected.push_back(R"(\put(  36,  )" + std::to_string(y) + R"(){\line(1,0){ 41}})");
+        EXPECT_EQ(Records(recs.begin() + 32, recs.begin() + 32 + c.ys.size()), expected);
+    }
+}
+
 TEST_F(ShearWallTest, CountsOutsideOneToFiveDrawNoLine) {
     const size_t base = draw(1, 3, 0, 200, 200, 0, 1, 1, 1).size();
     for (int32_t n : {0, -1, 6}) {
