@@ -196,6 +196,52 @@ TEST_F(FlangedTest, BeamWithCircularOpening) {
                        R"(\put(  61,  27){\line(0,1){  9}})", R"(\put(  61,  58){\line(0,1){ 15}})"}));
 }
 
+TEST_F(FlangedTest, BeamWithCircularOpeningReinforcement) {
+    // s = 0.0625: b 18, h 50, d 18, f 7, bf 37, e 3; k = INT(13 * 1.414) = 18
+    TEXFIGBHOLC(300, 800, 300, 120, 600, 50);
+    const Records recs = sheet();
+    EXPECT_EQ(between(recs, R"(\color{red})", R"(\end{picture})"), (Records{
+        R"(\color{red})", R"(\thicklines)",
+        // stirrups above and below the opening, and in the flange
+        R"(\put(  143,   58){\line(1,0){   14}})", R"(\put(  157,   58){\line(0,1){   15}})",
+        R"(\put(  157,   73){\line(-1,0){   14}})", R"(\put(  143,   73){\line(0,-1){   15}})",
+        R"(\put(  143,   27){\line(1,0){   14}})", R"(\put(  157,   27){\line(0,1){    9}})",
+        R"(\put(  157,   36){\line(-1,0){   14}})", R"(\put(  143,   36){\line(0,-1){    9}})",
+        R"(\put(  134,   70){\line(1,0){   32}})", R"(\put(  166,   70){\line(0,1){    3}})",
+        R"(\put(  166,   73){\line(-1,0){   32}})", R"(\put(  134,   73){\line(0,-1){    3}})",
+        // longitudinal bars: top, flange, under and over the opening, bottom
+        R"(\put(  10,  73){\line(1,0){ 90}})", R"(\put(  10,  70){\line(1,0){ 90}})",
+        R"(\put(  27,  34){\line(1,0){ 56}})", R"(\put(  27,  60){\line(1,0){ 56}})",
+        R"(\put(  10,  27){\line(1,0){ 90}})",
+        // the right pair of diagonal bars, then the left pair
+        R"(\put(  54,  29){\line(1,1){ 42}})", R"(\put(  48,  71){\line(1,-1){ 42}})",
+        R"(\put(  45,  29){\line(1,0){  9}})", R"(\put(  39,  71){\line(1,0){  9}})",
+        R"(\put(  90,  29){\line(1,0){  9}})", R"(\put(  96,  71){\line(1,0){  5}})",
+        R"(\put(  21,  29){\line(1,1){ 42}})", R"(\put(  15,  71){\line(1,-1){ 42}})",
+        R"(\put(  12,  29){\line(1,0){  9}})", R"(\put(  10,  71){\line(1,0){  5}})",
+        R"(\put(  57,  29){\line(1,0){  9}})", R"(\put(  63,  71){\line(1,0){  9}})",
+        // stirrups right and left of the opening
+        R"(\put(  66,  27){\line(0,1){ 46}})", R"(\put(  70,  27){\line(0,1){ 46}})",
+        R"(\put(  74,  27){\line(0,1){ 46}})", R"(\put(  78,  27){\line(0,1){ 46}})",
+        R"(\put(  44,  27){\line(0,1){ 46}})", R"(\put(  40,  27){\line(0,1){ 46}})",
+        R"(\put(  36,  27){\line(0,1){ 46}})", R"(\put(  32,  27){\line(0,1){ 46}})",
+        // short stirrups under and over the opening
+        R"(\put(  48,  27){\line(0,1){  9}})", R"(\put(  48,  58){\line(0,1){ 15}})",
+        R"(\put(  52,  27){\line(0,1){  9}})", R"(\put(  52,  58){\line(0,1){ 15}})",
+        R"(\put(  57,  27){\line(0,1){  9}})", R"(\put(  57,  58){\line(0,1){ 15}})",
+        R"(\put(  61,  27){\line(0,1){  9}})", R"(\put(  61,  58){\line(0,1){ 15}})"}));
+}
+
+TEST_F(FlangedTest, FlangeDimensionsOfARectangularSectionWithAWideFlange) {
+    // a flange too thin to draw (LHF < 11) keeps its dimensions, but no flange bars
+    TEXFIGBHOLC(300, 800, 300, 0, 600, 50);
+    const Records recs = sheet();
+    EXPECT_THAT(recs, Contains(R"(\put( 143, 94){\shortstack{ 600}})"));
+    EXPECT_THAT(recs, Contains(R"(\put( 104, 77){\shortstack{   0}})"));
+    EXPECT_THAT(recs, Not(Contains(R"(\put(  10,  77){\line(1,0){ 90}})")));
+    EXPECT_THAT(recs, Not(Contains(HasSubstr(R"(\put(  134,)"))));
+}
+
 TEST_F(FlangedTest, OpeningAboveMidDepth) {
     // IE -50: e = -3, so the opening and its axis stand at y = 53; the
     // eccentricity line rises from 47 by 6 - e, and the label shows |IE|.

@@ -129,6 +129,15 @@ TEST_F(LibraryTest, CircularBearingPlateAndItsDistributionCircle) {
         R"(\put(   25,   25){\line(1,0){   50}})", R"(\put(   75,   25){\line(0,1){   50}})",
         R"(\put(   75,   75){\line(-1,0){   50}})", R"(\put(   25,   75){\line(0,-1){   50}})",
         R"(\put(41,  35){ 300})", R"(\end{picture})", R"(\ \\[9pt])"}));
+
+    // unequal edges: the spread is the smallest of them (the right edge's 5
+    // units), and the member outline keeps each edge's own distance
+    newSheet();
+    TEXFIGLOCC(0, 300, 300, 100, 150, 200, 50, 0, 0, 0, 0);
+    const Records recs = sheet();
+    ASSERT_GE(recs.size(), 5u);
+    EXPECT_EQ(recs[3], R"(\put(50,50){\circle{ 40}})");
+    EXPECT_EQ(recs[4], R"(\put(   25,   15){\line(1,0){   45}})");
 }
 
 TEST_F(LibraryTest, BearingPlateWithMixedCountsIsEmpty) {

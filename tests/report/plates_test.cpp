@@ -86,6 +86,11 @@ TEST_F(PlatesTest, CircularPlateCirclesShareTheCentre) {
         R"(\put(50,50){\circle{ 10}})", R"(\put(42,-3){\shortstack{ 300}})",
         R"(\put(105,46){\shortstack{ 100}})", R"(\end{picture})", R"(\ \\[9pt])"}));
     EXPECT_EQ(screen().lineStyle, 0);
+
+    // the area circle spreads by the smallest distance, here the right edge's 5 units
+    newSheet();
+    TEXFLOCC(300, 100, 100, 100, 100, 50, 0, 0, 0, 0);
+    EXPECT_EQ(sheet()[5], R"(\put(50,50){\circle{  40}})");
 }
 
 TEST_F(PlatesTest, OneBarMeshStandsAtTheFirstBarPosition) {
