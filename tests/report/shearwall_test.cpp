@@ -132,6 +132,76 @@ TEST_F(ShearWallTest, ConfinedElementAtATJunction) {
     EXPECT_EQ(draw(1, 2, 0, 50, 200, 0, 0, 0, 0)[4], R"(\put(  37,   0){\line(0,1){100}})");
 }
 
+TEST_F(ShearWallTest, ConfinedElementAtATJunctionRecordByRecord) {
+    // LQ 800, LR 1400, LM 1400, SC = 130/1420: PT = PB = 18, PE = PF = 27,
+    // PQ 73, PR 128, X0 34, D 2; YB -1 and YT 101
+    const Records recs = draw(1, 2, 0, 200, 200, 2, 3, 2, 3);
+    EXPECT_THAT(recs, ElementsAreArray(Records{
+        R"(\begin{picture}(120,120)(0,0))",
+        R"(\color{black})",
+        R"(\thicklines)",
+        R"(\color{black})",
+        // the flange and web faces, the three break lines
+        R"(\put(  34,  -1){\line(0,1){102}})",
+        R"(\put(  52,  -1){\line(0,1){ 42}})",
+        R"(\put(  52,  41){\line(1,0){ 74}})",
+        R"(\put(  52,  59){\line(1,0){ 74}})",
+        R"(\put(  52,  59){\line(0,1){ 42}})",
+        R"(\put( 126,  36){\line(0,1){  6}})",
+        R"(\put( 126,  42){\line(5,2){ 10}})",
+        R"(\put( 135,  46){\line(-5,2){ 18}})",
+        R"(\put( 117,  54){\line(5,2){ 10}})",
+        R"(\put( 126,  58){\line(0,1){  6}})",
+        R"(\put(  29, 101){\line(1,0){  6}})",
+        R"(\put(  35, 101){\line(2,5){4}})",
+        R"(\put(  39, 110){\line(2,-5){8}})",
+        R"(\put(  47,  92){\line(2,5){4}})",
+        R"(\put(  51, 101){\line(1,0){  6}})",
+        R"(\put(  29,  -1){\line(1,0){  6}})",
+        R"(\put(  35,  -1){\line(2,5){4}})",
+        R"(\put(  39,   8){\line(2,-5){8}})",
+        R"(\put(  47, -10){\line(2,5){4}})",
+        R"(\put(  51,  -1){\line(1,0){  6}})",
+        // hoops of the flange and of the web
+        R"(\put(   36,   14){\line(1,0){   14}})",
+        R"(\put(   50,   14){\line(0,1){   72}})",
+        R"(\put(   50,   86){\line(-1,0){   14}})",
+        R"(\put(   36,   86){\line(0,-1){   72}})",
+        R"(\put(   36,   43){\line(1,0){   41}})",
+        R"(\put(   77,   43){\line(0,1){   14}})",
+        R"(\put(   77,   57){\line(-1,0){   41}})",
+        R"(\put(   36,   57){\line(0,-1){   14}})",
+        // ② lines, ③ above and below the web, ④ lines, ⑤ lines
+        R"(\put(  61,  43){\line(0,1){ 14}})",
+        R"(\put(  70,  43){\line(0,1){ 14}})",
+        R"(\put(  36,  72){\line(1,0){ 14}})",
+        R"(\put(  36,  28){\line(1,0){ 14}})",
+        R"(\put(  40,  14){\line(0,1){ 73}})",
+        R"(\put(  46,  14){\line(0,1){ 73}})",
+        R"(\put(  36,  54){\line(1,0){ 41}})",
+        R"(\put(  36,  46){\line(1,0){ 41}})",
+        R"(\put(  36,  50){\line(1,0){ 41}})",
+        // dimensions under the element and beside the flange
+        R"(\put(  29,  -9){\line(1,0){ 51}})",
+        R"(\put(  34, -15){\line(0,1){ 10}})",
+        R"(\put(  52, -15){\line(0,1){ 10}})",
+        R"(\put(  77, -15){\line(0,1){ 30}})",
+        R"(\put(  38, -18){\shortstack{ 200}})",
+        R"(\put(  57, -18){\shortstack{ 300}})",
+        R"(\put(   3,  41){\line(1,0){ 10}})",
+        R"(\put( -11,  72){\shortstack{ 300}})",
+        R"(\put(   3,  59){\line(1,0){ 10}})",
+        R"(\put( -11,  28){\shortstack{ 300}})",
+        R"(\put(   6,   9){\line(0,1){ 83}})",
+        R"(\put( -11,  50){\shortstack{ 200}})",
+        R"(\put(   3,  14){\line(1,0){ 10}})",
+        R"(\put(   3,  86){\line(1,0){ 10}})",
+        R"(\end{picture})",
+    }));
+    EXPECT_THAT(unitRecords(77),
+                ElementsAre(" KT,KB,IB,IH,I2,I3,I4,I5=    1    2  200  200    2    1    2    3 L2=    27."));
+}
+
 TEST_F(ShearWallTest, LineFamiliesAtATJunction) {
     // I3 5: two ③ lines above and two below the web; ⑤ lines spread about its axis
     const Records recs = draw(1, 2, 0, 200, 200, 0, 5, 0, 3);
