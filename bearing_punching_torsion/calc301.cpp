@@ -27,8 +27,15 @@ void calculate(CalcContext& c) {
     ZUN711P(c.KEYID, v.IB, v.IH, v.IH2, v.IDG, v.JU, c.JD, v.ICS, v.JSS, v.L1, v.N1, v.L2, v.N2, v.JS, v.FL);
 }
 
-const bool registered = registerCalculation({.KEYID = 301, .fill = fill, .read = read, .calculate = calculate}) &&
-                        registerCalculation({.KEYID = 302, .fill = fill, .read = read, .calculate = calculate});
+// The section the last read left, for the compute road's column-section check.
+void lastSection(int32_t& IB, int32_t& IH) {
+    IB = computeTime.IB;
+    IH = computeTime.IH;
+}
+
+const bool registered =
+    registerCalculation({.KEYID = 301, .fill = fill, .read = read, .calculate = calculate, .lastSection = lastSection}) &&
+    registerCalculation({.KEYID = 302, .fill = fill, .read = read, .calculate = calculate, .lastSection = lastSection});
 
 }  // namespace
 }  // namespace woj

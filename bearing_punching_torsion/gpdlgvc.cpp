@@ -5,6 +5,7 @@
 #include "basis/options.h"
 #include "preview/preview.h"
 #include "runtime/files.h"
+#include "shell/dialogio.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"
 
@@ -20,28 +21,18 @@ struct Vars {
     REAL FL;
 };
 
-void error(const char* text) { WMessageBox(0, 3, 1, text, "错误！"); }
 
 // The value record, read free-form in the file's order. False when the file
 // is short, malformed or holds asterisks; `v` is then unusable.
 bool readSaved(const std::string& path, Vars& v) {
-    if (openRead(5, path) != IOS_OK) return false;
-    const int st = readFree(5, {v.IB, v.IH, v.IH2, v.JU, v.JD, v.ICS, v.JSS, v.IDG, v.L1, v.N1, v.L2, v.N2,
-                                v.JS, v.FL});
-    closeUnit(5);
-    return st == IOS_OK;
+    return readSavedInputs(path, {v.IB, v.IH, v.IH2, v.JU, v.JD, v.ICS, v.JSS, v.IDG, v.L1, v.N1, v.L2, v.N2,
+                                  v.JS, v.FL});
 }
 
 void writeSaved(const std::string& path, const Vars& v) {
-    if (openWrite(5, path) != IOS_OK) {
-        reportFileFailure(path);   // the shell warns and skips the calculation
-        return;
-    }
-    WRF(5, "(13(I6,','),F8.2)", {v.IB, v.IH, v.IH2, v.JU, v.JD, v.ICS, v.JSS, v.IDG, v.L1, v.N1, v.L2, v.N2,
-                                 v.JS, double(v.FL)});
-    WR(5, " 这是ZUN-711P屏幕交互输入形成的输入数据文件");
-    WR(5, " IB,IH,IH2,JU,JD,ICS,JSS,IDG,L1,N1,L2,N2,JS,FL");
-    closeUnit(5);
+    writeSavedInputs(path, "(13(I6,','),F8.2)",
+                     {v.IB, v.IH, v.IH2, v.JU, v.JD, v.ICS, v.JSS, v.IDG, v.L1, v.N1, v.L2, v.N2, v.JS, double(v.FL)},
+                     {" 这是ZUN-711P屏幕交互输入形成的输入数据文件", " IB,IH,IH2,JU,JD,ICS,JSS,IDG,L1,N1,L2,N2,JS,FL"});
 }
 
 void drawPreview(int32_t KEYID, const Vars& v) {
@@ -91,14 +82,12 @@ void DLG711P(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const in
              int32_t& JD, int32_t& ICS, int32_t& JSS, int32_t& L1, int32_t& N1, int32_t& L2,
              int32_t& N2, int32_t& JS, REAL& FL) {
     const bool round = KEYID == 302;
-    PATHANDNAMEF(NPATH, round ? "woj-0302.TXT" : "woj-0301.TXT", PATH);
-    const std::string path = PATH.trimmed();
-    int32_t info[12] = {};
-    IOsFileQuery(path, info);
+    int32_t size = -1;
+    const std::string path = savedInputPath(NPATH, round ? "woj-0302.TXT" : "woj-0301.TXT", PATH, size);
     IERR = 0;
 
     if (MODE == 1) {
-        if (info[0] > 0) {
+        if (size > 0) {
             // Read into a copy: a short or damaged file must not leave half
             // of the inputs changed.
             Vars v{IB, IH, IH2, IDG, JU, JD, ICS, JSS, L1, N1, L2, N2, JS, FL};
@@ -108,7 +97,7 @@ void DLG711P(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const in
                 fillFromSaved(KEYID, v);
                 return;
             }
-            WMessageBox(0, 3, 1, "输入数据文件" + path + "不完整或有误，已改用缺省数据！", "警告！");
+            warnDamagedInputs(path);
         }
         fillDefaults();
         return;
@@ -117,33 +106,33 @@ void DLG711P(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const in
 
     WDialogGetInteger(1090, IB);
     if (IB < 50) {
-        error(round ? "输入的圆局压面积直径不能小于允许值 50 mm！" : "输入的 b1 不能小于允许值 50 mm！");
+        inputError(round ? "输入的圆局压面积直径不能小于允许值 50 mm！" : "输入的 b1 不能小于允许值 50 mm！");
         ++IERR;
     }
     WDialogGetInteger(1120, IH);
     if (IH < 50) {
-        error(round ? "输入的 b 不能小于允许值 50 mm！" : "输入的 h1 不能小于允许值 50 mm！");
+        inputError(round ? "输入的 b 不能小于允许值 50 mm！" : "输入的 h1 不能小于允许值 50 mm！");
         ++IERR;
     }
     WDialogGetInteger(1121, IH2);
     if (IH2 < IH) {
-        error(round ? "h2不能小于h ！" : "h2不能小于h1 ！");
+        inputError(round ? "h2不能小于h ！" : "h2不能小于h1 ！");
         IERR = 1;
     }
     GTCOMBCT(1035, kConcrete, ICS);
-    if (ICS < 30) error("预应力混凝土结构构件，混凝土强度等级不能低于C30 ！");   // a warning only
+    if (ICS < 30) inputError("预应力混凝土结构构件，混凝土强度等级不能低于C30 ！");   // a warning only
     GTCOMBGJ(1036, kSteel, JSS);
     if (ICS < 30 && JSS >= 500) {
-        error("500级和以上钢筋不能用在低于C30混凝土中 ！");
+        inputError("500级和以上钢筋不能用在低于C30混凝土中 ！");
         IERR = 1;
     }
     WDialogGetInteger(1059, JU);
     if (JU < 1) {
-        error("预应力筋孔数小于1 ！");
+        inputError("预应力筋孔数小于1 ！");
         IERR = 1;
     }
     if (JU > 2) {
-        error("预应力筋孔数大于2 ！");
+        inputError("预应力筋孔数大于2 ！");
         IERR = 1;
     }
     WDialogGetInteger(1060, JD);
@@ -152,31 +141,31 @@ void DLG711P(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const in
     WDialogGetInteger(1057, N2);
     // A negative bar count would make the mesh ratio negative.
     if (N1 < 0 || N2 < 0) {
-        error("间接钢筋根数不能小于 0 ！");
+        inputError("间接钢筋根数不能小于 0 ！");
         IERR = 1;
     }
     WDialogGetInteger(1089, L1);
     if (L1 > (round ? IH : IB)) {
-        error("横向间接钢筋长度不得大于b ！");
+        inputError("横向间接钢筋长度不得大于b ！");
         IERR = 1;
     }
     WDialogGetInteger(1086, L2);
     if (L2 > IH2) {
-        error("竖向间接钢筋长度不得大于h2 ！");
+        inputError("竖向间接钢筋长度不得大于h2 ！");
         IERR = 1;
     }
     // The mesh area divides the volume ratio: a mesh without area would give
     // an infinite capacity.
     if (L1 <= 0 || L2 <= 0) {
-        error("间接钢筋长度必须大于 0 ！");
+        inputError("间接钢筋长度必须大于 0 ！");
         IERR = 1;
     }
     WDialogGetInteger(1119, JS);
     if (JS == 0) {
-        error("箍筋间距不能是 0 ！");
+        inputError("箍筋间距不能是 0 ！");
         IERR = 1;
     } else if (JS < 0) {
-        error("箍筋间距不能小于 0 ！");
+        inputError("箍筋间距不能小于 0 ！");
         IERR = 1;
     }
     WDialogGetReal(1007, FL);

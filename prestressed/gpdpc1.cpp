@@ -7,6 +7,7 @@
 #include "prestressed/pcoptions.h"
 #include "preview/preview.h"
 #include "runtime/files.h"
+#include "shell/dialogio.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"
 
@@ -28,42 +29,29 @@ struct Vars {
     REAL AP, AS, CK, CMU, EP, PSI, XLENG, ZL, ZLK;
 };
 
-void error(const char* text) { WMessageBox(0, 3, 1, text, "错误！"); }
-
 // The first record, read free-form in the layout of KEYID. False when the
 // file is short, malformed or holds asterisks; `v` is then unusable.
 bool readSaved(const std::string& path, int32_t KEYID, Vars& v) {
-    if (openRead(5, path) != IOS_OK) return false;
-    int st;
     if (KEYID == 201)
-        st = readFree(5, {v.IB, v.IH, v.IA, v.IDG, v.ICS, v.ISS, v.JSS, v.JZS, v.KD, v.KSC, v.IFUK, v.IT,
-                          v.LENGTH, v.AP, v.AS, v.EP, v.XLENG, v.ZL, v.ZLK, v.PSI});
-    else
-        st = readFree(5, {v.IB, v.IH, v.IA, v.IDG, v.ICS, v.IFUK, v.ISS, v.JSS, v.JZS, v.KD, v.KSC, v.KZY,
-                          v.IT, v.LENGTH, v.AP, v.AS, v.CK, v.CMU, v.EP, v.ZL, v.ZLK, v.PSI});
-    closeUnit(5);
-    return st == IOS_OK;
+        return readSavedInputs(path, {v.IB, v.IH, v.IA, v.IDG, v.ICS, v.ISS, v.JSS, v.JZS, v.KD, v.KSC, v.IFUK,
+                                      v.IT, v.LENGTH, v.AP, v.AS, v.EP, v.XLENG, v.ZL, v.ZLK, v.PSI});
+    return readSavedInputs(path, {v.IB, v.IH, v.IA, v.IDG, v.ICS, v.IFUK, v.ISS, v.JSS, v.JZS, v.KD, v.KSC,
+                                  v.KZY, v.IT, v.LENGTH, v.AP, v.AS, v.CK, v.CMU, v.EP, v.ZL, v.ZLK, v.PSI});
 }
 
 void writeSaved(const std::string& path, int32_t KEYID, const Vars& v) {
-    if (openWrite(5, path) != IOS_OK) {
-        reportFileFailure(path);   // the shell warns and skips the calculation
-        return;
-    }
-    if (KEYID == 201) {
-        WRF(5, kFormat201, {v.IB, v.IH, v.IA, v.IDG, v.ICS, v.ISS, v.JSS, v.JZS, v.KD, v.KSC, v.IFUK, v.IT,
-                            v.LENGTH, double(v.AP), double(v.AS), double(v.EP), double(v.XLENG),
-                            double(v.ZL), double(v.ZLK), double(v.PSI)});
-        WR(5, kHeading);
-        WR(5, " IB,IH,IA,IDG,ICS,ISS,JSS,JZS,KD,KSC,IFUK,IT,LENGTH,AP,AS,EP,XLENG,ZL,ZLK,PSI");
-    } else {
-        WRF(5, kFormat202, {v.IB, v.IH, v.IA, v.IDG, v.ICS, v.IFUK, v.ISS, v.JSS, v.JZS, v.KD, v.KSC, v.KZY,
-                            v.IT, v.LENGTH, double(v.AP), double(v.AS), double(v.CK), double(v.CMU),
-                            double(v.EP), double(v.ZL), double(v.ZLK), double(v.PSI)});
-        WR(5, kHeading);
-        WR(5, " IB,IH,IA,IDG,ICS,IFUK,ISS,JSS,JZS,KD,KSC,KZY,IT,LENGTH,AP,AS,CK,CMU,EP,ZL,ZLK,PSI");
-    }
-    closeUnit(5);
+    if (KEYID == 201)
+        writeSavedInputs(path, kFormat201,
+                         {v.IB, v.IH, v.IA, v.IDG, v.ICS, v.ISS, v.JSS, v.JZS, v.KD, v.KSC, v.IFUK, v.IT, v.LENGTH,
+                          double(v.AP), double(v.AS), double(v.EP), double(v.XLENG), double(v.ZL), double(v.ZLK),
+                          double(v.PSI)},
+                         {kHeading, " IB,IH,IA,IDG,ICS,ISS,JSS,JZS,KD,KSC,IFUK,IT,LENGTH,AP,AS,EP,XLENG,ZL,ZLK,PSI"});
+    else
+        writeSavedInputs(path, kFormat202,
+                         {v.IB, v.IH, v.IA, v.IDG, v.ICS, v.IFUK, v.ISS, v.JSS, v.JZS, v.KD, v.KSC, v.KZY, v.IT,
+                          v.LENGTH, double(v.AP), double(v.AS), double(v.CK), double(v.CMU), double(v.EP),
+                          double(v.ZL), double(v.ZLK), double(v.PSI)},
+                         {kHeading, " IB,IH,IA,IDG,ICS,IFUK,ISS,JSS,JZS,KD,KSC,KZY,IT,LENGTH,AP,AS,CK,CMU,EP,ZL,ZLK,PSI"});
 }
 
 void drawPreview(const Vars& v) {
@@ -131,15 +119,16 @@ void GPDPC1(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const int
             int32_t& ICS, int32_t& ISS, int32_t& JSS, int32_t& JZS, int32_t& IT, int32_t& KD,
             int32_t& KSC, int32_t& KZY, int32_t& LENGTH, REAL& AP, REAL& AS, REAL& CK, REAL& CMU,
             REAL& EP, REAL& PSI, REAL& XLENG, REAL& ZL, REAL& ZLK) {
-    if (KEYID == 201) PATHANDNAMEF(NPATH, "woj-201.TXT", PATH);
-    if (KEYID == 202) PATHANDNAMEF(NPATH, "woj-202.TXT", PATH);
-    const std::string path = PATH.trimmed();
-    int32_t info[12] = {};
-    IOsFileQuery(path, info);
+    // Any other KEYID leaves PATH as it is.
+    int32_t size = -1;
+    const std::string path =
+        KEYID == 201 ? savedInputPath(NPATH, "woj-201.TXT", PATH, size)
+        : KEYID == 202 ? savedInputPath(NPATH, "woj-202.TXT", PATH, size)
+                       : PATH.trimmed();
     IERR = 0;
 
     if (MODE == 1) {
-        if (info[0] > 0) {
+        if (size > 0) {
             // Read into a copy: a short or damaged file must not leave half
             // of the inputs changed.
             Vars v{IB, IH, IA, IFUK, IDG, ICS, ISS, JSS, JZS, IT, KD, KSC, KZY, LENGTH,
@@ -152,7 +141,7 @@ void GPDPC1(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const int
                 fillFromSaved(KEYID, v);
                 return;
             }
-            WMessageBox(0, 3, 1, "输入数据文件" + path + "不完整或有误，已改用缺省数据！", "警告！");
+            warnDamagedInputs(path);
         }
         fillDefaults(KEYID);
         return;
@@ -166,16 +155,8 @@ void GPDPC1(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const int
     WDialogGetReal(1007, PSI);
     WDialogGetReal(1015, AS);
     WDialogGetReal(1017, AP);
-    WDialogGetInteger(1042, IB);
-    if (IB < 50) {
-        error("输入的 b 不能小于允许值 50 mm！");
-        ++IERR;
-    }
-    WDialogGetInteger(1057, IH);
-    if (IH < 50) {
-        error("输入的 h 不能小于允许值 50 mm！");
-        ++IERR;
-    }
+    readSizeField(1042, "输入的 b 不能小于允许值 50 mm！", IB, IERR);
+    readSizeField(1057, "输入的 h 不能小于允许值 50 mm！", IH, IERR);
     WDialogGetInteger(1086, LENGTH);
     WDialogGetInteger(1089, IA);
     WDialogGetInteger(1120, IT);
@@ -184,12 +165,12 @@ void GPDPC1(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const int
         WDialogGetInteger(1090, IFUK);
         WDialogGetReal(1023, XLENG);
         if (LENGTH > 1000.0f * XLENG) {
-            error("钢筋张拉长度不能小于构件的长度！");
+            inputError("钢筋张拉长度不能小于构件的长度！");
             IERR = 1;
         }
         // A zero or negative tendon length would make the anchorage loss infinite.
         if (!(XLENG > 0.0f)) {
-            error("张拉端间距必须大于零！");
+            inputError("张拉端间距必须大于零！");
             ++IERR;
         }
         ZL = 50.0f;
@@ -210,22 +191,22 @@ void GPDPC1(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const int
         GTCOMKD(1039, listDuctKind(), KD);
         WDialogGetInteger(1090, IFUK);
         if (IFUK > ICS) {
-            error("张拉时混凝土立方体强度标准值不能高于28天后强度！");
+            inputError("张拉时混凝土立方体强度标准值不能高于28天后强度！");
             IERR = 1;
         }
         // The control stress is defined only for 0 <= d <= 60 (the field's range).
         if (IT < 0 || IT > 60) {
-            error("夹片锚具锚口损失 d 应在 0~60 MPa 之间！");
+            inputError("夹片锚具锚口损失 d 应在 0~60 MPa 之间！");
             ++IERR;
         }
         if (LENGTH <= 0) {
-            error("构件长度必须大于零！");
+            inputError("构件长度必须大于零！");
             ++IERR;
         }
     }
     // f'cu divides the creep loss and picks f'ck: keep it inside the field's range.
     if (IFUK < 10 || IFUK > 80) {
-        error("张拉时混凝土立方体强度f'cu应在 10~80 MPa 之间！");
+        inputError("张拉时混凝土立方体强度f'cu应在 10~80 MPa 之间！");
         ++IERR;
     }
 

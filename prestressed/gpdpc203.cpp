@@ -3,6 +3,7 @@
 #include "prestressed/pcoptions.h"
 #include "preview/preview.h"
 #include "runtime/files.h"
+#include "shell/dialogio.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"
 
@@ -23,37 +24,19 @@ struct Vars {
     REAL AP, APB, AS, ASBAR;
 };
 
-void error(const char* text) { WMessageBox(0, 3, 1, text, "错误！"); }
-
-// A section side of at least 50 mm.
-void readSize(int32_t field, const char* message, int32_t& size, int32_t& IERR) {
-    WDialogGetInteger(field, size);
-    if (size < 50) {
-        error(message);
-        ++IERR;
-    }
-}
-
 // The value record, read free-form. False when the file is short, malformed
 // or holds asterisks; `v` is then unusable.
 bool readSaved(const std::string& path, Vars& v) {
-    if (openRead(5, path) != IOS_OK) return false;
-    const int st = readFree(5, {v.IB, v.IH, v.ICS, v.ISS, v.JSS, v.IA, v.IAB, v.IAP, v.IAPB, v.IE,
-                                v.IXGM, v.AP, v.APB, v.AS, v.ASBAR});
-    closeUnit(5);
-    return st == IOS_OK;
+    return readSavedInputs(path, {v.IB, v.IH, v.ICS, v.ISS, v.JSS, v.IA, v.IAB, v.IAP, v.IAPB, v.IE, v.IXGM,
+                                  v.AP, v.APB, v.AS, v.ASBAR});
 }
 
 void writeSaved(const std::string& path, const Vars& v) {
-    if (openWrite(5, path) != IOS_OK) {
-        reportFileFailure(path);   // the shell warns and skips the calculation
-        return;
-    }
-    WRF(5, kFormat, {v.IB, v.IH, v.ICS, v.ISS, v.JSS, v.IA, v.IAB, v.IAP, v.IAPB, v.IE, v.IXGM,
-                     double(v.AP), double(v.APB), double(v.AS), double(v.ASBAR)});
-    WR(5, " 这是ZUN-P1屏幕交互输入形成的输入数据文件");
-    WR(5, " IB,IH,ICS,ISS,JSS,IA,IAB,IAP,IAPB,IE,IXGM,AP,APB,AS,ASBAR");
-    closeUnit(5);
+    writeSavedInputs(path, kFormat,
+                     {v.IB, v.IH, v.ICS, v.ISS, v.JSS, v.IA, v.IAB, v.IAP, v.IAPB, v.IE, v.IXGM, double(v.AP),
+                      double(v.APB), double(v.AS), double(v.ASBAR)},
+                     {" 这是ZUN-P1屏幕交互输入形成的输入数据文件",
+                      " IB,IH,ICS,ISS,JSS,IA,IAB,IAP,IAPB,IE,IXGM,AP,APB,AS,ASBAR"});
 }
 
 // A plain b x h rectangle.
@@ -121,14 +104,12 @@ void GPDP1(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& I
            int32_t& IH, int32_t& ICS, int32_t& ISS, int32_t& JSS, int32_t& IA, int32_t& IAB,
            int32_t& IAP, int32_t& IAPB, int32_t& IE, int32_t& IXGM, REAL& AP, REAL& APB, REAL& AS,
            REAL& ASBAR) {
-    PATHANDNAMEF(NPATH, "woj-0203.TXT", PATH);
-    const std::string path = PATH.trimmed();
-    int32_t info[12] = {};
-    IOsFileQuery(path, info);
+    int32_t size = -1;
+    const std::string path = savedInputPath(NPATH, "woj-0203.TXT", PATH, size);
     IERR = 0;
 
     if (MODE == 1) {
-        if (info[0] > 0) {
+        if (size > 0) {
             // Read into a copy: a short or damaged file must not leave half
             // of the inputs changed.
             Vars v{IB, IH, ICS, ISS, JSS, IA, IAB, IAP, IAPB, IE, IXGM, AP, APB, AS, ASBAR};
@@ -139,15 +120,15 @@ void GPDP1(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& I
                 fillFromSaved(v);
                 return;
             }
-            WMessageBox(0, 3, 1, "输入数据文件" + path + "不完整或有误，已改用缺省数据！", "警告！");
+            warnDamagedInputs(path);
         }
         fillDefaults();
         return;
     }
     if (MODE != 0) return;
 
-    readSize(1090, "输入的 b 不能小于允许值 50 mm！", IB, IERR);
-    readSize(1120, "输入的 h 不能小于允许值 50 mm！", IH, IERR);
+    readSizeField(1090, "输入的 b 不能小于允许值 50 mm！", IB, IERR);
+    readSizeField(1120, "输入的 h 不能小于允许值 50 mm！", IH, IERR);
     GTCOMBPC(1035, listConcretePC(), ICS);
     GTCOMBGJ(1036, kSteelGrades, ISS);
     GTCOMGJX(1037, listStrandClass(), JSS);
@@ -162,14 +143,14 @@ void GPDP1(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& I
     WDialogGetInteger(1089, IE);
     WDialogGetInteger(1119, IXGM);
     if (IA == 0) {
-        error("钢筋中心至混凝土近边距离不能是 0 ！");
+        inputError("钢筋中心至混凝土近边距离不能是 0 ！");
         ++IERR;
     }
     if (ASBAR > 0.0f && IAB == 0) {
-        error("A's＞0，a's不能等于0！");
+        inputError("A's＞0，a's不能等于0！");
         ++IERR;
     } else if (ASBAR <= 0.0f && IAB != 0) {
-        error("A's=0.0，a'应填 0 ！");
+        inputError("A's=0.0，a'应填 0 ！");
         ++IERR;
     }
 
