@@ -7,11 +7,13 @@
 #include "runtime/units.h"
 
 namespace woj {
+
+const char* const kProductTitlePhrase = "预应力混凝土构件设计软件";
+
 namespace {
 
-// The two product title phrases, written before "WOJ计算书" on ordinary
-// sheets and before "ZUN计算书" on the error document.
-constexpr const char* kWojTitlePhrase = "混凝土结构构件设计计算软件";
+// The sibling reinforced-concrete program's phrase, written before
+// "ZUN计算书" on the error document.
 constexpr const char* kZunTitlePhrase = "钢筋混凝土构件设计计算软件";
 
 using pic::put;
@@ -58,7 +60,7 @@ void TEXHEADR(const int32_t& IYEAR, const int32_t& IMONTH, const int32_t& IDAY,
     // The text block is fixed for every ordinary sheet, whatever the caller.
     preamble(297, 170, 275);
     put(R"(\begin{flushright})");
-    put(std::string(R"(\CJKunderdblline{)") + kWojTitlePhrase + R"(WOJ计算书}\\)");
+    put(std::string(R"(\CJKunderdblline{)") + kProductTitlePhrase + R"(WOJ计算书}\\)");
     docnameLine(DOCNAME);
     put(R"(\end{flushright})");
     titleLines(TITLE);

@@ -20,6 +20,10 @@ namespace woj {
 
 // ---- document frame ----------------------------------------------------------
 
+// The product's title phrase (twelve Chinese characters): the main window's
+// title, the about text and the sheet's product heading all name it so.
+extern const char* const kProductTitlePhrase;
+
 // Preamble and heading block of an ordinary sheet (24 records), ending with
 // the figure heading. NUM is not printed; DOCNAME as "woj0501.pdf".
 void TEXHEADR(const int32_t& IYEAR, const int32_t& IMONTH, const int32_t& IDAY,

@@ -26,7 +26,6 @@ WojState& wojState();
 using ReportText = Chars<6000>;
 
 // ---- start-up --------------------------------------------------------------
-extern const char* const kTitlePhrase;     // the product's title phrase (12 characters)
 void WOJTITLE();                           // the about text in the current drawing area
 void SETRPATH(std::string& DSK);           // "d" or "z", plus the trace line on unit 8
 // The project folder from the path files (PATH, NPATH).

@@ -1,13 +1,13 @@
 // The main program: start-up, the project folder and the event loop.
 #include "shell/woj.h"
 
+#include "report/report.h"
 #include "runtime/units.h"
 #include "shell/shell.h"
 #include "toolkit/toolkit.h"
 
 namespace woj {
 
-const char* const kTitlePhrase = "预应力混凝土构件设计软件";
 const char* const kWaiting = "等待计算。。。";
 const char* const kComputing = "计算中。。。";
 const char* const kInputError = "输入数据有误，或超出软件能力！";
@@ -22,7 +22,7 @@ void WOJTITLE() {
     IGrClearArea();
     IGrColourN(20);
     IGrTextScale(1.5, 1.5);
-    IGrTextLine(40.0, 40.0, std::string(kTitlePhrase) + " WOJ");
+    IGrTextLine(40.0, 40.0, std::string(kProductTitlePhrase) + " WOJ");
     IGrColourN(160);
     IGrTextScale(1.0, 1.0);
     IGrTextLine(40.0, 5.0, "http://www.woj-soft.example");
@@ -71,7 +71,7 @@ namespace {
 
 void startUp(WojState& s) {
     WKitStart();
-    WindowOpen2(39, 1000, 650, 30001, std::string("WOJ ") + kTitlePhrase + "20240307");
+    WindowOpen2(39, 1000, 650, 30001, std::string("WOJ ") + kProductTitlePhrase + "20240307");
     WKitOption(10, 1);
     IGrSelect(1, 0);
     WOJTITLE();

@@ -36,7 +36,7 @@ TEST_F(FrameTest, OrdinarySheetHeadingWithTodaysDate) {
         R"(\usepackage{graphpap,xcolor})",
         R"(\begin{document})",
         R"(\begin{flushright})",
-        R"(\CJKunderdblline{混凝土结构构件设计计算软件WOJ计算书}\\)",
+        R"(\CJKunderdblline{预应力混凝土构件设计软件WOJ计算书}\\)",
         R"( {文件名：woj0301.pdf}\\)",
         R"(\end{flushright})",
         R"(\raggedright)",

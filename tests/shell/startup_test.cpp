@@ -2,6 +2,7 @@
 // window and its status bar, and the ways the program stops.
 #include <optional>
 
+#include "report/report.h"
 #include "runtime/units.h"
 #include "tests/shell/shell_fixture.h"
 #include "toolkit/toolkit.h"
@@ -73,7 +74,7 @@ TEST_F(ShellTest, MainWindowTitleStatusBarAndMenus) {
         EXPECT_EQ(w.width, 1000);
         EXPECT_EQ(w.height, 650);
         EXPECT_EQ(w.menuId, 30001);
-        EXPECT_EQ(w.title, std::string("WOJ ") + kTitlePhrase + "20240307");
+        EXPECT_EQ(w.title, std::string("WOJ ") + kProductTitlePhrase + "20240307");
         EXPECT_EQ(w.title.size(), 36u);
         EXPECT_EQ(w.statusWidths, (std::vector<int32_t>{600, 5000, 4399}));
         EXPECT_EQ(w.statusText[0], "工程路径");
@@ -114,7 +115,7 @@ TEST_F(ShellTest, AboutTextLinesAtStartUpAndAfterAClose) {
             EXPECT_EQ(t.units.right, 90.0);
             EXPECT_EQ(t.units.top, 54.0);
         }
-        EXPECT_EQ(items[0].text, std::string(kTitlePhrase) + " WOJ");
+        EXPECT_EQ(items[0].text, std::string(kProductTitlePhrase) + " WOJ");
         EXPECT_EQ(items[2].text, "2024年3月7日");
     };
     step([&](tk::Model& m) {
