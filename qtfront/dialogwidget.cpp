@@ -221,7 +221,9 @@ void DialogWidget::build(const tk::Dialog& d) {
         }
         }
         w->setObjectName(QStringLiteral("field%1").arg(c.id));
-        w->setFont(fonts[i]);
+        // The brief report lines its numbers up in columns: show it as the
+        // viewer does, in a fixed-width face of the field's size.
+        w->setFont(c.kind == FieldKind::Report ? monoFont(QFontInfo(fonts[i]).pixelSize()) : fonts[i]);
         fw.widget = w;
         fw.modelText = caption;
         place(fw, c, rects[i]);
