@@ -1,0 +1,315 @@
+#include "prestressed/zun102.h"
+
+#include <cmath>
+#include <string>
+
+#include "basis/materials.h"
+#include "prestressed/zunpc0.h"
+#include "report/report.h"
+#include "runtime/text.h"
+#include "runtime/units.h"
+#include "toolkit/toolkit.h"
+
+namespace woj {
+namespace {
+
+// What the design of one run reads: inputs in mm, strengths in N/mm2.
+struct Design {
+    int32_t b, bfp, hfp, h0;
+    REAL fc, alpha1, beta1, fpy, Ep, asmax;
+    REAL M;   // kN m
+};
+
+// A rectangle of one width (the web, or the top flange of a first-type T
+// beam) with the tendons as its only tension steel. The two differ only in
+// how their lines name the width and how wide they print M and alpha_s.
+struct Rectangle {
+    int32_t width;
+    const char* briefAlpha;   // brief alpha_s formula up to "="
+    const char* sheetAlpha;   // sheet alpha_s formula up to "\frac{"
+    const char* briefArea;    // brief Ap formula up to "="
+    const char* sheetArea;    // sheet Ap formula up to "="
+    int briefMWidth, sheetMWidth, alphaWidth;
+};
+
+// xi_b = beta1 eps_cu / (eps_cu + fpy / Ep), eps_cu = 0.0033.
+REAL balancedDepth(const Design& d) {
+    const REAL xib = d.beta1 * 0.0033f / (d.fpy / d.Ep + 0.0033f);
+    return xib;
+}
+
+// The common steps of the first type and the rectangle: xi_b, then xi from
+// alpha_s (xi_b itself once alpha_s reaches alpha_s,max).
+REAL relativeDepth(const Design& d, REAL as) {
+    const REAL xib = balancedDepth(d);
+    WR(9, R"($\xi_b=\frac{\beta_1\varepsilon_{cu}}{\varepsilon_{cu}+f_{py}/E_p}=\frac{)", Fw(4, 2, d.beta1),
+       R"(\times0.0033}{0.0033+)", Fw(7, 0, d.fpy), "/", Fw(9, 0, d.Ep), "}=", Fw(5, 3, xib), R"($\\[9pt])");
+    REAL xi;
+    if (as >= d.asmax) {
+        xi = xib;
+        WR(8, " αs>αs,max; ξ=ξb");
+        WR(9, R"(相对界限受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)", Fw(5, 3, xi), R"(=\xi_b=)", Fw(5, 3, xib),
+           R"($\\[9pt])");
+    } else {
+        xi = 1.0f - std::sqrt(1.0f - 2.0f * as);
+        WR(8, " ξ=1-√(1-2αs)=1-√(1-2×", Fw(5, 3, as), ")=", Fw(5, 3, xi));
+        WR(9, R"(相对界限受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)", Fw(5, 3, xi), R"(<\xi_b=)", Fw(5, 3, xib),
+           R"($\\[9pt])");
+    }
+    WR(8, " x=", Fw(7, 2, xi * d.h0), "mm; αs=", Fw(6, 3, as), "; αsmax=", Fw(6, 3, d.asmax), "; ξb=",
+       Fw(6, 3, xib));
+    return xi;
+}
+
+REAL designRectangle(const Design& d, const Rectangle& r) {
+    const REAL as = d.M * 1.0e6f / (d.alpha1 * d.fc * r.width * (double(d.h0) * d.h0));
+    WR(8, " ②受拉钢筋截面积：");
+    WR(9, R"(②受拉钢筋截面积：\\[9pt])");
+    WR(9, R"(截面弹塑性抵抗矩系数\\[9pt])");
+    WR(8, r.briefAlpha, Fw(r.briefMWidth, 2, d.M), "×10^6/(", Fw(4, 2, d.alpha1), "×", Fw(4, 1, d.fc), "×",
+       Iw(6, r.width), "×", Iw(4, d.h0), "^2)=", Fw(r.alphaWidth, 3, as));
+    WR(9, r.sheetAlpha, Fw(r.sheetMWidth, 2, d.M), R"(\times10^6}{)", Fw(4, 2, d.alpha1), R"(\times)",
+       Fw(4, 1, d.fc), R"(\times)", Iw(6, r.width), R"(\times)", Iw(4, d.h0), "^2}=", Fw(r.alphaWidth, 3, as),
+       R"($\\[9pt])");
+    const REAL xi = relativeDepth(d, as);
+    WR(8, " 按照《混凝土结构设计规范》式(6.2.10-2)");
+    WR(9, R"(按照《混凝土结构设计规范》式(6.2.10-2)\\[9pt])");
+    const REAL Ap = d.alpha1 * xi * d.fc * r.width * d.h0 / d.fpy;
+    WR(8, r.briefArea, Fw(5, 3, xi), "×", Fw(4, 2, d.alpha1), "×", Fw(4, 1, d.fc), "×",
+       Iw(5, r.width), "×", Iw(4, d.h0), "/", Fw(5, 0, d.fpy), "=", Fw(7, 1, Ap), "mm^2");
+    WR(9, r.sheetArea, Fw(4, 2, d.alpha1), R"(\times)", Fw(5, 3, xi), R"(\times)", Fw(4, 1, d.fc), R"(\times)",
+       Iw(6, r.width), R"(\times)", Iw(4, d.h0), "/", Fw(5, 0, d.fpy), "=", Fw(7, 1, Ap), R"(mm^2$\\[9pt])");
+    return Ap;
+}
+
+// Second type of T beam: the overhangs take M2, the web the rest. False when
+// the section is too small (the verdict is then written and shown).
+bool designSecondType(const Design& d, REAL& Ap) {
+    WR(8, " M>Mf属于第二种类型T形梁");
+    showResult("M>Mf属第二种类型T形梁");
+    WR(9, R"($M>M_f$属于第二种类型T形梁\\[9pt])");
+    WR(9, R"(②计算受拉钢筋截面积$A_s$：\\[9pt])");
+    WR(8, " ②计算受拉钢筋截面积As");
+    WR(9, R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])");
+    const REAL xib = balancedDepth(d);
+    const REAL M2 = d.alpha1 * d.fc * (d.bfp - d.b) * double(d.hfp) * (d.h0 - 0.5 * d.hfp);
+    WR(8, R"x( 翼缘挑出部分承担的弯矩M2=α1×Fc(b"f-b)h"f(h0-0.5h"f))x");
+    const REAL as = (d.M * 1.0e6f - M2) / (d.alpha1 * d.fc * d.b * (double(d.h0) * d.h0));
+    WR(8, " αs=(M-M2)/(α1×Fc×b×h0^2)=", Fw(5, 3, as));
+    if (as >= d.asmax - 0.001f) {
+        WR(9, R"($\alpha_s=)", Fw(5, 3, as), R"(>\alpha_{s,max}=)", Fw(5, 3, d.asmax), R"($\\[9pt])");
+        WR(9, R"($\xi>\xi_b$,\ 须加大截面\\[9pt])");
+        WR(8, " ξ＞ξb=", Fw(5, 3, xib), "; 须加大截面");
+        showResult(rec("ξ＞ξb=", Fw(5, 3, xib), "; 须加大截面"));
+        return false;
+    }
+    const REAL x = (1.0f - std::sqrt(1.0f - 2.0f * as)) * d.h0;
+    WR(8, " x=ξh0=[1-√(1-2αs)]h0=", Fw(7, 1, x), "mm");
+    WR(9, R"x($x=h_0(1-\sqrt{1-\frac{2[M-\alpha_1f_c(b"_f-b)h^,_f(h_0-0.5h^,_f)]}{\alpha_1f_cbh^2_0}})$\\[9pt])x");
+    WR(9, "$=", Iw(4, d.h0), R"((1-\sqrt{1-\frac{2[)", Fw(6, 2, d.M), R"(\times10^6-)", Fw(4, 2, d.alpha1),
+       R"(\times)", Fw(4, 1, d.fc), R"(\times()", Iw(6, d.bfp), "-", Iw(4, d.b), R"()\times)", Iw(5, d.hfp),
+       R"(\times()", Iw(4, d.h0), R"(-0.5\times)", Iw(6, d.hfp), ")]}{", Fw(4, 2, d.alpha1), R"(\times)",
+       Fw(4, 1, d.fc), R"(\times)", Iw(4, d.b), R"(\times)", Iw(4, d.h0), R"(^2}})$\\[9pt])");
+    WR(9, "$=", Fw(7, 2, x), R"(mm$\\[9pt])");
+    if (x > xib * d.h0) {
+        const REAL limit = xib * d.h0;
+        WR(9, R"($x>\xi_bh_0=)", Fw(5, 3, xib), R"(\times)", Iw(4, d.h0), "=", Fw(6, 1, limit),
+           R"(mm$截面高度太小，请增大后再算！\\[9pt])");
+        WR(8, " x>ξb×ho=", Fw(5, 3, xib), "×", Iw(4, d.h0), "=", Fw(6, 1, limit),
+           R"(mm,截面高度太小，请增大后再算！\\[9pt])");
+        showResult("x>ξbh0截面高度太小，请增大后再算！");
+        return false;
+    }
+    WR(8, " 按照《混凝土结构设计规范》式(6.2.11-3)");
+    WR(9, R"(按照《混凝土结构设计规范》式(6.2.11-3)\\[9pt])");
+    Ap = d.alpha1 * d.fc * (d.b * x + (d.bfp - d.b) * double(d.hfp)) / d.fpy;
+    WR(8, R"x( As=α1×Fc[b×x+(b"f-b)h"f]/Fy=)x", Fw(7, 1, Ap), "mm^2");
+    WR(9, R"($A_s=\frac{\alpha_1f_c[bx+(b^,_f-b)h^,_f]}{f_y}$\\[9pt])");
+    WR(9, R"(\indent$=\frac{)", Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times[)", Iw(4, d.b),
+       R"(\times)", Fw(6, 1, x), "+(", Iw(6, d.bfp), "-", Iw(4, d.b), R"()\times)", Iw(5, d.hfp), "]}{",
+       Fw(5, 0, d.fpy), "}=", Fw(7, 1, Ap), R"(mm^2$\\[9pt])");
+    return true;
+}
+
+// Chapter two: Ap from the flexural capacity at mid-span. False when the
+// calculation ends here (the section is too small).
+bool capacityArea(const Design& d, REAL& Ap) {
+    WR(9, R"(二、承载力设计\\[5pt])");
+    WR(8, " 二、承载力设计");
+    if (d.bfp <= d.b) {
+        WR(9, R"(宽度为$b$的矩形梁\\[9pt])");
+        const Rectangle web = {d.b, " αs=M/(α1×Fc×b×h0^2)=", R"($\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}=\frac{)",
+                               " Ap=ξ×α1×Fc×b×h0/Fpy=", R"($A_p=\alpha_1\xi f_cbh_0/f_{py}=)", 12, 11, 9};
+        Ap = designRectangle(d, web);
+        return true;
+    }
+    WR(9, R"(①判别类型：\\[9pt])");
+    WR(8, " ①判别类型：");
+    const int32_t arm = d.h0 - d.hfp / 2;
+    const REAL Mf = d.alpha1 * d.fc * d.bfp * double(d.hfp) * arm;
+    WR(9, R"x($M_f=\alpha_1f_cb"_fh"_f(h_0-0.5h"_f)$\\[9pt])x");
+    WR(9, R"(\indent$=)", Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)", Iw(6, d.bfp), R"(\times)",
+       Iw(6, d.hfp), R"(\times()", Iw(4, d.h0), R"(-0.5\times)", Iw(5, d.hfp), ")=", Fw(7, 2, Mf / 1.0e6f),
+       R"(kN\bullet m$\\[9pt])");
+    WR(8, R"x( A"s=0, Mf=α1×Fc×b"f×h"f×(h0-0.5h"f))x");
+    WR(8, " =", Fw(4, 2, d.alpha1), "×", Fw(4, 1, d.fc), "×", Iw(6, d.bfp), "×", Iw(4, d.hfp), "×(", Iw(4, d.h0),
+       "-0.5×", Iw(4, d.hfp), ")=", Fw(7, 2, Mf / 1.0e6f), "kN·m");
+    if (d.M * 1.0e6f > Mf) return designSecondType(d, Ap);
+
+    WR(9, R"x($M\leq M_f$属于第一种类型T形梁，按宽度为$b"_f$的矩形梁计算\\[9pt])x");
+    showResult("单筋截面梁就可承担给定的弯矩");
+    WR(8, " 属于第一种类型T形梁，即截面翼缘就可承担给定的弯矩");
+    const Rectangle flange = {d.bfp, R"x( αs=M/(α1×Fc×b"f×h0^2)=)x",
+                              R"x($\alpha_s=\frac{M}{\alpha_1f_cb"_fh_0^2}=\frac{)x", R"x( Ap=ξ×α1×Fc×b"f×h0/Fpy=)x",
+                              R"x($A_p=\alpha_1\xi f_cb"_fh_0/f_{py}=)x", 9, 9, 5};
+    Ap = designRectangle(d, flange);
+    return true;
+}
+
+// Chapter three: Ap,k from the crack resistance of the bottom fibre (grade
+// 2) on the gross section, with the effective prestress at 0.75 sigma_con.
+REAL crackArea(int32_t b, int32_t h, int32_t bfp, int32_t hfp, int32_t bf, int32_t hf, int32_t ep, REAL psi,
+               REAL ftk, REAL fptk, REAL Mk) {
+    WR(8, " 三、使用阶段抗裂验算");
+    WR(8, " 1)截面几何特性计算");
+    WR(8, " ①混凝土截面面积Ac");
+    WR(9, R"(三、使用阶段抗裂验算\\[5pt])");
+    WR(9, R"(1)截面几何特性计算\\[5pt])");
+    WR(9, R"(①混凝土截面面积\\[5pt])");
+
+    const int32_t hb = h - hfp - hf;
+    WR(9, R"(令\ $h_b=h-h^’_f-h_f=)", Iw(4, h), "-", Iw(5, hfp), "-", Iw(5, hf), "=", Iw(4, hb), R"(mm$\\[9pt])");
+    const REAL Ac = double(bfp) * hfp + double(b) * hb + double(bf) * hf;
+    WR(9, R"($A_c=b^’_fh^’_f+bh_b+b_fh_f$\\[9pt])");
+    WR(9, "$=", Iw(4, bfp), R"(\times)", Iw(5, hfp), "+", Iw(4, b), R"(\times)", Iw(4, hb), "+", Iw(4, bf),
+       R"(\times)", Iw(5, hf), "=", Fw(9, 0, Ac), R"(mm^2$\\[9pt])");
+    WR(8, R"x( Ac=B"f×H"f+B×(H-H"f-Hf)+Bf×Hf-Ap-A"p=)x", Iw(4, bfp), "×", Iw(4, hfp), "+", Iw(4, b), "×",
+       Iw(4, hb), "+", Iw(4, bf), "×", Iw(4, hf), "=", Fw(9, 0, Ac), "mm^2");
+
+    // Centroids of the three parts above the bottom face.
+    const double cTop = h - hfp / 2.0, cWeb = hf + hb / 2.0, cBottom = hf / 2.0;
+    WR(9, R"(②截面重心至截面下边缘、上边缘距离\\[5pt])");
+    const double moment = double(bfp) * hfp * cTop + double(b) * hb * cWeb + double(bf) * hf * cBottom;
+    const REAL y = moment / Ac;
+    WR(9, R"($y=\frac{b^’_fh^’_f(h-h^’_f/2)+bh_b(h_f+h_b/2)+b_fh_f^2/2}{A_c}$\\[9pt])");
+    WR(9, R"($=\frac{)", Iw(4, bfp), R"(\times)", Iw(4, hfp), R"(\times)", Iw(4, h - hfp / 2), "+", Iw(4, b),
+       R"(\times)", Iw(4, hb), R"(\times)", Iw(4, hf + hb / 2), "+", Iw(4, bf), R"(\times)", Iw(4, hf),
+       R"(\times)", Iw(4, hf / 2), "}{", Fw(10, 0, Ac), R"(}$\\[9pt])");
+    WR(9, R"($=\frac{)", Fw(7, 2, moment / 1.0e6), R"(\times10^6}{)", Fw(10, 0, Ac), "}=", Fw(5, 1, y),
+       R"(mm$\\[9pt])");
+    const REAL yTop = h - y;
+    WR(9, R"($y^’=h-y=)", Iw(4, h), "-", Fw(6, 1, y), "=", Fw(6, 1, yTop), R"(mm$\\[9pt])");
+    WR(8, " y=", Fw(6, 1, y), R"x(; y"=)x", Fw(6, 1, yTop), "mm");
+
+    WR(9, R"(③截面混凝土各部分对自身中心的惯性矩之和\\[5pt])");
+    const double own[3] = {double(bfp) * hfp * hfp * hfp / 12.0, double(b) * hb * hb * hb / 12.0,
+                           double(bf) * hf * hf * hf / 12.0};
+    const REAL Iown = own[0] + own[1] + own[2];
+    WR(9, R"($I^,=\frac{1}{12}\times()", Iw(4, bfp), R"(\times)", Fw(5, 1, hfp), "^3+", Iw(4, b), R"(\times)",
+       Iw(4, hb), "^3+", Iw(4, bf), R"(\times)", Iw(4, hf), R"(^3)$\\[9pt])");
+    WR(9, "$=", Fw(12, 0, own[0]), "+", Fw(12, 0, own[1]), "+", Fw(12, 0, own[2]), "=", Fw(12, 0, Iown),
+       R"(mm^4$\\[9pt])");
+    WR(9, R"(④截面惯性矩（对截面重心的静截面惯性矩）\\[5pt])");
+    const double shift[3] = {double(bfp) * hfp * (cTop - y) * (cTop - y), double(b) * hb * (cWeb - y) * (cWeb - y),
+                             double(bf) * hf * (cBottom - y) * (cBottom - y)};
+    const REAL I = Iown + shift[0] + shift[1] + shift[2];
+    WR(9, "$I=I^,+", Iw(4, bfp), R"(\times)", Fw(6, 1, hfp), R"(\times()", Iw(4, h), "-", Fw(5, 1, hfp / 2.0), "-",
+       Fw(6, 1, y), ")^2+", Iw(4, b), R"(\times)", Iw(4, hb), R"(\times()", Iw(4, hf), "+", Fw(5, 1, hb / 2.0),
+       "-", Fw(6, 1, y), R"()^2$\\[9pt])");
+    WR(9, "$+", Iw(4, bf), R"(\times)", Iw(4, hf), R"(\times()", Iw(4, hf / 2), "-", Fw(6, 1, y),
+       R"()^2$\\[9pt])");
+    WR(9, "$=I^,+", Fw(12, 0, shift[0]), "+", Fw(12, 0, shift[1]), "+", Fw(12, 0, shift[2]), "=", Fw(14, 0, I),
+       R"(mm^4$\\[9pt])");
+
+    WR(9, R"(⑤截面抗弯模量\\[5pt])");
+    const REAL W = I / y;
+    WR(8, " W=I/y=", Fw(7, 2, I / 1.0e9f), "×10^9/", Fw(7, 1, y), "=", Fw(7, 2, W / 1.0e6f), "×10^6 mm^3");
+    WR(9, R"($W=\frac{I}{y}=\frac{)", Fw(7, 2, I / 1.0e9f), R"(\times10^9}{)", Fw(7, 1, y), "}=",
+       Fw(7, 2, W / 1.0e6f), R"(\times10^6mm^3$\\[9pt])");
+
+    WR(9, R"(2)张拉控制应力计算\\[5pt])");
+    const REAL scon = psi * fptk;
+    WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", Fw(4, 2, psi), R"(\times)", Fw(5, 0, fptk), "=", Fw(5, 0, scon),
+       R"(MPa$\\[9pt])");
+    const REAL spe = 0.75f * scon;
+    WR(9, R"($\sigma_{pe}=0.75\sigma_{con}=0.75\times)", Fw(5, 0, scon), "=", Fw(7, 1, spe), R"(MPa$\\[9pt])");
+
+    WR(9, R"(3)根据二级抗裂要求估算预应力筋的用量\\[5pt])");
+    const REAL Apk = (Mk * 1.0e6f / W - ftk) / ((1.0f / Ac + ep / W) * (0.75f * scon));
+    WR(9, R"($A_{p,k}=\frac{M_k/W-f_{tk}}{(\frac{1}{A}+\frac{e_p}{W})\sigma_{pe}}=\frac{)", Fw(7, 1, Mk),
+       R"(\times10^6/)", Fw(7, 2, W / 1.0e6f), R"(\times10^6-)", Fw(5, 2, ftk), R"(}{(\frac{1}{)", Fw(9, 0, Ac),
+       R"(}+\frac{)", Iw(5, ep), "}{", Fw(7, 2, W / 1.0e6f), R"(\times10^6,})\times)", Fw(7, 1, spe), "}=",
+       Fw(7, 0, Apk), R"(mm^2$\\[9pt])");
+    return Apk;
+}
+
+}  // namespace
+
+void ZUN1505P(const int32_t& IB, const int32_t& IH, const int32_t& IBF, const int32_t& IBB, const int32_t& IAP,
+              const int32_t& IEP, const int32_t& ICS, const int32_t& JSS, const REAL& EP, const int32_t& IHF,
+              const int32_t& IHFA, const REAL& PSI, const REAL& XL, const REAL& XLENG, const REAL& GK,
+              const REAL& QK) {
+    const REAL FCU = static_cast<double>(ICS);
+    Design d{};
+    d.b = IB;
+    d.bfp = IBB;
+    d.hfp = IHFA;
+    d.Ep = EP;
+    d.fc = GETFC(FCU);
+    const REAL ftk = GETFTK(FCU);
+    if (FCU <= 50.0f) {
+        d.alpha1 = 1.0f;
+        d.beta1 = 0.8f;
+    } else if (FCU >= 80.0f) {
+        d.alpha1 = 0.94f;
+        d.beta1 = 0.74f;
+    } else {
+        d.alpha1 = 1.0f - (FCU - 50.0f) * 0.06f / 30.0f;
+        d.beta1 = 0.8f - (FCU - 50.0f) * 0.06f / 30.0f;
+    }
+    // 1577 marks a strand of the 1570 class, which has the strength table's row.
+    d.fpy = GETFPY(JSS == 1577 ? 1570 : JSS);
+    const REAL fptk = fptkOfKind(JSS);
+    d.h0 = IH - IAP;
+    d.asmax = ALFSMAX(FCU, 0);
+
+    WR(8, " b=", Iw(4, IB), ";h=", Iw(4, IH), "mm,荷载gk=", Fw(8, 1, GK), ",qk=", Fw(8, 1, QK), "kN/m");
+    WR(8, " C", Iw(2, ICS), ";Fpy=", Fw(5, 0, d.fpy), "MPa;ψ=", Fw(4, 2, PSI));
+    int32_t year = 0, month = 0, day = 0;
+    IOsTodayDate(year, month, day);
+    TEXHEADR(year, month, day, 1505, Chars<11>("zun1505.pdf"), Chars<70>("后张法PC梁板纵筋计算（根据承载力或抗裂要求）"));
+    TEXFIGI(4, IB, IH, IBF, IHF, IBB, IHFA);
+
+    WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
+    WR(9, R"(截面尺寸$b=)", Iw(5, IB), R"(,\ h=)", Iw(5, IH), R"(,\ b^’_f=)", Iw(5, IBB), R"(,\ h^’_f=)",
+       Iw(5, IHFA), R"(,\ b_f=)", Iw(5, IBF), R"(,\ h_f=)", Iw(5, IHF), R"(mm$\\[9pt])");
+    WR(9, "混凝土C", Iw(2, ICS), R"(,\ 预应力筋到截面近边的距离$a_p=)", Iw(3, IAP), R"(mm$\\[9pt])");
+    WR(9, "跨中预应力筋到截面重心的偏心距$e_p=", Iw(5, IEP), R"(mm$\\[9pt])");
+    WR(9, "预应力钢绞线$f_{pyk}=", Iw(4, JSS), R"(MPa$,\ 张拉控制应力比$\psi=)", Fw(4, 2, PSI),
+       R"($,\ 弹性模量$E_p=)", Fw(9, 0, EP), R"(MPa$\\[9pt])");
+    WR(9, "受弯构件计算长度$l_0=", Fw(7, 2, XL), R"(m$,\ 筋的张拉投影长度$l=)", Fw(8, 2, XLENG), R"(m$\\[9pt])");
+    WR(9, "均布荷载标准值：恒载$g_k=", Fw(8, 1, GK), R"($,\ 活载$q_k=)", Fw(8, 1, QK),
+       R"(kN/m$,\ 二级裂缝控制\\[9pt])");
+    WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
+
+    WR(9, R"(一、梁跨中弯矩计算\\[5pt])");
+    WR(8, " 一、梁跨中弯矩计算");
+    const REAL q = 1.3f * GK + 1.5f * QK;
+    WR(9, R"(均布荷载设计值$q=1.3g_k+1.5q_k=1.3\times)", Fw(8, 1, GK), R"(+1.5\times)", Fw(7, 1, QK), "=",
+       Fw(8, 2, q), R"(kN/m$\\[9pt])");
+    d.M = 0.125f * q * XL * XL;
+    WR(9, R"(梁跨中弯矩设计值$M=\frac{1}{8}ql^2=\frac{1}{8}\times)", Fw(8, 2, q), R"(\times)", Fw(7, 1, XL),
+       "^2=", Fw(12, 2, d.M), R"(kN\bullet m$\\[9pt])");
+    const REAL Mk = 0.125f * (GK + QK) * XL * XL;
+    WR(9, R"(荷载标准组合跨中弯矩$M_k=\frac{1}{8}(g_k+q_k)l^2=\frac{1}{8}\times()", Fw(8, 1, GK), "+",
+       Fw(8, 1, QK), R"()\times)", Fw(7, 1, XL), "^2=", Fw(12, 2, Mk), R"(kN\bullet m$\\[9pt])");
+
+    REAL Ap;
+    if (capacityArea(d, Ap)) {
+        const REAL Apk = crackArea(IB, IH, IBB, IHFA, IBF, IHF, IEP, PSI, ftk, fptk, Mk);
+        showResult(rec("承载要求Ap=", Fw(7, 0, Ap), ",抗裂要求Ap,k=", Fw(7, 0, Apk), "mm^2"));
+    }
+    closeReports();
+}
+
+}  // namespace woj
