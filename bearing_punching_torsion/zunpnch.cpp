@@ -1,0 +1,578 @@
+#include "bearing_punching_torsion/zunpnch.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "basis/materials.h"
+#include "basis/texthelp.h"
+#include "report/report.h"
+#include "runtime/format.h"
+#include "runtime/text.h"
+#include "runtime/units.h"
+#include "toolkit/toolkit.h"
+
+namespace woj {
+namespace {
+
+constexpr float kPi = 3.1416f;
+constexpr const char* kZeroField = "冲切线长UM不能是零!";
+
+// What the four punching routines share: the depth factor, the critical
+// perimeter and the two eta factors.
+struct Punch {
+    bool round = false;   // circular loaded area (IB = 0)
+    REAL betah, h0, bb, um0, um, ratio, betas, eta1, eta2, eta, ft;
+};
+
+REAL depthFactor(int32_t IBH) {
+    if (IBH <= 800) return 1.0f;
+    if (IBH >= 2000) return 0.9f;
+    return 1.0f - 0.1f * (IBH - 800.0f) / 1200.0f;
+}
+
+// u_m0, b_b and beta_s; u_m with the deduction when `deduct` (501 only
+// deducts a positive LNG, the checks deduct any).
+void perimeter(int32_t IB, int32_t IH, int32_t LNG, bool deduct, Punch& p) {
+    p.round = IB <= 0;
+    if (!p.round) {
+        p.bb = IB + 2.0 * p.h0;
+        p.um0 = 2.0 * (IB + IH + 2.0 * p.h0);
+        p.ratio = static_cast<double>(IH) / IB;
+        p.betas = p.ratio;
+        if (p.ratio < 2.0f) p.betas = 2.0f;
+    } else {
+        p.bb = std::nanf("");
+        p.um0 = kPi * (IH + p.h0);
+        p.ratio = 2.0f;
+        p.betas = 2.0f;
+    }
+    p.um = deduct ? double(p.um0) - LNG : double(p.um0);
+}
+
+void etaFactors(int32_t KZHU, Punch& p) {
+    p.eta1 = 0.4f + 1.2f / p.betas;
+    p.eta = p.eta1;
+    p.eta2 = std::nanf("");
+    if (KZHU < 50) {
+        p.eta2 = 0.5f + KZHU * p.h0 / (4.0f * p.um);
+        if (p.eta2 < p.eta1) p.eta = p.eta2;
+    }
+}
+
+// A result line in its 95-byte buffer, closed up behind its "=" signs.
+void putSqueezed(int32_t field, const std::string& text) {
+    std::string msg = padTo(text, 95), scratch(95, ' ');
+    ACOMP(msg, scratch);
+    ACOMP(scratch, msg);
+    WDialogPutString(field, msg);
+}
+void putPlain(int32_t field, const std::string& text) { WDialogPutString(field, padTo(text, 95)); }
+void clearField(int32_t field) { WDialogPutString(field, " "); }
+
+void finish() {
+    WR(9, R"(\end{document})");
+    closeUnit(8);
+    closeUnit(9);
+}
+
+// Heading of the sheet and the punching picture.
+void sheetHead(int32_t NUM, const char* doc, const char* title, int32_t IB, int32_t IH, int32_t KB,
+               int32_t IBH) {
+    int32_t year = 0, month = 0, day = 0;
+    IOsTodayDate(year, month, day);
+    TEXHEADR(year, month, day, NUM, Chars<11>(doc), Chars<70>(title));
+    int32_t work = IBH;
+    TEXFIGPUNCH(IB, IH, KB, work);
+}
+
+// The shape line of the input block; the reinforced checks always write the
+// rectangle's form (`circleForm` false).
+void sheetShapeLine(int32_t IB, int32_t IH, int32_t IBH, int32_t IA, int32_t KDZ, bool circleForm = true) {
+    const char* tail = KDZ == 1 ? R"(,\ 抗震设计\\[9pt])" : R"(,\ 非抗震设计\\[9pt])";
+    if (IB > 0 || !circleForm)
+        WR(9, "板宽$b_t=", Iw(5, IB), R"(mm$,\ 板长$h_t=)", Iw(5, IH), "mm$,\\ 板厚$h=", Iw(6, IBH), R"(mm,\ a_s=)",
+           Iw(3, IA), "mm$", tail);
+    else
+        WR(9, R"(局部荷载面积的圆直径\ $D=)", Iw(5, IH), "mm$,\\ 板厚$h=", Iw(6, IBH), R"(mm,\ a_s=)", Iw(3, IA),
+           "mm$", tail);
+}
+
+void sheetPrecompression(REAL SPCM) {
+    WR(9, R"(计算截面周长上两个方向混凝土有效预压应力按长度的加权平均值$\sigma_{pc,m}=)", Fw(3, 1, SPCM),
+       R"(N/mm^2$\\[9pt])");
+}
+
+// ---- the three capacity checks (502, 503, 504) ------------------------------
+
+// Brief perimeter line, sheet beta_s and u_m lines of the checks. `circleH0`
+// and `lngWidth` are the field widths the checks differ in.
+void checkPerimeter(int32_t IB, int32_t IH, int32_t LNG, const Punch& p, int32_t circleH0, int32_t lngWidth,
+                    int32_t circleLng) {
+    if (!p.round) {
+        WR(8, " ho=", Fw(6, 1, p.h0), "; bb=", Fw(7, 0, p.bb), "; Um=", Fw(7, 0, p.um0), "; 考虑开洞后Um=",
+           Fw(7, 0, p.um), "mm; βs=", Fw(5, 2, p.betas));
+        WR(9, R"($\beta_s=\frac{)", Iw(5, IH), "}{", Iw(5, IB), "}=", Fw(5, 3, p.ratio), R"($\\[9pt])");
+        if (p.ratio < 2.0f) WR(9, R"($\beta_s<2.0$,\ 取$\beta_s=2.0$\\[9pt])");
+        WR(9, R"($u_m=2(b+h_0+h+h_0)-L=2\times()", Iw(5, IB), "+", Fw(5, 0, p.h0), "+", Iw(5, IH), "+",
+           Fw(5, 0, p.h0), ")-", Iw(lngWidth, LNG), "=", Fw(7, 0, p.um), R"(mm$\\[9pt])");
+    } else {
+        WR(8, " ho=", Fw(6, 1, p.h0), "; 圆直径=", Iw(5, IH), "; Um=", Fw(7, 0, p.um0), "; 考虑开洞后Um=",
+           Fw(7, 0, p.um), "mm; βs=2");
+        WR(9, R"($\beta_s=2.0$\\[9pt])");
+        WR(9, R"($u_m=\pi(d+h_0)-L=3.1416\times()", Iw(5, IH), "+", Fw(circleH0, 0, p.h0), ")-",
+           Iw(circleLng, LNG), "=", Fw(7, 0, p.um), R"(mm$\\[9pt])");
+    }
+}
+
+// The zero-perimeter ending of the checks. True when the check stops.
+bool checkZeroPerimeter(const Punch& p) {
+    if (p.um >= 1.0f) return false;
+    WR(8, " 冲切线长Um不能是零!");
+    WR(9, R"( 冲切线长$u_m$不能是零!\\[9pt])");
+    putPlain(1025, kZeroField);
+    clearField(1026);
+    clearField(1028);
+    finish();
+    return true;
+}
+
+void checkEta(int32_t KZHU, const Punch& p) {
+    if (KZHU < 50) {
+        WR(8, " βh=", Fw(5, 2, p.betah), "; η1=", Fw(5, 3, p.eta1), "; η2=", Fw(5, 3, p.eta2), "; η=",
+           Fw(5, 3, p.eta));
+        WR(9, R"($\eta_1=0.4+\frac{1.2}{\beta_s}=0.4+\frac{1.2}{)", Fw(5, 3, p.betas), "}=", Fw(5, 3, p.eta1),
+           R"($\\[9pt])");
+        WR(9, R"($\eta_2=0.5+\frac{\alpha_sh_0}{4u_m}=0.5+\frac{)", Iw(2, KZHU), R"(\times)", Fw(5, 0, p.h0),
+           R"(}{4\times)", Fw(7, 0, p.um), "}=", Fw(5, 3, p.eta2), R"($\\[9pt])");
+        WR(9, R"($\eta=min(\eta_1,\ \eta_2)=)", Fw(5, 3, p.eta), R"($\\[9pt])");
+    } else {
+        WR(8, " βh=", Fw(5, 2, p.betah), "; η=η1=", Fw(5, 3, p.eta));
+        WR(9, R"($\eta=\eta_1=0.4+\frac{1.2}{\beta_s}=0.4+\frac{1.2}{)", Fw(5, 3, p.betas), "}=",
+           Fw(5, 3, p.eta), R"($\\[9pt])");
+    }
+}
+
+// Input block lines 1 to 3 of the checks and the common start of the
+// solution: shape, concrete and perimeter deduction.
+void checkInputHead(int32_t IB, int32_t IH, int32_t IA, int32_t ICS, int32_t KDZ, int32_t KZHU, int32_t IBH,
+                    int32_t LNG, bool circleForm) {
+    WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
+    sheetShapeLine(IB, IH, IBH, IA, KDZ, circleForm);
+    WR(9, "混凝土C", Iw(2, ICS), R"(,\ 临界周长应扣除的长度=)", Iw(6, LNG), R"(mm,\ 柱类型影响系数$\alpha_s=)",
+       Iw(3, KZHU), R"($\\[9pt])");
+}
+
+// Steps shared by the checks up to eta: beta_h, h0, perimeter.
+Punch checkFactors(int32_t IB, int32_t IH, int32_t IA, int32_t ICS, int32_t IBH, int32_t LNG) {
+    Punch p;
+    p.ft = GETFT(static_cast<double>(ICS));
+    p.betah = depthFactor(IBH);
+    p.h0 = static_cast<double>(IBH - IA);
+    perimeter(IB, IH, LNG, true, p);
+    return p;
+}
+
+void fieldFactors(const Punch& p) {
+    putPlain(1025, rec("h0=", Fw(6, 1, p.h0), "mm;βh=", Fw(5, 3, p.betah), ";βs=", Fw(5, 3, p.betas), ";η=",
+                       Fw(5, 3, p.eta)));
+    putSqueezed(1026, rec("Um=", Fw(12, 1, p.um), "mm"));
+}
+
+// Section limit, verdict and cap of 503 and 504; Flu and Flumax in N.
+void checkVerdict(REAL& Flu, REAL Flumax, bool leadingBlank) {
+    if (Flu <= Flumax) {
+        WR(8, " Flu≤Flu,max");
+        WR(9, R"($F_{lu}\leq F_{lu,max}$\\[9pt])");
+        putSqueezed(1028, rec("Flu=", Fw(9, 2, Flu / 1000.0f), "kN, Flu≤Flu,max"));
+    } else {
+        Flu = Flumax;
+        WR(8, " Flu>Flu,max, 取Flu=Flu,max=", Fw(7, 1, Flumax / 1000.0f), "kN");
+        WR(9, R"($F_{lu}>F_{lu,max}$取$F_{lu}=F_{lu,max}=)", Fw(7, 1, Flumax / 1000.0f), R"(kN$\\[9pt])");
+        putSqueezed(1028, rec(leadingBlank ? " " : "", "Flu>Flu,max, 取Flu=Flu,max=", Fw(9, 2, Flu / 1000.0f),
+                              "kN"));
+    }
+}
+
+REAL sectionLimit(int32_t KDZ, const Punch& p) {
+    const double base = p.betah * p.ft * p.eta * p.um * p.h0;
+    return KDZ == 1 ? REAL(0.72f * base / 0.85f) : REAL(1.2f * base);
+}
+
+}  // namespace
+
+// ---- 501 ----------------------------------------------------------------------
+
+void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS, const int32_t& KB,
+             const int32_t& ISS, const int32_t& JSS, const int32_t& KDZ, const int32_t& KZHU, const int32_t& LTHE,
+             const int32_t& IBH, const REAL& FL, const int32_t& LNG, const REAL& SPCM) {
+    WR(8, " b=", Iw(5, IH), "mm; h=", Iw(5, IB), "mm; 板厚h=", Iw(5, IBH), "mm; a=", Iw(3, IA), "mm; C",
+       Iw(2, ICS), "; σpc,m=", Fw(4, 1, SPCM), "N/mm^2");
+    sheetHead(501, "woj0501.pdf", "板冲切承载力计算", IB, IH, KB, IBH);
+    WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
+    sheetShapeLine(IB, IH, IBH, IA, KDZ);
+    WR(9, "混凝土C", Iw(2, ICS), R"(,\ 箍筋)", Iw(3, JSS), R"(MPa,\ 弯起筋)", Iw(3, ISS), R"(MPa,\ 弯起角度)",
+       Iw(2, LTHE), R"($^\circ$\\[9pt])");
+    WR(9, "临界周长应扣除的长度=", Fw(7, 0, static_cast<double>(LNG)), R"(mm,\ 柱类型影响系数=)", Iw(3, KZHU),
+       R"(\\[9pt])");
+    sheetPrecompression(SPCM);
+    WR(9, "局部荷载或集中反力设计值$F_l=", Fw(9, 2, FL), R"(kN$\\[9pt])");
+    WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
+
+    Punch p;
+    p.betah = depthFactor(IBH);
+    p.h0 = static_cast<double>(IBH - IA);
+    WR(9, "$h_0=h-a_s=", Iw(6, IBH), "-", Iw(3, IA), "=", Fw(5, 0, p.h0), R"(mm$\\[9pt])");
+    perimeter(IB, IH, LNG, LNG >= 1, p);
+    if (!p.round) {
+        WR(8, " um0=2×(bt+ht)+4×h0=2×(", Iw(5, IB), "+", Iw(5, IH), ")+4×", Fw(5, 0, p.h0), "=", Fw(8, 0, p.um0),
+           "mm");
+        if (LNG <= 0)
+            WR(8, " ho=", Fw(6, 1, p.h0), "mm; bb=", Fw(7, 0, p.bb), "mm; um=", Fw(7, 0, p.um), "mm; βs=",
+               Fw(5, 2, p.betas));
+        else
+            WR(8, " 考虑开洞后u_m=u_m-L=", Fw(8, 0, p.um0), "-", Iw(4, LNG), "=", Fw(8, 0, p.um), "mm");
+        WR(9, "$b_b=b_t+2h_0=", Iw(4, IB), R"(+2\times)", Fw(5, 0, p.h0), "=", Fw(5, 0, p.bb), R"(mm$\\[9pt])");
+        WR(9, "$u_{m0}=2(b_t+h_t)+4h_0=2\\times(", Iw(5, IB), "+", Iw(5, IH), R"()+4\times)", Fw(5, 0, p.h0), "=",
+           Fw(8, 0, p.um0), R"(mm$\\[9pt])");
+        WR(9, R"($\beta_s=h/b=)", Iw(5, IH), "/", Iw(5, IB), "=", Fw(5, 2, p.ratio));
+        WR(9, p.ratio >= 2.0f ? R"($\\[9pt])" : R"($,\ 取$\beta_s=2$\\[9pt])");
+        if (LNG <= 0)
+            WR(9, "$u_m=", Fw(8, 0, p.um), R"(mm$\\[9pt])");
+        else
+            WR(9, "考虑开洞后$u_m=u_m-L=", Fw(8, 0, p.um0), "-", Iw(4, LNG), "=", Fw(8, 0, p.um), R"(mm$\\[9pt])");
+    } else {
+        if (LNG <= 0)
+            WR(8, " ho=", Fw(6, 1, p.h0), "mm; 圆直径=", Iw(5, IH), "mm; um=", Fw(7, 0, p.um), "mm; βs=2");
+        else
+            WR(8, " ho=", Fw(6, 1, p.h0), "; 圆直径=", Iw(5, IH), "; Um=", Fw(7, 0, p.um0), "; 考虑开洞后Um=",
+               Fw(7, 0, p.um), "mm; βs=2");
+        WR(9, R"(圆形取$\beta_s=2$\\[9pt])");
+        if (LNG <= 0)
+            WR(9, "$u_m=", Fw(6, 0, p.um), R"(mm$\\[9pt])");
+        else
+            WR(9, "考虑开洞后$u_m=u_m-L=", Fw(5, 0, p.um0), "-", Iw(4, LNG), "=", Fw(5, 0, p.um), R"(mm$\\[9pt])");
+    }
+    if (p.um < 1.0f) {
+        WR(8, " 冲切线长UM不能是零!");
+        WR(9, R"(冲切线长UM不能是零!\\[9pt])");
+        putPlain(1025, kZeroField);
+        clearField(1026);
+        clearField(1028);
+        finish();
+        return;
+    }
+
+    etaFactors(KZHU, p);
+    WR(8, " η1=0.4+1.2/βs=0.4+1.2/", Fw(5, 2, p.betas), "=", Fw(5, 2, p.eta1));
+    WR(9, R"($\eta_1=0.4+\frac{1.2}{\beta_s}=0.4+\frac{1.2}{)", Fw(5, 2, p.betas), "}=", Fw(5, 2, p.eta1),
+       R"($\\[9pt])");
+    if (KZHU < 50) {
+        WR(8, " η2=0.5+αs×h0/(4×u_m)=0.5+", Iw(2, KZHU), "×", Iw(6, IBH - IA), "/(4×", Fw(7, 0, p.um), ")=",
+           Fw(5, 2, p.eta2));
+        WR(8, " η1=", Fw(5, 3, p.eta1), "; η2=", Fw(5, 3, p.eta2), "; η=", Fw(5, 3, p.eta));
+        WR(9, R"($\eta_2=0.5+\frac{\alpha_sh_0}{4u_m}=0.5+\frac{)", Iw(2, KZHU), R"(\times)", Iw(6, IBH - IA),
+           R"(}{4\times)", Fw(7, 0, p.um), "}=", Fw(5, 2, p.eta2), R"($\\[9pt])");
+        WR(9, R"($\eta=)", Fw(5, 2, p.eta), R"($\\[9pt])");
+    } else {
+        WR(8, " η=η1=", Fw(5, 3, p.eta));
+    }
+    p.ft = GETFT(static_cast<double>(ICS));
+    WR(8, " βh=", Fw(5, 2, p.betah), "; Ft=", Fw(5, 2, p.ft), "MPa");
+
+    const double area = p.eta * p.um * p.h0;
+    REAL Flu;
+    if (KDZ == 0) {
+        Flu = (0.7f * p.betah * p.ft + 0.25f * SPCM) * area;
+        WR(8, " Flu=(0.7×βh×Ft+0.25×σpc,m)×η×Um×h0");
+        WR(8, " =(0.7×", Fw(5, 2, p.betah), "×", Fw(4, 2, p.ft), "+0.25×", Fw(4, 1, SPCM), ")×", Fw(5, 2, p.eta),
+           "×", Fw(6, 0, p.um), "×", Fw(7, 0, p.h0), "=", Fw(12, 1, Flu / 1000.0f), "kN");
+        WR(9, R"($F_{lu}=(0.7\beta_hf_t+0.25\sigma_{pc,m})\eta u_mh_0$\\[9pt])");
+        WR(9, R"(\indent$=(0.7\times)", Fw(4, 2, p.betah), R"(\times)", Fw(4, 2, p.ft), R"(+0.25\times)",
+           Fw(4, 1, SPCM), R"()\times)", Fw(4, 2, p.eta), R"(\times)", Fw(6, 0, p.um), R"(\times)", Fw(7, 0, p.h0),
+           "=", Fw(8, 2, Flu / 1000.0f), R"(kN$\\[9pt])");
+    } else {
+        Flu = (0.42f * p.betah * p.ft + 0.15f * SPCM) * area / 0.85f;
+        WR(8, " Flu=(0.42×βh×Ft+0.15×σpc,m)×η×Um×h0/0.85");
+        WR(8, " =(0.42×", Fw(5, 2, p.betah), "×", Fw(4, 2, p.ft), "+0.15×", Fw(4, 1, SPCM), ")×", Fw(4, 2, p.eta),
+           "×", Fw(6, 0, p.um), "×", Fw(7, 0, p.h0), "/0.85=", Fw(12, 1, Flu / 1000.0f), "kN");
+        WR(9, R"($F_{lu}=(0.42\beta_hf_t+0.15\sigma_{pc,m})\eta u_mh_0/\gamma_{RE}$\\[9pt])");
+        WR(9, R"(\indent$=(0.42\times)", Fw(4, 2, p.betah), R"(\times)", Fw(4, 2, p.ft), R"(+0.15\times)",
+           Fw(4, 1, SPCM), R"()\times)", Fw(4, 2, p.eta), R"(\times)", Fw(6, 0, p.um), R"(\times)", Fw(7, 0, p.h0),
+           "/0.85=", Fw(8, 2, Flu / 1000.0f), R"(kN$\\[9pt])");
+    }
+
+    const REAL load = 1000.0f * FL;
+    if (load <= Flu) {
+        putSqueezed(1025, rec("Fl=", Fw(9, 1, FL), "kN≤Flu=", Fw(9, 1, Flu / 1000.0f), "kN可不配钢筋."));
+        clearField(1026);
+        clearField(1028);
+        WR(8, " Fl=", Fw(12, 1, FL), " kN≤Flu可不配钢筋.");
+        WR(9, "$F_l=", Fw(9, 2, FL), R"(kN\leq F_{lu}$,\ 可不配钢筋.\\[9pt])");
+        finish();
+        return;
+    }
+    putSqueezed(1025, rec("Fl=", Fw(12, 1, FL), "＞Flu=", Fw(12, 1, Flu / 1000.0f), "kN需要配钢筋."));
+    WR(8, " Fl=", Fw(12, 1, FL), " kN＞Flu需要配钢筋.");
+    WR(9, "$F_l=", Fw(9, 2, FL), R"(kN> F_{lu}$,\ 需要配钢筋.\\[9pt])");
+
+    const REAL Flumax = KDZ == 1 ? REAL(0.72f * p.ft * area / 0.85f) : REAL(1.2f * p.ft * area);
+    const REAL FlumaxK = Flumax / 1000.0f;
+    if (KDZ == 0) {
+        WR(8, " 1.2×Ft×η×Um×h0=", Fw(12, 1, FlumaxK), "kN");
+        WR(9, R"($1.2f_t\eta u_mh_0=1.2\times)", Fw(4, 2, p.ft), R"(\times)", Fw(5, 2, p.eta), R"(\times)",
+           Fw(6, 0, p.um), R"(\times)", Fw(5, 0, p.h0), "=", Fw(7, 2, FlumaxK), R"(kN$\\[9pt])");
+    } else {
+        WR(8, " 0.72×Ft×η×Um×h0/0.85=", Fw(12, 1, FlumaxK), "kN");
+        WR(9, R"($0.72f_t\eta u_mh_0/\gamma_{RE}=0.72\times)", Fw(4, 2, p.ft), R"(\times)", Fw(5, 2, p.eta),
+           R"(\times)", Fw(6, 0, p.um), R"(\times)", Fw(5, 0, p.h0), "/0.85=", Fw(7, 2, FlumaxK), R"(kN$\\[9pt])");
+    }
+    if (load > Flumax) {
+        if (KDZ == 0) {
+            putSqueezed(1026, rec("Fl＞1.2FtηumH0=", Fw(12, 1, FlumaxK), "kN不满足配筋的截面条件."));
+            WR(9, R"($F_l>1.2f_t\eta u_mh_0=)", Fw(12, 2, FlumaxK), R"(kN$不满足配筋的截面条件.\\[9pt])");
+        } else {
+            putSqueezed(1026, rec("Fl＞0.72Ft×η×Um×h0/0.85=", Fw(12, 1, FlumaxK), "kN不满足配筋的截面条件."));
+            WR(9, R"($F_l>0.72f_t\eta u_mh_0/\gamma_{RE}=)", Fw(12, 2, FlumaxK),
+               R"(kN$不满足配筋的截面条件.\\[9pt])");
+        }
+        clearField(1028);
+        finish();
+        return;
+    }
+
+    const REAL fy = GETFY(ISS), fyv = GETFYV(JSS);
+    if (KDZ == 0) {
+        putSqueezed(1026, rec("1.2×Ft×η×Um×h0=", Fw(12, 1, FlumaxK), "kN＞Fl,板厚满足配筋要求。"));
+        const REAL Vc = 0.5f * p.ft * area;
+        const REAL Asvu = (load - Vc) / (0.8f * fyv);
+        const REAL alpha = LTHE * kPi / 180.0f;
+        const REAL sina = std::sin(static_cast<double>(alpha));
+        const REAL Asbu = (load - Vc) / (0.8f * fy * sina);
+        WR(8, " Fl=", Fw(12, 1, FL), "; 0.5*Ft*η*um*H0=", Fw(12, 1, Vc / 1000.0f), "kN");
+        WR(8, " Fyv=", Fw(5, 1, fyv), "; Fy=", Fw(5, 1, fy), "; Asvu=", Fw(8, 1, Asvu), "mm^2(如仅配箍筋)");
+        WR(8, " α=", Iw(3, LTHE), "; SINα=", Fw(6, 3, sina));
+        WR(8, " Asbu=", Fw(8, 1, Asbu), "mm^2(如仅配弯起筋)");
+        WR(9, R"($F_l\leq1.2f_t\eta u_mh_0=)", Fw(12, 2, FlumaxK), R"(kN$板厚满足配筋的截面条件.\\[9pt])");
+        WR(9, R"(如仅配箍筋\\[9pt])");
+        WR(9, R"($A_{svu}=\frac{F_l-0.5f_t\eta u_mh_0}{0.8f_{yv}}$\\[9pt])");
+        WR(9, R"(\indent$=\frac{)", Fw(9, 0, load), R"(-0.5\times)", Fw(4, 2, p.ft), R"(\times)", Fw(4, 2, p.eta),
+           R"(\times)", Fw(9, 0, p.um), R"(\times)", Fw(5, 0, p.h0), R"(}{0.8\times)", Fw(4, 0, fyv), "}=",
+           Fw(8, 1, Asvu), R"(mm^2$\\[9pt])");
+        WR(9, R"(如仅配弯起筋\\[9pt])");
+        WR(9, R"($A_{sbu}=\frac{F_l-0.5f_t\eta u_mh_0}{0.8f_ysin\alpha}$\\[9pt])");
+        WR(9, R"(\indent$=\frac{)", Fw(9, 0, load), R"(-0.5\times)", Fw(4, 2, p.ft), R"(\times)", Fw(4, 2, p.eta),
+           R"(\times)", Fw(9, 0, p.um), R"(\times)", Fw(5, 0, p.h0), R"(}{0.8\times)", Fw(4, 0, fy),
+           R"(\times sin)", Iw(3, LTHE), R"(^\circ}=)", Fw(8, 1, Asbu), R"(mm^2$\\[9pt])");
+        putSqueezed(1028, rec("Asvu=", Fw(8, 1, Asvu), "mm^2(如仅配箍筋);Asbu=", Fw(8, 1, Asbu), "mm^2(仅配弯起筋)"));
+    } else {
+        putSqueezed(1026, rec("0.72×Ft×η×Um×h0/0.85=", Fw(12, 1, FlumaxK), "kN＞Fl,板厚满足配筋要求。"));
+        const REAL Vc = (0.3f * p.ft + 0.15f * SPCM) * area;
+        const REAL Asvu = (850.0f * FL - Vc) / (0.8f * fyv);
+        WR(8, " 0.85Fl=", Fw(12, 1, 0.85f * FL), "; (0.3×Ft+0.15×σpc,m)×η×Um×H0=", Fw(12, 1, Vc / 1000.0f), "kN");
+        WR(8, " Fyv=", Fw(5, 1, fyv), "; Fy=", Fw(5, 1, fy), "; Asvu=", Fw(8, 1, Asvu), "mm^2(仅配箍筋)");
+        WR(9, R"($F_l\leq0.72f_t\eta u_mh_0/\gamma_{RE}=)", Fw(12, 2, FlumaxK),
+           R"(kN$板厚满足配筋的截面条件.\\[9pt])");
+        WR(9, R"(仅配箍筋\\[9pt])");
+        WR(9, R"($A_{svu}=\frac{\gamma_{RE}F_l-(0.3f_t+0.15\sigma_{pc,m})\eta u_mh_0}{0.8f_{yv}}$\\[9pt])");
+        WR(9, R"(\indent$=\frac{0.85\times)", Fw(9, 0, load), R"(-(0.3\times)", Fw(4, 2, p.ft), R"(+0.15\times)",
+           Fw(4, 1, SPCM), R"()\times)", Fw(4, 2, p.eta), R"(\times)", Fw(9, 0, p.um), R"(\times)", Fw(5, 0, p.h0),
+           R"(}{0.8\times)", Fw(4, 0, fyv), "}=", Fw(8, 1, Asvu), R"(mm^2$\\[9pt])");
+        putSqueezed(1028, rec("Asvu=", Fw(8, 1, Asvu), "mm^2(仅配箍筋)"));
+    }
+    finish();
+}
+
+// ---- 502 ----------------------------------------------------------------------
+
+void ZUNPNCHC(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS, const int32_t& KB,
+              const int32_t& KDZ, const int32_t& KZHU, const int32_t& IBH, const int32_t& LNG, const REAL& SPCM) {
+    REAL Ac = (IB / 1000.0f) * (IH / 1000.0f);
+    WR(8, " B=", Iw(5, IB), "; L=", Iw(5, IH), "; h=", Iw(5, IBH), "; a=", Iw(3, IA), "mm; C", Iw(2, ICS),
+       "; σpc,m=", Fw(4, 1, SPCM), "N/mm^2");
+    sheetHead(502, "woj0502.pdf", "无腹筋板冲切复核", IB, IH, KB, IBH);
+    checkInputHead(IB, IH, IA, ICS, KDZ, KZHU, IBH, LNG, true);
+    sheetPrecompression(SPCM);
+    WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
+
+    Punch p = checkFactors(IB, IH, IA, ICS, IBH, LNG);
+    if (IBH <= 800)
+        WR(9, R"($h\le 800mm,\ \beta_h=1.0$\\[9pt])");
+    else if (IBH < 2000)
+        WR(9, R"($\beta_h=1-0.1(h-800)/1200=1-0.1\times()", Iw(6, IBH), ")-800)/1200=", Fw(4, 2, p.betah),
+           R"($\\[9pt])");
+    else
+        WR(9, R"($h\ge 2000mm,\ \beta_h=0.9$\\[9pt])");
+    WR(9, R"($\beta_h=)", Fw(4, 2, p.betah), R"(,\ h_0=h-a_s=)", Iw(6, IBH), "-", Iw(3, IA), "=", Fw(5, 0, p.h0),
+       R"(mm$\\[9pt])");
+    if (p.round) Ac = (IH / 1000.0f) * (IH / 1000.0f) * kPi * 0.25f;
+    checkPerimeter(IB, IH, LNG, p, 5, 6, 6);
+    if (checkZeroPerimeter(p)) return;
+    etaFactors(KZHU, p);
+    checkEta(KZHU, p);
+
+    const double area = p.eta * p.um * p.h0;
+    REAL Flu;
+    if (KDZ == 0) {
+        Flu = (0.7f * p.betah * p.ft + 0.25f * SPCM) * area;
+    } else {
+        Flu = (0.42f * p.betah * p.ft + 0.15f * SPCM) * area / 0.85f;
+    }
+    const REAL FluK = Flu / 1000.0f;
+    const REAL qmax = Flu / (1000.0f * Ac);
+    if (KDZ == 0) {
+        WR(8, " Flu=(0.7×βh×Ft+0.25×σpc,m)×η×Um×h0");
+        WR(8, " =(0.7×", Fw(4, 2, p.betah), "×", Fw(4, 2, p.ft), "+0.25×", Fw(3, 1, SPCM), ")×", Fw(5, 3, p.eta),
+           "×", Fw(7, 0, p.um), "×", Fw(5, 0, p.h0), "=", Fw(7, 1, FluK), "kN;Qmax=", Fw(7, 1, qmax), "kN/m^2");
+        WR(9, R"($F_{lu}=(0.7\beta_hf_t+0.25\sigma_{pc,m})\eta u_mh_0=(0.7\times)", Fw(4, 2, p.betah), R"(\times)",
+           Fw(4, 2, p.ft), R"(+0.25\times)", Fw(3, 1, SPCM), R"()\times)", Fw(5, 3, p.eta), R"(\times)",
+           Fw(7, 0, p.um), R"(\times)", Fw(5, 0, p.h0), "=", Fw(7, 1, FluK), R"(kN$\\[9pt])");
+    } else {
+        WR(8, " Flu=(0.42×βh×Ft+0.15×σpc,m)×η×Um×h0/0.85");
+        WR(8, " =(0.42×", Fw(4, 2, p.betah), "×", Fw(4, 2, p.ft), "+0.15×", Fw(3, 1, SPCM), ")×", Fw(5, 3, p.eta),
+           "×", Fw(7, 0, p.um), "×", Fw(5, 0, p.h0), "/0.85=", Fw(7, 1, FluK), "kN;Qmax=", Fw(7, 1, qmax),
+           "kN/m^2");
+        WR(9, R"($F_{lu}=(0.42\beta_hf_t+0.15\sigma_{pc,m})\eta u_mh_0/\gamma_{RE}$\\[9pt])");
+        WR(9, R"($=(0.42\times)", Fw(4, 2, p.betah), R"(\times)", Fw(4, 2, p.ft), R"(+0.15\times)", Fw(3, 1, SPCM),
+           R"()\times)", Fw(5, 3, p.eta), R"(\times)", Fw(7, 0, p.um), R"(\times)", Fw(5, 0, p.h0), "/0.85=",
+           Fw(7, 1, FluK), R"(kN$\\[9pt])");
+    }
+    WR(9, R"($q_{max}=\frac{F_{lu}}{A_c}=)", Fw(7, 1, FluK), "/", Fw(9, 4, Ac), "=", Fw(9, 1, qmax),
+       R"(kN/m^2$\\[9pt])");
+    fieldFactors(p);
+    putSqueezed(1028, rec("Flu=", Fw(9, 2, FluK), "kN;Qmax=Flu/Ac=", Fw(7, 1, qmax), "kN/m^2"));
+    finish();
+}
+
+// ---- 503 and 504 ---------------------------------------------------------------
+
+namespace {
+
+// The two reinforced checks differ in the steel term, some field widths and
+// their texts; `bars` selects 504.
+void reinforcedCheck(bool bars, const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS,
+                     const int32_t& KSTEEL, const int32_t& KB, const int32_t& KDZ, const int32_t& KZHU,
+                     const int32_t& LTHE, const int32_t& IBH, const REAL& FL, const int32_t& LNG, const REAL& SPCM) {
+    const REAL ft = GETFT(static_cast<double>(ICS));
+    const REAL fs = bars ? GETFY(KSTEEL) : GETFYV(KSTEEL);
+    if (bars)
+        WR(8, " b=", Iw(5, IH), "; h=", Iw(5, IB), "; a=", Iw(3, IA), "mm; C", Iw(2, ICS));
+    else
+        WR(8, " b=", Iw(5, IH), "; h=", Iw(5, IB), "; a=", Iw(3, IA), "mm; C", Iw(2, ICS), "; σpc,m=",
+           Fw(4, 1, SPCM), "N/mm^2");
+    if (bars)
+        sheetHead(504, "woj0504.pdf", "弯起筋板冲切复核", IB, IH, KB, IBH);
+    else
+        sheetHead(503, "woj0503.pdf", "有箍筋板冲切复核", IB, IH, KB, IBH);
+    checkInputHead(IB, IH, IA, ICS, KDZ, KZHU, IBH, LNG, false);
+    if (bars)
+        WR(9, "弯起筋强度等级", Iw(3, KSTEEL), R"(MPa,\ 弯起角度$=)", Iw(2, LTHE),
+           R"(^\circ$,\ 弯起筋总截面积$A_{sbu}=)", Fw(8, 1, FL), R"(mm^2$\\[9pt])");
+    else
+        WR(9, "箍筋强度等级", Iw(3, KSTEEL), R"(MPa,\ 箍筋总截面积$A_{svu}=)", Fw(8, 1, FL), R"(mm^2$\\[9pt])");
+    sheetPrecompression(SPCM);
+    WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
+
+    Punch p = checkFactors(IB, IH, IA, ICS, IBH, LNG);
+    p.ft = ft;
+    WR(9, R"($\beta_h=)", Fw(4, 2, p.betah), R"(,\ h_0=h-a_s=)", Iw(6, IBH), "-", Iw(3, IA), "=", Fw(5, 0, p.h0),
+       R"(mm$\\[9pt])");
+    checkPerimeter(IB, IH, LNG, p, 4, bars ? 5 : 6, 5);
+    if (checkZeroPerimeter(p)) return;
+    etaFactors(KZHU, p);
+    checkEta(KZHU, p);
+
+    const double area = p.eta * p.um * p.h0;
+    const REAL sina = std::sin(static_cast<double>(REAL(LTHE * kPi / 180.0f)));
+    REAL Flu;
+    if (bars) {
+        Flu = KDZ == 0 ? REAL((0.5f * p.betah * ft + 0.25f * SPCM) * area + 0.8f * fs * FL * sina)
+                       : REAL((0.3f * p.betah * ft + 0.15f * SPCM) * area / 0.85f);
+    } else {
+        Flu = KDZ == 0 ? REAL((0.5f * p.betah * ft + 0.25f * SPCM) * area + 0.8f * fs * FL)
+                       : REAL(((0.3f * p.betah * ft + 0.15f * SPCM) * area + 0.8f * fs * FL) / 0.85f);
+    }
+    const REAL FluK = Flu / 1000.0f;
+    fieldFactors(p);
+
+    if (!bars && KDZ == 0) {
+        WR(8, " Flu=(0.5×βh×Ft+0.25×σpc,m)×η×Um×h0+0.8Fyv×Asvu");
+        WR(8, " =(0.5×", Fw(4, 2, p.betah), "×", Fw(4, 2, ft), "+0.25×", Fw(3, 1, SPCM), ")×", Fw(5, 3, p.eta), "×",
+           Fw(7, 0, p.um), "×", Fw(5, 0, p.h0), "+0.8×", Fw(4, 0, fs), "×", Fw(8, 1, FL), "=", Fw(12, 1, FluK), "kN");
+        WR(9, R"($F_{lu}=(0.5\beta_hf_t+0.25\sigma_{pc,m})\eta u_mh_0+0.8f_{yv}A_{svu}$\\[9pt])");
+        WR(9, R"(\indent$=(0.5\times)", Fw(4, 2, p.betah), R"(\times)", Fw(4, 2, ft), R"(+0.25\times)",
+           Fw(3, 1, SPCM), R"()\times)", Fw(5, 3, p.eta), R"(\times)", Fw(7, 0, p.um), R"(\times)", Fw(5, 0, p.h0),
+           R"(+0.8\times)", Fw(4, 0, fs), R"(\times)", Fw(8, 1, FL), "=", Fw(7, 1, FluK), R"(kN$\\[9pt])");
+    } else if (!bars) {
+        WR(8, " Flu=[(0.3βh×Ft+0.15×σpc,m)×η×Um×h0+0.8Fyv×Asvu]/0.85");
+        WR(8, " =[(0.3×", Fw(4, 2, p.betah), "×", Fw(4, 2, ft), "+0.15×", Fw(3, 1, SPCM), ")×", Fw(5, 3, p.eta),
+           "×", Fw(7, 0, p.um), "×", Fw(5, 0, p.h0), "+0.8×", Fw(4, 0, fs), "×", Fw(8, 1, FL), "]/0.85=",
+           Fw(12, 1, FluK), "kN");
+        WR(9, R"($F_{lu}=[(0.3\beta_hf_t+0.15\sigma_{pc,m})\eta u_mh_0+0.8f_{yv}A_{svu}]/\gamma_{RE}$\\[9pt])");
+        WR(9, R"(\indent$=[(0.3\times)", Fw(4, 2, p.betah), R"(\times)", Fw(4, 2, ft), R"(+0.15\times)",
+           Fw(3, 1, SPCM), R"()\times)", Fw(5, 3, p.eta), R"(\times)", Fw(7, 0, p.um), R"(\times)", Fw(5, 0, p.h0),
+           R"(+0.8\times)", Fw(4, 0, fs), R"(\times)", Fw(8, 1, FL), "]/0.85=", Fw(7, 1, FluK), R"(kN$\\[9pt])");
+    } else if (KDZ == 0) {
+        WR(8, " Flu=(0.5×βh×Ft+0.25×σpc,m)×η×Um×h0+0.8Fy×Asbu×sina");
+        WR(8, " =(0.5×", Fw(4, 2, p.betah), "×", Fw(4, 2, ft), "+0.25×", Fw(4, 1, SPCM), ")×", Fw(5, 3, p.eta), "×",
+           Fw(7, 0, p.um), "×", Fw(5, 0, p.h0), "+0.8×", Fw(4, 0, fs), "×", Fw(8, 1, FL), "×sin(", Iw(2, LTHE),
+           ")=", Fw(12, 1, FluK), "kN");
+        WR(9, R"($F_{lu}=(0.5\beta_hf_t+0.25\sigma_{pc,m})\eta u_mh_0+0.8f_yA_{sbu}sin\alpha$\\[9pt])");
+        WR(9, R"(\indent$=(0.5\times)", Fw(4, 2, p.betah), R"(\times)", Fw(4, 2, ft), R"(+0.25\times)",
+           Fw(4, 1, SPCM), R"()\times)", Fw(5, 3, p.eta), R"(\times)", Fw(7, 0, p.um), R"(\times)", Fw(5, 0, p.h0),
+           R"(+0.8\times)", Fw(4, 0, fs), R"(\times)", Fw(8, 1, FL), R"(\times sin)", Iw(2, LTHE), R"(^\circ=)",
+           Fw(7, 1, FluK), R"(kN$\\[9pt])");
+    } else {
+        WR(8, " Flu=(0.3βh×Ft+0.15×σpc,m)×η×Um×h0/0.85");
+        WR(8, " =(0.3×", Fw(4, 2, p.betah), "×", Fw(4, 2, ft), "+0.15×", Fw(4, 1, SPCM), ")×", Fw(5, 3, p.eta), "×",
+           Fw(7, 0, p.um), "×", Fw(5, 0, p.h0), "/0.85=", Fw(12, 1, FluK), "kN");
+        WR(9, R"($F_{lu}=(0.3\beta_hf_t+0.15\sigma_{pc,m})\eta u_mh_0/\gamma_{RE}$\\[9pt])");
+        WR(9, R"(\indent$=(0.3\times)", Fw(4, 2, p.betah), R"(\times)", Fw(4, 2, ft), R"(+0.15\times)",
+           Fw(4, 1, SPCM), R"()\times)", Fw(5, 3, p.eta), R"(\times)", Fw(7, 0, p.um), R"(\times)", Fw(5, 0, p.h0),
+           "/0.85=", Fw(7, 1, FluK), R"(kN$\\[9pt])");
+    }
+
+    const REAL Flumax = sectionLimit(KDZ, p);
+    const REAL FlumaxK = Flumax / 1000.0f;
+    const auto factors = [&](const char* times) {
+        return rec(Fw(4, 2, p.betah), times, Fw(4, 2, ft), times, Fw(5, 3, p.eta), times, Fw(7, 0, p.um), times,
+                   Fw(5, 0, p.h0));
+    };
+    if (KDZ == 0) {
+        if (bars)
+            WR(8, " Flu,max=1.2βh×Ft×η×Um×h0=1.2×", factors("×"), "=", Fw(7, 1, FlumaxK), "kN");
+        else
+            WR(8, " 截面尺寸限制Flu,max=1.2βh×Ft×η×Um×h0=", Fw(7, 1, FlumaxK), "kN");
+        WR(9, R"($F_{lu,max}=1.2\beta_hf_t\eta u_mh_0=1.2\times)", factors(R"(\times)"), "=", Fw(7, 1, FlumaxK),
+           R"(kN$\\[9pt])");
+    } else {
+        if (bars) {
+            WR(8, " Flu,max=0.72βh×Ft×η×Um×h0/0.85=0.72×", factors("×"), "/0.85=", Fw(7, 1, FlumaxK), "kN");
+            WR(9, R"($F_{lu,max}=0.72\beta_hf_t\eta u_mh_0/\gamma_{RE}$\\[9pt])");
+            WR(9, R"($=0.72\times)", factors(R"(\times)"), "/0.85=", Fw(7, 1, FlumaxK), R"(kN$\\[9pt])");
+        } else {
+            WR(8, " 截面尺寸限制Flu,max=0.72βh×Ft×η×Um×h0/0.85=", Fw(7, 1, FlumaxK), "kN");
+            WR(9, R"($F_{lu,max}=0.72\beta_hf_t\eta u_mh_0/\gamma_{RE}=0.72\times)", factors(R"(\times)"), "/0.85=",
+               Fw(7, 1, FlumaxK), R"(kN$\\[9pt])");
+        }
+    }
+    checkVerdict(Flu, Flumax, !bars);
+    finish();
+}
+
+}  // namespace
+
+void ZUNPNCCG(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS, const int32_t& JSS,
+              const int32_t& KB, const int32_t& KDZ, const int32_t& KZHU, const int32_t& IBH, const REAL& FL,
+              const int32_t& LNG, const REAL& SPCM) {
+    const int32_t noAngle = 0;
+    reinforcedCheck(false, IB, IH, IA, ICS, JSS, KB, KDZ, KZHU, noAngle, IBH, FL, LNG, SPCM);
+}
+
+void ZUNPNCCB(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS, const int32_t& ISS,
+              const int32_t& KB, const int32_t& KDZ, const int32_t& KZHU, const int32_t& LTHE, const int32_t& IBH,
+              const REAL& FL, const int32_t& LNG, const REAL& SPCM) {
+    reinforcedCheck(true, IB, IH, IA, ICS, ISS, KB, KDZ, KZHU, LTHE, IBH, FL, LNG, SPCM);
+}
+
+}  // namespace woj
