@@ -1,0 +1,271 @@
+// WOJ-102: tendon area of a post-tensioned beam by flexural capacity and by
+// crack resistance.
+#include "prestressed/zun102.h"
+#include "tests/prestressed/pc_fixture.h"
+
+namespace woj::test {
+namespace {
+
+class Zun102 : public PrestressedTest {
+protected:
+    // C40 (fc 19.1, ftk 2.39), strand 1860 (fpy 1320), Ep 195000, psi 0.75,
+    // e_p 300: xi_b = 0.8 x 0.0033 / (1320 / 195000 + 0.0033) = 0.262.
+    // The rectangle 300 x 700, a_p 100 (h0 600) under gk 10, qk 18 over
+    // 10 m: q = 40, M = 500, Mk = 350.
+    struct In {
+        int32_t IB = 300, IH = 700, IBF = 0, IBB = 0, IAP = 100, IEP = 300, ICS = 40, JSS = 1860, IHF = 0,
+                IHFA = 0;
+        REAL EP = 195000.0f, PSI = 0.75f, XL = 10.0f, XLENG = 10.0f, GK = 10.0f, QK = 18.0f;
+    } in;
+    void run() {
+        ZUN1505P(in.IB, in.IH, in.IBF, in.IBB, in.IAP, in.IEP, in.ICS, in.JSS, in.EP, in.IHF, in.IHFA, in.PSI,
+                 in.XL, in.XLENG, in.GK, in.QK);
+    }
+    // The T section 200 x 800 with a top flange 600 x 100, a_p 80 (h0 720),
+    // over 8 m.
+    void tSection(float gk, float qk) {
+        in.IB = 200;
+        in.IH = 800;
+        in.IBB = 600;
+        in.IHFA = 100;
+        in.IAP = 80;
+        in.XL = in.XLENG = 8.0f;
+        in.GK = gk;
+        in.QK = qk;
+    }
+};
+
+// Worked independently in single precision:
+// alpha_s = 500e6 / (19.1 x 300 x 600^2) = 0.2424, xi = 1 - sqrt(1 - 2 alpha_s) = 0.2822,
+// Ap = 0.2822 x 19.1 x 300 x 600 / 1320 = 735.0;
+// Ac = 210000, y = 350, I = 300 x 700^3 / 12 = 8.575e9, W = 24.5e6,
+// sigma_con = 1395, sigma_pe = 1046.35,
+// Ap,k = (350e6 / 24.5e6 - 2.39) / ((1/210000 + 300/24.5e6) x 1046.35) = 668.5.
+TEST_F(Zun102, HandCheckedRectangle) {
+    run();
+    EXPECT_FALSE(isOpen(8));
+    EXPECT_FALSE(isOpen(9));
+    const std::vector<std::string> expected = {
+        " b= 300;h= 700mm,荷载gk=    10.0,qk=    18.0kN/m",
+        " C40;Fpy=1320.MPa;ψ=0.75",
+        " 一、梁跨中弯矩计算",
+        " 二、承载力设计",
+        " ②受拉钢筋截面积：",
+        " αs=M/(α1×Fc×b×h0^2)=      500.00×10^6/(1.00×19.1×   300× 600^2)=    0.242",
+        " ξ=1-√(1-2αs)=1-√(1-2×0.242)=0.282",
+        " x= 169.33mm; αs= 0.242; αsmax= 0.410; ξb= 0.262",
+        " 按照《混凝土结构设计规范》式(6.2.10-2)",
+        " Ap=ξ×α1×Fc×b×h0/Fpy=0.282×1.00×19.1×  300× 600/1320.=  735.0mm^2",
+        " 三、使用阶段抗裂验算",
+        " 1)截面几何特性计算",
+        " ①混凝土截面面积Ac",
+        " Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf-Ap-A\"p=   0×   0+ 300× 700+   0×   0=  210000.mm^2",
+        " y= 350.0; y\"= 350.0mm",
+        " W=I/y=   8.58×10^9/  350.0=  24.50×10^6 mm^3",
+    };
+    EXPECT_EQ(lines(8), expected);
+    EXPECT_EQ(status(), "承载要求Ap=735.,抗裂要求Ap,k=669.mm^2");
+
+    const auto u9 = lines(9);
+    ASSERT_FALSE(u9.empty());
+    EXPECT_EQ(u9.back(), "\\end{document}");
+    for (const char* l : {
+             "截面尺寸$b=  300,\\ h=  700,\\ b^’_f=    0,\\ h^’_f=    0,\\ b_f=    0,\\ h_f=    0mm$\\\\[9pt]",
+             "预应力钢绞线$f_{pyk}=1860MPa$,\\ 张拉控制应力比$\\psi=0.75$,\\ 弹性模量$E_p=  195000.MPa$\\\\[9pt]",
+             "受弯构件计算长度$l_0=  10.00m$,\\ 筋的张拉投影长度$l=   10.00m$\\\\[9pt]",
+             "均布荷载设计值$q=1.3g_k+1.5q_k=1.3\\times    10.0+1.5\\times   18.0=   40.00kN/m$\\\\[9pt]",
+             "梁跨中弯矩设计值$M=\\frac{1}{8}ql^2=\\frac{1}{8}\\times   40.00\\times   10.0^2=      500.00kN\\bullet "
+             "m$\\\\[9pt]",
+             "荷载标准组合跨中弯矩$M_k=\\frac{1}{8}(g_k+q_k)l^2=\\frac{1}{8}\\times(    10.0+    18.0)\\times   "
+             "10.0^2=      350.00kN\\bullet m$\\\\[9pt]",
+             "宽度为$b$的矩形梁\\\\[9pt]",
+             "$\\xi_b=\\frac{\\beta_1\\varepsilon_{cu}}{\\varepsilon_{cu}+f_{py}/E_p}=\\frac{0.80\\times0.0033}{0.0033+"
+             "  1320./  195000.}=0.262$\\\\[9pt]",
+             "相对界限受压区高度$\\xi=1-\\sqrt{1-2\\alpha_s}=0.282<\\xi_b=0.262$\\\\[9pt]",
+             "$A_p=\\alpha_1\\xi f_cbh_0/f_{py}=1.00\\times0.282\\times19.1\\times   300\\times 600/1320.=  "
+             "735.0mm^2$\\\\[9pt]",
+             "$\\sigma_{con}=\\psi f_{ptk}=0.75\\times1860.=1395.MPa$\\\\[9pt]",
+             "$\\sigma_{pe}=0.75\\sigma_{con}=0.75\\times1395.= 1046.3MPa$\\\\[9pt]",
+             "$A_{p,k}=\\frac{M_k/W-f_{tk}}{(\\frac{1}{A}+\\frac{e_p}{W})\\sigma_{pe}}=\\frac{  350.0\\times10^6/  "
+             "24.50\\times10^6- 2.39}{(\\frac{1}{  210000.}+\\frac{  300}{  24.50\\times10^6,})\\times 1046.3}=   "
+             "669.mm^2$\\\\[9pt]",
+         })
+        EXPECT_TRUE(hasLine(u9, l)) << l;
+}
+
+// The three ways of a top flange wider than the web, and its two verdicts.
+// Mf = 19.1 x 600 x 100 x (720 - 50) = 767.82 kN m.
+TEST_F(Zun102, FlangedSectionTypesAndVerdicts) {
+    struct Case {
+        const char* what;
+        float gk, qk;          // over 8 m
+        int32_t hfp;           // top flange thickness
+        const char* status;
+        std::vector<const char*> brief;   // lines that must be in the brief report
+        bool crackChapter;
+    };
+    const Case cases[] = {
+        // M = 400: alpha_s = 400e6 / (19.1 x 600 x 720^2) = 0.067, xi 0.070, Ap = 436.1
+        {"first type", 20, 16, 100, "承载要求Ap=436.,抗裂要求Ap,k=496.mm^2",
+         {" =1.00×19.1×   600× 100×( 720-0.5× 100)= 767.82kN·m", " 属于第一种类型T形梁，即截面翼缘就可承担给定的弯矩",
+          " αs=M/(α1×Fc×b\"f×h0^2)=   400.00×10^6/(1.00×19.1×   600× 720^2)=0.067",
+          " Ap=ξ×α1×Fc×b\"f×h0/Fpy=0.070×1.00×19.1×  600× 720/1320.=  436.1mm^2"},
+         true},
+        // M = 900: M2 = 511.88, alpha_s = 0.196, x = 158.6 <= 188.8, Ap = 1037.7
+        {"second type", 15, 62, 100, "承载要求Ap=1038.,抗裂要求Ap,k=1220.mm^2",
+         {" M>Mf属于第二种类型T形梁", " αs=(M-M2)/(α1×Fc×b×h0^2)=0.196", " x=ξh0=[1-√(1-2αs)]h0=  158.6mm",
+          " As=α1×Fc[b×x+(b\"f-b)h\"f]/Fy= 1037.7mm^2"},
+         true},
+        // M = 1000: x = 207.3 > xi_b h0 = 188.8
+        {"exit B", 20, 66, 100, "x>ξbh0截面高度太小，请增大后再算！",
+         {" x>ξb×ho=0.262× 720= 188.8mm,截面高度太小，请增大后再算！\\\\[9pt]"}, false},
+        // M = 1360: alpha_s = (1360 - 511.88) / 1980.29 = 0.428 >= 0.409
+        {"exit A", 20, 96, 100, "ξ＞ξb=0.262; 须加大截面", {" αs=(M-M2)/(α1×Fc×b×h0^2)=0.428", " ξ＞ξb=0.262; 须加大截面"},
+         false},
+        // h'f = 85 is halved to 42 in Mf: 19.1 x 600 x 85 x 678 = 660.44 (not 659.96)
+        {"odd flange", 20, 16, 85, "承载要求Ap=436.,抗裂要求Ap,k=495.mm^2",
+         {" =1.00×19.1×   600×  85×( 720-0.5×  85)= 660.44kN·m"}, true},
+    };
+    for (const Case& c : cases) {
+        reopen();
+        tSection(c.gk, c.qk);
+        in.IHFA = c.hfp;
+        run();
+        EXPECT_EQ(status(), c.status) << c.what;
+        const auto u8 = lines(8);
+        for (const char* l : c.brief) EXPECT_TRUE(hasLine(u8, l)) << c.what << ": " << l;
+        EXPECT_EQ(hasLine(u8, " 三、使用阶段抗裂验算"), c.crackChapter) << c.what;
+        const auto u9 = lines(9);
+        ASSERT_FALSE(u9.empty());
+        EXPECT_EQ(u9.back(), "\\end{document}") << c.what;
+    }
+}
+
+// A top flange no wider than the web plays no part in the capacity: the
+// web's rectangle is designed, while the crack chapter counts the flange.
+TEST_F(Zun102, NarrowTopFlangeIsARectangle) {
+    for (int32_t bfp : {0, 200, 150}) {
+        reopen();
+        tSection(20, 16);
+        in.IBB = bfp;
+        in.IHFA = bfp > 0 ? 100 : 0;
+        run();
+        const auto u8 = lines(8);
+        const auto u9 = lines(9);
+        EXPECT_TRUE(hasLine(u9, "宽度为$b$的矩形梁\\\\[9pt]")) << bfp;
+        EXPECT_FALSE(hasLine(u8, " ①判别类型：")) << bfp;
+        if (bfp == 150) {
+            EXPECT_TRUE(hasLine(u8, " Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf-Ap-A\"p= 150× 100+ 200× 700+   0×   0=  155000.mm^2"));
+        }
+    }
+}
+
+// alpha_s at or above alpha_s,max takes xi = xi_b without a verdict; M =
+// 1000 on the 200 x 800 web gives alpha_s = 0.505.
+TEST_F(Zun102, RectangleBeyondAlphaSMaxTakesXiB) {
+    tSection(20, 36);
+    in.XL = in.XLENG = 10.0f;
+    in.IBB = in.IHFA = 0;
+    run();
+    const auto u8 = lines(8);
+    EXPECT_TRUE(hasLine(u8, " αs>αs,max; ξ=ξb"));
+    EXPECT_TRUE(hasLine(u8, " x= 188.77mm; αs= 0.505; αsmax= 0.410; ξb= 0.262"));
+    const auto u9 = lines(9);
+    EXPECT_TRUE(hasLine(u9, "相对界限受压区高度$\\xi=1-\\sqrt{1-2\\alpha_s}=0.262=\\xi_b=0.262$\\\\[9pt]"));
+    EXPECT_TRUE(status().starts_with("承载要求Ap="));
+}
+
+// Crack resistance of the gross section: the T and I sections of the
+// design examples with Mk = 600 (gk 45, qk 30 over 8 m).
+TEST_F(Zun102, CrackResistanceArea) {
+    struct Case {
+        const char* what;
+        int32_t IH, IBB, IHFA, IBF, IHF;
+        std::vector<const char*> brief;
+        const char* sheetArea;   // the sheet's Ap,k line
+    };
+    const Case cases[] = {
+        // h_b 700, Ac 200000, y 470.0, I 1.2487e10, W 26.57e6, Ap,k 1185
+        {"T", 800, 600, 100, 0, 0,
+         {" Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf-Ap-A\"p= 600× 100+ 200× 700+   0×   0=  200000.mm^2",
+          " y= 470.0; y\"= 330.0mm", " W=I/y=  12.49×10^9/  470.0=  26.57×10^6 mm^3"},
+         "$A_{p,k}=\\frac{M_k/W-f_{tk}}{(\\frac{1}{A}+\\frac{e_p}{W})\\sigma_{pe}}=\\frac{  600.0\\times10^6/  "
+         "26.57\\times10^6- 2.39}{(\\frac{1}{  200000.}+\\frac{  300}{  26.57\\times10^6,})\\times 1046.3}=  "
+         "1185.mm^2$\\\\[9pt]"},
+        // h_b 730, Ac 278000, y 530.1, I 3.1240e10, W 58.93e6, Ap,k 857
+        {"I", 1000, 600, 120, 400, 150,
+         {" Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf-Ap-A\"p= 600× 120+ 200× 730+ 400× 150=  278000.mm^2",
+          " y= 530.1; y\"= 469.9mm", " W=I/y=  31.24×10^9/  530.1=  58.93×10^6 mm^3"},
+         "$A_{p,k}=\\frac{M_k/W-f_{tk}}{(\\frac{1}{A}+\\frac{e_p}{W})\\sigma_{pe}}=\\frac{  600.0\\times10^6/  "
+         "58.93\\times10^6- 2.39}{(\\frac{1}{  278000.}+\\frac{  300}{  58.93\\times10^6,})\\times 1046.3}=   "
+         "857.mm^2$\\\\[9pt]"},
+    };
+    for (const Case& c : cases) {
+        reopen();
+        tSection(45, 30);
+        in.IH = c.IH;
+        in.IBB = c.IBB;
+        in.IHFA = c.IHFA;
+        in.IBF = c.IBF;
+        in.IHF = c.IHF;
+        run();
+        const auto u8 = lines(8);
+        for (const char* l : c.brief) EXPECT_TRUE(hasLine(u8, l)) << c.what << ": " << l;
+        // the plain report ends with W
+        EXPECT_EQ(u8.back().substr(0, 7), " W=I/y=") << c.what;
+        const auto u9 = lines(9);
+        EXPECT_TRUE(hasLine(u9, c.sheetArea)) << c.what;
+    }
+    // the I section's web term uses hf + h_b/2 = 515
+    const auto u9 = lines(9);
+    EXPECT_TRUE(hasLine(u9, "$=\\frac{ 600\\times 120\\times 940+ 200\\times 730\\times 515+ 400\\times 150\\times  "
+                            "75}{   278000.}$\\\\[9pt]"));
+}
+
+// A small Mk leaves Mk / W below ftk: Ap,k is negative and printed so.
+TEST_F(Zun102, SmallMomentGivesNegativeCrackArea) {
+    in.GK = 0.0f;
+    in.QK = 1.0f;
+    in.XL = in.XLENG = 5.0f;
+    run();
+    EXPECT_TRUE(status().ends_with(",抗裂要求Ap,k=-127.mm^2")) << status();
+}
+
+// Grades and steel codes: alpha_1, beta_1 and alpha_s,max by grade, fpy and
+// fptk of the strand codes, while the echo prints the code itself.
+TEST_F(Zun102, MaterialsByGradeAndSteelCode) {
+    struct Case {
+        int32_t ICS, JSS;
+        const char* grade;    // brief line 2
+        const char* xib;      // start of the sheet's xi_b values
+        const char* scon;     // sheet sigma_con line
+        const char* asmax;    // "; αsmax=" value in the brief
+    };
+    const Case cases[] = {
+        {50, 1860, " C50;Fpy=1320.MPa;ψ=0.75", "=\\frac{0.80\\times0.0033}", "1860.=1395.", " 0.410"},
+        {65, 1866, " C65;Fpy=1320.MPa;ψ=0.75", "=\\frac{0.77\\times0.0033}", "1860.=1395.", " 0.397"},
+        {80, 1577, " C80;Fpy=1110.MPa;ψ=0.75", "=\\frac{0.74\\times0.0033}", "1570.=1178.", " 0.384"},
+    };
+    for (const Case& c : cases) {
+        reopen();
+        in.ICS = c.ICS;
+        in.JSS = c.JSS;
+        run();
+        const auto u8 = lines(8);
+        ASSERT_GE(u8.size(), 8u);
+        EXPECT_EQ(u8[1], c.grade);
+        bool asmaxFound = false;
+        for (const auto& l : u8)
+            if (l.find(std::string("; αsmax=") + c.asmax) != std::string::npos) asmaxFound = true;
+        EXPECT_TRUE(asmaxFound) << c.ICS;
+        const std::string u9 = report(9);
+        EXPECT_NE(u9.find(c.xib), std::string::npos) << c.ICS;
+        EXPECT_NE(u9.find(c.scon), std::string::npos) << c.ICS;
+        EXPECT_NE(u9.find(std::string("f_{pyk}=") + std::to_string(c.JSS) + "MPa"), std::string::npos) << c.JSS;
+        // no design-basis error line for any of them
+        EXPECT_EQ(u9.find("JSS="), std::string::npos) << c.JSS;
+    }
+}
+
+}  // namespace
+}  // namespace woj::test
