@@ -1,0 +1,36 @@
+// WOJ-101 as the shell sees it: dialog 149's routine GPDPC3 and the
+// calculation ZUN1504P.
+#include "prestressed/gpdpc3.h"
+#include "prestressed/zunpc4.h"
+#include "shell/registry.h"
+
+namespace woj {
+namespace {
+
+struct Inputs {
+    int32_t IB = 0, IH = 0, IA = 0, IAB = 0, IBF = 0, IBB = 0, IAPB = 0, IC = 0, ICS = 0, ISS = 0, JSS = 0,
+            IT = 0, KSC = 0, NA = 0;
+    REAL AD, ARP, APB, AS, ASB, SCC, DEQ, EP, HF, HFA, PSI, XL, XLENG, XM, XMK, XMQ;
+};
+Inputs menuTime, computeTime;
+
+void dialog(int32_t mode, CalcContext& c, Inputs& v) {
+    GPDPC3(mode, c.NPATH, c.PATH, c.IERR, v.IB, v.IH, v.IA, v.IAB, v.IBF, v.IBB, v.AD, v.IAPB, v.IC, v.ICS,
+           v.ISS, v.JSS, v.IT, v.KSC, v.NA, v.ARP, v.APB, v.AS, v.ASB, v.SCC, v.DEQ, v.EP, v.HF, v.HFA, v.PSI,
+           v.XL, v.XLENG, v.XM, v.XMK, v.XMQ);
+}
+
+void fill(CalcContext& c) { dialog(1, c, menuTime); }
+void read(CalcContext& c) { dialog(0, c, computeTime); }
+
+void calculate(CalcContext&) {
+    const Inputs& v = computeTime;
+    ZUN1504P(v.IB, v.IH, v.IA, v.IAB, v.IBF, v.IBB, v.AD, v.IAPB, v.IC, v.ICS, v.ISS, v.JSS, v.IT, v.KSC, v.NA,
+             v.ARP, v.APB, v.AS, v.ASB, v.SCC, v.DEQ, v.EP, v.HF, v.HFA, v.PSI, v.XL, v.XLENG, v.XM, v.XMK,
+             v.XMQ);
+}
+
+const bool registered = registerCalculation({.KEYID = 101, .fill = fill, .read = read, .calculate = calculate});
+
+}  // namespace
+}  // namespace woj

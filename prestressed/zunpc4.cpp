@@ -1,0 +1,746 @@
+#include "prestressed/zunpc4.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "basis/materials.h"
+#include "prestressed/zunpc0.h"
+#include "report/report.h"
+#include "runtime/format.h"
+#include "runtime/text.h"
+#include "runtime/units.h"
+#include "toolkit/toolkit.h"
+
+namespace woj {
+namespace {
+
+const REAL kNaN = std::numeric_limits<float>::quiet_NaN();
+
+// The inputs and every quantity one run works out, chapter by chapter.
+struct Beam {
+    // inputs, as reals where the formulas take them
+    int32_t IB, IH, IA, IAB, IBF, IBB, IAPB, IC, ICS, ISS, JSS, IT, KSC, NA;
+    REAL AD, ARP, APB, AS, ASB, SCC, DEQ, EP, HF, HFA, PSI, XL, XLENG, XM, XMK, XMQ;
+    REAL b, h, bf, bfp, as, asp, app;
+    // materials
+    REAL FCU, fc, ftk, fy, Ec, fck, fptk, aEp, alpha1, beta1, fpy, fpyb;
+    // chapter 1
+    REAL hb, Ac, A0, aps, h0, y0, y0p, I0, W0;
+    // chapters 2 and 3
+    REAL sigcon, sl1, sl3, sl4, slI, Np0I, yp, ypp, NeI, ep0I, spc, spcp, scc, sct, rho, rhop, sl5, sl5p, sl, slp;
+    // chapters 4 and 5
+    REAL sck, Np0II, ys, ysp, NeII, spcII;
+    bool cracked;
+    int32_t fails;
+};
+
+constexpr const char* kEnd9 = R"(\\[9pt])";
+
+// Chapter 1: net, transformed area, centroid, second moment and modulus.
+void sectionProperties(Beam& s) {
+    WR(8, " 1)截面几何特性计算");
+    WR(9, R"(1)截面几何特性计算\\[5pt])");
+    WR(8, " ①预应力钢筋与混凝土弹性模量之比αEp=", Fw(4, 2, s.aEp));
+    WR(9, R"(①预应力钢筋与混凝土弹性模量之比\\[5pt])");
+    WR(9, R"($\alpha_{Es}=\frac{E_p}{E_c}=\frac{)", Fw(8, 0, s.EP), "}{", Fw(7, 0, s.Ec), "}=", Fw(4, 2, s.aEp),
+       "$", kEnd9);
+
+    WR(8, " ②混凝土截面面积Ac");
+    WR(9, R"(②混凝土截面面积\\[5pt])");
+    s.hb = s.h - s.HFA - s.HF;
+    WR(9, R"(腹板高度$h_b=h-h^’_f-h_f=)", Iw(4, s.IH), "-", Fw(5, 1, s.HFA), "-", Fw(5, 1, s.HF), "=",
+       Fw(6, 1, s.hb), "mm$", kEnd9);
+    s.Ac = s.bfp * s.HFA + s.b * s.hb + s.bf * s.HF - s.ARP - s.APB - s.AS - s.ASB;
+    WR(9, R"($A_c=b^’_fh^’_f+bh_b+b_fh_f-A_p-A^’_p-A_s-A^’_s$\\[9pt])");
+    WR(9, "$=", Iw(4, s.IBB), R"(\times)", Fw(5, 1, s.HFA), "+", Iw(4, s.IB), R"(\times)", Fw(6, 1, s.hb), "+",
+       Iw(4, s.IBF), R"(\times)", Fw(5, 1, s.HF), "-", Fw(7, 2, s.ARP), "-", Fw(7, 2, s.APB), "-", Fw(7, 1, s.AS),
+       "-", Fw(7, 1, s.ASB), "=", Fw(9, 0, s.Ac), "mm^2$", kEnd9);
+    WR(8, " Ac=b\"f×h\"f+b×hb+bf×hf-Ap-A\"p=", Iw(4, s.IBB), "×", Fw(5, 1, s.HFA), "+", Iw(4, s.IB), "×",
+       Fw(7, 1, s.hb), "+", Iw(4, s.IBF), "×", Fw(5, 1, s.HF), "-", Fw(7, 2, s.ARP), "-", Fw(7, 2, s.APB), "=",
+       Fw(9, 0, s.Ac), "mm^2");
+
+    WR(9, R"(③换算截面面积\\[5pt])");
+    WR(8, " ③换算截面面积");
+    s.A0 = s.Ac + s.aEp * (s.ARP + s.APB + s.AS + s.ASB);
+    WR(9, R"($A_0=A_c+\alpha_{Es}(A_p+A^’_p+A_s+A^’_s)=)", Fw(9, 0, s.Ac), "+", Fw(5, 2, s.aEp), R"(\times()",
+       Fw(7, 2, s.ARP), "+", Fw(7, 2, s.APB), "+", Fw(7, 1, s.AS), "+", Fw(7, 1, s.ASB), ")=", Fw(9, 0, s.A0),
+       "mm^2$", kEnd9);
+    WR(8, " A0=Ac+αEp(Ap+A\"p+As+A\"s)=", Fw(9, 0, s.Ac), "+", Fw(4, 2, s.aEp), "×(", Fw(7, 2, s.ARP), "+",
+       Fw(7, 2, s.APB), ")=", Fw(9, 0, s.A0), "mm^2");
+
+    WR(9, R"(④换算截面重心至截面下边缘、上边缘距离\\[5pt])");
+    WR(9, R"(下部预应力筋和非预应力筋合力点距底边距离\\[5pt])");
+    s.aps = (s.as * s.AS + s.AD * s.ARP) / (s.AS + s.ARP);
+    s.h0 = s.h - s.aps;
+    const double steel = s.ARP * s.AD + s.APB * (s.h - s.app) + s.AS * s.as + s.ASB * (s.h - s.asp);
+    s.y0 = (s.bfp * s.HFA * (s.h - s.HFA / 2.0f) + s.b * s.hb * (s.HF + s.hb / 2.0f) + s.bf * s.HF * s.HF / 2.0f +
+            (s.aEp - 1.0f) * steel) / s.A0;
+    WR(9, R"(\begin{small})");
+    WR(9, R"($y_0=\frac{b^’_fh^’_f(h-h^’_f/2)+bh_b(h_f+h_b/2)+b_fh_f^2/2+(\alpha_{Es}-1)[A_pa_p+A^’_p(h-a^’_p)+A_sa_s+A^’_s(h-a^’_s)]}{A_0}$\\[9pt])");
+    WR(9, R"(\end{small})");
+    WR(9, R"($=\frac{)", Iw(4, s.IBB), R"(\times)", Fw(5, 1, s.HFA), R"(\times)", Fw(6, 1, s.h - s.HFA / 2.0f),
+       "+", Iw(4, s.IB), R"(\times)", Fw(6, 1, s.hb), R"(\times)", Fw(5, 1, s.HF + s.hb / 2.0f), "}{",
+       Fw(10, 0, s.A0), "}$", kEnd9);
+    WR(9, R"($+\frac{)", Iw(4, s.IBF), R"(\times)", Fw(5, 1, s.HF), R"(\times)", Fw(5, 1, s.HF / 2.0f), "+",
+       Fw(5, 2, s.aEp - 1.0f), R"(\times[)", Fw(7, 2, s.ARP), R"(\times)", Fw(5, 1, s.AD), "+", Fw(7, 2, s.APB),
+       R"(\times)", Iw(4, s.IH - s.IAPB), "+", Fw(7, 1, s.AS), R"(\times)", Iw(3, s.IA), "+", Fw(7, 1, s.ASB),
+       R"(\times)", Iw(4, s.IH - s.IAB), "]}{", Fw(10, 0, s.A0), "}=", Fw(7, 1, s.y0), "mm$", kEnd9);
+    s.y0p = s.h - s.y0;
+    WR(9, R"($y^’_0=h-y_0=)", Iw(4, s.IH), "-", Fw(7, 1, s.y0), "=", Fw(7, 1, s.y0p), "mm$", kEnd9);
+    WR(8, " y0=", Fw(7, 1, s.y0), ";y\"0=", Fw(7, 1, s.y0p), "mm");
+
+    WR(9, R"(⑤换算截面惯性矩\\[5pt])");
+    const REAL e1 = s.aEp - 1.0f;
+    const double steelP = e1 * s.ARP * (s.y0 - s.AD) * (s.y0 - s.AD) + e1 * s.APB * (s.y0p - s.app) * (s.y0p - s.app);
+    const double steelS = e1 * s.AS * (s.y0 - s.as) * (s.y0 - s.as) + e1 * s.ASB * (s.y0p - s.asp) * (s.y0p - s.asp);
+    const double hf3 = double(s.HFA) * s.HFA * s.HFA, hb3 = double(s.hb) * s.hb * s.hb,
+                 hb_3 = double(s.HF) * s.HF * s.HF;
+    const double dTop = s.y0p - s.HFA / 2.0f, dWeb = s.y0p - s.HFA - s.hb / 2.0f, dBot = s.y0 - s.HF / 2.0f;
+    s.I0 = s.bfp * hf3 / 12.0 + s.bfp * s.HFA * dTop * dTop + s.b * hb3 / 12.0 + s.b * s.hb * dWeb * dWeb +
+           s.bf * hb_3 / 12.0 + s.bf * s.HF * dBot * dBot + steelP + steelS;
+    WR(9, R"($I_0=\frac{1}{12}\times)", Iw(4, s.IBB), R"(\times)", Fw(5, 1, s.HFA), R"(^3+)", Iw(4, s.IBB),
+       R"(\times)", Fw(5, 1, s.HFA), R"(\times()", Fw(7, 1, s.y0p), "-", Fw(5, 2, s.HFA / 2.0f), ")^2$", kEnd9);
+    WR(9, R"($+\frac{1}{12}\times)", Iw(4, s.IB), R"(\times)", Fw(6, 1, s.hb), R"(^3+)", Iw(4, s.IB), R"(\times)",
+       Fw(6, 1, s.hb), R"(\times()", Fw(6, 1, s.y0p), "-", Fw(5, 1, s.HFA), "-", Fw(7, 2, s.hb / 2.0f), ")^2$",
+       kEnd9);
+    WR(9, R"($+\frac{1}{12}\times)", Iw(4, s.IBF), R"(\times)", Fw(5, 1, s.HF), R"(^3+)", Iw(4, s.IBF),
+       R"(\times)", Fw(5, 1, s.HF), R"(\times()", Fw(5, 1, s.y0), "-", Fw(5, 2, s.HF / 2.0f), ")^2$", kEnd9);
+    if (s.AS < 0.1f && s.ASB < 0.1f) {
+        WR(9, "$+", Fw(5, 2, e1), R"(\times)", Fw(7, 2, s.ARP), R"(\times()", Fw(7, 1, s.y0), "-", Fw(5, 1, s.AD),
+           ")^2+", Fw(7, 2, e1), R"(\times)", Fw(7, 2, s.APB), R"(\times()", Fw(6, 1, s.y0p), "-",
+           Iw(3, s.IAPB), ")^2=", Fw(12, 0, s.I0), "mm^4$", kEnd9);
+    } else {
+        WR(9, "$+", Fw(5, 2, e1), R"(\times)", Fw(7, 2, s.ARP), R"(\times()", Fw(7, 1, s.y0), "-", Fw(5, 1, s.AD),
+           ")^2+", Fw(7, 2, e1), R"(\times)", Fw(7, 2, s.APB), R"(\times()", Fw(6, 1, s.y0p), "-",
+           Iw(3, s.IAPB), ")^2$", kEnd9);
+        WR(9, "$+", Fw(5, 2, e1), R"(\times)", Fw(7, 1, s.AS), R"(\times()", Fw(7, 1, s.y0), "-", Iw(3, s.IA),
+           ")^2+", Fw(7, 2, e1), R"(\times)", Fw(7, 1, s.ASB), R"(\times()", Fw(6, 1, s.y0p), "-",
+           Iw(3, s.IAB), ")^2=", Fw(12, 0, s.I0), "mm^4$", kEnd9);
+    }
+    WR(9, R"(⑥换算截面抵抗矩\\[5pt])");
+    s.W0 = s.I0 / s.y0;
+    WR(9, R"($W_0=I_0/y_0=)", Fw(12, 0, s.I0), "/", Fw(5, 1, s.y0), "=", Fw(10, 0, s.W0), R"(mm^3$\\[9pt])");
+}
+
+// sigma_l4 by steel and relaxation class (fptk as the steel's class).
+REAL relaxationLoss(const Beam& s) {
+    const REAL f = s.fptk, c = s.sigcon;
+    if (f <= 1300.0f) {
+        const bool threaded = std::fabs(f - 1230.0f) <= 10.0f || std::fabs(f - 980.0f) <= 10.0f ||
+                              std::fabs(f - 1080.0f) <= 10.0f;
+        if (!threaded) return 0.08f * c;
+        const REAL sl4 = 0.03f * c;
+        WR(8, " σl4=0.03σcon=0.03×", Fw(5, 0, c), "=", Fw(7, 2, sl4), "MPa");
+        WR(9, R"($\sigma_{l4}=0.03\sigma_{con}=0.03\times)", Fw(5, 0, c), "=", Fw(6, 2, sl4), "MPa$", kEnd9);
+        return sl4;
+    }
+    // No steel of the dialog lies between 1300 and 1467, and the check box
+    // gives only 0 and 1: the loss is then unknown.
+    if (f < 1467.0f || (s.KSC != 0 && s.KSC != 1)) return kNaN;
+    if (s.KSC == 0) {
+        WR(9, R"(消除应力钢丝、钢绞线采用：普通松驰\\[9pt])");
+        return 0.4f * (c / f - 0.5f) * c;
+    }
+    WR(9, R"(消除应力钢丝、钢绞线采用：低松驰\\[9pt])");
+    if (c <= 0.7f * f) return 0.125f * (c / f - 0.5f) * c;
+    return 0.2f * (c / f - 0.575f) * c;
+}
+
+// The lines of a release-stage precompression check at a tendon level.
+// `plain` and `tex` name the stress in each report.
+void precompressionCheck(Beam& s, REAL stress, const char* plain, const char* texPass, const char* texFail) {
+    const REAL limit = 0.5f * s.SCC * static_cast<REAL>(s.ICS);
+    if (stress <= limit) {
+        WR(8, " ", plain, "≤0.5βFcu=0.5×", Fw(4, 2, s.SCC), "×", Iw(3, s.ICS), "=", Fw(5, 2, limit),
+           "MPa,满足混凝土应力要求");
+        WR(9, texPass, R"(\leq 0.5\beta f_{cu}=0.5\times)", Fw(4, 2, s.SCC), R"(\times)", Iw(3, s.ICS), "=",
+           Fw(5, 2, limit), R"($MPa,满足混凝土压应力要求\\[9pt])");
+    } else {
+        ++s.fails;
+        WR(8, " ", plain, ">Ftk=0.5βFcu=0.5×", Fw(4, 2, s.SCC), "×", Iw(3, s.ICS), "=", Fw(5, 2, limit),
+           "MPa,不满足混凝土压应力要求");
+        WR(9, texFail, R"(> 0.5\beta f_{cu}=0.5\times)", Fw(4, 2, s.SCC), R"(\times)", Iw(3, s.ICS), "=",
+           Fw(5, 2, limit), R"($MPa,不满足混凝土压应力要求\\[9pt])");
+    }
+}
+
+// Stress Np/A0 +- Np e y / I0 with its sheet line.
+REAL fibreStress(const Beam& s, const char* symbol, bool plus, REAL y, int yWidth, int yDec) {
+    const REAL st = plus ? s.Np0I / s.A0 + s.NeI * y / s.I0 : s.Np0I / s.A0 - s.NeI * y / s.I0;
+    WR(9, "$", symbol, R"(=\frac{N_{p0I}}{A_0})", plus ? "+" : "-", R"(\frac{N_{p0I}e_{p0I}}{I_0}y=\frac{)",
+       Fw(12, 0, s.Np0I), "}{", Fw(9, 0, s.A0), "}", plus ? "+" : "-", R"(\frac{)", Fw(12, 0, s.NeI), "}{",
+       Fw(12, 0, s.I0), R"(}\times)", Fw(yWidth, yDec, y), "=", Fw(6, 2, st), R"(N/mm^2$\\[9pt])");
+    return st;
+}
+
+// Shrinkage and creep loss of one steel layer, both reports.
+REAL shrinkageLoss(const Beam& s, REAL stress, REAL rho, const char* sub) {
+    const REAL loss = (60.0f + 340.0f * stress / s.FCU) / (1.0f + 15.0f * rho);
+    const std::string t(sub);
+    WR(9, R"($\sigma)", t, R"(=\frac{60+340\sigma_{pc}/f_{cu}}{1+15\rho}=\frac{60+340\times)", Fw(6, 2, stress),
+       "/", Iw(2, s.ICS), R"(}{1+15\times)", Fw(7, 5, rho), "}=", Fw(5, 1, loss), R"(N/mm^2$\\[9pt])");
+    WR(8, " σl5=[60+340σpc/(Fcuk)]/(1+15ρ)=[60+340×", Fw(7, 2, stress), "/(", Iw(2, s.ICS), "]/(1+15×",
+       Fw(7, 5, rho), ")=", Fw(7, 2, loss), "MPa");
+    return loss;
+}
+
+REAL reinforcementRatio(const Beam& s, REAL ap, REAL as, const char* symbol, const char* plain) {
+    const REAL r = (ap + as) / s.A0;
+    WR(9, "$", symbol, Fw(7, 2, ap), "+", Fw(7, 1, as), ")/", Fw(9, 0, s.A0), "=", Fw(7, 5, r), "$", kEnd9);
+    WR(8, plain, Fw(6, 5, r));
+    return r;
+}
+
+// Total loss of a layer, raised to 100 N/mm2 when below.
+REAL totalLoss(Beam& s, REAL second, const char* symbol) {
+    REAL total = s.slI + second;
+    WR(9, "$", symbol, R"(=\sigma_{lI}+\sigma_{lII}=)", Fw(5, 1, s.slI), "+", Fw(5, 1, second), "=",
+       Fw(5, 1, total), R"(N/mm^2$\\[9pt])");
+    if (total < 100.0f) {
+        total = 100.0f;
+        WR(9, "$", symbol, R"(<100.0N/mm^2$,\ 取$)", symbol, R"(=100.0N/mm^2$\\[9pt])");
+    }
+    return total;
+}
+
+// Chapters 2 and 3: control stress, losses and the release stage.
+void lossesAndRelease(Beam& s) {
+    WR(8, " 2)张拉控制应力计算");
+    WR(9, R"(2)张拉控制应力计算\\[5pt])");
+    s.sigcon = s.PSI * s.fptk;
+    WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", Fw(4, 2, s.PSI), R"(\times)", Fw(5, 0, s.fptk), "=",
+       Fw(5, 0, s.sigcon), "MPa$", kEnd9);
+    WR(8, " σcon=ψFptk=", Fw(4, 2, s.PSI), "×", Fw(5, 0, s.fptk), "=", Fw(5, 0, s.sigcon), "MPa");
+
+    WR(8, " 3)预应力损失值计算");
+    WR(8, " ①锚具变形损失");
+    const REAL l = s.XLENG * 1000.0f;
+    s.sl1 = static_cast<REAL>(s.NA) * s.EP / l;
+    WR(8, " σl1=(a/l)Es=(", Iw(3, s.NA), "/", Fw(10, 0, l), ")×", Fw(8, 0, s.EP), "=", Fw(7, 2, s.sl1), "MPa");
+    WR(9, R"(3)预应力损失值计算\\[5pt])");
+    WR(9, R"(①锚具变形损失\\[5pt])");
+    WR(9, R"($\sigma_{l1}=(a/l)E_p=()", Iw(3, s.NA), "/", Fw(10, 0, l), R"()\times)", Fw(8, 0, s.EP), "=",
+       Fw(7, 2, s.sl1), "MPa$", kEnd9);
+    WR(9, R"(②温差损失\\[5pt])");
+    WR(8, " ②温差损失");
+    s.sl3 = 2.0f * static_cast<REAL>(s.IT);
+    WR(8, " σl3=2×△t=2×", Iw(3, s.IT), "=", Fw(5, 0, s.sl3), "MPa");
+    WR(9, R"($\sigma_{l3}=2\Delta t=2\times)", Iw(3, s.IT), "=", Fw(5, 0, s.sl3), "MPa$", kEnd9);
+    WR(9, R"(③钢筋应力松弛损失\\[5pt])");
+    WR(8, " ③钢筋应力松弛损失");
+    s.sl4 = relaxationLoss(s);
+    s.slI = s.sl1 + s.sl3 + s.sl4;
+    WR(9, R"(④第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l3}+\sigma_{l4}=)", Fw(6, 2, s.sl1), "+",
+       Fw(6, 2, s.sl3), "+", Fw(6, 2, s.sl4), "=", Fw(6, 2, s.slI), "MPa$", kEnd9);
+    WR(8, " ④第一批预应力损失σlI=σl1+σl3+σl4=", Fw(6, 2, s.sl1), "+", Fw(6, 2, s.sl3), "+", Fw(6, 2, s.sl4), "=",
+       Fw(6, 2, s.slI), "MPa");
+
+    WR(9, R"(扣除第一批预应力损失后：\\[5pt])");
+    WR(8, " 扣除第一批预应力损失后：");
+    s.Np0I = (s.sigcon - s.slI) * (s.ARP + s.APB);
+    WR(8, " Np0I=(σcon-σlI)(Ap+A\"p)=(", Fw(5, 0, s.sigcon), "-", Fw(5, 1, s.slI), ")×(", Fw(7, 2, s.ARP), "+",
+       Fw(7, 2, s.APB), ")=", Fw(12, 0, s.Np0I), "N");
+    WR(9, R"($N_{p0I}=(\sigma_{con}-\sigma_{lI})(A_p+A^’_p)=()", Fw(5, 0, s.sigcon), "-", Fw(5, 1, s.slI),
+       R"()\times()", Fw(7, 2, s.ARP), "+", Fw(7, 2, s.APB), ")=", Fw(12, 0, s.Np0I), "N$", kEnd9);
+    WR(9, R"(预应力钢筋$A_p$、$A"_p$到换算截面形心的距离为：\\[5pt])");
+    s.yp = s.y0 - s.AD;
+    s.ypp = s.h - s.y0 - s.app;
+    WR(9, R"($y_p=y_0-a_p=)", Fw(6, 1, s.y0), "-", Fw(5, 1, s.AD), "=", Fw(7, 1, s.yp), "mm$", kEnd9);
+    WR(9, R"($y^’_p=h-y_0-a^’_p=)", Iw(4, s.IH), "-", Fw(5, 1, s.y0), "-", Iw(3, s.IAPB), "=", Fw(7, 1, s.ypp),
+       "mm$", kEnd9);
+    s.NeI = (s.sigcon - s.slI) * (s.ARP * s.yp - s.APB * s.ypp);
+    s.ep0I = s.NeI / s.Np0I;
+    WR(9, R"($e_{p0I}=\frac{(\sigma_{con}-\sigma_{lI})(A_py_p-A^’_py^’_p)}{N_{p0I}}$\\[9pt])");
+    WR(9, R"($=\frac{()", Fw(5, 0, s.sigcon), "-", Fw(5, 1, s.slI), R"()\times()", Fw(7, 2, s.ARP), R"(\times)",
+       Fw(7, 1, s.yp), "-", Fw(7, 2, s.APB), R"(\times)", Fw(7, 1, s.ypp), ")}{", Fw(9, 0, s.Np0I), "}=",
+       Fw(7, 1, s.ep0I), "mm$", kEnd9);
+    WR(9, R"($N_{p0I}e_{p0I}=(\sigma_{con}-\sigma_{lI})(A_py_p-A^’_py^’_p)$\\[9pt])");
+    WR(9, "$=(", Fw(5, 0, s.sigcon), "-", Fw(5, 1, s.slI), R"()\times()", Fw(7, 2, s.ARP), R"(\times)",
+       Fw(7, 1, s.yp), "-", Fw(7, 2, s.APB), R"(\times)", Fw(6, 1, s.ypp), ")=", Fw(12, 0, s.NeI),
+       R"(N\bullet mm$\\[9pt])");
+
+    WR(9, R"(受拉区、受压区预应力钢筋合力点处的混凝土法向应力为：\\[5pt])");
+    s.spc = fibreStress(s, R"(\sigma_{pc})", true, s.yp, 7, 1);
+    precompressionCheck(s, s.spc, "σpc", R"($\sigma_{pc})", R"($\sigma_{pc})");
+    s.spcp = fibreStress(s, R"(\sigma^’_{pc})", false, s.ypp, 7, 1);
+    precompressionCheck(s, s.spcp, "σ\"pc", R"($\sigma^’_{pc})", R"($\sigma"_{pc})");
+
+    WR(9, R"(放张后，混凝土上、下边缘法向应力为：\\[5pt])");
+    s.scc = fibreStress(s, R"(\sigma_{cc})", true, s.y0, 5, 1);
+    s.sct = fibreStress(s, R"(\sigma_{ct})", false, s.y0p, 5, 1);
+    const REAL lc = 0.8f * s.SCC * s.fck, lt = s.SCC * s.ftk;
+    const bool topOk = s.sct <= lt, bottomOk = s.scc <= lc;
+    const auto ccPass = [&] {
+        WR(9, R"($\sigma_{cc}\leq 0.8βf_{ck}=0.8\times)", Fw(4, 2, s.SCC), R"(\times)", Fw(4, 1, s.fck), "=",
+           Fw(5, 2, lc), R"($MPa,满足混凝土压应力要求\\[9pt])");
+    };
+    const auto ccFail = [&] {
+        WR(9, R"($\sigma_{cc}> 0.8\beta f_{ck}=0.8\times)", Fw(4, 2, s.SCC), R"(\times)", Fw(4, 1, s.fck), "=",
+           Fw(5, 2, lc), R"($MPa,不满足混凝土压应力要求\\[9pt])");
+    };
+    const auto ctPass = [&] {
+        WR(9, R"($\sigma_{ct}\leq \beta f_{tk}=)", Fw(4, 2, s.SCC), R"(\times)", Fw(5, 2, s.ftk), "=",
+           Fw(5, 2, lt), R"($MPa,满足混凝土拉应力要求\\[9pt])");
+    };
+    const auto ctFail = [&] {
+        WR(9, R"($\sigma_{ct}> \beta f_{tk}=)", Fw(4, 2, s.SCC), R"(\times)", Fw(5, 2, s.ftk), "=", Fw(5, 2, lt),
+           R"($MPa,不满足混凝土拉应力要求\\[9pt])");
+    };
+    const auto plain = [&](const char* head, const char* tail) {
+        WR(8, head, Fw(4, 2, s.SCC), "×", Fw(4, 1, s.fck), "=", Fw(5, 2, lc), tail);
+    };
+    if (topOk && bottomOk) {
+        plain(" σcc≤0.8βFck=0.8×", "MPa,满足混凝土应力要求");
+        ccPass();
+        ctPass();
+    } else if (topOk) {
+        ++s.fails;
+        plain(" σcc>Ftk=0.8βFck=0.8×", "MPa,不满足混凝土压应力要求");
+        ccFail();
+        ctPass();
+    } else if (bottomOk) {
+        ++s.fails;
+        plain(" σcc>Ftk=0.8βFck=0.8×", "MPa,不满足混凝土拉应力要求");
+        ccPass();
+        ctFail();
+    } else {
+        // Both edges over their limits (or a stress that is not a number):
+        // the member fails the release stage and says so.
+        ++s.fails;
+        plain(" σcc>Ftk=0.8βFck=0.8×", "MPa,不满足混凝土压应力和拉应力要求");
+        ccFail();
+        ctFail();
+    }
+
+    WR(9, R"(配筋率\\[5pt])");
+    s.rho = reinforcementRatio(s, s.ARP, s.AS, R"(\rho=(A_p+A_s)/A_0=()", " 配筋率ρ=(Ap+As)/A0=");
+    s.rhop = (s.APB + s.ASB) / s.A0;
+    s.sl5 = shrinkageLoss(s, s.spc, s.rho, "_{l5}");
+    s.sl5p = 0.0f;
+    if (s.APB > 0.0f) {
+        s.rhop = reinforcementRatio(s, s.APB, s.ASB, R"(\rho^’=(A^’_p+A^’_s)/A_0=()", " 配筋率ρ\"=(A\"p+A\"s)/A0=");
+        s.sl5p = shrinkageLoss(s, s.spcp, s.rhop, R"(^’_{l5})");
+    }
+    WR(8, " 第二批预应力损失为：");
+    WR(9, R"(第二批预应力损失为：\\[5pt])");
+    WR(9, R"($\sigma_{lII}=\sigma_{l5}=)", Fw(5, 1, s.sl5), R"(N/mm^2$\\[9pt])");
+    WR(9, R"(总预应力损失为：\\[5pt])");
+    s.sl = totalLoss(s, s.sl5, R"(\sigma_l)");
+    s.slp = totalLoss(s, s.sl5p, R"(\sigma"_l)");
+}
+
+// Np0II and its moment about the centroid, after all losses.
+void prestressAfterLosses(Beam& s) {
+    s.yp = s.y0 - s.AD;
+    s.ypp = s.h - s.y0 - s.app;
+    s.ys = s.y0 - s.as;
+    s.ysp = s.h - s.y0 - s.asp;
+    s.Np0II = (s.sigcon - s.sl) * s.ARP + (s.sigcon - s.slp) * s.APB - s.sl5 * s.AS - s.sl5p * s.ASB;
+    s.NeII = (s.sigcon - s.sl) * s.ARP * s.yp - (s.sigcon - s.slp) * s.APB * s.ypp - s.sl5 * s.AS * s.ys +
+             s.sl5p * s.ASB * s.ysp;
+}
+
+// Chapter 4; true when the bottom fibre cracks under Mk.
+void crackResistance(Beam& s) {
+    WR(8, " 4)使用阶段抗裂度验算");
+    WR(9, R"(4)使用阶段抗裂度验算\\[5pt])");
+    WR(9, R"(弯矩标准值下受拉边缘混凝土法向应力为：\\[5pt])");
+    const REAL mk = s.XMK * 1.0e6f;
+    s.sck = mk / s.W0;
+    WR(8, " σck=Mk/W0=", Fw(12, 0, mk), "/", Fw(10, 0, s.W0), "=", Fw(7, 2, s.sck), "MPa");
+    WR(9, R"($\sigma_{ck}=M_k/W_0=)", Fw(12, 0, mk), "/", Fw(10, 0, s.W0), "=", Fw(7, 2, s.sck), "MPa$", kEnd9);
+    WR(9, R"(扣除全部预应力损失后，截面下边缘混凝土法向应力为：\\[5pt])");
+    WR(9, R"($N_{p0II}=(\sigma_{con}-\sigma_l)A_p+(\sigma_{con}-\sigma^’_l)A^’_p-\sigma_{l5}A_s-\sigma^’_{l5}A^’_s$\\[9pt])");
+    prestressAfterLosses(s);
+    const REAL t1 = (s.sigcon - s.sl) * s.ARP, t2 = (s.sigcon - s.slp) * s.APB, t3 = s.sl5 * s.AS,
+               t4 = s.sl5p * s.ASB;
+    WR(9, "$=(", Fw(5, 0, s.sigcon), "-", Fw(6, 1, s.sl), R"()\times)", Fw(7, 2, s.ARP), "+(", Fw(5, 0, s.sigcon),
+       "-", Fw(6, 1, s.slp), R"()\times)", Fw(7, 2, s.APB), "-", Fw(7, 2, s.sl5), R"(\times)", Fw(7, 1, s.AS), "-",
+       Fw(7, 2, s.sl5p), R"(\times)", Fw(7, 1, s.ASB), "$", kEnd9);
+    WR(9, "$=", Fw(12, 0, t1), "+", Fw(12, 0, t2), "-", Fw(12, 0, t3), "-", Fw(12, 0, t4), "=", Fw(12, 0, s.Np0II),
+       "N$", kEnd9);
+    WR(9, R"(非预应力钢筋$A_s$、$A"_s$到换算截面形心的距离为：\\[5pt])");
+    WR(9, R"($y_s=y_0-a_s=)", Fw(5, 1, s.y0), "-", Iw(3, s.IA), "=", Fw(7, 1, s.ys), "mm$", kEnd9);
+    WR(9, R"($y^’_s=h-y_0-a^’_s=)", Iw(4, s.IH), "-", Fw(5, 1, s.y0), "-", Iw(3, s.IAB), "=", Fw(7, 1, s.ysp),
+       "mm$", kEnd9);
+    WR(9, R"($N_{p0II}e_{p0II}=(\sigma_{con}-\sigma_l)A_py_p-(\sigma_{con}-\sigma^’_l)A^’_py^’_p-\sigma_{l5}A_sy_s+\sigma^’_{l5}A^’_sy^’_s$\\[9pt])");
+    WR(9, "$=", Fw(12, 0, t1), R"(\times)", Fw(5, 1, s.yp), "-", Fw(12, 0, t2), R"(\times)", Fw(5, 1, s.ypp), "-",
+       Fw(12, 0, t3), R"(\times)", Fw(5, 1, s.ys), "+", Fw(12, 0, t4), R"(\times)", Fw(5, 1, s.ysp), "=",
+       Fw(10, 0, s.NeII), R"(N\bullet mm$\\[9pt])");
+    s.spcII = s.Np0II / s.A0 + s.NeII / s.W0;
+    WR(9, R"($\sigma_{pcII}=\frac{N_{p0II}}{A_0}+\frac{N_{p0II}e_{p0II}}{W_0}=\frac{)", Fw(12, 0, s.Np0II), "}{",
+       Fw(12, 0, s.A0), R"(}+\frac{)", Fw(10, 0, s.NeII), "}{", Fw(12, 0, s.W0), "}=", Fw(7, 2, s.spcII), "MPa$",
+       kEnd9);
+    const REAL diff = s.sck - s.spcII;
+    WR(9, R"($\sigma_{ck}-\sigma_{pcII}=)", Fw(7, 2, s.sck), "-", Fw(7, 2, s.spcII), "=", Fw(7, 2, diff), "MPa$",
+       kEnd9);
+    WR(8, " σck-σpcII=", Fw(5, 2, s.sck), "-", Fw(5, 2, s.spcII), "=", Fw(5, 2, diff), "MPa");
+    s.cracked = !(diff <= s.ftk);
+    if (!s.cracked) {
+        WR(8, " σck-σpcII≤Ftk=", Fw(5, 2, s.ftk), "MPa,满足抗裂要求");
+        WR(9, R"($\sigma_{ck}-\sigma_{pcII}\leq f_{tk}=)", Fw(5, 2, s.ftk), R"(MPa,$满足要求\\[9pt])");
+        WR(9, R"(符合裂缝控制等级为二级的抗裂要求\\[5pt])");
+        WR(9, R"(5)使用阶段裂缝宽度计算\\[5pt])");
+        WR(9, R"(使用阶段裂缝宽度不需要计算\\[5pt])");
+    } else {
+        WR(8, " σck-σpcII>Ftk=", Fw(5, 2, s.ftk), "MPa,不满足二级抗裂要求");
+        WR(9, R"($\sigma_{ck}-\sigma_{pcII}> f_{tk}=)", Fw(5, 2, s.ftk), R"(MPa,$不满足二级抗裂要求\\[9pt])");
+    }
+}
+
+// Chapter 5 (cracked members only).
+void crackWidth(Beam& s) {
+    WR(8, " 5)使用阶段裂缝宽度计算");
+    WR(9, R"(5)使用阶段裂缝宽度计算\\[5pt])");
+    prestressAfterLosses(s);
+    const REAL ep0II = s.NeII / s.Np0II;
+    WR(9, R"($e_{p0II}=\frac{(\sigma_{con}-\sigma_l)A_py_p-(\sigma_{con}-\sigma^’_l)A^’_py^’_p-\sigma_{l5}A_sy_s+\sigma^’_{l5}A^’_sy^’_s}{N_{p0II}}$\\[9pt])");
+    WR(9, R"(\begin{small})");
+    WR(9, R"($=\frac{()", Fw(6, 0, s.sigcon), "-", Fw(5, 1, s.sl), R"()\times)", Fw(7, 2, s.ARP), R"(\times)",
+       Fw(7, 1, s.yp), "-(", Fw(6, 0, s.sigcon), "-", Fw(5, 1, s.slp), R"()\times)", Fw(7, 1, s.APB), R"(\times)",
+       Fw(7, 1, s.ypp), "-", Fw(7, 1, s.sl5), R"(\times)", Fw(7, 2, s.AS), R"(\times)", Fw(7, 1, s.ys), "+",
+       Fw(7, 2, s.sl5p), R"(\times)", Fw(7, 2, s.ASB), R"(\times)", Fw(7, 1, s.ysp), "}{", Fw(12, 0, s.Np0II),
+       "}$", kEnd9);
+    WR(9, R"(\end{small})");
+    WR(9, "$=", Fw(7, 2, ep0II), "mm$", kEnd9);
+    WR(9, R"($N_{p0II}$到预应力筋$A_p$和非预应力筋$A_s$合力点的距离\\[9pt])");
+    const REAL ep = ((s.sigcon - s.sl) * s.ARP * s.yp - s.sl5 * s.AS * s.ys) /
+                        ((s.sigcon - s.sl) * s.ARP - s.sl5 * s.AS) - ep0II;
+    WR(9, R"($e_p=\frac{()", Fw(6, 0, s.sigcon), "-", Fw(5, 1, s.sl), R"()\times)", Fw(7, 2, s.ARP), R"(\times)",
+       Fw(7, 1, s.yp), "-", Fw(7, 2, s.sl5), R"(\times)", Fw(7, 2, s.AS), R"(\times)", Fw(7, 1, s.ys), "}{(",
+       Fw(6, 0, s.sigcon), "-", Fw(5, 1, s.sl), R"()\times)", Fw(7, 2, s.ARP), "-", Fw(7, 2, s.sl5), R"(\times)",
+       Fw(7, 2, s.AS), "}-", Fw(7, 2, ep0II), "$", kEnd9);
+    WR(9, "$=", Fw(7, 2, ep), "mm$", kEnd9);
+    const REAL mk = s.XMK * 1.0e6f;
+    const REAL e = ep + mk / s.Np0II;
+    WR(9, R"($e=e_p+\frac{M_k}{N_{p0II}}=)", Fw(7, 2, ep), R"(+\frac{)", Fw(7, 2, s.XMK), R"(\times10^6}{)",
+       Fw(12, 0, s.Np0II), "}=", Fw(7, 2, e), "mm$", kEnd9);
+    const REAL gfp = (s.bfp - s.b) * s.HFA / (s.b * s.h0);
+    WR(9, R"($\gamma^’_f=\frac{(b^’_f-b)h^’_f}{bh_0}=\frac{()", Iw(4, s.IBB), "-", Iw(4, s.IB), R"()\times)",
+       Fw(7, 1, s.HFA), "}{", Iw(6, s.IB), R"(\times)", Fw(6, 1, s.h0), "}=", Fw(6, 3, gfp), "$", kEnd9);
+    const REAL ratio = s.h0 / e;
+    const REAL z = (0.87f - 0.12f * (1.0f - gfp) * ratio * ratio) * s.h0;
+    WR(9, R"($z=[0.87-0.12(1-\gamma^’_f)(\frac{h_0}{e})^2]h_0$\\[9pt])");
+    WR(9, R"(\indent$=[0.87-0.12\times(1-)", Fw(5, 3, gfp), R"()\times(\frac{)", Fw(6, 1, s.h0), "}{", Fw(7, 2, e),
+       R"(})^2]\times)", Fw(6, 1, s.h0), "=", Fw(8, 1, z), "mm$", kEnd9);
+    const REAL ssk = (mk - s.Np0II * (z - ep)) / ((s.ARP + s.AS) * z);
+    WR(9, R"($\sigma_{sk}=\frac{M_k-N_{p0II}(z-e_p)}{(A_p+A_s)z}=\frac{)", Fw(7, 2, s.XMK), R"(\times10^6-)",
+       Fw(9, 0, s.Np0II), R"(\times()", Fw(7, 2, z), "-", Fw(7, 2, ep), ")}{(", Fw(7, 2, s.ARP), "+",
+       Fw(7, 1, s.AS), R"()\times)", Fw(7, 2, z), "}=", Fw(6, 1, ssk), R"(N/mm^2$\\[9pt])");
+    REAL rte = (s.ARP + s.AS) / (0.5f * s.b * s.h + (s.bf - s.b) * s.HF);
+    WR(9, R"($\rho_{te}=\frac{A_p+A_s}{0.5bh+(b_f-b)h_f}=\frac{)", Fw(7, 2, s.ARP), "+", Fw(7, 1, s.AS),
+       R"(}{0.5\times)", Iw(4, s.IB), R"(\times)", Iw(4, s.IH), "+(", Iw(4, s.IBF), "-", Iw(4, s.IB), R"()\times)",
+       Fw(7, 1, s.HF), "}=", Fw(7, 5, rte), "$", kEnd9);
+    WR(8, " ρte=", Fw(8, 5, rte));
+    if (rte < 0.01f) {
+        rte = 0.01f;
+        WR(8, " ρte＜0.01 取ρte=", Fw(8, 5, rte));
+    }
+    REAL psi = 1.1f - 0.65f * s.ftk / (rte * ssk);
+    WR(9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)", Fw(4, 2, s.ftk), "}{",
+       Fw(7, 5, rte), R"(\times)", Fw(5, 1, ssk), "}=", Fw(6, 4, psi), "$", kEnd9);
+    if (psi < 0.2f) {
+        WR(9, R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
+        psi = 0.2f;
+    }
+    if (psi > 1.0f) {
+        WR(9, R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
+        psi = 1.0f;
+    }
+    WR(8, " σs1k=", Fw(9, 2, ssk), "MPa; ψ=", Fw(9, 4, psi));
+    const int32_t cs = s.IC < 20 ? 20 : (s.IC > 65 ? 65 : s.IC);
+    const REAL w = 1.5f * psi * ssk * (1.9f * static_cast<REAL>(cs) + 0.08f * s.DEQ / rte) / s.EP;
+    WR(9, R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_{sk}}{E_s}(1.9c_s+\frac{0.08d_{eq}}{\rho_{te}})$\\[9pt])");
+    WR(9, R"(\indent$=1.5\times)", Fw(5, 3, psi), R"(\times\frac{)", Fw(9, 1, ssk), "}{", Fw(9, 0, s.EP),
+       R"(}(1.9\times)", Iw(2, cs), R"(+\frac{0.08\times)", Fw(5, 2, s.DEQ), "}{", Fw(9, 5, rte), "})=",
+       Fw(12, 4, w), "mm$", kEnd9);
+    WR(8, " Wmax=αcr×ψ×σsq(1.9Cs+0.08deq/ρte)/Es");
+    WR(8, " =1.5×", Fw(9, 4, psi), "×", Fw(9, 1, ssk), "×(1.9×", Iw(3, cs), "+0.08×", Fw(5, 2, s.DEQ), "/",
+       Fw(7, 5, rte), ")/", Fw(7, 0, s.EP), "=", Fw(12, 4, w), "mm");
+    if (w <= 0.2f) {
+        WR(9, R"($w_{max}\leq 0.2mm$裂缝宽度满足要求。\\[5pt])");
+        WR(8, " Wmax≤0.2mm, 裂缝宽度满足要求。");
+    } else {
+        ++s.fails;
+        WR(9, R"($w_{max}>0.2mm$裂缝宽度不要满足要求！\\[5pt])");
+        WR(8, " Wmax>0.2mm, 裂缝宽度不要满足要求！");
+    }
+}
+
+// Chapter 6: stiffness, long-term deflection and camber.
+void deflection(Beam& s) {
+    WR(8, " 6)使用阶段挠度验算");
+    WR(9, R"(6)使用阶段挠度验算\\[5pt])");
+    REAL Bs;
+    if (!s.cracked) {
+        WR(9, R"(短期刚度：\\[5pt])");
+        Bs = 0.85f * s.Ec * s.I0;
+        WR(9, R"($B_s=0.85E_cI_0=0.85\times)", Fw(9, 0, s.Ec), R"(\times)", Fw(12, 0, s.I0), "=",
+           Fw(12, 2, Bs / 1.0e12), R"(\times10^{12}N\bullet mm^2$\\[9pt])");
+    } else {
+        REAL gm;
+        FDGAMM(s.IB, s.IBB, s.IBF, s.IH, s.HF, gm);
+        WR(9, R"(由截面尺寸查砼规范表7.2.4,\ 得$\gamma_m =)", Fw(5, 2, gm), "$", kEnd9);
+        const REAL g = (0.7f + 120.0f / s.h) * gm;
+        WR(9, R"($\gamma=(0.7+120/h)\gamma_m =(0.7+120/)", Iw(4, s.IH), R"()\times)", Fw(5, 2, gm), "=",
+           Fw(5, 2, g), "$", kEnd9);
+        const REAL Mcr = (s.spcII + g * s.ftk) * s.W0;
+        WR(9, R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=()", Fw(7, 2, s.spcII), "+", Fw(5, 2, g), R"(\times)",
+           Fw(5, 2, s.ftk), R"()\times)", Fw(9, 0, s.W0), "=", Fw(9, 2, Mcr / 1.0e6), R"(kN\bullet m$\\[9pt])");
+        const REAL kcr = Mcr / (s.XMK * 1.0e6f);
+        WR(9, R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{)", Fw(7, 2, Mcr / 1.0e6), "}{", Fw(7, 2, s.XMK), "}=",
+           Fw(7, 3, kcr), "$", kEnd9);
+        const REAL rho = (s.ARP + s.AS) / (s.b * s.h0);
+        WR(9, R"(纵向受拉钢筋配筋率$\rho=\frac{A_p+A_s}{bh_0}=\frac{)", Fw(7, 2, s.ARP), "+", Fw(7, 1, s.AS), "}{",
+           Iw(4, s.IB), R"(\times)", Fw(7, 1, s.h0), "}=", Fw(7, 5, rho), "$", kEnd9);
+        const REAL gf = (s.bf - s.b) * s.HF / (s.b * s.h0);
+        WR(9, R"($\gamma_f=\frac{(b_f-b)h_f}{bh_0}=\frac{()", Iw(4, s.IBF), "-", Iw(4, s.IB), R"()\times)",
+           Fw(6, 1, s.HF), "}{", Iw(4, s.IB), R"(\times)", Fw(7, 1, s.h0), "}=", Fw(5, 3, gf), "$", kEnd9);
+        const REAL om = (1.0f + 0.21f / (s.aEp * rho)) * (1.0f + 0.45f * gf) - 0.7f;
+        WR(9, R"($\omega=(1.0+\frac{0.21}{\alpha_E\rho})(1+0.45\gamma_f)-0.7=(1.0+\frac{0.21}{)", Fw(5, 2, s.aEp),
+           R"(\times)", Fw(6, 3, rho), R"(})\times(1+0.45\times)", Fw(5, 3, gf), ")-0.7=", Fw(5, 2, om), "$", kEnd9);
+        WR(9, R"(短期刚度：\\[5pt])");
+        Bs = 0.85f * s.Ec * s.I0 / (kcr + (1.0f - kcr) * om);
+        WR(9, R"($B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega}=\frac{0.85\times)", Fw(9, 0, s.Ec),
+           R"(\times)", Fw(12, 0, s.I0), "}{", Fw(5, 3, kcr), "+(1-", Fw(5, 3, kcr), R"()\times)", Fw(5, 2, om),
+           "}=", Fw(12, 2, Bs / 1.0e12), R"(\times10^{12}N\bullet mm^2$\\[9pt])");
+    }
+    WR(9, R"(长期刚度,\ 取$\theta =2.0$\\[9pt])");
+    const REAL B = s.XMK * Bs / (s.XMQ * (2.0f - 1.0f) + s.XMK);
+    WR(9, R"($B=\frac{M_k}{M_q(\theta-1)+M_k}B_s=\frac{)", Fw(12, 2, s.XMK), "}{", Fw(6, 2, s.XMQ), "+",
+       Fw(12, 2, s.XMK), R"(}\times)", Fw(12, 2, Bs / 1.0e12), R"(\times10^{12}=)", Fw(12, 2, B / 1.0e12),
+       R"(\times10^{12}N\bullet mm^2$\\[9pt])");
+    WR(9, R"(荷载作用下构件长期挠度：\\[5pt])");
+    const REAL l0 = s.XL * 1000.0f;
+    const REAL fl = 5.0f * (s.XMK * 1.0e6f) * l0 * l0 / (48.0f * B);
+    WR(9, R"($f_l=\frac{5M_kl^2_0}{48B}=\frac{5\times)", Fw(7, 2, s.XMK), R"(\times10^6\times)", Fw(6, 0, l0),
+       R"(^2}{48\times)", Fw(7, 2, B / 1.0e12), R"(\times10^{12}}=)", Fw(5, 2, fl), "mm$", kEnd9);
+    WR(9, R"(预应力产生的反拱值：\\[5pt])");
+    const REAL fpl = s.NeII * l0 * l0 / (4.0f * s.Ec * s.I0);
+    WR(9, R"($f_{pl}=\frac{N_{p0}e_{p0}l^2_0}{4E_cI_0}=\frac{)", Fw(11, 0, s.NeII), R"(\times)", Fw(6, 0, l0),
+       R"(^2}{4\times)", Fw(12, 0, s.Ec), R"(\times)", Fw(12, 0, s.I0), "}=", Fw(5, 2, fpl), "mm$", kEnd9);
+    WR(9, R"(荷载作用下构件长期挠度减去预应力产生的反拱值：\\[5pt])");
+    const REAL net = fl - fpl;
+    WR(9, R"($f_l-f_{pl}=)", Fw(7, 2, fl), "-", Fw(7, 2, fpl), "=", Fw(7, 2, net), "mm$", kEnd9);
+    const REAL limit = l0 / 200.0f;
+    if (net <= limit) {
+        WR(9, R"($f_l\leq l_0/200=)", Fw(7, 0, l0), "/200=", Fw(7, 2, limit), R"(mm$满足变形要求\\[9pt])");
+    } else {
+        ++s.fails;
+        WR(9, R"($f_l> l_0/200=)", Fw(7, 0, l0), "/200=", Fw(7, 2, limit), R"(mm$不满足变形要求\\[9pt])");
+    }
+}
+
+// sigma_p0, xi_b and the limit x <= xi_b h0, shared by both T types.
+void balancedDepth(const Beam& s, REAL& x) {
+    const REAL sp0 = s.sigcon - s.sl;
+    WR(8, " σp0II=σcon-σl=", Fw(7, 0, s.sigcon), "-", Fw(7, 2, s.sl), "=", Fw(7, 2, sp0), "N/mm^2");
+    WR(9, R"($\sigma_{p0II}=\sigma_{con}-\sigma_l=)", Fw(7, 0, s.sigcon), "-", Fw(7, 2, s.sl), "=", Fw(7, 2, sp0),
+       R"(N/mm^2$\\[9pt])");
+    const REAL xib = s.beta1 / (1.0f + 0.002f / 0.0033f + (s.fpy - sp0) / (s.EP * 0.0033f));
+    WR(9, R"($\xi_b=\frac{\beta_1}{1+\frac{0.002}{\varepsilon_{cu}}+\frac{f_{py}-\sigma_{p0}}{E_s\varepsilon_{cu}}}=\frac{)",
+       Fw(4, 2, s.beta1), R"(}{1+\frac{0.002}{0.0033}+\frac{)", Fw(6, 0, s.fpy), "-", Fw(7, 2, sp0), "}{",
+       Fw(9, 0, s.EP), R"(\times0.0033}}=)", Fw(5, 3, xib), "$", kEnd9);
+    const REAL xbh = xib * s.h0;
+    WR(8, " ξb=", Fw(5, 3, xib), ", ξb×h0=", Fw(7, 1, xbh), "mm");
+    if (xbh >= x) {
+        WR(9, R"($\xi_bh_0=)", Fw(5, 3, xib), R"(\times)", Fw(7, 1, s.h0), "=", Fw(7, 1, xbh), R"(mm\geq x$\\[9pt])");
+    } else {
+        WR(9, R"($\xi_bh_0=)", Fw(5, 3, xib), R"(\times)", Fw(7, 1, s.h0), "=", Fw(7, 1, xbh), R"(mm<x$\\[9pt])");
+        WR(9, R"(取$x=\xi_bh_0=)", Fw(7, 1, xbh), R"(mm$\\[9pt])");
+        WR(8, " 取x=ξb×h0=", Fw(7, 1, xbh), "mm");
+        x = xbh;
+    }
+}
+
+// The steel part of the substituted first-estimate line.
+std::string forceTerms(const Beam& s, REAL sp0p) {
+    return rec(Fw(6, 0, s.fpy), R"(\times)", Fw(7, 2, s.ARP), "+", Fw(5, 0, s.fy), R"(\times)", Fw(7, 1, s.AS), "-",
+               Fw(6, 0, s.fy), R"(\times)", Fw(7, 1, s.ASB), "+(", Fw(7, 2, sp0p), "-", Fw(6, 0, s.fpyb),
+               R"()\times)", Fw(7, 2, s.APB));
+}
+
+// The compression-steel line of Mu, common to both types.
+std::string compressionSteelTerms(const Beam& s, REAL sp0p) {
+    return rec("+", Fw(5, 0, s.fy), R"(\times)", Fw(7, 1, s.ASB), R"(\times()", Fw(6, 1, s.h0), "-", Iw(4, s.IAB),
+               ")-(", Fw(7, 2, sp0p), "-", Fw(6, 0, s.fpyb), R"()\times)", Fw(6, 0, s.APB), R"(\times()",
+               Fw(6, 1, s.h0), "-", Iw(4, s.IAPB), ")");
+}
+
+// Chapter 7: flexural capacity of the normal section.
+void flexuralCapacity(Beam& s) {
+    WR(9, R"(7)正截面承载力计算\\[5pt])");
+    const REAL sp0p = s.sigcon - s.slp;
+    WR(9, R"($\sigma"_{p0}=\sigma_{con}-\sigma"_l=)", Fw(7, 0, s.sigcon), "-", Fw(7, 2, s.slp), "=", Fw(7, 2, sp0p),
+       R"(N/mm^2$\\[9pt])");
+    const REAL a1fc = s.alpha1 * s.fc;
+    const REAL T = s.fpy * s.ARP + s.fy * s.AS - s.fy * s.ASB + (sp0p - s.fpyb) * s.APB;
+    REAL x = T / (a1fc * s.bfp);
+    WR(9, R"($x=\frac{f_{py}A_p+f_yA_s-f"_yA"_s+(\sigma"_{p0}-f"_{py})A"_p}{\alpha_1f_cb"_f}$\\[9pt])");
+    WR(9, R"($=\frac{)", forceTerms(s, sp0p), "}{", Fw(5, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)",
+       Iw(4, s.IBB), "}=", Fw(7, 1, x), "mm$", kEnd9);
+    WR(8, " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p)/(α1×fc×b\"f)=", Fw(7, 1, x), "mm");
+    const REAL ap = s.ASB > 0.1f ? s.asp : (s.APB >= 0.1f ? s.app : REAL(0.0f));
+    REAL Mu;
+    if (x <= s.HFA) {
+        WR(8, " x≤h\"f=", Fw(5, 1, s.HFA), "mm, 属于第一类T形截面");
+        WR(9, R"($x\leq h"_f=)", Fw(5, 1, s.HFA), R"(mm$属于第一类T形截面\\[5pt])");
+        if (2.0f * ap > x) {
+            Mu = s.fpy * s.ARP * (s.h - s.AD - s.asp) + s.fy * s.AS * (s.h - s.as - s.asp) +
+                 (sp0p - s.fpyb) * s.APB * (s.app - s.asp);
+            WR(9, R"($M_u=f_{py}A_p(h-a_p-a"_s)+f_yA_s(h-a_s-a"_s)+(\sigma"_{p0}-f"_{py})A"_{py}(a"_p-a"_s)$\\[9pt])");
+            WR(9, "$=", Fw(5, 0, s.fpy), R"(\times)", Fw(7, 2, s.ARP), R"(\times()", Iw(4, s.IH), "-", Fw(6, 1, s.AD),
+               "-", Iw(3, s.IAB), ")+", Fw(5, 0, s.fy), R"(\times)", Fw(7, 1, s.AS), R"(\times()", Iw(4, s.IH), "-",
+               Iw(4, s.IA), "-", Iw(4, s.IAB), ")+(", Fw(7, 2, sp0p), "-", Fw(6, 0, s.fpyb), R"()\times)",
+               Fw(7, 2, s.APB), R"(\times()", Iw(4, s.IAPB), "-", Iw(4, s.IAB), ")$", kEnd9);
+        } else {
+            balancedDepth(s, x);
+            Mu = a1fc * s.bfp * x * (s.h0 - x / 2.0f) + s.fy * s.ASB * (s.h0 - s.asp) -
+                 (sp0p - s.fpyb) * s.APB * (s.h0 - s.app);
+            WR(9, R"($M_u=\alpha_1f_cb"_fx(h_0-x/2)+f"_yA"_s(h_0-a"_s)-(\sigma"_{p0}-f"_{py})A"_{py}(h_0-a"_p)$\\[9pt])");
+            WR(9, "$=", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IBB), R"(\times)",
+               Fw(7, 1, x), R"(\times()", Fw(7, 1, s.h0), "-", Fw(7, 1, x), "/2)", compressionSteelTerms(s, sp0p),
+               "$", kEnd9);
+        }
+    } else {
+        WR(8, " 第二类T形截面，重求x！");
+        WR(9, R"(第二类T形截面，重求$x$！\\[5pt])");
+        x = (T - a1fc * (s.bfp - s.b) * s.HFA) / (a1fc * s.b);
+        WR(9, R"($x=\frac{f_{py}A_p+f_yA_s-f"_yA"_s+(\sigma"_{p0}-f"_{py})A"_p-\alpha_1f_c(b"_f-b)h"_f}{\alpha_1f_cb}$\\[9pt])");
+        WR(9, R"(\begin{small})");
+        WR(9, R"($=\frac{)", forceTerms(s, sp0p), "-", Fw(5, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times()",
+           Iw(4, s.IBB), "-", Iw(4, s.IB), R"()\times)", Fw(6, 1, s.HFA), "}{", Fw(5, 2, s.alpha1), R"(\times)",
+           Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IB), "}$", kEnd9);
+        WR(9, R"(\end{small})");
+        WR(9, "$=", Fw(7, 1, x), "mm$", kEnd9);
+        WR(8, " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p-α1×fc×(b\"f-b)h\"f)/(α1×fc×b)=", Fw(7, 1, x), "mm");
+        balancedDepth(s, x);
+        Mu = a1fc * s.b * x * (s.h0 - x / 2.0f) + a1fc * (s.bfp - s.b) * s.HFA * (s.h0 - s.HFA / 2.0f) +
+             s.fy * s.ASB * (s.h0 - s.asp) - (sp0p - s.fpyb) * s.APB * (s.h0 - s.app);
+        WR(9, R"($M_u=\alpha_1f_cbx(h_0-x/2)+\alpha_1f_c(b"_f-b)h"_f(h_0-h"_f/2)+f"_yA"_s(h_0-a"_s)-(\sigma"_{p0}-f"_{py})A"_{py}(h_0-a"_p)$\\[9pt])");
+        WR(9, "$=", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IB), R"(\times)",
+           Fw(7, 1, x), R"(\times()", Fw(7, 1, s.h0), "-", Fw(7, 1, x), "/2)+", Fw(4, 2, s.alpha1), R"(\times)",
+           Fw(4, 1, s.fc), R"(\times()", Iw(4, s.IBB), "-", Iw(4, s.IB), R"()\times)", Fw(7, 1, s.HFA),
+           R"(\times()", Fw(7, 1, s.h0), "-", Fw(7, 1, s.HFA), "/2)$", kEnd9);
+        WR(9, "$", compressionSteelTerms(s, sp0p), "$", kEnd9);
+    }
+    const REAL mu = Mu / 1.0e6f;
+    WR(9, "$=", Fw(9, 2, mu), R"(kN\bullet m$\\[9pt])");
+    WR(8, " Mu=", Fw(9, 2, mu), "kN·m");
+    if (mu >= s.XM) {
+        WR(8, " Mu≥M, 正截面承载力满足要求。");
+        WR(9, R"($M_u\geq M$,\ 正截面承载力满足要求。\\[5pt])");
+    } else if (mu >= 0.98f * s.XM) {
+        WR(8, " Mu≥0.98M, 正截面承载力近似满足要求。");
+        WR(9, R"($M_u\geq 0.98M$,\ 正截面承载力近似满足要求。\\[5pt])");
+    } else {
+        ++s.fails;
+        WR(8, " Mu＜M, 正截面承载力不满足要求！");
+        WR(9, R"($M_u<M$,\ 正截面承载力不满足要求！\\[5pt])");
+    }
+}
+
+// The report heads and the input echo.
+void opening(Beam& s) {
+    WR(8, " b=", Iw(4, s.IB), ";h=", Iw(4, s.IH), ";a=", Iw(3, s.IA), "mm,弯矩M=", Fw(8, 1, s.XM), ",Mk=",
+       Fw(8, 1, s.XMK), "kN·m");
+    int32_t year = 0, month = 0, day = 0;
+    IOsTodayDate(year, month, day);
+    TEXHEADR(year, month, day, 1504, Chars<11>("zun1504.pdf"), Chars<70>("先张法PC梁板复核"));
+    TEXFIGI(4, s.IB, s.IH, s.IBF, INT(s.HF), s.IBB, INT(s.HFA + 0.5f));
+    WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
+    s.fpy = GETFPY(s.JSS);
+    s.fpyb = GETFPYB(s.JSS);
+    WR(8, " C", Iw(2, s.ICS), ";Fpy=", Fw(5, 0, s.fpy), "MPa;ψ=", Fw(4, 2, s.PSI), ";A\"p=", Fw(7, 2, s.APB),
+       ";Ap=", Fw(7, 2, s.ARP));
+    WR(9, "截面尺寸$b=", Iw(5, s.IB), ",\\ h=", Iw(5, s.IH), ",\\ b^’_f=", Iw(5, s.IBB), ",\\ h^’_f=",
+       Fw(5, 1, s.HFA), ",\\ b_f=", Iw(5, s.IBF), ",\\ h_f=", Fw(5, 1, s.HF), "mm$", kEnd9);
+    WR(9, "纵筋到截面近边的距离$a_p=", Fw(4, 1, s.AD), ",\\ a^’_p=", Iw(3, s.IAPB), ",\\ a_s=", Iw(3, s.IA),
+       ",\\ a^’_s=", Iw(3, s.IAB), "mm$", kEnd9);
+    WR(9, "混凝土C", Iw(2, s.ICS), ",\\ 预应力钢绞线", Iw(4, s.JSS), "$MPa$", ",\\ 张拉控制应力比$\\psi=",
+       Fw(4, 2, s.PSI), "$", kEnd9);
+    WR(9, "$A_p=", Fw(8, 2, s.ARP), ",\\ A^’_p=", Fw(8, 2, s.APB), ",\\ A_s=", Fw(7, 1, s.AS), ",\\ A^’_s=",
+       Fw(7, 1, s.ASB), "mm^2$,\\ 受弯构件计算长度$l_0=", Fw(7, 3, s.XL), "m$", kEnd9);
+    WR(9, "弯矩:设计值$M=", Fw(8, 2, s.XM), ",\\ $标准值$M_k=", Fw(8, 2, s.XMK), ",\\ $准永久值$M_q=",
+       Fw(11, 2, s.XMQ), "kN\\bullet m$", kEnd9);
+    WR(9, "筋的张拉长度$l=", Fw(8, 2, s.XLENG), "m$,\\ 锚具变形和预应力筋内缩值$a=", Iw(2, s.NA),
+       "mm$,\\ 加热养护温差$\\Delta t=", Iw(2, s.IT), "$度", kEnd9);
+    if (s.KSC == 0) WR(9, R"(消除应力钢丝、钢绞线采用：普通松驰\\[9pt])");
+    else if (s.KSC == 1) WR(9, R"(消除应力钢丝、钢绞线采用：低松驰\\[9pt])");
+    WR(9, "下部钢筋的等效直径$d_{eq}=", Fw(6, 2, s.DEQ), "mm$,\\ 下部纵向钢筋保护层厚度$c_s=", Iw(2, s.IC),
+       "mm$", kEnd9);
+    WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
+}
+
+void setMaterials(Beam& s) {
+    s.FCU = static_cast<REAL>(s.ICS);
+    s.fc = GETFC(s.FCU);
+    s.ftk = GETFTK(s.FCU);
+    s.fy = GETFY(s.ISS);
+    s.Ec = GETEC(s.FCU);
+    s.fck = GETFCK(s.FCU);
+    s.fptk = fptkOfKind(s.JSS);
+    s.aEp = s.EP / s.Ec;
+    if (s.FCU <= 50.0f) {
+        s.alpha1 = 1.0f;
+        s.beta1 = 0.8f;
+    } else if (s.FCU >= 80.0f) {
+        s.alpha1 = 0.94f;
+        s.beta1 = 0.74f;
+    } else {
+        s.alpha1 = 1.0f - (s.FCU - 50.0f) * 0.06f / 30.0f;
+        s.beta1 = 0.8f - (s.FCU - 50.0f) * 0.06f / 30.0f;
+    }
+}
+
+}  // namespace
+
+void FDGAMM(const int32_t& IB, const int32_t& IBB, const int32_t& IBF, const int32_t& IH, const REAL& HF,
+            REAL& GAMM) {
+    const REAL r = static_cast<REAL>(IBF) / static_cast<REAL>(IB);
+    const REAL t = HF / static_cast<REAL>(IH);
+    const bool wide = r > 2.0f && t < 0.2f;
+    if (IBB == 0 && IBF == 0) GAMM = 1.55f;
+    else if (IBB > 0 && IBF == 0) GAMM = 1.50f;
+    else if (IBB > 0 && IBF > 0) {
+        if (!wide) GAMM = 1.45f;
+        else if (IBB <= IBF) GAMM = 1.35f;
+        else GAMM = 1.35f + 0.15f * static_cast<REAL>(IBF - IB) / static_cast<REAL>(IBB);
+    } else if (IBB == 0 && IBF > 0) GAMM = wide ? 1.40f : 1.50f;
+    else GAMM = kNaN;
+}
+
+void ZUN1504P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& IAB, const int32_t& IBF,
+              const int32_t& IBB, const REAL& AD, const int32_t& IAPB, const int32_t& IC, const int32_t& ICS,
+              const int32_t& ISS, const int32_t& JSS, const int32_t& IT, const int32_t& KSC, const int32_t& NA,
+              const REAL& ARP, const REAL& APB, const REAL& AS, const REAL& ASB, const REAL& SCC,
+              const REAL& DEQ, const REAL& EP, const REAL& HF, const REAL& HFA, const REAL& PSI,
+              const REAL& XL, const REAL& XLENG, const REAL& XM, const REAL& XMK, const REAL& XMQ) {
+    Beam s{};
+    s.IB = IB; s.IH = IH; s.IA = IA; s.IAB = IAB; s.IBF = IBF; s.IBB = IBB; s.IAPB = IAPB; s.IC = IC;
+    s.ICS = ICS; s.ISS = ISS; s.JSS = JSS; s.IT = IT; s.KSC = KSC; s.NA = NA;
+    s.AD = AD; s.ARP = ARP; s.APB = APB; s.AS = AS; s.ASB = ASB; s.SCC = SCC; s.DEQ = DEQ; s.EP = EP;
+    s.HF = HF; s.HFA = HFA; s.PSI = PSI; s.XL = XL; s.XLENG = XLENG; s.XM = XM; s.XMK = XMK; s.XMQ = XMQ;
+    s.b = static_cast<REAL>(IB); s.h = static_cast<REAL>(IH); s.bf = static_cast<REAL>(IBF);
+    s.bfp = static_cast<REAL>(IBB); s.as = static_cast<REAL>(IA); s.asp = static_cast<REAL>(IAB);
+    s.app = static_cast<REAL>(IAPB);
+
+    setMaterials(s);
+    opening(s);
+    s.fails = 0;
+    sectionProperties(s);
+    lossesAndRelease(s);
+    crackResistance(s);
+    if (s.cracked) crackWidth(s);
+    deflection(s);
+    flexuralCapacity(s);
+
+    if (s.fails > 0)
+        showResult(rec("承载力、抗裂、变形和施工阶段要求中有", Iw(2, s.fails), "项不满足要求"));
+    else
+        showResult("满足承载力、抗裂、变形和施工阶段四项要求");
+    closeReports();
+}
+
+}  // namespace woj
