@@ -1,0 +1,36 @@
+// WOJ-103 as the shell sees it: dialog 150's routine GPDPC6 and the
+// calculation ZUN1506P.
+#include "prestressed/gpdpc6.h"
+#include "prestressed/zun103.h"
+#include "shell/registry.h"
+
+namespace woj {
+namespace {
+
+struct Inputs {
+    int32_t IB = 0, IH = 0, IA = 0, IAB = 0, IBF = 0, IBB = 0, IAP = 0, IAPB = 0, ICS = 0, ISS = 0, JSS = 0,
+            IDG = 0, IT = 0, KD = 0, KSC = 0, JZS = 0, IHF = 0, IHFA = 0;
+    REAL AP, APB, AS, ASB, CK, CMU, EP, PSI, RC, THE, XL, XLENG, GK, QK;
+};
+Inputs menuTime, computeTime;
+
+void dialog(int32_t mode, CalcContext& c, Inputs& v) {
+    GPDPC6(mode, c.NPATH, c.PATH, c.IERR, v.IB, v.IH, v.IA, v.IAB, v.IBF, v.IBB, v.IAP, v.IAPB, v.ICS, v.ISS,
+           v.JSS, v.IDG, v.IT, v.KD, v.KSC, v.JZS, v.AP, v.APB, v.AS, v.ASB, v.CK, v.CMU, v.EP, v.IHF, v.IHFA,
+           v.PSI, v.RC, v.THE, v.XL, v.XLENG, v.GK, v.QK);
+}
+
+void fill(CalcContext& c) { dialog(1, c, menuTime); }
+void read(CalcContext& c) { dialog(0, c, computeTime); }
+
+void calculate(CalcContext&) {
+    const Inputs& v = computeTime;
+    ZUN1506P(v.IB, v.IH, v.IA, v.IAB, v.IBF, v.IBB, v.IAP, v.IAPB, v.IDG, v.ICS, v.ISS, v.JSS, v.IT, v.KD, v.KSC,
+             v.AP, v.APB, v.JZS, v.AS, v.ASB, v.CK, v.CMU, v.EP, v.IHF, v.IHFA, v.PSI, v.RC, v.THE, v.XL, v.XLENG,
+             v.GK, v.QK);
+}
+
+const bool registered = registerCalculation({.KEYID = 103, .fill = fill, .read = read, .calculate = calculate});
+
+}  // namespace
+}  // namespace woj

@@ -1,0 +1,19 @@
+// Flexural capacity Mu0 of an existing prestressed beam section (rectangle,
+// or a top flange wider than the web), with its derivation in both open
+// reports (units 8 and 9). Mu0 is returned in N·mm.
+#pragma once
+#include <cstdint>
+
+#include "runtime/real.h"
+
+namespace woj {
+
+void RBMMU0(const REAL& XA, const int32_t& IAB, const int32_t& IAP, const int32_t& IB, const int32_t& IH,
+            const int32_t& IBB, const REAL& HFA, const int32_t& ICS, const REAL& FPY, const REAL& FY,
+            const REAL& AP, const REAL& AS, const REAL& ASB, REAL& XMU0);
+
+// xi_b of the existing beam: the balanced depth of the 235 row (0.614 up to
+// C50), which the formula carries on above C50.
+REAL xibExistingBeam(const REAL& FCU);
+
+}  // namespace woj

@@ -1,0 +1,449 @@
+#include "prestressed/zun103.h"
+
+#include <cmath>
+#include <string>
+
+#include "basis/materials.h"
+#include "prestressed/rbmmu0.h"
+#include "prestressed/zunpc0.h"
+#include "report/report.h"
+#include "runtime/format.h"
+#include "runtime/text.h"
+#include "runtime/units.h"
+#include "toolkit/toolkit.h"
+
+namespace woj {
+namespace {
+
+constexpr double kPi = 3.1416f;
+
+// The nine sizes of the three concrete parts' first moments about the bottom
+// edge, as the substitution lines print them (halves truncated).
+std::string firstMomentSizes(const DuctedSection& s, int32_t hb) {
+    return rec(Iw(4, s.bfp), R"(\times)", Iw(4, s.hfp), R"(\times)", Iw(4, s.h - s.hfp / 2), "+", Iw(4, s.b),
+               R"(\times)", Iw(4, hb), R"(\times)", Iw(4, hb / 2 + s.hf), "+", Iw(4, s.bf), R"(\times)",
+               Iw(4, s.hf), R"(\times)", Iw(4, s.hf / 2));
+}
+
+}  // namespace
+
+SectionProperties ductedSectionProperties(const DuctedSection& s, REAL Ep, REAL Ec, REAL Es) {
+    SectionProperties p;
+    const REAL aEp = Ep / Ec, aEs = Es / Ec;
+    // Products of two sizes are whole numbers; formed wide so that no size
+    // can overflow them.
+    p.hb = s.h - s.hfp - s.hf;
+    const double top = double(s.bfp) * s.hfp, web = double(s.b) * p.hb, bottom = double(s.bf) * s.hf;
+    const double ducts = s.n * kPi * double(s.D) * s.D / 4.0;
+    const double yTop = s.h - s.hfp / 2.0, yWeb = s.hf + p.hb / 2.0, yBottom = s.hf / 2.0;
+    const double bars = s.As * double(s.as) + s.Asp * double(s.h - s.asp);
+
+    WR(8, " 1)截面几何特性计算");
+    WR(8, " ①混凝土截面面积Ac");
+    WR(9, R"(1)截面几何特性计算\\[5pt])");
+    WR(9, R"(①预应力钢筋、普通钢筋与混凝土弹性模量之比\\[5pt])");
+    WR(9, R"($\alpha_{Ep}=\frac{E_p}{E_c}=\frac{)", Fw(8, 0, Ep), "}{", Fw(7, 0, Ec), "}=", Fw(4, 2, aEp),
+       R"(;\ \alpha_{Es}=\frac{E_s}{E_c}=\frac{)", Fw(8, 0, Es), "}{", Fw(7, 0, Ec), "}=", Fw(4, 2, aEs),
+       R"($\\[9pt])");
+    WR(9, R"(②混凝土截面面积\\[5pt])");
+    WR(9, R"(令\ $h_b=h-h^’_f-h_f=)", Iw(4, s.h), "-", Iw(5, s.hfp), "-", Iw(5, s.hf), "=", Iw(4, p.hb),
+       R"(mm$\\[9pt])");
+
+    p.Ac = top + web + bottom - s.As - s.Asp - ducts;
+    WR(8, R"x( Ac=B"f×H"f+B×(H-H"f-Hf)+Bf×Hf-Ap-A"p=)x", Iw(4, s.bfp), "×", Iw(4, s.hfp), "+", Iw(4, s.b), "×",
+       Iw(4, p.hb), "+", Iw(4, s.bf), "×", Iw(4, s.hf), "-", Fw(7, 2, s.As), "-", Fw(7, 2, s.Asp), "=",
+       Fw(9, 0, p.Ac), "mm^2");
+    WR(9, R"($A_c=b^’_fh^’_f+bh_b+b_fh_f-A_s-A^’_s-)", Iw(2, s.n), R"(\times\pi \frac{)", Iw(3, s.D),
+       R"(^2}{4}$\\[9pt])");
+    WR(9, "$=", Iw(4, s.bfp), R"(\times)", Iw(5, s.hfp), "+", Iw(4, s.b), R"(\times)", Iw(4, p.hb), "+",
+       Iw(4, s.bf), R"(\times)", Iw(5, s.hf), "-", Fw(7, 2, s.As), "-", Fw(7, 2, s.Asp), "-", Iw(2, s.n),
+       R"(\times\pi \frac{)", Iw(3, s.D), "^2}{4}=", Fw(9, 0, p.Ac), R"(mm^2$\\[9pt])");
+
+    WR(9, R"(③换算截面面积\\[5pt])");
+    p.An = p.Ac + aEs * (s.As + s.Asp);
+    WR(9, R"($A_n=A_c+\alpha_{Es}(A_s+A^,_s)=)", Fw(9, 0, p.Ac), "+", Fw(5, 2, aEs), R"(\times()", Fw(7, 1, s.As),
+       "+", Fw(7, 1, s.Asp), ")=", Fw(9, 0, p.An), R"(mm^2$\\[9pt])");
+    p.A0 = p.An + aEp * s.Ap;
+    WR(9, R"($A_0=A_n+\alpha_{Ep}A_p=)", Fw(9, 0, p.An), "+", Fw(5, 2, aEp), R"(\times)", Fw(7, 2, s.Ap), "=",
+       Fw(9, 0, p.A0), R"(mm^2$\\[9pt])");
+    WR(8, " ③换算截面面积");
+    WR(8, " A0=Ac+αEp×Ap=", Fw(9, 0, p.Ac), "+", Fw(4, 2, aEp), "×", Fw(7, 2, s.Ap), "=", Fw(9, 0, p.A0), "mm^2");
+
+    WR(9, R"(④换算截面重心至截面下边缘、上边缘距离\\[5pt])");
+    const REAL concreteMoment = top * yTop + web * yWeb + bottom * yBottom;
+    const REAL numerator = concreteMoment + (aEs - 1.0) * bars;
+    p.yn = numerator / p.An;
+    p.ynp = s.h - p.yn;
+    WR(9, R"($y_n=\frac{b^’_fh^’_f(h-h^’_f/2)+bh_b(h_f+h_b/2)+)",
+       R"(b_fh_f^2/2+(\alpha_{Es}-1)[A_sa_s+A^’_s(h-a^’_s)]}{A_n}$\\[9pt])");
+    WR(9, R"(\begin{small})");
+    WR(9, R"($=\frac{)", firstMomentSizes(s, p.hb), "+", Fw(5, 2, aEs - 1.0), R"(\times[)", Fw(7, 2, s.As),
+       R"(\times)", Iw(4, s.as), "+", Fw(7, 2, s.Asp), R"(\times)", Iw(4, s.h - s.asp), "]}{", Fw(10, 0, p.An),
+       R"(}$\\[9pt])");
+    WR(9, R"(\end{small})");
+    WR(9, R"($=\frac{)", Fw(7, 2, numerator / 1.0e6), R"(\times10^6}{)", Fw(10, 0, p.An), "}=", Fw(5, 1, p.yn),
+       R"(mm$\\[9pt])");
+    WR(9, "$y^’_n=h-y_n=", Iw(4, s.h), "-", Fw(6, 1, p.yn), "=", Fw(6, 1, p.ynp), R"(mm$\\[9pt])");
+    WR(8, " yn=", Fw(6, 1, p.yn), R"x(; y"n=)x", Fw(6, 1, p.ynp), "mm");
+
+    p.S0 = concreteMoment + (aEp - 1.0) * s.Ap * s.ap + (aEs - 1.0) * bars;
+    p.y0 = p.S0 / p.A0;
+    p.y0p = s.h - p.y0;
+    WR(9, R"(\begin{small})");
+    WR(9, R"($S_0=b^’_fh^’_f(h-h^’_f/2)+bh_b(h_f+h_b/2)+)", R"(b_fh_f^2/2+(\alpha_{Ep}-1)A_pa_p+)",
+       R"((\alpha_{Es}-1)[A_sa_s+A^’_s(h-a^’_s)]$\\[9pt])");
+    WR(9, "$=", firstMomentSizes(s, p.hb), "+", Fw(5, 2, aEp - 1.0), R"(\times)", Fw(7, 2, s.Ap), R"(\times)",
+       Iw(4, s.ap), R"($\\[9pt])");
+    WR(9, R"(\end{small})");
+    WR(9, "$+", Fw(5, 2, aEs - 1.0), R"(\times[)", Fw(7, 2, s.As), R"(\times)", Iw(4, s.as), "+", Fw(7, 2, s.Asp),
+       R"(\times)", Iw(4, s.h - s.asp), "]=", Fw(8, 2, p.S0 / 1.0e6), R"(\times10^6mm^2$\\[9pt])");
+    WR(9, R"($y_0=\frac{S_0}{A_0}=\frac{)", Fw(8, 2, p.S0 / 1.0e6), R"(\times10^6}{)", Fw(10, 0, p.A0), "}=",
+       Fw(6, 1, p.y0), R"(mm$\\[9pt])");
+    WR(9, "$y^’_0=h-y_0=", Iw(4, s.h), "-", Fw(6, 1, p.y0), "=", Fw(6, 1, p.y0p), R"(mm$\\[9pt])");
+    WR(8, " y0=", Fw(6, 1, p.y0), R"x(; y"0=)x", Fw(6, 1, p.y0p), "mm");
+
+    const REAL hfpReal = double(s.hfp);
+    const REAL Itop = top * hfpReal * hfpReal / 12.0, Iweb = web * p.hb * double(p.hb) / 12.0,
+               Ibottom = bottom * s.hf * double(s.hf) / 12.0;
+    const REAL Iducts = s.n * kPi * std::pow(double(s.D), 4) / 64.0;
+    p.Ip = (double(s.bfp) * hfpReal * hfpReal * hfpReal + double(s.b) * std::pow(double(p.hb), 3) +
+            double(s.bf) * std::pow(double(s.hf), 3)) / 12.0 - Iducts;
+    WR(9, R"(截面混凝土各部分对自身中心的惯性矩之和\\[5pt])");
+    WR(9, R"($I^,=\frac{1}{12}\times()", Iw(4, s.bfp), R"(\times)", Fw(5, 1, hfpReal), "^3+", Iw(4, s.b),
+       R"(\times)", Iw(4, p.hb), "^3+", Iw(4, s.bf), R"(\times)", Iw(4, s.hf), "^3)-", Iw(2, s.n),
+       R"(\times\pi\times\frac{)", Iw(3, s.D), R"(^4}{64}$\\[9pt])");
+    WR(9, "$=", Fw(12, 0, Itop), "+", Fw(12, 0, Iweb), "+", Fw(12, 0, Ibottom), "-", Fw(12, 0, Iducts), "=",
+       Fw(12, 0, p.Ip), R"(mm^4$\\[9pt])");
+
+    p.I = p.Ip + top * yTop * yTop + web * yWeb * yWeb + bottom * yBottom * yBottom -
+          double(s.ap) * s.ap * ducts + (aEs - 1.0) * (s.As * double(s.as) * s.as +
+                                                      s.Asp * double(s.h - s.asp) * (s.h - s.asp));
+    WR(9, R"(⑤静截面惯性矩\\[5pt])");
+    WR(9, R"(\ \ \ \ 对截面底边的静截面惯性矩\\[5pt])");
+    WR(9, "$I=I^,+", Iw(4, s.bfp), R"(\times)", Fw(5, 1, hfpReal), R"(\times()", Iw(4, s.h), "-",
+       Fw(5, 1, s.hfp / 2.0), ")^2+", Iw(4, s.b), R"(\times)", Iw(4, p.hb), R"(\times()", Iw(4, s.hf), "+",
+       Fw(5, 1, p.hb / 2.0), R"()^2$\\[9pt])");
+    WR(9, "$+", Iw(4, s.bf), R"(\times)", Iw(4, s.hf), R"(\times)", Iw(4, s.hf / 2), "^2-", Iw(2, s.n),
+       R"(\times\pi\times\frac{)", Iw(4, s.D), R"(^2}{4}\times)", Iw(4, s.ap), R"(^2$\\[9pt])");
+    WR(9, "$+(", Fw(5, 2, aEs), "-1)[", Fw(7, 1, s.As), R"(\times)", Iw(4, s.as), "^2+", Fw(7, 1, s.Asp),
+       R"(\times()", Iw(4, s.h), "-", Iw(3, s.asp), ")^2]=", Fw(15, 0, p.I), R"(mm^4$\\[9pt])");
+    p.In = p.I - p.An * p.yn * p.yn;
+    WR(9, "$I_n=I-A_ny^2_n=", Fw(15, 0, p.I), "-", Fw(10, 0, p.An), R"(\times)", Fw(8, 1, p.yn), "^2=",
+       Fw(9, 2, p.In / 1.0e9), R"(\times10^9mm^4$\\[9pt])");
+    p.I0 = p.I + (aEp - 1.0) * s.Ap * double(s.ap) * s.ap - p.A0 * p.y0 * p.y0;
+    WR(9, R"(⑥换算截面惯性矩\\[5pt])");
+    WR(9, R"($I_0=I+(\alpha_{Ep}-1)A_pa^2_p-A_0y^2_0$\\[9pt])");
+    WR(9, "$=", Fw(15, 0, p.I), "+(", Fw(5, 2, aEp), R"(-1)\times)", Fw(8, 1, s.Ap), R"(\times)", Iw(3, s.ap),
+       "^2-", Fw(10, 0, p.A0), R"(\times)", Fw(8, 1, p.y0), "^2=", Fw(9, 2, p.I0 / 1.0e9),
+       R"(\times10^9mm^4$\\[9pt])");
+    return p;
+}
+
+Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const SectionProperties& p) {
+    Losses r;
+    r.scon = t.psi * t.fptk;
+    WR(8, " 2)张拉控制应力计算");
+    WR(8, " σcon=ψFptk=", Fw(4, 2, t.psi), "×", Fw(5, 0, t.fptk), "=", Fw(5, 0, r.scon), "MPa");
+    WR(9, R"(2)张拉控制应力计算\\[5pt])");
+    WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", Fw(4, 2, t.psi), R"(\times)", Fw(5, 0, t.fptk), "=", Fw(5, 0, r.scon),
+       R"(MPa$\\[9pt])");
+
+    // The straight-tendon value, shown in the brief report only.
+    const REAL straight = t.a * t.Ep / (1000.0f * t.l);
+    WR(8, " 3)预应力损失值计算");
+    WR(8, " ①锚具变形和钢筋内缩引起的预应力损失");
+    WR(8, " σl1=(a/l)Es=(", Iw(3, t.a), "/", Fw(10, 0, 1000.0f * t.l), ")×", Fw(8, 0, t.Ep), "=",
+       Fw(7, 2, straight), "MPa");
+
+    WR(9, R"(2)预应力损失值计算\\[5pt])");
+    WR(9, R"(①锚具变形和钢筋内缩引起的预应力损失\\[5pt])");
+    WR(9, R"(反摩擦影响长度,\ 由规范式(J.0.3-2)\\[5pt])");
+    const REAL slope = t.mu / t.rc + t.kappa;
+    r.lf = std::sqrt(t.a * double(t.Ep) / (1000.0f * r.scon * (t.mu / t.rc + t.kappa)));
+    WR(9, R"($l_f=\sqrt{\frac{aE_p}{1000\sigma_{con}(\mu/r_c+\kappa)}}=)", R"(\sqrt{\frac{)", Iw(3, t.a),
+       R"(\times)", Fw(9, 0, t.Ep), R"(}{1000\times)", Fw(7, 1, r.scon), R"(\times()", Fw(4, 2, t.mu), "/",
+       Fw(6, 2, t.rc), "+", Fw(6, 4, t.kappa), ")}}=", Fw(12, 3, r.lf), R"(m$\\[9pt])");
+    const REAL x = t.l / 2.0f;
+    if (r.lf <= t.l0 / 2.0f) {
+        r.sl1 = 0.0f;
+        WR(9, R"($l_f\leq l_0/2$,\ 取$\sigma_{l1}=0$\\[9pt])");
+    } else {
+        const REAL rest = 1.0 - x / r.lf;
+        r.sl1 = 2.0f * r.scon * r.lf * (t.mu / t.rc + t.kappa) * (1.0 - x / r.lf);
+        WR(9, R"(再由混凝土结构设计规范式(J.0.3-1)\\[5pt])");
+        WR(9, R"($\sigma_{l1}=2\sigma_{con}l_f(\frac{\mu}{r_c}+\kappa)(1-\frac{x}{l_f})$\\[9pt])");
+        WR(9, R"($=2\times)", Fw(7, 1, r.scon), R"(\times)", Fw(12, 3, r.lf), R"(\times(\frac{)", Fw(5, 2, t.mu),
+           "}{", Fw(6, 2, t.rc), "}+", Fw(6, 4, t.kappa), R"()\times(1-\frac{)", Fw(7, 2, x), "}{",
+           Fw(12, 3, r.lf), R"(})$\\[9pt])");
+        WR(9, R"($=2\times)", Fw(7, 1, r.scon), R"(\times)", Fw(12, 3, r.lf), R"(\times)", Fw(9, 7, slope),
+           R"(\times)", Fw(7, 2, rest), "=", Fw(5, 1, r.sl1), R"(N/mm^2$\\[9pt])");
+    }
+
+    r.kxmt = t.kappa * x + t.mu * t.theta;
+    WR(9, R"(②预应力钢筋与孔道之间摩擦引起的预应力损失\\[5pt])");
+    WR(9, R"($\kappa x+\mu \theta=)", Fw(6, 4, t.kappa), R"(\times)", Fw(5, 1, x), "+", Fw(5, 2, t.mu),
+       R"(\times)", Fw(7, 3, t.theta), "=", Fw(7, 2, r.kxmt), R"($\\[9pt])");
+    if (r.kxmt > 0.3f) {
+        r.sl2 = r.scon * (1.0 - 1.0 / std::exp(double(r.kxmt)));
+        WR(8, " σl2=σcon[1-1/e^(kx+μθ)]=", Fw(5, 0, r.scon), "×[(1-1/e^(", Fw(6, 4, t.kappa), "×", Fw(7, 2, x),
+           "+", Fw(5, 2, t.mu), "×", Fw(7, 3, t.theta), ")]=", Fw(7, 2, r.sl2), "MPa");
+        WR(9, R"($\sigma_{l2}=\sigma_{con}(1-\frac{1}{e^{\kappa x+\mu \theta}})=)", Fw(5, 0, r.scon),
+           R"(\times(1-\frac{1}{e^{)", Fw(6, 4, t.kappa), R"(\times)", Fw(5, 1, x), "+", Fw(5, 2, t.mu),
+           R"(\times)", Fw(7, 3, t.theta), "}})=", Fw(7, 2, r.sl2), R"(MPa$\\[9pt])");
+    } else {
+        r.sl2 = r.scon * r.kxmt;
+        WR(8, " σl2=σcon(kx+μθ)=", Fw(5, 0, r.scon), "×(", Fw(6, 4, t.kappa), "×", Fw(7, 2, x), "+",
+           Fw(5, 2, t.mu), "×", Fw(7, 3, t.theta), ")=", Fw(7, 2, r.sl2), "MPa");
+        WR(9, R"(由于$\kappa x+\mu \theta\leq 0.3$,\ 可取\\[9pt])");
+        WR(9, R"($\sigma_{l2}=\sigma_{con}(\kappa x+\mu \theta)=)", Fw(5, 0, r.scon), R"(\times()",
+           Fw(6, 4, t.kappa), R"(\times)", Fw(5, 1, x), "+", Fw(5, 2, t.mu), R"(\times)", Fw(7, 3, t.theta),
+           ")=", Fw(7, 2, r.sl2), R"(MPa$\\[9pt])");
+    }
+
+    r.slI = r.sl1 + r.sl2;
+    WR(9, R"(第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l2}=)", Fw(6, 2, r.sl1), "+", Fw(6, 2, r.sl2), "=",
+       Fw(6, 2, r.slI), R"(MPa$\\[9pt])");
+    r.NpI = (r.scon - r.slI) * s.Ap;
+    r.epnI = p.yn - s.ap;
+    WR(9, R"(预应力钢筋合力及其作用点的位置：\\[9pt])");
+    WR(9, R"($N_{pI}=(\sigma_{con}-\sigma_{lI})A_p=()", Fw(6, 1, r.scon), "-", Fw(6, 1, r.slI), R"()\times)",
+       Fw(7, 1, s.Ap), "=", Fw(8, 4, r.NpI / 1.0e6), R"(\times10^6\ N$\\[9pt])");
+    WR(9, "$e_{pnI}=y_n-a_p=", Fw(6, 1, p.yn), "-", Iw(3, s.ap), "=", Fw(8, 1, r.epnI), R"(mm$\\[9pt])");
+
+    if (isThreadedBar(t.JSS)) {
+        r.sl4 = 0.03f * r.scon;
+        WR(8, " σl4=0.03σcon=0.03×", Fw(6, 1, r.scon), "=", Fw(6, 2, r.sl4), "MPa");
+        WR(9, R"(③钢筋应力松弛损失\\[5pt])");
+        WR(9, R"($\sigma_{l4}=00.3\sigma_{con}=0.03\times)", Fw(6, 1, r.scon), "=", Fw(6, 2, r.sl4),
+           R"(MPa$\\[9pt])");
+    } else if (t.KSC == 1) {
+        r.sl4 = 0.4f * (r.scon / t.fptk - 0.5f) * r.scon;
+        WR(8, " ③钢筋应力松弛损失(普通松弛)");
+        WR(8, " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(", Fw(5, 0, r.scon), "/", Iw(4, t.JSS), "-0.5)×",
+           Fw(5, 0, r.scon), "=", Fw(6, 2, r.sl4), "MPa");
+        WR(9, R"(③钢筋应力松弛损失(普通松弛)\\[5pt])");
+        WR(9, R"($\sigma_{l4}=0.4(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.4()", Fw(5, 0, r.scon), "/",
+           Iw(4, t.JSS), R"(-0.5)\times)", Fw(5, 0, r.scon), "=", Fw(6, 2, r.sl4), R"(MPa$\\[9pt])");
+    } else {
+        WR(8, " ③钢筋应力松弛损失(低松弛)");
+        WR(9, R"(③钢筋应力松弛损失(低松弛)\\[5pt])");
+        if (t.psi > 0.7f) {
+            r.sl4 = 0.2f * (r.scon / t.fptk - 0.575f) * r.scon;
+            WR(9, R"($\sigma_{l4}=0.2(\sigma_{con}/f_{ptk}-0.575)\sigma_{con}=0.2()", Fw(5, 2, t.psi),
+               R"(-0.575)\times)", Fw(5, 0, r.scon), "=", Fw(6, 2, r.sl4), R"(MPa$\\[9pt])");
+        } else {
+            r.sl4 = 0.125f * (r.scon / t.fptk - 0.5f) * r.scon;
+            WR(9, R"($\sigma_{l4}=0.125(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.125()", Fw(5, 2, t.psi),
+               R"(-0.5)\times)", Fw(5, 0, r.scon), "=", Fw(6, 2, r.sl4), R"(MPa$\\[9pt])");
+        }
+    }
+
+    r.rho = (s.Ap + s.As) / p.An;
+    WR(8, " 配筋率ρ=(Ap+As)/An=", Fw(6, 5, r.rho));
+    WR(9, R"(④混凝土收缩和徐变引起的预应力损失\\[5pt])");
+    WR(9, R"(预压区预应力钢筋和非预应力钢筋配筋率\\[5pt])");
+    WR(9, R"($\rho=\frac{A_p+A_s}{A_n}=\frac{)", Fw(7, 2, s.Ap), "+", Fw(7, 1, s.As), "}{", Fw(9, 0, p.An), "}=",
+       Fw(7, 5, r.rho), R"($\\[9pt])");
+
+    r.spcI = r.NpI / p.An + r.NpI * r.epnI * r.epnI / p.In;
+    WR(9, R"(预应力钢筋合力点处由预应力产生的混凝土法向应力：\\[9pt])");
+    WR(9, R"($\sigma_{pcI}(y_{pn})=\frac{N_{pI}}{A_n}+)", R"(\frac{N_{pI}e_{pnI}}{I_n}y_{pn}$\\[9pt])");
+    WR(9, "$=", R"(\frac{)", Fw(9, 0, r.NpI), "}{", Fw(9, 0, p.An), R"(}+\frac{)", Fw(9, 0, r.NpI), R"(\times)",
+       Fw(6, 1, r.epnI), "}{", Fw(9, 2, p.In / 1.0e9), R"(\times10^9}\times)", Fw(5, 1, r.epnI), "=",
+       Fw(12, 2, r.spcI), R"(N/mm^2$\\[9pt])");
+    const REAL fcu = double(t.ICS);
+    r.sl5 = (55.0f + 300.0f * r.spcI / fcu) / (1.0f + 15.0f * r.rho);
+    WR(9, R"($\sigma_{l5}=\frac{55+300\sigma_{pc}/f^,_{cu}}{1+15\rho})", R"(=\frac{55+300\times)",
+       Fw(6, 2, r.spcI), "/", Iw(2, t.ICS), R"(}{1+15\times)", Fw(7, 5, r.rho), "}=", Fw(5, 1, r.sl5),
+       R"(N/mm^2$\\[9pt])");
+
+    r.slII = r.sl4 + r.sl5;
+    WR(9, R"(第二批预应力损失$\sigma_{lII}=\sigma_{l4}+\sigma_{l5}=)", Fw(6, 2, r.sl4), "+", Fw(6, 2, r.sl5),
+       "=", Fw(6, 2, r.slII), R"(MPa$\\[9pt])");
+    r.sl = r.slI + r.slII;
+    WR(9, R"(总预应力损失为：\\[5pt])");
+    WR(9, R"($\sigma_l=\sigma_{lI}+\sigma_{lII}=)", Fw(5, 1, r.slI), "+", Fw(5, 1, r.slII), "=", Fw(5, 1, r.sl),
+       R"(N/mm^2$\\[9pt])");
+    if (r.sl < 80.0f) {
+        r.sl = 80.0f;
+        WR(9, R"($\sigma_l<80.0N/mm^2$,\ 取$\sigma_l=80.0N/mm^2$\\[9pt])");
+    }
+    r.spII = r.scon - r.sl;
+    WR(9, R"(有效预应力值$\sigma_{pII}=\sigma_{con}-\sigma_{l}=)", Fw(7, 1, r.scon), "-", Fw(6, 2, r.sl), "=",
+       Fw(7, 1, r.spII), R"(MPa$\\[9pt])");
+    WR(8, " 扣除第二批预应力损失后：");
+    return r;
+}
+
+void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& IAB, const int32_t& IBF,
+              const int32_t& IBB, const int32_t& IAP, const int32_t& IAPB, const int32_t& IDG, const int32_t& ICS,
+              const int32_t& ISS, const int32_t& JSS, const int32_t& IT, const int32_t& KD, const int32_t& KSC,
+              const REAL& AP, const REAL& APB, const int32_t& JZS, const REAL& AS, const REAL& ASB, const REAL& CK,
+              const REAL& CMU, const REAL& EP, const int32_t& IHF, const int32_t& IHFA, const REAL& PSI,
+              const REAL& RC, const REAL& THE, const REAL& XL, const REAL& XLENG, const REAL& GK, const REAL& QK) {
+    (void)KD;
+    int32_t failures = 0;
+    const REAL fcu = double(ICS);
+    const REAL ftk = GETFTK(fcu), fck = GETFCK(fcu), Ec = GETEC(fcu);
+    // The 1570 strand (1577) has the design strength of its class; the table
+    // holds it under 1570 only.
+    const REAL fpy = GETFPY(JSS == 1577 ? 1570 : JSS);
+    const REAL fy = GETFY(ISS), Es = GETES(ISS);
+    const REAL fptk = fptkOfKind(JSS);
+
+    WR(8, " b=", Iw(4, IB), ";h=", Iw(4, IH), ";a=", Iw(3, IA), "mm,荷载gk=", Fw(8, 1, GK), ",qk=", Fw(8, 1, QK),
+       "kN/m");
+    WR(8, " C", Iw(2, ICS), ";Fpy=", Fw(5, 0, fpy), "; Fy=", Fw(5, 0, fy), "MPa;ψ=", Fw(4, 2, PSI));
+
+    int32_t year = 0, month = 0, day = 0;
+    IOsTodayDate(year, month, day);
+    TEXHEADR(year, month, day, 1506, Chars<11>("zun1506.pdf"), Chars<70>("后张法PC梁板复核"));
+    TEXFIGI(4, IB, IH, IBF, IHF, IBB, IHFA);
+
+    WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
+    WR(9, "截面尺寸$b=", Iw(5, IB), R"(,\ h=)", Iw(5, IH), R"(,\ b^’_f=)", Iw(5, IBB), R"(,\ h^’_f=)", Iw(5, IHFA),
+       R"(,\ b_f=)", Iw(5, IBF), R"(,\ h_f=)", Iw(5, IHF), R"(mm$\\[9pt])");
+    WR(9, Iw(2, JZS), "个直径", Iw(3, IDG), R"(mm孔,\ 非预应力筋到截面近边的距离$a_s=)", Iw(3, IA),
+       R"(,\ a^’_s=)", Iw(3, IAB), R"(mm$\\[9pt])");
+    WR(9, "预应力筋到截面近边的距离$a_p=", Iw(3, IAP), R"(,\ a^’_p=)", Iw(3, IAPB), R"(mm$\\[9pt])");
+    WR(9, "混凝土C", Iw(2, ICS), R"(,\ 普通钢筋$f_{yk}=)", Iw(4, ISS), R"(MPa$\\[9pt])");
+    WR(9, "预应力钢绞线$f_{pyk}=", Iw(4, JSS), R"(MPa$,\ 张拉控制应力比$\psi=)", Fw(4, 2, PSI),
+       KSC == 1 ? R"($普通松弛筋\\[9pt])" : R"($低松弛筋\\[9pt])");
+    WR(9, "$A_p=", Fw(8, 2, AP), R"(,\ A^’_p=)", Fw(8, 2, APB), R"(,\ A_s=)", Fw(8, 1, AS), R"(,\ A^’_s=)",
+       Fw(8, 1, ASB), R"(mm^2$\\[9pt])");
+    WR(9, "受弯构件计算长度$l_0=", Fw(7, 2, XL), R"(m$,\ 筋的张拉投影长度$l=)", Fw(8, 2, XLENG), R"(m$\\[9pt])");
+    WR(9, "锚具变形和预应力筋内缩值$a=", Iw(3, IT), R"($mm\\[9pt])");
+    WR(9, "预应力筋曲率半径$r_c=", Fw(8, 2, RC), R"($,\ 曲线孔道夹角之和$\theta=)", Fw(7, 4, THE), R"($\\[9pt])");
+    WR(9, R"(考虑孔道每米长度局部偏差的摩擦系数$\kappa=)", Fw(7, 4, CK), R"($\\[9pt])");
+    WR(9, R"(预应力与孔道壁之间的摩擦系数$\mu=)", Fw(7, 2, CMU), R"($\\[9pt])");
+    WR(9, "均布荷载标准值：恒载$g_k=", Fw(8, 1, GK), R"($,\ 活载$q_k=)", Fw(8, 1, QK), R"(kN/m$\\[9pt])");
+
+    // Loads and mid-span moments.
+    const REAL q = 1.3f * GK + 1.5f * QK;
+    const REAL M = q * XL * XL / 8.0f;
+    const REAL MG = GK * XL * XL / 8.0f;
+    const REAL Mk = (GK + QK) * XL * XL / 8.0f;
+    WR(8, " 一、梁跨中弯矩计算");
+    WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
+    WR(9, R"(一、梁跨中弯矩计算\\[5pt])");
+    WR(9, R"(均布荷载设计值$q=1.3g_k+1.5q_k=1.3\times)", Fw(8, 1, GK), R"(+1.5\times)", Fw(7, 1, QK), "=",
+       Fw(8, 2, q), R"(kN/m$\\[9pt])");
+    WR(9, R"(梁跨中弯矩设计值$M=\frac{1}{8}ql^2=\frac{1}{8}\times)", Fw(8, 2, q), R"(\times)", Fw(7, 1, XL),
+       "^2=", Fw(9, 1, M), R"(kN\bullet m$\\[9pt])");
+    WR(9, R"(恒载引起跨中弯矩$M_G=\frac{1}{8}g_kl^2=\frac{1}{8}\times)", Fw(8, 2, GK), R"(\times)", Fw(7, 1, XL),
+       "^2=", Fw(9, 1, MG), R"(kN\bullet m$\\[9pt])");
+    WR(9, R"(荷载标准组合跨中弯矩$M_k=\frac{1}{8}(g_k+q_k)l^2=\frac{1}{8}\times()", Fw(8, 1, GK), "+",
+       Fw(8, 1, QK), R"()\times)", Fw(7, 1, XL), "^2=", Fw(9, 1, Mk), R"(kN\bullet m$\\[9pt])");
+
+    // Capacity of the existing section.
+    WR(8, " 二、承载力验算");
+    WR(9, R"(二、承载力验算\\[5pt])");
+    REAL Mu0;
+    const REAL as = double(IA), hfp = double(IHFA);
+    RBMMU0(as, IAB, IAP, IB, IH, IBB, hfp, ICS, fpy, fy, AP, AS, ASB, Mu0);
+    if (M * 1.0e6 <= Mu0) {
+        WR(8, " Mu≥M=", Fw(7, 2, M), "kN,满足承载力要求！");
+        WR(9, R"($M_u\geq M=)", Fw(7, 2, M), R"(kN\bullet m,\ $满足承载力要求。\\[9pt])");
+    } else {
+        ++failures;
+        WR(8, " Mu<M=", Fw(9, 2, M), "kN,不满足承载力要求！");
+        WR(9, "$M_u<M=", Fw(9, 2, M), R"(kN\bullet m$不满足承载力要求。\\[9pt])");
+    }
+
+    // Crack resistance in service.
+    WR(8, " 三、使用阶段抗裂验算");
+    WR(9, R"(三、使用阶段抗裂验算\\[5pt])");
+    const DuctedSection sec{IB, IH, IBB, IHFA, IBF, IHF, IA, IAB, IAP, JZS, IDG, AS, ASB, AP};
+    const SectionProperties p = ductedSectionProperties(sec, EP, Ec, Es);
+    const TendonInputs tendon{PSI, fptk, JSS, KSC, IT, EP, XLENG, XL, RC, THE, CK, CMU, ICS};
+    const Losses L = arcTendonLosses(tendon, sec, p);
+
+    const REAL Np = L.spII * AP - L.sl5 * AS;
+    const REAL ysn = p.yn - IA;
+    const REAL epn = (L.spII * AP * L.epnI - L.sl5 * AS * ysn) / Np;
+    WR(9, R"(3)正截面抗裂验算\\[5pt])");
+    WR(9, R"(所有预应力损失完成后，预应力钢筋与非预应力钢筋的合力及偏心距：\\[5pt])");
+    WR(9, R"($N_p=\sigma_{pII}A_p-\sigma_{l5}A_s=)", Fw(7, 1, L.spII), R"(\times)", Fw(7, 1, AP), "-",
+       Fw(7, 1, L.sl5), R"(\times)", Fw(7, 1, AS), "=", Fw(12, 0, Np), R"(N$\\[9pt])");
+    WR(9, "$y_{sn}=y_n-a_s=", Fw(6, 1, p.yn), "-", Iw(3, IA), "=", Fw(8, 1, ysn), R"(mm$\\[9pt])");
+    WR(9, R"($e_{pn}=\frac{\sigma_{pII}A_py_{pn}-\sigma_{l5}A_sy_{sn}})",
+       R"({\sigma_{pII}A_p-\sigma_{l5}A_s}$\\[9pt])");
+    WR(9, R"($=\frac{)", Fw(8, 1, L.spII), R"(\times)", Fw(7, 1, AP), R"(\times)", Fw(6, 1, L.epnI), "-",
+       Fw(8, 1, L.sl5), R"(\times)", Fw(7, 1, AS), R"(\times)", Fw(6, 1, ysn), "}{", Fw(8, 1, L.spII),
+       R"(\times)", Fw(7, 1, AP), "-", Fw(8, 1, L.sl5), R"(\times)", Fw(7, 1, AS), "}=", Fw(7, 1, epn),
+       R"(mm$\\[9pt])");
+
+    const REAL spcII = Np / p.An + Np * epn * p.yn / p.In;
+    WR(9, R"(混凝土受拉边缘的有效预压应力：\\[5pt])");
+    WR(9, R"($\sigma_{pcII}=\frac{N_{p}}{A_n}+\frac{N_{p}e_{pn}}{I_n}y_n=)", R"(\frac{)", Fw(9, 0, Np), "}{",
+       Fw(9, 0, p.An), R"(}+\frac{)", Fw(9, 0, Np), R"(\times)", Fw(7, 1, epn), "}{", Fw(9, 2, p.In / 1.0e9),
+       R"(\times10^9}\times)", Fw(7, 1, p.yn), "=", Fw(6, 2, spcII), R"(N/mm^2$\\[9pt])");
+
+    const REAL sck = Mk * 1.0e6 * p.y0 / p.I0;
+    const REAL diff = sck - spcII;
+    WR(8, " σck=Mk×y0/I0=", Fw(12, 0, Mk), "×10^6×", Fw(7, 1, p.y0), "/(", Fw(9, 2, p.I0 / 1.0e9), "×10^9)=",
+       Fw(7, 2, sck), "MPa");
+    WR(8, " σck-σpcII=", Fw(5, 2, sck), "-", Fw(5, 2, spcII), "=", Fw(5, 2, diff), "MPa");
+    WR(9, R"(在荷载效应的标准组合下，混凝土的法向应力为：\\[5pt])");
+    WR(9, R"($\sigma_{ck}=\frac{M_ky_0}{I_0}=\frac{)", Fw(12, 0, Mk), R"(\times10^6\times)", Fw(7, 1, p.y0), "}{",
+       Fw(9, 2, p.I0 / 1.0e9), R"(\times10^9}=)", Fw(7, 2, sck), R"(MPa$\\[9pt])");
+    WR(9, R"($\sigma_{ck}-\sigma_{pcII}=)", Fw(7, 2, sck), "-", Fw(7, 2, spcII), "=", Fw(7, 2, diff),
+       R"(MPa$\\[9pt])");
+    if (diff <= ftk) {
+        WR(8, " σck-σpc≤Ftk=", Fw(5, 2, ftk), "MPa,满足抗裂要求");
+        WR(9, R"($\sigma_{ck}-\sigma_{pc}\leq f_{tk}=)", Fw(5, 2, ftk), R"(MPa,$满足要求\\[9pt])");
+        WR(9, R"(符合裂缝控制等级为二级的抗裂要求\\[5pt])");
+    } else {
+        ++failures;
+        WR(8, " σck-σpc>Ftk=", Fw(5, 2, ftk), "MPa,不满足抗裂要求");
+        WR(9, R"($\sigma_{ck}-\sigma_{pc}> f_{tk}=)", Fw(5, 2, ftk), R"(MPa,$不满足要求\\[9pt])");
+    }
+
+    // Concrete stresses at tensioning, mid span.
+    const REAL scc = L.NpI / p.An + L.NpI * L.epnI * p.yn / p.In - MG * 1.0e6 * p.y0 / p.I0;
+    const REAL sct = L.NpI * L.epnI * (IH - p.yn) / p.In - L.NpI / p.An - MG * 1.0e6 * p.y0p / p.I0;
+    WR(9, R"(4)施工阶段混凝土应力验算\\[5pt])");
+    WR(9, R"(跨中截面边缘混凝土法向应力：\\[5pt])");
+    WR(9, R"($\sigma_{cc}$或$\sigma_{ct}=\frac{N_{pI}}{A_n}\pm)", R"(\frac{N_{pI}e_{pnI}}{I_n}y_n\pm\frac{M_g}{I_0}y_0$\\[9pt])");
+    WR(9, R"($\sigma_{cc}=-(-\frac{)", Fw(9, 0, L.NpI), "}{", Fw(9, 0, p.An), R"(}-\frac{)", Fw(9, 0, L.NpI),
+       R"(\times)", Fw(7, 1, L.epnI), "}{", Fw(9, 2, p.In / 1.0e9), R"(\times10^9}\times)", Fw(7, 1, p.yn),
+       R"(+\frac{)", Fw(7, 1, MG), R"(\times10^6}{)", Fw(9, 2, p.I0 / 1.0e9), R"(\times10^9}\times)",
+       Fw(7, 1, p.y0), R"()$\\[9pt])");
+    WR(9, "$=", Fw(6, 2, scc), R"(N/mm^2$\\[9pt])");
+    WR(9, R"($\sigma_{ct}=-\frac{)", Fw(9, 0, L.NpI), "}{", Fw(9, 0, p.An), R"(}-\frac{)", Fw(9, 0, L.NpI),
+       R"(\times)", Fw(7, 1, L.epnI), "}{", Fw(9, 2, p.In / 1.0e9), R"(\times10^9}\times()", Iw(4, IH), "-",
+       Fw(7, 1, p.yn), R"()-\frac{)", Fw(7, 1, MG), R"(\times10^6}{)", Fw(9, 2, p.I0 / 1.0e9),
+       R"(\times10^9}\times)", Fw(7, 1, p.y0p), R"($\\[9pt])");
+    WR(9, "$=", Fw(6, 2, sct), R"(N/mm^2$\\[9pt])");
+
+    const REAL limit = 0.8f * fck;
+    const bool ccOk = scc <= limit, ctOk = sct <= ftk;
+    // Both edges failing are one failed check, with both failure lines.
+    if (!ccOk || !ctOk) ++failures;
+    if (ccOk && ctOk) {
+        WR(8, " σcc≤0.8Fck=0.8×", Fw(4, 1, fck), "=", Fw(5, 2, limit), "MPa,满足混凝土应力要求");
+    } else {
+        if (!ccOk)
+            WR(8, " σcc>Ftk=0.8Fck=0.8×", Fw(4, 1, fck), "=", Fw(5, 2, limit), "MPa,不满足混凝土压应力要求");
+        if (!ctOk)
+            WR(8, " σcc>Ftk=0.8Fck=0.8×", Fw(4, 1, fck), "=", Fw(5, 2, limit), "MPa,不满足混凝土拉应力要求");
+    }
+    if (ccOk)
+        WR(9, R"($\sigma_{cc}\leq 0.8f_{ck}=0.8\times)", Fw(4, 1, fck), "=", Fw(5, 2, limit),
+           R"($MPa,满足混凝土压应力要求\\[9pt])");
+    else
+        WR(9, R"($\sigma_{cc}> 0.8f_{ck}=0.8\times)", Fw(4, 1, fck), "=", Fw(5, 2, limit),
+           R"($MPa,不满足混凝土压应力要求\\[9pt])");
+    if (ctOk)
+        WR(9, R"($\sigma_{ct}\leq f_{tk}=)", Fw(5, 2, ftk), R"($MPa,满足混凝土拉应力要求\\[9pt])");
+    else
+        WR(9, R"($\sigma_{ct}> f_{tk}=)", Fw(5, 2, ftk), R"($MPa,不满足混凝土拉应力要求\\[9pt])");
+
+    if (failures == 0)
+        showResult("满足承载力、抗裂、变形和施工阶段四项要求");
+    else
+        showResult(rec("承载力、抗裂、变形和施工阶段要求中有", Iw(2, failures), "项不满足要求"));
+    closeReports();
+}
+
+}  // namespace woj
