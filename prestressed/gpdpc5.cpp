@@ -53,13 +53,14 @@ void fillFromSaved(const Vars& v) {
     WDialogPutInteger(1091, v.IHFA);
     WDialogPutInteger(1093, v.IHF);
     WDialogPutInteger(1061, v.IEP);
-    // psi is shown as wide as its field: in F4.2 a ratio of 10 or more would
-    // come back as asterisks, which read back as no number at all.
+    // The reals are shown as wide as the saved file keeps them: a narrower
+    // field (F4.2 for a psi of 10 or more, F8.2 for a load of 100000 kN/m)
+    // would show asterisks, which read back as no number at all.
     WDialogPutReal(1043, v.PSI, "(F7.2)");
-    WDialogPutReal(1065, v.XL, "(F7.2)");
-    WDialogPutReal(1066, v.XLENG, "(F7.2)");
-    WDialogPutReal(1048, v.GK, "(F8.2)");
-    WDialogPutReal(1087, v.QK, "(F8.2)");
+    WDialogPutReal(1065, v.XL, "(F10.2)");
+    WDialogPutReal(1066, v.XLENG, "(F10.2)");
+    WDialogPutReal(1048, v.GK, "(F10.2)");
+    WDialogPutReal(1087, v.QK, "(F10.2)");
     drawPreview(v);
 }
 
