@@ -1,0 +1,227 @@
+// WOJ-101: check of a pretensioned beam or slab.
+#include <algorithm>
+#include <cmath>
+
+#include "prestressed/zunpc4.h"
+#include "tests/prestressed/pc_fixture.h"
+
+namespace woj::test {
+namespace {
+
+class Zun101 : public PrestressedTest {
+protected:
+    // I section b x h = 200 x 800, b'f x h'f = 600 x 120, bf x hf = 400 x 150;
+    // C40, HRB400, strand 1860 (low relaxation), psi = 0.75, a = 5 mm,
+    // dt = 20, l = 50 m, l0 = 9 m, beta = 0.8, Ep = 195000, deq = 12.7, cs = 25;
+    // Ap = 1400 at 60, A'p = 280 at 40, As = 452 at 40, A's = 226 at 35;
+    // M = 900, Mk = 650, Mq = 500 kN.m.
+    struct In {
+        int32_t IB = 200, IH = 800, IA = 40, IAB = 35, IBF = 400, IBB = 600, IAPB = 40, IC = 25, ICS = 40,
+                ISS = 400, JSS = 1860, IT = 20, KSC = 1, NA = 5;
+        REAL AD = 60.0f, ARP = 1400.0f, APB = 280.0f, AS = 452.0f, ASB = 226.0f, SCC = 0.8f, DEQ = 12.7f,
+             EP = 195000.0f, HF = 150.0f, HFA = 120.0f, PSI = 0.75f, XL = 9.0f, XLENG = 50.0f, XM = 900.0f,
+             XMK = 650.0f, XMQ = 500.0f;
+    } in;
+    void run() {
+        ZUN1504P(in.IB, in.IH, in.IA, in.IAB, in.IBF, in.IBB, in.AD, in.IAPB, in.IC, in.ICS, in.ISS, in.JSS, in.IT,
+                 in.KSC, in.NA, in.ARP, in.APB, in.AS, in.ASB, in.SCC, in.DEQ, in.EP, in.HF, in.HFA, in.PSI, in.XL,
+                 in.XLENG, in.XM, in.XMK, in.XMQ);
+    }
+    static bool has(const std::vector<std::string>& u, const std::string& l) {
+        return std::find(u.begin(), u.end(), l) != u.end();
+    }
+    static bool hasPrefix(const std::vector<std::string>& u, const std::string& p) {
+        return std::any_of(u.begin(), u.end(), [&](const std::string& l) { return l.starts_with(p); });
+    }
+};
+
+// Worked independently in single precision from the formulas:
+// hb = 530, Ac = 600x120 + 200x530 + 400x150 - 2358 = 235642, aEp = 6.0,
+// A0 = 235642 + 6 x 2358 = 249790, y0 = 417.1858, I0 = 1.8725038e10,
+// W0 = 44884168; sigma_con = 1395 > 0.7 fptk, so sl4 = 0.2(0.75-0.575)1395
+// = 48.825; slI = 19.5 + 40 + 48.825 = 108.325; Np0I = 1286.675 x 1680 =
+// 2161614; sigma_pc = 18.571 > 16 (fails), sigma'_pc = -0.865; sigma_cc =
+// 20.237 > 0.8 x 0.8 x 26.8 = 17.152 (fails) with sigma_ct = -1.975;
+// sl5 = 196.05, sl'5 = 51.10, sl = 304.38, sl' = 159.42; sigma_ck = 14.48,
+// sigma_pcII = 15.95: no crack. x = 189.0 > h'f: second type, x = 327.0 >
+// xi_b h0 = 0.40764 x 744.88 = 303.6; Mu = 1206.67 kN.m >= 900.
+TEST_F(Zun101, HandChecked) {
+    run();
+    EXPECT_FALSE(isOpen(8));
+    EXPECT_FALSE(isOpen(9));
+    const std::vector<std::string> expected = {
+        " b= 200;h= 800;a= 40mm,弯矩M=   900.0,Mk=   650.0kN·m",
+        " C40;Fpy=1320.MPa;ψ=0.75;A\"p= 280.00;Ap=1400.00",
+        " 1)截面几何特性计算",
+        " ①预应力钢筋与混凝土弹性模量之比αEp=6.00",
+        " ②混凝土截面面积Ac",
+        " Ac=b\"f×h\"f+b×hb+bf×hf-Ap-A\"p= 600×120.0+ 200×  530.0+ 400×150.0-1400.00- 280.00=  235642.mm^2",
+        " ③换算截面面积",
+        " A0=Ac+αEp(Ap+A\"p+As+A\"s)=  235642.+6.00×(1400.00+ 280.00)=  249790.mm^2",
+        " y0=  417.2;y\"0=  382.8mm",
+        " 2)张拉控制应力计算",
+        " σcon=ψFptk=0.75×1860.=1395.MPa",
+        " 3)预应力损失值计算",
+        " ①锚具变形损失",
+        " σl1=(a/l)Es=(  5/    50000.)× 195000.=  19.50MPa",
+        " ②温差损失",
+        " σl3=2×△t=2× 20=  40.MPa",
+        " ③钢筋应力松弛损失",
+        " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 48.83=108.33MPa",
+        " 扣除第一批预应力损失后：",
+        " Np0I=(σcon-σlI)(Ap+A\"p)=(1395.-108.3)×(1400.00+ 280.00)=    2161614.N",
+        " σpc>Ftk=0.5βFcu=0.5×0.80× 40=16.00MPa,不满足混凝土压应力要求",
+        " σ\"pc≤0.5βFcu=0.5×0.80× 40=16.00MPa,满足混凝土应力要求",
+        " σcc>Ftk=0.8βFck=0.8×0.80×26.8=17.15MPa,不满足混凝土压应力要求",
+        " 配筋率ρ=(Ap+As)/A0=.00741",
+        " σl5=[60+340σpc/(Fcuk)]/(1+15ρ)=[60+340×  18.57/(40]/(1+15×0.00741)= 196.05MPa",
+        " 配筋率ρ\"=(A\"p+A\"s)/A0=.00203",
+        " σl5=[60+340σpc/(Fcuk)]/(1+15ρ)=[60+340×  -0.86/(40]/(1+15×0.00203)=  51.10MPa",
+        " 第二批预应力损失为：",
+        " 4)使用阶段抗裂度验算",
+        " σck=Mk/W0=  650000000./ 44884168.=  14.48MPa",
+        " σck-σpcII=14.48-15.95=-1.47MPa",
+        " σck-σpcII≤Ftk= 2.39MPa,满足抗裂要求",
+        " 6)使用阶段挠度验算",
+        " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p)/(α1×fc×b\"f)=  189.0mm",
+        " 第二类T形截面，重求x！",
+        " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p-α1×fc×(b\"f-b)h\"f)/(α1×fc×b)=  327.0mm",
+        " σp0II=σcon-σl=  1395.- 304.38=1090.62N/mm^2",
+        " ξb=0.408, ξb×h0=  303.6mm",
+        " 取x=ξb×h0=  303.6mm",
+        " Mu=  1206.67kN·m",
+        " Mu≥M, 正截面承载力满足要求。",
+    };
+    EXPECT_EQ(lines(8), expected);
+    EXPECT_EQ(status(), "承载力、抗裂、变形和施工阶段要求中有 2项不满足要求");
+
+    const auto u9 = lines(9);
+    ASSERT_FALSE(u9.empty());
+    EXPECT_EQ(u9.back(), "\\end{document}");
+    for (const char* l : {
+             "\\indent\\heiti【输入信息】\\songti\\\\[9pt]",
+             "消除应力钢丝、钢绞线采用：低松驰\\\\[9pt]",
+             "$W_0=I_0/y_0=18725038080./417.2= 44884168.mm^3$\\\\[9pt]",
+             "$\\sigma_l=\\sigma_{lI}+\\sigma_{lII}=108.3+196.1=304.4N/mm^2$\\\\[9pt]",
+             "$\\sigma_{ct}\\leq \\beta f_{tk}=0.80\\times 2.39= 1.91$MPa,满足混凝土拉应力要求\\\\[9pt]",
+             "使用阶段裂缝宽度不需要计算\\\\[5pt]",
+             "$f_l-f_{pl}=  18.76-  13.22=   5.54mm$\\\\[9pt]",
+             "$M_u\\geq M$,\\ 正截面承载力满足要求。\\\\[5pt]",
+         })
+        EXPECT_TRUE(has(u9, l)) << l;
+}
+
+// A member that cracks under Mk: the crack width and the cracked stiffness.
+// Independently: sigma_ck = 24.51, ep0II = 224.16, ep = 131.79, e = 752.32,
+// z = 588.65, sigma_sk = 266.13, rho_te = 0.016836, psi = 0.75329,
+// wmax = 0.1663; bf/b = 2 gives gamma_m = 1.45.
+TEST_F(Zun101, CrackedMemberTakesCrackWidthAndCrackedStiffness) {
+    in.XMK = 1100.0f;
+    run();
+    const auto u8 = lines(8);
+    for (const char* l : {" σck-σpcII>Ftk= 2.39MPa,不满足二级抗裂要求", " 5)使用阶段裂缝宽度计算", " ρte= 0.01684",
+                          " σs1k=   266.13MPa; ψ=   0.7533",
+                          " =1.5×   0.7533×    266.1×(1.9× 25+0.08×12.70/0.01684)/195000.=      0.1663mm",
+                          " Wmax≤0.2mm, 裂缝宽度满足要求。"})
+        EXPECT_TRUE(has(u8, l)) << l;
+    const auto u9 = lines(9);
+    EXPECT_TRUE(has(u9, "由截面尺寸查砼规范表7.2.4,\\ 得$\\gamma_m = 1.45$\\\\[9pt]"));
+    EXPECT_TRUE(has(u9, "$f_l\\leq l_0/200=  9000./200=  45.00mm$满足变形要求\\\\[9pt]"));
+    // the crack-resistance failure itself is not counted
+    EXPECT_EQ(status(), "承载力、抗裂、变形和施工阶段要求中有 2项不满足要求");
+}
+
+// Relaxation loss by steel and class: the first-batch line carries it.
+TEST_F(Zun101, RelaxationLossBySteel) {
+    struct Case {
+        int32_t JSS, KSC;
+        float PSI;
+        const char* firstBatch;
+        bool valueLine;   // the threaded bars print their own sigma_l4 line
+    };
+    const Case cases[] = {
+        {1860, 1, 0.75f, " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 48.83=108.33MPa", false},
+        {1860, 1, 0.65f, " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 22.67= 82.17MPa", false},
+        {1860, 0, 0.65f, " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 72.54=132.04MPa", false},
+        {1080, 0, 0.70f, " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 22.68= 82.18MPa", true},
+        {650, 0, 0.70f, " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 36.40= 95.90MPa", false},
+    };
+    for (const Case& c : cases) {
+        reopen();
+        in.JSS = c.JSS;
+        in.KSC = c.KSC;
+        in.PSI = c.PSI;
+        run();
+        const auto u8 = lines(8);
+        EXPECT_TRUE(has(u8, c.firstBatch)) << c.JSS << " " << c.PSI;
+        EXPECT_EQ(hasPrefix(u8, " σl4=0.03σcon"), c.valueLine) << c.JSS;
+    }
+}
+
+// Both release-stage edge limits exceeded at once: the member fails the
+// check with both lines, rather than passing it silently.
+TEST_F(Zun101, BothEdgesOverTheirLimitsFailOnce) {
+    // a rectangle prestressed on its axis: both edges in high compression
+    in.IBB = 0; in.HFA = 0.0f; in.IBF = 0; in.HF = 0.0f;
+    in.ARP = 2000.0f; in.APB = 2000.0f; in.AD = 80.0f; in.IAPB = 80;
+    run();
+    const auto u8 = lines(8);
+    EXPECT_TRUE(has(u8, " σcc>Ftk=0.8βFck=0.8×0.80×26.8=17.15MPa,不满足混凝土压应力和拉应力要求"));
+    const auto u9 = lines(9);
+    EXPECT_TRUE(hasPrefix(u9, "$\\sigma_{cc}> 0.8\\beta f_{ck}"));
+    EXPECT_TRUE(hasPrefix(u9, "$\\sigma_{ct}> \\beta f_{tk}"));
+    // sigma_pc, sigma'_pc, the edges and (with A'p this large) the capacity
+    EXPECT_EQ(status(), "承载力、抗裂、变形和施工阶段要求中有 4项不满足要求");
+}
+
+// Without a top flange the first estimate divides by zero and the second
+// type gives the capacity of the rectangle.
+TEST_F(Zun101, RectangleTakesTheSecondTypePath) {
+    in.IBB = 0; in.HFA = 0.0f; in.IBF = 0; in.HF = 0.0f;
+    run();
+    const auto u8 = lines(8);
+    EXPECT_TRUE(has(u8, " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p)/(α1×fc×b\"f)=    Infmm"));
+    EXPECT_TRUE(has(u8, " 第二类T形截面，重求x！"));
+    const auto u9 = lines(9);
+    EXPECT_TRUE(hasPrefix(u9, "$I_0=\\frac{1}{12}\\times   0\\times  0.0^3"));
+}
+
+// With no steel at all nothing is a number, and no check passes on NaN.
+TEST_F(Zun101, NoSteelFailsRatherThanPasses) {
+    in.ARP = 0.0f; in.APB = 0.0f; in.AS = 0.0f; in.ASB = 0.0f; in.XMK = 0.0f; in.XMQ = 0.0f;
+    run();
+    const auto u8 = lines(8);
+    EXPECT_TRUE(has(u8, " Mu=      NaNkN·m"));
+    EXPECT_TRUE(has(u8, " Mu＜M, 正截面承载力不满足要求！"));
+    EXPECT_EQ(lines(9).back(), "\\end{document}");
+}
+
+TEST(Fdgamm101, PlasticityCoefficientBySection) {
+    struct Case {
+        int32_t IB, IBB, IBF, IH;
+        float HF, gamma;
+    };
+    const Case cases[] = {
+        {200, 0, 0, 600, 0.0f, 1.55f},       // rectangle
+        {200, 600, 0, 1000, 0.0f, 1.50f},    // flange in compression
+        {200, 600, 600, 1000, 100.0f, 1.35f},   // I, r = 3, t = 0.1, b'f <= bf
+        {200, 1000, 600, 1000, 100.0f, 1.41f},  // b'f > bf: 1.35 + 0.15 x 400 / 1000
+        {200, 600, 400, 1000, 100.0f, 1.45f},   // r = 2
+        {200, 600, 600, 1000, 200.0f, 1.45f},   // t = 0.2
+        {200, 0, 600, 1000, 100.0f, 1.40f},     // inverted T
+        {200, 0, 600, 1000, 200.0f, 1.50f},
+    };
+    for (const Case& c : cases) {
+        REAL g = 0.0f;
+        const REAL hf = c.HF;
+        FDGAMM(c.IB, c.IBB, c.IBF, c.IH, hf, g);
+        EXPECT_FLOAT_EQ(g, c.gamma) << c.IBB << " " << c.IBF << " " << c.HF;
+    }
+    REAL g = 0.0f;
+    const REAL hf = 0.0f;
+    FDGAMM(200, -1, 0, 600, hf, g);
+    EXPECT_TRUE(std::isnan(static_cast<double>(g)));
+}
+
+}  // namespace
+}  // namespace woj::test
