@@ -63,8 +63,8 @@ void checkFlange(int32_t width, REAL thickness, const char* message, int32_t& IE
     }
 }
 
-// h'f, psi and d_eq are shown in the fields' own formats: the narrower ones
-// would show a large value as asterisks, which read back as no number.
+// psi is shown in its field's own format: F4.2 would show 10 or more as
+// asterisks, which read back as no number.
 void fillFromSaved(const Vars& v) {
     STCOMBPC(v.ICS, 1035, listConcretePC());
     STCOMBGJ(v.ISS, 1036, kSteelGrades);
@@ -81,7 +81,7 @@ void fillFromSaved(const Vars& v) {
     WDialogPutInteger(1060, v.IT);
     WDialogPutInteger(1091, v.IAB);
     WDialogPutInteger(1122, v.IC);
-    WDialogPutReal(1007, v.HFA, "(F7.1)");
+    WDialogPutReal(1007, v.HFA, "(F6.1)");
     WDialogPutReal(1015, v.HF, "(F7.1)");
     WDialogPutReal(1017, v.APB, "(F11.2)");
     WDialogPutReal(1019, v.ARP, "(F11.2)");
@@ -94,7 +94,7 @@ void fillFromSaved(const Vars& v) {
     WDialogPutReal(1048, v.SCC, "(F4.2)");
     WDialogPutReal(1088, v.AS, "(F7.1)");
     WDialogPutReal(1061, v.ASB, "(F7.1)");
-    WDialogPutReal(1046, v.DEQ, "(F7.2)");
+    WDialogPutReal(1046, v.DEQ, "(F6.2)");
     if (v.KSC == 1) WDialogPutCheckBox(1103, 1);
     else if (v.KSC == 0) WDialogPutCheckBox(1103, 0);
     drawPreview(v);
