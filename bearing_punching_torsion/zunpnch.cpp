@@ -399,7 +399,7 @@ void ZUNPNCHC(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     if (IBH <= 800)
         WR(9, R"($h\le 800mm,\ \beta_h=1.0$\\[9pt])");
     else if (IBH < 2000)
-        WR(9, R"($\beta_h=1-0.1(h-800)/1200=1-0.1\times()", Iw(6, IBH), ")-800)/1200=", Fw(4, 2, p.betah),
+        WR(9, R"($\beta_h=1-0.1(h-800)/1200=1-0.1\times()", Iw(6, IBH), "-800)/1200=", Fw(4, 2, p.betah),
            R"($\\[9pt])");
     else
         WR(9, R"($h\ge 2000mm,\ \beta_h=0.9$\\[9pt])");
