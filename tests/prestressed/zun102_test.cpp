@@ -160,19 +160,36 @@ TEST_F(Zun102, NarrowTopFlangeIsARectangle) {
     }
 }
 
-// alpha_s at or above alpha_s,max takes xi = xi_b without a verdict; M =
-// 1000 on the 200 x 800 web gives alpha_s = 0.505.
-TEST_F(Zun102, RectangleBeyondAlphaSMaxTakesXiB) {
-    tSection(20, 36);
-    in.XL = in.XLENG = 10.0f;
-    in.IBB = in.IHFA = 0;
-    run();
-    const auto u8 = lines(8);
-    EXPECT_TRUE(hasLine(u8, " αs>αs,max; ξ=ξb"));
-    EXPECT_TRUE(hasLine(u8, " x= 188.77mm; αs= 0.505; αsmax= 0.410; ξb= 0.262"));
-    const auto u9 = lines(9);
-    EXPECT_TRUE(hasLine(u9, "相对界限受压区高度$\\xi=1-\\sqrt{1-2\\alpha_s}=0.262=\\xi_b=0.262$\\\\[9pt]"));
-    EXPECT_TRUE(status().starts_with("承载要求Ap="));
+// alpha_s at or above alpha_s,max takes xi = xi_b without a verdict; just
+// below it the root is taken, and its line still says "<\xi_b" although xi
+// is above xi_b. On the 200 x 800 web (h0 720): M = 1000 gives alpha_s =
+// 0.505, M = 794.81 (q 78.5 over 9 m) gives 0.401 and xi = 0.556 (x = 400.21).
+TEST_F(Zun102, RectangleNearAlphaSMax) {
+    struct Case {
+        float qk, l0;
+        const char* brief;
+        const char* sheet;
+        const char* x;
+    };
+    const Case cases[] = {
+        {36, 10, " αs>αs,max; ξ=ξb", "相对界限受压区高度$\\xi=1-\\sqrt{1-2\\alpha_s}=0.262=\\xi_b=0.262$\\\\[9pt]",
+         " x= 188.77mm; αs= 0.505; αsmax= 0.410; ξb= 0.262"},
+        {35, 9, " ξ=1-√(1-2αs)=1-√(1-2×0.401)=0.556",
+         "相对界限受压区高度$\\xi=1-\\sqrt{1-2\\alpha_s}=0.556<\\xi_b=0.262$\\\\[9pt]",
+         " x= 400.21mm; αs= 0.401; αsmax= 0.410; ξb= 0.262"},
+    };
+    for (const Case& c : cases) {
+        reopen();
+        tSection(20, c.qk);
+        in.XL = in.XLENG = c.l0;
+        in.IBB = in.IHFA = 0;
+        run();
+        const auto u8 = lines(8);
+        EXPECT_TRUE(hasLine(u8, c.brief)) << c.brief;
+        EXPECT_TRUE(hasLine(u8, c.x)) << c.x;
+        EXPECT_TRUE(hasLine(lines(9), c.sheet)) << c.sheet;
+        EXPECT_TRUE(status().starts_with("承载要求Ap=")) << status();
+    }
 }
 
 // Crack resistance of the gross section: the T and I sections of the
