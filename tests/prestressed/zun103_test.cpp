@@ -1,0 +1,177 @@
+// WOJ-103: the post-tensioned beam with a circular-arc tendon.
+#include "prestressed/zun103.h"
+
+#include <string>
+#include <vector>
+
+#include "tests/prestressed/pc_fixture.h"
+
+namespace woj::test {
+namespace {
+
+class Zun103 : public PrestressedTest {
+public:
+    // I section b x h = 200 x 800, top flange 600 x 120, bottom flange
+    // 400 x 150; two 55 mm ducts at a_p = 100; a_s = 40, a'_s = 35; C40,
+    // HRB400, wire 1860 (fpy 1320), a = 5 mm, low relaxation, Ap = 1400,
+    // As = 600, A's = 300; kappa 0.0015, mu 0.25, Ep 195000, psi 0.75,
+    // r_c 20 m, theta 0.25, l0 12 m, l 12.4 m, gk 15, qk 10 kN/m.
+    struct In {
+        int32_t IB = 200, IH = 800, IA = 40, IAB = 35, IBF = 400, IBB = 600, IAP = 100, IAPB = 650, IDG = 55,
+                ICS = 40, ISS = 400, JSS = 1860, IT = 5, KD = 1, KSC = 2;
+        REAL AP = 1400.0f, APB = 0.0f;
+        int32_t JZS = 2;
+        REAL AS = 600.0f, ASB = 300.0f, CK = 0.0015f, CMU = 0.25f, EP = 195000.0f;
+        int32_t IHF = 150, IHFA = 120;
+        REAL PSI = 0.75f, RC = 20.0f, THE = 0.25f, XL = 12.0f, XLENG = 12.4f, GK = 15.0f, QK = 10.0f;
+    } in;
+
+protected:
+    void run() {
+        ZUN1506P(in.IB, in.IH, in.IA, in.IAB, in.IBF, in.IBB, in.IAP, in.IAPB, in.IDG, in.ICS, in.ISS, in.JSS,
+                 in.IT, in.KD, in.KSC, in.AP, in.APB, in.JZS, in.AS, in.ASB, in.CK, in.CMU, in.EP, in.IHF,
+                 in.IHFA, in.PSI, in.RC, in.THE, in.XL, in.XLENG, in.GK, in.QK);
+    }
+};
+
+// Worked independently from the formulas in single precision:
+// q = 34.5, M = 621, M_G = 270, M_k = 450;
+// a = 93.72, h0 = 706.28, x = 170.68 > h'f, again x = 272.04 <= 433.66,
+// Mu0 = 19.1 x 200 x 272.04 x 570.26 + 19.1 x 400 x 120 x 646.28 + 360 x 300 x 671.28 = 1257.62 kN.m;
+// alpha_Ep = 6, alpha_Es = 6.1538; Ac = 232348.3, An = 237886.8, A0 = 246286.8,
+// yn = 433.30, y0 = 421.36, I = 61562114048, In = 16.899e9, I0 = 17.904e9;
+// sigma_con = 1395, l_f = 7.0656 > 6, sigma_l1 = 33.81, kx + mu theta = 0.0718, sigma_l2 = 100.16,
+// N_pI = 1765438, e_pnI = 333.30, sigma_l4 = 0.2 (0.75 - 0.575) 1395 = 48.825, rho = 0.008407,
+// sigma_pcI = 19.027, sigma_l5 = 175.56, sigma_l = 358.36, sigma_pII = 1036.64;
+// N_p = 1345961, e_pn = 328.60, sigma_pcII = 17.00, sigma_ck = 10.59;
+// sigma_cc = 16.15 <= 21.44, sigma_ct = -0.36 <= 2.39.
+TEST_F(Zun103, HandChecked) {
+    run();
+    EXPECT_FALSE(isOpen(8));
+    EXPECT_FALSE(isOpen(9));
+    const std::vector<std::string> expected = {
+        " b= 200;h= 800;a= 40mm,荷载gk=    15.0,qk=    10.0kN/m",
+        " C40;Fpy=1320.; Fy= 360.MPa;ψ=0.75",
+        " 一、梁跨中弯矩计算",
+        " 二、承载力验算",
+        " a\"=a\"p= 35mm",
+        " x=[Fpy×Ap+Fy(As-A\"s)-α1×Fc0(b’f-b)h’f]/(α1×Fc0×b)=  272.04mm",
+        " x≤ξb×h0=0.614× 706.3= 433.7mm",
+        " 按照《混凝土结构设计规范》式(6.2.11-2)",
+        " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b\"f-b)h\"f(h0-0.5h\"f)+F\"y×A\"s(h0-a\"s)= 1257.62kN·m",
+        " Mu≥M= 621.00kN,满足承载力要求！",
+        " 三、使用阶段抗裂验算",
+        " 1)截面几何特性计算",
+        " ①混凝土截面面积Ac",
+        " Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf-Ap-A\"p= 600× 120+ 200× 530+ 400× 150- 600.00- 300.00=  232348.mm^2",
+        " ③换算截面面积",
+        " A0=Ac+αEp×Ap=  232348.+6.00×1400.00=  246287.mm^2",
+        " yn= 433.3; y\"n= 366.7mm",
+        " y0= 421.4; y\"0= 378.6mm",
+        " 2)张拉控制应力计算",
+        " σcon=ψFptk=0.75×1860.=1395.MPa",
+        " 3)预应力损失值计算",
+        " ①锚具变形和钢筋内缩引起的预应力损失",
+        " σl1=(a/l)Es=(  5/    12400.)× 195000.=  78.63MPa",
+        " σl2=σcon(kx+μθ)=1395.×(0.0015×   6.20+ 0.25×  0.250)= 100.16MPa",
+        " ③钢筋应力松弛损失(低松弛)",
+        " 配筋率ρ=(Ap+As)/An=.00841",
+        " 扣除第二批预应力损失后：",
+        " σck=Mk×y0/I0=        450.×10^6×  421.4/(    17.90×10^9)=  10.59MPa",
+        " σck-σpcII=10.59-17.00=-6.41MPa",
+        " σck-σpc≤Ftk= 2.39MPa,满足抗裂要求",
+        " σcc≤0.8Fck=0.8×26.8=21.44MPa,满足混凝土应力要求",
+    };
+    EXPECT_EQ(lines(8), expected);
+    EXPECT_EQ(status(), "满足承载力、抗裂、变形和施工阶段四项要求");
+    const auto tex = lines(9);
+    EXPECT_TRUE(hasLine(tex, R"($I_0=I+(\alpha_{Ep}-1)A_pa^2_p-A_0y^2_0$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($= 16.15N/mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($= -0.36N/mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(有效预应力值$\sigma_{pII}=\sigma_{con}-\sigma_{l}= 1395.0-358.36= 1036.6MPa$\\[9pt])"));
+    EXPECT_EQ(tex.back(), R"(\end{document})");
+}
+
+bool startsWith(const std::vector<std::string>& ls, const std::string& prefix) {
+    for (const auto& l : ls)
+        if (l.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
+// The branches of the losses and the verdicts, each from the hand-checked
+// beam with a few inputs changed: a record each report must hold (unit 8 or
+// 9, the start of the record) and the status line.
+struct Variant {
+    const char* name;
+    void (*change)(Zun103::In&);
+    int unit;
+    const char* record;
+    const char* status;
+};
+
+constexpr const char* kAllPass = "满足承载力、抗裂、变形和施工阶段四项要求";
+constexpr const char* kOneFails = "承载力、抗裂、变形和施工阶段要求中有 1项不满足要求";
+
+const Variant kVariants[] = {
+    {"ordinary relaxation", [](Zun103::In& v) { v.KSC = 1; }, 8,
+     " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(1395./1860-0.5)×1395.=139.50MPa", kAllPass},
+    {"threaded bar whatever the relaxation class", [](Zun103::In& v) { v.JSS = 1230; v.KSC = 1; }, 8,
+     " σl4=0.03σcon=0.03×", nullptr},
+    {"low relaxation at psi 0.7", [](Zun103::In& v) { v.PSI = 0.7f; }, 9,
+     R"($\sigma_{l4}=0.125(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.125( 0.70-0.5)\times1302.= 32.55MPa$\\[9pt])",
+     nullptr},
+    {"reverse friction within half the span", [](Zun103::In& v) { v.IT = 1; }, 9,
+     R"($l_f\leq l_0/2$,\ 取$\sigma_{l1}=0$\\[9pt])", nullptr},
+    {"friction exponent above 0.3", [](Zun103::In& v) { v.THE = 1.5f; }, 8,
+     " σl2=σcon[1-1/e^(kx+μθ)]=1395.×[(1-1/e^(0.0015×   6.20+ 0.25×  1.500)]=", nullptr},
+    {"total loss raised to 80",
+     [](Zun103::In& v) { v.IT = 0; v.CK = 0.0001f; v.CMU = 0.01f; v.THE = 0.0f; v.PSI = 0.5f; v.AP = 100.0f; }, 9,
+     R"($\sigma_l<80.0N/mm^2$,\ 取$\sigma_l=80.0N/mm^2$\\[9pt])", nullptr},
+    {"capacity and crack resistance failing", [](Zun103::In& v) { v.QK = 60.0f; }, 8,
+     " Mu<M=  1971.00kN,不满足承载力要求！", "承载力、抗裂、变形和施工阶段要求中有 2项不满足要求"},
+    // sigma_cc = 16.15 + 4.24 = 20.39 <= 21.44, sigma_ct = -0.36 + 3.81 > 2.39
+    {"top edge in tension at tensioning", [](Zun103::In& v) { v.GK = 5.0f; }, 8,
+     " σcc>Ftk=0.8Fck=0.8×26.8=21.44MPa,不满足混凝土拉应力要求", kOneFails},
+    // no dead load: both edges fail, one failed check with both lines
+    {"both edges failing at tensioning", [](Zun103::In& v) { v.GK = 0.0f; }, 8,
+     " σcc>Ftk=0.8Fck=0.8×26.8=21.44MPa,不满足混凝土压应力要求", kOneFails},
+    // the 1570 strand has fpy 1110 (no error line, no NaN)
+    {"strand 1570", [](Zun103::In& v) { v.JSS = 1577; v.KSC = 1; }, 8,
+     " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(1178./1577-0.5)×1178.=117.75MPa", nullptr},
+};
+
+TEST_F(Zun103, Branches) {
+    const In base = in;
+    for (const Variant& v : kVariants) {
+        SCOPED_TRACE(v.name);
+        in = base;
+        v.change(in);
+        reopen();
+        run();
+        const auto brief = lines(8), tex = lines(9);
+        EXPECT_TRUE(startsWith(v.unit == 8 ? brief : tex, v.record));
+        if (v.status) EXPECT_EQ(status(), v.status);
+        EXPECT_EQ(brief[2], " 一、梁跨中弯矩计算");
+    }
+}
+
+TEST_F(Zun103, BothTensioningLinesWhenBothEdgesFail) {
+    in.GK = 0.0f;
+    run();
+    const auto brief = lines(8), tex = lines(9);
+    EXPECT_EQ(brief[brief.size() - 2], " σcc>Ftk=0.8Fck=0.8×26.8=21.44MPa,不满足混凝土压应力要求");
+    EXPECT_EQ(brief.back(), " σcc>Ftk=0.8Fck=0.8×26.8=21.44MPa,不满足混凝土拉应力要求");
+    EXPECT_EQ(tex[tex.size() - 3], R"($\sigma_{cc}> 0.8f_{ck}=0.8\times26.8=21.44$MPa,不满足混凝土压应力要求\\[9pt])");
+    EXPECT_EQ(tex[tex.size() - 2], R"($\sigma_{ct}> f_{tk}= 2.39$MPa,不满足混凝土拉应力要求\\[9pt])");
+}
+
+TEST_F(Zun103, StrandClassHasItsDesignStrength) {
+    in.JSS = 1577;
+    run();
+    const auto brief = lines(8);
+    EXPECT_EQ(brief[1], " C40;Fpy=1110.; Fy= 360.MPa;ψ=0.75");
+    EXPECT_FALSE(startsWith(brief, " 提取"));
+}
+
+}  // namespace
+}  // namespace woj::test
