@@ -131,6 +131,28 @@ TEST_F(Zun101, CrackedMemberTakesCrackWidthAndCrackedStiffness) {
     EXPECT_EQ(status(), "承载力、抗裂、变形和施工阶段要求中有 2项不满足要求");
 }
 
+// At full strength at release the same beam passes every check.
+TEST_F(Zun101, PassingMemberSaysSo) {
+    in.SCC = 1.0f;
+    run();
+    EXPECT_TRUE(has(lines(8), " σpc≤0.5βFcu=0.5×1.00× 40=20.00MPa,满足混凝土应力要求"));
+    EXPECT_EQ(status(), "满足承载力、抗裂、变形和施工阶段四项要求");
+}
+
+// Without top tendons there is no rho' or sigma'_l5, and sigma'_l is the
+// first batch, raised to 100 when below (threaded bar 1080: 82.18).
+TEST_F(Zun101, NoTopTendonsTakeTheFirstBatchRaisedTo100) {
+    in.APB = 0.0f;
+    in.JSS = 1080;
+    in.PSI = 0.7f;
+    run();
+    EXPECT_FALSE(hasPrefix(lines(8), " 配筋率ρ\""));
+    const auto u9 = lines(9);
+    EXPECT_TRUE(has(u9, "$\\sigma\"_l=\\sigma_{lI}+\\sigma_{lII}= 82.2+  0.0= 82.2N/mm^2$\\\\[9pt]"));
+    EXPECT_TRUE(has(u9, "$\\sigma\"_l<100.0N/mm^2$,\\ 取$\\sigma\"_l=100.0N/mm^2$\\\\[9pt]"));
+    EXPECT_FALSE(hasPrefix(u9, "$\\sigma^’_{l5}"));
+}
+
 // Relaxation loss by steel and class: the first-batch line carries it.
 TEST_F(Zun101, RelaxationLossBySteel) {
     struct Case {
