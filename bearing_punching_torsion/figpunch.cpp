@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "bearing_punching_torsion/zunpnch.h"
+#include "bearing_punching_torsion/zunpuj.h"
 #include "report/report.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
@@ -42,6 +43,36 @@ void screenFrame(double y0, double y1, double ym, double ya, double yb, double u
         IGrDrawLine(520, y, 920, y);
         breakMark(480, y, 499, y + up, 501, y - down, 520, y);
     }
+}
+
+// The plan of a column with the cone's base, the critical section and the
+// four cone edges; the column is drawn with the fill style set beforehand.
+void columnPlan() {
+    IGrLineStyle(2);
+    IGrRectangle(200, 190, 800, 530);
+    IGrLineStyle(3);
+    IGrRectangle(300, 246.5, 700, 475.5);
+    IGrLineStyle(0);
+    IGrRectangle(400, 300, 600, 420);
+    IGrLineStyle(2);
+    IGrDrawLine(200, 190, 400, 300);
+    IGrDrawLine(200, 530, 400, 420);
+    IGrDrawLine(600, 420, 800, 530);
+    IGrDrawLine(600, 300, 800, 190);
+}
+
+// The break line across a cut column at height y.
+void columnCut(double y, double up, double down) {
+    IGrDrawLine(350, y, 480, y);
+    IGrDrawLine(520, y, 650, y);
+    breakMark(480, y, 499, y + up, 501, y - down, 520, y);
+}
+
+// The cone's sides in elevation, broken lines.
+void coneLines() {
+    IGrLineStyle(2);
+    IGrDrawLine(600, 790, 800, 902);
+    IGrDrawLine(200, 902, 400, 790);
 }
 
 }  // namespace
@@ -122,17 +153,7 @@ void FIGPUNCH(const int32_t& IB, const int32_t& IH, const int32_t& KB, const int
     if (KB == 1) {
         IGrFillStyle(0, 2, 2);
         if (IB >= 1) {
-            IGrLineStyle(2);
-            IGrRectangle(200, 190, 800, 530);
-            IGrLineStyle(3);
-            IGrRectangle(300, 246.5, 700, 475.5);
-            IGrLineStyle(0);
-            IGrRectangle(400, 300, 600, 420);
-            IGrLineStyle(2);
-            IGrDrawLine(200, 190, 400, 300);
-            IGrDrawLine(200, 530, 400, 420);
-            IGrDrawLine(600, 420, 800, 530);
-            IGrDrawLine(600, 300, 800, 190);
+            columnPlan();
         } else {
             IGrLineStyle(2);
             IGrDrawCircle(500, 340, 300);
@@ -149,17 +170,13 @@ void FIGPUNCH(const int32_t& IB, const int32_t& IH, const int32_t& KB, const int
         IGrDrawLine(80, 902, 920, 902);
         IGrDrawLine(400, 790, 400, 740);
         IGrDrawLine(600, 790, 600, 740);
-        IGrDrawLine(350, 740, 480, 740);
-        IGrDrawLine(520, 740, 650, 740);
-        breakMark(480, 740, 499, 780, 501, 700, 520, 740);
+        columnCut(740, 40, 40);
         for (double x : {80.0, 920.0}) {
             IGrDrawLine(x, 770, x, 825);
             IGrDrawLine(x, 865, x, 930);
             breakMark(x, 825, x - 40, 844, x + 40, 846, x, 865);
         }
-        IGrLineStyle(2);
-        IGrDrawLine(600, 790, 800, 902);
-        IGrDrawLine(200, 902, 400, 790);
+        coneLines();
         IGrLineStyle(0);
         IGrColourN(32);
         for (int32_t i = 1; i <= 20; ++i) IGrDrawArrow(59 + 42 * i, 945, 59 + 42 * i, 907, 1);
@@ -207,6 +224,71 @@ void FIGPUNCH(const int32_t& IB, const int32_t& IH, const int32_t& KB, const int
             IGrDrawArrow(x, 940, x, 902, 1);
         }
     }
+}
+
+void TEXFIGPUJ(const int32_t&, const int32_t&) {
+    WR(9, R"(\begin{picture}(120,120)(-10,-10))");
+    WR(9, R"(\thicklines)");
+    for (int32_t y : {-11, 23}) WR(9, R"(\multiput()", Iw(3, 20), ",", Iw(3, y), R"()(5,0){12}{\line(1,0){3}})");
+    for (int32_t x : {20, 80}) WR(9, R"(\multiput()", Iw(3, x), ",", Iw(3, -11), R"()(0,5){7}{\line(0,1){3}})");
+    DOT81LINEX(30, -5, 70);
+    DOT81LINEX(30, 18, 70);
+    DOT81LINEY(30, -5, 18);
+    DOT81LINEY(70, -5, 18);
+    TEXRECTANGLE(40, 0, 60, 12);
+    WAVELINE(8, -20, 8, 31);
+    WAVELINE(92, -20, 92, 31);
+    WAVELINE(8, 31, 92, 31);
+    WAVELINE(8, -20, 92, -20);
+    const auto across = [](int32_t x, int32_t y, int32_t n) {
+        WR(9, R"(\put()", Iw(3, x), ",", Iw(3, y), R"(){\line(1,0){)", Iw(3, n), "}}");
+    };
+    const auto up = [](int32_t x, int32_t y, int32_t n) {
+        WR(9, R"(\put()", Iw(3, x), ",", Iw(3, y), R"(){\line(0,1){)", Iw(3, n), "}}");
+    };
+    across(8, 86, 32);
+    across(60, 86, 32);
+    WAVELINE(8, 60, 8, 86);
+    WAVELINE(92, 60, 92, 86);
+    across(8, 60, 32);
+    across(60, 60, 32);
+    WAVELINE(35, 96, 65, 96);
+    up(40, 86, 10);
+    up(60, 86, 10);
+    WAVELINE(35, 50, 65, 50);
+    up(40, 50, 10);
+    up(60, 50, 10);
+    WR(9, R"(\multiput()", Iw(3, 60), ",", Iw(3, 60), R"()(13,13){2}{\line(1,1){10}})");
+    WR(9, R"(\multiput()", Iw(3, 40), ",", Iw(3, 60), R"()(-13,13){2}{\line(-1,1){10}})");
+    WR(9, R"(\end{picture})");
+    WR(9, R"(\ \\[9pt])");
+}
+
+void FIGPUJ(const int32_t&, const int32_t&) {
+    IGrClearArea();
+    WGrTextFont(102, 1, 0.01333, 0.036);
+    WGrTextFont(0.05, 0.11);
+    IGrColourN(223);
+    IPgPlotPosition(0.05, 0.05, 0.95, 0.95);
+    IGrUnits(0, 0, 1000, 1000);
+    IGrLineThickness(2);
+    IGrColourN(160);
+    IGrFillStyle(0, 2, 2);
+    columnPlan();
+    IGrLineStyle(0);
+    screenFrame(100, 610, 340, 359, 361, 40, 40, 40, 30);
+    for (double y : {792.0, 902.0}) {
+        IGrDrawLine(80, y, 400, y);
+        IGrDrawLine(600, y, 920, y);
+    }
+    IGrDrawLine(400, 902, 400, 960);
+    IGrDrawLine(600, 902, 600, 960);
+    columnCut(960, 40, 40);
+    IGrDrawLine(400, 790, 400, 700);
+    IGrDrawLine(600, 790, 600, 700);
+    columnCut(700, 40, 40);
+    coneLines();
+    IGrLineStyle(0);
 }
 
 }  // namespace woj
