@@ -1,0 +1,160 @@
+// WOJ-505: punching of a slab-column joint under an unbalanced moment.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "bearing_punching_torsion/zunpuj.h"
+#include "tests/bearing_punching_torsion/pnch_fixture.h"
+
+namespace woj::test {
+namespace {
+
+// An interior 400 x 400 column under a 200 mm slab, a = 30, C30 (ft 1.43),
+// stirrups of grade 300 (fyv 270), Fl 400 kN, M 50 kN.m, non-seismic.
+// By hand: h0 = 170, a_t = 570, a_AB = 285, u_m = 4 x 570 = 2280, r = 1,
+// alpha_0 = 0.4, I_c = (2/3) x 170 x 570^3 = 2.098854e10 mm4,
+// moment term = 0.4 x 5e7 x 285 x 2280 x 170 / I_c = 105263 N,
+// F_l,eq = 505263 N; eta = 1; F_lu = 0.7 x 1.43 x 387600 = 387988 N;
+// F_max = 1.2 x 1.43 x 387600 = 665122 N; A_svu = (505263 - 277134) / 216 = 1056.2.
+struct In {
+    int32_t IB = 400, IH = 400, IA = 30, ICS = 30, JSS = 300, KB = 1, KZHU = 40, NF = 5, IBH = 200;
+    REAL FL = 400.0f, XM = 50.0f;
+    int32_t LNG = 0;
+    REAL SPCM = 0.0f;
+};
+
+class Joint : public PunchingTest {
+protected:
+    In in;
+    void run() {
+        ZUNPUJ(in.IB, in.IH, in.IA, in.ICS, in.JSS, in.KB, in.KZHU, in.NF, in.IBH, in.FL, in.XM, in.LNG, in.SPCM);
+    }
+};
+
+TEST_F(Joint, InteriorColumnNeedsStirrups) {
+    run();
+    const std::vector<std::string> brief = {
+        " ho=   170; bb=   740.; Um=  2280.; 考虑开洞后Um=  2280.mm; βs= 2.00",
+        " 抗震等级=5; At=     570; Aab=   285.; Acd= 285.; A0= 0.40",
+        " Ic=      20988540928.; 1.0E6×A0×XM×AAB×UM×H0×ETAE/XIC=        105263.",
+        " FLeq=         505.26kN",
+        " η1=1.000; η2=1.246; η=1.000",
+        " Flu=(0.7×βh×Ft+0.25×σpc,m)×η×Um×h0",
+        " =(0.7×1.00×1.43+0.25×0.0)×1.000×  2280.× 170=  388.0kN",
+        " Fleq=       505.3 kN＞Flu需要配钢筋.",
+        " 1.2×Ft×η×Um×h0=       665.1kN",
+        " Fleq=       505.3; (0.5×Ft+0.25×σpc,m)×η×Um×h0=       277.1kN",
+        " Fyv=270.0; Asvu=  1056.2mm^2(仅配箍筋)",
+    };
+    EXPECT_EQ(lines(8), brief);
+    const auto sheet = lines(9);
+    EXPECT_TRUE(hasLine(sheet, R"(板宽$b_t=  400mm$,\ 板长$h_t=  400mm$,\ 板厚$h=   200mm,\ a_s= 30mm$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($h\leq 800,\ \beta_h=1$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($a_0=1-\frac{1}{1+\frac{2}{3}\sqrt{\frac{h_c+h_0}{b_c+h_0}}}=1-\frac{1}{1+\frac{2}{3}\sqrt{\frac{  400+  170}{  400+  170}}}=     0.40$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($=\frac{  170\times  570^3}{6}+2\times  170\times  570\times(\frac{  570}{2})^2=       20.99\times10^9mm^4$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($=     400000.+ 1.00\times(\frac{ 0.40\times    50.00\times10^6\times    285.0}{    20.99\times10^9}\times    2280.\times  170)=     505263.N$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($F_{l,eq}=       505.3kN>[F_l]$,\ 需要配钢筋.\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($F_{lu}=1.2f_t\eta u_mh_0=1.2\times1.43\times 1.00\times    2280.\times  170=     665122.N$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($F_{l,eq}\leq 1.2f_t\eta u_mh_0=       665.1kN$满足配筋的截面条件.\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($=[     505263.-(0.5\times1.43+0.25\times 0.0)\times 1.00\times    2280.\times  170]/(0.8\times270.)=      1056.2mm^2$\\[9pt])"));
+    EXPECT_EQ(sheet.back(), R"(\end{document})");
+    EXPECT_EQ(field(1025), "Fleq=505.3 ＞Flu=388.0 kN,需要配钢筋.");
+    EXPECT_EQ(field(1026), "Fleq ≤1.2Ft×η×Um×h0=665.1 kN满足配筋的截面条件.");
+    EXPECT_EQ(field(1028), "Asvu=1056.2mm^2(仅配箍筋)");
+    EXPECT_FALSE(isOpen(8));
+    EXPECT_FALSE(isOpen(9));
+}
+
+// Grade 2: eta_vb 1.5, F_l,eq = 400000 + 1.5 x 105263 = 557.9 kN;
+// F_lu = 0.42 x 1.43 x 387600 / 0.85 = 273.9 kN, F_max = 469.5 kN: fails.
+TEST_F(Joint, SeismicSectionFails) {
+    in.NF = 2;
+    run();
+    const auto brief = lines(8);
+    ASSERT_EQ(brief.size(), 9u);
+    EXPECT_EQ(brief[3], " FLeq=         557.89kN");
+    EXPECT_EQ(brief[6], " =(0.42×1.00×1.43+0.15×0.0)×1.000×  2280.× 170/0.85=  273.9kN");
+    EXPECT_EQ(brief[8], " 0.72×Ft×η×Um×h0/0.85=       469.5kN");
+    const auto sheet = lines(9);
+    EXPECT_TRUE(hasLine(sheet, R"($F_{l,eq}>0.72f_t\eta u_mh_0/0.85=       469.5kN$不满足配筋的截面条件.\\[9pt])"));
+    EXPECT_EQ(field(1026), "Fleq ＞0.72Ft×η×Um×h0/0.85=469.5 kN不满足配筋的截面条件.");
+    EXPECT_EQ(field(1028), " ");
+}
+
+// A negative moment lowers the reaction: 300000 - 105263 = 194.7 kN < F_lu.
+TEST_F(Joint, NegativeMomentNeedsNoReinforcement) {
+    in.FL = 300.0f;
+    in.XM = -50.0f;
+    run();
+    const auto brief = lines(8);
+    ASSERT_EQ(brief.size(), 8u);
+    EXPECT_EQ(brief[7], " Fleq=       194.7 kN≤Flu可不配钢筋.");
+    EXPECT_EQ(field(1025), "Fleq=194.7kN≤Flu=388.0kN可不配钢筋.");
+    EXPECT_EQ(field(1026), " ");
+    EXPECT_EQ(field(1028), " ");
+}
+
+// b = 400, h_c = 300, h0 = 170 by column position; h0/2 is 85.
+TEST_F(Joint, Alpha0ByColumnPosition) {
+    struct Case { int32_t KZHU, KB; const char* a0; const char* values; };
+    const Case cases[] = {
+        {40, 1, "0.38", R"(\frac{  300+  170}{  400+  170})"},        // r = 470/570: 0.377
+        {30, 1, "0.35", R"(\frac{  300+  170/2}{  400+  170})"},      // r = 385/570: 0.354
+        {30, 2, "0.40", R"(\frac{  300+  170}{  400+  170/2})"},      // r = 470/485: 0.396
+        {30, -999, "0.40", R"(\frac{  300+  170}{  400+  170/2})"},
+        {20, 1, "0.37", R"(\frac{  300+  170/2}{  400+  170/2})"},    // r = 385/485: 0.373
+    };
+    in.IH = 300;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.values);
+        in.KZHU = c.KZHU;
+        in.KB = c.KB;
+        reopen();
+        run();
+        const auto brief = lines(8);
+        EXPECT_EQ(brief[1], std::string(" 抗震等级=5; At=     570; Aab=   285.; Acd= 285.; A0= ") + c.a0);
+        bool found = false;
+        for (const auto& l : lines(9))
+            if (l.find(c.values) != std::string::npos) found = true;
+        EXPECT_TRUE(found);
+    }
+}
+
+TEST_F(Joint, DepthFactorLines) {
+    struct Case { int32_t IBH; const char* line; };
+    const Case cases[] = {
+        {800, R"($h\leq 800,\ \beta_h=1$\\[9pt])"},
+        {801, R"($800<h<2000,\ \beta_h=1-0.1\times\frac{h-800}{1200}=1.000$\\[9pt])"},
+        {2000, R"($h\geq 2000,\ \beta_h=0.9$\\[9pt])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.IBH);
+        in.IBH = c.IBH;
+        reopen();
+        run();
+        EXPECT_TRUE(hasLine(lines(9), c.line));
+    }
+}
+
+TEST_F(Joint, SheetPicture) {
+    TEXFIGPUJ(400, 400);
+    const auto u9 = lines(9);
+    EXPECT_EQ(u9.front(), R"(\begin{picture}(120,120)(-10,-10))");
+    EXPECT_TRUE(hasLine(u9, R"(\multiput( 20,-11)(5,0){12}{\line(1,0){3}})"));
+    EXPECT_TRUE(hasLine(u9, R"(\multiput( 80,-11)(0,5){7}{\line(0,1){3}})"));
+    EXPECT_TRUE(hasLine(u9, R"(\put(  8, 86){\line(1,0){ 32}})"));
+    EXPECT_TRUE(hasLine(u9, R"(\put( 60, 50){\line(0,1){ 10}})"));
+    EXPECT_TRUE(hasLine(u9, R"(\multiput( 40, 60)(-13,13){2}{\line(-1,1){10}})"));
+    EXPECT_EQ(u9.back(), R"(\ \\[9pt])");
+}
+
+TEST_F(Joint, PreviewIsFixed) {
+    FIGPUJ(400, 400);
+    const auto first = drawn().size();
+    EXPECT_GT(first, 0u);
+    FIGPUJ(900, 250);
+    EXPECT_EQ(drawn().size(), first);
+}
+
+}  // namespace
+}  // namespace woj::test
