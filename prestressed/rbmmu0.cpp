@@ -35,12 +35,6 @@ constexpr const char* kFlangedBrief = R"x( Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b"f
 
 }  // namespace
 
-REAL xibExistingBeam(const REAL& FCU) {
-    // CKMAX with steel code 0 takes the 235 row up to C50 and has no yield
-    // strength for its formula above: the 235 row continues it there.
-    return CKMAX(FCU, FCU > 50.0f ? 235 : 0);
-}
-
 void RBMMU0(const REAL& XA, const int32_t& IAB, const int32_t& IAP, const int32_t& IB, const int32_t& IH,
             const int32_t& IBB, const REAL& HFA, const int32_t& ICS, const REAL& FPY, const REAL& FY,
             const REAL& AP, const REAL& AS, const REAL& ASB, REAL& XMU0) {
@@ -50,7 +44,7 @@ void RBMMU0(const REAL& XA, const int32_t& IAB, const int32_t& IAP, const int32_
     if (FCU >= 80.0f) a1 = 0.94f;
     else if (FCU > 50.0f) a1 = 1.0 - (FCU - 50.0) * 0.06f / 30.0f;
     const REAL asmax = ALFSMAX(FCU, 0);
-    const REAL xib = xibExistingBeam(FCU);
+    const REAL xib = CKMAX(FCU, 0);   // code 0: the 235 row, carried on above C50
     const REAL fpyb = FPY > 400.0f ? REAL(400.0f) : FPY;
     const REAL a = (IAP * AP * FPY + XA * AS * FY) / (AP * FPY + AS * FY);
     const REAL h0 = IH - a;

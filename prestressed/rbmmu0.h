@@ -12,8 +12,4 @@ void RBMMU0(const REAL& XA, const int32_t& IAB, const int32_t& IAP, const int32_
             const int32_t& IBB, const REAL& HFA, const int32_t& ICS, const REAL& FPY, const REAL& FY,
             const REAL& AP, const REAL& AS, const REAL& ASB, REAL& XMU0);
 
-// xi_b of the existing beam: the balanced depth of the 235 row (0.614 up to
-// C50), which the formula carries on above C50.
-REAL xibExistingBeam(const REAL& FCU);
-
 }  // namespace woj

@@ -1,5 +1,6 @@
 // Flexural capacity of an existing prestressed beam (the capacity chapter of
 // WOJ-103): the rectangle and the flanged section through their branches.
+#include "basis/materials.h"
 #include "prestressed/rbmmu0.h"
 
 #include <cmath>
@@ -85,9 +86,9 @@ TEST_F(Rbmmu0, Branches) {
 // Up to C50 the existing beam takes xi_b = 0.614; above it the same row's
 // formula goes on (the steel code 0 has no yield strength of its own).
 TEST_F(Rbmmu0, BalancedDepthAboveC50) {
-    EXPECT_FLOAT_EQ(xibExistingBeam(40.0f), 0.614f);
-    EXPECT_FLOAT_EQ(xibExistingBeam(50.0f), 0.614f);
-    const REAL xib60 = xibExistingBeam(60.0f);
+    EXPECT_FLOAT_EQ(CKMAX(40.0f, 0), 0.614f);
+    EXPECT_FLOAT_EQ(CKMAX(50.0f, 0), 0.614f);
+    const REAL xib60 = CKMAX(60.0f, 0);
     EXPECT_TRUE(std::isfinite(double(xib60)));
     // beta1 = 0.78, eps_cu = 0.0032, fy / Es = 210 / 210000
     EXPECT_NEAR(double(xib60), 0.78 / (1.0 + 0.001 / 0.0032), 1e-4);

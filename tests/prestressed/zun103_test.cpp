@@ -150,7 +150,9 @@ TEST_F(Zun103, Branches) {
         run();
         const auto brief = lines(8), tex = lines(9);
         EXPECT_TRUE(startsWith(v.unit == 8 ? brief : tex, v.record));
-        if (v.status) EXPECT_EQ(status(), v.status);
+        if (v.status) {
+            EXPECT_EQ(status(), v.status);
+        }
         EXPECT_EQ(brief[2], " 一、梁跨中弯矩计算");
     }
 }
