@@ -3,6 +3,7 @@
 #include <string>
 
 #include "basis/options.h"
+#include "bearing_punching_torsion/pnchshare.h"
 #include "bearing_punching_torsion/zunpnch.h"
 #include "shell/dialogio.h"
 #include "toolkit/toolkit.h"
@@ -129,8 +130,7 @@ void GPDLGDPU(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
         ++IERR;
     }
     WDialogGetReal(1023, SPCM);
-    if (SPCM >= 0.01f && (SPCM < 1.0f || SPCM > 3.5f))
-        inputError("σpc,m值可是0，或介于1.0-3.5之间 ！");   // a warning only
+    warnPunchPrecompression(SPCM);
     WDialogGetInteger(1057, IBH);
     if (IBH <= 0) {
         inputError("板厚不能≤0 ！");
@@ -149,7 +149,7 @@ void GPDLGDPU(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
         ++IERR;
     }
     GTCOMBCT(1035, kConcrete, ICS);
-    if (ICS < 25) inputError("钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！");   // a warning only
+    warnPunchConcrete(ICS);
     GTCOMBGJ(1036, kSteel, ISS);
     GTCOMBGJ(1037, kSteel, JSS);
     if (ISS == 600) {
@@ -167,14 +167,7 @@ void GPDLGDPU(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
     valueAt(1039, kColumnValues, KZHU);
     valueAt(1040, kAngleValues, LTHE);
     WDialogGetInteger(1042, IA);
-    if (IA == 0) {
-        inputError("钢筋中心至混凝土近边距离不能是 0 ！");
-        ++IERR;
-    } else if (IBH > 0 && IA >= IBH) {
-        // Bars at or beyond the far face leave no effective depth.
-        inputError("钢筋中心至混凝土近边距离必须小于板厚 ！");
-        ++IERR;
-    }
+    checkPunchBarDepth(IA, IBH, IBH > 0, IERR);
     // With neither button set (the defaults set none) the slab on a column.
     int32_t pos = 0;
     WDialogGetRadioButton(1110, pos);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "basis/options.h"
+#include "bearing_punching_torsion/pnchshare.h"
 #include "bearing_punching_torsion/zunpuj.h"
 #include "shell/dialogio.h"
 #include "toolkit/toolkit.h"
@@ -107,8 +108,7 @@ void GPDLGDPUJ(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const 
         IERR = 1;
     }
     WDialogGetReal(1023, SPCM);
-    if (SPCM >= 0.01f && (SPCM < 1.0f || SPCM > 3.5f))
-        inputError("σpc,m值可是0，或介于1.0-3.5之间 ！");   // a warning only
+    warnPunchPrecompression(SPCM);
     WDialogGetInteger(1057, IBH);
     if (IBH <= 50) {
         inputError("板厚不能≤ 50mm ！");
@@ -127,7 +127,7 @@ void GPDLGDPUJ(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const 
         IERR = 1;
     }
     GTCOMBCT(1035, kConcrete, ICS);
-    if (ICS < 25) inputError("钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！");   // a warning only
+    warnPunchConcrete(ICS);
     GTCOMBGJ(1037, kSteel, JSS);
     if (ICS < 30 && JSS >= 500) {
         inputError("500级和以上钢筋不能用在低于C30混凝土中 ！");
@@ -138,15 +138,7 @@ void GPDLGDPUJ(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const 
     entryValue(1040, 5, grades, NF);
     entryValue(1039, 3, columns, KZHU);
     WDialogGetInteger(1042, IA);
-    if (IA == 0) {
-        inputError("钢筋中心至混凝土近边距离不能是 0 ！");
-        IERR = 1;
-    } else if (IBH > 50 && IA >= IBH) {
-        // Bars at or beyond the far face leave no effective depth: the
-        // polar moment of inertia would vanish.
-        inputError("钢筋中心至混凝土近边距离必须小于板厚 ！");
-        IERR = 1;
-    }
+    checkPunchBarDepth(IA, IBH, IBH > 50, IERR);
     WDialogGetRadioButton(1110, KB);
 
     writeSavedInputs(path, "(9(I6,','),2(F12.2,','),I6,',',F4.1)",

@@ -1,5 +1,7 @@
 #include "bearing_punching_torsion/zunpnch.h"
 
+#include "bearing_punching_torsion/pnchshare.h"
+
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -60,21 +62,11 @@ void etaFactors(int32_t KZHU, Punch& p) {
     }
 }
 
-// A result line in its 95-byte buffer, closed up behind its "=" signs.
-void putSqueezed(int32_t field, const std::string& text) {
-    std::string msg = padTo(text, 95), scratch(95, ' ');
-    ACOMP(msg, scratch);
-    ACOMP(scratch, msg);
-    WDialogPutString(field, msg);
-}
 void putPlain(int32_t field, const std::string& text) { WDialogPutString(field, padTo(text, 95)); }
 void clearField(int32_t field) { WDialogPutString(field, " "); }
 
-void finish() {
-    WR(9, R"(\end{document})");
-    closeUnit(8);
-    closeUnit(9);
-}
+void putSqueezed(int32_t field, const std::string& text) { putPunchResult(field, text); }
+void finish() { endPunchReports(); }
 
 // Heading of the sheet and the punching picture.
 void sheetHead(int32_t NUM, const char* doc, const char* title, int32_t IB, int32_t IH, int32_t KB,

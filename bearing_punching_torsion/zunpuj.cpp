@@ -1,5 +1,7 @@
 #include "bearing_punching_torsion/zunpuj.h"
 
+#include "bearing_punching_torsion/pnchshare.h"
+
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -15,19 +17,8 @@
 namespace woj {
 namespace {
 
-// A result line in its 95-byte buffer, closed up behind its "=" signs.
-void putSqueezed(int32_t field, const std::string& text) {
-    std::string msg = padTo(text, 95), scratch(95, ' ');
-    ACOMP(msg, scratch);
-    ACOMP(scratch, msg);
-    WDialogPutString(field, msg);
-}
-
-void finish() {
-    WR(9, R"(\end{document})");
-    closeUnit(8);
-    closeUnit(9);
-}
+void putSqueezed(int32_t field, const std::string& text) { putPunchResult(field, text); }
+void finish() { endPunchReports(); }
 
 // The alpha_0 line of the sheet: the formula of the column position, then
 // the values (h_c, h0, b, h0) with the halves marked where the formula halves.
