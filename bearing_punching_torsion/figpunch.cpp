@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cstdint>
-#include <tuple>
 
 #include "bearing_punching_torsion/zunpnch.h"
 #include "bearing_punching_torsion/zunpuj.h"
@@ -28,6 +27,14 @@ void breakMark(double x1, double y1, double x2, double y2, double x3, double y3,
     IGrDrawLine(x3, y3, x4, y4);
 }
 
+// A horizontal line at y from `left` to `right`, broken between 480 and 520
+// by a mark reaching up and down from it.
+void brokenAcross(double left, double right, double y, double up, double down) {
+    IGrDrawLine(left, y, 480, y);
+    IGrDrawLine(520, y, right, y);
+    breakMark(480, y, 499, y + up, 501, y - down, 520, y);
+}
+
 // The plan's frame with break marks on its four sides, bottom edge at y0 and
 // top edge at y1; the side marks run from ym through ya and yb to ym + 40,
 // the top and bottom marks reach up and down from their edge.
@@ -38,11 +45,8 @@ void screenFrame(double y0, double y1, double ym, double ya, double yb, double u
         IGrDrawLine(x, ym + 40, x, y1);
         breakMark(x, ym, x - 40, ya, x + 40, yb, x, ym + 40);
     }
-    for (auto [y, up, down] : {std::tuple{y1, upTop, downTop}, std::tuple{y0, upBottom, downBottom}}) {
-        IGrDrawLine(80, y, 480, y);
-        IGrDrawLine(520, y, 920, y);
-        breakMark(480, y, 499, y + up, 501, y - down, 520, y);
-    }
+    brokenAcross(80, 920, y1, upTop, downTop);
+    brokenAcross(80, 920, y0, upBottom, downBottom);
 }
 
 // The plan of a column with the cone's base, the critical section and the
@@ -62,11 +66,7 @@ void columnPlan() {
 }
 
 // The break line across a cut column at height y.
-void columnCut(double y, double up, double down) {
-    IGrDrawLine(350, y, 480, y);
-    IGrDrawLine(520, y, 650, y);
-    breakMark(480, y, 499, y + up, 501, y - down, 520, y);
-}
+void columnCut(double y, double up, double down) { brokenAcross(350, 650, y, up, down); }
 
 // The cone's sides in elevation, broken lines.
 void coneLines() {

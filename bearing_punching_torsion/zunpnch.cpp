@@ -273,26 +273,20 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     WR(8, " βh=", Fw(5, 2, p.betah), "; Ft=", Fw(5, 2, p.ft), "MPa");
 
     const double area = p.eta * p.um * p.h0;
-    REAL Flu;
-    if (KDZ == 0) {
-        Flu = (0.7f * p.betah * p.ft + 0.25f * SPCM) * area;
-        WR(8, " Flu=(0.7×βh×Ft+0.25×σpc,m)×η×Um×h0");
-        WR(8, " =(0.7×", Fw(5, 2, p.betah), "×", Fw(4, 2, p.ft), "+0.25×", Fw(4, 1, SPCM), ")×", Fw(5, 2, p.eta),
-           "×", Fw(6, 0, p.um), "×", Fw(7, 0, p.h0), "=", Fw(12, 1, Flu / 1000.0f), "kN");
-        WR(9, R"($F_{lu}=(0.7\beta_hf_t+0.25\sigma_{pc,m})\eta u_mh_0$\\[9pt])");
-        WR(9, R"(\indent$=(0.7\times)", Fw(4, 2, p.betah), R"(\times)", Fw(4, 2, p.ft), R"(+0.25\times)",
-           Fw(4, 1, SPCM), R"()\times)", Fw(4, 2, p.eta), R"(\times)", Fw(6, 0, p.um), R"(\times)", Fw(7, 0, p.h0),
-           "=", Fw(8, 2, Flu / 1000.0f), R"(kN$\\[9pt])");
-    } else {
-        Flu = (0.42f * p.betah * p.ft + 0.15f * SPCM) * area / 0.85f;
-        WR(8, " Flu=(0.42×βh×Ft+0.15×σpc,m)×η×Um×h0/0.85");
-        WR(8, " =(0.42×", Fw(5, 2, p.betah), "×", Fw(4, 2, p.ft), "+0.15×", Fw(4, 1, SPCM), ")×", Fw(4, 2, p.eta),
-           "×", Fw(6, 0, p.um), "×", Fw(7, 0, p.h0), "/0.85=", Fw(12, 1, Flu / 1000.0f), "kN");
-        WR(9, R"($F_{lu}=(0.42\beta_hf_t+0.15\sigma_{pc,m})\eta u_mh_0/\gamma_{RE}$\\[9pt])");
-        WR(9, R"(\indent$=(0.42\times)", Fw(4, 2, p.betah), R"(\times)", Fw(4, 2, p.ft), R"(+0.15\times)",
-           Fw(4, 1, SPCM), R"()\times)", Fw(4, 2, p.eta), R"(\times)", Fw(6, 0, p.um), R"(\times)", Fw(7, 0, p.h0),
-           "/0.85=", Fw(8, 2, Flu / 1000.0f), R"(kN$\\[9pt])");
-    }
+    const bool seismic = KDZ == 1;
+    const REAL Flu = seismic ? REAL((0.42f * p.betah * p.ft + 0.15f * SPCM) * area / 0.85f)
+                             : REAL((0.7f * p.betah * p.ft + 0.25f * SPCM) * area);
+    const char* c1 = seismic ? "0.42" : "0.7";
+    const char* c2 = seismic ? "0.15" : "0.25";
+    const char* tail = seismic ? "/0.85=" : "=";
+    WR(8, seismic ? " Flu=(0.42×βh×Ft+0.15×σpc,m)×η×Um×h0/0.85" : " Flu=(0.7×βh×Ft+0.25×σpc,m)×η×Um×h0");
+    WR(8, " =(", c1, "×", Fw(5, 2, p.betah), "×", Fw(4, 2, p.ft), "+", c2, "×", Fw(4, 1, SPCM), ")×",
+       Fw(seismic ? 4 : 5, 2, p.eta), "×", Fw(6, 0, p.um), "×", Fw(7, 0, p.h0), tail, Fw(12, 1, Flu / 1000.0f), "kN");
+    WR(9, seismic ? R"($F_{lu}=(0.42\beta_hf_t+0.15\sigma_{pc,m})\eta u_mh_0/\gamma_{RE}$\\[9pt])"
+                  : R"($F_{lu}=(0.7\beta_hf_t+0.25\sigma_{pc,m})\eta u_mh_0$\\[9pt])");
+    WR(9, R"(\indent$=()", c1, R"(\times)", Fw(4, 2, p.betah), R"(\times)", Fw(4, 2, p.ft), "+", c2, R"(\times)",
+       Fw(4, 1, SPCM), R"()\times)", Fw(4, 2, p.eta), R"(\times)", Fw(6, 0, p.um), R"(\times)", Fw(7, 0, p.h0), tail,
+       Fw(8, 2, Flu / 1000.0f), R"(kN$\\[9pt])");
 
     const REAL load = 1000.0f * FL;
     if (load <= Flu) {
