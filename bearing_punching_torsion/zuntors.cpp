@@ -1,0 +1,726 @@
+#include "bearing_punching_torsion/zuntors.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <string>
+
+#include "basis/bars.h"
+#include "basis/materials.h"
+#include "basis/texthelp.h"
+#include "report/report.h"
+#include "runtime/format.h"
+#include "runtime/text.h"
+#include "runtime/units.h"
+#include "toolkit/toolkit.h"
+
+namespace woj {
+namespace {
+
+// A result line in its 95-byte buffer, closed up `passes` times behind its
+// "=" signs, put into `field` of dialog 108.
+void putResult(int32_t field, const std::string& text, int passes = 0) {
+    std::string line = padTo(text, 95);
+    for (int i = 0; i < passes; ++i) {
+        std::string out;
+        ACOMP(line, out);
+        line = out;
+    }
+    WDialogPutString(field, line);
+}
+
+void endReports() {
+    WR(9, R"(\end{document})");
+    closeUnit(8);
+    closeUnit(9);
+}
+
+// The end of every route that designs nothing further.
+void earlyEnd() {
+    putResult(1049, " ");
+    putResult(1050, " ");
+    endReports();
+}
+
+// s truncated down to a multiple of 10 mm; a spacing with no integer value
+// stays without one (prints as asterisks).
+int32_t adoptedSpacing(double s) {
+    const int32_t tens = INT(s / 10.0);
+    if (tens == INT32_MIN || tens > INT32_MAX / 10 || tens < -(INT32_MAX / 10)) return INT32_MIN;
+    return 10 * tens;
+}
+
+// The values every step of the design shares.
+struct Design {
+    int32_t IB, IH, ICS, ISS, JSS, IA, IC, IDG, n, KJZ;
+    REAL AL, zeta, T, N, V, M;
+    int32_t h0i;                  // IH - IA
+    REAL fc, ft, fy, fyv, alpha1, betac;
+    REAL b, h, h0, Acor, ucor, share, Wt;
+    REAL Nc = 0.0f, Nt = 0.0f;
+    REAL Ast1, rhoTlMin, AstlMin, rhoSvMin, smax;
+    // Results of the stirrup and longitudinal-bar steps.
+    REAL Astl = 0.0f;
+    int32_t sa = 0;
+};
+
+// A torsion demand the concrete (with its axial term) already covers needs no
+// torsion stirrups: it is taken as zero rather than as a negative spacing.
+REAL torsionDemand(double numerator, const Design& d) {
+    const REAL q = numerator / (1.2 * std::sqrt(static_cast<double>(d.zeta)) * d.fyv * d.Acor);
+    return q > 0.0f ? q : REAL(0.0f);
+}
+
+void capSpacing(const Design& d, REAL& s) {
+    if (d.smax > 10.0f && s > d.smax) {
+        s = d.smax;
+        WR(8, " s>st(扭转); 箍筋间距s=st=", Fw(5, 1, s), "mm");
+    }
+}
+
+void belowMinimumLine(REAL Astl, const Design& d) {
+    WR(8, " AstL=", Fw(6, 1, Astl), " <ρtLmin×b×h=", Fw(9, 1, d.AstlMin), "mm^2; 取后者");
+}
+
+void astlResult(const Design& d) {
+    WR(8, " 抗扭纵向钢筋截面积AstL=", Fw(9, 1, d.Astl), "mm^2");
+    putResult(1049, rec("抗扭纵向钢筋截面积AstL=", Fw(9, 1, d.Astl), "mm^2"), 1);
+}
+
+void astlFormula(const Design& d, REAL Ast1s) {
+    WR(9, R"($A_{stl}=\frac{\zeta A_{st1}f_{yv}u_{cor}}{f_ys}=$)");
+    WR(9, R"($\frac{)", Fw(3, 1, d.zeta), R"(\times)", Fw(7, 4, Ast1s), R"(\times)", Fw(4, 0, d.fyv), R"(\times)",
+       Fw(8, 0, d.ucor), "}{", Fw(4, 0, d.fy), "}=", Fw(8, 1, d.Astl), R"(mm^2$\\[9pt])");
+}
+
+void plainTorsionLines(const Design& d, REAL Ast1s) {
+    WR(9, R"($\frac{A_{st1}}{s}=\frac{T-0.35f_tW_t}{1.2\sqrt{\zeta}f_{yv}A_{cor}}$\\[9pt])");
+    WR(9, R"(\indent$=\frac{)", Fw(12, 2, d.T), R"(\times10^6-0.35\times)", Fw(4, 2, d.ft), R"(\times)",
+       Fw(7, 2, d.Wt / 1.0e6), R"(\times10^6}{1.2\sqrt{)", Fw(3, 1, d.zeta), R"(}\times)", Fw(4, 0, d.fyv),
+       R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(6, 3, Ast1s), R"(mm$\\[9pt])");
+}
+
+void adoptedSpacingLines(const Design& d, REAL Ast1s, REAL s) {
+    WR(8, " 采用的箍筋间距s=", Iw(3, d.sa), "mm");
+    WR(9, "算出的箍筋间距$s=", Fw(5, 1, d.Ast1), "/", Fw(6, 3, Ast1s), "=", Fw(5, 1, s),
+       R"(mm$,\ 采用的箍筋间距$s=)", Iw(3, d.sa), R"(\ mm$\\[9pt])");
+}
+
+// Stirrups and longitudinal torsion bars when the shear is not negligible.
+void shearTorsion(Design& d) {
+    WR(9, R"(③剪扭箍筋计算\\[9pt])");
+    WR(9, R"(计算剪扭构件混凝土强度折减系数\\[9pt])");
+    const double V1000 = 1000.0 * d.V;
+    REAL betat, lambda = 0.0f;
+    if (d.KJZ == 1) {
+        WR(9, R"($\beta_t=\frac{1.5}{1+0.2(\lambda+1)\frac{VW_t}{Tbh_0}}$\\[9pt])");
+        lambda = 1000.0 * d.AL / d.h0;
+        WR(9, R"($\lambda=\frac{a}{h_0}=\frac{)", Fw(9, 0, 1000.0 * d.AL), "}{", Iw(4, d.h0i), "}=",
+           Fw(6, 2, lambda));
+        if (lambda < 1.0f) {
+            WR(9, R"(<1$,\ 取$\lambda=1$\\[9pt])");
+            lambda = 1.0f;
+        } else if (lambda > 3.0f) {
+            WR(9, R"(>3$,\ 取$\lambda=3$\\[9pt])");
+            lambda = 3.0f;
+        } else {
+            WR(9, R"($\\[9pt])");
+        }
+        betat = 1.5 / (1.0 + 0.2 * (lambda + 1.0) * V1000 * d.Wt / (1.0e6 * d.T * d.b * d.h0));
+        WR(9, R"($\beta_t=\frac{1.5}{1+0.2(\lambda+1)\frac{)", Fw(11, 0, V1000), R"(\times)", Fw(7, 2, d.Wt / 1.0e6),
+           R"(\times10^6)", "}{", Fw(6, 2, d.T), R"(\times10^6\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.h0i),
+           "}}=", Fw(5, 3, betat), R"($\\[9pt])");
+    } else {
+        betat = 1.5 / (1.0 + 0.5 * V1000 * d.Wt / (1.0e6 * d.T * d.b * d.h0));
+        WR(9, R"($\beta_t=\frac{1.5}{1+0.5\frac{VW_t}{Tbh_0}}$\\[9pt])");
+        WR(9, R"(\indent$=\frac{1.5}{1+0.5\times\frac{)", Fw(11, 0, V1000), R"(\times)", Fw(12, 2, d.Wt / 1.0e6),
+           R"(\times10^6)", "}{", Fw(12, 2, d.T), R"(\times10^6\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.h0i),
+           "}}=", Fw(5, 3, betat), R"($\\[9pt])");
+    }
+    const REAL betaComputed = betat;
+    if (betat > 1.0f) {
+        betat = 1.0f;
+        WR(9, R"($\beta_t>1.0$取$\beta_t=1.0$。\\[9pt])");
+    } else if (betat < 0.5f) {
+        betat = 0.5f;
+        WR(9, R"($\beta_t<0.5$取$\beta_t=0.5$。\\[9pt])");
+    }
+    WR(8, " 混凝土受扭承载力降低系数βt=", Fw(5, 3, betaComputed), "；取βt=", Fw(5, 3, betat));
+
+    const double ftbh0 = d.ft * d.b * d.h0;
+    const double absV = std::fabs(static_cast<double>(d.V));
+    REAL D, Ast1s, s, sv, st;
+    if (std::fabs(static_cast<double>(d.N)) <= 0.1f) {
+        REAL Asv;
+        if (d.KJZ == 1) {
+            Asv = (1000.0 * absV - 1.75 / (lambda + 1.0) * (1.5 - betat) * ftbh0) / (d.fyv * d.h0);
+            WR(9, R"($\frac{nA_{sv1}}{s}\geq\frac{V-\frac{1.75}{\lambda+1})",
+               R"((1.5-\beta_t)f_tbh_0}{f_{yv}h_0}$\\[9pt])");
+            WR(9, R"(\indent$=\frac{)", Fw(11, 1, V1000), R"(-\frac{1.75}{)", Fw(4, 2, lambda), "+1}(1.5-",
+               Fw(5, 3, betat), ")", Fw(4, 2, d.ft), R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.h0i), "}{",
+               Fw(4, 0, d.fyv), R"(\times)", Iw(4, d.h0i), "}=", Fw(7, 3, Asv), R"(mm^2/mm$\\[9pt])");
+        } else {
+            Asv = (1000.0 * absV - 0.7 * (1.5 - betat) * ftbh0) / (d.fyv * d.h0);
+            WR(9, R"($\frac{nA_{sv1}}{s}\geq\frac{V-0.7(1.5-\beta_t)f_tbh_0})", R"({f_{yv}h_0}$\\[9pt])");
+            WR(9, R"(\indent$=\frac{)", Fw(11, 1, V1000), "-0.7(1.5-", Fw(5, 3, betat), R"()\times)",
+               Fw(4, 2, d.ft), R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.h0i), "}{", Fw(4, 0, d.fyv),
+               R"(\times)", Iw(4, d.h0i), "}=", Fw(5, 3, Asv), R"(mm^2/mm$\\[9pt])");
+        }
+        if (Asv < 0.0f) {
+            Asv = 0.0f;
+            WR(9, R"(取$\frac{nA_{sv1}}{s}=0mm^2/mm$\\[9pt])");
+        }
+        const REAL Asv1 = Asv / d.n;
+        WR(9, "采用", Iw(2, d.n), R"(肢箍,\ 则$\frac{A_{sv1}}{ns}\geq)", Fw(5, 3, Asv1), R"(mm^2/mm$\\[9pt])");
+        Ast1s = torsionDemand(1.0e6 * d.T - 0.35 * betat * d.ft * d.Wt, d);
+        WR(9, R"($\frac{A_{st1}}{s}\geq\frac{T-0.35\beta_tf_tW_t})", R"({1.2\sqrt{\zeta}f_{yv}A_{cor}}$\\[9pt])");
+        WR(9, R"(\indent$=\frac{)", Fw(7, 2, d.T), R"(\times10^6-0.35)", R"(\times)", Fw(5, 3, betat), R"(\times)",
+           Fw(4, 2, d.ft), R"(\times)", Fw(7, 2, d.Wt / 1.0e6), R"(\times10^6}{1.2\sqrt{)", Fw(3, 1, d.zeta),
+           R"(}\times)", Fw(4, 0, d.fyv), R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(5, 3, Ast1s),
+           R"(mm^2/mm$\\[9pt])");
+        WR(9, R"(④选配箍筋\\[9pt])");
+        WR(8, " Asv/s=", Fw(9, 3, Asv), "; Ast1/s=", Fw(9, 3, Ast1s), "mm^2/mm");
+        D = d.n * Asv1 + 2.0 * Ast1s;
+        WR(9, R"(总箍筋量：$\frac{A_{sv}}{s}=)", Iw(2, d.n), R"(\frac{A_{sv1}}{s}+2\frac{A_{st1}}{s}=)",
+           Iw(2, d.n), R"(\times)", Fw(5, 3, Asv1), R"(+2\times)", Fw(5, 3, Ast1s), "=", Fw(5, 3, D),
+           R"(mm^2/mm$\\[9pt])");
+        const REAL perLeg = d.rhoSvMin * d.b / d.n;
+        WR(9, R"($\rho_{sv,min}\frac{b}{n}=)", Fw(7, 5, d.rhoSvMin), R"(\times\frac{)", Iw(4, d.IB), "}{",
+           Iw(2, d.n), "}=", Fw(5, 3, perLeg), R"(mm^2/mm$\\[9pt])");
+        sv = d.n * d.Ast1 / D;
+        if (Asv1 + Ast1s >= perLeg) {
+            WR(9, R"($\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}\geq)", R"(\rho_{sv,min}\frac{b}{n}$\\[9pt])");
+        } else {
+            WR(9, R"($\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}<)", R"(\rho_{sv,min}\frac{b}{n}$\\[9pt])");
+            D = perLeg;
+            WR(9, R"(取$\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}=)", Fw(5, 3, D), R"(mm^2/mm$\\[9pt])");
+        }
+        if (d.IDG == 7)
+            WR(9, R"($\phi 6.5mm$,\ 单肢箍面积$A_{st1}=)", Fw(5, 1, d.Ast1), R"(\ mm^2$\\[9pt])");
+        else
+            WR(9, R"($\phi)", Iw(2, d.IDG), "$单肢箍面积$A_{st1}=", Fw(5, 1, d.Ast1), R"(\ mm^2$\\[9pt])");
+        WR(9, "由抗剪确定的箍筋间距：$s=", Iw(2, d.n), R"(A_{s1}/\frac{A_{sv}}{s}=)", Fw(6, 1, d.Ast1), "/",
+           Fw(6, 3, D), "=", Fw(6, 1, sv), R"(mm$\\[9pt])");
+        st = d.Ast1 / Ast1s;
+        WR(9, R"(由抗扭确定的箍筋间距：$s=A_{s1}/\frac{A_{st1}}{s}=)", Fw(6, 1, d.Ast1), "/", Fw(6, 3, Ast1s), "=",
+           Fw(6, 1, st), R"(mm$\\[9pt])");
+        s = sv;
+        if (st < sv) s = st;
+        capSpacing(d, s);
+        d.sa = adoptedSpacing(s);
+        WR(9, R"(取二者较小值,\ $s=)", Iw(4, d.sa), R"(mm$\\[9pt])");
+        WR(8, " 单肢箍面积=", Fw(5, 1, d.Ast1), "; 计算出箍筋间距St=", Fw(6, 1, s), "mm");
+    } else {
+        if (d.N > 0.1f) {
+            const REAL nT = 0.07 * d.Nc / (d.b * d.h);
+            Ast1s = torsionDemand(1.0e6 * d.T - (0.35 * d.ft + nT) * betat * d.Wt, d);
+            WR(8, " 轴压力N=", Fw(9, 0, d.Nc), "; 0.07×N/(Bb×Hb)=", Fw(13, 3, nT));
+        } else {
+            const REAL nT = 0.2 * d.Nt / (d.b * d.h);
+            Ast1s = torsionDemand(1.0e6 * d.T - (0.35 * d.ft - nT) * betat * d.Wt, d);
+            WR(8, " 轴拉力N=", Fw(9, 0, d.Nt), "; 0.2×N/(Bb×Hb)=", Fw(13, 3, nT));
+        }
+        st = d.Ast1 / Ast1s;
+        WR(8, " 单肢箍面积=", Fw(5, 1, d.Ast1), "; 计算出箍筋间距St=", Fw(6, 1, st), "mm");
+        const REAL qv = 1000.0 * absV - 0.7 * (1.5 - betat) * ftbh0;
+        sv = 2.0 * d.Ast1 * d.fyv * d.h0 / qv;
+        const REAL Asv = qv > 0.0f ? REAL(qv / (d.fyv * d.h0)) : REAL(0.0f);
+        D = Asv + 2.0 * Ast1s;
+        auto minimumSpacing = [&](int width) {
+            WR(8, " 最大箍筋间距Sv=Svmax(ρsv=0.28Ft/Fyv)=", Fw(6, 1, d.smax), "mm");
+            s = st;
+            if (d.smax < st) s = d.smax;
+            d.sa = adoptedSpacing(s);
+            WR(8, " 采用的箍筋间距s=", Iw(width, d.sa), "mm");
+        };
+        if (d.V <= 0.35 * ftbh0 / 1000.0) {
+            minimumSpacing(3);
+            WR(9, R"(采用的箍筋间距$s=)", Iw(3, d.sa), R"(\ mm$\\[9pt])");
+            REAL provisional = d.Ast1 * d.zeta * d.fyv * d.ucor / (d.sa * d.fy);
+            if (provisional < d.AstlMin) {
+                belowMinimumLine(provisional, d);
+                provisional = d.AstlMin;
+            }
+            WR(8, " Asv/s=", Fw(9, 3, D), "; Ast1/s=", Fw(9, 3, Ast1s), "mm^2/mm; Astl=", Fw(9, 1, provisional),
+               "mm^2");
+        } else {
+            WR(8, " 计算出箍筋间距Sv=", Fw(6, 1, sv), "mm");
+            if (sv > 0.0f && sv <= d.smax) {
+                s = 1.0 / (1.0 / st + 1.0 / sv);
+                d.sa = adoptedSpacing(s);
+                WR(8, " S=1/(1/St+1/Sv)=", Fw(5, 0, s), " 采用的箍筋间距s=", Iw(3, d.sa), "mm");
+            } else {
+                minimumSpacing(5);
+            }
+        }
+    }
+    putResult(1028,
+              rec("Asv/s=", Fw(9, 3, D), ";Ast1/s=", Fw(9, 3, Ast1s), ";算出s=", Fw(6, 1, s), "mm;采用s=",
+                  Iw(4, d.sa), "mm"),
+              4);
+
+    WR(9, R"(⑤所需抗扭纵筋截面积\\[9pt])");
+    d.Astl = d.zeta * Ast1s * d.fyv * d.ucor / d.fy;
+    WR(9, R"($A_{stl}=\zeta\frac{A_{st1}}{s}\frac{u_{cor}f_{yv}}{f_y}=$)");
+    WR(9, "$", Fw(4, 1, d.zeta), R"(\times)", Fw(6, 3, Ast1s), R"(\times\frac{)", Fw(8, 0, d.ucor), R"(\times)",
+       Fw(4, 0, d.fyv), "}{", Fw(4, 0, d.fy), "}=", Fw(8, 2, d.Astl), R"(mm^2$\\[9pt])");
+    if (d.Astl >= d.AstlMin) {
+        WR(9, R"($A_{stl}\geq\rho_{tl,min}bh=)", Fw(7, 5, d.rhoTlMin), R"(\times)", Iw(4, d.IB), R"(\times)",
+           Iw(4, d.IH), "=", Fw(7, 1, d.AstlMin), R"(mm^2$\ 满足\\[9pt])");
+    } else {
+        WR(9, R"($A_{stl}<\rho_{tl,min}bh=)", Fw(7, 5, d.rhoTlMin), R"(\times)", Iw(4, d.IB), R"(\times)",
+           Iw(4, d.IH), "=", Fw(7, 1, d.AstlMin), R"(mm^2$\ 取$A_{stl}=)", Fw(7, 1, d.AstlMin),
+           R"(mm^2$\\[9pt])");
+        belowMinimumLine(d.Astl, d);
+        d.Astl = d.AstlMin;
+    }
+    putResult(1049, rec("抗扭纵向钢筋截面积AstL=", Fw(9, 1, d.Astl), "mm^2"), 1);
+}
+
+// Stirrups and longitudinal torsion bars when the shear is negligible.
+void torsionOnly(Design& d) {
+    WR(9, R"(③抗扭钢筋计算\\[9pt])");
+    if (d.M >= 0.1f) {
+        const REAL Ast1s = torsionDemand(1.0e6 * d.T - 0.35 * d.ft * d.Wt, d);
+        WR(8, " Ast1/s=", Fw(5, 3, Ast1s));
+        plainTorsionLines(d, Ast1s);
+        REAL s = d.Ast1 / Ast1s;
+        WR(9, R"($s=A_{g}/\frac{A_{st1}}{s}=)", Fw(5, 1, d.Ast1), "/", Fw(6, 3, Ast1s), "=", Fw(7, 1, s),
+           R"(mm$\\[9pt])");
+        capSpacing(d, s);
+        WR(8, " Ast1/s=", Fw(7, 4, Ast1s), "mm^2/mm; 算出的箍筋间距s=", Fw(5, 1, s), "mm");
+        WR(8, " 单肢箍面积=", Fw(5, 1, d.Ast1), "mm^2");
+        d.sa = adoptedSpacing(s);
+        adoptedSpacingLines(d, Ast1s, s);
+        putResult(1028,
+                  rec("Ast1/s=", Fw(6, 4, Ast1s), ";算出s=", Fw(5, 1, s), "mm;采用的箍筋间距s=", Iw(3, d.sa), "mm"),
+                  2);
+        d.Astl = d.zeta * Ast1s * d.fyv * d.ucor / d.fy;
+        astlFormula(d, Ast1s);
+        if (d.Astl < d.AstlMin) {
+            belowMinimumLine(d.Astl, d);
+            d.Astl = d.AstlMin;
+        }
+        astlResult(d);
+        return;
+    }
+
+    REAL Ast1s;
+    if (d.N > 0.1f) {
+        const REAL nT = 0.07 * d.Nc / (d.b * d.h);
+        Ast1s = torsionDemand(1.0e6 * d.T - (0.35 * d.ft + nT) * d.Wt, d);
+        WR(9, R"($\frac{A_{st1}}{s}=\frac{T-(0.35f_t+0.07\frac{N}{bh})",
+           R"(W_t}{1.2\sqrt{\zeta}f_{yv}A_{cor}}$\\[9pt])");
+        WR(9, R"(\indent$=\frac{)", Fw(7, 2, d.T), R"(\times10^6-(0.35\times)", Fw(4, 2, d.ft),
+           R"(+0.07\times\frac{)", Fw(9, 0, d.Nc), "}{", Iw(4, d.IB), R"(\times)", Iw(4, d.IH), R"(})\times)",
+           Fw(7, 2, d.Wt / 1.0e6), R"(\times10^6}{1.2\sqrt{)", Fw(3, 1, d.zeta), R"(}\times)", Fw(4, 0, d.fyv),
+           R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(6, 3, Ast1s), R"(mm$\\[9pt])");
+        WR(8, " 轴压力N=", Fw(9, 0, d.Nc), ";0.07×N/(Bb×Hb)=", Fw(13, 3, nT));
+    } else if (d.N < -0.1f) {
+        const REAL nT = 0.2 * d.Nt / (d.b * d.h);
+        Ast1s = torsionDemand(1.0e6 * d.T - (0.35 * d.ft - nT) * d.Wt, d);
+        WR(9, R"($\frac{A_{st1}}{s}=\frac{T-(0.35f_t-0.2\frac{N}{bh})",
+           R"(W_t}{1.2\sqrt{\zeta}f_{yv}A_{cor}}$\\[9pt])");
+        WR(9, R"(\indent$=\frac{)", Fw(7, 2, d.T), R"(\times10^6-(0.35\times)", Fw(4, 2, d.ft),
+           R"(-0.2\times\frac{)", Fw(9, 0, d.Nt), "}{", Iw(4, d.IB), R"(\times)", Iw(4, d.IH), R"(})\times)",
+           Fw(7, 2, d.Wt / 1.0e6), R"(\times10^6}{1.2\sqrt{)", Fw(3, 1, d.zeta), R"(}\times)", Fw(4, 0, d.fyv),
+           R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(6, 3, Ast1s), R"(mm$\\[9pt])");
+        WR(8, " 轴拉力ZLJ=", Fw(9, 0, d.Nt), ";0.2×ZLJ/(Bb×Hb)=", Fw(13, 3, nT));
+    } else {
+        Ast1s = torsionDemand(1.0e6 * d.T - 0.35 * d.ft * d.Wt, d);
+        plainTorsionLines(d, Ast1s);
+        const REAL quotient = d.Ast1 / Ast1s;
+        WR(8, " 单肢箍Ast1=", Fw(5, 1, d.Ast1), "mm^2; 计算出箍筋间距s=", Fw(7, 1, d.Ast1), "/", Fw(5, 3, Ast1s), "=",
+           Fw(6, 1, quotient), "mm");
+        WR(9, "单肢箍面积$A_{st1}=", Fw(5, 1, d.Ast1), R"(mm^2$;\ 计算出箍筋间距$s=)", Fw(7, 1, d.Ast1), "/",
+           Fw(5, 3, Ast1s), "=", Fw(6, 1, quotient), R"(mm$\\[9pt])");
+    }
+    REAL s = d.Ast1 / Ast1s;
+    WR(8, " Ast1/s=", Fw(7, 4, Ast1s), "mm^2/mm; 算出的箍筋间距s=", Fw(5, 1, s), "mm");
+    capSpacing(d, s);
+    WR(8, " 单肢箍面积=", Fw(5, 1, d.Ast1), "mm^2");
+    d.sa = adoptedSpacing(s);
+    adoptedSpacingLines(d, Ast1s, s);
+    d.Astl = d.zeta * Ast1s * d.fyv * d.ucor / d.fy;
+    WR(8, " Astl=ζ×Ast1×Fyv×Ucor/Fys");
+    WR(8, " =", Fw(3, 1, d.zeta), "×", Fw(7, 4, Ast1s), "×", Fw(4, 0, d.fyv), "×", Fw(8, 0, d.ucor), "/",
+       Fw(4, 0, d.fy), "=", Fw(8, 1, d.Astl), "mm^2");
+    astlFormula(d, Ast1s);
+    putResult(1028,
+              rec("Ast1/s=", Fw(6, 4, Ast1s), ";算出s=", Fw(6, 1, s), "mm;采用的箍筋间距s=", Iw(4, d.sa), "mm"), 2);
+    WR(9, R"(④验算配筋率\\[9pt])");
+    const REAL ratio = d.Astl / (d.b * d.h);
+    if (d.Astl < d.AstlMin) {
+        belowMinimumLine(d.Astl, d);
+        WR(9, R"(受扭纵筋配筋率$\frac{A_{stl}}{bh}=\frac{)", Fw(7, 1, d.Astl), "}{", Iw(4, d.IB), R"(\times)",
+           Iw(4, d.IH), "}=", Fw(7, 5, ratio), R"(<\rho_{tl,min}$\\[9pt])");
+        d.Astl = d.AstlMin;
+        WR(9, R"(取$\rho_{tl}=\rho_{tl,min}$,\ 即取$A_{stl}=)", Fw(7, 1, d.Astl), R"(mm^2$\\[9pt])");
+    } else {
+        WR(9, R"(受扭纵筋配筋率$\frac{A_{stl}}{bh}=\frac{)", Fw(7, 1, d.Astl), "}{", Iw(4, d.IB), R"(\times)",
+           Iw(4, d.IH), "}=", Fw(7, 5, ratio), R"(\geq\rho_{tl,min}$\\[9pt])");
+    }
+    WR(9, R"(剪扭箍筋配筋率$\rho_{sv}=\frac{nA_{st1}}{bs}=\frac{)", Iw(1, 2), R"(\times)", Fw(5, 1, d.Ast1), "}{",
+       Iw(4, d.IB), R"(\times)", Iw(3, d.sa), "}=", Fw(7, 5, 2.0 * d.Ast1 / (d.b * d.sa)),
+       R"(\geq\rho_{sv,min}$\\[9pt])");
+    astlResult(d);
+}
+
+// Bending bars (true) or the final ratio checks; false when the section
+// needs compression bars and the calculation ends early.
+bool bendingOrRatios(Design& d) {
+    const double absM = std::fabs(static_cast<double>(d.M));
+    if (absM > 0.1f) {
+        WR(9, R"(抗弯纵向钢筋计算\\[9pt])");
+        const REAL alphas = 1.0e6 * d.M / (d.alpha1 * d.fc * d.b * d.h0 * d.h0);
+        WR(9, R"(截面弹塑性抵抗矩系数，$\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}$)");
+        if (d.ICS <= 50)
+            WR(9, "$=", R"(\frac{)", Fw(9, 2, d.M), R"(\times10^6}{)", R"(1\times)", Fw(4, 1, d.fc), R"(\times)",
+               Iw(4, d.IB), R"(\times)", Iw(4, d.h0i), "^2}=", Fw(8, 3, alphas), R"($\\[9pt])");
+        else
+            WR(9, "$=", R"(\frac{)", Fw(9, 2, d.M), R"(\times10^6}{)", Fw(5, 3, d.alpha1), R"(\times)",
+               Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.h0i), "^2}=", Fw(8, 3, alphas),
+               R"($\\[9pt])");
+        const REAL FCU = static_cast<double>(d.ICS);
+        const REAL alphasMax = ALFSMAX(FCU, d.ISS);
+        const REAL xib = CKMAX(FCU, d.ISS);
+        if (alphas > alphasMax) {
+            WR(8, " ξ＞ξb, 改配双筋梁或加大截面");
+            putResult(1028, " ");
+            return false;
+        }
+        const REAL xi = 1.0 - std::sqrt(1.0 - 2.0 * alphas);
+        const REAL As = d.alpha1 * xi * d.fc * d.b * d.h0 / d.fy;
+        WR(9, R"(相对界限受压区高度，$\xi=1-\sqrt{1-2\alpha_s}=)", Fw(6, 3, xi), R"(<\xi_b=)", Fw(5, 3, xib),
+           R"($\\[9pt])");
+        WR(9, R"(受拉钢筋截面积\\[9pt])");
+        if (d.ICS <= 50)
+            WR(9, R"($A_s=\alpha_1\xi bh_0f_c/f_y=1.0)", R"(\times)", Fw(5, 3, xi), R"(\times)", Iw(4, d.IB),
+               R"(\times)", Iw(4, d.h0i), R"(\times)", Fw(4, 1, d.fc), "/", Fw(4, 0, d.fy), "=", Fw(7, 1, As),
+               R"(mm^2$\\[9pt])");
+        else
+            WR(9, R"($A_s=\alpha_1\xi bh_0f_c/f_y=)", Fw(5, 3, d.alpha1), R"(\times)", Fw(5, 3, xi), R"(\times)",
+               Iw(4, d.IB), R"(\times)", Iw(4, d.h0i), R"(\times)", Fw(4, 1, d.fc), "/", Fw(4, 0, d.fy), "=",
+               Fw(7, 1, As), R"(mm^2$\\[9pt])");
+        const REAL Abot = d.share * d.Astl + As;
+        WR(8, " 总抗扭纵筋面积=", Fw(8, 1, d.Astl), "mm^2");
+        WR(9, "总抗扭纵筋面积=", Fw(8, 1, d.Astl), R"($mm^2$\\[9pt])");
+        WR(9, "截面受拉边纵筋面积$=", Fw(8, 1, As), "+", Fw(5, 3, d.share), R"(\times)", Fw(8, 1, d.Astl), "=",
+           Fw(8, 1, Abot), R"(mm^2$\\[9pt])");
+        WR(8, " αs=", Fw(6, 3, alphas), "; αsmax=", Fw(6, 3, alphasMax), ";ξb=", Fw(6, 3, xib));
+        const REAL rho = As / (d.b * d.h0);
+        WR(8, " 抗弯纵筋As=", Fw(7, 1, As), "mm^2;α1=", Fw(5, 3, d.alpha1), ";ξ=", Fw(6, 3, xi), "; ρ=",
+           Fw(5, 3, 100.0 * rho), "%");
+        putResult(1050, rec("抗弯纵筋As=", Fw(7, 1, As), "mm^2;ξ=", Fw(5, 3, xi), ";ρ=", Fw(5, 3, 100.0 * rho), "%"),
+                  1);
+        WR(8, " 截面受拉边纵筋面积=", Fw(8, 1, Abot), " mm^2");
+    } else if (absM < 0.1f) {
+        const REAL rhoTl = d.Astl / (d.b * d.h);
+        const REAL rhoSv = d.n * d.Ast1 / (d.sa * d.b);
+        const REAL rhoSvMin = 0.28 * d.ft / d.fyv;
+        if (rhoSv <= rhoSvMin) {
+            WR(8, " 错误！ρsv=", Fw(6, 3, 100.0 * rhoSv), "%;ρsv,min=", Fw(6, 3, 100.0 * rhoSvMin),
+               "%,不满足配箍率要求!");
+            putResult(1049, rec("错误！ρsv=", Fw(5, 3, 100.0 * rhoSv), "%;ρsv,min=", Fw(5, 3, 100.0 * rhoSvMin),
+                                "%,不满足配箍率要求!"));
+        } else {
+            WR(8, " ρsv=", Fw(6, 3, 100.0 * rhoSv), "%＞ρsv,min=", Fw(6, 3, 100.0 * rhoSvMin), "%,满足配箍率要求!");
+            putResult(1049, rec("ρsv=", Fw(5, 3, 100.0 * rhoSv), "%＞ρsv,min=", Fw(5, 3, 100.0 * rhoSvMin),
+                                "%,满足配箍率要求!"));
+        }
+        if (rhoTl <= d.rhoTlMin) {
+            d.Astl = d.b * d.h * d.rhoTlMin;
+            WR(8, " 取AstL=ρtL,min×b×h=", Fw(6, 1, d.Astl), "mm^2,ρtL,min=", Fw(6, 3, 100.0 * d.rhoTlMin), "%");
+            putResult(1050, rec("取AstL=ρtL,min×b×h=", Fw(6, 1, d.Astl), "mm^2,ρtL,min=",
+                                Fw(5, 3, 100.0 * d.rhoTlMin), "%"));
+        } else {
+            WR(8, " ρtL=", Fw(6, 3, 100.0 * rhoTl), "%＞ρtL,min=", Fw(6, 3, 100.0 * d.rhoTlMin), "%,满足配筋率要求!");
+            putResult(1050, rec("AstL=", Fw(7, 1, d.Astl), "mm^2,ρtL=", Fw(5, 3, 100.0 * rhoTl), "%＞ρtL,min=",
+                                Fw(5, 3, 100.0 * d.rhoTlMin), "%,满足要求!"),
+                      2);
+        }
+    }
+    return true;
+}
+
+void texDetailing() {
+    WR(9, R"(满足砼规6.4.2条, 可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋\\[9pt])");
+}
+
+}  // namespace
+
+void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int32_t& ISS, const int32_t& JSS,
+             const int32_t& IA, const int32_t& IC, const int32_t& IDG, const int32_t& JZS, const int32_t& KJZ,
+             const REAL& AL, const REAL& ZETA, const REAL& T, const REAL& N, const REAL& V, const REAL& M,
+             int32_t&) {
+    Design d{};
+    d.IB = IB; d.IH = IH; d.ICS = ICS; d.ISS = ISS; d.JSS = JSS; d.IA = IA; d.IC = IC; d.IDG = IDG; d.n = JZS;
+    d.KJZ = KJZ; d.AL = AL; d.zeta = ZETA; d.T = T; d.N = N; d.V = V; d.M = M;
+    d.h0i = IH - IA;
+
+    // 1. Materials and the bar count of the detailing choice.
+    const REAL FCU = static_cast<double>(ICS);
+    d.fc = GETFC(FCU);
+    d.ft = GETFT(FCU);
+    d.alpha1 = 1.0f;
+    d.betac = 1.0f;
+    if (FCU > 50.0f) {
+        d.alpha1 = 1.0 - (FCU - 50.0) * 0.002f;
+        d.betac = 1.0 - (FCU - 50.0) * 0.00667f;
+    }
+    d.fyv = GETFYV(JSS);
+    d.fy = GETFY(ISS);
+    int32_t nl = 2 * ((std::max(IB, IH) - 60) / 200 + 1);
+    if (nl < 4) nl = 4;
+
+    // 2, 3. Inputs.
+    WR(8, " b=", Iw(4, IB), "; h=", Iw(4, IH), "mm; C", Iw(2, ICS), "; Fc=", Fw(5, 1, d.fc), "; Ft=", Fw(5, 2, d.ft),
+       "; Fy=", Fw(6, 0, d.fy), "; Fyv=", Fw(6, 0, d.fyv), "MPa; ζ=", Fw(3, 1, ZETA));
+    WR(8, " T=", Fw(9, 2, T), "kN-m; N=", Fw(9, 2, N), "kN; V=", Fw(9, 2, V), "kN; M=", Fw(9, 2, M), "kN·m");
+    int32_t year = 0, month = 0, day = 0;
+    IOsTodayDate(year, month, day);
+    TEXHEADR(year, month, day, 601, Chars<11>("zun0601.pdf"), Chars<70>("矩形构件扭转设计"));
+    TEXFIG0101(8, IB, IH, 0, 0, 0, 1, 1.0f);
+    WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
+    if (IDG == 7)
+        WR(9, "$b=", Iw(5, IB), R"(mm,\ h=)", Iw(5, IH), R"(mm,\ a=)", Iw(3, IA), R"(mm,\ c=)", Iw(3, IC),
+           R"(mm,\ $箍筋$d=6.5mm$,\ )", Iw(3, JZS), R"(肢\\[9pt])");
+    else
+        WR(9, "$b=", Iw(5, IB), R"(mm,\ h=)", Iw(5, IH), R"(mm,\ a=)", Iw(3, IA), R"(mm,\ c=)", Iw(3, IC),
+           R"(mm,\ $箍筋$d=)", Iw(3, IDG), R"(mm$,\ )", Iw(3, JZS), R"(肢\\[9pt])");
+    WR(9, "混凝土C", Iw(2, ICS), R"(,\ 纵筋)", Iw(3, ISS), R"(MPa,\ 箍筋)", Iw(3, JSS), R"(MPa,\ $\zeta=)",
+       Fw(3, 1, ZETA), R"($\\[9pt])");
+    WR(9, "$T=", Fw(9, 2, T), R"(kN\bullet m,\ N=)", Fw(9, 2, N), R"(kN,\ V=)", Fw(9, 2, V), R"(kN,\ M=)",
+       Fw(9, 2, M), R"(kN\bullet m$\\[9pt])");
+    if (KJZ == 1)
+        WR(9, R"(集中力为主的独立梁,\ 集中力距支座)", Fw(7, 2, AL), R"(m\\[9pt])");
+    else
+        WR(9, R"(一般荷载梁\\[9pt])");
+
+    // 4. Core of the section and the plastic torsional modulus.
+    d.b = static_cast<double>(IB);
+    d.h = static_cast<double>(IH);
+    d.h0 = d.h - IA;
+    const int32_t bcor = IB - 2 * IC, hcor = IH - 2 * IC;
+    const REAL bc = static_cast<double>(bcor), hc = static_cast<double>(hcor);
+    d.Acor = bc * hc;
+    d.ucor = 2.0 * (bc + hc);
+    d.share = bc / (2.0 * bc + 2.0 * (hc - 200.0));
+    WR(8, " 截面下侧抗扭纵筋占总抗扭纵筋的比例为b_cor/[2b_cor+2(h_cor-200)]=", Fw(5, 3, d.share));
+    WR(9, R"(截面下侧抗扭纵筋占总抗扭纵筋的比例为$\frac{b_{cor}}{2[b_{cor}+(h_{cor}-200)]}=)", Fw(5, 3, d.share),
+       R"($\\[9pt])");
+    WR(9, R"(\indent\heiti【解】\songti 确定基本参数\\[9pt])");
+    WR(8, " Bcor=", Fw(6, 0, bc), "mm; Hcor=", Fw(6, 0, hc), "mm; Acor=", Fw(9, 0, d.Acor), "mm^2; Ucor=",
+       Fw(9, 0, d.ucor), "mm");
+    WR(9, "$b_{cor}=b-2c=", Fw(6, 0, bc), R"(mm,\ h_{cor}=h-2c=)", Fw(6, 0, hc), R"(\ mm$\\[9pt])");
+    WR(9, "$A_{cor}=", Fw(9, 0, d.Acor), R"(\ mm^2;\ u_{cor}=)", Fw(9, 0, d.ucor), R"(\ mm$\\[9pt])");
+    const int32_t shortSide = IB <= IH ? IB : IH, longSide = IB <= IH ? IH : IB;
+    d.Wt = static_cast<double>(shortSide) * shortSide * (3.0 * longSide - shortSide) / 6.0;
+    WR(9, R"($W_t=\frac{b^2}{6}(3h-b)=\frac{)", Iw(4, shortSide), R"(^2}{6}(3\times)", Iw(4, longSide), "-",
+       Iw(4, shortSide), ")=", Fw(12, 2, d.Wt / 1.0e6), R"(\times10^6\ mm^3$\\[9pt])");
+
+    // 5. Axial force, clamped to what the formulas admit.
+    if (N < 0.0f) {
+        d.Nt = -1000.0 * N;
+        const REAL limit = 1.75 * d.ft * d.b * d.h;
+        if (d.Nt > limit) {
+            d.Nt = limit;
+            WR(8, " 拉力N>1.75Ftbh=1.75×", Fw(4, 2, d.ft), "×", Iw(4, IB), "×", Iw(4, IH), "=", Fw(12, 0, d.Nt),
+               "N, 计算中取N=", Fw(12, 0, d.Nt), "N");
+            WR(9, R"(拉力$N>1.75f_tbh=1.75\times)", Fw(4, 2, d.ft), R"(\times)", Iw(4, IB), R"(\times)", Iw(4, IH),
+               "=", Fw(12, 0, d.Nt), R"(N$,\ 计算中取$N=)", Fw(12, 0, d.Nt), R"(N$\\[9pt])");
+        }
+    } else {
+        d.Nc = 1000.0 * N;
+        const REAL limit = 0.3 * d.fc * d.b * d.h;
+        if (d.Nc > limit) {
+            d.Nc = limit;
+            WR(8, " 压力N>0.3Fcbh=0.3×", Fw(4, 1, d.fc), "×", Iw(4, IB), "×", Iw(4, IH), "=", Fw(12, 0, d.Nc),
+               "N, 计算中取N=", Fw(12, 0, d.Nc), "N");
+            WR(9, R"(压力$N>0.3f_cbh=0.3\times)", Fw(4, 1, d.fc), R"(\times)", Iw(4, IB), R"(\times)", Iw(4, IH),
+               "=", Fw(12, 0, d.Nc), R"(N$,\ 计算中取$N=)", Fw(12, 0, d.Nc), R"(N$\\[9pt])");
+        }
+    }
+
+    // 6-8. Stirrup leg, T/(Vb) and the minimum ratios.
+    d.Ast1 = FASGJ(IDG);
+    REAL r = 2.0f;
+    if (V >= 0.001f) {
+        r = 1.0e6 * T / (d.b * 1000.0 * V);
+        WR(9, R"($\frac{T}{Vb}=\frac{)", Fw(9, 2, T), R"(\times10^6}{)", Fw(12, 0, 1000.0 * V), R"(\times)",
+           Iw(4, IB), "}=", Fw(5, 3, r), "$");
+        if (r <= 2.0f) {
+            WR(9, R"($\leq 2$,\ 则\\[9pt])");
+        } else {
+            r = 2.0f;
+            WR(9, R"($>2$,\ 取$\frac{T}{Vb}=2$\\[9pt])");
+        }
+    }
+    d.rhoTlMin = 0.6 * std::sqrt(static_cast<double>(r)) * d.ft / d.fy;
+    d.AstlMin = d.b * d.h * d.rhoTlMin;
+    WR(9, R"(受扭纵筋最小配筋率$\rho_{tl,min}=0.6\sqrt{\frac{T}{Vb}})", R"(\frac{f_t}{f_y}=)", R"(0.6\times\sqrt{)",
+       Fw(6, 3, r), R"(}\times\frac{)", Fw(4, 2, d.ft), "}{", Fw(4, 0, d.fy), "}=", Fw(7, 5, d.rhoTlMin),
+       R"($\\[9pt])");
+    WR(8, " 受扭纵筋最小配筋率ρtLmin=", Fw(6, 3, 100.0 * d.rhoTlMin), "%");
+    d.rhoSvMin = 0.28 * d.ft / d.fyv;
+    WR(9, R"(剪扭箍筋最小配筋率$\rho_{sv,min}=0.28\frac{f_t}{f_{yv}}=)", R"(0.28\times)", Fw(4, 2, d.ft), "/",
+       Fw(4, 0, d.fyv), "=", Fw(7, 5, d.rhoSvMin), R"($\\[9pt])");
+    d.smax = JZS * d.Ast1 / (d.b * d.rhoSvMin);
+
+    // 9. Step 1: is the torque to be designed for at all?
+    WR(9, R"(①验算截面尺寸\\[9pt])");
+    const REAL ftWt = d.ft * d.Wt;
+    const REAL ftbh0 = d.ft * d.b * d.h0;
+    const double Tneg = 0.175 * ftWt / 1.0e6;
+    const double Vneg = 0.35 * ftbh0 / 1000.0;
+    if (1.0e6 * T <= 0.175 * ftWt) {
+        if (V > Vneg) {
+            const char* what = std::fabs(static_cast<double>(M)) < 1.0f ? "仅需计算受剪承载力" : "仅需计算受弯承载力和受剪承载力";
+            WR(9, R"($T\le 0.175F_tW_t=0.175\times)", Fw(5, 2, d.ft), R"(\times)", Fw(10, 0, d.Wt), "=",
+               Fw(8, 2, Tneg), R"(kN$,\ )", what, R"(\\[9pt])");
+            WR(8, " T≤0.175FtWt=0.175×", Fw(5, 2, d.ft), "×", Fw(10, 0, d.Wt), "=", Fw(8, 2, Tneg), "kN, ", what);
+            putResult(1025, rec("T≤0.175FtWt=", Fw(8, 2, Tneg), "kN, ", what), 1);
+        } else {
+            WR(9, R"($T\le 0.175F_tW_t=0.175\times)", Fw(5, 2, d.ft), R"(\times)", Fw(10, 0, d.Wt), "=",
+               Fw(8, 2, Tneg), R"(kN$,\ 仅需计算受弯承载力\\[9pt])");
+            WR(8, " T≤0.175Ft×Wt=", Fw(8, 2, Tneg), "kN, V≤0.35Ft×b×ho=", Fw(8, 2, Vneg), "kN, 仅需计算受弯承载力");
+            putResult(1025, rec("T≤0.175FtWt=", Fw(8, 2, Tneg), "kN, V≤0.35Ftbho=", Fw(8, 2, Vneg), "kN, 仅需算受弯承载力"),
+                      1);
+        }
+        putResult(1026, "请使用ZUN相应菜单项计算");
+        WR(9, R"(请使用ZUN相应菜单项计算\\[9pt])");
+        putResult(1028, " ");
+        earlyEnd();
+        return;
+    }
+    if (V > Vneg) {
+        WR(8, " T＞0.175Ft×Wt=", Fw(7, 2, Tneg), "kN-m, V＞0.35Ft×b×ho=", Fw(8, 2, Vneg), "kN, 计算受剪,扭承载力");
+        putResult(1025, rec("T＞0.175FtWt=", Fw(6, 2, Tneg), "kN·m,V＞0.35Ftbho", ", 算剪,扭承载力"), 1);
+    } else {
+        WR(8, " T＞0.175FtWt=", Fw(7, 2, Tneg), "kN-m, 需计算受扭承载力,可忽略剪力影响");
+        putResult(1025, rec("T＞0.175FtWt=", Fw(5, 1, Tneg), "kN·m,需算受扭承载力,可忽略剪力影响"), 1);
+    }
+
+    // 10. Depth-to-width ratio and the section-limit coefficient.
+    const REAL hwb = static_cast<double>(d.h0i) / IB;
+    WR(9, R"($\frac{h_w}{b}=\frac{h_0}{b}=\frac{)", Iw(5, d.h0i), "}{", Iw(5, IB), "}=", Fw(5, 2, hwb),
+       R"($\\[9pt])");
+    WR(8, " Wt=", Fw(16, 0, d.Wt), "mm^3; hw/b=", Fw(6, 2, hwb));
+    REAL cw = 0.25f;
+    if (hwb > 6.0f) {
+        WR(9, R"(截面尺寸不符合hw/b不大于6的条件！\\[9pt])");
+        WR(8, " 截面尺寸不符合hw/b不大于6的条件！");
+        putResult(1026, "截面尺寸不符合hw/b不大于6的条件！");
+        putResult(1028, " ");
+        earlyEnd();
+        return;
+    }
+    if (hwb == 6.0f) cw = 0.2f;
+    else if (hwb > 4.0f) cw = 0.35 - 0.025 * hwb;
+    const REAL tauLim = cw * d.betac * d.fc;
+
+    // 11. Section limit.
+    const double absV1000 = 1000.0 * std::fabs(static_cast<double>(V));
+    const REAL termV = absV1000 / (d.b * d.h0);
+    const REAL termT = 1.0e6 * T / (0.8 * d.Wt);
+    const REAL tau = termV + termT;
+    WR(9, R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}=\frac{)", Fw(12, 2, absV1000), "}{", Iw(5, IB), R"(\times)",
+       Iw(5, d.h0i), R"(}+\frac{)", Fw(9, 2, T), R"(\times10^6)", R"(}{0.8\times)", Fw(7, 2, d.Wt / 1.0e6),
+       R"(\times10^6}=)", Fw(6, 3, termV), "+", Fw(6, 3, termT), "=", Fw(6, 2, tau), R"(N/mm^2$\\[9pt])");
+    WR(8, " V/(b×h0)+T/(0.8×Wt)=", Fw(12, 2, absV1000), "/(", Iw(5, IB), "×", Iw(5, d.h0i), ")+", Fw(9, 2, T),
+       "×10^6", "/(0.8×", Fw(7, 2, d.Wt / 1.0e6), "×10^6)=", Fw(6, 2, tau), "N/mm^2");
+    if (tau <= tauLim) {
+        WR(9, R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}\leq)", Fw(5, 2, cw), R"(\beta_cf_c=)", Fw(5, 2, cw), R"(\times)",
+           Fw(5, 3, d.betac), R"(\times)", Fw(4, 1, d.fc), "=", Fw(6, 2, tauLim), R"(N/mm^2$\\[9pt])");
+        WR(8, " V/(b×h0)+T/(0.8×Wt)≤", Fw(4, 2, cw), "βc×Fc=", Fw(5, 2, cw), "×", Fw(5, 3, d.betac), "×",
+           Fw(4, 1, d.fc), "=", Fw(6, 2, tauLim), "N/mm^2");
+        WR(9, R"(满足受扭截面尺寸限制条件！\\[9pt])");
+        WR(8, " 满足受扭截面尺寸限制条件！");
+        putResult(1026, "满足受扭截面尺寸限制条件！");
+    } else {
+        WR(9, R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}\ > )", Fw(5, 2, cw), R"(\beta_cf_c=)", Fw(5, 2, cw), R"(\times)",
+           Fw(5, 3, d.betac), R"(\times)", Fw(4, 1, d.fc), "=", Fw(6, 2, tauLim), R"(N/mm^2$\\[9pt])");
+        WR(9, R"(不满足受扭截面尺寸限制条件！\\[9pt])");
+        WR(8, " V/(b×h0)+T/(0.8×Wt)>", Fw(4, 2, cw), "βc×Fc=", Fw(5, 2, cw), "×", Fw(5, 3, d.betac), "×",
+           Fw(4, 1, d.fc), "=", Fw(6, 2, tauLim), "N/mm^2");
+        putResult(1026, rec("V/(b×h0)+T/(0.8×Wt)>", Fw(4, 2, cw), "βc×Fc"));
+        WR(8, " 错误！不满足截面尺寸限制条件！");
+        putResult(1028, "错误！不满足截面尺寸限制条件！");
+        earlyEnd();
+        return;
+    }
+
+    // 12. Step 2: may the torsion steel be detailed without calculation?
+    WR(9, R"(②验算配筋条件\\[9pt])");
+    const REAL tau2 = absV1000 / (d.b * d.h0) + 1.0e6 * T / d.Wt;
+    WR(9, R"($\frac{V}{bh_0}+\frac{T}{W_t}=\frac{)", Fw(12, 2, absV1000), "}{", Iw(5, IB), R"(\times)", Iw(5, d.h0i),
+       R"(}+\frac{)", Fw(12, 2, T), R"(\times10^6)", "}{", Fw(7, 2, d.Wt / 1.0e6), R"(\times10^6}=)",
+       Fw(6, 2, tau2), R"(N/mm^2$\\[9pt])");
+    if (N >= 0.0f) {
+        const REAL nN = 0.07 * d.Nc / (d.b * d.h0);
+        const REAL allowed = 0.7 * d.ft + nN;
+        if (tau2 <= allowed) {
+            // 14. Detailing only.
+            WR(9, R"(③抗扭钢筋的计算\\[9pt])");
+            WR(9, R"($\frac{V}{bh_0}+\frac{T}{W_t}\leq(0.7f_t+0.07\frac{N}{bh_0})=)", R"(0.7\times)", Fw(4, 2, d.ft),
+               R"(+\frac{0.07\times)", Fw(7, 2, d.Nc), "}{", Iw(4, IB), R"(\times)", Iw(4, d.h0i), "}=",
+               Fw(5, 2, 0.7 * d.ft), "+", Fw(5, 2, nN), "=", Fw(5, 2, allowed), R"(N/mm^2$\\[9pt])");
+            texDetailing();
+            WR(8, " 满足砼规6.4.2条, ");
+            WR(8, " 可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋");
+            putResult(1028, "满足砼规6.4.2条, ");
+            putResult(1049, "可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋");
+            d.Astl = d.AstlMin;
+            WR(9, R"(受扭纵筋截面积至少配$A_{stl}\geq \rho_{tl,min}bh=)", Fw(6, 4, d.rhoTlMin), R"(\times)",
+               Iw(4, IB), R"(\times)", Iw(4, IH), "=", Fw(6, 1, d.Astl), R"(mm^2$\\[9pt])");
+            WR(9, R"(受扭箍筋间距最大配$s\leq \frac{nA_{st1}}{b\rho_{sv,min}}=)", R"(\frac{)", Iw(1, JZS),
+               R"(\times)", Fw(5, 1, d.Ast1), "}{", Iw(4, IB), R"(\times)", Fw(6, 4, d.rhoSvMin), "}=",
+               Fw(6, 1, d.smax), R"(mm$\\[9pt])");
+            WR(8, " 受扭纵筋截面积AstL=", Fw(6, 1, d.Astl), "mm^2,箍筋间距s=", Iw(4, INT(d.smax)), " mm");
+            putResult(1050, rec("AstL=", Fw(6, 1, d.Astl), "mm^2,箍筋间距s=", Iw(4, INT(d.smax)), " mm"));
+            if (M < 0.01f) {
+                const int32_t dia = IFINDSD(d.Astl / nl);
+                if (dia <= 50) {
+                    const REAL provided = nl * 0.25f * 3.1416f * dia * dia;
+                    WR(8, " 配", Iw(3, nl), "根纵筋，直径=", Iw(2, dia), " mm,总纵筋面积=", Fw(8, 1, provided), " mm^2");
+                    WR(9, "配", Iw(3, nl), "根纵筋，直径=", Iw(2, dia), "mm,总纵筋面积=", Fw(8, 1, provided),
+                       R"($mm^2$\\[9pt])");
+                } else {
+                    WR(8, " 配", Iw(3, nl), "根纵筋，直径大于50 mm,总纵筋面积=", Fw(8, 1, d.Astl), " mm^2");
+                    WR(9, "配", Iw(3, nl), "根纵筋，直径大于50 mm,总纵筋面积=", Fw(8, 1, d.Astl), R"($mm^2$\\[9pt])");
+                }
+            }
+            endReports();
+            return;
+        }
+        WR(9, R"($\frac{V}{bh_0}+\frac{T}{W_t}>(0.7f_t+0.07\frac{N}{bh_0})=)", R"(0.7\times)", Fw(4, 2, d.ft),
+           R"(+\frac{0.07\times)", Fw(9, 0, d.Nc), "}{", Iw(4, IB), R"(\times)", Iw(4, d.h0i), R"(}$\\[9pt])");
+        WR(9, "$=", Fw(5, 2, 0.7 * d.ft), "+", Fw(5, 2, nN), "=", Fw(5, 2, allowed), R"(N/mm^2$\\[9pt])");
+        WR(9, R"(不满足砼规6.4.2条, 按砼规6.4.3、6.4.4、等计算配筋\\[9pt])");
+    } else {
+        const REAL nN = 0.2 * d.Nt / (d.b * d.h0);
+        const REAL allowed = 0.7 * d.ft - nN;
+        if (tau2 <= allowed) {
+            WR(9, R"($\frac{V}{bh_0}+\frac{T}{W_t}\leq(0.7f_t-0.2\frac{N}{bh_0})=)", R"(0.7\times)", Fw(4, 2, d.ft),
+               R"(-\frac{0.2\times)", Fw(7, 2, d.Nt), "}{", Iw(4, IB), R"(\times)", Iw(4, d.h0i), "}=",
+               Fw(5, 2, 0.7 * d.ft), "-", Fw(5, 2, nN), "=", Fw(5, 2, allowed), R"(N/mm^2$\\[9pt])");
+            texDetailing();
+        } else {
+            WR(9, R"($\frac{V}{bh_0}+\frac{T}{W_t}>(0.7f_t-0.2\frac{N}{bh_0})=)", R"(0.7\times)", Fw(4, 2, d.ft),
+               R"(-\frac{0.2\times)", Fw(12, 0, d.Nt), "}{", Iw(4, IB), R"(\times)", Iw(4, d.h0i), "}=",
+               Fw(5, 2, allowed), R"(N/mm^2$\\[9pt])");
+            WR(9, R"(不满足砼规6.4.2条, 按砼规6.4.3、6.4.4、等计算配筋\\[9pt])");
+        }
+    }
+
+    // 13. The design route, on the shear force.
+    if (V >= 0.1f) shearTorsion(d);
+    else torsionOnly(d);
+    if (!bendingOrRatios(d)) {
+        earlyEnd();
+        return;
+    }
+    endReports();
+}
+
+}  // namespace woj
