@@ -1,0 +1,34 @@
+// Dialog 114: the inputs of the crack-width check of eccentrically compressed
+// members (805), and the E_s list the deflection check on the same dialog uses.
+#pragma once
+#include <cstdint>
+
+#include "basis/options.h"
+#include "runtime/real.h"
+#include "shell/registry.h"
+
+namespace woj {
+
+// MODE 1 fills dialog 114 from "woj-0605.TXT" (or the defaults), MODE 0 reads
+// and checks every field into the variables, saves them and redraws the
+// preview. IERR > 0 after MODE 0: at least one counted input error.
+void GPDLGECP(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const int32_t& KEYID, int32_t& IERR,
+              int32_t& KZY, int32_t& IB, int32_t& IH, int32_t& ICS, int32_t& IA, int32_t& Ic, REAL& AS,
+              REAL& ASBAR, REAL& BF, REAL& HF, REAL& BFA, REAL& HFA, REAL& DEQ, REAL& ES, int32_t& LH0,
+              REAL& XM2, REAL& ZL);
+
+// Section preview of dialog 114 into its canvas 1003: web IB x IH, tension
+// flange BF x HF at the bottom, compression flange BFA x HFA on top.
+void drawSection114(int32_t KFILL, int32_t IB, int32_t IH, REAL BF, REAL HF, REAL BFA, REAL HFA);
+
+namespace dlg114 {
+// The E_s list of dialog 114: "195000200000205000210000", four entries of 6.
+const ListTexts& listEs();
+// The modulus of the selected entry; 200000 for any other index.
+void GTCOMBES(const int32_t& IFIELD, const ListTexts& LIST, REAL& ES);
+// Fills the list and selects the entry of ES (195000 within 10.2, the others
+// within 0.2); entry 2 (200000) when none matches.
+void STCOMBES(const REAL& ES, const int32_t& IFIELD, const ListTexts& LIST);
+}  // namespace dlg114
+
+}  // namespace woj

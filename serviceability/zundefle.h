@@ -1,0 +1,36 @@
+// 807: mid-span deflection of a simply supported flexural member (rectangular,
+// T, inverted-T or I section), and the sheet pieces it shares with 805.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "runtime/real.h"
+
+namespace woj {
+
+// Writes the brief report (unit 8) and the LaTeX sheet (unit 9), puts f_max
+// into field 1025 of the current dialog and closes unit 9, then unit 8.
+void ZUNDEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS, const REAL& AS,
+              const REAL& ASBAR, const REAL& BF, const REAL& HF, const REAL& BFA, const REAL& HFA, const REAL& ES,
+              const int32_t& LH0, const REAL& XM2);
+
+// The short-term stiffness B_s (N mm2) with rho and rho', their lines written
+// to both units. LH0 is not used.
+void DEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS, const REAL& AS,
+           const REAL& ASBAR, const REAL& BF, const REAL& HF, const REAL& BFA, const REAL& HFA, const REAL& ES,
+           const int32_t& LH0, const REAL& XM2, REAL& RHO, REAL& RHOBAR, REAL& BS);
+
+// The sheet's head (today's date) and the section outline with its flanges,
+// the flange sizes truncated to whole millimetres.
+void sectionSheetHead(int32_t num, std::string_view docname, std::string_view title, int32_t IB, int32_t IH,
+                      REAL BF, REAL HF, REAL BFA, REAL HFA);
+// gamma'_f of a compression flange b'_f x h'_f, h'_f taken at most 0.2 h0,
+// with its sheet lines.
+REAL flangeFactor(int32_t IB, int32_t IH, int32_t IA, REAL BFA, REAL HFA);
+// rho_te = A_s / A_te with its sheet line: A_te = 0.5 b h, plus (b_f - b) h_f
+// when `flange`.
+REAL tensionRatio(REAL AS, int32_t IB, int32_t IH, REAL BF, REAL HF, bool flange);
+// psi held within 0.2 .. 1.0, with a sheet note when it was outside.
+REAL clampPsi(REAL psi);
+
+}  // namespace woj

@@ -1,0 +1,142 @@
+#include "serviceability/zunecp.h"
+
+#include <string>
+
+#include "basis/materials.h"
+#include "prestressed/zunpc0.h"
+#include "report/report.h"
+#include "runtime/format.h"
+#include "runtime/text.h"
+#include "runtime/units.h"
+#include "serviceability/zundefle.h"
+#include "toolkit/toolkit.h"
+
+namespace woj {
+
+void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS, const int32_t& Ic,
+            const REAL& AS, const REAL& ASBAR, const REAL& BF, const REAL& HF, const REAL& BFA, const REAL& HFA,
+            const REAL& DEQ, const REAL& ES, const int32_t& LH0, const int32_t& KZY, const REAL& XM2,
+            const REAL& ZL) {
+    const REAL b = IB;
+    const REAL ftk = GETFTK(REAL(ICS));
+    const REAL as = IA;
+    const REAL h0 = IH - double(as);
+
+    WR(8, " b=", Iw(5, IB), "; h=", Iw(5, IH), "; Cs=", Iw(3, Ic), "; a=", Iw(3, IA), "mm; deq=", Fw(5, 1, DEQ),
+       "mm; lo=", Iw(6, LH0), "mm");
+    WR(8, " bf=", Fw(6, 1, BF), "; hf=", Fw(6, 1, HF), "; bfa=", Fw(6, 1, BFA), "; hfa=", Fw(6, 1, HFA), "mm");
+    WR(8, " C", Iw(2, ICS), "; Ftk=", Fw(6, 2, ftk), "MPa; ho=", Fw(7, 1, h0), "mm; Es=", Fw(8, 0, ES), "MPa");
+    WR(8, " As=", Fw(7, 1, AS), "; A\"s=", Fw(7, 1, ASBAR), "; Mq=", Fw(8, 2, XM2), " kN-m; Nq=", Fw(7, 2, ZL),
+       "kN");
+
+    sectionSheetHead(605, "woj0605.pdf", "偏压构件裂缝宽度", IB, IH, BF, HF, BFA, HFA);
+
+    WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
+    WR(9, "$b=", Iw(4, IB), R"(mm,\ h=)", Iw(4, IH), R"(mm,\ c_s=)", Iw(3, Ic), R"(mm,\ d_{eq}=)", Fw(5, 2, DEQ),
+       R"(mm,\ \l_0=)", Iw(6, LH0), R"(mm$\\[9pt])");
+    WR(9, "$b_f=", Fw(6, 1, BF), R"(mm,\ h_f=)", Fw(6, 1, HF), R"(mm,\ b"_f=)", Fw(6, 1, BFA), R"(mm,\ h"_f=)",
+       Fw(5, 1, HFA), R"(mm$\\[9pt])");
+    WR(9, "混凝土C", Iw(2, ICS), R"(,\ $E_s=)", Fw(8, 0, ES), R"(MPa,\ A_s=)", Fw(6, 1, AS), R"(mm^2,\ A"_s=)",
+       Fw(6, 1, ASBAR), R"(mm^2$\\[9pt])");
+    WR(9, "轴压力$N_q=", Fw(9, 2, ZL), R"(kN,\ $弯矩$M_q=)", Fw(8, 2, XM2), R"(kN\bullet m$\\[9pt])");
+
+    WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
+    WR(9, R"(纵向受拉钢筋合力点和受压钢筋全力点至截面近连的距离为：\\[9pt])");
+    WR(9, R"($a_s=a"_s=)", Iw(4, IA), R"(mm,\ h_0=h-a_s=)", Fw(5, 0, h0), R"(mm$\\[9pt])");
+
+    const REAL e0 = XM2 * 1000.0f / double(ZL);
+    WR(9, "$e_0=M_q/N_q=", Fw(11, 0, XM2 * 1000.0f), "/", Fw(8, 2, ZL), "=", Fw(7, 2, e0), R"(mm$\\[9pt])");
+
+    const REAL l0h = double(LH0) / double(IH);
+    REAL etas = 1.0f;
+    if (l0h <= 14.0f) {
+        WR(9, "因为$l_0/h=", Iw(7, LH0), "/", Iw(4, IH), "=", Fw(4, 1, l0h), R"(\leq14$,\ 取$\eta_s=1)",
+           R"($\\[9pt])");
+    } else {
+        etas = 1.0f + l0h * double(l0h) / (4000.0f * double(e0) / double(h0));
+        WR(9, "因为$l_0/h=", Iw(7, LH0), "/", Iw(4, IH), "=", Fw(5, 2, l0h), R"(>14$,\ 取\\[9pt])");
+        WR(9, R"($\eta_s=1+\frac{1}{4000e_0/h_0}(\frac{l_0}{h})^2=1+\frac{)", Fw(5, 0, h0), R"(}{4000\times)",
+           Fw(5, 1, e0), R"(}\times)", Fw(5, 1, l0h), "^2=", Fw(6, 3, etas), R"($\\[9pt])");
+    }
+    WR(8, " e0=Mq/Nq=", Fw(11, 0, XM2 * 1000.0f), "/", Fw(8, 2, ZL), "=", Fw(8, 2, e0), "mm");
+    WR(8, " lo/h=", Fw(8, 2, l0h), "; ηs=", Fw(8, 2, etas));
+
+    const REAL e = etas * double(e0) + 0.5f * double(IH) - double(as);
+    WR(9, R"($e=\eta_se_0+0.5h-a_s=)", Fw(5, 3, etas), R"(\times)", Fw(7, 2, e0), R"(+0.5\times)", Iw(4, IH), "-",
+       Iw(3, IA), "=", Fw(7, 2, e), R"(mm$\\[9pt])");
+    WR(8, " e=ηs×e0+0.5h-as=", Fw(5, 3, etas), "×", Fw(7, 2, e0), "+0.5×", Iw(4, IH), "-", Iw(3, IA), "=",
+       Fw(7, 2, e), "mm");
+
+    // A flange thickness without a flange wider than the web (the dialog only
+    // warns of it) would take area off the tension zone, down to a zero or
+    // negative area: the web alone then carries the tension.
+    REAL rhote = tensionRatio(AS, IB, IH, BF, HF, !(BF < b && HF > 0.0f));
+    WR(8, " ρte=As/[0.5*B*H+(Bf-B)*Hf]=", Fw(8, 5, rhote));
+    if (rhote < 0.01f) {
+        rhote = 0.01f;
+        WR(8, " ρte＜0.01 取ρte=0.01");
+        WR(9, R"($\rho_{te}<0.01$,\ 取$\rho_{te}=0.01$\\[9pt])");
+    }
+
+    REAL gammaf = 0.0f;
+    if (BFA <= b) {
+        WR(9, R"($\gamma"_f=0$\\[9pt])");
+    } else {
+        gammaf = flangeFactor(IB, IH, IA, BFA, HFA);
+    }
+
+    REAL z;
+    if (gammaf > 0.001f && gammaf <= 1.0f) {
+        const REAL r = double(h0) / double(e);
+        z = (0.87f - 0.12f * (1.0f - double(gammaf)) * double(r) * double(r)) * double(h0);
+        WR(9, R"($z=[0.87-0.12(1-\gamma"_f)(\frac{h_0}{e})^2]h_0$\\[9pt])");
+        WR(9, R"(\indent$=[0.87-0.12\times(1-)", Fw(5, 3, gammaf), R"()\times(\frac{)", Iw(4, IH - IA), "}{",
+           Fw(7, 2, e), R"(})^2]\times)", Iw(4, IH - IA), "=", Fw(8, 1, z), R"(mm$\\[9pt])");
+    } else {
+        const REAL r = double(h0) / double(e);
+        z = (0.87f - 0.12f * double(r) * double(r)) * double(h0);
+        WR(9, R"($z=[0.87-0.12(\frac{h_0}{e})^2]h_0$\\[9pt])");
+        WR(9, R"(\indent$=[0.87-0.12\times(\frac{)", Fw(5, 0, h0), "}{", Fw(7, 2, e), R"(})^2]\times)",
+           Fw(5, 0, h0), "=", Fw(8, 1, z), R"(mm$\\[9pt])");
+        WR(8, " z=[0.87-0.12(h0/e)^2]h0=[0.87-0.12×(", Fw(5, 0, h0), "/", Fw(7, 2, e), ")^2]×", Fw(5, 0, h0), "=",
+           Fw(8, 1, z), "mm");
+    }
+
+    const REAL nq = ZL * 1000.0f;
+    const REAL sigma = (double(e) - double(z)) * double(ZL) * 1000.0f / (double(z) * double(AS));
+    WR(8, " σsq=Nq×(e-z)/(As×z)=", Fw(11, 0, nq), "×(", Fw(7, 2, e), "-", Fw(7, 1, z), ")/(", Fw(7, 1, AS), "×",
+       Fw(7, 1, z), ")=", Fw(6, 1, sigma), "N/mm^2");
+    WR(9, R"($\sigma_{sq}=\frac{N_q(e-z)}{A_sz}=\frac{)", Fw(11, 0, nq), R"(\times()", Fw(7, 2, e), "-", Fw(7, 1, z),
+       ")}{", Fw(7, 1, AS), R"(\times)", Fw(7, 1, z), "}=", Fw(6, 1, sigma), R"(N/mm^2$\\[9pt])");
+
+    REAL psi;
+    if (KZY == 0) {
+        psi = 1.1f - 0.65f * double(ftk) / (double(rhote) * double(sigma));
+        WR(9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}})");
+        WR(9, R"(=1.1-0.65\times\frac{)", Fw(4, 2, ftk), "}{", Fw(7, 5, rhote), R"(\times)", Fw(5, 1, sigma), "}=",
+           Fw(7, 4, psi), R"($\\[9pt])");
+        psi = clampPsi(psi);
+    } else {
+        psi = 1.0f;
+        WR(9, R"(重复荷载作用下$\psi=1$\\[9pt])");
+    }
+    WR(8, " 0.65×Ftk/(Pte×σsk)=", Fw(9, 4, 0.65f * double(ftk) / (double(rhote) * double(sigma))));
+    WR(8, " Z=", Fw(7, 1, z), " σsq=", Fw(9, 2, sigma), "MPa; ψ=", Fw(9, 4, psi));
+
+    const int32_t c = Ic < 20 ? 20 : Ic > 65 ? 65 : Ic;
+    WR(9, R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_s}{E_s}(1.9c_s+)", R"(0.08\frac{d_{eq}}{\rho_{te}})$\\[9pt])");
+    const REAL wmax = 1.9f * double(psi) * double(sigma) *
+                      (1.9f * double(c) + 0.08f * double(DEQ) / double(rhote)) / double(ES);
+    WR(9, R"(\indent$=1.9\times)", Fw(5, 3, psi), R"(\times\frac{)", Fw(7, 1, sigma), "}{", Fw(9, 0, ES),
+       R"(}(1.9\times)", Iw(2, c), "+", R"(\frac{0.08\times)", Fw(5, 1, DEQ), "}{", Fw(7, 5, rhote), "})=",
+       Fw(9, 4, wmax), R"(mm$\\[9pt])");
+    WR(8, " Wmax=1.9×ψ×σs(1.9Cs+0.08d_eq/ρte)/Es");
+    WR(8, " =1.9×", Fw(6, 3, psi), "×", Fw(5, 1, sigma), "×(1.9×", Iw(2, c), "+0.08×", Fw(5, 2, DEQ), "/",
+       Fw(7, 5, rhote), ")/", Fw(9, 0, ES), "=", Fw(9, 4, wmax), "mm");
+    WR(8, " 偏压裂缝宽度Wmax=", Fw(9, 4, wmax), "mm");
+
+    showResult(rec("偏压裂缝宽度Wmax=", Fw(9, 4, wmax), "mm"));
+    closeReports();
+}
+
+}  // namespace woj
