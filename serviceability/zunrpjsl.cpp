@@ -1,0 +1,383 @@
+#include "serviceability/zunrpjsl.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "basis/materials.h"
+#include "prestressed/zunpc0.h"
+#include "runtime/text.h"
+#include "runtime/units.h"
+#include "serviceability/zunrpjsl_share.h"
+#include "toolkit/toolkit.h"
+
+namespace woj {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// The working values of one run; every one is set afresh in each call.
+struct Design {
+    bool seismic = false;
+    int32_t IA = 0, IB = 0, IH = 0;
+    REAL a, b, h, h0, fc, ft, xib, fy, alpha1;
+    REAL N, M, NN;       // N in kN, M in kN.m, the design force gamma_RE*N in N
+    REAL e0, e, ep;      // mm
+    REAL As, Asp;        // As and A's, mm2
+    REAL asMin, aspMin;  // the two minimum areas, mm2
+};
+
+// fy of a steel code and the material line of the brief report; a code the
+// table does not hold has no fy and no line.
+REAL steelStrength(int32_t ISS, int32_t ICS, const REAL& fc, const REAL& xib) {
+    int32_t fy = 0;
+    if (ISS < 250) fy = 210;
+    else if (ISS <= 309) fy = 270;
+    else if (ISS <= 339) fy = 300;
+    else if (ISS == 400) fy = 360;
+    else if (ISS == 500) fy = 435;
+    else if (ISS >= 600) fy = 520;
+    if (fy == 0) return kNaN;
+    if (fy <= 360)
+        WR(8, " C", Iw(2, ICS), "; Fy=", Iw(3, fy), " N/mm^2; Fc=", Fw(4, 1, fc), " N/mm^2; ξb=", Fw(5, 3, xib));
+    else
+        WR(8, " C", Iw(2, ICS), ";Fy=", Iw(3, fy), " N/mm^2;Fc=", Fw(4, 1, fc), "N/mm^2;ξb=", Fw(5, 3, xib));
+    return static_cast<double>(fy);
+}
+
+// gamma_RE N e / (fy (h0 - a)): the bars that balance N about the other layer.
+REAL aboutOtherLayer(const Design& d, const REAL& arm) { return d.NN * arm / (d.fy * (d.h0 - d.a)); }
+
+// The sheet line "As = gamma_RE N e' / (fy (h'0 - a))" of the given-A's paths.
+void sheetAsAboutCompressionBars(const Design& d, int eWidth) {
+    WR(9, d.seismic ? R"($A_s=\frac{\gamma_{RE}Ne^,}{f_y(h^,_0-a_s)}=\frac{0.85\times)"
+                    : R"($A_s=\frac{Ne^,}{f_y(h^,_0-a_s)}=\frac{)",
+       Fw(9, 0, d.N * 1000.0f), R"(\times)", Fw(eWidth, 1, d.ep), "}{", Fw(4, 0, d.fy), R"(\times()",
+       Iw(4, d.IH - d.IA), "-", Iw(3, d.IA), ")}=", Fw(8, 1, d.As), R"(mm^2$\\[9pt])");
+}
+
+// The status of the given-A's paths that end with As about the A's layer.
+std::string statusAsAboutCompressionBars(const Design& d) {
+    return rec(d.seismic ? "As=γRE×N×e\"/(Fy×(h0-a))=" : "As=N×e\"/(Fy×(h0-a))=", Fw(9, 1, d.As), "mm^2");
+}
+
+void briefEccentricities(const Design& d) {
+    WR(8, " e0=", Fw(6, 1, d.e0), " mm; e=", Fw(6, 1, d.e), " mm; e\"=", Fw(6, 1, d.ep), " mm");
+}
+
+void sheetSmallE(const Design& d) {
+    WR(9, R"($e=h/2-e_0-a_s=0.5\times)", Iw(5, d.IH), "-", Fw(7, 1, d.e0), "-", Iw(3, d.IA), "=",
+       Fw(6, 1, d.e), R"(mm$\\[9pt])");
+}
+
+void sheetLargeE(const Design& d) {
+    WR(9, "$e=e_0-h/2+a_s=", Fw(6, 1, d.e0), "-", Iw(4, d.IH), "/2+", Iw(3, d.IA), "=", Fw(6, 1, d.e),
+       R"(mm$\\[9pt])");
+}
+
+// A's given: small eccentric tension. The larger of the given and the
+// computed A's stays.
+void givenSmall(Design& d) {
+    WR(9, R"($e_0\leq h/2-a_s=)", Iw(4, d.IH), "/2-", Iw(3, d.IA), "=", Fw(6, 0, d.h * 0.5f - d.a),
+       R"(mm$属小偏心受拉\\[9pt])");
+    WR(8, " 小偏心受拉");
+    d.e = d.h / 2.0f - d.e0 - d.a;
+    d.ep = d.h / 2.0f + d.e0 - d.a;
+    sheetSmallE(d);
+    const REAL given = d.Asp;
+    const REAL computed = aboutOtherLayer(d, d.e);
+    WR(9, d.seismic ? R"($A^,_s=\frac{\gamma_{RE}Ne}{f_y(h_0-a_s)}=\frac{0.85\times)"
+                    : R"($A^,_s=\frac{Ne}{f_y(h_0-a_s)}=\frac{)",
+       Fw(9, 0, d.N * 1000.0f), R"(\times)", Fw(6, 1, d.e), "}{", Fw(4, 0, d.fy), R"(\times()",
+       Iw(4, d.IH - d.IA), "-", Iw(3, d.IA), ")}=", Fw(8, 1, computed), R"(mm^2$\\[9pt])");
+    WR(8, d.seismic ? " A\"s=γRE×N×e/(Fy×(h0-a))=" : " A\"s=N×e/(Fy×(h0-a))=", Fw(6, 1, computed), " mm^2");
+    if (given > computed) {
+        d.Asp = given;
+        WR(9, R"(算得$A^,_s$小于已知的，取已知的。\\[9pt])");
+    } else {
+        d.Asp = computed;
+        WR(9, R"(算得$A^,_s$大于已知的，取算得的。\\[9pt])");
+    }
+    d.As = aboutOtherLayer(d, d.ep);
+    sheetAsAboutCompressionBars(d, 6);
+    WR(8, d.seismic ? " As=γRE×N×e\"/(Fy×(h0-a))" : " As=N×e\"/(Fy×(h0-a))");
+    showResult(statusAsAboutCompressionBars(d));
+}
+
+// A's given: large eccentric tension. False when the given A's leaves no
+// compression zone (the report then ends without the minimum check).
+bool givenLarge(Design& d) {
+    WR(9, R"($e_0>h/2-a_s=)", Iw(4, d.IH), "/2-", Iw(3, d.IA), "=", Fw(6, 0, d.h * 0.5f - d.a),
+       R"(mm$属大偏心受拉\\[9pt])");
+    d.e = d.e0 - d.h / 2.0f + d.a;
+    sheetLargeE(d);
+    WR(9, d.seismic ? R"($x=h_0(1-\sqrt{1-\frac{2[\gamma_{RE}Ne-f^,_yA^,_s(h_0-a^,_s)]})"
+                    : R"($x=h_0(1-\sqrt{1-\frac{2[Ne-f^,_yA^,_s(h_0-a^,_s)]})",
+       R"({\alpha_1f_cbh^2_0}})$\\[9pt])");
+    const REAL D = 1.0f - 2.0f * (d.NN * d.e - d.fy * d.Asp * (d.h0 - d.a)) /
+                              (d.alpha1 * d.fc * d.b * d.h0 * d.h0);
+    if (D <= 0.0f) {
+        WR(9, R"(已知的$A^,_s$过大，致使根号下数小于0\\[9pt])");
+        WR(8, " 已知的A\"s过大，致使根号下数小于0");
+        WDialogPutString(1025, "截面尺寸偏小，承载力不够 !");
+        return false;
+    }
+    WR(9, R"(③受压区高度\\[9pt])");
+    const REAL x = d.h0 * (1.0f - std::sqrt(static_cast<double>(D)));
+    WR(9, R"(\indent $=)", Iw(4, d.IH - d.IA),
+       d.seismic ? R"((1-\sqrt{1-\frac{2\times[0.85\times)" : R"((1-\sqrt{1-\frac{2\times[)",
+       Fw(9, 0, d.N * 1000.0f), R"(\times)", Fw(7, 1, d.e), "-", Fw(4, 0, d.fy), R"(\times)",
+       Fw(7, 1, d.Asp), R"(\times()", Iw(4, d.IH - d.IA), "-", Iw(3, d.IA), ")]}{", Fw(5, 3, d.alpha1),
+       R"(\times)", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.IH - d.IA),
+       R"(^2}})$\\[9pt])");
+    WR(9, R"(\indent $=)", Fw(7, 1, x), R"(mm,\ \xi=)", Fw(5, 3, x / d.h0), R"($\\[9pt])");
+    WR(9, R"(④计算受拉钢筋面积\\[9pt])");
+    if (x < 2.0f * d.a) {
+        WR(8, " 大偏心受拉,x=", Fw(6, 1, x), "mm<2a\"");
+        d.ep = d.h / 2.0f + d.e0 - d.a;
+        WR(9, R"($x<2a^,_s=2\times)", Iw(3, d.IA), "=", Iw(4, 2 * d.IA), R"(mm$,\ )");
+        WR(9, R"($e^,=h/2+e_0-a_s=0.5\times)", Iw(5, d.IH), "+", Fw(7, 1, d.e0), "-", Iw(3, d.IA), "=",
+           Fw(6, 1, d.ep), R"(mm$\\[9pt])");
+        d.As = aboutOtherLayer(d, d.ep);
+        sheetAsAboutCompressionBars(d, 6);
+        showResult(statusAsAboutCompressionBars(d));
+        return true;
+    }
+    WR(8, " 大偏心受拉,x=", Fw(6, 1, x), "mm≥2a\"");
+    WR(9, R"($x\geq 2a^,_s=2\times)", Iw(3, d.IA), "=", Iw(4, 2 * d.IA), R"(mm$\\[9pt])");
+    d.As = (d.alpha1 * d.fc * d.b * x + d.fy * d.Asp + d.NN) / d.fy;
+    WR(9, d.seismic ? R"($A_s=\frac{\alpha_1f_cbx+f_yA^,_s+\gamma_{RE}N}{f_y}$\\[9pt])"
+                    : R"($A_s=\frac{\alpha_1f_cbx+f_yA^,_s+N}{f_y}$\\[9pt])");
+    WR(9, R"(\indent$=\frac{)", Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB),
+       R"(\times)", Fw(6, 1, x), "+", Fw(4, 0, d.fy), R"(\times)", Fw(7, 1, d.Asp),
+       d.seismic ? R"(+0.85\times)" : "+", Fw(9, 0, d.N * 1000.0f), "}{", Fw(4, 0, d.fy), "}=",
+       Fw(8, 1, d.As), R"(mm^2$\\[9pt])");
+    const std::string text = rec(d.seismic ? "As=(α1×Fc×B×x+Fy×A\"s+γRE×N)/Fy=" : "As=(α1×Fc×B×x+Fy×A\"s+N)/Fy=",
+                                 Fw(8, 1, d.As), "mm^2");
+    WR(8, " " + text);
+    WDialogPutString(1025, text);
+    return true;
+}
+
+// The sheet's "h/2 - a" in whole millimetres, as the D-steps show it.
+void sheetHalfDepth(const Design& d, const char* relation) {
+    WR(9, relation, R"(0.5h-a_s=0.5\times)", Iw(5, d.IH), "-", Iw(3, d.IA), "=", Iw(5, d.IH / 2 - d.IA),
+       R"(mm$\\[9pt])");
+}
+
+// A's not given: small eccentric tension, both areas from the moments.
+void designSmall(Design& d) {
+    sheetHalfDepth(d, R"($\leq )");
+    WR(9, R"(属小偏心受拉\\[9pt])");
+    WR(9, R"(②计算$A_s,\ A^,_s$\\[9pt])");
+    WR(9, R"(按照《混凝土结构设计规范》式(6.2.23-1),\ (6.2.23-2)\\[9pt])");
+    d.e = d.h / 2.0f - d.e0 - d.a;
+    d.ep = d.h / 2.0f + d.e0 - d.a;
+    sheetSmallE(d);
+    WR(9, R"($e^,=h/2+e_0-a_s=0.5\times)", Iw(5, d.IH), "+", Fw(7, 1, d.e0), "-", Iw(3, d.IA), "=",
+       Fw(6, 1, d.ep), R"(mm$\\[9pt])");
+    briefEccentricities(d);
+    const int areaWidth = d.seismic ? 7 : 9;
+    const int briefWidth = d.seismic ? 8 : 9;
+    struct Layer { REAL& area; const REAL& arm; const char* sheet; const char* sheetPlain;
+                   const char* brief; const char* briefPlain; };
+    const Layer layers[2] = {
+        {d.Asp, d.e, R"($A^,_s=\frac{\gamma_{RE}Ne}{f_y(h_0-a^,_s)}=\frac{0.85\times)",
+         R"($A^,_s=\frac{Ne}{f_y(h_0-a^,_s)}=\frac{)", " A\"s=γRE×N×e/[fy(h\"0-a)]=0.85×",
+         " A\"s=Ne/[fy(h\"0-a)]="},
+        {d.As, d.ep, R"($A_s=\frac{\gamma_{RE}Ne^,}{f_y(h_0-a^,_s)}=\frac{0.85\times)",
+         R"($A_s=\frac{Ne^,}{f_y(h_0-a^,_s)}=\frac{)", " As=γRE×N×e\"/[fy(h0-a\")]=0.85×",
+         " As=Ne\"/[fy(h0-a\")]="}};
+    for (const Layer& l : layers) {
+        l.area = aboutOtherLayer(d, l.arm);
+        WR(9, d.seismic ? l.sheet : l.sheetPlain, Fw(9, 0, d.N * 1000.0f), R"(\times)", Fw(8, 2, l.arm), "}{",
+           Fw(4, 0, d.fy), R"(\times()", Iw(4, d.IH - d.IA), "-", Iw(3, d.IA), ")}=", Fw(areaWidth, 1, l.area),
+           R"(mm^2$\\[9pt])");
+        WR(8, d.seismic ? l.brief : l.briefPlain, Fw(9, 0, d.N * 1000.0f), "×", Fw(7, 1, l.arm), "/[",
+           Fw(4, 0, d.fy), "×(", Iw(4, d.IH - d.IA), "-", Iw(3, d.IA), ")]=", Fw(briefWidth, 1, l.area), "mm^2");
+    }
+    showResult(rec("小偏心受拉A\"s=", Fw(8, 1, d.Asp), "; As=", Fw(8, 1, d.As), "mm^2"));
+}
+
+// A's not given: large eccentric tension with xi = xi_b, A's at least the
+// minimum.
+void designLarge(Design& d, const REAL& givenAsp) {
+    sheetHalfDepth(d, "$>");
+    WR(9, R"(属大偏心受拉\\[9pt])");
+    WR(9, R"(②计算$A_s,\ A^,_s$\\[9pt])");
+    d.e = d.e0 - d.h / 2.0f + d.a;
+    d.ep = d.e0 + d.h / 2.0f - d.a;
+    sheetLargeE(d);
+    WR(9, "$e^,=e_0+h/2-a_s=", Fw(6, 1, d.e0), "+", Iw(4, d.IH), "/2-", Iw(3, d.IA), "=", Fw(6, 1, d.ep),
+       R"(mm$\\[9pt])");
+    briefEccentricities(d);
+    WR(9, R"(按照《混凝土结构设计规范》式(6.2.23-4)\\[9pt])");
+    WR(9, R"(取$\xi=\xi_b=)", Fw(5, 3, d.xib), R"($\\[9pt])");
+    const REAL concrete = d.alpha1 * d.fc * d.b * d.h0 * d.h0 * d.xib * (1.0f - 0.5f * d.xib);
+    d.Asp = (d.NN * d.e - concrete) / (d.fy * (d.h0 - d.a));
+    WR(9, d.seismic ? R"($A^,_s=\frac{\gamma_{RE}Ne-\alpha_1f_cbh)" : R"($A^,_s=\frac{Ne-\alpha_1f_cbh)", "^2_0",
+       R"(\xi(1-0.5\xi)}{f^,_y(h_0-a^,_s)}$\\[9pt])");
+    WR(9, d.seismic ? R"(\indent$=\frac{0.85\times)" : R"(\indent$=\frac{)", Fw(9, 0, d.N * 1000.0f),
+       R"(\times)", Fw(7, 1, d.e), "-", Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)",
+       Iw(4, d.IB), R"(\times)", Iw(4, d.IH - d.IA), R"(^2\times)", Fw(5, 3, d.xib), R"(\times(1-0.5\times)",
+       Fw(5, 3, d.xib), ")}{", Fw(4, 0, d.fy), R"(\times()", Iw(4, d.IH - d.IA), "-", Iw(3, d.IA),
+       R"()}$\\[9pt])");
+    WR(9, R"(\indent$=)", Fw(7, 1, d.Asp), R"(mm^2$\\[9pt])");
+
+    if (d.Asp < d.aspMin) {
+        d.Asp = d.aspMin;
+        WR(9, R"(取$A^,_s=\rho^,_{min}bh=0.002\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.IH), "=",
+           Fw(7, 1, d.Asp), R"(mm^2$\\[9pt])");
+        WR(9, d.seismic ? R"(根据方程式\ $\alpha_1f_cbx^2/2-\alpha_1f_cbh_0x+\gamma_{RE}Ne-)"
+                        : R"(根据方程式\ $\alpha_1f_cbx^2/2-\alpha_1f_cbh_0x+Ne-)",
+           R"(f^,_yA^,_s(h_0-a^,_s)=0$\\[9pt])");
+        const REAL aa = 0.5f * d.alpha1 * d.fc * d.b;
+        const REAL bb = d.alpha1 * d.fc * d.b * d.h0;
+        const REAL cc = d.NN * d.e - d.fy * d.Asp * (d.h0 - d.a);
+        WR(9, R"(转换成标准方程式\ $)", Fw(8, 1, aa), "x^2-", Fw(8, 0, bb), "x+", Fw(12, 0, cc), R"(=0$\\[9pt])");
+        REAL x = (bb - std::sqrt(bb * bb - 4.0f * aa * cc)) / (2.0f * aa);
+        WR(9, R"(解得\ $x=)", Fw(8, 1, x), R"(mm$\\[9pt])");
+        if (x < 2.0f * d.a) {
+            x = 2.0f * d.a;
+            WR(9, R"($x<2a^,_s$,\ 取$x=2a^,_s=)", Fw(8, 1, x), R"(mm$\\[9pt])");
+        }
+        d.As = aboutOtherLayer(d, d.ep);
+        sheetAsAboutCompressionBars(d, 7);
+        WR(8, d.seismic ? " As=γRE×N×e\"/[Fy(h\"0-a)]=0.85×" : " As=N×e\"/[Fy(h\"0-a)]=", Fw(9, 0, d.N * 1000.0f),
+           "×", Fw(7, 1, d.ep), "/[", Fw(4, 0, d.fy), "×(", Iw(4, d.IH - d.IA), "-", Iw(3, d.IA), ")]=",
+           Fw(8, 1, d.As), "mm^2");
+    } else {
+        WR(9, R"(按照《混凝土结构设计规范》式(6.2.23-3)\\[9pt])");
+        d.As = (d.alpha1 * d.fc * d.b * d.xib * d.h0 + d.NN) / d.fy + d.Asp;
+        WR(9, R"($A_s=\frac{\alpha_1f_cb\xi h_0)", d.seismic ? R"(+\gamma_{RE}N}{f_y})" : R"(+N}{f_y})",
+           R"(+A^,_s$\\[9pt])");
+        WR(9, R"(\indent$=\frac{)", Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB),
+           R"(\times)", Fw(5, 3, d.xib), R"(\times)", Iw(4, d.IH - d.IA), d.seismic ? R"(+0.85\times)" : "+",
+           Fw(9, 0, d.N * 1000.0f), "}{", Fw(4, 0, d.fy), "}+", Fw(8, 1, d.Asp), "=", Fw(8, 1, d.As),
+           R"(mm^2$\\[9pt])");
+        WR(8, " As=(α1×Fc×b×ξ×h0", d.seismic ? "+γRE×N)/Fy" : "+N)/Fy", "+A\"s=", Fw(8, 1, d.As), "mm^2");
+    }
+    if (givenAsp < 0.01f) {
+        showResult(rec("大偏心受拉A\"s=", Fw(8, 1, d.Asp), "; As=", Fw(8, 1, d.As), "mm^2"));
+    } else {
+        WR(9, R"(大偏心受拉计算,\ 输入A^,_s小于最小配筋,\ 取输入A^,_s为最小配筋计算\\[9pt])");
+        showResult(rec("取A\"s=", Fw(8, 1, d.Asp), "得As=Ne\"/[fy(h\"0-a)]=", Fw(8, 1, d.As), "mm^2"));
+    }
+}
+
+// The minimum reinforcement and the closing line with the bars to provide.
+void minimumCheck(const Design& d) {
+    const REAL byFt = 0.45f * d.ft * d.b * d.h / d.fy;
+    WR(9, R"(检查纵筋最小配筋限值:\ \\[9pt])");
+    WR(9, "受拉侧最小配筋$A_{s,min}=", Fw(7, 1, d.asMin), R"(mm^2$,\ 受压侧最小配筋$A^,_{s,min}=)",
+       Fw(7, 1, d.aspMin), R"(mm^2$\\[9pt])");
+    WR(8, " 纵筋最小配筋限值,0.45Ft×b×h/Fy=", Fw(7, 1, byFt), "mm^2; 0.002×B×H=", Fw(7, 1, d.aspMin), " mm^2");
+    const bool asLow = d.As < d.asMin, aspLow = d.Asp < d.aspMin;
+    if (asLow)
+        WR(9, "算出的受拉侧配筋小于最小配筋，取$A_s=A_{s,min}=", Fw(7, 1, d.asMin), R"(mm^2$\\[9pt])");
+    else
+        WR(9, R"(算出的受拉侧配筋满足最小配筋率要求。\\[9pt])");
+    if (aspLow)
+        WR(9, "算出的受压侧配筋小于最小配筋，取$A^,_s=A_{s,min}=", Fw(7, 1, d.aspMin), R"(mm^2$\\[9pt])");
+    else
+        WR(9, R"(算出的受压侧配筋满足最小配筋率要求。\\[9pt])");
+
+    const char* asRule = byFt > d.aspMin ? "取0.45Ft×b×h/Fy=" : "取0.002b×h=";
+    if (asLow && aspLow)
+        WR(8, " As=", Fw(8, 1, d.As), asRule, Fw(7, 1, d.asMin), "; A\"s=", Fw(8, 1, d.Asp), "取0.002b×h=",
+           Fw(7, 1, d.aspMin), " mm^2");
+    else if (asLow)
+        WR(8, " As=", Fw(8, 1, d.As), asRule, Fw(7, 1, d.asMin), "; A\"s=", Fw(8, 1, d.Asp), " mm^2");
+    else if (aspLow)
+        WR(8, " As=", Fw(8, 1, d.As), "; A\"s=", Fw(8, 1, d.Asp), "取ρmin×b×h=", Fw(7, 1, d.aspMin), " mm^2");
+    else
+        WR(8, " As=", Fw(8, 1, d.As), "; A\"s=", Fw(8, 1, d.Asp), "mm^2");
+}
+
+// Sections A to E of one run; F (closing the reports) is the caller's.
+void design(Design& d, const int32_t& ICS, const int32_t& ISS, const int32_t& KZ, REAL& ASBAR) {
+    const REAL fcu = static_cast<double>(ICS);
+    d.alpha1 = alpha1OfGrade(fcu);
+    d.a = static_cast<double>(d.IA);
+    d.b = static_cast<double>(d.IB);
+    d.h = static_cast<double>(d.IH);
+    d.h0 = d.h - d.a;
+    const REAL givenAsp = ASBAR;
+
+    WR(8, " 非对称配筋矩形偏心受拉构件承载力计算");
+    if (ASBAR >= 0.01f)
+        WR(8, " N=", Fw(12, 2, d.N), "kN拉为正;M=", Fw(8, 2, d.M), "kN·m", ",且已知A\"s=", Fw(7, 1, ASBAR), "mm^2");
+    else
+        WR(8, " N=", Fw(12, 2, d.N), "kN拉为正;M=", Fw(8, 2, d.M), "kN·m");
+    WR(8, " b=", Fw(5, 0, d.b), "mm; a=a\"=", Fw(4, 0, d.a), "mm; h=", Fw(6, 0, d.h), "mm; h0=", Fw(6, 0, d.h0),
+       "mm");
+
+    eccentricTensionSheetHead(205, "woj0205.pdf", "非对称配筋矩形偏心受拉构件承载力计算", d.IB, d.IH);
+    WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
+    WR(9, "$b=", Iw(5, d.IB), R"(mm$,\ $h=)", Iw(5, d.IH), R"(mm,\ a_s=a^,_s=)", Iw(3, d.IA), R"(mm$,\ 混凝土C)",
+       Iw(2, ICS), R"(,\ 钢筋)", Iw(3, ISS), R"(MPa\\[9pt])");
+    WR(9, "$N=", Fw(12, 2, d.N), R"(kN,\ M=)", Fw(9, 2, d.M), R"(kN\bullet m$,\ 已知$A^,_s=)", Fw(9, 1, ASBAR),
+       KZ > 0 ? R"(mm^2$,\ 抗震设计\\[9pt])" : R"(mm^2$,\ 非抗震设计\\[9pt])");
+
+    d.fc = GETFC(fcu);
+    d.ft = GETFT(fcu);
+    d.xib = CKMAX(fcu, ISS);
+    d.fy = steelStrength(ISS, ICS, d.fc, d.xib);
+
+    const REAL bh = d.b * d.h;
+    d.aspMin = 0.002f * bh;
+    d.asMin = std::fmax(static_cast<double>(d.aspMin), 0.45f * d.ft * bh / d.fy);
+    const REAL rhoMin = std::fmax(0.002f, 0.45f * d.ft / d.fy);
+    WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
+    WR(9, R"(受压侧最小配筋率$\rho^,_{min}=)", Fw(7, 3, 0.2f), R"(\%$,\ )");
+    WR(9, R"(受拉侧最小配筋率$\rho_{min}=)", Fw(7, 3, 100.0f * rhoMin), R"(\%$\\[9pt])");
+
+    if (d.N <= 0.01f) {
+        WR(9, R"(偏心受压要用其他菜单项计算\\[9pt])");
+        WR(8, " 偏心受压要用其他菜单项计算");
+        WDialogPutString(1025, "偏心受压要用其他菜单项计算");
+        return;
+    }
+    d.e0 = 1000.0f * d.M / d.N;
+    WR(9, R"(①求偏心距\\[9pt])");
+    WR(9, "$e_0=M/N=", Fw(12, 0, 1000.0f * d.M), "/", Fw(9, 2, d.N), "=", Fw(7, 2, d.e0), "mm$");
+    WR(8, " e0=M/N=", Fw(12, 0, 1000.0f * d.M), "/", Fw(8, 2, d.N), "=", Fw(7, 1, d.e0), "mm");
+
+    const bool small = std::fabs(static_cast<double>(d.e0)) <= d.h / 2.0f - d.a;
+    if (ASBAR >= 0.01f) {
+        WR(9, R"(\\[9pt]②判断受拉类型\\[9pt])");
+        if (ASBAR < d.aspMin) {
+            WR(9, R"($A^,_s<0.002bh=0.002)", R"(\times)", Iw(5, d.IB), R"(\times)", Iw(5, d.IH), "=",
+               Fw(9, 1, d.aspMin), R"(mm^2$,\ 以下按$A^,_s$未知计算。\\[9pt])");
+            ASBAR = 0.0f;
+        } else {
+            d.Asp = ASBAR;
+            if (small) givenSmall(d);
+            else if (!givenLarge(d)) return;
+            minimumCheck(d);
+            return;
+        }
+    }
+    if (small) designSmall(d);
+    else designLarge(d, givenAsp);
+    minimumCheck(d);
+}
+
+}  // namespace
+
+void ZUNRPJSL(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_t& ICS,
+              const int32_t& ISS, const int32_t& KZ, const REAL& ZL, REAL& ASBAR, const REAL& XM) {
+    Design d;
+    d.seismic = KZ > 0;
+    d.IA = IA;
+    d.IB = IB;
+    d.IH = IH;
+    d.N = ZL;
+    d.M = XM;
+    d.NN = (d.seismic ? 850.0f : 1000.0f) * ZL;
+    d.As = d.Asp = kNaN;
+    design(d, ICS, ISS, KZ, ASBAR);
+    closeReports();
+}
+
+}  // namespace woj

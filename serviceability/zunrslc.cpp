@@ -1,0 +1,212 @@
+#include "serviceability/zunrslc.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "basis/materials.h"
+#include "prestressed/zunpc0.h"
+#include "runtime/text.h"
+#include "runtime/units.h"
+#include "serviceability/zunrpjsl_share.h"
+#include "toolkit/toolkit.h"
+
+namespace woj {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+struct Check {
+    bool seismic = false;
+    int32_t IA = 0, IB = 0, IH = 0;
+    REAL a, b, h, h0, fc, xib, fy, fyp, alpha1;
+    REAL AS, ASBAR;
+};
+
+// fy and f'y of a steel code with the brief line that states them; a code
+// the table does not hold has neither and no line.
+void steelStrengths(Check& c, int32_t ISS, int32_t ICS) {
+    int32_t fy = 0, fyp = 0;
+    if (ISS < 250) fy = fyp = 210;
+    else if (ISS <= 309) fy = fyp = 270;
+    else if (ISS <= 339) fy = fyp = 300;
+    else if (ISS == 400) fy = fyp = 360;
+    else if (ISS == 500 || ISS >= 600) { fy = ISS == 500 ? 435 : 520; fyp = 400; }
+    if (fy == 0) {
+        c.fy = c.fyp = kNaN;
+        return;
+    }
+    c.fy = static_cast<double>(fy);
+    c.fyp = static_cast<double>(fyp);
+    if (fy <= 300)
+        WR(8, " C", Iw(2, ICS), "; Fy=F\"y=", Iw(4, fy), " N/mm^2; Fc=", Fw(4, 1, c.fc), " N/mm^2; ξb=", Fw(5, 3, c.xib));
+    else if (fy == 360)
+        WR(8, " C", Iw(2, ICS), " Fy=F\"y=", Iw(4, fy), " N/mm^2; Fc=", Fw(4, 1, c.fc), " N/mm^2; ξb=", Fw(5, 3, c.xib));
+    else
+        WR(8, " C", Iw(2, ICS), " Fy= ", Iw(3, fy), ", F\"y= ", Iw(3, fyp), " N/mm^2; Fc=", Fw(4, 1, c.fc),
+           " N/mm^2; ξb=", Fw(5, 3, c.xib));
+}
+
+// One capacity line of the sheet: "<formula>=\frac{fy x A x (h0-a)}{[0.85 x ]e}=Nu kN".
+void sheetMomentCapacity(const Check& c, const char* formula, const REAL& fy, const REAL& area,
+                         const REAL& arm, const REAL& Nu) {
+    WR(9, formula, Fw(4, 0, fy), R"(\times)", Fw(7, 1, area), R"(\times()", Iw(4, c.IH - c.IA), "-",
+       Iw(3, c.IA), c.seismic ? R"()}{0.85\times)" : ")}{", Fw(7, 1, arm), "}=", Fw(8, 2, Nu / 1000.0f),
+       R"(kN$\\[9pt])");
+}
+
+// The seismic capacities divide by gamma_RE.
+REAL design(const Check& c, const REAL& capacity) {
+    if (c.seismic) return capacity / 0.85f;
+    return capacity;
+}
+
+// Nu = fy As - f'y A's - alpha1 fc b xi h0 with its sheet line (xi or xi_b).
+REAL forceCapacity(const Check& c, const REAL& xi, const char* seismicFormula, const char* plainFormula) {
+    const REAL Nu = design(c, c.fy * c.AS - c.fyp * c.ASBAR - c.alpha1 * c.fc * c.b * xi * c.h0);
+    WR(9, c.seismic ? seismicFormula : plainFormula, Fw(4, 0, c.fy), R"(\times)", Fw(7, 1, c.AS), "-",
+       Fw(4, 0, c.fyp), R"(\times)", Fw(7, 1, c.ASBAR), "-", Fw(4, 2, c.alpha1), R"(\times)", Fw(4, 1, c.fc),
+       R"(\times)", Iw(4, c.IB), R"(\times)", Fw(5, 3, xi), R"(\times)", Iw(4, c.IH - c.IA),
+       c.seismic ? ")/0.85=" : "=", Fw(8, 2, Nu / 1000.0f), R"(kN$\\[9pt])");
+    return Nu;
+}
+
+void sheetEccentricityKind(const Check& c, const char* relation, const char* kind) {
+    WR(9, relation, Iw(4, c.IH - c.IA), "-", Iw(3, c.IA), ")=", Iw(4, c.IH / 2 - c.IA), "mm$", kind);
+    WR(9, R"(②计算配筋\\[9pt])");
+}
+
+void smallEccentricity(const Check& c, const REAL& e0) {
+    sheetEccentricityKind(c, R"($e_0\leq 0.5(h_0-a"_s)=0.5\times()", R"(属于小偏心受拉\\[9pt])");
+    const REAL e = 0.5f * c.h - e0 - c.a;
+    const REAL ep = 0.5f * c.h + e0 - c.a;
+    WR(9, R"($e=h/2-e_0-a_s=0.5\times)", Iw(5, c.IH), "-", Fw(7, 1, e0), "-", Iw(3, c.IA), "=", Fw(6, 1, e),
+       R"(mm$\\[9pt])");
+    WR(9, R"($e"=h/2+e_0-a_s=0.5\times)", Iw(5, c.IH), "+", Fw(7, 1, e0), "-", Iw(3, c.IA), "=", Fw(6, 1, ep),
+       R"(mm$\\[9pt])");
+    WR(8, " e0=", Fw(6, 1, e0), " mm; e=", Fw(6, 1, e), " mm; e\"=", Fw(6, 1, ep), " mm");
+    REAL Nu = design(c, c.fy * c.ASBAR * (c.h0 - c.a) / e);
+    const REAL Nu1 = design(c, c.fy * c.AS * (c.h0 - c.a) / ep);
+    sheetMomentCapacity(c, c.seismic ? R"($N_u=\frac{f_yA"_s(h_0-a_s)}{\gamma_{RE}e}=\frac{)"
+                                     : R"($N_u=\frac{f_yA"_s(h_0-a_s)}{e}=\frac{)",
+                        c.fy, c.ASBAR, e, Nu);
+    sheetMomentCapacity(c, c.seismic ? R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{\gamma_{RE}e"}=\frac{)"
+                                     : R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{e"}=\frac{)",
+                        c.fy, c.AS, ep, Nu1);
+    WR(8, " Nu=", Fw(12, 1, Nu), ",Nu1=", Fw(12, 1, Nu1), "N, 取小者");
+    if (Nu1 < Nu) Nu = Nu1;
+    WR(9, "取两者较小者，得$N_u=", Fw(8, 2, Nu / 1000.0f), R"(kN$\\[9pt])");
+    const std::string text = rec("小偏心受拉e0=", Fw(8, 1, e0), " mm; Nu=", Fw(12, 2, Nu * 0.001f), "kN");
+    WR(8, " " + text);
+    showResult(text);
+}
+
+void largeEccentricity(const Check& c, const REAL& e0, const REAL& N) {
+    sheetEccentricityKind(c, R"($e_0>0.5(h_0-a"_s)=0.5\times()", R"(属于大偏心受拉\\[9pt])");
+    const REAL e = e0 - 0.5f * c.h + c.a;
+    const REAL ep = e0 + 0.5f * c.h - c.a;
+    WR(9, R"($e=e_0-h/2+a"_s=)", Fw(7, 1, e0), R"(-0.5\times)", Iw(5, c.IH), "+", Iw(3, c.IA), "=", Fw(6, 1, e),
+       R"(mm$\\[9pt])");
+    WR(9, R"($e"=e_0+h/2-a"_s=)", Fw(7, 1, e0), R"(+0.5\times)", Iw(5, c.IH), "-", Iw(3, c.IA), "=",
+       Fw(6, 1, ep), R"(mm$\\[9pt])");
+
+    const REAL k = 1.0f + e / c.h0;
+    const REAL xi = k - std::sqrt(k * k - 2.0f * (c.fy * c.AS * e - c.fyp * c.ASBAR * ep) /
+                                              (c.alpha1 * c.fc * c.b * c.h0 * c.h0));
+    WR(9, R"($\xi=(1+\frac{e}{h_0})-\sqrt{(1+\frac{e}{h_0})^2-)",
+       R"(\frac{2(f_yA_se-f"_yA"_se")}{\alpha_1f_cbh^2_0}}$\\[9pt])");
+    WR(9, R"(\indent$=(1+\frac{)", Fw(7, 1, e), "}{", Iw(4, c.IH - c.IA), R"(})-\sqrt{(1+\frac{)", Fw(7, 1, e),
+       "}{", Iw(4, c.IH - c.IA), R"(})^2-\frac{2()", Fw(4, 0, c.fy), R"(\times)", Fw(7, 1, c.AS), R"(\times)",
+       Fw(7, 1, e), "-", Fw(4, 0, c.fyp), R"(\times)", Fw(7, 1, c.ASBAR), R"(\times)", Fw(7, 1, ep), ")}{",
+       Fw(4, 2, c.alpha1), R"(\times)", Fw(4, 1, c.fc), R"(\times)", Iw(4, c.IB), R"(\times)",
+       Iw(4, c.IH - c.IA), R"(^2}}$\\[9pt])");
+    WR(9, R"(\indent$=)", Fw(7, 3, xi));
+    WR(8, " e0=", Fw(6, 1, e0), " mm; e=", Fw(6, 1, e), " mm; e\"=", Fw(6, 1, ep), " mm,ξ=", Fw(5, 3, xi));
+
+    const REAL lower = 2.0f * c.a / c.h0;
+    REAL Nu;
+    if (xi < lower) {
+        WR(9, R"(<\frac{2a"_s}{h_0}=\frac{2\times)", Iw(3, c.IA), "}{", Iw(4, c.IH - c.IA), "}=", Fw(7, 3, lower),
+           R"($\\[9pt])");
+        Nu = design(c, c.fy * c.AS * (c.h0 - c.a) / ep);
+        sheetMomentCapacity(c, c.seismic ? R"($N_u=\frac{f_yA_s(h_0-a"_s)}{\gamma_{RE}e"}=\frac{)"
+                                         : R"($N_u=\frac{f_yA_s(h_0-a"_s)}{e"}=\frac{)",
+                            c.fy, c.AS, ep, Nu);
+    } else if (xi <= c.xib) {
+        WR(9, R"(\geq\frac{2a"_s}{h_0}=\frac{2\times)", Iw(3, c.IA), "}{", Iw(4, c.IH - c.IA), "}=",
+           Fw(7, 3, lower), R"($,\ 且$\leq\xi_b=)", Fw(5, 3, c.xib), R"($\\[9pt])");
+        Nu = forceCapacity(c, xi, R"($N_u=(f_yA_s-f"_yA"_s-\alpha_1f_cb\xi h_0)/\gamma_{RE}=()",
+                           R"($N_u=f_yA_s-f"_yA"_s-\alpha_1f_cb\xi h_0=)");
+    } else {
+        // xi beyond xi_b, or no real xi at all (the root's argument below
+        // zero): the concrete governs either way, so both capacities are
+        // taken and the smaller one stands.
+        if (std::isnan(static_cast<double>(xi))) WR(8, " ξ方程无实根，按ξ>ξb计算");
+        WR(9, R"(>\xi_b=)", Fw(5, 3, c.xib), R"($\\[9pt])");
+        Nu = forceCapacity(c, c.xib, R"($N_u=(f_yA_s-f"_yA"_s-\alpha_1f_cb\xi_bh_0)/\gamma_{RE}=()",
+                           R"($N_u=f_yA_s-f"_yA"_s-\alpha_1f_cb\xi_bh_0=)");
+        const REAL Nu1 = design(c, c.alpha1 * c.fc * c.b * c.xib * c.h0 * c.h0 * (1.0f - 0.5f * c.xib));
+        WR(9, c.seismic ? R"($N_{u1}=[\alpha_1f_cb\xi_bh^2_0(1-0.5\xi_b)]/\gamma_{RE}=[)"
+                        : R"($N_{u1}=\alpha_1f_cb\xi_bh^2_0(1-0.5\xi_b)=)",
+           Fw(4, 2, c.alpha1), R"(\times)", Fw(4, 1, c.fc), R"(\times)", Iw(4, c.IB), R"(\times)",
+           Fw(5, 3, c.xib), R"(\times)", Iw(4, c.IH - c.IA), R"((1-0.5\times)", Fw(5, 3, c.xib),
+           c.seismic ? ")]/0.85=" : ")=", Fw(8, 2, Nu1 / 1000.0f), R"(kN$\\[9pt])");
+        if (Nu1 < Nu) Nu = Nu1;
+        WR(9, "取两者较小者，得$N_u=", Fw(8, 2, Nu / 1000.0f), R"(kN$\\[9pt])");
+    }
+    const std::string text = rec("大偏拉e0=", Fw(8, 1, e0), "mm;Nu=", Fw(7, 2, Nu * 0.001f),
+                                 Nu / 1000.0f >= N ? "kN≥N满足。" : "kN＜N不满足。");
+    WR(8, " " + text);
+    showResult(text);
+}
+
+}  // namespace
+
+void ZUNRSLC(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_t& ICS,
+             const int32_t& ISS, const int32_t& KZ, const REAL& AS, const REAL& ASBAR, const REAL& XM,
+             const REAL& ZL) {
+    Check c;
+    c.seismic = KZ == 1;
+    c.IA = IA;
+    c.IB = IB;
+    c.IH = IH;
+    c.AS = AS;
+    c.ASBAR = ASBAR;
+    const REAL fcu = static_cast<double>(ICS);
+    c.alpha1 = alpha1OfGrade(fcu);
+    c.a = static_cast<double>(IA);
+    c.b = static_cast<double>(IB);
+    c.h = static_cast<double>(IH);
+    c.h0 = c.h - c.a;
+
+    WR(8, " 矩形单向偏心受拉构件承载力复核");
+    WR(8, " N=", Fw(8, 2, ZL), " kN; M=", Fw(8, 2, XM), " kN-m; As=", Fw(7, 1, AS), "; A\"s=", Fw(7, 1, ASBAR),
+       " mm^2");
+    WR(8, " b=", Fw(5, 0, c.b), "mm; a=a\"=", Fw(4, 0, c.a), "mm; h=", Fw(6, 0, c.h), "mm; h0=", Fw(6, 0, c.h0), "mm");
+    eccentricTensionSheetHead(206, "woj0206.pdf", "矩形单向偏心受拉构件承载力复核", IB, IH);
+    WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
+    WR(9, "$b=", Iw(5, IB), R"(mm,\ h=)", Iw(5, IH), R"(mm,\ a_s=a"_s=)", Iw(3, IA), R"(mm$,\ 混凝土C)", Iw(2, ICS),
+       R"(,\ 钢筋)", Iw(3, ISS), R"(MPa\\[9pt])");
+    WR(9, "$A_s=", Fw(7, 1, AS), R"(mm^2,\ A"_s=)", Fw(7, 1, ASBAR), R"(mm^2,\ N=)", Fw(7, 2, ZL), R"(kN,\ M_2=)",
+       Fw(6, 2, XM), c.seismic ? R"(kN\bullet m$,\ 抗震设计\\[9pt])" : R"(kN\bullet m$,\ 非抗震设计\\[9pt])");
+    WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
+
+    c.fc = GETFC(fcu);
+    c.xib = CKMAX(fcu, ISS);
+    steelStrengths(c, ISS, ICS);
+
+    if (ZL <= 0.0f) {
+        WR(8, " 受拉复核，拉力应填正数！");
+        WDialogPutString(1025, "受拉复核，拉力应填正数！");
+    } else {
+        WR(9, R"(①求偏心距\\[9pt])");
+        const REAL e0 = XM * 1000.0f / ZL;
+        WR(9, R"($e_0=\frac{M}{N}=\frac{)", Fw(9, 2, XM), R"(\times10^3}{)", Fw(9, 1, ZL), "}=", Fw(7, 1, e0),
+           R"(mm$\\[9pt])");
+        if (e0 <= 0.5f * c.h - c.a) smallEccentricity(c, e0);
+        else largeEccentricity(c, e0, ZL);
+    }
+    closeReports();
+}
+
+}  // namespace woj
