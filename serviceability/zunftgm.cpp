@@ -1,0 +1,272 @@
+#include "serviceability/zunftgm.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "basis/bars.h"
+#include "basis/materials.h"
+#include "basis/texthelp.h"
+#include "report/report.h"
+#include "runtime/files.h"
+#include "runtime/format.h"
+#include "runtime/text.h"
+#include "runtime/units.h"
+#include "serviceability/fatigue.h"
+#include "toolkit/toolkit.h"
+
+namespace woj {
+namespace {
+
+const char* const kMet = "满足要求";
+const char* const kFailed = "不满足要求";
+
+// A verdict for the dialog: compacted in PASSES passes of ACOMP, alternating
+// between two 95-byte texts and ending in the first, then put into FIELD.
+void putVerdict(int32_t field, const std::string& text, int passes) {
+    std::string first = padTo(text, 95), second(95, ' ');
+    for (int i = 0; i < passes; ++i) {
+        if (i % 2 == 0) ACOMP(first, second);
+        else ACOMP(second, first);
+    }
+    WDialogPutString(field, passes % 2 == 0 ? first : second);
+}
+
+// Larger root of A x^2 + B x + C = 0 and the root of the discriminant; no
+// real root (no tension steel) leaves x0 not a number.
+void neutralAxis(REAL A, REAL B, REAL C, REAL& rootD, REAL& x0) {
+    const REAL D = B * B - 4.0 * A * C;
+    rootD = std::sqrt(static_cast<double>(D));
+    x0 = D > 0.0f ? REAL((rootD - B) / (2.0 * A)) : REAL(std::numeric_limits<float>::quiet_NaN());
+    WR(8, " 方程系数A=", Fw(7, 0, A), "; B=", Fw(9, 1, B), "; C=", Fw(12, 0, C), " √BB-4AC=", Fw(12, 1, rootD),
+       "; X0=", Fw(7, 2, x0));
+}
+
+void coefficientLine(REAL A, REAL B, REAL C) {
+    WR(9, R"($$)", Fw(7, 1, A), "x^2_0+", Fw(9, 1, B), "x_0", C < 0.0f ? "" : "+", Fw(12, 1, C), R"(=0$$)");
+}
+
+}  // namespace
+
+void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& IAB, const int32_t& ICS,
+             const int32_t& ISS, const int32_t& JSS, const int32_t& IDG, const int32_t& JZS, const int32_t& KS,
+             const int32_t& BF, const REAL& HF, const int32_t& BFA, const REAL& HFA, const REAL& AS,
+             const REAL& ASBAR, const REAL& XM2, const REAL& XM1, const REAL& VM2, const REAL& VM1) {
+    // Step 1: section and materials.
+    const REAL b = static_cast<double>(IB), h = static_cast<double>(IH);
+    const REAL h0 = h - IA;
+    const REAL bfa = static_cast<double>(BFA), as2 = static_cast<double>(IAB);
+    WR(8, " b=", Fw(7, 0, b), "; h=", Fw(7, 0, h), " bf=", Iw(6, BF), "; hf=", Fw(7, 0, HF), "; b\"f=", Iw(6, BFA),
+       "; h\"f=", Fw(7, 0, HFA), "mm");
+    WR(8, " H0=", Fw(7, 1, h0), "mm; C", Iw(2, ICS), ";纵筋强度=", Iw(4, ISS), "; 箍筋强度=", Iw(4, JSS),
+       "MPa; As=", Fw(7, 1, AS), "; A\"s=", Fw(7, 1, ASBAR), "mm^2");
+    WR(8, " Mfmax=", Fw(7, 1, XM2), "; Mfmin=", Fw(7, 1, XM1), "kN-m; Vfmax=", Fw(7, 1, VM2), "; Vfmin=",
+       Fw(7, 1, VM1), "kN");
+    const REAL grade = static_cast<double>(ICS);
+    const REAL Ecf = GETECF(grade);
+    const REAL Es = GETES(ISS);
+    const REAL fc = GETFC(grade);
+    const REAL ft = GETFT(grade);
+    const REAL aE = Es / Ecf;
+    WR(8, " Es=", Fw(9, 0, Es), "; Ecf=", Fw(9, 0, Ecf), "; αef=", Fw(6, 3, aE));
+
+    int32_t year = 0, month = 0, day = 0;
+    IOsTodayDate(year, month, day);
+    // The sheet is zun1201.tex: its heading names the document it becomes.
+    TEXHEADR(year, month, day, 1201, Chars<11>("zun1201.pdf"), Chars<70>("受弯构件疲劳验算"));
+    TEXFIGI(4, IB, IH, BF, INT(HF), BFA, INT(HFA));
+
+    WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
+    WR(9, "$b=", Iw(4, IB), R"(mm,\ h=)", Iw(4, IH), R"(mm,\ b_f=)", Iw(6, BF), R"(mm,\ h_f=)", Fw(6, 1, HF),
+       R"x(mm,\ b"_f=)x", Iw(6, BFA), R"x(mm,\ h"_f=)x", Fw(6, 1, HFA), R"(mm$\\[9pt])");
+    WR(9, "$a=", Iw(3, IA), R"x(mm,\ a"=)x", Iw(3, IAB), R"(mm$,\ 混凝土C)", Iw(2, ICS), R"(,\ 纵筋)", Iw(3, ISS),
+       R"(MPa,\ 箍筋)", Iw(3, JSS), R"(MPa\\[9pt])");
+    WR(9, "$A_s=", Fw(7, 1, AS), R"x(mm^2,\ A"_s=)x", Fw(7, 1, ASBAR), R"(mm^2$,\ 箍筋直径=)", Iw(2, IDG),
+       R"(,\ 肢数=)", Iw(1, JZS), R"(,\ 间距=)", Iw(3, KS), R"(mm\\[9pt])");
+    WR(9, "$M^f_{max}=", Fw(5, 1, XM2), R"(kN\bullet m,\ M^f_{min}=)", Fw(5, 1, XM1),
+       R"(kN\bullet m,\ V^f_{max}=)", Fw(5, 1, VM2), R"(kN,\ V^f_{min}=)", Fw(5, 1, VM1), R"(kN$\\[9pt])");
+    WR(9, R"(①验算受压区边缘纤维的混凝土应力\\[9pt])");
+    WR(9, "$h_0=h-a=", Iw(4, IH), "-", Iw(3, IA), "=", Iw(4, INT(h0)), R"(mm$\\[9pt])");
+    WR(9, R"($\alpha^f_E=\frac{E_s}{E^f_c}=\frac{)", Fw(9, 0, Es), "}{", Fw(7, 0, Ecf), "}=", Fw(7, 3, aE),
+       R"($\\[9pt])");
+
+    // Step 2: neutral axis. A flange thinner than 10 mm is not counted: the
+    // section is then taken as the rectangular web.
+    const bool flanged = bfa > b && HFA > 10.0f;
+    const bool doubly = ASBAR >= 0.01f;
+    REAL A = 0.5f * b, B, C, rootD, x0;
+    if (!flanged) {
+        WR(9, R"(换算截面的受压区高度$x_0$由混凝土规范式(6.7.6-1),\ 即\\[9pt])");
+        if (!doubly) {
+            B = aE * AS;
+            C = -aE * AS * h0;
+            WR(9, R"($\frac{bx^2_0}{2}-\alpha^f_EA_s(h_0-x_0)=0$\\[9pt])");
+            WR(9, R"($\frac{)", Iw(5, IB), R"(x^2_0}{2}-)", Fw(5, 2, aE), R"(\times)", Fw(7, 1, AS), "(",
+               Iw(4, INT(h0)), R"(-x_0)=0$\\[9pt])");
+        } else {
+            B = aE * (AS + ASBAR);
+            C = -aE * (ASBAR * as2 + AS * h0);
+            WR(9, R"x($\frac{bx^2_0}{2}+\alpha^f_EA"_s(x_0-a"_s)-\alpha^f_EA_s(h_0-x_0)=0$\\[9pt])x");
+            WR(9, R"($\frac{)", Iw(5, IB), R"(x^2_0}{2}+)", Fw(5, 2, aE), R"(\times)", Fw(7, 1, ASBAR), "(x_0-",
+               Iw(3, IAB), ")-", Fw(5, 2, aE), R"(\times)", Fw(7, 1, AS), "(", Iw(4, INT(h0)),
+               R"(-x_0)=0$\\[9pt])");
+            coefficientLine(A, B, C);
+        }
+    } else {
+        const REAL c1 = -0.5f * (bfa - b) * HFA * HFA;
+        const REAL c2 = -aE * (ASBAR * as2 + AS * h0);
+        B = aE * (AS + ASBAR) + (bfa - b) * HFA;
+        C = c1 + c2;
+        WR(8, " c1=", Fw(12, 0, c1), "; c2=", Fw(12, 0, c2));
+        WR(9, R"(换算截面的受压区高度$x_0$由混凝土规范式(6.7.6-3),\ 即\\[9pt])");
+        WR(9, R"x($\frac{b"_fx^2_0}{2}-\frac{(b"_f-b)(x_0-h"_f)^2}{2}+\alpha^f_EA"_s(x_0-a"_s)-\alpha^f_EA_s(h_0-x_0)=0$\\[9pt])x");
+        coefficientLine(A, B, C);
+    }
+    neutralAxis(A, B, C, rootD, x0);
+    WR(9, R"(解之,\ 得$x_0=)", Fw(6, 1, x0), R"(mm$\\[9pt])");
+
+    // Step 3: moment of inertia of the transformed section.
+    const auto barTerms = [&](REAL x) {
+        const REAL top = doubly || flanged ? REAL(aE * ASBAR * (x - as2) * (x - as2)) : REAL(0.0f);
+        return REAL(top + aE * AS * (h0 - x) * (h0 - x));
+    };
+    REAL I0;
+    if (!flanged) {
+        I0 = b * x0 * x0 * x0 / 3.0f + barTerms(x0);
+        WR(9, R"(换算截面的惯性矩由混凝土规范式(6.7.6-2),\ 即\\[9pt])");
+        if (!doubly) {
+            WR(9, R"($I^f_0=\frac{bx^3_0}{3}+\alpha^f_EA_s(h_0-x_0)^2$\\[9pt])");
+            WR(9, R"($=\frac{)", Iw(3, IB), R"(\times)", Fw(6, 1, x0), R"(^3}{3}+)", Fw(5, 2, aE), R"(\times)",
+               Fw(6, 1, AS), R"(\times()", Iw(4, INT(h0)), "-", Fw(6, 1, x0), ")^2=", Fw(12, 3, I0 / 1.0e9f),
+               R"(\times10^9mm^4$\\[9pt])");
+        } else {
+            WR(9, R"x($I^f_0=\frac{bx^3_0}{3}+\alpha^f_EA"_s(x_0-a"_s)^2+\alpha^f_EA_s(h_0-x_0)^2$\\[9pt])x");
+            WR(9, R"(\indent$=)", Fw(12, 3, I0 / 1.0e9f), R"(\times10^9mm^4$\\[9pt])");
+        }
+    } else {
+        WR(9, R"(换算截面的惯性矩由混凝土规范式(6.7.6-4),\ 即\\[9pt])");
+        if (x0 >= HFA) {
+            I0 = bfa * x0 * x0 * x0 / 3.0f - (bfa - b) * (x0 - HFA) * (x0 - HFA) * (x0 - HFA) / 3.0f + barTerms(x0);
+            WR(9, R"x($I^f_0=\frac{b"_fx^3_0}{3}-\frac{(b"_f-b)(x_0-h"_f)^3}{3}+\alpha^f_EA"_s(x_0-a"_s)^2+\alpha^f_EA_s(h_0-x_0)^2$\\[9pt])x");
+            WR(9, R"(\indent$=)", Fw(12, 3, I0 / 1.0e9f), R"(\times10^9mm^4$\\[9pt])");
+        } else {
+            // The compression zone lies in the flange: a rectangle of width
+            // b'f with the tension bars alone.
+            WR(8, " 初次算出x0小于翼缘厚度,下面按b=b\"f重新计算x0");
+            A = 0.5f * bfa;
+            B = aE * AS;
+            C = -aE * AS * h0;
+            neutralAxis(A, B, C, rootD, x0);
+            I0 = bfa * x0 * x0 * x0 / 3.0f + barTerms(x0);
+        }
+    }
+
+    // Step 4: check 1, concrete at the compression edge.
+    const REAL rhoM = XM1 / XM2;
+    const REAL gammaC = GTGAMP(rhoM);
+    const REAL fcf = gammaC * fc;
+    const REAL scmax = XM2 * 1.0e6f * x0 / I0;
+    const bool concreteMet = scmax <= fcf;
+    WR(8, " I0f=", Fw(18, 0, I0), "; ρcf=", Fw(4, 2, rhoM), "; γp=", Fw(6, 2, gammaC));
+    WR(9, R"(混凝土疲劳应力比值计算\\[9pt])");
+    WR(9, R"($\rho^f_c=\frac{\sigma^f_{c,min}}{\sigma^f_{c,max}}=\frac{M^f_{min}}{M^f_{max}}=\frac{)", Fw(7, 2, XM1),
+       "}{", Fw(7, 2, XM2), "}=", Fw(6, 3, rhoM), R"($\\[9pt])");
+    WR(9, R"(查混凝土规范表4.1.6-1得$\gamma_p=)", Fw(4, 2, gammaC), R"($\\[9pt])");
+    WR(9, R"(混凝土疲劳强度设计值为：$f^f_c=\gamma_pf_c=)", Fw(4, 2, gammaC), R"(\times)", Fw(4, 1, fc), "=",
+       Fw(5, 2, fcf), R"(N/mm^2$\\[9pt])");
+    WR(9, R"(由混凝土规范式(6.7.5-1),\ 受压区边缘纤维的混凝土应力为\\[9pt])");
+    WR(9, R"($\sigma^f_{c,max}=\frac{M^f_{max}x_0}{I^f_0}=\frac{)", Fw(7, 2, XM2), R"(\times10^6\times)",
+       Fw(6, 1, x0), "}{", Fw(7, 3, I0 / 1.0e9f), R"(\times10^9}=)", Fw(5, 2, scmax), "N/mm^2",
+       concreteMet ? R"(\leq f^f_c=)" : "> f^f_c=", Fw(5, 2, fcf), R"(N/mm^2$\\[9pt])");
+    WR(9, concreteMet ? kMet : kFailed, R"(\\[9pt])");
+    const char* const rel = concreteMet ? "≤" : "＞";
+    WR(8, " σcf=", Fw(7, 2, scmax), rel, Fw(6, 2, fcf), "=Fcf,", concreteMet ? kMet : kFailed);
+    putVerdict(1025, rec("σcf=", Fw(7, 2, scmax), rel, Fw(6, 2, fcf), "=Fcf,", concreteMet ? kMet : kFailed), 4);
+
+    // Step 5: check 2, stress range of the tension bars.
+    const REAL ssmin = aE * XM1 * 1.0e6f * (h0 - x0) / I0;
+    const REAL ssmax = aE * XM2 * 1.0e6f * (h0 - x0) / I0;
+    const REAL dss = ssmax - ssmin;
+    const REAL rhoS = ssmin / ssmax;
+    WR(9, R"(②据混凝土规范式(6.7.5-2),\ 验算纵向受拉钢筋的应力幅\\[9pt])");
+    WR(9, R"($\sigma^f_{si,min}=\frac{\alpha^f_EM^f_{min}(h_{01}-x_0)}{I^f_0}=\frac{)", Fw(6, 2, aE), R"(\times)",
+       Fw(7, 2, XM1), R"(\times10^6\times()", Iw(4, INT(h0)), "-", Fw(6, 1, x0), ")}{", Fw(7, 3, I0 / 1.0e9f),
+       R"(\times10^9}=)", Fw(5, 1, ssmin), R"(N/mm^2$\\[9pt])");
+    WR(9, R"($\sigma^f_{si,max}=\frac{\alpha^f_EM^f_{max}(h_{01}-x_0)}{I^f_0}=\frac{)", Fw(6, 2, aE), R"(\times)",
+       Fw(7, 2, XM2), R"(\times10^6\times()", Iw(4, INT(h0)), "-", Fw(6, 1, x0), ")}{", Fw(7, 3, I0 / 1.0e9f),
+       R"(\times10^9}=)", Fw(5, 1, ssmax), R"(N/mm^2$\\[9pt])");
+    WR(9, R"($\triangle \sigma^f_{si}=\sigma^f_{si,max}-\sigma^f_{si,min}=)", Fw(6, 1, ssmax), "-", Fw(6, 1, ssmin),
+       "=", Fw(6, 1, dss), R"(N/mm^2$\\[9pt])");
+    const REAL dfy = GTDETY(rhoS, ISS);
+    WR(9, R"(查混凝土规范表4.2.6-1得钢筋疲劳应力幅限值$\triangle f^f_y=)", Fw(6, 1, dfy), R"(N/mm^2$\\[9pt])");
+    const bool barsMet = dss <= dfy;
+    WR(9, barsMet ? R"($\triangle \sigma^f_{si}\leq \triangle f^f_y$满足要求\\[9pt])"
+                  : R"($\triangle \sigma^f_{si}>\triangle f^f_y$不满足要求\\[9pt])");
+    const char* const relS = barsMet ? "≤" : "＞";
+    WR(8, " △σsf=", Fw(7, 2, dss), relS, Fw(6, 2, dfy), "=△Fyf,", barsMet ? kMet : kFailed);
+    putVerdict(1026, rec("△σsf=", Fw(7, 2, dss), relS, Fw(6, 2, dfy), "=△Fyf,", barsMet ? kMet : kFailed), 2);
+
+    // Step 6: check 3, the inclined section.
+    const REAL rhoV = VM1 / VM2;
+    const REAL gammaT = GTGAMPT(rhoV);
+    const REAL ftf = gammaT * ft;
+    const REAL z0 = h0 - x0 / 3.0f;
+    const REAL tau = VM2 * 1.0e3f / (b * z0);
+    const REAL tauLimit = 0.6f * ftf;
+    WR(8, " Ftf=", Fw(7, 3, ftf), "; ρcf=", Fw(4, 2, rhoV), "; γp=", Fw(6, 2, gammaT), "; Z0=", Fw(6, 1, z0), " mm");
+    WR(9, R"(③验算斜截面疲劳强度\\[9pt])");
+    WR(9, R"($\rho^f_c=\frac{V^f_{c,min}}{V^f_{c,max}}=\frac{)", Fw(7, 0, VM1 * 1.0e3f), "}{", Fw(7, 0, VM2 * 1.0e3f),
+       "}=", Fw(5, 2, rhoV), R"($\\[9pt])");
+    WR(9, R"(查混凝土规范表4.1.6-2得$\gamma_p=)", Fw(4, 2, gammaT), R"($\\[9pt])");
+    WR(9, R"(混凝土抗拉疲劳强度设计值为：$f^f_t=\gamma_pf_t=)", Fw(4, 2, gammaT), R"(\times)", Fw(5, 2, ft), "=",
+       Fw(5, 3, ftf), R"(N/mm^2$\\[9pt])");
+    WR(9, R"(受压区合力点至受拉钢筋合力点的距离为\\[9pt])");
+    WR(9, R"($z_0=h_0-\frac{x_0}{3}=)", Iw(4, INT(h0)), R"(-\frac{)", Fw(6, 1, x0), "}{3}=", Fw(6, 1, z0),
+       R"(mm$\\[9pt])");
+    WR(9, R"(按混凝土规范式(6.7.8)计算梁中和轴处切应力\\[9pt])");
+    WR(9, R"($\tau^f=\frac{V^f_{max}}{bz_0}=\frac{)", Fw(8, 0, VM2 * 1.0e3f), "}{", Iw(4, IB), R"(\times)",
+       Fw(6, 1, z0), "}=", Fw(5, 2, tau), R"(N/mm^2$\\[9pt])");
+    if (tau <= tauLimit) {
+        WR(9, R"($\tau^f\leq 0.6f^f_t=)", Fw(5, 3, tauLimit), "N/mm^2$", R"(剪力可由混凝土全部承担,按构造配箍筋\\[9pt])");
+        WR(8, " τf=", Fw(7, 2, tau), "≤", Fw(6, 2, tauLimit), "=0.6Fcf剪力可由混凝土全部承担,按构造配箍筋");
+        putVerdict(1028, rec("τf=", Fw(7, 2, tau), "≤", Fw(6, 2, tauLimit), "=0.6Fcf剪力可由混凝土全部承担,按构造配箍筋"),
+                   4);
+    } else {
+        const REAL rhoP = VM1 / VM2;
+        const REAL dfyv = GTDETY(rhoP, JSS);
+        const REAL dV = VM2 - VM1;
+        const REAL eta = dV / VM2;
+        const REAL Asv = FASGJ(IDG) * JZS;
+        const REAL dssv = (dV * 1.0e3f - 0.1f * eta * ftf * b * h0) * KS / (Asv * z0);
+        const bool stirrupsMet = dssv <= dfyv;
+        WR(9, R"(钢筋疲劳应力比值$\rho ^f_p=)", Fw(5, 2, rhoP), R"($\\[9pt])");
+        WR(9, R"(查混凝土规范表4.2.6-1得$\triangle f^f_y=)", Fw(7, 1, dfyv), R"(N/mm^2$\\[9pt])");
+        WR(9, R"($\triangle V^f_{max}=V^f_{max}-V^f_{min}=)", Fw(7, 2, VM2), "-", Fw(7, 2, VM1), "=", Fw(7, 2, dV),
+           R"(kN$\\[9pt])");
+        WR(9, R"($\eta =\triangle V^f_{max}/V^f_{max}=)", Fw(7, 2, dV), "/", Fw(7, 2, VM2), "=", Fw(7, 2, eta),
+           R"($\\[9pt])");
+        WR(9, R"($\triangle \sigma^f_{sv}=\frac{(\triangle V^f_{max}-0.1\eta f^f_tbh_0)s}{A_{sv}z_0}$\\[9pt])");
+        WR(9, R"(\indent$=\frac{()", Fw(7, 0, dV * 1.0e3f), R"(-0.1\times)", Fw(4, 2, eta), R"(\times)",
+           Fw(5, 3, ftf), R"(\times)", Iw(4, IB), R"(\times)", Iw(4, INT(h0)), R"()\times)", Iw(3, KS), "}{",
+           Fw(6, 1, Asv), R"(\times)", Fw(6, 1, z0), "}=", Fw(6, 1, dssv), R"(N/mm^2$\\[9pt])");
+        if (stirrupsMet) {
+            WR(9, R"($\triangle \sigma^f_{sv}=)", Fw(6, 1, dssv), R"(\leq \triangle f^f_y$\\[9pt])");
+            WR(9, R"($\tau^f>0.6f^f_t=)", Fw(5, 3, tauLimit), "N/mm^2$", R"(计入箍筋抗剪,\ 满足要求\\[9pt])");
+        } else {
+            WR(9, R"($\triangle \sigma^f_{sv}>\triangle f^f_y$不满足要求\\[9pt])");
+        }
+        const char* const relV = stirrupsMet ? "≤" : "＞";
+        WR(8, " τf=", Fw(5, 2, tau), "＞", Fw(stirrupsMet ? 5 : 6, 2, tauLimit), "=0.6Fcf;计入箍筋抗剪△σsf=",
+           Fw(7, 2, dssv), relV, Fw(6, 2, dfyv), " =△Fyf,", stirrupsMet ? kMet : kFailed);
+        putVerdict(1028, rec("τf=", Fw(4, 2, tau), "＞", Fw(4, 2, tauLimit), "=0.6Fcf;计入箍筋抗剪△σsf=",
+                             Fw(5, 1, dssv), relV, Fw(5, 1, dfyv), "=△Fyf,", stirrupsMet ? kMet : kFailed),
+                   4);
+    }
+
+    // Step 7.
+    WR(9, R"(\end{document})");
+    closeUnit(8);
+    closeUnit(9);
+}
+
+}  // namespace woj

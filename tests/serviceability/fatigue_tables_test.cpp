@@ -1,0 +1,80 @@
+// The fatigue data: bar stress ranges, concrete fatigue factors and modulus.
+#include <cmath>
+
+#include "serviceability/fatigue.h"
+#include "tests/support/reports.h"
+#include "toolkit/toolkit.h"
+
+namespace woj::test {
+namespace {
+
+class FatigueTables : public ReportUnitsTest {};
+
+TEST_F(FatigueTables, BarStressRangeInterpolatesBetweenTablePoints) {
+    struct Case {
+        float rho;
+        int32_t grade;
+        float range;
+    } cases[] = {
+        {0.05f, 400, 168.5f}, {0.1f, 335, 162.0f}, {0.1f, 400, 162.0f}, {0.85f, 335, 41.0f},
+        {0.9f, 400, 31.0f},   {0.9f, 335, 28.0f},  {0.0f, 335, 175.0f}, {-0.4f, 335, 175.0f},
+        {-2.0f, 400, 175.0f}, {0.35f, 400, 143.0f}, {0.5f, 335, 115.0f},
+    };
+    for (const auto& c : cases) {
+        const REAL rho = c.rho;
+        EXPECT_NEAR(GTDETY(rho, c.grade), c.range, 1e-3) << c.rho << " " << c.grade;
+    }
+    // No range message within the table.
+    EXPECT_TRUE(lines(8).empty());
+}
+
+TEST_F(FatigueTables, RatioAboveTheTableIsReportedAndTakesTheEndValue) {
+    const REAL rho = 1.0f;
+    EXPECT_FLOAT_EQ(GTDETY(rho, 335), 28.0f);
+    EXPECT_FLOAT_EQ(GTDETY(rho, 400), 31.0f);
+    EXPECT_EQ(lines(8), (std::vector<std::string>{" ρ>0.9,超出规范可用范围", " ρ>0.9,超出规范可用范围"}));
+}
+
+TEST_F(FatigueTables, GradeOutsideTheTableHasNoRange) {
+    const REAL rho = 0.3f;
+    EXPECT_TRUE(std::isnan(static_cast<double>(GTDETY(rho, 500))));
+    const REAL high = 0.95f;
+    EXPECT_TRUE(std::isnan(static_cast<double>(GTDETY(high, 300))));
+    EXPECT_EQ(lines(8), std::vector<std::string>{" ρ>0.9,超出规范可用范围"});
+}
+
+TEST_F(FatigueTables, ConcreteFatigueFactors) {
+    struct Case {
+        float rho, factor;
+    };
+    for (const auto& c : {Case{0.1f, 0.66f}, Case{0.0999f, 0.63f}, Case{-0.5f, 0.63f}, Case{0.75f, 0.90f},
+                          Case{0.8f, 1.0f}, Case{0.0f, 0.63f}}) {
+        const REAL rho = c.rho;
+        EXPECT_FLOAT_EQ(GTGAMPT(rho), c.factor) << "tension " << c.rho;
+    }
+    for (const auto& c : {Case{0.0f, 0.68f}, Case{-0.05f, 0.63f}, Case{-0.1f, 0.66f}, Case{-0.8f, 1.0f},
+                          Case{0.5f, 1.0f}, Case{0.45f, 0.93f}, Case{0.2f, 0.80f}, Case{-0.65f, 0.80f},
+                          Case{-0.2f, 0.69f}}) {
+        const REAL rho = c.rho;
+        EXPECT_FLOAT_EQ(GTGAMP(rho), c.factor) << "compression " << c.rho;
+    }
+}
+
+TEST_F(FatigueTables, FatigueModulusByGrade) {
+    struct Case {
+        float grade, modulus;
+        bool message;
+    };
+    for (const auto& c : {Case{24.0f, 12000.0f, false}, Case{25.0f, 12000.0f, false}, Case{30.0f, 13000.0f, false},
+                          Case{35.0f, 14000.0f, false}, Case{40.0f, 15000.0f, false}, Case{45.0f, 15500.0f, false},
+                          Case{50.0f, 16000.0f, false}, Case{60.0f, 17000.0f, false}, Case{80.0f, 19000.0f, false},
+                          Case{20.0f, 12000.0f, true}, Case{85.0f, 19000.0f, true}}) {
+        WStatusText(3, "");
+        const REAL fcu = c.grade;
+        EXPECT_NEAR(GETECF(fcu), c.modulus, 0.01) << c.grade;
+        EXPECT_EQ(statusPart3(), c.message ? " ERROR in GETECF" : "") << c.grade;
+    }
+}
+
+}  // namespace
+}  // namespace woj::test
