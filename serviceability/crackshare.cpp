@@ -1,0 +1,58 @@
+#include "serviceability/crackshare.h"
+
+#include "report/report.h"
+#include "runtime/files.h"
+#include "runtime/text.h"
+#include "runtime/units.h"
+
+namespace woj {
+
+void crackSheetHeading(int32_t NUM, const char* DOCNAME, const char* TITLE) {
+    int32_t year = 0, month = 0, day = 0;
+    IOsTodayDate(year, month, day);
+    TEXHEADR(year, month, day, NUM, Chars<11>(DOCNAME), Chars<70>(TITLE));
+}
+
+void crackMaterialLine(int32_t ICS, REAL ES, REAL AS, REAL MorN, bool moment) {
+    if (moment)
+        WR(9, "混凝土C", Iw(2, ICS), R"(,\ $E_s=)", Fw(8, 0, ES), R"(MPa,\ A_s=)", Fw(6, 1, AS),
+           R"(mm^2,\ $弯矩$M_q=)", Fw(9, 2, MorN), R"(kN\bullet m$\\[9pt])");
+    else
+        WR(9, "混凝土C", Iw(2, ICS), R"(,\ $E_s=)", Fw(8, 0, ES), R"(MPa,\ A_s=)", Fw(6, 1, AS),
+           R"(mm^2,\ $轴压力$N_q=)", Fw(9, 2, MorN), R"(kN$\\[9pt])");
+}
+
+void crackRhoHalfLine(REAL AS, int32_t IB, int32_t IH, REAL rho) {
+    WR(9, R"($\rho_{te}=\frac{A_s}{0.5bh}=\frac{)", Fw(7, 1, AS), R"(}{0.5\times)", Iw(4, IB), R"(\times)",
+       Iw(4, IH), "}=", Fw(7, 4, rho), R"($\\[9pt])");
+}
+
+bool crackRhoMinimum(REAL& rho) {
+    if (!(rho < 0.01f)) return false;
+    WR(9, R"($\rho_{te}<0.01$,\ 取$\rho_{te}=0.01$\\[9pt])");
+    rho = 0.01f;
+    return true;
+}
+
+void crackSigmaMomentLine(REAL MorN, int32_t h0, REAL AS, REAL sigma) {
+    WR(9, R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=\frac{)", Fw(8, 2, MorN), R"(\times10^6}{0.87\times)", Iw(4, h0),
+       R"(\times)", Fw(7, 1, AS), "}=", Fw(7, 1, sigma), R"(N/mm^2$\\[9pt])");
+}
+
+void crackWmaxFormula() {
+    WR(9, R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_s}{E_s}(1.9c_s+)", R"(0.08\frac{d_{eq}}{\rho_{te}})$\\[9pt])");
+}
+
+void crackWmaxBrief() { WR(8, " Wmax=αcr×ψ×σsq(1.9Cs+0.08deq/ρte)/Es"); }
+
+int32_t crackCover(int32_t IC) {
+    if (IC < 20) return 20;
+    if (IC > 65) return 65;
+    return IC;
+}
+
+REAL crackWidth(REAL alpha, REAL psi, REAL sigma, int32_t c, REAL DEQ, REAL rho, REAL ES) {
+    return alpha * psi * sigma * (1.9f * double(c) + 0.08f * DEQ / rho) / ES;
+}
+
+}  // namespace woj

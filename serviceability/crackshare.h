@@ -1,0 +1,30 @@
+// Report pieces the crack-width calculations 801 to 804 have in common.
+#pragma once
+#include <cstdint>
+
+#include "runtime/real.h"
+
+namespace woj {
+
+// Today's date and the sheet's preamble and heading (TEXHEADR).
+void crackSheetHeading(int32_t NUM, const char* DOCNAME, const char* TITLE);
+// The sheet's material and load line: the axial force N_q in kN, or (moment)
+// the moment M_q in kN·m.
+void crackMaterialLine(int32_t ICS, REAL ES, REAL AS, REAL MorN, bool moment);
+// rho_te of a flexural or eccentric-tension member (A_te = 0.5bh), on the sheet.
+void crackRhoHalfLine(REAL AS, int32_t IB, int32_t IH, REAL rho);
+// rho_te below 0.01 (strictly) is raised to 0.01 with the sheet's note.
+bool crackRhoMinimum(REAL& rho);
+// sigma_sq of a flexural member, on the sheet, with h0 as the integer h - a.
+void crackSigmaMomentLine(REAL MorN, int32_t h0, REAL AS, REAL sigma);
+// The sheet's w_max formula.
+void crackWmaxFormula();
+// The brief report's w_max formula of 801 and 804.
+void crackWmaxBrief();
+// The cover entering w_max: c_s held within 20..65 mm.
+int32_t crackCover(int32_t IC);
+// w_max = alpha_cr psi sigma_sq (1.9c + 0.08 d_eq / rho_te) / E_s, evaluated
+// wide and rounded once.
+REAL crackWidth(REAL alpha, REAL psi, REAL sigma, int32_t c, REAL DEQ, REAL rho, REAL ES);
+
+}  // namespace woj

@@ -1,0 +1,190 @@
+#include "serviceability/zuncrack.h"
+
+#include "basis/materials.h"
+#include "prestressed/zunpc0.h"
+#include "report/report.h"
+#include "runtime/format.h"
+#include "runtime/units.h"
+#include "serviceability/crackshare.h"
+
+namespace woj {
+namespace {
+
+const char* kInputHeading = R"(\indent\heiti【输入信息】\songti\\[9pt])";
+const char* kSolutionHeading = R"(\indent\heiti【解】\songti\\[9pt])";
+
+// The sizes line that opens the brief reports of 801 and 802.
+void sizesLine(REAL b, int32_t IH, REAL h0, int32_t IC) {
+    WR(8, " b=", Fw(5, 0, b), "; h=", Iw(4, IH), "; ho=", Fw(5, 0, h0), "; c=", Iw(3, IC), "mm");
+}
+
+void sizesSheetLine(int32_t IB, int32_t IH, int32_t IA, int32_t IC, REAL DEQ) {
+    WR(9, "$b=", Iw(4, IB), R"(mm,\ h=)", Iw(4, IH), R"(mm,\ a_s=)", Iw(3, IA), R"(mm,\ c_s=)", Iw(3, IC),
+       R"(mm,\ d_{eq}=)", Fw(5, 2, DEQ), R"(mm$\\[9pt])");
+}
+
+// psi of 801 to 803: 1.0 under repeated load, else the formula held within
+// 0.2..1.0, with its lines (the brief report's formula starts with `brief`).
+REAL strainFactor(int32_t KZY, REAL ftk, REAL rho, REAL sigma, const char* brief) {
+    if (KZY > 0) {
+        WR(9, R"(重复荷载作用$\psi=1,\ $\\[9pt])");
+        WR(8, " 重复荷载作用ψ=1");
+        return 1.0f;
+    }
+    REAL psi = 1.1f - 0.65f * ftk / (rho * sigma);
+    WR(9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)", Fw(4, 2, ftk), "}{",
+       Fw(7, 5, rho), R"(\times)", Fw(9, 1, sigma), "}=", Fw(6, 4, psi), R"($\\[9pt])");
+    WR(8, brief, Fw(4, 2, ftk), "/(", Fw(7, 5, rho), "×", Fw(9, 1, sigma), ")=", Fw(7, 4, psi));
+    if (psi < 0.2f) {
+        WR(9, R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
+        WR(8, " ψ<0.2,取ψ=0.2");
+        psi = 0.2f;
+    } else if (psi > 1.0f) {
+        WR(9, R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
+        WR(8, " ψ>1.0$,取ψ=1.0");
+        psi = 1.0f;
+    }
+    return psi;
+}
+
+// The result line in the status field, then the end of both reports.
+void finish(const Field& width) {
+    showResult(rec("输出Wmax=", width, "mm"));
+    closeReports();
+}
+
+}  // namespace
+
+void ZUNCRAN(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS, const int32_t& IC,
+             const int32_t& KZY, const REAL& AS, const REAL& DEQ, const REAL& ES, const REAL& MorN) {
+    const REAL b = static_cast<double>(IB);
+    const REAL h0 = static_cast<double>(IH - IA);
+    sizesLine(b, IH, h0, IC);
+    crackSheetHeading(601, "woj0601.pdf", "轴心受拉构件裂缝宽度计算");
+    TEXFIG0101(8, IB, IH, 0, 0, 0, 1, 1.0f);
+    WR(9, kInputHeading);
+    sizesSheetLine(IB, IH, IA, IC, DEQ);
+    crackMaterialLine(ICS, ES, AS, MorN, false);
+    WR(9, kSolutionHeading);
+
+    REAL rho = AS / (b * IH);
+    WR(9, R"($\rho_{te}=\frac{A_s}{bh}=\frac{)", Fw(7, 1, AS), "}{", Iw(4, IB), R"(\times)", Iw(4, IH), "}=",
+       Fw(7, 5, rho), R"($\\[9pt])");
+    crackRhoMinimum(rho);
+    WR(8, " Nq=", Fw(12, 2, MorN), "kN; ρte=", Fw(9, 5, rho));
+
+    const REAL sigma = MorN * 1000.0f / AS;
+    WR(9, R"($\sigma_{sq}=\frac{N}{A_s}=\frac{)", Fw(8, 2, MorN), R"(\times10^3}{)", Fw(9, 1, AS), "}=",
+       Fw(9, 1, sigma), R"(N/mm^2$\\[9pt])");
+    WR(8, " σsk=N/As=", Fw(9, 0, MorN * 1000.0f), "/", Fw(7, 1, AS), "=", Fw(9, 2, sigma), " MPa");
+
+    const REAL ftk = GETFTK(static_cast<double>(ICS));
+    const REAL psi = strainFactor(KZY, ftk, rho, sigma, " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×");
+    const int32_t c = crackCover(IC);
+    crackWmaxFormula();
+    const REAL bracket = 1.9f * double(c) + 0.08f * DEQ / rho;
+    const REAL w = crackWidth(2.7f, psi, sigma, c, DEQ, rho, ES);
+    WR(9, R"(\indent$=2.7\times)", Fw(5, 3, psi), R"(\times\frac{)", Fw(9, 1, sigma), "}{", Fw(9, 0, ES),
+       R"(}(1.9\times)", Iw(2, c), R"(+\frac{0.08\times)", Fw(5, 1, DEQ), "}{", Fw(9, 5, rho), R"(})$\\[9pt])");
+    WR(9, R"(\indent$=2.7\times)", Fw(7, 3, psi), R"(\times\frac{)", Fw(9, 1, sigma), "}{", Fw(9, 0, ES),
+       R"(}\times)", Fw(6, 2, bracket), "=", Fw(12, 4, w), R"(mm$\\[9pt])");
+    crackWmaxBrief();
+    WR(8, " =2.7×", Fw(9, 4, psi), "×", Fw(9, 1, sigma), "×(1.9×", Iw(3, c), "+0.08×", Fw(5, 2, DEQ), "/",
+       Fw(7, 5, rho), ")/", Fw(7, 0, ES), "=", Fw(12, 4, w), "mm");
+    finish(Fw(9, 4, w));
+}
+
+void ZUNCRANE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS, const int32_t& IC,
+              const int32_t& KZY, const REAL& AS, const REAL& DEQ, const REAL& ES, const REAL& MorN,
+              const REAL& E0) {
+    const REAL b = static_cast<double>(IB);
+    const REAL h0 = static_cast<double>(IH - IA);
+    sizesLine(b, IH, h0, IC);
+    crackSheetHeading(602, "woj0602.pdf", "偏心受拉构件裂缝宽度计算");
+    TEXFIG0101(8, IB, IH, 0, 0, 0, 1, 1.0f);
+    WR(9, kInputHeading);
+    WR(9, "$b=", Iw(4, IB), R"(mm,\ h=)", Iw(4, IH), R"(mm,\ a_s=)", Iw(3, IA), R"(mm,\ c_s=)", Iw(3, IC),
+       R"(mm,\ d_{eq}=)", Fw(5, 2, DEQ), R"(mm,\ e_0=)", Fw(4, 0, E0), R"(mm$\\[9pt])");
+    crackMaterialLine(ICS, ES, AS, MorN, false);
+    WR(9, kSolutionHeading);
+
+    // Distance of N from the bars on the far side.
+    const REAL ep = E0 + 0.5f * IH - IA;
+    WR(9, R"x($e"=e_0+h/2-a"_s=)x", Fw(4, 0, E0), "+", Iw(4, IH), "/2-", Iw(4, IA), "=", Fw(6, 1, ep),
+       R"(mm$\\[9pt])");
+    WR(8, " Nq=", Fw(12, 2, MorN), R"x(kN; e"=e0+h/2-a"s=)x", Fw(8, 1, ep), "mm");
+
+    REAL rho = AS / (0.5f * b * IH);
+    crackRhoHalfLine(AS, IB, IH, rho);
+    WR(8, " ρte=As/(0.5bh)=", Fw(7, 1, AS), "/(0.5×", Iw(4, IB), "×", Iw(4, IH), ")=", Fw(7, 4, rho));
+    if (crackRhoMinimum(rho)) WR(8, " ρte<0.01, 取ρte=0.01");
+
+    const REAL sigma = MorN * 1000.0f * ep / ((h0 - IA) * AS);
+    WR(9, R"x($\sigma_{sq}=\frac{Ne"}{A_s(h_0-a_s)}=\frac{)x", Fw(8, 2, MorN), R"(\times10^3\times)", Fw(7, 0, ep),
+       "}{", Fw(7, 1, AS), R"(\times()", Iw(4, IH - IA), "-", Iw(3, IA), ")}=", Fw(7, 1, sigma),
+       R"(N/mm^2$\\[9pt])");
+    WR(8, R"x( σsq=(Ne")/[As(h0-as)]=()x", Fw(8, 2, MorN), "×10^3×", Fw(7, 0, ep), ")/[", Fw(7, 1, AS), "×(",
+       Iw(4, IH - IA), "-", Iw(3, IA), ")]=", Fw(7, 1, sigma), "N/mm^2");
+
+    const REAL ftk = GETFTK(static_cast<double>(ICS));
+    const REAL psi = strainFactor(KZY, ftk, rho, sigma, " ψ=1.1-0.65ftk/(ρte×σsq)=1.1-0.65×");
+    WR(8, " ρte=", Fw(9, 4, rho), "; ψ=", Fw(9, 4, psi), "; αcr=", Fw(4, 2, 2.4f));
+    const int32_t c = crackCover(IC);
+    crackWmaxFormula();
+    WR(8, " Wmax=αcr×ψ×σsq[1.9cs+0.08(deq/ρte)]/Es");
+    const REAL w = crackWidth(2.4f, psi, sigma, c, DEQ, rho, ES);
+    WR(9, R"(\indent$=2.4\times)", Fw(7, 3, psi), R"(\times\frac{)", Fw(9, 1, sigma), "}{", Fw(9, 0, ES),
+       R"(}(1.9\times)", Iw(2, c), R"(+\frac{0.08\times)", Fw(5, 1, DEQ), "}{", Fw(7, 5, rho), "})=",
+       Fw(12, 4, w), R"(mm$\\[9pt])");
+    WR(8, " =2.4×", Fw(7, 3, psi), "×", Fw(7, 1, sigma), "×[1.9×", Iw(2, c), "+0.08×(", Fw(5, 2, DEQ), "/",
+       Fw(7, 5, rho), ")]/", Fw(9, 0, ES), "=", Fw(9, 4, w), "mm");
+    finish(Fw(9, 4, w));
+}
+
+void ZUNCRACK(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS, const int32_t& IC,
+              const int32_t& KZY, const REAL& AS, const REAL& DEQ, const REAL& ES, const REAL& MorN,
+              const REAL&) {
+    const REAL h0 = static_cast<double>(IH - IA);
+    const REAL b = static_cast<double>(IB);
+    const int32_t c = crackCover(IC);
+    crackSheetHeading(603, "woj0603.pdf", "受弯构件裂缝宽度计算");
+    TEXFIG0101(8, IB, IH, 0, 0, 0, 1, 1.0f);
+    WR(9, kInputHeading);
+    sizesSheetLine(IB, IH, IA, IC, DEQ);
+    crackMaterialLine(ICS, ES, AS, MorN, true);
+    if (KZY > 0) {
+        WR(8, " b=", Fw(5, 0, b), "; h=", Iw(4, IH), "; a=", Iw(2, IA), "; ho=", Fw(5, 0, h0), "; c=", Iw(5, IC),
+           "mm受重复荷载构件");
+        WR(9, R"(受重复荷载作用构件裂缝宽度计算,\ 取$\psi=1.0$\\[9pt])");
+    } else {
+        WR(8, " b=", Fw(5, 0, b), "; h=", Iw(4, IH), "; a=", Iw(2, IA), "; ho=", Fw(5, 0, h0), "; c=", Iw(5, IC),
+           "mm");
+    }
+    WR(9, kSolutionHeading);
+
+    REAL rho = AS / (0.5f * b * IH);
+    WR(8, " As=", Fw(7, 1, AS), "mm^2; deq=", Fw(6, 2, DEQ), "mm");
+    WR(8, " ρte=AS/(0.5×b×h)=", Fw(8, 1, AS), "/(0.5×", Iw(4, IB), "×", Iw(4, IH), ")=", Fw(9, 4, rho));
+    crackRhoHalfLine(AS, IB, IH, rho);
+    crackRhoMinimum(rho);
+
+    const REAL sigma = MorN * 1.0e6f / (0.87f * h0 * AS);
+    crackSigmaMomentLine(MorN, IH - IA, AS, sigma);
+    WR(8, " σsk=M/(0.87h0×As)=", Fw(8, 2, MorN), "×10^6/(0.87×", Iw(4, IH - IA), "×", Fw(7, 1, AS), ")=",
+       Fw(7, 1, sigma), "N/mm^2");
+
+    const REAL ftk = GETFTK(static_cast<double>(ICS));
+    const REAL psi = strainFactor(KZY, ftk, rho, sigma, " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×");
+    WR(8, " Es=", Fw(8, 0, ES), "MPa; Ftk=", Fw(5, 2, ftk), "MPa; Mq=", Fw(9, 2, MorN), "kN·m");
+    crackWmaxFormula();
+    const REAL w = crackWidth(1.9f, psi, sigma, c, DEQ, rho, ES);
+    WR(9, R"(\indent$=1.9\times)", Fw(7, 3, psi), R"(\times\frac{)", Fw(7, 1, sigma), "}{", Fw(9, 0, ES),
+       R"(}(1.9\times)", Iw(2, c), R"(+\frac{0.08\times)", Fw(5, 2, DEQ), "}{", Fw(7, 5, rho), "})=",
+       Fw(12, 4, w), R"(mm$\\[9pt])");
+    WR(8, " Wmax=1.9ψ×σsq(1.9Cs+0.08d_eq/ρte)/Es");
+    WR(8, " =1.9×", Fw(6, 3, psi), "×", Fw(5, 1, sigma), "×(1.9×", Iw(2, c), "+0.08×", Fw(5, 2, DEQ), "/",
+       Fw(7, 5, rho), ")/", Fw(9, 0, ES), "=", Fw(12, 4, w), "mm");
+    finish(Fw(12, 4, w));
+}
+
+}  // namespace woj
