@@ -1,0 +1,316 @@
+#include "prestressed/zun104.h"
+
+#include <string>
+
+#include "basis/materials.h"
+#include "prestressed/zunpc0.h"
+#include "report/report.h"
+#include "runtime/format.h"
+#include "runtime/text.h"
+#include "runtime/units.h"
+#include "toolkit/toolkit.h"
+
+namespace woj {
+namespace {
+
+const char* const kOrdinaryRelaxation = R"(消除应力钢丝、钢绞线采用：普通松驰\\[9pt])";
+const char* const kLowRelaxation = R"(消除应力钢丝、钢绞线采用：低松驰\\[9pt])";
+
+// sigma_l4 = k (sigma_con/f_ptk - c) sigma_con of wires and strands, with its
+// two report lines. k and c are printed as the formula has them.
+REAL wireRelaxation(const char* k, const char* c, double kv, double cv, REAL scon, REAL fptk) {
+    const REAL sl4 = kv * (scon / fptk - cv) * scon;
+    WR(8, " σl4=", k, "(σcon/Fptk-", c, ")σcon=", k, "×(", Fw(6, 0, scon), "/", Fw(6, 0, fptk), "-", c, ")×",
+       Fw(6, 0, scon), "=", Fw(7, 2, sl4), "MPa");
+    WR(9, R"($\sigma_{l4}=)", k, R"((\sigma_{con}/f_{ptk}-)", c, R"()\sigma_{con}=)", k, R"(\times()",
+       Fw(6, 0, scon), "/", Fw(6, 0, fptk), "-", c, R"()\times)", Fw(6, 0, scon), "=", Fw(6, 2, sl4),
+       R"(MPa$\\[9pt])");
+    return sl4;
+}
+
+// Relaxation loss by steel: wires and strands by their relaxation class,
+// threaded bars 0.03 sigma_con, medium-strength wire 0.08 sigma_con (no
+// line). A class other than low counts as ordinary: the larger loss.
+REAL relaxationLoss(REAL fptk, int32_t KSC, REAL scon) {
+    if (fptk > 1300.0f) {
+        if (KSC != 1) {
+            WR(9, kOrdinaryRelaxation);
+            return wireRelaxation("0.4", "0.5", 0.4f, 0.5f, scon, fptk);
+        }
+        WR(9, kLowRelaxation);
+        if (scon <= 0.7f * fptk) return wireRelaxation("0.125", "0.5", 0.125f, 0.5f, scon, fptk);
+        return wireRelaxation("0.2", "0.575", 0.2f, 0.575f, scon, fptk);
+    }
+    const bool threaded = (fptk - 1230.0f <= 10.0f && fptk - 1230.0f >= -10.0f) ||
+                          (fptk - 980.0f <= 10.0f && fptk - 980.0f >= -10.0f) ||
+                          (fptk - 1080.0f <= 10.0f && fptk - 1080.0f >= -10.0f);
+    if (!threaded) return 0.08f * scon;
+    const REAL sl4 = 0.03f * scon;
+    WR(8, " σl4=0.03σcon=0.03×", Fw(5, 0, scon), "=", Fw(7, 2, sl4), "MPa");
+    WR(9, R"($\sigma_{l4}=0.03\sigma_{con}=0.03\times)", Fw(5, 0, scon), "=", Fw(6, 2, sl4), R"(MPa$\\[9pt])");
+    return sl4;
+}
+
+}  // namespace
+
+REAL designStrengthOfTendon(int32_t JSS) {
+    switch (JSS) {
+    case 800: return 510.0f;
+    case 970: return 650.0f;
+    case 1270: return 810.0f;
+    default: return GETFPY(JSS);
+    }
+}
+
+void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REAL& AD, const int32_t& IAPB,
+              const int32_t& IC, const int32_t& ICS, const int32_t& ISS, const int32_t& JSS, const int32_t& IT,
+              const int32_t& KSC, const int32_t& NA, const REAL& ARP, const REAL& AS, const REAL& SCC,
+              const REAL& DEQ, const REAL& EP, const REAL& PSI, const REAL& XL, const REAL& XLENG,
+              const REAL& XMQ) {
+    (void)IAPB;
+    (void)SCC;
+    const REAL fcu = double(ICS);
+    const REAL ftk = GETFTK(fcu), fy = GETFY(ISS), Es = GETES(ISS), Ec = GETEC(fcu);
+    const REAL fptk = fptkOfKind(JSS);
+    const REAL aEp = EP / Ec, aEs = Es / Ec;
+    const REAL Ap = ARP, ap = AD;
+    const double b = IB, h = IH;
+
+    int32_t year = 0, month = 0, day = 0;
+    IOsTodayDate(year, month, day);
+    TEXHEADR(year, month, day, 1507, Chars<11>("zun1507.pdf"), Chars<70>("后张法PC梁板裂缝"));
+    TEXFIGI(4, IB, IH, 0, 0, 0, 0);
+    WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
+    const REAL fpy = designStrengthOfTendon(JSS);
+
+    WR(8, " b=", Iw(4, IB), ";h=", Iw(4, IH), ";a=", Iw(3, IA), "mm,弯矩Mq=", Fw(9, 2, XMQ), "kN·m");
+    WR(8, " C", Iw(2, ICS), ";Fpy=", Fw(5, 0, fpy), "MPa;ψ=", Fw(4, 2, PSI), ";Ap=", Fw(7, 2, Ap));
+    WR(9, "截面尺寸$b=", Iw(5, IB), R"(,\ h=)", Iw(5, IH), R"(mm$\\[9pt])");
+    WR(9, "纵筋到截面近边的距离$a_p=", Fw(6, 1, ap), R"(,\ a_s=)", Iw(3, IA), R"(mm$\\[9pt])");
+    WR(9, "混凝土C", Iw(2, ICS), R"(,\ 预应力钢绞线)", Iw(4, JSS), R"($MPa$,\ 张拉控制应力比$\psi=)", Fw(4, 2, PSI),
+       R"($\\[9pt])");
+    WR(9, "$A_p=", Fw(8, 2, Ap), R"(,\ A_s=)", Fw(7, 1, AS), R"(mm^2$,\ 受弯构件计算长度$l_0=)", Fw(7, 3, XL),
+       R"(m$\\[9pt])");
+    WR(9, R"(准永久弯矩值:\ $M_q=)", Fw(11, 2, XMQ), R"(kN\bullet m$\\[9pt])");
+    WR(9, "筋的张拉长度$l=", Fw(8, 2, XLENG), R"(m$,\ 锚具变形和预应力筋内缩值$a=)", Iw(2, NA),
+       R"(mm$,\ 加热养护温差$\Delta t=)", Iw(2, IT), R"($度\\[9pt])");
+    WR(9, KSC == 1 ? kLowRelaxation : kOrdinaryRelaxation);
+    WR(9, "下部钢筋的等效直径$d_{eq}=", Fw(6, 2, DEQ), R"(mm$,\ 下部纵向钢筋保护层厚度$c_s=)", Iw(2, IC),
+       R"(mm$\\[9pt])");
+    WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
+
+    // Step 1: the transformed section about the bottom face.
+    WR(8, " 1)截面几何特性计算");
+    WR(8, " ①预应力钢筋与混凝土弹性模量之比αEp=", Fw(4, 2, aEp), "; 钢筋与混凝土弹性模量之比αEs=", Fw(4, 2, aEs));
+    WR(9, R"(1)截面几何特性计算\\[5pt])");
+    WR(9, R"(①预应力钢筋与混凝土弹性模量之比\\[5pt])");
+    WR(9, R"($\alpha_{Ep}=\frac{E_p}{E_c}=\frac{)", Fw(8, 0, EP), "}{", Fw(7, 0, Ec), "}=", Fw(4, 2, aEp),
+       R"(;\ \alpha_{Es}=\frac{E_s}{E_c}=\frac{)", Fw(8, 0, Es), "}{", Fw(7, 0, Ec), "}=", Fw(4, 2, aEs),
+       R"($\\[9pt])");
+
+    // b h is a whole number; formed wide so that no section overflows it.
+    const REAL Ac = double(int64_t(IB) * IH) - Ap - AS;
+    WR(8, " ②混凝土截面面积Ac");
+    WR(8, R"x( Ac=B×H-Ap-A"s=)x", Iw(4, IB), "×", Iw(4, IH), "-", Fw(7, 2, Ap), "-", Fw(7, 1, AS), "=",
+       Fw(9, 0, Ac), "mm^2");
+    WR(9, R"(②混凝土截面面积\\[5pt])");
+    WR(9, "$A_c=bh-A_p-A_s=", Iw(4, IB), R"(\times)", Iw(4, IH), "-", Fw(7, 2, Ap), "-", Fw(7, 1, AS), "=",
+       Fw(9, 0, Ac), R"(mm^2$\\[9pt])");
+
+    const REAL A0 = Ac + aEp * Ap + aEs * AS;
+    WR(8, " ③换算截面面积");
+    WR(8, " A0=Ac+αEp×Ap+αEs×As)=", Fw(9, 0, Ac), "+", Fw(4, 2, aEp), "×", Fw(7, 2, Ap), "+", Fw(4, 2, aEs), "×",
+       Fw(7, 1, AS), ")=", Fw(9, 0, A0), "mm^2");
+    WR(9, R"(③换算截面面积\\[5pt])");
+    WR(9, R"($A_0=A_c+\alpha_{Ep}A_p+\alpha_{Es}A_s=)", Fw(9, 0, Ac), "+", Fw(5, 2, aEp), R"(\times)",
+       Fw(7, 2, Ap), "+", Fw(5, 2, aEs), R"(\times)", Fw(7, 1, AS), "=", Fw(9, 0, A0), R"(mm^2$\\[9pt])");
+
+    const REAL a = (fpy * Ap * ap + fy * AS * double(IA)) / (fpy * Ap + fy * AS);
+    const REAL h0 = h - a;
+    const REAL yd = (b * h * h / 2.0 + (aEp - 1.0) * Ap * ap + (aEs - 1.0) * AS * double(IA)) / A0;
+    const REAL y0p = h - yd;
+    WR(8, " y0=", Fw(7, 1, yd), R"x(; y"0=)x", Fw(7, 1, y0p), "mm");
+    WR(9, R"(④换算截面重心至截面下边缘、上边缘距离\\[5pt])");
+    WR(9, R"(下部预应力筋和非预应力筋合力点距底边距离\\[5pt])");
+    WR(9, R"($y_d=\frac{bh^2/2+(\alpha_{Ep}-1)A_pa_p+(\alpha_{Es}-1)A_sa_s}{A_0}$\\[9pt])");
+    WR(9, R"($=\frac{)", Iw(4, IB), R"(\times)", Iw(4, IH), "^2/2+(", Fw(5, 2, aEp), R"(-1)\times)", Fw(9, 2, Ap),
+       R"(\times)", Fw(6, 1, ap), "+(", Fw(5, 2, aEs), R"(-1)\times)", Fw(9, 1, AS), R"(\times)", Iw(3, IA), "}{",
+       Fw(9, 1, A0), "}=", Fw(6, 1, yd), R"(mm$\\[9pt])");
+    WR(9, "$y^’_0=h-y_d=", Iw(4, IH), "-", Fw(7, 1, yd), "=", Fw(7, 1, y0p), R"(mm$\\[9pt])");
+
+    // b h^3 is far beyond the integer range for ordinary sections.
+    const double dp = yd - ap, ds = yd - double(IA), dc = h / 2.0 - yd;
+    const REAL I0 = b * h * h * h / 12.0 + b * h * dc * dc + (aEp - 1.0) * Ap * dp * dp + (aEs - 1.0) * AS * ds * ds;
+    const REAL W0 = I0 / yd;
+    WR(9, R"(⑤换算截面惯性矩\\[5pt])");
+    WR(9, R"($I_0=\frac{bh^3}{12}+bh(h/2-y_d)^2+(\alpha_{Ep}-1)A_p(y_d-a_p)^2)",
+       R"(+(\alpha_{Es}-1)A_s(y_d-a_s)^2$\\[9pt])");
+    WR(9, R"($I_0=\frac{1}{12}\times)", Iw(4, IB), R"(\times)", Iw(5, IH), "^3+", Iw(4, IB), R"(\times)",
+       Iw(4, IH), R"(\times()", Iw(4, IH / 2), "-", Fw(6, 1, yd), R"()^2$\\[9pt])");
+    WR(9, "$+(", Fw(7, 2, aEp), R"(-1)\times)", Fw(9, 2, Ap), R"(\times()", Fw(6, 1, yd), "-", Fw(6, 1, ap),
+       ")^2+(", Fw(6, 2, aEs), R"(-1)\times)", Fw(9, 2, AS), R"(\times()", Fw(6, 1, yd), "-", Iw(3, IA), ")^2=",
+       Fw(12, 0, I0), R"(mm^4$\\[9pt])");
+    WR(9, R"(⑥换算截面抵抗矩\\[5pt])");
+    WR(9, R"($W_0=\frac{I_0}{y_d}=\frac{)", Fw(12, 0, I0), "}{", Fw(5, 1, yd), "}=", Fw(10, 0, W0),
+       R"(N/mm^3$\\[9pt])");
+
+    // Step 2: control stress.
+    const REAL scon = PSI * fptk;
+    WR(8, " 2)张拉控制应力计算");
+    WR(8, " σcon=ψFptk=", Fw(4, 2, PSI), "×", Fw(5, 0, fptk), "=", Fw(5, 0, scon), "MPa");
+    WR(9, R"(2)张拉控制应力计算\\[5pt])");
+    WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", Fw(4, 2, PSI), R"(\times)", Fw(5, 0, fptk), "=", Fw(5, 0, scon),
+       R"(MPa$\\[9pt])");
+
+    // Step 3: losses.
+    const REAL lengthMm = 1000.0f * XLENG;
+    const REAL sl1 = NA * EP / lengthMm;
+    WR(8, " 3)预应力损失值计算");
+    WR(8, " ①锚具变形损失");
+    WR(8, " σl1=(a/l)Es=(", Iw(3, NA), "/", Fw(10, 0, lengthMm), ")×", Fw(8, 0, EP), "=", Fw(7, 2, sl1), "MPa");
+    WR(9, R"(3)预应力损失值计算\\[5pt])");
+    WR(9, R"(①锚具变形损失\\[5pt])");
+    WR(9, R"($\sigma_{l1}=(a/l)E_p=()", Iw(3, NA), "/", Fw(10, 0, lengthMm), R"()\times)", Fw(8, 0, EP), "=",
+       Fw(7, 2, sl1), R"(MPa$\\[9pt])");
+
+    const REAL sl3 = 2.0f * IT;
+    WR(8, " ②温差损失");
+    WR(8, " σl3=2×△t=2×", Iw(3, IT), "=", Fw(5, 0, sl3), "MPa");
+    WR(9, R"(②温差损失\\[5pt])");
+    WR(9, R"($\sigma_{l3}=2\Delta t=2\times)", Iw(3, IT), "=", Fw(5, 0, sl3), R"(MPa$\\[9pt])");
+
+    WR(8, " ③钢筋应力松弛损失");
+    WR(9, R"(③钢筋应力松弛损失\\[5pt])");
+    const REAL sl4 = relaxationLoss(fptk, KSC, scon);
+
+    const REAL slI = sl1 + sl3 + sl4;
+    WR(8, " ④第一批预应力损失σlI=σl1+σl3+σl4=", Fw(6, 2, sl1), "+", Fw(6, 2, sl3), "+", Fw(6, 2, sl4), "=",
+       Fw(7, 2, slI), "MPa");
+    WR(9, R"(④第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l3}+\sigma_{l4}=)", Fw(6, 2, sl1), "+",
+       Fw(6, 2, sl3), "+", Fw(6, 2, sl4), "=", Fw(7, 2, slI), R"(MPa$\\[9pt])");
+
+    const REAL Np0I = (scon - slI) * Ap;
+    const REAL yp = yd - ap;
+    const REAL rho = (Ap + AS) / A0;
+    WR(8, " 扣除第一批预应力损失后：");
+    WR(8, R"x( Np0I=(σcon-σlI)(Ap+A"p)=()x", Fw(5, 0, scon), "-", Fw(6, 1, slI), ")×", Fw(7, 2, Ap), "=",
+       Fw(12, 0, Np0I), "N");
+    WR(8, " 配筋率ρ=(Ap+As)/A0=", Fw(6, 5, rho));
+    WR(9, R"(扣除第一批预应力损失后：\\[5pt])");
+    WR(9, R"x($N_{p0I}=(\sigma_{con}-\sigma_{lI})(A_p+A"_p)=()x", Fw(5, 0, scon), "-", Fw(7, 1, slI),
+       R"()\times()", Fw(7, 2, Ap), "+0)=", Fw(12, 0, Np0I), R"(N$\\[9pt])");
+    WR(9, R"(预应力钢筋$A_p$到换算截面形心的距离为：\\[5pt])");
+    WR(9, "$y_p=y_0-a_p=", Fw(6, 1, yd), "-", Fw(5, 1, ap), "=", Fw(7, 1, yp), R"(mm$\\[9pt])");
+    WR(9, R"(配筋率\\[5pt])");
+    WR(9, R"($\rho=\frac{A_p+A_s}{A_0}=\frac{)", Fw(7, 2, Ap), "+", Fw(7, 1, AS), "}{", Fw(9, 0, A0), "}=",
+       Fw(7, 5, rho), R"($\\[9pt])");
+
+    const REAL NpI = (scon - slI) * Ap;
+    const int32_t apInt = INT(ap);
+    const REAL epn = yd - double(apInt);
+    WR(9, R"(预应力钢筋合力$N_{pI}$及其作用点到截面重心的距离$y_p$：\\[9pt])");
+    WR(9, R"($N_{pI}=(\sigma_{con}-\sigma_{lI})A_p=()", Fw(6, 1, scon), "-", Fw(6, 1, slI), R"()\times)",
+       Fw(7, 1, Ap), "=", Fw(8, 4, NpI / 1.0e6), R"(\times10^6\ N$\\[9pt])");
+    WR(9, "$y_p=y_d-a_p=", Fw(6, 1, yd), "-", Iw(3, apInt), "=", Fw(8, 1, epn), R"(mm$\\[9pt])");
+
+    REAL spc = NpI / Ac + NpI * epn * epn / I0;
+    WR(9, R"(预应力钢筋合力点处由预应力产生的混凝土法向应力：\\[9pt])");
+    WR(9, R"($\sigma_{pc}=\frac{N_{pI}}{A_n}+\frac{N_{pI}e_{pn}}{I_n}y_{n}=\frac{)", Fw(9, 0, NpI), "}{",
+       Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpI), R"(\times)", Fw(6, 1, epn), "}{", Fw(9, 2, I0 / 1.0e9),
+       R"(\times10^9}\times)", Fw(5, 1, epn), "=", Fw(12, 2, spc), R"(N/mm^2$\\[9pt])");
+    if (spc > 0.5f * fcu) {
+        spc = 0.5f * fcu;
+        WR(9, R"($\sigma_{pc}>0.5f_{cu}$取$\sigma_{pc}=0.5f_{cu}$\\[9pt])");
+    }
+    const REAL sl5 = (60.0f + 340.0f * spc / fcu) / (1.0f + 15.0f * rho);
+    WR(8, " σl5=[60+340σpc/(Fcu)]/(1+15ρ)=[60+340×", Fw(7, 2, spc), "/(", Iw(2, ICS), "]/(1+15×", Fw(7, 5, rho),
+       ")=", Fw(7, 2, sl5), "MPa");
+    WR(9, R"($\sigma_{l5}=\frac{60+340\sigma_{pc}/(f_{cu})}{1+15\rho})", R"(=\frac{60+340\times)", Fw(6, 2, spc),
+       "/", Iw(2, ICS), R"(}{1+15\times)", Fw(7, 5, rho), "}=", Fw(7, 2, sl5), R"(MPa$\\[9pt])");
+
+    REAL sl = slI + sl5;
+    WR(9, R"(总预应力损失为：\\[5pt])");
+    WR(9, R"($\sigma_l=\sigma_{lI}+\sigma_{lII}=)", Fw(7, 1, slI), "+", Fw(7, 1, sl5), "=", Fw(7, 1, sl),
+       R"(MPa$\\[9pt])");
+    if (sl < 100.0f) {
+        sl = 100.0f;
+        WR(9, R"($\sigma_l<100.0N/mm^2$,\ 取$\sigma_l=100.0N/mm^2$\\[9pt])");
+    }
+
+    // Step 4: the steel stress under the quasi-permanent moment.
+    const REAL speII = scon - sl;
+    const REAL Np0 = (scon - sl + aEp * speII) * Ap - sl5 * AS;
+    const REAL e = XMQ * 1.0e6 / Np0;
+    const REAL gammaf = 0.0f;
+    const double ratio = h0 / e;
+    const REAL z = (0.87f - 0.12f * (1.0f - gammaf) * ratio * ratio) * h0;
+    const REAL ssq = (XMQ * 1.0e6 - Np0 * z) / ((Ap + AS) * z);
+    WR(8, " 4)使用阶段抗裂度验算");
+    WR(8, " σcq=(Mq-Np0×z)/[(Ap+As)z]=(", Fw(9, 2, XMQ), "×10^6-", Fw(12, 0, Np0), "×", Fw(7, 1, z), ")/[(",
+       Fw(9, 2, Ap), "+", Fw(7, 1, AS), ")×", Fw(6, 1, z), "]=", Fw(7, 2, ssq), "MPa");
+    WR(9, R"(4)使用阶段抗裂度验算\\[5pt])");
+    WR(9, R"(按教材（第二版）公式(10-100)计算：\\[5pt])");
+    WR(9, R"($\sigma_{peII}=\sigma_{con}-\sigma_l=)", Fw(7, 1, scon), "-", Fw(7, 1, sl), "=", Fw(7, 1, speII),
+       R"(MPa$\\[9pt])");
+    WR(9, R"($N_{p0}=(\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{peII})A_p-\sigma_{l5}A_s$\\[9pt])");
+    WR(9, "$=(", Fw(7, 1, scon), "-", Fw(7, 1, sl), "+", Fw(7, 2, aEp), R"(\times)", Fw(7, 1, speII), R"()\times)",
+       Fw(7, 2, Ap), "-", Fw(7, 1, sl5), R"(\times)", Fw(9, 1, AS), "=", Fw(12, 1, Np0), R"(N$\\[9pt])");
+    WR(9, R"($a=\frac{f_{py}A_pa_p+f_yA_sa_s}{f_{py}A_p+f_yA_s}=\frac{)", Fw(6, 0, fpy), R"(\times)", Fw(9, 2, Ap),
+       R"(\times)", Fw(6, 1, ap), "+", Fw(5, 0, fy), R"(\times)", Fw(7, 1, AS), R"(\times)", Iw(3, IA), "}{",
+       Fw(6, 0, fpy), R"(\times)", Fw(9, 2, Ap), "+", Fw(5, 0, fy), R"(\times)", Fw(7, 1, AS), "}=", Fw(6, 1, a),
+       R"(mm$\\[9pt])");
+    WR(9, R"($e=\frac{M_k}{N_{p0}}=\frac{)", Fw(7, 2, XMQ), R"(\times10^6}{)", Fw(12, 0, Np0), "}=", Fw(7, 2, e),
+       R"(mm$\\[9pt])");
+    WR(9, R"($\gamma^,_f=\frac{(b^,_f-b)h^,_f}{bh_0}=0.0$\\[9pt])");
+    WR(9, R"($z=[0.87-0.12(1-\gamma^’_f)(\frac{h_0}{e})^2]h_0=[0.87-0.12\times(1-)", Fw(5, 3, gammaf),
+       R"()\times(\frac{)", Fw(6, 1, h0), "}{", Fw(7, 2, e), R"(})^2]\times)", Fw(6, 1, h0), "=", Fw(8, 1, z),
+       R"(mm$\\[9pt])");
+    WR(9, R"($\sigma_{sq}=\frac{M_q-N_{p0}z}{(A_p+A_s)z}=\frac{)", Fw(9, 2, XMQ), R"(\times10^6-)", Fw(12, 0, Np0),
+       R"(\times)", Fw(9, 1, z), "}{(", Fw(9, 2, Ap), "+", Fw(7, 1, AS), R"()\times)", Fw(7, 1, z), "}=",
+       Fw(9, 2, ssq), R"(N/mm^2$\\[9pt])");
+
+    // Step 5: crack width.
+    const REAL rhoTe0 = (Ap + AS) / (0.5 * b * h);
+    REAL rhoTe = rhoTe0;
+    WR(8, " 5)使用阶段裂缝宽度计算");
+    WR(8, " ρte=", Fw(8, 5, rhoTe0));
+    if (rhoTe < 0.01f) {
+        rhoTe = 0.01f;
+        WR(8, " ρte＜0.01 取ρte=", Fw(8, 5, rhoTe));
+    }
+    WR(9, R"(5)使用阶段裂缝宽度计算\\[5pt])");
+    WR(9, R"($\rho_{te}=\frac{A_p+A_s}{0.5bh}=\frac{)", Fw(7, 2, Ap), "+", Fw(7, 1, AS), R"(}{0.5\times)",
+       Iw(4, IB), R"(\times)", Iw(4, IH), "}=", Fw(7, 5, rhoTe0), R"($\\[9pt])");
+
+    const REAL psi0 = 1.1f - 0.65f * ftk / (rhoTe * ssq);
+    REAL psi = psi0;
+    WR(9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)", Fw(4, 2, ftk), "}{",
+       Fw(7, 5, rhoTe), R"(\times)", Fw(9, 1, ssq), "}=", Fw(6, 4, psi0), R"($\\[9pt])");
+    if (psi < 0.2f) {
+        psi = 0.2f;
+        WR(9, R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
+    }
+    if (psi > 1.0f) {
+        psi = 1.0f;
+        WR(9, R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
+    }
+    const int32_t c = IC < 20 ? 20 : (IC > 65 ? 65 : IC);
+    const REAL wmax = 1.5f * psi * ssq * (1.9f * c + 0.08f * DEQ / rhoTe) / Es;
+    const bool ok = wmax <= 0.2f;
+    WR(8, " σs1k=", Fw(9, 2, ssq), "MPa; ψ=", Fw(9, 4, psi));
+    WR(8, " Wmax=αcr×ψ×σsq(1.9Cs+0.08deq/ρte)/Es");
+    WR(8, " =1.5×", Fw(9, 4, psi), "×", Fw(9, 1, ssq), "×(1.9×", Iw(3, c), "+0.08×", Fw(5, 2, DEQ), "/",
+       Fw(7, 5, rhoTe), ")/", Fw(7, 0, Es), "=", Fw(12, 4, wmax), "mm");
+    WR(8, ok ? " Wmax≤0.2mm, 裂缝宽度满足要求。" : " Wmax>0.2mm, 裂缝宽度不要满足要求！");
+    WR(9, R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_s}{E_s}(1.9c_s+)", R"(0.08\frac{d_{eq}}{\rho_{te}})$\\[9pt])");
+    WR(9, R"(\indent$=1.5\times)", Fw(5, 3, psi), R"(\times\frac{)", Fw(9, 1, ssq), "}{", Fw(9, 0, Es),
+       R"(}\times(1.9\times)", Iw(2, c), R"(+0.08\times\frac{)", Fw(5, 2, DEQ), "}{", Fw(9, 5, rhoTe), "})=",
+       Fw(12, 4, wmax), R"(mm$\\[9pt])");
+    WR(9, ok ? R"($w_{max}\leq 0.2mm$裂缝宽度满足要求。\\[5pt])" : R"($w_{max}>0.2mm$裂缝宽度不要满足要求！\\[5pt])");
+
+    showResult(ok ? rec("Wmax=", Fw(7, 4, wmax), "≤0.2mm, 裂缝宽度满足要求。")
+                  : rec("Wmax=", Fw(7, 4, wmax), ">0.2mm, 裂缝宽度不要满足要求！"));
+    closeReports();
+}
+
+}  // namespace woj
