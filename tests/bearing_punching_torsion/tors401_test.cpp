@@ -1,0 +1,170 @@
+// WOJ-401: torsion design of a rectangular section.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "bearing_punching_torsion/zuntors.h"
+#include "runtime/text.h"
+#include "tests/support/reports.h"
+#include "toolkit/toolkit.h"
+
+namespace woj::test {
+namespace {
+
+struct In {
+    int32_t IB = 250, IH = 500, ICS = 25, ISS = 300, JSS = 300, IA = 40, IC = 30, IDG = 6, JZS = 2, KJZ = 0;
+    REAL AL = 0.0f, ZETA = 1.2f, T = 10.0f, N = 0.0f, V = 80.0f, M = 50.0f;
+};
+
+class Torsion : public ReportUnitsTest {
+protected:
+    void SetUp() override {
+        ReportUnitsTest::SetUp();
+        WDialogLoad(108);
+    }
+    In in;
+    int32_t IERR = 0;
+    void run() {
+        ZUNTORS(in.IB, in.IH, in.ICS, in.ISS, in.JSS, in.IA, in.IC, in.IDG, in.JZS, in.KJZ, in.AL, in.ZETA, in.T,
+                in.N, in.V, in.M, IERR);
+    }
+    static std::string field(int32_t id) {
+        std::string s;
+        WDialogGetString(id, s);
+        return trimRight(s);
+    }
+};
+
+bool has(const std::vector<std::string>& v, const std::string& line) {
+    for (const auto& l : v)
+        if (l == line) return true;
+    return false;
+}
+
+// 250 x 500, C25 (fc 11.9, ft 1.27), grade 300 bars and stirrups (270), 6 mm
+// stirrups with two legs, a 40, c 30, zeta 1.2; T 10, V 80, M 50, N 0.
+// By hand: b_cor 190, h_cor 440, A_cor 83600, u_cor 1260, W_t 13.0208e6,
+// beta_t = 1.5 / (1 + 0.5 x 80000 x 13.0208e6 / (10e6 x 250 x 460)) = 1.032 -> 1.0,
+// A_sv/s = (80000 - 0.35 x 1.27 x 115000) / (270 x 460) = 0.2325,
+// A_st1/s = (10e6 - 0.35 x 1.27 x 13.0208e6) / (1.2 x sqrt(1.2) x 270 x 83600) = 0.1420,
+// D = 0.2325 + 2 x 0.1420 = 0.5164, s_v = 56.6 / 0.5164 = 109.6 -> 100,
+// A_stl = 1.2 x 0.1420 x 1260 = 214.6 < 0.6 sqrt(0.5) 1.27/270 x 125000 = 249.5,
+// alpha_s = 50e6 / (11.9 x 250 x 460^2) = 0.0794, xi = 0.0829, A_s = 420.0,
+// bottom share 190 / (380 + 480) = 0.221, A_bot = 420.0 + 0.221 x 249.5 = 475.1.
+TEST_F(Torsion, ShearTorsionAndBendingByHand) {
+    run();
+    const std::vector<std::string> brief = {
+        " b= 250; h= 500mm; C25; Fc= 11.9; Ft= 1.27; Fy=  270.; Fyv=  270.MPa; ζ=1.2",
+        " T=    10.00kN-m; N=     0.00kN; V=    80.00kN; M=    50.00kN·m",
+        " 截面下侧抗扭纵筋占总抗扭纵筋的比例为b_cor/[2b_cor+2(h_cor-200)]=0.221",
+        " Bcor=  190.mm; Hcor=  440.mm; Acor=   83600.mm^2; Ucor=    1260.mm",
+        " 受扭纵筋最小配筋率ρtLmin= 0.200%",
+        " T＞0.175Ft×Wt=   2.89kN-m, V＞0.35Ft×b×ho=   51.12kN, 计算受剪,扭承载力",
+        " Wt=       13020833.mm^3; hw/b=  1.84",
+        " V/(b×h0)+T/(0.8×Wt)=    80000.00/(  250×  460)+    10.00×10^6/(0.8×  13.02×10^6)=  1.66N/mm^2",
+        " V/(b×h0)+T/(0.8×Wt)≤0.25βc×Fc= 0.25×1.000×11.9=  2.97N/mm^2",
+        " 满足受扭截面尺寸限制条件！",
+        " 混凝土受扭承载力降低系数βt=1.032；取βt=1.000",
+        " Asv/s=    0.233; Ast1/s=    0.142mm^2/mm",
+        " 单肢箍面积= 28.3; 计算出箍筋间距St= 109.6mm",
+        " AstL= 214.6 <ρtLmin×b×h=    249.5mm^2; 取后者",
+        " 总抗扭纵筋面积=   249.5mm^2",
+        " αs= 0.079; αsmax= 0.410;ξb= 0.576",
+        " 抗弯纵筋As=  420.0mm^2;α1=1.000;ξ= 0.083; ρ=0.365%",
+        " 截面受拉边纵筋面积=   475.1 mm^2",
+    };
+    EXPECT_EQ(lines(8), brief);
+    const auto sheet = lines(9);
+    EXPECT_TRUE(has(sheet, R"(由抗剪确定的箍筋间距：$s= 2A_{s1}/\frac{A_{sv}}{s}=  28.3/ 0.516= 109.6mm$\\[9pt])"));
+    EXPECT_TRUE(has(sheet, R"(取二者较小值,\ $s= 100mm$\\[9pt])"));
+    EXPECT_TRUE(has(sheet, R"(截面受拉边纵筋面积$=   420.0+0.221\times   249.5=   475.1mm^2$\\[9pt])"));
+    EXPECT_EQ(sheet.back(), R"(\end{document})");
+    EXPECT_EQ(field(1025), "T＞0.175FtWt=2.89kN·m,V＞0.35Ftbho, 算剪,扭承载力");
+    EXPECT_EQ(field(1026), "满足受扭截面尺寸限制条件！");
+    EXPECT_EQ(field(1028), "Asv/s=0.516;Ast1/s=0.142;算出s=109.6mm;采用s=100mm");
+    EXPECT_EQ(field(1049), "抗扭纵向钢筋截面积AstL=249.5mm^2");
+    EXPECT_EQ(field(1050), "抗弯纵筋As=420.0mm^2;ξ=0.083;ρ=0.365%");
+    EXPECT_FALSE(isOpen(8) || isOpen(9));
+}
+
+// The routes that end early or take another branch: the line each must
+// write to the brief report and the status or result text it leaves.
+struct Route {
+    const char* name;
+    In in;
+    int32_t field;
+    std::string text;       // trimmed text of `field`
+    std::string briefLine;  // a line the brief report must hold ("" none)
+};
+
+In with(std::initializer_list<std::pair<const char*, double>> changes) {
+    In in;
+    for (const auto& [k, v] : changes) {
+        const std::string key = k;
+        if (key == "T") in.T = v;
+        else if (key == "V") in.V = v;
+        else if (key == "M") in.M = v;
+        else if (key == "N") in.N = v;
+        else if (key == "IB") in.IB = static_cast<int32_t>(v);
+        else if (key == "IH") in.IH = static_cast<int32_t>(v);
+    }
+    return in;
+}
+
+class TorsionRoutes : public Torsion, public ::testing::WithParamInterface<Route> {};
+
+TEST_P(TorsionRoutes, EndsWithItsVerdict) {
+    in = GetParam().in;
+    run();
+    const auto brief = lines(8);
+    if (!GetParam().briefLine.empty()) {
+        EXPECT_TRUE(has(brief, GetParam().briefLine)) << GetParam().name;
+    }
+    EXPECT_EQ(field(GetParam().field), GetParam().text) << GetParam().name;
+    EXPECT_EQ(lines(9).back(), R"(\end{document})");
+    EXPECT_FALSE(isOpen(8) || isOpen(9));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TorsionRoutes,
+    ::testing::Values(
+        // 0.175 ft Wt = 2.89 kN.m, 0.35 ft b h0 = 51.12 kN.
+        Route{"neglected, shear only", with({{"T", 2.0}, {"M", 0.5}}), 1025,
+              "T≤0.175FtWt=2.89kN, 仅需计算受剪承载力", ""},
+        Route{"neglected, M exactly 1 is bending and shear", with({{"T", 2.0}, {"M", 1.0}}), 1025,
+              "T≤0.175FtWt=2.89kN, 仅需计算受弯承载力和受剪承载力", ""},
+        Route{"neglected, small shear", with({{"T", 2.0}, {"V", 20.0}}), 1025,
+              "T≤0.175FtWt=2.89kN, V≤0.35Ftbho=   51.12kN, 仅需算受弯承载力",
+              " T≤0.175Ft×Wt=    2.89kN, V≤0.35Ft×b×ho=   51.12kN, 仅需计算受弯承载力"},
+        Route{"neglected, fields after", with({{"T", 2.0}}), 1026, "请使用ZUN相应菜单项计算", ""},
+        Route{"slender web", with({{"IB", 60}, {"IH", 500}}), 1026, "截面尺寸不符合hw/b不大于6的条件！",
+              " 截面尺寸不符合hw/b不大于6的条件！"},
+        Route{"section too small", with({{"T", 60.0}, {"V", 300.0}}), 1028, "错误！不满足截面尺寸限制条件！",
+              " 错误！不满足截面尺寸限制条件！"},
+        // V 1 kN, T 3 kN.m: 0.009 + 0.230 <= 0.7 ft = 0.889; T/(Vb) = 12 -> 2.
+        Route{"detailing only", with({{"T", 3.0}, {"V", 1.0}, {"M", 0.0}}), 1050, "AstL= 498.9mm^2,箍筋间距s= 171 mm",
+              " 配  6根纵筋，直径=12 mm,总纵筋面积=   678.6 mm^2"},
+        Route{"needs compression bars", with({{"M", 300.0}}), 1050, "", " ξ＞ξb, 改配双筋梁或加大截面"},
+        Route{"torsion without shear or bending", with({{"V", 0.0}, {"M", 0.0}, {"T", 15.0}}), 1049,
+              "ρsv=0.252%＞ρsv,min=0.132%,满足配箍率要求!", ""}),
+    [](const ::testing::TestParamInfo<Route>& i) { return "case" + std::to_string(i.index); });
+
+// A torque the reduced concrete resistance already carries needs no torsion
+// stirrups: T 2.95, V 100 gives beta_t 0.514 and 0.35 beta_t ft W_t = 2.974
+// kN.m above T. The spacings from torsion and shear come out unbounded and
+// the minimum-ratio spacing 56.6 / (250 x 0.28 x 1.27 / 270) = 171.9 governs,
+// where a negative torsion demand would have given a negative spacing.
+TEST_F(Torsion, DemandCoveredByTheConcreteTakesTheMinimumSpacing) {
+    in.T = 2.95f;
+    in.V = 100.0f;
+    in.M = 0.0f;
+    run();
+    const auto brief = lines(8);
+    EXPECT_TRUE(has(brief, " Asv/s=    0.000; Ast1/s=    0.000mm^2/mm"));
+    EXPECT_TRUE(has(brief, " s>st(扭转); 箍筋间距s=st=171.9mm"));
+    EXPECT_TRUE(has(brief, " ρsv= 0.133%＞ρsv,min= 0.132%,满足配箍率要求!"));
+    EXPECT_EQ(field(1028), "Asv/s=0.165;Ast1/s=0.000;算出s=171.9mm;采用s=170mm");
+}
+
+}  // namespace
+}  // namespace woj::test
