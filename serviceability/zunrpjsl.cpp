@@ -325,7 +325,11 @@ void design(Design& d, const int32_t& ICS, const int32_t& ISS, const int32_t& KZ
     d.fy = steelStrength(ISS, ICS, d.fc, d.xib);
 
     const REAL bh = d.b * d.h;
-    d.aspMin = 0.002f * bh;
+    // 0.002bh rounded after each product, as single precision forms it: a
+    // given A's of exactly 0.002bh (480 mm2 for 400 x 600) must count as
+    // enough, not fall short by the last bit.
+    const REAL perWidth = 0.002f * d.b;
+    d.aspMin = perWidth * d.h;
     d.asMin = std::fmax(static_cast<double>(d.aspMin), 0.45f * d.ft * bh / d.fy);
     const REAL rhoMin = std::fmax(0.002f, 0.45f * d.ft / d.fy);
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");

@@ -1,0 +1,131 @@
+// Calculation 204: the asymmetric bars of a rectangular member in eccentric
+// tension, through its small and large cases, with A's given or not.
+#include "serviceability/zunrpjsl.h"
+#include "tests/serviceability/enm_fixture.h"
+
+namespace woj::test {
+namespace {
+
+using Design204 = EccentricTensionTest;
+
+// b 400, h 600, a 40, C30, steel 400: fy 360, h0 - a = 520, ft 1.43,
+// 0.45 ft bh / fy = 429.0 < 0.002bh = 480.0.
+struct Inputs {
+    int32_t IH = 600, KZ = 0;
+    float N = 0.0f, M = 0.0f, givenAsp = 0.0f;
+};
+
+// Hand-checked (non-seismic): e0 = 50000/500 = 100 <= 260, small tension;
+// e = 300 - 100 - 40 = 160, e' = 360; A's = 500000 x 160 / (360 x 520) = 427.4,
+// As = 500000 x 360 / 187200 = 961.5; A's is below 0.002bh.
+TEST_F(Design204, SmallTensionHandChecked) {
+    REAL asbar = 0.0f;
+    ZUNRPJSL(40, 400, 600, 30, 400, 0, 500.0f, asbar, 50.0f);
+    EXPECT_EQ(lines(8), (std::vector<std::string>{
+                            " 非对称配筋矩形偏心受拉构件承载力计算",
+                            " N=      500.00kN拉为正;M=   50.00kN·m",
+                            " b= 400.mm; a=a\"= 40.mm; h=  600.mm; h0=  560.mm",
+                            " C30; Fy=360 N/mm^2; Fc=14.3 N/mm^2; ξb=0.518",
+                            " e0=M/N=      50000./  500.00=  100.0mm",
+                            " e0= 100.0 mm; e= 160.0 mm; e\"= 360.0 mm",
+                            " A\"s=Ne/[fy(h\"0-a)]=  500000.×  160.0/[360.×( 560- 40)]=    427.4mm^2",
+                            " As=Ne\"/[fy(h0-a\")]=  500000.×  360.0/[360.×( 560- 40)]=    961.5mm^2",
+                            " 纵筋最小配筋限值,0.45Ft×b×h/Fy=  429.0mm^2; 0.002×B×H=  480.0 mm^2",
+                            " As=   961.5; A\"s=   427.4取ρmin×b×h=  480.0 mm^2"}));
+    EXPECT_EQ(status(), "小偏心受拉A\"s=427.4; As=961.5mm^2");
+    const auto sheet = lines(9);
+    EXPECT_TRUE(hasLine(sheet, R"($e_0=M/N=      50000./   500.00= 100.00mm$)"));
+    EXPECT_TRUE(hasLine(sheet, R"($\leq 0.5h-a_s=0.5\times  600- 40=  260mm$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($A^,_s=\frac{Ne}{f_y(h_0-a^,_s)}=\frac{  500000.\times  160.00}{360.\times( 560- 40)}=    427.4mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"(算出的受压侧配筋小于最小配筋，取$A^,_s=A_{s,min}=  480.0mm^2$\\[9pt])"));
+    EXPECT_EQ(sheet.back(), R"(\end{document})");
+    EXPECT_FALSE(isOpen(8) || isOpen(9));
+}
+
+// Seismic design takes 0.85 N: A's = 425000 x 160 / 187200 = 363.2.
+TEST_F(Design204, SeismicSmallTensionUses085N) {
+    REAL asbar = 0.0f;
+    ZUNRPJSL(40, 400, 600, 30, 400, 1, 500.0f, asbar, 50.0f);
+    const auto brief = lines(8);
+    EXPECT_TRUE(hasLine(brief, " A\"s=γRE×N×e/[fy(h\"0-a)]=0.85×  500000.×  160.0/[360.×( 560- 40)]=   363.2mm^2"));
+    EXPECT_EQ(status(), "小偏心受拉A\"s=363.2; As=817.3mm^2");
+    EXPECT_TRUE(hasLine(lines(9), R"($N=      500.00kN,\ M=    50.00kN\bullet m$,\ 已知$A^,_s=      0.0mm^2$,\ 抗震设计\\[9pt])"));
+}
+
+// Every path of the design by its status line; the given A's comes back as
+// 0 when it is below 0.002bh.
+TEST_F(Design204, PathsByStatus) {
+    struct Case {
+        const char* name;
+        Inputs r;
+        const char* status;
+        const char* briefLine;   // one line the brief report must hold
+        float asbarAfter;
+    };
+    const Case cases[] = {
+        {"no force", {.N = 0.0f}, "偏心受压要用其他菜单项计算", " 偏心受压要用其他菜单项计算", 0.0f},
+        {"0.01 kN counts as none", {.N = 0.01f, .M = 1.0f}, "偏心受压要用其他菜单项计算",
+         " 偏心受压要用其他菜单项计算", 0.0f},
+        {"negative moment", {.N = 500.0f, .M = -50.0f}, "小偏心受拉A\"s=961.5; As=427.4mm^2",
+         " e0=-100.0 mm; e= 360.0 mm; e\"= 160.0 mm", 0.0f},
+        {"large, A's raised to the minimum, x raised to 2a", {.N = 100.0f, .M = 100.0f},
+         "大偏心受拉A\"s=480.0; As=673.1mm^2",
+         " As=N×e\"/[Fy(h\"0-a)]=  100000.× 1260.0/[360.×( 560- 40)]=   673.1mm^2", 0.0f},
+        {"large, xi = xi_b", {.N = 2000.0f, .M = 2000.0f}, "大偏心受拉A\"s=4228.0; As=14392.6mm^2",
+         " As=(α1×Fc×b×ξ×h0+N)/Fy+A\"s= 14392.6mm^2", 0.0f},
+        {"given A's larger than needed", {.N = 500.0f, .M = 50.0f, .givenAsp = 600.0f},
+         "As=N×e\"/(Fy×(h0-a))=961.5mm^2", " A\"s=N×e/(Fy×(h0-a))= 427.4 mm^2", 600.0f},
+        {"given A's below 0.002bh, small", {.N = 500.0f, .M = 50.0f, .givenAsp = 300.0f},
+         "小偏心受拉A\"s=427.4; As=961.5mm^2", " e0= 100.0 mm; e= 160.0 mm; e\"= 360.0 mm", 0.0f},
+        {"given A's below 0.002bh, large", {.N = 100.0f, .M = 100.0f, .givenAsp = 300.0f},
+         "取A\"s=480.0得As=Ne\"/[fy(h\"0-a)]=673.1mm^2",
+         " N=      100.00kN拉为正;M=  100.00kN·m,且已知A\"s=  300.0mm^2", 0.0f},
+        {"given A's, large, x < 2a", {.N = 100.0f, .M = 100.0f, .givenAsp = 480.0f},
+         "As=N×e\"/(Fy×(h0-a))=673.1mm^2", " 大偏心受拉,x=  -4.9mm<2a\"", 480.0f},
+        {"given A's, large, x >= 2a", {.N = 1000.0f, .M = 1000.0f, .givenAsp = 480.0f},
+         "As=(α1×Fc×B×x+Fy×A\"s+N)/Fy=  7488.5mm^2", " 大偏心受拉,x= 266.3mm≥2a\"", 480.0f},
+        {"given A's too large for the section", {.N = 2000.0f, .M = 2000.0f, .givenAsp = 480.0f},
+         "截面尺寸偏小，承载力不够 !", " 已知的A\"s过大，致使根号下数小于0", 480.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        WDialogPutString(1025, "x");
+        REAL asbar = c.r.givenAsp;
+        ZUNRPJSL(40, 400, c.r.IH, 30, 400, c.r.KZ, c.r.N, asbar, c.r.M);
+        EXPECT_EQ(status(), c.status);
+        const auto brief = lines(8);
+        EXPECT_TRUE(hasLine(brief, c.briefLine));
+        EXPECT_EQ(static_cast<float>(asbar), c.asbarAfter);
+        EXPECT_EQ(lines(9).back(), R"(\end{document})");
+    }
+}
+
+// The runs that stop early write no minimum check.
+TEST_F(Design204, EarlyEndsWriteNoMinimumCheck) {
+    for (float N : {0.0f, 2000.0f}) {
+        reopen();
+        REAL asbar = N > 0.0f ? 480.0f : 0.0f;
+        ZUNRPJSL(40, 400, 600, 30, 400, 0, N, asbar, 2000.0f);
+        for (const std::string& l : lines(8)) EXPECT_EQ(l.find("纵筋最小配筋限值"), std::string::npos) << l;
+    }
+}
+
+// |e0| exactly h/2 - a is small tension; the sheet shows h/2 in whole mm.
+TEST_F(Design204, EccentricityOnTheLimitIsSmall) {
+    REAL asbar = 0.0f;
+    ZUNRPJSL(40, 400, 455, 30, 400, 0, 100.0f, asbar, 18.75f);
+    EXPECT_EQ(status().rfind("小偏心受拉", 0), 0u);
+    EXPECT_TRUE(hasLine(lines(9), R"($\leq 0.5h-a_s=0.5\times  455- 40=  187mm$\\[9pt])"));
+}
+
+// A computed A's equal to the given one keeps the computed value:
+// 585000 x 160 / 187200 = 500 exactly.
+TEST_F(Design204, GivenEqualToComputedTakesTheComputed) {
+    REAL asbar = 500.0f;
+    ZUNRPJSL(40, 400, 600, 30, 400, 0, 585.0f, asbar, 58.5f);
+    EXPECT_TRUE(hasLine(lines(9), R"(算得$A^,_s$大于已知的，取算得的。\\[9pt])"));
+}
+
+}  // namespace
+}  // namespace woj::test
