@@ -145,12 +145,16 @@ void largeEccentricity(const Check& c, const REAL& e0, const REAL& N) {
         WR(9, R"(>\xi_b=)", Fw(5, 3, c.xib), R"($\\[9pt])");
         Nu = forceCapacity(c, c.xib, R"($N_u=(f_yA_s-f"_yA"_s-\alpha_1f_cb\xi_bh_0)/\gamma_{RE}=()",
                            R"($N_u=f_yA_s-f"_yA"_s-\alpha_1f_cb\xi_bh_0=)");
-        const REAL Nu1 = design(c, c.alpha1 * c.fc * c.b * c.xib * c.h0 * c.h0 * (1.0f - 0.5f * c.xib));
-        WR(9, c.seismic ? R"($N_{u1}=[\alpha_1f_cb\xi_bh^2_0(1-0.5\xi_b)]/\gamma_{RE}=[)"
-                        : R"($N_{u1}=\alpha_1f_cb\xi_bh^2_0(1-0.5\xi_b)=)",
+        // The moment condition about As gives a force only over e: the
+        // concrete block at xi_b and A's, both about the line of As, resist N e.
+        const REAL Nu1 = design(c, (c.alpha1 * c.fc * c.b * c.xib * c.h0 * c.h0 * (1.0f - 0.5f * c.xib) +
+                                    c.fyp * c.ASBAR * (c.h0 - c.a)) / e);
+        WR(9, c.seismic ? R"($N_{u1}=\frac{\alpha_1f_cb\xi_bh^2_0(1-0.5\xi_b)+f"_yA"_s(h_0-a"_s)}{\gamma_{RE}e}=\frac{)"
+                        : R"($N_{u1}=\frac{\alpha_1f_cb\xi_bh^2_0(1-0.5\xi_b)+f"_yA"_s(h_0-a"_s)}{e}=\frac{)",
            Fw(4, 2, c.alpha1), R"(\times)", Fw(4, 1, c.fc), R"(\times)", Iw(4, c.IB), R"(\times)",
-           Fw(5, 3, c.xib), R"(\times)", Iw(4, c.IH - c.IA), R"((1-0.5\times)", Fw(5, 3, c.xib),
-           c.seismic ? ")]/0.85=" : ")=", Fw(8, 2, Nu1 / 1000.0f), R"(kN$\\[9pt])");
+           Fw(5, 3, c.xib), R"(\times)", Iw(4, c.IH - c.IA), R"(^2(1-0.5\times)", Fw(5, 3, c.xib), ")+",
+           Fw(4, 0, c.fyp), R"(\times)", Fw(7, 1, c.ASBAR), R"(\times()", Iw(4, c.IH - c.IA), "-", Iw(3, c.IA),
+           c.seismic ? R"()}{0.85\times)" : ")}{", Fw(7, 1, e), "}=", Fw(8, 2, Nu1 / 1000.0f), R"(kN$\\[9pt])");
         if (Nu1 < Nu) Nu = Nu1;
         WR(9, "取两者较小者，得$N_u=", Fw(8, 2, Nu / 1000.0f), R"(kN$\\[9pt])");
     }

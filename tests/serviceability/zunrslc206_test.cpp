@@ -1,0 +1,91 @@
+// Calculation 206: the tensile capacity of a rectangular member with given
+// bars, by small eccentricity and the three large-eccentricity cases.
+#include "serviceability/zunrslc.h"
+#include "tests/serviceability/enm_fixture.h"
+
+namespace woj::test {
+namespace {
+
+using Check206 = EccentricTensionTest;
+
+// Hand-checked: b 400, h 600, a 40, C30, steel 400 (fy = f'y = 360).
+// e0 = 50000/500 = 100 <= 260: small; e = 160, e' = 360;
+// Nu = 360 x 500 x 520 / 160 = 585000 N, Nu1 = 360 x 1000 x 520 / 360 = 520000 N.
+TEST_F(Check206, SmallEccentricityHandChecked) {
+    ZUNRSLC(40, 400, 600, 30, 400, 0, 1000.0f, 500.0f, 50.0f, 500.0f);
+    EXPECT_EQ(lines(8), (std::vector<std::string>{
+                            " 矩形单向偏心受拉构件承载力复核",
+                            " N=  500.00 kN; M=   50.00 kN-m; As= 1000.0; A\"s=  500.0 mm^2",
+                            " b= 400.mm; a=a\"= 40.mm; h=  600.mm; h0=  560.mm",
+                            " C30 Fy=F\"y= 360 N/mm^2; Fc=14.3 N/mm^2; ξb=0.518",
+                            " e0= 100.0 mm; e= 160.0 mm; e\"= 360.0 mm",
+                            " Nu=    585000.0,Nu1=    520000.0N, 取小者",
+                            " 小偏心受拉e0=   100.0 mm; Nu=      520.00kN"}));
+    EXPECT_EQ(status(), "小偏心受拉e0=100.0 mm; Nu=520.00kN");
+    const auto sheet = lines(9);
+    EXPECT_TRUE(hasLine(sheet, R"($e_0\leq 0.5(h_0-a"_s)=0.5\times( 560- 40)= 260mm$属于小偏心受拉\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{e"}=\frac{360.\times 1000.0\times( 560- 40)}{  360.0}=  520.00kN$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"(取两者较小者，得$N_u=  520.00kN$\\[9pt])"));
+    EXPECT_EQ(sheet.back(), R"(\end{document})");
+    EXPECT_FALSE(isOpen(8) || isOpen(9));
+}
+
+// e0 = 1000 mm, e = 740, e' = 1260 in every case; the status carries the verdict.
+TEST_F(Check206, LargeEccentricityCases) {
+    struct Case {
+        const char* name;
+        float AS, ASBAR, N;
+        int32_t KZ;
+        const char* status;
+    };
+    const Case cases[] = {
+        // xi = 0.010 < 2a/h0: Nu = 360 x 1000 x 520 / 1260.
+        {"xi below 2a/h0", 1000.0f, 500.0f, 100.0f, 0, "大偏拉e0=1000.0mm;Nu=148.57kN≥N满足。"},
+        {"not enough", 1000.0f, 500.0f, 200.0f, 0, "大偏拉e0=1000.0mm;Nu=148.57kN＜N不满足。"},
+        // xi = 0.211: Nu = 360 x 4000 - 360 x 500 - 14.3 x 400 x 0.211 x 560.
+        {"xi between 2a/h0 and xi_b", 4000.0f, 500.0f, 100.0f, 0, "大偏拉e0=1000.0mm;Nu=584.05kN≥N满足。"},
+        // xi = 0.586 > xi_b: the moment about As governs,
+        // 14.3 x 400 x 0.518 x 560^2 x 0.741 / 740 = 930.44 kN.
+        {"xi beyond xi_b", 8000.0f, 0.0f, 100.0f, 0, "大偏拉e0=1000.0mm;Nu=930.44kN≥N满足。"},
+        {"xi beyond xi_b, seismic", 8000.0f, 0.0f, 100.0f, 1, "大偏拉e0=1000.0mm;Nu=1094.64kN≥N满足。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        ZUNRSLC(40, 400, 600, 30, 400, c.KZ, c.AS, c.ASBAR, c.N, c.N);
+        EXPECT_EQ(status(), c.status);
+        EXPECT_EQ(lines(9).back(), R"(\end{document})");
+    }
+}
+
+// A root with a negative argument leaves no real xi: the concrete governs,
+// as beyond xi_b, and the verdict still stands on a capacity.
+TEST_F(Check206, NoRealXiIsCheckedAsBeyondXib) {
+    ZUNRSLC(40, 400, 600, 30, 400, 0, 20000.0f, 0.0f, 100.0f, 100.0f);
+    const auto brief = lines(8);
+    EXPECT_TRUE(hasLine(brief, " ξ方程无实根，按ξ>ξb计算"));
+    EXPECT_EQ(status(), "大偏拉e0=1000.0mm;Nu=930.44kN≥N满足。");
+}
+
+TEST_F(Check206, NoTensionIsRefused) {
+    for (float N : {0.0f, -10.0f}) {
+        reopen();
+        ZUNRSLC(40, 400, 600, 30, 400, 0, 1000.0f, 500.0f, 50.0f, N);
+        EXPECT_EQ(status(), "受拉复核，拉力应填正数！");
+        EXPECT_EQ(lines(8).back(), " 受拉复核，拉力应填正数！");
+        const auto sheet = lines(9);
+        ASSERT_GE(sheet.size(), 2u);
+        EXPECT_EQ(sheet[sheet.size() - 2], R"(\indent\heiti【解】\songti\\[9pt])");
+    }
+}
+
+// Grade 500 takes fy 435 and f'y 400; M = 0 gives e = e' = h/2 - a.
+TEST_F(Check206, Grade500AndNoMoment) {
+    ZUNRSLC(40, 400, 600, 30, 500, 0, 1000.0f, 1000.0f, 0.0f, 500.0f);
+    const auto brief = lines(8);
+    EXPECT_TRUE(hasLine(brief, " C30 Fy= 435, F\"y= 400 N/mm^2; Fc=14.3 N/mm^2; ξb=0.482"));
+    EXPECT_TRUE(hasLine(brief, " e0=   0.0 mm; e= 260.0 mm; e\"= 260.0 mm"));
+}
+
+}  // namespace
+}  // namespace woj::test
