@@ -1,0 +1,42 @@
+// WOJ-401 as the shell sees it: the dialog routine GPDLGDT on dialog 108 and
+// the calculation routine ZUNTORS. The number of stirrup legs is the main
+// program's JZS.
+#include "bearing_punching_torsion/gpdlgdt.h"
+#include "bearing_punching_torsion/zuntors.h"
+#include "preview/preview.h"
+#include "shell/registry.h"
+#include "toolkit/toolkit.h"
+
+namespace woj {
+namespace {
+
+struct Inputs {
+    int32_t IB = 0, IH = 0, ICS = 0, ISS = 0, JSS = 0, IA = 0, IC = 0, IDG = 0, JTS = 0, KJZ = 0;
+    REAL AL, ZETA, T, N, V, M;
+};
+Inputs menuTime, computeTime;
+
+void dialog(int32_t mode, CalcContext& c, Inputs& v) {
+    GPDLGDT(mode, c.NPATH, c.PATH, c.KEYID, c.IERR, v.IB, v.IH, v.ICS, v.ISS, v.JSS, v.IA, v.IC, v.IDG, c.JZS,
+            v.JTS, v.KJZ, v.AL, v.ZETA, v.T, v.N, v.V, v.M);
+}
+
+void fill(CalcContext& c) { dialog(1, c, menuTime); }
+void read(CalcContext& c) { dialog(0, c, computeTime); }
+
+void redraw(CalcContext&) {
+    IGrSelect(3, 1003);
+    BPUTFIG1(1, 4, computeTime.IB, computeTime.IH, 0);
+}
+
+void calculate(CalcContext& c) {
+    const Inputs& v = computeTime;
+    ZUNTORS(v.IB, v.IH, v.ICS, v.ISS, v.JSS, v.IA, v.IC, v.IDG, c.JZS, v.KJZ, v.AL, v.ZETA, v.T, v.N, v.V, v.M,
+            c.IERR);
+}
+
+const bool registered =
+    registerCalculation({.KEYID = 401, .fill = fill, .read = read, .calculate = calculate, .redraw = redraw});
+
+}  // namespace
+}  // namespace woj
