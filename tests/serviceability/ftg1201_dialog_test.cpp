@@ -1,6 +1,9 @@
 // ZUN-1201 through the real shell on the headless front end: the greyed menu
 // command opens dialog 124, the defaults compute, the input checks, and the
 // saved inputs come back on the next opening.
+#include <filesystem>
+
+#include "basis/options.h"
 #include "runtime/units.h"
 #include "tests/shell/shell_fixture.h"
 #include "toolkit/toolkit.h"
@@ -17,7 +20,23 @@ protected:
     void type(int32_t field, const std::string& text) {
         step([=](tk::Model&) { WDialogPutString(field, text); });
     }
-    static std::string trimmed(int32_t field) { return trimRight(fieldText(field)); }
+    static std::string trimmed(int32_t field) {
+        const std::string t = trimRight(fieldText(field));
+        return t.substr(std::min(t.size(), t.find_first_not_of(' ')));
+    }
+    static int32_t item(int32_t field) {
+        int32_t n = 0;
+        WDialogGetMenu(field, n);
+        return n;
+    }
+    // The message boxes shown since the last call.
+    std::vector<std::string> newBoxes() {
+        std::vector<std::string> all = boxes();
+        std::vector<std::string> out(all.begin() + static_cast<std::ptrdiff_t>(seen_), all.end());
+        seen_ = all.size();
+        return out;
+    }
+    std::size_t seen_ = 0;
 };
 
 TEST_F(Fatigue1201Dialog, DefaultsComputeEndToEnd) {
@@ -48,6 +67,115 @@ TEST_F(Fatigue1201Dialog, DefaultsComputeEndToEnd) {
     EXPECT_NE(sheet.find("\\end{document}"), std::string::npos);
     EXPECT_NE(project("受弯构件疲劳验算.OUT").find("X0="), std::string::npos);
     EXPECT_EQ(project("woj-0701.TXT").substr(0, 20), "  400,  800,   30,  ");
+}
+
+// Each input check from the defaults: its boxes, and whether the calculation
+// was refused (the error report in the result line) or ran.
+TEST_F(Fatigue1201Dialog, InputChecks) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int32_t, std::string>> typed;
+        int32_t concrete = 30, bars = 400, stirrups = 335;
+        std::vector<std::string> boxes;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {"b 49", {{1090, "49"}}, 30, 400, 335, {"错误！ | 输入的 b 不能小于允许值 50 mm！"}, true},
+        {"h 49", {{1120, "49"}}, 30, 400, 335, {"错误！ | 输入的 h 不能小于允许值 50 mm！"}, true},
+        {"b and h 50", {{1090, "50"}, {1120, "50"}, {1042, "10"}, {1057, "10"}}, 30, 400, 335, {}, false},
+        {"C25", {}, 25, 400, 335,
+         {"错误！ | 承受重复荷载作用的钢筋混凝土结构构件，混凝土强度等级不能低于C30 ！"}, true},
+        {"C25 HRB500", {}, 25, 500, 335,
+         {"错误！ | 承受重复荷载作用的钢筋混凝土结构构件，混凝土强度等级不能低于C30 ！",
+          "提示！ | 此功能对335和400级之外的钢筋不能计算！", "错误！ | 500级和以上钢筋不能用在低于C30混凝土中 ！"},
+         true},
+        {"stirrups 300", {}, 30, 400, 300, {"提示！ | 此功能对335和400级之外的箍筋不能计算！"}, true},
+        {"b'f = b", {{1089, "400"}, {1023, "100"}}, 30, 400, 335, {"错误！ | b'f不应小于b！"}, true},
+        {"b'f 0, h'f 0.05", {{1023, "0.05"}}, 30, 400, 335, {}, false},
+        {"thin flange", {{1089, "600"}, {1023, "0.05"}}, 30, 400, 335, {"错误！ | b'f与h'f应同为0或同＞0！"}, false},
+        {"h'f = h", {{1089, "900"}, {1023, "800"}}, 30, 400, 335, {"错误！ | h’f不能大于h！"}, true},
+        {"tension flange", {{1119, "600"}, {1046, "100"}}, 30, 400, 335, {"提示! | ZUN还不能用于工字形截面！"}, true},
+        {"bf = b", {{1119, "400"}, {1046, "100"}}, 30, 400, 335,
+         {"错误！ | bf不应小于b！", "提示! | ZUN还不能用于工字形截面！"}, true},
+        {"a 0", {{1042, "0"}}, 30, 400, 335, {"错误！ | 钢筋中心至混凝土近边距离不能是 0 ！"}, true},
+        {"A's 0, a' 35", {{1015, "0.0"}, {1057, "35"}}, 30, 400, 335, {"错误！ | A's=0.0，a'应填 0 ！"}, true},
+        {"A's 0, a' 0", {{1015, "0.0"}, {1057, "0"}}, 30, 400, 335, {}, false},
+        {"A's, a' 0", {{1057, "0"}}, 30, 400, 335, {"错误！ | A's＞0，a's不能等于0！"}, true},
+        {"s 0", {{1086, "0"}}, 30, 400, 335, {"错误！ | 箍筋间距s不能≤ 0 ！"}, true},
+    };
+    const ListTexts concrete("C25C30C35C40C45C50"), steel("235300335400500600");
+    for (const Case& c : cases) {
+        open();
+        for (const auto& [field, text] : c.typed) type(field, text);
+        step([&](tk::Model&) {
+            STCOMBCC(c.concrete, 1035, concrete);
+            STCOMBGJ(c.bars, 1036, steel);
+            STCOMBGJ(c.stirrups, 1037, steel);
+        });
+        compute();
+        step([&](tk::Model&) {
+            EXPECT_EQ(newBoxes(), c.boxes) << c.name;
+            EXPECT_EQ(trimmed(1025).rfind("σcf=", 0) == 0, !c.refused) << c.name << ": " << trimmed(1025);
+        });
+        close();
+        // Back to the defaults for the next case.
+        step([&](tk::Model&) { std::filesystem::remove(box.host("D:\\ZORERIR\\woj-0701.TXT")); });
+    }
+    EXPECT_EQ(run(), 0);
+}
+
+// What was entered comes back on the next opening; the flange thickness is
+// kept in whole millimetres, and a negative smallest moment survives.
+TEST_F(Fatigue1201Dialog, SaveAndRestore) {
+    const std::vector<std::pair<int32_t, std::string>> typed = {
+        {1090, "300"}, {1120, "600"}, {1089, "700"}, {1023, "80.4"}, {1042, "35"}, {1057, "30"},
+        {1007, "1900.5"}, {1015, "226.2"}, {1059, "5"}, {1086, "120"}, {1017, "180.5"}, {1019, "-20.0"},
+        {1064, "130.0"}, {1065, "-10.0"}};
+    open();
+    for (const auto& [field, text] : typed) type(field, text);
+    step([](tk::Model&) {
+        STCOMBCC(40, 1035, "C25C30C35C40C45C50");
+        STCOMBGJ(335, 1036, "235300335400500600");
+        STCOMBGJ(400, 1037, "235300335400500600");
+        STCOMBGD(10, 1054, "  66.5  8 10 12 14 16");
+    });
+    compute();
+    step([](tk::Model&) { EXPECT_EQ(trimmed(1025).rfind("σcf=", 0), 0u) << trimmed(1025); });
+    close();
+    open();
+    step([&](tk::Model&) {
+        const std::vector<std::pair<int32_t, std::string>> shown = {
+            {1090, "300"}, {1120, "600"}, {1089, "700"}, {1023, "80.0"}, {1119, "0"}, {1046, "0.0"},
+            {1042, "35"}, {1057, "30"}, {1007, "1900.5"}, {1015, "226.2"}, {1059, "5"}, {1086, "120"},
+            {1017, "180.5"}, {1019, "-20.0"}, {1064, "130.0"}, {1065, "-10.0"}};
+        for (const auto& [field, text] : shown) EXPECT_EQ(trimmed(field), text) << field;
+        EXPECT_EQ(item(1035), 4);
+        EXPECT_EQ(item(1036), 3);
+        EXPECT_EQ(item(1037), 4);
+        EXPECT_EQ(item(1054), 4);
+    });
+    close();
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(front.messages().empty());
+    const std::string saved = project("woj-0701.TXT");
+    EXPECT_EQ(saved.substr(0, saved.find('\r')),
+              "  300,  600,   40,  335,  400,   35,   30,   10,    5,  120,    0,     0.,   700,    80.,"
+              "  1900.5,   226.2,   180.5,   -20.0,   130.0,   -10.0");
+}
+
+// A short saved file: one warning, then the built-in defaults.
+TEST_F(Fatigue1201Dialog, DamagedSavedInputsFallBackToDefaults) {
+    Sandbox::write(box.host("D:\\ZORERIR\\woj-0701.TXT"), "  300,  600,   40\r\n");
+    open();
+    step([](tk::Model&) {
+        EXPECT_EQ(trimmed(1090), "400");
+        EXPECT_EQ(trimmed(1120), "800");
+        EXPECT_EQ(item(1035), 2);
+    });
+    close();
+    EXPECT_EQ(run(), 0);
+    ASSERT_EQ(front.messages().size(), 1u);
+    EXPECT_EQ(front.messages()[0].title, "警告！");
 }
 
 }  // namespace
