@@ -1,0 +1,128 @@
+// 807: deflection of flexural members, on both report units with dialog 114
+// current.
+#include <string>
+#include <vector>
+
+#include "serviceability/zundefle.h"
+#include "runtime/text.h"
+#include "tests/support/reports.h"
+#include "toolkit/toolkit.h"
+
+namespace woj::test {
+namespace {
+
+struct DflInputs {
+    int32_t IB = 250, IH = 500, IA = 40, ICS = 30;
+    REAL AS = 1256.0f, ASBAR = 0.0f, BF = 0.0f, HF = 0.0f, BFA = 0.0f, HFA = 0.0f, ES = 200000.0f;
+    int32_t LH0 = 6000;
+    REAL XM2 = 120.0f;
+};
+
+class Zundefle : public ReportUnitsTest {
+protected:
+    void SetUp() override {
+        ReportUnitsTest::SetUp();
+        WDialogLoad(114);
+    }
+    void run(const DflInputs& v) {
+        ZUNDEFLE(v.IB, v.IH, v.IA, v.ICS, v.AS, v.ASBAR, v.BF, v.HF, v.BFA, v.HFA, v.ES, v.LH0, v.XM2);
+    }
+    static std::string status() {
+        std::string s;
+        WDialogGetString(1025, s);
+        return trimRight(s);
+    }
+    static bool startsWith(const std::vector<std::string>& ls, const std::string& head) {
+        for (const auto& l : ls)
+            if (l.rfind(head, 0) == 0) return true;
+        return false;
+    }
+};
+
+// Worked independently in single precision: rho = 0.010922, rho_te = 0.020096,
+// sigma_sq = 238.734, psi = 0.82768, denominator 1.58870, B_s = 3.34575e13,
+// theta = 2, B = 16.729e12, f_max = 26.90 mm = l0/223.1.
+TEST_F(Zundefle, RectangleHandChecked) {
+    run(DflInputs{});
+    const auto brief = lines(8);
+    const auto sheet = lines(9);
+    EXPECT_EQ(brief[0], " b= 250; h=  500; bf=   0.; hf=  0.0; b\"f=   0.; h\"f=  0.0mm");
+    EXPECT_EQ(brief[2], " Ftk= 2.01MPa; Ec=  30000.; Es= 200000.MPa");
+    EXPECT_EQ(brief[3], " 纵筋配筋率ρ= 0.01092; ρ\"= 0.00000; ρte= 0.02010");
+    EXPECT_TRUE(hasLine(brief, " 矩形截面,受压翼缘截面面积与腹板有效面积的比值γ\"f=0"));
+    EXPECT_TRUE(hasLine(brief, " 短期刚度分母=     1.5887"));
+    EXPECT_TRUE(hasLine(brief, " ρ\"/ρ= 0.000 θ=2.000"));
+    EXPECT_TRUE(hasLine(brief, " 长期刚度B=(短期刚度/θ)=      16.729×10^12N·mm^2"));
+    EXPECT_EQ(brief.back(), " 简支梁跨中挠度Fmax=5Mq×Lo×Lo/(48B)=  26.90mm; Fmax=Lo/    223.1");
+    EXPECT_EQ(status(), "简支梁跨中挠度Fmax=26.90mm");
+    EXPECT_TRUE(hasLine(sheet, R"(矩形截面$\gamma"_f=0$\\[9pt])"));
+    EXPECT_EQ(sheet.back(), R"(\end{document})");
+    EXPECT_FALSE(isOpen(8) || isOpen(9));
+}
+
+TEST_F(Zundefle, ThetaFollowsTheCompressionBarsWithoutBounds) {
+    const std::vector<std::pair<REAL, std::string>> cases = {
+        {0.0f, " ρ\"/ρ= 0.000 θ=2.000"}, {1256.0f, " ρ\"/ρ= 1.000 θ=1.600"}, {2512.0f, " ρ\"/ρ= 2.000 θ=1.200"}};
+    for (const auto& [asbar, line] : cases) {
+        SCOPED_TRACE(line);
+        reopen();
+        DflInputs v;
+        v.ASBAR = asbar;
+        run(v);
+        EXPECT_TRUE(hasLine(lines(8), line));
+    }
+}
+
+TEST_F(Zundefle, SectionBranches) {
+    struct Case {
+        const char* name;
+        DflInputs v;
+        int unit;
+        std::string head;
+        bool present;
+    };
+    DflInputs invT, thin, tee, teeAt, lowRho;
+    invT.BF = 600.0f;
+    invT.HF = 120.0f;
+    thin = invT;
+    thin.HF = 10.0f;
+    tee.BFA = 600.0f;
+    tee.HFA = 115.0f;   // h'f/h0 = 0.25
+    teeAt.BFA = 600.0f;
+    teeAt.HFA = 92.0f;  // exactly 0.2
+    lowRho.AS = 500.0f; // rho_te = 0.008
+    const std::vector<Case> cases = {
+        {"inverted T: rho_te with the flange", invT, 9, R"($\rho_{te}=\frac{A_s}{0.5bh+(b_f-b)h_f}=)", true},
+        {"inverted T: theta raised", invT, 8, " 倒T形梁,θ增加20%, θ=    2.400", true},
+        {"inverted T: flange factor line", invT, 8, " 有受压翼缘截面γ\"f=", true},
+        {"h_f = 10: no raise", thin, 8, " 倒T形梁", false},
+        {"T: h'f clamp note", tee, 9, R"($h"_f/h_0>0.2$,\ 取$h"_f=0.2h_0$\\[9pt])", true},
+        {"T: factor", tee, 8, " 有受压翼缘截面γ\"f=  0.280", true},
+        {"T at 0.2: first formula", teeAt, 9, R"($\gamma"_f=\frac{h"_f(b"_f-b)}{bh_0}=)", true},
+        {"T at 0.2: no clamp", teeAt, 9, R"($h"_f/h_0>0.2$)", false},
+        {"rho_te clamp in the brief", lowRho, 8, " ρte<0.01, 取ρte=0.01", true},
+        {"rho_te clamp in the sheet", lowRho, 9, R"($\rho_{te}<0.01$,\ 取$\rho_{te}=0.01$\\[9pt])", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        run(c.v);
+        EXPECT_EQ(startsWith(lines(c.unit), c.head), c.present);
+    }
+}
+
+TEST_F(Zundefle, PsiClampsWriteTheSheetOnly) {
+    DflInputs low, high;
+    low.XM2 = 30.0f;     // psi below 0.2
+    high.XM2 = 1000.0f;  // psi near 1.1
+    high.AS = 1256.0f;
+    run(low);
+    EXPECT_TRUE(hasLine(lines(9), R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])"));
+    EXPECT_FALSE(startsWith(lines(8), " ψ<"));
+    reopen();
+    run(high);
+    EXPECT_TRUE(hasLine(lines(9), R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])"));
+}
+
+}  // namespace
+}  // namespace woj::test

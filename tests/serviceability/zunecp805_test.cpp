@@ -1,0 +1,117 @@
+// ZUN-805: crack width of eccentrically compressed members, on both report
+// units with dialog 114 current.
+#include <string>
+#include <vector>
+
+#include "serviceability/zunecp.h"
+#include "runtime/text.h"
+#include "tests/support/reports.h"
+#include "toolkit/toolkit.h"
+
+namespace woj::test {
+namespace {
+
+struct EcpInputs {
+    int32_t IB = 250, IH = 500, IA = 40, ICS = 30, Ic = 25;
+    REAL AS = 1256.0f, ASBAR = 0.0f, BF = 0.0f, HF = 0.0f, BFA = 0.0f, HFA = 0.0f, DEQ = 20.0f, ES = 200000.0f;
+    int32_t LH0 = 4000, KZY = 0;
+    REAL XM2 = 150.0f, ZL = 500.0f;
+};
+
+class Zunecp : public ReportUnitsTest {
+protected:
+    void SetUp() override {
+        ReportUnitsTest::SetUp();
+        WDialogLoad(114);
+    }
+    void run(const EcpInputs& v) {
+        ZUNECP(v.IB, v.IH, v.IA, v.ICS, v.Ic, v.AS, v.ASBAR, v.BF, v.HF, v.BFA, v.HFA, v.DEQ, v.ES, v.LH0, v.KZY,
+               v.XM2, v.ZL);
+    }
+    static std::string status() {
+        std::string s;
+        WDialogGetString(1025, s);
+        return trimRight(s);
+    }
+};
+
+// Worked independently in single precision: h0 = 460, e0 = 300, eta_s = 1,
+// e = 510, rho_te = 0.020096, z = 355.293, sigma_sq = 173.342, psi = 0.72494,
+// w_max = 0.15175 mm.
+TEST_F(Zunecp, RectangleHandChecked) {
+    run(EcpInputs{});
+    const auto brief = lines(8);
+    const auto sheet = lines(9);
+    EXPECT_EQ(brief.front(), " b=  250; h=  500; Cs= 25; a= 40mm; deq= 20.0mm; lo=  4000mm");
+    EXPECT_TRUE(hasLine(brief, " e0=Mq/Nq=    150000./  500.00=  300.00mm"));
+    EXPECT_TRUE(hasLine(brief, " lo/h=    8.00; ηs=    1.00"));
+    EXPECT_TRUE(hasLine(brief, " e=ηs×e0+0.5h-as=1.000× 300.00+0.5× 500- 40= 510.00mm"));
+    EXPECT_TRUE(hasLine(brief, " ρte=As/[0.5*B*H+(Bf-B)*Hf]= 0.02010"));
+    EXPECT_TRUE(hasLine(brief, " z=[0.87-0.12(h0/e)^2]h0=[0.87-0.12×( 460./ 510.00)^2]× 460.=   355.3mm"));
+    EXPECT_TRUE(hasLine(brief, " Z=  355.3 σsq=   173.34MPa; ψ=   0.7249"));
+    EXPECT_EQ(brief.back(), " 偏压裂缝宽度Wmax=   0.1518mm");
+    EXPECT_EQ(status(), "偏压裂缝宽度Wmax=0.1518mm");
+    EXPECT_TRUE(hasLine(sheet, R"($\gamma"_f=0$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"(因为$l_0/h=   4000/ 500= 8.0\leq14$,\ 取$\eta_s=1$\\[9pt])"));
+    EXPECT_EQ(sheet.back(), R"(\end{document})");
+    EXPECT_FALSE(isOpen(8) || isOpen(9));
+}
+
+// The branches that change what is written, one case each.
+TEST_F(Zunecp, BranchLines) {
+    struct Case {
+        const char* name;
+        EcpInputs v;
+        int unit;
+        std::string line;
+        bool present;
+    };
+    EcpInputs slender14, slender141, flange, repeated, cover15, gammaAt, oddFlange;
+    slender14.LH0 = 7000;    // l0/h = 14 exactly
+    slender141.LH0 = 7050;   // 14.1
+    flange.BFA = 600.0f;
+    flange.HFA = 100.0f;     // h'f/h0 = 0.217
+    repeated.KZY = 1;
+    cover15.Ic = 15;
+    oddFlange.HF = 300.0f;   // thickness without a flange: the web alone
+    const std::vector<Case> cases = {
+        {"l0/h = 14", slender14, 9, R"(因为$l_0/h=   7000/ 500=14.0\leq14$,\ 取$\eta_s=1$\\[9pt])", true},
+        {"l0/h = 14.1", slender141, 9, R"(因为$l_0/h=   7050/ 500=14.10>14$,\ 取\\[9pt])", true},
+        {"flange clamp", flange, 9, R"($h"_f/h_0>0.2$,\ 取$h"_f=0.2h_0$\\[9pt])", true},
+        {"flange factor", flange, 9, R"($\gamma"_f=\frac{0.2(b"_f-b)}{b}=\frac{0.2\times( 600.0- 250)}{ 250}=0.280$\\[9pt])", true},
+        {"flange: no brief z line", flange, 8, " z=", false},
+        {"repeated load", repeated, 9, R"(重复荷载作用下$\psi=1$\\[9pt])", true},
+        {"repeated load: no psi formula", repeated, 9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}})", false},
+        {"repeated load: psi 1", repeated, 8, " Z=  355.3 σsq=   173.34MPa; ψ=   1.0000", true},
+        {"c_s 15 printed", cover15, 8, " b=  250; h=  500; Cs= 15; a= 40mm; deq= 20.0mm; lo=  4000mm", true},
+        {"odd tension flange", oddFlange, 9, R"($\rho_{te}=\frac{A_s}{0.5bh}=\frac{ 1256.0}{0.5\times 250\times 500}=0.02010$\\[9pt])", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        run(c.v);
+        const auto ls = lines(c.unit);
+        bool found = false;
+        for (const auto& l : ls) found = found || l == c.line || (!c.present && l.rfind(c.line, 0) == 0);
+        EXPECT_EQ(found, c.present);
+    }
+}
+
+// c_s below 20 enters w_max as 20; the repeated-load brief keeps its ratio line.
+TEST_F(Zunecp, CoverClampAndRepeatedLoadRatioLine) {
+    EcpInputs v;
+    v.Ic = 15;
+    v.KZY = 1;
+    run(v);
+    const auto brief = lines(8);
+    bool ratio = false, cover = false;
+    for (const auto& l : brief) {
+        ratio = ratio || l.rfind(" 0.65×Ftk/(Pte×σsk)=", 0) == 0;
+        cover = cover || l.find("×(1.9×20+0.08×") != std::string::npos;
+    }
+    EXPECT_TRUE(ratio);
+    EXPECT_TRUE(cover);
+}
+
+}  // namespace
+}  // namespace woj::test
