@@ -1,0 +1,156 @@
+// ZUN-801 to 803: crack width of rectangular members.
+#include "serviceability/zuncrack.h"
+#include "tests/serviceability/crack_fixture.h"
+
+namespace woj::test {
+namespace {
+
+// Inputs in argument order; the dialog's defaults unless a test says otherwise.
+struct In {
+    int32_t IB = 200, IH = 400, IA = 40, ICS = 25, IC = 30, KZY = 0;
+    REAL AS = 800.0f, DEQ = 20.0f, ES = 200000.0f, MorN = 10.0f, E0 = 0.0f;
+};
+
+class ZunCrack : public CrackTest {
+protected:
+    In in;
+    void run(int32_t keyid) {
+        if (keyid == 801) ZUNCRAN(in.IB, in.IH, in.IA, in.ICS, in.IC, in.KZY, in.AS, in.DEQ, in.ES, in.MorN);
+        else if (keyid == 802)
+            ZUNCRANE(in.IB, in.IH, in.IA, in.ICS, in.IC, in.KZY, in.AS, in.DEQ, in.ES, in.MorN, in.E0);
+        else ZUNCRACK(in.IB, in.IH, in.IA, in.ICS, in.IC, in.KZY, in.AS, in.DEQ, in.ES, in.MorN, in.E0);
+    }
+};
+
+// Worked by hand from the formulas with N_q (M_q) = 150, e0 = 50, the rest
+// the dialog's defaults (ftk of C25 = 1.78):
+// 801: rho = 800/80000 = 0.01 (stays, no note), sigma = 187.5,
+//      psi = 1.1 - 0.65x1.78/1.875 = 0.48293, w = 2.7 psi sigma 217/200000 = 0.26527;
+// 802: e' = 50 + 200 - 40 = 210, rho = 0.02, sigma = 150000x210/(800x320) = 123.047,
+//      psi = 0.62985, w = 2.4 psi sigma 137/200000 = 0.12741;
+// 803: sigma = 150e6/(0.87x360x800) = 598.66, psi = 1.00337 -> 1.0,
+//      w = 1.9 sigma 137/200000 = 0.77916.
+TEST_F(ZunCrack, HandCheckedBriefReports) {
+    struct Case {
+        int32_t keyid;
+        std::vector<std::string> brief;
+        const char* status;
+    };
+    const Case cases[] = {
+        {801,
+         {" b= 200.; h= 400; ho= 360.; c= 30mm", " Nq=      150.00kN; ρte=  0.01000",
+          " σsk=N/As=  150000./  800.0=   187.50 MPa",
+          " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×1.78/(0.01000×    187.5)= 0.4829",
+          " Wmax=αcr×ψ×σsq(1.9Cs+0.08deq/ρte)/Es",
+          " =2.7×   0.4829×    187.5×(1.9× 30+0.08×20.00/0.01000)/200000.=      0.2653mm"},
+         "输出Wmax=0.2653mm"},
+        {802,
+         {" b= 200.; h= 400; ho= 360.; c= 30mm", " Nq=      150.00kN; e\"=e0+h/2-a\"s=   210.0mm",
+          " ρte=As/(0.5bh)=  800.0/(0.5× 200× 400)= 0.0200",
+          " σsq=(Ne\")/[As(h0-as)]=(  150.00×10^3×   210.)/[  800.0×( 360- 40)]=  123.0N/mm^2",
+          " ψ=1.1-0.65ftk/(ρte×σsq)=1.1-0.65×1.78/(0.02000×    123.0)= 0.6299",
+          " ρte=   0.0200; ψ=   0.6299; αcr=2.40", " Wmax=αcr×ψ×σsq[1.9cs+0.08(deq/ρte)]/Es",
+          " =2.4×  0.630×  123.0×[1.9×30+0.08×(20.00/0.02000)]/  200000.=   0.1274mm"},
+         "输出Wmax=0.1274mm"},
+        {803,
+         {" b= 200.; h= 400; a=40; ho= 360.; c=   30mm", " As=  800.0mm^2; deq= 20.00mm",
+          " ρte=AS/(0.5×b×h)=   800.0/(0.5× 200× 400)=   0.0200",
+          " σsk=M/(0.87h0×As)=  150.00×10^6/(0.87× 360×  800.0)=  598.7N/mm^2",
+          " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×1.78/(0.02000×    598.7)= 1.0034", " ψ>1.0$,取ψ=1.0",
+          " Es= 200000.MPa; Ftk= 1.78MPa; Mq=   150.00kN·m", " Wmax=1.9ψ×σsq(1.9Cs+0.08d_eq/ρte)/Es",
+          " =1.9× 1.000×598.7×(1.9×30+0.08×20.00/0.02000)/  200000.=      0.7792mm"},
+         "输出Wmax=0.7792mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keyid);
+        in = In{};
+        in.MorN = 150.0f;
+        in.E0 = 50.0f;
+        reopen();
+        run(c.keyid);
+        EXPECT_FALSE(isOpen(8) || isOpen(9));
+        EXPECT_EQ(lines(8), c.brief);
+        EXPECT_EQ(status(), c.status);
+        const std::vector<std::string> sheet = lines(9);
+        ASSERT_FALSE(sheet.empty());
+        EXPECT_EQ(sheet.back(), R"(\end{document})");
+    }
+}
+
+// rho_te below 0.01 is raised with its note (in 802 in both reports);
+// exactly 0.01 stays without one.
+TEST_F(ZunCrack, RhoMinimum) {
+    const std::string sheetNote = R"($\rho_{te}<0.01$,\ 取$\rho_{te}=0.01$\\[9pt])";
+    struct Case { int32_t keyid; REAL AS; size_t sheetNotes, briefNotes; };
+    const Case cases[] = {
+        {801, 656.0f, 1, 0}, {801, 800.0f, 0, 0},   // 656/80000 = 0.0082
+        {802, 328.0f, 1, 1}, {802, 400.0f, 0, 0},   // 328/40000 = 0.0082
+        {803, 328.0f, 1, 0}, {803, 400.0f, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keyid * 10000 + int32_t(c.AS));
+        in = In{};
+        in.AS = c.AS;
+        reopen();
+        run(c.keyid);
+        EXPECT_EQ(linesWith(9, sheetNote).size(), c.sheetNotes);
+        EXPECT_EQ(linesWith(8, "取ρte=0.01").size(), c.briefNotes);
+    }
+}
+
+// psi: a low stress clamps to 0.2, repeated load takes 1 without the
+// formula; the cover enters w_max within 20..65 while the inputs show it as
+// entered; 803 ignores e0.
+TEST_F(ZunCrack, PsiCoverAndEccentricity) {
+    in.KZY = 0;
+    run(803);   // defaults: psi = 1.1 - 1.157/(0.02x39.91) = -0.35
+    EXPECT_EQ(linesWith(8, " ψ<0.2,取ψ=0.2").size(), 1u);
+    EXPECT_EQ(linesWith(9, R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])").size(), 1u);
+
+    for (int32_t keyid : {801, 802, 803}) {
+        SCOPED_TRACE(keyid);
+        in = In{};
+        in.KZY = 1;
+        reopen();
+        run(keyid);
+        EXPECT_EQ(linesWith(8, "ψ=1.1-0.65").size(), 0u);
+        EXPECT_EQ(linesWith(9, R"(\psi=1.1-0.65)").size(), 0u);
+        EXPECT_EQ(linesWith(8, " 重复荷载作用ψ=1").size(), 1u);
+    }
+    EXPECT_EQ(lines(8).front(), " b= 200.; h= 400; a=40; ho= 360.; c=   30mm受重复荷载构件");
+
+    struct Cover { int32_t IC, used; };
+    for (const Cover& k : {Cover{15, 20}, Cover{80, 65}, Cover{40, 40}}) {
+        SCOPED_TRACE(k.IC);
+        in = In{};
+        in.IC = k.IC;
+        in.MorN = 150.0f;
+        reopen();
+        run(803);
+        const std::string shown = "c_s= " + std::to_string(k.IC) + "mm";
+        EXPECT_EQ(linesWith(9, shown).size(), 1u);
+        EXPECT_EQ(linesWith(8, "(1.9×" + std::to_string(k.used) + "+").size(), 1u);
+    }
+
+    in = In{};
+    in.MorN = 150.0f;
+    reopen();
+    run(803);
+    const std::vector<std::string> first = lines(8);
+    in.E0 = 5000.0f;
+    reopen();
+    run(803);
+    EXPECT_EQ(lines(8), first);
+}
+
+// e0 of 1000 mm or more shows asterisks in its F4.0 items; the result stands.
+TEST_F(ZunCrack, WideEccentricityPrintsAsterisks) {
+    in.E0 = 1000.0f;
+    run(802);
+    EXPECT_EQ(linesWith(9, R"(e_0=****mm)").size(), 1u);
+    EXPECT_EQ(linesWith(9, R"($e"=e_0+h/2-a"_s=****+)").size(), 1u);
+    EXPECT_EQ(linesWith(8, "1160.0mm").size(), 1u);
+}
+
+}  // namespace
+}  // namespace woj::test
