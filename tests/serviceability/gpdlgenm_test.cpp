@@ -1,0 +1,204 @@
+// Dialog 128 through the shell: 204's command fills it, the compute button
+// reads, checks and saves it, then designs; 206 shares the routine.
+#include "serviceability/gpdlgenm.h"
+#include "tests/shell/shell_fixture.h"
+#include "toolkit/toolkit.h"
+
+namespace woj::test {
+namespace {
+
+class EnmDialog : public ShellTest {
+protected:
+    static int32_t listEntry(int32_t field) {
+        int32_t n = 0;
+        WDialogGetMenu(field, n);
+        return n;
+    }
+    static int32_t checkBox(int32_t field) {
+        int32_t v = -1;
+        WDialogGetCheckBox(field, v);
+        return v;
+    }
+    static std::string shown(int32_t field) { return trimLeft(trimRight(fieldText(field))); }
+    static std::string trimLeft(const std::string& s) { return s.substr(std::min(s.find_first_not_of(' '), s.size())); }
+    void savedFile(const std::string& name, const std::string& text) {
+        Sandbox::write(box.host("D:\\ZORERIR\\" + name), text);
+    }
+    void open204() { event(MenuSelect, 40044); }
+    void compute() { event(PushButton, 1123); }
+};
+
+const char* const kHeading = " 这是ZUN屏幕交互输入形成的输入数据文件";
+
+TEST_F(EnmDialog, DefaultsComputeToTheCompressionMessage) {
+    open204();
+    step([](tk::Model& m) {
+        EXPECT_EQ(m.currentDialogId(), 128);
+        EXPECT_EQ(shown(1086), "400");
+        EXPECT_EQ(shown(1089), "600");
+        EXPECT_EQ(shown(1042), "40");
+        EXPECT_EQ(listEntry(1035), 2);
+        EXPECT_EQ(listEntry(1036), 2);
+        EXPECT_EQ(checkBox(1060), 0);
+        const tk::DisplayList* canvas = m.dialogCanvas(128);
+        EXPECT_TRUE(canvas == nullptr || canvas->items.empty());   // no preview after the defaults
+    });
+    compute();
+    step([](tk::Model&) {
+        EXPECT_EQ(trimRight(fieldText(1025)), "偏心受压要用其他菜单项计算");
+        EXPECT_NE(fieldText(1028).find(" 偏心受压要用其他菜单项计算"), std::string::npos);
+    });
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(front.messages().empty());
+    EXPECT_EQ(project("woj-0204.TXT"),
+              "    40,   400,   600,    25,   400,     0,        0.00,        0.00,        0.00,        1,"
+              "     0.000\r\n" + std::string(kHeading) + "\r\n");
+    const std::string brief = project("单偏拉非对称筋柱.OUT");
+    EXPECT_EQ(brief.rfind(" 非对称配筋矩形偏心受拉构件承载力计算\r\n", 0), 0u);
+    EXPECT_NE(project("zun0205.tex").find("\\end{document}\r\n"), std::string::npos);
+}
+
+// Each rejected field: its box, the error report, and the file saved anyway.
+TEST_F(EnmDialog, InputChecks) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int32_t, const char*>> edits;
+        int32_t concrete = 2, steel = 2;
+        std::vector<std::string> boxes;
+        bool computes;
+    };
+    const std::string err = "错误！ | ";
+    const std::vector<Case> cases = {
+        {"b 49", {{1086, "49"}}, 2, 2, {err + "输入的 b 不能小于允许值 50 mm！"}, false},
+        {"b 50 passes", {{1086, "50"}, {1089, "200"}}, 2, 2, {}, true},
+        {"h 49", {{1089, "49"}, {1042, "20"}}, 2, 2, {err + "输入的 h 不能小于允许值 50 mm！"}, false},
+        {"a 0", {{1042, "0"}}, 2, 2, {err + "钢筋中心至混凝土近边距离不能是 0 ！"}, false},
+        {"a 50 with h 101", {{1089, "101"}, {1042, "50"}}, 2, 2,
+         {err + "钢筋中心至混凝土近边距离不能大于等于h/2 ！"}, false},
+        {"a 50 with h 102 passes", {{1089, "102"}, {1042, "50"}}, 2, 2, {}, true},
+        {"C20 only warns", {}, 1, 2, {err + "钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
+        {"500 with C25", {}, 2, 3, {err + "HRB500及以上钢筋不应用于混凝土强度等级低于C30 ！"}, false},
+        {"600 with C30 passes", {}, 3, 4, {}, true},
+    };
+    static std::size_t mark = 0;
+    for (const Case& c : cases) {
+        step([this](tk::Model&) { mark = front.messages().size(); });
+        open204();
+        step([&c](tk::Model& m) {
+            for (const auto& [field, text] : c.edits) EXPECT_TRUE(m.userEdit(field, text));
+            EXPECT_TRUE(m.userChooseList(1035, c.concrete));
+            EXPECT_TRUE(m.userChooseList(1036, c.steel));
+        });
+        compute();
+        step([this, &c](tk::Model& m) {
+            SCOPED_TRACE(c.name);
+            if (c.computes) EXPECT_NE(trimRight(fieldText(1025)), kInputError);
+            else EXPECT_EQ(trimRight(fieldText(1025)), kInputError);
+            const std::vector<std::string> all = boxes();
+            EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(mark), all.end()), c.boxes);
+            const auto saved = box.host("D:\\ZORERIR\\woj-0204.TXT");
+            EXPECT_TRUE(std::filesystem::exists(saved));
+            std::filesystem::remove(saved);
+            EXPECT_TRUE(m.userPress(2));
+        });
+    }
+    EXPECT_EQ(run(), 0);
+}
+
+// What was entered comes back on the next opening, large values included.
+TEST_F(EnmDialog, SaveAndRestore) {
+    open204();
+    step([](tk::Model& m) {
+        EXPECT_TRUE(m.userEdit(1086, "300"));
+        EXPECT_TRUE(m.userEdit(1089, "500"));
+        EXPECT_TRUE(m.userEdit(1042, "35"));
+        EXPECT_TRUE(m.userEdit(1015, "1234567.89"));
+        EXPECT_TRUE(m.userEdit(1019, "600.5"));
+        EXPECT_TRUE(m.userEdit(1021, "-0.75"));
+        EXPECT_TRUE(m.userChooseList(1035, 5));
+        EXPECT_TRUE(m.userChooseList(1036, 3));
+    });
+    compute();
+    step([](tk::Model& m) {
+        EXPECT_NE(trimRight(fieldText(1025)), kInputError);
+        EXPECT_TRUE(m.userPress(2));
+    });
+    open204();
+    step([](tk::Model& m) {
+        EXPECT_EQ(shown(1086), "300");
+        EXPECT_EQ(shown(1089), "500");
+        EXPECT_EQ(shown(1042), "35");
+        EXPECT_EQ(shown(1015), "1234567.88");   // single precision keeps what it can
+        EXPECT_EQ(shown(1019), "600.5");
+        EXPECT_EQ(shown(1021), "-0.750");
+        EXPECT_EQ(listEntry(1035), 5);
+        EXPECT_EQ(listEntry(1036), 3);
+        EXPECT_EQ(checkBox(1060), 0);
+        const tk::DisplayList* canvas = m.dialogCanvas(128);
+        ASSERT_NE(canvas, nullptr);
+        EXPECT_FALSE(canvas->items.empty());
+    });
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(front.messages().empty());
+}
+
+// A short or damaged saved file falls back to the defaults with one warning.
+TEST_F(EnmDialog, DamagedSavedFileGivesTheDefaults) {
+    const std::vector<std::string> texts = {
+        "    40,   300,\r\n",
+        "    40,   300,   ***,    25,   400,     0,  0.00,  0.00,  0.00,  1,  0.000\r\n"};
+    for (const std::string& text : texts) {
+        step([this, text](tk::Model&) { savedFile("woj-0204.TXT", text); });
+        open204();
+        step([](tk::Model& m) {
+            EXPECT_EQ(shown(1086), "400");
+            EXPECT_EQ(listEntry(1035), 2);
+            EXPECT_TRUE(m.userPress(2));
+        });
+    }
+    EXPECT_EQ(run(), 0);
+    const std::string warning = "警告！ | 输入数据文件D:\\ZORERIR\\woj-0204.TXT不完整或有误，已改用缺省数据！";
+    EXPECT_EQ(boxes(), (std::vector<std::string>{warning, warning}));
+}
+
+// 204 hides the seismic box, but a saved KZ = 1 still sets it, and then
+// unequal areas are refused.
+TEST_F(EnmDialog, SavedSeismicFlagWithUnequalAreasIsRefused) {
+    savedFile("woj-0204.TXT", "    40,   400,   600,    30,   400,     1,      500.00,      500.05,      800.00,"
+                              "        1,    80.000\r\n");
+    open204();
+    step([](tk::Model&) { EXPECT_EQ(checkBox(1060), 1); });
+    compute();
+    step([](tk::Model& m) {
+        EXPECT_NE(trimRight(fieldText(1025)), kInputError);   // within 0.1 mm2
+        EXPECT_TRUE(m.userEdit(1019, "501.0"));
+    });
+    compute();
+    step([](tk::Model&) { EXPECT_EQ(trimRight(fieldText(1025)), kInputError); });
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(boxes(), std::vector<std::string>{"错误！ | 抗震计算仅用于A's=As的情况！"});
+}
+
+// 206 has no command: the compute road reaches it with dialog 128 open and
+// its own saved file and reports.
+TEST_F(EnmDialog, CheckSharesTheDialog) {
+    savedFile("woj-0206.TXT", "    40,   400,   600,    30,   400,     0,     1000.00,      500.00,      500.00,"
+                              "        1,    50.000\r\n");
+    open204();
+    step([](tk::Model&) {
+        wojState().KEYID = 206;
+        CalcContext c{wojState().NPATH, wojState().PATH, wojState().KEYID, wojState().IERR, wojState().JD,
+                      wojState().JZS};
+        findCalculation(206)->fill(c);
+        EXPECT_EQ(shown(1017), "1000.0");
+    });
+    compute();
+    step([](tk::Model&) { EXPECT_EQ(trimRight(fieldText(1025)), "小偏心受拉e0=100.0 mm; Nu=520.00kN"); });
+    EXPECT_EQ(run(), 0);
+    EXPECT_NE(project("矩形受拉构件复核.out").find(" 小偏心受拉e0=   100.0 mm; Nu=      520.00kN"), std::string::npos);
+    EXPECT_NE(project("zun0206.tex").find("woj0206.pdf"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(box.host("D:\\ZORERIR\\woj-0204.TXT")));
+}
+
+}  // namespace
+}  // namespace woj::test
