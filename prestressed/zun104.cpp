@@ -38,7 +38,10 @@ REAL relaxationLoss(REAL fptk, int32_t KSC, REAL scon) {
             return wireRelaxation("0.4", "0.5", 0.4f, 0.5f, scon, fptk);
         }
         WR(9, kLowRelaxation);
-        if (scon <= 0.7f * fptk) return wireRelaxation("0.125", "0.5", 0.125f, 0.5f, scon, fptk);
+        // The bound is a REAL like sigma_con: psi_con = 0.70 sits on it, not
+        // a rounding error above it.
+        const REAL bound = 0.7f * fptk;
+        if (scon <= bound) return wireRelaxation("0.125", "0.5", 0.125f, 0.5f, scon, fptk);
         return wireRelaxation("0.2", "0.575", 0.2f, 0.575f, scon, fptk);
     }
     const bool threaded = (fptk - 1230.0f <= 10.0f && fptk - 1230.0f >= -10.0f) ||
@@ -238,8 +241,14 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     }
 
     // Step 4: the steel stress under the quasi-permanent moment.
+    // The pre-compression at decompression takes alpha_Ep times the concrete
+    // stress at the tendons under the effective prestress; with the tendon
+    // stress itself in its place it came out about seven times too large and
+    // let almost any moment pass.
     const REAL speII = scon - sl;
-    const REAL Np0 = (scon - sl + aEp * speII) * Ap - sl5 * AS;
+    const REAL NpII = speII * Ap;
+    const REAL spcII = NpII / Ac + NpII * epn * epn / I0;
+    const REAL Np0 = (scon - sl + aEp * spcII) * Ap - sl5 * AS;
     const REAL e = XMQ * 1.0e6 / Np0;
     const REAL gammaf = 0.0f;
     const double ratio = h0 / e;
@@ -252,8 +261,11 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     WR(9, R"(按教材（第二版）公式(10-100)计算：\\[5pt])");
     WR(9, R"($\sigma_{peII}=\sigma_{con}-\sigma_l=)", Fw(7, 1, scon), "-", Fw(7, 1, sl), "=", Fw(7, 1, speII),
        R"(MPa$\\[9pt])");
-    WR(9, R"($N_{p0}=(\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{peII})A_p-\sigma_{l5}A_s$\\[9pt])");
-    WR(9, "$=(", Fw(7, 1, scon), "-", Fw(7, 1, sl), "+", Fw(7, 2, aEp), R"(\times)", Fw(7, 1, speII), R"()\times)",
+    WR(9, R"($\sigma_{pcII}=\frac{\sigma_{peII}A_p}{A_n}+\frac{\sigma_{peII}A_pe_{pn}}{I_n}e_{pn}=\frac{)",
+       Fw(9, 0, NpII), "}{", Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpII), R"(\times)", Fw(6, 1, epn), "}{",
+       Fw(9, 2, I0 / 1.0e9), R"(\times10^9}\times)", Fw(5, 1, epn), "=", Fw(7, 2, spcII), R"(N/mm^2$\\[9pt])");
+    WR(9, R"($N_{p0}=(\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pcII})A_p-\sigma_{l5}A_s$\\[9pt])");
+    WR(9, "$=(", Fw(7, 1, scon), "-", Fw(7, 1, sl), "+", Fw(7, 2, aEp), R"(\times)", Fw(7, 2, spcII), R"()\times)",
        Fw(7, 2, Ap), "-", Fw(7, 1, sl5), R"(\times)", Fw(9, 1, AS), "=", Fw(12, 1, Np0), R"(N$\\[9pt])");
     WR(9, R"($a=\frac{f_{py}A_pa_p+f_yA_sa_s}{f_{py}A_p+f_yA_s}=\frac{)", Fw(6, 0, fpy), R"(\times)", Fw(9, 2, Ap),
        R"(\times)", Fw(6, 1, ap), "+", Fw(5, 0, fy), R"(\times)", Fw(7, 1, AS), R"(\times)", Iw(3, IA), "}{",

@@ -1,0 +1,225 @@
+// WOJ-104: crack width of a post-tensioned rectangular beam.
+#include "prestressed/zun104.h"
+
+#include <string>
+#include <vector>
+
+#include "tests/prestressed/pc_fixture.h"
+
+namespace woj::test {
+namespace {
+
+class Zun104 : public PrestressedTest {
+public:
+    // b x h = 300 x 700, a_s = 45, a_p = 80, c_s = 30; C40, HRB400, strand
+    // 1860 low relaxation, psi 0.65, a = 5 mm, dt = 20; Ap = 560, As = 942,
+    // d_eq = 20, Ep = 195000; l0 = 9, l = 9.2 m; Mq = 400 kN.m.
+    struct In {
+        int32_t IB = 300, IH = 700, IA = 45;
+        REAL AD = 80.0f;
+        int32_t IAPB = 0, IC = 30, ICS = 40, ISS = 400, JSS = 1860, IT = 20, KSC = 1, NA = 5;
+        REAL ARP = 560.0f, AS = 942.0f, SCC = 1.0f, DEQ = 20.0f, EP = 195000.0f, PSI = 0.65f, XL = 9.0f,
+             XLENG = 9.2f, XMQ = 400.0f;
+    } in;
+
+protected:
+    void run() {
+        ZUN1507P(in.IB, in.IH, in.IA, in.AD, in.IAPB, in.IC, in.ICS, in.ISS, in.JSS, in.IT, in.KSC, in.NA, in.ARP,
+                 in.AS, in.SCC, in.DEQ, in.EP, in.PSI, in.XL, in.XLENG, in.XMQ);
+    }
+};
+
+bool startsWith(const std::vector<std::string>& ls, const std::string& prefix) {
+    for (const auto& l : ls)
+        if (l.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
+// Worked independently from the formulas in single precision:
+// alpha_Ep = 6, alpha_Es = 6.1538, Ac = 208498, A0 = 217654.9, a = 68.99,
+// h0 = 631.01, y_d = 339.72, I0 = 9.2078e9; sigma_con = 1209,
+// sigma_l1 = 105.98, sigma_l4 = 0.125 (0.65 - 0.5) 1209 = 22.67,
+// sigma_lI = 168.65, N_pI = 582598, e_pn = 259.72, sigma_pc = 7.062,
+// rho = 0.0069008, sigma_l5 = 108.77, sigma_l = 277.42, sigma_peII = 931.58,
+// sigma_pcII = 6.324, N_p0 = 440472, e = 908.1, z = 512.4,
+// sigma_sq = 226.46, rho_te = 0.014305, psi = 0.6204, w_max = 0.1779.
+TEST_F(Zun104, HandChecked) {
+    run();
+    EXPECT_FALSE(isOpen(8));
+    EXPECT_FALSE(isOpen(9));
+    const std::vector<std::string> expected = {
+        " b= 300;h= 700;a= 45mm,弯矩Mq=   400.00kN·m",
+        " C40;Fpy=1320.MPa;ψ=0.65;Ap= 560.00",
+        " 1)截面几何特性计算",
+        " ①预应力钢筋与混凝土弹性模量之比αEp=6.00; 钢筋与混凝土弹性模量之比αEs=6.15",
+        " ②混凝土截面面积Ac",
+        " Ac=B×H-Ap-A\"s= 300× 700- 560.00-  942.0=  208498.mm^2",
+        " ③换算截面面积",
+        " A0=Ac+αEp×Ap+αEs×As)=  208498.+6.00× 560.00+6.15×  942.0)=  217655.mm^2",
+        " y0=  339.7; y\"0=  360.3mm",
+        " 2)张拉控制应力计算",
+        " σcon=ψFptk=0.65×1860.=1209.MPa",
+        " 3)预应力损失值计算",
+        " ①锚具变形损失",
+        " σl1=(a/l)Es=(  5/     9200.)× 195000.= 105.98MPa",
+        " ②温差损失",
+        " σl3=2×△t=2× 20=  40.MPa",
+        " ③钢筋应力松弛损失",
+        " σl4=0.125(σcon/Fptk-0.5)σcon=0.125×( 1209./ 1860.-0.5)× 1209.=  22.67MPa",
+        " ④第一批预应力损失σlI=σl1+σl3+σl4=105.98+ 40.00+ 22.67= 168.65MPa",
+        " 扣除第一批预应力损失后：",
+        " Np0I=(σcon-σlI)(Ap+A\"p)=(1209.- 168.6)× 560.00=     582598.N",
+        " 配筋率ρ=(Ap+As)/A0=.00690",
+        " σl5=[60+340σpc/(Fcu)]/(1+15ρ)=[60+340×   7.06/(40]/(1+15×0.00690)= 108.77MPa",
+        " 4)使用阶段抗裂度验算",
+        " σcq=(Mq-Np0×z)/[(Ap+As)z]=(   400.00×10^6-     440472.×  512.4)/[(   560.00+  942.0)× 512.4]= 226.46MPa",
+        " 5)使用阶段裂缝宽度计算",
+        " ρte= 0.01430",
+        " σs1k=   226.46MPa; ψ=   0.6204",
+        " Wmax=αcr×ψ×σsq(1.9Cs+0.08deq/ρte)/Es",
+        " =1.5×   0.6204×    226.5×(1.9× 30+0.08×20.00/0.01430)/200000.=      0.1779mm",
+        " Wmax≤0.2mm, 裂缝宽度满足要求。",
+    };
+    EXPECT_EQ(lines(8), expected);
+    EXPECT_EQ(status(), "Wmax=0.1779≤0.2mm, 裂缝宽度满足要求。");
+    const auto tex = lines(9);
+    EXPECT_TRUE(hasLine(tex, R"(\indent\heiti【输入信息】\songti\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($\sigma_{con}=\psi f_{ptk}=0.65\times1860.=1209.MPa$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($\rho_{te}=\frac{A_p+A_s}{0.5bh}=\frac{ 560.00+  942.0}{0.5\times 300\times 700}=0.01430$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(消除应力钢丝、钢绞线采用：低松驰\\[9pt])"));
+    EXPECT_TRUE(startsWith(tex, R"($\sigma_{pcII}=)"));
+    EXPECT_TRUE(hasLine(tex, R"($w_{max}\leq 0.2mm$裂缝宽度满足要求。\\[5pt])"));
+    EXPECT_EQ(tex.back(), R"(\end{document})");
+}
+
+// The relaxation loss by steel and class: which formula, and whether a line
+// is written at all.
+TEST_F(Zun104, RelaxationBySteel) {
+    struct Case { int32_t JSS, KSC; float PSI; const char* line; };
+    const Case cases[] = {
+        {1860, 0, 0.65f, " σl4=0.4(σcon/Fptk-0.5)σcon=0.4×( 1209./ 1860.-0.5)× 1209.=  72.54MPa"},
+        {1860, 1, 0.65f, " σl4=0.125(σcon/Fptk-0.5)σcon=0.125×( 1209./ 1860.-0.5)× 1209.=  22.67MPa"},
+        {1860, 1, 0.70f, " σl4=0.125(σcon/Fptk-0.5)σcon=0.125×( 1302./ 1860.-0.5)× 1302.=  32.55MPa"},
+        {1860, 1, 0.75f, " σl4=0.2(σcon/Fptk-0.575)σcon=0.2×( 1395./ 1860.-0.575)× 1395.=  48.83MPa"},
+        {1230, 0, 0.65f, " σl4=0.03σcon=0.03× 800.=  23.98MPa"},
+        {1270, 0, 0.65f, nullptr},
+        {650, 1, 0.65f, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.JSS);
+        in.JSS = c.JSS;
+        in.KSC = c.KSC;
+        in.PSI = c.PSI;
+        reopen();
+        run();
+        const auto out = lines(8);
+        if (c.line) {
+            EXPECT_EQ(out.at(17), c.line);
+        } else {
+            EXPECT_FALSE(startsWith(out, " σl4="));
+            EXPECT_FALSE(startsWith(lines(9), R"($\sigma_{l4})"));
+        }
+        // Medium-strength wire has a design strength: the centroid of the
+        // tension steel and every later value are numbers.
+        EXPECT_FALSE(startsWith(out, " 提取预应力钢绞线强度设计值错"));
+        EXPECT_EQ(status().find("NaN"), std::string::npos);
+    }
+}
+
+TEST(Zun104Strength, MediumStrengthWireHasItsDesignStrength) {
+    EXPECT_FLOAT_EQ(designStrengthOfTendon(800), 510.0f);
+    EXPECT_FLOAT_EQ(designStrengthOfTendon(970), 650.0f);
+    EXPECT_FLOAT_EQ(designStrengthOfTendon(1270), 810.0f);
+}
+
+// The cover enters the width clamped to 20..65 while the sheet shows it as
+// entered.
+TEST_F(Zun104, CoverClamped) {
+    struct Case { int32_t IC; const char* used; const char* shown; };
+    const Case cases[] = {{15, "×(1.9× 20+", "c_s=15mm$"}, {70, "×(1.9× 65+", "c_s=70mm$"}};
+    for (const Case& c : cases) {
+        in.IC = c.IC;
+        reopen();
+        run();
+        const auto out = lines(8);
+        EXPECT_NE(out.at(29).find(c.used), std::string::npos) << out.at(29);
+        bool shown = false;
+        for (const auto& l : lines(9)) shown = shown || l.find(c.shown) != std::string::npos;
+        EXPECT_TRUE(shown) << c.shown;
+    }
+}
+
+// Little steel: rho_te is shown as computed, then raised to 0.01.
+TEST_F(Zun104, RhoTeRaised) {
+    in.ARP = 280.0f;
+    in.AS = 560.0f;
+    run();
+    const auto out = lines(8);
+    EXPECT_TRUE(hasLine(out, " ρte= 0.00800"));
+    EXPECT_TRUE(hasLine(out, " ρte＜0.01 取ρte= 0.01000"));
+    EXPECT_TRUE(hasLine(lines(9),
+                        R"($\rho_{te}=\frac{A_p+A_s}{0.5bh}=\frac{ 280.00+  560.0}{0.5\times 300\times 700}=0.00800$\\[9pt])"));
+}
+
+// A moment below the pre-compression: the steel stress is negative, psi is
+// held at 1.0 and the width, negative, passes.
+TEST_F(Zun104, PrecompressionAboveMoment) {
+    in.XMQ = 100.0f;
+    run();
+    const auto out = lines(8);
+    EXPECT_TRUE(startsWith(out, " σs1k= -2143.84MPa; ψ=   1.0000")) << out.at(27);
+    EXPECT_TRUE(hasLine(out, " Wmax≤0.2mm, 裂缝宽度满足要求。"));
+    const auto tex = lines(9);
+    EXPECT_TRUE(hasLine(tex, R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])"));
+    EXPECT_EQ(status().rfind("Wmax=-", 0), 0u) << status();
+}
+
+// A large moment fails; no steel at all gives not-a-number, which fails too.
+TEST_F(Zun104, FailingVerdicts) {
+    in.XMQ = 500.0f;
+    run();
+    EXPECT_EQ(lines(8).back(), " Wmax>0.2mm, 裂缝宽度不要满足要求！");
+    EXPECT_EQ(status(), "Wmax=0.3363>0.2mm, 裂缝宽度不要满足要求！");
+    in.ARP = 0.0f;
+    in.AS = 0.0f;
+    reopen();
+    run();
+    EXPECT_EQ(lines(8).back(), " Wmax>0.2mm, 裂缝宽度不要满足要求！");
+    EXPECT_EQ(status(), "Wmax=NaN>0.2mm, 裂缝宽度不要满足要求！");
+}
+
+// A concrete stress above 0.5 f_cu is held there; a total loss under 100
+// N/mm2 is raised to 100.
+TEST_F(Zun104, ClampedStressAndLoss) {
+    in.ARP = 5000.0f;
+    in.IB = 200;
+    in.IH = 300;
+    in.ICS = 30;
+    run();
+    EXPECT_TRUE(hasLine(lines(9), R"($\sigma_{pc}>0.5f_{cu}$取$\sigma_{pc}=0.5f_{cu}$\\[9pt])"));
+    in = In{};
+    in.NA = 0;
+    in.IT = 0;
+    in.PSI = 0.4f;
+    in.ARP = 50.0f;
+    in.AS = 0.0f;
+    in.JSS = 1230;
+    reopen();
+    run();
+    EXPECT_TRUE(hasLine(lines(9), R"($\sigma_l<100.0N/mm^2$,\ 取$\sigma_l=100.0N/mm^2$\\[9pt])"));
+}
+
+// b = 200, h = 800: b h^3 is far beyond the integer range.
+TEST_F(Zun104, DeepSectionInertia) {
+    in.IB = 200;
+    in.IH = 800;
+    run();
+    bool found = false;
+    for (const auto& l : lines(9))
+        found = found || (l.rfind("$+(", 0) == 0 && l.find("mm^4$") != std::string::npos &&
+                          l.find("8") != std::string::npos && l.find("*") == std::string::npos);
+    EXPECT_TRUE(found);
+}
+
+}  // namespace
+}  // namespace woj::test
