@@ -1,0 +1,37 @@
+// ZUN-804 as the shell sees it: dialog 125's routine GPDLGDCVT and the
+// calculation ZUNCRKVT.
+#include "serviceability/gpdlgdcvt.h"
+#include "serviceability/zuncrkvt.h"
+#include "shell/registry.h"
+
+namespace woj {
+namespace {
+
+struct Inputs {
+    int32_t IB = 0, IH = 0, IBF = 0, IA = 0, ICS = 0, IC = 0, KZY = 0;
+    REAL AS, DEQ, ES, HF, MorN;
+};
+Inputs menuTime, computeTime;
+
+void dialog(int32_t mode, CalcContext& c, Inputs& v) {
+    GPDLGDCVT(mode, c.NPATH, c.PATH, c.KEYID, c.IERR, v.IB, v.IH, v.IBF, v.IA, v.ICS, v.IC, v.KZY, v.AS, v.DEQ,
+              v.ES, v.HF, v.MorN);
+}
+
+void fill(CalcContext& c) { dialog(1, c, menuTime); }
+void read(CalcContext& c) { dialog(0, c, computeTime); }
+void redraw(CalcContext&) {
+    const Inputs& v = computeTime;
+    flangedSectionPreview(v.IB, v.IH, v.IBF, v.HF);
+}
+
+void calculate(CalcContext&) {
+    const Inputs& v = computeTime;
+    ZUNCRKVT(v.IB, v.IH, v.IBF, v.HF, v.IA, v.ICS, v.IC, v.KZY, v.AS, v.DEQ, v.ES, v.MorN);
+}
+
+const bool registered =
+    registerCalculation({.KEYID = 804, .fill = fill, .read = read, .calculate = calculate, .redraw = redraw});
+
+}  // namespace
+}  // namespace woj

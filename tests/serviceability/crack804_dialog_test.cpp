@@ -1,0 +1,177 @@
+// ZUN-804 through the shell: dialog 125 filled, read, checked, saved and
+// computed as the menu command and the compute button reach them.
+#include "runtime/units.h"
+#include "serviceability/gpdlgdcr.h"
+#include "tests/shell/shell_fixture.h"
+#include "toolkit/toolkit.h"
+
+namespace woj::test {
+namespace {
+
+std::string text(int32_t field) {
+    std::string s;
+    WDialogGetString(field, s);
+    s = trimRight(s);
+    return s.substr(std::min(s.find_first_not_of(' '), s.size()));
+}
+int32_t integer(int32_t field) {
+    int32_t v = 0;
+    WDialogGetInteger(field, v);
+    return v;
+}
+int32_t menuIndex(int32_t field) {
+    int32_t v = 0;
+    WDialogGetMenu(field, v);
+    return v;
+}
+size_t canvasItems() { return tk::model().currentDialog()->field(1003)->canvas.items.size(); }
+
+class Crack125 : public ShellTest {
+protected:
+    void open() { event(MenuSelect, 40158); }
+    void compute() { event(PushButton, 1); }
+    void close() { event(PushButton, 2); }
+    size_t mark_ = 0;
+};
+
+TEST_F(Crack125, DefaultsComputeEndToEnd) {
+    open();
+    step([](tk::Model&) {
+        EXPECT_EQ(integer(1059), 250);
+        EXPECT_EQ(integer(1089), 600);
+        EXPECT_EQ(integer(1086), 400);
+        EXPECT_EQ(text(1019), "150.0");
+        EXPECT_EQ(menuIndex(1035), 2);
+        EXPECT_EQ(menuIndex(1036), 2);
+        EXPECT_EQ(integer(1042), 30);
+        EXPECT_EQ(integer(1057), 40);
+        EXPECT_EQ(text(1007), "10.00");
+        EXPECT_EQ(text(1015), "20.00");
+        EXPECT_EQ(text(1017), "800.0");
+        EXPECT_EQ(canvasItems(), 0u);
+    });
+    compute();
+    step([](tk::Model&) {
+        // sigma = 10e6/(0.87x560x800) = 25.66, psi -> 0.2, rho -> 0.01:
+        // w = 1.9x0.2x25.66x217/200000 = 0.01058
+        EXPECT_EQ(text(1025), "输出Wmax=0.0106 mm");
+        EXPECT_EQ(text(1028).rfind("b= 250.; h= 600; bf= 400;", 0), 0u);
+        EXPECT_GT(canvasItems(), 0u);
+    });
+    close();
+    EXPECT_EQ(run(), 0);
+    EXPECT_NE(project("zun0804.tex").find("\\end{document}\r\n"), std::string::npos);
+    EXPECT_FALSE(project("工形受弯构件裂缝.out").empty());
+    EXPECT_FALSE(project("woj-0604.TXT").empty());
+    EXPECT_TRUE(front.messages().empty());
+}
+
+TEST_F(Crack125, InputChecks) {
+    struct Case {
+        const char* name;
+        void (*change)();
+        std::vector<std::string> boxes;
+        bool runs;
+    };
+    const std::string e = "错误！ | ";
+    const Case cases[] = {
+        {"moment of 0.005", [] { tk::model().userEdit(1007, "0.005"); }, {e + "荷载值不能≤ 0 ！"}, false},
+        {"deq", [] { WDialogPutReal(1015, 0.0); }, {e + "等效直径不能是 0 ！"}, false},
+        {"As", [] { WDialogPutReal(1017, 0.0); }, {e + "AS不能≤ 0 ！"}, false},
+        {"negative hf", [] { tk::model().userEdit(1019, "-5"); },
+         {e + "Hf不能< 0 ！", e + "b'f与h'f应同为0或同＞0！"}, false},
+        {"hf of -0.005 passes, then warns", [] { tk::model().userEdit(1019, "-0.005"); },
+         {e + "b'f与h'f应同为0或同＞0！"}, true},
+        {"b and h", [] { WDialogPutInteger(1059, 40); WDialogPutInteger(1089, 40); },
+         {e + "输入的 b 不能小于允许值 50 mm！", e + "输入的 h 不能小于允许值 50 mm！", e + "h’f不能大于h！"},
+         false},
+        {"bf equal to b", [] { WDialogPutInteger(1086, 250); WDialogPutInteger(1059, 250); },
+         {e + "b'f不应小于b！"}, false},
+        {"hf equal to h", [] { tk::model().userEdit(1019, "600"); }, {e + "h’f不能大于h！"}, false},
+        {"hf without bf warns", [] { WDialogPutInteger(1086, 0); }, {e + "b'f与h'f应同为0或同＞0！"}, true},
+        {"cover", [] { WDialogPutInteger(1042, 0); }, {e + "保护层厚度不能是 0 ！"}, false},
+        {"a", [] { WDialogPutInteger(1057, 0); }, {e + "钢筋中心至混凝土近边距离不能是 0 ！"}, false},
+        {"C20 warns", [] { WDialogPutMenu(1035, ListTexts(listConcreteCrack()).entries(13, 3), 3, 13, 1); },
+         {e + "钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        step([this](tk::Model&) {
+            mark_ = front.messages().size();
+            std::filesystem::remove(box.host("D:\\ZORERIR\\woj-0604.TXT"));
+        });
+        open();
+        step([&k](tk::Model&) { k.change(); });
+        compute();
+        step([&k](tk::Model&) {
+            if (k.runs) EXPECT_EQ(text(1025).rfind("输出Wmax=", 0), 0u);
+            else EXPECT_EQ(text(1025), kInputError);
+        });
+        close();
+        step([this, &k](tk::Model&) {
+            const std::vector<std::string> all = boxes();
+            EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(mark_), all.end()), k.boxes);
+        });
+    }
+    EXPECT_EQ(run(), 0);
+}
+
+TEST_F(Crack125, SaveAndRestore) {
+    open();
+    step([](tk::Model&) {
+        WDialogPutInteger(1059, 300);
+        WDialogPutInteger(1089, 900);
+        WDialogPutInteger(1086, 600);
+        tk::model().userEdit(1019, "180.5");
+        WDialogPutMenu(1035, ListTexts(listConcreteCrack()).entries(13, 3), 3, 13, 4);
+        WDialogPutMenu(1036, ListTexts(listEs()).entries(4, 6), 6, 4, 1);
+        WDialogPutInteger(1042, 35);
+        WDialogPutInteger(1057, 60);
+        tk::model().userEdit(1007, "123456789.5");
+        tk::model().userEdit(1017, "2512.5");
+        WDialogPutReal(1015, 22.5);
+        WDialogPutCheckBox(1060, 1);
+    });
+    compute();
+    step([](tk::Model&) { EXPECT_EQ(text(1025).rfind("输出Wmax=", 0), 0u); });
+    close();
+    open();
+    step([](tk::Model&) {
+        EXPECT_EQ(integer(1059), 300);
+        EXPECT_EQ(integer(1089), 900);
+        EXPECT_EQ(integer(1086), 600);
+        EXPECT_EQ(text(1019), "180.5");
+        EXPECT_EQ(menuIndex(1035), 4);
+        EXPECT_EQ(menuIndex(1036), 1);
+        EXPECT_EQ(integer(1042), 35);
+        EXPECT_EQ(integer(1057), 60);
+        // a moment too wide for the dialog's own F11.2 still comes back
+        EXPECT_EQ(text(1007), "123456792.00");
+        EXPECT_EQ(text(1017), "2512.5");
+        EXPECT_EQ(text(1015), "22.50");
+        int32_t box = 0;
+        WDialogGetCheckBox(1060, box);
+        EXPECT_EQ(box, 1);
+        EXPECT_GT(canvasItems(), 0u);
+    });
+    close();
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(front.messages().empty());
+}
+
+TEST_F(Crack125, DamagedSavedFileFallsBackToTheDefaults) {
+    Sandbox::write(box.host("D:\\ZORERIR\\woj-0604.TXT"), "   250,   600,   400,  150.0,  40,  25,  30,\r\n");
+    open();
+    step([](tk::Model&) {
+        EXPECT_EQ(integer(1059), 250);
+        EXPECT_EQ(text(1017), "800.0");
+        EXPECT_EQ(canvasItems(), 0u);
+    });
+    close();
+    EXPECT_EQ(run(), 0);
+    ASSERT_EQ(front.messages().size(), 1u);
+    EXPECT_EQ(front.messages()[0].title, "警告！");
+}
+
+}  // namespace
+}  // namespace woj::test
