@@ -163,6 +163,25 @@ TEST_F(Fatigue1201Dialog, SaveAndRestore) {
               "  1900.5,   226.2,   180.5,   -20.0,   130.0,   -10.0");
 }
 
+// After a compute with the report panel open, changing a flange size in
+// place closes the panel and waits for the next compute.
+TEST_F(Fatigue1201Dialog, ValueChangedInPlaceWaits) {
+    open();
+    compute();
+    event(PushButton, 1124);
+    step([](tk::Model& m) {
+        EXPECT_EQ(dialogHeight(), 330);
+        EXPECT_TRUE(m.userEdit(1023, "120.0"));
+    });
+    step([](tk::Model&) {
+        EXPECT_EQ(dialogHeight(), 184);
+        EXPECT_EQ(trimmed(1025), "等待计算。。。");
+        EXPECT_EQ(trimmed(1124), "打开简报");
+    });
+    close();
+    EXPECT_EQ(run(), 0);
+}
+
 // A short saved file: one warning, then the built-in defaults.
 TEST_F(Fatigue1201Dialog, DamagedSavedInputsFallBackToDefaults) {
     Sandbox::write(box.host("D:\\ZORERIR\\woj-0701.TXT"), "  300,  600,   40\r\n");
