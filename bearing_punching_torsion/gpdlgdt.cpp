@@ -180,7 +180,22 @@ void GPDLGDT(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const in
         inputError("钢筋中心至混凝土近边距离不能是 0 ！");
         ++IERR;
     }
+    // Bars at or beyond the far face leave no effective depth, and a cover
+    // of half the section leaves no core: the design would divide by zero.
+    if (IA != 0 && IH >= 50 && IA >= IH) {
+        inputError("钢筋中心至混凝土近边距离必须小于截面高 h ！");
+        ++IERR;
+    }
+    if (IC != 0 && IB >= 50 && IH >= 50 && (2 * IC >= IB || 2 * IC >= IH)) {
+        inputError("保护层厚度过大，截面核心不存在 ！");
+        ++IERR;
+    }
     WDialogGetInteger(1059, JZS);
+    // The stirrup demand is shared among the legs.
+    if (JZS < 1) {
+        inputError("箍筋肢数不能小于 1 ！");
+        ++IERR;
+    }
     if (stirrupTooThin(IH, IDG)) {
         inputError(kThinStirrup);
         ++IERR;

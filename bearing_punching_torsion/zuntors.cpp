@@ -418,7 +418,12 @@ bool bendingOrRatios(Design& d) {
         const REAL rhoTl = d.Astl / (d.b * d.h);
         const REAL rhoSv = d.n * d.Ast1 / (d.sa * d.b);
         const REAL rhoSvMin = 0.28 * d.ft / d.fyv;
-        if (rhoSv <= rhoSvMin) {
+        if (d.sa <= 0) {
+            // A computed spacing below 10 mm cannot be built: the ratio of an
+            // adopted spacing of 0 would pass any minimum.
+            WR(8, " 错误！算出的箍筋间距小于10mm,应加大箍筋直径!");
+            putResult(1049, "错误！算出的箍筋间距小于10mm,应加大箍筋直径!");
+        } else if (rhoSv <= rhoSvMin) {
             WR(8, " 错误！ρsv=", Fw(6, 3, 100.0 * rhoSv), "%;ρsv,min=", Fw(6, 3, 100.0 * rhoSvMin),
                "%,不满足配箍率要求!");
             putResult(1049, rec("错误！ρsv=", Fw(5, 3, 100.0 * rhoSv), "%;ρsv,min=", Fw(5, 3, 100.0 * rhoSvMin),

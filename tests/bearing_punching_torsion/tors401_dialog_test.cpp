@@ -171,6 +171,11 @@ INSTANTIATE_TEST_SUITE_P(
               false},
         Check{"no cover", [] { WDialogPutInteger(1042, 0); }, {"错误！ | 保护层厚度不能是 0 ！"}, false},
         Check{"no a", [] { WDialogPutInteger(1057, 0); }, {"错误！ | 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
+        Check{"a at the far face", [] { WDialogPutInteger(1057, 500); },
+              {"错误！ | 钢筋中心至混凝土近边距离必须小于截面高 h ！"}, false},
+        Check{"cover of half the width", [] { WDialogPutInteger(1042, 125); },
+              {"错误！ | 保护层厚度过大，截面核心不存在 ！"}, false},
+        Check{"no legs", [] { WDialogPutInteger(1059, 0); }, {"错误！ | 箍筋肢数不能小于 1 ！"}, false},
         Check{"h 800 with 6 mm", [] { WDialogPutInteger(1119, 800); }, {}, true},
         Check{"h 801 with 6.5 mm",
               [] {

@@ -107,6 +107,9 @@ In with(std::initializer_list<std::pair<const char*, double>> changes) {
         else if (key == "N") in.N = v;
         else if (key == "IB") in.IB = static_cast<int32_t>(v);
         else if (key == "IH") in.IH = static_cast<int32_t>(v);
+        else if (key == "ICS") in.ICS = static_cast<int32_t>(v);
+        else if (key == "JSS") in.JSS = static_cast<int32_t>(v);
+        else if (key == "ZETA") in.ZETA = v;
     }
     return in;
 }
@@ -145,6 +148,11 @@ INSTANTIATE_TEST_SUITE_P(
         Route{"detailing only", with({{"T", 3.0}, {"V", 1.0}, {"M", 0.0}}), 1050, "AstL= 498.9mm^2,箍筋间距s= 171 mm",
               " 配  6根纵筋，直径=12 mm,总纵筋面积=   678.6 mm^2"},
         Route{"needs compression bars", with({{"M", 300.0}}), 1050, "", " ξ＞ξb, 改配双筋梁或加大截面"},
+        // C80 (ft 2.22), 235 stirrups (210), zeta 1.0, T 72: A_st1/s = (72e6 - 0.35 x 2.22
+        // x 13.02e6) / (1.2 x 210 x 83600) = 2.94, s = 9.6 mm, adopted 0.
+        Route{"spacing below 10 mm",
+              with({{"V", 0.0}, {"M", 0.0}, {"T", 72.0}, {"ICS", 80}, {"JSS", 235}, {"ZETA", 1.0}}), 1049,
+              "错误！算出的箍筋间距小于10mm,应加大箍筋直径!", " 错误！算出的箍筋间距小于10mm,应加大箍筋直径!"},
         Route{"torsion without shear or bending", with({{"V", 0.0}, {"M", 0.0}, {"T", 15.0}}), 1049,
               "ρsv=0.252%＞ρsv,min=0.132%,满足配箍率要求!", ""}),
     [](const ::testing::TestParamInfo<Route>& i) { return "case" + std::to_string(i.index); });
