@@ -260,7 +260,7 @@ void designLarge(Design& d, const REAL& givenAsp) {
     if (givenAsp < 0.01f) {
         showResult(rec("大偏心受拉A\"s=", Fw(8, 1, d.Asp), "; As=", Fw(8, 1, d.As), "mm^2"));
     } else {
-        WR(9, R"(大偏心受拉计算,\ 输入A^,_s小于最小配筋,\ 取输入A^,_s为最小配筋计算\\[9pt])");
+        WR(9, R"(大偏心受拉计算,\ 输入$A^,_s$小于最小配筋,\ 取输入$A^,_s$为最小配筋计算\\[9pt])");
         showResult(rec("取A\"s=", Fw(8, 1, d.Asp), "得As=Ne\"/[fy(h\"0-a)]=", Fw(8, 1, d.As), "mm^2"));
     }
 }

@@ -129,3 +129,17 @@ TEST_F(Design204, GivenEqualToComputedTakesTheComputed) {
 
 }  // namespace
 }  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+// The note on a given A's below the minimum sets A's in math mode: a bare
+// "^" outside it stops the sheet from typesetting.
+TEST_F(Design204, NoteOnARaisedGivenAreaTypesets) {
+    REAL asbar = 300.0f;
+    ZUNRPJSL(40, 400, 600, 30, 400, 0, 2000.0f, asbar, 2000.0f);
+    EXPECT_TRUE(hasLine(lines(9), R"(大偏心受拉计算,\ 输入$A^,_s$小于最小配筋,\ 取输入$A^,_s$为最小配筋计算\\[9pt])"));
+}
+
+}  // namespace
+}  // namespace woj::test
