@@ -174,5 +174,36 @@ TEST_F(Torsion, DemandCoveredByTheConcreteTakesTheMinimumSpacing) {
     EXPECT_EQ(field(1028), "Asv/s=0.165;Ast1/s=0.000;算出s=171.9mm;采用s=170mm");
 }
 
+// Concentrated loads with the load at the support: lambda = 0 is raised to 1.
+// C50 (ft 1.89), V 300, T 8: beta_t = 1.5 / (1 + 0.2 x 2 x 300000 x 13.02e6 /
+// (8e6 x 250 x 460)) = 0.556 with lambda 1; the general loading form gives
+// 1.5 / (1 + 0.5 x 4.246) = 0.480, raised to 0.5.
+TEST_F(Torsion, ShearSpanAndBetaClamps) {
+    in.ICS = 50;
+    in.V = 300.0f;
+    in.T = 8.0f;
+    in.KJZ = 1;
+    run();
+    const auto sheet = lines(9);
+    EXPECT_TRUE(has(sheet, R"($\lambda=\frac{a}{h_0}=\frac{       0.}{ 460}=  0.00)"));
+    EXPECT_TRUE(has(sheet, R"(<1$,\ 取$\lambda=1$\\[9pt])"));
+    EXPECT_TRUE(has(lines(8), " 混凝土受扭承载力降低系数βt=0.556；取βt=0.556"));
+
+    reopen();
+    in.KJZ = 0;
+    run();
+    EXPECT_TRUE(has(lines(8), " 混凝土受扭承载力降低系数βt=0.480；取βt=0.500"));
+    EXPECT_TRUE(has(lines(9), R"($\beta_t<0.5$取$\beta_t=0.5$。\\[9pt])"));
+}
+
+// A section wider than deep takes h as the shorter side of W_t.
+TEST_F(Torsion, WideSectionUsesTheDepthAsShortSide) {
+    in.IB = 500;
+    in.IH = 250;
+    run();
+    EXPECT_TRUE(has(lines(9),
+                    R"($W_t=\frac{b^2}{6}(3h-b)=\frac{ 250^2}{6}(3\times 500- 250)=       13.02\times10^6\ mm^3$\\[9pt])"));
+}
+
 }  // namespace
 }  // namespace woj::test
