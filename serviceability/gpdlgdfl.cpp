@@ -4,6 +4,7 @@
 
 #include "basis/options.h"
 #include "preview/preview.h"
+#include "serviceability/gpdlgdcr.h"
 #include "serviceability/gpdlgecp.h"
 #include "shell/dialogio.h"
 #include "toolkit/toolkit.h"
@@ -11,7 +12,6 @@
 namespace woj {
 namespace {
 
-constexpr const char* kGrades = "C20C25C30C35C40C45C50C55C60C65C70C75C80";
 constexpr const char* kFormat = "(2(I5,','),2(I3,','),2(F9.1,','),4(F7.1,','),F10.0,',',I7,',',F12.3)";
 
 struct Vars {
@@ -24,8 +24,8 @@ struct Vars {
 void fillFromSaved(const Vars& v) {
     WDialogPutInteger(1086, v.IB);
     WDialogPutInteger(1089, v.IH);
-    STCOMBCT(v.ICS, 1035, kGrades);
-    dlg114::STCOMBES(v.ES, 1036, dlg114::listEs());
+    STCOMBCT(v.ICS, 1035, listConcreteCrack());
+    STCOMBES(v.ES, 1036, listEs());
     WDialogPutReal(1007, v.XM2, "(F9.3)");
     WDialogPutReal(1015, v.ASBAR, "(F9.1)");
     WDialogPutReal(1017, v.AS, "(F9.1)");
@@ -35,15 +35,14 @@ void fillFromSaved(const Vars& v) {
     WDialogPutReal(1046, v.HF, "(F7.1)");
     WDialogPutInteger(1042, v.LH0);
     WDialogPutInteger(1057, v.IA);
-    IGrSelect(3, 1003);
-    FIGIO(13, 0, v.IB, v.IH, v.BF, v.HF, v.BFA, v.HFA, REAL(0.0f));
+    drawSection114(0, v.IB, v.IH, v.BF, v.HF, v.BFA, v.HFA);
 }
 
 void fillDefaults() {
     WDialogPutInteger(1086, 250);
     WDialogPutInteger(1089, 500);
-    WDialogPutMenu(1035, ListTexts(kGrades).entries(13, 3), 3, 13, 2);
-    WDialogPutMenu(1036, dlg114::listEs().entries(4, 6), 6, 4, 2);
+    WDialogPutMenu(1035, ListTexts(listConcreteCrack()).entries(13, 3), 3, 13, 2);
+    WDialogPutMenu(1036, ListTexts(listEs()).entries(4, 6), 6, 4, 2);
     WDialogPutInteger(1042, 4000);
     WDialogPutInteger(1057, 40);
 }
@@ -114,9 +113,9 @@ void GPDLGDFL(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
     flangePair(BFA, HFA, "b'f与h'f应同为0或同＞0！", IERR);
     flangePair(BF, HF, "bf与hf应同为0或同＞0！", IERR);
     check(double(HF) + double(HFA) >= h, "翼缘总厚度不得大于截面高度！", IERR);
-    GTCOMBCT(1035, kGrades, ICS);
+    GTCOMBCT(1035, listConcreteCrack(), ICS);
     if (ICS < 25) inputError("钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！");
-    dlg114::GTCOMBES(1036, dlg114::listEs(), ES);
+    GTCOMBES(1036, listEs(), ES);
     WDialogGetInteger(1057, IA);
     check(IA == 0, "钢筋中心至混凝土近边距离不能是 0 ！", IERR);
     // With a_s at or beyond h the effective depth is zero or negative and

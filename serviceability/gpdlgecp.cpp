@@ -1,45 +1,15 @@
 #include "serviceability/gpdlgecp.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
+#include "basis/options.h"
 #include "preview/preview.h"
+#include "serviceability/gpdlgdcr.h"
 #include "shell/dialogio.h"
 #include "toolkit/toolkit.h"
 
 namespace woj {
-
-namespace dlg114 {
-
-namespace {
-constexpr float kModuli[4] = {195000.0f, 200000.0f, 205000.0f, 210000.0f};
-}
-
-const ListTexts& listEs() {
-    static const ListTexts list("195000200000205000210000");
-    return list;
-}
-
-void GTCOMBES(const int32_t& IFIELD, const ListTexts&, REAL& ES) {
-    int32_t index = 0;
-    WDialogGetMenu(IFIELD, index);
-    ES = index >= 1 && index <= 4 ? kModuli[index - 1] : 200000.0f;
-}
-
-void STCOMBES(const REAL& ES, const int32_t& IFIELD, const ListTexts& LIST) {
-    int32_t index = 2;
-    for (int32_t i = 0; i < 4; ++i) {
-        const float tolerance = i == 0 ? 10.2f : 0.2f;
-        if (std::fabs(double(ES) - double(kModuli[i])) < double(tolerance)) {
-            index = i + 1;
-            break;
-        }
-    }
-    WDialogPutMenu(IFIELD, LIST.entries(4, 6), 6, 4, index);
-}
-
-}  // namespace dlg114
 
 void drawSection114(int32_t KFILL, int32_t IB, int32_t IH, REAL BF, REAL HF, REAL BFA, REAL HFA) {
     WDialogSelect(114);
@@ -68,7 +38,7 @@ void fillFromSaved(const Vars& v) {
     WDialogPutReal(1043, v.BF, "(F7.0)");
     WDialogPutReal(1046, v.HF, "(F7.1)");
     STCOMBCC(v.ICS, 1035, kGrades);
-    dlg114::STCOMBES(v.ES, 1036, dlg114::listEs());
+    STCOMBES(v.ES, 1036, listEs());
     WDialogPutReal(1007, v.XM2, "(F9.3)");
     WDialogPutReal(1015, v.ASBAR, "(F9.1)");
     WDialogPutReal(1017, v.AS, "(F9.1)");
@@ -78,15 +48,14 @@ void fillFromSaved(const Vars& v) {
     WDialogPutReal(1065, v.DEQ, "(F7.2)");
     WDialogPutReal(1064, v.ZL, "(F9.2)");
     WDialogPutCheckBox(1060, v.KZY > 0 ? 1 : 0);
-    IGrSelect(3, 1003);
-    FIGIO(13, -1, v.IB, v.IH, v.BF, v.HF, v.BFA, v.HFA, REAL(0.0f));
+    drawSection114(-1, v.IB, v.IH, v.BF, v.HF, v.BFA, v.HFA);
 }
 
 void fillDefaults() {
     WDialogPutInteger(1086, 250);
     WDialogPutInteger(1089, 500);
     WDialogPutMenu(1035, ListTexts(kGrades).entries(6, 3), 3, 6, 1);
-    WDialogPutMenu(1036, dlg114::listEs().entries(4, 6), 6, 4, 2);
+    WDialogPutMenu(1036, ListTexts(listEs()).entries(4, 6), 6, 4, 2);
     WDialogPutReal(1065, 20.0, "(F7.2)");
     WDialogPutInteger(1042, 4000);
     WDialogPutInteger(1057, 40);
@@ -162,7 +131,7 @@ void GPDLGECP(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
     WDialogGetReal(1064, ZL);
     check(ZL < 0.01f, "偏压构件，Nq不能是0！", IERR);
     GTCOMBCC(1035, kGrades, ICS);
-    dlg114::GTCOMBES(1036, dlg114::listEs(), ES);
+    GTCOMBES(1036, listEs(), ES);
     WDialogGetInteger(1057, IA);
     check(IA == 0, "钢筋中心至混凝土近边距离不能是 0 ！", IERR);
     // With a_s at or beyond h the effective depth is zero or negative and

@@ -1,9 +1,8 @@
 // Dialog 114: the inputs of the crack-width check of eccentrically compressed
-// members (805), and the E_s list the deflection check on the same dialog uses.
+// members (805), and the section preview the deflection check shares.
 #pragma once
 #include <cstdint>
 
-#include "basis/options.h"
 #include "runtime/real.h"
 #include "shell/registry.h"
 
@@ -20,15 +19,5 @@ void GPDLGECP(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
 // Section preview of dialog 114 into its canvas 1003: web IB x IH, tension
 // flange BF x HF at the bottom, compression flange BFA x HFA on top.
 void drawSection114(int32_t KFILL, int32_t IB, int32_t IH, REAL BF, REAL HF, REAL BFA, REAL HFA);
-
-namespace dlg114 {
-// The E_s list of dialog 114: "195000200000205000210000", four entries of 6.
-const ListTexts& listEs();
-// The modulus of the selected entry; 200000 for any other index.
-void GTCOMBES(const int32_t& IFIELD, const ListTexts& LIST, REAL& ES);
-// Fills the list and selects the entry of ES (195000 within 10.2, the others
-// within 0.2); entry 2 (200000) when none matches.
-void STCOMBES(const REAL& ES, const int32_t& IFIELD, const ListTexts& LIST);
-}  // namespace dlg114
 
 }  // namespace woj
