@@ -124,6 +124,8 @@ void GPDLGDCVT(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const 
     if (IC == 0) countedError("保护层厚度不能是 0 ！", IERR);
     WDialogGetInteger(1057, IA);
     if (IA == 0) countedError("钢筋中心至混凝土近边距离不能是 0 ！", IERR);
+    // h0 would be zero or negative: a crack width of the wrong sign or infinite.
+    else if (IH >= 50 && IA >= IH) countedError("钢筋中心至混凝土近边距离不能≥ h ！", IERR);
     int32_t state = 0;
     WDialogGetCheckBox(1060, state);
     KZY = state > 0 ? 1 : 0;

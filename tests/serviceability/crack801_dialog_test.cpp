@@ -137,6 +137,42 @@ TEST_F(Crack113, InputChecks) {
     EXPECT_EQ(run(), 0);
 }
 
+// A bar centre too far from its face leaves no lever arm (802: h0 - a's,
+// 803: h0): refused instead of a crack width of the wrong sign. 801 needs
+// none, and a height already refused gives no second box.
+TEST_F(Crack113, LeverArmChecks) {
+    struct Case { int32_t command, IH, IA; std::vector<std::string> boxes; };
+    const std::string e = "错误！ | ";
+    const Case cases[] = {
+        {1, 400, 200, {e + "钢筋中心至混凝土近边距离不能≥ h/2 ！"}},
+        {1, 400, 199, {}},
+        {2, 400, 400, {e + "钢筋中心至混凝土近边距离不能≥ h ！"}},
+        {2, 400, 399, {}},
+        {0, 400, 400, {}},
+        {2, 40, 40, {e + "输入的 h 不能小于允许值 50 mm！"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(kCommands[k.command].keyid * 1000 + k.IA);
+        step([this](tk::Model&) { mark_ = front.messages().size(); });
+        open(kCommands[k.command]);
+        step([&k](tk::Model&) {
+            WDialogPutInteger(1086, k.IH);
+            WDialogPutInteger(1057, k.IA);
+        });
+        compute();
+        step([&k](tk::Model&) {
+            if (k.boxes.empty()) EXPECT_EQ(text(1025).rfind("输出Wmax=", 0), 0u);
+            else EXPECT_EQ(text(1025), kInputError);
+        });
+        close();
+        step([this, &k](tk::Model&) {
+            const std::vector<std::string> all = boxes();
+            EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(mark_), all.end()), k.boxes);
+        });
+    }
+    EXPECT_EQ(run(), 0);
+}
+
 // What was entered comes back on reopening: 802 keeps e0, 801 saves 0.0.
 TEST_F(Crack113, SaveAndRestore) {
     for (const Command& c : {kCommands[0], kCommands[1]}) {

@@ -91,6 +91,8 @@ TEST_F(Crack125, InputChecks) {
         {"hf without bf warns", [] { WDialogPutInteger(1086, 0); }, {e + "b'f与h'f应同为0或同＞0！"}, true},
         {"cover", [] { WDialogPutInteger(1042, 0); }, {e + "保护层厚度不能是 0 ！"}, false},
         {"a", [] { WDialogPutInteger(1057, 0); }, {e + "钢筋中心至混凝土近边距离不能是 0 ！"}, false},
+        {"a reaching h", [] { WDialogPutInteger(1057, 600); }, {e + "钢筋中心至混凝土近边距离不能≥ h ！"}, false},
+        {"a just inside h", [] { WDialogPutInteger(1057, 599); }, {}, true},
         {"C20 warns", [] { WDialogPutMenu(1035, ListTexts(listConcreteCrack()).entries(13, 3), 3, 13, 1); },
          {e + "钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
     };
