@@ -16,6 +16,7 @@ protected:
         tk::overrideResource("dialogs/990.dlg",
                              "DIALOG 990 \"test\" 300 200\n"
                              "EDIT 1025 \"x\" 5 5 200 12\n"
+                             "COMBOBOX 1036 \"\" 5 20 60 80\n"
                              "[Checks]\n[Menus]\n[Ranges]\n[Fonts]\n[Formats]\n");
         WDialogLoad(990);
     }
