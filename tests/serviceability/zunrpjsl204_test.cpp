@@ -143,3 +143,28 @@ TEST_F(Design204, NoteOnARaisedGivenAreaTypesets) {
 
 }  // namespace
 }  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+// The closing line states the minimum beside an area that falls short; the
+// tension side names 0.45ft/fy where it exceeds 0.002 (steel 335, C30).
+TEST_F(Design204, ClosingLineByMinimum) {
+    struct Case { int32_t ISS; float N, M, givenAsp; const char* line; };
+    const Case cases[] = {
+        {400, 100.0f, 0.5f, 0.0f, " As=   141.6取0.002b×h=  480.0; A\"s=   136.2取0.002b×h=  480.0 mm^2"},
+        {335, 100.0f, 0.5f, 0.0f, " As=   169.9取0.45Ft×b×h/Fy=  514.8; A\"s=   163.5取0.002b×h=  480.0 mm^2"},
+        {400, 100.0f, 0.5f, 600.0f, " As=   141.6取0.002b×h=  480.0; A\"s=   600.0 mm^2"},
+        {400, 2000.0f, 2000.0f, 0.0f, " As= 14392.6; A\"s=  4228.0mm^2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        reopen();
+        REAL asbar = c.givenAsp;
+        ZUNRPJSL(40, 400, 600, 30, c.ISS, 0, c.N, asbar, c.M);
+        EXPECT_EQ(lines(8).back(), c.line);
+    }
+}
+
+}  // namespace
+}  // namespace woj::test
