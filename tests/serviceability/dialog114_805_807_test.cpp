@@ -22,6 +22,12 @@ std::string trimmed(int32_t field) {
     return s.substr(std::min(s.find_first_not_of(' '), s.size()));
 }
 
+// How many items the preview canvas of the current dialog holds.
+std::size_t previewItems() {
+    const tk::DisplayList* c = tk::model().dialogCanvas(tk::model().currentDialogId());
+    return c ? c->items.size() : 0;
+}
+
 class Dialog114 : public ShellTest {
 protected:
     void press(int32_t button) { event(PushButton, button); }
@@ -53,6 +59,7 @@ TEST_F(Dialog114, EccentricCompressionDefaultsComputeAndRestore) {
         WDialogGetMenu(1036, es);
         EXPECT_EQ(grade, 1);
         EXPECT_EQ(es, 2);
+        EXPECT_EQ(previewItems(), 0u);
     });
     typeInputs({{1017, 1256.0}, {1007, 150.0}, {1064, 500.0}});
     step([](tk::Model&) { WDialogPutMenu(1035, {"C25", "C30", "C35", "C40", "C45", "C50"}, 3, 6, 2); });
@@ -60,6 +67,7 @@ TEST_F(Dialog114, EccentricCompressionDefaultsComputeAndRestore) {
     step([](tk::Model&) {
         EXPECT_EQ(trimmed(1025), "偏压裂缝宽度Wmax=0.1518mm");
         EXPECT_EQ(trimmed(1028).rfind("b=  250; h=  500; Cs= 25", 0), 0u);
+        EXPECT_GT(previewItems(), 0u);
     });
     press(2);
     event(MenuSelect, k805);
@@ -72,6 +80,7 @@ TEST_F(Dialog114, EccentricCompressionDefaultsComputeAndRestore) {
         int32_t grade = 0;
         WDialogGetMenu(1035, grade);
         EXPECT_EQ(grade, 2);
+        EXPECT_GT(previewItems(), 0u);
     });
     EXPECT_EQ(run(), 0);
     EXPECT_TRUE(front.messages().empty());
@@ -148,6 +157,7 @@ TEST_F(Dialog114, DeflectionDefaultsComputeAndRestore) {
         int32_t grade = 0;
         WDialogGetMenu(1035, grade);
         EXPECT_EQ(grade, 3);
+        EXPECT_GT(previewItems(), 0u);
     });
     EXPECT_EQ(run(), 0);
     EXPECT_TRUE(front.messages().empty());
