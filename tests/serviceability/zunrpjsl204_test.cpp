@@ -127,12 +127,6 @@ TEST_F(Design204, GivenEqualToComputedTakesTheComputed) {
     EXPECT_TRUE(hasLine(lines(9), R"(算得$A^,_s$大于已知的，取算得的。\\[9pt])"));
 }
 
-}  // namespace
-}  // namespace woj::test
-
-namespace woj::test {
-namespace {
-
 // The note on a given A's below the minimum sets A's in math mode: a bare
 // "^" outside it stops the sheet from typesetting.
 TEST_F(Design204, NoteOnARaisedGivenAreaTypesets) {
@@ -140,12 +134,6 @@ TEST_F(Design204, NoteOnARaisedGivenAreaTypesets) {
     ZUNRPJSL(40, 400, 600, 30, 400, 0, 2000.0f, asbar, 2000.0f);
     EXPECT_TRUE(hasLine(lines(9), R"(大偏心受拉计算,\ 输入$A^,_s$小于最小配筋,\ 取输入$A^,_s$为最小配筋计算\\[9pt])"));
 }
-
-}  // namespace
-}  // namespace woj::test
-
-namespace woj::test {
-namespace {
 
 // The closing line states the minimum beside an area that falls short; the
 // tension side names 0.45ft/fy where it exceeds 0.002 (steel 335, C30).
