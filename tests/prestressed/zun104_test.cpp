@@ -188,6 +188,22 @@ TEST_F(Zun104, FailingVerdicts) {
     EXPECT_EQ(status(), "Wmax=NaN>0.2mm, 裂缝宽度不要满足要求！");
 }
 
+// The width bound itself passes: d_eq = 23.7442627 gives w_max = 0.2 in
+// single precision; the next representable d_eq gives one unit above it.
+TEST_F(Zun104, WidthAtTheBound) {
+    struct Case { float DEQ; const char* verdict; };
+    const Case cases[] = {{23.7442627f, " Wmax≤0.2mm, 裂缝宽度满足要求。"},
+                          {23.7442646f, " Wmax>0.2mm, 裂缝宽度不要满足要求！"}};
+    for (const Case& c : cases) {
+        in.DEQ = c.DEQ;
+        reopen();
+        run();
+        const auto out = lines(8);
+        EXPECT_EQ(out.back(), c.verdict);
+        EXPECT_NE(out.at(29).find("=      0.2000mm"), std::string::npos) << out.at(29);
+    }
+}
+
 // A concrete stress above 0.5 f_cu is held there; a total loss under 100
 // N/mm2 is raised to 100.
 TEST_F(Zun104, ClampedStressAndLoss) {
