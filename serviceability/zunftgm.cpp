@@ -72,8 +72,7 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
 
     int32_t year = 0, month = 0, day = 0;
     IOsTodayDate(year, month, day);
-    // The sheet is zun1201.tex: its heading names the document it becomes.
-    TEXHEADR(year, month, day, 1201, Chars<11>("zun1201.pdf"), Chars<70>("受弯构件疲劳验算"));
+    TEXHEADR(year, month, day, 701, Chars<11>("woj0701.pdf"), Chars<70>("受弯构件疲劳验算"));
     TEXFIGI(4, IB, IH, BF, INT(HF), BFA, INT(HFA));
 
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");

@@ -80,7 +80,7 @@ TEST_F(Zunftgm, HandCheckedRectangleAllMet) {
     for (const auto& l : sheet) EXPECT_EQ(l.find("x^2_0+"), std::string::npos) << l;
     ASSERT_FALSE(sheet.empty());
     EXPECT_EQ(sheet.back(), R"(\end{document})");
-    EXPECT_NE(report(9).find("zun1201.pdf"), std::string::npos);
+    EXPECT_NE(report(9).find("woj0701.pdf"), std::string::npos);
 }
 
 // The same beam under 1.5 times the loads fails all three checks; the
