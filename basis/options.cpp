@@ -7,6 +7,23 @@
 
 namespace woj {
 
+const std::vector<std::string>& steelGradeTexts() {
+    static const std::vector<std::string> t = {"235", "300", "335", "400", "500", "600"};
+    return t;
+}
+
+const std::vector<std::string>& concreteGradeTexts() {
+    static const std::vector<std::string> t = {"C20", "C25", "C30", "C35", "C40", "C45", "C50",
+                                               "C55", "C60", "C65", "C70", "C75", "C80"};
+    return t;
+}
+
+const std::vector<std::string>& prestressClassTexts() {
+    static const std::vector<std::string> t = {" 650", " 800", " 970", " 980", "1080", "1230",
+                                               "1270", "1470", "1570", "1720", "1860", "1960"};
+    return t;
+}
+
 std::vector<std::string> ListTexts::entries(int32_t n, int32_t length) const {
     std::vector<std::string> out;
     if (n <= 0 || length <= 0) return out;

@@ -46,6 +46,12 @@ private:
     std::vector<std::string> items_;
 };
 
+// The list texts most dialogs show, one text per entry (shared, so that
+// every dialog offers the same words).
+const std::vector<std::string>& steelGradeTexts();      // "235" .. "600": 6 of 3 bytes
+const std::vector<std::string>& concreteGradeTexts();   // "C20" .. "C80": 13 of 3 bytes
+const std::vector<std::string>& prestressClassTexts();  // " 650" .. "1960": 12 of 4 bytes
+
 // Section size in mm, 200..1400 (22 entries, texts of 4).
 void GETCOMBO(const int32_t& IFIELD, const ListTexts& LIST, int32_t& ISIZE);
 void SETCOMBO(const int32_t& ISIZE, const int32_t& IFIELD, const ListTexts& LIST);

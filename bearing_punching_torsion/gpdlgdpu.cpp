@@ -11,8 +11,6 @@
 namespace woj {
 namespace {
 
-constexpr const char* kConcrete = "C20C25C30C35C40C45C50C55C60C65C70C75C80";
-constexpr const char* kSteel = "235300335400500600";
 const ListTexts kColumn{" 20 ", " 30 ", " 40 ", "非柱"};
 const ListTexts kAngle{" 30", " 45", " 60"};
 constexpr int32_t kColumnValues[] = {20, 30, 40, 99};
@@ -54,9 +52,9 @@ void valueAt(int32_t field, const int32_t (&values)[N], int32_t& value) {
 void fillFromSaved(const Vars& v) {
     WDialogPutInteger(1086, v.IB);
     WDialogPutInteger(1089, v.IH);
-    STCOMBCT(v.ICS, 1035, kConcrete);
-    STCOMBGJ(v.ISS, 1036, kSteel);
-    STCOMBGJ(v.JSS, 1037, kSteel);
+    STCOMBCT(v.ICS, 1035, concreteGradeTexts());
+    STCOMBGJ(v.ISS, 1036, steelGradeTexts());
+    STCOMBGJ(v.JSS, 1037, steelGradeTexts());
     WDialogPutMenu(1039, kColumn.entries(4, 4), 4, 4, entryOf(kColumnValues, v.KZHU));
     WDialogPutMenu(1040, kAngle.entries(3, 3), 3, 3, entryOf(kAngleValues, v.LTHE));
     WDialogPutReal(1007, v.FL, "(F9.2)");
@@ -74,9 +72,9 @@ void fillFromSaved(const Vars& v) {
 void fillDefaults() {
     WDialogPutInteger(1086, 400);
     WDialogPutInteger(1089, 400);
-    WDialogPutMenu(1035, ListTexts(kConcrete).entries(13, 3), 3, 13, 2);
-    WDialogPutMenu(1036, ListTexts(kSteel).entries(6, 3), 3, 6, 2);
-    WDialogPutMenu(1037, ListTexts(kSteel).entries(6, 3), 3, 6, 2);
+    WDialogPutMenu(1035, concreteGradeTexts(), 3, 13, 2);
+    WDialogPutMenu(1036, steelGradeTexts(), 3, 6, 2);
+    WDialogPutMenu(1037, steelGradeTexts(), 3, 6, 2);
     WDialogPutMenu(1039, kColumn.entries(4, 4), 4, 4, 1);
     WDialogPutMenu(1040, kAngle.entries(3, 3), 3, 3, 1);
     WDialogPutInteger(1042, 30);
@@ -148,10 +146,10 @@ void GPDLGDPU(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
         inputError("输入的 h 不能小于允许值 50 mm！");
         ++IERR;
     }
-    GTCOMBCT(1035, kConcrete, ICS);
+    GTCOMBCT(1035, concreteGradeTexts(), ICS);
     warnPunchConcrete(ICS);
-    GTCOMBGJ(1036, kSteel, ISS);
-    GTCOMBGJ(1037, kSteel, JSS);
+    GTCOMBGJ(1036, steelGradeTexts(), ISS);
+    GTCOMBGJ(1037, steelGradeTexts(), JSS);
     if (ISS == 600) {
         WMessageBox(0, 3, 1, "此功能对600级钢筋暂不能计算！", "提示！");
         ++IERR;

@@ -11,8 +11,6 @@
 namespace woj {
 namespace {
 
-constexpr const char* kConcrete = "C20C25C30C35C40C45C50C55C60C65C70C75C80";
-constexpr const char* kSteel = "235300335400500600";
 constexpr const char* kColumn = " 20 30 40";
 constexpr const char* kGrades = "一级  二级  三级  四级  非抗震";
 
@@ -35,8 +33,8 @@ void fillFromSaved(const Vars& v) {
     WDialogPutInteger(1057, v.IBH);
     WDialogPutInteger(1059, v.LNG);
     WDialogPutInteger(1042, v.IA);
-    STCOMBCT(v.ICS, 1035, kConcrete);
-    STCOMBGJ(v.JSS, 1037, kSteel);
+    STCOMBCT(v.ICS, 1035, concreteGradeTexts());
+    STCOMBGJ(v.JSS, 1037, steelGradeTexts());
     putLists(v.KZHU, v.NF);
     WDialogPutReal(1007, v.FL, "(F9.2)");
     WDialogPutReal(1021, v.XM, "(F9.2)");
@@ -52,8 +50,8 @@ void fillDefaults() {
     WDialogPutInteger(1057, 100);
     WDialogPutInteger(1042, 30);
     WDialogPutInteger(1059, 0);
-    WDialogPutMenu(1035, ListTexts(kConcrete).entries(13, 3), 3, 13, 2);
-    WDialogPutMenu(1037, ListTexts(kSteel).entries(6, 3), 3, 6, 2);
+    WDialogPutMenu(1035, concreteGradeTexts(), 3, 13, 2);
+    WDialogPutMenu(1037, steelGradeTexts(), 3, 6, 2);
     putLists(20, 1);
     WDialogPutReal(1007, 10.0, "(F9.2)");
     WDialogPutReal(1021, 10.0, "(F9.2)");
@@ -126,9 +124,9 @@ void GPDLGDPUJ(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const 
         inputError("截面尺寸H不得小于50 mm！");
         IERR = 1;
     }
-    GTCOMBCT(1035, kConcrete, ICS);
+    GTCOMBCT(1035, concreteGradeTexts(), ICS);
     warnPunchConcrete(ICS);
-    GTCOMBGJ(1037, kSteel, JSS);
+    GTCOMBGJ(1037, steelGradeTexts(), JSS);
     if (ICS < 30 && JSS >= 500) {
         inputError("500级和以上钢筋不能用在低于C30混凝土中 ！");
         IERR = 1;

@@ -10,8 +10,6 @@
 namespace woj {
 namespace {
 
-constexpr const char* kConcrete = "C20C25C30C35C40C45C50C55C60C65C70C75C80";
-constexpr const char* kSteel = "235300335400500600";
 constexpr const char* kDiameters = "  66.5  8 10 12 14 16";
 constexpr const char* kZeta = "1.01.11.21.31.41.51.61.7";
 constexpr int32_t kZetaCount = 8;
@@ -54,9 +52,9 @@ void fillFromSaved(const Vars& v) {
     drawPreview(v.IB, v.IH);
     WDialogPutInteger(1089, v.IB);
     WDialogPutInteger(1119, v.IH);
-    STCOMBCT(v.ICS, 1035, kConcrete);
-    STCOMBGJ(v.ISS, 1036, kSteel);
-    STCOMBGJ(v.JSS, 1037, kSteel);
+    STCOMBCT(v.ICS, 1035, concreteGradeTexts());
+    STCOMBGJ(v.ISS, 1036, steelGradeTexts());
+    STCOMBGJ(v.JSS, 1037, steelGradeTexts());
     STCOMBGD(v.IDG, 1054, kDiameters);
     STCOMBZT(v.ZETA, 1051, kZeta);
     putLoads(v.T, v.N, v.V, v.M);
@@ -71,9 +69,9 @@ void fillFromSaved(const Vars& v) {
 void fillDefaults(const REAL& T, const REAL& N, const REAL& V, const REAL& M, const REAL& AL) {
     WDialogPutInteger(1089, 250);
     WDialogPutInteger(1119, 500);
-    WDialogPutMenu(1035, ListTexts(kConcrete).entries(13, 3), 3, 13, 2);
-    WDialogPutMenu(1036, ListTexts(kSteel).entries(6, 3), 3, 6, 2);
-    WDialogPutMenu(1037, ListTexts(kSteel).entries(6, 3), 3, 6, 2);
+    WDialogPutMenu(1035, concreteGradeTexts(), 3, 13, 2);
+    WDialogPutMenu(1036, steelGradeTexts(), 3, 6, 2);
+    WDialogPutMenu(1037, steelGradeTexts(), 3, 6, 2);
     WDialogPutMenu(1051, ListTexts(kZeta).entries(kZetaCount, 3), 3, kZetaCount, 3);
     putLoads(T, N, V, M);
     WDialogPutReal(1046, AL, "(F9.2)");
@@ -153,14 +151,14 @@ void GPDLGDT(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const in
     WDialogGetReal(1046, AL);
     readSizeField(1089, "输入的 b 不能小于允许值 50 mm！", IB, IERR);
     readSizeField(1119, "输入的 h 不能小于允许值 50 mm！", IH, IERR);
-    GTCOMBCT(1035, kConcrete, ICS);
+    GTCOMBCT(1035, concreteGradeTexts(), ICS);
     if (ICS < 25) inputError("钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！");   // a warning only
-    GTCOMBGJ(1036, kSteel, ISS);
+    GTCOMBGJ(1036, steelGradeTexts(), ISS);
     if (ISS == 600) {
         WMessageBox(0, 3, 1, "此功能对600级钢筋暂不能计算！", "提示！");
         ++IERR;
     }
-    GTCOMBGJ(1037, kSteel, JSS);
+    GTCOMBGJ(1037, steelGradeTexts(), JSS);
     if (ICS < 30 && ISS >= 500) {
         inputError("500级和以上钢筋不能用在低于C30混凝土中 ！");
         ++IERR;

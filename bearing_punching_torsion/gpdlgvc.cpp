@@ -12,8 +12,6 @@
 namespace woj {
 namespace {
 
-constexpr const char* kConcrete = "C20C25C30C35C40C45C50C55C60C65C70C75C80";
-constexpr const char* kSteel = "235300335400500600";
 constexpr const char* kDiameters = "  66.5  8 10 12 14 16";
 
 struct Vars {
@@ -46,8 +44,8 @@ void fillFromSaved(int32_t KEYID, const Vars& v) {
     WDialogPutInteger(1121, v.IH2);
     WDialogPutInteger(1059, v.JU);
     WDialogPutInteger(1060, v.JD);
-    STCOMBCT(v.ICS, 1035, kConcrete);
-    STCOMBGJ(v.JSS, 1036, kSteel);
+    STCOMBCT(v.ICS, 1035, concreteGradeTexts());
+    STCOMBGJ(v.JSS, 1036, steelGradeTexts());
     STCOMBGD(v.IDG, 1054, kDiameters);
     WDialogPutInteger(1089, v.L1);
     WDialogPutInteger(1042, v.N1);
@@ -64,8 +62,8 @@ void fillDefaults() {
     WDialogPutInteger(1121, 300);
     WDialogPutInteger(1059, 2);
     WDialogPutInteger(1060, 50);
-    WDialogPutMenu(1035, ListTexts(kConcrete).entries(13, 3), 3, 13, 2);
-    WDialogPutMenu(1036, ListTexts(kSteel).entries(6, 3), 3, 6, 2);
+    WDialogPutMenu(1035, concreteGradeTexts(), 3, 13, 2);
+    WDialogPutMenu(1036, steelGradeTexts(), 3, 6, 2);
     WDialogPutMenu(1054, ListTexts(kDiameters).entries(7, 3), 3, 7, 2);
     WDialogPutInteger(1089, 300);
     WDialogPutInteger(1086, 400);
@@ -119,9 +117,9 @@ void DLG711P(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const in
         inputError(round ? "h2不能小于h ！" : "h2不能小于h1 ！");
         IERR = 1;
     }
-    GTCOMBCT(1035, kConcrete, ICS);
+    GTCOMBCT(1035, concreteGradeTexts(), ICS);
     if (ICS < 30) inputError("预应力混凝土结构构件，混凝土强度等级不能低于C30 ！");   // a warning only
-    GTCOMBGJ(1036, kSteel, JSS);
+    GTCOMBGJ(1036, steelGradeTexts(), JSS);
     if (ICS < 30 && JSS >= 500) {
         inputError("500级和以上钢筋不能用在低于C30混凝土中 ！");
         IERR = 1;

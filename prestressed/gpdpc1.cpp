@@ -14,7 +14,6 @@
 namespace woj {
 namespace {
 
-const std::vector<std::string> kSteelGrades = {"235", "300", "335", "400", "500", "600"};
 
 // The saved-input layouts. XLENG is kept to three decimals so that what the
 // field shows (two) comes back unchanged.
@@ -61,7 +60,7 @@ void drawPreview(const Vars& v) {
 
 void fillFromSaved(int32_t KEYID, const Vars& v) {
     STCOMBPC(v.ICS, 1035, listConcretePC());
-    STCOMBGJ(v.ISS, 1036, kSteelGrades);
+    STCOMBGJ(v.ISS, 1036, steelGradeTexts());
     STCOMPCJ(v.JSS, 1037, listSteelKind());
     STCOMBEP(v.EP, 1051, listEp());
     WDialogPutInteger(1042, v.IB);
@@ -90,7 +89,7 @@ void fillFromSaved(int32_t KEYID, const Vars& v) {
 
 void fillDefaults(int32_t KEYID) {
     WDialogPutMenu(1035, listConcretePC(), 3, 11, 1);
-    WDialogPutMenu(1036, kSteelGrades, 3, 6, 2);
+    WDialogPutMenu(1036, steelGradeTexts(), 3, 6, 2);
     WDialogPutMenu(1037, listSteelKind(), 10, 10, 1);
     WDialogPutMenu(1051, listEp(), 6, 4, 1);
     if (KEYID == 202) WDialogPutMenu(1039, listDuctKind(), 14, 5, 1);
@@ -149,7 +148,7 @@ void GPDPC1(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const int
     if (MODE != 0) return;
 
     GTCOMBPC(1035, listConcretePC(), ICS);
-    GTCOMBGJ(1036, kSteelGrades, ISS);
+    GTCOMBGJ(1036, steelGradeTexts(), ISS);
     GTCOMPCJ(1037, listSteelKind(), JSS);
     GTCOMBEP(1051, listEp(), EP);
     WDialogGetReal(1007, PSI);

@@ -10,7 +10,6 @@
 namespace woj {
 namespace {
 
-const std::vector<std::string> kSteelGrades = {"235", "300", "335", "400", "500", "600"};
 const int32_t kStrandClasses[4] = {1570, 1720, 1860, 1960};
 
 constexpr const char* kFormat = "(11(I6,','),3(F8.1,','),F8.1)";
@@ -50,7 +49,7 @@ void fillFromSaved(const Vars& v) {
     WDialogPutInteger(1090, v.IB);
     WDialogPutInteger(1120, v.IH);
     STCOMBPC(v.ICS, 1035, listConcretePC());
-    STCOMBGJ(v.ISS, 1036, kSteelGrades);
+    STCOMBGJ(v.ISS, 1036, steelGradeTexts());
     STCOMGJX(v.JSS, 1037, listStrandClass());
     WDialogPutInteger(1042, v.IA);
     WDialogPutInteger(1057, v.IAB);
@@ -75,7 +74,7 @@ void fillDefaults() {
     WDialogPutInteger(1086, 80);
     WDialogPutInteger(1089, 10);
     WDialogPutMenu(1035, listConcretePC(), 3, 11, 1);
-    WDialogPutMenu(1036, kSteelGrades, 3, 6, 2);
+    WDialogPutMenu(1036, steelGradeTexts(), 3, 6, 2);
     WDialogPutMenu(1037, listStrandClass(), 4, 4, 2);
     WDialogPutInteger(1119, 800);
 }
@@ -130,7 +129,7 @@ void GPDP1(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& I
     readSizeField(1090, "输入的 b 不能小于允许值 50 mm！", IB, IERR);
     readSizeField(1120, "输入的 h 不能小于允许值 50 mm！", IH, IERR);
     GTCOMBPC(1035, listConcretePC(), ICS);
-    GTCOMBGJ(1036, kSteelGrades, ISS);
+    GTCOMBGJ(1036, steelGradeTexts(), ISS);
     GTCOMGJX(1037, listStrandClass(), JSS);
     WDialogGetReal(1007, ASBAR);
     WDialogGetReal(1015, APB);

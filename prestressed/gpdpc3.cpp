@@ -12,9 +12,6 @@
 namespace woj {
 namespace {
 
-const std::vector<std::string> kSteelGrades = {"235", "300", "335", "400", "500", "600"};
-const std::vector<std::string> kStrengthClasses = {" 650", " 800", " 970", " 980", "1080", "1230",
-                                                   "1270", "1470", "1570", "1720", "1860", "1960"};
 
 // Two value records: the integers (with a_p), then the reals.
 constexpr const char* kFormat =
@@ -67,8 +64,8 @@ void checkFlange(int32_t width, REAL thickness, const char* message, int32_t& IE
 // asterisks, which read back as no number.
 void fillFromSaved(const Vars& v) {
     STCOMBPC(v.ICS, 1035, listConcretePC());
-    STCOMBGJ(v.ISS, 1036, kSteelGrades);
-    STCOMBPJ(v.JSS, 1037, kStrengthClasses);
+    STCOMBGJ(v.ISS, 1036, steelGradeTexts());
+    STCOMBPJ(v.JSS, 1037, prestressClassTexts());
     STCOMBEP(v.EP, 1051, listEp());
     WDialogPutReal(1087, v.AD);
     WDialogPutInteger(1057, v.IAPB);
@@ -103,8 +100,8 @@ void fillFromSaved(const Vars& v) {
 // The other fields keep their resource texts; no preview is drawn.
 void fillDefaults() {
     WDialogPutMenu(1035, listConcretePC(), 3, 11, 1);
-    WDialogPutMenu(1036, kSteelGrades, 3, 6, 4);
-    WDialogPutMenu(1037, kStrengthClasses, 4, 12, 8);
+    WDialogPutMenu(1036, steelGradeTexts(), 3, 6, 4);
+    WDialogPutMenu(1037, prestressClassTexts(), 4, 12, 8);
     WDialogPutMenu(1051, listEp(), 6, 4, 1);
     WDialogPutReal(1087, 20.5f);
     WDialogPutInteger(1057, 80);
@@ -162,8 +159,8 @@ void GPDPC3(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
     WDialogGetInteger(1119, IBF);
     GTCOMBPC(1035, listConcretePC(), ICS);
     GTCOMBEP(1051, listEp(), EP);
-    GTCOMBGJ(1036, kSteelGrades, ISS);
-    GTCOMBPJ(1037, kStrengthClasses, JSS);
+    GTCOMBGJ(1036, steelGradeTexts(), ISS);
+    GTCOMBPJ(1037, prestressClassTexts(), JSS);
     WDialogGetInteger(1120, NA);
     WDialogGetInteger(1121, IA);
     WDialogGetInteger(1060, IT);

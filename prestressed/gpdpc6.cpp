@@ -11,7 +11,6 @@
 namespace woj {
 namespace {
 
-const std::vector<std::string> kSteelGrades = {"235", "300", "335", "400", "500", "600"};
 
 constexpr const char* kFormat =
     "(16(I6,','),I6/2(F9.2,','),I8,',',2(F9.2,','),F7.4,',',F7.2,',',F9.0,',',2(F7.3,','),F8.4,"
@@ -50,7 +49,7 @@ void drawPreview(int32_t IB, int32_t IH, int32_t IBF, int32_t IHF, int32_t IBB, 
 
 void fillFromSaved(const Vars& v) {
     STCOMBPC(v.ICS, 1035, listConcretePC());
-    STCOMBGJ(v.ISS, 1036, kSteelGrades);
+    STCOMBGJ(v.ISS, 1036, steelGradeTexts());
     STCOMPCJ(v.JSS, 1037, listSteelKind());
     STCOMKD(v.KD, 1040, listDuctKind());
     STCOMBEP(v.EP, 1051, listEp());
@@ -90,7 +89,7 @@ void fillFromSaved(const Vars& v) {
 // The fields not named here keep the dialog resource's texts.
 void fillDefaults() {
     WDialogPutMenu(1035, listConcretePC(), 3, 11, 1);
-    WDialogPutMenu(1036, kSteelGrades, 3, 6, 2);
+    WDialogPutMenu(1036, steelGradeTexts(), 3, 6, 2);
     WDialogPutMenu(1037, listSteelKind(), 10, 10, 1);
     WDialogPutMenu(1040, listDuctKind(), 14, 5, 1);
     WDialogPutMenu(1051, listEp(), 6, 4, 1);
@@ -160,7 +159,7 @@ void GPDPC6(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
     WDialogGetInteger(1119, IBF);
     WDialogGetInteger(1090, IAPB);
     GTCOMBPC(1035, listConcretePC(), ICS);
-    GTCOMBGJ(1036, kSteelGrades, ISS);
+    GTCOMBGJ(1036, steelGradeTexts(), ISS);
     GTCOMPCJ(1037, listSteelKind(), JSS);
     GTCOMKD(1040, listDuctKind(), KD);
     GTCOMBEP(1051, listEp(), EP);

@@ -12,9 +12,6 @@
 namespace woj {
 namespace {
 
-const std::vector<std::string> kSteelGrades = {"235", "300", "335", "400", "500", "600"};
-const std::vector<std::string> kStrengthClasses = {" 650", " 800", " 970", " 980", "1080", "1230",
-                                                   "1270", "1470", "1570", "1720", "1860", "1960"};
 
 // Two value records: the integers (with a_p), then the reals. l_0 is kept
 // with three decimals like l: with one, a span of 5.05 m came back as 5.1 m
@@ -56,8 +53,8 @@ void drawPreview(int32_t IB, int32_t IH) {
 // show a value the field holds as asterisks, which read back as no number.
 void fillFromSaved(const Vars& v) {
     STCOMBPC(v.ICS, 1035, listConcretePC());
-    STCOMBGJ(v.ISS, 1036, kSteelGrades);
-    STCOMBPJ(v.JSS, 1037, kStrengthClasses);
+    STCOMBGJ(v.ISS, 1036, steelGradeTexts());
+    STCOMBPJ(v.JSS, 1037, prestressClassTexts());
     STCOMBEP(v.EP, 1051, listEp());
     WDialogPutReal(1087, v.AD);
     WDialogPutInteger(1059, v.IB);
@@ -82,8 +79,8 @@ void fillFromSaved(const Vars& v) {
 // The other fields keep their resource texts; no preview is drawn.
 void fillDefaults() {
     WDialogPutMenu(1035, listConcretePC(), 3, 11, 1);
-    WDialogPutMenu(1036, kSteelGrades, 3, 6, 4);
-    WDialogPutMenu(1037, kStrengthClasses, 4, 12, 8);
+    WDialogPutMenu(1036, steelGradeTexts(), 3, 6, 4);
+    WDialogPutMenu(1037, prestressClassTexts(), 4, 12, 8);
     WDialogPutMenu(1051, listEp(), 6, 4, 1);
     WDialogPutReal(1087, 20.5f);
     WDialogPutInteger(1059, 200);
@@ -131,8 +128,8 @@ void GPDPC7(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
     readSizeField(1086, "输入的 h 不能小于允许值 50 mm！", IH, IERR);
     GTCOMBPC(1035, listConcretePC(), ICS);
     GTCOMBEP(1051, listEp(), EP);
-    GTCOMBGJ(1036, kSteelGrades, ISS);
-    GTCOMBPJ(1037, kStrengthClasses, JSS);
+    GTCOMBGJ(1036, steelGradeTexts(), ISS);
+    GTCOMBPJ(1037, prestressClassTexts(), JSS);
     WDialogGetInteger(1120, NA);
     WDialogGetInteger(1121, IA);
     WDialogGetInteger(1060, IT);

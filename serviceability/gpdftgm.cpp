@@ -11,7 +11,6 @@ namespace woj {
 namespace {
 
 const ListTexts kConcrete("C25C30C35C40C45C50");
-const ListTexts kSteel("235300335400500600");
 const ListTexts kStirrupDia("  66.5  8 10 12 14 16");
 
 constexpr const char* kFormat = "(11(I5,','),F7.0,',',I6,',',F7.0,6(',',F8.1))";
@@ -57,8 +56,8 @@ void fillFromSaved(const Vars& v) {
     WDialogPutInteger(1042, v.IA);
     WDialogPutInteger(1057, v.IAB);
     STCOMBCC(v.ICS, 1035, kConcrete);
-    STCOMBGJ(v.ISS, 1036, kSteel);
-    STCOMBGJ(v.JSS, 1037, kSteel);
+    STCOMBGJ(v.ISS, 1036, steelGradeTexts());
+    STCOMBGJ(v.JSS, 1037, steelGradeTexts());
     WDialogPutReal(1007, v.AS, kRealFormat);
     WDialogPutReal(1015, v.ASBAR, kRealFormat);
     WDialogPutInteger(1059, v.JZS);
@@ -146,9 +145,9 @@ void GPDFTGM(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t&
     GTCOMBCC(1035, kConcrete, ICS);
     if (ICS < 30)
         countedError("承受重复荷载作用的钢筋混凝土结构构件，混凝土强度等级不能低于C30 ！", IERR);
-    GTCOMBGJ(1036, kSteel, ISS);
+    GTCOMBGJ(1036, steelGradeTexts(), ISS);
     if (ISS != 335 && ISS != 400) notice("此功能对335和400级之外的钢筋不能计算！", "提示！", IERR);
-    GTCOMBGJ(1037, kSteel, JSS);
+    GTCOMBGJ(1037, steelGradeTexts(), JSS);
     if (JSS < 335 || JSS > 400) notice("此功能对335和400级之外的箍筋不能计算！", "提示！", IERR);
     if (ICS < 30 && ISS >= 500) countedError("500级和以上钢筋不能用在低于C30混凝土中 ！", IERR);
     if (ICS < 30 && JSS >= 500) countedError("500级和以上钢筋不能用在低于C30混凝土中 ！", IERR);
