@@ -8,21 +8,12 @@
 #include "bearing_punching_torsion/gpdlgdt.h"
 #include "runtime/text.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/fields.h"
 #include "toolkit/toolkit.h"
 
 namespace woj::test {
 namespace {
 
-int32_t intField(int32_t id) {
-    int32_t v = 0;
-    WDialogGetInteger(id, v);
-    return v;
-}
-int32_t menuIndex(int32_t id) {
-    int32_t v = 0;
-    WDialogGetMenu(id, v);
-    return v;
-}
 std::string trimmed(int32_t id) {
     std::string s;
     WDialogGetString(id, s);
@@ -47,16 +38,16 @@ TEST_F(Torsion401, DefaultsWithoutASavedFile) {
     open();
     step([](tk::Model&) {
         EXPECT_EQ(dialogHeight(), 215);
-        EXPECT_EQ(intField(1089), 250);
-        EXPECT_EQ(intField(1119), 500);
+        EXPECT_EQ(integer(1089), 250);
+        EXPECT_EQ(integer(1119), 500);
         EXPECT_EQ(menuIndex(1035), 2);
         EXPECT_EQ(menuIndex(1036), 2);
         EXPECT_EQ(menuIndex(1037), 2);
         EXPECT_EQ(menuIndex(1051), 3);
         EXPECT_EQ(menuIndex(1054), 1);
-        EXPECT_EQ(intField(1042), 30);
-        EXPECT_EQ(intField(1057), 40);
-        EXPECT_EQ(intField(1059), 2);
+        EXPECT_EQ(integer(1042), 30);
+        EXPECT_EQ(integer(1057), 40);
+        EXPECT_EQ(integer(1059), 2);
         EXPECT_EQ(trimmed(1008), "");
         EXPECT_EQ(trimmed(1045), "");
     });
@@ -115,7 +106,7 @@ TEST_F(Torsion401, NegativeMomentSurvivesTheReopen) {
 TEST_F(Torsion401, DamagedSavedFileFallsBackToTheDefaults) {
     box.write(box.host("D:\\ZORERIR\\woj-0401.TXT"), "  250,  500,   25\r\n");
     open();
-    step([](tk::Model&) { EXPECT_EQ(intField(1119), 500); });
+    step([](tk::Model&) { EXPECT_EQ(integer(1119), 500); });
     EXPECT_EQ(run(), 0);
     ASSERT_EQ(front.messages().size(), 1u);
     EXPECT_EQ(front.messages()[0].title, "警告！");

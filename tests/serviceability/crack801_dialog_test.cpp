@@ -3,33 +3,11 @@
 #include "runtime/units.h"
 #include "serviceability/gpdlgdcr.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/fields.h"
 #include "toolkit/toolkit.h"
 
 namespace woj::test {
 namespace {
-
-std::string text(int32_t field) {
-    std::string s;
-    WDialogGetString(field, s);
-    s = trimRight(s);
-    return s.substr(std::min(s.find_first_not_of(' '), s.size()));
-}
-int32_t integer(int32_t field) {
-    int32_t v = 0;
-    WDialogGetInteger(field, v);
-    return v;
-}
-double real(int32_t field) {
-    REAL v = 0.0f;
-    WDialogGetReal(field, v);
-    return v;
-}
-int32_t menuIndex(int32_t field) {
-    int32_t v = 0;
-    WDialogGetMenu(field, v);
-    return v;
-}
-size_t canvasItems() { return tk::model().currentDialog()->field(1003)->canvas.items.size(); }
 
 struct Command {
     int32_t keyid, menu;
