@@ -64,11 +64,6 @@ void fillDefaults() {
     WDialogPutCheckBox(1060, 0);
 }
 
-void countedError(const char* message, int32_t& IERR) {
-    inputError(message);
-    IERR = 1;
-}
-
 }  // namespace
 
 void flangedSectionPreview(int32_t IB, int32_t IH, int32_t IBF, REAL HF) {
@@ -103,29 +98,29 @@ void GPDLGDCVT(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const 
     if (MODE != 0) return;
 
     WDialogGetReal(1007, MorN);
-    if (MorN < 0.01f) countedError("荷载值不能≤ 0 ！", IERR);
+    checkInput(MorN < 0.01f, "荷载值不能≤ 0 ！", IERR);
     WDialogGetReal(1015, DEQ);
-    if (DEQ < 0.01f) countedError("等效直径不能是 0 ！", IERR);
+    checkInput(DEQ < 0.01f, "等效直径不能是 0 ！", IERR);
     WDialogGetReal(1017, AS);
-    if (AS < 0.01f) countedError("AS不能≤ 0 ！", IERR);
+    checkInput(AS < 0.01f, "AS不能≤ 0 ！", IERR);
     WDialogGetReal(1019, HF);
-    if (HF < -0.01f) countedError("Hf不能< 0 ！", IERR);
+    checkInput(HF < -0.01f, "Hf不能< 0 ！", IERR);
     readSizeField(1059, "输入的 b 不能小于允许值 50 mm！", IB, IERR);
     readSizeField(1089, "输入的 h 不能小于允许值 50 mm！", IH, IERR);
     WDialogGetInteger(1086, IBF);
-    if (IBF > 0 && IBF <= IB) countedError("b'f不应小于b！", IERR);
+    checkInput(IBF > 0 && IBF <= IB, "b'f不应小于b！", IERR);
     if ((IBF == 0 && HF >= 0.1f) || (IBF > 0 && HF < 0.1f))
         inputError("b'f与h'f应同为0或同＞0！");   // a warning only
-    if (HF >= static_cast<double>(IH)) countedError("h’f不能大于h！", IERR);
+    checkInput(HF >= static_cast<double>(IH), "h’f不能大于h！", IERR);
     GTCOMBCT(1035, listConcreteCrack(), ICS);
     if (ICS < 25) inputError("钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！");   // a warning only
     GTCOMBES(1036, listEs(), ES);
     WDialogGetInteger(1042, IC);
-    if (IC == 0) countedError("保护层厚度不能是 0 ！", IERR);
+    checkInput(IC == 0, "保护层厚度不能是 0 ！", IERR);
     WDialogGetInteger(1057, IA);
-    if (IA == 0) countedError("钢筋中心至混凝土近边距离不能是 0 ！", IERR);
+    checkInput(IA == 0, "钢筋中心至混凝土近边距离不能是 0 ！", IERR);
     // h0 would be zero or negative: a crack width of the wrong sign or infinite.
-    else if (IH >= 50 && IA >= IH) countedError("钢筋中心至混凝土近边距离不能≥ h ！", IERR);
+    checkInput(IA != 0 && IH >= 50 && IA >= IH, "钢筋中心至混凝土近边距离不能≥ h ！", IERR);
     int32_t state = 0;
     WDialogGetCheckBox(1060, state);
     KZY = state > 0 ? 1 : 0;

@@ -47,12 +47,6 @@ void fillDefaults() {
     WDialogPutInteger(1057, 40);
 }
 
-void check(bool failed, const char* message, int32_t& IERR) {
-    if (!failed) return;
-    inputError(message);
-    IERR = 1;
-}
-
 // A flange given by only one of its two sizes.
 void flangePair(REAL width, REAL depth, const char* message, int32_t& IERR) {
     if ((width == 0.0f && depth > 0.0f) || (width > 0.0f && depth == 0.0f)) {
@@ -96,31 +90,31 @@ void GPDLGDFL(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
     WDialogGetReal(1017, AS);
     // Without tension bars the stiffness and the deflection come out as no
     // number at all: refuse to compute rather than report one.
-    check(AS < 0.01f, "AS不能≤ 0 ！", IERR);
+    checkInput(AS < 0.01f, "AS不能≤ 0 ！", IERR);
     WDialogGetInteger(1042, LH0);
-    check(LH0 < 1, "跨度不能≤0！", IERR);
+    checkInput(LH0 < 1, "跨度不能≤0！", IERR);
     readSizeField(1086, "输入的 b 不能小于允许值 50 mm！", IB, IERR);
     readSizeField(1089, "输入的 h 不能小于允许值 50 mm！", IH, IERR);
     const double b = IB, h = IH;
     WDialogGetReal(1021, BFA);
-    check(BFA > 0.01f && BFA <= b, "翼缘宽度不得小于腹板宽度！", IERR);
+    checkInput(BFA > 0.01f && BFA <= b, "翼缘宽度不得小于腹板宽度！", IERR);
     WDialogGetReal(1023, HFA);
-    check(HFA >= h, "翼缘厚度不得大于截面高度！", IERR);
+    checkInput(HFA >= h, "翼缘厚度不得大于截面高度！", IERR);
     WDialogGetReal(1043, BF);
-    check(BF > 0.01f && BF <= b, "翼缘宽度不得小于腹板宽度！", IERR);
+    checkInput(BF > 0.01f && BF <= b, "翼缘宽度不得小于腹板宽度！", IERR);
     WDialogGetReal(1046, HF);
-    check(HF >= h, "翼缘厚度不得大于截面高度！", IERR);
+    checkInput(HF >= h, "翼缘厚度不得大于截面高度！", IERR);
     flangePair(BFA, HFA, "b'f与h'f应同为0或同＞0！", IERR);
     flangePair(BF, HF, "bf与hf应同为0或同＞0！", IERR);
-    check(double(HF) + double(HFA) >= h, "翼缘总厚度不得大于截面高度！", IERR);
+    checkInput(double(HF) + double(HFA) >= h, "翼缘总厚度不得大于截面高度！", IERR);
     GTCOMBCT(1035, listConcreteCrack(), ICS);
     if (ICS < 25) inputError("钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！");
     GTCOMBES(1036, listEs(), ES);
     WDialogGetInteger(1057, IA);
-    check(IA == 0, "钢筋中心至混凝土近边距离不能是 0 ！", IERR);
+    checkInput(IA == 0, "钢筋中心至混凝土近边距离不能是 0 ！", IERR);
     // With a_s at or beyond h the effective depth is zero or negative and
     // every result after it is meaningless.
-    check(IA != 0 && IH >= 50 && IA >= IH, "钢筋中心至混凝土近边距离不能大于截面高度 h ！", IERR);
+    checkInput(IA != 0 && IH >= 50 && IA >= IH, "钢筋中心至混凝土近边距离不能大于截面高度 h ！", IERR);
 
     writeSavedInputs(path, kFormat,
                      {IB, IH, ICS, IA, double(AS), double(ASBAR), double(BF), double(HF), double(BFA), double(HFA),

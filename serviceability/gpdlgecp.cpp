@@ -64,12 +64,6 @@ void fillDefaults() {
 }
 
 // A counted check that sets IERR to 1.
-void check(bool failed, const char* message, int32_t& IERR) {
-    if (!failed) return;
-    inputError(message);
-    IERR = 1;
-}
-
 }  // namespace
 
 void GPDLGECP(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const int32_t& KEYID, int32_t& IERR,
@@ -104,41 +98,41 @@ void GPDLGECP(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
     readSizeField(1086, "输入的 b 不能小于允许值 50 mm！", IB, IERR);
     readSizeField(1089, "输入的 h 不能小于允许值 50 mm！", IH, IERR);
     WDialogGetReal(1007, XM2);
-    check(XM2 < 0.01f, "M 不能≤ 0 ！", IERR);
+    checkInput(XM2 < 0.01f, "M 不能≤ 0 ！", IERR);
     WDialogGetReal(1015, ASBAR);
     WDialogGetReal(1017, AS);
-    check(AS < 0.01f, "AS不能≤ 0 ！", IERR);
+    checkInput(AS < 0.01f, "AS不能≤ 0 ！", IERR);
     WDialogGetInteger(1042, LH0);
-    check(LH0 < 50, "跨度不能≤50mm ！", IERR);
+    checkInput(LH0 < 50, "跨度不能≤50mm ！", IERR);
     const double b = IB, h = IH;
     WDialogGetReal(1021, BFA);
-    check(BFA > 0.01f && BFA <= b, "翼缘宽度不得小于腹板宽度！", IERR);
+    checkInput(BFA > 0.01f && BFA <= b, "翼缘宽度不得小于腹板宽度！", IERR);
     WDialogGetReal(1023, HFA);
-    check(HFA >= h, "翼缘厚度不得大于截面高度！", IERR);
+    checkInput(HFA >= h, "翼缘厚度不得大于截面高度！", IERR);
     WDialogGetReal(1043, BF);
-    check(BF > 0.01f && BF <= b, "翼缘宽度不得小于腹板宽度！", IERR);
+    checkInput(BF > 0.01f && BF <= b, "翼缘宽度不得小于腹板宽度！", IERR);
     WDialogGetReal(1046, HF);
-    check(HF >= h, "翼缘厚度不得大于截面高度！", IERR);
-    check(double(HF) + double(HFA) >= h, "翼缘总厚度不得大于截面高度！", IERR);
-    check(BFA > 0.01f && BFA <= b, "b'f不应小于b！", IERR);
-    check(BF > 0.01f && BF <= b, "b'f不应小于b！", IERR);
+    checkInput(HF >= h, "翼缘厚度不得大于截面高度！", IERR);
+    checkInput(double(HF) + double(HFA) >= h, "翼缘总厚度不得大于截面高度！", IERR);
+    checkInput(BFA > 0.01f && BFA <= b, "b'f不应小于b！", IERR);
+    checkInput(BF > 0.01f && BF <= b, "b'f不应小于b！", IERR);
     if ((BFA < 0.1f && HFA >= 0.1f) || (BFA > 0.1f && HFA < 0.1f)) inputError("b'f与h'f应同为0或同＞0！");
-    check(HFA >= h, "h’f不能大于h！", IERR);
+    checkInput(HFA >= h, "h’f不能大于h！", IERR);
     if ((BF < 0.1f && HF >= 0.1f) || (BF > 0.1f && HF < 0.1f)) inputError("bf与hf应同为0或同＞0！");
-    check(HF >= h, "hf不能大于h！", IERR);
+    checkInput(HF >= h, "hf不能大于h！", IERR);
     WDialogGetReal(1065, DEQ);
-    check(DEQ < 0.01f, "等效直径不能是0！", IERR);
+    checkInput(DEQ < 0.01f, "等效直径不能是0！", IERR);
     WDialogGetReal(1064, ZL);
-    check(ZL < 0.01f, "偏压构件，Nq不能是0！", IERR);
+    checkInput(ZL < 0.01f, "偏压构件，Nq不能是0！", IERR);
     GTCOMBCC(1035, kGrades, ICS);
     GTCOMBES(1036, listEs(), ES);
     WDialogGetInteger(1057, IA);
-    check(IA == 0, "钢筋中心至混凝土近边距离不能是 0 ！", IERR);
+    checkInput(IA == 0, "钢筋中心至混凝土近边距离不能是 0 ！", IERR);
     // With a_s at or beyond h the effective depth is zero or negative and
     // every result after it is meaningless.
-    check(IA != 0 && IH >= 50 && IA >= IH, "钢筋中心至混凝土近边距离不能大于截面高度 h ！", IERR);
+    checkInput(IA != 0 && IH >= 50 && IA >= IH, "钢筋中心至混凝土近边距离不能大于截面高度 h ！", IERR);
     WDialogGetInteger(1059, Ic);
-    check(Ic == 0, "最外层纵向钢筋外边缘至受拉区底边距离不能是 0 ！", IERR);
+    checkInput(Ic == 0, "最外层纵向钢筋外边缘至受拉区底边距离不能是 0 ！", IERR);
     int32_t box = 0;
     WDialogGetCheckBox(1060, box);
     KZY = box == 1 ? 1 : 0;

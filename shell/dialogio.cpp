@@ -38,6 +38,12 @@ void writeSavedInputs(const std::string& path, std::string_view format, const st
 
 void inputError(std::string_view text) { WMessageBox(0, 3, 1, text, "错误！"); }
 
+void checkInput(bool failed, std::string_view message, int32_t& IERR) {
+    if (!failed) return;
+    inputError(message);
+    IERR = 1;
+}
+
 void readSizeField(int32_t field, std::string_view message, int32_t& size, int32_t& IERR) {
     WDialogGetInteger(field, size);
     if (size < 50) {

@@ -34,6 +34,9 @@ void writeSavedInputs(const std::string& path, std::string_view format, const st
 
 // One modal "错误！" box for a failed input check.
 void inputError(std::string_view text);
+// When `failed`: the box, and IERR set to 1 (the checks that mark the input
+// as wrong rather than count each error).
+void checkInput(bool failed, std::string_view message, int32_t& IERR);
 // An integer size field of at least 50 mm: below that, the box with
 // `message` and one more input error.
 void readSizeField(int32_t field, std::string_view message, int32_t& size, int32_t& IERR);
