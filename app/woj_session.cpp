@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/text.h"
+#include "shell/shell.h"
 #include "shell/woj.h"
 #include "toolkit/headless.h"
 #include "toolkit/model.h"
@@ -123,6 +124,10 @@ private:
         bool done = true;
         if (cmd == "menu" && in >> a) {
             done = m.userMenu(a);
+        } else if (cmd == "force-menu" && in >> a) {
+            done = m.forceMenu(a);
+        } else if (cmd == "load-dialog" && in >> a >> b) {
+            woj::openLibraryDialog(a, b, woj::wojState());
         } else if (cmd == "button" && in >> a) {
             done = m.userPress(a);
         } else if ((cmd == "int" || cmd == "real" || cmd == "text") && in >> a) {

@@ -203,6 +203,34 @@ void openingReport(int32_t& NPATH, PathText& PATH, int32_t& KEYID, int32_t& JD, 
     }
 }
 
+// A library dialog's compute button: its files first, then its dialog
+// routine (if it has one) and its calculation, as the files-first road.
+void libraryCompute(const LibraryButton& b, int32_t& NPATH, PathText& PATH, int32_t& KEYID,
+                    int32_t& JD, int32_t& JZS) {
+    Row r{KEYID, b.button, Order::FilesFirst, Next::Nothing, b.brief, b.sheet, b.reportField};
+    if (!openReports(r, NPATH, PATH)) return;
+    WDialogPutString(1025, kComputing);
+    int32_t& IERR = computeIERR();
+    IERR = 0;
+    CalcContext c{NPATH, PATH, KEYID, IERR, JD, JZS};
+    if (b.read) {
+        Calculation calc;
+        calc.read = b.read;
+        if (!readInputs(calc, c)) {
+            WDialogPutString(1025, kWaiting);
+            return;
+        }
+    }
+    if (IERR > 0) {
+        ERRDEALW(KEYID);
+        return;
+    }
+    b.calculate(c);
+    closeUnit(9);
+    closeUnit(8);
+    readBack(r, NPATH, PATH);
+}
+
 }  // namespace
 
 int32_t& computeIERR() {
@@ -278,8 +306,12 @@ void PROCESSBUTTON(const int32_t& IDBUTTON, int32_t& NPATH, PathText& PATH, int3
         openingReport(NPATH, PATH, KEYID, JD, JZS);
         break;
     default:
-        // 1027 and 1048 belong to library dialogs that no command loads and
-        // that no calculation serves yet; 1122 has no calculation either.
+        // 1027 and 1048 of the library dialogs, as their calculations
+        // register them; 1122 has no calculation.
+        if (const LibraryButton* b = findLibraryButton(IDBUTTON, KEYID); b && b->calculate) {
+            if (IDBUTTON == 1048 && sectionRefused(KEYID)) return;
+            libraryCompute(*b, NPATH, PATH, KEYID, JD, JZS);
+        }
         break;
     }
 }

@@ -130,6 +130,23 @@ void OPENRMENU() {
     }
 }
 
+void openLibraryDialog(int32_t dialog, int32_t keyid, WojState& s) {
+    s.KEYID = keyid;
+    s.IPANEL = 0;
+    WDialogLoad(dialog);
+    WDialogShow(-1, 125, 0, 2);
+    CLSERMENU(0);
+    const LibraryButton* b = nullptr;
+    for (int32_t button : {1027, 1048, 1122})
+        if (!b) b = findLibraryButton(button, keyid);
+    if (b && b->fill) {
+        CalcContext c{s.NPATH, s.PATH, s.KEYID, s.IERR, s.JD, s.JZS};
+        clearFileFailure();
+        b->fill(c);
+        clearFileFailure();
+    }
+}
+
 bool menuCommand(int32_t id, WojState& s) {
     if (id == 40001) return false;
     for (const Handler& h : handlers()) {

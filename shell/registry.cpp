@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "shell/shell.h"
 
@@ -35,6 +36,23 @@ const Calculation* findCalculation(int32_t KEYID) {
 void unregisterCalculation(int32_t KEYID) {
     if (KEYID == 0) entries().clear();
     else entries().erase(KEYID);
+}
+
+namespace {
+std::map<std::pair<int32_t, int32_t>, LibraryButton>& buttons() {
+    static std::map<std::pair<int32_t, int32_t>, LibraryButton> table;
+    return table;
+}
+}  // namespace
+
+bool registerLibraryButton(const LibraryButton& b) {
+    buttons()[{b.button, b.KEYID}] = b;
+    return true;
+}
+
+const LibraryButton* findLibraryButton(int32_t button, int32_t KEYID) {
+    auto it = buttons().find({button, KEYID});
+    return it == buttons().end() ? nullptr : &it->second;
 }
 
 namespace {

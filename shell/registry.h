@@ -124,6 +124,32 @@ const Calculation* findCalculation(int32_t KEYID);
 // Tests: drop the entry of KEYID (0: every entry).
 void unregisterCalculation(int32_t KEYID);
 
+// A compute button of a library dialog that no menu command loads (1027 of
+// dialogs 102 and 118, 1048 of dialog 103). Such a button computes for one
+// KEYID, which may also be a menu calculation's number (1027 computes for 202
+// on dialog 102, not WOJ-202), so it is registered apart, under the pair. The
+// shell opens the brief report and the sheet named here on units 8 and 9,
+// puts "计算中。。。" into 1025, runs `read` (when given; otherwise no input
+// error is counted, never one left by another dialog), then ERRDEALW on input
+// errors or `calculate`, and reads the brief report back into `reportField`.
+struct LibraryButton {
+    int32_t button = 0;
+    int32_t KEYID = 0;
+    const char* brief = nullptr;   // brief report, 20-byte file name (GBK)
+    const char* sheet = nullptr;   // LaTeX sheet, 12-byte file name
+    int32_t reportField = 1028;
+    // Optional: the dialog routine in fill mode, when a test opens the dialog
+    // (woj-session's load-dialog line; no menu command opens these dialogs).
+    CalcOp fill = nullptr;
+    // Optional: the dialog routine in read mode (sets c.IERR, saves its inputs,
+    // redraws its preview).
+    CalcOp read = nullptr;
+    // The calculation: writes units 8 and 9 and closes both.
+    CalcOp calculate = nullptr;
+};
+bool registerLibraryButton(const LibraryButton& b);
+const LibraryButton* findLibraryButton(int32_t button, int32_t KEYID);
+
 // A dialog routine whose saved-input file cannot be opened (unit 5) calls
 // this with the file's path (PATH) and goes no further with the file. The
 // shell shows "警告！" naming the file at once, and after read mode it

@@ -40,6 +40,12 @@ void OPENRMENU();
 // (the program stops).
 bool menuCommand(int32_t id, WojState& s);
 
+// A library dialog, which no menu command loads, opened as a menu command
+// opens a calculation's (tests and woj-session only): KEYID set, the dialog
+// shown, the calculation menus greyed, and the fill mode of the library
+// button registered for KEYID, if any.
+void openLibraryDialog(int32_t dialog, int32_t keyid, WojState& s);
+
 // ---- field events ----------------------------------------------------------
 void fieldEvent(int32_t value1, int32_t value2, WojState& s);
 

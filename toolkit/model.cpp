@@ -289,6 +289,17 @@ bool Model::userMenu(int32_t id) {
     return true;
 }
 
+bool Model::forceMenu(int32_t id) {
+    const MenuItem* m = menuItem(id);
+    if (!m || m->popup) return false;
+    Event e;
+    e.type = 2;
+    e.message[0] = MainWindowHandle;
+    e.message[1] = id;
+    queueEvent(e);
+    return true;
+}
+
 bool Model::userPress(int32_t button) {
     Field* f = actionField(button);
     if (!f || !isButton(f->kind)) return false;

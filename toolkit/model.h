@@ -282,6 +282,9 @@ public:
     // changes nothing) when a person could not do it: no such item or field,
     // greyed, disabled, read-only or hidden, no dialog shown.
     bool userMenu(int32_t id);                     // type 2
+    // Tests only: the command of item ID as if it were enabled (a greyed
+    // item's command, which no user can choose); false for no such item.
+    bool forceMenu(int32_t id);
     bool userPress(int32_t button);                // type 3
     bool userEdit(int32_t field, std::string_view text);   // text + type 10 (field, field)
     bool userChooseList(int32_t field, int32_t n); // selection + type 10

@@ -1,0 +1,142 @@
+// The library harness. The column and member calculations of the library have
+// no menu command, so a test stands in for the compute road: both report units
+// open on files of a fresh project folder, a current dialog that holds the
+// result fields the routines write (1017, 1025, 1026, 1028) and a preview
+// (1003), and a fixed date. A test calls the routine and then reads back what
+// the engineer would see: the brief report's lines, the sheet, the field texts
+// and the message boxes.
+//
+//   class RccpjTest : public woj::test::LibraryTest {};
+//   TEST_F(RccpjTest, Ordinary) {
+//       RCCPJ(...);                       // a complete calculation
+//       auto r = result();
+//       EXPECT_EQ(r.brief[3], " As=  1234.5");
+//       EXPECT_EQ(r.field1025, "...");
+//   }
+//   TEST_F(WallTest, LargeEccentricity) {
+//       auto r = runBody([&] { WALLCM(...); });   // a body-line routine, framed
+//   }
+//
+// result() closes both units (a complete calculation has closed them already)
+// and returns everything; a test may typeset r.sheetPath with
+// ../shared/tools/typeset-sheet (see typesetSheet()).
+#pragma once
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "report/report.h"
+#include "runtime/files.h"
+#include "runtime/format.h"
+#include "runtime/text.h"
+#include "runtime/units.h"
+#include "tests/support/fields.h"
+#include "tests/support/reports.h"
+#include "toolkit/toolkit.h"
+
+namespace woj::test {
+
+// What a library routine left behind.
+struct LibraryResult {
+    std::vector<std::string> brief;   // unit 8 records, GBK, without CR LF
+    std::string sheet;                // unit 9, GBK bytes as written
+    std::filesystem::path sheetPath;  // the sheet on disk (host path)
+    std::string field1017, field1025, field1026, field1028;   // trimmed field texts
+    std::vector<tk::HeadlessFrontEnd::Message> boxes;          // message boxes shown
+    std::string textWindow;           // what went into the toolkit's text window
+};
+
+class LibraryTest : public ReportUnitsTest {
+protected:
+    // The harness's date: the sheets' heading prints it.
+    static constexpr int32_t kYear = 2026, kMonth = 3, kDay = 15;
+
+    void SetUp() override {
+        ReportUnitsTest::SetUp();
+        setTodayForTest(kYear, kMonth, kDay);
+        // A stand-in for the dialog that is current when the compute road calls
+        // a calculation: the result fields and the preview.
+        tk::overrideResource("dialogs/991.dlg",
+                             "DIALOG 991 \"library\" 400 300\n"
+                             "EDIT 1017 \"\" 5 5 380 12\n"
+                             "EDIT 1025 \"\" 5 20 380 12\n"
+                             "EDIT 1026 \"\" 5 35 380 12\n"
+                             "REPORT 1028 \"\" 5 50 380 60\n"
+                             "IMAGE 1003 \"\" 5 115 180 180\n"
+                             "[Checks]\n[Menus]\n[Ranges]\n[Fonts]\n[Formats]\n");
+        WDialogLoad(991);
+        WDialogSelect(991);
+    }
+    void TearDown() override {
+        tk::clearResourceOverrides();
+        setTodayForTest(0, 0, 0);
+        ReportUnitsTest::TearDown();
+    }
+
+    // Everything the routine left: both units are closed first.
+    LibraryResult result() {
+        LibraryResult r;
+        r.sheet = report(9);
+        r.sheetPath = box.host(kTex);
+        r.brief = lines(8);
+        WDialogSelect(991);
+        r.field1017 = text(1017);
+        r.field1025 = text(1025);
+        r.field1026 = text(1026);
+        r.field1028 = text(1028);
+        r.boxes = fe.messages();
+        r.textWindow = textWindow();
+        return r;
+    }
+
+    // A body-line routine writes into units its caller holds open and closes
+    // none: give its lines the sheet's frame (head, and "\end{document}"), so
+    // the sheet typesets, and return what it wrote.
+    LibraryResult runBody(const std::function<void()>& body, const char* title = "library") {
+        int32_t y = kYear, m = kMonth, d = kDay, num = 0;
+        Chars<11> doc("test.pdf");
+        Chars<70> t(title);
+        TEXHEADR(y, m, d, num, doc, t);
+        body();
+        WR(9, R"(\end{document})");
+        return result();
+    }
+
+    // The sheet's records (without CR LF).
+    static std::vector<std::string> sheetLines(const LibraryResult& r) {
+        std::vector<std::string> out;
+        std::istringstream in(r.sheet);
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            out.push_back(line);
+        }
+        return out;
+    }
+
+    // Typesets the sheet with the shared tool when XeLaTeX is there; returns
+    // true when it typeset, and skips (false, with a note) when the machine has
+    // no TeX. Set WOJ_TYPESET=1 to make a missing TeX fail instead.
+    static bool typesetSheet(const LibraryResult& r, const std::filesystem::path& outDir) {
+        const char* tool = WOJ_SOURCE_DIR "/../shared/tools/typeset-sheet";
+        if (std::system("command -v xelatex >/dev/null 2>&1") != 0 || !std::filesystem::exists(tool)) {
+            if (std::getenv("WOJ_TYPESET")) ADD_FAILURE() << "XeLaTeX is not installed";
+            return false;
+        }
+        std::filesystem::create_directories(outDir);
+        std::string cmd = std::string("bash '") + tool + "' '" + r.sheetPath.string() + "' '" +
+                          outDir.string() + "' >/dev/null 2>&1";
+        return std::system(cmd.c_str()) == 0;
+    }
+};
+
+// The record of the brief report that starts with `prefix` ("" when none).
+inline std::string lineStarting(const std::vector<std::string>& ls, const std::string& prefix) {
+    for (const auto& l : ls)
+        if (l.compare(0, prefix.size(), prefix) == 0) return l;
+    return "";
+}
+
+}  // namespace woj::test
