@@ -20,6 +20,14 @@ namespace {
 constexpr float kPi = 3.1416f;
 
 // The result line, squeezed behind both of its "=" and put into the status field.
+// GB50010-2010 6.6.3: β_cor = √(A_cor/A_l), and 1.0 when A_cor is not above
+// 1.25 A_l (A_cor already taken no larger than A_b).
+REAL coreFactor(const REAL& Acor, const REAL& Al) {
+    const REAL limit = 1.25f * Al;
+    if (Acor <= limit) return 1.0f;
+    return std::sqrt(Acor / Al);
+}
+
 void showResult(const std::string& text) {
     std::string msg = padTo(text, 95), scratch(95, ' ');
     ACOMP(msg, scratch);
@@ -90,7 +98,9 @@ void ZUN711P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const i
     const REAL rhov = barLength * As1 / (Acor * JS);
     const bool clamped = Acor > Ab;
     if (clamped) Acor = Ab;
-    const REAL betacor = std::sqrt(Acor / Al);
+    const REAL coreLimit = 1.25f * Al;
+    const bool unitCore = Acor <= coreLimit;
+    const REAL betacor = coreFactor(Acor, Al);
     const REAL Fu = 0.9f * (betac * betal * fc + 2.0f * alpha * rhov * betacor * fyv) * Aln;
     const REAL Fuk = Fu / 1000.0f;
     const bool capacityOk = Fuk >= FL;
@@ -118,7 +128,10 @@ void ZUN711P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const i
     WR(8, " ρv=[(n1×l1+n2×l2)×As1]/[Acor×s]");
     WR(8, " =[(", Iw(2, N2), "×", Iw(5, L1), "+", Iw(2, N1), "×", Iw(5, L2), ")×", Fw(5, 1, As1), "]/[",
        Fw(12, 0, AcorMesh), "×", Iw(3, JS), "]=", Fw(8, 4, rhov));
-    WR(8, " βcor=√(Acor/Al)=√(", Fw(9, 0, Acor), "/", Fw(9, 0, Al), ")=", Fw(5, 2, betacor));
+    if (unitCore)
+        WR(8, " βcor=1.0 (Acor=", Fw(9, 0, Acor), "≤1.25Al=", Fw(9, 0, coreLimit), ")");
+    else
+        WR(8, " βcor=√(Acor/Al)=√(", Fw(9, 0, Acor), "/", Fw(9, 0, Al), ")=", Fw(5, 2, betacor));
     WR(8, " 0.9×(βc×βl×Fc+2α×ρv×βcor×Fyv)×Aln");
     WR(8, " =0.9(", Fw(4, 2, betac), "×", Fw(4, 2, betal), "×", Fw(4, 1, fc), "+2×", Fw(4, 2, alpha), "×",
        Fw(7, 4, rhov), "×", Fw(4, 2, betacor), "×", Fw(4, 0, fyv), ")×", Fw(10, 0, Aln), "=", Fw(9, 1, Fuk), "kN");
@@ -154,8 +167,12 @@ void ZUN711P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const i
        Iw(3, JS), "}=", Fw(8, 4, rhov), R"($\\[9pt])");
     WR(9, R"(⑤验算局部受压承载力，根据规范式(6.6.3-1)\\[9pt])");
     if (clamped) WR(9, R"($A_{cor}>A_b$,\ 取$A_{cor}=A_b$\\[9pt])");
-    WR(9, R"($\beta_{cor}=\sqrt{\frac{A_{cor}}{a_l}}=\sqrt{\frac{)", Fw(9, 0, Acor), "}{", Fw(9, 0, Al), "}}=",
-       Fw(5, 3, betacor), R"($\\[9pt])");
+    if (unitCore)
+        WR(9, "$A_{cor}=", Fw(9, 0, Acor), R"(\leq 1.25A_l=)", Fw(9, 0, coreLimit),
+           R"($,\ 取$\beta_{cor}=1.0$\\[9pt])");
+    else
+        WR(9, R"($\beta_{cor}=\sqrt{\frac{A_{cor}}{a_l}}=\sqrt{\frac{)", Fw(9, 0, Acor), "}{", Fw(9, 0, Al), "}}=",
+           Fw(5, 3, betacor), R"($\\[9pt])");
     WR(9, R"($0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$\\[9pt])");
     WR(9, R"(\indent$=0.9()", Fw(4, 2, betac), R"(\times)", Fw(4, 2, betal), R"(\times)", Fw(4, 1, fc),
        R"(+2\times)", Fw(4, 2, alpha), R"(\times)", Fw(7, 4, rhov), R"(\times)", Fw(4, 2, betacor), R"(\times)",

@@ -139,10 +139,15 @@ void openLibraryDialog(int32_t dialog, int32_t keyid, WojState& s) {
     const LibraryButton* b = nullptr;
     for (int32_t button : {1027, 1048, 1122})
         if (!b) b = findLibraryButton(button, keyid);
-    if (b && b->fill) {
+    // A number no library button serves (206 on dialog 128) fills as its
+    // calculation's menu command would.
+    CalcOp fill = b ? b->fill : nullptr;
+    if (!b)
+        if (const Calculation* calc = findCalculation(keyid)) fill = calc->fill;
+    if (fill) {
         CalcContext c{s.NPATH, s.PATH, s.KEYID, s.IERR, s.JD, s.JZS};
         clearFileFailure();
-        b->fill(c);
+        fill(c);
         clearFileFailure();
     }
 }

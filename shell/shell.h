@@ -43,7 +43,8 @@ bool menuCommand(int32_t id, WojState& s);
 // A library dialog, which no menu command loads, opened as a menu command
 // opens a calculation's (tests and woj-session only): KEYID set, the dialog
 // shown, the calculation menus greyed, and the fill mode of the library
-// button registered for KEYID, if any.
+// button registered for KEYID, or, when no library button serves KEYID, of
+// the calculation registered under it (206 on dialog 128).
 void openLibraryDialog(int32_t dialog, int32_t keyid, WojState& s);
 
 // ---- field events ----------------------------------------------------------

@@ -106,6 +106,40 @@ TEST_F(Zun711, TwoCircularPlates) {
 }
 
 // The concrete factors by grade: alpha in the capacity line, betac in both.
+// GB50010-2010 6.6.3: beta_cor is 1.0 while A_cor is not above 1.25 A_l.
+// b1 = h1 = 200 (Al = 40000, 1.25 Al = 50000), h2 = 600 (Ab = 120000, no
+// clamp), betal = sqrt(3) = 1.73, Aln = 36073, C25, grade 300, 6.5 mm mesh
+// of 4 + 4 bars, l1 = 200, s = 100; l2 as in the table.
+//   l2 = 220: Acor = 44000 = 1.1 Al, rho = (800 + 880) x 33.2 / 4.4e6 = 0.0127,
+//     betacor 1.0 (not sqrt 1.1 = 1.05, which gave 902.3 kN):
+//     Fu = 0.9 (1.7321 x 11.9 + 2 x 0.012676 x 1.0 x 270) x 36073 = 891.4 kN;
+//   l2 = 250: Acor = 50000 = 1.25 Al exactly: betacor 1.0, Fu = 878.7 kN;
+//   l2 = 260: Acor = 52000 = 1.3 Al: betacor = sqrt 1.3 = 1.14, Fu = 904.0 kN.
+TEST_F(Zun711, CoreFactorIsOneUpToOneAndAQuarterLoadedAreas) {
+    struct Case { int32_t L2; const char* betaLine; const char* fuLine; const char* sheetLine; };
+    const Case cases[] = {
+        {220, " βcor=1.0 (Acor=   44000.≤1.25Al=   50000.)",
+         " =0.9(1.00×1.73×11.9+2×1.00× 0.0127×1.00×270.)×    36073.=    891.4kN",
+         "$A_{cor}=   44000.\\leq 1.25A_l=   50000.$,\\ 取$\\beta_{cor}=1.0$\\\\[9pt]"},
+        {250, " βcor=1.0 (Acor=   50000.≤1.25Al=   50000.)",
+         " =0.9(1.00×1.73×11.9+2×1.00× 0.0120×1.00×270.)×    36073.=    878.7kN",
+         "$A_{cor}=   50000.\\leq 1.25A_l=   50000.$,\\ 取$\\beta_{cor}=1.0$\\\\[9pt]"},
+        {260, " βcor=√(Acor/Al)=√(   52000./   40000.)= 1.14",
+         " =0.9(1.00×1.73×11.9+2×1.00× 0.0117×1.14×270.)×    36073.=    904.0kN",
+         "$\\beta_{cor}=\\sqrt{\\frac{A_{cor}}{a_l}}=\\sqrt{\\frac{   52000.}{   40000.}}=1.140$\\\\[9pt]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.L2);
+        reopen();
+        in = {301, 200, 200, 600, 7, 2, 50, 25, 300, 200, 4, c.L2, 4, 100, 10.0f};
+        run();
+        const auto u8 = lines(8);
+        EXPECT_TRUE(hasLine(u8, c.betaLine));
+        EXPECT_TRUE(hasLine(u8, c.fuLine));
+        EXPECT_TRUE(hasLine(lines(9), c.sheetLine));
+    }
+}
+
 TEST_F(Zun711, ConcreteFactorsByGrade) {
     struct Case { int32_t ICS; const char* betac; const char* alpha; };
     const Case cases[] = {{50, "1.00", "1.00"}, {60, "0.93", "0.95"}, {80, "0.80", "0.85"}};
