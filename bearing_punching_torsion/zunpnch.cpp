@@ -186,9 +186,10 @@ void checkVerdict(REAL& Flu, REAL Flumax, bool leadingBlank) {
     }
 }
 
+// GB50010-2010 6.5.3-1, and 11.9.4-1 with gamma_RE = 0.85 for seismic design.
 REAL sectionLimit(int32_t KDZ, const Punch& p) {
     const double base = p.betah * p.ft * p.eta * p.um * p.h0;
-    return KDZ == 1 ? REAL(0.72f * base / 0.85f) : REAL(1.2f * base);
+    return KDZ == 1 ? REAL(1.2f * base / 0.85f) : REAL(1.2f * base);
 }
 
 }  // namespace
@@ -302,15 +303,15 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     WR(8, " Fl=", Fw(12, 1, FL), " kN＞Flu需要配钢筋.");
     WR(9, "$F_l=", Fw(9, 2, FL), R"(kN> F_{lu}$,\ 需要配钢筋.\\[9pt])");
 
-    const REAL Flumax = KDZ == 1 ? REAL(0.72f * p.ft * area / 0.85f) : REAL(1.2f * p.ft * area);
+    const REAL Flumax = KDZ == 1 ? REAL(1.2f * p.ft * area / 0.85f) : REAL(1.2f * p.ft * area);
     const REAL FlumaxK = Flumax / 1000.0f;
     if (KDZ == 0) {
         WR(8, " 1.2×Ft×η×Um×h0=", Fw(12, 1, FlumaxK), "kN");
         WR(9, R"($1.2f_t\eta u_mh_0=1.2\times)", Fw(4, 2, p.ft), R"(\times)", Fw(5, 2, p.eta), R"(\times)",
            Fw(6, 0, p.um), R"(\times)", Fw(5, 0, p.h0), "=", Fw(7, 2, FlumaxK), R"(kN$\\[9pt])");
     } else {
-        WR(8, " 0.72×Ft×η×Um×h0/0.85=", Fw(12, 1, FlumaxK), "kN");
-        WR(9, R"($0.72f_t\eta u_mh_0/\gamma_{RE}=0.72\times)", Fw(4, 2, p.ft), R"(\times)", Fw(5, 2, p.eta),
+        WR(8, " 1.2×Ft×η×Um×h0/0.85=", Fw(12, 1, FlumaxK), "kN");
+        WR(9, R"($1.2f_t\eta u_mh_0/\gamma_{RE}=1.2\times)", Fw(4, 2, p.ft), R"(\times)", Fw(5, 2, p.eta),
            R"(\times)", Fw(6, 0, p.um), R"(\times)", Fw(5, 0, p.h0), "/0.85=", Fw(7, 2, FlumaxK), R"(kN$\\[9pt])");
     }
     if (load > Flumax) {
@@ -318,8 +319,8 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
             putSqueezed(1026, rec("Fl＞1.2FtηumH0=", Fw(12, 1, FlumaxK), "kN不满足配筋的截面条件."));
             WR(9, R"($F_l>1.2f_t\eta u_mh_0=)", Fw(12, 2, FlumaxK), R"(kN$不满足配筋的截面条件.\\[9pt])");
         } else {
-            putSqueezed(1026, rec("Fl＞0.72Ft×η×Um×h0/0.85=", Fw(12, 1, FlumaxK), "kN不满足配筋的截面条件."));
-            WR(9, R"($F_l>0.72f_t\eta u_mh_0/\gamma_{RE}=)", Fw(12, 2, FlumaxK),
+            putSqueezed(1026, rec("Fl＞1.2Ft×η×Um×h0/0.85=", Fw(12, 1, FlumaxK), "kN不满足配筋的截面条件."));
+            WR(9, R"($F_l>1.2f_t\eta u_mh_0/\gamma_{RE}=)", Fw(12, 2, FlumaxK),
                R"(kN$不满足配筋的截面条件.\\[9pt])");
         }
         clearField(1028);
@@ -352,12 +353,12 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
            R"(\times sin)", Iw(3, LTHE), R"(^\circ}=)", Fw(8, 1, Asbu), R"(mm^2$\\[9pt])");
         putSqueezed(1028, rec("Asvu=", Fw(8, 1, Asvu), "mm^2(如仅配箍筋);Asbu=", Fw(8, 1, Asbu), "mm^2(仅配弯起筋)"));
     } else {
-        putSqueezed(1026, rec("0.72×Ft×η×Um×h0/0.85=", Fw(12, 1, FlumaxK), "kN＞Fl,板厚满足配筋要求。"));
+        putSqueezed(1026, rec("1.2×Ft×η×Um×h0/0.85=", Fw(12, 1, FlumaxK), "kN＞Fl,板厚满足配筋要求。"));
         const REAL Vc = (0.3f * p.ft + 0.15f * SPCM) * area;
         const REAL Asvu = (850.0f * FL - Vc) / (0.8f * fyv);
         WR(8, " 0.85Fl=", Fw(12, 1, 0.85f * FL), "; (0.3×Ft+0.15×σpc,m)×η×Um×H0=", Fw(12, 1, Vc / 1000.0f), "kN");
         WR(8, " Fyv=", Fw(5, 1, fyv), "; Fy=", Fw(5, 1, fy), "; Asvu=", Fw(8, 1, Asvu), "mm^2(仅配箍筋)");
-        WR(9, R"($F_l\leq0.72f_t\eta u_mh_0/\gamma_{RE}=)", Fw(12, 2, FlumaxK),
+        WR(9, R"($F_l\leq1.2f_t\eta u_mh_0/\gamma_{RE}=)", Fw(12, 2, FlumaxK),
            R"(kN$板厚满足配筋的截面条件.\\[9pt])");
         WR(9, R"(仅配箍筋\\[9pt])");
         WR(9, R"($A_{svu}=\frac{\gamma_{RE}F_l-(0.3f_t+0.15\sigma_{pc,m})\eta u_mh_0}{0.8f_{yv}}$\\[9pt])");
@@ -533,12 +534,12 @@ void reinforcedCheck(bool bars, const int32_t& IB, const int32_t& IH, const int3
            R"(kN$\\[9pt])");
     } else {
         if (bars) {
-            WR(8, " Flu,max=0.72βh×Ft×η×Um×h0/0.85=0.72×", factors("×"), "/0.85=", Fw(7, 1, FlumaxK), "kN");
-            WR(9, R"($F_{lu,max}=0.72\beta_hf_t\eta u_mh_0/\gamma_{RE}$\\[9pt])");
-            WR(9, R"($=0.72\times)", factors(R"(\times)"), "/0.85=", Fw(7, 1, FlumaxK), R"(kN$\\[9pt])");
+            WR(8, " Flu,max=1.2βh×Ft×η×Um×h0/0.85=1.2×", factors("×"), "/0.85=", Fw(7, 1, FlumaxK), "kN");
+            WR(9, R"($F_{lu,max}=1.2\beta_hf_t\eta u_mh_0/\gamma_{RE}$\\[9pt])");
+            WR(9, R"($=1.2\times)", factors(R"(\times)"), "/0.85=", Fw(7, 1, FlumaxK), R"(kN$\\[9pt])");
         } else {
-            WR(8, " 截面尺寸限制Flu,max=0.72βh×Ft×η×Um×h0/0.85=", Fw(7, 1, FlumaxK), "kN");
-            WR(9, R"($F_{lu,max}=0.72\beta_hf_t\eta u_mh_0/\gamma_{RE}=0.72\times)", factors(R"(\times)"), "/0.85=",
+            WR(8, " 截面尺寸限制Flu,max=1.2βh×Ft×η×Um×h0/0.85=", Fw(7, 1, FlumaxK), "kN");
+            WR(9, R"($F_{lu,max}=1.2\beta_hf_t\eta u_mh_0/\gamma_{RE}=1.2\times)", factors(R"(\times)"), "/0.85=",
                Fw(7, 1, FlumaxK), R"(kN$\\[9pt])");
         }
     }

@@ -55,8 +55,11 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     else if (NF == 3) etavb = 1.3f;
 
     const int32_t h0 = IBH - IA;
-    const REAL bb = static_cast<double>(IB) + 2.0 * h0;
-    const REAL um0 = 2.0 * (IB + static_cast<double>(bb));
+    // GB50010-2010 F.0.1: the critical section is a_t = h_c + h0 along the
+    // moment by a_m = b_c + h0 across it (both column sides, not b twice).
+    const int32_t at = IH + h0;
+    const int32_t am = IB + h0;
+    const REAL um0 = 2.0 * (static_cast<double>(at) + am);
     const REAL um = static_cast<double>(um0) - LNG;
     REAL betas = static_cast<double>(IH) / IB;
     if (betas < 2.0f) betas = 2.0f;
@@ -64,7 +67,6 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     if (IBH >= 2000) betah = 0.9f;
     else if (IBH > 800) betah = 1.0f - 0.1f * (IBH - 800) / 1200.0f;
 
-    const int32_t at = h0 + IB;
     const REAL aAB = static_cast<double>(at / 2);
     // Undefined for a position the list does not offer.
     REAL ratio = std::nanf("");
@@ -74,7 +76,7 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     else if (KZHU == 20) ratio = (IH + 0.5 * h0) / (IB + static_cast<double>(h0 / 2));
     const REAL alpha0 = 1.0 - 1.0 / (1.0 + (2.0f / 3.0f) * std::sqrt(static_cast<double>(ratio)));
     const double at3 = static_cast<double>(at) * at * at;
-    const REAL Ic = h0 * at3 / 6.0 + 2.0 * h0 * at * (at / 2.0) * (at / 2.0);
+    const REAL Ic = h0 * at3 / 6.0 + 2.0 * h0 * static_cast<double>(am) * (at / 2.0) * (at / 2.0);
     const REAL moment = etavb * alpha0 * (1.0e6 * XM) * aAB * um * h0 / Ic;
     const REAL Fleq = 1000.0 * FL + moment;
     const REAL eta1 = 0.4f + 1.2f / betas;
@@ -87,9 +89,9 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
                              : REAL((0.7f * betah * ft + 0.25f * SPCM) * area);
 
     // Brief report, first part.
-    WR(8, " ho=", Iw(6, h0), "; bb=", Fw(7, 0, bb), "; Um=", Fw(7, 0, um0), "; 考虑开洞后Um=", Fw(7, 0, um),
-       "mm; βs=", Fw(5, 2, betas));
-    WR(8, " 抗震等级=", Iw(1, NF), "; At=", Iw(8, at), "; Aab=", Fw(7, 0, aAB), "; Acd=", Fw(5, 0, aAB), "; A0=",
+    WR(8, " ho=", Iw(6, h0), "; Um=2(At+Am)=", Fw(7, 0, um0), "; 考虑开洞后Um=", Fw(7, 0, um), "mm; βs=",
+       Fw(5, 2, betas));
+    WR(8, " 抗震等级=", Iw(1, NF), "; At=", Iw(8, at), "; Am=", Iw(8, am), "; Aab=", Fw(7, 0, aAB), "; Acd=", Fw(5, 0, aAB), "; A0=",
        Fw(5, 2, alpha0));
     WR(8, " Ic=", Fw(18, 0, Ic), "; 1.0E6×A0×XM×AAB×UM×H0×ETAE/XIC=", Fw(15, 0, moment));
     WR(8, " FLeq=", Fw(15, 2, Fleq / 1000.0f), "kN");
@@ -125,9 +127,14 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     else
         WR(9, R"($h\geq 2000,\ \beta_h=0.9$\\[9pt])");
     alphaLine(KZHU, KB, IH, h0, IB, alpha0);
+    WR(9, R"(中柱临界截面周长\\[9pt])");
+    WR(9, R"($a_t=h_c+h_0=)", Iw(5, IH), "+", Iw(5, h0), "=", Iw(5, at), R"(mm,\ a_m=b_c+h_0=)", Iw(5, IB), "+",
+       Iw(5, h0), "=", Iw(5, am), R"(mm$\\[9pt])");
+    WR(9, R"($u_m=2(a_t+a_m)-L=2\times()", Iw(5, at), "+", Iw(5, am), ")-", Iw(5, LNG), "=", Fw(9, 0, um),
+       R"(mm$\\[9pt])");
     WR(9, R"(中柱临界截面极惯性矩\\[9pt])");
     WR(9, R"($I_c=\frac{h_0a^3_t}{6}+2h_0a_m(\frac{a_t}{2})^2$\\[9pt])");
-    WR(9, R"($=\frac{)", Iw(5, h0), R"(\times)", Iw(5, at), R"(^3}{6}+2\times)", Iw(5, h0), R"(\times)", Iw(5, at),
+    WR(9, R"($=\frac{)", Iw(5, h0), R"(\times)", Iw(5, at), R"(^3}{6}+2\times)", Iw(5, h0), R"(\times)", Iw(5, am),
        R"(\times(\frac{)", Iw(5, at), "}{2})^2=", Fw(12, 2, Ic / 1.0e9), R"(\times10^9mm^4$\\[9pt])");
     WR(9, R"(等效集中反力设计值\\[9pt])");
     WR(9, R"($F_{l,eq}=F_l+\eta_{vb}(\frac{a_0M_{unb}a_{AB}}{I_c}u_mh_0)$\\[9pt])");
@@ -165,21 +172,21 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     putSqueezed(1025, rec("Fleq=", Fw(12, 1, FleqK), " ＞Flu=", Fw(12, 1, Flu / 1000.0f), " kN,需要配钢筋."));
 
     const double limitBase = eta * um * h0;
-    const REAL Fmax = seismic ? REAL(betah * 0.72f * ft * limitBase / 0.85f) : REAL(betah * 1.2f * ft * limitBase);
+    const REAL Fmax = seismic ? REAL(betah * 1.2f * ft * limitBase / 0.85f) : REAL(betah * 1.2f * ft * limitBase);
     const REAL FmaxK = Fmax / 1000.0f;
     const bool holds = Fleq <= Fmax;
-    const char* limit = seismic ? "0.72Ft×η×Um×h0/0.85=" : "1.2Ft×η×Um×h0=";
+    const char* limit = seismic ? "1.2Ft×η×Um×h0/0.85=" : "1.2Ft×η×Um×h0=";
     if (seismic) {
-        WR(8, " 0.72×Ft×η×Um×h0/0.85=", Fw(12, 1, FmaxK), "kN");
-        WR(9, R"($F_{lu}=0.72f_t\eta u_mh_0/\gamma_{RE}$\\[9pt])");
-        WR(9, R"($=0.72\times)", Fw(4, 2, ft), R"(\times)", Fw(5, 2, eta), R"(\times)", Fw(9, 0, um), R"(\times)",
+        WR(8, " 1.2×Ft×η×Um×h0/0.85=", Fw(12, 1, FmaxK), "kN");
+        WR(9, R"($F_{lu}=1.2f_t\eta u_mh_0/\gamma_{RE}$\\[9pt])");
+        WR(9, R"($=1.2\times)", Fw(4, 2, ft), R"(\times)", Fw(5, 2, eta), R"(\times)", Fw(9, 0, um), R"(\times)",
            Iw(5, h0), "/0.85=", Fw(12, 0, Fmax), R"(N$\\[9pt])");
     } else {
         WR(8, " 1.2×Ft×η×Um×h0=", Fw(12, 1, FmaxK), "kN");
         WR(9, R"($F_{lu}=1.2f_t\eta u_mh_0=1.2\times)", Fw(4, 2, ft), R"(\times)", Fw(5, 2, eta), R"(\times)",
            Fw(9, 0, um), R"(\times)", Iw(5, h0), "=", Fw(12, 0, Fmax), R"(N$\\[9pt])");
     }
-    const char* texLimit = seismic ? R"(0.72f_t\eta u_mh_0/0.85=)" : R"(1.2f_t\eta u_mh_0=)";
+    const char* texLimit = seismic ? R"(1.2f_t\eta u_mh_0/0.85=)" : R"(1.2f_t\eta u_mh_0=)";
     if (!holds) {
         WR(9, R"($F_{l,eq}>)", texLimit, Fw(12, 1, FmaxK), R"(kN$不满足配筋的截面条件.\\[9pt])");
         putSqueezed(1026, rec("Fleq ＞", limit, Fw(12, 1, FmaxK), " kN不满足配筋的截面条件."));

@@ -11,7 +11,8 @@ namespace {
 
 // An interior 400 x 400 column under a 200 mm slab, a = 30, C30 (ft 1.43),
 // stirrups of grade 300 (fyv 270), Fl 400 kN, M 50 kN.m, non-seismic.
-// By hand: h0 = 170, a_t = 570, a_AB = 285, u_m = 4 x 570 = 2280, r = 1,
+// By hand (GB50010 F.0.1): h0 = 170, a_t = h_c + h0 = 570, a_m = b_c + h0 =
+// 570, a_AB = 285, u_m = 2 (a_t + a_m) = 2280, r = 1,
 // alpha_0 = 0.4, I_c = (2/3) x 170 x 570^3 = 2.098854e10 mm4,
 // moment term = 0.4 x 5e7 x 285 x 2280 x 170 / I_c = 105263 N,
 // F_l,eq = 505263 N; eta = 1; F_lu = 0.7 x 1.43 x 387600 = 387988 N;
@@ -34,8 +35,8 @@ protected:
 TEST_F(Joint, InteriorColumnNeedsStirrups) {
     run();
     const std::vector<std::string> brief = {
-        " ho=   170; bb=   740.; Um=  2280.; 考虑开洞后Um=  2280.mm; βs= 2.00",
-        " 抗震等级=5; At=     570; Aab=   285.; Acd= 285.; A0= 0.40",
+        " ho=   170; Um=2(At+Am)=  2280.; 考虑开洞后Um=  2280.mm; βs= 2.00",
+        " 抗震等级=5; At=     570; Am=     570; Aab=   285.; Acd= 285.; A0= 0.40",
         " Ic=      20988540928.; 1.0E6×A0×XM×AAB×UM×H0×ETAE/XIC=        105263.",
         " FLeq=         505.26kN",
         " η1=1.000; η2=1.246; η=1.000",
@@ -51,6 +52,8 @@ TEST_F(Joint, InteriorColumnNeedsStirrups) {
     EXPECT_TRUE(hasLine(sheet, R"(板宽$b_t=  400mm$,\ 板长$h_t=  400mm$,\ 板厚$h=   200mm,\ a_s= 30mm$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"($h\leq 800,\ \beta_h=1$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"($a_0=1-\frac{1}{1+\frac{2}{3}\sqrt{\frac{h_c+h_0}{b_c+h_0}}}=1-\frac{1}{1+\frac{2}{3}\sqrt{\frac{  400+  170}{  400+  170}}}=     0.40$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($a_t=h_c+h_0=  400+  170=  570mm,\ a_m=b_c+h_0=  400+  170=  570mm$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($u_m=2(a_t+a_m)-L=2\times(  570+  570)-    0=    2280.mm$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"($=\frac{  170\times  570^3}{6}+2\times  170\times  570\times(\frac{  570}{2})^2=       20.99\times10^9mm^4$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"($=     400000.+ 1.00\times(\frac{ 0.40\times    50.00\times10^6\times    285.0}{    20.99\times10^9}\times    2280.\times  170)=     505263.N$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"($F_{l,eq}=       505.3kN>[F_l]$,\ 需要配钢筋.\\[9pt])"));
@@ -65,20 +68,70 @@ TEST_F(Joint, InteriorColumnNeedsStirrups) {
     EXPECT_FALSE(isOpen(9));
 }
 
-// Grade 2: eta_vb 1.5, F_l,eq = 400000 + 1.5 x 105263 = 557.9 kN;
-// F_lu = 0.42 x 1.43 x 387600 / 0.85 = 273.9 kN, F_max = 469.5 kN: fails.
+// Grade 2, F_l 800 kN: eta_vb 1.5, F_l,eq = 800000 + 1.5 x 105263 = 957.9 kN;
+// F_lu = 0.42 x 1.43 x 387600 / 0.85 = 273.9 kN, and by GB50010 11.9.4-1
+// F_max = 1.2 x 1.43 x 387600 / 0.85 = 782.5 kN: fails.
 TEST_F(Joint, SeismicSectionFails) {
     in.NF = 2;
+    in.FL = 800.0f;
     run();
     const auto brief = lines(8);
     ASSERT_EQ(brief.size(), 9u);
-    EXPECT_EQ(brief[3], " FLeq=         557.89kN");
+    EXPECT_EQ(brief[3], " FLeq=         957.89kN");
     EXPECT_EQ(brief[6], " =(0.42×1.00×1.43+0.15×0.0)×1.000×  2280.× 170/0.85=  273.9kN");
-    EXPECT_EQ(brief[8], " 0.72×Ft×η×Um×h0/0.85=       469.5kN");
+    EXPECT_EQ(brief[8], " 1.2×Ft×η×Um×h0/0.85=       782.5kN");
     const auto sheet = lines(9);
-    EXPECT_TRUE(hasLine(sheet, R"($F_{l,eq}>0.72f_t\eta u_mh_0/0.85=       469.5kN$不满足配筋的截面条件.\\[9pt])"));
-    EXPECT_EQ(field(1026), "Fleq ＞0.72Ft×η×Um×h0/0.85=469.5 kN不满足配筋的截面条件.");
+    EXPECT_TRUE(hasLine(sheet, R"($F_{l,eq}>1.2f_t\eta u_mh_0/0.85=       782.5kN$不满足配筋的截面条件.\\[9pt])"));
+    EXPECT_EQ(field(1026), "Fleq ＞1.2Ft×η×Um×h0/0.85=782.5 kN不满足配筋的截面条件.");
     EXPECT_EQ(field(1028), " ");
+}
+
+// Grade 2, F_l 400 kN: F_l,eq = 400000 + 1.5 x 105263 = 557.9 kN lies above
+// the old limit 0.72 x 1.43 x 387600 / 0.85 = 469.5 kN, which refused the
+// slab, and below the code's 782.5 kN: stirrups A_svu = (0.85 x 557894.8 -
+// 0.3 x 1.43 x 387600) / (0.8 x 270) = (474210.5 - 166280.4) / 216 = 1425.6.
+TEST_F(Joint, SeismicLoadBelowTheCodesLimitGetsStirrups) {
+    in.NF = 2;
+    run();
+    const auto brief = lines(8);
+    ASSERT_EQ(brief.size(), 11u);
+    EXPECT_EQ(brief[8], " 1.2×Ft×η×Um×h0/0.85=       782.5kN");
+    EXPECT_EQ(brief[9], " 0.85Fleq=       474.2; (0.3×Ft+0.15×σpc,m)×η×Um×h0=       166.3kN");
+    EXPECT_EQ(brief[10], " Fyv=270.0; Asvu=  1425.6mm^2(仅配箍筋)");
+    EXPECT_EQ(field(1026), "Fleq ≤1.2Ft×η×Um×h0/0.85=782.5 kN满足配筋的截面条件.");
+    EXPECT_EQ(field(1028), "Asvu=1425.6mm^2(仅配箍筋)");
+}
+
+// A 400 x 700 column (b_c 400, h_c 700 along the moment) under a 300 mm slab,
+// a = 30: h0 = 270. GB50010 F.0.1: a_t = 700 + 270 = 970, a_m = 400 + 270 =
+// 670, u_m = 2 (970 + 670) = 3280 (the old 4 (b + h0) gave 2680), a_AB = 485,
+// I_c = 270 x 970^3 / 6 + 2 x 270 x 670 x 485^2 = 41.070e9 + 85.104e9 =
+// 126.175e9 mm4; r = 970/670, alpha_0 = 1 - 1/(1 + (2/3) x 1.2032) = 0.4451;
+// moment term = 0.4451 x 5e7 x 485 x 3280 x 270 / 126.175e9 = 75760 N,
+// F_l,eq = 780000 + 75760 = 855.76 kN; eta_2 = 0.5 + 40 x 270 / (4 x 3280) =
+// 1.323, eta = 1; F_lu = 0.7 x 1.43 x 3280 x 270 = 886.5 kN >= F_l,eq: no
+// reinforcement (the old perimeter gave F_lu 724.3 kN and asked for stirrups).
+TEST_F(Joint, OblongColumnTakesBothSidesIntoThePerimeter) {
+    in.IH = 700;
+    in.IBH = 300;
+    in.FL = 780.0f;
+    run();
+    const std::vector<std::string> brief = {
+        " ho=   270; Um=2(At+Am)=  3280.; 考虑开洞后Um=  3280.mm; βs= 2.00",
+        " 抗震等级=5; At=     970; Am=     670; Aab=   485.; Acd= 485.; A0= 0.45",
+        " Ic=     126174691328.; 1.0E6×A0×XM×AAB×UM×H0×ETAE/XIC=         75760.",
+        " FLeq=         855.76kN",
+        " η1=1.000; η2=1.323; η=1.000",
+        " Flu=(0.7×βh×Ft+0.25×σpc,m)×η×Um×h0",
+        " =(0.7×1.00×1.43+0.25×0.0)×1.000×  3280.× 270=  886.5kN",
+        " Fleq=       855.8 kN≤Flu可不配钢筋.",
+    };
+    EXPECT_EQ(lines(8), brief);
+    const auto sheet = lines(9);
+    EXPECT_TRUE(hasLine(sheet, R"($a_t=h_c+h_0=  700+  270=  970mm,\ a_m=b_c+h_0=  400+  270=  670mm$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($u_m=2(a_t+a_m)-L=2\times(  970+  670)-    0=    3280.mm$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($=\frac{  270\times  970^3}{6}+2\times  270\times  670\times(\frac{  970}{2})^2=      126.17\times10^9mm^4$\\[9pt])"));
+    EXPECT_EQ(field(1025), "Fleq=855.8kN≤Flu=886.5kN可不配钢筋.");
 }
 
 // A negative moment lowers the reaction: 300000 - 105263 = 194.7 kN < F_lu.
@@ -112,7 +165,8 @@ TEST_F(Joint, Alpha0ByColumnPosition) {
         reopen();
         run();
         const auto brief = lines(8);
-        EXPECT_EQ(brief[1], std::string(" 抗震等级=5; At=     570; Aab=   285.; Acd= 285.; A0= ") + c.a0);
+        // a_t = h_c + h0 = 470 along the moment, a_m = b_c + h0 = 570 across it.
+        EXPECT_EQ(brief[1], std::string(" 抗震等级=5; At=     470; Am=     570; Aab=   235.; Acd= 235.; A0= ") + c.a0);
         bool found = false;
         for (const auto& l : lines(9))
             if (l.find(c.values) != std::string::npos) found = true;

@@ -114,23 +114,42 @@ TEST_F(Punching, DesignNeedsReinforcementAndGetsIt) {
     expectClosed();
 }
 
-// Seismic: F_lu = (0.42 x 1.43 + 0.15) x 387600 / 0.85 = 342.27 kN and
-// F_lu,max = 0.72 x 1.43 x 387600 / 0.85 = 469.50 kN < 600: too thin.
+// Seismic: F_lu = (0.42 x 1.43 + 0.15) x 387600 / 0.85 = 342.27 kN and, by
+// GB50010 11.9.4-1, F_lu,max = 1.2 x 1.43 x 387600 / 0.85 = 782.50 kN < 800:
+// too thin.
 TEST_F(Punching, SeismicDesignFindsTheSlabTooThin) {
     in.KDZ = 1;
+    in.FL = 800.0f;
     run501();
     const auto brief = lines(8);
     ASSERT_EQ(brief.size(), 11u);
     EXPECT_EQ(brief[8], " =(0.42× 1.00×1.43+0.15× 1.0)×1.00× 2280.×   170./0.85=       342.3kN");
-    EXPECT_EQ(brief[10], " 0.72×Ft×η×Um×h0/0.85=       469.5kN");
+    EXPECT_EQ(brief[10], " 1.2×Ft×η×Um×h0/0.85=       782.5kN");
     const auto sheet = body();
     ASSERT_GE(sheet.size(), 2u);
     EXPECT_EQ(sheet[sheet.size() - 2],
-              R"($F_l>0.72f_t\eta u_mh_0/\gamma_{RE}=      469.50kN$不满足配筋的截面条件.\\[9pt])");
-    EXPECT_EQ(field(1025), "Fl=600.0＞Flu=342.3kN需要配钢筋.");
-    EXPECT_EQ(field(1026), "Fl＞0.72Ft×η×Um×h0/0.85=469.5kN不满足配筋的截面条件.");
+              R"($F_l>1.2f_t\eta u_mh_0/\gamma_{RE}=      782.50kN$不满足配筋的截面条件.\\[9pt])");
+    EXPECT_EQ(field(1025), "Fl=800.0＞Flu=342.3kN需要配钢筋.");
+    EXPECT_EQ(field(1026), "Fl＞1.2Ft×η×Um×h0/0.85=782.5kN不满足配筋的截面条件.");
     EXPECT_EQ(field(1028), " ");
     expectClosed();
+}
+
+// 600 kN lies above the old limit 0.72 x 1.43 x 387600 / 0.85 = 469.5 kN,
+// which refused the slab, and below the code's 782.50 kN (GB50010 11.9.4-1):
+// stirrups A_svu = (0.85 x 600000 - 224420.4) / (0.8 x 270) = 1322.1 mm2.
+TEST_F(Punching, SeismicSectionLimitIsOnePointTwoFtOverGammaRE) {
+    in.KDZ = 1;
+    in.FL = 600.0f;
+    run501();
+    const auto brief = lines(8);
+    ASSERT_EQ(brief.size(), 13u);
+    EXPECT_EQ(brief[10], " 1.2×Ft×η×Um×h0/0.85=       782.5kN");
+    EXPECT_EQ(brief[11], " 0.85Fl=       510.0; (0.3×Ft+0.15×σpc,m)×η×Um×H0=       224.4kN");
+    EXPECT_EQ(brief[12], " Fyv=270.0; Fy=360.0; Asvu=  1322.1mm^2(仅配箍筋)");
+    EXPECT_TRUE(hasLine(body(), R"($F_l\leq1.2f_t\eta u_mh_0/\gamma_{RE}=      782.50kN$板厚满足配筋的截面条件.\\[9pt])"));
+    EXPECT_EQ(field(1026), "1.2×Ft×η×Um×h0/0.85=782.5kN＞Fl,板厚满足配筋要求。");
+    EXPECT_EQ(field(1028), "Asvu=1322.1mm^2(仅配箍筋)");
 }
 
 // Seismic stirrups for a load between F_lu and F_lu,max: 400 kN,
@@ -143,7 +162,7 @@ TEST_F(Punching, SeismicDesignGivesStirrupsOnly) {
     ASSERT_EQ(brief.size(), 13u);
     EXPECT_EQ(brief[11], " 0.85Fl=       340.0; (0.3×Ft+0.15×σpc,m)×η×Um×H0=       224.4kN");
     EXPECT_EQ(brief[12], " Fyv=270.0; Fy=360.0; Asvu=   535.1mm^2(仅配箍筋)");
-    EXPECT_EQ(field(1026), "0.72×Ft×η×Um×h0/0.85=469.5kN＞Fl,板厚满足配筋要求。");
+    EXPECT_EQ(field(1026), "1.2×Ft×η×Um×h0/0.85=782.5kN＞Fl,板厚满足配筋要求。");
     EXPECT_EQ(field(1028), "Asvu=535.1mm^2(仅配箍筋)");
 }
 
@@ -354,14 +373,14 @@ TEST_F(Punching, StirrupCheck) {
     expectClosed();
 }
 
-// Seismic: (0.579 x 387600 + 108000) / 0.85 = 391.08 kN <= 469.50.
+// Seismic: (0.579 x 387600 + 108000) / 0.85 = 391.08 kN <= 782.50.
 TEST_F(Punching, SeismicStirrupCheck) {
     in.FL = 500.0f;
     in.KDZ = 1;
     run503();
     const auto brief = lines(8);
     EXPECT_EQ(brief[4], " =[(0.3×1.00×1.43+0.15×1.0)×1.000×  2280.× 170.+0.8×270.×   500.0]/0.85=       391.1kN");
-    EXPECT_EQ(brief[5], " 截面尺寸限制Flu,max=0.72βh×Ft×η×Um×h0/0.85=  469.5kN");
+    EXPECT_EQ(brief[5], " 截面尺寸限制Flu,max=1.2βh×Ft×η×Um×h0/0.85=  782.5kN");
     EXPECT_EQ(field(1028), "Flu=391.08kN, Flu≤Flu,max");
 }
 
@@ -400,7 +419,8 @@ TEST_F(Punching, BentUpBarCheck) {
 }
 
 // Seismic: the bars play no part; F_lu = 0.579 x 387600 / 0.85 = 264.02 kN,
-// and the section limit takes two sheet lines.
+// and the section limit 1.2 x 1.43 x 387600 / 0.85 = 782.5 kN (GB50010
+// 11.9.4-1) takes two sheet lines.
 TEST_F(Punching, SeismicBentUpBarCheckIgnoresTheBars) {
     in.ISS = 300;
     in.KDZ = 1;
@@ -410,8 +430,8 @@ TEST_F(Punching, SeismicBentUpBarCheckIgnoresTheBars) {
         run504();
         EXPECT_EQ(lines(8)[4], " =(0.3×1.00×1.43+0.15× 1.0)×1.000×  2280.× 170./0.85=       264.0kN");
         const auto sheet = body();
-        EXPECT_TRUE(hasLine(sheet, R"($F_{lu,max}=0.72\beta_hf_t\eta u_mh_0/\gamma_{RE}$\\[9pt])"));
-        EXPECT_TRUE(hasLine(sheet, R"($=0.72\times1.00\times1.43\times1.000\times  2280.\times 170./0.85=  469.5kN$\\[9pt])"));
+        EXPECT_TRUE(hasLine(sheet, R"($F_{lu,max}=1.2\beta_hf_t\eta u_mh_0/\gamma_{RE}$\\[9pt])"));
+        EXPECT_TRUE(hasLine(sheet, R"($=1.2\times1.00\times1.43\times1.000\times  2280.\times 170./0.85=  782.5kN$\\[9pt])"));
         EXPECT_EQ(field(1028), "Flu=264.02kN, Flu≤Flu,max");
     }
 }
