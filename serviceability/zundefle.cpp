@@ -125,6 +125,17 @@ void DEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_
     BS = bs;
 }
 
+namespace {
+
+// GB50010-2010 7.2.5: theta = 2.0 without compression bars, 1.6 when
+// rho' = rho, linear between, and never below 1.6 (rho' > rho takes 1.6).
+REAL longTermFactor(const REAL& rhobar, const REAL& rho) {
+    if (rhobar > rho) return 1.6f;
+    return 1.6f + 0.4f * (1.0f - double(rhobar) / double(rho));
+}
+
+}  // namespace
+
 void ZUNDEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS, const REAL& AS,
               const REAL& ASBAR, const REAL& BF, const REAL& HF, const REAL& BFA, const REAL& HFA, const REAL& ES,
               const int32_t& LH0, const REAL& XM2) {
@@ -150,10 +161,15 @@ void ZUNDEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     REAL rho, rhobar, bs;
     DEFLE(IB, IH, IA, ICS, AS, ASBAR, BF, HF, BFA, HFA, ES, LH0, XM2, rho, rhobar, bs);
 
-    REAL theta = 1.6f + 0.4f * (1.0f - double(rhobar) / double(rho));
-    WR(9, R"($\theta=1.6+0.4(1-\frac{\rho"}{\rho})=1.6+0.4(1-\frac{)", Fw(6, 4, rhobar), "}{", Fw(6, 4, rho), "})=",
-       Fw(5, 3, theta), R"($\\[9pt])");
-    WR(8, " ρ\"/ρ=", Fw(6, 3, double(rhobar) / double(rho)), " θ=", Fw(5, 3, theta));
+    REAL theta = longTermFactor(rhobar, rho);
+    if (rhobar > rho) {
+        WR(9, R"($\rho"=)", Fw(6, 4, rhobar), R"(>\rho=)", Fw(6, 4, rho), R"(,\ \theta=1.6$\\[9pt])");
+        WR(8, " ρ\"/ρ=", Fw(6, 3, double(rhobar) / double(rho)), ">1, θ=", Fw(5, 3, theta));
+    } else {
+        WR(9, R"($\theta=1.6+0.4(1-\frac{\rho"}{\rho})=1.6+0.4(1-\frac{)", Fw(6, 4, rhobar), "}{", Fw(6, 4, rho),
+           "})=", Fw(5, 3, theta), R"($\\[9pt])");
+        WR(8, " ρ\"/ρ=", Fw(6, 3, double(rhobar) / double(rho)), " θ=", Fw(5, 3, theta));
+    }
     if (BFA < 0.1f && HFA < 0.1f && HF > 10.0f && double(IB) < double(BF)) {
         theta = 1.2f * double(theta);
         WR(8, " 倒T形梁,θ增加20%, θ=", Fw(9, 3, theta));

@@ -60,9 +60,11 @@ TEST_F(Zundefle, RectangleHandChecked) {
     EXPECT_FALSE(isOpen(8) || isOpen(9));
 }
 
-TEST_F(Zundefle, ThetaFollowsTheCompressionBarsWithoutBounds) {
+// GB50010 7.2.5: theta = 2.0 - 0.4 rho'/rho up to rho' = rho, and 1.6 beyond
+// (the old straight line gave 1.2 at rho' = 2 rho).
+TEST_F(Zundefle, ThetaFollowsTheCompressionBarsUpToRho) {
     const std::vector<std::pair<REAL, std::string>> cases = {
-        {0.0f, " ρ\"/ρ= 0.000 θ=2.000"}, {1256.0f, " ρ\"/ρ= 1.000 θ=1.600"}, {2512.0f, " ρ\"/ρ= 2.000 θ=1.200"}};
+        {0.0f, " ρ\"/ρ= 0.000 θ=2.000"}, {1256.0f, " ρ\"/ρ= 1.000 θ=1.600"}, {2512.0f, " ρ\"/ρ= 2.000>1, θ=1.600"}};
     for (const auto& [asbar, line] : cases) {
         SCOPED_TRACE(line);
         reopen();
@@ -71,6 +73,21 @@ TEST_F(Zundefle, ThetaFollowsTheCompressionBarsWithoutBounds) {
         run(v);
         EXPECT_TRUE(hasLine(lines(8), line));
     }
+}
+
+// rho' = 1.5 rho (A's = 1884): theta = 1.6, not 2.0 - 0.4 x 1.5 = 1.4; with
+// B_s = 3.34575e13 (rho' does not enter it for a rectangle) B = B_s / 1.6 =
+// 20.911e12 and f_max = 5 x 120e6 x 6000^2 / (48 x 20.911e12) = 21.52 mm =
+// l0/278.8 (theta 1.4 gave 18.83 mm, 12.5 % small).
+TEST_F(Zundefle, CompressionBarsAboveTheTensionBarsKeepThetaAtOnePointSix) {
+    DflInputs v;
+    v.ASBAR = 1884.0f;
+    run(v);
+    const auto brief = lines(8);
+    EXPECT_TRUE(hasLine(brief, " ρ\"/ρ= 1.500>1, θ=1.600"));
+    EXPECT_TRUE(hasLine(brief, " 长期刚度B=(短期刚度/θ)=      20.911×10^12N·mm^2"));
+    EXPECT_EQ(brief.back(), " 简支梁跨中挠度Fmax=5Mq×Lo×Lo/(48B)=  21.52mm; Fmax=Lo/    278.8");
+    EXPECT_TRUE(hasLine(lines(9), R"($\rho"=0.0164>\rho=0.0109,\ \theta=1.6$\\[9pt])"));
 }
 
 TEST_F(Zundefle, SectionBranches) {
