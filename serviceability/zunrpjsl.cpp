@@ -104,6 +104,28 @@ void givenSmall(Design& d) {
     showResult(statusAsAboutCompressionBars(d));
 }
 
+// A compression zone of at least 2a: A_s from the force equilibrium,
+// GB50010-2010 6.2.23-3 (gamma_RE N in seismic design).
+REAL asByForces(const Design& d, const REAL& x) {
+    return (d.alpha1 * d.fc * d.b * x + d.fy * d.Asp + d.NN) / d.fy;
+}
+
+// The x >= 2a branch in both reports: its brief line and sheet lines; sets
+// A_s and returns the result text (without the leading blank).
+std::string asFromForces(Design& d, const REAL& x) {
+    WR(8, " 大偏心受拉,x=", Fw(6, 1, x), "mm≥2a\"");
+    WR(9, R"($x\geq 2a^,_s=2\times)", Iw(3, d.IA), "=", Iw(4, 2 * d.IA), R"(mm$\\[9pt])");
+    d.As = asByForces(d, x);
+    WR(9, d.seismic ? R"($A_s=\frac{\alpha_1f_cbx+f_yA^,_s+\gamma_{RE}N}{f_y}$\\[9pt])"
+                    : R"($A_s=\frac{\alpha_1f_cbx+f_yA^,_s+N}{f_y}$\\[9pt])");
+    WR(9, R"(\indent$=\frac{)", Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB),
+       R"(\times)", Fw(6, 1, x), "+", Fw(4, 0, d.fy), R"(\times)", Fw(7, 1, d.Asp),
+       d.seismic ? R"(+0.85\times)" : "+", Fw(9, 0, d.N * 1000.0f), "}{", Fw(4, 0, d.fy), "}=",
+       Fw(8, 1, d.As), R"(mm^2$\\[9pt])");
+    return rec(d.seismic ? "As=(α1×Fc×B×x+Fy×A\"s+γRE×N)/Fy=" : "As=(α1×Fc×B×x+Fy×A\"s+N)/Fy=",
+               Fw(8, 1, d.As), "mm^2");
+}
+
 // A's given: large eccentric tension. False when the given A's leaves no
 // compression zone (the report then ends without the minimum check).
 bool givenLarge(Design& d) {
@@ -143,17 +165,7 @@ bool givenLarge(Design& d) {
         showResult(statusAsAboutCompressionBars(d));
         return true;
     }
-    WR(8, " 大偏心受拉,x=", Fw(6, 1, x), "mm≥2a\"");
-    WR(9, R"($x\geq 2a^,_s=2\times)", Iw(3, d.IA), "=", Iw(4, 2 * d.IA), R"(mm$\\[9pt])");
-    d.As = (d.alpha1 * d.fc * d.b * x + d.fy * d.Asp + d.NN) / d.fy;
-    WR(9, d.seismic ? R"($A_s=\frac{\alpha_1f_cbx+f_yA^,_s+\gamma_{RE}N}{f_y}$\\[9pt])"
-                    : R"($A_s=\frac{\alpha_1f_cbx+f_yA^,_s+N}{f_y}$\\[9pt])");
-    WR(9, R"(\indent$=\frac{)", Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB),
-       R"(\times)", Fw(6, 1, x), "+", Fw(4, 0, d.fy), R"(\times)", Fw(7, 1, d.Asp),
-       d.seismic ? R"(+0.85\times)" : "+", Fw(9, 0, d.N * 1000.0f), "}{", Fw(4, 0, d.fy), "}=",
-       Fw(8, 1, d.As), R"(mm^2$\\[9pt])");
-    const std::string text = rec(d.seismic ? "As=(α1×Fc×B×x+Fy×A\"s+γRE×N)/Fy=" : "As=(α1×Fc×B×x+Fy×A\"s+N)/Fy=",
-                                 Fw(8, 1, d.As), "mm^2");
+    const std::string text = asFromForces(d, x);
     WR(8, " " + text);
     WDialogPutString(1025, text);
     return true;
@@ -224,6 +236,8 @@ void designLarge(Design& d, const REAL& givenAsp) {
        R"()}$\\[9pt])");
     WR(9, R"(\indent$=)", Fw(7, 1, d.Asp), R"(mm^2$\\[9pt])");
 
+    bool byForces = false;
+    std::string forcesText;
     if (d.Asp < d.aspMin) {
         d.Asp = d.aspMin;
         WR(9, R"(取$A^,_s=\rho^,_{min}bh=0.002\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.IH), "=",
@@ -237,15 +251,22 @@ void designLarge(Design& d, const REAL& givenAsp) {
         WR(9, R"(转换成标准方程式\ $)", Fw(8, 1, aa), "x^2-", Fw(8, 0, bb), "x+", Fw(12, 0, cc), R"(=0$\\[9pt])");
         REAL x = (bb - std::sqrt(bb * bb - 4.0f * aa * cc)) / (2.0f * aa);
         WR(9, R"(解得\ $x=)", Fw(8, 1, x), R"(mm$\\[9pt])");
-        if (x < 2.0f * d.a) {
+        // The moments about A's hold only while the zone stays within 2a'
+        // (GB50010-2010 6.2.23); a deeper zone takes the force equation.
+        byForces = !(x < 2.0f * d.a);
+        if (byForces) {
+            forcesText = asFromForces(d, x);
+            WR(8, " " + forcesText);
+        } else {
+            WR(8, " 大偏心受拉,x=", Fw(6, 1, x), "mm<2a\"");
             x = 2.0f * d.a;
             WR(9, R"($x<2a^,_s$,\ 取$x=2a^,_s=)", Fw(8, 1, x), R"(mm$\\[9pt])");
+            d.As = aboutOtherLayer(d, d.ep);
+            sheetAsAboutCompressionBars(d, 7);
+            WR(8, d.seismic ? " As=γRE×N×e\"/[Fy(h\"0-a)]=0.85×" : " As=N×e\"/[Fy(h\"0-a)]=",
+               Fw(9, 0, d.N * 1000.0f), "×", Fw(7, 1, d.ep), "/[", Fw(4, 0, d.fy), "×(", Iw(4, d.IH - d.IA), "-",
+               Iw(3, d.IA), ")]=", Fw(8, 1, d.As), "mm^2");
         }
-        d.As = aboutOtherLayer(d, d.ep);
-        sheetAsAboutCompressionBars(d, 7);
-        WR(8, d.seismic ? " As=γRE×N×e\"/[Fy(h\"0-a)]=0.85×" : " As=N×e\"/[Fy(h\"0-a)]=", Fw(9, 0, d.N * 1000.0f),
-           "×", Fw(7, 1, d.ep), "/[", Fw(4, 0, d.fy), "×(", Iw(4, d.IH - d.IA), "-", Iw(3, d.IA), ")]=",
-           Fw(8, 1, d.As), "mm^2");
     } else {
         WR(9, R"(按照《混凝土结构设计规范》式(6.2.23-3)\\[9pt])");
         d.As = (d.alpha1 * d.fc * d.b * d.xib * d.h0 + d.NN) / d.fy + d.Asp;
@@ -261,7 +282,10 @@ void designLarge(Design& d, const REAL& givenAsp) {
         showResult(rec("大偏心受拉A\"s=", Fw(8, 1, d.Asp), "; As=", Fw(8, 1, d.As), "mm^2"));
     } else {
         WR(9, R"(大偏心受拉计算,\ 输入$A^,_s$小于最小配筋,\ 取输入$A^,_s$为最小配筋计算\\[9pt])");
-        showResult(rec("取A\"s=", Fw(8, 1, d.Asp), "得As=Ne\"/[fy(h\"0-a)]=", Fw(8, 1, d.As), "mm^2"));
+        if (byForces)
+            showResult(rec("取A\"s=", Fw(8, 1, d.Asp), "得", forcesText));
+        else
+            showResult(rec("取A\"s=", Fw(8, 1, d.Asp), "得As=Ne\"/[fy(h\"0-a)]=", Fw(8, 1, d.As), "mm^2"));
     }
 }
 

@@ -101,6 +101,54 @@ TEST_F(Design204, PathsByStatus) {
     }
 }
 
+// A's not given, large tension, A's raised to its minimum 480 and x from the
+// moment equation (non-seismic): N 500 kN, M 750 kN.m, e0 = 1500, e = 1240,
+// e' = 1760; A's = (500000 x 1240 - 688.5e6) / 187200 < 0 -> 480;
+// 2860 x^2 - 3203200 x + (620.0e6 - 360 x 480 x 520 = 530.144e6) = 0 gives
+// x = 201.9 mm >= 2a = 80, so GB50010 6.2.23-3 governs:
+// A_s = (1.0 x 14.3 x 400 x 201.9 + 360 x 480 + 500000) / 360 = 5076.9 mm2
+// (check by moments about A_s: 5720 x 201.9 x (560 - 101.0) + 360 x 480 x 520
+// = 620.0e6 = N e). The old moments about A's, N e' / (fy (h0 - a)) =
+// 500000 x 1760 / 187200 = 4700.9, were 7.4 % short.
+TEST_F(Design204, RaisedCompressionBarsWithADeepZoneTakeTheForceEquation) {
+    REAL asbar = 0.0f;
+    ZUNRPJSL(40, 400, 600, 30, 400, 0, 500.0f, asbar, 750.0f);
+    const auto brief = lines(8);
+    EXPECT_TRUE(hasLine(brief, " 大偏心受拉,x= 201.9mm≥2a\""));
+    EXPECT_TRUE(hasLine(brief, " As=(α1×Fc×B×x+Fy×A\"s+N)/Fy=  5076.9mm^2"));
+    EXPECT_EQ(brief.back(), " As=  5076.9; A\"s=   480.0mm^2");
+    EXPECT_EQ(status(), "大偏心受拉A\"s=480.0; As=5076.9mm^2");
+    const auto sheet = lines(9);
+    EXPECT_TRUE(hasLine(sheet, R"(解得\ $x=   201.9mm$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($x\geq 2a^,_s=2\times 40=  80mm$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($A_s=\frac{\alpha_1f_cbx+f_yA^,_s+N}{f_y}$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"(\indent$=\frac{1.00\times14.3\times 400\times 201.9+360.\times  480.0+  500000.}{360.}=  5076.9mm^2$\\[9pt])"));
+
+    // The same member with a given A's below the minimum names the formula used.
+    reopen();
+    asbar = 300.0f;
+    ZUNRPJSL(40, 400, 600, 30, 400, 0, 500.0f, asbar, 750.0f);
+    EXPECT_EQ(status(), "取A\"s=480.0得As=(α1×Fc×B×x+Fy×A\"s+N)/Fy=5076.9mm^2");
+}
+
+// Just below 2a the moments about A's still govern, and both reports say so:
+// M 455 kN.m: e0 = 910, e = 650, e' = 1170, cc = 500000 x 650 - 89.856e6 =
+// 235.144e6, x = 79.0 mm < 80, raised to 2a; A_s = 500000 x 1170 / 187200 =
+// 3125.0 mm2 (M 458 gives x = 80.1 and 3141.1 by the force equation: the two
+// formulas meet at x = 2a).
+TEST_F(Design204, RaisedCompressionBarsWithAShallowZoneTakeMomentsAboutThem) {
+    REAL asbar = 0.0f;
+    ZUNRPJSL(40, 400, 600, 30, 400, 0, 500.0f, asbar, 455.0f);
+    const auto brief = lines(8);
+    EXPECT_TRUE(hasLine(brief, " 大偏心受拉,x=  79.0mm<2a\""));
+    EXPECT_TRUE(hasLine(brief, " As=N×e\"/[Fy(h\"0-a)]=  500000.× 1170.0/[360.×( 560- 40)]=  3125.0mm^2"));
+    EXPECT_TRUE(hasLine(lines(9), R"($x<2a^,_s$,\ 取$x=2a^,_s=    80.0mm$\\[9pt])"));
+
+    reopen();
+    ZUNRPJSL(40, 400, 600, 30, 400, 0, 500.0f, asbar, 458.0f);
+    EXPECT_TRUE(hasLine(lines(8), " As=(α1×Fc×B×x+Fy×A\"s+N)/Fy=  3141.1mm^2"));
+}
+
 // The runs that stop early write no minimum check.
 TEST_F(Design204, EarlyEndsWriteNoMinimumCheck) {
     for (float N : {0.0f, 2000.0f}) {
