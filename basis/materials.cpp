@@ -127,14 +127,17 @@ const SteelRow* steelRow(int32_t code) {
     return nullptr;
 }
 
-// Prestressing steel; a NaN entry marks a code the table holds no value for.
+// Prestressing steel, GB50010-2010 Table 4.2.3-2: f_py, and f'_py = 410 for
+// every wire (800, 970, 1270 medium-strength; 1470, 1570, 1860 stress-relieved),
+// 390 for every strand (1577 and 1866 mark the 1570 and 1860 strands), 400 for
+// the threaded bars. A NaN entry marks a code the table holds no value for.
 struct TendonRow { int32_t code; float fpy, fpyb; };
 constexpr TendonRow kTendon[] = {
-    {650, 430.0f, 410.0f},  {800, kNaN, 410.0f},      {970, kNaN, 410.0f},
+    {650, 430.0f, 410.0f},  {800, 510.0f, 410.0f},    {970, 650.0f, 410.0f},
     {980, 650.0f, 400.0f},  {1080, 770.0f, 400.0f},   {1230, 900.0f, 400.0f},
-    {1270, kNaN, 410.0f},   {1470, 1040.0f, 410.0f},  {1570, 1110.0f, 410.0f},
-    {1577, 1110.0f, kNaN},  {1720, 1220.0f, 390.0f},  {1860, 1320.0f, 390.0f},
-    {1866, 1320.0f, 420.0f}, {1960, 1390.0f, 390.0f},
+    {1270, 810.0f, 410.0f}, {1470, 1040.0f, 410.0f},  {1570, 1110.0f, 410.0f},
+    {1577, 1110.0f, 390.0f}, {1720, 1220.0f, 390.0f}, {1860, 1320.0f, 410.0f},
+    {1866, 1320.0f, 390.0f}, {1960, 1390.0f, 390.0f},
 };
 
 // Both reports say which code had no strength; the calculation goes on with NaN.

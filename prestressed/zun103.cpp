@@ -287,7 +287,7 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     const REAL ftk = GETFTK(fcu), fck = GETFCK(fcu), Ec = GETEC(fcu);
     // The 1570 strand (1577) has the design strength of its class; the table
     // holds it under 1570 only.
-    const REAL fpy = GETFPY(JSS == 1577 ? 1570 : JSS);
+    const REAL fpy = GETFPY(JSS);
     const REAL fy = GETFY(ISS), Es = GETES(ISS);
     const REAL fptk = fptkOfKind(JSS);
 

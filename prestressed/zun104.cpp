@@ -56,14 +56,6 @@ REAL relaxationLoss(REAL fptk, int32_t KSC, REAL scon) {
 
 }  // namespace
 
-REAL designStrengthOfTendon(int32_t JSS) {
-    switch (JSS) {
-    case 800: return 510.0f;
-    case 970: return 650.0f;
-    case 1270: return 810.0f;
-    default: return GETFPY(JSS);
-    }
-}
 
 void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REAL& AD, const int32_t& IAPB,
               const int32_t& IC, const int32_t& ICS, const int32_t& ISS, const int32_t& JSS, const int32_t& IT,
@@ -84,7 +76,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     TEXHEADR(year, month, day, 1507, Chars<11>("zun1507.pdf"), Chars<70>("后张法PC梁板裂缝"));
     TEXFIGI(4, IB, IH, 0, 0, 0, 0);
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
-    const REAL fpy = designStrengthOfTendon(JSS);
+    const REAL fpy = GETFPY(JSS);
 
     WR(8, " b=", Iw(4, IB), ";h=", Iw(4, IH), ";a=", Iw(3, IA), "mm,弯矩Mq=", Fw(9, 2, XMQ), "kN·m");
     WR(8, " C", Iw(2, ICS), ";Fpy=", Fw(5, 0, fpy), "MPa;ψ=", Fw(4, 2, PSI), ";Ap=", Fw(7, 2, Ap));

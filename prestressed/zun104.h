@@ -14,9 +14,4 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
               const REAL& DEQ, const REAL& EP, const REAL& PSI, const REAL& XL, const REAL& XLENG,
               const REAL& XMQ);
 
-// The design strength f_py of a prestressing-steel code. The three classes of
-// medium-strength wire (800, 970, 1270) have no entry in the shared table;
-// they take the code's values, 510, 650 and 810, without an error line.
-REAL designStrengthOfTendon(int32_t JSS);
-
 }  // namespace woj

@@ -169,12 +169,15 @@ TEST_F(MaterialsTest, SteelStrengthsByGradeAndNaNOffTheList) {
 }
 
 TEST_F(MaterialsTest, PrestressingStrengthsByCode) {
+    // GB50010-2010 Table 4.2.3-2: medium-strength wires 800/970/1270 take f_py
+    // 510/650/810; f'_py is 410 for every wire (1860 included), 390 for every
+    // strand (1577 and 1866 mark the 1570 and 1860 strands), 400 for the bars.
     const float nan = std::nanf("");
     const struct { int32_t code; float fpy, fpyb; } cases[] = {
-        {650, 430, 410},   {800, nan, 410},    {970, nan, 410},    {980, 650, 400},
-        {1080, 770, 400},  {1230, 900, 400},   {1270, nan, 410},   {1470, 1040, 410},
-        {1570, 1110, 410}, {1577, 1110, nan},  {1720, 1220, 390},  {1860, 1320, 390},
-        {1866, 1320, 420}, {1960, 1390, 390},  {1000, nan, nan},   {0, nan, nan},
+        {650, 430, 410},   {800, 510, 410},    {970, 650, 410},    {980, 650, 400},
+        {1080, 770, 400},  {1230, 900, 400},   {1270, 810, 410},   {1470, 1040, 410},
+        {1570, 1110, 410}, {1577, 1110, 390},  {1720, 1220, 390},  {1860, 1320, 410},
+        {1866, 1320, 390}, {1960, 1390, 390},  {1000, nan, nan},   {0, nan, nan},
     };
     std::string out8, out9;
     auto expectMissing = [&](int32_t code) {
@@ -196,9 +199,9 @@ TEST_F(MaterialsTest, PrestressingStrengthsByCode) {
 }
 
 TEST_F(MaterialsTest, MissingPrestressingCodeRecordsRightJustifyTheCode) {
-    EXPECT_TRUE(std::isnan(GETFPY(800)));
-    EXPECT_EQ(report(8), " 提取预应力钢绞线强度设计值错！JSS=  800\r\n");
-    EXPECT_EQ(report(9), "提取预应力钢绞线强度设计值错！JSS=  800\\\\[9pt]\r\n");
+    EXPECT_TRUE(std::isnan(GETFPY(900)));
+    EXPECT_EQ(report(8), " 提取预应力钢绞线强度设计值错！JSS=  900\r\n");
+    EXPECT_EQ(report(9), "提取预应力钢绞线强度设计值错！JSS=  900\\\\[9pt]\r\n");
 }
 
 TEST_F(MaterialsTest, MomentCoefficientLimitByGrade) {

@@ -1,6 +1,8 @@
 // WOJ-104: crack width of a post-tensioned rectangular beam.
 #include "prestressed/zun104.h"
 
+#include "basis/materials.h"
+
 #include <string>
 #include <vector>
 
@@ -126,10 +128,12 @@ TEST_F(Zun104, RelaxationBySteel) {
     }
 }
 
+// The shared table gives the medium-strength wires their strengths, so every
+// calculation takes them from one place.
 TEST(Zun104Strength, MediumStrengthWireHasItsDesignStrength) {
-    EXPECT_FLOAT_EQ(designStrengthOfTendon(800), 510.0f);
-    EXPECT_FLOAT_EQ(designStrengthOfTendon(970), 650.0f);
-    EXPECT_FLOAT_EQ(designStrengthOfTendon(1270), 810.0f);
+    EXPECT_FLOAT_EQ(GETFPY(800), 510.0f);
+    EXPECT_FLOAT_EQ(GETFPY(970), 650.0f);
+    EXPECT_FLOAT_EQ(GETFPY(1270), 810.0f);
 }
 
 // The cover enters the width clamped to 20..65 while the sheet shows it as

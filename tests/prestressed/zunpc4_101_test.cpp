@@ -43,8 +43,11 @@ protected:
 // 2161614; sigma_pc = 18.571 > 16 (fails), sigma'_pc = -0.865; sigma_cc =
 // 20.237 > 0.8 x 0.8 x 26.8 = 17.152 (fails) with sigma_ct = -1.975;
 // sl5 = 196.05, sl'5 = 51.10, sl = 304.38, sl' = 159.42; sigma_ck = 14.48,
-// sigma_pcII = 15.95: no crack. x = 189.0 > h'f: second type, x = 327.0 >
-// xi_b h0 = 0.40764 x 744.88 = 303.6; Mu = 1206.67 kN.m >= 900.
+// sigma_pcII = 15.95: no crack. f'py = 410 for the wire (GB50010 Table
+// 4.2.3-2; 390 gave x 189.0 and 327.0, Mu 1206.67): x = 189.0 - 20 x 280 /
+// (19.1 x 600) = 188.5 > h'f: second type, x = 327.0 - 5600 / (19.1 x 200) =
+// 325.6 > xi_b h0 = 0.40764 x 744.88 = 303.6; Mu = 1206.67 + 5600 x (744.88 -
+// 40) / 1e6 = 1210.61 kN.m >= 900.
 TEST_F(Zun101, HandChecked) {
     run();
     EXPECT_FALSE(isOpen(8));
@@ -83,13 +86,13 @@ TEST_F(Zun101, HandChecked) {
         " σck-σpcII=14.48-15.95=-1.47MPa",
         " σck-σpcII≤Ftk= 2.39MPa,满足抗裂要求",
         " 6)使用阶段挠度验算",
-        " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p)/(α1×fc×b\"f)=  189.0mm",
+        " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p)/(α1×fc×b\"f)=  188.5mm",
         " 第二类T形截面，重求x！",
-        " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p-α1×fc×(b\"f-b)h\"f)/(α1×fc×b)=  327.0mm",
+        " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p-α1×fc×(b\"f-b)h\"f)/(α1×fc×b)=  325.6mm",
         " σp0II=σcon-σl=  1395.- 304.38=1090.62N/mm^2",
         " ξb=0.408, ξb×h0=  303.6mm",
         " 取x=ξb×h0=  303.6mm",
-        " Mu=  1206.67kN·m",
+        " Mu=  1210.61kN·m",
         " Mu≥M, 正截面承载力满足要求。",
     };
     EXPECT_EQ(lines(8), expected);
