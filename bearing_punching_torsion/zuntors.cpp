@@ -78,6 +78,19 @@ void capSpacing(const Design& d, REAL& s) {
     }
 }
 
+constexpr const char* kSpacingTooSmall = "错误！算出的箍筋间距小于10mm,应加大箍筋直径!";
+
+// A computed spacing below 10 mm cannot be built (it is adopted as 0): say so
+// in both reports and in the spacing's result field instead of showing s = 0
+// as a design. True when refused.
+bool spacingRefused(const Design& d) {
+    if (d.sa > 0) return false;
+    WR(8, " ", kSpacingTooSmall);
+    WR(9, kSpacingTooSmall, R"(\\[9pt])");
+    putResult(1028, kSpacingTooSmall);
+    return true;
+}
+
 void belowMinimumLine(REAL Astl, const Design& d) {
     WR(8, " AstL=", Fw(6, 1, Astl), " <ρtLmin×b×h=", Fw(9, 1, d.AstlMin), "mm^2; 取后者");
 }
@@ -208,7 +221,7 @@ void shearTorsion(Design& d) {
         if (st < sv) s = st;
         capSpacing(d, s);
         d.sa = adoptedSpacing(s);
-        WR(9, R"(取二者较小值,\ $s=)", Iw(4, d.sa), R"(mm$\\[9pt])");
+        if (!spacingRefused(d)) WR(9, R"(取二者较小值,\ $s=)", Iw(4, d.sa), R"(mm$\\[9pt])");
         WR(8, " 单肢箍面积=", Fw(5, 1, d.Ast1), "; 计算出箍筋间距St=", Fw(6, 1, s), "mm");
     } else {
         if (d.N > 0.1f) {
@@ -231,12 +244,12 @@ void shearTorsion(Design& d) {
             s = st;
             if (d.smax < st) s = d.smax;
             d.sa = adoptedSpacing(s);
-            WR(8, " 采用的箍筋间距s=", Iw(width, d.sa), "mm");
+            if (!spacingRefused(d)) WR(8, " 采用的箍筋间距s=", Iw(width, d.sa), "mm");
         };
         if (d.V <= 0.35 * ftbh0 / 1000.0) {
             minimumSpacing(3);
-            WR(9, R"(采用的箍筋间距$s=)", Iw(3, d.sa), R"(\ mm$\\[9pt])");
-            REAL provisional = d.Ast1 * d.zeta * d.fyv * d.ucor / (d.sa * d.fy);
+            if (d.sa > 0) WR(9, R"(采用的箍筋间距$s=)", Iw(3, d.sa), R"(\ mm$\\[9pt])");
+            REAL provisional = d.sa > 0 ? REAL(d.Ast1 * d.zeta * d.fyv * d.ucor / (d.sa * d.fy)) : d.AstlMin;
             if (provisional < d.AstlMin) {
                 belowMinimumLine(provisional, d);
                 provisional = d.AstlMin;
@@ -248,16 +261,18 @@ void shearTorsion(Design& d) {
             if (sv > 0.0f && sv <= d.smax) {
                 s = 1.0 / (1.0 / st + 1.0 / sv);
                 d.sa = adoptedSpacing(s);
-                WR(8, " S=1/(1/St+1/Sv)=", Fw(5, 0, s), " 采用的箍筋间距s=", Iw(3, d.sa), "mm");
+                if (!spacingRefused(d))
+                    WR(8, " S=1/(1/St+1/Sv)=", Fw(5, 0, s), " 采用的箍筋间距s=", Iw(3, d.sa), "mm");
             } else {
                 minimumSpacing(5);
             }
         }
     }
-    putResult(1028,
-              rec("Asv/s=", Fw(9, 3, D), ";Ast1/s=", Fw(9, 3, Ast1s), ";算出s=", Fw(6, 1, s), "mm;采用s=",
-                  Iw(4, d.sa), "mm"),
-              4);
+    if (d.sa > 0)
+        putResult(1028,
+                  rec("Asv/s=", Fw(9, 3, D), ";Ast1/s=", Fw(9, 3, Ast1s), ";算出s=", Fw(6, 1, s), "mm;采用s=",
+                      Iw(4, d.sa), "mm"),
+                  4);
 
     WR(9, R"(⑤所需抗扭纵筋截面积\\[9pt])");
     d.Astl = d.zeta * Ast1s * d.fyv * d.ucor / d.fy;
@@ -291,10 +306,13 @@ void torsionOnly(Design& d) {
         WR(8, " Ast1/s=", Fw(7, 4, Ast1s), "mm^2/mm; 算出的箍筋间距s=", Fw(5, 1, s), "mm");
         WR(8, " 单肢箍面积=", Fw(5, 1, d.Ast1), "mm^2");
         d.sa = adoptedSpacing(s);
-        adoptedSpacingLines(d, Ast1s, s);
-        putResult(1028,
-                  rec("Ast1/s=", Fw(6, 4, Ast1s), ";算出s=", Fw(5, 1, s), "mm;采用的箍筋间距s=", Iw(3, d.sa), "mm"),
-                  2);
+        if (!spacingRefused(d)) {
+            adoptedSpacingLines(d, Ast1s, s);
+            putResult(1028,
+                      rec("Ast1/s=", Fw(6, 4, Ast1s), ";算出s=", Fw(5, 1, s), "mm;采用的箍筋间距s=", Iw(3, d.sa),
+                          "mm"),
+                      2);
+        }
         d.Astl = d.zeta * Ast1s * d.fyv * d.ucor / d.fy;
         astlFormula(d, Ast1s);
         if (d.Astl < d.AstlMin) {
@@ -340,14 +358,17 @@ void torsionOnly(Design& d) {
     capSpacing(d, s);
     WR(8, " 单肢箍面积=", Fw(5, 1, d.Ast1), "mm^2");
     d.sa = adoptedSpacing(s);
-    adoptedSpacingLines(d, Ast1s, s);
+    const bool refused = spacingRefused(d);
+    if (!refused) adoptedSpacingLines(d, Ast1s, s);
     d.Astl = d.zeta * Ast1s * d.fyv * d.ucor / d.fy;
     WR(8, " Astl=ζ×Ast1×Fyv×Ucor/Fys");
     WR(8, " =", Fw(3, 1, d.zeta), "×", Fw(7, 4, Ast1s), "×", Fw(4, 0, d.fyv), "×", Fw(8, 0, d.ucor), "/",
        Fw(4, 0, d.fy), "=", Fw(8, 1, d.Astl), "mm^2");
     astlFormula(d, Ast1s);
-    putResult(1028,
-              rec("Ast1/s=", Fw(6, 4, Ast1s), ";算出s=", Fw(6, 1, s), "mm;采用的箍筋间距s=", Iw(4, d.sa), "mm"), 2);
+    if (!refused)
+        putResult(1028,
+                  rec("Ast1/s=", Fw(6, 4, Ast1s), ";算出s=", Fw(6, 1, s), "mm;采用的箍筋间距s=", Iw(4, d.sa), "mm"),
+                  2);
     WR(9, R"(④验算配筋率\\[9pt])");
     const REAL ratio = d.Astl / (d.b * d.h);
     if (d.Astl < d.AstlMin) {

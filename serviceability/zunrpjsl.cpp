@@ -104,6 +104,9 @@ void givenSmall(Design& d) {
     showResult(statusAsAboutCompressionBars(d));
 }
 
+// An area rounded to the 0.1 mm2 the reports print it with.
+REAL tenths(const REAL& area) { return std::round(static_cast<double>(area) * 10.0) / 10.0; }
+
 // A compression zone of at least 2a: A_s from the force equilibrium,
 // GB50010-2010 6.2.23-3 (gamma_RE N in seismic design).
 REAL asByForces(const Design& d, const REAL& x) {
@@ -349,11 +352,9 @@ void design(Design& d, const int32_t& ICS, const int32_t& ISS, const int32_t& KZ
     d.fy = steelStrength(ISS, ICS, d.fc, d.xib);
 
     const REAL bh = d.b * d.h;
-    // 0.002bh rounded after each product, as single precision forms it: a
-    // given A's of exactly 0.002bh (480 mm2 for 400 x 600) must count as
-    // enough, not fall short by the last bit.
-    const REAL perWidth = 0.002f * d.b;
-    d.aspMin = perWidth * d.h;
+    // 0.002bh as bh/500, exact for whole millimetres: a product of the
+    // single-precision 0.002 comes out a bit above 490 for 350 x 700.
+    d.aspMin = static_cast<double>(d.IB) * static_cast<double>(d.IH) / 500.0;
     d.asMin = std::fmax(static_cast<double>(d.aspMin), 0.45f * d.ft * bh / d.fy);
     const REAL rhoMin = std::fmax(0.002f, 0.45f * d.ft / d.fy);
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
@@ -374,7 +375,9 @@ void design(Design& d, const int32_t& ICS, const int32_t& ISS, const int32_t& KZ
     const bool small = std::fabs(static_cast<double>(d.e0)) <= d.h / 2.0f - d.a;
     if (ASBAR >= 0.01f) {
         WR(9, R"(\\[9pt]②判断受拉类型\\[9pt])");
-        if (ASBAR < d.aspMin) {
+        // A given area equal to the minimum as the sheet prints it (0.1 mm2)
+        // is enough.
+        if (ASBAR < tenths(d.aspMin)) {
             WR(9, R"($A^,_s<0.002bh=0.002)", R"(\times)", Iw(5, d.IB), R"(\times)", Iw(5, d.IH), "=",
                Fw(9, 1, d.aspMin), R"(mm^2$,\ 以下按$A^,_s$未知计算。\\[9pt])");
             ASBAR = 0.0f;

@@ -153,6 +153,14 @@ INSTANTIATE_TEST_SUITE_P(
         Route{"spacing below 10 mm",
               with({{"V", 0.0}, {"M", 0.0}, {"T", 72.0}, {"ICS", 80}, {"JSS", 235}, {"ZETA", 1.0}}), 1049,
               "错误！算出的箍筋间距小于10mm,应加大箍筋直径!", " 错误！算出的箍筋间距小于10mm,应加大箍筋直径!"},
+        // The same member with M 20 kN.m takes the bending route: the spacing
+        // field states the error instead of an adopted spacing of 0 mm.
+        Route{"spacing below 10 mm with bending",
+              with({{"V", 0.0}, {"M", 20.0}, {"T", 72.0}, {"ICS", 80}, {"JSS", 235}, {"ZETA", 1.0}}), 1028,
+              "错误！算出的箍筋间距小于10mm,应加大箍筋直径!", " 错误！算出的箍筋间距小于10mm,应加大箍筋直径!"},
+        Route{"spacing below 10 mm: no adopted spacing in the spacing field",
+              with({{"V", 0.0}, {"M", 0.0}, {"T", 72.0}, {"ICS", 80}, {"JSS", 235}, {"ZETA", 1.0}}), 1028,
+              "错误！算出的箍筋间距小于10mm,应加大箍筋直径!", ""},
         Route{"torsion without shear or bending", with({{"V", 0.0}, {"M", 0.0}, {"T", 15.0}}), 1049,
               "ρsv=0.252%＞ρsv,min=0.132%,满足配箍率要求!", ""}),
     [](const ::testing::TestParamInfo<Route>& i) { return "case" + std::to_string(i.index); });

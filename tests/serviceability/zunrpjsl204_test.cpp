@@ -149,6 +149,38 @@ TEST_F(Design204, RaisedCompressionBarsWithAShallowZoneTakeMomentsAboutThem) {
     EXPECT_TRUE(hasLine(lines(8), " As=(α1×Fc×B×x+Fy×A\"s+N)/Fy=  3141.1mm^2"));
 }
 
+// A given A's equal to the printed minimum 0.002bh stays and is designed with
+// (section C); a tenth below it is discarded. 350 x 700 gives 490.0 and
+// 450 x 900 810.0 (the single-precision 0.002 made them 490.00003 and
+// 810.00006, so the given area fell short); 333 x 401 gives 267.066, printed
+// 267.1.
+TEST_F(Design204, GivenAreaEqualToThePrintedMinimumStays) {
+    struct Case { int32_t b, h; float equal, below; const char* minimum; };
+    const Case cases[] = {
+        {350, 700, 490.0f, 489.9f, "    490.0"},
+        {450, 900, 810.0f, 809.9f, "    810.0"},
+        {400, 600, 480.0f, 479.9f, "    480.0"},
+        {333, 401, 267.1f, 267.0f, "    267.1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.b);
+        for (float given : {c.equal, c.below}) {
+            reopen();
+            REAL asbar = given;
+            ZUNRPJSL(40, c.b, c.h, 30, 400, 0, 500.0f, asbar, 50.0f);
+            const auto sheet = lines(9);
+            bool discarded = false;
+            for (const auto& l : sheet)
+                if (l.rfind("$A^,_s<0.002bh=0.002", 0) == 0) {
+                    discarded = true;
+                    EXPECT_NE(l.find(std::string("=") + c.minimum + "mm^2$"), std::string::npos) << l;
+                }
+            EXPECT_EQ(discarded, given == c.below);
+            EXPECT_EQ(static_cast<float>(asbar), given == c.below ? 0.0f : given);
+        }
+    }
+}
+
 // The runs that stop early write no minimum check.
 TEST_F(Design204, EarlyEndsWriteNoMinimumCheck) {
     for (float N : {0.0f, 2000.0f}) {
