@@ -488,9 +488,17 @@ void deflection(Beam& s) {
         const REAL Mcr = (s.spcII + g * s.ftk) * s.W0;
         WR(9, R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=()", Fw(7, 2, s.spcII), "+", Fw(5, 2, g), R"(\times)",
            Fw(5, 2, s.ftk), R"()\times)", Fw(9, 0, s.W0), "=", Fw(9, 2, Mcr / 1.0e6), R"(kN\bullet m$\\[9pt])");
-        const REAL kcr = Mcr / (s.XMK * 1.0e6f);
-        WR(9, R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{)", Fw(7, 2, Mcr / 1.0e6), "}{", Fw(7, 2, s.XMK), "}=",
-           Fw(7, 3, kcr), "$", kEnd9);
+        // GB50010-2010 7.2.3: kappa_cr = M_cr/M_k, taken as 1.0 above 1.0 (the
+        // denominator below could otherwise turn negative).
+        REAL kcr = Mcr / (s.XMK * 1.0e6f);
+        if (kcr > 1.0f) {
+            WR(9, R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{)", Fw(7, 2, Mcr / 1.0e6), "}{", Fw(7, 2, s.XMK), "}=",
+               Fw(7, 3, kcr), R"(>1.0$,\ 取$\kappa_{cr}=1.0$)", kEnd9);
+            kcr = 1.0f;
+        } else {
+            WR(9, R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{)", Fw(7, 2, Mcr / 1.0e6), "}{", Fw(7, 2, s.XMK), "}=",
+               Fw(7, 3, kcr), "$", kEnd9);
+        }
         const REAL rho = (s.ARP + s.AS) / (s.b * s.h0);
         WR(9, R"(纵向受拉钢筋配筋率$\rho=\frac{A_p+A_s}{bh_0}=\frac{)", Fw(7, 2, s.ARP), "+", Fw(7, 1, s.AS), "}{",
            Iw(4, s.IB), R"(\times)", Fw(7, 1, s.h0), "}=", Fw(7, 5, rho), "$", kEnd9);

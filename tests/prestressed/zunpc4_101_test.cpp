@@ -250,3 +250,30 @@ TEST(Fdgamm101, PlasticityCoefficientBySection) {
 
 }  // namespace
 }  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+// GB50010 7.2.3: kappa_cr = M_cr / M_k is taken as 1.0 above 1.0. The hand
+// case with M_k = 830 kN.m cracks (sigma_ck = 830e6 / 44884168 = 18.49 >
+// sigma_pcII + f_tk = 15.95 + 2.39) while M_cr = (15.95 + gamma f_tk) W_0
+// exceeds M_k; with kappa_cr = 1 the short-term stiffness is 0.85 E_c I_0 =
+// 0.85 x 32500 x 1.8725038e10 = 517.28e12 N.mm2, whatever omega is.
+TEST_F(Zun101, CrackingMomentAboveTheServiceMomentCapsKappaAtOne) {
+    in.XMK = 830.0f;
+    run();
+    const auto sheet = lines(9);
+    bool capped = false, stiffness = false;
+    for (const auto& l : sheet) {
+        if (l.rfind(R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=)", 0) == 0)
+            capped = l.find(R"(>1.0$,\ 取$\kappa_{cr}=1.0$\\[9pt])") != std::string::npos;
+        if (l.rfind(R"($B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega}=)", 0) == 0)
+            stiffness = l.find("{1.000+(1-1.000)") != std::string::npos &&
+                        l.find("=      517.28\\times10^{12}") != std::string::npos;
+    }
+    EXPECT_TRUE(capped);
+    EXPECT_TRUE(stiffness);
+}
+
+}  // namespace
+}  // namespace woj::test
