@@ -216,6 +216,11 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
         WR(9, R"(③钢筋应力松弛损失\\[5pt])");
         WR(9, R"($\sigma_{l4}=00.3\sigma_{con}=0.03\times)", Fw(6, 1, r.scon), "=", Fw(6, 2, r.sl4),
            R"(MPa$\\[9pt])");
+    } else if (relaxationNegligible(r.scon / t.fptk)) {
+        WR(8, t.KSC == 1 ? " ③钢筋应力松弛损失(普通松弛)" : " ③钢筋应力松弛损失(低松弛)");
+        WR(9, t.KSC == 1 ? R"(③钢筋应力松弛损失(普通松弛)\\[5pt])" : R"(③钢筋应力松弛损失(低松弛)\\[5pt])");
+        r.sl4 = 0.0f;
+        relaxationZeroLines(r.scon / t.fptk);
     } else if (t.KSC == 1) {
         r.sl4 = 0.4f * (r.scon / t.fptk - 0.5f) * r.scon;
         WR(8, " ③钢筋应力松弛损失(普通松弛)");

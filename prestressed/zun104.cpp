@@ -19,6 +19,11 @@ const char* const kLowRelaxation = R"(消除应力钢丝、钢绞线采用：低
 // sigma_l4 = k (sigma_con/f_ptk - c) sigma_con of wires and strands, with its
 // two report lines. k and c are printed as the formula has them.
 REAL wireRelaxation(const char* k, const char* c, double kv, double cv, REAL scon, REAL fptk) {
+    const REAL ratio = scon / fptk;
+    if (relaxationNegligible(ratio)) {
+        relaxationZeroLines(ratio);
+        return 0.0f;
+    }
     const REAL sl4 = kv * (scon / fptk - cv) * scon;
     WR(8, " σl4=", k, "(σcon/Fptk-", c, ")σcon=", k, "×(", Fw(6, 0, scon), "/", Fw(6, 0, fptk), "-", c, ")×",
        Fw(6, 0, scon), "=", Fw(7, 2, sl4), "MPa");

@@ -63,6 +63,13 @@ REAL fptkOfKind(int32_t JSS) {
 
 bool isThreadedBar(int32_t JSS) { return JSS == 1230 || JSS == 980 || JSS == 1080; }
 
+bool relaxationNegligible(double ratio) { return ratio <= 0.5; }
+
+void relaxationZeroLines(const REAL& ratio) {
+    WR(8, " σcon/Fptk=", Fw(5, 3, ratio), "≤0.5, 取σl4=0");
+    WR(9, R"($\sigma_{con}/f_{ptk}=)", Fw(5, 3, ratio), R"(\leq 0.5$,\ 取$\sigma_{l4}=0$\\[9pt])");
+}
+
 void SUBGETFPY(const int32_t& KFLAG, const int32_t& JSS, REAL& EP, REAL& FPY) {
     const SteelRow* r = steelRow(JSS);
     if (!r) return;

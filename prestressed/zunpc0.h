@@ -32,5 +32,11 @@ void closeReports();
 REAL fptkOfKind(int32_t JSS);
 // The tendon steel counts as a threaded bar (980, 1080, 1230).
 bool isThreadedBar(int32_t JSS);
+// GB50010-2010 10.2.1 (note to Table 10.2.1): the relaxation loss of wires
+// and strands is 0 when sigma_con/f_ptk <= 0.5; the k(sigma_con/f_ptk - c)
+// formulas would turn negative below it.
+bool relaxationNegligible(double ratio);
+// The two report lines of that case: the ratio and sigma_l4 = 0.
+void relaxationZeroLines(const REAL& ratio);
 
 }  // namespace woj

@@ -82,6 +82,11 @@ REAL relaxation(const char* num, int32_t JSS, int32_t KSC, bool ordinaryAsPsi, R
         WR(8, " σl4=0.03σcon=0.03×", Fw(6, 1, sigcon), "=", Fw(6, 2, sl4), "MPa");
         WR(9, R"($\sigma_{l4}=0.03\sigma_{con}=0.03\times)", Fw(6, 1, sigcon), "=", Fw(6, 2, sl4),
            R"(MPa$\\[9pt])");
+    } else if (relaxationNegligible(KSC == 1 && ordinaryAsPsi ? double(PSI) : double(sigcon / fptk))) {
+        WR(9, n, KSC == 1 ? R"(钢筋应力松弛损失(普通松弛)\\[5pt])" : R"(钢筋应力松弛损失(低松弛)\\[5pt])");
+        WR(8, " ", n, KSC == 1 ? "钢筋应力松弛损失(普通松弛)" : "钢筋应力松弛损失(低松弛)");
+        sl4 = 0.0f;
+        relaxationZeroLines(KSC == 1 && ordinaryAsPsi ? PSI : REAL(sigcon / fptk));
     } else if (KSC == 1) {
         WR(9, n, R"(钢筋应力松弛损失(普通松弛)\\[5pt])");
         WR(8, " ", n, "钢筋应力松弛损失(普通松弛)");

@@ -140,9 +140,17 @@ REAL relaxationLoss(const Beam& s) {
     if (f < 1467.0f || (s.KSC != 0 && s.KSC != 1)) return kNaN;
     if (s.KSC == 0) {
         WR(9, R"(消除应力钢丝、钢绞线采用：普通松驰\\[9pt])");
+        if (relaxationNegligible(c / f)) {
+            relaxationZeroLines(c / f);
+            return 0.0f;
+        }
         return 0.4f * (c / f - 0.5f) * c;
     }
     WR(9, R"(消除应力钢丝、钢绞线采用：低松驰\\[9pt])");
+    if (relaxationNegligible(c / f)) {
+        relaxationZeroLines(c / f);
+        return 0.0f;
+    }
     if (c <= 0.7f * f) return 0.125f * (c / f - 0.5f) * c;
     return 0.2f * (c / f - 0.575f) * c;
 }

@@ -83,8 +83,11 @@ TEST_F(Zun1501, RelaxationBranches) {
         // low relaxation: psi 0.70 still takes the 0.125 formula, 0.71 the 0.2 one
         {1866, 2, 0.70f, nullptr, "=0.125( 0.70-0.5)\\times1302.= 32.55MPa"},
         {1866, 2, 0.71f, nullptr, "=0.2( 0.71-0.575)\\times1321.= 35.66MPa"},
-        // ordinary relaxation below 0.5: a negative loss, printed and summed
-        {1470, 1, 0.45f, " σl4=0.4(σcon/Fptk-0.5)σcon=0.4( 662./1470-0.5)× 662.=-13.23MPa", nullptr},
+        // below sigma_con/f_ptk = 0.5 GB50010 10.2.1 takes no relaxation loss:
+        // 0.4 (0.45 - 0.5) 662 = -13.23 MPa was printed and summed before
+        {1470, 1, 0.45f, " σcon/Fptk=0.450≤0.5, 取σl4=0", "$\\sigma_{con}/f_{ptk}=0.450\\leq 0.5$,\\ 取$\\sigma_{l4}=0$"},
+        {1866, 2, 0.45f, " σcon/Fptk=0.450≤0.5, 取σl4=0", nullptr},
+        {1470, 1, 0.50f, " σcon/Fptk=0.500≤0.5, 取σl4=0", nullptr},
     };
     for (const Case& c : cases) {
         reopen();
