@@ -148,12 +148,8 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
     WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", Fw(4, 2, t.psi), R"(\times)", Fw(5, 0, t.fptk), "=", Fw(5, 0, r.scon),
        R"(MPa$\\[9pt])");
 
-    // The straight-tendon value, shown in the brief report only.
-    const REAL straight = t.a * t.Ep / (1000.0f * t.l);
     WR(8, " 3)预应力损失值计算");
     WR(8, " ①锚具变形和钢筋内缩引起的预应力损失");
-    WR(8, " σl1=(a/l)Es=(", Iw(3, t.a), "/", Fw(10, 0, 1000.0f * t.l), ")×", Fw(8, 0, t.Ep), "=",
-       Fw(7, 2, straight), "MPa");
 
     WR(9, R"(2)预应力损失值计算\\[5pt])");
     WR(9, R"(①锚具变形和钢筋内缩引起的预应力损失\\[5pt])");
@@ -164,12 +160,21 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
        R"(\times)", Fw(9, 0, t.Ep), R"(}{1000\times)", Fw(7, 1, r.scon), R"(\times()", Fw(4, 2, t.mu), "/",
        Fw(6, 2, t.rc), "+", Fw(6, 4, t.kappa), ")}}=", Fw(12, 3, r.lf), R"(m$\\[9pt])");
     const REAL x = t.l / 2.0f;
+    // Both reports give the one loss the calculation takes: the reverse
+    // friction of GB50010-2010 J.0.3, which reaches no farther than l_f.
     if (r.lf <= t.l0 / 2.0f) {
         r.sl1 = 0.0f;
+        WR(8, " lf=", Fw(12, 3, r.lf), "m≤l0/2, 取σl1=0");
         WR(9, R"($l_f\leq l_0/2$,\ 取$\sigma_{l1}=0$\\[9pt])");
+    } else if (r.lf <= x) {
+        r.sl1 = 0.0f;
+        WR(8, " lf=", Fw(12, 3, r.lf), "m≤x=l/2=", Fw(7, 2, x), "m, 取σl1=0");
+        WR(9, R"($l_f\leq x=l/2=)", Fw(7, 2, x), R"(m$,\ 取$\sigma_{l1}=0$\\[9pt])");
     } else {
         const REAL rest = 1.0 - x / r.lf;
         r.sl1 = 2.0f * r.scon * r.lf * (t.mu / t.rc + t.kappa) * (1.0 - x / r.lf);
+        WR(8, " σl1=2σcon×lf(μ/rc+κ)(1-x/lf)=2×", Fw(7, 1, r.scon), "×", Fw(12, 3, r.lf), "×", Fw(9, 7, slope),
+           "×", Fw(7, 2, rest), "=", Fw(7, 2, r.sl1), "MPa");
         WR(9, R"(再由混凝土结构设计规范式(J.0.3-1)\\[5pt])");
         WR(9, R"($\sigma_{l1}=2\sigma_{con}l_f(\frac{\mu}{r_c}+\kappa)(1-\frac{x}{l_f})$\\[9pt])");
         WR(9, R"($=2\times)", Fw(7, 1, r.scon), R"(\times)", Fw(12, 3, r.lf), R"(\times(\frac{)", Fw(5, 2, t.mu),
