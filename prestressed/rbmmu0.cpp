@@ -174,9 +174,9 @@ void RBMMU0(const REAL& XA, const int32_t& IAB, const int32_t& IAP, const int32_
         // tendon force over h0 - a').
         WR(9, R"x(且$x<2a"_s=2\times)x", Iw(4, IAB), "=", Iw(4, 2 * IAB), R"(mm$\\[9pt])");
         XMU0 = FPY * AP * (h0 - IAB);
-        WR(9, "$M_{u}=f_y(h_0-a^’_p)=", Fw(5, 0, FPY), R"(\times)", Fw(7, 1, AP), R"(\times()", Fw(6, 1, h0),
+        WR(9, "$M_{u}=f_{py}A_p(h_0-a^’_p)=", Fw(5, 0, FPY), R"(\times)", Fw(7, 1, AP), R"(\times()", Fw(6, 1, h0),
            "-", Iw(3, IAB), ")=", Fw(7, 2, XMU0 / 1.0e6), R"(kN\bullet m$\\[9pt])");
-        WR(8, R"x( Mu=fy(h0-a")=)x", Fw(5, 0, FPY), "×", Fw(7, 1, AP), "×(", Fw(6, 1, h0), "-", Iw(3, IAB),
+        WR(8, R"x( Mu=Fpy×Ap(h0-a")=)x", Fw(5, 0, FPY), "×", Fw(7, 1, AP), "×(", Fw(6, 1, h0), "-", Iw(3, IAB),
            ")=", Fw(7, 2, XMU0 / 1.0e6), "kN·m");
     } else if (ASB > 0.01f) {
         XMU0 = concrete + fpyb * ASB * (h0 - IAB);

@@ -60,9 +60,11 @@ TEST_F(Rbmmu0, Branches) {
         // A' = 300 and x = 278.1 >= 2a': fy A' (h0 - a') joins the concrete
         {"flanged with A'", 600, 80.0f, 1500.0f, 500.0f, 300.0f, 40, 1062.54,
          " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b\"f-b)h\"f(h0-0.5h\"f)+F\"y×A\"s(h0-a\"s)= 1062.54kN·m", ""},
-        // thin flange, x = 36.5 < 2a' = 80: the tendon force over h0 - a'
+        // thin flange, x = 36.5 < 2a' = 80: the tendon force over h0 - a',
+        // f_py A_p (h0 - a') = 1320 x 300 x 560 = 221.76 kN.m, with the formula
+        // printed as used (it read fy(h0-a") before, without A_p)
         {"flanged below 2a'", 600, 20.0f, 300.0f, 0.0f, 200.0f, 40, 221.76,
-         " Mu=fy(h0-a\")=1320.×  300.0×( 600.0- 40)= 221.76kN·m", ""},
+         " Mu=Fpy×Ap(h0-a\")=1320.×  300.0×( 600.0- 40)= 221.76kN·m", ""},
         // x = 642 cut to xi_b h0 = 370.0: A' = 0.05 now adds f'py A' (h0 - a')
         {"flanged over xi_b h0, tiny A'", 600, 80.0f, 3000.0f, 500.0f, 0.05f, 40, 1143.29,
          " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b\"f-b)h\"f(h0-0.5h\"f)+F\"py×A\"p(h0-a\"p)= 1143.29kN·m", ""},
