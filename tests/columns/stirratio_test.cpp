@@ -62,12 +62,15 @@ TEST_F(StirratioTest, UnknownKindIsReportedAndTakenAsTheOuterHoop) {
     REAL rhov = 0.0f;
     const int32_t kind = 2, js = 0, b = 400, h = 600;
     const REAL as1 = 78.5f, s = 100.0f;
-    RCALPSV(kind, js, as1, s, b, h, rhov);
+    auto r = runBody([&] { RCALPSV(kind, js, as1, s, b, h, rhov); });
     // 100 × 78.5 × 2 (340 + 540) / (340 × 540 × 100) = 0.752505
     EXPECT_NEAR(rhov, 0.752505f, 2e-6);
-    auto r = result();
     ASSERT_EQ(r.brief.size(), 1u);
     EXPECT_EQ(r.brief[0], " 软件无法计算此种类型 KIND=   2 截面的配箍率 !");
+    // The sheet holds nothing but its frame.
+    const auto ls = sheetLines(r);
+    EXPECT_EQ(ls.back(), R"(\end{document})");
+    EXPECT_EQ(ls[ls.size() - 2], R"(三、示意图\\)");
 }
 
 TEST_F(StirratioTest, ZeroSpacingOrCoreGivesAnInfiniteRatio) {
