@@ -55,6 +55,16 @@ void magnifierLines(const char* axis, REAL m2, REAL nkN, const Magnifier& g, REA
        Fw(5, 3, zetac), "=", Fw(5, 3, g.eta), R"($\\[9pt])");
 }
 
+// Why the deflection is considered about an axis ("x" or "y"): its
+// slenderness, else end moments too close to each other. An axial ratio
+// above 0.9 has had its own line for both axes.
+void consideredLine(const char* axis, bool slender, bool close) {
+    if (slender)
+        WR(9, R"($l_c/i_)", axis, R"(\geq [l_c/i_)", axis, R"(]$,\ 考虑$P-\delta$效应\\[9pt])");
+    else if (close)
+        WR(9, R"($M_{)", axis, "1}/M_{", axis, R"(2}>0.9$,\ 考虑$P-\delta$效应\\[9pt])");
+}
+
 void designMomentLine(const char* axis, REAL m) {
     WR(9, "考虑P-δ效应后$M_", axis, "=C_{m", axis, R"(}\eta_{ns)", axis, "}M_{", axis, "2}=", Fw(10, 3, m / 1.0e6),
        R"(kN\bullet m$\\[9pt])");
@@ -99,14 +109,25 @@ void BECPDELTA(const int32_t& IA, const REAL& AREA, const REAL& HY, const REAL& 
         WR(8, " ζc=", Fw(10, 3, zetac));
     }
 
+    // GB50010-2010 6.2.3: the deflection may be neglected about an axis only
+    // while its end moments differ enough (M1/M2 <= 0.9) and the axial ratio
+    // stays at 0.9 or below, besides the slenderness limit.
+    const REAL axial = n / (FC * AREA);
+    const bool axialHigh = axial > 0.9f;
+    const bool closeX = std::fabs(XM2) >= kZeroMoment && rx > 0.9f;
+    const bool closeY = !noMy && ry > 0.9f;
+    if (axialHigh)
+        WR(9, "$N/(f_cA)=", Fw(6, 3, axial), R"(>0.9$,\ 考虑$P-\delta$效应\\[9pt])");
+
     REAL cmEtaX = 1.0f, cmEtaY = 1.0f;
-    if (SLX <= limx) {
+    if (SLX <= limx && !closeX && !axialHigh) {
         WR(9, R"($l_c/i_x\leq [l_c/i_x],\ C_{mx}\eta_{nsx}=1.0$\\[9pt])");
         designMomentLine("x", XM2);
         // Case Y1: y alone may be amplified.
-        if (SLY <= limy) {
+        if (SLY <= limy && !closeY) {
             WR(9, R"($l_c/i_y\leq [l_c/i_y],\ C_{my}\eta_{nsy}=1.0$\\[9pt])");
         } else {
+            if (SLY <= limy) consideredLine("y", false, closeY);
             REAL cmy = 0.7f;
             if (std::fabs(YM2) < kZeroMoment) {
                 WR(9, R"($C_{my}=0.7$\\[9pt])");
@@ -131,7 +152,7 @@ void BECPDELTA(const int32_t& IA, const REAL& AREA, const REAL& HY, const REAL& 
             }
         }
     } else {
-        WR(9, R"($l_c/i_x\geq [l_c/i_x]$,\ 考虑$P-\delta$效应\\[9pt])");
+        consideredLine("x", SLX > limx, closeX);
         REAL cmx = 0.7f;
         if (std::fabs(XM2) < kZeroMoment) {
             WR(9, R"($M_{x2}=0$,\ 取$C_m=0.7$\\[9pt])");
@@ -155,8 +176,8 @@ void BECPDELTA(const int32_t& IA, const REAL& AREA, const REAL& HY, const REAL& 
         designMomentLine("x", XM2);
 
         // Case Y2: x is amplified; y already from its limit on.
-        if (SLY >= limy) {
-            WR(9, R"($l_c/i_y\geq [l_c/i_y]$,\ 考虑$P-\delta$效应\\[9pt])");
+        if (SLY >= limy || closeY || axialHigh) {
+            consideredLine("y", SLY >= limy, closeY);
             REAL cmy = 0.7f;
             if (std::fabs(YM2) <= kNoMomentY) {
                 WR(9, R"($M_{y2}=0$,\ 取$C_m=0.7$\\[9pt])");

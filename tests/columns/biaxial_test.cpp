@@ -229,5 +229,57 @@ TEST_F(BiaxialTest, NegativeMomentIsAmplifiedByItsMagnitude) {
     EXPECT_NEAR(mx2, 121.6154e6, 50.0);
 }
 
+// GB50010-2010 6.2.3 lets the deflection be neglected only while M1/M2 <= 0.9
+// and N/(fc A) <= 0.9 as well as within the slenderness limit: end moments
+// close to each other, or a high axial ratio, amplify the moment even of a
+// stocky column.
+TEST_F(BiaxialTest, CloseEndMomentsOrAHighAxialRatioAmplifyAStockyColumn) {
+    struct Case {
+        const char* what;
+        float n, slx, sly, mx1, mx2, my1, my2;
+        const char* reason;          // the sheet's line that says why
+        double mx, my;               // design moments, kN·m
+    };
+    const Case cases[] = {
+        // Mx1 = Mx2: [lc/ix] = 22 > λx = 20, yet amplified: Cmx = 1.0,
+        // e0 = 1e8/1.25e6 = 80, ea = 20, h0 = 560, ζc = 1;
+        // ηnsx = 1 + 560 × 10² / (1300 × 100) = 1.430769, Mx = 143.077.
+        // About y, λy = 10 < 28 (case Y2): My = 40.
+        {"x equal moments", 1250.0f, 20.0f, 10.0f, 100.0f, 100.0f, 20.0f, 40.0f,
+         R"($M_{x1}/M_{x2}>0.9$,\ 考虑$P-\delta$效应\\[9pt])", 143.0769, 40.0},
+        // My1 = My2 with x within its limits (case Y1): Cmy = 1.0, e0 = 32,
+        // ea = 20, h0 = 360; ηnsy = 1 + 360 × 15² / (1300 × 52) = 2.198225,
+        // My = 87.929.
+        {"y equal moments", 1250.0f, 10.0f, 20.0f, 50.0f, 100.0f, 40.0f, 40.0f,
+         R"($M_{y1}/M_{y2}>0.9$,\ 考虑$P-\delta$效应\\[9pt])", 100.0, 87.929},
+        // N/(fc A) = 3.2e6 / (14.3 × 240000) = 0.932 > 0.9: both axes, with
+        // ζc = 0.53625 and Cm = 0.85;
+        //   x: e0 = 31.25, ηnsx = 1 + 560 × 10² × 0.53625 / (1300 × 51.25) = 1.450732,
+        //      Mx = 100 × 0.85 × 1.450732 = 123.312;
+        //   y: e0 = 12.5, ηnsy = 1 + 360 × 15² × 0.53625 / (1300 × 32.5) = 2.028077,
+        //      My = 40 × 0.85 × 2.028077 = 68.955.
+        {"axial ratio", 3200.0f, 10.0f, 10.0f, 50.0f, 100.0f, 20.0f, 40.0f,
+         R"($N/(f_cA)= 0.932>0.9$,\ 考虑$P-\delta$效应\\[9pt])", 123.3122, 68.9546},
+        // M1/M2 = 0.9 exactly is still within: [lc/ix] = 23.2 > λx = 20.
+        {"ratio at 0.9", 1250.0f, 20.0f, 10.0f, 90.0f, 100.0f, 20.0f, 40.0f, "", 100.0, 40.0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        reopen();
+        Column c;
+        c.n = k.n, c.slx = k.slx, c.sly = k.sly, c.mx1 = k.mx1, c.mx2 = k.mx2, c.my1 = k.my1, c.my2 = k.my2;
+        auto r = run(c);
+        const auto b = body(r);
+        if (*k.reason) {
+            EXPECT_TRUE(hasLine(b, k.reason));
+        }
+        // None of them is a slenderness case.
+        EXPECT_FALSE(hasLine(b, R"($l_c/i_x\geq [l_c/i_x]$,\ 考虑$P-\delta$效应\\[9pt])"));
+        EXPECT_FALSE(hasLine(b, R"($l_c/i_y\geq [l_c/i_y]$,\ 考虑$P-\delta$效应\\[9pt])"));
+        EXPECT_NEAR(mx2 / 1.0e6, k.mx, 1e-3);
+        EXPECT_NEAR(my2 / 1.0e6, k.my, 1e-3);
+    }
+}
+
 }  // namespace
 }  // namespace woj::test
