@@ -51,7 +51,10 @@ void RCPDELTA(const int32_t& IA, const REAL& AREA, const REAL& /*B*/, const int3
        R"($\\[9pt])");
     if (ratio <= 0.9f && n <= 0.9f && slender <= limit) {
         WR(9, R"($M_1/M_2\leq 0.9,\ n\leq 0.9,\ l_c/i\leq34-12M_1/M_2$,\ 不必考虑挠曲二阶效应\\[9pt])");
+        // Cm as the other second-order check leaves it, so that no value of
+        // an earlier call stays behind.
         ETANS = 1.0f;
+        CM = 0.7f;
         CMETA = 1.0f;
         return;
     }
