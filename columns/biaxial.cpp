@@ -1,0 +1,209 @@
+#include "columns/biaxial.h"
+
+#include <cmath>
+
+#include "runtime/format.h"
+#include "runtime/units.h"
+
+namespace woj {
+namespace {
+
+// Moments below these (kN·m before, N·mm after the conversion) count as
+// none: they are left as given and take the default factors.
+constexpr float kNoMomentX = 0.00001f;
+constexpr float kNoMomentY = 0.001f;
+constexpr float kZeroMoment = 0.01f;
+
+// GB50010-2010 6.2.3: below this slenderness the member's deflection may be
+// neglected; a moment too small to give a ratio takes the double-curvature
+// limit.
+REAL slendernessLimit(REAL m2, REAL ratio) {
+    if (std::fabs(m2) < kZeroMoment) return 46.0f;
+    return 34.0f - 12.0f * ratio;
+}
+
+// GB50010-2010 6.2.4: Cm = 0.7 + 0.3 M1/M2, at least 0.7.
+REAL endMomentFactor(REAL ratio) { return 0.7f + 0.3f * ratio; }
+
+// GB50010-2010 6.2.4: ηns = 1 + (lc/h)² ζc / (1300 (M2/N + ea)/h0). A force of
+// a newton or less is not divided by, so that a zero force gives a finite e0.
+struct Magnifier {
+    REAL e0, ea, h0, share, eta;   // share = h0 / (1300 (e0 + ea))
+};
+Magnifier magnifier(REAL m2, REAL n, REAL h, int32_t a, REAL lc, REAL zetac) {
+    Magnifier g;
+    g.e0 = n > 1.0f ? REAL(std::fabs(m2) / n) : REAL(std::fabs(m2));
+    g.ea = h / 30.0f;
+    if (g.ea < 20.0f) g.ea = 20.0f;
+    g.h0 = h - a;
+    g.share = g.h0 / (1300.0f * (g.e0 + g.ea));
+    g.eta = 1.0f + g.h0 * (lc / h) * (lc / h) * zetac / (1300.0f * (g.e0 + g.ea));
+    return g;
+}
+
+void shareLine(const Magnifier& g) {
+    WR(8, " h0/[1300×(e0+ea)]=", Fw(5, 0, g.h0), "/[1300×(", Fw(7, 2, g.e0), "+", Fw(6, 2, g.ea), ")]=",
+       Fw(7, 5, g.share));
+}
+
+// The ηns formula and its substitution about one axis ("x" or "y").
+void magnifierLines(const char* axis, REAL m2, REAL nkN, const Magnifier& g, REAL lc, REAL h, REAL zetac) {
+    WR(9, R"($\eta_{ns)", axis, R"(}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])");
+    // The moment is shown as the magnitude e0 was formed from.
+    WR(9, R"($=1+\frac{1}{1300()", Fw(15, 2, std::fabs(m2) / 1.0e6), R"(\times10^3/)", Fw(9, 2, nkN), "+",
+       Fw(6, 1, g.ea), ")/", Fw(6, 0, g.h0), R"(}(\frac{)", Fw(6, 0, lc), "}{", Fw(6, 0, h), R"(})^2\times)",
+       Fw(5, 3, zetac), "=", Fw(5, 3, g.eta), R"($\\[9pt])");
+}
+
+// Why the deflection is considered about an axis ("x" or "y"): its
+// slenderness, else end moments too close to each other. An axial ratio
+// above 0.9 has had its own line for both axes.
+void consideredLine(const char* axis, bool slender, bool close) {
+    if (slender)
+        WR(9, R"($l_c/i_)", axis, R"(\geq [l_c/i_)", axis, R"(]$,\ 考虑$P-\delta$效应\\[9pt])");
+    else if (close)
+        WR(9, R"($M_{)", axis, "1}/M_{", axis, R"(2}>0.9$,\ 考虑$P-\delta$效应\\[9pt])");
+}
+
+void designMomentLine(const char* axis, REAL m) {
+    WR(9, "考虑P-δ效应后$M_", axis, "=C_{m", axis, R"(}\eta_{ns)", axis, "}M_{", axis, "2}=", Fw(10, 3, m / 1.0e6),
+       R"(kN\bullet m$\\[9pt])");
+}
+
+}  // namespace
+
+void BECPDELTA(const int32_t& IA, const REAL& AREA, const REAL& HY, const REAL& HX, const REAL& SLX,
+               const REAL& SLY, const REAL& FC, const REAL& XLC, const REAL& XN, REAL& XM1, REAL& XM2,
+               REAL& YM1, REAL& YM2) {
+    const REAL n = 1000.0f * XN;
+    WR(8, " Mx1,Mx2,My1,My2=", Fw(13, 3, XM1), Fw(13, 3, XM2), Fw(13, 3, YM1), Fw(13, 3, YM2), " kN-m");
+    if (std::fabs(XM2) > kNoMomentX) XM2 = XM2 * 1.0e6;
+    if (std::fabs(XM1) > kNoMomentX) XM1 = XM1 * 1.0e6;
+    if (std::fabs(YM2) > kNoMomentY) YM2 = YM2 * 1.0e6;
+    if (std::fabs(YM1) > kNoMomentY) YM1 = YM1 * 1.0e6;
+    WR(8, " Mx1,Mx2,My1,My2=", Fw(13, 0, XM1), Fw(13, 0, XM2), Fw(13, 0, YM1), Fw(13, 0, YM2), " N-mm");
+
+    const REAL rx = XM1 / XM2;
+    const REAL limx = slendernessLimit(XM2, rx);
+    WR(9, "$M_{x1}/M_{x2}=", Fw(9, 2, XM1 / 1.0e6), "/", Fw(9, 2, XM2 / 1.0e6), "=", Fw(6, 3, rx),
+       R"(,\ [l_c/i_x]=)", Fw(6, 2, limx), R"($\\[9pt])");
+    WR(8, " Mx1/Mx2=", Fw(6, 3, rx), " [lc/ix]=", Fw(6, 2, limx));
+    // Without a moment about y there is no ratio: both reports show the limit
+    // that is used and the ratio as nought.
+    const bool noMy = std::fabs(YM2) < kZeroMoment;
+    const REAL ry = noMy ? REAL(0.0f) : REAL(YM1 / YM2);
+    const REAL limy = slendernessLimit(YM2, ry);
+    WR(9, "$M_{y1}/M_{y2}=", Fw(6, 3, ry), R"(,\ [l_c/i_y]=)", Fw(6, 2, limy), R"($\\[9pt])");
+    WR(8, " My1/My2=", Fw(6, 3, ry), " [lc/iy]=", Fw(6, 2, limy));
+
+    // GB50010-2010 6.2.4: ζc = 0.5 fc A / N, at most 1.
+    REAL zetac = 0.5f * FC * AREA / n;
+    WR(9, R"($\zeta_c=0.5f_cA/N=0.5\times)", Fw(4, 1, FC), R"(\times)", Fw(9, 0, AREA), "/", Fw(9, 0, n), "=",
+       Fw(6, 2, zetac), "$");
+    if (zetac > 1.0f) {
+        zetac = 1.0f;
+        WR(9, R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
+        WR(8, " ζc=", Fw(10, 3, zetac), " >1取1");
+    } else {
+        WR(9, R"(\\[9pt])");
+        WR(8, " ζc=", Fw(10, 3, zetac));
+    }
+
+    // GB50010-2010 6.2.3: the deflection may be neglected about an axis only
+    // while its end moments differ enough (M1/M2 <= 0.9) and the axial ratio
+    // stays at 0.9 or below, besides the slenderness limit.
+    const REAL axial = n / (FC * AREA);
+    const bool axialHigh = axial > 0.9f;
+    const bool closeX = std::fabs(XM2) >= kZeroMoment && rx > 0.9f;
+    const bool closeY = !noMy && ry > 0.9f;
+    if (axialHigh)
+        WR(9, "$N/(f_cA)=", Fw(6, 3, axial), R"(>0.9$,\ 考虑$P-\delta$效应\\[9pt])");
+
+    REAL cmEtaX = 1.0f, cmEtaY = 1.0f;
+    if (SLX <= limx && !closeX && !axialHigh) {
+        WR(9, R"($l_c/i_x\leq [l_c/i_x],\ C_{mx}\eta_{nsx}=1.0$\\[9pt])");
+        designMomentLine("x", XM2);
+        // Case Y1: y alone may be amplified.
+        if (SLY <= limy && !closeY) {
+            WR(9, R"($l_c/i_y\leq [l_c/i_y],\ C_{my}\eta_{nsy}=1.0$\\[9pt])");
+        } else {
+            if (SLY <= limy) consideredLine("y", false, closeY);
+            REAL cmy = 0.7f;
+            if (std::fabs(YM2) < kZeroMoment) {
+                WR(9, R"($C_{my}=0.7$\\[9pt])");
+            } else {
+                cmy = endMomentFactor(ry);
+                WR(9, R"($C_{my}=0.7+0.3\frac{M_{y1}}{M_{y2}}=0.7+0.3\times)", Fw(6, 3, ry), "=", Fw(7, 3, cmy),
+                   R"($\\[9pt])");
+                if (cmy < 0.7f) {
+                    cmy = 0.7f;
+                    WR(9, R"($C_{my}<0.7$,\ 取$C_{my}=0.7$\\[9pt])");
+                }
+            }
+            const Magnifier g = magnifier(YM2, n, HY, IA, XLC, zetac);
+            WR(9, R"($\eta_{nsy}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c=)", Fw(5, 3, g.eta),
+               R"($\\[9pt])");
+            shareLine(g);
+            WR(8, " Cmx×ηnsx=1,Cmy,ηnsy=", Fw(7, 2, cmy), Fw(7, 2, g.eta));
+            cmEtaY = cmy * g.eta;
+            if (cmEtaY <= 1.0f) {
+                WR(9, R"($C_{my}\eta_{ns}=)", Fw(5, 2, cmEtaY), R"(\leq1.0$,\ 取$C_{my}\eta_{ns}=1.0,\ M=M_2$\\[9pt])");
+                cmEtaY = 1.0f;
+            }
+        }
+    } else {
+        consideredLine("x", SLX > limx, closeX);
+        REAL cmx = 0.7f;
+        if (std::fabs(XM2) < kZeroMoment) {
+            WR(9, R"($M_{x2}=0$,\ 取$C_m=0.7$\\[9pt])");
+        } else {
+            cmx = endMomentFactor(rx);
+            WR(9, R"($C_{mx}=0.7+0.3\frac{M_{x1}}{M_{x2}}=0.7+0.3\times)", Fw(6, 3, rx), "=", Fw(7, 3, cmx),
+               R"($\\[9pt])");
+            if (cmx < 0.7f) {
+                cmx = 0.7f;
+                WR(9, R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])");
+            }
+        }
+        const Magnifier gx = magnifier(XM2, n, HX, IA, XLC, zetac);
+        shareLine(gx);
+        WR(8, " Cmx=", Fw(7, 3, cmx), " ηnsx=", Fw(7, 3, gx.eta));
+        magnifierLines("x", XM2, XN, gx, XLC, HX, zetac);
+        cmEtaX = cmx * gx.eta;
+        if (cmEtaX < 1.0f) cmEtaX = 1.0f;
+        if (std::fabs(XM2) > kNoMomentX) XM2 = std::fabs(XM2) * cmEtaX;
+        WR(9, R"($C_{mx}\eta_{nsx}=)", Fw(7, 3, cmEtaX), R"($\\[9pt])");
+        designMomentLine("x", XM2);
+
+        // Case Y2: x is amplified; y already from its limit on.
+        if (SLY >= limy || closeY || axialHigh) {
+            consideredLine("y", SLY >= limy, closeY);
+            REAL cmy = 0.7f;
+            if (std::fabs(YM2) <= kNoMomentY) {
+                WR(9, R"($M_{y2}=0$,\ 取$C_m=0.7$\\[9pt])");
+            } else {
+                cmy = endMomentFactor(ry);
+                WR(9, R"($C_{my}=0.7+0.3\frac{M_{y1}}{M_{y2}}=0.7+0.3\times)", Fw(6, 3, ry), "=", Fw(7, 3, cmy),
+                   R"($\\[9pt])");
+                if (cmy < 0.7f) {
+                    cmy = 0.7f;
+                    WR(9, R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])");
+                }
+            }
+            const Magnifier gy = magnifier(YM2, n, HY, IA, XLC, zetac);
+            shareLine(gy);
+            WR(8, " ea=", Fw(7, 2, gy.ea), " Cmy,ηnsy=", Fw(7, 2, cmy), Fw(7, 2, gy.eta));
+            magnifierLines("y", YM2, XN, gy, XLC, HY, zetac);
+            cmEtaY = cmy * gy.eta;
+            if (cmEtaY < 1.0f) cmEtaY = 1.0f;
+        }
+    }
+
+    WR(8, " Cmx×ηnsx,Cmy×ηnsy=", Fw(7, 3, cmEtaX), Fw(7, 3, cmEtaY));
+    if (std::fabs(YM2) > kNoMomentX) {
+        YM2 = std::fabs(YM2) * cmEtaY;
+        designMomentLine("y", YM2);
+    }
+}
+
+}  // namespace woj

@@ -1,0 +1,168 @@
+#include "columns/circn.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "basis/texthelp.h"
+#include "runtime/format.h"
+#include "runtime/text.h"
+#include "runtime/units.h"
+#include "toolkit/toolkit.h"
+
+namespace woj {
+namespace {
+
+constexpr float kPi = 3.141593f;
+// The search stops when resistance and force differ by no more than this (N).
+constexpr float kTolerance = 20.0f;
+// Each pass halves the bracket: far fewer passes than this take α to the
+// last digit a single-precision number has. A force the section cannot meet
+// inside the bracket, or one so large that adjacent values of α differ by
+// more than the tolerance, would otherwise keep the search going for ever.
+constexpr int32_t kMaxPasses = 100;
+
+// T(α) = α (1 − sin 2πα / (2πα)): the concrete's share of α1 fc A.
+double concreteShare(REAL alpha) {
+    const double t = 2.0 * kPi * alpha;
+    return alpha * (1.0 - std::sin(t) / t);
+}
+
+void putResult(const std::string& text) {
+    std::string out(95, ' ');
+    ACOMP(padTo(text, 95), out);
+    WDialogPutString(1025, out);
+}
+
+}  // namespace
+
+// GB50010-2010 E.0.4: N <= α α1 fc A (1 − sin 2πα/(2πα)) + (α − αt) fy As,
+// αt = 1.25 − 2α, and αt = 0 for α > 0.625.
+REAL CALZLK(const REAL& ALPHA, const REAL& A1FCA, const REAL& FYAS) {
+    if (ALPHA <= 0.625f) return concreteShare(ALPHA) * A1FCA + (3.0f * ALPHA - 1.25f) * FYAS;
+    return concreteShare(ALPHA) * A1FCA + ALPHA * FYAS;
+}
+
+void RCCPJFH(const int32_t& IA, const int32_t& ID, const int32_t& /*ICS*/, const REAL& FC, const REAL& FY,
+             const REAL& N, REAL& AS, REAL& EMAX) {
+    const int32_t half = ID / 2;
+    const int32_t arm = half - IA;
+    const REAL rsr = static_cast<double>(arm) / static_cast<double>(half);
+    WR(9, R"(折减系数$C=0.86/(r_s/r)=0.86/()", Iw(6, arm), "/", Iw(6, half), ")=0.86/", Fw(12, 3, rsr),
+       R"($\\[9pt])");
+    WR(8, " 折减系数C=0.86/(rs/r)=0.86/(", Iw(6, arm), "/", Iw(6, half), ")=0.86/", Fw(5, 3, rsr));
+    // The capacity formulas take the bars at 0.86 r: a given area is turned
+    // into the area that acts alike there.
+    const REAL as0 = AS;
+    AS = as0 * rsr / 0.86f;
+    WR(9, R"(折减前纵筋面积$A_s=A_{s0}\times C/0.86=)", Fw(12, 1, as0), R"(\times)", Fw(7, 3, rsr), "/0.86=",
+       Fw(12, 1, AS), R"(mm^2$\\[9pt])");
+    WR(8, " 折减前纵筋面积As=As0×C/0.86=", Fw(12, 1, as0), "×", Fw(7, 3, rsr), "/0.86=", Fw(12, 1, AS), "mm^2");
+
+    const REAL area = kPi * static_cast<double>(ID) * static_cast<double>(ID) / 4.0f;
+    const REAL r = static_cast<double>(ID) / 2.0;
+    const REAL a1 = 1.0f;
+    const REAL a1fca = a1 * area * FC;
+    const REAL fyas = FY * AS;
+    const REAL nn = 1000.0f * N;
+    WR(9, R"($A=0.25\pi D^2=0.25\times3.1416\times)", Iw(5, ID), "^2=", Fw(12, 0, area), R"(mm^2$\\[9pt])");
+    WR(8, " A=0.25πD^2=0.25×3.1416×", Iw(5, ID), "^2=", Fw(12, 0, area), "mm^2");
+    WR(9, R"($\alpha_1Af_c=)", Fw(5, 2, a1), R"(\times)", Fw(12, 0, area), R"(\times)", Fw(5, 1, FC), "=",
+       Fw(12, 0, a1fca), R"(N$\\[9pt])");
+    WR(9, "$f_yA_s=", Fw(5, 0, FY), R"(\times)", Fw(9, 1, AS), "=", Fw(12, 0, fyas), R"(N$\\[9pt])");
+
+    const REAL alphaMid = 0.625f;
+    const REAL n0625 = CALZLK(alphaMid, a1fca, fyas);
+    WR(8, " 设α2=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα}+(3α-1.25)Fy×As=", Fw(9, 2, n0625 / 1000.0f), "kN≥N");
+    WR(9, R"(设$\alpha_2=0.625$则$N_k=\alpha\alpha_1f_cA(1-{sin2\pi\alpha}/{2\pi\alpha})+(3\alpha-1.25)f_yA_s=)",
+       Fw(9, 2, n0625 / 1000.0f), R"(kN\geq N$\\[9pt])");
+
+    REAL lo, hi, alpha, nr;
+    if (n0625 >= nn) {
+        lo = 0.1f, hi = 0.625f, alpha = 0.625f, nr = n0625;
+    } else {
+        const REAL whole = 1.0f;
+        nr = CALZLK(whole, a1fca, fyas);
+        if (nr < nn) {
+            WR(9, R"(抗力$N_R=)", Fw(9, 2, nr / 1000.0f), R"(kN$＜作用力,\ $\alpha=)", Fw(7, 4, whole),
+               R"($\\[9pt])");
+            WR(9, R"(圆柱截面太小，承载力不足！\\[9pt])");
+            WR(8, " 圆柱截面太小，承载力不足！");
+            WDialogPutString(1025, " 圆柱截面太小，承载力不足！");
+            WDialogPutString(1028, " ");
+            return;
+        }
+        lo = 0.625f, hi = 1.0f, alpha = 0.8125f;
+        nr = CALZLK(alpha, a1fca, fyas);
+    }
+
+    int32_t pass = 0;
+    while (std::fabs(nr - nn) > kTolerance) {
+        if (pass == kMaxPasses) {
+            WR(8, " 迭代", Iw(4, kMaxPasses), "次后抗力Nr=", Fw(12, 0, nr), "N与作用力N=", Fw(12, 0, nn),
+               "N仍相差超过20N, α=", Fw(7, 4, alpha), "，未能求解！");
+            WR(9, "迭代", Iw(4, kMaxPasses), R"(次后抗力$N_R=)", Fw(12, 0, nr), R"(N$与作用力$N=)", Fw(12, 0, nn),
+               R"(N$仍相差超过$20N,\ \alpha=)", Fw(7, 4, alpha), R"($，未能求解！\\[9pt])");
+            WDialogPutString(1025, " 迭代不收敛，求不出Mmax和Emax！");
+            WDialogPutString(1028, " ");
+            EMAX = std::numeric_limits<float>::quiet_NaN();
+            return;
+        }
+        ++pass;
+        if (nn - nr > kTolerance) lo = alpha;
+        if (nr - nn > kTolerance) hi = alpha;
+        alpha = (lo + hi) / 2.0f;
+        nr = CALZLK(alpha, a1fca, fyas);
+    }
+    WR(8, " 迭代至抗力与作用力相差不到20N, α=", Fw(7, 4, alpha));
+    WR(9, R"(抗力与作用力相差不到$20N,\ \alpha=)", Fw(7, 4, alpha), R"($\\[9pt])");
+    WR(9, R"(求解得$\alpha=)", Fw(10, 4, alpha), R"(,\ N_R=)", Fw(12, 0, nr), R"(N$\\[9pt])");
+    WR(8, " 求解得α=", Fw(10, 4, alpha), ", Nr=", Fw(12, 0, nr), "N");
+
+    // GB50010-2010 E.0.4: M = (2/3) α1 fc A r sin³πα/π + fy As rs (sin πα + sin παt)/π.
+    const REAL pa = kPi * alpha;
+    const REAL spa = std::sin(static_cast<double>(pa));
+    const REAL cube = spa * spa * spa;
+    REAL m;
+    if (alpha <= 0.625f) {
+        const REAL at = 1.25f - 2.0f * alpha;
+        const REAL spat = std::sin(kPi * at);
+        WR(9, R"($\pi\alpha=)", Fw(6, 3, pa), R"(,\ sin\pi\alpha=)", Fw(6, 3, spa), R"(,\ \alpha_t=1.25-2\alpha=)",
+           Fw(6, 3, at), R"(,\ sin\pi\alpha_t=)", Fw(6, 3, spat), R"($\\[9pt])");
+        m = 0.667f * a1fca * r * cube / kPi + fyas * (r - IA) * (spa + spat) / kPi;
+        WR(8, " M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×[sin(πα)+sin(παt)]/π");
+        WR(9, R"($M=\frac{2}{3}\alpha_1f_cAr\frac{sin^3\pi\alpha}{\pi}+f_yA_sr_s\frac{sin\pi\alpha+sin\pi\alpha_t}{\pi}$\\[9pt])");
+        WR(9, R"($=(0.667\times1.00\times)", Fw(5, 2, FC), R"(\times)", Fw(12, 0, area), R"(\times)", Iw(4, half),
+           R"(\times)", Fw(6, 3, spa), "^3+", Fw(5, 0, FY), R"(\times)", Fw(9, 1, AS), R"(\times)", Iw(4, arm),
+           R"(\times[)", Fw(6, 3, spa), "+(", Fw(6, 3, spat), R"()])/3.1416$\\[9pt])");
+        WR(8, " =(0.667×1.00×", Fw(5, 2, FC), "×", Fw(12, 0, area), "×", Iw(4, half), "×", Fw(6, 3, spa), "^3+",
+           Fw(5, 0, FY), "×", Fw(9, 1, AS), "×", Iw(4, arm), "×[", Fw(6, 3, spa), "+(", Fw(6, 3, spat),
+           ")])/3.1416");
+        WR(8, " =", Fw(12, 2, m / 1.0e6), "kN·m");
+        WR(9, "$=", Fw(12, 2, m / 1.0e6), R"(kN\bullet m$\\[9pt])");
+        WR(8, " α=", Fw(6, 4, alpha));
+    } else {
+        WR(9, R"($\pi\alpha=)", Fw(6, 3, pa), R"(,\ sin\pi\alpha=)", Fw(6, 3, spa), R"(,\ \alpha_t=0$\\[9pt])");
+        m = 0.667f * a1fca * r * cube / kPi + fyas * (r - IA) * spa / kPi;
+        WR(9, R"($M=\frac{2}{3}\alpha_1f_cAr\frac{sin^3\pi\alpha}{\pi}+f_yA_sr_s\frac{sin\pi\alpha}{\pi}$\\[9pt])");
+        WR(8, " M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×sin(πα)/π");
+        WR(9, R"($=[0.667\times1.00\times)", Fw(5, 2, FC), R"(\times)", Fw(12, 0, area), R"(\times)", Iw(4, half),
+           R"(\times)", Fw(6, 3, spa), "^3+", Fw(5, 0, FY), R"(\times)", Fw(9, 1, AS), R"(\times)", Iw(4, arm),
+           R"(\times)", Fw(6, 3, spa), R"(]/3.1416$\\[9pt])");
+        WR(9, "$=", Fw(12, 2, m / 1.0e6), R"(kN\bullet m$\\[9pt])");
+        WR(8, " =(0.667×1.00×", Fw(5, 2, FC), "×", Fw(12, 0, area), "×", Iw(4, half), "×", Fw(6, 3, spa), "^3+",
+           Fw(5, 0, FY), "×", Fw(9, 1, AS), "×", Iw(4, arm), "×", Fw(6, 3, spa), ")/3.1416");
+        WR(8, " =", Fw(12, 2, m / 1.0e6), "kN·m");
+        WR(8, " α=", Fw(6, 4, alpha));
+    }
+
+    EMAX = m / nn;
+    WR(9, R"(偏安全取$e_1=e_2$则\\[9pt])");
+    WR(9, R"($e_{max}(=\eta e_2+e_a)=M_{max}/N=)", Fw(12, 1, m / 1.0e6), R"(\times10^6/)", Fw(12, 0, nn), "=",
+       Fw(9, 1, EMAX), R"(mm$\\[9pt])");
+    WR(8, " Emax(=η×e0+ea)=Mmax/N=", Fw(12, 1, m / 1.0e6), "×10^6/", Fw(12, 0, nn), "=", Fw(9, 1, EMAX), "mm");
+    putResult(rec("可承担Mmax=", Fw(9, 2, m / 1.0e6), "kN·m或Emax=", Fw(9, 1, EMAX), "mm"));
+    WDialogPutString(1028, " ");
+}
+
+}  // namespace woj

@@ -1,0 +1,139 @@
+#include "columns/ring.h"
+
+#include <cmath>
+
+#include "runtime/format.h"
+#include "runtime/units.h"
+#include "toolkit/toolkit.h"
+
+namespace woj {
+
+REAL GETRN1(const REAL& ALPHA, const REAL& RATIO) {
+    const float pi = 3.1416f;
+    const REAL pa = pi * ALPHA;
+    const REAL pa15 = 1.5f * pi * ALPHA;
+    const REAL spa = std::sin(static_cast<double>(pa));
+    const REAL spa15 = std::sin(static_cast<double>(pa15));
+    const REAL s2 = spa + spa15;
+    const REAL k = 2.5f * ALPHA - 1.0f;
+    WR(9, R"(GETRN1,\ $\alpha=)", Fw(6, 3, ALPHA), R"(,\ \pi \alpha=)", Fw(6, 3, pa), R"(,\ 1.5\pi \alpha=)",
+       Fw(6, 3, pa15), R"(,\ (2.5\alpha-1)=)", Fw(6, 3, k), R"($\\[9pt])");
+    WR(9, R"($sin\pi \alpha=)", Fw(6, 3, spa), R"(,\ sin1.5\pi \alpha=)", Fw(6, 3, spa15),
+       R"(,\ sin\pi \alpha+sin1.5\pi \alpha=)", Fw(6, 3, s2), R"($\\[9pt])");
+    // GB50010-2010 E.0.3 with αt = 1 − 1.5α and the bars on the mean radius:
+    // the bar area eliminated between the force and the moment equations.
+    const REAL n1 = (spa * k - ALPHA * s2) / (pi * k * RATIO - s2);
+    WR(9,
+       R"($n_1=\frac{sin\pi \alpha(2.5\alpha-1)-\alpha(sin\pi \alpha+sin1.5\pi \alpha)}{\pi (2.5\alpha-1)e_i/r_s-(sin\pi \alpha+sin1.5\pi \alpha)}=\frac{)",
+       Fw(6, 3, spa), R"(\times()", Fw(6, 3, k), ")-", Fw(6, 3, ALPHA), R"(\times()", Fw(6, 3, s2),
+       R"()}{3.1416\times()", Fw(6, 3, k), R"()\times)", Fw(6, 3, RATIO), "-(", Fw(6, 3, s2), ")}=", Fw(7, 4, n1),
+       R"($\\[9pt])");
+    return n1;
+}
+
+void RCPDELTA(const int32_t& IA, const REAL& AREA, const REAL& /*B*/, const int32_t& IH, const REAL& /*SLEN*/,
+              const REAL& FC, const REAL& XLC, const REAL& RI, const REAL& N, const REAL& ZM1, const REAL& ZM2,
+              REAL& ETANS, REAL& CM, REAL& CMETA) {
+    const REAL h = static_cast<double>(IH);
+    const REAL h0 = h - IA;
+    const REAL ratio = ZM1 / ZM2;
+    const REAL n = 1000.0f * N / (FC * AREA);
+    // GB50010-2010 6.2.3: the member's deflection may be neglected within
+    // lc/i <= 34 − 12 M1/M2 when M1/M2 and the axial ratio stay at 0.9 or below.
+    const REAL limit = 34.0f - 12.0f * ratio;
+    const REAL slender = XLC / RI;
+    if (slender > limit)
+        WR(9, "$34-12M_1/M_2=", Fw(6, 1, limit), R"($,\ 所以$l_c/i>34-12M_1/M_2$\\[9pt])");
+    else
+        WR(9, "$34-12M_1/M_2=", Fw(6, 1, limit), R"($,\ 所以$l_c/i\leq34-12M_1/M_2$\\[9pt])");
+    WR(9, "$M_1/M_2=", Fw(8, 2, ZM1), "/", Fw(7, 2, ZM2), "=", Fw(6, 3, ratio), R"($\\[9pt])");
+    WR(9, "$N/(f_cA)=", Fw(9, 0, 1000.0f * N), "/(", Fw(4, 1, FC), R"(\times)", Fw(9, 0, AREA), ")=", Fw(5, 3, n),
+       R"($\\[9pt])");
+    if (ratio <= 0.9f && n <= 0.9f && slender <= limit) {
+        WR(9, R"($M_1/M_2\leq 0.9,\ n\leq 0.9,\ l_c/i\leq34-12M_1/M_2$,\ 不必考虑挠曲二阶效应\\[9pt])");
+        // Cm as the other second-order check leaves it, so that no value of
+        // an earlier call stays behind.
+        ETANS = 1.0f;
+        CM = 0.7f;
+        CMETA = 1.0f;
+        return;
+    }
+
+    WR(8, " 作用弯矩M2=", Fw(12, 1, 1.0e6f * ZM2), " N·mm; 长细比lc/i=", Fw(5, 1, slender));
+    const REAL e0 = 1000.0f * ZM2 / N;
+    WR(8, " e0=M/N=", Fw(15, 1, 1000.0f * ZM2), "/", Fw(9, 1, N), "=", Fw(9, 1, e0), "mm");
+    WR(9, "$e_0=M/N=", Fw(15, 1, 1000.0f * ZM2), "/", Fw(9, 1, N), "=", Fw(9, 1, e0), R"(mm$\\[9pt])");
+    REAL ea = h / 30.0f;
+    if (ea < 20.0f) ea = 20.0f;
+    WR(9, R"($e_a=max[h/30,\ 20]=)", Fw(10, 1, ea), R"(mm$\\[9pt])");
+    if (ratio <= 0.9f && n <= 0.9f)
+        WR(9, R"($M_1/M_2\leq0.9,\ N/(f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])");
+    else if (ratio > 0.9f && n <= 0.9f)
+        WR(9, R"($M_1/M_2>0.9,\ N/(f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])");
+    else if (ratio <= 0.9f && n > 0.9f)
+        WR(9, R"($M_1/M_2\leq0.9,\ N/(f_cA)>0.9$,\ 需考虑二阶效应\\[9pt])");
+    else
+        WR(9, R"($M_1/M_2>0.9,\ N/(f_cA)>0.9$,\ 需考虑二阶效应\\[9pt])");
+
+    // GB50010-2010 6.2.4: Cm = 0.7 + 0.3 M1/M2, at least 0.7.
+    CM = 0.7f + 0.3f * ratio;
+    WR(9, "$C_m=0.7+0.3M_1/M_2=", Fw(5, 2, CM), R"($\\[9pt])");
+    if (CM < 0.7f) {
+        CM = 0.7f;
+        WR(9, R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])");
+    }
+    // GB50010-2010 6.2.4: ζc = 0.5 fc A / N, at most 1.
+    REAL zetac = 0.5f * FC * AREA / (1000.0f * N);
+    const std::string zetaLine = rec(R"($\zeta_c=0.5f_cA/N=0.5\times)", Fw(4, 1, FC), R"(\times)", Fw(12, 0, AREA), "/",
+                                     Fw(9, 0, 1000.0f * N), "=", Fw(7, 3, zetac), "$");
+    if (zetac > 1.0f) {
+        zetac = 1.0f;
+        WR(9, zetaLine, R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
+    } else {
+        WR(9, zetaLine, R"(\\[9pt])");
+    }
+    WR(8, " [lc/i]=34-12M1/M2=", Fw(5, 1, limit), "; ζc=", Fw(5, 3, zetac));
+
+    // GB50010-2010 6.2.4: ηns = 1 + (lc/h)² ζc / (1300 (M2/N + ea)/h0).
+    ETANS = 1.0f + h0 * (XLC / h) * (XLC / h) * zetac / (1300.0f * (e0 + ea));
+    WR(9, R"($\eta_{ns}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])");
+    WR(9, R"(\indent$=1+\frac{1}{1300\times()", Fw(9, 1, e0), "+", Fw(6, 1, ea), ")/", Iw(4, IH - IA),
+       R"(}\times(\frac{)", Fw(6, 0, XLC), "}{", Iw(4, IH), R"(})^2\times)", Fw(6, 3, zetac), "=", Fw(5, 3, ETANS),
+       R"($\\[9pt])");
+    WR(8, " ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2");
+    WR(8, " =1+", Fw(5, 0, h0), "/[1300×(", Fw(7, 1, e0), "+", Fw(6, 2, ea), ")]×", Fw(6, 3, zetac), "×(",
+       Fw(6, 0, XLC), "/", Iw(4, IH), ")^2=", Fw(7, 3, ETANS));
+
+    CMETA = CM * ETANS;
+    if (CMETA <= 1.0f) {
+        WR(9, R"($C_m\eta_{ns}=)", Fw(6, 3, CMETA), R"(\leq1.0$,\ 取$C_m\eta_{ns}=1.0,\ M=M_2$\\[9pt])");
+        CMETA = 1.0f;
+    } else {
+        WR(9, R"($C_m\eta_{ns}=)", Fw(6, 3, CMETA), R"(,\ M=C_m\eta_{ns}M_2=)", Fw(12, 2, CMETA * ZM2),
+           R"(kN\bullet m$\\[9pt])");
+    }
+}
+
+void DBCIRCLE(const int32_t& ID1, const int32_t& ID2) {
+    // Rings wider than 700 mm are drawn smaller so that they stay inside the field.
+    REAL s = 1.0f;
+    if (ID2 > 700) s = 700.0f / (ID2 + 100.0f);
+    IGrClearArea();
+    WGrTextFont(102, 1, 0.01333, 0.036);
+    WGrTextFont(0.05, 0.11);
+    IGrColourN(223);
+    IPgPlotPosition(0.05, 0.05, 0.95, 0.95);
+    IGrUnits(0.0, 0.0, 1000.0, 1000.0);
+    IGrLineThickness(2);
+    IGrColourN(192);
+    IGrLineThickness(3);
+    IGrLineStyle(0);
+    IGrFillStyle(0, 2, 2);
+    IGrDrawCircle(500.0f, 500.0f, REAL(0.53f * s * ID2));
+    IGrDrawCircle(500.0f, 500.0f, REAL(0.53f * s * ID1));
+    IGrColourN(160);
+    IGrTextInteger(500.0f, 80.0f, ID2, 5);
+    IGrTextInteger(500.0f, 170.0f, ID1, 5);
+}
+
+}  // namespace woj

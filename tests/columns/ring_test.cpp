@@ -1,0 +1,260 @@
+// Ring columns: the relative axial force with its explanation lines, the
+// second-order check in each of its branches, and the ring drawing.
+#include "columns/ring.h"
+
+#include <cmath>
+
+#include "tests/support/library.h"
+#include "toolkit/model.h"
+
+namespace woj::test {
+namespace {
+
+class RingTest : public LibraryTest {
+protected:
+    static std::vector<std::string> body(const LibraryResult& r) {
+        auto ls = sheetLines(r);
+        size_t from = 0;
+        while (from < ls.size() && ls[from] != R"(三、示意图\\)") ++from;
+        return {ls.begin() + static_cast<std::ptrdiff_t>(from + 1), ls.end() - 1};
+    }
+};
+
+// n1 = (sin πα (2.5α − 1) − α S2) / (π (2.5α − 1) ei/rs − S2), S2 = sin πα + sin 1.5πα,
+// with π = 3.1416.
+TEST_F(RingTest, RelativeAxialForceWithItsLines) {
+    struct Case { float alpha, ratio; double n1; std::vector<std::string> lines; };
+    const Case cases[] = {
+        // α = 0.4: 2.5α − 1 = 0, so n1 = α S2 / S2 = 0.4 whatever ei/rs;
+        // sin 72° = sin 108° = 0.95106, S2 = 1.90211.
+        {0.4f, 1.0f, 0.4, {
+            R"(GETRN1,\ $\alpha= 0.400,\ \pi \alpha= 1.257,\ 1.5\pi \alpha= 1.885,\ (2.5\alpha-1)= 0.000$\\[9pt])",
+            R"($sin\pi \alpha= 0.951,\ sin1.5\pi \alpha= 0.951,\ sin\pi \alpha+sin1.5\pi \alpha= 1.902$\\[9pt])",
+            R"($n_1=\frac{sin\pi \alpha(2.5\alpha-1)-\alpha(sin\pi \alpha+sin1.5\pi \alpha)}{\pi (2.5\alpha-1)e_i/r_s-(sin\pi \alpha+sin1.5\pi \alpha)}=\frac{ 0.951\times( 0.000)- 0.400\times( 1.902)}{3.1416\times( 0.000)\times 1.000-( 1.902)}= 0.4000$\\[9pt])",
+        }},
+        // α = 0.5, ei/rs = 0.5: sin 90° = 1, sin 135° = 0.70710, S2 = 1.70710;
+        // n1 = (0.25 − 0.85355) / (3.1416 × 0.25 × 0.5 − 1.70710) = −0.60355 / −1.31440 = 0.45918.
+        {0.5f, 0.5f, 0.459183, {
+            R"(GETRN1,\ $\alpha= 0.500,\ \pi \alpha= 1.571,\ 1.5\pi \alpha= 2.356,\ (2.5\alpha-1)= 0.250$\\[9pt])",
+            R"($sin\pi \alpha= 1.000,\ sin1.5\pi \alpha= 0.707,\ sin\pi \alpha+sin1.5\pi \alpha= 1.707$\\[9pt])",
+            R"($n_1=\frac{sin\pi \alpha(2.5\alpha-1)-\alpha(sin\pi \alpha+sin1.5\pi \alpha)}{\pi (2.5\alpha-1)e_i/r_s-(sin\pi \alpha+sin1.5\pi \alpha)}=\frac{ 1.000\times( 0.250)- 0.500\times( 1.707)}{3.1416\times( 0.250)\times 0.500-( 1.707)}= 0.4592$\\[9pt])",
+        }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.alpha);
+        reopen();
+        const REAL alpha = c.alpha, ratio = c.ratio;
+        REAL n1 = 0.0f;
+        auto r = runBody([&] { n1 = GETRN1(alpha, ratio); });
+        EXPECT_NEAR(n1, c.n1, 2e-6);
+        EXPECT_EQ(body(r), c.lines);
+        EXPECT_TRUE(r.brief.empty());
+    }
+}
+
+// A search calls it again and again: each call writes its three lines. At
+// α = 0 with ei/rs = 0 both numerator and denominator vanish, and the
+// undefined n1 flows out and prints as such.
+TEST_F(RingTest, RelativeAxialForceAtEveryCallAndAtItsPole) {
+    const REAL alpha = 0.5f, ratio = 0.5f, zero = 0.0f;
+    REAL n1 = 0.0f;
+    auto r = runBody([&] {
+        GETRN1(alpha, ratio);
+        GETRN1(alpha, ratio);
+        n1 = GETRN1(zero, zero);
+    });
+    const auto b = body(r);
+    ASSERT_EQ(b.size(), 9u);
+    EXPECT_EQ(b[0], b[3]);
+    EXPECT_EQ(b[2], b[5]);
+    EXPECT_TRUE(std::isnan(n1.f()));
+    EXPECT_EQ(b[8].substr(b[8].size() - 17), "}=    NaN$\\\\[9pt]");
+}
+
+// The column of the worked second-order cases: a ring of 800/600 mm,
+// A = 219911.5 mm², i = 250 mm, as = 50, C40 (fc = 19.1).
+struct Ring {
+    int32_t ia = 50, ih = 800;
+    float area = 219911.5f, fc = 19.1f, xlc = 8000.0f, ri = 250.0f, n = 2000.0f, m1 = 100.0f, m2 = 200.0f;
+};
+
+class RcpdeltaTest : public RingTest {
+protected:
+    LibraryResult run(const Ring& c) {
+        const REAL area = c.area, b = 0.0f, slen = 0.0f, fc = c.fc, xlc = c.xlc, ri = c.ri, n = c.n, m1 = c.m1,
+                   m2 = c.m2;
+        return runBody([&] { RCPDELTA(c.ia, area, b, c.ih, slen, fc, xlc, ri, n, m1, m2, etans, cm, cmeta); });
+    }
+    REAL etans = -1.0f, cm = 5.0f, cmeta = -1.0f;
+};
+
+// Only the slenderness is above its limit:
+//   M1/M2 = 0.5, [lc/i] = 34 − 6 = 28 < lc/i = 8000/250 = 32;
+//   N/(fc A) = 2e6 / (19.1 × 219911.5) = 0.476;
+//   e0 = 1000 × 200 / 2000 = 100 mm, ea = 800/30 = 26.67 mm, h0 = 750;
+//   Cm = 0.85; ζc = 0.5 × 19.1 × 219911.5 / 2e6 = 1.050, taken as 1;
+//   ηns = 1 + 750 × (8000/800)² × 1 / (1300 × 126.67) = 1.455466;
+//   Cm ηns = 1.237146, M = 247.43 kN·m.
+TEST_F(RcpdeltaTest, SlenderColumn) {
+    auto r = run(Ring{});
+    EXPECT_EQ(r.brief, (std::vector<std::string>{
+        " 作用弯矩M2= 200000000.0 N·mm; 长细比lc/i= 32.0",
+        " e0=M/N=       200000.0/   2000.0=    100.0mm",
+        " [lc/i]=34-12M1/M2= 28.0; ζc=1.000",
+        " ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2",
+        " =1+ 750./[1300×(  100.0+ 26.67)]× 1.000×( 8000./ 800)^2=  1.455",
+    }));
+    EXPECT_EQ(body(r), (std::vector<std::string>{
+        R"($34-12M_1/M_2=  28.0$,\ 所以$l_c/i>34-12M_1/M_2$\\[9pt])",
+        R"($M_1/M_2=  100.00/ 200.00= 0.500$\\[9pt])",
+        R"($N/(f_cA)= 2000000./(19.1\times  219912.)=0.476$\\[9pt])",
+        R"($e_0=M/N=       200000.0/   2000.0=    100.0mm$\\[9pt])",
+        R"($e_a=max[h/30,\ 20]=      26.7mm$\\[9pt])",
+        R"($M_1/M_2\leq0.9,\ N/(f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])",
+        R"($C_m=0.7+0.3M_1/M_2= 0.85$\\[9pt])",
+        R"($\zeta_c=0.5f_cA/N=0.5\times19.1\times     219912./ 2000000.=  1.050$$>1.0$,\ 取$\zeta_c=1.0$\\[9pt])",
+        R"($\eta_{ns}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])",
+        R"(\indent$=1+\frac{1}{1300\times(    100.0+  26.7)/ 750}\times(\frac{ 8000.}{ 800})^2\times 1.000=1.455$\\[9pt])",
+        R"($C_m\eta_{ns}= 1.237,\ M=C_m\eta_{ns}M_2=      247.43kN\bullet m$\\[9pt])",
+    }));
+    EXPECT_NEAR(etans, 1.455466, 1e-6);
+    EXPECT_FLOAT_EQ(cm, 0.85f);
+    EXPECT_NEAR(cmeta, 1.237146, 1e-6);
+    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "rcpdelta"))
+        SUCCEED();
+}
+
+// M1/M2 = 0.9, N/(fc A) = 9e5 / (10 × 1e5) = 0.9 and lc/i = 2320/100 = 23.2 =
+// 34 − 12 × 0.9, all on their limits: nothing to consider.
+TEST_F(RcpdeltaTest, AllOnTheirLimitsNeedsNoSecondOrderEffect) {
+    Ring c;
+    c.area = 100000.0f, c.fc = 10.0f, c.xlc = 2320.0f, c.ri = 100.0f, c.n = 900.0f, c.m1 = 90.0f, c.m2 = 100.0f;
+    auto r = run(c);
+    EXPECT_TRUE(r.brief.empty());
+    EXPECT_EQ(body(r), (std::vector<std::string>{
+        R"($34-12M_1/M_2=  23.2$,\ 所以$l_c/i\leq34-12M_1/M_2$\\[9pt])",
+        R"($M_1/M_2=   90.00/ 100.00= 0.900$\\[9pt])",
+        R"($N/(f_cA)=  900000./(10.0\times  100000.)=0.900$\\[9pt])",
+        R"($M_1/M_2\leq 0.9,\ n\leq 0.9,\ l_c/i\leq34-12M_1/M_2$,\ 不必考虑挠曲二阶效应\\[9pt])",
+    }));
+    EXPECT_EQ(etans, 1.0f);
+    EXPECT_EQ(cmeta, 1.0f);
+    EXPECT_FLOAT_EQ(cm, 0.7f);   // not the 5.0 the caller had
+}
+
+// The line that says why the effect is considered, by the two ratios
+// (lc/i = 8000/250 = 32 in every row; N/(fc A) = 0.952 at 4000 kN).
+TEST_F(RcpdeltaTest, WhyTheEffectIsConsidered) {
+    struct Case { float n, m1; const char* line; };
+    const Case cases[] = {
+        {2000.0f, 100.0f, R"($M_1/M_2\leq0.9,\ N/(f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])"},
+        {2000.0f, 200.0f, R"($M_1/M_2>0.9,\ N/(f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])"},
+        {4000.0f, 100.0f, R"($M_1/M_2\leq0.9,\ N/(f_cA)>0.9$,\ 需考虑二阶效应\\[9pt])"},
+        {4000.0f, 200.0f, R"($M_1/M_2>0.9,\ N/(f_cA)>0.9$,\ 需考虑二阶效应\\[9pt])"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << k.n << " " << k.m1);
+        reopen();
+        Ring c;
+        c.n = k.n, c.m1 = k.m1;
+        const auto b = body(run(c));
+        ASSERT_GT(b.size(), 5u);
+        EXPECT_EQ(b[5], k.line);
+    }
+}
+
+// Stocky columns considered for their ratios alone, and the factor limits:
+//   M1 = −M2: Cm = 0.4 is raised to 0.7 ([lc/i] = 46 < 12000/250 = 48);
+//   M1 = M2 with lc = 0: Cm = 1.0 and ηns = 1 exactly, Cm ηns = 1.0 gives M = M2.
+TEST_F(RcpdeltaTest, EndMomentFactorAndProductLimits) {
+    {
+        Ring c;
+        c.m1 = -200.0f, c.xlc = 12000.0f;
+        const auto b = body(run(c));
+        EXPECT_TRUE(hasLine(b, R"($C_m=0.7+0.3M_1/M_2= 0.40$\\[9pt])"));
+        EXPECT_TRUE(hasLine(b, R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])"));
+        EXPECT_FLOAT_EQ(cm, 0.7f);
+    }
+    {
+        reopen();
+        Ring c;
+        c.m1 = 200.0f, c.xlc = 0.0f;
+        const auto b = body(run(c));
+        EXPECT_EQ(b.back(), R"($C_m\eta_{ns}= 1.000\leq1.0$,\ 取$C_m\eta_{ns}=1.0,\ M=M_2$\\[9pt])");
+        EXPECT_EQ(etans, 1.0f);
+        EXPECT_EQ(cmeta, 1.0f);
+    }
+}
+
+// ea = h/30, not below 20 mm.
+TEST_F(RcpdeltaTest, AdditionalEccentricity) {
+    struct Case { int32_t ih; const char* line; };
+    const Case cases[] = {
+        {450, R"($e_a=max[h/30,\ 20]=      20.0mm$\\[9pt])"},
+        {600, R"($e_a=max[h/30,\ 20]=      20.0mm$\\[9pt])"},
+        {660, R"($e_a=max[h/30,\ 20]=      22.0mm$\\[9pt])"},
+        {900, R"($e_a=max[h/30,\ 20]=      30.0mm$\\[9pt])"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.ih);
+        reopen();
+        Ring c;
+        c.ih = k.ih;
+        const auto b = body(run(c));
+        ASSERT_GT(b.size(), 4u);
+        EXPECT_EQ(b[4], k.line);
+    }
+}
+
+// The ring drawing: two circles on (500, 500) of radius 0.53 s D, the sizes
+// below them, s = 1 up to D2 = 700 and 700/(D2 + 100) above.
+TEST_F(RingTest, DrawingOfTheRing) {
+    struct Case { int32_t d1, d2; double r2, r1; };
+    const Case cases[] = {
+        {400, 600, 318.0, 212.0},
+        {500, 700, 371.0, 265.0},
+        // s = 700/801 = 0.873908: 0.53 × 0.873908 × 701 = 324.683, × 500 = 231.586
+        {500, 701, 324.6829, 231.5855},
+        // an inner diameter above the outer one is drawn as given
+        {800, 600, 318.0, 424.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.d2);
+        WDialogSelect(991);
+        IGrSelect(3, 1003);
+        DBCIRCLE(c.d1, c.d2);
+        const tk::DisplayList* list = tk::model().dialogCanvas(991, 1003);
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->items.size(), 4u);
+        const tk::DrawItem& outer = list->items[0];
+        const tk::DrawItem& inner = list->items[1];
+        for (const tk::DrawItem* it : {&outer, &inner}) {
+            EXPECT_EQ(it->kind, tk::DrawKind::Circle);
+            EXPECT_NEAR(it->x[0], 500.0, 1e-9);
+            EXPECT_NEAR(it->y[0], 500.0, 1e-9);
+            EXPECT_EQ(it->state.colour, 192);
+            EXPECT_EQ(it->state.lineThickness, 3);
+            EXPECT_EQ(it->state.lineStyle, 0);
+            EXPECT_EQ(it->state.fillStyle, 0);
+        }
+        EXPECT_NEAR(outer.radius, c.r2, 1e-3);
+        EXPECT_NEAR(inner.radius, c.r1, 1e-3);
+        const tk::DrawItem& t2 = list->items[2];
+        const tk::DrawItem& t1 = list->items[3];
+        EXPECT_EQ(t2.text, std::to_string(c.d2));
+        EXPECT_EQ(t1.text, std::to_string(c.d1));
+        EXPECT_NEAR(t2.x[0], 500.0, 1e-9);
+        EXPECT_NEAR(t2.y[0], 80.0, 1e-9);
+        EXPECT_NEAR(t1.y[0], 170.0, 1e-9);
+        EXPECT_EQ(t1.state.colour, 160);
+        EXPECT_DOUBLE_EQ(t1.state.charWidth, 0.05);
+        EXPECT_DOUBLE_EQ(t1.state.charHeight, 0.11);
+        EXPECT_EQ(t1.state.fontFamily, 102);
+        EXPECT_EQ(outer.units.right, 1000.0);
+        EXPECT_EQ(outer.units.top, 1000.0);
+        EXPECT_EQ(outer.state.plotPosition, (std::array<double, 4>{0.05, 0.05, 0.95, 0.95}));
+    }
+}
+
+}  // namespace
+}  // namespace woj::test
