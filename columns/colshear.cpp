@@ -152,7 +152,7 @@ void RCVPJC(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     const REAL bc = betaC(ICS);
     const REAL fyv = stirrupFyv(ISS);
     const REAL leg = FASGJ(IDG);
-    REAL Asv = NLEGS * leg;
+    const REAL Asv = NLEGS * leg;
     WR(8, " C", Iw(2, ICS), "; Fc=", Fw(5, 1, fc), "; Ft=", Fw(5, 2, ft), "MPa; βc=", Fw(5, 2, bc), "; Fyv=",
        Fw(4, 0, fyv), "MPa");
 
@@ -184,7 +184,9 @@ void RCVPJC(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
         putResult(1025, rec(" [Vy]=", Fw(6, 1, Vlim / 1000.0f), "kN"), 0);
         WR(8, " ②计算受剪承载力");
         WR(9, R"(②计算受剪承载力\\[9pt])");
-        Asv = NLEGS * GETAS2G(1, IDG) / 2.0f;
+        // The stirrup term counts the area the sheet shows and substitutes
+        // (legs x one bar), as on the seismic road; the halved two-leg table
+        // area would make the printed result disagree with its own formula.
         CALCRVNE(IDG, NLEGS, A, b, h, h0, fc, ft, fyv, Hn, Asv, S, N, Vcal);
     } else {
         WR(8, " 抗震设计");
