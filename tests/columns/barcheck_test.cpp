@@ -23,8 +23,11 @@ void check(const Case& c) {
     const REAL b = c.b, h = c.h;
     BCHECKPR(ibar, c.ntry, b, h, rho);
     EXPECT_EQ(ibar, c.ibar) << c.what;
-    if (c.ibar == -1) EXPECT_FLOAT_EQ(rho, c.rhoIn) << c.what;
-    else EXPECT_FLOAT_EQ(rho, REAL(c.area / (static_cast<double>(b) * h))) << c.what;
+    if (c.ibar == -1) {
+        EXPECT_FLOAT_EQ(rho, c.rhoIn) << c.what;
+    } else {
+        EXPECT_FLOAT_EQ(rho, REAL(c.area / (static_cast<double>(b) * h))) << c.what;
+    }
 }
 
 TEST_F(BarCheckTest, FirstDiameterThatReachesTheRequiredSteel) {

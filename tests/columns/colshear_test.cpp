@@ -267,8 +267,11 @@ TEST_F(ColShearTest, Steel600StirrupsCountAs360) {
         EXPECT_EQ(r.brief[1], " C30; Fc= 14.3; Ft= 1.43MPa; βc= 1.00; Fyv=360.MPa") << grade;
         EXPECT_NE(r.sheet.find(rec(R"(箍筋强度等级)", Iw(3, grade), "MPa")), std::string::npos) << grade;
         EXPECT_EQ(r.field1026.find("NaN"), std::string::npos) << grade;
-        if (grade == 500) vu500 = r.field1026;
-        else EXPECT_EQ(r.field1026, vu500);
+        if (grade == 500) {
+            vu500 = r.field1026;
+        } else {
+            EXPECT_EQ(r.field1026, vu500);
+        }
     }
 }
 
