@@ -1,0 +1,302 @@
+#include "columns/colshear.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "basis/bars.h"
+#include "basis/materials.h"
+#include "basis/texthelp.h"
+#include "report/report.h"
+#include "runtime/files.h"
+#include "runtime/text.h"
+#include "runtime/units.h"
+#include "toolkit/toolkit.h"
+
+namespace woj {
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+// GB50010-2010 4.2.3: a stirrup counts in shear with at most 360 N/mm2, so
+// the 500 and 600 grades both give 360. A code outside the list has none.
+REAL stirrupFyv(int32_t ISS) {
+    switch (ISS) {
+        case 235: return 210.0f;
+        case 300: return 270.0f;
+        case 335: return 300.0f;
+        case 400:
+        case 500:
+        case 600: return 360.0f;
+        default: return kNaN;
+    }
+}
+
+// GB50010-2010 6.3.1: beta_c falls linearly from 1.0 at C50 to 0.8 at C80.
+REAL betaC(int32_t ICS) {
+    REAL bc = 1.0f;
+    if (ICS > 50) bc = 1.0f - (ICS - 50) * 0.00667f;
+    return bc;
+}
+
+// GB50010-2010 6.3.12, 11.4.7: the shear span ratio of a column counts
+// between 1 and 3. side: -1 raised to 1, +1 cut to 3, 0 taken as it is.
+struct Span {
+    REAL lam;
+    int side;
+};
+Span shearSpan(const REAL& lam) {
+    if (lam < 1.0f) return {1.0f, -1};
+    if (lam > 3.0f) return {3.0f, 1};
+    return {lam, 0};
+}
+
+// The sheet's completion of a "\lambda=..." record: the clamp, or none.
+void lambdaTail(const Span& sp) {
+    if (sp.side < 0) WR(9, R"(<1$,\ 取$\lambda=1$\\[9pt])");
+    else if (sp.side > 0) WR(9, R"(>3$,\ 取$\lambda=3$\\[9pt])");
+    else WR(9, R"($\\[9pt])");
+}
+
+// A result text as the dialog shows it: written into 95 bytes, then the
+// blank runs after its "=" signs closed up, one per pass.
+void putResult(int32_t field, const std::string& text, int passes) {
+    std::string a = padTo(text, 95), b(95, ' ');
+    for (int p = 0; p < passes; ++p) {
+        if (p % 2 == 0) ACOMP(a, b);
+        else ACOMP(b, a);
+    }
+    WDialogPutString(field, passes % 2 == 0 ? a : b);
+}
+
+}  // namespace
+
+void CALCRVNE(const int32_t& IDG, const int32_t& NLEGS, const REAL& A, const REAL& B, const REAL& /*H*/,
+              const REAL& H0, const REAL& FC, const REAL& FT, const REAL& FYV, const REAL& HNMM,
+              const REAL& ASV, const REAL& S, const REAL& N, REAL& VCAL) {
+    const REAL ftbh0 = FT * B * H0;
+    const REAL lam = 0.5f * HNMM / H0;
+    const REAL Nn = 1000.0f * N;
+    WR(8, " N/(Fc×A)=", Fw(6, 3, Nn / (FC * A)), "; Ft×b×h0y=", Fw(9, 1, ftbh0));
+
+    WR(9, R"($\lambda=\frac{H_n}{2h_0}=\frac{)", Fw(7, 0, HNMM), R"(}{2\times)", Fw(6, 1, H0), "}=",
+       Fw(6, 2, lam));
+    const Span sp = shearSpan(lam);
+    lambdaTail(sp);
+    // GB50010-2010 6.3.12
+    const REAL Vc = 1.75f * ftbh0 / (sp.lam + 1.0f);
+
+    // GB50010-2010 6.3.12: the compression counted is at most 0.3 fc A.
+    const REAL N03 = 0.3f * FC * A;
+    WR(9, R"($0.3f_cA=0.3\times)", Fw(4, 1, FC), R"(\times)", Fw(12, 1, A), "=", Fw(9, 0, N03), R"(N$\\[9pt])");
+
+    const REAL asvShown = NLEGS * FASGJ(IDG);
+    WR(9, R"($V_{cal}=\frac{1.75}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0)");
+    REAL Vn, Nshown;
+    const char* nTerm;
+    if (N < 0.0f) {
+        // GB50010-2010 6.3.14: tension takes 0.2 N off.
+        WR(9, R"(-0.2N$\\[9pt])");
+        Nshown = std::fabs(static_cast<double>(Nn));
+        Vn = -0.2f * Nshown;
+        nTerm = R"(-0.2\times)";
+    } else {
+        WR(9, R"(+0.07N$\\[9pt])");
+        Nshown = Nn < N03 ? Nn : N03;
+        Vn = 0.07f * Nshown;
+        nTerm = R"(+0.07\times)";
+    }
+    WR(9, R"(\indent$=\frac{1.75}{)", Fw(4, 2, sp.lam), R"(+1}\times)", Fw(4, 2, FT), R"(\times)", Fw(6, 1, B),
+       R"(\times)", Fw(6, 1, H0), "+", Fw(4, 0, FYV), R"(\times\frac{)", Fw(7, 1, asvShown), "}{", Fw(4, 0, S),
+       R"(}\times)", Fw(6, 1, H0), nTerm, Fw(12, 0, Nshown), "$\\\\[9pt]");
+
+    const REAL Vs = FYV * ASV * H0 / S;
+    VCAL = Vc + Vn + Vs;
+    WR(9, R"(\indent$=)", Fw(9, 2, VCAL / 1000.0f), R"(kN$\\[9pt])");
+    WR(8, " Vcal=Vc+Vn+Vs=", Fw(9, 2, Vc / 1000.0f), N < 0.0f ? "-" : "+",
+       Fw(9, 2, std::fabs(static_cast<double>(Vn)) / 1000.0f), "+", Fw(9, 2, Vs / 1000.0f), "=",
+       Fw(9, 2, VCAL / 1000.0f), "kN");
+}
+
+void RCVPJC(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS,
+            const int32_t& IDG, const int32_t& ISS, const int32_t& NLEGS, const int32_t& KGRADE,
+            const REAL& HN, const REAL& N, const REAL& S) {
+    const bool tension = N < 0.0f;
+    const REAL absN = std::fabs(static_cast<double>(N));
+    WR(8, tension ? " 轴向拉力N=" : " 轴向压力N=", Fw(9, 2, tension ? absN : N), "kN; 箍筋间距s=", Fw(5, 0, S),
+       "mm");
+
+    int32_t year = 0, month = 0, day = 0;
+    IOsTodayDate(year, month, day);
+    const int32_t num = 502;
+    TEXHEADR(year, month, day, num, Chars<11>("zun0502.pdf"), Chars<70>("柱单向受剪承载力复核"));
+    TEXFIG0101(8, IB, IH, 0, 0, 0, 1, 1.0f);
+
+    WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
+    WR(9, "$b=", Iw(5, IB), R"(mm,\ h=)", Iw(5, IH), R"(mm,\ a=)", Iw(3, IA), R"(mm,\ H_n=)", Fw(6, 2, HN),
+       R"(m$\\[9pt])");
+    if (IDG == 7)
+        WR(9, "混凝土C", Iw(2, ICS), R"(,\ 箍筋强度等级)", Iw(3, ISS), R"(MPa,\ 直径6.5mm,\)", Iw(2, NLEGS),
+           R"(肢,\ 间距$s=)", Fw(5, 0, S), R"(mm$,\ )");
+    else
+        WR(9, "混凝土C", Iw(2, ICS), R"(,\ 箍筋强度等级)", Iw(3, ISS), R"(MPa,\ 直径)", Iw(2, IDG), R"(mm,\)",
+           Iw(2, NLEGS), R"(肢,\ 间距$s=)", Fw(5, 0, S), R"(mm$,\ )");
+    if (KGRADE <= 4) WR(9, "抗震等级=", Iw(2, KGRADE), R"(\\[9pt])");
+    else WR(9, R"(非抗震设计\\[9pt])");
+    WR(9, tension ? "轴向拉力$N=" : "轴向压力$N=", Fw(11, 2, tension ? absN : N), R"(kN$\\[9pt])");
+    WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
+
+    const REAL fcu = static_cast<double>(ICS);
+    const REAL fc = GETFC(fcu);
+    const REAL ft = GETFT(fcu);
+    const REAL bc = betaC(ICS);
+    const REAL fyv = stirrupFyv(ISS);
+    const REAL leg = FASGJ(IDG);
+    const REAL Asv = NLEGS * leg;
+    WR(8, " C", Iw(2, ICS), "; Fc=", Fw(5, 1, fc), "; Ft=", Fw(5, 2, ft), "MPa; βc=", Fw(5, 2, bc), "; Fyv=",
+       Fw(4, 0, fyv), "MPa");
+
+    const REAL b = static_cast<double>(IB);
+    const REAL h = static_cast<double>(IH);
+    const REAL A = b * h;
+    const REAL h0 = static_cast<double>(IH - IA);
+    const REAL n = 1000.0f * N / (fc * A);
+    WR(8, " 轴压比n=", Fw(6, 3, n), " 柱截面x,y方向尺寸=", Fw(6, 0, b), "mm;", Fw(6, 0, h), "mm; a=", Iw(3, IA), "mm");
+    WR(9, "$h_0=", Iw(4, IH), "-", Iw(3, IA), "=", Iw(5, IH - IA), R"(mm,\ A_{sv}=)", Iw(2, NLEGS), R"(\times)",
+       Fw(6, 1, leg), "=", Fw(6, 1, Asv), R"(mm^2$\\[9pt])");
+
+    const REAL Hn = 1000.0f * HN;
+    const REAL lam = 0.5f * Hn / h0;
+    WR(8, " 柱净高Hn=", Fw(8, 1, Hn), "mm; λy=0.5Hn/h0=", Fw(7, 2, lam));
+
+    const bool seismic = KGRADE <= 4;
+    REAL Vlim, Vcal;
+    if (!seismic) {
+        WR(8, " 非抗震设计");
+        WR(8, " ①计算静载下柱斜截面受剪尺寸限制条件");
+        WR(9, R"(①计算静载下柱斜截面受剪尺寸限制条件\\[9pt])");
+        // GB50010-2010 6.3.1
+        Vlim = 0.25f * bc * fc * b * h0;
+        WR(9, R"($[V]=0.25\beta_cf_cbh_0=0.25\times)", Fw(4, 2, bc), R"(\times)", Fw(4, 1, fc), R"(\times)",
+           Iw(4, IB), R"(\times)", Iw(4, IH - IA), "=", Fw(7, 1, Vlim / 1000.0f), R"(kN$\\[9pt])");
+        WR(8, " [V]=0.25βc×fc×b×h0=0.25×", Fw(4, 1, fc), "×", Fw(5, 0, b), "×", Fw(5, 0, h0), "=",
+           Fw(12, 1, Vlim), "N");
+        putResult(1025, rec(" [Vy]=", Fw(6, 1, Vlim / 1000.0f), "kN"), 0);
+        WR(8, " ②计算受剪承载力");
+        WR(9, R"(②计算受剪承载力\\[9pt])");
+        // The stirrup term counts the area the sheet shows and substitutes
+        // (legs x one bar), as on the seismic road; the halved two-leg table
+        // area would make the printed result disagree with its own formula.
+        CALCRVNE(IDG, NLEGS, A, b, h, h0, fc, ft, fyv, Hn, Asv, S, N, Vcal);
+    } else {
+        WR(8, " 抗震设计");
+        WR(8, " ①计算地震下柱斜截面受剪尺寸限制条件");
+        WR(9, R"(①计算地震下柱斜截面受剪尺寸限制条件\\[9pt])");
+        WR(9, R"($\lambda=\frac{H_n}{2h_0}=\frac{)", Fw(7, 0, Hn), R"(}{2\times)", Fw(6, 1, h0), "}=",
+           Fw(6, 2, lam), R"($\\[9pt])");
+        // GB50010-2010 11.4.6: a short column (lambda <= 2) takes 0.15.
+        const REAL c = lam > 2.0f ? 0.2f : 0.15f;
+        Vlim = c * bc * fc * b * h0 / 0.85f;
+        WR(8, " [Vy]=s×βc×Fc×b×h0/γRE=", Fw(4, 2, c), "×", Fw(4, 1, fc), "×", Fw(5, 0, b), "×", Fw(5, 0, h0),
+           "/0.85=", Fw(12, 1, Vlim), "N");
+        WR(9, "$[V]=", Fw(4, 2, c), R"(\beta_cf_cbh_0/\gamma_{RE}=)", Fw(4, 2, c), R"(\times)", Fw(4, 2, bc),
+           R"(\times)", Fw(4, 1, fc), R"(\times)", Fw(6, 1, b), R"(\times)", Fw(6, 1, h0), "/0.85=",
+           Fw(7, 1, Vlim / 1000.0f), R"(kN$\\[9pt])");
+        putResult(1025, rec(" 截面限制条件! [Vy]=", Fw(6, 1, Vlim / 1000.0f), "kN"), 0);
+
+        WR(8, " ②计算受剪承载力");
+        WR(9, R"(②计算受剪承载力\\[9pt])");
+        WR(9, R"($\lambda=\frac{H_n}{2h_0}=\frac{)", Fw(7, 0, Hn), R"(}{2\times)", Fw(6, 1, h0), "}=",
+           Fw(6, 2, lam));
+        const Span sp = shearSpan(lam);
+        // GB50010-2010 11.4.7
+        const REAL Vc = 1.05f * ft * b * h0 / (sp.lam + 1.0f);
+        const auto vcTail = [&](const char* div) {
+            WR(8, " Vc=1.05×Ft×b×h0/", div, "=1.05×", Fw(4, 1, ft), "×", Fw(5, 0, b), "×", Fw(5, 0, h0), "/", div,
+               "=", Fw(12, 1, Vc), "N");
+        };
+        if (sp.side < 0) {
+            vcTail("(2.0)");
+        } else if (sp.side > 0) {
+            vcTail("(4.0)");
+        } else {
+            WR(8, " Vc=1.05×Ft×b×h0/(λ+1)=1.05×", Fw(4, 1, ft), "×", Fw(5, 0, b), "×", Fw(5, 0, h0), "/(",
+               Fw(5, 3, lam), "+1)=", Fw(12, 1, Vc), "N");
+        }
+        lambdaTail(sp);
+
+        const REAL N03 = 0.3f * fc * A;
+        WR(9, R"($0.3f_cA=0.3\times)", Fw(4, 1, fc), R"(\times)", Fw(6, 1, b), R"(\times)", Fw(6, 1, h), "=",
+           Fw(9, 0, N03), R"(N$\\[9pt])");
+        WR(9, R"($V_{cal}=\frac{1}{\gamma_{RE}}[\frac{1.05}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0)");
+        REAL Vn, Nshown;
+        const char* nTerm;
+        if (tension) {
+            // GB50010-2010 11.4.8
+            WR(9, R"(-0.2N]$\\[9pt])");
+            Nshown = 1000.0f * absN;
+            Vn = -0.2f * Nshown;
+            nTerm = R"(-0.2\times)";
+        } else {
+            WR(9, R"(+0.056N]$\\[9pt])");
+            const REAL Nn = 1000.0f * N;
+            Nshown = Nn < N03 ? Nn : N03;
+            Vn = 0.056f * Nshown;
+            nTerm = R"(+0.056\times)";
+        }
+        const REAL Vs = fyv * Asv * h0 / S;
+        WR(8, " Vs=Fyv×Asv×h0/s=", Fw(5, 0, fyv), "×", Fw(7, 1, Asv), "×", Fw(5, 0, h0), "/", Fw(6, 1, S), "=",
+           Fw(9, 2, Vs), "N");
+        Vcal = (Vc + Vn + Vs) / 0.85f;
+        WR(9, R"(\indent$=\frac{1}{0.85}[\frac{1.05}{)", Fw(4, 2, sp.lam), R"(+1}\times)", Fw(4, 2, ft),
+           R"(\times)", Fw(6, 1, b), R"(\times)", Fw(6, 1, h0), "+", Fw(4, 0, fyv), R"(\times\frac{)",
+           Fw(7, 1, Asv), "}{", Fw(4, 0, S), R"(}\times)", Fw(6, 1, h0), nTerm, Fw(12, 0, Nshown), "]$\\\\[9pt]");
+        WR(9, R"(\indent$=)", Fw(9, 2, Vcal / 1000.0f), R"(kN$\\[9pt])");
+        WR(8, " Vcal=(Vc+Vn+Vs)/γRE=(", Fw(9, 2, Vc / 1000.0f), tension ? "-" : "+",
+           Fw(9, 2, std::fabs(static_cast<double>(Vn)) / 1000.0f), "+", Fw(9, 2, Vs / 1000.0f), ")/0.85=",
+           Fw(9, 2, Vcal / 1000.0f), "kN");
+    }
+
+    if (tension) {
+        const REAL Vs = fyv * Asv * h0 / S;
+        // GB50010-2010 6.3.14, 11.4.8: fyv Asv h0 / s at least 0.36 ft b h0.
+        if (fyv * (Asv / S) * h0 < 0.36f * ft * b * h0) {
+            const REAL q = 0.36f * ft * b * h0 / (fyv * h0);
+            WR(8, " y方向箍筋不满足0.36Ft×b×ho,应按此配箍, Asv/sY=", Fw(5, 3, q));
+            WR(9, R"(y方向箍筋不满足$0.36f_tbh_0$,\ 应按此配箍$A_{sv}/s=)", Fw(5, 3, q), R"(mm^2/mm$\\[9pt])");
+        }
+        // GB50010-2010 6.3.14, 11.4.8: the capacity is not taken below the
+        // stirrups' own share, which on the seismic road is divided by
+        // gamma_RE like the rest of the formula.
+        if (!seismic) {
+            if (Vcal < Vs) {
+                Vcal = Vs;
+                WR(8, " 公式右端小于FyvAsvh0/sY=", Fw(9, 2, Vs / 1000.0f), "kN, 取此值做为抗力值");
+                WR(9, R"(公式右端小于$f_{yv}A_{sv}h_0/s=)", Fw(9, 2, Vs / 1000.0f), R"(kN$,\ 取此值做为抗力值\\[9pt])");
+            }
+        } else {
+            const REAL Vfloor = Vs / 0.85f;
+            if (Vcal < Vfloor) {
+                Vcal = Vfloor;
+                WR(8, " 公式右端小于FyvAsvh0/(sY×γRE)=", Fw(9, 2, Vfloor / 1000.0f), "kN, 取此值做为抗力值");
+                WR(9, R"(公式右端小于$\frac{1}{\gamma_{RE}}f_{yv}A_{sv}h_0/s=)", Fw(9, 2, Vfloor / 1000.0f),
+                   R"(kN$,\ 取此值做为抗力值\\[9pt])");
+            }
+        }
+    }
+
+    putResult(1025, rec(" [Vy]=", Fw(8, 1, Vlim / 1000.0f), " kN; 计算值Vcal=", Fw(8, 1, Vcal / 1000.0f), "kN"), 2);
+
+    // The smaller governs; a capacity that is not a number stays one, so a
+    // missing stirrup strength never shows the section limit as the result.
+    const REAL Vu = Vlim <= Vcal ? Vlim : Vcal;
+    WR(8, " Vu取[Vy]和计算值Vcal的较小者，即Vu=", Fw(9, 2, Vu / 1000.0f), "kN");
+    WR(9, R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_{u}=)", Fw(9, 2, Vu / 1000.0f), R"(kN$\\[9pt])");
+    putResult(1026, rec("Vu取[Vy]和Vcal的较小者,即Vu=", Fw(9, 2, Vu / 1000.0f), "kN"), 1);
+
+    WR(9, R"(\end{document})");
+    closeUnit(8);
+    closeUnit(9);
+}
+
+}  // namespace woj

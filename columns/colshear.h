@@ -1,0 +1,25 @@
+// Shear capacity of a rectangular column in one direction (calculation 502),
+// with axial compression or tension, for non-seismic and seismic design.
+#pragma once
+#include <cstdint>
+
+#include "runtime/real.h"
+
+namespace woj {
+
+// The whole check: brief report on unit 8, sheet on unit 9 (both open on
+// entry, both closed on return), results into fields 1025 and 1026 of the
+// current dialog. KGRADE 4 or less is seismic design. HN in m, N in kN
+// (compression positive), S in mm.
+void RCVPJC(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS,
+            const int32_t& IDG, const int32_t& ISS, const int32_t& NLEGS, const int32_t& KGRADE,
+            const REAL& HN, const REAL& N, const REAL& S);
+
+// Non-seismic capacity with axial force, its lines on units 8 and 9; VCAL in
+// N. H is not read. The lines show NLEGS x FASGJ(IDG) as Asv; the stirrup
+// term uses ASV.
+void CALCRVNE(const int32_t& IDG, const int32_t& NLEGS, const REAL& A, const REAL& B, const REAL& H,
+              const REAL& H0, const REAL& FC, const REAL& FT, const REAL& FYV, const REAL& HNMM,
+              const REAL& ASV, const REAL& S, const REAL& N, REAL& VCAL);
+
+}  // namespace woj

@@ -1,0 +1,115 @@
+#include "columns/momtable.h"
+
+#include <cmath>
+#include <limits>
+
+#include "runtime/units.h"
+
+namespace woj {
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+// q(T) = c0 + c1 T + c2 T^2
+struct Fit {
+    float c0, c1, c2;
+};
+REAL at(const Fit& f, const REAL& T) { return f.c0 + f.c1 * T + f.c2 * T * T; }
+constexpr Fit kNoFit = {kNaN, kNaN, kNaN};
+
+// Case 1: intercept and slope in x and y, grade 25 then grade 50.
+struct Section1 {
+    int32_t code;
+    Fit ax25, bx25, ay25, by25, ax50, bx50, ay50, by50;
+};
+constexpr Section1 kCase1[] = {
+    {200020,
+     {-18.707f, 42.684f, -40.792f}, {2.709f, -0.795f, 0.44f},
+     {-18.707f, 42.684f, -40.792f}, {2.709f, -0.795f, 0.44f},
+     {-19.322f, 93.131f, -89.095f}, {2.851f, -1.836f, 1.254f},
+     {-19.322f, 93.131f, -89.095f}, {2.851f, -1.836f, 1.254f}},
+    {300040,
+     {-112.56f, 267.989f, -256.921f}, {14.665f, -8.057f, 5.455f},
+     {-74.183f, 207.128f, -198.351f}, {10.053f, -6.527f, 4.65f},
+     {-132.966f, 597.952f, -559.723f}, {16.451f, -15.172f, 10.538f},
+     {-88.049f, 445.023f, -419.371f}, {11.333f, -11.533f, 8.397f}},
+};
+
+// Case 2: the moments in x and y, grade 25 then grade 50.
+struct Section2 {
+    int32_t code;
+    Fit mx2, my2, mx5, my5;
+};
+constexpr Section2 kCase2[] = {
+    {300040,
+     {345.686f, 43.497f, -102.308f}, {242.457f, 20.025f, -63.776f},
+     {378.643f, 137.033f, -222.847f}, {266.171f, 107.513f, -69.942f}},
+    {1200120,
+     {7412.15f, 3959.22f, -5524.56f}, {7412.15f, 3959.22f, -5524.56f},
+     {7975.61f, 10686.87f, -12780.48f}, {7975.61f, 10686.87f, -12780.48f}},
+};
+
+template <class S, std::size_t N>
+const S* findSection(const S (&table)[N], int32_t code) {
+    for (const auto& s : table)
+        if (s.code == code) return &s;
+    return nullptr;
+}
+
+// Which fits a grade takes: 25, 50, between them (r), or none.
+enum class Grade { G25, G50, Between, None };
+Grade gradeOf(const REAL& FCU, REAL& r) {
+    if (std::fabs(FCU - 25.0f) <= 1.0f) return Grade::G25;
+    if (std::fabs(FCU - 50.0f) <= 1.0f) return Grade::G50;
+    if (FCU > 26.0f && FCU < 49.1f) {
+        r = (FCU - 25.0f) / 25.0f;
+        return Grade::Between;
+    }
+    return Grade::None;
+}
+
+REAL pick(Grade g, const REAL& r, const REAL& q25, const REAL& q50) {
+    switch (g) {
+        case Grade::G25: return q25;
+        case Grade::G50: return q50;
+        case Grade::Between: return q25 + r * (q50 - q25);
+        default: return kNaN;
+    }
+}
+
+}  // namespace
+
+void GTS5RMXY(const int32_t& KSSCH, const int32_t& KBF, const int32_t& KMUL, const int32_t& IPRINT,
+              const REAL& FCU, const REAL& T, REAL& XM0, REAL& YM9) {
+    REAL r = 0.0f;
+    if (KBF == 1) {
+        const Section1* s = findSection(kCase1, KSSCH);
+        if (!s) WR(8, " 截面 KSSCH=", Iw(10, KSSCH), " QLVD还不能配筋!");
+        const auto fit = [&](const Fit Section1::*f) { return s ? at(s->*f, T) : REAL(kNaN); };
+        const Grade g = gradeOf(FCU, r);
+        const REAL ax = pick(g, r, fit(&Section1::ax25), fit(&Section1::ax50));
+        const REAL bx = pick(g, r, fit(&Section1::bx25), fit(&Section1::bx50));
+        const REAL ay = pick(g, r, fit(&Section1::ay25), fit(&Section1::ay50));
+        const REAL by = pick(g, r, fit(&Section1::by25), fit(&Section1::by50));
+        const REAL mul = static_cast<double>(KMUL);
+        XM0 = ax + mul * bx;
+        YM9 = ay + mul * by;
+        WR(8, " KSSCH=", Iw(9, KSSCH), " KBF=1,XM0,YM9=", Fw(20, 3, XM0), Fw(20, 3, YM9));
+    } else if (KBF == 2) {
+        const Section2* s = findSection(kCase2, KSSCH);
+        if (!s) WR(8, " KSSCH错,在 SUBROUTINE GTS5RMXY, kssch=", Iw(10, KSSCH));
+        const Section2& f = s ? *s : Section2{KSSCH, kNoFit, kNoFit, kNoFit, kNoFit};
+        const REAL mx2 = at(f.mx2, T), my2 = at(f.my2, T), mx5 = at(f.mx5, T), my5 = at(f.my5, T);
+        const Grade g = gradeOf(FCU, r);
+        if (g != Grade::None) {
+            XM0 = pick(g, r, mx2, mx5);
+            YM9 = pick(g, r, my2, my5);
+        }
+        if (IPRINT > 0) {
+            WR(8, " KSSCH=", Iw(9, KSSCH), " KBF=2,XM0,YM9=", Fw(20, 3, XM0), Fw(20, 3, YM9));
+            WR(8, " RMX2,RMY2=", Ew(20, 3, mx2), Ew(20, 3, my2), " RMX5,RMY5=", Ew(20, 3, mx5), Ew(20, 3, my5));
+        }
+    }
+}
+
+}  // namespace woj

@@ -1,0 +1,181 @@
+#include "columns/stirspace.h"
+
+#include <algorithm>
+
+#include "basis/bars.h"
+#include "runtime/units.h"
+#include "toolkit/toolkit.h"
+
+namespace woj {
+namespace {
+
+REAL rmin(const REAL& a, double b) { return b < a ? REAL(b) : a; }
+
+// A leg factor of a band table. The tables leave some large sections
+// without a factor; those take the factor of their neighbours (6 between the
+// 5 and 7 of the bands around it, 7 beyond the last height band), and the
+// caller's report says so.
+struct Leg {
+    float factor;
+    bool taken;
+};
+
+// Rows by B: up to 235, 405, 610, 810, above; columns by H up to the bounds.
+int row(double b) {
+    if (b <= 235.0f) return 0;
+    if (b <= 405.0f) return 1;
+    if (b <= 610.0f) return 2;
+    if (b <= 810.0f) return 3;
+    return 4;
+}
+template <std::size_t N>
+int column(double h, const float (&bounds)[N]) {
+    for (std::size_t k = 0; k < N; ++k)
+        if (h <= bounds[k]) return static_cast<int>(k);
+    return static_cast<int>(N);
+}
+
+constexpr float kBoundsX[] = {410.0f, 610.0f, 810.0f, 1010.0f, 1210.0f};
+constexpr Leg kLegX[5][6] = {
+    {{3, false}, {4, false}, {5, false}, {5, false}, {5, false}, {5, false}},
+    {{3.414f, false}, {4, false}, {5, false}, {6, false}, {7, false}, {3.414f, false}},
+    {{4, false}, {4, false}, {5, false}, {6, false}, {7, false}, {4, false}},
+    {{5, false}, {5, false}, {5, false}, {6, true}, {7, false}, {7, true}},
+    {{5, false}, {5, false}, {5, false}, {6, false}, {7, false}, {7, true}},
+};
+constexpr float kBoundsY[] = {410.0f, 810.0f, 1010.0f, 1210.0f};
+constexpr Leg kLegY[5][5] = {
+    {{2, false}, {2, false}, {2, false}, {2, false}, {2, false}},
+    {{3.414f, false}, {3, false}, {3, false}, {3, false}, {3, false}},
+    {{4, false}, {4, false}, {4, false}, {4, false}, {4, false}},
+    {{5, false}, {5, false}, {6, true}, {7, false}, {7, true}},
+    {{5, false}, {5, false}, {6, false}, {7, false}, {7, true}},
+};
+
+REAL legFactor(const char* name, const Leg& leg, const REAL& B, const REAL& H) {
+    if (leg.taken)
+        WR(8, " ", name, ": 箍筋肢数表无此截面, B=", Fw(7, 1, B), " H=", Fw(7, 1, H), " 取=", Fw(6, 3, leg.factor));
+    return leg.factor;
+}
+
+}  // namespace
+
+REAL RJFZSOFGZ(const REAL& B, const REAL& H) {
+    if (B <= 251.0f) return 2.0f;
+    if (B <= 405.0f) return H > 410.0f ? 4.0f : 3.414f;
+    if (B <= 610.0f) return 4.0f;
+    if (B <= 810.0f) return 5.0f;
+    if (B <= 1010.0f) return 6.0f;
+    if (B <= 1210.0f) return 7.0f;
+    if (B <= 1410.0f) return 8.0f;
+    return 9.0f;
+}
+
+REAL FRGJZSX(const REAL& B, const REAL& H) {
+    return legFactor("FRGJZSX", kLegX[row(B)][column(H, kBoundsX)], B, H);
+}
+
+REAL FRGJZSY(const REAL& B, const REAL& H) {
+    return legFactor("FRGJZSY", kLegY[row(B)][column(H, kBoundsY)], B, H);
+}
+
+// GB50010-2010 11.4.18: outside the confined zone at most 10 d (grades 1, 2)
+// or 15 d (grades 3, 4); 9.3.2 for more than 3 % steel.
+void SMAXRND(const int32_t& KGRADE, const int32_t& IDM, int32_t& IDG, const REAL& RHOL, const REAL& S0,
+             REAL& SMAX) {
+    SMAX = 2.0f * S0;
+    const int32_t L = KGRADE <= 2 ? 10 * IDM : 15 * IDM;
+    SMAX = rmin(SMAX, L);
+    if (RHOL > 3.0f) {
+        IDG = std::max(IDG, 8);
+        SMAX = rmin(SMAX, 10 * IDM);
+        SMAX = rmin(SMAX, 200.0f);
+    }
+}
+
+// GB50010-2010 9.3.2: at most 400, the short side and 15 d; at least d/4 and
+// 6 mm; with more than 3 % steel at least 8 mm, at most 10 d and 200.
+void SMAXR5(const int32_t& IDM, const REAL& B, const REAL& H, const REAL& RHOL, int32_t& IDG, int32_t& ISMAX) {
+    ISMAX = 400;
+    if (ISMAX > H) ISMAX = INT(H + 0.5f);
+    if (ISMAX > B) ISMAX = INT(B + 0.5f);
+    if (RHOL > 3.0f) {
+        IDG = std::max(IDG, 8);
+        ISMAX = std::min({ISMAX, 10 * IDM, 200});
+    } else {
+        IDG = std::max(IDG, 6);
+        ISMAX = std::min(ISMAX, 15 * IDM);
+    }
+    if (IDG == 6 && 6.0f < 0.25f * IDM) IDG = 8;
+    if (IDG == 8 && 8.0f < 0.25f * IDM) IDG = 10;
+}
+
+// GB50010-2010 11.4.12 (Table 11.4.12-2) by grade; 9.3.2 without seismic
+// design and for more than 3 % steel.
+void SMAXDENR(const int32_t& KPOS, const int32_t& KGRADE, const int32_t& IDM, const REAL& B, const REAL& H,
+              const REAL& RHOL, int32_t& IDG, REAL& SMAX) {
+    switch (KGRADE) {
+        case 1:
+            SMAX = std::min(6 * IDM, 100);
+            IDG = 10;
+            break;
+        case 2:
+            SMAX = std::min(8 * IDM, 100);
+            IDG = 8;
+            break;
+        case 3:
+            SMAX = std::min(8 * IDM, 150);
+            if (KPOS == 1) SMAX = rmin(SMAX, 100.0f);
+            IDG = (B < 400.0f && H < 400.0f) ? 6 : 8;
+            break;
+        case 4:
+            SMAX = std::min(8 * IDM, 150);
+            IDG = 6;
+            if (KPOS <= 1) {
+                IDG = 8;
+                SMAX = rmin(SMAX, 100.0f);
+            }
+            break;
+        default:
+            SMAX = std::min(15 * IDM, 400);
+            IDG = IDM > 40 ? 10 : IDM > 24 ? 8 : 6;
+            break;
+    }
+    if (RHOL > 3.0f) {
+        IDG = std::max(IDG, 8);
+        SMAX = rmin(SMAX, 10 * IDM);
+        SMAX = rmin(SMAX, 200.0f);
+    }
+    SMAX = rmin(SMAX, B);
+    SMAX = rmin(SMAX, H);
+}
+
+void SMAXR4(const int32_t& IDG, const REAL& B, const REAL& H, const REAL& S, const REAL& FAC, REAL& ASVX,
+            REAL& ASVY) {
+    const REAL FX = FRGJZSX(B, H);
+    const REAL FY = FRGJZSY(B, H);
+    const REAL A1 = FASGJ(IDG);
+    if (S > 0.0f) {
+        ASVX = FX * A1 * FAC / S;
+        ASVY = FY * A1 * FAC / S;
+    } else {
+        WEditPutTextPart(" Error SMAX=0 in SMAXR4\r\n", 1);
+        WR(8, " SMAX=0 in SMAXR4");
+    }
+}
+
+// GB50010-2010 11.4.18: outside the confined zone at least half the ratio
+// required inside it.
+void SMAXSPR(const int32_t& IDG, const REAL& B, const REAL& H, const REAL& FAC, REAL& S, const REAL& RREQ,
+             REAL& R) {
+    const REAL A1 = FASGJ(IDG);
+    const REAL F = RJFZSOFGZ(B, H);
+    const REAL s0 = S;
+    R = F * A1 * FAC / s0;
+    if (R < 0.5f * RREQ) {
+        R = 0.5f * RREQ;
+        S = F * A1 * FAC / R;
+    }
+}
+
+}  // namespace woj

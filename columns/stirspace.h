@@ -1,0 +1,37 @@
+// Stirrup detailing of rectangular columns: the largest spacing and the
+// smallest diameter inside and outside the confined zone, and the stirrup-leg
+// factors of a section by its size bands.
+#pragma once
+#include <cstdint>
+
+#include "runtime/real.h"
+
+namespace woj {
+
+// Spacing outside the confined zone from the confined-zone spacing S0; IDG is
+// raised to 8 for more than 3 % longitudinal steel.
+void SMAXRND(const int32_t& KGRADE, const int32_t& IDM, int32_t& IDG, const REAL& RHOL, const REAL& S0,
+             REAL& SMAX);
+// Non-seismic largest spacing ISMAX (mm) and smallest stirrup diameter IDG.
+void SMAXR5(const int32_t& IDM, const REAL& B, const REAL& H, const REAL& RHOL, int32_t& IDG, int32_t& ISMAX);
+// Confined-zone largest spacing and smallest diameter by seismic grade; KPOS
+// 1 (grade 3) or 1 and less (grade 4) marks the stricter position.
+void SMAXDENR(const int32_t& KPOS, const int32_t& KGRADE, const int32_t& IDM, const REAL& B, const REAL& H,
+              const REAL& RHOL, int32_t& IDG, REAL& SMAX);
+// Stirrup area per spacing in x and y from the leg factors, times FAC. With
+// S <= 0 a message, and ASVX, ASVY left as they were.
+void SMAXR4(const int32_t& IDG, const REAL& B, const REAL& H, const REAL& S, const REAL& FAC, REAL& ASVX,
+            REAL& ASVY);
+// Stirrup ratio R from the leg factor; below half of RREQ it is raised to
+// that and S becomes the spacing that gives it.
+void SMAXSPR(const int32_t& IDG, const REAL& B, const REAL& H, const REAL& FAC, REAL& S, const REAL& RREQ,
+             REAL& R);
+
+// Leg factors (3.414 is a hoop with a diamond tie). FRGJZSX and FRGJZSY
+// write a record on unit 8 for a section their tables do not cover, and
+// return the factor taken for it.
+REAL RJFZSOFGZ(const REAL& B, const REAL& H);
+REAL FRGJZSX(const REAL& B, const REAL& H);
+REAL FRGJZSY(const REAL& B, const REAL& H);
+
+}  // namespace woj

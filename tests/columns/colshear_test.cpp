@@ -1,0 +1,446 @@
+// Calculation 502: shear capacity of a rectangular column in one direction,
+// non-seismic (GB50010-2010 6.3.1, 6.3.12, 6.3.14) and seismic (11.4.6 to
+// 11.4.8), under compression and tension.
+#include <cmath>
+
+#include "columns/colshear.h"
+#include "tests/support/library.h"
+
+namespace woj::test {
+namespace {
+
+class ColShearTest : public LibraryTest {
+protected:
+    struct In {
+        int32_t IB = 400, IH = 600, IA = 40, ICS = 30, IDG = 8, ISS = 400, NLEGS = 4, KGRADE = 5;
+        REAL HN = 3.0f, N = 1500.0f, S = 100.0f;
+    } in;
+    LibraryResult run() {
+        RCVPJC(in.IB, in.IH, in.IA, in.ICS, in.IDG, in.ISS, in.NLEGS, in.KGRADE, in.HN, in.N, in.S);
+        return result();
+    }
+    // The sheet from the input block on: everything the calculation writes
+    // after the frame and the picture.
+    static std::vector<std::string> body(const LibraryResult& r) {
+        auto ls = sheetLines(r);
+        for (std::size_t i = 0; i < ls.size(); ++i)
+            if (ls[i] == R"(\indent\heiti【输入信息】\songti\\[9pt])")
+                return std::vector<std::string>(ls.begin() + static_cast<std::ptrdiff_t>(i), ls.end());
+        return {};
+    }
+};
+
+// Non-seismic, compression above 0.3 fc A, 1 <= lambda <= 3.
+// C30: fc = 14.3, ft = 1.43; HRB400 stirrups fyv = 360; 4 legs of 8 mm:
+// Asv = 4 x 50.3 = 201.2.
+// h0 = 560, A = 240000, n = 1.5e6 / (14.3 x 240000) = 0.437.
+// lambda = 0.5 x 3000 / 560 = 2.679.
+// 6.3.1:  [V] = 0.25 x 1.0 x 14.3 x 400 x 560 = 800800 N; in single precision
+//         fc = 0.48 x 30 - 0.1 = 14.299999 and [V] = 800799.94, printed 800799.9.
+// 6.3.12: ft b h0 = 320320; Vc = 1.75 x 320320 / 3.679 = 152385.2;
+//         0.3 fc A = 1029600 < 1500000, so N = 1029600, Vn = 72072;
+//         Vs = 360 x 201.2 x 560 / 100 = 405619.2;
+//         Vcal = 152385.2 + 72072 + 405619.2 = 630076.4 N < [V]: Vu = 630.08 kN.
+// The stirrup term uses the 201.2 the sheet shows and substitutes (the
+// two-leg table area halved, 4 x 101/2 = 202, would print 407.23 and 631.69,
+// which the sheet's own numbers do not give).
+TEST_F(ColShearTest, NonSeismicCompressionHandChecked) {
+    auto r = run();
+    EXPECT_FALSE(isOpen(8));
+    EXPECT_FALSE(isOpen(9));
+    const std::vector<std::string> brief = {
+        " 轴向压力N=  1500.00kN; 箍筋间距s= 100.mm",
+        " C30; Fc= 14.3; Ft= 1.43MPa; βc= 1.00; Fyv=360.MPa",
+        " 轴压比n= 0.437 柱截面x,y方向尺寸=  400.mm;  600.mm; a= 40mm",
+        " 柱净高Hn=  3000.0mm; λy=0.5Hn/h0=   2.68",
+        " 非抗震设计",
+        " ①计算静载下柱斜截面受剪尺寸限制条件",
+        " [V]=0.25βc×fc×b×h0=0.25×14.3× 400.× 560.=    800799.9N",
+        " ②计算受剪承载力",
+        " N/(Fc×A)= 0.437; Ft×b×h0y= 320320.0",
+        " Vcal=Vc+Vn+Vs=   152.39+    72.07+   405.62=   630.08kN",
+        " Vu取[Vy]和计算值Vcal的较小者，即Vu=   630.08kN",
+    };
+    EXPECT_EQ(r.brief, brief);
+    EXPECT_EQ(r.field1025, "[Vy]=800.8 kN; 计算值Vcal=630.1kN");
+    EXPECT_EQ(r.field1026, "Vu取[Vy]和Vcal的较小者,即Vu=630.08kN");
+    EXPECT_TRUE(r.boxes.empty());
+
+    const std::vector<std::string> sheet = {
+        R"(\indent\heiti【输入信息】\songti\\[9pt])",
+        R"($b=  400mm,\ h=  600mm,\ a= 40mm,\ H_n=  3.00m$\\[9pt])",
+        R"(混凝土C30,\ 箍筋强度等级400MPa,\ 直径 8mm,\ 4肢,\ 间距$s= 100.mm$,\ )",
+        R"(非抗震设计\\[9pt])",
+        R"(轴向压力$N=    1500.00kN$\\[9pt])",
+        R"(\indent\heiti【解】\songti\\[9pt])",
+        R"($h_0= 600- 40=  560mm,\ A_{sv}= 4\times  50.3= 201.2mm^2$\\[9pt])",
+        R"(①计算静载下柱斜截面受剪尺寸限制条件\\[9pt])",
+        R"($[V]=0.25\beta_cf_cbh_0=0.25\times1.00\times14.3\times 400\times 560=  800.8kN$\\[9pt])",
+        R"(②计算受剪承载力\\[9pt])",
+        R"($\lambda=\frac{H_n}{2h_0}=\frac{  3000.}{2\times 560.0}=  2.68)",
+        R"($\\[9pt])",
+        R"($0.3f_cA=0.3\times14.3\times    240000.0= 1029600.N$\\[9pt])",
+        R"($V_{cal}=\frac{1.75}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0)",
+        R"(+0.07N$\\[9pt])",
+        R"(\indent$=\frac{1.75}{2.68+1}\times1.43\times 400.0\times 560.0+360.\times\frac{  201.2}{100.})"
+        R"(\times 560.0+0.07\times    1029600.$\\[9pt])",
+        R"(\indent$=   630.08kN$\\[9pt])",
+        R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_{u}=   630.08kN$\\[9pt])",
+        R"(\end{document})",
+    };
+    EXPECT_EQ(body(r), sheet);
+    auto ls = sheetLines(r);
+    EXPECT_TRUE(hasLine(ls, R"( {文件名：zun0502.pdf}\\)"));
+    EXPECT_TRUE(hasLine(ls, "{" + padTo("柱单向受剪承载力复核", 70) + R"(}\\)"));
+    EXPECT_TRUE(hasLine(ls, R"(\begin{picture}(120,120)(-10,-10))"));
+}
+
+// Seismic grade 2, compression above 0.3 fc A, 2 < lambda <= 3.
+// C35: fc = 16.7, ft = 1.57; HPB335 stirrups fyv = 300; Asv = 4 x 78.5 = 314.
+// h0 = 460, A = 250000, n = 2e6 / (16.7 x 250000) = 0.479; lambda = 1200/460 = 2.609.
+// 11.4.6: lambda > 2, so 0.2: [V] = 0.2 x 16.7 x 500 x 460 / 0.85 = 903764.6 N
+//         (single precision: fc = 16.699999 gives 903764.63, not ...64.7).
+// 11.4.7: Vc = 1.05 x 1.57 x 500 x 460 / 3.609 = 105067.0;
+//         0.3 fc A = 1252500 < 2e6, Vn = 0.056 x 1252500 = 70140;
+//         Vs = 300 x 314 x 460 / 100 = 433320;
+//         Vcal = (105067.0 + 70140 + 433320) / 0.85 = 715914.1 N: Vu = 715.91 kN.
+TEST_F(ColShearTest, SeismicCompressionHandChecked) {
+    in = {500, 500, 40, 35, 10, 335, 4, 2, 2.4f, 2000.0f, 100.0f};
+    auto r = run();
+    const std::vector<std::string> brief = {
+        " 轴向压力N=  2000.00kN; 箍筋间距s= 100.mm",
+        " C35; Fc= 16.7; Ft= 1.57MPa; βc= 1.00; Fyv=300.MPa",
+        " 轴压比n= 0.479 柱截面x,y方向尺寸=  500.mm;  500.mm; a= 40mm",
+        " 柱净高Hn=  2400.0mm; λy=0.5Hn/h0=   2.61",
+        " 抗震设计",
+        " ①计算地震下柱斜截面受剪尺寸限制条件",
+        " [Vy]=s×βc×Fc×b×h0/γRE=0.20×16.7× 500.× 460./0.85=    903764.6N",
+        " ②计算受剪承载力",
+        " Vc=1.05×Ft×b×h0/(λ+1)=1.05× 1.6× 500.× 460./(2.609+1)=    105067.0N",
+        " Vs=Fyv×Asv×h0/s= 300.×  314.0× 460./ 100.0=433320.00N",
+        " Vcal=(Vc+Vn+Vs)/γRE=(   105.07+    70.14+   433.32)/0.85=   715.91kN",
+        " Vu取[Vy]和计算值Vcal的较小者，即Vu=   715.91kN",
+    };
+    EXPECT_EQ(r.brief, brief);
+    EXPECT_EQ(r.field1025, "[Vy]=903.8 kN; 计算值Vcal=715.9kN");
+    EXPECT_EQ(r.field1026, "Vu取[Vy]和Vcal的较小者,即Vu=715.91kN");
+
+    const std::vector<std::string> sheet = {
+        R"(\indent\heiti【输入信息】\songti\\[9pt])",
+        R"($b=  500mm,\ h=  500mm,\ a= 40mm,\ H_n=  2.40m$\\[9pt])",
+        R"(混凝土C35,\ 箍筋强度等级335MPa,\ 直径10mm,\ 4肢,\ 间距$s= 100.mm$,\ )",
+        R"(抗震等级= 2\\[9pt])",
+        R"(轴向压力$N=    2000.00kN$\\[9pt])",
+        R"(\indent\heiti【解】\songti\\[9pt])",
+        R"($h_0= 500- 40=  460mm,\ A_{sv}= 4\times  78.5= 314.0mm^2$\\[9pt])",
+        R"(①计算地震下柱斜截面受剪尺寸限制条件\\[9pt])",
+        R"($\lambda=\frac{H_n}{2h_0}=\frac{  2400.}{2\times 460.0}=  2.61$\\[9pt])",
+        R"($[V]=0.20\beta_cf_cbh_0/\gamma_{RE}=0.20\times1.00\times16.7\times 500.0\times 460.0/0.85=  903.8kN$\\[9pt])",
+        R"(②计算受剪承载力\\[9pt])",
+        R"($\lambda=\frac{H_n}{2h_0}=\frac{  2400.}{2\times 460.0}=  2.61)",
+        R"($\\[9pt])",
+        R"($0.3f_cA=0.3\times16.7\times 500.0\times 500.0= 1252500.N$\\[9pt])",
+        R"($V_{cal}=\frac{1}{\gamma_{RE}}[\frac{1.05}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0)",
+        R"(+0.056N]$\\[9pt])",
+        R"(\indent$=\frac{1}{0.85}[\frac{1.05}{2.61+1}\times1.57\times 500.0\times 460.0+300.\times\frac{  314.0})"
+        R"({100.}\times 460.0+0.056\times    1252500.]$\\[9pt])",
+        R"(\indent$=   715.91kN$\\[9pt])",
+        R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_{u}=   715.91kN$\\[9pt])",
+        R"(\end{document})",
+    };
+    EXPECT_EQ(body(r), sheet);
+    typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "rcvpjc-seismic");
+}
+
+// Non-seismic, tension, lambda below 1.
+// C25: fc = 11.9, ft = 1.27; HPB300 stirrups fyv = 270; 2 legs of 6 mm:
+// Asv = 2 x 28.3 = 56.6. h0 = 365, A = 120000,
+// n = -8e5 / (11.9 x 120000) = -0.560; lambda = 250/365 = 0.685, taken as 1.
+// 6.3.1:  [V] = 0.25 x 11.9 x 300 x 365 = 325762.5 N.
+// 6.3.14: Vc = 1.75 x 139065 / 2 = 121681.9; Vn = -0.2 x 800000 = -160000;
+//         Vs = 270 x 56.6 x 365 / 200 = 27889.65;
+//         Vcal = 121681.9 - 160000 + 27889.65 = -10428.5 < Vs: Vcal = Vs = 27.89 kN;
+//         0.36 ft b h0 = 50063.4 > Vs: Asv/s = 50063.4 / (270 x 365) = 0.508.
+TEST_F(ColShearTest, NonSeismicTensionTakesTheStirrupsAsTheFloor) {
+    in = {300, 400, 35, 25, 6, 300, 2, 5, 0.5f, -800.0f, 200.0f};
+    auto r = run();
+    const std::vector<std::string> brief = {
+        " 轴向拉力N=   800.00kN; 箍筋间距s= 200.mm",
+        " C25; Fc= 11.9; Ft= 1.27MPa; βc= 1.00; Fyv=270.MPa",
+        " 轴压比n=-0.560 柱截面x,y方向尺寸=  300.mm;  400.mm; a= 35mm",
+        " 柱净高Hn=   500.0mm; λy=0.5Hn/h0=   0.68",
+        " 非抗震设计",
+        " ①计算静载下柱斜截面受剪尺寸限制条件",
+        " [V]=0.25βc×fc×b×h0=0.25×11.9× 300.× 365.=    325762.5N",
+        " ②计算受剪承载力",
+        " N/(Fc×A)=-0.560; Ft×b×h0y= 139065.0",
+        " Vcal=Vc+Vn+Vs=   121.68-   160.00+    27.89=   -10.43kN",
+        " y方向箍筋不满足0.36Ft×b×ho,应按此配箍, Asv/sY=0.508",
+        " 公式右端小于FyvAsvh0/sY=    27.89kN, 取此值做为抗力值",
+        " Vu取[Vy]和计算值Vcal的较小者，即Vu=    27.89kN",
+    };
+    EXPECT_EQ(r.brief, brief);
+    EXPECT_EQ(r.field1025, "[Vy]=325.8 kN; 计算值Vcal=27.9kN");
+    EXPECT_EQ(r.field1026, "Vu取[Vy]和Vcal的较小者,即Vu=27.89kN");
+    auto ls = body(r);
+    const std::vector<std::string> tail = {
+        R"($\lambda=\frac{H_n}{2h_0}=\frac{   500.}{2\times 365.0}=  0.68)",
+        R"(<1$,\ 取$\lambda=1$\\[9pt])",
+        R"($0.3f_cA=0.3\times11.9\times    120000.0=  428400.N$\\[9pt])",
+        R"($V_{cal}=\frac{1.75}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0)",
+        R"(-0.2N$\\[9pt])",
+        R"(\indent$=\frac{1.75}{1.00+1}\times1.27\times 300.0\times 365.0+270.\times\frac{   56.6}{200.})"
+        R"(\times 365.0-0.2\times     800000.$\\[9pt])",
+        R"(\indent$=   -10.43kN$\\[9pt])",
+        R"(y方向箍筋不满足$0.36f_tbh_0$,\ 应按此配箍$A_{sv}/s=0.508mm^2/mm$\\[9pt])",
+        R"(公式右端小于$f_{yv}A_{sv}h_0/s=    27.89kN$,\ 取此值做为抗力值\\[9pt])",
+        R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_{u}=    27.89kN$\\[9pt])",
+        R"(\end{document})",
+    };
+    ASSERT_GE(ls.size(), tail.size());
+    EXPECT_EQ(std::vector<std::string>(ls.end() - static_cast<std::ptrdiff_t>(tail.size()), ls.end()), tail);
+    EXPECT_TRUE(hasLine(ls, R"(轴向拉力$N=     800.00kN$\\[9pt])"));
+    typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "rcvpjc-tension");
+}
+
+// Seismic grade 3, tension, lambda above 3. 11.4.8 floors the right-hand side
+// at (1/gamma_RE) fyv Asv h0 / s, not at fyv Asv h0 / s.
+// C25, HRB400 fyv = 360, Asv = 2 x 50.3 = 100.6, h0 = 365, lambda = 1500/365 = 4.11 -> 3.
+// [V] = 0.2 x 11.9 x 300 x 365 / 0.85 = 306600 N.
+// Vc = 1.05 x 1.27 x 300 x 365 / 4 = 36504.6; Vn = -200000;
+// Vs = 360 x 100.6 x 365 / 150 = 88125.6 (above 0.36 ft b h0 = 50063.4: no message);
+// Vcal = (36504.6 - 200000 + 88125.6) / 0.85 = -88670.4 < 88125.6 / 0.85 = 103677.2:
+// Vcal = 103.68 kN (the stirrups alone without gamma_RE would give only 88.13).
+TEST_F(ColShearTest, SeismicTensionFloorIsTheStirrupsOverGammaRE) {
+    in = {300, 400, 35, 25, 8, 400, 2, 3, 3.0f, -1000.0f, 150.0f};
+    auto r = run();
+    const std::vector<std::string> brief = {
+        " 轴向拉力N=  1000.00kN; 箍筋间距s= 150.mm",
+        " C25; Fc= 11.9; Ft= 1.27MPa; βc= 1.00; Fyv=360.MPa",
+        " 轴压比n=-0.700 柱截面x,y方向尺寸=  300.mm;  400.mm; a= 35mm",
+        " 柱净高Hn=  3000.0mm; λy=0.5Hn/h0=   4.11",
+        " 抗震设计",
+        " ①计算地震下柱斜截面受剪尺寸限制条件",
+        " [Vy]=s×βc×Fc×b×h0/γRE=0.20×11.9× 300.× 365./0.85=    306600.0N",
+        " ②计算受剪承载力",
+        " Vc=1.05×Ft×b×h0/(4.0)=1.05× 1.3× 300.× 365./(4.0)=     36504.6N",
+        " Vs=Fyv×Asv×h0/s= 360.×  100.6× 365./ 150.0= 88125.60N",
+        " Vcal=(Vc+Vn+Vs)/γRE=(    36.50-   200.00+    88.13)/0.85=   -88.67kN",
+        " 公式右端小于FyvAsvh0/(sY×γRE)=   103.68kN, 取此值做为抗力值",
+        " Vu取[Vy]和计算值Vcal的较小者，即Vu=   103.68kN",
+    };
+    EXPECT_EQ(r.brief, brief);
+    EXPECT_EQ(r.field1025, "[Vy]=306.6 kN; 计算值Vcal=103.7kN");
+    EXPECT_EQ(r.field1026, "Vu取[Vy]和Vcal的较小者,即Vu=103.68kN");
+    auto ls = body(r);
+    EXPECT_TRUE(hasLine(ls, R"(>3$,\ 取$\lambda=3$\\[9pt])"));
+    EXPECT_TRUE(hasLine(ls, R"(-0.2N]$\\[9pt])"));
+    EXPECT_TRUE(hasLine(ls, R"(\indent$=\frac{1}{0.85}[\frac{1.05}{3.00+1}\times1.27\times 300.0\times 365.0+360.)"
+                            R"(\times\frac{  100.6}{150.}\times 365.0-0.2\times    1000000.]$\\[9pt])"));
+    EXPECT_TRUE(hasLine(ls, R"(公式右端小于$\frac{1}{\gamma_{RE}}f_{yv}A_{sv}h_0/s=   103.68kN$,\ 取此值做为抗力值\\[9pt])"));
+    typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "rcvpjc-seismic-tension");
+}
+
+// Between -0.15 Vs and 0 for Vc + Vn the faithful floor (Vcal < Vs) would
+// not act at all on the seismic road; 11.4.8 floors it. C25, fyv = 360,
+// 4 x 50.3 = 201.2, s = 100, h0 = 365: Vs = 264376.8, Vs/0.85 = 311031.5;
+// lambda 3: Vc = 36504.6; N = -200 kN: Vn = -40000; Vc + Vn = -3495.4;
+// Vcal = 260881.4 / 0.85 = 306919.3, above Vs (so no floor by Vcal < Vs) but
+// below 311031.5: Vcal = 311.03 kN; [V] = 306.6 governs.
+TEST_F(ColShearTest, SeismicTensionFloorActsAsSoonAsTheConcreteTermIsNegative) {
+    in = {300, 400, 35, 25, 8, 400, 4, 3, 3.0f, -200.0f, 100.0f};
+    auto r = run();
+    EXPECT_EQ(lineStarting(r.brief, " 公式右端小于"), " 公式右端小于FyvAsvh0/(sY×γRE)=   311.03kN, 取此值做为抗力值");
+    EXPECT_EQ(r.field1025, "[Vy]=306.6 kN; 计算值Vcal=311.0kN");
+    EXPECT_EQ(r.field1026, "Vu取[Vy]和Vcal的较小者,即Vu=306.60kN");
+}
+
+// HRB500 and the 600 grade both count 360 N/mm2 in shear (4.2.3): the same
+// capacity; only the grade printed in the input block differs.
+TEST_F(ColShearTest, Steel600StirrupsCountAs360) {
+    in.KGRADE = 2;
+    std::string vu500;
+    for (int32_t grade : {500, 600}) {
+        reopen();
+        in.ISS = grade;
+        auto r = run();
+        EXPECT_EQ(r.brief[1], " C30; Fc= 14.3; Ft= 1.43MPa; βc= 1.00; Fyv=360.MPa") << grade;
+        EXPECT_NE(r.sheet.find(rec(R"(箍筋强度等级)", Iw(3, grade), "MPa")), std::string::npos) << grade;
+        EXPECT_EQ(r.field1026.find("NaN"), std::string::npos) << grade;
+        if (grade == 500) {
+            vu500 = r.field1026;
+        } else {
+            EXPECT_EQ(r.field1026, vu500);
+        }
+    }
+}
+
+// A stirrup grade without a strength gives no capacity: the result is not a
+// number rather than the section limit shown as if it governed.
+TEST_F(ColShearTest, UnknownStirrupGradeGivesNoResult) {
+    for (int32_t kgrade : {5, 2}) {
+        reopen();
+        in.ISS = 450;
+        in.KGRADE = kgrade;
+        auto r = run();
+        EXPECT_EQ(r.brief[1], " C30; Fc= 14.3; Ft= 1.43MPa; βc= 1.00; Fyv= NaNMPa");
+        EXPECT_EQ(r.field1026, "Vu取[Vy]和Vcal的较小者,即Vu=NaNkN") << kgrade;
+        EXPECT_EQ(lineStarting(r.brief, " Vu取"), " Vu取[Vy]和计算值Vcal的较小者，即Vu=      NaNkN") << kgrade;
+    }
+}
+
+// The shear span ratio's clamps and the seismic section coefficient.
+// b = 400, h0 = 500 (h = 540, a = 40), C30: ft b h0 = 286000 (ft = 1.43).
+// Non-seismic Vc = 1.75 x 286000 / (lambda + 1); seismic 1.05 x 286000 / (lambda + 1).
+// Seismic [V] = c x 14.3 x 400 x 500 / 0.85: c = 0.15 -> 504705.9,
+// c = 0.2 -> 672941.1 (single precision; 672941.18 in double).
+TEST_F(ColShearTest, ShearSpanClampsAndSectionCoefficient) {
+    struct Case {
+        int32_t kgrade;
+        float hn;
+        const char* clampLine;   // the record after the sheet's second lambda
+        const char* lamShown;    // the substituted lambda
+        const char* briefLine;   // the brief line (or its start) that carries the branch
+    };
+    const Case cases[] = {
+        {5, 0.8f, R"(<1$,\ 取$\lambda=1$\\[9pt])", "{1.75}{1.00+1}", " Vcal=Vc+Vn+Vs=   250.25+"},
+        {5, 1.0f, R"($\\[9pt])", "{1.75}{1.00+1}", " Vcal=Vc+Vn+Vs=   250.25+"},
+        {5, 3.0f, R"($\\[9pt])", "{1.75}{3.00+1}", " Vcal=Vc+Vn+Vs=   125.13+"},
+        {5, 3.5f, R"(>3$,\ 取$\lambda=3$\\[9pt])", "{1.75}{3.00+1}", " Vcal=Vc+Vn+Vs=   125.13+"},
+        {1, 0.8f, R"(<1$,\ 取$\lambda=1$\\[9pt])", "{1.05}{1.00+1}",
+         " Vc=1.05×Ft×b×h0/(2.0)=1.05× 1.4× 400.× 500./(2.0)=    150150.0N"},
+        {1, 2.0f, R"($\\[9pt])", "{1.05}{2.00+1}",
+         " Vc=1.05×Ft×b×h0/(λ+1)=1.05× 1.4× 400.× 500./(2.000+1)=    100100.0N"},
+        {1, 3.5f, R"(>3$,\ 取$\lambda=3$\\[9pt])", "{1.05}{3.00+1}",
+         " Vc=1.05×Ft×b×h0/(4.0)=1.05× 1.4× 400.× 500./(4.0)=     75075.0N"},
+    };
+    in.IH = 540;
+    in.N = 500.0f;
+    for (const Case& c : cases) {
+        reopen();
+        in.KGRADE = c.kgrade;
+        in.HN = c.hn;
+        auto r = run();
+        auto ls = body(r);
+        bool clampFound = false;
+        for (std::size_t i = 0; i + 1 < ls.size(); ++i)
+            if (ls[i].rfind(R"($\lambda=\frac{H_n}{2h_0}=)", 0) == 0 && ls[i].find("$\\\\[9pt]") == std::string::npos)
+                clampFound = ls[i + 1] == c.clampLine;
+        EXPECT_TRUE(clampFound) << c.kgrade << " " << c.hn;
+        EXPECT_NE(r.sheet.find(c.lamShown), std::string::npos) << c.kgrade << " " << c.hn;
+        EXPECT_FALSE(lineStarting(r.brief, c.briefLine).empty()) << c.kgrade << " " << c.hn;
+    }
+    // lambda exactly 2 is a short column (0.15), above 2 it is not (0.2).
+    for (auto [hn, line] : {std::pair{2.0f, " [Vy]=s×βc×Fc×b×h0/γRE=0.15×14.3× 400.× 500./0.85=    504705.9N"},
+                            std::pair{2.5f, " [Vy]=s×βc×Fc×b×h0/γRE=0.20×14.3× 400.× 500./0.85=    672941.1N"}}) {
+        reopen();
+        in.KGRADE = 1;
+        in.HN = hn;
+        auto r = run();
+        EXPECT_EQ(lineStarting(r.brief, " [Vy]="), line) << hn;
+    }
+}
+
+// The axial-force term in compression: N = 0 takes the compression texts with
+// Vn = 0; the force counts up to 0.3 fc A and no further (6.3.12, 11.4.7).
+// C20: fc = 9.6, A = 500 x 500: 0.3 fc A = 720000 N. Weak stirrups (2 legs of
+// 6 mm at 400) stay below 0.36 ft b h0, yet compression writes neither the
+// minimum-stirrup message nor the floor.
+TEST_F(ColShearTest, CompressionTermUpToPointThreeFcA) {
+    struct Case {
+        int32_t kgrade;
+        float n;
+        const char* nText;     // the sheet's N-term record
+        const char* nShown;    // the substituted N
+        const char* vnBrief;   // Vn in the brief's Vcal line
+    };
+    const Case cases[] = {
+        {5, 0.0f, R"(+0.07N$\\[9pt])", R"(+0.07\times          0.$)", "+     0.00+"},
+        {5, 720.0f, R"(+0.07N$\\[9pt])", R"(+0.07\times     720000.$)", "+    50.40+"},
+        {5, 1000.0f, R"(+0.07N$\\[9pt])", R"(+0.07\times     720000.$)", "+    50.40+"},
+        {2, 0.0f, R"(+0.056N]$\\[9pt])", R"(+0.056\times          0.])", "+     0.00+"},
+        {2, 720.0f, R"(+0.056N]$\\[9pt])", R"(+0.056\times     720000.])", "+    40.32+"},
+        {2, 1000.0f, R"(+0.056N]$\\[9pt])", R"(+0.056\times     720000.])", "+    40.32+"},
+    };
+    in = {500, 500, 40, 20, 6, 300, 2, 5, 3.0f, 0.0f, 400.0f};
+    for (const Case& c : cases) {
+        reopen();
+        in.KGRADE = c.kgrade;
+        in.N = c.n;
+        auto r = run();
+        auto ls = body(r);
+        EXPECT_EQ(r.brief[0].rfind(" 轴向压力N=", 0), 0u) << c.kgrade << " " << c.n;
+        EXPECT_TRUE(hasLine(ls, c.nText)) << c.kgrade << " " << c.n;
+        EXPECT_NE(r.sheet.find(c.nShown), std::string::npos) << c.kgrade << " " << c.n;
+        EXPECT_NE(lineStarting(r.brief, " Vcal=").find(c.vnBrief), std::string::npos) << c.kgrade << " " << c.n;
+        EXPECT_EQ(lineStarting(r.brief, " y方向箍筋不满足"), "") << c.kgrade << " " << c.n;
+        EXPECT_EQ(lineStarting(r.brief, " 公式右端小于"), "") << c.kgrade << " " << c.n;
+    }
+}
+
+// Which road a grade takes, beta_c above C50 (6.3.1), and the 6.5 mm stirrup.
+TEST_F(ColShearTest, GradeRoadBetaCAndTheSixAndAHalfBar) {
+    struct Case {
+        int32_t kgrade, ics, idg;
+        const char* gradeLine;   // the sheet's input line on the design
+        const char* road;        // the brief's road line
+        const char* betaC;
+        const char* diameter;    // the sheet's stirrup text
+        const char* asvLine;     // the sheet's h0 and Asv line
+    };
+    const Case cases[] = {
+        {5, 50, 8, R"(非抗震设计\\[9pt])", " 非抗震设计", "βc= 1.00", R"(直径 8mm,\ 4肢)",
+         R"($h_0= 600- 40=  560mm,\ A_{sv}= 4\times  50.3= 201.2mm^2$\\[9pt])"},
+        {4, 55, 8, R"(抗震等级= 4\\[9pt])", " 抗震设计", "βc= 0.97", R"(直径 8mm,\ 4肢)",
+         R"($h_0= 600- 40=  560mm,\ A_{sv}= 4\times  50.3= 201.2mm^2$\\[9pt])"},
+        {0, 80, 7, R"(抗震等级= 0\\[9pt])", " 抗震设计", "βc= 0.80", R"(直径6.5mm,\ 4肢)",
+         R"($h_0= 600- 40=  560mm,\ A_{sv}= 4\times  33.2= 132.8mm^2$\\[9pt])"},
+        {5, 30, 7, R"(非抗震设计\\[9pt])", " 非抗震设计", "βc= 1.00", R"(直径6.5mm,\ 4肢)",
+         R"($h_0= 600- 40=  560mm,\ A_{sv}= 4\times  33.2= 132.8mm^2$\\[9pt])"},
+    };
+    for (const Case& c : cases) {
+        reopen();
+        in.KGRADE = c.kgrade;
+        in.ICS = c.ics;
+        in.IDG = c.idg;
+        auto r = run();
+        auto ls = body(r);
+        EXPECT_TRUE(hasLine(ls, c.gradeLine)) << c.kgrade;
+        EXPECT_EQ(r.brief[4], c.road) << c.kgrade;
+        EXPECT_NE(r.brief[1].find(c.betaC), std::string::npos) << c.ics;
+        EXPECT_NE(ls[2].find(c.diameter), std::string::npos) << c.idg;
+        EXPECT_TRUE(hasLine(ls, c.asvLine)) << c.idg;
+    }
+    // 6.5 mm on both roads: 4 legs of 33.2 = 132.8, so
+    // Vs = 360 x 132.8 x 560 / 100 = 267724.8.
+    for (int32_t kgrade : {2, 5}) {
+        reopen();
+        in = {};
+        in.IDG = 7;
+        in.KGRADE = kgrade;
+        auto r = run();
+        const std::string vcal = lineStarting(r.brief, " Vcal=");
+        EXPECT_NE(vcal.find("+   267.72"), std::string::npos) << kgrade << " " << vcal;
+    }
+}
+
+// No value carries from one call to the next.
+TEST_F(ColShearTest, TwoCallsInARowAsEachAlone) {
+    const In first = in;
+    const In second = {300, 400, 35, 25, 8, 400, 2, 3, 3.0f, -1000.0f, 150.0f};
+    in = second;
+    auto alone = run();
+    reopen();
+    in = first;
+    run();
+    reopen();
+    in = second;
+    auto after = run();
+    EXPECT_EQ(after.brief, alone.brief);
+    EXPECT_EQ(body(after), body(alone));
+    EXPECT_EQ(after.field1025, alone.field1025);
+    EXPECT_EQ(after.field1026, alone.field1026);
+}
+
+}  // namespace
+}  // namespace woj::test

@@ -1,0 +1,156 @@
+// Fitted moments of standard rectangular sections: the two cases of fits,
+// the grade windows and the interpolation between grades 25 and 50, the
+// report lines, and the answers for a section or a grade without a fit.
+#include <cmath>
+
+#include "columns/momtable.h"
+#include "tests/support/library.h"
+
+namespace woj::test {
+namespace {
+
+class MomTableTest : public LibraryTest {
+protected:
+    struct Out {
+        REAL xm0, ym9;
+        std::vector<std::string> brief;
+    };
+    // One call with the outputs preset to a caller's values (-1, -2).
+    Out call(int32_t kssch, int32_t kbf, int32_t kmul, int32_t iprint, float fcu, float t) {
+        reopen();
+        Out o{-1.0f, -2.0f, {}};
+        const REAL f = fcu, tt = t;
+        GTS5RMXY(kssch, kbf, kmul, iprint, f, tt, o.xm0, o.ym9);
+        o.brief = result().brief;
+        return o;
+    }
+};
+
+// Worked by hand from the fits, q = c0 + c1 T + c2 T^2:
+//  200x200, T = 0, grade 25, KMUL 20: -18.707 + 20 x 2.709 = 35.473 (square: y = x).
+//  300x400, T = 0.5, grade 25, KMUL 20:
+//    Ax25 = -112.56 + 133.9945 - 64.23025 = -42.79575, Bx25 = 14.665 - 4.0285 + 1.36375 = 12.00025
+//    -> 197.20925; Ay25 = -20.20675, By25 = 7.952 -> 138.83325.
+//  300x400, T = 0.5, grade 26.5 (r = 0.06), KMUL 10: Ax50 = 26.07925, Bx50 = 11.4995;
+//    Ax = -42.79575 + 0.06 x 68.875 = -38.66325, Bx = 12.00025 - 0.06 x 0.50075 = 11.970205
+//    -> 81.03880.
+//  300x400 case 2, T = 0, grade 37.5 (r = 0.5): 345.686 + 0.5 x 32.957 = 362.1645, printed
+//    362.164 (single precision 362.16449); 242.457 + 0.5 x 23.714 = 254.314.
+//  1200x1200 case 2, T = 0.3, grade 50: 7975.61 + 3206.061 - 1150.2432 = 10031.4278.
+TEST_F(MomTableTest, FittedMoments) {
+    struct Case {
+        int32_t kssch, kbf, kmul;
+        float fcu, t, xm0, ym9;
+        const char* line;
+    };
+    const Case cases[] = {
+        {200020, 1, 20, 25, 0, 35.473f, 35.473f,
+         " KSSCH=   200020 KBF=1,XM0,YM9=              35.473              35.473"},
+        {300040, 1, 20, 25, 0.5f, 197.20925f, 138.83325f,
+         " KSSCH=   300040 KBF=1,XM0,YM9=             197.209             138.833"},
+        {300040, 1, 10, 26.5f, 0.5f, 81.0388f, NAN, nullptr},
+        {300040, 1, 0, 25, 0.5f, -42.79575f, -20.20675f, nullptr},   // KMUL 0: the intercepts
+        {300040, 2, 0, 37.5f, 0, 362.1645f, 254.314f,
+         " KSSCH=   300040 KBF=2,XM0,YM9=             362.164             254.314"},
+        {1200120, 2, 0, 50, 0.3f, 10031.4278f, 10031.4278f,
+         " KSSCH=  1200120 KBF=2,XM0,YM9=           10031.428           10031.428"},
+    };
+    for (const Case& c : cases) {
+        Out o = call(c.kssch, c.kbf, c.kmul, 1, c.fcu, c.t);
+        EXPECT_NEAR(o.xm0, c.xm0, 2e-3) << c.kssch << " " << c.fcu;
+        if (!std::isnan(c.ym9)) {
+            EXPECT_NEAR(o.ym9, c.ym9, 2e-3) << c.kssch << " " << c.fcu;
+        }
+        if (c.line) {
+            ASSERT_FALSE(o.brief.empty());
+            EXPECT_EQ(o.brief[0], c.line);
+        }
+    }
+    Out o = call(300040, 2, 0, 1, 25, 0);
+    EXPECT_EQ(o.brief, (std::vector<std::string>{
+                           " KSSCH=   300040 KBF=2,XM0,YM9=             345.686             242.457",
+                           " RMX2,RMY2=           0.346E+03           0.242E+03 RMX5,RMY5=           0.379E+03"
+                           "           0.266E+03"}));
+}
+
+// Within 1 of 25 or 50 a grade takes that grade's fits; 49 to 49.1 belongs
+// to 50; between 26 and 49.1 the fits are interpolated.
+TEST_F(MomTableTest, GradeWindows) {
+    const Out g25 = call(300040, 1, 20, 0, 25, 0.5f);
+    const Out g50 = call(300040, 1, 20, 0, 50, 0.5f);
+    const Out c25 = call(300040, 2, 0, 0, 25, 0.5f);
+    const Out c50 = call(300040, 2, 0, 0, 50, 0.5f);
+    struct Case { float fcu; bool is25, is50; };
+    const Case cases[] = {{24, true, false}, {26, true, false}, {49.05f, false, true}, {49, false, true},
+                          {51, false, true}, {26.5f, false, false}, {48.5f, false, false}};
+    for (const Case& c : cases) {
+        const Out one = call(300040, 1, 20, 0, c.fcu, 0.5f);
+        const Out two = call(300040, 2, 0, 0, c.fcu, 0.5f);
+        if (c.is25) {
+            EXPECT_FLOAT_EQ(one.xm0, g25.xm0) << c.fcu;
+            EXPECT_FLOAT_EQ(two.ym9, c25.ym9) << c.fcu;
+        } else if (c.is50) {
+            EXPECT_FLOAT_EQ(one.xm0, g50.xm0) << c.fcu;
+            EXPECT_FLOAT_EQ(two.ym9, c50.ym9) << c.fcu;
+        } else {
+            const double r = (c.fcu - 25.0) / 25.0;
+            EXPECT_NEAR(two.xm0, c25.xm0 + r * (c50.xm0 - c25.xm0), 1e-3) << c.fcu;
+            EXPECT_NEAR(two.ym9, c25.ym9 + r * (c50.ym9 - c25.ym9), 1e-3) << c.fcu;
+            EXPECT_GT(one.xm0, std::min(g25.xm0, g50.xm0)) << c.fcu;
+            EXPECT_LT(one.xm0, std::max(g25.xm0, g50.xm0)) << c.fcu;
+        }
+    }
+}
+
+// Which lines each case writes: case 1 always its one line, case 2 its two
+// only with IPRINT > 0, another KBF nothing at all.
+TEST_F(MomTableTest, ReportLinesAndOtherCases) {
+    EXPECT_EQ(call(300040, 1, 20, 0, 25, 0).brief.size(), 1u);
+    EXPECT_TRUE(call(300040, 2, 0, 0, 25, 0).brief.empty());
+    EXPECT_EQ(call(300040, 2, 0, 1, 25, 0).brief.size(), 2u);
+    for (int32_t kbf : {0, 3}) {
+        const Out o = call(300040, kbf, 20, 1, 25, 0);
+        EXPECT_TRUE(o.brief.empty()) << kbf;
+        EXPECT_FLOAT_EQ(o.xm0, -1.0f) << kbf;
+        EXPECT_FLOAT_EQ(o.ym9, -2.0f) << kbf;
+    }
+    // case 2 outside 24..51 leaves the caller's moments, and still prints
+    const Out o = call(300040, 2, 0, 1, 20, 0);
+    EXPECT_FLOAT_EQ(o.xm0, -1.0f);
+    EXPECT_FLOAT_EQ(o.ym9, -2.0f);
+    EXPECT_EQ(o.brief.size(), 2u);
+}
+
+// A section without fits, and a case-1 grade without fits, give moments that
+// are not numbers, never those of the call before.
+TEST_F(MomTableTest, NoFitGivesNoMoment) {
+    call(300040, 1, 20, 0, 25, 0.5f);   // a good call first
+    Out o = call(250030, 1, 20, 0, 25, 0.5f);
+    EXPECT_TRUE(std::isnan(o.xm0));
+    EXPECT_TRUE(std::isnan(o.ym9));
+    EXPECT_EQ(o.brief, (std::vector<std::string>{
+                           " 截面 KSSCH=    250030 QLVD还不能配筋!",
+                           " KSSCH=   250030 KBF=1,XM0,YM9=                 NaN                 NaN"}));
+
+    call(300040, 2, 0, 0, 25, 0.5f);
+    o = call(200020, 2, 0, 0, 25, 0);   // in case 1 only
+    EXPECT_TRUE(std::isnan(o.xm0));
+    EXPECT_TRUE(std::isnan(o.ym9));
+    EXPECT_EQ(o.brief, std::vector<std::string>{" KSSCH错,在 SUBROUTINE GTS5RMXY, kssch=    200020"});
+    o = call(200020, 2, 0, 1, 25, 0);
+    ASSERT_EQ(o.brief.size(), 3u);
+    EXPECT_EQ(o.brief[2], " RMX2,RMY2=                 NaN                 NaN RMX5,RMY5=                 NaN"
+                          "                 NaN");
+
+    call(300040, 1, 20, 0, 25, 0.5f);
+    for (float fcu : {20.0f, 52.0f}) {
+        o = call(300040, 1, 20, 0, fcu, 0.5f);
+        EXPECT_TRUE(std::isnan(o.xm0)) << fcu;
+        EXPECT_TRUE(std::isnan(o.ym9)) << fcu;
+        EXPECT_EQ(o.brief, std::vector<std::string>{
+                               " KSSCH=   300040 KBF=1,XM0,YM9=                 NaN                 NaN"});
+    }
+}
+
+}  // namespace
+}  // namespace woj::test
