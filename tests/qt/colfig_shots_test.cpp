@@ -1,0 +1,151 @@
+// The column library's figures on the Qt canvas: first what they need of the
+// painter (arcs, arrow heads, turned text, the solid fill style 3), checked
+// pixel by pixel off screen; then one screenshot of each figure, saved to
+// <build>/qt-shots to be looked at.
+#include <QImage>
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "qtfront/canvas.h"
+#include "tests/qt/qtsupport.h"
+#include "toolkit/toolkit.h"
+
+namespace woj::test {
+namespace {
+
+const char* const kFigureDialog = R"DLG(DIALOG 900 "WOJ-900预览" 200 190
+FONT 8 "MS Sans Serif"
+IMAGE          1003  ""                 4    4    160  160
+PUSHBUTTON     2     "关闭"             160  170  36   16
+)DLG";
+
+QRgb rgbOf(int32_t colour) {
+    uint32_t c = tk::paletteRgb(colour);
+    return qRgb(static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                static_cast<int>(c & 0xFF));
+}
+
+bool inked(QRgb c) { return qRed(c) < 200 || qGreen(c) < 200 || qBlue(c) < 200; }
+
+class ColumnFigureCanvas : public QtFrontTest {
+protected:
+    void SetUp() override {
+        QtFrontTest::SetUp();
+        dlg = showDialog(kFigureDialog);
+        ASSERT_NE(dlg, nullptr);
+        IGrSelect(3, 1003);
+        IGrClearArea();
+        IGrUnits(0, 0, 1000, 1000);
+    }
+    const tk::DisplayList& list() { return *tk::model().dialogCanvas(900, 1003); }
+    // The list painted off screen on 500 x 500 pixels: user unit u lands on
+    // pixel u/2, y upward.
+    QImage paint() { return qt::renderDisplayList(list(), QSize(500, 500)); }
+    static QPoint px(double x, double y) { return {int(x / 2), int((1000 - y) / 2)}; }
+    // Any ink within `r` pixels of the user point.
+    static bool inkNear(const QImage& im, double x, double y, int r = 2) {
+        QPoint p = px(x, y);
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx) {
+                int u = std::clamp(p.x() + dx, 0, im.width() - 1), v = std::clamp(p.y() + dy, 0, im.height() - 1);
+                if (inked(im.pixel(u, v))) return true;
+            }
+        return false;
+    }
+    qt::DialogWidget* dlg = nullptr;
+};
+
+// A quarter arc from the +x axis turns anticlockwise to the top; a negative
+// sweep turns the other way.
+TEST_F(ColumnFigureCanvas, ArcsRunAnticlockwiseFromTheirStart) {
+    IGrColourN(160);
+    IGrLineThickness(2);
+    IGrDrawArc(500, 500, 300, 0, 90);
+    QImage im = paint();
+    EXPECT_TRUE(inkNear(im, 712.1, 712.1));    // 45°
+    EXPECT_TRUE(inkNear(im, 800, 500, 3));     // its start
+    EXPECT_TRUE(inkNear(im, 500, 800, 3));     // its end
+    EXPECT_FALSE(inkNear(im, 287.9, 712.1));   // 135°
+    EXPECT_FALSE(inkNear(im, 287.9, 287.9));   // 225°
+    EXPECT_FALSE(inkNear(im, 712.1, 287.9));   // 315°
+
+    IGrClearArea();
+    IGrDrawArc(500, 500, 300, 0, -90);
+    im = paint();
+    EXPECT_TRUE(inkNear(im, 712.1, 287.9));
+    EXPECT_FALSE(inkNear(im, 712.1, 712.1));
+}
+
+// The head is a filled triangle at the second point: ink beside the shaft
+// there, none beside it at the tail.
+TEST_F(ColumnFigureCanvas, ArrowHeadsAreFilledAtTheSecondPoint) {
+    IGrColourN(32);
+    IGrLineThickness(1);
+    IGrDrawArrow(200, 200, 200, 800, 1);
+    QImage im = paint();
+    EXPECT_TRUE(inkNear(im, 200, 500, 1));
+    auto beside = [&](double y) {
+        int n = 0;
+        QPoint p = px(200, y);
+        for (int dx = 2; dx <= 3; ++dx) {
+            if (inked(im.pixel(p.x() - dx, p.y()))) ++n;
+            if (inked(im.pixel(p.x() + dx, p.y()))) ++n;
+        }
+        return n;
+    };
+    EXPECT_GE(beside(785), 3);
+    EXPECT_EQ(beside(215), 0);
+    EXPECT_EQ(beside(500), 0);
+}
+
+// An upright text runs up the page: its ink is taller than wide, and the
+// same text at 0° wider than tall.
+TEST_F(ColumnFigureCanvas, TextTurnsToItsDirectionAngle) {
+    auto box = [](const QImage& im) {
+        int x0 = im.width(), x1 = -1, y0 = im.height(), y1 = -1;
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x)
+                if (inked(im.pixel(x, y))) {
+                    x0 = std::min(x0, x); x1 = std::max(x1, x);
+                    y0 = std::min(y0, y); y1 = std::max(y1, y);
+                }
+        return QRect(QPoint(x0, y0), QPoint(x1, y1));
+    };
+    WGrTextFont(102, 1, 0.01333, 0.036);
+    IGrColourN(32);
+    IGrTextPlacement(1, 90, 0, 1);
+    IGrTextAt(500, 500, "HHHHHHHH");
+    QRect upright = box(paint());
+    ASSERT_TRUE(upright.isValid());
+    EXPECT_GT(upright.height(), 3 * upright.width());
+    EXPECT_TRUE(upright.contains(px(500, 500)));   // centred on its point
+
+    IGrClearArea();
+    IGrTextPlacement(1, 0, 0, 1);
+    IGrTextAt(500, 500, "HHHHHHHH");
+    QRect flat = box(paint());
+    ASSERT_TRUE(flat.isValid());
+    EXPECT_GT(flat.width(), 3 * flat.height());
+}
+
+// Fill style 3 paints the inside in the drawing colour; style 0 leaves it
+// white.
+TEST_F(ColumnFigureCanvas, FillStyleThreeIsSolid) {
+    IGrColourN(32);
+    IGrFillStyle(3, 2, 2);
+    IGrDrawCircle(300, 500, 40);
+    const double x[] = {600, 800, 800}, y[] = {400, 400, 600};
+    IGrFillPolygon(x, y, 3);
+    IGrFillStyle(0, 2, 2);
+    IGrDrawCircle(300, 800, 40);
+    QImage im = paint();
+    EXPECT_EQ(im.pixel(px(300, 500)), rgbOf(32));
+    EXPECT_EQ(im.pixel(px(300, 520)), rgbOf(32));
+    EXPECT_EQ(im.pixel(px(760, 440)), rgbOf(32));
+    EXPECT_FALSE(inked(im.pixel(px(300, 800))));
+    EXPECT_TRUE(inkNear(im, 340, 800));
+}
+
+}  // namespace
+}  // namespace woj::test
