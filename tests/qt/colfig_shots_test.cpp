@@ -4,9 +4,12 @@
 // <build>/qt-shots to be looked at.
 #include <QImage>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 
+#include "columns/colfig.h"
+#include "columns/mxmy.h"
 #include "qtfront/canvas.h"
 #include "tests/qt/qtsupport.h"
 #include "toolkit/toolkit.h"
@@ -14,10 +17,10 @@
 namespace woj::test {
 namespace {
 
-const char* const kFigureDialog = R"DLG(DIALOG 900 "WOJ-900预览" 200 190
+const char* const kFigureDialog = R"DLG(DIALOG 900 "WOJ-900预览" 320 330
 FONT 8 "MS Sans Serif"
-IMAGE          1003  ""                 4    4    160  160
-PUSHBUTTON     2     "关闭"             160  170  36   16
+IMAGE          1003  ""                 4    4    300  300
+PUSHBUTTON     2     "关闭"             280  310  36   16
 )DLG";
 
 QRgb rgbOf(int32_t colour) {
@@ -145,6 +148,66 @@ TEST_F(ColumnFigureCanvas, FillStyleThreeIsSolid) {
     EXPECT_EQ(im.pixel(px(760, 440)), rgbOf(32));
     EXPECT_FALSE(inked(im.pixel(px(300, 800))));
     EXPECT_TRUE(inkNear(im, 340, 800));
+}
+
+// One screenshot of each figure of the column library, as the dialog's
+// canvas shows it; each must hold a drawing in more than one colour.
+TEST_F(ColumnFigureCanvas, EveryColumnFigureDraws) {
+    struct Figure { const char* name; std::function<void()> draw; };
+    // A family of eleven curves bulging out with the axial force ratio, and
+    // its fit: Mx = M0 cos θ, My = 0.8 M0 sin θ over the quarter.
+    auto fillTable = [] {
+        MXMYTAB = MxMyTable{};
+        MXMYTAB.NPT = 19;
+        for (int32_t k = 1; k <= 11; ++k) {
+            const float m0 = 100.0f + 30.0f * float(k);
+            for (int32_t p = 1; p <= 19; ++p) {
+                const double th = (p - 1) * 3.14159265 / 36.0;
+                MXMYTAB.XYM[2 * k - 2][p - 1] = float(m0 * std::cos(th));
+                MXMYTAB.XYM[2 * k - 1][p - 1] = float(0.8 * m0 * std::sin(th));
+            }
+            MXMYTAB.MX0[k - 1] = m0;
+            MXMYTAB.MY0[k - 1] = 0.8f * m0;
+            MXMYTAB.AFIT[k - 1] = -0.3f;
+            MXMYTAB.BFIT[k - 1] = -0.3f;
+        }
+    };
+    auto prepare = [] {
+        IGrClearArea();
+        IGrUnits(0, 0, 1000, 1000);
+    };
+    const std::vector<Figure> figures = {
+        {"BPUTFIG4-rect", [] { BPUTFIG4(0, 400, 600, 0, 0, 0, 1); }},
+        {"BPUTFIG4-circle", [] { BPUTFIG4(0, 0, 600, 0, 0, 2, 0); }},
+        {"FIGSTRIP-rect", [] { FIGSTRIP(500, 700, 4, 5); }},
+        {"FIGSTRIP-diamond", [] { FIGSTRIP(300, 300, 4, 4); }},
+        {"FIGSTRIP-circle", [] { FIGSTRIP(0, 400, 5, 0); }},
+        {"FIGSTRIPW-1-end", [] { int32_t l2 = 1000; FIGSTRIPW(1, 1, 0, 200, 200, 2, 3, 0, 0, l2); }},
+        {"FIGSTRIPW-1-T", [] { int32_t l2 = 0; FIGSTRIPW(1, 2, 0, 200, 200, 1, 3, 2, 4, l2); }},
+        {"FIGSTRIPW-1-corner", [] { int32_t l2 = 0; FIGSTRIPW(1, 3, 0, 200, 250, 3, 2, 0, 1, l2); }},
+        {"FIGSTRIPW-2-end", [] { int32_t l2 = 0; FIGSTRIPW(2, 1, 0, 300, 200, 0, 0, 0, 0, l2); }},
+        {"FIGSTRIPW-2-T", [] { int32_t l2 = 0; FIGSTRIPW(2, 2, 0, 200, 200, 0, 0, 0, 0, l2); }},
+        {"FIGSTRIPW-2-corner", [] { int32_t l2 = 0; FIGSTRIPW(2, 3, 0, 150, 250, 0, 0, 0, 0, l2); }},
+        {"ZUNMFIG", [&] { fillTable(); prepare(); ZUNMFIG(); }},
+        {"MXMYFIG1", [&] { fillTable(); prepare(); MXMYFIG1(6); }},
+    };
+    for (const Figure& f : figures) {
+        IGrSelect(3, 1003);
+        f.draw();
+        fe->sync();
+        QImage image = dlg->canvas(1003)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        std::string file = shotPath(std::string("column-") + f.name + ".png");
+        ASSERT_TRUE(image.save(QString::fromStdString(file))) << f.name;
+        QImage saved(QString::fromStdString(file));
+        ASSERT_FALSE(saved.isNull()) << f.name;
+        saved = saved.convertToFormat(QImage::Format_RGB32);
+        EXPECT_GT(inkPixels(saved), 2 * (saved.width() + saved.height()) + 300) << f.name;
+        std::set<QRgb> colours;
+        for (int y = 0; y < saved.height(); y += 2)
+            for (int x = 0; x < saved.width(); x += 2) colours.insert(saved.pixel(x, y));
+        EXPECT_GT(colours.size(), 3u) << f.name;
+    }
+    MXMYTAB = MxMyTable{};
 }
 
 }  // namespace
