@@ -8,6 +8,7 @@
 #include <functional>
 #include <set>
 
+#include "columns/cgpdlgr.h"
 #include "columns/colfig.h"
 #include "columns/mxmy.h"
 #include "qtfront/canvas.h"
@@ -208,6 +209,27 @@ TEST_F(ColumnFigureCanvas, EveryColumnFigureDraws) {
         EXPECT_GT(colours.size(), 3u) << f.name;
     }
     MXMYTAB = MxMyTable{};
+}
+
+// Dialog 140 as a person sees it after fill mode: every input in its place,
+// the defaults shown. The screenshot stays in the build folder.
+TEST_F(ColumnFigureCanvas, SymmetricColumnDialogShowsItsInputs) {
+    WDialogLoad(140);
+    WDialogShow(-1, 125, 0, 2);
+    PathText path("D:\\ZORERIR\\zun-0208.TXT");
+    int32_t kz = 0, ierr = 0, nbar = 0, ia = 0, ib = 0, ih = 0, ics = 0, iss = 0, k = 0;
+    REAL he0 = 0.0f, zl = 0.0f, xm1 = 0.0f, xm2 = 0.0f, r = 0.0f;
+    CGPDLGR(1, 11, path, 208, k, kz, ierr, nbar, ia, ib, k, ih, k, ics, iss, he0, r, r, zl, xm1, xm2);
+    IGrSelect(3, 1003);
+    BPUTFIG4(0, 400, 600, 0, 0, 0, 0);
+    fe->sync();
+    qt::DialogWidget* d = fe->dialogWidget(140);
+    ASSERT_NE(d, nullptr);
+    for (int32_t id : {1086, 1089, 1042, 1057, 1119, 1065, 1059, 1021, 1035, 1036, 1015, 1017, 1019, 1060})
+        EXPECT_NE(d->widgetOf(id), nullptr) << id;
+    QImage image = d->grab().toImage();
+    ASSERT_TRUE(image.save(QString::fromStdString(shotPath("dialog-140.png"))));
+    EXPECT_GT(inkPixels(image.convertToFormat(QImage::Format_RGB32)), 2000);
 }
 
 }  // namespace
