@@ -1,6 +1,7 @@
 // Stirrup layout of shear-wall edge members, by kind (1 hoops and ties, 2
 // the filled extent) and position (1 wall end, 2 T, 3 corner); and the
 // spacing list of the edge-member dialog.
+#include <cmath>
 #include <sstream>
 
 #include "columns/colfig.h"
@@ -412,6 +413,24 @@ TEST_F(WallFigure, ThickWallsMoveTheHoopsIn) {
     const double s = 0.5, c = 33.6 * s, x0 = 500 - 1900 * s / 2 + 150, y0 = 450 - 600 * s;
     expectTwoPoints(of(DrawKind::Rectangle)[0], DrawKind::Rectangle, x0 + c, y0 + c, x0 + 700 * s - c,
                     y0 + 600 * s + 700 * s, 0.02);
+}
+
+// Thicknesses at the top of the fields' range: the sizes b + 2h and the
+// like are formed without overflow, the figure completes in finite
+// coordinates and the sums are shown as the toolkit shows numbers too wide.
+TEST_F(WallFigure, HugeThicknessesStayFinite) {
+    const int32_t big = 2147483647;
+    draw(1, 2, 0, big, big, 1, 2, 1, 1, 0);
+    ASSERT_FALSE(items().empty());
+    for (const DrawItem& it : items())
+        for (size_t i = 0; i < it.x.size(); ++i) {
+            EXPECT_TRUE(std::isfinite(it.x[i]));
+            EXPECT_TRUE(std::isfinite(it.y[i]));
+        }
+    EXPECT_EQ(texts().back(), "****");   // F = b + 2h in four places
+    draw(1, 3, 0, big, big, 1, 1, 1, 1, 0);
+    EXPECT_EQ(texts().back(), "****");   // b + E
+    EXPECT_EQ(traceLines().size(), 2u);
 }
 
 TEST_F(WallFigure, SpacingList) {
