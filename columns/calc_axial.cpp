@@ -24,6 +24,9 @@ void fill(CalcContext& c) { dialog(1, c, menuTime); }
 
 void read(CalcContext& c) {
     Inputs& v = computeTime;
+    // No field shows PJLMIN: the value the dialog was opened with is the
+    // one saved again.
+    v.PJLMIN = menuTime.PJLMIN;
     dialog(0, c, v);
     BPUTFIG1(2, 4, v.IB, v.IH, 0);
 }
