@@ -96,18 +96,24 @@ TEST_F(SeismicTest, ShearInBothDirectionsUnderCompression) {
 }
 
 TEST_F(SeismicTest, ShearSpanRatioIsHeldWithinOneToThree) {
-    struct Case { float lambda, held, vc; };
-    // Vc = 1.05 x 263120 / (λ + 1)
-    const Case cases[] = {{0.5f, 1.0f, 138138.0f}, {1.0f, 1.0f, 138138.0f}, {3.0f, 3.0f, 69069.0f},
-                          {3.5f, 3.0f, 69069.0f}, {2.0f, 2.0f, 92092.0f}};
+    // Vc = 1.05 x 257400 / (λ + 1) and 1.05 x 263120 / (λ + 1), λ within 1..3
+    struct Case { float lambda, held; const char* line; };
+    const Case cases[] = {
+        {0.5f, 1.0f, " VCx=1.05Ft×h×bo/(λ+1)=   135135.0; VCy=1.05Ft×b×ho/(λ+1)=   138138.0"},
+        {1.0f, 1.0f, " VCx=1.05Ft×h×bo/(λ+1)=   135135.0; VCy=1.05Ft×b×ho/(λ+1)=   138138.0"},
+        {2.0f, 2.0f, " VCx=1.05Ft×h×bo/(λ+1)=    90090.0; VCy=1.05Ft×b×ho/(λ+1)=    92092.0"},
+        {3.0f, 3.0f, " VCx=1.05Ft×h×bo/(λ+1)=    67567.5; VCy=1.05Ft×b×ho/(λ+1)=    69069.0"},
+        {3.5f, 3.0f, " VCx=1.05Ft×h×bo/(λ+1)=    67567.5; VCy=1.05Ft×b×ho/(λ+1)=    69069.0"},
+    };
     for (const Case& c : cases) {
         ShearIn in;
         in.lamx = in.lamy = c.lambda;
         in.fn = 0.0f;
-        in.vy = 0.0f;
         const ShearOut o = shear(in, 0);
         EXPECT_FLOAT_EQ(o.lamx, c.held) << c.lambda;
         EXPECT_FLOAT_EQ(o.lamy, c.held) << c.lambda;
+        auto r = result();
+        EXPECT_EQ(r.brief, std::vector<std::string>{c.line}) << c.lambda;
         reopen();
     }
 }
