@@ -1,5 +1,8 @@
 #include "columns/stability.h"
 
+#include <cmath>
+#include <limits>
+
 #include "runtime/format.h"
 #include "runtime/units.h"
 
@@ -23,6 +26,81 @@ REAL GETRPHI(const int32_t& /*KDUM1*/, const int32_t& /*KDUM2*/, const REAL& RLB
         WR(8, " 砼轴心受压构件长细比=", Fw(7, 1, x), " > 50 超出规范,取=50 计算");
     }
     return phi;
+}
+
+// GB50010-2010 Table 6.2.15, the l0/i column: the same φ at the points
+// 28, 35, ... 174, each segment with its drop over its length to six decimals.
+REAL GTRPHI(const REAL& RLI) {
+    struct Segment { float x0, phi0, slope; };
+    static const Segment kSegments[] = {
+        {28.0f, 1.00f, 0.002857f}, {35.0f, 0.98f, 0.004286f}, {42.0f, 0.95f, 0.005f},
+        {48.0f, 0.92f, 0.007143f}, {55.0f, 0.87f, 0.008571f}, {62.0f, 0.81f, 0.008571f},
+        {69.0f, 0.75f, 0.007143f}, {76.0f, 0.70f, 0.007143f}, {83.0f, 0.65f, 0.007143f},
+        {90.0f, 0.60f, 0.005714f}, {97.0f, 0.56f, 0.005714f}, {104.0f, 0.52f, 0.005714f},
+        {111.0f, 0.48f, 0.005714f}, {118.0f, 0.44f, 0.005714f}, {125.0f, 0.40f, 0.005714f},
+        {132.0f, 0.36f, 0.005714f}, {139.0f, 0.32f, 0.004286f}, {146.0f, 0.29f, 0.004286f},
+        {153.0f, 0.26f, 0.004286f}, {160.0f, 0.23f, 0.002857f}, {167.0f, 0.21f, 0.002857f},
+    };
+    const REAL x = RLI;
+    if (x <= 28.0f) return 1.0f;
+    if (x > 174.0f) {
+        WR(8, " 砼轴心受压构件长细比=", Fw(7, 1, x), " >174 超出规范,取=174计算");
+        return 0.19f;
+    }
+    const Segment* s = &kSegments[0];
+    for (const Segment& k : kSegments)
+        if (x > k.x0) s = &k;
+    const REAL phi = s->phi0 - s->slope * (x - s->x0);
+    return phi;
+}
+
+namespace {
+
+// GB50010-2010 6.2.5: ea = max(20 mm, side/30).
+REAL additionalEccentricity(REAL side) {
+    const REAL ea = side / 30.0f;
+    return ea < 20.0f ? REAL(20.0f) : ea;
+}
+
+}  // namespace
+
+void GETEI(const REAL& THETA, const REAL& N, const REAL& M1, const REAL& M2, const REAL& B,
+           const REAL& H, REAL& EI1, REAL& EI2) {
+    REAL e1 = 0.0f, e2 = 0.0f;
+    if (std::fabs(N) >= 0.001f) {
+        e2 = std::fabs(M2) / std::fabs(N);
+        e1 = std::fabs(M1) / std::fabs(N);
+    }
+    // 1.57 rather than π/2: the windows are the ones the moment tables use.
+    const bool nearAxis = std::fabs(THETA + 1.57f) < 0.7f || std::fabs(THETA) < 0.7f ||
+                          std::fabs(THETA - 1.57f) < 0.7f;
+    if (nearAxis) {
+        EI1 = e2 + additionalEccentricity(B);
+        EI2 = e1 + additionalEccentricity(H);
+    } else {
+        EI1 = e2 + additionalEccentricity(H);
+        EI2 = e1 + additionalEccentricity(B);
+    }
+}
+
+REAL PJLSIDEMIN(const int32_t& NB, const REAL& B, const REAL& XTOT) {
+    // Bars counted along the side B in the standard arrangement of NB bars;
+    // the width bands 410 and 610 are those of the arrangement search.
+    int32_t k = 0;
+    switch (NB) {
+    case 4: case 6: k = 2; break;
+    case 8: case 10: k = 3; break;
+    case 12: k = B <= 410.0f ? 3 : 4; break;
+    case 14: case 16: k = 4; break;
+    case 18: k = B < 610.0f ? 4 : 5; break;
+    case 20: case 22: k = 6; break;
+    default:
+        if (NB >= 24) k = 7;
+        break;
+    }
+    if (k == 0) return std::numeric_limits<float>::quiet_NaN();
+    const REAL share = XTOT * (double(k) / double(NB));
+    return share;
 }
 
 }  // namespace woj

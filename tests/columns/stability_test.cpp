@@ -1,4 +1,7 @@
-// Stability factor by l0/b: the table points, its ends and the record past 50.
+// Stability factor by l0/b and by l0/i: the table points, its ends and the
+// record past them; the initial eccentricities and the share of one side.
+#include <cmath>
+
 #include "columns/stability.h"
 #include "tests/support/library.h"
 
@@ -27,6 +30,77 @@ TEST_F(StabilityTest, GetrphiPastFiftyWritesItsRecord) {
     auto r = result();
     ASSERT_EQ(r.brief.size(), 1u);
     EXPECT_EQ(r.brief[0], " 砼轴心受压构件长细比=   62.5 > 50 超出规范,取=50 计算");
+}
+
+
+// The l0/i column of Table 6.2.15: each segment's drop over its length
+// to six decimals, so the table points come out within 0.00001.
+TEST_F(StabilityTest, GtrphiFollowsTheTableByRadiusOfGyration) {
+    struct Case { float rli; float phi; };
+    const Case cases[] = {{-1.0f, 1.0f},  {28.0f, 1.0f},  {35.0f, 0.98f},  {42.0f, 0.95f},
+                          {48.0f, 0.92f}, {62.0f, 0.81f}, {90.0f, 0.60f},  {97.0f, 0.56f},
+                          // 0.56 - 0.005714 x 3
+                          {100.0f, 0.542858f}, {139.0f, 0.32f}, {160.0f, 0.23f}, {167.0f, 0.21f},
+                          {174.0f, 0.19f}};
+    for (const Case& c : cases) {
+        const REAL x = c.rli;
+        EXPECT_NEAR(GTRPHI(x), c.phi, 1e-5) << c.rli;
+    }
+    EXPECT_TRUE(result().brief.empty());   // nothing written up to 174
+}
+
+TEST_F(StabilityTest, GtrphiPast174WritesItsRecord) {
+    const REAL x = 180.0f;
+    EXPECT_FLOAT_EQ(GTRPHI(x), 0.19f);
+    auto r = result();
+    ASSERT_EQ(r.brief.size(), 1u);
+    EXPECT_EQ(r.brief[0], " 砼轴心受压构件长细比=  180.0 >174 超出规范,取=174计算");
+}
+
+// ea = max(20, side/30): 300 gives 20, 900 gives 30. Near an axis (within
+// 0.7 of -1.57, 0 or 1.57) EI1 takes B's, otherwise the sides change places.
+TEST_F(StabilityTest, GeteiAddsTheAdditionalEccentricityOfTheRightSide) {
+    struct Case { float theta, n, m1, m2; float ei1, ei2; };
+    const Case cases[] = {
+        {0.0f, 0.0f, 5.0e6f, 9.0e6f, 20.0f, 30.0f},        // no axial force: the moments do not count
+        {0.8f, 0.0f, 0.0f, 0.0f, 30.0f, 20.0f},            // between the windows
+        {1.0f, 0.0f, 0.0f, 0.0f, 20.0f, 30.0f},            // |1.0 - 1.57| < 0.7
+        {-1.0f, 0.0f, 0.0f, 0.0f, 20.0f, 30.0f},           // |-1.0 + 1.57| < 0.7
+        {3.0f, 0.0f, 0.0f, 0.0f, 30.0f, 20.0f},
+        // e2 = 9e6/1e5 = 90, e1 = 5e6/1e5 = 50; signs do not matter
+        {0.0f, -1.0e5f, -5.0e6f, 9.0e6f, 110.0f, 80.0f},
+        // |N| of exactly 0.001 divides: e2 = 0.002/0.001 = 2, e1 = 1
+        {0.0f, 0.001f, 0.001f, 0.002f, 22.0f, 31.0f},
+    };
+    for (const Case& c : cases) {
+        const REAL theta = c.theta, n = c.n, m1 = c.m1, m2 = c.m2, b = 300.0f, h = 900.0f;
+        REAL ei1 = -1.0f, ei2 = -1.0f;
+        GETEI(theta, n, m1, m2, b, h, ei1, ei2);
+        EXPECT_NEAR(ei1, c.ei1, 1e-4) << c.theta << " " << c.n;
+        EXPECT_NEAR(ei2, c.ei2, 1e-4) << c.theta << " " << c.n;
+    }
+}
+
+// The count comes in the first argument: the bars along side B over all.
+TEST_F(StabilityTest, PjlsideminSharesByTheBarsAlongTheSide) {
+    struct Case { int32_t nb; float b; double share; };
+    const Case cases[] = {
+        {4, 300.0f, 0.5},       {6, 300.0f, 1.0 / 3},   {8, 300.0f, 0.375},     {10, 300.0f, 0.3},
+        {12, 410.0f, 0.25},     {12, 410.5f, 1.0 / 3},  {14, 500.0f, 4.0 / 14}, {16, 500.0f, 0.25},
+        {18, 609.0f, 4.0 / 18}, {18, 610.0f, 5.0 / 18}, {20, 700.0f, 0.3},      {22, 700.0f, 6.0 / 22},
+        {24, 800.0f, 7.0 / 24}, {25, 800.0f, 7.0 / 25},
+    };
+    for (const Case& c : cases) {
+        const REAL b = c.b, total = 1200.0f;
+        EXPECT_NEAR(PJLSIDEMIN(c.nb, b, total), 1200.0 * c.share, 1e-3) << c.nb << " " << c.b;
+    }
+    // No arrangement has these counts: no share, rather than one from an
+    // earlier call.
+    for (int32_t nb : {0, 2, 3, 5, 13, 23}) {
+        const REAL b = 400.0f, total = 1200.0f;
+        EXPECT_TRUE(std::isnan(PJLSIDEMIN(nb, b, total))) << nb;
+    }
+    EXPECT_TRUE(result().brief.empty());
 }
 
 }  // namespace

@@ -1,0 +1,242 @@
+#include "columns/axial.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "basis/materials.h"
+#include "basis/texthelp.h"
+#include "columns/stability.h"
+#include "report/report.h"
+#include "runtime/files.h"
+#include "runtime/format.h"
+#include "runtime/text.h"
+#include "runtime/units.h"
+#include "toolkit/toolkit.h"
+
+namespace woj {
+
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kPi = 3.1415925f;
+
+// GB50010-2010 4.2.3: f'y and fyk by grade. In axial compression a 500
+// grade bar is taken at f'y = 400.
+struct AxialSteel { REAL fy, fyk; };
+AxialSteel axialSteel(int32_t ISS) {
+    if (ISS <= 235) return {210.0f, 235.0f};
+    switch (ISS) {
+    case 300: return {270.0f, 300.0f};
+    case 335: return {300.0f, 335.0f};
+    case 400: return {360.0f, 400.0f};
+    case 500: return {400.0f, 500.0f};
+    case 600: return {420.0f, 600.0f};
+    default: return {kNaN, kNaN};
+    }
+}
+
+// f'y of the plain variant: 235 and 600 as in the full check.
+REAL plainSteel(int32_t ISS) {
+    if (ISS <= 235) return 210.0f;
+    if (ISS < 310) return 270.0f;
+    switch (ISS) {
+    case 335: return 300.0f;
+    case 400: return 360.0f;
+    case 500: return 400.0f;
+    case 600: return 420.0f;
+    default: return kNaN;
+    }
+}
+
+// The section: a circle of diameter IH when IB <= 0, else IB x IH, with
+// its slenderness and φ. The rectangle's slenderness is over its shorter
+// side (GB50010-2010 Table 6.2.15, b the short side).
+struct Section {
+    bool circular;
+    REAL A;        // mm2
+    int32_t side;  // D, or the shorter side of the rectangle, mm
+};
+Section section(int32_t IB, int32_t IH) {
+    if (IB <= 0) {
+        const REAL A = kPi * double(IH) * IH / 4.0f;
+        return {true, A, IH};
+    }
+    const REAL A = double(IB) * IH;
+    return {false, A, std::min(IB, IH)};
+}
+
+// GB50010-2010 6.2.15: Nu = 0.9 φ (fc A + f'y A's); above 3 % of bars
+// the concrete area is net of the bars.
+REAL capacity(REAL phi, REAL fc, REAL A, REAL fy, REAL As, bool net) {
+    const REAL Nu = net ? phi * 0.9f * (fc * (A - As) + fy * As) / 1000.0f
+                        : phi * 0.9f * (fc * A + fy * As) / 1000.0f;
+    return Nu;
+}
+
+// The result text, compacted in two passes as the dialog shows it.
+void showResult(const std::string& text) {
+    std::string first = padTo(text, 95), second(95, ' ');
+    ACOMP(first, second);
+    ACOMP(second, first);
+    WDialogPutString(1025, first);
+}
+
+void closeBoth() {
+    closeUnit(8);
+    closeUnit(9);
+}
+
+}  // namespace
+
+// GB50010-2010 Table 6.2.15 by l0/d, neighbours on one line merged.
+REAL GETPHIC(const REAL& X) {
+    const REAL x = X;
+    REAL phi;
+    if (x <= 7.0f) phi = 1.0f;
+    else if (x <= 8.5f) phi = 1.0f - 0.013333f * (x - 7.0f);
+    else if (x <= 10.5f) phi = 0.98f - 0.015f * (x - 8.5f);
+    else if (x <= 12.0f) phi = 0.95f - 0.02f * (x - 10.5f);
+    else if (x <= 14.0f) phi = 0.92f - 0.025f * (x - 12.0f);
+    else if (x <= 15.5f) phi = 0.87f - 0.04f * (x - 14.0f);
+    else if (x <= 17.0f) phi = 0.81f - 0.04f * (x - 15.5f);
+    else if (x < 21.0f) phi = 0.75f - 0.025f * (x - 17.0f);
+    else if (x < 22.5f) phi = 0.65f - 0.033333f * (x - 21.0f);
+    else if (x < 24.0f) phi = 0.60f - 0.026666f * (x - 22.5f);
+    else if (x < 28.0f) phi = 0.56f - 0.02f * (x - 24.0f);
+    else if (x < 31.0f) phi = 0.48f - 0.026666f * (x - 28.0f);
+    else if (x < 33.0f) phi = 0.40f - 0.02f * (x - 31.0f);
+    else if (x < 34.5f) phi = 0.36f - 0.026666f * (x - 33.0f);
+    else if (x < 36.5f) phi = 0.32f - 0.015f * (x - 34.5f);
+    else if (x < 38.0f) phi = 0.29f - 0.02f * (x - 36.5f);
+    else if (x < 40.0f) phi = 0.26f - 0.015f * (x - 38.0f);
+    else if (x < 43.0f) phi = 0.23f - 0.013333f * (x - 40.0f);
+    else {
+        WR(8, " 圆柱长细比=", Fw(7, 1, x), " > 43,按砼规条文说明计算");
+        // Commentary to 6.2.15: φ = 1/[1 + 0.002 (l0/b - 8)^2], a circle of
+        // diameter d taken as the square of the same radius of gyration,
+        // b = 0.866 d. The table ends at 0.19; past it φ only falls.
+        const REAL lb = x / 0.866f;
+        phi = 1.0f / (1.0f + 0.002f * (lb - 8.0f) * (lb - 8.0f));
+        if (phi > 0.19f) phi = 0.19f;
+    }
+    return phi;
+}
+
+void CENTPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int32_t& ISS, int32_t& IERR,
+             const int32_t& LH0, const REAL& /*PJLMIN*/, const REAL& ZL) {
+    if (ZL <= 0.0f) {
+        const char* msg = " 纵筋面积不能小于等于0！";
+        WR(8, msg);
+        WDialogPutString(1025, padTo(msg, 95));
+        closeBoth();
+        return;
+    }
+    IERR = 0;
+    const REAL grade = ICC;
+    const REAL fc = GETFC(grade);
+    const REAL fck = GETFCK(grade);
+    const AxialSteel steel = axialSteel(ISS);
+
+    int32_t year = 0, month = 0, day = 0;
+    IOsTodayDate(year, month, day);
+    TEXHEADR(year, month, day, 202, Chars<11>("zun0202.pdf"), Chars<70>("受轴压(拉)柱复核"));
+    if (IB == 0) TEXZDCFIG(0, IH, 0, IH, 0);
+    else if (IB > 0) TEXFIG0101(8, IB, IH, 0, 0, 0, 1, 1.0f);
+    WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
+    WR(9, R"(\indent $b=)", Iw(5, IB), R"(mm,\ h=)", Iw(5, IH), R"(mm,\ l_0=)", Iw(7, LH0), R"(mm$,\ 混凝土C)",
+       Iw(2, ICC), R"(,\ 纵筋)", Iw(3, ISS), R"(MPa,\ $A_s=)", Fw(9, 1, ZL), R"(mm^2$\\[9pt])");
+    WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
+
+    const Section s = section(IB, IH);
+    const REAL x = REAL(LH0) / REAL(s.side);
+    const REAL phi = s.circular ? GETPHIC(x) : GETRPHI(1, 1, x);
+    WR(9, s.circular ? "长细比$l_0/d=" : "长细比$l_0/b=", Iw(7, LH0), "/", Iw(4, s.side), "=", Fw(6, 1, x),
+       R"(,\ \varphi=)", Fw(5, 3, phi), R"($\\[9pt])");
+
+    const REAL A = s.A;
+    const REAL rho = ZL / A;
+    const REAL pct = 100.0f * ZL / A;
+    WR(8, " 轴心受压柱承载力复核");
+    WR(8, " B,H=", Fw(7, 0, IB), ",", Fw(7, 0, IH), "mm; Ac=", Fw(9, 0, A), "mm^2; Lo=", Iw(7, LH0), "mm;As=",
+       Fw(11, 1, ZL), " mm^2");
+    WR(8, " C", Iw(2, ICC), "; Fyk=", Fw(4, 0, steel.fyk), " N/mm^2; 配筋率=", Fw(5, 3, pct), "%");
+    WR(8, " φ=", Fw(7, 4, phi));
+
+    std::string result;
+    if (rho > 0.03f) {
+        const REAL Nu = capacity(phi, fc, A, steel.fy, ZL, true);
+        const REAL Nuk = capacity(phi, fck, A, steel.fyk, ZL, true);
+        WR(8, " 配筋率=", Fw(5, 2, pct), "% 大于 3%, 截面积扣除钢筋面积计算");
+        WR(8, " N=0.9φ[Fc×(Ac-As)+Fy×As]");
+        WR(8, "  =0.9×", Fw(5, 3, phi), "×[", Fw(4, 1, fc), "×(", Fw(9, 0, A), "-", Fw(9, 1, ZL), ")+",
+           Fw(4, 0, steel.fy), "×", Fw(11, 1, ZL), "]=", Fw(11, 2, Nu), "kN");
+        WR(8, " Nk=0.9φ[Fck×(Ac-As)+Fyk×As]");
+        WR(8, "  =0.9×", Fw(5, 3, phi), "×[", Fw(4, 1, fck), "×(", Fw(9, 0, A), "-", Fw(9, 1, ZL), ")+",
+           Fw(4, 0, steel.fyk), "×", Fw(9, 1, ZL), "]=", Fw(11, 2, Nuk), "kN");
+        result = rec("N=0.9φ[Fc×(Ac-As)+As×Fy]=", Fw(11, 1, Nu), "kN,Nk=", Fw(11, 2, Nuk), "kN");
+        WR(9, R"($N_u=0.9\varphi[f_c(A_c-A_s)+f'_yA_s]$\\[9pt])");
+        WR(9, R"($=0.9\times)", Fw(5, 3, phi), R"(\times[)", Fw(4, 1, fc), R"(\times()", Fw(9, 0, A), "-",
+           Fw(9, 1, ZL), ")+", Fw(4, 0, steel.fy), R"(\times)", Fw(9, 1, ZL), "]=", Fw(11, 2, Nu),
+           R"(\ kN$\\[9pt])");
+        WR(9, R"($N_{uk}=0.9\varphi[f_{ck}(A_c-A_s)+f'_{yk}A_s]$\\[9pt])");
+        WR(9, R"($=0.9\times)", Fw(5, 3, phi), R"(\times[)", Fw(4, 1, fck), R"(\times()", Fw(9, 0, A), "-",
+           Fw(9, 1, ZL), ")+", Fw(4, 0, steel.fyk), R"(\times)", Fw(9, 1, ZL), "]=", Fw(11, 2, Nuk),
+           R"(\ kN$\\[9pt])");
+    } else {
+        const REAL Nu = capacity(phi, fc, A, steel.fy, ZL, false);
+        const REAL Nuk = capacity(phi, fck, A, steel.fyk, ZL, false);
+        WR(8, " N=0.9φ[Fc×Ac+Fy×As]");
+        WR(8, "  =0.9×", Fw(5, 3, phi), "×(", Fw(4, 1, fc), "×", Fw(9, 0, A), "+", Fw(4, 0, steel.fy), "×",
+           Fw(7, 1, ZL), ")=", Fw(11, 2, Nu), "kN");
+        WR(8, " Nk=0.9φ[Fck×Ac+Fyk×As]");
+        WR(8, "  =0.9×", Fw(5, 3, phi), "×(", Fw(4, 1, fck), "×", Fw(9, 0, A), "+", Fw(4, 0, steel.fyk), "×",
+           Fw(7, 1, ZL), ")=", Fw(11, 2, Nuk), "kN");
+        result = rec("N=0.9φ(Fc×Ac+As×Fy)=", Fw(11, 2, Nu), "kN,标准值Nk=", Fw(11, 2, Nuk), "kN");
+        WR(9, R"($N_u=0.9\varphi(f_cA+f'_yA_s)$\\[9pt])");
+        WR(9, R"($=0.9\times)", Fw(5, 3, phi), R"(\times()", Fw(4, 1, fc), R"(\times)", Fw(9, 0, A), "+",
+           Fw(4, 0, steel.fy), R"(\times)", Fw(7, 1, ZL), ")=", Fw(11, 2, Nu), R"(\ kN$\\[9pt])");
+        WR(9, R"($N_{uk}=0.9\varphi(f_{ck}A+f'_{yk}A_s)$\\[9pt])");
+        WR(9, R"($=0.9\times)", Fw(5, 3, phi), R"(\times()", Fw(4, 1, fck), R"(\times)", Fw(9, 0, A), "+",
+           Fw(4, 0, steel.fyk), R"(\times)", Fw(7, 1, ZL), ")=", Fw(11, 2, Nuk), R"(\ kN$\\[9pt])");
+    }
+    WDialogPutReal(1017, pct, "(F6.4)");
+    showResult(result);
+    WR(9, R"(\end{document})");
+    closeBoth();
+}
+
+void CENTCPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int32_t& ISS, int32_t& IERR,
+              const REAL& L0, const REAL& AS) {
+    IERR = 0;
+    const REAL fc = GETFC(REAL(ICC));
+    WR(8, " C", Iw(2, ICC), "; Fc=", Fw(5, 1, fc), "MPa; Lo=", Fw(10, 3, L0), "m");
+    const REAL fy = plainSteel(ISS);
+    const Section s = section(IB, IH);
+    const REAL x = 1000.0f * L0 / REAL(s.side);
+    const REAL phi = s.circular ? GETPHIC(x) : GETRPHI(1, 1, x);
+    const REAL A = s.A;
+    const REAL rho = AS / A;
+    const REAL pct = 100.0f * AS / A;
+    WR(8, " B,H=", Fw(7, 0, IB), ",", Fw(7, 0, IH), " mm; Ac=", Fw(9, 0, A), " mm^2; As=", Fw(7, 1, AS), "mm^2");
+    WR(8, " 配筋率=", Fw(5, 2, pct), "%");
+    WDialogPutReal(1017, pct, "(F6.4)");
+    const REAL fcA = fc * A;
+    WR(8, " Lo/b=", Fw(7, 2, x), "; φ=", Fw(7, 4, phi));
+    WR(8, " Ac=", Fw(9, 0, A), "mm^2, Fc×Ac=", Fw(11, 1, fcA), "N");
+    std::string result;
+    if (rho > 0.03f) {
+        WR(8, " 配筋率=", Fw(5, 2, pct), "% 大于 3%, 截面积扣除钢筋面积计算");
+        const REAL N = capacity(phi, fc, A, fy, AS, true);
+        WR(8, " N=0.9φ(FC*(AC-AS)+AS*FY)=", Fw(11, 2, N), "kN");
+        result = rec("N=0.9φ(FC*(AC-AS)+AS*FY)=", Fw(11, 2, N), "kN");
+    } else {
+        const REAL N = capacity(phi, fc, A, fy, AS, false);
+        WR(8, " N=0.9φ(Fc*Ac+As*Fy)=", Fw(11, 2, N), "kN");
+        result = rec("N=0.9φ(Fc*Ac+As*Fy)=", Fw(11, 2, N), "kN");
+    }
+    WDialogPutString(1028, padTo(result, 95));
+    closeUnit(8);
+}
+
+}  // namespace woj

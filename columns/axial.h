@@ -1,0 +1,26 @@
+// Axial compression capacity of a reinforced column with a known bar area:
+// rectangular b x h or circular of diameter h (b = 0), GB50010-2010 6.2.15.
+#pragma once
+#include <cstdint>
+
+#include "runtime/real.h"
+
+namespace woj {
+
+// Calculation 202: Nu = 0.9 φ (fc A + f'y A's) and its characteristic
+// counterpart. Writes the brief report (unit 8), the sheet (unit 9), the
+// reinforcement ratio into field 1017 and the result into 1025, and closes
+// both units. IERR is set to 0 when the check runs. PJLMIN is not read.
+void CENTPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int32_t& ISS, int32_t& IERR,
+             const int32_t& LH0, const REAL& PJLMIN, const REAL& ZL);
+
+// The plain-report variant: L0 in metres, AS the bar area in mm2. Brief
+// report only (unit 8, closed on return), the result into field 1028.
+void CENTCPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int32_t& ISS, int32_t& IERR,
+              const REAL& L0, const REAL& AS);
+
+// Stability factor φ of an axially loaded circular column from X = l0/d.
+// From 43 on a record on unit 8 says the code commentary's formula is used.
+REAL GETPHIC(const REAL& X);
+
+}  // namespace woj

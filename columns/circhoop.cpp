@@ -1,0 +1,224 @@
+#include "columns/circhoop.h"
+
+#include <cmath>
+#include <limits>
+
+#include "columns/seismic.h"
+#include "runtime/format.h"
+#include "runtime/units.h"
+#include "toolkit/toolkit.h"
+
+namespace woj {
+
+namespace {
+
+// The ties a hoop layer carries, by layout: what they add as a multiple of
+// the inner diameter D - 2c.
+void addTies(int32_t layout, int32_t C, int32_t D, REAL& suml) {
+    const int32_t inner = D - 2 * C;
+    const REAL before = suml;
+    switch (layout) {
+    case 3:
+        suml = before + 2.0f * inner;
+        WR(8, " Lx=Lx+2(D-2c)=", Fw(8, 0, before), "+2×(", Iw(4, D), "-2×", Iw(3, C), ")=", Fw(12, 0, suml),
+           "mm");
+        WR(8, " 箍筋长=外圈筋长+二直径长拉筋的长度");
+        WR(9, R"(箍筋长=外圈筋长+二直径长拉筋的长度\\[9pt])");
+        WR(9, R"($l_x=l_x+2(D-2c)=)", Fw(8, 0, before), R"(+2\times()", Iw(4, D), R"(-2\times)", Iw(3, C), ")=",
+           Fw(12, 0, suml), R"(mm$\\[9pt])");
+        break;
+    case 4:
+        suml = before + 3.6f * inner;
+        WR(8, " Lx=Lx+4×0.9×(D-2c)=", Fw(8, 0, before), "+3.6×(", Iw(4, D), "-2×", Iw(3, C), ")=",
+           Fw(8, 0, suml), "mm");
+        WR(8, " 箍筋长=外圈筋长+四根0.9直径长拉筋的长度");
+        WR(9, R"(箍筋长=外圈筋长+四根0.9直径长拉筋的长度\\[9pt])");
+        WR(9, R"($l_x=l_x+4\times0.9\times(D-2c)=)", Fw(8, 0, before), R"(+3.6\times()", Iw(4, D), R"(-2\times)",
+           Iw(3, C), ")=", Fw(8, 0, suml), R"(mm$\\[9pt])");
+        break;
+    case 5:
+        suml = before + 5.464f * inner;
+        WR(8, " Lx=Lx+(2+4×0.866)×(D-2c)=", Fw(8, 0, before), "+(2+4×0.866)×(", Iw(4, D), "-2×", Iw(3, C),
+           ")=", Fw(8, 0, suml), "mm");
+        WR(8, " 箍筋长=外圈筋长+二直径长拉筋+四根0.866直径长拉筋的长度");
+        WR(9, R"(箍筋长=外圈筋长+二直径长拉筋+四根0.866直径长拉筋的长度\\[9pt])");
+        WR(9, R"($l_x=l_x+5.464\times(D-2c)=)", Fw(8, 0, before), R"(+5.464\times()", Iw(4, D), R"(-2\times)",
+           Iw(3, C), ")=", Fw(8, 0, suml), R"(mm$\\[9pt])");
+        break;
+    default:
+        break;   // the outer hoop alone
+    }
+}
+
+struct HoopBar { int32_t d; float area; const char* opening; };
+// The offered diameters, then 14 mm, which only a spacing below 80 mm reaches.
+const HoopBar kHoops[5] = {
+    {6, 28.3f, R"(箍筋直径6mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{28.3\times)"},
+    {8, 50.3f, R"(箍筋直径8mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{50.3\times)"},
+    {10, 78.5f, R"(箍筋直径10mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{78.5\times)"},
+    {12, 113.1f, R"(箍筋直径12mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{113.1\times)"},
+    {14, 153.9f, nullptr},
+};
+
+}  // namespace
+
+REAL FNDCLC(const int32_t& C, const int32_t& D, const REAL& DG) {
+    // One more layout step per 200 mm of diameter from 390 mm on.
+    const int32_t layout = (D - 190) / 200 + 2;
+    const REAL centre = D - 2 * C - DG;
+    REAL suml = 3.1416f * centre;
+    WR(9, R"(外圈筋长$l_x=\pi (D-2c-d)=\pi \times()", Iw(5, D), R"(-2\times)", Iw(3, C), "-", Fw(4, 1, DG),
+       R"()=3.1416\times)", Fw(12, 1, centre), "=", Fw(12, 0, suml), R"(mm$\\[9pt])");
+    WR(8, " 外圈筋长Lx=π(D-2c-d)=3.1416×(", Iw(4, D), "-2×", Iw(3, C), "-", Fw(4, 1, DG), ")=",
+       Fw(12, 0, suml), "mm");
+    addTies(layout, C, D, suml);
+    return suml;
+}
+
+void CALCCRSV(const int32_t& C, const int32_t& DG, const int32_t& DC, const REAL& S, REAL& RHOV) {
+    const REAL as1 = 3.1416f * DG * DG / 4.0f;
+    const int32_t dcor = DC - 2 * C;
+    const REAL acor = 0.7854f * (double(dcor) * dcor);
+    WR(8, " Dc=", Iw(6, DC), "mm; 纵筋保护层厚=", Iw(3, C), "mm; 箍筋内表面Dcor=", Iw(4, dcor), "mm");
+    const REAL d = DG;
+    const REAL suml = FNDCLC(C, DC, d);
+    // GB50010-2010 11.4.17: ρv = Σ l As1 / (Acor s).
+    RHOV = suml * as1 / (acor * S);
+    WR(8, " dg=", Iw(2, DG), "mm;As1=", Fw(7, 1, as1), "mm^2;CL=", Fw(9, 0, suml), "mm;Acor=", Fw(9, 0, acor),
+       "mm^2;s=", Fw(7, 1, S), "mm;ρV=", Fw(9, 5, RHOV));
+}
+
+void CCPVE(const int32_t& C, const REAL& DG, const int32_t& D, const int32_t& S, const int32_t& N,
+           REAL& RHOVE) {
+    WR(8, " 外圈筋长");
+    WR(9, R"(外圈筋长\\[9pt])");
+    const REAL centre = D - 2 * C + DG;
+    REAL suml = 3.1416f * centre;
+    WR(9, R"($l_x=\pi (D-2c+d)=\pi \times()", Iw(5, D), R"(-2\times)", Iw(3, C), "+", Fw(4, 1, DG),
+       R"()=3.1416\times)", Fw(12, 1, centre), "=", Fw(12, 0, suml), R"(mm$\\[9pt])");
+    WR(8, " Lx=π(D-2c+d)=3.1416×(", Iw(4, D), "-2×", Iw(3, C), "+", Fw(4, 1, DG), ")=", Fw(12, 0, suml), "mm");
+    addTies(N, C, D, suml);
+    const double inner = D - 2 * C;
+    const REAL acor = 0.7854f * (inner * inner);
+    WR(8, " Acor=π(D-2c)^2/4=", Fw(12, 0, acor), "mm^2");
+    WR(9, R"($A_{cor}=\pi (D-2c)^2/4=3.1416\times()", Iw(5, D), R"(-2\times)", Iw(3, C), ")^2/4=",
+       Fw(12, 0, acor), R"(mm^2$\\[9pt])");
+    RHOVE = suml * DG * DG * 3.1416f / (4.0f * acor * S);
+    const REAL pct = 100.0f * RHOVE;
+    WR(9, R"($\rho_{v,e}=\frac{l_xd^2\pi}{4A_{cor}s}=\frac{)", Fw(7, 0, suml), R"(\times)", Fw(4, 1, DG),
+       R"(^2\pi}{4\times)", Fw(12, 0, acor), R"(\times)", Iw(3, S), "}=", Fw(8, 4, pct), R"(\%$\\[9pt])");
+    WR(8, " ρ_{v,e}=Lx×d^2π/(4A_{cor}s)");
+    WR(8, " =", Fw(7, 0, suml), "×", Fw(4, 1, DG), "^2π/(4×", Fw(12, 0, acor), "×", Iw(3, S), ")=", Fw(8, 4, pct),
+       "%");
+}
+
+void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int32_t& KCOL,
+            const int32_t& IDG, int32_t& IDGOUT, const int32_t& KSHORT, REAL& ACOR, const REAL& FC,
+            const REAL& FYV, const REAL& AN, REAL& ALAMV, REAL& RHOV, REAL& S) {
+    ALAMV = FDALMDR(KGRADE, AN);
+    WR(9, Iw(1, KGRADE), R"(级抗震,\ n=)", Fw(5, 3, AN), R"(的圆形柱$\lambda_{v,min}=)", Fw(4, 2, ALAMV),
+       R"($\\[9pt])");
+    // GB50010-2010 11.4.17-3: frame-supporting columns 0.02 more.
+    if (KCOL >= 20) ALAMV = ALAMV + 0.02f;
+    // GB50010-2010 11.4.17-1: fc not below C35's.
+    const REAL fcUsed = FC < 16.7f ? REAL(16.7f) : FC;
+    REAL f = FYV;
+    if (FYV < 210.0f) {
+        f = 210.0f;
+        WEditPutTextPart(" ERROR! FJC小于210 in PVMINR\r\n", 1);
+    }
+    const REAL rhoMin = ALAMV * fcUsed / f;
+    WR(9, R"(相应的配箍率$\rho_{min}=\lambda_vf_c/f_{yv}=)", Fw(4, 2, ALAMV), R"(\times)", Fw(4, 1, fcUsed), "/",
+       Fw(4, 0, f), "=", Fw(6, 4, rhoMin), R"($\\[9pt])");
+    WR(8, Iw(2, KGRADE), "级抗震等级要求加密区的λv=", Fw(5, 3, ALAMV), " 相应的配箍率ρv=", Fw(5, 3, 100.0f * rhoMin),
+       "%");
+    RHOV = FDPVMINR(KSHORT, KGRADE);
+    if (KCOL >= 20) RHOV = 0.015f;
+    WR(9, R"(再据规范11.4.17-2和11.4.17-4确定最小配箍率$\rho_{min}=)", Fw(7, 4, RHOV), R"($\\[9pt])");
+    WR(8, " 再据规范11.4.17-2和11.4.17-4确定最小配箍率ρv,min=", Fw(7, 4, RHOV));
+    if (rhoMin > RHOV) {
+        RHOV = rhoMin;
+        WR(9, R"(现在的配箍小于规范要求的配箍率,\ 选两者的大值$\rho_v=)", Fw(8, 4, RHOV), R"($\\[9pt])");
+    } else if (rhoMin < RHOV) {
+        ALAMV = FYV * RHOV / fcUsed;
+    }
+    const REAL d = IDG;
+    const REAL suml = FNDCLC(C, D, d);
+    const REAL dcor = D - 2 * C - 2 * IDG;
+    WR(8, " dcor=D-2c-2d=", Iw(5, D), "-2×", Iw(3, C), "-2×", Iw(3, IDG), "=", Fw(9, 0, dcor), "mm");
+    WR(9, R"($d_{cor}=D-2c-2d=)", Iw(5, D), R"(-2\times)", Iw(3, C), R"(-2\times)", Iw(3, IDG), "=",
+       Fw(9, 0, dcor), R"(mm$\\[9pt])");
+    ACOR = 3.1416f * 0.25f * dcor * dcor;
+    WR(9, R"($\sum l=)", Fw(12, 0, suml), R"(mm,\ )");
+    WR(9, R"(A_{cor}=\frac{\pi d_{cor}^2}{4}=\frac{3.1416\times)", Fw(5, 0, dcor), "^2}{4}=", Fw(9, 0, ACOR),
+       R"(mm^2$\\[9pt])");
+
+    int k = -1;
+    for (int i = 0; i < 4; ++i)
+        if (kHoops[i].d == IDG) k = i;
+    if (k < 0) {
+        // No spacing can be worked out for a bar this routine has no row
+        // for: say so rather than hand back a spacing from another column.
+        IDGOUT = IDG;
+        S = std::numeric_limits<float>::quiet_NaN();
+        WR(8, " 箍筋直径", Iw(3, IDG), "mm 不是6、8、10、12mm，未能确定箍筋间距");
+        WR(9, "箍筋直径", Iw(3, IDG), R"(mm 不是6、8、10、12mm，未能确定箍筋间距\\[9pt])");
+        return;
+    }
+    IDGOUT = IDG;
+    REAL as1 = kHoops[k].area;
+    S = as1 * suml / (ACOR * RHOV);
+    WR(9, kHoops[k].opening, Fw(9, 0, suml), "}{", Fw(9, 0, ACOR), R"(\times)", Fw(6, 4, RHOV), "}=",
+       Fw(6, 1, S), R"(mm$\\[9pt])");
+    // Closer than 80 mm: the next bar up at the same volume.
+    if (S < 80.0f) {
+        IDGOUT = kHoops[k + 1].d;
+        const REAL bigger = kHoops[k + 1].area;
+        S = S * bigger / as1;
+        as1 = bigger;
+    }
+    // GB50010-2010 11.4.12: short columns at most 100 mm apart.
+    const bool capped = KSHORT == 1 || ((IDG == 10 || IDG == 12) && KCOL >= 20);
+    if (S > 100.0f && capped) {
+        S = 100.0f;
+        RHOV = as1 * suml / (ACOR * 100.0f);
+        ALAMV = FYV * RHOV / fcUsed;
+        if (IDG == 10) WR(9, R"(短柱且箍筋间距s>100mm，则取$s=100mm$\\[9pt])");
+    }
+}
+
+void CALVCRCE(const int32_t& KPRINT, const REAL& FC, const REAL& A, const REAL& LAMBDA,
+              const REAL& FTBH0, const REAL& FYV, const REAL& N, const REAL& H0, REAL& ASVS,
+              const REAL& V) {
+    // GB50010-2010 11.4.7: Vc = 1.05 ft b h0 / (λ + 1), λ within 1..3.
+    REAL lambda = LAMBDA;
+    if (lambda < 1.0f) lambda = 1.0f;
+    if (lambda > 3.0f) lambda = 3.0f;
+    const REAL vc = 1.05f * FTBH0 / (lambda + 1.0f);
+    WR(8, " VCy=1.05Ft×b×ho/(λ+1)=", Fw(11, 1, vc));
+    REAL vcn;
+    if (N > 0.0f) {
+        // GB50010-2010 11.4.8: tension takes 0.2N off, not below zero.
+        vcn = vc - 0.2f * N;
+        if (vcn < 0.0f) vcn = 0.0f;
+        WR(9, R"($V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0-0.2N=\frac{1.05}{)", Fw(5, 2, lambda), R"(+1}\times)",
+           Fw(9, 0, FTBH0), R"(-0.2\times)", Fw(9, 0, N), "=", Fw(12, 0, vcn), R"(N$\\[9pt])");
+    } else {
+        const REAL cap = 0.3f * FC * A;
+        const REAL absN = std::fabs(N);
+        const REAL used = absN < cap ? absN : cap;
+        vcn = vc + 0.056f * used;
+        WR(9, R"($V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0+0.056N=\frac{1.05}{)", Fw(5, 2, lambda), R"(+1}\times)",
+           Fw(9, 0, FTBH0), R"(+0.056\times)", Fw(9, 0, used), "=", Fw(12, 0, vcn), R"(N$\\[9pt])");
+    }
+    if (KPRINT > 0) WR(8, " 考虑轴压力修正后 Vcny=", Fw(11, 1, vcn));
+    const REAL need = 0.85f * V - vcn;
+    ASVS = need > 0.0f ? REAL(need / (FYV * H0)) : REAL(0.0f);
+    WR(9, R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times)", Fw(12, 0, V), "-",
+       Fw(12, 0, vcn), "}{", Fw(4, 0, FYV), R"(\times)", Fw(5, 0, H0), "}=", Fw(6, 3, ASVS),
+       R"(mm^2/mm$\\[9pt])");
+    if (KPRINT > 0)
+        WR(8, " Vy=", Fw(11, 0, V), " 0.85Vy-Vc,Asvy/s=", Fw(11, 0, need), ";", Fw(5, 2, ASVS));
+}
+
+}  // namespace woj

@@ -1,0 +1,40 @@
+// Circular columns with circular hoops and straight cross ties: hoop length,
+// volumetric hoop ratio, seismic confinement and seismic shear. Each writes
+// its working into the brief report (unit 8) and the sheet (unit 9) that
+// the calling calculation holds open.
+#pragma once
+#include <cstdint>
+
+#include "runtime/real.h"
+
+namespace woj {
+
+// Total hoop length of one layer (mm): the outer hoop through the hoop bar
+// centres plus the ties the diameter D calls for. C cover, DG hoop diameter.
+REAL FNDCLC(const int32_t& C, const int32_t& D, const REAL& DG);
+
+// Volumetric hoop ratio (fraction) of DG mm hoops at spacing S in a column
+// of diameter DC with cover C.
+void CALCCRSV(const int32_t& C, const int32_t& DG, const int32_t& DC, const REAL& S, REAL& RHOV);
+
+// The same ratio with the tie layout N (3, 4 or 5; another value: the outer
+// hoop alone), written out step by step.
+void CCPVE(const int32_t& C, const REAL& DG, const int32_t& D, const int32_t& S, const int32_t& N,
+           REAL& RHOVE);
+
+// Minimum volumetric ratio of the confined zone (seismic grade 1..4) and
+// the hoop diameter (IDGOUT) and spacing (S) that provide it, starting from
+// the offered diameter IDG (6, 8, 10 or 12 mm). KCOL >= 20 marks a
+// frame-supporting column, KSHORT 1 a short column. Another diameter: an
+// error record, IDGOUT = IDG and S = NaN.
+void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int32_t& KCOL,
+            const int32_t& IDG, int32_t& IDGOUT, const int32_t& KSHORT, REAL& ACOR, const REAL& FC,
+            const REAL& FYV, const REAL& AN, REAL& ALAMV, REAL& RHOV, REAL& S);
+
+// Hoop area per spacing (mm2/mm) for the seismic shear V (N) under the axial
+// force N (N, tension positive); only 0.3 FC A of compression counts.
+void CALVCRCE(const int32_t& KPRINT, const REAL& FC, const REAL& A, const REAL& LAMBDA,
+              const REAL& FTBH0, const REAL& FYV, const REAL& N, const REAL& H0, REAL& ASVS,
+              const REAL& V);
+
+}  // namespace woj

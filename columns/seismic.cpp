@@ -1,0 +1,193 @@
+#include "columns/seismic.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "basis/bars.h"
+#include "runtime/format.h"
+#include "runtime/units.h"
+#include "toolkit/toolkit.h"
+
+namespace woj {
+
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+// GB50010-2010 Table 11.4.17: λv by grade, a step per row of n. The first
+// bound of grade 1 is 0.301; every row takes its own bound.
+const float kRatioBounds[9] = {0.3f, 0.401f, 0.501f, 0.601f, 0.701f, 0.801f, 0.901f, 1.001f, 1.051f};
+const float kLambdaV[3][10] = {
+    {0.10f, 0.11f, 0.13f, 0.15f, 0.17f, 0.20f, 0.23f, 0.30f, 0.30f, 0.30f},
+    {0.08f, 0.09f, 0.11f, 0.13f, 0.15f, 0.17f, 0.19f, 0.22f, 0.24f, 0.30f},
+    {0.06f, 0.07f, 0.09f, 0.11f, 0.13f, 0.15f, 0.17f, 0.20f, 0.22f, 0.30f},
+};
+
+// GB50010-2010 11.4.7 / 11.4.8: Vc = 1.05 ft b h0 / (λ + 1), λ within 1..3.
+REAL concreteShear(REAL& lambda, REAL ftbh0) {
+    if (lambda < 1.0f) {
+        lambda = 1.0f;
+        return 1.05f * ftbh0 / 2.0f;
+    }
+    if (lambda > 3.0f) {
+        lambda = 3.0f;
+        return 1.05f * ftbh0 / 4.0f;
+    }
+    return 1.05f * ftbh0 / (lambda + 1.0f);
+}
+
+struct StirrupBar { int32_t d; float area; const char* opening; };
+const StirrupBar kStirrups[6] = {
+    {6, 28.3f, R"(箍筋直径6mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{28.3\times)"},
+    {8, 50.3f, R"(箍筋直径8mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{50.3\times)"},
+    {10, 78.5f, R"(箍筋直径10mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{78.5\times)"},
+    {12, 113.1f, R"(箍筋直径12mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{113.1\times)"},
+    {14, 153.9f, R"(箍筋直径14mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{153.9\times)"},
+    {16, 201.1f, R"(箍筋直径16mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{201.1\times)"},
+};
+
+}  // namespace
+
+REAL FDALMDR(const int32_t& KGRADE, const REAL& AN) {
+    if (KGRADE < 1 || KGRADE > 4) {
+        WR(8, " ERROR!!! 抗震等级=", Iw(4, KGRADE), " 不在1~4 in FDALMDR,λv无值");
+        return kNaN;
+    }
+    const float* row = kLambdaV[KGRADE <= 2 ? KGRADE - 1 : 2];
+    const float first = KGRADE == 1 ? 0.301f : 0.3f;
+    if (AN <= first) return row[0];
+    for (int k = 1; k < 9; ++k)
+        if (AN <= kRatioBounds[k]) return row[k];
+    return row[9];
+}
+
+// GB50010-2010 11.4.17-2 and -4 (short columns at the stricter value).
+REAL FDPVMINR(const int32_t& KSHORT, const int32_t& KGRADE) {
+    if (KSHORT == 0) {
+        if (KGRADE == 1) return 0.008f;
+        if (KGRADE == 2) return 0.006f;
+    } else if (KSHORT == 1) {
+        if (KGRADE == 1) return 0.015f;
+        if (KGRADE >= 2 && KGRADE <= 4) return 0.012f;
+    }
+    return 0.004f;
+}
+
+void CALVCRE(const int32_t& KPRINT, const REAL& A, const REAL& FC, REAL& ALAMX, REAL& ALAMY,
+             const REAL& FTBH0X, const REAL& FTBH0Y, const REAL& FYV, const REAL& FN, const REAL& H0X,
+             const REAL& H0Y, REAL& ASVSX, REAL& ASVSY, const REAL& VX, const REAL& VY) {
+    const REAL vcx = concreteShear(ALAMX, FTBH0X);
+    const REAL vcy = concreteShear(ALAMY, FTBH0Y);
+    WR(8, " VCx=1.05Ft×h×bo/(λ+1)=", Fw(11, 1, vcx), "; VCy=1.05Ft×b×ho/(λ+1)=", Fw(11, 1, vcy));
+    WR(9, "轴向力：$N=", Fw(12, 0, -FN), R"(N$\\[9pt])");
+    REAL vcnx, vcny;
+    if (FN > 0.0f) {
+        // GB50010-2010 11.4.8: tension takes 0.2N off, not below zero.
+        vcnx = vcx - 0.2f * FN;
+        if (vcnx < 0.0f) vcnx = 0.0f;
+        vcny = vcy - 0.2f * FN;
+        if (vcny < 0.0f) vcny = 0.0f;
+        WR(9, R"($V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0-0.2N=\frac{1.05}{)", Fw(5, 2, ALAMY), R"(+1}\times)",
+           Fw(9, 0, FTBH0Y), R"(-0.2\times)", Fw(9, 0, FN), "=", Fw(12, 0, vcny), R"(N$\\[9pt])");
+    } else {
+        // GB50010-2010 11.4.7: compression adds 0.056N, N not above 0.3 fc A.
+        const REAL n03 = 0.3f * FC * A;
+        WR(9, R"($0.3f_cA=0.3\times)", Fw(4, 1, FC), R"(\times)", Fw(12, 0, A), "=", Fw(12, 0, n03),
+           R"(N$\\[9pt])");
+        const REAL absN = std::fabs(FN);
+        REAL used;
+        if (absN >= n03) {
+            WR(9, R"($N\ge 0.3f_cA$,\ 取$N=0.3f_cA$\\[9pt])");
+            used = n03;
+        } else {
+            WR(9, R"($N<0.3f_cA$\\[9pt])");
+            used = absN;
+        }
+        vcnx = vcx + 0.056f * used;
+        vcny = vcy + 0.056f * used;
+        WR(9, R"($V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0+0.056N=\frac{1.05}{)", Fw(5, 2, ALAMY), R"(+1}\times)",
+           Fw(9, 0, FTBH0Y), R"(+0.056\times)", Fw(9, 0, used), "=", Fw(12, 0, vcny), R"(N$\\[9pt])");
+    }
+    if (KPRINT > 0) WR(8, " 考虑轴压力修正后 Vcnx=", Fw(11, 1, vcnx), "; Vcny=", Fw(11, 1, vcny));
+    // GB50010-2010 11.4.7: γRE V <= Vc,N + fyv Asv/s h0, γRE = 0.85.
+    ASVSX = 0.0f;
+    ASVSY = 0.0f;
+    const REAL dx = 0.85f * VX - vcnx;
+    if (dx > 0.0f) ASVSX = dx / (FYV * H0X);
+    const REAL dy = 0.85f * VY - vcny;
+    if (dy > 0.0f) ASVSY = dy / (FYV * H0Y);
+    WR(9, R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times)", Fw(12, 0, VY), "-",
+       Fw(12, 0, vcny), "}{", Fw(4, 0, FYV), R"(\times)", Fw(5, 0, H0Y), "}=", Fw(6, 3, ASVSY),
+       R"(mm^2/mm$\\[9pt])");
+    if (KPRINT > 0) {
+        WR(8, " Vx=", Fw(11, 0, VX), "; 0.85Vx-Vc=", Fw(11, 0, dx), "; Asvx/s=", Fw(5, 2, ASVSX));
+        WR(8, Xn(15), "; 0.85Vy-Vc=", Fw(11, 0, dy), "; Asvy/s=", Fw(5, 2, ASVSY));
+    }
+}
+
+void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int32_t& IDGOUT,
+             const int32_t& KSHORT, const REAL& FC, const REAL& FYV, const REAL& AN, const REAL& B,
+             const REAL& H, REAL& SUML, REAL& ALAMV, REAL& RHOV, REAL& S) {
+    ALAMV = FDALMDR(KGRADE, AN);
+    RHOV = 0.004f;
+    WR(8, Iw(2, KGRADE), "级抗震, n=", Fw(5, 3, AN), "的柱λv,min=", Fw(4, 2, ALAMV));
+    // The sheet's record goes on with ρmin below, after the raise.
+    const std::string head = rec(Iw(1, KGRADE), R"(级抗震,\ n=)", Fw(5, 3, AN), R"(的柱$\lambda_{v,min}=)",
+                                 Fw(4, 2, ALAMV));
+    // GB50010-2010 11.4.17-3: frame-supporting columns 0.02 more.
+    if (KCOL >= 20) ALAMV = ALAMV + 0.02f;
+    // GB50010-2010 11.4.17-1: fc not below C35's.
+    const REAL fcUsed = FC < 16.7f ? REAL(16.7f) : FC;
+    REAL fyvUsed = FYV;
+    if (FYV < 210.0f) {
+        WEditPutTextPart(" ERROR! FJC小于210 in PVMINR\r\n", 1);
+        WR(8, " ERROR!!! FJC<210.0 in PVMINR,软件取210");
+        fyvUsed = 210.0f;
+    }
+    const REAL rhoMin = ALAMV * fcUsed / fyvUsed;
+    WR(9, head, R"(,\ \rho_{min}=\lambda_vf_c/f_{yv}=)", Fw(4, 2, ALAMV), R"(\times)", Fw(4, 1, fcUsed), "/",
+       Fw(4, 0, fyvUsed), "=", Fw(6, 4, rhoMin), R"($\\[9pt])");
+    WR(8, Iw(2, KGRADE), "级抗震等级要求加密区的λv=", Fw(5, 3, ALAMV), " 相应的配箍率ρv=", Fw(5, 3, 100.0f * rhoMin),
+       " %");
+    RHOV = FDPVMINR(KSHORT, KGRADE);
+    if (KCOL >= 20) RHOV = 0.015f;
+    if (rhoMin > RHOV) {
+        RHOV = rhoMin;
+        WR(9, R"(现在的配箍小于规范要求的配箍率,\ 选两者的大值$\rho_v=)", Fw(8, 4, RHOV), R"($\\[9pt])");
+    } else if (rhoMin < RHOV) {
+        ALAMV = FYV * RHOV / fcUsed;
+    }
+    FINDCL(B, H, SUML);
+    WR(8, " Σl=", Fw(12, 0, SUML), "mm");
+    WR(9, R"($\sum l=)", Fw(12, 0, SUML), R"(mm,\ )");
+    const REAL acor = (B - 60.0f) * (H - 60.0f);
+    WR(9, R"(A_{cor}=(h-60)\times(b-60)=)", Fw(12, 0, acor), R"(mm^2$\\[9pt])");
+
+    int k = -1;
+    for (int i = 0; i < 6; ++i)
+        if (kStirrups[i].d == IDG) k = i;
+    if (k < 0) return;   // no spacing for another diameter: IDGOUT and S stay the caller's
+    IDGOUT = IDG;
+    REAL as = kStirrups[k].area;
+    S = as * SUML / (acor * RHOV);
+    WR(9, kStirrups[k].opening, Fw(9, 0, SUML), "}{", Fw(9, 0, acor), R"(\times)", Fw(6, 4, RHOV), "}=",
+       Fw(6, 1, S), R"(mm$\\[9pt])");
+    // Closer than 80 mm: the next bar up at the same volume.
+    if (k < 5 && S < 80.0f) {
+        IDGOUT = kStirrups[k + 1].d;
+        const REAL bigger = kStirrups[k + 1].area;
+        S = S * bigger / as;
+        as = bigger;
+    }
+    // GB50010-2010 11.4.12: short columns at most 100 mm apart.
+    const bool capped = KSHORT == 1 || (IDG >= 10 && KCOL >= 20);
+    if (S > 100.0f && capped) {
+        S = 100.0f;
+        RHOV = as * SUML / (acor * 100.0f);
+        ALAMV = FYV * RHOV / fcUsed;
+        if (IDG == 10) WR(9, R"(短柱且箍筋间距s>100mm，则取$s=100mm$\\[9pt])");
+    }
+}
+
+}  // namespace woj

@@ -1,0 +1,268 @@
+// Axial compression of rectangular and circular columns: the stability
+// factor of circular columns, the check of calculation 202 (brief report,
+// sheet, result fields) and its plain variant.
+//
+// Every expected number is worked by hand from GB50010-2010 6.2.15 in
+// single precision, with fc/fck from Table 4.1.4 (C30 14.3/20.1, C35
+// 16.7/23.5, C40 19.1) and f'y/fyk by grade (300 270/300, 400 360/400,
+// 500 400/500 in axial compression, 600 420/600).
+#include <cmath>
+
+#include "columns/axial.h"
+#include "tests/support/library.h"
+
+namespace woj::test {
+namespace {
+
+class AxialTest : public LibraryTest {
+protected:
+    LibraryResult check(int32_t b, int32_t h, int32_t grade, int32_t steel, int32_t l0, float area,
+                        int32_t ierr = 7) {
+        ierr_ = ierr;
+        const REAL pjlmin = 0.0f, zl = area;
+        CENTPJC(b, h, grade, steel, ierr_, l0, pjlmin, zl);
+        return result();
+    }
+    LibraryResult plain(int32_t b, int32_t h, int32_t grade, int32_t steel, float l0m, float area) {
+        const REAL L0 = l0m, AS = area;
+        ierr_ = 7;
+        CENTCPJC(b, h, grade, steel, ierr_, L0, AS);
+        return result();
+    }
+    int32_t ierr_ = 0;
+};
+
+// ---- GETPHIC ---------------------------------------------------------------
+
+TEST_F(AxialTest, CircularStabilityFollowsTheTableByDiameter) {
+    // Table 6.2.15 by l0/d: up to 17 a bound belongs to the row below it,
+    // from 17 on to the row above.
+    struct Case { float x; float phi; };
+    const Case cases[] = {
+        {-3.0f, 1.0f},   {7.0f, 1.0f},     {8.5f, 0.98f},   {10.0f, 0.9575f},  // 0.98 - 0.015 x 1.5
+        {12.0f, 0.92f},  {14.0f, 0.87f},   {17.0f, 0.75f},  {19.0f, 0.70f},
+        {21.0f, 0.65f},  {22.5f, 0.60f},   {26.0f, 0.52f},  {29.5f, 0.44f},
+        {34.5f, 0.32f},  {40.0f, 0.23f},   {41.5f, 0.21f},  {42.9f, 0.191334f},  // 0.23 - 0.013333 x 2.9
+    };
+    for (const Case& c : cases) {
+        const REAL x = c.x;
+        EXPECT_NEAR(GETPHIC(x), c.phi, 2e-5) << c.x;
+    }
+    EXPECT_TRUE(result().brief.empty());
+}
+
+// From 43 on: the commentary's φ = 1/[1 + 0.002 (l0/b - 8)^2] with the
+// equivalent width b = 0.866 d, never above the table's end 0.19. The old
+// rule, 1/sqrt(1 + 0.002 (0.866 x - 8)^2), gave 0.61 at 43.
+TEST_F(AxialTest, CircularStabilityPastTheTableFallsOnFromItsEnd) {
+    struct Case { float x; float phi; const char* line; };
+    const Case cases[] = {
+        // 43/0.866 = 49.65: 1/(1 + 0.002 x 41.65^2) = 0.224, held at 0.19
+        {43.0f, 0.19f, " 圆柱长细比=   43.0 > 43,按砼规条文说明计算"},
+        // 50/0.866 = 57.74: 1/(1 + 0.002 x 49.74^2) = 0.1681
+        {50.0f, 0.16814f, " 圆柱长细比=   50.0 > 43,按砼规条文说明计算"},
+        // 60/0.866 = 69.28: 1/(1 + 0.002 x 61.28^2) = 0.1175
+        {60.0f, 0.11749f, " 圆柱长细比=   60.0 > 43,按砼规条文说明计算"},
+    };
+    for (const Case& c : cases) {
+        const REAL x = c.x;
+        EXPECT_NEAR(GETPHIC(x), c.phi, 2e-5) << c.x;
+    }
+    auto r = result();
+    ASSERT_EQ(r.brief.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(r.brief[i], cases[i].line);
+}
+
+// ---- CENTPJC ---------------------------------------------------------------
+
+// 400 x 300, l0 = 4200: l0/b over the shorter side, 4200/300 = 14,
+// φ = 0.98 - 0.015 x 4 = 0.92. A = 120000, ρ = 1884/120000 = 1.570 %.
+// Nu = 0.9 x 0.92 x (14.3 x 120000 + 360 x 1884)/1000 = 0.828 x 2394.24 = 1982.43
+// Nuk = 0.828 x (20.1 x 120000 + 400 x 1884)/1000 = 0.828 x 3165.6 = 2621.12
+TEST_F(AxialTest, RectangularColumnWithoutDeduction) {
+    auto r = check(400, 300, 30, 400, 4200, 1884.0f);
+    const std::vector<std::string> brief = {
+        " 轴心受压柱承载力复核",
+        " B,H=   400.,   300.mm; Ac=  120000.mm^2; Lo=   4200mm;As=     1884.0 mm^2",
+        " C30; Fyk=400. N/mm^2; 配筋率=1.570%",
+        " φ= 0.9200",
+        " N=0.9φ[Fc×Ac+Fy×As]",
+        "  =0.9×0.920×(14.3×  120000.+360.× 1884.0)=    1982.43kN",
+        " Nk=0.9φ[Fck×Ac+Fyk×As]",
+        "  =0.9×0.920×(20.1×  120000.+400.× 1884.0)=    2621.12kN",
+    };
+    EXPECT_EQ(r.brief, brief);
+    EXPECT_EQ(r.field1025, "N=0.9φ(Fc×Ac+As×Fy)=1982.43kN,标准值Nk=2621.12kN");
+    EXPECT_EQ(r.field1017, "1.5700");
+    EXPECT_EQ(ierr_, 0);
+    const auto tex = sheetLines(r);
+    EXPECT_TRUE(hasLine(tex, R"(\indent $b=  400mm,\ h=  300mm,\ l_0=   4200mm$,\ 混凝土C30,\ 纵筋400MPa,\ $A_s=   1884.0mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(长细比$l_0/b=   4200/ 300=  14.0,\ \varphi=0.920$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($N_u=0.9\varphi(f_cA+f'_yA_s)$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($=0.9\times0.920\times(14.3\times  120000.+360.\times 1884.0)=    1982.43\ kN$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($=0.9\times0.920\times(20.1\times  120000.+400.\times 1884.0)=    2621.12\ kN$\\[9pt])"));
+    EXPECT_EQ(tex.back(), R"(\end{document})");
+    EXPECT_NE(r.sheet.find(R"(\begin{picture})"), std::string::npos);
+    EXPECT_TRUE(r.boxes.empty());
+    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "centpjc-rect"))
+        SUCCEED();
+}
+
+// 300 x 300, l0 = 3000: φ = 1 - 0.01 x 2 = 0.98; C35, grade 500 (f'y = 400,
+// fyk = 500). ρ = 3000/90000 = 3.33 % > 3 %: the concrete is net of bars.
+// Nu = 0.9 x 0.98 x [16.7 x 87000 + 400 x 3000]/1000 = 0.882 x 2652.9 = 2339.86
+// Nuk = 0.882 x [23.5 x 87000 + 500 x 3000]/1000 = 0.882 x 3544.5 = 3126.25
+TEST_F(AxialTest, RectangularColumnAboveThreePerCentDeductsTheBars) {
+    auto r = check(300, 300, 35, 500, 3000, 3000.0f);
+    const std::vector<std::string> brief = {
+        " 轴心受压柱承载力复核",
+        " B,H=   300.,   300.mm; Ac=   90000.mm^2; Lo=   3000mm;As=     3000.0 mm^2",
+        " C35; Fyk=500. N/mm^2; 配筋率=3.333%",
+        " φ= 0.9800",
+        " 配筋率= 3.33% 大于 3%, 截面积扣除钢筋面积计算",
+        " N=0.9φ[Fc×(Ac-As)+Fy×As]",
+        "  =0.9×0.980×[16.7×(   90000.-   3000.0)+400.×     3000.0]=    2339.86kN",
+        " Nk=0.9φ[Fck×(Ac-As)+Fyk×As]",
+        "  =0.9×0.980×[23.5×(   90000.-   3000.0)+500.×   3000.0]=    3126.25kN",
+    };
+    EXPECT_EQ(r.brief, brief);
+    EXPECT_EQ(r.field1025, "N=0.9φ[Fc×(Ac-As)+As×Fy]=2339.9kN,Nk=3126.25kN");
+    EXPECT_EQ(r.field1017, "3.3333");
+    const auto tex = sheetLines(r);
+    EXPECT_TRUE(hasLine(tex, R"($N_u=0.9\varphi[f_c(A_c-A_s)+f'_yA_s]$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($=0.9\times0.980\times[16.7\times(   90000.-   3000.0)+400.\times   3000.0]=    2339.86\ kN$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($N_{uk}=0.9\varphi[f_{ck}(A_c-A_s)+f'_{yk}A_s]$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($=0.9\times0.980\times[23.5\times(   90000.-   3000.0)+500.\times   3000.0]=    3126.25\ kN$\\[9pt])"));
+    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "centpjc-net"))
+        SUCCEED();
+}
+
+// Exactly 3 % keeps the gross area; the next millimetre deducts.
+TEST_F(AxialTest, ThreePerCentItselfKeepsTheGrossArea) {
+    const std::string deduction = " 配筋率= 3.00% 大于 3%, 截面积扣除钢筋面积计算";
+    auto atLimit = check(300, 300, 30, 400, 2400, 2700.0f);
+    EXPECT_EQ(lineStarting(atLimit.brief, " 配筋率="), "");
+    EXPECT_EQ(lineStarting(atLimit.brief, " N="), " N=0.9φ[Fc×Ac+Fy×As]");
+    reopen();
+    auto above = check(300, 300, 30, 400, 2400, 2701.0f);
+    EXPECT_EQ(lineStarting(above.brief, " 配筋率="), deduction);
+    EXPECT_EQ(lineStarting(above.brief, " N="), " N=0.9φ[Fc×(Ac-As)+Fy×As]");
+}
+
+// D = 400 (b = 0), l0 = 4400: l0/d = 11, φ = 0.95 - 0.02 x 0.5 = 0.94.
+// A = 3.1415925 x 400^2/4 = 125663.7, ρ = 2000/125663.7 = 1.592 %.
+// Nu = 0.846 x (14.3 x 125663.7 + 360 x 2000)/1000 = 0.846 x 2516.99 = 2129.37
+// Nuk = 0.846 x (20.1 x 125663.7 + 400 x 2000)/1000 = 0.846 x 3325.84 = 2813.66
+TEST_F(AxialTest, CircularColumn) {
+    auto r = check(0, 400, 30, 400, 4400, 2000.0f);
+    const std::vector<std::string> brief = {
+        " 轴心受压柱承载力复核",
+        " B,H=     0.,   400.mm; Ac=  125664.mm^2; Lo=   4400mm;As=     2000.0 mm^2",
+        " C30; Fyk=400. N/mm^2; 配筋率=1.592%",
+        " φ= 0.9400",
+        " N=0.9φ[Fc×Ac+Fy×As]",
+        "  =0.9×0.940×(14.3×  125664.+360.× 2000.0)=    2129.37kN",
+        " Nk=0.9φ[Fck×Ac+Fyk×As]",
+        "  =0.9×0.940×(20.1×  125664.+400.× 2000.0)=    2813.66kN",
+    };
+    EXPECT_EQ(r.brief, brief);
+    EXPECT_EQ(r.field1025, "N=0.9φ(Fc×Ac+As×Fy)=2129.37kN,标准值Nk=2813.66kN");
+    const auto tex = sheetLines(r);
+    EXPECT_TRUE(hasLine(tex, R"(长细比$l_0/d=   4400/ 400=  11.0,\ \varphi=0.940$\\[9pt])"));
+    EXPECT_NE(r.sheet.find(R"(\begin{picture})"), std::string::npos);
+    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "centpjc-circle"))
+        SUCCEED();
+}
+
+// A negative width is taken as a circle of diameter h, without a picture.
+TEST_F(AxialTest, NegativeWidthIsACircleWithoutPicture) {
+    auto r = check(-100, 400, 30, 400, 4400, 2000.0f);
+    EXPECT_EQ(r.brief[1], " B,H=  -100.,   400.mm; Ac=  125664.mm^2; Lo=   4400mm;As=     2000.0 mm^2");
+    EXPECT_EQ(r.field1025, "N=0.9φ(Fc×Ac+As×Fy)=2129.37kN,标准值Nk=2813.66kN");
+    EXPECT_EQ(r.sheet.find(R"(\begin{picture})"), std::string::npos);
+    EXPECT_TRUE(hasLine(sheetLines(r), R"(长细比$l_0/d=   4400/ 400=  11.0,\ \varphi=0.940$\\[9pt])"));
+}
+
+// l0/d = 17200/400 = 43: the commentary's line comes first, φ = 0.19
+// (the old rule's 0.61 would have tripled the capacity).
+// Nu = 0.9 x 0.19 x 2516.99 = 430.41, Nuk = 0.171 x 3325.84 = 568.72
+TEST_F(AxialTest, SlenderCircularColumnTakesTheTablesEnd) {
+    auto r = check(0, 400, 30, 400, 17200, 2000.0f);
+    ASSERT_GE(r.brief.size(), 9u);
+    EXPECT_EQ(r.brief[0], " 圆柱长细比=   43.0 > 43,按砼规条文说明计算");
+    EXPECT_EQ(r.brief[1], " 轴心受压柱承载力复核");
+    EXPECT_EQ(r.brief[4], " φ= 0.1900");
+    EXPECT_EQ(r.brief[6], "  =0.9×0.190×(14.3×  125664.+360.× 2000.0)=     430.41kN");
+    EXPECT_EQ(r.field1025, "N=0.9φ(Fc×Ac+As×Fy)=430.41kN,标准值Nk=568.72kN");
+}
+
+// Slenderness past 50 of a rectangle: GETRPHI's record, then the report.
+TEST_F(AxialTest, SlenderRectangleTakesTheTablesEnd) {
+    auto r = check(300, 300, 30, 400, 18000, 2000.0f);
+    EXPECT_EQ(r.brief[0], " 砼轴心受压构件长细比=   60.0 > 50 超出规范,取=50 计算");
+    EXPECT_EQ(r.brief[4], " φ= 0.1900");
+}
+
+TEST_F(AxialTest, NoBarAreaStopsWithItsLineAndAnEmptySheet) {
+    for (float area : {0.0f, -5.0f}) {
+        auto r = check(300, 300, 30, 400, 3000, area, 7);
+        EXPECT_EQ(r.brief, std::vector<std::string>{" 纵筋面积不能小于等于0！"});
+        EXPECT_EQ(r.field1025, "纵筋面积不能小于等于0！");
+        EXPECT_TRUE(r.sheet.empty());
+        EXPECT_EQ(ierr_, 7);   // left as it was
+        reopen();
+    }
+}
+
+// ---- CENTCPJC --------------------------------------------------------------
+
+// 400 x 300 at 4.2 m: the slenderness is over the shorter side, 4200/300 = 14,
+// φ = 0.92 (over the width, 4200/400 = 10.5, it was 0.9725: more than the
+// code allows). N = 0.828 x (14.3 x 120000 + 360 x 1884)/1000 = 1982.43
+TEST_F(AxialTest, PlainVariantTakesTheShorterSide) {
+    auto r = plain(400, 300, 30, 400, 4.2f, 1884.0f);
+    const std::vector<std::string> brief = {
+        " C30; Fc= 14.3MPa; Lo=     4.200m",
+        " B,H=   400.,   300. mm; Ac=  120000. mm^2; As= 1884.0mm^2",
+        " 配筋率= 1.57%",
+        " Lo/b=  14.00; φ= 0.9200",
+        " Ac=  120000.mm^2, Fc×Ac=  1715999.9N",   // fc = 0.48 x 30 - 0.1 = 14.2999992 in single precision
+        " N=0.9φ(Fc*Ac+As*Fy)=    1982.43kN",
+    };
+    EXPECT_EQ(r.brief, brief);
+    EXPECT_EQ(r.field1028, "N=0.9φ(Fc*Ac+As*Fy)=    1982.43kN");
+    EXPECT_EQ(r.field1017, "1.5700");
+    EXPECT_EQ(ierr_, 0);
+}
+
+// Above 3 %: 300 x 300 at 3 m, C35, grade 500: as the full check, 2339.86.
+TEST_F(AxialTest, PlainVariantAboveThreePerCent) {
+    auto r = plain(300, 300, 35, 500, 3.0f, 3000.0f);
+    EXPECT_EQ(r.brief[2], " 配筋率= 3.33%");
+    EXPECT_EQ(r.brief[5], " 配筋率= 3.33% 大于 3%, 截面积扣除钢筋面积计算");
+    EXPECT_EQ(r.brief[6], " N=0.9φ(FC*(AC-AS)+AS*FY)=    2339.86kN");
+    EXPECT_EQ(r.field1028, "N=0.9φ(FC*(AC-AS)+AS*FY)=    2339.86kN");
+}
+
+// Grade 600 takes f'y = 420 (it had none); grade 235 its own 210, not 270.
+// Circle D = 500 at 5 m: l0/d = 10, φ = 0.9575, A = 196349.5;
+// N = 0.9 x 0.9575 x (19.1 x 196349.5 + 420 x 3000)/1000 = 4317.61.
+// 400 x 400 at 3.2 m: φ = 1; N = 0.9 x (14.3 x 160000 + 210 x 1600)/1000 = 2361.60
+TEST_F(AxialTest, PlainVariantSteelOfEveryListedGrade) {
+    auto r = plain(0, 500, 40, 600, 5.0f, 3000.0f);
+    const std::vector<std::string> brief = {
+        " C40; Fc= 19.1MPa; Lo=     5.000m",
+        " B,H=     0.,   500. mm; Ac=  196350. mm^2; As= 3000.0mm^2",
+        " 配筋率= 1.53%",
+        " Lo/b=  10.00; φ= 0.9575",
+        " Ac=  196350.mm^2, Fc×Ac=  3750276.0N",
+        " N=0.9φ(Fc*Ac+As*Fy)=    4317.61kN",
+    };
+    EXPECT_EQ(r.brief, brief);
+    reopen();
+    auto old = plain(400, 400, 30, 235, 3.2f, 1600.0f);
+    EXPECT_EQ(old.brief.back(), " N=0.9φ(Fc*Ac+As*Fy)=    2361.60kN");
+}
+
+}  // namespace
+}  // namespace woj::test

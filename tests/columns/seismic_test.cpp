@@ -1,0 +1,281 @@
+// Seismic column shear in both directions and the confinement of
+// rectangular column ends: the λv and ratio-floor tables of GB50010-2010
+// 11.4.17, the stirrups for shear (11.4.7, 11.4.8) and the stirrup
+// diameter and spacing that give the minimum volumetric ratio.
+#include <cmath>
+
+#include "columns/seismic.h"
+#include "tests/support/library.h"
+
+namespace woj::test {
+namespace {
+
+class SeismicTest : public LibraryTest {};
+
+TEST_F(SeismicTest, LambdaVStepsByGradeAndCompressionRatio) {
+    struct Case { int32_t grade; float n; float lambda; };
+    const Case cases[] = {
+        {1, 0.0f, 0.10f},   {1, 0.3f, 0.10f},   {1, 0.301f, 0.10f},  {1, 0.302f, 0.11f},
+        {1, 0.5f, 0.13f},   {1, 0.85f, 0.23f},  {1, 0.95f, 0.30f},
+        {2, 0.3f, 0.08f},   {2, 0.301f, 0.09f}, {2, 1.0f, 0.22f},    {2, 1.05f, 0.24f},  {2, 1.06f, 0.30f},
+        {3, 0.3f, 0.06f},   {3, 0.3005f, 0.07f}, {3, 1.001f, 0.20f}, {3, 1.051f, 0.22f},
+        {4, 0.5f, 0.09f},   {4, 0.7f, 0.13f},   {4, 2.0f, 0.30f},
+    };
+    for (const Case& c : cases) {
+        const REAL n = c.n;
+        EXPECT_FLOAT_EQ(FDALMDR(c.grade, n), c.lambda) << c.grade << " " << c.n;
+    }
+    EXPECT_TRUE(result().brief.empty());
+}
+
+// A grade without a row: its error record and no value, never the value
+// of the call before.
+TEST_F(SeismicTest, LambdaVOfAnotherGradeIsNoValue) {
+    const REAL n = 0.95f;
+    EXPECT_FLOAT_EQ(FDALMDR(1, n), 0.30f);
+    EXPECT_TRUE(std::isnan(FDALMDR(5, n)));
+    EXPECT_TRUE(std::isnan(FDALMDR(0, n)));
+    auto r = result();
+    ASSERT_EQ(r.brief.size(), 2u);
+    EXPECT_EQ(r.brief[0], " ERROR!!! 抗震等级=   5 不在1~4 in FDALMDR,λv无值");
+    EXPECT_EQ(r.brief[1], " ERROR!!! 抗震等级=   0 不在1~4 in FDALMDR,λv无值");
+}
+
+TEST_F(SeismicTest, RatioFloorByShortColumnAndGrade) {
+    struct Case { int32_t shortCol, grade; float rho; };
+    const Case cases[] = {{0, 1, 0.008f}, {0, 2, 0.006f}, {0, 3, 0.004f}, {0, 4, 0.004f}, {0, 5, 0.004f},
+                          {1, 1, 0.015f}, {1, 2, 0.012f}, {1, 4, 0.012f}, {1, 5, 0.004f}, {2, 1, 0.004f}};
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(FDPVMINR(c.shortCol, c.grade), c.rho) << c.shortCol << c.grade;
+}
+
+// ---- CALVCRE -----------------------------------------------------------------
+
+struct ShearIn {
+    float A = 200000.0f, fc = 14.3f, lamx = 2.0f, lamy = 0.5f;
+    float ftbh0x = 257400.0f;   // 1.43 x 500 x 360
+    float ftbh0y = 263120.0f;   // 1.43 x 400 x 460
+    float fyv = 270.0f, fn = -600000.0f, h0x = 360.0f, h0y = 460.0f, vx = 300000.0f, vy = 350000.0f;
+};
+struct ShearOut { REAL lamx, lamy, asvsx, asvsy; };
+ShearOut shear(const ShearIn& in, int32_t kprint = 1) {
+    const REAL A = in.A, fc = in.fc, fx = in.ftbh0x, fy = in.ftbh0y, fyv = in.fyv, fn = in.fn, h0x = in.h0x,
+               h0y = in.h0y, vx = in.vx, vy = in.vy;
+    ShearOut o{in.lamx, in.lamy, -1.0f, -1.0f};
+    CALVCRE(kprint, A, fc, o.lamx, o.lamy, fx, fy, fyv, fn, h0x, h0y, o.asvsx, o.asvsy, vx, vy);
+    return o;
+}
+
+// 400 x 500 under N = 600 kN compression, λx = 2, λy = 0.5 (taken as 1):
+// Vcx = 1.05 x 257400/3 = 90090, Vcy = 1.05 x 263120/2 = 138138;
+// 0.3 fc A = 0.3 x 14.3 x 200000 = 858000 > 600000, so 0.056 x 600000 = 33600 is added:
+// Vcnx = 123690, Vcny = 171738;
+// Asvx/s = (0.85 x 300000 - 123690)/(270 x 360) = 131310/97200 = 1.351,
+// Asvy/s = (0.85 x 350000 - 171738)/(270 x 460) = 125762/124200 = 1.013.
+TEST_F(SeismicTest, ShearInBothDirectionsUnderCompression) {
+    const ShearOut o = shear(ShearIn{});
+    EXPECT_FLOAT_EQ(o.lamx, 2.0f);
+    EXPECT_FLOAT_EQ(o.lamy, 1.0f);
+    EXPECT_NEAR(o.asvsx, 1.350926, 1e-5);
+    EXPECT_NEAR(o.asvsy, 1.012577, 1e-5);
+    auto r = result();
+    const std::vector<std::string> brief = {
+        " VCx=1.05Ft×h×bo/(λ+1)=    90090.0; VCy=1.05Ft×b×ho/(λ+1)=   138138.0",
+        " 考虑轴压力修正后 Vcnx=   123690.0; Vcny=   171738.0",
+        " Vx=    300000.; 0.85Vx-Vc=    131310.; Asvx/s= 1.35",
+        "               ; 0.85Vy-Vc=    125762.; Asvy/s= 1.01",
+    };
+    EXPECT_EQ(r.brief, brief);
+    const std::vector<std::string> sheet = {
+        R"(轴向力：$N=     600000.N$\\[9pt])",
+        R"($0.3f_cA=0.3\times14.3\times     200000.=     858000.N$\\[9pt])",
+        R"($N<0.3f_cA$\\[9pt])",
+        R"($V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0+0.056N=\frac{1.05}{ 1.00+1}\times  263120.+0.056\times  600000.=     171738.N$\\[9pt])",
+        R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times     350000.-     171738.}{270.\times 460.}= 1.013mm^2/mm$\\[9pt])",
+    };
+    EXPECT_EQ(r.sheet, [&] { std::string s; for (const auto& l : sheet) s += l + "\r\n"; return s; }());
+}
+
+TEST_F(SeismicTest, ShearSpanRatioIsHeldWithinOneToThree) {
+    // Vc = 1.05 x 257400 / (λ + 1) and 1.05 x 263120 / (λ + 1), λ within 1..3
+    struct Case { float lambda, held; const char* line; };
+    const Case cases[] = {
+        {0.5f, 1.0f, " VCx=1.05Ft×h×bo/(λ+1)=   135135.0; VCy=1.05Ft×b×ho/(λ+1)=   138138.0"},
+        {1.0f, 1.0f, " VCx=1.05Ft×h×bo/(λ+1)=   135135.0; VCy=1.05Ft×b×ho/(λ+1)=   138138.0"},
+        {2.0f, 2.0f, " VCx=1.05Ft×h×bo/(λ+1)=    90090.0; VCy=1.05Ft×b×ho/(λ+1)=    92092.0"},
+        {3.0f, 3.0f, " VCx=1.05Ft×h×bo/(λ+1)=    67567.5; VCy=1.05Ft×b×ho/(λ+1)=    69069.0"},
+        {3.5f, 3.0f, " VCx=1.05Ft×h×bo/(λ+1)=    67567.5; VCy=1.05Ft×b×ho/(λ+1)=    69069.0"},
+    };
+    for (const Case& c : cases) {
+        ShearIn in;
+        in.lamx = in.lamy = c.lambda;
+        in.fn = 0.0f;
+        const ShearOut o = shear(in, 0);
+        EXPECT_FLOAT_EQ(o.lamx, c.held) << c.lambda;
+        EXPECT_FLOAT_EQ(o.lamy, c.held) << c.lambda;
+        auto r = result();
+        EXPECT_EQ(r.brief, std::vector<std::string>{c.line}) << c.lambda;
+        reopen();
+    }
+}
+
+TEST_F(SeismicTest, AxialForceCorrection) {
+    // No axial force: the compression lines, nothing added: Vcy = 138138,
+    // Asvy/s = (297500 - 138138)/124200 = 1.283107.
+    ShearIn none;
+    none.fn = 0.0f;
+    ShearOut o = shear(none, 0);
+    EXPECT_NEAR(o.asvsy, 1.283107, 1e-5);
+    auto r = result();
+    auto tex = sheetLines(r);
+    EXPECT_TRUE(hasLine(tex, R"($N<0.3f_cA$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0+0.056N=\frac{1.05}{ 1.00+1}\times  263120.+0.056\times       0.=     138138.N$\\[9pt])"));
+    EXPECT_TRUE(r.brief.size() == 1u);   // no optional lines without KPRINT
+
+    // Compression beyond 0.3 fc A counts as 0.3 fc A: 138138 + 0.056 x 858000.
+    reopen();
+    ShearIn big;
+    big.fn = -2.0e6f;
+    o = shear(big, 1);
+    r = result();
+    tex = sheetLines(r);
+    EXPECT_TRUE(hasLine(tex, R"($N\ge 0.3f_cA$,\ 取$N=0.3f_cA$\\[9pt])"));
+    EXPECT_EQ(r.brief[1], " 考虑轴压力修正后 Vcnx=   138138.0; Vcny=   186186.0");
+
+    // Tension of 1000 kN: Vc - 0.2 N is below zero, so nothing of the
+    // concrete counts: Asvy/s = 297500/124200 = 2.395330.
+    reopen();
+    ShearIn pull;
+    pull.fn = 1.0e6f;
+    o = shear(pull, 1);
+    EXPECT_NEAR(o.asvsy, 2.395330, 1e-5);
+    r = result();
+    EXPECT_EQ(r.brief[1], " 考虑轴压力修正后 Vcnx=        0.0; Vcny=        0.0");
+    EXPECT_TRUE(hasLine(sheetLines(r), R"($V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0-0.2N=\frac{1.05}{ 1.00+1}\times  263120.-0.2\times 1000000.=          0.N$\\[9pt])"));
+
+    // Shear the concrete carries alone: no stirrups needed.
+    reopen();
+    ShearIn small;
+    small.vx = 100000.0f;
+    small.vy = 150000.0f;
+    o = shear(small, 0);
+    EXPECT_FLOAT_EQ(o.asvsx, 0.0f);
+    EXPECT_FLOAT_EQ(o.asvsy, 0.0f);
+}
+
+// ---- PVMINR1 -----------------------------------------------------------------
+
+struct ConfineIn {
+    int32_t grade = 1, kcol = 0, idg = 6, kshort = 0;
+    float fc = 16.7f, fyv = 270.0f, n = 0.5f, b = 500.0f, h = 500.0f;
+};
+struct ConfineOut {
+    int32_t idgout = -1;
+    REAL suml = -1.0f, lambda = -1.0f, rho = -1.0f, s = -1.0f;
+};
+ConfineOut confine(const ConfineIn& in) {
+    const REAL fc = in.fc, fyv = in.fyv, n = in.n, b = in.b, h = in.h;
+    ConfineOut o;
+    PVMINR1(in.grade, in.kcol, in.idg, o.idgout, in.kshort, fc, fyv, n, b, h, o.suml, o.lambda, o.rho, o.s);
+    return o;
+}
+
+// Grade 1, n = 0.5, 500 x 500, C30 (fc below C35's is taken as 16.7):
+// λv = 0.13, ρmin = 0.13 x 16.7/270 = 0.0080407 > 0.008, so ρv = 0.0080407.
+// Σl = 2(448 + 448) + 2(448 + 448) = 3584, Acor = 440 x 440 = 193600;
+// 6 mm: s = 28.3 x 3584/(193600 x 0.0080407) = 65.16 < 80, so 8 mm at
+// 65.16 x 50.3/28.3 = 115.81.
+TEST_F(SeismicTest, ConfinementOfARectangularColumn) {
+    ConfineIn in;
+    in.fc = 14.3f;
+    const ConfineOut o = confine(in);
+    EXPECT_EQ(o.idgout, 8);
+    EXPECT_NEAR(o.s, 115.8069, 1e-3);
+    EXPECT_NEAR(o.rho, 0.00804074, 1e-8);
+    EXPECT_FLOAT_EQ(o.lambda, 0.13f);
+    EXPECT_FLOAT_EQ(o.suml, 3584.0f);
+    auto r = result();
+    const std::vector<std::string> brief = {
+        " 1级抗震, n=0.500的柱λv,min=0.13",
+        " 1级抗震等级要求加密区的λv=0.130 相应的配箍率ρv=0.804 %",
+        " Σl=       3584.mm",
+    };
+    EXPECT_EQ(r.brief, brief);
+    const auto tex = sheetLines(r);
+    EXPECT_TRUE(hasLine(tex, R"(1级抗震,\ n=0.500的柱$\lambda_{v,min}=0.13,\ \rho_{min}=\lambda_vf_c/f_{yv}=0.13\times16.7/270.=0.0080$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(现在的配箍小于规范要求的配箍率,\ 选两者的大值$\rho_v=  0.0080$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($\sum l=       3584.mm,\ )"));
+    EXPECT_TRUE(hasLine(tex, R"(A_{cor}=(h-60)\times(b-60)=     193600.mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(箍筋直径6mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{28.3\times    3584.}{  193600.\times0.0080}=  65.2mm$\\[9pt])"));
+}
+
+// The diameter only grows to 16 mm: 1300 x 1300 frame-supporting column,
+// ρv = 0.015, Σl = 2(1248 + 1248) = 4992, Acor = 1240^2 = 1537600:
+// 14 mm: s = 153.9 x 4992/(1537600 x 0.015) = 33.31, so 16 mm at 43.53;
+// 16 mm: s = 201.1 x 4992/23064 = 43.53 and no bigger bar.
+// λv becomes 270 x 0.015/16.7 = 0.2425 (the floor governs).
+TEST_F(SeismicTest, SixteenMillimetresIsTheLargestStirrup) {
+    for (int32_t d : {14, 16}) {
+        ConfineIn in;
+        in.kcol = 20;
+        in.idg = d;
+        in.b = in.h = 1300.0f;
+        const ConfineOut o = confine(in);
+        EXPECT_EQ(o.idgout, 16) << d;
+        EXPECT_NEAR(o.s, 43.5263, 1e-3) << d;
+        EXPECT_NEAR(o.lambda, 0.242515, 1e-5) << d;
+        reopen();
+    }
+}
+
+// 250 x 250, frame-supporting (ρv = 0.015), Σl = 4 x 198 + 2 x 280.01 =
+// 1352.03, Acor = 190^2 = 36100: 8 mm gives 125.59 mm, 10 mm 196.00 mm.
+// The 100 mm cap takes short columns, and frame-supporting ones from 10 mm.
+TEST_F(SeismicTest, HundredMillimetreCap) {
+    struct Case { int32_t idg, kshort; float s, rho; bool line; };
+    const Case cases[] = {
+        {8, 0, 125.5901f, 0.015f, false},
+        {8, 1, 100.0f, 0.0188385f, false},   // 50.3 x 1352.03/(36100 x 100)
+        {10, 0, 100.0f, 0.0294001f, true},   // 78.5 x 1352.03/(36100 x 100)
+    };
+    for (const Case& c : cases) {
+        ConfineIn in;
+        in.kcol = 20;
+        in.idg = c.idg;
+        in.kshort = c.kshort;
+        in.b = in.h = 250.0f;
+        const ConfineOut o = confine(in);
+        EXPECT_EQ(o.idgout, c.idg);
+        EXPECT_NEAR(o.s, c.s, 1e-3) << c.idg << " " << c.kshort;
+        EXPECT_NEAR(o.rho, c.rho, 1e-6) << c.idg << " " << c.kshort;
+        auto r = result();
+        EXPECT_EQ(hasLine(sheetLines(r), R"(短柱且箍筋间距s>100mm，则取$s=100mm$\\[9pt])"), c.line);
+        reopen();
+    }
+}
+
+// fyv below 210: both messages, and 210 in ρmin = 0.13 x 16.7/210 = 0.010338.
+TEST_F(SeismicTest, WeakStirrupSteelIsTakenAt210) {
+    ConfineIn in;
+    in.idg = 8;
+    in.fyv = 200.0f;
+    const ConfineOut o = confine(in);
+    EXPECT_NEAR(o.rho, 0.0103381, 1e-6);
+    auto r = result();
+    EXPECT_EQ(r.brief[1], " ERROR!!! FJC<210.0 in PVMINR,软件取210");
+    EXPECT_EQ(r.textWindow, " ERROR! FJC小于210 in PVMINR\r\n");
+    EXPECT_TRUE(hasLine(sheetLines(r), R"(1级抗震,\ n=0.500的柱$\lambda_{v,min}=0.13,\ \rho_{min}=\lambda_vf_c/f_{yv}=0.13\times16.7/210.=0.0103$\\[9pt])"));
+}
+
+// A diameter outside 6..16 computes no spacing: the caller's values stay.
+TEST_F(SeismicTest, AnotherDiameterLeavesTheSpacingAsPassed) {
+    const REAL fc = 16.7f, fyv = 270.0f, n = 0.5f, b = 500.0f, h = 500.0f;
+    int32_t out = 99;
+    REAL suml = 0.0f, lambda = 0.0f, rho = 0.0f, s = 123.0f;
+    PVMINR1(1, 0, 7, out, 0, fc, fyv, n, b, h, suml, lambda, rho, s);
+    EXPECT_EQ(out, 99);
+    EXPECT_FLOAT_EQ(s, 123.0f);
+    EXPECT_FLOAT_EQ(suml, 3584.0f);
+}
+
+}  // namespace
+}  // namespace woj::test
