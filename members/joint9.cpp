@@ -196,7 +196,8 @@ void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_
     REAL bj = BCOL;
     if (e0 < 1.0f) {
         // 0.495: a beam of half the column width, less the rounding of sizes.
-        if (!(Bb >= 0.495f * BCOL)) {
+        const REAL half = 0.495f * BCOL;
+        if (!(Bb >= half)) {
             const REAL t = Bb + 0.5f * HCOL;
             if (t < bj) bj = t;
         }
