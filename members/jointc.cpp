@@ -153,6 +153,12 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
         const REAL asv = (static_cast<double>(JZSOFGZ - 2) + 1.57f) * as1;
         legLines(d, as1, JZSOFGZ);
         REAL sp = (HB0 - 35.0f) * FYV * asv / (0.85f * VJ - rc);
+        if (!joint::isNumber(sp)) {
+            // Strengths that the tables lack size nothing.
+            WDialogPutString(1026, " ");
+            WDialogPutString(1028, " ");
+            return;
+        }
         WR(9, R"x($s=\frac{f_{yv}A_{sv}(h_{b0}-a")(1.57+zs-2)}{\gamma_{RE}V_j-V_c}=\frac{)x", Fw(5, 0, FYV), R"(\times)",
            Fw(9, 1, as1), R"(\times()", Fw(5, 0, HB0), R"(-35)\times(1.57+)", Iw(2, JZSOFGZ - 2), R"()}{0.85\times)",
            Fw(9, 0, VJ), "-", Fw(9, 0, rc), "}=", Fw(9, 0, sp), R"(mm$\\[9pt])");
@@ -163,7 +169,7 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
             WR(8, " 箍直径", Iw(2, d), " 箍间距S<1.0mm设其=1.0mm,请增大截面或箍直径");
             sp = 1.0f;
         }
-        s = static_cast<double>(std::min(NINT(sp), 100));
+        s = sp > 100.0f ? 100.0 : static_cast<double>(NINT(sp));
         const REAL asvs = asv / s;
         CALRSVC(d, D, cover, s, rhov);
         lamv = FYV * rhov / divisor;

@@ -310,6 +310,20 @@ TEST_F(Joint9Test, HoopStrengthByGrade) {
     }
 }
 
+// A hoop grade without a strength (250 is none of the codes) leaves f_yv not
+// a number: it is printed as such, and no spacing is sized from it.
+TEST_F(Joint9Test, HoopGradeWithoutStrengthSizesNoHoops) {
+    Joint j;
+    j.JSS = 250;
+    auto r = run(j);
+    EXPECT_EQ(r.brief[1], " 矩形b×h= 600× 600; Bb= 300; Hb= 700; C40; Fc= 19.1; Fyv=  NaN;1级构造");
+    EXPECT_EQ(r.field1026, "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=3640.kN");
+    EXPECT_EQ(r.field1028, "");
+    EXPECT_EQ(lineStarting(r.brief, " 4肢,"), "");
+    EXPECT_EQ(lineStarting(r.brief, " 箍直径"), "");
+    EXPECT_EQ(sheetLines(r).back(), R"(\end{document})");
+}
+
 // Hoop sets by the column width: 3 legs (a hoop with a diamond tie, 1.707 x
 // the two-leg area) up to 410 and beyond 1610 mm. b_c = 1700 with b_b = 300:
 // b_j = 300 + 300 = 600, the worked joint's R_s, A_sv = 1.707 x 157 = 268.0,
