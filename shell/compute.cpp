@@ -150,11 +150,15 @@ void compute(const Row& r, int32_t& NPATH, PathText& PATH, int32_t& KEYID, int32
 }
 
 // IB = 250 mm with h > 900 mm cannot be reinforced yet: say so and stop.
-// The section is the one the last read took, not what the fields hold now.
-bool sectionRefused(int32_t KEYID) {
+// The section is the one the last read took, not what the fields hold now;
+// a library button that reads its own dialog names its section itself, so
+// that another dialog's last read never decides for it.
+bool sectionRefused(int32_t KEYID, SectionOp own = nullptr) {
     if (KEYID != 301 && KEYID != 302) return false;
     int32_t IB = 0, IH = 0;
-    if (const Calculation* calc = findCalculation(KEYID); calc && calc->lastSection)
+    if (own)
+        own(IB, IH);
+    else if (const Calculation* calc = findCalculation(KEYID); calc && calc->lastSection)
         calc->lastSection(IB, IH);
     if (IB != 250 || IH <= 900) return false;
     WMessageBox(0, 3, 1, "b=250mm,h>900mm的柱暂不能配筋！", "警告！");
@@ -309,7 +313,7 @@ void PROCESSBUTTON(const int32_t& IDBUTTON, int32_t& NPATH, PathText& PATH, int3
         // 1027 and 1048 of the library dialogs, as their calculations
         // register them; 1122 has no calculation.
         if (const LibraryButton* b = findLibraryButton(IDBUTTON, KEYID); b && b->calculate) {
-            if (IDBUTTON == 1048 && sectionRefused(KEYID)) return;
+            if (IDBUTTON == 1048 && sectionRefused(KEYID, b->section)) return;
             libraryCompute(*b, NPATH, PATH, KEYID, JD, JZS);
         }
         break;

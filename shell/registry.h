@@ -146,6 +146,11 @@ struct LibraryButton {
     CalcOp read = nullptr;
     // The calculation: writes units 8 and 9 and closes both.
     CalcOp calculate = nullptr;
+    // Optional (1048). The column section (IB, IH, mm) the button is about to
+    // compute, for the compute road's check of a b = 250 mm column deeper than
+    // 900 mm; a button whose read op reads its own dialog gives the fields as
+    // they stand. Absent: the registered calculation's lastSection.
+    SectionOp section = nullptr;
 };
 bool registerLibraryButton(const LibraryButton& b);
 const LibraryButton* findLibraryButton(int32_t button, int32_t KEYID);

@@ -1,0 +1,68 @@
+// Frame joints of seismic frames (GB50010-2010 11.6): the joint shear of a
+// first-grade frame at intensity 9 from the beam-end capacities, the section
+// check and the hoops of the joint core on rectangular and circular columns,
+// and the volumetric hoop ratio of the core.
+//
+// Forces in N, lengths in mm, stresses in N/mm2 unless said otherwise. The
+// body-line routines write into units 8 and 9 that their caller holds open
+// and close neither; ZUNJPJ9 is a complete calculation and closes both.
+#pragma once
+#include <cstdint>
+
+#include "runtime/real.h"
+
+namespace woj {
+
+// ---- the joint at intensity 9 (button 1048 of dialog 103) ---------------------
+
+// IB <= 0 marks a circular column of diameter IH. HC in m (below 0.1: a
+// top-floor joint). KBEAM > 0: a beam on one side only; 0: on both sides.
+// IERR: 1 when the joint section is too small or the input is unusable (a
+// negative KBEAM, an inflection-point distance that leaves no positive shear
+// factor); otherwise set by RNDPJR9, and left alone when RNDPJR9 is not run.
+void ZUNJPJ9(const int32_t& IB, const int32_t& IH, const int32_t& Bb, const int32_t& Hb,
+             const int32_t& ICS, const int32_t& JSS, const int32_t& IDG, const int32_t& IE,
+             const int32_t& ISS, const int32_t& IA, const int32_t& IAB, const int32_t& KBEAM,
+             const REAL& ETAJ, const REAL& HC, const REAL& AS, const REAL& ASBAR, int32_t& IERR);
+
+// Joint core of a rectangular column at intensity 9: effective width, section
+// check, hoops and their volumetric ratio. IDUM is not read. BETAC is the
+// concrete strength factor of the section limit (1.0 up to C50).
+void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_t& IS,
+             const REAL& FC, const REAL& FT, const REAL& FYV, const REAL& HB0, const REAL& VJ,
+             const REAL& Bb, const REAL& BCOL, const REAL& HCOL, const int32_t& IE,
+             const REAL& ETAJ, int32_t& IERR, const REAL& BETAC = REAL(1.0f));
+
+// ---- volumetric hoop ratio of a column core -----------------------------------
+
+// Rectangular core within cover C; KHOOP is carried, not used. RHOV a fraction.
+void CALRSV(const int32_t& KHOOP, const int32_t& IDG, const REAL& B, const REAL& H, const REAL& C,
+            const REAL& S, REAL& RHOV);
+// Circular core of diameter D - 2C, ties by the diameter, with its sheet
+// lines. A cover C not above 30 is raised to 30 in C itself.
+void CALRSVC(const int32_t& IDG, const REAL& D, REAL& C, const REAL& S, REAL& RHOV);
+// The same ratio without any line, the ties by KTIE (3 to 7; else the
+// circular hoop alone).
+void CALRSVCZ(const int32_t& IDG, const int32_t& KTIE, const REAL& D, REAL& C, const REAL& S,
+              REAL& RHOV);
+
+// ---- joints of seismic grades 2 and 3 -----------------------------------------
+
+void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32_t& IS, const REAL& AC,
+            const REAL& BETAC, const REAL& FC, const REAL& N, const REAL& FT, const REAL& FYV,
+            const REAL& HB0, const REAL& VJ, const REAL& Bb, const REAL& BCOL, const REAL& HCOL,
+            const int32_t& IE, const REAL& ETAJ, int32_t& IERR);
+// Spacing IS capped by 7 bar diameters IDB and by the case KCASE (3: 120;
+// 4: 100 when IN1 - IN2 is 1, 150 from 151 when it is 2 or more).
+void DEGREE6GZ(const int32_t& IDB, const int32_t& IN1, const int32_t& IN2, const int32_t& KCASE,
+               int32_t& IS);
+
+// ---- joints with circular columns ---------------------------------------------
+
+// Hoop legs (the circular hoop counting as two) by the column diameter.
+int32_t JCFZSOFGZ(const REAL& D);
+void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32_t& KGRADE,
+            const REAL& BETAC, const REAL& FC, const REAL& N, const REAL& FT, const REAL& FYV,
+            const REAL& HB0, const REAL& VJ, const REAL& Bb, const REAL& ETAJ, int32_t& IERR);
+
+}  // namespace woj

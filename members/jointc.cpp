@@ -1,0 +1,190 @@
+// Joint cores on circular columns of seismic frames: the section check on
+// the effective joint area, then hoops either by the detailing rules and the
+// confinement minima of the joint core, or from the shear formula.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "basis/bars.h"
+#include "members/joint.h"
+#include "members/jointshare.h"
+#include "runtime/format.h"
+#include "runtime/units.h"
+#include "toolkit/toolkit.h"
+
+namespace woj {
+
+namespace {
+
+// Hoops of the joint core by seismic grade: the column end's detailing
+// (GB50010-2010 table 11.4.12-2) and the core's confinement minima
+// (GB50010-2010 11.6.8).
+struct Detailing {
+    int32_t diameter;
+    REAL spacing, lambdaMin, rhoMin;
+};
+
+Detailing detailing(int32_t KGRADE) {
+    if (KGRADE <= 1) return {10, 100.0f, 0.12f, 0.006f};
+    if (KGRADE == 2) return {8, 100.0f, 0.10f, 0.005f};
+    if (KGRADE == 3) return {8, 150.0f, 0.08f, 0.004f};
+    return {6, 150.0f, 0.08f, 0.004f};
+}
+
+void lambdaLine(REAL fyv, REAL rhov, REAL fc, REAL lamv) {
+    if (fc < 16.7f)
+        WR(9, R"($\lambda_v=\frac{f_{yv}\rho_v}{f_c}=\frac{)", Fw(4, 0, fyv), R"(\times)", Fw(7, 5, rhov), "}{16.7}=",
+           Fw(7, 3, lamv), R"($\\[9pt])");
+    else
+        WR(9, R"($\lambda_v=\frac{f_{yv}\rho_v}{f_c}=\frac{)", Fw(4, 0, fyv), R"(\times)", Fw(7, 5, rhov), "}{",
+           Fw(4, 1, fc), "}=", Fw(7, 3, lamv), R"($\\[9pt])");
+}
+
+void legLines(int32_t d, REAL as1, int32_t legs) {
+    WR(8, " 箍筋直径=", Iw(2, d), " 单肢截面积=", Fw(6, 1, as1), " 肢数(包括圆形箍筋)=", Iw(2, legs));
+    WR(9, " 箍筋直径=", Iw(2, d), R"(,\ 单肢截面积=)", Fw(6, 1, as1), R"($mm^2$,\ 肢数(包括圆形箍筋)=)", Iw(2, legs),
+       R"(\\[9pt])");
+}
+
+}  // namespace
+
+void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32_t& KGRADE,
+            const REAL& BETAC, const REAL& FC, const REAL& N, const REAL& FT, const REAL& FYV,
+            const REAL& HB0, const REAL& VJ, const REAL& Bb, const REAL& ETAJ, int32_t& IERR) {
+    if (JZSOFGZ < 2) JZSOFGZ = 2;
+    IERR = 0;
+    const REAL D = static_cast<double>(ID);
+    const REAL area = 0.7854f * D * D;
+    REAL cover = 30.0f;
+
+    // Effective area of the joint on a circular column   // GB50010-2010 11.6.5
+    REAL aj;
+    if (0.5f * D <= Bb) {
+        aj = 0.8f * D * D;
+        WR(9, R"($b_b\geq0.5D,\ A_j=0.8D^2=)", Fw(12, 0, aj), R"(mm^2$\\[9pt])");
+    } else {
+        aj = 0.8f * D * (Bb + 0.5f * D);
+        WR(9, R"($b_b<0.5D,\ A_j=0.8D(b_b+0.5D)=)", Fw(12, 0, aj), R"(mm^2$\\[9pt])");
+    }
+    WR(8, " 中间层节点,节点核心区有效截面积Aj=", Fw(12, 0, aj), " mm^2");
+
+    // 0.3 eta_j beta_c f_c A_j / gamma_RE   // GB50010-2010 11.6.5
+    const REAL vlim = 0.3f * ETAJ * BETAC * FC * aj / 0.85f;
+    WR(9, R"($0.3\eta_j\beta_c f_cA_j/\gamma_{RE}=0.3\times)", Fw(3, 1, ETAJ), R"(\times)", Fw(4, 2, BETAC),
+       R"(\times)", Fw(4, 1, FC), R"(\times)", Fw(12, 0, aj), "/0.85=", Fw(8, 2, vlim / 1000.0f), R"(kN$\\[9pt])");
+    if (vlim < VJ) {
+        WR(8, " 柱上节点不满足尺寸要求！Vjmax=", Fw(9, 2, VJ / 1000.0f), " >", Fw(11, 2, vlim / 1000.0f), "kN");
+        WR(9, "柱上节点不满足尺寸要求！$V_j=", Fw(9, 2, VJ / 1000.0f), ">", Fw(11, 2, vlim / 1000.0f),
+           R"(kN$\\[9pt])");
+        joint::putResult(1025, rec("不满足尺寸要求, 0.3ηj×Fc×Aj/0.85=", Fw(9, 0, vlim / 1000.0f), "kN"), 2);
+        IERR = 1;
+        return;
+    }
+    WR(9, "节点满足尺寸要求！$V_j=", Fw(9, 2, VJ / 1000.0f), R"(\leq)", Fw(11, 2, vlim / 1000.0f), R"(kN$\\[9pt])");
+    WR(8, " 满足尺寸要求, 0.3ηj×Fc×Aj/0.85=", Fw(9, 0, vlim / 1000.0f), "kN");
+    joint::putResult(1025, rec("满足尺寸要求, 0.3ηj×Fc×Aj/0.85=", Fw(9, 0, vlim / 1000.0f), "kN"), 2);
+
+    // eta_j A_j (1.5 f_t + 0.05 N / D^2), N up to 0.5 f_c A   // GB50010-2010 11.6.5
+    const REAL nabs = std::min(std::fabs(static_cast<double>(N)), 0.5f * FC * area);
+    const REAL rc = ETAJ * aj * (1.5f * FT + 0.05f * nabs / (D * D));
+    const double concrete = 1.5f * ETAJ * FT * aj;
+    const double axial = 0.05f * ETAJ * nabs * aj / (D * D);
+    WR(9, R"($\eta_j=)", Fw(4, 1, ETAJ), R"($;\ 混凝土的抗力\\[9pt])");
+    WR(9, R"($1.5\eta_jf_tAj=1.5\times)", Fw(4, 1, ETAJ), R"(\times)", Fw(5, 2, FT), R"(\times)", Fw(9, 0, aj), "=",
+       Fw(12, 1, concrete), R"(N$\\[9pt])");
+    WR(8, " ηj=", Fw(4, 1, ETAJ), "; 混凝土的抗力 1.5ηj×Ft×Aj=", Fw(12, 1, concrete));
+    WR(9, R"(上柱底压力产生的抗力\\[9pt])");
+    WR(9, R"($0.05\eta_jNA_j/D^2=0.05\times)", Fw(4, 1, ETAJ), R"(\times)", Fw(12, 2, nabs), R"(\times)",
+       Fw(9, 0, aj), "/", Fw(7, 0, D), "^2=", Fw(12, 1, axial), R"(N$\\[9pt])");
+    WR(8, " 上柱底压力产生的抗力 0.05ηj×N×Aj/D^2=", Fw(12, 1, axial));
+    WR(9, "混凝土的抗力＋上柱底压力产生的抗力$R_{vjc}=", Fw(12, 1, rc), R"(N$\\[9pt])");
+    WR(8, " 混凝土的抗力 ＋ 上柱底压力产生的抗力 Rvjc=", Fw(12, 1, rc));
+
+    const REAL divisor = joint::lambdaDivisor(FC);
+    REAL s = 0.0f, rhov = 0.0f, lamv = 0.0f, as1 = 0.0f;
+    int32_t d = IDG;
+    if (0.85f * VJ <= rc) {
+        WR(9, R"(混凝土 ＋ 上柱底压力产生的抗力＞0.85作用剪力,按构造要求配箍筋\\[9pt])");
+        WR(8, " 混凝土 ＋ 上柱底压力产生的抗力＞0.85作用剪力,按构造要求配箍筋");
+        WR(9, R"(按混凝土规范表11.4.12-2中非柱根的规定构造要求配箍筋\\[9pt])");
+        WR(8, " 按混凝土规范表11.4.12-2中非柱根的规定构造要求配箍筋");
+        const Detailing t = detailing(KGRADE);
+        d = IDG > t.diameter ? IDG : t.diameter;
+        as1 = FASGJ(d);
+        s = t.spacing;
+        CALRSVC(d, D, cover, s, rhov);
+        lamv = FYV * rhov / divisor;
+        lambdaLine(FYV, rhov, FC, lamv);
+        if (rhov < t.rhoMin) {
+            WR(8, " 不满足混凝土规范表11.6.8配箍率要求，修改箍间距");
+            WR(9, R"($\rho_v<)", Fw(7, 5, t.rhoMin), R"($不满足混凝土规范表11.6.8配箍率要求，修改箍间距\\[9pt])");
+            s = s * rhov / t.rhoMin;
+            CALRSVC(d, D, cover, s, rhov);
+            lamv = FYV * rhov / divisor;
+        }
+        if (lamv < t.lambdaMin) {
+            WR(8, " 不满足混凝土规范表11.6.8配箍特征值要求，修改箍间距");
+            WR(9, R"($\lambda_v<)", Fw(7, 3, t.lambdaMin), R"($,\ 不满足混凝土规范表11.6.8配箍特征值要求\\[9pt])");
+            // From the spacing in force: a spacing already closed up for rho_v
+            // must not open again.
+            const REAL closer = s * lamv / t.lambdaMin;
+            s = std::min(static_cast<double>(s), static_cast<double>(closer));
+            WR(9, "修改箍间距为：$s=", Fw(7, 1, s), R"(mm$\\[9pt])");
+            CALRSVC(d, D, cover, s, rhov);
+            lamv = FYV * rhov / divisor;
+            lambdaLine(FYV, rhov, FC, lamv);
+        }
+        WR(8, " 箍筋直径=", Iw(2, d), " 单肢截面积=", Fw(6, 1, as1), " 肢数(包括圆形箍筋)=", Iw(2, JZSOFGZ));
+        WR(9, R"(混凝土的抗力＞作用剪力,按构造要求配箍筋\\[9pt])");
+        WR(9, " 箍筋直径=", Iw(2, d), R"(,\ 单肢截面积=)", Fw(6, 1, as1), R"($mm^2$,\ 肢数(包括圆形箍筋)=)",
+           Iw(2, JZSOFGZ), R"(\\[9pt])");
+        WDialogPutString(1026, "混凝土的抗力＞作用剪力,按构造要求配箍筋");
+    } else {
+        as1 = FASGJ(d);
+        JZSOFGZ = JCFZSOFGZ(D);
+        // A bar code without an area (its error line is in the brief report)
+        // leaves nothing to design the hoops with.
+        if (!joint::isNumber(as1)) {
+            WDialogPutString(1026, " ");
+            WDialogPutString(1028, " ");
+            return;
+        }
+        // The circular hoop counts as 1.57 legs, each further leg as one.
+        const REAL asv = (static_cast<double>(JZSOFGZ - 2) + 1.57f) * as1;
+        legLines(d, as1, JZSOFGZ);
+        REAL sp = (HB0 - 35.0f) * FYV * asv / (0.85f * VJ - rc);
+        if (!joint::isNumber(sp)) {
+            // Strengths that the tables lack size nothing.
+            WDialogPutString(1026, " ");
+            WDialogPutString(1028, " ");
+            return;
+        }
+        WR(9, R"x($s=\frac{f_{yv}A_{sv}(h_{b0}-a")(1.57+zs-2)}{\gamma_{RE}V_j-V_c}=\frac{)x", Fw(5, 0, FYV), R"(\times)",
+           Fw(9, 1, as1), R"(\times()", Fw(5, 0, HB0), R"(-35)\times(1.57+)", Iw(2, JZSOFGZ - 2), R"()}{0.85\times)",
+           Fw(9, 0, VJ), "-", Fw(9, 0, rc), "}=", Fw(9, 0, sp), R"(mm$\\[9pt])");
+        WR(8, " FYV=", Fw(7, 0, FYV), " ASVJ", Fw(7, 1, as1), " (HB0-35.0)", Fw(7, 0, HB0 - 35.0f),
+           "(1.57+JZSOFGZ-2.0)", Fw(4, 1, static_cast<double>(JZSOFGZ - 2) + 1.57f));
+        WR(8, " HB0=", Fw(7, 0, HB0), " 箍直径", Iw(2, d), " 箍间距", Fw(9, 1, sp));
+        if (sp < 1.0f) {
+            WR(8, " 箍直径", Iw(2, d), " 箍间距S<1.0mm设其=1.0mm,请增大截面或箍直径");
+            sp = 1.0f;
+        }
+        s = sp > 100.0f ? 100.0 : static_cast<double>(NINT(sp));
+        const REAL asvs = asv / s;
+        CALRSVC(d, D, cover, s, rhov);
+        lamv = FYV * rhov / divisor;
+        joint::putResult(1026, rec("计算需配Asvj/s=", Fw(9, 3, asvs), "mm"), 2);
+    }
+
+    const REAL pct = 100.0f * rhov;
+    const std::string dia = d == 7 ? std::string("6.5mm") : fmtI(2, d) + "mm";
+    WR(9, Iw(2, JZSOFGZ), "肢,d=", dia, ";s=", Fw(4, 0, s), R"(mm;\ $\lambda_v=)", Fw(5, 2, lamv), R"(;\rho_v=)",
+       Fw(4, 2, pct), R"(\%,\ V_{jmax}=)", Fw(9, 2, VJ / 1000.0f), R"(kN$\\[9pt])");
+    WR(8, Iw(2, JZSOFGZ), "肢,d=", dia, ";s=", Fw(4, 0, s), "mm; λv=", Fw(5, 2, lamv), ";ρv=", Fw(4, 2, pct),
+       "%,Vjmax=", Fw(9, 2, VJ / 1000.0f), "kN");
+    joint::putResult(1028, rec(Iw(2, JZSOFGZ), "肢,d=", dia, ";s=", Fw(4, 0, s), ";λv=", Fw(5, 2, lamv), ";ρv=",
+                               Fw(4, 2, pct), "%"),
+                     2);
+}
+
+}  // namespace woj

@@ -1,0 +1,167 @@
+// Volumetric hoop ratio of rectangular and circular column cores, and what
+// the joint routines share.
+#include <algorithm>
+#include <cmath>
+
+#include "basis/bars.h"
+#include "basis/texthelp.h"
+#include "members/joint.h"
+#include "members/jointshare.h"
+#include "runtime/format.h"
+#include "runtime/text.h"
+#include "runtime/units.h"
+#include "toolkit/toolkit.h"
+
+namespace woj {
+
+namespace joint {
+
+HoopSet hoopSet(REAL bc, REAL asv2) {
+    // A wider core takes one more leg for every 200 mm; beyond 1610 mm the
+    // table has no row and the narrowest set stands.
+    if (bc > 410.0f && bc <= 610.0f) return {4, 2.0f * asv2};
+    if (bc > 610.0f && bc <= 810.0f) return {5, 2.5f * asv2};
+    if (bc > 810.0f && bc <= 1010.0f) return {6, 3.0f * asv2};
+    if (bc > 1010.0f && bc <= 1210.0f) return {7, 3.5f * asv2};
+    if (bc > 1210.0f && bc <= 1410.0f) return {8, 4.0f * asv2};
+    if (bc > 1410.0f && bc <= 1610.0f) return {9, 4.5f * asv2};
+    return {3, 3.414f / 2.0f * asv2};
+}
+
+void putResult(int32_t field, const std::string& text, int passes) {
+    std::string first = padTo(text, 95), second(95, ' ');
+    for (int i = 0; i < passes; ++i) {
+        if (i % 2 == 0) ACOMP(first, second);
+        else ACOMP(second, first);
+    }
+    WDialogPutString(field, passes % 2 == 0 ? first : second);
+}
+
+REAL lambdaDivisor(REAL fc) { return fc < 16.7f ? REAL(16.7f) : fc; }
+
+void spacingAtLeastOne(int32_t IDG, int32_t& s) {
+    if (s > 0) return;
+    WR(8, " 箍直径", Iw(2, IDG), " 箍间距S<1mm设其=1mm,请增大截面或箍直径");
+    s = 1;
+}
+
+bool isNumber(REAL x) { return !std::isnan(static_cast<double>(x)); }
+
+}  // namespace joint
+
+namespace {
+
+// Area of one hoop bar by diameter code, 7 being the 6.5 mm bar.
+REAL hoopBarArea(int32_t IDG) {
+    if (IDG == 7) return 33.18315f;
+    return static_cast<double>(IDG) * IDG * 3.1416f / 4.0f;
+}
+
+// rho_v = A_s1 sum(l) / (A_cor s)   // GB50010-2010 6.6.3
+REAL volumetricRatio(REAL suml, REAL as1, REAL acor, REAL s) { return suml * as1 / (acor * s); }
+
+// Tie length added to the circular hoop, in core diameters, by tie layout:
+// 3 cross ties, 4 a square hoop of 0.75 D_cor, 5 both, 6 and 7 the larger
+// sections' sets; anything else the circular hoop alone.
+REAL tieFactor(int32_t KTIE) {
+    switch (KTIE) {
+    case 3: return 2.0f;
+    case 4: return 3.0f;
+    case 5: return 5.0f;
+    case 6: return 4.5f;
+    case 7: return 7.6f;
+    default: return 0.0f;
+    }
+}
+
+// The layout the diameter calls for.
+int32_t tieLayout(REAL D) {
+    if (D <= 400.0f) return 3;
+    if (D <= 600.0f) return 4;
+    if (D <= 800.0f) return 5;
+    if (D <= 1000.0f) return 6;
+    return 7;
+}
+
+struct CircularCore {
+    REAL as1, dcor, acor, lc, suml, rhov;
+};
+
+CircularCore circularCore(int32_t IDG, int32_t KTIE, REAL D, REAL& C, REAL S) {
+    CircularCore k;
+    const REAL d = IDG == 7 ? REAL(6.5f) : REAL(static_cast<double>(IDG));
+    k.as1 = d * d * 3.1416f / 4.0f;
+    if (C <= 30.0f) C = 30.0f;
+    k.dcor = D - 2.0f * C;
+    k.acor = 0.7854f * k.dcor * k.dcor;
+    k.lc = 3.1416f * (k.dcor + 10.0f);
+    k.suml = k.lc + tieFactor(KTIE) * k.dcor;
+    k.rhov = volumetricRatio(k.suml, k.as1, k.acor, S);
+    return k;
+}
+
+}  // namespace
+
+void CALRSV(const int32_t& KHOOP, const int32_t& IDG, const REAL& B, const REAL& H, const REAL& C,
+            const REAL& S, REAL& RHOV) {
+    (void)KHOOP;
+    const REAL as1 = hoopBarArea(IDG);
+    const REAL bcor = B - 2.0f * C, hcor = H - 2.0f * C;
+    const REAL acor = bcor * hcor;
+    WR(8, " Bc=", Fw(7, 0, B), "mm; Hc=", Fw(7, 0, H), "mm; 纵筋保护层厚=", Fw(4, 0, C), "mm; 箍筋内表面Bcor,Hcor=",
+       Fw(7, 1, bcor), Fw(7, 1, hcor), "mm");
+    WR(9, "$b_{cor}=", Fw(7, 0, bcor), R"(mm;\ h_{cor}=)", Fw(7, 0, hcor), R"(mm;\ A_{cor}=)", Fw(12, 0, acor),
+       R"(mm^2$\\[9pt])");
+    // The hoop-length table takes the smaller side first.
+    const REAL suml = H < B ? FNDCL(H, B) : FNDCL(B, H);
+    WR(8, " Σl=", Fw(9, 0, suml), "mm");
+    WR(9, R"($\sum l=)", Fw(9, 0, suml), R"(mm$\\[9pt])");
+    RHOV = volumetricRatio(suml, as1, acor, S);
+    const REAL pct = 100.0f * RHOV;
+    if (IDG == 7) {
+        WR(8, " dg=6.5mm;As1=,", Fw(7, 1, as1), "mm^2;CL=", Fw(9, 0, suml), "mm;Acor=", Fw(9, 0, acor), "mm^2;s=",
+           Fw(7, 1, S), "mm");
+        WR(8, " ρv=As1×Σl/(Acor×s)=", Fw(9, 5, RHOV));
+        WR(9, R"($d_g=6.5mm;\ A_{s1}=)", Fw(7, 1, as1), R"(mm^2;\ CL=)", Fw(9, 0, suml), R"(mm;\ A_{cor}=)",
+           Fw(9, 0, acor), R"(mm^2;\ s=)", Fw(7, 1, S), R"(mm;\ \rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=)",
+           Fw(9, 3, pct), R"(\%$\\[9pt])");
+    } else {
+        WR(8, " dg=", Iw(2, IDG), "mm;As1=", Fw(7, 1, as1), "mm^2;CL=", Fw(9, 0, suml), "mm;Acor=", Fw(9, 0, acor),
+           "mm^2;s=", Fw(7, 1, S), "mm");
+        WR(8, " ρv=As1×Σl/(Acor×s)=", Fw(9, 5, RHOV));
+        WR(9, "$d_g=", Iw(2, IDG), R"(mm;\ \rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=)", R"(\frac{)", Fw(8, 1, as1),
+           R"(\times)", Fw(8, 1, suml), "}{", Fw(12, 0, acor), R"(\times)", Fw(5, 0, S), "}=", Fw(9, 3, pct),
+           R"(\%$\\[9pt])");
+    }
+}
+
+void CALRSVC(const int32_t& IDG, const REAL& D, REAL& C, const REAL& S, REAL& RHOV) {
+    const int32_t kind = tieLayout(D);
+    const CircularCore k = circularCore(IDG, kind, D, C, S);
+    WR(9, R"($A_{cor}=\pi (D-2c)^2/4=3.1416\times()", Fw(6, 0, D), R"(-2\times)", Fw(4, 0, C), ")^2/4=",
+       Fw(12, 0, k.acor), R"(mm^2$\\[9pt])");
+    WR(9, R"(圆圈箍长度$l_c=\pi (D-2c+10)=3.1416\times()", Fw(6, 0, D), R"(-2\times)", Fw(4, 0, C), "+10)=",
+       Fw(12, 0, k.lc), R"(mm$\\[9pt])");
+    const char* tieLine = nullptr;
+    if (kind == 3) tieLine = R"($D\leq 400mm$,\ 圆圈箍加上十字形拉筋后的总长度$\sum l=)";
+    else if (kind == 4) tieLine = R"($400mm<D\leq 600mm$,\ 圆圈箍加上0.75核心直径长方形箍后的总长度$\sum l=)";
+    else if (kind == 5)
+        tieLine = R"($600mm<D\leq 800mm$,\ 圆圈箍加上0.75核心直径长方形箍加上十字形拉筋后的总长度$\sum l=)";
+    if (tieLine) WR(9, tieLine, Fw(12, 0, k.suml), R"(mm$\\[9pt])");
+    RHOV = k.rhov;
+    WR(9, R"($\rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=\frac{)", Fw(12, 0, k.suml), R"(\times)", Fw(6, 1, k.as1), "}{",
+       Fw(12, 0, k.acor), R"(\times)", Fw(6, 1, S), "}=", Fw(5, 3, REAL(100.0f * RHOV)), R"(\%$\\[9pt])");
+}
+
+void CALRSVCZ(const int32_t& IDG, const int32_t& KTIE, const REAL& D, REAL& C, const REAL& S, REAL& RHOV) {
+    RHOV = circularCore(IDG, KTIE, D, C, S).rhov;
+}
+
+int32_t JCFZSOFGZ(const REAL& D) {
+    if (D <= 250.0f) return 2;
+    if (D <= 400.0f) return 3;
+    if (D <= 600.0f) return 4;
+    return 5;
+}
+
+}  // namespace woj

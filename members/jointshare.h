@@ -1,0 +1,36 @@
+// What the joint routines share: the hoop sets of a rectangular joint core and
+// the result texts put into the dialog.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "runtime/real.h"
+
+namespace woj::joint {
+
+// One hoop set of a rectangular core by the column width: n legs and the
+// effective area of the set from the area of two legs (3.414 is a hoop with
+// a diamond tie, 2 + sqrt 2 legs).
+struct HoopSet {
+    int32_t n;
+    REAL area;
+};
+HoopSet hoopSet(REAL bc, REAL asv2);
+
+// A result text written into a 95-byte buffer, squeezed by ACOMP in `passes`
+// passes alternating between two buffers, and put into `field`.
+void putResult(int32_t field, const std::string& text, int passes);
+
+// Characteristic value of the hoops: fyv rho_v over fc, with C35's fc for
+// weaker concrete (GB50010-2010 11.4.17).
+REAL lambdaDivisor(REAL fc);
+
+// The code's minimum shear of the hoops cannot be met with a spacing that
+// truncates to nothing: the spacing then is 1 mm, with the request for a
+// larger section or bar (brief report).
+void spacingAtLeastOne(int32_t IDG, int32_t& s);
+
+// False for a value that is not a number (a bar code that a table lacks).
+bool isNumber(REAL x);
+
+}  // namespace woj::joint

@@ -1,0 +1,500 @@
+// The joint of a first-grade seismic frame at intensity 9 (GB50010-2010
+// 11.6.2 to 11.6.4): the joint shear from the beam-end capacities, the
+// section check on the effective width and the joint hoops, as the complete
+// calculation ZUNJPJ9 writes them.
+#include <algorithm>
+#include <cmath>
+
+#include "members/joint.h"
+#include "tests/support/library.h"
+
+namespace woj::test {
+namespace {
+
+// The worked joint: column 600 x 600, beams 300 x 700 on both sides, C40,
+// hoops HRB400 phi 10, beam bars 400 (f_yk = 400), a_s = a's = 40,
+// eta_j = 1.5, H_c = 3.6 m, A_s = 1964, A's = 982 mm2.
+struct Joint {
+    int32_t IB = 600, IH = 600, Bb = 300, Hb = 700, ICS = 40, JSS = 400, IDG = 10, IE = 0, ISS = 400, IA = 40,
+            IAB = 40, KBEAM = 0;
+    REAL ETAJ = 1.5f, HC = 3.6f, AS = 1964.0f, ASBAR = 982.0f;
+};
+
+class Joint9Test : public LibraryTest {
+protected:
+    LibraryResult run(const Joint& j) {
+        ZUNJPJ9(j.IB, j.IH, j.Bb, j.Hb, j.ICS, j.JSS, j.IDG, j.IE, j.ISS, j.IA, j.IAB, j.KBEAM, j.ETAJ, j.HC, j.AS,
+                j.ASBAR, IERR);
+        return result();
+    }
+    // The sheet from its input block on (the frame and the joint picture
+    // before it belong to the report writer).
+    static std::vector<std::string> body(const LibraryResult& r) {
+        auto ls = sheetLines(r);
+        auto it = std::find(ls.begin(), ls.end(), R"(\indent\heiti【输入信息】\songti\\[9pt])");
+        return {it, ls.end()};
+    }
+    static bool sheetHas(const LibraryResult& r, const std::string& line) { return hasLine(sheetLines(r), line); }
+    int32_t IERR = 7;
+};
+
+// Worked by hand:
+//   h_b0 = 700 - 40 = 660, h_b0 - a's = 620 mm
+//   M^l = 400 x 1964 x 620 / 0.75 = 649.43 kN m
+//   M^r = 400 x 982 x (660 - 40) / 0.75 = 324.71 kN m, sum 974.14 kN m
+//   V_j = 1.15 x 974.14e6 / 620 = 1806.9 kN; x (1 - 620 / (3600 - 700)) = x 0.7862 -> 1420.6 kN
+//   b_b = 300 >= 0.495 x 600 = 297: b_j = 600
+//   limit 0.3 x 1.5 x 19.1 x 600 x 600 / 0.85 = 3640.2 kN >= V_j
+//   R_c = 0.9 x 1.5 x 1.71 x 600 x 600 = 831.06 kN (f_t of C40 held as 1.7099999: 831059.9 N)
+//   R_s = 0.85 x 1420.58 - 831.06 = 376.43 kN
+//   b_c in (410, 610]: 4 legs, A_sv = 2 x 157 = 314 mm2
+//   s = 620 x 360 x 314 / 376434 = 186.2 -> 186, capped at 100
+//   A_sv/s = 3.140; R_vs = 620 x 3.14 x 360 / 0.85 = 824.5 kN; R_v = 831.06 / 0.85 + 824.5 = 1802.2 kN
+//   core 540 x 540 = 291600 mm2; sum l = FNDCL(600, 600) = 2 (548 + 548) + 2 x 548 + 2 x 548 = 4384
+//   rho_v = 4384 x 78.54 / (291600 x 100) = 0.011808; lambda_v = 0.011808 x 360 / 19.1 = 0.2226
+TEST_F(Joint9Test, WorkedJointEveryBriefLineAndTheResultFields) {
+    auto r = run(Joint{});
+    const std::vector<std::string> brief = {
+        "   框架节点配筋",
+        " 矩形b×h= 600× 600; Bb= 300; Hb= 700; C40; Fc= 19.1; Fyv= 360.;1级构造",
+        " Fyk= 400.MPa; As= 1964.0mm^2; Hb0-a\"s=  620.0mm",
+        " 两侧有梁，一侧梁的Mbua    649.4 kN-m",
+        " 左、右梁弯矩和ΣMbua=    974.1 kN-m",
+        " 1.15×ΣMbua/(Hb0-A\"s)=   1806.9 kN",
+        " 柱反弯点间距离HF=  3600.mm",
+        " (1.0-(Hb0-A\"s)/(Hc-Hb))= 0.786 节点剪力Vj       1420.6 kN",
+        " ηj= 1.50 Bc=     600.mm; Hc=     600.mm; e0=     0mm",
+        " Bj=    600.mm; Hj=    600.mm; Fc=19.10MPa; 0.3×ηj×Fc×Bj×Hj/0.85=          3640.2kN",
+        " Ft= 1.71MPa; 0.9×ηj×Bj×Hj×Ft=      831059.9 RVJc=         831.1kN",
+        " Vj=         1420.6kN; RVJc=          831.1kN; RS=(0.85*Vje-RVjc)=          376.4kN",
+        " 4肢,箍筋截面积Asv=  314.0mm^2; Hbo= 660.0mm; 箍筋间距s= 186mm",
+        " Asvj/s=    3.140 实配箍筋承载力Rvs=          824.5kN; 总抗力Rv=         1802.2kN",
+        " Bc=   600.mm; Hc=   600.mm; 纵筋保护层厚= 30.mm; 箍筋内表面Bcor,Hcor=  540.0  540.0mm",
+        " Σl=    4384.mm",
+        " dg=10mm;As1=   78.5mm^2;CL=    4384.mm;Acor=  291600.mm^2;s=  100.0mm",
+        " ρv=As1×Σl/(Acor×s)=  0.01181",
+        " dg=10mm;s=100;Bc,Hc=    600.    600.mm;RSV  1.18079;Fyv=  360.;Fc=19.10MPa",
+        " d10mm; s 100mm; λv= 0.22 ρv=1.18%,Vjmax=  1420.58kN",
+    };
+    EXPECT_EQ(r.brief, brief);
+    EXPECT_EQ(r.field1025, "算出的节点剪力Vje=1421.kN");
+    EXPECT_EQ(r.field1026, "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=3640.kN");
+    EXPECT_EQ(r.field1028, "4肢,d=10mm,s=100mm, λv=0.22; ρv=1.18%");
+    EXPECT_EQ(IERR, 0);
+    EXPECT_TRUE(r.boxes.empty());
+}
+
+TEST_F(Joint9Test, WorkedJointSheetFromInputToResult) {
+    auto r = run(Joint{});
+    const std::vector<std::string> sheet = {
+        R"(\indent\heiti【输入信息】\songti\\[9pt])",
+        R"($b_c=  600mm,\ h_c=  600mm,\ b_b= 300mm,\ h_b= 700mm,\ a_s= 40mm,\ a"_s= 40mm$\\[9pt])",
+        R"(混凝土C40,\ 箍筋400MPa,\ 箍筋直径=10mm,\ $H_c=   3.60m$\\[9pt])",
+        R"(梁纵筋400MPa,\ $A_s= 1964.0mm,\ A"_s=  982.0mm$\\[9pt])",
+        R"(约束影响系数$\eta_j=1.50$,\ 梁柱偏心距$e=   0mm$,\)",
+        R"(节点两侧有梁\\[9pt])",
+        R"(\indent\heiti【解】\songti\\[9pt])",
+        R"($M^l_{bua}=f_{yk}A_s(h_{b0}-a"_s)/\gamma_{RE}=400.\times 1964.0\times( 660- 40)/0.75=  649.43kN\bullet m$\\[9pt])",
+        R"($M^r_{bua}=f_{yk}A"_s(h"_{b0}-a_s)/\gamma_{RE}=400.\times  982.0\times( 660- 40)/0.75=  324.71kN\bullet m$\\[9pt])",
+        R"($\sum M_{bua}=M^l_{bua}+M^r_{bua}=  649.43+  324.71=    974.1kN$\\[9pt])",
+        R"($V_j=1.15\frac{\sum M_{bua}}{h_{b0}-a"_s}(1-\frac{h_{b0}-a"_s}{H_c-h_b})$\\[9pt])",
+        R"(\indent$=1.15\times\frac{  974.14}{ 660- 40}(1-\frac{ 660- 40}{  3600.- 700})=   1420.6kN$\\[9pt])",
+        R"($0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$\\[9pt])",
+        R"($=0.3\times1.50\times1.00\times19.1\times 600.0\times 600.0/0.85=     3640.24kN$\\[9pt])",
+        R"($V_j\leq 0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$满足截面尺寸要求\\[9pt])",
+        R"(根据$V_j\leq\frac{1}{\gamma_{RE}}[0.9\eta_jf_tb_jh_j+\frac{f_{yv}A_{svj}}{s}(h_{b0}-a"_s)]$\\[9pt])",
+        R"(即\\[9pt])",
+        R"($   1420582.\leq\frac{1}{0.85}[0.9\times1.50\times1.71\times 600.\times  600.+360.\times\frac{A_{svj}}{s}\times  620.]$\\[9pt])",
+        R"($0.85\times   1420582.\leq   831060.+ 223200.\times\frac{A_{svj}}{s}$\\[9pt])",
+        R"($\frac{A_{svj}}{s}\geq \frac{0.85\times   1420582.-  831060.}{ 223200.}=    1.69mm^2/mm$\\[9pt])",
+        R"(实配箍筋$A_{svj}/s=    3.140$\\[9pt])",
+        R"($b_{cor}=   540.mm;\ h_{cor}=   540.mm;\ A_{cor}=     291600.mm^2$\\[9pt])",
+        R"($\sum l=    4384.mm$\\[9pt])",
+        R"($d_g=10mm;\ \rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=\frac{    78.5\times  4384.0}{     291600.\times 100.}=    1.181\%$\\[9pt])",
+        R"($\lambda_v=\rho_vf_{yv}/f_c=0.01181\times360./19.1=0.22$\\[9pt])",
+        R"(配 4肢10mm直径,\ 间距100mm的箍筋,\ $\lambda_v= 0.22,\ \rho_v=1.18\%$\\[9pt])",
+        R"(\end{document})",
+    };
+    EXPECT_EQ(body(r), sheet);
+    // The frame names the calculation's own document.
+    const auto ls = sheetLines(r);
+    EXPECT_TRUE(hasLine(ls, " {文件名：zun0301.pdf}\\\\"));
+    EXPECT_NE(r.sheet.find("9度的一级抗震框架结构节点配筋设计"), std::string::npos);
+    EXPECT_TRUE(hasLine(ls, R"(\begin{picture}(120,200)(-10,-10))"));
+    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "joint9")) SUCCEED();
+}
+
+// Both units are closed by the calculation itself.
+TEST_F(Joint9Test, ClosesBothReports) {
+    Joint j;
+    ZUNJPJ9(j.IB, j.IH, j.Bb, j.Hb, j.ICS, j.JSS, j.IDG, j.IE, j.ISS, j.IA, j.IAB, j.KBEAM, j.ETAJ, j.HC, j.AS,
+            j.ASBAR, IERR);
+    EXPECT_FALSE(isOpen(8));
+    EXPECT_FALSE(isOpen(9));
+}
+
+// A beam on one side: with A's = 1.2 A_s the compression steel governs,
+//   M = 400 x 1200 x 620 / 0.75 = 396.80 kN m; V_j = 1.15 x 396.8e6 / 620 = 736.0 kN
+// with A's = A_s the tension steel does: M^l = 400 x 1000 x 620 / 0.75 = 330.67 kN m.
+// The side line carries the governing moment and stands once it is formed.
+TEST_F(Joint9Test, BeamOnOneSideTakesTheLargerSteel) {
+    struct Case { float asbar; bool larger; const char* side; const char* sum; const char* vj; };
+    const Case cases[] = {
+        {1200.0f, true, " 只一侧有梁，Mbua=    396.8 kN-m", " 左、右梁弯矩和ΣMbua=    396.8 kN-m",
+         " 1.15×ΣMbua/(Hb0-A\"s)=    736.0 kN"},
+        {1000.0f, false, " 只一侧有梁，Mbua=    330.7 kN-m", " 左、右梁弯矩和ΣMbua=    330.7 kN-m",
+         " 1.15×ΣMbua/(Hb0-A\"s)=    613.3 kN"},
+    };
+    for (const Case& k : cases) {
+        reopen();
+        Joint j;
+        j.KBEAM = 1;
+        j.AS = 1000.0f;
+        j.ASBAR = k.asbar;
+        auto r = run(j);
+        ASSERT_GE(r.brief.size(), 6u);
+        EXPECT_EQ(r.brief[2], " Fyk= 400.MPa; As= 1000.0mm^2; Hb0-a\"s=  620.0mm");
+        EXPECT_EQ(r.brief[3], k.side);
+        EXPECT_EQ(r.brief[4], k.sum);
+        EXPECT_EQ(r.brief[5], k.vj);
+        EXPECT_TRUE(sheetHas(r, R"(节点只一侧有梁\\[9pt])"));
+        EXPECT_EQ(sheetHas(r, R"($A"_s>A_s$取下式的结果。\\[9pt])"), k.larger);
+        EXPECT_EQ(sheetHas(r, R"($M^l_{bua}=f_{yk}A"_s(h_{b0}-a"_s)/\gamma_{RE}=400.\times 1200.0\times( 660- 40)/0.75=  396.80kN\bullet m$\\[9pt])"),
+                  k.larger);
+        EXPECT_EQ(r.sheet.find("M^r_{bua}"), std::string::npos);
+    }
+}
+
+// Top floor (H_c below 0.1 m): no reduction factor. With beams on both sides
+// V_j = 1806.9 kN. An end joint (one side) with A_s = 4000 exceeds
+//   A_lim = 0.35 x 1.0 x 19.1 x 300 x 660 / 360 = 3676.8 mm2
+// and gets the limit line; A_s = 1964 does not.
+TEST_F(Joint9Test, TopFloorJoint) {
+    Joint j;
+    j.HC = 0.0f;
+    auto r = run(j);
+    EXPECT_TRUE(hasLine(r.brief, " 框架顶节点剪力Vj=   1806.9 kN"));
+    EXPECT_EQ(lineStarting(r.brief, " 柱反弯点间距离HF="), "");
+    EXPECT_EQ(lineStarting(r.brief, " (1.0-"), "");
+    EXPECT_EQ(lineStarting(r.brief, " 顶层端节点As"), "");
+    EXPECT_TRUE(sheetHas(
+        r, R"($V_j=1.15\frac{\sum M_{bua}}{h_{b0}-a"_s}=1.15\times\frac{  974.14}{ 660- 40}=   1806.9kN$\\[9pt])"));
+    EXPECT_EQ(r.field1025, "算出的节点剪力Vje=1807.kN");
+
+    struct Case { float as; const char* limit; };
+    for (const Case k : {Case{4000.0f, " 顶层端节点As不应大于0.35*βc*Fc*Bb*H0/FY=   3676.8"}, Case{1964.0f, ""}}) {
+        reopen();
+        Joint e;
+        e.HC = 0.0f;
+        e.KBEAM = 1;
+        e.AS = k.as;
+        auto re = run(e);
+        EXPECT_EQ(lineStarting(re.brief, " 顶层端节点As"), k.limit) << k.as;
+    }
+}
+
+// 0.0999 m is still the top floor; from 0.1 m on the joint is intermediate,
+// and an inflection-point distance of 100 mm is then shorter than the beam.
+TEST_F(Joint9Test, TopFloorBoundary) {
+    Joint j;
+    j.HC = 0.0999f;
+    auto r = run(j);
+    EXPECT_NE(lineStarting(r.brief, " 框架顶节点剪力Vj="), "");
+    reopen();
+    j.HC = 0.1f;
+    r = run(j);
+    EXPECT_EQ(r.brief, std::vector<std::string>{"输入数据有误，或超出软件能力！"});
+}
+
+// A circular column (IB 0) and a column narrower than 255 mm yet deeper
+// than 370 mm get the joint shear only; 250 x 370 gets the joint design.
+// A_s = 982, A's = 491: V_j = 710.3 kN, within 250 x 370's limit
+// 0.3 x 1.5 x 19.1 x 250 x 370 / 0.85 = 935.6 kN.
+TEST_F(Joint9Test, ColumnsWithoutHoopDesign) {
+    struct Case { int32_t ib, ih; bool designed; };
+    for (const Case k : {Case{0, 600, false}, Case{250, 400, false}, Case{250, 370, true}}) {
+        reopen();
+        IERR = 7;
+        Joint j;
+        j.IB = k.ib;
+        j.IH = k.ih;
+        j.AS = 982.0f;
+        j.ASBAR = 491.0f;
+        auto r = run(j);
+        EXPECT_EQ(r.field1025, "算出的节点剪力Vje=710.kN") << k.ib << "x" << k.ih;
+        EXPECT_EQ(lineStarting(r.brief, " ηj=") != "", k.designed) << k.ib << "x" << k.ih;
+        EXPECT_EQ(IERR, k.designed ? 0 : 7) << k.ib << "x" << k.ih;
+        EXPECT_EQ(sheetLines(r).back(), R"(\end{document})");
+    }
+}
+
+// Section too small: 400 x 400 with A_s = 3000, A's = 1500:
+//   sum M = 400 x 4500 x 620 / 0.75 = 1488.0 kN m; V_j = 1.15 x 1488e6 / 620 x 0.7862 = 2169.93 kN
+//   limit 0.3 x 1.5 x 19.1 x 400 x 400 / 0.85 = 1617.88 kN: fails, square column (S)
+//   400 x 450: 1820.12 kN, fails, rectangular (R)
+TEST_F(Joint9Test, SectionTooSmall) {
+    struct Case { int32_t ih; const char* line; const char* field; };
+    const Case cases[] = {
+        {400, "S形柱上节点不满足尺寸要求！Vjmax=  2169.93 >     1617.88 kN",
+         "不满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=1618.kN"},
+        {450, "R形柱上节点不满足尺寸要求！Vjmax=  2169.93 >     1820.12 kN",
+         "不满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=1820.kN"},
+    };
+    for (const Case& k : cases) {
+        reopen();
+        Joint j;
+        j.IB = 400;
+        j.IH = k.ih;
+        j.AS = 3000.0f;
+        j.ASBAR = 1500.0f;
+        auto r = run(j);
+        EXPECT_EQ(r.brief.back(), k.line);
+        EXPECT_EQ(r.field1025, "算出的节点剪力Vje=2170.kN");
+        EXPECT_EQ(r.field1026, k.field);
+        EXPECT_EQ(r.field1028, "");   // no hoop design
+        EXPECT_EQ(IERR, 1);
+        const auto ls = sheetLines(r);
+        ASSERT_GE(ls.size(), 2u);
+        EXPECT_EQ(ls[ls.size() - 2], R"($V_j>0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$不满足截面尺寸要求\\[9pt])");
+        EXPECT_EQ(ls.back(), R"(\end{document})");
+    }
+}
+
+// Effective width (GB50010-2010 11.6.3), b_c = h_c = 600:
+//   concentric, b_b = 297 = 0.495 b_c: b_j = b_c = 600 (no line)
+//   concentric, b_b = 296: b_j = min(296 + 300, 600) = 596
+//   e_0 = 1: eccentric rules, b_j = 0.5 x 300 + 300 + 150 - 1 = 599
+//   e_0 = 200 > 150: b_j = 150 + 300 + 150 - 200 = 400, and the haunch warning
+TEST_F(Joint9Test, EffectiveWidth) {
+    struct Case { int32_t bb, ie; const char* width; const char* warning; const char* limitLine; };
+    const Case cases[] = {
+        {297, 0, nullptr, nullptr, " Bj=    600.mm;"},
+        {296, 0, nullptr, nullptr, " Bj=    596.mm;"},
+        {300, 1, " 节点有效宽Bj=0.5×Bb+0.5×Bc+0.25×Hc-E0=     599. mm", nullptr, " Bj=    599.mm;"},
+        {300, 200, " 节点有效宽Bj=0.5×Bb+0.5×Bc+0.25×Hc-E0=     400. mm",
+         " 节点梁柱中心线偏心距   200. mm,大于1/4柱宽，应加水平腋", " Bj=    400.mm;"},
+    };
+    for (const Case& k : cases) {
+        reopen();
+        Joint j;
+        j.Bb = k.bb;
+        j.IE = k.ie;
+        auto r = run(j);
+        EXPECT_EQ(lineStarting(r.brief, " 节点有效宽Bj="), k.width ? k.width : "") << k.bb << " " << k.ie;
+        EXPECT_EQ(lineStarting(r.brief, " 节点梁柱中心线偏心距"), k.warning ? k.warning : "") << k.ie;
+        EXPECT_NE(lineStarting(r.brief, k.limitLine), "") << k.bb << " " << k.ie;
+    }
+}
+
+// C30 (f_c 14.3 below 16.7): lambda_v = 0.011808 x 360 / 16.7 = 0.2545.
+TEST_F(Joint9Test, WeakConcreteDividesBySixteenSeven) {
+    Joint j;
+    j.ICS = 30;
+    auto r = run(j);
+    EXPECT_TRUE(sheetHas(r, R"($\lambda_v=\rho_vf_{yv}/f_c=0.01181\times360./16.7=0.25$\\[9pt])"));
+    EXPECT_EQ(r.field1028, "4肢,d=10mm,s=100mm, λv=0.25; ρv=1.18%");
+}
+
+// Hoop grades: 235 -> 210, 300 -> 270, 335 -> 300, 400 and above -> 360.
+TEST_F(Joint9Test, HoopStrengthByGrade) {
+    struct Case { int32_t jss; const char* fyv; };
+    for (const Case k : {Case{235, " 210."}, Case{300, " 270."}, Case{335, " 300."}, Case{400, " 360."},
+                         Case{500, " 360."}, Case{600, " 360."}}) {
+        reopen();
+        Joint j;
+        j.JSS = k.jss;
+        auto r = run(j);
+        EXPECT_EQ(r.brief[1], std::string(" 矩形b×h= 600× 600; Bb= 300; Hb= 700; C40; Fc= 19.1; Fyv=") + k.fyv +
+                                  ";1级构造")
+            << k.jss;
+    }
+}
+
+// A hoop grade without a strength (250 is none of the codes) leaves f_yv not
+// a number: it is printed as such, and no spacing is sized from it.
+TEST_F(Joint9Test, HoopGradeWithoutStrengthSizesNoHoops) {
+    Joint j;
+    j.JSS = 250;
+    auto r = run(j);
+    EXPECT_EQ(r.brief[1], " 矩形b×h= 600× 600; Bb= 300; Hb= 700; C40; Fc= 19.1; Fyv=  NaN;1级构造");
+    EXPECT_EQ(r.field1026, "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=3640.kN");
+    EXPECT_EQ(r.field1028, "");
+    EXPECT_EQ(lineStarting(r.brief, " 4肢,"), "");
+    EXPECT_EQ(lineStarting(r.brief, " 箍直径"), "");
+    EXPECT_EQ(sheetLines(r).back(), R"(\end{document})");
+}
+
+// Hoop sets by the column width: 3 legs (a hoop with a diamond tie, 1.707 x
+// the two-leg area) up to 410 and beyond 1610 mm. b_c = 1700 with b_b = 300:
+// b_j = 300 + 300 = 600, the worked joint's R_s, A_sv = 1.707 x 157 = 268.0,
+// s = 620 x 360 x 268.0 / 376434 = 158.9 -> 158.
+TEST_F(Joint9Test, WideColumnTakesTheFirstRowOfTheLegTable) {
+    Joint j;
+    j.IB = 1700;
+    auto r = run(j);
+    EXPECT_TRUE(hasLine(r.brief, " 3肢,箍筋截面积Asv=  268.0mm^2; Hbo= 660.0mm; 箍筋间距s= 158mm"));
+}
+
+// Concrete alone carries 0.85 V_j (A_s = 982, A's = 491: V_j = 710.3 kN,
+// 0.85 V_j = 603.7 kN < 831.1 kN): detailing spacing 100, no spacing lines.
+TEST_F(Joint9Test, ConcreteAloneGivesTheDetailingSpacing) {
+    Joint j;
+    j.AS = 982.0f;
+    j.ASBAR = 491.0f;
+    auto r = run(j);
+    EXPECT_TRUE(sheetHas(r, R"(混凝土抗力足够，按构造取柱加密区箍距\\[9pt])"));
+    EXPECT_EQ(lineStarting(r.brief, " Vj="), "");
+    EXPECT_EQ(lineStarting(r.brief, " 4肢,"), "");
+    EXPECT_EQ(r.field1028, "4肢,d=10mm,s=100mm, λv=0.22; ρv=1.18%");
+}
+
+// The 6.5 mm bar: A_sv = 2 x 66.4 = 132.8, s = 620 x 360 x 132.8 / 376434 = 78.7 -> 78;
+//   rho_v = 4384 x 33.18315 / (291600 x 78) = 0.0063960; lambda_v = 0.006396 x 360 / 19.1 = 0.121
+TEST_F(Joint9Test, SixAndAHalfBarForms) {
+    Joint j;
+    j.IDG = 7;
+    auto r = run(j);
+    EXPECT_TRUE(sheetHas(r, R"(混凝土C40,\ 箍筋400MPa,\ 箍筋直径=6.5mm,\ $H_c=   3.60m$\\[9pt])"));
+    const std::vector<std::string> tail(r.brief.end() - 2, r.brief.end());
+    const std::vector<std::string> expected = {
+        " dg=6.5mm;s= 78;Bc,Hc=    600.    600.mm;RSV  0.63960;Fyv=  360.;Fc=19.10MPa",
+        " d6.5mm; s  78mm; λv= 0.12 ρv=0.64%,Vjmax=  1420.58kN",
+    };
+    EXPECT_EQ(tail, expected);
+    EXPECT_EQ(r.field1028, "4肢,d=6.5mm,s=78mm, λv=0.12; ρv=0.64%");
+    EXPECT_EQ(sheetLines(r)[sheetLines(r).size() - 2],
+              R"(配 4肢6.5mm直径,\ 间距 78mm的箍筋,\ $\lambda_v= 0.12,\ \rho_v=0.64\%$\\[9pt])");
+}
+
+// The section limit carries beta_c (GB50010-2010 11.6.3). C60: beta_c =
+// 1 - 10 x 0.00667 = 0.9333; 0.3 x 1.5 x 0.9333 x 27.5 x 600 x 600 / 0.85 =
+// 4891.59 kN, where beta_c = 1 would allow 5241.18 kN.
+TEST_F(Joint9Test, HighStrengthConcreteLowersTheSectionLimit) {
+    Joint j;
+    j.ICS = 60;
+    auto r = run(j);
+    EXPECT_TRUE(sheetHas(
+        r, R"($=0.3\times1.50\times0.93\times27.5\times 600.0\times 600.0/0.85=     4891.59kN$\\[9pt])"));
+    EXPECT_EQ(r.field1026, "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=4892.kN");
+}
+
+// C55 in a top-floor end joint: beta_c = 0.96665,
+// A_lim = 0.35 x 0.96665 x 25.3 x 300 x 660 / 360 = 4707.8 mm2.
+TEST_F(Joint9Test, TopFloorLimitUsesBetaC) {
+    Joint j;
+    j.ICS = 55;
+    j.HC = 0.0f;
+    j.KBEAM = 1;
+    j.AS = 5000.0f;
+    auto r = run(j);
+    EXPECT_EQ(lineStarting(r.brief, " 顶层端节点As"), " 顶层端节点As不应大于0.35*βc*Fc*Bb*H0/FY=   4707.8");
+}
+
+// Inputs that give no design: a negative side count names neither case, an
+// inflection-point distance not beyond h_b (0.5 m) or not beyond h_b plus the
+// lever arm (1.2 m: 1200 - 700 = 500 <= 620) turns the joint shear to nothing
+// or below. The message stands in both reports and the fields; nothing else.
+TEST_F(Joint9Test, UnusableInputsAreReportedNotComputed) {
+    struct Case { int32_t kbeam; float hc; };
+    for (const Case k : {Case{-1, 3.6f}, Case{0, 0.5f}, Case{0, 1.2f}, Case{1, 0.7f}}) {
+        reopen();
+        IERR = 0;
+        Joint j;
+        j.KBEAM = k.kbeam;
+        j.HC = k.hc;
+        auto r = run(j);
+        EXPECT_EQ(r.brief, std::vector<std::string>{"输入数据有误，或超出软件能力！"}) << k.kbeam << " " << k.hc;
+        EXPECT_EQ(r.field1025, "输入数据有误，或超出软件能力！");
+        EXPECT_EQ(r.field1026, "输入数据有误，或超出软件能力！");
+        EXPECT_EQ(r.field1028, "输入数据有误，或超出软件能力！");
+        EXPECT_EQ(IERR, 1);
+        const auto ls = sheetLines(r);
+        EXPECT_TRUE(hasLine(ls, R"(输入数据有误，或超出软件能力！\\[9pt])"));
+        EXPECT_EQ(ls.back(), R"(\end{document})");
+        EXPECT_FALSE(isOpen(8));
+    }
+    // 1.4 m leaves 700 > 620: computed.
+    reopen();
+    Joint j;
+    j.HC = 1.4f;
+    EXPECT_NE(lineStarting(run(j).brief, " (1.0-"), "");
+}
+
+class Rndpjr9Test : public LibraryTest {
+protected:
+    struct Core {
+        int32_t IAB = 40, IDG = 10, IE = 0;
+        REAL FC = 19.1f, FT = 1.71f, FYV = 360.0f, HB0 = 660.0f, VJ = 1420581.5f, Bb = 300.0f, BCOL = 600.0f,
+             HCOL = 600.0f, ETAJ = 1.5f;
+    };
+    LibraryResult run(const Core& k) {
+        return runBody([&] {
+            RNDPJR9(k.IAB, k.IDG, 0, IS, k.FC, k.FT, k.FYV, k.HB0, k.VJ, k.Bb, k.BCOL, k.HCOL, k.IE, k.ETAJ, IERR);
+        });
+    }
+    int32_t IS = -5, IERR = -5;
+};
+
+// The spacing is sized with the lever arm h_b0 - a's of the resistance.
+// a's = 70 (h_b0 - a's = 590), V_j = 2400 kN, R_c = 831.06 kN:
+//   R_s = 0.85 x 2400 - 831.06 = 1208.94 kN
+//   s = 590 x 360 x 314 / 1208940 = 55.2 -> 55; R_vs = 590 x 314/55 x 360 / 0.85 = 1426.6 kN
+//   R_v = 977.7 + 1426.6 = 2404.3 kN >= 2400: no shortfall line.
+// Sized with a fixed 40 mm (620) it would be 57 mm, giving only 2354.3 kN.
+TEST_F(Rndpjr9Test, SpacingGivesTheResistanceItWasChosenFor) {
+    Core k;
+    k.IAB = 70;
+    k.VJ = 2400000.0f;
+    k.FT = 1.7099999f;
+    auto r = run(k);
+    EXPECT_EQ(IS, 55);
+    EXPECT_TRUE(hasLine(r.brief, " 4肢,箍筋截面积Asv=  314.0mm^2; Hbo= 660.0mm; 箍筋间距s=  55mm"));
+    EXPECT_TRUE(hasLine(r.brief, " Asvj/s=    5.709 实配箍筋承载力Rvs=         1426.6kN; 总抗力Rv=         2404.3kN"));
+    EXPECT_EQ(lineStarting(r.brief, " FyvAsv/s="), "");
+    EXPECT_EQ(r.field1028, "4肢,d=10mm,s=55mm, λv=0.40; ρv=2.15%");
+}
+
+// A spacing that truncates to nothing becomes 1 mm with its request, at once:
+// column 2000 x 2000, C80 (f_c 35.9, f_t 2.22), hoops HPB 6 mm (f_yv 210),
+// V_j = 40000 kN:
+//   limit 0.3 x 1.5 x 35.9 x 2000 x 2000 / 0.85 = 76024 kN: passes
+//   R_c = 0.9 x 1.5 x 2.22 x 2000 x 2000 = 11988 kN; R_s = 34000 - 11988 = 22012 kN
+//   b_c > 1610: 3 legs, A_sv = 1.707 x 57 = 97.3; s = 620 x 210 x 97.3 / 22012e3 = 0.58 -> 0 -> 1
+// The resistance then falls short, and the brief report says so.
+TEST_F(Rndpjr9Test, SpacingThatTruncatesToNothingBecomesOneMillimetre) {
+    Core k;
+    k.IDG = 6;
+    k.FC = 35.9f;
+    k.FT = 2.22f;
+    k.FYV = 210.0f;
+    k.VJ = 40000000.0f;
+    k.BCOL = 2000.0f;
+    k.HCOL = 2000.0f;
+    auto r = run(k);
+    EXPECT_EQ(IS, 1);
+    EXPECT_EQ(IERR, 0);
+    const auto guard = std::find(r.brief.begin(), r.brief.end(), " 箍直径 6 箍间距S<1mm设其=1mm,请增大截面或箍直径");
+    ASSERT_NE(guard, r.brief.end());
+    ASSERT_NE(guard + 1, r.brief.end());
+    EXPECT_EQ(*(guard + 1), " 3肢,箍筋截面积Asv=   97.3mm^2; Hbo= 660.0mm; 箍筋间距s=   1mm");
+    EXPECT_NE(lineStarting(r.brief, " FyvAsv/s="), "");
+    EXPECT_EQ(r.field1028.compare(0, std::string("3肢,d=6mm,s=1mm,").size(), "3肢,d=6mm,s=1mm,"), 0) << r.field1028;
+    EXPECT_EQ(r.sheet.find("Infinity"), std::string::npos);
+}
+
+// A diameter code without a two-leg area: its error lines, the section
+// verdict, and no hoops.
+TEST_F(Rndpjr9Test, BarCodeWithoutAreaDesignsNoHoops) {
+    Core k;
+    k.IDG = 18;
+    auto r = run(k);
+    EXPECT_EQ(IS, 0);
+    EXPECT_EQ(r.brief[0], " GETAS2G, 第   1 号柱箍筋直径有误18 可能是纵筋配筋失败引起。");
+    EXPECT_EQ(r.field1026, "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=3640.kN");
+    EXPECT_EQ(r.field1028, "");
+    EXPECT_EQ(lineStarting(r.brief, " Asvj/s="), "");
+    EXPECT_EQ(r.sheet.find("NaN"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace woj::test

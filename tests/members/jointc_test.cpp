@@ -1,0 +1,240 @@
+// Joint cores on circular columns (GB50010-2010 11.6.5, with the detailing
+// of table 11.4.12-2 and the core minima of 11.6.8): the effective area, the
+// section check, and hoops by detailing or by the shear formula. A body-line
+// routine: the harness frames its lines.
+#include <algorithm>
+
+#include "members/joint.h"
+#include "tests/support/library.h"
+
+namespace woj::test {
+namespace {
+
+// Column D = 600, beam 300 wide (0.5 D exactly) with h_b0 = 660, C40 (f_c
+// 19.1, f_t 1.71 held as 1.7099999), f_yv 360, eta_j 1.5, N = 2000 kN,
+// V_j = 1500 kN, grade 2, hoops phi 10.
+struct Core {
+    int32_t ID = 600, IDG = 10, JZSOFGZ = 0, KGRADE = 2;
+    REAL BETAC = 1.0f, FC = 19.1f, N = -2000000.0f, FT = 1.7099999f, FYV = 360.0f, HB0 = 660.0f,
+         VJ = 1500000.0f, Bb = 300.0f, ETAJ = 1.5f;
+};
+
+class JointCircularTest : public LibraryTest {
+protected:
+    LibraryResult run(Core& k) {
+        return runBody([&] {
+            RNDPJC(k.ID, k.IDG, k.JZSOFGZ, k.KGRADE, k.BETAC, k.FC, k.N, k.FT, k.FYV, k.HB0, k.VJ, k.Bb, k.ETAJ,
+                   IERR);
+        });
+    }
+    static std::vector<std::string> body(const LibraryResult& r) {
+        auto ls = sheetLines(r);
+        auto first = std::find(ls.begin(), ls.end(), R"(三、示意图\\)");
+        return {first + 1, ls.end() - 1};
+    }
+    static int count(const std::vector<std::string>& ls, const std::string& prefix) {
+        return static_cast<int>(std::count_if(ls.begin(), ls.end(), [&](const std::string& l) {
+            return l.compare(0, prefix.size(), prefix) == 0;
+        }));
+    }
+    int32_t IERR = -5;
+};
+
+// Worked by hand (spacing from the formula):
+//   b_b = 0.5 D: A_j = 0.8 x 600^2 = 288000 mm2
+//   limit 0.3 x 1.5 x 1.0 x 19.1 x 288000 / 0.85 = 2912.19 kN >= 1500
+//   |N| = 2000 kN under 0.5 x 19.1 x 0.7854 x 600^2 = 2700 kN
+//   1.5 x 1.5 x 1.71 x 288000 = 1108080 N; 0.05 x 1.5 x 2000e3 x 288000 / 600^2 = 120000 N
+//   R_c = 1228080 N < 0.85 x 1500 kN = 1275 kN: hoops from the formula
+//   4 legs (D in (400, 600]), A_sv = (4 - 2 + 1.57) x 78.5 = 280.245 mm2
+//   s' = (660 - 35) x 360 x 280.245 / (1275000 - 1228080) = 1343.9 -> 1344 -> capped at 100
+//   A_sv/s = 2.802; core D_cor = 540, A_cor = 0.7854 x 540^2 = 229023
+//   l_c = 3.1416 x 550 = 1727.9, sum l = 1727.9 + 3 x 540 = 3347.9
+//   rho_v = 3347.9 x 78.54 / (229023 x 100) = 0.011481, lambda_v = 0.011481 x 360 / 19.1 = 0.216
+TEST_F(JointCircularTest, WorkedJointWithSpacingFromTheFormula) {
+    Core k;
+    auto r = run(k);
+    const std::vector<std::string> brief = {
+        " 中间层节点,节点核心区有效截面积Aj=     288000. mm^2",
+        " 满足尺寸要求, 0.3ηj×Fc×Aj/0.85=    2912.kN",
+        " ηj= 1.5; 混凝土的抗力 1.5ηj×Ft×Aj=   1108079.9",
+        " 上柱底压力产生的抗力 0.05ηj×N×Aj/D^2=    120000.0",
+        " 混凝土的抗力 ＋ 上柱底压力产生的抗力 Rvjc=   1228080.0",
+        " 箍筋直径=10 单肢截面积=  78.5 肢数(包括圆形箍筋)= 4",
+        " FYV=   360. ASVJ   78.5 (HB0-35.0)   625.(1.57+JZSOFGZ-2.0) 3.6",
+        " HB0=   660. 箍直径10 箍间距   1343.9",
+        " 4肢,d=10mm;s=100.mm; λv= 0.22;ρv=1.15%,Vjmax=  1500.00kN",
+    };
+    EXPECT_EQ(r.brief, brief);
+    const std::vector<std::string> sheet = {
+        R"($b_b\geq0.5D,\ A_j=0.8D^2=     288000.mm^2$\\[9pt])",
+        R"($0.3\eta_j\beta_c f_cA_j/\gamma_{RE}=0.3\times1.5\times1.00\times19.1\times     288000./0.85= 2912.19kN$\\[9pt])",
+        R"(节点满足尺寸要求！$V_j=  1500.00\leq    2912.19kN$\\[9pt])",
+        R"($\eta_j= 1.5$;\ 混凝土的抗力\\[9pt])",
+        R"($1.5\eta_jf_tAj=1.5\times 1.5\times 1.71\times  288000.=   1108079.9N$\\[9pt])",
+        R"(上柱底压力产生的抗力\\[9pt])",
+        R"($0.05\eta_jNA_j/D^2=0.05\times 1.5\times  2000000.00\times  288000./   600.^2=    120000.0N$\\[9pt])",
+        R"(混凝土的抗力＋上柱底压力产生的抗力$R_{vjc}=   1228080.0N$\\[9pt])",
+        R"( 箍筋直径=10,\ 单肢截面积=  78.5$mm^2$,\ 肢数(包括圆形箍筋)= 4\\[9pt])",
+        R"x($s=\frac{f_{yv}A_{sv}(h_{b0}-a")(1.57+zs-2)}{\gamma_{RE}V_j-V_c}=\frac{ 360.\times     78.5\times( 660.-35)\times(1.57+ 2)}{0.85\times 1500000.- 1228080.}=    1344.mm$\\[9pt])x",
+        R"($A_{cor}=\pi (D-2c)^2/4=3.1416\times(  600.-2\times 30.)^2/4=     229023.mm^2$\\[9pt])",
+        R"(圆圈箍长度$l_c=\pi (D-2c+10)=3.1416\times(  600.-2\times 30.+10)=       1728.mm$\\[9pt])",
+        R"($400mm<D\leq 600mm$,\ 圆圈箍加上0.75核心直径长方形箍后的总长度$\sum l=       3348.mm$\\[9pt])",
+        R"($\rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=\frac{       3348.\times  78.5}{     229023.\times 100.0}=1.148\%$\\[9pt])",
+        R"( 4肢,d=10mm;s=100.mm;\ $\lambda_v= 0.22;\rho_v=1.15\%,\ V_{jmax}=  1500.00kN$\\[9pt])",
+    };
+    EXPECT_EQ(body(r), sheet);
+    EXPECT_EQ(r.field1025, "满足尺寸要求, 0.3ηj×Fc×Aj/0.85=2912.kN");
+    EXPECT_EQ(r.field1026, "计算需配Asvj/s=2.802mm");
+    EXPECT_EQ(r.field1028, "4肢,d=10mm;s=100.;λv=0.22;ρv=1.15%");
+    EXPECT_EQ(k.JZSOFGZ, 4);
+    EXPECT_EQ(IERR, 0);
+    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "jointc")) SUCCEED();
+}
+
+// Detailing (V_j = 1000 kN: 850 kN <= R_c): grade 2 asks for 8 mm at 100,
+// so phi 6 becomes phi 8; rho_v = 3347.9 x 50.27 / (229023 x 100) = 0.0073479
+// (>= 0.005) and lambda_v = 360 x 0.0073479 / 19.1 = 0.138 (>= 0.10). The leg
+// count is the one passed, raised to 2.
+TEST_F(JointCircularTest, DetailedHoopsMeetingTheMinima) {
+    Core k;
+    k.IDG = 6;
+    k.VJ = 1000000.0f;
+    auto r = run(k);
+    const std::vector<std::string> tail = {
+        " 混凝土 ＋ 上柱底压力产生的抗力＞0.85作用剪力,按构造要求配箍筋",
+        " 按混凝土规范表11.4.12-2中非柱根的规定构造要求配箍筋",
+        " 箍筋直径= 8 单肢截面积=  50.3 肢数(包括圆形箍筋)= 2",
+        " 2肢,d= 8mm;s=100.mm; λv= 0.14;ρv=0.73%,Vjmax=  1000.00kN",
+    };
+    EXPECT_EQ(std::vector<std::string>(r.brief.end() - 4, r.brief.end()), tail);
+    EXPECT_TRUE(hasLine(sheetLines(r),
+                        R"($\lambda_v=\frac{f_{yv}\rho_v}{f_c}=\frac{360.\times0.00735}{19.1}=  0.138$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheetLines(r), R"(混凝土的抗力＞作用剪力,按构造要求配箍筋\\[9pt])"));
+    EXPECT_EQ(r.field1026, "混凝土的抗力＞作用剪力,按构造要求配箍筋");
+    EXPECT_EQ(r.field1028, "2肢,d=8mm;s=100.;λv=0.14;ρv=0.73%");
+    EXPECT_EQ(k.JZSOFGZ, 2);
+}
+
+// The detailing row by grade (D = 400, where every row meets its minima
+// except the 6 mm at 150 ones): diameter and spacing, the larger of the
+// input bar and the row's bar.
+TEST_F(JointCircularTest, DetailingRowByGrade) {
+    struct Case { int32_t grade, idg; const char* bar; const char* spacing; };
+    const Case cases[] = {
+        {0, 6, " 箍筋直径=10", R"(\times 100.0}=)"}, {1, 6, " 箍筋直径=10", R"(\times 100.0}=)"},
+        {2, 6, " 箍筋直径= 8", R"(\times 100.0}=)"}, {2, 12, " 箍筋直径=12", R"(\times 100.0}=)"},
+        {3, 6, " 箍筋直径= 8", R"(\times 150.0}=)"}, {4, 6, " 箍筋直径= 6", R"(\times 150.0}=)"},
+        {5, 6, " 箍筋直径= 6", R"(\times 150.0}=)"}, {4, 7, " 箍筋直径= 7", R"(\times 150.0}=)"},
+    };
+    for (const Case& c : cases) {
+        reopen();
+        Core k;
+        k.ID = 400;
+        k.Bb = 200.0f;
+        k.KGRADE = c.grade;
+        k.IDG = c.idg;
+        k.VJ = 500000.0f;
+        auto r = run(k);
+        EXPECT_NE(lineStarting(r.brief, c.bar), "") << c.grade << " " << c.idg;
+        const std::string first = lineStarting(sheetLines(r), R"($\rho_v=)");
+        EXPECT_NE(first.find(c.spacing), std::string::npos) << c.grade << " " << c.idg << ": " << first;
+    }
+}
+
+// Both minima missed (grade 4, D = 900, b_b = 300: A_j = 0.8 x 900 x 750 = 540000; phi 6 at 150):
+//   rho_v = 6450.4 x 28.27 / (554178 x 150) = 0.0021940 < 0.004: s = 150 x 0.002194 / 0.004 = 82.27
+//   then rho_v = 0.0040000, lambda_v = 360 x 0.004 / 19.1 = 0.0754 < 0.08
+//   s = 82.27 x 0.0754 / 0.08 = 77.5, from the spacing in force: rho_v = 0.0042444, lambda_v = 0.0800
+// From the table's 150 it would be 141.4 mm, and rho_v would drop back to 0.0023.
+TEST_F(JointCircularTest, BothMinimaMissedCloseTheSpacingInForce) {
+    Core k;
+    k.ID = 900;
+    k.IDG = 6;
+    k.KGRADE = 4;
+    k.VJ = 1000000.0f;
+    auto r = run(k);
+    const auto ls = sheetLines(r);
+    EXPECT_TRUE(hasLine(r.brief, " 不满足混凝土规范表11.6.8配箍率要求，修改箍间距"));
+    EXPECT_TRUE(hasLine(r.brief, " 不满足混凝土规范表11.6.8配箍特征值要求，修改箍间距"));
+    EXPECT_TRUE(hasLine(ls, R"($\rho_v<0.00400$不满足混凝土规范表11.6.8配箍率要求，修改箍间距\\[9pt])"));
+    EXPECT_TRUE(hasLine(ls, R"($\lambda_v<  0.080$,\ 不满足混凝土规范表11.6.8配箍特征值要求\\[9pt])"));
+    EXPECT_TRUE(hasLine(ls, R"(修改箍间距为：$s=   77.5mm$\\[9pt])"));
+    EXPECT_EQ(count(ls, R"($\rho_v=\frac)"), 3);   // the core lines once per spacing
+    EXPECT_EQ(r.brief.back(), " 2肢,d= 6mm;s= 78.mm; λv= 0.08;ρv=0.42%,Vjmax=  1000.00kN");
+}
+
+// rho_v below its minimum with weak concrete (C30: f_c 14.3, the divisor is
+// 16.7): s = 82.27 (0.5 x rho_min would halve it), rho_v = 0.0040, and
+// lambda_v = 360 x 0.004 / 16.7 = 0.086 meets 0.08: one correction.
+TEST_F(JointCircularTest, RhoBelowItsMinimumClosesTheSpacing) {
+    Core k;
+    k.ID = 900;
+    k.IDG = 6;
+    k.KGRADE = 4;
+    k.VJ = 1000000.0f;
+    k.FC = 14.3f;
+    k.FT = 1.43f;
+    auto r = run(k);
+    const auto ls = sheetLines(r);
+    EXPECT_TRUE(hasLine(ls, R"($\lambda_v=\frac{f_{yv}\rho_v}{f_c}=\frac{360.\times0.00219}{16.7}=  0.047$\\[9pt])"));
+    EXPECT_EQ(lineStarting(r.brief, " 不满足混凝土规范表11.6.8配箍特征值要求"), "");
+    EXPECT_EQ(count(ls, R"($\rho_v=\frac)"), 2);
+    EXPECT_EQ(r.brief.back(), " 2肢,d= 6mm;s= 82.mm; λv= 0.09;ρv=0.40%,Vjmax=  1000.00kN");
+}
+
+// b_b below 0.5 D: A_j = 0.8 x 600 x (250 + 300) = 264000 mm2.
+TEST_F(JointCircularTest, NarrowBeamTakesTheReducedArea) {
+    Core k;
+    k.Bb = 250.0f;
+    auto r = run(k);
+    EXPECT_EQ(body(r).front(), R"($b_b<0.5D,\ A_j=0.8D(b_b+0.5D)=     264000.mm^2$\\[9pt])");
+    EXPECT_EQ(r.brief.front(), " 中间层节点,节点核心区有效截面积Aj=     264000. mm^2");
+}
+
+// Section too small (V_j = 3000 kN > 2912.19 kN): the verdict, field 1025,
+// IERR = 1, and nothing further.
+TEST_F(JointCircularTest, SectionTooSmall) {
+    Core k;
+    k.VJ = 3000000.0f;
+    auto r = run(k);
+    EXPECT_EQ(IERR, 1);
+    EXPECT_EQ(r.brief.back(), " 柱上节点不满足尺寸要求！Vjmax=  3000.00 >    2912.19kN");
+    EXPECT_EQ(body(r).back(), R"(柱上节点不满足尺寸要求！$V_j=  3000.00>    2912.19kN$\\[9pt])");
+    EXPECT_EQ(r.field1025, "不满足尺寸要求, 0.3ηj×Fc×Aj/0.85=2912.kN");
+    EXPECT_EQ(r.brief.size(), 2u);
+}
+
+// A spacing below 1 mm (D = 2000, b_b = 1000, C80, phi 6 of 210, N = 0,
+// V_j = 52100 kN: A_j = 3.2e6, R_c = 15984 kN, 5 legs, A_sv = 4.57 x 28.3 = 129.3,
+// s' = 625 x 210 x 129.3 / (44285e3 - 15984e3) = 0.60): the request, and s = 1.
+TEST_F(JointCircularTest, SpacingBelowOneMillimetre) {
+    Core k;
+    k.ID = 2000;
+    k.Bb = 1000.0f;
+    k.IDG = 6;
+    k.FC = 35.9f;
+    k.FT = 2.22f;
+    k.FYV = 210.0f;
+    k.N = 0.0f;
+    k.VJ = 52100000.0f;
+    auto r = run(k);
+    EXPECT_TRUE(hasLine(r.brief, " HB0=   660. 箍直径 6 箍间距      0.6"));
+    EXPECT_TRUE(hasLine(r.brief, " 箍直径 6 箍间距S<1.0mm设其=1.0mm,请增大截面或箍直径"));
+    const std::string result = " 5肢,d= 6mm;s=  1.mm;";
+    EXPECT_EQ(r.brief.back().compare(0, result.size(), result), 0) << r.brief.back();
+}
+
+// A bar code without an area: FASGJ's error line and no hoops.
+TEST_F(JointCircularTest, BarCodeWithoutAreaDesignsNoHoops) {
+    Core k;
+    k.IDG = 9;
+    auto r = run(k);
+    EXPECT_EQ(r.brief.back(), " ERROR ! in FASGJ,idg=    9");
+    EXPECT_EQ(r.field1026, "");
+    EXPECT_EQ(r.field1028, "");
+    EXPECT_EQ(r.sheet.find("NaN"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace woj::test

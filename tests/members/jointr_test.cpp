@@ -1,0 +1,276 @@
+// Joint cores of rectangular columns in frames of seismic grades 2 and 3
+// (GB50010-2010 11.6.3, 11.6.4): the concrete share with the axial force of
+// the column above, the hoops and their volumetric ratio. A body-line
+// routine: the harness frames its lines.
+#include <algorithm>
+
+#include "members/joint.h"
+#include "tests/support/library.h"
+
+namespace woj::test {
+namespace {
+
+// Column 600 x 600, beam 300 wide with h_b0 = 660 and a's = 40, C40 (f_c
+// 19.1, f_t 1.71 held as 1.7099999), hoops phi 10 of f_yv 360, eta_j 1.5,
+// N = 3000 kN compression, V_j = 1800 kN, grade 2.
+struct Core {
+    int32_t IAB = 40, IDG = 10, KGRADE = 2, IE = 0;
+    REAL AC = 360000.0f, BETAC = 1.0f, FC = 19.1f, N = -3000000.0f, FT = 1.7099999f, FYV = 360.0f,
+         HB0 = 660.0f, VJ = 1800000.0f, Bb = 300.0f, BCOL = 600.0f, HCOL = 600.0f, ETAJ = 1.5f;
+};
+
+class JointGrade23Test : public LibraryTest {
+protected:
+    LibraryResult run(const Core& k) {
+        return runBody([&] {
+            RNDPJR(k.IAB, k.IDG, k.KGRADE, IS, k.AC, k.BETAC, k.FC, k.N, k.FT, k.FYV, k.HB0, k.VJ, k.Bb, k.BCOL,
+                   k.HCOL, k.IE, k.ETAJ, IERR);
+        });
+    }
+    // The lines the routine wrote on the sheet, without the harness's frame.
+    static std::vector<std::string> body(const LibraryResult& r) {
+        auto ls = sheetLines(r);
+        auto first = std::find(ls.begin(), ls.end(), R"(三、示意图\\)");
+        return {first + 1, ls.end() - 1};
+    }
+    int32_t IS = -5, IERR = -5;
+};
+
+// Worked by hand:
+//   n_c = -3000e3 / (19.1 x 360000) = -0.436; |N| = 3000 kN under 0.5 x 19.1 x 360000 = 3438 kN
+//   b_b = 300 >= 0.495 x 600: b_j = 600; limit 0.3 x 1.5 x 1.0 x 19.1 x 600 x 600 / 0.85 = 3640.24 kN
+//   1.1 x 1.5 x 600 x 600 x 1.71 = 1015740 N; 0.05 x 1.5 x 3000e3 x 600 / 600 = 225000 N
+//   R_c = 1240740 N; 0.85 V_j = 1530000 N; R_s = 289260 N
+//   required A_svj/s = 289260 / (360 x 620) = 1.296 mm2/mm
+//   4 legs, A_sv = 314: s = 620 x 360 x 314 / 289260 = 242.3 -> 242 (sheet: 4 x 78.5 / 1.296 = 242.3)
+//   above the detailing 100 of grade 2: s = 100
+//   R_vs = 620 x 3.14 x 360 / 0.85 = 824.5 kN; R_v = 1240.74 / 0.85 + 824.5 = 2284.2 kN
+//   rho_v = 4384 x 78.54 / (291600 x 100) = 0.011808, lambda_v = 0.2226
+TEST_F(JointGrade23Test, WorkedJointEveryLine) {
+    auto r = run(Core{});
+    const std::vector<std::string> brief = {
+        " 抗震等级=2; Bb,Bj,Hj=    300.0    600.0    600.0mm; ec=    0 mm",
+        " ηj= 1.50 Bc=     600.mm; Hc=     600.mm; e0=     0.mm",
+        " Bj=    600.mm; Hj=    600.mm; Fc=19.10MPa; 0.3×ηj×Fc×Bj×Hj/0.85=          3640.2kN",
+        " Ft= 1.71 1.1×Bj×Hj×Ft=     1015740.0; 0.05×ηj×N×Bj/BC=    225000.0 RVJc=     1240740.0",
+        " Vj=         1800.0kN; RVJc=         1240.7kN; RS=(0.85*Vje-RVjc)=          289.3kN",
+        " Asvj/s=(γRE×Vj-1.1ηj×Ft×bj×hj-0.05ηj×N×bJ/b)/[Fyv×(h_b0-a\"s)]",
+        "       =    1.296mm^2/mm",
+        " 4肢,箍筋截面积Asv=  314.0mm^2; Hbo= 660.0mm; 箍筋间距s= 242mm",
+        " 实配RS=Rvs=    824.5kN; 总抗力Rv=   2284.2kN",
+        " Ac,N,ZYB,RVC,RVS,RVMIN 0.360E+06-0.300E+07-0.436 0.124E+07  0.825E+06  0.228E+07",
+        " Bc=   600.mm; Hc=   600.mm; 纵筋保护层厚= 30.mm; 箍筋内表面Bcor,Hcor=  540.0  540.0mm",
+        " Σl=    4384.mm",
+        " dg=10mm;As1=   78.5mm^2;CL=    4384.mm;Acor=  291600.mm^2;s=  100.0mm",
+        " ρv=As1×Σl/(Acor×s)=  0.01181",
+        " dg=10mm;s=100;Bc,Hc=    600.    600.mm;RSV=  1.18079;Fyv=  360.;Fc=19.10MPa",
+        " d10mm; s 100mm; λv= 0.22 ρv=1.18%,Vjmax=  1800.00kN",
+    };
+    EXPECT_EQ(r.brief, brief);
+    const std::vector<std::string> sheet = {
+        R"($b_b\ge b_c/2,\ b_j=b_c= 600.0mm$\\[9pt])",
+        R"($0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$\\[9pt])",
+        R"($=0.3\times1.50\times1.00\times19.1\times 600.0\times 600.0/0.85=     3640.24kN$\\[9pt])",
+        R"($V_j\leq 0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$满足截面尺寸要求\\[9pt])",
+        R"(根据$V_j\leq\frac{1}{\gamma_{RE}}[1.1\eta_jf_tb_jh_j+0.05\eta_jN\frac{b_J}{b}+\frac{f_{yv}A_{svj}}{s}(h_{b0}-a"_s)]$\\[9pt])",
+        R"(即\\[9pt])",
+        R"($\frac{A_{svj}}{s}=\frac{\gamma_{RE}V_j-1.1\eta_jf_tb_jh_j-0.05\eta_jN\frac{b_J}{b}}{f_{yv}(h_{b0}-a"_s)}$\\[9pt])",
+        R"(\indent$=\frac{0.85\times 1800000.-1.1\times1.5\times1.71\times 600.\times 600.-0.05\times1.5\times 3000000.\times\frac{ 600.}{ 600.}}{360.\times( 660.- 40)}$\\[9pt])",
+        R"(\indent$=\frac{ 1530000.- 1015740.-  225000.}{360.\times 620.}$\\[9pt])",
+        R"(\indent$=    1.296mm^2/mm$\\[9pt])",
+        R"($s=\frac{nA_{sv1}}{    1.296}=\frac{4\times 78.5}{    1.296}= 242.3mm$\\[9pt])",
+        R"(其比构造要求的箍筋间距大，按构造要求的要求取s=100mm\\[9pt])",
+        R"($b_{cor}=   540.mm;\ h_{cor}=   540.mm;\ A_{cor}=     291600.mm^2$\\[9pt])",
+        R"($\sum l=    4384.mm$\\[9pt])",
+        R"($d_g=10mm;\ \rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=\frac{    78.5\times  4384.0}{     291600.\times 100.}=    1.181\%$\\[9pt])",
+        R"($\lambda_v=\rho_vf_{yv}/f_c=0.01181\times360./19.1=0.22$\\[9pt])",
+    };
+    EXPECT_EQ(body(r), sheet);
+    EXPECT_EQ(r.field1025, "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/γRE=3640.kN");
+    EXPECT_EQ(r.field1026, "计算需配Asvj/s=1.296mm");
+    EXPECT_EQ(r.field1028, "4肢,d=10mm,s= 100mm;λv= 0.22;ρv=1.18%");
+    EXPECT_EQ(IS, 100);
+    EXPECT_EQ(IERR, 0);
+    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "joint23")) SUCCEED();
+}
+
+// Concrete and axial force carry 0.85 V_j (V_j = 1000 kN: 850 kN < 1240.7 kN):
+// the detailing spacing of the grade, 150 for grade 3 and 100 for grade 2.
+// Grade 3: R_vs = 620 x 314/150 x 360 / 0.85 = 549.7 kN, rho_v = 0.011808 x 100/150 = 0.0078720.
+TEST_F(JointGrade23Test, ConcreteAloneGivesTheGradesSpacing) {
+    struct Case { int32_t grade; int32_t s; const char* sheet; const char* brief; };
+    const Case cases[] = {
+        {3, 150, R"( 4肢箍,\ 三级抗震等级，箍筋间距s=150mm。\\[9pt])", "Asvj/s<0按构造取柱加密区箍距 4肢箍,三级抗震,s=150mm"},
+        {2, 100, R"( 4肢箍,\ 二级抗震等级，箍筋间距s=100mm。\\[9pt])", "Asvj/s<0按构造取柱加密区箍距 4肢箍,二级抗震,s=100mm"},
+    };
+    for (const Case& k : cases) {
+        reopen();
+        Core c;
+        c.KGRADE = k.grade;
+        c.VJ = 1000000.0f;
+        auto r = run(c);
+        EXPECT_EQ(IS, k.s);
+        const auto ls = sheetLines(r);
+        // two records: the first ends without a line break of its own
+        const auto at = std::find(ls.begin(), ls.end(), R"($\frac{A_{svj}}{s}<0$按构造取柱加密区箍距,\ )");
+        ASSERT_NE(at, ls.end()) << k.grade;
+        EXPECT_EQ(*(at + 1), k.sheet) << k.grade;
+        EXPECT_TRUE(hasLine(r.brief, k.brief)) << k.grade;
+        EXPECT_EQ(lineStarting(r.brief, " Vj="), "");
+        // the required ratio goes into the field all the same, negative here
+        EXPECT_EQ(r.field1026, "计算需配Asvj/s=-1.751mm");
+    }
+    reopen();
+    Core c;
+    c.KGRADE = 3;
+    c.VJ = 1000000.0f;
+    auto r = run(c);
+    EXPECT_TRUE(hasLine(r.brief, " 实配RS=Rvs=    549.7kN; 总抗力Rv=   2009.4kN"));
+    EXPECT_TRUE(hasLine(r.brief, " ρv=As1×Σl/(Acor×s)=  0.00787"));
+}
+
+// Grade 3 with a computed spacing of 180 (V_j = 1917.7 kN: R_s = 389.3 kN,
+// s = 620 x 360 x 314 / 389305 = 180.0): the brief report keeps 180, the
+// sheet says it is capped, and 150 goes on.
+TEST_F(JointGrade23Test, SpacingAboveTheDetailingIsCapped) {
+    Core c;
+    c.KGRADE = 3;
+    c.VJ = 1917700.0f;
+    auto r = run(c);
+    EXPECT_TRUE(hasLine(r.brief, " 4肢,箍筋截面积Asv=  314.0mm^2; Hbo= 660.0mm; 箍筋间距s= 180mm"));
+    EXPECT_TRUE(hasLine(sheetLines(r), R"(其比构造要求的箍筋间距大，按构造要求的要求取s=150mm\\[9pt])"));
+    EXPECT_EQ(IS, 150);
+    EXPECT_EQ(r.field1028, "4肢,d=10mm,s= 150mm;λv= 0.15;ρv=0.79%");
+}
+
+// |N| above 0.5 f_c b_c h_c (4000 kN > 3438 kN) counts at the cap:
+// 0.05 x 1.5 x 3438000 = 257850 N; the summary line prints N itself.
+TEST_F(JointGrade23Test, AxialForceCountsUpToItsCap) {
+    Core c;
+    c.N = -4000000.0f;
+    auto r = run(c);
+    EXPECT_TRUE(hasLine(r.brief, " Ft= 1.71 1.1×Bj×Hj×Ft=     1015740.0; 0.05×ηj×N×Bj/BC=    257850.0 RVJc=     1273590.0"));
+    EXPECT_EQ(lineStarting(r.brief, " Ac,N,"), " Ac,N,ZYB,RVC,RVS,RVMIN 0.360E+06-0.400E+07-0.582 0.127E+07  0.825E+06  0.232E+07");
+    EXPECT_NE(r.sheet.find(R"(-0.05\times1.5\times 3438000.\times)"), std::string::npos);
+}
+
+// Effective width lines, b_c = 600:
+//   h_c = 700, b_b = 280 < 297, concentric: b_b + h_c/2 = 630 > b_c, so b_j = 600 (both lines)
+//   b_b = 200, e_0 = 200: b_j = 100 + 300 + 150 - 200 = 350, and e_0 > 150 warns
+//   b_b = 100, e_0 = 50: first 450, then b_b + h_c/2 = 400 is smaller
+TEST_F(JointGrade23Test, EffectiveWidthLines) {
+    struct Case { float bb, hc; int32_t ie; std::vector<std::string> sheet, brief; };
+    const std::vector<Case> cases = {
+        {280, 700, 0,
+         {R"($b_b<b_c/2,\ b_j=b_b+h_c/2= 630.0mm$\\[9pt])", R"($b_c<b_j,\ b_j=b_c= 600.0mm$\\[9pt])"},
+         {}},
+        {200, 600, 200,
+         {R"($b_j=0.5b_b+0.5b_c+0.25h_c-e_0= 350.0mm$\\[9pt])",
+          R"(节点梁柱中心线偏心距   200.mm,\ 大于1/4柱宽，应加水平腋)"},
+         {" 节点有效宽Bj=0.5×Bb+0.5×Bc+0.25×Hc-E0=     350. mm",
+          " 节点梁柱中心线偏心距   200. mm,大于1/4柱宽，应加水平腋"}},
+        {100, 600, 50,
+         {R"($b_j=0.5b_b+0.5b_c+0.25h_c-e_0= 450.0mm$\\[9pt])",
+          R"($b_b+0.5h_c<b_j,\ b_j=b_b+h_c/2= 400.0mm$\\[9pt])"},
+         {" 节点有效宽Bj=0.5×Bb+0.5×Bc+0.25×Hc-E0=     450. mm", " 节点有效宽Bj=0.5×Bb+0.5×Hc=     400. mm"}},
+    };
+    for (const Case& k : cases) {
+        reopen();
+        Core c;
+        c.Bb = k.bb;
+        c.HCOL = k.hc;
+        c.IE = k.ie;
+        c.VJ = 1000000.0f;
+        auto r = run(c);
+        const auto b = body(r);
+        ASSERT_GE(b.size(), k.sheet.size());
+        EXPECT_EQ(std::vector<std::string>(b.begin(), b.begin() + k.sheet.size()), k.sheet) << k.bb;
+        EXPECT_EQ(std::vector<std::string>(r.brief.begin() + 2, r.brief.begin() + 2 + k.brief.size()), k.brief)
+            << k.bb;
+    }
+}
+
+// beta_c enters the limit: 0.9333 (C60) gives 0.9333 times that of beta_c = 1.
+TEST_F(JointGrade23Test, BetaCScalesTheSectionLimit) {
+    Core c;
+    c.BETAC = 0.9333f;
+    auto r = run(c);
+    // 0.3 x 1.5 x 0.9333 x 19.1 x 600 x 600 / 0.85 = 3397.43 kN
+    EXPECT_TRUE(hasLine(sheetLines(r),
+                        R"($=0.3\times1.50\times0.93\times19.1\times 600.0\times 600.0/0.85=     3397.43kN$\\[9pt])"));
+}
+
+// Section too small (V_j = 4000 kN > 3640.24 kN): the verdict in 1025, blanks
+// in 1026 and 1028, IERR = 1, nothing further.
+TEST_F(JointGrade23Test, SectionTooSmall) {
+    WDialogPutString(1026, "earlier");
+    WDialogPutString(1028, "earlier");
+    Core c;
+    c.VJ = 4000000.0f;
+    auto r = run(c);
+    EXPECT_EQ(IERR, 1);
+    EXPECT_EQ(IS, -5);
+    EXPECT_EQ(r.brief.back(), " 矩形柱上节点,不满足尺寸要求！Vjmax=  4000.00 >     3640.24kN");
+    EXPECT_EQ(r.field1025, "不满足尺寸要求, 0.3ηj×Fc×Bj×Hj/γRE=3640.kN");
+    EXPECT_EQ(r.field1026, "");
+    EXPECT_EQ(r.field1028, "");
+    EXPECT_EQ(body(r).back(), R"($V_j>0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$不满足截面尺寸要求\\[9pt])");
+}
+
+// The spacing and the resistance use the lever arm h_b0 - a's of the
+// required ratio. a's = 70 (590 mm), grade 3, V_j = 2400 kN:
+//   R_s = 2040000 - 1240740 = 799260 N; r = 799260 / (360 x 590) = 3.763
+//   s = 590 x 360 x 314 / 799260 = 83.4 -> 83 (the sheet's 4 x 78.5 / 3.763 = 83.4)
+//   R_vs = 590 x 314/83 x 360 / 0.85 = 945.3 kN; R_v = 1459.7 + 945.3 = 2405.0 kN >= 2400
+// A fixed 40 mm would give 87 mm and really only 2361.6 kN.
+TEST_F(JointGrade23Test, SpacingAndResistanceUseTheLeverArmOfTheInput) {
+    Core c;
+    c.KGRADE = 3;
+    c.IAB = 70;
+    c.VJ = 2400000.0f;
+    auto r = run(c);
+    EXPECT_EQ(IS, 83);
+    EXPECT_TRUE(hasLine(sheetLines(r), R"($s=\frac{nA_{sv1}}{    3.763}=\frac{4\times 78.5}{    3.763}=  83.4mm$\\[9pt])"));
+    EXPECT_TRUE(hasLine(r.brief, " 实配RS=Rvs=    945.3kN; 总抗力Rv=   2405.0kN"));
+    EXPECT_EQ(lineStarting(r.brief, " FyvAsv/s="), "");
+}
+
+// A spacing that truncates to nothing becomes 1 mm with its request at once
+// (2000 x 2000, C80, phi 6 of f_yv 210, N = 0, V_j = 40000 kN:
+// R_c = 1.5 x 1.1 x 2.22 x 2000 x 2000 = 14652 kN, R_s = 19348 kN,
+// s = 620 x 210 x 97.3 / 19348e3 = 0.65 -> 0 -> 1); the resistance then
+// falls short and says so.
+TEST_F(JointGrade23Test, SpacingThatTruncatesToNothingBecomesOneMillimetre) {
+    Core c;
+    c.IDG = 6;
+    c.FC = 35.9f;
+    c.FT = 2.22f;
+    c.FYV = 210.0f;
+    c.N = 0.0f;
+    c.AC = 4000000.0f;
+    c.VJ = 40000000.0f;
+    c.BCOL = 2000.0f;
+    c.HCOL = 2000.0f;
+    auto r = run(c);
+    EXPECT_EQ(IS, 1);
+    const auto guard = std::find(r.brief.begin(), r.brief.end(), " 箍直径 6 箍间距S<1mm设其=1mm,请增大截面或箍直径");
+    ASSERT_NE(guard, r.brief.end());
+    EXPECT_EQ(*(guard + 1), " 3肢,箍筋截面积Asv=   97.3mm^2; Hbo= 660.0mm; 箍筋间距s=   1mm");
+    EXPECT_NE(lineStarting(r.brief, " FyvAsv/s="), "");
+    EXPECT_EQ(r.sheet.find("Infinity"), std::string::npos);
+}
+
+// A diameter code without a two-leg area: its error line, the verdict, no hoops.
+TEST_F(JointGrade23Test, BarCodeWithoutAreaDesignsNoHoops) {
+    Core c;
+    c.IDG = 20;
+    auto r = run(c);
+    EXPECT_EQ(IS, 0);
+    EXPECT_EQ(r.brief[0], " GETAS2G, 第   1 号柱箍筋直径有误20 可能是纵筋配筋失败引起。");
+    EXPECT_EQ(r.field1025, "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/γRE=3640.kN");
+    EXPECT_EQ(r.field1028, "");
+    EXPECT_EQ(r.sheet.find("NaN"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace woj::test
