@@ -210,7 +210,9 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
                Fw(5, 0, BFA), "-", Iw(5, IB), R"()\times)", Fw(5, 0, HFA), R"(\times()", Fw(5, 0, hw0),
                R"(-0.5\times)", Fw(5, 0, HFA), ")]}{", Fw(4, 0, fy), R"(\times()", Fw(6, 0, hw0), "-", Iw(3, IAB),
                ")}", R"($\\[9pt])");
-            WR(9, R"(\end{scriptsize}\\[9pt]\\[9pt])");
+            // The line before has ended its paragraph: a further line break
+            // here would be a LaTeX error, so the gap is a plain space.
+            WR(9, R"(\end{scriptsize}\vspace{18pt})");
             WR(9, "$=", Fw(7, 1, AS), R"(mm^2$\\[9pt])");
         }
     } else {
