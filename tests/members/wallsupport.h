@@ -1,12 +1,17 @@
-// Shared by the wall, joint-sliding and slab tests: the library harness with
-// a sheet that must typeset wherever the typesetting tool and XeLaTeX are
-// there to try it.
+// Shared by the wall, joint-sliding, slab and embedded-part tests: the
+// library harness with a sheet that must typeset wherever the typesetting
+// tool and XeLaTeX are there to try it, and a dialog with a list field for
+// the option-list pairs.
 #pragma once
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/support/library.h"
+#include "toolkit/model.h"
+#include "toolkit/toolkit.h"
 
 namespace woj::test {
 
@@ -25,6 +30,27 @@ protected:
             std::system("command -v xelatex >/dev/null 2>&1") == 0 && std::filesystem::exists(tool);
         const bool done = typesetSheet(r, dir);
         if (canTry) EXPECT_TRUE(done) << "the sheet " << name << " does not typeset";
+    }
+};
+
+// A current dialog with the list field 1035.
+class ListFieldTest : public ::testing::Test {
+protected:
+    static constexpr int32_t kList = 1035;
+    void SetUp() override {
+        tk::model().reset();
+        std::optional<tk::DialogTemplate> t = tk::parseDialogTemplate(
+            "DIALOG 900 \"lists\" 200 100\n"
+            "COMBOBOX 1035 \"\" 5 5 60 80\n"
+            "[Menus]\n");
+        ASSERT_TRUE(t.has_value());
+        ASSERT_TRUE(tk::model().loadDialog(*t));
+    }
+    void TearDown() override { tk::model().reset(); }
+    static const tk::Field& list() { return *tk::model().currentDialog()->field(kList); }
+    // Entry n (0: none) selected among `count` entries.
+    static void select(int32_t n, int32_t count = 10) {
+        WDialogPutMenu(kList, std::vector<std::string>(static_cast<std::size_t>(count), "x"), 1, count, n);
     }
 };
 
