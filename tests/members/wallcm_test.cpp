@@ -339,6 +339,21 @@ TEST_F(Wallcm, BoundariesBelongToLargeEccentricity) {
     }
 }
 
+// A grade above C80 is reported by the strength functions (a box for fc, a
+// line for ft among the wall's lines) and designed with their end values:
+// alpha_1 = 0.94, beta_1 = 0.74, fc = 35.9; xi = 1297000 / (0.94 x 35.9 x
+// 200 x 1900 + 216000 / (0.37 x 0.8421)) = 1297000 / 13516700 = 0.096.
+TEST_F(Wallcm, GradeOutsideTheTable) {
+    in.ICS = 85;
+    auto r = run();
+    ASSERT_EQ(r.boxes.size(), 1u);
+    EXPECT_EQ(r.boxes[0].text, "砼立方抗压强度 > C80！");
+    ASSERT_GE(r.brief.size(), 3u);
+    EXPECT_EQ(r.brief[1], " ERROR in FT > C80. set FT=2.22");
+    EXPECT_FLOAT_EQ(ALPHA1, 0.94f);
+    EXPECT_TRUE(hasLine(body(r), R"(\indent$=\frac{1.0\times    1000000.-(1-\frac{2}{0.842})\times270.\times  800.0-      0.0}{0.94\times35.9\times  200\times  1900.+\frac{2\times270.\times  800.0}{0.7\times0.842}}=0.096$\\[9pt])"));
+}
+
 // gamma_0 = 1.1 is the first number of the xi line.
 TEST_F(Wallcm, ImportanceFactorLeadsTheNumbers) {
     in.GAMMA0 = 1.1f;
