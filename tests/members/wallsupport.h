@@ -29,7 +29,9 @@ protected:
         const bool canTry =
             std::system("command -v xelatex >/dev/null 2>&1") == 0 && std::filesystem::exists(tool);
         const bool done = typesetSheet(r, dir);
-        if (canTry) EXPECT_TRUE(done) << "the sheet " << name << " does not typeset";
+        if (canTry) {
+            EXPECT_TRUE(done) << "the sheet " << name << " does not typeset";
+        }
     }
 };
 
