@@ -1,0 +1,43 @@
+// Two-way slab helpers: moment coefficients by side ratio, the support case
+// of a panel, the reinforcement of a one-metre strip and its bar choice,
+// and the option list of six values. The body-line routines write into the
+// reports their caller holds open (unit 9, and unit 8 where noted).
+#pragma once
+#include <cstdint>
+
+#include "basis/options.h"
+#include "runtime/real.h"
+
+namespace woj {
+
+// XM: the moment coefficients of one support case, XM(1..11) for
+// Lx/Ly = 0.50 .. 1.00 and XM(11..21) for Ly/Lx = 1.00 .. 0.50.
+using SlabCoefficients = REAL[21];
+
+// By Ly/Lx, linear between the table's steps of 0.05; its line on unit 8.
+// A ratio outside 0.50 .. 1.00 gives NaN.
+REAL SM2(const REAL& YDX, const SlabCoefficients& XM);
+// By Lx/Ly, the same; no line. A ratio outside 0.50 .. 1.00 gives NaN.
+REAL SOFM(const REAL& XDY, const SlabCoefficients& XM);
+
+// 160, 180, 200, 240, 250, 300 (texts of 3).
+void GTCOMBMB(const int32_t& IFIELD, const ListTexts& LIST, int32_t& IVAL);
+void STCOMBMB(const int32_t& IVAL, const int32_t& IFIELD, const ListTexts& LIST);
+
+// Support case 1..16 of the edges left, top, right, bottom (0 simply
+// supported, 1 fixed), with its line on unit 9; 0 and no line for a flag
+// other than 0 or 1.
+int32_t IFDITYP(const int32_t& K1, const int32_t& K2, const int32_t& K3, const int32_t& K4);
+
+// Bar diameter IDR and spacing ISR (mm, down to whole 10 mm) for ASR mm2/m,
+// which comes back reduced by 1.5 %. No bars needed (ASR <= 0): 8 mm and
+// spacing 0.
+void FDGANDS(REAL& ASR, int32_t& IDR, int32_t& ISR);
+
+// Bars per metre width AS for the moment XMS (kN.m/m, either sign) at
+// effective depth H0; lines on unit 9 (and unit 8 for a slab too thin).
+// KERR 1 with AS = 0 where the strip cannot carry the moment: the root
+// fails, or the compression zone passes xi_b.
+void PLAS(const int32_t& ICS, const int32_t& ISS, const REAL& H0, const REAL& XMS, REAL& AS, int32_t& KERR);
+
+}  // namespace woj

@@ -1,0 +1,71 @@
+#include <limits>
+
+#include "members/slab.h"
+#include "runtime/format.h"
+#include "runtime/units.h"
+#include "toolkit/toolkit.h"
+
+namespace woj {
+namespace {
+
+const float kLyOverLx[11] = {1.00f, 0.95f, 0.90f, 0.85f, 0.80f, 0.75f, 0.70f, 0.65f, 0.60f, 0.55f, 0.50f};
+const float kLxOverLy[11] = {0.50f, 0.55f, 0.60f, 0.65f, 0.70f, 0.75f, 0.80f, 0.85f, 0.90f, 0.95f, 1.00f};
+const REAL kNaN = std::numeric_limits<float>::quiet_NaN();
+
+const int32_t kSixValues[6] = {160, 180, 200, 240, 250, 300};
+
+}  // namespace
+
+REAL SM2(const REAL& YDX, const SlabCoefficients& XM) {
+    // The square slab is the end of both halves of the column.
+    if (YDX == kLyOverLx[0]) {
+        const REAL r = XM[10];
+        WR(8, " 据Ly/Lx=", Fw(4, 2, YDX), "查表,得ScaleofM=", Fw(7, 4, r));
+        return r;
+    }
+    for (int32_t i = 1; i <= 10; ++i) {
+        const REAL r1 = kLyOverLx[i], r2 = kLyOverLx[i - 1];
+        if (YDX == r1) {
+            const REAL r = XM[i + 10];
+            WR(8, " 据Ly/Lx=", Fw(4, 2, YDX), "查表,得ScaleofM=", Fw(7, 4, r));
+            return r;
+        }
+        if (YDX > r1 && YDX < r2) {
+            const REAL r = XM[i + 10] + (YDX - r1) * (XM[i + 9] - XM[i + 10]) / 0.05f;
+            WR(8, " ydx=", Fw(5, 3, YDX), "; r1=", Fw(5, 2, r1), "; r2=", Fw(5, 2, r2), "; I=", Iw(2, i),
+               "; xm(10+i)=", Fw(8, 4, XM[i + 9]), "; sm2=", Fw(8, 4, r));
+            return r;
+        }
+    }
+    WR(8, " 据Ly/Lx=", Fw(4, 2, YDX), ",查表得ScaleofM=", Fw(7, 4, kNaN));
+    return kNaN;
+}
+
+REAL SOFM(const REAL& XDY, const SlabCoefficients& XM) {
+    for (int32_t i = 1; i <= 10; ++i) {
+        const REAL r1 = kLxOverLy[i - 1], r2 = kLxOverLy[i];
+        REAL r = kNaN;
+        if (XDY == r1) r = XM[i - 1];
+        else if (XDY == r2) r = XM[i];
+        else if (XDY > r1 && XDY < r2) r = XM[i - 1] + (XDY - r1) * (XM[i] - XM[i - 1]) / 0.05f;
+        else continue;
+        WR(8, " 据Lx/Ly=", Fw(4, 2, XDY), ",查表得ScaleofM=", Fw(7, 4, r));
+        return r;
+    }
+    return kNaN;
+}
+
+void GTCOMBMB(const int32_t& IFIELD, const ListTexts&, int32_t& IVAL) {
+    int32_t entry = 0;
+    WDialogGetMenu(IFIELD, entry);
+    IVAL = entry >= 1 && entry <= 6 ? kSixValues[entry - 1] : kSixValues[0];
+}
+
+void STCOMBMB(const int32_t& IVAL, const int32_t& IFIELD, const ListTexts& LIST) {
+    int32_t entry = 1;
+    for (int32_t i = 0; i < 6; ++i)
+        if (IVAL == kSixValues[i]) entry = i + 1;
+    WDialogPutMenu(IFIELD, LIST.entries(6, 3), 3, 6, entry);
+}
+
+}  // namespace woj

@@ -1,0 +1,112 @@
+#include "members/slide.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "basis/bars.h"
+#include "basis/materials.h"
+#include "report/report.h"
+#include "runtime/files.h"
+#include "runtime/format.h"
+#include "runtime/text.h"
+#include "runtime/units.h"
+#include "toolkit/toolkit.h"
+
+namespace woj {
+namespace {
+
+// The distributed bars count at most as grade 400 here, unlike the end bars.
+REAL webBarStrength(int32_t iss) {
+    if (iss < 240) return 210.0f;
+    if (iss == 300) return 270.0f;
+    if (iss == 335) return 300.0f;
+    if (iss >= 400) return 360.0f;
+    return std::numeric_limits<float>::quiet_NaN();
+}
+
+// GB50010-2010 11.7.6 (the precast rule drops the seismic factor): the axial
+// force enters in newtons at 0.8, signed, so tension lowers the resistance.
+REAL slidingResistance(const REAL& fy, const REAL& as, const REAL& fyf, const REAL& asf, const REAL& n,
+                       bool precast) {
+    const REAL sum = 0.6f * fy * as + 0.6f * fyf * asf + 800.0f * n;
+    return precast ? sum : REAL(sum / 0.85f);
+}
+
+}  // namespace
+
+void ZUNSLIDE(const int32_t& ISSE, const int32_t& ISSF, const int32_t& IDGE, const int32_t& IDGF,
+              const int32_t& NBE, const int32_t& NROW, const int32_t& NPER, const int32_t& KPC,
+              const REAL& N) {
+    const REAL as = FASGJ(IDGE) * 2.0f * NBE;   // both wall ends
+    const REAL asf = NROW * NPER * FASGJ(IDGF);
+    const REAL fy = GETFY(ISSE);
+
+    WR(8, " 一个墙端纵筋：强度等级", Iw(3, ISSE), "MPa, d=", Iw(2, IDGE), "mm; 根数=", Iw(3, NBE), "; As=",
+       Fw(9, 1, as), "mm^2");
+    if (IDGF == 7)
+        WR(8, " 墙身竖向分布钢筋：强度等级", Iw(3, ISSF), "MPa, d=6.5mm; 排数=", Iw(2, NROW), "; 每排的根数=",
+           Iw(3, NPER), ", Asf=", Fw(9, 1, asf), "mm^2");
+    else
+        WR(8, " 墙身竖向分布钢筋：强度等级", Iw(3, ISSF), "MPa, d=", Iw(2, IDGF), "mm; 排数=", Iw(2, NROW),
+           "; 每排的根数=", Iw(3, NPER), ", Asf=", Fw(9, 1, asf), "mm^2");
+
+    int32_t year = 0, month = 0, day = 0;
+    IOsTodayDate(year, month, day);
+    TEXHEADR(year, month, day, 907, Chars<11>("zun0907.pdf"), Chars<70>("墙施工缝滑移复核"));
+    TEXFIG0101(8, 200, 1700, 0, 0, 0, 0, 1.0f);
+
+    WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
+    WR(9, "一个墙端纵筋：强度等级", Iw(3, ISSE), "MPa,直径=", Iw(2, IDGE), "mm; 根数=", Iw(3, NBE), R"(,\ $A_s=)",
+       Fw(9, 1, as), R"(mm^2$\\[9pt])");
+    if (IDGF == 7)
+        WR(9, "墙身竖向分布钢筋：强度等级", Iw(3, ISSF), "MPa,直径=6.5mm; 排数=", Iw(2, NROW), "; 每排的根数=",
+           Iw(3, NPER), R"(\\[9pt])");
+    else
+        WR(9, "墙身竖向分布钢筋：强度等级", Iw(3, ISSF), "MPa,直径=", Iw(2, IDGF), "mm; 排数=", Iw(2, NROW),
+           "; 每排的根数=", Iw(3, NPER), R"(\\[9pt])");
+    WR(9, "$A_{sf}=", Fw(9, 1, asf), R"(mm^2$,\ 轴向力（负为拉力）N=)", Fw(8, 1, N), R"(kN\\[9pt])");
+    WR(8, " 轴向力（负为拉力）N=", Fw(8, 1, N), "kN");
+    WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
+
+    const REAL fyf = webBarStrength(ISSF);
+    const bool precast = KPC != 0;
+    const REAL vu = slidingResistance(fy, as, fyf, asf, N, precast);
+
+    const bool tension = N < 0.0f;
+    const char* sign = tension ? "-" : "+";
+    const REAL nAbs = std::fabs(static_cast<double>(N)) * 1000.0;   // what the line prints after 0.8
+    const REAL vuKn = vu / 1000.0f;
+    if (!precast) {
+        WR(9, R"(据《混凝土结构设计规范》式(11.7.6)\\[9pt])");
+        WR(8, " 解：据《混凝土结构设计规范》式(11.7.6)");
+        WR(9, "$V_u=(0.6f_yA_s+0.6f_{yf}A_{sf}", sign, R"(0.8N)/0.85$\\[9pt])");
+        WR(8, " V_u=(0.6f_yA_s+0.6f_{yf}A_{sf}", sign, "0.8N)/0.85");
+        WR(9, R"(\indent$=(0.6\times)", Fw(4, 0, fy), R"(\times)", Fw(7, 1, as), R"(+0.6\times)", Fw(4, 0, fyf),
+           R"(\times)", Fw(7, 1, asf), sign, R"(0.8\times)", Fw(9, 0, nAbs), ")/0.85=", Fw(9, 2, vuKn),
+           R"(kN$\\[9pt])");
+        WR(8, " =(0.6×", Fw(4, 0, fy), "×", Fw(7, 1, as), "+0.6×", Fw(4, 0, fyf), "×", Fw(7, 1, asf), sign,
+           "0.8×", Fw(9, 0, nAbs), ")/0.85=", Fw(9, 2, vuKn), "kN");
+    } else {
+        WR(9, R"(据《装配式混凝土结构设计规程》式(8.3.7)\\[9pt])");
+        WR(8, " 解：据《装配式混凝土结构设计规程》式(8.3.7)");
+        WR(9, "$V_u=0.6f_yA_s+0.6f_{yf}A_{sf}", sign, R"(0.8N$\\[9pt])");
+        WR(8, " V_u=0.6f_yA_s+0.6f_{yf}A_{sf}", sign, "0.8N");
+        WR(9, R"(\indent$=0.6\times)", Fw(4, 0, fy), R"(\times)", Fw(7, 1, as), R"(+0.6\times)", Fw(4, 0, fyf),
+           R"(\times)", Fw(7, 1, asf), sign, R"(0.8\times)", Fw(9, 0, nAbs), "=", Fw(9, 2, vuKn),
+           R"(kN$\\[9pt])");
+        WR(8, " =0.6×", Fw(4, 0, fy), "×", Fw(7, 1, as), "+0.6×", Fw(4, 0, fyf), "×", Fw(7, 1, asf), sign,
+           "0.8×", Fw(9, 0, nAbs), "=", Fw(9, 2, vuKn), "kN");
+    }
+
+    // The result line keeps "+0.8N" for either sign: it names the formula.
+    const Chars<95> result(precast ? rec("据《装配式混规》Vu=0.6FyAs+0.8N=", Fw(7, 1, vuKn), "kN")
+                                   : rec("据《混规》Vu=(0.6FyAs+0.8N)/0.85=", Fw(7, 1, vuKn), "kN"));
+    WDialogPutString(1025, result.str());
+
+    WR(9, R"(\end{document})");
+    closeUnit(8);
+    closeUnit(9);
+}
+
+}  // namespace woj

@@ -1,0 +1,20 @@
+// ZUN-907: sliding resistance of a shear wall at a horizontal construction
+// joint, from the bars crossing the joint and the axial force on it.
+// A complete calculation: writes the brief report (unit 8) and the sheet
+// (unit 9) that the compute road opened, puts its result into field 1025 of
+// the current dialog and closes both units.
+#pragma once
+#include <cstdint>
+
+#include "runtime/real.h"
+
+namespace woj {
+
+// ISSE, IDGE, NBE: grade, diameter code and count of the bars at one wall
+// end; ISSF, IDGF, NROW, NPER: the distributed vertical bars; KPC 0 for the
+// concrete code's formula, else the precast code's; N in kN, tension negative.
+void ZUNSLIDE(const int32_t& ISSE, const int32_t& ISSF, const int32_t& IDGE, const int32_t& IDGF,
+              const int32_t& NBE, const int32_t& NROW, const int32_t& NPER, const int32_t& KPC,
+              const REAL& N);
+
+}  // namespace woj

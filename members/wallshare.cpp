@@ -1,0 +1,69 @@
+#include "members/wallshare.h"
+
+#include <cmath>
+
+#include "basis/materials.h"
+#include "runtime/format.h"
+
+namespace woj::wall {
+
+Materials materials(int32_t ics, int32_t iss, int32_t isw) {
+    Materials m;
+    m.fcu = static_cast<double>(ics);
+    m.fc = GETFC(m.fcu);
+    GETFT(m.fcu);
+    m.fy = GETFY(iss);
+    m.fyw = GETFY(isw);
+    m.xib = CKMAX(m.fcu, iss);
+    // GB50010-2010 6.2.6
+    if (m.fcu <= 50.0f) {
+        m.alpha1 = 1.0f;
+        m.beta1 = 0.8f;
+    } else if (m.fcu >= 80.0f) {
+        m.alpha1 = 0.94f;
+        m.beta1 = 0.74f;
+    } else {
+        m.alpha1 = 1.0f - (m.fcu - 50.0f) * 0.06f / 30.0f;
+        m.beta1 = 0.8f - (m.fcu - 50.0f) * 0.06f / 30.0f;
+    }
+    return m;
+}
+
+Section section(int32_t ib, int32_t ih, const REAL& bf, const REAL& hf, const REAL& bfa, const REAL& hfa) {
+    Section s;
+    const double b = ib;
+    s.ac = b * ih + (bf - b) * hf + (bfa - b) * hfa;
+    s.be = b;
+    if (b < bf || b < bfa) {
+        const REAL inertia = (b * b * b * (ih - hf - hfa) + (hf + hfa) * bf * bf * bf) / 12.0f;
+        s.be = std::sqrt(12.0 * inertia / s.ac);
+    }
+    return s;
+}
+
+Eccentricity eccentricity(const REAL& xm, const REAL& xn, int32_t ih, int32_t iab) {
+    Eccentricity c;
+    c.e0 = std::fabs(xm * 1000.0f / xn);
+    c.ea = 20.0f;
+    if (ih / 30.0f > 20.0f) c.ea = ih / 30.0f;
+    c.ei = c.e0 + c.ea;
+    c.e = c.ei + ih / 2.0f - iab;
+    return c;
+}
+
+bool seismic(int32_t kgrade) { return kgrade < 5; }
+
+REAL factoredForce(const REAL& gamma0, int32_t kgrade, const REAL& xn) {
+    return seismic(kgrade) ? REAL(0.85f * 1000.0f * xn) : REAL(gamma0 * 1000.0f * xn);
+}
+
+std::string factorTimes(const REAL& gamma0, int32_t kgrade) {
+    return seismic(kgrade) ? std::string(R"(0.85\times)") : fmtF(3, 1, gamma0) + R"(\times)";
+}
+
+REAL flangeForce(const Materials& m, int32_t ib, const REAL& bfa, const REAL& hfa) {
+    if (!hasFlange(hfa)) return 0.0f;
+    return m.alpha1 * m.fc * (bfa - ib) * hfa;
+}
+
+}  // namespace woj::wall

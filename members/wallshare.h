@@ -1,0 +1,45 @@
+// What the two shear-wall routines share: materials, the section's area and
+// equivalent thickness, the eccentricity and the factored axial force. Pure
+// functions; each routine prints them in its own lines.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "runtime/real.h"
+
+namespace woj::wall {
+
+struct Materials {
+    REAL fcu, fc, fy, fyw, xib, alpha1, beta1;
+};
+// fc, fy of the end bars, fyw of the web bars, xi_b; GETFT is called for its
+// range report only.
+Materials materials(int32_t ics, int32_t iss, int32_t isw);
+
+struct Section {
+    REAL ac, be;
+};
+// Area of the flanged section and the thickness of the rectangle with the
+// same area and moment of inertia (both flanges taken at the width bf).
+Section section(int32_t ib, int32_t ih, const REAL& bf, const REAL& hf, const REAL& bfa, const REAL& hfa);
+
+struct Eccentricity {
+    REAL e0, ea, ei, e;
+};
+// GB50010-2010 6.2.5 and 6.2.17: e = e_i + h/2 - a'.
+Eccentricity eccentricity(const REAL& xm, const REAL& xn, int32_t ih, int32_t iab);
+
+bool seismic(int32_t kgrade);
+// gamma N in newtons: gamma_0 N, or gamma_RE N in seismic design.
+REAL factoredForce(const REAL& gamma0, int32_t kgrade, const REAL& xn);
+// The factor as a sheet line prints it before "\times": "1.0\times", or
+// "0.85\times" in seismic design.
+std::string factorTimes(const REAL& gamma0, int32_t kgrade);
+
+// A compression flange thinner than 1 mm is no flange.
+inline bool hasFlange(const REAL& hfa) { return hfa > 1.0f; }
+
+// The force of the compression flange outside the web.
+REAL flangeForce(const Materials& m, int32_t ib, const REAL& bfa, const REAL& hfa);
+
+}  // namespace woj::wall

@@ -1,0 +1,227 @@
+// Two-way slab helpers: coefficient look-ups, the option list, the support
+// case, the strip reinforcement and the bar choice.
+#include <cmath>
+
+#include "members/slab.h"
+#include "tests/members/wallsupport.h"
+
+namespace woj::test {
+namespace {
+
+// A coefficient column with values easy to tell apart: XM(k) = k / 100.
+struct Column {
+    SlabCoefficients xm;
+    Column() {
+        for (int k = 1; k <= 21; ++k) xm[k - 1] = k / 100.0f;
+    }
+};
+
+class SlabLookup : public ReportUnitsTest {};
+
+// By Ly/Lx: exact steps, the square slab, interpolation with its trace
+// line; a ratio off the table gives NaN and says so.
+TEST_F(SlabLookup, ByLyOverLx) {
+    const Column c;
+    struct Case { float ratio; double value; const char* line; };
+    const Case cases[] = {
+        {0.50f, 0.21, " 据Ly/Lx=0.50查表,得ScaleofM= 0.2100"},
+        {0.95f, 0.12, " 据Ly/Lx=0.95查表,得ScaleofM= 0.1200"},
+        {0.80f, 0.15, " 据Ly/Lx=0.80查表,得ScaleofM= 0.1500"},
+        // 0.12 + (0.97 - 0.95) x (0.11 - 0.12) / 0.05 = 0.116
+        {0.97f, 0.116, " ydx=0.970; r1= 0.95; r2= 1.00; I= 1; xm(10+i)=  0.1100; sm2=  0.1160"},
+        {0.52f, 0.206, " ydx=0.520; r1= 0.50; r2= 0.55; I=10; xm(10+i)=  0.2000; sm2=  0.2060"},
+        // The square slab: its own value, not nothing.
+        {1.00f, 0.11, " 据Ly/Lx=1.00查表,得ScaleofM= 0.1100"},
+        {1.05f, NAN, " 据Ly/Lx=1.05,查表得ScaleofM=    NaN"},
+        {0.45f, NAN, " 据Ly/Lx=0.45,查表得ScaleofM=    NaN"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.line);
+        reopen();
+        const REAL r = SM2(k.ratio, c.xm);
+        if (std::isnan(k.value)) EXPECT_TRUE(std::isnan(static_cast<double>(r)));
+        else EXPECT_NEAR(r, k.value, 2e-6);
+        EXPECT_EQ(lines(8), std::vector<std::string>{k.line});
+    }
+}
+
+// By Lx/Ly: both ends found, 0.72 lies 0.4 of the way from 0.70 to 0.75;
+// off the table NaN and no line.
+TEST_F(SlabLookup, ByLxOverLy) {
+    const Column c;
+    struct Case { float ratio; double value; const char* line; };
+    const Case cases[] = {
+        {1.00f, 0.11, " 据Lx/Ly=1.00,查表得ScaleofM= 0.1100"},
+        {0.50f, 0.01, " 据Lx/Ly=0.50,查表得ScaleofM= 0.0100"},
+        {0.55f, 0.02, " 据Lx/Ly=0.55,查表得ScaleofM= 0.0200"},
+        {0.72f, 0.05 + 0.4 * 0.01, " 据Lx/Ly=0.72,查表得ScaleofM= 0.0540"},
+        {1.10f, NAN, nullptr},
+        {0.40f, NAN, nullptr},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.ratio);
+        reopen();
+        const REAL r = SOFM(k.ratio, c.xm);
+        if (std::isnan(k.value)) EXPECT_TRUE(std::isnan(static_cast<double>(r)));
+        else EXPECT_NEAR(r, k.value, 2e-6);
+        EXPECT_EQ(lines(8), k.line ? std::vector<std::string>{k.line} : std::vector<std::string>{});
+    }
+}
+
+class SlabList : public ListFieldTest {};
+
+TEST_F(SlabList, SixValues) {
+    const int32_t values[] = {160, 160, 180, 200, 240, 250, 300, 160};
+    for (int32_t n = 0; n <= 7; ++n) {
+        select(n, 7);
+        int32_t v = -1;
+        GTCOMBMB(kList, ListTexts{}, v);
+        EXPECT_EQ(v, values[n]) << n;
+    }
+    STCOMBMB(240, kList, ListTexts{"160180200240250300"});
+    EXPECT_EQ(list().entries, (std::vector<std::string>{"160", "180", "200", "240", "250", "300"}));
+    EXPECT_EQ(list().selected, 4);
+    STCOMBMB(220, kList, ListTexts{"160180200240250300"});
+    EXPECT_EQ(list().selected, 1);
+}
+
+class SlabStrip : public MemberSheetTest {};
+
+// Every combination of edges, its case and line; the cases are counted by
+// fixed edges and within that by left, top, right, bottom.
+TEST_F(SlabStrip, SupportCases) {
+    struct Case { int32_t k[4]; int32_t c; const char* line; };
+    const Case cases[] = {
+        {{0, 0, 0, 0}, 1, R"( 1.\ 四边简支\\[9pt])"},
+        {{1, 0, 0, 0}, 2, R"( 2.\ 左边固支,\ 右,上,下边简支\\[9pt])"},
+        {{0, 1, 0, 0}, 3, R"( 3.\ 上边固支,\ 左,右,下边简支\\[9pt])"},
+        {{0, 0, 1, 0}, 4, R"( 4.\ 左,上,下边简支,\ 右边固支\\[9pt])"},
+        {{0, 0, 0, 1}, 5, R"( 5.\ 左,右,上边简支,\ 下边固支\\[9pt])"},
+        {{1, 1, 0, 0}, 6, R"( 6.\ 左,上边固支,\ 右,下边简支\\[9pt])"},
+        {{1, 0, 1, 0}, 7, R"( 7.\ 上下边简支,左,右边固支\\[9pt])"},
+        {{1, 0, 0, 1}, 8, R"( 8.\ 左,下边固支,\ 右,上边简支\\[9pt])"},
+        {{0, 1, 1, 0}, 9, R"( 9.\ 左,下边简支,\ 右,上边固支\\[9pt])"},
+        {{0, 1, 0, 1}, 10, R"(10.\ 左右边简支,\ 上下边固支\\[9pt])"},
+        {{0, 0, 1, 1}, 11, R"(11.\ 左,上边简支,\ 右,下边固支\\[9pt])"},
+        {{1, 0, 1, 1}, 12, R"(12.\ 上边简支,\ 其余三边固支\\[9pt])"},
+        {{1, 1, 0, 1}, 13, R"(13.\ 三边固定，右边简支\\[9pt])"},
+        {{0, 1, 1, 1}, 14, R"(14.\ 左边简支,\ 其余三边固支\\[9pt])"},
+        {{1, 1, 1, 0}, 15, R"(15.\ 三边固定，底边简支\\[9pt])"},
+        {{1, 1, 1, 1}, 16, R"(16.\ 四边固支\\[9pt])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.c);
+        reopen();
+        EXPECT_EQ(IFDITYP(c.k[0], c.k[1], c.k[2], c.k[3]), c.c);
+        EXPECT_EQ(lines(9), std::vector<std::string>{c.line});
+    }
+}
+
+// A flag other than 0 or 1 is no case at all: 0 and no line, not the case
+// of the panel before.
+TEST_F(SlabStrip, UnknownEdgeFlagIsNoCase) {
+    EXPECT_EQ(IFDITYP(1, 1, 1, 1), 16);
+    reopen();
+    EXPECT_EQ(IFDITYP(2, 0, 0, 0), 0);
+    EXPECT_EQ(IFDITYP(0, 0, 0, -1), 0);
+    EXPECT_TRUE(lines(9).empty());
+}
+
+// The area comes back 1.5 % less; the bar from it, and the spacing of that
+// bar cut down to whole 10 mm: 1000 -> 985, 12 mm at 114.8 -> 110;
+// 530 -> 522.05 (below 523), 8 mm at 96.3 -> 90.
+TEST_F(SlabStrip, BarChoice) {
+    struct Case { float asr; float reduced; int32_t d, s; };
+    const Case cases[] = {
+        {1000.0f, 985.0f, 12, 110},
+        {530.0f, 522.05f, 8, 90},
+        {1300.0f, 1280.5f, 14, 120},   // 153.94 x 1000 / 1280.5 = 120.2
+        {600.0f, 591.0f, 10, 130},     // 78.54 x 1000 / 591 = 132.9
+        {100.0f, 98.5f, 8, 510},       // 50.27 x 1000 / 98.5 = 510.3
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asr);
+        REAL asr = c.asr;
+        int32_t d = 0, s = 0;
+        FDGANDS(asr, d, s);
+        EXPECT_FLOAT_EQ(asr, c.reduced);
+        EXPECT_EQ(d, c.d);
+        EXPECT_EQ(s, c.s);
+    }
+}
+
+// No bars needed: the smallest bar and no spacing, instead of a division by
+// zero turned into a whole number.
+TEST_F(SlabStrip, NoBarsNeeded) {
+    for (float a : {0.0f, -20.0f}) {
+        REAL asr = a;
+        int32_t d = 0, s = 7;
+        FDGANDS(asr, d, s);
+        EXPECT_EQ(d, 8);
+        EXPECT_EQ(s, 0);
+    }
+    REAL tiny = 1.0e-30f;
+    int32_t d = 0, s = 7;
+    FDGANDS(tiny, d, s);   // a spacing beyond any whole number prints as asterisks
+    EXPECT_EQ(s, INT32_MIN);
+}
+
+// C30, HRB400, h0 = 100, M = 10: alpha_s = 10e6 / (14.3 x 1000 x 100^2) =
+// 0.0699, xi = 1 - sqrt(1 - 0.1399) = 0.0726, As = 0.0726 x 14.3 x 1000 x
+// 100 / 360 = 288.2. C60 (alpha_1 = 0.98, fc = 27.5), h0 = 120, M = -40 as
+// +40: alpha_s = 40e6 / (0.98 x 27.5 x 1000 x 120^2) = 0.1031, xi = 0.1090,
+// As = 0.1090 x 0.98 x 27.5 x 1000 x 120 / 360 = 979.3. The panel's case
+// line and both strips make one sheet.
+TEST_F(SlabStrip, StripReinforcement) {
+    REAL as1 = -1.0f, as2 = -1.0f;
+    int32_t e1 = 9, e2 = 9;
+    auto r = runBody([&] {
+        IFDITYP(1, 0, 1, 0);
+        PLAS(30, 400, 100.0f, 10.0f, as1, e1);
+        PLAS(60, 400, 120.0f, -40.0f, as2, e2);
+    }, "双向板承载力计算");
+    EXPECT_EQ(e1, 0);
+    EXPECT_EQ(e2, 0);
+    EXPECT_NEAR(as1, 288.2, 0.05);
+    EXPECT_NEAR(as2, 979.3, 0.05);
+    EXPECT_TRUE(r.brief.empty());
+    const auto ls = sheetLines(r);
+    const std::vector<std::string> body = {
+        R"( 7.\ 上下边简支,左,右边固支\\[9pt])",
+        R"($\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}=\frac{      10.00\times10^6}{1.00\times14.3\times1000\times100.^2}=0.070,\ \xi=0.073$\\[9pt])",
+        R"($A_s=\alpha_1f_c\xi bh_0/f_y=1.0\times14.3\times0.073\times1000\times100./360.=  288.2mm^2$\\[9pt])",
+        R"($\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}=\frac{      40.00\times10^6}{0.98\times27.5\times1000\times120.^2}=0.103,\ \xi=0.109$\\[9pt])",
+        R"($A_s=\alpha_1f_c\xi bh_0/f_y=0.98\times27.5\times0.109\times1000\times120./360.=  979.3mm^2$\\[9pt])",
+        R"(\end{document})",
+    };
+    ASSERT_GE(ls.size(), body.size());
+    EXPECT_EQ(std::vector<std::string>(ls.end() - body.size(), ls.end()), body);
+    expectTypesets(r, "slab-strip");
+}
+
+// The strip cannot carry the moment: a slab too thin for the root (h0 = 80,
+// M = 60: alpha_s = 0.656) and a compression zone past xi_b (h0 = 100,
+// M = 60: alpha_s = 0.4196, xi = 0.599 > 0.518). Both report failure with
+// As = 0, not success with the caller's old As.
+TEST_F(SlabStrip, MomentTooLargeIsAFailure) {
+    REAL as = 555.0f;
+    int32_t kerr = 0;
+    auto r = runBody([&] { PLAS(30, 400, 80.0f, 60.0f, as, kerr); });
+    EXPECT_EQ(kerr, 1);
+    EXPECT_FLOAT_EQ(as, 0.0f);
+    EXPECT_EQ(r.brief, std::vector<std::string>{" 根号下小于或等于0，说明板太薄或荷载过大！"});
+    EXPECT_TRUE(hasLine(sheetLines(r), R"(根号下小于或等于0，说明板太薄或荷载过大！\\[9pt])"));
+
+    reopen();
+    as = 555.0f;
+    kerr = 0;
+    r = runBody([&] { PLAS(30, 400, 100.0f, 60.0f, as, kerr); });
+    EXPECT_EQ(kerr, 1);
+    EXPECT_FLOAT_EQ(as, 0.0f);
+    EXPECT_TRUE(r.brief.empty());
+    EXPECT_TRUE(hasLine(sheetLines(r), R"($\xi=0.599>xi_b$,\ 需要加厚楼板，或提高混凝土强度等级\\[9pt])"));
+    expectTypesets(r, "slab-overreinforced");
+}
+
+}  // namespace
+}  // namespace woj::test

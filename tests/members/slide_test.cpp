@@ -1,0 +1,151 @@
+// ZUN-907: sliding resistance at a horizontal construction joint of a wall.
+#include "members/slide.h"
+
+#include <filesystem>
+
+#include "tests/members/wallsupport.h"
+#include "tests/support/library.h"
+
+namespace woj::test {
+namespace {
+
+class Zunslide : public MemberSheetTest {
+protected:
+    // The worked wall: HRB400 throughout, 6 bars of 16 at each end, two rows
+    // of ten 10 mm distributed bars, 500 kN compression, the concrete code.
+    struct In {
+        int32_t ISSE = 400, ISSF = 400, IDGE = 16, IDGF = 10, NBE = 6, NROW = 2, NPER = 10, KPC = 0;
+        REAL N = 500.0f;
+    } in;
+    LibraryResult run() {
+        ZUNSLIDE(in.ISSE, in.ISSF, in.IDGE, in.IDGF, in.NBE, in.NROW, in.NPER, in.KPC, in.N);
+        return result();
+    }
+};
+
+// As = 2 x 6 x 201.1 = 2413.2, Asf = 20 x 78.5 = 1570.0;
+// Vu = (0.6 x 360 x 2413.2 + 0.6 x 360 x 1570.0 + 0.8 x 500000) / 0.85
+//    = (521251.2 + 339120.0 + 400000) / 0.85 = 1482789.6 N.
+TEST_F(Zunslide, WorkedExampleEveryLine) {
+    auto r = run();
+    EXPECT_FALSE(isOpen(8));
+    EXPECT_FALSE(isOpen(9));
+    EXPECT_EQ(r.brief, (std::vector<std::string>{
+        " 一个墙端纵筋：强度等级400MPa, d=16mm; 根数=  6; As=   2413.2mm^2",
+        " 墙身竖向分布钢筋：强度等级400MPa, d=10mm; 排数= 2; 每排的根数= 10, Asf=   1570.0mm^2",
+        " 轴向力（负为拉力）N=   500.0kN",
+        " 解：据《混凝土结构设计规范》式(11.7.6)",
+        " V_u=(0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N)/0.85",
+        " =(0.6×360.× 2413.2+0.6×360.× 1570.0+0.8×  500000.)/0.85=  1482.79kN",
+    }));
+    EXPECT_EQ(r.field1025, "据《混规》Vu=(0.6FyAs+0.8N)/0.85= 1482.8kN");
+
+    const auto sheet = sheetLines(r);
+    EXPECT_NE(r.sheet.find("zun0907.pdf"), std::string::npos);
+    EXPECT_NE(r.sheet.find("{墙施工缝滑移复核"), std::string::npos);
+    // The fixed wall strip: 200 x 1700 at 0.05, no dimension lines.
+    EXPECT_TRUE(hasLine(sheet, R"(\begin{picture}(120,120)(-10,-10))"));
+    EXPECT_EQ(r.sheet.find(R"(\thinlines)"), std::string::npos);
+    const std::vector<std::string> body = {
+        R"(\indent\heiti【输入信息】\songti\\[9pt])",
+        R"(一个墙端纵筋：强度等级400MPa,直径=16mm; 根数=  6,\ $A_s=   2413.2mm^2$\\[9pt])",
+        R"(墙身竖向分布钢筋：强度等级400MPa,直径=10mm; 排数= 2; 每排的根数= 10\\[9pt])",
+        R"($A_{sf}=   1570.0mm^2$,\ 轴向力（负为拉力）N=   500.0kN\\[9pt])",
+        R"(\indent\heiti【解】\songti\\[9pt])",
+        R"(据《混凝土结构设计规范》式(11.7.6)\\[9pt])",
+        R"($V_u=(0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N)/0.85$\\[9pt])",
+        R"(\indent$=(0.6\times360.\times 2413.2+0.6\times360.\times 1570.0+0.8\times  500000.)/0.85=  1482.79kN$\\[9pt])",
+        R"(\end{document})",
+    };
+    ASSERT_GE(sheet.size(), body.size());
+    EXPECT_EQ(std::vector<std::string>(sheet.end() - body.size(), sheet.end()), body);
+    expectTypesets(r, "zunslide");
+}
+
+// The four formula forms by code and sign of N. Vu always takes the signed
+// force: under the precast rule 50 kN of tension is 40 kN less than none
+// (860371.2 - 40000 = 820371.2 N).
+TEST_F(Zunslide, FormulaFormsBySignAndCode) {
+    struct Case {
+        int32_t kpc; float n;
+        const char* formula; const char* numbers; const char* sheetNumbers; const char* field;
+    };
+    const Case cases[] = {
+        {1, 0.0f, " V_u=0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N",
+         " =0.6×360.× 2413.2+0.6×360.× 1570.0+0.8×       0.=   860.37kN",
+         R"(\indent$=0.6\times360.\times 2413.2+0.6\times360.\times 1570.0+0.8\times       0.=   860.37kN$\\[9pt])",
+         "据《装配式混规》Vu=0.6FyAs+0.8N=  860.4kN"},
+        {1, -50.0f, " V_u=0.6f_yA_s+0.6f_{yf}A_{sf}-0.8N",
+         " =0.6×360.× 2413.2+0.6×360.× 1570.0-0.8×   50000.=   820.37kN",
+         R"(\indent$=0.6\times360.\times 2413.2+0.6\times360.\times 1570.0-0.8\times   50000.=   820.37kN$\\[9pt])",
+         "据《装配式混规》Vu=0.6FyAs+0.8N=  820.4kN"},
+        // (860371.2 - 40000) / 0.85 = 965142.6
+        {0, -50.0f, " V_u=(0.6f_yA_s+0.6f_{yf}A_{sf}-0.8N)/0.85",
+         " =(0.6×360.× 2413.2+0.6×360.× 1570.0-0.8×   50000.)/0.85=   965.14kN",
+         R"(\indent$=(0.6\times360.\times 2413.2+0.6\times360.\times 1570.0-0.8\times   50000.)/0.85=   965.14kN$\\[9pt])",
+         "据《混规》Vu=(0.6FyAs+0.8N)/0.85=  965.1kN"},
+        // Any code other than 0 is the precast rule.
+        {7, 0.0f, " V_u=0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N",
+         " =0.6×360.× 2413.2+0.6×360.× 1570.0+0.8×       0.=   860.37kN",
+         R"(\indent$=0.6\times360.\times 2413.2+0.6\times360.\times 1570.0+0.8\times       0.=   860.37kN$\\[9pt])",
+         "据《装配式混规》Vu=0.6FyAs+0.8N=  860.4kN"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        reopen();
+        in.KPC = c.kpc;
+        in.N = c.n;
+        auto r = run();
+        ASSERT_EQ(r.brief.size(), 6u);
+        EXPECT_EQ(r.brief[3], c.kpc == 0 ? " 解：据《混凝土结构设计规范》式(11.7.6)"
+                                         : " 解：据《装配式混凝土结构设计规程》式(8.3.7)");
+        EXPECT_EQ(r.brief[4], c.formula);
+        EXPECT_EQ(r.brief[5], c.numbers);
+        EXPECT_EQ(r.field1025, c.field);
+        const auto sheet = sheetLines(r);
+        EXPECT_TRUE(hasLine(sheet, c.sheetNumbers));
+        EXPECT_TRUE(hasLine(sheet, c.kpc == 0 ? R"(据《混凝土结构设计规范》式(11.7.6)\\[9pt])"
+                                              : R"(据《装配式混凝土结构设计规程》式(8.3.7)\\[9pt])"));
+        std::string f = std::string(c.formula).substr(1);
+        EXPECT_TRUE(hasLine(sheet, "$" + f + R"($\\[9pt])"));
+    }
+}
+
+// The 6.5 mm bar prints as such among the distributed bars, as its code 7
+// at the wall ends; grades 500 and 600 count as 360 for the distributed bars
+// only. As = 2 x 4 x 33.2 = 265.6, Asf = 2 x 8 x 33.2 = 531.2;
+// Vu = (0.6 x 435 x 265.6 + 0.6 x 360 x 531.2 + 0) / 0.85
+//    = (69321.6 + 114739.2) / 0.85 = 216542.1 N.
+TEST_F(Zunslide, SmallBarsAndHighGrades) {
+    in = {500, 600, 7, 7, 4, 2, 8, 0, 0.0f};
+    auto r = run();
+    EXPECT_EQ(r.brief, (std::vector<std::string>{
+        " 一个墙端纵筋：强度等级500MPa, d= 7mm; 根数=  4; As=    265.6mm^2",
+        " 墙身竖向分布钢筋：强度等级600MPa, d=6.5mm; 排数= 2; 每排的根数=  8, Asf=    531.2mm^2",
+        " 轴向力（负为拉力）N=     0.0kN",
+        " 解：据《混凝土结构设计规范》式(11.7.6)",
+        " V_u=(0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N)/0.85",
+        " =(0.6×435.×  265.6+0.6×360.×  531.2+0.8×       0.)/0.85=   216.54kN",
+    }));
+    const auto sheet = sheetLines(r);
+    EXPECT_TRUE(hasLine(sheet, R"(一个墙端纵筋：强度等级500MPa,直径= 7mm; 根数=  4,\ $A_s=    265.6mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"(墙身竖向分布钢筋：强度等级600MPa,直径=6.5mm; 排数= 2; 每排的根数=  8\\[9pt])"));
+}
+
+// The distributed bars' own strength rule: below 240 is 210, 300 and 335
+// their table values, 400 and above capped at 360.
+TEST_F(Zunslide, DistributedBarStrengthByGrade) {
+    const std::pair<int32_t, const char*> grades[] = {
+        {235, "210."}, {300, "270."}, {335, "300."}, {400, "360."}, {500, "360."}, {600, "360."}};
+    for (auto [grade, fyf] : grades) {
+        SCOPED_TRACE(grade);
+        reopen();
+        in.ISSF = grade;
+        auto r = run();
+        ASSERT_EQ(r.brief.size(), 6u);
+        EXPECT_NE(r.brief[5].find(std::string("+0.6×") + fyf + "×"), std::string::npos) << r.brief[5];
+    }
+}
+
+}  // namespace
+}  // namespace woj::test

@@ -1,0 +1,305 @@
+// Flanged shear wall in eccentric compression (WALLHM): body lines into the
+// caller's reports, framed here by the harness.
+#include <cmath>
+
+#include "members/wall.h"
+#include "tests/members/wallsupport.h"
+
+namespace woj::test {
+namespace {
+
+class Wallhm : public MemberSheetTest {
+protected:
+    // A 200 x 3000 wall, C30, HRB400 end bars, HRB300 web bars of
+    // Asw = 1000 mm2, a = a' = 200, non-seismic with gamma_0 = 1.0.
+    struct In {
+        REAL GAMMA0 = 1.0f;
+        int32_t IB = 200, IH = 3000;
+        REAL BF = 0.0f, HF = 0.0f, BFA = 0.0f, HFA = 0.0f;
+        int32_t ICS = 30, ISS = 400, ISW = 300, IA = 200, IAB = 200, KGRADE = 5;
+        REAL ASW = 1000.0f, XM = 3000.0f, XN = 2000.0f;
+    } in;
+    REAL ALPHA1 = 0.0f, AS = 123.0f;
+    LibraryResult run() {
+        return runBody([&] {
+            WALLHM(ALPHA1, in.GAMMA0, in.IB, in.IH, in.BF, in.HF, in.BFA, in.HFA, in.ICS, in.ISS, in.ISW, in.IA,
+                   in.IAB, in.KGRADE, in.ASW, 0.0f, 0.0f, in.XM, in.XN, AS);
+        }, "带翼缘剪力墙配筋计算");
+    }
+    static std::vector<std::string> body(const LibraryResult& r) {
+        auto ls = sheetLines(r);
+        auto it = std::find(ls.begin(), ls.end(), std::string("三、示意图\\\\"));
+        return it == ls.end() ? ls : std::vector<std::string>(it + 1, ls.end() - 1);
+    }
+};
+
+// Large eccentricity, no flange: h_w0 = 2800, e = 1500 + 100 + 1500 - 200
+// = 2900; x = (2e6 + 270 x 1000) / (14.3 x 200 + 1.5 x 270 x 1000 / 2800)
+// = 2270000 / 3004.6 = 755.5, xi = 0.270 <= 0.518;
+// Mc = 14.3 x 200 x 755.5 x (2800 - 377.8) = 5233.81 kN.m;
+// Msw = 0.5 x (2800 - 1133.3)^2 x 1000 x 270 / 2800 = 133.94 kN.m;
+// As = (2e6 x 2900 + 133.94e6 - 5233.81e6) / (360 x 2600) = 748.0.
+TEST_F(Wallhm, LargeEccentricityWithoutFlange) {
+    auto r = run();
+    EXPECT_EQ(r.brief, (std::vector<std::string>{
+        " b=  200; h=   3000; h0= 2800.0mm; C30;竖向、水平筋 400、 300级",
+        " 翼缘尺寸bf=    0.; hf=   0.; b\"f=    0.; h\"f=   0. mm",
+        " Ac=    600000.mm^2; 截面等效Be=   200.mm",
+        " 偏心距e=    2900.0mm; e0=    1500.0 mm",
+        " x= 755.5mm;ξ=0.270≤ξb,是大偏心受压",
+        " Msw=   133942576.; Mc=  5233813504. N·mm",
+        " A\"s=       748.0 mm^2",
+    }));
+    EXPECT_EQ(body(r), (std::vector<std::string>{
+        R"($e_i=e_0+e_a= 1500.0+  100.0= 1600.0mm$\\[9pt])",
+        R"($e=e_i+h_w/2-a^,_s= 1600.0+   3000/2- 200= 2900.0mm$\\[9pt])",
+        R"($x=\frac{\gamma_0N+f_{yw}A_{sw}}{\alpha_1f_cb+1.5\frac{f_{yw}A_{sw}}{h_{w0}}}$\\[9pt])",
+        R"(\indent$=\frac{1.0\times 2000000.+270.\times 1000.0}{1.00\times14.3\times  200+\frac{1.5\times270.\times 1000.0}{  2800.}}=  755.5$mm\\[9pt])",
+        R"($\xi=x/h_{w0}=0.270\leq \xi_b=0.518$,\ 属于大偏心受压\\[9pt])",
+        R"($M_c=\alpha_1f_cb_wx(h_{w0}-0.5x)$\\[9pt])",
+        R"(\indent$=1.00\times14.3\times  200\times  755.5\times( 2800.-0.5\times  755.5)=  5233.81kN\bullet m$\\[9pt])",
+        R"(按高规式(7.2.8-9),\ \\[9pt])",
+        R"($M_{sw}=0.5(h_{w0}-1.5x)^2A_{sw}f_{yw}/h_{w0}$\\[9pt])",
+        R"(\indent$=0.5\times( 2800.-1.5\times  755.5)^2\times 1000.0\times270./  2800.=   133.94kN\bullet m$\\[9pt])",
+        R"(按高规式(7.2.8-2),\ \\[9pt])",
+        R"($A_s=A^,_s=\frac{\gamma_0Ne+M_{sw}-M_c}{f^,_y(h_{w0}-a^,_s)}$\\[9pt])",
+        R"(\indent$=\frac{1.0\times 2000000.\times 2900.0- 5233813504.+   133942576.}{360.\times(2800.-200)}=  748.0mm^2$\\[9pt])",
+    }));
+    EXPECT_NEAR(AS, 748.0, 0.05);
+    EXPECT_FLOAT_EQ(ALPHA1, 1.0f);
+    expectTypesets(r, "wallhm-large");
+}
+
+// The compression flange. 600 x 200, N = 3000, M = 6000, non-seismic:
+// x over b'f = 3270000 / (8580 + 144.6) = 374.8 > h'f, so again over the
+// web less Nf = 14.3 x 400 x 200 = 1144000: x = 2126000 / 3004.6 = 707.6;
+// Mc = 14.3 x 200 x 2800^2 x 0.2527 x (1 - 0.1264) + 14.3 x 400 x 200 x
+// 2700 = 4950.29e6 + 3088.80e6; Msw = 145.75e6; e = 3400;
+// As = (3e6 x 3400 + 145.75e6 - 8039.09e6) / 936000 = 2464.4.
+// 1000 x 300, N = 3000, M = 9000, seismic: x = (2550000 + 270000) /
+// (14300 + 144.6) = 195.2 <= h'f: Mc = 14.3 x 1000 x 195.2 x (2800 - 97.6)
+// = 7544.42e6; Msw = 303.07e6; e = 4400;
+// As = (2550000 x 4400 + 303.07e6 - 7544.42e6) / 936000 = 4250.7.
+TEST_F(Wallhm, FlangeInAndOutOfTheCompressionZone) {
+    in.BFA = 600.0f;
+    in.HFA = 200.0f;
+    in.XM = 6000.0f;
+    in.XN = 3000.0f;
+    auto r = run();
+    EXPECT_EQ(r.brief, (std::vector<std::string>{
+        " b=  200; h=   3000; h0= 2800.0mm; C30;竖向、水平筋 400、 300级",
+        " 翼缘尺寸bf=    0.; hf=   0.; b\"f=  600.; h\"f= 200. mm",
+        " Ac=    680000.mm^2; 截面等效Be=   181.mm",
+        " 偏心距e=    3400.0mm; e0=    2000.0 mm",
+        " α1×Fc(Bf-B)Hf=  1144000.",
+        " x= 707.6mm;ξ=0.253≤ξb,是大偏心受压",
+        " Msw=   145745904.; Mc=  8039093248. N·mm",
+        " A\"s=      2464.4 mm^2",
+    }));
+    const std::vector<std::string> sheet = {
+        R"($x=\frac{\gamma_0N+f_{yw}A_{sw}}{\alpha_1f_cb^,_f+1.5\frac{f_{yw}A_{sw}}{h_{w0}}}$\\[9pt])",
+        R"(\indent$=\frac{1.0\times 3000000.+270.\times 1000.0}{1.00\times14.3\times 600.+1.5\times\frac{270.\times 1000.0}{  2800.}}=  374.8$mm\\[9pt])",
+        R"($x>h^,_f$,\ 重新计算$x$\\[9pt])",
+        R"($x=\frac{\gamma_0N+f_{yw}A_{sw}-\alpha_1f_c(b^,_f-b_w)h^,_f}{\alpha_1f_cb_w+1.5\frac{f_{yw}A_{sw}}{h_{w0}}}$\\[9pt])",
+        R"(\indent$=\frac{1.0\times 3000000.+270.\times 1000.0-1144000.0}{1.00\times14.3\times  200+1.5\times\frac{270.\times 1000.0}{  2800.}}=  707.6mm$\\[9pt])",
+        R"($\xi=x/h_{w0}=0.253\leq \xi_b=0.518$,\ 属于大偏心受压\\[9pt])",
+        R"(按高规式(7.2.8-4),\ \\[9pt])",
+        R"($M_c=\alpha_1f_cb_wx(h_{w0}-0.5x)+\alpha_1f_c(b^,_f-b_w)h^,_f(h_{w0}-0.5h^,_f)$\\[9pt])",
+        R"(\indent$=1.00\times14.3\times  200\times  707.6\times( 2800.-0.5\times  707.6)$\\[9pt])",
+        R"(\indent$+1.00\times14.3\times( 600.- 200)\times  200.0\times( 2800.-0.5\times  200.0)$\\[9pt])",
+        R"(\indent$=   4950293504.+   3088799744.=  8039.09kN\bullet m$\\[9pt])",
+    };
+    auto b = body(r);
+    ASSERT_GE(b.size(), 2 + sheet.size());
+    EXPECT_EQ(std::vector<std::string>(b.begin() + 2, b.begin() + 2 + sheet.size()), sheet);
+    EXPECT_EQ(b.back(), R"(\indent$=\frac{1.0\times 3000000.\times 3400.0- 8039093248.+   145745904.}{360.\times(2800.-200)}= 2464.4mm^2$\\[9pt])");
+    expectTypesets(r, "wallhm-flange");
+
+    reopen();
+    in.BFA = 1000.0f;
+    in.HFA = 300.0f;
+    in.XM = 9000.0f;
+    in.KGRADE = 4;
+    r = run();
+    EXPECT_EQ(std::vector<std::string>(r.brief.begin() + 4, r.brief.end()), (std::vector<std::string>{
+        " α1×Fc(Bf-B)Hf=  3432000.",
+        " x= 195.2mm;ξ=0.070≤ξb,是大偏心受压",
+        " Msw=   303067328.; Mc=  7544417792. N·mm",
+        " A\"s=      4250.7 mm^2",
+    }));
+    b = body(r);
+    EXPECT_EQ(std::vector<std::string>(b.begin() + 2, b.begin() + 7), (std::vector<std::string>{
+        R"($x=\frac{\gamma_{RE}N+f_{yw}A_{sw}}{\alpha_1f_cb^,_f+1.5\frac{f_{yw}A_{sw}}{h_{w0}}}$\\[9pt])",
+        R"(\indent$=\frac{0.85\times 3000000.+270.\times 1000.0}{1.00\times14.3\times1000.+1.5\times\frac{270.\times 1000.0}{  2800.}}=  195.2$mm\\[9pt])",
+        R"($\xi=x/h_{w0}=0.070\leq \xi_b=0.518$,\ 属于大偏心受压\\[9pt])",
+        R"($M_c=\alpha_1f_cb^,_fx(h_{w0}-0.5x)$\\[9pt])",
+        R"(\indent$=1.00\times14.3\times1000.\times  195.2\times( 2800.-0.5\times  195.2)=  7544.42kN\bullet m$\\[9pt])",
+    }));
+    EXPECT_EQ(b.back(), R"(\indent$=\frac{0.85\times 3000000.\times 4400.0+   303067328.-  7544417792.}{360.\times( 2800.-200)}= 4250.7mm^2$\\[9pt])");
+}
+
+// Small eccentricity, no flange (M = 1000, N = 9000): e = 111.1 + 100 +
+// 1300 = 1511.1; x = 9270000 / 3004.6 = 3085.2, xi = 1.102 > 0.518;
+// xi = (9e6 - 0.518 x 14.3 x 200 x 2800) / (14.3 x 200 x 2800 + (9e6 x
+// 1511.1 - 0.43 x 14.3 x 200 x 2800^2) / (0.282 x 2600)) + 0.518
+//    = 4851856 / (8008000 + 5398700) + 0.518 = 0.880;
+// As = (9e6 x 1511.1 - 14.3 x 200 x 2800^2 x 0.880 x 0.560) / (360 x 2600)
+//    = 2724.9. No brief line gives As.
+TEST_F(Wallhm, SmallEccentricityWithoutFlange) {
+    in.XM = 1000.0f;
+    in.XN = 9000.0f;
+    auto r = run();
+    EXPECT_EQ(r.brief, (std::vector<std::string>{
+        " b=  200; h=   3000; h0= 2800.0mm; C30;竖向、水平筋 400、 300级",
+        " 翼缘尺寸bf=    0.; hf=   0.; b\"f=    0.; h\"f=   0. mm",
+        " Ac=    600000.mm^2; 截面等效Be=   200.mm",
+        " 偏心距e=    1511.1mm; e0=     111.1 mm",
+        " ξ=1.102＞ξb,是小偏心受压",
+        "; FZ=       4851856.0",
+        " ξ=           0.880",
+    }));
+    const auto b = body(r);
+    ASSERT_EQ(b.size(), 11u);
+    EXPECT_EQ(std::vector<std::string>(b.begin() + 4, b.end()), (std::vector<std::string>{
+        R"($\xi=x/h_{w0}>\xi_b=0.518$,\ 是小偏心受压\\[9pt])",
+        R"($\xi=\frac{\gamma_0N-\xi_b\alpha_1f_cb_wh_{w0}}{\frac{\gamma_0Ne-0.43\alpha_1f_cb_wh^2_{w0}}{(\beta_1-\xi_b)(h_0-a^,)}+\alpha_1f_cb_wh_{w0}}+\xi_b$\\[9pt])",
+        R"($=\frac{1.0\times    9000000.-0.518\times1.00\times14.3\times  200\times 2800.}{\frac{1.0\times 9000000.\times1511.1-0.43\times1.00\times14.3\times 200\times 2800^2}{(0.80-0.518)\times(  2800-200)}+1.00\times14.3\times 200\times  2800}+0.518$\\[9pt])",
+        R"($=0.880$\\[9pt])",
+        R"($A_s=A^,_s=\frac{\gamma_0Ne-\alpha_1f_cb_wh^2_{w0}\xi(1-0.5\xi)}{f^,_y(h_{w0}-a^,)}$\\[9pt])",
+        R"($=\frac{1.0\times 9000000.\times 1511.1-1.00\times14.3\times  200\times 2800.^2\times0.880\times(1-0.5\times0.880)}{360.\times( 2800.-200)}$\\[9pt])",
+        R"($= 2724.9mm^2$\\[9pt])",
+    }));
+    EXPECT_NEAR(AS, 2724.9, 0.05);
+    expectTypesets(r, "wallhm-small");
+}
+
+// With the tension bars at a = 100 and the compression bars at a' = 200 the
+// lever arm of both the xi formula and As is h_w0 - a' = 2700 (GB50010-2010
+// 6.2.17-8): xi = 0.892, As = 1763.0. Taking h_w0 - a = 2800 instead gives
+// 0.897 and 1688.4, four per cent short.
+TEST_F(Wallhm, SmallEccentricityLeverArmEndsAtTheCompressionBars) {
+    in.IA = 100;
+    in.XM = 1000.0f;
+    in.XN = 9000.0f;
+    auto r = run();
+    EXPECT_EQ(r.brief.back(), " ξ=           0.892");
+    const auto b = body(r);
+    ASSERT_EQ(b.size(), 11u);
+    EXPECT_NE(b[6].find(R"({(0.80-0.518)\times(  2900-200)})"), std::string::npos) << b[6];
+    EXPECT_EQ(b[9], R"($=\frac{1.0\times 9000000.\times 1511.1-1.00\times14.3\times  200\times 2900.^2\times0.892\times(1-0.5\times0.892)}{360.\times( 2900.-200)}$\\[9pt])");
+    EXPECT_EQ(b[10], R"($= 1763.0mm^2$\\[9pt])");
+    EXPECT_NEAR(AS, 1763.0, 0.05);
+}
+
+// Small eccentricity with a 600 x 200 compression flange, seismic (N =
+// 12000, M = 1000): e = 83.3 + 100 + 1300 = 1483.3, F = 1144000;
+// D1 = (10.2e6 x 1483.3 - 1144000 x 2700 - 0.43 x 14.3 x 200 x 2800^2)
+//      / (0.282 x 2600) = 3272734;
+// xi = (10.2e6 - 1144000 - 4148144) / (3272734 + 8008000) + 0.518 = 0.953;
+// As = (10.2e6 x 1483.3 - 14.3 x [200 x 0.953 x 0.5235 x 2800^2 + 400 x 200
+//      x 2700]) / (360 x 2600) = 913.1. The gap after the last scriptsize
+// block is a \vspace: two line breaks there stop LaTeX with an error.
+TEST_F(Wallhm, SmallEccentricityWithFlange) {
+    in.BFA = 600.0f;
+    in.HFA = 200.0f;
+    in.XM = 1000.0f;
+    in.XN = 12000.0f;
+    in.KGRADE = 4;
+    auto r = run();
+    EXPECT_EQ(std::vector<std::string>(r.brief.begin() + 3, r.brief.end()), (std::vector<std::string>{
+        " 偏心距e=    1483.3mm; e0=      83.3 mm",
+        " α1×Fc(Bf-B)Hf=  1144000.",
+        " ξ=1.109＞ξb,是小偏心受压",
+        "; FZ=       6051856.0",
+        " ξ=           0.953",
+    }));
+    const auto b = body(r);
+    ASSERT_EQ(b.size(), 25u);
+    EXPECT_EQ(std::vector<std::string>(b.begin() + 11, b.end()), (std::vector<std::string>{
+        R"(\begin{scriptsize})",
+        R"($=\frac{0.85\times   12000000.\times 1483.3-1.00\times14.3\times[( 600.- 200)\times 200.0\times(2800.- 100.0)+0.43\times 200\times2800.^2]}{(0.80-0.518)\times(2800.-200)}$\\[9pt])",
+        R"(\end{scriptsize})",
+        R"($=       3272734.$\\[9pt])",
+        R"(\begin{small})",
+        R"($\xi=\frac{0.85\times   12000000.-1.00\times14.3\times( 600.-  200)\times 200.-0.518\times1.00\times14.3\times  200\times2800.}{ 3272734.+1.00\times14.3\times  200\times2800.}$\\[9pt])",
+        R"(\end{small})",
+        R"(\indent$+0.518=0.953$\\[9pt])",
+        R"($A_s=A^,_s=\frac{\gamma_{RE}Ne-\alpha_1f_c[\xi(1-0.5\xi)b_wh^2_{w0}+(b^,_f-b_w)h^,_f(h_0-0.5h^,_f)]}{f^,_y(h_{w0}-a^,)}$\\[9pt])",
+        R"(\begin{scriptsize})",
+        R"(\indent$0.85\times12000000.\times 1483.3$\\[7pt])",
+        R"($=\frac{-1.00\times14.3\times[0.953\times(1-0.5\times0.953\times  200\times 2800.^2+( 600.-  200)\times 200.\times(2800.-0.5\times 200.)]}{360.\times( 2800.-200)}$\\[9pt])",
+        R"(\end{scriptsize}\vspace{18pt})",
+        R"($=  913.1mm^2$\\[9pt])",
+    }));
+    EXPECT_EQ(b[8], R"($\xi=\frac{\gamma_{RE}N-\alpha_1f_c(b^,_f-b_w)h^,_f-\xi_b\alpha_1f_cb_wh_{w0}}{\frac{\gamma_{RE}Ne-\alpha_1f_c(b^,_f-b_w)h^,_f(h_{w0}-0.5h^,_f)-0.43\alpha_1f_cb_wh^2_{w0}}{(\beta_1-\xi_b)(h_0-a^,)}+\alpha_1f_cb_wh_{w0}}+\xi_b$\\[9pt])");
+    EXPECT_NEAR(AS, 913.1, 0.05);
+    expectTypesets(r, "wallhm-small-flange");
+}
+
+// b'f wider than the web but no flange thickness takes the flanged form
+// with F = 0: the same xi and As as the plain wall.
+TEST_F(Wallhm, FlangedFormWithoutThicknessMatchesThePlainWall) {
+    in.XM = 1000.0f;
+    in.XN = 9000.0f;
+    auto plain = run();
+    const REAL plainAs = AS;
+    reopen();
+    in.BFA = 600.0f;
+    auto flanged = run();
+    EXPECT_EQ(flanged.brief.back(), plain.brief.back());
+    EXPECT_TRUE(hasLine(body(flanged), R"(分母第1项为：\\[9pt])"));
+    EXPECT_FLOAT_EQ(AS, plainAs);
+}
+
+// A flange of 1 mm or less is no flange: no flange force (nothing left from
+// an earlier wall), x again over the web, and Mc of the web alone.
+TEST_F(Wallhm, FlangeOfOneMillimetreIsNoFlange) {
+    in.BFA = 600.0f;
+    in.HFA = 200.0f;
+    run();
+    reopen();
+    in.HFA = 1.0f;
+    auto r = run();
+    ASSERT_EQ(r.brief.size(), 7u);
+    EXPECT_EQ(r.brief[4], " x= 755.5mm;ξ=0.270≤ξb,是大偏心受压");
+    EXPECT_EQ(r.brief[6], " A\"s=       748.0 mm^2");
+    const auto b = body(r);
+    EXPECT_TRUE(hasLine(b, R"(\indent$=\frac{1.0\times 2000000.+270.\times 1000.0-      0.0}{1.00\times14.3\times  200+1.5\times\frac{270.\times 1000.0}{  2800.}}=  755.5mm$\\[9pt])"));
+    EXPECT_TRUE(hasLine(b, R"($M_c=\alpha_1f_cb_wx(h_{w0}-0.5x)$\\[9pt])"));
+}
+
+// A negative Msw (here from a negative web-bar area) prints as "-" and its
+// magnitude in non-seismic design, signed after "+" in seismic design.
+TEST_F(Wallhm, NegativeWebMomentSigns) {
+    in.ASW = -1000.0f;
+    auto r = run();
+    EXPECT_EQ(body(r).back(), R"(\indent$=\frac{1.0\times 2000000.\times 2900.0- 4521569280.- 164002496.}{360.\times(2800.-200)}= 1190.6mm^2$\\[9pt])");
+    reopen();
+    in.KGRADE = 2;
+    r = run();
+    EXPECT_EQ(body(r).back(), R"(\indent$=\frac{0.85\times 2000000.\times 2900.0+  -194799952.-  3820685568.}{360.\times( 2800.-200)}=  977.0mm^2$\\[9pt])");
+}
+
+// Without h_w0 (a = h) xi is not a number; a steel code without xi_b gives
+// none either. Both reports say so and As is NaN, not the caller's value.
+TEST_F(Wallhm, UnclassifiableXiIsReported) {
+    struct Case { int32_t ia, iss; const char* line; };
+    const Case cases[] = {
+        {3000, 400, " ξ=  NaN; ξb=0.518,无法判别大小偏心,未求出A\"s"},
+        {200, 450, " ξ=0.270; ξb=  NaN,无法判别大小偏心,未求出A\"s"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        reopen();
+        in.IA = c.ia;
+        in.ISS = c.iss;
+        AS = 123.0f;
+        auto r = run();
+        EXPECT_EQ(r.brief.back(), c.line);
+        EXPECT_NE(body(r).back().find(R"(无法判别大小偏心,\ 未求出$A^,_s$)"), std::string::npos);
+        EXPECT_TRUE(std::isnan(static_cast<double>(AS)));
+    }
+}
+
+}  // namespace
+}  // namespace woj::test
