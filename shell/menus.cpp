@@ -137,7 +137,7 @@ void openLibraryDialog(int32_t dialog, int32_t keyid, WojState& s) {
     WDialogShow(-1, 125, 0, 2);
     CLSERMENU(0);
     const LibraryButton* b = nullptr;
-    for (int32_t button : {1027, 1048, 1122})
+    for (int32_t button : {1027, 1048, 1104, 1122})
         if (!b) b = findLibraryButton(button, keyid);
     if (b && b->fill) {
         CalcContext c{s.NPATH, s.PATH, s.KEYID, s.IERR, s.JD, s.JZS};
