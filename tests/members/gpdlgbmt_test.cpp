@@ -262,6 +262,8 @@ TEST_F(Gpdlgbmt, ReadChecks) {
         {"a zero", 105, [] { WDialogPutInteger(1057, 0); }, {"错误！ | 钢筋中心至混凝土近边距离不能是 0 ！"}, 1, 600},
         {"h below a", 105, [] { WDialogPutInteger(1057, 700); }, {"错误！ | h不能小于 a ！"}, 1, 600},
         {"A's without a'", 105, [] { WDialogPutInteger(1059, 0); }, {"错误！ | A's＞0，a's不能等于0！"}, 1, 600},
+        {"A's of 0.05 without a'", 105, [] { WDialogPutInteger(1059, 0); WDialogPutReal(1021, 0.05, "(F9.2)"); },
+         {"错误！ | A's＞0，a's不能等于0！"}, 1, 600},
         {"a' without A's", 105, [] { WDialogPutReal(1021, 0.0, "(F9.1)"); }, {"错误！ | A's=0.0，a'应填 0 ！"}, 1, 600},
         {"500 bars in C25", 105,
          [] { WDialogPutMenu(1035, concreteGradeTexts(), 3, 13, 2); WDialogPutMenu(1036, steelGradeTexts(), 3, 6, 5);
