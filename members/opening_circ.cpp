@@ -64,8 +64,7 @@ REAL flangedShear(const Beam& m) {
     return Vc;
 }
 
-// The stirrups beside the opening carry what the concrete does not, on two
-// legs of a hoop reaching over the opening's height (factor 2.414).
+// The stirrups beside the opening carry the shear the concrete does not.
 REAL leastStirrups(REAL V, REAL Vc, REAL fyv) { return (1000.0 * V - Vc) / (2.0 * 2.414 * fyv); }
 
 // The inclined bars take twice the stirrups' force, from the A_v placed.
