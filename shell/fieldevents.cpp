@@ -38,7 +38,8 @@ void figioIntFlanges(int32_t fIB, int32_t fIH, int32_t fBFP, int32_t fBF, int32_
     drawFigio(0, IB, IH, bf, hf, bfp, hfp);
 }
 
-// The calculation's own figure (punching, joints), drawn by its entry.
+// The calculation's own figure (punching, joints, web openings), drawn by
+// its entry.
 void ownFigure(WojState& s, const PreviewSizes& sizes) {
     const Calculation* calc = findCalculation(s.KEYID);
     if (!calc || !calc->figure) return;
@@ -173,6 +174,32 @@ void valueChanged(WojState& s) {
         shrink(s, 184);
         selectCanvas();
         drawFigio(0, IB, IH, bf, hf, bfp, hfp);
+    } else if (K == 105 || K == 106) {
+        // The flanged section follows its sizes; the top bars show once a
+        // compression steel area is entered.
+        const int32_t IB = getInt(1086), IH = getInt(1089), BF = getInt(1042);
+        const REAL hf = getReal(1019), as = getReal(1021);
+        selectCanvas();
+        FIGT(K, as > 0.1f ? 4 : 2, IB, IH, BF, INT(hf), as);
+    } else if (K == 1202) {
+        PreviewSizes p;
+        p.IB = getInt(1090);
+        p.IH = getInt(1120);
+        p.IE = getInt(1059);
+        p.IHH = getInt(1086);
+        p.ILH = getInt(1089);
+        p.all = true;
+        ownFigure(s, p);
+    } else if (K == 1203) {
+        PreviewSizes p;
+        p.IB = getInt(1090);
+        p.IH = getInt(1120);
+        p.IDH = getInt(1086);
+        p.LHF = getInt(1059);
+        p.IBF = getInt(1042);
+        p.IE = getInt(1121);
+        p.all = true;
+        ownFigure(s, p);
     }
     // 103, 104, 201 and 202: the common steps only.
 }

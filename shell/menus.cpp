@@ -137,7 +137,7 @@ void openLibraryDialog(int32_t dialog, int32_t keyid, WojState& s) {
     WDialogShow(-1, 125, 0, 2);
     CLSERMENU(0);
     const LibraryButton* b = nullptr;
-    for (int32_t button : {1027, 1048, 1122})
+    for (int32_t button : {1027, 1048, 1104, 1122})
         if (!b) b = findLibraryButton(button, keyid);
     // A number no library button serves (206 on dialog 128) fills as its
     // calculation's menu command would.

@@ -75,6 +75,10 @@ struct PreviewSizes {
     int32_t KB = 0;           // 501-504: radio choice of group 1110
     int32_t IBH = 0;          // 501-504: slab thickness, mm
     int32_t IE = 0, ILH = 0, LHF = 0;   // 1202 / 1203 (web openings)
+    // 1202 / 1203: a field event reads every size (`all`); button 1125 reads
+    // only IE and ILH (1202) or IE and LHF (1203) and leaves `all` false.
+    int32_t IHH = 0, IDH = 0, IBF = 0;
+    bool all = false;
 };
 
 using CalcOp = void (*)(CalcContext&);

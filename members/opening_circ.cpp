@@ -1,0 +1,284 @@
+// ZUN-1203: reinforcement round a circular opening in the web of a
+// rectangular or flanged beam, as a dialogue of up to three calls: the least
+// stirrups A_v beside the opening, then the least inclined bars A_d from the
+// A_v placed, then the section check and the compression chord's stirrups
+// (chord force by GB50906-2013 (P.0.4-3)).
+#include <string>
+#include <string_view>
+
+#include "basis/bars.h"
+#include "basis/materials.h"
+#include "members/opening.h"
+#include "report/report.h"
+#include "runtime/format.h"
+#include "runtime/text.h"
+#include "runtime/units.h"
+#include "toolkit/toolkit.h"
+
+namespace woj {
+namespace {
+
+// The last A_v,min reported: an A_v entered above it moves the dialogue on.
+REAL rememberedAvMin = 0.0f;
+
+void finish() {
+    WR(9, R"(\end{document})");
+    closeUnit(8);
+    closeUnit(9);
+}
+
+void prompt(std::string_view text) { WMessageBox(0, 3, 1, text, "提示！"); }
+
+void designTitle() {
+    WR(9, R"(②孔洞两侧的垂直箍筋$A_v$和倾斜钢筋$A_d$\\[9pt])");
+    WR(8, " 2.孔洞两侧的垂直箍筋Av和倾斜钢筋Ad");
+}
+
+REAL clampSpan(REAL lambda) {
+    if (lambda < 1.0f) return 1.0f;
+    if (lambda > 3.0f) return 3.0f;
+    return lambda;
+}
+
+struct Beam {
+    int32_t IB, IH, IA, IDH;
+    REAL b, h, h0, d0, ft;
+};
+
+// Concrete shear beside the opening of a beam with its shear span, reduced
+// by the opening (1 - 1.61 d0/h).
+REAL spanShear(const Beam& m, REAL lambda) {
+    const REAL Vc = 1.75 * m.ft * m.b * m.h0 * (1.0 - 1.61 * m.d0 / m.h) / (lambda + 1.0);
+    WR(9, R"($V_c=\frac{1.75}{\lambda+1}f_tbh_0(1-1.61d_0/h)=\frac{1.75}{)", Fw(5, 2, lambda), R"(+1}\times)",
+       Fw(4, 2, m.ft), R"(\times)", Iw(4, m.IB), R"(\times)", Iw(4, m.IH - m.IA), R"(\times(1-1.61\times)",
+       Iw(3, m.IDH), "/", Iw(4, m.IH), ")=", Fw(9, 0, Vc), R"(N$\\[9pt])");
+    return Vc;
+}
+
+// The same for a flanged beam, without the shear span.
+REAL flangedShear(const Beam& m) {
+    const REAL Vc = 0.7 * m.ft * m.b * m.h0 * (1.0 - 1.61 * m.d0 / m.h);
+    WR(9, R"($V_c=0.7f_tbh_0(1-1.61d_0/h)=0.7\times)", Fw(4, 2, m.ft), R"(\times)", Iw(4, m.IB), R"(\times)",
+       Iw(4, m.IH - m.IA), R"(\times(1-1.61\times)", Iw(3, m.IDH), "/", Iw(4, m.IH), ")=", Fw(9, 0, Vc),
+       R"(N$\\[9pt])");
+    return Vc;
+}
+
+// The stirrups beside the opening carry the shear the concrete does not.
+REAL leastStirrups(REAL V, REAL Vc, REAL fyv) { return (1000.0 * V - Vc) / (2.0 * 2.414 * fyv); }
+
+// The inclined bars take twice the stirrups' force, from the A_v placed.
+REAL leastInclinedBars(REAL fyv, REAL AVR, REAL fyd) { return 2.0 * fyv * AVR / fyd; }
+
+void inclinedBarsLine(REAL fyv, REAL AVR, REAL fyd, REAL Admin) {
+    WR(9, R"($A_d=2f_{yv}A_v/f_y=2\times)", Fw(4, 0, fyv), R"(\times)", Fw(7, 1, AVR), "/", Fw(4, 0, fyd), "=",
+       Fw(6, 1, Admin), R"(mm^2$\\[9pt])");
+}
+
+}  // namespace
+
+void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t& ICS,
+             const int32_t& ISS, const int32_t& JSS, const int32_t& IA, const int32_t& IBF,
+             const int32_t& LHF, const int32_t& IDH, const int32_t& IE, const int32_t& IST,
+             const REAL& XM, const REAL& ADR, const REAL& AVR, REAL& XLAMB, const REAL& V) {
+    const REAL b = IB, h = IH, d0 = IDH, e0 = IE, bf = IBF, hf = LHF, grade = ICS;
+    const REAL fc = GETFC(grade), ft = GETFT(grade);
+    const REAL fyv = GETFY(JSS), fyd = GETFY(ISS);
+    const REAL h0 = h - IA;
+    int32_t failed = 0;
+    const REAL hc = (h - d0) / 2 + e0;   // compression chord, above the opening
+    const REAL ht = h - d0 - hc;         // tension chord, below it
+    const Beam m{IB, IH, IA, IDH, b, h, h0, d0, ft};
+
+    int32_t year = 0, month = 0, day = 0;
+    IOsTodayDate(year, month, day);
+    TEXHEADR(year, month, day, 1203, Chars<11>("zun1203.pdf"), Chars<70>("有圆形孔洞梁配筋计算"));
+    TEXFIGBHOLC(IB, IH, IDH, LHF, IBF, IE);
+
+    const REAL dRatio = d0 / h, hcRatio = hc / h;
+    WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
+    WR(9, "$b=", Iw(5, IB), R"(mm,\ h=)", Iw(5, IH), R"(mm,\ b"_f=)", Iw(4, IBF), R"(mm,\ h"_f=)", Iw(3, LHF),
+       R"(mm,\ a=)", Iw(3, IA), R"(mm,\ d_0=)", Iw(6, IDH), R"(mm$\\[9pt])");
+    WR(9, "$e_0=", Iw(4, IE), R"(mm,\ h_c=(h-d_0)/2+e_0=)", Fw(5, 0, hc), R"(mm,\ h_t=)", Fw(5, 0, ht),
+       R"(mm$,\ 混凝土C)", Iw(2, ICS), R"(,\ 纵筋)", Iw(3, ISS), R"($MPa$\\[9pt])");
+    WR(9, "箍筋", Iw(3, JSS), R"(MPa,\ 箍筋间距$s_t=s_c=)", Iw(3, IST), R"($mm,\ 梁剪跨比$\lambda=)",
+       Fw(7, 2, XLAMB), R"($\\[9pt])");
+    WR(9, "孔洞中心处剪力$V=", Fw(7, 2, V), R"(kN$,\ 孔洞中心处弯矩$M=)", Fw(11, 2, XM), R"(kN\bullet m$\\[9pt])");
+    WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
+    WR(9, R"(①检验孔洞尺寸,\ $h_c=)", Fw(6, 1, hc), R"(,\ h_t=)", Fw(6, 1, ht), R"(mm$\\[9pt])");
+    WR(9, "$d_0/h=", Iw(4, IDH), "/", Iw(4, IH), "=", Fw(5, 2, dRatio), R"(,\ h_c/h=)", Fw(5, 0, hc), "/",
+       Iw(4, IH), "=", Fw(5, 2, hcRatio), R"($\\[9pt])");
+    WR(8, " b=", Iw(4, IB), "; h=", Iw(5, IH), "; a=", Iw(3, IA), "; d0=", Iw(4, IDH), "mm; C", Iw(2, ICS),
+       "; Fyd=", Fw(5, 0, fyd), "; Fyv=", Fw(5, 0, fyv));
+    WR(8, " T形截面梁，翼缘宽=", Iw(5, IBF), "; 翼缘厚=", Iw(4, LHF), " mm");
+    WR(8, " λ=", Fw(7, 2, XLAMB), "; V=", Fw(7, 2, V), " kN; M=", Fw(7, 2, XM), " kN-m");
+    WR(8, " 1.检验孔洞尺寸,Hc=", Fw(6, 1, hc), "; Ht=", Fw(6, 1, ht), " mm");
+
+    if (AVR <= 0.0f) {
+        KSTEP = 0;
+        rememberedAvMin = 0.0f;
+    } else if (AVR > 0.001f) {
+        if (AVR > rememberedAvMin) KSTEP = 1;
+        if (ADR > 0.001f) KSTEP = 2;
+    }
+
+    if (hc < 150.0f) {
+        WR(8, " 孔洞上受压肢高不应小于150mm！");
+        WR(9, R"( 孔洞上受压肢高不应小于150mm！\\[9pt])");
+        ++failed;
+    }
+    if (ht < 150.0f) {
+        WR(8, " 孔洞下受拉肢高不应小于150mm！");
+        WR(9, R"( 孔洞下受拉肢高不应小于150mm！\\[9pt])");
+        ++failed;
+    }
+
+    if (KSTEP == 0) {
+        if (dRatio > 0.35f) {
+            WR(8, " Hh/H=", Fw(5, 3, dRatio), "＞0.35");
+            ++failed;
+        }
+        if (hcRatio < 0.35f) {
+            WR(8, " Hc/H=", Fw(5, 3, hcRatio), "＜0.35");
+            ++failed;
+        }
+        if (failed != 0) {
+            WR(9, R"( 孔洞尺寸不符合要求！\\[9pt])");
+            WR(8, " 孔洞尺寸不符合要求！");
+            WDialogPutString(1025, "孔洞尺寸不符合要求！");
+            finish();
+            return;
+        }
+        WR(9, " Hh/H=", Fw(5, 3, dRatio), "≤0.35; Hc/H=", Fw(5, 3, hcRatio), R"(≥0.35,孔洞尺寸符合要求！\\[9pt])");
+        WR(8, " Hh/H=", Fw(5, 3, dRatio), "≤0.35; Hc/H=", Fw(5, 3, hcRatio), "≥0.35,孔洞尺寸符合要求！");
+        designTitle();
+        XLAMB = clampSpan(XLAMB);
+        const REAL Vc = spanShear(m, XLAMB);
+        const REAL AvMin = leastStirrups(V, Vc, fyv);
+        rememberedAvMin = AvMin;
+        WDialogPutString(1025, rec("垂直箍筋截面积至少为Avmin=", Fw(6, 1, AvMin), "mm^2"));
+        if (AVR < 0.001f) {
+            WR(8, " 垂直箍筋截面积至少为Avmin=", Fw(6, 1, AvMin), " mm^2,请输入实配垂直钢筋截面积Av");
+            prompt("请输入实配垂直钢筋截面积Av，再计算...！");
+            KSTEP = 1;
+            // The sheet of a call that asks for more is a complete document
+            // all the same, and both files are left for the viewer.
+            finish();
+            return;
+        }
+    } else if (KSTEP == 1) {
+        designTitle();
+        REAL Vc;
+        if (IBF <= IB) {
+            XLAMB = clampSpan(XLAMB);
+            Vc = spanShear(m, XLAMB);
+        } else {
+            Vc = flangedShear(m);
+        }
+        const REAL AvMin = leastStirrups(V, Vc, fyv);
+        if (AVR < AvMin) prompt("输入的Av小于需要的最小值，请重新输入！");
+        WR(8, " 输入的实配垂直钢筋截面积Avr=", Fw(6, 1, AVR), " mm^2");
+        const REAL AdMin = leastInclinedBars(fyv, AVR, fyd);
+        inclinedBarsLine(fyv, AVR, fyd, AdMin);
+        WR(8, " Vc=", Fw(8, 2, Vc / 1000.0), " kN; Admin=", Fw(7, 1, AdMin), " mm^2,请输入实配倾斜钢筋截面积Ad");
+        WDialogPutString(1025, rec("倾斜钢筋截面积至少为Admin=", Fw(6, 1, AdMin), "mm^2"));
+        if (ADR < 0.001f) {
+            prompt("请输入实配倾斜钢筋截面积Ad，再计算...！");
+            KSTEP = 2;
+            finish();
+            return;
+        }
+    } else if (KSTEP == 2) {
+        designTitle();
+        const REAL AdMin = leastInclinedBars(fyv, AVR, fyd);
+        inclinedBarsLine(fyv, AVR, fyd, AdMin);
+        if (ADR < AdMin) prompt("输入的Ad小于需要的最小值，请重新输入！");
+        WR(8, " 输入的实配倾斜钢筋截面积Adr=", Fw(6, 1, ADR), " mm^2");
+    }
+
+    // GB50010-2010 6.3.1: section limit of the web beside the opening.
+    const bool flangedSection = IBF > IB;
+    REAL limitV;
+    if (!flangedSection) {
+        limitV = 0.25 * fc * b * (h0 - d0);
+        WR(9, R"($[V]=0.25f_cb(h_0-d_0)=0.25\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times()",
+           Iw(4, IH - IA), "-", Iw(4, IDH), ")=", Fw(9, 0, limitV), R"(N$\\[9pt])");
+    } else {
+        limitV = 0.30 * fc * b * (h0 - d0);
+        WR(9, R"($[V]=0.30f_cb(h_0-d_0)=0.30\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times()",
+           Iw(4, IH - IA), "-", Iw(4, IDH), ")=", Fw(9, 0, limitV), R"(N$\\[9pt])");
+    }
+    const bool sectionFails = !(1000.0 * V <= limitV);
+    if (!sectionFails) {
+        WR(8, " V≤[V]满足截面尺寸要求！[V]=", Fw(9, 0, limitV));
+        WR(9, R"($V\leq [V]$,\ 满足截面尺寸要求！\\[9pt])");
+    } else {
+        WR(8, " V>[V],不满足截面尺寸要求！[V]=", Fw(9, 0, limitV));
+        WR(9, R"($V>[V]$,\ 不满足截面尺寸要求！\\[9pt])");
+    }
+
+    WR(9, R"(③受压弦杆箍筋$A^c_{sv}$\\[9pt])");
+    WR(8, " 3.受压弦杆箍筋AsvC");
+    WR(9, R"(按机械工业工厂结构设计规范GB50906-2013式(P.0.4-3)\\[9pt])");
+    const REAL Nc = XM * 1.0e6 / (0.5 * hc + d0 + 0.55 * ht);
+    WR(9, R"($N_c=N_t=\frac{M}{0.5h_c+h_h+0.55h_t}=\frac{)", Fw(10, 2, XM), R"(\times10^6}{0.5\times)",
+       Fw(5, 0, hc), "+", Iw(4, IDH), R"(+0.55\times)", Fw(5, 0, ht), "}=", Fw(10, 0, Nc), R"(N$\\[9pt])");
+    const REAL hc0 = hc - IA;
+    const REAL chordShear = 800.0 * V;   // 0.8 V in N
+    WR(8, " Vc=", Fw(12, 0, chordShear), " N; Nc=", Fw(10, 1, Nc), " N; Hc0=", Fw(6, 1, hc0), " mm");
+    // GB50010-2010 6.3.12: at most 0.3 f_c A of the axial force counts.
+    const REAL nLimit = 0.3 * fc * b * hc;
+    WR(9, R"($0.3f_cbh_c=0.3\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times)", Fw(5, 0, hc), "=",
+       Fw(10, 0, nLimit), R"(N$\\[9pt])");
+    WR(8, " 0.3*B*HC*FC=", Fw(9, 1, nLimit));
+    REAL NcLim = Nc;
+    if (Nc > nLimit) {
+        NcLim = nLimit;
+        WR(9, R"($N_c>0.3f_cbh_c$取$N_c=0.3f_cbh_c=)", Fw(10, 0, nLimit), R"(N$\\[9pt])");
+    }
+    REAL Vcc;
+    if (!flangedSection) {
+        Vcc = 0.9 * ft * b * hc0;
+        WR(9, R"($V_c=0.9f_tbh_{c0}=0.9\times)", Fw(4, 2, ft), R"(\times)", Iw(4, IB), R"(\times)", Fw(5, 0, hc0),
+           "=", Fw(9, 0, Vcc), R"(N$\\[9pt])");
+    } else {
+        Vcc = 0.9 * ft * (b * hc0 + hf * (bf - b));
+        WR(9, R"($V_c=0.9f_t[bh_{c0}+h"_f(b"_f-b)]=0.9\times)", Fw(4, 2, ft), R"(\times[)", Iw(4, IB), R"(\times)",
+           Fw(5, 0, hc0), "+", Iw(3, LHF), R"(\times()", Iw(4, IBF), "-", Iw(4, IB), ")]=", Fw(9, 0, Vcc),
+           R"(N$\\[9pt])");
+    }
+    WR(9, R"($\frac{A^c_{sv}}{s_c}=\frac{0.8V-V_c-f_{yd}A_dsin\alpha-0.07N_c}{f_{yv}h_{c0}}$\\[9pt])");
+    // The inclined bars cross the chord at 45 degrees (sin 45 = 0.7071).
+    REAL Acsv = IST * (chordShear - Vcc - 0.7071f * fyd * ADR - 0.07 * NcLim) / (fyv * hc0);
+    WR(9, R"(\indent$=\frac{)", Fw(9, 0, chordShear), "-", Fw(9, 0, Vcc), R"(-0.7071\times)", Fw(4, 0, fyd),
+       R"(\times)", Fw(6, 1, ADR), R"(-0.07\times)", Fw(9, 0, NcLim), "}{", Fw(4, 0, fyv), R"(\times)",
+       Fw(5, 0, hc0), "}=", Fw(5, 2, Acsv / IST), R"(mm^2/mm$\\[9pt])");
+    // Concrete and inclined bars carrying the chord's shear need no
+    // stirrups by calculation: the chord gets the least bar, never a
+    // negative area.
+    if (Acsv < 0.0f) {
+        WR(9, R"($A^c_{sv}<0$,\ 计算不需要,\ 取$A^c_{sv}=0$（按构造配置）\\[9pt])");
+        Acsv = 0.0f;
+    }
+    WR(8, " AsvC=", Fw(7, 1, Acsv), " mm^2");
+    const int32_t diameter = IFINDSD(REAL(0.5 * Acsv));
+    std::string text;
+    if (diameter <= 50) {
+        WR(9, "$A^c_{sv}=", Fw(7, 1, Acsv), R"(mm^2$,\ 箍筋直径可选用)", Iw(2, diameter), R"($mm$\\[9pt])");
+        WR(8, " 孔侧垂直箍Av=", Fw(5, 1, AVR), ";斜筋Ad=", Fw(5, 1, ADR), ";AsvC=", Fw(5, 1, Acsv), ",可配二肢箍φ",
+           Iw(2, diameter));
+        text = rec("孔侧垂直箍Av=", Fw(5, 1, AVR), ";斜筋Ad=", Fw(5, 1, ADR), ";AsvC=", Fw(5, 1, Acsv),
+                   ",可配二肢箍φ", Iw(2, diameter));
+    } else {
+        WR(9, R"(算出的箍筋直径过大(>50mm),\ 可能求解失败！\\[9pt])");
+        WR(8, R"( 算出的箍筋直径过大(>50mm),\ 可能求解失败！)");
+        text = R"(算出的箍筋直径过大(>50mm),\ 可能求解失败！)";
+    }
+    // A section too small for the shear is no design, whatever the stirrups.
+    if (sectionFails) text = "V>[V],不满足截面尺寸要求！";
+    WDialogPutString(1025, Chars<95>(text).str());
+    WDialogPutString(1026, " ");
+    finish();
+}
+
+}  // namespace woj

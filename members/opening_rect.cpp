@@ -1,0 +1,380 @@
+// ZUN-1202: reinforcement round a rectangular opening in a beam's web. The
+// opening leaves a compression chord above it and a tension chord below it;
+// shear and moment are shared out to the chords by GB50906-2013 (P.0.4-3,
+// P.0.4-4), and each chord is then designed as a member of GB50010-2010.
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "basis/materials.h"
+#include "basis/texthelp.h"
+#include "members/opening.h"
+#include "report/report.h"
+#include "runtime/format.h"
+#include "runtime/text.h"
+#include "runtime/units.h"
+#include "toolkit/toolkit.h"
+
+namespace woj {
+namespace {
+
+using Result = Chars<95>;
+
+// The result text closed up behind its first two "=" signs, into `field`.
+void putResult(int32_t field, const std::string& text) {
+    Result r(text), r2;
+    ACOMP(r.str(), r2);
+    ACOMP(r2.str(), r);
+    WDialogPutString(field, r.str());
+}
+
+void finish() {
+    WR(9, R"(\end{document})");
+    closeUnit(8);
+    closeUnit(9);
+}
+
+// A stop: the reason in 1025, and no second result line from another run.
+void stop(std::string_view reason) {
+    WDialogPutString(1025, reason);
+    WDialogPutString(1026, " ");
+    finish();
+}
+
+// A negative required area means the concrete alone carries the action: the
+// sheet says so and the area goes on as zero, so that no negative value is
+// ever given as what has to be placed.
+void noneRequired(REAL& area, std::string_view symbol) {
+    if (!(area < 0.0f)) return;
+    WR(9, "$", symbol, R"(<0$,\ 计算不需要,\ 取$)", symbol, R"(=0$（按构造配置）\\[9pt])");
+    area = 0.0f;
+}
+
+// GB50010-2010 6.3.12: stirrups of the compression chord, mm2 per spacing s.
+REAL compressionChordStirrups(REAL Vc, REAL lambda, REAL ft, REAL b, REAL h0, REAL N, int32_t s, REAL fyv) {
+    return (Vc - 1.75 / (lambda + 1.0) * ft * b * h0 - 0.07 * N) * s / (fyv * h0);
+}
+
+// GB50010-2010 6.3.14: stirrups of the tension chord, mm2 per spacing s.
+REAL tensionChordStirrups(REAL Vt, REAL lambda, REAL ft, REAL b, REAL h0, REAL N, int32_t s, REAL fyv) {
+    return (Vt - 1.75 / (lambda + 1.0) * ft * b * h0 + 0.2 * N) * s / (fyv * h0);
+}
+
+REAL clampSpan(REAL lambda) {
+    if (lambda < 1.0f) return 1.0f;
+    if (lambda > 3.0f) return 3.0f;
+    return lambda;
+}
+
+}  // namespace
+
+void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int32_t& ISS,
+             const int32_t& JSS, const int32_t& IA, const int32_t& IE, const int32_t& IHH,
+             const int32_t& ILH, const int32_t& IST, const REAL& XM, const REAL& V1, const REAL& V) {
+    const REAL b = IB, h = IH, hh = IHH, lh = ILH, e0 = IE, grade = ICS;
+    const REAL fc = GETFC(grade), ft = GETFT(grade);
+    const REAL fy = GETFY(ISS), fyv = GETFY(JSS);
+    WR(8, " B=", Iw(4, IB), "; H=", Iw(5, IH), "; a=", Iw(3, IA), "; Hh=", Iw(4, IHH), "; Lh=", Iw(4, ILH),
+       "mm; C", Iw(2, ICS), "; Fyd=", Fw(5, 0, fy), "; Fyv=", Fw(5, 0, fyv));
+    WR(8, " e0=", Iw(3, IE), "mm; V1=", Fw(7, 2, V1), "; V=", Fw(7, 2, V), " kN; M=", Fw(7, 2, XM), " kN-m");
+    // The chords' longitudinal bars bound the compression zone.
+    const REAL xib = CKMAX(grade, ISS);
+    int32_t failed = 0;
+    const REAL hc = (h - hh) / 2 + e0;   // compression chord, above the opening
+    const REAL ht = h - hh - hc;         // tension chord, below it
+
+    int32_t year = 0, month = 0, day = 0;
+    IOsTodayDate(year, month, day);
+    TEXHEADR(year, month, day, 1202, Chars<11>("zun1202.pdf"), Chars<70>("有矩形孔洞梁配筋计算"));
+    TEXFIGBHOLE(IB, IH, IHH, ILH, IE);
+
+    const REAL eRatio = e0 / h, lhRatio = lh / hh, hhRatio = hh / h, lRatio = lh / h, hcRatio = hc / h;
+    WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
+    WR(9, "$b=", Iw(5, IB), R"(mm,\ h=)", Iw(5, IH), R"(mm,\ a=)", Iw(3, IA), R"(mm,\ h_h=)", Iw(6, IHH),
+       R"(mm,\ l_h=)", Iw(6, ILH), R"(mm,\ e_0=)", Iw(7, IE), R"(mm$\\[9pt])");
+    WR(9, "$h_c=(h-h_h)/2+e_0=", Fw(5, 0, hc), R"(mm,\ h_t=)", Fw(5, 0, ht), R"(mm$,\ 混凝土C)", Iw(2, ICS),
+       R"(,\ 纵筋)", Iw(3, ISS), R"($MPa$\\[9pt])");
+    WR(9, "箍筋", Iw(3, JSS), R"(MPa,\ 箍筋间距$s_t=s_c=)", Iw(3, IST), R"($mm,\ 孔洞边缘处较大的剪力$V_1=)",
+       Fw(7, 2, V1), R"(kN$\\[9pt])");
+    WR(9, "孔洞中心处剪力$V=", Fw(7, 2, V), R"(kN$,\ 孔洞中心处弯矩$M=)", Fw(11, 2, XM), R"(kN\bullet m$\\[9pt])");
+    WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
+    WR(9, R"(①检验孔洞尺寸,\ $e_0/h=)", Fw(6, 3, eRatio), R"(,\ l_h/h_h=)", Fw(6, 2, lhRatio), R"($\\[9pt])");
+    WR(8, " 1.检验孔洞尺寸,Hc=", Fw(6, 1, hc), "; Ht=", Fw(6, 1, ht), " mm");
+
+    // Proportions of the opening; each ratio is compared as stored, so that
+    // an opening exactly at a limit passes.
+    const REAL absRatio = std::fabs(static_cast<double>(e0)) / h;
+    if (absRatio > 0.05f) {
+        ++failed;
+        WR(8, " 孔洞偏心不宜大于0.05h！");
+        WR(9, R"( 孔洞偏心不宜大于0.05h！\\[9pt])");
+    }
+    WR(9, "$h_h/h=", Iw(4, IHH), "/", Iw(4, IH), "=", Fw(5, 2, hhRatio), R"(,\ l_h/h=)", Iw(4, ILH), "/",
+       Iw(4, IH), "=", Fw(6, 3, lRatio), R"(,\ h_c/h=)", Fw(5, 0, hc), "/", Iw(4, IH), "=", Fw(5, 2, hcRatio),
+       R"($\\[9pt])");
+    if (hc < 150.0f) {
+        ++failed;
+        WR(8, " 孔洞上受压肢高不应小于150mm！");
+        WR(9, R"( 孔洞上受压肢高不应小于150mm！\\[9pt])");
+    }
+    if (ht < 150.0f) {
+        ++failed;
+        WR(8, " 孔洞下受拉肢高不应小于150mm！");
+        WR(9, R"( 孔洞下受拉肢高不应小于150mm！\\[9pt])");
+    }
+    if (hhRatio > 0.4f) ++failed;
+    if (lRatio > 1.6f) ++failed;
+    if (lhRatio > 4.0f) ++failed;
+    if (hcRatio < 0.3f) ++failed;
+    if (failed > 0) {
+        WR(8, " 孔洞尺寸不符合要求！");
+        WR(9, R"( 孔洞尺寸不符合要求！\\[9pt])");
+        stop("孔洞尺寸不符合要求！");
+        return;
+    }
+
+    // Vertical stirrups and inclined bars beside the opening.
+    WR(8, " 2.孔洞两侧的垂直箍筋Av和倾斜钢筋Ad");
+    WR(9, R"(②孔洞两侧的垂直箍筋$A_v$和倾斜钢筋$A_d$\\[9pt])");
+    const REAL V1N = 1000.0 * V1;
+    const REAL Av = 540.0 * V1 / fyv;
+    const REAL Ad = 760.0 * V1 / (0.7071f * fy);
+    WR(9, R"($A_v=0.54V_1/f_{yv}=0.54\times)", Fw(10, 0, V1N), "/", Fw(4, 0, fyv), "=", Fw(7, 1, Av),
+       R"(mm^2$\\[9pt])");
+    WR(9, R"($A_d=0.76V_1/(0.7071f_y)=0.76\times)", Fw(10, 0, V1N), R"(/(0.7071\times)", Fw(4, 0, fy), ")=",
+       Fw(7, 1, Ad), R"(mm^2$\\[9pt])");
+    WR(8, " Av=", Fw(7, 1, Av), "; Ad=", Fw(7, 1, Ad), " mm^2");
+
+    // Chord forces.
+    WR(8, " 3.受压弦杆箍筋AsvC和受拉弦杆钢筋AsvT");
+    WR(9, R"(③受压弦杆箍筋$A^c_{sv}$和受拉弦杆钢筋$A^t_{sv}$\\[9pt])");
+    const REAL VN = 1000.0 * V;
+    const REAL Vc = 900.0 * V;
+    const REAL Vt = 1200.0 * V - Vc;
+    WR(9, R"($V_c=\beta V=0.9V=0.9\times)", Fw(10, 0, VN), "=", Fw(10, 0, Vc), R"(N$\\[9pt])");
+    WR(9, R"($V_t=1.2V-V_c=1.2\times)", Fw(10, 0, VN), "-", Fw(10, 0, Vc), "=", Fw(10, 0, Vt), R"(N$\\[9pt])");
+    WR(8, " Vc=", Fw(10, 1, Vc), "; Vt=", Fw(10, 1, Vt), " N");
+    WR(9, R"(按机械工业工厂结构设计规范GB50906-2013式(P.0.4-3)\\[9pt])");
+    const REAL Nc = 1.0e6 * XM / (0.5 * hc + hh + 0.55 * ht);
+    const REAL Nt = Nc;
+    WR(9, R"($N_c=N_t=\frac{M}{0.5h_c+h_h+0.55h_t}=\frac{)", Fw(10, 2, XM), R"(\times10^6}{0.5\times)",
+       Fw(5, 0, hc), "+", Iw(4, IHH), R"(+0.55\times)", Fw(5, 0, ht), "}=", Fw(10, 0, Nc), R"(N$\\[9pt])");
+    WR(8, " Nc=", Fw(10, 1, Nc), "; Nt=", Fw(10, 1, Nt), " N");
+    const REAL hc0 = hc - IA, ht0 = ht - IA;
+    WR(9, R"($h_{c0}=h_c-a=)", Fw(6, 1, hc0), R"(,\ h_{t0}=h_t-a=)", Fw(6, 1, ht0), R"(mm$\\[9pt])");
+    WR(8, " Hc0=", Fw(6, 1, hc0), "; Ht0=", Fw(6, 1, ht0), " mm");
+    WR(9, R"(按机械工业工厂结构设计规范GB50906-2013式(P.0.4-4)\\[9pt])");
+
+    // GB50010-2010 6.3.1: section limits of the chords.
+    const REAL cLimit = 0.25 * b * hc0 * fc;
+    if (Vc <= cLimit) {
+        WR(9, R"($V_c\leq 0.25f_cbh_{c0}=0.25\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times)",
+           Fw(5, 0, hc0), "=", Fw(10, 0, cLimit), R"(N$受压弦杆尺寸符合要求！\\[9pt])");
+        WR(8, " 受压弦杆尺寸符合要求！");
+    } else {
+        WR(9, R"($V_c>0.25f_cbh_{c0}=0.25\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times)",
+           Fw(5, 0, hc0), "=", Fw(10, 0, cLimit), R"(N$受压弦杆尺寸不符合要求！\\[9pt])");
+        WR(8, " 受压弦杆尺寸不符合要求！");
+        stop("Vc>0.25FcBH_c0, 受压弦杆尺寸不符合要求！");
+        return;
+    }
+    const REAL tLimit = 0.25 * b * ht0 * fc;
+    if (Vt <= tLimit) {
+        WR(9, R"($V_t\leq 0.25f_cbh_{t0}=0.25\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times)",
+           Fw(5, 0, ht0), "=", Fw(10, 0, tLimit), R"(N$受拉弦杆尺寸符合要求！\\[9pt])");
+        WR(8, " 受拉弦杆尺寸符合要求！");
+    } else {
+        WR(9, R"( 受拉弦杆尺寸不符合要求！\\[9pt])");
+        WR(8, " 受拉弦杆尺寸不符合要求！");
+        stop("受拉弦杆尺寸不符合要求！");
+        return;
+    }
+
+    // Shear spans of the chords, shown before and used after the limits 1..3.
+    REAL lc = 0.5 * lh / hc0, lt = 0.75 * lh / ht0;
+    WR(9, R"(取$A_{s1}=A_{s2},\ \lambda_c=0.5l_n/h_{c0}=0.5\times)", Iw(4, ILH), "/", Fw(5, 1, hc0), "=",
+       Fw(7, 3, lc), R"($\\[9pt])");
+    lc = clampSpan(lc);
+    WR(9, R"(取$A_{s4}>A_{s3},\ \lambda_t=0.75l_n/h_{t0}=0.75\times)", Iw(4, ILH), "/", Fw(5, 1, ht0), "=",
+       Fw(7, 3, lt), R"($\\[9pt])");
+    lt = clampSpan(lt);
+    WR(8, " λc=", Fw(7, 3, lc), "; λt=", Fw(7, 3, lt));
+
+    // GB50010-2010 6.3.12: the axial force counted in the compression
+    // chord's shear is at most 0.3 f_c A (of the gross chord, h_c).
+    const REAL nLimit = 0.3 * b * hc * fc;
+    WR(8, " 0.3B×HC×FC=", Fw(9, 1, nLimit));
+    WR(9, R"($0.3f_cbh_c=0.3\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times)", Fw(5, 0, hc), "=",
+       Fw(10, 0, nLimit), R"(N$\\[9pt])");
+    REAL NcLim = Nc;
+    if (Nc > nLimit) {
+        NcLim = nLimit;
+        WR(9, R"($N_c>0.3f_cbh_c$取$N_c=0.3f_cbh_c=)", Fw(10, 0, nLimit), R"(N$\\[9pt])");
+    }
+
+    WR(9, R"($A^c_{sv}=(V_c-\frac{1.75}{\lambda_c+1}f_tbh_{c0}-0.07N_c)\frac{s_c}{f_{yv}h_{c0}}$\\[9pt])");
+    REAL Acsv = compressionChordStirrups(Vc, lc, ft, b, hc0, NcLim, IST, fyv);
+    WR(9, R"(\indent$=()", Fw(9, 0, Vc), R"(-\frac{1.75}{)", Fw(5, 2, lc), R"(+1}\times)", Fw(4, 2, ft),
+       R"(\times)", Iw(4, IB), R"(\times)", Fw(5, 0, hc0), R"(-0.07\times)", Fw(9, 0, NcLim), R"()\frac{)",
+       Iw(3, IST), "}{", Fw(4, 0, fyv), R"(\times)", Fw(5, 0, hc0), "}=", Fw(6, 1, Acsv), R"(mm^2$\\[9pt])");
+    noneRequired(Acsv, "A^c_{sv}");
+
+    WR(9, R"($A^t_{sv}=(V_t-\frac{1.75}{\lambda_t+1}f_tbh_{t0}+0.2N_t)\frac{s_t}{f_{yv}h_{t0}}$\\[9pt])");
+    REAL Atsv = tensionChordStirrups(Vt, lt, ft, b, ht0, Nt, IST, fyv);
+    WR(8, " AsvC=", Fw(7, 1, Acsv), "; AsvT=", Fw(7, 1, Atsv), " mm^2");
+    WR(9, R"(\indent$=()", Fw(9, 0, Vt), R"(-\frac{1.75}{)", Fw(5, 2, lt), R"(+1}\times)", Fw(4, 2, ft),
+       R"(\times)", Iw(4, IB), R"(\times)", Fw(5, 0, ht0), R"(+0.2\times)", Fw(9, 0, Nt), R"()\frac{)",
+       Iw(3, IST), "}{", Fw(4, 0, fyv), R"(\times)", Fw(5, 0, ht0), "}=", Fw(6, 1, Atsv), R"(mm^2$\\[9pt])");
+    REAL Vtsv = fyv * Atsv * ht0 / IST;
+    WR(9, R"($V^t_{sv}=f_{yv}A^t_{sv}h_{t0}/s_t=)", Fw(4, 0, fyv), R"(\times)", Fw(6, 1, Atsv), R"(\times)",
+       Fw(6, 0, ht0), "/", Iw(3, IST), "=", Fw(9, 0, Vtsv), R"(N$\\[9pt])");
+    // GB50010-2010 6.3.14: the stirrups of a member in tension carry at
+    // least 0.36 f_t b h0; where they would carry less, that minimum sets
+    // the area.
+    const REAL vMin = 0.36 * ft * b * ht0;
+    if (vMin > Vtsv) {
+        WR(9, R"($V^t_{sv}<0.36f_tbh_{t0}=0.36\times)", Fw(4, 2, ft), R"(\times)", Iw(4, IB), R"(\times)",
+           Fw(6, 0, ht0), "=", Fw(9, 0, vMin), R"(N$取$V^t_{sv}=)", Fw(9, 0, vMin), R"(N$\\[9pt])");
+        Vtsv = vMin;
+        Atsv = Vtsv * IST / (fyv * ht0);
+        WR(9, R"($A^t_{sv}=V^t_{sv}s_t/(f_{yv}h_{t0})=)", Fw(9, 0, Vtsv), R"(\times)", Iw(3, IST), R"(/()",
+           Fw(4, 0, fyv), R"(\times)", Fw(6, 0, ht0), ")=", Fw(6, 1, Atsv), R"(mm^2$\\[9pt])");
+    } else {
+        WR(9, R"($0.36f_tbh_{t0}=0.36\times)", Fw(4, 2, ft), R"(\times)", Iw(4, IB), R"(\times)", Fw(6, 0, ht0),
+           "=", Fw(9, 0, vMin), R"(N$\\[9pt])");
+        WR(9, R"($f_{yv}A^t_{sv}h_{t0}/s_t=)", Fw(4, 0, fyv), R"(\times)", Fw(6, 1, Atsv), R"(\times)",
+           Fw(6, 0, ht0), "/", Iw(3, IST), "=", Fw(9, 0, Vtsv), R"(N\geq 0.36f_tbh_{t0}$,\ 可以\\[9pt])");
+    }
+    WR(8, " Vts=", Fw(9, 1, Vtsv));
+
+    // Compression chord: eccentric compression with symmetric bars,
+    // alpha_1 = 1 and beta_1 = 0.8.
+    WR(9, R"(④孔洞受压弦杆纵向钢筋$A_{s2}$\\[9pt])");
+    const REAL Mc = 0.5 * Vc * lh;
+    WR(9, R"($M_c=V_cl_h/2=)", Fw(9, 0, Vc), R"(\times)", Iw(4, ILH), "/2=", Fw(12, 0, Mc),
+       R"(N\bullet mm$\\[9pt])");
+    const REAL e0c = Mc / Nc;
+    WR(9, R"($e^c_0=M_c/N_c=)", Fw(12, 0, Mc), "/", Fw(9, 0, Nc), "=", Fw(8, 2, e0c), R"(mm$\\[9pt])");
+    // GB50010-2010 6.2.5: e_a = max(20, h/30).
+    REAL ea = 20.0f;
+    if (hc / 30.0 > 20.0f) ea = hc / 30.0;
+    const REAL e = e0c + ea + 0.5 * hc - IA;
+    WR(9, R"($e=e^c_0+e_a+0.5h_c-a=)", Fw(6, 2, e0c), "+", Fw(9, 2, ea), R"(+0.5\times)", Fw(5, 0, hc), "-",
+       Iw(3, IA), "=", Fw(8, 2, e), R"(mm$\\[9pt])");
+    REAL xi = Nc / (fc * b * hc0);
+    WR(9, R"($\xi=\frac{N_c}{f_cbh_{c0}}=\frac{)", Fw(9, 0, Nc), "}{", Fw(4, 1, fc), R"(\times)", Iw(4, IB),
+       R"(\times)", Fw(5, 0, hc0), "}=", Fw(5, 3, xi), R"($\\[9pt])");
+    WR(8, " AsvT=", Fw(7, 1, Atsv), "; Mc=", Fw(15, 0, Mc), "; E0c=", Fw(7, 1, e0c), "; E=", Fw(7, 1, e),
+       " mm; ξ=", Fw(5, 3, xi));
+    REAL As2;
+    if (xi <= xib) {
+        WR(9, R"($\xi\leq\xi_b=)", Fw(5, 3, xib), R"($,\ 为大偏心受压\\[9pt])");
+        const REAL x = xi * hc0;
+        if (x < 2 * IA) {
+            // GB50010-2010 6.2.17 with 6.2.14: the compression zone is
+            // shallower than 2a', so moments are taken about the
+            // compression bars, with e' = e_i - h/2 + a'.
+            const REAL ep = e0c + ea - 0.5 * hc + IA;
+            As2 = Nc * ep / (fy * (hc0 - IA));
+            WR(9, R"($x=\xi h_{c0}=)", Fw(5, 3, xi), R"(\times)", Fw(5, 0, hc0), "=", Fw(6, 1, x), R"(mm<2a")",
+               "=", Iw(4, 2 * IA), R"(mm$,\ 按式(6.2.14)对受压钢筋合力点取矩\\[9pt])");
+            WR(9, R"($e"=e^c_0+e_a-0.5h_c+a"=)", Fw(6, 2, e0c), "+", Fw(6, 2, ea), R"(-0.5\times)",
+               Fw(5, 0, hc), "+", Iw(3, IA), "=", Fw(8, 2, ep), R"(mm$\\[9pt])");
+            WR(9, R"($A_{s1}=A_{s2}=\frac{N_ce"}{f_y(h_{c0}-a")}=\frac{)", Fw(9, 0, Nc), R"(\times)",
+               Fw(7, 2, ep), "}{", Fw(4, 0, fy), R"(\times()", Fw(5, 0, hc0), "-", Iw(3, IA), ")}=",
+               Fw(7, 1, As2), R"(mm^2$\\[9pt])");
+        } else {
+            As2 = (Nc * e - fc * b * hc0 * hc0 * xi * (1.0 - 0.5 * xi)) / (fy * (hc0 - IA));
+            WR(9, R"($A_{s2}=\frac{N_ce-f_cbh^2_{c0}\xi(1-0.5\xi)}{f"_y(h_{c0}-a)}$\\[9pt])");
+            WR(9, R"(\indent$=\frac{)", Fw(9, 0, Nc), R"(\times)", Fw(7, 2, e), "-", Fw(4, 1, fc), R"(\times)",
+               Iw(4, IB), R"(\times)", Fw(5, 0, hc0), R"(^2\times)", Fw(5, 3, xi), R"(\times(1-0.5\times)",
+               Fw(5, 3, xi), ")}{", Fw(4, 0, fy), R"(\times()", Fw(5, 0, hc0), "-", Iw(3, IA), ")}=",
+               Fw(7, 1, As2), R"(mm^2$\\[9pt])");
+        }
+    } else {
+        WR(9, R"($\xi>\xi_b=)", Fw(5, 3, xib), R"($,\ 为小偏心受压\\[9pt])");
+        // GB50010-2010 6.2.17-8.
+        xi = (Nc - xib * fc * b * hc0) /
+                 ((Nc * e - 0.43 * fc * b * hc0 * hc0) / ((0.8 - xib) * (hc0 - IA)) + fc * b * hc0) +
+             xib;
+        WR(9, R"($\xi=\frac{N_c-\xi_bf_cbh_{c0}}{\frac{N_ce-0.43f_cbh^2_{c0}}{(\beta_1-\xi_b)(h_{c0}-a")})"
+              R"(+\alpha_1f_cbh_{c0}}+\xi_b$\\[9pt])");
+        WR(9, R"($=\frac{)", Fw(9, 0, Nc), "-", Fw(5, 3, xib), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB),
+           R"(\times)", Fw(5, 0, hc0), R"(}{\frac{)", Fw(9, 0, Nc), R"(\times)", Fw(6, 1, e), R"(-0.43\times)",
+           Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times)", Fw(5, 0, hc0), "^2}{(0.8-", Fw(5, 3, xib), ")(",
+           Fw(5, 0, hc0), "-", Iw(3, IA), R"()}+1\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times)",
+           Fw(5, 0, hc0), "}+", Fw(5, 3, xib), R"($\\[9pt])");
+        WR(9, "$=", Fw(5, 3, xi), R"($\\[9pt])");
+        As2 = (Nc * e - xi * (1.0 - 0.5 * xi) * fc * b * hc0 * hc0) / (fy * (hc0 - IA));
+        WR(9, R"($A_{s1}=A_{s2}=\frac{N_ce-\xi(1-0.5\xi)\alpha_1f_cbh^2_{c0}}{f"_y(h"_{c0}-a)}$\\[9pt])");
+        WR(9, R"($=\frac{)", Fw(9, 0, Nc), R"(\times)", Fw(6, 1, e), "-", Fw(5, 3, xi), R"(\times(1-0.5\times)",
+           Fw(5, 3, xi), R"()\times1\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times)", Fw(5, 0, hc0),
+           "^2}{", Fw(4, 0, fy), R"(\times()", Fw(5, 0, hc0), "-", Iw(3, IA), ")}=", Fw(7, 1, As2),
+           R"(mm^2$\\[9pt])");
+    }
+    noneRequired(As2, "A_{s2}");
+
+    // Tension chord: eccentric tension by GB50906-2013 with the chord's two
+    // end moments.
+    WR(9, R"(⑤孔洞受拉弦杆纵向钢筋$A_{s3},\ A_{s4}$\\[9pt])");
+    const REAL Mt1 = 0.25 * Vt * lh;
+    REAL e0t = Mt1 / Nt;
+    WR(9, R"($M_{t1}=0.25V_tl_h=0.25\times)", Fw(9, 0, Vt), R"(\times)", Iw(4, ILH), "=", Fw(12, 0, Mt1),
+       R"(N\bullet mm$\\[9pt])");
+    WR(9, R"($e_0=M_{t1}/N_t=)", Fw(12, 0, Mt1), "/", Fw(9, 0, Nt), "=", Fw(8, 1, e0t), R"(mm$\\[9pt])");
+    REAL ePP = 0.45 * ht - IA + e0t;
+    WR(9, R"($e"=0.45h_t-a"+e_0=0.45\times)", Fw(6, 1, ht), "-", Iw(4, IA), "+", Fw(6, 1, e0t), "=",
+       Fw(8, 1, ePP), R"(mm$\\[9pt])");
+    WR(8, " Mt1=", Fw(15, 0, Mt1), "; e0=", Fw(7, 2, e0t), "; e\"=", Fw(7, 2, ePP), " mm");
+    REAL As3 = Nt * ePP / (fy * (ht - IA - IA));
+    WR(9, R"($A_{s3}=\frac{N_te"}{f_y(h_t-a-a")}=\frac{)", Fw(9, 0, Nt), R"(\times)", Fw(7, 1, ePP), "}{",
+       Fw(4, 0, fy), R"(\times()", Fw(5, 0, ht), "-", Iw(3, IA), "-", Iw(3, IA), ")}=", Fw(6, 1, As3),
+       R"(mm^2$\\[9pt])");
+    const REAL Mt2 = 0.75 * Vt * lh;
+    e0t = Mt2 / Nt;
+    WR(9, R"($M_{t2}=0.75V_tl_h=0.75\times)", Fw(9, 0, Vt), R"(\times)", Iw(4, ILH), "=", Fw(12, 0, Mt2),
+       R"(N\bullet mm$\\[9pt])");
+    WR(9, R"($e_0=M_{t2}/N_t=)", Fw(12, 0, Mt2), "/", Fw(9, 0, Nt), "=", Fw(8, 1, e0t), R"(mm$\\[9pt])");
+    ePP = 0.45 * ht - IA - e0t;
+    WR(9, R"($e"=0.45h_t-a"-e_0=0.45\times)", Fw(6, 1, ht), "-", Iw(4, IA), "-", Fw(6, 1, e0t), "=",
+       Fw(8, 1, ePP), R"(mm$\\[9pt])");
+    WR(8, " Mt2=", Fw(15, 0, Mt2), "; e0=", Fw(7, 2, e0t), "; e\"=", Fw(7, 2, ePP), " mm");
+    const REAL halfArm = 0.5 * (ht - IA - IA);
+    REAL As4 = 0.0f;
+    const bool smallEccentricity = ePP <= halfArm;
+    if (smallEccentricity) {
+        WR(9, R"($e"\leq 0.5(h_t-a-a")=0.5\times()", Fw(6, 1, ht), "-", Iw(4, IA), "-", Iw(4, IA), ")=",
+           Fw(8, 1, halfArm), R"(mm$,\ 属于小偏心受拉\\[9pt])");
+        ePP = 0.55 * ht - IA + e0t;
+        As4 = Nt * ePP / (fy * (ht - IA - IA));
+        WR(9, R"($e"=0.55h_t-a"+e_0=0.55\times)", Fw(6, 1, ht), "-", Iw(4, IA), "+", Fw(6, 1, e0t), "=",
+           Fw(8, 1, ePP), R"(mm$\\[9pt])");
+        WR(9, R"($A_{s4}=\frac{N_te"}{f_y(h_t-a-a")}=\frac{)", Fw(9, 0, Nt), R"(\times)", Fw(7, 1, ePP), "}{",
+           Fw(4, 0, fy), R"(\times()", Fw(5, 0, ht), "-", Iw(3, IA), "-", Iw(3, IA), ")}=", Fw(6, 1, As4),
+           R"(mm^2$\\[9pt])");
+        noneRequired(As3, "A_{s3}");
+        noneRequired(As4, "A_{s4}");
+    } else {
+        WR(9, R"($e">0.5(h_t-a-a")=0.5\times()", Fw(6, 1, ht), "-", Iw(4, IA), "-", Iw(4, IA), ")=",
+           Fw(8, 1, halfArm), R"(mm$,\ 属于大偏心受拉\\[9pt])");
+        WR(9, R"( 拉杆为大偏心受拉，软件还不能算！\\[9pt])");
+        WR(8, " 拉杆为大偏心受拉，软件还不能算！");
+    }
+
+    // Results. Large eccentric tension leaves the tension chord's bars
+    // undesigned, and the result says so instead of showing zero areas.
+    if (smallEccentricity)
+        WR(8, " 纵筋As1=As2=", Fw(6, 1, As2), "; As3=", Fw(6, 1, As3), "; As4=", Fw(6, 1, As4), " mm^2");
+    else
+        WR(8, " 纵筋As1=As2=", Fw(6, 1, As2), " mm^2; 拉杆大偏心受拉，As3、As4软件还不能算！");
+    putResult(1025, rec("箍Av=", Fw(7, 1, Av), ";AsvC,AsvT=", Fw(5, 1, Acsv), ",", Fw(5, 1, Atsv), ";斜筋Ad=",
+                        Ad >= 1000.0f ? Fw(5, 0, Ad) : Fw(5, 1, Ad), " mm^2"));
+    if (smallEccentricity)
+        putResult(1026, rec("纵筋As1=As2=", Fw(6, 1, As2), "; As3=", Fw(6, 1, As3), "; As4=", Fw(6, 1, As4),
+                            "mm^2"));
+    else
+        putResult(1026, rec("纵筋As1=As2=", Fw(6, 1, As2), "mm^2; 拉杆大偏心受拉，As3、As4不能算！"));
+    finish();
+}
+
+}  // namespace woj

@@ -1,0 +1,299 @@
+// ZUN-1203: the beam with a circular web opening, a dialogue of three calls,
+// through the library harness. Values worked by hand in single precision.
+#include <string>
+#include <vector>
+
+#include "members/opening.h"
+#include "tests/support/library.h"
+
+namespace woj::test {
+namespace {
+
+class Zun1203 : public LibraryTest {
+protected:
+    // b 200, h 500, C30, bars 400 (f_y 360), stirrups 300 (f_yv 270), a 35,
+    // no flange, opening 150 at mid-depth, s 100, M 50, lambda 2, V 100.
+    struct In {
+        int32_t KSTEP = 0;
+        int32_t IB = 200, IH = 500, ICS = 30, ISS = 400, JSS = 300, IA = 35, IBF = 0, LHF = 0, IDH = 150,
+                IE = 0, IST = 100;
+        REAL XM = 50.0f, ADR = 0.0f, AVR = 0.0f, XLAMB = 2.0f, V = 100.0f;
+    } in;
+    LibraryResult call() {
+        ZUNBMHC(in.KSTEP, in.IB, in.IH, in.ICS, in.ISS, in.JSS, in.IA, in.IBF, in.LHF, in.IDH, in.IE, in.IST,
+                in.XM, in.ADR, in.AVR, in.XLAMB, in.V);
+        // Every call leaves a whole sheet and both files closed.
+        EXPECT_FALSE(isOpen(8));
+        EXPECT_FALSE(isOpen(9));
+        auto r = result();
+        const auto ls = sheetLines(r);
+        EXPECT_FALSE(ls.empty());
+        if (!ls.empty()) {
+            EXPECT_EQ(ls.back(), R"(\end{document})");
+        }
+        return r;
+    }
+    // The next call of the dialogue, on fresh files and without the boxes
+    // of the calls before.
+    LibraryResult next() {
+        reopen();
+        fe.clearLog();
+        return call();
+    }
+    static std::vector<std::string> boxTexts(const LibraryResult& r) {
+        std::vector<std::string> out;
+        for (const auto& m : r.boxes) out.push_back(m.title + " | " + m.text);
+        return out;
+    }
+    const std::vector<std::string> head = {
+        " b= 200; h=  500; a= 35; d0= 150mm; C30; Fyd= 360.; Fyv= 270.",
+        " T形截面梁，翼缘宽=    0; 翼缘厚=   0 mm",
+        " λ=   2.00; V= 100.00 kN; M=  50.00 kN-m",
+        " 1.检验孔洞尺寸,Hc= 175.0; Ht= 175.0 mm",
+    };
+    static std::vector<std::string> join(std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    }
+};
+
+// Worked by hand: f_c 14.3, f_t 1.43, h_0 465, h_c = h_t = 175 (d_0/h 0.30,
+// h_c/h 0.35, both at or inside their limits).
+// Call 1: V_c = 1.75/3 x 1.43 x 200 x 465 x (1 - 1.61 x 0.3) = 40107.6 N,
+//   A_v,min = (100000 - 40107.6) / (2 x 2.414 x 270) = 45.9: asks for A_v.
+// Call 2, A_v 60: A_d,min = 2 x 270 x 60 / 360 = 90.0: asks for A_d.
+// Call 3, A_d 100: [V] = 0.25 x 14.3 x 200 x (465 - 150) = 225225 N >= 100 kN;
+//   N_c = 50e6 / (87.5 + 150 + 96.25) = 149812.7 N < 0.3 x 14.3 x 200 x 175
+//   = 150150; h_c0 = 140, V_cc = 0.9 x 1.43 x 200 x 140 = 36036;
+//   A^c_sv = 100 x (80000 - 36036 - 0.7071 x 360 x 100 - 0.07 x 149812.7)
+//   / (270 x 140) = 21.2, half of it on a leg: the 6 mm bar.
+TEST_F(Zun1203, ThreeCallDialogue) {
+    auto r1 = call();
+    EXPECT_EQ(in.KSTEP, 1);
+    EXPECT_EQ(r1.brief, join(head, {" Hh/H=0.300≤0.35; Hc/H=0.350≥0.35,孔洞尺寸符合要求！",
+                                    " 2.孔洞两侧的垂直箍筋Av和倾斜钢筋Ad",
+                                    " 垂直箍筋截面积至少为Avmin=  45.9 mm^2,请输入实配垂直钢筋截面积Av"}));
+    EXPECT_EQ(r1.field1025, "垂直箍筋截面积至少为Avmin=  45.9mm^2");
+    EXPECT_EQ(boxTexts(r1), std::vector<std::string>{"提示！ | 请输入实配垂直钢筋截面积Av，再计算...！"});
+    auto ls1 = sheetLines(r1);
+    EXPECT_TRUE(hasLine(ls1, R"X($V_c=\frac{1.75}{\lambda+1}f_tbh_0(1-1.61d_0/h)=\frac{1.75}{ 2.00+1}\times1.43\times 200\times 465\times(1-1.61\times150/ 500)=   40108.N$\\[9pt])X"));
+
+    in.AVR = 60.0f;
+    auto r2 = next();
+    EXPECT_EQ(in.KSTEP, 2);
+    EXPECT_EQ(r2.brief, join(head, {" 2.孔洞两侧的垂直箍筋Av和倾斜钢筋Ad", " 输入的实配垂直钢筋截面积Avr=  60.0 mm^2",
+                                    " Vc=   40.11 kN; Admin=   90.0 mm^2,请输入实配倾斜钢筋截面积Ad"}));
+    EXPECT_EQ(r2.field1025, "倾斜钢筋截面积至少为Admin=  90.0mm^2");
+    EXPECT_EQ(boxTexts(r2), std::vector<std::string>{"提示！ | 请输入实配倾斜钢筋截面积Ad，再计算...！"});
+
+    in.ADR = 100.0f;
+    auto r3 = next();
+    EXPECT_EQ(r3.brief, join(head, {
+                                       " 2.孔洞两侧的垂直箍筋Av和倾斜钢筋Ad",
+                                       " 输入的实配倾斜钢筋截面积Adr= 100.0 mm^2",
+                                       " V≤[V]满足截面尺寸要求！[V]=  225225.",
+                                       " 3.受压弦杆箍筋AsvC",
+                                       " Vc=      80000. N; Nc=  149812.7 N; Hc0= 140.0 mm",
+                                       " 0.3*B*HC*FC= 150150.0",
+                                       " AsvC=   21.2 mm^2",
+                                       " 孔侧垂直箍Av= 60.0;斜筋Ad=100.0;AsvC= 21.2,可配二肢箍φ 6",
+                                   }));
+    EXPECT_EQ(r3.field1025, "孔侧垂直箍Av= 60.0;斜筋Ad=100.0;AsvC= 21.2,可配二肢箍φ 6");
+    EXPECT_TRUE(r3.boxes.empty());
+    const auto ls = sheetLines(r3);
+    EXPECT_TRUE(hasLine(ls, R"( {文件名：zun1203.pdf}\\)"));
+    EXPECT_TRUE(hasLine(ls, R"(\begin{picture}(200,120)(0,0))"));
+    const std::vector<std::string> sheet = {
+        R"X($b=  200mm,\ h=  500mm,\ b"_f=   0mm,\ h"_f=  0mm,\ a= 35mm,\ d_0=   150mm$\\[9pt])X",
+        R"X($e_0=   0mm,\ h_c=(h-d_0)/2+e_0= 175.mm,\ h_t= 175.mm$,\ 混凝土C30,\ 纵筋400$MPa$\\[9pt])X",
+        R"X(箍筋300MPa,\ 箍筋间距$s_t=s_c=100$mm,\ 梁剪跨比$\lambda=   2.00$\\[9pt])X",
+        R"X(①检验孔洞尺寸,\ $h_c= 175.0,\ h_t= 175.0mm$\\[9pt])X",
+        R"X($d_0/h= 150/ 500= 0.30,\ h_c/h= 175./ 500= 0.35$\\[9pt])X",
+        R"X(②孔洞两侧的垂直箍筋$A_v$和倾斜钢筋$A_d$\\[9pt])X",
+        R"X($A_d=2f_{yv}A_v/f_y=2\times270.\times   60.0/360.=  90.0mm^2$\\[9pt])X",
+        R"X($[V]=0.25f_cb(h_0-d_0)=0.25\times14.3\times 200\times( 465- 150)=  225225.N$\\[9pt])X",
+        R"X($V\leq [V]$,\ 满足截面尺寸要求！\\[9pt])X",
+        R"X(③受压弦杆箍筋$A^c_{sv}$\\[9pt])X",
+        R"X($N_c=N_t=\frac{M}{0.5h_c+h_h+0.55h_t}=\frac{     50.00\times10^6}{0.5\times 175.+ 150+0.55\times 175.}=   149813.N$\\[9pt])X",
+        R"X($0.3f_cbh_c=0.3\times14.3\times 200\times 175.=   150150.N$\\[9pt])X",
+        R"X($V_c=0.9f_tbh_{c0}=0.9\times1.43\times 200\times 140.=   36036.N$\\[9pt])X",
+        R"X(\indent$=\frac{   80000.-   36036.-0.7071\times360.\times 100.0-0.07\times  149813.}{270.\times 140.}= 0.21mm^2/mm$\\[9pt])X",
+        R"X($A^c_{sv}=   21.2mm^2$,\ 箍筋直径可选用 6$mm$\\[9pt])X",
+    };
+    for (const std::string& l : sheet) EXPECT_TRUE(hasLine(ls, l)) << l;
+    EXPECT_FALSE(hasLine(ls, R"X($N_c>0.3f_cbh_c$取$N_c=0.3f_cbh_c=   150150.N$\\[9pt])X"));
+    if (typesetSheet(r3, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "zun1203")) SUCCEED();
+}
+
+// d_0 200 in h 500: h_c = h_t = 150 pass the chord check, but d_0/h = 0.40
+// and h_c/h = 0.30 fail the opening's: both listed, no design, KSTEP 0.
+TEST_F(Zun1203, OpeningTooLarge) {
+    in.IDH = 200;
+    auto r = call();
+    EXPECT_EQ(in.KSTEP, 0);
+    const std::vector<std::string> tail(r.brief.begin() + 4, r.brief.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{" Hh/H=0.400＞0.35", " Hc/H=0.300＜0.35", " 孔洞尺寸不符合要求！"}));
+    EXPECT_EQ(r.field1025, "孔洞尺寸不符合要求！");
+    const auto ls = sheetLines(r);
+    EXPECT_EQ(ls[ls.size() - 2], R"( 孔洞尺寸不符合要求！\\[9pt])");
+}
+
+// Chords under 150 mm (d_0 210: 145 each) only write their lines once the
+// dialogue is past its first step; the design goes on.
+TEST_F(Zun1203, LowChordsAfterTheFirstStepOnlyWarn) {
+    in.IDH = 210;
+    in.AVR = 60.0f;
+    in.ADR = 100.0f;
+    auto r = call();
+    EXPECT_EQ(r.brief[4], " 孔洞上受压肢高不应小于150mm！");
+    EXPECT_EQ(r.brief[5], " 孔洞下受拉肢高不应小于150mm！");
+    EXPECT_FALSE(hasLine(r.brief, " 孔洞尺寸不符合要求！"));
+    EXPECT_EQ(r.field1025.rfind("孔侧垂直箍Av=", 0), 0u) << r.field1025;
+}
+
+// A flanged section (b'_f 600 x 100): the first call's A_v,min comes from the
+// shear-span formula (45.9), the second's from 0.7 f_t b h_0 (1 - 1.61 d_0/h)
+// = 48129 N, which asks for only (100000 - 48129) / 1303.56 = 39.8: A_v 42
+// passes there. The final part takes [V] = 0.30 f_c b (h_0 - d_0) = 270270 N
+// and V_cc = 0.9 x 1.43 x (200 x 140 + 100 x 400) = 87516 N, which leaves
+// A^c_sv = -115.0: none required, the least bar.
+TEST_F(Zun1203, FlangedSection) {
+    in.IBF = 600;
+    in.LHF = 100;
+    auto r1 = call();
+    EXPECT_EQ(r1.field1025, "垂直箍筋截面积至少为Avmin=  45.9mm^2");
+    EXPECT_EQ(r1.brief[1], " T形截面梁，翼缘宽=  600; 翼缘厚= 100 mm");
+    in.AVR = 42.0f;
+    auto r2 = next();
+    EXPECT_EQ(in.KSTEP, 2);
+    EXPECT_TRUE(hasLine(sheetLines(r2), R"X($V_c=0.7f_tbh_0(1-1.61d_0/h)=0.7\times1.43\times 200\times 465\times(1-1.61\times150/ 500)=   48129.N$\\[9pt])X"));
+    EXPECT_EQ(boxTexts(r2), std::vector<std::string>{"提示！ | 请输入实配倾斜钢筋截面积Ad，再计算...！"});
+    in.ADR = 100.0f;
+    auto r3 = next();
+    const auto ls = sheetLines(r3);
+    EXPECT_TRUE(hasLine(ls, R"X($[V]=0.30f_cb(h_0-d_0)=0.30\times14.3\times 200\times( 465- 150)=  270270.N$\\[9pt])X"));
+    EXPECT_TRUE(hasLine(ls, R"X($V_c=0.9f_t[bh_{c0}+h"_f(b"_f-b)]=0.9\times1.43\times[ 200\times 140.+100\times( 600- 200)]=   87516.N$\\[9pt])X"));
+    EXPECT_TRUE(hasLine(ls, R"X($A^c_{sv}<0$,\ 计算不需要,\ 取$A^c_{sv}=0$（按构造配置）\\[9pt])X"));
+    EXPECT_EQ(r3.field1025, "孔侧垂直箍Av= 42.0;斜筋Ad=100.0;AsvC=  0.0,可配二肢箍φ 6");
+}
+
+// lambda outside 1..3 is shown as given in B3 and L4, clamped in L14 and in
+// the caller's variable, where the shear-span formula is used: not in the
+// second step of a flanged section.
+TEST_F(Zun1203, ShearSpanClamp) {
+    struct Case { float lambda; int32_t IBF, KSTEP; float AVR; const char* shown; const char* used; float after; };
+    const Case cases[] = {
+        {0.5f, 0, 0, 0.0f, "   0.50", "{ 1.00+1}", 1.0f},
+        {4.0f, 0, 0, 0.0f, "   4.00", "{ 3.00+1}", 3.0f},
+        {0.5f, 600, 1, 60.0f, "   0.50", "", 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lambda);
+        reopen();
+        in.XLAMB = c.lambda;
+        in.IBF = c.IBF;
+        in.LHF = c.IBF > 0 ? 100 : 0;
+        in.KSTEP = c.KSTEP;
+        in.AVR = c.AVR;
+        auto r = call();
+        EXPECT_EQ(r.brief[2].substr(0, 11), std::string(" λ=") + c.shown);
+        EXPECT_NE(r.sheet.find(std::string(R"(梁剪跨比$\lambda=)") + c.shown), std::string::npos);
+        if (*c.used) {
+            EXPECT_NE(r.sheet.find(std::string(R"(=\frac{1.75})") + c.used), std::string::npos);
+        }
+        EXPECT_EQ(in.XLAMB, c.after);
+    }
+}
+
+// V 30: the concrete alone carries more than V, A_v,min = -7.8 is shown as
+// it is, and any A_v moves the dialogue on without a complaint.
+TEST_F(Zun1203, NegativeLeastStirrups) {
+    in.V = 30.0f;
+    auto r1 = call();
+    EXPECT_EQ(r1.field1025, "垂直箍筋截面积至少为Avmin=  -7.8mm^2");
+    in.AVR = 1.0f;
+    auto r2 = next();
+    EXPECT_EQ(in.KSTEP, 2);
+    EXPECT_EQ(boxTexts(r2), std::vector<std::string>{"提示！ | 请输入实配倾斜钢筋截面积Ad，再计算...！"});
+}
+
+// How KSTEP is settled from the areas: A_v up to 0.001 (but above 0) leaves
+// it as passed; a step 0 with an A_v not above the remembered minimum runs
+// the final part straight after the first step's lines.
+TEST_F(Zun1203, StepSettling) {
+    struct Case { int32_t passed; float AVR, ADR; int32_t after; bool final; };
+    const Case cases[] = {
+        {2, 0.0005f, 0.0f, 2, true},
+        {1, 0.0005f, 0.0f, 2, false},   // step 1 again, asks for A_d
+        {5, 0.0005f, 0.0f, 5, true},    // an unknown step: the final part
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.passed);
+        reopen();
+        fe.clearLog();
+        in.KSTEP = c.passed;
+        in.AVR = c.AVR;
+        in.ADR = c.ADR;
+        auto r = call();
+        EXPECT_EQ(in.KSTEP, c.after);
+        EXPECT_EQ(hasLine(r.brief, " 3.受压弦杆箍筋AsvC"), c.final);
+    }
+    // The remembered 45.9 from a first call; then A_v 30 with KSTEP 0.
+    reopen();
+    in.KSTEP = 0;
+    in.AVR = 0.0f;
+    call();
+    in.KSTEP = 0;
+    in.AVR = 30.0f;
+    auto r = next();
+    EXPECT_EQ(in.KSTEP, 0);
+    EXPECT_TRUE(hasLine(r.brief, " 2.孔洞两侧的垂直箍筋Av和倾斜钢筋Ad"));
+    EXPECT_TRUE(hasLine(r.brief, " 3.受压弦杆箍筋AsvC"));
+    EXPECT_TRUE(r.boxes.empty());
+    EXPECT_EQ(r.field1025, "孔侧垂直箍Av= 30.0;斜筋Ad=  0.0;AsvC= 88.6,可配二肢箍φ 8");
+}
+
+// Areas below their minimum are told and the design goes on with them.
+TEST_F(Zun1203, AreasBelowTheirMinimum) {
+    call();   // remembers 45.9
+    in.KSTEP = 1;
+    in.AVR = 46.0f;
+    in.ADR = 50.0f;   // A_d,min = 2 x 270 x 46 / 360 = 69.0
+    in.V = 110.0f;    // A_v,min now 53.6, above the A_v given
+    auto r = next();
+    EXPECT_EQ(in.KSTEP, 2);
+    EXPECT_EQ(boxTexts(r), std::vector<std::string>{"提示！ | 输入的Ad小于需要的最小值，请重新输入！"});
+    in.KSTEP = 1;
+    in.ADR = 0.0f;
+    auto r2 = next();
+    EXPECT_EQ(boxTexts(r2), (std::vector<std::string>{"提示！ | 输入的Av小于需要的最小值，请重新输入！",
+                                                      "提示！ | 请输入实配倾斜钢筋截面积Ad，再计算...！"}));
+}
+
+// V 230 kN is above [V] = 225225 N: the verdict stands in the reports and
+// the result field says so rather than giving a stirrup.
+TEST_F(Zun1203, SectionTooSmallIsTheResult) {
+    in.V = 230.0f;
+    in.AVR = 150.0f;
+    in.ADR = 100.0f;
+    auto r = call();
+    EXPECT_TRUE(hasLine(r.brief, " V>[V],不满足截面尺寸要求！[V]=  225225."));
+    EXPECT_TRUE(hasLine(sheetLines(r), R"X($V>[V]$,\ 不满足截面尺寸要求！\\[9pt])X"));
+    EXPECT_EQ(r.field1025, "V>[V],不满足截面尺寸要求！");
+}
+
+// A spacing of 20 m asks for 4244 mm2 per set, 2122 mm2 a leg: more than
+// the 50 mm bar. The bar table's own line comes first.
+TEST_F(Zun1203, StirrupBeyondTheLargestBar) {
+    in.IST = 20000;
+    in.AVR = 60.0f;
+    in.ADR = 100.0f;
+    auto r = call();
+    const std::vector<std::string> tail(r.brief.end() - 3, r.brief.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{" AsvC= 4244.2 mm^2", " WRONG for FINDSD, THE STEEL BAR\"S DIAMETER > 50",
+                                              R"( 算出的箍筋直径过大(>50mm),\ 可能求解失败！)"}));
+    EXPECT_EQ(r.field1025, R"(算出的箍筋直径过大(>50mm),\ 可能求解失败！)");
+}
+
+}  // namespace
+}  // namespace woj::test

@@ -1,0 +1,373 @@
+// ZUN-1202: the beam with a rectangular web opening, through the library
+// harness. The worked case and the branch cases are worked by hand in single
+// precision (each value rounded to a float where the routine stores it).
+#include <string>
+#include <vector>
+
+#include "members/opening.h"
+#include "tests/support/library.h"
+
+namespace woj::test {
+namespace {
+
+class Zun1202 : public LibraryTest {
+protected:
+    // The worked case: b 200, h 600, C30, bars 400, stirrups 300, a 35,
+    // e_0 0, opening 150 high and 300 long, s 100, M 50, V_1 80, V 60.
+    struct In {
+        int32_t IB = 200, IH = 600, ICS = 30, ISS = 400, JSS = 300, IA = 35, IE = 0, IHH = 150, ILH = 300,
+                IST = 100;
+        REAL XM = 50.0f, V1 = 80.0f, V = 60.0f;
+    } in;
+    LibraryResult run() {
+        ZUNBMHR(in.IB, in.IH, in.ICS, in.ISS, in.JSS, in.IA, in.IE, in.IHH, in.ILH, in.IST, in.XM, in.V1, in.V);
+        EXPECT_FALSE(isOpen(8));
+        EXPECT_FALSE(isOpen(9));
+        return result();
+    }
+};
+
+// Worked by hand: f_c = 14.3, f_t = 1.43, f_y = 360, f_yv = 270 and, from
+// the chord bars (grade 400), xi_b = 0.518.
+//   h_c = h_t = (600 - 150)/2 = 225, h_c0 = h_t0 = 190.
+//   A_v = 540 x 80 / 270 = 160.0; A_d = 760 x 80 / (0.7071 x 360) = 238.8.
+//   V_c = 54000, V_t = 72000 - 54000 = 18000 N.
+//   N_c = 50e6 / (112.5 + 150 + 123.75) = 129449.8 N.
+//   Limits 0.25 x 14.3 x 200 x 190 = 135850 N for both chords: pass.
+//   lambda_c = 150/190 = 0.789 -> 1; lambda_t = 225/190 = 1.184.
+//   0.3 x 14.3 x 200 x 225 = 193050 > N_c.
+//   A^c_sv = (54000 - 0.875 x 1.43 x 38000 - 0.07 x 129449.8) x 100 / 51300
+//          = -5.1: the concrete carries it, none required.
+//   A^t_sv = (18000 - 1.75/2.184 x 1.43 x 38000 + 0.2 x 129449.8) x 100 / 51300
+//          = 0.7; V^t_sv = 270 x 0.687 x 190 / 100 = 352 N below
+//   0.36 x 1.43 x 200 x 190 = 19562.4 N, so A^t_sv = 19562.4 x 100 / 51300 = 38.1.
+//   M_c = 0.5 x 54000 x 300 = 8.1e6; e^c_0 = 62.57; e = 62.57 + 20 + 112.5 - 35
+//   = 160.07; xi = 129449.8 / (14.3 x 200 x 190) = 0.238 <= 0.518, but
+//   x = 0.238 x 190 = 45.3 < 2a' = 70: moments about A's (6.2.14) with
+//   e' = 62.57 + 20 - 112.5 + 35 = 5.07, A_s1 = A_s2 = 129449.8 x 5.07 /
+//   (360 x 155) = 11.8 (the x formula would give -16.9).
+//   M_t1 = 1.35e6, e_0 = 10.43, e" = 101.25 - 35 + 10.43 = 76.68,
+//   A_s3 = 129449.8 x 76.68 / (360 x 155) = 177.9; M_t2 = 4.05e6,
+//   e_0 = 31.29, e" = 101.25 - 35 - 31.29 = 34.96 <= 77.5 (small eccentric
+//   tension), e" = 123.75 - 35 + 31.29 = 120.04, A_s4 = 278.5.
+TEST_F(Zun1202, WorkedCase) {
+    auto r = run();
+    const std::vector<std::string> brief = {
+        " B= 200; H=  600; a= 35; Hh= 150; Lh= 300mm; C30; Fyd= 360.; Fyv= 270.",
+        " e0=  0mm; V1=  80.00; V=  60.00 kN; M=  50.00 kN-m",
+        " 1.检验孔洞尺寸,Hc= 225.0; Ht= 225.0 mm",
+        " 2.孔洞两侧的垂直箍筋Av和倾斜钢筋Ad",
+        " Av=  160.0; Ad=  238.8 mm^2",
+        " 3.受压弦杆箍筋AsvC和受拉弦杆钢筋AsvT",
+        " Vc=   54000.0; Vt=   18000.0 N",
+        " Nc=  129449.8; Nt=  129449.8 N",
+        " Hc0= 190.0; Ht0= 190.0 mm",
+        " 受压弦杆尺寸符合要求！",
+        " 受拉弦杆尺寸符合要求！",
+        " λc=  1.000; λt=  1.184",
+        " 0.3B×HC×FC= 193050.0",
+        " AsvC=    0.0; AsvT=    0.7 mm^2",
+        " Vts=  19562.4",
+        " AsvT=   38.1; Mc=       8100000.; E0c=   62.6; E=  160.1 mm; ξ=0.238",
+        " Mt1=       1350000.; e0=  10.43; e\"=  76.68 mm",
+        " Mt2=       4050000.; e0=  31.29; e\"=  34.96 mm",
+        " 纵筋As1=As2=  11.8; As3= 177.9; As4= 278.5 mm^2",
+    };
+    EXPECT_EQ(r.brief, brief);
+    EXPECT_EQ(r.field1025, "箍Av=160.0;AsvC,AsvT=0.0, 38.1;斜筋Ad=238.8 mm^2");
+    EXPECT_EQ(r.field1026, "纵筋As1=As2=11.8; As3=177.9; As4= 278.5mm^2");
+
+    const auto ls = sheetLines(r);
+    ASSERT_FALSE(ls.empty());
+    EXPECT_EQ(ls.back(), R"(\end{document})");
+    EXPECT_TRUE(hasLine(ls, R"( {文件名：zun1202.pdf}\\)"));
+    EXPECT_TRUE(hasLine(ls, R"(\begin{picture}(220,120)(0,0))"));
+    const std::vector<std::string> sheet = {
+        R"X($b=  200mm,\ h=  600mm,\ a= 35mm,\ h_h=   150mm,\ l_h=   300mm,\ e_0=      0mm$\\[9pt])X",
+        R"X($h_c=(h-h_h)/2+e_0= 225.mm,\ h_t= 225.mm$,\ 混凝土C30,\ 纵筋400$MPa$\\[9pt])X",
+        R"X(箍筋300MPa,\ 箍筋间距$s_t=s_c=100$mm,\ 孔洞边缘处较大的剪力$V_1=  80.00kN$\\[9pt])X",
+        R"X(孔洞中心处剪力$V=  60.00kN$,\ 孔洞中心处弯矩$M=      50.00kN\bullet m$\\[9pt])X",
+        R"X(①检验孔洞尺寸,\ $e_0/h= 0.000,\ l_h/h_h=  2.00$\\[9pt])X",
+        R"X($h_h/h= 150/ 600= 0.25,\ l_h/h= 300/ 600= 0.500,\ h_c/h= 225./ 600= 0.38$\\[9pt])X",
+        R"X($A_v=0.54V_1/f_{yv}=0.54\times    80000./270.=  160.0mm^2$\\[9pt])X",
+        R"X($A_d=0.76V_1/(0.7071f_y)=0.76\times    80000./(0.7071\times360.)=  238.8mm^2$\\[9pt])X",
+        R"X($V_c=\beta V=0.9V=0.9\times    60000.=    54000.N$\\[9pt])X",
+        R"X($V_t=1.2V-V_c=1.2\times    60000.-    54000.=    18000.N$\\[9pt])X",
+        R"X($N_c=N_t=\frac{M}{0.5h_c+h_h+0.55h_t}=\frac{     50.00\times10^6}{0.5\times 225.+ 150+0.55\times 225.}=   129450.N$\\[9pt])X",
+        R"X($h_{c0}=h_c-a= 190.0,\ h_{t0}=h_t-a= 190.0mm$\\[9pt])X",
+        R"X($V_c\leq 0.25f_cbh_{c0}=0.25\times14.3\times 200\times 190.=   135850.N$受压弦杆尺寸符合要求！\\[9pt])X",
+        R"X($V_t\leq 0.25f_cbh_{t0}=0.25\times14.3\times 200\times 190.=   135850.N$受拉弦杆尺寸符合要求！\\[9pt])X",
+        R"X(取$A_{s1}=A_{s2},\ \lambda_c=0.5l_n/h_{c0}=0.5\times 300/190.0=  0.789$\\[9pt])X",
+        R"X(取$A_{s4}>A_{s3},\ \lambda_t=0.75l_n/h_{t0}=0.75\times 300/190.0=  1.184$\\[9pt])X",
+        R"X($0.3f_cbh_c=0.3\times14.3\times 200\times 225.=   193050.N$\\[9pt])X",
+        R"X(\indent$=(   54000.-\frac{1.75}{ 1.00+1}\times1.43\times 200\times 190.-0.07\times  129450.)\frac{100}{270.\times 190.}=  -5.1mm^2$\\[9pt])X",
+        R"X($A^c_{sv}<0$,\ 计算不需要,\ 取$A^c_{sv}=0$（按构造配置）\\[9pt])X",
+        R"X(\indent$=(   18000.-\frac{1.75}{ 1.18+1}\times1.43\times 200\times 190.+0.2\times  129450.)\frac{100}{270.\times 190.}=   0.7mm^2$\\[9pt])X",
+        R"X($V^t_{sv}=f_{yv}A^t_{sv}h_{t0}/s_t=270.\times   0.7\times  190./100=     352.N$\\[9pt])X",
+        R"X($V^t_{sv}<0.36f_tbh_{t0}=0.36\times1.43\times 200\times  190.=   19562.N$取$V^t_{sv}=   19562.N$\\[9pt])X",
+        R"X($A^t_{sv}=V^t_{sv}s_t/(f_{yv}h_{t0})=   19562.\times100/(270.\times  190.)=  38.1mm^2$\\[9pt])X",
+        R"X($M_c=V_cl_h/2=   54000.\times 300/2=    8100000.N\bullet mm$\\[9pt])X",
+        R"X($e^c_0=M_c/N_c=    8100000./  129450.=   62.57mm$\\[9pt])X",
+        R"X($e=e^c_0+e_a+0.5h_c-a= 62.57+    20.00+0.5\times 225.- 35=  160.07mm$\\[9pt])X",
+        R"X($\xi=\frac{N_c}{f_cbh_{c0}}=\frac{  129450.}{14.3\times 200\times 190.}=0.238$\\[9pt])X",
+        R"X($\xi\leq\xi_b=0.518$,\ 为大偏心受压\\[9pt])X",
+        R"X($x=\xi h_{c0}=0.238\times 190.=  45.3mm<2a"=  70mm$,\ 按式(6.2.14)对受压钢筋合力点取矩\\[9pt])X",
+        R"X($e"=e^c_0+e_a-0.5h_c+a"= 62.57+ 20.00-0.5\times 225.+ 35=    5.07mm$\\[9pt])X",
+        R"X($A_{s1}=A_{s2}=\frac{N_ce"}{f_y(h_{c0}-a")}=\frac{  129450.\times   5.07}{360.\times( 190.- 35)}=   11.8mm^2$\\[9pt])X",
+        R"X($M_{t1}=0.25V_tl_h=0.25\times   18000.\times 300=    1350000.N\bullet mm$\\[9pt])X",
+        R"X($e_0=M_{t1}/N_t=    1350000./  129450.=    10.4mm$\\[9pt])X",
+        R"X($e"=0.45h_t-a"+e_0=0.45\times 225.0-  35+  10.4=    76.7mm$\\[9pt])X",
+        R"X($A_{s3}=\frac{N_te"}{f_y(h_t-a-a")}=\frac{  129450.\times   76.7}{360.\times( 225.- 35- 35)}= 177.9mm^2$\\[9pt])X",
+        R"X($e"=0.45h_t-a"-e_0=0.45\times 225.0-  35-  31.3=    35.0mm$\\[9pt])X",
+        R"X($e"\leq 0.5(h_t-a-a")=0.5\times( 225.0-  35-  35)=    77.5mm$,\ 属于小偏心受拉\\[9pt])X",
+        R"X($e"=0.55h_t-a"+e_0=0.55\times 225.0-  35+  31.3=   120.0mm$\\[9pt])X",
+        R"X($A_{s4}=\frac{N_te"}{f_y(h_t-a-a")}=\frac{  129450.\times  120.0}{360.\times( 225.- 35- 35)}= 278.5mm^2$\\[9pt])X",
+    };
+    for (const std::string& l : sheet) EXPECT_TRUE(hasLine(ls, l)) << l;
+    // The x formula of the large eccentricity is not used when x < 2a'.
+    EXPECT_EQ(r.sheet.find(R"(\frac{N_ce-f_cbh^2_{c0}\xi(1-0.5\xi)})"), std::string::npos);
+    EXPECT_FALSE(hasLine(ls, R"( 拉杆为大偏心受拉，软件还不能算！\\[9pt])"));
+    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "zun1202")) SUCCEED();
+}
+
+// The opening's proportions. Each limit itself passes; a failed check
+// stops after its reason line (three have one, four have none).
+TEST_F(Zun1202, OpeningChecks) {
+    struct Case {
+        const char* name;
+        int32_t IH, IHH, ILH, IE;
+        std::vector<std::string> reasons;   // brief lines between B3 and the stop
+        bool stops;
+    };
+    const Case cases[] = {
+        // h 500, opening 200 x 800: h_c = h_t = 150, h_h/h = 0.4, l_h/h = 1.6,
+        // l_h/h_h = 4, h_c/h = 0.3, all at their limits.
+        {"every limit at once", 500, 200, 800, 0, {}, false},
+        {"eccentricity 0.05h", 600, 150, 300, 30, {}, false},
+        {"eccentricity above 0.05h", 600, 150, 300, 31, {" 孔洞偏心不宜大于0.05h！"}, true},
+        {"negative eccentricity above 0.05h", 600, 150, 300, -31, {" 孔洞偏心不宜大于0.05h！"}, true},
+        // h_c = h_t = 149, and h_c/h = 0.298 fails silently as well.
+        {"both chords low", 500, 202, 300, 0,
+         {" 孔洞上受压肢高不应小于150mm！", " 孔洞下受拉肢高不应小于150mm！"}, true},
+        {"tension chord low", 500, 200, 300, 1, {" 孔洞下受拉肢高不应小于150mm！"}, true},
+        {"opening five times as long as high", 600, 120, 600, 0, {}, true},
+        {"opening too high", 600, 246, 300, 0, {}, true},
+        {"opening too long", 600, 150, 961, 0, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        in.IH = c.IH;
+        in.IHH = c.IHH;
+        in.ILH = c.ILH;
+        in.IE = c.IE;
+        auto r = run();
+        ASSERT_GE(r.brief.size(), 3u);
+        std::vector<std::string> after(r.brief.begin() + 3, r.brief.end());
+        if (c.stops) {
+            std::vector<std::string> expected = c.reasons;
+            expected.push_back(" 孔洞尺寸不符合要求！");
+            EXPECT_EQ(after, expected);
+            EXPECT_EQ(r.field1025, "孔洞尺寸不符合要求！");
+            EXPECT_EQ(r.field1026, "");
+            const auto ls = sheetLines(r);
+            EXPECT_EQ(ls[ls.size() - 2], R"( 孔洞尺寸不符合要求！\\[9pt])");
+            EXPECT_EQ(ls.back(), R"(\end{document})");
+        } else {
+            ASSERT_FALSE(after.empty());
+            EXPECT_EQ(after[0], " 2.孔洞两侧的垂直箍筋Av和倾斜钢筋Ad");
+            EXPECT_EQ(r.field1025.rfind("箍Av=", 0), 0u) << r.field1025;
+        }
+    }
+}
+
+// A negative eccentricity lowers the compression chord below the tension
+// chord's height; the sheet shows h_c = 195, h_t = 255.
+TEST_F(Zun1202, NegativeEccentricityShortensTheCompressionChord) {
+    in.IE = -30;
+    auto r = run();
+    EXPECT_EQ(r.brief[2], " 1.检验孔洞尺寸,Hc= 195.0; Ht= 255.0 mm");
+    EXPECT_TRUE(hasLine(sheetLines(r), R"X(①检验孔洞尺寸,\ $e_0/h=-0.050,\ l_h/h_h=  2.00$\\[9pt])X"));
+}
+
+// The chords' section limits 0.25 f_c b h_0 (f_c held as 14.2999992).
+// b 150, h 500, opening 160 high, a 35: h_c0 = h_t0 = 135 and the
+// compression limit 0.25 x 14.3 x 150 x 135 = 72393.75 N; V = 80.4375 gives
+// V_c = 72393.75, equal, and passes; V = 80.5 gives 72450 and stops.
+// b 150, h 600, opening 240 high, e_0 30, a 146: h_c0 = 64, h_t0 = 4 and the
+// tension limit 0.25 x 14.3 x 150 x 4 = 2145 N; V = 7.15 gives
+// V_t = 1.2 x 7150 - 6435 = 2145, equal, and passes; V = 7.2 gives 2160.
+TEST_F(Zun1202, ChordSectionLimits) {
+    struct Case {
+        const char* name;
+        int32_t IH, IHH, IE, IA;
+        float V;
+        const char* lastLine;    // brief: the stop's verdict, "" when the design goes on
+        const char* field1025;   // the stop's text
+        const char* sheetLine;   // the stop's sheet line before \end{document}
+    };
+    const Case cases[] = {
+        {"compression chord at its limit", 500, 160, 0, 35, 80.4375f, "", "", ""},
+        {"compression chord over", 500, 160, 0, 35, 80.5f, " 受压弦杆尺寸不符合要求！",
+         "Vc>0.25FcBH_c0, 受压弦杆尺寸不符合要求！",
+         R"X($V_c>0.25f_cbh_{c0}=0.25\times14.3\times 150\times 135.=    72394.N$受压弦杆尺寸不符合要求！\\[9pt])X"},
+        {"tension chord at its limit", 600, 240, 30, 146, 7.150000095367432f, "", "", ""},
+        // No formula line on this stop, only the verdict.
+        {"tension chord over", 600, 240, 30, 146, 7.2f, " 受拉弦杆尺寸不符合要求！", "受拉弦杆尺寸不符合要求！",
+         R"X( 受拉弦杆尺寸不符合要求！\\[9pt])X"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        in.IB = 150;
+        in.IH = c.IH;
+        in.IHH = c.IHH;
+        in.IE = c.IE;
+        in.IA = c.IA;
+        in.V = c.V;
+        auto r = run();
+        const auto ls = sheetLines(r);
+        if (*c.lastLine) {
+            EXPECT_EQ(r.brief.back(), c.lastLine);
+            EXPECT_EQ(r.field1025, c.field1025);
+            EXPECT_EQ(r.field1026, "");
+            EXPECT_EQ(ls[ls.size() - 2], c.sheetLine);
+        } else {
+            EXPECT_TRUE(hasLine(r.brief, " 受压弦杆尺寸符合要求！"));
+            EXPECT_TRUE(hasLine(r.brief, " 受拉弦杆尺寸符合要求！"));
+            EXPECT_EQ(r.field1025.rfind("箍Av=", 0), 0u) << r.field1025;
+        }
+    }
+}
+
+// A stop after a completed run must not leave that run's bar areas in the
+// second result field.
+TEST_F(Zun1202, StopClearsTheSecondResultLine) {
+    auto first = run();
+    EXPECT_FALSE(first.field1026.empty());
+    reopen();
+    in.IE = 31;
+    auto r = run();
+    EXPECT_EQ(r.field1025, "孔洞尺寸不符合要求！");
+    EXPECT_EQ(r.field1026, "");
+}
+
+// Shear spans above 3: opening 240 x 960 in h 600 gives h_c0 = h_t0 = 145,
+// lambda_c = 480/145 = 3.310 and lambda_t = 720/145 = 4.966, both shown
+// unlimited on the sheet and taken as 3 in B16 and the stirrup lines.
+TEST_F(Zun1202, ShearSpansAboveThree) {
+    in.IHH = 240;
+    in.ILH = 960;
+    auto r = run();
+    EXPECT_TRUE(hasLine(r.brief, " λc=  3.000; λt=  3.000"));
+    const auto ls = sheetLines(r);
+    EXPECT_TRUE(hasLine(ls, R"X(取$A_{s1}=A_{s2},\ \lambda_c=0.5l_n/h_{c0}=0.5\times 960/145.0=  3.310$\\[9pt])X"));
+    EXPECT_TRUE(hasLine(ls, R"X(取$A_{s4}>A_{s3},\ \lambda_t=0.75l_n/h_{t0}=0.75\times 960/145.0=  4.966$\\[9pt])X"));
+    EXPECT_NE(r.sheet.find(R"(\indent$=(   54000.-\frac{1.75}{ 3.00+1})"), std::string::npos);
+    EXPECT_NE(r.sheet.find(R"(\indent$=(   18000.-\frac{1.75}{ 3.00+1})"), std::string::npos);
+}
+
+// M = 100: N_c = 258899.7 N > 0.3 f_c b h_c = 193050 N. The chord's
+// stirrups use the limit; e^c_0 = 8.1e6 / 258899.7 = 31.29 and
+// xi = 258899.7 / 543400 = 0.476 use N_c itself.
+TEST_F(Zun1202, AxialForceAboveItsLimit) {
+    in.XM = 100.0f;
+    auto r = run();
+    const auto ls = sheetLines(r);
+    EXPECT_TRUE(hasLine(ls, R"X($N_c>0.3f_cbh_c$取$N_c=0.3f_cbh_c=   193050.N$\\[9pt])X"));
+    EXPECT_NE(r.sheet.find(R"(-0.07\times  193050.)\frac{100})"), std::string::npos);
+    EXPECT_TRUE(hasLine(ls, R"X($e^c_0=M_c/N_c=    8100000./  258900.=   31.29mm$\\[9pt])X"));
+    EXPECT_TRUE(hasLine(ls, R"X($\xi=\frac{N_c}{f_cbh_{c0}}=\frac{  258900.}{14.3\times 200\times 190.}=0.476$\\[9pt])X"));
+    // x = 0.476 x 190 = 90.5 >= 70: the x formula, giving -74.0, none required.
+    EXPECT_TRUE(hasLine(ls, R"X($A_{s2}=\frac{N_ce-f_cbh^2_{c0}\xi(1-0.5\xi)}{f"_y(h_{c0}-a)}$\\[9pt])X"));
+    EXPECT_NE(r.sheet.find(")}=  -74.0mm^2$"), std::string::npos);
+    EXPECT_TRUE(hasLine(ls, R"X($A_{s2}<0$,\ 计算不需要,\ 取$A_{s2}=0$（按构造配置）\\[9pt])X"));
+    EXPECT_EQ(r.brief.back(), " 纵筋As1=As2=   0.0; As3= 331.6; As4= 484.4 mm^2");
+}
+
+// M = 150: xi = 388349.5 / 543400 = 0.715 > 0.518, small eccentricity;
+// worked anew xi = 0.702 and A_s2 = -19.5 (none required). B20 keeps the
+// first xi.
+TEST_F(Zun1202, SmallEccentricCompression) {
+    in.XM = 150.0f;
+    auto r = run();
+    EXPECT_EQ(r.brief[15].substr(r.brief[15].size() - 10), "; ξ=0.715");
+    const auto ls = sheetLines(r);
+    EXPECT_TRUE(hasLine(ls, R"X($\xi>\xi_b=0.518$,\ 为小偏心受压\\[9pt])X"));
+    EXPECT_TRUE(hasLine(ls, R"X($=0.702$\\[9pt])X"));
+    EXPECT_NE(r.sheet.find(R"(\times( 190.- 35)}=  -19.5mm^2$)"), std::string::npos);
+    EXPECT_TRUE(hasLine(ls, R"X($A_{s2}<0$,\ 计算不需要,\ 取$A_{s2}=0$（按构造配置）\\[9pt])X"));
+}
+
+// xi exactly xi_b (M = 108.722107 gives N_c = 281481.2 and xi = 0.518 in
+// single precision) is a large eccentricity; x = 98.4 >= 70 takes the x
+// formula.
+TEST_F(Zun1202, XiEqualToXiBIsLargeEccentricity) {
+    in.XM = 108.72210693359375f;
+    auto r = run();
+    const auto ls = sheetLines(r);
+    EXPECT_TRUE(hasLine(ls, R"X($\xi\leq\xi_b=0.518$,\ 为大偏心受压\\[9pt])X"));
+    EXPECT_TRUE(hasLine(ls, R"X($A_{s2}=\frac{N_ce-f_cbh^2_{c0}\xi(1-0.5\xi)}{f"_y(h_{c0}-a)}$\\[9pt])X"));
+}
+
+// e" exactly 0.5 (h_t - 2a) = 77.5 is small eccentric tension: with M 50,
+// V = -21.574982 gives V_t = -6472.49, M_t2 = -1456311, e_0 = -11.25 and
+// e" = 101.25 - 35 + 11.25 = 77.5.
+TEST_F(Zun1202, TensionAtTheBoundIsSmallEccentric) {
+    in.V = -21.574981689453125f;
+    auto r = run();
+    const auto ls = sheetLines(r);
+    EXPECT_TRUE(hasLine(ls, R"X($e"\leq 0.5(h_t-a-a")=0.5\times( 225.0-  35-  35)=    77.5mm$,\ 属于小偏心受拉\\[9pt])X"));
+    EXPECT_FALSE(hasLine(r.brief, " 拉杆为大偏心受拉，软件还不能算！"));
+}
+
+// V and M of opposite signs: V = -60 gives M_t2 = -4.05e6, e_0 = -31.29 and
+// e" = 101.25 - 35 + 31.29 = 97.54 > 77.5, large eccentric tension. The
+// routine cannot design it, and the results say so instead of 0.0.
+TEST_F(Zun1202, LargeEccentricTensionIsNotGivenAsZero) {
+    in.V = -60.0f;
+    auto r = run();
+    const auto ls = sheetLines(r);
+    EXPECT_TRUE(hasLine(ls, R"X($e">0.5(h_t-a-a")=0.5\times( 225.0-  35-  35)=    77.5mm$,\ 属于大偏心受拉\\[9pt])X"));
+    EXPECT_TRUE(hasLine(ls, R"X( 拉杆为大偏心受拉，软件还不能算！\\[9pt])X"));
+    const std::vector<std::string> tail(r.brief.end() - 3, r.brief.end());
+    const std::vector<std::string> expected = {
+        " Mt2=      -4050000.; e0= -31.29; e\"=  97.54 mm",
+        " 拉杆为大偏心受拉，软件还不能算！",
+        " 纵筋As1=As2=   0.0 mm^2; 拉杆大偏心受拉，As3、As4软件还不能算！",
+    };
+    EXPECT_EQ(tail, expected);
+    EXPECT_EQ(r.field1026, "纵筋As1=As2=0.0mm^2; 拉杆大偏心受拉，As3、As4不能算！");
+    // The tension chord's stirrups: A^t_sv = -69.5 from the formula, so the
+    // minimum 0.36 f_t b h_t0 governs: 38.1 again.
+    EXPECT_EQ(r.field1025, "箍Av=160.0;AsvC,AsvT=0.0, 38.1;斜筋Ad=238.8 mm^2");
+}
+
+// The inclined bars' area in the first result: F5.0 from 1000 mm2 on.
+// With bars of grade 335 (f_y 300): V_1 = 279.118408 gives A_d = 760 V_1 /
+// (0.7071 x 300) = 1000.0 exactly in single precision; V_1 = 279.09 gives
+// 999.9.
+TEST_F(Zun1202, InclinedBarsResultFormat) {
+    struct Case { float V1; const char* tail; };
+    const Case cases[] = {{279.118408203125f, ";斜筋Ad=1000. mm^2"}, {279.09f, ";斜筋Ad=999.9 mm^2"}};
+    for (const Case& c : cases) {
+        reopen();
+        in.ISS = 335;
+        in.V1 = c.V1;
+        auto r = run();
+        const std::string t = c.tail;
+        ASSERT_GE(r.field1025.size(), t.size());
+        EXPECT_EQ(r.field1025.substr(r.field1025.size() - t.size()), t) << r.field1025;
+    }
+}
+
+// Stirrups of grade 500 work with f_yv = 435: A_v = 540 x 80 / 435 = 99.3.
+TEST_F(Zun1202, Grade500StirrupsAreNotCapped) {
+    in.JSS = 500;
+    auto r = run();
+    EXPECT_EQ(r.brief[0], " B= 200; H=  600; a= 35; Hh= 150; Lh= 300mm; C30; Fyd= 360.; Fyv= 435.");
+    EXPECT_EQ(r.brief[4], " Av=   99.3; Ad=  238.8 mm^2");
+}
+
+}  // namespace
+}  // namespace woj::test
