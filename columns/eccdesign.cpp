@@ -43,9 +43,16 @@ struct Design {
     REAL As = kNaN, Asp = kNaN;
 };
 
+// A code between two grades of the table stands for the lower grade.
+int32_t tableGrade(int32_t ISS) {
+    if (ISS < 400) return ISS <= 300 || ISS == 335 ? ISS : 335;
+    if (ISS < 500) return 400;
+    if (ISS < 600) return 500;
+    return 600;
+}
+
 // The design strengths of the bars by grade code: fy for the tension and the
-// in-plane compression bars, f'y for the axial check. A code between two rows
-// takes the lower row's strengths.
+// in-plane compression bars, f'y for the axial check.
 void steelRow(int32_t ISS, REAL& fy, REAL& fyc, const char*& line) {
     if (ISS < 400) {
         fy = 300.0f, fyc = 300.0f, line = "; Fy=300 N/mm^2; Fc=";
@@ -82,11 +89,8 @@ void closeBoth() {
     closeUnit(9);
 }
 
-// GB50010-2010 6.2.17-2 about the far bars for a zone x, and the depth x it
-// leaves for a known A's.
-REAL nearBarsFor(const Design& d, const REAL& x) {
-    return (d.NN * d.e - d.alpha1 * d.fc * d.b * x * (d.h0 - 0.5f * x)) / (d.fy * (d.h0 - d.a));
-}
+// GB50010-2010 6.2.17-2 about the far bars: what is left under the root of
+// the zone depth x = h0 - sqrt(...) for a known A's.
 REAL zoneDiscriminant(const Design& d) {
     return d.h0 * d.h0 - 2.0f * (d.NN * d.e - d.fy * d.Asp * (d.h0 - d.a)) / (d.alpha1 * d.fc * d.b);
 }
@@ -194,24 +198,16 @@ bool givenLarge(Design& d, const REAL& ASBAR, std::string& text) {
     WR(9, R"(③计算配筋\\[9pt])");
     const REAL D = zoneDiscriminant(d);
     if (D <= 0.0f) {
-        // No zone within the large-eccentricity equations: the given bars go
-        // to the far side and the near ones follow from the small-eccentricity
-        // equilibrium (far bars' stress linear in xi).
-        d.As = d.Asp;
-        const REAL ep = 0.5f * d.h - d.a - d.ei;
-        const REAL P = 0.5f * d.alpha1 * d.fc * d.b;
-        const REAL Q = d.fy * d.As * (1.0f - d.a / d.h0) / (d.beta1 - d.xib) - d.a * d.alpha1 * d.fc * d.b;
-        const REAL R = -(d.NN * ep + d.beta1 * d.fy * d.As * (d.h0 - d.a) / (d.beta1 - d.xib));
-        const REAL x = (std::sqrt(Q * Q - 4.0f * P * R) - Q) / (2.0f * P);
-        const REAL xi = x / d.h0;
-        if (xi > d.xib)
-            WR(8, " x=", Fw(7, 2, x), "mm; ξ=", Fw(5, 3, xi), " > ξb=", Fw(5, 3, d.xib), ", 属于小偏心受压");
-        else if (xi <= d.xib)
-            WR(8, " x=", Fw(7, 2, x), "mm; ξ=", Fw(5, 3, xi), " ≤ ξb=", Fw(5, 3, d.xib));
-        else
-            WR(8, " x=", Fw(7, 2, x), "mm; ξ=", Fw(5, 3, xi));
-        d.Asp = nearBarsFor(d, x);
-        return true;
+        // Even a zone as deep as h0 cannot balance the moment about the far
+        // bars: the given A's falls short further still than a zone beyond
+        // xi_b h0 shows, so it is reported the same way. (Taking the given
+        // area as As and the far bars' stress from the small-eccentricity
+        // line would put that stress above fy, GB50010-2010 6.2.8.)
+        WR(9, R"($h^2_0-\frac{2[Ne-f_yA")", R"(_s(h_0-a")", R"(_s)]}{\alpha_1f_cb}=)", Fw(10, 0, D),
+           R"(\leq0$,\ $x\geq h_0$,\ 属于小偏压,\ $A")", R"(_s$配置不足，请输入$A")", R"(_s=0$再算！\\[9pt])");
+        text = "x≥h0,小偏压,A\"s配置不足，请输入A\"s=0再算！";
+        WR(8, " " + text);
+        return false;
     }
     WR(9, R"($e=e_i+0.5h_c-a")", "_s=", Fw(7, 1, d.ei), R"(+0.5\times)", Iw(4, d.IH), "-", Iw(3, d.IA), "=",
        Fw(7, 1, d.e), R"(mm$\\[9pt])");
@@ -403,7 +399,8 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
     stressBlockFactors(fcu, d.alpha1, d.beta1);
     GETFT(fcu);   // its record on unit 8 names a grade outside C15..C80
     d.fc = GETFC(fcu);
-    d.xib = CKMAX(fcu, ISS);
+    const int32_t grade = tableGrade(ISS);
+    d.xib = CKMAX(fcu, grade);
     d.xicy = 2.0f * d.beta1 - d.xib;
     const char* row = "";
     steelRow(ISS, d.fy, d.fyc, row);
