@@ -319,6 +319,19 @@ TEST_F(CircularColumnTest, OrdinaryColumnWithoutAxialForce) {
     }
 }
 
+// Bars at the centre (D = 100, a = 50: rs = 0) leave no ratio to design with:
+// the search stops after its 1000 passes, s is not a number, and the run
+// ends as a section that cannot carry the force instead of giving the least
+// bars as a design.
+TEST_F(CircularColumnTest, AreaThatIsNotANumberIsNoDesign) {
+    const REAL XLC = 6.0f, RHOMIN = 0.8f, N = 100.0f, M1 = 10.0f, M2 = 20.0f;
+    RCCPJ(0, 50, 100, 30, 400, 0, XLC, RHOMIN, N, M1, M2);
+    const auto r = result();
+    EXPECT_EQ(bisectionLines(r), 1000);
+    EXPECT_EQ(r.brief.back(), " s=    NaN α=0.936 截面尺寸偏小，承载力不够 !");
+    for (const auto& l : r.brief) EXPECT_EQ(l.find("bars"), std::string::npos) << l;
+}
+
 // The slender column with |N| below 0.00001 makes no search: the least bars.
 TEST_F(CircularColumnTest, SlenderColumnWithoutAxialForce) {
     const auto r = run(Inputs{.KCASE = 1, .N = 0.0f});
