@@ -194,6 +194,40 @@ TEST_F(CircularColumnTest, SeismicFactorByAxialRatio) {
     }
 }
 
+// Seismic ordinary column, the first case again: n = 0.495 >= 0.15, gamma_RE = 0.80
+// on the moments only (M2 = 160, M1 = 80, N stays 2000): eta_ns = 1 + 550 x 100/
+// (1300 x (80 + 20)) = 1.423077, ratio = (1.423077 x 80 + 20)/250 = 0.5354,
+// alpha = 0.4935, s = 0.033, As = 4043230.6 x 0.03309/360 = 371.7, 383.5 after
+// the reduction; the least bars as before.
+TEST_F(CircularColumnTest, SeismicColumnHandChecked) {
+    const auto r = run(Inputs{.KZ = 1});
+    EXPECT_EQ(r.brief, (std::vector<std::string>{
+                           " 抗震设计。目标最小配筋率ρ=   0.80%, n=N/(Fc×pi×r^2)=     2000.00/(3.1416× 14.3× 300^2)= 0.495",
+                           " 抗震设计, n≥0.15, γRE=0.80",
+                           " 静力方程左端项乘以γRE得到：",
+                           " Mx2=     160.00, Mx1=      80.00kN·m",
+                           " CC= 30.0 两方向上下支撑点间距离=    6000. mm",
+                           " DC=   600. mm,Fy= 360 N/mm^2",
+                           " 作用弯矩M1=    160000000.0N·mm",
+                           " 圆截面惯性矩i=D/4=  150.0mm, lc/i=    40.00",
+                           " 作用弯矩M2= 160000000.0 N·mm; 长细比lc/i= 40.0",
+                           " [lc/i]=34-12M1/M2= 28.0; ζc=1.000",
+                           " ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2",
+                           " =1+ 550./[1300×(  80.00+ 20.00)]× 1.000×( 6000./ 600)^2=1.42308",
+                           " AN=       2000000. N,M=     160000000.N·mm",
+                           " α=0.4935, s=  0.033, n=0.495",
+                           " As=Fc×Ac×s/Fy= 14.3×     282743.×       0.033/ 360.=       371.7mm^2",
+                           " 折减系数C=0.86/(rs/r)=0.86/(   250/   300)=0.86/0.833",
+                           " 折减后纵筋面积As=0.86×       371.7/  0.833=       383.5mm^2",
+                           " 试配的纵筋根数 NBAR= 9",
+                           " 计算配筋小于目标最小配筋率，采用以下最小配筋",
+                           " N=  2000.0 M2=   160.0 bars 9D18 As= 2290.5mm^2,ρ=0.81%",
+                           " 配筋率ρ= 0.81 %"}));
+    EXPECT_EQ(r.field1025, "9根18mm直径钢筋,As=2290.5mm^2,ρ=0.81%");
+    EXPECT_EQ(r.field1026, "配筋率ρ=0.81 %");
+    expectLines(sheetLines(r), {R"($(\eta_{ns} e_0+e_a)/r_s=(  1.423\times   80.0+   20.0)/  250.0=  0.535$\\[9pt])"});
+}
+
 // A second run on the same variables designs the same: the length in m and
 // the moments stay the caller's (they were turned into mm and multiplied by
 // gamma_RE in place, so a repeat worked on 6000 km and 0.8^2 M).
