@@ -1,0 +1,454 @@
+#include "columns/circbend.h"
+
+#include <cmath>
+#include <string>
+
+#include "basis/circular.h"
+#include "basis/materials.h"
+#include "basis/texthelp.h"
+#include "columns/secondorder.h"
+#include "report/report.h"
+#include "runtime/text.h"
+#include "runtime/units.h"
+#include "toolkit/toolkit.h"
+
+namespace woj {
+namespace {
+
+constexpr float kPi = 3.141593f;
+
+// The bar sizes the design chooses from, with their one-bar areas.
+const int32_t kBarSizes[11] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
+const REAL kBarAreas[11] = {113.1f, 153.9f, 201.1f, 254.5f, 314.2f, 380.1f, 490.9f, 615.8f, 804.3f, 1017.9f, 1256.1f};
+
+// fy of the bars: the design strength of the grade (a code between two
+// grades takes the lower one's); the 401..405 variants of 400 bars take 360,
+// and every higher grade 435.
+REAL barStrength(int32_t ISS) {
+    if (ISS < 400) {
+        const int32_t grade = ISS < 300 ? 235 : (ISS < 335 ? 300 : 335);
+        return GETFY(grade);
+    }
+    if (ISS <= 405) return 360.0f;
+    return 435.0f;
+}
+
+// The angle ratio alpha of the compression zone at depth x.
+REAL angleRatio(const REAL& r, const REAL& x) { return GETBETA(r, x) / kPi; }
+
+// GB50010-2010 E.0.4 with bars at 0.86 r, in terms of n = N/(fc A) and
+// s = fy As/(fc A); S = sin^3(pi alpha), T = alpha (1 - sin 2pi alpha/2pi alpha),
+// ratio = (eta e0 + ea)/rs. alpha <= 0.625 (alpha_t = 1.25 - 2 alpha):
+REAL steelRatioLowAlpha(const REAL& S, const REAL& T, const REAL& ratio, const REAL& alpha, const REAL& A) {
+    return (0.775f * S - kPi * T * ratio) / (ratio * kPi * (3.0f * alpha - 1.25f) - A);
+}
+// ... and alpha > 0.625 (alpha_t = 0), with the force ratio it gives.
+REAL steelRatioHighAlpha(const REAL& S, const REAL& T, const REAL& ratio, const REAL& pa, const REAL& spa) {
+    return (0.775f * S - kPi * T * ratio) / (ratio * pa - spa);
+}
+REAL forceRatioHighAlpha(const REAL& S, const REAL& T, const REAL& ratio, const REAL& alpha, const REAL& pa,
+                         const REAL& spa) {
+    return (0.775f * alpha * S - T * spa) / (ratio * pa - spa);
+}
+
+// Everything one run works with. The caller's length and moments are copied:
+// the run converts and factors its own copies.
+struct Run {
+    int32_t KCASE = 0, IA = 0, ID = 0;
+    REAL N, zm1, zm2, rhoMin;
+    REAL lcmm, fc, D, fy;
+    REAL r, rs, A, NN, upsilon;
+    REAL M1;            // N.mm
+    REAL curvature;     // 1/r of the model column
+    REAL ratio;         // (eta e0 + ea)/rs
+    REAL alpha, nFound, s;
+    REAL asCompression = 0.0f, asTension = 0.0f;
+};
+
+void putCompacted(int32_t field, const std::string& text) {
+    Chars<95> msg(text), scratch;
+    ACOMP(msg.str(), scratch);
+    ACOMP(scratch.str(), msg);
+    WDialogPutString(field, msg.str());
+}
+
+void finish() {
+    WR(9, R"(\end{document})");
+    closeUnit(8);
+    closeUnit(9);
+}
+
+// No second-order effect and no eccentricity can be formed without an axial
+// force: say so instead of designing from undefined values.
+void endWithoutForce() {
+    WR(9, R"($N=0$,\ 轴力为零，不能按偏心受压构件设计\\[9pt])");
+    WR(8, " N=0, 轴力为零，不能按偏心受压构件设计");
+    WDialogPutString(1025, "N=0, 轴力为零，不能按偏心受压构件设计");
+    WDialogPutString(1026, " ");
+    WDialogPutString(1028, " ");
+    finish();
+}
+
+void seismicFactor(Run& run, const REAL& n) {
+    REAL gre;
+    if (n < 0.0f) {
+        gre = 0.85f;
+        WR(8, " 抗震设计, n＜0.0, γRE=0.85");
+        WR(9, R"(抗震设计,\ $n<0.0,\ \gamma_{RE}=0.85$\\[9pt])");
+    } else if (n < 0.15f) {
+        gre = 0.75f;
+        WR(8, " 抗震设计, 0≤n＜0.15, γRE=0.75");
+        WR(9, R"(抗震设计,\ $0\leq n<0.15,\ \gamma_{RE}=0.75$\\[9pt])");
+    } else {
+        gre = 0.80f;
+        WR(8, " 抗震设计, n≥0.15, γRE=0.80");
+        WR(9, R"(抗震设计,\ $n\geq 0.15,\ \gamma_{RE}=0.80$\\[9pt])");
+    }
+    WR(8, " 静力方程左端项乘以γRE得到：");
+    WR(9, R"(静力方程左端项乘以$\gamma_{RE}$得到：\\[9pt])");
+    run.zm1 *= static_cast<double>(gre);
+    run.zm2 *= static_cast<double>(gre);
+    WR(8, " Mx2=", Fw(11, 2, run.zm2), ", Mx1=", Fw(11, 2, run.zm1), "kN·m");
+    WR(9, "$M_{x2}=", Fw(11, 2, run.zm2), R"(,\ M_{x1}=)", Fw(11, 2, run.zm1), R"(kN\bullet m$\\[9pt])");
+    WR(9, R"(以下当做静力问题求解\\[9pt])");
+}
+
+// Eccentric tension: the bars from an approximate interaction of the
+// section's tension and bending capacities.
+void tension(Run& run) {
+    const REAL nn = std::fabs(static_cast<double>(run.NN));
+    const REAL e0 = run.M1 / nn;
+    WR(9, "$e_0=M/N=", Fw(9, 1, e0), R"(mm$,\ 判断大小偏拉\\[9pt])");
+    WR(8, " e0=M/N=", Fw(9, 1, e0), " mm, 判断大小偏拉");
+    const REAL s = nn * (1.42f * e0 + run.r) / (run.fc * run.A * run.r);
+    const REAL as = run.fc * run.A * s / run.fy;
+    const REAL ast = 0.86f * as * run.r / (run.r - 40.0f);
+    run.asTension = std::fmax(0.0, static_cast<double>(ast));
+    if (e0 <= run.r) {
+        WR(9, R"($e_O\leq R$,\ 小偏拉，计算出的$A_s=)", Fw(9, 1, as), R"(mm^2$\\[9pt])");
+        WR(8, " eO ≤ R 小偏拉，计算出的As=", Fw(9, 1, as));
+    } else {
+        WR(9, R"($e_0\gt R$,\ 大偏拉，计算出的$A_s=)", Fw(9, 1, as), R"(mm^2$\\[9pt])");
+        WR(8, " e0 ＞ R 大偏拉，计算出的As=", Fw(9, 1, as));
+    }
+}
+
+// The ordinary column: eta_ns on M2. False when there is no axial force.
+bool ordinaryRatio(Run& run, const REAL& lci) {
+    if (run.N == 0.0f) return false;
+    REAL etans, cm, cmeta;
+    SCPDELTA(run.IA, run.A, 0.0f, run.ID, lci, run.fc, run.lcmm, 0.25f * run.D, run.N, run.zm1, run.zm2, etans, cm,
+             cmeta);
+    const REAL e0 = 1000.0f * run.zm2 / run.N;
+    WR(9, "$e_0=M_2/N=", Fw(12, 2, run.zm2), R"(\times10^3/)", Fw(10, 2, run.N), "=", Fw(10, 1, e0), R"(mm$\\[9pt])");
+    WR(8, " AN=", Fw(15, 0, run.NN), " N,M=", Fw(15, 0, run.M1), "N·mm");
+    const REAL ea = accidentalEccentricity(run.D);
+    const REAL ei = e0 + ea;
+    WR(9, "$e_i=e_0+e_a=", Fw(7, 1, e0), "+", Fw(7, 1, ea), "=", Fw(7, 1, ei), R"(mm$\\[9pt])");
+    run.ratio = (etans * e0 + ea) / run.rs;
+    WR(9, R"($(\eta_{ns} e_0+e_a)/r_s=()", Fw(7, 3, etans), R"(\times)", Fw(7, 1, e0), "+", Fw(7, 1, ea), ")/",
+       Fw(7, 1, run.rs), "=", Fw(7, 3, run.ratio), R"($\\[9pt])");
+    return true;
+}
+
+// The slender column: a model column's second-order moment on the vector
+// moment. False when there is no force to search with.
+bool slenderRatio(Run& run) {
+    WR(9, R"(模型柱顶点的变位\\[9pt])");
+    const REAL f = 0.1f * run.curvature * run.lcmm * run.lcmm;
+    WR(9, R"($f=0.1\times l^2/r=0.1\times)", Fw(7, 0, run.lcmm), R"(^2\times)", Fw(9, 7, run.curvature), "=",
+       Fw(7, 2, f), R"(mm$\\[9pt])");
+    WR(9, R"(细长柱二阶弯矩\\[9pt])");
+    REAL m2 = run.NN * f;
+    WR(9, "$M_2=Nf=", Fw(12, 0, run.NN), R"(\times)", Fw(9, 2, f), "=", Fw(12, 2, m2 / 1.0e6f),
+       R"(\times10^6N\bullet mm$\\[9pt])");
+    if (run.upsilon > 0.5f) m2 = m2 / (2.0f * run.upsilon);
+    WR(8, " 轴力=", Fw(12, 1, run.NN), " (N) (n=", Fw(5, 2, run.upsilon), ") 二阶M2=", Fw(17, 1, m2), "N·mm");
+    if (std::fabs(static_cast<double>(run.N)) < 0.00001f) return false;
+    const REAL sum = run.M1 + m2;
+    WR(9, "$M=M_1+M_2=", Fw(9, 2, run.M1 / 1.0e6f), "+", Fw(9, 2, m2 / 1.0e6f), "=", Fw(9, 2, sum / 1.0e6f),
+       R"(\times10^6N\bullet mm$\\[9pt])");
+    run.ratio = sum / (run.NN * run.rs);
+    WR(8, " 一阶+二阶M1+M2=", Fw(17, 1, sum), "N·mm");
+    return true;
+}
+
+// The depth of the compression zone by bisection on the axial-force ratio.
+void searchAlpha(Run& run) {
+    REAL x1 = 0.1f * run.r;
+    const int32_t explain = 0, quiet = 1;
+    const REAL beta1 = GETBETA(run.r, x1);
+    const REAL alpha1 = beta1 / kPi;
+    const REAL nLow = GETRN(explain, alpha1, run.ratio);
+    if (run.KCASE == 1)
+        WR(8, " 柱下端吕(5\")β,b,α=", Fw(10, 4, beta1), Fw(10, 4, run.ratio), Fw(10, 4, alpha1), " RN1=",
+           Fw(9, 2, nLow));
+    REAL x2 = 0.9f * run.r;
+    REAL nHigh = GETRN(quiet, angleRatio(run.r, x2), run.ratio);
+    // The force ratio must rise over the interval; lower its top until it
+    // does, no further than its bottom.
+    while (nHigh < nLow) {
+        x2 = x2 - 0.01f * run.r;
+        if (x2 <= x1) break;
+        nHigh = GETRN(quiet, angleRatio(run.r, x2), run.ratio);
+    }
+    REAL alpha, n;
+    for (int32_t k = 1; k <= 1000; ++k) {
+        const REAL x = (x1 + x2) / 2.0f;
+        const REAL beta = GETBETA(run.r, x);
+        alpha = beta / kPi;
+        n = GETRN(k, alpha, run.ratio);
+        WR(9, "$x=", Fw(7, 1, x), R"(,\ \beta=)", Fw(6, 3, beta), R"(,\ \alpha=)", Fw(6, 4, alpha), R"(,\ n=)",
+           Fw(6, 3, n), R"($\\[9pt])");
+        const REAL d = run.upsilon - n;
+        if (std::fabs(static_cast<double>(d)) < 0.0001f) break;
+        if (d > 0.0001f) x1 = x;
+        if (d < -0.0001f) x2 = x;
+    }
+    run.alpha = alpha;
+    run.nFound = n;
+    WR(9, R"(迭代后得$\alpha=)", Fw(10, 4, alpha), R"($\\[9pt])");
+}
+
+// s of the 0.86 r model for the alpha found. True when the section carries
+// the force (s not above 1).
+bool steelRatio(Run& run) {
+    const REAL alpha = run.alpha;
+    const REAL pa = kPi * alpha;
+    const REAL p2a = 2.0f * pa;
+    const REAL spa = std::sin(static_cast<double>(pa));
+    const REAL s2pa = std::sin(static_cast<double>(p2a));
+    const REAL c2pa = std::cos(static_cast<double>(p2a));
+    const REAL S = spa * spa * spa;
+    const REAL T = alpha * (1.0f - s2pa / p2a);
+    if (run.KCASE == 0)
+        WR(9, R"($\pi\alpha=)", Fw(6, 3, pa), R"(,\ sin\pi\alpha=)", Fw(6, 3, spa), R"(,\ 0.775sin^3\pi\alpha=)",
+           Fw(6, 3, 0.775f * S), R"(,\ 2\pi\alpha=)", Fw(6, 3, p2a), R"(,\ sin2\pi\alpha=)", Fw(6, 3, s2pa),
+           R"(,\ cos2\pi\alpha=)", Fw(6, 3, c2pa), R"($\\[9pt])");
+    else
+        WR(9, R"($\pi\alpha=)", Fw(6, 3, pa), R"(,\ sin\pi\alpha=)", Fw(6, 3, spa), R"(,\ 2\pi\alpha=)",
+           Fw(6, 3, p2a), R"(,\ sin2\pi\alpha=)", Fw(6, 3, s2pa), R"(,\ \alpha(1-sin2\pi\alpha/2\pi\alpha)=)",
+           Fw(6, 3, T), R"($\\[9pt])");
+    REAL s;
+    REAL n = run.nFound;
+    if (alpha <= 0.625f) {
+        const REAL A = 0.707f * (s2pa - c2pa) + spa;
+        if (run.KCASE == 0)
+            WR(9, R"($\pi\alpha(1-sin2\pi\alpha/2\pi\alpha)=)", Fw(6, 3, kPi * T),
+               R"(,\ [A]=0.707(sin2\pi\alpha-cos2\pi\alpha)+sin\pi\alpha=)", Fw(9, 3, A), R"($\\[9pt])");
+        else
+            WR(9, R"($cos2\pi\alpha=)", Fw(6, 3, c2pa), R"(,\ [A]=0.707(sin2\pi\alpha-cos2\pi\alpha)+sin\pi\alpha=)",
+               Fw(9, 3, A), R"($\\[9pt])");
+        s = steelRatioLowAlpha(S, T, run.ratio, alpha, A);
+        WR(9, R"($s=\frac{0.775sin^3\pi\alpha-\pi\alpha(1-sin2\pi\alpha/2\pi\alpha)(\eta e_0+e_a)/r_s})",
+           R"({[(\eta e_0+e_a)/r_s]\pi(3\alpha-1.25)-[A]}=)", Fw(7, 3, s), R"($\\[9pt])");
+    } else {
+        s = steelRatioHighAlpha(S, T, run.ratio, pa, spa);
+        n = forceRatioHighAlpha(S, T, run.ratio, alpha, pa, spa);
+        WR(9, R"($s=\frac{0.775sin^3\pi\alpha-\pi\alpha(1-sin2\pi\alpha/2\pi\alpha)(\eta e_0+e_a)/r_s})",
+           R"({[(\eta e_0+e_a)/r_s]\pi\alpha-sin\pi\alpha}$\\[9pt])");
+        WR(9, R"($=\frac{0.775\times)", Fw(6, 3, S), "-", Fw(6, 3, kPi), R"(\times)", Fw(6, 3, T), R"(\times)",
+           Fw(6, 3, run.ratio), "}{", Fw(6, 3, run.ratio), R"(\times)", Fw(6, 3, pa), "-", Fw(6, 3, spa), "}=",
+           Fw(7, 3, s), R"($\\[9pt])");
+        WR(9, R"($n=\frac{0.775\alpha sin^3\pi\alpha-\alpha(1-sin2\pi\alpha/2\pi\alpha)sin\pi\alpha})",
+           R"({[(\eta e_0+e_a)/r_s]\pi\alpha-sin\pi\alpha}$\\[9pt])");
+        WR(9, R"($=\frac{0.775\times)", Fw(6, 4, alpha), R"(\times)", Fw(6, 3, S), "-", Fw(6, 3, T), R"(\times)",
+           Fw(6, 3, spa), "}{", Fw(6, 3, run.ratio), R"(\times)", Fw(6, 3, pa), "-", Fw(6, 3, spa), "}=",
+           Fw(7, 3, n), R"($\\[9pt])");
+    }
+    run.s = s;
+    run.nFound = n;
+    WR(8, " α=", Fw(6, 4, alpha), ", s=", Fw(7, 3, s), ", n=", Fw(5, 3, n));
+    // A ratio that is not a number is no design either.
+    if (!(s <= 1.0f)) return false;
+
+    const REAL as = run.fc * run.A * s / run.fy;
+    WR(9, R"($A_s=f_cA_cs/f_y=)", Fw(5, 1, run.fc), R"(\times)", Fw(12, 0, run.A), R"(\times)", Fw(12, 3, s), "/",
+       Fw(5, 0, run.fy), "=", Fw(12, 1, as), R"(mm^2$\\[9pt])");
+    WR(8, " As=Fc×Ac×s/Fy=", Fw(5, 1, run.fc), "×", Fw(12, 0, run.A), "×", Fw(12, 3, s), "/", Fw(5, 0, run.fy), "=",
+       Fw(12, 1, as), "mm^2");
+    // The formulas put the bars at 0.86 r; bars nearer the centre need more.
+    const REAL rsr = run.rs / run.r;
+    WR(9, R"(折减系数$C=0.86/(r_s/r)=0.86/()", Iw(6, run.ID / 2 - run.IA), "/", Iw(6, run.ID / 2), ")=0.86/",
+       Fw(12, 3, rsr), R"($\\[9pt])");
+    WR(8, " 折减系数C=0.86/(rs/r)=0.86/(", Iw(6, run.ID / 2 - run.IA), "/", Iw(6, run.ID / 2), ")=0.86/",
+       Fw(5, 3, rsr));
+    run.asCompression = 0.86f * as / rsr;
+    WR(9, R"(折减后纵筋面积$A_s=0.86\times)", Fw(12, 1, as), "/", Fw(7, 3, rsr), "=", Fw(12, 1, run.asCompression),
+       R"(mm^2$\\[9pt])");
+    WR(8, " 折减后纵筋面积As=0.86×", Fw(12, 1, as), "/", Fw(7, 3, rsr), "=", Fw(12, 1, run.asCompression), "mm^2");
+    return true;
+}
+
+void sectionTooSmall(const Run& run) {
+    if (run.KCASE == 0)
+        WR(9, "$s=", Fw(7, 3, run.s), R"(,\ \alpha=)", Fw(6, 4, run.alpha), R"($,\ 截面尺寸偏小，承载力不够 !\\[9pt])");
+    else
+        WR(9, " s=", Fw(7, 3, run.s), ",α=", Fw(6, 4, run.alpha), R"( 截面尺寸偏小，承载力不够 !\\[9pt])");
+    WR(8, " s=", Fw(7, 3, run.s), ",α=", Fw(6, 4, run.alpha), " 截面尺寸偏小，承载力不够 !");
+    WR(8, " s=", Fw(7, 3, run.s), " α=", Fw(5, 3, run.alpha), " 截面尺寸偏小，承载力不够 !");
+    putCompacted(1025, rec("s=", Fw(7, 3, run.s), " α=", Fw(5, 3, run.alpha), " 截面尺寸偏小，承载力不够 !"));
+    WDialogPutString(1026, " ");
+    WDialogPutString(1028, " ");
+    finish();
+}
+
+// Bars round the perimeter for the larger of the areas found, at least the
+// target least ratio.
+void barDesign(Run& run) {
+    // An area that is not a number (a branch that found none) counts as none.
+    REAL need = std::fmax(std::fmax(0.0, static_cast<double>(run.asCompression)), static_cast<double>(run.asTension));
+    int32_t nbar = IFDNBAR(run.ID, 40.0f);
+    WR(9, "试配的纵筋根数Nbar=", Iw(2, nbar), R"(\\[9pt])");
+    WR(8, " 试配的纵筋根数 NBAR=", Iw(2, nbar));
+    REAL asper = need / nbar;
+    int32_t dia = 0;
+    REAL provided;
+    FDASD1T(nbar, asper, dia, provided, kBarSizes, kBarAreas);
+    REAL rho = provided / run.A;
+    if (run.rhoMin / 100.0f > rho) {
+        WR(9, R"(计算配筋小于目标最小配筋率，采用以下最小配筋\\[9pt])");
+        WR(8, " 计算配筋小于目标最小配筋率，采用以下最小配筋");
+        need = run.rhoMin / 100.0f * run.A;
+        asper = need / nbar;
+        FDASD1T(nbar, asper, dia, provided, kBarSizes, kBarAreas);
+        rho = provided / run.A;
+    }
+    const REAL percent = 100.0f * rho;
+    WR(9, " 配筋结果：", Iw(3, nbar), "根，直径D", Iw(2, dia), "钢筋，$A_s=", Fw(7, 1, provided), R"(mm^2,\ \rho_s=)",
+       Fw(4, 2, percent), R"(\%$\\[9pt])");
+    WR(8, " N=", Fw(8, 1, run.N), " M2=", Fw(8, 1, run.zm2), " bars", Iw(2, nbar), "D", Iw(2, dia), " As=",
+       Fw(7, 1, provided), "mm^2,ρ=", Fw(4, 2, percent), "%");
+    putCompacted(1025, rec(Iw(2, nbar), "根", Iw(2, dia), "mm直径钢筋,As=", Fw(7, 1, provided), "mm^2,ρ=",
+                           Fw(5, 2, percent), "%"));
+    const REAL slenderness = run.lcmm / run.D;
+    if (rho > 0.05f) {
+        putCompacted(1026, rec("配筋率ρ=", Fw(5, 2, percent), "%,超过最大配筋率了！"));
+    } else if (run.KCASE == 1 || slenderness < 25.0f) {
+        putCompacted(1026, rec("配筋率ρ=", Fw(5, 2, percent), " %"));
+        WR(8, " 配筋率ρ=", Fw(5, 2, percent), " %");
+    } else {
+        const std::string advice =
+            rec("配筋率ρ=", Fw(5, 2, percent), " %, 柱细长比=", Fw(5, 1, slenderness), " 建议用模型柱法再计算。");
+        putCompacted(1026, advice);
+        WR(8, " " + advice);
+    }
+    WDialogPutString(1028, " ");
+    finish();
+}
+
+void unknownCase(const int32_t& KCASE) {
+    const std::string text = rec("计算类型KCASE=", Iw(2, KCASE), "不是0或1，不计算");
+    WR(8, " " + text);
+    WR(9, text + R"(\\[9pt])");
+    WDialogPutString(1025, text);
+    WDialogPutString(1026, " ");
+    WDialogPutString(1028, " ");
+    finish();
+}
+
+}  // namespace
+
+void RCCPJ(const int32_t& KCASE, const int32_t& IA, const int32_t& ID, const int32_t& ICS, const int32_t& ISS,
+           const int32_t& KZ, const REAL& XLC, const REAL& RHOMIN, const REAL& N, const REAL& ZM1,
+           const REAL& ZM2) {
+    Run run;
+    run.KCASE = KCASE;
+    run.IA = IA;
+    run.ID = ID;
+    run.N = N;
+    run.zm1 = ZM1;
+    run.zm2 = ZM2;
+    run.rhoMin = RHOMIN;
+
+    int32_t year = 0, month = 0, day = 0;
+    IOsTodayDate(year, month, day);
+    if (KCASE == 0) {
+        TEXHEADR(year, month, day, 214, Chars<11>("zun0214.pdf"), Chars<70>("圆形柱承载力计算"));
+    } else if (KCASE == 1) {
+        TEXHEADR(year, month, day, 221, Chars<11>("zun0221.pdf"), Chars<70>("圆形细长柱承载力计算"));
+    } else {
+        TEXHEADR(year, month, day, 214, Chars<11>("zun0214.pdf"), Chars<70>("圆形柱承载力计算"));
+        unknownCase(KCASE);
+        return;
+    }
+    TEXZDCFIG(0, ID, 0, ID, 0);
+    WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
+    WR(9, "$D=", Iw(5, ID), R"(mm,\ a_s=)", Iw(3, IA), R"(mm,\ h_0=)", Iw(5, ID - IA), R"(mm$,\ 混凝土C)", Iw(2, ICS),
+       R"(,\ 钢筋)", Iw(3, ISS), R"($MPa$\\[9pt])");
+    WR(9, "$l_c=", Fw(7, 2, XLC), R"(m,\ N=)", Fw(12, 2, N), R"(kN,\ M_{x2}=)", Fw(11, 2, ZM2), R"(,\ M_{y2}=)",
+       Fw(11, 2, ZM1), R"(kN\bullet m$\\[9pt])");
+
+    const REAL fcu = static_cast<double>(ICS);
+    run.fc = GETFC(fcu);
+    run.D = static_cast<double>(ID);
+    run.NN = 1000.0f * N;
+    REAL nSeismic = 0.0f;
+    if (KZ > 0) {
+        nSeismic = run.NN / (run.fc * 3.1416f * run.D * run.D / 4.0f);
+        WR(8, " 抗震设计。目标最小配筋率ρ=", Fw(7, 2, RHOMIN), "%, n=N/(Fc×pi×r^2)=", Fw(12, 2, N), "/(3.1416×",
+           Fw(5, 1, run.fc), "×", Iw(4, ID / 2), "^2)=", Fw(6, 3, nSeismic));
+        WR(9, R"(抗震设计。目标最小配筋率$\rho=)", Fw(7, 2, RHOMIN), R"(\%$)");
+        WR(9, R"($n=N/(f_c\pi r^2)=)", Fw(12, 2, N), R"(/(3.1416\times)", Fw(5, 1, run.fc), R"(\times)",
+           Iw(4, ID / 2), "^2)=", Fw(6, 3, nSeismic), R"($\\[9pt])");
+    } else if (KZ == 0) {
+        WR(8, " 非抗震设计。目标最小配筋率ρ=", Fw(7, 2, RHOMIN), "%");
+        WR(9, R"(非抗震设计。目标最小配筋率$\rho=)", Fw(7, 2, RHOMIN), R"(\% $\\[9pt])");
+    }
+    WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
+    if (KZ > 0) seismicFactor(run, nSeismic);
+
+    run.lcmm = 1000.0f * XLC;
+    run.fy = barStrength(ISS);
+    WR(8, " CC=", Fw(5, 1, fcu), " 两方向上下支撑点间距离=", Fw(9, 0, run.lcmm), " mm");
+    WR(8, " DC=", Fw(7, 0, run.D), " mm,Fy=", Iw(4, INT(run.fy)), " N/mm^2");
+    run.M1 = 1.0e6f * run.zm2;
+    WR(8, " 作用弯矩M1=", Fw(15, 1, run.M1), "N·mm");
+    run.r = run.D / 2.0f;
+    run.rs = run.r - static_cast<double>(IA);
+    run.A = kPi * run.D * run.D / 4.0f;
+    run.upsilon = run.NN / (run.fc * run.A);
+    WR(9, R"($A_c=0.25\pi D^2=0.25\times3.1416\times)", Iw(5, ID), "^2=", Fw(12, 0, run.A), R"(mm^2$\\[9pt])");
+
+    if (KCASE == 1) {
+        run.M1 = 1.0e6f * std::sqrt(run.zm1 * run.zm1 + run.zm2 * run.zm2);
+        WR(9, R"(矢量弯矩$M_1=\sqrt{M^2_x+M^2_y}=\sqrt{)", Fw(9, 2, run.zm2), "^2+", Fw(9, 2, run.zm1), "^2}=",
+           Fw(9, 2, run.M1 / 1.0e6f), R"(\times10^6N\bullet mm$\\[9pt])");
+        // End curvature of the model column: concrete at its ultimate strain
+        // and the tension bars at yield over r + rs = D - a.
+        run.curvature = (0.0033f + run.fy / 200000.0f) / (run.D - IA);
+        WR(9, R"($\frac{1}{r}=\frac{0.0033+f_y/E_s}{D-a}=\frac{0.0033+)", Fw(4, 0, run.fy), "/200000}{",
+           Fw(5, 0, run.D - IA), "}=", Fw(9, 7, run.curvature), R"($\\[9pt])");
+        WR(8, " 曲率RDR1=1/r=", Fw(12, 8, run.curvature));
+        WR(9, R"($\upsilon=N/(f_cA_c)=)", Fw(12, 0, run.NN), "/(", Fw(4, 1, run.fc), R"(\times)", Fw(9, 0, run.A),
+           ")=", Fw(6, 3, run.upsilon), R"($\\[9pt])");
+    }
+
+    if (N < 0.0f) {
+        tension(run);
+        barDesign(run);
+        return;
+    }
+
+    const REAL ri = run.D / 4.0f;
+    const REAL lci = run.lcmm / ri;
+    WR(9, R"(圆截面惯性矩$i=D/4=)", Fw(7, 1, ri), R"(mm,\ l_c/i=)", Fw(9, 2, lci), R"($\\[9pt])");
+    WR(8, " 圆截面惯性矩i=D/4=", Fw(7, 1, ri), "mm, lc/i=", Fw(9, 2, lci));
+    if (KCASE == 0) {
+        if (!ordinaryRatio(run, lci)) {
+            endWithoutForce();
+            return;
+        }
+    } else if (!slenderRatio(run)) {
+        barDesign(run);
+        return;
+    }
+    searchAlpha(run);
+    if (!steelRatio(run)) {
+        sectionTooSmall(run);
+        return;
+    }
+    barDesign(run);
+}
+
+}  // namespace woj

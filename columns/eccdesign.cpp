@@ -1,0 +1,486 @@
+#include "columns/eccdesign.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "basis/materials.h"
+#include "basis/texthelp.h"
+#include "columns/secondorder.h"
+#include "columns/stability.h"
+#include "report/report.h"
+#include "runtime/text.h"
+#include "runtime/units.h"
+#include "toolkit/toolkit.h"
+
+namespace woj {
+
+void stressBlockFactors(const REAL& fcu, REAL& alpha1, REAL& beta1) {
+    if (fcu <= 50.0f) {
+        alpha1 = 1.0f;
+        beta1 = 0.8f;
+    } else if (fcu < 80.0f) {
+        alpha1 = 1.0f - 0.06f * (fcu - 50.0f) / 30.0f;
+        beta1 = 0.8f - 0.06f * (fcu - 50.0f) / 30.0f;
+    } else {
+        alpha1 = 0.94f;
+        beta1 = 0.74f;
+    }
+}
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// One run's inputs and working values. The bar areas start as NaN: a way
+// that designs none must not show an earlier run's areas.
+struct Design {
+    int32_t IA = 0, IB = 0, IH = 0, ISS = 0;
+    REAL a, b, h, h0, A, asMin;
+    REAL alpha1, beta1, fc, xib, xicy, fy, fyc;
+    REAL NN;                 // the axial force in N
+    REAL e0, ea, ei, e;      // mm
+    REAL As = kNaN, Asp = kNaN;
+};
+
+// A code between two grades of the table stands for the lower grade.
+int32_t tableGrade(int32_t ISS) {
+    if (ISS < 400) return ISS <= 300 || ISS == 335 ? ISS : 335;
+    if (ISS < 500) return 400;
+    if (ISS < 600) return 500;
+    return 600;
+}
+
+// The design strengths of the bars by grade code: fy for the tension and the
+// in-plane compression bars, f'y for the axial check.
+void steelRow(int32_t ISS, REAL& fy, REAL& fyc, const char*& line) {
+    if (ISS < 400) {
+        fy = 300.0f, fyc = 300.0f, line = "; Fy=300 N/mm^2; Fc=";
+    } else if (ISS < 500) {
+        fy = 360.0f, fyc = 360.0f, line = "; Fy=360 N/mm^2; Fc=";
+    } else if (ISS < 600) {
+        fy = 435.0f, fyc = 400.0f, line = "; Fy=435 N/mm^2; Fc=";
+    } else {
+        fy = 520.0f, fyc = 400.0f, line = "; Fy=520 N/mm^2; Fc=";
+    }
+}
+
+// GB50010-2010 8.5.1: the least ratio of all longitudinal bars of a column.
+REAL leastTotalRatio(int32_t ISS) {
+    if (ISS < 400) return 0.006f;
+    if (ISS < 500) return 0.0055f;
+    return 0.005f;
+}
+
+// The result text into a dialog field: compacted there and back PASSES
+// times through a second 95-byte text.
+void putCompacted(int32_t field, const std::string& text, int passes) {
+    Chars<95> msg(text), scratch;
+    for (int i = 0; i < passes; ++i) {
+        ACOMP(msg.str(), scratch);
+        ACOMP(scratch.str(), msg);
+    }
+    WDialogPutString(field, msg.str());
+}
+
+void closeBoth() {
+    closeUnit(8);
+    WR(9, R"(\end{document})");
+    closeUnit(9);
+}
+
+// GB50010-2010 6.2.17-2 about the far bars: what is left under the root of
+// the zone depth x = h0 - sqrt(...) for a known A's.
+REAL zoneDiscriminant(const Design& d) {
+    return d.h0 * d.h0 - 2.0f * (d.NN * d.e - d.fy * d.Asp * (d.h0 - d.a)) / (d.alpha1 * d.fc * d.b);
+}
+// GB50010-2010 6.2.17-1 with both bar layers yielding.
+REAL farBarsFor(const Design& d, const REAL& x) {
+    return (d.alpha1 * d.fc * d.b * x + d.fy * d.Asp - d.NN) / d.fy;
+}
+// GB50010-2010 6.2.14: x < 2a', moments about the compression bars.
+REAL farBarsAboutNear(const Design& d, const REAL& ep) { return d.NN * ep / (d.fy * (d.h0 - d.a)); }
+
+void sheetZoneFormula(const Design& d, const REAL& x) {
+    WR(9, R"($x=h_0-\sqrt{h^2_0-\frac{2[Ne-f_yA")", R"(_s(h_0-a")", R"(_s)]})", R"({\alpha_1f_cb}}$\\[9pt])");
+    WR(9, R"(\indent$=)", Iw(4, d.IH - d.IA), R"(-\sqrt{)", Iw(4, d.IH - d.IA), R"(^2-\frac{2[)", Fw(9, 0, d.NN),
+       R"(\times)", Fw(7, 1, d.e), "-", Fw(4, 0, d.fy), R"(\times)", Fw(7, 1, d.Asp), R"(\times()",
+       Iw(4, d.IH - d.IA), "-", Iw(3, d.IA), ")]}{", Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)",
+       Iw(4, d.IB), "}}=", Fw(7, 1, x), R"(mm$\\[9pt])");
+}
+
+void sheetFarBarsForZone(const Design& d, const REAL& xi) {
+    WR(9, R"($A_s=\frac{\alpha_1f_cb\xi h_0+f")", R"(_yA")", R"(_s-N}{f_y}$\\[9pt])");
+    WR(9, R"(\indent$=\frac{)", Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB),
+       R"(\times)", Fw(5, 3, xi), R"(\times)", Iw(4, d.IH - d.IA), "+", Fw(4, 0, d.fy), R"(\times)",
+       Fw(7, 1, d.Asp), "-", Fw(9, 0, d.NN), "}{", Fw(4, 0, d.fy), "}=", Fw(8, 1, d.As), R"(mm^2$\\[9pt])");
+}
+
+void sheetFarBarsAboutNear(const Design& d, const REAL& ep) {
+    WR(9, R"($e")", R"(=e_i-h/2+a")", "_s=", Fw(7, 1, d.ei), "-", Iw(4, d.IH), "/2+", Iw(4, d.IA), "=",
+       Fw(7, 1, ep), R"(mm$\\[9pt])");
+    WR(9, R"($A_s=\frac{Ne")", R"(}{f_y(h_0-a")", R"(_s)}=\frac{)", Fw(9, 0, d.NN), R"(\times)", Fw(7, 1, ep),
+       "}{", Fw(4, 0, d.fy), R"(\times()", Iw(4, d.IH - d.IA), "-", Iw(3, d.IA), ")}=", Fw(7, 1, d.As),
+       R"(mm^2$\\[9pt])");
+}
+
+void sheetLimitLine(const Design& d, const char* relation, const char* verdict) {
+    const REAL limit = 0.3f * d.h0;
+    WR(9, relation, R"(0.3h_0=0.3\times)", Iw(4, d.IH - d.IA), "=", Fw(6, 1, limit), "mm$", verdict);
+}
+
+// A's designed, large eccentricity: x = xi_b h0 first; A's below the minimum
+// is raised to it and x found again.
+void designLarge(Design& d) {
+    sheetLimitLine(d, "$e_i>", R"(,\ 可先按大偏压计算\\[9pt])");
+    WR(8, " ei>0.3ho, 属于大偏心受压");
+    WDialogPutString(1026, "ei>0.3ho, 可先按大偏压计算");
+    const REAL xb = d.xib * d.h0;
+    WR(9, R"(取$x=\xi_bh_0=)", Fw(5, 3, d.xib), R"(\times)", Iw(5, d.IH - d.IA), "=", Fw(6, 1, xb),
+       R"(mm$\\[9pt])");
+    WR(8, " 取x=ξb×h0=,", Fw(5, 3, d.xib), "×", Iw(5, d.IH - d.IA), "=", Fw(6, 1, xb), "mm");
+    // GB50010-2010 6.2.17-2 at xi = xi_b.
+    d.Asp = (d.NN * d.e - d.alpha1 * d.fc * d.b * d.h0 * d.h0 * d.xib * (1.0f - 0.5f * d.xib)) /
+            (d.fy * (d.h0 - d.a));
+    WR(9, R"($A")", R"(_s=\frac{Ne-\alpha_1f_cbx(h_0-0.5x)}{f")", R"(_y(h_0-a")", R"(_s)}$\\[9pt])");
+    WR(9, R"(\indent$=\frac{)", Fw(9, 0, d.NN), R"(\times)", Fw(7, 1, d.e), "-", Fw(4, 2, d.alpha1), R"(\times)",
+       Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB), R"(\times)", Fw(6, 1, xb), R"(\times()", Iw(4, d.IH - d.IA),
+       R"(-0.5\times)", Fw(6, 1, xb), ")}{", Fw(4, 0, d.fy), R"(\times()", Iw(4, d.IH - d.IA), "-",
+       Iw(3, d.IA), R"()}$\\[9pt])");
+    WR(9, R"(\indent$=)", Fw(12, 1, d.Asp), R"(mm^2$\\[9pt])");
+    WR(8, " A\"s=[N×e-α1×Fc×b×h0×h0×ξb(1-0.5ξb)]/[Fy(h0-a)]=", Fw(12, 1, d.Asp), "mm^2");
+
+    if (d.Asp >= d.asMin) {
+        const REAL concrete = d.alpha1 * d.fc * d.b * d.h0 * d.xib;
+        d.As = (concrete + d.fy * d.Asp - d.NN) / d.fy;
+        WR(9, R"($A_s=\frac{\alpha_1f_cbh_0\xi+A")", R"(_sf")", R"(_y-N}{f_y}$\\[9pt])");
+        WR(9, R"(\indent$=\frac{)", Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB),
+           R"(\times)", Iw(4, d.IH - d.IA), R"(\times)", Fw(5, 3, d.xib), "+", Fw(7, 1, d.Asp), R"(\times)",
+           Fw(4, 0, d.fy), "-", Fw(9, 0, d.NN), "}{", Fw(4, 0, d.fy), R"(}$\\[9pt])");
+        WR(9, R"(\indent$=\frac{)", Fw(11, 0, concrete), "+", Fw(11, 0, d.Asp * d.fy), "-", Fw(11, 0, d.NN), "}{",
+           Fw(4, 0, d.fy), "}=", Fw(7, 1, d.As), R"(mm^2$\\[9pt])");
+        WR(8, " As=(α1×Fc×b×h0×ξb+A\"s×F\"y-N)/Fy=", Fw(7, 1, d.As), "mm^2");
+        return;
+    }
+
+    d.Asp = d.asMin;
+    WR(8, " A\"s<A\"s,min, 取A\"s=A\"s,min=", Fw(9, 1, d.Asp), "mm^2");
+    WR(9, R"($A")", R"(_s<A")", R"(_{s,min}$,\ 取$A")", R"(_s<A")", "_{s,min}=", Fw(9, 1, d.Asp),
+       R"(mm^2$\\[9pt])");
+    const REAL x = d.h0 - std::sqrt(static_cast<double>(zoneDiscriminant(d)));
+    WR(8, " x=h0-√{h0^2-{2[N×e-Fy×A\"s(h0-a\"s)]}/(α×Fc×b)}");
+    sheetZoneFormula(d, x);
+    if (x >= 2.0f * d.a) {
+        const REAL xi = x / d.h0;
+        WR(9, R"($\xi=x/h_0=)", Fw(7, 1, x), "/", Iw(4, d.IH - d.IA), "=", Fw(5, 3, xi), R"($\\[9pt])");
+        d.As = farBarsFor(d, x);
+        sheetFarBarsForZone(d, xi);
+    } else {
+        const REAL ep = d.ei - 0.5f * d.h + d.a;
+        d.As = farBarsAboutNear(d, ep);
+        sheetFarBarsAboutNear(d, ep);
+    }
+    WR(8, " ei>0.3ho,属于大偏心受压,x=", Fw(7, 2, x), "mm,As=", Fw(7, 1, d.As), "mm^2");
+}
+
+// A's given, large eccentricity. False (with the text for field 1028) when
+// the given A's leaves a zone deeper than the balanced one.
+bool givenLarge(Design& d, const REAL& ASBAR, std::string& text) {
+    d.Asp = ASBAR;
+    sheetLimitLine(d, "$e_i>", R"(,\ 可先按大偏压计算\\[9pt])");
+    WR(8, " As知,ei>0.3ho, 先按大偏心受压计算");
+    WDialogPutString(1026, "ei>0.3ho, 先按大偏心受压计算");
+    if (d.Asp < d.asMin) {
+        d.Asp = d.asMin;
+        WR(9, "输入的Asb小于最小配筋率，取$A\"_s=0.002bh=", Fw(6, 0, d.Asp), R"(mm^2$\\[9pt])");
+        WR(8, " 输入的Asb小于最小配筋率，取Asb=0.002b×h=", Fw(6, 0, d.Asp));
+    }
+    WR(9, R"(③计算配筋\\[9pt])");
+    const REAL D = zoneDiscriminant(d);
+    if (D <= 0.0f) {
+        // Even a zone as deep as h0 cannot balance the moment about the far
+        // bars: the given A's falls short further still than a zone beyond
+        // xi_b h0 shows, so it is reported the same way. (Taking the given
+        // area as As and the far bars' stress from the small-eccentricity
+        // line would put that stress above fy, GB50010-2010 6.2.8.)
+        WR(9, R"($h^2_0-\frac{2[Ne-f_yA")", R"(_s(h_0-a")", R"(_s)]}{\alpha_1f_cb}=)", Fw(10, 0, D),
+           R"(\leq0$,\ $x\geq h_0$,\ 属于小偏压,\ $A")", R"(_s$配置不足，请输入$A")", R"(_s=0$再算！\\[9pt])");
+        text = "x≥h0,小偏压,A\"s配置不足，请输入A\"s=0再算！";
+        WR(8, " " + text);
+        return false;
+    }
+    WR(9, R"($e=e_i+0.5h_c-a")", "_s=", Fw(7, 1, d.ei), R"(+0.5\times)", Iw(4, d.IH), "-", Iw(3, d.IA), "=",
+       Fw(7, 1, d.e), R"(mm$\\[9pt])");
+    const REAL x = d.h0 - std::sqrt(static_cast<double>(D));
+    sheetZoneFormula(d, x);
+    const REAL xi = x / d.h0;
+    const REAL xb = d.xib * d.h0;
+    if (x > xb) {
+        WR(9, "$x=", Fw(7, 1, x), R"(mm$,\ 属于小偏压,\ $A")", R"(_s$配置不足，请输入$A")",
+           R"(_s=0$再算！\\[9pt])");
+        text = rec("x=", Fw(7, 1, x), "mm,小偏压,A\"s配置不足，请输入A\"s=0再算！");
+        WR(8, " " + text);
+        return false;
+    }
+    if (x >= 2.0f * d.a) {
+        d.As = farBarsFor(d, x);
+        sheetFarBarsForZone(d, xi);
+        WR(8, " x=", Fw(7, 1, x), "mm; ξ=", Fw(5, 3, xi));
+    } else {
+        WR(9, R"($x<2a")", R"(_s$\\[9pt])");
+        const REAL ep = d.ei - 0.5f * d.h + d.a;
+        d.As = farBarsAboutNear(d, ep);
+        sheetFarBarsAboutNear(d, ep);
+        WR(8, " x=", Fw(7, 1, x), "; e\"=", Fw(7, 1, ep), "mm");
+    }
+    return true;
+}
+
+void callSmallp(Design& d, const REAL& ZL) {
+    REAL sigmas = 0.0f;
+    SMALLP(d.IA, d.IB, d.IH, d.alpha1, d.beta1, d.xib, d.xicy, d.fc, d.fy, d.e, d.e0, d.ea, d.ei, d.asMin, d.As,
+           d.Asp, sigmas, ZL);
+}
+
+// Both layers against N/(0.9 phi) out of the bending plane.
+void sheetAxialComparison(const Design& d, const REAL& nphi, const REAL& asAx) {
+    const REAL both = d.As + d.Asp;
+    if (both >= asAx) {
+        WR(8, " N/(0.9φ)=", Fw(11, 1, nphi), "N,轴压As=", Fw(9, 1, asAx), "≤2×", Fw(9, 1, both), "mm^2");
+        WR(9, "轴压$A_s=", Fw(9, 1, asAx), R"(\leq)", Fw(9, 1, both),
+           R"(mm^2$满足垂直弯矩作用平面的承载力复核。\\[9pt])");
+        WR(8, " 满足垂直弯矩作用平面的承载力复核。");
+    } else {
+        WR(9, "为满足垂直弯矩作用平面的稳定,$A_s$应增加至$", Fw(9, 1, asAx), R"(mm^2$\\[9pt])");
+        WR(8, " N/(0.9φ)=", Fw(11, 1, nphi), "N,轴压As=", Fw(9, 1, asAx), "＞2×", Fw(9, 1, both), "mm^2");
+        WR(8, " 为满足垂直弯矩作用平面的稳定,As应增加至", Fw(9, 1, asAx), "mm^2");
+    }
+}
+
+// GB50010-2010 6.2.15 out of the bending plane. False when the section is
+// too small (the reports are then ended); asAx gets the total area needed.
+bool axialCheck(Design& d, const int32_t& LH0, REAL& asAx) {
+    WR(9, R"(④验算垂直弯矩作用平面的承载力\\[5pt])");
+    const REAL bmin = d.b < d.h ? d.b : d.h;
+    const REAL l0b = LH0 / bmin;
+    const int32_t one = 1;
+    const REAL phi = GETRPHI(one, one, l0b);
+    WR(9, "长细比$l_0/b=", Iw(7, LH0), "/", Iw(4, d.IB), "=", Fw(6, 1, l0b), R"(,\ \varphi=)", Fw(5, 3, phi),
+       R"($\\[9pt])");
+    WR(8, " Lo/b=", Fw(7, 2, l0b), "; φ=", Fw(7, 4, phi));
+    WR(8, " Ac=", Fw(9, 0, d.A), "mm^2, Fc×Ac=", Fw(11, 1, d.fc * d.A), " N");
+    const REAL nphi = d.NN / (0.9f * phi);
+    asAx = (nphi - d.fc * d.A) / d.fyc;
+    WR(8, " N/(0.9φ)=", Fw(11, 1, nphi), "N, As=", Fw(12, 1, asAx), "mm^2");
+    WR(9, R"($A")", R"(_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f")", R"(_y}=\frac{\frac{)", Fw(12, 0, d.NN),
+       R"(}{0.9\times)", Fw(5, 3, phi), "}-", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.IH),
+       "}{", Fw(5, 0, d.fyc), "}=", Fw(12, 2, asAx), R"(\ mm^2$\\[9pt])");
+    const REAL rho = asAx / d.A;
+    if (asAx < 0.0f) {
+        WR(9, R"(满足垂直弯矩作用平面的承载力复核。\\[9pt])");
+        WR(8, " 满足垂直弯矩作用平面的承载力复核。");
+    } else if (rho <= 0.03f) {
+        sheetAxialComparison(d, nphi, asAx);
+    } else if (rho <= 0.05f) {
+        // Above 3 % the bars' own area comes off the concrete.
+        WR(8, " 配筋率=", Fw(5, 2, 100.0f * rho), "% 大于 3%, 截面积扣除钢筋面积再算");
+        WR(9, " 配筋率=", Fw(5, 2, 100.0f * rho), R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])");
+        asAx = (nphi - d.fc * d.A) / (d.fyc - d.fc);
+        WR(9, R"($A")", R"(_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f")", R"(_y-f_c}=\frac{\frac{)",
+           Fw(9, 0, d.NN), R"(}{0.9\times)", Fw(5, 3, phi), "}-", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB),
+           R"(\times)", Iw(4, d.IH), "}{", Fw(5, 0, d.fyc), "-", Fw(4, 1, d.fc), "}=", Fw(7, 2, asAx),
+           R"(\ mm^2$\\[9pt])");
+        sheetAxialComparison(d, nphi, asAx);
+    } else if (rho > 0.05f) {
+        WR(8, " 配筋率=", Fw(5, 2, 100.0f * rho), "%大于5%, 截面太小，请增大后再算");
+        WR(9, " 配筋率=", Fw(5, 2, 100.0f * rho), R"(\%$>$5\%, 截面太小，请增大后再算\\[5pt])");
+        WDialogPutString(1025, rec("配筋率=", Fw(5, 2, 100.0f * rho), "%大于5%, 截面太小，请增大后再算"));
+        // The closing summary of an earlier run must not stand beside this one.
+        WDialogPutString(1028, " ");
+        closeBoth();
+        return false;
+    }
+    if (d.As < 0.0f) {
+        asAx = d.asMin;
+        WR(9, R"(按最小配筋率、最小钢筋直径、最大钢筋间距确定钢筋截面积$\rho_{min}A_c=)", Fw(11, 1, d.asMin),
+           R"(mm^2$\\[9pt])");
+        WR(8, " 按最小配筋率、最小钢筋直径、最大钢筋间距确定钢筋截面积，PJLMIN*AC=", Fw(11, 1, d.asMin), "mm^2");
+    }
+    return true;
+}
+
+// The least areas and ratio, and the share-out of a larger total that the
+// axial check asks for; returns the closing summary.
+std::string minimumCheck(Design& d, const REAL& ASBAR, bool axialMade, const REAL& asAx) {
+    WR(9, R"(⑤检查纵筋最小配筋限值:\ \\[5pt])");
+    WR(9, "受拉侧最小配筋$A_{s,min}=", Fw(7, 1, d.asMin), R"(mm^2$,\ 受压侧最小配筋$A")", "_{s,min}=",
+       Fw(7, 1, d.asMin), R"(mm^2$\\[9pt])");
+    WR(8, " 纵筋最小配筋限值, 0.002b×h=", Fw(7, 1, d.asMin), " mm^2");
+    if (d.As < d.asMin)
+        WR(9, "算出的受拉侧配筋小于最小配筋，取$A_s=A_{s,min}=", Fw(7, 1, d.asMin), R"(mm^2$\\[9pt])");
+    else
+        WR(9, R"(算出的受拉侧配筋满足最小配筋率要求。\\[9pt])");
+    if (ASBAR < d.asMin) {
+        if (d.Asp < d.asMin)
+            WR(9, "算出的受压侧配筋小于最小配筋，取$A\"_s=A_{s,min}=", Fw(7, 1, d.asMin), R"(mm^2$\\[9pt])");
+        else
+            WR(9, R"(算出的受压侧配筋满足最小配筋率要求。\\[9pt])");
+    }
+    std::string text;
+    if (d.As < d.asMin) {
+        WR(8, " As=", Fw(8, 1, d.As), " 取0.002b×h=", Fw(7, 1, d.asMin), " mm^2; A\"s=", Fw(8, 1, d.Asp), "mm^2");
+        text = rec("As=", Fw(8, 1, d.As), ",取0.002b×h=", Fw(7, 1, d.asMin), "mm^2;A\"s=", Fw(8, 1, d.Asp), "mm^2");
+    } else {
+        WR(8, " As=", Fw(8, 1, d.As), "mm^2; A\"s=", Fw(8, 1, d.Asp), " mm^2≥0.002b×h=", Fw(7, 1, d.asMin), "mm^2");
+        text = rec("As=", Fw(8, 1, d.As), ";A\"s=", Fw(8, 1, d.Asp), "mm^2≥0.002b×h=", Fw(7, 1, d.asMin), "mm^2");
+    }
+    const REAL rho = (d.As + d.Asp) / (static_cast<double>(d.IB) * d.IH);
+    WR(8, " 全截面纵筋配筋率: (As+A\"s)/(b×h)=(", Fw(9, 1, d.As), "+", Fw(9, 1, d.Asp), ")/(", Iw(5, d.IB), "×",
+       Iw(5, d.IH), ")=", Fw(9, 5, rho));
+    WR(9, R"(全截面纵筋配筋率:\ $(A_s+A")", "_s)/(bh)=(", Fw(9, 1, d.As), "+", Fw(9, 1, d.Asp), ")/(",
+       Iw(5, d.IB), R"(\times)", Iw(5, d.IH), ")=", Fw(9, 5, rho), R"($\\[5pt])");
+    const REAL rhoMin = leastTotalRatio(d.ISS);
+    if (rho < rhoMin) {
+        WR(8, " 全截面纵筋配筋率应满足: (As+A\"s)/(b×h)≥", Fw(6, 4, rhoMin));
+        WR(9, R"(全截面纵筋配筋率应满足:\ $(A_s+A")", R"(_s)/(bh)\geq )", Fw(6, 4, rhoMin), R"($\\[5pt])");
+        text = rec("As=", Fw(8, 1, d.As), ";A\"s=", Fw(8, 1, d.Asp), "mm^2,应取(As+A\"s)/(bh)≥", Fw(6, 4, rhoMin));
+    }
+    const REAL both = d.As + d.Asp;
+    if (axialMade && both < asAx) {
+        const REAL as1 = asAx * d.As / both;
+        const REAL asp1 = asAx * d.Asp / both;
+        WR(9, R"(垂直弯矩作用方向轴心受压控制,\ 总配筋面积$A")", "_s=", Fw(8, 1, asAx), R"(mm^2$\\[9pt])");
+        WR(8, " 垂直弯矩作用方向轴心受压控制, 总配筋面积A\"s=", Fw(8, 1, asAx), "mm^2");
+        WR(9, R"(按比例分配到两侧边\\[9pt])");
+        WR(9, R"($A_s=\frac{)", Fw(8, 1, asAx), R"(\times)", Fw(7, 1, d.As), "}{", Fw(7, 1, d.As), "+",
+           Fw(7, 1, d.Asp), "}=", Fw(8, 1, as1), R"(mm^2$\\[9pt])");
+        WR(9, R"($A")", R"(_s=\frac{)", Fw(8, 1, asAx), R"(\times)", Fw(7, 1, d.Asp), "}{", Fw(7, 1, d.As), "+",
+           Fw(7, 1, d.Asp), "}=", Fw(8, 1, asp1), R"(mm^2$\\[9pt])");
+        WR(8, " 平面外轴心受压控制,配筋As=", Fw(8, 1, as1), "mm^2,A\"s=", Fw(8, 1, asp1), "mm^2");
+        text = rec("平面外轴压控制,配As=", Fw(8, 1, as1), "mm^2,A\"s=", Fw(8, 1, asp1), "mm^2");
+    }
+    return text;
+}
+
+}  // namespace
+
+void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_t& ICS,
+              const int32_t& ISS, const int32_t& LH0, const REAL& LC, const REAL& ZL, const REAL& XM1,
+              const REAL& XM2, const REAL& ASBAR) {
+    Design d;
+    d.IA = IA;
+    d.IB = IB;
+    d.IH = IH;
+    d.ISS = ISS;
+    d.a = static_cast<double>(IA);
+    d.b = static_cast<double>(IB);
+    d.h = static_cast<double>(IH);
+    d.h0 = d.h - d.a;
+    d.A = d.b * d.h;
+    d.NN = 1000.0f * ZL;
+
+    WR(8, " 非对称配筋矩形偏心受压柱承载力计算Lc=", Fw(7, 0, LC), "mm,L0=", Iw(5, LH0), "mm");
+    WR(8, " N=", Fw(12, 2, ZL), " kN; M2=", Fw(8, 2, XM2), " kN-m; M1=", Fw(8, 2, XM1), "kN·m");
+    WR(8, " b=", Fw(5, 0, d.b), "mm; a=a\"=", Iw(3, IA), "mm; h=", Iw(4, IH), "mm; h0=", Iw(4, IH - IA), "mm");
+
+    int32_t year = 0, month = 0, day = 0;
+    IOsTodayDate(year, month, day);
+    const int32_t num = 207;
+    TEXHEADR(year, month, day, num, Chars<11>("zun0207.pdf"), Chars<70>("非对称配筋矩形偏心受压柱承载力计算"));
+    TEXFIG0101(8, IB, IH, 0, 0, 0, 1, 1.0f);
+    WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
+    WR(9, "$b=", Iw(5, IB), R"(mm,\ h=)", Iw(5, IH), R"(mm,\ a_s=a")", "_s=", Iw(3, IA), R"(mm,\ l_c=)",
+       Fw(7, 0, LC), R"(mm$,\ 混凝土C)", Iw(2, ICS), R"(,\ 钢筋)", Iw(3, ISS), R"(MPa\\[9pt])");
+    WR(9, "$N=", Fw(12, 2, ZL), R"(kN,\ M_2=)", Fw(8, 2, XM2), R"(kN\bullet m,\ M_1=)", Fw(8, 2, XM1),
+       R"(kN\bullet m,\ A")", "_s=", Fw(9, 1, ASBAR), R"(mm^2$\\[9pt])");
+    WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
+
+    const REAL fcu = static_cast<double>(ICS);
+    stressBlockFactors(fcu, d.alpha1, d.beta1);
+    GETFT(fcu);   // its record on unit 8 names a grade outside C15..C80
+    d.fc = GETFC(fcu);
+    const int32_t grade = tableGrade(ISS);
+    d.xib = CKMAX(fcu, grade);
+    d.xicy = 2.0f * d.beta1 - d.xib;
+    const char* row = "";
+    steelRow(ISS, d.fy, d.fyc, row);
+    WR(8, " C", Iw(2, ICS), "; α1=", Fw(4, 2, d.alpha1), "; β1=", Fw(4, 2, d.beta1), row, Fw(4, 1, d.fc),
+       " N/mm^2; ξb=", Fw(5, 3, d.xib));
+    // 0.002 b first, as the single-precision product forms it: a given A's of
+    // exactly 0.002bh counts as enough.
+    const REAL perWidth = 0.002f * d.b;
+    d.asMin = perWidth * d.h;
+
+    if (ZL < 0.0f) {
+        WR(9, R"(压力应填正数！\\[9pt])");
+        WR(8, " 压力应填正数！");
+        WDialogPutString(1025, "压力应填正数！");
+        WDialogPutString(1026, " ");
+        WDialogPutString(1028, " ");
+        closeBoth();
+        return;
+    }
+
+    const REAL ri = 0.289f * d.h;
+    WR(8, " ①考虑二阶效应的弯矩值");
+    WR(9, R"(①考虑二阶效应的弯矩值\\[9pt])");
+    REAL etans, cm, cmeta;
+    const REAL lci = LC / ri;
+    SCPDELTA(IA, d.A, d.b, IH, lci, d.fc, LC, ri, ZL, XM1, XM2, etans, cm, cmeta);
+    const REAL M = cmeta * XM2 * 1.0e6f;
+
+    WR(8, " ②初步判断偏心受压类型");
+    WR(9, R"(②初步判断偏心受压类型\\[9pt])");
+    d.ea = accidentalEccentricity(d.h);
+    d.e0 = M / (1000.0f * ZL);
+    d.ei = d.e0 + d.ea;
+    d.e = 0.5f * d.h + d.ei - d.a;
+    WR(9, R"($e_0=\frac{M}{N}=\frac{)", Fw(9, 2, M / 1.0e6f), R"(\times10^3}{)", Fw(9, 1, ZL), "}=", Fw(7, 1, d.e0),
+       R"(mm,\ e_a=)", Fw(5, 1, d.ea), R"(mm$\\[9pt])");
+    WR(9, "$e_i=e_0+e_a=", Fw(6, 1, d.e0), "+", Fw(6, 1, d.ea), "=", Fw(7, 1, d.ei), R"(mm$\\[9pt])");
+    WR(9, "$e=e_i+h/2-a=", Fw(6, 1, d.ei), "+", Iw(5, IH), "/2-", Iw(4, IA), "=", Fw(7, 1, d.e), R"(mm$\\[9pt])");
+    WR(8, " ηns=", Fw(5, 3, etans), "; Cm=", Fw(5, 3, cm), "; e0=", Fw(7, 2, d.e0), "mm; ei=", Fw(7, 2, d.ei),
+       "; e=", Fw(7, 2, d.e), "mm");
+    const int eDecimals = (d.ei > d.e ? d.ei : d.e) >= 1000.0f ? 1 : 2;
+    putCompacted(1025, rec("ηns=", Fw(5, 3, etans), ";Cm=", Fw(5, 3, cm), ";e0=", Fw(6, 1, d.e0), ";ei=",
+                           Fw(6, 1, d.ei), ";e=", Fw(6, eDecimals, d.e), "mm"), 1);
+
+    const REAL limit = 0.3f * d.h0;
+    const bool large = d.ei > limit;
+    std::string text;
+    if (ASBAR < 0.01f) {
+        if (large) {
+            designLarge(d);
+        } else {
+            sheetLimitLine(d, R"($e_i\leq)", R"(,\ 可先按小偏压计算\\[9pt])");
+            WDialogPutString(1026, "ei<0.3ho, 属于小偏心受压");
+            WR(9, R"(③计算偏压所需纵筋\\[9pt])");
+            callSmallp(d, ZL);
+        }
+    } else if (large) {
+        if (!givenLarge(d, ASBAR, text)) {
+            putCompacted(1028, text, 2);
+            closeBoth();
+            return;
+        }
+    } else {
+        d.Asp = ASBAR;
+        sheetLimitLine(d, "$e_i<", R"(,\ 可先按小偏压计算\\[9pt])");
+        WR(8, " ei<0.3ho, 属于小偏心受压,输入的A’s不起作用。");
+        WDialogPutString(1026, "ei<0.3ho, 属于小偏心受压,输入的A’s不起作用。");
+        callSmallp(d, ZL);
+    }
+
+    REAL asAx = kNaN;
+    const bool axialMade = d.NN > 0.0f;
+    if (axialMade) {
+        if (!axialCheck(d, LH0, asAx)) return;
+    } else {
+        WR(9, R"(\indent受拉不验算垂直弯矩作用平面的承载力\\[5pt])");
+    }
+    text = minimumCheck(d, ASBAR, axialMade, asAx);
+    putCompacted(1028, text, 2);
+    closeBoth();
+}
+
+}  // namespace woj

@@ -1,0 +1,36 @@
+// Rectangular columns in uniaxial eccentric compression with asymmetric
+// bars: the design of As and A's (ZUN-207) and its small-eccentricity part.
+#pragma once
+#include <cstdint>
+
+#include "runtime/real.h"
+
+namespace woj {
+
+// GB50010-2010 6.2.6: alpha_1 and beta_1 of the rectangular stress block by
+// the concrete grade number (1.0 and 0.8 up to C50, 0.94 and 0.74 from C80,
+// linear between).
+void stressBlockFactors(const REAL& fcu, REAL& alpha1, REAL& beta1);
+
+// Design of As and A's for the axial force ZL (kN, compression positive) and
+// the end moments XM1, XM2 (kN.m; XM2 is amplified), with the second-order
+// effect over LC (mm) and the axial check out of the bending plane over LH0
+// (mm). ASBAR below 0.01 mm2 designs A's; otherwise it is the A's chosen.
+// Called with units 8 and 9 open and a current dialog with the text fields
+// 1025, 1026 and 1028; it writes both reports, puts its results into those
+// fields and closes both units on every way out.
+void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_t& ICS,
+              const int32_t& ISS, const int32_t& LH0, const REAL& LC, const REAL& ZL, const REAL& XM1,
+              const REAL& XM2, const REAL& ASBAR);
+
+// Small eccentricity (ei <= 0.3 h0): As and A's of a b x h section, both bar
+// layers at FY. E is the force's distance to the far bars, ASMIN 0.002bh.
+// Sets AS and ASB; SIGMAS gets the far bars' stress (tension positive) when
+// the compression zone was solved, else keeps the caller's value. Writes on
+// units 8 and 9, closes nothing.
+void SMALLP(const int32_t& IA, const int32_t& IB, const int32_t& IH, const REAL& ALPHA1, const REAL& BETA1,
+            const REAL& XIB, const REAL& XICY, const REAL& FC, const REAL& FY, const REAL& E, const REAL& E0,
+            const REAL& EA, const REAL& EI, const REAL& ASMIN, REAL& AS, REAL& ASB, REAL& SIGMAS,
+            const REAL& ZL);
+
+}  // namespace woj

@@ -1,0 +1,117 @@
+#include "columns/secondorder.h"
+
+#include "runtime/units.h"
+
+namespace woj {
+
+REAL accidentalEccentricity(const REAL& h) {
+    REAL ea = h / 30.0f;
+    if (ea < 20.0f) ea = 20.0f;
+    return ea;
+}
+
+REAL momentFactorCm(const REAL& r12) { return 0.7f + 0.3f * r12; }
+
+REAL curvatureFactorZetaC(const REAL& fc, const REAL& A, const REAL& NN) { return 0.5f * fc * A / NN; }
+
+REAL magnifierEtaNs(const REAL& h0, const REAL& lc, const REAL& h, const REAL& zetac, const REAL& e0,
+                    const REAL& ea) {
+    const double ratio = lc / h;
+    return 1.0f + h0 * ratio * ratio * zetac / (1300.0f * (e0 + ea));
+}
+
+void SCPDELTA(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH, const REAL& /*RLCI*/,
+              const REAL& FC, const REAL& LC, const REAL& RI, const REAL& N, const REAL& M1,
+              const REAL& M2, REAL& ETANS, REAL& CM, REAL& CMETA) {
+    const REAL h = static_cast<double>(IH);
+    const REAL h0 = h - IA;
+    // The callers hand in their own radius of gyration; the sheet names the
+    // usual one of the section kind.
+    const REAL lambda = LC / RI;
+    if (B > 0.1f)
+        WR(9, R"($l_c/i=l_c/(0.289h_c)=)", Fw(6, 0, LC), R"(/(0.289\times)", Iw(4, IH), ")=", Fw(5, 1, lambda),
+           R"($\\[9pt])");
+    else
+        WR(9, R"($l_c/i=l_c/(0.25D)=)", Fw(8, 0, LC), R"(/(0.25\times)", Iw(4, IH), ")=", Fw(5, 1, lambda),
+           R"($\\[9pt])");
+
+    const REAL r = M1 / M2;
+    WR(9, "$M_1/M_2=", Fw(8, 2, M1), "/", Fw(7, 2, M2), "=", Fw(6, 3, r), R"($\\[9pt])");
+    // GB50010-2010 6.2.3: the member's own deflection counts beyond 34 - 12 M1/M2.
+    const REAL limit = 34.0f - 12.0f * r;
+    if (lambda > limit)
+        WR(9, "$34-12M_1/M_2=", Fw(6, 1, limit), R"($,\ 所以$l_c/i>34-12M_1/M_2$\\[9pt])");
+    else
+        WR(9, "$34-12M_1/M_2=", Fw(6, 1, limit), R"($,\ 所以$l_c/i\leq34-12M_1/M_2$\\[9pt])");
+    if (lambda > 100.0f) {
+        WR(9, R"($l_c/i>100.0$,\ 应按细长柱计算，这里以下计算不正确！\\[9pt])");
+        WR(8, " lc/i>100., 应按细长柱计算，这里以下计算不正确！");
+    }
+
+    const REAL NN = 1000.0f * N;
+    const REAL n = NN / (FC * A);
+    WR(9, "$N/(f_cA)=", Fw(9, 0, NN), "/(", Fw(4, 1, FC), R"(\times)", Fw(9, 0, A), ")=", Fw(5, 3, n),
+       R"($\\[9pt])");
+    if (r <= 0.9f && n <= 0.9f && lambda <= limit) {
+        WR(9, R"($M_1/M_2\leq 0.9,\ n\leq 0.9,\ l_c/i\leq34-12M_1/M_2$,\ 不必考虑挠曲二阶效应,\ $\eta_{ns}=1$\\[9pt])");
+        CM = 0.7f;
+        ETANS = 1.0f;
+        CMETA = 1.0f;
+        return;
+    }
+
+    WR(8, " 作用弯矩M2=", Fw(12, 1, 1.0e6f * M2), " N·mm; 长细比lc/i=", Fw(5, 1, lambda));
+    const REAL e0 = 1000.0f * M2 / N;
+    const REAL ea = accidentalEccentricity(h);
+    WR(9, R"($e_a=max[h/30,\ 20]=)", Fw(10, 1, ea), R"(mm$\\[9pt])");
+    const bool rOver = !(r <= 0.9f), nOver = !(n <= 0.9f);
+    if (!rOver && !nOver)
+        WR(9, R"($M_1/M_2\leq0.9,\ N/(f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])");
+    else if (rOver && !nOver)
+        WR(9, R"($M_1/M_2>0.9,\ N/(f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])");
+    else if (!rOver)
+        WR(9, R"($M_1/M_2\leq0.9,\ N/(f_cA)>0.9$,\ 需考虑二阶效应\\[9pt])");
+    else
+        WR(9, R"($M_1/M_2>0.9,\ N/(f_cA)>0.9$,\ 需考虑二阶效应\\[9pt])");
+
+    REAL cm = momentFactorCm(r);
+    WR(9, "$C_m=0.7+0.3M_1/M_2=", Fw(5, 2, cm), R"($\\[9pt])");
+    if (cm < 0.7f) {
+        cm = 0.7f;
+        WR(9, R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])");
+    }
+
+    REAL zc = curvatureFactorZetaC(FC, A, NN);
+    WR(9, R"($\zeta_c=0.5f_cA/N=0.5\times)", Fw(4, 1, FC), R"(\times)", Fw(12, 0, A), "/", Fw(9, 0, NN), "=",
+       Fw(7, 3, zc), "$");
+    if (zc > 1.0f) {
+        zc = 1.0f;
+        WR(9, R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
+    } else {
+        WR(9, R"(\\[9pt])");
+    }
+    WR(8, " [lc/i]=34-12M1/M2=", Fw(5, 1, limit), "; ζc=", Fw(5, 3, zc));
+
+    const REAL eta = magnifierEtaNs(h0, LC, h, zc, e0, ea);
+    WR(9, R"($\eta_{ns}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])");
+    WR(9, R"(\indent$=1+\frac{1}{1300(\frac{)", Fw(9, 3, M2), R"(\times10^6}{)", Fw(9, 0, NN), "}+", Fw(6, 1, ea),
+       ")/", Iw(4, IH - IA), R"(}\times(\frac{)", Fw(6, 0, LC), "}{", Iw(4, IH), R"(})^2\times)", Fw(6, 3, zc),
+       "=", Fw(5, 3, eta), R"($\\[9pt])");
+    WR(8, " ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2");
+    WR(8, " =1+", Fw(5, 0, h0), "/[1300×(", Fw(7, 2, e0), "+", Fw(6, 2, ea), ")]×", Fw(6, 3, zc), "×(",
+       Fw(6, 0, LC), "/", Iw(4, IH), ")^2=", Fw(7, 5, eta));
+
+    ETANS = eta;
+    CM = cm;
+    const REAL product = cm * eta;
+    if (product > 1.0f) {
+        CMETA = product;
+        WR(9, R"($C_m\eta_{ns}=)", Fw(6, 3, product), R"(,\ M=C_m\eta_{ns}M_2=)", Fw(12, 2, product * M2),
+           R"(kN\bullet m$\\[9pt])");
+    } else {
+        CMETA = 1.0f;
+        WR(9, R"($C_m\eta_{ns}=)", Fw(6, 3, product), R"(\leq1.0$,\ 取$C_m\eta_{ns}=1.0,\ M=M_2$\\[9pt])");
+    }
+}
+
+}  // namespace woj

@@ -1,0 +1,33 @@
+// Second-order effect of a column's own deflection (P-delta along the member)
+// for eccentric compression: whether it counts, and the factors Cm, zeta_c
+// and eta_ns that amplify the end moment M2. Writes its steps on the sheet
+// (unit 9) and a few lines on the brief report (unit 8); opens and closes
+// nothing.
+#pragma once
+#include <cstdint>
+
+#include "runtime/real.h"
+
+namespace woj {
+
+// The formulas themselves, without output (lengths mm, forces N).
+// GB50010-2010 6.2.5: e_a = max(h/30, 20).
+REAL accidentalEccentricity(const REAL& h);
+// GB50010-2010 6.2.4-2: Cm = 0.7 + 0.3 M1/M2, before any bound.
+REAL momentFactorCm(const REAL& r12);
+// GB50010-2010 6.2.4-4: zeta_c = 0.5 fc A / N, before the bound of 1.0.
+REAL curvatureFactorZetaC(const REAL& fc, const REAL& A, const REAL& NN);
+// GB50010-2010 6.2.4-3: eta_ns = 1 + (lc/h)^2 zeta_c / (1300 (e0 + e_a)/h0).
+REAL magnifierEtaNs(const REAL& h0, const REAL& lc, const REAL& h, const REAL& zetac, const REAL& e0,
+                    const REAL& ea);
+
+// IA: a (h0 = h - a); A: gross area; B: width, 0.1 or less for a circle;
+// IH: depth or diameter; RLCI: the caller's lc/i, not read; FC; LC: lc in mm;
+// RI: radius of gyration; N kN (compression positive); M1, M2 kN.m.
+// Results: ETANS, CM, and CMETA = Cm eta_ns but never below 1.0. Without a
+// second-order effect: 1.0, 0.7 and 1.0.
+void SCPDELTA(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH, const REAL& RLCI,
+              const REAL& FC, const REAL& LC, const REAL& RI, const REAL& N, const REAL& M1,
+              const REAL& M2, REAL& ETANS, REAL& CM, REAL& CMETA);
+
+}  // namespace woj

@@ -1,0 +1,398 @@
+// Circular columns with bars round the perimeter under an axial force and
+// two moments (calculations 214 and 221): GB50010-2010 appendix E with the
+// second-order effect of 6.2.4, gamma_RE of seismic design, eccentric
+// tension, and the bar layout.
+#include <algorithm>
+
+#include "columns/circbend.h"
+#include "tests/support/library.h"
+
+namespace woj::test {
+namespace {
+
+// D = 600, a_s = 50 (r = 300, r_s = 250, h0 = 550), C30 (fc = 14.3, 14.299999
+// in single precision), bars 400 (fy = 360), lc = 6 m (lc/i = 6000/150 = 40),
+// target least ratio 0.8 %; A = 3.141593 x 600^2/4 = 282743.4, fc A = 4043230.6.
+// Bars tried: int((600 - 80) x pi/200 + 1) = 9.
+struct Inputs {
+    int32_t KCASE = 0, ID = 600, ISS = 400, KZ = 0;
+    float XLC = 6.0f, RHOMIN = 0.8f, N = 2000.0f, M1 = 100.0f, M2 = 200.0f;
+};
+
+class CircularColumnTest : public LibraryTest {
+protected:
+    LibraryResult run(const Inputs& in) {
+        const REAL XLC = in.XLC, RHOMIN = in.RHOMIN, N = in.N, M1 = in.M1, M2 = in.M2;
+        RCCPJ(in.KCASE, 50, in.ID, 30, in.ISS, in.KZ, XLC, RHOMIN, N, M1, M2);
+        EXPECT_FALSE(isOpen(8));
+        EXPECT_FALSE(isOpen(9));
+        return result();
+    }
+    static void expectLines(const std::vector<std::string>& have, const std::vector<const char*>& want) {
+        for (const char* line : want) EXPECT_TRUE(hasLine(have, line)) << line;
+    }
+    static int bisectionLines(const LibraryResult& r) {
+        const auto sheet = sheetLines(r);
+        return static_cast<int>(std::count_if(sheet.begin(), sheet.end(),
+                                              [](const std::string& l) { return l.rfind("$x=", 0) == 0; }));
+    }
+};
+
+// Ordinary column, N = 2000 kN, M2 = 200, M1 = 100 kN.m:
+//   M1/M2 = 0.5: lc/i = 40 > 34 - 6 = 28, the effect counts; zeta_c = 0.5 x 4043230.6/2e6
+//   = 1.011 -> 1; eta_ns = 1 + 550 x (6000/600)^2/(1300 x (100 + 20)) = 1.352564;
+//   e0 = 100, ea = 20, (eta_ns e0 + ea)/rs = 155.256/250 = 0.62103;
+//   upsilon = 2e6/4043230.6 = 0.4947. Appendix E (alpha_t = 1.25 - 2 alpha) gives
+//   alpha = 0.4860: T = alpha(1 - sin 2pi alpha/2pi alpha) = 0.472, [A] = 1.766,
+//   n = T + (3 alpha - 1.25)s = 0.4946 and pi n x 0.621 = 0.775 sin^3 pi alpha + s[A],
+//   s = 0.109; As = 4043230.6 x 0.10885/360 = 1222.6, x 0.86/(250/300) = 1261.7;
+//   9 bars: 140.2 each -> 14 mm, 1385.1 = 0.49 % < 0.8 %; 0.008A = 2261.9 -> 251.3
+//   each -> 18 mm, 9 x 254.5 = 2290.5 = 0.81 %.
+TEST_F(CircularColumnTest, OrdinaryColumnHandChecked) {
+    const auto r = run(Inputs{});
+    EXPECT_EQ(r.brief, (std::vector<std::string>{
+                           " 非抗震设计。目标最小配筋率ρ=   0.80%",
+                           " CC= 30.0 两方向上下支撑点间距离=    6000. mm",
+                           " DC=   600. mm,Fy= 360 N/mm^2",
+                           " 作用弯矩M1=    200000000.0N·mm",
+                           " 圆截面惯性矩i=D/4=  150.0mm, lc/i=    40.00",
+                           " 作用弯矩M2= 200000000.0 N·mm; 长细比lc/i= 40.0",
+                           " [lc/i]=34-12M1/M2= 28.0; ζc=1.000",
+                           " ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2",
+                           " =1+ 550./[1300×( 100.00+ 20.00)]× 1.000×( 6000./ 600)^2=1.35256",
+                           " AN=       2000000. N,M=     200000000.N·mm",
+                           " α=0.4860, s=  0.109, n=0.495",
+                           " As=Fc×Ac×s/Fy= 14.3×     282743.×       0.109/ 360.=      1222.6mm^2",
+                           " 折减系数C=0.86/(rs/r)=0.86/(   250/   300)=0.86/0.833",
+                           " 折减后纵筋面积As=0.86×      1222.6/  0.833=      1261.7mm^2",
+                           " 试配的纵筋根数 NBAR= 9",
+                           " 计算配筋小于目标最小配筋率，采用以下最小配筋",
+                           " N=  2000.0 M2=   200.0 bars 9D18 As= 2290.5mm^2,ρ=0.81%",
+                           " 配筋率ρ= 0.81 %"}));
+    EXPECT_EQ(r.field1025, "9根18mm直径钢筋,As=2290.5mm^2,ρ=0.81%");
+    EXPECT_EQ(r.field1026, "配筋率ρ=0.81 %");
+    EXPECT_EQ(r.field1028, "");
+    const auto sheet = sheetLines(r);
+    expectLines(sheet, {
+        R"($D=  600mm,\ a_s= 50mm,\ h_0=  550mm$,\ 混凝土C30,\ 钢筋400$MPa$\\[9pt])",
+        R"($l_c=   6.00m,\ N=     2000.00kN,\ M_{x2}=     200.00,\ M_{y2}=     100.00kN\bullet m$\\[9pt])",
+        R"(非抗震设计。目标最小配筋率$\rho=   0.80\% $\\[9pt])",
+        R"($A_c=0.25\pi D^2=0.25\times3.1416\times  600^2=     282743.mm^2$\\[9pt])",
+        R"(圆截面惯性矩$i=D/4=  150.0mm,\ l_c/i=    40.00$\\[9pt])",
+        R"($l_c/i=l_c/(0.25D)=   6000./(0.25\times 600)= 40.0$\\[9pt])",
+        R"($e_0=M_2/N=      200.00\times10^3/   2000.00=     100.0mm$\\[9pt])",
+        R"($e_i=e_0+e_a=  100.0+   20.0=  120.0mm$\\[9pt])",
+        R"($(\eta_{ns} e_0+e_a)/r_s=(  1.353\times  100.0+   20.0)/  250.0=  0.621$\\[9pt])",
+        R"(迭代后得$\alpha=    0.4860$\\[9pt])",
+        R"($\pi\alpha= 1.527,\ sin\pi\alpha= 0.999,\ 0.775sin^3\pi\alpha= 0.773,\ 2\pi\alpha= 3.053,\ sin2\pi\alpha= 0.088,\ cos2\pi\alpha=-0.996$\\[9pt])",
+        R"($\pi\alpha(1-sin2\pi\alpha/2\pi\alpha)= 1.483,\ [A]=0.707(sin2\pi\alpha-cos2\pi\alpha)+sin\pi\alpha=    1.766$\\[9pt])",
+        R"($s=\frac{0.775sin^3\pi\alpha-\pi\alpha(1-sin2\pi\alpha/2\pi\alpha)(\eta e_0+e_a)/r_s}{[(\eta e_0+e_a)/r_s]\pi(3\alpha-1.25)-[A]}=  0.109$\\[9pt])",
+        R"($A_s=f_cA_cs/f_y= 14.3\times     282743.\times       0.109/ 360.=      1222.6mm^2$\\[9pt])",
+        R"(折减后纵筋面积$A_s=0.86\times      1222.6/  0.833=      1261.7mm^2$\\[9pt])",
+        R"(试配的纵筋根数Nbar= 9\\[9pt])",
+        R"( 配筋结果：  9根，直径D18钢筋，$A_s= 2290.5mm^2,\ \rho_s=0.81\%$\\[9pt])"});
+    // GETRN's derivation once, then one line per bisection pass.
+    int explanations = 0;
+    for (const auto& l : sheet) explanations += l.rfind(R"(初设$\alpha=)", 0) == 0;
+    EXPECT_EQ(explanations, 1);
+    EXPECT_EQ(bisectionLines(r), 12);
+    EXPECT_EQ(sheet.back(), R"(\end{document})");
+    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "zun214")) SUCCEED();
+}
+
+// alpha above 0.625 (N = 6000, M2 = 100, M1 = 50: eta_ns 1.38877, ratio 0.1726):
+// alpha = 0.7519 with alpha_t = 0, s = (0.775 S - pi T ratio)/(ratio pi alpha - sin pi alpha)
+// = 0.762 and n = 1.484 (= upsilon); As = 4043230.6 x 0.76193/360 = 8557.4,
+// 8831.2 after 0.86/0.833; 981.2 a bar -> 36 mm, 9 x 1017.9 = 9161.1 = 3.24 %.
+TEST_F(CircularColumnTest, OrdinaryColumnDeepZone) {
+    const auto r = run(Inputs{.N = 6000.0f, .M1 = 50.0f, .M2 = 100.0f});
+    expectLines(r.brief, {" α=0.7519, s=  0.762, n=1.484", " N=  6000.0 M2=   100.0 bars 9D36 As= 9161.1mm^2,ρ=3.24%"});
+    expectLines(sheetLines(r), {
+        R"($s=\frac{0.775sin^3\pi\alpha-\pi\alpha(1-sin2\pi\alpha/2\pi\alpha)(\eta e_0+e_a)/r_s}{[(\eta e_0+e_a)/r_s]\pi\alpha-sin\pi\alpha}$\\[9pt])",
+        R"($=\frac{0.775\times 0.347- 3.142\times 0.911\times 0.173}{ 0.173\times 2.362- 0.703}=  0.762$\\[9pt])",
+        R"($=\frac{0.775\times0.7519\times 0.347- 0.911\times 0.703}{ 0.173\times 2.362- 0.703}=  1.484$\\[9pt])"});
+}
+
+// Slender column (model column): vector moment sqrt(200^2 + 100^2) = 223.61;
+// 1/r = (0.0033 + 360/200000)/550 = 9.27e-6; top deflection 0.1 x 6000^2 x 9.27e-6
+// = 33.38; second-order M2 = 2e6 x 33.38 = 66.76e6 (upsilon 0.495 <= 0.5, kept);
+// ratio = 290.37e6/(2e6 x 250) = 0.5807; alpha = 0.4893, s = 0.073;
+// As = 824.5, 850.8 after the reduction; then the least ratio as before.
+TEST_F(CircularColumnTest, SlenderColumnHandChecked) {
+    const auto r = run(Inputs{.KCASE = 1});
+    EXPECT_EQ(r.brief, (std::vector<std::string>{
+                           " 非抗震设计。目标最小配筋率ρ=   0.80%",
+                           " CC= 30.0 两方向上下支撑点间距离=    6000. mm",
+                           " DC=   600. mm,Fy= 360 N/mm^2",
+                           " 作用弯矩M1=    200000000.0N·mm",
+                           " 曲率RDR1=1/r=  0.00000927",
+                           " 圆截面惯性矩i=D/4=  150.0mm, lc/i=    40.00",
+                           " 轴力=   2000000.0 (N) (n= 0.49) 二阶M2=       66763632.0N·mm",
+                           " 一阶+二阶M1+M2=      290370432.0N·mm",
+                           " 柱下端吕(5\")β,b,α=    0.9021    0.5807    0.2871 RN1=     0.15",
+                           " α=0.4893, s=  0.073, n=0.495",
+                           " As=Fc×Ac×s/Fy= 14.3×     282743.×       0.073/ 360.=       824.5mm^2",
+                           " 折减系数C=0.86/(rs/r)=0.86/(   250/   300)=0.86/0.833",
+                           " 折减后纵筋面积As=0.86×       824.5/  0.833=       850.8mm^2",
+                           " 试配的纵筋根数 NBAR= 9",
+                           " 计算配筋小于目标最小配筋率，采用以下最小配筋",
+                           " N=  2000.0 M2=   200.0 bars 9D18 As= 2290.5mm^2,ρ=0.81%",
+                           " 配筋率ρ= 0.81 %"}));
+    expectLines(sheetLines(r), {
+        R"(矢量弯矩$M_1=\sqrt{M^2_x+M^2_y}=\sqrt{   200.00^2+   100.00^2}=   223.61\times10^6N\bullet mm$\\[9pt])",
+        R"($\frac{1}{r}=\frac{0.0033+f_y/E_s}{D-a}=\frac{0.0033+360./200000}{ 550.}=0.0000093$\\[9pt])",
+        R"($\upsilon=N/(f_cA_c)=    2000000./(14.3\times  282743.)= 0.495$\\[9pt])",
+        R"($f=0.1\times l^2/r=0.1\times  6000.^2\times0.0000093=  33.38mm$\\[9pt])",
+        R"($M_2=Nf=    2000000.\times    33.38=       66.76\times10^6N\bullet mm$\\[9pt])",
+        R"($M=M_1+M_2=   223.61+    66.76=   290.37\times10^6N\bullet mm$\\[9pt])",
+        R"($\pi\alpha= 1.537,\ sin\pi\alpha= 0.999,\ 2\pi\alpha= 3.074,\ sin2\pi\alpha= 0.067,\ \alpha(1-sin2\pi\alpha/2\pi\alpha)= 0.479$\\[9pt])",
+        R"($cos2\pi\alpha=-0.998,\ [A]=0.707(sin2\pi\alpha-cos2\pi\alpha)+sin\pi\alpha=    1.752$\\[9pt])"});
+    EXPECT_EQ(r.field1026, "配筋率ρ=0.81 %");
+    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "zun221")) SUCCEED();
+}
+
+// Seismic design: n = N/(fc 3.1416 r^2) chooses gamma_RE, which factors the
+// moments only (n = 2e6/4043238 = 0.495; 5e5/.. = 0.124; tension -0.124); the
+// bar line shows N as given beside the factored M2.
+TEST_F(CircularColumnTest, SeismicFactorByAxialRatio) {
+    struct Case {
+        float N;
+        const char* ratioLine;
+        const char* gammaLine;
+        const char* sheetLine;
+        const char* momentLine;
+        const char* barsStart;
+        const char* nSheet;
+    };
+    const Case cases[] = {
+        {2000.0f, " 抗震设计。目标最小配筋率ρ=   0.80%, n=N/(Fc×pi×r^2)=     2000.00/(3.1416× 14.3× 300^2)= 0.495",
+         " 抗震设计, n≥0.15, γRE=0.80", R"(抗震设计,\ $n\geq 0.15,\ \gamma_{RE}=0.80$\\[9pt])",
+         " Mx2=     160.00, Mx1=      80.00kN·m", " N=  2000.0 M2=   160.0 bars",
+         R"($n=N/(f_c\pi r^2)=     2000.00/(3.1416\times 14.3\times 300^2)= 0.495$\\[9pt])"},
+        {500.0f, " 抗震设计。目标最小配筋率ρ=   0.80%, n=N/(Fc×pi×r^2)=      500.00/(3.1416× 14.3× 300^2)= 0.124",
+         " 抗震设计, 0≤n＜0.15, γRE=0.75", R"(抗震设计,\ $0\leq n<0.15,\ \gamma_{RE}=0.75$\\[9pt])",
+         " Mx2=     150.00, Mx1=      75.00kN·m", " N=   500.0 M2=   150.0 bars",
+         R"($n=N/(f_c\pi r^2)=      500.00/(3.1416\times 14.3\times 300^2)= 0.124$\\[9pt])"},
+        {-500.0f, " 抗震设计。目标最小配筋率ρ=   0.80%, n=N/(Fc×pi×r^2)=     -500.00/(3.1416× 14.3× 300^2)=-0.124",
+         " 抗震设计, n＜0.0, γRE=0.85", R"(抗震设计,\ $n<0.0,\ \gamma_{RE}=0.85$\\[9pt])",
+         " Mx2=     170.00, Mx1=      85.00kN·m", " N=  -500.0 M2=   170.0 bars",
+         R"($n=N/(f_c\pi r^2)=     -500.00/(3.1416\times 14.3\times 300^2)=-0.124$\\[9pt])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gammaLine);
+        reopen();
+        const auto r = run(Inputs{.KZ = 1, .N = c.N});
+        ASSERT_GE(r.brief.size(), 4u);
+        EXPECT_EQ(r.brief[0], c.ratioLine);
+        EXPECT_EQ(r.brief[1], c.gammaLine);
+        EXPECT_EQ(r.brief[2], " 静力方程左端项乘以γRE得到：");
+        EXPECT_EQ(r.brief[3], c.momentLine);
+        EXPECT_EQ(r.brief[r.brief.size() - 2].rfind(c.barsStart, 0), 0u) << r.brief[r.brief.size() - 2];
+        expectLines(sheetLines(r), {c.sheetLine, R"(抗震设计。目标最小配筋率$\rho=   0.80\%$)",
+                                    c.nSheet,
+                                    R"(静力方程左端项乘以$\gamma_{RE}$得到：\\[9pt])", R"(以下当做静力问题求解\\[9pt])"});
+    }
+}
+
+// Seismic ordinary column, the first case again: n = 0.495 >= 0.15, gamma_RE = 0.80
+// on the moments only (M2 = 160, M1 = 80, N stays 2000): eta_ns = 1 + 550 x 100/
+// (1300 x (80 + 20)) = 1.423077, ratio = (1.423077 x 80 + 20)/250 = 0.5354,
+// alpha = 0.4935, s = 0.033, As = 4043230.6 x 0.03309/360 = 371.7, 383.5 after
+// the reduction; the least bars as before.
+TEST_F(CircularColumnTest, SeismicColumnHandChecked) {
+    const auto r = run(Inputs{.KZ = 1});
+    EXPECT_EQ(r.brief, (std::vector<std::string>{
+                           " 抗震设计。目标最小配筋率ρ=   0.80%, n=N/(Fc×pi×r^2)=     2000.00/(3.1416× 14.3× 300^2)= 0.495",
+                           " 抗震设计, n≥0.15, γRE=0.80",
+                           " 静力方程左端项乘以γRE得到：",
+                           " Mx2=     160.00, Mx1=      80.00kN·m",
+                           " CC= 30.0 两方向上下支撑点间距离=    6000. mm",
+                           " DC=   600. mm,Fy= 360 N/mm^2",
+                           " 作用弯矩M1=    160000000.0N·mm",
+                           " 圆截面惯性矩i=D/4=  150.0mm, lc/i=    40.00",
+                           " 作用弯矩M2= 160000000.0 N·mm; 长细比lc/i= 40.0",
+                           " [lc/i]=34-12M1/M2= 28.0; ζc=1.000",
+                           " ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2",
+                           " =1+ 550./[1300×(  80.00+ 20.00)]× 1.000×( 6000./ 600)^2=1.42308",
+                           " AN=       2000000. N,M=     160000000.N·mm",
+                           " α=0.4935, s=  0.033, n=0.495",
+                           " As=Fc×Ac×s/Fy= 14.3×     282743.×       0.033/ 360.=       371.7mm^2",
+                           " 折减系数C=0.86/(rs/r)=0.86/(   250/   300)=0.86/0.833",
+                           " 折减后纵筋面积As=0.86×       371.7/  0.833=       383.5mm^2",
+                           " 试配的纵筋根数 NBAR= 9",
+                           " 计算配筋小于目标最小配筋率，采用以下最小配筋",
+                           " N=  2000.0 M2=   160.0 bars 9D18 As= 2290.5mm^2,ρ=0.81%",
+                           " 配筋率ρ= 0.81 %"}));
+    EXPECT_EQ(r.field1025, "9根18mm直径钢筋,As=2290.5mm^2,ρ=0.81%");
+    EXPECT_EQ(r.field1026, "配筋率ρ=0.81 %");
+    expectLines(sheetLines(r), {R"($(\eta_{ns} e_0+e_a)/r_s=(  1.423\times   80.0+   20.0)/  250.0=  0.535$\\[9pt])"});
+}
+
+// A second run on the same variables designs the same: the length in m and
+// the moments stay the caller's (they were turned into mm and multiplied by
+// gamma_RE in place, so a repeat worked on 6000 km and 0.8^2 M).
+TEST_F(CircularColumnTest, RepeatedRunOnTheSameVariablesDesignsTheSame) {
+    const REAL XLC = 6.0f, RHOMIN = 0.8f, N = 2000.0f, M1 = 100.0f, M2 = 200.0f;
+    RCCPJ(0, 50, 600, 30, 400, 1, XLC, RHOMIN, N, M1, M2);
+    const auto first = result();
+    reopen();
+    WDialogSelect(991);
+    RCCPJ(0, 50, 600, 30, 400, 1, XLC, RHOMIN, N, M1, M2);
+    const auto second = result();
+    EXPECT_EQ(first.brief, second.brief);
+    EXPECT_EQ(first.field1025, second.field1025);
+    EXPECT_EQ(static_cast<float>(XLC), 6.0f);
+    EXPECT_EQ(static_cast<float>(M1), 100.0f);
+    EXPECT_EQ(static_cast<float>(M2), 200.0f);
+    EXPECT_TRUE(hasLine(second.brief, " CC= 30.0 两方向上下支撑点间距离=    6000. mm"));
+    EXPECT_TRUE(hasLine(second.brief, " Mx2=     160.00, Mx1=      80.00kN·m"));
+}
+
+// fy by grade: the design strengths of 235, 300 and 335 bars (210, 270 and
+// 300, where 300 was taken for all three), 360 for 400 and its 401..405
+// variants (now with their line), 435 above. N = 6000, M2 = 100 (s = 0.762):
+// As = 4043230.6 x 0.76193/fy, 0.86/0.833 of it, then the bars.
+TEST_F(CircularColumnTest, BarStrengthByGrade) {
+    struct Case {
+        int32_t ISS;
+        const char* fyLine;
+        const char* asLine;
+    };
+    const Case cases[] = {
+        {235, " DC=   600. mm,Fy= 210 N/mm^2", " As=Fc×Ac×s/Fy= 14.3×     282743.×       0.762/ 210.=     14669.8mm^2"},
+        {300, " DC=   600. mm,Fy= 270 N/mm^2", " As=Fc×Ac×s/Fy= 14.3×     282743.×       0.762/ 270.=     11409.9mm^2"},
+        {335, " DC=   600. mm,Fy= 300 N/mm^2", " As=Fc×Ac×s/Fy= 14.3×     282743.×       0.762/ 300.=     10268.9mm^2"},
+        {400, " DC=   600. mm,Fy= 360 N/mm^2", " As=Fc×Ac×s/Fy= 14.3×     282743.×       0.762/ 360.=      8557.4mm^2"},
+        {403, " DC=   600. mm,Fy= 360 N/mm^2", " As=Fc×Ac×s/Fy= 14.3×     282743.×       0.762/ 360.=      8557.4mm^2"},
+        {500, " DC=   600. mm,Fy= 435 N/mm^2", " As=Fc×Ac×s/Fy= 14.3×     282743.×       0.762/ 435.=      7082.0mm^2"},
+        {600, " DC=   600. mm,Fy= 435 N/mm^2", " As=Fc×Ac×s/Fy= 14.3×     282743.×       0.762/ 435.=      7082.0mm^2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ISS);
+        reopen();
+        const auto r = run(Inputs{.ISS = c.ISS, .N = 6000.0f, .M1 = 50.0f, .M2 = 100.0f});
+        EXPECT_EQ(r.brief[2], c.fyLine);
+        EXPECT_TRUE(hasLine(r.brief, c.asLine));
+    }
+}
+
+// 235 bars: 15139.3 mm2 is 1682 a bar on 9, more than the 40 mm bar; 11 bars
+// (1376) still more, 13 bars 1164.6 -> 40 mm, 13 x 1256.1 = 16329.3 = 5.78 % > 5 %:
+// field 1026 says so and the brief report has no ratio line.
+TEST_F(CircularColumnTest, MoreBarsAndTooMuchSteel) {
+    const auto r = run(Inputs{.ISS = 235, .N = 6000.0f, .M1 = 50.0f, .M2 = 100.0f});
+    EXPECT_EQ(r.brief.back(), " N=  6000.0 M2=   100.0 bars13D40 As=16329.3mm^2,ρ=5.78%");
+    EXPECT_EQ(r.field1025, "13根40mm直径钢筋,As=16329.3mm^2,ρ=5.78%");
+    EXPECT_EQ(r.field1026, "配筋率ρ=5.78%,超过最大配筋率了！");
+    expectLines(sheetLines(r), {R"( 配筋结果： 13根，直径D40钢筋，$A_s=16329.3mm^2,\ \rho_s=5.78\%$\\[9pt])"});
+}
+
+// Eccentric tension (N = -500): e0 = M/|N|; s = |N|(1.42 e0 + r)/(fc A r),
+// As = fc A s/fy, the bars 0.86 As r/(r - 40).
+//   M2 = 100: e0 = 200 <= r: s = 5e5 x 584/(4043230.6 x 300) = 0.24073, As = 2703.7,
+//             2682.9 -> 298.1 a bar -> 20 mm, 2827.8;
+//   M2 = 150: e0 = 300 = r, still small: s = 0.29927, As = 3361.1 -> 22 mm, 3420.9;
+//   M2 = 200: e0 = 400 > r: s = 0.35780, As = 4018.5 -> 443.1 a bar -> 25 mm, 4418.1.
+TEST_F(CircularColumnTest, EccentricTension) {
+    struct Case {
+        float M2;
+        const char* brief;
+        const char* sheet;
+        const char* bars;
+    };
+    const Case cases[] = {
+        {100.0f, " eO ≤ R 小偏拉，计算出的As=   2703.7", R"($e_O\leq R$,\ 小偏拉，计算出的$A_s=   2703.7mm^2$\\[9pt])",
+         " N=  -500.0 M2=   100.0 bars 9D20 As= 2827.8mm^2,ρ=1.00%"},
+        {150.0f, " eO ≤ R 小偏拉，计算出的As=   3361.1", R"($e_O\leq R$,\ 小偏拉，计算出的$A_s=   3361.1mm^2$\\[9pt])",
+         " N=  -500.0 M2=   150.0 bars 9D22 As= 3420.9mm^2,ρ=1.21%"},
+        {200.0f, " e0 ＞ R 大偏拉，计算出的As=   4018.5", R"($e_0\gt R$,\ 大偏拉，计算出的$A_s=   4018.5mm^2$\\[9pt])",
+         " N=  -500.0 M2=   200.0 bars 9D25 As= 4418.1mm^2,ρ=1.56%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.brief);
+        reopen();
+        const auto r = run(Inputs{.N = -500.0f, .M1 = 0.0f, .M2 = c.M2});
+        EXPECT_TRUE(hasLine(r.brief, c.brief));
+        EXPECT_TRUE(hasLine(r.brief, c.bars));
+        EXPECT_TRUE(hasLine(sheetLines(r), c.sheet));
+        EXPECT_EQ(bisectionLines(r), 0);
+    }
+}
+
+// N = 9000, M2 = 200: s = 1.679 > 1, the section is too small: no bars.
+TEST_F(CircularColumnTest, SectionTooSmall) {
+    const auto r = run(Inputs{.N = 9000.0f});
+    EXPECT_EQ(r.brief[r.brief.size() - 2], " s=  1.679,α=0.7721 截面尺寸偏小，承载力不够 !");
+    EXPECT_EQ(r.brief.back(), " s=  1.679 α=0.772 截面尺寸偏小，承载力不够 !");
+    EXPECT_EQ(r.field1025, "s=1.679 α=0.772 截面尺寸偏小，承载力不够 !");
+    EXPECT_EQ(r.field1026, "");
+    const auto sheet = sheetLines(r);
+    EXPECT_EQ(sheet[sheet.size() - 2], R"($s=  1.679,\ \alpha=0.7721$,\ 截面尺寸偏小，承载力不够 !\\[9pt])");
+    for (const auto& l : r.brief) EXPECT_EQ(l.find("bars"), std::string::npos) << l;
+}
+
+// Without an axial force the ordinary column has no eccentricity: the run
+// says so and ends, where it reported the least bars as a design from an
+// area that was not a number.
+TEST_F(CircularColumnTest, OrdinaryColumnWithoutAxialForce) {
+    for (int32_t kz : {0, 1}) {
+        SCOPED_TRACE(kz);
+        reopen();
+        WDialogPutString(1026, "an earlier verdict");
+        const auto r = run(Inputs{.KZ = kz, .N = 0.0f});
+        EXPECT_EQ(r.brief.back(), " N=0, 轴力为零，不能按偏心受压构件设计");
+        EXPECT_EQ(r.field1025, "N=0, 轴力为零，不能按偏心受压构件设计");
+        EXPECT_EQ(r.field1026, "");
+        EXPECT_EQ(r.field1028, "");
+        for (const auto& l : r.brief) EXPECT_EQ(l.find("bars"), std::string::npos) << l;
+        const auto sheet = sheetLines(r);
+        EXPECT_EQ(sheet[sheet.size() - 2], R"($N=0$,\ 轴力为零，不能按偏心受压构件设计\\[9pt])");
+        EXPECT_EQ(sheet.back(), R"(\end{document})");
+        // n = 0 is in the 0.75 row.
+        if (kz == 1) EXPECT_EQ(r.brief[1], " 抗震设计, 0≤n＜0.15, γRE=0.75");
+    }
+}
+
+// Bars at the centre (D = 100, a = 50: rs = 0) leave no ratio to design with:
+// the search stops after its 1000 passes, s is not a number, and the run
+// ends as a section that cannot carry the force instead of giving the least
+// bars as a design.
+TEST_F(CircularColumnTest, AreaThatIsNotANumberIsNoDesign) {
+    const REAL XLC = 6.0f, RHOMIN = 0.8f, N = 100.0f, M1 = 10.0f, M2 = 20.0f;
+    RCCPJ(0, 50, 100, 30, 400, 0, XLC, RHOMIN, N, M1, M2);
+    const auto r = result();
+    EXPECT_EQ(bisectionLines(r), 1000);
+    EXPECT_EQ(r.brief.back(), " s=    NaN α=0.936 截面尺寸偏小，承载力不够 !");
+    for (const auto& l : r.brief) EXPECT_EQ(l.find("bars"), std::string::npos) << l;
+}
+
+// The slender column with |N| below 0.00001 makes no search: the least bars.
+TEST_F(CircularColumnTest, SlenderColumnWithoutAxialForce) {
+    const auto r = run(Inputs{.KCASE = 1, .N = 0.0f});
+    EXPECT_EQ(bisectionLines(r), 0);
+    expectLines(r.brief, {" 计算配筋小于目标最小配筋率，采用以下最小配筋",
+                          " N=     0.0 M2=   200.0 bars 9D18 As= 2290.5mm^2,ρ=0.81%"});
+}
+
+// lc/D exactly 25 (15 m over 600) advises the model-column method; the
+// slender case never does. lc/i = 100: eta_ns = 1 + 550 x 625/(1300 x 120) = 3.2035,
+// ratio 1.361, alpha 0.4550, s 0.731, 8470.2 mm2 -> 941.1 a bar -> 36 mm, 3.24 %.
+TEST_F(CircularColumnTest, SlendernessAdvice) {
+    auto r = run(Inputs{.XLC = 15.0f});
+    EXPECT_EQ(r.brief.back(), " 配筋率ρ= 3.24 %, 柱细长比= 25.0 建议用模型柱法再计算。");
+    EXPECT_EQ(r.field1026, "配筋率ρ=3.24 %, 柱细长比=25.0 建议用模型柱法再计算。");
+    reopen();
+    r = run(Inputs{.KCASE = 1, .XLC = 15.0f});
+    EXPECT_EQ(r.field1026.find("建议"), std::string::npos) << r.field1026;
+}
+
+// Only 0 and 1 name a calculation: any other case says so and closes the sheet.
+TEST_F(CircularColumnTest, UnknownCase) {
+    const auto r = run(Inputs{.KCASE = 2});
+    EXPECT_EQ(r.brief, (std::vector<std::string>{" 计算类型KCASE= 2不是0或1，不计算"}));
+    EXPECT_EQ(r.field1025, "计算类型KCASE= 2不是0或1，不计算");
+    EXPECT_EQ(sheetLines(r).back(), R"(\end{document})");
+}
+
+}  // namespace
+}  // namespace woj::test

@@ -1,0 +1,246 @@
+// ZUN-209: the axial capacity Nu of a rectangular column with known bars at a
+// given eccentricity (GB50010-2010 6.2.4, 6.2.5, 6.2.14, 6.2.17).
+#include <cmath>
+
+#include "columns/ecccheck.h"
+#include "tests/support/library.h"
+
+namespace woj::test {
+namespace {
+
+// b x h = 400 x 600, a = a' = 40 (h0 = 560), C30 (fc = 14.3, 14.299999 in
+// single precision; alpha_1 = 1, beta_1 = 0.8), bars 400 (fy = 360,
+// xi_b = 0.518, xi_y = 1.6 - 0.518 = 1.082; xi_b h0 = 290.1, xi_y h0 = 605.9),
+// i = 0.289 x 600 = 173.4.
+struct Inputs {
+    int32_t IH = 600, ICS = 30, LC = 4000;
+    float As = 1500.0f, Asp = 1500.0f, e0 = 400.0f, rm12 = 1.0f;
+};
+
+class Zun209Test : public LibraryTest {
+protected:
+    LibraryResult run(const Inputs& in) {
+        const REAL As = in.As, Asp = in.Asp, e0 = in.e0, rm = in.rm12;
+        ZUNEN(40, 400, in.IH, in.ICS, 400, As, Asp, e0, in.LC, rm);
+        EXPECT_FALSE(isOpen(8));
+        EXPECT_FALSE(isOpen(9));
+        return result();
+    }
+    static void expectLines(const std::vector<std::string>& have, const std::vector<const char*>& want) {
+        for (const char* line : want) EXPECT_TRUE(hasLine(have, line)) << line;
+    }
+};
+
+// As = A's = 1500, e0 = 400, M1/M2 = 1 (> 0.9: curvature counts), lc = 4000:
+//   ea = 20, ei = 420; Cm = 1.0; zeta_c = 0.2 + 2.7 x 420/560 = 2.225 -> 1.0;
+//   eta_ns = 1 + (4000/600)^2 x 560/(1300 x 420) = 1.045584;
+//   ei = 1.0 x 1.045584 x 400 + 20 = 438.23, e = 698.23;
+//   moments about the force: 2860x^2 + 5720(438.23 - 300)x + 360 x 1500 x (178.23 - 698.23) = 0
+//   -> x^2 + 276.5x - 98182 = 0, x = (-276.5 + 685.0)/2 = 204.24 (2a < x <= xi_b h0);
+//   Nu = 14.3 x 400 x 204.24 + 360 x (1500 - 1500) = 1168.27 kN.
+TEST_F(Zun209Test, LargeEccentricityHandChecked) {
+    const auto r = run(Inputs{});
+    EXPECT_EQ(r.brief, (std::vector<std::string>{
+                           " b=  400.; h=  600.; a= 40mm; C30; Fy=360.MPa; As= 1500.0; A\"s= 1500.0mm^2",
+                           " Lc=   4000mm; e0=  400.00 mm; M1/M2= 1.000; ea=   20.00 mm",
+                           " Cm=1.000; ζc=0.2+2.7×(e0+ea)/h0=       2.225; 取ζc=1.0",
+                           " h0/[1300×(e0+ea)]= 560./[1300×( 400.00+ 20.00)]=0.00103",
+                           " Cm=1.000; ηns= 1.046; ea=  20.0mm; ei=e0+ea=    438.2mm",
+                           " 首次解方程A=1; B=       276.; C=        -98182.; Sq=          685.0",
+                           " Nu=α1×Fc×b×x+Fy(A\"s-As)",
+                           " =1.00×14.3× 400× 204.2+360.×( 1500.0- 1500.0)= 1168.27kN",
+                           " x=   204.24mm; Nu=     1168.27kN"}));
+    EXPECT_EQ(r.field1025, "x=204.2mm, Nu=1168.27kN");
+    const auto sheet = sheetLines(r);
+    expectLines(sheet, {
+        R"($b=  400mm,\ h=  600mm,\ a_s=a"_s= 40mm,\ l_0=   4000mm$\\[9pt])",
+        R"(混凝土C30,\ 钢筋400MPa,\ $A_s= 1500.0mm^2,\ A"_s= 1500.0mm^2$\\[9pt])",
+        R"($M_1/M_2= 1.000,\ e_0=  400.0mm$\\[9pt])",
+        R"($h_0=h-a_s=  600- 40=  560mm$\\[9pt])",
+        R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{ 600}{30},\ 20\}=   20.0mm$\\[9pt])",
+        R"($e_i=e_0+e_a=  400.0+   20.0=  420.0mm$\\[9pt])",
+        R"($M_1/M_2>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])",
+        R"($C_m=0.7+0.3\frac{M_1}{M_2}=0.7+0.3\times 1.000=  1.000$\\[9pt])",
+        R"($\zeta_c=0.2+2.7\frac{e_i}{h_0}=0.2+2.7\times\frac{    420.0}{ 560}=       2.225$)",
+        R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])",
+        R"(\indent$=1+\frac{1}{1300\times( 400.0+  20.0)/ 560}(\frac{   4000}{ 600})^2\times1.000=1.046$\\[9pt])",
+        R"($e_i=C_m\eta_{ns}e_0+e_a=1.000\times1.046\times 400.0+  20.0=  438.2mm$\\[9pt])",
+        R"($e=e_i+h/2-a_s=    438.2+ 600/2-  40=  698.2mm$\\[9pt])",
+        R"($A=0.5\alpha_1f_cb=0.5\times1.00\times14.3\times 400= 2860.0$\\[9pt])",
+        R"($B=\alpha_1f_cb(e_i-0.5h)=1.00\times14.3\times 400\times(    438.2-0.5\times 600)=   790696.$\\[9pt])",
+        R"(\indent$=360.\times[   1500.0\times(    438.2-0.5\times 600+ 40)-   1500.0\times(    438.2+0.5\times 600-  40)]$\\[9pt])",
+        R"(\indent$=    -280800000.$\\[9pt])",
+        R"($A=1,\ B=   276.5,\ C=    -98182.,\ \sqrt{B^2-4C}=          685.0$\\[9pt])",
+        R"($x=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-(   276.5)+\sqrt{(   276.5)^2-4\times(    -98182.)}}{2}= 204.2mm$\\[9pt])",
+        R"($x>2a"_s,\ x\leq\xi_bh_0$,\ 大偏心受压\\[9pt])",
+        R"($N_u=\alpha_1f_cbx+f_y(A"_s-A_s)$\\[9pt])",
+        R"(\indent$=1.00\times14.3\times 400\times 204.2+360.\times( 1500.0- 1500.0)= 1168.27kN$\\[9pt])"});
+    EXPECT_EQ(sheet.back(), R"(\end{document})");
+}
+
+// x <= 2a': moments about the near bars (6.2.14). As = 1000, A's = 2000,
+// e0 = 600: eta_ns = 1.03088, ei = 638.53, x = 25.35, e' = 638.53 - 300 + 40 = 378.53,
+// Nu = 360 x 1000 x 520/378.53 = 494.55 kN.
+TEST_F(Zun209Test, ZoneNotDeeperThanTwoA) {
+    const auto r = run(Inputs{.As = 1000.0f, .Asp = 2000.0f, .e0 = 600.0f});
+    EXPECT_EQ(r.brief.back(), " Nu=  494.55kN");
+    expectLines(sheetLines(r), {
+        R"($x\leq2a"_s$,\ 大偏心受压\\[9pt])",
+        R"($N_u=\frac{f_yA_s(h_0-a"_s)}{e"}=\frac{360.\times1000.0\times( 560- 40)}{  378.5}=  494.55kN$\\[9pt])"});
+    EXPECT_EQ(r.field1025, "x=25.4mm, Nu=494.55kN");
+}
+
+// Small eccentricity: e0 = 150, eta_ns = 1 + 44.44 x 0.7786 x 560/(1300 x 170) = 1.112619,
+// ei = 186.89, first x = 446.24 (between 290.1 and 605.9). Again from the two
+// equilibrium equations with sigma_s = fy (xi - beta_1)/(xi_b - beta_1):
+//   e = 446.89, e' = 300 - 186.89 - 40 = 73.11;
+//   B = (1 - 360 x 1500/((0.518 - 0.8) x 14.3 x 400 x 560)) x 446.89 - 560 = 154.0;
+//   C = (0.8 x 360 x 1500 x 446.89/(0.518 - 0.8) - 360 x 1500 x 73.11)/(14.3 x 400) = -126587;
+//   x = -154.0 + sqrt(154.0^2 + 2 x 126587) = 372.17, xi = 0.665;
+//   Nu = (5720 x 372.17 x (560 - 186.08) + 360 x 1500 x 520)/446.89 = 2409.51 kN,
+//   and by the forces 5720 x 372.17 + 540000 - 172.9 x 1500 = 2409.5 kN as well.
+TEST_F(Zun209Test, SmallEccentricityHandChecked) {
+    const auto r = run(Inputs{.e0 = 150.0f});
+    expectLines(r.brief, {" Cm=1.000; ηns= 1.113; ea=  20.0mm; ei=e0+ea=    186.9mm",
+                          " x>ξb×h0, x<(2β1-ξb)h0, 小偏心受压",
+                          " e=ei+0.5hc-as=  186.9+0.5× 600- 40=  446.9mm",
+                          " e\"=0.5hc-ei-a\"s=0.5× 600-  186.9- 40=   73.1mm"});
+    EXPECT_EQ(r.brief.back(), " x=   372.17mm; Nu=     2409.51kN");
+    EXPECT_EQ(r.field1025, "x=372.2mm, Nu=2409.51kN");
+    const auto sheet = sheetLines(r);
+    expectLines(sheet, {
+        R"(④以小偏压的平衡方程重新计算受压区高度\\[9pt])",
+        R"($e"=0.5h_c-e_i-a"_s=0.5\times 600-  186.9- 40=   73.1mm$\\[9pt])",
+        R"($B=(1-\frac{1}{\xi_b-\beta_1}\frac{f_yA_s}{\alpha_1f_cbh_0})e-h_0$\\[9pt])",
+        R"(\indent$=(1-\frac{1}{0.518-0.80}\frac{360.\times1500.0}{1.00\times14.3\times 400\times 560})\times 446.9- 560= 154.0$\\[9pt])",
+        R"($C=\frac{1}{\alpha_1f_cb}(\frac{\beta_1}{\xi_b-\beta_1}f_yA_se-f"_yA"_se")$\\[9pt])",
+        R"(\indent$=\frac{360.}{1.00\times14.3\times 400}(\frac{0.80}{0.518-0.80}1500.0\times 446.9-1500.0\times  73.1)= -126587.$\\[9pt])",
+        R"($x=-B+\sqrt{B^2-2C}=-(   154.0)+\sqrt{(   154.0)^2-2\times(   -126587.)}= 372.2mm$\\[9pt])",
+        R"($\xi_b<\xi=0.665<\xi_y=2\beta_1-\xi_b=2\times0.80-0.518=1.082$\\[9pt])",
+        R"(\indent$=\frac{1.00\times14.3\times 400\times 372.2\times( 560-0.5\times 372.2)+360.\times1500.0\times( 560- 40)}{  446.9}$\\[9pt])",
+        R"(\indent$= 2409.51kN$\\[9pt])"});
+    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "zun209-small")) SUCCEED();
+}
+
+// The small-eccentricity zone with h in place of h0 and +f'y A's e' in C
+// left force and moment equilibrium apart (As = 300, A's = 1500, e0 = 160,
+// lc = 3000: x = 256.5, xi = 0.458 outside (xi_b, xi_y), 2033 kN by moments
+// against 1876 kN by forces) and then printed the Nu of an earlier run. From
+// both equations: e = 449.57, e' = 70.43, B = -56.67, C = -30729,
+// x = 56.67 + sqrt(56.67^2 + 61459) = 310.98, xi = 0.555, Nu = 2225.10 kN, and
+// by the forces 1778806 + 540000 - 312.4 x 300 = 2225.1 kN.
+TEST_F(Zun209Test, SmallEccentricityZoneSatisfiesBothEquilibria) {
+    run(Inputs{});
+    reopen();
+    WDialogSelect(991);
+    const auto r = run(Inputs{.LC = 3000, .As = 300.0f, .e0 = 160.0f});
+    EXPECT_EQ(r.brief.back(), " x=   310.98mm; Nu=     2225.10kN");
+    EXPECT_EQ(r.field1025, "x=311.0mm, Nu=2225.10kN");
+    expectLines(sheetLines(r), {R"($\xi_b<\xi=0.555<\xi_y=2\beta_1-\xi_b=2\times0.80-0.518=1.082$\\[9pt])",
+                                R"(\indent$= 2225.10kN$\\[9pt])"});
+}
+
+// The whole section in compression (x >= xi_y h0), moments about the far
+// bars with x = h and alpha_1 (6.2.17-2): As = A's = 1500, e0 = 0: eta_ns = 1.28376,
+// ei = 20, e = 280, x = 700.2;
+//   C30: Nu = (1.0 x 14.3 x 400 x 600 x 260 + 360 x 1500 x 520)/280 = 4189.71 kN;
+//   C80 (alpha_1 = 0.94, fc = 35.9): (0.94 x 35.9 x 240000 x 260 + 280.8e6)/280 = 8523.39 kN,
+//   where fc b h without alpha_1 overstated it as 9003.43 kN.
+TEST_F(Zun209Test, WholeSectionInCompression) {
+    auto r = run(Inputs{.e0 = 0.0f});
+    EXPECT_EQ(r.brief.back(), " x=   700.22mm; Nu=     4189.71kN");
+    expectLines(sheetLines(r), {
+        R"($x=  700.2\geq\xi_yh_0=1.082\times 560=  605.9mm$\\[9pt])",
+        R"($N_u=\frac{\alpha_1f_cbh(h_0-0.5h)+f"_yA"_s(h_0-a"_s)}{e}$\\[9pt])",
+        R"(\indent$=\frac{1.00\times14.3\times 400\times 600\times( 560-0.5\times 600)+360.\times1500.0\times( 560- 40)}{  280.0}$\\[9pt])",
+        R"(\indent$= 4189.71kN$\\[9pt])"});
+    reopen();
+    r = run(Inputs{.ICS = 80, .e0 = 0.0f});
+    EXPECT_EQ(r.brief.back(), " x=   626.42mm; Nu=     8523.39kN");
+    expectLines(sheetLines(r), {
+        R"(\indent$=\frac{0.94\times35.9\times 400\times 600\times( 560-0.5\times 600)+360.\times1500.0\times( 560- 40)}{  280.0}$\\[9pt])"});
+}
+
+// Heavy near bars and a large eccentricity leave the moment equation about
+// the force without a real root (As = 500, A's = 5000, e0 = 800: B = 1077.4,
+// C = 295056, B^2 - 4C < 0): even without concrete the near bars at yield
+// outweigh the far ones, so the zone is shallower than 2a' and the capacity
+// is taken about the near bars (6.2.14): ei = 838.68, e' = 838.68 - 300 + 40 =
+// 578.68, Nu = 360 x 500 x 520/578.68 = 161.75 kN. The whole-section formula
+// it fell to gave 1664.11 kN, ten times too much.
+TEST_F(Zun209Test, NoRealZoneIsShallowerThanTwoA) {
+    const auto r = run(Inputs{.As = 500.0f, .Asp = 5000.0f, .e0 = 800.0f});
+    expectLines(r.brief, {" B^2-4C<0, 方程无实根, 受压区高度小于2a\"", " Nu=  161.75kN"});
+    const auto sheet = sheetLines(r);
+    expectLines(sheet, {R"($B^2-4C<0$,\ 方程无实根,\ 受压区高度小于$2a"_s$\\[9pt])",
+                        R"($N_u=\frac{f_yA_s(h_0-a"_s)}{e"}=\frac{360.\times 500.0\times( 560- 40)}{  578.7}=  161.75kN$\\[9pt])"});
+    EXPECT_EQ(r.field1025, "x=NaNmm, Nu=161.75kN");
+    for (const auto& l : sheet) EXPECT_EQ(l.find(R"(\geq\xi_yh_0)"), std::string::npos) << l;
+}
+
+// Without the curvature effect (M1/M2 <= 0.9 and lc/i within 34 - 12 M1/M2)
+// eta_ns is 1, Cm = 0.7 + 0.3 M1/M2 unbounded, none of the brief lines of the
+// factors; Cm eta_ns below 1 takes ei = e0 + ea.
+//  M1/M2 = 0.9, lc/i = 4000/173.4 = 23.07 <= 23.2: Cm = 0.97, ei = 420, x = 215.53,
+//  Nu = 5720 x 215.53 = 1232.84 kN;
+//  h = 1000 (i = 289), lc = 9826, M1/M2 = 0: lc/i = 34.00, exactly the limit.
+TEST_F(Zun209Test, NoCurvatureEffect) {
+    auto r = run(Inputs{.rm12 = 0.9f});
+    EXPECT_EQ(r.brief, (std::vector<std::string>{
+                           " b=  400.; h=  600.; a= 40mm; C30; Fy=360.MPa; As= 1500.0; A\"s= 1500.0mm^2",
+                           " Cm=0.970; ηns= 1.000; ea=  20.0mm; ei=e0+ea=    420.0mm",
+                           " 首次解方程A=1; B=       240.; C=        -98182.; Sq=          671.1",
+                           " Nu=α1×Fc×b×x+Fy(A\"s-As)",
+                           " =1.00×14.3× 400× 215.5+360.×( 1500.0- 1500.0)= 1232.84kN",
+                           " x=   215.53mm; Nu=     1232.84kN"}));
+    expectLines(sheetLines(r), {
+        R"($M_1/M_2 \leq 0.9$\\[9pt])",
+        R"(且$\frac{l_c}{i}=\frac{   4000}{ 173.40}= 23.07\leq 34-12(M_1/M_2)= 23.20$不考虑自身挠曲二阶效应\\[9pt])",
+        R"($\eta_{ns}=1.0$\\[9pt])",
+        R"($C_m\eta_{ns}<1,\ e_i=e_0+e_a= 400.0+  20.0=  420.0mm$\\[9pt])"});
+    reopen();
+    r = run(Inputs{.IH = 1000, .LC = 9826, .rm12 = 0.0f});
+    expectLines(sheetLines(r), {
+        R"(且$\frac{l_c}{i}=\frac{   9826}{ 289.00}= 34.00\leq 34-12(M_1/M_2)= 34.00$不考虑自身挠曲二阶效应\\[9pt])",
+        R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{1000}{30},\ 20\}=   33.3mm$\\[9pt])"});
+    EXPECT_EQ(r.brief.size(), 6u);
+}
+
+// The moment factor by its bounds (curvature counted), and a product
+// Cm eta_ns of exactly 1 (lc = 1 mm makes eta_ns 1).
+TEST_F(Zun209Test, MomentFactorBounds) {
+    struct Case {
+        const char* name;
+        Inputs in;
+        const char* sheet;
+    };
+    const Case cases[] = {
+        {"above 1", {.rm12 = 1.5f},
+         R"($C_m=0.7+0.3\frac{M_1}{M_2}=0.7+0.3\times 1.500=  1.150>1$,\ 取$C_m=1$\\[9pt])"},
+        // lc/i = 8000/173.4 = 46.14 > 34 + 12 = 46; Cm 0.4 shown, 0.7 used,
+        // 0.7 x 1.18234 = 0.828 < 1.
+        {"double curvature", {.LC = 8000, .rm12 = -1.0f},
+         R"($C_m=0.7+0.3\frac{M_1}{M_2}=0.7+0.3\times-1.000=  0.400<0.7$,\ 取$C_m=0.7$\\[9pt])"},
+        {"product exactly 1", {.LC = 1},
+         R"($e_i=C_m\eta_{ns}e_0+e_a=1.000\times1.000\times 400.0+  20.0=  420.0mm$\\[9pt])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        expectLines(sheetLines(run(c.in)), {c.sheet});
+    }
+    reopen();
+    const auto r = run(Inputs{.LC = 8000, .rm12 = -1.0f});
+    expectLines(r.brief, {" Cm=0.700; ζc=0.2+2.7×(e0+ea)/h0=       2.225; 取ζc=1.0"});
+    expectLines(sheetLines(r), {R"($C_m\eta_{ns}<1,\ e_i=e_0+e_a= 400.0+  20.0=  420.0mm$\\[9pt])"});
+}
+
+// The stress block by grade: C65 (alpha_1 = 0.97, fc = 29.7) in the
+// coefficient A = 0.5 x 0.97 x 29.7 x 400 = 5761.8.
+TEST_F(Zun209Test, StressBlockOfHighGrades) {
+    const auto r = run(Inputs{.ICS = 65});
+    expectLines(sheetLines(r), {R"($A=0.5\alpha_1f_cb=0.5\times0.97\times29.7\times 400= 5761.8$\\[9pt])"});
+}
+
+}  // namespace
+}  // namespace woj::test

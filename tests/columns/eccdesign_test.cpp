@@ -1,0 +1,394 @@
+// ZUN-207: asymmetric bars of a rectangular column in eccentric compression
+// (GB50010-2010 6.2.3-6.2.5, 6.2.14, 6.2.15, 6.2.17, 8.5.1), from end to end.
+#include "columns/eccdesign.h"
+#include "tests/support/library.h"
+
+namespace woj::test {
+namespace {
+
+// b x h = 400 x 600, a = a' = 40 (h0 = 560, h0 - a' = 520), C30 (fc = 14.3,
+// 14.299999 in single precision; fc A = 3431999.8 N), bars 400 (fy = f'y = 360,
+// xi_b = 0.518), lc = l0 = 4000 (i = 173.4, lc/i = 23.07; l0/b = 10, phi = 0.98),
+// As,min = 0.002bh = 480.
+struct Inputs {
+    int32_t IB = 400, IH = 600, ICS = 30, ISS = 400, LH0 = 4000;
+    float LC = 4000.0f, N = 1000.0f, M1 = 250.0f, M2 = 300.0f, ASBAR = 0.0f;
+};
+
+class Zun207Test : public LibraryTest {
+protected:
+    LibraryResult run(const Inputs& in) {
+        const REAL LC = in.LC, N = in.N, M1 = in.M1, M2 = in.M2, ASBAR = in.ASBAR;
+        ZUNRPJSN(40, in.IB, in.IH, in.ICS, in.ISS, in.LH0, LC, N, M1, M2, ASBAR);
+        EXPECT_FALSE(isOpen(8));
+        EXPECT_FALSE(isOpen(9));
+        return result();
+    }
+    static void expectLines(const std::vector<std::string>& have, const std::vector<const char*>& want) {
+        for (const char* line : want) EXPECT_TRUE(hasLine(have, line)) << line;
+    }
+};
+
+// Large eccentricity, A's designed and raised to the minimum:
+//   lc/i = 23.07 <= 34 - 12 x 250/300 = 24, n = 0.291: no second-order effect, M = 300;
+//   e0 = 300, ea = 20, ei = 320 > 0.3 x 560 = 168, e = 320 + 300 - 40 = 580;
+//   x = xi_b h0 = 290.1: A's = (1e6 x 580 - 14.3 x 400 x 560^2 x 0.518 x 0.741)/(360 x 520) = -579.7 -> 480;
+//   x = 560 - sqrt(560^2 - 2(1e6 x 580 - 360 x 480 x 520)/(14.3 x 400)) = 182.88 >= 2a;
+//   As = (14.3 x 400 x 182.88 + 360 x 480 - 1e6)/360 = 608.0;
+//   out of plane N/(0.9 phi) = 1133786.9, (1133786.9 - 3431999.8)/360 = -6383.9 < 0: enough;
+//   (608.0 + 480.0)/240000 = 0.00453 < 0.0055 (8.5.1, 400 bars).
+TEST_F(Zun207Test, LargeEccentricityHandChecked) {
+    const auto r = run(Inputs{});
+    EXPECT_EQ(r.brief, (std::vector<std::string>{
+                           " 非对称配筋矩形偏心受压柱承载力计算Lc=  4000.mm,L0= 4000mm",
+                           " N=     1000.00 kN; M2=  300.00 kN-m; M1=  250.00kN·m",
+                           " b= 400.mm; a=a\"= 40mm; h= 600mm; h0= 560mm",
+                           " C30; α1=1.00; β1=0.80; Fy=360 N/mm^2; Fc=14.3 N/mm^2; ξb=0.518",
+                           " ①考虑二阶效应的弯矩值",
+                           " ②初步判断偏心受压类型",
+                           " ηns=1.000; Cm=0.700; e0= 300.00mm; ei= 320.00; e= 580.00mm",
+                           " ei>0.3ho, 属于大偏心受压",
+                           " 取x=ξb×h0=,0.518×  560= 290.1mm",
+                           " A\"s=[N×e-α1×Fc×b×h0×h0×ξb(1-0.5ξb)]/[Fy(h0-a)]=      -579.7mm^2",
+                           " A\"s<A\"s,min, 取A\"s=A\"s,min=    480.0mm^2",
+                           " x=h0-√{h0^2-{2[N×e-Fy×A\"s(h0-a\"s)]}/(α×Fc×b)}",
+                           " ei>0.3ho,属于大偏心受压,x= 182.88mm,As=  608.0mm^2",
+                           " Lo/b=  10.00; φ= 0.9800",
+                           " Ac=  240000.mm^2, Fc×Ac=  3431999.8 N",
+                           " N/(0.9φ)=  1133786.9N, As=     -6383.9mm^2",
+                           " 满足垂直弯矩作用平面的承载力复核。",
+                           " 纵筋最小配筋限值, 0.002b×h=  480.0 mm^2",
+                           " As=   608.0mm^2; A\"s=   480.0 mm^2≥0.002b×h=  480.0mm^2",
+                           " 全截面纵筋配筋率: (As+A\"s)/(b×h)=(    608.0+    480.0)/(  400×  600)=  0.00453",
+                           " 全截面纵筋配筋率应满足: (As+A\"s)/(b×h)≥0.0055"}));
+    EXPECT_EQ(r.field1025, "ηns=1.000;Cm=0.700;e0=300.0;ei=320.0;e=580.00mm");
+    EXPECT_EQ(r.field1026, "ei>0.3ho, 可先按大偏压计算");
+    EXPECT_EQ(r.field1028, "As=608.0;A\"s=480.0mm^2,应取(As+A\"s)/(bh)≥0.0055");
+    const auto sheet = sheetLines(r);
+    expectLines(sheet, {
+        R"($b=  400mm,\ h=  600mm,\ a_s=a"_s= 40mm,\ l_c=  4000.mm$,\ 混凝土C30,\ 钢筋400MPa\\[9pt])",
+        R"($N=     1000.00kN,\ M_2=  300.00kN\bullet m,\ M_1=  250.00kN\bullet m,\ A"_s=      0.0mm^2$\\[9pt])",
+        R"(①考虑二阶效应的弯矩值\\[9pt])",
+        R"($M_1/M_2=  250.00/ 300.00= 0.833$\\[9pt])",
+        R"($e_0=\frac{M}{N}=\frac{   300.00\times10^3}{   1000.0}=  300.0mm,\ e_a= 20.0mm$\\[9pt])",
+        R"($e_i=e_0+e_a= 300.0+  20.0=  320.0mm$\\[9pt])",
+        R"($e=e_i+h/2-a= 320.0+  600/2-  40=  580.0mm$\\[9pt])",
+        R"($e_i>0.3h_0=0.3\times 560= 168.0mm$,\ 可先按大偏压计算\\[9pt])",
+        R"(取$x=\xi_bh_0=0.518\times  560= 290.1mm$\\[9pt])",
+        R"($A"_s=\frac{Ne-\alpha_1f_cbx(h_0-0.5x)}{f"_y(h_0-a"_s)}$\\[9pt])",
+        R"(\indent$=\frac{ 1000000.\times  580.0-1.00\times14.3\times 400\times 290.1\times( 560-0.5\times 290.1)}{360.\times( 560- 40)}$\\[9pt])",
+        R"(\indent$=      -579.7mm^2$\\[9pt])",
+        R"($A"_s<A"_{s,min}$,\ 取$A"_s<A"_{s,min}=    480.0mm^2$\\[9pt])",
+        R"($x=h_0-\sqrt{h^2_0-\frac{2[Ne-f_yA"_s(h_0-a"_s)]}{\alpha_1f_cb}}$\\[9pt])",
+        R"(\indent$= 560-\sqrt{ 560^2-\frac{2[ 1000000.\times  580.0-360.\times  480.0\times( 560- 40)]}{1.00\times14.3\times 400}}=  182.9mm$\\[9pt])",
+        R"($\xi=x/h_0=  182.9/ 560=0.327$\\[9pt])",
+        R"($A_s=\frac{\alpha_1f_cb\xi h_0+f"_yA"_s-N}{f_y}$\\[9pt])",
+        R"(\indent$=\frac{1.00\times14.3\times 400\times0.327\times 560+360.\times  480.0- 1000000.}{360.}=   608.0mm^2$\\[9pt])",
+        R"(④验算垂直弯矩作用平面的承载力\\[5pt])",
+        R"(长细比$l_0/b=   4000/ 400=  10.0,\ \varphi=0.980$\\[9pt])",
+        R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f"_y}=\frac{\frac{    1000000.}{0.9\times0.980}-14.3\times 400\times 600}{ 360.}=    -6383.92\ mm^2$\\[9pt])",
+        R"(满足垂直弯矩作用平面的承载力复核。\\[9pt])",
+        R"(⑤检查纵筋最小配筋限值:\ \\[5pt])",
+        R"(受拉侧最小配筋$A_{s,min}=  480.0mm^2$,\ 受压侧最小配筋$A"_{s,min}=  480.0mm^2$\\[9pt])",
+        R"(算出的受拉侧配筋满足最小配筋率要求。\\[9pt])",
+        R"(算出的受压侧配筋满足最小配筋率要求。\\[9pt])",
+        R"(全截面纵筋配筋率:\ $(A_s+A"_s)/(bh)=(    608.0+    480.0)/(  400\times  600)=  0.00453$\\[5pt])",
+        R"(全截面纵筋配筋率应满足:\ $(A_s+A"_s)/(bh)\geq 0.0055$\\[5pt])"});
+    EXPECT_EQ(sheet.back(), R"(\end{document})");
+    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "zun207-large")) SUCCEED();
+}
+
+// Large eccentricity with A's above the minimum (x = xi_b h0), equal end
+// moments of a short column (M1/M2 = 1 > 0.9 brings the effect in):
+//   zeta_c = 0.5 x 3431999.8/1.5e6 -> 1.0, eta_ns = 1 + 560 (4000/600)^2/(1300 x 420) = 1.04558;
+//   M = 627.35, e0 = 418.23, ei = 438.23, e = 698.23;
+//   A's = (1.5e6 x 698.23 - 688.53e6)/187200 = 1916.8 >= 480;
+//   As = (14.3 x 400 x 560 x 0.518 + 1916.8 x 360 - 1.5e6)/360
+//      = (1659258 + 690048 - 1500000)/360 = 2359.2.
+TEST_F(Zun207Test, LargeEccentricityWithDesignedCompressionBars) {
+    const auto r = run(Inputs{.N = 1500.0f, .M1 = 600.0f, .M2 = 600.0f});
+    expectLines(r.brief, {" =1+ 560./[1300×( 400.00+ 20.00)]× 1.000×( 4000./ 600)^2=1.04558",
+                          " ηns=1.046; Cm=1.000; e0= 418.23mm; ei= 438.23; e= 698.23mm",
+                          " A\"s=[N×e-α1×Fc×b×h0×h0×ξb(1-0.5ξb)]/[Fy(h0-a)]=      1916.8mm^2",
+                          " As=(α1×Fc×b×h0×ξb+A\"s×F\"y-N)/Fy= 2359.2mm^2",
+                          " As=  2359.2mm^2; A\"s=  1916.8 mm^2≥0.002b×h=  480.0mm^2",
+                          " 全截面纵筋配筋率: (As+A\"s)/(b×h)=(   2359.2+   1916.8)/(  400×  600)=  0.01782"});
+    expectLines(sheetLines(r), {
+        R"($A_s=\frac{\alpha_1f_cbh_0\xi+A"_sf"_y-N}{f_y}$\\[9pt])",
+        R"(\indent$=\frac{1.00\times14.3\times 400\times 560\times0.518+ 1916.8\times360.- 1500000.}{360.}$\\[9pt])",
+        R"(\indent$=\frac{   1659258.+    690048.-   1500000.}{360.}= 2359.2mm^2$\\[9pt])"});
+    EXPECT_EQ(r.field1025, "ηns=1.046;Cm=1.000;e0=418.2;ei=438.2;e=698.23mm");
+    EXPECT_EQ(r.field1028, "As=2359.2;A\"s=1916.8mm^2≥0.002b×h=480.0mm^2");
+}
+
+// A zone shallower than 2a' takes moments about the compression bars
+// (6.2.14): N = 50, M1 = M2 = 300: eta_ns = 1.00318, e0 = 6019.08, ei = 6039.08
+// (e written F6.1 past 1000 in the status); x = 75.34 < 80;
+// e' = 6039.1 - 300 + 40 = 5779.1, As = 50000 x 5779.1/187200 = 1543.6.
+TEST_F(Zun207Test, LargeEccentricityZoneBelowTwoA) {
+    const auto r = run(Inputs{.N = 50.0f, .M1 = 300.0f, .M2 = 300.0f});
+    expectLines(r.brief, {" ηns=1.003; Cm=1.000; e0=6019.08mm; ei=6039.08; e=6299.08mm",
+                          " ei>0.3ho,属于大偏心受压,x=  75.34mm,As= 1543.6mm^2"});
+    expectLines(sheetLines(r), {
+        R"($e"=e_i-h/2+a"_s= 6039.1- 600/2+  40= 5779.1mm$\\[9pt])",
+        R"($A_s=\frac{Ne"}{f_y(h_0-a"_s)}=\frac{   50000.\times 5779.1}{360.\times( 560- 40)}= 1543.6mm^2$\\[9pt])"});
+    EXPECT_EQ(r.field1025, "ηns=1.003;Cm=1.000;e0=6019.1;ei=6039.1;e=6299.1mm");
+}
+
+// Small eccentricity handed to the small-eccentricity design: N = 3000,
+// M2 = 150, M1 = 0 (no effect: 23.07 <= 34, n = 0.874); e0 = 50, ei = 70 <= 168,
+// e = 330; As = 480, A's = 593.0 (see the small-eccentricity tests);
+// N/(0.9 phi) = 3401360.5, (3401360.5 - 3431999.8)/360 = -85.1: enough;
+// (480 + 593.0)/240000 = 0.00447 < 0.0055.
+TEST_F(Zun207Test, SmallEccentricityHandChecked) {
+    const auto r = run(Inputs{.N = 3000.0f, .M1 = 0.0f, .M2 = 150.0f});
+    EXPECT_EQ(r.brief, (std::vector<std::string>{
+                           " 非对称配筋矩形偏心受压柱承载力计算Lc=  4000.mm,L0= 4000mm",
+                           " N=     3000.00 kN; M2=  150.00 kN-m; M1=    0.00kN·m",
+                           " b= 400.mm; a=a\"= 40mm; h= 600mm; h0= 560mm",
+                           " C30; α1=1.00; β1=0.80; Fy=360 N/mm^2; Fc=14.3 N/mm^2; ξb=0.518",
+                           " ①考虑二阶效应的弯矩值",
+                           " ②初步判断偏心受压类型",
+                           " ηns=1.000; Cm=0.700; e0=  50.00mm; ei=  70.00; e= 330.00mm",
+                           " ei<0.3ho, 属于小偏心受压; e\"=190.00 mm",
+                           " As= 480.0mm^2; h0-a\"= 520.mm;β1=  0.8; ξb= 0.518",
+                           " N=     3000.kN; V= 318638304.kN",
+                           " 方程Ax^2+Bx+C=0; A= 2860.; B=    340197.0; C=  -824910656.",
+                           " 方程A=1.0; B=    119.; C= -288430.3",
+                           " ξ>ξb, 属于小偏心受压",
+                           " x=  480.87mm;ξ=0.859; σs=  -74.92MPa;ξcy=1.082",
+                           " Lo/b=  10.00; φ= 0.9800",
+                           " Ac=  240000.mm^2, Fc×Ac=  3431999.8 N",
+                           " N/(0.9φ)=  3401360.5N, As=       -85.1mm^2",
+                           " 满足垂直弯矩作用平面的承载力复核。",
+                           " 纵筋最小配筋限值, 0.002b×h=  480.0 mm^2",
+                           " As=   480.0mm^2; A\"s=   593.0 mm^2≥0.002b×h=  480.0mm^2",
+                           " 全截面纵筋配筋率: (As+A\"s)/(b×h)=(    480.0+    593.0)/(  400×  600)=  0.00447",
+                           " 全截面纵筋配筋率应满足: (As+A\"s)/(b×h)≥0.0055"}));
+    EXPECT_EQ(r.field1026, "ei<0.3ho, 属于小偏心受压");
+    expectLines(sheetLines(r), {R"($e_i\leq0.3h_0=0.3\times 560= 168.0mm$,\ 可先按小偏压计算\\[9pt])",
+                                R"(③计算偏压所需纵筋\\[9pt])"});
+    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "zun207-small")) SUCCEED();
+}
+
+// A's given, large eccentricity (D = h0^2 - 2[Ne - fy A's (h0 - a')]/(alpha_1 fc b)):
+//  800: D = 313600 - 2(580e6 - 149.76e6)/5720 = 163166.4, x = 156.06 (2a <= x <= 290.1),
+//       As = (5720 x 156.06 + 360 x 800 - 1e6)/360 = 501.9;
+// 2000: D = 241711.9, x = 68.36 < 2a, e' = 320 - 300 + 40 = 60, As = 1e6 x 60/187200 = 320.5.
+TEST_F(Zun207Test, GivenCompressionBarsLargeEccentricity) {
+    auto r = run(Inputs{.ASBAR = 800.0f});
+    expectLines(r.brief, {" As知,ei>0.3ho, 先按大偏心受压计算", " x=  156.1mm; ξ=0.279",
+                          " As=   501.9mm^2; A\"s=   800.0 mm^2≥0.002b×h=  480.0mm^2"});
+    auto sheet = sheetLines(r);
+    expectLines(sheet, {
+        R"(③计算配筋\\[9pt])",
+        R"($e=e_i+0.5h_c-a"_s=  320.0+0.5\times 600- 40=  580.0mm$\\[9pt])",
+        R"(\indent$= 560-\sqrt{ 560^2-\frac{2[ 1000000.\times  580.0-360.\times  800.0\times( 560- 40)]}{1.00\times14.3\times 400}}=  156.1mm$\\[9pt])",
+        R"(\indent$=\frac{1.00\times14.3\times 400\times0.279\times 560+360.\times  800.0- 1000000.}{360.}=   501.9mm^2$\\[9pt])"});
+    EXPECT_FALSE(hasLine(sheet, R"(算出的受压侧配筋满足最小配筋率要求。\\[9pt])"));
+    EXPECT_EQ(r.field1026, "ei>0.3ho, 先按大偏心受压计算");
+
+    reopen();
+    r = run(Inputs{.ASBAR = 2000.0f});
+    expectLines(r.brief, {" x=   68.4; e\"=   60.0mm", " As=   320.5 取0.002b×h=  480.0 mm^2; A\"s=  2000.0mm^2"});
+    expectLines(sheetLines(r), {
+        R"($x<2a"_s$\\[9pt])",
+        R"($A_s=\frac{Ne"}{f_y(h_0-a"_s)}=\frac{ 1000000.\times   60.0}{360.\times( 560- 40)}=  320.5mm^2$\\[9pt])",
+        R"(算出的受拉侧配筋小于最小配筋，取$A_s=A_{s,min}=  480.0mm^2$\\[9pt])"});
+    EXPECT_EQ(r.field1028, "As=320.5,取0.002b×h=480.0mm^2;A\"s=2000.0mm^2");
+}
+
+// A given A's too small for large eccentricity asks for A's = 0 and ends
+// without the out-of-plane and minimum checks: N = 1500, M = 600/600
+// (e = 698.23), A's = 1000: D = 313600 - 2(1047.35e6 - 187.2e6)/5720 = 12848,
+// x = 446.7 > 290.1.
+TEST_F(Zun207Test, GivenCompressionBarsTooFew) {
+    const auto r = run(Inputs{.N = 1500.0f, .M1 = 600.0f, .M2 = 600.0f, .ASBAR = 1000.0f});
+    EXPECT_EQ(r.brief.back(), " x=  446.7mm,小偏压,A\"s配置不足，请输入A\"s=0再算！");
+    const auto sheet = sheetLines(r);
+    EXPECT_EQ(sheet[sheet.size() - 2],
+              R"($x=  446.7mm$,\ 属于小偏压,\ $A"_s$配置不足，请输入$A"_s=0$再算！\\[9pt])");
+    EXPECT_EQ(sheet.back(), R"(\end{document})");
+    EXPECT_EQ(r.field1028, "x=446.7mm,小偏压,A\"s配置不足，请输入A\"s=0再算！");
+}
+
+// With A's = 500 the same force leaves nothing under the root:
+// D = 313600 - 2(1047.35e6 - 360 x 500 x 520)/5720 = -19879 <= 0, so no zone up to
+// h0 balances the moment. Taking the 500 as As and the near bars from the
+// small-eccentricity line (far bars' stress linear in xi) gave As = 500,
+// A's = 5684.4 from x = -5.2, where that stress is 1033 N/mm2 > fy; about the
+// near bars (6.2.14, e' = 438.2 - 300 + 40 = 178.2) those bars carry
+// 1.5e6 x 178.2 = 267.3e6 N.mm against fy As (h0 - a') = 360 x 500 x 520 = 93.6e6:
+// an unsafe design. The given A's is reported as too few instead.
+TEST_F(Zun207Test, GivenCompressionBarsFarTooFewAreNotRedesigned) {
+    const auto r = run(Inputs{.N = 1500.0f, .M1 = 600.0f, .M2 = 600.0f, .ASBAR = 500.0f});
+    EXPECT_EQ(r.brief.back(), " x≥h0,小偏压,A\"s配置不足，请输入A\"s=0再算！");
+    EXPECT_EQ(r.field1028, "x≥h0,小偏压,A\"s配置不足，请输入A\"s=0再算！");
+    const auto sheet = sheetLines(r);
+    EXPECT_EQ(sheet[sheet.size() - 2],
+              R"($h^2_0-\frac{2[Ne-f_yA"_s(h_0-a"_s)]}{\alpha_1f_cb}=   -19879.\leq0$,\ $x\geq h_0$,\ 属于小偏压,\ $A"_s$配置不足，请输入$A"_s=0$再算！\\[9pt])");
+    for (const auto& l : r.brief) EXPECT_EQ(l.find("As="), std::string::npos) << l;
+}
+
+// A's given with small eccentricity is not used: the small-eccentricity
+// design sets both layers (A's = 593.0 as when designed).
+TEST_F(Zun207Test, GivenCompressionBarsSmallEccentricity) {
+    const auto r = run(Inputs{.N = 3000.0f, .M1 = 0.0f, .M2 = 150.0f, .ASBAR = 800.0f});
+    expectLines(r.brief, {" ei<0.3ho, 属于小偏心受压,输入的A’s不起作用。",
+                          " As=   480.0mm^2; A\"s=   593.0 mm^2≥0.002b×h=  480.0mm^2"});
+    EXPECT_EQ(r.field1026, "ei<0.3ho, 属于小偏心受压,输入的A’s不起作用。");
+    expectLines(sheetLines(r), {R"($e_i<0.3h_0=0.3\times 560= 168.0mm$,\ 可先按小偏压计算\\[9pt])"});
+}
+
+// ei exactly 0.3h0 (N = 1000, M2 = 148, M1 = 0: e0 = 148, ei = 168) is small
+// eccentricity, in the sheet's words for a designed and for a given A's.
+TEST_F(Zun207Test, EccentricityOnTheLimitIsSmall) {
+    auto r = run(Inputs{.M1 = 0.0f, .M2 = 148.0f});
+    EXPECT_EQ(r.field1026, "ei<0.3ho, 属于小偏心受压");
+    expectLines(sheetLines(r), {R"($e_i\leq0.3h_0=0.3\times 560= 168.0mm$,\ 可先按小偏压计算\\[9pt])"});
+    reopen();
+    r = run(Inputs{.M1 = 0.0f, .M2 = 148.0f, .ASBAR = 800.0f});
+    expectLines(sheetLines(r), {R"($e_i<0.3h_0=0.3\times 560= 168.0mm$,\ 可先按小偏压计算\\[9pt])"});
+}
+
+// Below 0.01 mm2 A's is designed; 0.01 counts as given and is raised to the
+// minimum, which here designs the same bars as A's = 480.
+TEST_F(Zun207Test, GivenAreaThreshold) {
+    for (float asbar : {0.0f, 0.005f}) {
+        reopen();
+        const auto r = run(Inputs{.ASBAR = asbar});
+        EXPECT_EQ(r.field1026, "ei>0.3ho, 可先按大偏压计算") << asbar;
+    }
+    reopen();
+    const auto r = run(Inputs{.ASBAR = 0.01f});
+    EXPECT_EQ(r.field1026, "ei>0.3ho, 先按大偏心受压计算");
+    expectLines(r.brief, {" 输入的Asb小于最小配筋率，取Asb=0.002b×h=  480.", " x=  182.9mm; ξ=0.327"});
+    expectLines(sheetLines(r), {R"(输入的Asb小于最小配筋率，取$A"_s=0.002bh=  480.mm^2$\\[9pt])",
+                                R"(算出的受压侧配筋满足最小配筋率要求。\\[9pt])"});
+}
+
+// A negative force stops the run with its message: the areas of an earlier
+// run must not be printed as this one's (nor stand in the result fields).
+TEST_F(Zun207Test, NegativeForceEndsWithItsMessage) {
+    run(Inputs{});
+    reopen();
+    WDialogSelect(991);
+    const auto r = run(Inputs{.N = -100.0f});
+    EXPECT_EQ(r.brief.back(), " 压力应填正数！");
+    for (const auto& l : r.brief) EXPECT_EQ(l.find("As="), std::string::npos) << l;
+    const auto sheet = sheetLines(r);
+    EXPECT_EQ(sheet[sheet.size() - 2], R"(压力应填正数！\\[9pt])");
+    EXPECT_EQ(sheet.back(), R"(\end{document})");
+    EXPECT_EQ(r.field1025, "压力应填正数！");
+    EXPECT_EQ(r.field1026, "");
+    EXPECT_EQ(r.field1028, "");
+}
+
+// The axial check out of the bending plane by its ratio rho = As,ax/A
+// (N = 3000, M2 = 150: As = 480, A's = 593.0, As + A's = 1073.0):
+//  l0 8000: l0/b = 20, phi = 0.75, As,ax = (4444444.5 - 3431999.8)/360 = 2812.3 (1.17 %),
+//           shared 2812.3 x 480/1073 = 1258.1 and 2812.3 x 593/1073 = 1554.3;
+//  l0 12000: phi = 0.52, (6410256 - 3431999.8)/360 = 8272.9 (3.45 %), the bars' own
+//           area off the concrete: (6410256 - 3431999.8)/(360 - 14.3) = 8615.15,
+//           shared 3853.8 and 4761.3;
+//  l0 16000: phi = 0.32, 19401.9 (8.08 %): the section is too small.
+TEST_F(Zun207Test, AxialCheckOutOfPlane) {
+    auto r = run(Inputs{.LH0 = 8000, .N = 3000.0f, .M1 = 0.0f, .M2 = 150.0f});
+    expectLines(r.brief, {" Lo/b=  20.00; φ= 0.7500", " N/(0.9φ)=  4444444.5N, As=      2812.3mm^2",
+                          " N/(0.9φ)=  4444444.5N,轴压As=   2812.3＞2×   1073.0mm^2",
+                          " 为满足垂直弯矩作用平面的稳定,As应增加至   2812.3mm^2",
+                          " 垂直弯矩作用方向轴心受压控制, 总配筋面积A\"s=  2812.3mm^2",
+                          " 平面外轴心受压控制,配筋As=  1258.1mm^2,A\"s=  1554.3mm^2"});
+    expectLines(sheetLines(r), {R"(为满足垂直弯矩作用平面的稳定,$A_s$应增加至$   2812.3mm^2$\\[9pt])",
+                                R"($A_s=\frac{  2812.3\times  480.0}{  480.0+  593.0}=  1258.1mm^2$\\[9pt])",
+                                R"($A"_s=\frac{  2812.3\times  593.0}{  480.0+  593.0}=  1554.3mm^2$\\[9pt])"});
+    EXPECT_EQ(r.field1028, "平面外轴压控制,配As=1258.1mm^2,A\"s=1554.3mm^2");
+
+    reopen();
+    r = run(Inputs{.LH0 = 12000, .N = 3000.0f, .M1 = 0.0f, .M2 = 150.0f});
+    expectLines(r.brief, {" 配筋率= 3.45% 大于 3%, 截面积扣除钢筋面积再算",
+                          " N/(0.9φ)=  6410256.0N,轴压As=   8615.1＞2×   1073.0mm^2",
+                          " 平面外轴心受压控制,配筋As=  3853.8mm^2,A\"s=  4761.3mm^2"});
+    expectLines(sheetLines(r), {
+        R"( 配筋率= 3.45\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])",
+        R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y-f_c}=\frac{\frac{ 3000000.}{0.9\times0.520}-14.3\times 400\times 600}{ 360.-14.3}=8615.15\ mm^2$\\[9pt])"});
+
+    reopen();
+    WDialogPutString(1028, "an earlier result");
+    r = run(Inputs{.LH0 = 16000, .N = 3000.0f, .M1 = 0.0f, .M2 = 150.0f});
+    EXPECT_EQ(r.brief.back(), " 配筋率= 8.08%大于5%, 截面太小，请增大后再算");
+    EXPECT_EQ(r.field1025, "配筋率= 8.08%大于5%, 截面太小，请增大后再算");
+    EXPECT_EQ(r.field1028, "");
+    const auto sheet = sheetLines(r);
+    EXPECT_EQ(sheet[sheet.size() - 2], R"( 配筋率= 8.08\%$>$5\%, 截面太小，请增大后再算\\[5pt])");
+    EXPECT_EQ(sheet.back(), R"(\end{document})");
+}
+
+// A negative tension area sets the axial requirement to the minimum, which
+// the share-out then spreads (N = 100, M2 = 18: ei = 200, x = -13.5 < 2a,
+// e' = 200 - 300 + 40 = -60, As = 1e5 x (-60)/187200 = -32.1).
+TEST_F(Zun207Test, NegativeTensionAreaTakesTheMinimum) {
+    const auto r = run(Inputs{.N = 100.0f, .M1 = 0.0f, .M2 = 18.0f});
+    expectLines(r.brief, {" ei>0.3ho,属于大偏心受压,x= -13.53mm,As=  -32.1mm^2",
+                          " 按最小配筋率、最小钢筋直径、最大钢筋间距确定钢筋截面积，PJLMIN*AC=      480.0mm^2",
+                          " 平面外轴心受压控制,配筋As=   -34.3mm^2,A\"s=   514.3mm^2"});
+}
+
+// The least total ratio by steel grade (8.5.1): 0.0055 for 400 bars, 0.005
+// for 500 and 600 bars. With 600 bars (fy = 520, xi_b = 0.447) the first case
+// gives A's = -157.6 -> 480, x = 164.80, As = (5720 x 164.80 + 520 x 480 - 1e6)/520
+// = 369.7 and a total of (369.7 + 480)/240000 = 0.00354 < 0.005: stated, even
+// after a run with 400 bars.
+TEST_F(Zun207Test, LeastTotalRatioOfSixHundredBars) {
+    run(Inputs{});
+    reopen();
+    WDialogSelect(991);
+    const auto r = run(Inputs{.ISS = 600});
+    expectLines(r.brief, {" C30; α1=1.00; β1=0.80; Fy=520 N/mm^2; Fc=14.3 N/mm^2; ξb=0.447",
+                          " ei>0.3ho,属于大偏心受压,x= 164.80mm,As=  369.7mm^2",
+                          " 全截面纵筋配筋率: (As+A\"s)/(b×h)=(    369.7+    480.0)/(  400×  600)=  0.00354",
+                          " 全截面纵筋配筋率应满足: (As+A\"s)/(b×h)≥0.0050"});
+    EXPECT_EQ(r.field1028, "As=369.7;A\"s=480.0mm^2,应取(As+A\"s)/(bh)≥0.0050");
+}
+
+// The stress block by concrete grade and the bar strengths by steel grade;
+// 500 bars take 435 in the bending plane and 400 in the axial check; a code
+// between two grades takes the lower grade's row.
+TEST_F(Zun207Test, GradesOfConcreteAndSteel) {
+    struct Case {
+        int32_t ICS, ISS;
+        const char* line;
+    };
+    const Case cases[] = {
+        {50, 400, " C50; α1=1.00; β1=0.80; Fy=360 N/mm^2; Fc=23.1 N/mm^2; ξb=0.518"},
+        {65, 400, " C65; α1=0.97; β1=0.77; Fy=360 N/mm^2; Fc=29.7 N/mm^2; ξb=0.490"},
+        {80, 400, " C80; α1=0.94; β1=0.74; Fy=360 N/mm^2; Fc=35.9 N/mm^2; ξb=0.463"},
+        {30, 335, " C30; α1=1.00; β1=0.80; Fy=300 N/mm^2; Fc=14.3 N/mm^2; ξb=0.550"},
+        {30, 500, " C30; α1=1.00; β1=0.80; Fy=435 N/mm^2; Fc=14.3 N/mm^2; ξb=0.482"},
+        {30, 450, " C30; α1=1.00; β1=0.80; Fy=360 N/mm^2; Fc=14.3 N/mm^2; ξb=0.518"},
+        {30, 550, " C30; α1=1.00; β1=0.80; Fy=435 N/mm^2; Fc=14.3 N/mm^2; ξb=0.482"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        reopen();
+        const auto r = run(Inputs{.ICS = c.ICS, .ISS = c.ISS});
+        EXPECT_EQ(r.brief[3], c.line);
+    }
+    // 500 bars out of plane (l0 = 8000, phi = 0.75): (4444444.5 - 3431999.8)/400 = 2531.11.
+    reopen();
+    const auto r = run(Inputs{.ISS = 500, .LH0 = 8000, .N = 3000.0f, .M1 = 0.0f, .M2 = 150.0f});
+    expectLines(r.brief, {" N/(0.9φ)=  4444444.5N, As=      2531.1mm^2"});
+    expectLines(sheetLines(r), {
+        R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f"_y}=\frac{\frac{    3000000.}{0.9\times0.750}-14.3\times 400\times 600}{ 400.}=     2531.11\ mm^2$\\[9pt])"});
+}
+
+// b > h: the slenderness out of the plane is l0 over the smaller side h,
+// while the sheet names b as the divisor (l0/b = 4000/400 = 10).
+TEST_F(Zun207Test, WideSectionUsesItsSmallerSide) {
+    const auto r = run(Inputs{.IB = 600, .IH = 400, .M1 = 0.0f, .M2 = 100.0f});
+    expectLines(r.brief, {" Lo/b=  10.00; φ= 0.9800"});
+    expectLines(sheetLines(r), {R"(长细比$l_0/b=   4000/ 600=  10.0,\ \varphi=0.980$\\[9pt])"});
+}
+
+}  // namespace
+}  // namespace woj::test
