@@ -349,7 +349,9 @@ TEST_F(CircularColumnTest, OrdinaryColumnWithoutAxialForce) {
         EXPECT_EQ(sheet[sheet.size() - 2], R"($N=0$,\ 轴力为零，不能按偏心受压构件设计\\[9pt])");
         EXPECT_EQ(sheet.back(), R"(\end{document})");
         // n = 0 is in the 0.75 row.
-        if (kz == 1) EXPECT_EQ(r.brief[1], " 抗震设计, 0≤n＜0.15, γRE=0.75");
+        if (kz == 1) {
+            EXPECT_EQ(r.brief[1], " 抗震设计, 0≤n＜0.15, γRE=0.75");
+        }
     }
 }
 
