@@ -406,6 +406,36 @@ int readFreeRecord(int unit, std::vector<FreeTarget> targets) {
     return IOS_OK;
 }
 
+int readFreeStrict(int unit, std::vector<FreeTarget> targets) {
+    std::size_t k = 0;
+    while (k < targets.size()) {
+        std::string line;
+        if (int st = readLine(unit, line); st != IOS_OK) return st;
+        bool valueSinceComma = false;
+        for (std::size_t i = 0; i < line.size();) {
+            char c = line[i];
+            if (c == ' ' || c == '\t' || c == '\r') {
+                ++i;
+            } else if (c == ',') {
+                if (!valueSinceComma) return IOS_ERR_VALUE;   // an empty value
+                valueSinceComma = false;
+                ++i;
+            } else {
+                std::size_t stop = line.find_first_of(" \t\r,", i);
+                if (stop == std::string::npos) stop = line.size();
+                if (k >= targets.size()) return IOS_ERR_VALUE;   // more values than targets
+                std::string tok = line.substr(i, stop - i);
+                i = stop;
+                const FreeTarget& t = targets[k++];
+                if (t.i ? !readInteger(tok, *t.i) : !readReal(tok, *t.r)) return IOS_ERR_VALUE;
+                if (t.r && !std::isfinite(double(*t.r))) return IOS_ERR_VALUE;
+                valueSinceComma = true;
+            }
+        }
+    }
+    return IOS_OK;
+}
+
 void resetUnitsForTest() {
     closeAllUnits();
     started().clear();

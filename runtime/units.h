@@ -68,6 +68,10 @@ struct FreeTarget {
     FreeTarget(REAL& v) : r(&v) {}     // NOLINT
 };
 int readFree(int unit, std::vector<FreeTarget> targets);
+// As readFree, for files the program wrote itself: an empty value, a '/',
+// a value that is not finite, or a value left over in the record that fills
+// the last target is IOS_ERR_VALUE (targets may then be partly changed).
+int readFreeStrict(int unit, std::vector<FreeTarget> targets);
 // One record that holds exactly one value for each target, no more, no
 // fewer, no empty ones: anything else is IOS_ERR_VALUE (targets may then be
 // partly changed).

@@ -125,6 +125,36 @@ void afterRead(const Row& r, const Calculation& calc, CalcContext& c) {
     }
 }
 
+void errorReport(int32_t KEYID) {
+    takeWriteFailures();
+    ERRDEALW(KEYID);
+    reportFailedWrites();
+}
+
+// True when the brief report just written shows a number that is not one:
+// NaN, an infinity, or asterisks of a value too wide for its field.
+bool briefShowsNoNumber(const Row& r, int32_t NPATH, PathText& PATH) {
+    PATHANDNAMEF(NPATH, r.brief, PATH);
+    if (openRead(6, PATH.trimmed()) != IOS_OK) return false;
+    bool bad = false;
+    std::string line;
+    while (!bad && readRecord(6, line, 4096) == IOS_OK)
+        bad = line.find("NaN") != std::string::npos || line.find("Inf") != std::string::npos ||
+              line.find("**") != std::string::npos;
+    closeUnit(6);
+    return bad;
+}
+
+// A result that is not a finite number is no result: no verdict may stand
+// on it. Both reports are replaced by the error report.
+bool refuseNonFinite(const Row& r, int32_t KEYID, int32_t NPATH, PathText& PATH) {
+    if (!briefShowsNoNumber(r, NPATH, PATH)) return false;
+    WMessageBox(0, 3, 1, "计算结果中出现非有限数值（NaN、无穷大或超出输出宽度），输入超出本计算的适用范围！", "错误！");
+    if (!openReports(r, NPATH, PATH)) return true;
+    errorReport(KEYID);
+    return true;
+}
+
 void readBackOrWarn(const Row& r, int32_t NPATH, PathText& PATH) {
     if (reportFailedWrites()) {
         WDialogPutString(r.reportField, "简报文件不能写入，本次计算的简报未保存！");
@@ -140,14 +170,10 @@ void calculate(const Row& r, const Calculation& calc, CalcContext& c) {
     // leave its report unfinished for the read-back.
     closeUnit(9);
     closeUnit(8);
+    if (refuseNonFinite(r, c.KEYID, c.NPATH, c.PATH)) return;
     readBackOrWarn(r, c.NPATH, c.PATH);
 }
 
-void errorReport(int32_t KEYID) {
-    takeWriteFailures();
-    ERRDEALW(KEYID);
-    reportFailedWrites();
-}
 
 void compute(const Row& r, int32_t& NPATH, PathText& PATH, int32_t& KEYID, int32_t& JD,
              int32_t& JZS) {
@@ -262,6 +288,7 @@ void libraryCompute(const LibraryButton& b, int32_t& NPATH, PathText& PATH, int3
     b.calculate(c);
     closeUnit(9);
     closeUnit(8);
+    if (refuseNonFinite(r, KEYID, NPATH, PATH)) return;
     readBackOrWarn(r, NPATH, PATH);
 }
 

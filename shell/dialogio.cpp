@@ -173,7 +173,9 @@ std::string savedInputPath(const int32_t& NPATH, std::string_view NAME, PathText
 bool readSavedInputs(const std::string& path, std::vector<FreeTarget> targets) {
     if (state().ignoreSaved) return false;
     if (openRead(5, path) != IOS_OK) return false;
-    const int st = readFree(5, std::move(targets));
+    // Strict: a value more or fewer than the routine writes shifts every
+    // value after it into the wrong variable.
+    const int st = readFreeStrict(5, std::move(targets));
     closeUnit(5);
     return st == IOS_OK;
 }

@@ -19,7 +19,9 @@ namespace woj {
 std::string savedInputPath(const int32_t& NPATH, std::string_view NAME, PathText& PATH, int32_t& size);
 
 // The value records, read free-form on unit 5 (closed again). False when the
-// file cannot be opened or is short, malformed or holds asterisks: the targets
+// file cannot be opened or is short, malformed, holds asterisks, an empty or
+// non-finite value, or more values than the targets (the value records end
+// with the last target's record): the targets
 // are then partly changed, so read into a copy and keep it only on success.
 bool readSavedInputs(const std::string& path, std::vector<FreeTarget> targets);
 // The same, record by record in the layout `format` writes (the format the
