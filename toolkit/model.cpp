@@ -759,7 +759,7 @@ std::string Model::fieldName(int32_t field) const {
     int32_t edge = r.x;
     for (const Field* g : row) {
         const Rect& q = g->control->rect;
-        if (q.x + q.w < edge - 12) break;
+        if (q.x + q.w < edge - (name.empty() ? 12 : 5)) break;
         name = text(*g) + name;
         edge = q.x;
     }
