@@ -168,6 +168,7 @@ def main():
     ap.add_argument("--max-bytes", type=int, default=8 << 20)
     ap.add_argument("--keep", default="")
     args = ap.parse_args()
+    args.session = os.path.abspath(args.session)
     failed = 0
     with ThreadPoolExecutor(args.jobs) as ex:
         for n, problems in ex.map(lambda n: run_one(args, n), range(args.sessions)):
