@@ -1,6 +1,9 @@
 #include "runtime/units.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <cctype>
 #include <cerrno>
@@ -21,16 +24,30 @@ namespace woj {
 namespace {
 
 struct Unit {
-    std::FILE* f = nullptr;
+    std::FILE* f = nullptr;  // read units, and write units on a device such as /dev/full
     fs::path path;
+    std::string name;        // as the program named it (GBK), for the failure log
     bool writable = false;
     bool writing = false;  // the last operation was a write (stdio needs a seek to switch)
     bool atEnd = true;     // no records after the position (a write there truncates nothing)
+    bool failed = false;   // a write on a device unit failed
+    // A file opened for writing is held whole here and replaces the file on
+    // close, through a temporary file beside it: until then the previous
+    // file stays as it was, and a failed close leaves it so.
+    int tempFd = -1;
+    fs::path temp;
+    std::string data;
+    std::size_t pos = 0;
 };
 
 std::map<int, Unit>& table() {
     static std::map<int, Unit> units;
     return units;
+}
+
+std::vector<WriteFailure>& failures() {
+    static std::vector<WriteFailure> f;
+    return f;
 }
 
 // The fort.N files already started in this run, by full path: a write in
@@ -45,6 +62,8 @@ Unit* find(int unit) {
     auto it = table().find(unit);
     return it == table().end() ? nullptr : &it->second;
 }
+
+bool buffered(const Unit& u) { return u.tempFd >= 0; }
 
 int put(std::FILE* f, std::string_view record) {
     if (std::fwrite(record.data(), 1, record.size(), f) != record.size() || std::fputs("\r\n", f) == EOF ||
@@ -65,15 +84,83 @@ int writeDefault(int unit, std::string_view record) {
     return st;
 }
 
+mode_t createMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// The temporary file beside p that will replace it; -1 when the folder
+// takes no new file.
+int makeTemp(const fs::path& p, fs::path& temp) {
+    std::string t = (p.parent_path() / ("." + p.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(t.data());
+    if (fd < 0) return -1;
+    ::fchmod(fd, createMode());
+    temp = t;
+    return fd;
+}
+
+bool writeAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Writes the held content into the temporary file and puts it in place of
+// the file; false (the old file untouched, the temporary gone) on failure.
+bool commit(Unit& u) {
+    bool ok = writeAll(u.tempFd, u.data) && ::fsync(u.tempFd) == 0;
+    ok = ::close(u.tempFd) == 0 && ok;
+    u.tempFd = -1;
+    std::error_code ec;
+    if (ok) fs::rename(u.temp, u.path, ec);
+    if (!ok || ec) {
+        fs::remove(u.temp, ec);
+        return false;
+    }
+    return true;
+}
+
+void discard(Unit& u) {
+    if (buffered(u)) {
+        ::close(u.tempFd);
+        std::error_code ec;
+        fs::remove(u.temp, ec);
+        u.tempFd = -1;
+    }
+    if (u.f) std::fclose(u.f);
+    u.f = nullptr;
+}
+
 int open(int unit, std::string_view winPath, bool forWriting) {
     closeUnit(unit);
     fs::path p = hostPath(winPath);
     std::error_code ec;
     if (p.filename().empty() || fs::is_directory(p, ec)) return IOS_ERR_OPEN;
-    if (forWriting) fs::create_directories(p.parent_path(), ec);
-    std::FILE* f = std::fopen(p.c_str(), forWriting ? "w+b" : "rb");
-    if (!f) return IOS_ERR_OPEN;
-    table()[unit] = Unit{f, p, forWriting, false, true};
+    Unit u;
+    u.path = p;
+    u.name = std::string(winPath);
+    u.writable = forWriting;
+    if (forWriting) {
+        fs::create_directories(p.parent_path(), ec);
+        // A device (or anything but a plain file) is written straight through.
+        if (fs::exists(p, ec) && !fs::is_regular_file(p, ec)) {
+            u.f = std::fopen(p.c_str(), "w+b");
+            if (!u.f) return IOS_ERR_OPEN;
+        } else {
+            u.tempFd = makeTemp(p, u.temp);
+            if (u.tempFd < 0) return IOS_ERR_OPEN;
+        }
+    } else {
+        u.f = std::fopen(p.c_str(), "rb");
+        if (!u.f) return IOS_ERR_OPEN;
+    }
+    table()[unit] = std::move(u);
     return IOS_OK;
 }
 
@@ -81,10 +168,20 @@ int open(int unit, std::string_view winPath, bool forWriting) {
 int readLine(int unit, std::string& line) {
     Unit* u = find(unit);
     if (!u) return IOS_ERR_NOT_OPEN;
+    line.clear();
+    if (buffered(*u)) {
+        u->atEnd = false;
+        if (u->pos >= u->data.size()) return IOS_END;
+        std::size_t stop = u->data.find('\n', u->pos);
+        if (stop == std::string::npos) stop = u->data.size();
+        line = u->data.substr(u->pos, stop - u->pos);
+        u->pos = std::min(stop + 1, u->data.size());
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        return IOS_OK;
+    }
     if (u->writing) std::fseek(u->f, 0, SEEK_CUR);
     u->writing = false;
     u->atEnd = false;
-    line.clear();
     int c = std::getc(u->f);
     if (c == EOF) return std::ferror(u->f) ? IOS_ERR_READ : IOS_END;
     for (; c != EOF && c != '\n'; c = std::getc(u->f)) line.push_back(static_cast<char>(c));
@@ -101,21 +198,45 @@ int openRead(int unit, std::string_view winPath) { return open(unit, winPath, fa
 
 bool isOpen(int unit) { return find(unit) != nullptr; }
 
-void closeUnit(int unit) {
+int closeUnit(int unit) {
+    auto it = table().find(unit);
+    if (it == table().end()) return IOS_OK;
+    Unit& u = it->second;
+    bool ok = true;
+    if (buffered(u)) {
+        ok = commit(u);
+    } else {
+        ok = std::fclose(u.f) == 0 && !u.failed;
+        u.f = nullptr;
+    }
+    if (!ok && u.writable) failures().push_back({unit, u.name});
+    table().erase(it);
+    return ok ? IOS_OK : IOS_ERR_WRITE;
+}
+
+void discardUnit(int unit) {
     auto it = table().find(unit);
     if (it == table().end()) return;
-    std::fclose(it->second.f);
+    discard(it->second);
     table().erase(it);
 }
 
 void closeAllUnits() {
-    for (auto& [n, u] : table()) std::fclose(u.f);
-    table().clear();
+    while (!table().empty()) closeUnit(table().begin()->first);
+}
+
+std::vector<WriteFailure> takeWriteFailures() {
+    std::vector<WriteFailure> out;
+    out.swap(failures());
+    return out;
 }
 
 void rewindUnit(int unit) {
     if (Unit* u = find(unit)) {
-        std::rewind(u->f);
+        if (buffered(*u))
+            u->pos = 0;
+        else
+            std::rewind(u->f);
         u->writing = false;
         u->atEnd = false;
     }
@@ -130,15 +251,24 @@ int writeRecord(int unit, std::string_view record) {
     Unit* u = find(unit);
     if (!u) return writeDefault(unit, record);
     if (!u->writable) return IOS_ERR_WRITE;
+    if (buffered(*u)) {
+        // A sequential write is the file's last record: whatever followed it goes.
+        u->data.resize(u->pos);
+        u->data.append(record);
+        u->data.append("\r\n");
+        u->pos = u->data.size();
+        u->atEnd = true;
+        return IOS_OK;
+    }
     if (!u->writing) std::fseek(u->f, 0, SEEK_CUR);
     u->writing = true;
     int st = put(u->f, record);
-    // A sequential write is the file's last record: whatever followed it goes.
     if (st == IOS_OK && !u->atEnd) {
         long pos = std::ftell(u->f);
         if (pos < 0 || ftruncate(fileno(u->f), pos) != 0) st = IOS_ERR_WRITE;
         u->atEnd = true;
     }
+    if (st != IOS_OK) u->failed = true;
     return st;
 }
 
@@ -236,6 +366,69 @@ int readFree(int unit, std::vector<FreeTarget> targets) {
                 i = stop;
                 const FreeTarget& t = targets[k++];
                 if (t.i ? !readInteger(tok, *t.i) : !readReal(tok, *t.r)) return IOS_ERR_VALUE;
+                valueSinceComma = true;
+            }
+        }
+    }
+    return IOS_OK;
+}
+
+int readFreeRecord(int unit, std::vector<FreeTarget> targets) {
+    std::string line;
+    if (int st = readLine(unit, line); st != IOS_OK) return st;
+    std::size_t k = 0;
+    bool valueSinceSeparator = false;
+    bool comma = false;   // the last separator was a comma
+    for (std::size_t i = 0; i < line.size();) {
+        char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+        } else if (c == ',') {
+            // An empty value between two commas is a gap in the record.
+            if (!valueSinceSeparator) return IOS_ERR_VALUE;
+            valueSinceSeparator = false;
+            comma = true;
+            ++i;
+        } else {
+            std::size_t stop = line.find_first_of(" \t\r,", i);
+            if (stop == std::string::npos) stop = line.size();
+            if (k >= targets.size()) return IOS_ERR_VALUE;   // more values than expected
+            std::string tok = line.substr(i, stop - i);
+            i = stop;
+            const FreeTarget& t = targets[k++];
+            if (t.i ? !readInteger(tok, *t.i) : !readReal(tok, *t.r)) return IOS_ERR_VALUE;
+            if (t.r && !std::isfinite(double(*t.r))) return IOS_ERR_VALUE;   // no input is NaN or infinite
+            valueSinceSeparator = true;
+            comma = false;
+        }
+    }
+    if (comma || k != targets.size()) return IOS_ERR_VALUE;
+    return IOS_OK;
+}
+
+int readFreeStrict(int unit, std::vector<FreeTarget> targets) {
+    std::size_t k = 0;
+    while (k < targets.size()) {
+        std::string line;
+        if (int st = readLine(unit, line); st != IOS_OK) return st;
+        bool valueSinceComma = false;
+        for (std::size_t i = 0; i < line.size();) {
+            char c = line[i];
+            if (c == ' ' || c == '\t' || c == '\r') {
+                ++i;
+            } else if (c == ',') {
+                if (!valueSinceComma) return IOS_ERR_VALUE;   // an empty value
+                valueSinceComma = false;
+                ++i;
+            } else {
+                std::size_t stop = line.find_first_of(" \t\r,", i);
+                if (stop == std::string::npos) stop = line.size();
+                if (k >= targets.size()) return IOS_ERR_VALUE;   // more values than targets
+                std::string tok = line.substr(i, stop - i);
+                i = stop;
+                const FreeTarget& t = targets[k++];
+                if (t.i ? !readInteger(tok, *t.i) : !readReal(tok, *t.r)) return IOS_ERR_VALUE;
+                if (t.r && !std::isfinite(double(*t.r))) return IOS_ERR_VALUE;
                 valueSinceComma = true;
             }
         }

@@ -19,13 +19,24 @@ enum : int { IOS_OK = 0, IOS_END = -1, IOS_ERR_OPEN = 1, IOS_ERR_READ = 2, IOS_E
              IOS_ERR_VALUE = 4, IOS_ERR_NOT_OPEN = 5 };
 
 // Open for writing: create or replace the file (a missing project folder is
-// created). An open unit is closed first.
+// created). An open unit is closed first. What is written is held until the
+// unit is closed and only then replaces the file, whole: a file that cannot
+// be written keeps its previous content.
 int openWrite(int unit, std::string_view winPath);
 // Open an existing file for reading (unit 3, 5, 6...).
 int openRead(int unit, std::string_view winPath);
 bool isOpen(int unit);
-void closeUnit(int unit);           // no effect on a closed unit
+// Puts a written file in place. IOS_ERR_WRITE when that failed (the previous
+// file is kept, and the failure goes to the log below); no effect on a
+// closed unit.
+int closeUnit(int unit);
+// Closes without putting anything in place: the file stays as it was.
+void discardUnit(int unit);
 void closeAllUnits();
+// The files whose writing failed since the last call, oldest first, as the
+// program named them (GBK).
+struct WriteFailure { int unit; std::string name; };
+std::vector<WriteFailure> takeWriteFailures();
 void rewindUnit(int unit);
 // The file a unit is connected to (host path, UTF-8), empty when closed.
 std::string unitFile(int unit);
@@ -57,6 +68,14 @@ struct FreeTarget {
     FreeTarget(REAL& v) : r(&v) {}     // NOLINT
 };
 int readFree(int unit, std::vector<FreeTarget> targets);
+// As readFree, for files the program wrote itself: an empty value, a '/',
+// a value that is not finite, or a value left over in the record that fills
+// the last target is IOS_ERR_VALUE (targets may then be partly changed).
+int readFreeStrict(int unit, std::vector<FreeTarget> targets);
+// One record that holds exactly one value for each target, no more, no
+// fewer, no empty ones: anything else is IOS_ERR_VALUE (targets may then be
+// partly changed).
+int readFreeRecord(int unit, std::vector<FreeTarget> targets);
 
 // Tests: forget every open unit and which fort.N files were started.
 void resetUnitsForTest();

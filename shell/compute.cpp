@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/units.h"
+#include "shell/dialogio.h"
 #include "shell/shell.h"
 #include "toolkit/toolkit.h"
 
@@ -73,8 +74,9 @@ bool openReport(int32_t unit, int32_t NPATH, PathText& PATH, std::string_view na
     PATHANDNAMEF(NPATH, name, PATH);
     if (openWrite(unit, PATH.trimmed()) == IOS_OK) return true;
     fileWarning(PATH.trimmed());
-    closeUnit(9);
-    closeUnit(8);
+    // Nothing was written: the earlier reports stay as they were.
+    discardUnit(9);
+    discardUnit(8);
     return false;
 }
 
@@ -85,12 +87,28 @@ bool openReports(const Row& r, int32_t NPATH, PathText& PATH) {
 // Read mode of the dialog routine; false when its saved-input file failed.
 bool readInputs(const Calculation& calc, CalcContext& c) {
     clearFileFailure();
+    beginInputRead();
     calc.read(c);
+    // Inputs that failed a check are not saved: the file keeps the last ones
+    // that passed, so that field, preview and file agree when it reopens.
+    c.IERR += endInputRead(c.IERR == 0);
     if (!fileFailureReported()) return true;
     clearFileFailure();
-    closeUnit(9);
-    closeUnit(8);
+    discardUnit(9);
+    discardUnit(8);
     return false;
+}
+
+// "警告！" for each report file that could not be written (its previous
+// content is kept); true when the brief report was among them, whose old
+// content must then not be shown as this calculation's report.
+bool reportFailedWrites() {
+    bool brief = false;
+    for (const WriteFailure& f : takeWriteFailures()) {
+        WMessageBox(0, 3, 1, "文件不能写入，原有内容未改动：" + f.name, "警告！");
+        if (f.unit == 8) brief = true;
+    }
+    return brief;
 }
 
 void readBack(const Row& r, int32_t NPATH, PathText& PATH) {
@@ -107,14 +125,50 @@ void afterRead(const Row& r, const Calculation& calc, CalcContext& c) {
     }
 }
 
+void errorReport(int32_t KEYID) {
+    takeWriteFailures();
+    ERRDEALW(KEYID);
+    reportFailedWrites();
+}
+
+// True when the result line the calculation put into 1025 shows a number
+// that is not one: NaN, an infinity, or asterisks of a value too wide.
+bool resultShowsNoNumber() {
+    std::string line;
+    WDialogGetString(1025, line);
+    return line.find("NaN") != std::string::npos || line.find("Inf") != std::string::npos ||
+           line.find("**") != std::string::npos;
+}
+
+// A result that is not a finite number is no result: no verdict may stand
+// on it. Both reports are replaced by the error report.
+bool refuseNonFinite(const Row& r, int32_t KEYID, int32_t NPATH, PathText& PATH) {
+    if (!resultShowsNoNumber()) return false;
+    WMessageBox(0, 3, 1, "计算结果中出现非有限数值（NaN、无穷大或超出输出宽度），输入超出本计算的适用范围！", "错误！");
+    if (!openReports(r, NPATH, PATH)) return true;
+    errorReport(KEYID);
+    return true;
+}
+
+void readBackOrWarn(const Row& r, int32_t NPATH, PathText& PATH) {
+    if (reportFailedWrites()) {
+        WDialogPutString(r.reportField, "简报文件不能写入，本次计算的简报未保存！");
+        return;
+    }
+    readBack(r, NPATH, PATH);
+}
+
 void calculate(const Row& r, const Calculation& calc, CalcContext& c) {
+    takeWriteFailures();   // only this calculation's files count
     calc.calculate(c);
     // A calculation closes both units itself; one that did not must not
     // leave its report unfinished for the read-back.
     closeUnit(9);
     closeUnit(8);
-    readBack(r, c.NPATH, c.PATH);
+    if (refuseNonFinite(r, c.KEYID, c.NPATH, c.PATH)) return;
+    readBackOrWarn(r, c.NPATH, c.PATH);
 }
+
 
 void compute(const Row& r, int32_t& NPATH, PathText& PATH, int32_t& KEYID, int32_t& JD,
              int32_t& JZS) {
@@ -127,7 +181,7 @@ void compute(const Row& r, int32_t& NPATH, PathText& PATH, int32_t& KEYID, int32
         afterRead(r, *calc, c);
         if (!openReports(r, NPATH, PATH)) return;
         if (IERR > 0) {
-            ERRDEALW(KEYID);
+            errorReport(KEYID);
             return;
         }
         WDialogPutString(1025, kComputing);
@@ -142,7 +196,7 @@ void compute(const Row& r, int32_t& NPATH, PathText& PATH, int32_t& KEYID, int32
         }
         afterRead(r, *calc, c);
         if (IERR > 0) {
-            ERRDEALW(KEYID);
+            errorReport(KEYID);
             return;
         }
         calculate(r, *calc, c);
@@ -226,13 +280,15 @@ void libraryCompute(const LibraryButton& b, int32_t& NPATH, PathText& PATH, int3
         }
     }
     if (IERR > 0) {
-        ERRDEALW(KEYID);
+        errorReport(KEYID);
         return;
     }
+    takeWriteFailures();
     b.calculate(c);
     closeUnit(9);
     closeUnit(8);
-    readBack(r, NPATH, PATH);
+    if (refuseNonFinite(r, KEYID, NPATH, PATH)) return;
+    readBackOrWarn(r, NPATH, PATH);
 }
 
 }  // namespace

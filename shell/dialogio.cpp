@@ -1,9 +1,165 @@
 #include "shell/dialogio.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
 #include "runtime/files.h"
+#include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
 namespace woj {
+
+namespace {
+
+struct PendingSave {
+    std::string path;
+    std::vector<std::string> records;
+};
+
+struct ReadState {
+    bool reading = false;     // between beginInputRead and endInputRead
+    int32_t refused = 0;
+    std::optional<PendingSave> pending;
+    bool ignoreSaved = false;  // the fill after a refused put
+};
+
+ReadState& state() {
+    static ReadState s;
+    return s;
+}
+
+// The values of a record as the free-form reader sees them.
+std::vector<std::string> tokens(std::string_view rec) {
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i < rec.size()) {
+        if (rec[i] == ' ' || rec[i] == ',' || rec[i] == '\t') {
+            ++i;
+            continue;
+        }
+        std::size_t stop = rec.find_first_of(" ,\t", i);
+        if (stop == std::string_view::npos) stop = rec.size();
+        out.emplace_back(rec.substr(i, stop - i));
+        i = stop;
+    }
+    return out;
+}
+
+// True when `token` reads back as `v`, as the saved-input reader would read it.
+bool readsBackAs(const std::string& token, const Value& v) {
+    if (token.find('*') != std::string::npos) return false;
+    char* end = nullptr;
+    if (const int32_t* i = std::get_if<int32_t>(&v)) {
+        long long x = std::strtoll(token.c_str(), &end, 10);
+        return *end == '\0' && x == *i;
+    }
+    if (const double* r = std::get_if<double>(&v)) {
+        float x = std::strtof(token.c_str(), &end);
+        return *end == '\0' && std::isfinite(x) && x == static_cast<float>(*r);
+    }
+    return false;
+}
+
+// A value in full: an integer as it is, a real with the fewest decimals
+// that give the same single-precision value back.
+std::string fullValue(const Value& v) {
+    if (const int32_t* i = std::get_if<int32_t>(&v)) return std::to_string(*i);
+    if (const double* r = std::get_if<double>(&v)) {
+        const float f = static_cast<float>(*r);
+        char buf[64];
+        if (std::fabs(f) < 1.0e9f)
+            for (int d = 1; d <= 9; ++d) {
+                std::snprintf(buf, sizeof buf, "%.*f", d, double(f));
+                if (std::strtof(buf, nullptr) == f) return buf;
+            }
+        std::snprintf(buf, sizeof buf, "%.9G", double(f));
+        return buf;
+    }
+    return std::get<std::string>(v);
+}
+
+// The value records of a saved-input file as the format writes them, except
+// that a value the format would round or print as asterisks is written in
+// full in its place (in its field's width when it fits there).
+std::vector<std::string> savedRecords(std::string_view format, const std::vector<Value>& values) {
+    std::vector<std::string> recs = formatValues(format, values);
+    std::size_t k = 0;
+    for (std::string& r : recs) {
+        std::string out;
+        std::size_t i = 0, from = 0;
+        while (i < r.size()) {
+            if (r[i] == ' ' || r[i] == ',' || r[i] == '\t') {
+                ++i;
+                continue;
+            }
+            std::size_t stop = r.find_first_of(" ,\t", i);
+            if (stop == std::string::npos) stop = r.size();
+            const std::string tok = r.substr(i, stop - i);
+            if (k < values.size() && !readsBackAs(tok, values[k])) {
+                // The field: the token and the blanks that right-justify it.
+                std::size_t start = i;
+                while (start > from && r[start - 1] == ' ') --start;
+                std::string full = fullValue(values[k]);
+                const std::size_t width = stop - start;
+                if (full.size() < width) full.insert(0, width - full.size(), ' ');
+                out += r.substr(from, start - from) + full;
+                from = stop;
+            }
+            ++k;
+            i = stop;
+        }
+        out += r.substr(from);
+        r = std::move(out);
+    }
+    return recs;
+}
+
+std::string limitText(double v) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.6g", v);
+    return buf;
+}
+
+// The "错误！" text of a refused read, naming the field as the dialog labels it.
+std::string refusalText(const tk::RefusedRead& r) {
+    using Why = tk::RefusedRead::Why;
+    const std::string name = tk::model().fieldName(r.field);
+    const std::string typed = r.text.empty() ? std::string("（空）") : r.text;
+    switch (r.why) {
+    case Why::NotANumber:
+        return "输入的 " + name + " = " + typed + " 不是有效的数值！";
+    case Why::OutOfRange: {
+        const bool low = r.lower > -1.0e30 && r.lower > -2147483647.0;
+        const bool high = r.upper < 1.0e30 && r.upper < 2147483647.0;
+        std::string rule = low && high ? "应在 " + limitText(r.lower) + " ~ " + limitText(r.upper) + " 之间"
+                           : low       ? "不能小于 " + limitText(r.lower)
+                           : high      ? "不能大于 " + limitText(r.upper)
+                                       : "超出允许范围";
+        return "输入的 " + name + " = " + typed + "，" + name + " " + rule + "！";
+    }
+    case Why::NotShown:
+        break;
+    }
+    std::string fmt = r.format;
+    if (fmt.size() > 2 && fmt.front() == '(' && fmt.back() == ')') fmt = fmt.substr(1, fmt.size() - 2);
+    return "输入的 " + name + " = " + typed + " 超出该栏（" + fmt + "）能显示的范围！";
+}
+
+void writeNow(const PendingSave& s) {
+    if (openWrite(5, s.path) != IOS_OK) {
+        reportFileFailure(s.path);
+        return;
+    }
+    writeRecords(5, s.records);
+    if (closeUnit(5) != IOS_OK) {
+        takeWriteFailures();   // told here, by name
+        reportWriteFailure(s.path);
+    }
+}
+
+}  // namespace
 
 std::string savedInputPath(const int32_t& NPATH, std::string_view NAME, PathText& PATH, int32_t& size) {
     PATHANDNAMEF(NPATH, NAME, PATH);
@@ -15,10 +171,44 @@ std::string savedInputPath(const int32_t& NPATH, std::string_view NAME, PathText
 }
 
 bool readSavedInputs(const std::string& path, std::vector<FreeTarget> targets) {
+    if (state().ignoreSaved) return false;
     if (openRead(5, path) != IOS_OK) return false;
-    const int st = readFree(5, std::move(targets));
+    // Strict: a value more or fewer than the routine writes shifts every
+    // value after it into the wrong variable.
+    const int st = readFreeStrict(5, std::move(targets));
     closeUnit(5);
     return st == IOS_OK;
+}
+
+bool readSavedInputs(const std::string& path, std::string_view format, std::vector<FreeTarget> targets) {
+    if (state().ignoreSaved) return false;
+    // The layout: how many values each record of `format` holds.
+    std::vector<Value> probe;
+    for (const FreeTarget& t : targets) probe.push_back(t.i ? Value(*t.i) : Value(double(*t.r)));
+    std::vector<std::size_t> counts;
+    try {
+        for (const std::string& r : formatValues(format, probe)) counts.push_back(tokens(r).size());
+    } catch (const FormatError&) {
+        return false;
+    }
+    if (openRead(5, path) != IOS_OK) return false;
+    std::size_t k = 0;
+    bool ok = true;
+    for (std::size_t n : counts) {
+        if (k + n > targets.size()) {
+            ok = false;
+            break;
+        }
+        std::vector<FreeTarget> part(targets.begin() + static_cast<std::ptrdiff_t>(k),
+                                     targets.begin() + static_cast<std::ptrdiff_t>(k + n));
+        k += n;
+        if (readFreeRecord(5, std::move(part)) != IOS_OK) {
+            ok = false;
+            break;
+        }
+    }
+    closeUnit(5);
+    return ok && k == targets.size();
 }
 
 void warnDamagedInputs(const std::string& path) {
@@ -27,16 +217,62 @@ void warnDamagedInputs(const std::string& path) {
 
 void writeSavedInputs(const std::string& path, std::string_view format, const std::vector<Value>& values,
                       std::initializer_list<std::string_view> lines) {
-    if (openWrite(5, path) != IOS_OK) {
-        reportFileFailure(path);
-        return;
+    PendingSave save{path, {}};
+    try {
+        save.records = savedRecords(format, values);
+    } catch (const FormatError&) {
+        return;   // a malformed format writes nothing, as WRF
     }
-    WRF(5, format, values);
-    for (std::string_view line : lines) writeRecord(5, line);
-    closeUnit(5);
+    for (std::string_view line : lines) save.records.emplace_back(line);
+    if (state().reading)
+        state().pending = std::move(save);
+    else
+        writeNow(save);
 }
 
-void inputError(std::string_view text) { WMessageBox(0, 3, 1, text, "错误！"); }
+void beginInputRead() {
+    ReadState& s = state();
+    s.reading = true;
+    s.refused = 0;
+    s.pending.reset();
+    tk::model().setReadCheck([](const tk::RefusedRead& r) {
+        ++state().refused;
+        WMessageBox(0, 3, 1, refusalText(r), "错误！");
+    });
+}
+
+int32_t endInputRead(bool save) {
+    ReadState& s = state();
+    tk::model().setReadCheck({});
+    s.reading = false;
+    if (save && s.pending) writeNow(*s.pending);
+    s.pending.reset();
+    return s.refused;
+}
+
+void reportWriteFailure(std::string_view path) {
+    reportFileFailure(path, "文件不能写入，原有内容未改动：");
+}
+
+void beginInputFill(bool ignoreSavedInputs) {
+    state().ignoreSaved = ignoreSavedInputs;
+    tk::model().setFillMode(true);
+}
+
+int32_t endInputFill() {
+    state().ignoreSaved = false;
+    const int32_t n = tk::model().refusedFillPuts();
+    tk::model().setFillMode(false);
+    return n;
+}
+
+void inputError(std::string_view text) {
+    // After a refused value the routine's own checks see the variable as it
+    // was before, not what was typed: their boxes would only mislead, and
+    // they come again on the next compute once the value is mended.
+    if (state().reading && state().refused > 0) return;
+    WMessageBox(0, 3, 1, text, "错误！");
+}
 
 void checkInput(bool failed, std::string_view message, int32_t& IERR) {
     if (!failed) return;

@@ -19,18 +19,50 @@ namespace woj {
 std::string savedInputPath(const int32_t& NPATH, std::string_view NAME, PathText& PATH, int32_t& size);
 
 // The value records, read free-form on unit 5 (closed again). False when the
-// file cannot be opened or is short, malformed or holds asterisks: the targets
+// file cannot be opened or is short, malformed, holds asterisks, an empty or
+// non-finite value, or more values than the targets (the value records end
+// with the last target's record): the targets
 // are then partly changed, so read into a copy and keep it only on success.
 bool readSavedInputs(const std::string& path, std::vector<FreeTarget> targets);
+// The same, record by record in the layout `format` writes (the format the
+// routine gives writeSavedInputs): a record with more or fewer values than
+// that, an empty value or one that is not finite makes the file damaged.
+bool readSavedInputs(const std::string& path, std::string_view format, std::vector<FreeTarget> targets);
 
 // One "警告！" box: the file is damaged and the built-in defaults are shown.
 void warnDamagedInputs(const std::string& path);
 
 // Writes the value record (format and values), then the heading and names
-// lines, on unit 5 and closes it. A file that cannot be opened goes to the
-// shell's file-failure warning, which skips the calculation.
+// lines, on unit 5 and closes it. A file that cannot be opened or written
+// goes to the shell's file-failure warning, which skips the calculation, and
+// keeps its previous content. A value the format would round or print as
+// asterisks makes every value record carry each value in full instead.
+// Inside an input read the file is only held, for endInputRead.
 void writeSavedInputs(const std::string& path, std::string_view format, const std::vector<Value>& values,
                       std::initializer_list<std::string_view> lines);
+
+// The compute road's read mode of a dialog routine runs between these two.
+// Meanwhile every integer or real get of a numeric field is checked: text
+// that holds no finite number, a value outside the field's declared range or
+// one its format cannot show gets one "错误！" box naming the field, and the
+// variable keeps its value. endInputRead returns how many were refused; with
+// `save` it writes the saved-input file the routine wrote, else the previous
+// file stays as it was (inputs that failed a check are not saved).
+void beginInputRead();
+int32_t endInputRead(bool save);
+
+// The "警告！" box for a file that could not be written (its previous content
+// is kept), and the same skip of the calculation as a file that cannot be
+// opened.
+void reportWriteFailure(std::string_view path);
+
+// Filling a dialog from saved inputs (the menu command's fill mode): between
+// these, every real put shows the digits that give the value back, and a
+// value a field cannot take is counted. endInputFill returns that count; the
+// shell then fills the dialog again from the built-in defaults, as for a
+// damaged file (ignoreSavedInputs: readSavedInputs reports the file damaged).
+void beginInputFill(bool ignoreSavedInputs);
+int32_t endInputFill();
 
 // One modal "错误！" box for a failed input check.
 void inputError(std::string_view text);

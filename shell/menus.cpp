@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "shell/dialogio.h"
 #include "shell/shell.h"
 #include "toolkit/toolkit.h"
 
@@ -84,9 +85,27 @@ const std::vector<Group>& groups() {
     return g;
 }
 
-void openCalculation(const Handler& h, WojState& s) {
-    s.KEYID = h.keyid;
-    s.IPANEL = 0;
+// The dialog routine in fill mode. A saved value that a field cannot take
+// (a file from elsewhere, or from before values were checked) makes the file
+// damaged: the dialog is opened afresh with the built-in defaults, whose
+// routine says so once, so that field, preview and file never disagree.
+template <class Open>
+void fillChecked(CalcOp fill, WojState& s, Open open) {
+    CalcContext c{s.NPATH, s.PATH, s.KEYID, s.IERR, s.JD, s.JZS};
+    clearFileFailure();
+    beginInputFill(false);
+    fill(c);
+    const int32_t refused = endInputFill();
+    clearFileFailure();
+    if (refused == 0) return;
+    open();
+    beginInputFill(true);
+    fill(c);
+    endInputFill();
+    clearFileFailure();
+}
+
+void loadCalculation(const Handler& h) {
     WDialogLoad(h.dialog);
     WDialogSize(-1, h.height);
     if (h.title && !h.titleAfterShow) WDialogTitle(h.title);
@@ -96,12 +115,14 @@ void openCalculation(const Handler& h, WojState& s) {
     WDialogShow(-1, 125, 0, 2);
     CLSERMENU(h.group);
     if (h.title && h.titleAfterShow) WDialogTitle(h.title);
-    if (const Calculation* calc = findCalculation(s.KEYID); calc && calc->fill) {
-        CalcContext c{s.NPATH, s.PATH, s.KEYID, s.IERR, s.JD, s.JZS};
-        clearFileFailure();
-        calc->fill(c);
-        clearFileFailure();
-    }
+}
+
+void openCalculation(const Handler& h, WojState& s) {
+    s.KEYID = h.keyid;
+    s.IPANEL = 0;
+    loadCalculation(h);
+    if (const Calculation* calc = findCalculation(s.KEYID); calc && calc->fill)
+        fillChecked(calc->fill, s, [&] { loadCalculation(h); });
 }
 
 }  // namespace
@@ -144,12 +165,11 @@ void openLibraryDialog(int32_t dialog, int32_t keyid, WojState& s) {
     CalcOp fill = b ? b->fill : nullptr;
     if (!b)
         if (const Calculation* calc = findCalculation(keyid)) fill = calc->fill;
-    if (fill) {
-        CalcContext c{s.NPATH, s.PATH, s.KEYID, s.IERR, s.JD, s.JZS};
-        clearFileFailure();
-        fill(c);
-        clearFileFailure();
-    }
+    if (fill)
+        fillChecked(fill, s, [&] {
+            WDialogLoad(dialog);
+            WDialogShow(-1, 125, 0, 2);
+        });
 }
 
 bool menuCommand(int32_t id, WojState& s) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "shell/shell.h"
+#include "toolkit/toolkit.h"
 
 namespace woj {
 
@@ -65,6 +66,11 @@ bool& failureFlag() {
 void reportFileFailure(std::string_view path) {
     failureFlag() = true;
     fileWarning(trimRight(path));
+}
+
+void reportFileFailure(std::string_view path, std::string_view what) {
+    failureFlag() = true;
+    WMessageBox(0, 3, 1, std::string(what) + std::string(trimRight(path)), "警告！");
 }
 
 bool fileFailureReported() { return failureFlag(); }

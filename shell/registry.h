@@ -164,6 +164,8 @@ const LibraryButton* findLibraryButton(int32_t button, int32_t KEYID);
 // shell shows "警告！" naming the file at once, and after read mode it
 // closes the report units it opened and skips the calculation.
 void reportFileFailure(std::string_view path);
+// The same with another text before the file's name ("文件不能写入…").
+void reportFileFailure(std::string_view path, std::string_view what);
 // True once reportFileFailure was called since the last clearFileFailure().
 bool fileFailureReported();
 void clearFileFailure();

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "runtime/real.h"
 #include "toolkit/detail.h"
@@ -28,6 +30,63 @@ bool isEditable(FieldKind k) { return k == FieldKind::Edit || isNumeric(k); }
 // The number a field's text holds; NaN when it holds none.
 double textValue(std::string_view text) {
     return parseNumber(trim(text)).value_or(std::nan(""));
+}
+
+// A number as a person types one: [sign] digits [. digits] [E [sign] digits].
+// Hexadecimal, "inf", "nan" and the like are no input.
+std::optional<double> decimalNumber(std::string_view t) {
+    std::size_t i = 0;
+    auto digits = [&] {
+        std::size_t n = 0;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++n;
+        return n;
+    };
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t n = digits();
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        n += digits();
+    }
+    if (n == 0) return std::nullopt;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        if (digits() == 0) return std::nullopt;
+    }
+    if (i != t.size()) return std::nullopt;
+    return parseNumber(t);
+}
+
+// The value in a real format, widened where the format would round it or
+// print asterisks: filled from saved inputs, a field shows the value the
+// calculation used, whatever width the routine's put asks for.
+std::string faithfulNumber(std::string_view format, double value) {
+    std::string text = formatNumber(format, value);
+    auto same = [&](const std::string& t) {
+        std::optional<double> v = parseNumber(t);
+        return t.find('*') == std::string::npos && v && static_cast<float>(*v) == static_cast<float>(value);
+    };
+    if (same(text) || !std::isfinite(value)) return text;
+    std::string f(trim(format));
+    if (f.size() < 5 || f.front() != '(' || f.back() != ')') return text;
+    const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(f[1])));
+    if (kind != 'F' && kind != 'G' && kind != 'E') return text;
+    int w = 0, d = 0;
+    if (std::sscanf(f.c_str() + 2, "%d.%d", &w, &d) != 2) return text;
+    const std::size_t e = f.find_first_of("Ee", 2);
+    const std::string tail = e == std::string::npos ? "" : f.substr(e, f.size() - 1 - e);
+    std::string shown;
+    for (int k = 0; k <= 9; ++k)
+        for (int extra = 0; extra <= 48; ++extra) {
+            std::string t = formatNumber("(" + std::string(1, kind) + std::to_string(w + k + extra) + "." +
+                                             std::to_string(d + k) + tail + ")",
+                                         value);
+            if (t.find('*') != std::string::npos) continue;
+            if (same(t)) return t;
+            if (shown.empty()) shown = t;
+            break;
+        }
+    return shown.empty() ? text : shown;
 }
 
 Field makeField(const ControlTemplate& c) {
@@ -108,6 +167,7 @@ void Model::touch() {
 }
 
 int32_t Model::fail(int32_t code, int32_t field) const {
+    if (code == 1009 && fillMode_) ++refusedFillPuts_;
     lastError_ = code;
     errors_.push_back({code, current_, field});
     return code;
@@ -537,14 +597,17 @@ int32_t Model::putReal(int32_t field, double value, std::string_view format) {
                           static_cast<float>(value) > static_cast<float>(f->upper));
         if (out) return fail(1009, field);
     }
+    std::string text;
     if (!format.empty())
-        f->text = formatNumber(format, value);
+        text = fillMode_ ? faithfulNumber(format, value) : formatNumber(format, value);
     else if (!f->format.empty())
-        f->text = formatNumber(f->format, value);
+        text = fillMode_ ? faithfulNumber(f->format, value) : formatNumber(f->format, value);
     else if (isInteger(f->kind))
-        f->text = formatInteger(INT(value));
+        text = formatInteger(INT(value));
     else
-        f->text = formatNumber(kGeneralFormat, value);
+        text = formatNumber(kGeneralFormat, value);
+    if (fillMode_ && !std::isfinite(value)) return fail(1009, field);
+    f->text = std::move(text);
     touch();
     return 0;
 }
@@ -614,11 +677,51 @@ bool Model::getString(int32_t field, std::string& text) const {
     return true;
 }
 
+bool Model::refusedRead(const Field& f, bool asInteger, double& value) const {
+    if (!readCheck_ || !isNumeric(f.kind)) return false;
+    RefusedRead r;
+    r.field = f.id;
+    r.text = std::string(trim(f.text));
+    r.hasRange = f.hasRange;
+    r.lower = f.lower;
+    r.upper = f.upper;
+    if (f.kind == FieldKind::RealEdit) r.format = f.format;
+    std::optional<double> v = decimalNumber(r.text);
+    const bool finite = v && std::isfinite(*v) && std::isfinite(static_cast<float>(*v));
+    if (!finite || (asInteger && (*v <= -2147483649.0 || *v >= 2147483648.0))) {
+        r.why = RefusedRead::Why::NotANumber;
+        if (finite && f.hasRange) r.why = RefusedRead::Why::OutOfRange;
+        readCheck_(r);
+        return true;
+    }
+    value = *v;
+    if (f.hasRange) {
+        const bool out = asInteger || isInteger(f.kind)
+                             ? (std::trunc(value) < f.lower || std::trunc(value) > f.upper)
+                             : (static_cast<float>(value) < static_cast<float>(f.lower) ||
+                                static_cast<float>(value) > static_cast<float>(f.upper));
+        if (out) {
+            r.why = RefusedRead::Why::OutOfRange;
+            readCheck_(r);
+            return true;
+        }
+    }
+    if (!asInteger && !r.format.empty() && formatNumber(r.format, value).find('*') != std::string::npos) {
+        r.why = RefusedRead::Why::NotShown;
+        readCheck_(r);
+        return true;
+    }
+    return false;
+}
+
 bool Model::getInteger(int32_t field, int32_t& value) const {
     const Field* f = readField(field);
     if (!f) return false;
+    double checked = 0.0;
     if (f->kind == FieldKind::ComboBox)
         value = f->selected;
+    else if (refusedRead(*f, true, checked))
+        return false;
     else
         value = INT(textValue(f->text));   // truncation; no number gives INT32_MIN
     return true;
@@ -627,8 +730,50 @@ bool Model::getInteger(int32_t field, int32_t& value) const {
 bool Model::getReal(int32_t field, double& value) const {
     const Field* f = readField(field);
     if (!f) return false;
+    double checked = 0.0;
+    if (refusedRead(*f, false, checked)) return false;
     value = textValue(f->text);
     return true;
+}
+
+std::string Model::fieldName(int32_t field) const {
+    const Dialog* d = cur();
+    const Field* f = d ? d->field(field) : nullptr;
+    if (!f || !f->control || !f->control->rect.given()) return "#" + std::to_string(field);
+    const Rect& r = f->control->rect;
+    auto isLabel = [](const Field& g) { return g.kind == FieldKind::Label && g.control && g.control->rect.given(); };
+    auto text = [](const Field& g) { return std::string(trim(g.text)); };
+    // The row: labels whose height overlaps the field's and that end left of it.
+    std::vector<const Field*> row;
+    for (const Field& g : d->fields) {
+        if (!isLabel(g) || text(g).empty()) continue;
+        const Rect& q = g.control->rect;
+        if (q.y < r.y + r.h && r.y < q.y + q.h && q.x + q.w <= r.x + 2 && q.x < r.x) row.push_back(&g);
+    }
+    std::sort(row.begin(), row.end(), [](const Field* a, const Field* b) {
+        return a->control->rect.x > b->control->rect.x;
+    });
+    // The nearest one and those that touch it on the left (a symbol and its
+    // subscript are separate labels).
+    std::string name;
+    int32_t edge = r.x;
+    for (const Field* g : row) {
+        const Rect& q = g->control->rect;
+        if (q.x + q.w < edge - (name.empty() ? 12 : 5)) break;
+        name = text(*g) + name;
+        edge = q.x;
+    }
+    if (!name.empty()) return name;
+    // Else the nearest label above that spans the field's middle.
+    const Field* above = nullptr;
+    const int32_t mid = r.x + r.w / 2;
+    for (const Field& g : d->fields) {
+        if (!isLabel(g) || text(g).empty()) continue;
+        const Rect& q = g.control->rect;
+        if (q.y + q.h > r.y + 2 || q.x > mid || q.x + q.w < mid) continue;
+        if (!above || q.y > above->control->rect.y) above = &g;
+    }
+    return above ? text(*above) : "#" + std::to_string(field);
 }
 
 bool Model::getCheck(int32_t field, int32_t& state) const {

@@ -230,6 +230,22 @@ public:
     virtual void changed() {}                     // the model changed (see Model::version)
 };
 
+// ---- checked reads -----------------------------------------------------------
+
+// What a checked read of a numeric field refused: its text holds no finite
+// number written in decimals, or the number lies outside the range the field
+// table declares, or the field's format cannot show it.
+struct RefusedRead {
+    enum class Why { NotANumber, OutOfRange, NotShown };
+    Why why = Why::NotANumber;
+    int32_t field = 0;
+    std::string text;          // what the field held (GBK, trimmed)
+    bool hasRange = false;
+    double lower = 0.0, upper = 0.0;
+    std::string format;        // the field's own format (real fields)
+};
+using ReadCheck = std::function<void(const RefusedRead&)>;
+
 // ---- the model -------------------------------------------------------------
 
 enum class Target { None, MainWindow, DialogField };
@@ -339,6 +355,19 @@ public:
     bool getRadio(int32_t firstField, int32_t& index) const;
     bool getMenu(int32_t field, int32_t& selected) const;
     int32_t lastError() const { return lastError_; }   // 0 or the last toolkit error
+    // While a check is set, an integer or real get of a numeric edit field
+    // whose text is refused (see RefusedRead) calls it, changes nothing and
+    // returns false. No check (the default): gets take what the text gives.
+    void setReadCheck(ReadCheck check) { readCheck_ = std::move(check); }
+    // Fill mode, while a dialog is filled from saved inputs: a real put shows
+    // as many digits as it takes to give the value back (never asterisks),
+    // and a put the field cannot take (out of range, not a finite number) is
+    // refused and counted.
+    void setFillMode(bool on) { fillMode_ = on; refusedFillPuts_ = 0; }
+    int32_t refusedFillPuts() const { return refusedFillPuts_; }
+    // The field's name as the dialog shows it: the labels just left of it on
+    // its row, else the label above it; "#id" when it has none.
+    std::string fieldName(int32_t field) const;
     const std::vector<ToolkitError>& errors() const { return errors_; }
 
     void messageBox(int32_t buttons, int32_t icon, int32_t defaultButton, std::string_view text,
@@ -386,6 +415,10 @@ private:
     mutable int32_t lastError_ = 0;
     mutable std::vector<ToolkitError> errors_;
     int32_t fail(int32_t code, int32_t field) const;
+    ReadCheck readCheck_;
+    bool fillMode_ = false;
+    mutable int32_t refusedFillPuts_ = 0;
+    bool refusedRead(const Field& f, bool asInteger, double& value) const;
     Target target_ = Target::None;
     int32_t targetDialog_ = 0, targetField_ = 0;
     GraphicsState gs_;

@@ -61,10 +61,10 @@ TEST_F(Crack125, InputChecks) {
         {"moment of 0.005", [] { tk::model().userEdit(1007, "0.005"); }, {e + "荷载值不能≤ 0 ！"}, false},
         {"deq", [] { WDialogPutReal(1015, 0.0); }, {e + "等效直径不能是 0 ！"}, false},
         {"As", [] { WDialogPutReal(1017, 0.0); }, {e + "AS不能≤ 0 ！"}, false},
-        {"negative hf", [] { tk::model().userEdit(1019, "-5"); },
-         {e + "Hf不能< 0 ！", e + "b'f与h'f应同为0或同＞0！"}, false},
-        {"hf of -0.005 passes, then warns", [] { tk::model().userEdit(1019, "-0.005"); },
-         {e + "b'f与h'f应同为0或同＞0！"}, true},
+        // Below the field's range: refused when read, naming the field.
+        {"negative hf", [] { tk::model().userEdit(1019, "-5"); }, {e + "输入的 hf = -5，hf 不能小于 0！"}, false},
+        {"hf of -0.005", [] { tk::model().userEdit(1019, "-0.005"); },
+         {e + "输入的 hf = -0.005，hf 不能小于 0！"}, false},
         {"b and h", [] { WDialogPutInteger(1059, 40); WDialogPutInteger(1089, 40); },
          {e + "输入的 b 不能小于允许值 50 mm！", e + "输入的 h 不能小于允许值 50 mm！", e + "h’f不能大于h！"},
          false},
@@ -112,7 +112,7 @@ TEST_F(Crack125, SaveAndRestore) {
         WDialogPutMenu(1036, ListTexts(listEs()).entries(4, 6), 6, 4, 1);
         WDialogPutInteger(1042, 35);
         WDialogPutInteger(1057, 60);
-        tk::model().userEdit(1007, "123456789.5");
+        tk::model().userEdit(1007, "1234567.5");
         tk::model().userEdit(1017, "2512.5");
         WDialogPutReal(1015, 22.5);
         WDialogPutCheckBox(1060, 1);
@@ -130,8 +130,9 @@ TEST_F(Crack125, SaveAndRestore) {
         EXPECT_EQ(menuIndex(1036), 1);
         EXPECT_EQ(integer(1042), 35);
         EXPECT_EQ(integer(1057), 60);
-        // a moment too wide for the dialog's own F11.2 still comes back
-        EXPECT_EQ(text(1007), "123456792.00");
+        // a large moment comes back whole (a wider one than the field's
+        // own F11.2 shows is refused when read)
+        EXPECT_EQ(text(1007), "1234567.50");
         EXPECT_EQ(text(1017), "2512.5");
         EXPECT_EQ(text(1015), "22.50");
         int32_t box = 0;

@@ -102,8 +102,8 @@ TEST_F(Dialog114, EccentricCompressionInputErrors) {
                                "b'f不应小于b！", "偏压构件，Nq不能是0！",
                                "钢筋中心至混凝土近边距离不能大于截面高度 h ！"}));
     EXPECT_EQ(project("偏压构件裂缝宽度.OUT").find("Wmax"), std::string::npos);
-    // Saved whatever the checks said.
-    EXPECT_EQ(project("woj-0605.TXT").rfind("  250,  500,   25,  500,   25,", 0), 0u);
+    // Inputs that failed a check are not saved.
+    EXPECT_FALSE(std::filesystem::exists(box.host("D:\\ZORERIR\\woj-0605.TXT")));
 }
 
 TEST_F(Dialog114, EccentricCompressionFlangePairOnlyWarns) {

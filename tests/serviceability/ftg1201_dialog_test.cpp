@@ -124,8 +124,10 @@ TEST_F(Fatigue1201Dialog, InputChecks) {
     EXPECT_EQ(run(), 0);
 }
 
-// What was entered comes back on the next opening; the flange thickness is
-// kept in whole millimetres, and a negative smallest moment survives.
+// What was entered comes back on the next opening, the flange thickness
+// 80.4 too (its saved F7.0 would round it to 80, which the calculation did
+// not use: the value is written in full in its place), and a negative
+// smallest moment survives.
 TEST_F(Fatigue1201Dialog, SaveAndRestore) {
     const std::vector<std::pair<int32_t, std::string>> typed = {
         {1090, "300"}, {1120, "600"}, {1089, "700"}, {1023, "80.4"}, {1042, "35"}, {1057, "30"},
@@ -145,7 +147,7 @@ TEST_F(Fatigue1201Dialog, SaveAndRestore) {
     open();
     step([&](tk::Model&) {
         const std::vector<std::pair<int32_t, std::string>> shown = {
-            {1090, "300"}, {1120, "600"}, {1089, "700"}, {1023, "80.0"}, {1119, "0"}, {1046, "0.0"},
+            {1090, "300"}, {1120, "600"}, {1089, "700"}, {1023, "80.4"}, {1119, "0"}, {1046, "0.0"},
             {1042, "35"}, {1057, "30"}, {1007, "1900.5"}, {1015, "226.2"}, {1059, "5"}, {1086, "120"},
             {1017, "180.5"}, {1019, "-20.0"}, {1064, "130.0"}, {1065, "-10.0"}};
         for (const auto& [field, text] : shown) EXPECT_EQ(trimmed(field), text) << field;
@@ -159,7 +161,7 @@ TEST_F(Fatigue1201Dialog, SaveAndRestore) {
     EXPECT_TRUE(front.messages().empty());
     const std::string saved = project("woj-0701.TXT");
     EXPECT_EQ(saved.substr(0, saved.find('\r')),
-              "  300,  600,   40,  335,  400,   35,   30,   10,    5,  120,    0,     0.,   700,    80.,"
+              "  300,  600,   40,  335,  400,   35,   30,   10,    5,  120,    0,     0.,   700,   80.4,"
               "  1900.5,   226.2,   180.5,   -20.0,   130.0,   -10.0");
 }
 

@@ -96,8 +96,9 @@ TEST_F(EnmDialog, InputChecks) {
             else EXPECT_EQ(trimRight(fieldText(1025)), kInputError);
             const std::vector<std::string> all = boxes();
             EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(mark), all.end()), c.boxes);
+            // Inputs that failed a check are not saved.
             const auto saved = box.host("D:\\ZORERIR\\woj-0204.TXT");
-            EXPECT_TRUE(std::filesystem::exists(saved));
+            EXPECT_EQ(std::filesystem::exists(saved), c.computes);
             std::filesystem::remove(saved);
             EXPECT_TRUE(m.userPress(2));
         });

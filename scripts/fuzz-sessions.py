@@ -1,0 +1,184 @@
+#!/usr/bin/env python3
+"""Hostile-input sessions over every menu calculation.
+
+    python3 scripts/fuzz-sessions.py WOJ_SESSION [--sessions N] [--seed S] [--jobs J] [--keep DIR]
+
+Builds random woj-session scripts: each opens a calculation, types boundary
+and random values (non-numbers, infinities, huge and negative sizes, values
+just inside and outside the fields' ranges) into a few of its numeric fields,
+computes, closes and reopens (so the saved inputs come back), and sometimes
+damages the saved-input file first. Meant for a sanitizer build
+(-fsanitize=address,undefined -fno-sanitize-recover=undefined).
+
+A finding is: a non-zero exit or a sanitizer report, a session that does not
+end within the time limit, a report file past the size limit, or a result
+line (field 1025) that states a verdict on NaN, an infinity or asterisks.
+Each finding's script is kept in --keep DIR. The last line is
+'N passed, N failed' over the sessions run.
+"""
+import argparse
+import os
+import random
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+# command, KEYID, dialog, compute button
+CALCS = [
+    (40092, 101, 149, 1104), (40024, 102, 152, 1104), (40027, 103, 150, 1104),
+    (40089, 104, 149, 1104), (40007, 201, 148, 6), (40119, 202, 148, 6),
+    (40117, 203, 147, 6), (40044, 204, 128, 1123), (40082, 301, 145, 6),
+    (40009, 302, 146, 6), (40019, 401, 108, 1106), (40014, 501, 109, 1106),
+    (40022, 502, 109, 1106), (40034, 503, 109, 1106), (40037, 504, 109, 1106),
+    (40040, 505, 109, 1106), (40064, 801, 113, 1), (40073, 802, 113, 1),
+    (40067, 803, 113, 1), (40158, 804, 125, 1), (40076, 805, 114, 1),
+    (40041, 807, 114, 1), (40318, 1201, 124, 1),
+]
+
+HOSTILE = ["4o", "2O", "", "-", ".", "1e", "inf", "-inf", "nan", "Infinity", "0x10", "1e309",
+           "-1e309", "1e-45", "3.4028e38", "-3.4028e38", "1e30", "-1e30", "2147483647",
+           "-2147483648", "2147483648", "65536", "46341", "0", "-0", "-1", "1", "49", "50",
+           "-200", "5000", "99999999", "0.0001", "150"]
+
+
+def fields(dialog):
+    """The numeric fields of a dialog template, with their declared ranges."""
+    text = open(os.path.join(ROOT, "resources", "dialogs", f"{dialog}.dlg"), encoding="utf-8").read()
+    ids = [(int(m.group(2)), m.group(1)) for m in
+           re.finditer(r"^(INTEGEREDIT|REALEDIT|INTEGERSPIN)\s+(\d+)", text, re.M)]
+    ranges = {}
+    sec = text.split("[Ranges]")
+    if len(sec) > 1:
+        for line in sec[1].split("[")[0].splitlines():
+            p = line.split()
+            if len(p) == 3:
+                ranges[int(p[0])] = (float(p[1]), float(p[2]))
+    return [(i, k, ranges.get(i)) for i, k in ids]
+
+
+def value(rng, kind, limits):
+    r = rng.random()
+    if r < 0.45:
+        return rng.choice(HOSTILE)
+    if limits and r < 0.75:
+        lo, hi = limits
+        hi = min(hi, 1e6)
+        v = rng.choice([lo, hi, lo - 1, hi + 1, rng.uniform(lo, hi)])
+        return str(int(v)) if kind != "REALEDIT" else repr(v)
+    v = rng.choice([rng.uniform(-1e4, 1e4), rng.uniform(0, 2000), rng.randint(-10, 100000)])
+    return str(int(v)) if kind != "REALEDIT" else f"{v:.4g}"
+
+
+def make_script(rng, calc):
+    command, keyid, dialog, button = calc
+    fl = fields(dialog)
+    lines = [f"force-menu {command}"]
+    for _ in range(rng.randint(1, 3)):
+        for field, kind, limits in rng.sample(fl, min(len(fl), rng.randint(1, 4))):
+            lines.append(f"{'real' if kind == 'REALEDIT' else 'int'} {field} {value(rng, kind, limits)}")
+        lines += [f"button {button}", "print 1025"]
+    lines += ["close" if False else "button 2" if button in (6, 1104, 1123, 1) else "button 1105",
+              f"force-menu {command}", f"button {button}", "print 1025"]
+    return keyid, "\n".join(lines) + "\n"
+
+
+def damage(rng, drives):
+    """Damages one saved-input file of the project folder, if there is one."""
+    folder = os.path.join(drives, "d", "ZORERIR")
+    saved = [f for f in os.listdir(folder) if f.upper().endswith(".TXT")] if os.path.isdir(folder) else []
+    if not saved:
+        return
+    path = os.path.join(folder, rng.choice(saved))
+    data = bytearray(open(path, "rb").read())
+    how = rng.randrange(4)
+    if how == 0 and data:
+        del data[rng.randrange(len(data)):]
+    elif how == 1 and data:
+        data[rng.randrange(len(data))] = rng.choice(b"*,-9eE. x")
+    elif how == 2:
+        data[0:0] = b"1,2,3,4,5,6,7,8,9,"
+    else:
+        data = data.replace(b",", b",,", 1)
+    open(path, "wb").write(bytes(data))
+
+
+VERDICT_ON_NOTHING = re.compile(r"NaN|Inf|\*\*\*")
+
+
+def run_one(args, n):
+    rng = random.Random(args.seed * 1000003 + n)
+    calc = rng.choice(CALCS)
+    work = tempfile.mkdtemp(prefix="woj-fuzz-")
+    try:
+        drives = os.path.join(work, "drives")
+        cwd = os.path.join(work, "cwd")
+        os.makedirs(drives)
+        os.makedirs(cwd)
+        env = dict(os.environ, WOJ_DRIVES=drives, WOJ_TODAY="2024-03-05",
+                   ASAN_OPTIONS="detect_leaks=0", UBSAN_OPTIONS="print_stacktrace=1")
+        problems = []
+        scripts = []
+        for part in range(2):   # the second session opens what the first saved
+            keyid, script = make_script(rng, calc)
+            if part == 1 and rng.random() < 0.5:
+                damage(rng, drives)
+            path = os.path.join(work, f"s{part}.script")
+            open(path, "w", encoding="utf-8").write(script)
+            scripts.append(script)
+            try:
+                p = subprocess.run([args.session, path], cwd=cwd, env=env, capture_output=True,
+                                   timeout=args.timeout)
+            except subprocess.TimeoutExpired:
+                problems.append(f"{keyid}: no end within {args.timeout} s")
+                break
+            out = p.stdout.decode("utf-8", "replace")
+            err = p.stderr.decode("utf-8", "replace")
+            if p.returncode != 0 or "runtime error" in err or "Sanitizer" in err:
+                problems.append(f"{keyid}: exit {p.returncode}: {err.strip()[-600:]}")
+            for line in out.splitlines():
+                if line.startswith("1025:") and VERDICT_ON_NOTHING.search(line):
+                    problems.append(f"{keyid}: verdict on nothing: {line}")
+            for dirpath, _, files in os.walk(drives):
+                for f in files:
+                    if os.path.getsize(os.path.join(dirpath, f)) > args.max_bytes:
+                        problems.append(f"{keyid}: {f} past {args.max_bytes} bytes")
+        if problems and args.keep:
+            os.makedirs(args.keep, exist_ok=True)
+            with open(os.path.join(args.keep, f"finding-{n}.txt"), "w", encoding="utf-8") as f:
+                f.write("\n".join(problems) + "\n")
+                for i, s in enumerate(scripts):
+                    f.write(f"--- session {i}\n{s}")
+        return n, problems
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("session")
+    ap.add_argument("--sessions", type=int, default=200)
+    ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--jobs", type=int, default=3)
+    ap.add_argument("--timeout", type=float, default=20.0)
+    ap.add_argument("--max-bytes", type=int, default=8 << 20)
+    ap.add_argument("--keep", default="")
+    args = ap.parse_args()
+    args.session = os.path.abspath(args.session)
+    failed = 0
+    with ThreadPoolExecutor(args.jobs) as ex:
+        for n, problems in ex.map(lambda n: run_one(args, n), range(args.sessions)):
+            if problems:
+                failed += 1
+                for p in problems:
+                    print(f"session {n}: {p}")
+    print(f"{args.sessions - failed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
