@@ -90,6 +90,9 @@ void RCCPJFH(const int32_t& IA, const int32_t& ID, const int32_t& /*ICS*/, const
             WR(8, " 圆柱截面太小，承载力不足！");
             WDialogPutString(1025, " 圆柱截面太小，承载力不足！");
             WDialogPutString(1028, " ");
+            // No eccentricity is carried: one left from another column
+            // must not be taken for this one's.
+            EMAX = std::numeric_limits<float>::quiet_NaN();
             return;
         }
         lo = 0.625f, hi = 1.0f, alpha = 0.8125f;

@@ -18,8 +18,8 @@ REAL CALZLK(const REAL& ALPHA, const REAL& A1FCA, const REAL& FYAS);
 // carries and EMAX = M/N (mm). Writes its lines into units 8 and 9 as the
 // caller holds them, its result into field 1025 and a blank into 1028.
 // ICS, the concrete grade, is not read: the caller hands in fc.
-// A section too small for N leaves EMAX as it was; a search that does not
-// settle sets it to NaN.
+// A section too small for N, or a search that does not settle, sets EMAX
+// to NaN.
 void RCCPJFH(const int32_t& IA, const int32_t& ID, const int32_t& ICS, const REAL& FC, const REAL& FY,
              const REAL& N, REAL& AS, REAL& EMAX);
 

@@ -60,9 +60,10 @@ void TURNSIT(const int32_t& NR, const REAL (&BH)[4][2], const REAL (&XY)[4][2], 
         const REAL dy = XY[i][1] + h / 2.0f - YC;
         RIX += b * h * h * h / 12.0f + b * h * dy * dy;
         RIY += h * b * b * b / 12.0f + b * h * dx * dx;
-        // Each rectangle's offset product counts with its size, whatever
-        // quadrant it lies in.
-        P += std::fabs(dx * dy) * b * h;
+        // The product of inertia keeps the sign of each offset product: a
+        // section symmetric about an axis has none, and an L turns its
+        // principal axes towards the quadrants its legs lie in.
+        P += dx * dy * b * h;
     }
     REAL D = RIY - RIX;
     if (D == 0.0f) D = 0.01f;

@@ -167,7 +167,15 @@ void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int
     int k = -1;
     for (int i = 0; i < 6; ++i)
         if (kStirrups[i].d == IDG) k = i;
-    if (k < 0) return;   // no spacing for another diameter: IDGOUT and S stay the caller's
+    if (k < 0) {
+        // No spacing can be worked out for a bar this routine has no row
+        // for: say so, rather than hand back the spacing of another column.
+        IDGOUT = IDG;
+        S = kNaN;
+        WR(8, " 箍筋直径", Iw(3, IDG), "mm 不是6、8、10、12、14、16mm，未能确定箍筋间距");
+        WR(9, "箍筋直径", Iw(3, IDG), R"(mm 不是6、8、10、12、14、16mm，未能确定箍筋间距\\[9pt])");
+        return;
+    }
     IDGOUT = IDG;
     REAL as = kStirrups[k].area;
     S = as * SUML / (acor * RHOV);

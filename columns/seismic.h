@@ -27,8 +27,9 @@ void CALVCRE(const int32_t& KPRINT, const REAL& A, const REAL& FC, REAL& ALAMX, 
 
 // Minimum volumetric stirrup ratio of the confined end of a B x H column
 // (mm) and the stirrup diameter (IDGOUT) and spacing (S) that give it,
-// starting from IDG (6..16 mm; another diameter leaves IDGOUT and S as
-// passed). KCOL >= 20 marks a frame-supporting column.
+// starting from IDG (6..16 mm; for another diameter IDGOUT is IDG, S is not
+// a number and both reports say so). KCOL >= 20 marks a frame-supporting
+// column.
 void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int32_t& IDGOUT,
              const int32_t& KSHORT, const REAL& FC, const REAL& FYV, const REAL& AN, const REAL& B,
              const REAL& H, REAL& SUML, REAL& ALAMV, REAL& RHOV, REAL& S);

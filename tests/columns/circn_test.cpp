@@ -178,8 +178,10 @@ TEST_F(CircnTest, NoForceGivesAnInfiniteEccentricity) {
 }
 
 // Above N(1.0) = 5131602 N the section cannot carry the force: the sheet
-// says so with the resistance at α = 1, e_max is left as it was, and the
-// caller's area is the converted one all the same.
+// says so with the resistance at α = 1, and the caller's area is the
+// converted one all the same. e_max is not a number: it used to be left as
+// the caller had it (-1 here, or the eccentricity of an earlier column),
+// a value that could be taken for this column's.
 TEST_F(CircnTest, SectionTooSmall) {
     auto r = run(6000.0f);
     EXPECT_EQ(r.brief, joined(kBriefHead, {" 圆柱截面太小，承载力不足！"}));
@@ -189,7 +191,7 @@ TEST_F(CircnTest, SectionTooSmall) {
     }));
     EXPECT_EQ(r.field1025, "圆柱截面太小，承载力不足！");
     EXPECT_EQ(r.field1028, "");
-    EXPECT_EQ(emax, -1.0f);
+    EXPECT_TRUE(std::isnan(emax.f()));
     EXPECT_NEAR(as, 3023.256, 0.01);
 }
 

@@ -88,14 +88,34 @@ TEST(MxMyPrincipalAxis, RectanglesAlone) {
 // A = 80000, centroid (237.5, 87.5); offsets (62.5, -37.5) and (-187.5, 112.5).
 // Ix = 50e6 + 60000·37.5² + 66.667e6 + 20000·112.5² = 454.167e6
 // Iy = 1800e6 + 60000·62.5² + 16.667e6 + 20000·187.5² = 2754.167e6
-// P = 2343.75·60000 + 21093.75·20000 = 562.5e6 (each offset product taken
-// positive), D = 2300e6, θ = ½ atan(1125/2300) = 0.227457.
-TEST(MxMyPrincipalAxis, LShapeTurnsTowardsTheWiderLeg) {
+// Ixy = -2343.75·60000 - 21093.75·20000 = -562.5e6 (both legs lie in the
+// quadrants where x and y offsets differ in sign), D = 2300e6,
+// θ = ½ atan(-1125/2300) = -0.227457: the axis of least inertia falls to the
+// right, along the L's legs. Taking each offset product as positive gave
+// +0.227457, an axis across the legs.
+TEST(MxMyPrincipalAxis, LShapeTurnsTowardsItsLegs) {
     const Section l{2, {{600, 100}, {100, 200}}, {{0, 0}, {0, 100}}};
-    EXPECT_NEAR(double(angleOf(l)), 0.227457, 2e-6);
-    // The same L standing: Iy < Ix, the angle turns the other way.
+    EXPECT_NEAR(double(angleOf(l)), -0.227457, 2e-6);
+    // The mirror image (upright leg at the right end): centroid (362.5, 87.5),
+    // offsets (-62.5, -37.5) and (187.5, 112.5), Ixy = +562.5e6, θ = +0.227457.
+    const Section mirrored{2, {{600, 100}, {100, 200}}, {{0, 0}, {500, 100}}};
+    EXPECT_NEAR(double(angleOf(mirrored)), 0.227457, 2e-6);
+    // The first L mirrored in the line y = x, standing: centroid (87.5, 237.5),
+    // offsets (-37.5, 62.5) and (112.5, -187.5), Ixy = -562.5e6, Iy < Ix,
+    // D = -2300e6: θ = +0.227457, the first L's axes mirrored.
     const Section standing{2, {{100, 600}, {200, 100}}, {{0, 0}, {100, 0}}};
-    EXPECT_NEAR(double(angleOf(standing)), -0.227457, 2e-6);
+    EXPECT_NEAR(double(angleOf(standing)), 0.227457, 2e-6);
+}
+
+// A channel symmetric about x = 300: a 600 x 100 web at (0, 0), 100 x 300
+// legs at (0, 100) and (500, 100). Centroid (300, 150); offsets (0, -100),
+// (-250, 100), (250, 100): the legs' products cancel, Ixy = 0, and the
+// principal axes are the axes of symmetry, θ = 0. With each product taken as
+// positive (P = 2 x 25000 x 30000 = 1.5e9, D = 5.6e9 - 1.7e9) the channel
+// was turned by ½ atan(3/3.9) = 0.328 rad.
+TEST(MxMyPrincipalAxis, SymmetricChannelIsNotTurned) {
+    const Section channel{3, {{600, 100}, {100, 300}, {100, 300}}, {{0, 0}, {0, 100}, {500, 100}}};
+    EXPECT_NEAR(double(angleOf(channel)), 0.0, 1e-6);
 }
 
 TEST(MxMyPrincipalAxis, NoRectangleGivesNoAngle) {

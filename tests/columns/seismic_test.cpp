@@ -266,15 +266,23 @@ TEST_F(SeismicTest, WeakStirrupSteelIsTakenAt210) {
     EXPECT_TRUE(hasLine(sheetLines(r), R"(1级抗震,\ n=0.500的柱$\lambda_{v,min}=0.13,\ \rho_{min}=\lambda_vf_c/f_{yv}=0.13\times16.7/210.=0.0103$\\[9pt])"));
 }
 
-// A diameter outside 6..16 computes no spacing: the caller's values stay.
-TEST_F(SeismicTest, AnotherDiameterLeavesTheSpacingAsPassed) {
+// A diameter outside 6..16 computes no spacing. The 6.5 mm bar (code 7) is
+// such a diameter: the spacing the caller's variable held before (123, of
+// some other column) used to come back as if it were this column's, with
+// the caller's diameter (99). Now the spacing is not a number, the diameter
+// is the one offered, and both reports say why.
+TEST_F(SeismicTest, AnotherDiameterGivesNoSpacing) {
     const REAL fc = 16.7f, fyv = 270.0f, n = 0.5f, b = 500.0f, h = 500.0f;
     int32_t out = 99;
     REAL suml = 0.0f, lambda = 0.0f, rho = 0.0f, s = 123.0f;
     PVMINR1(1, 0, 7, out, 0, fc, fyv, n, b, h, suml, lambda, rho, s);
-    EXPECT_EQ(out, 99);
-    EXPECT_FLOAT_EQ(s, 123.0f);
-    EXPECT_FLOAT_EQ(suml, 3584.0f);
+    EXPECT_EQ(out, 7);
+    EXPECT_TRUE(std::isnan(s.f()));
+    EXPECT_FLOAT_EQ(suml, 3584.0f);     // the leg length and the ratio are still worked out
+    EXPECT_NEAR(rho, 0.00804074, 1e-8);
+    auto r = result();
+    EXPECT_EQ(r.brief.back(), " 箍筋直径  7mm 不是6、8、10、12、14、16mm，未能确定箍筋间距");
+    EXPECT_TRUE(hasLine(sheetLines(r), R"(箍筋直径  7mm 不是6、8、10、12、14、16mm，未能确定箍筋间距\\[9pt])"));
 }
 
 }  // namespace
