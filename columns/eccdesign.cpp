@@ -348,16 +348,21 @@ std::string minimumCheck(Design& d, const REAL& ASBAR, bool axialMade, const REA
         WR(9, R"(全截面纵筋配筋率应满足:\ $(A_s+A")", R"(_s)/(bh)\geq )", Fw(6, 4, rhoMin), R"($\\[5pt])");
         text = rec("As=", Fw(8, 1, d.As), ";A\"s=", Fw(8, 1, d.Asp), "mm^2,应取(As+A\"s)/(bh)≥", Fw(6, 4, rhoMin));
     }
-    const REAL both = d.As + d.Asp;
+    // The share-out spreads the total over the bars the sides get, each at
+    // least the minimum: a tension area below it (even a negative one, as a
+    // zone below 2a' gives) counts as 0.002bh. Shared as computed, As = -32.1
+    // beside A's = 480 against a total of 480 came out As = -34.3, A's = 514.3.
+    const REAL asSide = d.As < d.asMin ? d.asMin : d.As;
+    const REAL both = asSide + d.Asp;
     if (axialMade && both < asAx) {
-        const REAL as1 = asAx * d.As / both;
+        const REAL as1 = asAx * asSide / both;
         const REAL asp1 = asAx * d.Asp / both;
         WR(9, R"(垂直弯矩作用方向轴心受压控制,\ 总配筋面积$A")", "_s=", Fw(8, 1, asAx), R"(mm^2$\\[9pt])");
         WR(8, " 垂直弯矩作用方向轴心受压控制, 总配筋面积A\"s=", Fw(8, 1, asAx), "mm^2");
         WR(9, R"(按比例分配到两侧边\\[9pt])");
-        WR(9, R"($A_s=\frac{)", Fw(8, 1, asAx), R"(\times)", Fw(7, 1, d.As), "}{", Fw(7, 1, d.As), "+",
+        WR(9, R"($A_s=\frac{)", Fw(8, 1, asAx), R"(\times)", Fw(7, 1, asSide), "}{", Fw(7, 1, asSide), "+",
            Fw(7, 1, d.Asp), "}=", Fw(8, 1, as1), R"(mm^2$\\[9pt])");
-        WR(9, R"($A")", R"(_s=\frac{)", Fw(8, 1, asAx), R"(\times)", Fw(7, 1, d.Asp), "}{", Fw(7, 1, d.As), "+",
+        WR(9, R"($A")", R"(_s=\frac{)", Fw(8, 1, asAx), R"(\times)", Fw(7, 1, d.Asp), "}{", Fw(7, 1, asSide), "+",
            Fw(7, 1, d.Asp), "}=", Fw(8, 1, asp1), R"(mm^2$\\[9pt])");
         WR(8, " 平面外轴心受压控制,配筋As=", Fw(8, 1, as1), "mm^2,A\"s=", Fw(8, 1, asp1), "mm^2");
         text = rec("平面外轴压控制,配As=", Fw(8, 1, as1), "mm^2,A\"s=", Fw(8, 1, asp1), "mm^2");
