@@ -419,3 +419,31 @@ TEST_F(CircularColumnTest, UnknownCase) {
 
 }  // namespace
 }  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+// n exactly 0.15 takes gamma_RE = 0.80: N = 606.4859 kN is the single-precision
+// force whose n = 606485.9/(14.299999 x 3.1416 x 600^2/4) rounds to 0.15 itself;
+// the force designed for is 0.8 x 606.4859 = 485.19 kN.
+TEST_F(CircularColumnTest, SeismicFactorAtTheThreshold) {
+    const auto r = run(Inputs{.KZ = 1, .N = 606.4859f});
+    EXPECT_EQ(r.brief[0],
+              " 抗震设计。目标最小配筋率ρ=   0.80%, n=N/(Fc×pi×r^2)=      606.49/(3.1416× 14.3× 300^2)= 0.150");
+    EXPECT_EQ(r.brief[1], " 抗震设计, n≥0.15, γRE=0.80");
+    EXPECT_EQ(r.brief[4], " N=      485.19kN");
+}
+
+// A target least ratio of 6 % after a first choice that already raised the
+// count (235 bars, N = 6000: 15139.3 mm2 -> 13D40, 5.78 %): 0.06 x 282743.4 =
+// 16964.6 over the 13 bars is 1305.0 a bar, above the 40 mm bar's 1256.1, so
+// 15 bars, 1131.0 -> 40 mm, 15 x 1256.1 = 18841.5 = 6.66 %: above 5 %.
+TEST_F(CircularColumnTest, LeastRatioAfterARaisedCount) {
+    const auto r = run(Inputs{.ISS = 235, .RHOMIN = 6.0f, .N = 6000.0f, .M1 = 50.0f, .M2 = 100.0f});
+    EXPECT_EQ(r.brief.back(), " N=  6000.0 M2=   100.0 bars15D40 As=18841.5mm^2,ρ=6.66%");
+    EXPECT_EQ(r.brief[r.brief.size() - 2], " 计算配筋小于目标最小配筋率，采用以下最小配筋");
+    EXPECT_EQ(r.field1026, "配筋率ρ=6.66%,超过最大配筋率了！");
+}
+
+}  // namespace
+}  // namespace woj::test
