@@ -56,6 +56,7 @@ REAL forceRatioHighAlpha(const REAL& S, const REAL& T, const REAL& ratio, const 
 struct Run {
     int32_t KCASE = 0, IA = 0, ID = 0;
     REAL N, zm1, zm2, rhoMin;
+    REAL nd;            // the axial force designed for, kN: gamma_RE N in seismic design
     REAL lcmm, fc, D, fy;
     REAL r, rs, A, NN, upsilon;
     REAL M1;            // N.mm
@@ -108,8 +109,15 @@ void seismicFactor(Run& run, const REAL& n) {
     WR(9, R"(静力方程左端项乘以$\gamma_{RE}$得到：\\[9pt])");
     run.zm1 *= static_cast<double>(gre);
     run.zm2 *= static_cast<double>(gre);
+    // GB50010-2010 11.1.6: gamma_RE divides the capacity, so it multiplies
+    // the axial force as well as the moments. Left at N, the force helps the
+    // factored moment: N = 1000, M1 = 150, M2 = 300 on D = 600, a_s = 50, C30,
+    // 400 bars, lc = 6 m gave 1880.5 mm2, where 0.8 N needs 2155.7.
+    run.nd = run.N * static_cast<double>(gre);
     WR(8, " Mx2=", Fw(11, 2, run.zm2), ", Mx1=", Fw(11, 2, run.zm1), "kN·m");
+    WR(8, " N=", Fw(12, 2, run.nd), "kN");
     WR(9, "$M_{x2}=", Fw(11, 2, run.zm2), R"(,\ M_{x1}=)", Fw(11, 2, run.zm1), R"(kN\bullet m$\\[9pt])");
+    WR(9, "$N=", Fw(12, 2, run.nd), R"(kN$\\[9pt])");
     WR(9, R"(以下当做静力问题求解\\[9pt])");
 }
 
@@ -122,7 +130,9 @@ void tension(Run& run) {
     WR(8, " e0=M/N=", Fw(9, 1, e0), " mm, 判断大小偏拉");
     const REAL s = nn * (1.42f * e0 + run.r) / (run.fc * run.A * run.r);
     const REAL as = run.fc * run.A * s / run.fy;
-    const REAL ast = 0.86f * as * run.r / (run.r - 40.0f);
+    // The bars stand on the circle r - a_s, as in the compression case (r - 40
+    // took them nearer the surface than the input puts them whenever a_s > 40).
+    const REAL ast = 0.86f * as * run.r / run.rs;
     run.asTension = std::fmax(0.0, static_cast<double>(ast));
     if (e0 <= run.r) {
         WR(9, R"($e_O\leq R$,\ 小偏拉，计算出的$A_s=)", Fw(9, 1, as), R"(mm^2$\\[9pt])");
@@ -139,8 +149,8 @@ bool ordinaryRatio(Run& run, const REAL& lci) {
     REAL etans, cm, cmeta;
     SCPDELTA(run.IA, run.A, 0.0f, run.ID, lci, run.fc, run.lcmm, 0.25f * run.D, run.N, run.zm1, run.zm2, etans, cm,
              cmeta);
-    const REAL e0 = 1000.0f * run.zm2 / run.N;
-    WR(9, "$e_0=M_2/N=", Fw(12, 2, run.zm2), R"(\times10^3/)", Fw(10, 2, run.N), "=", Fw(10, 1, e0), R"(mm$\\[9pt])");
+    const REAL e0 = 1000.0f * run.zm2 / run.nd;
+    WR(9, "$e_0=M_2/N=", Fw(12, 2, run.zm2), R"(\times10^3/)", Fw(10, 2, run.nd), "=", Fw(10, 1, e0), R"(mm$\\[9pt])");
     WR(8, " AN=", Fw(15, 0, run.NN), " N,M=", Fw(15, 0, run.M1), "N·mm");
     const REAL ea = accidentalEccentricity(run.D);
     const REAL ei = e0 + ea;
@@ -152,7 +162,8 @@ bool ordinaryRatio(Run& run, const REAL& lci) {
 }
 
 // The slender column: a model column's second-order moment on the vector
-// moment. False when there is no force to search with.
+// moment. False when there is no force to search with (the least bars are no
+// design for a member that carries its moments in bending alone).
 bool slenderRatio(Run& run) {
     WR(9, R"(模型柱顶点的变位\\[9pt])");
     const REAL f = 0.1f * run.curvature * run.lcmm * run.lcmm;
@@ -317,7 +328,7 @@ void barDesign(Run& run) {
     const REAL percent = 100.0f * rho;
     WR(9, " 配筋结果：", Iw(3, nbar), "根，直径D", Iw(2, dia), "钢筋，$A_s=", Fw(7, 1, provided), R"(mm^2,\ \rho_s=)",
        Fw(4, 2, percent), R"(\%$\\[9pt])");
-    WR(8, " N=", Fw(8, 1, run.N), " M2=", Fw(8, 1, run.zm2), " bars", Iw(2, nbar), "D", Iw(2, dia), " As=",
+    WR(8, " N=", Fw(8, 1, run.nd), " M2=", Fw(8, 1, run.zm2), " bars", Iw(2, nbar), "D", Iw(2, dia), " As=",
        Fw(7, 1, provided), "mm^2,ρ=", Fw(4, 2, percent), "%");
     putCompacted(1025, rec(Iw(2, nbar), "根", Iw(2, dia), "mm直径钢筋,As=", Fw(7, 1, provided), "mm^2,ρ=",
                            Fw(5, 2, percent), "%"));
@@ -357,6 +368,7 @@ void RCCPJ(const int32_t& KCASE, const int32_t& IA, const int32_t& ID, const int
     run.IA = IA;
     run.ID = ID;
     run.N = N;
+    run.nd = N;
     run.zm1 = ZM1;
     run.zm2 = ZM2;
     run.rhoMin = RHOMIN;
@@ -397,6 +409,7 @@ void RCCPJ(const int32_t& KCASE, const int32_t& IA, const int32_t& ID, const int
     }
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
     if (KZ > 0) seismicFactor(run, nSeismic);
+    run.NN = 1000.0f * run.nd;
 
     run.lcmm = 1000.0f * XLC;
     run.fy = barStrength(ISS);
@@ -440,7 +453,7 @@ void RCCPJ(const int32_t& KCASE, const int32_t& IA, const int32_t& ID, const int
             return;
         }
     } else if (!slenderRatio(run)) {
-        barDesign(run);
+        endWithoutForce();
         return;
     }
     searchAlpha(run);

@@ -40,8 +40,9 @@ std::string resultLine(const REAL& x, const REAL& nu, int nuWidth) {
     return rec("x=", Fw(7, 1, x), "mm, Nu=", Fw(nuWidth, 2, nu / 1000.0f), "kN");
 }
 
-// x <= 2a': the near bars do not reach yield.
-std::string nearBarsCase(Check& c, const REAL& x) {
+// x <= 2a': the near bars do not reach yield. Without a real x the result
+// names the bound the zone stays under instead of a depth that is no number.
+std::string nearBarsCase(Check& c, const REAL& x, bool rootless = false) {
     const REAL nu = nearBarsCapacity(c);
     sheetCapacityHeading();
     WR(9, R"($x\leq2a")", R"(_s$,\ 大偏心受压\\[9pt])");
@@ -49,6 +50,7 @@ std::string nearBarsCase(Check& c, const REAL& x) {
        R"(\times()", Iw(4, c.IH - c.IA), "-", Iw(3, c.IA), ")}{", Fw(7, 1, c.ep), "}=", Fw(8, 2, nu / 1000.0f),
        R"(kN$\\[9pt])");
     WR(8, " Nu=", Fw(8, 2, nu / 1000.0f), "kN");
+    if (rootless) return rec("x<2a\"=", Fw(7, 1, 2.0f * c.a), "mm, Nu=", Fw(8, 2, nu / 1000.0f), "kN");
     return resultLine(x, nu, 8);
 }
 
@@ -299,12 +301,19 @@ void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_
     const REAL disc = qb * qb - 4.0f * qc;
     const REAL sq = std::sqrt(static_cast<double>(disc));
     WR(9, R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
-    WR(9, R"($A=1,\ B=)", Fw(8, 1, qb), R"(,\ C=)", Fw(11, 0, qc), R"(,\ \sqrt{B^2-4C}=)", Fw(15, 1, sq),
-       R"($\\[9pt])");
+    // A negative B^2 - 4C has no root to show on the sheet: it shows the
+    // discriminant itself, and no line for x.
+    if (disc < 0.0f)
+        WR(9, R"($A=1,\ B=)", Fw(8, 1, qb), R"(,\ C=)", Fw(11, 0, qc), R"(,\ B^2-4C=)", Fw(15, 1, disc),
+           R"($\\[9pt])");
+    else
+        WR(9, R"($A=1,\ B=)", Fw(8, 1, qb), R"(,\ C=)", Fw(11, 0, qc), R"(,\ \sqrt{B^2-4C}=)", Fw(15, 1, sq),
+           R"($\\[9pt])");
     WR(8, " 首次解方程A=1; B=", Fw(11, 0, qb), "; C=", Fw(15, 0, qc), "; Sq=", Fw(15, 1, sq));
     const REAL x = (-qb + sq) / 2.0f;
-    WR(9, R"($x=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-()", Fw(8, 1, qb), R"()+\sqrt{()", Fw(8, 1, qb),
-       R"()^2-4\times()", Fw(11, 0, qc), ")}}{2}=", Fw(6, 1, x), R"(mm$\\[9pt])");
+    if (!(disc < 0.0f))
+        WR(9, R"($x=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-()", Fw(8, 1, qb), R"()+\sqrt{()", Fw(8, 1, qb),
+           R"()^2-4\times()", Fw(11, 0, qc), ")}}{2}=", Fw(6, 1, x), R"(mm$\\[9pt])");
 
     c.xiy = 2.0f * c.beta1 - c.xib;
     const REAL twoA = static_cast<double>(2 * IA);
@@ -317,7 +326,7 @@ void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_
         // below yield, and GB50010-2010 6.2.14 takes moments about them.
         WR(9, R"($B^2-4C<0$,\ 方程无实根,\ 受压区高度小于$2a")", R"(_s$\\[9pt])");
         WR(8, " B^2-4C<0, 方程无实根, 受压区高度小于2a\"");
-        text = nearBarsCase(c, x);
+        text = nearBarsCase(c, x, true);
     } else if (x <= twoA) {
         text = nearBarsCase(c, x);
     } else if (x <= xbh) {

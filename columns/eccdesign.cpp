@@ -268,9 +268,12 @@ bool axialCheck(Design& d, const int32_t& LH0, REAL& asAx) {
     WR(9, "长细比$l_0/b=", Iw(7, LH0), "/", Iw(4, d.IB), "=", Fw(6, 1, l0b), R"(,\ \varphi=)", Fw(5, 3, phi),
        R"($\\[9pt])");
     WR(8, " Lo/b=", Fw(7, 2, l0b), "; φ=", Fw(7, 4, phi));
-    WR(8, " Ac=", Fw(9, 0, d.A), "mm^2, Fc×Ac=", Fw(11, 1, d.fc * d.A), " N");
+    // fc A as the single-precision product the line prints (29.7 x 240000 is
+    // 7128000.0, not the 7128000.2 of the unrounded product).
+    const REAL fcA = d.fc * d.A;
+    WR(8, " Ac=", Fw(9, 0, d.A), "mm^2, Fc×Ac=", Fw(11, 1, fcA), " N");
     const REAL nphi = d.NN / (0.9f * phi);
-    asAx = (nphi - d.fc * d.A) / d.fyc;
+    asAx = (nphi - fcA) / d.fyc;
     WR(8, " N/(0.9φ)=", Fw(11, 1, nphi), "N, As=", Fw(12, 1, asAx), "mm^2");
     WR(9, R"($A")", R"(_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f")", R"(_y}=\frac{\frac{)", Fw(12, 0, d.NN),
        R"(}{0.9\times)", Fw(5, 3, phi), "}-", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.IH),
@@ -285,7 +288,7 @@ bool axialCheck(Design& d, const int32_t& LH0, REAL& asAx) {
         // Above 3 % the bars' own area comes off the concrete.
         WR(8, " 配筋率=", Fw(5, 2, 100.0f * rho), "% 大于 3%, 截面积扣除钢筋面积再算");
         WR(9, " 配筋率=", Fw(5, 2, 100.0f * rho), R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])");
-        asAx = (nphi - d.fc * d.A) / (d.fyc - d.fc);
+        asAx = (nphi - fcA) / (d.fyc - d.fc);
         WR(9, R"($A")", R"(_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f")", R"(_y-f_c}=\frac{\frac{)",
            Fw(9, 0, d.NN), R"(}{0.9\times)", Fw(5, 3, phi), "}-", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB),
            R"(\times)", Iw(4, d.IH), "}{", Fw(5, 0, d.fyc), "-", Fw(4, 1, d.fc), "}=", Fw(7, 2, asAx),
@@ -345,16 +348,21 @@ std::string minimumCheck(Design& d, const REAL& ASBAR, bool axialMade, const REA
         WR(9, R"(全截面纵筋配筋率应满足:\ $(A_s+A")", R"(_s)/(bh)\geq )", Fw(6, 4, rhoMin), R"($\\[5pt])");
         text = rec("As=", Fw(8, 1, d.As), ";A\"s=", Fw(8, 1, d.Asp), "mm^2,应取(As+A\"s)/(bh)≥", Fw(6, 4, rhoMin));
     }
-    const REAL both = d.As + d.Asp;
+    // The share-out spreads the total over the bars the sides get, each at
+    // least the minimum: a tension area below it (even a negative one, as a
+    // zone below 2a' gives) counts as 0.002bh. Shared as computed, As = -32.1
+    // beside A's = 480 against a total of 480 came out As = -34.3, A's = 514.3.
+    const REAL asSide = d.As < d.asMin ? d.asMin : d.As;
+    const REAL both = asSide + d.Asp;
     if (axialMade && both < asAx) {
-        const REAL as1 = asAx * d.As / both;
+        const REAL as1 = asAx * asSide / both;
         const REAL asp1 = asAx * d.Asp / both;
         WR(9, R"(垂直弯矩作用方向轴心受压控制,\ 总配筋面积$A")", "_s=", Fw(8, 1, asAx), R"(mm^2$\\[9pt])");
         WR(8, " 垂直弯矩作用方向轴心受压控制, 总配筋面积A\"s=", Fw(8, 1, asAx), "mm^2");
         WR(9, R"(按比例分配到两侧边\\[9pt])");
-        WR(9, R"($A_s=\frac{)", Fw(8, 1, asAx), R"(\times)", Fw(7, 1, d.As), "}{", Fw(7, 1, d.As), "+",
+        WR(9, R"($A_s=\frac{)", Fw(8, 1, asAx), R"(\times)", Fw(7, 1, asSide), "}{", Fw(7, 1, asSide), "+",
            Fw(7, 1, d.Asp), "}=", Fw(8, 1, as1), R"(mm^2$\\[9pt])");
-        WR(9, R"($A")", R"(_s=\frac{)", Fw(8, 1, asAx), R"(\times)", Fw(7, 1, d.Asp), "}{", Fw(7, 1, d.As), "+",
+        WR(9, R"($A")", R"(_s=\frac{)", Fw(8, 1, asAx), R"(\times)", Fw(7, 1, d.Asp), "}{", Fw(7, 1, asSide), "+",
            Fw(7, 1, d.Asp), "}=", Fw(8, 1, asp1), R"(mm^2$\\[9pt])");
         WR(8, " 平面外轴心受压控制,配筋As=", Fw(8, 1, as1), "mm^2,A\"s=", Fw(8, 1, asp1), "mm^2");
         text = rec("平面外轴压控制,配As=", Fw(8, 1, as1), "mm^2,A\"s=", Fw(8, 1, asp1), "mm^2");
@@ -415,6 +423,18 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
         WR(9, R"(压力应填正数！\\[9pt])");
         WR(8, " 压力应填正数！");
         WDialogPutString(1025, "压力应填正数！");
+        WDialogPutString(1026, " ");
+        WDialogPutString(1028, " ");
+        closeBoth();
+        return;
+    }
+
+    // Without an axial force there is no eccentricity (e0 = M/N) to design
+    // with: every area would come out infinite or not a number.
+    if (ZL == 0.0f) {
+        WR(9, R"($N=0$,\ 轴力为零，不能按偏心受压构件设计\\[9pt])");
+        WR(8, " N=0, 轴力为零，不能按偏心受压构件设计");
+        WDialogPutString(1025, "N=0, 轴力为零，不能按偏心受压构件设计");
         WDialogPutString(1026, " ");
         WDialogPutString(1028, " ");
         closeBoth();

@@ -151,9 +151,10 @@ TEST_F(CircularColumnTest, SlenderColumnHandChecked) {
     if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "zun221")) SUCCEED();
 }
 
-// Seismic design: n = N/(fc 3.1416 r^2) chooses gamma_RE, which factors the
-// moments only (n = 2e6/4043238 = 0.495; 5e5/.. = 0.124; tension -0.124); the
-// bar line shows N as given beside the factored M2.
+// Seismic design: n = N/(fc 3.1416 r^2) of the force as given chooses gamma_RE
+// (n = 2e6/4043238 = 0.495; 5e5/.. = 0.124; tension -0.124), which factors the
+// axial force with the moments (GB50010-2010 11.1.6: 0.8 x 2000 = 1600,
+// 0.75 x 500 = 375, 0.85 x -500 = -425); the bar line shows the factored pair.
 TEST_F(CircularColumnTest, SeismicFactorByAxialRatio) {
     struct Case {
         float N;
@@ -161,21 +162,22 @@ TEST_F(CircularColumnTest, SeismicFactorByAxialRatio) {
         const char* gammaLine;
         const char* sheetLine;
         const char* momentLine;
+        const char* forceLine;
         const char* barsStart;
         const char* nSheet;
     };
     const Case cases[] = {
         {2000.0f, " 抗震设计。目标最小配筋率ρ=   0.80%, n=N/(Fc×pi×r^2)=     2000.00/(3.1416× 14.3× 300^2)= 0.495",
          " 抗震设计, n≥0.15, γRE=0.80", R"(抗震设计,\ $n\geq 0.15,\ \gamma_{RE}=0.80$\\[9pt])",
-         " Mx2=     160.00, Mx1=      80.00kN·m", " N=  2000.0 M2=   160.0 bars",
+         " Mx2=     160.00, Mx1=      80.00kN·m", " N=     1600.00kN", " N=  1600.0 M2=   160.0 bars",
          R"($n=N/(f_c\pi r^2)=     2000.00/(3.1416\times 14.3\times 300^2)= 0.495$\\[9pt])"},
         {500.0f, " 抗震设计。目标最小配筋率ρ=   0.80%, n=N/(Fc×pi×r^2)=      500.00/(3.1416× 14.3× 300^2)= 0.124",
          " 抗震设计, 0≤n＜0.15, γRE=0.75", R"(抗震设计,\ $0\leq n<0.15,\ \gamma_{RE}=0.75$\\[9pt])",
-         " Mx2=     150.00, Mx1=      75.00kN·m", " N=   500.0 M2=   150.0 bars",
+         " Mx2=     150.00, Mx1=      75.00kN·m", " N=      375.00kN", " N=   375.0 M2=   150.0 bars",
          R"($n=N/(f_c\pi r^2)=      500.00/(3.1416\times 14.3\times 300^2)= 0.124$\\[9pt])"},
         {-500.0f, " 抗震设计。目标最小配筋率ρ=   0.80%, n=N/(Fc×pi×r^2)=     -500.00/(3.1416× 14.3× 300^2)=-0.124",
          " 抗震设计, n＜0.0, γRE=0.85", R"(抗震设计,\ $n<0.0,\ \gamma_{RE}=0.85$\\[9pt])",
-         " Mx2=     170.00, Mx1=      85.00kN·m", " N=  -500.0 M2=   170.0 bars",
+         " Mx2=     170.00, Mx1=      85.00kN·m", " N=     -425.00kN", " N=  -425.0 M2=   170.0 bars",
          R"($n=N/(f_c\pi r^2)=     -500.00/(3.1416\times 14.3\times 300^2)=-0.124$\\[9pt])"},
     };
     for (const Case& c : cases) {
@@ -187,6 +189,7 @@ TEST_F(CircularColumnTest, SeismicFactorByAxialRatio) {
         EXPECT_EQ(r.brief[1], c.gammaLine);
         EXPECT_EQ(r.brief[2], " 静力方程左端项乘以γRE得到：");
         EXPECT_EQ(r.brief[3], c.momentLine);
+        EXPECT_EQ(r.brief[4], c.forceLine);
         EXPECT_EQ(r.brief[r.brief.size() - 2].rfind(c.barsStart, 0), 0u) << r.brief[r.brief.size() - 2];
         expectLines(sheetLines(r), {c.sheetLine, R"(抗震设计。目标最小配筋率$\rho=   0.80\%$)",
                                     c.nSheet,
@@ -195,10 +198,14 @@ TEST_F(CircularColumnTest, SeismicFactorByAxialRatio) {
 }
 
 // Seismic ordinary column, the first case again: n = 0.495 >= 0.15, gamma_RE = 0.80
-// on the moments only (M2 = 160, M1 = 80, N stays 2000): eta_ns = 1 + 550 x 100/
-// (1300 x (80 + 20)) = 1.423077, ratio = (1.423077 x 80 + 20)/250 = 0.5354,
-// alpha = 0.4935, s = 0.033, As = 4043230.6 x 0.03309/360 = 371.7, 383.5 after
-// the reduction; the least bars as before.
+// on the moments and the force (M2 = 160, M1 = 80, N = 1600). The second-order
+// check keeps the force as given (its n and zeta_c are the combination's), so
+// eta_ns = 1 + 550 x 100/(1300 x (80 + 20)) = 1.423077; e0 = 160e3/1600 = 100,
+// ratio = (1.423077 x 100 + 20)/250 = 0.64923, upsilon = 1.6e6/4043230.6 = 0.3957;
+// alpha = 0.4458 (T = 0.3651, [A] = 1.6911 give n = T + (3 alpha - 1.25) s = 0.3956
+// and pi n 0.649 = 0.775 sin^3 pi alpha + s [A]), s = 0.0345,
+// As = 4043230.6 x 0.034488/360 = 387.3, 399.7 after the reduction; the least bars
+// as before. (With N left at 2000 it was 383.5.)
 TEST_F(CircularColumnTest, SeismicColumnHandChecked) {
     const auto r = run(Inputs{.KZ = 1});
     EXPECT_EQ(r.brief, (std::vector<std::string>{
@@ -206,6 +213,7 @@ TEST_F(CircularColumnTest, SeismicColumnHandChecked) {
                            " 抗震设计, n≥0.15, γRE=0.80",
                            " 静力方程左端项乘以γRE得到：",
                            " Mx2=     160.00, Mx1=      80.00kN·m",
+                           " N=     1600.00kN",
                            " CC= 30.0 两方向上下支撑点间距离=    6000. mm",
                            " DC=   600. mm,Fy= 360 N/mm^2",
                            " 作用弯矩M1=    160000000.0N·mm",
@@ -214,18 +222,21 @@ TEST_F(CircularColumnTest, SeismicColumnHandChecked) {
                            " [lc/i]=34-12M1/M2= 28.0; ζc=1.000",
                            " ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2",
                            " =1+ 550./[1300×(  80.00+ 20.00)]× 1.000×( 6000./ 600)^2=1.42308",
-                           " AN=       2000000. N,M=     160000000.N·mm",
-                           " α=0.4935, s=  0.033, n=0.495",
-                           " As=Fc×Ac×s/Fy= 14.3×     282743.×       0.033/ 360.=       371.7mm^2",
+                           " AN=       1600000. N,M=     160000000.N·mm",
+                           " α=0.4458, s=  0.034, n=0.396",
+                           " As=Fc×Ac×s/Fy= 14.3×     282743.×       0.034/ 360.=       387.3mm^2",
                            " 折减系数C=0.86/(rs/r)=0.86/(   250/   300)=0.86/0.833",
-                           " 折减后纵筋面积As=0.86×       371.7/  0.833=       383.5mm^2",
+                           " 折减后纵筋面积As=0.86×       387.3/  0.833=       399.7mm^2",
                            " 试配的纵筋根数 NBAR= 9",
                            " 计算配筋小于目标最小配筋率，采用以下最小配筋",
-                           " N=  2000.0 M2=   160.0 bars 9D18 As= 2290.5mm^2,ρ=0.81%",
+                           " N=  1600.0 M2=   160.0 bars 9D18 As= 2290.5mm^2,ρ=0.81%",
                            " 配筋率ρ= 0.81 %"}));
     EXPECT_EQ(r.field1025, "9根18mm直径钢筋,As=2290.5mm^2,ρ=0.81%");
     EXPECT_EQ(r.field1026, "配筋率ρ=0.81 %");
-    expectLines(sheetLines(r), {R"($(\eta_{ns} e_0+e_a)/r_s=(  1.423\times   80.0+   20.0)/  250.0=  0.535$\\[9pt])"});
+    expectLines(sheetLines(r), {R"($M_{x2}=     160.00,\ M_{x1}=      80.00kN\bullet m$\\[9pt])",
+                                R"($N=     1600.00kN$\\[9pt])",
+                                R"($e_0=M_2/N=      160.00\times10^3/   1600.00=     100.0mm$\\[9pt])",
+                                R"($(\eta_{ns} e_0+e_a)/r_s=(  1.423\times  100.0+   20.0)/  250.0=  0.649$\\[9pt])"});
 }
 
 // A second run on the same variables designs the same: the length in m and
@@ -288,11 +299,13 @@ TEST_F(CircularColumnTest, MoreBarsAndTooMuchSteel) {
 }
 
 // Eccentric tension (N = -500): e0 = M/|N|; s = |N|(1.42 e0 + r)/(fc A r),
-// As = fc A s/fy, the bars 0.86 As r/(r - 40).
+// As = fc A s/fy, the bars 0.86 As r/rs on the bar circle rs = r - a_s = 250
+// (r - 40 = 260 put them 10 mm nearer the surface than they are).
 //   M2 = 100: e0 = 200 <= r: s = 5e5 x 584/(4043230.6 x 300) = 0.24073, As = 2703.7,
-//             2682.9 -> 298.1 a bar -> 20 mm, 2827.8;
-//   M2 = 150: e0 = 300 = r, still small: s = 0.29927, As = 3361.1 -> 22 mm, 3420.9;
-//   M2 = 200: e0 = 400 > r: s = 0.35780, As = 4018.5 -> 443.1 a bar -> 25 mm, 4418.1.
+//             x 0.86 x 300/250 = 2790.2 -> 310.0 a bar -> 20 mm, 2827.8;
+//   M2 = 150: e0 = 300 = r, still small: s = 0.29927, As = 3361.1 -> 3468.7 -> 385.4 a
+//             bar, above the 22 mm bar's 380.1 -> 25 mm, 4418.1 (r - 40 gave 22 mm);
+//   M2 = 200: e0 = 400 > r: s = 0.35780, As = 4018.5 -> 4147.1 -> 460.8 a bar -> 25 mm, 4418.1.
 TEST_F(CircularColumnTest, EccentricTension) {
     struct Case {
         float M2;
@@ -304,7 +317,7 @@ TEST_F(CircularColumnTest, EccentricTension) {
         {100.0f, " eO ≤ R 小偏拉，计算出的As=   2703.7", R"($e_O\leq R$,\ 小偏拉，计算出的$A_s=   2703.7mm^2$\\[9pt])",
          " N=  -500.0 M2=   100.0 bars 9D20 As= 2827.8mm^2,ρ=1.00%"},
         {150.0f, " eO ≤ R 小偏拉，计算出的As=   3361.1", R"($e_O\leq R$,\ 小偏拉，计算出的$A_s=   3361.1mm^2$\\[9pt])",
-         " N=  -500.0 M2=   150.0 bars 9D22 As= 3420.9mm^2,ρ=1.21%"},
+         " N=  -500.0 M2=   150.0 bars 9D25 As= 4418.1mm^2,ρ=1.56%"},
         {200.0f, " e0 ＞ R 大偏拉，计算出的As=   4018.5", R"($e_0\gt R$,\ 大偏拉，计算出的$A_s=   4018.5mm^2$\\[9pt])",
          " N=  -500.0 M2=   200.0 bars 9D25 As= 4418.1mm^2,ρ=1.56%"},
     };
@@ -368,12 +381,20 @@ TEST_F(CircularColumnTest, AreaThatIsNotANumberIsNoDesign) {
     for (const auto& l : r.brief) EXPECT_EQ(l.find("bars"), std::string::npos) << l;
 }
 
-// The slender column with |N| below 0.00001 makes no search: the least bars.
+// The slender column with |N| below 0.00001 makes no search, and ends as the
+// ordinary one does: it reported the least bars (9D18, 2290.5 mm2) as the
+// design of a member bent by a vector moment of 223.6 kN.m that nothing had
+// checked: with N = 0, E.0.4 gives 9D18 (s = 360 x 2290.5/4043230.6 = 0.204,
+// alpha = 0.257) only 192.6 kN.m.
 TEST_F(CircularColumnTest, SlenderColumnWithoutAxialForce) {
+    WDialogPutString(1026, "an earlier verdict");
     const auto r = run(Inputs{.KCASE = 1, .N = 0.0f});
     EXPECT_EQ(bisectionLines(r), 0);
-    expectLines(r.brief, {" 计算配筋小于目标最小配筋率，采用以下最小配筋",
-                          " N=     0.0 M2=   200.0 bars 9D18 As= 2290.5mm^2,ρ=0.81%"});
+    EXPECT_EQ(r.brief.back(), " N=0, 轴力为零，不能按偏心受压构件设计");
+    EXPECT_EQ(r.field1025, "N=0, 轴力为零，不能按偏心受压构件设计");
+    EXPECT_EQ(r.field1026, "");
+    for (const auto& l : r.brief) EXPECT_EQ(l.find("bars"), std::string::npos) << l;
+    EXPECT_EQ(sheetLines(r).back(), R"(\end{document})");
 }
 
 // lc/D exactly 25 (15 m over 600) advises the model-column method; the
@@ -394,6 +415,34 @@ TEST_F(CircularColumnTest, UnknownCase) {
     EXPECT_EQ(r.brief, (std::vector<std::string>{" 计算类型KCASE= 2不是0或1，不计算"}));
     EXPECT_EQ(r.field1025, "计算类型KCASE= 2不是0或1，不计算");
     EXPECT_EQ(sheetLines(r).back(), R"(\end{document})");
+}
+
+}  // namespace
+}  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+// n exactly 0.15 takes gamma_RE = 0.80: N = 606.4859 kN is the single-precision
+// force whose n = 606485.9/(14.299999 x 3.1416 x 600^2/4) rounds to 0.15 itself;
+// the force designed for is 0.8 x 606.4859 = 485.19 kN.
+TEST_F(CircularColumnTest, SeismicFactorAtTheThreshold) {
+    const auto r = run(Inputs{.KZ = 1, .N = 606.4859f});
+    EXPECT_EQ(r.brief[0],
+              " 抗震设计。目标最小配筋率ρ=   0.80%, n=N/(Fc×pi×r^2)=      606.49/(3.1416× 14.3× 300^2)= 0.150");
+    EXPECT_EQ(r.brief[1], " 抗震设计, n≥0.15, γRE=0.80");
+    EXPECT_EQ(r.brief[4], " N=      485.19kN");
+}
+
+// A target least ratio of 6 % after a first choice that already raised the
+// count (235 bars, N = 6000: 15139.3 mm2 -> 13D40, 5.78 %): 0.06 x 282743.4 =
+// 16964.6 over the 13 bars is 1305.0 a bar, above the 40 mm bar's 1256.1, so
+// 15 bars, 1131.0 -> 40 mm, 15 x 1256.1 = 18841.5 = 6.66 %: above 5 %.
+TEST_F(CircularColumnTest, LeastRatioAfterARaisedCount) {
+    const auto r = run(Inputs{.ISS = 235, .RHOMIN = 6.0f, .N = 6000.0f, .M1 = 50.0f, .M2 = 100.0f});
+    EXPECT_EQ(r.brief.back(), " N=  6000.0 M2=   100.0 bars15D40 As=18841.5mm^2,ρ=6.66%");
+    EXPECT_EQ(r.brief[r.brief.size() - 2], " 计算配筋小于目标最小配筋率，采用以下最小配筋");
+    EXPECT_EQ(r.field1026, "配筋率ρ=6.66%,超过最大配筋率了！");
 }
 
 }  // namespace

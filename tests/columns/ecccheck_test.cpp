@@ -167,15 +167,22 @@ TEST_F(Zun209Test, WholeSectionInCompression) {
 // outweigh the far ones, so the zone is shallower than 2a' and the capacity
 // is taken about the near bars (6.2.14): ei = 838.68, e' = 838.68 - 300 + 40 =
 // 578.68, Nu = 360 x 500 x 520/578.68 = 161.75 kN. The whole-section formula
-// it fell to gave 1664.11 kN, ten times too much.
+// it fell to gave 1664.11 kN, ten times too much. There is no x to print: the
+// sheet shows B^2 - 4C = 1077.4^2 - 4 x 295056 = -19524.8 and no x line, and
+// the result names the bound 2a' = 80 (it showed "x=NaNmm").
 TEST_F(Zun209Test, NoRealZoneIsShallowerThanTwoA) {
     const auto r = run(Inputs{.As = 500.0f, .Asp = 5000.0f, .e0 = 800.0f});
     expectLines(r.brief, {" B^2-4C<0, 方程无实根, 受压区高度小于2a\"", " Nu=  161.75kN"});
     const auto sheet = sheetLines(r);
-    expectLines(sheet, {R"($B^2-4C<0$,\ 方程无实根,\ 受压区高度小于$2a"_s$\\[9pt])",
+    expectLines(sheet, {R"($A=1,\ B=  1077.4,\ C=    295056.,\ B^2-4C=       -19524.8$\\[9pt])",
+                        R"($B^2-4C<0$,\ 方程无实根,\ 受压区高度小于$2a"_s$\\[9pt])",
                         R"($N_u=\frac{f_yA_s(h_0-a"_s)}{e"}=\frac{360.\times 500.0\times( 560- 40)}{  578.7}=  161.75kN$\\[9pt])"});
-    EXPECT_EQ(r.field1025, "x=NaNmm, Nu=161.75kN");
-    for (const auto& l : sheet) EXPECT_EQ(l.find(R"(\geq\xi_yh_0)"), std::string::npos) << l;
+    EXPECT_EQ(r.field1025, "x<2a\"=80.0mm, Nu=161.75kN");
+    for (const auto& l : sheet) {
+        EXPECT_EQ(l.find(R"(\geq\xi_yh_0)"), std::string::npos) << l;
+        EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+    }
+    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "zun209-rootless")) SUCCEED();
 }
 
 // Without the curvature effect (M1/M2 <= 0.9 and lc/i within 34 - 12 M1/M2)
@@ -233,6 +240,46 @@ TEST_F(Zun209Test, MomentFactorBounds) {
     const auto r = run(Inputs{.LC = 8000, .rm12 = -1.0f});
     expectLines(r.brief, {" Cm=0.700; ζc=0.2+2.7×(e0+ea)/h0=       2.225; 取ζc=1.0"});
     expectLines(sheetLines(r), {R"($C_m\eta_{ns}<1,\ e_i=e_0+e_a= 400.0+  20.0=  420.0mm$\\[9pt])"});
+}
+
+// The factors at their edges, the curvature counted (M1/M2 = 1):
+//  h = 580 (h0 = 540), e0 = 140: ea = max(19.3, 20) = 20, ei = 160,
+//    zeta_c = 0.2 + 2.7 x 160/540 = 1.0 exactly, kept without the bound line;
+//    eta_ns = 1 + (4000/580)^2 x 1.0 x 540/(1300 x 160) = 1.12348;
+//  h = 450 (h0 = 410), e0 = 300: h/30 = 15 raised to 20, ei = 320,
+//    zeta_c = 0.2 + 2.7 x 320/410 = 2.307, bounded and printed unbounded;
+//    eta_ns = 1 + (3000/450)^2 x 410/(1300 x 320) = 1.04380, ei = 333.1,
+//    x = (-216.1 + 482.8)/2 = 133.25 (2a < x <= 0.518 x 410 = 212.4),
+//    Nu = 14.3 x 400 x 133.25 = 762.17 kN.
+TEST_F(Zun209Test, FactorsAtTheirEdges) {
+    struct Case {
+        Inputs in;
+        const char* ea;
+        const char* zeta;
+        const char* result;
+    };
+    const Case cases[] = {
+        {{.IH = 580, .e0 = 140.0f},
+         R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{ 580}{30},\ 20\}=   20.0mm$\\[9pt])",
+         " Cm=1.000; ζc=0.2+2.7×(e0+ea)/h0= 1.000", "x=363.3mm, Nu=2374.78kN"},
+        {{.IH = 450, .LC = 3000, .As = 1000.0f, .Asp = 1000.0f, .e0 = 300.0f},
+         R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{ 450}{30},\ 20\}=   20.0mm$\\[9pt])",
+         " Cm=1.000; ζc=0.2+2.7×(e0+ea)/h0=       2.307; 取ζc=1.0", "x=133.2mm, Nu=762.17kN"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zeta);
+        reopen();
+        const auto r = run(c.in);
+        const auto sheet = sheetLines(r);
+        EXPECT_TRUE(hasLine(sheet, c.ea));
+        EXPECT_EQ(r.brief[2], c.zeta);
+        EXPECT_EQ(r.field1025, c.result);
+        EXPECT_EQ(hasLine(sheet, R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])"), c.in.IH == 450);
+    }
+    reopen();
+    const auto sheet = sheetLines(run(Inputs{.IH = 580, .e0 = 140.0f}));
+    EXPECT_TRUE(hasLine(sheet, R"($\zeta_c=0.2+2.7\frac{e_i}{h_0}=0.2+2.7\times\frac{    160.0}{ 540}=       1.000$)"));
+    EXPECT_TRUE(hasLine(sheet, R"(\indent$=1+\frac{1}{1300\times( 140.0+  20.0)/ 540}(\frac{   4000}{ 580})^2\times1.000=1.123$\\[9pt])"));
 }
 
 // The stress block by grade: C65 (alpha_1 = 0.97, fc = 29.7) in the

@@ -324,14 +324,18 @@ TEST_F(Zun207Test, AxialCheckOutOfPlane) {
     EXPECT_EQ(sheet.back(), R"(\end{document})");
 }
 
-// A negative tension area sets the axial requirement to the minimum, which
-// the share-out then spreads (N = 100, M2 = 18: ei = 200, x = -13.5 < 2a,
-// e' = 200 - 300 + 40 = -60, As = 1e5 x (-60)/187200 = -32.1).
+// A negative tension area sets the axial requirement to the minimum (N = 100,
+// M2 = 18: ei = 200, x = -13.5 < 2a, e' = 200 - 300 + 40 = -60,
+// As = 1e5 x (-60)/187200 = -32.1), which the sides at their least areas,
+// 480 + 480 = 960 >= 480, provide: nothing is shared out. Shared as computed,
+// the closing summary gave the design As = -34.3, A's = 514.3.
 TEST_F(Zun207Test, NegativeTensionAreaTakesTheMinimum) {
     const auto r = run(Inputs{.N = 100.0f, .M1 = 0.0f, .M2 = 18.0f});
     expectLines(r.brief, {" ei>0.3ho,属于大偏心受压,x= -13.53mm,As=  -32.1mm^2",
                           " 按最小配筋率、最小钢筋直径、最大钢筋间距确定钢筋截面积，PJLMIN*AC=      480.0mm^2",
-                          " 平面外轴心受压控制,配筋As=   -34.3mm^2,A\"s=   514.3mm^2"});
+                          " As=   -32.1 取0.002b×h=  480.0 mm^2; A\"s=   480.0mm^2"});
+    for (const auto& l : r.brief) EXPECT_EQ(l.find("平面外轴心受压控制"), std::string::npos) << l;
+    EXPECT_EQ(r.field1028.find("平面外"), std::string::npos) << r.field1028;
 }
 
 // The least total ratio by steel grade (8.5.1): 0.0055 for 400 bars, 0.005
@@ -388,6 +392,63 @@ TEST_F(Zun207Test, WideSectionUsesItsSmallerSide) {
     const auto r = run(Inputs{.IB = 600, .IH = 400, .M1 = 0.0f, .M2 = 100.0f});
     expectLines(r.brief, {" Lo/b=  10.00; φ= 0.9800"});
     expectLines(sheetLines(r), {R"(长细比$l_0/b=   4000/ 600=  10.0,\ \varphi=0.980$\\[9pt])"});
+}
+
+}  // namespace
+}  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+// Without an axial force there is no eccentricity e0 = M/N: the run says so
+// and ends, where it put "As=NaN" (N = 0, M2 = 200: e0 infinite, x and As not
+// a number) or "A\"s=NaN" (M = 0 as well) into the closing summary as a design.
+TEST_F(Zun207Test, NoAxialForceEndsWithItsMessage) {
+    struct Case {
+        float M1, M2, ASBAR;
+    };
+    for (const Case& c : {Case{100.0f, 200.0f, 0.0f}, Case{0.0f, 0.0f, 0.0f}, Case{100.0f, 200.0f, 800.0f}}) {
+        SCOPED_TRACE(c.M2 + c.ASBAR);
+        reopen();
+        WDialogSelect(991);
+        WDialogPutString(1028, "an earlier result");
+        const auto r = run(Inputs{.N = 0.0f, .M1 = c.M1, .M2 = c.M2, .ASBAR = c.ASBAR});
+        EXPECT_EQ(r.brief.back(), " N=0, 轴力为零，不能按偏心受压构件设计");
+        for (const auto& l : r.brief) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+        EXPECT_EQ(r.field1025, "N=0, 轴力为零，不能按偏心受压构件设计");
+        EXPECT_EQ(r.field1026, "");
+        EXPECT_EQ(r.field1028, "");
+        const auto sheet = sheetLines(r);
+        EXPECT_EQ(sheet[sheet.size() - 2], R"($N=0$,\ 轴力为零，不能按偏心受压构件设计\\[9pt])");
+        EXPECT_EQ(sheet.back(), R"(\end{document})");
+    }
+}
+
+// fc A in the axial check is the single-precision product the line prints:
+// C65 (fc = 29.7), 400 x 600: 29.7 x 240000 = 7128000.0 (the unrounded product
+// of the stored 29.7 printed 7128000.2). 500 bars, l0 = 6000: l0/b = 15,
+// phi = 0.92 - 0.025 = 0.895, N/(0.9 phi) = 2.5e6/0.8055 = 3103662.3,
+// (3103662.3 - 7128000.0)/400 = -10060.8 < 0: enough.
+// The rest of the run, worked by hand: M1/M2 = 0.5, lc/i = 6000/173.4 = 34.6 > 28:
+// zeta_c = 0.5 x 7128000/2.5e6 = 1.426 -> 1, eta_ns = 1 + 560 x 100/(1300 x 180) = 1.23932,
+// Cm = 0.85, M = 1.05342 x 400 = 421.37; e0 = 168.55, ei = 188.55 > 168, e = 448.55;
+// xi_b = 0.77/(1 + 435/(200000 x 0.00315)) = 0.455; A's = (2.5e6 x 448.55 -
+// 0.97 x 29.7 x 400 x 560^2 x 0.455 x 0.772)/(435 x 520) = -662.3 -> 480,
+// x = 560 - sqrt(560^2 - 2(1121.4e6 - 435 x 480 x 520)/11523.6) = 188.75,
+// As = (11523.6 x 188.75 + 435 x 480 - 2.5e6)/435 = -266.8.
+// The axial total is then the minimum 480, which As raised to 480 and A's = 480
+// provide: no share-out (shared as computed it gave As = -600.8, A's = 1080.8).
+TEST_F(Zun207Test, AxialCheckPrintsTheStoredProduct) {
+    const auto r = run(Inputs{.ICS = 65, .ISS = 500, .LH0 = 6000, .LC = 6000.0f, .N = 2500.0f, .M1 = 200.0f,
+                              .M2 = 400.0f});
+    expectLines(r.brief, {" C65; α1=0.97; β1=0.77; Fy=435 N/mm^2; Fc=29.7 N/mm^2; ξb=0.455",
+                          " ηns=1.239; Cm=0.850; e0= 168.55mm; ei= 188.55; e= 448.55mm",
+                          " ei>0.3ho,属于大偏心受压,x= 188.75mm,As= -266.8mm^2",
+                          " Lo/b=  15.00; φ= 0.8950",
+                          " Ac=  240000.mm^2, Fc×Ac=  7128000.0 N",
+                          " N/(0.9φ)=  3103662.3N, As=    -10060.8mm^2"});
+    EXPECT_EQ(r.field1028, "As=-266.8;A\"s=480.0mm^2,应取(As+A\"s)/(bh)≥0.0050");
+    for (const auto& l : r.brief) EXPECT_EQ(l.find("平面外轴心受压控制"), std::string::npos) << l;
 }
 
 }  // namespace
