@@ -184,7 +184,11 @@ bool readSavedInputs(const std::string& path, std::string_view format, std::vect
     if (state().ignoreSaved) return false;
     // The layout: how many values each record of `format` holds.
     std::vector<Value> probe;
-    for (const FreeTarget& t : targets) probe.push_back(t.i ? Value(*t.i) : Value(double(*t.r)));
+    probe.reserve(targets.size());
+    for (const FreeTarget& t : targets) {
+        if (t.i) probe.emplace_back(*t.i);
+        else probe.emplace_back(double(*t.r));
+    }
     std::vector<std::size_t> counts;
     try {
         for (const std::string& r : formatValues(format, probe)) counts.push_back(tokens(r).size());
