@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "members/joint.h"
+#include "tests/members/wallsupport.h"
 #include "tests/support/library.h"
 
 namespace woj::test {
@@ -20,7 +21,7 @@ struct Joint {
     REAL ETAJ = 1.5f, HC = 3.6f, AS = 1964.0f, ASBAR = 982.0f;
 };
 
-class Joint9Test : public LibraryTest {
+class Joint9Test : public MemberSheetTest {
 protected:
     LibraryResult run(const Joint& j) {
         ZUNJPJ9(j.IB, j.IH, j.Bb, j.Hb, j.ICS, j.JSS, j.IDG, j.IE, j.ISS, j.IA, j.IAB, j.KBEAM, j.ETAJ, j.HC, j.AS,
@@ -121,7 +122,7 @@ TEST_F(Joint9Test, WorkedJointSheetFromInputToResult) {
     EXPECT_TRUE(hasLine(ls, " {文件名：zun0301.pdf}\\\\"));
     EXPECT_NE(r.sheet.find("9度的一级抗震框架结构节点配筋设计"), std::string::npos);
     EXPECT_TRUE(hasLine(ls, R"(\begin{picture}(120,200)(-10,-10))"));
-    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "joint9")) SUCCEED();
+    expectTypesets(r, "joint9");
 }
 
 // Both units are closed by the calculation itself.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "members/joint.h"
+#include "tests/members/wallsupport.h"
 #include "tests/support/library.h"
 
 namespace woj::test {
@@ -19,7 +20,7 @@ struct Core {
          VJ = 1500000.0f, Bb = 300.0f, ETAJ = 1.5f;
 };
 
-class JointCircularTest : public LibraryTest {
+class JointCircularTest : public MemberSheetTest {
 protected:
     LibraryResult run(Core& k) {
         return runBody([&] {
@@ -89,7 +90,7 @@ TEST_F(JointCircularTest, WorkedJointWithSpacingFromTheFormula) {
     EXPECT_EQ(r.field1028, "4肢,d=10mm;s=100.;λv=0.22;ρv=1.15%");
     EXPECT_EQ(k.JZSOFGZ, 4);
     EXPECT_EQ(IERR, 0);
-    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "jointc")) SUCCEED();
+    expectTypesets(r, "jointc");
 }
 
 // Detailing (V_j = 1000 kN: 850 kN <= R_c): grade 2 asks for 8 mm at 100,

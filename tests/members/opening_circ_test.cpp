@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "members/opening.h"
+#include "tests/members/wallsupport.h"
 #include "tests/support/library.h"
 
 namespace woj::test {
 namespace {
 
-class Zun1203 : public LibraryTest {
+class Zun1203 : public MemberSheetTest {
 protected:
     // b 200, h 500, C30, bars 400 (f_y 360), stirrups 300 (f_yv 270), a 35,
     // no flange, opening 150 at mid-depth, s 100, M 50, lambda 2, V 100.
@@ -122,7 +123,7 @@ TEST_F(Zun1203, ThreeCallDialogue) {
     };
     for (const std::string& l : sheet) EXPECT_TRUE(hasLine(ls, l)) << l;
     EXPECT_FALSE(hasLine(ls, R"X($N_c>0.3f_cbh_c$取$N_c=0.3f_cbh_c=   150150.N$\\[9pt])X"));
-    if (typesetSheet(r3, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "zun1203")) SUCCEED();
+    expectTypesets(r3, "zun1203");
 }
 
 // d_0 200 in h 500: h_c = h_t = 150 pass the chord check, but d_0/h = 0.40

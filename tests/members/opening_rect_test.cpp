@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "members/opening.h"
+#include "tests/members/wallsupport.h"
 #include "tests/support/library.h"
 
 namespace woj::test {
 namespace {
 
-class Zun1202 : public LibraryTest {
+class Zun1202 : public MemberSheetTest {
 protected:
     // The worked case: b 200, h 600, C30, bars 400, stirrups 300, a 35,
     // e_0 0, opening 150 high and 300 long, s 100, M 50, V_1 80, V 60.
@@ -127,7 +128,7 @@ TEST_F(Zun1202, WorkedCase) {
     // The x formula of the large eccentricity is not used when x < 2a'.
     EXPECT_EQ(r.sheet.find(R"(\frac{N_ce-f_cbh^2_{c0}\xi(1-0.5\xi)})"), std::string::npos);
     EXPECT_FALSE(hasLine(ls, R"( 拉杆为大偏心受拉，软件还不能算！\\[9pt])"));
-    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "zun1202")) SUCCEED();
+    expectTypesets(r, "zun1202");
 }
 
 // The opening's proportions. Each limit itself passes; a failed check
