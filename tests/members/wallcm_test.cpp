@@ -260,6 +260,32 @@ TEST_F(Wallcm, EndlessIterationIsCutAndReported) {
     EXPECT_TRUE(std::isnan(static_cast<double>(AS)));
 }
 
+// A wall without axial compression is outside this design: N = 0 made the
+// eccentricity infinite and As NaN with no word why, and tension (N = -500)
+// was worked through the compression formulas to a number. Both now stop
+// after the section's lines with the reason, As NaN; the web bars' area
+// (200 x 0.25 % x 1600 = 800) and alpha_1 are given all the same.
+TEST_F(Wallcm, NoAxialCompressionIsNoDesign) {
+    struct Case { float n; const char* line; const char* sheet; };
+    const Case cases[] = {
+        {0.0f, " N=       0.0kN,不是偏心受压,未求出A\"s", R"($N=       0.0kN$,\ 不是偏心受压,\ 未求出$A^,_s$\\[9pt])"},
+        {-500.0f, " N=    -500.0kN,不是偏心受压,未求出A\"s", R"($N=    -500.0kN$,\ 不是偏心受压,\ 未求出$A^,_s$\\[9pt])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        reopen();
+        in.XN = c.n;
+        AS = 123.0f;
+        auto r = run();
+        EXPECT_EQ(r.brief, (std::vector<std::string>{" 高规7.2.15-16阴影面积AZD=   80000. mm^2",
+                                                      " Ac=    400000.mm^2; 截面等效Be=   200.mm", c.line}));
+        EXPECT_EQ(body(r), (std::vector<std::string>{R"(高规7.2.15-16阴影面积$A_c=   80000.mm^2$\\[9pt])", c.sheet}));
+        EXPECT_TRUE(std::isnan(static_cast<double>(AS)));
+        EXPECT_EQ(ASW, 800.0f);
+        EXPECT_EQ(ALPHA1, 1.0f);
+    }
+}
+
 // No web-bar zone (h_sw = 0) makes xi not a number; so does a steel code
 // without xi_b. Neither fits any case: both reports say so and As is NaN,
 // not the caller's old value.

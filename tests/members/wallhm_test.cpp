@@ -280,6 +280,28 @@ TEST_F(Wallhm, NegativeWebMomentSigns) {
     EXPECT_EQ(body(r).back(), R"(\indent$=\frac{0.85\times 2000000.\times 2900.0+  -194799952.-  3820685568.}{360.\times( 2800.-200)}=  977.0mm^2$\\[9pt])");
 }
 
+// A wall without axial compression is outside this design: N = 0 made the
+// eccentricity infinite, tension (N = -500) went through the compression
+// formulas. Both stop after the section's lines with the reason, As NaN.
+TEST_F(Wallhm, NoAxialCompressionIsNoDesign) {
+    for (const float n : {0.0f, -500.0f}) {
+        SCOPED_TRACE(n);
+        reopen();
+        in.XN = n;
+        AS = 123.0f;
+        auto r = run();
+        const std::string value = n == 0.0f ? "       0.0" : "    -500.0";
+        EXPECT_EQ(r.brief, (std::vector<std::string>{
+                               " b=  200; h=   3000; h0= 2800.0mm; C30;竖向、水平筋 400、 300级",
+                               " 翼缘尺寸bf=    0.; hf=   0.; b\"f=    0.; h\"f=   0. mm",
+                               " Ac=    600000.mm^2; 截面等效Be=   200.mm",
+                               " N=" + value + "kN,不是偏心受压,未求出A\"s",
+                           }));
+        EXPECT_EQ(body(r), std::vector<std::string>{"$N=" + value + R"(kN$,\ 不是偏心受压,\ 未求出$A^,_s$\\[9pt])"});
+        EXPECT_TRUE(std::isnan(static_cast<double>(AS)));
+    }
+}
+
 // Without h_w0 (a = h) xi is not a number; a steel code without xi_b gives
 // none either. Both reports say so and As is NaN, not the caller's value.
 TEST_F(Wallhm, UnclassifiableXiIsReported) {
