@@ -206,6 +206,23 @@ TEST_F(JointCircularTest, SectionTooSmall) {
     EXPECT_EQ(r.brief.size(), 2u);
 }
 
+// A joint too small after one that was designed: the hoop lines of the
+// first (2.802 mm2/mm, 4 legs of phi 10 at 100) must not stand beside the
+// verdict of the second.
+TEST_F(JointCircularTest, SectionTooSmallLeavesNoEarlierHoops) {
+    Core k;
+    auto first = run(k);
+    EXPECT_EQ(first.field1028, "4肢,d=10mm;s=100.;λv=0.22;ρv=1.15%");
+    reopen();
+    Core small;
+    small.VJ = 3000000.0f;
+    auto r = run(small);
+    EXPECT_EQ(IERR, 1);
+    EXPECT_EQ(r.field1025, "不满足尺寸要求, 0.3ηj×Fc×Aj/0.85=2912.kN");
+    EXPECT_EQ(r.field1026, "");
+    EXPECT_EQ(r.field1028, "");
+}
+
 // A spacing below 1 mm (D = 2000, b_b = 1000, C80, phi 6 of 210, N = 0,
 // V_j = 52100 kN: A_j = 3.2e6, R_c = 15984 kN, 5 legs, A_sv = 4.57 x 28.3 = 129.3,
 // s' = 625 x 210 x 129.3 / (44285e3 - 15984e3) = 0.60): the request, and s = 1.
