@@ -479,8 +479,35 @@ TEST_F(Rndpjr9Test, SpacingThatTruncatesToNothingBecomesOneMillimetre) {
     ASSERT_NE(guard + 1, r.brief.end());
     EXPECT_EQ(*(guard + 1), " 3肢,箍筋截面积Asv=   97.3mm^2; Hbo= 660.0mm; 箍筋间距s=   1mm");
     EXPECT_NE(lineStarting(r.brief, " FyvAsv/s="), "");
+    // A_sv f_yv / s = 1.707 x 57 x 210 / 1 = 20432.79 N/mm, two legs 57 mm2.
+    EXPECT_EQ(lineStarting(r.brief, " FyvAsv/s="), " FyvAsv/s= 20432.79; Asv=   57.000mm^2; s=    1mm");
     EXPECT_EQ(r.field1028.compare(0, std::string("3肢,d=6mm,s=1mm,").size(), "3肢,d=6mm,s=1mm,"), 0) << r.field1028;
     EXPECT_EQ(r.sheet.find("Infinity"), std::string::npos);
+}
+
+// An eccentric beam whose own width and half the column depth is the
+// narrower: b_b = 100, e_0 = 50 on 600 x 600. First
+//   0.5 x 100 + 0.5 x 600 + 0.25 x 600 - 50 = 450 < 600,
+// then b_b + 0.5 h_c = 100 + 300 = 400 < 450; e_0 = 50 is within b_c / 4 = 150.
+//   limit 0.3 x 1.5 x 19.1 x 400 x 600 / 0.85 = 2426.82 kN
+//   R_c = 0.9 x 1.5 x 1.71 x 400 x 600 = 554040 N
+TEST_F(Rndpjr9Test, EccentricBeamNarrowerThanHalfTheColumnDepth) {
+    Core k;
+    k.Bb = 100.0f;
+    k.IE = 50;
+    auto r = run(k);
+    ASSERT_GE(r.brief.size(), 5u);
+    const std::vector<std::string> head(r.brief.begin(), r.brief.begin() + 5);
+    EXPECT_EQ(head, (std::vector<std::string>{
+                        " ηj= 1.50 Bc=     600.mm; Hc=     600.mm; e0=    50mm",
+                        " 节点有效宽Bj=0.5×Bb+0.5×Bc+0.25×Hc-E0=     450. mm",
+                        " 节点有效宽Bj=0.5×Bb+0.5×Hc=     400. mm",
+                        " Bj=    400.mm; Hj=    600.mm; Fc=19.10MPa; 0.3×ηj×Fc×Bj×Hj/0.85=          2426.8kN",
+                        " Ft= 1.71MPa; 0.9×ηj×Bj×Hj×Ft=      554040.0 RVJc=         554.0kN",
+                    }));
+    EXPECT_EQ(lineStarting(r.brief, " 节点梁柱中心线偏心距"), "");
+    EXPECT_TRUE(hasLine(sheetLines(r),
+                        R"($=0.3\times1.50\times1.00\times19.1\times 400.0\times 600.0/0.85=     2426.82kN$\\[9pt])"));
 }
 
 // A diameter code without a two-leg area: its error lines, the section
