@@ -421,6 +421,27 @@ TEST_F(Joint9Test, UnusableInputsAreReportedNotComputed) {
     EXPECT_NE(lineStarting(run(j).brief, " (1.0-"), "");
 }
 
+// A beam whose bars leave no lever arm between them (h_b - a_s - a's = 0 or
+// below) has no capacity to take the joint shear from: V_j = 1.15 sum M /
+// 0 came out infinite (or negative) as the result of a top-floor joint.
+// 700 - 300 - 400 = 0 and 700 - 400 - 400 = -100 are refused as unusable.
+TEST_F(Joint9Test, BeamWithoutLeverArmIsUnusable) {
+    for (const int32_t ia : {300, 400}) {
+        SCOPED_TRACE(ia);
+        reopen();
+        IERR = 0;
+        Joint j;
+        j.HC = 0.0f;
+        j.IA = ia;
+        j.IAB = 400;
+        auto r = run(j);
+        EXPECT_EQ(r.brief, std::vector<std::string>{"输入数据有误，或超出软件能力！"});
+        EXPECT_EQ(r.field1025, "输入数据有误，或超出软件能力！");
+        EXPECT_EQ(IERR, 1);
+        EXPECT_EQ(sheetLines(r).back(), R"(\end{document})");
+    }
+}
+
 class Rndpjr9Test : public LibraryTest {
 protected:
     struct Core {
