@@ -115,6 +115,26 @@ TEST_F(Wallcm, CompressionBarsShortOfYield) {
     expectTypesets(r, "wallcm-short");
 }
 
+// x < 2a' with a negative M'sw: a = a' = 200, h_sw = 1000 (omega = 1000 /
+// 1800 = 0.556, A_sw = 200 x 0.25 % x 1000 = 500), N = 500, M = 1500:
+//   xi = (500000 + 2.6 x 270 x 500) / (14.3 x 200 x 1800 + 135000 / (0.4 x
+//   0.556)) = 851000 / 5755500 = 0.148, x = 266.1 < 400
+//   e' = 3000 + 66.7 - 1000 + 200 = 2266.7
+//   M'sw = [0.5 - 1.5^2 x 0.8^2] x 270 x 500 x 1000 = -0.94 x 135e6 = -126.90 kN.m
+//   As = (500000 x 2266.7 + 126.90e6) / (360 x 1600) = 2187.9
+// The negative moment prints as "+" and its magnitude.
+TEST_F(Wallcm, NegativeWebMomentOfShortCompressionBars) {
+    in.IA = in.IAB = 200;
+    in.HSW = 1000.0f;
+    in.XN = 500.0f;
+    auto r = run();
+    const auto b = body(r);
+    ASSERT_EQ(b.size(), 11u);
+    EXPECT_EQ(b[8], R"(\indent$=[0.5-(\frac{2-0.80}{ 0.8})^2(\frac{1-0.556}{0.556})^2]\times270.\times  500.0\times 1000.=  -126.90kN\bullet m$\\[9pt])");
+    EXPECT_EQ(b[10], R"(=\frac{1.0\times  500000.\times 2266.7+  126899944.}{360.\times( 1800.- 200)}=  2187.9mm^2$\\[9pt])");
+    EXPECT_NEAR(AS, 2187.9, 0.05);
+}
+
 // Small eccentricity (M = 500, N = 6000): e = 83.3 + 66.7 + 900 = 1050,
 // xi = (6e6 + 297000) / 6075250 = 1.0365 > 0.518. x1 = (1.0365 + 0.518)
 // x 950 = 1476.8, xi1 = 0.777. Each pass: Msw at xi1, As from
