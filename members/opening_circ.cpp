@@ -22,6 +22,13 @@ namespace {
 // The last A_v,min reported: an A_v entered above it moves the dialogue on.
 REAL rememberedAvMin = 0.0f;
 
+// GB50010-2010 4.2.3: in shear a stirrup counts at most 360 N/mm2, whatever
+// its grade.
+REAL shearStirrupStrength(int32_t JSS) {
+    const REAL f = GETFY(JSS);
+    return f > 360.0f ? REAL(360.0f) : f;
+}
+
 void finish() {
     WR(9, R"(\end{document})");
     closeUnit(8);
@@ -84,7 +91,7 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
              const REAL& XM, const REAL& ADR, const REAL& AVR, REAL& XLAMB, const REAL& V) {
     const REAL b = IB, h = IH, d0 = IDH, e0 = IE, bf = IBF, hf = LHF, grade = ICS;
     const REAL fc = GETFC(grade), ft = GETFT(grade);
-    const REAL fyv = GETFY(JSS), fyd = GETFY(ISS);
+    const REAL fyv = shearStirrupStrength(JSS), fyd = GETFY(ISS);
     const REAL h0 = h - IA;
     int32_t failed = 0;
     const REAL hc = (h - d0) / 2 + e0;   // compression chord, above the opening

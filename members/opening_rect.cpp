@@ -28,6 +28,13 @@ void putResult(int32_t field, const std::string& text) {
     WDialogPutString(field, r.str());
 }
 
+// GB50010-2010 4.2.3: in shear a stirrup counts at most 360 N/mm2, whatever
+// its grade.
+REAL shearStirrupStrength(int32_t JSS) {
+    const REAL f = GETFY(JSS);
+    return f > 360.0f ? REAL(360.0f) : f;
+}
+
 void finish() {
     WR(9, R"(\end{document})");
     closeUnit(8);
@@ -73,7 +80,7 @@ void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
              const int32_t& ILH, const int32_t& IST, const REAL& XM, const REAL& V1, const REAL& V) {
     const REAL b = IB, h = IH, hh = IHH, lh = ILH, e0 = IE, grade = ICS;
     const REAL fc = GETFC(grade), ft = GETFT(grade);
-    const REAL fy = GETFY(ISS), fyv = GETFY(JSS);
+    const REAL fy = GETFY(ISS), fyv = shearStirrupStrength(JSS);
     WR(8, " B=", Iw(4, IB), "; H=", Iw(5, IH), "; a=", Iw(3, IA), "; Hh=", Iw(4, IHH), "; Lh=", Iw(4, ILH),
        "mm; C", Iw(2, ICS), "; Fyd=", Fw(5, 0, fy), "; Fyv=", Fw(5, 0, fyv));
     WR(8, " e0=", Iw(3, IE), "mm; V1=", Fw(7, 2, V1), "; V=", Fw(7, 2, V), " kN; M=", Fw(7, 2, XM), " kN-m");

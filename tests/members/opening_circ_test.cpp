@@ -294,6 +294,20 @@ TEST_F(Zun1203, HoggingMomentStops) {
     EXPECT_EQ(ls[ls.size() - 2], R"( 孔洞中心处弯矩M<0，孔洞上方弦杆受拉，软件还不能算！\\[9pt])");
 }
 
+// Stirrups count at most 360 N/mm2 in shear (GB50010-2010 4.2.3): grade 500
+// works with 360, not 435. A_v,min = (100000 - 40107.6) / (2 x 2.414 x 360)
+// = 34.5 (with 435 it had been 28.5); A_v 60 then asks for A_d,min = 2 x 360
+// x 60 / 360 = 120.0.
+TEST_F(Zun1203, StirrupsCountAtMost360InShear) {
+    in.JSS = 500;
+    auto r1 = call();
+    EXPECT_EQ(r1.brief[0], " b= 200; h=  500; a= 35; d0= 150mm; C30; Fyd= 360.; Fyv= 360.");
+    EXPECT_EQ(r1.field1025, "垂直箍筋截面积至少为Avmin=  34.5mm^2");
+    in.AVR = 60.0f;
+    auto r2 = next();
+    EXPECT_EQ(r2.field1025, "倾斜钢筋截面积至少为Admin= 120.0mm^2");
+}
+
 // Areas below their minimum are told and the design goes on with them.
 TEST_F(Zun1203, AreasBelowTheirMinimum) {
     call();   // remembers 45.9

@@ -434,12 +434,18 @@ TEST_F(Zun1202, InclinedBarsResultFormat) {
     }
 }
 
-// Stirrups of grade 500 work with f_yv = 435: A_v = 540 x 80 / 435 = 99.3.
-TEST_F(Zun1202, Grade500StirrupsAreNotCapped) {
-    in.JSS = 500;
-    auto r = run();
-    EXPECT_EQ(r.brief[0], " B= 200; H=  600; a= 35; Hh= 150; Lh= 300mm; C30; Fyd= 360.; Fyv= 435.");
-    EXPECT_EQ(r.brief[4], " Av=   99.3; Ad=  238.8 mm^2");
+// Stirrups count at most 360 N/mm2 in shear (GB50010-2010 4.2.3): grades
+// 500 and 600 work with 360, not 435 or 520 (A_v had been 540 x 80 / 435 =
+// 99.3, a fifth short): A_v = 540 x 80 / 360 = 120.0; 400 gives the same.
+TEST_F(Zun1202, StirrupsCountAtMost360InShear) {
+    for (const int32_t grade : {400, 500, 600}) {
+        SCOPED_TRACE(grade);
+        reopen();
+        in.JSS = grade;
+        auto r = run();
+        EXPECT_EQ(r.brief[0], " B= 200; H=  600; a= 35; Hh= 150; Lh= 300mm; C30; Fyd= 360.; Fyv= 360.");
+        EXPECT_EQ(r.brief[4], " Av=  120.0; Ad=  238.8 mm^2");
+    }
 }
 
 }  // namespace
