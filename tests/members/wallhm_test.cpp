@@ -70,6 +70,27 @@ TEST_F(Wallhm, LargeEccentricityWithoutFlange) {
     expectTypesets(r, "wallhm-large");
 }
 
+// A compressed end narrower than the web (b'f = 150 < b = 200, h'f = 200):
+// x still comes over the web (the first x formula, 755.5 as without a
+// flange), and the "flange" takes off what it lacks:
+//   Nf = 14.3 x (150 - 200) x 200 = -143000
+//   Mc = 5233.81e6 + 14.3 x (-50) x 200 x (2800 - 100) = 5233.81e6 - 386.10e6 = 4847.71e6
+//   As = (2e6 x 2900 + 133.94e6 - 4847.71e6) / (360 x 2600) = 1160.5
+TEST_F(Wallhm, CompressedEndNarrowerThanTheWeb) {
+    in.BFA = 150.0f;
+    in.HFA = 200.0f;
+    auto r = run();
+    ASSERT_EQ(r.brief.size(), 8u);
+    EXPECT_EQ(r.brief[4], " α1×Fc(Bf-B)Hf=  -143000.");
+    EXPECT_EQ(r.brief[5], " x= 755.5mm;ξ=0.270≤ξb,是大偏心受压");
+    EXPECT_EQ(r.brief[6], " Msw=   133942576.; Mc=  4847713280. N·mm");
+    EXPECT_EQ(r.brief[7], " A\"s=      1160.5 mm^2");
+    const auto b = body(r);
+    EXPECT_TRUE(hasLine(b, R"($x=\frac{\gamma_0N+f_{yw}A_{sw}}{\alpha_1f_cb+1.5\frac{f_{yw}A_{sw}}{h_{w0}}}$\\[9pt])"));
+    EXPECT_TRUE(hasLine(b, R"(\indent$=   5233813504.+   -386099968.=  4847.71kN\bullet m$\\[9pt])"));
+    EXPECT_NEAR(AS, 1160.5, 0.05);
+}
+
 // The compression flange. 600 x 200, N = 3000, M = 6000, non-seismic:
 // x over b'f = 3270000 / (8580 + 144.6) = 374.8 > h'f, so again over the
 // web less Nf = 14.3 x 400 x 200 = 1144000: x = 2126000 / 3004.6 = 707.6;
