@@ -292,6 +292,7 @@ TEST_F(Zun1203, HoggingMomentStops) {
     const auto ls = sheetLines(r);
     ASSERT_GE(ls.size(), 2u);
     EXPECT_EQ(ls[ls.size() - 2], R"( 孔洞中心处弯矩M<0，孔洞上方弦杆受拉，软件还不能算！\\[9pt])");
+    expectTypesets(r, "zun1203-hogging");
 }
 
 // Stirrups count at most 360 N/mm2 in shear (GB50010-2010 4.2.3): grade 500

@@ -413,6 +413,7 @@ TEST_F(Zun1202, MomentNotSaggingStops) {
         EXPECT_EQ(ls[ls.size() - 2], std::string(" ") + c.reason + R"(\\[9pt])");
         EXPECT_EQ(ls.back(), R"(\end{document})");
         EXPECT_EQ(r.sheet.find("NaN"), std::string::npos);
+        if (c.M < 0.0f) expectTypesets(r, "zun1202-hogging");
     }
 }
 

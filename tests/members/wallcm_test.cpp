@@ -303,6 +303,7 @@ TEST_F(Wallcm, NoAxialCompressionIsNoDesign) {
         EXPECT_TRUE(std::isnan(static_cast<double>(AS)));
         EXPECT_EQ(ASW, 800.0f);
         EXPECT_EQ(ALPHA1, 1.0f);
+        if (c.n < 0.0f) expectTypesets(r, "wallcm-tension");
     }
 }
 
