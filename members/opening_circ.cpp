@@ -268,6 +268,16 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
            Fw(5, 0, hc0), "+", Iw(3, LHF), R"(\times()", Iw(4, IBF), "-", Iw(4, IB), ")]=", Fw(9, 0, Vcc),
            R"(N$\\[9pt])");
     }
+    // The chord's stirrups are sized for their spacing: without one there is
+    // nothing to size (the result had read as the least bar).
+    if (!(IST > 0)) {
+        WR(8, " 箍筋间距s应大于0！");
+        WR(9, R"( 箍筋间距s应大于0！\\[9pt])");
+        WDialogPutString(1025, "箍筋间距s应大于0！");
+        WDialogPutString(1026, " ");
+        finish();
+        return;
+    }
     WR(9, R"($\frac{A^c_{sv}}{s_c}=\frac{0.8V-V_c-f_{yd}A_dsin\alpha-0.07N_c}{f_{yv}h_{c0}}$\\[9pt])");
     // The inclined bars cross the chord at 45 degrees (sin 45 = 0.7071).
     REAL Acsv = IST * (chordShear - Vcc - 0.7071f * fyd * ADR - 0.07 * NcLim) / (fyv * hc0);

@@ -139,6 +139,14 @@ void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
         stop("孔洞尺寸不符合要求！");
         return;
     }
+    // The chords' stirrups are sized for their spacing: without one there is
+    // nothing to size (the results had read as no stirrups needed).
+    if (!(IST > 0)) {
+        WR(8, " 箍筋间距s应大于0！");
+        WR(9, R"( 箍筋间距s应大于0！\\[9pt])");
+        stop("箍筋间距s应大于0！");
+        return;
+    }
 
     // Vertical stirrups and inclined bars beside the opening.
     WR(8, " 2.孔洞两侧的垂直箍筋Av和倾斜钢筋Ad");

@@ -309,6 +309,22 @@ TEST_F(Zun1203, StirrupsCountAtMost360InShear) {
     EXPECT_EQ(r2.field1025, "倾斜钢筋截面积至少为Admin= 120.0mm^2");
 }
 
+// No stirrup spacing: the chord's stirrups cannot be sized (s = 0 had made
+// A^c_sv = 0 and offered the 6 mm bar). The final part stops before them.
+TEST_F(Zun1203, NoStirrupSpacingStops) {
+    in.IST = 0;
+    in.AVR = 60.0f;
+    in.ADR = 100.0f;
+    auto r = call();
+    ASSERT_GE(r.brief.size(), 2u);
+    const std::vector<std::string> tail(r.brief.end() - 2, r.brief.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{" 0.3*B*HC*FC= 150150.0", " 箍筋间距s应大于0！"}));
+    EXPECT_EQ(r.field1025, "箍筋间距s应大于0！");
+    const auto ls = sheetLines(r);
+    ASSERT_GE(ls.size(), 2u);
+    EXPECT_EQ(ls[ls.size() - 2], R"( 箍筋间距s应大于0！\\[9pt])");
+}
+
 // Areas below their minimum are told and the design goes on with them.
 TEST_F(Zun1203, AreasBelowTheirMinimum) {
     call();   // remembers 45.9

@@ -417,6 +417,29 @@ TEST_F(Zun1202, MomentNotSaggingStops) {
     }
 }
 
+// No stirrup spacing: the chords' stirrups cannot be sized (s = 0 had given
+// A^c_sv = 0 x ... = 0 and V^t_sv = 0 / 0, read as no stirrups needed). The
+// calculation stops after the opening's checks with the reason.
+TEST_F(Zun1202, NoStirrupSpacingStops) {
+    for (const int32_t s : {0, -100}) {
+        SCOPED_TRACE(s);
+        reopen();
+        in.IST = s;
+        auto r = run();
+        EXPECT_EQ(r.brief, (std::vector<std::string>{
+                               " B= 200; H=  600; a= 35; Hh= 150; Lh= 300mm; C30; Fyd= 360.; Fyv= 270.",
+                               " e0=  0mm; V1=  80.00; V=  60.00 kN; M=  50.00 kN-m",
+                               " 1.检验孔洞尺寸,Hc= 225.0; Ht= 225.0 mm",
+                               " 箍筋间距s应大于0！",
+                           }));
+        EXPECT_EQ(r.field1025, "箍筋间距s应大于0！");
+        EXPECT_EQ(r.field1026, "");
+        const auto ls = sheetLines(r);
+        ASSERT_GE(ls.size(), 2u);
+        EXPECT_EQ(ls[ls.size() - 2], R"( 箍筋间距s应大于0！\\[9pt])");
+    }
+}
+
 // The inclined bars' area in the first result: F5.0 from 1000 mm2 on.
 // With bars of grade 335 (f_y 300): V_1 = 279.118408 gives A_d = 760 V_1 /
 // (0.7071 x 300) = 1000.0 exactly in single precision; V_1 = 279.09 gives
