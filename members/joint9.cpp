@@ -68,10 +68,11 @@ void ZUNJPJ9(const int32_t& IB, const int32_t& IH, const int32_t& Bb, const int3
     const REAL lever = hb0 - IAB;
     const bool topFloor = HC < 0.1f;
     const REAL Hc = HC * 1000.0f;
-    // A side count below 0 names neither case, and an inflection-point
-    // distance not beyond the beam depth plus its lever arm would turn the
-    // joint shear to nothing or below: neither gives a design.
-    if (KBEAM < 0 || (!topFloor && (Hc <= Hb || Hc - Hb <= lever))) {
+    // A side count below 0 names neither case, a beam without a lever arm
+    // between its bars has no flexural capacity to take the shear from, and
+    // an inflection-point distance not beyond the beam depth plus its lever
+    // arm would turn the joint shear to nothing or below: none gives a design.
+    if (KBEAM < 0 || !(lever > 0.0f) || (!topFloor && (Hc <= Hb || Hc - Hb <= lever))) {
         unusableInput(IERR);
         return;
     }

@@ -77,6 +77,9 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
         WR(9, "柱上节点不满足尺寸要求！$V_j=", Fw(9, 2, VJ / 1000.0f), ">", Fw(11, 2, vlim / 1000.0f),
            R"(kN$\\[9pt])");
         joint::putResult(1025, rec("不满足尺寸要求, 0.3ηj×Fc×Aj/0.85=", Fw(9, 0, vlim / 1000.0f), "kN"), 2);
+        // No hoops for this joint: an earlier joint's must not stand beside it.
+        WDialogPutString(1026, " ");
+        WDialogPutString(1028, " ");
         IERR = 1;
         return;
     }

@@ -3,6 +3,7 @@
 // stirrups A_v beside the opening, then the least inclined bars A_d from the
 // A_v placed, then the section check and the compression chord's stirrups
 // (chord force by GB50906-2013 (P.0.4-3)).
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,13 @@ namespace {
 
 // The last A_v,min reported: an A_v entered above it moves the dialogue on.
 REAL rememberedAvMin = 0.0f;
+
+// GB50010-2010 4.2.3: in shear a stirrup counts at most 360 N/mm2, whatever
+// its grade.
+REAL shearStirrupStrength(int32_t JSS) {
+    const REAL f = GETFY(JSS);
+    return f > 360.0f ? REAL(360.0f) : f;
+}
 
 void finish() {
     WR(9, R"(\end{document})");
@@ -83,12 +91,14 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
              const REAL& XM, const REAL& ADR, const REAL& AVR, REAL& XLAMB, const REAL& V) {
     const REAL b = IB, h = IH, d0 = IDH, e0 = IE, bf = IBF, hf = LHF, grade = ICS;
     const REAL fc = GETFC(grade), ft = GETFT(grade);
-    const REAL fyv = GETFY(JSS), fyd = GETFY(ISS);
+    const REAL fyv = shearStirrupStrength(JSS), fyd = GETFY(ISS);
     const REAL h0 = h - IA;
     int32_t failed = 0;
     const REAL hc = (h - d0) / 2 + e0;   // compression chord, above the opening
     const REAL ht = h - d0 - hc;         // tension chord, below it
     const Beam m{IB, IH, IA, IDH, b, h, h0, d0, ft};
+    // The shear is designed for by its size, whichever way it acts.
+    const REAL vAbs = std::fabs(static_cast<double>(V));
 
     int32_t year = 0, month = 0, day = 0;
     IOsTodayDate(year, month, day);
@@ -154,7 +164,7 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
         designTitle();
         XLAMB = clampSpan(XLAMB);
         const REAL Vc = spanShear(m, XLAMB);
-        const REAL AvMin = leastStirrups(V, Vc, fyv);
+        const REAL AvMin = leastStirrups(vAbs, Vc, fyv);
         rememberedAvMin = AvMin;
         WDialogPutString(1025, rec("垂直箍筋截面积至少为Avmin=", Fw(6, 1, AvMin), "mm^2"));
         if (AVR < 0.001f) {
@@ -175,7 +185,7 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
         } else {
             Vc = flangedShear(m);
         }
-        const REAL AvMin = leastStirrups(V, Vc, fyv);
+        const REAL AvMin = leastStirrups(vAbs, Vc, fyv);
         if (AVR < AvMin) prompt("输入的Av小于需要的最小值，请重新输入！");
         WR(8, " 输入的实配垂直钢筋截面积Avr=", Fw(6, 1, AVR), " mm^2");
         const REAL AdMin = leastInclinedBars(fyv, AVR, fyd);
@@ -208,7 +218,7 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
         WR(9, R"($[V]=0.30f_cb(h_0-d_0)=0.30\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times()",
            Iw(4, IH - IA), "-", Iw(4, IDH), ")=", Fw(9, 0, limitV), R"(N$\\[9pt])");
     }
-    const bool sectionFails = !(1000.0 * V <= limitV);
+    const bool sectionFails = !(1000.0 * vAbs <= limitV);
     if (!sectionFails) {
         WR(8, " V≤[V]满足截面尺寸要求！[V]=", Fw(9, 0, limitV));
         WR(9, R"($V\leq [V]$,\ 满足截面尺寸要求！\\[9pt])");
@@ -224,8 +234,19 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
     WR(9, R"($N_c=N_t=\frac{M}{0.5h_c+h_h+0.55h_t}=\frac{)", Fw(10, 2, XM), R"(\times10^6}{0.5\times)",
        Fw(5, 0, hc), "+", Iw(4, IDH), R"(+0.55\times)", Fw(5, 0, ht), "}=", Fw(10, 0, Nc), R"(N$\\[9pt])");
     const REAL hc0 = hc - IA;
-    const REAL chordShear = 800.0 * V;   // 0.8 V in N
+    const REAL chordShear = 800.0 * vAbs;   // 0.8 V in N
     WR(8, " Vc=", Fw(12, 0, chordShear), " N; Nc=", Fw(10, 1, Nc), " N; Hc0=", Fw(6, 1, hc0), " mm");
+    // The chord designed here is the compression chord above the opening: a
+    // hogging moment puts it in tension, where the axial force takes off
+    // shear strength instead of adding to it.
+    if (XM < 0.0f) {
+        WR(8, " 孔洞中心处弯矩M<0，孔洞上方弦杆受拉，软件还不能算！");
+        WR(9, R"( 孔洞中心处弯矩M<0，孔洞上方弦杆受拉，软件还不能算！\\[9pt])");
+        WDialogPutString(1025, "孔洞中心处弯矩M<0，孔洞上方弦杆受拉，软件还不能算！");
+        WDialogPutString(1026, " ");
+        finish();
+        return;
+    }
     // GB50010-2010 6.3.12: at most 0.3 f_c A of the axial force counts.
     const REAL nLimit = 0.3 * fc * b * hc;
     WR(9, R"($0.3f_cbh_c=0.3\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times)", Fw(5, 0, hc), "=",
@@ -246,6 +267,16 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
         WR(9, R"($V_c=0.9f_t[bh_{c0}+h"_f(b"_f-b)]=0.9\times)", Fw(4, 2, ft), R"(\times[)", Iw(4, IB), R"(\times)",
            Fw(5, 0, hc0), "+", Iw(3, LHF), R"(\times()", Iw(4, IBF), "-", Iw(4, IB), ")]=", Fw(9, 0, Vcc),
            R"(N$\\[9pt])");
+    }
+    // The chord's stirrups are sized for their spacing: without one there is
+    // nothing to size (the result had read as the least bar).
+    if (!(IST > 0)) {
+        WR(8, " 箍筋间距s应大于0！");
+        WR(9, R"( 箍筋间距s应大于0！\\[9pt])");
+        WDialogPutString(1025, "箍筋间距s应大于0！");
+        WDialogPutString(1026, " ");
+        finish();
+        return;
     }
     WR(9, R"($\frac{A^c_{sv}}{s_c}=\frac{0.8V-V_c-f_{yd}A_dsin\alpha-0.07N_c}{f_{yv}h_{c0}}$\\[9pt])");
     // The inclined bars cross the chord at 45 degrees (sin 45 = 0.7071).

@@ -28,6 +28,13 @@ void putResult(int32_t field, const std::string& text) {
     WDialogPutString(field, r.str());
 }
 
+// GB50010-2010 4.2.3: in shear a stirrup counts at most 360 N/mm2, whatever
+// its grade.
+REAL shearStirrupStrength(int32_t JSS) {
+    const REAL f = GETFY(JSS);
+    return f > 360.0f ? REAL(360.0f) : f;
+}
+
 void finish() {
     WR(9, R"(\end{document})");
     closeUnit(8);
@@ -73,7 +80,7 @@ void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
              const int32_t& ILH, const int32_t& IST, const REAL& XM, const REAL& V1, const REAL& V) {
     const REAL b = IB, h = IH, hh = IHH, lh = ILH, e0 = IE, grade = ICS;
     const REAL fc = GETFC(grade), ft = GETFT(grade);
-    const REAL fy = GETFY(ISS), fyv = GETFY(JSS);
+    const REAL fy = GETFY(ISS), fyv = shearStirrupStrength(JSS);
     WR(8, " B=", Iw(4, IB), "; H=", Iw(5, IH), "; a=", Iw(3, IA), "; Hh=", Iw(4, IHH), "; Lh=", Iw(4, ILH),
        "mm; C", Iw(2, ICS), "; Fyd=", Fw(5, 0, fy), "; Fyv=", Fw(5, 0, fyv));
     WR(8, " e0=", Iw(3, IE), "mm; V1=", Fw(7, 2, V1), "; V=", Fw(7, 2, V), " kN; M=", Fw(7, 2, XM), " kN-m");
@@ -132,13 +139,23 @@ void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
         stop("孔洞尺寸不符合要求！");
         return;
     }
+    // The chords' stirrups are sized for their spacing: without one there is
+    // nothing to size (the results had read as no stirrups needed).
+    if (!(IST > 0)) {
+        WR(8, " 箍筋间距s应大于0！");
+        WR(9, R"( 箍筋间距s应大于0！\\[9pt])");
+        stop("箍筋间距s应大于0！");
+        return;
+    }
 
     // Vertical stirrups and inclined bars beside the opening.
     WR(8, " 2.孔洞两侧的垂直箍筋Av和倾斜钢筋Ad");
     WR(9, R"(②孔洞两侧的垂直箍筋$A_v$和倾斜钢筋$A_d$\\[9pt])");
-    const REAL V1N = 1000.0 * V1;
-    const REAL Av = 540.0 * V1 / fyv;
-    const REAL Ad = 760.0 * V1 / (0.7071f * fy);
+    // The bars beside the opening carry the edge shear whichever way it acts.
+    const REAL v1 = std::fabs(static_cast<double>(V1));
+    const REAL V1N = 1000.0 * v1;
+    const REAL Av = 540.0 * v1 / fyv;
+    const REAL Ad = 760.0 * v1 / (0.7071f * fy);
     WR(9, R"($A_v=0.54V_1/f_{yv}=0.54\times)", Fw(10, 0, V1N), "/", Fw(4, 0, fyv), "=", Fw(7, 1, Av),
        R"(mm^2$\\[9pt])");
     WR(9, R"($A_d=0.76V_1/(0.7071f_y)=0.76\times)", Fw(10, 0, V1N), R"(/(0.7071\times)", Fw(4, 0, fy), ")=",
@@ -160,14 +177,32 @@ void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
     WR(9, R"($N_c=N_t=\frac{M}{0.5h_c+h_h+0.55h_t}=\frac{)", Fw(10, 2, XM), R"(\times10^6}{0.5\times)",
        Fw(5, 0, hc), "+", Iw(4, IHH), R"(+0.55\times)", Fw(5, 0, ht), "}=", Fw(10, 0, Nc), R"(N$\\[9pt])");
     WR(8, " Nc=", Fw(10, 1, Nc), "; Nt=", Fw(10, 1, Nt), " N");
+    // The chords are designed with the compression chord above the opening:
+    // a hogging moment puts that chord in tension, and without a moment
+    // neither chord has the axial force its formulas divide by.
+    if (XM < 0.0f) {
+        WR(8, " 孔洞中心处弯矩M<0，孔洞上方弦杆受拉，软件还不能算！");
+        WR(9, R"( 孔洞中心处弯矩M<0，孔洞上方弦杆受拉，软件还不能算！\\[9pt])");
+        stop("孔洞中心处弯矩M<0，孔洞上方弦杆受拉，软件还不能算！");
+        return;
+    }
+    if (!(XM > 0.0f)) {
+        WR(8, " 孔洞中心处弯矩M=0，弦杆无轴力，不能按偏心受力计算！");
+        WR(9, R"( 孔洞中心处弯矩M=0，弦杆无轴力，不能按偏心受力计算！\\[9pt])");
+        stop("孔洞中心处弯矩M=0，弦杆无轴力，不能按偏心受力计算！");
+        return;
+    }
     const REAL hc0 = hc - IA, ht0 = ht - IA;
     WR(9, R"($h_{c0}=h_c-a=)", Fw(6, 1, hc0), R"(,\ h_{t0}=h_t-a=)", Fw(6, 1, ht0), R"(mm$\\[9pt])");
     WR(8, " Hc0=", Fw(6, 1, hc0), "; Ht0=", Fw(6, 1, ht0), " mm");
     WR(9, R"(按机械工业工厂结构设计规范GB50906-2013式(P.0.4-4)\\[9pt])");
 
-    // GB50010-2010 6.3.1: section limits of the chords.
+    // GB50010-2010 6.3.1: section limits of the chords. A chord's shear,
+    // its stirrups and the compression chord's moment go by the size of the
+    // shear, not its sign.
+    const REAL VcAbs = std::fabs(static_cast<double>(Vc)), VtAbs = std::fabs(static_cast<double>(Vt));
     const REAL cLimit = 0.25 * b * hc0 * fc;
-    if (Vc <= cLimit) {
+    if (VcAbs <= cLimit) {
         WR(9, R"($V_c\leq 0.25f_cbh_{c0}=0.25\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times)",
            Fw(5, 0, hc0), "=", Fw(10, 0, cLimit), R"(N$受压弦杆尺寸符合要求！\\[9pt])");
         WR(8, " 受压弦杆尺寸符合要求！");
@@ -179,7 +214,7 @@ void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
         return;
     }
     const REAL tLimit = 0.25 * b * ht0 * fc;
-    if (Vt <= tLimit) {
+    if (VtAbs <= tLimit) {
         WR(9, R"($V_t\leq 0.25f_cbh_{t0}=0.25\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times)",
            Fw(5, 0, ht0), "=", Fw(10, 0, tLimit), R"(N$受拉弦杆尺寸符合要求！\\[9pt])");
         WR(8, " 受拉弦杆尺寸符合要求！");
@@ -213,16 +248,16 @@ void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
     }
 
     WR(9, R"($A^c_{sv}=(V_c-\frac{1.75}{\lambda_c+1}f_tbh_{c0}-0.07N_c)\frac{s_c}{f_{yv}h_{c0}}$\\[9pt])");
-    REAL Acsv = compressionChordStirrups(Vc, lc, ft, b, hc0, NcLim, IST, fyv);
-    WR(9, R"(\indent$=()", Fw(9, 0, Vc), R"(-\frac{1.75}{)", Fw(5, 2, lc), R"(+1}\times)", Fw(4, 2, ft),
+    REAL Acsv = compressionChordStirrups(VcAbs, lc, ft, b, hc0, NcLim, IST, fyv);
+    WR(9, R"(\indent$=()", Fw(9, 0, VcAbs), R"(-\frac{1.75}{)", Fw(5, 2, lc), R"(+1}\times)", Fw(4, 2, ft),
        R"(\times)", Iw(4, IB), R"(\times)", Fw(5, 0, hc0), R"(-0.07\times)", Fw(9, 0, NcLim), R"()\frac{)",
        Iw(3, IST), "}{", Fw(4, 0, fyv), R"(\times)", Fw(5, 0, hc0), "}=", Fw(6, 1, Acsv), R"(mm^2$\\[9pt])");
     noneRequired(Acsv, "A^c_{sv}");
 
     WR(9, R"($A^t_{sv}=(V_t-\frac{1.75}{\lambda_t+1}f_tbh_{t0}+0.2N_t)\frac{s_t}{f_{yv}h_{t0}}$\\[9pt])");
-    REAL Atsv = tensionChordStirrups(Vt, lt, ft, b, ht0, Nt, IST, fyv);
+    REAL Atsv = tensionChordStirrups(VtAbs, lt, ft, b, ht0, Nt, IST, fyv);
     WR(8, " AsvC=", Fw(7, 1, Acsv), "; AsvT=", Fw(7, 1, Atsv), " mm^2");
-    WR(9, R"(\indent$=()", Fw(9, 0, Vt), R"(-\frac{1.75}{)", Fw(5, 2, lt), R"(+1}\times)", Fw(4, 2, ft),
+    WR(9, R"(\indent$=()", Fw(9, 0, VtAbs), R"(-\frac{1.75}{)", Fw(5, 2, lt), R"(+1}\times)", Fw(4, 2, ft),
        R"(\times)", Iw(4, IB), R"(\times)", Fw(5, 0, ht0), R"(+0.2\times)", Fw(9, 0, Nt), R"()\frac{)",
        Iw(3, IST), "}{", Fw(4, 0, fyv), R"(\times)", Fw(5, 0, ht0), "}=", Fw(6, 1, Atsv), R"(mm^2$\\[9pt])");
     REAL Vtsv = fyv * Atsv * ht0 / IST;
@@ -250,8 +285,8 @@ void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
     // Compression chord: eccentric compression with symmetric bars,
     // alpha_1 = 1 and beta_1 = 0.8.
     WR(9, R"(④孔洞受压弦杆纵向钢筋$A_{s2}$\\[9pt])");
-    const REAL Mc = 0.5 * Vc * lh;
-    WR(9, R"($M_c=V_cl_h/2=)", Fw(9, 0, Vc), R"(\times)", Iw(4, ILH), "/2=", Fw(12, 0, Mc),
+    const REAL Mc = 0.5 * VcAbs * lh;
+    WR(9, R"($M_c=V_cl_h/2=)", Fw(9, 0, VcAbs), R"(\times)", Iw(4, ILH), "/2=", Fw(12, 0, Mc),
        R"(N\bullet mm$\\[9pt])");
     const REAL e0c = Mc / Nc;
     WR(9, R"($e^c_0=M_c/N_c=)", Fw(12, 0, Mc), "/", Fw(9, 0, Nc), "=", Fw(8, 2, e0c), R"(mm$\\[9pt])");

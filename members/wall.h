@@ -8,9 +8,10 @@
 // design (gamma_RE = 0.85), 5 and above non-seismic (GAMMA0). A flange
 // thickness HFA of 1 mm or less counts as no compression flange.
 //
-// Where the compression depth cannot be found (it comes out not a number) or
-// the small-eccentricity iteration does not settle, both reports say so and
-// AS is returned as NaN: there is no reinforcement to show.
+// Where the axial force is no compression, the compression depth cannot be
+// found (it comes out not a number) or the small-eccentricity iteration does
+// not settle, both reports say so and AS is returned as NaN: there is no
+// reinforcement to show.
 #pragma once
 #include <cstdint>
 

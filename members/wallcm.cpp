@@ -48,6 +48,7 @@ void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
 
     const wall::Section sec = wall::section(IB, IH, BF, HF, BFA, HFA);
     WR(8, " Ac=", Fw(11, 0, sec.ac), "mm^2; 截面等效Be=", Fw(7, 0, sec.be), "mm");
+    if (wall::noCompression(XN, AS)) return;
 
     const wall::Eccentricity ecc = wall::eccentricity(XM, XN, IH, IAB);
     WR(8, " 偏心距e=", Fw(10, 1, ecc.e), "mm; e0,ea=", Fw(10, 1, ecc.e0), Fw(10, 1, ecc.ea), " mm");

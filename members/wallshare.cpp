@@ -1,9 +1,11 @@
 #include "members/wallshare.h"
 
 #include <cmath>
+#include <limits>
 
 #include "basis/materials.h"
 #include "runtime/format.h"
+#include "runtime/units.h"
 
 namespace woj::wall {
 
@@ -49,6 +51,14 @@ Eccentricity eccentricity(const REAL& xm, const REAL& xn, int32_t ih, int32_t ia
     c.ei = c.e0 + c.ea;
     c.e = c.ei + ih / 2.0f - iab;
     return c;
+}
+
+bool noCompression(const REAL& xn, REAL& as) {
+    if (xn > 0.0f) return false;
+    WR(8, " N=", Fw(10, 1, xn), "kN,不是偏心受压,未求出A\"s");
+    WR(9, "$N=", Fw(10, 1, xn), R"(kN$,\ 不是偏心受压,\ 未求出$A^,_s$\\[9pt])");
+    as = std::numeric_limits<float>::quiet_NaN();
+    return true;
 }
 
 bool seismic(int32_t kgrade) { return kgrade < 5; }

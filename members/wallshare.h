@@ -36,6 +36,11 @@ REAL factoredForce(const REAL& gamma0, int32_t kgrade, const REAL& xn);
 // "0.85\times" in seismic design.
 std::string factorTimes(const REAL& gamma0, int32_t kgrade);
 
+// Both routines design a wall in eccentric compression: an axial force that
+// is no compression (none, or tension) gets both reports' word that there
+// is no A's from them, and AS = NaN. True when that is so.
+bool noCompression(const REAL& xn, REAL& as);
+
 // A compression flange thinner than 1 mm is no flange.
 inline bool hasFlange(const REAL& hfa) { return hfa > 1.0f; }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "members/joint.h"
+#include "tests/members/wallsupport.h"
 #include "tests/support/library.h"
 
 namespace woj::test {
@@ -20,7 +21,7 @@ struct Joint {
     REAL ETAJ = 1.5f, HC = 3.6f, AS = 1964.0f, ASBAR = 982.0f;
 };
 
-class Joint9Test : public LibraryTest {
+class Joint9Test : public MemberSheetTest {
 protected:
     LibraryResult run(const Joint& j) {
         ZUNJPJ9(j.IB, j.IH, j.Bb, j.Hb, j.ICS, j.JSS, j.IDG, j.IE, j.ISS, j.IA, j.IAB, j.KBEAM, j.ETAJ, j.HC, j.AS,
@@ -121,7 +122,7 @@ TEST_F(Joint9Test, WorkedJointSheetFromInputToResult) {
     EXPECT_TRUE(hasLine(ls, " {文件名：zun0301.pdf}\\\\"));
     EXPECT_NE(r.sheet.find("9度的一级抗震框架结构节点配筋设计"), std::string::npos);
     EXPECT_TRUE(hasLine(ls, R"(\begin{picture}(120,200)(-10,-10))"));
-    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "joint9")) SUCCEED();
+    expectTypesets(r, "joint9");
 }
 
 // Both units are closed by the calculation itself.
@@ -420,6 +421,27 @@ TEST_F(Joint9Test, UnusableInputsAreReportedNotComputed) {
     EXPECT_NE(lineStarting(run(j).brief, " (1.0-"), "");
 }
 
+// A beam whose bars leave no lever arm between them (h_b - a_s - a's = 0 or
+// below) has no capacity to take the joint shear from: V_j = 1.15 sum M /
+// 0 came out infinite (or negative) as the result of a top-floor joint.
+// 700 - 300 - 400 = 0 and 700 - 400 - 400 = -100 are refused as unusable.
+TEST_F(Joint9Test, BeamWithoutLeverArmIsUnusable) {
+    for (const int32_t ia : {300, 400}) {
+        SCOPED_TRACE(ia);
+        reopen();
+        IERR = 0;
+        Joint j;
+        j.HC = 0.0f;
+        j.IA = ia;
+        j.IAB = 400;
+        auto r = run(j);
+        EXPECT_EQ(r.brief, std::vector<std::string>{"输入数据有误，或超出软件能力！"});
+        EXPECT_EQ(r.field1025, "输入数据有误，或超出软件能力！");
+        EXPECT_EQ(IERR, 1);
+        EXPECT_EQ(sheetLines(r).back(), R"(\end{document})");
+    }
+}
+
 class Rndpjr9Test : public LibraryTest {
 protected:
     struct Core {
@@ -478,8 +500,35 @@ TEST_F(Rndpjr9Test, SpacingThatTruncatesToNothingBecomesOneMillimetre) {
     ASSERT_NE(guard + 1, r.brief.end());
     EXPECT_EQ(*(guard + 1), " 3肢,箍筋截面积Asv=   97.3mm^2; Hbo= 660.0mm; 箍筋间距s=   1mm");
     EXPECT_NE(lineStarting(r.brief, " FyvAsv/s="), "");
+    // A_sv f_yv / s = 1.707 x 57 x 210 / 1 = 20432.79 N/mm, two legs 57 mm2.
+    EXPECT_EQ(lineStarting(r.brief, " FyvAsv/s="), " FyvAsv/s= 20432.79; Asv=   57.000mm^2; s=    1mm");
     EXPECT_EQ(r.field1028.compare(0, std::string("3肢,d=6mm,s=1mm,").size(), "3肢,d=6mm,s=1mm,"), 0) << r.field1028;
     EXPECT_EQ(r.sheet.find("Infinity"), std::string::npos);
+}
+
+// An eccentric beam whose own width and half the column depth is the
+// narrower: b_b = 100, e_0 = 50 on 600 x 600. First
+//   0.5 x 100 + 0.5 x 600 + 0.25 x 600 - 50 = 450 < 600,
+// then b_b + 0.5 h_c = 100 + 300 = 400 < 450; e_0 = 50 is within b_c / 4 = 150.
+//   limit 0.3 x 1.5 x 19.1 x 400 x 600 / 0.85 = 2426.82 kN
+//   R_c = 0.9 x 1.5 x 1.71 x 400 x 600 = 554040 N
+TEST_F(Rndpjr9Test, EccentricBeamNarrowerThanHalfTheColumnDepth) {
+    Core k;
+    k.Bb = 100.0f;
+    k.IE = 50;
+    auto r = run(k);
+    ASSERT_GE(r.brief.size(), 5u);
+    const std::vector<std::string> head(r.brief.begin(), r.brief.begin() + 5);
+    EXPECT_EQ(head, (std::vector<std::string>{
+                        " ηj= 1.50 Bc=     600.mm; Hc=     600.mm; e0=    50mm",
+                        " 节点有效宽Bj=0.5×Bb+0.5×Bc+0.25×Hc-E0=     450. mm",
+                        " 节点有效宽Bj=0.5×Bb+0.5×Hc=     400. mm",
+                        " Bj=    400.mm; Hj=    600.mm; Fc=19.10MPa; 0.3×ηj×Fc×Bj×Hj/0.85=          2426.8kN",
+                        " Ft= 1.71MPa; 0.9×ηj×Bj×Hj×Ft=      554040.0 RVJc=         554.0kN",
+                    }));
+    EXPECT_EQ(lineStarting(r.brief, " 节点梁柱中心线偏心距"), "");
+    EXPECT_TRUE(hasLine(sheetLines(r),
+                        R"($=0.3\times1.50\times1.00\times19.1\times 400.0\times 600.0/0.85=     2426.82kN$\\[9pt])"));
 }
 
 // A diameter code without a two-leg area: its error lines, the section

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "members/joint.h"
+#include "tests/members/wallsupport.h"
 #include "tests/support/library.h"
 
 namespace woj::test {
@@ -19,7 +20,7 @@ struct Core {
          VJ = 1500000.0f, Bb = 300.0f, ETAJ = 1.5f;
 };
 
-class JointCircularTest : public LibraryTest {
+class JointCircularTest : public MemberSheetTest {
 protected:
     LibraryResult run(Core& k) {
         return runBody([&] {
@@ -89,7 +90,7 @@ TEST_F(JointCircularTest, WorkedJointWithSpacingFromTheFormula) {
     EXPECT_EQ(r.field1028, "4肢,d=10mm;s=100.;λv=0.22;ρv=1.15%");
     EXPECT_EQ(k.JZSOFGZ, 4);
     EXPECT_EQ(IERR, 0);
-    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "jointc")) SUCCEED();
+    expectTypesets(r, "jointc");
 }
 
 // Detailing (V_j = 1000 kN: 850 kN <= R_c): grade 2 asks for 8 mm at 100,
@@ -203,6 +204,23 @@ TEST_F(JointCircularTest, SectionTooSmall) {
     EXPECT_EQ(body(r).back(), R"(柱上节点不满足尺寸要求！$V_j=  3000.00>    2912.19kN$\\[9pt])");
     EXPECT_EQ(r.field1025, "不满足尺寸要求, 0.3ηj×Fc×Aj/0.85=2912.kN");
     EXPECT_EQ(r.brief.size(), 2u);
+}
+
+// A joint too small after one that was designed: the hoop lines of the
+// first (2.802 mm2/mm, 4 legs of phi 10 at 100) must not stand beside the
+// verdict of the second.
+TEST_F(JointCircularTest, SectionTooSmallLeavesNoEarlierHoops) {
+    Core k;
+    auto first = run(k);
+    EXPECT_EQ(first.field1028, "4肢,d=10mm;s=100.;λv=0.22;ρv=1.15%");
+    reopen();
+    Core small;
+    small.VJ = 3000000.0f;
+    auto r = run(small);
+    EXPECT_EQ(IERR, 1);
+    EXPECT_EQ(r.field1025, "不满足尺寸要求, 0.3ηj×Fc×Aj/0.85=2912.kN");
+    EXPECT_EQ(r.field1026, "");
+    EXPECT_EQ(r.field1028, "");
 }
 
 // A spacing below 1 mm (D = 2000, b_b = 1000, C80, phi 6 of 210, N = 0,

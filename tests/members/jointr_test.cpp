@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "members/joint.h"
+#include "tests/members/wallsupport.h"
 #include "tests/support/library.h"
 
 namespace woj::test {
@@ -19,7 +20,7 @@ struct Core {
          HB0 = 660.0f, VJ = 1800000.0f, Bb = 300.0f, BCOL = 600.0f, HCOL = 600.0f, ETAJ = 1.5f;
 };
 
-class JointGrade23Test : public LibraryTest {
+class JointGrade23Test : public MemberSheetTest {
 protected:
     LibraryResult run(const Core& k) {
         return runBody([&] {
@@ -91,7 +92,7 @@ TEST_F(JointGrade23Test, WorkedJointEveryLine) {
     EXPECT_EQ(r.field1028, "4肢,d=10mm,s= 100mm;λv= 0.22;ρv=1.18%");
     EXPECT_EQ(IS, 100);
     EXPECT_EQ(IERR, 0);
-    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "joint23")) SUCCEED();
+    expectTypesets(r, "joint23");
 }
 
 // Concrete and axial force carry 0.85 V_j (V_j = 1000 kN: 850 kN < 1240.7 kN):

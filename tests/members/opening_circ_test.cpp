@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "members/opening.h"
+#include "tests/members/wallsupport.h"
 #include "tests/support/library.h"
 
 namespace woj::test {
 namespace {
 
-class Zun1203 : public LibraryTest {
+class Zun1203 : public MemberSheetTest {
 protected:
     // b 200, h 500, C30, bars 400 (f_y 360), stirrups 300 (f_yv 270), a 35,
     // no flange, opening 150 at mid-depth, s 100, M 50, lambda 2, V 100.
@@ -122,7 +123,7 @@ TEST_F(Zun1203, ThreeCallDialogue) {
     };
     for (const std::string& l : sheet) EXPECT_TRUE(hasLine(ls, l)) << l;
     EXPECT_FALSE(hasLine(ls, R"X($N_c>0.3f_cbh_c$取$N_c=0.3f_cbh_c=   150150.N$\\[9pt])X"));
-    if (typesetSheet(r3, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "zun1203")) SUCCEED();
+    expectTypesets(r3, "zun1203");
 }
 
 // d_0 200 in h 500: h_c = h_t = 150 pass the chord check, but d_0/h = 0.40
@@ -251,6 +252,77 @@ TEST_F(Zun1203, StepSettling) {
     EXPECT_TRUE(hasLine(r.brief, " 3.受压弦杆箍筋AsvC"));
     EXPECT_TRUE(r.boxes.empty());
     EXPECT_EQ(r.field1025, "孔侧垂直箍Av= 30.0;斜筋Ad=  0.0;AsvC= 88.6,可配二肢箍φ 8");
+}
+
+// The shear goes by its size, whichever way it acts. V = -100 asks for the
+// A_v,min of V = 100: (100000 - 40107.6) / (2 x 2.414 x 270) = 45.9 (it had
+// been (-100000 - 40107.6) / 1303.56 = -107.5); with A_v 60 and A_d 100 the
+// chord carries 0.8 x 100000 = 80000 N and A^c_sv = 21.2 as in the
+// dialogue above (it had been 0.0 from a negative chord shear). V = -230
+// exceeds [V] = 225225 N by its size.
+TEST_F(Zun1203, ShearGoesByItsSize) {
+    in.V = -100.0f;
+    auto r1 = call();
+    EXPECT_EQ(r1.field1025, "垂直箍筋截面积至少为Avmin=  45.9mm^2");
+    in.AVR = 60.0f;
+    in.ADR = 100.0f;
+    auto r3 = next();
+    EXPECT_TRUE(hasLine(r3.brief, " Vc=      80000. N; Nc=  149812.7 N; Hc0= 140.0 mm"));
+    EXPECT_EQ(r3.field1025, "孔侧垂直箍Av= 60.0;斜筋Ad=100.0;AsvC= 21.2,可配二肢箍φ 6");
+    in.V = -230.0f;
+    auto r4 = next();
+    EXPECT_TRUE(hasLine(r4.brief, " V>[V],不满足截面尺寸要求！[V]=  225225."));
+    EXPECT_EQ(r4.field1025, "V>[V],不满足截面尺寸要求！");
+}
+
+// A hogging moment puts the chord above the opening in tension: M = -50
+// gives N_c = -50e6 / (87.5 + 150 + 96.25) = -149812.7 N, and the design
+// stops there with its reason (the compression formula had counted the
+// tension as 0.07 x 149812.7 N of extra shear: A^c_sv = 77.0).
+TEST_F(Zun1203, HoggingMomentStops) {
+    in.XM = -50.0f;
+    in.AVR = 60.0f;
+    in.ADR = 100.0f;
+    auto r = call();
+    ASSERT_GE(r.brief.size(), 2u);
+    const std::vector<std::string> tail(r.brief.end() - 2, r.brief.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{" Vc=      80000. N; Nc= -149812.7 N; Hc0= 140.0 mm",
+                                              " 孔洞中心处弯矩M<0，孔洞上方弦杆受拉，软件还不能算！"}));
+    EXPECT_EQ(r.field1025, "孔洞中心处弯矩M<0，孔洞上方弦杆受拉，软件还不能算！");
+    const auto ls = sheetLines(r);
+    ASSERT_GE(ls.size(), 2u);
+    EXPECT_EQ(ls[ls.size() - 2], R"( 孔洞中心处弯矩M<0，孔洞上方弦杆受拉，软件还不能算！\\[9pt])");
+    expectTypesets(r, "zun1203-hogging");
+}
+
+// Stirrups count at most 360 N/mm2 in shear (GB50010-2010 4.2.3): grade 500
+// works with 360, not 435. A_v,min = (100000 - 40107.6) / (2 x 2.414 x 360)
+// = 34.5 (with 435 it had been 28.5); A_v 60 then asks for A_d,min = 2 x 360
+// x 60 / 360 = 120.0.
+TEST_F(Zun1203, StirrupsCountAtMost360InShear) {
+    in.JSS = 500;
+    auto r1 = call();
+    EXPECT_EQ(r1.brief[0], " b= 200; h=  500; a= 35; d0= 150mm; C30; Fyd= 360.; Fyv= 360.");
+    EXPECT_EQ(r1.field1025, "垂直箍筋截面积至少为Avmin=  34.5mm^2");
+    in.AVR = 60.0f;
+    auto r2 = next();
+    EXPECT_EQ(r2.field1025, "倾斜钢筋截面积至少为Admin= 120.0mm^2");
+}
+
+// No stirrup spacing: the chord's stirrups cannot be sized (s = 0 had made
+// A^c_sv = 0 and offered the 6 mm bar). The final part stops before them.
+TEST_F(Zun1203, NoStirrupSpacingStops) {
+    in.IST = 0;
+    in.AVR = 60.0f;
+    in.ADR = 100.0f;
+    auto r = call();
+    ASSERT_GE(r.brief.size(), 2u);
+    const std::vector<std::string> tail(r.brief.end() - 2, r.brief.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{" 0.3*B*HC*FC= 150150.0", " 箍筋间距s应大于0！"}));
+    EXPECT_EQ(r.field1025, "箍筋间距s应大于0！");
+    const auto ls = sheetLines(r);
+    ASSERT_GE(ls.size(), 2u);
+    EXPECT_EQ(ls[ls.size() - 2], R"( 箍筋间距s应大于0！\\[9pt])");
 }
 
 // Areas below their minimum are told and the design goes on with them.

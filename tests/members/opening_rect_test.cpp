@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "members/opening.h"
+#include "tests/members/wallsupport.h"
 #include "tests/support/library.h"
 
 namespace woj::test {
 namespace {
 
-class Zun1202 : public LibraryTest {
+class Zun1202 : public MemberSheetTest {
 protected:
     // The worked case: b 200, h 600, C30, bars 400, stirrups 300, a 35,
     // e_0 0, opening 150 high and 300 long, s 100, M 50, V_1 80, V 60.
@@ -127,7 +128,7 @@ TEST_F(Zun1202, WorkedCase) {
     // The x formula of the large eccentricity is not used when x < 2a'.
     EXPECT_EQ(r.sheet.find(R"(\frac{N_ce-f_cbh^2_{c0}\xi(1-0.5\xi)})"), std::string::npos);
     EXPECT_FALSE(hasLine(ls, R"( 拉杆为大偏心受拉，软件还不能算！\\[9pt])"));
-    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "zun1202")) SUCCEED();
+    expectTypesets(r, "zun1202");
 }
 
 // The opening's proportions. Each limit itself passes; a failed check
@@ -323,7 +324,9 @@ TEST_F(Zun1202, TensionAtTheBoundIsSmallEccentric) {
 
 // V and M of opposite signs: V = -60 gives M_t2 = -4.05e6, e_0 = -31.29 and
 // e" = 101.25 - 35 + 31.29 = 97.54 > 77.5, large eccentric tension. The
-// routine cannot design it, and the results say so instead of 0.0.
+// routine cannot design it, and the results say so instead of 0.0. The
+// compression chord goes by the size of the shear: as in the worked case,
+// A_s1 = A_s2 = 11.8.
 TEST_F(Zun1202, LargeEccentricTensionIsNotGivenAsZero) {
     in.V = -60.0f;
     auto r = run();
@@ -334,13 +337,107 @@ TEST_F(Zun1202, LargeEccentricTensionIsNotGivenAsZero) {
     const std::vector<std::string> expected = {
         " Mt2=      -4050000.; e0= -31.29; e\"=  97.54 mm",
         " 拉杆为大偏心受拉，软件还不能算！",
-        " 纵筋As1=As2=   0.0 mm^2; 拉杆大偏心受拉，As3、As4软件还不能算！",
+        " 纵筋As1=As2=  11.8 mm^2; 拉杆大偏心受拉，As3、As4软件还不能算！",
     };
     EXPECT_EQ(tail, expected);
-    EXPECT_EQ(r.field1026, "纵筋As1=As2=0.0mm^2; 拉杆大偏心受拉，As3、As4不能算！");
-    // The tension chord's stirrups: A^t_sv = -69.5 from the formula, so the
-    // minimum 0.36 f_t b h_t0 governs: 38.1 again.
+    EXPECT_EQ(r.field1026, "纵筋As1=As2=11.8mm^2; 拉杆大偏心受拉，As3、As4不能算！");
+    // The tension chord's stirrups: A^t_sv = 0.7 from the formula (|V_t| =
+    // 18000 N), so the minimum 0.36 f_t b h_t0 governs: 38.1 again.
     EXPECT_EQ(r.field1025, "箍Av=160.0;AsvC,AsvT=0.0, 38.1;斜筋Ad=238.8 mm^2");
+}
+
+// The chords' shear checks, their stirrups and the compression chord's
+// moment go by the size of the shear; the bars beside the opening by the
+// size of the edge shear. Worked for V = 100 (and -100), M = 50:
+//   V_c = 90000 N, |V_t| = 30000 N; 0.25 f_c b h_c0 = 135850 N: both pass
+//   A^c_sv = (90000 - 0.875 x 1.43 x 200 x 190 - 0.07 x 129449.8) x 100 / 51300
+//          = (90000 - 47547.5 - 9061.5) / 513 = 65.1
+//   A^t_sv = (30000 - 0.8012 x 54340 + 0.2 x 129449.8) / 513 = 24.1, carrying
+//          12352 N < 0.36 x 1.43 x 200 x 190 = 19562 N: 38.1
+//   M_c = 0.5 x 90000 x 300 = 13.5e6, e^c_0 = 104.29, x = 45.3 < 70:
+//   e' = 104.29 + 20 - 112.5 + 35 = 46.79, A_s1 = A_s2 = 129449.8 x 46.79 /
+//   (360 x 155) = 108.5 (with V = -100 the shear had been read as no
+//   shear at all: no chord stirrups and A_s2 = 0)
+// V = 160 or -160: |V_c| = 144000 N > 135850 N, the compression chord fails.
+// V_1 = -80: A_v = 540 x 80 / 270 = 160.0, A_d = 238.8, as for +80.
+TEST_F(Zun1202, ShearsGoByTheirSize) {
+    struct Case { float V, V1; const char* field1025; const char* as2; };
+    const Case cases[] = {
+        {100.0f, 80.0f, "箍Av=160.0;AsvC,AsvT=65.1, 38.1;斜筋Ad=238.8 mm^2", " 纵筋As1=As2= 108.5"},
+        {-100.0f, 80.0f, "箍Av=160.0;AsvC,AsvT=65.1, 38.1;斜筋Ad=238.8 mm^2", " 纵筋As1=As2= 108.5"},
+        {60.0f, -80.0f, "箍Av=160.0;AsvC,AsvT=0.0, 38.1;斜筋Ad=238.8 mm^2", " 纵筋As1=As2=  11.8"},
+        {160.0f, 80.0f, "Vc>0.25FcBH_c0, 受压弦杆尺寸不符合要求！", nullptr},
+        {-160.0f, 80.0f, "Vc>0.25FcBH_c0, 受压弦杆尺寸不符合要求！", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.V);
+        SCOPED_TRACE(c.V1);
+        reopen();
+        in.V = c.V;
+        in.V1 = c.V1;
+        auto r = run();
+        EXPECT_EQ(r.field1025, c.field1025);
+        if (c.as2) {
+            EXPECT_EQ(r.brief[4], " Av=  160.0; Ad=  238.8 mm^2");
+            EXPECT_EQ(lineStarting(r.brief, " 纵筋As1=As2=").substr(0, std::string(c.as2).size()), c.as2);
+        } else {
+            EXPECT_EQ(r.brief.back(), " 受压弦杆尺寸不符合要求！");
+            EXPECT_EQ(r.field1026, "");
+        }
+    }
+}
+
+// The chords are designed with the compression chord above the opening. A
+// hogging moment (M < 0) puts that chord in tension, and M = 0 leaves both
+// chords without the axial force their formulas divide by (the results came
+// out NaN). Both stop after the chord force with the reason; the bars beside
+// the opening stand in the brief report.
+TEST_F(Zun1202, MomentNotSaggingStops) {
+    struct Case { float M; const char* nc; const char* reason; };
+    const Case cases[] = {
+        {0.0f, " Nc=       0.0; Nt=       0.0 N", "孔洞中心处弯矩M=0，弦杆无轴力，不能按偏心受力计算！"},
+        {-50.0f, " Nc= -129449.8; Nt= -129449.8 N", "孔洞中心处弯矩M<0，孔洞上方弦杆受拉，软件还不能算！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.M);
+        reopen();
+        in.XM = c.M;
+        auto r = run();
+        ASSERT_GE(r.brief.size(), 3u);
+        const std::vector<std::string> tail(r.brief.end() - 3, r.brief.end());
+        EXPECT_EQ(tail, (std::vector<std::string>{" Vc=   54000.0; Vt=   18000.0 N", c.nc, std::string(" ") + c.reason}));
+        EXPECT_EQ(r.field1025, c.reason);
+        EXPECT_EQ(r.field1026, "");
+        const auto ls = sheetLines(r);
+        ASSERT_GE(ls.size(), 2u);
+        EXPECT_EQ(ls[ls.size() - 2], std::string(" ") + c.reason + R"(\\[9pt])");
+        EXPECT_EQ(ls.back(), R"(\end{document})");
+        EXPECT_EQ(r.sheet.find("NaN"), std::string::npos);
+        if (c.M < 0.0f) expectTypesets(r, "zun1202-hogging");
+    }
+}
+
+// No stirrup spacing: the chords' stirrups cannot be sized (s = 0 had given
+// A^c_sv = 0 x ... = 0 and V^t_sv = 0 / 0, read as no stirrups needed). The
+// calculation stops after the opening's checks with the reason.
+TEST_F(Zun1202, NoStirrupSpacingStops) {
+    for (const int32_t s : {0, -100}) {
+        SCOPED_TRACE(s);
+        reopen();
+        in.IST = s;
+        auto r = run();
+        EXPECT_EQ(r.brief, (std::vector<std::string>{
+                               " B= 200; H=  600; a= 35; Hh= 150; Lh= 300mm; C30; Fyd= 360.; Fyv= 270.",
+                               " e0=  0mm; V1=  80.00; V=  60.00 kN; M=  50.00 kN-m",
+                               " 1.检验孔洞尺寸,Hc= 225.0; Ht= 225.0 mm",
+                               " 箍筋间距s应大于0！",
+                           }));
+        EXPECT_EQ(r.field1025, "箍筋间距s应大于0！");
+        EXPECT_EQ(r.field1026, "");
+        const auto ls = sheetLines(r);
+        ASSERT_GE(ls.size(), 2u);
+        EXPECT_EQ(ls[ls.size() - 2], R"( 箍筋间距s应大于0！\\[9pt])");
+    }
 }
 
 // The inclined bars' area in the first result: F5.0 from 1000 mm2 on.
@@ -361,12 +458,18 @@ TEST_F(Zun1202, InclinedBarsResultFormat) {
     }
 }
 
-// Stirrups of grade 500 work with f_yv = 435: A_v = 540 x 80 / 435 = 99.3.
-TEST_F(Zun1202, Grade500StirrupsAreNotCapped) {
-    in.JSS = 500;
-    auto r = run();
-    EXPECT_EQ(r.brief[0], " B= 200; H=  600; a= 35; Hh= 150; Lh= 300mm; C30; Fyd= 360.; Fyv= 435.");
-    EXPECT_EQ(r.brief[4], " Av=   99.3; Ad=  238.8 mm^2");
+// Stirrups count at most 360 N/mm2 in shear (GB50010-2010 4.2.3): grades
+// 500 and 600 work with 360, not 435 or 520 (A_v had been 540 x 80 / 435 =
+// 99.3, a fifth short): A_v = 540 x 80 / 360 = 120.0; 400 gives the same.
+TEST_F(Zun1202, StirrupsCountAtMost360InShear) {
+    for (const int32_t grade : {400, 500, 600}) {
+        SCOPED_TRACE(grade);
+        reopen();
+        in.JSS = grade;
+        auto r = run();
+        EXPECT_EQ(r.brief[0], " B= 200; H=  600; a= 35; Hh= 150; Lh= 300mm; C30; Fyd= 360.; Fyv= 360.");
+        EXPECT_EQ(r.brief[4], " Av=  120.0; Ad=  238.8 mm^2");
+    }
 }
 
 }  // namespace

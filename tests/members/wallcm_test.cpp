@@ -115,6 +115,26 @@ TEST_F(Wallcm, CompressionBarsShortOfYield) {
     expectTypesets(r, "wallcm-short");
 }
 
+// x < 2a' with a negative M'sw: a = a' = 200, h_sw = 1000 (omega = 1000 /
+// 1800 = 0.556, A_sw = 200 x 0.25 % x 1000 = 500), N = 500, M = 1500:
+//   xi = (500000 + 2.6 x 270 x 500) / (14.3 x 200 x 1800 + 135000 / (0.4 x
+//   0.556)) = 851000 / 5755500 = 0.148, x = 266.1 < 400
+//   e' = 3000 + 66.7 - 1000 + 200 = 2266.7
+//   M'sw = [0.5 - 1.5^2 x 0.8^2] x 270 x 500 x 1000 = -0.94 x 135e6 = -126.90 kN.m
+//   As = (500000 x 2266.7 + 126.90e6) / (360 x 1600) = 2187.9
+// The negative moment prints as "+" and its magnitude.
+TEST_F(Wallcm, NegativeWebMomentOfShortCompressionBars) {
+    in.IA = in.IAB = 200;
+    in.HSW = 1000.0f;
+    in.XN = 500.0f;
+    auto r = run();
+    const auto b = body(r);
+    ASSERT_EQ(b.size(), 11u);
+    EXPECT_EQ(b[8], R"(\indent$=[0.5-(\frac{2-0.80}{ 0.8})^2(\frac{1-0.556}{0.556})^2]\times270.\times  500.0\times 1000.=  -126.90kN\bullet m$\\[9pt])");
+    EXPECT_EQ(b[10], R"(=\frac{1.0\times  500000.\times 2266.7+  126899944.}{360.\times( 1800.- 200)}=  2187.9mm^2$\\[9pt])");
+    EXPECT_NEAR(AS, 2187.9, 0.05);
+}
+
 // Small eccentricity (M = 500, N = 6000): e = 83.3 + 66.7 + 900 = 1050,
 // xi = (6e6 + 297000) / 6075250 = 1.0365 > 0.518. x1 = (1.0365 + 0.518)
 // x 950 = 1476.8, xi1 = 0.777. Each pass: Msw at xi1, As from
@@ -258,6 +278,33 @@ TEST_F(Wallcm, EndlessIterationIsCutAndReported) {
     EXPECT_EQ(b.back(), R"(迭代30次后$x_2$与$x_1$相差仍大于50mm,\ 不收敛,\ 未求出$A^,_s$\\[9pt])");
     for (const auto& l : b) EXPECT_EQ(l.find("停止迭代"), std::string::npos) << l;
     EXPECT_TRUE(std::isnan(static_cast<double>(AS)));
+}
+
+// A wall without axial compression is outside this design: N = 0 made the
+// eccentricity infinite and As NaN with no word why, and tension (N = -500)
+// was worked through the compression formulas to a number. Both now stop
+// after the section's lines with the reason, As NaN; the web bars' area
+// (200 x 0.25 % x 1600 = 800) and alpha_1 are given all the same.
+TEST_F(Wallcm, NoAxialCompressionIsNoDesign) {
+    struct Case { float n; const char* line; const char* sheet; };
+    const Case cases[] = {
+        {0.0f, " N=       0.0kN,不是偏心受压,未求出A\"s", R"($N=       0.0kN$,\ 不是偏心受压,\ 未求出$A^,_s$\\[9pt])"},
+        {-500.0f, " N=    -500.0kN,不是偏心受压,未求出A\"s", R"($N=    -500.0kN$,\ 不是偏心受压,\ 未求出$A^,_s$\\[9pt])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        reopen();
+        in.XN = c.n;
+        AS = 123.0f;
+        auto r = run();
+        EXPECT_EQ(r.brief, (std::vector<std::string>{" 高规7.2.15-16阴影面积AZD=   80000. mm^2",
+                                                      " Ac=    400000.mm^2; 截面等效Be=   200.mm", c.line}));
+        EXPECT_EQ(body(r), (std::vector<std::string>{R"(高规7.2.15-16阴影面积$A_c=   80000.mm^2$\\[9pt])", c.sheet}));
+        EXPECT_TRUE(std::isnan(static_cast<double>(AS)));
+        EXPECT_EQ(ASW, 800.0f);
+        EXPECT_EQ(ALPHA1, 1.0f);
+        if (c.n < 0.0f) expectTypesets(r, "wallcm-tension");
+    }
 }
 
 // No web-bar zone (h_sw = 0) makes xi not a number; so does a steel code

@@ -70,6 +70,27 @@ TEST_F(Wallhm, LargeEccentricityWithoutFlange) {
     expectTypesets(r, "wallhm-large");
 }
 
+// A compressed end narrower than the web (b'f = 150 < b = 200, h'f = 200):
+// x still comes over the web (the first x formula, 755.5 as without a
+// flange), and the "flange" takes off what it lacks:
+//   Nf = 14.3 x (150 - 200) x 200 = -143000
+//   Mc = 5233.81e6 + 14.3 x (-50) x 200 x (2800 - 100) = 5233.81e6 - 386.10e6 = 4847.71e6
+//   As = (2e6 x 2900 + 133.94e6 - 4847.71e6) / (360 x 2600) = 1160.5
+TEST_F(Wallhm, CompressedEndNarrowerThanTheWeb) {
+    in.BFA = 150.0f;
+    in.HFA = 200.0f;
+    auto r = run();
+    ASSERT_EQ(r.brief.size(), 8u);
+    EXPECT_EQ(r.brief[4], " α1×Fc(Bf-B)Hf=  -143000.");
+    EXPECT_EQ(r.brief[5], " x= 755.5mm;ξ=0.270≤ξb,是大偏心受压");
+    EXPECT_EQ(r.brief[6], " Msw=   133942576.; Mc=  4847713280. N·mm");
+    EXPECT_EQ(r.brief[7], " A\"s=      1160.5 mm^2");
+    const auto b = body(r);
+    EXPECT_TRUE(hasLine(b, R"($x=\frac{\gamma_0N+f_{yw}A_{sw}}{\alpha_1f_cb+1.5\frac{f_{yw}A_{sw}}{h_{w0}}}$\\[9pt])"));
+    EXPECT_TRUE(hasLine(b, R"(\indent$=   5233813504.+   -386099968.=  4847.71kN\bullet m$\\[9pt])"));
+    EXPECT_NEAR(AS, 1160.5, 0.05);
+}
+
 // The compression flange. 600 x 200, N = 3000, M = 6000, non-seismic:
 // x over b'f = 3270000 / (8580 + 144.6) = 374.8 > h'f, so again over the
 // web less Nf = 14.3 x 400 x 200 = 1144000: x = 2126000 / 3004.6 = 707.6;
@@ -278,6 +299,28 @@ TEST_F(Wallhm, NegativeWebMomentSigns) {
     in.KGRADE = 2;
     r = run();
     EXPECT_EQ(body(r).back(), R"(\indent$=\frac{0.85\times 2000000.\times 2900.0+  -194799952.-  3820685568.}{360.\times( 2800.-200)}=  977.0mm^2$\\[9pt])");
+}
+
+// A wall without axial compression is outside this design: N = 0 made the
+// eccentricity infinite, tension (N = -500) went through the compression
+// formulas. Both stop after the section's lines with the reason, As NaN.
+TEST_F(Wallhm, NoAxialCompressionIsNoDesign) {
+    for (const float n : {0.0f, -500.0f}) {
+        SCOPED_TRACE(n);
+        reopen();
+        in.XN = n;
+        AS = 123.0f;
+        auto r = run();
+        const std::string value = n == 0.0f ? "       0.0" : "    -500.0";
+        EXPECT_EQ(r.brief, (std::vector<std::string>{
+                               " b=  200; h=   3000; h0= 2800.0mm; C30;竖向、水平筋 400、 300级",
+                               " 翼缘尺寸bf=    0.; hf=   0.; b\"f=    0.; h\"f=   0. mm",
+                               " Ac=    600000.mm^2; 截面等效Be=   200.mm",
+                               " N=" + value + "kN,不是偏心受压,未求出A\"s",
+                           }));
+        EXPECT_EQ(body(r), std::vector<std::string>{"$N=" + value + R"(kN$,\ 不是偏心受压,\ 未求出$A^,_s$\\[9pt])"});
+        EXPECT_TRUE(std::isnan(static_cast<double>(AS)));
+    }
 }
 
 // Without h_w0 (a = h) xi is not a number; a steel code without xi_b gives
