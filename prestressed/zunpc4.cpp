@@ -280,7 +280,7 @@ void lossesAndRelease(Beam& s) {
     const REAL lc = 0.8f * s.SCC * s.fck, lt = s.SCC * s.ftk;
     const bool topOk = s.sct <= lt, bottomOk = s.scc <= lc;
     const auto ccPass = [&] {
-        WR(9, R"($\sigma_{cc}\leq 0.8βf_{ck}=0.8\times)", Fw(4, 2, s.SCC), R"(\times)", Fw(4, 1, s.fck), "=",
+        WR(9, R"($\sigma_{cc}\leq 0.8\beta f_{ck}=0.8\times)", Fw(4, 2, s.SCC), R"(\times)", Fw(4, 1, s.fck), "=",
            Fw(5, 2, lc), R"($MPa,满足混凝土压应力要求\\[9pt])");
     };
     const auto ccFail = [&] {

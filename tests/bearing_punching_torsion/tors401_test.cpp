@@ -75,7 +75,7 @@ TEST_F(Torsion, ShearTorsionAndBendingByHand) {
     };
     EXPECT_EQ(lines(8), brief);
     const auto sheet = lines(9);
-    EXPECT_TRUE(has(sheet, R"(由抗剪确定的箍筋间距：$s= 2A_{s1}/\frac{A_{sv}}{s}=  28.3/ 0.516= 109.6mm$\\[9pt])"));
+    EXPECT_TRUE(has(sheet, R"(由抗剪确定的箍筋间距：$s= 2A_{s1}/\frac{A_{sv}}{s}= 2\times  28.3/ 0.516= 109.6mm$\\[9pt])"));
     EXPECT_TRUE(has(sheet, R"(取二者较小值,\ $s= 100mm$\\[9pt])"));
     EXPECT_TRUE(has(sheet, R"(截面受拉边纵筋面积$=   420.0+0.221\times   249.5=   475.1mm^2$\\[9pt])"));
     EXPECT_EQ(sheet.back(), R"(\end{document})");
