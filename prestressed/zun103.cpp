@@ -174,14 +174,14 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
         const REAL rest = 1.0 - x / r.lf;
         r.sl1 = 2.0f * r.scon * r.lf * (t.mu / t.rc + t.kappa) * (1.0 - x / r.lf);
         WR(8, " σl1=2σcon×lf(μ/rc+κ)(1-x/lf)=2×", Fw(7, 1, r.scon), "×", Fw(12, 3, r.lf), "×", Fw(9, 7, slope),
-           "×", Fw(7, 2, rest), "=", Fw(7, 2, r.sl1), "MPa");
+           "×", Fw(7, 4, rest), "=", Fw(7, 2, r.sl1), "MPa");
         WR(9, R"(再由混凝土结构设计规范式(J.0.3-1)\\[5pt])");
         WR(9, R"($\sigma_{l1}=2\sigma_{con}l_f(\frac{\mu}{r_c}+\kappa)(1-\frac{x}{l_f})$\\[9pt])");
         WR(9, R"($=2\times)", Fw(7, 1, r.scon), R"(\times)", Fw(12, 3, r.lf), R"(\times(\frac{)", Fw(5, 2, t.mu),
            "}{", Fw(6, 2, t.rc), "}+", Fw(6, 4, t.kappa), R"()\times(1-\frac{)", Fw(7, 2, x), "}{",
            Fw(12, 3, r.lf), R"(})$\\[9pt])");
         WR(9, R"($=2\times)", Fw(7, 1, r.scon), R"(\times)", Fw(12, 3, r.lf), R"(\times)", Fw(9, 7, slope),
-           R"(\times)", Fw(7, 2, rest), "=", Fw(5, 1, r.sl1), R"(N/mm^2$\\[9pt])");
+           R"(\times)", Fw(7, 4, rest), "=", Fw(5, 1, r.sl1), R"(N/mm^2$\\[9pt])");
     }
 
     r.kxmt = t.kappa * x + t.mu * t.theta;

@@ -152,7 +152,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
        Fw(12, 0, I0), R"(mm^4$\\[9pt])");
     WR(9, R"(⑥换算截面抵抗矩\\[5pt])");
     WR(9, R"($W_0=\frac{I_0}{y_d}=\frac{)", Fw(12, 0, I0), "}{", Fw(5, 1, yd), "}=", Fw(10, 0, W0),
-       R"(N/mm^3$\\[9pt])");
+       R"(mm^3$\\[9pt])");
 
     // Step 2: control stress.
     const REAL scon = PSI * fptk;
@@ -285,7 +285,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
        R"(\times)", Fw(6, 1, ap), "+", Fw(5, 0, fy), R"(\times)", Fw(7, 1, AS), R"(\times)", Iw(3, IA), "}{",
        Fw(6, 0, fpy), R"(\times)", Fw(9, 2, Ap), "+", Fw(5, 0, fy), R"(\times)", Fw(7, 1, AS), "}=", Fw(6, 1, a),
        R"(mm$\\[9pt])");
-    WR(9, R"($e=\frac{M_k}{N_{p0}}=\frac{)", Fw(7, 2, XMQ), R"(\times10^6}{)", Fw(12, 0, Np0), "}=", Fw(7, 2, e),
+    WR(9, R"($e=\frac{M_q}{N_{p0}}=\frac{)", Fw(7, 2, XMQ), R"(\times10^6}{)", Fw(12, 0, Np0), "}=", Fw(7, 2, e),
        R"(mm$\\[9pt])");
     WR(9, R"($\gamma^,_f=\frac{(b^,_f-b)h^,_f}{bh_0}=0.0$\\[9pt])");
     WR(9, R"($z=[0.87-0.12(1-\gamma^’_f)(\frac{h_0}{e})^2]h_0=[0.87-0.12\times(1-)", Fw(5, 3, gammaf),

@@ -182,6 +182,21 @@ TEST_F(Torsion, DemandCoveredByTheConcreteTakesTheMinimumSpacing) {
     EXPECT_EQ(field(1028), "Asv/s=0.165;Ast1/s=0.000;算出s=171.9mm;采用s=170mm");
 }
 
+// Torsion to be met by detailing alone (T 3, V 1, M 0): the two minimum
+// lines show the ratios as their own lines work them out, rho_tl,min =
+// 0.6 sqrt(2.0) 1.27/270 = 0.00399 and rho_sv,min = 0.28 x 1.27/270 =
+// 0.00132: 0.00399 x 250 x 500 = 498.9 and 2 x 28.3/(250 x 0.00132) = 171.5
+// (171.9 unrounded). Printed as 0.0040 and 0.0013 they gave 500 and 174.2.
+TEST_F(Torsion, DetailingOnlyShowsTheMinimumRatiosAsWorkedOut) {
+    in.T = 3.0f;
+    in.V = 1.0f;
+    in.M = 0.0f;
+    run();
+    const auto sheet = lines(9);
+    EXPECT_TRUE(has(sheet, R"(受扭纵筋截面积至少配$A_{stl}\geq \rho_{tl,min}bh=0.00399\times 250\times 500= 498.9mm^2$\\[9pt])"));
+    EXPECT_TRUE(has(sheet, R"(受扭箍筋间距最大配$s\leq \frac{nA_{st1}}{b\rho_{sv,min}}=\frac{2\times 28.3}{ 250\times0.00132}= 171.9mm$\\[9pt])"));
+}
+
 // Concentrated loads with the load at the support: lambda = 0 is raised to 1.
 // C50 (ft 1.89), V 300, T 8: beta_t = 1.5 / (1 + 0.2 x 2 x 300000 x 13.02e6 /
 // (8e6 x 250 x 460)) = 0.556 with lambda 1; the general loading form gives

@@ -229,7 +229,9 @@ TEST_F(Zun102, RectangleNearAlphaSMax) {
         run();
         const auto u8 = lines(8);
         EXPECT_TRUE(hasLine(u8, c.brief)) << c.brief;
-        if (c.x) EXPECT_TRUE(hasLine(u8, c.x)) << c.x;
+        if (c.x) {
+            EXPECT_TRUE(hasLine(u8, c.x)) << c.x;
+        }
         EXPECT_EQ(u8.back(), " ξ＞ξb=0.262; 须加大截面");
         const auto u9 = lines(9);
         EXPECT_TRUE(hasLine(u9, c.sheet)) << c.sheet;

@@ -40,7 +40,9 @@ protected:
 // Mu0 = 19.1 x 200 x 272.04 x 570.26 + 19.1 x 400 x 120 x 646.28 + 360 x 300 x 671.28 = 1257.62 kN.m;
 // alpha_Ep = 6, alpha_Es = 6.1538; Ac = 232348.3, An = 237886.8, A0 = 246286.8,
 // yn = 433.30, y0 = 421.36, I = 61562114048, In = 16.899e9, I0 = 17.904e9;
-// sigma_con = 1395, l_f = 7.0656 > 6, sigma_l1 = 33.81 (both reports print
+// sigma_con = 1395, l_f = 7.0656 > 6, 1 - x/l_f = 1 - 6.20/7.0656 = 0.1225 (printed
+// so: 2 x 1395 x 7.066 x 0.014 x 0.1225 = 33.81; with 0.12 it gave 33.1),
+// sigma_l1 = 33.81 (both reports print
 // this reverse-friction value, not the straight (a/l) E_s = 78.63), kx + mu theta = 0.0718, sigma_l2 = 100.16,
 // N_pI = 1765438, e_pnI = 333.30, sigma_l4 = 0.2 (0.75 - 0.575) 1395 = 48.825, rho = 0.008407,
 // sigma_pcI = 19.027, sigma_l5 = 175.56, sigma_l = 358.36, sigma_pII = 1036.64;
@@ -77,7 +79,7 @@ TEST_F(Zun103, HandChecked) {
         " σcon=ψFptk=0.75×1860.=1395.MPa",
         " 3)预应力损失值计算",
         " ①锚具变形和钢筋内缩引起的预应力损失",
-        " σl1=2σcon×lf(μ/rc+κ)(1-x/lf)=2× 1395.0×       7.066×0.0140000×   0.12=  33.81MPa",
+        " σl1=2σcon×lf(μ/rc+κ)(1-x/lf)=2× 1395.0×       7.066×0.0140000× 0.1225=  33.81MPa",
         " σl2=σcon(kx+μθ)=1395.×(0.0015×   6.20+ 0.25×  0.250)= 100.16MPa",
         " ③钢筋应力松弛损失(低松弛)",
         " 配筋率ρ=(Ap+As)/An=.00841",

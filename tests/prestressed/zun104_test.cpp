@@ -108,6 +108,10 @@ TEST_F(Zun104, HandChecked) {
              R"($y_{sn}=y_d-a_s= 339.7- 45=   294.7mm$\\[9pt])",
              R"($e_{pnII}=\frac{\sigma_{peII}A_pe_{pn}-\sigma_{l5}A_sy_{sn}}{N_{pII}}=\frac{  931.6\times 560.00\times 259.7-  108.8\times    942.0\times 294.7}{     419224.}=  251.2mm$\\[9pt])",
              R"($N_{p0}=(\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pcII})A_p-\sigma_{l5}A_s$\\[9pt])",
+             // W0 = I0 / y_d = 9207762944 / 339.7 in mm^3 (it read N/mm^3)
+             R"($W_0=\frac{I_0}{y_d}=\frac{ 9207762944.}{339.7}= 27103704.mm^3$\\[9pt])",
+             // e = Mq / N_p0 = 400e6 / 435959 = 917.52, named by the moment it takes (it read M_k)
+             R"($e=\frac{M_q}{N_{p0}}=\frac{ 400.00\times10^6}{     435959.}= 917.52mm$\\[9pt])",
          })
         EXPECT_TRUE(hasLine(tex, l)) << l;
     EXPECT_TRUE(hasLine(tex, R"($\sigma_{pcII}=\frac{N_{pII}}{A_n}+\frac{N_{pII}e_{pnII}}{I_n}e_{pn}=\frac{  419224.}{  208498.}+\frac{  419224.\times  251.2}{     9.21\times10^9}\times259.7=   4.98N/mm^2$\\[9pt])"));

@@ -129,6 +129,11 @@ TEST_F(Zun101, CrackedMemberTakesCrackWidthAndCrackedStiffness) {
         EXPECT_TRUE(has(u8, l)) << l;
     const auto u9 = lines(9);
     EXPECT_TRUE(has(u9, "由截面尺寸查砼规范表7.2.4,\\ 得$\\gamma_m = 1.45$\\\\[9pt]"));
+    // rho as its own line gives it: omega = (1 + 0.21/(6.00 x 0.01243)) x (1 +
+    // 0.45 x 0.201) - 0.7 = 3.8158 x 1.0905 - 0.7 = 3.46 (rho printed 0.012
+    // gave 3.57)
+    EXPECT_TRUE(has(u9, "$\\omega=(1.0+\\frac{0.21}{\\alpha_E\\rho})(1+0.45\\gamma_f)-0.7=(1.0+\\frac{0.21}{ 6.00\\times0.01243})"
+                        "\\times(1+0.45\\times0.201)-0.7= 3.46$\\\\[9pt]"));
     EXPECT_TRUE(has(u9, "$f_l\\leq l_0/200=  9000./200=  45.00mm$满足变形要求\\\\[9pt]"));
     // the crack-resistance failure itself is not counted
     EXPECT_EQ(status(), "承载力、抗裂、变形和施工阶段要求中有 2项不满足要求");
