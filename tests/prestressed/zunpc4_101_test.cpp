@@ -162,6 +162,23 @@ TEST_F(Zun101, PassingMemberSaysSo) {
     in.SCC = 1.0f;
     run();
     EXPECT_TRUE(has(lines(8), " σpc≤0.5βFcu=0.5×1.00× 40=20.00MPa,满足混凝土应力要求"));
+    // beta in math as \beta: the Greek letter itself has no glyph in the math
+    // font and vanished from the typeset line ("0.8f_ck" for 0.8 beta f_ck).
+    // No formula of the sheet carries a Greek letter of the GBK text (lead
+    // byte 0xA6).
+    const auto u9 = lines(9);
+    EXPECT_TRUE(has(u9, "$\\sigma_{cc}\\leq 0.8\\beta f_{ck}=0.8\\times1.00\\times26.8=21.44$MPa,满足混凝土压应力要求\\\\[9pt]"));
+    for (const auto& l : u9) {
+        bool inMath = false;
+        for (size_t i = 0; i < l.size(); ++i) {
+            const unsigned char c = static_cast<unsigned char>(l[i]);
+            if (c == '$') inMath = !inMath;
+            if (c >= 0x80) {
+                EXPECT_FALSE(inMath && c == 0xA6) << l;
+                ++i;   // the trail byte
+            }
+        }
+    }
     EXPECT_EQ(status(), "满足承载力、抗裂、变形和施工阶段四项要求");
 }
 
