@@ -157,7 +157,7 @@ void ZUN711P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const i
     WR(9, R"($A_{ln}=A_l-n\frac{\pi}{4}D^2=)", Fw(9, 0, Al), "-", Iw(2, JU), R"(\times\frac{3.1416}{4}\times)",
        Iw(3, JD), "^2=", Fw(10, 0, Aln), R"(mm^2$\\[9pt])");
     WR(9, R"(③验算截面限制条件，根据规范式(6.6.1-1)\\[9pt])");
-    WR(9, R"($[F]=1.35\beta_c\beta_lf_cA_{ln}=1.35\times)", Fw(4, 2, betac), R"(\times)", Fw(4, 2, betal),
+    WR(9, R"($[F]=1.35\beta_c\beta_lf_cA_{ln}=1.35\times)", Fw(5, 3, betac), R"(\times)", Fw(5, 3, betal),
        R"(\times)", Fw(4, 1, fc), R"(\times)", Fw(9, 0, Aln), "=", Fw(9, 1, Fk), R"(kN$\\[9pt])");
     WR(9, sectionOk ? R"($F_l\leq F_{l,max}$满足要求\\[9pt])" : R"($F_l>F_{l,max}$不满足要求\\[9pt])");
     WR(9, R"(④计算间接钢筋体积配筋率，根据规范式(6.6.3-2)\\[9pt])");
@@ -174,8 +174,8 @@ void ZUN711P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const i
         WR(9, R"($\beta_{cor}=\sqrt{\frac{A_{cor}}{a_l}}=\sqrt{\frac{)", Fw(9, 0, Acor), "}{", Fw(9, 0, Al), "}}=",
            Fw(5, 3, betacor), R"($\\[9pt])");
     WR(9, R"($0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$\\[9pt])");
-    WR(9, R"(\indent$=0.9()", Fw(4, 2, betac), R"(\times)", Fw(4, 2, betal), R"(\times)", Fw(4, 1, fc),
-       R"(+2\times)", Fw(4, 2, alpha), R"(\times)", Fw(7, 4, rhov), R"(\times)", Fw(4, 2, betacor), R"(\times)",
+    WR(9, R"(\indent$=0.9()", Fw(5, 3, betac), R"(\times)", Fw(5, 3, betal), R"(\times)", Fw(4, 1, fc),
+       R"(+2\times)", Fw(4, 2, alpha), R"(\times)", Fw(7, 4, rhov), R"(\times)", Fw(5, 3, betacor), R"(\times)",
        Fw(4, 0, fyv), R"()\times)", Fw(10, 0, Aln), "=", Fw(9, 1, Fuk), R"(kN$\\[9pt])");
     if (sectionOk) {
         if (capacityOk)

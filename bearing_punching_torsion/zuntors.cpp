@@ -212,8 +212,8 @@ void shearTorsion(Design& d) {
             WR(9, R"($\phi 6.5mm$,\ 单肢箍面积$A_{st1}=)", Fw(5, 1, d.Ast1), R"(\ mm^2$\\[9pt])");
         else
             WR(9, R"($\phi)", Iw(2, d.IDG), "$单肢箍面积$A_{st1}=", Fw(5, 1, d.Ast1), R"(\ mm^2$\\[9pt])");
-        WR(9, "由抗剪确定的箍筋间距：$s=", Iw(2, d.n), R"(A_{s1}/\frac{A_{sv}}{s}=)", Fw(6, 1, d.Ast1), "/",
-           Fw(6, 3, D), "=", Fw(6, 1, sv), R"(mm$\\[9pt])");
+        WR(9, "由抗剪确定的箍筋间距：$s=", Iw(2, d.n), R"(A_{s1}/\frac{A_{sv}}{s}=)", Iw(2, d.n), R"(\times)",
+           Fw(6, 1, d.Ast1), "/", Fw(6, 3, D), "=", Fw(6, 1, sv), R"(mm$\\[9pt])");
         st = d.Ast1 / Ast1s;
         WR(9, R"(由抗扭确定的箍筋间距：$s=A_{s1}/\frac{A_{st1}}{s}=)", Fw(6, 1, d.Ast1), "/", Fw(6, 3, Ast1s), "=",
            Fw(6, 1, st), R"(mm$\\[9pt])");
@@ -697,10 +697,10 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
             putResult(1028, "满足砼规6.4.2条, ");
             putResult(1049, "可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋");
             d.Astl = d.AstlMin;
-            WR(9, R"(受扭纵筋截面积至少配$A_{stl}\geq \rho_{tl,min}bh=)", Fw(6, 4, d.rhoTlMin), R"(\times)",
+            WR(9, R"(受扭纵筋截面积至少配$A_{stl}\geq \rho_{tl,min}bh=)", Fw(7, 5, d.rhoTlMin), R"(\times)",
                Iw(4, IB), R"(\times)", Iw(4, IH), "=", Fw(6, 1, d.Astl), R"(mm^2$\\[9pt])");
             WR(9, R"(受扭箍筋间距最大配$s\leq \frac{nA_{st1}}{b\rho_{sv,min}}=)", R"(\frac{)", Iw(1, JZS),
-               R"(\times)", Fw(5, 1, d.Ast1), "}{", Iw(4, IB), R"(\times)", Fw(6, 4, d.rhoSvMin), "}=",
+               R"(\times)", Fw(5, 1, d.Ast1), "}{", Iw(4, IB), R"(\times)", Fw(7, 5, d.rhoSvMin), "}=",
                Fw(6, 1, d.smax), R"(mm$\\[9pt])");
             WR(8, " 受扭纵筋截面积AstL=", Fw(6, 1, d.Astl), "mm^2,箍筋间距s=", Iw(4, INT(d.smax)), " mm");
             putResult(1050, rec("AstL=", Fw(6, 1, d.Astl), "mm^2,箍筋间距s=", Iw(4, INT(d.smax)), " mm"));

@@ -172,16 +172,25 @@ void GPDPC3(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
     checkFlange(IBF, HF, "bf与hf应同为0或同＞0！", IERR);
     WDialogGetReal(1017, APB);
     WDialogGetReal(1019, ARP);
+    // Inputs that would leave printed results not numbers are refused here:
+    // no tendons (the prestress and its eccentricity are 0/0), no
+    // characteristic moment (the deflection is 0/0), no control stress
+    // (with no anchorage and temperature loss the prestress is 0/0), no
+    // tensioned length (the anchorage loss divides by it).
+    checkInput(!(ARP > 0.0f), "预应力筋面积Ap必须大于0！", IERR);
     WDialogGetReal(1021, XM);
     WDialogGetReal(1023, XMK);
+    checkInput(!(XMK > 0.0f), "弯矩标准值Mk必须大于0！", IERR);
     WDialogGetReal(1066, XMQ);
     WDialogGetReal(1043, PSI);
+    checkInput(!(PSI > 0.0f), "预应力筋张拉系数ψ必须大于0！", IERR);
     WDialogGetReal(1064, XLENG);
     WDialogGetReal(1065, XL);
     if (XLENG < XL) {
         inputError("钢筋张拉长度不能小于构件的长度！");
         IERR = 1;
     }
+    checkInput(!(XLENG > 0.0f), "筋的张拉长度l必须大于0！", IERR);
     WDialogGetReal(1048, SCC);
     WDialogGetReal(1088, AS);
     WDialogGetReal(1061, ASB);

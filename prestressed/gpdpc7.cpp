@@ -135,7 +135,11 @@ void GPDPC7(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
     WDialogGetInteger(1060, IT);
     WDialogGetInteger(1122, IC);
     WDialogGetReal(1019, ARP);
+    // Without tendons, moment or tensioned length the crack width and the
+    // quantities before it are not numbers: refused here rather than printed.
+    checkInput(!(ARP > 0.0f), "预应力筋面积Ap必须大于0！", IERR);
     WDialogGetReal(1066, XMQ);
+    checkInput(!(XMQ > 0.0f), "准永久弯矩Mq必须大于0！", IERR);
     WDialogGetReal(1043, PSI);
     WDialogGetReal(1064, XLENG);
     WDialogGetReal(1065, XL);
@@ -143,6 +147,7 @@ void GPDPC7(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
         inputError("钢筋张拉长度不能小于构件的长度！");
         IERR = 1;
     }
+    checkInput(!(XLENG > 0.0f), "筋的张拉长度l必须大于0！", IERR);
     WDialogGetReal(1048, SCC);
     WDialogGetReal(1088, AS);
     WDialogGetReal(1046, DEQ);

@@ -81,7 +81,7 @@ void RBMMU0(const REAL& XA, const int32_t& IAB, const int32_t& IAP, const int32_
             WR(9, R"(按照《混凝土结构设计规范》式(6.2.14)\\[9pt])");
             XMU0 = FPY * AP * (h0 - IAB);
             WR(8, R"x( 按照《混凝土结构设计规范》式(6.2.14), Mu0=FyAp(h0-a"))x");
-            WR(9, "$M_{u0}=f_{py}A_p(h_0-a^’_p)=", Fw(4, 0, FPY), R"(\times)", Fw(7, 1, AP), R"(\times()",
+            WR(9, "$M_{u0}=f_{py}A_p(h_0-a^’_p)=", Fw(5, 0, FPY), R"(\times)", Fw(7, 1, AP), R"(\times()",
                Fw(6, 1, h0), "-", Iw(3, IAB), ")=", Fw(7, 2, XMU0 / 1.0e6), R"(kN\bullet m$\\[9pt])");
         } else {
             if (x <= xbh0) {

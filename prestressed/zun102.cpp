@@ -38,30 +38,46 @@ REAL balancedDepth(const Design& d) {
     return xib;
 }
 
-// The common steps of the first type and the rectangle: xi_b, then xi from
-// alpha_s (xi_b itself once alpha_s reaches alpha_s,max).
-REAL relativeDepth(const Design& d, REAL as) {
+// The verdict that ends the design: the section is too small for the
+// tendons alone.
+void sectionTooSmall(REAL xib) {
+    WR(9, R"($\xi>\xi_b$,\ 须加大截面\\[9pt])");
+    WR(8, " ξ＞ξb=", Fw(5, 3, xib), "; 须加大截面");
+    showResult(rec("ξ＞ξb=", Fw(5, 3, xib), "; 须加大截面"));
+}
+
+// The common steps of the first type and the rectangle: xi_b of the
+// prestressing steel, then xi from alpha_s, compared with xi_b itself (GB50010
+// 6.2.10-3). With xi above xi_b the tendons alone cannot carry M within
+// the section: false, after the verdict. alpha_s,max of the ordinary bars
+// (0.384 to 0.41) stands for a xi of 0.52 and more, above the xi_b of any
+// prestressing steel (0.40 at most), and keeps the root real.
+bool relativeDepth(const Design& d, REAL as, REAL& xi) {
     const REAL xib = balancedDepth(d);
     WR(9, R"($\xi_b=\frac{\beta_1\varepsilon_{cu}}{\varepsilon_{cu}+f_{py}/E_p}=\frac{)", Fw(4, 2, d.beta1),
        R"(\times0.0033}{0.0033+)", Fw(7, 0, d.fpy), "/", Fw(9, 0, d.Ep), "}=", Fw(5, 3, xib), R"($\\[9pt])");
-    REAL xi;
     if (as >= d.asmax) {
-        xi = xib;
-        WR(8, " αs>αs,max; ξ=ξb");
-        WR(9, R"(相对界限受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)", Fw(5, 3, xi), R"(=\xi_b=)", Fw(5, 3, xib),
-           R"($\\[9pt])");
-    } else {
-        xi = 1.0f - std::sqrt(1.0f - 2.0f * as);
-        WR(8, " ξ=1-√(1-2αs)=1-√(1-2×", Fw(5, 3, as), ")=", Fw(5, 3, xi));
-        WR(9, R"(相对界限受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)", Fw(5, 3, xi), R"(<\xi_b=)", Fw(5, 3, xib),
-           R"($\\[9pt])");
+        WR(8, " αs≥αs,max=", Fw(5, 3, d.asmax), "; ξ>ξb");
+        WR(9, R"($\alpha_s=)", Fw(5, 3, as), R"(\geq\alpha_{s,max}=)", Fw(5, 3, d.asmax), R"($\\[9pt])");
+        sectionTooSmall(xib);
+        return false;
     }
+    xi = 1.0f - std::sqrt(1.0f - 2.0f * as);
+    const char* relation = xi < xib ? "<" : (xi > xib ? ">" : "=");
+    WR(8, " ξ=1-√(1-2αs)=1-√(1-2×", Fw(5, 3, as), ")=", Fw(5, 3, xi));
+    WR(9, R"(相对界限受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)", Fw(5, 3, xi), relation, R"(\xi_b=)", Fw(5, 3, xib),
+       R"($\\[9pt])");
     WR(8, " x=", Fw(7, 2, xi * d.h0), "mm; αs=", Fw(6, 3, as), "; αsmax=", Fw(6, 3, d.asmax), "; ξb=",
        Fw(6, 3, xib));
-    return xi;
+    if (xi > xib) {
+        sectionTooSmall(xib);
+        return false;
+    }
+    return true;
 }
 
-REAL designRectangle(const Design& d, const Rectangle& r) {
+// False when the section is too small (the verdict is then written and shown).
+bool designRectangle(const Design& d, const Rectangle& r, REAL& Ap) {
     const REAL as = d.M * 1.0e6f / (d.alpha1 * d.fc * r.width * (double(d.h0) * d.h0));
     WR(8, " ②受拉钢筋截面积：");
     WR(9, R"(②受拉钢筋截面积：\\[9pt])");
@@ -71,15 +87,16 @@ REAL designRectangle(const Design& d, const Rectangle& r) {
     WR(9, r.sheetAlpha, Fw(r.sheetMWidth, 2, d.M), R"(\times10^6}{)", Fw(4, 2, d.alpha1), R"(\times)",
        Fw(4, 1, d.fc), R"(\times)", Iw(6, r.width), R"(\times)", Iw(4, d.h0), "^2}=", Fw(r.alphaWidth, 3, as),
        R"($\\[9pt])");
-    const REAL xi = relativeDepth(d, as);
+    REAL xi;
+    if (!relativeDepth(d, as, xi)) return false;
     WR(8, " 按照《混凝土结构设计规范》式(6.2.10-2)");
     WR(9, R"(按照《混凝土结构设计规范》式(6.2.10-2)\\[9pt])");
-    const REAL Ap = d.alpha1 * xi * d.fc * r.width * d.h0 / d.fpy;
+    Ap = d.alpha1 * xi * d.fc * r.width * d.h0 / d.fpy;
     WR(8, r.briefArea, Fw(5, 3, xi), "×", Fw(4, 2, d.alpha1), "×", Fw(4, 1, d.fc), "×",
        Iw(5, r.width), "×", Iw(4, d.h0), "/", Fw(5, 0, d.fpy), "=", Fw(7, 1, Ap), "mm^2");
     WR(9, r.sheetArea, Fw(4, 2, d.alpha1), R"(\times)", Fw(5, 3, xi), R"(\times)", Fw(4, 1, d.fc), R"(\times)",
        Iw(6, r.width), R"(\times)", Iw(4, d.h0), "/", Fw(5, 0, d.fpy), "=", Fw(7, 1, Ap), R"(mm^2$\\[9pt])");
-    return Ap;
+    return true;
 }
 
 // Second type of T beam: the overhangs take M2, the web the rest. False when
@@ -98,9 +115,7 @@ bool designSecondType(const Design& d, REAL& Ap) {
     WR(8, " αs=(M-M2)/(α1×Fc×b×h0^2)=", Fw(5, 3, as));
     if (as >= d.asmax - 0.001f) {
         WR(9, R"($\alpha_s=)", Fw(5, 3, as), R"(>\alpha_{s,max}=)", Fw(5, 3, d.asmax), R"($\\[9pt])");
-        WR(9, R"($\xi>\xi_b$,\ 须加大截面\\[9pt])");
-        WR(8, " ξ＞ξb=", Fw(5, 3, xib), "; 须加大截面");
-        showResult(rec("ξ＞ξb=", Fw(5, 3, xib), "; 须加大截面"));
+        sectionTooSmall(xib);
         return false;
     }
     const REAL x = (1.0f - std::sqrt(1.0f - 2.0f * as)) * d.h0;
@@ -140,8 +155,7 @@ bool capacityArea(const Design& d, REAL& Ap) {
         WR(9, R"(宽度为$b$的矩形梁\\[9pt])");
         const Rectangle web = {d.b, " αs=M/(α1×Fc×b×h0^2)=", R"($\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}=\frac{)",
                                " Ap=ξ×α1×Fc×b×h0/Fpy=", R"($A_p=\alpha_1\xi f_cbh_0/f_{py}=)", 12, 11, 9};
-        Ap = designRectangle(d, web);
-        return true;
+        return designRectangle(d, web, Ap);
     }
     WR(9, R"(①判别类型：\\[9pt])");
     WR(8, " ①判别类型：");
@@ -162,8 +176,7 @@ bool capacityArea(const Design& d, REAL& Ap) {
     const Rectangle flange = {d.bfp, R"x( αs=M/(α1×Fc×b"f×h0^2)=)x",
                               R"x($\alpha_s=\frac{M}{\alpha_1f_cb"_fh_0^2}=\frac{)x", R"x( Ap=ξ×α1×Fc×b"f×h0/Fpy=)x",
                               R"x($A_p=\alpha_1\xi f_cb"_fh_0/f_{py}=)x", 9, 9, 5};
-    Ap = designRectangle(d, flange);
-    return true;
+    return designRectangle(d, flange, Ap);
 }
 
 // Chapter three: Ap,k from the crack resistance of the bottom fibre (grade

@@ -174,14 +174,14 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
         const REAL rest = 1.0 - x / r.lf;
         r.sl1 = 2.0f * r.scon * r.lf * (t.mu / t.rc + t.kappa) * (1.0 - x / r.lf);
         WR(8, " σl1=2σcon×lf(μ/rc+κ)(1-x/lf)=2×", Fw(7, 1, r.scon), "×", Fw(12, 3, r.lf), "×", Fw(9, 7, slope),
-           "×", Fw(7, 2, rest), "=", Fw(7, 2, r.sl1), "MPa");
+           "×", Fw(7, 4, rest), "=", Fw(7, 2, r.sl1), "MPa");
         WR(9, R"(再由混凝土结构设计规范式(J.0.3-1)\\[5pt])");
         WR(9, R"($\sigma_{l1}=2\sigma_{con}l_f(\frac{\mu}{r_c}+\kappa)(1-\frac{x}{l_f})$\\[9pt])");
         WR(9, R"($=2\times)", Fw(7, 1, r.scon), R"(\times)", Fw(12, 3, r.lf), R"(\times(\frac{)", Fw(5, 2, t.mu),
            "}{", Fw(6, 2, t.rc), "}+", Fw(6, 4, t.kappa), R"()\times(1-\frac{)", Fw(7, 2, x), "}{",
            Fw(12, 3, r.lf), R"(})$\\[9pt])");
         WR(9, R"($=2\times)", Fw(7, 1, r.scon), R"(\times)", Fw(12, 3, r.lf), R"(\times)", Fw(9, 7, slope),
-           R"(\times)", Fw(7, 2, rest), "=", Fw(5, 1, r.sl1), R"(N/mm^2$\\[9pt])");
+           R"(\times)", Fw(7, 4, rest), "=", Fw(5, 1, r.sl1), R"(N/mm^2$\\[9pt])");
     }
 
     r.kxmt = t.kappa * x + t.mu * t.theta;
@@ -219,7 +219,7 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
         r.sl4 = 0.03f * r.scon;
         WR(8, " σl4=0.03σcon=0.03×", Fw(6, 1, r.scon), "=", Fw(6, 2, r.sl4), "MPa");
         WR(9, R"(③钢筋应力松弛损失\\[5pt])");
-        WR(9, R"($\sigma_{l4}=00.3\sigma_{con}=0.03\times)", Fw(6, 1, r.scon), "=", Fw(6, 2, r.sl4),
+        WR(9, R"($\sigma_{l4}=0.03\sigma_{con}=0.03\times)", Fw(6, 1, r.scon), "=", Fw(6, 2, r.sl4),
            R"(MPa$\\[9pt])");
     } else if (relaxationNegligible(r.scon / t.fptk)) {
         WR(8, t.KSC == 1 ? " ③钢筋应力松弛损失(普通松弛)" : " ③钢筋应力松弛损失(低松弛)");
@@ -227,13 +227,15 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
         r.sl4 = 0.0f;
         relaxationZeroLines(r.scon / t.fptk);
     } else if (t.KSC == 1) {
+        // f_ptk as taken, not the strand's code (1577 stands for 1570).
+        const int32_t fptk = INT(t.fptk);
         r.sl4 = 0.4f * (r.scon / t.fptk - 0.5f) * r.scon;
         WR(8, " ③钢筋应力松弛损失(普通松弛)");
-        WR(8, " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(", Fw(5, 0, r.scon), "/", Iw(4, t.JSS), "-0.5)×",
+        WR(8, " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(", Fw(5, 0, r.scon), "/", Iw(4, fptk), "-0.5)×",
            Fw(5, 0, r.scon), "=", Fw(6, 2, r.sl4), "MPa");
         WR(9, R"(③钢筋应力松弛损失(普通松弛)\\[5pt])");
         WR(9, R"($\sigma_{l4}=0.4(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.4()", Fw(5, 0, r.scon), "/",
-           Iw(4, t.JSS), R"(-0.5)\times)", Fw(5, 0, r.scon), "=", Fw(6, 2, r.sl4), R"(MPa$\\[9pt])");
+           Iw(4, fptk), R"(-0.5)\times)", Fw(5, 0, r.scon), "=", Fw(6, 2, r.sl4), R"(MPa$\\[9pt])");
     } else {
         WR(8, " ③钢筋应力松弛损失(低松弛)");
         WR(9, R"(③钢筋应力松弛损失(低松弛)\\[5pt])");
@@ -420,7 +422,9 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
        R"(+\frac{)", Fw(7, 1, MG), R"(\times10^6}{)", Fw(9, 2, p.I0 / 1.0e9), R"(\times10^9}\times)",
        Fw(7, 1, p.y0), R"()$\\[9pt])");
     WR(9, "$=", Fw(6, 2, scc), R"(N/mm^2$\\[9pt])");
-    WR(9, R"($\sigma_{ct}=-\frac{)", Fw(9, 0, L.NpI), "}{", Fw(9, 0, p.An), R"(}-\frac{)", Fw(9, 0, L.NpI),
+    // The prestress bends the member up: the top edge takes the moment term
+    // as tension, with the sign the calculation gives it.
+    WR(9, R"($\sigma_{ct}=-\frac{)", Fw(9, 0, L.NpI), "}{", Fw(9, 0, p.An), R"(}+\frac{)", Fw(9, 0, L.NpI),
        R"(\times)", Fw(7, 1, L.epnI), "}{", Fw(9, 2, p.In / 1.0e9), R"(\times10^9}\times()", Iw(4, IH), "-",
        Fw(7, 1, p.yn), R"()-\frac{)", Fw(7, 1, MG), R"(\times10^6}{)", Fw(9, 2, p.I0 / 1.0e9),
        R"(\times10^9}\times)", Fw(7, 1, p.y0p), R"($\\[9pt])");

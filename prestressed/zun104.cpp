@@ -152,7 +152,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
        Fw(12, 0, I0), R"(mm^4$\\[9pt])");
     WR(9, R"(⑥换算截面抵抗矩\\[5pt])");
     WR(9, R"($W_0=\frac{I_0}{y_d}=\frac{)", Fw(12, 0, I0), "}{", Fw(5, 1, yd), "}=", Fw(10, 0, W0),
-       R"(N/mm^3$\\[9pt])");
+       R"(mm^3$\\[9pt])");
 
     // Step 2: control stress.
     const REAL scon = PSI * fptk;
@@ -242,9 +242,15 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     // stress at the tendons under the effective prestress; with the tendon
     // stress itself in its place it came out about seven times too large and
     // let almost any moment pass.
+    // GB50010-2010 10.1.7: after all losses the ordinary bars hold the
+    // shrinkage and creep loss as a compression, sigma_l5 A_s, which acts
+    // against the tendons' force at its own level; left out, the stress at
+    // the tendons and N_p0 came out high and the crack width low.
     const REAL speII = scon - sl;
-    const REAL NpII = speII * Ap;
-    const REAL spcII = NpII / Ac + NpII * epn * epn / I0;
+    const REAL NpII = speII * Ap - sl5 * AS;
+    const REAL ysn = yd - double(IA);
+    const REAL epnII = (speII * Ap * epn - sl5 * AS * ysn) / NpII;
+    const REAL spcII = NpII / Ac + NpII * epnII * epn / I0;
     const REAL Np0 = (scon - sl + aEp * spcII) * Ap - sl5 * AS;
     const REAL e = XMQ * 1.0e6 / Np0;
     const REAL gammaf = 0.0f;
@@ -252,15 +258,26 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     const REAL z = (0.87f - 0.12f * (1.0f - gammaf) * ratio * ratio) * h0;
     const REAL ssq = (XMQ * 1.0e6 - Np0 * z) / ((Ap + AS) * z);
     WR(8, " 4)使用阶段抗裂度验算");
+    WR(8, " NpII=σpeII×Ap-σl5×As=", Fw(7, 1, speII), "×", Fw(7, 2, Ap), "-", Fw(7, 1, sl5), "×", Fw(7, 1, AS), "=",
+       Fw(12, 0, NpII), "N");
+    WR(8, " epnII=", Fw(7, 1, epnII), "mm; σpcII=NpII/An+NpII×epnII×epn/In=", Fw(7, 2, spcII), "MPa");
+    WR(8, " Np0=(σcon-σl+αEp×σpcII)Ap-σl5×As=(", Fw(7, 1, scon), "-", Fw(7, 1, sl), "+", Fw(5, 2, aEp), "×",
+       Fw(6, 2, spcII), ")×", Fw(7, 2, Ap), "-", Fw(7, 1, sl5), "×", Fw(7, 1, AS), "=", Fw(12, 0, Np0), "N");
     WR(8, " σcq=(Mq-Np0×z)/[(Ap+As)z]=(", Fw(9, 2, XMQ), "×10^6-", Fw(12, 0, Np0), "×", Fw(7, 1, z), ")/[(",
        Fw(9, 2, Ap), "+", Fw(7, 1, AS), ")×", Fw(6, 1, z), "]=", Fw(7, 2, ssq), "MPa");
     WR(9, R"(4)使用阶段抗裂度验算\\[5pt])");
     WR(9, R"(按教材（第二版）公式(10-100)计算：\\[5pt])");
     WR(9, R"($\sigma_{peII}=\sigma_{con}-\sigma_l=)", Fw(7, 1, scon), "-", Fw(7, 1, sl), "=", Fw(7, 1, speII),
        R"(MPa$\\[9pt])");
-    WR(9, R"($\sigma_{pcII}=\frac{\sigma_{peII}A_p}{A_n}+\frac{\sigma_{peII}A_pe_{pn}}{I_n}e_{pn}=\frac{)",
-       Fw(9, 0, NpII), "}{", Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpII), R"(\times)", Fw(6, 1, epn), "}{",
-       Fw(9, 2, I0 / 1.0e9), R"(\times10^9}\times)", Fw(5, 1, epn), "=", Fw(7, 2, spcII), R"(N/mm^2$\\[9pt])");
+    WR(9, R"($N_{pII}=\sigma_{peII}A_p-\sigma_{l5}A_s=)", Fw(7, 1, speII), R"(\times)", Fw(7, 2, Ap), "-",
+       Fw(7, 1, sl5), R"(\times)", Fw(9, 1, AS), "=", Fw(12, 0, NpII), R"(N$\\[9pt])");
+    WR(9, "$y_{sn}=y_d-a_s=", Fw(6, 1, yd), "-", Iw(3, IA), "=", Fw(8, 1, ysn), R"(mm$\\[9pt])");
+    WR(9, R"($e_{pnII}=\frac{\sigma_{peII}A_pe_{pn}-\sigma_{l5}A_sy_{sn}}{N_{pII}}=\frac{)", Fw(7, 1, speII),
+       R"(\times)", Fw(7, 2, Ap), R"(\times)", Fw(6, 1, epn), "-", Fw(7, 1, sl5), R"(\times)", Fw(9, 1, AS),
+       R"(\times)", Fw(6, 1, ysn), "}{", Fw(12, 0, NpII), "}=", Fw(7, 1, epnII), R"(mm$\\[9pt])");
+    WR(9, R"($\sigma_{pcII}=\frac{N_{pII}}{A_n}+\frac{N_{pII}e_{pnII}}{I_n}e_{pn}=\frac{)", Fw(9, 0, NpII), "}{",
+       Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpII), R"(\times)", Fw(7, 1, epnII), "}{", Fw(9, 2, I0 / 1.0e9),
+       R"(\times10^9}\times)", Fw(5, 1, epn), "=", Fw(7, 2, spcII), R"(N/mm^2$\\[9pt])");
     WR(9, R"($N_{p0}=(\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pcII})A_p-\sigma_{l5}A_s$\\[9pt])");
     WR(9, "$=(", Fw(7, 1, scon), "-", Fw(7, 1, sl), "+", Fw(7, 2, aEp), R"(\times)", Fw(7, 2, spcII), R"()\times)",
        Fw(7, 2, Ap), "-", Fw(7, 1, sl5), R"(\times)", Fw(9, 1, AS), "=", Fw(12, 1, Np0), R"(N$\\[9pt])");
@@ -268,7 +285,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
        R"(\times)", Fw(6, 1, ap), "+", Fw(5, 0, fy), R"(\times)", Fw(7, 1, AS), R"(\times)", Iw(3, IA), "}{",
        Fw(6, 0, fpy), R"(\times)", Fw(9, 2, Ap), "+", Fw(5, 0, fy), R"(\times)", Fw(7, 1, AS), "}=", Fw(6, 1, a),
        R"(mm$\\[9pt])");
-    WR(9, R"($e=\frac{M_k}{N_{p0}}=\frac{)", Fw(7, 2, XMQ), R"(\times10^6}{)", Fw(12, 0, Np0), "}=", Fw(7, 2, e),
+    WR(9, R"($e=\frac{M_q}{N_{p0}}=\frac{)", Fw(7, 2, XMQ), R"(\times10^6}{)", Fw(12, 0, Np0), "}=", Fw(7, 2, e),
        R"(mm$\\[9pt])");
     WR(9, R"($\gamma^,_f=\frac{(b^,_f-b)h^,_f}{bh_0}=0.0$\\[9pt])");
     WR(9, R"($z=[0.87-0.12(1-\gamma^’_f)(\frac{h_0}{e})^2]h_0=[0.87-0.12\times(1-)", Fw(5, 3, gammaf),

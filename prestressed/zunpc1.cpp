@@ -355,11 +355,12 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(8, " ②孔道摩擦损失");
     const REAL x = l / 1000.0f;
     const REAL sl2 = sigcon * (1.0f - 1.0f / std::exp(CK * x));
-    const int32_t xShown = LENGTH / 1000;
-    WR(8, " σl2=σcon[1-1/e^(kx+μθ)]=", Fw(5, 0, sigcon), "×[(1-1/e^(", Fw(6, 4, CK), "×", Iw(5, xShown),
+    // x in metres as the loss takes it: whole metres made the line disagree
+    // with its own result (8 for 8.5 m).
+    WR(8, " σl2=σcon[1-1/e^(kx+μθ)]=", Fw(5, 0, sigcon), "×[(1-1/e^(", Fw(6, 4, CK), "×", Fw(7, 3, x),
        ")]=", Fw(7, 2, sl2), "MPa");
     WR(9, R"($\sigma_{l2}=\sigma_{con}(1-\frac{1}{e^{\kappa x+\mu \theta}})=)", Fw(5, 0, sigcon),
-       R"(\times(1-\frac{1}{e^{)", Fw(6, 4, CK), R"(\times)", Iw(5, xShown), "}})=", Fw(7, 2, sl2),
+       R"(\times(1-\frac{1}{e^{)", Fw(6, 4, CK), R"(\times)", Fw(7, 3, x), "}})=", Fw(7, 2, sl2),
        R"(MPa$\\[9pt])");
 
     const REAL slI = sl1 + sl2;

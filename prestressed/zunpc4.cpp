@@ -182,13 +182,22 @@ REAL fibreStress(const Beam& s, const char* symbol, bool plus, REAL y, int yWidt
     return st;
 }
 
-// Shrinkage and creep loss of one steel layer, both reports.
-REAL shrinkageLoss(const Beam& s, REAL stress, REAL rho, const char* sub) {
-    const REAL loss = (60.0f + 340.0f * stress / s.FCU) / (1.0f + 15.0f * rho);
+// Shrinkage and creep loss of one steel layer, both reports. GB50010-2010
+// 10.2.5: f'_cu is the cube strength at release, beta f_cu, and a tensile
+// stress at the layer counts as 0. (The grade's f_cu and a negative sigma'_pc
+// made the loss too small.)
+REAL shrinkageLoss(const Beam& s, REAL stress, REAL rho, const char* sub, const char* pc) {
+    const REAL fcup = s.SCC * s.FCU;
     const std::string t(sub);
-    WR(9, R"($\sigma)", t, R"(=\frac{60+340\sigma_{pc}/f_{cu}}{1+15\rho}=\frac{60+340\times)", Fw(6, 2, stress),
-       "/", Iw(2, s.ICS), R"(}{1+15\times)", Fw(7, 5, rho), "}=", Fw(5, 1, loss), R"(N/mm^2$\\[9pt])");
-    WR(8, " σl5=[60+340σpc/(Fcuk)]/(1+15ρ)=[60+340×", Fw(7, 2, stress), "/(", Iw(2, s.ICS), "]/(1+15×",
+    REAL taken = stress;
+    if (stress < 0.0f) {
+        taken = 0.0f;
+        WR(9, "$", pc, R"(<0$,\ 取$)", pc, R"(=0$\\[9pt])");
+    }
+    const REAL loss = (60.0f + 340.0f * taken / fcup) / (1.0f + 15.0f * rho);
+    WR(9, R"($\sigma)", t, R"(=\frac{60+340)", pc, R"(/f^’_{cu}}{1+15\rho}=\frac{60+340\times)", Fw(6, 2, taken),
+       "/", Fw(4, 1, fcup), R"(}{1+15\times)", Fw(7, 5, rho), "}=", Fw(5, 1, loss), R"(N/mm^2$\\[9pt])");
+    WR(8, " σl5=[60+340σpc/(F\"cu)]/(1+15ρ)=[60+340×", Fw(7, 2, taken), "/(", Fw(4, 1, fcup), "]/(1+15×",
        Fw(7, 5, rho), ")=", Fw(7, 2, loss), "MPa");
     return loss;
 }
@@ -280,7 +289,7 @@ void lossesAndRelease(Beam& s) {
     const REAL lc = 0.8f * s.SCC * s.fck, lt = s.SCC * s.ftk;
     const bool topOk = s.sct <= lt, bottomOk = s.scc <= lc;
     const auto ccPass = [&] {
-        WR(9, R"($\sigma_{cc}\leq 0.8βf_{ck}=0.8\times)", Fw(4, 2, s.SCC), R"(\times)", Fw(4, 1, s.fck), "=",
+        WR(9, R"($\sigma_{cc}\leq 0.8\beta f_{ck}=0.8\times)", Fw(4, 2, s.SCC), R"(\times)", Fw(4, 1, s.fck), "=",
            Fw(5, 2, lc), R"($MPa,满足混凝土压应力要求\\[9pt])");
     };
     const auto ccFail = [&] {
@@ -324,11 +333,13 @@ void lossesAndRelease(Beam& s) {
     WR(9, R"(配筋率\\[5pt])");
     s.rho = reinforcementRatio(s, s.ARP, s.AS, R"(\rho=(A_p+A_s)/A_0=()", " 配筋率ρ=(Ap+As)/A0=");
     s.rhop = (s.APB + s.ASB) / s.A0;
-    s.sl5 = shrinkageLoss(s, s.spc, s.rho, "_{l5}");
+    WR(9, R"(混凝土施加预应力时的立方体抗压强度$f^’_{cu}=\beta f_{cu}=)", Fw(4, 2, s.SCC), R"(\times)",
+       Iw(2, s.ICS), "=", Fw(4, 1, s.SCC * s.FCU), R"(N/mm^2$\\[9pt])");
+    s.sl5 = shrinkageLoss(s, s.spc, s.rho, "_{l5}", R"(\sigma_{pc})");
     s.sl5p = 0.0f;
     if (s.APB > 0.0f) {
         s.rhop = reinforcementRatio(s, s.APB, s.ASB, R"(\rho^’=(A^’_p+A^’_s)/A_0=()", " 配筋率ρ\"=(A\"p+A\"s)/A0=");
-        s.sl5p = shrinkageLoss(s, s.spcp, s.rhop, R"(^’_{l5})");
+        s.sl5p = shrinkageLoss(s, s.spcp, s.rhop, R"(^’_{l5})", R"(\sigma^’_{pc})");
     }
     WR(8, " 第二批预应力损失为：");
     WR(9, R"(第二批预应力损失为：\\[5pt])");
@@ -515,7 +526,7 @@ void deflection(Beam& s) {
            Fw(6, 1, s.HF), "}{", Iw(4, s.IB), R"(\times)", Fw(7, 1, s.h0), "}=", Fw(5, 3, gf), "$", kEnd9);
         const REAL om = (1.0f + 0.21f / (s.aEp * rho)) * (1.0f + 0.45f * gf) - 0.7f;
         WR(9, R"($\omega=(1.0+\frac{0.21}{\alpha_E\rho})(1+0.45\gamma_f)-0.7=(1.0+\frac{0.21}{)", Fw(5, 2, s.aEp),
-           R"(\times)", Fw(6, 3, rho), R"(})\times(1+0.45\times)", Fw(5, 3, gf), ")-0.7=", Fw(5, 2, om), "$", kEnd9);
+           R"(\times)", Fw(7, 5, rho), R"(})\times(1+0.45\times)", Fw(5, 3, gf), ")-0.7=", Fw(5, 2, om), "$", kEnd9);
         WR(9, R"(短期刚度：\\[5pt])");
         Bs = 0.85f * s.Ec * s.I0 / (kcr + (1.0f - kcr) * om);
         WR(9, R"($B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega}=\frac{0.85\times)", Fw(9, 0, s.Ec),

@@ -99,7 +99,7 @@ void DEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_
     WR(8, " ψ=1.1-0.65×Ftk/(ρte×σsq)=1.1-0.65×", Fw(4, 2, ftk), "/(", Fw(7, 5, rhote), "×", Fw(9, 1, sigma), ")=",
        Fw(6, 4, psi));
     WR(9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)", Fw(4, 2, ftk), "}{",
-       Fw(7, 5, rhote), R"(\times)", Fw(9, 1, sigma), "}=", Fw(6, 4, psi), R"($\\[9pt])");
+       Fw(7, 5, rhote), R"(\times)", Fw(9, 1, sigma), "}=", Fw(9, 4, psi), R"($\\[9pt])");
     psi = clampPsi(psi);
 
     REAL gammaf = 0.0f;

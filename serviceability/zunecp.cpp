@@ -33,7 +33,7 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
 
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
     WR(9, "$b=", Iw(4, IB), R"(mm,\ h=)", Iw(4, IH), R"(mm,\ c_s=)", Iw(3, Ic), R"(mm,\ d_{eq}=)", Fw(5, 2, DEQ),
-       R"(mm,\ \l_0=)", Iw(6, LH0), R"(mm$\\[9pt])");
+       R"(mm,\ l_0=)", Iw(6, LH0), R"(mm$\\[9pt])");
     WR(9, "$b_f=", Fw(6, 1, BF), R"(mm,\ h_f=)", Fw(6, 1, HF), R"(mm,\ b"_f=)", Fw(6, 1, BFA), R"(mm,\ h"_f=)",
        Fw(5, 1, HFA), R"(mm$\\[9pt])");
     WR(9, "混凝土C", Iw(2, ICS), R"(,\ $E_s=)", Fw(8, 0, ES), R"(MPa,\ A_s=)", Fw(6, 1, AS), R"(mm^2,\ A"_s=)",

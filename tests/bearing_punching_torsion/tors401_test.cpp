@@ -75,7 +75,7 @@ TEST_F(Torsion, ShearTorsionAndBendingByHand) {
     };
     EXPECT_EQ(lines(8), brief);
     const auto sheet = lines(9);
-    EXPECT_TRUE(has(sheet, R"(由抗剪确定的箍筋间距：$s= 2A_{s1}/\frac{A_{sv}}{s}=  28.3/ 0.516= 109.6mm$\\[9pt])"));
+    EXPECT_TRUE(has(sheet, R"(由抗剪确定的箍筋间距：$s= 2A_{s1}/\frac{A_{sv}}{s}= 2\times  28.3/ 0.516= 109.6mm$\\[9pt])"));
     EXPECT_TRUE(has(sheet, R"(取二者较小值,\ $s= 100mm$\\[9pt])"));
     EXPECT_TRUE(has(sheet, R"(截面受拉边纵筋面积$=   420.0+0.221\times   249.5=   475.1mm^2$\\[9pt])"));
     EXPECT_EQ(sheet.back(), R"(\end{document})");
@@ -180,6 +180,21 @@ TEST_F(Torsion, DemandCoveredByTheConcreteTakesTheMinimumSpacing) {
     EXPECT_TRUE(has(brief, " s>st(扭转); 箍筋间距s=st=171.9mm"));
     EXPECT_TRUE(has(brief, " ρsv= 0.133%＞ρsv,min= 0.132%,满足配箍率要求!"));
     EXPECT_EQ(field(1028), "Asv/s=0.165;Ast1/s=0.000;算出s=171.9mm;采用s=170mm");
+}
+
+// Torsion to be met by detailing alone (T 3, V 1, M 0): the two minimum
+// lines show the ratios as their own lines work them out, rho_tl,min =
+// 0.6 sqrt(2.0) 1.27/270 = 0.00399 and rho_sv,min = 0.28 x 1.27/270 =
+// 0.00132: 0.00399 x 250 x 500 = 498.9 and 2 x 28.3/(250 x 0.00132) = 171.5
+// (171.9 unrounded). Printed as 0.0040 and 0.0013 they gave 500 and 174.2.
+TEST_F(Torsion, DetailingOnlyShowsTheMinimumRatiosAsWorkedOut) {
+    in.T = 3.0f;
+    in.V = 1.0f;
+    in.M = 0.0f;
+    run();
+    const auto sheet = lines(9);
+    EXPECT_TRUE(has(sheet, R"(受扭纵筋截面积至少配$A_{stl}\geq \rho_{tl,min}bh=0.00399\times 250\times 500= 498.9mm^2$\\[9pt])"));
+    EXPECT_TRUE(has(sheet, R"(受扭箍筋间距最大配$s\leq \frac{nA_{st1}}{b\rho_{sv,min}}=\frac{2\times 28.3}{ 250\times0.00132}= 171.9mm$\\[9pt])"));
 }
 
 // Concentrated loads with the load at the support: lambda = 0 is raised to 1.

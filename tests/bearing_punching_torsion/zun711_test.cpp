@@ -59,6 +59,14 @@ TEST_F(Zun711, RectangularPlateWithTheDefaults) {
     EXPECT_TRUE(hasLine(u9, "$A_l=b_1h_1=  200\\times  200=    40000.mm^2$\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "$\\beta_l=\\sqrt{\\frac{A_b}{A_l}}=\\sqrt{\\frac{   60000.}{   40000.}}=1.225$\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "$F_l\\leq F_{l,max}$满足要求\\\\[9pt]"));
+    // the factors as worked out above them: 1.35 x 1.000 x 1.225 x 11.9 x 36073
+    // = 709.9 and 0.9 (1.000 x 1.225 x 11.9 + 2 x 1.00 x 0.0138 x 1.225 x 270)
+    // x 36073 = 769.6 give the results within their rounding (with 1.22 they
+    // gave 707.0 and 766.0)
+    EXPECT_TRUE(hasLine(u9, "$[F]=1.35\\beta_c\\beta_lf_cA_{ln}=1.35\\times1.000\\times1.225\\times11.9\\times   36073.=    "
+                            "709.8kN$\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "\\indent$=0.9(1.000\\times1.225\\times11.9+2\\times1.00\\times 0.0138\\times1.225\\times270.)"
+                            "\\times    36073.=    770.2kN$\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "$A_{cor}=l_1l_2=  300\\times  400=   120000.mm^2$\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "$A_{cor}>A_b$,\\ 取$A_{cor}=A_b$\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "$\\beta_{cor}=\\sqrt{\\frac{A_{cor}}{a_l}}=\\sqrt{\\frac{   60000.}{   40000.}}=1.225$\\\\[9pt]"));
@@ -97,6 +105,9 @@ TEST_F(Zun711, TwoCircularPlates) {
     EXPECT_EQ(status(), "[F]=2189.;Fu=3146.kN");
     const auto u9 = lines(9);
     EXPECT_TRUE(hasLine(u9, " {文件名：zun0712.pdf}\\\\"));
+    // 1.35 x 0.933 x 2.128 x 27.5 x 29688 = 2188.1 (0.93 x 2.13 gave 2174.6)
+    EXPECT_TRUE(hasLine(u9, "$[F]=1.35\\beta_c\\beta_lf_cA_{ln}=1.35\\times0.933\\times2.128\\times27.5\\times   29688.=   "
+                            "2188.7kN$\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "$A_l=n\\pi D^2/4=2\\times3.1416\\times  150^2/4=    35343.mm^2$\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "$A_b=bh=  400\\times  400=   160000.mm^2$\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "$A_{ln}=A_l-n\\frac{\\pi}{4}D^2=   35343.- 2\\times\\frac{3.1416}{4}\\times 60^2=    29688.mm^2$\\\\[9pt]"));

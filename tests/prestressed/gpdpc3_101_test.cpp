@@ -39,9 +39,13 @@ protected:
     REAL AD, ARP, APB, AS, ASB, SCC, DEQ, EP, HF, HFA, PSI, XL, XLENG, XM, XMK, XMQ;
 };
 
-TEST_F(Gpdpc3, DefaultsReadWithoutError) {
-    EXPECT_EQ(read(), 0);
-    EXPECT_TRUE(boxes().empty());
+// The built-in defaults carry no tendon area and no characteristic moment:
+// computed, they printed NaN for x, Mu and the deflection beside verdicts.
+// They are now refused with one box each, and the fields are still read.
+TEST_F(Gpdpc3, DefaultsReadButRefusedForWantOfTendonsAndMoment) {
+    EXPECT_EQ(read(), 1);
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"预应力筋面积Ap必须大于0！", "弯矩标准值Mk必须大于0！"}));
+    for (const auto& m : fe.messages()) EXPECT_EQ(m.title, "错误！");
     EXPECT_EQ(IB, 200);
     EXPECT_EQ(ICS, 30);
     EXPECT_EQ(ISS, 400);
@@ -71,6 +75,10 @@ TEST_F(Gpdpc3, InputChecksAndTheirCount) {
         {"l = l0", 200, 800, 0, 0, 0, 0, 5, 5, 0, 0},
         {"l < l0", 200, 800, 0, 0, 0, 0, 4.99f, 5, 1, 1},
     };
+    // a tendon area and a characteristic moment, so that only the checks of
+    // the table can fail
+    WDialogPutReal(1019, 1400.0f);
+    WDialogPutReal(1023, 650.0f);
     for (const Case& c : cases) {
         fe.clearLog();
         WDialogPutInteger(1059, c.b);
@@ -83,6 +91,42 @@ TEST_F(Gpdpc3, InputChecksAndTheirCount) {
         WDialogPutReal(1065, c.l0);
         EXPECT_EQ(read(), c.errors) << c.what;
         EXPECT_EQ(boxes().size(), c.boxes) << c.what;
+    }
+}
+
+// Every input that would leave a printed result not a number is refused in
+// read mode, one box each, so that the error report is written instead:
+// - Ap = 0: Np0I = (sigma_con - sigma_lI)(Ap + A'p) = 0 and e_p0I = 0/0;
+// - Mk = 0: B = Mk Bs/(Mq + Mk) = 0 and f_l = 5 Mk l0^2/(48 B) = 0/0;
+// - psi = 0 with a = 0 and dt = 0: sigma_con = sigma_lI = 0, Np0I = 0 again;
+// - l = 0 (l0 = 0 passes the length check): sigma_l1 = a Ep / 0.
+// Negative entries are refused alike; the smallest positive ones pass.
+TEST_F(Gpdpc3, InputsThatMakeResultsNotNumbersAreRefused) {
+    struct Case {
+        const char *what, *Ap, *Mk, *psi, *l, *l0;   // as typed
+        std::vector<std::string> boxes;
+    };
+    const Case cases[] = {
+        {"all given", "1400", "650", "0.75", "50", "9", {}},
+        {"smallest positive values", "0.01", "0.001", "0.01", "0.01", "0.01", {}},
+        {"no tendons", "0", "650", "0.75", "50", "9", {"预应力筋面积Ap必须大于0！"}},
+        {"negative tendon area", "-1", "650", "0.75", "50", "9", {"预应力筋面积Ap必须大于0！"}},
+        {"no characteristic moment", "1400", "0", "0.75", "50", "9", {"弯矩标准值Mk必须大于0！"}},
+        {"no control stress", "1400", "650", "0", "50", "9", {"预应力筋张拉系数ψ必须大于0！"}},
+        {"no tensioned length", "1400", "650", "0.75", "0", "0", {"筋的张拉长度l必须大于0！"}},
+        {"all four", "0", "0", "0", "0", "0",
+         {"预应力筋面积Ap必须大于0！", "弯矩标准值Mk必须大于0！", "预应力筋张拉系数ψ必须大于0！",
+          "筋的张拉长度l必须大于0！"}},
+    };
+    for (const Case& c : cases) {
+        fe.clearLog();
+        WDialogPutString(1019, c.Ap);
+        WDialogPutString(1023, c.Mk);
+        WDialogPutString(1043, c.psi);
+        WDialogPutString(1064, c.l);
+        WDialogPutString(1065, c.l0);
+        EXPECT_EQ(read(), c.boxes.empty() ? 0 : 1) << c.what;
+        EXPECT_EQ(boxes(), c.boxes) << c.what;
     }
 }
 

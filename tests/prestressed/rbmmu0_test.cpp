@@ -85,6 +85,16 @@ TEST_F(Rbmmu0, Branches) {
     }
 }
 
+// Below 2a' the rectangle's sheet line shows f_py in a field it fits:
+// 1320 x 300 x (628.6 - 40) = 233.07 kN.m (f_py printed as "****" before).
+TEST_F(Rbmmu0, RectangleBelowTwiceAPrintsTheStrength) {
+    const Case c = {"rectangle below 2a'", 0, 0.0f, 300.0f, 1000.0f, 500.0f, 40, 233.07, "", ""};
+    run(c);
+    lines(8);
+    const auto sheet = lines(9);
+    EXPECT_TRUE(hasLine(sheet, "$M_{u0}=f_{py}A_p(h_0-a^’_p)=1320.\\times  300.0\\times( 628.6- 40)= 233.07kN\\bullet m$\\\\[9pt]"));
+}
+
 // Up to C50 the existing beam takes xi_b = 0.614; above it the same row's
 // formula goes on (the steel code 0 has no yield strength of its own).
 TEST_F(Rbmmu0, BalancedDepthAboveC50) {

@@ -37,10 +37,11 @@ protected:
 
 // Worked independently in single precision:
 // alpha_s = 500e6 / (19.1 x 300 x 600^2) = 0.2424, xi = 1 - sqrt(1 - 2 alpha_s) = 0.2822,
-// Ap = 0.2822 x 19.1 x 300 x 600 / 1320 = 735.0;
-// Ac = 210000, y = 350, I = 300 x 700^3 / 12 = 8.575e9, W = 24.5e6,
-// sigma_con = 1395, sigma_pe = 1046.35,
-// Ap,k = (350e6 / 24.5e6 - 2.39) / ((1/210000 + 300/24.5e6) x 1046.35) = 668.5.
+// above xi_b = 0.262 of the strand: the tendons alone cannot carry M within
+// 300 x 700 (x = 0.2822 x 600 = 169.3 > xi_b h0 = 157.2, GB50010 6.2.10-3),
+// so the design ends with "须加大截面" and the crack chapter is skipped. It
+// printed "0.282<\xi_b=0.262" and went on to Ap = 735.0 (with alpha_s compared
+// with alpha_s,max = 0.41 of the ordinary bars) and Ap,k = 669.
 TEST_F(Zun102, HandCheckedRectangle) {
     run();
     EXPECT_FALSE(isOpen(8));
@@ -54,17 +55,10 @@ TEST_F(Zun102, HandCheckedRectangle) {
         " αs=M/(α1×Fc×b×h0^2)=      500.00×10^6/(1.00×19.1×   300× 600^2)=    0.242",
         " ξ=1-√(1-2αs)=1-√(1-2×0.242)=0.282",
         " x= 169.33mm; αs= 0.242; αsmax= 0.410; ξb= 0.262",
-        " 按照《混凝土结构设计规范》式(6.2.10-2)",
-        " Ap=ξ×α1×Fc×b×h0/Fpy=0.282×1.00×19.1×  300× 600/1320.=  735.0mm^2",
-        " 三、使用阶段抗裂验算",
-        " 1)截面几何特性计算",
-        " ①混凝土截面面积Ac",
-        " Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf-Ap-A\"p=   0×   0+ 300× 700+   0×   0=  210000.mm^2",
-        " y= 350.0; y\"= 350.0mm",
-        " W=I/y=   8.58×10^9/  350.0=  24.50×10^6 mm^3",
+        " ξ＞ξb=0.262; 须加大截面",
     };
     EXPECT_EQ(lines(8), expected);
-    EXPECT_EQ(status(), "承载要求Ap=735.,抗裂要求Ap,k=669.mm^2");
+    EXPECT_EQ(status(), "ξ＞ξb=0.262; 须加大截面");
 
     const auto u9 = lines(9);
     ASSERT_FALSE(u9.empty());
@@ -81,16 +75,56 @@ TEST_F(Zun102, HandCheckedRectangle) {
              "宽度为$b$的矩形梁\\\\[9pt]",
              "$\\xi_b=\\frac{\\beta_1\\varepsilon_{cu}}{\\varepsilon_{cu}+f_{py}/E_p}=\\frac{0.80\\times0.0033}{0.0033+"
              "  1320./  195000.}=0.262$\\\\[9pt]",
-             "相对界限受压区高度$\\xi=1-\\sqrt{1-2\\alpha_s}=0.282<\\xi_b=0.262$\\\\[9pt]",
-             "$A_p=\\alpha_1\\xi f_cbh_0/f_{py}=1.00\\times0.282\\times19.1\\times   300\\times 600/1320.=  "
-             "735.0mm^2$\\\\[9pt]",
-             "$\\sigma_{con}=\\psi f_{ptk}=0.75\\times1860.=1395.MPa$\\\\[9pt]",
-             "$\\sigma_{pe}=0.75\\sigma_{con}=0.75\\times1395.= 1046.3MPa$\\\\[9pt]",
-             "$A_{p,k}=\\frac{M_k/W-f_{tk}}{(\\frac{1}{A}+\\frac{e_p}{W})\\sigma_{pe}}=\\frac{  350.0\\times10^6/  "
-             "24.50\\times10^6- 2.39}{(\\frac{1}{  210000.}+\\frac{  300}{  24.50\\times10^6,})\\times 1046.3}=   "
-             "669.mm^2$\\\\[9pt]",
+             "相对界限受压区高度$\\xi=1-\\sqrt{1-2\\alpha_s}=0.282>\\xi_b=0.262$\\\\[9pt]",
+             "$\\xi>\\xi_b$,\\ 须加大截面\\\\[9pt]",
          })
         EXPECT_TRUE(hasLine(u9, l)) << l;
+    EXPECT_FALSE(hasLine(u9, "三、使用阶段抗裂验算\\\\[5pt]"));
+}
+
+// The same rectangle under gk 10, qk 12: q = 1.3 x 10 + 1.5 x 12 = 31,
+// M = 31 x 10^2/8 = 387.5, Mk = 22 x 100/8 = 275 kN m.
+// alpha_s = 387.5e6 / (19.1 x 300 x 600^2) = 0.18785, xi = 1 - sqrt(0.62430)
+// = 0.20987 < xi_b = 0.262, x = 125.925, Ap = 0.20987 x 19.1 x 300 x 600 / 1320
+// = 546.6; Ac = 210000, y = 350, I = 300 x 700^3/12 = 8.575e9, W = 24.5e6,
+// sigma_con = 1395, sigma_pe = 1046.25, Ap,k = (275e6/24.5e6 - 2.39) /
+// ((1/210000 + 300/24.5e6) x 1046.25) = 8.8345 / 0.017794 = 496.5.
+TEST_F(Zun102, HandCheckedRectangleWithinTheBalancedDepth) {
+    in.QK = 12.0f;
+    run();
+    const std::vector<std::string> expected = {
+        " b= 300;h= 700mm,荷载gk=    10.0,qk=    12.0kN/m",
+        " C40;Fpy=1320.MPa;ψ=0.75",
+        " 一、梁跨中弯矩计算",
+        " 二、承载力设计",
+        " ②受拉钢筋截面积：",
+        " αs=M/(α1×Fc×b×h0^2)=      387.50×10^6/(1.00×19.1×   300× 600^2)=    0.188",
+        " ξ=1-√(1-2αs)=1-√(1-2×0.188)=0.210",
+        " x= 125.93mm; αs= 0.188; αsmax= 0.410; ξb= 0.262",
+        " 按照《混凝土结构设计规范》式(6.2.10-2)",
+        " Ap=ξ×α1×Fc×b×h0/Fpy=0.210×1.00×19.1×  300× 600/1320.=  546.6mm^2",
+        " 三、使用阶段抗裂验算",
+        " 1)截面几何特性计算",
+        " ①混凝土截面面积Ac",
+        " Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf-Ap-A\"p=   0×   0+ 300× 700+   0×   0=  210000.mm^2",
+        " y= 350.0; y\"= 350.0mm",
+        " W=I/y=   8.58×10^9/  350.0=  24.50×10^6 mm^3",
+    };
+    EXPECT_EQ(lines(8), expected);
+    EXPECT_EQ(status(), "承载要求Ap=547.,抗裂要求Ap,k=497.mm^2");
+    const auto u9 = lines(9);
+    for (const char* l : {
+             "相对界限受压区高度$\\xi=1-\\sqrt{1-2\\alpha_s}=0.210<\\xi_b=0.262$\\\\[9pt]",
+             "$A_p=\\alpha_1\\xi f_cbh_0/f_{py}=1.00\\times0.210\\times19.1\\times   300\\times 600/1320.=  "
+             "546.6mm^2$\\\\[9pt]",
+             "$\\sigma_{con}=\\psi f_{ptk}=0.75\\times1860.=1395.MPa$\\\\[9pt]",
+             "$\\sigma_{pe}=0.75\\sigma_{con}=0.75\\times1395.= 1046.3MPa$\\\\[9pt]",
+             "$A_{p,k}=\\frac{M_k/W-f_{tk}}{(\\frac{1}{A}+\\frac{e_p}{W})\\sigma_{pe}}=\\frac{  275.0\\times10^6/  "
+             "24.50\\times10^6- 2.39}{(\\frac{1}{  210000.}+\\frac{  300}{  24.50\\times10^6,})\\times 1046.3}=   "
+             "497.mm^2$\\\\[9pt]",
+         })
+        EXPECT_TRUE(hasLine(u9, l)) << l;
+    EXPECT_EQ(u9.back(), "\\end{document}");
 }
 
 // The three ways of a top flange wider than the web, and its two verdicts.
@@ -125,6 +159,14 @@ TEST_F(Zun102, FlangedSectionTypesAndVerdicts) {
         // h'f = 85 is halved to 42 in Mf: 19.1 x 600 x 85 x 678 = 660.44 (not 659.96)
         {"odd flange", 20, 16, 85, "承载要求Ap=436.,抗裂要求Ap,k=495.mm^2",
          {" =1.00×19.1×   600×  85×( 720-0.5×  85)= 660.44kN·m"}, true},
+        // a thick flange: Mf = 19.1 x 600 x 250 x (720 - 125) = 1704.68 takes
+        // M = 1500 (q 187.5) in the first type, but alpha_s = 1500e6 / (19.1 x
+        // 600 x 720^2) = 0.2525 gives xi = 1 - sqrt(0.4950) = 0.2964 > 0.262:
+        // too small for the tendons alone (it went on to Ap = 1849.4)
+        {"first type above xi_b", 75, 60, 250, "ξ＞ξb=0.262; 须加大截面",
+         {" 属于第一种类型T形梁，即截面翼缘就可承担给定的弯矩", " ξ=1-√(1-2αs)=1-√(1-2×0.252)=0.296",
+          " x= 213.42mm; αs= 0.252; αsmax= 0.410; ξb= 0.262", " ξ＞ξb=0.262; 须加大截面"},
+         false},
     };
     for (const Case& c : cases) {
         reopen();
@@ -160,22 +202,23 @@ TEST_F(Zun102, NarrowTopFlangeIsARectangle) {
     }
 }
 
-// alpha_s at or above alpha_s,max takes xi = xi_b without a verdict; just
-// below it the root is taken, and its line still says "<\xi_b" although xi
-// is above xi_b. On the 200 x 800 web (h0 720): M = 1000 gives alpha_s =
-// 0.505, M = 794.81 (q 78.5 over 9 m) gives 0.401 and xi = 0.556 (x = 400.21).
+// Far above xi_b the section is too small as well. alpha_s at or above
+// alpha_s,max (a xi of 0.55 and more) ends the design without the root; just
+// below it the root is taken and compared with xi_b. They took xi = xi_b, or
+// wrote "0.556<\xi_b=0.262", and went on to an area. On the 200 x 800 web
+// (h0 720): M = 1000 gives alpha_s = 0.505, M = 794.81 (q 78.5 over 9 m)
+// gives 0.401 and xi = 0.556 (x = 400.21).
 TEST_F(Zun102, RectangleNearAlphaSMax) {
     struct Case {
         float qk, l0;
         const char* brief;
         const char* sheet;
-        const char* x;
+        const char* x;   // the brief x line, or null when the root is not taken
     };
     const Case cases[] = {
-        {36, 10, " αs>αs,max; ξ=ξb", "相对界限受压区高度$\\xi=1-\\sqrt{1-2\\alpha_s}=0.262=\\xi_b=0.262$\\\\[9pt]",
-         " x= 188.77mm; αs= 0.505; αsmax= 0.410; ξb= 0.262"},
+        {36, 10, " αs≥αs,max=0.410; ξ>ξb", "$\\alpha_s=0.505\\geq\\alpha_{s,max}=0.410$\\\\[9pt]", nullptr},
         {35, 9, " ξ=1-√(1-2αs)=1-√(1-2×0.401)=0.556",
-         "相对界限受压区高度$\\xi=1-\\sqrt{1-2\\alpha_s}=0.556<\\xi_b=0.262$\\\\[9pt]",
+         "相对界限受压区高度$\\xi=1-\\sqrt{1-2\\alpha_s}=0.556>\\xi_b=0.262$\\\\[9pt]",
          " x= 400.21mm; αs= 0.401; αsmax= 0.410; ξb= 0.262"},
     };
     for (const Case& c : cases) {
@@ -186,9 +229,15 @@ TEST_F(Zun102, RectangleNearAlphaSMax) {
         run();
         const auto u8 = lines(8);
         EXPECT_TRUE(hasLine(u8, c.brief)) << c.brief;
-        EXPECT_TRUE(hasLine(u8, c.x)) << c.x;
-        EXPECT_TRUE(hasLine(lines(9), c.sheet)) << c.sheet;
-        EXPECT_TRUE(status().starts_with("承载要求Ap=")) << status();
+        if (c.x) {
+            EXPECT_TRUE(hasLine(u8, c.x)) << c.x;
+        }
+        EXPECT_EQ(u8.back(), " ξ＞ξb=0.262; 须加大截面");
+        const auto u9 = lines(9);
+        EXPECT_TRUE(hasLine(u9, c.sheet)) << c.sheet;
+        EXPECT_TRUE(hasLine(u9, "$\\xi>\\xi_b$,\\ 须加大截面\\\\[9pt]"));
+        EXPECT_EQ(u9.back(), "\\end{document}");
+        EXPECT_EQ(status(), "ξ＞ξb=0.262; 须加大截面");
     }
 }
 
@@ -267,6 +316,7 @@ TEST_F(Zun102, MaterialsByGradeAndSteelCode) {
         reopen();
         in.ICS = c.ICS;
         in.JSS = c.JSS;
+        in.QK = 12.0f;   // M = 387.5 kN m: xi within xi_b, so the sheet goes on to sigma_con
         run();
         const auto u8 = lines(8);
         ASSERT_GE(u8.size(), 8u);

@@ -40,12 +40,18 @@ protected:
 // Mu0 = 19.1 x 200 x 272.04 x 570.26 + 19.1 x 400 x 120 x 646.28 + 360 x 300 x 671.28 = 1257.62 kN.m;
 // alpha_Ep = 6, alpha_Es = 6.1538; Ac = 232348.3, An = 237886.8, A0 = 246286.8,
 // yn = 433.30, y0 = 421.36, I = 61562114048, In = 16.899e9, I0 = 17.904e9;
-// sigma_con = 1395, l_f = 7.0656 > 6, sigma_l1 = 33.81 (both reports print
+// sigma_con = 1395, l_f = 7.0656 > 6, 1 - x/l_f = 1 - 6.20/7.0656 = 0.1225 (printed
+// so: 2 x 1395 x 7.066 x 0.014 x 0.1225 = 33.81; with 0.12 it gave 33.1),
+// sigma_l1 = 33.81 (both reports print
 // this reverse-friction value, not the straight (a/l) E_s = 78.63), kx + mu theta = 0.0718, sigma_l2 = 100.16,
 // N_pI = 1765438, e_pnI = 333.30, sigma_l4 = 0.2 (0.75 - 0.575) 1395 = 48.825, rho = 0.008407,
 // sigma_pcI = 19.027, sigma_l5 = 175.56, sigma_l = 358.36, sigma_pII = 1036.64;
 // N_p = 1345961, e_pn = 328.60, sigma_pcII = 17.00, sigma_ck = 10.59;
-// sigma_cc = 16.15 <= 21.44, sigma_ct = -0.36 <= 2.39.
+// sigma_cc = 16.15 <= 21.44, sigma_ct = -0.36 <= 2.39, the top edge at
+// tensioning: -N_pI/A_n + N_pI e_pnI (h - y_n)/I_n - M_G y'_0/I_0 =
+// -1765438/237887 + 1765438 x 333.3 x 366.7/16.90e9 - 270e6 x 378.6/17.90e9
+// = -7.42 + 12.77 - 5.71 = -0.36: the sheet's substitution carries the "+"
+// the result has (it printed -7.42 - 12.77 - 5.71 = -0.36).
 TEST_F(Zun103, HandChecked) {
     run();
     EXPECT_FALSE(isOpen(8));
@@ -73,7 +79,7 @@ TEST_F(Zun103, HandChecked) {
         " σcon=ψFptk=0.75×1860.=1395.MPa",
         " 3)预应力损失值计算",
         " ①锚具变形和钢筋内缩引起的预应力损失",
-        " σl1=2σcon×lf(μ/rc+κ)(1-x/lf)=2× 1395.0×       7.066×0.0140000×   0.12=  33.81MPa",
+        " σl1=2σcon×lf(μ/rc+κ)(1-x/lf)=2× 1395.0×       7.066×0.0140000× 0.1225=  33.81MPa",
         " σl2=σcon(kx+μθ)=1395.×(0.0015×   6.20+ 0.25×  0.250)= 100.16MPa",
         " ③钢筋应力松弛损失(低松弛)",
         " 配筋率ρ=(Ap+As)/An=.00841",
@@ -89,6 +95,7 @@ TEST_F(Zun103, HandChecked) {
     EXPECT_TRUE(hasLine(tex, R"($I_0=I+(\alpha_{Ep}-1)A_pa^2_p-A_0y^2_0$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($= 16.15N/mm^2$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($= -0.36N/mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($\sigma_{ct}=-\frac{ 1765438.}{  237887.}+\frac{ 1765438.\times  333.3}{    16.90\times10^9}\times( 800-  433.3)-\frac{  270.0\times10^6}{    17.90\times10^9}\times  378.6$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"(有效预应力值$\sigma_{pII}=\sigma_{con}-\sigma_{l}= 1395.0-358.36= 1036.6MPa$\\[9pt])"));
     EXPECT_EQ(tex.back(), R"(\end{document})");
 }
@@ -143,9 +150,17 @@ const Variant kVariants[] = {
     // no dead load: both edges fail, one failed check with both lines
     {"both edges failing at tensioning", [](Zun103::In& v) { v.GK = 0.0f; }, 8,
      " σcc>Ftk=0.8Fck=0.8×26.8=21.44MPa,不满足混凝土压应力要求", kOneFails},
-    // the 1570 strand has fpy 1110 (no error line, no NaN)
+    // the 1570 strand has fpy 1110 (no error line, no NaN); the loss line
+    // shows f_ptk 1570 as taken: 0.4 x (1178/1570 - 0.5) x 1178 = 117.75 (it
+    // showed the code, 1178/1577, which gives 116.4)
     {"strand 1570", [](Zun103::In& v) { v.JSS = 1577; v.KSC = 1; }, 8,
-     " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(1178./1577-0.5)×1178.=117.75MPa", nullptr},
+     " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(1178./1570-0.5)×1178.=117.75MPa", nullptr},
+    {"strand 1570, sheet", [](Zun103::In& v) { v.JSS = 1577; v.KSC = 1; }, 9,
+     R"($\sigma_{l4}=0.4(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.4(1178./1570-0.5)\times1178.=117.75MPa$\\[9pt])",
+     nullptr},
+    // threaded bars: the formula names the 0.03 it substitutes (it read 00.3)
+    {"threaded bar, sheet", [](Zun103::In& v) { v.JSS = 1230; }, 9,
+     R"($\sigma_{l4}=0.03\sigma_{con}=0.03\times)", nullptr},
 };
 
 TEST_F(Zun103, Branches) {

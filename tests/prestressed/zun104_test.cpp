@@ -42,9 +42,20 @@ bool startsWith(const std::vector<std::string>& ls, const std::string& prefix) {
 // h0 = 631.01, y_d = 339.72, I0 = 9.2078e9; sigma_con = 1209,
 // sigma_l1 = 105.98, sigma_l4 = 0.125 (0.65 - 0.5) 1209 = 22.67,
 // sigma_lI = 168.65, N_pI = 582598, e_pn = 259.72, sigma_pc = 7.062,
-// rho = 0.0069008, sigma_l5 = 108.77, sigma_l = 277.42, sigma_peII = 931.58,
-// sigma_pcII = 6.324, N_p0 = 440472, e = 908.1, z = 512.4,
-// sigma_sq = 226.46, rho_te = 0.014305, psi = 0.6204, w_max = 0.1779.
+// rho = 0.0069008, sigma_l5 = 108.77, sigma_l = 277.42, sigma_peII = 931.58.
+// After all losses (GB50010 10.1.7) the bars hold sigma_l5 As in compression:
+// N_pII = 931.58 x 560 - 108.77 x 942 = 521684.8 - 102461.3 = 419223.4;
+// y_sn = 339.72 - 45 = 294.72; e_pnII = (521684.8 x 259.72 - 102461.3 x
+// 294.72) / 419223.4 = (135491973 - 30197394) / 419223.4 = 251.17;
+// sigma_pcII = 419223.4/208498 + 419223.4 x 251.17 x 259.72/9.2078e9
+// = 2.0107 + 2.9700 = 4.981; N_p0 = (1209 - 277.42 + 6 x 4.981) x 560
+// - 102461.3 = 538420 - 102461 = 435959; e = 400e6/435959 = 917.52,
+// z = [0.87 - 0.12 (631.01/917.52)^2] 631.01 = 513.16, sigma_sq = (400e6 -
+// 435959 x 513.16)/(1502 x 513.16) = 228.71, rho_te = 0.014305, psi = 1.1
+// - 0.65 x 2.39/(0.014305 x 228.71) = 0.6252, w_max = 1.5 x 0.6252 x 228.71
+// x (57 + 0.08 x 20/0.014305)/200000 = 0.1811.
+// Without the sigma_l5 As term N_pII was 521685, sigma_pcII 6.324, N_p0
+// 440472 (1.0 % high) and w_max 0.1779 (1.8 % low).
 TEST_F(Zun104, HandChecked) {
     run();
     EXPECT_FALSE(isOpen(8));
@@ -74,22 +85,36 @@ TEST_F(Zun104, HandChecked) {
         " 配筋率ρ=(Ap+As)/A0=.00690",
         " σl5=[60+340σpc/(Fcu)]/(1+15ρ)=[60+340×   7.06/(40]/(1+15×0.00690)= 108.77MPa",
         " 4)使用阶段抗裂度验算",
-        " σcq=(Mq-Np0×z)/[(Ap+As)z]=(   400.00×10^6-     440472.×  512.4)/[(   560.00+  942.0)× 512.4]= 226.46MPa",
+        " NpII=σpeII×Ap-σl5×As=  931.6× 560.00-  108.8×  942.0=     419224.N",
+        " epnII=  251.2mm; σpcII=NpII/An+NpII×epnII×epn/In=   4.98MPa",
+        " Np0=(σcon-σl+αEp×σpcII)Ap-σl5×As=( 1209.0-  277.4+ 6.00×  4.98)× 560.00-  108.8×  942.0=     435959.N",
+        " σcq=(Mq-Np0×z)/[(Ap+As)z]=(   400.00×10^6-     435959.×  513.2)/[(   560.00+  942.0)× 513.2]= 228.71MPa",
         " 5)使用阶段裂缝宽度计算",
         " ρte= 0.01430",
-        " σs1k=   226.46MPa; ψ=   0.6204",
+        " σs1k=   228.71MPa; ψ=   0.6252",
         " Wmax=αcr×ψ×σsq(1.9Cs+0.08deq/ρte)/Es",
-        " =1.5×   0.6204×    226.5×(1.9× 30+0.08×20.00/0.01430)/200000.=      0.1779mm",
+        " =1.5×   0.6252×    228.7×(1.9× 30+0.08×20.00/0.01430)/200000.=      0.1811mm",
         " Wmax≤0.2mm, 裂缝宽度满足要求。",
     };
     EXPECT_EQ(lines(8), expected);
-    EXPECT_EQ(status(), "Wmax=0.1779≤0.2mm, 裂缝宽度满足要求。");
+    EXPECT_EQ(status(), "Wmax=0.1811≤0.2mm, 裂缝宽度满足要求。");
     const auto tex = lines(9);
     EXPECT_TRUE(hasLine(tex, R"(\indent\heiti【输入信息】\songti\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($\sigma_{con}=\psi f_{ptk}=0.65\times1860.=1209.MPa$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($\rho_{te}=\frac{A_p+A_s}{0.5bh}=\frac{ 560.00+  942.0}{0.5\times 300\times 700}=0.01430$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"(消除应力钢丝、钢绞线采用：低松驰\\[9pt])"));
-    EXPECT_TRUE(startsWith(tex, R"($\sigma_{pcII}=)"));
+    for (const char* l : {
+             R"($N_{pII}=\sigma_{peII}A_p-\sigma_{l5}A_s=  931.6\times 560.00-  108.8\times    942.0=     419224.N$\\[9pt])",
+             R"($y_{sn}=y_d-a_s= 339.7- 45=   294.7mm$\\[9pt])",
+             R"($e_{pnII}=\frac{\sigma_{peII}A_pe_{pn}-\sigma_{l5}A_sy_{sn}}{N_{pII}}=\frac{  931.6\times 560.00\times 259.7-  108.8\times    942.0\times 294.7}{     419224.}=  251.2mm$\\[9pt])",
+             R"($N_{p0}=(\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pcII})A_p-\sigma_{l5}A_s$\\[9pt])",
+             // W0 = I0 / y_d = 9207762944 / 339.7 in mm^3 (it read N/mm^3)
+             R"($W_0=\frac{I_0}{y_d}=\frac{ 9207762944.}{339.7}= 27103704.mm^3$\\[9pt])",
+             // e = Mq / N_p0 = 400e6 / 435959 = 917.52, named by the moment it takes (it read M_k)
+             R"($e=\frac{M_q}{N_{p0}}=\frac{ 400.00\times10^6}{     435959.}= 917.52mm$\\[9pt])",
+         })
+        EXPECT_TRUE(hasLine(tex, l)) << l;
+    EXPECT_TRUE(hasLine(tex, R"($\sigma_{pcII}=\frac{N_{pII}}{A_n}+\frac{N_{pII}e_{pnII}}{I_n}e_{pn}=\frac{  419224.}{  208498.}+\frac{  419224.\times  251.2}{     9.21\times10^9}\times259.7=   4.98N/mm^2$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($w_{max}\leq 0.2mm$裂缝宽度满足要求。\\[5pt])"));
     EXPECT_EQ(tex.back(), R"(\end{document})");
 }
@@ -146,7 +171,7 @@ TEST_F(Zun104, CoverClamped) {
         reopen();
         run();
         const auto out = lines(8);
-        EXPECT_NE(out.at(29).find(c.used), std::string::npos) << out.at(29);
+        EXPECT_NE(out.at(32).find(c.used), std::string::npos) << out.at(32);
         bool shown = false;
         for (const auto& l : lines(9)) shown = shown || l.find(c.shown) != std::string::npos;
         EXPECT_TRUE(shown) << c.shown;
@@ -166,24 +191,31 @@ TEST_F(Zun104, RhoTeRaised) {
 }
 
 // A moment below the pre-compression: the steel stress is negative, psi is
-// held at 1.0 and the width, negative, passes.
+// held at 1.0 and the width, negative, passes. N_p0 = 435959 as worked above,
+// e = 100e6/435959 = 229.380, z = [0.87 - 0.12 (631.007/229.380)^2] 631.007
+// = -24.05, sigma_sq = (100e6 + 435959 x 24.05)/(1502 x -24.05) = -3058.5
+// (z is a small difference: single precision gives -3058.47).
 TEST_F(Zun104, PrecompressionAboveMoment) {
     in.XMQ = 100.0f;
     run();
     const auto out = lines(8);
-    EXPECT_TRUE(startsWith(out, " σs1k= -2143.84MPa; ψ=   1.0000")) << out.at(27);
+    EXPECT_TRUE(startsWith(out, " σs1k= -3058.47MPa; ψ=   1.0000")) << out.at(30);
     EXPECT_TRUE(hasLine(out, " Wmax≤0.2mm, 裂缝宽度满足要求。"));
     const auto tex = lines(9);
     EXPECT_TRUE(hasLine(tex, R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])"));
     EXPECT_EQ(status().rfind("Wmax=-", 0), 0u) << status();
 }
 
-// A large moment fails; no steel at all gives not-a-number, which fails too.
+// A large moment fails; no steel at all gives not-a-number, which fails too
+// (the dialog refuses such inputs; the calculation still does not pass them).
+// Mq = 500: e = 1146.90, z = 526.06, sigma_sq = (500e6 - 435959 x 526.06)
+// /(1502 x 526.06) = 342.55, psi = 1.1 - 0.65 x 2.39/(0.014305 x 342.55)
+// = 0.7830, w_max = 1.5 x 0.7830 x 342.55 x 168.85/200000 = 0.3396.
 TEST_F(Zun104, FailingVerdicts) {
     in.XMQ = 500.0f;
     run();
     EXPECT_EQ(lines(8).back(), " Wmax>0.2mm, 裂缝宽度不要满足要求！");
-    EXPECT_EQ(status(), "Wmax=0.3363>0.2mm, 裂缝宽度不要满足要求！");
+    EXPECT_EQ(status(), "Wmax=0.3397>0.2mm, 裂缝宽度不要满足要求！");
     in.ARP = 0.0f;
     in.AS = 0.0f;
     reopen();
@@ -192,19 +224,21 @@ TEST_F(Zun104, FailingVerdicts) {
     EXPECT_EQ(status(), "Wmax=NaN>0.2mm, 裂缝宽度不要满足要求！");
 }
 
-// The width bound itself passes: d_eq = 23.7442627 gives w_max = 0.2 in
+// The width bound itself passes: d_eq = 23.1568394 gives w_max = 0.2 in
 // single precision; the next representable d_eq gives one unit above it.
+// (Before the bars' sigma_l5 As entered N_pII these were 23.7442627 and
+// 23.7442646.)
 TEST_F(Zun104, WidthAtTheBound) {
     struct Case { float DEQ; const char* verdict; };
-    const Case cases[] = {{23.7442627f, " Wmax≤0.2mm, 裂缝宽度满足要求。"},
-                          {23.7442646f, " Wmax>0.2mm, 裂缝宽度不要满足要求！"}};
+    const Case cases[] = {{23.1568394f, " Wmax≤0.2mm, 裂缝宽度满足要求。"},
+                          {23.1568413f, " Wmax>0.2mm, 裂缝宽度不要满足要求！"}};
     for (const Case& c : cases) {
         in.DEQ = c.DEQ;
         reopen();
         run();
         const auto out = lines(8);
         EXPECT_EQ(out.back(), c.verdict);
-        EXPECT_NE(out.at(29).find("=      0.2000mm"), std::string::npos) << out.at(29);
+        EXPECT_NE(out.at(32).find("=      0.2000mm"), std::string::npos) << out.at(32);
     }
 }
 

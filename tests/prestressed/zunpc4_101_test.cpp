@@ -42,12 +42,20 @@ protected:
 // = 48.825; slI = 19.5 + 40 + 48.825 = 108.325; Np0I = 1286.675 x 1680 =
 // 2161614; sigma_pc = 18.571 > 16 (fails), sigma'_pc = -0.865; sigma_cc =
 // 20.237 > 0.8 x 0.8 x 26.8 = 17.152 (fails) with sigma_ct = -1.975;
-// sl5 = 196.05, sl'5 = 51.10, sl = 304.38, sl' = 159.42; sigma_ck = 14.48,
-// sigma_pcII = 15.95: no crack. f'py = 410 for the wire (GB50010 Table
-// 4.2.3-2; 390 gave x 189.0 and 327.0, Mu 1206.67): x = 189.0 - 20 x 280 /
-// (19.1 x 600) = 188.5 > h'f: second type, x = 327.0 - 5600 / (19.1 x 200) =
-// 325.6 > xi_b h0 = 0.40764 x 744.88 = 303.6; Mu = 1206.67 + 5600 x (744.88 -
-// 40) / 1e6 = 1210.61 kN.m >= 900.
+// GB50010 10.2.5 with f'_cu = beta f_cu = 0.8 x 40 = 32 at release and the
+// tensile sigma'_pc taken as 0: sl5 = (60 + 340 x 18.571/32)/(1 + 15 x
+// 0.0074143) = 257.32/1.11121 = 231.56, sl'5 = 60/(1 + 15 x 0.0020257) =
+// 58.23, sl = 339.89, sl' = 166.56 (with f_cu = 40 and sigma'_pc = -0.86 they
+// were 196.05, 51.10, 304.38 and 159.42). Np0II = 1477156 + 343964 - 104667 -
+// 13160 = 1703293, Np0II e_p0II = 374.80e6, sigma_pcII = 1703293/249790 +
+// 374.80e6/44884168 = 15.17; sigma_ck = 14.48: no crack. f_pl = 374.80e6 x
+// 9000^2/(4 x 32500 x 1.8725e10) = 12.47. f'py = 410 for the wire (GB50010
+// Table 4.2.3-2): sigma'_p0 = 1228.44, x = (1848000 + 81360 + 818.44 x 280) /
+// (19.1 x 600) = 188.4 > h'f: second type, x = (2158523 - 916800)/(19.1 x 200)
+// = 325.1 > xi_b h0 = 0.8/(1 + 0.6061 + (1320 - 1055.11)/643.5) x 744.88 =
+// 0.39649 x 744.88 = 295.3; Mu = 19.1 x 200 x 295.3 x (744.88 - 147.67) +
+// 19.1 x 400 x 120 x 684.88 + 360 x 226 x 709.88 - 818.44 x 280 x 704.88 =
+// 1197.89 kN.m >= 900 (it was 1210.61).
 TEST_F(Zun101, HandChecked) {
     run();
     EXPECT_FALSE(isOpen(8));
@@ -77,22 +85,22 @@ TEST_F(Zun101, HandChecked) {
         " σ\"pc≤0.5βFcu=0.5×0.80× 40=16.00MPa,满足混凝土应力要求",
         " σcc>Ftk=0.8βFck=0.8×0.80×26.8=17.15MPa,不满足混凝土压应力要求",
         " 配筋率ρ=(Ap+As)/A0=.00741",
-        " σl5=[60+340σpc/(Fcuk)]/(1+15ρ)=[60+340×  18.57/(40]/(1+15×0.00741)= 196.05MPa",
+        " σl5=[60+340σpc/(F\"cu)]/(1+15ρ)=[60+340×  18.57/(32.0]/(1+15×0.00741)= 231.57MPa",
         " 配筋率ρ\"=(A\"p+A\"s)/A0=.00203",
-        " σl5=[60+340σpc/(Fcuk)]/(1+15ρ)=[60+340×  -0.86/(40]/(1+15×0.00203)=  51.10MPa",
+        " σl5=[60+340σpc/(F\"cu)]/(1+15ρ)=[60+340×   0.00/(32.0]/(1+15×0.00203)=  58.23MPa",
         " 第二批预应力损失为：",
         " 4)使用阶段抗裂度验算",
         " σck=Mk/W0=  650000000./ 44884168.=  14.48MPa",
-        " σck-σpcII=14.48-15.95=-1.47MPa",
+        " σck-σpcII=14.48-15.17=-0.69MPa",
         " σck-σpcII≤Ftk= 2.39MPa,满足抗裂要求",
         " 6)使用阶段挠度验算",
-        " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p)/(α1×fc×b\"f)=  188.5mm",
+        " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p)/(α1×fc×b\"f)=  188.4mm",
         " 第二类T形截面，重求x！",
-        " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p-α1×fc×(b\"f-b)h\"f)/(α1×fc×b)=  325.6mm",
-        " σp0II=σcon-σl=  1395.- 304.38=1090.62N/mm^2",
-        " ξb=0.408, ξb×h0=  303.6mm",
-        " 取x=ξb×h0=  303.6mm",
-        " Mu=  1210.61kN·m",
+        " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p-α1×fc×(b\"f-b)h\"f)/(α1×fc×b)=  325.1mm",
+        " σp0II=σcon-σl=  1395.- 339.89=1055.11N/mm^2",
+        " ξb=0.396, ξb×h0=  295.3mm",
+        " 取x=ξb×h0=  295.3mm",
+        " Mu=  1197.89kN·m",
         " Mu≥M, 正截面承载力满足要求。",
     };
     EXPECT_EQ(lines(8), expected);
@@ -105,30 +113,45 @@ TEST_F(Zun101, HandChecked) {
              "\\indent\\heiti【输入信息】\\songti\\\\[9pt]",
              "消除应力钢丝、钢绞线采用：低松驰\\\\[9pt]",
              "$W_0=I_0/y_0=18725038080./417.2= 44884168.mm^3$\\\\[9pt]",
-             "$\\sigma_l=\\sigma_{lI}+\\sigma_{lII}=108.3+196.1=304.4N/mm^2$\\\\[9pt]",
+             "$\\sigma_l=\\sigma_{lI}+\\sigma_{lII}=108.3+231.6=339.9N/mm^2$\\\\[9pt]",
+             "混凝土施加预应力时的立方体抗压强度$f^’_{cu}=\\beta f_{cu}=0.80\\times40=32.0N/mm^2$\\\\[9pt]",
+             "$\\sigma_{l5}=\\frac{60+340\\sigma_{pc}/f^’_{cu}}{1+15\\rho}=\\frac{60+340\\times 18.57/32.0}{1+15\\times0.00741}"
+             "=231.6N/mm^2$\\\\[9pt]",
+             "$\\sigma^’_{pc}<0$,\\ 取$\\sigma^’_{pc}=0$\\\\[9pt]",
+             "$\\sigma^’_{l5}=\\frac{60+340\\sigma^’_{pc}/f^’_{cu}}{1+15\\rho}=\\frac{60+340\\times  0.00/32.0}"
+             "{1+15\\times0.00203}= 58.2N/mm^2$\\\\[9pt]",
              "$\\sigma_{ct}\\leq \\beta f_{tk}=0.80\\times 2.39= 1.91$MPa,满足混凝土拉应力要求\\\\[9pt]",
              "使用阶段裂缝宽度不需要计算\\\\[5pt]",
-             "$f_l-f_{pl}=  18.76-  13.22=   5.54mm$\\\\[9pt]",
+             "$f_l-f_{pl}=  18.76-  12.47=   6.29mm$\\\\[9pt]",
              "$M_u\\geq M$,\\ 正截面承载力满足要求。\\\\[5pt]",
          })
         EXPECT_TRUE(has(u9, l)) << l;
 }
 
 // A member that cracks under Mk: the crack width and the cracked stiffness.
-// Independently: sigma_ck = 24.51, ep0II = 224.16, ep = 131.79, e = 752.32,
-// z = 588.65, sigma_sk = 266.13, rho_te = 0.016836, psi = 0.75329,
-// wmax = 0.1663; bf/b = 2 gives gamma_m = 1.45.
+// Independently, with the losses of the hand case (Np0II = 1703293, Np0II
+// e_p0II = 374.80e6): sigma_ck = 24.51, ep0II = 220.05, ep = 135.62, e =
+// 135.62 + 1100e6/1703293 = 781.42, z = 592.99, sigma_sk = (1100e6 - 1703293 x
+// 457.38)/(1852 x 592.99) = 292.24, rho_te = 0.016836, psi = 1.1 - 0.65 x
+// 2.39/(0.016836 x 292.24) = 0.78427, wmax = 1.5 x 0.78427 x 292.24 x (47.5 +
+// 60.35)/195000 = 0.1901 (with the earlier losses 266.13, 0.7533 and 0.1663);
+// bf/b = 2 gives gamma_m = 1.45.
 TEST_F(Zun101, CrackedMemberTakesCrackWidthAndCrackedStiffness) {
     in.XMK = 1100.0f;
     run();
     const auto u8 = lines(8);
     for (const char* l : {" σck-σpcII>Ftk= 2.39MPa,不满足二级抗裂要求", " 5)使用阶段裂缝宽度计算", " ρte= 0.01684",
-                          " σs1k=   266.13MPa; ψ=   0.7533",
-                          " =1.5×   0.7533×    266.1×(1.9× 25+0.08×12.70/0.01684)/195000.=      0.1663mm",
+                          " σs1k=   292.24MPa; ψ=   0.7843",
+                          " =1.5×   0.7843×    292.2×(1.9× 25+0.08×12.70/0.01684)/195000.=      0.1901mm",
                           " Wmax≤0.2mm, 裂缝宽度满足要求。"})
         EXPECT_TRUE(has(u8, l)) << l;
     const auto u9 = lines(9);
     EXPECT_TRUE(has(u9, "由截面尺寸查砼规范表7.2.4,\\ 得$\\gamma_m = 1.45$\\\\[9pt]"));
+    // rho as its own line gives it: omega = (1 + 0.21/(6.00 x 0.01243)) x (1 +
+    // 0.45 x 0.201) - 0.7 = 3.8158 x 1.0905 - 0.7 = 3.46 (rho printed 0.012
+    // gave 3.57)
+    EXPECT_TRUE(has(u9, "$\\omega=(1.0+\\frac{0.21}{\\alpha_E\\rho})(1+0.45\\gamma_f)-0.7=(1.0+\\frac{0.21}{ 6.00\\times0.01243})"
+                        "\\times(1+0.45\\times0.201)-0.7= 3.46$\\\\[9pt]"));
     EXPECT_TRUE(has(u9, "$f_l\\leq l_0/200=  9000./200=  45.00mm$满足变形要求\\\\[9pt]"));
     // the crack-resistance failure itself is not counted
     EXPECT_EQ(status(), "承载力、抗裂、变形和施工阶段要求中有 2项不满足要求");
@@ -139,6 +162,23 @@ TEST_F(Zun101, PassingMemberSaysSo) {
     in.SCC = 1.0f;
     run();
     EXPECT_TRUE(has(lines(8), " σpc≤0.5βFcu=0.5×1.00× 40=20.00MPa,满足混凝土应力要求"));
+    // beta in math as \beta: the Greek letter itself has no glyph in the math
+    // font and vanished from the typeset line ("0.8f_ck" for 0.8 beta f_ck).
+    // No formula of the sheet carries a Greek letter of the GBK text (lead
+    // byte 0xA6).
+    const auto u9 = lines(9);
+    EXPECT_TRUE(has(u9, "$\\sigma_{cc}\\leq 0.8\\beta f_{ck}=0.8\\times1.00\\times26.8=21.44$MPa,满足混凝土压应力要求\\\\[9pt]"));
+    for (const auto& l : u9) {
+        bool inMath = false;
+        for (size_t i = 0; i < l.size(); ++i) {
+            const unsigned char c = static_cast<unsigned char>(l[i]);
+            if (c == '$') inMath = !inMath;
+            if (c >= 0x80) {
+                EXPECT_FALSE(inMath && c == 0xA6) << l;
+                ++i;   // the trail byte
+            }
+        }
+    }
     EXPECT_EQ(status(), "满足承载力、抗裂、变形和施工阶段四项要求");
 }
 
@@ -255,12 +295,14 @@ namespace woj::test {
 namespace {
 
 // GB50010 7.2.3: kappa_cr = M_cr / M_k is taken as 1.0 above 1.0. The hand
-// case with M_k = 830 kN.m cracks (sigma_ck = 830e6 / 44884168 = 18.49 >
-// sigma_pcII + f_tk = 15.95 + 2.39) while M_cr = (15.95 + gamma f_tk) W_0
-// exceeds M_k; with kappa_cr = 1 the short-term stiffness is 0.85 E_c I_0 =
-// 0.85 x 32500 x 1.8725038e10 = 517.28e12 N.mm2, whatever omega is.
+// case with M_k = 800 kN.m cracks (sigma_ck = 800e6 / 44884168 = 17.82 >
+// sigma_pcII + f_tk = 15.17 + 2.39 = 17.56) while M_cr = (15.17 + 1.2325 x
+// 2.39) W_0 = 813.1 kN.m exceeds M_k; with kappa_cr = 1 the short-term
+// stiffness is 0.85 E_c I_0 = 0.85 x 32500 x 1.8725038e10 = 517.28e12 N.mm2,
+// whatever omega is. (M_k was 830 while sigma_pcII was 15.95, before the
+// shrinkage loss took f'_cu.)
 TEST_F(Zun101, CrackingMomentAboveTheServiceMomentCapsKappaAtOne) {
-    in.XMK = 830.0f;
+    in.XMK = 800.0f;
     run();
     const auto sheet = lines(9);
     bool capped = false, stiffness = false;

@@ -98,6 +98,17 @@ TEST_F(ZunCrack, RhoMinimum) {
     }
 }
 
+// A small force leaves psi far below -1: 802 with N 10 kN, e0 0: e' = 160,
+// sigma = 10000 x 160/(800 x 320) = 6.25, psi = 1.1 - 0.65 x 1.78/(0.02 x 6.25)
+// = 1.1 - 9.256 = -8.156, printed as a number (it was "******") before the
+// clamp line.
+TEST_F(ZunCrack, PsiFarBelowZeroIsPrinted) {
+    run(802);
+    EXPECT_EQ(linesWith(9, R"(}=  -8.1560$\\[9pt])").size(), 1u);
+    EXPECT_EQ(linesWith(9, "******").size(), 0u);
+    EXPECT_EQ(linesWith(9, R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])").size(), 1u);
+}
+
 // psi: a low stress clamps to 0.2, repeated load takes 1 without the
 // formula; the cover enters w_max within 20..65 while the inputs show it as
 // entered; 803 ignores e0.

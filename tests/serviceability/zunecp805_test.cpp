@@ -53,6 +53,8 @@ TEST_F(Zunecp, RectangleHandChecked) {
     EXPECT_EQ(status(), "偏压裂缝宽度Wmax=0.1518mm");
     EXPECT_TRUE(hasLine(sheet, R"($\gamma"_f=0$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"(因为$l_0/h=   4000/ 500= 8.0\leq14$,\ 取$\eta_s=1$\\[9pt])"));
+    // the span as l_0 ("\l" typeset a Polish l-slash there)
+    EXPECT_TRUE(hasLine(sheet, R"($b= 250mm,\ h= 500mm,\ c_s= 25mm,\ d_{eq}=20.00mm,\ l_0=  4000mm$\\[9pt])"));
     EXPECT_EQ(sheet.back(), R"(\end{document})");
     EXPECT_FALSE(isOpen(8) || isOpen(9));
 }

@@ -1,0 +1,81 @@
+// Read mode of WOJ-104's dialog routine on dialog 149: the inputs that would
+// leave the crack width not a number are refused before the calculation.
+#include "prestressed/gpdpc7.h"
+#include "tests/support/reports.h"
+#include "toolkit/toolkit.h"
+
+namespace woj::test {
+namespace {
+
+class Gpdpc7 : public ReportUnitsTest {
+protected:
+    void SetUp() override {
+        ReportUnitsTest::SetUp();
+        tk::clearResourceOverrides();
+        WDialogLoad(149);
+        int32_t none = 0;
+        PathText path("D:\\ZORERIR\\");
+        int32_t np = 11;
+        // the built-in defaults, as a first opening shows them
+        GPDPC7(1, np, path, none, IB, IH, IA, AD, IC, ICS, ISS, JSS, IT, KSC, NA, ARP, AS, SCC, DEQ, EP, PSI, XL,
+               XLENG, XMQ);
+        fe.clearLog();
+    }
+    int32_t read() {
+        PathText path("D:\\ZORERIR\\");
+        int32_t np = 11, ierr = -1;
+        GPDPC7(0, np, path, ierr, IB, IH, IA, AD, IC, ICS, ISS, JSS, IT, KSC, NA, ARP, AS, SCC, DEQ, EP, PSI, XL,
+               XLENG, XMQ);
+        return ierr;
+    }
+    std::vector<std::string> boxes() const {
+        std::vector<std::string> t;
+        for (const auto& m : fe.messages()) t.push_back(m.text);
+        return t;
+    }
+    int32_t IB = 0, IH = 0, IA = 0, IC = 0, ICS = 0, ISS = 0, JSS = 0, IT = 0, KSC = 0, NA = 0;
+    REAL AD, ARP, AS, SCC, DEQ, EP, PSI, XL, XLENG, XMQ;
+};
+
+// The defaults have neither tendons nor a moment: computed, they printed
+// "Wmax=NaN>0.2mm" (the centroid of the tension steel is 0/0, and with Mq = 0
+// e = 0, z = -infinity and sigma_sq = infinity/infinity). Now refused.
+TEST_F(Gpdpc7, DefaultsRefusedForWantOfTendonsAndMoment) {
+    EXPECT_EQ(read(), 1);
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"预应力筋面积Ap必须大于0！", "准永久弯矩Mq必须大于0！"}));
+    for (const auto& m : fe.messages()) EXPECT_EQ(m.title, "错误！");
+    EXPECT_EQ(IB, 200);
+    EXPECT_EQ(JSS, 1470);
+}
+
+// One box each, counted; a tensioned length of 0 with a span of 0 passes the
+// length check but makes sigma_l1 = a Ep / 0. The smallest positive values
+// pass; so does As = 0 (the tendons alone are the tension steel).
+TEST_F(Gpdpc7, InputsThatMakeResultsNotNumbersAreRefused) {
+    struct Case {
+        const char *what, *Ap, *Mq, *l, *l0;   // as typed
+        std::vector<std::string> boxes;
+    };
+    const Case cases[] = {
+        {"all given", "800", "200", "30", "8", {}},
+        {"smallest positive values", "0.01", "0.001", "0.01", "0.01", {}},
+        {"no tendons", "0", "200", "30", "8", {"预应力筋面积Ap必须大于0！"}},
+        {"negative tendon area", "-5", "200", "30", "8", {"预应力筋面积Ap必须大于0！"}},
+        {"no moment", "800", "0", "30", "8", {"准永久弯矩Mq必须大于0！"}},
+        {"no tensioned length", "800", "200", "0", "0", {"筋的张拉长度l必须大于0！"}},
+        {"l < l0 and no length", "800", "200", "0", "8",
+         {"钢筋张拉长度不能小于构件的长度！", "筋的张拉长度l必须大于0！"}},
+    };
+    for (const Case& c : cases) {
+        fe.clearLog();
+        WDialogPutString(1019, c.Ap);
+        WDialogPutString(1066, c.Mq);
+        WDialogPutString(1064, c.l);
+        WDialogPutString(1065, c.l0);
+        EXPECT_EQ(read(), c.boxes.empty() ? 0 : 1) << c.what;
+        EXPECT_EQ(boxes(), c.boxes) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace woj::test
