@@ -3,7 +3,9 @@
 // 146. The hole diameter JD is the main program's own variable.
 #include "bearing_punching_torsion/gpdlgvc.h"
 #include "bearing_punching_torsion/zun711.h"
+#include "preview/preview.h"
 #include "shell/registry.h"
+#include "toolkit/toolkit.h"
 
 namespace woj {
 namespace {
@@ -33,9 +35,44 @@ void lastSection(int32_t& IB, int32_t& IH) {
     IH = computeTime.IH;
 }
 
+// A value changed in place redraws the anchorage end; the hole diameter
+// goes into the main program's JD.
+void anchorageEnd(CalcContext& c) {
+    const int32_t IB = fieldInteger(1090), IH = fieldInteger(1120), IH2 = fieldInteger(1121);
+    const int32_t JU = fieldInteger(1059);
+    c.JD = fieldInteger(1060);
+    const int32_t N1 = fieldInteger(1042), N2 = fieldInteger(1057), L1 = fieldInteger(1089),
+                  L2 = fieldInteger(1086);
+    // Selected, as for 202's focus moves: the dialog routine may have drawn nothing.
+    IGrSelect(3, 1003);
+    FIGLOC(c.KEYID, IB, IH, IH2, JU, c.JD, L1, N1, L2, N2);
+}
+
+const Calculation ops{.fill = fill, .read = read, .calculate = calculate, .lastSection = lastSection};
+
 const bool registered =
-    registerCalculation({.KEYID = 301, .fill = fill, .read = read, .calculate = calculate, .lastSection = lastSection}) &&
-    registerCalculation({.KEYID = 302, .fill = fill, .read = read, .calculate = calculate, .lastSection = lastSection});
+    registerDescriptor({.KEYID = 301,
+                        .menu = {.command = 40082, .dialog = 145, .group = 7},
+                        .viewer = {.command = 40083, .base = "PC筋矩形局压计算"},
+                        .panel = {270, 160},
+                        .compute = {.button = 6,
+                                    .brief = "PC筋矩形局压计算.OUT",
+                                    .sheet = "woj0301.tex",
+                                    .columnSectionCheck = true},
+                        .error = {"zun0711.pdf", "PC筋矩形局压计算"},
+                        .preview = {.shrink = true, .change = anchorageEnd},
+                        .ops = ops}) &&
+    registerDescriptor({.KEYID = 302,
+                        .menu = {.command = 40009, .dialog = 146, .group = 7},
+                        .viewer = {.command = 40011, .base = "PC筋圆形局压计算"},
+                        .panel = {270, 160},
+                        .compute = {.button = 6,
+                                    .brief = "PC筋圆形局压计算.OUT",
+                                    .sheet = "woj0302.tex",
+                                    .columnSectionCheck = true},
+                        .error = {"zun0712.pdf", "PC筋圆形局压计算"},
+                        .preview = {.shrink = true, .change = anchorageEnd},
+                        .ops = ops});
 
 }  // namespace
 }  // namespace woj

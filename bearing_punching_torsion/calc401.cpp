@@ -35,8 +35,32 @@ void calculate(CalcContext& c) {
             c.IERR);
 }
 
-const bool registered =
-    registerCalculation({.KEYID = 401, .fill = fill, .read = read, .calculate = calculate, .redraw = redraw});
+// A value changed in place redraws the section with four bars.
+void sectionPreview(CalcContext&) {
+    const int32_t IB = fieldInteger(1089), IH = fieldInteger(1119);
+    IGrSelect(3, 1003);
+    BPUTFIG1(1, 4, IB, IH, 0);
+}
+
+const bool registered = registerDescriptor({
+    .KEYID = 401,
+    .menu = {.command = 40019,
+             .dialog = 108,
+             .title = "WOJ-401矩形截面受扭配筋计算",
+             .titleAfterShow = true,
+             .group = 6,
+             .hidden = {1086, 1090, 1120, 1052, 1045},
+             .cleared = {1047}},
+    .viewer = {.command = 40020, .base = "矩形截面受扭设计"},
+    .panel = {370, 215},
+    .compute = {.button = 1106,
+                .next = AfterRead::Redraw,
+                .brief = "矩形截面受扭设计.OUT",
+                .sheet = "woj0401.tex",
+                .reportField = 1053},
+    .error = {"woj0401.pdf", "矩形构件扭转设计"},
+    .preview = {.shrink = true, .change = sectionPreview},
+    .ops = {.fill = fill, .read = read, .calculate = calculate, .redraw = redraw}});
 
 }  // namespace
 }  // namespace woj

@@ -4,6 +4,7 @@
 #include "bearing_punching_torsion/gpdlgdpu.h"
 #include "bearing_punching_torsion/zunpnch.h"
 #include "shell/registry.h"
+#include "toolkit/toolkit.h"
 
 namespace woj {
 namespace {
@@ -53,13 +54,86 @@ void figure(CalcContext&, const PreviewSizes& s) {
     FIGPUNCH(v.IB, v.IH, v.KB, v.IBH);
 }
 
-bool registerPunching(int32_t KEYID) {
-    return registerCalculation(
-        {.KEYID = KEYID, .fill = fill, .read = read, .calculate = calculate, .redraw = redraw, .figure = figure});
+// A value changed in place redraws the punching figure with the column, the
+// slab thickness and the radio choice as they stand.
+void punchingSizes(PreviewSizes& p) {
+    p.IB = fieldInteger(1086);
+    p.IH = fieldInteger(1089);
+    p.IBH = fieldInteger(1057);
+    WDialogGetRadioButton(1110, p.KB);
 }
 
+const Calculation ops{.fill = fill, .read = read, .calculate = calculate, .redraw = redraw, .figure = figure};
+const FieldPreview preview{.shrink = true, .figureSizes = punchingSizes};
+constexpr PanelHeights kPanel{330, 216};
+
+// Dialog 109 serves all four: the checks hide the reinforcement they do not take.
 const bool registered =
-    registerPunching(501) && registerPunching(502) && registerPunching(503) && registerPunching(504);
+    registerDescriptor({.KEYID = 501,
+                        .menu = {.command = 40014, .dialog = 109, .title = "WOJ-501板冲切计算", .group = 7},
+                        .viewer = {.command = 40016, .base = "板冲切承载力计算"},
+                        .panel = kPanel,
+                        .compute = {.button = 1106,
+                                    .next = AfterRead::Redraw,
+                                    .brief = "板冲切承载力计算.out",
+                                    .sheet = "woj0501.tex",
+                                    .reportField = 1050},
+                        .error = {"woj0501.pdf", "板冲切承载力计算"},
+                        .preview = preview,
+                        .ops = ops}) &&
+    registerDescriptor({.KEYID = 502,
+                        .menu = {.command = 40022,
+                                 .dialog = 109,
+                                 .title = "WOJ-502无腹筋板冲切复核",
+                                 .group = 7,
+                                 .hidden = {1036, 1037, 1040, 1007, 1013},
+                                 .cleared = {1107, 1108, 1109, 1011, 1004}},
+                        .viewer = {.command = 40032, .base = "无腹筋板冲切复核"},
+                        .panel = kPanel,
+                        .compute = {.button = 1106,
+                                    .next = AfterRead::Redraw,
+                                    .brief = "无腹筋板冲切复核.out",
+                                    .sheet = "woj0502.tex",
+                                    .reportField = 1050},
+                        .error = {"woj0502.pdf", "无腹筋板冲切复核"},
+                        .preview = preview,
+                        .ops = ops}) &&
+    registerDescriptor({.KEYID = 503,
+                        .menu = {.command = 40034,
+                                 .dialog = 109,
+                                 .title = "WOJ-503有箍筋板冲切复核",
+                                 .group = 7,
+                                 .hidden = {1036, 1040, 1013},
+                                 .cleared = {1107, 1108, 1004},
+                                 .relabelled = {{1011, "箍筋总截面面积Asvu/mm^2"}}},
+                        .viewer = {.command = 40035, .base = "有箍筋板冲切复核"},
+                        .panel = kPanel,
+                        .compute = {.button = 1106,
+                                    .next = AfterRead::Redraw,
+                                    .brief = "有箍筋板冲切复核.out",
+                                    .sheet = "woj0503.tex",
+                                    .reportField = 1050},
+                        .error = {"woj0503.pdf", "有箍筋板冲切复核"},
+                        .preview = preview,
+                        .ops = ops}) &&
+    registerDescriptor({.KEYID = 504,
+                        .menu = {.command = 40037,
+                                 .dialog = 109,
+                                 .title = "WOJ-504弯起筋板冲切复核",
+                                 .group = 7,
+                                 .hidden = {1037, 1013},
+                                 .cleared = {1109, 1004},
+                                 .relabelled = {{1011, "弯起筋总截面积Asbu/mm^2"}}},
+                        .viewer = {.command = 40038, .base = "弯起筋板冲切复核"},
+                        .panel = kPanel,
+                        .compute = {.button = 1106,
+                                    .next = AfterRead::Redraw,
+                                    .brief = "弯起筋板冲切复核.out",
+                                    .sheet = "woj0504.tex",
+                                    .reportField = 1050},
+                        .error = {"woj0504.pdf", "弯起筋板冲切复核"},
+                        .preview = preview,
+                        .ops = ops});
 
 }  // namespace
 }  // namespace woj

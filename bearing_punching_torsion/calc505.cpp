@@ -4,6 +4,7 @@
 #include "bearing_punching_torsion/gpdlgdpuj.h"
 #include "bearing_punching_torsion/zunpuj.h"
 #include "shell/registry.h"
+#include "toolkit/toolkit.h"
 
 namespace woj {
 namespace {
@@ -37,8 +38,31 @@ void figure(CalcContext&, const PreviewSizes& s) {
     FIGPUJ(menuTime.IB, menuTime.IH);
 }
 
-const bool registered = registerCalculation(
-    {.KEYID = 505, .fill = fill, .read = read, .calculate = calculate, .redraw = redraw, .figure = figure});
+// A value changed in place redraws the joint from the column as it stands.
+void jointSizes(PreviewSizes& p) {
+    p.IB = fieldInteger(1086);
+    p.IH = fieldInteger(1089);
+}
+
+const bool registered = registerDescriptor({
+    .KEYID = 505,
+    .menu = {.command = 40040,
+             .dialog = 109,
+             .title = "WOJ-505板柱节点冲切计算",
+             .group = 7,
+             .hidden = {1060},
+             .cleared = {1018},
+             .relabelled = {{1016, "板顶部作用的弯矩设计值M"}}},
+    .viewer = {.command = 40051, .base = "板柱节点冲切计算"},
+    .panel = {330, 216},
+    .compute = {.button = 1106,
+                .next = AfterRead::Redraw,
+                .brief = "板柱节点冲切计算.out",
+                .sheet = "woj0505.tex",
+                .reportField = 1050},
+    .error = {"woj0505.pdf", "板柱节点冲切计算"},
+    .preview = {.shrink = true, .figureSizes = jointSizes},
+    .ops = {.fill = fill, .read = read, .calculate = calculate, .redraw = redraw, .figure = figure}});
 
 }  // namespace
 }  // namespace woj

@@ -1,7 +1,7 @@
 // The beams with a web opening as the shell sees them: dialogs 127 (1202)
 // and 137 (1203) have no dialog routine and their compute button no
-// calculation; the shell redraws their previews on a field event and after
-// the brief-report viewer of button 1125.
+// calculation; a value changed in place and the brief-report viewer of
+// button 1125 redraw their previews from the sizes read here.
 #include "members/opening.h"
 #include "shell/registry.h"
 
@@ -45,8 +45,48 @@ void figure1203(CalcContext&, const PreviewSizes& p) {
     FIGBHOLC(v.IB, v.IH, v.IDH, v.LHF, v.IBF, v.IE);
 }
 
-const bool registered = registerCalculation({.KEYID = 1202, .figure = figure1202}) &&
-                        registerCalculation({.KEYID = 1203, .figure = figure1203});
+// A value changed in place reads every size; the viewer's button 1125 only
+// the opening's eccentricity and its length (1202) or distance (1203).
+void sizes1202(PreviewSizes& p) {
+    p.IB = fieldInteger(1090);
+    p.IH = fieldInteger(1120);
+    p.IE = fieldInteger(1059);
+    p.IHH = fieldInteger(1086);
+    p.ILH = fieldInteger(1089);
+    p.all = true;
+}
+
+void viewerSizes1202(PreviewSizes& p) {
+    p.IE = fieldInteger(1059);
+    p.ILH = fieldInteger(1089);
+}
+
+void sizes1203(PreviewSizes& p) {
+    p.IB = fieldInteger(1090);
+    p.IH = fieldInteger(1120);
+    p.IDH = fieldInteger(1086);
+    p.LHF = fieldInteger(1059);
+    p.IBF = fieldInteger(1042);
+    p.IE = fieldInteger(1121);
+    p.all = true;
+}
+
+void viewerSizes1203(PreviewSizes& p) {
+    p.IE = fieldInteger(1121);
+    p.LHF = fieldInteger(1059);
+}
+
+const bool registered =
+    registerDescriptor({.KEYID = 1202,
+                        .error = {"zun1202.pdf", "梁腹矩形孔边配筋"},
+                        .preview = {.figureSizes = sizes1202},
+                        .ops = {.figure = figure1202}}) &&
+    registerDescriptor({.KEYID = 1203,
+                        .error = {"zun1203.pdf", "梁腹圆形孔边配筋"},
+                        .preview = {.figureSizes = sizes1203},
+                        .ops = {.figure = figure1203}}) &&
+    registerLibraryButton({.button = 1125, .KEYID = 1202, .brief = "梁腹矩形孔边配筋.OUT", .viewerSizes = viewerSizes1202}) &&
+    registerLibraryButton({.button = 1125, .KEYID = 1203, .brief = "梁腹圆形孔边配筋.OUT", .viewerSizes = viewerSizes1203});
 
 }  // namespace
 }  // namespace woj

@@ -3,7 +3,9 @@
 // its fill mode only, which a test opens it with; its compute button 1104
 // computes nothing.
 #include "members/gpdlgbmt.h"
+#include "preview/preview.h"
 #include "shell/registry.h"
+#include "toolkit/toolkit.h"
 
 namespace woj {
 namespace {
@@ -19,6 +21,27 @@ void fill(CalcContext& c) {
     GPDLGBMT(1, c.NPATH, c.PATH, v.DZ, c.KEYID, c.IERR, v.Bb, v.Hb, v.CC, v.Fy, v.FYBAR, v.a, v.ABAR, v.bf, v.hf,
              v.ASBAR, v.M);
 }
+
+// A value changed in place: the flanged section follows its sizes; the top
+// bars show once a compression steel area is entered.
+void sectionPreview(CalcContext& c) {
+    const int32_t IB = fieldInteger(1086), IH = fieldInteger(1089), BF = fieldInteger(1042);
+    const REAL hf = fieldReal(1019), as = fieldReal(1021);
+    IGrSelect(3, 1003);
+    FIGT(c.KEYID, as > 0.1f ? 4 : 2, IB, IH, BF, INT(hf), as);
+}
+
+// The design (105) and the check (106) of a T section: their report panel,
+// error document and preview. 107 and 108 have none of their own.
+const bool described =
+    registerDescriptor({.KEYID = 105,
+                        .panel = {300, 133},
+                        .error = {"zun0105.pdf", "Ｔ形梁正截面设计"},
+                        .preview = {.change = sectionPreview}}) &&
+    registerDescriptor({.KEYID = 106,
+                        .panel = {300, 133},
+                        .error = {"zun0106.pdf", "Ｔ形梁正截面复核"},
+                        .preview = {.change = sectionPreview}});
 
 const bool registered = registerLibraryButton({.button = 1104, .KEYID = 105, .fill = fill}) &&
                         registerLibraryButton({.button = 1104, .KEYID = 106, .fill = fill}) &&

@@ -2,7 +2,9 @@
 // calculation ZUN1504P.
 #include "prestressed/gpdpc3.h"
 #include "prestressed/zunpc4.h"
+#include "preview/preview.h"
 #include "shell/registry.h"
+#include "toolkit/toolkit.h"
 
 namespace woj {
 namespace {
@@ -30,7 +32,25 @@ void calculate(CalcContext&) {
              v.XMQ);
 }
 
-const bool registered = registerCalculation({.KEYID = 101, .fill = fill, .read = read, .calculate = calculate});
+// A value changed in place redraws the flanged section; the flange
+// thicknesses are real fields here.
+void sectionPreview(CalcContext&) {
+    const int32_t IB = fieldInteger(1059), IH = fieldInteger(1086);
+    const REAL bfp = fieldInteger(1089), bf = fieldInteger(1119);
+    const REAL hfp = fieldReal(1007), hf = fieldReal(1015);
+    IGrSelect(3, 1003);
+    FIGIO(13, 0, IB, IH, bf, hf, bfp, hfp, 0.0f);
+}
+
+const bool registered = registerDescriptor({
+    .KEYID = 101,
+    .menu = {.command = 40092, .dialog = 149, .group = 15},
+    .viewer = {.command = 40025, .base = "先张法PC梁板复核", .tested = ".OUT", .opened = ".OUT"},
+    .panel = {300, 170},
+    .compute = {.button = 1104, .brief = "先张法PC梁板复核.OUT", .sheet = "woj101.tex"},
+    .error = {"woj101.pdf", "先张法PC梁板复核"},
+    .preview = {.change = sectionPreview},
+    .ops = {.fill = fill, .read = read, .calculate = calculate}});
 
 }  // namespace
 }  // namespace woj

@@ -2,7 +2,9 @@
 // calculation ZUN1505P.
 #include "prestressed/gpdpc5.h"
 #include "prestressed/zun102.h"
+#include "preview/preview.h"
 #include "shell/registry.h"
+#include "toolkit/toolkit.h"
 
 namespace woj {
 namespace {
@@ -28,7 +30,26 @@ void calculate(CalcContext& c) {
              v.QK);
 }
 
-const bool registered = registerCalculation({.KEYID = 102, .fill = fill, .read = read, .calculate = calculate});
+// A value changed in place redraws the flanged section and shows the dialog
+// again.
+void sectionPreview(CalcContext&) {
+    const int32_t IB = fieldInteger(1059), IH = fieldInteger(1086);
+    const REAL bfp = fieldInteger(1089), bf = fieldInteger(1119), hfp = fieldInteger(1091),
+               hf = fieldInteger(1093);
+    IGrSelect(3, 1003);
+    FIGIO(13, 0, IB, IH, bf, hf, bfp, hfp, 0.0f);
+    WDialogShow(-1, 125, 0, 2);
+}
+
+const bool registered = registerDescriptor({
+    .KEYID = 102,
+    .menu = {.command = 40024, .dialog = 152, .group = 15},
+    .viewer = {.command = 40093, .base = "后张法PC梁板配筋", .tested = ".OUT", .opened = ".OUT"},
+    .panel = {300, 135},
+    .compute = {.button = 1104, .brief = "后张法PC梁板配筋.OUT", .sheet = "woj0102.tex"},
+    .error = {"woj102.pdf", "后张法PC梁板配筋"},
+    .preview = {.shrink = true, .change = sectionPreview},
+    .ops = {.fill = fill, .read = read, .calculate = calculate}});
 
 }  // namespace
 }  // namespace woj

@@ -2,7 +2,9 @@
 // calculation ZUN1506P.
 #include "prestressed/gpdpc6.h"
 #include "prestressed/zun103.h"
+#include "preview/preview.h"
 #include "shell/registry.h"
+#include "toolkit/toolkit.h"
 
 namespace woj {
 namespace {
@@ -30,7 +32,24 @@ void calculate(CalcContext&) {
              v.GK, v.QK);
 }
 
-const bool registered = registerCalculation({.KEYID = 103, .fill = fill, .read = read, .calculate = calculate});
+// A focus move redraws the flanged section from the sizes as they stand.
+void sectionPreview(CalcContext&) {
+    const int32_t IB = fieldInteger(1059), IH = fieldInteger(1086);
+    const REAL bfp = fieldInteger(1089), bf = fieldInteger(1119), hfp = fieldInteger(1091),
+               hf = fieldInteger(1093);
+    IGrSelect(3, 1003);
+    FIGIO(13, 0, IB, IH, bf, hf, bfp, hfp, 0.0f);
+}
+
+const bool registered = registerDescriptor({
+    .KEYID = 103,
+    .menu = {.command = 40027, .dialog = 150, .group = 15},
+    .viewer = {.command = 40028, .base = "后张法PC梁板复核", .tested = ".OUT", .opened = ".OUT"},
+    .panel = {300, 170},
+    .compute = {.button = 1104, .brief = "后张法PC梁板复核.OUT", .sheet = "woj0103.tex"},
+    .error = {"woj0103.pdf", "后张法PC梁板复核"},
+    .preview = {.focus = sectionPreview},
+    .ops = {.fill = fill, .read = read, .calculate = calculate}});
 
 }  // namespace
 }  // namespace woj

@@ -2,7 +2,9 @@
 // calculation ZUN1507P.
 #include "prestressed/gpdpc7.h"
 #include "prestressed/zun104.h"
+#include "preview/preview.h"
 #include "shell/registry.h"
+#include "toolkit/toolkit.h"
 
 namespace woj {
 namespace {
@@ -27,7 +29,30 @@ void calculate(CalcContext&) {
              v.DEQ, v.EP, v.PSI, v.XL, v.XLENG, v.XMQ);
 }
 
-const bool registered = registerCalculation({.KEYID = 104, .fill = fill, .read = read, .calculate = calculate});
+// A focus move redraws the rectangular section.
+void sectionPreview(CalcContext&) {
+    const int32_t IB = fieldInteger(1059), IH = fieldInteger(1086);
+    IGrSelect(3, 1003);
+    FIGIO(13, 0, IB, IH, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+}
+
+// Dialog 149 serves 101 too: 104 hides the flanges, the compression steel
+// and the moments it does not take.
+const bool registered = registerDescriptor({
+    .KEYID = 104,
+    .menu = {.command = 40089,
+             .dialog = 149,
+             .title = "WOJ-104后张法预应力混凝土矩形梁板裂缝宽度计算",
+             .group = 15,
+             .hidden = {1006, 1004, 1089, 1008, 1032, 1119, 1010, 1031, 1007, 1011, 1038, 1015, 1016, 1012,
+                        1057, 1094, 1096, 1091, 1017, 1021, 1071, 1023, 1085, 1061, 1039, 1048},
+             .cleared = {1022, 1058}},
+    .viewer = {.command = 40090, .base = "后张法PC梁板裂缝", .tested = ".OUT", .opened = ".OUT"},
+    .panel = {300, 170},
+    .compute = {.button = 1104, .brief = "后张法PC梁板裂缝.OUT", .sheet = "woj0104.tex"},
+    .error = {"woj0104.pdf", "后张法PC梁板裂缝"},
+    .preview = {.focus = sectionPreview},
+    .ops = {.fill = fill, .read = read, .calculate = calculate}});
 
 }  // namespace
 }  // namespace woj

@@ -2,7 +2,9 @@
 // calculation ZUN1503P.
 #include "prestressed/gpdpc203.h"
 #include "prestressed/zun203.h"
+#include "preview/preview.h"
 #include "shell/registry.h"
+#include "toolkit/toolkit.h"
 
 namespace woj {
 namespace {
@@ -28,7 +30,22 @@ void calculate(CalcContext& c) {
              v.APB, v.AS, v.ASBAR);
 }
 
-const bool registered = registerCalculation({.KEYID = 203, .fill = fill, .read = read, .calculate = calculate});
+// A focus move or a value changed in place: the plain b x h rectangle.
+void sectionPreview(CalcContext&) {
+    const int32_t IB = fieldInteger(1090), IH = fieldInteger(1120);
+    IGrSelect(3, 1003);
+    FIGIO(13, 0, IB, IH, static_cast<REAL>(IB), 0.0f, static_cast<REAL>(IB), 0.0f, 0.0f);
+}
+
+const bool registered = registerDescriptor({
+    .KEYID = 203,
+    .menu = {.command = 40117, .dialog = 147, .group = 15},
+    .viewer = {.command = 40121, .base = "预应力偏拉杆复核", .tested = ".OUT", .opened = ".OUT"},
+    .panel = {280, 128},
+    .compute = {.button = 6, .brief = "预应力偏拉杆复核.OUT", .sheet = "woj0203.tex"},
+    .error = {"woj203.pdf", "预应力偏拉杆复核"},
+    .preview = {.focus = sectionPreview, .shrink = true, .change = sectionPreview},
+    .ops = {.fill = fill, .read = read, .calculate = calculate}});
 
 }  // namespace
 }  // namespace woj

@@ -3,7 +3,9 @@
 // own variable.
 #include "serviceability/gpdftgm.h"
 #include "serviceability/zunftgm.h"
+#include "preview/preview.h"
 #include "shell/registry.h"
+#include "toolkit/toolkit.h"
 
 namespace woj {
 namespace {
@@ -28,7 +30,29 @@ void calculate(CalcContext& c) {
             v.ASBAR, v.XM2, v.XM1, v.VM2, v.VM1);
 }
 
-const bool registered = registerCalculation({.KEYID = 1201, .fill = fill, .read = read, .calculate = calculate});
+// A value changed in place redraws the flanged section; the flange widths
+// are integer fields, the thicknesses real.
+void sectionPreview(CalcContext&) {
+    const int32_t IB = fieldInteger(1090), IH = fieldInteger(1120);
+    const REAL bfp = fieldInteger(1089), bf = fieldInteger(1119);
+    const REAL hfp = fieldReal(1023), hf = fieldReal(1046);
+    IGrSelect(3, 1003);
+    FIGIO(13, 0, IB, IH, bf, hf, bfp, hfp, 0.0f);
+}
+
+const bool registered = registerDescriptor({
+    .KEYID = 1201,
+    .menu = {.command = 40318, .dialog = 124, .group = 12},
+    .viewer = {.command = 40319, .base = "受弯构件疲劳验算"},
+    .panel = {330, 184},
+    .compute = {.button = 1,
+                .next = AfterRead::Nothing,
+                .brief = "受弯构件疲劳验算.OUT",
+                .sheet = "zun1201.tex",
+                .reportField = 1050},
+    .error = {"zun1201.pdf", "受弯构件疲劳验算"},
+    .preview = {.shrink = true, .change = sectionPreview},
+    .ops = {.fill = fill, .read = read, .calculate = calculate}});
 
 }  // namespace
 }  // namespace woj

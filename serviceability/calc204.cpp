@@ -4,7 +4,9 @@
 #include "serviceability/gpdlgenm.h"
 #include "serviceability/zunrpjsl.h"
 #include "serviceability/zunrslc.h"
+#include "preview/preview.h"
 #include "shell/registry.h"
+#include "toolkit/toolkit.h"
 
 namespace woj {
 namespace {
@@ -31,9 +33,43 @@ void calculate(CalcContext& c) {
     else ZUNRPJSL(v.IA, v.IB, v.IH, v.ICS, v.ISS, v.KZ, v.ZL, v.ASBAR, v.XM);
 }
 
+// A value changed in place in the design (204) redraws the section with its
+// bars; the check (206) redraws nothing.
+void sectionPreview(CalcContext&) {
+    const int32_t IB = fieldInteger(1086), IH = fieldInteger(1089);
+    IGrSelect(3, 1003);
+    BPUTFIG(1, 4, IB, IH);
+}
+
+// No menu command opens the check (206); its number shares dialog 128.
 const bool registered =
-    registerCalculation({.KEYID = 204, .fill = fill, .read = read, .calculate = calculate}) &&
-    registerCalculation({.KEYID = 206, .fill = fill, .read = read, .calculate = calculate});
+    registerDescriptor({.KEYID = 204,
+                        .menu = {.command = 40044,
+                                 .dialog = 128,
+                                 .title = "ZUN-205非对称配筋矩形截面柱单向偏心受拉计算",
+                                 .group = 2,
+                                 .hidden = {1060, 1017, 1057},
+                                 .cleared = {1006, 1020},
+                                 .relabelled = {{1012, "内力N/kN(输入)"}, {1008, "N拉为正/kN"}, {1004, "M/kN·m"}}},
+                        .viewer = {.command = 40045, .base = "单偏拉非对称筋柱", .tested = ".OUT", .opened = ".out"},
+                        .panel = {300, 105},
+                        .compute = {.button = 1123,
+                                    .order = RoadOrder::FilesFirst,
+                                    .next = AfterRead::Nothing,
+                                    .brief = "单偏拉非对称筋柱.OUT",
+                                    .sheet = "zun0205.tex"},
+                        .error = {"zun0204.pdf", "非对称配筋矩形偏心受拉构件承载力计算"},
+                        .preview = {.shrink = true, .change = sectionPreview},
+                        .ops = {.fill = fill, .read = read, .calculate = calculate}}) &&
+    registerDescriptor({.KEYID = 206,
+                        .panel = {300, 105},
+                        .compute = {.button = 1123,
+                                    .order = RoadOrder::FilesFirst,
+                                    .next = AfterRead::Nothing,
+                                    .brief = "矩形受拉构件复核.out",
+                                    .sheet = "zun0206.tex"},
+                        .error = {"zun0206.pdf", "矩形单向偏心受拉构件承载力复核"},
+                        .ops = {.fill = fill, .read = read, .calculate = calculate}});
 
 }  // namespace
 }  // namespace woj

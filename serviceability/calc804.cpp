@@ -3,6 +3,7 @@
 #include "serviceability/gpdlgdcvt.h"
 #include "serviceability/zuncrkvt.h"
 #include "shell/registry.h"
+#include "toolkit/toolkit.h"
 
 namespace woj {
 namespace {
@@ -30,8 +31,24 @@ void calculate(CalcContext&) {
     ZUNCRKVT(v.IB, v.IH, v.IBF, v.HF, v.IA, v.ICS, v.IC, v.KZY, v.AS, v.DEQ, v.ES, v.MorN);
 }
 
-const bool registered =
-    registerCalculation({.KEYID = 804, .fill = fill, .read = read, .calculate = calculate, .redraw = redraw});
+// A value changed in place redraws the section with its bottom flange.
+void sectionPreview(CalcContext&) {
+    flangedSectionPreview(fieldInteger(1059), fieldInteger(1089), fieldInteger(1086), fieldReal(1019));
+}
+
+const bool registered = registerDescriptor({
+    .KEYID = 804,
+    .menu = {.command = 40158, .dialog = 125, .title = "ZUN-804工形或倒T形截面受弯构件裂缝宽度计算", .group = 8},
+    .viewer = {.command = 40159, .base = "工形受弯构件裂缝"},
+    .panel = {300, 138},
+    .compute = {.button = 1,
+                .order = RoadOrder::FilesFirst,
+                .next = AfterRead::Redraw,
+                .brief = "工形受弯构件裂缝.out",
+                .sheet = "zun0804.tex"},
+    .error = {"zun0804.pdf", "工形受弯构件裂缝宽度计算"},
+    .preview = {.shrink = true, .change = sectionPreview},
+    .ops = {.fill = fill, .read = read, .calculate = calculate, .redraw = redraw}});
 
 }  // namespace
 }  // namespace woj

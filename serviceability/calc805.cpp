@@ -32,8 +32,22 @@ void calculate(CalcContext&) {
            v.XM2, v.ZL);
 }
 
-const bool registered =
-    registerCalculation({.KEYID = 805, .fill = fill, .read = read, .calculate = calculate, .redraw = redraw});
+// A value changed in place redraws the section, hollow.
+void sectionPreview(CalcContext&) { fieldSection114(-1); }
+
+const bool registered = registerDescriptor({
+    .KEYID = 805,
+    .menu = {.command = 40076, .dialog = 114, .group = 8},
+    .viewer = {.command = 40077, .base = "偏压构件裂缝宽度"},
+    .panel = {350, 178},
+    .compute = {.button = 1,
+                .order = RoadOrder::FilesFirst,
+                .next = AfterRead::Redraw,
+                .brief = "偏压构件裂缝宽度.OUT",
+                .sheet = "zun0805.tex"},
+    .error = {"zun0805.pdf", "偏压构件裂缝宽度计算"},
+    .preview = {.shrink = true, .change = sectionPreview},
+    .ops = {.fill = fill, .read = read, .calculate = calculate, .redraw = redraw}});
 
 }  // namespace
 }  // namespace woj

@@ -1,6 +1,7 @@
 // The deflection check 807 as the shell sees it: the dialog routine GPDLGDFL
 // on dialog 114 and the calculation ZUNDEFLE.
 #include "serviceability/gpdlgdfl.h"
+#include "serviceability/gpdlgecp.h"
 #include "serviceability/zundefle.h"
 #include "shell/registry.h"
 
@@ -26,7 +27,29 @@ void calculate(CalcContext&) {
     ZUNDEFLE(v.IB, v.IH, v.IA, v.ICS, v.AS, v.ASBAR, v.BF, v.HF, v.BFA, v.HFA, v.ES, v.LH0, v.XM2);
 }
 
-const bool registered = registerCalculation({.KEYID = 807, .fill = fill, .read = read, .calculate = calculate});
+// A value changed in place redraws dialog 114's section.
+void sectionPreview(CalcContext&) { fieldSection114(0); }
+
+// The deflection command carries the number 807; dialog 114 is 805's, less
+// the crack-width inputs.
+const bool registered = registerDescriptor({
+    .KEYID = 807,
+    .menu = {.command = 40041,
+             .dialog = 114,
+             .title = "WOJ-607受弯构件挠度验算",
+             .group = 8,
+             .hidden = {1059, 1064, 1065, 1060},
+             .cleared = {1032, 1030, 1058, 1071, 1039, 1075}},
+    .viewer = {.command = 40042, .base = "受弯构件挠度验算"},
+    .panel = {350, 178},
+    .compute = {.button = 1,
+                .order = RoadOrder::FilesFirst,
+                .next = AfterRead::Nothing,
+                .brief = "受弯构件挠度验算.OUT",
+                .sheet = "woj0807.tex"},
+    .error = {"zun0807.pdf", "受弯构件挠度验算"},
+    .preview = {.shrink = true, .change = sectionPreview},
+    .ops = {.fill = fill, .read = read, .calculate = calculate}});
 
 }  // namespace
 }  // namespace woj

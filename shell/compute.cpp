@@ -13,58 +13,31 @@ namespace woj {
 
 namespace {
 
-enum class Order { DialogFirst, FilesFirst };
-enum class Next { ShowAgain, Preview, Nothing };
-
+// The compute road of one press: the compute entry of the calculation's
+// descriptor, or a library button's files in the files-first order.
 struct Row {
-    int32_t keyid, button;
-    Order order;
-    Next next;
+    RoadOrder order;
+    AfterRead next;
     const char* brief;   // 20 bytes in GBK
     const char* sheet;   // 12-byte field
     int32_t reportField;
 };
 
-const std::vector<Row>& rows() {
-    using O = Order;
-    using N = Next;
-    static const std::vector<Row> table = {
-        {101, 1104, O::DialogFirst, N::ShowAgain, "先张法PC梁板复核.OUT", "woj101.tex", 1028},
-        {102, 1104, O::DialogFirst, N::ShowAgain, "后张法PC梁板配筋.OUT", "woj0102.tex", 1028},
-        {103, 1104, O::DialogFirst, N::ShowAgain, "后张法PC梁板复核.OUT", "woj0103.tex", 1028},
-        {104, 1104, O::DialogFirst, N::ShowAgain, "后张法PC梁板裂缝.OUT", "woj0104.tex", 1028},
-        {201, 6, O::DialogFirst, N::ShowAgain, "先张PC轴拉杆损失.OUT", "woj201.tex", 1028},
-        {202, 6, O::DialogFirst, N::ShowAgain, "后张PC轴拉杆复核.OUT", "woj202.tex", 1028},
-        {203, 6, O::DialogFirst, N::ShowAgain, "预应力偏拉杆复核.OUT", "woj0203.tex", 1028},
-        {301, 6, O::DialogFirst, N::ShowAgain, "PC筋矩形局压计算.OUT", "woj0301.tex", 1028},
-        {302, 6, O::DialogFirst, N::ShowAgain, "PC筋圆形局压计算.OUT", "woj0302.tex", 1028},
-        {401, 1106, O::DialogFirst, N::Preview, "矩形截面受扭设计.OUT", "woj0401.tex", 1053},
-        {501, 1106, O::DialogFirst, N::Preview, "板冲切承载力计算.out", "woj0501.tex", 1050},
-        {502, 1106, O::DialogFirst, N::Preview, "无腹筋板冲切复核.out", "woj0502.tex", 1050},
-        {503, 1106, O::DialogFirst, N::Preview, "有箍筋板冲切复核.out", "woj0503.tex", 1050},
-        {504, 1106, O::DialogFirst, N::Preview, "弯起筋板冲切复核.out", "woj0504.tex", 1050},
-        {505, 1106, O::DialogFirst, N::Preview, "板柱节点冲切计算.out", "woj0505.tex", 1050},
-        {1201, 1, O::DialogFirst, N::Nothing, "受弯构件疲劳验算.OUT", "zun1201.tex", 1050},
-        {801, 1, O::FilesFirst, N::Preview, "轴拉构件裂缝宽度.OUT", "zun0801.tex", 1028},
-        {802, 1, O::FilesFirst, N::Preview, "偏拉构件裂缝宽度.OUT", "zun0802.tex", 1028},
-        {803, 1, O::FilesFirst, N::Preview, "受弯构件裂缝宽度.OUT", "zun0803.tex", 1028},
-        {804, 1, O::FilesFirst, N::Preview, "工形受弯构件裂缝.out", "zun0804.tex", 1028},
-        {805, 1, O::FilesFirst, N::Preview, "偏压构件裂缝宽度.OUT", "zun0805.tex", 1028},
-        {807, 1, O::FilesFirst, N::Nothing, "受弯构件挠度验算.OUT", "woj0807.tex", 1028},
-        {204, 1123, O::FilesFirst, N::Nothing, "单偏拉非对称筋柱.OUT", "zun0205.tex", 1028},
-        {206, 1123, O::FilesFirst, N::Nothing, "矩形受拉构件复核.out", "zun0206.tex", 1028},
-    };
-    return table;
+Row rowOf(const ComputeEntry& e) { return {e.order, e.next, e.brief, e.sheet, e.reportField}; }
+
+// The compute entry of KEYID for this button, or nullptr.
+const ComputeEntry* computeEntry(int32_t keyid, int32_t button) {
+    const Descriptor* d = findDescriptor(keyid);
+    if (!d || d->compute.button == 0 || d->compute.button != button) return nullptr;
+    return &d->compute;
 }
 
-const Row* rowOf(int32_t keyid, int32_t button) {
-    for (const Row& r : rows())
-        if (r.keyid == keyid && r.button == button) return &r;
-    return nullptr;
-}
-
+// A compute button of any calculation dialog: pressed under a KEYID that it
+// does not serve, it computes nothing and reaches no library button.
 bool isComputeButton(int32_t id) {
-    return id == 1104 || id == 6 || id == 1106 || id == 1 || id == 1123;
+    for (const Descriptor* d : allDescriptors())
+        if (d->compute.button != 0 && d->compute.button == id) return true;
+    return false;
 }
 
 // Opens a report file on `unit` in the project folder. On failure the user
@@ -117,9 +90,9 @@ void readBack(const Row& r, int32_t NPATH, PathText& PATH) {
 }
 
 void afterRead(const Row& r, const Calculation& calc, CalcContext& c) {
-    if (r.next == Next::ShowAgain) {
+    if (r.next == AfterRead::ShowAgain) {
         WDialogShow(-1, 125, 0, 2);
-    } else if (r.next == Next::Preview && calc.redraw) {
+    } else if (r.next == AfterRead::Redraw && calc.redraw) {
         IGrSelect(3, 1003);
         calc.redraw(c);
     }
@@ -176,7 +149,7 @@ void compute(const Row& r, int32_t& NPATH, PathText& PATH, int32_t& KEYID, int32
     if (!calc || !calc->read || !calc->calculate) return;   // not built yet: nothing to compute
     int32_t& IERR = computeIERR();
     CalcContext c{NPATH, PATH, KEYID, IERR, JD, JZS};
-    if (r.order == Order::DialogFirst) {
+    if (r.order == RoadOrder::DialogFirst) {
         if (!readInputs(*calc, c)) return;
         afterRead(r, *calc, c);
         if (!openReports(r, NPATH, PATH)) return;
@@ -208,7 +181,8 @@ void compute(const Row& r, int32_t& NPATH, PathText& PATH, int32_t& KEYID, int32
 // a library button that reads its own dialog names its section itself, so
 // that another dialog's last read never decides for it.
 bool sectionRefused(int32_t KEYID, SectionOp own = nullptr) {
-    if (KEYID != 301 && KEYID != 302) return false;
+    const Descriptor* d = findDescriptor(KEYID);
+    if (!d || !d->compute.columnSectionCheck) return false;
     int32_t IB = 0, IH = 0;
     if (own)
         own(IB, IH);
@@ -241,19 +215,14 @@ void closeDialog() {
     WOJTITLE();
 }
 
-// The viewer of the web-opening dialogs (127, 137).
-void openingReport(int32_t& NPATH, PathText& PATH, int32_t& KEYID, int32_t& JD, int32_t& JZS) {
-    if (KEYID != 1202 && KEYID != 1203) return;
-    PATHANDNAMEF(NPATH, KEYID == 1202 ? "梁腹矩形孔边配筋.OUT" : "梁腹圆形孔边配筋.OUT", PATH);
+// A library button that shows its brief report (1125 of the web-opening
+// dialogs), then redraws the calculation's own figure from the sizes it reads.
+void libraryViewer(const LibraryButton& b, int32_t& NPATH, PathText& PATH, int32_t& KEYID, int32_t& JD,
+                   int32_t& JZS) {
+    PATHANDNAMEF(NPATH, b.brief, PATH);
     showInViewer(39, 700, 600, "查看简报：", PATH, 2, 0, 4, 4, true);
     PreviewSizes p;
-    if (KEYID == 1202) {
-        WDialogGetInteger(1059, p.IE);
-        WDialogGetInteger(1089, p.ILH);
-    } else {
-        WDialogGetInteger(1121, p.IE);
-        WDialogGetInteger(1059, p.LHF);
-    }
+    b.viewerSizes(p);
     if (const Calculation* calc = findCalculation(KEYID); calc && calc->figure) {
         CalcContext c{NPATH, PATH, KEYID, computeIERR(), JD, JZS};
         IGrSelect(3, 1003);
@@ -265,7 +234,7 @@ void openingReport(int32_t& NPATH, PathText& PATH, int32_t& KEYID, int32_t& JD, 
 // routine (if it has one) and its calculation, as the files-first road.
 void libraryCompute(const LibraryButton& b, int32_t& NPATH, PathText& PATH, int32_t& KEYID,
                     int32_t& JD, int32_t& JZS) {
-    Row r{KEYID, b.button, Order::FilesFirst, Next::Nothing, b.brief, b.sheet, b.reportField};
+    const Row r{RoadOrder::FilesFirst, AfterRead::Nothing, b.brief, b.sheet, b.reportField};
     if (!openReports(r, NPATH, PATH)) return;
     WDialogPutString(1025, kComputing);
     int32_t& IERR = computeIERR();
@@ -304,23 +273,8 @@ ReportText& computeBuffer() {
 }
 
 PanelHeights panelHeights(int32_t K) {
-    switch (K) {
-    case 101: case 103: case 104: return {300, 170};
-    case 102: return {300, 135};
-    case 105: case 106: return {300, 133};
-    // The dialog opens 160 high; the panel closes to the same height.
-    case 201: case 202: return {300, 160};
-    case 203: return {280, 128};
-    case 204: case 206: return {300, 105};
-    case 301: case 302: return {270, 160};
-    case 401: return {370, 215};
-    case 501: case 502: case 503: case 504: case 505: return {330, 216};
-    case 801: case 802: case 803: return {280, 134};
-    case 804: return {300, 138};
-    case 805: case 807: return {350, 178};
-    case 1201: return {330, 184};
-    default: return K > 2000 ? PanelHeights{370, 215} : PanelHeights{300, 0};
-    }
+    if (const Descriptor* d = findDescriptor(K); d && d->panel.expanded > 0) return d->panel;
+    return K > 2000 ? PanelHeights{370, 215} : PanelHeights{300, 0};
 }
 
 void fileWarning(std::string_view pathGbk) {
@@ -351,7 +305,7 @@ void PROCESSBUTTON(const int32_t& IDBUTTON, int32_t& NPATH, PathText& PATH, int3
                    int32_t& KEYID, int32_t& JD, int32_t& JZS) {
     if (isComputeButton(IDBUTTON)) {
         if ((IDBUTTON == 1 || IDBUTTON == 1104) && sectionRefused(KEYID)) return;
-        if (const Row* r = rowOf(KEYID, IDBUTTON)) compute(*r, NPATH, PATH, KEYID, JD, JZS);
+        if (const ComputeEntry* e = computeEntry(KEYID, IDBUTTON)) compute(rowOf(*e), NPATH, PATH, KEYID, JD, JZS);
         return;
     }
     switch (IDBUTTON) {
@@ -362,14 +316,13 @@ void PROCESSBUTTON(const int32_t& IDBUTTON, int32_t& NPATH, PathText& PATH, int3
     case 1105:
         closeDialog();
         break;
-    case 1125:
-        openingReport(NPATH, PATH, KEYID, JD, JZS);
-        break;
     default:
-        // 1027 and 1048 of the library dialogs, as their calculations
-        // register them; 1122 has no calculation.
-        if (const LibraryButton* b = findLibraryButton(IDBUTTON, KEYID); b && b->calculate) {
-            if (IDBUTTON == 1048 && sectionRefused(KEYID, b->section)) return;
+        // The buttons of the library dialogs, as their calculations register
+        // them (1027, 1048 and 1125); 1122 has no calculation.
+        if (const LibraryButton* b = findLibraryButton(IDBUTTON, KEYID); b && b->viewerSizes) {
+            libraryViewer(*b, NPATH, PATH, KEYID, JD, JZS);
+        } else if (b && b->calculate) {
+            if (sectionRefused(KEYID, b->section)) return;
             libraryCompute(*b, NPATH, PATH, KEYID, JD, JZS);
         }
         break;

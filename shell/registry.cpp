@@ -40,6 +40,47 @@ void unregisterCalculation(int32_t KEYID) {
 }
 
 namespace {
+std::map<int32_t, Descriptor>& descriptors() {
+    static std::map<int32_t, Descriptor> table;
+    return table;
+}
+}  // namespace
+
+bool registerDescriptor(const Descriptor& d) {
+    Calculation ops = d.ops;
+    ops.KEYID = d.KEYID;
+    registerCalculation(ops);
+    Descriptor& kept = descriptors()[d.KEYID] = d;
+    // The operations are looked up where tests can stand others in.
+    kept.ops = Calculation{.KEYID = d.KEYID};
+    return true;
+}
+
+const Descriptor* findDescriptor(int32_t KEYID) {
+    auto it = descriptors().find(KEYID);
+    return it == descriptors().end() ? nullptr : &it->second;
+}
+
+std::vector<const Descriptor*> allDescriptors() {
+    std::vector<const Descriptor*> v;
+    v.reserve(descriptors().size());
+    for (const auto& [k, d] : descriptors()) v.push_back(&d);
+    return v;
+}
+
+int32_t fieldInteger(int32_t field) {
+    int32_t v = 0;
+    WDialogGetInteger(field, v);
+    return v;
+}
+
+REAL fieldReal(int32_t field) {
+    REAL v = 0.0f;
+    WDialogGetReal(field, v);
+    return v;
+}
+
+namespace {
 std::map<std::pair<int32_t, int32_t>, LibraryButton>& buttons() {
     static std::map<std::pair<int32_t, int32_t>, LibraryButton> table;
     return table;
@@ -54,6 +95,12 @@ bool registerLibraryButton(const LibraryButton& b) {
 const LibraryButton* findLibraryButton(int32_t button, int32_t KEYID) {
     auto it = buttons().find({button, KEYID});
     return it == buttons().end() ? nullptr : &it->second;
+}
+
+const LibraryButton* firstLibraryButton(int32_t KEYID) {
+    for (const auto& [key, b] : buttons())
+        if (key.second == KEYID) return &b;
+    return nullptr;
 }
 
 namespace {

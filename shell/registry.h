@@ -1,7 +1,12 @@
 // The calculations meet the shell here. Each calculation registers itself,
-// from a static initialiser in its own source file, under its calculation
-// number KEYID; the shell's menu commands, field events and compute road then
-// call it through this entry, so adding a calculation touches no shell code.
+// from a static initialiser in its own source file, with one descriptor per
+// calculation number KEYID: what the shell shows of it (its menu commands,
+// dialog, title and the fields it hides or relabels, its report-panel
+// heights, compute button and road order, report files, error document,
+// result field and field-event preview) beside its operations (fill, read,
+// calculate, ...). The shell's menu commands, field events, compute road,
+// error report and report viewer look the descriptor up, so adding a
+// calculation touches no shell code.
 //
 // The shell owns no calculation's inputs. A calculation keeps two sets of
 // its own, in static storage in its own file: the menu-time variables, which
@@ -13,37 +18,37 @@
 // every operation in the context (the same JZS in fill mode, field events and
 // compute road).
 //
-// How a calculation registers (e.g. prestressed/zunpc1.cpp, 201 and 202):
+// How a calculation registers (prestressed/calc201.cpp, 201 and 202):
 //
 //   namespace {
-//   // menu-time and compute-time inputs of GPDPC1 (JZS is the shell's)
 //   struct Inputs { int32_t IB = 0, IH = 0, ...; REAL AP, AS, ...; };
 //   Inputs menuTime, computeTime;
 //
-//   void fill(woj::CalcContext& c) {
-//       Inputs& v = menuTime;
-//       woj::GPDPC1(1, c.NPATH, c.PATH, c.KEYID, c.IERR, v.IB, v.IH, ..., c.JZS, ...);
-//   }
-//   void read(woj::CalcContext& c) {
-//       Inputs& v = computeTime;
-//       woj::GPDPC1(0, c.NPATH, c.PATH, c.KEYID, c.IERR, v.IB, v.IH, ..., c.JZS, ...);
-//   }
-//   void calculate(woj::CalcContext& c) {
-//       Inputs& v = computeTime;
-//       if (c.KEYID == 201) woj::ZUN1501P(v.IB, v.IH, ...);
-//       else woj::ZUN1502P(v.IB, v.IH, ..., c.JZS, ...);
-//   }
-//   const bool registered =
-//       woj::registerCalculation({.KEYID = 201, .fill = fill, .read = read, .calculate = calculate}) &&
-//       woj::registerCalculation({.KEYID = 202, .fill = fill, .read = read, .calculate = calculate});
+//   void fill(woj::CalcContext& c) { woj::GPDPC1(1, c.NPATH, c.PATH, ..., menuTime.IB, ...); }
+//   void read(woj::CalcContext& c) { woj::GPDPC1(0, c.NPATH, c.PATH, ..., computeTime.IB, ...); }
+//   void calculate(woj::CalcContext& c) { ... ZUN1501P(computeTime.IB, ...) ... }
+//
+//   const bool registered = woj::registerDescriptor({
+//       .KEYID = 201,
+//       .menu = {.command = 40007, .dialog = 148, .title = "...", .group = 15, .hidden = {...}},
+//       .viewer = {.command = 40008, .base = "先张PC轴拉杆损失", .tested = ".OUT", .opened = ".OUT"},
+//       .panel = {300, 160},
+//       .compute = {.button = 6, .brief = "先张PC轴拉杆损失.OUT", .sheet = "woj201.tex"},
+//       .error = {"woj201.pdf", "先张PC轴拉杆复核"},
+//       .preview = {.focus = memberEnd},
+//       .ops = {.fill = fill, .read = read, .calculate = calculate}});
 //   }  // namespace
 //
-// What the shell does around these calls (dialog loading, sizing, titles,
-// hidden fields, menu greying, report files, error report, read-back, report
-// panel, field-event redraws from the shared previews) stays in the shell.
+// The library calculations that no menu command reaches register their
+// buttons apart (registerLibraryButton), keyed by button and KEYID.
+//
+// What the shell does around these calls (dialog loading, sizing, titling,
+// hiding, menu greying, report files, error report, read-back, report panel)
+// stays in the shell; the descriptor only says how, for its calculation.
 #pragma once
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "runtime/real.h"
 #include "runtime/text.h"
@@ -84,6 +89,8 @@ struct PreviewSizes {
 using CalcOp = void (*)(CalcContext&);
 using FigureOp = void (*)(CalcContext&, const PreviewSizes&);
 using SectionOp = void (*)(int32_t& IB, int32_t& IH);
+// Reads the sizes of a calculation's own figure off the open dialog.
+using SizesOp = void (*)(PreviewSizes&);
 
 struct Calculation {
     int32_t KEYID = 0;
@@ -101,15 +108,15 @@ struct Calculation {
     // writes both and closes both before it returns, early exits included.
     CalcOp calculate = nullptr;
     // Optional. The preview the compute road draws itself right after read
-    // mode (401, 501-505, 801-805): draw it again from the compute-time
-    // variables, as read mode just did. Absent: the compute road draws none.
+    // mode (401, 501-505, 801-805, whose descriptors ask for AfterRead::Redraw):
+    // draw it again from the compute-time variables, as read mode just did.
+    // Absent: the compute road draws none.
     CalcOp redraw = nullptr;
-    // Optional. For calculations whose preview is their own figure rather
-    // than one of the shared previews (501-504 FIGPUNCH, 505 FIGPUJ, 1202
-    // FIGBHOLE, 1203 FIGBHOLC): a field event has read `s` off the dialog
-    // (and selected the canvas); put them into the menu-time variables and
-    // draw. The shell draws the shared previews (FIGIO, FIGLOC, BPUTFIG1,
-    // BPUTFIG) of the other calculations' field events itself.
+    // Optional. For calculations whose preview is their own figure (501-504
+    // FIGPUNCH, 505 FIGPUJ, 1202 FIGBHOLE, 1203 FIGBHOLC): a field event has
+    // read `s` off the dialog (the descriptor's figureSizes, or button 1125's
+    // viewerSizes) and selected the canvas; put them into the menu-time
+    // variables and draw.
     FigureOp figure = nullptr;
     // Optional (301, 302). The compute-time IB and IH (mm) as the last read
     // mode left them, for the compute road's check of a b = 250 mm column
@@ -118,24 +125,135 @@ struct Calculation {
     SectionOp lastSection = nullptr;
 };
 
-// Registers (or replaces) the entry of c.KEYID. Returns true, so that it can
-// initialise a namespace-scope constant. Safe to call from static
-// initialisers in any order.
+// Registers (or replaces) the operations of c.KEYID. Returns true, so that it
+// can initialise a namespace-scope constant. Safe to call from static
+// initialisers in any order. Tests stand other operations in for a KEYID
+// this way; its descriptor (what the shell shows of it) stays.
 bool registerCalculation(const Calculation& c);
-// The entry of KEYID, or nullptr when no calculation registered it: its
-// command then opens the dialog and computes nothing.
+// The operations of KEYID, or nullptr when no calculation registered them:
+// its command then opens the dialog and computes nothing.
 const Calculation* findCalculation(int32_t KEYID);
-// Tests: drop the entry of KEYID (0: every entry).
+// Tests: drop the operations of KEYID (0: of every KEYID).
 void unregisterCalculation(int32_t KEYID);
 
-// A compute button of a library dialog that no menu command loads (1027 of
-// dialogs 102 and 118, 1048 of dialog 103). Such a button computes for one
+// ---- the descriptor -----------------------------------------------------------
+// Texts are GBK, used exactly as they stand. Where two of the shell's tables
+// name one calculation differently (201's brief report "先张PC轴拉杆损失" and
+// its error document's title "先张PC轴拉杆复核"), each field keeps its own.
+
+// A caption the menu command puts into a field of the shared dialog.
+struct Caption {
+    int32_t field = 0;
+    const char* text = nullptr;
+};
+
+// The "输入及计算" command and the dialog it opens, at the compact height of
+// the report panel.
+struct MenuEntry {
+    int32_t command = 0;              // 0: no menu command opens the dialog
+    int32_t dialog = 0;
+    const char* title = nullptr;      // nullptr: the resource's title stays
+    bool titleAfterShow = false;      // retitled once the dialog is shown
+    int32_t group = 0;                // CLSERMENU's argument
+    std::vector<int32_t> hidden{};    // fields put into state 3
+    std::vector<int32_t> cleared{};   // captions set to a blank
+    std::vector<Caption> relabelled{};  // captions replaced
+};
+
+// The "查看简报" command: the brief report base + tested is looked for in the
+// project folder, base + opened is shown, titled by base and ".out".
+struct ViewerEntry {
+    int32_t command = 0;              // 0: no viewer command
+    const char* base = nullptr;
+    const char* tested = ".out";
+    const char* opened = ".out";
+};
+
+// The report-panel heights in dialog units. The menu command opens the dialog
+// at the compact height, and a value changed in place that shrinks the dialog
+// returns it there. expanded 0: not given, the shell's default by KEYID; a
+// compact 0 leaves the size when the panel closes.
+struct PanelHeights {
+    int32_t expanded = 0, compact = 0;
+};
+
+// The compute road's two orders: the dialog routine before the report files
+// are opened, or both files opened (and "计算中。。。" shown) before it.
+enum class RoadOrder { DialogFirst, FilesFirst };
+// What follows the read mode: the dialog shown again, the registered redraw
+// of the preview, or nothing.
+enum class AfterRead { ShowAgain, Redraw, Nothing };
+
+struct ComputeEntry {
+    int32_t button = 0;               // 0: no compute button
+    RoadOrder order = RoadOrder::DialogFirst;
+    AfterRead next = AfterRead::ShowAgain;
+    const char* brief = nullptr;      // brief report on unit 8, 20-byte name
+    const char* sheet = nullptr;      // LaTeX sheet on unit 9, 12-byte name
+    int32_t reportField = 1028;       // the field the brief report is read back into
+    // 301 and 302: buttons 1 and 1104, and 1048 under this KEYID, refuse a
+    // b = 250 mm column section deeper than 900 mm (the section as the last
+    // read took it, or as the library button names it).
+    bool columnSectionCheck = false;
+};
+
+// The error report's line naming the calculation on its LaTeX sheet; a KEYID
+// without one writes no such line.
+struct ErrorDocument {
+    const char* name = nullptr;       // as "woj101.pdf"
+    const char* title = nullptr;
+};
+
+// The preview a field event draws. After a value changed in place the shell
+// has reset the status and result fields, and, with `shrink`, returned the
+// dialog to its compact height with the report panel closed. The operations
+// read the fields they need (unchecked: validation is read mode's task),
+// select the canvas where the design selects it, and draw.
+struct FieldPreview {
+    CalcOp focus = nullptr;           // the focus moved between fields
+    bool shrink = false;
+    CalcOp change = nullptr;          // a value changed in place
+    // A value changed in place redraws the calculation's own figure (its
+    // `figure` operation) from these sizes; the shell selects the canvas.
+    SizesOp figureSizes = nullptr;
+};
+
+struct Descriptor {
+    int32_t KEYID = 0;
+    MenuEntry menu{};
+    ViewerEntry viewer{};
+    PanelHeights panel{};
+    ComputeEntry compute{};
+    ErrorDocument error{};
+    FieldPreview preview{};
+    // The operations, registered with registerCalculation under KEYID.
+    Calculation ops{};
+};
+
+// Registers (or replaces) the descriptor of d.KEYID and its operations.
+// Returns true, for a namespace-scope constant; safe from static initialisers.
+bool registerDescriptor(const Descriptor& d);
+// The descriptor of KEYID, or nullptr. Its `ops` are empty: the shell calls
+// the operations through findCalculation, which tests may stand in for.
+const Descriptor* findDescriptor(int32_t KEYID);
+// Every descriptor, by KEYID.
+std::vector<const Descriptor*> allDescriptors();
+
+// A field's value as the open dialog holds it, unchecked: what the field-event
+// previews read.
+int32_t fieldInteger(int32_t field);
+REAL fieldReal(int32_t field);
+
+// A button of a library dialog that no menu command loads (1027 of dialogs
+// 102 and 118, 1048 of dialog 103, 1104 of dialog 105, 1125 of dialogs 127
+// and 137): the library calculation's descriptor. Such a button serves one
 // KEYID, which may also be a menu calculation's number (1027 computes for 202
-// on dialog 102, not WOJ-202), so it is registered apart, under the pair. The
-// shell opens the brief report and the sheet named here on units 8 and 9,
-// puts "计算中。。。" into 1025, runs `read` (when given; otherwise no input
-// error is counted, never one left by another dialog), then ERRDEALW on input
-// errors or `calculate`, and reads the brief report back into `reportField`.
+// on dialog 102, not WOJ-202), so it is registered apart, under the pair.
+// A computing button: the shell opens the brief report and the sheet named
+// here on units 8 and 9, puts "计算中。。。" into 1025, runs `read` (when
+// given; otherwise no input error is counted, never one left by another
+// dialog), then ERRDEALW on input errors or `calculate`, and reads the brief
+// report back into `reportField`.
 struct LibraryButton {
     int32_t button = 0;
     int32_t KEYID = 0;
@@ -155,9 +273,16 @@ struct LibraryButton {
     // 900 mm; a button whose read op reads its own dialog gives the fields as
     // they stand. Absent: the registered calculation's lastSection.
     SectionOp section = nullptr;
+    // Optional (1125): the button shows `brief` in a report viewer instead of
+    // computing; once the viewer is closed these sizes are read off the
+    // dialog and the calculation's own figure (`figure` of KEYID) is redrawn.
+    SizesOp viewerSizes = nullptr;
 };
 bool registerLibraryButton(const LibraryButton& b);
 const LibraryButton* findLibraryButton(int32_t button, int32_t KEYID);
+// The library button of KEYID with the lowest button number, or nullptr: the
+// one whose fill mode opens its dialog (woj-session's load-dialog).
+const LibraryButton* firstLibraryButton(int32_t KEYID);
 
 // A dialog routine whose saved-input file cannot be opened (unit 5) calls
 // this with the file's path (PATH) and goes no further with the file. The

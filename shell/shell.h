@@ -66,8 +66,8 @@ void PROCESSBUTTON(const int32_t& IDBUTTON, int32_t& NPATH, PathText& PATH, int3
 // Reads the brief report PATH into BUF; false (BUF blank) when it cannot be opened.
 bool RDPUTSTR(const PathText& PATH, ReportText& BUF);
 void ERRDEALW(const int32_t& KEYID);
-// The report-panel heights of KEYID; compact 0 means "leave the size".
-struct PanelHeights { int32_t expanded, compact; };
+// The report-panel heights of KEYID: its descriptor's, else the default by
+// number; compact 0 means "leave the size".
 PanelHeights panelHeights(int32_t KEYID);
 // The compute road's own storage (input-error count and report text).
 int32_t& computeIERR();

@@ -1,53 +1,12 @@
 // The "查看简报" commands: a calculation's brief report from the project
 // folder in a child viewer window, which the program waits on.
 #include <string>
-#include <vector>
 
 #include "shell/shell.h"
 #include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
 namespace woj {
-
-namespace {
-
-struct ViewerCommand {
-    int32_t command, keyid;
-    const char* base;
-    const char* tested;   // extension passed to KHAVETDATA
-    const char* opened;   // extension of the file shown
-};
-
-const std::vector<ViewerCommand>& viewerCommands() {
-    static const std::vector<ViewerCommand> table = {
-        {40025, 101, "先张法PC梁板复核", ".OUT", ".OUT"},
-        {40093, 102, "后张法PC梁板配筋", ".OUT", ".OUT"},
-        {40028, 103, "后张法PC梁板复核", ".OUT", ".OUT"},
-        {40090, 104, "后张法PC梁板裂缝", ".OUT", ".OUT"},
-        {40008, 201, "先张PC轴拉杆损失", ".OUT", ".OUT"},
-        {40120, 202, "后张PC轴拉杆复核", ".OUT", ".OUT"},
-        {40121, 203, "预应力偏拉杆复核", ".OUT", ".OUT"},
-        {40045, 204, "单偏拉非对称筋柱", ".OUT", ".out"},
-        {40083, 301, "PC筋矩形局压计算", ".out", ".out"},
-        {40011, 302, "PC筋圆形局压计算", ".out", ".out"},
-        {40020, 401, "矩形截面受扭设计", ".out", ".out"},
-        {40016, 501, "板冲切承载力计算", ".out", ".out"},
-        {40032, 502, "无腹筋板冲切复核", ".out", ".out"},
-        {40035, 503, "有箍筋板冲切复核", ".out", ".out"},
-        {40038, 504, "弯起筋板冲切复核", ".out", ".out"},
-        {40051, 505, "板柱节点冲切计算", ".out", ".out"},
-        {40065, 801, "轴拉构件裂缝宽度", ".out", ".out"},
-        {40074, 802, "偏拉构件裂缝宽度", ".out", ".out"},
-        {40068, 803, "受弯构件裂缝宽度", ".out", ".out"},
-        {40159, 804, "工形受弯构件裂缝", ".out", ".out"},
-        {40077, 805, "偏压构件裂缝宽度", ".out", ".out"},
-        {40042, 807, "受弯构件挠度验算", ".out", ".out"},
-        {40319, 1201, "受弯构件疲劳验算", ".out", ".out"},
-    };
-    return table;
-}
-
-}  // namespace
 
 int32_t KHAVETDATA(const int32_t& NPATH, PathText& PATH, const int32_t& IMSG,
                    std::string_view NAME) {
@@ -81,8 +40,9 @@ void showInViewer(int32_t style, int32_t width, int32_t height, std::string_view
 }
 
 bool viewReport(int32_t commandId, WojState& s) {
-    for (const ViewerCommand& v : viewerCommands()) {
-        if (v.command != commandId) continue;
+    for (const Descriptor* d : allDescriptors()) {
+        const ViewerEntry& v = d->viewer;
+        if (v.command == 0 || v.command != commandId || !v.base) continue;
         const std::string base = v.base;
         if (KHAVETDATA(s.NPATH, s.PATH, 1, base + v.tested) == 1) {
             PATHANDNAMEF(s.NPATH, base + v.opened, s.PATH);
