@@ -11,6 +11,7 @@
 #include "qtfront/mainwindow.h"
 #include "qtfront/qtfront.h"
 #include "qtfront/text.h"
+#include "qtfront/translator.h"
 #include "qtfront/viewer.h"
 
 namespace woj::qt {
@@ -34,11 +35,19 @@ void QtFrontEnd::install() {
     // QApplication takes the user's locale for everything, the decimal point
     // included; the run-time reads and writes numbers with a point, always.
     std::setlocale(LC_NUMERIC, "C");
+    if (!texts_) {
+        texts_ = std::make_unique<ChineseStandardTexts>();
+        QCoreApplication::installTranslator(texts_.get());
+    }
     model_.setFrontEnd(this);
 }
 
 void QtFrontEnd::uninstall() {
     if (model_.frontEnd() == this) model_.setFrontEnd(nullptr);
+    if (texts_) {
+        QCoreApplication::removeTranslator(texts_.get());
+        texts_.reset();
+    }
 }
 
 MainWindow* QtFrontEnd::mainWindow() const { return main_ && main_->isVisible() ? main_.get() : nullptr; }
