@@ -167,7 +167,8 @@ void QtFrontEnd::sync() {
     for (const auto& [handle, v] : model_.viewers()) {
         if (!v.open) continue;
         auto& slot = viewers_[handle];
-        if (!slot) slot = std::make_unique<ViewerWindow>(model_, v, main_.get());
+        // It belongs to the window the program waits in: the dialog shown, else the main window.
+        if (!slot) slot = std::make_unique<ViewerWindow>(model_, v, topWindow());
         slot->load(v);
         if (!slot->isVisible()) {
             slot->show();
