@@ -73,8 +73,10 @@ Qt::Alignment labelAlignment(tk::Align a) {
 }  // namespace
 
 DialogWidget::DialogWidget(tk::Model& model, const tk::Dialog& dialog, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::WindowSystemMenuHint),
+    // A fixed-size dialog: title and close button, nothing to maximise or
+    // minimise (without the customise hint the window system adds its own).
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint),
       model_(model), id_(dialog.id), tmpl_(dialog.tmpl) {
     setModal(false);
     setSizeGripEnabled(false);

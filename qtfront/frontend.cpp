@@ -90,15 +90,25 @@ QWidget* QtFrontEnd::topWindow() const {
 }
 
 void QtFrontEnd::placeDialog(DialogWidget& w, const tk::Dialog& d) {
-    QScreen* screen = QGuiApplication::primaryScreen();
+    QScreen* screen = mainWindow() && mainWindow()->screen() ? mainWindow()->screen() : QGuiApplication::primaryScreen();
     QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    QRect anchor = main_ && main_->isVisible() ? main_->frameGeometry() : avail;
+    // Positions on the 0..9999 scale are fractions of the main window's
+    // client area, below its menu bar; without a main window, of the screen.
+    QRect area = avail;
+    if (MainWindow* mw = mainWindow(); mw && mw->centralWidget()) {
+        QWidget* client = mw->centralWidget();
+        area = QRect(client->mapToGlobal(QPoint(0, 0)), client->size());
+    }
     QSize size = w.size();
-    int x = d.x >= 0 ? avail.left() + static_cast<int>(static_cast<long long>(avail.width()) * d.x / 9999)
-                     : anchor.center().x() - size.width() / 2;
-    int y = d.y >= 0 ? avail.top() + static_cast<int>(static_cast<long long>(avail.height()) * d.y / 9999)
-                     : anchor.center().y() - size.height() / 2;
-    w.move(std::max(avail.left(), x), std::max(avail.top(), y));
+    auto along = [](int from, int extent, int32_t fraction) {
+        return from + static_cast<int>(static_cast<long long>(extent) * fraction / 9999);
+    };
+    int x = d.x >= 0 ? along(area.left(), area.width(), d.x) : area.left() + std::max(0, (area.width() - size.width()) / 2);
+    int y = d.y >= 0 ? along(area.top(), area.height(), d.y) : area.top() + std::max(0, (area.height() - size.height()) / 2);
+    // On the screen as far as it fits, but never over the menu bar.
+    x = std::max(avail.left(), std::min(x, avail.left() + avail.width() - size.width()));
+    y = std::max({avail.top(), area.top(), std::min(y, avail.top() + avail.height() - size.height())});
+    w.move(x, y);
     w.setPlaced();
 }
 

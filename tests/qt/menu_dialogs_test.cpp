@@ -2,6 +2,8 @@
 // each opened by its "输入及计算" command over the main window, then looked at.
 #include <QApplication>
 #include <QImage>
+#include <QMenuBar>
+#include <QScreen>
 
 #include "qtfront/mainwindow.h"
 #include "shell/shell.h"
@@ -52,6 +54,35 @@ TEST_F(MenuDialogTest, EveryMenuDialogHasItsScreenshot) {
         EXPECT_TRUE(d->isVisible()) << m.keyid;
         QImage shot = d->grab().toImage();
         EXPECT_TRUE(shot.save(QString::fromStdString(shotPath("menu-dialog-" + std::to_string(m.keyid) + ".png"))));
+        close();
+    }
+}
+
+// A dialog opens below the main window's menu bar, within its client area
+// where it fits, with the buttons of a fixed-size dialog only.
+TEST_F(MenuDialogTest, DialogsOpenBelowTheMenuBarWithoutAMaximiseButton) {
+    qt::MainWindow* mw = fe->mainWindow();
+    ASSERT_NE(mw, nullptr);
+    QRect client(mw->centralWidget()->mapToGlobal(QPoint(0, 0)), mw->centralWidget()->size());
+    int menuBottom = mw->menuBar()->mapToGlobal(QPoint(0, mw->menuBar()->height())).y();
+    for (const MenuDialog& m : kMenuDialogs) {
+        qt::DialogWidget* d = open(m);
+        ASSERT_NE(d, nullptr) << m.keyid;
+        QRect frame = d->frameGeometry();
+        EXPECT_GE(frame.top(), menuBottom) << m.keyid;
+        EXPECT_GE(frame.top(), client.top()) << m.keyid;
+        // 125 of 9999 of the client area's height below its top.
+        EXPECT_LE(frame.top(), client.top() + client.height() * 125 / 9999 + 1) << m.keyid;
+        // Across: from the client area's left as far as the screen leaves room.
+        QRect screen = d->screen()->availableGeometry();
+        EXPECT_GE(frame.left(), std::max(screen.left(), std::min(client.left(), screen.right() + 1 - frame.width())))
+            << m.keyid;
+        Qt::WindowFlags f = d->windowFlags();
+        EXPECT_TRUE(f.testFlag(Qt::CustomizeWindowHint)) << m.keyid;
+        EXPECT_TRUE(f.testFlag(Qt::WindowCloseButtonHint)) << m.keyid;
+        EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint)) << m.keyid;
+        EXPECT_FALSE(f.testFlag(Qt::WindowMinimizeButtonHint)) << m.keyid;
+        EXPECT_EQ(d->minimumSize(), d->maximumSize()) << m.keyid;
         close();
     }
 }
