@@ -151,14 +151,17 @@ void QtFrontEnd::sync() {
         DialogWidget& w = *slot;
         w.sync(d);
         if (d.visible && !w.isVisible()) {
-            if (!w.placed()) placeDialog(w, d);
+            bool opening = !w.placed();
+            if (opening) placeDialog(w, d);
             w.setModal(!d.modeless);
             w.show();
-            if (d.focusField > 0)
-                if (QWidget* f = w.widgetOf(d.focusField)) {
-                    f->setFocus(Qt::OtherFocusReason);
-                    w.setLastFocus(d.focusField);
-                }
+            QWidget* f = d.focusField > 0 ? w.widgetOf(d.focusField) : nullptr;
+            if (f) {
+                f->setFocus(Qt::OtherFocusReason);
+                w.setLastFocus(d.focusField);
+            } else if (opening) {
+                w.focusFirstInput();
+            }
         } else if (!d.visible && w.isVisible()) {
             w.hide();
         }
