@@ -2,26 +2,20 @@
 // each opened by its "输入及计算" command over the main window, then looked at.
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QMenuBar>
 #include <QScreen>
 
 #include "qtfront/mainwindow.h"
 #include "shell/shell.h"
+#include "tests/qt/menudialogs.h"
 #include "tests/qt/qtsupport.h"
 #include "toolkit/toolkit.h"
 
 namespace woj::test {
 namespace {
-
-struct MenuDialog { int32_t command, keyid, dialog; };
-const MenuDialog kMenuDialogs[] = {
-    {40092, 101, 149}, {40024, 102, 152}, {40027, 103, 150}, {40089, 104, 149},
-    {40007, 201, 148}, {40119, 202, 148}, {40117, 203, 147}, {40044, 204, 128},
-    {40082, 301, 145}, {40009, 302, 146}, {40019, 401, 108}, {40014, 501, 109},
-    {40022, 502, 109}, {40034, 503, 109}, {40037, 504, 109}, {40040, 505, 109},
-    {40064, 801, 113}, {40073, 802, 113}, {40067, 803, 113}, {40158, 804, 125},
-    {40076, 805, 114}, {40041, 807, 114}, {40318, 1201, 124},
-};
 
 class MenuDialogTest : public QtFrontTest {
 protected:
@@ -48,7 +42,7 @@ protected:
 };
 
 TEST_F(MenuDialogTest, EveryMenuDialogHasItsScreenshot) {
-    for (const MenuDialog& m : kMenuDialogs) {
+    for (const MenuDialog& m : menuDialogs()) {
         qt::DialogWidget* d = open(m);
         ASSERT_NE(d, nullptr) << m.keyid;
         EXPECT_TRUE(d->isVisible()) << m.keyid;
@@ -65,7 +59,7 @@ TEST_F(MenuDialogTest, DialogsOpenBelowTheMenuBarWithoutAMaximiseButton) {
     ASSERT_NE(mw, nullptr);
     QRect client(mw->centralWidget()->mapToGlobal(QPoint(0, 0)), mw->centralWidget()->size());
     int menuBottom = mw->menuBar()->mapToGlobal(QPoint(0, mw->menuBar()->height())).y();
-    for (const MenuDialog& m : kMenuDialogs) {
+    for (const MenuDialog& m : menuDialogs()) {
         qt::DialogWidget* d = open(m);
         ASSERT_NE(d, nullptr) << m.keyid;
         QRect frame = d->frameGeometry();
@@ -83,6 +77,62 @@ TEST_F(MenuDialogTest, DialogsOpenBelowTheMenuBarWithoutAMaximiseButton) {
         EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint)) << m.keyid;
         EXPECT_FALSE(f.testFlag(Qt::WindowMinimizeButtonHint)) << m.keyid;
         EXPECT_EQ(d->minimumSize(), d->maximumSize()) << m.keyid;
+        close();
+    }
+}
+
+// The inputs of a dialog as the person meets them: in template order, those
+// shown, enabled and within the dialog's present height.
+std::vector<int32_t> reachableInputs(const qt::DialogWidget& d) {
+    const tk::Dialog* md = tk::model().dialog(d.dialogId());
+    std::vector<int32_t> out;
+    for (const tk::Field& f : md->fields) {
+        using tk::FieldKind;
+        bool input = f.kind == FieldKind::RealEdit || f.kind == FieldKind::IntegerEdit ||
+                     f.kind == FieldKind::IntegerSpin || f.kind == FieldKind::ComboBox ||
+                     f.kind == FieldKind::CheckBox || f.kind == FieldKind::Radio;
+        if (!input || f.state == tk::FieldState::Hidden || f.state == tk::FieldState::Disabled) continue;
+        // Cut off by the dialog's present height, the field is out of reach.
+        QRect client(QPoint(0, 0), d.pixels(md->width, md->height));
+        if (!client.contains(d.widgetOf(f.id)->geometry())) continue;
+        out.push_back(f.id);
+    }
+    return out;
+}
+
+TEST_F(MenuDialogTest, FocusStartsOnTheFirstInputAndTabFollowsTheTemplate) {
+    for (const MenuDialog& m : menuDialogs()) {
+        qt::DialogWidget* d = open(m);
+        ASSERT_NE(d, nullptr) << m.keyid;
+        activate(d);
+        std::vector<int32_t> inputs = reachableInputs(*d);
+        ASSERT_FALSE(inputs.empty()) << m.keyid;
+        EXPECT_EQ(d->fieldOf(QApplication::focusWidget()), inputs.front()) << m.keyid;
+        // Tab from there: every input in template order, then the buttons,
+        // never a result field or a control the compact height cuts off;
+        // then round to the first input again.
+        std::vector<int32_t> visited{d->fieldOf(QApplication::focusWidget())};
+        for (int k = 0; k < 200; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            int32_t now = d->fieldOf(QApplication::focusWidget());
+            if (now == inputs.front()) break;
+            visited.push_back(now);
+        }
+        std::vector<int32_t> firstPart(visited.begin(), visited.begin() + std::min(visited.size(), inputs.size()));
+        EXPECT_EQ(firstPart, inputs) << m.keyid;
+        for (std::size_t k = inputs.size(); k < visited.size(); ++k) {
+            QWidget* w = d->widgetOf(visited[k]);
+            EXPECT_TRUE(qobject_cast<QPushButton*>(w)) << m.keyid << ": Tab reaches " << visited[k];
+            EXPECT_TRUE(d->rect().contains(w->geometry())) << m.keyid << ": " << visited[k] << " is cut off";
+        }
+        // Shift+Tab goes back the same way.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(d->fieldOf(QApplication::focusWidget()), visited.back()) << m.keyid;
+        // What the program writes there, the person cannot change.
+        for (int32_t result : {1025, 1026, 1028, 1049}) {
+            auto* e = qobject_cast<QLineEdit*>(d->widgetOf(result));
+            EXPECT_TRUE(!e || e->isReadOnly()) << m.keyid << "/" << result;
+        }
         close();
     }
 }
