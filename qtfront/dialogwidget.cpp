@@ -185,6 +185,7 @@ void DialogWidget::build(const tk::Dialog& d) {
         return static_cast<int>(std::ceil(fm.horizontalAdvance(fromGbk(c.caption)) / dlu_.x));
     };
     std::vector<tk::Rect> rects = layoutControls(t, textWidth);
+    const std::vector<tk::Rect> dropped = rects;   // a list box's rectangle holds its dropped list
     for (std::size_t i = 0; i < t.controls.size(); ++i)
         if (t.controls[i].kind == FieldKind::ComboBox) rects[i].h = closedListHeight(t, rects, i);
 
@@ -348,16 +349,17 @@ void DialogWidget::build(const tk::Dialog& d) {
         fw.modelText = caption;
         w->setGeometry(pixelRect(fw.rect));
         fitFont(fw);
+        if (auto* cb = qobject_cast<QComboBox*>(w)) {
+            int below = pixelRect(dropped[i]).height() - w->height();
+            cb->setMaxVisibleItems(std::max(4, below / std::max(1, QFontMetrics(w->font()).height() + 4)));
+        }
         fields_.push_back(std::move(fw));
     }
     // Tab goes through the inputs in template order, then the buttons.
-    for (FieldKind k : {FieldKind::Edit, FieldKind::PushButton}) {
-        for (const tk::ControlTemplate& c : t.controls) {
-            if ((k == FieldKind::PushButton) != isButtonKind(c.kind)) continue;
-            if (k == FieldKind::Edit && !isInputKind(c.kind, c.id)) continue;
-            tabChain_.push_back(c.id);
-        }
-    }
+    for (const tk::ControlTemplate& c : t.controls)
+        if (isInputKind(c.kind, c.id)) tabChain_.push_back(c.id);
+    for (const tk::ControlTemplate& c : t.controls)
+        if (isButtonKind(c.kind)) tabChain_.push_back(c.id);
     QWidget* prev = nullptr;
     for (int32_t id : tabChain_) {
         QWidget* w = widgetOf(id);
