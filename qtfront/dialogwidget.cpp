@@ -8,13 +8,17 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyleOption>
 #include <QValidator>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -61,6 +65,58 @@ QString reportText(const QString& t) {
     return shown;
 }
 
+bool isButtonKind(FieldKind k) { return k == FieldKind::PushButton || k == FieldKind::DefaultButton; }
+
+// The fields the program writes its status and results into.
+bool isResultField(int32_t id) {
+    return id == 1025 || id == 1026 || id == 1028 || id == 1049 || id == 1050 || id == 1053;
+}
+
+// What the person fills in: the stops of Tab before the buttons.
+bool isInputKind(FieldKind k, int32_t id) {
+    switch (k) {
+    case FieldKind::Edit: return !isResultField(id);
+    case FieldKind::RealEdit:
+    case FieldKind::IntegerEdit:
+    case FieldKind::IntegerSpin:
+    case FieldKind::ComboBox:
+    case FieldKind::CheckBox:
+    case FieldKind::Radio: return true;
+    default: return false;
+    }
+}
+
+// A closed list box without a field in its row is one edit line high.
+constexpr int kListRow = 13;
+// Below this a text is no longer readable; it is shown cut instead.
+constexpr int kSmallestPixels = 7;
+
+// The text of a spin or list field uses the field's height inside its
+// frame, as the line edits' text does, instead of the style's deeper inset.
+class FieldStyle : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc,
+                         const QWidget* w) const override {
+        QRect r = QProxyStyle::subControlRect(cc, opt, sc, w);
+        if ((cc == CC_SpinBox && sc == SC_SpinBoxEditField) || (cc == CC_ComboBox && sc == SC_ComboBoxEditField)) {
+            int frame = pixelMetric(PM_DefaultFrameWidth, opt, w);
+            r.setTop(opt->rect.top() + frame);
+            r.setBottom(opt->rect.bottom() - frame);
+        }
+        return r;
+    }
+};
+
+QStyle* fieldStyle() {
+    // One for every dialog; it goes with the application, after every window.
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new FieldStyle;
+        style->setParent(qApp);
+    }
+    return style.data();
+}
+
 Qt::Alignment labelAlignment(tk::Align a) {
     switch (a) {
     case tk::Align::Centre: return Qt::AlignHCenter | Qt::AlignVCenter;
@@ -72,9 +128,37 @@ Qt::Alignment labelAlignment(tk::Align a) {
 
 }  // namespace
 
+QRect GroupFrame::titleRect() const {
+    if (title().isEmpty()) return {};
+    // The title's ink, not its line: the templates leave a title little
+    // more than its characters' height above the first field.
+    QFontMetrics fm(font());
+    QRect ink = fm.tightBoundingRect(title());
+    return {kIndent, 0, fm.horizontalAdvance(title()) + 4, ink.height()};
+}
+
+void GroupFrame::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QRect t = titleRect();
+    // The style's own frame leaves room for a title above it; this one runs
+    // through the title's middle.
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(palette().color(QPalette::Mid), 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(rect().adjusted(0, t.height() / 2, -1, -1)).translated(0.5, 0.5), 2.0, 2.0);
+    if (t.isEmpty()) return;
+    p.fillRect(t, palette().brush(QPalette::Window));
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    QFontMetrics fm(font());
+    p.drawText(QPoint(t.left() + 2, -fm.tightBoundingRect(title()).top()), title());
+}
+
 DialogWidget::DialogWidget(tk::Model& model, const tk::Dialog& dialog, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::WindowSystemMenuHint),
+    // A fixed-size dialog: title and close button, nothing to maximise or
+    // minimise (without the customise hint the window system adds its own).
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint),
       model_(model), id_(dialog.id), tmpl_(dialog.tmpl) {
     setModal(false);
     setSizeGripEnabled(false);
@@ -101,6 +185,24 @@ void DialogWidget::build(const tk::Dialog& d) {
         return static_cast<int>(std::ceil(fm.horizontalAdvance(fromGbk(c.caption)) / dlu_.x));
     };
     std::vector<tk::Rect> rects = layoutControls(t, textWidth);
+    const std::vector<tk::Rect> dropped = rects;   // a list box's rectangle holds its dropped list
+    for (std::size_t i = 0; i < t.controls.size(); ++i)
+        if (t.controls[i].kind == FieldKind::ComboBox) rects[i].h = closedListHeight(t, rects, i);
+
+    // A symbol and its subscript are two labels side by side, the second
+    // lower and smaller. The template sized the first for a wider face than
+    // ours: its text keeps to the right edge so the subscript follows it,
+    // and both are drawn in the dialog's face.
+    std::vector<bool> symbol(t.controls.size(), false), subscript(t.controls.size(), false);
+    for (std::size_t i = 1; i < t.controls.size(); ++i) {
+        const tk::ControlTemplate &a = t.controls[i - 1], &b = t.controls[i];
+        const tk::Rect &ra = rects[i - 1], &rb = rects[i];
+        if (a.kind != FieldKind::Label || b.kind != FieldKind::Label || b.align != tk::Align::Left) continue;
+        if (std::abs(rb.x - (ra.x + ra.w)) <= 3 && rb.h < ra.h && rb.y >= ra.y && rb.y < ra.y + ra.h) {
+            symbol[i - 1] = true;
+            subscript[i] = true;
+        }
+    }
 
     // Group boxes first, so that the fields they frame lie above them.
     std::vector<std::size_t> order;
@@ -115,17 +217,25 @@ void DialogWidget::build(const tk::Dialog& d) {
         FieldWidget fw;
         fw.id = c.id;
         fw.kind = c.kind;
+        fw.rect = rects[i];
         QString caption = fromGbk(c.caption);
         QWidget* w = nullptr;
         switch (c.kind) {
         case FieldKind::Label: {
             auto* l = new QLabel(caption, this);
             l->setTextFormat(Qt::PlainText);
-            l->setAlignment(labelAlignment(c.align));
+            Qt::Alignment a = labelAlignment(c.align);
+            if (symbol[i] && c.align == tk::Align::Left) a = Qt::AlignRight | Qt::AlignVCenter;
+            l->setAlignment(a);
             w = l;
             break;
         }
-        case FieldKind::GroupBox: w = new QGroupBox(caption, this); break;
+        case FieldKind::GroupBox: {
+            auto* g = new GroupFrame(caption, this);
+            fw.titleRoom = titleRoom(t, rects, i, fonts[i]);
+            w = g;
+            break;
+        }
         case FieldKind::PushButton:
         case FieldKind::DefaultButton: {
             auto* b = new QPushButton(caption, this);
@@ -173,6 +283,11 @@ void DialogWidget::build(const tk::Dialog& d) {
             auto* e = new QLineEdit(caption, this);
             if (c.kind != FieldKind::Edit)
                 e->setValidator(new NumberValidator(model_, c.kind == FieldKind::IntegerEdit, e));
+            if (isResultField(c.id)) {
+                // The program writes its results here; the person may select and copy them.
+                e->setReadOnly(true);
+                e->setFocusPolicy(Qt::ClickFocus);
+            }
             int32_t id = c.id;
             // Enter commits the edit; the dialog's default button then acts.
             connect(e, &QLineEdit::returnPressed, this, [this, id] { commit(id); });
@@ -183,6 +298,7 @@ void DialogWidget::build(const tk::Dialog& d) {
             auto* s = new QSpinBox(this);
             s->setKeyboardTracking(false);   // a value counts when committed, not per key
             s->setRange(INT_MIN, INT_MAX);
+            s->setStyle(fieldStyle());
             int32_t id = c.id;
             connect(s, &QSpinBox::valueChanged, this, [this, id](int) {
                 if (!syncing_) commit(id);
@@ -196,12 +312,14 @@ void DialogWidget::build(const tk::Dialog& d) {
             r->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             r->setLineWrapMode(QPlainTextEdit::WidgetWidth);
             r->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            r->setFocusPolicy(Qt::ClickFocus);
             w = r;
             break;
         }
         case FieldKind::ComboBox: {
             auto* cb = new QComboBox(this);
             cb->setEditable(false);
+            cb->setStyle(fieldStyle());
             int32_t id = c.id;
             connect(cb, &QComboBox::activated, this, [this, id](int index) {
                 if (syncing_) return;
@@ -221,62 +339,198 @@ void DialogWidget::build(const tk::Dialog& d) {
         }
         }
         w->setObjectName(QStringLiteral("field%1").arg(c.id));
+        fw.design = fonts[i];
+        if (symbol[i] || subscript[i]) fw.design.setFamilies(font().families());
         // The brief report lines its numbers up in columns: show it as the
         // viewer does, in a fixed-width face of the field's size.
-        w->setFont(c.kind == FieldKind::Report ? monoFont(QFontInfo(fonts[i]).pixelSize()) : fonts[i]);
+        if (c.kind == FieldKind::Report) fw.design = monoFont(QFontInfo(fonts[i]).pixelSize());
+        w->setFont(fw.design);
         fw.widget = w;
         fw.modelText = caption;
-        place(fw, c, rects[i]);
+        w->setGeometry(pixelRect(fw.rect));
+        fitFont(fw);
+        if (auto* cb = qobject_cast<QComboBox*>(w)) {
+            int below = pixelRect(dropped[i]).height() - w->height();
+            cb->setMaxVisibleItems(std::max(4, below / std::max(1, QFontMetrics(w->font()).height() + 4)));
+        }
         fields_.push_back(std::move(fw));
     }
-    // Tab order follows the template, as in the resource.
+    // Tab goes through the inputs in template order, then the buttons.
+    for (const tk::ControlTemplate& c : t.controls)
+        if (isInputKind(c.kind, c.id)) tabChain_.push_back(c.id);
+    for (const tk::ControlTemplate& c : t.controls)
+        if (isButtonKind(c.kind)) tabChain_.push_back(c.id);
     QWidget* prev = nullptr;
-    for (const tk::ControlTemplate& c : t.controls) {
-        QWidget* w = widgetOf(c.id);
-        if (!w || w->focusPolicy() == Qt::NoFocus) continue;
+    for (int32_t id : tabChain_) {
+        QWidget* w = widgetOf(id);
         if (prev) setTabOrder(prev, w);
         prev = w;
     }
 }
 
-void DialogWidget::place(FieldWidget& fw, const tk::ControlTemplate& c, const tk::Rect& r) {
-    QFontMetrics fm(fw.widget->font());
-    int x = static_cast<int>(std::lround(r.x * dlu_.x));
-    int y = static_cast<int>(std::lround(r.y * dlu_.y));
-    int w = std::max(1, static_cast<int>(std::lround(r.w * dlu_.x)));
-    int h = std::max(1, static_cast<int>(std::lround(r.h * dlu_.y)));
-    switch (c.kind) {
-    case FieldKind::ComboBox: {
-        // The template's height is the dropped list's; the box itself is one line.
-        int line = std::max(fm.height() + 8, static_cast<int>(std::lround(13 * dlu_.y)));
-        auto* cb = static_cast<QComboBox*>(fw.widget);
-        cb->setMaxVisibleItems(std::max(4, (h - line) / std::max(1, fm.height() + 4)));
-        h = line;
-        break;
+QRect DialogWidget::pixelRect(const tk::Rect& r) const {
+    // Edges convert as the dialog's size does, so that controls the template
+    // sets edge to edge stay edge to edge.
+    auto px = [](double v) { return static_cast<int>(std::lround(v)); };
+    int left = px(r.x * dlu_.x), top = px(r.y * dlu_.y);
+    int right = px((r.x + r.w) * dlu_.x), bottom = px((r.y + r.h) * dlu_.y);
+    return {left, top, std::max(1, right - left), std::max(1, bottom - top)};
+}
+
+int DialogWidget::closedListHeight(const tk::DialogTemplate& t, const std::vector<tk::Rect>& rects,
+                                   std::size_t i) {
+    // The template's height is the dropped list's. Closed, the box is as
+    // high as the fields of its row, and never reaches the control below it.
+    const tk::Rect& r = rects[i];
+    int h = 0;
+    for (std::size_t j = 0; j < rects.size(); ++j)
+        if (isTextField(t.controls[j].kind) && std::abs(rects[j].y - r.y) <= 2) h = std::max(h, rects[j].h);
+    if (h == 0) h = kListRow;
+    for (std::size_t j = 0; j < rects.size(); ++j) {
+        const tk::Rect& o = rects[j];
+        if (j == i || t.controls[j].kind == FieldKind::GroupBox || !o.given() || o.y <= r.y) continue;
+        if (o.x < r.x + r.w && o.x + o.w > r.x) h = std::min(h, o.y - r.y);
     }
-    case FieldKind::Label:
+    return std::max(1, std::min(h, r.h));
+}
+
+int DialogWidget::titleRoom(const tk::DialogTemplate& t, const std::vector<tk::Rect>& rects, std::size_t box,
+                            const QFont& design) const {
+    // The title takes the top of the box down to the first control it frames
+    // below that line (counting only controls under the title's extent).
+    QRect b = pixelRect(rects[box]);
+    QFontMetrics fm(design);
+    int titleRight = b.left() + GroupFrame::kIndent + fm.horizontalAdvance(fromGbk(t.controls[box].caption)) + 4;
+    int room = b.height();
+    for (std::size_t j = 0; j < rects.size(); ++j) {
+        if (j == box || !rects[j].given()) continue;
+        QRect o = pixelRect(rects[j]);
+        if (!b.contains(o.topLeft()) || o.left() >= titleRight) continue;
+        room = std::min(room, o.top() - b.top());
+    }
+    return std::max(1, room);
+}
+
+bool DialogWidget::textFits(const FieldWidget& fw, const QFont& f) const {
+    QFontMetrics fm(f);
+    QWidget* w = fw.widget;
+    QSize s = w->size();
+    switch (fw.kind) {
+    case FieldKind::Label: {
+        auto* l = static_cast<QLabel*>(w);
+        return fm.height() <= s.height() && fm.horizontalAdvance(l->text()) <= s.width();
+    }
+    case FieldKind::GroupBox: {
+        auto* g = static_cast<QGroupBox*>(w);
+        return fm.tightBoundingRect(g->title()).height() <= fw.titleRoom &&
+               GroupFrame::kIndent + fm.horizontalAdvance(g->title()) + 4 <= s.width();
+    }
     case FieldKind::CheckBox:
-    case FieldKind::Radio:
-    case FieldKind::Edit:
-    case FieldKind::RealEdit:
-    case FieldKind::IntegerEdit:
-    case FieldKind::IntegerSpin:
+    case FieldKind::Radio: {
+        auto* b = static_cast<QAbstractButton*>(w);
+        QStyleOptionButton o;
+        o.initFrom(b);
+        o.rect = b->rect();
+        QRect text = style()->subElementRect(fw.kind == FieldKind::CheckBox ? QStyle::SE_CheckBoxContents
+                                                                             : QStyle::SE_RadioButtonContents,
+                                             &o, b);
+        return fm.height() <= s.height() && fm.horizontalAdvance(b->text()) <= text.width();
+    }
     case FieldKind::PushButton:
     case FieldKind::DefaultButton: {
-        // A font taller than the template's box grows the box about its middle.
-        int need = fm.height() + (c.kind == FieldKind::Label || c.kind == FieldKind::CheckBox ||
-                                          c.kind == FieldKind::Radio
-                                      ? 1
-                                      : 6);
-        if (h < need) {
-            y -= (need - h) / 2;
-            h = need;
-        }
-        break;
+        auto* b = static_cast<QPushButton*>(w);
+        return fm.height() + 4 <= s.height() && fm.horizontalAdvance(b->text()) + 6 <= s.width();
     }
-    default: break;
+    case FieldKind::Edit:
+    case FieldKind::RealEdit:
+    case FieldKind::IntegerEdit: {
+        auto* e = static_cast<QLineEdit*>(w);
+        QStyleOptionFrame o;
+        o.initFrom(e);
+        o.rect = e->rect();
+        o.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e);
+        return fm.height() <= style()->subElementRect(QStyle::SE_LineEditContents, &o, e).height();
     }
-    fw.widget->setGeometry(x, y, w, h);
+    case FieldKind::IntegerSpin: {
+        auto* sp = static_cast<QSpinBox*>(w);
+        QStyleOptionSpinBox o;
+        o.initFrom(sp);
+        o.rect = sp->rect();
+        o.frame = true;
+        o.subControls = QStyle::SC_All;
+        QRect edit = sp->style()->subControlRect(QStyle::CC_SpinBox, &o, QStyle::SC_SpinBoxEditField, sp);
+        return fm.height() <= edit.height();
+    }
+    case FieldKind::ComboBox: {
+        auto* cb = static_cast<QComboBox*>(w);
+        QStyleOptionComboBox o;
+        o.initFrom(cb);
+        o.rect = cb->rect();
+        o.editable = false;
+        o.frame = true;
+        QRect edit = cb->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, cb);
+        if (fm.height() > edit.height()) return false;
+        for (int k = 0; k < cb->count(); ++k)
+            if (fm.horizontalAdvance(cb->itemText(k)) + 2 > edit.width()) return false;
+        return true;
+    }
+    case FieldKind::Report:
+    case FieldKind::Image: break;
+    }
+    return true;
+}
+
+void DialogWidget::fitFont(FieldWidget& fw) {
+    if (fw.kind == FieldKind::Report || fw.kind == FieldKind::Image) return;
+    // The field table's size where the text fits, else the largest that does.
+    QFont f = fw.design;
+    int px = std::max(kSmallestPixels, f.pixelSize());
+    for (; px > kSmallestPixels; --px) {
+        f.setPixelSize(px);
+        if (textFits(fw, f)) break;
+    }
+    f.setPixelSize(px);
+    if (fw.widget->font() != f) fw.widget->setFont(f);
+}
+
+tk::Rect DialogWidget::fieldRect(int32_t field) const {
+    const FieldWidget* f = find(field);
+    return f ? f->rect : tk::Rect{};
+}
+
+bool DialogWidget::reachable(const FieldWidget& fw) const {
+    // A field below the dialog's present height is cut off: no focus there.
+    QWidget* w = fw.widget;
+    return w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+           rect().contains(w->geometry());
+}
+
+std::vector<int32_t> DialogWidget::tabStops() const {
+    std::vector<int32_t> out;
+    for (int32_t id : tabChain_)
+        if (const FieldWidget* f = find(id); f && reachable(*f)) out.push_back(id);
+    return out;
+}
+
+void DialogWidget::focusFirstInput() {
+    std::vector<int32_t> stops = tabStops();
+    if (stops.empty()) return;
+    // The first input; a dialog without one starts on its first button.
+    int32_t first = stops.front();
+    QWidget* w = widgetOf(first);
+    w->setFocus(Qt::TabFocusReason);
+    lastFocus_ = first;
+}
+
+bool DialogWidget::focusNextPrevChild(bool next) {
+    std::vector<int32_t> stops = tabStops();
+    if (stops.empty()) return true;
+    auto at = std::find(stops.begin(), stops.end(), fieldOf(focusWidget()));
+    std::size_t n = stops.size(), i = 0;
+    if (at == stops.end()) i = next ? 0 : n - 1;   // from a field outside the chain: its ends
+    else i = static_cast<std::size_t>(at - stops.begin() + (next ? 1 : static_cast<std::ptrdiff_t>(n) - 1)) % n;
+    widgetOf(stops[i])->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 DialogWidget::FieldWidget* DialogWidget::find(int32_t field) {
@@ -376,6 +630,7 @@ void DialogWidget::sync(const tk::Dialog& d) {
             setWidgetText(fw, text);
             fw.modelText = text;
             fw.fresh = false;
+            if (!isTextField(fw.kind)) fitFont(fw);
         }
         if (fw.kind == FieldKind::ComboBox) {
             auto* cb = static_cast<QComboBox*>(w);
@@ -384,6 +639,7 @@ void DialogWidget::sync(const tk::Dialog& d) {
                 for (const std::string& e : f->entries) cb->addItem(fromGbk(e));
                 fw.entries = f->entries;
                 fw.selected = -1;
+                fitFont(fw);
             }
             if (f->selected != fw.selected) {
                 cb->setCurrentIndex(f->selected - 1);
@@ -410,7 +666,7 @@ void DialogWidget::sync(const tk::Dialog& d) {
             w->setVisible(f->state != tk::FieldState::Hidden);
             if (auto* e = qobject_cast<QLineEdit*>(w)) {
                 e->setEnabled(f->state != tk::FieldState::Disabled);
-                e->setReadOnly(readOnly);
+                e->setReadOnly(readOnly || isResultField(fw.id));
             } else if (auto* s = qobject_cast<QSpinBox*>(w)) {
                 s->setEnabled(f->state != tk::FieldState::Disabled);
                 s->setReadOnly(readOnly);

@@ -3,6 +3,8 @@
 // feeding the person's committed actions back into it.
 #pragma once
 #include <QDialog>
+#include <QFont>
+#include <QGroupBox>
 #include <QPointer>
 #include <QString>
 #include <map>
@@ -18,6 +20,18 @@ namespace woj::qt {
 
 class Canvas;
 
+// A group box drawn as the dialog templates mean it: the title sits on the
+// frame's top line, in the room above the first control the box frames.
+class GroupFrame : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+    static constexpr int kIndent = 6;   // pixels from the box's left to its title
+    QRect titleRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 class DialogWidget : public QDialog {
     Q_OBJECT
 public:
@@ -32,13 +46,24 @@ public:
     int32_t fieldOf(const QWidget* w) const;
     QWidget* widgetOf(int32_t field) const;
     Canvas* canvas(int32_t field = 1003) const;
+    // Where a field is, in dialog units: its template rectangle, or where the
+    // layout put a control the template gives no position (a list box: its
+    // closed box).
+    tk::Rect fieldRect(int32_t field) const;
     // Hand a field's edited text to the model when it differs from what the
     // model last gave it (a field event (id, id) follows).
     void commit(int32_t field);
     int32_t lastFocus() const { return lastFocus_; }
     void setLastFocus(int32_t field) { lastFocus_ = field; }
+    // The focus on the first input the person can reach (a dialog opening).
+    void focusFirstInput();
+    // The fields Tab goes through, in order: the inputs as the template
+    // lists them, then the buttons; hidden, disabled and cut-off ones skipped.
+    std::vector<int32_t> tabStops() const;
     // Pixel size of a size in dialog units (the dialog's client area).
     QSize pixels(int32_t width, int32_t height) const;
+    // Pixel rectangle of a rectangle in dialog units, converted as the size.
+    QRect pixelRect(const tk::Rect& r) const;
     bool placed() const { return placed_; }
     void setPlaced() { placed_ = true; }
     // Shown again after a hide, the dialog has the field and caret it had.
@@ -47,22 +72,33 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;   // Escape: as the title bar's close
+    bool focusNextPrevChild(bool next) override;
 
 private:
     struct FieldWidget {
         int32_t id = 0;
         tk::FieldKind kind = tk::FieldKind::Label;
         QWidget* widget = nullptr;
+        tk::Rect rect;                // dialog units
+        QFont design;                 // the font the field table asks for
+        int titleRoom = 0;            // group boxes: pixels for the title
         QString modelText;            // the text the model last gave the widget
         bool fresh = true;            // not yet given the model's text
         std::vector<std::string> entries;
         int32_t selected = -1;
         int32_t checked = -1;
         int32_t state = -1;
-        QString font;                 // key of the font applied
     };
     void build(const tk::Dialog& d);
-    void place(FieldWidget& fw, const tk::ControlTemplate& c, const tk::Rect& r);
+    static int closedListHeight(const tk::DialogTemplate& t, const std::vector<tk::Rect>& rects,
+                                std::size_t i);
+    int titleRoom(const tk::DialogTemplate& t, const std::vector<tk::Rect>& rects, std::size_t box,
+                  const QFont& design) const;
+    // Whether the field's text shows whole in its widget at this font.
+    bool textFits(const FieldWidget& fw, const QFont& font) const;
+    // The field table's font, made smaller where the text would not fit.
+    void fitFont(FieldWidget& fw);
+    bool reachable(const FieldWidget& fw) const;
     QString widgetText(const FieldWidget& fw) const;
     void setWidgetText(FieldWidget& fw, const QString& text);
     FieldWidget* find(int32_t field);
@@ -73,8 +109,8 @@ private:
     int32_t id_ = 0;
     std::shared_ptr<const tk::DialogTemplate> tmpl_;
     DluScale dlu_;
-    QWidget* client_ = nullptr;
     std::vector<FieldWidget> fields_;
+    std::vector<int32_t> tabChain_;
     int32_t lastFocus_ = 0;
     bool placed_ = false;
     QPointer<QWidget> savedFocus_;

@@ -11,6 +11,7 @@
 #include "qtfront/mainwindow.h"
 #include "qtfront/qtfront.h"
 #include "qtfront/text.h"
+#include "qtfront/translator.h"
 #include "qtfront/viewer.h"
 
 namespace woj::qt {
@@ -34,11 +35,19 @@ void QtFrontEnd::install() {
     // QApplication takes the user's locale for everything, the decimal point
     // included; the run-time reads and writes numbers with a point, always.
     std::setlocale(LC_NUMERIC, "C");
+    if (!texts_) {
+        texts_ = std::make_unique<ChineseStandardTexts>();
+        QCoreApplication::installTranslator(texts_.get());
+    }
     model_.setFrontEnd(this);
 }
 
 void QtFrontEnd::uninstall() {
     if (model_.frontEnd() == this) model_.setFrontEnd(nullptr);
+    if (texts_) {
+        QCoreApplication::removeTranslator(texts_.get());
+        texts_.reset();
+    }
 }
 
 MainWindow* QtFrontEnd::mainWindow() const { return main_ && main_->isVisible() ? main_.get() : nullptr; }
@@ -81,15 +90,25 @@ QWidget* QtFrontEnd::topWindow() const {
 }
 
 void QtFrontEnd::placeDialog(DialogWidget& w, const tk::Dialog& d) {
-    QScreen* screen = QGuiApplication::primaryScreen();
+    QScreen* screen = mainWindow() && mainWindow()->screen() ? mainWindow()->screen() : QGuiApplication::primaryScreen();
     QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    QRect anchor = main_ && main_->isVisible() ? main_->frameGeometry() : avail;
+    // Positions on the 0..9999 scale are fractions of the main window's
+    // client area, below its menu bar; without a main window, of the screen.
+    QRect area = avail;
+    if (MainWindow* mw = mainWindow(); mw && mw->centralWidget()) {
+        QWidget* client = mw->centralWidget();
+        area = QRect(client->mapToGlobal(QPoint(0, 0)), client->size());
+    }
     QSize size = w.size();
-    int x = d.x >= 0 ? avail.left() + static_cast<int>(static_cast<long long>(avail.width()) * d.x / 9999)
-                     : anchor.center().x() - size.width() / 2;
-    int y = d.y >= 0 ? avail.top() + static_cast<int>(static_cast<long long>(avail.height()) * d.y / 9999)
-                     : anchor.center().y() - size.height() / 2;
-    w.move(std::max(avail.left(), x), std::max(avail.top(), y));
+    auto along = [](int from, int extent, int32_t fraction) {
+        return from + static_cast<int>(static_cast<long long>(extent) * fraction / 9999);
+    };
+    int x = d.x >= 0 ? along(area.left(), area.width(), d.x) : area.left() + std::max(0, (area.width() - size.width()) / 2);
+    int y = d.y >= 0 ? along(area.top(), area.height(), d.y) : area.top() + std::max(0, (area.height() - size.height()) / 2);
+    // On the screen as far as it fits, but never over the menu bar.
+    x = std::max(avail.left(), std::min(x, avail.left() + avail.width() - size.width()));
+    y = std::max({avail.top(), area.top(), std::min(y, avail.top() + avail.height() - size.height())});
+    w.move(x, y);
     w.setPlaced();
 }
 
@@ -132,14 +151,17 @@ void QtFrontEnd::sync() {
         DialogWidget& w = *slot;
         w.sync(d);
         if (d.visible && !w.isVisible()) {
-            if (!w.placed()) placeDialog(w, d);
+            bool opening = !w.placed();
+            if (opening) placeDialog(w, d);
             w.setModal(!d.modeless);
             w.show();
-            if (d.focusField > 0)
-                if (QWidget* f = w.widgetOf(d.focusField)) {
-                    f->setFocus(Qt::OtherFocusReason);
-                    w.setLastFocus(d.focusField);
-                }
+            QWidget* f = d.focusField > 0 ? w.widgetOf(d.focusField) : nullptr;
+            if (f) {
+                f->setFocus(Qt::OtherFocusReason);
+                w.setLastFocus(d.focusField);
+            } else if (opening) {
+                w.focusFirstInput();
+            }
         } else if (!d.visible && w.isVisible()) {
             w.hide();
         }
@@ -158,7 +180,8 @@ void QtFrontEnd::sync() {
     for (const auto& [handle, v] : model_.viewers()) {
         if (!v.open) continue;
         auto& slot = viewers_[handle];
-        if (!slot) slot = std::make_unique<ViewerWindow>(model_, v, main_.get());
+        // It belongs to the window the program waits in: the dialog shown, else the main window.
+        if (!slot) slot = std::make_unique<ViewerWindow>(model_, v, topWindow());
         slot->load(v);
         if (!slot->isVisible()) {
             slot->show();

@@ -24,6 +24,7 @@ namespace woj::qt {
 class MainWindow;
 class DialogWidget;
 class ViewerWindow;
+class ChineseStandardTexts;
 
 class QtFrontEnd : public QObject, public tk::FrontEnd {
     Q_OBJECT
@@ -57,6 +58,7 @@ private:
     void placeDialog(DialogWidget& w, const tk::Dialog& d);
 
     tk::Model& model_;
+    std::unique_ptr<ChineseStandardTexts> texts_;
     std::unique_ptr<MainWindow> main_;
     std::map<int32_t, std::unique_ptr<DialogWidget>> dialogs_;
     std::map<int32_t, std::unique_ptr<ViewerWindow>> viewers_;

@@ -18,8 +18,13 @@ QString viewerText(const std::string& hostFile) {
 }
 
 ViewerWindow::ViewerWindow(tk::Model& model, const tk::Viewer& viewer, QWidget* parent)
-    : QWidget(parent, Qt::Window), model_(model), handle_(viewer.handle) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      model_(model), handle_(viewer.handle) {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowModality(Qt::WindowModal);
+    setSizeGripEnabled(true);
     setWindowTitle(fromGbk(viewer.title));
     text_ = new QPlainTextEdit(this);
     text_->setReadOnly(true);
@@ -50,5 +55,7 @@ void ViewerWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     model_.userCloseWindow(handle_);
 }
+
+void ViewerWindow::reject() { model_.userCloseWindow(handle_); }
 
 }  // namespace woj::qt

@@ -1,15 +1,18 @@
 // The child text viewer: a GBK text file shown read-only in a fixed-width
-// font, in a window of its own over the main window. Closing it is a close
+// font, in a window over the one it belongs to. The program waits until the
+// viewer is closed and serves nothing else meanwhile, so the viewer is
+// window-modal: the windows behind it take no input while it is open, which
+// shows the person that wait. Closing it (title bar or Escape) is a close
 // request of that window, which the program answers by closing the child.
 #pragma once
+#include <QDialog>
 #include <QPlainTextEdit>
-#include <QWidget>
 
 #include "toolkit/model.h"
 
 namespace woj::qt {
 
-class ViewerWindow : public QWidget {
+class ViewerWindow : public QDialog {
     Q_OBJECT
 public:
     ViewerWindow(tk::Model& model, const tk::Viewer& viewer, QWidget* parent);
@@ -20,6 +23,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void reject() override;   // Escape: as the title bar's close
 
 private:
     tk::Model& model_;

@@ -162,7 +162,11 @@ TEST_F(DialogTest, NumericFieldsTakeOnlyWhatTheirKindAllows) {
     struct Case { const char* text; bool wholeOk, realOk; };
     for (Case c : {Case{"350", true, true}, Case{"-12", true, true}, Case{"", true, true},
                    Case{"1.5", false, true}, Case{"1.5E+03", false, true}, Case{"2.d0", false, true},
-                   Case{"12a", false, false}, Case{"1,5", false, false}, Case{"宽", false, false}}) {
+                   Case{"12a", false, false}, Case{"1,5", false, false}, Case{"宽", false, false},
+                   // Text that holds no number cannot be typed at all; "1e309" can form
+                   // a number as typed and is refused when the dialog reads it.
+                   Case{"4o", false, false}, Case{"2O", false, false}, Case{"inf", false, false},
+                   Case{"nan", false, false}, Case{"1e309", false, true}}) {
         QString s = QString::fromUtf8(c.text);
         int pos = 0;
         EXPECT_EQ(whole->validate(s, pos) != QValidator::Invalid, c.wholeOk) << c.text;

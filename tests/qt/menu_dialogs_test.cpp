@@ -1,0 +1,141 @@
+// The program's menu dialogs on the Qt front end as an engineer meets them:
+// each opened by its "输入及计算" command over the main window, then looked at.
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "qtfront/mainwindow.h"
+#include "shell/shell.h"
+#include "tests/qt/menudialogs.h"
+#include "tests/qt/qtsupport.h"
+#include "toolkit/toolkit.h"
+
+namespace woj::test {
+namespace {
+
+class MenuDialogTest : public QtFrontTest {
+protected:
+    void SetUp() override {
+        QtFrontTest::SetUp();
+        WindowOpen2(39, 1000, 650, 30001, G("WOJ 预应力混凝土构件设计软件20240307"));
+        IGrSelect(1, 0);
+        WOJTITLE();
+        fe->sync();
+    }
+    // The dialog of a menu command as the program opens it.
+    qt::DialogWidget* open(const MenuDialog& m) {
+        menuCommand(m.command, wojState());
+        fe->sync();
+        QApplication::processEvents();
+        return fe->dialogWidget(m.dialog);
+    }
+    void close() {
+        WDialogHide();
+        WDialogUnload();
+        OPENRMENU();
+        fe->sync();
+    }
+};
+
+TEST_F(MenuDialogTest, EveryMenuDialogHasItsScreenshot) {
+    for (const MenuDialog& m : menuDialogs()) {
+        qt::DialogWidget* d = open(m);
+        ASSERT_NE(d, nullptr) << m.keyid;
+        EXPECT_TRUE(d->isVisible()) << m.keyid;
+        QImage shot = d->grab().toImage();
+        EXPECT_TRUE(shot.save(QString::fromStdString(shotPath("menu-dialog-" + std::to_string(m.keyid) + ".png"))));
+        close();
+    }
+}
+
+// A dialog opens below the main window's menu bar, within its client area
+// where it fits, with the buttons of a fixed-size dialog only.
+TEST_F(MenuDialogTest, DialogsOpenBelowTheMenuBarWithoutAMaximiseButton) {
+    qt::MainWindow* mw = fe->mainWindow();
+    ASSERT_NE(mw, nullptr);
+    QRect client(mw->centralWidget()->mapToGlobal(QPoint(0, 0)), mw->centralWidget()->size());
+    int menuBottom = mw->menuBar()->mapToGlobal(QPoint(0, mw->menuBar()->height())).y();
+    for (const MenuDialog& m : menuDialogs()) {
+        qt::DialogWidget* d = open(m);
+        ASSERT_NE(d, nullptr) << m.keyid;
+        QRect frame = d->frameGeometry();
+        EXPECT_GE(frame.top(), menuBottom) << m.keyid;
+        EXPECT_GE(frame.top(), client.top()) << m.keyid;
+        // 125 of 9999 of the client area's height below its top.
+        EXPECT_LE(frame.top(), client.top() + client.height() * 125 / 9999 + 1) << m.keyid;
+        // Across: from the client area's left as far as the screen leaves room.
+        QRect screen = d->screen()->availableGeometry();
+        EXPECT_GE(frame.left(), std::max(screen.left(), std::min(client.left(), screen.right() + 1 - frame.width())))
+            << m.keyid;
+        Qt::WindowFlags f = d->windowFlags();
+        EXPECT_TRUE(f.testFlag(Qt::CustomizeWindowHint)) << m.keyid;
+        EXPECT_TRUE(f.testFlag(Qt::WindowCloseButtonHint)) << m.keyid;
+        EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint)) << m.keyid;
+        EXPECT_FALSE(f.testFlag(Qt::WindowMinimizeButtonHint)) << m.keyid;
+        EXPECT_EQ(d->minimumSize(), d->maximumSize()) << m.keyid;
+        close();
+    }
+}
+
+// The inputs of a dialog as the person meets them: in template order, those
+// shown, enabled and within the dialog's present height.
+std::vector<int32_t> reachableInputs(const qt::DialogWidget& d) {
+    const tk::Dialog* md = tk::model().dialog(d.dialogId());
+    std::vector<int32_t> out;
+    for (const tk::Field& f : md->fields) {
+        using tk::FieldKind;
+        bool input = f.kind == FieldKind::RealEdit || f.kind == FieldKind::IntegerEdit ||
+                     f.kind == FieldKind::IntegerSpin || f.kind == FieldKind::ComboBox ||
+                     f.kind == FieldKind::CheckBox || f.kind == FieldKind::Radio;
+        if (!input || f.state == tk::FieldState::Hidden || f.state == tk::FieldState::Disabled) continue;
+        // Cut off by the dialog's present height, the field is out of reach.
+        QRect client(QPoint(0, 0), d.pixels(md->width, md->height));
+        if (!client.contains(d.widgetOf(f.id)->geometry())) continue;
+        out.push_back(f.id);
+    }
+    return out;
+}
+
+TEST_F(MenuDialogTest, FocusStartsOnTheFirstInputAndTabFollowsTheTemplate) {
+    for (const MenuDialog& m : menuDialogs()) {
+        qt::DialogWidget* d = open(m);
+        ASSERT_NE(d, nullptr) << m.keyid;
+        activate(d);
+        std::vector<int32_t> inputs = reachableInputs(*d);
+        ASSERT_FALSE(inputs.empty()) << m.keyid;
+        EXPECT_EQ(d->fieldOf(QApplication::focusWidget()), inputs.front()) << m.keyid;
+        // Tab from there: every input in template order, then the buttons,
+        // never a result field or a control the compact height cuts off;
+        // then round to the first input again.
+        std::vector<int32_t> visited{d->fieldOf(QApplication::focusWidget())};
+        for (int k = 0; k < 200; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            int32_t now = d->fieldOf(QApplication::focusWidget());
+            if (now == inputs.front()) break;
+            visited.push_back(now);
+        }
+        std::vector<int32_t> firstPart(visited.begin(), visited.begin() + std::min(visited.size(), inputs.size()));
+        EXPECT_EQ(firstPart, inputs) << m.keyid;
+        for (std::size_t k = inputs.size(); k < visited.size(); ++k) {
+            QWidget* w = d->widgetOf(visited[k]);
+            EXPECT_TRUE(qobject_cast<QPushButton*>(w)) << m.keyid << ": Tab reaches " << visited[k];
+            EXPECT_TRUE(d->rect().contains(w->geometry())) << m.keyid << ": " << visited[k] << " is cut off";
+        }
+        // Shift+Tab goes back the same way.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(d->fieldOf(QApplication::focusWidget()), visited.back()) << m.keyid;
+        // What the program writes there, the person cannot change.
+        for (int32_t result : {1025, 1026, 1028, 1049}) {
+            auto* e = qobject_cast<QLineEdit*>(d->widgetOf(result));
+            EXPECT_TRUE(!e || e->isReadOnly()) << m.keyid << "/" << result;
+        }
+        close();
+    }
+}
+
+}  // namespace
+}  // namespace woj::test

@@ -1,0 +1,97 @@
+// The brief-report viewer as the program opens it from the menu: it stays
+// over the main window and blocks it while the program waits for it (so the
+// wait shows and no menu click vanishes unseen), and Escape closes it.
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include "qtfront/mainwindow.h"
+#include "qtfront/viewer.h"
+#include "shell/woj.h"
+#include "tests/qt/qtsupport.h"
+#include "toolkit/toolkit.h"
+
+namespace woj::test {
+namespace {
+
+using ViewerModalTest = QtFrontTest;
+
+// A person's click on the main window's menu bar, on the "文件&I" menu; true
+// when a menu opened (it is closed again at once).
+bool clickFileMenu(qt::MainWindow* mw) {
+    QAction* file = mw->menuBar()->actions().value(0);
+    if (!file) return false;
+    QPoint at = mw->menuBar()->actionGeometry(file).center();
+    at = mw->menuBar()->mapTo(mw, at);
+    QTest::mouseClick(mw->windowHandle(), Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+    QWidget* popup = QApplication::activePopupWidget();
+    if (popup) popup->close();
+    return popup != nullptr;
+}
+
+TEST_F(ViewerModalTest, ViewerBlocksTheMainWindowUntilEscapeClosesIt) {
+    box.write(box.drives() / "d" / "ZORERIR" / "先张法PC梁板复核.OUT",
+              G(" 先张法预应力混凝土梁(板)复核\r\n Mu=   312.5 kN.m\r\n"));
+    int step = 0;
+    qt::ViewerWindow* seen = nullptr;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        qt::MainWindow* mw = fe->mainWindow();
+        const tk::Viewer* top = tk::model().topViewer();
+        qt::ViewerWindow* v = top ? fe->viewerWindow(top->handle) : nullptr;
+        switch (step) {
+        case 0:
+            if (!mw || !mw->isVisible()) return;
+            EXPECT_TRUE(clickFileMenu(mw));   // the menu answers a click before
+            mw->action(40025)->trigger();     // 101: 查看简报
+            step = 1;
+            break;
+        case 1:
+            if (!v || !v->isVisible()) return;
+            seen = v;
+            EXPECT_EQ(v->windowTitle(), QString::fromUtf8("查看详细结果：先张法PC梁板复核.out"));
+            EXPECT_TRUE(v->isModal());
+            EXPECT_EQ(v->windowModality(), Qt::WindowModal);
+            EXPECT_EQ(v->parentWidget(), mw);   // stays over the main window
+            EXPECT_EQ(QApplication::activeModalWidget(), v);
+            v->grab().save(QString::fromStdString(shotPath("viewer-101.png")));
+            // The main window takes no click while the program waits for the viewer.
+            EXPECT_FALSE(clickFileMenu(mw));
+            EXPECT_TRUE(tk::model().pendingEvents().empty());
+            QTest::keyClick(v->text(), Qt::Key_Escape);
+            step = 2;
+            break;
+        case 2:
+            if (v || tk::model().topViewer()) return;   // the program closed it
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+            EXPECT_TRUE(clickFileMenu(mw));
+            mw->close();
+            step = 3;
+            break;
+        default: break;
+        }
+    });
+    driver.start(30);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        ADD_FAILURE() << "the program did not end; stuck at step " << step;
+        step = 99;
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->reject();
+        tk::model().userCloseWindow(tk::MainWindowHandle);
+        if (const tk::Viewer* t = tk::model().topViewer()) tk::model().userCloseWindow(t->handle);
+    });
+    watchdog.start(20000);
+    EXPECT_EQ(runWoj(), 0);
+    driver.stop();
+    watchdog.stop();
+    EXPECT_EQ(step, 3);
+    EXPECT_NE(seen, nullptr);
+}
+
+}  // namespace
+}  // namespace woj::test
