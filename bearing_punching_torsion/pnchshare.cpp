@@ -1,6 +1,5 @@
 #include "bearing_punching_torsion/pnchshare.h"
 
-#include "basis/texthelp.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
@@ -8,19 +7,6 @@
 #include "toolkit/toolkit.h"
 
 namespace woj {
-
-void putPunchResult(int32_t field, const std::string& text) {
-    std::string msg = padTo(text, 95), scratch(95, ' ');
-    ACOMP(msg, scratch);
-    ACOMP(scratch, msg);
-    WDialogPutString(field, msg);
-}
-
-void endPunchReports() {
-    WR(9, R"(\end{document})");
-    closeUnit(8);
-    closeUnit(9);
-}
 
 void warnPunchPrecompression(const REAL& SPCM) {
     if (SPCM >= 0.01f && (SPCM < 1.0f || SPCM > 3.5f)) inputError("σpc,m值可是0，或介于1.0-3.5之间 ！");

@@ -9,12 +9,6 @@
 
 namespace woj {
 
-// A result line in its 95-byte buffer, closed up behind its "=" signs, put
-// into `field` of the current dialog.
-void putPunchResult(int32_t field, const std::string& text);
-// "\end{document}" on the sheet, then both report units closed.
-void endPunchReports();
-
 // The sigma_pc,m and concrete-grade warnings (no input error).
 void warnPunchPrecompression(const REAL& SPCM);
 void warnPunchConcrete(const int32_t& ICS);

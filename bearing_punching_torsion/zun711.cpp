@@ -7,7 +7,7 @@
 
 #include "basis/bars.h"
 #include "basis/materials.h"
-#include "basis/texthelp.h"
+#include "report/finish.h"
 #include "report/report.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
@@ -26,13 +26,6 @@ REAL coreFactor(const REAL& Acor, const REAL& Al) {
     const REAL limit = 1.25f * Al;
     if (Acor <= limit) return 1.0f;
     return std::sqrt(Acor / Al);
-}
-
-void showResult(const std::string& text) {
-    std::string msg = padTo(text, 95), scratch(95, ' ');
-    ACOMP(msg, scratch);
-    ACOMP(scratch, msg);
-    WDialogPutString(1025, msg);
 }
 
 void sheetHead(int32_t KEYID) {
@@ -188,9 +181,7 @@ void ZUN711P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const i
         showResult(rec("[F]=", Fw(6, 0, Fk), ";Fu=", Fw(6, 0, Fuk), "kN"));
     else
         showResult("Fl>[F]不满足截面限制条件要求");
-    WR(9, R"(\end{document})");
-    closeUnit(8);
-    closeUnit(9);
+    closeReports();
 }
 
 REAL FDAB(const int32_t& A, const int32_t& B, const int32_t& C1, const int32_t& C2, const int32_t& C3,

@@ -8,6 +8,7 @@
 
 #include "basis/materials.h"
 #include "basis/texthelp.h"
+#include "report/finish.h"
 #include "report/report.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -65,8 +66,6 @@ void etaFactors(int32_t KZHU, Punch& p) {
 void putPlain(int32_t field, const std::string& text) { WDialogPutString(field, padTo(text, 95)); }
 void clearField(int32_t field) { WDialogPutString(field, " "); }
 
-void putSqueezed(int32_t field, const std::string& text) { putPunchResult(field, text); }
-void finish() { endPunchReports(); }
 
 // Heading of the sheet and the punching picture.
 void sheetHead(int32_t NUM, const char* doc, const char* title, int32_t IB, int32_t IH, int32_t KB,
@@ -125,7 +124,7 @@ bool checkZeroPerimeter(const Punch& p) {
     putPlain(1025, kZeroField);
     clearField(1026);
     clearField(1028);
-    finish();
+    closeReports();
     return true;
 }
 
@@ -168,7 +167,7 @@ Punch checkFactors(int32_t IB, int32_t IH, int32_t IA, int32_t ICS, int32_t IBH,
 void fieldFactors(const Punch& p) {
     putPlain(1025, rec("h0=", Fw(6, 1, p.h0), "mm;βh=", Fw(5, 3, p.betah), ";βs=", Fw(5, 3, p.betas), ";η=",
                        Fw(5, 3, p.eta)));
-    putSqueezed(1026, rec("Um=", Fw(12, 1, p.um), "mm"));
+    putResult(1026, rec("Um=", Fw(12, 1, p.um), "mm"));
 }
 
 // Section limit, verdict and cap of 503 and 504; Flu and Flumax in N.
@@ -176,12 +175,12 @@ void checkVerdict(REAL& Flu, REAL Flumax, bool leadingBlank) {
     if (Flu <= Flumax) {
         WR(8, " Flu≤Flu,max");
         WR(9, R"($F_{lu}\leq F_{lu,max}$\\[9pt])");
-        putSqueezed(1028, rec("Flu=", Fw(9, 2, Flu / 1000.0f), "kN, Flu≤Flu,max"));
+        putResult(1028, rec("Flu=", Fw(9, 2, Flu / 1000.0f), "kN, Flu≤Flu,max"));
     } else {
         Flu = Flumax;
         WR(8, " Flu>Flu,max, 取Flu=Flu,max=", Fw(7, 1, Flumax / 1000.0f), "kN");
         WR(9, R"($F_{lu}>F_{lu,max}$取$F_{lu}=F_{lu,max}=)", Fw(7, 1, Flumax / 1000.0f), R"(kN$\\[9pt])");
-        putSqueezed(1028, rec(leadingBlank ? " " : "", "Flu>Flu,max, 取Flu=Flu,max=", Fw(9, 2, Flu / 1000.0f),
+        putResult(1028, rec(leadingBlank ? " " : "", "Flu>Flu,max, 取Flu=Flu,max=", Fw(9, 2, Flu / 1000.0f),
                               "kN"));
     }
 }
@@ -252,7 +251,7 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
         putPlain(1025, kZeroField);
         clearField(1026);
         clearField(1028);
-        finish();
+        closeReports();
         return;
     }
 
@@ -291,15 +290,15 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
 
     const REAL load = 1000.0f * FL;
     if (load <= Flu) {
-        putSqueezed(1025, rec("Fl=", Fw(9, 1, FL), "kN≤Flu=", Fw(9, 1, Flu / 1000.0f), "kN可不配钢筋."));
+        putResult(1025, rec("Fl=", Fw(9, 1, FL), "kN≤Flu=", Fw(9, 1, Flu / 1000.0f), "kN可不配钢筋."));
         clearField(1026);
         clearField(1028);
         WR(8, " Fl=", Fw(12, 1, FL), " kN≤Flu可不配钢筋.");
         WR(9, "$F_l=", Fw(9, 2, FL), R"(kN\leq F_{lu}$,\ 可不配钢筋.\\[9pt])");
-        finish();
+        closeReports();
         return;
     }
-    putSqueezed(1025, rec("Fl=", Fw(12, 1, FL), "＞Flu=", Fw(12, 1, Flu / 1000.0f), "kN需要配钢筋."));
+    putResult(1025, rec("Fl=", Fw(12, 1, FL), "＞Flu=", Fw(12, 1, Flu / 1000.0f), "kN需要配钢筋."));
     WR(8, " Fl=", Fw(12, 1, FL), " kN＞Flu需要配钢筋.");
     WR(9, "$F_l=", Fw(9, 2, FL), R"(kN> F_{lu}$,\ 需要配钢筋.\\[9pt])");
 
@@ -316,21 +315,21 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     }
     if (load > Flumax) {
         if (KDZ == 0) {
-            putSqueezed(1026, rec("Fl＞1.2FtηumH0=", Fw(12, 1, FlumaxK), "kN不满足配筋的截面条件."));
+            putResult(1026, rec("Fl＞1.2FtηumH0=", Fw(12, 1, FlumaxK), "kN不满足配筋的截面条件."));
             WR(9, R"($F_l>1.2f_t\eta u_mh_0=)", Fw(12, 2, FlumaxK), R"(kN$不满足配筋的截面条件.\\[9pt])");
         } else {
-            putSqueezed(1026, rec("Fl＞1.2Ft×η×Um×h0/0.85=", Fw(12, 1, FlumaxK), "kN不满足配筋的截面条件."));
+            putResult(1026, rec("Fl＞1.2Ft×η×Um×h0/0.85=", Fw(12, 1, FlumaxK), "kN不满足配筋的截面条件."));
             WR(9, R"($F_l>1.2f_t\eta u_mh_0/\gamma_{RE}=)", Fw(12, 2, FlumaxK),
                R"(kN$不满足配筋的截面条件.\\[9pt])");
         }
         clearField(1028);
-        finish();
+        closeReports();
         return;
     }
 
     const REAL fy = GETFY(ISS), fyv = GETFYV(JSS);
     if (KDZ == 0) {
-        putSqueezed(1026, rec("1.2×Ft×η×Um×h0=", Fw(12, 1, FlumaxK), "kN＞Fl,板厚满足配筋要求。"));
+        putResult(1026, rec("1.2×Ft×η×Um×h0=", Fw(12, 1, FlumaxK), "kN＞Fl,板厚满足配筋要求。"));
         const REAL Vc = 0.5f * p.ft * area;
         const REAL Asvu = (load - Vc) / (0.8f * fyv);
         const REAL alpha = LTHE * kPi / 180.0f;
@@ -351,9 +350,9 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
         WR(9, R"(\indent$=\frac{)", Fw(9, 0, load), R"(-0.5\times)", Fw(4, 2, p.ft), R"(\times)", Fw(4, 2, p.eta),
            R"(\times)", Fw(9, 0, p.um), R"(\times)", Fw(5, 0, p.h0), R"(}{0.8\times)", Fw(4, 0, fy),
            R"(\times sin)", Iw(3, LTHE), R"(^\circ}=)", Fw(8, 1, Asbu), R"(mm^2$\\[9pt])");
-        putSqueezed(1028, rec("Asvu=", Fw(8, 1, Asvu), "mm^2(如仅配箍筋);Asbu=", Fw(8, 1, Asbu), "mm^2(仅配弯起筋)"));
+        putResult(1028, rec("Asvu=", Fw(8, 1, Asvu), "mm^2(如仅配箍筋);Asbu=", Fw(8, 1, Asbu), "mm^2(仅配弯起筋)"));
     } else {
-        putSqueezed(1026, rec("1.2×Ft×η×Um×h0/0.85=", Fw(12, 1, FlumaxK), "kN＞Fl,板厚满足配筋要求。"));
+        putResult(1026, rec("1.2×Ft×η×Um×h0/0.85=", Fw(12, 1, FlumaxK), "kN＞Fl,板厚满足配筋要求。"));
         const REAL Vc = (0.3f * p.ft + 0.15f * SPCM) * area;
         const REAL Asvu = (850.0f * FL - Vc) / (0.8f * fyv);
         WR(8, " 0.85Fl=", Fw(12, 1, 0.85f * FL), "; (0.3×Ft+0.15×σpc,m)×η×Um×H0=", Fw(12, 1, Vc / 1000.0f), "kN");
@@ -365,9 +364,9 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
         WR(9, R"(\indent$=\frac{0.85\times)", Fw(9, 0, load), R"(-(0.3\times)", Fw(4, 2, p.ft), R"(+0.15\times)",
            Fw(4, 1, SPCM), R"()\times)", Fw(4, 2, p.eta), R"(\times)", Fw(9, 0, p.um), R"(\times)", Fw(5, 0, p.h0),
            R"(}{0.8\times)", Fw(4, 0, fyv), "}=", Fw(8, 1, Asvu), R"(mm^2$\\[9pt])");
-        putSqueezed(1028, rec("Asvu=", Fw(8, 1, Asvu), "mm^2(仅配箍筋)"));
+        putResult(1028, rec("Asvu=", Fw(8, 1, Asvu), "mm^2(仅配箍筋)"));
     }
-    finish();
+    closeReports();
 }
 
 // ---- 502 ----------------------------------------------------------------------
@@ -427,8 +426,8 @@ void ZUNPNCHC(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(9, R"($q_{max}=\frac{F_{lu}}{A_c}=)", Fw(7, 1, FluK), "/", Fw(9, 4, Ac), "=", Fw(9, 1, qmax),
        R"(kN/m^2$\\[9pt])");
     fieldFactors(p);
-    putSqueezed(1028, rec("Flu=", Fw(9, 2, FluK), "kN;Qmax=Flu/Ac=", Fw(7, 1, qmax), "kN/m^2"));
-    finish();
+    putResult(1028, rec("Flu=", Fw(9, 2, FluK), "kN;Qmax=Flu/Ac=", Fw(7, 1, qmax), "kN/m^2"));
+    closeReports();
 }
 
 // ---- 503 and 504 ---------------------------------------------------------------
@@ -544,7 +543,7 @@ void reinforcedCheck(bool bars, const int32_t& IB, const int32_t& IH, const int3
         }
     }
     checkVerdict(Flu, Flumax, !bars);
-    finish();
+    closeReports();
 }
 
 }  // namespace

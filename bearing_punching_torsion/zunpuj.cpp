@@ -8,6 +8,7 @@
 
 #include "basis/materials.h"
 #include "basis/texthelp.h"
+#include "report/finish.h"
 #include "report/report.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -17,8 +18,6 @@
 namespace woj {
 namespace {
 
-void putSqueezed(int32_t field, const std::string& text) { putPunchResult(field, text); }
-void finish() { endPunchReports(); }
 
 // The alpha_0 line of the sheet: the formula of the column position, then
 // the values (h_c, h0, b, h0) with the halves marked where the formula halves.
@@ -161,15 +160,15 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     if (Fleq <= Flu) {
         WR(8, " Fleq=", Fw(12, 1, FleqK), " kN≤Flu可不配钢筋.");
         WR(9, "$F_{l,eq}=", Fw(12, 1, FleqK), R"(kN\leq [F_l]$,\ 可不配钢筋.\\[9pt])");
-        putSqueezed(1025, rec("Fleq=", Fw(9, 1, FleqK), "kN≤Flu=", Fw(9, 1, Flu / 1000.0f), "kN可不配钢筋."));
+        putResult(1025, rec("Fleq=", Fw(9, 1, FleqK), "kN≤Flu=", Fw(9, 1, Flu / 1000.0f), "kN可不配钢筋."));
         WDialogPutString(1026, " ");
         WDialogPutString(1028, " ");
-        finish();
+        closeReports();
         return;
     }
     WR(8, " Fleq=", Fw(12, 1, FleqK), " kN＞Flu需要配钢筋.");
     WR(9, "$F_{l,eq}=", Fw(12, 1, FleqK), R"(kN>[F_l]$,\ 需要配钢筋.\\[9pt])");
-    putSqueezed(1025, rec("Fleq=", Fw(12, 1, FleqK), " ＞Flu=", Fw(12, 1, Flu / 1000.0f), " kN,需要配钢筋."));
+    putResult(1025, rec("Fleq=", Fw(12, 1, FleqK), " ＞Flu=", Fw(12, 1, Flu / 1000.0f), " kN,需要配钢筋."));
 
     const double limitBase = eta * um * h0;
     const REAL Fmax = seismic ? REAL(betah * 1.2f * ft * limitBase / 0.85f) : REAL(betah * 1.2f * ft * limitBase);
@@ -189,13 +188,13 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     const char* texLimit = seismic ? R"(1.2f_t\eta u_mh_0/0.85=)" : R"(1.2f_t\eta u_mh_0=)";
     if (!holds) {
         WR(9, R"($F_{l,eq}>)", texLimit, Fw(12, 1, FmaxK), R"(kN$不满足配筋的截面条件.\\[9pt])");
-        putSqueezed(1026, rec("Fleq ＞", limit, Fw(12, 1, FmaxK), " kN不满足配筋的截面条件."));
+        putResult(1026, rec("Fleq ＞", limit, Fw(12, 1, FmaxK), " kN不满足配筋的截面条件."));
         WDialogPutString(1028, " ");
-        finish();
+        closeReports();
         return;
     }
     WR(9, R"($F_{l,eq}\leq )", texLimit, Fw(12, 1, FmaxK), R"(kN$满足配筋的截面条件.\\[9pt])");
-    putSqueezed(1026, rec("Fleq ≤", limit, Fw(12, 1, FmaxK), " kN满足配筋的截面条件."));
+    putResult(1026, rec("Fleq ≤", limit, Fw(12, 1, FmaxK), " kN满足配筋的截面条件."));
 
     const REAL fyv = GETFYV(JSS);
     REAL Asvu;
@@ -218,8 +217,8 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
            Fw(12, 1, Asvu), R"(mm^2$\\[9pt])");
     }
     WR(8, " Fyv=", Fw(5, 1, fyv), "; Asvu=", Fw(8, 1, Asvu), "mm^2(仅配箍筋)");
-    putSqueezed(1028, rec("Asvu=", Fw(8, 1, Asvu), "mm^2(仅配箍筋)"));
-    finish();
+    putResult(1028, rec("Asvu=", Fw(8, 1, Asvu), "mm^2(仅配箍筋)"));
+    closeReports();
 }
 
 }  // namespace woj

@@ -7,7 +7,7 @@
 
 #include "basis/bars.h"
 #include "basis/materials.h"
-#include "basis/texthelp.h"
+#include "report/finish.h"
 #include "report/report.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -17,29 +17,11 @@
 namespace woj {
 namespace {
 
-// A result line in its 95-byte buffer, closed up `passes` times behind its
-// "=" signs, put into `field` of dialog 108.
-void putResult(int32_t field, const std::string& text, int passes = 0) {
-    std::string line = padTo(text, 95);
-    for (int i = 0; i < passes; ++i) {
-        std::string out;
-        ACOMP(line, out);
-        line = out;
-    }
-    WDialogPutString(field, line);
-}
-
-void endReports() {
-    WR(9, R"(\end{document})");
-    closeUnit(8);
-    closeUnit(9);
-}
-
 // The end of every route that designs nothing further.
 void earlyEnd() {
-    putResult(1049, " ");
-    putResult(1050, " ");
-    endReports();
+    putResult(1049, " ", 0);
+    putResult(1050, " ", 0);
+    closeReports();
 }
 
 // s truncated down to a multiple of 10 mm; a spacing with no integer value
@@ -87,7 +69,7 @@ bool spacingRefused(const Design& d) {
     if (d.sa > 0) return false;
     WR(8, " ", kSpacingTooSmall);
     WR(9, kSpacingTooSmall, R"(\\[9pt])");
-    putResult(1028, kSpacingTooSmall);
+    putResult(1028, kSpacingTooSmall, 0);
     return true;
 }
 
@@ -407,7 +389,7 @@ bool bendingOrRatios(Design& d) {
         const REAL xib = CKMAX(FCU, d.ISS);
         if (alphas > alphasMax) {
             WR(8, " ξ＞ξb, 改配双筋梁或加大截面");
-            putResult(1028, " ");
+            putResult(1028, " ", 0);
             return false;
         }
         const REAL xi = 1.0 - std::sqrt(1.0 - 2.0 * alphas);
@@ -443,22 +425,22 @@ bool bendingOrRatios(Design& d) {
             // A computed spacing below 10 mm cannot be built: the ratio of an
             // adopted spacing of 0 would pass any minimum.
             WR(8, " 错误！算出的箍筋间距小于10mm,应加大箍筋直径!");
-            putResult(1049, "错误！算出的箍筋间距小于10mm,应加大箍筋直径!");
+            putResult(1049, "错误！算出的箍筋间距小于10mm,应加大箍筋直径!", 0);
         } else if (rhoSv <= rhoSvMin) {
             WR(8, " 错误！ρsv=", Fw(6, 3, 100.0 * rhoSv), "%;ρsv,min=", Fw(6, 3, 100.0 * rhoSvMin),
                "%,不满足配箍率要求!");
             putResult(1049, rec("错误！ρsv=", Fw(5, 3, 100.0 * rhoSv), "%;ρsv,min=", Fw(5, 3, 100.0 * rhoSvMin),
-                                "%,不满足配箍率要求!"));
+                                "%,不满足配箍率要求!"), 0);
         } else {
             WR(8, " ρsv=", Fw(6, 3, 100.0 * rhoSv), "%＞ρsv,min=", Fw(6, 3, 100.0 * rhoSvMin), "%,满足配箍率要求!");
             putResult(1049, rec("ρsv=", Fw(5, 3, 100.0 * rhoSv), "%＞ρsv,min=", Fw(5, 3, 100.0 * rhoSvMin),
-                                "%,满足配箍率要求!"));
+                                "%,满足配箍率要求!"), 0);
         }
         if (rhoTl <= d.rhoTlMin) {
             d.Astl = d.b * d.h * d.rhoTlMin;
             WR(8, " 取AstL=ρtL,min×b×h=", Fw(6, 1, d.Astl), "mm^2,ρtL,min=", Fw(6, 3, 100.0 * d.rhoTlMin), "%");
             putResult(1050, rec("取AstL=ρtL,min×b×h=", Fw(6, 1, d.Astl), "mm^2,ρtL,min=",
-                                Fw(5, 3, 100.0 * d.rhoTlMin), "%"));
+                                Fw(5, 3, 100.0 * d.rhoTlMin), "%"), 0);
         } else {
             WR(8, " ρtL=", Fw(6, 3, 100.0 * rhoTl), "%＞ρtL,min=", Fw(6, 3, 100.0 * d.rhoTlMin), "%,满足配筋率要求!");
             putResult(1050, rec("AstL=", Fw(7, 1, d.Astl), "mm^2,ρtL=", Fw(5, 3, 100.0 * rhoTl), "%＞ρtL,min=",
@@ -613,9 +595,9 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
             putResult(1025, rec("T≤0.175FtWt=", Fw(8, 2, Tneg), "kN, V≤0.35Ftbho=", Fw(8, 2, Vneg), "kN, 仅需算受弯承载力"),
                       1);
         }
-        putResult(1026, "请使用ZUN相应菜单项计算");
+        putResult(1026, "请使用ZUN相应菜单项计算", 0);
         WR(9, R"(请使用ZUN相应菜单项计算\\[9pt])");
-        putResult(1028, " ");
+        putResult(1028, " ", 0);
         earlyEnd();
         return;
     }
@@ -636,8 +618,8 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
     if (hwb > 6.0f) {
         WR(9, R"(截面尺寸不符合hw/b不大于6的条件！\\[9pt])");
         WR(8, " 截面尺寸不符合hw/b不大于6的条件！");
-        putResult(1026, "截面尺寸不符合hw/b不大于6的条件！");
-        putResult(1028, " ");
+        putResult(1026, "截面尺寸不符合hw/b不大于6的条件！", 0);
+        putResult(1028, " ", 0);
         earlyEnd();
         return;
     }
@@ -662,16 +644,16 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
            Fw(4, 1, d.fc), "=", Fw(6, 2, tauLim), "N/mm^2");
         WR(9, R"(满足受扭截面尺寸限制条件！\\[9pt])");
         WR(8, " 满足受扭截面尺寸限制条件！");
-        putResult(1026, "满足受扭截面尺寸限制条件！");
+        putResult(1026, "满足受扭截面尺寸限制条件！", 0);
     } else {
         WR(9, R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}\ > )", Fw(5, 2, cw), R"(\beta_cf_c=)", Fw(5, 2, cw), R"(\times)",
            Fw(5, 3, d.betac), R"(\times)", Fw(4, 1, d.fc), "=", Fw(6, 2, tauLim), R"(N/mm^2$\\[9pt])");
         WR(9, R"(不满足受扭截面尺寸限制条件！\\[9pt])");
         WR(8, " V/(b×h0)+T/(0.8×Wt)>", Fw(4, 2, cw), "βc×Fc=", Fw(5, 2, cw), "×", Fw(5, 3, d.betac), "×",
            Fw(4, 1, d.fc), "=", Fw(6, 2, tauLim), "N/mm^2");
-        putResult(1026, rec("V/(b×h0)+T/(0.8×Wt)>", Fw(4, 2, cw), "βc×Fc"));
+        putResult(1026, rec("V/(b×h0)+T/(0.8×Wt)>", Fw(4, 2, cw), "βc×Fc"), 0);
         WR(8, " 错误！不满足截面尺寸限制条件！");
-        putResult(1028, "错误！不满足截面尺寸限制条件！");
+        putResult(1028, "错误！不满足截面尺寸限制条件！", 0);
         earlyEnd();
         return;
     }
@@ -694,8 +676,8 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
             texDetailing();
             WR(8, " 满足砼规6.4.2条, ");
             WR(8, " 可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋");
-            putResult(1028, "满足砼规6.4.2条, ");
-            putResult(1049, "可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋");
+            putResult(1028, "满足砼规6.4.2条, ", 0);
+            putResult(1049, "可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋", 0);
             d.Astl = d.AstlMin;
             WR(9, R"(受扭纵筋截面积至少配$A_{stl}\geq \rho_{tl,min}bh=)", Fw(7, 5, d.rhoTlMin), R"(\times)",
                Iw(4, IB), R"(\times)", Iw(4, IH), "=", Fw(6, 1, d.Astl), R"(mm^2$\\[9pt])");
@@ -703,7 +685,7 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
                R"(\times)", Fw(5, 1, d.Ast1), "}{", Iw(4, IB), R"(\times)", Fw(7, 5, d.rhoSvMin), "}=",
                Fw(6, 1, d.smax), R"(mm$\\[9pt])");
             WR(8, " 受扭纵筋截面积AstL=", Fw(6, 1, d.Astl), "mm^2,箍筋间距s=", Iw(4, INT(d.smax)), " mm");
-            putResult(1050, rec("AstL=", Fw(6, 1, d.Astl), "mm^2,箍筋间距s=", Iw(4, INT(d.smax)), " mm"));
+            putResult(1050, rec("AstL=", Fw(6, 1, d.Astl), "mm^2,箍筋间距s=", Iw(4, INT(d.smax)), " mm"), 0);
             if (M < 0.01f) {
                 const int32_t dia = IFINDSD(d.Astl / nl);
                 if (dia <= 50) {
@@ -716,7 +698,7 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
                     WR(9, "配", Iw(3, nl), "根纵筋，直径大于50 mm,总纵筋面积=", Fw(8, 1, d.Astl), R"($mm^2$\\[9pt])");
                 }
             }
-            endReports();
+            closeReports();
             return;
         }
         WR(9, R"($\frac{V}{bh_0}+\frac{T}{W_t}>(0.7f_t+0.07\frac{N}{bh_0})=)", R"(0.7\times)", Fw(4, 2, d.ft),
@@ -746,7 +728,7 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
         earlyEnd();
         return;
     }
-    endReports();
+    closeReports();
 }
 
 }  // namespace woj

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "basis/materials.h"
-#include "basis/texthelp.h"
 #include "columns/stability.h"
+#include "report/finish.h"
 #include "report/report.h"
 #include "runtime/files.h"
 #include "runtime/format.h"
@@ -72,14 +72,6 @@ REAL capacity(REAL phi, REAL fc, REAL A, REAL fy, REAL As, bool net) {
     const REAL Nu = net ? phi * 0.9f * (fc * (A - As) + fy * As) / 1000.0f
                         : phi * 0.9f * (fc * A + fy * As) / 1000.0f;
     return Nu;
-}
-
-// The result text, compacted in two passes as the dialog shows it.
-void showResult(const std::string& text) {
-    std::string first = padTo(text, 95), second(95, ' ');
-    ACOMP(first, second);
-    ACOMP(second, first);
-    WDialogPutString(1025, first);
 }
 
 void closeBoth() {
@@ -202,8 +194,7 @@ void CENTPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int
     }
     WDialogPutReal(1017, pct, "(F6.4)");
     showResult(result);
-    WR(9, R"(\end{document})");
-    closeBoth();
+    closeReports();
 }
 
 void CENTCPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int32_t& ISS, int32_t& IERR,

@@ -5,8 +5,8 @@
 
 #include "basis/circular.h"
 #include "basis/materials.h"
-#include "basis/texthelp.h"
 #include "columns/secondorder.h"
+#include "report/finish.h"
 #include "report/report.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
@@ -66,19 +66,6 @@ struct Run {
     REAL asCompression = 0.0f, asTension = 0.0f;
 };
 
-void putCompacted(int32_t field, const std::string& text) {
-    Chars<95> msg(text), scratch;
-    ACOMP(msg.str(), scratch);
-    ACOMP(scratch.str(), msg);
-    WDialogPutString(field, msg.str());
-}
-
-void finish() {
-    WR(9, R"(\end{document})");
-    closeUnit(8);
-    closeUnit(9);
-}
-
 // No second-order effect and no eccentricity can be formed without an axial
 // force: say so instead of designing from undefined values.
 void endWithoutForce() {
@@ -87,7 +74,7 @@ void endWithoutForce() {
     WDialogPutString(1025, "N=0, 轴力为零，不能按偏心受压构件设计");
     WDialogPutString(1026, " ");
     WDialogPutString(1028, " ");
-    finish();
+    closeReports();
 }
 
 void seismicFactor(Run& run, const REAL& n) {
@@ -298,10 +285,10 @@ void sectionTooSmall(const Run& run) {
         WR(9, " s=", Fw(7, 3, run.s), ",α=", Fw(6, 4, run.alpha), R"( 截面尺寸偏小，承载力不够 !\\[9pt])");
     WR(8, " s=", Fw(7, 3, run.s), ",α=", Fw(6, 4, run.alpha), " 截面尺寸偏小，承载力不够 !");
     WR(8, " s=", Fw(7, 3, run.s), " α=", Fw(5, 3, run.alpha), " 截面尺寸偏小，承载力不够 !");
-    putCompacted(1025, rec("s=", Fw(7, 3, run.s), " α=", Fw(5, 3, run.alpha), " 截面尺寸偏小，承载力不够 !"));
+    putResult(1025, rec("s=", Fw(7, 3, run.s), " α=", Fw(5, 3, run.alpha), " 截面尺寸偏小，承载力不够 !"));
     WDialogPutString(1026, " ");
     WDialogPutString(1028, " ");
-    finish();
+    closeReports();
 }
 
 // Bars round the perimeter for the larger of the areas found, at least the
@@ -330,22 +317,22 @@ void barDesign(Run& run) {
        Fw(4, 2, percent), R"(\%$\\[9pt])");
     WR(8, " N=", Fw(8, 1, run.nd), " M2=", Fw(8, 1, run.zm2), " bars", Iw(2, nbar), "D", Iw(2, dia), " As=",
        Fw(7, 1, provided), "mm^2,ρ=", Fw(4, 2, percent), "%");
-    putCompacted(1025, rec(Iw(2, nbar), "根", Iw(2, dia), "mm直径钢筋,As=", Fw(7, 1, provided), "mm^2,ρ=",
+    putResult(1025, rec(Iw(2, nbar), "根", Iw(2, dia), "mm直径钢筋,As=", Fw(7, 1, provided), "mm^2,ρ=",
                            Fw(5, 2, percent), "%"));
     const REAL slenderness = run.lcmm / run.D;
     if (rho > 0.05f) {
-        putCompacted(1026, rec("配筋率ρ=", Fw(5, 2, percent), "%,超过最大配筋率了！"));
+        putResult(1026, rec("配筋率ρ=", Fw(5, 2, percent), "%,超过最大配筋率了！"));
     } else if (run.KCASE == 1 || slenderness < 25.0f) {
-        putCompacted(1026, rec("配筋率ρ=", Fw(5, 2, percent), " %"));
+        putResult(1026, rec("配筋率ρ=", Fw(5, 2, percent), " %"));
         WR(8, " 配筋率ρ=", Fw(5, 2, percent), " %");
     } else {
         const std::string advice =
             rec("配筋率ρ=", Fw(5, 2, percent), " %, 柱细长比=", Fw(5, 1, slenderness), " 建议用模型柱法再计算。");
-        putCompacted(1026, advice);
+        putResult(1026, advice);
         WR(8, " " + advice);
     }
     WDialogPutString(1028, " ");
-    finish();
+    closeReports();
 }
 
 void unknownCase(const int32_t& KCASE) {
@@ -355,7 +342,7 @@ void unknownCase(const int32_t& KCASE) {
     WDialogPutString(1025, text);
     WDialogPutString(1026, " ");
     WDialogPutString(1028, " ");
-    finish();
+    closeReports();
 }
 
 }  // namespace

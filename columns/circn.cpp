@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "basis/texthelp.h"
+#include "report/finish.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
@@ -26,12 +26,6 @@ constexpr int32_t kMaxPasses = 100;
 double concreteShare(REAL alpha) {
     const double t = 2.0 * kPi * alpha;
     return alpha * (1.0 - std::sin(t) / t);
-}
-
-void putResult(const std::string& text) {
-    std::string out(95, ' ');
-    ACOMP(padTo(text, 95), out);
-    WDialogPutString(1025, out);
 }
 
 }  // namespace
@@ -164,7 +158,7 @@ void RCCPJFH(const int32_t& IA, const int32_t& ID, const int32_t& /*ICS*/, const
     WR(9, R"($e_{max}(=\eta e_2+e_a)=M_{max}/N=)", Fw(12, 1, m / 1.0e6), R"(\times10^6/)", Fw(12, 0, nn), "=",
        Fw(9, 1, EMAX), R"(mm$\\[9pt])");
     WR(8, " Emax(=η×e0+ea)=Mmax/N=", Fw(12, 1, m / 1.0e6), "×10^6/", Fw(12, 0, nn), "=", Fw(9, 1, EMAX), "mm");
-    putResult(rec("可承担Mmax=", Fw(9, 2, m / 1.0e6), "kN·m或Emax=", Fw(9, 1, EMAX), "mm"));
+    putResult(1025, rec("可承担Mmax=", Fw(9, 2, m / 1.0e6), "kN·m或Emax=", Fw(9, 1, EMAX), "mm"), 1);
     WDialogPutString(1028, " ");
 }
 

@@ -6,7 +6,7 @@
 
 #include "basis/bars.h"
 #include "basis/materials.h"
-#include "basis/texthelp.h"
+#include "report/finish.h"
 #include "report/report.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
@@ -60,15 +60,6 @@ void lambdaTail(const Span& sp) {
 
 // A result text as the dialog shows it: written into 95 bytes, then the
 // blank runs after its "=" signs closed up, one per pass.
-void putResult(int32_t field, const std::string& text, int passes) {
-    std::string a = padTo(text, 95), b(95, ' ');
-    for (int p = 0; p < passes; ++p) {
-        if (p % 2 == 0) ACOMP(a, b);
-        else ACOMP(b, a);
-    }
-    WDialogPutString(field, passes % 2 == 0 ? a : b);
-}
-
 }  // namespace
 
 void CALCRVNE(const int32_t& IDG, const int32_t& NLEGS, const REAL& A, const REAL& B, const REAL& /*H*/,
@@ -294,9 +285,7 @@ void RCVPJC(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     WR(9, R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_{u}=)", Fw(9, 2, Vu / 1000.0f), R"(kN$\\[9pt])");
     putResult(1026, rec("Vu取[Vy]和Vcal的较小者,即Vu=", Fw(9, 2, Vu / 1000.0f), "kN"), 1);
 
-    WR(9, R"(\end{document})");
-    closeUnit(8);
-    closeUnit(9);
+    closeReports();
 }
 
 }  // namespace woj

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "basis/materials.h"
-#include "basis/texthelp.h"
 #include "columns/eccdesign.h"
 #include "columns/secondorder.h"
+#include "report/finish.h"
 #include "report/report.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
@@ -337,13 +337,8 @@ void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_
         text = fullSectionCase(c, x);
     }
 
-    Chars<95> msg(text), scratch;
-    ACOMP(msg.str(), scratch);
-    ACOMP(scratch.str(), msg);
-    WDialogPutString(1025, msg.str());
-    WR(9, R"(\end{document})");
-    closeUnit(8);
-    closeUnit(9);
+    showResult(text);
+    closeReports();
 }
 
 }  // namespace woj

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "basis/materials.h"
-#include "basis/texthelp.h"
 #include "columns/secondorder.h"
 #include "columns/stability.h"
+#include "report/finish.h"
 #include "report/report.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
@@ -70,23 +70,6 @@ REAL leastTotalRatio(int32_t ISS) {
     if (ISS < 400) return 0.006f;
     if (ISS < 500) return 0.0055f;
     return 0.005f;
-}
-
-// The result text into a dialog field: compacted there and back PASSES
-// times through a second 95-byte text.
-void putCompacted(int32_t field, const std::string& text, int passes) {
-    Chars<95> msg(text), scratch;
-    for (int i = 0; i < passes; ++i) {
-        ACOMP(msg.str(), scratch);
-        ACOMP(scratch.str(), msg);
-    }
-    WDialogPutString(field, msg.str());
-}
-
-void closeBoth() {
-    closeUnit(8);
-    WR(9, R"(\end{document})");
-    closeUnit(9);
 }
 
 // GB50010-2010 6.2.17-2 about the far bars: what is left under the root of
@@ -300,7 +283,7 @@ bool axialCheck(Design& d, const int32_t& LH0, REAL& asAx) {
         WDialogPutString(1025, rec("配筋率=", Fw(5, 2, 100.0f * rho), "%大于5%, 截面太小，请增大后再算"));
         // The closing summary of an earlier run must not stand beside this one.
         WDialogPutString(1028, " ");
-        closeBoth();
+        closeReports();
         return false;
     }
     if (d.As < 0.0f) {
@@ -425,7 +408,7 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
         WDialogPutString(1025, "压力应填正数！");
         WDialogPutString(1026, " ");
         WDialogPutString(1028, " ");
-        closeBoth();
+        closeReports();
         return;
     }
 
@@ -437,7 +420,7 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
         WDialogPutString(1025, "N=0, 轴力为零，不能按偏心受压构件设计");
         WDialogPutString(1026, " ");
         WDialogPutString(1028, " ");
-        closeBoth();
+        closeReports();
         return;
     }
 
@@ -462,8 +445,8 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
     WR(8, " ηns=", Fw(5, 3, etans), "; Cm=", Fw(5, 3, cm), "; e0=", Fw(7, 2, d.e0), "mm; ei=", Fw(7, 2, d.ei),
        "; e=", Fw(7, 2, d.e), "mm");
     const int eDecimals = (d.ei > d.e ? d.ei : d.e) >= 1000.0f ? 1 : 2;
-    putCompacted(1025, rec("ηns=", Fw(5, 3, etans), ";Cm=", Fw(5, 3, cm), ";e0=", Fw(6, 1, d.e0), ";ei=",
-                           Fw(6, 1, d.ei), ";e=", Fw(6, eDecimals, d.e), "mm"), 1);
+    putResult(1025, rec("ηns=", Fw(5, 3, etans), ";Cm=", Fw(5, 3, cm), ";e0=", Fw(6, 1, d.e0), ";ei=",
+                           Fw(6, 1, d.ei), ";e=", Fw(6, eDecimals, d.e), "mm"), 2);
 
     const REAL limit = 0.3f * d.h0;
     const bool large = d.ei > limit;
@@ -479,8 +462,8 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
         }
     } else if (large) {
         if (!givenLarge(d, ASBAR, text)) {
-            putCompacted(1028, text, 2);
-            closeBoth();
+            putResult(1028, text, 4);
+            closeReports();
             return;
         }
     } else {
@@ -499,8 +482,8 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
         WR(9, R"(\indent受拉不验算垂直弯矩作用平面的承载力\\[5pt])");
     }
     text = minimumCheck(d, ASBAR, axialMade, asAx);
-    putCompacted(1028, text, 2);
-    closeBoth();
+    putResult(1028, text, 4);
+    closeReports();
 }
 
 }  // namespace woj

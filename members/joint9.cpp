@@ -10,6 +10,7 @@
 #include "basis/materials.h"
 #include "members/joint.h"
 #include "members/jointshare.h"
+#include "report/finish.h"
 #include "report/report.h"
 #include "runtime/files.h"
 #include "runtime/format.h"
@@ -166,7 +167,7 @@ void ZUNJPJ9(const int32_t& IB, const int32_t& IH, const int32_t& Bb, const int3
         }
     }
 
-    joint::putResult(1025, rec("算出的节点剪力Vje=", Fw(9, 0, Vj / 1000.0f), "kN"), 1);
+    putResult(1025, rec("算出的节点剪力Vje=", Fw(9, 0, Vj / 1000.0f), "kN"), 1);
 
     // A column narrower than 255 mm yet deeper than 370 mm has no hoop
     // layout here, and a circular column none at all: V_j alone.
@@ -177,9 +178,7 @@ void ZUNJPJ9(const int32_t& IB, const int32_t& IH, const int32_t& Bb, const int3
         RNDPJR9(IAB, IDG, idum, is, fc, ft, fyv, hb0, Vj, bb, bc, hc, IE, ETAJ, IERR, betac);
     }
 
-    WR(9, R"(\end{document})");
-    closeUnit(8);
-    closeUnit(9);
+    closeReports();
 }
 
 void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_t& IS,
@@ -230,12 +229,12 @@ void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_
         WR(9, R"($V_j>0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$不满足截面尺寸要求\\[9pt])");
         WR(8, shape, "形柱上节点", "不满足尺寸要求！Vjmax=", Fw(9, 2, VJ / 1000.0f), " >", Fw(12, 2, vlim / 1000.0f),
            " kN");
-        joint::putResult(1026, rec("不满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=", Fw(9, 0, vlim / 1000.0f), "kN"), 1);
+        putResult(1026, rec("不满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=", Fw(9, 0, vlim / 1000.0f), "kN"), 1);
         IERR = 1;
         return;
     }
     WR(9, R"($V_j\leq 0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$满足截面尺寸要求\\[9pt])");
-    joint::putResult(1026, rec("满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=", Fw(9, 0, vlim / 1000.0f), "kN"), 1);
+    putResult(1026, rec("满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=", Fw(9, 0, vlim / 1000.0f), "kN"), 1);
     const REAL lever = HB0 - IAB;
     WR(9, R"(根据$V_j\leq\frac{1}{\gamma_{RE}}[0.9\eta_jf_tb_jh_j+)",
        R"x(\frac{f_{yv}A_{svj}}{s}(h_{b0}-a"_s)]$\\[9pt])x");
@@ -313,7 +312,7 @@ void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_
         WR(8, " d", Iw(2, IDG), "mm; s", Iw(4, s), "mm; λv=", Fw(5, 2, lamv), " ρv=", Fw(4, 2, pct), "%,Vjmax=",
            Fw(9, 2, VJ / 1000.0f), "kN");
     }
-    joint::putResult(1028, rec(Iw(2, set.n), "肢,d=", d, "mm,s=", Iw(4, s), "mm, λv=", Fw(5, 2, lamv), "; ρv=",
+    putResult(1028, rec(Iw(2, set.n), "肢,d=", d, "mm,s=", Iw(4, s), "mm, λv=", Fw(5, 2, lamv), "; ρv=",
                                Fw(4, 2, pct), "%"),
                      4);
     WR(9, R"($\lambda_v=\rho_vf_{yv}/f_c=)", Fw(7, 5, rhov), R"(\times)", Fw(4, 0, FYV), "/", Fw(4, 1, divisor), "=",

@@ -8,6 +8,7 @@
 #include "basis/bars.h"
 #include "members/joint.h"
 #include "members/jointshare.h"
+#include "report/finish.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"
@@ -76,7 +77,7 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
         WR(8, " 柱上节点不满足尺寸要求！Vjmax=", Fw(9, 2, VJ / 1000.0f), " >", Fw(11, 2, vlim / 1000.0f), "kN");
         WR(9, "柱上节点不满足尺寸要求！$V_j=", Fw(9, 2, VJ / 1000.0f), ">", Fw(11, 2, vlim / 1000.0f),
            R"(kN$\\[9pt])");
-        joint::putResult(1025, rec("不满足尺寸要求, 0.3ηj×Fc×Aj/0.85=", Fw(9, 0, vlim / 1000.0f), "kN"), 2);
+        putResult(1025, rec("不满足尺寸要求, 0.3ηj×Fc×Aj/0.85=", Fw(9, 0, vlim / 1000.0f), "kN"), 2);
         // No hoops for this joint: an earlier joint's must not stand beside it.
         WDialogPutString(1026, " ");
         WDialogPutString(1028, " ");
@@ -85,7 +86,7 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
     }
     WR(9, "节点满足尺寸要求！$V_j=", Fw(9, 2, VJ / 1000.0f), R"(\leq)", Fw(11, 2, vlim / 1000.0f), R"(kN$\\[9pt])");
     WR(8, " 满足尺寸要求, 0.3ηj×Fc×Aj/0.85=", Fw(9, 0, vlim / 1000.0f), "kN");
-    joint::putResult(1025, rec("满足尺寸要求, 0.3ηj×Fc×Aj/0.85=", Fw(9, 0, vlim / 1000.0f), "kN"), 2);
+    putResult(1025, rec("满足尺寸要求, 0.3ηj×Fc×Aj/0.85=", Fw(9, 0, vlim / 1000.0f), "kN"), 2);
 
     // eta_j A_j (1.5 f_t + 0.05 N / D^2), N up to 0.5 f_c A   // GB50010-2010 11.6.5
     const REAL nabs = std::min(std::fabs(static_cast<double>(N)), 0.5f * FC * area);
@@ -176,7 +177,7 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
         const REAL asvs = asv / s;
         CALRSVC(d, D, cover, s, rhov);
         lamv = FYV * rhov / divisor;
-        joint::putResult(1026, rec("计算需配Asvj/s=", Fw(9, 3, asvs), "mm"), 2);
+        putResult(1026, rec("计算需配Asvj/s=", Fw(9, 3, asvs), "mm"), 2);
     }
 
     const REAL pct = 100.0f * rhov;
@@ -185,7 +186,7 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
        Fw(4, 2, pct), R"(\%,\ V_{jmax}=)", Fw(9, 2, VJ / 1000.0f), R"(kN$\\[9pt])");
     WR(8, Iw(2, JZSOFGZ), "肢,d=", dia, ";s=", Fw(4, 0, s), "mm; λv=", Fw(5, 2, lamv), ";ρv=", Fw(4, 2, pct),
        "%,Vjmax=", Fw(9, 2, VJ / 1000.0f), "kN");
-    joint::putResult(1028, rec(Iw(2, JZSOFGZ), "肢,d=", dia, ";s=", Fw(4, 0, s), ";λv=", Fw(5, 2, lamv), ";ρv=",
+    putResult(1028, rec(Iw(2, JZSOFGZ), "肢,d=", dia, ";s=", Fw(4, 0, s), ";λv=", Fw(5, 2, lamv), ";ρv=",
                                Fw(4, 2, pct), "%"),
                      2);
 }

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "basis/bars.h"
-#include "basis/texthelp.h"
 #include "members/joint.h"
 #include "members/jointshare.h"
 #include "runtime/format.h"
@@ -26,15 +25,6 @@ HoopSet hoopSet(REAL bc, REAL asv2) {
     if (bc > 1210.0f && bc <= 1410.0f) return {8, 4.0f * asv2};
     if (bc > 1410.0f && bc <= 1610.0f) return {9, 4.5f * asv2};
     return {3, 3.414f / 2.0f * asv2};
-}
-
-void putResult(int32_t field, const std::string& text, int passes) {
-    std::string first = padTo(text, 95), second(95, ' ');
-    for (int i = 0; i < passes; ++i) {
-        if (i % 2 == 0) ACOMP(first, second);
-        else ACOMP(second, first);
-    }
-    WDialogPutString(field, passes % 2 == 0 ? first : second);
 }
 
 REAL lambdaDivisor(REAL fc) { return fc < 16.7f ? REAL(16.7f) : fc; }

@@ -7,6 +7,7 @@
 #include "basis/bars.h"
 #include "members/joint.h"
 #include "members/jointshare.h"
+#include "report/finish.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"
@@ -87,14 +88,14 @@ void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32
     if (vlim < VJ) {
         WR(9, R"($V_j>0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$不满足截面尺寸要求\\[9pt])");
         WR(8, " 矩形柱上节点,不满足尺寸要求！Vjmax=", Fw(9, 2, VJ / 1000.0f), " >", Fw(12, 2, vlim / 1000.0f), "kN");
-        joint::putResult(1025, rec("不满足尺寸要求, 0.3ηj×Fc×Bj×Hj/γRE=", Fw(9, 0, vlim / 1000.0f), "kN"), 1);
+        putResult(1025, rec("不满足尺寸要求, 0.3ηj×Fc×Bj×Hj/γRE=", Fw(9, 0, vlim / 1000.0f), "kN"), 1);
         IERR = 1;
         WDialogPutString(1026, " ");
         WDialogPutString(1028, " ");
         return;
     }
     WR(9, R"($V_j\leq 0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$满足截面尺寸要求\\[9pt])");
-    joint::putResult(1025, rec("满足尺寸要求, 0.3ηj×Fc×Bj×Hj/γRE=", Fw(9, 0, vlim / 1000.0f), "kN"), 1);
+    putResult(1025, rec("满足尺寸要求, 0.3ηj×Fc×Bj×Hj/γRE=", Fw(9, 0, vlim / 1000.0f), "kN"), 1);
     WR(9, R"(根据$V_j\leq\frac{1}{\gamma_{RE}}[1.1\eta_jf_tb_jh_j+)",
        R"x(0.05\eta_jN\frac{b_J}{b}+\frac{f_{yv}A_{svj}}{s}(h_{b0}-a"_s)]$\\[9pt])x");
     WR(9, R"(即\\[9pt])");
@@ -119,7 +120,7 @@ void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32
        Fw(4, 0, FYV), R"(\times)", Fw(5, 0, lever), R"(}$\\[9pt])");
     const REAL r = (0.85f * VJ - rc) / (lever * FYV);
     WR(9, R"(\indent$=)", Fw(9, 3, r), R"(mm^2/mm$\\[9pt])");
-    joint::putResult(1026, rec("计算需配Asvj/s=", Fw(9, 3, r), "mm"), 2);
+    putResult(1026, rec("计算需配Asvj/s=", Fw(9, 3, r), "mm"), 2);
 
     int32_t s = 0;
     if (0.85f * VJ <= rc) {

@@ -1,5 +1,5 @@
 // What the joint routines share: the hoop sets of a rectangular joint core and
-// the result texts put into the dialog.
+// the hoops' characteristic value.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -16,10 +16,6 @@ struct HoopSet {
     REAL area;
 };
 HoopSet hoopSet(REAL bc, REAL asv2);
-
-// A result text written into a 95-byte buffer, squeezed by ACOMP in `passes`
-// passes alternating between two buffers, and put into `field`.
-void putResult(int32_t field, const std::string& text, int passes);
 
 // Characteristic value of the hoops: fyv rho_v over fc, with C35's fc for
 // weaker concrete (GB50010-2010 11.4.17).

@@ -10,6 +10,7 @@
 #include "basis/bars.h"
 #include "basis/materials.h"
 #include "members/opening.h"
+#include "report/finish.h"
 #include "report/report.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -27,12 +28,6 @@ REAL rememberedAvMin = 0.0f;
 REAL shearStirrupStrength(int32_t JSS) {
     const REAL f = GETFY(JSS);
     return f > 360.0f ? REAL(360.0f) : f;
-}
-
-void finish() {
-    WR(9, R"(\end{document})");
-    closeUnit(8);
-    closeUnit(9);
 }
 
 void prompt(std::string_view text) { WMessageBox(0, 3, 1, text, "提示！"); }
@@ -156,7 +151,7 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
             WR(9, R"( 孔洞尺寸不符合要求！\\[9pt])");
             WR(8, " 孔洞尺寸不符合要求！");
             WDialogPutString(1025, "孔洞尺寸不符合要求！");
-            finish();
+            closeReports();
             return;
         }
         WR(9, " Hh/H=", Fw(5, 3, dRatio), "≤0.35; Hc/H=", Fw(5, 3, hcRatio), R"(≥0.35,孔洞尺寸符合要求！\\[9pt])");
@@ -173,7 +168,7 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
             KSTEP = 1;
             // The sheet of a call that asks for more is a complete document
             // all the same, and both files are left for the viewer.
-            finish();
+            closeReports();
             return;
         }
     } else if (KSTEP == 1) {
@@ -195,7 +190,7 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
         if (ADR < 0.001f) {
             prompt("请输入实配倾斜钢筋截面积Ad，再计算...！");
             KSTEP = 2;
-            finish();
+            closeReports();
             return;
         }
     } else if (KSTEP == 2) {
@@ -244,7 +239,7 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
         WR(9, R"( 孔洞中心处弯矩M<0，孔洞上方弦杆受拉，软件还不能算！\\[9pt])");
         WDialogPutString(1025, "孔洞中心处弯矩M<0，孔洞上方弦杆受拉，软件还不能算！");
         WDialogPutString(1026, " ");
-        finish();
+        closeReports();
         return;
     }
     // GB50010-2010 6.3.12: at most 0.3 f_c A of the axial force counts.
@@ -275,7 +270,7 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
         WR(9, R"( 箍筋间距s应大于0！\\[9pt])");
         WDialogPutString(1025, "箍筋间距s应大于0！");
         WDialogPutString(1026, " ");
-        finish();
+        closeReports();
         return;
     }
     WR(9, R"($\frac{A^c_{sv}}{s_c}=\frac{0.8V-V_c-f_{yd}A_dsin\alpha-0.07N_c}{f_{yv}h_{c0}}$\\[9pt])");
@@ -309,7 +304,7 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
     if (sectionFails) text = "V>[V],不满足截面尺寸要求！";
     WDialogPutString(1025, Chars<95>(text).str());
     WDialogPutString(1026, " ");
-    finish();
+    closeReports();
 }
 
 }  // namespace woj

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "basis/materials.h"
-#include "basis/texthelp.h"
 #include "members/opening.h"
+#include "report/finish.h"
 #include "report/report.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -18,16 +18,6 @@
 namespace woj {
 namespace {
 
-using Result = Chars<95>;
-
-// The result text closed up behind its first two "=" signs, into `field`.
-void putResult(int32_t field, const std::string& text) {
-    Result r(text), r2;
-    ACOMP(r.str(), r2);
-    ACOMP(r2.str(), r);
-    WDialogPutString(field, r.str());
-}
-
 // GB50010-2010 4.2.3: in shear a stirrup counts at most 360 N/mm2, whatever
 // its grade.
 REAL shearStirrupStrength(int32_t JSS) {
@@ -35,17 +25,11 @@ REAL shearStirrupStrength(int32_t JSS) {
     return f > 360.0f ? REAL(360.0f) : f;
 }
 
-void finish() {
-    WR(9, R"(\end{document})");
-    closeUnit(8);
-    closeUnit(9);
-}
-
 // A stop: the reason in 1025, and no second result line from another run.
 void stop(std::string_view reason) {
     WDialogPutString(1025, reason);
     WDialogPutString(1026, " ");
-    finish();
+    closeReports();
 }
 
 // A negative required area means the concrete alone carries the action: the
@@ -409,7 +393,7 @@ void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
                             "mm^2"));
     else
         putResult(1026, rec("纵筋As1=As2=", Fw(6, 1, As2), "mm^2; 拉杆大偏心受拉，As3、As4不能算！"));
-    finish();
+    closeReports();
 }
 
 }  // namespace woj

@@ -6,6 +6,7 @@
 
 #include "basis/bars.h"
 #include "basis/materials.h"
+#include "report/finish.h"
 #include "report/report.h"
 #include "runtime/files.h"
 #include "runtime/format.h"
@@ -104,9 +105,7 @@ void ZUNSLIDE(const int32_t& ISSE, const int32_t& ISSF, const int32_t& IDGE, con
                                    : rec("据《混规》Vu=(0.6FyAs+0.8N)/0.85=", Fw(7, 1, vuKn), "kN"));
     WDialogPutString(1025, result.str());
 
-    WR(9, R"(\end{document})");
-    closeUnit(8);
-    closeUnit(9);
+    closeReports();
 }
 
 }  // namespace woj

@@ -5,6 +5,7 @@
 
 #include "basis/materials.h"
 #include "prestressed/zunpc0.h"
+#include "report/finish.h"
 #include "report/report.h"
 #include "runtime/text.h"
 #include "runtime/units.h"

@@ -1,6 +1,5 @@
 #include "prestressed/zunpc0.h"
 
-#include "basis/texthelp.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"
@@ -41,19 +40,6 @@ const float kKappa[5] = {0.0015f, 0.0015f, 0.0010f, 0.0014f, 0.0040f};
 const float kMuWire[5] = {0.25f, 0.15f, 0.30f, 0.55f, 0.09f};
 
 }  // namespace
-
-void showResult(const std::string& text) {
-    std::string msg = padTo(text, 95), scratch(95, ' ');
-    ACOMP(msg, scratch);
-    ACOMP(scratch, msg);
-    WDialogPutString(1025, msg);
-}
-
-void closeReports() {
-    WR(9, R"(\end{document})");
-    closeUnit(8);
-    closeUnit(9);
-}
 
 REAL fptkOfKind(int32_t JSS) {
     if (JSS == 1577) return 1570.0f;

@@ -21,12 +21,6 @@ REAL GETRMU(const int32_t& JSS, const int32_t& KD);
 // Wobble coefficient kappa per metre by duct kind; unchanged outside 1..5.
 void GTKAPPA(const int32_t& KD, REAL& KAPPA);
 
-// The one-line result of a prestressed calculation: compacted there and back
-// (ACOMP) in a 95-byte text and put into the status line 1025.
-void showResult(const std::string& text);
-// The end of every run: "\end{document}" on the sheet, then units 8 and 9 closed.
-void closeReports();
-
 // fptk of a steel-kind code: the strand codes 1577 and 1866 are the 1570 and
 // 1860 classes.
 REAL fptkOfKind(int32_t JSS);

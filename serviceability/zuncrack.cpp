@@ -1,7 +1,7 @@
 #include "serviceability/zuncrack.h"
 
 #include "basis/materials.h"
-#include "prestressed/zunpc0.h"
+#include "report/finish.h"
 #include "report/report.h"
 #include "runtime/format.h"
 #include "runtime/units.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "basis/materials.h"
-#include "prestressed/zunpc0.h"
+#include "report/finish.h"
 #include "report/report.h"
 #include "runtime/format.h"
 #include "runtime/text.h"

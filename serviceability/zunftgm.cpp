@@ -6,7 +6,7 @@
 
 #include "basis/bars.h"
 #include "basis/materials.h"
-#include "basis/texthelp.h"
+#include "report/finish.h"
 #include "report/report.h"
 #include "runtime/files.h"
 #include "runtime/format.h"
@@ -20,17 +20,6 @@ namespace {
 
 const char* const kMet = "满足要求";
 const char* const kFailed = "不满足要求";
-
-// A verdict for the dialog: compacted in PASSES passes of ACOMP, alternating
-// between two 95-byte texts and ending in the first, then put into FIELD.
-void putVerdict(int32_t field, const std::string& text, int passes) {
-    std::string first = padTo(text, 95), second(95, ' ');
-    for (int i = 0; i < passes; ++i) {
-        if (i % 2 == 0) ACOMP(first, second);
-        else ACOMP(second, first);
-    }
-    WDialogPutString(field, passes % 2 == 0 ? first : second);
-}
 
 // Larger root of A x^2 + B x + C = 0 and the root of the discriminant; no
 // real root (no tension steel) leaves x0 not a number.
@@ -180,7 +169,7 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     WR(9, concreteMet ? kMet : kFailed, R"(\\[9pt])");
     const char* const rel = concreteMet ? "≤" : "＞";
     WR(8, " σcf=", Fw(7, 2, scmax), rel, Fw(6, 2, fcf), "=Fcf,", concreteMet ? kMet : kFailed);
-    putVerdict(1025, rec("σcf=", Fw(7, 2, scmax), rel, Fw(6, 2, fcf), "=Fcf,", concreteMet ? kMet : kFailed), 4);
+    putResult(1025, rec("σcf=", Fw(7, 2, scmax), rel, Fw(6, 2, fcf), "=Fcf,", concreteMet ? kMet : kFailed), 4);
 
     // Step 5: check 2, stress range of the tension bars.
     const REAL ssmin = aE * XM1 * 1.0e6f * (h0 - x0) / I0;
@@ -203,7 +192,7 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
                   : R"($\triangle \sigma^f_{si}>\triangle f^f_y$不满足要求\\[9pt])");
     const char* const relS = barsMet ? "≤" : "＞";
     WR(8, " △σsf=", Fw(7, 2, dss), relS, Fw(6, 2, dfy), "=△Fyf,", barsMet ? kMet : kFailed);
-    putVerdict(1026, rec("△σsf=", Fw(7, 2, dss), relS, Fw(6, 2, dfy), "=△Fyf,", barsMet ? kMet : kFailed), 2);
+    putResult(1026, rec("△σsf=", Fw(7, 2, dss), relS, Fw(6, 2, dfy), "=△Fyf,", barsMet ? kMet : kFailed), 2);
 
     // Step 6: check 3, the inclined section.
     const REAL rhoV = VM1 / VM2;
@@ -228,7 +217,7 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     if (tau <= tauLimit) {
         WR(9, R"($\tau^f\leq 0.6f^f_t=)", Fw(5, 3, tauLimit), "N/mm^2$", R"(剪力可由混凝土全部承担,按构造配箍筋\\[9pt])");
         WR(8, " τf=", Fw(7, 2, tau), "≤", Fw(6, 2, tauLimit), "=0.6Fcf剪力可由混凝土全部承担,按构造配箍筋");
-        putVerdict(1028, rec("τf=", Fw(7, 2, tau), "≤", Fw(6, 2, tauLimit), "=0.6Fcf剪力可由混凝土全部承担,按构造配箍筋"),
+        putResult(1028, rec("τf=", Fw(7, 2, tau), "≤", Fw(6, 2, tauLimit), "=0.6Fcf剪力可由混凝土全部承担,按构造配箍筋"),
                    4);
     } else {
         const REAL rhoP = VM1 / VM2;
@@ -257,15 +246,13 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
         const char* const relV = stirrupsMet ? "≤" : "＞";
         WR(8, " τf=", Fw(5, 2, tau), "＞", Fw(stirrupsMet ? 5 : 6, 2, tauLimit), "=0.6Fcf;计入箍筋抗剪△σsf=",
            Fw(7, 2, dssv), relV, Fw(6, 2, dfyv), " =△Fyf,", stirrupsMet ? kMet : kFailed);
-        putVerdict(1028, rec("τf=", Fw(4, 2, tau), "＞", Fw(4, 2, tauLimit), "=0.6Fcf;计入箍筋抗剪△σsf=",
+        putResult(1028, rec("τf=", Fw(4, 2, tau), "＞", Fw(4, 2, tauLimit), "=0.6Fcf;计入箍筋抗剪△σsf=",
                              Fw(5, 1, dssv), relV, Fw(5, 1, dfyv), "=△Fyf,", stirrupsMet ? kMet : kFailed),
                    4);
     }
 
     // Step 7.
-    WR(9, R"(\end{document})");
-    closeUnit(8);
-    closeUnit(9);
+    closeReports();
 }
 
 }  // namespace woj

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "basis/materials.h"
-#include "prestressed/zunpc0.h"
+#include "report/finish.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
 #include "serviceability/zunrpjsl_share.h"
