@@ -44,15 +44,25 @@ void editorLine(const std::string& text) { WEditPutTextPart(text + "\r\n", 1); }
 
 }  // namespace
 
+REAL barArea(int32_t IDG) {
+    const BarRow* r = find(kBar, IDG);
+    return r ? REAL(r->area) : REAL(kNaN);
+}
+
+REAL twoLegArea(int32_t IDG) {
+    const BarRow* r = find(kTwoLegs, IDG);
+    return r ? REAL(r->area) : REAL(kNaN);
+}
+
 REAL FASGJ(const int32_t& IDG) {
-    if (const BarRow* r = find(kBar, IDG)) return r->area;
+    if (find(kBar, IDG)) return barArea(IDG);
     editorLine(" ERROR ! in FASGJ");
     WR(8, " ERROR ! in FASGJ,idg=", Iw(5, IDG));
     return kNaN;
 }
 
 REAL GETAS2G(const int32_t& ICOL, const int32_t& IDG) {
-    if (const BarRow* r = find(kTwoLegs, IDG)) return r->area;
+    if (find(kTwoLegs, IDG)) return twoLegArea(IDG);
     editorLine(" 柱箍筋直径有误！可能是纵筋配筋失败引起。");
     WR(8, " GETAS2G, 第", Iw(4, ICOL), " 号柱箍筋直径有误", Iw(2, IDG), " 可能是纵筋配筋失败引起。");
     return kNaN;

@@ -13,6 +13,10 @@ REAL FASGJ(const int32_t& IDG);
 // Area of two stirrup legs, mm2 (code 0: no stirrup, 1.0). ICOL only labels
 // the error record. Any other code: text-window line, record on unit 8, NaN.
 REAL GETAS2G(const int32_t& ICOL, const int32_t& IDG);
+// The same two areas without the messages (NaN for any other code), for
+// tests and formulas.
+REAL barArea(int32_t IDG);
+REAL twoLegArea(int32_t IDG);
 // Smallest standard bar diameter (mm) carrying AS1; 60 (with a record on
 // unit 8) above the 50 mm bar.
 int32_t IFINDSD(const REAL& AS1);

@@ -25,10 +25,10 @@ void clampEditor(const char* editorText, const char* record) {
 
 }  // namespace
 
-REAL GETFC(const REAL& FCU) {
+REAL concreteFc(REAL FCU) {
     const double f = FCU;
-    if (f < 15.0f) { clampBox("砼立方抗压强度 < C15！"); return 7.2f; }
-    if (f > 80.0f) { clampBox("砼立方抗压强度 > C80！"); return 35.9f; }
+    if (f < 15.0f) return 7.2f;
+    if (f > 80.0f) return 35.9f;
     REAL r = kNaN;
     if (f >= 15.0f && f < 20.0f) r = 0.48f * f;
     else if (f >= 20.0f && f < 25.0f) r = 0.46f * f + 0.4f;
@@ -41,10 +41,10 @@ REAL GETFC(const REAL& FCU) {
     return r;
 }
 
-REAL GETFCK(const REAL& FCU) {
+REAL concreteFck(REAL FCU) {
     const double f = FCU;
-    if (f < 15.0f) { clampBox("砼立方抗压强度 < C15！"); return 10.0f; }
-    if (f > 80.0f) { clampBox("砼立方抗压强度 > C80！"); return 50.2f; }
+    if (f < 15.0f) return 10.0f;
+    if (f > 80.0f) return 50.2f;
     REAL r = kNaN;
     if (f >= 15.0f && f < 20.0f) r = (f - 15.0f) * 0.68f + 10.0f;
     else if (f >= 20.0f && f < 25.0f) r = (f - 20.0f) * 0.66f + 13.4f;
@@ -57,10 +57,10 @@ REAL GETFCK(const REAL& FCU) {
     return r;
 }
 
-REAL GETFT(const REAL& FCU) {
+REAL concreteFt(REAL FCU) {
     const double f = FCU;
-    if (f < 15.0f) { clampEditor(" ERROR in FT < C15", " ERROR in FT < C15. set FT=0.91"); return 0.91f; }
-    if (f > 80.0f) { clampEditor(" ERROR in FT > C80", " ERROR in FT > C80. set FT=2.22"); return 2.22f; }
+    if (f < 15.0f) return 0.91f;
+    if (f > 80.0f) return 2.22f;
     REAL r = kNaN;
     if (f >= 15.0f && f < 20.0f) r = (f - 15.0f) * 0.19f / 5.0f + 0.91f;
     else if (f >= 20.0f && f < 25.0f) r = (f - 20.0f) * 0.17f / 5.0f + 1.10f;
@@ -74,10 +74,10 @@ REAL GETFT(const REAL& FCU) {
     return r;
 }
 
-REAL GETFTK(const REAL& FCU) {
+REAL concreteFtk(REAL FCU) {
     const double f = FCU;
-    if (f < 15.0f) { clampEditor(" ERROR in FTK < C15", " ERROR in FTK < C15. set FTK=1.27"); return 1.27f; }
-    if (f > 80.0f) { clampEditor(" ERROR in FTK > C80", " ERROR in FTK > C80. set FTK=3.11"); return 3.11f; }
+    if (f < 15.0f) return 1.27f;
+    if (f > 80.0f) return 3.11f;
     REAL r = kNaN;
     if (f >= 15.0f && f < 20.0f) r = (f - 15.0f) * 0.054f + 1.27f;
     else if (f >= 20.0f && f < 25.0f) r = (f - 20.0f) * 0.048f + 1.54f;
@@ -92,11 +92,11 @@ REAL GETFTK(const REAL& FCU) {
     return r;
 }
 
-REAL GETEC(const REAL& FCU) {
+REAL concreteEc(REAL FCU) {
     const double f = FCU;
     REAL v = kNaN;
-    if (f < 15.0f) { WStatusText(3, " ERROR in GETEC"); v = 2.20f; }
-    else if (f > 80.0f) { WStatusText(3, " ERROR in GETEC"); v = 3.80f; }
+    if (f < 15.0f) v = 2.20f;
+    else if (f > 80.0f) v = 3.80f;
     else if (f >= 15.0f && f < 20.0f) v = (f - 15.0f) * 0.35f / 5.0f + 2.20f;
     else if (f >= 20.0f && f < 25.0f) v = (f - 20.0f) * 0.25f / 5.0f + 2.55f;
     else if (f >= 25.0f && f < 30.0f) v = (f - 25.0f) * 0.2f / 5.0f + 2.80f;
@@ -107,6 +107,37 @@ REAL GETEC(const REAL& FCU) {
     return REAL(v * 10000.0f);
 }
 
+REAL GETFC(const REAL& FCU) {
+    if (FCU < 15.0f) clampBox("砼立方抗压强度 < C15！");
+    else if (FCU > 80.0f) clampBox("砼立方抗压强度 > C80！");
+    return concreteFc(FCU);
+}
+
+REAL GETFCK(const REAL& FCU) {
+    if (FCU < 15.0f) clampBox("砼立方抗压强度 < C15！");
+    else if (FCU > 80.0f) clampBox("砼立方抗压强度 > C80！");
+    return concreteFck(FCU);
+}
+
+REAL GETFT(const REAL& FCU) {
+    if (FCU < 15.0f) clampEditor(" ERROR in FT < C15", " ERROR in FT < C15. set FT=0.91");
+    else if (FCU > 80.0f) clampEditor(" ERROR in FT > C80", " ERROR in FT > C80. set FT=2.22");
+    return concreteFt(FCU);
+}
+
+REAL GETFTK(const REAL& FCU) {
+    if (FCU < 15.0f) clampEditor(" ERROR in FTK < C15", " ERROR in FTK < C15. set FTK=1.27");
+    else if (FCU > 80.0f) clampEditor(" ERROR in FTK > C80", " ERROR in FTK > C80. set FTK=3.11");
+    return concreteFtk(FCU);
+}
+
+REAL GETEC(const REAL& FCU) {
+    if (FCU < 15.0f || FCU > 80.0f) WStatusText(3, " ERROR in GETEC");
+    return concreteEc(FCU);
+}
+
+// GB50010-2010 表 4.2.5, by the grade's code: plain bars 2.1e5, ribbed
+// bars 2.0e5, and 2.05e5 above them.
 REAL GETES(const int32_t& KSTEEL) {
     if (KSTEEL <= 300) return 210000.0f;
     if (KSTEEL <= 600) return 200000.0f;
@@ -115,6 +146,7 @@ REAL GETES(const int32_t& KSTEEL) {
 
 namespace {
 
+// GB50010-2010 表 4.2.3-1: f_y; f_yv per 4.2.3, at most 360 N/mm2.
 struct SteelRow { int32_t code; float fy, fyv; };
 constexpr SteelRow kSteel[] = {
     {235, 210.0f, 210.0f}, {300, 270.0f, 270.0f}, {335, 300.0f, 300.0f},
@@ -127,26 +159,33 @@ const SteelRow* steelRow(int32_t code) {
     return nullptr;
 }
 
-// Prestressing steel, GB50010-2010 Table 4.2.3-2: f_py, and f'_py = 410 for
+// Prestressing steel, GB50010-2010 表 4.2.3-2: f_py, and f'_py = 410 for
 // every wire (800, 970, 1270 medium-strength; 1470, 1570, 1860 stress-relieved),
 // 390 for every strand (1577 and 1866 mark the 1570 and 1860 strands), 400 for
-// the threaded bars. A NaN entry marks a code the table holds no value for.
-struct TendonRow { int32_t code; float fpy, fpyb; };
-constexpr TendonRow kTendon[] = {
-    {650, 430.0f, 410.0f},  {800, 510.0f, 410.0f},    {970, 650.0f, 410.0f},
-    {980, 650.0f, 400.0f},  {1080, 770.0f, 400.0f},   {1230, 900.0f, 400.0f},
-    {1270, 810.0f, 410.0f}, {1470, 1040.0f, 410.0f},  {1570, 1110.0f, 410.0f},
-    {1577, 1110.0f, 390.0f}, {1720, 1220.0f, 390.0f}, {1860, 1320.0f, 410.0f},
-    {1866, 1320.0f, 390.0f}, {1960, 1390.0f, 390.0f},
+// the threaded bars; E_p by 表 4.2.5 where the reports name the kind.
+constexpr PrestressingSteel kTendon[] = {
+    {650, 430.0f, 410.0f, kNaN, nullptr, nullptr, false},
+    {800, 510.0f, 410.0f, kNaN, nullptr, nullptr, false},
+    {970, 650.0f, 410.0f, kNaN, nullptr, nullptr, false},
+    {980, 650.0f, 400.0f, 200000.0f, "预应力螺纹钢筋", "980", true},
+    {1080, 770.0f, 400.0f, 200000.0f, "预应力螺纹钢筋", "1080", true},
+    {1230, 900.0f, 400.0f, 200000.0f, "预应力螺纹钢筋", "1230", true},
+    {1270, 810.0f, 410.0f, kNaN, nullptr, nullptr, false},
+    {1470, 1040.0f, 410.0f, 205000.0f, "消除应力钢丝", "1470", false},
+    {1570, 1110.0f, 410.0f, 205000.0f, "消除应力钢丝", "1570", false},
+    {1577, 1110.0f, 390.0f, 195000.0f, "钢绞线", "1570", false},
+    {1720, 1220.0f, 390.0f, 195000.0f, "钢绞线", "1720", false},
+    {1860, 1320.0f, 410.0f, 205000.0f, "消除应力钢丝", "1860", false},
+    {1866, 1320.0f, 390.0f, 195000.0f, "钢绞线", "1860", false},
+    {1960, 1390.0f, 390.0f, 195000.0f, "钢绞线", "1960", false},
 };
 
 // Both reports say which code had no strength; the calculation goes on with NaN.
-REAL tendonLookup(int32_t jss, float TendonRow::*column) {
-    for (const auto& r : kTendon)
-        if (r.code == jss && !std::isnan(r.*column)) return r.*column;
+REAL reportMissingTendon(int32_t jss, REAL value) {
+    if (!std::isnan(value)) return value;
     WR(8, " 提取预应力钢绞线强度设计值错！JSS=", Iw(5, jss));
     WR(9, "提取预应力钢绞线强度设计值错！JSS=", Iw(5, jss), R"(\\[9pt])");
-    return kNaN;
+    return value;
 }
 
 }  // namespace
@@ -161,8 +200,24 @@ REAL GETFYV(const int32_t& KSTEEL) {
     return r ? REAL(r->fyv) : REAL(kNaN);
 }
 
-REAL GETFPY(const int32_t& JSS) { return tendonLookup(JSS, &TendonRow::fpy); }
-REAL GETFPYB(const int32_t& JSS) { return tendonLookup(JSS, &TendonRow::fpyb); }
+const PrestressingSteel* prestressingSteel(int32_t code) {
+    for (const PrestressingSteel& r : kTendon)
+        if (r.code == code) return &r;
+    return nullptr;
+}
+
+REAL tendonFpy(int32_t code) {
+    const PrestressingSteel* r = prestressingSteel(code);
+    return r ? REAL(r->fpy) : REAL(kNaN);
+}
+
+REAL tendonFpyb(int32_t code) {
+    const PrestressingSteel* r = prestressingSteel(code);
+    return r ? REAL(r->fpyb) : REAL(kNaN);
+}
+
+REAL GETFPY(const int32_t& JSS) { return reportMissingTendon(JSS, tendonFpy(JSS)); }
+REAL GETFPYB(const int32_t& JSS) { return reportMissingTendon(JSS, tendonFpyb(JSS)); }
 
 REAL ALFSMAX(const REAL& FCU, const int32_t& KSTEEL) {
     float base, step;

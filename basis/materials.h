@@ -10,6 +10,10 @@
 
 namespace woj {
 
+// ---- the lookups the routines call: the value, and the designed message of
+// a grade outside its table (a box, a text-window line with a report line
+// and a pause, a status text, or report lines; see each function) ------------
+
 REAL GETFC(const REAL& FCU);     // fc, N/mm2
 REAL GETFCK(const REAL& FCU);    // fck, N/mm2
 REAL GETFT(const REAL& FCU);     // ft, N/mm2
@@ -23,6 +27,36 @@ REAL GETFYV(const int32_t& KSTEEL);   // fyv, N/mm2; NaN for a code not in the l
 REAL GETFPY(const int32_t& JSS);      // fpy, N/mm2; NaN (with error records) when missing
 REAL GETFPYB(const int32_t& JSS);     // f'py, N/mm2; NaN (with error records) when missing
 
+// ---- the same values without side effects, for tests and formulas ----------
+// A concrete grade outside C15..C80 gives the end value the lookup clamps to;
+// a grade that is not a number gives NaN.
+
+REAL concreteFc(REAL fcu);     // GB50010-2010 表 4.1.4-1
+REAL concreteFck(REAL fcu);    // 表 4.1.3-1
+REAL concreteFt(REAL fcu);     // 表 4.1.4-2
+REAL concreteFtk(REAL fcu);    // 表 4.1.3-2
+REAL concreteEc(REAL fcu);     // 表 4.1.5
+
+// Prestressing steel by code: GB50010-2010 表 4.2.3-2 (f_py, f'_py) and
+// 表 4.2.5 (E_p). 1577 and 1866 mark the 1570 and 1860 strands. The wires,
+// strands and threaded bars the prestressed calculations name in their
+// reports carry their kind and class; the medium-strength wires (650, 800,
+// 970, 1270) carry neither, nor a modulus.
+struct PrestressingSteel {
+    int32_t code;
+    float fpy, fpyb;
+    float ep;            // NaN where no kind is named
+    const char* kind;    // "消除应力钢丝", "钢绞线", "预应力螺纹钢筋", or nullptr
+    const char* cls;     // the strength class as the reports name it
+    bool threaded;
+};
+// The row of `code`, or nullptr.
+const PrestressingSteel* prestressingSteel(int32_t code);
+REAL tendonFpy(int32_t code);    // NaN for a code not in the table
+REAL tendonFpyb(int32_t code);
+
+// GB50010-2010 6.2.7: xi_b = beta_1 / (1 + f_y / (E_s eps_cu)), beta_1 and
+// eps_cu by 6.2.6; alpha_s,max = xi_b (1 - 0.5 xi_b). Both pure.
 REAL ALFSMAX(const REAL& FCU, const int32_t& KSTEEL);   // alpha_s,max; NaN off its rows
 REAL CKMAX(const REAL& FCU, const int32_t& KSTEEL);     // xi_b; NaN off its rows
 

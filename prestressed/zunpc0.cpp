@@ -1,5 +1,6 @@
 #include "prestressed/zunpc0.h"
 
+#include "basis/materials.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"
@@ -7,31 +8,10 @@
 namespace woj {
 namespace {
 
-struct SteelRow {
-    int32_t jss;
-    const char* kind;
-    const char* cls;  // the strength class as the reports name it
-    float fpy, ep;
-    bool threaded;
-};
-
-const SteelRow kSteel[] = {
-    {1470, "消除应力钢丝", "1470", 1040.0f, 205000.0f, false},
-    {1570, "消除应力钢丝", "1570", 1110.0f, 205000.0f, false},
-    {1860, "消除应力钢丝", "1860", 1320.0f, 205000.0f, false},
-    {1577, "钢绞线", "1570", 1110.0f, 195000.0f, false},
-    {1720, "钢绞线", "1720", 1220.0f, 195000.0f, false},
-    {1866, "钢绞线", "1860", 1320.0f, 195000.0f, false},
-    {1960, "钢绞线", "1960", 1390.0f, 195000.0f, false},
-    {980, "预应力螺纹钢筋", "980", 650.0f, 200000.0f, true},
-    {1080, "预应力螺纹钢筋", "1080", 770.0f, 200000.0f, true},
-    {1230, "预应力螺纹钢筋", "1230", 900.0f, 200000.0f, true},
-};
-
-const SteelRow* steelRow(int32_t jss) {
-    for (const SteelRow& r : kSteel)
-        if (r.jss == jss) return &r;
-    return nullptr;
+// The steel the reports name: a code with a kind in the prestressing table.
+const PrestressingSteel* namedSteel(int32_t jss) {
+    const PrestressingSteel* r = prestressingSteel(jss);
+    return r && r->kind ? r : nullptr;
 }
 
 const char* const kDuctText[5] = {"预埋金属波纹管", "预埋塑料波纹管", "预埋钢管", "抽芯成型",
@@ -47,7 +27,10 @@ REAL fptkOfKind(int32_t JSS) {
     return static_cast<double>(JSS);
 }
 
-bool isThreadedBar(int32_t JSS) { return JSS == 1230 || JSS == 980 || JSS == 1080; }
+bool isThreadedBar(int32_t JSS) {
+    const PrestressingSteel* r = namedSteel(JSS);
+    return r && r->threaded;
+}
 
 bool relaxationNegligible(double ratio) { return ratio <= 0.5; }
 
@@ -57,7 +40,7 @@ void relaxationZeroLines(const REAL& ratio) {
 }
 
 void SUBGETFPY(const int32_t& KFLAG, const int32_t& JSS, REAL& EP, REAL& FPY) {
-    const SteelRow* r = steelRow(JSS);
+    const PrestressingSteel* r = namedSteel(JSS);
     if (!r) return;
     FPY = r->fpy;
     EP = r->ep;
@@ -82,7 +65,7 @@ REAL CSIGCON(const int32_t& IFPTK, const REAL& PSI) {
 }
 
 REAL GETRMU(const int32_t& JSS, const int32_t& KD) {
-    const SteelRow* r = steelRow(JSS);
+    const PrestressingSteel* r = namedSteel(JSS);
     if (!r || KD < 1 || KD > 5) return 0.0f;
     if (!r->threaded) return kMuWire[KD - 1];
     if (KD == 1) return 0.50f;

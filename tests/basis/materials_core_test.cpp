@@ -1,0 +1,132 @@
+// The material values without side effects: what a formula or a test may call
+// without a message box, a text-window line, a pause, a status text or a
+// report line, and the same numbers as the lookups the routines call.
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "basis/bars.h"
+#include "basis/materials.h"
+#include "tests/basis/basis_fixture.h"
+
+namespace woj::test {
+namespace {
+
+using MaterialsCoreTest = BasisTest;
+
+// Equal as stored, NaN equal to NaN.
+bool same(REAL a, REAL b) {
+    const float x = a.f(), y = b.f();
+    return std::memcmp(&x, &y, sizeof x) == 0 || (std::isnan(x) && std::isnan(y));
+}
+
+const float kGradesAndBeyond[] = {0.0f,  10.0f, 14.99f, 15.0f, 17.5f, 20.0f, 25.0f, 32.5f, 40.0f,
+                                  50.0f, 55.0f, 65.0f,  70.0f, 75.0f, 80.0f, 80.01f, 95.0f,
+                                  std::numeric_limits<float>::quiet_NaN()};
+
+TEST_F(MaterialsCoreTest, ConcreteValuesAreTheLookupsValuesWithoutAnyMessage) {
+    struct Pair { const char* name; REAL (*core)(REAL); REAL (*lookup)(const REAL&); };
+    const Pair pairs[] = {{"fc", concreteFc, GETFC},    {"fck", concreteFck, GETFCK}, {"ft", concreteFt, GETFT},
+                          {"ftk", concreteFtk, GETFTK}, {"Ec", concreteEc, GETEC}};
+    std::vector<REAL> cores;
+    for (const Pair& p : pairs)
+        for (float g : kGradesAndBeyond) cores.push_back(p.core(g));
+    // Nothing shown, paused or written by the cores, out of range included.
+    EXPECT_TRUE(fe.messages().empty());
+    EXPECT_TRUE(fe.pauses().empty());
+    EXPECT_EQ(textWindow(), "");
+    EXPECT_EQ(statusPart3(), "");
+    EXPECT_EQ(report(8), "");
+    EXPECT_EQ(report(9), "");
+    reopen();
+    std::size_t k = 0;
+    for (const Pair& p : pairs)
+        for (float g : kGradesAndBeyond) {
+            SCOPED_TRACE(std::string(p.name) + " at " + std::to_string(g));
+            EXPECT_TRUE(same(cores[k++], p.lookup(g)));
+        }
+    // The lookups keep their designed messages.
+    EXPECT_FALSE(fe.messages().empty());
+    EXPECT_NE(report(8).find(" ERROR in FT < C15"), std::string::npos);
+}
+
+TEST_F(MaterialsCoreTest, OutOfRangeGradesGiveTheEndValuesTheLookupsClampTo) {
+    EXPECT_EQ(concreteFc(10.0f).f(), 7.2f);
+    EXPECT_EQ(concreteFc(90.0f).f(), 35.9f);
+    EXPECT_EQ(concreteFt(10.0f).f(), 0.91f);
+    EXPECT_EQ(concreteFtk(90.0f).f(), 3.11f);
+    EXPECT_EQ(concreteEc(90.0f).f(), 38000.0f);
+    EXPECT_TRUE(std::isnan(concreteFc(std::numeric_limits<float>::quiet_NaN())));
+    EXPECT_TRUE(fe.messages().empty());
+    EXPECT_EQ(statusPart3(), "");
+}
+
+TEST_F(MaterialsCoreTest, MissingTendonCodeIsNaNWithoutTheLookupsReportLines) {
+    EXPECT_TRUE(std::isnan(tendonFpy(1234)));
+    EXPECT_TRUE(std::isnan(tendonFpyb(1234)));
+    EXPECT_EQ(prestressingSteel(1234), nullptr);
+    EXPECT_EQ(report(8), "");
+    EXPECT_EQ(report(9), "");
+}
+
+TEST_F(MaterialsCoreTest, BarAreasAreTheLookupsAreasWithoutAnyMessage) {
+    std::vector<REAL> bars, legs;
+    for (int32_t code = -1; code <= 52; ++code) {
+        bars.push_back(barArea(code));
+        legs.push_back(twoLegArea(code));
+    }
+    EXPECT_TRUE(fe.messages().empty());
+    EXPECT_EQ(textWindow(), "");
+    EXPECT_EQ(report(8), "");
+    reopen();
+    for (int32_t code = -1; code <= 52; ++code) {
+        SCOPED_TRACE(code);
+        EXPECT_TRUE(same(bars[static_cast<std::size_t>(code + 1)], FASGJ(code)));
+        EXPECT_TRUE(same(legs[static_cast<std::size_t>(code + 1)], GETAS2G(1, code)));
+    }
+    EXPECT_FLOAT_EQ(barArea(25).f(), 490.9f);
+    EXPECT_TRUE(std::isnan(barArea(23)));
+    EXPECT_NE(textWindow(), "");   // the lookups still say so
+}
+
+// GB50010-2010 表 4.2.3-2 and 表 4.2.5 by kind: wires f'py 410 and Ep 2.05e5,
+// strands 390 and 1.95e5, threaded bars 400 and 2.0e5; for wires and
+// strands f_py is 0.85 f_ptk / 1.2 to the nearest 10 (the note to 表 4.2.3-2),
+// f_ptk being the class the reports name.
+TEST(PrestressingSteelTable, NamedRowsAgreeWithTheCodeByKind) {
+    struct Kind { const char* name; float fpyb, ep; };
+    const Kind kinds[] = {{"消除应力钢丝", 410.0f, 205000.0f}, {"钢绞线", 390.0f, 195000.0f},
+                          {"预应力螺纹钢筋", 400.0f, 200000.0f}};
+    int named = 0;
+    for (int32_t code : {980, 1080, 1230, 1470, 1570, 1577, 1720, 1860, 1866, 1960}) {
+        SCOPED_TRACE(code);
+        const PrestressingSteel* r = prestressingSteel(code);
+        ASSERT_NE(r, nullptr);
+        ASSERT_NE(r->kind, nullptr);
+        ++named;
+        const Kind* k = nullptr;
+        for (const Kind& c : kinds)
+            if (std::string(c.name) == r->kind) k = &c;
+        ASSERT_NE(k, nullptr) << r->kind;
+        EXPECT_EQ(r->fpyb, k->fpyb);
+        EXPECT_EQ(r->ep, k->ep);
+        EXPECT_EQ(r->threaded, k == &kinds[2]);
+        EXPECT_EQ(tendonFpy(code).f(), r->fpy);
+        if (!r->threaded) {
+            const double fptk = std::stod(r->cls);
+            EXPECT_EQ(r->fpy, 10.0 * std::round(0.85 * fptk / 1.2 / 10.0));
+        }
+    }
+    EXPECT_EQ(named, 10);
+    // The medium-strength wires have design values but no named kind.
+    for (int32_t code : {650, 800, 970, 1270}) {
+        const PrestressingSteel* r = prestressingSteel(code);
+        ASSERT_NE(r, nullptr) << code;
+        EXPECT_EQ(r->kind, nullptr) << code;
+        EXPECT_EQ(r->fpyb, 410.0f) << code;
+    }
+}
+
+}  // namespace
+}  // namespace woj::test
