@@ -180,6 +180,16 @@ bool readSavedInputs(const std::string& path, std::vector<FreeTarget> targets) {
     return st == IOS_OK;
 }
 
+std::vector<std::size_t> recordLayout(std::string_view format, const std::vector<Value>& values) {
+    std::vector<std::size_t> counts;
+    try {
+        for (const std::string& r : formatValues(format, values)) counts.push_back(tokens(r).size());
+    } catch (const FormatError&) {
+        return {};
+    }
+    return counts;
+}
+
 bool readSavedInputs(const std::string& path, std::string_view format, std::vector<FreeTarget> targets) {
     if (state().ignoreSaved) return false;
     // The layout: how many values each record of `format` holds.
@@ -189,12 +199,8 @@ bool readSavedInputs(const std::string& path, std::string_view format, std::vect
         if (t.i) probe.emplace_back(*t.i);
         else probe.emplace_back(double(*t.r));
     }
-    std::vector<std::size_t> counts;
-    try {
-        for (const std::string& r : formatValues(format, probe)) counts.push_back(tokens(r).size());
-    } catch (const FormatError&) {
-        return false;
-    }
+    const std::vector<std::size_t> counts = recordLayout(format, probe);
+    if (counts.empty()) return false;
     if (openRead(5, path) != IOS_OK) return false;
     std::size_t k = 0;
     bool ok = true;
@@ -220,7 +226,7 @@ void warnDamagedInputs(const std::string& path) {
 }
 
 void writeSavedInputs(const std::string& path, std::string_view format, const std::vector<Value>& values,
-                      std::initializer_list<std::string_view> lines) {
+                      const std::vector<std::string_view>& lines) {
     PendingSave save{path, {}};
     try {
         save.records = savedRecords(format, values);
@@ -278,18 +284,17 @@ void inputError(std::string_view text) {
     WMessageBox(0, 3, 1, text, "错误！");
 }
 
-void checkInput(bool failed, std::string_view message, int32_t& IERR) {
-    if (!failed) return;
-    inputError(message);
-    IERR = 1;
+bool checkInput(bool failed, std::string_view message, int32_t& IERR, InputTally tally) {
+    if (!failed) return false;
+    if (!message.empty()) inputError(message);
+    if (tally == InputTally::SetOne) IERR = 1;
+    else if (tally == InputTally::AddOne) ++IERR;
+    return true;
 }
 
 void readSizeField(int32_t field, std::string_view message, int32_t& size, int32_t& IERR) {
     WDialogGetInteger(field, size);
-    if (size < 50) {
-        inputError(message);
-        ++IERR;
-    }
+    checkInput(size < 50, message, IERR, InputTally::AddOne);
 }
 
 }  // namespace woj

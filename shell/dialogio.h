@@ -29,6 +29,10 @@ bool readSavedInputs(const std::string& path, std::vector<FreeTarget> targets);
 // that, an empty value or one that is not finite makes the file damaged.
 bool readSavedInputs(const std::string& path, std::string_view format, std::vector<FreeTarget> targets);
 
+// How many values each value record of `format` holds when it writes
+// `values`; empty for a malformed format.
+std::vector<std::size_t> recordLayout(std::string_view format, const std::vector<Value>& values);
+
 // One "警告！" box: the file is damaged and the built-in defaults are shown.
 void warnDamagedInputs(const std::string& path);
 
@@ -39,7 +43,7 @@ void warnDamagedInputs(const std::string& path);
 // asterisks makes every value record carry each value in full instead.
 // Inside an input read the file is only held, for endInputRead.
 void writeSavedInputs(const std::string& path, std::string_view format, const std::vector<Value>& values,
-                      std::initializer_list<std::string_view> lines);
+                      const std::vector<std::string_view>& lines);
 
 // The compute road's read mode of a dialog routine runs between these two.
 // Meanwhile every integer or real get of a numeric field is checked: text
@@ -66,9 +70,13 @@ int32_t endInputFill();
 
 // One modal "错误！" box for a failed input check.
 void inputError(std::string_view text);
-// When `failed`: the box, and IERR set to 1 (the checks that mark the input
-// as wrong rather than count each error).
-void checkInput(bool failed, std::string_view message, int32_t& IERR);
+// What a failed check does to the error count: mark the input as wrong (1),
+// count one more error, or nothing (a warning).
+enum class InputTally { SetOne, AddOne, Warn };
+// The one input check of the dialog routines. When `failed`: the "错误！"
+// box with `message` (none for an empty one) and IERR as `tally` says.
+// Returns `failed`, for a check that does more when it fails.
+bool checkInput(bool failed, std::string_view message, int32_t& IERR, InputTally tally = InputTally::SetOne);
 // An integer size field of at least 50 mm: below that, the box with
 // `message` and one more input error.
 void readSizeField(int32_t field, std::string_view message, int32_t& size, int32_t& IERR);
