@@ -5,44 +5,20 @@
 #include "basis/options.h"
 #include "preview/preview.h"
 #include "shell/dialogio.h"
+#include "shell/fieldmap.h"
 #include "toolkit/toolkit.h"
 
 namespace woj {
 namespace {
 
 constexpr const char* kFormat = "(6(I6,','),3(F12.2,','),I9,',',F10.3)";
-// N and the areas are shown as wide as the saved file keeps them: a narrower
-// format would show a large saved value as asterisks, which read back as no
-// number at all.
 constexpr const char* kForceFormat = "(F12.2)";
 constexpr const char* kAreaFormat = "(F12.1)";
 constexpr const char* kMomentFormat = "(F9.3)";
 
-struct Vars {
-    int32_t IA, IB, IH, ICS, ISS, KZ;
-    REAL AS, ASBAR, ZL;
-    int32_t LC;
-    REAL XM;
-};
-
 void drawPreview(int32_t IB, int32_t IH) {
     IGrSelect(3, 1003);
     BPUTFIG(1, 4, IB, IH);
-}
-
-void fillFromSaved(const Vars& v) {
-    WDialogPutInteger(1042, v.IA);
-    WDialogPutInteger(1086, v.IB);
-    WDialogPutInteger(1089, v.IH);
-    if (v.KZ == 0) WDialogPutCheckBox(1060, 0);
-    else if (v.KZ == 1) WDialogPutCheckBox(1060, 1);
-    drawPreview(v.IB, v.IH);
-    STCOMBCT(v.ICS, 1035, listConcreteENM());
-    STCOMBJH(v.ISS, 1036, listSteelENM());
-    WDialogPutReal(1015, v.ZL, kForceFormat);
-    WDialogPutReal(1017, v.AS, kAreaFormat);
-    WDialogPutReal(1019, v.ASBAR, kAreaFormat);
-    WDialogPutReal(1021, v.XM, kMomentFormat);
 }
 
 // a, N, the areas and M keep what the dialog resource gives them.
@@ -53,12 +29,6 @@ void fillDefaults(int32_t& KZ) {
     WDialogPutCheckBox(1060, 0);
     WDialogPutMenu(1035, listConcreteENM(), 3, 13, 2);
     WDialogPutMenu(1036, listSteelENM(), 3, 4, 2);
-}
-
-void check(bool rejected, const char* message, int32_t& IERR) {
-    if (!rejected) return;
-    inputError(message);
-    ++IERR;
 }
 
 }  // namespace
@@ -82,18 +52,38 @@ void GPDLGENM(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
     const std::string path =
         savedInputPath(NPATH, KEYID == 206 ? "woj-0206.TXT" : "woj-0204.TXT", PATH, size);
 
+    // N and the areas are shown as wide as the saved file keeps them: a
+    // narrower format would show a large saved value as asterisks, which read
+    // back as no number at all.
+    const FieldMap map{
+        realInput("ZL", ZL, 1015, kForceFormat, 9),
+        realInput("AS", AS, 1017, kAreaFormat, 7),
+        realInput("ASBAR", ASBAR, 1019, kAreaFormat, 8),
+        realInput("XM", XM, 1021, kMomentFormat, 11),
+        sizeInput("IB", IB, 1086, 2, "输入的 b 不能小于允许值 50 mm！", IERR),
+        sizeInput("IH", IH, 1089, 3, "输入的 h 不能小于允许值 50 mm！", IERR),
+        checkBoxInput("KZ", KZ, 1060, CheckShows::AsSaved, 6).then([&] {
+            checkInput(KZ == 1 && std::fabs(ASBAR - AS) >= 0.1f, "抗震计算仅用于A's=As的情况！", IERR,
+                       InputTally::AddOne);
+        }),
+        integerInput("IA", IA, 1042, 1).then([&] {
+            checkInput(IA == 0, "钢筋中心至混凝土近边距离不能是 0 ！", IERR, InputTally::AddOne);
+            checkInput(IA >= IH / 2, "钢筋中心至混凝土近边距离不能大于等于h/2 ！", IERR, InputTally::AddOne);
+        }),
+        listInput("ICS", ICS, 1035, GTCOMBCT, STCOMBCT, listConcreteENM(), 4).then([&] {
+            checkInput(ICS < 25, "钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", IERR, InputTally::Warn);
+        }),
+        listInput("ISS", ISS, 1036, GTCOMBJH, STCOMBJH, listSteelENM(), 5).then([&] {
+            checkInput(ISS >= 500 && ICS < 30, "HRB500及以上钢筋不应用于混凝土强度等级低于C30 ！", IERR,
+                       InputTally::AddOne);
+        }),
+        savedInput("LC", LC, 10),
+    };
+
     if (MODE == 1) {
-        if (size > 0) {
-            // Read into a copy: a short or damaged file must not leave half
-            // of the inputs changed.
-            Vars v{IA, IB, IH, ICS, ISS, KZ, AS, ASBAR, ZL, LC, XM};
-            if (readSavedInputs(path, {v.IA, v.IB, v.IH, v.ICS, v.ISS, v.KZ, v.AS, v.ASBAR, v.ZL, v.LC, v.XM})) {
-                IA = v.IA; IB = v.IB; IH = v.IH; ICS = v.ICS; ISS = v.ISS; KZ = v.KZ;
-                AS = v.AS; ASBAR = v.ASBAR; ZL = v.ZL; LC = v.LC; XM = v.XM;
-                fillFromSaved(v);
-                return;
-            }
-            warnDamagedInputs(path);
+        if (fillFromSaved(path, size, map)) {
+            drawPreview(IB, IH);
+            return;
         }
         fillDefaults(KZ);
         return;
@@ -101,25 +91,8 @@ void GPDLGENM(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
     if (MODE != 0) return;
 
     LC = 1;
-    WDialogGetReal(1015, ZL);
-    WDialogGetReal(1017, AS);
-    WDialogGetReal(1019, ASBAR);
-    WDialogGetReal(1021, XM);
-    readSizeField(1086, "输入的 b 不能小于允许值 50 mm！", IB, IERR);
-    readSizeField(1089, "输入的 h 不能小于允许值 50 mm！", IH, IERR);
-    WDialogGetCheckBox(1060, KZ);
-    check(KZ == 1 && std::fabs(ASBAR - AS) >= 0.1f, "抗震计算仅用于A's=As的情况！", IERR);
-    WDialogGetInteger(1042, IA);
-    check(IA == 0, "钢筋中心至混凝土近边距离不能是 0 ！", IERR);
-    check(IA >= IH / 2, "钢筋中心至混凝土近边距离不能大于等于h/2 ！", IERR);
-    GTCOMBCT(1035, listConcreteENM(), ICS);
-    if (ICS < 25) inputError("钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！");
-    GTCOMBJH(1036, listSteelENM(), ISS);
-    check(ISS >= 500 && ICS < 30, "HRB500及以上钢筋不应用于混凝土强度等级低于C30 ！", IERR);
-
-    writeSavedInputs(path, kFormat,
-                     {IA, IB, IH, ICS, ISS, KZ, double(AS), double(ASBAR), double(ZL), LC, double(XM)},
-                     {" 这是ZUN屏幕交互输入形成的输入数据文件"});
+    getFields(map);
+    saveFields(path, kFormat, " 这是ZUN屏幕交互输入形成的输入数据文件", map, false);
     WDialogSelect(128);
     drawPreview(IB, IH);
 }
