@@ -6,6 +6,7 @@
 #include "bearing_punching_torsion/pnchshare.h"
 #include "bearing_punching_torsion/zunpnch.h"
 #include "shell/dialogio.h"
+#include "shell/fieldmap.h"
 #include "toolkit/toolkit.h"
 
 namespace woj {
@@ -15,13 +16,6 @@ const ListTexts kColumn{" 20 ", " 30 ", " 40 ", "非柱"};
 const ListTexts kAngle{" 30", " 45", " 60"};
 constexpr int32_t kColumnValues[] = {20, 30, 40, 99};
 constexpr int32_t kAngleValues[] = {30, 45, 60};
-
-struct Vars {
-    int32_t IB, IH, IA, ICS, ISS, JSS, KB, KDZ, KZHU, LTHE, IBH;
-    REAL FL;
-    int32_t LNG;
-    REAL SPCM;
-};
 
 const char* savedName(int32_t KEYID) {
     switch (KEYID) {
@@ -47,26 +41,6 @@ void valueAt(int32_t field, const int32_t (&values)[N], int32_t& value) {
     int32_t pos = 0;
     WDialogGetMenu(field, pos);
     if (pos >= 1 && pos <= static_cast<int32_t>(N)) value = values[pos - 1];
-}
-
-void fillFromSaved(const Vars& v) {
-    WDialogPutInteger(1086, v.IB);
-    WDialogPutInteger(1089, v.IH);
-    STCOMBCT(v.ICS, 1035, concreteGradeTexts());
-    STCOMBGJ(v.ISS, 1036, steelGradeTexts());
-    STCOMBGJ(v.JSS, 1037, steelGradeTexts());
-    WDialogPutMenu(1039, kColumn.entries(4, 4), 4, 4, entryOf(kColumnValues, v.KZHU));
-    WDialogPutMenu(1040, kAngle.entries(3, 3), 3, 3, entryOf(kAngleValues, v.LTHE));
-    WDialogPutReal(1007, v.FL, "(F9.2)");
-    WDialogPutReal(1023, v.SPCM, "(F4.1)");
-    WDialogPutInteger(1057, v.IBH);
-    WDialogPutInteger(1059, v.LNG);
-    WDialogPutInteger(1042, v.IA);
-    WDialogPutRadioButton(v.KB == 1 ? 1110 : 1111);
-    if (v.KDZ == 1) WDialogPutCheckBox(1060, 1);
-    else if (v.KDZ == 0) WDialogPutCheckBox(1060, 0);
-    IGrSelect(3, 1003);
-    FIGPUNCH(v.IB, v.IH, v.KB, v.IBH);
 }
 
 void fillDefaults() {
@@ -101,82 +75,74 @@ void GPDLGDPU(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
     WDialogPutString(1016, " ");
     IERR = 0;
 
-    if (MODE == 1) {
-        if (size > 0) {
-            // Read into a copy: a short or damaged file must not leave half
-            // of the inputs changed.
-            Vars v{IB, IH, IA, ICS, ISS, JSS, KB, KDZ, KZHU, LTHE, IBH, FL, LNG, SPCM};
-            if (readSavedInputs(path, {v.IB, v.IH, v.IA, v.ICS, v.ISS, v.JSS, v.KB, v.KDZ, v.KZHU, v.LTHE, v.IBH,
-                                       v.FL, v.LNG, v.SPCM})) {
-                IB = v.IB; IH = v.IH; IA = v.IA; ICS = v.ICS; ISS = v.ISS; JSS = v.JSS; KB = v.KB; KDZ = v.KDZ;
-                KZHU = v.KZHU; LTHE = v.LTHE; IBH = v.IBH; FL = v.FL; LNG = v.LNG; SPCM = v.SPCM;
-                fillFromSaved(v);
-                return;
+    // The check without web reinforcement (502) counts a missing load
+    // without a box of its own.
+    const char* const noLoad = KEYID == 501   ? "力设计值不能是 0 ！"
+                               : KEYID == 503 ? "箍筋值不能是 0 ！"
+                               : KEYID == 504 ? "弯起筋值不能是 0 ！"
+                                              : "";
+    constexpr const char* kHighSteel = "500级和以上钢筋不能用在低于C30混凝土中 ！";
+    const FieldMap map{
+        realInput("FL", FL, 1007, "(F9.2)", 12).then([&] {
+            checkInput(FL < 0.001f, noLoad, IERR, InputTally::AddOne);
+        }),
+        realInput("SPCM", SPCM, 1023, "(F4.1)", 14).then([&] { warnPunchPrecompression(SPCM); }),
+        integerInput("IBH", IBH, 1057, 11).then([&] {
+            checkInput(IBH <= 0, "板厚不能≤0 ！", IERR, InputTally::AddOne);
+        }),
+        integerInput("LNG", LNG, 1059, 13),
+        // A negative side would select neither the rectangle nor the circle.
+        integerInput("IB", IB, 1086, 1).then([&] {
+            checkInput(IB < 50 && IB != 0, "矩形输入的 b 不能小于允许值 50 mm！", IERR, InputTally::AddOne);
+        }),
+        integerInput("IH", IH, 1089, 2).then([&] {
+            checkInput(IH < 50, "输入的 h 不能小于允许值 50 mm！", IERR, InputTally::AddOne);
+        }),
+        listInput("ICS", ICS, 1035, GTCOMBCT, STCOMBCT, concreteGradeTexts(), 4).then([&] {
+            warnPunchConcrete(ICS);
+        }),
+        listInput("ISS", ISS, 1036, GTCOMBGJ, STCOMBGJ, steelGradeTexts(), 5),
+        listInput("JSS", JSS, 1037, GTCOMBGJ, STCOMBGJ, steelGradeTexts(), 6).then([&] {
+            if (ISS == 600) {
+                WMessageBox(0, 3, 1, "此功能对600级钢筋暂不能计算！", "提示！");
+                ++IERR;
             }
-            warnDamagedInputs(path);
+            checkInput(ICS < 30 && ISS >= 500, kHighSteel, IERR, InputTally::AddOne);
+            checkInput(ICS < 30 && JSS >= 500, kHighSteel, IERR, InputTally::AddOne);
+        }),
+        customInput(
+            "KZHU", KZHU, 1039, 9,
+            [&] { WDialogPutMenu(1039, kColumn.entries(4, 4), 4, 4, entryOf(kColumnValues, KZHU)); },
+            [&] { valueAt(1039, kColumnValues, KZHU); }),
+        customInput(
+            "LTHE", LTHE, 1040, 10,
+            [&] { WDialogPutMenu(1040, kAngle.entries(3, 3), 3, 3, entryOf(kAngleValues, LTHE)); },
+            [&] { valueAt(1040, kAngleValues, LTHE); }),
+        integerInput("IA", IA, 1042, 3).then([&] { checkPunchBarDepth(IA, IBH, IBH > 0, IERR); }),
+        // With neither button set (the defaults set none) the slab on a column.
+        customInput(
+            "KB", KB, 1110, 7, [&] { WDialogPutRadioButton(KB == 1 ? 1110 : 1111); },
+            [&] {
+                int32_t pos = 0;
+                WDialogGetRadioButton(1110, pos);
+                KB = pos == 2 ? 2 : 1;
+            }),
+        checkBoxInput("KDZ", KDZ, 1060, CheckShows::AsSaved, 8),
+    };
+
+    if (MODE == 1) {
+        if (fillFromSaved(path, size, map)) {
+            IGrSelect(3, 1003);
+            FIGPUNCH(IB, IH, KB, IBH);
+            return;
         }
         fillDefaults();
         return;
     }
     if (MODE != 0) return;
 
-    WDialogGetReal(1007, FL);
-    if (FL < 0.001f) {
-        if (KEYID == 501) inputError("力设计值不能是 0 ！");
-        else if (KEYID == 503) inputError("箍筋值不能是 0 ！");
-        else if (KEYID == 504) inputError("弯起筋值不能是 0 ！");
-        ++IERR;
-    }
-    WDialogGetReal(1023, SPCM);
-    warnPunchPrecompression(SPCM);
-    WDialogGetInteger(1057, IBH);
-    if (IBH <= 0) {
-        inputError("板厚不能≤0 ！");
-        ++IERR;
-    }
-    WDialogGetInteger(1059, LNG);
-    WDialogGetInteger(1086, IB);
-    // A negative side would select neither the rectangle nor the circle.
-    if (IB < 50 && IB != 0) {
-        inputError("矩形输入的 b 不能小于允许值 50 mm！");
-        ++IERR;
-    }
-    WDialogGetInteger(1089, IH);
-    if (IH < 50) {
-        inputError("输入的 h 不能小于允许值 50 mm！");
-        ++IERR;
-    }
-    GTCOMBCT(1035, concreteGradeTexts(), ICS);
-    warnPunchConcrete(ICS);
-    GTCOMBGJ(1036, steelGradeTexts(), ISS);
-    GTCOMBGJ(1037, steelGradeTexts(), JSS);
-    if (ISS == 600) {
-        WMessageBox(0, 3, 1, "此功能对600级钢筋暂不能计算！", "提示！");
-        ++IERR;
-    }
-    if (ICS < 30 && ISS >= 500) {
-        inputError("500级和以上钢筋不能用在低于C30混凝土中 ！");
-        ++IERR;
-    }
-    if (ICS < 30 && JSS >= 500) {
-        inputError("500级和以上钢筋不能用在低于C30混凝土中 ！");
-        ++IERR;
-    }
-    valueAt(1039, kColumnValues, KZHU);
-    valueAt(1040, kAngleValues, LTHE);
-    WDialogGetInteger(1042, IA);
-    checkPunchBarDepth(IA, IBH, IBH > 0, IERR);
-    // With neither button set (the defaults set none) the slab on a column.
-    int32_t pos = 0;
-    WDialogGetRadioButton(1110, pos);
-    KB = pos == 2 ? 2 : 1;
-    WDialogGetCheckBox(1060, KDZ);
-    KDZ = KDZ == 1 ? 1 : 0;
-
-    writeSavedInputs(path, "(10(I6,','),I8,',',F8.2,',',I8,',',F4.1)",
-                     {IB, IH, IA, ICS, ISS, JSS, KB, KDZ, KZHU, LTHE, IBH, double(FL), LNG, double(SPCM)},
-                     {" 这是ZUN-PU屏幕交互输入形成的输入数据文件",
-                      " IB,IH,IA,ICS,ISS,JSS,KB,KDZ,KZHU,LTHE,IBH,FL,LNG,SPCM"});
+    getFields(map);
+    saveFields(path, "(10(I6,','),I8,',',F8.2,',',I8,',',F4.1)", " 这是ZUN-PU屏幕交互输入形成的输入数据文件", map);
     WDialogSelect(109);
     IGrSelect(3, 1003);
     FIGPUNCH(IB, IH, KB, IBH);

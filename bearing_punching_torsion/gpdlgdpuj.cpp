@@ -6,6 +6,7 @@
 #include "bearing_punching_torsion/pnchshare.h"
 #include "bearing_punching_torsion/zunpuj.h"
 #include "shell/dialogio.h"
+#include "shell/fieldmap.h"
 #include "toolkit/toolkit.h"
 
 namespace woj {
@@ -14,34 +15,13 @@ namespace {
 constexpr const char* kColumn = " 20 30 40";
 constexpr const char* kGrades = "一级  二级  三级  四级  非抗震";
 
-struct Vars {
-    int32_t IB, IH, IA, ICS, JSS, KB, KZHU, NF, IBH;
-    REAL FL, XM;
-    int32_t LNG;
-    REAL SPCM;
-};
-
-void putLists(int32_t KZHU, int32_t NF) {
+void putColumn(int32_t KZHU) {
     const int32_t column = KZHU == 30 ? 2 : KZHU == 40 ? 3 : 1;
     WDialogPutMenu(1039, ListTexts(kColumn).entries(3, 3), 3, 3, column);
-    WDialogPutMenu(1040, ListTexts(kGrades).entries(5, 6), 6, 5, NF >= 1 && NF <= 5 ? NF : 2);
 }
 
-void fillFromSaved(const Vars& v) {
-    WDialogPutInteger(1086, v.IB);
-    WDialogPutInteger(1089, v.IH);
-    WDialogPutInteger(1057, v.IBH);
-    WDialogPutInteger(1059, v.LNG);
-    WDialogPutInteger(1042, v.IA);
-    STCOMBCT(v.ICS, 1035, concreteGradeTexts());
-    STCOMBGJ(v.JSS, 1037, steelGradeTexts());
-    putLists(v.KZHU, v.NF);
-    WDialogPutReal(1007, v.FL, "(F9.2)");
-    WDialogPutReal(1021, v.XM, "(F9.2)");
-    WDialogPutReal(1023, v.SPCM, "(F4.1)");
-    WDialogPutRadioButton(v.KB == 1 ? 1110 : 1111);
-    IGrSelect(3, 1003);
-    FIGPUJ(v.IB, v.IH);
+void putGrade(int32_t NF) {
+    WDialogPutMenu(1040, ListTexts(kGrades).entries(5, 6), 6, 5, NF >= 1 && NF <= 5 ? NF : 2);
 }
 
 void fillDefaults() {
@@ -52,7 +32,8 @@ void fillDefaults() {
     WDialogPutInteger(1059, 0);
     WDialogPutMenu(1035, concreteGradeTexts(), 3, 13, 2);
     WDialogPutMenu(1037, steelGradeTexts(), 3, 6, 2);
-    putLists(20, 1);
+    putColumn(20);
+    putGrade(1);
     WDialogPutReal(1007, 10.0, "(F9.2)");
     WDialogPutReal(1021, 10.0, "(F9.2)");
 }
@@ -81,74 +62,46 @@ void GPDLGDPUJ(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const 
     WDialogPutString(1108, " ");
     IERR = 0;
 
+    static constexpr int32_t grades[] = {1, 2, 3, 4, 5};
+    static constexpr int32_t columns[] = {20, 30, 40};
+    const FieldMap map{
+        realInput("FL", FL, 1007, "(F9.2)", 10).then([&] { checkInput(FL < 0.001f, "力设计值不能≤ 0 ！", IERR); }),
+        realInput("SPCM", SPCM, 1023, "(F4.1)", 13).then([&] { warnPunchPrecompression(SPCM); }),
+        integerInput("IBH", IBH, 1057, 9).then([&] { checkInput(IBH <= 50, "板厚不能≤ 50mm ！", IERR); }),
+        integerInput("LNG", LNG, 1059, 12),
+        realInput("XM", XM, 1021, "(F9.2)", 11),
+        integerInput("IB", IB, 1086, 1).then([&] { checkInput(IB < 50, "截面尺寸B不得小于50 mm！", IERR); }),
+        integerInput("IH", IH, 1089, 2).then([&] { checkInput(IH < 50, "截面尺寸H不得小于50 mm！", IERR); }),
+        listInput("ICS", ICS, 1035, GTCOMBCT, STCOMBCT, concreteGradeTexts(), 4).then([&] {
+            warnPunchConcrete(ICS);
+        }),
+        listInput("JSS", JSS, 1037, GTCOMBGJ, STCOMBGJ, steelGradeTexts(), 5).then([&] {
+            checkInput(ICS < 30 && JSS >= 500, "500级和以上钢筋不能用在低于C30混凝土中 ！", IERR);
+        }),
+        customInput("NF", NF, 1040, 8, [&] { putGrade(NF); }, [&] { entryValue(1040, 5, grades, NF); }),
+        customInput("KZHU", KZHU, 1039, 7, [&] { putColumn(KZHU); }, [&] { entryValue(1039, 3, columns, KZHU); }),
+        integerInput("IA", IA, 1042, 3).then([&] { checkPunchBarDepth(IA, IBH, IBH > 50, IERR); }),
+        radioInput("KB", KB, 1110, 1111, 6).then([&] {
+            // The opening's deduction must leave the critical perimeter a length
+            // (formed in double: the sizes may be as large as their fields allow).
+            const double um = 2.0 * ((double(IH) + IBH - IA) + (double(IB) + IBH - IA)) - LNG;
+            checkInput(IBH > 50 && IB >= 50 && IH >= 50 && !(um > 0.0), "扣除开洞长度后的临界周长um必须大于零！", IERR);
+        }),
+    };
+
     if (MODE == 1) {
-        if (size > 0) {
-            // Read into a copy: a short or damaged file must not leave half
-            // of the inputs changed.
-            Vars v{IB, IH, IA, ICS, JSS, KB, KZHU, NF, IBH, FL, XM, LNG, SPCM};
-            if (readSavedInputs(path, {v.IB, v.IH, v.IA, v.ICS, v.JSS, v.KB, v.KZHU, v.NF, v.IBH, v.FL, v.XM, v.LNG,
-                                       v.SPCM})) {
-                IB = v.IB; IH = v.IH; IA = v.IA; ICS = v.ICS; JSS = v.JSS; KB = v.KB; KZHU = v.KZHU; NF = v.NF;
-                IBH = v.IBH; FL = v.FL; XM = v.XM; LNG = v.LNG; SPCM = v.SPCM;
-                fillFromSaved(v);
-                return;
-            }
-            warnDamagedInputs(path);
+        if (fillFromSaved(path, size, map)) {
+            IGrSelect(3, 1003);
+            FIGPUJ(IB, IH);
+            return;
         }
         fillDefaults();
         return;
     }
     if (MODE != 0) return;
 
-    WDialogGetReal(1007, FL);
-    if (FL < 0.001f) {
-        inputError("力设计值不能≤ 0 ！");
-        IERR = 1;
-    }
-    WDialogGetReal(1023, SPCM);
-    warnPunchPrecompression(SPCM);
-    WDialogGetInteger(1057, IBH);
-    if (IBH <= 50) {
-        inputError("板厚不能≤ 50mm ！");
-        IERR = 1;
-    }
-    WDialogGetInteger(1059, LNG);
-    WDialogGetReal(1021, XM);
-    WDialogGetInteger(1086, IB);
-    if (IB < 50) {
-        inputError("截面尺寸B不得小于50 mm！");
-        IERR = 1;
-    }
-    WDialogGetInteger(1089, IH);
-    if (IH < 50) {
-        inputError("截面尺寸H不得小于50 mm！");
-        IERR = 1;
-    }
-    GTCOMBCT(1035, concreteGradeTexts(), ICS);
-    warnPunchConcrete(ICS);
-    GTCOMBGJ(1037, steelGradeTexts(), JSS);
-    if (ICS < 30 && JSS >= 500) {
-        inputError("500级和以上钢筋不能用在低于C30混凝土中 ！");
-        IERR = 1;
-    }
-    static constexpr int32_t grades[] = {1, 2, 3, 4, 5};
-    static constexpr int32_t columns[] = {20, 30, 40};
-    entryValue(1040, 5, grades, NF);
-    entryValue(1039, 3, columns, KZHU);
-    WDialogGetInteger(1042, IA);
-    checkPunchBarDepth(IA, IBH, IBH > 50, IERR);
-    WDialogGetRadioButton(1110, KB);
-    // The opening's deduction must leave the critical perimeter a length
-    // (formed in double: the sizes may be as large as their fields allow).
-    const double um = 2.0 * ((double(IH) + IBH - IA) + (double(IB) + IBH - IA)) - LNG;
-    if (IBH > 50 && IB >= 50 && IH >= 50 && !(um > 0.0)) {
-        inputError("扣除开洞长度后的临界周长um必须大于零！");
-        IERR = 1;
-    }
-
-    writeSavedInputs(path, "(9(I6,','),2(F12.2,','),I6,',',F4.1)",
-                     {IB, IH, IA, ICS, JSS, KB, KZHU, NF, IBH, double(FL), double(XM), LNG, double(SPCM)},
-                     {" 这是ZUN-PUJ屏幕交互输入形成的输入数据文件", " IB,IH,IA,ICS,JSS,KB,KZHU,NF,IBH,FL,XM,LNG,SPCM"});
+    getFields(map);
+    saveFields(path, "(9(I6,','),2(F12.2,','),I6,',',F4.1)", " 这是ZUN-PUJ屏幕交互输入形成的输入数据文件", map);
     WDialogSelect(109);
     IGrSelect(3, 1003);
     FIGPUJ(IB, IH);

@@ -5,6 +5,7 @@
 
 #include "preview/preview.h"
 #include "shell/dialogio.h"
+#include "shell/fieldmap.h"
 #include "toolkit/toolkit.h"
 
 namespace woj {
@@ -13,24 +14,6 @@ namespace {
 constexpr const char* kDiameters = "  66.5  8 10 12 14 16";
 constexpr const char* kZeta = "1.01.11.21.31.41.51.61.7";
 constexpr int32_t kZetaCount = 8;
-
-struct Vars {
-    int32_t IB, IH, ICS, ISS, JSS, IA, IC, IDG, JZS, JTS, KJZ;
-    REAL AL, ZETA, T, N, V, M;
-};
-
-bool readSaved(const std::string& path, Vars& v) {
-    return readSavedInputs(path, {v.IB, v.IH, v.ICS, v.ISS, v.JSS, v.IA, v.IC, v.IDG, v.JZS, v.JTS, v.KJZ, v.AL,
-                                  v.ZETA, v.T, v.N, v.V, v.M});
-}
-
-void writeSaved(const std::string& path, const Vars& v) {
-    writeSavedInputs(path, "(5(I5,','),6(I4,','),5(F12.2,','),F12.2)",
-                     {v.IB, v.IH, v.ICS, v.ISS, v.JSS, v.IA, v.IC, v.IDG, v.JZS, v.JTS, v.KJZ, double(v.AL),
-                      double(v.ZETA), double(v.T), double(v.N), double(v.V), double(v.M)},
-                     {" 这是ZUN-TORS屏幕交互输入形成的输入数据文件",
-                      " IB,IH,ICS,ISS,JSS,IA,IC,IDG,JZS,JTS,KJZ,AL,ζ,T,N,V,M"});
-}
 
 void drawPreview(int32_t IB, int32_t IH) {
     IGrSelect(3, 1003);
@@ -47,24 +30,6 @@ void putLoads(const REAL& T, const REAL& N, const REAL& V, const REAL& M) {
 // Deep beams need stirrups of at least 8 mm.
 bool stirrupTooThin(int32_t IH, int32_t IDG) { return IH > 800 && IDG < 8; }
 constexpr const char* kThinStirrup = "梁截面高大于800 mm，箍筋直径不得小于 8 mm！";
-
-void fillFromSaved(const Vars& v) {
-    drawPreview(v.IB, v.IH);
-    WDialogPutInteger(1089, v.IB);
-    WDialogPutInteger(1119, v.IH);
-    STCOMBCT(v.ICS, 1035, concreteGradeTexts());
-    STCOMBGJ(v.ISS, 1036, steelGradeTexts());
-    STCOMBGJ(v.JSS, 1037, steelGradeTexts());
-    STCOMBGD(v.IDG, 1054, kDiameters);
-    STCOMBZT(v.ZETA, 1051, kZeta);
-    putLoads(v.T, v.N, v.V, v.M);
-    WDialogPutCheckBox(1060, v.KJZ == 1 ? 1 : 0);
-    WDialogPutReal(1046, v.AL, "(F9.2)");
-    WDialogPutInteger(1042, v.IC);
-    WDialogPutInteger(1057, v.IA);
-    WDialogPutInteger(1059, v.JZS);
-    if (stirrupTooThin(v.IH, v.IDG)) inputError(kThinStirrup);
-}
 
 void fillDefaults(const REAL& T, const REAL& N, const REAL& V, const REAL& M, const REAL& AL) {
     WDialogPutInteger(1089, 250);
@@ -117,89 +82,66 @@ void GPDLGDT(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const in
     WDialogPutString(1044, " ");
     IERR = 0;
 
-    if (MODE == 1) {
-        if (size > 0) {
-            // Read into a copy: a short or damaged file must not leave half
-            // of the inputs changed.
-            Vars v{IB, IH, ICS, ISS, JSS, IA, IC, IDG, JZS, JTS, KJZ, AL, ZETA, T, N, V, M};
-            if (readSaved(path, v)) {
-                IB = v.IB; IH = v.IH; ICS = v.ICS; ISS = v.ISS; JSS = v.JSS; IA = v.IA; IC = v.IC; IDG = v.IDG;
-                JZS = v.JZS; JTS = v.JTS; KJZ = v.KJZ; AL = v.AL; ZETA = v.ZETA; T = v.T; N = v.N; V = v.V;
-                M = v.M;
-                fillFromSaved(v);
-                return;
+    constexpr const char* kHighSteel = "500级和以上钢筋不能用在低于C30混凝土中 ！";
+    const FieldMap map{
+        realInput("T", T, 1015, "(F9.2)", 14).then([&] {
+            checkInput(T < 0.001f, "扭矩不能≤ 0 ！", IERR, InputTally::AddOne);
+        }),
+        realInput("N", N, 1017, "(F9.2)", 15),
+        realInput("V", V, 1019, "(F9.2)", 16),
+        realInput("M", M, 1021, "(F9.2)", 17),
+        listInput("ζ", ZETA, 1051, GTCOMBZT, STCOMBZT, kZeta, 13),
+        checkBoxInput("KJZ", KJZ, 1060, CheckShows::One, 11),
+        realInput("AL", AL, 1046, "(F9.2)", 12),
+        sizeInput("IB", IB, 1089, 1, "输入的 b 不能小于允许值 50 mm！", IERR),
+        sizeInput("IH", IH, 1119, 2, "输入的 h 不能小于允许值 50 mm！", IERR),
+        listInput("ICS", ICS, 1035, GTCOMBCT, STCOMBCT, concreteGradeTexts(), 3).then([&] {
+            checkInput(ICS < 25, "钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", IERR, InputTally::Warn);
+        }),
+        listInput("ISS", ISS, 1036, GTCOMBGJ, STCOMBGJ, steelGradeTexts(), 4).then([&] {
+            if (ISS == 600) {
+                WMessageBox(0, 3, 1, "此功能对600级钢筋暂不能计算！", "提示！");
+                ++IERR;
             }
-            warnDamagedInputs(path);
+        }),
+        listInput("JSS", JSS, 1037, GTCOMBGJ, STCOMBGJ, steelGradeTexts(), 5).then([&] {
+            checkInput(ICS < 30 && ISS >= 500, kHighSteel, IERR, InputTally::AddOne);
+            checkInput(ICS < 30 && JSS >= 500, kHighSteel, IERR, InputTally::AddOne);
+        }),
+        listInput("IDG", IDG, 1054, GTCOMBGD, STCOMBGD, kDiameters, 8),
+        integerInput("IC", IC, 1042, 7).then([&] {
+            checkInput(IC == 0, "保护层厚度不能是 0 ！", IERR, InputTally::AddOne);
+        }),
+        integerInput("IA", IA, 1057, 6).then([&] {
+            checkInput(IA == 0, "钢筋中心至混凝土近边距离不能是 0 ！", IERR, InputTally::AddOne);
+            // Bars at or beyond the far face leave no effective depth, and a cover
+            // of half the section leaves no core: the design would divide by zero.
+            checkInput(IA != 0 && IH >= 50 && IA >= IH, "钢筋中心至混凝土近边距离必须小于截面高 h ！", IERR,
+                       InputTally::AddOne);
+            checkInput(IC != 0 && IB >= 50 && IH >= 50 && (2 * IC >= IB || 2 * IC >= IH),
+                       "保护层厚度过大，截面核心不存在 ！", IERR, InputTally::AddOne);
+        }),
+        integerInput("JZS", JZS, 1059, 9).then([&] {
+            // The stirrup demand is shared among the legs.
+            checkInput(JZS < 1, "箍筋肢数不能小于 1 ！", IERR, InputTally::AddOne);
+            checkInput(stirrupTooThin(IH, IDG), kThinStirrup, IERR, InputTally::AddOne);
+        }),
+        savedInput("JTS", JTS, 10),
+    };
+
+    if (MODE == 1) {
+        if (fillFromSaved(path, size, map)) {
+            drawPreview(IB, IH);
+            if (stirrupTooThin(IH, IDG)) inputError(kThinStirrup);
+            return;
         }
         fillDefaults(T, N, V, M, AL);
         return;
     }
     if (MODE != 0) return;
 
-    WDialogGetReal(1015, T);
-    if (T < 0.001f) {
-        inputError("扭矩不能≤ 0 ！");
-        ++IERR;
-    }
-    WDialogGetReal(1017, N);
-    WDialogGetReal(1019, V);
-    WDialogGetReal(1021, M);
-    GTCOMBZT(1051, kZeta, ZETA);
-    int32_t checked = 0;
-    WDialogGetCheckBox(1060, checked);
-    KJZ = checked == 1 ? 1 : 0;
-    WDialogGetReal(1046, AL);
-    readSizeField(1089, "输入的 b 不能小于允许值 50 mm！", IB, IERR);
-    readSizeField(1119, "输入的 h 不能小于允许值 50 mm！", IH, IERR);
-    GTCOMBCT(1035, concreteGradeTexts(), ICS);
-    if (ICS < 25) inputError("钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！");   // a warning only
-    GTCOMBGJ(1036, steelGradeTexts(), ISS);
-    if (ISS == 600) {
-        WMessageBox(0, 3, 1, "此功能对600级钢筋暂不能计算！", "提示！");
-        ++IERR;
-    }
-    GTCOMBGJ(1037, steelGradeTexts(), JSS);
-    if (ICS < 30 && ISS >= 500) {
-        inputError("500级和以上钢筋不能用在低于C30混凝土中 ！");
-        ++IERR;
-    }
-    if (ICS < 30 && JSS >= 500) {
-        inputError("500级和以上钢筋不能用在低于C30混凝土中 ！");
-        ++IERR;
-    }
-    GTCOMBGD(1054, kDiameters, IDG);
-    WDialogGetInteger(1042, IC);
-    if (IC == 0) {
-        inputError("保护层厚度不能是 0 ！");
-        ++IERR;
-    }
-    WDialogGetInteger(1057, IA);
-    if (IA == 0) {
-        inputError("钢筋中心至混凝土近边距离不能是 0 ！");
-        ++IERR;
-    }
-    // Bars at or beyond the far face leave no effective depth, and a cover
-    // of half the section leaves no core: the design would divide by zero.
-    if (IA != 0 && IH >= 50 && IA >= IH) {
-        inputError("钢筋中心至混凝土近边距离必须小于截面高 h ！");
-        ++IERR;
-    }
-    if (IC != 0 && IB >= 50 && IH >= 50 && (2 * IC >= IB || 2 * IC >= IH)) {
-        inputError("保护层厚度过大，截面核心不存在 ！");
-        ++IERR;
-    }
-    WDialogGetInteger(1059, JZS);
-    // The stirrup demand is shared among the legs.
-    if (JZS < 1) {
-        inputError("箍筋肢数不能小于 1 ！");
-        ++IERR;
-    }
-    if (stirrupTooThin(IH, IDG)) {
-        inputError(kThinStirrup);
-        ++IERR;
-    }
-
-    writeSaved(path, Vars{IB, IH, ICS, ISS, JSS, IA, IC, IDG, JZS, JTS, KJZ, AL, ZETA, T, N, V, M});
+    getFields(map);
+    saveFields(path, "(5(I5,','),6(I4,','),5(F12.2,','),F12.2)", " 这是ZUN-TORS屏幕交互输入形成的输入数据文件", map);
     WDialogSelect(108);
     drawPreview(IB, IH);
 }

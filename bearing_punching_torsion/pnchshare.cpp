@@ -9,23 +9,21 @@
 namespace woj {
 
 void warnPunchPrecompression(const REAL& SPCM) {
-    if (SPCM >= 0.01f && (SPCM < 1.0f || SPCM > 3.5f)) inputError("σpc,m值可是0，或介于1.0-3.5之间 ！");
+    int32_t unused = 0;
+    checkInput(SPCM >= 0.01f && (SPCM < 1.0f || SPCM > 3.5f), "σpc,m值可是0，或介于1.0-3.5之间 ！", unused,
+               InputTally::Warn);
 }
 
 void warnPunchConcrete(const int32_t& ICS) {
-    if (ICS < 25) inputError("钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！");
+    int32_t unused = 0;
+    checkInput(ICS < 25, "钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", unused, InputTally::Warn);
 }
 
 void checkPunchBarDepth(const int32_t& IA, const int32_t& IBH, bool thicknessValid, int32_t& IERR) {
-    if (IA == 0) {
-        inputError("钢筋中心至混凝土近边距离不能是 0 ！");
-        ++IERR;
-    } else if (thicknessValid && IA >= IBH) {
-        // Bars at or beyond the far face leave no effective depth: the
-        // capacities would come out negative or infinite.
-        inputError("钢筋中心至混凝土近边距离必须小于板厚 ！");
-        ++IERR;
-    }
+    if (checkInput(IA == 0, "钢筋中心至混凝土近边距离不能是 0 ！", IERR, InputTally::AddOne)) return;
+    // Bars at or beyond the far face leave no effective depth: the
+    // capacities would come out negative or infinite.
+    checkInput(thicknessValid && IA >= IBH, "钢筋中心至混凝土近边距离必须小于板厚 ！", IERR, InputTally::AddOne);
 }
 
 }  // namespace woj

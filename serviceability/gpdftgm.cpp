@@ -5,6 +5,7 @@
 #include "preview/preview.h"
 #include "runtime/units.h"
 #include "shell/dialogio.h"
+#include "shell/fieldmap.h"
 #include "toolkit/toolkit.h"
 
 namespace woj {
@@ -18,73 +19,41 @@ constexpr const char* kFormat = "(11(I5,','),F7.0,',',I6,',',F7.0,6(',',F8.1))";
 // large values as asterisks, which read back as no number at all.
 constexpr const char* kRealFormat = "(F8.1)";
 
-struct Vars {
-    int32_t IB, IH, ICS, ISS, JSS, IA, IAB, IDG, JZS, KS, BF;
-    REAL HF;
-    int32_t BFA;
-    REAL HFA, AS, ASBAR, XM2, XM1, VM2, VM1;
-};
-
-bool readSaved(const std::string& path, Vars& v) {
-    return readSavedInputs(path, {v.IB, v.IH, v.ICS, v.ISS, v.JSS, v.IA, v.IAB, v.IDG, v.JZS, v.KS, v.BF, v.HF,
-                                  v.BFA, v.HFA, v.AS, v.ASBAR, v.XM2, v.XM1, v.VM2, v.VM1});
-}
-
-void writeSaved(const std::string& path, const Vars& v) {
-    writeSavedInputs(path, kFormat,
-                     {v.IB, v.IH, v.ICS, v.ISS, v.JSS, v.IA, v.IAB, v.IDG, v.JZS, v.KS, v.BF, double(v.HF), v.BFA,
-                      double(v.HFA), double(v.AS), double(v.ASBAR), double(v.XM2), double(v.XM1), double(v.VM2),
-                      double(v.VM1)},
-                     {" 这是ZUN-FATIG屏幕交互输入形成的输入数据文件",
-                      " IB,IH,ICS,ISS,JSS,IA,IAB,IDG,JZS,KS,BF,HF,BFA,HFA,AS,ASBAR,XM2,XM1,VM2,VM1"});
-}
-
 // The section with both flanges, on the preview canvas of the current dialog.
-void drawPreview(const Vars& v) {
+void drawPreview(int32_t IB, int32_t IH, int32_t BF, REAL HF, int32_t BFA, REAL HFA) {
     IGrSelect(3, 1003);
-    const REAL bf = static_cast<double>(v.BF), bfa = static_cast<double>(v.BFA), zero = 0.0f;
-    FIGIO(13, 0, v.IB, v.IH, bf, v.HF, bfa, v.HFA, zero);
-}
-
-void fillFromSaved(const Vars& v) {
-    WDialogPutInteger(1090, v.IB);
-    WDialogPutInteger(1120, v.IH);
-    WDialogPutInteger(1089, v.BFA);
-    WDialogPutReal(1023, v.HFA, kRealFormat);
-    WDialogPutInteger(1119, v.BF);
-    WDialogPutReal(1046, v.HF, kRealFormat);
-    WDialogPutInteger(1042, v.IA);
-    WDialogPutInteger(1057, v.IAB);
-    STCOMBCC(v.ICS, 1035, kConcrete);
-    STCOMBGJ(v.ISS, 1036, steelGradeTexts());
-    STCOMBGJ(v.JSS, 1037, steelGradeTexts());
-    WDialogPutReal(1007, v.AS, kRealFormat);
-    WDialogPutReal(1015, v.ASBAR, kRealFormat);
-    WDialogPutInteger(1059, v.JZS);
-    STCOMBGD(v.IDG, 1054, kStirrupDia);
-    WDialogPutInteger(1086, v.KS);
-    WDialogPutReal(1017, v.XM2, kRealFormat);
-    WDialogPutReal(1019, v.XM1, kRealFormat);
-    WDialogPutReal(1064, v.VM2, kRealFormat);
-    WDialogPutReal(1065, v.VM1, kRealFormat);
-    drawPreview(v);
+    const REAL bf = static_cast<double>(BF), bfa = static_cast<double>(BFA), zero = 0.0f;
+    FIGIO(13, 0, IB, IH, bf, HF, bfa, HFA, zero);
 }
 
 // A beam that passes every check of the dialog as it opens: C30, HRB400
 // bars, HRB335 stirrups, no flanges, 4 bars of 22 mm below and 2 of 16 above.
 void fillDefaults() {
-    const Vars v{400, 800, 30, 400, 335, 40, 40, 7, 2, 150, 0, 0.0f, 0, 0.0f, 1520.0f, 402.0f,
-                 250.0f, 80.0f, 160.0f, 50.0f};
-    fillFromSaved(v);
+    WDialogPutInteger(1090, 400);
+    WDialogPutInteger(1120, 800);
+    WDialogPutInteger(1089, 0);
+    WDialogPutReal(1023, 0.0, kRealFormat);
+    WDialogPutInteger(1119, 0);
+    WDialogPutReal(1046, 0.0, kRealFormat);
+    WDialogPutInteger(1042, 40);
+    WDialogPutInteger(1057, 40);
+    STCOMBCC(30, 1035, kConcrete);
+    STCOMBGJ(400, 1036, steelGradeTexts());
+    STCOMBGJ(335, 1037, steelGradeTexts());
+    WDialogPutReal(1007, 1520.0, kRealFormat);
+    WDialogPutReal(1015, 402.0, kRealFormat);
+    WDialogPutInteger(1059, 2);
+    STCOMBGD(7, 1054, kStirrupDia);
+    WDialogPutInteger(1086, 150);
+    WDialogPutReal(1017, 250.0, kRealFormat);
+    WDialogPutReal(1019, 80.0, kRealFormat);
+    WDialogPutReal(1064, 160.0, kRealFormat);
+    WDialogPutReal(1065, 50.0, kRealFormat);
+    drawPreview(400, 800, 0, 0.0f, 0, 0.0f);
 }
 
 void notice(std::string_view text, std::string_view title, int32_t& IERR) {
     WMessageBox(0, 3, 1, text, title);
-    IERR = 1;
-}
-
-void countedError(std::string_view text, int32_t& IERR) {
-    inputError(text);
     IERR = 1;
 }
 
@@ -119,71 +88,66 @@ void GPDFTGM(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t&
     const std::string path = savedInputPath(NPATH, "woj-0701.TXT", PATH, size);
     IERR = 0;
 
+    constexpr const char* kHighSteel = "500级和以上钢筋不能用在低于C30混凝土中 ！";
+    const FieldMap map{
+        sizeInput("IB", IB, 1090, 1, "输入的 b 不能小于允许值 50 mm！", IERR),
+        sizeInput("IH", IH, 1120, 2, "输入的 h 不能小于允许值 50 mm！", IERR),
+        realInput("AS", AS, 1007, kRealFormat, 15),
+        realInput("ASBAR", ASBAR, 1015, kRealFormat, 16),
+        listInput("ICS", ICS, 1035, GTCOMBCC, STCOMBCC, kConcrete, 3).then([&] {
+            checkInput(ICS < 30, "承受重复荷载作用的钢筋混凝土结构构件，混凝土强度等级不能低于C30 ！", IERR);
+        }),
+        listInput("ISS", ISS, 1036, GTCOMBGJ, STCOMBGJ, steelGradeTexts(), 4).then([&] {
+            if (ISS != 335 && ISS != 400) notice("此功能对335和400级之外的钢筋不能计算！", "提示！", IERR);
+        }),
+        listInput("JSS", JSS, 1037, GTCOMBGJ, STCOMBGJ, steelGradeTexts(), 5).then([&] {
+            if (JSS < 335 || JSS > 400) notice("此功能对335和400级之外的箍筋不能计算！", "提示！", IERR);
+            checkInput(ICS < 30 && ISS >= 500, kHighSteel, IERR);
+            checkInput(ICS < 30 && JSS >= 500, kHighSteel, IERR);
+        }),
+        integerInput("BFA", BFA, 1089, 13),
+        realInput("HFA", HFA, 1023, kRealFormat, 14),
+        integerInput("BF", BF, 1119, 11),
+        realInput("HF", HF, 1046, kRealFormat, 12).then([&] {
+            checkInput(BFA > 0 && BFA <= IB, "b'f不应小于b！", IERR);
+            checkInput(BF > 0 && BF <= IB, "bf不应小于b！", IERR);
+            checkInput((BFA == 0 && HFA >= 0.1f) || (BFA > 0 && HFA < 0.1f), "b'f与h'f应同为0或同＞0！", IERR,
+                       InputTally::Warn);
+            checkInput(HFA >= IH, "h’f不能大于h！", IERR);
+            checkInput((BF == 0 && HF >= 0.1f) || (BF > 0 && HF < 0.1f), "bf与hf应同为0或同＞0！", IERR,
+                       InputTally::Warn);
+            checkInput(HF >= IH, "hf不能大于h！", IERR);
+        }),
+        integerInput("IA", IA, 1042, 6).then([&] { checkInput(IA == 0, "钢筋中心至混凝土近边距离不能是 0 ！", IERR); }),
+        integerInput("IAB", IAB, 1057, 7).then([&] {
+            checkInput(ASBAR > 0.0f && IAB == 0, "A's＞0，a's不能等于0！", IERR);
+            checkInput(ASBAR <= 0.0f && IAB != 0, "A's=0.0，a'应填 0 ！", IERR);
+        }),
+        integerInput("JZS", JZS, 1059, 9),
+        listInput("IDG", IDG, 1054, GTCOMBGD, STCOMBGD, kStirrupDia, 8),
+        integerInput("KS", KS, 1086, 10).then([&] { checkInput(KS <= 0, "箍筋间距s不能≤ 0 ！", IERR); }),
+        realInput("XM2", XM2, 1017, kRealFormat, 17),
+        realInput("XM1", XM1, 1019, kRealFormat, 18),
+        realInput("VM2", VM2, 1064, kRealFormat, 19),
+        realInput("VM1", VM1, 1065, kRealFormat, 20).then([&] {
+            if (HF > 0.0f || BF > 0) notice("ZUN还不能用于工字形截面！", "提示!", IERR);
+        }),
+    };
+
     if (MODE == 1) {
-        if (size > 0) {
-            // Read into a copy: a short or damaged file must not leave half
-            // of the inputs changed.
-            Vars v{IB, IH, ICS, ISS, JSS, IA, IAB, IDG, JZS, KS, BF, HF, BFA, HFA, AS, ASBAR, XM2, XM1, VM2, VM1};
-            if (readSaved(path, v)) {
-                IB = v.IB; IH = v.IH; ICS = v.ICS; ISS = v.ISS; JSS = v.JSS; IA = v.IA; IAB = v.IAB;
-                IDG = v.IDG; JZS = v.JZS; KS = v.KS; BF = v.BF; HF = v.HF; BFA = v.BFA; HFA = v.HFA;
-                AS = v.AS; ASBAR = v.ASBAR; XM2 = v.XM2; XM1 = v.XM1; VM2 = v.VM2; VM1 = v.VM1;
-                fillFromSaved(v);
-                return;
-            }
-            warnDamagedInputs(path);
+        if (fillFromSaved(path, size, map)) {
+            drawPreview(IB, IH, BF, HF, BFA, HFA);
+            return;
         }
         fillDefaults();
         return;
     }
     if (MODE != 0) return;
 
-    readSizeField(1090, "输入的 b 不能小于允许值 50 mm！", IB, IERR);
-    readSizeField(1120, "输入的 h 不能小于允许值 50 mm！", IH, IERR);
-    WDialogGetReal(1007, AS);
-    WDialogGetReal(1015, ASBAR);
-    GTCOMBCC(1035, kConcrete, ICS);
-    if (ICS < 30)
-        countedError("承受重复荷载作用的钢筋混凝土结构构件，混凝土强度等级不能低于C30 ！", IERR);
-    GTCOMBGJ(1036, steelGradeTexts(), ISS);
-    if (ISS != 335 && ISS != 400) notice("此功能对335和400级之外的钢筋不能计算！", "提示！", IERR);
-    GTCOMBGJ(1037, steelGradeTexts(), JSS);
-    if (JSS < 335 || JSS > 400) notice("此功能对335和400级之外的箍筋不能计算！", "提示！", IERR);
-    if (ICS < 30 && ISS >= 500) countedError("500级和以上钢筋不能用在低于C30混凝土中 ！", IERR);
-    if (ICS < 30 && JSS >= 500) countedError("500级和以上钢筋不能用在低于C30混凝土中 ！", IERR);
-
-    WDialogGetInteger(1089, BFA);
-    WDialogGetReal(1023, HFA);
-    WDialogGetInteger(1119, BF);
-    WDialogGetReal(1046, HF);
-    if (BFA > 0 && BFA <= IB) countedError("b'f不应小于b！", IERR);
-    if (BF > 0 && BF <= IB) countedError("bf不应小于b！", IERR);
-    if ((BFA == 0 && HFA >= 0.1f) || (BFA > 0 && HFA < 0.1f)) inputError("b'f与h'f应同为0或同＞0！");
-    if (HFA >= IH) countedError("h’f不能大于h！", IERR);
-    if ((BF == 0 && HF >= 0.1f) || (BF > 0 && HF < 0.1f)) inputError("bf与hf应同为0或同＞0！");
-    if (HF >= IH) countedError("hf不能大于h！", IERR);
-
-    WDialogGetInteger(1042, IA);
-    if (IA == 0) countedError("钢筋中心至混凝土近边距离不能是 0 ！", IERR);
-    WDialogGetInteger(1057, IAB);
-    if (ASBAR > 0.0f && IAB == 0) countedError("A's＞0，a's不能等于0！", IERR);
-    if (ASBAR <= 0.0f && IAB != 0) countedError("A's=0.0，a'应填 0 ！", IERR);
-
-    WDialogGetInteger(1059, JZS);
-    GTCOMBGD(1054, kStirrupDia, IDG);
-    WDialogGetInteger(1086, KS);
-    if (KS <= 0) countedError("箍筋间距s不能≤ 0 ！", IERR);
-
-    WDialogGetReal(1017, XM2);
-    WDialogGetReal(1019, XM1);
-    WDialogGetReal(1064, VM2);
-    WDialogGetReal(1065, VM1);
-    if (HF > 0.0f || BF > 0) notice("ZUN还不能用于工字形截面！", "提示!", IERR);
-
-    const Vars v{IB, IH, ICS, ISS, JSS, IA, IAB, IDG, JZS, KS, BF, HF, BFA, HFA, AS, ASBAR, XM2, XM1, VM2, VM1};
-    writeSaved(path, v);
+    getFields(map);
+    saveFields(path, kFormat, " 这是ZUN-FATIG屏幕交互输入形成的输入数据文件", map);
     WDialogSelect(124);
-    drawPreview(v);
+    drawPreview(IB, IH, BF, HF, BFA, HFA);
 }
 
 }  // namespace woj
