@@ -8,15 +8,16 @@
 
 namespace woj {
 
+// Warnings: they count no input error.
 void warnPunchPrecompression(const REAL& SPCM) {
-    int32_t unused = 0;
-    checkInput(SPCM >= 0.01f && (SPCM < 1.0f || SPCM > 3.5f), "σpc,m值可是0，或介于1.0-3.5之间 ！", unused,
+    int32_t none = 0;
+    checkInput(SPCM >= 0.01f && (SPCM < 1.0f || SPCM > 3.5f), "σpc,m值可是0，或介于1.0-3.5之间 ！", none,
                InputTally::Warn);
 }
 
 void warnPunchConcrete(const int32_t& ICS) {
-    int32_t unused = 0;
-    checkInput(ICS < 25, "钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", unused, InputTally::Warn);
+    int32_t none = 0;
+    checkInput(ICS < 25, "钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", none, InputTally::Warn);
 }
 
 void checkPunchBarDepth(const int32_t& IA, const int32_t& IBH, bool thicknessValid, int32_t& IERR) {
