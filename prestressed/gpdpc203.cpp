@@ -2,9 +2,9 @@
 
 #include "prestressed/pcoptions.h"
 #include "preview/preview.h"
-#include "runtime/files.h"
-#include "shell/dialogio.h"
 #include "runtime/units.h"
+#include "shell/dialogio.h"
+#include "shell/fieldmap.h"
 #include "toolkit/toolkit.h"
 
 namespace woj {
@@ -18,50 +18,11 @@ constexpr const char* kFormat = "(11(I6,','),3(F8.1,','),F8.1)";
 // number at all.
 constexpr const char* kAreaFormat = "(F8.1)";
 
-struct Vars {
-    int32_t IB, IH, ICS, ISS, JSS, IA, IAB, IAP, IAPB, IE, IXGM;
-    REAL AP, APB, AS, ASBAR;
-};
-
-// The value record, read free-form. False when the file is short, malformed
-// or holds asterisks; `v` is then unusable.
-bool readSaved(const std::string& path, Vars& v) {
-    return readSavedInputs(path, {v.IB, v.IH, v.ICS, v.ISS, v.JSS, v.IA, v.IAB, v.IAP, v.IAPB, v.IE, v.IXGM,
-                                  v.AP, v.APB, v.AS, v.ASBAR});
-}
-
-void writeSaved(const std::string& path, const Vars& v) {
-    writeSavedInputs(path, kFormat,
-                     {v.IB, v.IH, v.ICS, v.ISS, v.JSS, v.IA, v.IAB, v.IAP, v.IAPB, v.IE, v.IXGM, double(v.AP),
-                      double(v.APB), double(v.AS), double(v.ASBAR)},
-                     {" 这是ZUN-P1屏幕交互输入形成的输入数据文件",
-                      " IB,IH,ICS,ISS,JSS,IA,IAB,IAP,IAPB,IE,IXGM,AP,APB,AS,ASBAR"});
-}
-
 // A plain b x h rectangle.
 void drawPreview(int32_t IB, int32_t IH) {
     IGrSelect(3, 1003);
     const REAL b = static_cast<double>(IB), zero = 0.0f;
     FIGIO(13, 0, IB, IH, b, zero, b, zero, zero);
-}
-
-void fillFromSaved(const Vars& v) {
-    WDialogPutInteger(1090, v.IB);
-    WDialogPutInteger(1120, v.IH);
-    STCOMBPC(v.ICS, 1035, listConcretePC());
-    STCOMBGJ(v.ISS, 1036, steelGradeTexts());
-    STCOMGJX(v.JSS, 1037, listStrandClass());
-    WDialogPutInteger(1042, v.IA);
-    WDialogPutInteger(1057, v.IAB);
-    WDialogPutInteger(1059, v.IAP);
-    WDialogPutInteger(1086, v.IAPB);
-    WDialogPutInteger(1089, v.IE);
-    WDialogPutInteger(1119, v.IXGM);
-    WDialogPutReal(1007, v.ASBAR, kAreaFormat);
-    WDialogPutReal(1015, v.APB, kAreaFormat);
-    WDialogPutReal(1017, v.AP, kAreaFormat);
-    WDialogPutReal(1019, v.AS, kAreaFormat);
-    drawPreview(v.IB, v.IH);
 }
 
 // The areas keep what the dialog resource gives them.
@@ -107,54 +68,40 @@ void GPDP1(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& I
     const std::string path = savedInputPath(NPATH, "woj-0203.TXT", PATH, size);
     IERR = 0;
 
+    const FieldMap map{
+        sizeInput("IB", IB, 1090, 1, "输入的 b 不能小于允许值 50 mm！", IERR),
+        sizeInput("IH", IH, 1120, 2, "输入的 h 不能小于允许值 50 mm！", IERR),
+        listInput("ICS", ICS, 1035, GTCOMBPC, STCOMBPC, listConcretePC(), 3),
+        listInput("ISS", ISS, 1036, GTCOMBGJ, STCOMBGJ, steelGradeTexts(), 4),
+        listInput("JSS", JSS, 1037, GTCOMGJX, STCOMGJX, listStrandClass(), 5),
+        realInput("ASBAR", ASBAR, 1007, kAreaFormat, 15),
+        realInput("APB", APB, 1015, kAreaFormat, 13),
+        realInput("AP", AP, 1017, kAreaFormat, 12),
+        realInput("AS", AS, 1019, kAreaFormat, 14),
+        integerInput("IA", IA, 1042, 6),
+        integerInput("IAB", IAB, 1057, 7),
+        integerInput("IAP", IAP, 1059, 8),
+        integerInput("IAPB", IAPB, 1086, 9),
+        integerInput("IE", IE, 1089, 10),
+        integerInput("IXGM", IXGM, 1119, 11).then([&] {
+            checkInput(IA == 0, "钢筋中心至混凝土近边距离不能是 0 ！", IERR, InputTally::AddOne);
+            if (!checkInput(ASBAR > 0.0f && IAB == 0, "A's＞0，a's不能等于0！", IERR, InputTally::AddOne))
+                checkInput(ASBAR <= 0.0f && IAB != 0, "A's=0.0，a'应填 0 ！", IERR, InputTally::AddOne);
+        }),
+    };
+
     if (MODE == 1) {
-        if (size > 0) {
-            // Read into a copy: a short or damaged file must not leave half
-            // of the inputs changed.
-            Vars v{IB, IH, ICS, ISS, JSS, IA, IAB, IAP, IAPB, IE, IXGM, AP, APB, AS, ASBAR};
-            if (readSaved(path, v)) {
-                IB = v.IB; IH = v.IH; ICS = v.ICS; ISS = v.ISS; JSS = v.JSS; IA = v.IA;
-                IAB = v.IAB; IAP = v.IAP; IAPB = v.IAPB; IE = v.IE; IXGM = v.IXGM;
-                AP = v.AP; APB = v.APB; AS = v.AS; ASBAR = v.ASBAR;
-                fillFromSaved(v);
-                return;
-            }
-            warnDamagedInputs(path);
+        if (fillFromSaved(path, size, map)) {
+            drawPreview(IB, IH);
+            return;
         }
         fillDefaults();
         return;
     }
     if (MODE != 0) return;
 
-    readSizeField(1090, "输入的 b 不能小于允许值 50 mm！", IB, IERR);
-    readSizeField(1120, "输入的 h 不能小于允许值 50 mm！", IH, IERR);
-    GTCOMBPC(1035, listConcretePC(), ICS);
-    GTCOMBGJ(1036, steelGradeTexts(), ISS);
-    GTCOMGJX(1037, listStrandClass(), JSS);
-    WDialogGetReal(1007, ASBAR);
-    WDialogGetReal(1015, APB);
-    WDialogGetReal(1017, AP);
-    WDialogGetReal(1019, AS);
-    WDialogGetInteger(1042, IA);
-    WDialogGetInteger(1057, IAB);
-    WDialogGetInteger(1059, IAP);
-    WDialogGetInteger(1086, IAPB);
-    WDialogGetInteger(1089, IE);
-    WDialogGetInteger(1119, IXGM);
-    if (IA == 0) {
-        inputError("钢筋中心至混凝土近边距离不能是 0 ！");
-        ++IERR;
-    }
-    if (ASBAR > 0.0f && IAB == 0) {
-        inputError("A's＞0，a's不能等于0！");
-        ++IERR;
-    } else if (ASBAR <= 0.0f && IAB != 0) {
-        inputError("A's=0.0，a'应填 0 ！");
-        ++IERR;
-    }
-
-    const Vars v{IB, IH, ICS, ISS, JSS, IA, IAB, IAP, IAPB, IE, IXGM, AP, APB, AS, ASBAR};
-    writeSaved(path, v);
+    getFields(map);
+    saveFields(path, kFormat, " 这是ZUN-P1屏幕交互输入形成的输入数据文件", map);
     WDialogSelect(147);
     drawPreview(IB, IH);
 }
