@@ -5,6 +5,7 @@
 #include "basis/options.h"
 #include "preview/preview.h"
 #include "shell/dialogio.h"
+#include "shell/fieldmap.h"
 #include "toolkit/toolkit.h"
 
 namespace woj {
@@ -33,30 +34,6 @@ void fillDefaults() {
     STCOMBGJ(300, 1036, steelGradeTexts());
 }
 
-void fillSaved(const int32_t& KEYID, int32_t& NBAR, int32_t IB, int32_t IH, int32_t ICC, int32_t ISS,
-               int32_t LH0, REAL ZL, int32_t& IERR) {
-    WDialogPutInteger(1042, LH0);
-    if (LH0 <= 0) {
-        WMessageBox(0, 3, 1, "柱高度 LH0 有误！", "严重错误!");
-        IERR = 1;
-    }
-    WDialogPutInteger(1057, IB);
-    WDialogPutInteger(1059, IH);
-    NBAR = 2;
-    drawPreview(NBAR, IB, IH);
-    STCOMBCT(ICC, 1035, concreteGradeTexts());
-    STCOMBGJ(ISS, 1036, steelGradeTexts());
-    WDialogPutInteger(1042, LH0);
-    WDialogPutReal(1015, ZL, "(F9.2)");
-    if (KEYID == 202 && ZL <= 0.0f) WMessageBox(0, 3, 1, "纵筋面积不能小于等于0！", "严重错误!");
-}
-
-void count(bool failed, const char* message, int32_t& IERR) {
-    if (!failed) return;
-    inputError(message);
-    ++IERR;
-}
-
 }  // namespace
 
 void BCCGPDLG(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const int32_t& KEYID, int32_t& NBAR,
@@ -66,40 +43,46 @@ void BCCGPDLG(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
     int32_t size = -1;
     const std::string path = savedInputPath(NPATH, kSavedInputs, PATH, size);
 
+    // No field shows PJLMIN: the file carries it from one run to the next.
+    const FieldMap map{
+        integerInput("LH0", LH0, 1042, 5).then([&] {
+            checkInput(LH0 <= 0, "柱高度不能是 0 ！", IERR, InputTally::AddOne);
+        }),
+        realInput("ZL", ZL, 1015, "(F9.2)", 7),
+        integerInput("IB", IB, 1057, 1),
+        integerInput("IH", IH, 1059, 2).then([&] {
+            checkInput(IH < 50, "输入的 h 不能小于允许值 50 mm！", IERR, InputTally::AddOne);
+            checkInput(IB == 0 && IH < 300, "圆截面直径 D 不得小于 300 mm !", IERR, InputTally::Warn);
+        }),
+        listInput("ICC", ICC, 1035, GTCOMBCT, STCOMBCT, concreteGradeTexts(), 3).then([&] {
+            checkInput(ICC < 25, "钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", IERR, InputTally::Warn);
+        }),
+        listInput("ISS", ISS, 1036, GTCOMBGJ, STCOMBGJ, steelGradeTexts(), 4).then([&] {
+            checkInput(ICC < 30 && ISS >= 500, "500级和以上钢筋不能用在低于C30混凝土中 ！", IERR, InputTally::AddOne);
+        }),
+        savedInput("PJLMIN", PJLMIN, 6),
+    };
+
     if (MODE == 1) {
         areaCaption(KEYID);
-        if (size > 0) {
-            // Into copies: a short or damaged file must not leave half of
-            // the inputs changed.
-            int32_t ib = IB, ih = IH, icc = ICC, iss = ISS, lh0 = LH0;
-            REAL pjlmin = PJLMIN, zl = ZL;
-            if (readSavedInputs(path, {ib, ih, icc, iss, lh0, pjlmin, zl})) {
-                IB = ib; IH = ih; ICC = icc; ISS = iss; LH0 = lh0; PJLMIN = pjlmin; ZL = zl;
-                fillSaved(KEYID, NBAR, IB, IH, ICC, ISS, LH0, ZL, IERR);
-                return;
+        if (fillFromSaved(path, size, map)) {
+            if (LH0 <= 0) {
+                WMessageBox(0, 3, 1, "柱高度 LH0 有误！", "严重错误!");
+                IERR = 1;
             }
-            warnDamagedInputs(path);
+            NBAR = 2;
+            drawPreview(NBAR, IB, IH);
+            if (KEYID == 202 && ZL <= 0.0f) WMessageBox(0, 3, 1, "纵筋面积不能小于等于0！", "严重错误!");
+            return;
         }
         fillDefaults();
         return;
     }
     if (MODE != 0) return;
 
-    WDialogGetInteger(1042, LH0);
-    count(LH0 <= 0, "柱高度不能是 0 ！", IERR);
-    WDialogGetReal(1015, ZL);
-    WDialogGetInteger(1057, IB);
-    WDialogGetInteger(1059, IH);
-    count(IH < 50, "输入的 h 不能小于允许值 50 mm！", IERR);
-    if (IB == 0 && IH < 300) inputError("圆截面直径 D 不得小于 300 mm !");
-    GTCOMBCT(1035, concreteGradeTexts(), ICC);
-    if (ICC < 25) inputError("钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！");
-    GTCOMBGJ(1036, steelGradeTexts(), ISS);
-    count(ICC < 30 && ISS >= 500, "500级和以上钢筋不能用在低于C30混凝土中 ！", IERR);
-
+    getFields(map);
     // Saved whatever the checks found: the next fill shows what was typed.
-    writeSavedInputs(path, kFormat, {IB, IH, ICC, ISS, LH0, double(PJLMIN), double(ZL)},
-                     {" 这是ZUN屏幕交互输入形成的输入数据文件", " IB,IH,ICC,ISS,LH0,PJLMIN", " ZL"});
+    saveFields(path, kFormat, " 这是ZUN屏幕交互输入形成的输入数据文件", map);
     WDialogSelect(102);
     drawPreview(NBAR, IB, IH);
 }

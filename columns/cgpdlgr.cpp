@@ -9,6 +9,7 @@
 #include "runtime/format.h"
 #include "runtime/units.h"
 #include "shell/dialogio.h"
+#include "shell/fieldmap.h"
 #include "toolkit/toolkit.h"
 
 namespace woj {
@@ -28,21 +29,6 @@ const std::vector<std::string>& steelTexts() {
 constexpr const char* kIntegers = "(6(I6,','),I6)";
 constexpr const char* kReals = "(4(F9.2,','),F9.2)";
 constexpr const char* kHeading = " 这是ZUN屏幕交互输入形成的输入数据文件";
-
-struct Saved {
-    int32_t IA, IB, IH, ICS, ISS, KZ, LC;
-    REAL ZL, XM1, XM2, R1, R2;
-};
-
-// Both value records, each read free-form from its own record. False for a
-// missing, short or damaged file; the copy is then not to be used.
-bool readSaved(const std::string& path, Saved& v) {
-    if (openRead(5, path) != IOS_OK) return false;
-    const bool ok = readFree(5, {v.IA, v.IB, v.IH, v.ICS, v.ISS, v.KZ, v.LC}) == IOS_OK &&
-                    readFree(5, {v.ZL, v.XM1, v.XM2, v.R1, v.R2}) == IOS_OK;
-    closeUnit(5);
-    return ok;
-}
 
 void fillDefaults(const int32_t& KEYID) {
     WDialogPutMenu(1035, concreteGradeTexts(), 3, 13, 2);
@@ -65,33 +51,46 @@ void CGPDLGR(const int32_t& MODE, const int32_t& /*NPATH*/, const PathText& PATH
     IOsFileQuery(path, info);
     const int32_t size = info[0];
 
-    if (MODE == 0) {
-        WDialogGetInteger(1042, IA);
-        checkInput(IA == 0, "钢筋中心至混凝土近边距离不能是 0 ！", IERR);
-        WDialogGetInteger(1057, LC);
-        HE0 = LC;
-        checkInput(LC <= 0, "柱高度不能是 0 ！", IERR);
-        WDialogGetReal(1015, ZL);
-        checkInput(ZL < 0.001f && KEYID >= 218, "排架柱不能用于受拉计算！", IERR);
-        WDialogGetReal(1017, XM2);
+    // The file: the integers' record, then the reals' record.
+    const FieldMap map{
+        integerInput("IA", IA, 1042, 1).then([&] { checkInput(IA == 0, "钢筋中心至混凝土近边距离不能是 0 ！", IERR); }),
+        integerInput("LC", LC, 1057, 7).then([&] {
+            HE0 = LC;
+            checkInput(LC <= 0, "柱高度不能是 0 ！", IERR);
+        }),
+        realInput("ZL", ZL, 1015, "(F9.2)", 8).then([&] {
+            checkInput(ZL < 0.001f && KEYID >= 218, "排架柱不能用于受拉计算！", IERR);
+        }),
+        realInput("XM2", XM2, 1017, "(F9.2)", 10),
         // M1 is the user's as much as M2: leaving it out would design with
         // whatever value came in, and save that as if it had been entered.
-        WDialogGetReal(1019, XM1);
-        readSizeField(1086, "输入的 b 不能小于允许值 50 mm！", IB, IERR);
-        readSizeField(1089, "输入的 h 不能小于允许值 50 mm！", IH, IERR);
-        checkInput(IB == 0 && IH < 300, "圆截面直径 D 不得小于 300 mm！", IERR);
-        GTCOMBCT(1035, concreteGradeTexts(), ICS);
-        if (ICS < 25) inputError("钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！");
-        GTCOMBJH(1036, steelTexts(), ISS);
-        checkInput(ICS < 30 && ISS >= 500, "500级和以上钢筋不能用在低于C30混凝土中 ！", IERR);
-        // With grade 335 bars b may not exceed h, except for a 1000 mm wide
-        // strip up to 400 mm deep.
-        checkInput(ISS < 360 && KEYID != 205 && IB > IH && !(IB == 1000 && IH <= 400), "H 不得小于 B！", IERR);
-        if (KEYID != 207) WDialogGetCheckBox(1060, KZ);
+        realInput("XM1", XM1, 1019, "(F9.2)", 9),
+        sizeInput("IB", IB, 1086, 2, "输入的 b 不能小于允许值 50 mm！", IERR),
+        sizeInput("IH", IH, 1089, 3, "输入的 h 不能小于允许值 50 mm！", IERR).then([&] {
+            checkInput(IB == 0 && IH < 300, "圆截面直径 D 不得小于 300 mm！", IERR);
+        }),
+        listInput("ICS", ICS, 1035, GTCOMBCT, STCOMBCT, concreteGradeTexts(), 4).then([&] {
+            checkInput(ICS < 25, "钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", IERR, InputTally::Warn);
+        }),
+        listInput("ISS", ISS, 1036, GTCOMBJH, STCOMBJH, steelTexts(), 5).then([&] {
+            checkInput(ICS < 30 && ISS >= 500, "500级和以上钢筋不能用在低于C30混凝土中 ！", IERR);
+            // With grade 335 bars b may not exceed h, except for a 1000 mm wide
+            // strip up to 400 mm deep.
+            checkInput(ISS < 360 && KEYID != 205 && IB > IH && !(IB == 1000 && IH <= 400), "H 不得小于 B！", IERR);
+        }),
+        checkBoxInput("KZ", KZ, 1060, CheckShows::AsSaved, 6).readIf(KEYID != 207),
+        savedInput("R1", RKEEP1, 11),
+        savedInput("R2", RKEEP2, 12),
+    };
+    constexpr std::ptrdiff_t kIntegerCount = 7;
 
-        const std::vector<std::string> reals =
-            formatValues(kReals, {double(ZL), double(XM1), double(XM2), double(RKEEP1), double(RKEEP2)});
-        writeSavedInputs(path, kIntegers, {IA, IB, IH, ICS, ISS, KZ, LC}, {reals.at(0), kHeading});
+    if (MODE == 0) {
+        getFields(map);
+        // The reals' record is written as its format gives it.
+        const std::vector<Value> values = savedValues(map);
+        const std::vector<Value> integers(values.begin(), values.begin() + kIntegerCount);
+        const std::vector<Value> reals(values.begin() + kIntegerCount, values.end());
+        writeSavedInputs(path, kIntegers, integers, {formatValues(kReals, reals).at(0), kHeading});
         WDialogSelect(140);
         IGrSelect(3, 1003);
         return;
@@ -102,31 +101,26 @@ void CGPDLGR(const int32_t& MODE, const int32_t& /*NPATH*/, const PathText& PATH
         fillDefaults(KEYID);
         return;
     }
-    Saved v{IA, IB, IH, ICS, ISS, KZ, LC, ZL, XM1, XM2, RKEEP1, RKEEP2};
-    if (!readSaved(path, v)) {
+    // Both value records, each read free-form from its own record.
+    const bool restored = readIntoCopies(map, [&path](std::vector<FreeTarget> t) {
+        if (openRead(5, path) != IOS_OK) return false;
+        const bool ok = readFree(5, {t.begin(), t.begin() + kIntegerCount}) == IOS_OK &&
+                        readFree(5, {t.begin() + kIntegerCount, t.end()}) == IOS_OK;
+        closeUnit(5);
+        return ok;
+    });
+    if (!restored) {
         // Nothing of a damaged file is shown or kept: the defaults instead,
         // as for a missing one, and the user is told.
         warnDamagedInputs(path);
         fillDefaults(KEYID);
         return;
     }
-    IA = v.IA; IB = v.IB; IH = v.IH; ICS = v.ICS; ISS = v.ISS; KZ = v.KZ; LC = v.LC;
-    ZL = v.ZL; XM1 = v.XM1; XM2 = v.XM2; RKEEP1 = v.R1; RKEEP2 = v.R2;
 
-    WDialogPutInteger(1057, LC);
+    putFields(map);
     if (LC <= 0 && std::fabs(ZL) > 0.1f) WMessageBox(0, 3, 1, "柱高度 HE0 有误！", "严重错误!");
-    WDialogPutInteger(1086, IB);
-    WDialogPutInteger(1089, IH);
     IGrSelect(3, 1003);
     NBAR = 2;
-    STCOMBCT(ICS, 1035, concreteGradeTexts());
-    STCOMBJH(ISS, 1036, steelTexts());
-    if (KZ == 1) WDialogPutCheckBox(1060, 1);
-    else if (KZ == 0) WDialogPutCheckBox(1060, 0);
-    WDialogPutInteger(1042, IA);
-    WDialogPutReal(1015, ZL, "(F9.2)");
-    WDialogPutReal(1017, XM2, "(F9.2)");
-    WDialogPutReal(1019, XM1, "(F9.2)");
     if (KEYID == 204) {
         for (int32_t caption : {1008, 1020, 1022, 1004}) WDialogPutString(caption, " ");
         WDialogFieldState(1021, 3);

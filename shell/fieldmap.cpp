@@ -9,7 +9,13 @@
 namespace woj {
 
 InputField InputField::then(std::function<void()> c) && {
-    check = std::move(c);
+    if (check)
+        check = [first = std::move(check), next = std::move(c)] {
+            first();
+            next();
+        };
+    else
+        check = std::move(c);
     return std::move(*this);
 }
 

@@ -50,7 +50,8 @@ struct InputField {
     std::function<void()> get;     // the field into the variable
     std::function<void()> check;   // read mode, right after the get
 
-    // Attaches the checks that run right after the field is read.
+    // Attaches checks that run right after the field is read, after those
+    // it has already (a size field's own).
     InputField then(std::function<void()> c) &&;
     // Read mode leaves the variable alone unless `on` (the number does not
     // take the field, or sets the variable itself).
