@@ -132,7 +132,7 @@ void GPDLGDT(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const in
     if (MODE == 1) {
         if (fillFromSaved(path, size, map)) {
             drawPreview(IB, IH);
-            if (stirrupTooThin(IH, IDG)) inputError(kThinStirrup);
+            checkInput(stirrupTooThin(IH, IDG), kThinStirrup, IERR, InputTally::Warn);
             return;
         }
         fillDefaults(T, N, V, M, AL);

@@ -7,6 +7,7 @@
 #include "basis/options.h"
 #include "members/joint.h"
 #include "shell/dialogio.h"
+#include "shell/fieldmap.h"
 #include "shell/registry.h"
 #include "toolkit/toolkit.h"
 
@@ -30,63 +31,57 @@ struct Inputs {
 };
 Inputs computeTime;
 
-void fill(CalcContext&) {
-    const Inputs v;
-    WDialogPutInteger(kIB, v.IB);
-    WDialogPutInteger(kIH, v.IH);
-    WDialogPutInteger(kBb, v.Bb);
-    WDialogPutInteger(kHb, v.Hb);
-    STCOMBCT(v.ICS, kICS, concreteGradeTexts());
-    STCOMBGJ(v.JSS, kJSS, steelGradeTexts());
-    STCOMBGJ(v.ISS, kISS, steelGradeTexts());
-    STCOMBGD(v.IDG, kIDG, kDiameters);
-    WDialogPutReal(kAS, v.AS);
-    WDialogPutReal(kASBAR, v.ASBAR);
-    WDialogPutInteger(kIA, v.IA);
-    WDialogPutInteger(kIAB, v.IAB);
-    WDialogPutReal(kETAJ, v.ETAJ);
-    WDialogPutReal(kHC, v.HC);
-    WDialogPutInteger(kIE, v.IE);
-    WDialogPutCheckBox(kKBEAM, v.KBEAM);
+// The joint's fields, as read mode reads and checks them.
+FieldMap fields(Inputs& v, int32_t& IERR) {
+    return {
+        // 0 marks a circular column, whose diameter is h_c.
+        integerInput("IB", v.IB, kIB, 0).then([&] {
+            checkInput(v.IB < 0 || (v.IB > 0 && v.IB < 50), "柱截面宽度bc<50mm！(圆柱填0)", IERR, InputTally::AddOne);
+        }),
+        sizeInput("IH", v.IH, kIH, 0, "柱截面高度hc(圆柱直径)<50mm！", IERR),
+        sizeInput("Bb", v.Bb, kBb, 0, "梁宽bb<50mm！", IERR),
+        sizeInput("Hb", v.Hb, kHb, 0, "梁高hb<50mm！", IERR),
+        listInput("ICS", v.ICS, kICS, GTCOMBCT, STCOMBCT, concreteGradeTexts(), 0),
+        listInput("JSS", v.JSS, kJSS, GTCOMBGJ, STCOMBGJ, steelGradeTexts(), 0),
+        listInput("ISS", v.ISS, kISS, GTCOMBGJ, STCOMBGJ, steelGradeTexts(), 0),
+        listInput("IDG", v.IDG, kIDG, GTCOMBGD, STCOMBGD, kDiameters, 0),
+        realInput("AS", v.AS, kAS, nullptr, 0).then([&] {
+            checkInput(!(v.AS > 0.0f), "梁端钢筋As应大于0！", IERR, InputTally::AddOne);
+        }),
+        realInput("ASBAR", v.ASBAR, kASBAR, nullptr, 0).then([&] {
+            checkInput(!(v.ASBAR >= 0.0f), "梁端钢筋A's不应小于0！", IERR, InputTally::AddOne);
+        }),
+        integerInput("IA", v.IA, kIA, 0),
+        integerInput("IAB", v.IAB, kIAB, 0).then([&] {
+            checkInput(v.IA < 0 || v.IAB < 0 || v.Hb - v.IA - v.IAB <= 0, "梁高hb应大于as+a's！", IERR,
+                       InputTally::AddOne);
+        }),
+        realInput("ETAJ", v.ETAJ, kETAJ, nullptr, 0).then([&] {
+            checkInput(!(v.ETAJ > 0.0f), "约束影响系数ηj应大于0！", IERR, InputTally::AddOne);
+        }),
+        realInput("HC", v.HC, kHC, nullptr, 0).then([&] {
+            checkInput(!(v.HC >= 0.0f), "柱反弯点间距离Hc不应小于0！", IERR, InputTally::AddOne);
+            // The joint shear factor 1 - (h_b0 - a's) / (H_c - h_b) of an
+            // intermediate joint must stay positive.
+            const double lever = static_cast<double>(v.Hb - v.IA - v.IAB);
+            const double hc = v.HC * 1000.0f;
+            checkInput(v.HC >= 0.1f && hc - v.Hb <= lever, "柱反弯点间距离Hc过小，Hc-hb应大于hb0-a's！", IERR,
+                       InputTally::AddOne);
+        }),
+        integerInput("IE", v.IE, kIE, 0),
+        checkBoxInput("KBEAM", v.KBEAM, kKBEAM, CheckShows::AsSaved, 0),
+    };
 }
 
-void check(bool failed, std::string_view message, int32_t& IERR) {
-    if (!failed) return;
-    inputError(message);
-    ++IERR;
+// The worked joint of the defaults.
+void fill(CalcContext& c) {
+    Inputs v;
+    putFields(fields(v, c.IERR));
 }
 
 void read(CalcContext& c) {
-    Inputs& v = computeTime;
     c.IERR = 0;
-    // 0 marks a circular column, whose diameter is h_c.
-    WDialogGetInteger(kIB, v.IB);
-    check(v.IB < 0 || (v.IB > 0 && v.IB < 50), "柱截面宽度bc<50mm！(圆柱填0)", c.IERR);
-    readSizeField(kIH, "柱截面高度hc(圆柱直径)<50mm！", v.IH, c.IERR);
-    readSizeField(kBb, "梁宽bb<50mm！", v.Bb, c.IERR);
-    readSizeField(kHb, "梁高hb<50mm！", v.Hb, c.IERR);
-    GTCOMBCT(kICS, concreteGradeTexts(), v.ICS);
-    GTCOMBGJ(kJSS, steelGradeTexts(), v.JSS);
-    GTCOMBGJ(kISS, steelGradeTexts(), v.ISS);
-    GTCOMBGD(kIDG, kDiameters, v.IDG);
-    WDialogGetReal(kAS, v.AS);
-    check(!(v.AS > 0.0f), "梁端钢筋As应大于0！", c.IERR);
-    WDialogGetReal(kASBAR, v.ASBAR);
-    check(!(v.ASBAR >= 0.0f), "梁端钢筋A's不应小于0！", c.IERR);
-    WDialogGetInteger(kIA, v.IA);
-    WDialogGetInteger(kIAB, v.IAB);
-    check(v.IA < 0 || v.IAB < 0 || v.Hb - v.IA - v.IAB <= 0, "梁高hb应大于as+a's！", c.IERR);
-    WDialogGetReal(kETAJ, v.ETAJ);
-    check(!(v.ETAJ > 0.0f), "约束影响系数ηj应大于0！", c.IERR);
-    WDialogGetReal(kHC, v.HC);
-    check(!(v.HC >= 0.0f), "柱反弯点间距离Hc不应小于0！", c.IERR);
-    // The joint shear factor 1 - (h_b0 - a's) / (H_c - h_b) of an
-    // intermediate joint must stay positive.
-    const double lever = static_cast<double>(v.Hb - v.IA - v.IAB);
-    const double hc = v.HC * 1000.0f;
-    check(v.HC >= 0.1f && hc - v.Hb <= lever, "柱反弯点间距离Hc过小，Hc-hb应大于hb0-a's！", c.IERR);
-    WDialogGetInteger(kIE, v.IE);
-    WDialogGetCheckBox(kKBEAM, v.KBEAM);
+    getFields(fields(computeTime, c.IERR));
 }
 
 void calculate(CalcContext&) {
