@@ -151,6 +151,17 @@ TEST_F(FieldMapTest, ReadIfAndFillIfLeaveVariableAndFieldAlone) {
     EXPECT_EQ(text(1005), "55");
 }
 
+// A size field keeps its own check when more are attached: both run, its own first.
+TEST_F(FieldMapTest, ChecksAttachedToASizeFieldRunAfterItsOwn) {
+    WDialogPutString(1001, "30");
+    const FieldMap m{sizeInput("a", a, 1001, 1, "a below 50", IERR).then([&] {
+        checkInput(a < 40, "a below 40", IERR, InputTally::AddOne);
+    })};
+    getFields(m);
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"错误！ | a below 50", "错误！ | a below 40"}));
+    EXPECT_EQ(IERR, 2);
+}
+
 TEST(InputCheck, TalliesMarkCountOrOnlyWarn) {
     int32_t IERR = 3;
     EXPECT_FALSE(checkInput(false, "x", IERR));
