@@ -121,11 +121,13 @@ void shearTorsion(Design& d) {
         } else {
             WR(9, R"($\\[9pt])");
         }
+        // GB50010-2010 6.4.8-5 (concentrated loads)
         betat = 1.5 / (1.0 + 0.2 * (lambda + 1.0) * V1000 * d.Wt / (1.0e6 * d.T * d.b * d.h0));
         WR(9, R"($\beta_t=\frac{1.5}{1+0.2(\lambda+1)\frac{)", Fw(11, 0, V1000), R"(\times)", Fw(7, 2, d.Wt / 1.0e6),
            R"(\times10^6)", "}{", Fw(6, 2, d.T), R"(\times10^6\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.h0i),
            "}}=", Fw(5, 3, betat), R"($\\[9pt])");
     } else {
+        // GB50010-2010 6.4.8-2
         betat = 1.5 / (1.0 + 0.5 * V1000 * d.Wt / (1.0e6 * d.T * d.b * d.h0));
         WR(9, R"($\beta_t=\frac{1.5}{1+0.5\frac{VW_t}{Tbh_0}}$\\[9pt])");
         WR(9, R"(\indent$=\frac{1.5}{1+0.5\times\frac{)", Fw(11, 0, V1000), R"(\times)", Fw(12, 2, d.Wt / 1.0e6),
@@ -148,6 +150,7 @@ void shearTorsion(Design& d) {
     if (std::fabs(static_cast<double>(d.N)) <= 0.1f) {
         REAL Asv;
         if (d.KJZ == 1) {
+            // GB50010-2010 6.4.8-4
             Asv = (1000.0 * absV - 1.75 / (lambda + 1.0) * (1.5 - betat) * ftbh0) / (d.fyv * d.h0);
             WR(9, R"($\frac{nA_{sv1}}{s}\geq\frac{V-\frac{1.75}{\lambda+1})",
                R"((1.5-\beta_t)f_tbh_0}{f_{yv}h_0}$\\[9pt])");
@@ -155,6 +158,7 @@ void shearTorsion(Design& d) {
                Fw(5, 3, betat), ")", Fw(4, 2, d.ft), R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.h0i), "}{",
                Fw(4, 0, d.fyv), R"(\times)", Iw(4, d.h0i), "}=", Fw(7, 3, Asv), R"(mm^2/mm$\\[9pt])");
         } else {
+            // GB50010-2010 6.4.8-1
             Asv = (1000.0 * absV - 0.7 * (1.5 - betat) * ftbh0) / (d.fyv * d.h0);
             WR(9, R"($\frac{nA_{sv1}}{s}\geq\frac{V-0.7(1.5-\beta_t)f_tbh_0})", R"({f_{yv}h_0}$\\[9pt])");
             WR(9, R"(\indent$=\frac{)", Fw(11, 1, V1000), "-0.7(1.5-", Fw(5, 3, betat), R"()\times)",
@@ -167,6 +171,7 @@ void shearTorsion(Design& d) {
         }
         const REAL Asv1 = Asv / d.n;
         WR(9, "采用", Iw(2, d.n), R"(肢箍,\ 则$\frac{A_{sv1}}{ns}\geq)", Fw(5, 3, Asv1), R"(mm^2/mm$\\[9pt])");
+        // GB50010-2010 6.4.8-3
         Ast1s = torsionDemand(1.0e6 * d.T - 0.35 * betat * d.ft * d.Wt, d);
         WR(9, R"($\frac{A_{st1}}{s}\geq\frac{T-0.35\beta_tf_tW_t})", R"({1.2\sqrt{\zeta}f_{yv}A_{cor}}$\\[9pt])");
         WR(9, R"(\indent$=\frac{)", Fw(7, 2, d.T), R"(\times10^6-0.35)", R"(\times)", Fw(5, 3, betat), R"(\times)",
@@ -257,6 +262,7 @@ void shearTorsion(Design& d) {
                   4);
 
     WR(9, R"(⑤所需抗扭纵筋截面积\\[9pt])");
+    // GB50010-2010 6.4.4-2, zeta solved for A_stl
     d.Astl = d.zeta * Ast1s * d.fyv * d.ucor / d.fy;
     WR(9, R"($A_{stl}=\zeta\frac{A_{st1}}{s}\frac{u_{cor}f_{yv}}{f_y}=$)");
     WR(9, "$", Fw(4, 1, d.zeta), R"(\times)", Fw(6, 3, Ast1s), R"(\times\frac{)", Fw(8, 0, d.ucor), R"(\times)",
@@ -278,6 +284,7 @@ void shearTorsion(Design& d) {
 void torsionOnly(Design& d) {
     WR(9, R"(③抗扭钢筋计算\\[9pt])");
     if (d.M >= 0.1f) {
+        // GB50010-2010 6.4.4-1
         const REAL Ast1s = torsionDemand(1.0e6 * d.T - 0.35 * d.ft * d.Wt, d);
         WR(8, " Ast1/s=", Fw(5, 3, Ast1s));
         plainTorsionLines(d, Ast1s);
@@ -295,6 +302,7 @@ void torsionOnly(Design& d) {
                           "mm"),
                       2);
         }
+        // GB50010-2010 6.4.4-2, zeta solved for A_stl
         d.Astl = d.zeta * Ast1s * d.fyv * d.ucor / d.fy;
         astlFormula(d, Ast1s);
         if (d.Astl < d.AstlMin) {
@@ -342,6 +350,7 @@ void torsionOnly(Design& d) {
     d.sa = adoptedSpacing(s);
     const bool refused = spacingRefused(d);
     if (!refused) adoptedSpacingLines(d, Ast1s, s);
+    // GB50010-2010 6.4.4-2, zeta solved for A_stl
     d.Astl = d.zeta * Ast1s * d.fyv * d.ucor / d.fy;
     WR(8, " Astl=ζ×Ast1×Fyv×Ucor/Fys");
     WR(8, " =", Fw(3, 1, d.zeta), "×", Fw(7, 4, Ast1s), "×", Fw(4, 0, d.fyv), "×", Fw(8, 0, d.ucor), "/",
@@ -523,6 +532,7 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
     WR(9, "$b_{cor}=b-2c=", Fw(6, 0, bc), R"(mm,\ h_{cor}=h-2c=)", Fw(6, 0, hc), R"(\ mm$\\[9pt])");
     WR(9, "$A_{cor}=", Fw(9, 0, d.Acor), R"(\ mm^2;\ u_{cor}=)", Fw(9, 0, d.ucor), R"(\ mm$\\[9pt])");
     const int32_t shortSide = IB <= IH ? IB : IH, longSide = IB <= IH ? IH : IB;
+    // GB50010-2010 6.4.3-1
     d.Wt = static_cast<double>(shortSide) * shortSide * (3.0 * longSide - shortSide) / 6.0;
     WR(9, R"($W_t=\frac{b^2}{6}(3h-b)=\frac{)", Iw(4, shortSide), R"(^2}{6}(3\times)", Iw(4, longSide), "-",
        Iw(4, shortSide), ")=", Fw(12, 2, d.Wt / 1.0e6), R"(\times10^6\ mm^3$\\[9pt])");
