@@ -142,7 +142,10 @@ def run_one(args, n):
             out = p.stdout.decode("utf-8", "replace")
             err = p.stderr.decode("utf-8", "replace")
             if p.returncode != 0 or "runtime error" in err or "Sanitizer" in err:
-                problems.append(f"{keyid}: exit {p.returncode}: {err.strip()[-600:]}")
+                # The sanitizer's own line names the source line; the stack follows.
+                first = [l for l in err.splitlines() if "runtime error" in l or "ERROR: AddressSanitizer" in l]
+                problems.append(f"{keyid}: exit {p.returncode}: " +
+                                (first[0].strip() if first else err.strip()[-600:]))
             for line in out.splitlines():
                 if line.startswith("1025:") and VERDICT_ON_NOTHING.search(line):
                     problems.append(f"{keyid}: verdict on nothing: {line}")
