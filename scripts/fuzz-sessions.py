@@ -42,10 +42,15 @@ CALCS = [
     (40041, 807, 114, 1), (40318, 1201, 124, 1), ("128 206", 206, 128, 1123),
 ]
 
-HOSTILE = ["4o", "2O", "4.", "+5", "1E3", "2e9", "1e10", "100001", "32768", "1290", "", "-", ".", "1e", "inf", "-inf", "nan", "Infinity", "0x10", "1e309",
-           "-1e309", "1e-45", "3.4028e38", "-3.4028e38", "1e30", "-1e30", "2147483647",
-           "-2147483648", "2147483648", "65536", "46341", "0", "-0", "-1", "1", "49", "50",
-           "-200", "5000", "99999999", "0.0001", "150"]
+HOSTILE = ["4o", "2O", "4.", "+5", "1E3", "", "-", ".", "1e", "inf", "-inf", "nan", "Infinity", "0x10",
+           "1e309", "-1e309", "1e-45", "3.4028e38", "-3.4028e38", "1e30", "-1e30", "2147483647",
+           "-2147483648", "2147483648", "2e9", "1e10", "65536", "46341", "32768", "0", "-0", "-1", "1",
+           "49", "50", "-200", "150", "1290", "5000", "0.0001", "99999", "100000", "100001", "-100000",
+           "99999999", "1e8", "-1e8", "100000001"]
+
+# The physical limits a compute holds a field to when its template declares
+# no bound (shell/dialogio.h).
+WHOLE_LIMIT, REAL_LIMIT = 100000, 1e8
 
 
 def fields(dialog):
@@ -76,14 +81,28 @@ def value(rng, kind, limits):
     return str(int(v)) if kind != "REALEDIT" else f"{v:.4g}"
 
 
+def largest(kind, limits):
+    """The largest value a compute takes in the field."""
+    if kind == "REALEDIT":
+        return repr(min(limits[1], REAL_LIMIT)) if limits else repr(REAL_LIMIT)
+    return str(int(min(limits[1], WHOLE_LIMIT))) if limits else str(WHOLE_LIMIT)
+
+
 def make_script(rng, calc):
     command, keyid, dialog, button = calc
     fl = fields(dialog)
     opener = f"load-dialog {command}" if isinstance(command, str) else f"force-menu {command}"
     lines = [opener]
     for _ in range(rng.randint(1, 3)):
-        for field, kind, limits in rng.sample(fl, min(len(fl), rng.randint(1, 4))):
-            lines.append(f"{'real' if kind == 'REALEDIT' else 'int'} {field} {value(rng, kind, limits)}")
+        if rng.random() < 0.1:
+            # Every field at once at the largest value it takes: the products
+            # of sizes that a single large value does not reach.
+            chosen = [(f, k, lim, largest(k, lim)) for f, k, lim in fl]
+        else:
+            chosen = [(f, k, lim, value(rng, k, lim))
+                      for f, k, lim in rng.sample(fl, min(len(fl), rng.randint(1, 4)))]
+        for field, kind, limits, v in chosen:
+            lines.append(f"{'real' if kind == 'REALEDIT' else 'int'} {field} {v}")
         lines += [f"button {button}", "print 1025"]
     lines += ["button 2" if button in (6, 1104, 1123, 1) else "button 1105",
               opener, f"button {button}", "print 1025"]
