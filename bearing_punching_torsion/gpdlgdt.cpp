@@ -184,7 +184,7 @@ void GPDLGDT(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const in
         inputError("钢筋中心至混凝土近边距离必须小于截面高 h ！");
         ++IERR;
     }
-    if (IC != 0 && IB >= 50 && IH >= 50 && (2 * IC >= IB || 2 * IC >= IH)) {
+    if (IC != 0 && IB >= 50 && IH >= 50 && (2.0 * IC >= IB || 2.0 * IC >= IH)) {
         inputError("保护层厚度过大，截面核心不存在 ！");
         ++IERR;
     }

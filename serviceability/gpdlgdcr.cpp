@@ -152,7 +152,7 @@ void GPDLGDCR(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
     if (IA == 0) {
         inputError("钢筋中心至混凝土近边距离不能是 0 ！");
         IERR = 1;
-    } else if (IH >= 50 && KEYID == 802 && 2 * IA >= IH) {
+    } else if (IH >= 50 && KEYID == 802 && 2.0 * IA >= IH) {
         // h0 - a's would be zero or negative: a steel stress of the wrong
         // sign or infinite, and a crack width shown as if it were one.
         inputError("钢筋中心至混凝土近边距离不能≥ h/2 ！");

@@ -685,21 +685,35 @@ bool Model::refusedRead(const Field& f, bool asInteger, double& value) const {
     r.hasRange = f.hasRange;
     r.lower = f.lower;
     r.upper = f.upper;
+    // A field that declares no bound of its own (none, or the whole range of
+    // its kind) is held to the physical limit the check was set with.
+    const bool whole = asInteger || isInteger(f.kind);
+    const double limit = whole ? limits_.whole : limits_.real;
+    const double unbounded = whole ? 2147483647.0 : 1.0e30;
+    r.upperImposed = !r.hasRange || r.upper >= unbounded;
+    r.lowerImposed = !r.hasRange || r.lower <= -unbounded;
+    if (r.upperImposed) r.upper = limit;
+    if (r.lowerImposed) r.lower = -limit;
+    r.hasRange = true;
     if (f.kind == FieldKind::RealEdit) r.format = f.format;
     std::optional<double> v = decimalNumber(r.text);
     const bool finite = v && std::isfinite(*v) && std::isfinite(static_cast<float>(*v));
     if (!finite || (asInteger && (*v <= -2147483649.0 || *v >= 2147483648.0))) {
         r.why = RefusedRead::Why::NotANumber;
-        if (finite && f.hasRange) r.why = RefusedRead::Why::OutOfRange;
+        if (finite && r.hasRange) {
+            r.why = RefusedRead::Why::OutOfRange;
+            r.value = *v;
+        }
         readCheck_(r);
         return true;
     }
     value = *v;
-    if (f.hasRange) {
+    r.value = *v;
+    if (r.hasRange) {
         const bool out = asInteger || isInteger(f.kind)
-                             ? (std::trunc(value) < f.lower || std::trunc(value) > f.upper)
-                             : (static_cast<float>(value) < static_cast<float>(f.lower) ||
-                                static_cast<float>(value) > static_cast<float>(f.upper));
+                             ? (std::trunc(value) < r.lower || std::trunc(value) > r.upper)
+                             : (static_cast<float>(value) < static_cast<float>(r.lower) ||
+                                static_cast<float>(value) > static_cast<float>(r.upper));
         if (out) {
             r.why = RefusedRead::Why::OutOfRange;
             readCheck_(r);
