@@ -132,6 +132,9 @@ constexpr std::u8string_view kDialog901 =
     u8"LTEXT        1004  \"远处\"            10  80  20  12\n"
     u8"INTEGEREDIT  1089  \"\"                120 78  40  14\n"
     u8"INTEGEREDIT  1090  \"\"                - - - -\n"
+    u8"LTEXT        1005  \"温差△t\"          60  95  50  12\n"
+    u8"LTEXT        1006  \"强度比β\"         60  106 50  12\n"
+    u8"REALEDIT     1048  \"\"                112 106 40  12\n"
     u8"[Ranges]\n";
 
 TEST_F(CheckedReads, FieldNamesAsTheDialogShowsThem) {
@@ -142,6 +145,7 @@ TEST_F(CheckedReads, FieldNamesAsTheDialogShowsThem) {
     EXPECT_EQ(tk::model().fieldName(1086), "短边B");    // the label above
     EXPECT_EQ(tk::model().fieldName(1089), "#1089");   // a label far to the left is another field's
     EXPECT_EQ(tk::model().fieldName(1090), "#1090");   // no position
+    EXPECT_EQ(tk::model().fieldName(1048), "强度比β");  // not the row above, which grazes its top
 }
 
 }  // namespace
