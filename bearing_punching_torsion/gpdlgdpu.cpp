@@ -166,6 +166,8 @@ void GPDLGDPU(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
     valueAt(1040, kAngleValues, LTHE);
     WDialogGetInteger(1042, IA);
     checkPunchBarDepth(IA, IBH, IBH > 0, IERR);
+    checkPunchPerimeter(IB, IH, IBH, IA, LNG, IB == 0, IBH > IA && IA != 0 && (IB == 0 || IB >= 50) && IH >= 50,
+                        IERR);
     // With neither button set (the defaults set none) the slab on a column.
     int32_t pos = 0;
     WDialogGetRadioButton(1110, pos);

@@ -138,13 +138,8 @@ void GPDLGDPUJ(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const 
     WDialogGetInteger(1042, IA);
     checkPunchBarDepth(IA, IBH, IBH > 50, IERR);
     WDialogGetRadioButton(1110, KB);
-    // The opening's deduction must leave the critical perimeter a length
-    // (formed in double: the sizes may be as large as their fields allow).
-    const double um = 2.0 * ((double(IH) + IBH - IA) + (double(IB) + IBH - IA)) - LNG;
-    if (IBH > 50 && IB >= 50 && IH >= 50 && !(um > 0.0)) {
-        inputError("扣除开洞长度后的临界周长um必须大于零！");
-        IERR = 1;
-    }
+    // F.0.1's a_t + a_m is the rectangle's 2(b + h + 2h0).
+    checkPunchPerimeter(IB, IH, IBH, IA, LNG, false, IBH > 50 && IA != 0 && IA < IBH && IB >= 50 && IH >= 50, IERR);
 
     writeSavedInputs(path, "(9(I6,','),2(F12.2,','),I6,',',F4.1)",
                      {IB, IH, IA, ICS, JSS, KB, KZHU, NF, IBH, double(FL), double(XM), LNG, double(SPCM)},

@@ -130,6 +130,9 @@ def damage(rng, drives):
 
 
 VERDICT_ON_NOTHING = re.compile(r"NaN|Inf|\*\*\*")
+# An effective depth, a critical perimeter or a section area that is zero or
+# negative: no verdict may stand on such a section.
+IMPOSSIBLE = re.compile(r"(?<![A-Za-z_/])(h0|ho|Um|um|Ac|A0|An)\s*=\s*(-\s*[0-9.]+|0\.?0*(?![0-9.]))")
 
 
 def run_one(args, n):
@@ -178,6 +181,9 @@ def run_one(args, n):
                         text = open(full, "rb").read().decode("gbk", "replace")
                         if re.search(r"NaN|Inf", text):
                             problems.append(f"{keyid}: {f} shows a non-finite number")
+                        m = IMPOSSIBLE.search(text)
+                        if m:
+                            problems.append(f"{keyid}: {f} states an impossible size: {m.group(0)}")
         if problems and args.keep:
             os.makedirs(args.keep, exist_ok=True)
             with open(os.path.join(args.keep, f"finding-{n}.txt"), "w", encoding="utf-8") as f:

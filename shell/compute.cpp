@@ -162,11 +162,16 @@ bool refuseNonFinite(const Row& r, int32_t KEYID, int32_t NPATH, PathText& PATH)
     return true;
 }
 
-void readBackOrWarn(const Row& r, int32_t NPATH, PathText& PATH) {
+// After a calculation closed both reports: a brief report that could not be
+// written is said so (its earlier content is no result of this compute, nor
+// something to judge it by); one that shows no number gives way to the error
+// report; else it is read back into the dialog.
+void finishReports(const Row& r, int32_t KEYID, int32_t NPATH, PathText& PATH) {
     if (reportFailedWrites()) {
         WDialogPutString(r.reportField, "简报文件不能写入，本次计算的简报未保存！");
         return;
     }
+    if (refuseNonFinite(r, KEYID, NPATH, PATH)) return;
     readBack(r, NPATH, PATH);
 }
 
@@ -177,8 +182,7 @@ void calculate(const Row& r, const Calculation& calc, CalcContext& c) {
     // leave its report unfinished for the read-back.
     closeUnit(9);
     closeUnit(8);
-    if (refuseNonFinite(r, c.KEYID, c.NPATH, c.PATH)) return;
-    readBackOrWarn(r, c.NPATH, c.PATH);
+    finishReports(r, c.KEYID, c.NPATH, c.PATH);
 }
 
 
@@ -299,8 +303,7 @@ void libraryCompute(const LibraryButton& b, int32_t& NPATH, PathText& PATH, int3
     b.calculate(c);
     closeUnit(9);
     closeUnit(8);
-    if (refuseNonFinite(r, KEYID, NPATH, PATH)) return;
-    readBackOrWarn(r, NPATH, PATH);
+    finishReports(r, KEYID, NPATH, PATH);
 }
 
 }  // namespace

@@ -757,12 +757,14 @@ std::string Model::fieldName(int32_t field) const {
     const Rect& r = f->control->rect;
     auto isLabel = [](const Field& g) { return g.kind == FieldKind::Label && g.control && g.control->rect.given(); };
     auto text = [](const Field& g) { return std::string(trim(g.text)); };
-    // The row: labels whose height overlaps the field's and that end left of it.
+    // The row: labels whose middle lies within the field's height and that
+    // end left of it (a label of the row above may graze the field's top).
     std::vector<const Field*> row;
     for (const Field& g : d->fields) {
         if (!isLabel(g) || text(g).empty()) continue;
         const Rect& q = g.control->rect;
-        if (q.y < r.y + r.h && r.y < q.y + q.h && q.x + q.w <= r.x + 2 && q.x < r.x) row.push_back(&g);
+        const int32_t middle = q.y + q.h / 2;
+        if (middle >= r.y && middle <= r.y + r.h && q.x + q.w <= r.x + 2 && q.x < r.x) row.push_back(&g);
     }
     std::sort(row.begin(), row.end(), [](const Field* a, const Field* b) {
         return a->control->rect.x > b->control->rect.x;
