@@ -118,7 +118,11 @@ void GPDLGDPU(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
             "LTHE", LTHE, 1040, 10,
             [&] { WDialogPutMenu(1040, kAngle.entries(3, 3), 3, 3, entryOf(kAngleValues, LTHE)); },
             [&] { valueAt(1040, kAngleValues, LTHE); }),
-        integerInput("IA", IA, 1042, 3).then([&] { checkPunchBarDepth(IA, IBH, IBH > 0, IERR); }),
+        integerInput("IA", IA, 1042, 3).then([&] {
+            checkPunchBarDepth(IA, IBH, IBH > 0, IERR);
+            checkPunchPerimeter(IB, IH, IBH, IA, LNG, IB == 0,
+                                IBH > IA && IA != 0 && (IB == 0 || IB >= 50) && IH >= 50, IERR);
+        }),
         // With neither button set (the defaults set none) the slab on a column.
         customInput(
             "KB", KB, 1110, 7, [&] { WDialogPutRadioButton(KB == 1 ? 1110 : 1111); },

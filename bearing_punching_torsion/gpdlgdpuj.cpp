@@ -82,10 +82,9 @@ void GPDLGDPUJ(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const 
         customInput("KZHU", KZHU, 1039, 7, [&] { putColumn(KZHU); }, [&] { entryValue(1039, 3, columns, KZHU); }),
         integerInput("IA", IA, 1042, 3).then([&] { checkPunchBarDepth(IA, IBH, IBH > 50, IERR); }),
         radioInput("KB", KB, 1110, 1111, 6).then([&] {
-            // The opening's deduction must leave the critical perimeter a length
-            // (formed in double: the sizes may be as large as their fields allow).
-            const double um = 2.0 * ((double(IH) + IBH - IA) + (double(IB) + IBH - IA)) - LNG;
-            checkInput(IBH > 50 && IB >= 50 && IH >= 50 && !(um > 0.0), "扣除开洞长度后的临界周长um必须大于零！", IERR);
+            // F.0.1's a_t + a_m is the rectangle's 2(b + h + 2h0).
+            checkPunchPerimeter(IB, IH, IBH, IA, LNG, false, IBH > 50 && IA != 0 && IA < IBH && IB >= 50 && IH >= 50,
+                                IERR);
         }),
     };
 

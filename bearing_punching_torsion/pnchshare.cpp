@@ -27,4 +27,13 @@ void checkPunchBarDepth(const int32_t& IA, const int32_t& IBH, bool thicknessVal
     checkInput(thicknessValid && IA >= IBH, "钢筋中心至混凝土近边距离必须小于板厚 ！", IERR, InputTally::AddOne);
 }
 
+void checkPunchPerimeter(const int32_t& IB, const int32_t& IH, const int32_t& IBH, const int32_t& IA,
+                         const int32_t& LNG, bool round, bool sizesValid, int32_t& IERR) {
+    if (!sizesValid) return;
+    // In double: the sizes may be as large as their fields allow.
+    const double h0 = double(IBH) - IA;
+    const double um0 = round ? 3.1416 * (double(IH) + h0) : 2.0 * (double(IB) + IH + 2.0 * h0);
+    checkInput(!(um0 - LNG > 0.0), "扣除开洞长度后的临界周长um必须大于零！", IERR, InputTally::AddOne);
+}
+
 }  // namespace woj

@@ -40,7 +40,7 @@ void perimeter(int32_t IB, int32_t IH, int32_t LNG, bool deduct, Punch& p) {
     p.round = IB <= 0;
     if (!p.round) {
         p.bb = IB + 2.0 * p.h0;
-        p.um0 = 2.0 * (IB + IH + 2.0 * p.h0);
+        p.um0 = 2.0 * (static_cast<double>(IB) + IH + 2.0 * p.h0);
         p.ratio = static_cast<double>(IH) / IB;
         p.betas = p.ratio;
         if (p.ratio < 2.0f) p.betas = 2.0f;

@@ -79,7 +79,7 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     const REAL moment = etavb * alpha0 * (1.0e6 * XM) * aAB * um * h0 / Ic;
     const REAL Fleq = 1000.0 * FL + moment;
     const REAL eta1 = 0.4f + 1.2f / betas;
-    const REAL eta2 = 0.5f + static_cast<double>(KZHU * h0) / (4.0f * um);
+    const REAL eta2 = 0.5f + static_cast<double>(KZHU) * h0 / (4.0f * um);
     REAL eta = eta1;
     if (eta2 < eta1) eta = eta2;
     const REAL ft = GETFT(static_cast<double>(ICS));

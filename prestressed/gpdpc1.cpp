@@ -128,6 +128,14 @@ void GPDPC1(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const int
     }
     // f'cu divides the creep loss and picks f'ck: keep it inside the field's range.
     checkInput(IFUK < 10 || IFUK > 80, "张拉时混凝土立方体强度f'cu应在 10~80 MPa 之间！", IERR, InputTally::AddOne);
+    // The bars and (202) the ducts must leave the section some concrete:
+    // every stress of the check divides by what remains (formed in double,
+    // as the sizes may be as large as their fields allow).
+    const double ducts = KEYID == 202 ? double(JZS) * 3.1416 * IDG * IDG / 4.0 : 0.0;
+    checkInput(IB >= 50 && IH >= 50 && !(double(IB) * IH - ducts - AS > 0.0),
+               KEYID == 202 ? "扣除孔道和非预应力钢筋后的混凝土截面面积Ac必须大于零！"
+                            : "扣除非预应力钢筋后的混凝土截面面积Ac必须大于零！",
+               IERR, InputTally::AddOne);
 
     saveFields(path, pre ? kFormat201 : kFormat202, kHeading, map);
     WDialogSelect(148);

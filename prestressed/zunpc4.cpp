@@ -604,10 +604,13 @@ void flexuralCapacity(Beam& s) {
        R"(N/mm^2$\\[9pt])");
     const REAL a1fc = s.alpha1 * s.fc;
     const REAL T = s.fpy * s.ARP + s.fy * s.AS - s.fy * s.ASB + (sp0p - s.fpyb) * s.APB;
-    REAL x = T / (a1fc * s.bfp);
+    // Without a compression flange (b'f = 0) the compression zone is as wide
+    // as the web: the first estimate over b'f would be an infinite depth.
+    const bool flange = s.IBB > 0;
+    REAL x = T / (a1fc * (flange ? s.bfp : s.b));
     WR(9, R"($x=\frac{f_{py}A_p+f_yA_s-f"_yA"_s+(\sigma"_{p0}-f"_{py})A"_p}{\alpha_1f_cb"_f}$\\[9pt])");
     WR(9, R"($=\frac{)", forceTerms(s, sp0p), "}{", Fw(5, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)",
-       Iw(4, s.IBB), "}=", Fw(7, 1, x), "mm$", kEnd9);
+       Iw(4, flange ? s.IBB : s.IB), "}=", Fw(7, 1, x), "mm$", kEnd9);
     WR(8, " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p)/(α1×fc×b\"f)=", Fw(7, 1, x), "mm");
     const REAL ap = s.ASB > 0.1f ? s.asp : (s.APB >= 0.1f ? s.app : REAL(0.0f));
     REAL Mu;

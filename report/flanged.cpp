@@ -88,7 +88,7 @@ void TEXFIGLOC(const int32_t& KIND, const int32_t& IB, const int32_t& IH, const 
     put(R"(\begin{picture}(100,100)(0,0))");
     const int32_t m = pic::max2(IB, IH2);
     REAL s = 0.1f;
-    if (m > 800 || IH > 800) s = 100.0 / (m + 300);
+    if (m > 800 || IH > 800) s = 100.0 / (static_cast<double>(m) + 300);
     const int32_t b = scaled(IB, s), h = scaled(IH, s), h2 = scaled(IH2, s), d = scaled(JD, s);
     const int32_t l1 = scaled(L1, s), l2 = scaled(L2, s);
     put(R"(\thicklines)");

@@ -91,7 +91,7 @@ void TEXFIGJB(const int32_t& IB, const int32_t& IH, const int32_t& Bb, const int
 
 void TEXFIGZBM(const int32_t& IH) {
     REAL f = 0.1f;
-    if (IH > 800) f = 100.0 / (IH + 300);
+    if (IH > 800) f = 100.0 / (static_cast<double>(IH) + 300);
     const int32_t d = pic::scaledStored(IH, f);
     put(R"(\begin{picture}(120,100)(0,0))");
     put(R"(\put(60,90){\line(5,-2){60}})");

@@ -26,7 +26,7 @@ void numberAtX(const char* xText, int32_t y, int32_t v) {
 // Scale of the library pictures: 0.1, or 100/(m + 300) for a member above 800 mm.
 REAL libraryScale(int32_t a, int32_t b) {
     REAL s = 0.1f;
-    if (a > 800 || b > 800) s = 100.0 / (pic::max2(a, b) + 300);
+    if (a > 800 || b > 800) s = 100.0 / (static_cast<double>(pic::max2(a, b)) + 300);
     return s;
 }
 
@@ -64,7 +64,7 @@ void TEXFIGST(const int32_t& IB, const int32_t& IH, const int32_t& NLEGB, const 
     put(R"(\begin{picture}(150,120)(-10,-10))");
     REAL s = 0.1f;
     if (IB <= 0 && IH > 400) s = 40.0 / (IH + 200);
-    if (IB >= 1 && (IB > 800 || IH > 800)) s = 100.0 / (pic::max2(IB, IH) + 300);
+    if (IB >= 1 && (IB > 800 || IH > 800)) s = 100.0 / (static_cast<double>(pic::max2(IB, IH)) + 300);
     const REAL bx = IB * s, hy = IH * s;
     const int32_t B = INT(bx), H = INT(hy), B2 = INT(bx / 2), H2 = INT(hy / 2);
     const int32_t y0 = 50 - H2, xc = B2 + 10, xr = xc + B2;

@@ -62,7 +62,7 @@ void TEXFIG0101(const int32_t& KIND, const int32_t& IB, const int32_t& IH, const
     put(R"(\begin{picture}(120,120)(-10,-10))");
     REAL s = 0.1f;
     const int32_t m = pic::max2(IB, K4);
-    if (m > 800 || IH > 800) s = 100.0 / (pic::max2(m, IH) + 300);
+    if (m > 800 || IH > 800) s = 100.0 / (static_cast<double>(pic::max2(m, IH)) + 300);
     const int32_t b = scaled(IB, s), h = scaled(IH, s), f = scaled(K4, s), t = scaled(K5, s);
     const int32_t d6 = scaled(K6, s);
     const int32_t hb = b / 2, hf = f / 2;
@@ -146,7 +146,7 @@ void TEXZDCFIG(const int32_t& K1, const int32_t& ID, const int32_t& K3, const in
         // keeps a circle under 40 units across
         s = 40.0 / (ID2 + 200);
     } else if (K1 > 800 || ID > 800) {
-        s = 100.0 / (pic::max2(K3, ID2) + 300);
+        s = 100.0 / (static_cast<double>(pic::max2(K3, ID2)) + 300);
     }
     const int32_t w1 = scaled(K1, s), d1 = scaled(ID, s), w3 = scaled(K3, s), d2 = scaled(ID2, s);
     const int32_t hw1 = INT(REAL(K1 * s) / 2), hd1 = INT(REAL(ID * s) / 2), hw3 = INT(REAL(K3 * s) / 2);
@@ -212,7 +212,7 @@ void TEXFIGPC(const int32_t& KIND, const int32_t& IB, const int32_t& IH, const i
     NCOV = 5;
     REAL s = 0.1f;
     const int32_t m = pic::max2(pic::max2(IB, IH), K4 + IB);
-    if (m > 800) s = 100.0 / (m + 300);
+    if (m > 800) s = 100.0 / (static_cast<double>(m) + 300);
     const int32_t b = scaled(IB, s), h = scaled(IH, s), f = scaled(K4, s), t = scaled(K5, s);
     const int32_t k7 = scaled(K7, s);
     const int32_t hb = b / 2;

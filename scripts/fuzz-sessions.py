@@ -12,7 +12,8 @@ damages the saved-input file first. Meant for a sanitizer build
 
 A finding is: a non-zero exit or a sanitizer report, a session that does not
 end within the time limit, a report file past the size limit, or a result
-line (field 1025) that states a verdict on NaN, an infinity or asterisks.
+line (field 1025) that states a verdict on NaN, an infinity or asterisks, or a
+brief report (.OUT) that shows NaN or an infinity.
 Each finding's script is kept in --keep DIR. The last line is
 'N passed, N failed' over the sessions run.
 """
@@ -28,7 +29,8 @@ from concurrent.futures import ThreadPoolExecutor
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
-# command, KEYID, dialog, compute button
+# command (or "load-dialog DIALOG KEYID" for a number no command opens),
+# KEYID, dialog, compute button
 CALCS = [
     (40092, 101, 149, 1104), (40024, 102, 152, 1104), (40027, 103, 150, 1104),
     (40089, 104, 149, 1104), (40007, 201, 148, 6), (40119, 202, 148, 6),
@@ -37,13 +39,18 @@ CALCS = [
     (40022, 502, 109, 1106), (40034, 503, 109, 1106), (40037, 504, 109, 1106),
     (40040, 505, 109, 1106), (40064, 801, 113, 1), (40073, 802, 113, 1),
     (40067, 803, 113, 1), (40158, 804, 125, 1), (40076, 805, 114, 1),
-    (40041, 807, 114, 1), (40318, 1201, 124, 1),
+    (40041, 807, 114, 1), (40318, 1201, 124, 1), ("128 206", 206, 128, 1123),
 ]
 
-HOSTILE = ["4o", "2O", "", "-", ".", "1e", "inf", "-inf", "nan", "Infinity", "0x10", "1e309",
-           "-1e309", "1e-45", "3.4028e38", "-3.4028e38", "1e30", "-1e30", "2147483647",
-           "-2147483648", "2147483648", "65536", "46341", "0", "-0", "-1", "1", "49", "50",
-           "-200", "5000", "99999999", "0.0001", "150"]
+HOSTILE = ["4o", "2O", "4.", "+5", "1E3", "", "-", ".", "1e", "inf", "-inf", "nan", "Infinity", "0x10",
+           "1e309", "-1e309", "1e-45", "3.4028e38", "-3.4028e38", "1e30", "-1e30", "2147483647",
+           "-2147483648", "2147483648", "2e9", "1e10", "65536", "46341", "32768", "0", "-0", "-1", "1",
+           "49", "50", "-200", "150", "1290", "5000", "0.0001", "99999", "100000", "100001", "-100000",
+           "99999999", "1e8", "-1e8", "100000001"]
+
+# The physical limits a compute holds a field to when its template declares
+# no bound (shell/dialogio.h).
+WHOLE_LIMIT, REAL_LIMIT = 100000, 1e8
 
 
 def fields(dialog):
@@ -74,16 +81,31 @@ def value(rng, kind, limits):
     return str(int(v)) if kind != "REALEDIT" else f"{v:.4g}"
 
 
+def largest(kind, limits):
+    """The largest value a compute takes in the field."""
+    if kind == "REALEDIT":
+        return repr(min(limits[1], REAL_LIMIT)) if limits else repr(REAL_LIMIT)
+    return str(int(min(limits[1], WHOLE_LIMIT))) if limits else str(WHOLE_LIMIT)
+
+
 def make_script(rng, calc):
     command, keyid, dialog, button = calc
     fl = fields(dialog)
-    lines = [f"force-menu {command}"]
+    opener = f"load-dialog {command}" if isinstance(command, str) else f"force-menu {command}"
+    lines = [opener]
     for _ in range(rng.randint(1, 3)):
-        for field, kind, limits in rng.sample(fl, min(len(fl), rng.randint(1, 4))):
-            lines.append(f"{'real' if kind == 'REALEDIT' else 'int'} {field} {value(rng, kind, limits)}")
+        if rng.random() < 0.1:
+            # Every field at once at the largest value it takes: the products
+            # of sizes that a single large value does not reach.
+            chosen = [(f, k, lim, largest(k, lim)) for f, k, lim in fl]
+        else:
+            chosen = [(f, k, lim, value(rng, k, lim))
+                      for f, k, lim in rng.sample(fl, min(len(fl), rng.randint(1, 4)))]
+        for field, kind, limits, v in chosen:
+            lines.append(f"{'real' if kind == 'REALEDIT' else 'int'} {field} {v}")
         lines += [f"button {button}", "print 1025"]
-    lines += ["close" if False else "button 2" if button in (6, 1104, 1123, 1) else "button 1105",
-              f"force-menu {command}", f"button {button}", "print 1025"]
+    lines += ["button 2" if button in (6, 1104, 1123, 1) else "button 1105",
+              opener, f"button {button}", "print 1025"]
     return keyid, "\n".join(lines) + "\n"
 
 
@@ -108,6 +130,9 @@ def damage(rng, drives):
 
 
 VERDICT_ON_NOTHING = re.compile(r"NaN|Inf|\*\*\*")
+# An effective depth, a critical perimeter or a section area that is zero or
+# negative: no verdict may stand on such a section.
+IMPOSSIBLE = re.compile(r"(?<![A-Za-z_/])(h0|ho|Um|um|Ac|A0|An)\s*=\s*(-\s*[0-9.]+|0\.?0*(?![0-9.]))")
 
 
 def run_one(args, n):
@@ -139,14 +164,26 @@ def run_one(args, n):
             out = p.stdout.decode("utf-8", "replace")
             err = p.stderr.decode("utf-8", "replace")
             if p.returncode != 0 or "runtime error" in err or "Sanitizer" in err:
-                problems.append(f"{keyid}: exit {p.returncode}: {err.strip()[-600:]}")
+                # The sanitizer's own line names the source line; the stack follows.
+                first = [l for l in err.splitlines() if "runtime error" in l or "ERROR: AddressSanitizer" in l]
+                problems.append(f"{keyid}: exit {p.returncode}: " +
+                                (first[0].strip() if first else err.strip()[-600:]))
             for line in out.splitlines():
                 if line.startswith("1025:") and VERDICT_ON_NOTHING.search(line):
                     problems.append(f"{keyid}: verdict on nothing: {line}")
             for dirpath, _, files in os.walk(drives):
                 for f in files:
-                    if os.path.getsize(os.path.join(dirpath, f)) > args.max_bytes:
+                    full = os.path.join(dirpath, f)
+                    if os.path.getsize(full) > args.max_bytes:
                         problems.append(f"{keyid}: {f} past {args.max_bytes} bytes")
+                    elif f.upper().endswith(".OUT"):
+                        # No brief report may stand on a number that is not one.
+                        text = open(full, "rb").read().decode("gbk", "replace")
+                        if re.search(r"NaN|Inf", text):
+                            problems.append(f"{keyid}: {f} shows a non-finite number")
+                        m = IMPOSSIBLE.search(text)
+                        if m:
+                            problems.append(f"{keyid}: {f} states an impossible size: {m.group(0)}")
         if problems and args.keep:
             os.makedirs(args.keep, exist_ok=True)
             with open(os.path.join(args.keep, f"finding-{n}.txt"), "w", encoding="utf-8") as f:

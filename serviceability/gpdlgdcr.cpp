@@ -90,7 +90,7 @@ void GPDLGDCR(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
             if (checkInput(IA == 0, "钢筋中心至混凝土近边距离不能是 0 ！", IERR)) return;
             // h0 - a's would be zero or negative: a steel stress of the wrong
             // sign or infinite, and a crack width shown as if it were one.
-            if (checkInput(IH >= 50 && KEYID == 802 && 2 * IA >= IH, "钢筋中心至混凝土近边距离不能≥ h/2 ！", IERR))
+            if (checkInput(IH >= 50 && KEYID == 802 && 2.0 * IA >= IH, "钢筋中心至混凝土近边距离不能≥ h/2 ！", IERR))
                 return;
             checkInput(IH >= 50 && KEYID == 803 && IA >= IH, "钢筋中心至混凝土近边距离不能≥ h ！", IERR);
         }),

@@ -104,30 +104,47 @@ void errorReport(int32_t KEYID) {
     reportFailedWrites();
 }
 
-// True when the result line the calculation put into 1025 shows a number
-// that is not one: NaN, an infinity, or asterisks of a value too wide.
-bool resultShowsNoNumber() {
+// True when the brief report just written shows a number that is not one
+// (NaN or an infinity) on any line, or when the result line shows asterisks
+// of a value too wide for its field. Asterisks elsewhere in the report are a
+// finite value in too narrow a field (σck-σpcII = -10.66 in F5.2), which a
+// sound design can give.
+bool resultShowsNoNumber(const Row& r, int32_t NPATH, PathText& PATH) {
+    auto nonFinite = [](const std::string& line) {
+        return line.find("NaN") != std::string::npos || line.find("Inf") != std::string::npos;
+    };
+    std::string result;
+    WDialogGetString(1025, result);
+    if (nonFinite(result) || result.find("**") != std::string::npos) return true;
+    PATHANDNAMEF(NPATH, r.brief, PATH);
+    if (openRead(6, PATH.trimmed()) != IOS_OK) return false;
+    bool bad = false;
     std::string line;
-    WDialogGetString(1025, line);
-    return line.find("NaN") != std::string::npos || line.find("Inf") != std::string::npos ||
-           line.find("**") != std::string::npos;
+    while (!bad && readRecord(6, line, 4096) == IOS_OK) bad = nonFinite(line);
+    closeUnit(6);
+    return bad;
 }
 
 // A result that is not a finite number is no result: no verdict may stand
 // on it. Both reports are replaced by the error report.
 bool refuseNonFinite(const Row& r, int32_t KEYID, int32_t NPATH, PathText& PATH) {
-    if (!resultShowsNoNumber()) return false;
+    if (!resultShowsNoNumber(r, NPATH, PATH)) return false;
     WMessageBox(0, 3, 1, "计算结果中出现非有限数值（NaN、无穷大或超出输出宽度），输入超出本计算的适用范围！", "错误！");
     if (!openReports(r, NPATH, PATH)) return true;
     errorReport(KEYID);
     return true;
 }
 
-void readBackOrWarn(const Row& r, int32_t NPATH, PathText& PATH) {
+// After a calculation closed both reports: a brief report that could not be
+// written is said so (its earlier content is no result of this compute, nor
+// something to judge it by); one that shows no number gives way to the error
+// report; else it is read back into the dialog.
+void finishReports(const Row& r, int32_t KEYID, int32_t NPATH, PathText& PATH) {
     if (reportFailedWrites()) {
         WDialogPutString(r.reportField, "简报文件不能写入，本次计算的简报未保存！");
         return;
     }
+    if (refuseNonFinite(r, KEYID, NPATH, PATH)) return;
     readBack(r, NPATH, PATH);
 }
 
@@ -138,8 +155,7 @@ void calculate(const Row& r, const Calculation& calc, CalcContext& c) {
     // leave its report unfinished for the read-back.
     closeUnit(9);
     closeUnit(8);
-    if (refuseNonFinite(r, c.KEYID, c.NPATH, c.PATH)) return;
-    readBackOrWarn(r, c.NPATH, c.PATH);
+    finishReports(r, c.KEYID, c.NPATH, c.PATH);
 }
 
 
@@ -256,8 +272,7 @@ void libraryCompute(const LibraryButton& b, int32_t& NPATH, PathText& PATH, int3
     b.calculate(c);
     closeUnit(9);
     closeUnit(8);
-    if (refuseNonFinite(r, KEYID, NPATH, PATH)) return;
-    readBackOrWarn(r, NPATH, PATH);
+    finishReports(r, KEYID, NPATH, PATH);
 }
 
 }  // namespace

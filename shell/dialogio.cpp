@@ -118,7 +118,7 @@ std::vector<std::string> savedRecords(std::string_view format, const std::vector
 
 std::string limitText(double v) {
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.6g", v);
+    std::snprintf(buf, sizeof buf, v == std::trunc(v) && std::fabs(v) < 1.0e12 ? "%.0f" : "%.6g", v);
     return buf;
 }
 
@@ -131,8 +131,10 @@ std::string refusalText(const tk::RefusedRead& r) {
     case Why::NotANumber:
         return "输入的 " + name + " = " + typed + " 不是有效的数值！";
     case Why::OutOfRange: {
-        const bool low = r.lower > -1.0e30 && r.lower > -2147483647.0;
-        const bool high = r.upper < 1.0e30 && r.upper < 2147483647.0;
+        // A bound the template declares is always named; a physical limit
+        // only when the value crossed it.
+        const bool low = r.lower > -1.0e30 && r.lower > -2147483647.0 && (!r.lowerImposed || r.value < r.lower);
+        const bool high = r.upper < 1.0e30 && r.upper < 2147483647.0 && (!r.upperImposed || r.value > r.upper);
         std::string rule = low && high ? "应在 " + limitText(r.lower) + " ~ " + limitText(r.upper) + " 之间"
                            : low       ? "不能小于 " + limitText(r.lower)
                            : high      ? "不能大于 " + limitText(r.upper)
@@ -245,10 +247,12 @@ void beginInputRead() {
     s.reading = true;
     s.refused = 0;
     s.pending.reset();
-    tk::model().setReadCheck([](const tk::RefusedRead& r) {
-        ++state().refused;
-        WMessageBox(0, 3, 1, refusalText(r), "错误！");
-    });
+    tk::model().setReadCheck(
+        [](const tk::RefusedRead& r) {
+            ++state().refused;
+            WMessageBox(0, 3, 1, refusalText(r), "错误！");
+        },
+        tk::ReadLimits{kWholeInputMaximum, kRealInputMaximum});
 }
 
 int32_t endInputRead(bool save) {

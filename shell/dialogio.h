@@ -52,6 +52,16 @@ void writeSavedInputs(const std::string& path, std::string_view format, const st
 // variable keeps its value. endInputRead returns how many were refused; with
 // `save` it writes the saved-input file the routine wrote, else the previous
 // file stays as it was (inputs that failed a check are not saved).
+// The physical limits of a field whose template declares no bound of its own
+// (most give sizes, covers, spacings and lengths in mm, counts, forces,
+// moments and areas the whole range of their kind). A whole number takes at
+// most 100 000: 100 m in mm is past any member's size or length, it is the
+// bound the templates themselves give flange widths, and it keeps sums of
+// sizes far from the integer limit. A real takes at most 1e8 in magnitude:
+// past any member in each of the units used (kN, kN·m, mm², N/mm², m, mm),
+// and a size in mm made whole stays a whole number.
+inline constexpr double kWholeInputMaximum = 100000.0;
+inline constexpr double kRealInputMaximum = 1.0e8;
 void beginInputRead();
 int32_t endInputRead(bool save);
 

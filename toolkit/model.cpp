@@ -685,21 +685,35 @@ bool Model::refusedRead(const Field& f, bool asInteger, double& value) const {
     r.hasRange = f.hasRange;
     r.lower = f.lower;
     r.upper = f.upper;
+    // A field that declares no bound of its own (none, or the whole range of
+    // its kind) is held to the physical limit the check was set with.
+    const bool whole = asInteger || isInteger(f.kind);
+    const double limit = whole ? limits_.whole : limits_.real;
+    const double unbounded = whole ? 2147483647.0 : 1.0e30;
+    r.upperImposed = !r.hasRange || r.upper >= unbounded;
+    r.lowerImposed = !r.hasRange || r.lower <= -unbounded;
+    if (r.upperImposed) r.upper = limit;
+    if (r.lowerImposed) r.lower = -limit;
+    r.hasRange = true;
     if (f.kind == FieldKind::RealEdit) r.format = f.format;
     std::optional<double> v = decimalNumber(r.text);
     const bool finite = v && std::isfinite(*v) && std::isfinite(static_cast<float>(*v));
     if (!finite || (asInteger && (*v <= -2147483649.0 || *v >= 2147483648.0))) {
         r.why = RefusedRead::Why::NotANumber;
-        if (finite && f.hasRange) r.why = RefusedRead::Why::OutOfRange;
+        if (finite && r.hasRange) {
+            r.why = RefusedRead::Why::OutOfRange;
+            r.value = *v;
+        }
         readCheck_(r);
         return true;
     }
     value = *v;
-    if (f.hasRange) {
+    r.value = *v;
+    if (r.hasRange) {
         const bool out = asInteger || isInteger(f.kind)
-                             ? (std::trunc(value) < f.lower || std::trunc(value) > f.upper)
-                             : (static_cast<float>(value) < static_cast<float>(f.lower) ||
-                                static_cast<float>(value) > static_cast<float>(f.upper));
+                             ? (std::trunc(value) < r.lower || std::trunc(value) > r.upper)
+                             : (static_cast<float>(value) < static_cast<float>(r.lower) ||
+                                static_cast<float>(value) > static_cast<float>(r.upper));
         if (out) {
             r.why = RefusedRead::Why::OutOfRange;
             readCheck_(r);
@@ -743,12 +757,14 @@ std::string Model::fieldName(int32_t field) const {
     const Rect& r = f->control->rect;
     auto isLabel = [](const Field& g) { return g.kind == FieldKind::Label && g.control && g.control->rect.given(); };
     auto text = [](const Field& g) { return std::string(trim(g.text)); };
-    // The row: labels whose height overlaps the field's and that end left of it.
+    // The row: labels whose middle lies within the field's height and that
+    // end left of it (a label of the row above may graze the field's top).
     std::vector<const Field*> row;
     for (const Field& g : d->fields) {
         if (!isLabel(g) || text(g).empty()) continue;
         const Rect& q = g.control->rect;
-        if (q.y < r.y + r.h && r.y < q.y + q.h && q.x + q.w <= r.x + 2 && q.x < r.x) row.push_back(&g);
+        const int32_t middle = q.y + q.h / 2;
+        if (middle >= r.y && middle <= r.y + r.h && q.x + q.w <= r.x + 2 && q.x < r.x) row.push_back(&g);
     }
     std::sort(row.begin(), row.end(), [](const Field* a, const Field* b) {
         return a->control->rect.x > b->control->rect.x;

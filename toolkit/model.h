@@ -164,6 +164,9 @@ struct Field {
     FieldState state = FieldState::Enabled;
     bool hasRange = false;
     double lower = 0.0, upper = 0.0;
+    // A bound the field's table does not declare, held to the check's limits.
+    bool lowerImposed = false, upperImposed = false;
+    double value = 0.0;        // the number read, for OutOfRange
     std::string format;                  // real fields: "(G15.5E2)" unless the table gives one
     FontSpec font;
     DisplayList canvas;                  // Image fields
@@ -242,9 +245,17 @@ struct RefusedRead {
     std::string text;          // what the field held (GBK, trimmed)
     bool hasRange = false;
     double lower = 0.0, upper = 0.0;
+    // A bound the field's table does not declare, held to the check's limits.
+    bool lowerImposed = false, upperImposed = false;
+    double value = 0.0;        // the number read, for OutOfRange
     std::string format;        // the field's own format (real fields)
 };
 using ReadCheck = std::function<void(const RefusedRead&)>;
+// The bounds a checked read holds a field to when its table declares none.
+struct ReadLimits {
+    double whole = 2147483647.0;
+    double real = 3.4028235e38;
+};
 
 // ---- the model -------------------------------------------------------------
 
@@ -358,7 +369,13 @@ public:
     // While a check is set, an integer or real get of a numeric edit field
     // whose text is refused (see RefusedRead) calls it, changes nothing and
     // returns false. No check (the default): gets take what the text gives.
-    void setReadCheck(ReadCheck check) { readCheck_ = std::move(check); }
+    // A field that declares no bound of its own (no range, or one that spans
+    // its kind's whole range: 2147483647 for whole numbers, 1e30 and past for
+    // reals) is held to +-`limits` instead.
+    void setReadCheck(ReadCheck check, ReadLimits limits = {}) {
+        readCheck_ = std::move(check);
+        limits_ = limits;
+    }
     // Fill mode, while a dialog is filled from saved inputs: a real put shows
     // as many digits as it takes to give the value back (never asterisks),
     // and a put the field cannot take (out of range, not a finite number) is
@@ -416,6 +433,7 @@ private:
     mutable std::vector<ToolkitError> errors_;
     int32_t fail(int32_t code, int32_t field) const;
     ReadCheck readCheck_;
+    ReadLimits limits_;
     bool fillMode_ = false;
     mutable int32_t refusedFillPuts_ = 0;
     bool refusedRead(const Field& f, bool asInteger, double& value) const;

@@ -239,13 +239,22 @@ TEST_F(Zun101, BothEdgesOverTheirLimitsFailOnce) {
     EXPECT_EQ(status(), "承载力、抗裂、变形和施工阶段要求中有 4项不满足要求");
 }
 
-// Without a top flange the first estimate divides by zero and the second
-// type gives the capacity of the rectangle.
+// Without a top flange the second type gives the capacity of the
+// rectangle. The first estimate is over the web (it divided by b'f = 0 and
+// printed an infinite depth, which no report may show): for a rectangle it
+// is the same depth as the second type's, (b'f - b)h'f being 0.
 TEST_F(Zun101, RectangleTakesTheSecondTypePath) {
     in.IBB = 0; in.HFA = 0.0f; in.IBF = 0; in.HF = 0.0f;
     run();
     const auto u8 = lines(8);
-    EXPECT_TRUE(has(u8, " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p)/(α1×fc×b\"f)=    Infmm"));
+    auto after = [&](const std::string& prefix) {
+        for (const std::string& l : u8)
+            if (l.rfind(prefix, 0) == 0) return l.substr(prefix.size());
+        return std::string("(none)");
+    };
+    const std::string first = after(" x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p)/(α1×fc×b\"f)=");
+    EXPECT_EQ(first, after(" x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p-α1×fc×(b\"f-b)h\"f)/(α1×fc×b)="));
+    EXPECT_EQ(first.find("Inf"), std::string::npos) << first;
     EXPECT_TRUE(has(u8, " 第二类T形截面，重求x！"));
     const auto u9 = lines(9);
     EXPECT_TRUE(hasPrefix(u9, "$I_0=\\frac{1}{12}\\times   0\\times  0.0^3"));

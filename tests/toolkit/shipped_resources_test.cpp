@@ -336,7 +336,8 @@ TEST_F(ShippedDialog148, InputFieldsKindsInitialTextsRangesAndFormats) {
         {1089, FieldKind::IntegerSpin, "5", 0, kMaxInt, ""},
         {1120, FieldKind::IntegerEdit, "20", 0, 60, ""},
         {1090, FieldKind::IntegerEdit, "30", 10, 80, ""},
-        {1007, FieldKind::RealEdit, "0.70", 0, kMaxReal, "(F4.2)"},
+        // psi: a control stress past the tendon's strength (psi > 1) is no input
+        {1007, FieldKind::RealEdit, "0.70", 0, 1.0, "(F4.2)"},
         {1043, FieldKind::RealEdit, "0.0000", 0, kMaxReal, "(F7.4)"},
         {1046, FieldKind::RealEdit, "0.00", 0, kMaxReal, "(F4.2)"},
         {1015, FieldKind::RealEdit, "0.0", 0, kMaxReal, "(F7.1)"},

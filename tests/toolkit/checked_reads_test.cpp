@@ -1,0 +1,152 @@
+// Checked reads of numeric fields while a compute reads a dialog, and the
+// names the error boxes give the fields.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "tests/toolkit/toolkit_fixture.h"
+
+namespace woj {
+namespace {
+
+using tk::RefusedRead;
+using Why = RefusedRead::Why;
+
+class CheckedReads : public test::ToolkitTest {
+protected:
+    void SetUp() override {
+        ToolkitTest::SetUp();
+        openDialog900();
+        tk::model().setReadCheck([this](const RefusedRead& r) { refused.push_back(r); }, {100000.0, 1.0e8});
+    }
+    void TearDown() override {
+        tk::model().setReadCheck({});
+        ToolkitTest::TearDown();
+    }
+    std::vector<RefusedRead> refused;
+};
+
+// Dialog 900: 1090 whole 10..80; 1048 real 0.3..1 in F4.2; 1049 real from 0
+// with no upper bound of its own; 1050 real in f7.3 without a range.
+struct ReadCase {
+    int32_t field;
+    const char* typed;
+    bool asInteger;
+    std::optional<Why> why;   // none: the value is read
+    double value;             // read, or (refused) the bounds' crossing side's limit
+};
+
+TEST_F(CheckedReads, RefusedTextLeavesTheVariableAndSaysWhy) {
+    const ReadCase cases[] = {
+        {1090, "40", true, std::nullopt, 40.0},
+        {1090, "79.9", true, std::nullopt, 79.0},        // whole numbers truncate
+        {1090, "4o", true, Why::NotANumber, 0.0},        // a letter o for a zero
+        {1090, "2O", true, Why::NotANumber, 0.0},
+        {1090, "", true, Why::NotANumber, 0.0},
+        {1090, "0x10", true, Why::NotANumber, 0.0},      // hexadecimal is no input
+        {1090, "81", true, Why::OutOfRange, 80.0},
+        {1090, "9", true, Why::OutOfRange, 10.0},
+        {1090, "2147483648", true, Why::OutOfRange, 80.0},
+        {1048, "0.75", false, std::nullopt, 0.75},
+        {1048, "1.5", false, Why::OutOfRange, 1.0},
+        {1049, "inf", false, Why::NotANumber, 0.0},
+        {1049, "nan", false, Why::NotANumber, 0.0},
+        {1049, "1e309", false, Why::NotANumber, 0.0},    // past a double
+        {1049, "1e39", false, Why::NotANumber, 0.0},     // past a single-precision real
+        {1049, "-1", false, Why::OutOfRange, 0.0},
+        {1049, "1e8", false, std::nullopt, 1.0e8},
+        {1049, "2e8", false, Why::OutOfRange, 1.0e8},    // the physical limit stands in for 3.4e38
+        {1050, "-2e8", false, Why::OutOfRange, -1.0e8},  // no range: both limits apply
+        {1050, "123456", false, Why::NotShown, 0.0},     // f7.3 cannot show it
+        {1050, "200000", true, Why::OutOfRange, 100000.0},   // a whole number from a real field
+        {1050, "1.E2", false, std::nullopt, 100.0},
+    };
+    for (const ReadCase& c : cases) {
+        refused.clear();
+        ASSERT_TRUE(tk::model().userEdit(c.field, c.typed));
+        int32_t i = -5;
+        double r = -5.0;
+        const bool read = c.asInteger ? tk::model().getInteger(c.field, i) : tk::model().getReal(c.field, r);
+        const double got = c.asInteger ? double(i) : r;
+        if (!c.why) {
+            EXPECT_TRUE(read) << c.field << " " << c.typed;
+            EXPECT_TRUE(refused.empty()) << c.field << " " << c.typed;
+            EXPECT_DOUBLE_EQ(got, c.value) << c.field << " " << c.typed;
+            continue;
+        }
+        EXPECT_FALSE(read) << c.field << " " << c.typed;
+        EXPECT_EQ(got, -5.0) << c.field << " " << c.typed;   // the variable keeps its value
+        ASSERT_EQ(refused.size(), 1u) << c.field << " " << c.typed;
+        const RefusedRead& r0 = refused[0];
+        EXPECT_EQ(r0.why, *c.why) << c.field << " " << c.typed;
+        EXPECT_EQ(r0.field, c.field);
+        EXPECT_EQ(r0.text, c.typed);
+        if (*c.why == Why::OutOfRange) {
+            EXPECT_DOUBLE_EQ(r0.value < r0.lower ? r0.lower : r0.upper, c.value) << c.field << " " << c.typed;
+        }
+    }
+}
+
+TEST_F(CheckedReads, ABoundTheTableDeclaresIsNotTakenForAPhysicalLimit) {
+    ASSERT_TRUE(tk::model().userEdit(1049, "2e8"));
+    double r = 0.0;
+    tk::model().getReal(1049, r);
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_FALSE(refused[0].lowerImposed);   // 0, as the table says
+    EXPECT_TRUE(refused[0].upperImposed);
+    refused.clear();
+    ASSERT_TRUE(tk::model().userEdit(1090, "100"));
+    int32_t i = 0;
+    tk::model().getInteger(1090, i);
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_FALSE(refused[0].lowerImposed || refused[0].upperImposed);
+}
+
+TEST_F(CheckedReads, ListsAndUncheckedReadsAreLeftAlone) {
+    // A list field's selection is no typed number.
+    WDialogPutMenu(1040, {"C25", "C30"}, 2, 2, 2);
+    int32_t sel = -1;
+    EXPECT_TRUE(tk::model().getInteger(1040, sel));
+    EXPECT_EQ(sel, 2);
+    EXPECT_TRUE(refused.empty());
+    // Without a check (field events, previews) gets read what the text gives.
+    tk::model().setReadCheck({});
+    ASSERT_TRUE(tk::model().userEdit(1090, "4o"));
+    int32_t i = 0;
+    EXPECT_TRUE(tk::model().getInteger(1090, i));
+    EXPECT_EQ(i, INT32_MIN);
+}
+
+// Field names: the labels just left of the field on its row (a symbol and
+// its subscript are separate labels), else the label above it, else the id.
+constexpr std::u8string_view kDialog901 =
+    u8"DIALOG 901 \"names\" 300 200\n"
+    u8"FONT 8 \"MS Sans Serif\"\n"
+    u8"LTEXT        1001  \"混凝土有效预压应力σ\" 10  20  90  12\n"
+    u8"LTEXT        1002  \"pc,m\"            100 23  18  8\n"
+    u8"REALEDIT     1023  \"\"                120 18  40  14\n"
+    u8"LTEXT        1003  \"短边B\"           10  40  30  12\n"
+    u8"INTEGEREDIT  1086  \"\"                10  54  40  14\n"
+    u8"LTEXT        1004  \"远处\"            10  80  20  12\n"
+    u8"INTEGEREDIT  1089  \"\"                120 78  40  14\n"
+    u8"INTEGEREDIT  1090  \"\"                - - - -\n"
+    u8"LTEXT        1005  \"温差△t\"          60  95  50  12\n"
+    u8"LTEXT        1006  \"强度比β\"         60  106 50  12\n"
+    u8"REALEDIT     1048  \"\"                112 106 40  12\n"
+    u8"[Ranges]\n";
+
+TEST_F(CheckedReads, FieldNamesAsTheDialogShowsThem) {
+    tk::overrideResource("dialogs/901.dlg", test::utf8(kDialog901));
+    WDialogLoad(901);
+    WDialogShow(-1, 125, 0, 2);
+    EXPECT_EQ(tk::model().fieldName(1023), "混凝土有效预压应力σpc,m");
+    EXPECT_EQ(tk::model().fieldName(1086), "短边B");    // the label above
+    EXPECT_EQ(tk::model().fieldName(1089), "#1089");   // a label far to the left is another field's
+    EXPECT_EQ(tk::model().fieldName(1090), "#1090");   // no position
+    EXPECT_EQ(tk::model().fieldName(1048), "强度比β");  // not the row above, which grazes its top
+}
+
+}  // namespace
+}  // namespace woj
