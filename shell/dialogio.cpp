@@ -296,9 +296,4 @@ bool checkInput(bool failed, std::string_view message, int32_t& IERR, InputTally
     return true;
 }
 
-void readSizeField(int32_t field, std::string_view message, int32_t& size, int32_t& IERR) {
-    WDialogGetInteger(field, size);
-    checkInput(size < 50, message, IERR, InputTally::AddOne);
-}
-
 }  // namespace woj

@@ -87,8 +87,5 @@ enum class InputTally { SetOne, AddOne, Warn };
 // box with `message` (none for an empty one) and IERR as `tally` says.
 // Returns `failed`, for a check that does more when it fails.
 bool checkInput(bool failed, std::string_view message, int32_t& IERR, InputTally tally = InputTally::SetOne);
-// An integer size field of at least 50 mm: below that, the box with
-// `message` and one more input error.
-void readSizeField(int32_t field, std::string_view message, int32_t& size, int32_t& IERR);
 
 }  // namespace woj
