@@ -183,17 +183,7 @@ void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32
     const REAL lamv = rhov * FYV / divisor;
     const REAL pct = 100.0f * rhov;
     const std::string d = IDG == 7 ? std::string("6.5") : fmtI(2, IDG);
-    if (IDG == 7) {
-        WR(8, " dg=6.5mm;s=", Iw(3, s), ";Bc,Hc=", Fw(8, 0, BCOL), Fw(8, 0, HCOL), "mm;RSV=", Fw(9, 5, pct), ";Fyv=",
-           Fw(6, 0, FYV), ";Fc=", Fw(5, 2, FC), "MPa");
-        WR(8, " d6.5mm; s", Iw(4, s), "mm; λv=", Fw(5, 2, lamv), " ρv=", Fw(4, 2, pct), "%,Vjmax=",
-           Fw(9, 2, VJ / 1000.0f), "kN");
-    } else {
-        WR(8, " dg=", Iw(2, IDG), "mm;s=", Iw(3, s), ";Bc,Hc=", Fw(8, 0, BCOL), Fw(8, 0, HCOL), "mm;RSV=",
-           Fw(9, 5, pct), ";Fyv=", Fw(6, 0, FYV), ";Fc=", Fw(5, 2, FC), "MPa");
-        WR(8, " d", Iw(2, IDG), "mm; s", Iw(4, s), "mm; λv=", Fw(5, 2, lamv), " ρv=", Fw(4, 2, pct), "%,Vjmax=",
-           Fw(9, 2, VJ / 1000.0f), "kN");
-    }
+    joint::hoopLines(IDG, s, BCOL, HCOL, FYV, FC, pct, lamv, VJ, "RSV=");
     WDialogPutString(1028, rec(Iw(2, set.n), "肢,d=", d, "mm,s=", Iw(4, s), "mm;λv=", Fw(5, 2, lamv), ";ρv=",
                                Fw(4, 2, pct), "%"));
     WR(9, R"($\lambda_v=\rho_vf_{yv}/f_c=)", Fw(7, 5, rhov), R"(\times)", Fw(4, 0, FYV), "/", Fw(4, 1, divisor), "=",

@@ -29,4 +29,11 @@ void spacingAtLeastOne(int32_t IDG, int32_t& s);
 // False for a value that is not a number (a bar code that a table lacks).
 bool isNumber(REAL x);
 
+// The two brief-report lines of the hoops chosen: bar, spacing, core sizes,
+// rho_v (per cent), f_yv, f_c, then lambda_v, rho_v and V_j (N). `ratioTag`
+// is the label of rho_v in the first line ("RSV" or "RSV=", as each joint
+// routine has it).
+void hoopLines(int32_t IDG, int32_t s, REAL BCOL, REAL HCOL, REAL FYV, REAL FC, REAL pct, REAL lamv, REAL VJ,
+               const char* ratioTag);
+
 }  // namespace woj::joint
