@@ -134,6 +134,15 @@ void DLG711P(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const in
         IERR = 1;
     }
     WDialogGetInteger(1060, JD);
+    // The ducts must leave the bearing area some concrete: the net area A_ln
+    // carries the whole capacity, and a negative one reads as a failed or a
+    // passed check on nothing (in double: the sizes may be as large as their
+    // fields allow).
+    const double Al = round ? JU * 3.1416 * IB * IB / 4.0 : double(IB) * IH;
+    if (IB >= 50 && IH >= 50 && JU >= 1 && JU <= 2 && !(Al - JU * 3.1416 * (JD / 2.0) * (JD / 2.0) > 0.0)) {
+        inputError("扣除孔道后的局部受压净面积Aln必须大于零！");
+        IERR = 1;
+    }
     GTCOMBGD(1054, kDiameters, IDG);
     WDialogGetInteger(1042, N1);
     WDialogGetInteger(1057, N2);

@@ -149,7 +149,7 @@ def damage(rng, drives):
 VERDICT_ON_NOTHING = re.compile(r"NaN|Inf|\*\*\*")
 # An effective depth, a critical perimeter or a section area that is zero or
 # negative: no verdict may stand on such a section.
-IMPOSSIBLE = re.compile(r"(?<![A-Za-z_/])(h0|ho|Um|um|Ac|A0|An)\s*=\s*(-\s*[0-9.]+|0\.?0*(?![0-9.]))")
+IMPOSSIBLE = re.compile(r"(?<![A-Za-z_/])(h0|ho|Um|um|Ac|A0|An|Aln|Al|Ab|Acor)\s*=\s*(-\s*[0-9.]+|0\.?0*(?![0-9.]))")
 
 
 def run_one(args, n):
