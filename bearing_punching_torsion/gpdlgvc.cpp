@@ -70,7 +70,16 @@ void DLG711P(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const in
             checkInput(JU < 1, "预应力筋孔数小于1 ！", IERR);
             checkInput(JU > 2, "预应力筋孔数大于2 ！", IERR);
         }),
-        integerInput("JD", JD, 1060, 5),
+        integerInput("JD", JD, 1060, 5).then([&] {
+            // The ducts must leave the bearing area some concrete: the net area
+            // A_ln carries the whole capacity, and a negative one reads as a
+            // failed or a passed check on nothing (in double: the sizes may be
+            // as large as their fields allow).
+            const double Al = round ? JU * 3.1416 * IB * IB / 4.0 : double(IB) * IH;
+            checkInput(IB >= 50 && IH >= 50 && JU >= 1 && JU <= 2 &&
+                           !(Al - JU * 3.1416 * (JD / 2.0) * (JD / 2.0) > 0.0),
+                       "扣除孔道后的局部受压净面积Aln必须大于零！", IERR);
+        }),
         listInput("IDG", IDG, 1054, GTCOMBGD, STCOMBGD, kDiameters, 8),
         integerInput("N1", N1, 1042, 10),
         integerInput("N2", N2, 1057, 12).then([&] {

@@ -18,6 +18,7 @@ Each finding's script is kept in --keep DIR. The last line is
 'N passed, N failed' over the sessions run.
 """
 import argparse
+import math
 import os
 import random
 import re
@@ -88,16 +89,32 @@ def largest(kind, limits):
     return str(int(min(limits[1], WHOLE_LIMIT))) if limits else str(WHOLE_LIMIT)
 
 
+def anywhere(rng, kind, limits):
+    """A value the field takes, spread over its whole range on a log scale."""
+    lo, hi = limits if limits else (-REAL_LIMIT, REAL_LIMIT)
+    hi = min(hi, REAL_LIMIT if kind == "REALEDIT" else WHOLE_LIMIT)
+    lo = max(lo, -(REAL_LIMIT if kind == "REALEDIT" else WHOLE_LIMIT))
+    top = max(abs(lo), abs(hi), 1.0)
+    v = 10 ** rng.uniform(-2, math.log10(top)) * rng.choice([1, -1] if lo < 0 else [1])
+    v = min(max(v, lo), hi)
+    return f"{v:.4g}" if kind == "REALEDIT" else str(int(v))
+
+
 def make_script(rng, calc):
     command, keyid, dialog, button = calc
     fl = fields(dialog)
     opener = f"load-dialog {command}" if isinstance(command, str) else f"force-menu {command}"
     lines = [opener]
     for _ in range(rng.randint(1, 3)):
-        if rng.random() < 0.1:
+        mode = rng.random()
+        if mode < 0.1:
             # Every field at once at the largest value it takes: the products
             # of sizes that a single large value does not reach.
             chosen = [(f, k, lim, largest(k, lim)) for f, k, lim in fl]
+        elif mode < 0.25:
+            # Every field at once anywhere in what it takes: inputs that pass
+            # the reads and reach the calculation together.
+            chosen = [(f, k, lim, anywhere(rng, k, lim)) for f, k, lim in fl]
         else:
             chosen = [(f, k, lim, value(rng, k, lim))
                       for f, k, lim in rng.sample(fl, min(len(fl), rng.randint(1, 4)))]
@@ -132,7 +149,7 @@ def damage(rng, drives):
 VERDICT_ON_NOTHING = re.compile(r"NaN|Inf|\*\*\*")
 # An effective depth, a critical perimeter or a section area that is zero or
 # negative: no verdict may stand on such a section.
-IMPOSSIBLE = re.compile(r"(?<![A-Za-z_/])(h0|ho|Um|um|Ac|A0|An)\s*=\s*(-\s*[0-9.]+|0\.?0*(?![0-9.]))")
+IMPOSSIBLE = re.compile(r"(?<![A-Za-z_/])(h0|ho|Um|um|Ac|A0|An|Aln|Al|Ab|Acor)\s*=\s*(-\s*[0-9.]+|0\.?0*(?![0-9.]))")
 
 
 def run_one(args, n):

@@ -45,13 +45,6 @@ void warnDamagedInputs(const std::string& path);
 void writeSavedInputs(const std::string& path, std::string_view format, const std::vector<Value>& values,
                       const std::vector<std::string_view>& lines);
 
-// The compute road's read mode of a dialog routine runs between these two.
-// Meanwhile every integer or real get of a numeric field is checked: text
-// that holds no finite number, a value outside the field's declared range or
-// one its format cannot show gets one "错误！" box naming the field, and the
-// variable keeps its value. endInputRead returns how many were refused; with
-// `save` it writes the saved-input file the routine wrote, else the previous
-// file stays as it was (inputs that failed a check are not saved).
 // The physical limits of a field whose template declares no bound of its own
 // (most give sizes, covers, spacings and lengths in mm, counts, forces,
 // moments and areas the whole range of their kind). A whole number takes at
@@ -62,6 +55,15 @@ void writeSavedInputs(const std::string& path, std::string_view format, const st
 // and a size in mm made whole stays a whole number.
 inline constexpr double kWholeInputMaximum = 100000.0;
 inline constexpr double kRealInputMaximum = 1.0e8;
+
+// The compute road's read mode of a dialog routine runs between these two.
+// Meanwhile every integer or real get of a numeric field is checked: text
+// that holds no finite number, a value outside the field's declared range
+// (or past the physical limits above where it declares none) or one its
+// format cannot show gets one "错误！" box naming the field, and the
+// variable keeps its value. endInputRead returns how many were refused; with
+// `save` it writes the saved-input file the routine wrote, else the previous
+// file stays as it was (inputs that failed a check are not saved).
 void beginInputRead();
 int32_t endInputRead(bool save);
 

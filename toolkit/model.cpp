@@ -699,26 +699,21 @@ bool Model::refusedRead(const Field& f, bool asInteger, double& value) const {
     std::optional<double> v = decimalNumber(r.text);
     const bool finite = v && std::isfinite(*v) && std::isfinite(static_cast<float>(*v));
     if (!finite || (asInteger && (*v <= -2147483649.0 || *v >= 2147483648.0))) {
-        r.why = RefusedRead::Why::NotANumber;
-        if (finite && r.hasRange) {
-            r.why = RefusedRead::Why::OutOfRange;
-            r.value = *v;
-        }
+        // A finite number past the 32-bit range lies past the whole-number limit too.
+        r.why = finite ? RefusedRead::Why::OutOfRange : RefusedRead::Why::NotANumber;
+        if (finite) r.value = *v;
         readCheck_(r);
         return true;
     }
     value = *v;
     r.value = *v;
-    if (r.hasRange) {
-        const bool out = asInteger || isInteger(f.kind)
-                             ? (std::trunc(value) < r.lower || std::trunc(value) > r.upper)
-                             : (static_cast<float>(value) < static_cast<float>(r.lower) ||
-                                static_cast<float>(value) > static_cast<float>(r.upper));
-        if (out) {
-            r.why = RefusedRead::Why::OutOfRange;
-            readCheck_(r);
-            return true;
-        }
+    const bool out = whole ? (std::trunc(value) < r.lower || std::trunc(value) > r.upper)
+                           : (static_cast<float>(value) < static_cast<float>(r.lower) ||
+                              static_cast<float>(value) > static_cast<float>(r.upper));
+    if (out) {
+        r.why = RefusedRead::Why::OutOfRange;
+        readCheck_(r);
+        return true;
     }
     if (!asInteger && !r.format.empty() && formatNumber(r.format, value).find('*') != std::string::npos) {
         r.why = RefusedRead::Why::NotShown;

@@ -164,9 +164,6 @@ struct Field {
     FieldState state = FieldState::Enabled;
     bool hasRange = false;
     double lower = 0.0, upper = 0.0;
-    // A bound the field's table does not declare, held to the check's limits.
-    bool lowerImposed = false, upperImposed = false;
-    double value = 0.0;        // the number read, for OutOfRange
     std::string format;                  // real fields: "(G15.5E2)" unless the table gives one
     FontSpec font;
     DisplayList canvas;                  // Image fields
@@ -243,7 +240,7 @@ struct RefusedRead {
     Why why = Why::NotANumber;
     int32_t field = 0;
     std::string text;          // what the field held (GBK, trimmed)
-    bool hasRange = false;
+    bool hasRange = false;     // always, once a check has held the field to its limits
     double lower = 0.0, upper = 0.0;
     // A bound the field's table does not declare, held to the check's limits.
     bool lowerImposed = false, upperImposed = false;
