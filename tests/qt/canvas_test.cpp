@@ -22,12 +22,6 @@ COMBOBOX       1040  ""                 168  4    28   80
 PUSHBUTTON     2     "关闭"             160  170  36   16
 )DLG";
 
-QRgb rgbOf(int32_t colour) {
-    uint32_t c = tk::paletteRgb(colour);
-    return qRgb(static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                static_cast<int>(c & 0xFF));
-}
-
 class CanvasTest : public QtFrontTest {
 protected:
     void SetUp() override {
@@ -62,23 +56,11 @@ TEST_F(CanvasTest, PreviewIsPaintedSavedAndKept) {
 
     // The drawing stands where the user units put it: the flange's top edge
     // runs along y = 750 from x = 200 to 800, nothing at the web's sides.
-    QRectF area = QRectF(canvas->rect()).adjusted(2, 2, -2, -2);
-    double s = std::min(area.width(), area.height()) / 1000.0;
-    double ox = area.left() + (area.width() - 1000 * s) / 2, oy = area.top() + (area.height() - 1000 * s) / 2;
-    auto at = [&](double x, double y) { return QPoint(int(ox + x * s), int(oy + (1000 - y) * s)); };
-    auto inkNear = [&](QPoint p) {
-        for (int dy = -2; dy <= 2; ++dy)
-            for (int dx = -2; dx <= 2; ++dx) {
-                QRgb c = saved.pixel(std::clamp(p.x() + dx, 0, saved.width() - 1),
-                                     std::clamp(p.y() + dy, 0, saved.height() - 1));
-                if (qRed(c) < 200 || qGreen(c) < 200 || qBlue(c) < 200) return true;
-            }
-        return false;
-    };
-    EXPECT_TRUE(inkNear(at(300, 750)));
-    EXPECT_TRUE(inkNear(at(700, 750)));
-    EXPECT_TRUE(inkNear(at(400, 450)));   // web side
-    EXPECT_FALSE(inkNear(at(250, 450)));  // outside the web, below the flange
+    auto inkNear = [&](double x, double y) { return inkNearUserPoint(saved, *canvas, x, y); };
+    EXPECT_TRUE(inkNear(300, 750));
+    EXPECT_TRUE(inkNear(700, 750));
+    EXPECT_TRUE(inkNear(400, 450));   // web side
+    EXPECT_FALSE(inkNear(250, 450));  // outside the web, below the flange
 
     // Kept across hide and show, exposure and resizing.
     WDialogHide();

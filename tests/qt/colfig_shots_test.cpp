@@ -24,12 +24,6 @@ IMAGE          1003  ""                 4    4    300  300
 PUSHBUTTON     2     "关闭"             280  310  36   16
 )DLG";
 
-QRgb rgbOf(int32_t colour) {
-    uint32_t c = tk::paletteRgb(colour);
-    return qRgb(static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                static_cast<int>(c & 0xFF));
-}
-
 bool inked(QRgb c) { return qRed(c) < 200 || qGreen(c) < 200 || qBlue(c) < 200; }
 
 class ColumnFigureCanvas : public QtFrontTest {

@@ -19,11 +19,6 @@ FONT 8 "MS Sans Serif"
 IMAGE          1003  ""                 4    4    240  200
 )DLG";
 
-QRgb rgbOf(int32_t colour) {
-    uint32_t c = tk::paletteRgb(colour);
-    return qRgb(static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>(c & 0xFF));
-}
-
 class EmbedShots : public QtFrontTest {
 protected:
     void SetUp() override {

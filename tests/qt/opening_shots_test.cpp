@@ -19,12 +19,6 @@ IMAGE          1003  ""                 4    4    320  160
 PUSHBUTTON     2     "关闭"             288  164  36   14
 )DLG";
 
-QRgb rgbOf(int32_t colour) {
-    uint32_t c = tk::paletteRgb(colour);
-    return qRgb(static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                static_cast<int>(c & 0xFF));
-}
-
 class OpeningShots : public QtFrontTest {
 protected:
     void SetUp() override {

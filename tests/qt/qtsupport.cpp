@@ -1,5 +1,7 @@
 #include "tests/qt/qtsupport.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDir>
 #include <QTest>
@@ -38,6 +40,25 @@ int pixelsNear(const QImage& image, QRgb colour, int tol) {
                 ++n;
         }
     return n;
+}
+
+QRgb rgbOf(int32_t colour) {
+    uint32_t c = tk::paletteRgb(colour);
+    return qRgb(static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>(c & 0xFF));
+}
+
+bool inkNearUserPoint(const QImage& image, const QWidget& canvas, double x, double y) {
+    QRectF area = QRectF(canvas.rect()).adjusted(2, 2, -2, -2);
+    double s = std::min(area.width(), area.height()) / 1000.0;
+    double ox = area.left() + (area.width() - 1000 * s) / 2, oy = area.top() + (area.height() - 1000 * s) / 2;
+    QPoint p(int(ox + x * s), int(oy + (1000 - y) * s));
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            QRgb c = image.pixel(std::clamp(p.x() + dx, 0, image.width() - 1),
+                                 std::clamp(p.y() + dy, 0, image.height() - 1));
+            if (qRed(c) < 200 || qGreen(c) < 200 || qBlue(c) < 200) return true;
+        }
+    return false;
 }
 
 void QtFrontTest::SetUp() {

@@ -26,6 +26,12 @@ std::string shotPath(const std::string& name);
 int inkPixels(const QImage& image);
 // Pixels within `tol` of the colour in each channel.
 int pixelsNear(const QImage& image, QRgb colour, int tol);
+// The toolkit's palette colour as Qt's RGB.
+QRgb rgbOf(int32_t colour);
+// True when the preview image of `canvas` has ink within two pixels of the
+// point (x, y) in the previews' user units (0..1000 both ways, square,
+// centred in the canvas less its two-pixel frame).
+bool inkNearUserPoint(const QImage& image, const QWidget& canvas, double x, double y);
 
 class QtFrontTest : public SandboxTest {
 protected:

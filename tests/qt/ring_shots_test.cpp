@@ -18,12 +18,6 @@ IMAGE          1003  ""                 4    4    160  160
 PUSHBUTTON     2     "关闭"             160  170  36   16
 )DLG";
 
-QRgb rgbOf(int32_t colour) {
-    uint32_t c = tk::paletteRgb(colour);
-    return qRgb(static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                static_cast<int>(c & 0xFF));
-}
-
 class RingShotsTest : public QtFrontTest {};
 
 TEST_F(RingShotsTest, RingIsDrawnWithBothSizes) {
@@ -43,25 +37,13 @@ TEST_F(RingShotsTest, RingIsDrawnWithBothSizes) {
 
     // Ink on both circles left and right of the centre, none between them
     // nor at the centre.
-    QRectF area = QRectF(canvas->rect()).adjusted(2, 2, -2, -2);
-    double s = std::min(area.width(), area.height()) / 1000.0;
-    double ox = area.left() + (area.width() - 1000 * s) / 2, oy = area.top() + (area.height() - 1000 * s) / 2;
-    auto at = [&](double x, double y) { return QPoint(int(ox + x * s), int(oy + (1000 - y) * s)); };
-    auto inkNear = [&](QPoint p) {
-        for (int dy = -2; dy <= 2; ++dy)
-            for (int dx = -2; dx <= 2; ++dx) {
-                QRgb c = image.pixel(std::clamp(p.x() + dx, 0, image.width() - 1),
-                                     std::clamp(p.y() + dy, 0, image.height() - 1));
-                if (qRed(c) < 200 || qGreen(c) < 200 || qBlue(c) < 200) return true;
-            }
-        return false;
-    };
-    EXPECT_TRUE(inkNear(at(500 - 318, 500)));
-    EXPECT_TRUE(inkNear(at(500 + 318, 500)));
-    EXPECT_TRUE(inkNear(at(500 - 212, 500)));
-    EXPECT_TRUE(inkNear(at(500, 500 + 212)));
-    EXPECT_FALSE(inkNear(at(500 - 265, 500)));
-    EXPECT_FALSE(inkNear(at(500, 500)));
+    auto inkNear = [&](double x, double y) { return inkNearUserPoint(image, *canvas, x, y); };
+    EXPECT_TRUE(inkNear(500 - 318, 500));
+    EXPECT_TRUE(inkNear(500 + 318, 500));
+    EXPECT_TRUE(inkNear(500 - 212, 500));
+    EXPECT_TRUE(inkNear(500, 500 + 212));
+    EXPECT_FALSE(inkNear(500 - 265, 500));
+    EXPECT_FALSE(inkNear(500, 500));
 }
 
 }  // namespace
