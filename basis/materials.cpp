@@ -255,4 +255,23 @@ REAL CKMAX(const REAL& FCU, const int32_t& KSTEEL) {
     return beta1 / (1.0f + f / (es * ecu));
 }
 
+REAL stressBlockBeta1(REAL fcu) {
+    if (fcu <= 50.0f) return 0.8f;
+    if (fcu >= 80.0f) return 0.74f;
+    return 0.8 - (fcu - 50.0) * 0.06f / 30.0f;
+}
+
+REAL ultimateStrain(REAL fcu) {
+    if (fcu <= 50.0f) return 0.0033f;
+    return 0.0033f - (fcu - 50.0f) / 100000.0f;
+}
+
+REAL balancedDepthOfTendons(REAL beta1, REAL ecu, REAL fpy, REAL sigmaP0, REAL Ep) {
+    return beta1 / (1.0f + 0.002f / ecu + (fpy - sigmaP0) / (Ep * ecu));
+}
+
+REAL balancedDepthOfBars(REAL beta1, REAL ecu, REAL fy, REAL Es) {
+    return beta1 / (1.0f + fy / (Es * ecu));
+}
+
 }  // namespace woj

@@ -187,7 +187,7 @@ void shearTorsion(Design& d) {
         const REAL perLeg = d.rhoSvMin * d.b / d.n;
         WR(9, R"($\rho_{sv,min}\frac{b}{n}=)", Fw(7, 5, d.rhoSvMin), R"(\times\frac{)", Iw(4, d.IB), "}{",
            Iw(2, d.n), "}=", Fw(5, 3, perLeg), R"(mm^2/mm$\\[9pt])");
-        sv = d.n * d.Ast1 / D;
+        sv = shearTorsionSpacing(d.n, d.Ast1, Asv1, Ast1s);
         if (Asv1 + Ast1s >= perLeg) {
             WR(9, R"($\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}\geq)", R"(\rho_{sv,min}\frac{b}{n}$\\[9pt])");
         } else {
@@ -199,8 +199,18 @@ void shearTorsion(Design& d) {
             WR(9, R"($\phi 6.5mm$,\ 单肢箍面积$A_{st1}=)", Fw(5, 1, d.Ast1), R"(\ mm^2$\\[9pt])");
         else
             WR(9, R"($\phi)", Iw(2, d.IDG), "$单肢箍面积$A_{st1}=", Fw(5, 1, d.Ast1), R"(\ mm^2$\\[9pt])");
-        WR(9, "由抗剪确定的箍筋间距：$s=", Iw(2, d.n), R"(A_{s1}/\frac{A_{sv}}{s}=)", Iw(2, d.n), R"(\times)",
-           Fw(6, 1, d.Ast1), "/", Fw(6, 3, D), "=", Fw(6, 1, sv), R"(mm$\\[9pt])");
+        if (d.n >= 2) {
+            const REAL outer = Asv1 + Ast1s;
+            WR(9, R"(受扭只计箍筋外围单肢(规范9.2.10),\ 外肢每肢$\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}=)",
+               Fw(5, 3, Asv1), "+", Fw(5, 3, Ast1s), "=", Fw(5, 3, outer), R"(mm^2/mm$\\[9pt])");
+            WR(9, R"(由剪扭确定的箍筋间距：$s=A_{st1}/(\frac{A_{sv1}}{s}+\frac{A_{st1}}{s})=)", Fw(6, 1, d.Ast1),
+               "/", Fw(5, 3, outer), "=", Fw(6, 1, sv), R"(mm$\\[9pt])");
+            WR(8, " 外肢Asv1/s+Ast1/s=", Fw(5, 3, Asv1), "+", Fw(5, 3, Ast1s), "=", Fw(5, 3, outer),
+               "mm^2/mm; Sv=", Fw(6, 1, d.Ast1), "/", Fw(5, 3, outer), "=", Fw(6, 1, sv), "mm");
+        } else {
+            WR(9, "由抗剪确定的箍筋间距：$s=", Iw(2, d.n), R"(A_{s1}/\frac{A_{sv}}{s}=)", Iw(2, d.n), R"(\times)",
+               Fw(6, 1, d.Ast1), "/", Fw(6, 3, D), "=", Fw(6, 1, sv), R"(mm$\\[9pt])");
+        }
         st = d.Ast1 / Ast1s;
         WR(9, R"(由抗扭确定的箍筋间距：$s=A_{s1}/\frac{A_{st1}}{s}=)", Fw(6, 1, d.Ast1), "/", Fw(6, 3, Ast1s), "=",
            Fw(6, 1, st), R"(mm$\\[9pt])");
@@ -465,6 +475,11 @@ void texDetailing() {
 }
 
 }  // namespace
+
+REAL shearTorsionSpacing(int32_t n, REAL Ast1, REAL Asv1s, REAL Ast1s) {
+    const REAL demand = n * Asv1s + std::max(n, 2) * Ast1s;   // n times one outer leg's
+    return n * Ast1 / demand;
+}
 
 void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int32_t& ISS, const int32_t& JSS,
              const int32_t& IA, const int32_t& IC, const int32_t& IDG, const int32_t& JZS, const int32_t& KJZ,

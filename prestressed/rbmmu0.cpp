@@ -29,6 +29,45 @@ void writeFlangedTerms(REAL a1, REAL fc, int32_t b, int32_t bf, REAL hf, REAL x,
        ")", tail);
 }
 
+// GB50010-2010 6.2.7: the tendons' xi_b (6.2.7-2), and where ordinary
+// bars share the tension side the smaller of it and theirs (6.2.7-1).
+struct BalancedDepth {
+    REAL beta1, ecu, xibp, xibs, xib;
+    REAL Es;         // of the ordinary bars
+    bool withBars;   // As > 0
+};
+
+BalancedDepth balancedDepth(REAL fcu, REAL fpy, REAL sp0, REAL Ep, REAL As, REAL fy) {
+    BalancedDepth d;
+    d.beta1 = stressBlockBeta1(fcu);
+    d.ecu = ultimateStrain(fcu);
+    d.xibp = balancedDepthOfTendons(d.beta1, d.ecu, fpy, sp0, Ep);
+    // GB50010-2010 4.2.5: 2.1e5 for HPB300 (fy 270), 2.0e5 for the others.
+    d.Es = fy <= 270.0f ? 210000.0f : 200000.0f;
+    d.xibs = balancedDepthOfBars(d.beta1, d.ecu, fy, d.Es);
+    d.withBars = As > 0.0f;
+    d.xib = d.withBars && d.xibs < d.xibp ? d.xibs : d.xibp;
+    return d;
+}
+
+void writeBalancedDepth(const BalancedDepth& d, REAL fpy, REAL sp0, REAL Ep, REAL fy) {
+    WR(9, R"($\xi_{bp}=\frac{\beta_1}{1+\frac{0.002}{\varepsilon_{cu}}+\frac{f_{py}-\sigma_{p0}}{E_p\varepsilon_{cu}}}=\frac{)",
+       Fw(4, 2, d.beta1), R"(}{1+\frac{0.002}{)", Fw(6, 4, d.ecu), R"(}+\frac{)", Fw(5, 0, fpy), "-",
+       Fw(6, 1, sp0), "}{", Fw(7, 0, Ep), R"(\times)", Fw(6, 4, d.ecu), "}}=", Fw(5, 3, d.xibp), R"($\\[9pt])");
+    WR(8, " ξbp=β1/(1+0.002/εcu+(fpy-σp0)/(Ep×εcu))=", Fw(4, 2, d.beta1), "/(1+0.002/", Fw(6, 4, d.ecu), "+(",
+       Fw(5, 0, fpy), "-", Fw(6, 1, sp0), ")/(", Fw(7, 0, Ep), "×", Fw(6, 4, d.ecu), "))=", Fw(5, 3, d.xibp));
+    if (!d.withBars) {
+        WR(9, R"(取$\xi_b=\xi_{bp}=)", Fw(5, 3, d.xib), R"($\\[9pt])");
+        WR(8, " ξb=ξbp=", Fw(5, 3, d.xib));
+        return;
+    }
+    WR(9, R"($\xi_{bs}=\frac{\beta_1}{1+\frac{f_y}{E_s\varepsilon_{cu}}}=\frac{)", Fw(4, 2, d.beta1),
+       R"(}{1+\frac{)", Fw(4, 0, fy), "}{", Fw(7, 0, d.Es), R"(\times)", Fw(6, 4, d.ecu), "}}=", Fw(5, 3, d.xibs),
+       R"($,\ 取较小值$\xi_b=)", Fw(5, 3, d.xib), R"($\\[9pt])");
+    WR(8, " ξbs=β1/(1+fy/(Es×εcu))=", Fw(4, 2, d.beta1), "/(1+", Fw(4, 0, fy), "/(", Fw(7, 0, d.Es), "×",
+       Fw(6, 4, d.ecu), "))=", Fw(5, 3, d.xibs), "; 取较小值ξb=", Fw(5, 3, d.xib));
+}
+
 constexpr const char* kFlangedFormula =
     R"($M_{u}=\alpha_1f_cbx(h_0-0.5x)+\alpha_1f_c(b^’_f-b)h^’_f(h_0-0.5h^’_f))";
 constexpr const char* kFlangedBrief = R"x( Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b"f-b)h"f(h0-0.5h"f))x";
@@ -37,14 +76,15 @@ constexpr const char* kFlangedBrief = R"x( Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b"f
 
 void RBMMU0(const REAL& XA, const int32_t& IAB, const int32_t& IAP, const int32_t& IB, const int32_t& IH,
             const int32_t& IBB, const REAL& HFA, const int32_t& ICS, const REAL& FPY, const REAL& FY,
-            const REAL& AP, const REAL& AS, const REAL& ASB, REAL& XMU0) {
+            const REAL& AP, const REAL& AS, const REAL& ASB, REAL& XMU0, const REAL& SP0, const REAL& EP) {
     const REAL FCU = double(ICS);
     const REAL fc = GETFC(FCU);
     REAL a1 = 1.0f;
     if (FCU >= 80.0f) a1 = 0.94f;
     else if (FCU > 50.0f) a1 = 1.0 - (FCU - 50.0) * 0.06f / 30.0f;
-    const REAL asmax = ALFSMAX(FCU, 0);
-    const REAL xib = CKMAX(FCU, 0);   // code 0: the 235 row, carried on above C50
+    const BalancedDepth bd = balancedDepth(FCU, FPY, SP0, EP, AS, FY);
+    const REAL xib = bd.xib;
+    const REAL asmax = xib * (1.0 - 0.5 * xib);
     const REAL fpyb = FPY > 400.0f ? REAL(400.0f) : FPY;
     const REAL a = (IAP * AP * FPY + XA * AS * FY) / (AP * FPY + AS * FY);
     const REAL h0 = IH - a;
@@ -57,6 +97,7 @@ void RBMMU0(const REAL& XA, const int32_t& IAB, const int32_t& IAP, const int32_
        R"(mm$\\[9pt])");
     WR(9, "$a^’=a^’p=", Iw(3, IAB), R"(mm$\\[9pt])");
     WR(8, R"x( a"=a"p=)x", Iw(3, IAB), "mm");
+    writeBalancedDepth(bd, FPY, SP0, EP, FY);
 
     if (IBB <= IB) {
         std::string status;

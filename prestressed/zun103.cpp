@@ -348,12 +348,29 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(9, R"(荷载标准组合跨中弯矩$M_k=\frac{1}{8}(g_k+q_k)l^2=\frac{1}{8}\times()", Fw(8, 1, GK), "+",
        Fw(8, 1, QK), R"()\times)", Fw(7, 1, XL), "^2=", Fw(9, 1, Mk), R"(kN\bullet m$\\[9pt])");
 
+    // The section and the losses, worked here for their numbers alone: the
+    // balanced depth of the capacity check needs sigma_p0, and chapter 3
+    // prints their lines in its turn.
+    const DuctedSection sec{IB, IH, IBB, IHFA, IBF, IHF, IA, IAB, IAP, JZS, IDG, AS, ASB, AP};
+    const TendonInputs tendon{PSI, fptk, JSS, KSC, IT, EP, XLENG, XL, RC, THE, CK, CMU, ICS};
+    const Losses early = [&] {
+        const SilencedUnits quiet({8, 9});
+        return arcTendonLosses(tendon, sec, ductedSectionProperties(sec, EP, Ec, Es));
+    }();
+
     // Capacity of the existing section.
     WR(8, " 二、承载力验算");
     WR(9, R"(二、承载力验算\\[5pt])");
+    // GB50010-2010 10.1.6 adds alpha_Ep sigma_pc for post-tensioning: left
+    // out, sigma_p0 and with it xi_b come out smaller, on the safe side.
+    const REAL sp0 = early.spII;
+    WR(8, " σp0=σcon-σl=", Fw(6, 1, early.scon), "-", Fw(6, 2, early.sl), "=", Fw(6, 1, sp0),
+       "MPa(略去αEp×σpc,偏于安全)");
+    WR(9, R"($\sigma_{p0}=\sigma_{con}-\sigma_l=)", Fw(6, 1, early.scon), "-", Fw(6, 2, early.sl), "=",
+       Fw(6, 1, sp0), R"(MPa$\ (略去$\alpha_{Ep}\sigma_{pc}$,\ 偏于安全)\\[9pt])");
     REAL Mu0;
     const REAL as = double(IA), hfp = double(IHFA);
-    RBMMU0(as, IAB, IAP, IB, IH, IBB, hfp, ICS, fpy, fy, AP, AS, ASB, Mu0);
+    RBMMU0(as, IAB, IAP, IB, IH, IBB, hfp, ICS, fpy, fy, AP, AS, ASB, Mu0, sp0, EP);
     if (M * 1.0e6 <= Mu0) {
         WR(8, " Mu≥M=", Fw(7, 2, M), "kN,满足承载力要求！");
         WR(9, R"($M_u\geq M=)", Fw(7, 2, M), R"(kN\bullet m,\ $满足承载力要求。\\[9pt])");
@@ -366,9 +383,7 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     // Crack resistance in service.
     WR(8, " 三、使用阶段抗裂验算");
     WR(9, R"(三、使用阶段抗裂验算\\[5pt])");
-    const DuctedSection sec{IB, IH, IBB, IHFA, IBF, IHF, IA, IAB, IAP, JZS, IDG, AS, ASB, AP};
     const SectionProperties p = ductedSectionProperties(sec, EP, Ec, Es);
-    const TendonInputs tendon{PSI, fptk, JSS, KSC, IT, EP, XLENG, XL, RC, THE, CK, CMU, ICS};
     const Losses L = arcTendonLosses(tendon, sec, p);
 
     const REAL Np = L.spII * AP - L.sl5 * AS;

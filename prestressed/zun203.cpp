@@ -30,9 +30,14 @@ const Group kTop = {
     R"x( a"=(Fpy×A"p×a"p+Fy×A"s×a"s)/(Fpy×A"p+Fy×A"s))x"};
 
 // Distance of the resultant of one group (prestressing steel Ap at ap,
-// ordinary bars As at as) from its own face, with its lines in both reports.
+// ordinary bars As at as) from its own face.
+REAL resultantDistance(REAL fpy, REAL fy, REAL Ap, int32_t ap, REAL As, int32_t as) {
+    return (fpy * Ap * ap + fy * As * as) / (fpy * Ap + fy * As);
+}
+
+// The same, with its lines in both reports.
 REAL resultant(const Group& g, REAL fpy, REAL fy, REAL Ap, int32_t ap, REAL As, int32_t as) {
-    const REAL a = (fpy * Ap * ap + fy * As * as) / (fpy * Ap + fy * As);
+    const REAL a = resultantDistance(fpy, fy, Ap, ap, As, as);
     WR(9, g.sheetLabel, Fw(5, 0, fpy), R"(\times)", Fw(7, 1, Ap), R"(\times)", Iw(7, ap), "+",
        Fw(4, 0, fy), R"(\times)", Fw(7, 1, As), R"(\times)", Iw(3, as), "}{", Fw(5, 0, fpy), R"(\times)",
        Fw(7, 1, Ap), "+", Fw(4, 0, fy), R"(\times)", Fw(7, 1, As), "}=", Fw(5, 1, a), R"(mm$\\[9pt])");
@@ -45,6 +50,17 @@ REAL resultant(const Group& g, REAL fpy, REAL fy, REAL Ap, int32_t ap, REAL As, 
 
 // One-line verdict: compacted there and back, shown in the status line.
 }  // namespace
+
+FarSide farSide(int32_t h, REAL a, int32_t e, REAL aTop) {
+    FarSide f;
+    f.ep = h - a - e - aTop;
+    f.h0p = h - aTop;
+    return f;
+}
+
+REAL farSideCapacity(REAL fy, REAL As, int32_t as, REAL fpy, REAL Ap, int32_t ap, const FarSide& f) {
+    return (fy * As * (f.h0p - as) + fpy * Ap * (f.h0p - ap)) / f.ep;
+}
 
 void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const int32_t& ICS,
               const int32_t& ISS, const int32_t& JSS, const int32_t& IA, const int32_t& IAB,
@@ -81,14 +97,16 @@ void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const 
     WR(9, "$h_0=h-a=", Iw(4, IH), "-", Fw(5, 1, a), "=", Fw(6, 1, h0), R"(mm$\\[9pt])");
     WR(8, " h0=h-a=", Iw(4, IH), "-", Fw(5, 1, a), "=", Fw(6, 1, h0), "mm");
 
-    // Distance of N from the line of A's.
-    const REAL ep = IH - a - IE - IAB;
-    WR(9, R"x($e"=h-a-e-a"_s=)x", Iw(4, IH), "-", Fw(6, 1, a), "-", Iw(4, IE), "-", Iw(4, IAB), "=",
-       Fw(7, 1, ep), R"(mm$\\[9pt])");
-    WR(8, R"x( e"=h-a-e-a"s=)x", Iw(4, IH), "-", Fw(6, 1, a), "-", Iw(4, IE), "-", Iw(4, IAB), "=",
-       Fw(7, 1, ep), "mm");
-
     const REAL ab = resultant(kTop, fpy, fy, APB, IAPB, ASBAR, IAB);
+
+    // Distance of N from the resultant of A's and A'p, and the depth of As
+    // and Ap from the top below it (GB50010-2010 6.2.23: e', h'0 = h - a').
+    const FarSide far = farSide(IH, a, IE, ab);
+    WR(9, R"x($e"=h-a-e-a"=)x", Iw(4, IH), "-", Fw(6, 1, a), "-", Iw(4, IE), "-", Fw(6, 1, ab), "=",
+       Fw(7, 1, far.ep), R"x(mm,\ h"_0=h-a"=)x", Iw(4, IH), "-", Fw(6, 1, ab), "=", Fw(6, 1, far.h0p),
+       R"(mm$\\[9pt])");
+    WR(8, R"x( e"=h-a-e-a"=)x", Iw(4, IH), "-", Fw(6, 1, a), "-", Iw(4, IE), "-", Fw(6, 1, ab), "=",
+       Fw(7, 1, far.ep), R"x(mm; h"0=h-a"=)x", Iw(4, IH), "-", Fw(6, 1, ab), "=", Fw(6, 1, far.h0p), "mm");
     WR(8, " IH/2-A=", Fw(7, 1, IH / 2 - a), ";IH/2-IAB=", Fw(7, 1, IH * 0.5 - IAB), "mm");
 
     std::string verdict;
@@ -110,17 +128,16 @@ void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const 
            Fw(5, 0, fpy), "×", Fw(7, 1, APB), "×(", Fw(6, 1, h0), "-", Iw(4, IAPB), ")]/", Iw(5, IE), "=",
            Fw(9, 0, Nu1), "N");
 
-        // Moments about the line of A's.
-        const int32_t h0p = IH - IAB;
-        const REAL Nu2 = (fy * AS * (h0p - IA) + fpy * AP * (h0p - IAP)) / ep;
+        // Moments about the resultant of A's and A'p.
+        const REAL Nu2 = farSideCapacity(fy, AS, IA, fpy, AP, IAP, far);
         WR(9, R"x($N_{u2}=\frac{F_yA_s(h"_0-a_s)+F_{py}A_p(h"_0-a_p)}{e"}$\\[9pt])x");
-        WR(9, R"($=\frac{)", Fw(4, 0, fy), R"(\times)", Fw(7, 1, AS), R"(\times()", Iw(4, h0p), "-", Iw(3, IA),
-           ")+", Fw(5, 0, fpy), R"(\times)", Fw(7, 1, AP), R"(\times()", Iw(4, h0p), "-", Fw(7, 1, IAP),
-           ")}{", Fw(9, 1, ep), "}=", Fw(9, 0, Nu2), R"(N$\\[9pt])");
+        WR(9, R"($=\frac{)", Fw(4, 0, fy), R"(\times)", Fw(7, 1, AS), R"(\times()", Fw(6, 1, far.h0p), "-",
+           Iw(3, IA), ")+", Fw(5, 0, fpy), R"(\times)", Fw(7, 1, AP), R"(\times()", Fw(6, 1, far.h0p), "-",
+           Fw(7, 1, IAP), ")}{", Fw(9, 1, far.ep), "}=", Fw(9, 0, Nu2), R"(N$\\[9pt])");
         WR(8, R"x( Nu2=[Fy×As×(h"0-as)+Fpy×Ap×(h"0-ap)]/e")x");
-        WR(8, " =[", Fw(4, 0, fy), "×", Fw(7, 1, AS), "×(", Iw(4, h0p), "-", Iw(4, IA), ")+", Fw(5, 0, fpy),
-           "×", Fw(7, 1, AP), "×(", Iw(4, h0p), "-", Fw(4, 1, IAP), ")]/", Fw(9, 1, ep), "=", Fw(9, 0, Nu2),
-           "N");
+        WR(8, " =[", Fw(4, 0, fy), "×", Fw(7, 1, AS), "×(", Fw(6, 1, far.h0p), "-", Iw(4, IA), ")+",
+           Fw(5, 0, fpy), "×", Fw(7, 1, AP), "×(", Fw(6, 1, far.h0p), "-", Fw(4, 1, IAP), ")]/",
+           Fw(9, 1, far.ep), "=", Fw(9, 0, Nu2), "N");
 
         // A tie, or a capacity that is not a number, keeps Nu1.
         REAL Nu = Nu1;

@@ -8,6 +8,17 @@
 
 namespace woj {
 
+// GB50010-2010 6.2.23, small eccentricity, far side: moments about the
+// resultant of A's and A'p, which lies a' below the top face. e' runs from N
+// to that resultant (N at e above the resultant of As and Ap, a from the
+// bottom), h'0 = h - a' is the depth of As and Ap below it.
+struct FarSide {
+    REAL ep, h0p;
+};
+FarSide farSide(int32_t h, REAL a, int32_t e, REAL aTop);
+// 6.2.23-2 solved for N: [f_y A_s (h'0 - a_s) + f_py A_p (h'0 - a_p)] / e'.
+REAL farSideCapacity(REAL fy, REAL As, int32_t as, REAL fpy, REAL Ap, int32_t ap, const FarSide& f);
+
 void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const int32_t& ICS,
               const int32_t& ISS, const int32_t& JSS, const int32_t& IA, const int32_t& IAB,
               const int32_t& IAP, const int32_t& IAPB, const int32_t& IE, const int32_t& IXGM,

@@ -27,6 +27,12 @@ REAL fptkOfKind(int32_t JSS) {
     return static_cast<double>(JSS);
 }
 
+int32_t strandOfClass(int32_t JSS) {
+    if (JSS == 1570) return 1577;
+    if (JSS == 1860) return 1866;
+    return JSS;
+}
+
 bool isThreadedBar(int32_t JSS) {
     const PrestressingSteel* r = namedSteel(JSS);
     return r && r->threaded;

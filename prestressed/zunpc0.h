@@ -24,6 +24,11 @@ void GTKAPPA(const int32_t& KD, REAL& KAPPA);
 // fptk of a steel-kind code: the strand codes 1577 and 1866 are the 1570 and
 // 1860 classes.
 REAL fptkOfKind(int32_t JSS);
+// WOJ-101 takes a strength class and names its tendons strands: a class
+// made as wire and as strand (1570, 1860) is the strand (1577, 1866), whose
+// f'_py is 390, not the wire's 410 (GB50010-2010 表 4.2.3-2). Any other
+// class is its own code.
+int32_t strandOfClass(int32_t JSS);
 // The tendon steel counts as a threaded bar (980, 1080, 1230).
 bool isThreadedBar(int32_t JSS);
 // GB50010-2010 10.2.1 (note to Table 10.2.1): the relaxation loss of wires

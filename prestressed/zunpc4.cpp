@@ -566,10 +566,12 @@ void balancedDepth(const Beam& s, REAL& x) {
     WR(8, " σp0II=σcon-σl=", Fw(7, 0, s.sigcon), "-", Fw(7, 2, s.sl), "=", Fw(7, 2, sp0), "N/mm^2");
     WR(9, R"($\sigma_{p0II}=\sigma_{con}-\sigma_l=)", Fw(7, 0, s.sigcon), "-", Fw(7, 2, s.sl), "=", Fw(7, 2, sp0),
        R"(N/mm^2$\\[9pt])");
-    const REAL xib = s.beta1 / (1.0f + 0.002f / 0.0033f + (s.fpy - sp0) / (s.EP * 0.0033f));
+    // eps_cu by the grade: 0.0033 up to C50 and less above (GB50010-2010 6.2.1-5).
+    const REAL ecu = ultimateStrain(s.FCU);
+    const REAL xib = balancedDepthOfTendons(s.beta1, ecu, s.fpy, sp0, s.EP);
     WR(9, R"($\xi_b=\frac{\beta_1}{1+\frac{0.002}{\varepsilon_{cu}}+\frac{f_{py}-\sigma_{p0}}{E_s\varepsilon_{cu}}}=\frac{)",
-       Fw(4, 2, s.beta1), R"(}{1+\frac{0.002}{0.0033}+\frac{)", Fw(6, 0, s.fpy), "-", Fw(7, 2, sp0), "}{",
-       Fw(9, 0, s.EP), R"(\times0.0033}}=)", Fw(5, 3, xib), "$", kEnd9);
+       Fw(4, 2, s.beta1), R"(}{1+\frac{0.002}{)", Fw(6, 4, ecu), R"(}+\frac{)", Fw(6, 0, s.fpy), "-", Fw(7, 2, sp0),
+       "}{", Fw(9, 0, s.EP), R"(\times)", Fw(6, 4, ecu), "}}=", Fw(5, 3, xib), "$", kEnd9);
     const REAL xbh = xib * s.h0;
     WR(8, " ξb=", Fw(5, 3, xib), ", ξb×h0=", Fw(7, 1, xbh), "mm");
     if (xbh >= x) {
@@ -602,6 +604,11 @@ void flexuralCapacity(Beam& s) {
     const REAL sp0p = s.sigcon - s.slp;
     WR(9, R"($\sigma"_{p0}=\sigma_{con}-\sigma"_l=)", Fw(7, 0, s.sigcon), "-", Fw(7, 2, s.slp), "=", Fw(7, 2, sp0p),
        R"(N/mm^2$\\[9pt])");
+    // The f'_py the A'_p terms take, with the steel it belongs to.
+    const PrestressingSteel* steel = prestressingSteel(strandOfClass(s.JSS));
+    const std::string kind = steel && steel->kind ? rec("(", steel->kind, steel->cls, ")") : std::string();
+    WR(8, " F\"py=", Fw(5, 0, s.fpyb), "MPa", kind);
+    WR(9, R"($f"_{py}=)", Fw(5, 0, s.fpyb), "N/mm^2$", kind, kEnd9);
     const REAL a1fc = s.alpha1 * s.fc;
     const REAL T = s.fpy * s.ARP + s.fy * s.AS - s.fy * s.ASB + (sp0p - s.fpyb) * s.APB;
     // Without a compression flange (b'f = 0) the compression zone is as wide
@@ -682,7 +689,7 @@ void opening(Beam& s) {
     TEXFIGI(4, s.IB, s.IH, s.IBF, INT(s.HF), s.IBB, INT(s.HFA + 0.5f));
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
     s.fpy = GETFPY(s.JSS);
-    s.fpyb = GETFPYB(s.JSS);
+    s.fpyb = GETFPYB(strandOfClass(s.JSS));
     WR(8, " C", Iw(2, s.ICS), ";Fpy=", Fw(5, 0, s.fpy), "MPa;ψ=", Fw(4, 2, s.PSI), ";A\"p=", Fw(7, 2, s.APB),
        ";Ap=", Fw(7, 2, s.ARP));
     WR(9, "截面尺寸$b=", Iw(5, s.IB), ",\\ h=", Iw(5, s.IH), ",\\ b^’_f=", Iw(5, s.IBB), ",\\ h^’_f=",

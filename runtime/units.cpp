@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "runtime/files.h"
 #include "runtime/text.h"
@@ -247,7 +248,27 @@ std::string unitFile(int unit) {
     return u ? u->path.string() : std::string();
 }
 
+namespace {
+
+// Units silenced, with the number of SilencedUnits holding each.
+std::map<int, int>& silenced() {
+    static std::map<int, int> s;
+    return s;
+}
+
+}  // namespace
+
+SilencedUnits::SilencedUnits(std::vector<int> units) : units_(std::move(units)) {
+    for (int u : units_) ++silenced()[u];
+}
+
+SilencedUnits::~SilencedUnits() {
+    for (int u : units_)
+        if (--silenced()[u] == 0) silenced().erase(u);
+}
+
 int writeRecord(int unit, std::string_view record) {
+    if (silenced().count(unit)) return IOS_OK;
     Unit* u = find(unit);
     if (!u) return writeDefault(unit, record);
     if (!u->writable) return IOS_ERR_WRITE;

@@ -46,6 +46,19 @@ std::string unitFile(int unit);
 // that file, later ones append.
 int writeRecord(int unit, std::string_view record);
 int writeRecords(int unit, const std::vector<std::string>& recs);
+// While one lives, records written to the listed units are dropped and the
+// writes count as done: a routine that writes as it computes can be run for
+// its numbers alone before its lines are due.
+class SilencedUnits {
+public:
+    explicit SilencedUnits(std::vector<int> units);
+    ~SilencedUnits();
+    SilencedUnits(const SilencedUnits&) = delete;
+    SilencedUnits& operator=(const SilencedUnits&) = delete;
+
+private:
+    std::vector<int> units_;
+};
 // Write the fields as one or more records (Slash breaks them).
 template <class... T>
 int WR(int unit, const T&... f) { return writeRecords(unit, records({Field(f)...})); }

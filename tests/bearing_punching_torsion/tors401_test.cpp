@@ -47,7 +47,9 @@ bool has(const std::vector<std::string>& v, const std::string& line) {
 // beta_t = 1.5 / (1 + 0.5 x 80000 x 13.0208e6 / (10e6 x 250 x 460)) = 1.032 -> 1.0,
 // A_sv/s = (80000 - 0.35 x 1.27 x 115000) / (270 x 460) = 0.2325,
 // A_st1/s = (10e6 - 0.35 x 1.27 x 13.0208e6) / (1.2 x sqrt(1.2) x 270 x 83600) = 0.1420,
-// D = 0.2325 + 2 x 0.1420 = 0.5164, s_v = 56.6 / 0.5164 = 109.6 -> 100,
+// D = 0.2325 + 2 x 0.1420 = 0.5164; each outer leg 0.2325/2 + 0.1420 = 0.2582
+// (GB50010 9.2.10; with two legs the same as D spread over both),
+// s_v = 28.3 / 0.2582 = 109.6 -> 100 (the sheet showed 2 x 28.3/0.516 before),
 // A_stl = 1.2 x 0.1420 x 1260 = 214.6 < 0.6 sqrt(0.5) 1.27/270 x 125000 = 249.5,
 // alpha_s = 50e6 / (11.9 x 250 x 460^2) = 0.0794, xi = 0.0829, A_s = 420.0,
 // bottom share 190 / (380 + 480) = 0.221, A_bot = 420.0 + 0.221 x 249.5 = 475.1.
@@ -66,6 +68,7 @@ TEST_F(Torsion, ShearTorsionAndBendingByHand) {
         " 满足受扭截面尺寸限制条件！",
         " 混凝土受扭承载力降低系数βt=1.032；取βt=1.000",
         " Asv/s=    0.233; Ast1/s=    0.142mm^2/mm",
+        " 外肢Asv1/s+Ast1/s=0.116+0.142=0.258mm^2/mm; Sv=  28.3/0.258= 109.6mm",
         " 单肢箍面积= 28.3; 计算出箍筋间距St= 109.6mm",
         " AstL= 214.6 <ρtLmin×b×h=    249.5mm^2; 取后者",
         " 总抗扭纵筋面积=   249.5mm^2",
@@ -75,7 +78,7 @@ TEST_F(Torsion, ShearTorsionAndBendingByHand) {
     };
     EXPECT_EQ(lines(8), brief);
     const auto sheet = lines(9);
-    EXPECT_TRUE(has(sheet, R"(由抗剪确定的箍筋间距：$s= 2A_{s1}/\frac{A_{sv}}{s}= 2\times  28.3/ 0.516= 109.6mm$\\[9pt])"));
+    EXPECT_TRUE(has(sheet, R"(由剪扭确定的箍筋间距：$s=A_{st1}/(\frac{A_{sv1}}{s}+\frac{A_{st1}}{s})=  28.3/0.258= 109.6mm$\\[9pt])"));
     EXPECT_TRUE(has(sheet, R"(取二者较小值,\ $s= 100mm$\\[9pt])"));
     EXPECT_TRUE(has(sheet, R"(截面受拉边纵筋面积$=   420.0+0.221\times   249.5=   475.1mm^2$\\[9pt])"));
     EXPECT_EQ(sheet.back(), R"(\end{document})");
@@ -85,6 +88,42 @@ TEST_F(Torsion, ShearTorsionAndBendingByHand) {
     EXPECT_EQ(field(1049), "抗扭纵向钢筋截面积AstL=249.5mm^2");
     EXPECT_EQ(field(1050), "抗弯纵筋As=420.0mm^2;ξ=0.083;ρ=0.365%");
     EXPECT_FALSE(isOpen(8) || isOpen(9));
+}
+
+// GB50010 9.2.10 counts only the outer legs of a compound stirrup for
+// torsion. 300 x 500, C35 (ft 1.57), a 40, c 25, HRB400 (fyv 360), 10 mm
+// stirrups (78.5 mm2 as the bar table holds it), zeta 1.0; T 25, V 180, M 120: b_cor x h_cor = 250 x 450,
+// A_cor 112500, W_t = 300^2 (1500 - 300)/6 = 18e6, beta_t = 1.5/(1 + 0.5 x
+// 180000 x 18e6/(25e6 x 300 x 460)) = 1.215 -> 1.0; A_sv/s = (180000 - 0.7 x
+// 0.5 x 1.57 x 300 x 460)/(360 x 460) = 0.629, A_st1/s = (25e6 - 0.35 x 1.57
+// x 18e6)/(1.2 x 1.0 x 360 x 112500) = 0.311. Four legs: each outer leg takes
+// 0.629/4 + 0.311 = 0.468, s = 78.5/0.468 = 167.7 -> 160 (spreading the
+// torsion over the four legs gave 4 x 78.5/(0.629 + 2 x 0.311) = 251.0 ->
+// 250, with 0.629/4 + 2 x 0.311/4 = 0.313 on an outer leg). Two legs: both
+// rules give 78.5/(0.629/2 + 0.311) = 125.5 -> 120.
+TEST_F(Torsion, CompoundStirrupsCountOnlyTheOuterLegsForTorsion) {
+    in = In{300, 500, 35, 400, 400, 40, 25, 10, 4, 0, 0.0f, 1.0f, 25.0f, 0.0f, 180.0f, 120.0f};
+    run();
+    auto brief = lines(8);
+    EXPECT_TRUE(has(brief, " 外肢Asv1/s+Ast1/s=0.157+0.311=0.468mm^2/mm; Sv=  78.5/0.468= 167.7mm"));
+    EXPECT_TRUE(has(brief, " 单肢箍面积= 78.5; 计算出箍筋间距St= 167.7mm"));
+    auto sheet = lines(9);
+    EXPECT_TRUE(has(sheet, R"(由剪扭确定的箍筋间距：$s=A_{st1}/(\frac{A_{sv1}}{s}+\frac{A_{st1}}{s})=  78.5/0.468= 167.7mm$\\[9pt])"));
+    EXPECT_TRUE(has(sheet, R"(取二者较小值,\ $s= 160mm$\\[9pt])"));
+    EXPECT_EQ(field(1028), "Asv/s=1.251;Ast1/s=0.311;算出s=167.7mm;采用s=160mm");
+    EXPECT_NEAR(double(shearTorsionSpacing(4, 78.54f, 0.629f / 4.0f, 0.311f)), 167.7, 0.1);
+
+    reopen();
+    in.JZS = 2;
+    run();
+    brief = lines(8);
+    EXPECT_TRUE(has(brief, " 外肢Asv1/s+Ast1/s=0.315+0.311=0.625mm^2/mm; Sv=  78.5/0.625= 125.5mm"));
+    sheet = lines(9);
+    EXPECT_TRUE(has(sheet, R"(取二者较小值,\ $s= 120mm$\\[9pt])"));
+    // two legs: the demand spread over both is the outer legs' demand
+    EXPECT_NEAR(double(shearTorsionSpacing(2, 78.54f, 0.3145f, 0.311f)), 2 * 78.54 / (0.629 + 2 * 0.311), 1e-3);
+    // a single leg closes no stirrup: it keeps both torsion legs' demand
+    EXPECT_NEAR(double(shearTorsionSpacing(1, 78.54f, 0.629f, 0.311f)), 78.54 / (0.629 + 2 * 0.311), 1e-3);
 }
 
 // The routes that end early or take another branch: the line each must

@@ -11,7 +11,10 @@ namespace woj::test {
 namespace {
 
 // b x h = 300 x 700, a_p = 100, a_s = a' = 40, C40 (fc 19.1, alpha1 1.0,
-// xi_b 0.614), fpy = 1320, fy = 360, unless a case says otherwise.
+// beta1 0.8, eps_cu 0.0033), fpy = 1320, Ep = 195000, fy = 360, unless a case
+// says otherwise. sigma_p0 is 1320 in the branch cases: there the tendons'
+// xi_b is at its largest, 0.8/(1 + 0.002/0.0033) = 0.498 (GB50010 6.2.7-2),
+// below the bars' 0.8/(1 + 360/(200000 x 0.0033)) = 0.518, so xi_b = 0.498.
 struct Case {
     const char* name;
     int32_t IBB;
@@ -20,16 +23,18 @@ struct Case {
     double mu0;              // kN.m, worked independently
     const char* lastBrief;   // the last record of the brief report
     const char* status;      // field 1025 afterwards ("" when untouched)
+    REAL SP0 = 1320.0f;
+    REAL FY = 360.0f;
 };
 
 class Rbmmu0 : public PrestressedTest {
 protected:
     REAL run(const Case& c) {
         WDialogPutString(1025, "");
-        const REAL XA = 40.0f, FPY = 1320.0f, FY = 360.0f;
+        const REAL XA = 40.0f, FPY = 1320.0f, EP = 195000.0f;
         const int32_t IAB = 40, IAP = 100, IB = 300, IH = 700;
         REAL mu0 = -1.0f;
-        RBMMU0(XA, IAB, IAP, IB, IH, c.IBB, c.HFA, c.ICS, FPY, FY, c.AP, c.AS, c.ASB, mu0);
+        RBMMU0(XA, IAB, IAP, IB, IH, c.IBB, c.HFA, c.ICS, FPY, c.FY, c.AP, c.AS, c.ASB, mu0, c.SP0, EP);
         return mu0;
     }
 };
@@ -65,11 +70,21 @@ TEST_F(Rbmmu0, Branches) {
         // printed as used (it read fy(h0-a") before, without A_p)
         {"flanged below 2a'", 600, 20.0f, 300.0f, 0.0f, 200.0f, 40, 221.76,
          " Mu=Fpy×Ap(h0-a\")=1320.×  300.0×( 600.0- 40)= 221.76kN·m", ""},
-        // x = 642 cut to xi_b h0 = 370.0: A' = 0.05 now adds f'py A' (h0 - a')
-        {"flanged over xi_b h0, tiny A'", 600, 80.0f, 3000.0f, 500.0f, 0.05f, 40, 1143.29,
-         " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b\"f-b)h\"f(h0-0.5h\"f)+F\"py×A\"p(h0-a\"p)= 1143.29kN·m", ""},
-        {"flanged over xi_b h0", 600, 80.0f, 3000.0f, 500.0f, 0.0f, 40, 1143.27,
-         " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b\"f-b)h\"f(h0-0.5h\"f) 1143.27kN·m", ""},
+        // x = 642 cut to xi_b h0 = 0.498 x 602.6 = 300.2 (370.0 with the bars'
+        // 0.614 before, 1143.29 and 1143.27 kN.m): A' = 0.05 now adds
+        // f'py A' (h0 - a'): 19.1 x 300 x 300.17 x (602.61 - 150.08)
+        // + 19.1 x 300 x 80 x 562.61 + 400 x 0.05 x 562.61 = 1036.24 kN.m
+        {"flanged over xi_b h0, tiny A'", 600, 80.0f, 3000.0f, 500.0f, 0.05f, 40, 1036.24,
+         " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b\"f-b)h\"f(h0-0.5h\"f)+F\"py×A\"p(h0-a\"p)= 1036.24kN·m", ""},
+        {"flanged over xi_b h0", 600, 80.0f, 3000.0f, 500.0f, 0.0f, 40, 1036.22,
+         " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b\"f-b)h\"f(h0-0.5h\"f) 1036.22kN·m", ""},
+        // GB50010 6.2.7: with ordinary bars of HRB500 (fy 435) theirs is the
+        // smaller, 0.8/(1 + 435/(200000 x 0.0033)) = 0.482: a = 94.06,
+        // h0 = 605.94, x = 303.5 cut to 0.482 x 605.94 = 292.18; Mu0 =
+        // 19.1 x 300 x 292.18 x (605.94 - 146.09) + 19.1 x 300 x 80 x 565.94
+        // = 1029.30 kN.m
+        {"bars' xi_b the smaller", 600, 80.0f, 1500.0f, 500.0f, 0.0f, 40, 1029.30,
+         " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b\"f-b)h\"f(h0-0.5h\"f) 1029.30kN·m", "", 1320.0f, 435.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -79,6 +94,8 @@ TEST_F(Rbmmu0, Branches) {
         const auto brief = lines(8);
         ASSERT_FALSE(brief.empty());
         EXPECT_EQ(brief.front(), " a\"=a\"p= 40mm");
+        EXPECT_TRUE(hasLine(brief, " ξbp=β1/(1+0.002/εcu+(fpy-σp0)/(Ep×εcu))=0.80/(1+0.002/0.0033+(1320.-1320.0)/"
+                                   "(195000.×0.0033))=0.498"));
         EXPECT_EQ(brief.back(), c.lastBrief);
         EXPECT_EQ(status(), c.status);
         lines(9);
@@ -95,15 +112,52 @@ TEST_F(Rbmmu0, RectangleBelowTwiceAPrintsTheStrength) {
     EXPECT_TRUE(hasLine(sheet, "$M_{u0}=f_{py}A_p(h_0-a^’_p)=1320.\\times  300.0\\times( 628.6- 40)= 233.07kN\\bullet m$\\\\[9pt]"));
 }
 
-// Up to C50 the existing beam takes xi_b = 0.614; above it the same row's
-// formula goes on (the steel code 0 has no yield strength of its own).
+// The existing beam took the plain bars' xi_b = 0.614 for its tendons; GB50010
+// 6.2.7-2 gives prestressing steel xi_b = beta1 / (1 + 0.002/eps_cu +
+// (f_py - sigma_p0)/(E_p eps_cu)). With sigma_p0 = 1000 (a strand after its
+// losses): 0.8/(1 + 0.60606 + 320/643.5) = 0.8/2.10334 = 0.38035.
+// Rectangle with A_p = 1000 mm2 (a = 100, h0 = 600): x = 1320 x 1000/(19.1 x
+// 300) = 230.37 > 0.38035 x 600 = 228.21, cut to 228.21: Mu0 = 19.1 x 300 x
+// 228.21 x (600 - 114.10) = 635.37 kN.m (639.96 uncut before). With
+// sigma_p0 = 1320 the limit is 0.498 x 600 = 298.9 and x stays: 639.96.
+TEST_F(Rbmmu0, BalancedDepthOfTheTendons) {
+    const Case cut = {"sigma_p0 1000", 0, 0.0f, 1000.0f, 0.0f, 0.0f, 40, 635.37, "", "", 1000.0f};
+    EXPECT_NEAR(run(cut) / 1.0e6, 635.37, 0.006);
+    EXPECT_TRUE(hasLine(lines(8), " x>ξb×h0=0.380× 600.0= 228.2mm,取x= 228.2mm"));
+    const auto sheet = lines(9);
+    EXPECT_TRUE(hasLine(sheet, "$\\xi_{bp}=\\frac{\\beta_1}{1+\\frac{0.002}{\\varepsilon_{cu}}+\\frac{f_{py}-"
+                               "\\sigma_{p0}}{E_p\\varepsilon_{cu}}}=\\frac{0.80}{1+\\frac{0.002}{0.0033}+\\frac{1320.-1000.0}"
+                               "{195000.\\times0.0033}}=0.380$\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(sheet, "取$\\xi_b=\\xi_{bp}=0.380$\\\\[9pt]"));
+
+    reopen();
+    const Case kept = {"sigma_p0 1320", 0, 0.0f, 1000.0f, 0.0f, 0.0f, 40, 639.96, "", ""};
+    EXPECT_NEAR(run(kept) / 1.0e6, 639.96, 0.006);
+    EXPECT_TRUE(hasLine(lines(8), " x= 230.37 mm; ξ=0.384"));
+    lines(9);
+}
+
+// The over-reinforced flange of the branch table with sigma_p0 = 1000: x =
+// 642.5 cut to 0.38035 x 602.61 = 229.20 (370.0 with 0.614): Mu0 = 19.1 x 300
+// x 229.20 x (602.61 - 114.60) + 19.1 x 300 x 80 x 562.61 = 898.81 kN.m
+// (1143.27 before). Ordinary bars alongside: 0.518 > 0.380, the tendons'
+// value stands, and both are printed.
+TEST_F(Rbmmu0, OverReinforcedFlangeWithBars) {
+    const Case c = {"over", 600, 80.0f, 3000.0f, 500.0f, 0.0f, 40, 898.81, "", "", 1000.0f};
+    EXPECT_NEAR(run(c) / 1.0e6, 898.81, 0.006);
+    const auto brief = lines(8);
+    EXPECT_TRUE(hasLine(brief, " ξbs=β1/(1+fy/(Es×εcu))=0.80/(1+360./(200000.×0.0033))=0.518; 取较小值ξb=0.380"));
+    EXPECT_TRUE(hasLine(brief, " x>ξb×h0=0.380× 602.6= 229.2mm,取x= 229.2mm"));
+    lines(9);
+}
+
+// Above C50 beta1 and eps_cu fall with the grade (GB50010 6.2.6, 6.2.1-5):
+// C60 takes 0.78 and 0.0032.
 TEST_F(Rbmmu0, BalancedDepthAboveC50) {
-    EXPECT_FLOAT_EQ(CKMAX(40.0f, 0), 0.614f);
-    EXPECT_FLOAT_EQ(CKMAX(50.0f, 0), 0.614f);
-    const REAL xib60 = CKMAX(60.0f, 0);
-    EXPECT_TRUE(std::isfinite(double(xib60)));
-    // beta1 = 0.78, eps_cu = 0.0032, fy / Es = 210 / 210000
-    EXPECT_NEAR(double(xib60), 0.78 / (1.0 + 0.001 / 0.0032), 1e-4);
+    EXPECT_FLOAT_EQ(stressBlockBeta1(60.0f), 0.78f);
+    EXPECT_NEAR(double(ultimateStrain(60.0f)), 0.0032, 1e-7);
+    // 0.78/(1 + 0.002/0.0032 + (1320 - 1000)/(195000 x 0.0032)) = 0.78/2.13782
+    EXPECT_NEAR(double(balancedDepthOfTendons(0.78f, 0.0032f, 1320.0f, 1000.0f, 195000.0f)), 0.36486, 1e-4);
 }
 
 }  // namespace

@@ -36,8 +36,12 @@ protected:
 
 // Worked independently from the formulas in single precision:
 // q = 34.5, M = 621, M_G = 270, M_k = 450;
-// a = 93.72, h0 = 706.28, x = 170.68 > h'f, again x = 272.04 <= 433.66,
+// a = 93.72, h0 = 706.28, x = 170.68 > h'f, again x = 272.04 <= xi_b h0,
 // Mu0 = 19.1 x 200 x 272.04 x 570.26 + 19.1 x 400 x 120 x 646.28 + 360 x 300 x 671.28 = 1257.62 kN.m;
+// xi_b of the tendons by GB50010 6.2.7-2 with sigma_p0 = sigma_pII = 1036.64
+// (below): 0.8/(1 + 0.002/0.0033 + (1320 - 1036.64)/(195000 x 0.0033)) =
+// 0.8/2.04640 = 0.39093, below the bars' 0.51765: xi_b h0 = 276.10 (433.66
+// with the plain bars' 0.614 before), still above x;
 // alpha_Ep = 6, alpha_Es = 6.1538; Ac = 232348.3, An = 237886.8, A0 = 246286.8,
 // yn = 433.30, y0 = 421.36, I = 61562114048, In = 16.899e9, I0 = 17.904e9;
 // sigma_con = 1395, l_f = 7.0656 > 6, 1 - x/l_f = 1 - 6.20/7.0656 = 0.1225 (printed
@@ -61,9 +65,12 @@ TEST_F(Zun103, HandChecked) {
         " C40;Fpy=1320.; Fy= 360.MPa;ψ=0.75",
         " 一、梁跨中弯矩计算",
         " 二、承载力验算",
+        " σp0=σcon-σl=1395.0-358.36=1036.6MPa(略去αEp×σpc,偏于安全)",
         " a\"=a\"p= 35mm",
+        " ξbp=β1/(1+0.002/εcu+(fpy-σp0)/(Ep×εcu))=0.80/(1+0.002/0.0033+(1320.-1036.6)/(195000.×0.0033))=0.391",
+        " ξbs=β1/(1+fy/(Es×εcu))=0.80/(1+360./(200000.×0.0033))=0.518; 取较小值ξb=0.391",
         " x=[Fpy×Ap+Fy(As-A\"s)-α1×Fc0(b’f-b)h’f]/(α1×Fc0×b)=  272.04mm",
-        " x≤ξb×h0=0.614× 706.3= 433.7mm",
+        " x≤ξb×h0=0.391× 706.3= 276.1mm",
         " 按照《混凝土结构设计规范》式(6.2.11-2)",
         " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b\"f-b)h\"f(h0-0.5h\"f)+F\"y×A\"s(h0-a\"s)= 1257.62kN·m",
         " Mu≥M= 621.00kN,满足承载力要求！",
@@ -121,6 +128,15 @@ constexpr const char* kAllPass = "满足承载力、抗裂、变形和施工阶�
 constexpr const char* kOneFails = "承载力、抗裂、变形和施工阶段要求中有 1项不满足要求";
 
 const Variant kVariants[] = {
+    // A_p = 1800: sigma_p0 = 1395 - 389.93 = 1005.1, xi_b = 0.8/(1 + 0.60606 +
+    // (1320 - 1005.1)/643.5) = 0.382 (GB50010 6.2.7-2); a = 95.0, h0 = 705.0,
+    // x = 410.26 > 0.382 x 705.0 = 269.2, cut: Mu0 = 3820 x 269.2 x 570.4 +
+    // 916800 x 645 + 400 x 300 x 670 = 1258.23 kN.m (x stood below 0.614 x 705
+    // = 432.9 before, Mu0 = 1447.08).
+    {"over-reinforced: x cut to the tendons' xi_b h0", [](Zun103::In& v) { v.AP = 1800.0f; }, 8,
+     " x>ξb×h0=0.382× 705.0= 269.2mm,取x= 269.2mm", nullptr},
+    {"over-reinforced: Mu0", [](Zun103::In& v) { v.AP = 1800.0f; }, 8,
+     " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b\"f-b)h\"f(h0-0.5h\"f)+F\"py×A\"p(h0-a\"p)= 1258.23kN·m", nullptr},
     {"ordinary relaxation", [](Zun103::In& v) { v.KSC = 1; }, 8,
      " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(1395./1860-0.5)×1395.=139.50MPa", kAllPass},
     {"threaded bar whatever the relaxation class", [](Zun103::In& v) { v.JSS = 1230; v.KSC = 1; }, 8,

@@ -29,10 +29,14 @@ protected:
 
 // Worked independently in single precision:
 // a = (1220x500x80 + 270x600x40) / (1220x500 + 270x600) = 55280000 / 772000 = 71.6062;
-// h0 = 328.3938; e' = 400 - 71.6062 - 10 - 40 = 278.3938;
+// h0 = 328.3938;
 // a' = (1220x200x80 + 270x300x40) / (244000 + 81000) = 70.0308, so e = 10 <= h0 - a' = 258.36: small;
 // Nu1 = (81000 x 288.3938 + 244000 x 248.3938) / 10 = 8396798;
-// Nu2 = (162000 x 320 + 610000 x 280) / 278.3938 = 799730.4, the smaller.
+// GB50010 6.2.23-2 takes moments about the resultant of A's and A'p, a' below
+// the top: e' = 400 - 71.6062 - 10 - 70.0308 = 248.3630, h'0 = 400 - 70.0308 =
+// 329.9692, Nu2 = (162000 x 289.9692 + 610000 x 249.9692) / 248.3630 =
+// 803083.6, the smaller. (About the line of A's, with e' = 278.39 and h'0 =
+// 360, it was 799730.4: A'p, 40 mm below that line, was left out there.)
 TEST_F(Zun203, HandChecked) {
     run();
     EXPECT_FALSE(isOpen(8));
@@ -44,19 +48,19 @@ TEST_F(Zun203, HandChecked) {
         " a=(Fpy×Ap×ap+Fy×As×as)/(Fpy×Ap+Fy×As)",
         " =(1220.×  500.0× 80+270.×  600.0× 40)/(1220.×  500.0+270.×  600.0)= 71.6mm",
         " h0=h-a= 400- 71.6= 328.4mm",
-        " e\"=h-a-e-a\"s= 400-  71.6-  10-  40=  278.4mm",
         " a\"=(Fpy×A\"p×a\"p+Fy×A\"s×a\"s)/(Fpy×A\"p+Fy×A\"s)",
         " =(1220.×  200.0× 80+270.×  300.0× 40)/(1220.×  200.0+270.×  300.0)= 70.0mm",
+        " e\"=h-a-e-a\"= 400-  71.6-  10-  70.0=  248.4mm; h\"0=h-a\"= 400-  70.0= 330.0mm",
         " IH/2-A=  128.4;IH/2-IAB=  160.0mm",
         " Nu1=[Fy×A\"s×(h0-a\"s)+Fpy×A\"p×(h0-a\"p)]/e",
         " =[270.×  300.0×( 328.4-  40)+1220.×  200.0×( 328.4-  80)]/   10= 8396798.N",
         " Nu2=[Fy×As×(h\"0-as)+Fpy×Ap×(h\"0-ap)]/e\"",
-        " =[270.×  600.0×( 360-  40)+1220.×  500.0×( 360-80.0)]/    278.4=  799730.N",
-        " 小偏心受拉，取二者较小值，Nu=   799.73kN",
+        " =[270.×  600.0×( 330.0-  40)+1220.×  500.0×( 330.0-80.0)]/    248.4=  803084.N",
+        " 小偏心受拉，取二者较小值，Nu=   803.08kN",
     };
     EXPECT_EQ(lines(8), expected);
     // the verdict loses the blanks of its F9.2 field
-    EXPECT_EQ(status(), "小偏心受拉，Nu=799.73kN");
+    EXPECT_EQ(status(), "小偏心受拉，Nu=803.08kN");
 
     const auto u9 = lines(9);
     ASSERT_FALSE(u9.empty());
@@ -65,13 +69,13 @@ TEST_F(Zun203, HandChecked) {
              "混凝土C30,\\ 普通纵筋 300,\\ 预应力筋1720$MPa$,\\ 有效预应力$\\sigma=    800.0MPa$\\\\[9pt]",
              "$a_s= 40,\\ a\"_s= 40,\\ a_p=     80,\\ a\"_p= 80mm$\\\\[9pt]",
              "$A_l=b_1h_1=  300\\times  400=   120000.mm^2$\\\\[9pt]",
-             "$e\"=h-a-e-a\"_s= 400-  71.6-  10-  40=  278.4mm$\\\\[9pt]",
+             "$e\"=h-a-e-a\"= 400-  71.6-  10-  70.0=  248.4mm,\\ h\"_0=h-a\"= 400-  70.0= 330.0mm$\\\\[9pt]",
              "$e\\leq h_0-a\"$,\\ 属于小偏心受拉\\\\[9pt]",
              "$=\\frac{270.\\times  300.0\\times( 328.4- 40)+1220.\\times  200.0\\times( 328.4-  80)}{   10}= "
              "8396798.N$\\\\[9pt]",
-             "$=\\frac{270.\\times  600.0\\times( 360- 40)+1220.\\times  500.0\\times( 360-   80.0)}{    278.4}=  "
-             "799730.N$\\\\[9pt]",
-             "小偏心受拉，取二者较小值，$N_u=   799.73kN$\\\\[9pt]",
+             "$=\\frac{270.\\times  600.0\\times( 330.0- 40)+1220.\\times  500.0\\times( 330.0-   80.0)}{    248.4}=  "
+             "803084.N$\\\\[9pt]",
+             "小偏心受拉，取二者较小值，$N_u=   803.08kN$\\\\[9pt]",
          })
         EXPECT_TRUE(hasLine(u9, l)) << l;
 }
@@ -89,7 +93,7 @@ TEST_F(Zun203, EccentricityAndGoverningCapacity) {
         // without tendons a = as and a' = a's: N on the line of A's (e = h0 - a' = 320) is
         // small, with e' = 0 and Nu2 infinite; one mm more is large
         {"e = h0 - a'", 320, 400, 0, 0, 600, 300, "小偏心受拉，Nu=81.00kN",
-         " =[270.×  600.0×( 360-  40)+1220.×    0.0×( 360-80.0)]/      0.0= InfinityN"},
+         " =[270.×  600.0×( 360.0-  40)+1220.×    0.0×( 360.0-80.0)]/      0.0= InfinityN"},
         {"e = h0 - a' + 1", 321, 400, 0, 0, 600, 300, "大偏心受拉，暂不能算！", nullptr},
         // N above the top steel but below h - a' (330): e' < 0 would give a negative Nu2
         {"N beyond the top steel", 300, 400, 500, 200, 600, 300, "大偏心受拉，暂不能算！", nullptr},
@@ -102,8 +106,10 @@ TEST_F(Zun203, EccentricityAndGoverningCapacity) {
          " =[270.×  300.0×( 328.4-  40)+1220.×  200.0×( 328.4-  80)]/    0= InfinityN"},
         // no top steel: a' is not a number, which answers no comparison
         {"no top steel", 10, 400, 500, 0, 600, 0, "大偏心受拉，暂不能算！", nullptr},
-        // an odd h: the first half is truncated, the second is not
-        {"odd h", 10, 401, 500, 200, 600, 300, "小偏心受拉，Nu=799.63kN", " IH/2-A=  128.4;IH/2-IAB=  160.5mm"},
+        // an odd h: the first half is truncated, the second is not; Nu2 about
+        // the top resultant (799.63 kN about the line of A's before): e' =
+        // 249.36, h'0 = 330.97, (162000 x 290.97 + 610000 x 250.97)/249.36
+        {"odd h", 10, 401, 500, 200, 600, 300, "小偏心受拉，Nu=802.96kN", " IH/2-A=  128.4;IH/2-IAB=  160.5mm"},
     };
     for (const Case& c : cases) {
         reopen();
@@ -122,9 +128,10 @@ TEST_F(Zun203, EccentricityAndGoverningCapacity) {
         }
         ASSERT_GE(u9.size(), 3u) << c.what;
         if (std::string(c.verdict).starts_with("大")) {
-            // the sheet ends right after the a' lines, the brief after IH/2-A
+            // the sheet ends right after the e' line, which follows a', the
+            // brief after IH/2-A
             EXPECT_EQ(u9[u9.size() - 2], "大偏心受拉，暂不能算！\\\\[9pt]") << c.what;
-            EXPECT_EQ(u9[u9.size() - 3].substr(0, 3), "$a\"") << c.what;
+            EXPECT_EQ(u9[u9.size() - 3].substr(0, 3), "$e\"") << c.what;
             ASSERT_GE(u8.size(), 2u);
             EXPECT_EQ(u8.back(), " 大偏心受拉，暂不能算！") << c.what;
             EXPECT_EQ(u8[u8.size() - 2].substr(0, 8), " IH/2-A=") << c.what;
@@ -134,7 +141,7 @@ TEST_F(Zun203, EccentricityAndGoverningCapacity) {
 }
 
 // The brief's Nu2 line gives ap four places: 100 mm and more is asterisks
-// there, while the sheet's wider field still shows it.
+// there, while the sheet's wider field still shows it (h'0 = 400 - 70.03).
 TEST_F(Zun203, TendonDepthOf100OverflowsTheBriefOnly) {
     in.IAP = 100;
     run();
@@ -144,7 +151,33 @@ TEST_F(Zun203, TendonDepthOf100OverflowsTheBriefOnly) {
     for (const auto& l : u8)
         if (l.find("-****)]/") != std::string::npos) found = true;
     EXPECT_TRUE(found);
-    EXPECT_NE(u9.find("( 360-  100.0)}{"), std::string::npos);
+    EXPECT_NE(u9.find("( 330.0-  100.0)}{"), std::string::npos);
+}
+
+// GB50010 6.2.23-2 with the tendons A'p nearer the top than the bars A's
+// (a'p = 30 < a's = 50): a' = (1220x200x30 + 270x300x50)/325000 = 34.985,
+// e' = 400 - 71.606 - 10 - 34.985 = 283.409, h'0 = 365.015; Nu2 =
+// (162000 x 325.015 + 610000 x 285.015)/283.409 = 799239.7 N, below Nu1 =
+// 9535798. About the line of A's (e' = 268.39, h'0 = 350) A'p pulled 20 mm
+// above the moment point unaccounted: Nu2 = 214920000/268.39 = 800763.7, high.
+TEST_F(Zun203, FarSideAboutTheTopResultant) {
+    in.IAB = 50;
+    in.IAPB = 30;
+    run();
+    EXPECT_EQ(status(), "小偏心受拉，Nu=799.24kN");
+    const auto u8 = lines(8);
+    EXPECT_TRUE(hasLine(u8, " e\"=h-a-e-a\"= 400-  71.6-  10-  35.0=  283.4mm; h\"0=h-a\"= 400-  35.0= 365.0mm"));
+    EXPECT_TRUE(hasLine(u8, " =[270.×  600.0×( 365.0-  40)+1220.×  500.0×( 365.0-80.0)]/    283.4=  799240.N"));
+    const auto u9 = lines(9);
+    EXPECT_TRUE(hasLine(u9, "$=\\frac{270.\\times  600.0\\times( 365.0- 40)+1220.\\times  500.0\\times( 365.0-   "
+                            "80.0)}{    283.4}=  799240.N$\\\\[9pt]"));
+
+    // The function alone, with a' = a's (no A'p to move the resultant): the
+    // two levers agree, 270 x 600 x (360 - 40) / (400 - 40 - 10 - 40) = 167226 N.
+    const FarSide f = farSide(400, 40.0f, 10, 40.0f);
+    EXPECT_FLOAT_EQ(f.ep, 310.0f);
+    EXPECT_FLOAT_EQ(f.h0p, 360.0f);
+    EXPECT_NEAR(double(farSideCapacity(270.0f, 600.0f, 40, 1220.0f, 0.0f, 80, f)), 167225.8, 0.1);
 }
 
 // The effective prestress is echoed, never used.

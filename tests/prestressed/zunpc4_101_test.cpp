@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "prestressed/zunpc0.h"
 #include "prestressed/zunpc4.h"
 #include "tests/prestressed/pc_fixture.h"
 
@@ -49,13 +50,15 @@ protected:
 // were 196.05, 51.10, 304.38 and 159.42). Np0II = 1477156 + 343964 - 104667 -
 // 13160 = 1703293, Np0II e_p0II = 374.80e6, sigma_pcII = 1703293/249790 +
 // 374.80e6/44884168 = 15.17; sigma_ck = 14.48: no crack. f_pl = 374.80e6 x
-// 9000^2/(4 x 32500 x 1.8725e10) = 12.47. f'py = 410 for the wire (GB50010
-// Table 4.2.3-2): sigma'_p0 = 1228.44, x = (1848000 + 81360 + 818.44 x 280) /
-// (19.1 x 600) = 188.4 > h'f: second type, x = (2158523 - 916800)/(19.1 x 200)
-// = 325.1 > xi_b h0 = 0.8/(1 + 0.6061 + (1320 - 1055.11)/643.5) x 744.88 =
-// 0.39649 x 744.88 = 295.3; Mu = 19.1 x 200 x 295.3 x (744.88 - 147.67) +
-// 19.1 x 400 x 120 x 684.88 + 360 x 226 x 709.88 - 818.44 x 280 x 704.88 =
-// 1197.89 kN.m >= 900 (it was 1210.61).
+// 9000^2/(4 x 32500 x 1.8725e10) = 12.47. The sheet names the steel a strand
+// ("预应力钢绞线1860"): f'py = 390 for every strand (GB50010 Table 4.2.3-2;
+// it took the 1860 wire's 410 before): sigma'_p0 = 1228.44, x = (1848000 +
+// 81360 + 838.44 x 280) / (19.1 x 600) = 188.8 > h'f: second type, x =
+// (2164123 - 916800)/(19.1 x 200) = 326.5 > xi_b h0 = 0.8/(1 + 0.6061 +
+// (1320 - 1055.11)/643.5) x 744.88 = 0.39649 x 744.88 = 295.3; Mu = 19.1 x
+// 200 x 295.3 x (744.88 - 147.67) + 19.1 x 400 x 120 x 684.88 + 360 x 226 x
+// 709.88 - 838.44 x 280 x 704.88 = 1193.94 kN.m >= 900 (1197.89 with 410,
+// 1210.61 before that).
 TEST_F(Zun101, HandChecked) {
     run();
     EXPECT_FALSE(isOpen(8));
@@ -94,13 +97,14 @@ TEST_F(Zun101, HandChecked) {
         " σck-σpcII=14.48-15.17=-0.69MPa",
         " σck-σpcII≤Ftk= 2.39MPa,满足抗裂要求",
         " 6)使用阶段挠度验算",
-        " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p)/(α1×fc×b\"f)=  188.4mm",
+        " F\"py= 390.MPa(钢绞线1860)",
+        " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p)/(α1×fc×b\"f)=  188.8mm",
         " 第二类T形截面，重求x！",
-        " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p-α1×fc×(b\"f-b)h\"f)/(α1×fc×b)=  325.1mm",
+        " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p-α1×fc×(b\"f-b)h\"f)/(α1×fc×b)=  326.5mm",
         " σp0II=σcon-σl=  1395.- 339.89=1055.11N/mm^2",
         " ξb=0.396, ξb×h0=  295.3mm",
         " 取x=ξb×h0=  295.3mm",
-        " Mu=  1197.89kN·m",
+        " Mu=  1193.94kN·m",
         " Mu≥M, 正截面承载力满足要求。",
     };
     EXPECT_EQ(lines(8), expected);
@@ -126,6 +130,43 @@ TEST_F(Zun101, HandChecked) {
              "$M_u\\geq M$,\\ 正截面承载力满足要求。\\\\[5pt]",
          })
         EXPECT_TRUE(has(u9, l)) << l;
+}
+
+// The class decides f'py by the steel it is made as: 1570 and 1860 exist as
+// wire and as strand, and the report names a strand, so they take the
+// strand's 390; 1470 is made only as wire (410), 1720 only as strand (390)
+// (GB50010 Table 4.2.3-2). The sheet prints the value in the x formula.
+TEST_F(Zun101, TopTendonStrengthByTheSteelOfTheClass) {
+    EXPECT_EQ(strandOfClass(1570), 1577);
+    EXPECT_EQ(strandOfClass(1860), 1866);
+    EXPECT_EQ(strandOfClass(1470), 1470);
+    EXPECT_EQ(strandOfClass(1720), 1720);
+    struct Case { int32_t JSS; const char* brief; const char* sheetTerm; };
+    const Case cases[] = {
+        {1570, " F\"py= 390.MPa(钢绞线1570)", "-  390.)\\times 280.00"},
+        {1860, " F\"py= 390.MPa(钢绞线1860)", "-  390.)\\times 280.00"},
+        {1470, " F\"py= 410.MPa(消除应力钢丝1470)", "-  410.)\\times 280.00"},
+        {1720, " F\"py= 390.MPa(钢绞线1720)", "-  390.)\\times 280.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.JSS);
+        reopen();
+        in.JSS = c.JSS;
+        run();
+        EXPECT_TRUE(has(lines(8), c.brief));
+        EXPECT_NE(report(9).find(c.sheetTerm), std::string::npos);
+    }
+}
+
+// Above C50 eps_cu falls with the grade (GB50010 6.2.1-5): C60 takes 0.0032 in
+// xi_b, not 0.0033: with beta1 = 0.78 the sheet's substituted line shows it.
+TEST_F(Zun101, BalancedDepthAboveC50TakesTheGradesStrain) {
+    in.ICS = 60;
+    run();
+    lines(8);
+    const std::string sheet = report(9);
+    EXPECT_NE(sheet.find("=\\frac{0.78}{1+\\frac{0.002}{0.0032}+\\frac{"), std::string::npos);
+    EXPECT_NE(sheet.find("\\times0.0032}}="), std::string::npos);
 }
 
 // A member that cracks under Mk: the crack width and the cracked stiffness.
