@@ -74,6 +74,29 @@ TEST_F(UnitsTest, OpenWriteReplacesAndEndsRecordsInCrLf) {
     closeUnit(8);  // closing a closed unit does nothing
 }
 
+// A routine run for its numbers alone writes nothing while silenced; nested
+// silences end with the outermost, and other units go on writing.
+TEST_F(UnitsTest, SilencedUnitsDropTheirRecordsUntilTheSilenceEnds) {
+    const auto p8 = box.host("D:\\ZORERIR\\s.OUT"), p9 = box.host("D:\\ZORERIR\\s.tex");
+    ASSERT_EQ(openWrite(8, "D:\\ZORERIR\\s.OUT"), IOS_OK);
+    ASSERT_EQ(openWrite(9, "D:\\ZORERIR\\s.tex"), IOS_OK);
+    WR(8, "before");
+    {
+        const SilencedUnits outer({8});
+        {
+            const SilencedUnits inner({8});
+            EXPECT_EQ(WR(8, "dropped"), IOS_OK);
+        }
+        EXPECT_EQ(WR(8, "dropped too"), IOS_OK);
+        WR(9, "kept");
+    }
+    WR(8, "after");
+    closeUnit(8);
+    closeUnit(9);
+    EXPECT_EQ(Sandbox::read(p8), "before\r\nafter\r\n");
+    EXPECT_EQ(Sandbox::read(p9), "kept\r\n");
+}
+
 TEST_F(UnitsTest, MalformedFormatWritesNothingAndSaysSo) {
     ASSERT_EQ(openWrite(8, "a.txt"), IOS_OK);
     EXPECT_NE(WRF(8, "(F7.2", {1.0}), IOS_OK);
