@@ -94,7 +94,7 @@ TEST_F(Torsion, ShearTorsionAndBendingByHand) {
 // torsion. 300 x 500, C35 (ft 1.57), a 40, c 25, HRB400 (fyv 360), 10 mm
 // stirrups (78.5 mm2 as the bar table holds it), zeta 1.0; T 25, V 180, M 120: b_cor x h_cor = 250 x 450,
 // A_cor 112500, W_t = 300^2 (1500 - 300)/6 = 18e6, beta_t = 1.5/(1 + 0.5 x
-// 180000 x 18e6/(25e6 x 300 x 460)) = 1.215 -> 1.0; A_sv/s = (180000 - 0.7 x
+// 180000 x 18e6/(25e6 x 300 x 460)) = 1.021 -> 1.0; A_sv/s = (180000 - 0.7 x
 // 0.5 x 1.57 x 300 x 460)/(360 x 460) = 0.629, A_st1/s = (25e6 - 0.35 x 1.57
 // x 18e6)/(1.2 x 1.0 x 360 x 112500) = 0.311. Four legs: each outer leg takes
 // 0.629/4 + 0.311 = 0.468, s = 78.5/0.468 = 167.7 -> 160 (spreading the
