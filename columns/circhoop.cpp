@@ -186,7 +186,7 @@ void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int
         ALAMV = FYV * RHOV / fcUsed;
         if (IDG == 10) WR(9, R"(短柱且箍筋间距s>100mm，则取$s=100mm$\\[9pt])");
     }
-    capConfinedSpacing(KGRADE, as1, suml, ACOR, FYV, fcUsed, shortCapped, S, RHOV, ALAMV);
+    capConfinedSpacing(KGRADE, IDGOUT, as1, suml, ACOR, FYV, fcUsed, shortCapped, S, RHOV, ALAMV);
 }
 
 void CALVCRCE(const int32_t& KPRINT, const REAL& FC, const REAL& A, const REAL& LAMBDA,

@@ -72,9 +72,9 @@ const char* confinedSpacingRule(const int32_t& KGRADE) {
     return "四级抗震柱端加密区箍筋最大间距150mm(柱根100mm, 且不大于8d, d为纵筋最小直径)";
 }
 
-void capConfinedSpacing(const int32_t& KGRADE, const REAL& AS1, const REAL& SUML, const REAL& ACOR,
-                        const REAL& FYV, const REAL& FCUSED, bool SHORTCAPPED, REAL& S, REAL& RHOV,
-                        REAL& ALAMV) {
+void capConfinedSpacing(const int32_t& KGRADE, const int32_t& IDG, const REAL& AS1, const REAL& SUML,
+                        const REAL& ACOR, const REAL& FYV, const REAL& FCUSED, bool SHORTCAPPED, REAL& S,
+                        REAL& RHOV, REAL& ALAMV) {
     const REAL limit = confinedSpacingLimit(KGRADE);
     const char* rule = confinedSpacingRule(KGRADE);
     if (S > limit) {
@@ -82,16 +82,16 @@ void capConfinedSpacing(const int32_t& KGRADE, const REAL& AS1, const REAL& SUML
         S = limit;
         RHOV = AS1 * SUML / (ACOR * S);
         ALAMV = FYV * RHOV / FCUSED;
-        WR(9, rule, R"(:\ $s=)", Fw(6, 1, found), "mm>", Fw(4, 0, limit), R"(mm$,\ 取$s=)", Fw(4, 0, S),
+        WR(9, rule, R"(:\ 箍筋直径)", Iw(2, IDG), R"(mm时$s=)", Fw(6, 1, found), "mm>", Fw(4, 0, limit), R"(mm$,\ 取$s=)", Fw(4, 0, S),
            R"(mm,\ \rho_v=\frac{A_s\sum l}{A_{cor}s}=\frac{)", Fw(5, 1, AS1), R"(\times)", Fw(9, 0, SUML), "}{",
            Fw(9, 0, ACOR), R"(\times)", Fw(4, 0, S), "}=", Fw(7, 5, RHOV), R"($\\[9pt])");
-        WR(8, " ", rule, ": s=", Fw(6, 1, found), "mm>", Fw(4, 0, limit), "mm, 取s=", Fw(4, 0, S), "mm, ρv=",
+        WR(8, " ", rule, ": 箍筋直径", Iw(2, IDG), "mm时s=", Fw(6, 1, found), "mm>", Fw(4, 0, limit), "mm, 取s=", Fw(4, 0, S), "mm, ρv=",
            Fw(7, 5, RHOV));
         return;
     }
     const char* why = SHORTCAPPED ? "已按短柱或框支柱取100mm" : "由体积配箍率控制";
-    WR(9, rule, R"(:\ $s=)", Fw(6, 1, S), R"(mm\leq)", Fw(4, 0, limit), R"(mm$,\ )", why, R"(\\[9pt])");
-    WR(8, " ", rule, ": s=", Fw(6, 1, S), "mm≤", Fw(4, 0, limit), "mm, ", why);
+    WR(9, rule, R"(:\ 箍筋直径)", Iw(2, IDG), R"(mm时$s=)", Fw(6, 1, S), R"(mm\leq)", Fw(4, 0, limit), R"(mm$,\ )", why, R"(\\[9pt])");
+    WR(8, " ", rule, ": 箍筋直径", Iw(2, IDG), "mm时s=", Fw(6, 1, S), "mm≤", Fw(4, 0, limit), "mm, ", why);
 }
 
 REAL FDALMDR(const int32_t& KGRADE, const REAL& AN) {
@@ -246,7 +246,7 @@ void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int
         ALAMV = FYV * RHOV / fcUsed;
         if (IDG == 10) WR(9, R"(短柱且箍筋间距s>100mm，则取$s=100mm$\\[9pt])");
     }
-    capConfinedSpacing(KGRADE, as, SUML, acor, FYV, fcUsed, shortCapped, S, RHOV, ALAMV);
+    capConfinedSpacing(KGRADE, IDGOUT, as, SUML, acor, FYV, fcUsed, shortCapped, S, RHOV, ALAMV);
 }
 
 }  // namespace woj

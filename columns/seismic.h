@@ -32,14 +32,14 @@ void tensionFloor(const char* dir, const REAL& ftbh0, const REAL& fyv, const REA
 REAL confinedSpacingLimit(const int32_t& KGRADE);
 // The table's words for that limit, for both reports.
 const char* confinedSpacingRule(const int32_t& KGRADE);
-// Holds the spacing S (mm) of AS1 hoops (mm2) of length SUML (mm) round the
-// core ACOR (mm2) to that limit and says in both reports which limit
-// governs; a capped S gives back the ratio RHOV the hoops then provide and
-// ALAMV = FYV RHOV / FCUSED. SHORTCAPPED: S was already held to 100 mm for a
-// short or frame-supporting column.
-void capConfinedSpacing(const int32_t& KGRADE, const REAL& AS1, const REAL& SUML, const REAL& ACOR,
-                        const REAL& FYV, const REAL& FCUSED, bool SHORTCAPPED, REAL& S, REAL& RHOV,
-                        REAL& ALAMV);
+// Holds the spacing S (mm) of IDG mm hoops (one-bar area AS1, mm2, layer
+// length SUML, mm) round the core ACOR (mm2) to that limit and says in both
+// reports which limit governs; a capped S gives back the ratio RHOV the hoops
+// then provide and ALAMV = FYV RHOV / FCUSED. SHORTCAPPED: S was already held
+// to 100 mm for a short or frame-supporting column.
+void capConfinedSpacing(const int32_t& KGRADE, const int32_t& IDG, const REAL& AS1, const REAL& SUML,
+                        const REAL& ACOR, const REAL& FYV, const REAL& FCUSED, bool SHORTCAPPED, REAL& S,
+                        REAL& RHOV, REAL& ALAMV);
 
 // Stirrup area per spacing (mm2/mm) a rectangular column needs for the
 // seismic shears VX, VY (N) with the axial force FN (N, tension positive).

@@ -153,7 +153,7 @@ TEST_F(CircularHoopTest, ConfinementOfACircularColumn) {
         " Lx=Lx+4×0.9×(D-2c)=   1671.+3.6×( 600-2× 30)=   3615.mm",
         " 箍筋长=外圈筋长+四根0.9直径长拉筋的长度",
         " dcor=D-2c-2d=  600-2× 30-2×  8=     524.mm",
-        " 一级抗震柱端加密区箍筋最大间距100mm(且不大于6d, d为纵筋最小直径): s= 104.9mm>100.mm, 取s=100.mm, ρv=0.00843",
+        " 一级抗震柱端加密区箍筋最大间距100mm(且不大于6d, d为纵筋最小直径): 箍筋直径 8mm时s= 104.9mm>100.mm, 取s=100.mm, ρv=0.00843",
     };
     EXPECT_EQ(r.brief, brief);
     const auto tex = sheetLines(r);
@@ -166,7 +166,7 @@ TEST_F(CircularHoopTest, ConfinementOfACircularColumn) {
              R"($\sum l=       3615.mm,\ )",
              R"(A_{cor}=\frac{\pi d_{cor}^2}{4}=\frac{3.1416\times 524.^2}{4}=  215652.mm^2$\\[9pt])",
              R"(箍筋直径8mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{50.3\times    3615.}{  215652.\times0.0080}= 104.9mm$\\[9pt])",
-             R"(一级抗震柱端加密区箍筋最大间距100mm(且不大于6d, d为纵筋最小直径):\ $s= 104.9mm>100.mm$,\ 取$s=100.mm,\ \rho_v=\frac{A_s\sum l}{A_{cor}s}=\frac{ 50.3\times    3615.}{  215652.\times100.}=0.00843$\\[9pt])",
+             R"(一级抗震柱端加密区箍筋最大间距100mm(且不大于6d, d为纵筋最小直径):\ 箍筋直径 8mm时$s= 104.9mm>100.mm$,\ 取$s=100.mm,\ \rho_v=\frac{A_s\sum l}{A_{cor}s}=\frac{ 50.3\times    3615.}{  215652.\times100.}=0.00843$\\[9pt])",
          })
         EXPECT_TRUE(hasLine(tex, line)) << line;
     if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "pvminc"))
