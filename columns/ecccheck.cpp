@@ -329,7 +329,11 @@ void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_
         WR(9, R"($\zeta_c=0.5f_cA/N_u=0.5\times)", Fw(4, 1, c.fc), R"(\times)", Fw(9, 0, area), "/", Fw(10, 0, nAt),
            "=", Fw(7, 3, zcFormula), "$");
         if (zc != zcFormula) {
-            WR(9, R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
+            // A capacity that is no compression has no zeta_c of its own.
+            if (zcFormula > 1.0f)
+                WR(9, R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
+            else
+                WR(9, R"(,\ $N_u$不是压力,\ 取$\zeta_c=1.0$\\[9pt])");
             WR(8, " Cm=", Fw(5, 3, cm), "; ζc=0.5fcA/Nu=0.5×", Fw(4, 1, c.fc), "×", Fw(9, 0, area), "/",
                Fw(10, 0, nAt), "=", Fw(7, 3, zcFormula), "; 取ζc=1.0");
         } else {
