@@ -5,6 +5,8 @@
 
 #include "basis/circular.h"
 #include "basis/materials.h"
+#include "columns/circn.h"
+#include "columns/eccdesign.h"
 #include "columns/secondorder.h"
 #include "report/finish.h"
 #include "report/report.h"
@@ -16,6 +18,10 @@ namespace woj {
 namespace {
 
 constexpr float kPi = 3.141593f;
+// The search stops when the force ratio carried meets N/(fc A) this closely.
+// Near alpha = 0.4167 (alpha - alpha_t = 0) the force ratio takes little of
+// the bars, so a looser stop (1e-4) left the bars 0.1 % off E.0.4's.
+constexpr float kForceTolerance = 1.0e-6f;
 
 // The bar sizes the design chooses from, with their one-bar areas.
 const int32_t kBarSizes[11] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
@@ -36,19 +42,20 @@ REAL barStrength(int32_t ISS) {
 // The angle ratio alpha of the compression zone at depth x.
 REAL angleRatio(const REAL& r, const REAL& x) { return GETBETA(r, x) / kPi; }
 
-// GB50010-2010 E.0.4 with bars at 0.86 r, in terms of n = N/(fc A) and
-// s = fy As/(fc A); S = sin^3(pi alpha), T = alpha (1 - sin 2pi alpha/2pi alpha),
-// ratio = (eta e0 + ea)/rs. alpha <= 0.625 (alpha_t = 1.25 - 2 alpha):
-REAL steelRatioLowAlpha(const REAL& S, const REAL& T, const REAL& ratio, const REAL& alpha, const REAL& A) {
-    return (0.775f * S - kPi * T * ratio) / (ratio * kPi * (3.0f * alpha - 1.25f) - A);
+// GB50010-2010 E.0.4-2 solved for the bars s = fy As/(fc A) at the angle
+// ratio alpha, the concrete about the centre at r and the bars on their own
+// circle r_s: upsilon = N/(fc A), ratio = e_i/r_s, k = r/r_s.
+//   s = (pi upsilon e_i/r_s - 2/3 alpha1 k sin^3 pi alpha)/(sin pi alpha + sin pi alpha_t)
+REAL steelForMoment(const REAL& alpha, const REAL& alpha1, const REAL& upsilon, const REAL& ratio, const REAL& k) {
+    const REAL spa = std::sin(static_cast<double>(kPi * alpha));
+    const REAL spat = std::sin(static_cast<double>(kPi * tensionAngleRatio(alpha)));
+    return (kPi * upsilon * ratio - 2.0 / 3.0 * alpha1 * k * spa * spa * spa) / (spa + spat);
 }
-// ... and alpha > 0.625 (alpha_t = 0), with the force ratio it gives.
-REAL steelRatioHighAlpha(const REAL& S, const REAL& T, const REAL& ratio, const REAL& pa, const REAL& spa) {
-    return (0.775f * S - kPi * T * ratio) / (ratio * pa - spa);
-}
-REAL forceRatioHighAlpha(const REAL& S, const REAL& T, const REAL& ratio, const REAL& alpha, const REAL& pa,
-                         const REAL& spa) {
-    return (0.775f * alpha * S - T * spa) / (ratio * pa - spa);
+
+// GB50010-2010 E.0.4-1: the force ratio N/(fc A) the section carries at alpha
+// with the bars E.0.4-2 asks there.
+REAL forceRatio(const REAL& alpha, const REAL& alpha1, const REAL& upsilon, const REAL& ratio, const REAL& k) {
+    return CALZLK(alpha, alpha1, steelForMoment(alpha, alpha1, upsilon, ratio, k));
 }
 
 // Everything one run works with. The caller's length and moments are copied:
@@ -59,6 +66,8 @@ struct Run {
     REAL nd;            // the axial force designed for, kN: gamma_RE N in seismic design
     REAL lcmm, fc, D, fy;
     REAL r, rs, A, NN, upsilon;
+    REAL alpha1;        // GB50010-2010 6.2.6
+    REAL k;             // r/r_s
     REAL M1;            // N.mm
     REAL curvature;     // 1/r of the model column
     REAL ratio;         // (eta e0 + ea)/rs
@@ -145,6 +154,10 @@ bool ordinaryRatio(Run& run, const REAL& lci) {
     run.ratio = (etans * e0 + ea) / run.rs;
     WR(9, R"($(\eta_{ns} e_0+e_a)/r_s=()", Fw(7, 3, etans), R"(\times)", Fw(7, 1, e0), "+", Fw(7, 1, ea), ")/",
        Fw(7, 1, run.rs), "=", Fw(7, 3, run.ratio), R"($\\[9pt])");
+    // GB50010-2010 6.2.4 takes Cm eta_ns M2, not below M2; eta_ns alone is
+    // at least that (Cm <= 1, eta_ns >= 1).
+    WR(9, R"(二阶效应偏安全取$\eta_{ns}e_0$（不乘$C_m$，$\eta_{ns}\geq C_m\eta_{ns}$且$\eta_{ns}\geq1$）\\[9pt])");
+    WR(8, " 二阶效应偏安全取ηns×e0(不乘Cm), ηns=", Fw(7, 3, etans));
     return true;
 }
 
@@ -171,110 +184,92 @@ bool slenderRatio(Run& run) {
     return true;
 }
 
+// The method, once, before the search.
+void explainSearch(const Run& run) {
+    WR(9, R"(按附录E.0.4，$r=)", Fw(6, 1, run.r), R"(mm,\ r_s=r-a_s=)", Fw(6, 1, run.rs), R"(mm,\ r/r_s=)",
+       Fw(7, 5, run.k), R"(,\ \alpha_1=)", Fw(4, 2, run.alpha1), R"(,\ e_i/r_s=)", Fw(8, 5, run.ratio),
+       R"(,\ \upsilon=N/(f_cA)=)", Fw(7, 5, run.upsilon), R"($\\[9pt])");
+    WR(8, " 按附录E.0.4: r=", Fw(6, 1, run.r), "mm, rs=r-as=", Fw(6, 1, run.rs), "mm, α1=", Fw(4, 2, run.alpha1),
+       ", ei/rs=", Fw(7, 4, run.ratio), ", υ=N/(fcA)=", Fw(6, 4, run.upsilon));
+    WR(9, R"(由E.0.4-2式$s=\frac{f_yA_s}{f_cA}=\frac{\pi\upsilon e_i/r_s-\frac{2}{3}\alpha_1\frac{r}{r_s}sin^3\pi\alpha})",
+       R"({sin\pi\alpha+sin\pi\alpha_t}$,\ $\alpha_t=1.25-2\alpha$,\ $\alpha>0.625$时$\alpha_t=0$\\[9pt])");
+    WR(9, R"(代入E.0.4-1式$n=\alpha_1\alpha(1-\frac{sin2\pi\alpha}{2\pi\alpha})+(\alpha-\alpha_t)s$,\ )",
+       R"(迭代求$n=\upsilon$时的$\alpha$\\[9pt])");
+}
+
 // The depth of the compression zone by bisection on the axial-force ratio.
 void searchAlpha(Run& run) {
+    explainSearch(run);
+    const auto carried = [&run](const REAL& alpha) { return forceRatio(alpha, run.alpha1, run.upsilon, run.ratio, run.k); };
     REAL x1 = 0.1f * run.r;
-    const int32_t explain = 0, quiet = 1;
     const REAL beta1 = GETBETA(run.r, x1);
-    const REAL alpha1 = beta1 / kPi;
-    const REAL nLow = GETRN(explain, alpha1, run.ratio);
+    const REAL alphaLow = beta1 / kPi;
+    const REAL nLow = carried(alphaLow);
     if (run.KCASE == 1)
-        WR(8, " 柱下端吕(5\")β,b,α=", Fw(10, 4, beta1), Fw(10, 4, run.ratio), Fw(10, 4, alpha1), " RN1=",
+        WR(8, " 柱下端吕(5\")β,b,α=", Fw(10, 4, beta1), Fw(10, 4, run.ratio), Fw(10, 4, alphaLow), " RN1=",
            Fw(9, 2, nLow));
     REAL x2 = 0.9f * run.r;
-    REAL nHigh = GETRN(quiet, angleRatio(run.r, x2), run.ratio);
+    REAL nHigh = carried(angleRatio(run.r, x2));
     // The force ratio must rise over the interval; lower its top until it
     // does, no further than its bottom.
     while (nHigh < nLow) {
         x2 = x2 - 0.01f * run.r;
         if (x2 <= x1) break;
-        nHigh = GETRN(quiet, angleRatio(run.r, x2), run.ratio);
+        nHigh = carried(angleRatio(run.r, x2));
     }
     REAL alpha, n;
     for (int32_t k = 1; k <= 1000; ++k) {
         const REAL x = (x1 + x2) / 2.0f;
         const REAL beta = GETBETA(run.r, x);
         alpha = beta / kPi;
-        n = GETRN(k, alpha, run.ratio);
+        n = carried(alpha);
         WR(9, "$x=", Fw(7, 1, x), R"(,\ \beta=)", Fw(6, 3, beta), R"(,\ \alpha=)", Fw(6, 4, alpha), R"(,\ n=)",
            Fw(6, 3, n), R"($\\[9pt])");
         const REAL d = run.upsilon - n;
-        if (std::fabs(static_cast<double>(d)) < 0.0001f) break;
-        if (d > 0.0001f) x1 = x;
-        if (d < -0.0001f) x2 = x;
+        if (std::fabs(static_cast<double>(d)) < kForceTolerance) break;
+        if (d > kForceTolerance) x1 = x;
+        if (d < -kForceTolerance) x2 = x;
     }
     run.alpha = alpha;
     run.nFound = n;
     WR(9, R"(迭代后得$\alpha=)", Fw(10, 4, alpha), R"($\\[9pt])");
 }
 
-// s of the 0.86 r model for the alpha found. True when the section carries
-// the force (s not above 1).
+// The bars E.0.4 asks at the alpha found, on their own circle r_s. True when
+// the section carries the force (s not above 1).
 bool steelRatio(Run& run) {
     const REAL alpha = run.alpha;
     const REAL pa = kPi * alpha;
     const REAL p2a = 2.0f * pa;
     const REAL spa = std::sin(static_cast<double>(pa));
     const REAL s2pa = std::sin(static_cast<double>(p2a));
-    const REAL c2pa = std::cos(static_cast<double>(p2a));
-    const REAL S = spa * spa * spa;
-    const REAL T = alpha * (1.0f - s2pa / p2a);
-    if (run.KCASE == 0)
-        WR(9, R"($\pi\alpha=)", Fw(6, 3, pa), R"(,\ sin\pi\alpha=)", Fw(6, 3, spa), R"(,\ 0.775sin^3\pi\alpha=)",
-           Fw(6, 3, 0.775f * S), R"(,\ 2\pi\alpha=)", Fw(6, 3, p2a), R"(,\ sin2\pi\alpha=)", Fw(6, 3, s2pa),
-           R"(,\ cos2\pi\alpha=)", Fw(6, 3, c2pa), R"($\\[9pt])");
-    else
-        WR(9, R"($\pi\alpha=)", Fw(6, 3, pa), R"(,\ sin\pi\alpha=)", Fw(6, 3, spa), R"(,\ 2\pi\alpha=)",
-           Fw(6, 3, p2a), R"(,\ sin2\pi\alpha=)", Fw(6, 3, s2pa), R"(,\ \alpha(1-sin2\pi\alpha/2\pi\alpha)=)",
-           Fw(6, 3, T), R"($\\[9pt])");
-    REAL s;
-    REAL n = run.nFound;
-    if (alpha <= 0.625f) {
-        const REAL A = 0.707f * (s2pa - c2pa) + spa;
-        if (run.KCASE == 0)
-            WR(9, R"($\pi\alpha(1-sin2\pi\alpha/2\pi\alpha)=)", Fw(6, 3, kPi * T),
-               R"(,\ [A]=0.707(sin2\pi\alpha-cos2\pi\alpha)+sin\pi\alpha=)", Fw(9, 3, A), R"($\\[9pt])");
-        else
-            WR(9, R"($cos2\pi\alpha=)", Fw(6, 3, c2pa), R"(,\ [A]=0.707(sin2\pi\alpha-cos2\pi\alpha)+sin\pi\alpha=)",
-               Fw(9, 3, A), R"($\\[9pt])");
-        s = steelRatioLowAlpha(S, T, run.ratio, alpha, A);
-        WR(9, R"($s=\frac{0.775sin^3\pi\alpha-\pi\alpha(1-sin2\pi\alpha/2\pi\alpha)(\eta e_0+e_a)/r_s})",
-           R"({[(\eta e_0+e_a)/r_s]\pi(3\alpha-1.25)-[A]}=)", Fw(7, 3, s), R"($\\[9pt])");
-    } else {
-        s = steelRatioHighAlpha(S, T, run.ratio, pa, spa);
-        n = forceRatioHighAlpha(S, T, run.ratio, alpha, pa, spa);
-        WR(9, R"($s=\frac{0.775sin^3\pi\alpha-\pi\alpha(1-sin2\pi\alpha/2\pi\alpha)(\eta e_0+e_a)/r_s})",
-           R"({[(\eta e_0+e_a)/r_s]\pi\alpha-sin\pi\alpha}$\\[9pt])");
-        WR(9, R"($=\frac{0.775\times)", Fw(6, 3, S), "-", Fw(6, 3, kPi), R"(\times)", Fw(6, 3, T), R"(\times)",
-           Fw(6, 3, run.ratio), "}{", Fw(6, 3, run.ratio), R"(\times)", Fw(6, 3, pa), "-", Fw(6, 3, spa), "}=",
-           Fw(7, 3, s), R"($\\[9pt])");
-        WR(9, R"($n=\frac{0.775\alpha sin^3\pi\alpha-\alpha(1-sin2\pi\alpha/2\pi\alpha)sin\pi\alpha})",
-           R"({[(\eta e_0+e_a)/r_s]\pi\alpha-sin\pi\alpha}$\\[9pt])");
-        WR(9, R"($=\frac{0.775\times)", Fw(6, 4, alpha), R"(\times)", Fw(6, 3, S), "-", Fw(6, 3, T), R"(\times)",
-           Fw(6, 3, spa), "}{", Fw(6, 3, run.ratio), R"(\times)", Fw(6, 3, pa), "-", Fw(6, 3, spa), "}=",
-           Fw(7, 3, n), R"($\\[9pt])");
-    }
+    const REAL at = tensionAngleRatio(alpha);
+    const REAL spat = std::sin(static_cast<double>(kPi * at));
+    const REAL s = steelForMoment(alpha, run.alpha1, run.upsilon, run.ratio, run.k);
+    const REAL n = CALZLK(alpha, run.alpha1, s);
+    WR(9, R"($\pi\alpha=)", Fw(6, 3, pa), R"(,\ sin\pi\alpha=)", Fw(7, 5, spa), R"(,\ \alpha_t=)", Fw(7, 5, at),
+       R"(,\ sin\pi\alpha_t=)", Fw(7, 5, spat), R"(,\ 2\pi\alpha=)", Fw(7, 5, p2a), R"(,\ sin2\pi\alpha=)",
+       Fw(8, 5, s2pa), R"($\\[9pt])");
+    // Five decimals: s is the difference of two near terms.
+    WR(9, R"($s=\frac{\pi\upsilon e_i/r_s-\frac{2}{3}\alpha_1\frac{r}{r_s}sin^3\pi\alpha}{sin\pi\alpha+sin\pi\alpha_t})",
+       R"(=\frac{3.14159\times)", Fw(7, 5, run.upsilon), R"(\times)", Fw(8, 5, run.ratio), R"(-\frac{2}{3}\times)",
+       Fw(4, 2, run.alpha1), R"(\times)", Fw(7, 5, run.k), R"(\times)", Fw(7, 5, spa), "^3}{", Fw(7, 5, spa), "+",
+       Fw(7, 5, spat), "}=", Fw(8, 5, s), R"($\\[9pt])");
+    WR(9, R"($n=\alpha_1\alpha(1-\frac{sin2\pi\alpha}{2\pi\alpha})+(\alpha-\alpha_t)s=)", Fw(4, 2, run.alpha1),
+       R"(\times)", Fw(7, 5, alpha), R"(\times(1-\frac{)", Fw(8, 5, s2pa), "}{", Fw(7, 5, p2a), "})+(",
+       Fw(7, 5, alpha), "-", Fw(7, 5, at), R"()\times)", Fw(8, 5, s), "=", Fw(7, 5, n), R"(\approx\upsilon$\\[9pt])");
     run.s = s;
     run.nFound = n;
-    WR(8, " α=", Fw(6, 4, alpha), ", s=", Fw(7, 3, s), ", n=", Fw(5, 3, n));
+    WR(8, " α=", Fw(6, 4, alpha), ", αt=", Fw(6, 4, at), ", s=", Fw(7, 3, s), ", n=", Fw(5, 3, n));
     // A ratio that is not a number is no design either.
     if (!(s <= 1.0f)) return false;
 
     const REAL as = run.fc * run.A * s / run.fy;
-    WR(9, R"($A_s=f_cA_cs/f_y=)", Fw(5, 1, run.fc), R"(\times)", Fw(12, 0, run.A), R"(\times)", Fw(12, 3, s), "/",
+    WR(9, R"($A_s=f_cA_cs/f_y=)", Fw(5, 1, run.fc), R"(\times)", Fw(12, 0, run.A), R"(\times)", Fw(12, 5, s), "/",
        Fw(5, 0, run.fy), "=", Fw(12, 1, as), R"(mm^2$\\[9pt])");
-    WR(8, " As=Fc×Ac×s/Fy=", Fw(5, 1, run.fc), "×", Fw(12, 0, run.A), "×", Fw(12, 3, s), "/", Fw(5, 0, run.fy), "=",
+    WR(8, " As=Fc×Ac×s/Fy=", Fw(5, 1, run.fc), "×", Fw(12, 0, run.A), "×", Fw(12, 5, s), "/", Fw(5, 0, run.fy), "=",
        Fw(12, 1, as), "mm^2");
-    // The formulas put the bars at 0.86 r; bars nearer the centre need more.
-    const REAL rsr = run.rs / run.r;
-    WR(9, R"(折减系数$C=0.86/(r_s/r)=0.86/()", Iw(6, run.ID / 2 - run.IA), "/", Iw(6, run.ID / 2), ")=0.86/",
-       Fw(12, 3, rsr), R"($\\[9pt])");
-    WR(8, " 折减系数C=0.86/(rs/r)=0.86/(", Iw(6, run.ID / 2 - run.IA), "/", Iw(6, run.ID / 2), ")=0.86/",
-       Fw(5, 3, rsr));
-    run.asCompression = 0.86f * as / rsr;
-    WR(9, R"(折减后纵筋面积$A_s=0.86\times)", Fw(12, 1, as), "/", Fw(7, 3, rsr), "=", Fw(12, 1, run.asCompression),
-       R"(mm^2$\\[9pt])");
-    WR(8, " 折减后纵筋面积As=0.86×", Fw(12, 1, as), "/", Fw(7, 3, rsr), "=", Fw(12, 1, run.asCompression), "mm^2");
+    run.asCompression = as;
     return true;
 }
 
@@ -406,6 +401,9 @@ void RCCPJ(const int32_t& KCASE, const int32_t& IA, const int32_t& ID, const int
     WR(8, " 作用弯矩M1=", Fw(15, 1, run.M1), "N·mm");
     run.r = run.D / 2.0f;
     run.rs = run.r - static_cast<double>(IA);
+    run.k = run.r / run.rs;
+    REAL beta1;
+    stressBlockFactors(fcu, run.alpha1, beta1);
     run.A = kPi * run.D * run.D / 4.0f;
     run.upsilon = run.NN / (run.fc * run.A);
     WR(9, R"($A_c=0.25\pi D^2=0.25\times3.1416\times)", Iw(5, ID), "^2=", Fw(12, 0, run.A), R"(mm^2$\\[9pt])");

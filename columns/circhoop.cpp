@@ -179,12 +179,14 @@ void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int
     }
     // GB50010-2010 11.4.12: short columns at most 100 mm apart.
     const bool capped = KSHORT == 1 || ((IDG == 10 || IDG == 12) && KCOL >= 20);
-    if (S > 100.0f && capped) {
+    const bool shortCapped = S > 100.0f && capped;
+    if (shortCapped) {
         S = 100.0f;
         RHOV = as1 * suml / (ACOR * 100.0f);
         ALAMV = FYV * RHOV / fcUsed;
         if (IDG == 10) WR(9, R"(短柱且箍筋间距s>100mm，则取$s=100mm$\\[9pt])");
     }
+    capConfinedSpacing(KGRADE, IDGOUT, as1, suml, ACOR, FYV, fcUsed, shortCapped, S, RHOV, ALAMV);
 }
 
 void CALVCRCE(const int32_t& KPRINT, const REAL& FC, const REAL& A, const REAL& LAMBDA,
@@ -217,6 +219,7 @@ void CALVCRCE(const int32_t& KPRINT, const REAL& FC, const REAL& A, const REAL& 
     WR(9, R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times)", Fw(12, 0, V), "-",
        Fw(12, 0, vcn), "}{", Fw(4, 0, FYV), R"(\times)", Fw(5, 0, H0), "}=", Fw(6, 3, ASVS),
        R"(mm^2/mm$\\[9pt])");
+    if (N > 0.0f) tensionFloor("", FTBH0, FYV, H0, ASVS);
     if (KPRINT > 0)
         WR(8, " Vy=", Fw(11, 0, V), " 0.85Vy-Vc,Asvy/s=", Fw(11, 0, need), ";", Fw(5, 2, ASVS));
 }

@@ -30,6 +30,15 @@ double concreteShare(REAL alpha) {
 
 }  // namespace
 
+// GB50010-2010 E.0.4-2: M = 2/3 α1 fc A r sin³πα/π + fy As rs (sin πα + sin παt)/π.
+REAL circularMoment(const REAL& alpha, const REAL& a1fca, const REAL& fyas, const REAL& r, const REAL& rs) {
+    const REAL spa = std::sin(static_cast<double>(kPi * alpha));
+    const REAL spat = std::sin(static_cast<double>(kPi * tensionAngleRatio(alpha)));
+    return 2.0 / 3.0 * a1fca * r * spa * spa * spa / kPi + fyas * rs * (spa + spat) / kPi;
+}
+
+REAL tensionAngleRatio(const REAL& alpha) { return alpha > 0.625f ? 0.0 : 1.25f - 2.0f * alpha; }
+
 // GB50010-2010 E.0.4: N <= α α1 fc A (1 − sin 2πα/(2πα)) + (α − αt) fy As,
 // αt = 1.25 − 2α, and αt = 0 for α > 0.625.
 REAL CALZLK(const REAL& ALPHA, const REAL& A1FCA, const REAL& FYAS) {
@@ -41,17 +50,11 @@ void RCCPJFH(const int32_t& IA, const int32_t& ID, const int32_t& /*ICS*/, const
              const REAL& N, REAL& AS, REAL& EMAX) {
     const int32_t half = ID / 2;
     const int32_t arm = half - IA;
-    const REAL rsr = static_cast<double>(arm) / static_cast<double>(half);
-    WR(9, R"(折减系数$C=0.86/(r_s/r)=0.86/()", Iw(6, arm), "/", Iw(6, half), ")=0.86/", Fw(12, 3, rsr),
-       R"($\\[9pt])");
-    WR(8, " 折减系数C=0.86/(rs/r)=0.86/(", Iw(6, arm), "/", Iw(6, half), ")=0.86/", Fw(5, 3, rsr));
-    // The capacity formulas take the bars at 0.86 r: a given area is turned
-    // into the area that acts alike there.
-    const REAL as0 = AS;
-    AS = as0 * rsr / 0.86f;
-    WR(9, R"(折减前纵筋面积$A_s=A_{s0}\times C/0.86=)", Fw(12, 1, as0), R"(\times)", Fw(7, 3, rsr), "/0.86=",
+    // The bars act on their own circle r_s = r - a_s with the area as given
+    // (GB50010-2010 E.0.4): no conversion to a circle of 0.86 r.
+    WR(9, R"(纵筋按实际位置$r_s=r-a_s=)", Iw(6, half), "-", Iw(3, IA), "=", Iw(6, arm), R"(mm$计算,\ $A_s=)",
        Fw(12, 1, AS), R"(mm^2$\\[9pt])");
-    WR(8, " 折减前纵筋面积As=As0×C/0.86=", Fw(12, 1, as0), "×", Fw(7, 3, rsr), "/0.86=", Fw(12, 1, AS), "mm^2");
+    WR(8, " 纵筋按实际位置rs=r-as=", Iw(6, half), "-", Iw(3, IA), "=", Iw(6, arm), "mm计算, As=", Fw(12, 1, AS), "mm^2");
 
     const REAL area = kPi * static_cast<double>(ID) * static_cast<double>(ID) / 4.0f;
     const REAL r = static_cast<double>(ID) / 2.0;
@@ -119,20 +122,19 @@ void RCCPJFH(const int32_t& IA, const int32_t& ID, const int32_t& /*ICS*/, const
     // GB50010-2010 E.0.4: M = (2/3) α1 fc A r sin³πα/π + fy As rs (sin πα + sin παt)/π.
     const REAL pa = kPi * alpha;
     const REAL spa = std::sin(static_cast<double>(pa));
-    const REAL cube = spa * spa * spa;
     REAL m;
     if (alpha <= 0.625f) {
         const REAL at = 1.25f - 2.0f * alpha;
         const REAL spat = std::sin(kPi * at);
         WR(9, R"($\pi\alpha=)", Fw(6, 3, pa), R"(,\ sin\pi\alpha=)", Fw(6, 3, spa), R"(,\ \alpha_t=1.25-2\alpha=)",
            Fw(6, 3, at), R"(,\ sin\pi\alpha_t=)", Fw(6, 3, spat), R"($\\[9pt])");
-        m = 0.667f * a1fca * r * cube / kPi + fyas * (r - IA) * (spa + spat) / kPi;
-        WR(8, " M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×[sin(πα)+sin(παt)]/π");
+        m = circularMoment(alpha, a1fca, fyas, r, r - IA);
+        WR(8, " M=2/3×α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×[sin(πα)+sin(παt)]/π");
         WR(9, R"($M=\frac{2}{3}\alpha_1f_cAr\frac{sin^3\pi\alpha}{\pi}+f_yA_sr_s\frac{sin\pi\alpha+sin\pi\alpha_t}{\pi}$\\[9pt])");
-        WR(9, R"($=(0.667\times1.00\times)", Fw(5, 2, FC), R"(\times)", Fw(12, 0, area), R"(\times)", Iw(4, half),
+        WR(9, R"($=(\frac{2}{3}\times1.00\times)", Fw(5, 2, FC), R"(\times)", Fw(12, 0, area), R"(\times)", Iw(4, half),
            R"(\times)", Fw(6, 3, spa), "^3+", Fw(5, 0, FY), R"(\times)", Fw(9, 1, AS), R"(\times)", Iw(4, arm),
            R"(\times[)", Fw(6, 3, spa), "+(", Fw(6, 3, spat), R"()])/3.1416$\\[9pt])");
-        WR(8, " =(0.667×1.00×", Fw(5, 2, FC), "×", Fw(12, 0, area), "×", Iw(4, half), "×", Fw(6, 3, spa), "^3+",
+        WR(8, " =(2/3×1.00×", Fw(5, 2, FC), "×", Fw(12, 0, area), "×", Iw(4, half), "×", Fw(6, 3, spa), "^3+",
            Fw(5, 0, FY), "×", Fw(9, 1, AS), "×", Iw(4, arm), "×[", Fw(6, 3, spa), "+(", Fw(6, 3, spat),
            ")])/3.1416");
         WR(8, " =", Fw(12, 2, m / 1.0e6), "kN·m");
@@ -140,14 +142,14 @@ void RCCPJFH(const int32_t& IA, const int32_t& ID, const int32_t& /*ICS*/, const
         WR(8, " α=", Fw(6, 4, alpha));
     } else {
         WR(9, R"($\pi\alpha=)", Fw(6, 3, pa), R"(,\ sin\pi\alpha=)", Fw(6, 3, spa), R"(,\ \alpha_t=0$\\[9pt])");
-        m = 0.667f * a1fca * r * cube / kPi + fyas * (r - IA) * spa / kPi;
+        m = circularMoment(alpha, a1fca, fyas, r, r - IA);
         WR(9, R"($M=\frac{2}{3}\alpha_1f_cAr\frac{sin^3\pi\alpha}{\pi}+f_yA_sr_s\frac{sin\pi\alpha}{\pi}$\\[9pt])");
-        WR(8, " M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×sin(πα)/π");
-        WR(9, R"($=[0.667\times1.00\times)", Fw(5, 2, FC), R"(\times)", Fw(12, 0, area), R"(\times)", Iw(4, half),
+        WR(8, " M=2/3×α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×sin(πα)/π");
+        WR(9, R"($=[\frac{2}{3}\times1.00\times)", Fw(5, 2, FC), R"(\times)", Fw(12, 0, area), R"(\times)", Iw(4, half),
            R"(\times)", Fw(6, 3, spa), "^3+", Fw(5, 0, FY), R"(\times)", Fw(9, 1, AS), R"(\times)", Iw(4, arm),
            R"(\times)", Fw(6, 3, spa), R"(]/3.1416$\\[9pt])");
         WR(9, "$=", Fw(12, 2, m / 1.0e6), R"(kN\bullet m$\\[9pt])");
-        WR(8, " =(0.667×1.00×", Fw(5, 2, FC), "×", Fw(12, 0, area), "×", Iw(4, half), "×", Fw(6, 3, spa), "^3+",
+        WR(8, " =(2/3×1.00×", Fw(5, 2, FC), "×", Fw(12, 0, area), "×", Iw(4, half), "×", Fw(6, 3, spa), "^3+",
            Fw(5, 0, FY), "×", Fw(9, 1, AS), "×", Iw(4, arm), "×", Fw(6, 3, spa), ")/3.1416");
         WR(8, " =", Fw(12, 2, m / 1.0e6), "kN·m");
         WR(8, " α=", Fw(6, 4, alpha));

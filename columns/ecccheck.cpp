@@ -1,6 +1,7 @@
 #include "columns/ecccheck.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "basis/materials.h"
@@ -32,6 +33,74 @@ REAL nearBarsCapacity(const Check& c) { return c.fy * c.As * (c.h0 - c.a) / c.ep
 // GB50010-2010 6.2.17-2 about the far bars for a zone x.
 REAL momentCapacity(const Check& c, const REAL& x, const REAL& e) {
     return (c.alpha1 * c.fc * c.b * x * (c.h0 - 0.5f * x) + c.fy * c.Asp * (c.h0 - c.a)) / e;
+}
+
+// Passes of the zeta_c iteration: each brings the capacity closer to the
+// one that carries its own zeta_c; a few settle it to single precision.
+constexpr int32_t kZetaPasses = 100;
+
+// GB50010-2010 6.2.4-1: ei = Cm eta_ns e0 + ea, Cm eta_ns not below 1.
+REAL eccentricityWith(const REAL& cm, const REAL& etans, const REAL& e0, const REAL& ea) {
+    const REAL cmeta = cm * etans;
+    return cmeta < 1.0f ? e0 + ea : cmeta * e0 + ea;
+}
+
+// GB50010-2010 6.2.4-4 at the force N (N): 0.5 fc A / N, not above 1; a
+// force that is no compression takes 1.
+REAL zetaCAt(const REAL& fc, const REAL& area, const REAL& N) {
+    const REAL z = curvatureFactorZetaC(fc, area, N);
+    return N > 0.0f && z <= 1.0f ? z : REAL(1.0f);
+}
+
+// The first equation, moments about the force with both layers at fy:
+// A x^2 + B x + C = 0, then divided by A.
+struct FirstZone {
+    REAL qa, qb, qc;    // A, B, C as formed
+    REAL b, c;          // B/A, C/A
+    REAL disc, sq, x;
+};
+FirstZone firstZone(const Check& c) {
+    FirstZone z;
+    z.qa = 0.5f * c.alpha1 * c.fc * c.b;
+    z.qb = c.alpha1 * c.fc * c.b * (c.ei - 0.5f * c.h);
+    z.qc = c.fy * (c.Asp * (c.ei - 0.5f * c.h + c.a) - c.As * (c.ei + 0.5f * c.h - c.a));
+    z.b = z.qb / z.qa;
+    z.c = z.qc / z.qa;
+    z.disc = z.b * z.b - 4.0f * z.c;
+    z.sq = std::sqrt(static_cast<double>(z.disc));
+    z.x = (-z.b + z.sq) / 2.0f;
+    return z;
+}
+
+// Small eccentricity: x again from the two equilibrium equations with the
+// far bars' stress linear in xi, 1/2 x^2 + B x + C = 0 (c.e and c.ep the
+// force's distances to the far and near bars).
+struct SmallZone { REAL B, C, x; };
+SmallZone smallZone(const Check& c) {
+    SmallZone z;
+    z.B = (1.0f - c.fy * c.As / ((c.xib - c.beta1) * c.alpha1 * c.fc * c.b * c.h0)) * c.e - c.h0;
+    z.C = (c.beta1 * c.fy * c.As * c.e / (c.xib - c.beta1) - c.fy * c.Asp * c.ep) / (c.alpha1 * c.fc * c.b);
+    z.x = -z.B + std::sqrt(z.B * z.B - 2.0f * z.C);
+    return z;
+}
+
+// Nu (N) at the eccentricity c.ei by the case its zone falls in, as the
+// reports below work it out, without writing anything: what the second-order
+// factor of GB50010-2010 6.2.4 iterates on.
+REAL capacityAt(Check c) {
+    c.e = c.ei + 0.5f * c.h - c.a;
+    c.ep = c.ei - 0.5f * c.h + c.a;
+    const FirstZone z = firstZone(c);
+    if (z.disc < 0.0f || z.x <= static_cast<double>(2 * c.IA)) return nearBarsCapacity(c);
+    if (z.x <= c.xib * c.h0) return largeCapacity(c, z.x);
+    if (!(z.x < c.xiy * c.h0)) return momentCapacity(c, c.h, c.e);
+    c.ep = 0.5f * c.h - c.ei - c.a;
+    const REAL x = smallZone(c).x;
+    const REAL xi = x / c.h0;
+    if (xi > c.xib && xi < c.xiy) return momentCapacity(c, x, c.e);
+    if (xi <= c.xib) return largeCapacity(c, x);
+    if (xi >= c.xiy) return momentCapacity(c, c.h, c.e);
+    return std::numeric_limits<float>::quiet_NaN();
 }
 
 void sheetCapacityHeading() { WR(9, R"(④计算承载力$N_u$\\[9pt])"); }
@@ -110,8 +179,8 @@ std::string smallCase(Check& c) {
     // Eliminating N between the two: 1/2 x^2 + B x + C = 0 after dividing by
     // alpha_1 fc b, with h0 (not h) and the near bars on the far side of the
     // force from the far bars (-A's e').
-    const REAL B = (1.0f - c.fy * c.As / ((c.xib - c.beta1) * c.alpha1 * c.fc * c.b * c.h0)) * c.e - c.h0;
-    const REAL C = (c.beta1 * c.fy * c.As * c.e / (c.xib - c.beta1) - c.fy * c.Asp * c.ep) / (c.alpha1 * c.fc * c.b);
+    const SmallZone z = smallZone(c);
+    const REAL B = z.B, C = z.C;
     WR(9, R"(⑤再次确定方程$Ax^2+Bx+C=0$的系数,\ $A=1/2$\\[9pt])");
     WR(9, R"($B=(1-\frac{1}{\xi_b-\beta_1}\frac{f_yA_s}{\alpha_1f_cbh_0})e-h_0$\\[9pt])");
     WR(9, R"(\indent$=(1-\frac{1}{)", Fw(5, 3, c.xib), "-", Fw(4, 2, c.beta1), R"(}\frac{)", Fw(4, 0, c.fy),
@@ -124,7 +193,7 @@ std::string smallCase(Check& c) {
        Iw(4, c.IB), R"(}(\frac{)", Fw(4, 2, c.beta1), "}{", Fw(5, 3, c.xib), "-", Fw(4, 2, c.beta1), "}",
        Fw(6, 1, c.As), R"(\times)", Fw(6, 1, c.e), "-", Fw(6, 1, c.Asp), R"(\times)", Fw(6, 1, c.ep), ")=",
        Fw(9, 0, C), R"($\\[9pt])");
-    const REAL x = -B + std::sqrt(B * B - 2.0f * C);
+    const REAL x = z.x;
     WR(9, R"($x=-B+\sqrt{B^2-2C}=-()", Fw(8, 1, B), R"()+\sqrt{()", Fw(8, 1, B), R"()^2-2\times()", Fw(11, 0, C),
        ")}=", Fw(6, 1, x), R"(mm$\\[9pt])");
 
@@ -175,6 +244,7 @@ void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_
     c.fy = GETFY(ISS);
     stressBlockFactors(fcu, c.alpha1, c.beta1);
     c.xib = CKMAX(fcu, ISS);
+    c.xiy = 2.0f * c.beta1 - c.xib;
     c.a = static_cast<double>(IA);
     c.b = static_cast<double>(IB);
     c.h = static_cast<double>(IH);
@@ -238,20 +308,39 @@ void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_
         } else {
             WR(9, R"($C_m=0.7+0.3\frac{M_1}{M_2}=0.7+0.3\times)", Fw(6, 3, RM12), "=", Fw(7, 3, cm), R"($\\[9pt])");
         }
-        // The capacity N is what is sought, so zeta_c cannot come from fc A/N:
-        // it is taken from the eccentricity.
-        REAL zc = 0.2f + 2.7f * c.ei / c.h0;
-        WR(9, R"($\zeta_c=0.2+2.7\frac{e_i}{h_0}=0.2+2.7\times\frac{)", Fw(9, 1, c.ei), "}{", Iw(4, IH - IA), "}=",
-           Fw(12, 3, zc), "$");
-        if (zc > 1.0f) {
-            WR(9, R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
-            WR(8, " Cm=", Fw(5, 3, cm), "; ζc=0.2+2.7×(e0+ea)/h0=", Fw(12, 3, zc), "; 取ζc=1.0");
-            zc = 1.0f;
+        // GB50010-2010 6.2.4-4: zeta_c = 0.5 fc A / N with N the capacity
+        // sought. From zeta_c = 1 (the least capacity) each pass takes the
+        // zeta_c of the capacity before it; the capacities rise to the one
+        // that carries its own zeta_c.
+        const REAL lcr = static_cast<double>(LC);
+        const REAL area = c.b * c.h;
+        REAL zc = 1.0f, nAt = std::numeric_limits<float>::quiet_NaN();
+        for (int32_t pass = 0; pass < kZetaPasses; ++pass) {
+            Check t = c;
+            t.ei = eccentricityWith(cm, magnifierEtaNs(c.h0, lcr, c.h, zc, E0, ea), E0, ea);
+            const REAL nu = capacityAt(t);
+            if (pass > 0 && std::fabs(static_cast<double>(nu - nAt)) <= 1.0e-6 * std::fabs(static_cast<double>(nu)))
+                break;
+            nAt = nu;
+            zc = zetaCAt(c.fc, area, nu);
+        }
+        const REAL zcFormula = curvatureFactorZetaC(c.fc, area, nAt);
+        WR(9, R"(规范6.2.4:\ $\zeta_c=0.5f_cA/N$，$N$取所求的$N_u$，自$\zeta_c=1$起迭代至$N_u$不变\\[9pt])");
+        WR(9, R"($\zeta_c=0.5f_cA/N_u=0.5\times)", Fw(4, 1, c.fc), R"(\times)", Fw(9, 0, area), "/", Fw(10, 0, nAt),
+           "=", Fw(7, 3, zcFormula), "$");
+        if (zc != zcFormula) {
+            // A capacity that is no compression has no zeta_c of its own.
+            if (zcFormula > 1.0f)
+                WR(9, R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
+            else
+                WR(9, R"(,\ $N_u$不是压力,\ 取$\zeta_c=1.0$\\[9pt])");
+            WR(8, " Cm=", Fw(5, 3, cm), "; ζc=0.5fcA/Nu=0.5×", Fw(4, 1, c.fc), "×", Fw(9, 0, area), "/",
+               Fw(10, 0, nAt), "=", Fw(7, 3, zcFormula), "; 取ζc=1.0");
         } else {
             WR(9, R"(\\[9pt])");
-            WR(8, " Cm=", Fw(5, 3, cm), "; ζc=0.2+2.7×(e0+ea)/h0=", Fw(6, 3, zc));
+            WR(8, " Cm=", Fw(5, 3, cm), "; ζc=0.5fcA/Nu=0.5×", Fw(4, 1, c.fc), "×", Fw(9, 0, area), "/",
+               Fw(10, 0, nAt), "=", Fw(7, 3, zc));
         }
-        const REAL lcr = static_cast<double>(LC);
         etans = magnifierEtaNs(c.h0, lcr, c.h, zc, E0, ea);
         WR(9, R"($\eta_{ns}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])");
         WR(9, R"(\indent$=1+\frac{1}{1300\times()", Fw(6, 1, E0), "+", Fw(6, 1, ea), ")/", Iw(4, IH - IA),
@@ -265,12 +354,11 @@ void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_
     WR(9, R"(②计算受压区高度\\[9pt])");
     WR(9, R"( 先按大偏压建立方程，对压力作用点取矩\\[9pt])");
     const REAL cmeta = cm * etans;
+    c.ei = eccentricityWith(cm, etans, E0, ea);
     if (cmeta < 1.0f) {
-        c.ei = E0 + ea;
         WR(9, R"($C_m\eta_{ns}<1,\ e_i=e_0+e_a=)", Fw(6, 1, E0), "+", Fw(6, 1, ea), "=", Fw(7, 1, c.ei),
            R"(mm$\\[9pt])");
     } else {
-        c.ei = cmeta * E0 + ea;
         WR(9, R"($e_i=C_m\eta_{ns}e_0+e_a=)", Fw(5, 3, cm), R"(\times)", Fw(5, 3, etans), R"(\times)", Fw(6, 1, E0),
            "+", Fw(6, 1, ea), "=", Fw(7, 1, c.ei), R"(mm$\\[9pt])");
     }
@@ -283,23 +371,19 @@ void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_
     WDialogPutString(1025, Chars<95>(factors).str());
 
     // ③ moments about the force, both layers at fy
-    const REAL qa = 0.5f * c.alpha1 * c.fc * c.b;
-    REAL qb = c.alpha1 * c.fc * c.b * (c.ei - 0.5f * c.h);
-    REAL qc = c.fy * (c.Asp * (c.ei - 0.5f * c.h + c.a) - c.As * (c.ei + 0.5f * c.h - c.a));
+    const FirstZone zone = firstZone(c);
+    const REAL qa = zone.qa;
     WR(9, R"(③确定方程$Ax^2+Bx+C=0$的系数$A,\ B,\ C$\\[9pt])");
     WR(9, R"($A=0.5\alpha_1f_cb=0.5\times)", Fw(4, 2, c.alpha1), R"(\times)", Fw(4, 1, c.fc), R"(\times)", Iw(4, IB),
        "=", Fw(7, 1, qa), R"($\\[9pt])");
     WR(9, R"($B=\alpha_1f_cb(e_i-0.5h)=)", Fw(4, 2, c.alpha1), R"(\times)", Fw(4, 1, c.fc), R"(\times)", Iw(4, IB),
-       R"(\times()", Fw(9, 1, c.ei), R"(-0.5\times)", Iw(4, IH), ")=", Fw(10, 0, qb), R"($\\[9pt])");
+       R"(\times()", Fw(9, 1, c.ei), R"(-0.5\times)", Iw(4, IH), ")=", Fw(10, 0, zone.qb), R"($\\[9pt])");
     WR(9, R"($C=f_y[A")", R"(_s(e_i-0.5h+a")", R"(_s)-A_s(e_i+0.5h-a_s)]$\\[9pt])");
     WR(9, R"(\indent$=)", Fw(4, 0, c.fy), R"(\times[)", Fw(9, 1, c.Asp), R"(\times()", Fw(9, 1, c.ei),
        R"(-0.5\times)", Iw(4, IH), "+", Iw(3, IA), ")-", Fw(9, 1, c.As), R"(\times()", Fw(9, 1, c.ei),
        R"(+0.5\times)", Iw(4, IH), "-", Iw(4, IA), R"()]$\\[9pt])");
-    WR(9, R"(\indent$=)", Fw(15, 0, qc), R"($\\[9pt])");
-    qb = qb / qa;
-    qc = qc / qa;
-    const REAL disc = qb * qb - 4.0f * qc;
-    const REAL sq = std::sqrt(static_cast<double>(disc));
+    WR(9, R"(\indent$=)", Fw(15, 0, zone.qc), R"($\\[9pt])");
+    const REAL qb = zone.b, qc = zone.c, disc = zone.disc, sq = zone.sq;
     WR(9, R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
     // A negative B^2 - 4C has no root to show on the sheet: it shows the
     // discriminant itself, and no line for x.
@@ -310,12 +394,11 @@ void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_
         WR(9, R"($A=1,\ B=)", Fw(8, 1, qb), R"(,\ C=)", Fw(11, 0, qc), R"(,\ \sqrt{B^2-4C}=)", Fw(15, 1, sq),
            R"($\\[9pt])");
     WR(8, " 首次解方程A=1; B=", Fw(11, 0, qb), "; C=", Fw(15, 0, qc), "; Sq=", Fw(15, 1, sq));
-    const REAL x = (-qb + sq) / 2.0f;
+    const REAL x = zone.x;
     if (!(disc < 0.0f))
         WR(9, R"($x=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-()", Fw(8, 1, qb), R"()+\sqrt{()", Fw(8, 1, qb),
            R"()^2-4\times()", Fw(11, 0, qc), ")}}{2}=", Fw(6, 1, x), R"(mm$\\[9pt])");
 
-    c.xiy = 2.0f * c.beta1 - c.xib;
     const REAL twoA = static_cast<double>(2 * IA);
     const REAL xbh = c.xib * c.h0;
     const REAL xyh = c.xiy * c.h0;

@@ -49,6 +49,51 @@ const StirrupBar kStirrups[6] = {
 
 }  // namespace
 
+void tensionFloor(const char* dir, const REAL& ftbh0, const REAL& fyv, const REAL& h0, REAL& asvs) {
+    const REAL least = tensionStirrupFloor(ftbh0, fyv, h0);
+    const bool governs = asvs < least;
+    const REAL used = governs ? least : asvs;
+    WR(9, R"(受拉,\ )", dir, R"($f_{yv}A_{sv}h_0/s\geq0.36f_tbh_0$,\ $(\frac{A_{sv}}{s})_{min}=\frac{0.36\times)",
+       Fw(9, 0, ftbh0), "}{", Fw(4, 0, fyv), R"(\times)", Fw(5, 0, h0), "}=", Fw(6, 3, least), governs ? ">" : R"(\leq)",
+       Fw(6, 3, asvs), R"($,\ 取$A_{sv}/s=)", Fw(6, 3, used), R"(mm^2/mm$\\[9pt])");
+    WR(8, " 受拉", dir, "0.36Ft×b×h0/(Fyv×h0)=0.36×", Fw(9, 0, ftbh0), "/(", Fw(4, 0, fyv), "×", Fw(5, 0, h0), ")=",
+       Fw(6, 3, least), governs ? ">" : "≤", Fw(6, 3, asvs), ", 取Asv/s=", Fw(6, 3, used));
+    asvs = used;
+}
+
+REAL tensionStirrupFloor(const REAL& ftbh0, const REAL& fyv, const REAL& h0) { return 0.36f * ftbh0 / (fyv * h0); }
+
+REAL confinedSpacingLimit(const int32_t& KGRADE) { return KGRADE <= 2 ? 100.0f : 150.0f; }
+
+const char* confinedSpacingRule(const int32_t& KGRADE) {
+    if (KGRADE <= 1) return "一级抗震柱端加密区箍筋最大间距100mm(且不大于6d, d为纵筋最小直径)";
+    if (KGRADE == 2) return "二级抗震柱端加密区箍筋最大间距100mm(且不大于8d, d为纵筋最小直径)";
+    if (KGRADE == 3) return "三级抗震柱端加密区箍筋最大间距150mm(柱根100mm, 且不大于8d, d为纵筋最小直径)";
+    return "四级抗震柱端加密区箍筋最大间距150mm(柱根100mm, 且不大于8d, d为纵筋最小直径)";
+}
+
+void capConfinedSpacing(const int32_t& KGRADE, const int32_t& IDG, const REAL& AS1, const REAL& SUML,
+                        const REAL& ACOR, const REAL& FYV, const REAL& FCUSED, bool SHORTCAPPED, REAL& S,
+                        REAL& RHOV, REAL& ALAMV) {
+    const REAL limit = confinedSpacingLimit(KGRADE);
+    const char* rule = confinedSpacingRule(KGRADE);
+    if (S > limit) {
+        const REAL found = S;
+        S = limit;
+        RHOV = AS1 * SUML / (ACOR * S);
+        ALAMV = FYV * RHOV / FCUSED;
+        WR(9, rule, R"(:\ 箍筋直径)", Iw(2, IDG), R"(mm时$s=)", Fw(6, 1, found), "mm>", Fw(4, 0, limit), R"(mm$,\ 取$s=)", Fw(4, 0, S),
+           R"(mm,\ \rho_v=\frac{A_s\sum l}{A_{cor}s}=\frac{)", Fw(5, 1, AS1), R"(\times)", Fw(9, 0, SUML), "}{",
+           Fw(9, 0, ACOR), R"(\times)", Fw(4, 0, S), "}=", Fw(7, 5, RHOV), R"($\\[9pt])");
+        WR(8, " ", rule, ": 箍筋直径", Iw(2, IDG), "mm时s=", Fw(6, 1, found), "mm>", Fw(4, 0, limit), "mm, 取s=", Fw(4, 0, S), "mm, ρv=",
+           Fw(7, 5, RHOV));
+        return;
+    }
+    const char* why = SHORTCAPPED ? "已按短柱或框支柱取100mm" : "由体积配箍率控制";
+    WR(9, rule, R"(:\ 箍筋直径)", Iw(2, IDG), R"(mm时$s=)", Fw(6, 1, S), R"(mm\leq)", Fw(4, 0, limit), R"(mm$,\ )", why, R"(\\[9pt])");
+    WR(8, " ", rule, ": 箍筋直径", Iw(2, IDG), "mm时s=", Fw(6, 1, S), "mm≤", Fw(4, 0, limit), "mm, ", why);
+}
+
 REAL FDALMDR(const int32_t& KGRADE, const REAL& AN) {
     if (KGRADE < 1 || KGRADE > 4) {
         WR(8, " ERROR!!! 抗震等级=", Iw(4, KGRADE), " 不在1~4 in FDALMDR,λv无值");
@@ -120,6 +165,10 @@ void CALVCRE(const int32_t& KPRINT, const REAL& A, const REAL& FC, REAL& ALAMX, 
     WR(9, R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times)", Fw(12, 0, VY), "-",
        Fw(12, 0, vcny), "}{", Fw(4, 0, FYV), R"(\times)", Fw(5, 0, H0Y), "}=", Fw(6, 3, ASVSY),
        R"(mm^2/mm$\\[9pt])");
+    if (FN > 0.0f) {
+        tensionFloor("x向", FTBH0X, FYV, H0X, ASVSX);
+        tensionFloor("y向", FTBH0Y, FYV, H0Y, ASVSY);
+    }
     if (KPRINT > 0) {
         WR(8, " Vx=", Fw(11, 0, VX), "; 0.85Vx-Vc=", Fw(11, 0, dx), "; Asvx/s=", Fw(5, 2, ASVSX));
         WR(8, Xn(15), "; 0.85Vy-Vc=", Fw(11, 0, dy), "; Asvy/s=", Fw(5, 2, ASVSY));
@@ -190,12 +239,14 @@ void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int
     }
     // GB50010-2010 11.4.12: short columns at most 100 mm apart.
     const bool capped = KSHORT == 1 || (IDG >= 10 && KCOL >= 20);
-    if (S > 100.0f && capped) {
+    const bool shortCapped = S > 100.0f && capped;
+    if (shortCapped) {
         S = 100.0f;
         RHOV = as * SUML / (acor * 100.0f);
         ALAMV = FYV * RHOV / fcUsed;
         if (IDG == 10) WR(9, R"(短柱且箍筋间距s>100mm，则取$s=100mm$\\[9pt])");
     }
+    capConfinedSpacing(KGRADE, IDGOUT, as, SUML, acor, FYV, fcUsed, shortCapped, S, RHOV, ALAMV);
 }
 
 }  // namespace woj

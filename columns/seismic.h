@@ -18,6 +18,29 @@ REAL FDALMDR(const int32_t& KGRADE, const REAL& AN);
 // (1 short, 0 not) and seismic grade.
 REAL FDPVMINR(const int32_t& KSHORT, const int32_t& KGRADE);
 
+// GB50010-2010 11.4.8: under tension the stirrups' term fyv Asv h0/s is at
+// least 0.36 ft b h0: the least Asv/s (mm2/mm) from ft b h0 (N), fyv, h0.
+REAL tensionStirrupFloor(const REAL& ftbh0, const REAL& fyv, const REAL& h0);
+// Raises ASVS to that floor where it governs and says in both reports which
+// does; DIR names the direction ("x向", or "" for a single one).
+void tensionFloor(const char* dir, const REAL& ftbh0, const REAL& fyv, const REAL& h0, REAL& asvs);
+
+// GB50010-2010 table 11.4.12-2: the largest hoop spacing (mm) of a column
+// end's confined zone by seismic grade, where the least longitudinal bar d
+// is not known the mm limit alone: 100 for grades 1 and 2 (with 6d, 8d),
+// 150 for grades 3 and 4 (with 8d; 100 at the column base).
+REAL confinedSpacingLimit(const int32_t& KGRADE);
+// The table's words for that limit, for both reports.
+const char* confinedSpacingRule(const int32_t& KGRADE);
+// Holds the spacing S (mm) of IDG mm hoops (one-bar area AS1, mm2, layer
+// length SUML, mm) round the core ACOR (mm2) to that limit and says in both
+// reports which limit governs; a capped S gives back the ratio RHOV the hoops
+// then provide and ALAMV = FYV RHOV / FCUSED. SHORTCAPPED: S was already held
+// to 100 mm for a short or frame-supporting column.
+void capConfinedSpacing(const int32_t& KGRADE, const int32_t& IDG, const REAL& AS1, const REAL& SUML,
+                        const REAL& ACOR, const REAL& FYV, const REAL& FCUSED, bool SHORTCAPPED, REAL& S,
+                        REAL& RHOV, REAL& ALAMV);
+
 // Stirrup area per spacing (mm2/mm) a rectangular column needs for the
 // seismic shears VX, VY (N) with the axial force FN (N, tension positive).
 // ALAMX, ALAMY come back limited to 1..3.

@@ -61,8 +61,14 @@ void DEGREE6GZ(const int32_t& IDB, const int32_t& IN1, const int32_t& IN2, const
 
 // Hoop legs (the circular hoop counting as two) by the column diameter.
 int32_t JCFZSOFGZ(const REAL& D);
+// GB50010-2010 11.6.4: the hoop area per spacing (mm2/mm) a circular
+// column's joint needs for gamma_RE V_j above the concrete's share RC (N),
+// the hoops acting over h_b0 - a's.
+REAL jointHoopNeed(const REAL& VJ, const REAL& RC, const REAL& FYV, const REAL& HB0, const REAL& ASB);
+// ASB: a's of the beam (mm), 35 where the caller does not know it.
 void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32_t& KGRADE,
             const REAL& BETAC, const REAL& FC, const REAL& N, const REAL& FT, const REAL& FYV,
-            const REAL& HB0, const REAL& VJ, const REAL& Bb, const REAL& ETAJ, int32_t& IERR);
+            const REAL& HB0, const REAL& VJ, const REAL& Bb, const REAL& ETAJ, int32_t& IERR,
+            const REAL& ASB = REAL(35.0f));
 
 }  // namespace woj

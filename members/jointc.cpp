@@ -49,9 +49,13 @@ void legLines(int32_t d, REAL as1, int32_t legs) {
 
 }  // namespace
 
+REAL jointHoopNeed(const REAL& VJ, const REAL& RC, const REAL& FYV, const REAL& HB0, const REAL& ASB) {
+    return (0.85f * VJ - RC) / (FYV * (HB0 - ASB));
+}
+
 void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32_t& KGRADE,
             const REAL& BETAC, const REAL& FC, const REAL& N, const REAL& FT, const REAL& FYV,
-            const REAL& HB0, const REAL& VJ, const REAL& Bb, const REAL& ETAJ, int32_t& IERR) {
+            const REAL& HB0, const REAL& VJ, const REAL& Bb, const REAL& ETAJ, int32_t& IERR, const REAL& ASB) {
     if (JZSOFGZ < 2) JZSOFGZ = 2;
     IERR = 0;
     const REAL D = static_cast<double>(ID);
@@ -156,7 +160,8 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
         // The circular hoop counts as 1.57 legs, each further leg as one.
         const REAL asv = (static_cast<double>(JZSOFGZ - 2) + 1.57f) * as1;
         legLines(d, as1, JZSOFGZ);
-        REAL sp = (HB0 - 35.0f) * FYV * asv / (0.85f * VJ - rc);
+        const REAL need = jointHoopNeed(VJ, rc, FYV, HB0, ASB);
+        REAL sp = asv / need;
         if (!joint::isNumber(sp)) {
             // Strengths that the tables lack size nothing.
             WDialogPutString(1026, " ");
@@ -164,9 +169,9 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
             return;
         }
         WR(9, R"x($s=\frac{f_{yv}A_{sv}(h_{b0}-a")(1.57+zs-2)}{\gamma_{RE}V_j-V_c}=\frac{)x", Fw(5, 0, FYV), R"(\times)",
-           Fw(9, 1, as1), R"(\times()", Fw(5, 0, HB0), R"(-35)\times(1.57+)", Iw(2, JZSOFGZ - 2), R"()}{0.85\times)",
-           Fw(9, 0, VJ), "-", Fw(9, 0, rc), "}=", Fw(9, 0, sp), R"(mm$\\[9pt])");
-        WR(8, " FYV=", Fw(7, 0, FYV), " ASVJ", Fw(7, 1, as1), " (HB0-35.0)", Fw(7, 0, HB0 - 35.0f),
+           Fw(9, 1, as1), R"(\times()", Fw(5, 0, HB0), "-", Fw(3, 0, ASB), R"()\times(1.57+)", Iw(2, JZSOFGZ - 2),
+           R"()}{0.85\times)", Fw(9, 0, VJ), "-", Fw(9, 0, rc), "}=", Fw(9, 0, sp), R"(mm$\\[9pt])");
+        WR(8, " FYV=", Fw(7, 0, FYV), " ASVJ", Fw(7, 1, as1), " (HB0-", Fw(4, 1, ASB), ")", Fw(7, 0, HB0 - ASB),
            "(1.57+JZSOFGZ-2.0)", Fw(4, 1, static_cast<double>(JZSOFGZ - 2) + 1.57f));
         WR(8, " HB0=", Fw(7, 0, HB0), " 箍直径", Iw(2, d), " 箍间距", Fw(9, 1, sp));
         if (sp < 1.0f) {
@@ -175,9 +180,17 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
         }
         s = sp > 100.0f ? 100.0 : static_cast<double>(NINT(sp));
         const REAL asvs = asv / s;
+        // The need and what the spacing in force provides, each under its name.
+        WR(9, R"x(需配$\frac{A_{svj}}{s}=\frac{\gamma_{RE}V_j-V_c}{f_{yv}(h_{b0}-a"_s)}=\frac{0.85\times)x", Fw(9, 0, VJ),
+           "-", Fw(9, 0, rc), "}{", Fw(4, 0, FYV), R"(\times()", Fw(5, 0, HB0), "-", Fw(3, 0, ASB), ")}=",
+           Fw(7, 3, need), R"(mm^2/mm$,\ 取$s=)", Fw(4, 0, s), R"(mm$时实配$\frac{A_{svj}}{s}=\frac{(1.57+)",
+           Iw(2, JZSOFGZ - 2), R"()\times)", Fw(5, 1, as1), "}{", Fw(4, 0, s), "}=", Fw(7, 3, asvs),
+           R"(mm^2/mm$\\[9pt])");
+        WR(8, " 需配Asvj/s=(0.85Vj-Vc)/[Fyv(HB0-a\"s)]=", Fw(7, 3, need), "; s=", Fw(4, 0, s), "mm时实配Asvj/s=",
+           Fw(7, 3, asvs));
         CALRSVC(d, D, cover, s, rhov);
         lamv = FYV * rhov / divisor;
-        putResult(1026, rec("计算需配Asvj/s=", Fw(9, 3, asvs), "mm"), 2);
+        putResult(1026, rec("计算需配Asvj/s=", Fw(9, 3, need), "mm"), 2);
     }
 
     const REAL pct = 100.0f * rhov;

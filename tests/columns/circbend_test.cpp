@@ -15,7 +15,7 @@ namespace {
 // target least ratio 0.8 %; A = 3.141593 x 600^2/4 = 282743.4, fc A = 4043230.6.
 // Bars tried: int((600 - 80) x pi/200 + 1) = 9.
 struct Inputs {
-    int32_t KCASE = 0, ID = 600, ISS = 400, KZ = 0;
+    int32_t KCASE = 0, ID = 600, ISS = 400, KZ = 0, ICS = 30;
     float XLC = 6.0f, RHOMIN = 0.8f, N = 2000.0f, M1 = 100.0f, M2 = 200.0f;
 };
 
@@ -23,7 +23,7 @@ class CircularColumnTest : public LibraryTest {
 protected:
     LibraryResult run(const Inputs& in) {
         const REAL XLC = in.XLC, RHOMIN = in.RHOMIN, N = in.N, M1 = in.M1, M2 = in.M2;
-        RCCPJ(in.KCASE, 50, in.ID, 30, in.ISS, in.KZ, XLC, RHOMIN, N, M1, M2);
+        RCCPJ(in.KCASE, 50, in.ID, in.ICS, in.ISS, in.KZ, XLC, RHOMIN, N, M1, M2);
         EXPECT_FALSE(isOpen(8));
         EXPECT_FALSE(isOpen(9));
         return result();
@@ -40,13 +40,18 @@ protected:
 
 // Ordinary column, N = 2000 kN, M2 = 200, M1 = 100 kN.m:
 //   M1/M2 = 0.5: lc/i = 40 > 34 - 6 = 28, the effect counts; zeta_c = 0.5 x 4043230.6/2e6
-//   = 1.011 -> 1; eta_ns = 1 + 550 x (6000/600)^2/(1300 x (100 + 20)) = 1.352564;
-//   e0 = 100, ea = 20, (eta_ns e0 + ea)/rs = 155.256/250 = 0.62103;
-//   upsilon = 2e6/4043230.6 = 0.4947. Appendix E (alpha_t = 1.25 - 2 alpha) gives
-//   alpha = 0.4860: T = alpha(1 - sin 2pi alpha/2pi alpha) = 0.472, [A] = 1.766,
-//   n = T + (3 alpha - 1.25)s = 0.4946 and pi n x 0.621 = 0.775 sin^3 pi alpha + s[A],
-//   s = 0.109; As = 4043230.6 x 0.10885/360 = 1222.6, x 0.86/(250/300) = 1261.7;
-//   9 bars: 140.2 each -> 14 mm, 1385.1 = 0.49 % < 0.8 %; 0.008A = 2261.9 -> 251.3
+//   = 1.011 -> 1; eta_ns = 1 + 550 x (6000/600)^2/(1300 x (100 + 20)) = 1.352564
+//   (taken alone, without Cm = 0.85: conservative, and the sheet says so);
+//   e0 = 100, ea = 20, ei/rs = (eta_ns e0 + ea)/rs = 155.256/250 = 0.62103;
+//   upsilon = 2e6/4043230.6 = 0.49465, r/rs = 300/250 = 1.2. GB50010-2010 E.0.4
+//   with the bars on their circle rs: E.0.4-2 gives
+//   s = fy As/(fc A) = (pi upsilon ei/rs - 2/3 (r/rs) sin^3 pi alpha)/(sin pi alpha + sin pi alpha_t)
+//   and E.0.4-1 n = alpha(1 - sin 2pi alpha/2pi alpha) + (alpha - alpha_t) s = upsilon at
+//   alpha = 0.48727 (alpha_t = 1.25 - 2 alpha = 0.27545): sin pi alpha = 0.99920,
+//   sin pi alpha_t = 0.76133, s = (0.96516 - 0.79808)/1.76053 = 0.09485;
+//   As = 4043230.6 x 0.09485/360 = 1065.3 (the 0.86 r model gave 1222.6 x 0.86/0.833
+//   = 1261.7: with rs/r = 0.833 below 0.86 it erred on the safe side);
+//   9 bars: 118.4 each -> 14 mm, 1385.1 = 0.49 % < 0.8 %; 0.008A = 2261.9 -> 251.3
 //   each -> 18 mm, 9 x 254.5 = 2290.5 = 0.81 %.
 TEST_F(CircularColumnTest, OrdinaryColumnHandChecked) {
     const auto r = run(Inputs{});
@@ -61,10 +66,10 @@ TEST_F(CircularColumnTest, OrdinaryColumnHandChecked) {
                            " ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2",
                            " =1+ 550./[1300×( 100.00+ 20.00)]× 1.000×( 6000./ 600)^2=1.35256",
                            " AN=       2000000. N,M=     200000000.N·mm",
-                           " α=0.4860, s=  0.109, n=0.495",
-                           " As=Fc×Ac×s/Fy= 14.3×     282743.×       0.109/ 360.=      1222.6mm^2",
-                           " 折减系数C=0.86/(rs/r)=0.86/(   250/   300)=0.86/0.833",
-                           " 折减后纵筋面积As=0.86×      1222.6/  0.833=      1261.7mm^2",
+                           " 二阶效应偏安全取ηns×e0(不乘Cm), ηns=  1.353",
+                           " 按附录E.0.4: r= 300.0mm, rs=r-as= 250.0mm, α1=1.00, ei/rs= 0.6210, υ=N/(fcA)=0.4947",
+                           " α=0.4873, αt=0.2755, s=  0.095, n=0.495",
+                           " As=Fc×Ac×s/Fy= 14.3×     282743.×     0.09485/ 360.=      1065.3mm^2",
                            " 试配的纵筋根数 NBAR= 9",
                            " 计算配筋小于目标最小配筋率，采用以下最小配筋",
                            " N=  2000.0 M2=   200.0 bars 9D18 As= 2290.5mm^2,ρ=0.81%",
@@ -83,41 +88,94 @@ TEST_F(CircularColumnTest, OrdinaryColumnHandChecked) {
         R"($e_0=M_2/N=      200.00\times10^3/   2000.00=     100.0mm$\\[9pt])",
         R"($e_i=e_0+e_a=  100.0+   20.0=  120.0mm$\\[9pt])",
         R"($(\eta_{ns} e_0+e_a)/r_s=(  1.353\times  100.0+   20.0)/  250.0=  0.621$\\[9pt])",
-        R"(迭代后得$\alpha=    0.4860$\\[9pt])",
-        R"($\pi\alpha= 1.527,\ sin\pi\alpha= 0.999,\ 0.775sin^3\pi\alpha= 0.773,\ 2\pi\alpha= 3.053,\ sin2\pi\alpha= 0.088,\ cos2\pi\alpha=-0.996$\\[9pt])",
-        R"($\pi\alpha(1-sin2\pi\alpha/2\pi\alpha)= 1.483,\ [A]=0.707(sin2\pi\alpha-cos2\pi\alpha)+sin\pi\alpha=    1.766$\\[9pt])",
-        R"($s=\frac{0.775sin^3\pi\alpha-\pi\alpha(1-sin2\pi\alpha/2\pi\alpha)(\eta e_0+e_a)/r_s}{[(\eta e_0+e_a)/r_s]\pi(3\alpha-1.25)-[A]}=  0.109$\\[9pt])",
-        R"($A_s=f_cA_cs/f_y= 14.3\times     282743.\times       0.109/ 360.=      1222.6mm^2$\\[9pt])",
-        R"(折减后纵筋面积$A_s=0.86\times      1222.6/  0.833=      1261.7mm^2$\\[9pt])",
+        R"(二阶效应偏安全取$\eta_{ns}e_0$（不乘$C_m$，$\eta_{ns}\geq C_m\eta_{ns}$且$\eta_{ns}\geq1$）\\[9pt])",
+        R"(按附录E.0.4，$r= 300.0mm,\ r_s=r-a_s= 250.0mm,\ r/r_s=1.20000,\ \alpha_1=1.00,\ e_i/r_s= 0.62103,\ \upsilon=N/(f_cA)=0.49465$\\[9pt])",
+        R"(迭代后得$\alpha=    0.4873$\\[9pt])",
+        R"($\pi\alpha= 1.531,\ sin\pi\alpha=0.99920,\ \alpha_t=0.27545,\ sin\pi\alpha_t=0.76133,\ 2\pi\alpha=3.06164,\ sin2\pi\alpha= 0.07987$\\[9pt])",
+        R"($s=\frac{\pi\upsilon e_i/r_s-\frac{2}{3}\alpha_1\frac{r}{r_s}sin^3\pi\alpha}{sin\pi\alpha+sin\pi\alpha_t}=\frac{3.14159\times0.49465\times 0.62103-\frac{2}{3}\times1.00\times1.20000\times0.99920^3}{0.99920+0.76133}= 0.09485$\\[9pt])",
+        R"($n=\alpha_1\alpha(1-\frac{sin2\pi\alpha}{2\pi\alpha})+(\alpha-\alpha_t)s=1.00\times0.48727\times(1-\frac{ 0.07987}{3.06164})+(0.48727-0.27545)\times 0.09485=0.49465\approx\upsilon$\\[9pt])",
+        R"($A_s=f_cA_cs/f_y= 14.3\times     282743.\times     0.09485/ 360.=      1065.3mm^2$\\[9pt])",
         R"(试配的纵筋根数Nbar= 9\\[9pt])",
         R"( 配筋结果：  9根，直径D18钢筋，$A_s= 2290.5mm^2,\ \rho_s=0.81\%$\\[9pt])"});
-    // GETRN's derivation once, then one line per bisection pass.
+    // The method once, then one line per bisection pass (n met to 1e-6, where
+    // 1e-4 stopped after 12 passes with the bars 0.1 % off).
     int explanations = 0;
-    for (const auto& l : sheet) explanations += l.rfind(R"(初设$\alpha=)", 0) == 0;
+    for (const auto& l : sheet) explanations += l.rfind(R"(由E.0.4-2式)", 0) == 0;
     EXPECT_EQ(explanations, 1);
-    EXPECT_EQ(bisectionLines(r), 12);
+    EXPECT_EQ(bisectionLines(r), 20);
     EXPECT_EQ(sheet.back(), R"(\end{document})");
     if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "zun214")) SUCCEED();
 }
 
-// alpha above 0.625 (N = 6000, M2 = 100, M1 = 50: eta_ns 1.38877, ratio 0.1726):
-// alpha = 0.7519 with alpha_t = 0, s = (0.775 S - pi T ratio)/(ratio pi alpha - sin pi alpha)
-// = 0.762 and n = 1.484 (= upsilon); As = 4043230.6 x 0.76193/360 = 8557.4,
-// 8831.2 after 0.86/0.833; 981.2 a bar -> 36 mm, 9 x 1017.9 = 9161.1 = 3.24 %.
+// GB50010-2010 E.0.4 with the concrete about the centre at r and the bars on
+// their own circle r_s = r - a_s (the 0.86 r model put r_s/0.86 in place of r
+// in the concrete's moment, 0.775 = 2/(3 x 0.86), and scaled the area by
+// 0.86/(r_s/r)). C40 (fc 19.1), bars 400 (fy 360), lc = 6 m, a_s 50, no
+// second-order effect (lc/i = 24 or 20 <= 34 - 12 M1/M2, n <= 0.9):
+//   D 1200, N 6000, M1 1500, M2 2500: e0 = 416.67, ea = 40, ei/rs = 456.67/550
+//     = 0.8303, upsilon = 6e6/(19.1 x 1130973.5) = 0.2778, r/rs = 1.0909.
+//     E.0.4-2 gives s = (pi upsilon ei/rs - 2/3 (r/rs) sin^3 pi alpha)/(sin pi alpha
+//     + sin pi alpha_t) and E.0.4-1 n = alpha(1 - sin 2pi alpha/2pi alpha)
+//     + (alpha - alpha_t) s = upsilon at alpha = 0.3871 (alpha_t = 0.4758):
+//     s = 0.06447, As = 19.1 x 1130973.5 x 0.06447/360 = 3868.2 (2545.7 before,
+//     34 % short), below 0.6 % x A = 6785.8, which the bars then take;
+//   D 1200, N 3000, M2 4000 (M1 0): ei/rs = 1373.3/550, alpha = 0.3427, As = 19143.6
+//     (17142 before, 10.6 % short);
+//   D 1000, N 2000, M2 2500 (M1 0): ei/rs = 1283.3/450, alpha = 0.3446, As = 15290.0
+//     (14183 before, 7.0 % short).
+TEST_F(CircularColumnTest, AppendixE04WithTheBarsOnTheirOwnCircle) {
+    struct Case {
+        Inputs in;
+        const char* alphaLine;
+        const char* areaLine;
+        bool least;
+    };
+    const Case cases[] = {
+        {{.ID = 1200, .ICS = 40, .RHOMIN = 0.6f, .N = 6000.0f, .M1 = 1500.0f, .M2 = 2500.0f},
+         " α=0.3871, αt=0.4758, s=  0.064, n=0.278",
+         " As=Fc×Ac×s/Fy= 19.1×    1130974.×     0.06447/ 360.=      3868.2mm^2", true},
+        {{.ID = 1200, .ICS = 40, .RHOMIN = 0.6f, .N = 3000.0f, .M1 = 0.0f, .M2 = 4000.0f},
+         " α=0.3427, αt=0.5647, s=  0.319, n=0.139",
+         " As=Fc×Ac×s/Fy= 19.1×    1130974.×     0.31904/ 360.=     19143.6mm^2", false},
+        {{.ID = 1000, .ICS = 40, .RHOMIN = 0.6f, .N = 2000.0f, .M1 = 0.0f, .M2 = 2500.0f},
+         " α=0.3446, αt=0.5609, s=  0.367, n=0.133",
+         " As=Fc×Ac×s/Fy= 19.1×     785398.×     0.36693/ 360.=     15290.0mm^2", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.areaLine);
+        reopen();
+        const auto r = run(c.in);
+        EXPECT_TRUE(hasLine(r.brief, c.alphaLine));
+        EXPECT_TRUE(hasLine(r.brief, c.areaLine));
+        EXPECT_EQ(hasLine(r.brief, " 计算配筋小于目标最小配筋率，采用以下最小配筋"), c.least);
+        for (const auto& l : r.brief) EXPECT_EQ(l.find("折减"), std::string::npos) << l;
+    }
+}
+
+// alpha above 0.625 (N = 6000, M2 = 100, M1 = 50: eta_ns 1.38877, ei/rs 0.17258,
+// upsilon 1.48396): alpha = 0.75337 with alpha_t = 0,
+// s = (pi x 1.48396 x 0.17258 - 2/3 x 1.2 x 0.69959^3)/0.69959 = 0.75856 and
+// n = 0.75337 (1 + 0.99978/4.73355) + 0.75337 x 0.75856 = 1.48396 (= upsilon);
+// As = 4043230.6 x 0.75856/360 = 8519.5 (8831.2 by the 0.86 r model);
+// 946.6 a bar -> 36 mm, 9 x 1017.9 = 9161.1 = 3.24 %.
 TEST_F(CircularColumnTest, OrdinaryColumnDeepZone) {
     const auto r = run(Inputs{.N = 6000.0f, .M1 = 50.0f, .M2 = 100.0f});
-    expectLines(r.brief, {" α=0.7519, s=  0.762, n=1.484", " N=  6000.0 M2=   100.0 bars 9D36 As= 9161.1mm^2,ρ=3.24%"});
+    expectLines(r.brief, {" α=0.7534, αt=0.0000, s=  0.759, n=1.484",
+                          " As=Fc×Ac×s/Fy= 14.3×     282743.×     0.75856/ 360.=      8519.5mm^2",
+                          " N=  6000.0 M2=   100.0 bars 9D36 As= 9161.1mm^2,ρ=3.24%"});
     expectLines(sheetLines(r), {
-        R"($s=\frac{0.775sin^3\pi\alpha-\pi\alpha(1-sin2\pi\alpha/2\pi\alpha)(\eta e_0+e_a)/r_s}{[(\eta e_0+e_a)/r_s]\pi\alpha-sin\pi\alpha}$\\[9pt])",
-        R"($=\frac{0.775\times 0.347- 3.142\times 0.911\times 0.173}{ 0.173\times 2.362- 0.703}=  0.762$\\[9pt])",
-        R"($=\frac{0.775\times0.7519\times 0.347- 0.911\times 0.703}{ 0.173\times 2.362- 0.703}=  1.484$\\[9pt])"});
+        R"($\pi\alpha= 2.367,\ sin\pi\alpha=0.69959,\ \alpha_t=0.00000,\ sin\pi\alpha_t=0.00000,\ 2\pi\alpha=4.73355,\ sin2\pi\alpha=-0.99978$\\[9pt])",
+        R"($s=\frac{\pi\upsilon e_i/r_s-\frac{2}{3}\alpha_1\frac{r}{r_s}sin^3\pi\alpha}{sin\pi\alpha+sin\pi\alpha_t}=\frac{3.14159\times1.48396\times 0.17258-\frac{2}{3}\times1.00\times1.20000\times0.69959^3}{0.69959+0.00000}= 0.75856$\\[9pt])",
+        R"($n=\alpha_1\alpha(1-\frac{sin2\pi\alpha}{2\pi\alpha})+(\alpha-\alpha_t)s=1.00\times0.75337\times(1-\frac{-0.99978}{4.73355})+(0.75337-0.00000)\times 0.75856=1.48396\approx\upsilon$\\[9pt])"});
 }
 
 // Slender column (model column): vector moment sqrt(200^2 + 100^2) = 223.61;
 // 1/r = (0.0033 + 360/200000)/550 = 9.27e-6; top deflection 0.1 x 6000^2 x 9.27e-6
 // = 33.38; second-order M2 = 2e6 x 33.38 = 66.76e6 (upsilon 0.495 <= 0.5, kept);
-// ratio = 290.37e6/(2e6 x 250) = 0.5807; alpha = 0.4893, s = 0.073;
-// As = 824.5, 850.8 after the reduction; then the least ratio as before.
+// ratio = 290.37e6/(2e6 x 250) = 0.58074; E.0.4 as for the ordinary column:
+// alpha = 0.49074 (alpha_t 0.26852), s = (pi x 0.49465 x 0.58074 - 0.8 x 0.99958^3)
+// /(0.99958 + 0.74702) = 0.05925, As = 665.5 (850.8 by the 0.86 r model);
+// then the least ratio as before. The trace line's n at alpha 0.2871 is E.0.4's.
 TEST_F(CircularColumnTest, SlenderColumnHandChecked) {
     const auto r = run(Inputs{.KCASE = 1});
     EXPECT_EQ(r.brief, (std::vector<std::string>{
@@ -129,11 +187,10 @@ TEST_F(CircularColumnTest, SlenderColumnHandChecked) {
                            " 圆截面惯性矩i=D/4=  150.0mm, lc/i=    40.00",
                            " 轴力=   2000000.0 (N) (n= 0.49) 二阶M2=       66763632.0N·mm",
                            " 一阶+二阶M1+M2=      290370432.0N·mm",
-                           " 柱下端吕(5\")β,b,α=    0.9021    0.5807    0.2871 RN1=     0.15",
-                           " α=0.4893, s=  0.073, n=0.495",
-                           " As=Fc×Ac×s/Fy= 14.3×     282743.×       0.073/ 360.=       824.5mm^2",
-                           " 折减系数C=0.86/(rs/r)=0.86/(   250/   300)=0.86/0.833",
-                           " 折减后纵筋面积As=0.86×       824.5/  0.833=       850.8mm^2",
+                           " 按附录E.0.4: r= 300.0mm, rs=r-as= 250.0mm, α1=1.00, ei/rs= 0.5807, υ=N/(fcA)=0.4947",
+                           " 柱下端吕(5\")β,b,α=    0.9021    0.5807    0.2871 RN1=     0.01",
+                           " α=0.4907, αt=0.2685, s=  0.059, n=0.495",
+                           " As=Fc×Ac×s/Fy= 14.3×     282743.×     0.05925/ 360.=       665.5mm^2",
                            " 试配的纵筋根数 NBAR= 9",
                            " 计算配筋小于目标最小配筋率，采用以下最小配筋",
                            " N=  2000.0 M2=   200.0 bars 9D18 As= 2290.5mm^2,ρ=0.81%",
@@ -145,8 +202,8 @@ TEST_F(CircularColumnTest, SlenderColumnHandChecked) {
         R"($f=0.1\times l^2/r=0.1\times  6000.^2\times0.0000093=  33.38mm$\\[9pt])",
         R"($M_2=Nf=    2000000.\times    33.38=       66.76\times10^6N\bullet mm$\\[9pt])",
         R"($M=M_1+M_2=   223.61+    66.76=   290.37\times10^6N\bullet mm$\\[9pt])",
-        R"($\pi\alpha= 1.537,\ sin\pi\alpha= 0.999,\ 2\pi\alpha= 3.074,\ sin2\pi\alpha= 0.067,\ \alpha(1-sin2\pi\alpha/2\pi\alpha)= 0.479$\\[9pt])",
-        R"($cos2\pi\alpha=-0.998,\ [A]=0.707(sin2\pi\alpha-cos2\pi\alpha)+sin\pi\alpha=    1.752$\\[9pt])"});
+        R"($\pi\alpha= 1.542,\ sin\pi\alpha=0.99958,\ \alpha_t=0.26852,\ sin\pi\alpha_t=0.74702,\ 2\pi\alpha=3.08342,\ sin2\pi\alpha= 0.05814$\\[9pt])",
+        R"($s=\frac{\pi\upsilon e_i/r_s-\frac{2}{3}\alpha_1\frac{r}{r_s}sin^3\pi\alpha}{sin\pi\alpha+sin\pi\alpha_t}=\frac{3.14159\times0.49465\times 0.58074-\frac{2}{3}\times1.00\times1.20000\times0.99958^3}{0.99958+0.74702}= 0.05925$\\[9pt])"});
     EXPECT_EQ(r.field1026, "配筋率ρ=0.81 %");
     if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "zun221")) SUCCEED();
 }
@@ -201,11 +258,10 @@ TEST_F(CircularColumnTest, SeismicFactorByAxialRatio) {
 // on the moments and the force (M2 = 160, M1 = 80, N = 1600). The second-order
 // check keeps the force as given (its n and zeta_c are the combination's), so
 // eta_ns = 1 + 550 x 100/(1300 x (80 + 20)) = 1.423077; e0 = 160e3/1600 = 100,
-// ratio = (1.423077 x 100 + 20)/250 = 0.64923, upsilon = 1.6e6/4043230.6 = 0.3957;
-// alpha = 0.4458 (T = 0.3651, [A] = 1.6911 give n = T + (3 alpha - 1.25) s = 0.3956
-// and pi n 0.649 = 0.775 sin^3 pi alpha + s [A]), s = 0.0345,
-// As = 4043230.6 x 0.034488/360 = 387.3, 399.7 after the reduction; the least bars
-// as before. (With N left at 2000 it was 383.5.)
+// ratio = (1.423077 x 100 + 20)/250 = 0.64923, upsilon = 1.6e6/4043230.6 = 0.39572;
+// E.0.4: alpha = 0.44640, alpha_t = 0.35720, s = (pi x 0.39572 x 0.64923
+// - 0.8 x 0.98586^3)/(0.98586 + 0.90105) = 0.02151, As = 4043230.6 x 0.02151/360
+// = 241.6 (399.7 by the 0.86 r model); the least bars as before.
 TEST_F(CircularColumnTest, SeismicColumnHandChecked) {
     const auto r = run(Inputs{.KZ = 1});
     EXPECT_EQ(r.brief, (std::vector<std::string>{
@@ -223,10 +279,10 @@ TEST_F(CircularColumnTest, SeismicColumnHandChecked) {
                            " ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2",
                            " =1+ 550./[1300×(  80.00+ 20.00)]× 1.000×( 6000./ 600)^2=1.42308",
                            " AN=       1600000. N,M=     160000000.N·mm",
-                           " α=0.4458, s=  0.034, n=0.396",
-                           " As=Fc×Ac×s/Fy= 14.3×     282743.×       0.034/ 360.=       387.3mm^2",
-                           " 折减系数C=0.86/(rs/r)=0.86/(   250/   300)=0.86/0.833",
-                           " 折减后纵筋面积As=0.86×       387.3/  0.833=       399.7mm^2",
+                           " 二阶效应偏安全取ηns×e0(不乘Cm), ηns=  1.423",
+                           " 按附录E.0.4: r= 300.0mm, rs=r-as= 250.0mm, α1=1.00, ei/rs= 0.6492, υ=N/(fcA)=0.3957",
+                           " α=0.4464, αt=0.3572, s=  0.022, n=0.396",
+                           " As=Fc×Ac×s/Fy= 14.3×     282743.×     0.02151/ 360.=       241.6mm^2",
                            " 试配的纵筋根数 NBAR= 9",
                            " 计算配筋小于目标最小配筋率，采用以下最小配筋",
                            " N=  1600.0 M2=   160.0 bars 9D18 As= 2290.5mm^2,ρ=0.81%",
@@ -261,8 +317,8 @@ TEST_F(CircularColumnTest, RepeatedRunOnTheSameVariablesDesignsTheSame) {
 
 // fy by grade: the design strengths of 235, 300 and 335 bars (210, 270 and
 // 300, where 300 was taken for all three), 360 for 400 and its 401..405
-// variants (now with their line), 435 above. N = 6000, M2 = 100 (s = 0.762):
-// As = 4043230.6 x 0.76193/fy, 0.86/0.833 of it, then the bars.
+// variants (now with their line), 435 above. N = 6000, M2 = 100 (s = 0.75856 by
+// E.0.4): As = 4043230.6 x 0.75856/fy, then the bars.
 TEST_F(CircularColumnTest, BarStrengthByGrade) {
     struct Case {
         int32_t ISS;
@@ -270,13 +326,13 @@ TEST_F(CircularColumnTest, BarStrengthByGrade) {
         const char* asLine;
     };
     const Case cases[] = {
-        {235, " DC=   600. mm,Fy= 210 N/mm^2", " As=Fc×Ac×s/Fy= 14.3×     282743.×       0.762/ 210.=     14669.8mm^2"},
-        {300, " DC=   600. mm,Fy= 270 N/mm^2", " As=Fc×Ac×s/Fy= 14.3×     282743.×       0.762/ 270.=     11409.9mm^2"},
-        {335, " DC=   600. mm,Fy= 300 N/mm^2", " As=Fc×Ac×s/Fy= 14.3×     282743.×       0.762/ 300.=     10268.9mm^2"},
-        {400, " DC=   600. mm,Fy= 360 N/mm^2", " As=Fc×Ac×s/Fy= 14.3×     282743.×       0.762/ 360.=      8557.4mm^2"},
-        {403, " DC=   600. mm,Fy= 360 N/mm^2", " As=Fc×Ac×s/Fy= 14.3×     282743.×       0.762/ 360.=      8557.4mm^2"},
-        {500, " DC=   600. mm,Fy= 435 N/mm^2", " As=Fc×Ac×s/Fy= 14.3×     282743.×       0.762/ 435.=      7082.0mm^2"},
-        {600, " DC=   600. mm,Fy= 435 N/mm^2", " As=Fc×Ac×s/Fy= 14.3×     282743.×       0.762/ 435.=      7082.0mm^2"},
+        {235, " DC=   600. mm,Fy= 210 N/mm^2", " As=Fc×Ac×s/Fy= 14.3×     282743.×     0.75856/ 210.=     14604.9mm^2"},
+        {300, " DC=   600. mm,Fy= 270 N/mm^2", " As=Fc×Ac×s/Fy= 14.3×     282743.×     0.75856/ 270.=     11359.4mm^2"},
+        {335, " DC=   600. mm,Fy= 300 N/mm^2", " As=Fc×Ac×s/Fy= 14.3×     282743.×     0.75856/ 300.=     10223.5mm^2"},
+        {400, " DC=   600. mm,Fy= 360 N/mm^2", " As=Fc×Ac×s/Fy= 14.3×     282743.×     0.75856/ 360.=      8519.5mm^2"},
+        {403, " DC=   600. mm,Fy= 360 N/mm^2", " As=Fc×Ac×s/Fy= 14.3×     282743.×     0.75856/ 360.=      8519.5mm^2"},
+        {500, " DC=   600. mm,Fy= 435 N/mm^2", " As=Fc×Ac×s/Fy= 14.3×     282743.×     0.75856/ 435.=      7050.7mm^2"},
+        {600, " DC=   600. mm,Fy= 435 N/mm^2", " As=Fc×Ac×s/Fy= 14.3×     282743.×     0.75856/ 435.=      7050.7mm^2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ISS);
@@ -287,8 +343,8 @@ TEST_F(CircularColumnTest, BarStrengthByGrade) {
     }
 }
 
-// 235 bars: 15139.3 mm2 is 1682 a bar on 9, more than the 40 mm bar; 11 bars
-// (1376) still more, 13 bars 1164.6 -> 40 mm, 13 x 1256.1 = 16329.3 = 5.78 % > 5 %:
+// 235 bars: 14604.9 mm2 is 1622.8 a bar on 9, more than the 40 mm bar; 11 bars
+// (1327.7) still more, 13 bars 1123.5 -> 40 mm, 13 x 1256.1 = 16329.3 = 5.78 % > 5 %:
 // field 1026 says so and the brief report has no ratio line.
 TEST_F(CircularColumnTest, MoreBarsAndTooMuchSteel) {
     const auto r = run(Inputs{.ISS = 235, .N = 6000.0f, .M1 = 50.0f, .M2 = 100.0f});
@@ -332,15 +388,17 @@ TEST_F(CircularColumnTest, EccentricTension) {
     }
 }
 
-// N = 9000, M2 = 200: s = 1.679 > 1, the section is too small: no bars.
+// N = 9000, M2 = 200: zeta_c = 0.2246, eta_ns = 1.22508, ei/rs = 0.18890,
+// upsilon = 2.2259; E.0.4 meets it at alpha = 0.7729 with s = 1.676 > 1 (the
+// 0.86 r model: 1.679 at 0.7721): the section is too small, no bars.
 TEST_F(CircularColumnTest, SectionTooSmall) {
     const auto r = run(Inputs{.N = 9000.0f});
-    EXPECT_EQ(r.brief[r.brief.size() - 2], " s=  1.679,α=0.7721 截面尺寸偏小，承载力不够 !");
-    EXPECT_EQ(r.brief.back(), " s=  1.679 α=0.772 截面尺寸偏小，承载力不够 !");
-    EXPECT_EQ(r.field1025, "s=1.679 α=0.772 截面尺寸偏小，承载力不够 !");
+    EXPECT_EQ(r.brief[r.brief.size() - 2], " s=  1.676,α=0.7729 截面尺寸偏小，承载力不够 !");
+    EXPECT_EQ(r.brief.back(), " s=  1.676 α=0.773 截面尺寸偏小，承载力不够 !");
+    EXPECT_EQ(r.field1025, "s=1.676 α=0.773 截面尺寸偏小，承载力不够 !");
     EXPECT_EQ(r.field1026, "");
     const auto sheet = sheetLines(r);
-    EXPECT_EQ(sheet[sheet.size() - 2], R"($s=  1.679,\ \alpha=0.7721$,\ 截面尺寸偏小，承载力不够 !\\[9pt])");
+    EXPECT_EQ(sheet[sheet.size() - 2], R"($s=  1.676,\ \alpha=0.7729$,\ 截面尺寸偏小，承载力不够 !\\[9pt])");
     for (const auto& l : r.brief) EXPECT_EQ(l.find("bars"), std::string::npos) << l;
 }
 
@@ -371,13 +429,14 @@ TEST_F(CircularColumnTest, OrdinaryColumnWithoutAxialForce) {
 // Bars at the centre (D = 100, a = 50: rs = 0) leave no ratio to design with:
 // the search stops after its 1000 passes, s is not a number, and the run
 // ends as a section that cannot carry the force instead of giving the least
-// bars as a design.
+// bars as a design. (r/rs is infinite, so every force ratio is no number and
+// the search stays at its first midpoint, x = 0.5 r: alpha = 0.667.)
 TEST_F(CircularColumnTest, AreaThatIsNotANumberIsNoDesign) {
     const REAL XLC = 6.0f, RHOMIN = 0.8f, N = 100.0f, M1 = 10.0f, M2 = 20.0f;
     RCCPJ(0, 50, 100, 30, 400, 0, XLC, RHOMIN, N, M1, M2);
     const auto r = result();
     EXPECT_EQ(bisectionLines(r), 1000);
-    EXPECT_EQ(r.brief.back(), " s=    NaN α=0.936 截面尺寸偏小，承载力不够 !");
+    EXPECT_EQ(r.brief.back(), " s=    NaN α=0.667 截面尺寸偏小，承载力不够 !");
     for (const auto& l : r.brief) EXPECT_EQ(l.find("bars"), std::string::npos) << l;
 }
 
@@ -399,7 +458,8 @@ TEST_F(CircularColumnTest, SlenderColumnWithoutAxialForce) {
 
 // lc/D exactly 25 (15 m over 600) advises the model-column method; the
 // slender case never does. lc/i = 100: eta_ns = 1 + 550 x 625/(1300 x 120) = 3.2035,
-// ratio 1.361, alpha 0.4550, s 0.731, 8470.2 mm2 -> 941.1 a bar -> 36 mm, 3.24 %.
+// ratio 1.361, E.0.4: alpha 0.4554, s 0.718, 8061.6 mm2 (8470.2 by the 0.86 r
+// model) -> 895.7 a bar -> 36 mm, 3.24 %.
 TEST_F(CircularColumnTest, SlendernessAdvice) {
     auto r = run(Inputs{.XLC = 15.0f});
     EXPECT_EQ(r.brief.back(), " 配筋率ρ= 3.24 %, 柱细长比= 25.0 建议用模型柱法再计算。");

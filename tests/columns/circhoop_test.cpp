@@ -132,16 +132,19 @@ ConfineOut confine(const ConfineIn& in) {
 // Grade 1, n = 0.5, D = 600, c = 30, C30 (taken as C35's 16.7), 8 mm:
 // λv = 0.13, ρmin = 0.13 x 16.7/270 = 0.0080407 > 0.008, so ρv = 0.0080407;
 // Σl = 3615.33, dcor = 600 - 60 - 16 = 524, Acor = 0.7854 x 524^2 = 215652;
-// s = 50.3 x 3615.33/(215652 x 0.0080407) = 104.87.
+// s = 50.3 x 3615.33/(215652 x 0.0080407) = 104.87, more than grade 1's
+// 100 mm of GB50010-2010 table 11.4.12-2 (104.87 came back): s = 100,
+// ρv = 50.3 x 3615.33/(215652 x 100) = 0.0084326, λv = 270 x 0.0084326/16.7
+// = 0.13634; both reports say which limit governs.
 TEST_F(CircularHoopTest, ConfinementOfACircularColumn) {
     ConfineIn in;
     in.fc = 14.3f;
     ConfineOut o;
     auto r = runBody([&] { o = confine(in); });
     EXPECT_EQ(o.idgout, 8);
-    EXPECT_NEAR(o.s, 104.8737, 1e-3);
-    EXPECT_NEAR(o.rho, 0.00804074, 1e-8);
-    EXPECT_FLOAT_EQ(o.lambda, 0.13f);
+    EXPECT_FLOAT_EQ(o.s, 100.0f);
+    EXPECT_NEAR(o.rho, 0.0084326, 1e-7);
+    EXPECT_NEAR(o.lambda, 0.136335, 1e-5);
     EXPECT_NEAR(o.acor, 215652.0, 0.1);
     const std::vector<std::string> brief = {
         " 1级抗震等级要求加密区的λv=0.130 相应的配箍率ρv=0.804%",
@@ -150,6 +153,7 @@ TEST_F(CircularHoopTest, ConfinementOfACircularColumn) {
         " Lx=Lx+4×0.9×(D-2c)=   1671.+3.6×( 600-2× 30)=   3615.mm",
         " 箍筋长=外圈筋长+四根0.9直径长拉筋的长度",
         " dcor=D-2c-2d=  600-2× 30-2×  8=     524.mm",
+        " 一级抗震柱端加密区箍筋最大间距100mm(且不大于6d, d为纵筋最小直径): 箍筋直径 8mm时s= 104.9mm>100.mm, 取s=100.mm, ρv=0.00843",
     };
     EXPECT_EQ(r.brief, brief);
     const auto tex = sheetLines(r);
@@ -162,6 +166,7 @@ TEST_F(CircularHoopTest, ConfinementOfACircularColumn) {
              R"($\sum l=       3615.mm,\ )",
              R"(A_{cor}=\frac{\pi d_{cor}^2}{4}=\frac{3.1416\times 524.^2}{4}=  215652.mm^2$\\[9pt])",
              R"(箍筋直径8mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{50.3\times    3615.}{  215652.\times0.0080}= 104.9mm$\\[9pt])",
+             R"(一级抗震柱端加密区箍筋最大间距100mm(且不大于6d, d为纵筋最小直径):\ 箍筋直径 8mm时$s= 104.9mm>100.mm$,\ 取$s=100.mm,\ \rho_v=\frac{A_s\sum l}{A_{cor}s}=\frac{ 50.3\times    3615.}{  215652.\times100.}=0.00843$\\[9pt])",
          })
         EXPECT_TRUE(hasLine(tex, line)) << line;
     if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "pvminc"))
@@ -179,8 +184,22 @@ TEST_F(CircularHoopTest, HoopDiameterAndSpacing) {
     };
     const Case cases[] = {
         // 6 mm: s = 28.3 x 3621.61/(218957 x 0.0080407) = 58.21 < 80, so
-        // 8 mm at 58.21 x 50.3/28.3 = 103.47
-        {"6 mm too close", {1, 600, 30, 0, 6, 0}, 8, 103.4702f, 0.00804074f, 0.13f, false},
+        // 8 mm at 58.21 x 50.3/28.3 = 103.47, above grade 1's 100 mm (103.47
+        // came back): s = 100, ρv = 50.3 x 3621.61/(218957 x 100) = 0.0083198,
+        // λv = 270 x 0.0083198/16.7 = 0.13451
+        {"6 mm too close", {1, 600, 30, 0, 6, 0}, 8, 100.0f, 0.00831985f, 0.134513f, false},
+        // the issue's case: grade 1, C40 (19.1), fyv 360, n 0.55: λv = 0.15,
+        // ρmin = 0.15 x 19.1/360 = 0.0079583 < 0.008; 10 mm: Σl = 3609.05,
+        // Acor = 0.7854 x 520^2 = 212372, s = 78.5 x 3609.05/(212372 x 0.008)
+        // = 166.75 (returned before), capped at 100: ρv = 0.013340,
+        // λv = 360 x 0.013340/19.1 = 0.25144
+        {"grade 1 capped", {1, 600, 30, 0, 10, 0, 19.1f, 360.0f, 0.55f}, 10, 100.0f, 0.0133403f, 0.251440f, false},
+        // grade 4, n 0.3: λv = 0.06, ρmin = 0.0037 < 0.004; 8 mm:
+        // s = 50.3 x 3615.33/(215652 x 0.004) = 210.81 > 150 (table 11.4.12-2):
+        // s = 150, ρv = 50.3 x 3615.33/(215652 x 150) = 0.0056217,
+        // λv = 270 x 0.0056217/16.7 = 0.090890
+        {"grade 4 capped at 150", {4, 600, 30, 0, 8, 0, 16.7f, 270.0f, 0.3f}, 8, 150.0f, 0.00562174f, 0.0908904f,
+         false},
         // grade 3, n = 0.3: λv = 0.06, ρmin = 0.00371 < 0.012 (short), so
         // λv = 270 x 0.012/16.7; 10 mm: s = 78.5 x 3609.05/(212372 x 0.012)
         // = 111.17 > 100: s = 100, ρv = 78.5 x 3609.05/(212372 x 100) = 0.013340
@@ -292,6 +311,44 @@ TEST_F(CircularHoopTest, AxialForceOfTheSeismicShear) {
     r = runBody([&] { asvs = shear(small); });
     EXPECT_FLOAT_EQ(asvs, 0.0f);
     EXPECT_EQ(r.brief.back(), " Vy=    100000. 0.85Vy-Vc,Asvy/s=    -51108.; 0.00");
+}
+
+// GB50010-2010 11.4.8 under tension: fyv Asv h0/s at least 0.36 ft b h0.
+// ft b h0 = 1.57 x 600 x 460 = 433320, fyv 360, h0 460, N = 600 kN tension,
+// lambda 0.9 -> 1: Vc = 227493, VcN = 107493.
+//   V 250 kN: (212500 - 107493)/165600 = 0.634 < 0.36 x 433320/165600 = 0.942: 0.942;
+//   V 400 kN: (340000 - 107493)/165600 = 1.404 > 0.942: the shear formula governs.
+TEST_F(CircularHoopTest, TensionFloorOfTheHoops) {
+    struct Case {
+        float v, asvs;
+        const char* brief;
+        const char* sheet;
+    };
+    const Case cases[] = {
+        {250000.0f, 0.942f, " 受拉0.36Ft×b×h0/(Fyv×h0)=0.36×  433320./(360.× 460.)= 0.942> 0.634, 取Asv/s= 0.942",
+         R"(受拉,\ $f_{yv}A_{sv}h_0/s\geq0.36f_tbh_0$,\ $(\frac{A_{sv}}{s})_{min}=\frac{0.36\times  433320.}{360.\times 460.}= 0.942> 0.634$,\ 取$A_{sv}/s= 0.942mm^2/mm$\\[9pt])"},
+        {400000.0f, 232507.0f / 165600.0f,
+         " 受拉0.36Ft×b×h0/(Fyv×h0)=0.36×  433320./(360.× 460.)= 0.942≤ 1.404, 取Asv/s= 1.404",
+         R"(受拉,\ $f_{yv}A_{sv}h_0/s\geq0.36f_tbh_0$,\ $(\frac{A_{sv}}{s})_{min}=\frac{0.36\times  433320.}{360.\times 460.}= 0.942\leq 1.404$,\ 取$A_{sv}/s= 1.404mm^2/mm$\\[9pt])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.brief);
+        ShearIn in;
+        in.fc = 16.7f;
+        in.A = 300000.0f;
+        in.lambda = 0.9f;
+        in.ftbh0 = 433320.0f;
+        in.fyv = 360.0f;
+        in.n = 600000.0f;
+        in.h0 = 460.0f;
+        in.v = c.v;
+        REAL asvs = 0.0f;
+        auto r = runBody([&] { asvs = shear(in); });
+        EXPECT_NEAR(asvs, c.asvs, 1e-5);
+        EXPECT_TRUE(hasLine(r.brief, c.brief));
+        EXPECT_TRUE(hasLine(sheetLines(r), c.sheet));
+        reopen();
+    }
 }
 
 }  // namespace

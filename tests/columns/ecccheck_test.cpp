@@ -32,7 +32,9 @@ protected:
 };
 
 // As = A's = 1500, e0 = 400, M1/M2 = 1 (> 0.9: curvature counts), lc = 4000:
-//   ea = 20, ei = 420; Cm = 1.0; zeta_c = 0.2 + 2.7 x 420/560 = 2.225 -> 1.0;
+//   ea = 20, ei = 420; Cm = 1.0; zeta_c = 0.5 fc A/N with N the capacity
+//   (GB50010-2010 6.2.4; 0.2 + 2.7 ei/h0 = 2.225 was the 2002 edition's form):
+//   0.5 x 14.3 x 240000/1168271 = 1.469 -> 1.0, the capacity as before;
 //   eta_ns = 1 + (4000/600)^2 x 560/(1300 x 420) = 1.045584;
 //   ei = 1.0 x 1.045584 x 400 + 20 = 438.23, e = 698.23;
 //   moments about the force: 2860x^2 + 5720(438.23 - 300)x + 360 x 1500 x (178.23 - 698.23) = 0
@@ -43,7 +45,7 @@ TEST_F(Zun209Test, LargeEccentricityHandChecked) {
     EXPECT_EQ(r.brief, (std::vector<std::string>{
                            " b=  400.; h=  600.; a= 40mm; C30; Fy=360.MPa; As= 1500.0; A\"s= 1500.0mm^2",
                            " Lc=   4000mm; e0=  400.00 mm; M1/M2= 1.000; ea=   20.00 mm",
-                           " Cm=1.000; ζc=0.2+2.7×(e0+ea)/h0=       2.225; 取ζc=1.0",
+                           " Cm=1.000; ζc=0.5fcA/Nu=0.5×14.3×  240000./  1168271.=  1.469; 取ζc=1.0",
                            " h0/[1300×(e0+ea)]= 560./[1300×( 400.00+ 20.00)]=0.00103",
                            " Cm=1.000; ηns= 1.046; ea=  20.0mm; ei=e0+ea=    438.2mm",
                            " 首次解方程A=1; B=       276.; C=        -98182.; Sq=          685.0",
@@ -61,7 +63,8 @@ TEST_F(Zun209Test, LargeEccentricityHandChecked) {
         R"($e_i=e_0+e_a=  400.0+   20.0=  420.0mm$\\[9pt])",
         R"($M_1/M_2>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])",
         R"($C_m=0.7+0.3\frac{M_1}{M_2}=0.7+0.3\times 1.000=  1.000$\\[9pt])",
-        R"($\zeta_c=0.2+2.7\frac{e_i}{h_0}=0.2+2.7\times\frac{    420.0}{ 560}=       2.225$)",
+        R"(规范6.2.4:\ $\zeta_c=0.5f_cA/N$，$N$取所求的$N_u$，自$\zeta_c=1$起迭代至$N_u$不变\\[9pt])",
+        R"($\zeta_c=0.5f_cA/N_u=0.5\times14.3\times  240000./  1168271.=  1.469$)",
         R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])",
         R"(\indent$=1+\frac{1}{1300\times( 400.0+  20.0)/ 560}(\frac{   4000}{ 600})^2\times1.000=1.046$\\[9pt])",
         R"($e_i=C_m\eta_{ns}e_0+e_a=1.000\times1.046\times 400.0+  20.0=  438.2mm$\\[9pt])",
@@ -90,54 +93,63 @@ TEST_F(Zun209Test, ZoneNotDeeperThanTwoA) {
     EXPECT_EQ(r.field1025, "x=25.4mm, Nu=494.55kN");
 }
 
-// Small eccentricity: e0 = 150, eta_ns = 1 + 44.44 x 0.7786 x 560/(1300 x 170) = 1.112619,
-// ei = 186.89, first x = 446.24 (between 290.1 and 605.9). Again from the two
-// equilibrium equations with sigma_s = fy (xi - beta_1)/(xi_b - beta_1):
-//   e = 446.89, e' = 300 - 186.89 - 40 = 73.11;
-//   B = (1 - 360 x 1500/((0.518 - 0.8) x 14.3 x 400 x 560)) x 446.89 - 560 = 154.0;
-//   C = (0.8 x 360 x 1500 x 446.89/(0.518 - 0.8) - 360 x 1500 x 73.11)/(14.3 x 400) = -126587;
-//   x = -154.0 + sqrt(154.0^2 + 2 x 126587) = 372.17, xi = 0.665;
-//   Nu = (5720 x 372.17 x (560 - 186.08) + 360 x 1500 x 520)/446.89 = 2409.51 kN,
-//   and by the forces 5720 x 372.17 + 540000 - 172.9 x 1500 = 2409.5 kN as well.
+// Small eccentricity: e0 = 150. zeta_c = 0.5 fc A/Nu (GB50010-2010 6.2.4) with
+// Nu the capacity found: from zeta_c = 1 the passes settle at Nu = 2446.86 kN,
+// zeta_c = 0.5 x 14.3 x 240000/2446856 = 0.70131,
+// eta_ns = 1 + 44.44 x 0.70131 x 560/(1300 x 170) = 1.07898, ei = 181.85 (with
+// 0.2 + 2.7 x 170/560 = 1.02 -> 1 it was 1.11262, ei 186.89, Nu 2409.51: 1.5 % low),
+// first x = 453.0 (between 290.1 and 605.9). Again from the two equilibrium
+// equations with sigma_s = fy (xi - beta_1)/(xi_b - beta_1):
+//   e = 441.85, e' = 300 - 181.85 - 40 = 78.15;
+//   B = (1 - 360 x 1500/((0.518 - 0.8) x 14.3 x 400 x 560)) x 441.85 - 560 = 146.0;
+//   C = (0.8 x 360 x 1500 x 441.85/(0.518 - 0.8) - 360 x 1500 x 78.15)/(14.3 x 400) = -125712;
+//   x = -146.0 + sqrt(146.0^2 + 2 x 125712) = 376.26, xi = 0.672;
+//   Nu = (5720 x 376.26 x (560 - 188.13) + 360 x 1500 x 520)/441.85 = 2446.86 kN,
+//   and by the forces 5720 x 376.26 + 540000 - 165.2 x 1500 = 2446.9 kN as well;
+//   the zeta_c of that Nu is the one used.
 TEST_F(Zun209Test, SmallEccentricityHandChecked) {
     const auto r = run(Inputs{.e0 = 150.0f});
-    expectLines(r.brief, {" Cm=1.000; ηns= 1.113; ea=  20.0mm; ei=e0+ea=    186.9mm",
+    expectLines(r.brief, {" Cm=1.000; ζc=0.5fcA/Nu=0.5×14.3×  240000./  2446856.=  0.701",
+                          " Cm=1.000; ηns= 1.079; ea=  20.0mm; ei=e0+ea=    181.8mm",
                           " x>ξb×h0, x<(2β1-ξb)h0, 小偏心受压",
-                          " e=ei+0.5hc-as=  186.9+0.5× 600- 40=  446.9mm",
-                          " e\"=0.5hc-ei-a\"s=0.5× 600-  186.9- 40=   73.1mm"});
-    EXPECT_EQ(r.brief.back(), " x=   372.17mm; Nu=     2409.51kN");
-    EXPECT_EQ(r.field1025, "x=372.2mm, Nu=2409.51kN");
+                          " e=ei+0.5hc-as=  181.8+0.5× 600- 40=  441.8mm",
+                          " e\"=0.5hc-ei-a\"s=0.5× 600-  181.8- 40=   78.2mm"});
+    EXPECT_EQ(r.brief.back(), " x=   376.26mm; Nu=     2446.86kN");
+    EXPECT_EQ(r.field1025, "x=376.3mm, Nu=2446.86kN");
     const auto sheet = sheetLines(r);
     expectLines(sheet, {
         R"(④以小偏压的平衡方程重新计算受压区高度\\[9pt])",
-        R"($e"=0.5h_c-e_i-a"_s=0.5\times 600-  186.9- 40=   73.1mm$\\[9pt])",
+        R"($\zeta_c=0.5f_cA/N_u=0.5\times14.3\times  240000./  2446856.=  0.701$)",
+        R"(\indent$=1+\frac{1}{1300\times( 150.0+  20.0)/ 560}(\frac{   4000}{ 600})^2\times0.701=1.079$\\[9pt])",
+        R"($e"=0.5h_c-e_i-a"_s=0.5\times 600-  181.8- 40=   78.2mm$\\[9pt])",
         R"($B=(1-\frac{1}{\xi_b-\beta_1}\frac{f_yA_s}{\alpha_1f_cbh_0})e-h_0$\\[9pt])",
-        R"(\indent$=(1-\frac{1}{0.518-0.80}\frac{360.\times1500.0}{1.00\times14.3\times 400\times 560})\times 446.9- 560= 154.0$\\[9pt])",
+        R"(\indent$=(1-\frac{1}{0.518-0.80}\frac{360.\times1500.0}{1.00\times14.3\times 400\times 560})\times 441.8- 560= 146.0$\\[9pt])",
         R"($C=\frac{1}{\alpha_1f_cb}(\frac{\beta_1}{\xi_b-\beta_1}f_yA_se-f"_yA"_se")$\\[9pt])",
-        R"(\indent$=\frac{360.}{1.00\times14.3\times 400}(\frac{0.80}{0.518-0.80}1500.0\times 446.9-1500.0\times  73.1)= -126587.$\\[9pt])",
-        R"($x=-B+\sqrt{B^2-2C}=-(   154.0)+\sqrt{(   154.0)^2-2\times(   -126587.)}= 372.2mm$\\[9pt])",
-        R"($\xi_b<\xi=0.665<\xi_y=2\beta_1-\xi_b=2\times0.80-0.518=1.082$\\[9pt])",
-        R"(\indent$=\frac{1.00\times14.3\times 400\times 372.2\times( 560-0.5\times 372.2)+360.\times1500.0\times( 560- 40)}{  446.9}$\\[9pt])",
-        R"(\indent$= 2409.51kN$\\[9pt])"});
+        R"(\indent$=\frac{360.}{1.00\times14.3\times 400}(\frac{0.80}{0.518-0.80}1500.0\times 441.8-1500.0\times  78.2)= -125712.$\\[9pt])",
+        R"($x=-B+\sqrt{B^2-2C}=-(   146.0)+\sqrt{(   146.0)^2-2\times(   -125712.)}= 376.3mm$\\[9pt])",
+        R"($\xi_b<\xi=0.672<\xi_y=2\beta_1-\xi_b=2\times0.80-0.518=1.082$\\[9pt])",
+        R"(\indent$=\frac{1.00\times14.3\times 400\times 376.3\times( 560-0.5\times 376.3)+360.\times1500.0\times( 560- 40)}{  441.8}$\\[9pt])",
+        R"(\indent$= 2446.86kN$\\[9pt])"});
     if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "zun209-small")) SUCCEED();
 }
 
 // The small-eccentricity zone with h in place of h0 and +f'y A's e' in C
 // left force and moment equilibrium apart (As = 300, A's = 1500, e0 = 160,
 // lc = 3000: x = 256.5, xi = 0.458 outside (xi_b, xi_y), 2033 kN by moments
-// against 1876 kN by forces) and then printed the Nu of an earlier run. From
-// both equations: e = 449.57, e' = 70.43, B = -56.67, C = -30729,
-// x = 56.67 + sqrt(56.67^2 + 61459) = 310.98, xi = 0.555, Nu = 2225.10 kN, and
-// by the forces 1778806 + 540000 - 312.4 x 300 = 2225.1 kN.
+// against 1876 kN by forces) and then printed the Nu of an earlier run. With
+// zeta_c = 0.5 fc A/Nu = 1716000/2247343 = 0.764 (it took 1: 2225.10 kN, 1 % low),
+// eta_ns = 1.046, ei = 187.3; from both equations: e = 447.3, e' = 72.7,
+// B = -59.2, C = -30822, x = 59.2 + sqrt(59.2^2 + 61644) = 314.45, xi = 0.562,
+// Nu = 2247.34 kN, and by the forces 5720 x 314.45 + 540000 - 304.4 x 300 = 2247.3 kN.
 TEST_F(Zun209Test, SmallEccentricityZoneSatisfiesBothEquilibria) {
     run(Inputs{});
     reopen();
     WDialogSelect(991);
     const auto r = run(Inputs{.LC = 3000, .As = 300.0f, .e0 = 160.0f});
-    EXPECT_EQ(r.brief.back(), " x=   310.98mm; Nu=     2225.10kN");
-    EXPECT_EQ(r.field1025, "x=311.0mm, Nu=2225.10kN");
-    expectLines(sheetLines(r), {R"($\xi_b<\xi=0.555<\xi_y=2\beta_1-\xi_b=2\times0.80-0.518=1.082$\\[9pt])",
-                                R"(\indent$= 2225.10kN$\\[9pt])"});
+    EXPECT_EQ(r.brief.back(), " x=   314.45mm; Nu=     2247.34kN");
+    EXPECT_EQ(r.field1025, "x=314.5mm, Nu=2247.34kN");
+    expectLines(sheetLines(r), {R"($\xi_b<\xi=0.562<\xi_y=2\beta_1-\xi_b=2\times0.80-0.518=1.082$\\[9pt])",
+                                R"(\indent$= 2247.34kN$\\[9pt])"});
 }
 
 // The whole section in compression (x >= xi_y h0), moments about the far
@@ -238,19 +250,20 @@ TEST_F(Zun209Test, MomentFactorBounds) {
     }
     reopen();
     const auto r = run(Inputs{.LC = 8000, .rm12 = -1.0f});
-    expectLines(r.brief, {" Cm=0.700; ζc=0.2+2.7×(e0+ea)/h0=       2.225; 取ζc=1.0"});
+    expectLines(r.brief, {" Cm=0.700; ζc=0.5fcA/Nu=0.5×14.3×  240000./  1232844.=  1.392; 取ζc=1.0"});
     expectLines(sheetLines(r), {R"($C_m\eta_{ns}<1,\ e_i=e_0+e_a= 400.0+  20.0=  420.0mm$\\[9pt])"});
 }
 
 // The factors at their edges, the curvature counted (M1/M2 = 1):
-//  h = 580 (h0 = 540), e0 = 140: ea = max(19.3, 20) = 20, ei = 160,
-//    zeta_c = 0.2 + 2.7 x 160/540 = 1.0 exactly, kept without the bound line;
-//    eta_ns = 1 + (4000/580)^2 x 1.0 x 540/(1300 x 160) = 1.12348;
-//  h = 450 (h0 = 410), e0 = 300: h/30 = 15 raised to 20, ei = 320,
-//    zeta_c = 0.2 + 2.7 x 320/410 = 2.307, bounded and printed unbounded;
+//  h = 580 (h0 = 540), e0 = 140: ea = max(19.3, 20) = 20, ei = 160; the
+//    capacity 2415.72 kN gives zeta_c = 0.5 x 14.3 x 232000/2415723 = 0.687 < 1,
+//    kept without the bound line (0.2 + 2.7 x 160/540 = 1.0 had been taken);
+//    eta_ns = 1 + (4000/580)^2 x 0.687 x 540/(1300 x 160) = 1.085, ei = 171.9;
+//  h = 450 (h0 = 410), e0 = 300: h/30 = 15 raised to 20, ei = 320;
 //    eta_ns = 1 + (3000/450)^2 x 410/(1300 x 320) = 1.04380, ei = 333.1,
 //    x = (-216.1 + 482.8)/2 = 133.25 (2a < x <= 0.518 x 410 = 212.4),
-//    Nu = 14.3 x 400 x 133.25 = 762.17 kN.
+//    Nu = 14.3 x 400 x 133.25 = 762.17 kN: zeta_c = 0.5 x 14.3 x 180000/762170
+//    = 1.689, bounded to 1 and printed unbounded.
 TEST_F(Zun209Test, FactorsAtTheirEdges) {
     struct Case {
         Inputs in;
@@ -261,10 +274,10 @@ TEST_F(Zun209Test, FactorsAtTheirEdges) {
     const Case cases[] = {
         {{.IH = 580, .e0 = 140.0f},
          R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{ 580}{30},\ 20\}=   20.0mm$\\[9pt])",
-         " Cm=1.000; ζc=0.2+2.7×(e0+ea)/h0= 1.000", "x=363.3mm, Nu=2374.78kN"},
+         " Cm=1.000; ζc=0.5fcA/Nu=0.5×14.3×  232000./  2415723.=  0.687", "x=367.8mm, Nu=2415.72kN"},
         {{.IH = 450, .LC = 3000, .As = 1000.0f, .Asp = 1000.0f, .e0 = 300.0f},
          R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{ 450}{30},\ 20\}=   20.0mm$\\[9pt])",
-         " Cm=1.000; ζc=0.2+2.7×(e0+ea)/h0=       2.307; 取ζc=1.0", "x=133.2mm, Nu=762.17kN"},
+         " Cm=1.000; ζc=0.5fcA/Nu=0.5×14.3×  180000./   762170.=  1.689; 取ζc=1.0", "x=133.2mm, Nu=762.17kN"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.zeta);
@@ -278,8 +291,29 @@ TEST_F(Zun209Test, FactorsAtTheirEdges) {
     }
     reopen();
     const auto sheet = sheetLines(run(Inputs{.IH = 580, .e0 = 140.0f}));
-    EXPECT_TRUE(hasLine(sheet, R"($\zeta_c=0.2+2.7\frac{e_i}{h_0}=0.2+2.7\times\frac{    160.0}{ 540}=       1.000$)"));
-    EXPECT_TRUE(hasLine(sheet, R"(\indent$=1+\frac{1}{1300\times( 140.0+  20.0)/ 540}(\frac{   4000}{ 580})^2\times1.000=1.123$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($\zeta_c=0.5f_cA/N_u=0.5\times14.3\times  232000./  2415723.=  0.687$)"));
+    EXPECT_TRUE(hasLine(sheet, R"(\indent$=1+\frac{1}{1300\times( 140.0+  20.0)/ 540}(\frac{   4000}{ 580})^2\times0.687=1.085$\\[9pt])"));
+}
+
+// GB50010-2010 6.2.4's zeta_c = 0.5 fc A/N against the 2002 form 0.2 + 2.7 ei/h0,
+// with N the capacity itself. e0 = 20 (the whole section in compression):
+//   Nu = 3855.64 kN, zeta_c = 1716000/3855644 = 0.44506,
+//   eta_ns = 1 + 44.44 x 0.44506 x 560/(1300 x 40) = 1.21302, ei = 44.26, e = 304.26,
+//   Nu = (14.3 x 400 x 600 x 260 + 360 x 1500 x 520)/304.26 = 3855.64 kN;
+//   0.2 + 2.7 x 40/560 = 0.393 gave eta_ns 1.188, ei 43.8 and 3861.99 kN, 0.16 % more
+//   than the code allows (e0 = 150 above is the other side: the old form was 1.5 % low).
+TEST_F(Zun209Test, CurvatureFactorFromTheCapacity) {
+    const auto r = run(Inputs{.e0 = 20.0f});
+    expectLines(r.brief, {" Cm=1.000; ζc=0.5fcA/Nu=0.5×14.3×  240000./  3855644.=  0.445",
+                          " Cm=1.000; ηns= 1.213; ea=  20.0mm; ei=e0+ea=     44.3mm"});
+    EXPECT_EQ(r.brief.back(), " x=   660.20mm; Nu=     3855.64kN");
+    const auto sheet = sheetLines(r);
+    expectLines(sheet, {
+        R"($\zeta_c=0.5f_cA/N_u=0.5\times14.3\times  240000./  3855644.=  0.445$)",
+        R"(\indent$=1+\frac{1}{1300\times(  20.0+  20.0)/ 560}(\frac{   4000}{ 600})^2\times0.445=1.213$\\[9pt])",
+        R"(\indent$=\frac{1.00\times14.3\times 400\times 600\times( 560-0.5\times 600)+360.\times1500.0\times( 560- 40)}{  304.3}$\\[9pt])",
+        R"(\indent$= 3855.64kN$\\[9pt])"});
+    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "zun209-zeta")) SUCCEED();
 }
 
 // The stress block by grade: C65 (alpha_1 = 0.97, fc = 29.7) in the

@@ -162,6 +162,53 @@ TEST_F(SeismicTest, AxialForceCorrection) {
     EXPECT_FLOAT_EQ(o.asvsy, 0.0f);
 }
 
+// GB50010-2010 11.4.8: under tension the stirrups' term fyv Asv h0/s is at
+// least 0.36 ft b h0 (the tension had no floor). 500 x 600, C35 (ft 1.57),
+// fyv 360, N = 600 kN tension:
+//   x (lambda 0.9 -> 1.0, V 250 kN, b 600, h0 460, ft b h0 = 433320):
+//     Vc = 1.05 x 433320/2 = 227493, VcN = 227493 - 0.2 x 600000 = 107493,
+//     (0.85 x 250000 - 107493)/(360 x 460) = 105007/165600 = 0.634, below the floor
+//     0.36 x 433320/(360 x 460) = 0.942: Asv/s = 0.942 (33 % more);
+//   y (lambda 2, V 300 kN, b 500, h0 560, ft b h0 = 439600), the other side:
+//     Vc = 1.05 x 439600/3 = 153860, VcN = 33860, 221140/(360 x 560) = 1.097
+//     above 0.36 x 439600/201600 = 0.785: the shear formula governs.
+TEST_F(SeismicTest, TensionFloorOfTheStirrups) {
+    ShearIn in;
+    in.A = 300000.0f;
+    in.fc = 16.7f;
+    in.lamx = 0.9f;
+    in.lamy = 2.0f;
+    in.ftbh0x = 433320.0f;
+    in.ftbh0y = 439600.0f;
+    in.fyv = 360.0f;
+    in.fn = 600000.0f;
+    in.h0x = 460.0f;
+    in.h0y = 560.0f;
+    in.vx = 250000.0f;
+    in.vy = 300000.0f;
+    const ShearOut o = shear(in);
+    EXPECT_NEAR(o.asvsx, 0.942, 1e-5);
+    EXPECT_NEAR(o.asvsy, 221140.0 / 201600.0, 1e-5);
+    auto r = result();
+    const std::vector<std::string> brief = {
+        " VCx=1.05Ft×h×bo/(λ+1)=   227493.0; VCy=1.05Ft×b×ho/(λ+1)=   153860.0",
+        " 考虑轴压力修正后 Vcnx=   107493.0; Vcny=    33860.0",
+        " 受拉x向0.36Ft×b×h0/(Fyv×h0)=0.36×  433320./(360.× 460.)= 0.942> 0.634, 取Asv/s= 0.942",
+        " 受拉y向0.36Ft×b×h0/(Fyv×h0)=0.36×  439600./(360.× 560.)= 0.785≤ 1.097, 取Asv/s= 1.097",
+        " Vx=    250000.; 0.85Vx-Vc=    105007.; Asvx/s= 0.94",
+        "               ; 0.85Vy-Vc=    221140.; Asvy/s= 1.10",
+    };
+    EXPECT_EQ(r.brief, brief);
+    const auto tex = sheetLines(r);
+    for (const char* line : {
+             R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times     300000.-      33860.}{360.\times 560.}= 1.097mm^2/mm$\\[9pt])",
+             R"(受拉,\ x向$f_{yv}A_{sv}h_0/s\geq0.36f_tbh_0$,\ $(\frac{A_{sv}}{s})_{min}=\frac{0.36\times  433320.}{360.\times 460.}= 0.942> 0.634$,\ 取$A_{sv}/s= 0.942mm^2/mm$\\[9pt])",
+             R"(受拉,\ y向$f_{yv}A_{sv}h_0/s\geq0.36f_tbh_0$,\ $(\frac{A_{sv}}{s})_{min}=\frac{0.36\times  439600.}{360.\times 560.}= 0.785\leq 1.097$,\ 取$A_{sv}/s= 1.097mm^2/mm$\\[9pt])",
+         })
+        EXPECT_TRUE(hasLine(tex, line)) << line;
+    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "calvcre-tension")) SUCCEED();
+}
+
 // ---- PVMINR1 -----------------------------------------------------------------
 
 struct ConfineIn {
@@ -183,21 +230,24 @@ ConfineOut confine(const ConfineIn& in) {
 // λv = 0.13, ρmin = 0.13 x 16.7/270 = 0.0080407 > 0.008, so ρv = 0.0080407.
 // Σl = 2(448 + 448) + 2(448 + 448) = 3584, Acor = 440 x 440 = 193600;
 // 6 mm: s = 28.3 x 3584/(193600 x 0.0080407) = 65.16 < 80, so 8 mm at
-// 65.16 x 50.3/28.3 = 115.81.
+// 65.16 x 50.3/28.3 = 115.81, above grade 1's 100 mm of GB50010-2010 table
+// 11.4.12-2 (115.81 came back): s = 100, ρv = 50.3 x 3584/(193600 x 100)
+// = 0.0093118, λv = 270 x 0.0093118/16.7 = 0.15055; both reports say so.
 TEST_F(SeismicTest, ConfinementOfARectangularColumn) {
     ConfineIn in;
     in.fc = 14.3f;
     const ConfineOut o = confine(in);
     EXPECT_EQ(o.idgout, 8);
-    EXPECT_NEAR(o.s, 115.8069, 1e-3);
-    EXPECT_NEAR(o.rho, 0.00804074, 1e-8);
-    EXPECT_FLOAT_EQ(o.lambda, 0.13f);
+    EXPECT_FLOAT_EQ(o.s, 100.0f);
+    EXPECT_NEAR(o.rho, 0.00931178, 1e-7);
+    EXPECT_NEAR(o.lambda, 0.150549, 1e-5);
     EXPECT_FLOAT_EQ(o.suml, 3584.0f);
     auto r = result();
     const std::vector<std::string> brief = {
         " 1级抗震, n=0.500的柱λv,min=0.13",
         " 1级抗震等级要求加密区的λv=0.130 相应的配箍率ρv=0.804 %",
         " Σl=       3584.mm",
+        " 一级抗震柱端加密区箍筋最大间距100mm(且不大于6d, d为纵筋最小直径): 箍筋直径 8mm时s= 115.8mm>100.mm, 取s=100.mm, ρv=0.00931",
     };
     EXPECT_EQ(r.brief, brief);
     const auto tex = sheetLines(r);
@@ -206,6 +256,7 @@ TEST_F(SeismicTest, ConfinementOfARectangularColumn) {
     EXPECT_TRUE(hasLine(tex, R"($\sum l=       3584.mm,\ )"));
     EXPECT_TRUE(hasLine(tex, R"(A_{cor}=(h-60)\times(b-60)=     193600.mm^2$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"(箍筋直径6mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{28.3\times    3584.}{  193600.\times0.0080}=  65.2mm$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(一级抗震柱端加密区箍筋最大间距100mm(且不大于6d, d为纵筋最小直径):\ 箍筋直径 8mm时$s= 115.8mm>100.mm$,\ 取$s=100.mm,\ \rho_v=\frac{A_s\sum l}{A_{cor}s}=\frac{ 50.3\times    3584.}{  193600.\times100.}=0.00931$\\[9pt])"));
 }
 
 // The diameter only grows to 16 mm: 1300 x 1300 frame-supporting column,
@@ -229,16 +280,21 @@ TEST_F(SeismicTest, SixteenMillimetresIsTheLargestStirrup) {
 
 // 250 x 250, frame-supporting (ρv = 0.015), Σl = 4 x 198 + 2 x 280.01 =
 // 1352.03, Acor = 190^2 = 36100: 8 mm gives 125.59 mm, 10 mm 196.00 mm.
-// The 100 mm cap takes short columns, and frame-supporting ones from 10 mm.
+// The 100 mm cap takes short columns, and frame-supporting ones from 10 mm;
+// grade 1's table 11.4.12-2 holds every confined zone to 100 mm (125.59 came
+// back for 8 mm, the column neither short nor capped by its kind), and grade 3's
+// to 150 mm (the other side: 125.59 stands).
 TEST_F(SeismicTest, HundredMillimetreCap) {
-    struct Case { int32_t idg, kshort; float s, rho; bool line; };
+    struct Case { int32_t idg, kshort; float s, rho; bool line; int32_t grade = 1; };
     const Case cases[] = {
-        {8, 0, 125.5901f, 0.015f, false},
+        {8, 0, 100.0f, 0.0188385f, false},   // 50.3 x 1352.03/(36100 x 100)
+        {8, 0, 125.5901f, 0.015f, false, 3},
         {8, 1, 100.0f, 0.0188385f, false},   // 50.3 x 1352.03/(36100 x 100)
         {10, 0, 100.0f, 0.0294001f, true},   // 78.5 x 1352.03/(36100 x 100)
     };
     for (const Case& c : cases) {
         ConfineIn in;
+        in.grade = c.grade;
         in.kcol = 20;
         in.idg = c.idg;
         in.kshort = c.kshort;

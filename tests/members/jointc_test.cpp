@@ -49,7 +49,10 @@ protected:
 //   R_c = 1228080 N < 0.85 x 1500 kN = 1275 kN: hoops from the formula
 //   4 legs (D in (400, 600]), A_sv = (4 - 2 + 1.57) x 78.5 = 280.245 mm2
 //   s' = (660 - 35) x 360 x 280.245 / (1275000 - 1228080) = 1343.9 -> 1344 -> capped at 100
-//   A_sv/s = 2.802; core D_cor = 540, A_cor = 0.7854 x 540^2 = 229023
+//   A_sv/s = 2.802 at that spacing, where the need is (1275000 - 1228080)/(360 x 625)
+//   = 0.2085 (field 1026 printed the 2.802 under the need's label, now the 0.209;
+//   the sheet and the brief report show both, each under its name);
+//   core D_cor = 540, A_cor = 0.7854 x 540^2 = 229023
 //   l_c = 3.1416 x 550 = 1727.9, sum l = 1727.9 + 3 x 540 = 3347.9
 //   rho_v = 3347.9 x 78.54 / (229023 x 100) = 0.011481, lambda_v = 0.011481 x 360 / 19.1 = 0.216
 TEST_F(JointCircularTest, WorkedJointWithSpacingFromTheFormula) {
@@ -64,6 +67,7 @@ TEST_F(JointCircularTest, WorkedJointWithSpacingFromTheFormula) {
         " 箍筋直径=10 单肢截面积=  78.5 肢数(包括圆形箍筋)= 4",
         " FYV=   360. ASVJ   78.5 (HB0-35.0)   625.(1.57+JZSOFGZ-2.0) 3.6",
         " HB0=   660. 箍直径10 箍间距   1343.9",
+        " 需配Asvj/s=(0.85Vj-Vc)/[Fyv(HB0-a\"s)]=  0.209; s=100.mm时实配Asvj/s=  2.802",
         " 4肢,d=10mm;s=100.mm; λv= 0.22;ρv=1.15%,Vjmax=  1500.00kN",
     };
     EXPECT_EQ(r.brief, brief);
@@ -77,7 +81,8 @@ TEST_F(JointCircularTest, WorkedJointWithSpacingFromTheFormula) {
         R"($0.05\eta_jNA_j/D^2=0.05\times 1.5\times  2000000.00\times  288000./   600.^2=    120000.0N$\\[9pt])",
         R"(混凝土的抗力＋上柱底压力产生的抗力$R_{vjc}=   1228080.0N$\\[9pt])",
         R"( 箍筋直径=10,\ 单肢截面积=  78.5$mm^2$,\ 肢数(包括圆形箍筋)= 4\\[9pt])",
-        R"x($s=\frac{f_{yv}A_{sv}(h_{b0}-a")(1.57+zs-2)}{\gamma_{RE}V_j-V_c}=\frac{ 360.\times     78.5\times( 660.-35)\times(1.57+ 2)}{0.85\times 1500000.- 1228080.}=    1344.mm$\\[9pt])x",
+        R"x($s=\frac{f_{yv}A_{sv}(h_{b0}-a")(1.57+zs-2)}{\gamma_{RE}V_j-V_c}=\frac{ 360.\times     78.5\times( 660.-35.)\times(1.57+ 2)}{0.85\times 1500000.- 1228080.}=    1344.mm$\\[9pt])x",
+        R"x(需配$\frac{A_{svj}}{s}=\frac{\gamma_{RE}V_j-V_c}{f_{yv}(h_{b0}-a"_s)}=\frac{0.85\times 1500000.- 1228080.}{360.\times( 660.-35.)}=  0.209mm^2/mm$,\ 取$s=100.mm$时实配$\frac{A_{svj}}{s}=\frac{(1.57+ 2)\times 78.5}{100.}=  2.802mm^2/mm$\\[9pt])x",
         R"($A_{cor}=\pi (D-2c)^2/4=3.1416\times(  600.-2\times 30.)^2/4=     229023.mm^2$\\[9pt])",
         R"(圆圈箍长度$l_c=\pi (D-2c+10)=3.1416\times(  600.-2\times 30.+10)=       1728.mm$\\[9pt])",
         R"($400mm<D\leq 600mm$,\ 圆圈箍加上0.75核心直径长方形箍后的总长度$\sum l=       3348.mm$\\[9pt])",
@@ -86,7 +91,7 @@ TEST_F(JointCircularTest, WorkedJointWithSpacingFromTheFormula) {
     };
     EXPECT_EQ(body(r), sheet);
     EXPECT_EQ(r.field1025, "满足尺寸要求, 0.3ηj×Fc×Aj/0.85=2912.kN");
-    EXPECT_EQ(r.field1026, "计算需配Asvj/s=2.802mm");
+    EXPECT_EQ(r.field1026, "计算需配Asvj/s=0.209mm");
     EXPECT_EQ(r.field1028, "4肢,d=10mm;s=100.;λv=0.22;ρv=1.15%");
     EXPECT_EQ(k.JZSOFGZ, 4);
     EXPECT_EQ(IERR, 0);
@@ -241,6 +246,45 @@ TEST_F(JointCircularTest, SpacingBelowOneMillimetre) {
     EXPECT_TRUE(hasLine(r.brief, " 箍直径 6 箍间距S<1.0mm设其=1.0mm,请增大截面或箍直径"));
     const std::string result = " 5肢,d= 6mm;s=  1.mm;";
     EXPECT_EQ(r.brief.back().compare(0, result.size(), result), 0) << r.brief.back();
+}
+
+// The need and what the spacing in force provides, and the beam's a's where
+// the caller knows it (the lever h_b0 - a's took 35 mm whatever the beam):
+//   a's 35, V_j 1500 kN: need 46920/(360 x 625) = 0.209, s' = 1343.9 -> 100,
+//     provided 3.57 x 78.5/100 = 2.802 (the spacing cap puts far more);
+//   a's 60: need 46920/(360 x 600) = 0.217, s' = 280.245/0.21722 = 1290.1 -> 100;
+//   a's 35, V_j 2500 kN: 0.85 x 2.5e6 - 1228080 = 896920, need 896920/225000 = 3.986,
+//     s' = 280.245/3.98631 = 70.30 -> 70, provided 280.245/70 = 4.0035 (4.003 in single
+//     precision; just above the need).
+TEST_F(JointCircularTest, NeedAndProvidedHoopsWithTheBeamsCover) {
+    struct Case {
+        float asb, vj;
+        const char* spacing;
+        const char* need;
+        const char* field;
+    };
+    const Case cases[] = {
+        {35.0f, 1500000.0f, " HB0=   660. 箍直径10 箍间距   1343.9",
+         " 需配Asvj/s=(0.85Vj-Vc)/[Fyv(HB0-a\"s)]=  0.209; s=100.mm时实配Asvj/s=  2.802", "计算需配Asvj/s=0.209mm"},
+        {60.0f, 1500000.0f, " HB0=   660. 箍直径10 箍间距   1290.1",
+         " 需配Asvj/s=(0.85Vj-Vc)/[Fyv(HB0-a\"s)]=  0.217; s=100.mm时实配Asvj/s=  2.802", "计算需配Asvj/s=0.217mm"},
+        {35.0f, 2500000.0f, " HB0=   660. 箍直径10 箍间距     70.3",
+         " 需配Asvj/s=(0.85Vj-Vc)/[Fyv(HB0-a\"s)]=  3.986; s= 70.mm时实配Asvj/s=  4.003", "计算需配Asvj/s=3.986mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.need);
+        Core k;
+        k.VJ = c.vj;
+        const REAL asb = c.asb;
+        auto r = runBody([&] {
+            RNDPJC(k.ID, k.IDG, k.JZSOFGZ, k.KGRADE, k.BETAC, k.FC, k.N, k.FT, k.FYV, k.HB0, k.VJ, k.Bb, k.ETAJ,
+                   IERR, asb);
+        });
+        EXPECT_TRUE(hasLine(r.brief, c.spacing));
+        EXPECT_TRUE(hasLine(r.brief, c.need));
+        EXPECT_EQ(r.field1026, c.field);
+        reopen();
+    }
 }
 
 // A bar code without an area: FASGJ's error line and no hoops.
