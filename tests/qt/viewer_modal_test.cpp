@@ -33,6 +33,17 @@ bool clickFileMenu(qt::MainWindow* mw) {
     return popup != nullptr;
 }
 
+// The viewer opens below the main window's menu bar, within its client area.
+void expectInTheClientArea(qt::MainWindow* mw, QWidget* v) {
+    QRect client(mw->centralWidget()->mapToGlobal(QPoint(0, 0)), mw->centralWidget()->size());
+    int menuBottom = mw->menuBar()->mapToGlobal(QPoint(0, mw->menuBar()->height())).y();
+    QRect frame = v->frameGeometry();
+    EXPECT_GE(frame.top(), menuBottom);
+    EXPECT_TRUE(client.contains(frame)) << "client " << client.x() << "," << client.y() << " " << client.width()
+                                        << "x" << client.height() << "; viewer " << frame.x() << "," << frame.y()
+                                        << " " << frame.width() << "x" << frame.height();
+}
+
 TEST_F(ViewerModalTest, ViewerBlocksTheMainWindowUntilEscapeClosesIt) {
     box.write(box.drives() / "d" / "ZORERIR" / "先张法PC梁板复核.OUT",
               G(" 先张法预应力混凝土梁(板)复核\r\n Mu=   312.5 kN.m\r\n"));
@@ -58,7 +69,9 @@ TEST_F(ViewerModalTest, ViewerBlocksTheMainWindowUntilEscapeClosesIt) {
             EXPECT_EQ(v->windowModality(), Qt::WindowModal);
             EXPECT_EQ(v->parentWidget(), mw);   // stays over the main window
             EXPECT_EQ(QApplication::activeModalWidget(), v);
+            expectInTheClientArea(mw, v);
             v->grab().save(QString::fromStdString(shotPath("viewer-101.png")));
+            screenShot().save(QString::fromStdString(shotPath("viewer-101-screen.png")));
             // The main window takes no click while the program waits for the viewer.
             EXPECT_FALSE(clickFileMenu(mw));
             EXPECT_TRUE(tk::model().pendingEvents().empty());
@@ -91,6 +104,57 @@ TEST_F(ViewerModalTest, ViewerBlocksTheMainWindowUntilEscapeClosesIt) {
     watchdog.stop();
     EXPECT_EQ(step, 3);
     EXPECT_NE(seen, nullptr);
+}
+
+// The person clicks the main window behind the viewer, which the window
+// system then makes the active window (its input stays blocked): Escape
+// still closes the viewer.
+TEST_F(ViewerModalTest, EscapeClosesTheViewerAfterAClickOnTheMainWindow) {
+    box.write(box.drives() / "d" / "ZORERIR" / "后张PC轴拉杆复核.OUT", G(" 后张法预应力轴心受拉构件复核\r\n"));
+    int step = 0;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        qt::MainWindow* mw = fe->mainWindow();
+        const tk::Viewer* top = tk::model().topViewer();
+        qt::ViewerWindow* v = top ? fe->viewerWindow(top->handle) : nullptr;
+        switch (step) {
+        case 0:
+            if (!mw || !mw->isVisible()) return;
+            mw->action(40120)->trigger();   // 202: 查看简报
+            step = 1;
+            break;
+        case 1:
+            if (!v || !v->isVisible()) return;
+            step = 2;
+            QTest::mouseClick(mw->windowHandle(), Qt::LeftButton, {}, mw->centralWidget()->geometry().center());
+            // What the window system does with the click (a widget's own
+            // activateWindow() refuses a blocked window).
+            mw->windowHandle()->requestActivate();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == mw->windowHandle(); }));
+            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+            break;
+        case 2:
+            if (v || tk::model().topViewer()) return;   // the program closed it
+            mw->close();
+            step = 3;
+            break;
+        default: break;
+        }
+    });
+    driver.start(30);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        ADD_FAILURE() << "the program did not end; stuck at step " << step;
+        step = 99;
+        if (const tk::Viewer* t = tk::model().topViewer()) tk::model().userCloseWindow(t->handle);
+        tk::model().userCloseWindow(tk::MainWindowHandle);
+    });
+    watchdog.start(20000);
+    EXPECT_EQ(runWoj(), 0);
+    driver.stop();
+    watchdog.stop();
+    EXPECT_EQ(step, 3);
 }
 
 }  // namespace
