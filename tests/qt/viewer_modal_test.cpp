@@ -7,9 +7,11 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "qtfront/mainwindow.h"
 #include "qtfront/viewer.h"
+#include "shell/shell.h"
 #include "shell/woj.h"
 #include "tests/qt/qtsupport.h"
 #include "toolkit/toolkit.h"
@@ -33,6 +35,27 @@ bool clickFileMenu(qt::MainWindow* mw) {
     return popup != nullptr;
 }
 
+// The program run with `tick` called from its event loop every 30 ms until
+// it ends; a run stuck at `step` is ended (the viewer, a box, the program).
+void runDriven(const std::function<void()>& tick, int& step) {
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, tick);
+    driver.start(30);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        ADD_FAILURE() << "the program did not end; stuck at step " << step;
+        step = 99;
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->reject();
+        tk::model().userCloseWindow(tk::MainWindowHandle);
+        if (const tk::Viewer* t = tk::model().topViewer()) tk::model().userCloseWindow(t->handle);
+    });
+    watchdog.start(20000);
+    EXPECT_EQ(runWoj(), 0);
+    driver.stop();
+    watchdog.stop();
+}
+
 // The viewer opens below the main window's menu bar, within its client area.
 void expectInTheClientArea(qt::MainWindow* mw, QWidget* v) {
     QRect client(mw->centralWidget()->mapToGlobal(QPoint(0, 0)), mw->centralWidget()->size());
@@ -49,8 +72,7 @@ TEST_F(ViewerModalTest, ViewerBlocksTheMainWindowUntilEscapeClosesIt) {
               G(" 先张法预应力混凝土梁(板)复核\r\n Mu=   312.5 kN.m\r\n"));
     int step = 0;
     qt::ViewerWindow* seen = nullptr;
-    QTimer driver;
-    QObject::connect(&driver, &QTimer::timeout, [&] {
+    runDriven([&] {
         qt::MainWindow* mw = fe->mainWindow();
         const tk::Viewer* top = tk::model().topViewer();
         qt::ViewerWindow* v = top ? fe->viewerWindow(top->handle) : nullptr;
@@ -87,33 +109,27 @@ TEST_F(ViewerModalTest, ViewerBlocksTheMainWindowUntilEscapeClosesIt) {
             break;
         default: break;
         }
-    });
-    driver.start(30);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        ADD_FAILURE() << "the program did not end; stuck at step " << step;
-        step = 99;
-        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->reject();
-        tk::model().userCloseWindow(tk::MainWindowHandle);
-        if (const tk::Viewer* t = tk::model().topViewer()) tk::model().userCloseWindow(t->handle);
-    });
-    watchdog.start(20000);
-    EXPECT_EQ(runWoj(), 0);
-    driver.stop();
-    watchdog.stop();
+    }, step);
     EXPECT_EQ(step, 3);
     EXPECT_NE(seen, nullptr);
 }
 
-// The person clicks the main window behind the viewer, which the window
-// system then makes the active window (its input stays blocked): Escape
-// still closes the viewer.
+// The person clicks a window behind the viewer, which the window system
+// then makes the active window (its input stays blocked), and presses Escape.
+void clickThenEscape(QWidget* behind) {
+    QTest::mouseClick(behind->windowHandle(), Qt::LeftButton, {}, behind->rect().center());
+    // What the window system does with the click (a widget's own
+    // activateWindow() refuses a blocked window).
+    behind->windowHandle()->requestActivate();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == behind->windowHandle(); }));
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+}
+
+// Escape closes the viewer opened from the menu after a click on the main window.
 TEST_F(ViewerModalTest, EscapeClosesTheViewerAfterAClickOnTheMainWindow) {
     box.write(box.drives() / "d" / "ZORERIR" / "后张PC轴拉杆复核.OUT", G(" 后张法预应力轴心受拉构件复核\r\n"));
     int step = 0;
-    QTimer driver;
-    QObject::connect(&driver, &QTimer::timeout, [&] {
+    runDriven([&] {
         qt::MainWindow* mw = fe->mainWindow();
         const tk::Viewer* top = tk::model().topViewer();
         qt::ViewerWindow* v = top ? fe->viewerWindow(top->handle) : nullptr;
@@ -126,12 +142,7 @@ TEST_F(ViewerModalTest, EscapeClosesTheViewerAfterAClickOnTheMainWindow) {
         case 1:
             if (!v || !v->isVisible()) return;
             step = 2;
-            QTest::mouseClick(mw->windowHandle(), Qt::LeftButton, {}, mw->centralWidget()->geometry().center());
-            // What the window system does with the click (a widget's own
-            // activateWindow() refuses a blocked window).
-            mw->windowHandle()->requestActivate();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == mw->windowHandle(); }));
-            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+            clickThenEscape(mw);
             break;
         case 2:
             if (v || tk::model().topViewer()) return;   // the program closed it
@@ -140,21 +151,48 @@ TEST_F(ViewerModalTest, EscapeClosesTheViewerAfterAClickOnTheMainWindow) {
             break;
         default: break;
         }
-    });
-    driver.start(30);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        ADD_FAILURE() << "the program did not end; stuck at step " << step;
-        step = 99;
-        if (const tk::Viewer* t = tk::model().topViewer()) tk::model().userCloseWindow(t->handle);
-        tk::model().userCloseWindow(tk::MainWindowHandle);
-    });
-    watchdog.start(20000);
-    EXPECT_EQ(runWoj(), 0);
-    driver.stop();
-    watchdog.stop();
+    }, step);
     EXPECT_EQ(step, 3);
+}
+
+// Escape closes the viewer a dialog's button opened (1125 of the beam with a
+// web opening) after a click on that dialog, and after one on the main window.
+TEST_F(ViewerModalTest, EscapeClosesTheViewerOfADialogAfterAClickOnEitherWindow) {
+    box.write(box.drives() / "d" / "ZORERIR" / "梁腹矩形孔边配筋.OUT", G(" 梁腹矩形孔边配筋\r\n"));
+    int step = 0;
+    runDriven([&] {
+        qt::MainWindow* mw = fe->mainWindow();
+        qt::DialogWidget* d = fe->dialogWidget(127);
+        const tk::Viewer* top = tk::model().topViewer();
+        qt::ViewerWindow* v = top ? fe->viewerWindow(top->handle) : nullptr;
+        switch (step) {
+        case 0:
+            if (!mw || !mw->isVisible()) return;
+            openLibraryDialog(127, 1202, wojState());
+            step = 1;
+            break;
+        case 1:
+        case 3:
+            if (top || !d || !d->isVisible()) return;   // the program closed the viewer
+            tk::model().userPress(1125);   // 查看简报
+            ++step;
+            break;
+        case 2:
+        case 4:
+            if (!v || !v->isVisible()) return;
+            EXPECT_EQ(v->parentWidget(), d);
+            clickThenEscape(step == 2 ? static_cast<QWidget*>(d) : mw);
+            ++step;
+            break;
+        case 5:
+            if (v || tk::model().topViewer()) return;   // the program closed it
+            mw->close();
+            step = 6;
+            break;
+        default: break;
+        }
+    }, step);
+    EXPECT_EQ(step, 6);
 }
 
 }  // namespace
