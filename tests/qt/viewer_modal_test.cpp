@@ -125,39 +125,12 @@ void clickThenEscape(QWidget* behind) {
     QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
 }
 
-// Escape closes the viewer opened from the menu after a click on the main window.
-TEST_F(ViewerModalTest, EscapeClosesTheViewerAfterAClickOnTheMainWindow) {
+// Escape closes the viewer whichever window behind it the person clicked
+// last: the main window behind the viewer of a menu command, then the dialog
+// and the main window behind the viewer a dialog's button opens (1125 of the
+// beam with a web opening).
+TEST_F(ViewerModalTest, EscapeClosesTheViewerAfterAClickOnAWindowBehindIt) {
     box.write(box.drives() / "d" / "ZORERIR" / "后张PC轴拉杆复核.OUT", G(" 后张法预应力轴心受拉构件复核\r\n"));
-    int step = 0;
-    runDriven([&] {
-        qt::MainWindow* mw = fe->mainWindow();
-        const tk::Viewer* top = tk::model().topViewer();
-        qt::ViewerWindow* v = top ? fe->viewerWindow(top->handle) : nullptr;
-        switch (step) {
-        case 0:
-            if (!mw || !mw->isVisible()) return;
-            mw->action(40120)->trigger();   // 202: 查看简报
-            step = 1;
-            break;
-        case 1:
-            if (!v || !v->isVisible()) return;
-            step = 2;
-            clickThenEscape(mw);
-            break;
-        case 2:
-            if (v || tk::model().topViewer()) return;   // the program closed it
-            mw->close();
-            step = 3;
-            break;
-        default: break;
-        }
-    }, step);
-    EXPECT_EQ(step, 3);
-}
-
-// Escape closes the viewer a dialog's button opened (1125 of the beam with a
-// web opening) after a click on that dialog, and after one on the main window.
-TEST_F(ViewerModalTest, EscapeClosesTheViewerOfADialogAfterAClickOnEitherWindow) {
     box.write(box.drives() / "d" / "ZORERIR" / "梁腹矩形孔边配筋.OUT", G(" 梁腹矩形孔边配筋\r\n"));
     int step = 0;
     runDriven([&] {
@@ -165,34 +138,27 @@ TEST_F(ViewerModalTest, EscapeClosesTheViewerOfADialogAfterAClickOnEitherWindow)
         qt::DialogWidget* d = fe->dialogWidget(127);
         const tk::Viewer* top = tk::model().topViewer();
         qt::ViewerWindow* v = top ? fe->viewerWindow(top->handle) : nullptr;
+        if (!mw || !mw->isVisible()) return;
+        // Even steps open a viewer once the last one is closed; odd ones
+        // click behind the open viewer and press Escape.
+        if (step % 2 == 0 && top) return;
+        if (step % 2 == 1 && (!v || !v->isVisible())) return;
         switch (step) {
-        case 0:
-            if (!mw || !mw->isVisible()) return;
-            openLibraryDialog(127, 1202, wojState());
-            step = 1;
-            break;
-        case 1:
+        case 0: mw->action(40120)->trigger(); break;   // 202: 查看简报
+        case 1: clickThenEscape(mw); break;
+        case 2: openLibraryDialog(127, 1202, wojState()); tk::model().userPress(1125); break;
         case 3:
-            if (top || !d || !d->isVisible()) return;   // the program closed the viewer
-            tk::model().userPress(1125);   // 查看简报
-            ++step;
-            break;
-        case 2:
-        case 4:
-            if (!v || !v->isVisible()) return;
             EXPECT_EQ(v->parentWidget(), d);
-            clickThenEscape(step == 2 ? static_cast<QWidget*>(d) : mw);
-            ++step;
+            clickThenEscape(d);
             break;
-        case 5:
-            if (v || tk::model().topViewer()) return;   // the program closed it
-            mw->close();
-            step = 6;
-            break;
-        default: break;
+        case 4: tk::model().userPress(1125); break;
+        case 5: clickThenEscape(mw); break;
+        case 6: mw->close(); break;
+        default: return;
         }
+        ++step;
     }, step);
-    EXPECT_EQ(step, 6);
+    EXPECT_EQ(step, 7);
 }
 
 }  // namespace
