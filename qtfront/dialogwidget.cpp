@@ -72,6 +72,15 @@ bool isResultField(int32_t id) {
     return id == 1025 || id == 1026 || id == 1028 || id == 1049 || id == 1050 || id == 1053;
 }
 
+// A one-line field the program writes its status or a result into.
+bool isResultLine(FieldKind k, int32_t id) { return k == FieldKind::Edit && isResultField(id); }
+
+// A result as it reads: the blanks that pad the program's text show nothing.
+QString resultText(QString t) {
+    while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+    return t;
+}
+
 // What the person fills in: the stops of Tab before the buttons.
 bool isInputKind(FieldKind k, int32_t id) {
     switch (k) {
@@ -90,6 +99,9 @@ bool isInputKind(FieldKind k, int32_t id) {
 constexpr int kListRow = 13;
 // Below this a text is no longer readable; it is shown cut instead.
 constexpr int kSmallestPixels = 7;
+// A result line is read for its numbers and verdict: it gets no smaller than
+// this; a text longer still scrolls in its field (and its tooltip holds it).
+constexpr int kSmallestResultPixels = 9;
 
 // The text of a spin or list field uses the field's height inside its
 // frame, as the line edits' text does, instead of the style's deeper inset.
@@ -341,6 +353,12 @@ void DialogWidget::build(const tk::Dialog& d) {
         w->setObjectName(QStringLiteral("field%1").arg(c.id));
         fw.design = fonts[i];
         if (symbol[i] || subscript[i]) fw.design.setFamilies(font().families());
+        // The field tables give the result lines 宋体 in some dialogs and MS
+        // Sans Serif in others, a difference their layouts never showed: that
+        // sans face has no Chinese, which was drawn in the Song face either
+        // way. Mapped here the two are different faces, so every result line
+        // takes the dialog's own face, at the size its table gives.
+        if (isResultLine(c.kind, c.id)) fw.design.setFamilies(font().families());
         // The brief report lines its numbers up in columns: show it as the
         // viewer does, in a fixed-width face of the field's size.
         if (c.kind == FieldKind::Report) fw.design = monoFont(QFontInfo(fonts[i]).pixelSize());
@@ -444,12 +462,11 @@ bool DialogWidget::textFits(const FieldWidget& fw, const QFont& f) const {
     case FieldKind::Edit:
     case FieldKind::RealEdit:
     case FieldKind::IntegerEdit: {
-        auto* e = static_cast<QLineEdit*>(w);
-        QStyleOptionFrame o;
-        o.initFrom(e);
-        o.rect = e->rect();
-        o.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e);
-        return fm.height() <= style()->subElementRect(QStyle::SE_LineEditContents, &o, e).height();
+        QRect text = lineEditText(static_cast<QLineEdit*>(w));
+        // A result line must show its whole text; what the person types may scroll.
+        if (isResultLine(fw.kind, fw.id) && fm.horizontalAdvance(resultText(fw.modelText)) > text.width())
+            return false;
+        return fm.height() <= text.height();
     }
     case FieldKind::IntegerSpin: {
         auto* sp = static_cast<QSpinBox*>(w);
@@ -480,12 +497,25 @@ bool DialogWidget::textFits(const FieldWidget& fw, const QFont& f) const {
     return true;
 }
 
+QRect DialogWidget::lineEditText(const QLineEdit* e) const {
+    QStyleOptionFrame o;
+    o.initFrom(e);
+    o.rect = e->rect();
+    o.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e);
+    QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &o, e);
+    // The line edit keeps its text off the frame by its text margins and a
+    // further two pixels each side.
+    QMargins m = e->textMargins();
+    return r.adjusted(m.left() + 2, m.top(), -m.right() - 2, -m.bottom());
+}
+
 void DialogWidget::fitFont(FieldWidget& fw) {
     if (fw.kind == FieldKind::Report || fw.kind == FieldKind::Image) return;
     // The field table's size where the text fits, else the largest that does.
+    const int smallest = isResultLine(fw.kind, fw.id) ? kSmallestResultPixels : kSmallestPixels;
     QFont f = fw.design;
-    int px = std::max(kSmallestPixels, f.pixelSize());
-    for (; px > kSmallestPixels; --px) {
+    int px = std::max(smallest, f.pixelSize());
+    for (; px > smallest; --px) {
         f.setPixelSize(px);
         if (textFits(fw, f)) break;
     }
@@ -630,7 +660,9 @@ void DialogWidget::sync(const tk::Dialog& d) {
             setWidgetText(fw, text);
             fw.modelText = text;
             fw.fresh = false;
-            if (!isTextField(fw.kind)) fitFont(fw);
+            if (!isTextField(fw.kind) || isResultLine(fw.kind, fw.id)) fitFont(fw);
+            // However small the face, the whole result is at hand under the pointer.
+            if (isResultLine(fw.kind, fw.id)) w->setToolTip(resultText(text));
         }
         if (fw.kind == FieldKind::ComboBox) {
             auto* cb = static_cast<QComboBox*>(w);

@@ -14,6 +14,7 @@
 #include "qtfront/layout.h"
 #include "toolkit/model.h"
 
+class QLineEdit;
 class QValidator;
 
 namespace woj::qt {
@@ -96,6 +97,8 @@ private:
                   const QFont& design) const;
     // Whether the field's text shows whole in its widget at this font.
     bool textFits(const FieldWidget& fw, const QFont& font) const;
+    // Where a line edit draws its text, inside its frame and margins.
+    QRect lineEditText(const QLineEdit* edit) const;
     // The field table's font, made smaller where the text would not fit.
     void fitFont(FieldWidget& fw);
     bool reachable(const FieldWidget& fw) const;

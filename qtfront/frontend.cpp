@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "qtfront/canvas.h"
 #include "qtfront/dialogwidget.h"
@@ -89,27 +90,91 @@ QWidget* QtFrontEnd::topWindow() const {
     return mainWindow();
 }
 
-void QtFrontEnd::placeDialog(DialogWidget& w, const tk::Dialog& d) {
+QRect QtFrontEnd::screenArea() const {
     QScreen* screen = mainWindow() && mainWindow()->screen() ? mainWindow()->screen() : QGuiApplication::primaryScreen();
-    QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    // Positions on the 0..9999 scale are fractions of the main window's
-    // client area, below its menu bar; without a main window, of the screen.
-    QRect area = avail;
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QRect QtFrontEnd::clientArea() const {
+    // The main window's area below its menu bar; without a main window, the screen.
     if (MainWindow* mw = mainWindow(); mw && mw->centralWidget()) {
         QWidget* client = mw->centralWidget();
-        area = QRect(client->mapToGlobal(QPoint(0, 0)), client->size());
+        return {client->mapToGlobal(QPoint(0, 0)), client->size()};
     }
+    return screenArea();
+}
+
+QPoint QtFrontEnd::keepOnScreen(QPoint at, QSize frame) const {
+    // On the screen as far as it fits, but never over the menu bar.
+    QRect avail = screenArea();
+    int x = std::max(avail.left(), std::min(at.x(), avail.left() + avail.width() - frame.width()));
+    int y = std::max({avail.top(), clientArea().top(), std::min(at.y(), avail.top() + avail.height() - frame.height())});
+    return {x, y};
+}
+
+void QtFrontEnd::placeDialog(DialogWidget& w, const tk::Dialog& d) {
+    // Positions on the 0..9999 scale are fractions of the main window's
+    // client area, below its menu bar; without a main window, of the screen.
+    QRect area = clientArea();
     QSize size = w.size();
     auto along = [](int from, int extent, int32_t fraction) {
         return from + static_cast<int>(static_cast<long long>(extent) * fraction / 9999);
     };
     int x = d.x >= 0 ? along(area.left(), area.width(), d.x) : area.left() + std::max(0, (area.width() - size.width()) / 2);
     int y = d.y >= 0 ? along(area.top(), area.height(), d.y) : area.top() + std::max(0, (area.height() - size.height()) / 2);
-    // On the screen as far as it fits, but never over the menu bar.
-    x = std::max(avail.left(), std::min(x, avail.left() + avail.width() - size.width()));
-    y = std::max({avail.top(), area.top(), std::min(y, avail.top() + avail.height() - size.height())});
-    w.move(x, y);
+    w.move(keepOnScreen({x, y}, size));
     w.setPlaced();
+    notePlacement(w);
+}
+
+void QtFrontEnd::placeViewer(ViewerWindow& v, const tk::Viewer& mv) {
+    // The viewer lies in the main window's client area, below its menu bar,
+    // made smaller where the area is (it can be made larger again). Until it
+    // is shown its frame is unknown: the main window's stands in for it.
+    QRect area = clientArea();
+    QMargins frame;
+    if (MainWindow* mw = mainWindow()) {
+        QRect outer = mw->frameGeometry(), inner = mw->geometry();
+        frame = {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                 outer.bottom() - inner.bottom()};
+    }
+    int w = std::max(200, std::min(v.width(), area.width() - frame.left() - frame.right()));
+    int h = std::max(150, std::min(v.height(), area.height() - frame.top() - frame.bottom()));
+    v.resize(w, h);
+    QSize outer(w + frame.left() + frame.right(), h + frame.top() + frame.bottom());
+    // Positions are pixels from the area's corner; the default centres it.
+    int x = mv.x >= 0 ? area.left() + mv.x : area.left() + std::max(0, (area.width() - outer.width()) / 2);
+    int y = mv.y >= 0 ? area.top() + mv.y : area.top() + std::max(0, (area.height() - outer.height()) / 2);
+    v.move(keepOnScreen({x, y}, outer));
+    notePlacement(v);
+}
+
+void QtFrontEnd::notePlacement(QWidget& w) {
+    MainWindow* mw = mainWindow();
+    if (mw && mw->windowHandle() && !mw->windowHandle()->isExposed()) early_.push_back({&w, w.pos()});
+}
+
+void QtFrontEnd::placeAgain() {
+    std::vector<Placement> early = std::move(early_);
+    early_.clear();
+    for (const Placement& p : early) {
+        // One the person has moved meanwhile stays where they put it.
+        if (!p.window || p.window->pos() != p.at) continue;
+        if (auto* d = qobject_cast<DialogWidget*>(p.window.data())) {
+            if (const tk::Dialog* md = model_.dialog(d->dialogId())) placeDialog(*d, *md);
+        } else if (auto* v = qobject_cast<ViewerWindow*>(p.window.data())) {
+            auto it = model_.viewers().find(v->handle());
+            if (it != model_.viewers().end()) placeViewer(*v, it->second);
+        }
+    }
+}
+
+bool QtFrontEnd::eventFilter(QObject* watched, QEvent* event) {
+    // The window system has put the main window where it shows it.
+    if (event->type() == QEvent::Expose && main_ && watched == main_->windowHandle() &&
+        main_->windowHandle()->isExposed() && !early_.empty())
+        placeAgain();
+    return QObject::eventFilter(watched, event);
 }
 
 void QtFrontEnd::sync() {
@@ -130,7 +195,10 @@ void QtFrontEnd::sync() {
     if (mw.open) {
         if (!main_) main_ = std::make_unique<MainWindow>(model_);
         main_->sync(mw);
-        if (!main_->isVisible()) main_->show();
+        if (!main_->isVisible()) {
+            main_->show();
+            main_->windowHandle()->installEventFilter(this);
+        }
     } else if (main_ && main_->isVisible()) {
         main_->hide();
     }
@@ -181,7 +249,10 @@ void QtFrontEnd::sync() {
         if (!v.open) continue;
         auto& slot = viewers_[handle];
         // It belongs to the window the program waits in: the dialog shown, else the main window.
-        if (!slot) slot = std::make_unique<ViewerWindow>(model_, v, topWindow());
+        if (!slot) {
+            slot = std::make_unique<ViewerWindow>(model_, v, topWindow());
+            placeViewer(*slot, v);
+        }
         slot->load(v);
         if (!slot->isVisible()) {
             slot->show();

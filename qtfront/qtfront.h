@@ -11,8 +11,10 @@
 #pragma once
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "toolkit/model.h"
 
@@ -44,6 +46,8 @@ public:
 
     // Bring every window in line with the model now.
     void sync();
+    // True while the program waits in WEventWait for what the person does.
+    bool waiting() const { return loop_ != nullptr; }
 
     // The windows as they stand (nullptr when not shown).
     MainWindow* mainWindow() const;
@@ -51,11 +55,25 @@ public:
     ViewerWindow* viewerWindow(int32_t handle) const;
     QPlainTextEdit* textWindow() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void focusChanged(QWidget* old, QWidget* now);
     bool someoneCanAct() const;
     QWidget* topWindow() const;
+    QRect screenArea() const;
+    QRect clientArea() const;
+    // Where a window whose frame has this size goes for `at`: on the screen,
+    // and not over the main window's title and menu bars.
+    QPoint keepOnScreen(QPoint at, QSize frame) const;
     void placeDialog(DialogWidget& w, const tk::Dialog& d);
+    void placeViewer(ViewerWindow& v, const tk::Viewer& mv);
+    // A window placed before the main window is on the screen was placed
+    // against where the window system had not yet put it: noted, to be
+    // placed again once the main window shows.
+    void notePlacement(QWidget& w);
+    void placeAgain();
 
     tk::Model& model_;
     std::unique_ptr<ChineseStandardTexts> texts_;
@@ -67,6 +85,11 @@ private:
     QEventLoop* loop_ = nullptr;
     bool syncing_ = false;
     bool syncQueued_ = false;
+    struct Placement {
+        QPointer<QWidget> window;
+        QPoint at;
+    };
+    std::vector<Placement> early_;
 };
 
 }  // namespace woj::qt

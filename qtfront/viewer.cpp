@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "qtfront/text.h"
@@ -35,12 +37,12 @@ ViewerWindow::ViewerWindow(tk::Model& model, const tk::Viewer& viewer, QWidget* 
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(text_);
     resize(viewer.width > 0 ? viewer.width : 700, viewer.height > 0 ? viewer.height : 600);
-    if (parent) {
-        QRect pr = parent->frameGeometry();
-        int x = viewer.x >= 0 ? pr.left() + viewer.x : pr.center().x() - width() / 2;
-        int y = viewer.y >= 0 ? pr.top() + viewer.y : pr.center().y() - height() / 2;
-        move(std::max(0, x), std::max(0, y));
-    }
+    // The windows behind take no key while it is open, yet the window system
+    // makes the one last clicked the active one: Escape closes the viewer
+    // from whichever of the program's windows has the keyboard.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::ApplicationShortcut);
+    connect(escape, &QShortcut::activated, this, [this] { reject(); });
     load(viewer);
 }
 

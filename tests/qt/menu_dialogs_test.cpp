@@ -52,25 +52,29 @@ TEST_F(MenuDialogTest, EveryMenuDialogHasItsScreenshot) {
     }
 }
 
+// A dialog opens below the main window's menu bar: 125 of 9999 of the
+// client area's height below its top, and across from the client area's
+// left as far as the screen leaves room.
+void expectBelowTheMenuBar(qt::MainWindow* mw, QWidget* d, int32_t id) {
+    QRect client(mw->centralWidget()->mapToGlobal(QPoint(0, 0)), mw->centralWidget()->size());
+    int menuBottom = mw->menuBar()->mapToGlobal(QPoint(0, mw->menuBar()->height())).y();
+    QRect frame = d->frameGeometry();
+    EXPECT_GE(frame.top(), menuBottom) << id;
+    EXPECT_GE(frame.top(), client.top()) << id;
+    EXPECT_LE(frame.top(), client.top() + client.height() * 125 / 9999 + 1) << id;
+    QRect screen = d->screen()->availableGeometry();
+    EXPECT_GE(frame.left(), std::max(screen.left(), std::min(client.left(), screen.right() + 1 - frame.width()))) << id;
+}
+
 // A dialog opens below the main window's menu bar, within its client area
 // where it fits, with the buttons of a fixed-size dialog only.
 TEST_F(MenuDialogTest, DialogsOpenBelowTheMenuBarWithoutAMaximiseButton) {
     qt::MainWindow* mw = fe->mainWindow();
     ASSERT_NE(mw, nullptr);
-    QRect client(mw->centralWidget()->mapToGlobal(QPoint(0, 0)), mw->centralWidget()->size());
-    int menuBottom = mw->menuBar()->mapToGlobal(QPoint(0, mw->menuBar()->height())).y();
     for (const MenuDialog& m : menuDialogs()) {
         qt::DialogWidget* d = open(m);
         ASSERT_NE(d, nullptr) << m.keyid;
-        QRect frame = d->frameGeometry();
-        EXPECT_GE(frame.top(), menuBottom) << m.keyid;
-        EXPECT_GE(frame.top(), client.top()) << m.keyid;
-        // 125 of 9999 of the client area's height below its top.
-        EXPECT_LE(frame.top(), client.top() + client.height() * 125 / 9999 + 1) << m.keyid;
-        // Across: from the client area's left as far as the screen leaves room.
-        QRect screen = d->screen()->availableGeometry();
-        EXPECT_GE(frame.left(), std::max(screen.left(), std::min(client.left(), screen.right() + 1 - frame.width())))
-            << m.keyid;
+        expectBelowTheMenuBar(mw, d, m.keyid);
         Qt::WindowFlags f = d->windowFlags();
         EXPECT_TRUE(f.testFlag(Qt::CustomizeWindowHint)) << m.keyid;
         EXPECT_TRUE(f.testFlag(Qt::WindowCloseButtonHint)) << m.keyid;
@@ -80,6 +84,56 @@ TEST_F(MenuDialogTest, DialogsOpenBelowTheMenuBarWithoutAMaximiseButton) {
         close();
     }
 }
+
+// The library dialogs, which no menu command opens (tests open them as a
+// menu command would), open as the menu dialogs do.
+TEST_F(MenuDialogTest, LibraryDialogsOpenBelowTheMenuBar) {
+    qt::MainWindow* mw = fe->mainWindow();
+    ASSERT_NE(mw, nullptr);
+    struct Library { int32_t dialog, keyid; };
+    for (const Library& l : {Library{102, 202}, Library{103, 301}, Library{118, 0}, Library{127, 1202},
+                             Library{137, 1203}}) {
+        openLibraryDialog(l.dialog, l.keyid, wojState());
+        fe->sync();
+        QApplication::processEvents();
+        qt::DialogWidget* d = fe->dialogWidget(l.dialog);
+        ASSERT_NE(d, nullptr) << l.dialog;
+        EXPECT_TRUE(d->isVisible()) << l.dialog;
+        expectBelowTheMenuBar(mw, d, l.dialog);
+        EXPECT_TRUE(screenShot().save(QString::fromStdString(shotPath("library-dialog-" + std::to_string(l.dialog) + "-screen.png"))));
+        EXPECT_TRUE(d->grab().save(QString::fromStdString(shotPath("library-dialog-" + std::to_string(l.dialog) + ".png"))));
+        close();
+    }
+}
+
+// The window system puts the main window where it will only as it first
+// shows it: a library dialog opened at once, before that, still ends below
+// the menu bar of the main window where it is shown.
+class EarlyLibraryDialog : public QtFrontTest, public ::testing::WithParamInterface<std::pair<int32_t, int32_t>> {};
+
+TEST_P(EarlyLibraryDialog, EndsBelowTheMenuBarWhereTheMainWindowIsShown) {
+    const auto [dialog, keyid] = GetParam();
+    WindowOpen2(39, 1000, 650, 30001, G("WOJ 预应力混凝土构件设计软件20240307"));
+    IGrSelect(1, 0);
+    WOJTITLE();
+    fe->sync();
+    qt::MainWindow* mw = fe->mainWindow();
+    ASSERT_NE(mw, nullptr);
+    ASSERT_FALSE(mw->windowHandle()->isExposed());   // not yet on the screen
+    openLibraryDialog(dialog, keyid, wojState());
+    fe->sync();
+    qt::DialogWidget* d = fe->dialogWidget(dialog);
+    ASSERT_NE(d, nullptr);
+    mw->move(mw->pos() + QPoint(40, 60));   // where the window system shows it
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mw));
+    QApplication::processEvents();
+    expectBelowTheMenuBar(mw, d, dialog);
+}
+
+INSTANTIATE_TEST_SUITE_P(Library, EarlyLibraryDialog,
+                         ::testing::Values(std::pair{102, 202}, std::pair{103, 301}, std::pair{118, 0},
+                                           std::pair{127, 1202}, std::pair{137, 1203}),
+                         [](const auto& p) { return "dialog" + std::to_string(p.param.first); });
 
 // The inputs of a dialog as the person meets them: in template order, those
 // shown, enabled and within the dialog's present height.

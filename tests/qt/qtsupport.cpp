@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -18,6 +19,11 @@ std::string shotPath(const std::string& name) {
     QString dir = QStringLiteral(WOJ_BINARY_DIR "/qt-shots");
     QDir().mkpath(dir);
     return (dir + QLatin1Char('/') + QString::fromStdString(name)).toStdString();
+}
+
+QImage screenShot() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->grabWindow(0).toImage() : QImage();
 }
 
 int inkPixels(const QImage& image) {

@@ -22,6 +22,8 @@ std::string G(const char* utf8);
 
 // Folder for screenshots: <build>/qt-shots (created).
 std::string shotPath(const std::string& name);
+// The whole screen with the program's windows on it, as they lie.
+QImage screenShot();
 // Pixels that are not (near) white.
 int inkPixels(const QImage& image);
 // Pixels within `tol` of the colour in each channel.
