@@ -116,10 +116,8 @@ void GPDLGDT(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const in
             checkInput(IA == 0, "钢筋中心至混凝土近边距离不能是 0 ！", IERR, InputTally::AddOne);
             // Bars at or beyond the far face leave no effective depth, and a cover
             // of half the section leaves no core: the design would divide by zero.
-            checkInput(IA != 0 && IH >= 50 && IA >= IH, "钢筋中心至混凝土近边距离必须小于截面高 h ！", IERR,
-                       InputTally::AddOne);
-            checkInput(IC != 0 && IB >= 50 && IH >= 50 && (2.0 * IC >= IB || 2.0 * IC >= IH),
-                       "保护层厚度过大，截面核心不存在 ！", IERR, InputTally::AddOne);
+            if (IA != 0) checkSteelInSection(IH, {double(IA)}, IERR, InputTally::AddOne);
+            checkCoverCore(IC, IB, IH, IERR, InputTally::AddOne);
         }),
         integerInput("JZS", JZS, 1059, 9).then([&] {
             // The stirrup demand is shared among the legs.

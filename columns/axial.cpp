@@ -81,6 +81,8 @@ void closeBoth() {
 
 }  // namespace
 
+REAL axialSectionArea(int32_t IB, int32_t IH) { return section(IB, IH).A; }
+
 // GB50010-2010 Table 6.2.15 by l0/d, neighbours on one line merged.
 REAL GETPHIC(const REAL& X) {
     const REAL x = X;

@@ -23,4 +23,8 @@ void CENTCPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const in
 // From 43 on a record on unit 8 says the code commentary's formula is used.
 REAL GETPHIC(const REAL& X);
 
+// The gross area of the section CENTPJC checks: a circle of diameter IH when
+// IB <= 0, else IB x IH (mm2).
+REAL axialSectionArea(int32_t IB, int32_t IH);
+
 }  // namespace woj

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "basis/options.h"
+#include "columns/axial.h"
 #include "preview/preview.h"
 #include "shell/dialogio.h"
 #include "shell/fieldmap.h"
@@ -53,6 +54,11 @@ void BCCGPDLG(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
         integerInput("IH", IH, 1059, 2).then([&] {
             checkInput(IH < 50, "输入的 h 不能小于允许值 50 mm！", IERR, InputTally::AddOne);
             checkInput(IB == 0 && IH < 300, "圆截面直径 D 不得小于 300 mm !", IERR, InputTally::Warn);
+            // Bars that fill the section leave no concrete: the capacity came
+            // out on a negative concrete area (GB50010-2010 6.2.15 nets the
+            // bars off above 3 %).
+            checkInput(KEYID == 202 && IH >= 50 && !(ZL < axialSectionArea(IB, IH)), "纵筋面积不能大于等于截面面积！",
+                       IERR, InputTally::AddOne);
         }),
         listInput("ICC", ICC, 1035, GTCOMBCT, STCOMBCT, concreteGradeTexts(), 3).then([&] {
             checkInput(ICC < 25, "钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", IERR, InputTally::Warn);

@@ -41,6 +41,7 @@ const bool registered = registerLibraryButton({.button = 1027,
                                                .brief = "轴心受压柱的复核.OUT",
                                                .sheet = "zun0202.tex",
                                                .reportField = 1028,
+                                               .dialog = 102,
                                                .fill = fill,
                                                .read = read,
                                                .calculate = calculate});

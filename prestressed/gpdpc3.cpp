@@ -91,11 +91,8 @@ void GPDPC3(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
             // Steel at or beyond the far face leaves no effective depth (h0
             // came out negative and the checks were stated on it), and flanges
             // as thick as the section leave the web no height.
-            if (IH >= 50) {
-                checkInput(!(AD < IH) || IA >= IH || IAPB >= IH || IAB >= IH,
-                           "钢筋中心至混凝土近边距离必须小于截面高 h ！", IERR);
-                checkInput(!(double(HF) + HFA < IH), "翼缘总厚度不得大于截面高度！", IERR);
-            }
+            checkSteelInSection(IH, {AD, double(IA), double(IAPB), double(IAB)}, IERR);
+            if (IH >= 50) checkInput(!(double(HF) + HFA < IH), "翼缘总厚度不得大于截面高度！", IERR);
         }),
         realInput("APB", APB, 1017, "(F11.2)", 17),
         realInput("ARP", ARP, 1019, "(F11.2)", 16).then([&] {

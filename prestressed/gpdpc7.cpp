@@ -69,9 +69,11 @@ void GPDPC7(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
         listInput("ISS", ISS, 1036, GTCOMBGJ, STCOMBGJ, steelGradeTexts(), 7),
         listInput("JSS", JSS, 1037, GTCOMBPJ, STCOMBPJ, prestressClassTexts(), 8),
         integerInput("NA", NA, 1120, 10),
-        integerInput("IA", IA, 1121, 3),
+        // Steel at or past the far face, or a cover that leaves no core: no
+        // section to check (h0 came out negative and a negative width passed).
+        integerInput("IA", IA, 1121, 3).then([&] { checkSteelInSection(IH, {AD, double(IA)}, IERR); }),
         integerInput("IT", IT, 1060, 9),
-        integerInput("IC", IC, 1122, 5),
+        integerInput("IC", IC, 1122, 5).then([&] { checkCoverCore(IC, IB, IH, IERR); }),
         realInput("ARP", ARP, 1019, "(F11.2)", 12).then([&] {
             checkInput(!(ARP > 0.0f), "预应力筋面积Ap必须大于0！", IERR);
         }),

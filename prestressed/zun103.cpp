@@ -385,6 +385,9 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(9, R"(三、使用阶段抗裂验算\\[5pt])");
     const SectionProperties p = ductedSectionProperties(sec, EP, Ec, Es);
     const Losses L = arcTendonLosses(tendon, sec, p);
+    if (lossesReachControl(L.slI, L.scon, "σlI", R"(\sigma_{lI})") ||
+        lossesReachControl(L.sl, L.scon, "σl", R"(\sigma_l)"))
+        return;
 
     const REAL Np = L.spII * AP - L.sl5 * AS;
     const REAL ysn = p.yn - IA;

@@ -189,6 +189,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
        Fw(7, 2, slI), "MPa");
     WR(9, R"(④第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l3}+\sigma_{l4}=)", Fw(6, 2, sl1), "+",
        Fw(6, 2, sl3), "+", Fw(6, 2, sl4), "=", Fw(7, 2, slI), R"(MPa$\\[9pt])");
+    if (lossesReachControl(slI, scon, "σlI", R"(\sigma_{lI})")) return;
 
     const REAL Np0I = (scon - slI) * Ap;
     const REAL yp = yd - ap;
@@ -237,6 +238,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
         sl = 100.0f;
         WR(9, R"($\sigma_l<100.0N/mm^2$,\ 取$\sigma_l=100.0N/mm^2$\\[9pt])");
     }
+    if (lossesReachControl(sl, scon, "σl", R"(\sigma_l)")) return;
 
     // Step 4: the steel stress under the quasi-permanent moment.
     // The pre-compression at decompression takes alpha_Ep times the concrete
@@ -264,8 +266,13 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     WR(8, " epnII=", Fw(7, 1, epnII), "mm; σpcII=NpII/An+NpII×epnII×epn/In=", Fw(7, 2, spcII), "MPa");
     WR(8, " Np0=(σcon-σl+αEp×σpcII)Ap-σl5×As=(", Fw(7, 1, scon), "-", Fw(7, 1, sl), "+", Fw(5, 2, aEp), "×",
        Fw(6, 2, spcII), ")×", Fw(7, 2, Ap), "-", Fw(7, 1, sl5), "×", Fw(7, 1, AS), "=", Fw(12, 0, Np0), "N");
-    WR(8, " σcq=(Mq-Np0×z)/[(Ap+As)z]=(", Fw(9, 2, XMQ), "×10^6-", Fw(12, 0, Np0), "×", Fw(7, 1, z), ")/[(",
-       Fw(9, 2, Ap), "+", Fw(7, 1, AS), ")×", Fw(6, 1, z), "]=", Fw(7, 2, ssq), "MPa");
+    // A lever arm of zero or less gives no steel stress at all: it is not printed as one.
+    const bool noLever = z <= 0.0f;
+    if (noLever)
+        WR(8, " z=[0.87-0.12(h0/e)^2]h0=", Fw(9, 1, z), "mm");
+    else
+        WR(8, " σcq=(Mq-Np0×z)/[(Ap+As)z]=(", Fw(9, 2, XMQ), "×10^6-", Fw(12, 0, Np0), "×", Fw(7, 1, z), ")/[(",
+           Fw(9, 2, Ap), "+", Fw(7, 1, AS), ")×", Fw(6, 1, z), "]=", Fw(7, 2, ssq), "MPa");
     WR(9, R"(4)使用阶段抗裂度验算\\[5pt])");
     WR(9, R"(按教材（第二版）公式(10-100)计算：\\[5pt])");
     WR(9, R"($\sigma_{peII}=\sigma_{con}-\sigma_l=)", Fw(7, 1, scon), "-", Fw(7, 1, sl), "=", Fw(7, 1, speII),
@@ -292,9 +299,16 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     WR(9, R"($z=[0.87-0.12(1-\gamma^’_f)(\frac{h_0}{e})^2]h_0=[0.87-0.12\times(1-)", Fw(5, 3, gammaf),
        R"()\times(\frac{)", Fw(6, 1, h0), "}{", Fw(7, 2, e), R"(})^2]\times)", Fw(6, 1, h0), "=", Fw(8, 1, z),
        R"(mm$\\[9pt])");
-    WR(9, R"($\sigma_{sq}=\frac{M_q-N_{p0}z}{(A_p+A_s)z}=\frac{)", Fw(9, 2, XMQ), R"(\times10^6-)", Fw(12, 0, Np0),
-       R"(\times)", Fw(9, 1, z), "}{(", Fw(9, 2, Ap), "+", Fw(7, 1, AS), R"()\times)", Fw(7, 1, z), "}=",
-       Fw(9, 2, ssq), R"(N/mm^2$\\[9pt])");
+    if (!noLever)
+        WR(9, R"($\sigma_{sq}=\frac{M_q-N_{p0}z}{(A_p+A_s)z}=\frac{)", Fw(9, 2, XMQ), R"(\times10^6-)",
+           Fw(12, 0, Np0), R"(\times)", Fw(9, 1, z), "}{(", Fw(9, 2, Ap), "+", Fw(7, 1, AS), R"()\times)",
+           Fw(7, 1, z), "}=", Fw(9, 2, ssq), R"(N/mm^2$\\[9pt])");
+    // GB50010-2010 7.1.2: no tension in the steel, no crack, no width.
+    if (noLever || ssq <= 0.0f) {
+        showResult(noLever ? uncrackedSection("z", "z") : uncrackedSection("σsq", R"(\sigma_{sq})"));
+        closeReports();
+        return;
+    }
 
     // Step 5: crack width.
     const REAL rhoTe0 = (Ap + AS) / (0.5 * b * h);

@@ -1,6 +1,8 @@
 #include "prestressed/zunpc0.h"
 
 #include "basis/materials.h"
+#include "report/finish.h"
+#include "runtime/format.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"
@@ -87,6 +89,16 @@ REAL GETRMU(const int32_t& JSS, const int32_t& KD) {
 
 void GTKAPPA(const int32_t& KD, REAL& KAPPA) {
     if (KD >= 1 && KD <= 5) KAPPA = kKappa[KD - 1];
+}
+
+bool lossesReachControl(REAL sl, REAL sigcon, const char* plain, const char* tex) {
+    if (!(sl >= sigcon)) return false;
+    const char* const why = "预应力损失已达张拉控制应力，无有效预应力，不能计算！";
+    WR(8, " ", plain, "=", Fw(12, 2, sl), "MPa≥σcon=", Fw(9, 1, sigcon), "MPa，", why);
+    WR(9, "$", tex, "=", Fw(12, 2, sl), R"(MPa\geq\sigma_{con}=)", Fw(9, 1, sigcon), "MPa$，", why, R"(\\[9pt])");
+    showResult(std::string(plain) + "≥σcon，" + why);
+    closeReports();
+    return true;
 }
 
 }  // namespace woj

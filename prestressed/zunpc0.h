@@ -38,4 +38,11 @@ bool relaxationNegligible(double ratio);
 // The two report lines of that case: the ratio and sigma_l4 = 0.
 void relaxationZeroLines(const REAL& ratio);
 
+// Losses that reach the control stress leave the tendons no prestress, and
+// every stress after them would be that of a member that cannot exist. When
+// sl >= sigcon the reason goes on both reports and into the result line,
+// both units are closed and true is returned: the calculation stops there.
+// `plain` and `tex` name the loss (σl, \\sigma_l).
+bool lossesReachControl(REAL sl, REAL sigcon, const char* plain, const char* tex);
+
 }  // namespace woj

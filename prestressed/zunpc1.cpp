@@ -228,6 +228,7 @@ void ZUN1501P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
        Fw(6, 2, slI), "MPa");
     WR(9, R"(④第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l3}+\sigma_{l4}=)", Fw(6, 2, sl1), "+",
        Fw(6, 2, sl3), "+", Fw(6, 2, sl4), "=", Fw(6, 2, slI), R"(MPa$\\[9pt])");
+    if (lossesReachControl(slI, sigcon, "σlI", R"(\sigma_{lI})")) return;
 
     const REAL spcI = precompression("0", sigcon, slI, AP, A0);
     const REAL rho = 0.5f * (AP + AS) / A0;
@@ -248,6 +249,7 @@ void ZUN1501P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(9, R"(总预应力损失\\[5pt])");
     WR(9, R"($\sigma_{l}=\sigma_{lI}+\sigma_{l5}=)", Fw(7, 2, slI), "+", Fw(7, 2, sl5), "=", Fw(7, 2, sl),
        R"(MPa$\\[9pt])");
+    if (lossesReachControl(sl, sigcon, "σl", R"(\sigma_l)")) return;
     WR(8, " 总预应力损失σlII=", Fw(7, 2, sl), "MPa");
 
     showResult(rec("总预应力损失σlII=", Fw(7, 2, sl), "MPa"));
@@ -368,6 +370,7 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(8, " ③第一批预应力损失σlI=σl1+σl2=", Fw(6, 2, sl1), "+", Fw(6, 2, sl2), "=", Fw(6, 2, slI), "MPa");
     WR(9, R"(③第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l2}=)", Fw(6, 2, sl1), "+", Fw(6, 2, sl2), "=",
        Fw(6, 2, slI), R"(MPa$\\[9pt])");
+    if (lossesReachControl(slI, sigcon, "σlI", R"(\sigma_{lI})")) return;
 
     const REAL r = sigcon / fptk;
     const REAL sl4 = relaxation("④", JSS, KSC, true, PSI, sigcon, fptk, r);
@@ -401,6 +404,7 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(9, R"(总预应力损失\\[5pt])");
     WR(9, R"($\sigma_{l}=\sigma_{lI}+\sigma_{l4}+\sigma_{l5}=)", Fw(7, 2, slI), "+", Fw(7, 2, sl4), "+",
        Fw(7, 2, sl5), "=", Fw(7, 2, sl), R"(MPa$\\[9pt])");
+    if (lossesReachControl(sl, sigcon, "σl", R"(\sigma_l)")) return;
 
     WR(9, R"(4)抗裂验算\\[5pt])");
     WR(9, R"(①混凝土有效预压应力\\[5pt])");

@@ -223,7 +223,9 @@ REAL totalLoss(Beam& s, REAL second, const char* symbol) {
 }
 
 // Chapters 2 and 3: control stress, losses and the release stage.
-void lossesAndRelease(Beam& s) {
+// False when the losses reach the control stress: the calculation stopped
+// there with the reason (both reports closed).
+bool lossesAndRelease(Beam& s) {
     WR(8, " 2)张拉控制应力计算");
     WR(9, R"(2)张拉控制应力计算\\[5pt])");
     s.sigcon = s.PSI * s.fptk;
@@ -253,6 +255,7 @@ void lossesAndRelease(Beam& s) {
        Fw(6, 2, s.sl3), "+", Fw(6, 2, s.sl4), "=", Fw(6, 2, s.slI), "MPa$", kEnd9);
     WR(8, " ④第一批预应力损失σlI=σl1+σl3+σl4=", Fw(6, 2, s.sl1), "+", Fw(6, 2, s.sl3), "+", Fw(6, 2, s.sl4), "=",
        Fw(6, 2, s.slI), "MPa");
+    if (lossesReachControl(s.slI, s.sigcon, "σlI", R"(\sigma_{lI})")) return false;
 
     WR(9, R"(扣除第一批预应力损失后：\\[5pt])");
     WR(8, " 扣除第一批预应力损失后：");
@@ -348,6 +351,8 @@ void lossesAndRelease(Beam& s) {
     WR(9, R"(总预应力损失为：\\[5pt])");
     s.sl = totalLoss(s, s.sl5, R"(\sigma_l)");
     s.slp = totalLoss(s, s.sl5p, R"(\sigma"_l)");
+    if (lossesReachControl(s.sl, s.sigcon, "σl", R"(\sigma_l)")) return false;
+    return !(s.APB > 0.0f && lossesReachControl(s.slp, s.sigcon, "σ\"l", R"(\sigma^’_l)"));
 }
 
 // Np0II and its moment about the centroid, after all losses.
@@ -444,10 +449,20 @@ void crackWidth(Beam& s) {
     WR(9, R"($z=[0.87-0.12(1-\gamma^’_f)(\frac{h_0}{e})^2]h_0$\\[9pt])");
     WR(9, R"(\indent$=[0.87-0.12\times(1-)", Fw(5, 3, gfp), R"()\times(\frac{)", Fw(6, 1, s.h0), "}{", Fw(7, 2, e),
        R"(})^2]\times)", Fw(6, 1, s.h0), "=", Fw(8, 1, z), "mm$", kEnd9);
+    // GB50010-2010 7.1.2: a lever arm or a steel stress of zero or less is
+    // no tension in the steel; the section does not crack and has no width.
+    if (z <= 0.0f) {
+        uncrackedSection("z", "z", true);
+        return;
+    }
     const REAL ssk = (mk - s.Np0II * (z - ep)) / ((s.ARP + s.AS) * z);
     WR(9, R"($\sigma_{sk}=\frac{M_k-N_{p0II}(z-e_p)}{(A_p+A_s)z}=\frac{)", Fw(7, 2, s.XMK), R"(\times10^6-)",
        Fw(9, 0, s.Np0II), R"(\times()", Fw(7, 2, z), "-", Fw(7, 2, ep), ")}{(", Fw(7, 2, s.ARP), "+",
        Fw(7, 1, s.AS), R"()\times)", Fw(7, 2, z), "}=", Fw(6, 1, ssk), R"(N/mm^2$\\[9pt])");
+    if (ssk <= 0.0f) {
+        uncrackedSection("σsk", R"(\sigma_{sk})", true);
+        return;
+    }
     REAL rte = (s.ARP + s.AS) / (0.5f * s.b * s.h + (s.bf - s.b) * s.HF);
     WR(9, R"($\rho_{te}=\frac{A_p+A_s}{0.5bh+(b_f-b)h_f}=\frac{)", Fw(7, 2, s.ARP), "+", Fw(7, 1, s.AS),
        R"(}{0.5\times)", Iw(4, s.IB), R"(\times)", Iw(4, s.IH), "+(", Iw(4, s.IBF), "-", Iw(4, s.IB), R"()\times)",
@@ -768,7 +783,7 @@ void ZUN1504P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     opening(s);
     s.fails = 0;
     sectionProperties(s);
-    lossesAndRelease(s);
+    if (!lossesAndRelease(s)) return;
     crackResistance(s);
     if (s.cracked) crackWidth(s);
     deflection(s);

@@ -1,5 +1,7 @@
 #include "report/finish.h"
 
+#include "runtime/format.h"
+
 #include "basis/texthelp.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
@@ -22,6 +24,14 @@ void closeReports() {
     WR(9, R"(\end{document})");
     closeUnit(8);
     closeUnit(9);
+}
+
+std::string uncrackedSection(const char* plain, const char* tex, bool characteristic) {
+    const std::string why =
+        std::string(characteristic ? "荷载标准组合" : "荷载准永久组合") + "下截面不开裂，不需验算裂缝宽度";
+    WR(8, " ", plain, "≤0，", why, "（GB50010-2010第7.1.2条的裂缝宽度用于开裂截面）。");
+    WR(9, "$", tex, R"(\leq 0$，)", why, R"(（GB50010-2010第7.1.2条的裂缝宽度用于开裂截面）。\\[9pt])");
+    return std::string(plain) + "≤0，" + why + "。";
 }
 
 }  // namespace woj

@@ -18,4 +18,14 @@ void showResult(const std::string& text);
 // "\end{document}" on the sheet, then units 8 and 9 closed.
 void closeReports();
 
+// GB50010-2010 7.1.2 gives the crack width of a cracked section only. A
+// steel stress sigma_sq <= 0 under the quasi-permanent combination (or a
+// lever arm z <= 0, from which any sigma_sq would be no stress at all)
+// leaves the tension steel without tension: the section does not crack and
+// no w_max exists, of either sign. Writes that on both reports, `plain`
+// and `tex` naming the quantity found <= 0 ("σsq", "\\sigma_{sq}"), and
+// returns the result line's text. `characteristic`: the stress is that of
+// the characteristic combination (σsk) instead.
+std::string uncrackedSection(const char* plain, const char* tex, bool characteristic = false);
+
 }  // namespace woj

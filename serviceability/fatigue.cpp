@@ -33,7 +33,7 @@ REAL stepFactor(const REAL& rho, const float (&bound)[N], const float (&factor)[
 
 REAL GTDETY(const REAL& RHOS, const int32_t& ISS) {
     const float* v = ISS == 335 ? kRange335 : ISS == 400 ? kRange400 : nullptr;
-    if (RHOS > 0.9f) {
+    if (!fatigueRatioInTable(RHOS)) {
         WR(8, " ρ>0.9,超出规范可用范围");
         // The table ends at 0.9; its end value stands for the narrower ranges
         // beyond, which always lie below it.
@@ -47,6 +47,8 @@ REAL GTDETY(const REAL& RHOS, const int32_t& ISS) {
     }
     return std::numeric_limits<float>::quiet_NaN();   // a ratio that is not a number
 }
+
+bool fatigueRatioInTable(const REAL& RHOS) { return !(RHOS > 0.9f); }
 
 REAL GTGAMPT(const REAL& RHOC) { return stepFactor(RHOC, kTensionBound, kTensionFactor); }
 

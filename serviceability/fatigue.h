@@ -13,6 +13,10 @@ namespace woj {
 // ratio of 0 or below gives 175. Above 0.9 writes " ρ>0.9,超出规范可用范围"
 // to unit 8 and gives the range at 0.9. Any other grade: NaN.
 REAL GTDETY(const REAL& RHOS, const int32_t& ISS);
+// False for a stress ratio past the end of that table (above 0.9), for
+// which GTDETY said " ρ>0.9,超出规范可用范围": its range is then no limit a
+// verdict may be stated against.
+bool fatigueRatioInTable(const REAL& RHOS);
 // Fatigue factor of concrete in compression; a negative ratio takes the
 // tension factor of its size.
 REAL GTGAMP(const REAL& RHOC);

@@ -127,9 +127,14 @@ void GPDFTGM(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t&
         listInput("IDG", IDG, 1054, GTCOMBGD, STCOMBGD, kStirrupDia, 8),
         integerInput("KS", KS, 1086, 10).then([&] { checkInput(KS <= 0, "箍筋间距s不能≤ 0 ！", IERR); }),
         realInput("XM2", XM2, 1017, kRealFormat, 17),
-        realInput("XM1", XM1, 1019, kRealFormat, 18),
+        // A minimum above the maximum is no load range: the stress ratios came
+        // out above 1, past every fatigue table, and a verdict followed.
+        realInput("XM1", XM1, 1019, kRealFormat, 18).then([&] {
+            checkInput(XM1 > XM2, "Mfmin不能大于Mfmax！", IERR);
+        }),
         realInput("VM2", VM2, 1064, kRealFormat, 19),
         realInput("VM1", VM1, 1065, kRealFormat, 20).then([&] {
+            checkInput(VM1 > VM2, "Vfmin不能大于Vfmax！", IERR);
             if (HF > 0.0f || BF > 0) notice("ZUN还不能用于工字形截面！", "提示!", IERR);
         }),
     };

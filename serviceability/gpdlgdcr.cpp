@@ -85,7 +85,10 @@ void GPDLGDCR(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
             checkInput(ICS < 25, "钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", IERR, InputTally::Warn);
         }),
         listInput("ES", ES, 1036, GTCOMBES, STCOMBES, listEs(), 9),
-        integerInput("IC", IC, 1042, 5).then([&] { checkInput(IC == 0, "保护层厚度不能是 0 ！", IERR); }),
+        integerInput("IC", IC, 1042, 5).then([&] {
+            if (checkInput(IC == 0, "保护层厚度不能是 0 ！", IERR)) return;
+            checkCoverCore(IC, IB, IH, IERR);
+        }),
         integerInput("IA", IA, 1057, 3).then([&] {
             if (checkInput(IA == 0, "钢筋中心至混凝土近边距离不能是 0 ！", IERR)) return;
             // h0 - a's would be zero or negative: a steel stress of the wrong

@@ -64,7 +64,10 @@ void GPDLGDCVT(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const 
             checkInput(ICS < 25, "钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", IERR, InputTally::Warn);
         }),
         listInput("ES", ES, 1036, GTCOMBES, STCOMBES, listEs(), 11),
-        integerInput("IC", IC, 1042, 7).then([&] { checkInput(IC == 0, "保护层厚度不能是 0 ！", IERR); }),
+        integerInput("IC", IC, 1042, 7).then([&] {
+            if (checkInput(IC == 0, "保护层厚度不能是 0 ！", IERR)) return;
+            checkCoverCore(IC, IB, IH, IERR);
+        }),
         integerInput("IA", IA, 1057, 5).then([&] {
             checkInput(IA == 0, "钢筋中心至混凝土近边距离不能是 0 ！", IERR);
             // h0 would be zero or negative: a crack width of the wrong sign or infinite.

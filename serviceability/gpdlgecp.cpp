@@ -94,7 +94,8 @@ void GPDLGECP(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
             checkInput(IA != 0 && IH >= 50 && IA >= IH, "钢筋中心至混凝土近边距离不能大于截面高度 h ！", IERR);
         }),
         integerInput("Ic", Ic, 1059, 5).then([&] {
-            checkInput(Ic == 0, "最外层纵向钢筋外边缘至受拉区底边距离不能是 0 ！", IERR);
+            if (checkInput(Ic == 0, "最外层纵向钢筋外边缘至受拉区底边距离不能是 0 ！", IERR)) return;
+            checkCoverCore(Ic, IB, IH, IERR);
         }),
         checkBoxInput("KZY", KZY, 1060, CheckShows::Positive, 15),
     };

@@ -102,12 +102,25 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
            Fw(8, 1, z), "mm");
     }
 
+    // A lever arm of zero or less (a small e with a_s a large part of h)
+    // gives no steel stress; a stress of zero or less is no tension: in both
+    // the section does not crack (GB50010-2010 7.1.2), and no width is stated.
+    if (z <= 0.0f) {
+        showResult(uncrackedSection("z", "z"));
+        closeReports();
+        return;
+    }
     const REAL nq = ZL * 1000.0f;
     const REAL sigma = (double(e) - double(z)) * double(ZL) * 1000.0f / (double(z) * double(AS));
     WR(8, " σsq=Nq×(e-z)/(As×z)=", Fw(11, 0, nq), "×(", Fw(7, 2, e), "-", Fw(7, 1, z), ")/(", Fw(7, 1, AS), "×",
        Fw(7, 1, z), ")=", Fw(6, 1, sigma), "N/mm^2");
     WR(9, R"($\sigma_{sq}=\frac{N_q(e-z)}{A_sz}=\frac{)", Fw(11, 0, nq), R"(\times()", Fw(7, 2, e), "-", Fw(7, 1, z),
        ")}{", Fw(7, 1, AS), R"(\times)", Fw(7, 1, z), "}=", Fw(6, 1, sigma), R"(N/mm^2$\\[9pt])");
+    if (sigma <= 0.0f) {
+        showResult(uncrackedSection("σsq", R"(\sigma_{sq})"));
+        closeReports();
+        return;
+    }
 
     REAL psi;
     if (KZY == 0) {

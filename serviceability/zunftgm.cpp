@@ -20,6 +20,7 @@ namespace {
 
 const char* const kMet = "满足要求";
 const char* const kFailed = "不满足要求";
+const char* const kOutsideTable = "超出规范可用范围，不作验算结论";
 
 // Larger root of A x^2 + B x + C = 0 and the root of the discriminant; no
 // real root (no tension steel) leaves x0 not a number.
@@ -187,12 +188,20 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
        "=", Fw(6, 1, dss), R"(N/mm^2$\\[9pt])");
     const REAL dfy = GTDETY(rhoS, ISS);
     WR(9, R"(查混凝土规范表4.2.6-1得钢筋疲劳应力幅限值$\triangle f^f_y=)", Fw(6, 1, dfy), R"(N/mm^2$\\[9pt])");
-    const bool barsMet = dss <= dfy;
-    WR(9, barsMet ? R"($\triangle \sigma^f_{si}\leq \triangle f^f_y$满足要求\\[9pt])"
-                  : R"($\triangle \sigma^f_{si}>\triangle f^f_y$不满足要求\\[9pt])");
-    const char* const relS = barsMet ? "≤" : "＞";
-    WR(8, " △σsf=", Fw(7, 2, dss), relS, Fw(6, 2, dfy), "=△Fyf,", barsMet ? kMet : kFailed);
-    putResult(1026, rec("△σsf=", Fw(7, 2, dss), relS, Fw(6, 2, dfy), "=△Fyf,", barsMet ? kMet : kFailed), 2);
+    if (!fatigueRatioInTable(rhoS)) {
+        // The table's end value stands in for a range the code does not give:
+        // no verdict on it.
+        WR(9, R"($\rho^f_s>0.9$，)", kOutsideTable, R"(\\[9pt])");
+        WR(8, " △σsf=", Fw(7, 2, dss), "，ρ>0.9，", kOutsideTable);
+        putResult(1026, rec("△σsf=", Fw(7, 2, dss), "，ρ>0.9，", kOutsideTable), 2);
+    } else {
+        const bool barsMet = dss <= dfy;
+        WR(9, barsMet ? R"($\triangle \sigma^f_{si}\leq \triangle f^f_y$满足要求\\[9pt])"
+                      : R"($\triangle \sigma^f_{si}>\triangle f^f_y$不满足要求\\[9pt])");
+        const char* const relS = barsMet ? "≤" : "＞";
+        WR(8, " △σsf=", Fw(7, 2, dss), relS, Fw(6, 2, dfy), "=△Fyf,", barsMet ? kMet : kFailed);
+        putResult(1026, rec("△σsf=", Fw(7, 2, dss), relS, Fw(6, 2, dfy), "=△Fyf,", barsMet ? kMet : kFailed), 2);
+    }
 
     // Step 6: check 3, the inclined section.
     const REAL rhoV = VM1 / VM2;
@@ -237,6 +246,16 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
         WR(9, R"(\indent$=\frac{()", Fw(7, 0, dV * 1.0e3f), R"(-0.1\times)", Fw(4, 2, eta), R"(\times)",
            Fw(5, 3, ftf), R"(\times)", Iw(4, IB), R"(\times)", Iw(4, INT(h0)), R"()\times)", Iw(3, KS), "}{",
            Fw(6, 1, Asv), R"(\times)", Fw(6, 1, z0), "}=", Fw(6, 1, dssv), R"(N/mm^2$\\[9pt])");
+        if (!fatigueRatioInTable(rhoP)) {
+            WR(9, R"($\rho^f_p>0.9$，)", kOutsideTable, R"(\\[9pt])");
+            WR(8, " τf=", Fw(5, 2, tau), "＞", Fw(6, 2, tauLimit), "=0.6Fcf;计入箍筋抗剪△σsf=", Fw(7, 2, dssv),
+               "，ρ>0.9，", kOutsideTable);
+            putResult(1028, rec("τf=", Fw(4, 2, tau), "＞", Fw(4, 2, tauLimit), "=0.6Fcf;计入箍筋抗剪△σsf=",
+                                 Fw(5, 1, dssv), "，ρ>0.9，", kOutsideTable),
+                      4);
+            closeReports();
+            return;
+        }
         if (stirrupsMet) {
             WR(9, R"($\triangle \sigma^f_{sv}=)", Fw(6, 1, dssv), R"(\leq \triangle f^f_y$\\[9pt])");
             WR(9, R"($\tau^f>0.6f^f_t=)", Fw(5, 3, tauLimit), "N/mm^2$", R"(计入箍筋抗剪,\ 满足要求\\[9pt])");

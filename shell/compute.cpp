@@ -7,6 +7,7 @@
 #include "runtime/units.h"
 #include "shell/dialogio.h"
 #include "shell/shell.h"
+#include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
 namespace woj {
@@ -334,7 +335,10 @@ void PROCESSBUTTON(const int32_t& IDBUTTON, int32_t& NPATH, PathText& PATH, int3
     default:
         // The buttons of the library dialogs, as their calculations register
         // them (1027, 1048 and 1125); 1122 has no calculation.
-        if (const LibraryButton* b = findLibraryButton(IDBUTTON, KEYID); b && b->viewerSizes) {
+        if (const LibraryButton* b = findLibraryButton(IDBUTTON, KEYID); b && b->dialog != 0 &&
+                                                                          b->dialog != tk::model().currentDialogId()) {
+            WDialogPutString(1025, kNoCalculation);
+        } else if (b && b->viewerSizes) {
             libraryViewer(*b, NPATH, PATH, KEYID, JD, JZS);
         } else if (b && b->calculate) {
             if (sectionRefused(KEYID, b->section)) return;

@@ -130,6 +130,8 @@ std::string refusalText(const tk::RefusedRead& r) {
     switch (r.why) {
     case Why::NotANumber:
         return "输入的 " + name + " = " + typed + " 不是有效的数值！";
+    case Why::NotWhole:
+        return "输入的 " + name + " = " + typed + " 不是整数，该栏只能输入整数！";
     case Why::OutOfRange: {
         // A bound the template declares is always named; a physical limit
         // only when the value crossed it.
@@ -294,6 +296,18 @@ bool checkInput(bool failed, std::string_view message, int32_t& IERR, InputTally
     if (tally == InputTally::SetOne) IERR = 1;
     else if (tally == InputTally::AddOne) ++IERR;
     return true;
+}
+
+bool checkSteelInSection(int32_t IH, std::initializer_list<double> depths, int32_t& IERR, InputTally tally) {
+    if (IH < 50) return false;
+    bool past = false;
+    for (double a : depths) past = past || !(a < IH);
+    return checkInput(past, "钢筋中心至混凝土近边距离必须小于截面高 h ！", IERR, tally);
+}
+
+bool checkCoverCore(int32_t IC, int32_t IB, int32_t IH, int32_t& IERR, InputTally tally) {
+    const bool none = IC != 0 && IB >= 50 && IH >= 50 && (2.0 * IC >= IB || 2.0 * IC >= IH);
+    return checkInput(none, "保护层厚度过大，截面核心不存在 ！", IERR, tally);
 }
 
 }  // namespace woj

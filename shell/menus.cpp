@@ -100,8 +100,9 @@ void openLibraryDialog(int32_t dialog, int32_t keyid, WojState& s) {
     CLSERMENU(0);
     const LibraryButton* b = firstLibraryButton(keyid);
     // A number no library button serves (206 on dialog 128) fills as its
-    // calculation's menu command would.
-    CalcOp fill = b ? b->fill : nullptr;
+    // calculation's menu command would; a button that reads another dialog
+    // (202's on dialog 118) fills nothing.
+    CalcOp fill = b ? (b->dialog == 0 || b->dialog == dialog ? b->fill : nullptr) : nullptr;
     if (!b)
         if (const Calculation* calc = findCalculation(keyid)) fill = calc->fill;
     if (fill)

@@ -260,6 +260,11 @@ struct LibraryButton {
     const char* brief = nullptr;   // brief report, 20-byte file name (GBK)
     const char* sheet = nullptr;   // LaTeX sheet, 12-byte file name
     int32_t reportField = 1028;
+    // Optional: the one dialog whose fields the routines below read (1027 of
+    // 202: dialog 102). On another dialog with the same button (118, whose
+    // field ids carry other meanings) the button fills nothing, computes
+    // nothing and says so in 1025. 0: any dialog.
+    int32_t dialog = 0;
     // Optional: the dialog routine in fill mode, when a test opens the dialog
     // (woj-session's load-dialog line; no menu command opens these dialogs).
     CalcOp fill = nullptr;

@@ -80,5 +80,7 @@ void fileWarning(std::string_view pathGbk);
 extern const char* const kWaiting;     // "等待计算。。。"
 extern const char* const kComputing;   // "计算中。。。"
 extern const char* const kInputError;  // "输入数据有误，或超出软件能力！"
+// A library button pressed on a dialog whose fields no routine reads.
+extern const char* const kNoCalculation;
 
 }  // namespace woj

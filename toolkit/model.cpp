@@ -707,6 +707,13 @@ bool Model::refusedRead(const Field& f, bool asInteger, double& value) const {
     }
     value = *v;
     r.value = *v;
+    // A whole number read from "1.9" would be 1: the fraction is refused,
+    // not cut off behind the user's back.
+    if (asInteger && *v != std::trunc(*v)) {
+        r.why = RefusedRead::Why::NotWhole;
+        readCheck_(r);
+        return true;
+    }
     const bool out = whole ? (std::trunc(value) < r.lower || std::trunc(value) > r.upper)
                            : (static_cast<float>(value) < static_cast<float>(r.lower) ||
                               static_cast<float>(value) > static_cast<float>(r.upper));

@@ -190,20 +190,24 @@ TEST_F(Zun104, RhoTeRaised) {
                         R"($\rho_{te}=\frac{A_p+A_s}{0.5bh}=\frac{ 280.00+  560.0}{0.5\times 300\times 700}=0.00800$\\[9pt])"));
 }
 
-// A moment below the pre-compression: the steel stress is negative, psi is
-// held at 1.0 and the width, negative, passes. N_p0 = 435959 as worked above,
+// A moment below the pre-compression: N_p0 = 435959 as worked above,
 // e = 100e6/435959 = 229.380, z = [0.87 - 0.12 (631.007/229.380)^2] 631.007
-// = -24.05, sigma_sq = (100e6 + 435959 x 24.05)/(1502 x -24.05) = -3058.5
-// (z is a small difference: single precision gives -3058.47).
+// = -24.05. The steel stress on that lever arm came out -3058.47, psi was
+// held at 1.0 and a negative width passed ("Wmax=-...≤0.2mm, 满足"). With no
+// lever arm the steel is not in tension: the section does not crack
+// (GB50010-2010 7.1.2) and no width is stated.
 TEST_F(Zun104, PrecompressionAboveMoment) {
     in.XMQ = 100.0f;
     run();
     const auto out = lines(8);
-    EXPECT_TRUE(startsWith(out, " σs1k= -3058.47MPa; ψ=   1.0000")) << out.at(30);
-    EXPECT_TRUE(hasLine(out, " Wmax≤0.2mm, 裂缝宽度满足要求。"));
+    ASSERT_FALSE(out.empty());
+    EXPECT_EQ(out.back(), " z≤0，荷载准永久组合下截面不开裂，不需验算裂缝宽度（GB50010-2010第7.1.2条的裂缝宽度用于开裂截面）。");
+    EXPECT_TRUE(hasLine(out, " z=[0.87-0.12(h0/e)^2]h0=    -24.1mm"));
+    for (const std::string& l : out) EXPECT_EQ(l.find("Wmax"), std::string::npos) << l;
     const auto tex = lines(9);
-    EXPECT_TRUE(hasLine(tex, R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])"));
-    EXPECT_EQ(status().rfind("Wmax=-", 0), 0u) << status();
+    for (const std::string& l : tex) EXPECT_EQ(l.find("w_{max}"), std::string::npos) << l;
+    EXPECT_EQ(tex.back(), R"(\end{document})");
+    EXPECT_EQ(status(), "z≤0，荷载准永久组合下截面不开裂，不需验算裂缝宽度。");
 }
 
 // A large moment fails; no steel at all gives not-a-number, which fails too

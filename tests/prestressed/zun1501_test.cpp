@@ -111,5 +111,19 @@ TEST_F(Zun1501, RelaxationBranches) {
     }
 }
 
+// A tendon tensioned over 0.5 m with 5 mm of slip loses 5 x 195000 / 500 =
+// 1950 at anchoring alone, more than sigma_con = 1395: it was reported as a
+// total loss of the member; now the run stops with the reason.
+TEST_F(Zun1501, LossesReachingTheControlStressStop) {
+    in.XLENG = 0.5f;
+    run();
+    const auto u8 = lines(8);
+    ASSERT_FALSE(u8.empty());
+    EXPECT_TRUE(u8.back().starts_with(" σlI=")) << u8.back();
+    for (const std::string& l : u8) EXPECT_EQ(l.find("总预应力损失σlII="), std::string::npos) << l;
+    EXPECT_EQ(status(), "σlI≥σcon，预应力损失已达张拉控制应力，无有效预应力，不能计算！");
+    EXPECT_FALSE(isOpen(8) || isOpen(9));
+}
+
 }  // namespace
 }  // namespace woj::test

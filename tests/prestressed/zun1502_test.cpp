@@ -122,6 +122,37 @@ TEST_F(Zun1502, PrecompressionAboveHalfTheCubeStrengthStops) {
     EXPECT_EQ(status(), "σpc>F\"cu/2=30.0/2，不符合GB50010-2010第10.2.5条！");
 }
 
+// Losses that reach sigma_con = 1395 leave no prestress. A slip of 5 mm on a
+// 500 mm tie loses 5 x 195000 / 500 = 1950 at once (sigma_lI, with friction
+// 1395 (1 - e^-0.00075) = 1.05); on 700 mm the
+// first losses (1392.86 + 1.46) stay just below and the later ones pass it
+// (sigma_l). Both once went on to state the crack and stress verdicts.
+TEST_F(Zun1502, LossesReachingTheControlStressStop) {
+    const struct {
+        int32_t LENGTH;
+        const char* brief;
+        const char* status;
+    } cases[] = {
+        {500, " σlI=     1951.05MPa≥σcon=   1395.0MPa，预应力损失已达张拉控制应力，无有效预应力，不能计算！",
+         "σlI≥σcon，预应力损失已达张拉控制应力，无有效预应力，不能计算！"},
+        {700, "σl=", "σl≥σcon，预应力损失已达张拉控制应力，无有效预应力，不能计算！"},
+    };
+    for (const auto& c : cases) {
+        in.LENGTH = c.LENGTH;
+        rerun();
+        const auto u8 = lines(8);
+        ASSERT_FALSE(u8.empty());
+        if (c.LENGTH == 500) EXPECT_EQ(u8.back(), c.brief);
+        else EXPECT_EQ(u8.back().rfind(" σl=", 0), 0u) << u8.back();
+        for (const std::string& l : u8) EXPECT_EQ(l.find("抗裂要求"), std::string::npos) << l;
+        EXPECT_EQ(status(), c.status);
+        const auto u9 = lines(9);
+        ASSERT_GE(u9.size(), 2u);
+        EXPECT_NE(u9[u9.size() - 2].find(R"(\geq\sigma_{con}=)"), std::string::npos) << u9[u9.size() - 2];
+        EXPECT_FALSE(isOpen(8) || isOpen(9));
+    }
+}
+
 TEST_F(Zun1502, AnchorMouthLossLowersTheControlStress) {
     in.IT = 15;
     run();

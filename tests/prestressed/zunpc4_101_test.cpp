@@ -367,5 +367,21 @@ TEST_F(Zun101, CrackingMomentAboveTheServiceMomentCapsKappaAtOne) {
     EXPECT_TRUE(stiffness);
 }
 
+// A tensioned length of 0.5 m with 5 mm of slip loses 5 x 195000 / 500 =
+// 1950 > sigma_con = 1395 at once: no prestress is left, and the checks that
+// followed on it (with a "满足" among them) are not made.
+TEST_F(Zun101, LossesReachingTheControlStressStop) {
+    in.XLENG = 0.5f;
+    in.XL = 0.5f;
+    run();
+    const auto u8 = lines(8);
+    ASSERT_FALSE(u8.empty());
+    EXPECT_TRUE(u8.back().starts_with(" σlI=")) << u8.back();
+    EXPECT_NE(u8.back().find("预应力损失已达张拉控制应力，无有效预应力，不能计算！"), std::string::npos) << u8.back();
+    EXPECT_EQ(status(), "σlI≥σcon，预应力损失已达张拉控制应力，无有效预应力，不能计算！");
+    EXPECT_EQ(lines(9).back(), R"(\end{document})");
+    EXPECT_FALSE(isOpen(8) || isOpen(9));
+}
+
 }  // namespace
 }  // namespace woj::test

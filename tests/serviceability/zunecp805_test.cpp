@@ -59,6 +59,28 @@ TEST_F(Zunecp, RectangleHandChecked) {
     EXPECT_FALSE(isOpen(8) || isOpen(9));
 }
 
+// A nearly axial load with the bars far in from the face: e = 0.02 + 200 -
+// 100 = 100.02 mm, h0 = 300, z = (0.87 - 0.12 x 3.0^2) x 300 = -63 mm. A
+// lever arm below zero once gave sigma_sq < 0 and a negative w_max stated as
+// the crack width; the steel is not in tension and the section does not
+// crack (GB50010-2010 7.1.2): no width at all.
+TEST_F(Zunecp, NoLeverArmNoCrackWidth) {
+    EcpInputs v;
+    v.IH = 400;
+    v.IA = 100;
+    v.XM2 = 0.01f;
+    run(v);
+    const auto brief = lines(8);
+    ASSERT_FALSE(brief.empty());
+    EXPECT_EQ(brief.back(), " z≤0，荷载准永久组合下截面不开裂，不需验算裂缝宽度（GB50010-2010第7.1.2条的裂缝宽度用于开裂截面）。");
+    for (const std::string& l : brief) EXPECT_EQ(l.find("Wmax"), std::string::npos) << l;
+    EXPECT_EQ(status(), "z≤0，荷载准永久组合下截面不开裂，不需验算裂缝宽度。");
+    const auto sheet = lines(9);
+    EXPECT_TRUE(hasLine(sheet, R"($z\leq 0$，荷载准永久组合下截面不开裂，不需验算裂缝宽度（GB50010-2010第7.1.2条的裂缝宽度用于开裂截面）。\\[9pt])"));
+    EXPECT_EQ(sheet.back(), R"(\end{document})");
+    EXPECT_FALSE(isOpen(8) || isOpen(9));
+}
+
 // The branches that change what is written, one case each.
 TEST_F(Zunecp, BranchLines) {
     struct Case {

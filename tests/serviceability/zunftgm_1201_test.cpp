@@ -160,14 +160,31 @@ TEST_F(Zunftgm, RatiosAtTheEndsOfTheTables) {
     EXPECT_EQ(l[5], " I0f=       1973520512.; ρcf=-.30; γp=  0.72");
     EXPECT_EQ(l[7], " △σsf= 263.10＞175.00=△Fyf,不满足要求");
 
-    // Equal moments: no range, ratio 1, the line of the table's end.
+    // Equal moments: no range, ratio 1, past the table's end. The table's
+    // last value stood in for it and "满足要求" followed the line saying the
+    // ratio is outside the code's range; now no verdict follows it.
     reopen();
     in.XM1 = in.XM2;
     run();
     l = lines(8);
     ASSERT_EQ(l.size(), 11u);
     EXPECT_EQ(l[7], " ρ>0.9,超出规范可用范围");
-    EXPECT_EQ(l[8], " △σsf=   0.00≤ 31.00=△Fyf,满足要求");
+    EXPECT_EQ(l[8], " △σsf=   0.00，ρ>0.9，超出规范可用范围，不作验算结论");
+    EXPECT_EQ(field(1026), "△σsf=0.00，ρ>0.9，超出规范可用范围，不作验算结论");
+    EXPECT_TRUE(hasLine(lines(9), R"($\rho^f_s>0.9$，超出规范可用范围，不作验算结论\\[9pt])"));
+}
+
+// The shear ratio past the table's end (Vfmin 145 of Vfmax 150, with the
+// stirrups counted): no verdict on the stirrups either.
+TEST_F(Zunftgm, StirrupRatioPastTheTableStatesNoVerdict) {
+    in.XM2 = 150.0f; in.XM1 = 45.0f; in.VM2 = 150.0f; in.VM1 = 145.0f;
+    run();
+    const auto l = lines(8);
+    ASSERT_FALSE(l.empty());
+    EXPECT_NE(l.back().find("，ρ>0.9，超出规范可用范围，不作验算结论"), std::string::npos) << l.back();
+    EXPECT_EQ(l.back().find("满足"), std::string::npos) << l.back();
+    EXPECT_EQ(field(1028).find("满足"), std::string::npos) << field(1028);
+    EXPECT_FALSE(isOpen(8) || isOpen(9));
 }
 
 // No tension steel: the quadratic has no positive root; every result is

@@ -41,7 +41,12 @@ struct ReadCase {
 TEST_F(CheckedReads, RefusedTextLeavesTheVariableAndSaysWhy) {
     const ReadCase cases[] = {
         {1090, "40", true, std::nullopt, 40.0},
-        {1090, "79.9", true, std::nullopt, 79.0},        // whole numbers truncate
+        // A whole number read from a fraction was once cut to 79 behind the
+        // user's back: it is refused as a non-number is.
+        {1090, "79.9", true, Why::NotWhole, 0.0},
+        {1090, "-0.5", true, Why::NotWhole, 0.0},
+        {1090, "40.0", true, std::nullopt, 40.0},        // a whole number written with decimals
+        {1050, "12.5", true, Why::NotWhole, 0.0},        // a real field read as a whole number
         {1090, "4o", true, Why::NotANumber, 0.0},        // a letter o for a zero
         {1090, "2O", true, Why::NotANumber, 0.0},
         {1090, "", true, Why::NotANumber, 0.0},

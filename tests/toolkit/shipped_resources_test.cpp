@@ -333,7 +333,9 @@ TEST_F(ShippedDialog148, InputFieldsKindsInitialTextsRangesAndFormats) {
         {1119, FieldKind::IntegerSpin, "1", 1, 2, ""},
         {1059, FieldKind::IntegerSpin, "50", 0, kMaxInt, ""},
         {1086, FieldKind::IntegerEdit, "8000", 0, kMaxInt, ""},
-        {1089, FieldKind::IntegerSpin, "5", 0, kMaxInt, ""},
+        // The anchorage slip is held to what an anchorage can have (GB50010
+        // Table 10.2.2 lists up to 8 mm): 100 mm once lost more than sigma_con.
+        {1089, FieldKind::IntegerSpin, "5", 0, 10, ""},
         {1120, FieldKind::IntegerEdit, "20", 0, 60, ""},
         {1090, FieldKind::IntegerEdit, "30", 10, 80, ""},
         // psi: a control stress past the tendon's strength (psi > 1) is no input
