@@ -1,8 +1,10 @@
 #include "runtime/files.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <ctime>
@@ -97,6 +99,24 @@ fs::path hostPath(std::string_view winPathGBK) {
         base = lookup(base, part);
     }
     return base;
+}
+
+bool mayWriteFile(mode_t mode, uid_t owner, gid_t group, uid_t user, const std::vector<gid_t>& userGroups) {
+    if ((mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+    if (user == 0) return true;
+    if (user == owner) return (mode & S_IWUSR) != 0;
+    if (std::find(userGroups.begin(), userGroups.end(), group) != userGroups.end()) return (mode & S_IWGRP) != 0;
+    return (mode & S_IWOTH) != 0;
+}
+
+bool mayWriteFile(mode_t mode, uid_t owner, gid_t group) {
+    std::vector<gid_t> groups{::getegid()};
+    if (const int n = ::getgroups(0, nullptr); n > 0) {
+        groups.resize(1 + static_cast<std::size_t>(n));
+        const int got = ::getgroups(n, groups.data() + 1);
+        groups.resize(1 + static_cast<std::size_t>(got < 0 ? 0 : got));
+    }
+    return mayWriteFile(mode, owner, group, ::geteuid(), groups);
 }
 
 void IOsFileQuery(std::string_view path, int32_t* info) {
