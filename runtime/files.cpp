@@ -121,13 +121,11 @@ bool mayWriteFile(mode_t mode, uid_t owner, gid_t group) {
 
 void IOsFileQuery(std::string_view path, int32_t* info) {
     if (!info) return;
-    std::error_code ec;
-    fs::path p = hostPath(path);
+    const fs::path p = hostPath(path);
+    struct stat st {};
     info[0] = -1;
-    if (fs::is_regular_file(p, ec)) {
-        auto size = fs::file_size(p, ec);
-        if (!ec) info[0] = size > INT32_MAX ? INT32_MAX : static_cast<int32_t>(size);
-    }
+    if (::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        info[0] = st.st_size > INT32_MAX ? INT32_MAX : static_cast<int32_t>(st.st_size);
 }
 
 void IOsDirChange(std::string_view path) {

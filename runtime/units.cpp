@@ -119,7 +119,9 @@ bool takeOver(int fd, const fs::path& p) {
     if (!mayWriteFile(st.st_mode, st.st_uid, st.st_gid)) return false;
     // The administrator writing a user's file leaves it the user's; anyone
     // else can at most keep its group.
-    static_cast<void>(::fchown(fd, st.st_uid, st.st_gid) == 0 || ::fchown(fd, static_cast<uid_t>(-1), st.st_gid) == 0);
+    if (st.st_uid != ::geteuid() || st.st_gid != ::getegid())
+        static_cast<void>(::fchown(fd, st.st_uid, st.st_gid) == 0 ||
+                          ::fchown(fd, static_cast<uid_t>(-1), st.st_gid) == 0);
     return ::fchmod(fd, st.st_mode & 0777) == 0;
 }
 
