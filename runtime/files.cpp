@@ -71,26 +71,43 @@ fs::path lookup(const fs::path& dir, const std::string& name) {
 fs::path hostPath(std::string_view winPathGBK) {
     const std::string s = gbkToUtf8(trimRight(winPathGBK));
     std::error_code ec;
-    fs::path base;
+    fs::path start;
     std::size_t pos = 0;
     bool onDrive = false;
     if (s.size() >= 2 && std::isalpha(static_cast<unsigned char>(s[0])) && s[1] == ':') {
-        base = lookup(driveRoot(), std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(s[0])))));
+        start = driveRoot();
         pos = 2;
         onDrive = true;
     } else if (!s.empty() && s[0] == '/') {
-        base = "/";  // a host path, as a caller on this machine may give
+        start = "/";  // a host path, as a caller on this machine may give
     } else {
-        base = fs::current_path(ec);
-        if (ec) base = ".";
+        start = fs::current_path(ec);
+        if (ec) start = ".";
     }
-    const fs::path top = base;
+    std::vector<std::string> parts;
+    bool climbs = false;
     while (pos < s.size()) {
         std::size_t stop = s.find_first_of("\\/", pos);
         if (stop == std::string::npos) stop = s.size();
         std::string part = s.substr(pos, stop - pos);
         pos = stop + 1;
         if (part.empty() || part == ".") continue;
+        climbs = climbs || part == "..";
+        parts.push_back(std::move(part));
+    }
+    const std::string drive = onDrive ? std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(s[0])))) : "";
+    // A path that is there as written is what the lookup below would find,
+    // since the exact spelling wins in every folder: one look instead of one
+    // a component.
+    if (!climbs) {
+        fs::path exact = onDrive ? start / drive : start;
+        for (const std::string& part : parts) exact /= part;
+        struct stat st {};
+        if (::lstat(exact.c_str(), &st) == 0) return exact;
+    }
+    fs::path base = onDrive ? lookup(start, drive) : start;
+    const fs::path top = base;
+    for (const std::string& part : parts) {
         if (part == "..") {
             // Never above the drive's own folder, as "X:\.." stays on X:.
             if (!(onDrive && base == top)) base = base.parent_path();
@@ -110,13 +127,15 @@ bool mayWriteFile(mode_t mode, uid_t owner, gid_t group, uid_t user, const std::
 }
 
 bool mayWriteFile(mode_t mode, uid_t owner, gid_t group) {
+    const uid_t user = ::geteuid();
+    if (user == 0 || user == owner) return mayWriteFile(mode, owner, group, user, {});
     std::vector<gid_t> groups{::getegid()};
     if (const int n = ::getgroups(0, nullptr); n > 0) {
         groups.resize(1 + static_cast<std::size_t>(n));
         const int got = ::getgroups(n, groups.data() + 1);
         groups.resize(1 + static_cast<std::size_t>(got < 0 ? 0 : got));
     }
-    return mayWriteFile(mode, owner, group, ::geteuid(), groups);
+    return mayWriteFile(mode, owner, group, user, groups);
 }
 
 void IOsFileQuery(std::string_view path, int32_t* info) {
