@@ -1,8 +1,10 @@
 #include "runtime/files.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <ctime>
@@ -69,26 +71,43 @@ fs::path lookup(const fs::path& dir, const std::string& name) {
 fs::path hostPath(std::string_view winPathGBK) {
     const std::string s = gbkToUtf8(trimRight(winPathGBK));
     std::error_code ec;
-    fs::path base;
+    fs::path start;
     std::size_t pos = 0;
     bool onDrive = false;
     if (s.size() >= 2 && std::isalpha(static_cast<unsigned char>(s[0])) && s[1] == ':') {
-        base = lookup(driveRoot(), std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(s[0])))));
+        start = driveRoot();
         pos = 2;
         onDrive = true;
     } else if (!s.empty() && s[0] == '/') {
-        base = "/";  // a host path, as a caller on this machine may give
+        start = "/";  // a host path, as a caller on this machine may give
     } else {
-        base = fs::current_path(ec);
-        if (ec) base = ".";
+        start = fs::current_path(ec);
+        if (ec) start = ".";
     }
-    const fs::path top = base;
+    std::vector<std::string> parts;
+    bool climbs = false;
     while (pos < s.size()) {
         std::size_t stop = s.find_first_of("\\/", pos);
         if (stop == std::string::npos) stop = s.size();
         std::string part = s.substr(pos, stop - pos);
         pos = stop + 1;
         if (part.empty() || part == ".") continue;
+        climbs = climbs || part == "..";
+        parts.push_back(std::move(part));
+    }
+    const std::string drive = onDrive ? std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(s[0])))) : "";
+    // A path that is there as written is what the lookup below would find,
+    // since the exact spelling wins in every folder: one look instead of one
+    // a component.
+    if (!climbs) {
+        fs::path exact = onDrive ? start / drive : start;
+        for (const std::string& part : parts) exact /= part;
+        struct stat st {};
+        if (::lstat(exact.c_str(), &st) == 0) return exact;
+    }
+    fs::path base = onDrive ? lookup(start, drive) : start;
+    const fs::path top = base;
+    for (const std::string& part : parts) {
         if (part == "..") {
             // Never above the drive's own folder, as "X:\.." stays on X:.
             if (!(onDrive && base == top)) base = base.parent_path();
@@ -99,15 +118,33 @@ fs::path hostPath(std::string_view winPathGBK) {
     return base;
 }
 
+bool mayWriteFile(mode_t mode, uid_t owner, gid_t group, uid_t user, const std::vector<gid_t>& userGroups) {
+    if ((mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+    if (user == 0) return true;
+    if (user == owner) return (mode & S_IWUSR) != 0;
+    if (std::find(userGroups.begin(), userGroups.end(), group) != userGroups.end()) return (mode & S_IWGRP) != 0;
+    return (mode & S_IWOTH) != 0;
+}
+
+bool mayWriteFile(mode_t mode, uid_t owner, gid_t group) {
+    const uid_t user = ::geteuid();
+    if (user == 0 || user == owner) return mayWriteFile(mode, owner, group, user, {});
+    std::vector<gid_t> groups{::getegid()};
+    if (const int n = ::getgroups(0, nullptr); n > 0) {
+        groups.resize(1 + static_cast<std::size_t>(n));
+        const int got = ::getgroups(n, groups.data() + 1);
+        groups.resize(1 + static_cast<std::size_t>(got < 0 ? 0 : got));
+    }
+    return mayWriteFile(mode, owner, group, user, groups);
+}
+
 void IOsFileQuery(std::string_view path, int32_t* info) {
     if (!info) return;
-    std::error_code ec;
-    fs::path p = hostPath(path);
+    const fs::path p = hostPath(path);
+    struct stat st {};
     info[0] = -1;
-    if (fs::is_regular_file(p, ec)) {
-        auto size = fs::file_size(p, ec);
-        if (!ec) info[0] = size > INT32_MAX ? INT32_MAX : static_cast<int32_t>(size);
-    }
+    if (::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        info[0] = st.st_size > INT32_MAX ? INT32_MAX : static_cast<int32_t>(st.st_size);
 }
 
 void IOsDirChange(std::string_view path) {

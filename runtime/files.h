@@ -9,10 +9,13 @@
 // leading backslash included: the drive it would stand for is not known);
 // one starting with '/' is already a host path.
 #pragma once
+#include <sys/types.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace woj {
 
@@ -20,6 +23,18 @@ std::filesystem::path driveRoot();
 // The host path for a design path (GBK). Existing components are matched
 // without regard to letter case; the rest are taken as written.
 std::filesystem::path hostPath(std::string_view winPathGBK);
+
+// Whether `user` (whose groups are `userGroups`) may write over an existing
+// file of this mode, owner and group. A file that no one may write is
+// read-only to every user, the administrator (uid 0) included, as a file with
+// the read-only attribute is on Windows: what the user set it so for is kept.
+// Otherwise the administrator may write any file, and another user what the
+// permission of their class (the owner, the file's group, the rest) allows.
+// Access control lists are not consulted: a file they alone open to the user
+// is kept.
+bool mayWriteFile(mode_t mode, uid_t owner, gid_t group, uid_t user, const std::vector<gid_t>& userGroups);
+// The same for this process's effective user and groups.
+bool mayWriteFile(mode_t mode, uid_t owner, gid_t group);
 
 // INFO(1) (info[0]): size in bytes, -1 when the file does not exist.
 void IOsFileQuery(std::string_view path, int32_t* info);

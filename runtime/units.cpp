@@ -36,6 +36,7 @@ struct Unit {
     // close, through a temporary file beside it: until then the previous
     // file stays as it was, and a failed close leaves it so.
     int tempFd = -1;
+    bool durable = false;  // on disk before it replaces the file (the saved inputs)
     fs::path temp;
     std::string data;
     std::size_t pos = 0;
@@ -91,15 +92,38 @@ mode_t createMode() {
     return 0666 & ~mask;
 }
 
-// The temporary file beside p that will replace it; -1 when the folder
-// takes no new file.
+// The temporary file beside p that will replace it (a missing project
+// folder is made first); -1 when the folder takes no new file.
 int makeTemp(const fs::path& p, fs::path& temp) {
-    std::string t = (p.parent_path() / ("." + p.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(t.data());
+    const std::string pattern = (p.parent_path() / ("." + p.filename().string() + ".XXXXXX")).string();
+    std::string t = pattern;
+    int fd = ::mkstemp(t.data());
+    if (fd < 0 && errno == ENOENT) {
+        std::error_code ec;
+        fs::create_directories(p.parent_path(), ec);
+        t = pattern;
+        fd = ::mkstemp(t.data());
+    }
     if (fd < 0) return -1;
-    ::fchmod(fd, createMode());
     temp = t;
     return fd;
+}
+
+// Readies the temporary file fd to stand for the file at p: a new file gets
+// the mode new files get; an existing one keeps its mode, and its owner and
+// group as far as this user may give them. False when the file is there and
+// this user may not write it (read-only, or another's): it is then kept as a
+// file that cannot be written.
+bool takeOver(int fd, const fs::path& p) {
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0) return ::fchmod(fd, createMode()) == 0;
+    if (!mayWriteFile(st.st_mode, st.st_uid, st.st_gid)) return false;
+    // The administrator writing a user's file leaves it the user's; anyone
+    // else can at most keep its group.
+    if (st.st_uid != ::geteuid() || st.st_gid != ::getegid())
+        static_cast<void>(::fchown(fd, st.st_uid, st.st_gid) == 0 ||
+                          ::fchown(fd, static_cast<uid_t>(-1), st.st_gid) == 0);
+    return ::fchmod(fd, st.st_mode & 0777) == 0;
 }
 
 bool writeAll(int fd, std::string_view data) {
@@ -114,17 +138,19 @@ bool writeAll(int fd, std::string_view data) {
 
 // Writes the held content into the temporary file and puts it in place of
 // the file; false (the old file untouched, the temporary gone) on failure.
+// Only a durable unit is flushed to disk before the rename: the saved inputs
+// are what the user typed, while a report whose new content a crash of the
+// machine loses is written again by the next compute.
 bool commit(Unit& u) {
-    bool ok = writeAll(u.tempFd, u.data) && ::fsync(u.tempFd) == 0;
+    bool ok = takeOver(u.tempFd, u.path) && writeAll(u.tempFd, u.data) && (!u.durable || ::fsync(u.tempFd) == 0);
     ok = ::close(u.tempFd) == 0 && ok;
     u.tempFd = -1;
-    std::error_code ec;
-    if (ok) fs::rename(u.temp, u.path, ec);
-    if (!ok || ec) {
+    if (ok) ok = ::rename(u.temp.c_str(), u.path.c_str()) == 0;
+    if (!ok) {
+        std::error_code ec;
         fs::remove(u.temp, ec);
-        return false;
     }
-    return true;
+    return ok;
 }
 
 void discard(Unit& u) {
@@ -140,25 +166,27 @@ void discard(Unit& u) {
 
 int open(int unit, std::string_view winPath, bool forWriting) {
     closeUnit(unit);
+    // One case-insensitive lookup and one look at what is there per open.
     fs::path p = hostPath(winPath);
-    std::error_code ec;
-    if (p.filename().empty() || fs::is_directory(p, ec)) return IOS_ERR_OPEN;
+    struct stat st {};
+    const bool exists = ::stat(p.c_str(), &st) == 0;
+    if (p.filename().empty() || (exists && S_ISDIR(st.st_mode))) return IOS_ERR_OPEN;
     Unit u;
-    u.path = p;
+    u.path = std::move(p);
     u.name = std::string(winPath);
     u.writable = forWriting;
     if (forWriting) {
-        fs::create_directories(p.parent_path(), ec);
         // A device (or anything but a plain file) is written straight through.
-        if (fs::exists(p, ec) && !fs::is_regular_file(p, ec)) {
-            u.f = std::fopen(p.c_str(), "w+b");
+        if (exists && !S_ISREG(st.st_mode)) {
+            u.f = std::fopen(u.path.c_str(), "w+b");
             if (!u.f) return IOS_ERR_OPEN;
         } else {
-            u.tempFd = makeTemp(p, u.temp);
+            u.tempFd = makeTemp(u.path, u.temp);
             if (u.tempFd < 0) return IOS_ERR_OPEN;
+            u.durable = unit == kSavedInputUnit;
         }
     } else {
-        u.f = std::fopen(p.c_str(), "rb");
+        u.f = std::fopen(u.path.c_str(), "rb");
         if (!u.f) return IOS_ERR_OPEN;
     }
     table()[unit] = std::move(u);

@@ -18,17 +18,23 @@ namespace woj {
 enum : int { IOS_OK = 0, IOS_END = -1, IOS_ERR_OPEN = 1, IOS_ERR_READ = 2, IOS_ERR_WRITE = 3,
              IOS_ERR_VALUE = 4, IOS_ERR_NOT_OPEN = 5 };
 
+// The unit of the saved-input files, which hold what the user typed.
+inline constexpr int kSavedInputUnit = 5;
+
 // Open for writing: create or replace the file (a missing project folder is
 // created). An open unit is closed first. What is written is held until the
-// unit is closed and only then replaces the file, whole: a file that cannot
-// be written keeps its previous content.
+// unit is closed and only then replaces the file, whole, keeping its mode: a
+// file that cannot be written keeps its previous content, and so does one
+// this user may not write (mayWriteFile: read-only, or another's). Only the
+// saved inputs (kSavedInputUnit) are flushed to disk before they replace the
+// file; the reports are written again by the next compute.
 int openWrite(int unit, std::string_view winPath);
 // Open an existing file for reading (unit 3, 5, 6...).
 int openRead(int unit, std::string_view winPath);
 bool isOpen(int unit);
-// Puts a written file in place. IOS_ERR_WRITE when that failed (the previous
-// file is kept, and the failure goes to the log below); no effect on a
-// closed unit.
+// Puts a written file in place. IOS_ERR_WRITE when that failed or the user
+// may not write the file (the previous file is kept, and the failure goes to
+// the log below); no effect on a closed unit.
 int closeUnit(int unit);
 // Closes without putting anything in place: the file stays as it was.
 void discardUnit(int unit);
