@@ -191,11 +191,11 @@ void TEXFIGBHOLC(const int32_t& IB, const int32_t& IH, const int32_t& IDH, const
         line4("1,0", 145 - bf / 2, 92, bf + 10);
         line4("0,1", 150 - bf / 2, 87, 12);
         line4("0, 1", bf / 2 + 150, 87, 12);
-        pic::label(4, 3, 143, 94, IBF);
+        pic::dimensionNumber(pic::Side::Above, 92, 150 - bf / 2, bf / 2 + 150, IBF);
         line4("1,0", 115, h / 2 + 50, 8);
         line4("1,0", 115, h / 2 - f + 50, 8);
         line4("0,1", 117, h / 2 - f + 47, f + 6);
-        pic::label(4, 3, 104, h / 2 + 52, LHF);
+        pic::dimensionNumber(pic::Side::Left, 117, h / 2 - f + 50, h / 2 + 50, LHF);
     }
     pic::dashes(6, 50, 60);
     if (IE != 0) {
@@ -210,7 +210,7 @@ void TEXFIGBHOLC(const int32_t& IB, const int32_t& IH, const int32_t& IDH, const
     line4("1,0", 145 - b / 2, 8, b + 10);
     line4("0,1", 150 - b / 2, 2, 11);
     line4("0,1", b / 2 + 150, 2, 11);
-    pic::label(4, 3, 143, -3, IB);
+    pic::dimensionNumber(pic::Side::Below, 8, 150 - b / 2, b / 2 + 150, IB);
     line4("1,0", 187, 50 - h / 2, 12);
     line4("1,0", 187, h / 2 + 50, 12);
     line4("1,0", 187, 50 - (d / 2 + e), 12);
@@ -222,7 +222,7 @@ void TEXFIGBHOLC(const int32_t& IB, const int32_t& IH, const int32_t& IDH, const
     line4("1,0", 1, h / 2 + 50, 8);
     line4("1,0", 1, 50 - h / 2, 8);
     line4("0,1", 5, 47 - h / 2, h + 6);
-    pic::label(4, 3, -12, 47, IH);
+    pic::dimensionNumber(pic::Side::Left, 5, 50 - h / 2, h / 2 + 50, IH);
 
     // Reinforcement.
     put(R"(\color{red})");

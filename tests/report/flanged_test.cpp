@@ -197,6 +197,9 @@ TEST_F(FlangedTest, OneBarMeshStandsAtTheFirstBarPosition) {
     EXPECT_THAT(recs, Not(Contains(HasSubstr("*****"))));
 }
 
+// The numbers of the flange width and thickness and of the depth stand
+// beside their lines (pic::dimensionNumber): from their fixed points the
+// thickness ran over its line at 117 and the depth touched its line at 5.
 TEST_F(FlangedTest, BeamWithCircularOpening) {
     TEXFIGBHOLC(300, 800, 300, 120, 600, 50);   // s = 0.0625: b 18, h 50, d 18, f 7, bf 37, e 3
     const Records recs = sheet();
@@ -210,8 +213,8 @@ TEST_F(FlangedTest, BeamWithCircularOpening) {
                        R"(\put( 141,  68){\line(-1,0){  9}})", R"(\put( 132,  68){\line(0, 1){  7}})",
                        R"(\put(141, 38){\line(1,0){ 18}})", R"(\put(141, 56){\line(1,0){ 18}})"}));
     for (const char* rec : {
-             R"(\put( 143, 94){\shortstack{ 600}})",          // flange width
-             R"(\put( 104, 77){\shortstack{ 120}})",          // flange thickness
+             R"(\put( 150,  94){\makebox(0,0)[b]{600}})",     // flange width
+             R"(\put( 115,  71){\makebox(0,0)[r]{120}})",     // flange thickness
              R"(\multiput(  6, 50)(3,0){ 60}{\line(1,0){2}})", // member axis
              R"(\multiput( 10, 47)(3,0){ 56}{\line(1,0){2}})", // opening axis
              R"(\put( 117,  44){\line(0,1){  9}})",
@@ -219,7 +222,7 @@ TEST_F(FlangedTest, BeamWithCircularOpening) {
              R"(\put( 198, 45){\shortstack{ 300}})",           // opening
              R"(\put( 198, 63){\shortstack{ 300}})",           // chord above
              R"(\put( 198, 31){\shortstack{ 200}})",           // chord below
-             R"(\put( -12, 47){\shortstack{ 800}})",
+             R"(\put(   3,  50){\makebox(0,0)[r]{800}})",
              R"(\put(  54,  29){\line(1,1){ 42}})",            // right diagonal pair
              R"(\put(  21,  29){\line(1,1){ 42}})",            // left diagonal pair
          })
@@ -269,11 +272,12 @@ TEST_F(FlangedTest, BeamWithCircularOpeningReinforcement) {
 }
 
 TEST_F(FlangedTest, FlangeDimensionsOfARectangularSectionWithAWideFlange) {
-    // a flange too thin to draw (LHF < 11) keeps its dimensions, but no flange bars
+    // a flange too thin to draw (LHF < 11) keeps its dimensions, but no flange
+    // bars; the numbers beside their lines, as in BeamWithCircularOpening
     TEXFIGBHOLC(300, 800, 300, 0, 600, 50);
     const Records recs = sheet();
-    EXPECT_THAT(recs, Contains(R"(\put( 143, 94){\shortstack{ 600}})"));
-    EXPECT_THAT(recs, Contains(R"(\put( 104, 77){\shortstack{   0}})"));
+    EXPECT_THAT(recs, Contains(R"(\put( 150,  94){\makebox(0,0)[b]{600}})"));
+    EXPECT_THAT(recs, Contains(R"(\put( 115,  75){\makebox(0,0)[r]{0}})"));
     EXPECT_THAT(recs, Not(Contains(R"(\put(  10,  77){\line(1,0){ 90}})")));
     EXPECT_THAT(recs, Not(Contains(HasSubstr(R"(\put(  134,)"))));
 }
