@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "report/report.h"
 #include "runtime/units.h"
 
 namespace woj::pic {

@@ -28,18 +28,6 @@ void circle(int cw, int dw, int32_t x, int32_t y, int32_t d, bool filled = false
 // "\put(" x "," y "){\shortstack{" I4 "}}", x in Ixw, y in Iyw.
 void label(int xw, int yw, int32_t x, int32_t y, int32_t v);
 
-// The side of its dimension line a dimension's number stands on: above or
-// below a horizontal line, left or right of a vertical one.
-enum class Side { Above, Below, Left, Right };
-// Clear space between a dimension line and the near edge of its number.
-constexpr int32_t kNumberGap = 2;
-// The number `v` (I4, without its leading blanks) of the dimension line at
-// `at` (a horizontal line's y, a vertical line's x), centred on the span
-// `from`..`to` it measures and kNumberGap units off the line on `side`. The
-// number's box is anchored by its edge facing the line ("\makebox(0,0)[b]",
-// [t], [r] or [l]), so however wide the number typesets it stays off the
-// line; a fixed point for the number's corner let wide numbers run over it.
-void dimensionNumber(Side side, int32_t at, int32_t from, int32_t to, int32_t v);
 // Dashed lines of 2-unit strokes every 3 units, n strokes from (x, y).
 void dashes(int32_t x, int32_t y, int32_t n);    // horizontal
 void vdashes(int32_t x, int32_t y, int32_t n);   // vertical

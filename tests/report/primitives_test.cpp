@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "report/pic.h"
 #include "report/report.h"
 #include "tests/report/sheet.h"
 
