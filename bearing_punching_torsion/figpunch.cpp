@@ -89,7 +89,10 @@ void TEXFIGPUNCH(const int32_t& IB, const int32_t& IH, const int32_t& KB, int32_
     IBH = ds;
     const int32_t ds2 = ds / 2, dy = INT(ds * 0.54f), dy2 = dy / 2;
 
-    WR(9, R"(\begin{picture}(120,120)(-10,-10))");
+    // The box holds the slab's lower break mark (down to y = -25), which ran
+    // into the line under the picture when the box ended at -10, and the
+    // load arrows (up to 100) with a few units to spare.
+    WR(9, R"(\begin{picture}(120,143)(-10,-28))");
     WR(9, R"(\thicklines)");
     if (KB == 1) {
         if (IB <= 0) {
@@ -227,7 +230,10 @@ void FIGPUNCH(const int32_t& IB, const int32_t& IH, const int32_t& KB, const int
 }
 
 void TEXFIGPUJ(const int32_t&, const int32_t&) {
-    WR(9, R"(\begin{picture}(120,120)(-10,-10))");
+    // The box holds the whole drawing with a few units to spare: the lower
+    // slab's break marks reach down to y = -29 (a box ending at -10 let them
+    // run into the line under the picture), the upper column's up to 105.
+    WR(9, R"(\begin{picture}(120,147)(-10,-32))");
     WR(9, R"(\thicklines)");
     for (int32_t y : {-11, 23}) WR(9, R"(\multiput()", Iw(3, 20), ",", Iw(3, y), R"()(5,0){12}{\line(1,0){3}})");
     for (int32_t x : {20, 80}) WR(9, R"(\multiput()", Iw(3, x), ",", Iw(3, -11), R"()(0,5){7}{\line(0,1){3}})");

@@ -35,10 +35,6 @@ void line(int32_t x, int32_t y, std::string_view dir, int32_t len) {
     WR(kSheet, R"(\put()", Iw(4, x), ",", Iw(4, y), R"(){\line()", dir, "){", Iw(3, len), "}}");
 }
 
-void label(int32_t x, int32_t y, int32_t value) {
-    WR(kSheet, R"(\put()", Iw(3, x), ",", Iw(3, y), R"(){\shortstack{)", Iw(4, value), "}}");
-}
-
 // The sheet's factor: 0.1, or 80/(l_h + 400) for a long opening, then
 // reduced for a wide and for a deep beam.
 REAL sheetFactor(int32_t IB, int32_t IH, int32_t ILH) {
@@ -93,7 +89,7 @@ void TEXFIGBHOLE(const int32_t& IB, const int32_t& IH, const int32_t& IHH, const
     const int32_t hc = chord(IH, IHH, IE, 1), ht = chord(IH, IHH, IE, -1);
     const REAL s = sheetFactor(IB, IH, ILH);
     const int32_t B = scaled(IB, s), H = scaled(IH, s), Hh = scaled(IHH, s), Lh = scaled(ILH, s);
-    const int32_t E = scaled(IE, s), HC = scaled(hc, s), HT = scaled(ht, s);
+    const int32_t E = scaled(IE, s), HT = scaled(ht, s);
     // Half sizes truncated, as every coordinate is a whole unit.
     const int32_t b2 = B / 2, h2 = H / 2, hh2 = Hh / 2, lh2 = Lh / 2, e2 = E / 2;
     const int32_t top = h2 + 50, bottom = 50 - h2;
@@ -120,17 +116,21 @@ void TEXFIGBHOLE(const int32_t& IB, const int32_t& IH, const int32_t& IHH, const
     line(170 - b2, 87, "0,1", 11);
     line(b2 + 170, 87, "0,1", 11);
     WR(kSheet, R"(\put(163,99){\shortstack{)", Iw(4, IB), "}}");
-    for (int32_t y : {bottom, under, over, top}) line(135, y, "1,0", 15);
-    line(145, 45 - h2, "0,1", H + 10);
-    label(141, 47 - E, IHH);
-    // Both chord labels are placed from the upper chord's height.
-    label(141, (H - HC) / 2 - e2 + 47, hc);
-    label(141, 47 - (e2 + (H - HC) / 2), ht);
-    line(187, bottom, "1,0", 11);
-    line(187, top, "1,0", 11);
+    // The chords and the opening are dimensioned right of the section, the
+    // depth left of the elevation, as for the circular opening: between the
+    // elevation's break mark and the section there was no room for their
+    // numbers, which the chords' line ran through.
+    for (int32_t y : {bottom, under, over, top}) line(187, y, "1,0", 12);
     line(196, 45 - h2, "0,1", H + 10);
-    label(198, 48, IH);
-    WR(kSheet, R"(\multiput()", Iw(3, 0), ",", Iw(3, 50), ")(3,0){", Iw(3, 47), R"(}{\line(1,0){2}})");
+    pic::dimensionNumber(pic::Side::Right, 196, under, over, IHH);
+    pic::dimensionNumber(pic::Side::Right, 196, over, top, hc);
+    pic::dimensionNumber(pic::Side::Right, 196, bottom, under, ht);
+    line(1, bottom, "1,0", 8);
+    line(1, top, "1,0", 8);
+    line(5, 45 - h2, "0,1", H + 10);
+    pic::dimensionNumber(pic::Side::Left, 5, bottom, top, IH);
+    // the member's axis starts right of the depth's number
+    WR(kSheet, R"(\multiput()", Iw(3, 6), ",", Iw(3, 50), ")(3,0){", Iw(3, 45), R"(}{\line(1,0){2}})");
     if (IE != 0) {
         WR(kSheet, R"(\multiput()", Iw(3, 40), ",", Iw(3, 50 - E), ")(3,0){", Iw(3, 24),
            R"(}{\line(1,0){2}})");

@@ -61,11 +61,11 @@ void TEXFIGI(const int32_t& KIND, const int32_t& IB, const int32_t& IH, const in
     line4("0,1", 50 - b / 2, -2, 18);
     line4("0,1", 50 + b / 2, -2, 18);
     line4("1,0", 45 - b / 2, 2, b + 10);
-    pic::label(3, 3, 43, 6, IB);
+    pic::dimensionNumber(pic::Side::Above, 2, 50 - b / 2, 50 + b / 2, IB);
     line4("1,0", wb + 88, y0 + h, 30);
     line4("1,0", wb + 88, y0, 30);
     line4("0,1", wb + 106, y0 - 5, h + 10);
-    pic::label(3, 3, wb + 80, h / 2 + y0 - 5, IH);
+    pic::dimensionNumber(pic::Side::Left, wb + 106, y0, y0 + h, IH);
     pic::endPicture();
 }
 
@@ -85,12 +85,18 @@ double meshPosition(double low, int32_t length, int32_t n, int32_t i) {
 void TEXFIGLOC(const int32_t& KIND, const int32_t& IB, const int32_t& IH, const int32_t& IH2,
                const int32_t& JU, const int32_t& JD, const int32_t& L1, const int32_t& N1,
                const int32_t& L2, const int32_t& N2) {
-    put(R"(\begin{picture}(100,100)(0,0))");
     const int32_t m = pic::max2(IB, IH2);
     REAL s = 0.1f;
     if (m > 800 || IH > 800) s = 100.0 / (static_cast<double>(m) + 300);
     const int32_t b = scaled(IB, s), h = scaled(IH, s), h2 = scaled(IH2, s), d = scaled(JD, s);
     const int32_t l1 = scaled(L1, s), l2 = scaled(L2, s);
+    // The width is dimensioned under the deepest outline (a distribution
+    // area deeper than the plate reached down across the dimension line),
+    // and the picture's box reaches down to the dimension's ticks, so that
+    // they keep clear of the line under the picture.
+    const int32_t deep = KIND == 302 ? pic::max2(h2, b) : pic::max2(h2, h);
+    const int32_t foot = pic::min2(0, 25 - deep / 2);
+    WR(kSheet, R"(\begin{picture}(100,)", Iw(0, 100 - foot), ")(0,", Iw(0, foot), ")");
     put(R"(\thicklines)");
     put(R"(\color{black})");
 
@@ -126,15 +132,15 @@ void TEXFIGLOC(const int32_t& KIND, const int32_t& IB, const int32_t& IH, const 
             pic::line5("0,1", INT(meshPosition(50 - 0.5 * l1, l1, N1, j)), 50 - l2 / 2, l2);
     }
 
-    pic::label(3, 3, 43, 35 - h2 / 2, IB);
+    pic::dimensionNumber(pic::Side::Above, 32 - deep / 2, 50 - b / 2, 50 + b / 2, IB);
     put(R"(\thinlines)");
-    line4("0,1", 50 - b / 2, 25 - h / 2, 15);
-    line4("0,1", 50 + b / 2, 25 - h / 2, 15);
-    line4("1,0", 45 - b / 2, 32 - h / 2, b + 10);
+    line4("0,1", 50 - b / 2, 25 - deep / 2, 15);
+    line4("0,1", 50 + b / 2, 25 - deep / 2, 15);
+    line4("1,0", 45 - b / 2, 32 - deep / 2, b + 10);
     line4("1,0", b / 2 + 58, h / 2 + 50, 30);
     line4("1,0", b / 2 + 58, 50 - h / 2, 30);
     line4("0,1", b / 2 + 82, 45 - h / 2, h + 10);
-    pic::label(3, 3, h / 2 + 58, 48, IH);
+    pic::dimensionNumber(pic::Side::Left, b / 2 + 82, 50 - h / 2, 50 + h / 2, IH);
     pic::endPicture();
 }
 
@@ -185,11 +191,11 @@ void TEXFIGBHOLC(const int32_t& IB, const int32_t& IH, const int32_t& IDH, const
         line4("1,0", 145 - bf / 2, 92, bf + 10);
         line4("0,1", 150 - bf / 2, 87, 12);
         line4("0, 1", bf / 2 + 150, 87, 12);
-        pic::label(4, 3, 143, 94, IBF);
+        pic::dimensionNumber(pic::Side::Above, 92, 150 - bf / 2, bf / 2 + 150, IBF);
         line4("1,0", 115, h / 2 + 50, 8);
         line4("1,0", 115, h / 2 - f + 50, 8);
         line4("0,1", 117, h / 2 - f + 47, f + 6);
-        pic::label(4, 3, 104, h / 2 + 52, LHF);
+        pic::dimensionNumber(pic::Side::Left, 117, h / 2 - f + 50, h / 2 + 50, LHF);
     }
     pic::dashes(6, 50, 60);
     if (IE != 0) {
@@ -204,7 +210,7 @@ void TEXFIGBHOLC(const int32_t& IB, const int32_t& IH, const int32_t& IDH, const
     line4("1,0", 145 - b / 2, 8, b + 10);
     line4("0,1", 150 - b / 2, 2, 11);
     line4("0,1", b / 2 + 150, 2, 11);
-    pic::label(4, 3, 143, -3, IB);
+    pic::dimensionNumber(pic::Side::Below, 8, 150 - b / 2, b / 2 + 150, IB);
     line4("1,0", 187, 50 - h / 2, 12);
     line4("1,0", 187, h / 2 + 50, 12);
     line4("1,0", 187, 50 - (d / 2 + e), 12);
@@ -216,7 +222,7 @@ void TEXFIGBHOLC(const int32_t& IB, const int32_t& IH, const int32_t& IDH, const
     line4("1,0", 1, h / 2 + 50, 8);
     line4("1,0", 1, 50 - h / 2, 8);
     line4("0,1", 5, 47 - h / 2, h + 6);
-    pic::label(4, 3, -12, 47, IH);
+    pic::dimensionNumber(pic::Side::Left, 5, 50 - h / 2, h / 2 + 50, IH);
 
     // Reinforcement.
     put(R"(\color{red})");

@@ -13,7 +13,9 @@ using pic::scaled;
 
 void TEXFIGJ0(const int32_t& IB, const int32_t& IH, const int32_t& Bb, const int32_t& Hb,
               const int32_t& IE, const int32_t& KBEAM) {
-    put(R"(\begin{picture}(120,200)(-10,-10))");
+    // The box reaches 30 units further left for the names Bb and Hb, which
+    // stand left of the beams' break marks.
+    put(R"(\begin{picture}(150,200)(-40,-10))");
     put(R"(\thicklines)");
     REAL fact = 0.0f;
     TEXFIGJB(IB, IH, Bb, Hb, IE, KBEAM, fact);
@@ -81,12 +83,16 @@ void TEXFIGJB(const int32_t& IB, const int32_t& IH, const int32_t& Bb, const int
     put(R"(\thinlines)");
     DOT81LINEX(xl - 25, 130, xr + 25);
     if (IE != 0) DOT81LINEX(xl - 25, 130 + e, xr + 25);
+    // The names stand clear of the lines they name: Bc above the centre
+    // line, Bb and Hb left of the beams' break marks (which reach 9 units
+    // left of xl - 30), right-aligned there. At fixed points they were
+    // struck through by the centre line and the break marks.
     if (IB > 0) {
         WR(kSheet, R"(\put(45,)", Iw(4, 133 - bc / 2), "){Hc}");
-        WR(kSheet, R"(\put()", Iw(4, xr - 15), ",", Iw(4, 128), "){Bc}");
+        WR(kSheet, R"(\put()", Iw(4, xr - 15), ",", Iw(4, 132), "){Bc}");
     }
-    WR(kSheet, R"(\put()", Iw(4, -11), ",", Iw(4, 128 + e), "){Bb}");
-    WR(kSheet, R"(\put()", Iw(4, -11), ",", Iw(4, 45 - hb / 2), "){Hb}");
+    WR(kSheet, R"(\put()", Iw(4, xl - 41), ",", Iw(4, 130 + e), R"(){\makebox(0,0)[r]{Bb}})");
+    WR(kSheet, R"(\put()", Iw(4, xl - 41), ",", Iw(4, 45 - hb / 2), R"(){\makebox(0,0)[r]{Hb}})");
 }
 
 void TEXFIGZBM(const int32_t& IH) {

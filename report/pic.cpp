@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "report/report.h"
 #include "runtime/units.h"
 
 namespace woj::pic {
@@ -24,6 +25,21 @@ void circle(int cw, int dw, int32_t x, int32_t y, int32_t d, bool filled) {
 
 void label(int xw, int yw, int32_t x, int32_t y, int32_t v) {
     WR(kSheet, R"(\put()", Iw(xw, x), ",", Iw(yw, y), R"(){\shortstack{)", Iw(4, v), "}}");
+}
+
+void dimensionNumber(Side side, int32_t at, int32_t from, int32_t to, int32_t v) {
+    const int32_t mid = (from + to) / 2;
+    int32_t x = mid, y = mid;
+    const char* anchor = "b";
+    switch (side) {
+    case Side::Above: y = at + kNumberGap; anchor = "b"; break;
+    case Side::Below: y = at - kNumberGap; anchor = "t"; break;
+    case Side::Left: x = at - kNumberGap; anchor = "r"; break;
+    case Side::Right: x = at + kNumberGap; anchor = "l"; break;
+    }
+    std::string number = fmtI(4, v);
+    number.erase(0, number.find_first_not_of(' '));
+    WR(kSheet, R"(\put()", Iw(4, x), ",", Iw(4, y), R"(){\makebox(0,0)[)", anchor, "]{", number, "}}");
 }
 
 void dashes(int32_t x, int32_t y, int32_t n) {

@@ -27,6 +27,7 @@ inline void line3(int32_t x, int32_t y, int32_t len) { line(3, 3, x, y, "1,0", l
 void circle(int cw, int dw, int32_t x, int32_t y, int32_t d, bool filled = false);
 // "\put(" x "," y "){\shortstack{" I4 "}}", x in Ixw, y in Iyw.
 void label(int xw, int yw, int32_t x, int32_t y, int32_t v);
+
 // Dashed lines of 2-unit strokes every 3 units, n strokes from (x, y).
 void dashes(int32_t x, int32_t y, int32_t n);    // horizontal
 void vdashes(int32_t x, int32_t y, int32_t n);   // vertical

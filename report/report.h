@@ -51,6 +51,25 @@ void WAVELINE0(const REAL& X1, const REAL& Y1, const REAL& X2, const REAL& Y2);
 void DOT81LINEX(const int32_t& IX1, const int32_t& IY, const int32_t& IX2);
 void DOT81LINEY(const int32_t& IX, const int32_t& IY1, const int32_t& IY2);
 
+// The numbers of dimension lines, for every picture (the calculations'
+// own pictures too).
+namespace pic {
+
+// The side of its dimension line a dimension's number stands on: above or
+// below a horizontal line, left or right of a vertical one.
+enum class Side { Above, Below, Left, Right };
+// Clear space between a dimension line and the near edge of its number.
+constexpr int32_t kNumberGap = 2;
+// The number `v` (I4, without its leading blanks) of the dimension line at
+// `at` (a horizontal line's y, a vertical line's x), centred on the span
+// `from`..`to` it measures and kNumberGap units off the line on `side`. The
+// number's box is anchored by its edge facing the line ("\makebox(0,0)[b]",
+// [t], [r] or [l]), so however wide the number typesets it stays off the
+// line; a fixed point for the number's corner let wide numbers run over it.
+void dimensionNumber(Side side, int32_t at, int32_t from, int32_t to, int32_t v);
+
+}  // namespace pic
+
 // ---- column section pictures -------------------------------------------------
 
 // Rectangular, T or notched section with corner bars and dimensions.

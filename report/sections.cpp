@@ -23,14 +23,15 @@ int32_t centredLow(int32_t mm, const REAL& s) {
 
 void bar(int32_t x, int32_t y) { WR(kSheet, R"(\put()", Iw(3, x), ",", Iw(3, y), R"(){\circle*{4}})"); }
 
-// "\put(" x ",-4){" I4 "}": the width under a section.
-void widthNumber(int32_t x, int32_t v) { WR(kSheet, R"(\put()", Iw(4, x), ",-4){", Iw(4, v), "}"); }
-
 // Width dimension line under the section, with its two ticks.
 void widthDimension(int32_t xLeft, int32_t xRight, int32_t width) {
     line4("1,0", xLeft - 5, -5, width + 10);
     line4("0,1", xLeft, -8, 10);
     line4("0,1", xRight, -8, 10);
+}
+// Its number, between the line and the section.
+void widthNumber(int32_t xLeft, int32_t xRight, int32_t v) {
+    pic::dimensionNumber(pic::Side::Above, -5, xLeft, xRight, v);
 }
 
 // The outline of a T (wide top flange) or of a rectangle about the centre
@@ -112,18 +113,19 @@ void TEXFIG0101(const int32_t& KIND, const int32_t& IB, const int32_t& IH, const
     }
 
     if (K7 > 0) {
-        WR(kSheet, R"(\put(40,0){)", Iw(4, IB), "}");
+        widthNumber(x0 - hb, x0 + hb, IB);
         put(R"(\thinlines)");
         widthDimension(x0 - hb, x0 + hb, b);
         line4("0,1", 98, y0 - 8, h + 16);
         if (slabStrip) {
+            // A wide strip reaches nearly to the line: its depth stands outside.
             line4("1,0", 90, y0, 12);
             line4("1,0", 90, y0 + h, 12);
-            WR(kSheet, R"(\put(105,50){)", Iw(4, IH), "}");
+            pic::dimensionNumber(pic::Side::Right, 98, y0, y0 + h, IH);
         } else {
             line4("1,0", 75, y0, 28);
             line4("1,0", 75, y0 + h, 28);
-            WR(kSheet, R"(\put(85,50){)", Iw(4, IH), "}");
+            pic::dimensionNumber(pic::Side::Left, 98, y0, y0 + h, IH);
         }
         put(R"(\thicklines)");
         if (K6 > 0) {
@@ -166,7 +168,7 @@ void TEXZDCFIG(const int32_t& K1, const int32_t& ID, const int32_t& K3, const in
         line4("-1,0", x0 + hw1, y0 + e, w1);
         line4("0,1", x0 - hw1, y0 + e, d1);
         put(R"(\color{black})");
-        widthNumber(x0 - 10, K3);
+        widthNumber(x0 - hw3, x0 + hw3, K3);
         put(R"(\thinlines)");
         widthDimension(x0 - hw3, x0 + hw3, w3);
     } else {
@@ -175,7 +177,7 @@ void TEXZDCFIG(const int32_t& K1, const int32_t& ID, const int32_t& K3, const in
         pic::circle(3, 3, x0, y0 + hd2, d1);
         put(R"(\color{black})");
         if (K3 > 0) {
-            widthNumber(x0 - 10, ID);
+            widthNumber(x0 - hd1, x0 + hd1, ID);
             put(R"(\thinlines)");
             widthDimension(x0 - hd1, x0 + hd1, d1);
         }
@@ -199,7 +201,7 @@ void TEXZDCFIG(const int32_t& K1, const int32_t& ID, const int32_t& K3, const in
         }
     }
 
-    WR(kSheet, R"(\put(107,45){)", Iw(4, ID2), "}");
+    pic::dimensionNumber(pic::Side::Right, 98, y0, y0 + d2, ID2);
     line4("0,1", 98, y0 - 5, d2 + 10);
     line4("1,0", 90, y0, 18);
     line4("1,0", 90, y0 + d2, 18);
@@ -246,8 +248,8 @@ void TEXFIGPC(const int32_t& KIND, const int32_t& IB, const int32_t& IH, const i
         if (K7 >= 1) line4("1,0", xc - hb, y0 + h + 2, b);
     }
     put(R"(\color{black})");
-    widthNumber(xc - 10, IB);
-    WR(kSheet, R"(\put(75,50){)", Iw(4, IH), "}");
+    widthNumber(xc - hb, xc + hb, IB);
+    pic::dimensionNumber(pic::Side::Left, 98, y0, y0 + h, IH);
     put(R"(\thinlines)");
     widthDimension(xc - hb, xc + hb, b);
     line4("0,1", 98, y0 - 5, h + 10);

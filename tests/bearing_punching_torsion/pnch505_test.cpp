@@ -190,10 +190,13 @@ TEST_F(Joint, DepthFactorLines) {
     }
 }
 
+// The box holds the whole drawing: the slab's lower break mark reaches down
+// to y = -29, and the box ending at -10 let it run into the 【输入信息】
+// heading under the picture.
 TEST_F(Joint, SheetPicture) {
     TEXFIGPUJ(400, 400);
     const auto u9 = lines(9);
-    EXPECT_EQ(u9.front(), R"(\begin{picture}(120,120)(-10,-10))");
+    EXPECT_EQ(u9.front(), R"(\begin{picture}(120,147)(-10,-32))");
     EXPECT_TRUE(hasLine(u9, R"(\multiput( 20,-11)(5,0){12}{\line(1,0){3}})"));
     EXPECT_TRUE(hasLine(u9, R"(\multiput( 80,-11)(0,5){7}{\line(0,1){3}})"));
     EXPECT_TRUE(hasLine(u9, R"(\put(  8, 86){\line(1,0){ 32}})"));

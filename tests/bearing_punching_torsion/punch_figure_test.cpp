@@ -32,13 +32,15 @@ protected:
 
 // 400 x 400: k = 100/1200 x 300/400 = 0.0625; b_s 25, h_s 13, d_s 25, d_y 13:
 // the loaded area 38..62 x 7..19, the dash-dot outline from x 26 and y 1.
+// The box reaches down to -28 to hold the slab's lower break mark (down to
+// -25), which ran into the line under the picture when the box ended at -10.
 TEST_F(PunchFigure, SheetPictureOfALocalLoadToScale) {
     int32_t work = 200;
     TEXFIGPUNCH(400, 400, 2, work);
     EXPECT_EQ(work, 25);
     const auto u9 = lines(9);
     ASSERT_GE(u9.size(), 4u);
-    EXPECT_EQ(u9[0], R"(\begin{picture}(120,120)(-10,-10))");
+    EXPECT_EQ(u9[0], R"(\begin{picture}(120,143)(-10,-28))");
     EXPECT_EQ(u9[1], R"(\thicklines)");
     EXPECT_TRUE(hasLine(u9, R"(\put(   38,    7){\line(1,0){   24}})"));
     EXPECT_TRUE(hasLine(u9, R"(\put(   62,   19){\line(-1,0){   24}})"));
@@ -84,10 +86,11 @@ TEST_F(PunchFigure, SheetPictureOfASlabOnAColumnIgnoresTheSizes) {
     EXPECT_TRUE(hasLine(lines(9), R"(\put(50, 13){\circle{30}})"));
 }
 
+// The same box as the drawn kinds (it holds their break marks).
 TEST_F(PunchFigure, SheetPictureOfAnotherKindIsEmpty) {
     int32_t work = 0;
     TEXFIGPUNCH(400, 400, 3, work);
-    const std::vector<std::string> expected = {R"(\begin{picture}(120,120)(-10,-10))", R"(\thicklines)",
+    const std::vector<std::string> expected = {R"(\begin{picture}(120,143)(-10,-28))", R"(\thicklines)",
                                                R"(\end{picture})", R"(\ \\[9pt])"};
     EXPECT_EQ(lines(9), expected);
 }

@@ -121,7 +121,8 @@ TEST_F(Joint9Test, WorkedJointSheetFromInputToResult) {
     const auto ls = sheetLines(r);
     EXPECT_TRUE(hasLine(ls, " {文件名：zun0301.pdf}\\\\"));
     EXPECT_NE(r.sheet.find("9度的一级抗震框架结构节点配筋设计"), std::string::npos);
-    EXPECT_TRUE(hasLine(ls, R"(\begin{picture}(120,200)(-10,-10))"));
+    // the joint picture's box, 30 units wider to the left for the beam names
+    EXPECT_TRUE(hasLine(ls, R"(\begin{picture}(150,200)(-40,-10))"));
     expectTypesets(r, "joint9");
 }
 

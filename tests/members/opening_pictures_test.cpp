@@ -71,6 +71,11 @@ void expectShapes(const std::vector<DrawItem>& items, const std::vector<Shape>& 
 // x0 = 15 - 25 + INT(10 x 0.7071) + 0 + 76 = 73, x1 = 17 - 15 + 67 = 69,
 // y0 = 29; stirrup step INT(5.0) = 5; chord stirrups n = 34 / 4 = 8, at
 // 34k/7 + 53 = 57, 62, 67, 72, 77, 82.
+// The chords and the opening are dimensioned right of the section (line at
+// 196, numbers beside it, centred on their spans), the depth left of the
+// elevation (line at 5), and the member's axis starts at 6, right of the
+// depth's number: at 141 the numbers stood across the chords' line at 145
+// (pic::dimensionNumber).
 TEST_F(OpeningPictures, SheetPictureRecordByRecord) {
     const std::vector<std::string> expected = {
         R"(\begin{picture}(220,120)(0,0))",
@@ -110,19 +115,19 @@ TEST_F(OpeningPictures, SheetPictureRecordByRecord) {
         R"(\put( 160,  87){\line(0,1){ 11}})",
         R"(\put( 180,  87){\line(0,1){ 11}})",
         R"(\put(163,99){\shortstack{ 200}})",
-        R"(\put( 135,  25){\line(1,0){ 15}})",
-        R"(\put( 135,  43){\line(1,0){ 15}})",
-        R"(\put( 135,  57){\line(1,0){ 15}})",
-        R"(\put( 135,  75){\line(1,0){ 15}})",
-        R"(\put( 145,  20){\line(0,1){ 60}})",
-        R"(\put(141, 47){\shortstack{ 150}})",
-        R"(\put(141, 63){\shortstack{ 175}})",
-        R"(\put(141, 31){\shortstack{ 175}})",
-        R"(\put( 187,  25){\line(1,0){ 11}})",
-        R"(\put( 187,  75){\line(1,0){ 11}})",
+        R"(\put( 187,  25){\line(1,0){ 12}})",
+        R"(\put( 187,  43){\line(1,0){ 12}})",
+        R"(\put( 187,  57){\line(1,0){ 12}})",
+        R"(\put( 187,  75){\line(1,0){ 12}})",
         R"(\put( 196,  20){\line(0,1){ 60}})",
-        R"(\put(198, 48){\shortstack{ 500}})",
-        R"(\multiput(  0, 50)(3,0){ 47}{\line(1,0){2}})",
+        R"(\put( 198,  50){\makebox(0,0)[l]{150}})",
+        R"(\put( 198,  66){\makebox(0,0)[l]{175}})",
+        R"(\put( 198,  34){\makebox(0,0)[l]{175}})",
+        R"(\put(   1,  25){\line(1,0){  8}})",
+        R"(\put(   1,  75){\line(1,0){  8}})",
+        R"(\put(   5,  20){\line(0,1){ 60}})",
+        R"(\put(   3,  50){\makebox(0,0)[r]{500}})",
+        R"(\multiput(  6, 50)(3,0){ 45}{\line(1,0){2}})",
         R"(\color{red})",
         R"(\thicklines)",
         R"(\put(  162,   59){\line(1,0){   16}})",
@@ -229,7 +234,8 @@ TEST_F(OpeningPictures, SheetEccentricityMarks) {
         SCOPED_TRACE(c.IE);
         reopen();
         const auto ls = texfig(200, 500, 150, 300, c.IE);
-        const auto axis = std::find(ls.begin(), ls.end(), R"(\multiput(  0, 50)(3,0){ 47}{\line(1,0){2}})");
+        // after the member's axis (from 6: see SheetPictureRecordByRecord)
+        const auto axis = std::find(ls.begin(), ls.end(), R"(\multiput(  6, 50)(3,0){ 45}{\line(1,0){2}})");
         ASSERT_NE(axis, ls.end());
         std::vector<std::string> marks(axis + 1, std::find(axis, ls.end(), R"(\color{red})"));
         EXPECT_EQ(marks, c.marks);

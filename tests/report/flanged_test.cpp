@@ -20,6 +20,10 @@ using Records = std::vector<std::string>;
 
 class FlangedTest : public SheetTest {};
 
+// The dimensions' numbers (records 17 and 21) stand beside their lines,
+// centred on what they measure: the width's fixed point (43, 6) and the
+// depth's corner two units left of its line let the numbers run over the
+// lines (pic::dimensionNumber).
 TEST_F(FlangedTest, RectangleWritesAllTwelveEdges) {
     TEXFIGI(4, 300, 600, 0, 0, 0, 0);   // s = 0.125, b = 37, h = 75
     EXPECT_THAT(sheet(), ElementsAreArray(Records{
@@ -40,11 +44,11 @@ TEST_F(FlangedTest, RectangleWritesAllTwelveEdges) {
         R"(\put(  32,  -2){\line(0,1){ 18}})",
         R"(\put(  68,  -2){\line(0,1){ 18}})",
         R"(\put(  27,   2){\line(1,0){ 47}})",
-        R"(\put( 43,  6){\shortstack{ 300}})",
+        R"(\put(  50,   4){\makebox(0,0)[b]{300}})",
         R"(\put( 125,  95){\line(1,0){ 30}})",
         R"(\put( 125,  20){\line(1,0){ 30}})",
         R"(\put( 143,  15){\line(0,1){ 85}})",
-        R"(\put(117, 52){\shortstack{ 600}})",
+        R"(\put( 141,  57){\makebox(0,0)[r]{600}})",
         R"(\end{picture})",
         R"(\ \\[9pt])",
     }));
@@ -56,7 +60,7 @@ TEST_F(FlangedTest, FlangesBaseLineAndDepthDimension) {
         // I section: s = 100/1200; b 16, h 83, top flange 41 x 10, bottom 50 x 12
         {200, 1000, 600, 150, 500, 120,
          {{1, R"(\put(  30, 103){\line(1,0){ 40}})"}, {4, R"(\put(  58,  93){\line(0,-1){ 61}})"},
-          {7, R"(\put(  75,  20){\line(-1,0){ 50}})"}, {21, R"(\put(130, 56){\shortstack{1000}})"}}},
+          {7, R"(\put(  75,  20){\line(-1,0){ 50}})"}, {21, R"(\put( 154,  61){\makebox(0,0)[r]{1000}})"}}},
         // s = 100/1250 held just below 0.08; the products are exact before
         // truncation: b = 83 and h = 39 (not 84 and 40)
         {1050, 500, 0, 0, 0, 0,
@@ -92,6 +96,10 @@ TEST_F(FlangedTest, SectionOutlineSetsTheScreenPenOnly) {
     EXPECT_EQ(sheet().size(), 24u);
 }
 
+// The width is dimensioned under the distribution area, the deeper outline
+// (ticks from 5, line at 12; under the plate they ran from 10 and the line
+// at 17 crossed the number at 15), and both numbers stand beside their
+// lines (pic::dimensionNumber).
 TEST_F(FlangedTest, RectangularAnchorPlatesWithMesh) {
     TEXFIGLOC(301, 300, 300, 400, 2, 60, 200, 3, 300, 4);
     EXPECT_THAT(sheet(), ElementsAreArray(Records{
@@ -106,13 +114,14 @@ TEST_F(FlangedTest, RectangularAnchorPlatesWithMesh) {
         R"(\put(   40,   54){\line(1,0){   20}})", R"(\put(   40,   62){\line(1,0){   20}})",
         R"(\put(   42,   35){\line(0,1){   30}})", R"(\put(   50,   35){\line(0,1){   30}})",
         R"(\put(   57,   35){\line(0,1){   30}})",
-        R"(\put( 43, 15){\shortstack{ 300}})", R"(\thinlines)",
-        R"(\put(  35,  10){\line(0,1){ 15}})", R"(\put(  65,  10){\line(0,1){ 15}})",
-        R"(\put(  30,  17){\line(1,0){ 40}})", R"(\put(  73,  65){\line(1,0){ 30}})",
+        R"(\put(  50,  14){\makebox(0,0)[b]{300}})", R"(\thinlines)",
+        R"(\put(  35,   5){\line(0,1){ 15}})", R"(\put(  65,   5){\line(0,1){ 15}})",
+        R"(\put(  30,  12){\line(1,0){ 40}})", R"(\put(  73,  65){\line(1,0){ 30}})",
         R"(\put(  73,  35){\line(1,0){ 30}})", R"(\put(  97,  30){\line(0,1){ 40}})",
-        R"(\put( 73, 48){\shortstack{ 300}})", R"(\end{picture})", R"(\ \\[9pt])"}));
+        R"(\put(  95,  50){\makebox(0,0)[r]{300}})", R"(\end{picture})", R"(\ \\[9pt])"}));
 }
 
+// Both numbers stand beside their lines (pic::dimensionNumber).
 TEST_F(FlangedTest, CircularAnchorPlate) {
     TEXFIGLOC(302, 200, 400, 400, 1, 60, 0, 0, 0, 0);
     EXPECT_THAT(sheet(), ElementsAreArray(Records{
@@ -121,11 +130,38 @@ TEST_F(FlangedTest, CircularAnchorPlate) {
         R"(\put(   30,   30){\line(1,0){   40}})", R"(\put(   70,   30){\line(0,1){   40}})",
         R"(\put(   70,   70){\line(-1,0){   40}})", R"(\put(   30,   70){\line(0,-1){   40}})",
         R"(\put( 50, 50){\circle{  6}})",
-        R"(\put( 43, 15){\shortstack{ 200}})", R"(\thinlines)",
+        R"(\put(  50,  14){\makebox(0,0)[b]{200}})", R"(\thinlines)",
         R"(\put(  40,   5){\line(0,1){ 15}})", R"(\put(  60,   5){\line(0,1){ 15}})",
         R"(\put(  35,  12){\line(1,0){ 30}})", R"(\put(  68,  70){\line(1,0){ 30}})",
         R"(\put(  68,  30){\line(1,0){ 30}})", R"(\put(  92,  25){\line(0,1){ 50}})",
-        R"(\put( 78, 48){\shortstack{ 400}})", R"(\end{picture})", R"(\ \\[9pt])"}));
+        R"(\put(  90,  50){\makebox(0,0)[r]{400}})", R"(\end{picture})", R"(\ \\[9pt])"}));
+}
+
+// The width is dimensioned under the deepest outline: a distribution area
+// or a circular plate deeper than what the depth dimension measures reached
+// down across the width's line and its number. The picture's box reaches
+// down to the ticks' foot when that lies below 0, so that they keep clear
+// of the line under the picture.
+TEST_F(FlangedTest, WidthDimensionStandsUnderTheDeepestOutline) {
+    struct Case { int32_t kind, ib, ih, ih2; const char *box, *number, *line; };
+    const Case cases[] = {
+        // plate 200 x 200 on an area 200 x 600: area from y 20, line at 2
+        {301, 200, 200, 600, R"(\begin{picture}(100,105)(0,-5))", R"(\put(  50,   4){\makebox(0,0)[b]{200}})",
+         R"(\put(  35,   2){\line(1,0){ 30}})"},
+        // a plate of 500 across an area 200 x 300 (its width is IH): the
+        // circle reaches down to y 25
+        {302, 500, 200, 300, R"(\begin{picture}(100,100)(0,0))", R"(\put(  50,   9){\makebox(0,0)[b]{500}})",
+         R"(\put(  20,   7){\line(1,0){ 60}})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        newSheet();
+        TEXFIGLOC(c.kind, c.ib, c.ih, c.ih2, 1, 50, 0, 0, 0, 0);
+        const Records recs = sheet();
+        EXPECT_EQ(recs.front(), c.box);
+        EXPECT_THAT(recs, Contains(c.number));
+        EXPECT_THAT(recs, Contains(c.line));
+    }
 }
 
 TEST_F(FlangedTest, TwoCircularPlatesAndUnknownKind) {
@@ -161,6 +197,9 @@ TEST_F(FlangedTest, OneBarMeshStandsAtTheFirstBarPosition) {
     EXPECT_THAT(recs, Not(Contains(HasSubstr("*****"))));
 }
 
+// The numbers of the flange width and thickness and of the depth stand
+// beside their lines (pic::dimensionNumber): from their fixed points the
+// thickness ran over its line at 117 and the depth touched its line at 5.
 TEST_F(FlangedTest, BeamWithCircularOpening) {
     TEXFIGBHOLC(300, 800, 300, 120, 600, 50);   // s = 0.0625: b 18, h 50, d 18, f 7, bf 37, e 3
     const Records recs = sheet();
@@ -174,8 +213,8 @@ TEST_F(FlangedTest, BeamWithCircularOpening) {
                        R"(\put( 141,  68){\line(-1,0){  9}})", R"(\put( 132,  68){\line(0, 1){  7}})",
                        R"(\put(141, 38){\line(1,0){ 18}})", R"(\put(141, 56){\line(1,0){ 18}})"}));
     for (const char* rec : {
-             R"(\put( 143, 94){\shortstack{ 600}})",          // flange width
-             R"(\put( 104, 77){\shortstack{ 120}})",          // flange thickness
+             R"(\put( 150,  94){\makebox(0,0)[b]{600}})",     // flange width
+             R"(\put( 115,  71){\makebox(0,0)[r]{120}})",     // flange thickness
              R"(\multiput(  6, 50)(3,0){ 60}{\line(1,0){2}})", // member axis
              R"(\multiput( 10, 47)(3,0){ 56}{\line(1,0){2}})", // opening axis
              R"(\put( 117,  44){\line(0,1){  9}})",
@@ -183,7 +222,7 @@ TEST_F(FlangedTest, BeamWithCircularOpening) {
              R"(\put( 198, 45){\shortstack{ 300}})",           // opening
              R"(\put( 198, 63){\shortstack{ 300}})",           // chord above
              R"(\put( 198, 31){\shortstack{ 200}})",           // chord below
-             R"(\put( -12, 47){\shortstack{ 800}})",
+             R"(\put(   3,  50){\makebox(0,0)[r]{800}})",
              R"(\put(  54,  29){\line(1,1){ 42}})",            // right diagonal pair
              R"(\put(  21,  29){\line(1,1){ 42}})",            // left diagonal pair
          })
@@ -233,11 +272,12 @@ TEST_F(FlangedTest, BeamWithCircularOpeningReinforcement) {
 }
 
 TEST_F(FlangedTest, FlangeDimensionsOfARectangularSectionWithAWideFlange) {
-    // a flange too thin to draw (LHF < 11) keeps its dimensions, but no flange bars
+    // a flange too thin to draw (LHF < 11) keeps its dimensions, but no flange
+    // bars; the numbers beside their lines, as in BeamWithCircularOpening
     TEXFIGBHOLC(300, 800, 300, 0, 600, 50);
     const Records recs = sheet();
-    EXPECT_THAT(recs, Contains(R"(\put( 143, 94){\shortstack{ 600}})"));
-    EXPECT_THAT(recs, Contains(R"(\put( 104, 77){\shortstack{   0}})"));
+    EXPECT_THAT(recs, Contains(R"(\put( 150,  94){\makebox(0,0)[b]{600}})"));
+    EXPECT_THAT(recs, Contains(R"(\put( 115,  75){\makebox(0,0)[r]{0}})"));
     EXPECT_THAT(recs, Not(Contains(R"(\put(  10,  77){\line(1,0){ 90}})")));
     EXPECT_THAT(recs, Not(Contains(HasSubstr(R"(\put(  134,)"))));
 }

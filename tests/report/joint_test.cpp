@@ -31,6 +31,9 @@ size_t countOf(const Records& recs, const std::string& part) {
     return std::count_if(recs.begin(), recs.end(), [&](const std::string& r) { return r.find(part) != std::string::npos; });
 }
 
+// The names stand clear of the lines they name (Bc above the centre line,
+// Bb and Hb right-aligned left of the beams' break marks); at their fixed
+// points the centre line and the break marks ran through them.
 TEST_F(JointTest, ScaleIsHeldInSinglePrecision) {
     // f = 80/1000 held just below 0.08: bc 31, hc 47, bb 19, hb 39, e 3 (not 32, 48, 20, 40, 4)
     const Records recs = joint(400, 600, 250, 500, 50, 0);
@@ -53,8 +56,9 @@ TEST_F(JointTest, ScaleIsHeldInSinglePrecision) {
                             R"(\multiput(  11, 130)(11,0){   8}{\line(1,0){1}})",
                             R"(\multiput(   2, 133)(11,0){   9}{\line(1,0){8}})",
                             R"(\multiput(  11, 133)(11,0){   8}{\line(1,0){1}})",
-                            R"(\put(45, 118){Hc})", R"(\put(  59, 128){Bc})", R"(\put( -11, 131){Bb})",
-                            R"(\put( -11,  26){Hb})"));
+                            R"(\put(45, 118){Hc})", R"(\put(  59, 132){Bc})",
+                            R"(\put( -14, 133){\makebox(0,0)[r]{Bb}})",
+                            R"(\put( -14,  26){\makebox(0,0)[r]{Hb}})"));
 }
 
 TEST_F(JointTest, ColumnShapes) {
@@ -70,8 +74,9 @@ TEST_F(JointTest, ColumnShapes) {
     recs = joint(-1, 400, 250, 500, 0, 0);   // no plan at all
     EXPECT_EQ(recs[1], R"(\put(   38,   -5){\line(1,0){   24}})");
     EXPECT_EQ(countOf(recs, "(11,0)"), 2u);
-    EXPECT_THAT(recs, Contains(R"(\put( -11, 128){Bb})"));
-    EXPECT_THAT(recs, Contains(R"(\put( -11,  20){Hb})"));
+    // the names left of the break marks (see ScaleIsHeldInSinglePrecision)
+    EXPECT_THAT(recs, Contains(R"(\put( -11, 130){\makebox(0,0)[r]{Bb}})"));
+    EXPECT_THAT(recs, Contains(R"(\put( -11,  20){\makebox(0,0)[r]{Hb}})"));
     EXPECT_EQ(countOf(recs, "){Hc}"), 0u);
 }
 
@@ -81,7 +86,7 @@ TEST_F(JointTest, BeamAxisBelowTheColumnAxis) {
     EXPECT_THAT(Records(recs.end() - 6, recs.end() - 4),
                 ElementsAre(R"(\multiput(   2, 127)(11,0){   9}{\line(1,0){8}})",
                             R"(\multiput(  11, 127)(11,0){   8}{\line(1,0){1}})"));
-    EXPECT_EQ(recs[recs.size() - 2], R"(\put( -11, 125){Bb})");
+    EXPECT_EQ(recs[recs.size() - 2], R"(\put( -14, 127){\makebox(0,0)[r]{Bb}})");
     EXPECT_THAT(recs, Contains(R"(\put(  -3, 118){\line(1,0){ 30}})"));   // lower edge of the main beam
 }
 
@@ -102,12 +107,14 @@ TEST_F(JointTest, BeamWiderThanTheColumnDepth) {
     EXPECT_THAT(recs, Contains(R"(\put(   30,   -5){\line(1,0){   40}})"));
 }
 
+// The box reaches 30 units further left than it did, for the names Bb and
+// Hb left of the break marks.
 TEST_F(JointTest, JointPictureFrame) {
     TEXFIGJ0(400, 600, 250, 500, 50, 0);
     const Records recs = sheet();
     Records inner = joint(400, 600, 250, 500, 50, 0);
     ASSERT_EQ(recs.size(), inner.size() + 4);
-    EXPECT_EQ(recs[0], R"(\begin{picture}(120,200)(-10,-10))");
+    EXPECT_EQ(recs[0], R"(\begin{picture}(150,200)(-40,-10))");
     EXPECT_EQ(recs[1], R"(\thicklines)");
     EXPECT_EQ(Records(recs.begin() + 2, recs.end() - 2), inner);
     EXPECT_EQ(recs[recs.size() - 2], R"(\end{picture})");

@@ -1,6 +1,7 @@
 // Picture primitives: rectangles, the T outline, break lines on the sheet
-// and on the screen, dash-dot lines.
+// and on the screen, dash-dot lines, the numbers of dimension lines.
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,55 @@ TEST_F(PrimitivesTest, ScreenBreakLineDrawsFiveLinesAndNoRecord) {
     expectLine(lines[8], 575, 407, 500, 437);
     expectLine(lines[9], 500, 437, 500, 734);
     EXPECT_THAT(sheet(), IsEmpty());
+}
+
+// A dimension's number stands beside its line, never on it: its box is
+// anchored by the edge facing the line, kNumberGap units off the line, so
+// whatever width or height the number typesets to, the box lies wholly on
+// its own side. Numbers struck through by their lines (WOJ-301's width
+// under its plate, the depths of the column sections) had a fixed corner
+// point instead, which a wide number ran over.
+TEST_F(PrimitivesTest, DimensionNumberStandsBesideItsLine) {
+    using pic::Side;
+    struct Case {
+        const char* what;
+        Side side;
+        int32_t at, from, to, v;
+        const char* record;
+    };
+    const Case cases[] = {
+        {"horizontal, number above", Side::Above, -5, 35, 65, 300, R"(\put(  50,  -3){\makebox(0,0)[b]{300}})"},
+        {"horizontal, number below", Side::Below, 12, 30, 70, 200, R"(\put(  50,  10){\makebox(0,0)[t]{200}})"},
+        {"vertical, number left", Side::Left, 98, 25, 75, 500, R"(\put(  96,  50){\makebox(0,0)[r]{500}})"},
+        {"vertical, number right", Side::Right, 98, 45, 54, 120, R"(\put( 100,  49){\makebox(0,0)[l]{120}})"},
+        // a span given from its far end, a four-digit number, one past I4
+        {"reversed span", Side::Left, 143, 95, 20, 1000, R"(\put( 141,  57){\makebox(0,0)[r]{1000}})"},
+        {"number too wide", Side::Above, 2, 0, 10, 12000, R"(\put(   5,   4){\makebox(0,0)[b]{****}})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        newSheet();
+        pic::dimensionNumber(c.side, c.at, c.from, c.to, c.v);
+        const Records recs = sheet();
+        ASSERT_EQ(recs.size(), 1u);
+        EXPECT_EQ(recs[0], c.record);
+
+        // Read back where the box is anchored and by which edge, and see
+        // that the box extends away from the line, off it by the gap.
+        int x = 0, y = 0;
+        char edge = 0;
+        ASSERT_EQ(std::sscanf(recs[0].c_str(), "\\put(%d,%d){\\makebox(0,0)[%c]", &x, &y, &edge), 3);
+        const bool horizontal = c.side == Side::Above || c.side == Side::Below;
+        const int32_t mid = (c.from + c.to) / 2;
+        switch (c.side) {
+        case Side::Above: EXPECT_EQ(edge, 'b'); EXPECT_EQ(y - c.at, pic::kNumberGap); break;
+        case Side::Below: EXPECT_EQ(edge, 't'); EXPECT_EQ(c.at - y, pic::kNumberGap); break;
+        case Side::Left: EXPECT_EQ(edge, 'r'); EXPECT_EQ(c.at - x, pic::kNumberGap); break;
+        case Side::Right: EXPECT_EQ(edge, 'l'); EXPECT_EQ(x - c.at, pic::kNumberGap); break;
+        }
+        // centred along the line on the span it measures
+        EXPECT_EQ(horizontal ? x : y, mid);
+    }
 }
 
 }  // namespace

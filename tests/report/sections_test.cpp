@@ -18,6 +18,10 @@ using Records = std::vector<std::string>;
 
 class SectionsTest : public SheetTest {};
 
+// The dimensions' numbers stand beside their lines, centred on what they
+// measure (pic::dimensionNumber): the fixed points the numbers had, such as
+// (85, 50) two units short of the depth line at 98 and (40, -4) one unit
+// over the width line at -5, let them run over their lines.
 TEST_F(SectionsTest, RectangularColumnAsTheCalculationsDrawIt) {
     TEXFIG0101(8, 300, 500, 0, 0, 0, 1, 1.0);
     EXPECT_THAT(sheet(), ElementsAreArray(Records{
@@ -31,7 +35,7 @@ TEST_F(SectionsTest, RectangularColumnAsTheCalculationsDrawIt) {
         R"(\put( 60, 30){\circle*{4}})",
         R"(\put( 40, 70){\circle*{4}})",
         R"(\put( 60, 70){\circle*{4}})",
-        R"(\put(40,0){ 300})",
+        R"(\put(  50,  -3){\makebox(0,0)[b]{300}})",
         R"(\thinlines)",
         R"(\put(  30,  -5){\line(1,0){ 40}})",
         R"(\put(  35,  -8){\line(0,1){ 10}})",
@@ -39,7 +43,7 @@ TEST_F(SectionsTest, RectangularColumnAsTheCalculationsDrawIt) {
         R"(\put(  98,  17){\line(0,1){ 66}})",
         R"(\put(  75,  25){\line(1,0){ 28}})",
         R"(\put(  75,  75){\line(1,0){ 28}})",
-        R"(\put(85,50){ 500})",
+        R"(\put(  96,  50){\makebox(0,0)[r]{500}})",
         R"(\thicklines)",
         R"(\end{picture})",
         R"(\ \\[9pt])",
@@ -88,6 +92,7 @@ TEST_F(SectionsTest, WallSectionWithoutDimensions) {
         R"(\end{picture})", R"(\ \\[9pt])"}));
 }
 
+// The numbers beside their lines: see RectangularColumnAsTheCalculationsDrawIt.
 TEST_F(SectionsTest, SlabStripDotsAndItsOwnDimensions) {
     TEXFIG0101(8, 1000, 120, 0, 0, 0, 1, 1.0);   // s = 100/1300, b = 76, h = 9, y0 = 45
     const Records recs = sheet();
@@ -96,7 +101,8 @@ TEST_F(SectionsTest, SlabStripDotsAndItsOwnDimensions) {
     EXPECT_THAT(recs, Contains(R"(\put( 83, 49){\circle*{4}})"));
     EXPECT_THAT(recs, Contains(R"(\put(  90,  45){\line(1,0){ 12}})"));
     EXPECT_THAT(recs, Contains(R"(\put(  90,  54){\line(1,0){ 12}})"));
-    EXPECT_THAT(recs, Contains(R"(\put(105,50){ 120})"));
+    // the strip reaches nearly to the depth line: its number stands right of it
+    EXPECT_THAT(recs, Contains(R"(\put( 100,  49){\makebox(0,0)[l]{120}})"));
     EXPECT_THAT(recs, Not(Contains(R"(\put( 17, 50){\circle*{4}})")));
 }
 
@@ -121,26 +127,29 @@ TEST_F(SectionsTest, FourBarRowsBlueLineAndMomentArrows) {
                             R"(\end{picture})", R"(\ \\[9pt])"));
 }
 
+// The numbers beside their lines: see RectangularColumnAsTheCalculationsDrawIt.
 TEST_F(SectionsTest, CircularSection) {
     TEXZDCFIG(0, 400, 0, 400, 0);   // s = 40/600: circles of 26 units
     EXPECT_THAT(sheet(), ElementsAreArray(Records{
         R"(\begin{picture}(120,120)(-10,-10))", R"(\thicklines)",
         R"(\put( 50, 50){\circle{ 26}})", R"(\color{blue})", R"(\put( 50, 50){\circle{ 26}})",
-        R"(\color{black})", R"(\put(107,45){ 400})", R"(\put(  98,  32){\line(0,1){ 36}})",
+        R"(\color{black})", R"(\put( 100,  50){\makebox(0,0)[l]{400}})", R"(\put(  98,  32){\line(0,1){ 36}})",
         R"(\put(  90,  37){\line(1,0){ 18}})", R"(\put(  90,  63){\line(1,0){ 18}})",
         R"(\end{picture})", R"(\ \\[9pt])"}));
 }
 
+// The numbers beside their lines: see RectangularColumnAsTheCalculationsDrawIt.
 TEST_F(SectionsTest, CircularSectionWithDiameterDimensionAndCross) {
     TEXZDCFIG(0, 400, 1, 400, 3);
     const Records recs = sheet();
-    EXPECT_EQ(between(recs, R"(\color{black})", R"(\put(107,45){ 400})"),
-              (Records{R"(\color{black})", R"(\put(  40,-4){ 400})", R"(\thinlines)",
+    EXPECT_EQ(between(recs, R"(\color{black})", R"(\put( 100,  50){\makebox(0,0)[l]{400}})"),
+              (Records{R"(\color{black})", R"(\put(  50,  -3){\makebox(0,0)[b]{400}})", R"(\thinlines)",
                        R"(\put(  32,  -5){\line(1,0){ 36}})", R"(\put(  37,  -8){\line(0,1){ 10}})",
                        R"(\put(  63,  -8){\line(0,1){ 10}})", R"(\thicklines)",
                        R"(\put(  37,  52){\line(1,0){ 26}})", R"(\put(  50,  39){\line(0,1){ 26}})"}));
 }
 
+// The numbers beside their lines: see RectangularColumnAsTheCalculationsDrawIt.
 TEST_F(SectionsTest, CircularSectionTiePatterns) {
     // s = 40/700: d1 = d2 = 28, hd1 = hd2 = 14, y0 = 36; chords L = 252/10 = 25
     struct Case { int32_t k5; Records ties; };
@@ -161,10 +170,11 @@ TEST_F(SectionsTest, CircularSectionTiePatterns) {
         const Records recs = sheet();
         ASSERT_GE(recs.size(), 12u);
         EXPECT_EQ(Records(recs.begin() + 6, recs.end() - 6), c.ties);
-        EXPECT_EQ(recs[recs.size() - 6], R"(\put(107,45){ 500})");
+        EXPECT_EQ(recs[recs.size() - 6], R"(\put( 100,  50){\makebox(0,0)[l]{500}})");
     }
 }
 
+// The numbers beside their lines: see RectangularColumnAsTheCalculationsDrawIt.
 TEST_F(SectionsTest, RectangularFormWithInnerRectangle) {
     TEXZDCFIG(300, 500, 400, 600, 0);
     EXPECT_THAT(sheet(), ElementsAreArray(Records{
@@ -174,13 +184,14 @@ TEST_F(SectionsTest, RectangularFormWithInnerRectangle) {
         R"(\color{blue})",
         R"(\put(  35,  75){\line(1,0){ 30}})", R"(\put(  65,  75){\line(0,-1){ 50}})",
         R"(\put(  65,  25){\line(-1,0){ 30}})", R"(\put(  35,  25){\line(0,1){ 50}})",
-        R"(\color{black})", R"(\put(  40,-4){ 400})", R"(\thinlines)",
+        R"(\color{black})", R"(\put(  50,  -3){\makebox(0,0)[b]{400}})", R"(\thinlines)",
         R"(\put(  25,  -5){\line(1,0){ 50}})", R"(\put(  30,  -8){\line(0,1){ 10}})",
-        R"(\put(  70,  -8){\line(0,1){ 10}})", R"(\put(107,45){ 600})",
+        R"(\put(  70,  -8){\line(0,1){ 10}})", R"(\put( 100,  50){\makebox(0,0)[l]{600}})",
         R"(\put(  98,  15){\line(0,1){ 70}})", R"(\put(  90,  20){\line(1,0){ 18}})",
         R"(\put(  90,  80){\line(1,0){ 18}})", R"(\end{picture})", R"(\ \\[9pt])"}));
 }
 
+// The numbers beside their lines: see RectangularColumnAsTheCalculationsDrawIt.
 TEST_F(SectionsTest, SectionWithOutsideBarsReturnsTheInset) {
     int32_t ncov = 99;
     TEXFIGPC(300, 300, 500, 0, 0, ncov, 50, 1.0);
@@ -192,7 +203,8 @@ TEST_F(SectionsTest, SectionWithOutsideBarsReturnsTheInset) {
         R"(\put( 25, 30){\circle*{4}})", R"(\put( 45, 30){\circle*{4}})",
         R"(\put( 25, 70){\circle*{4}})", R"(\put( 45, 70){\circle*{4}})",
         R"(\color{magenta})", R"(\put( 15, 20){\circle*{4}})", R"(\put( 55, 20){\circle*{4}})",
-        R"(\color{black})", R"(\put(  25,-4){ 300})", R"(\put(75,50){ 500})", R"(\thinlines)",
+        R"(\color{black})", R"(\put(  35,  -3){\makebox(0,0)[b]{300}})",
+        R"(\put(  96,  50){\makebox(0,0)[r]{500}})", R"(\thinlines)",
         R"(\put(  15,  -5){\line(1,0){ 40}})", R"(\put(  20,  -8){\line(0,1){ 10}})",
         R"(\put(  50,  -8){\line(0,1){ 10}})", R"(\put(  98,  20){\line(0,1){ 60}})",
         R"(\put(  75,  25){\line(1,0){ 28}})", R"(\put(  75,  75){\line(1,0){ 28}})",
