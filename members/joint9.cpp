@@ -300,7 +300,7 @@ void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_
     const REAL lamv = rhov * FYV / divisor;
     const REAL pct = 100.0f * rhov;
 
-    const std::string d = IDG == 7 ? std::string("6.5") : fmtI(2, IDG);
+    const std::string d = IDG == 7 ? std::string("6.5") : rec(Iw(2, IDG));
     joint::hoopLines(IDG, s, BCOL, HCOL, FYV, FC, pct, lamv, VJ, "RSV");
     putResult(1028, rec(Iw(2, set.n), "肢,d=", d, "mm,s=", Iw(4, s), "mm, λv=", Fw(5, 2, lamv), "; ρv=",
                                Fw(4, 2, pct), "%"),

@@ -194,7 +194,7 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
     }
 
     const REAL pct = 100.0f * rhov;
-    const std::string dia = d == 7 ? std::string("6.5mm") : fmtI(2, d) + "mm";
+    const std::string dia = d == 7 ? std::string("6.5mm") : rec(Iw(2, d)) + "mm";
     WR(9, Iw(2, JZSOFGZ), "肢,d=", dia, ";s=", Fw(4, 0, s), R"(mm;\ $\lambda_v=)", Fw(5, 2, lamv), R"(;\rho_v=)",
        Fw(4, 2, pct), R"(\%,\ V_{jmax}=)", Fw(9, 2, VJ / 1000.0f), R"(kN$\\[9pt])");
     WR(8, Iw(2, JZSOFGZ), "肢,d=", dia, ";s=", Fw(4, 0, s), "mm; λv=", Fw(5, 2, lamv), ";ρv=", Fw(4, 2, pct),

@@ -182,7 +182,7 @@ void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32
     const REAL divisor = joint::lambdaDivisor(FC);
     const REAL lamv = rhov * FYV / divisor;
     const REAL pct = 100.0f * rhov;
-    const std::string d = IDG == 7 ? std::string("6.5") : fmtI(2, IDG);
+    const std::string d = IDG == 7 ? std::string("6.5") : rec(Iw(2, IDG));
     joint::hoopLines(IDG, s, BCOL, HCOL, FYV, FC, pct, lamv, VJ, "RSV=");
     WDialogPutString(1028, rec(Iw(2, set.n), "肢,d=", d, "mm,s=", Iw(4, s), "mm;λv=", Fw(5, 2, lamv), ";ρv=",
                                Fw(4, 2, pct), "%"));

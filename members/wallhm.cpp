@@ -151,7 +151,7 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
                R"(Ne-0.43\alpha_1f_cb_wh^2_{w0}})", R"({(\beta_1-\xi_b)(h_0-a^,)}+\alpha_1f_cb_wh_{w0}}+\xi_b$\\[9pt])");
             WR(9, R"($=\frac{)", g, Fw(12, 0, n1000), "-", Fw(5, 3, xib), R"(\times)", Fw(4, 2, alpha1), R"(\times)",
                Fw(4, 1, fc), R"(\times)", Iw(5, IB), R"(\times)", Fw(6, 0, hw0), R"(}{\frac{)",
-               seismic ? std::string(R"(0.85\times)") + fmtF(11, 0, n1000) : g + fmtF(9, 0, n1000), R"(\times)",
+               seismic ? std::string(R"(0.85\times)") + rec(Fw(11, 0, n1000)) : g + rec(Fw(9, 0, n1000)), R"(\times)",
                Fw(6, 1, e), R"(-0.43\times)", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB),
                R"(\times)", Iw(5, hw0i), "^2}{(", Fw(4, 2, beta1), "-", Fw(5, 3, xib), R"()\times()", Iw(6, hw0i), "-",
                Iw(3, IAB), ")}+", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times)",

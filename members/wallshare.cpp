@@ -68,7 +68,7 @@ REAL factoredForce(const REAL& gamma0, int32_t kgrade, const REAL& xn) {
 }
 
 std::string factorTimes(const REAL& gamma0, int32_t kgrade) {
-    return seismic(kgrade) ? std::string(R"(0.85\times)") : fmtF(3, 1, gamma0) + R"(\times)";
+    return seismic(kgrade) ? std::string(R"(0.85\times)") : rec(Fw(3, 1, gamma0)) + R"(\times)";
 }
 
 REAL flangeForce(const Materials& m, int32_t ib, const REAL& bfa, const REAL& hfa) {

@@ -15,19 +15,19 @@ namespace {
 
 std::string stars(int w) { return std::string(std::max(w, 1), '*'); }
 
-// s right-justified in w columns; asterisks when it does not fit. w <= 0
-// asks for the text's own width.
-std::string fit(const std::string& s, int w) {
+// s right-justified in w columns; when it does not fit, asterisks or s
+// itself (the field grows). w <= 0 asks for the text's own width.
+std::string fit(const std::string& s, int w, Overflow o) {
     if (w <= 0) return s;
-    if (static_cast<int>(s.size()) > w) return stars(w);
+    if (static_cast<int>(s.size()) > w) return o == Overflow::Grow ? s : stars(w);
     return std::string(w - s.size(), ' ') + s;
 }
 
-std::string special(int w, double v) {
-    if (std::isnan(v)) return fit("NaN", w);
+std::string special(int w, double v, Overflow o) {
+    if (std::isnan(v)) return fit("NaN", w, o);
     std::string sign = v < 0 ? "-" : "";
-    if (w <= 0 || w >= static_cast<int>(sign.size()) + 8) return fit(sign + "Infinity", w);
-    return fit(sign + "Inf", w);
+    if (w <= 0 || w >= static_cast<int>(sign.size()) + 8) return fit(sign + "Infinity", w, o);
+    return fit(sign + "Inf", w, o);
 }
 
 // |x| as 0.d1d2d3... x 10^exp, digit by digit; no digits means zero.
@@ -88,21 +88,22 @@ Decimal roundDigits(Decimal d, int keep) {
 }
 
 // Fortran leaves the "0" before the point out when the field has no room.
-std::string withOptionalZero(const std::string& sign, const std::string& rest, bool zeroOptional, int w) {
+std::string withOptionalZero(const std::string& sign, const std::string& rest, bool zeroOptional, int w,
+                             Overflow o) {
     std::string s = sign + "0" + rest;
     if (zeroOptional && w > 0 && static_cast<int>(s.size()) > w) s = sign + rest;
-    return fit(s, w);
+    return fit(s, w, o);
 }
 
 }  // namespace
 
-std::string fmtI(int w, int32_t v) {
-    if (v == INT32_MIN) return stars(w);
-    return fit(std::to_string(v), w);
+std::string fmtI(int w, int32_t v, Overflow o) {
+    if (v == INT32_MIN) return stars(w);  // no number: a real that was not one, made whole
+    return fit(std::to_string(v), w, o);
 }
 
-std::string fmtF(int w, int d, double v) {
-    if (!std::isfinite(v)) return special(w, v);
+std::string fmtF(int w, int d, double v, Overflow o) {
+    if (!std::isfinite(v)) return special(w, v, o);
     d = std::max(d, 0);
     Decimal r = leadingDigits(v, decimalExponent(v) + d + 2);
     r = roundDigits(r, r.exp + d);
@@ -110,12 +111,12 @@ std::string fmtF(int w, int d, double v) {
     for (int i = 0; i < r.exp; ++i) ip += r.at(i);
     for (int i = 0; i < d; ++i) fp += r.at(r.exp + i);
     std::string sign = v < 0 ? "-" : "";  // kept when the value rounds to zero
-    if (!ip.empty()) return fit(sign + ip + "." + fp, w);
-    return withOptionalZero(sign, "." + fp, d > 0, w);
+    if (!ip.empty()) return fit(sign + ip + "." + fp, w, o);
+    return withOptionalZero(sign, "." + fp, d > 0, w, o);
 }
 
-std::string fmtE(int w, int d, double v, int e) {
-    if (!std::isfinite(v)) return special(w, v);
+std::string fmtE(int w, int d, double v, int e, Overflow o) {
+    if (!std::isfinite(v)) return special(w, v, o);
     if (d <= 0) return stars(w);
     Decimal r = roundDigits(leadingDigits(v, d + 1), d);
     int x = r.digits.empty() ? 0 : r.exp;
@@ -123,25 +124,30 @@ std::string fmtE(int w, int d, double v, int e) {
     std::string expo = x < 0 ? "-" : "+";
     if (e > 0) {
         std::string digits = std::to_string(ax);
-        if (static_cast<int>(digits.size()) > e) return stars(w);
+        if (static_cast<int>(digits.size()) > e) {
+            if (o == Overflow::Asterisks) return stars(w);
+            e = static_cast<int>(digits.size());
+        }
         expo = "E" + expo + std::string(e - digits.size(), '0') + digits;
     } else if (ax <= 99) {
         expo = "E" + expo + (ax < 10 ? "0" : "") + std::to_string(ax);
     } else if (ax <= 999) {
         expo += std::to_string(ax);  // three digits take the place of the E
-    } else {
+    } else if (o == Overflow::Asterisks) {
         return stars(w);
+    } else {
+        expo = "E" + expo + std::to_string(ax);
     }
     std::string mant = ".";
     for (int i = 0; i < d; ++i) mant += r.at(i);
-    return withOptionalZero(v < 0 ? "-" : "", mant + expo, true, w);
+    return withOptionalZero(v < 0 ? "-" : "", mant + expo, true, w, o);
 }
 
-std::string fmtG(int w, int d, double v, int e) {
-    if (!std::isfinite(v)) return special(w, v);
-    if (d <= 0) return fmtE(w, d, v, e);
+std::string fmtG(int w, int d, double v, int e, Overflow o) {
+    if (!std::isfinite(v)) return special(w, v, o);
+    if (d <= 0) return fmtE(w, d, v, e, o);
     int n = e > 0 ? e + 2 : 4;  // the blanks that stand where an exponent would
-    if (w > 0 && w <= n) return stars(w);
+    if (w > 0 && w <= n && o == Overflow::Asterisks) return stars(w);
     int fd = -1;
     if (v == 0) {
         fd = d - 1;
@@ -149,8 +155,8 @@ std::string fmtG(int w, int d, double v, int e) {
         Decimal r = roundDigits(leadingDigits(v, d + 1), d);
         if (r.exp >= 0 && r.exp <= d) fd = d - r.exp;  // 0.1 <= |v| < 10**d once rounded
     }
-    if (fd < 0) return fmtE(w, d, v, e);
-    std::string f = fmtF(w - n, fd, v);
+    if (fd < 0) return fmtE(w, d, v, e, o);
+    std::string f = fmtF(w > 0 ? std::max(w - n, 1) : w, fd, v, o);
     if (f.find('*') != std::string::npos) return stars(w);
     return f + std::string(n, ' ');
 }
@@ -202,16 +208,16 @@ Field Aw(int w, std::string_view s) {
 Field Xn(int n) { return field(Field::Kind::X, n); }
 const Field Slash = field(Field::Kind::Slash, 0);
 
-std::vector<std::string> records(std::initializer_list<Field> fields) {
+std::vector<std::string> records(std::initializer_list<Field> fields, Overflow o) {
     std::vector<std::string> out(1);
     for (const Field& f : fields) {
         std::string& r = out.back();
         switch (f.kind) {
             case Field::Kind::Lit: r += f.s; break;
-            case Field::Kind::I: r += fmtI(f.w, f.i); break;
-            case Field::Kind::F: r += fmtF(f.w, f.d, f.r); break;
-            case Field::Kind::E: r += fmtE(f.w, f.d, f.r, f.e); break;
-            case Field::Kind::G: r += fmtG(f.w, f.d, f.r, f.e); break;
+            case Field::Kind::I: r += fmtI(f.w, f.i, o); break;
+            case Field::Kind::F: r += fmtF(f.w, f.d, f.r, o); break;
+            case Field::Kind::E: r += fmtE(f.w, f.d, f.r, f.e, o); break;
+            case Field::Kind::G: r += fmtG(f.w, f.d, f.r, f.e, o); break;
             case Field::Kind::A: r += fmtA(f.w, f.s); break;
             case Field::Kind::X: r.append(std::max(f.w, 0), ' '); break;
             case Field::Kind::Slash: out.emplace_back(); break;
@@ -221,7 +227,7 @@ std::vector<std::string> records(std::initializer_list<Field> fields) {
 }
 
 std::string rec(std::initializer_list<Field> fields) {
-    std::vector<std::string> rs = records(fields);
+    std::vector<std::string> rs = records(fields, Overflow::Grow);
     std::string s = rs[0];
     for (std::size_t i = 1; i < rs.size(); ++i) s += "\r\n" + rs[i];
     return s;
@@ -374,27 +380,27 @@ private:
     std::size_t i_ = 0;
 };
 
-std::string edit(const Item& it, const Value& v) {
+std::string edit(const Item& it, const Value& v, Overflow o) {
     if (it.kind == 'A') {
         if (auto s = std::get_if<std::string>(&v)) return fmtA(it.w, *s);
         return stars(it.w);
     }
     if (std::holds_alternative<std::string>(v)) return stars(it.w);
     if (it.kind == 'I') {
-        if (auto i = std::get_if<int32_t>(&v)) return fmtI(it.w, *i);
-        return fmtI(it.w, INT(std::get<double>(v)));
+        if (auto i = std::get_if<int32_t>(&v)) return fmtI(it.w, *i, o);
+        return fmtI(it.w, INT(std::get<double>(v)), o);
     }
     double x = std::holds_alternative<int32_t>(v) ? std::get<int32_t>(v) : std::get<double>(v);
     switch (it.kind) {
-        case 'F': return fmtF(it.w, it.d, x);
-        case 'E': return fmtE(it.w, it.d, x, it.e);
-        default: return fmtG(it.w, it.d, x, it.e);
+        case 'F': return fmtF(it.w, it.d, x, o);
+        case 'E': return fmtE(it.w, it.d, x, it.e, o);
+        default: return fmtG(it.w, it.d, x, it.e, o);
     }
 }
 
 }  // namespace
 
-std::vector<std::string> formatValues(std::string_view format, const std::vector<Value>& values) {
+std::vector<std::string> formatValues(std::string_view format, const std::vector<Value>& values, Overflow o) {
     const Program p = Parser(format).parse();
     const bool dataAfterRevert = std::any_of(p.items.begin() + p.revert, p.items.end(),
                                              [](const Item& it) { return it.isData(); });
@@ -411,7 +417,7 @@ std::vector<std::string> formatValues(std::string_view format, const std::vector
         const Item& it = p.items[i++];
         if (it.isData()) {
             if (next >= values.size()) break;
-            out.back() += edit(it, values[next++]);
+            out.back() += edit(it, values[next++], o);
         } else if (it.kind == '/') {
             out.emplace_back();
         } else if (it.kind == 'X') {

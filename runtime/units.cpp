@@ -329,7 +329,7 @@ int writeRecords(int unit, const std::vector<std::string>& recs) {
 
 int WRF(int unit, std::string_view format, const std::vector<Value>& values) {
     try {
-        return writeRecords(unit, formatValues(format, values));
+        return writeRecords(unit, formatValues(format, values, overflowOf(unit)));
     } catch (const FormatError&) {
         return IOS_ERR_WRITE;  // nothing is written from a malformed format
     }

@@ -65,9 +65,13 @@ public:
 private:
     std::vector<int> units_;
 };
+// The brief report (8) and the LaTeX sheet (9) never hide a number as
+// asterisks: a value too wide for its field grows it. Other units keep the
+// engine's asterisks.
+constexpr Overflow overflowOf(int unit) { return unit == 8 || unit == 9 ? Overflow::Grow : Overflow::Asterisks; }
 // Write the fields as one or more records (Slash breaks them).
 template <class... T>
-int WR(int unit, const T&... f) { return writeRecords(unit, records({Field(f)...})); }
+int WR(int unit, const T&... f) { return writeRecords(unit, records({Field(f)...}, overflowOf(unit))); }
 // Write through a format string: WRF(8, "(' Dsk=',A)", {std::string("d")}).
 int WRF(int unit, std::string_view format, const std::vector<Value>& values);
 

@@ -11,9 +11,12 @@ damages the saved-input file first. Meant for a sanitizer build
 (-fsanitize=address,undefined -fno-sanitize-recover=undefined).
 
 A finding is: a non-zero exit or a sanitizer report, a session that does not
-end within the time limit, a report file past the size limit, or a result
-line (field 1025) that states a verdict on NaN, an infinity or asterisks, or a
-brief report (.OUT) that shows NaN or an infinity.
+end within the time limit, a report file past the size limit, a result
+line (field 1025) that states a verdict on NaN, an infinity or asterisks, a
+brief report (.OUT) that shows NaN or an infinity, asterisks in any result
+field, message box, brief report or LaTeX sheet (a number hidden in a field
+too narrow for it), or a negative crack width, prestress loss or lever arm
+in a compute whose report or result fields state a verdict.
 Each finding's script is kept in --keep DIR. The last line is
 'N passed, N failed' over the sessions run.
 """
@@ -41,6 +44,8 @@ CALCS = [
     (40040, 505, 109, 1106), (40064, 801, 113, 1), (40073, 802, 113, 1),
     (40067, 803, 113, 1), (40158, 804, 125, 1), (40076, 805, 114, 1),
     (40041, 807, 114, 1), (40318, 1201, 124, 1), ("128 206", 206, 128, 1123),
+    # The library dialogs whose buttons compute: the axial column, the joint.
+    ("102 202", 1027, 102, 1027), ("103 301", 1048, 103, 1048),
 ]
 
 HOSTILE = ["4o", "2O", "4.", "+5", "1E3", "", "-", ".", "1e", "inf", "-inf", "nan", "Infinity", "0x10",
@@ -66,6 +71,16 @@ def fields(dialog):
             p = line.split()
             if len(p) == 3:
                 ranges[int(p[0])] = (float(p[1]), float(p[2]))
+    # A real field's format bounds what it takes too: (F7.1) shows 99999.9 at most.
+    sec = text.split("[Formats]")
+    if len(sec) > 1:
+        for line in sec[1].split("\n[")[0].splitlines():
+            m = re.match(r"\s*(\d+)\s+\(F(\d+)\.(\d+)\)\s*$", line)
+            if m:
+                i, w, d = int(m.group(1)), int(m.group(2)), int(m.group(3))
+                top = float("9" * (w - d - 1) + ("." + "9" * d if d else "")) if w - d - 1 > 0 else 0.0
+                lo, hi = ranges.get(i, (-REAL_LIMIT, REAL_LIMIT))
+                ranges[i] = (lo, min(hi, top))
     return [(i, k, ranges.get(i)) for i, k in ids]
 
 
@@ -85,7 +100,7 @@ def value(rng, kind, limits):
 def largest(kind, limits):
     """The largest value a compute takes in the field."""
     if kind == "REALEDIT":
-        return repr(min(limits[1], REAL_LIMIT)) if limits else repr(REAL_LIMIT)
+        return f"{min(limits[1], REAL_LIMIT):.10g}" if limits else repr(REAL_LIMIT)
     return str(int(min(limits[1], WHOLE_LIMIT))) if limits else str(WHOLE_LIMIT)
 
 
@@ -120,9 +135,9 @@ def make_script(rng, calc):
                       for f, k, lim in rng.sample(fl, min(len(fl), rng.randint(1, 4)))]
         for field, kind, limits, v in chosen:
             lines.append(f"{'real' if kind == 'REALEDIT' else 'int'} {field} {v}")
-        lines += [f"button {button}", "print 1025"]
-    lines += ["button 2" if button in (6, 1104, 1123, 1) else "button 1105",
-              opener, f"button {button}", "print 1025"]
+        lines += [f"button {button}"] + RESULT_PRINTS
+    lines += ["button 2" if button in (6, 1104, 1123, 1, 1048) else "button 1105",
+              opener, f"button {button}"] + RESULT_PRINTS
     return keyid, "\n".join(lines) + "\n"
 
 
@@ -146,10 +161,28 @@ def damage(rng, drives):
     open(path, "wb").write(bytes(data))
 
 
+# The fields a calculation writes its results into.
+RESULT_PRINTS = [f"print {f}" for f in (1025, 1026, 1028, 1049, 1050, 1053)]
+
 VERDICT_ON_NOTHING = re.compile(r"NaN|Inf|\*\*\*")
 # An effective depth, a critical perimeter or a section area that is zero or
 # negative: no verdict may stand on such a section.
 IMPOSSIBLE = re.compile(r"(?<![A-Za-z_/])(h0|ho|Um|um|Ac|A0|An|Aln|Al|Ab|Acor)\s*=\s*(-\s*[0-9.]+|0\.?0*(?![0-9.]))")
+# A number too wide for its field: no report literal holds two asterisks.
+ASTERISKS = re.compile(r"\*\*")
+VERDICT = re.compile(r"满足|符合")
+# A crack width, a prestress loss or a lever arm whose value (the last one
+# its part of the line gives) is negative.
+NEGATIVE_LABEL = re.compile(r"(?:Wmax|w_\{max\}|σl\w*|\\sigma_\{?l[^=$]{0,6}|(?<![A-Za-z\\])[zZ](?:0|_0|_\{0\})?)\s*=")
+
+
+def negative(line):
+    for part in re.split(r"[;,；，]", line):
+        m = NEGATIVE_LABEL.search(part)
+        values = re.findall(r"=\s*\$?\{?\s*(-?\s*[0-9]*\.?[0-9]+)", part[m.start():]) if m else []
+        if values and values[-1].startswith("-"):
+            return True
+    return False
 
 
 def run_one(args, n):
@@ -188,19 +221,39 @@ def run_one(args, n):
             for line in out.splitlines():
                 if line.startswith("1025:") and VERDICT_ON_NOTHING.search(line):
                     problems.append(f"{keyid}: verdict on nothing: {line}")
+                if ASTERISKS.search(line):
+                    problems.append(f"{keyid}: asterisks: {line}")
+            # Each compute's result fields, with the brief report some of them
+            # hold: a verdict on a negative width, loss or lever arm.
+            for shown in out.split("\n1025:")[1:]:
+                found = [l for l in shown.splitlines() if negative(l)]
+                if found and VERDICT.search(shown):
+                    problems.append(f"{keyid}: verdict on a negative width, loss or lever arm: {found[0]}")
+            reports = {}
             for dirpath, _, files in os.walk(drives):
                 for f in files:
                     full = os.path.join(dirpath, f)
                     if os.path.getsize(full) > args.max_bytes:
                         problems.append(f"{keyid}: {f} past {args.max_bytes} bytes")
-                    elif f.upper().endswith(".OUT"):
-                        # No brief report may stand on a number that is not one.
+                    elif f.upper().endswith((".OUT", ".TEX")):
                         text = open(full, "rb").read().decode("gbk", "replace")
+                        reports[f] = text
+                        m = ASTERISKS.search(text)
+                        if m:
+                            line = text[text.rfind("\n", 0, m.start()) + 1:].split("\r")[0]
+                            problems.append(f"{keyid}: {f} shows asterisks: {line}")
+                    if f.upper().endswith(".OUT") and f in reports:
+                        # No brief report may stand on a number that is not one.
+                        text = reports[f]
                         if re.search(r"NaN|Inf", text):
                             problems.append(f"{keyid}: {f} shows a non-finite number")
                         m = IMPOSSIBLE.search(text)
                         if m:
                             problems.append(f"{keyid}: {f} states an impossible size: {m.group(0)}")
+                        found = [l for l in text.splitlines() if negative(l)]
+                        if found and VERDICT.search(text):
+                            problems.append(f"{keyid}: {f} states a verdict on a negative width, loss or "
+                                            f"lever arm: {found[0].strip()}")
         if problems and args.keep:
             os.makedirs(args.keep, exist_ok=True)
             with open(os.path.join(args.keep, f"finding-{n}.txt"), "w", encoding="utf-8") as f:

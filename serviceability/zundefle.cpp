@@ -100,7 +100,12 @@ void DEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_
        Fw(6, 4, psi));
     WR(9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)", Fw(4, 2, ftk), "}{",
        Fw(7, 5, rhote), R"(\times)", Fw(9, 1, sigma), "}=", Fw(9, 4, psi), R"($\\[9pt])");
+    const REAL raw = psi;
     psi = clampPsi(psi);
+    // The brief report printed the raw psi, which the stiffness does not use
+    // when it was held: it states the value used too (GB50010 7.1.2).
+    if (raw < 0.2f) WR(8, " ψ<0.2,取ψ=0.2");
+    if (raw > 1.0f) WR(8, " ψ>1.0,取ψ=1.0");
 
     REAL gammaf = 0.0f;
     if (BF >= b || BFA >= b) {

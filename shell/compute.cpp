@@ -106,10 +106,9 @@ void errorReport(int32_t KEYID) {
 }
 
 // True when the brief report just written shows a number that is not one
-// (NaN or an infinity) on any line, or when the result line shows asterisks
-// of a value too wide for its field. Asterisks elsewhere in the report are a
-// finite value in too narrow a field (σck-σpcII = -10.66 in F5.2), which a
-// sound design can give.
+// (NaN or an infinity) on any line, or when the result line shows asterisks:
+// result texts grow a field too narrow for a finite value, so asterisks there
+// are a whole number made of a real that was not one.
 bool resultShowsNoNumber(const Row& r, int32_t NPATH, PathText& PATH) {
     auto nonFinite = [](const std::string& line) {
         return line.find("NaN") != std::string::npos || line.find("Inf") != std::string::npos;

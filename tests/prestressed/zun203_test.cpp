@@ -140,16 +140,16 @@ TEST_F(Zun203, EccentricityAndGoverningCapacity) {
     }
 }
 
-// The brief's Nu2 line gives ap four places: 100 mm and more is asterisks
-// there, while the sheet's wider field still shows it (h'0 = 400 - 70.03).
-TEST_F(Zun203, TendonDepthOf100OverflowsTheBriefOnly) {
+// The brief's Nu2 line gives ap four places: 100 mm and more grows the
+// field (it printed "****" there before); the sheet's wider field shows it too.
+TEST_F(Zun203, TendonDepthOf100GrowsTheBriefsField) {
     in.IAP = 100;
     run();
     const auto u8 = lines(8);
     const std::string u9 = report(9);
     bool found = false;
     for (const auto& l : u8)
-        if (l.find("-****)]/") != std::string::npos) found = true;
+        if (l.find("-100.0)]/") != std::string::npos) found = true;
     EXPECT_TRUE(found);
     EXPECT_NE(u9.find("( 330.0-  100.0)}{"), std::string::npos);
 }

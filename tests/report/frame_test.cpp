@@ -54,11 +54,13 @@ TEST_F(FrameTest, OrdinarySheetHeadingWithTodaysDate) {
     }));
 }
 
-TEST_F(FrameTest, FieldsTooWideForTheDateAndNamesCutToTheirLength) {
+// A year too wide for its I4 field grows it (the sheet never hides a number
+// as asterisks: it printed "****年" before); names are cut to their length.
+TEST_F(FrameTest, FieldsTooWideForTheDateGrowAndNamesCutToTheirLength) {
     TEXHEADR(10000, 12, 31, 0, "zun1501.pdfXYZ", std::string(80, 'T'));
     const auto recs = sheet();
     ASSERT_EQ(recs.size(), 24u);
-    EXPECT_EQ(recs[20], R"(\indent日期：****年12月31日\\[9pt])");
+    EXPECT_EQ(recs[20], R"(\indent日期：10000年12月31日\\[9pt])");
     EXPECT_EQ(recs[10], R"( {文件名：zun1501.pdf}\\)");
     EXPECT_EQ(recs[14], "{" + std::string(70, 'T') + R"(}\\)");
 }
@@ -68,7 +70,8 @@ TEST_F(FrameTest, ErrorDocumentHeadingFollowsThePaperHeight) {
     const Case cases[] = {
         {297, R"(\usepackage[paperwidth=210mm,paperheight=297mm,text={180mm,275mm},left=25.0mm,top=20pt]{geometry})"},
         {250, R"(\usepackage[paperwidth=210mm,paperheight=250mm,text={180mm,228mm},left=25.0mm,top=20pt]{geometry})"},
-        {1000, R"(\usepackage[paperwidth=210mm,paperheight=***mm,text={180mm,978mm},left=25.0mm,top=20pt]{geometry})"},
+        // The I3 field grows: "paperheight=***mm" before, which LaTeX cannot read.
+        {1000, R"(\usepackage[paperwidth=210mm,paperheight=1000mm,text={180mm,978mm},left=25.0mm,top=20pt]{geometry})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nph);

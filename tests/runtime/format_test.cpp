@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "runtime/format.h"
+#include "runtime/units.h"
+#include "tests/support/fixture.h"
 
 namespace woj {
 namespace {
@@ -222,6 +224,74 @@ TEST(FormatFields, RecordsAndTheSingleDescriptors) {
     EXPECT_EQ(rec(std::string("s"), std::string_view("v")), "sv");
     EXPECT_EQ(fmtI(5, INT32_MIN), "*****");
     EXPECT_EQ(fmtA(0, "abc"), "abc");
+}
+
+// Reports and result texts grow a field rather than hide the number
+// (sigma_lI = 1085.22 in F6.2, psi = -10.34 in F7.4, As = 12566 in F5.0);
+// a value that fits prints as it always did, and INT32_MIN, a real that was
+// no number when made whole, stays asterisks for the compute road's screen.
+struct GrowCase {
+    const char* format;
+    Value value;
+    const char* asterisks;
+    const char* grown;
+};
+
+void PrintTo(const GrowCase& c, std::ostream* os) { *os << c.format << " " << c.grown; }
+
+class GrowingFields : public ::testing::TestWithParam<GrowCase> {};
+
+TEST_P(GrowingFields, GrowOnlyWhereTheValueDoesNotFit) {
+    const GrowCase& c = GetParam();
+    EXPECT_EQ(formatValues(c.format, {c.value}), std::vector<std::string>{c.asterisks});
+    EXPECT_EQ(formatValues(c.format, {c.value}, Overflow::Grow), std::vector<std::string>{c.grown});
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, GrowingFields, ::testing::Values(
+    GrowCase{"(F7.2)", 12.5, "  12.50", "  12.50"},
+    GrowCase{"(F6.2)", 1085.22, "******", "1085.22"},
+    GrowCase{"(F7.4)", -10.34, "*******", "-10.3400"},
+    GrowCase{"(F5.0)", 12566.0, "*****", "12566."},
+    GrowCase{"(F3.2)", -0.5, "***", "-.50"},         // the optional 0 goes first
+    GrowCase{"(F4.2)", -0.5, "-.50", "-.50"},
+    GrowCase{"(F9.2)", 1e10, "*********", "10000000000.00"},
+    GrowCase{"(I4)", 10000, "****", "10000"},
+    GrowCase{"(I3)", -100, "***", "-100"},
+    GrowCase{"(I11)", INT32_MIN, "***********", "***********"},
+    GrowCase{"(I5)", kNaN, "*****", "*****"},        // made whole: INT32_MIN
+    GrowCase{"(E8.3)", -1234.5, "********", "-.123E+04"},
+    GrowCase{"(E10.2E1)", 1e10, "**********", "  0.10E+11"},
+    GrowCase{"(E9.2)", 1e300, " 0.10+301", " 0.10+301"},
+    GrowCase{"(G5.1)", 0.5, "*****", ".5    "},
+    GrowCase{"(G15.5E2)", 1e-120, "***************", "   0.10000E-119"},
+    GrowCase{"(F2.1)", kNaN, "**", "NaN"},
+    GrowCase{"(F3.1)", -kInf, "***", "-Inf"},
+    GrowCase{"(F8.1)", -kInf, "    -Inf", "    -Inf"}));
+
+TEST(GrowingFields, RecordsOfReportAndResultText) {
+    EXPECT_EQ(rec(" As=", Fw(5, 0, 12566.0), "mm^2"), " As=12566.mm^2");
+    EXPECT_EQ(rec(" As=", Fw(6, 0, 12566.0), "mm^2"), " As=12566.mm^2");
+    EXPECT_EQ(rec(" n=", Iw(2, 100), Iw(3, INT32_MIN)), " n=100***");
+    EXPECT_EQ(records({Fw(3, 1, 100.0)}), std::vector<std::string>{"***"});
+    EXPECT_EQ(records({Fw(3, 1, 100.0)}, Overflow::Grow), std::vector<std::string>{"100.0"});
+    EXPECT_EQ(fmtF(3, 1, 100.0), "***");
+    EXPECT_EQ(fmtF(3, 1, 100.0, Overflow::Grow), "100.0");
+}
+
+// The brief report (8) and the sheet (9) grow their fields, both through
+// fields and format strings; a trace unit keeps the asterisks.
+using ReportUnits = test::SandboxTest;
+
+TEST_F(ReportUnits, BriefReportAndSheetGrowOtherUnitsDoNot) {
+    for (int unit : {8, 9, 77}) {
+        EXPECT_EQ(WR(unit, " σlI=", Fw(6, 2, 1085.22), "MPa"), IOS_OK);
+        EXPECT_EQ(WRF(unit, "(' ψ=',F7.4)", {-10.34}), IOS_OK);
+    }
+    const auto cwd = box.root() / "cwd";
+    const std::string grown = test::Sandbox::read(cwd / "fort.8");
+    EXPECT_EQ(grown, " σlI=1085.22MPa\r\n ψ=-10.3400\r\n");
+    EXPECT_EQ(test::Sandbox::read(cwd / "fort.9"), grown);
+    EXPECT_EQ(test::Sandbox::read(cwd / "fort.77"), " σlI=******MPa\r\n ψ=*******\r\n");
 }
 
 }  // namespace

@@ -154,12 +154,13 @@ TEST_F(ZunCrack, PsiCoverAndEccentricity) {
     EXPECT_EQ(lines(8), first);
 }
 
-// e0 of 1000 mm or more shows asterisks in its F4.0 items; the result stands.
-TEST_F(ZunCrack, WideEccentricityPrintsAsterisks) {
+// e0 of 1000 mm or more grows its F4.0 items (they printed "****" before);
+// the result stands.
+TEST_F(ZunCrack, WideEccentricityGrowsItsFields) {
     in.E0 = 1000.0f;
     run(802);
-    EXPECT_EQ(linesWith(9, R"(e_0=****mm)").size(), 1u);
-    EXPECT_EQ(linesWith(9, R"($e"=e_0+h/2-a"_s=****+)").size(), 1u);
+    EXPECT_EQ(linesWith(9, R"(e_0=1000.mm)").size(), 1u);
+    EXPECT_EQ(linesWith(9, R"($e"=e_0+h/2-a"_s=1000.+)").size(), 1u);
     EXPECT_EQ(linesWith(8, "1160.0mm").size(), 1u);
 }
 

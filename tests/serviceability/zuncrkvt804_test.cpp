@@ -103,7 +103,8 @@ TEST_F(ZunCrkvt, NoFlangeCoverAndWideItems) {
     in.IC = 15;
     in.IA = 100;
     rerun();
-    EXPECT_EQ(lines(8).front(), " b= 250.; h= 600; bf= 400; hf=150.0; a=**; ho= 500.; c= 15mm");
+    // a = 100 grows its I2 field ("a=**" before).
+    EXPECT_EQ(lines(8).front(), " b= 250.; h= 600; bf= 400; hf=150.0; a=100; ho= 500.; c= 15mm");
     EXPECT_EQ(linesWith(8, "(1.9× 20+").size(), 1u);
     in.IC = 80;
     rerun();

@@ -128,17 +128,20 @@ TEST_F(Zundefle, SectionBranches) {
     }
 }
 
-TEST_F(Zundefle, PsiClampsWriteTheSheetOnly) {
+// The brief report printed the raw psi only; it now states the value the
+// stiffness uses after it, as the sheet does.
+TEST_F(Zundefle, PsiClampsWriteBothReports) {
     DflInputs low, high;
     low.XM2 = 30.0f;     // psi below 0.2
     high.XM2 = 1000.0f;  // psi near 1.1
     high.AS = 1256.0f;
     run(low);
     EXPECT_TRUE(hasLine(lines(9), R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])"));
-    EXPECT_FALSE(startsWith(lines(8), " ψ<"));
+    EXPECT_TRUE(hasLine(lines(8), " ψ<0.2,取ψ=0.2"));
     reopen();
     run(high);
     EXPECT_TRUE(hasLine(lines(9), R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])"));
+    EXPECT_TRUE(hasLine(lines(8), " ψ>1.0,取ψ=1.0"));
 }
 
 // A small moment leaves psi far below -1, printed as a number on the sheet
