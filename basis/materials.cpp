@@ -255,10 +255,21 @@ REAL CKMAX(const REAL& FCU, const int32_t& KSTEEL) {
     return beta1 / (1.0f + f / (es * ecu));
 }
 
+REAL stressBlockAlpha1(REAL fcu) {
+    if (fcu <= 50.0f) return 1.0f;
+    if (fcu >= 80.0f) return 0.94f;
+    return 1.0f - (fcu - 50.0f) * 0.06f / 30.0f;
+}
+
 REAL stressBlockBeta1(REAL fcu) {
     if (fcu <= 50.0f) return 0.8f;
     if (fcu >= 80.0f) return 0.74f;
-    return 0.8 - (fcu - 50.0) * 0.06f / 30.0f;
+    return 0.8f - (fcu - 50.0f) * 0.06f / 30.0f;
+}
+
+REAL concreteBetaC(REAL fcu) {
+    if (fcu <= 50.0f) return 1.0f;
+    return 1.0f - (fcu - 50.0f) * 0.00667f;
 }
 
 REAL ultimateStrain(REAL fcu) {
