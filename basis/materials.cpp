@@ -232,10 +232,8 @@ REAL ALFSMAX(const REAL& FCU, const int32_t& KSTEEL) {
 }
 
 REAL CKMAX(const REAL& FCU, const int32_t& KSTEEL) {
-    REAL beta1 = 0.8f;
-    if (FCU > 50.0f) beta1 = 0.8f - (FCU - 50.0f) * 0.002f;
-    REAL ecu = 0.0033f;
-    if (FCU > 50.0f) ecu = 0.0033f - (FCU - 50.0f) / 100000.0f;
+    const REAL beta1 = stressBlockBeta1(FCU);
+    const REAL ecu = ultimateStrain(FCU);
     // The lowest row covers every code up to 235 (callers pass 0 for plain
     // bars): take grade 235's steel there, as its fixed value up to C50 does.
     const int32_t code = KSTEEL <= 235 ? 235 : KSTEEL;
