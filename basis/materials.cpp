@@ -265,6 +265,8 @@ REAL stressBlockBeta1(REAL fcu) {
     return 0.8f - (fcu - 50.0f) * 0.06f / 30.0f;
 }
 
+REAL confinementFc(REAL fc) { return fc < 16.7f ? REAL(16.7f) : fc; }
+
 REAL concreteBetaC(REAL fcu) {
     if (fcu <= 50.0f) return 1.0f;
     return 1.0f - (fcu - 50.0f) * 0.00667f;

@@ -76,4 +76,8 @@ REAL balancedDepthOfBars(REAL beta1, REAL ecu, REAL fy, REAL Es);
 // (taken as 1 - 0.00667 (f_cu,k - 50); not held above C80).
 REAL concreteBetaC(REAL fcu);
 
+// GB50010-2010 11.4.17-1: the f_c a volumetric hoop ratio is worked with,
+// not below C35's 16.7 N/mm2.
+REAL confinementFc(REAL fc);
+
 }  // namespace woj

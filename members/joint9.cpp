@@ -282,7 +282,7 @@ void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_
     REAL rhov = 0.0f;
     const REAL cover = 30.0f, spacing = static_cast<double>(s);
     CALRSV(set.n, IDG, BCOL, HCOL, cover, spacing, rhov);
-    const REAL divisor = joint::lambdaDivisor(FC);
+    const REAL divisor = confinementFc(FC);
     const REAL lamv = rhov * FYV / divisor;
     const REAL pct = 100.0f * rhov;
 

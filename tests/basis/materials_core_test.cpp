@@ -157,5 +157,12 @@ TEST(CodeCoefficients, BalancedDepthOfBarsByNumber) {
                 0.4992, 1e-4);
 }
 
+// GB50010-2010 11.4.17-1: below C35 the hoop ratio is worked with C35's f_c.
+TEST(CodeCoefficients, ConfinementFcNotBelowC35) {
+    struct Row { float fc, used; };
+    for (const Row& r : {Row{9.6f, 16.7f}, Row{14.3f, 16.7f}, Row{16.7f, 16.7f}, Row{19.1f, 19.1f}})
+        EXPECT_EQ(confinementFc(r.fc).f(), r.used) << r.fc;
+}
+
 }  // namespace
 }  // namespace woj::test
