@@ -232,10 +232,8 @@ REAL ALFSMAX(const REAL& FCU, const int32_t& KSTEEL) {
 }
 
 REAL CKMAX(const REAL& FCU, const int32_t& KSTEEL) {
-    REAL beta1 = 0.8f;
-    if (FCU > 50.0f) beta1 = 0.8f - (FCU - 50.0f) * 0.002f;
-    REAL ecu = 0.0033f;
-    if (FCU > 50.0f) ecu = 0.0033f - (FCU - 50.0f) / 100000.0f;
+    const REAL beta1 = stressBlockBeta1(FCU);
+    const REAL ecu = ultimateStrain(FCU);
     // The lowest row covers every code up to 235 (callers pass 0 for plain
     // bars): take grade 235's steel there, as its fixed value up to C50 does.
     const int32_t code = KSTEEL <= 235 ? 235 : KSTEEL;
@@ -255,10 +253,23 @@ REAL CKMAX(const REAL& FCU, const int32_t& KSTEEL) {
     return beta1 / (1.0f + f / (es * ecu));
 }
 
+REAL stressBlockAlpha1(REAL fcu) {
+    if (fcu <= 50.0f) return 1.0f;
+    if (fcu >= 80.0f) return 0.94f;
+    return 1.0f - (fcu - 50.0f) * 0.06f / 30.0f;
+}
+
 REAL stressBlockBeta1(REAL fcu) {
     if (fcu <= 50.0f) return 0.8f;
     if (fcu >= 80.0f) return 0.74f;
-    return 0.8 - (fcu - 50.0) * 0.06f / 30.0f;
+    return 0.8f - (fcu - 50.0f) * 0.06f / 30.0f;
+}
+
+REAL confinementFc(REAL fc) { return fc < 16.7f ? REAL(16.7f) : fc; }
+
+REAL concreteBetaC(REAL fcu) {
+    if (fcu <= 50.0f) return 1.0f;
+    return 1.0f - (fcu - 50.0f) * 0.00667f;
 }
 
 REAL ultimateStrain(REAL fcu) {

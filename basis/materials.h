@@ -60,8 +60,10 @@ REAL tendonFpyb(int32_t code);
 REAL ALFSMAX(const REAL& FCU, const int32_t& KSTEEL);   // alpha_s,max; NaN off its rows
 REAL CKMAX(const REAL& FCU, const int32_t& KSTEEL);     // xi_b; NaN off its rows
 
-// GB50010-2010 6.2.6: beta_1 = 0.8 up to C50, 0.74 at C80, linear between;
+// GB50010-2010 6.2.6: alpha_1 = 1.0 up to C50, 0.94 at C80, linear between;
+// beta_1 = 0.8 up to C50, 0.74 at C80, linear between;
 // eps_cu = 0.0033 - (f_cu,k - 50) 1e-5, at most 0.0033 (6.2.1-5).
+REAL stressBlockAlpha1(REAL fcu);
 REAL stressBlockBeta1(REAL fcu);
 REAL ultimateStrain(REAL fcu);
 // GB50010-2010 6.2.7-2: xi_b of prestressing steel,
@@ -69,5 +71,13 @@ REAL ultimateStrain(REAL fcu);
 REAL balancedDepthOfTendons(REAL beta1, REAL ecu, REAL fpy, REAL sigmaP0, REAL Ep);
 // GB50010-2010 6.2.7-1: xi_b of ordinary bars, beta_1 / (1 + f_y/(E_s eps_cu)).
 REAL balancedDepthOfBars(REAL beta1, REAL ecu, REAL fy, REAL Es);
+
+// GB50010-2010 6.3.1: beta_c = 1.0 up to C50, 0.8 at C80, linear between
+// (taken as 1 - 0.00667 (f_cu,k - 50); not held above C80).
+REAL concreteBetaC(REAL fcu);
+
+// GB50010-2010 11.4.17-1: the f_c a volumetric hoop ratio is worked with,
+// not below C35's 16.7 N/mm2.
+REAL confinementFc(REAL fc);
 
 }  // namespace woj

@@ -66,8 +66,7 @@ void ZUN711P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const i
 
     REAL alpha = 1.0f;
     if (fcu > 50.0f) alpha = 1.0f - (fcu - 50.0f) * 0.005f;
-    REAL betac = 1.0f;
-    if (fcu > 50.0f) betac = 1.0f - (fcu - 50.0f) * 0.00667f;
+    const REAL betac = concreteBetaC(fcu);
 
     // Products of sizes are formed in double: b x h of large members passes 2^31.
     REAL Al = std::nanf(""), Ab = std::nanf("");

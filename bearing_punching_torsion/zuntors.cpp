@@ -494,12 +494,8 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
     const REAL FCU = static_cast<double>(ICS);
     d.fc = GETFC(FCU);
     d.ft = GETFT(FCU);
-    d.alpha1 = 1.0f;
-    d.betac = 1.0f;
-    if (FCU > 50.0f) {
-        d.alpha1 = 1.0 - (FCU - 50.0) * 0.002f;
-        d.betac = 1.0 - (FCU - 50.0) * 0.00667f;
-    }
+    d.alpha1 = stressBlockAlpha1(FCU);
+    d.betac = concreteBetaC(FCU);
     d.fyv = GETFYV(JSS);
     d.fy = GETFY(ISS);
     int32_t nl = 2 * ((std::max(IB, IH) - 60) / 200 + 1);

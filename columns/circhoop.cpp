@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "basis/materials.h"
 #include "columns/seismic.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
@@ -121,7 +122,7 @@ void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int
     // GB50010-2010 11.4.17-3: frame-supporting columns 0.02 more.
     if (KCOL >= 20) ALAMV = ALAMV + 0.02f;
     // GB50010-2010 11.4.17-1: fc not below C35's.
-    const REAL fcUsed = FC < 16.7f ? REAL(16.7f) : FC;
+    const REAL fcUsed = confinementFc(FC);
     REAL f = FYV;
     if (FYV < 210.0f) {
         f = 210.0f;

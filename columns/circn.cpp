@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "basis/materials.h"
 #include "report/finish.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -46,7 +47,7 @@ REAL CALZLK(const REAL& ALPHA, const REAL& A1FCA, const REAL& FYAS) {
     return concreteShare(ALPHA) * A1FCA + ALPHA * FYAS;
 }
 
-void RCCPJFH(const int32_t& IA, const int32_t& ID, const int32_t& /*ICS*/, const REAL& FC, const REAL& FY,
+void RCCPJFH(const int32_t& IA, const int32_t& ID, const int32_t& ICS, const REAL& FC, const REAL& FY,
              const REAL& N, REAL& AS, REAL& EMAX) {
     const int32_t half = ID / 2;
     const int32_t arm = half - IA;
@@ -58,7 +59,8 @@ void RCCPJFH(const int32_t& IA, const int32_t& ID, const int32_t& /*ICS*/, const
 
     const REAL area = kPi * static_cast<double>(ID) * static_cast<double>(ID) / 4.0f;
     const REAL r = static_cast<double>(ID) / 2.0;
-    const REAL a1 = 1.0f;
+    // GB50010-2010 6.2.6: alpha_1 by the grade, below 1 above C50.
+    const REAL a1 = stressBlockAlpha1(static_cast<double>(ICS));
     const REAL a1fca = a1 * area * FC;
     const REAL fyas = FY * AS;
     const REAL nn = 1000.0f * N;
@@ -131,10 +133,10 @@ void RCCPJFH(const int32_t& IA, const int32_t& ID, const int32_t& /*ICS*/, const
         m = circularMoment(alpha, a1fca, fyas, r, r - IA);
         WR(8, " M=2/3×α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×[sin(πα)+sin(παt)]/π");
         WR(9, R"($M=\frac{2}{3}\alpha_1f_cAr\frac{sin^3\pi\alpha}{\pi}+f_yA_sr_s\frac{sin\pi\alpha+sin\pi\alpha_t}{\pi}$\\[9pt])");
-        WR(9, R"($=(\frac{2}{3}\times1.00\times)", Fw(5, 2, FC), R"(\times)", Fw(12, 0, area), R"(\times)", Iw(4, half),
+        WR(9, R"($=(\frac{2}{3}\times)", Fw(4, 2, a1), R"(\times)", Fw(5, 2, FC), R"(\times)", Fw(12, 0, area), R"(\times)", Iw(4, half),
            R"(\times)", Fw(6, 3, spa), "^3+", Fw(5, 0, FY), R"(\times)", Fw(9, 1, AS), R"(\times)", Iw(4, arm),
            R"(\times[)", Fw(6, 3, spa), "+(", Fw(6, 3, spat), R"()])/3.1416$\\[9pt])");
-        WR(8, " =(2/3×1.00×", Fw(5, 2, FC), "×", Fw(12, 0, area), "×", Iw(4, half), "×", Fw(6, 3, spa), "^3+",
+        WR(8, " =(2/3×", Fw(4, 2, a1), "×", Fw(5, 2, FC), "×", Fw(12, 0, area), "×", Iw(4, half), "×", Fw(6, 3, spa), "^3+",
            Fw(5, 0, FY), "×", Fw(9, 1, AS), "×", Iw(4, arm), "×[", Fw(6, 3, spa), "+(", Fw(6, 3, spat),
            ")])/3.1416");
         WR(8, " =", Fw(12, 2, m / 1.0e6), "kN·m");
@@ -145,11 +147,11 @@ void RCCPJFH(const int32_t& IA, const int32_t& ID, const int32_t& /*ICS*/, const
         m = circularMoment(alpha, a1fca, fyas, r, r - IA);
         WR(9, R"($M=\frac{2}{3}\alpha_1f_cAr\frac{sin^3\pi\alpha}{\pi}+f_yA_sr_s\frac{sin\pi\alpha}{\pi}$\\[9pt])");
         WR(8, " M=2/3×α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×sin(πα)/π");
-        WR(9, R"($=[\frac{2}{3}\times1.00\times)", Fw(5, 2, FC), R"(\times)", Fw(12, 0, area), R"(\times)", Iw(4, half),
+        WR(9, R"($=[\frac{2}{3}\times)", Fw(4, 2, a1), R"(\times)", Fw(5, 2, FC), R"(\times)", Fw(12, 0, area), R"(\times)", Iw(4, half),
            R"(\times)", Fw(6, 3, spa), "^3+", Fw(5, 0, FY), R"(\times)", Fw(9, 1, AS), R"(\times)", Iw(4, arm),
            R"(\times)", Fw(6, 3, spa), R"(]/3.1416$\\[9pt])");
         WR(9, "$=", Fw(12, 2, m / 1.0e6), R"(kN\bullet m$\\[9pt])");
-        WR(8, " =(2/3×1.00×", Fw(5, 2, FC), "×", Fw(12, 0, area), "×", Iw(4, half), "×", Fw(6, 3, spa), "^3+",
+        WR(8, " =(2/3×", Fw(4, 2, a1), "×", Fw(5, 2, FC), "×", Fw(12, 0, area), "×", Iw(4, half), "×", Fw(6, 3, spa), "^3+",
            Fw(5, 0, FY), "×", Fw(9, 1, AS), "×", Iw(4, arm), "×", Fw(6, 3, spa), ")/3.1416");
         WR(8, " =", Fw(12, 2, m / 1.0e6), "kN·m");
         WR(8, " α=", Fw(6, 4, alpha));

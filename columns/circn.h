@@ -26,7 +26,8 @@ REAL circularMoment(const REAL& alpha, const REAL& a1fca, const REAL& fyas, cons
 // N/mm², axial force N in kN. Finds the compression zone, the moment it
 // carries and EMAX = M/N (mm). Writes its lines into units 8 and 9 as the
 // caller holds them, its result into field 1025 and a blank into 1028.
-// ICS, the concrete grade, is not read: the caller hands in fc.
+// ICS, the concrete grade, gives alpha_1 (GB50010-2010 6.2.6); fc comes
+// from the caller.
 // A section too small for N, or a search that does not settle, sets EMAX
 // to NaN.
 void RCCPJFH(const int32_t& IA, const int32_t& ID, const int32_t& ICS, const REAL& FC, const REAL& FY,

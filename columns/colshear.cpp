@@ -16,29 +16,6 @@
 namespace woj {
 namespace {
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-
-// GB50010-2010 4.2.3: a stirrup counts in shear with at most 360 N/mm2, so
-// the 500 and 600 grades both give 360. A code outside the list has none.
-REAL stirrupFyv(int32_t ISS) {
-    switch (ISS) {
-        case 235: return 210.0f;
-        case 300: return 270.0f;
-        case 335: return 300.0f;
-        case 400:
-        case 500:
-        case 600: return 360.0f;
-        default: return kNaN;
-    }
-}
-
-// GB50010-2010 6.3.1: beta_c falls linearly from 1.0 at C50 to 0.8 at C80.
-REAL betaC(int32_t ICS) {
-    REAL bc = 1.0f;
-    if (ICS > 50) bc = 1.0f - (ICS - 50) * 0.00667f;
-    return bc;
-}
-
 // GB50010-2010 6.3.12, 11.4.7: the shear span ratio of a column counts
 // between 1 and 3. side: -1 raised to 1, +1 cut to 3, 0 taken as it is.
 struct Span {
@@ -61,6 +38,13 @@ void lambdaTail(const Span& sp) {
 // A result text as the dialog shows it: written into 95 bytes, then the
 // blank runs after its "=" signs closed up, one per pass.
 }  // namespace
+
+REAL shearSectionLimit(REAL betac, REAL fc, REAL b, REAL h0) { return 0.25f * betac * fc * b * h0; }
+
+REAL seismicShearSectionLimit(REAL lambda, REAL betac, REAL fc, REAL b, REAL h0) {
+    const REAL c = lambda > 2.0f ? 0.2f : 0.15f;
+    return c * betac * fc * b * h0 / 0.85f;
+}
 
 void CALCRVNE(const int32_t& IDG, const int32_t& NLEGS, const REAL& A, const REAL& B, const REAL& /*H*/,
               const REAL& H0, const REAL& FC, const REAL& FT, const REAL& FYV, const REAL& HNMM,
@@ -140,8 +124,8 @@ void RCVPJC(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     const REAL fcu = static_cast<double>(ICS);
     const REAL fc = GETFC(fcu);
     const REAL ft = GETFT(fcu);
-    const REAL bc = betaC(ICS);
-    const REAL fyv = stirrupFyv(ISS);
+    const REAL bc = concreteBetaC(static_cast<double>(ICS));
+    const REAL fyv = GETFYV(ISS);
     const REAL leg = FASGJ(IDG);
     const REAL Asv = NLEGS * leg;
     WR(8, " C", Iw(2, ICS), "; Fc=", Fw(5, 1, fc), "; Ft=", Fw(5, 2, ft), "MPa; βc=", Fw(5, 2, bc), "; Fyv=",
@@ -166,8 +150,7 @@ void RCVPJC(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
         WR(8, " 非抗震设计");
         WR(8, " ①计算静载下柱斜截面受剪尺寸限制条件");
         WR(9, R"(①计算静载下柱斜截面受剪尺寸限制条件\\[9pt])");
-        // GB50010-2010 6.3.1
-        Vlim = 0.25f * bc * fc * b * h0;
+        Vlim = shearSectionLimit(bc, fc, b, h0);
         WR(9, R"($[V]=0.25\beta_cf_cbh_0=0.25\times)", Fw(4, 2, bc), R"(\times)", Fw(4, 1, fc), R"(\times)",
            Iw(4, IB), R"(\times)", Iw(4, IH - IA), "=", Fw(7, 1, Vlim / 1000.0f), R"(kN$\\[9pt])");
         WR(8, " [V]=0.25βc×fc×b×h0=0.25×", Fw(4, 1, fc), "×", Fw(5, 0, b), "×", Fw(5, 0, h0), "=",
@@ -187,7 +170,7 @@ void RCVPJC(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
            Fw(6, 2, lam), R"($\\[9pt])");
         // GB50010-2010 11.4.6: a short column (lambda <= 2) takes 0.15.
         const REAL c = lam > 2.0f ? 0.2f : 0.15f;
-        Vlim = c * bc * fc * b * h0 / 0.85f;
+        Vlim = seismicShearSectionLimit(lam, bc, fc, b, h0);
         WR(8, " [Vy]=s×βc×Fc×b×h0/γRE=", Fw(4, 2, c), "×", Fw(4, 1, fc), "×", Fw(5, 0, b), "×", Fw(5, 0, h0),
            "/0.85=", Fw(12, 1, Vlim), "N");
         WR(9, "$[V]=", Fw(4, 2, c), R"(\beta_cf_cbh_0/\gamma_{RE}=)", Fw(4, 2, c), R"(\times)", Fw(4, 2, bc),

@@ -16,16 +16,8 @@
 namespace woj {
 
 void stressBlockFactors(const REAL& fcu, REAL& alpha1, REAL& beta1) {
-    if (fcu <= 50.0f) {
-        alpha1 = 1.0f;
-        beta1 = 0.8f;
-    } else if (fcu < 80.0f) {
-        alpha1 = 1.0f - 0.06f * (fcu - 50.0f) / 30.0f;
-        beta1 = 0.8f - 0.06f * (fcu - 50.0f) / 30.0f;
-    } else {
-        alpha1 = 0.94f;
-        beta1 = 0.74f;
-    }
+    alpha1 = stressBlockAlpha1(fcu);
+    beta1 = stressBlockBeta1(fcu);
 }
 
 namespace {

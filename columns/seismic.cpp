@@ -5,6 +5,7 @@
 #include <string>
 
 #include "basis/bars.h"
+#include "basis/materials.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"
@@ -187,7 +188,7 @@ void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int
     // GB50010-2010 11.4.17-3: frame-supporting columns 0.02 more.
     if (KCOL >= 20) ALAMV = ALAMV + 0.02f;
     // GB50010-2010 11.4.17-1: fc not below C35's.
-    const REAL fcUsed = FC < 16.7f ? REAL(16.7f) : FC;
+    const REAL fcUsed = confinementFc(FC);
     REAL fyvUsed = FYV;
     if (FYV < 210.0f) {
         WEditPutTextPart(" ERROR! FJC小于210 in PVMINR\r\n", 1);

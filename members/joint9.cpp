@@ -24,20 +24,6 @@ namespace {
 
 const char* const kInputError = "输入数据有误，或超出软件能力！";
 
-// f_yv of the hoop steel by grade code; 500 and 600 are taken at 360.
-REAL hoopStrength(int32_t JSS) {
-    if (JSS == 235) return 210.0f;
-    if (JSS == 300) return 270.0f;
-    if (JSS == 335) return 300.0f;
-    if (JSS >= 400) return 360.0f;
-    return std::numeric_limits<float>::quiet_NaN();
-}
-
-// beta_c: 1.0 up to C50, falling to 0.8 at C80   // GB50010-2010 6.3.1
-REAL strengthFactor(int32_t ICS) {
-    return ICS > 50 ? REAL(1.0f - static_cast<double>(ICS - 50) * 0.00667f) : REAL(1.0f);
-}
-
 // Beam-end moment from the bars as placed, f_yk A (h_b0 - a's) / gamma_RE  // GB50010-2010 11.6.2
 REAL beamEndMoment(REAL fyk, REAL area, REAL lever) { return fyk * area * lever / 0.75f; }
 
@@ -78,9 +64,9 @@ void ZUNJPJ9(const int32_t& IB, const int32_t& IH, const int32_t& Bb, const int3
         return;
     }
 
-    const REAL betac = strengthFactor(ICS);
+    const REAL betac = concreteBetaC(static_cast<double>(ICS));
     const REAL fyk = static_cast<double>(ISS);
-    const REAL fyv = hoopStrength(JSS);
+    const REAL fyv = GETFYV(JSS);
     WR(8, "   框架节点配筋");
     const REAL grade = static_cast<double>(ICS);
     const REAL fc = GETFC(grade);
@@ -296,7 +282,7 @@ void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_
     REAL rhov = 0.0f;
     const REAL cover = 30.0f, spacing = static_cast<double>(s);
     CALRSV(set.n, IDG, BCOL, HCOL, cover, spacing, rhov);
-    const REAL divisor = joint::lambdaDivisor(FC);
+    const REAL divisor = confinementFc(FC);
     const REAL lamv = rhov * FYV / divisor;
     const REAL pct = 100.0f * rhov;
 

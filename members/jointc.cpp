@@ -6,6 +6,7 @@
 #include <string>
 
 #include "basis/bars.h"
+#include "basis/materials.h"
 #include "members/joint.h"
 #include "members/jointshare.h"
 #include "report/finish.h"
@@ -108,7 +109,7 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
     WR(9, "混凝土的抗力＋上柱底压力产生的抗力$R_{vjc}=", Fw(12, 1, rc), R"(N$\\[9pt])");
     WR(8, " 混凝土的抗力 ＋ 上柱底压力产生的抗力 Rvjc=", Fw(12, 1, rc));
 
-    const REAL divisor = joint::lambdaDivisor(FC);
+    const REAL divisor = confinementFc(FC);
     REAL s = 0.0f, rhov = 0.0f, lamv = 0.0f, as1 = 0.0f;
     int32_t d = IDG;
     if (0.85f * VJ <= rc) {

@@ -27,8 +27,6 @@ HoopSet hoopSet(REAL bc, REAL asv2) {
     return {3, 3.414f / 2.0f * asv2};
 }
 
-REAL lambdaDivisor(REAL fc) { return fc < 16.7f ? REAL(16.7f) : fc; }
-
 void spacingAtLeastOne(int32_t IDG, int32_t& s) {
     if (s > 0) return;
     WR(8, " 箍直径", Iw(2, IDG), " 箍间距S<1mm设其=1mm,请增大截面或箍直径");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "basis/bars.h"
+#include "basis/materials.h"
 #include "members/joint.h"
 #include "members/jointshare.h"
 #include "report/finish.h"
@@ -179,7 +180,7 @@ void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32
     REAL rhov = 0.0f;
     const REAL cover = 30.0f, spacing = static_cast<double>(s);
     CALRSV(set.n, IDG, BCOL, HCOL, cover, spacing, rhov);
-    const REAL divisor = joint::lambdaDivisor(FC);
+    const REAL divisor = confinementFc(FC);
     const REAL lamv = rhov * FYV / divisor;
     const REAL pct = 100.0f * rhov;
     const std::string d = IDG == 7 ? std::string("6.5") : rec(Iw(2, IDG));

@@ -17,10 +17,6 @@ struct HoopSet {
 };
 HoopSet hoopSet(REAL bc, REAL asv2);
 
-// Characteristic value of the hoops: fyv rho_v over fc, with C35's fc for
-// weaker concrete (GB50010-2010 11.4.17).
-REAL lambdaDivisor(REAL fc);
-
 // The code's minimum shear of the hoops cannot be met with a spacing that
 // truncates to nothing: the spacing then is 1 mm, with the request for a
 // larger section or bar (brief report).

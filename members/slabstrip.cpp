@@ -34,13 +34,6 @@ const char* const kCaseText[17] = {
 
 bool isFlag(int32_t k) { return k == 0 || k == 1; }
 
-// GB50010-2010 6.2.6
-REAL stressBlockAlpha1(const REAL& fcu) {
-    if (fcu <= 50.0f) return 1.0f;
-    if (fcu >= 80.0f) return 0.94f;
-    return 1.0f - (fcu - 50.0f) * 0.06f / 30.0f;
-}
-
 }  // namespace
 
 int32_t IFDITYP(const int32_t& K1, const int32_t& K2, const int32_t& K3, const int32_t& K4) {

@@ -17,14 +17,9 @@
 namespace woj {
 namespace {
 
-// The distributed bars count at most as grade 400 here, unlike the end bars.
-REAL webBarStrength(int32_t iss) {
-    if (iss < 240) return 210.0f;
-    if (iss == 300) return 270.0f;
-    if (iss == 335) return 300.0f;
-    if (iss >= 400) return 360.0f;
-    return std::numeric_limits<float>::quiet_NaN();
-}
+// The distributed bars count at most as grade 400 here, unlike the end bars:
+// the stirrup strength of their grade (a code below 240 is the 235 grade).
+REAL webBarStrength(int32_t iss) { return GETFYV(iss < 240 ? 235 : iss); }
 
 // GB50010-2010 11.7.6 (the precast rule drops the seismic factor): the axial
 // force enters in newtons at 0.8, signed, so tension lowers the resistance.

@@ -17,17 +17,8 @@ Materials materials(int32_t ics, int32_t iss, int32_t isw) {
     m.fy = GETFY(iss);
     m.fyw = GETFY(isw);
     m.xib = CKMAX(m.fcu, iss);
-    // GB50010-2010 6.2.6
-    if (m.fcu <= 50.0f) {
-        m.alpha1 = 1.0f;
-        m.beta1 = 0.8f;
-    } else if (m.fcu >= 80.0f) {
-        m.alpha1 = 0.94f;
-        m.beta1 = 0.74f;
-    } else {
-        m.alpha1 = 1.0f - (m.fcu - 50.0f) * 0.06f / 30.0f;
-        m.beta1 = 0.8f - (m.fcu - 50.0f) * 0.06f / 30.0f;
-    }
+    m.alpha1 = stressBlockAlpha1(m.fcu);
+    m.beta1 = stressBlockBeta1(m.fcu);
     return m;
 }
 

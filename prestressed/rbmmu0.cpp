@@ -79,9 +79,7 @@ void RBMMU0(const REAL& XA, const int32_t& IAB, const int32_t& IAP, const int32_
             const REAL& AP, const REAL& AS, const REAL& ASB, REAL& XMU0, const REAL& SP0, const REAL& EP) {
     const REAL FCU = double(ICS);
     const REAL fc = GETFC(FCU);
-    REAL a1 = 1.0f;
-    if (FCU >= 80.0f) a1 = 0.94f;
-    else if (FCU > 50.0f) a1 = 1.0 - (FCU - 50.0) * 0.06f / 30.0f;
+    const REAL a1 = stressBlockAlpha1(FCU);
     const BalancedDepth bd = balancedDepth(FCU, FPY, SP0, EP, AS, FY);
     const REAL xib = bd.xib;
     const REAL asmax = xib * (1.0 - 0.5 * xib);

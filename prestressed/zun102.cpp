@@ -271,16 +271,8 @@ void ZUN1505P(const int32_t& IB, const int32_t& IH, const int32_t& IBF, const in
     d.Ep = EP;
     d.fc = GETFC(FCU);
     const REAL ftk = GETFTK(FCU);
-    if (FCU <= 50.0f) {
-        d.alpha1 = 1.0f;
-        d.beta1 = 0.8f;
-    } else if (FCU >= 80.0f) {
-        d.alpha1 = 0.94f;
-        d.beta1 = 0.74f;
-    } else {
-        d.alpha1 = 1.0f - (FCU - 50.0f) * 0.06f / 30.0f;
-        d.beta1 = 0.8f - (FCU - 50.0f) * 0.06f / 30.0f;
-    }
+    d.alpha1 = stressBlockAlpha1(FCU);
+    d.beta1 = stressBlockBeta1(FCU);
     // 1577 marks a strand of the 1570 class, which has the strength table's row.
     d.fpy = GETFPY(JSS == 1577 ? 1570 : JSS);
     const REAL fptk = fptkOfKind(JSS);

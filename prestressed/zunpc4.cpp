@@ -735,16 +735,8 @@ void setMaterials(Beam& s) {
     s.fck = GETFCK(s.FCU);
     s.fptk = fptkOfKind(s.JSS);
     s.aEp = s.EP / s.Ec;
-    if (s.FCU <= 50.0f) {
-        s.alpha1 = 1.0f;
-        s.beta1 = 0.8f;
-    } else if (s.FCU >= 80.0f) {
-        s.alpha1 = 0.94f;
-        s.beta1 = 0.74f;
-    } else {
-        s.alpha1 = 1.0f - (s.FCU - 50.0f) * 0.06f / 30.0f;
-        s.beta1 = 0.8f - (s.FCU - 50.0f) * 0.06f / 30.0f;
-    }
+    s.alpha1 = stressBlockAlpha1(s.FCU);
+    s.beta1 = stressBlockBeta1(s.FCU);
 }
 
 }  // namespace

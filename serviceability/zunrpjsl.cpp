@@ -324,7 +324,7 @@ void minimumCheck(const Design& d) {
 // Sections A to E of one run; F (closing the reports) is the caller's.
 void design(Design& d, const int32_t& ICS, const int32_t& ISS, const int32_t& KZ, REAL& ASBAR) {
     const REAL fcu = static_cast<double>(ICS);
-    d.alpha1 = alpha1OfGrade(fcu);
+    d.alpha1 = stressBlockAlpha1(fcu);
     d.a = static_cast<double>(d.IA);
     d.b = static_cast<double>(d.IB);
     d.h = static_cast<double>(d.IH);

@@ -6,12 +6,6 @@
 
 namespace woj {
 
-REAL alpha1OfGrade(const REAL& fcu) {
-    if (fcu <= 50.0f) return 1.0f;
-    if (fcu >= 80.0f) return 0.94f;
-    return 1.0f - (fcu - 50.0f) * 0.06f / 30.0f;
-}
-
 void eccentricTensionSheetHead(int32_t num, std::string_view docName, std::string_view title,
                                const int32_t& IB, const int32_t& IH) {
     int32_t year = 0, month = 0, day = 0;

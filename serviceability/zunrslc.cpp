@@ -177,7 +177,7 @@ void ZUNRSLC(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int3
     c.AS = AS;
     c.ASBAR = ASBAR;
     const REAL fcu = static_cast<double>(ICS);
-    c.alpha1 = alpha1OfGrade(fcu);
+    c.alpha1 = stressBlockAlpha1(fcu);
     c.a = static_cast<double>(IA);
     c.b = static_cast<double>(IB);
     c.h = static_cast<double>(IH);

@@ -128,5 +128,41 @@ TEST(PrestressingSteelTable, NamedRowsAgreeWithTheCodeByKind) {
     }
 }
 
+// GB50010-2010 6.2.6 and 6.3.1 by grade: alpha_1, beta_1 and beta_c are 1.0,
+// 0.8 and 1.0 up to C50 and fall linearly to 0.94, 0.74 and 0.8 at C80
+// (beta_c as 1 - 0.00667 (f_cu,k - 50), 0.7999 at C80); alpha_1 and beta_1
+// hold their C80 values above it.
+TEST(CodeCoefficients, StressBlockAndShearFactorsByGrade) {
+    struct Row { float fcu, alpha1, beta1, betac; };
+    const Row rows[] = {
+        {20.0f, 1.0f, 0.8f, 1.0f},       {50.0f, 1.0f, 0.8f, 1.0f},
+        {55.0f, 0.99f, 0.79f, 0.96665f}, {60.0f, 0.98f, 0.78f, 0.9333f},
+        {65.0f, 0.97f, 0.77f, 0.89995f}, {70.0f, 0.96f, 0.76f, 0.8666f},
+        {75.0f, 0.95f, 0.75f, 0.83325f}, {80.0f, 0.94f, 0.74f, 0.7999f},
+        {85.0f, 0.94f, 0.74f, 0.76655f},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.fcu);
+        EXPECT_NEAR(double(stressBlockAlpha1(r.fcu)), r.alpha1, 1e-6);
+        EXPECT_NEAR(double(stressBlockBeta1(r.fcu)), r.beta1, 1e-6);
+        EXPECT_NEAR(double(concreteBetaC(r.fcu)), r.betac, 1e-6);
+    }
+}
+
+// GB50010-2010 6.2.7-1 by number: HRB400 up to C50, 0.8 / (1 + 360 / (2e5 x
+// 0.0033)) = 0.5176; at C60 (beta_1 0.78, eps_cu 0.0032) 0.78 / 1.5625 = 0.4992.
+TEST(CodeCoefficients, BalancedDepthOfBarsByNumber) {
+    EXPECT_NEAR(double(balancedDepthOfBars(0.8f, 0.0033f, 360.0f, 2.0e5f)), 0.5176, 1e-4);
+    EXPECT_NEAR(double(balancedDepthOfBars(stressBlockBeta1(60.0f), ultimateStrain(60.0f), 360.0f, 2.0e5f)),
+                0.4992, 1e-4);
+}
+
+// GB50010-2010 11.4.17-1: below C35 the hoop ratio is worked with C35's f_c.
+TEST(CodeCoefficients, ConfinementFcNotBelowC35) {
+    struct Row { float fc, used; };
+    for (const Row& r : {Row{9.6f, 16.7f}, Row{14.3f, 16.7f}, Row{16.7f, 16.7f}, Row{19.1f, 19.1f}})
+        EXPECT_EQ(confinementFc(r.fc).f(), r.used) << r.fc;
+}
+
 }  // namespace
 }  // namespace woj::test

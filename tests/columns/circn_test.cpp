@@ -20,14 +20,14 @@ namespace {
 //   N(0.1) = −999917, N(0.3625) = 800850, N(0.625) = 3657042,
 //   N(0.8125) = 4757141, N(1.0) = 5123230 (N).
 struct Column {
-    int32_t ia = 40, id = 600;
+    int32_t ia = 40, id = 600, ics = 30;
     float fc = 14.3f, fy = 360.0f, as0 = 3000.0f;
 };
 
 class CircnTest : public LibraryTest {
 protected:
     LibraryResult run(float nkN, const Column& c = Column{}) {
-        const int32_t ics = 30;
+        const int32_t ics = c.ics;
         const REAL fc = c.fc, fy = c.fy, n = nkN;
         as = c.as0;
         return runBody([&] { RCCPJFH(c.ia, c.id, ics, fc, fy, n, as, emax); });
@@ -258,6 +258,33 @@ TEST_F(CircnTest, AreaAsGivenOnTheBarsCircle) {
     }
 }
 
+// alpha_1 by the grade (GB50010-2010 6.2.6): the column above at C60 (fc 27.5,
+// alpha_1 = 0.98) under N = 8000 kN. With alpha_1 = 1, as every grade took
+// before, M_max = 4650.56 kN.m; with 0.98, 4617.99 kN.m (0.7 % less). Up to
+// C50 alpha_1 stays 1. A = 1130974 mm2: alpha_1 A fc = 31101772 and 30479736 N
+// (single precision).
+TEST_F(CircnTest, AlphaOneByGradeAboveC50) {
+    struct Case { int32_t ics; const char* a1fca; const char* moment; const char* a1; };
+    const Case cases[] = {{50, R"($\alpha_1Af_c= 1.00\times    1130974.\times 27.5=   31101772.N$\\[9pt])",
+                           " =     4650.56kN·m", " =(2/3×1.00×27.50×"},
+                          {60, R"($\alpha_1Af_c= 0.98\times    1130974.\times 27.5=   30479736.N$\\[9pt])",
+                           " =     4617.99kN·m", " =(2/3×0.98×27.50×"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.ics);
+        reopen();
+        Column c;
+        c.id = 1200;
+        c.ia = 50;
+        c.ics = k.ics;
+        c.fc = 27.5f;
+        c.as0 = 12000.0f;
+        auto r = run(8000.0f, c);
+        EXPECT_EQ(lineStarting(sheetLines(r), R"($\alpha_1Af_c=)"), k.a1fca);
+        EXPECT_EQ(lineStarting(r.brief, " =  "), k.moment);
+        EXPECT_EQ(lineStarting(r.brief, " =(2/3").rfind(k.a1, 0), 0u);
+    }
+}
+
 // The resistance function itself at the ends of its two branches.
 TEST_F(CircnTest, AxialResistanceByBranch) {
     const REAL a1fca = 4.0e6f, fyas = 1.0e6f;
@@ -276,6 +303,16 @@ TEST_F(CircnTest, AxialResistanceByBranch) {
         const REAL alpha = k.alpha;
         EXPECT_NEAR(CALZLK(alpha, a1fca, fyas), k.n, 5.0) << k.alpha;
     }
+}
+
+// GB50010-2010 E.0.4 by number. alpha_t = 1.25 - 2 alpha, 0 above 0.625.
+// The moment of the worked case below 5/8 (alpha 0.3625, alpha_1 fc A =
+// 4043230 N, fy As = 1080000 N, r 300, r_s 260): 192.78 + 170.28 = 363.06 kN.m.
+TEST(CircularFormulas, TensionAngleAndMomentByNumber) {
+    struct Case { float alpha, alphaT; };
+    for (const Case& c : {Case{0.3f, 0.65f}, Case{0.5f, 0.25f}, Case{0.625f, 0.0f}, Case{0.63f, 0.0f}})
+        EXPECT_NEAR(double(tensionAngleRatio(c.alpha)), c.alphaT, 1e-6) << c.alpha;
+    EXPECT_NEAR(double(circularMoment(0.3625f, 4043230.0f, 1080000.0f, 300.0f, 260.0f)) / 1e6, 363.06, 0.01);
 }
 
 }  // namespace

@@ -341,6 +341,21 @@ TEST_F(ColShearTest, ShearSpanClampsAndSectionCoefficient) {
     }
 }
 
+// The section limits by number. b = 400, h0 = 500: C30 (beta_c 1, fc 14.3)
+// 0.25 x 14.3 x 400 x 500 = 715000 N; C60 (beta_c 1 - 10 x 0.00667 = 0.9333,
+// fc 27.5) 0.25 x 0.9333 x 27.5 x 400 x 500 = 1283287.5 N. Seismic, C30:
+// 0.15 x 14.3 x 400 x 500 / 0.85 = 504705.9 at lambda 2 (a short column),
+// 0.2 x ... = 672941.2 just above it.
+TEST(ColShearFormulas, SectionLimitsByNumber) {
+    EXPECT_NEAR(double(shearSectionLimit(1.0f, 14.3f, 400.0f, 500.0f)), 715000.0, 0.1);
+    EXPECT_NEAR(double(shearSectionLimit(0.9333f, 27.5f, 400.0f, 500.0f)), 1283287.5, 0.2);
+    struct Case { float lambda; double limit; };
+    for (const Case& c : {Case{1.0f, 504705.9}, Case{2.0f, 504705.9}, Case{2.01f, 672941.2}, Case{3.0f, 672941.2}}) {
+        SCOPED_TRACE(c.lambda);
+        EXPECT_NEAR(double(seismicShearSectionLimit(c.lambda, 1.0f, 14.3f, 400.0f, 500.0f)), c.limit, 0.1);
+    }
+}
+
 // The axial-force term in compression: N = 0 takes the compression texts with
 // Vn = 0; the force counts up to 0.3 fc A and no further (6.3.12, 11.4.7).
 // C20: fc = 9.6, A = 500 x 500: 0.3 fc A = 720000 N. Weak stirrups (2 legs of

@@ -341,5 +341,17 @@ TEST_F(SeismicTest, AnotherDiameterGivesNoSpacing) {
     EXPECT_TRUE(hasLine(sheetLines(r), R"(箍筋直径  7mm 不是6、8、10、12、14、16mm，未能确定箍筋间距\\[9pt])"));
 }
 
+// The clause values by number. GB50010-2010 11.4.8: 0.36 ft b h0 / (fyv h0)
+// with b = 600, h0 = 460, C35 (ft 1.57): ft b h0 = 433320 N, fyv 360:
+// 0.36 x 433320 / (360 x 460) = 0.942 mm2/mm. Table 11.4.12-2: 100 mm for
+// grades 1 and 2, 150 mm for grades 3 and 4.
+TEST(SeismicFormulas, TensionFloorAndConfinedSpacingByNumber) {
+    EXPECT_NEAR(double(tensionStirrupFloor(433320.0f, 360.0f, 460.0f)), 0.942, 5e-4);
+    EXPECT_NEAR(double(tensionStirrupFloor(433320.0f, 270.0f, 460.0f)), 1.256, 5e-4);
+    struct Case { int32_t grade; float limit; };
+    for (const Case& c : {Case{1, 100.0f}, Case{2, 100.0f}, Case{3, 150.0f}, Case{4, 150.0f}})
+        EXPECT_EQ(confinedSpacingLimit(c.grade).f(), c.limit) << c.grade;
+}
+
 }  // namespace
 }  // namespace woj::test

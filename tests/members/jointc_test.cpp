@@ -298,5 +298,13 @@ TEST_F(JointCircularTest, BarCodeWithoutAreaDesignsNoHoops) {
     EXPECT_EQ(r.sheet.find("NaN"), std::string::npos);
 }
 
+// GB50010-2010 11.6.4 by number: (gamma_RE V_j - concrete share) / (fyv (h_b0 - a's)).
+// V_j = 1000 kN, share 500 kN, fyv 360, h_b0 665: with a's = 35,
+// (850000 - 500000) / (360 x 630) = 1.5432; with a's = 65, / (360 x 600) = 1.6204.
+TEST(JointCircularFormulas, HoopNeedByNumber) {
+    EXPECT_NEAR(double(jointHoopNeed(1.0e6f, 5.0e5f, 360.0f, 665.0f, 35.0f)), 1.5432, 1e-4);
+    EXPECT_NEAR(double(jointHoopNeed(1.0e6f, 5.0e5f, 360.0f, 665.0f, 65.0f)), 1.6204, 1e-4);
+}
+
 }  // namespace
 }  // namespace woj::test
