@@ -22,7 +22,9 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kPi = 3.1415925f;
 
 // GB50010-2010 4.2.3: f'y and fyk by grade. In axial compression a 500
-// grade bar is taken at f'y = 400.
+// grade bar is taken at f'y = 400: the concrete crushes at a strain of 0.002,
+// which no bar can pass (0.002 x 2.0e5 = 400). A 600 grade bar is held to the
+// same 400 for the same reason.
 struct AxialSteel { REAL fy, fyk; };
 AxialSteel axialSteel(int32_t ISS) {
     if (ISS <= 235) return {210.0f, 235.0f};
@@ -31,7 +33,7 @@ AxialSteel axialSteel(int32_t ISS) {
     case 335: return {300.0f, 335.0f};
     case 400: return {360.0f, 400.0f};
     case 500: return {400.0f, 500.0f};
-    case 600: return {420.0f, 600.0f};
+    case 600: return {400.0f, 600.0f};
     default: return {kNaN, kNaN};
     }
 }
@@ -44,7 +46,7 @@ REAL plainSteel(int32_t ISS) {
     case 335: return 300.0f;
     case 400: return 360.0f;
     case 500: return 400.0f;
-    case 600: return 420.0f;
+    case 600: return 400.0f;
     default: return kNaN;
     }
 }

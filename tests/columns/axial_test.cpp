@@ -5,7 +5,7 @@
 // Every expected number is worked by hand from GB50010-2010 6.2.15 in
 // single precision, with fc/fck from Table 4.1.4 (C30 14.3/20.1, C35
 // 16.7/23.5, C40 19.1) and f'y/fyk by grade (300 270/300, 400 360/400,
-// 500 400/500 in axial compression, 600 420/600).
+// 500 400/500 in axial compression, 600 400/600).
 #include <cmath>
 
 #include "columns/axial.h"
@@ -244,9 +244,11 @@ TEST_F(AxialTest, PlainVariantAboveThreePerCent) {
     EXPECT_EQ(r.field1028, "N=0.9φ(FC*(AC-AS)+AS*FY)=    2339.86kN");
 }
 
-// Grade 600 takes f'y = 420 (it had none); grade 235 its own 210, not 270.
+// Grade 600 takes f'y = 400 in axial compression, as grade 500 does (the
+// concrete's 0.002 strain bounds any bar at 400; 420 before overstated N by
+// 51.71 kN); grade 235 its own 210, not 270.
 // Circle D = 500 at 5 m: l0/d = 10, φ = 0.9575, A = 196349.5;
-// N = 0.9 x 0.9575 x (19.1 x 196349.5 + 420 x 3000)/1000 = 4317.61.
+// N = 0.9 x 0.9575 x (19.1 x 196349.5 + 400 x 3000)/1000 = 4265.90.
 // 400 x 400 at 3.2 m: φ = 1; N = 0.9 x (14.3 x 160000 + 210 x 1600)/1000 = 2361.60
 TEST_F(AxialTest, PlainVariantSteelOfEveryListedGrade) {
     auto r = plain(0, 500, 40, 600, 5.0f, 3000.0f);
@@ -256,7 +258,7 @@ TEST_F(AxialTest, PlainVariantSteelOfEveryListedGrade) {
         " 配筋率= 1.53%",
         " Lo/b=  10.00; φ= 0.9575",
         " Ac=  196350.mm^2, Fc×Ac=  3750276.0N",
-        " N=0.9φ(Fc*Ac+As*Fy)=    4317.61kN",
+        " N=0.9φ(Fc*Ac+As*Fy)=    4265.90kN",
     };
     EXPECT_EQ(r.brief, brief);
     reopen();
