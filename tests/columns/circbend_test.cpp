@@ -97,7 +97,7 @@ TEST_F(CircularColumnTest, OrdinaryColumnHandChecked) {
     EXPECT_EQ(explanations, 1);
     EXPECT_EQ(bisectionLines(r), 12);
     EXPECT_EQ(sheet.back(), R"(\end{document})");
-    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "zun214")) SUCCEED();
+    expectTypesets(r, "zun214");
 }
 
 // alpha above 0.625 (N = 6000, M2 = 100, M1 = 50: eta_ns 1.38877, ratio 0.1726):
@@ -148,7 +148,7 @@ TEST_F(CircularColumnTest, SlenderColumnHandChecked) {
         R"($\pi\alpha= 1.537,\ sin\pi\alpha= 0.999,\ 2\pi\alpha= 3.074,\ sin2\pi\alpha= 0.067,\ \alpha(1-sin2\pi\alpha/2\pi\alpha)= 0.479$\\[9pt])",
         R"($cos2\pi\alpha=-0.998,\ [A]=0.707(sin2\pi\alpha-cos2\pi\alpha)+sin\pi\alpha=    1.752$\\[9pt])"});
     EXPECT_EQ(r.field1026, "配筋率ρ=0.81 %");
-    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "zun221")) SUCCEED();
+    expectTypesets(r, "zun221");
 }
 
 // Seismic design: n = N/(fc 3.1416 r^2) of the force as given chooses gamma_RE

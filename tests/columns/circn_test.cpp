@@ -93,8 +93,7 @@ TEST_F(CircnTest, CompressionZoneBelowFiveEighths) {
     EXPECT_EQ(r.field1028, "");
     EXPECT_NEAR(emax, 455.888, 0.01);
     EXPECT_NEAR(as, 3023.256, 0.01);
-    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "rccpjfh"))
-        SUCCEED();
+    expectTypesets(r, "rccpjfh");
 }
 
 // N = 4763.94 kN lies between N(0.625) and N(1.0): the search runs in

@@ -119,7 +119,7 @@ TEST_F(Zun209Test, SmallEccentricityHandChecked) {
         R"($\xi_b<\xi=0.665<\xi_y=2\beta_1-\xi_b=2\times0.80-0.518=1.082$\\[9pt])",
         R"(\indent$=\frac{1.00\times14.3\times 400\times 372.2\times( 560-0.5\times 372.2)+360.\times1500.0\times( 560- 40)}{  446.9}$\\[9pt])",
         R"(\indent$= 2409.51kN$\\[9pt])"});
-    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "zun209-small")) SUCCEED();
+    expectTypesets(r, "zun209-small");
 }
 
 // The small-eccentricity zone with h in place of h0 and +f'y A's e' in C
@@ -182,7 +182,7 @@ TEST_F(Zun209Test, NoRealZoneIsShallowerThanTwoA) {
         EXPECT_EQ(l.find(R"(\geq\xi_yh_0)"), std::string::npos) << l;
         EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
     }
-    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "zun209-rootless")) SUCCEED();
+    expectTypesets(r, "zun209-rootless");
 }
 
 // Without the curvature effect (M1/M2 <= 0.9 and lc/i within 34 - 12 M1/M2)
