@@ -16,6 +16,7 @@ if [ -z "$bin" ]; then
   bin="$repo/build/woj-session"
   if [ ! -x "$bin" ]; then
     echo "building woj-session into build/ ..." >&2
+    bash "$repo/scripts/deps.sh"
     bash "$repo/scripts/build.sh" woj-session >/dev/null
   fi
 fi

@@ -22,7 +22,8 @@ out=${args[1]:-$(dirname "$sheet")}
 cannot() { echo "typeset-sheet: cannot typeset here: $*" >&2; exit 77; }
 command -v xelatex >/dev/null 2>&1 || cannot "XeLaTeX is not installed (see README: texlive-xetex ...)"
 kpsewhich ctex.sty >/dev/null 2>&1 || cannot "ctex is not installed (texlive-lang-chinese)"
-fc-list 2>/dev/null | grep -q "Noto Serif CJK" || cannot "the Noto CJK fonts are not installed (fonts-noto-cjk)"
+fonts=$(fc-list : family 2>/dev/null || true)
+grep -q "Noto Serif CJK" <<<"$fonts" || cannot "the Noto CJK fonts are not installed (fonts-noto-cjk)"
 
 mkdir -p "$out"
 base=$(basename "${sheet%.*}")
