@@ -87,7 +87,7 @@ Decimal roundDigits(Decimal d, int keep) {
     return d;
 }
 
-// Fortran leaves the "0" before the point out when the field has no room.
+// The "0" before the point is left out when the field has no room for it.
 std::string withOptionalZero(const std::string& sign, const std::string& rest, bool zeroOptional, int w,
                              Overflow o) {
     std::string s = sign + "0" + rest;

@@ -17,7 +17,7 @@ int32_t INT(double x) { return fit32(std::trunc(x)); }
 int32_t NINT(double x) { return fit32(std::round(x)); }
 
 double POWI(double x, int32_t n) {
-    // A negative power inverts first, then squares, as the Fortran run-time does.
+    // A negative power inverts first, then squares (x**-n is (1/x)**n).
     int64_t u = n;
     if (u < 0) {
         u = -u;

@@ -29,7 +29,8 @@ int32_t INT(double x);
 int32_t NINT(double x);
 // x raised to a whole power by repeated squaring (x**n of the design).
 double POWI(double x, int32_t n);
-// Integer power by repeated squaring, wrapping like the 32-bit original.
+// Integer power by repeated squaring, wrapping modulo 2^32 as INTEGER
+// arithmetic does.
 int32_t IPOWI(int32_t x, int32_t n);
 
 }  // namespace woj

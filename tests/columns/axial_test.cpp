@@ -104,8 +104,7 @@ TEST_F(AxialTest, RectangularColumnWithoutDeduction) {
     EXPECT_EQ(tex.back(), R"(\end{document})");
     EXPECT_NE(r.sheet.find(R"(\begin{picture})"), std::string::npos);
     EXPECT_TRUE(r.boxes.empty());
-    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "centpjc-rect"))
-        SUCCEED();
+    expectTypesets(r, "centpjc-rect");
 }
 
 // 300 x 300, l0 = 3000: φ = 1 - 0.01 x 2 = 0.98; C35, grade 500 (f'y = 400,
@@ -133,8 +132,7 @@ TEST_F(AxialTest, RectangularColumnAboveThreePerCentDeductsTheBars) {
     EXPECT_TRUE(hasLine(tex, R"($=0.9\times0.980\times[16.7\times(   90000.-   3000.0)+400.\times   3000.0]=    2339.86\ kN$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($N_{uk}=0.9\varphi[f_{ck}(A_c-A_s)+f'_{yk}A_s]$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($=0.9\times0.980\times[23.5\times(   90000.-   3000.0)+500.\times   3000.0]=    3126.25\ kN$\\[9pt])"));
-    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "centpjc-net"))
-        SUCCEED();
+    expectTypesets(r, "centpjc-net");
 }
 
 // Exactly 3 % keeps the gross area; the next millimetre deducts.
@@ -170,8 +168,7 @@ TEST_F(AxialTest, CircularColumn) {
     const auto tex = sheetLines(r);
     EXPECT_TRUE(hasLine(tex, R"(长细比$l_0/d=   4400/ 400=  11.0,\ \varphi=0.940$\\[9pt])"));
     EXPECT_NE(r.sheet.find(R"(\begin{picture})"), std::string::npos);
-    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "centpjc-circle"))
-        SUCCEED();
+    expectTypesets(r, "centpjc-circle");
 }
 
 // A negative width is taken as a circle of diameter h, without a picture.

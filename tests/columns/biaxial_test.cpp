@@ -123,8 +123,7 @@ TEST_F(BiaxialTest, XAmplifiedWithItsFactorRaisedYWithoutMoment) {
     EXPECT_NEAR(mx2, 221.464352e6, 50.0);
     EXPECT_EQ(my1, 0.0f);
     EXPECT_EQ(my2, 0.0f);
-    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "becpdelta"))
-        SUCCEED();
+    expectTypesets(r, "becpdelta");
 }
 
 // Case Y1 with a product below one: [lc/iy] = 46 (My1 = −My2), λy = 47;

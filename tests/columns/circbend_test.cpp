@@ -104,7 +104,7 @@ TEST_F(CircularColumnTest, OrdinaryColumnHandChecked) {
     EXPECT_EQ(explanations, 1);
     EXPECT_EQ(bisectionLines(r), 20);
     EXPECT_EQ(sheet.back(), R"(\end{document})");
-    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "zun214")) SUCCEED();
+    expectTypesets(r, "zun214");
 }
 
 // GB50010-2010 E.0.4 with the concrete about the centre at r and the bars on
@@ -205,7 +205,7 @@ TEST_F(CircularColumnTest, SlenderColumnHandChecked) {
         R"($\pi\alpha= 1.542,\ sin\pi\alpha=0.99958,\ \alpha_t=0.26852,\ sin\pi\alpha_t=0.74702,\ 2\pi\alpha=3.08342,\ sin2\pi\alpha= 0.05814$\\[9pt])",
         R"($s=\frac{\pi\upsilon e_i/r_s-\frac{2}{3}\alpha_1\frac{r}{r_s}sin^3\pi\alpha}{sin\pi\alpha+sin\pi\alpha_t}=\frac{3.14159\times0.49465\times 0.58074-\frac{2}{3}\times1.00\times1.20000\times0.99958^3}{0.99958+0.74702}= 0.05925$\\[9pt])"});
     EXPECT_EQ(r.field1026, "配筋率ρ=0.81 %");
-    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "zun221")) SUCCEED();
+    expectTypesets(r, "zun221");
 }
 
 // Seismic design: n = N/(fc 3.1416 r^2) of the force as given chooses gamma_RE

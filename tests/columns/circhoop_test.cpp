@@ -48,8 +48,7 @@ TEST_F(CircularHoopTest, HoopLengthLinesOfFourTies) {
     };
     ASSERT_GE(tex.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(tex.end() - 4, tex.end() - 1), body);
-    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "fndclc"))
-        SUCCEED();
+    expectTypesets(r, "fndclc");
 }
 
 // D = 600, c = 30, 8 mm at 100: As1 = 3.1416 x 64/4 = 50.27, Acor =
@@ -97,8 +96,7 @@ TEST_F(CircularHoopTest, VolumetricRatioWithTheTiesGiven) {
     };
     ASSERT_GE(tex.size(), 7u);
     EXPECT_EQ(std::vector<std::string>(tex.end() - 7, tex.end() - 1), body);
-    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "ccpve"))
-        SUCCEED();
+    expectTypesets(r, "ccpve");
 }
 
 TEST_F(CircularHoopTest, AnyOtherTieLayoutIsTheHoopAlone) {
@@ -169,8 +167,7 @@ TEST_F(CircularHoopTest, ConfinementOfACircularColumn) {
              R"(一级抗震柱端加密区箍筋最大间距100mm(且不大于6d, d为纵筋最小直径):\ 箍筋直径 8mm时$s= 104.9mm>100.mm$,\ 取$s=100.mm,\ \rho_v=\frac{A_s\sum l}{A_{cor}s}=\frac{ 50.3\times    3615.}{  215652.\times100.}=0.00843$\\[9pt])",
          })
         EXPECT_TRUE(hasLine(tex, line)) << line;
-    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "pvminc"))
-        SUCCEED();
+    expectTypesets(r, "pvminc");
 }
 
 // The spacing found, the bar that gives it and the 100 mm cap, by case.
@@ -284,8 +281,7 @@ TEST_F(CircularHoopTest, SeismicShearOfACircularColumn) {
     const auto tex = sheetLines(r);
     EXPECT_TRUE(hasLine(tex, R"($V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0+0.056N=\frac{1.05}{ 1.00+1}\times  205920.+0.056\times  500000.=     136108.N$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times     300000.-     136108.}{270.\times 360.}= 1.223mm^2/mm$\\[9pt])"));
-    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "calvcrce"))
-        SUCCEED();
+    expectTypesets(r, "calvcrce");
 }
 
 TEST_F(CircularHoopTest, AxialForceOfTheSeismicShear) {

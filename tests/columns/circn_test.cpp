@@ -91,8 +91,7 @@ TEST_F(CircnTest, CompressionZoneBelowFiveEighths) {
     EXPECT_EQ(r.field1028, "");
     EXPECT_NEAR(emax, 453.345, 0.01);
     EXPECT_FLOAT_EQ(as, 3000.0f);   // the area as given
-    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "rccpjfh"))
-        SUCCEED();
+    expectTypesets(r, "rccpjfh");
 }
 
 // N = 4757.14 kN lies between N(0.625) and N(1.0): the search runs in

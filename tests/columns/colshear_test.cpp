@@ -149,7 +149,7 @@ TEST_F(ColShearTest, SeismicCompressionHandChecked) {
         R"(\end{document})",
     };
     EXPECT_EQ(body(r), sheet);
-    typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "rcvpjc-seismic");
+    expectTypesets(r, "rcvpjc-seismic");
 }
 
 // Non-seismic, tension, lambda below 1.
@@ -200,7 +200,7 @@ TEST_F(ColShearTest, NonSeismicTensionTakesTheStirrupsAsTheFloor) {
     ASSERT_GE(ls.size(), tail.size());
     EXPECT_EQ(std::vector<std::string>(ls.end() - static_cast<std::ptrdiff_t>(tail.size()), ls.end()), tail);
     EXPECT_TRUE(hasLine(ls, R"(轴向拉力$N=     800.00kN$\\[9pt])"));
-    typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "rcvpjc-tension");
+    expectTypesets(r, "rcvpjc-tension");
 }
 
 // Seismic grade 3, tension, lambda above 3. 11.4.8 floors the right-hand side
@@ -238,7 +238,7 @@ TEST_F(ColShearTest, SeismicTensionFloorIsTheStirrupsOverGammaRE) {
     EXPECT_TRUE(hasLine(ls, R"(\indent$=\frac{1}{0.85}[\frac{1.05}{3.00+1}\times1.27\times 300.0\times 365.0+360.)"
                             R"(\times\frac{  100.6}{150.}\times 365.0-0.2\times    1000000.]$\\[9pt])"));
     EXPECT_TRUE(hasLine(ls, R"(公式右端小于$\frac{1}{\gamma_{RE}}f_{yv}A_{sv}h_0/s=   103.68kN$,\ 取此值做为抗力值\\[9pt])"));
-    typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "rcvpjc-seismic-tension");
+    expectTypesets(r, "rcvpjc-seismic-tension");
 }
 
 // Between -0.15 Vs and 0 for Vc + Vn the faithful floor (Vcal < Vs) would

@@ -130,7 +130,7 @@ TEST_F(Zun209Test, SmallEccentricityHandChecked) {
         R"($\xi_b<\xi=0.672<\xi_y=2\beta_1-\xi_b=2\times0.80-0.518=1.082$\\[9pt])",
         R"(\indent$=\frac{1.00\times14.3\times 400\times 376.3\times( 560-0.5\times 376.3)+360.\times1500.0\times( 560- 40)}{  441.8}$\\[9pt])",
         R"(\indent$= 2446.86kN$\\[9pt])"});
-    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "zun209-small")) SUCCEED();
+    expectTypesets(r, "zun209-small");
 }
 
 // The small-eccentricity zone with h in place of h0 and +f'y A's e' in C
@@ -194,7 +194,7 @@ TEST_F(Zun209Test, NoRealZoneIsShallowerThanTwoA) {
         EXPECT_EQ(l.find(R"(\geq\xi_yh_0)"), std::string::npos) << l;
         EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
     }
-    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "zun209-rootless")) SUCCEED();
+    expectTypesets(r, "zun209-rootless");
 }
 
 // Without the curvature effect (M1/M2 <= 0.9 and lc/i within 34 - 12 M1/M2)
@@ -313,7 +313,7 @@ TEST_F(Zun209Test, CurvatureFactorFromTheCapacity) {
         R"(\indent$=1+\frac{1}{1300\times(  20.0+  20.0)/ 560}(\frac{   4000}{ 600})^2\times0.445=1.213$\\[9pt])",
         R"(\indent$=\frac{1.00\times14.3\times 400\times 600\times( 560-0.5\times 600)+360.\times1500.0\times( 560- 40)}{  304.3}$\\[9pt])",
         R"(\indent$= 3855.64kN$\\[9pt])"});
-    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "zun209-zeta")) SUCCEED();
+    expectTypesets(r, "zun209-zeta");
 }
 
 // The stress block by grade: C65 (alpha_1 = 0.97, fc = 29.7) in the

@@ -78,7 +78,7 @@ TEST_F(SmallEccentricityTest, FarBarsBelowYieldHandChecked) {
     EXPECT_FLOAT_EQ(o.As, 480.0f);
     EXPECT_NEAR(o.Asp, 593.02f, 0.01f);
     EXPECT_NEAR(o.sigmas, -74.92f, 0.01f);
-    if (typesetSheet(o.r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "smallp")) SUCCEED();
+    expectTypesets(o.r, "smallp");
 }
 
 // N = 4000 kN > fc bh, e0 = 10, ei = 30, e = 290 (GB50010-2010 6.2.17-5):

@@ -95,7 +95,7 @@ TEST_F(Zun207Test, LargeEccentricityHandChecked) {
         R"(全截面纵筋配筋率:\ $(A_s+A"_s)/(bh)=(    608.0+    480.0)/(  400\times  600)=  0.00453$\\[5pt])",
         R"(全截面纵筋配筋率应满足:\ $(A_s+A"_s)/(bh)\geq 0.0055$\\[5pt])"});
     EXPECT_EQ(sheet.back(), R"(\end{document})");
-    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "zun207-large")) SUCCEED();
+    expectTypesets(r, "zun207-large");
 }
 
 // Large eccentricity with A's above the minimum (x = xi_b h0), equal end
@@ -168,7 +168,7 @@ TEST_F(Zun207Test, SmallEccentricityHandChecked) {
     EXPECT_EQ(r.field1026, "ei<0.3ho, 属于小偏心受压");
     expectLines(sheetLines(r), {R"($e_i\leq0.3h_0=0.3\times 560= 168.0mm$,\ 可先按小偏压计算\\[9pt])",
                                 R"(③计算偏压所需纵筋\\[9pt])"});
-    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "zun207-small")) SUCCEED();
+    expectTypesets(r, "zun207-small");
 }
 
 // A's given, large eccentricity (D = h0^2 - 2[Ne - fy A's (h0 - a')]/(alpha_1 fc b)):

@@ -198,8 +198,7 @@ TEST_F(ShearHandCheck, SeismicSquatColumn) {
         R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_{u}=   364.09kN$\\[9pt])",
     };
     EXPECT_EQ(fromInputs, sheet);
-    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "rcvpjc-squat"))
-        SUCCEED();
+    expectTypesets(r, "rcvpjc-squat");
 }
 
 // ---- Second-order factors about both axes, GB50010-2010 6.2.3, 6.2.4 -------

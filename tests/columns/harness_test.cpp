@@ -26,8 +26,7 @@ TEST_F(HarnessTest, BodyLinesGetTheFrameAndTheFixedDate) {
     EXPECT_EQ(ls.back(), R"(\end{document})");
     EXPECT_NE(r.sheet.find("2026"), std::string::npos);
     EXPECT_TRUE(hasLine(ls, R"(\indent 正文\\[9pt])"));
-    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "harness"))
-        SUCCEED();
+    expectTypesets(r, "harness");
 }
 
 }  // namespace

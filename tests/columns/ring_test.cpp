@@ -120,8 +120,7 @@ TEST_F(RcpdeltaTest, SlenderColumn) {
     EXPECT_NEAR(etans, 1.455466, 1e-6);
     EXPECT_FLOAT_EQ(cm, 0.85f);
     EXPECT_NEAR(cmeta, 1.237146, 1e-6);
-    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "rcpdelta"))
-        SUCCEED();
+    expectTypesets(r, "rcpdelta");
 }
 
 // M1/M2 = 0.9, N/(fc A) = 9e5 / (10 × 1e5) = 0.9 and lc/i = 2320/100 = 23.2 =

@@ -64,7 +64,7 @@ TEST_F(SecondOrderTest, RectangleWithTheEffectHandChecked) {
     EXPECT_FLOAT_EQ(res.etans, 1.1595441f);
     EXPECT_FLOAT_EQ(res.cm, 0.94f);
     EXPECT_FLOAT_EQ(res.cmeta, 0.94f * 1.1595441f);
-    if (typesetSheet(res.r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "scpdelta")) SUCCEED();
+    expectTypesets(res.r, "scpdelta");
 }
 
 // Each limit met exactly does not exceed it (fc A = 1e6 N, so n = N/1000 kN):

@@ -206,7 +206,7 @@ TEST_F(SeismicTest, TensionFloorOfTheStirrups) {
              R"(受拉,\ y向$f_{yv}A_{sv}h_0/s\geq0.36f_tbh_0$,\ $(\frac{A_{sv}}{s})_{min}=\frac{0.36\times  439600.}{360.\times 560.}= 0.785\leq 1.097$,\ 取$A_{sv}/s= 1.097mm^2/mm$\\[9pt])",
          })
         EXPECT_TRUE(hasLine(tex, line)) << line;
-    if (typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / "calvcre-tension")) SUCCEED();
+    expectTypesets(r, "calvcre-tension");
 }
 
 // ---- PVMINR1 -----------------------------------------------------------------

@@ -1,10 +1,7 @@
 // Shared by the wall, joint-sliding, slab and embedded-part tests: the
-// library harness with a sheet that must typeset wherever the typesetting
-// tool and XeLaTeX are there to try it, and a dialog with a list field for
-// the option-list pairs.
+// library harness, whose sheets must typeset wherever XeLaTeX is there to
+// try it, and a dialog with a list field for the option-list pairs.
 #pragma once
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,25 +12,8 @@
 
 namespace woj::test {
 
-class MemberSheetTest : public LibraryTest {
-protected:
-    // Keeps the sheet as <build>/sheets/<name>/<name>.tex and typesets it
-    // there (its PNG pages are kept to be looked at); a sheet that does not
-    // typeset fails the test. Skipped where the machine has no TeX or no tool.
-    static void expectTypesets(const LibraryResult& r, const std::string& name) {
-        const std::filesystem::path dir = std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / name;
-        std::filesystem::create_directories(dir);
-        std::filesystem::copy_file(r.sheetPath, dir / (name + ".tex"),
-                                   std::filesystem::copy_options::overwrite_existing);
-        const std::filesystem::path tool = WOJ_SOURCE_DIR "/../shared/tools/typeset-sheet";
-        const bool canTry =
-            std::system("command -v xelatex >/dev/null 2>&1") == 0 && std::filesystem::exists(tool);
-        const bool done = typesetSheet(r, dir);
-        if (canTry) {
-            EXPECT_TRUE(done) << "the sheet " << name << " does not typeset";
-        }
-    }
-};
+// The library harness; its expectTypesets() typesets the sheets.
+class MemberSheetTest : public LibraryTest {};
 
 // A current dialog with the list field 1035.
 class ListFieldTest : public ::testing::Test {

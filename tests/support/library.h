@@ -18,11 +18,14 @@
 //   }
 //
 // result() closes both units (a complete calculation has closed them already)
-// and returns everything; a test may typeset r.sheetPath with
-// ../shared/tools/typeset-sheet (see typesetSheet()).
+// and returns everything; expectTypesets() typesets the sheet with
+// scripts/typeset-sheet.sh.
 #pragma once
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -116,19 +119,34 @@ protected:
         return out;
     }
 
-    // Typesets the sheet with the shared tool when XeLaTeX is there; returns
-    // true when it typeset, and skips (false, with a note) when the machine has
-    // no TeX. Set WOJ_TYPESET=1 to make a missing TeX fail instead.
+    // Keeps the sheet as <build>/sheets/<name>/<name>.tex and typesets it
+    // there with scripts/typeset-sheet.sh (<name>.pdf beside it). A sheet
+    // that does not typeset fails the test with the typesetting errors; on a
+    // machine without XeLaTeX (or its Chinese fonts) the test is skipped with
+    // the reason, after every check before this one has run. True when the
+    // sheet typeset.
+    static bool expectTypesets(const LibraryResult& r, const std::string& name) {
+        return typesetSheet(r, std::filesystem::path(WOJ_BINARY_DIR) / "sheets" / name);
+    }
+    // The same into `outDir`, the sheet kept there under the folder's name.
     static bool typesetSheet(const LibraryResult& r, const std::filesystem::path& outDir) {
-        const char* tool = WOJ_SOURCE_DIR "/../shared/tools/typeset-sheet";
-        if (std::system("command -v xelatex >/dev/null 2>&1") != 0 || !std::filesystem::exists(tool)) {
-            if (std::getenv("WOJ_TYPESET")) ADD_FAILURE() << "XeLaTeX is not installed";
+        namespace fs = std::filesystem;
+        fs::create_directories(outDir);
+        const fs::path tex = outDir / (outDir.filename().string() + ".tex");
+        fs::copy_file(r.sheetPath, tex, fs::copy_options::overwrite_existing);
+        const fs::path said = outDir / "typeset.log";
+        const std::string cmd = "bash '" WOJ_SOURCE_DIR "/scripts/typeset-sheet.sh' '" + tex.string() + "' '" +
+                                outDir.string() + "' >'" + said.string() + "' 2>&1";
+        const int status = std::system(cmd.c_str());
+        std::ifstream in(said);
+        const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+        if (status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 77) {
+            [&] { GTEST_SKIP() << "the sheet " << tex.string() << " was not typeset: " << log; }();
             return false;
         }
-        std::filesystem::create_directories(outDir);
-        std::string cmd = std::string("bash '") + tool + "' '" + r.sheetPath.string() + "' '" +
-                          outDir.string() + "' >/dev/null 2>&1";
-        return std::system(cmd.c_str()) == 0;
+        ADD_FAILURE() << "the sheet " << tex.string() << " does not typeset:\n" << log;
+        return false;
     }
 };
 

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Runs one calculation end to end without a desktop session: the headless
+# program (woj-session) takes scripts/example.script, prints what the dialog
+# shows, and this says where the brief report and the sheet landed.
+#
+#   bash scripts/example.sh
+#
+# The files go where the program puts them: the project folder under
+# $WOJ_DRIVES, or ~/.local/share/woj/drives (README "Where its files go").
+# WOJ_SESSION may name a woj-session to use; otherwise build/woj-session is
+# built when missing.
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+bin=${WOJ_SESSION:-}
+if [ -z "$bin" ]; then
+  bin="$repo/build/woj-session"
+  if [ ! -x "$bin" ]; then
+    echo "building woj-session into build/ ..." >&2
+    bash "$repo/scripts/deps.sh"
+    bash "$repo/scripts/build.sh" woj-session >/dev/null
+  fi
+fi
+if [ -n "${WOJ_DRIVES:-}" ]; then
+  root=$WOJ_DRIVES
+  case $root in /*) ;; *) root="$PWD/$root" ;; esac
+elif [ "${XDG_DATA_HOME:-}" != "${XDG_DATA_HOME#/}" ]; then
+  root="$XDG_DATA_HOME/woj/drives"
+else
+  root="$HOME/.local/share/woj/drives"
+fi
+export WOJ_DRIVES="$root"
+mkdir -p "$root"
+# Trace files (fort.N) go to the current folder: a scratch one here. Its stamp
+# tells the files this run wrote from those that were there before.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+touch "$work/stamp"
+sleep 1
+(cd "$work" && "$bin" "$repo/scripts/example.script")
+brief=$(find "$root" -type f -iname '*.OUT' -newer "$work/stamp" | head -n 1)
+sheet=$(find "$root" -type f -iname '*.tex' -newer "$work/stamp" | head -n 1)
+if [ -z "$brief" ] || [ -z "$sheet" ]; then
+  echo "example: the calculation wrote no brief report or no sheet under $root" >&2
+  exit 1
+fi
+echo
+echo "brief report: $brief"
+echo "sheet:        $sheet"
+echo "to typeset the sheet: bash $repo/scripts/typeset-sheet.sh '$sheet'"

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Typesets a calculation sheet (GBK LaTeX, as the program writes it) with
+# XeLaTeX, the road README "Typesetting a calculation sheet" describes.
+#
+#   bash scripts/typeset-sheet.sh SHEET.tex [OUTDIR] [--png]
+#
+# gives OUTDIR/SHEET.pdf (OUTDIR: the sheet's own folder by default) and,
+# with --png, its pages as OUTDIR/SHEET-1.png ... when pdftoppm is there.
+# The sheet itself is left as it is. Exit status: 0 typeset, 1 the sheet does
+# not typeset (its first errors on stderr), 77 this machine cannot typeset
+# (XeLaTeX, ctex or the Noto CJK fonts missing; the reason on stderr).
+set -euo pipefail
+png=0
+args=()
+for a in "$@"; do
+  if [ "$a" = --png ]; then png=1; else args+=("$a"); fi
+done
+sheet=${args[0]:?usage: typeset-sheet.sh SHEET.tex [OUTDIR] [--png]}
+out=${args[1]:-$(dirname "$sheet")}
+[ -f "$sheet" ] || { echo "typeset-sheet: no such sheet: $sheet" >&2; exit 1; }
+
+cannot() { echo "typeset-sheet: cannot typeset here: $*" >&2; exit 77; }
+command -v xelatex >/dev/null 2>&1 || cannot "XeLaTeX is not installed (see README: texlive-xetex ...)"
+kpsewhich ctex.sty >/dev/null 2>&1 || cannot "ctex is not installed (texlive-lang-chinese)"
+fonts=$(fc-list : family 2>/dev/null || true)
+grep -q "Noto Serif CJK" <<<"$fonts" || cannot "the Noto CJK fonts are not installed (fonts-noto-cjk)"
+
+mkdir -p "$out"
+base=$(basename "${sheet%.*}")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# ctex under XeLaTeX reads UTF-8; "{}" ends a command that a Chinese character
+# follows (XeTeX would read "\indent日期" as one unknown command).
+iconv -f GBK -t UTF-8 "$sheet" | LC_ALL=C sed -E 's/(\\[A-Za-z]+)([\x80-\xff])/\1{}\2/g' > "$work/$base-utf8.tex"
+# fontset=ubuntu: the Noto CJK fonts, which have the circled item numbers;
+# the character class sets those numbers as Chinese characters.
+# shellcheck disable=SC2016
+if ! (cd "$work" && xelatex -interaction=nonstopmode -halt-on-error -jobname="$base" \
+      '\PassOptionsToPackage{fontset=ubuntu}{ctex}\AtBeginDocument{\xeCJKsetcharclass{"2460}{"24FF}{1}}\input{'"$base"'-utf8.tex}' \
+      >/dev/null 2>&1 </dev/null); then
+  echo "typeset-sheet: $sheet does not typeset; the first errors:" >&2
+  grep -n -A3 '^!' "$work/$base.log" 2>/dev/null | head -n 20 >&2 || true
+  exit 1
+fi
+cp "$work/$base.pdf" "$out/"
+if [ "$png" = 1 ] && command -v pdftoppm >/dev/null 2>&1; then
+  pdftoppm -r 70 -png "$out/$base.pdf" "$out/$base"
+fi
+# A character the fonts lack is dropped from the page without an error: say which.
+miss=$(grep -o 'Missing character: There is no [^ ]* ([^)]*) in font [^!]*' "$work/$base.log" | sort | uniq -c | head -n 10 || true)
+if [ -n "$miss" ]; then
+  printf 'typeset-sheet: characters missing from the page:\n%s\n' "$miss" >&2
+fi
+echo "$out/$base.pdf"
