@@ -370,7 +370,8 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
        Fw(6, 1, sp0), R"(MPa$\ (略去$\alpha_{Ep}\sigma_{pc}$,\ 偏于安全)\\[9pt])");
     REAL Mu0;
     const REAL as = double(IA), hfp = double(IHFA);
-    RBMMU0(as, IAB, IAP, IB, IH, IBB, hfp, ICS, fpy, fy, AP, AS, ASB, Mu0, sp0, EP);
+    const REAL fyb = GETFYC(ISS);
+    RBMMU0(as, IAB, IAP, IB, IH, IBB, hfp, ICS, fpy, fy, fyb, AP, AS, ASB, Mu0, sp0, EP);
     if (M * 1.0e6 <= Mu0) {
         WR(8, " Mu≥M=", Fw(7, 2, M), "kN,满足承载力要求！");
         WR(9, R"($M_u\geq M=)", Fw(7, 2, M), R"(kN\bullet m,\ $满足承载力要求。\\[9pt])");
