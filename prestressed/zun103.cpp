@@ -308,9 +308,7 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
        "kN/m");
     WR(8, " C", Iw(2, ICS), ";Fpy=", Fw(5, 0, fpy), "; Fy=", Fw(5, 0, fy), "MPa;ψ=", Fw(4, 2, PSI));
 
-    int32_t year = 0, month = 0, day = 0;
-    IOsTodayDate(year, month, day);
-    TEXHEADR(year, month, day, 1506, Chars<11>("zun1506.pdf"), Chars<70>("后张法PC梁板复核"));
+    sheetHeading(1506, "zun1506.pdf", "后张法PC梁板复核");
     TEXFIGI(4, IB, IH, IBF, IHF, IBB, IHFA);
 
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
