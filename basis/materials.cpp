@@ -146,11 +146,13 @@ REAL GETES(const int32_t& KSTEEL) {
 
 namespace {
 
-// GB50010-2010 表 4.2.3-1: f_y; f_yv per 4.2.3, at most 360 N/mm2.
-struct SteelRow { int32_t code; float fy, fyv; };
+// GB50010-2010 表 4.2.3-1: f_y and f'_y; f_yv per 4.2.3, at most 360 N/mm2.
+// f'_y stops at 410 above HRB400: the concrete's strain at crushing holds
+// the bars below their tensile yield.
+struct SteelRow { int32_t code; float fy, fyv, fyc; };
 constexpr SteelRow kSteel[] = {
-    {235, 210.0f, 210.0f}, {300, 270.0f, 270.0f}, {335, 300.0f, 300.0f},
-    {400, 360.0f, 360.0f}, {500, 435.0f, 360.0f}, {600, 520.0f, 360.0f},
+    {235, 210.0f, 210.0f, 210.0f}, {300, 270.0f, 270.0f, 270.0f}, {335, 300.0f, 300.0f, 300.0f},
+    {400, 360.0f, 360.0f, 360.0f}, {500, 435.0f, 360.0f, 410.0f}, {600, 520.0f, 360.0f, 410.0f},
 };
 
 const SteelRow* steelRow(int32_t code) {
@@ -193,6 +195,11 @@ REAL reportMissingTendon(int32_t jss, REAL value) {
 REAL GETFY(const int32_t& KSTEEL) {
     const SteelRow* r = steelRow(KSTEEL);
     return r ? REAL(r->fy) : REAL(kNaN);
+}
+
+REAL GETFYC(const int32_t& KSTEEL) {
+    const SteelRow* r = steelRow(KSTEEL);
+    return r ? REAL(r->fyc) : REAL(kNaN);
 }
 
 REAL GETFYV(const int32_t& KSTEEL) {

@@ -22,6 +22,7 @@ REAL GETEC(const REAL& FCU);     // Ec, N/mm2
 
 REAL GETES(const int32_t& KSTEEL);    // Es, N/mm2 (prestressing codes too)
 REAL GETFY(const int32_t& KSTEEL);    // fy, N/mm2; NaN for a code not in the list
+REAL GETFYC(const int32_t& KSTEEL);   // f'y, N/mm2; NaN for a code not in the list
 REAL GETFYV(const int32_t& KSTEEL);   // fyv, N/mm2; NaN for a code not in the list
 
 REAL GETFPY(const int32_t& JSS);      // fpy, N/mm2; NaN (with error records) when missing

@@ -48,6 +48,11 @@ void anchorageEnd(CalcContext& c) {
     FIGLOC(c.KEYID, IB, IH, IH2, JU, c.JD, L1, N1, L2, N2);
 }
 
+// A b = 250 mm column deeper than 900 mm cannot be reinforced yet.
+const char* narrowDeepColumn(int32_t IB, int32_t IH) {
+    return IB == 250 && IH > 900 ? "b=250mm,h>900mm的柱暂不能配筋！" : nullptr;
+}
+
 const Calculation ops{.fill = fill, .read = read, .calculate = calculate, .lastSection = lastSection};
 
 const bool registered =
@@ -58,7 +63,8 @@ const bool registered =
                         .compute = {.button = 6,
                                     .brief = "PC筋矩形局压计算.OUT",
                                     .sheet = "woj0301.tex",
-                                    .columnSectionCheck = true},
+                                    .refuseSection = narrowDeepColumn,
+                                    .sectionButtons = {1, 1104}},
                         .error = {"zun0711.pdf", "PC筋矩形局压计算"},
                         .preview = {.shrink = true, .change = anchorageEnd},
                         .ops = ops}) &&
@@ -69,7 +75,8 @@ const bool registered =
                         .compute = {.button = 6,
                                     .brief = "PC筋圆形局压计算.OUT",
                                     .sheet = "woj0302.tex",
-                                    .columnSectionCheck = true},
+                                    .refuseSection = narrowDeepColumn,
+                                    .sectionButtons = {1, 1104}},
                         .error = {"zun0712.pdf", "PC筋圆形局压计算"},
                         .preview = {.shrink = true, .change = anchorageEnd},
                         .ops = ops});

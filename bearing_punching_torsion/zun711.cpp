@@ -29,12 +29,10 @@ REAL coreFactor(const REAL& Acor, const REAL& Al) {
 }
 
 void sheetHead(int32_t KEYID) {
-    int32_t year = 0, month = 0, day = 0;
-    IOsTodayDate(year, month, day);
     if (KEYID == 301)
-        TEXHEADR(year, month, day, 711, Chars<11>("zun0711.pdf"), Chars<70>("预应力筋矩形面积局压计算"));
+        sheetHeading(711, "zun0711.pdf", "预应力筋矩形面积局压计算");
     else if (KEYID == 302)
-        TEXHEADR(year, month, day, 712, Chars<11>("zun0712.pdf"), Chars<70>("预应力筋圆形面积局压计算"));
+        sheetHeading(712, "zun0712.pdf", "预应力筋圆形面积局压计算");
 }
 
 // Input block of the sheet.

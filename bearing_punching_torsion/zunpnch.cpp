@@ -70,9 +70,7 @@ void clearField(int32_t field) { WDialogPutString(field, " "); }
 // Heading of the sheet and the punching picture.
 void sheetHead(int32_t NUM, const char* doc, const char* title, int32_t IB, int32_t IH, int32_t KB,
                int32_t IBH) {
-    int32_t year = 0, month = 0, day = 0;
-    IOsTodayDate(year, month, day);
-    TEXHEADR(year, month, day, NUM, Chars<11>(doc), Chars<70>(title));
+    sheetHeading(NUM, doc, title);
     int32_t work = IBH;
     TEXFIGPUNCH(IB, IH, KB, work);
 }

@@ -106,9 +106,7 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     }
 
     // Sheet, up to the capacity.
-    int32_t year = 0, month = 0, day = 0;
-    IOsTodayDate(year, month, day);
-    TEXHEADR(year, month, day, 505, Chars<11>("woj0505.pdf"), Chars<70>("板柱节点冲切计算"));
+    sheetHeading(505, "woj0505.pdf", "板柱节点冲切计算");
     TEXFIGPUJ(IB, IH);
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
     WR(9, "板宽$b_t=", Iw(5, IB), R"(mm$,\ 板长$h_t=)", Iw(5, IH), R"(mm$,\ 板厚$h=)", Iw(6, IBH), R"(mm,\ a_s=)",

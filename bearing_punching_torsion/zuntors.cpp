@@ -505,9 +505,7 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
     WR(8, " b=", Iw(4, IB), "; h=", Iw(4, IH), "mm; C", Iw(2, ICS), "; Fc=", Fw(5, 1, d.fc), "; Ft=", Fw(5, 2, d.ft),
        "; Fy=", Fw(6, 0, d.fy), "; Fyv=", Fw(6, 0, d.fyv), "MPa; ζ=", Fw(3, 1, ZETA));
     WR(8, " T=", Fw(9, 2, T), "kN-m; N=", Fw(9, 2, N), "kN; V=", Fw(9, 2, V), "kN; M=", Fw(9, 2, M), "kN·m");
-    int32_t year = 0, month = 0, day = 0;
-    IOsTodayDate(year, month, day);
-    TEXHEADR(year, month, day, 601, Chars<11>("zun0601.pdf"), Chars<70>("矩形构件扭转设计"));
+    sheetHeading(601, "zun0601.pdf", "矩形构件扭转设计");
     TEXFIG0101(8, IB, IH, 0, 0, 0, 1, 1.0f);
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
     if (IDG == 7)

@@ -134,9 +134,7 @@ void CENTPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int
     const REAL fck = GETFCK(grade);
     const AxialSteel steel = axialSteel(ISS);
 
-    int32_t year = 0, month = 0, day = 0;
-    IOsTodayDate(year, month, day);
-    TEXHEADR(year, month, day, 202, Chars<11>("zun0202.pdf"), Chars<70>("受轴压(拉)柱复核"));
+    sheetHeading(202, "zun0202.pdf", "受轴压(拉)柱复核");
     if (IB == 0) TEXZDCFIG(0, IH, 0, IH, 0);
     else if (IB > 0) TEXFIG0101(8, IB, IH, 0, 0, 0, 1, 1.0f);
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");

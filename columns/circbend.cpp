@@ -355,14 +355,12 @@ void RCCPJ(const int32_t& KCASE, const int32_t& IA, const int32_t& ID, const int
     run.zm2 = ZM2;
     run.rhoMin = RHOMIN;
 
-    int32_t year = 0, month = 0, day = 0;
-    IOsTodayDate(year, month, day);
     if (KCASE == 0) {
-        TEXHEADR(year, month, day, 214, Chars<11>("zun0214.pdf"), Chars<70>("圆形柱承载力计算"));
+        sheetHeading(214, "zun0214.pdf", "圆形柱承载力计算");
     } else if (KCASE == 1) {
-        TEXHEADR(year, month, day, 221, Chars<11>("zun0221.pdf"), Chars<70>("圆形细长柱承载力计算"));
+        sheetHeading(221, "zun0221.pdf", "圆形细长柱承载力计算");
     } else {
-        TEXHEADR(year, month, day, 214, Chars<11>("zun0214.pdf"), Chars<70>("圆形柱承载力计算"));
+        sheetHeading(214, "zun0214.pdf", "圆形柱承载力计算");
         unknownCase(KCASE);
         return;
     }

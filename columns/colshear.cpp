@@ -101,10 +101,8 @@ void RCVPJC(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     WR(8, tension ? " 轴向拉力N=" : " 轴向压力N=", Fw(9, 2, tension ? absN : N), "kN; 箍筋间距s=", Fw(5, 0, S),
        "mm");
 
-    int32_t year = 0, month = 0, day = 0;
-    IOsTodayDate(year, month, day);
     const int32_t num = 502;
-    TEXHEADR(year, month, day, num, Chars<11>("zun0502.pdf"), Chars<70>("柱单向受剪承载力复核"));
+    sheetHeading(num, "zun0502.pdf", "柱单向受剪承载力复核");
     TEXFIG0101(8, IB, IH, 0, 0, 0, 1, 1.0f);
 
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");

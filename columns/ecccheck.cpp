@@ -254,10 +254,8 @@ void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_
     const REAL ea = accidentalEccentricity(c.h);
     const REAL ri = 0.289f * c.h;
 
-    int32_t year = 0, month = 0, day = 0;
-    IOsTodayDate(year, month, day);
     const int32_t num = 209;
-    TEXHEADR(year, month, day, num, Chars<11>("zun0209.pdf"), Chars<70>("单偏压柱复核轴力(已知e0求N)"));
+    sheetHeading(num, "zun0209.pdf", "单偏压柱复核轴力(已知e0求N)");
     TEXFIG0101(8, IB, IH, 0, 0, 0, 1, 1.0f);
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
     WR(9, "$b=", Iw(5, IB), R"(mm,\ h=)", Iw(5, IH), R"(mm,\ a_s=a")", "_s=", Iw(3, IA), R"(mm,\ l_0=)", Iw(7, LC),

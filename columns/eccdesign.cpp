@@ -366,10 +366,8 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
     WR(8, " N=", Fw(12, 2, ZL), " kN; M2=", Fw(8, 2, XM2), " kN-m; M1=", Fw(8, 2, XM1), "kN·m");
     WR(8, " b=", Fw(5, 0, d.b), "mm; a=a\"=", Iw(3, IA), "mm; h=", Iw(4, IH), "mm; h0=", Iw(4, IH - IA), "mm");
 
-    int32_t year = 0, month = 0, day = 0;
-    IOsTodayDate(year, month, day);
     const int32_t num = 207;
-    TEXHEADR(year, month, day, num, Chars<11>("zun0207.pdf"), Chars<70>("非对称配筋矩形偏心受压柱承载力计算"));
+    sheetHeading(num, "zun0207.pdf", "非对称配筋矩形偏心受压柱承载力计算");
     TEXFIG0101(8, IB, IH, 0, 0, 0, 1, 1.0f);
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
     WR(9, "$b=", Iw(5, IB), R"(mm,\ h=)", Iw(5, IH), R"(mm,\ a_s=a")", "_s=", Iw(3, IA), R"(mm,\ l_c=)",

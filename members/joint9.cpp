@@ -75,9 +75,7 @@ void ZUNJPJ9(const int32_t& IB, const int32_t& IH, const int32_t& Bb, const int3
     WR(8, " 矩形b×h=", Iw(4, IB), "×", Iw(4, IH), "; Bb=", Iw(4, Bb), "; Hb=", Iw(4, Hb), "; C", Iw(2, ICS),
        "; Fc=", Fw(5, 1, fc), "; Fyv=", Fw(5, 0, fyv), ";1级构造");
 
-    int32_t year = 0, month = 0, day = 0;
-    IOsTodayDate(year, month, day);
-    TEXHEADR(year, month, day, 301, Chars<11>("zun0301.pdf"), Chars<70>("9度的一级抗震框架结构节点配筋设计"));
+    sheetHeading(301, "zun0301.pdf", "9度的一级抗震框架结构节点配筋设计");
     TEXFIGJ0(IB, IH, Bb, Hb, IE, KBEAM);
 
     WR(9, R"(\ \\[9pt])");

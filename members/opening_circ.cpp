@@ -95,9 +95,7 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
     // The shear is designed for by its size, whichever way it acts.
     const REAL vAbs = std::fabs(static_cast<double>(V));
 
-    int32_t year = 0, month = 0, day = 0;
-    IOsTodayDate(year, month, day);
-    TEXHEADR(year, month, day, 1203, Chars<11>("zun1203.pdf"), Chars<70>("有圆形孔洞梁配筋计算"));
+    sheetHeading(1203, "zun1203.pdf", "有圆形孔洞梁配筋计算");
     TEXFIGBHOLC(IB, IH, IDH, LHF, IBF, IE);
 
     const REAL dRatio = d0 / h, hcRatio = hc / h;

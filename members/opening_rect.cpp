@@ -74,9 +74,7 @@ void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
     const REAL hc = (h - hh) / 2 + e0;   // compression chord, above the opening
     const REAL ht = h - hh - hc;         // tension chord, below it
 
-    int32_t year = 0, month = 0, day = 0;
-    IOsTodayDate(year, month, day);
-    TEXHEADR(year, month, day, 1202, Chars<11>("zun1202.pdf"), Chars<70>("有矩形孔洞梁配筋计算"));
+    sheetHeading(1202, "zun1202.pdf", "有矩形孔洞梁配筋计算");
     TEXFIGBHOLE(IB, IH, IHH, ILH, IE);
 
     const REAL eRatio = e0 / h, lhRatio = lh / hh, hhRatio = hh / h, lRatio = lh / h, hcRatio = hc / h;

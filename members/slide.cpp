@@ -47,9 +47,7 @@ void ZUNSLIDE(const int32_t& ISSE, const int32_t& ISSF, const int32_t& IDGE, con
         WR(8, " 墙身竖向分布钢筋：强度等级", Iw(3, ISSF), "MPa, d=", Iw(2, IDGF), "mm; 排数=", Iw(2, NROW),
            "; 每排的根数=", Iw(3, NPER), ", Asf=", Fw(9, 1, asf), "mm^2");
 
-    int32_t year = 0, month = 0, day = 0;
-    IOsTodayDate(year, month, day);
-    TEXHEADR(year, month, day, 907, Chars<11>("zun0907.pdf"), Chars<70>("墙施工缝滑移复核"));
+    sheetHeading(907, "zun0907.pdf", "墙施工缝滑移复核");
     TEXFIG0101(8, 200, 1700, 0, 0, 0, 0, 1.0f);
 
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");

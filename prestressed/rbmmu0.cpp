@@ -76,14 +76,13 @@ constexpr const char* kFlangedBrief = R"x( Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b"f
 
 void RBMMU0(const REAL& XA, const int32_t& IAB, const int32_t& IAP, const int32_t& IB, const int32_t& IH,
             const int32_t& IBB, const REAL& HFA, const int32_t& ICS, const REAL& FPY, const REAL& FY,
-            const REAL& AP, const REAL& AS, const REAL& ASB, REAL& XMU0, const REAL& SP0, const REAL& EP) {
+            const REAL& FYB, const REAL& AP, const REAL& AS, const REAL& ASB, REAL& XMU0, const REAL& SP0, const REAL& EP) {
     const REAL FCU = double(ICS);
     const REAL fc = GETFC(FCU);
     const REAL a1 = stressBlockAlpha1(FCU);
     const BalancedDepth bd = balancedDepth(FCU, FPY, SP0, EP, AS, FY);
     const REAL xib = bd.xib;
     const REAL asmax = xib * (1.0 - 0.5 * xib);
-    const REAL fpyb = FPY > 400.0f ? REAL(400.0f) : FPY;
     const REAL a = (IAP * AP * FPY + XA * AS * FY) / (AP * FPY + AS * FY);
     const REAL h0 = IH - a;
     const REAL xbh0 = xib * h0;
@@ -95,22 +94,25 @@ void RBMMU0(const REAL& XA, const int32_t& IAB, const int32_t& IAP, const int32_
        R"(mm$\\[9pt])");
     WR(9, "$a^’=a^’p=", Iw(3, IAB), R"(mm$\\[9pt])");
     WR(8, R"x( a"=a"p=)x", Iw(3, IAB), "mm");
+    if (ASB > 0.0f) {
+        // A' are ordinary bars: their own compressive strength (GB50010-2010
+        // 表 4.2.3-1), not the tendons' f'py.
+        WR(9, R"($A^’_s$抗压强度设计值$f^’_y=)", Fw(5, 0, FYB), R"(N/mm^2$\\[9pt])");
+        WR(8, R"x( A"s抗压强度设计值F"y=)x", Fw(5, 0, FYB), "MPa");
+    }
     writeBalancedDepth(bd, FPY, SP0, EP, FY);
 
     if (IBB <= IB) {
         std::string status;
         WR(9, R"x(按照《混凝土结构设计规范》式(6.2.10-2),\ 忽略$A"_p$作用\\[9pt])x");
-        x = FPY * AP / (a1 * fc * IB);
-        if (ICS > 50) {
-            WR(9, R"($x=\frac{f_{py} A_p}{\alpha_{10}f_{c0}b}=\frac{)", Fw(5, 0, FPY), R"(\times)", Fw(6, 1, AP),
-               "}{", Fw(5, 3, a1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB), "}=", Fw(7, 1, x),
-               R"(mm$\\[9pt])");
-        } else {
-            WR(9, R"($x=\frac{f_{py} A_p}{\alpha_{10}f_{c0}b}=\frac{)", Fw(5, 0, FPY), R"(\times)", Fw(6, 1, AP),
-               R"(}{1\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB), "}=", Fw(7, 1, x), R"(mm$\\[9pt])");
-            WR(8, " x=fpy×Ap/(α_{10}×Fc0×b)=(", Fw(5, 0, FPY), "×", Fw(6, 1, AP), ")/(1×", Fw(4, 1, fc), "×",
-               Iw(4, IB), ")=", Fw(7, 1, x), "mm");
-        }
+        // GB50010-2010 6.2.10-2: the tendons and A_s against the concrete and A'.
+        x = (FPY * AP + FY * AS - FYB * ASB) / (a1 * fc * IB);
+        WR(9, R"($x=\frac{f_{py}A_p+f_yA_s-f^’_yA^’_s}{\alpha_1f_cb}=\frac{)", Fw(5, 0, FPY), R"(\times)",
+           Fw(6, 1, AP), "+", Fw(4, 0, FY), R"(\times)", Fw(7, 1, AS), "-", Fw(4, 0, FYB), R"(\times)", Fw(7, 1, ASB),
+           "}{", Fw(5, 3, a1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB), "}=", Fw(7, 1, x), R"(mm$\\[9pt])");
+        WR(8, R"x( x=(Fpy×Ap+Fy×As-F"y×A"s)/(α1×Fc×b)=()x", Fw(5, 0, FPY), "×", Fw(6, 1, AP), "+", Fw(4, 0, FY), "×",
+           Fw(7, 1, AS), "-", Fw(4, 0, FYB), "×", Fw(7, 1, ASB), ")/(", Fw(5, 3, a1), "×", Fw(4, 1, fc), "×", Iw(4, IB),
+           ")=", Fw(7, 1, x), "mm");
         WR(8, " αsmax=", Fw(6, 3, asmax), "; ξb=", Fw(6, 3, xib));
         if (ASB > 0.01f && 2 * IAB > x) {
             const REAL x2 = 2.0f * IAB;
@@ -118,6 +120,8 @@ void RBMMU0(const REAL& XA, const int32_t& IAB, const int32_t& IAP, const int32_
             status = rec("算出的x=", Fw(7, 2, x), R"x(mm,取x=2a"=)x", Fw(7, 2, x2), "mm");
             WR(9, "算出的$x=", Fw(7, 2, x), R"x(mm,\ $取$x=2a"=)x", Fw(7, 1, x2), R"(mm$\\[9pt])");
             WR(9, R"(按照《混凝土结构设计规范》式(6.2.14)\\[9pt])");
+            // GB50010-2010 6.2.14 takes fy As (h - a_s - a') too: left out,
+            // on the safe side.
             XMU0 = FPY * AP * (h0 - IAB);
             WR(8, R"x( 按照《混凝土结构设计规范》式(6.2.14), Mu0=FyAp(h0-a"))x");
             WR(9, "$M_{u0}=f_{py}A_p(h_0-a^’_p)=", Fw(5, 0, FPY), R"(\times)", Fw(7, 1, AP), R"(\times()",
@@ -133,14 +137,14 @@ void RBMMU0(const REAL& XA, const int32_t& IAB, const int32_t& IAP, const int32_
             WR(8, " x=", Fw(7, 2, x), " mm; ξ=", Fw(5, 3, x / h0));
             status = rec("x=", Fw(7, 2, x), " mm; ξ=", Fw(5, 3, x / h0));
             WR(9, R"(按照《混凝土结构设计规范》式(6.2.10-1)\\[9pt])");
-            WR(8, R"x( Mu0=α1×Fc×b×x(h0-x/2)+Fpy×A’p×(h0-a"))x");
-            WR(9, R"($M_{u0}=\alpha_{10}f_{c0}bx(h_0-0.5x)+f^’_{py}A^’_p(h_0-a^’)$\\[9pt])");
-            XMU0 = a1 * fc * IB * x * (h0 - 0.5f * x) + fpyb * ASB * (h0 - IAB);
+            WR(8, R"x( Mu0=α1×Fc×b×x(h0-x/2)+F"y×A"s×(h0-a"))x");
+            WR(9, R"($M_{u0}=\alpha_{10}f_{c0}bx(h_0-0.5x)+f^’_yA^’_s(h_0-a^’)$\\[9pt])");
+            XMU0 = a1 * fc * IB * x * (h0 - 0.5f * x) + FYB * ASB * (h0 - IAB);
             WR(8, "=,", Fw(4, 2, a1), "×", Fw(4, 1, fc), "×", Iw(4, IB), "×", Fw(6, 2, x), "×(", Fw(6, 1, h0),
-               "-0.5×", Fw(7, 2, x), ")+", Fw(5, 0, fpyb), "×", Fw(6, 1, ASB), "×(", Fw(6, 1, h0), "-",
+               "-0.5×", Fw(7, 2, x), ")+", Fw(5, 0, FYB), "×", Fw(6, 1, ASB), "×(", Fw(6, 1, h0), "-",
                Iw(3, IAB), ")=", Fw(7, 2, XMU0 / 1.0e6), "kN·m");
             WR(9, R"(\indent$=)", Fw(4, 2, a1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times)",
-               Fw(6, 2, x), R"(\times()", Fw(6, 1, h0), R"(-0.5\times)", Fw(7, 2, x), ")+", Fw(5, 0, fpyb),
+               Fw(6, 2, x), R"(\times()", Fw(6, 1, h0), R"(-0.5\times)", Fw(7, 2, x), ")+", Fw(5, 0, FYB),
                R"(\times)", Fw(6, 1, ASB), R"(\times()", Fw(6, 1, h0), "-", Iw(3, IAB), R"()$\\[9pt])");
             WR(9, R"(\indent$=)", Fw(7, 2, XMU0 / 1.0e6), R"(kN\bullet m$\\[9pt])");
         }
@@ -154,12 +158,14 @@ void RBMMU0(const REAL& XA, const int32_t& IAB, const int32_t& IAP, const int32_
         WR(9, R"(按照《混凝土结构设计规范》式(6.2.11-1)\\[9pt])");
     else
         WR(9, R"x(按照《混凝土结构设计规范》式(6.2.11-1),\ 忽略$A"_s$作用\\[9pt])x");
-    x = (FPY * AP + FY * (AS - ASB)) / (a1 * fc * IBB);
-    WR(9, R"x($x=\frac{f_{py}A_p+f_y(A_s-A"_s)}{\alpha_1f_{c0}b^’_f}=\frac{)x", Fw(5, 0, FPY), R"(\times)",
-       Fw(7, 1, AP), "+", Fw(4, 0, FY), R"(\times()", Fw(7, 1, AS), "-", Fw(7, 1, ASB), ")}{", Fw(4, 2, a1),
+    // GB50010-2010 6.2.11-1, A' at its own f'y.
+    x = (FPY * AP + FY * AS - FYB * ASB) / (a1 * fc * IBB);
+    WR(9, R"x($x=\frac{f_{py}A_p+f_yA_s-f^’_yA^’_s}{\alpha_1f_{c0}b^’_f}=\frac{)x", Fw(5, 0, FPY), R"(\times)",
+       Fw(7, 1, AP), "+", Fw(4, 0, FY), R"(\times)", Fw(7, 1, AS), "-", Fw(4, 0, FYB), R"(\times)", Fw(7, 1, ASB),
+       "}{", Fw(4, 2, a1),
        R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IBB), "}=", Fw(7, 2, x), R"(mm$\\[9pt])");
     if (x <= HFA) {
-        WR(8, R"x( x=[Fpy×Ap+Fy(As-A"s)]/(α1×Fc×b"f)=)x", Fw(7, 2, x), "mm; 中和轴在翼缘内");
+        WR(8, R"x( x=[Fpy×Ap+Fy×As-F"y×A"s]/(α1×Fc×b"f)=)x", Fw(7, 2, x), "mm; 中和轴在翼缘内");
         WR(9, R"($M_{u}=\alpha_1f_{c0}b^’_fx(h_0-0.5x)$\\[9pt])");
         XMU0 = a1 * fc * IBB * x * (h0 - 0.5f * x);
         WR(8, R"x( Mu=α1×Fc×b"f×x(h0-0.5x)=)x", Fw(4, 2, a1), "×", Fw(4, 1, fc), "×", Iw(5, IBB), "×",
@@ -171,11 +177,11 @@ void RBMMU0(const REAL& XA, const int32_t& IAB, const int32_t& IAP, const int32_
     }
 
     WR(9, R"(初算得$x>h^’_f$,\ 重算\\[6pt])");
-    WR(9, R"x($x=\frac{f_{py}A_p+f_y(A_s-A"_s)-\alpha_1f_{c0}(b^’_f-b)h^’_f}{\alpha_1f_{c0}b}$\\[9pt])x");
-    x = (FPY * AP + FY * (AS - ASB) - a1 * fc * (IBB - IB) * HFA) / (a1 * fc * IB);
-    WR(8, R"x( x=[Fpy×Ap+Fy(As-A"s)-α1×Fc0(b’f-b)h’f]/(α1×Fc0×b)=)x", Fw(8, 2, x), "mm");
-    WR(9, R"(\indent$=\frac{)", Fw(5, 0, FPY), R"(\times)", Fw(7, 1, AP), "+", Fw(4, 0, FY), R"(\times()",
-       Fw(7, 1, AS), "-", Fw(7, 1, ASB), ")-", Fw(4, 2, a1), R"(\times)", Fw(4, 1, fc), R"(\times()", Iw(5, IBB),
+    WR(9, R"x($x=\frac{f_{py}A_p+f_yA_s-f^’_yA^’_s-\alpha_1f_{c0}(b^’_f-b)h^’_f}{\alpha_1f_{c0}b}$\\[9pt])x");
+    x = (FPY * AP + FY * AS - FYB * ASB - a1 * fc * (IBB - IB) * HFA) / (a1 * fc * IB);
+    WR(8, R"x( x=[Fpy×Ap+Fy×As-F"y×A"s-α1×Fc0(b’f-b)h’f]/(α1×Fc0×b)=)x", Fw(8, 2, x), "mm");
+    WR(9, R"(\indent$=\frac{)", Fw(5, 0, FPY), R"(\times)", Fw(7, 1, AP), "+", Fw(4, 0, FY), R"(\times)",
+       Fw(7, 1, AS), "-", Fw(4, 0, FYB), R"(\times)", Fw(7, 1, ASB), "-", Fw(4, 2, a1), R"(\times)", Fw(4, 1, fc), R"(\times()", Iw(5, IBB),
        "-", Iw(4, IB), R"()\times)", Fw(6, 1, HFA), "}{", Fw(4, 2, a1), R"(\times)", Fw(4, 1, fc), R"(\times)",
        Iw(4, IB), "}=", Fw(6, 1, x), R"(mm$\\[9pt])");
 
@@ -202,10 +208,10 @@ void RBMMU0(const REAL& XA, const int32_t& IAB, const int32_t& IAP, const int32_
         WR(9, R"(且$x\geq 2a^’_s=2\times)", Iw(4, IAB), "=", Iw(4, 2 * IAB), R"(mm$\\[9pt])");
         WR(8, " 按照《混凝土结构设计规范》式(6.2.11-2)");
         WR(9, R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])");
-        XMU0 = concrete + FY * ASB * (h0 - IAB);
+        XMU0 = concrete + FYB * ASB * (h0 - IAB);
         WR(9, kFlangedFormula, R"x(+f^’_{y}A^’_s(h_0-a"_s)$\\[9pt])x");
         writeFlangedTerms(a1, fc, IB, IBB, HFA, x, h0, 5, 5, R"($\\[9pt])");
-        WR(9, R"(\indent$+)", Fw(5, 0, FY), R"(\times)", Fw(7, 1, ASB), R"(\times()", Fw(6, 1, h0), "-",
+        WR(9, R"(\indent$+)", Fw(5, 0, FYB), R"(\times)", Fw(7, 1, ASB), R"(\times()", Fw(6, 1, h0), "-",
            Iw(4, IAB), ")=", Fw(8, 2, XMU0 / 1.0e6), R"(kN\bullet m$\\[9pt])");
         WR(8, kFlangedBrief, R"x(+F"y×A"s(h0-a"s)=)x", Fw(8, 2, XMU0 / 1.0e6), "kN·m");
     } else if (!limited) {
@@ -218,12 +224,12 @@ void RBMMU0(const REAL& XA, const int32_t& IAB, const int32_t& IAP, const int32_
         WR(8, R"x( Mu=Fpy×Ap(h0-a")=)x", Fw(5, 0, FPY), "×", Fw(7, 1, AP), "×(", Fw(6, 1, h0), "-", Iw(3, IAB),
            ")=", Fw(7, 2, XMU0 / 1.0e6), "kN·m");
     } else if (ASB > 0.01f) {
-        XMU0 = concrete + fpyb * ASB * (h0 - IAB);
-        WR(9, kFlangedFormula, R"(+f^’_{py}A^’_p(h_0-a^’_p)$\\[9pt])");
+        XMU0 = concrete + FYB * ASB * (h0 - IAB);
+        WR(9, kFlangedFormula, R"x(+f^’_{y}A^’_s(h_0-a"_s)$\\[9pt])x");
         writeFlangedTerms(a1, fc, IB, IBB, HFA, x, h0, 5, 6, R"($\\[9pt])");
-        WR(9, R"(\indent$+)", Fw(5, 0, fpyb), R"(\times)", Fw(7, 1, ASB), R"(\times()", Fw(6, 1, h0), "-",
+        WR(9, R"(\indent$+)", Fw(5, 0, FYB), R"(\times)", Fw(7, 1, ASB), R"(\times()", Fw(6, 1, h0), "-",
            Iw(4, IAB), ")=", Fw(8, 2, XMU0 / 1.0e6), R"(kN\bullet m$\\[9pt])");
-        WR(8, kFlangedBrief, R"x(+F"py×A"p(h0-a"p)=)x", Fw(8, 2, XMU0 / 1.0e6), "kN·m");
+        WR(8, kFlangedBrief, R"x(+F"y×A"s(h0-a"s)=)x", Fw(8, 2, XMU0 / 1.0e6), "kN·m");
     } else {
         XMU0 = concrete;
         WR(9, kFlangedFormula, R"($\\[9pt])");

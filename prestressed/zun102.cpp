@@ -281,9 +281,7 @@ void ZUN1505P(const int32_t& IB, const int32_t& IH, const int32_t& IBF, const in
 
     WR(8, " b=", Iw(4, IB), ";h=", Iw(4, IH), "mm,荷载gk=", Fw(8, 1, GK), ",qk=", Fw(8, 1, QK), "kN/m");
     WR(8, " C", Iw(2, ICS), ";Fpy=", Fw(5, 0, d.fpy), "MPa;ψ=", Fw(4, 2, PSI));
-    int32_t year = 0, month = 0, day = 0;
-    IOsTodayDate(year, month, day);
-    TEXHEADR(year, month, day, 1505, Chars<11>("zun1505.pdf"), Chars<70>("后张法PC梁板纵筋计算（根据承载力或抗裂要求）"));
+    sheetHeading(1505, "zun1505.pdf", "后张法PC梁板纵筋计算（根据承载力或抗裂要求）");
     TEXFIGI(4, IB, IH, IBF, IHF, IBB, IHFA);
 
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");

@@ -308,9 +308,7 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
        "kN/m");
     WR(8, " C", Iw(2, ICS), ";Fpy=", Fw(5, 0, fpy), "; Fy=", Fw(5, 0, fy), "MPa;ψ=", Fw(4, 2, PSI));
 
-    int32_t year = 0, month = 0, day = 0;
-    IOsTodayDate(year, month, day);
-    TEXHEADR(year, month, day, 1506, Chars<11>("zun1506.pdf"), Chars<70>("后张法PC梁板复核"));
+    sheetHeading(1506, "zun1506.pdf", "后张法PC梁板复核");
     TEXFIGI(4, IB, IH, IBF, IHF, IBB, IHFA);
 
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
@@ -370,7 +368,8 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
        Fw(6, 1, sp0), R"(MPa$\ (略去$\alpha_{Ep}\sigma_{pc}$,\ 偏于安全)\\[9pt])");
     REAL Mu0;
     const REAL as = double(IA), hfp = double(IHFA);
-    RBMMU0(as, IAB, IAP, IB, IH, IBB, hfp, ICS, fpy, fy, AP, AS, ASB, Mu0, sp0, EP);
+    const REAL fyb = GETFYC(ISS);
+    RBMMU0(as, IAB, IAP, IB, IH, IBB, hfp, ICS, fpy, fy, fyb, AP, AS, ASB, Mu0, sp0, EP);
     if (M * 1.0e6 <= Mu0) {
         WR(8, " Mu≥M=", Fw(7, 2, M), "kN,满足承载力要求！");
         WR(9, R"($M_u\geq M=)", Fw(7, 2, M), R"(kN\bullet m,\ $满足承载力要求。\\[9pt])");

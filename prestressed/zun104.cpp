@@ -77,9 +77,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     const REAL Ap = ARP, ap = AD;
     const double b = IB, h = IH;
 
-    int32_t year = 0, month = 0, day = 0;
-    IOsTodayDate(year, month, day);
-    TEXHEADR(year, month, day, 1507, Chars<11>("zun1507.pdf"), Chars<70>("后张法PC梁板裂缝"));
+    sheetHeading(1507, "zun1507.pdf", "后张法PC梁板裂缝");
     TEXFIGI(4, IB, IH, 0, 0, 0, 0);
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
     const REAL fpy = GETFPY(JSS);

@@ -73,9 +73,7 @@ void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const 
     WR(8, " C", Iw(2, ICS), "; Fpy=", Fw(5, 0, fpy), "MPa; e=", Iw(4, IE), "mm;σpe=", Iw(5, IXGM), "MPa");
     const REAL fy = GETFY(ISS);
 
-    int32_t year = 0, month = 0, day = 0;
-    IOsTodayDate(year, month, day);
-    TEXHEADR(year, month, day, 203, Chars<11>("woj0203.pdf"), Chars<70>("预应力偏拉杆复核"));
+    sheetHeading(203, "woj0203.pdf", "预应力偏拉杆复核");
     TEXFIG0101(8, IB, IH, 0, 0, 0, 1, 1.0f);
 
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");

@@ -19,9 +19,7 @@ namespace {
 // The sheet's head and the member-end picture, common to both members.
 void sheetHead(int32_t num, const char* docname, const char* title, int32_t IB, int32_t IH,
                int32_t ducts, int32_t duct, int32_t kind) {
-    int32_t year = 0, month = 0, day = 0;
-    IOsTodayDate(year, month, day);
-    TEXHEADR(year, month, day, num, Chars<11>(docname), Chars<70>(title));
+    sheetHeading(num, docname, title);
     TEXFIGLOC(kind, IB, IH, IH, ducts, duct, 0, 0, 0, 0);
 }
 

@@ -698,9 +698,7 @@ void flexuralCapacity(Beam& s) {
 void opening(Beam& s) {
     WR(8, " b=", Iw(4, s.IB), ";h=", Iw(4, s.IH), ";a=", Iw(3, s.IA), "mm,弯矩M=", Fw(8, 1, s.XM), ",Mk=",
        Fw(8, 1, s.XMK), "kN·m");
-    int32_t year = 0, month = 0, day = 0;
-    IOsTodayDate(year, month, day);
-    TEXHEADR(year, month, day, 1504, Chars<11>("zun1504.pdf"), Chars<70>("先张法PC梁板复核"));
+    sheetHeading(1504, "zun1504.pdf", "先张法PC梁板复核");
     TEXFIGI(4, s.IB, s.IH, s.IBF, INT(s.HF), s.IBB, INT(s.HFA + 0.5f));
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
     s.fpy = GETFPY(s.JSS);

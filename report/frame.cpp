@@ -4,6 +4,7 @@
 
 #include "report/pic.h"
 #include "report/report.h"
+#include "runtime/files.h"
 #include "runtime/units.h"
 
 namespace woj {
@@ -72,6 +73,12 @@ void TEXHEADR(const int32_t& IYEAR, const int32_t& IMONTH, const int32_t& IDAY,
     put(R"(二、依据规范\\)");
     put(R"(\indent《混凝土结构设计规范》GB50010-2010（2015年版）①\\)");
     put(R"(三、示意图\\)");
+}
+
+void sheetHeading(int32_t num, std::string_view docname, std::string_view title) {
+    int32_t year = 0, month = 0, day = 0;
+    IOsTodayDate(year, month, day);
+    TEXHEADR(year, month, day, num, Chars<11>(docname), Chars<70>(title));
 }
 
 void TEXRHEAD(const int32_t& NPH) {

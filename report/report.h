@@ -12,6 +12,7 @@
 // in mm times that REAL, truncated toward zero through INT.
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 #include "runtime/real.h"
 #include "runtime/text.h"
@@ -28,6 +29,9 @@ extern const char* const kProductTitlePhrase;
 // the figure heading. NUM is not printed; DOCNAME as "woj0501.pdf".
 void TEXHEADR(const int32_t& IYEAR, const int32_t& IMONTH, const int32_t& IDAY,
               const int32_t& NUM, const Chars<11>& DOCNAME, const Chars<70>& TITLE);
+// The sheet heading every calculation writes: TEXHEADR with today's date.
+// Calculations call this, not TEXHEADR, so the heading lives here alone.
+void sheetHeading(int32_t num, std::string_view docname, std::string_view title);
 // Preamble and centred heading of the error document; NPH paper height in mm.
 void TEXRHEAD(const int32_t& NPH);
 // The heading block alone (12 records), without preamble or product heading.

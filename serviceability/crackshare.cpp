@@ -8,9 +8,7 @@
 namespace woj {
 
 void crackSheetHeading(int32_t NUM, const char* DOCNAME, const char* TITLE) {
-    int32_t year = 0, month = 0, day = 0;
-    IOsTodayDate(year, month, day);
-    TEXHEADR(year, month, day, NUM, Chars<11>(DOCNAME), Chars<70>(TITLE));
+    sheetHeading(NUM, DOCNAME, TITLE);
 }
 
 void crackMaterialLine(int32_t ICS, REAL ES, REAL AS, REAL MorN, bool moment) {

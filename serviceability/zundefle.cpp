@@ -14,9 +14,7 @@ namespace woj {
 
 void sectionSheetHead(int32_t num, std::string_view docname, std::string_view title, int32_t IB, int32_t IH,
                       REAL BF, REAL HF, REAL BFA, REAL HFA) {
-    int32_t year = 0, month = 0, day = 0;
-    IOsTodayDate(year, month, day);
-    TEXHEADR(year, month, day, num, Chars<11>(docname), Chars<70>(title));
+    sheetHeading(num, docname, title);
     TEXFIGI(4, IB, IH, INT(BF), INT(HF), INT(BFA), INT(HFA));
 }
 

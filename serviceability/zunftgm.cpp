@@ -60,9 +60,7 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     const REAL aE = Es / Ecf;
     WR(8, " Es=", Fw(9, 0, Es), "; Ecf=", Fw(9, 0, Ecf), "; αef=", Fw(6, 3, aE));
 
-    int32_t year = 0, month = 0, day = 0;
-    IOsTodayDate(year, month, day);
-    TEXHEADR(year, month, day, 701, Chars<11>("woj0701.pdf"), Chars<70>("受弯构件疲劳验算"));
+    sheetHeading(701, "woj0701.pdf", "受弯构件疲劳验算");
     TEXFIGI(4, IB, IH, BF, INT(HF), BFA, INT(HFA));
 
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");

@@ -192,21 +192,30 @@ void compute(const Row& r, int32_t& NPATH, PathText& PATH, int32_t& KEYID, int32
     }
 }
 
-// IB = 250 mm with h > 900 mm cannot be reinforced yet: say so and stop.
+// A section the calculation's descriptor refuses: say so and stop.
 // The section is the one the last read took, not what the fields hold now;
 // a library button that reads its own dialog names its section itself, so
 // that another dialog's last read never decides for it.
 bool sectionRefused(int32_t KEYID, SectionOp own = nullptr) {
     const Descriptor* d = findDescriptor(KEYID);
-    if (!d || !d->compute.columnSectionCheck) return false;
+    if (!d || !d->compute.refuseSection) return false;
     int32_t IB = 0, IH = 0;
     if (own)
         own(IB, IH);
     else if (const Calculation* calc = findCalculation(KEYID); calc && calc->lastSection)
         calc->lastSection(IB, IH);
-    if (IB != 250 || IH <= 900) return false;
-    WMessageBox(0, 3, 1, "b=250mm,h>900mm的柱暂不能配筋！", "警告！");
+    const char* warning = d->compute.refuseSection(IB, IH);
+    if (!warning) return false;
+    WMessageBox(0, 3, 1, warning, "警告！");
     return true;
+}
+
+bool sectionButton(int32_t KEYID, int32_t IDBUTTON) {
+    const Descriptor* d = findDescriptor(KEYID);
+    if (!d) return false;
+    for (int32_t b : d->compute.sectionButtons)
+        if (b == IDBUTTON) return true;
+    return false;
 }
 
 void reportPanel(int32_t& IPANEL, int32_t KEYID) {
@@ -319,7 +328,7 @@ bool RDPUTSTR(const PathText& PATH, ReportText& BUF) {
 void PROCESSBUTTON(const int32_t& IDBUTTON, int32_t& NPATH, PathText& PATH, int32_t& IPANEL,
                    int32_t& KEYID, int32_t& JD, int32_t& JZS) {
     if (isComputeButton(IDBUTTON)) {
-        if ((IDBUTTON == 1 || IDBUTTON == 1104) && sectionRefused(KEYID)) return;
+        if (sectionButton(KEYID, IDBUTTON) && sectionRefused(KEYID)) return;
         if (const ComputeEntry* e = computeEntry(KEYID, IDBUTTON)) compute(rowOf(*e), NPATH, PATH, KEYID, JD, JZS);
         return;
     }

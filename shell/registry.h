@@ -191,10 +191,13 @@ struct ComputeEntry {
     const char* brief = nullptr;      // brief report on unit 8, 20-byte name
     const char* sheet = nullptr;      // LaTeX sheet on unit 9, 12-byte name
     int32_t reportField = 1028;       // the field the brief report is read back into
-    // 301 and 302: buttons 1 and 1104, and 1048 under this KEYID, refuse a
-    // b = 250 mm column section deeper than 900 mm (the section as the last
-    // read took it, or as the library button names it).
-    bool columnSectionCheck = false;
+    // Optional (301, 302): a column section (IB, IH, mm) the calculation
+    // cannot reinforce yet gives the warning that refuses it, any other
+    // nullptr. The buttons in `sectionButtons`, and 1048 under this KEYID,
+    // ask it before computing (the section as the last read took it, or as
+    // the library button names it).
+    const char* (*refuseSection)(int32_t IB, int32_t IH) = nullptr;
+    std::vector<int32_t> sectionButtons{};
 };
 
 // The error report's line naming the calculation on its LaTeX sheet; a KEYID

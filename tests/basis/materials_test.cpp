@@ -153,16 +153,19 @@ TEST_F(MaterialsTest, SteelModulusByCode) {
 }
 
 TEST_F(MaterialsTest, SteelStrengthsByGradeAndNaNOffTheList) {
-    const struct { int32_t code; float fy, fyv; } cases[] = {
-        {235, 210.0f, 210.0f}, {300, 270.0f, 270.0f}, {335, 300.0f, 300.0f},
-        {400, 360.0f, 360.0f}, {500, 435.0f, 360.0f}, {600, 520.0f, 360.0f},
+    // f'y: GB50010-2010 表 4.2.3-1, 410 for HRB500 (not its f_y of 435).
+    const struct { int32_t code; float fy, fyv, fyc; } cases[] = {
+        {235, 210.0f, 210.0f, 210.0f}, {300, 270.0f, 270.0f, 270.0f}, {335, 300.0f, 300.0f, 300.0f},
+        {400, 360.0f, 360.0f, 360.0f}, {500, 435.0f, 360.0f, 410.0f}, {600, 520.0f, 360.0f, 410.0f},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(GETFY(c.code).f(), c.fy) << c.code;
         EXPECT_EQ(GETFYV(c.code).f(), c.fyv) << c.code;
+        EXPECT_EQ(GETFYC(c.code).f(), c.fyc) << c.code;
     }
     for (int32_t code : {0, 200, 345, 1860}) {
         EXPECT_TRUE(std::isnan(GETFY(code))) << code;
+        EXPECT_TRUE(std::isnan(GETFYC(code))) << code;
         EXPECT_TRUE(std::isnan(GETFYV(code))) << code;
     }
     EXPECT_EQ(report(8), "");

@@ -25,6 +25,7 @@ struct Case {
     const char* status;      // field 1025 afterwards ("" when untouched)
     REAL SP0 = 1320.0f;
     REAL FY = 360.0f;
+    REAL FYB = 360.0f;   // f'y of A'
 };
 
 class Rbmmu0 : public PrestressedTest {
@@ -34,7 +35,7 @@ protected:
         const REAL XA = 40.0f, FPY = 1320.0f, EP = 195000.0f;
         const int32_t IAB = 40, IAP = 100, IB = 300, IH = 700;
         REAL mu0 = -1.0f;
-        RBMMU0(XA, IAB, IAP, IB, IH, c.IBB, c.HFA, c.ICS, FPY, c.FY, c.AP, c.AS, c.ASB, mu0, c.SP0, EP);
+        RBMMU0(XA, IAB, IAP, IB, IH, c.IBB, c.HFA, c.ICS, FPY, c.FY, c.FYB, c.AP, c.AS, c.ASB, mu0, c.SP0, EP);
         return mu0;
     }
 };
@@ -44,15 +45,39 @@ TEST_F(Rbmmu0, Branches) {
         // a = 100, h0 = 600, x = 230.4 <= 368.4
         {"rectangle", 0, 0.0f, 1000.0f, 0.0f, 0.0f, 40, 639.96, " 原梁能承担弯矩 Mu0=    640.0kN·m",
          "x= 230.37 mm; ξ=0.384"},
-        // a = 71.4, h0 = 628.6, x = 69.1 < 2a' = 80: fpy Ap (h0 - a')
-        {"rectangle below 2a'", 0, 0.0f, 300.0f, 1000.0f, 500.0f, 40, 233.07, " 原梁能承担弯矩 Mu0=    233.1kN·m",
-         "算出的x=  69.11mm,取x=2a\"=  80.00mm"},
+        // GB50010 6.2.10-2 with A_s and A' in the balance (x = f_py A_p /
+        // (alpha1 fc b) = 69.1 < 2a' before, Mu0 = f_py A_p (h0 - a') =
+        // 233.07): a = 71.4, h0 = 628.57, x = (1320 x 300 + 360 x 1000 - 360
+        // x 500)/(19.1 x 300) = 576000/5730 = 100.52 >= 2a' = 80, <= 0.498 x
+        // 628.57 = 313.1: Mu0 = 5730 x 100.52 x (628.57 - 50.26) + 360 x 500
+        // x 588.57 = 333.10 + 105.94 = 439.05 kN.m
+        {"rectangle with A_s and A'", 0, 0.0f, 300.0f, 1000.0f, 500.0f, 40, 439.05,
+         " 原梁能承担弯矩 Mu0=    439.0kN·m", "x= 100.52 mm; ξ=0.160"},
+        // either side of 2a': x = (756000 - 360 A')/5730 is 80 at A' = 826.7.
+        // A' = 800: x = 81.68, Mu0 = 5730 x 81.68 x (628.57 - 40.84) + 360 x
+        // 800 x 588.57 = 275.06 + 169.51 = 444.57 kN.m
+        {"rectangle just above 2a'", 0, 0.0f, 300.0f, 1000.0f, 800.0f, 40, 444.57,
+         " 原梁能承担弯矩 Mu0=    444.6kN·m", "x=  81.68 mm; ξ=0.130"},
+        // A' = 850: x = 78.53 < 80: f_py A_p (h0 - a') = 1320 x 300 x
+        // 588.57 = 233.07 kN.m (GB50010 6.2.14 less its f_y A_s term, on the
+        // safe side)
+        {"rectangle below 2a'", 0, 0.0f, 300.0f, 1000.0f, 850.0f, 40, 233.07, " 原梁能承担弯矩 Mu0=    233.1kN·m",
+         "算出的x=  78.53mm,取x=2a\"=  80.00mm"},
         // b'f = b is a rectangle
         {"b'f equal to b", 300, 100.0f, 1000.0f, 0.0f, 0.0f, 40, 639.96, " 原梁能承担弯矩 Mu0=    640.0kN·m",
          "x= 230.37 mm; ξ=0.384"},
-        // A' = 0.01 exactly skips the 2a' test: the compression-zone formula
-        {"A' at 0.01", 0, 0.0f, 300.0f, 1000.0f, 0.01f, 40, 235.23, " 原梁能承担弯矩 Mu0=    235.2kN·m",
-         "x=  69.11 mm; ξ=0.110"},
+        // A' = 0.01 exactly skips the 2a' test: the compression-zone formula,
+        // now with A_s in x (69.11 and 235.23 kN.m before): x = 755996/5730
+        // = 131.94, Mu0 = 5730 x 131.94 x (628.57 - 65.97) = 425.33 kN.m
+        {"A' at 0.01", 0, 0.0f, 300.0f, 1000.0f, 0.01f, 40, 425.33, " 原梁能承担弯矩 Mu0=    425.3kN·m",
+         "x= 131.94 mm; ξ=0.210"},
+        // HRB500 bars: f_y 435 for A_s, f'_y 410 for A' (GB50010 表 4.2.3-1;
+        // f'_py 400 before): a = 68.59, h0 = 631.41, xi_b = 0.482 (the bars'),
+        // x = (396000 + 435000 - 410 x 500)/5730 = 109.25 <= 304.5: Mu0 =
+        // 5730 x 109.25 x (631.41 - 54.62) + 410 x 500 x 591.41 = 361.06 +
+        // 121.24 = 482.30 kN.m
+        {"rectangle, HRB500", 0, 0.0f, 300.0f, 1000.0f, 500.0f, 40, 482.30, " 原梁能承担弯矩 Mu0=    482.3kN·m",
+         "x= 109.25 mm; ξ=0.173", 1320.0f, 435.0f, 410.0f},
         // neutral axis in the flange: a = 92.8, h0 = 607.2, x = 98.2
         {"flanged, axis in the flange", 800, 120.0f, 1000.0f, 500.0f, 0.0f, 40, 837.17,
          " Mu=α1×Fc×b\"f×x(h0-0.5x)=1.00×19.1×  800× 98.17×( 607.2-0.5× 98.17)=  837.17kN·m", ""},
@@ -65,6 +90,14 @@ TEST_F(Rbmmu0, Branches) {
         // A' = 300 and x = 278.1 >= 2a': fy A' (h0 - a') joins the concrete
         {"flanged with A'", 600, 80.0f, 1500.0f, 500.0f, 300.0f, 40, 1062.54,
          " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b\"f-b)h\"f(h0-0.5h\"f)+F\"y×A\"s(h0-a\"s)= 1062.54kN·m", ""},
+        // HRB500: A' at f'_y = 410, not f_y = 435 (1082.20 kN.m before):
+        // a = 94.06, h0 = 605.94, x = (1980000 + 217500 - 123000 - 19.1 x
+        // 300 x 80)/5730 = 282.04 <= 0.482 x 605.94 = 292.1: Mu0 = 5730 x
+        // 282.04 x 464.92 + 458400 x 565.94 + 410 x 300 x 565.94 = 751.35 +
+        // 259.43 + 69.61 = 1080.39 kN.m
+        {"flanged with A', HRB500", 600, 80.0f, 1500.0f, 500.0f, 300.0f, 40, 1080.39,
+         " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b\"f-b)h\"f(h0-0.5h\"f)+F\"y×A\"s(h0-a\"s)= 1080.39kN·m", "", 1320.0f,
+         435.0f, 410.0f},
         // thin flange, x = 36.5 < 2a' = 80: the tendon force over h0 - a',
         // f_py A_p (h0 - a') = 1320 x 300 x 560 = 221.76 kN.m, with the formula
         // printed as used (it read fy(h0-a") before, without A_p)
@@ -72,10 +105,15 @@ TEST_F(Rbmmu0, Branches) {
          " Mu=Fpy×Ap(h0-a\")=1320.×  300.0×( 600.0- 40)= 221.76kN·m", ""},
         // x = 642 cut to xi_b h0 = 0.498 x 602.6 = 300.2 (370.0 with the bars'
         // 0.614 before, 1143.29 and 1143.27 kN.m): A' = 0.05 now adds
-        // f'py A' (h0 - a'): 19.1 x 300 x 300.17 x (602.61 - 150.08)
-        // + 19.1 x 300 x 80 x 562.61 + 400 x 0.05 x 562.61 = 1036.24 kN.m
+        // f'y A' (h0 - a'): 19.1 x 300 x 300.17 x (602.61 - 150.08)
+        // + 19.1 x 300 x 80 x 562.61 + 360 x 0.05 x 562.61 = 1036.23 kN.m
+        // as printed (f'py = 400 for A' gave 1036.24)
         {"flanged over xi_b h0, tiny A'", 600, 80.0f, 3000.0f, 500.0f, 0.05f, 40, 1036.24,
-         " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b\"f-b)h\"f(h0-0.5h\"f)+F\"py×A\"p(h0-a\"p)= 1036.24kN·m", ""},
+         " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b\"f-b)h\"f(h0-0.5h\"f)+F\"y×A\"s(h0-a\"s)= 1036.23kN·m", ""},
+        // A' = 300 over xi_b h0: f'y A' = 360 x 300 (f'py 400 x 300 before,
+        // 1103.73 kN.m): 1036.22 + 360 x 300 x 562.61 = 1096.99 kN.m
+        {"flanged over xi_b h0 with A'", 600, 80.0f, 3000.0f, 500.0f, 300.0f, 40, 1096.99,
+         " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b\"f-b)h\"f(h0-0.5h\"f)+F\"y×A\"s(h0-a\"s)= 1096.99kN·m", ""},
         {"flanged over xi_b h0", 600, 80.0f, 3000.0f, 500.0f, 0.0f, 40, 1036.22,
          " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b\"f-b)h\"f(h0-0.5h\"f) 1036.22kN·m", ""},
         // GB50010 6.2.7: with ordinary bars of HRB500 (fy 435) theirs is the
@@ -104,12 +142,29 @@ TEST_F(Rbmmu0, Branches) {
 
 // Below 2a' the rectangle's sheet line shows f_py in a field it fits:
 // 1320 x 300 x (628.6 - 40) = 233.07 kN.m (f_py printed as "****" before).
+// A' = 850 (500 before, when x left A_s and A' out) keeps x below 2a'.
 TEST_F(Rbmmu0, RectangleBelowTwiceAPrintsTheStrength) {
-    const Case c = {"rectangle below 2a'", 0, 0.0f, 300.0f, 1000.0f, 500.0f, 40, 233.07, "", ""};
+    const Case c = {"rectangle below 2a'", 0, 0.0f, 300.0f, 1000.0f, 850.0f, 40, 233.07, "", ""};
     run(c);
     lines(8);
     const auto sheet = lines(9);
     EXPECT_TRUE(hasLine(sheet, "$M_{u0}=f_{py}A_p(h_0-a^’_p)=1320.\\times  300.0\\times( 628.6- 40)= 233.07kN\\bullet m$\\\\[9pt]"));
+}
+
+// Both reports name the f'_y they used for A' and substitute it: HRB500,
+// 410 (GB50010 表 4.2.3-1), with f_y 435 for A_s beside it.
+TEST_F(Rbmmu0, CompressionBarsStrengthPrinted) {
+    const Case c = {"rectangle, HRB500", 0, 0.0f, 300.0f, 1000.0f, 500.0f, 40, 482.30, "", "", 1320.0f, 435.0f,
+                    410.0f};
+    run(c);
+    const auto brief = lines(8);
+    EXPECT_TRUE(hasLine(brief, " A\"s抗压强度设计值F\"y= 410.MPa"));
+    EXPECT_TRUE(hasLine(brief, " x=(Fpy×Ap+Fy×As-F\"y×A\"s)/(α1×Fc×b)=(1320.× 300.0+435.× 1000.0-410.×  500.0)/"
+                               "(1.000×19.1× 300)=  109.2mm"));
+    const auto sheet = lines(9);
+    EXPECT_TRUE(hasLine(sheet, "$A^’_s$抗压强度设计值$f^’_y= 410.N/mm^2$\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(sheet, "\\indent$=1.00\\times19.1\\times 300\\times109.25\\times( 631.4-0.5\\times 109.25)+ 410."
+                               "\\times 500.0\\times( 631.4- 40)$\\\\[9pt]"));
 }
 
 // The existing beam took the plain bars' xi_b = 0.614 for its tendons; GB50010

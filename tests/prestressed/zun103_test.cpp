@@ -56,6 +56,9 @@ protected:
 // -1765438/237887 + 1765438 x 333.3 x 366.7/16.90e9 - 270e6 x 378.6/17.90e9
 // = -7.42 + 12.77 - 5.71 = -0.36: the sheet's substitution carries the "+"
 // the result has (it printed -7.42 - 12.77 - 5.71 = -0.36).
+// The capacity chapter names f'y of A's (360 for HRB400, GB50010 表 4.2.3-1)
+// on a line of its own and writes x with it: f_y (A_s - A'_s) before, the
+// same number for HRB400.
 TEST_F(Zun103, HandChecked) {
     run();
     EXPECT_FALSE(isOpen(8));
@@ -67,9 +70,10 @@ TEST_F(Zun103, HandChecked) {
         " 二、承载力验算",
         " σp0=σcon-σl=1395.0-358.36=1036.6MPa(略去αEp×σpc,偏于安全)",
         " a\"=a\"p= 35mm",
+        " A\"s抗压强度设计值F\"y= 360.MPa",
         " ξbp=β1/(1+0.002/εcu+(fpy-σp0)/(Ep×εcu))=0.80/(1+0.002/0.0033+(1320.-1036.6)/(195000.×0.0033))=0.391",
         " ξbs=β1/(1+fy/(Es×εcu))=0.80/(1+360./(200000.×0.0033))=0.518; 取较小值ξb=0.391",
-        " x=[Fpy×Ap+Fy(As-A\"s)-α1×Fc0(b’f-b)h’f]/(α1×Fc0×b)=  272.04mm",
+        " x=[Fpy×Ap+Fy×As-F\"y×A\"s-α1×Fc0(b’f-b)h’f]/(α1×Fc0×b)=  272.04mm",
         " x≤ξb×h0=0.391× 706.3= 276.1mm",
         " 按照《混凝土结构设计规范》式(6.2.11-2)",
         " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b\"f-b)h\"f(h0-0.5h\"f)+F\"y×A\"s(h0-a\"s)= 1257.62kN·m",
@@ -131,12 +135,15 @@ const Variant kVariants[] = {
     // A_p = 1800: sigma_p0 = 1395 - 389.93 = 1005.1, xi_b = 0.8/(1 + 0.60606 +
     // (1320 - 1005.1)/643.5) = 0.382 (GB50010 6.2.7-2); a = 95.0, h0 = 705.0,
     // x = 410.26 > 0.382 x 705.0 = 269.2, cut: Mu0 = 3820 x 269.2 x 570.4 +
-    // 916800 x 645 + 400 x 300 x 670 = 1258.23 kN.m (x stood below 0.614 x 705
-    // = 432.9 before, Mu0 = 1447.08).
+    // 916800 x 645 + 360 x 300 x 670 = 1250.19 kN.m: A's are HRB400 bars,
+    // f'y = 360 (GB50010 表 4.2.3-1; f'py = 400 gave 1258.23; x stood below
+    // 0.614 x 705 = 432.9 before that, Mu0 = 1447.08).
     {"over-reinforced: x cut to the tendons' xi_b h0", [](Zun103::In& v) { v.AP = 1800.0f; }, 8,
      " x>ξb×h0=0.382× 705.0= 269.2mm,取x= 269.2mm", nullptr},
     {"over-reinforced: Mu0", [](Zun103::In& v) { v.AP = 1800.0f; }, 8,
-     " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b\"f-b)h\"f(h0-0.5h\"f)+F\"py×A\"p(h0-a\"p)= 1258.23kN·m", nullptr},
+     " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b\"f-b)h\"f(h0-0.5h\"f)+F\"y×A\"s(h0-a\"s)= 1250.19kN·m", nullptr},
+    // HRB500 bars: A's at f'y = 410, not f_y = 435 (GB50010 表 4.2.3-1).
+    {"HRB500: A's at f'y", [](Zun103::In& v) { v.ISS = 500; }, 8, " A\"s抗压强度设计值F\"y= 410.MPa", nullptr},
     {"ordinary relaxation", [](Zun103::In& v) { v.KSC = 1; }, 8,
      " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(1395./1860-0.5)×1395.=139.50MPa", kAllPass},
     {"threaded bar whatever the relaxation class", [](Zun103::In& v) { v.JSS = 1230; v.KSC = 1; }, 8,
