@@ -37,7 +37,7 @@ void dimensionNumber(Side side, int32_t at, int32_t from, int32_t to, int32_t v)
     case Side::Left: x = at - kNumberGap; anchor = "r"; break;
     case Side::Right: x = at + kNumberGap; anchor = "l"; break;
     }
-    std::string number = fmtI(4, v);
+    std::string number = fmtI(4, v, Overflow::Grow);
     number.erase(0, number.find_first_not_of(' '));
     WR(kSheet, R"(\put()", Iw(4, x), ",", Iw(4, y), R"(){\makebox(0,0)[)", anchor, "]{", number, "}}");
 }
