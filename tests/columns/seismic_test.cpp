@@ -186,10 +186,11 @@ TEST_F(SeismicTest, TensionFloorOfTheStirrups) {
     in.h0y = 560.0f;
     in.vx = 250000.0f;
     in.vy = 300000.0f;
-    const ShearOut o = shear(in);
+    // Framed as a whole sheet, so that it typesets.
+    ShearOut o{};
+    auto r = runBody([&] { o = shear(in); });
     EXPECT_NEAR(o.asvsx, 0.942, 1e-5);
     EXPECT_NEAR(o.asvsy, 221140.0 / 201600.0, 1e-5);
-    auto r = result();
     const std::vector<std::string> brief = {
         " VCx=1.05Ft×h×bo/(λ+1)=   227493.0; VCy=1.05Ft×b×ho/(λ+1)=   153860.0",
         " 考虑轴压力修正后 Vcnx=   107493.0; Vcny=    33860.0",

@@ -125,7 +125,8 @@ TEST_F(PrimitivesTest, DimensionNumberStandsBesideItsLine) {
         {"vertical, number right", Side::Right, 98, 45, 54, 120, R"(\put( 100,  49){\makebox(0,0)[l]{120}})"},
         // a span given from its far end, a four-digit number, one past I4
         {"reversed span", Side::Left, 143, 95, 20, 1000, R"(\put( 141,  57){\makebox(0,0)[r]{1000}})"},
-        {"number too wide", Side::Above, 2, 0, 10, 12000, R"(\put(   5,   4){\makebox(0,0)[b]{****}})"},
+        // a number wider than I4 is written whole, as every report number is
+        {"number too wide", Side::Above, 2, 0, 10, 12000, R"(\put(   5,   4){\makebox(0,0)[b]{12000}})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
