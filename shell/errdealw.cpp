@@ -12,12 +12,14 @@ namespace woj {
 void ERRDEALW(const int32_t& KEYID) {
     TEXRHEAD(297);
     WR(8, kInputError);
+    const Descriptor* d = findDescriptor(KEYID);
     // The line naming the calculation; a KEYID without one writes none.
-    if (const Descriptor* d = findDescriptor(KEYID); d && d->error.name)
-        WR(9, " ", d->error.name, "; ", d->error.title, R"(\\[9pt])");
+    if (d && d->error.name) WR(9, " ", d->error.name, "; ", d->error.title, R"(\\[9pt])");
     WR(9, kInputError, R"(\\[9pt])");
-    // 1053 is 401's report field: the message replaces the stale report there too.
-    for (int32_t f : {1025, 1026, 1028, 1049, 1050, 1053}) WDialogPutString(f, kInputError);
+    for (int32_t f : {1025, 1026, 1028, 1049, 1050}) WDialogPutString(f, kInputError);
+    // The message replaces the stale report too, wherever the calculation
+    // reads its report back.
+    if (d) WDialogPutString(d->compute.reportField, kInputError);
     WR(9, R"(\end{document})");
     closeUnit(9);
     closeUnit(8);

@@ -39,11 +39,13 @@ void valueChanged(WojState& s) {
     WDialogHide();
     WDialogShow(-1, 125, 0, 2);
     WDialogPutString(1025, kWaiting);
-    // 1053 is 401's report field: a stale report must not stand beside new inputs.
-    for (int32_t f : {1026, 1028, 1049, 1050, 1053}) WDialogPutString(f, " ");
+    for (int32_t f : {1026, 1028, 1049, 1050}) WDialogPutString(f, " ");
 
     const Descriptor* d = findDescriptor(s.KEYID);
     if (!d) return;
+    // A stale report must not stand beside new inputs, wherever the
+    // calculation reads its report back.
+    WDialogPutString(d->compute.reportField, " ");
     const FieldPreview& p = d->preview;
     if (p.shrink) shrink(s, d->panel.compact);
     if (p.figureSizes) {
