@@ -362,6 +362,11 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     // Capacity of the existing section.
     WR(8, " 二、承载力验算");
     WR(9, R"(二、承载力验算\\[5pt])");
+    // Losses that reach sigma_con leave no sigma_p0 (it came out -349.0 MPa
+    // and a verdict followed): stop here with the reason.
+    if (lossesReachControl(early.slI, early.scon, "σlI", R"(\sigma_{lI})") ||
+        lossesReachControl(early.sl, early.scon, "σl", R"(\sigma_l)"))
+        return;
     // GB50010-2010 10.1.6 adds alpha_Ep sigma_pc for post-tensioning: left
     // out, sigma_p0 and with it xi_b come out smaller, on the safe side.
     const REAL sp0 = early.spII;
