@@ -107,6 +107,7 @@ void GPDPC3(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
         // asterisks, which read back as no number.
         realInput("PSI", PSI, 1043, "(F7.2)", 25).then([&] {
             checkInput(!(PSI > 0.0f), "预应力筋张拉系数ψ必须大于0！", IERR);
+            if (PSI > 0.0f) checkControlStress(PSI, 0.0f, 0, IERR);
         }),
         realInput("XLENG", XLENG, 1064, "(F7.2)", 27),
         realInput("XL", XL, 1065, "(F7.2)", 26).then([&] {

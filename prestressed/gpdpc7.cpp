@@ -80,7 +80,7 @@ void GPDPC7(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
         realInput("XMQ", XMQ, 1066, "(F11.3)", 20).then([&] {
             checkInput(!(XMQ > 0.0f), "准永久弯矩Mq必须大于0！", IERR);
         }),
-        realInput("PSI", PSI, 1043, "(F7.2)", 17),
+        realInput("PSI", PSI, 1043, "(F7.2)", 17).then([&] { checkControlStress(PSI, 0.0f, 0, IERR); }),
         realInput("XLENG", XLENG, 1064, "(F7.2)", 19),
         realInput("XL", XL, 1065, "(F7.2)", 18).then([&] {
             checkInput(XLENG < XL, "钢筋张拉长度不能小于构件的长度！", IERR);
@@ -103,6 +103,13 @@ void GPDPC7(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
     if (MODE != 0) return;
 
     getFields(map);
+    // The steel must leave the section some concrete: a negative A_c made the
+    // pre-compression at the tendons tensile (sigma_pc -69415.98 MPa in a
+    // 100 x 300 section with Ap 29500) and every stress after it one of a
+    // member that cannot exist. Formed in double: the sizes may be as large
+    // as their fields allow.
+    checkInput(IB >= 50 && IH >= 50 && !(double(IB) * IH - ARP - AS > 0.0),
+               "扣除预应力筋和非预应力钢筋后的混凝土截面面积Ac必须大于零！", IERR);
     saveFields(path, kFormat, " 这是WOJ-PC4屏幕交互输入形成的输入数据文件", map);
     WDialogSelect(149);
     drawPreview(IB, IH);

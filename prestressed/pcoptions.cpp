@@ -21,6 +21,17 @@ void put(int32_t field, const ListTexts& list, int32_t length, int32_t count, in
 
 }  // namespace
 
+bool checkControlStress(REAL psi, REAL fptk, int32_t d, int32_t& IERR, InputTally tally) {
+    const double p = psi, f = fptk;
+    if (d == 0)
+        return checkInput(!(p >= 0.4), "预应力筋张拉系数ψ不应小于0.40（σcon≥0.4fptk，GB50010-2010第10.1.3条）！",
+                          IERR, tally);
+    return checkInput(!(p * f - d >= 0.4 * f),
+                      "张拉控制应力σcon=ψfptk-d不应小于0.4fptk（GB50010-2010第10.1.3条），"
+                      "请加大张拉系数ψ或减小锚口损失d！",
+                      IERR, tally);
+}
+
 const std::vector<std::string>& listConcretePC() {
     static const std::vector<std::string> t = {"C30", "C35", "C40", "C45", "C50", "C55",
                                   "C60", "C65", "C70", "C75", "C80"};

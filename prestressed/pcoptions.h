@@ -10,6 +10,7 @@
 
 #include "basis/options.h"
 #include "runtime/real.h"
+#include "shell/dialogio.h"
 
 namespace woj {
 
@@ -21,6 +22,12 @@ const std::vector<std::string>& listDuctKind();     // "预埋金属波纹管" .
 const std::vector<std::string>& listCrackGrade();   // "一级" "二级" "三级"
 
 void GTCOMBPC(const int32_t& IFIELD, const ListTexts& LIST, int32_t& ICS);
+// GB50010-2010 10.1.3: the control stress sigma_con = psi f_ptk - d is not
+// below 0.4 f_ptk (d the anchor-mouth loss of 202, 0 elsewhere). A smaller or
+// negative one gave negative losses with a verdict. The "错误！" box names psi
+// (and d where the dialog has it).
+bool checkControlStress(REAL psi, REAL fptk, int32_t d, int32_t& IERR, InputTally tally = InputTally::SetOne);
+
 void STCOMBPC(const int32_t& ICS, const int32_t& IFIELD, const ListTexts& LIST);
 void GTCOMBEP(const int32_t& IFIELD, const ListTexts& LIST, REAL& EP);
 void STCOMBEP(const REAL& EP, const int32_t& IFIELD, const ListTexts& LIST);

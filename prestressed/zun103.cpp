@@ -265,9 +265,10 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
        Fw(6, 1, r.epnI), "}{", Fw(9, 2, p.In / 1.0e9), R"(\times10^9}\times)", Fw(5, 1, r.epnI), "=",
        Fw(12, 2, r.spcI), R"(N/mm^2$\\[9pt])");
     const REAL fcu = double(t.ICS);
-    r.sl5 = (55.0f + 300.0f * r.spcI / fcu) / (1.0f + 15.0f * r.rho);
+    const REAL spc = tensilePrecompressionAsZero(r.spcI, "σpcI", R"(\sigma_{pcI})");
+    r.sl5 = (55.0f + 300.0f * spc / fcu) / (1.0f + 15.0f * r.rho);
     WR(9, R"($\sigma_{l5}=\frac{55+300\sigma_{pc}/f^,_{cu}}{1+15\rho})", R"(=\frac{55+300\times)",
-       Fw(6, 2, r.spcI), "/", Iw(2, t.ICS), R"(}{1+15\times)", Fw(7, 5, r.rho), "}=", Fw(5, 1, r.sl5),
+       Fw(6, 2, spc), "/", Iw(2, t.ICS), R"(}{1+15\times)", Fw(7, 5, r.rho), "}=", Fw(5, 1, r.sl5),
        R"(N/mm^2$\\[9pt])");
 
     r.slII = r.sl4 + r.sl5;
@@ -359,6 +360,11 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     // Capacity of the existing section.
     WR(8, " 二、承载力验算");
     WR(9, R"(二、承载力验算\\[5pt])");
+    // Losses that reach sigma_con leave no sigma_p0 (it came out -349.0 MPa
+    // and a verdict followed): stop here with the reason.
+    if (lossesReachControl(early.slI, early.scon, "σlI", R"(\sigma_{lI})") ||
+        lossesReachControl(early.sl, early.scon, "σl", R"(\sigma_l)"))
+        return;
     // GB50010-2010 10.1.6 adds alpha_Ep sigma_pc for post-tensioning: left
     // out, sigma_p0 and with it xi_b come out smaller, on the safe side.
     const REAL sp0 = early.spII;

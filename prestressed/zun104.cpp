@@ -218,8 +218,10 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     WR(9, R"($\sigma_{pc}=\frac{N_{pI}}{A_n}+\frac{N_{pI}e_{pn}}{I_n}y_{n}=\frac{)", Fw(9, 0, NpI), "}{",
        Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpI), R"(\times)", Fw(6, 1, epn), "}{", Fw(9, 2, I0 / 1.0e9),
        R"(\times10^9}\times)", Fw(5, 1, epn), "=", Fw(12, 2, spc), R"(N/mm^2$\\[9pt])");
+    spc = tensilePrecompressionAsZero(spc, "σpc", R"(\sigma_{pc})");
     if (spc > 0.5f * fcu) {
         spc = 0.5f * fcu;
+        WR(8, " σpc>0.5Fcu,取σpc=0.5Fcu=", Fw(7, 2, spc), "MPa");
         WR(9, R"($\sigma_{pc}>0.5f_{cu}$取$\sigma_{pc}=0.5f_{cu}$\\[9pt])");
     }
     const REAL sl5 = (60.0f + 340.0f * spc / fcu) / (1.0f + 15.0f * rho);

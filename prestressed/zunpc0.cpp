@@ -101,4 +101,11 @@ bool lossesReachControl(REAL sl, REAL sigcon, const char* plain, const char* tex
     return true;
 }
 
+REAL tensilePrecompressionAsZero(REAL spc, const char* plain, const char* tex) {
+    if (!(spc < 0.0f)) return spc;
+    WR(8, " ", plain, "=", Fw(7, 2, spc), "MPa<0，为拉应力，取", plain, "=0");
+    WR(9, "$", tex, "=", Fw(7, 2, spc), R"(MPa<0$，为拉应力，取$)", tex, R"(=0$\\[9pt])");
+    return 0.0f;
+}
+
 }  // namespace woj

@@ -45,4 +45,10 @@ void relaxationZeroLines(const REAL& ratio);
 // `plain` and `tex` name the loss (σl, \\sigma_l).
 bool lossesReachControl(REAL sl, REAL sigcon, const char* plain, const char* tex);
 
+// GB50010-2010 10.2.5: the pre-compression sigma_pc (sigma'_pc) entering the
+// shrinkage and creep loss counts as 0 where it is tensile; the formula
+// took a tensile one and printed a negative loss. 0 for a negative `spc`
+// (both reports say what was taken), `spc` otherwise.
+REAL tensilePrecompressionAsZero(REAL spc, const char* plain, const char* tex);
+
 }  // namespace woj

@@ -135,6 +135,18 @@ REAL precompression(const char* sub, REAL sigcon, REAL slI, REAL AP, REAL A) {
     return spcI;
 }
 
+// GB50010-2010 10.2.5 holds for sigma_pc <= 0.5 f'_cu only: past it the
+// check stops with the reason (true; both reports closed).
+bool precompressionPastHalf(REAL spcI, REAL fcup) {
+    if (!(spcI > 0.5f * fcup)) return false;
+    const std::string breach = rec("σpc>F\"cu/2=", Fw(5, 1, fcup), "/2，不符合GB50010-2010第10.2.5条！");
+    WR(8, " ", breach);
+    WR(9, R"($\sigma_{pc}>f"_{cu}/2=)", Fw(5, 1, fcup), R"(/2$，不符合GB50010-2010第10.2.5条！\\[9pt])");
+    showResult(breach);
+    closeReports();
+    return true;
+}
+
 void tendonLine(int32_t KSC, REAL PSI) {
     WR(9, KSC == 1 ? R"(普通松弛预应力钢绞线,\ 张拉系数$\psi=)" : R"(低松弛预应力钢绞线,\ 张拉系数$\psi=)",
        Fw(4, 2, PSI), R"($\\[9pt])");
@@ -228,12 +240,14 @@ void ZUN1501P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
        Fw(6, 2, sl3), "+", Fw(6, 2, sl4), "=", Fw(6, 2, slI), R"(MPa$\\[9pt])");
     if (lossesReachControl(slI, sigcon, "σlI", R"(\sigma_{lI})")) return;
 
-    const REAL spcI = precompression("0", sigcon, slI, AP, A0);
+    const REAL spcI =
+        tensilePrecompressionAsZero(precompression("0", sigcon, slI, AP, A0), "σpcI", R"(\sigma_{pcI})");
     const REAL rho = 0.5f * (AP + AS) / A0;
     WR(8, " ρ=0.5×(Ap+As)/A0=0.5×(", Fw(7, 1, AP), "+", Fw(7, 1, AS), ")/", Fw(9, 0, A0), "=", Fw(7, 4, rho));
     WR(9, R"($\rho=\frac{0.5(A_p+A_s)}{A_0}=\frac{0.5\times()", Fw(7, 1, AP), "+", Fw(7, 1, AS), ")}{",
        Fw(9, 0, A0), "}=", Fw(7, 4, rho), R"($\\[9pt])");
     const REAL fcup = static_cast<double>(IFUK);
+    if (precompressionPastHalf(spcI, fcup)) return;
     const REAL sl5 = (60.0f + 340.0f * spcI / fcup) / (1.0f + 15.0f * rho);
     WR(9, R"($\sigma_{l5}=\frac{60+340\frac{\sigma_{pcI}}{f_{cu}}}{1+15\rho}$)");
     WR(8, " σl5=(60+340σpcI/Fcuk)/(1+15ρ)");
@@ -373,16 +387,10 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     const REAL r = sigcon / fptk;
     const REAL sl4 = relaxation("④", JSS, KSC, true, PSI, sigcon, fptk, r);
 
-    const REAL spcI = precompression("n", sigcon, slI, AP, An);
+    const REAL spcI =
+        tensilePrecompressionAsZero(precompression("n", sigcon, slI, AP, An), "σpcI", R"(\sigma_{pcI})");
 
-    if (spcI > 0.5f * fcup) {
-        const std::string breach = rec("σpc>F\"cu/2=", Fw(5, 1, fcup), "/2，不符合GB50010-2010第10.2.5条！");
-        WR(8, " ", breach);
-        WR(9, R"($\sigma_{pc}>f"_{cu}/2=)", Fw(5, 1, fcup), R"(/2$，不符合GB50010-2010第10.2.5条！\\[9pt])");
-        showResult(breach);
-        closeReports();
-        return;
-    }
+    if (precompressionPastHalf(spcI, fcup)) return;
 
     const REAL rho = (AP + AS) / (2.0f * An);
     WR(8, " ρ=(Ap+As)/(2An)=(", Fw(9, 2, AP), "+", Fw(7, 1, AS), ")/(", Fw(9, 0, An), ")=", Fw(7, 4, rho));

@@ -187,14 +187,10 @@ REAL fibreStress(const Beam& s, const char* symbol, bool plus, REAL y, int yWidt
 // 10.2.5: f'_cu is the cube strength at release, beta f_cu, and a tensile
 // stress at the layer counts as 0. (The grade's f_cu and a negative sigma'_pc
 // made the loss too small.)
-REAL shrinkageLoss(const Beam& s, REAL stress, REAL rho, const char* sub, const char* pc) {
+REAL shrinkageLoss(const Beam& s, REAL stress, REAL rho, const char* sub, const char* pc, const char* plain) {
     const REAL fcup = s.SCC * s.FCU;
     const std::string t(sub);
-    REAL taken = stress;
-    if (stress < 0.0f) {
-        taken = 0.0f;
-        WR(9, "$", pc, R"(<0$,\ 取$)", pc, R"(=0$\\[9pt])");
-    }
+    const REAL taken = tensilePrecompressionAsZero(stress, plain, pc);
     const REAL loss = (60.0f + 340.0f * taken / fcup) / (1.0f + 15.0f * rho);
     WR(9, R"($\sigma)", t, R"(=\frac{60+340)", pc, R"(/f^’_{cu}}{1+15\rho}=\frac{60+340\times)", Fw(6, 2, taken),
        "/", Fw(4, 1, fcup), R"(}{1+15\times)", Fw(7, 5, rho), "}=", Fw(5, 1, loss), R"(N/mm^2$\\[9pt])");
@@ -339,11 +335,11 @@ bool lossesAndRelease(Beam& s) {
     s.rhop = (s.APB + s.ASB) / s.A0;
     WR(9, R"(混凝土施加预应力时的立方体抗压强度$f^’_{cu}=\beta f_{cu}=)", Fw(4, 2, s.SCC), R"(\times)",
        Iw(2, s.ICS), "=", Fw(4, 1, s.SCC * s.FCU), R"(N/mm^2$\\[9pt])");
-    s.sl5 = shrinkageLoss(s, s.spc, s.rho, "_{l5}", R"(\sigma_{pc})");
+    s.sl5 = shrinkageLoss(s, s.spc, s.rho, "_{l5}", R"(\sigma_{pc})", "σpc");
     s.sl5p = 0.0f;
     if (s.APB > 0.0f) {
         s.rhop = reinforcementRatio(s, s.APB, s.ASB, R"(\rho^’=(A^’_p+A^’_s)/A_0=()", " 配筋率ρ\"=(A\"p+A\"s)/A0=");
-        s.sl5p = shrinkageLoss(s, s.spcp, s.rhop, R"(^’_{l5})", R"(\sigma^’_{pc})");
+        s.sl5p = shrinkageLoss(s, s.spcp, s.rhop, R"(^’_{l5})", R"(\sigma^’_{pc})", "σ\"pc");
     }
     WR(8, " 第二批预应力损失为：");
     WR(9, R"(第二批预应力损失为：\\[5pt])");

@@ -24,7 +24,8 @@ void circle(int cw, int dw, int32_t x, int32_t y, int32_t d, bool filled) {
 }
 
 void label(int xw, int yw, int32_t x, int32_t y, int32_t v) {
-    WR(kSheet, R"(\put()", Iw(xw, x), ",", Iw(yw, y), R"(){\shortstack{)", Iw(4, v), "}}");
+    // A size the picture names grows its field: I4 showed 100000 mm as "****".
+    WR(kSheet, R"(\put()", Iw(xw, x), ",", Iw(yw, y), R"(){\shortstack{)", fmtI(4, v, Overflow::Grow), "}}");
 }
 
 void dimensionNumber(Side side, int32_t at, int32_t from, int32_t to, int32_t v) {

@@ -166,8 +166,10 @@ RESULT_PRINTS = [f"print {f}" for f in (1025, 1026, 1028, 1049, 1050, 1053)]
 
 VERDICT_ON_NOTHING = re.compile(r"NaN|Inf|\*\*\*")
 # An effective depth, a critical perimeter or a section area that is zero or
-# negative: no verdict may stand on such a section.
-IMPOSSIBLE = re.compile(r"(?<![A-Za-z_/])(h0|ho|Um|um|Ac|A0|An|Aln|Al|Ab|Acor)\s*=\s*(-\s*[0-9.]+|0\.?0*(?![0-9.]))")
+# negative: no verdict may stand on such a section. A name closing a product
+# ("z=[0.87-0.12(h0/e)^2]h0=-71.1") is not the value's name: that is the
+# formula's left side.
+IMPOSSIBLE = re.compile(r"(?<![A-Za-z_/\])])(h0|ho|Um|um|Ac|A0|An|Aln|Al|Ab|Acor)\s*=\s*(-\s*[0-9.]+|0\.?0*(?![0-9.]))")
 # A number too wide for its field: no report literal holds two asterisks.
 ASTERISKS = re.compile(r"\*\*")
 VERDICT = re.compile(r"满足|符合")

@@ -123,10 +123,10 @@ TEST_F(PrimitivesTest, DimensionNumberStandsBesideItsLine) {
         {"horizontal, number below", Side::Below, 12, 30, 70, 200, R"(\put(  50,  10){\makebox(0,0)[t]{200}})"},
         {"vertical, number left", Side::Left, 98, 25, 75, 500, R"(\put(  96,  50){\makebox(0,0)[r]{500}})"},
         {"vertical, number right", Side::Right, 98, 45, 54, 120, R"(\put( 100,  49){\makebox(0,0)[l]{120}})"},
-        // a span given from its far end, a four-digit number, one past I4
+        // a span given from its far end, a four-digit number
         {"reversed span", Side::Left, 143, 95, 20, 1000, R"(\put( 141,  57){\makebox(0,0)[r]{1000}})"},
-        // a number wider than I4 is written whole, as every report number is
-        {"number too wide", Side::Above, 2, 0, 10, 12000, R"(\put(   5,   4){\makebox(0,0)[b]{12000}})"},
+        // a size past I4 grows its field: "****" hid it (a 100000 mm section)
+        {"number past I4", Side::Above, 2, 0, 10, 12000, R"(\put(   5,   4){\makebox(0,0)[b]{12000}})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
