@@ -80,7 +80,11 @@ void GPDPC6(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
         listInput("KD", KD, 1040, GTCOMKD, STCOMKD, listDuctKind(), 16),
         listInput("EP", EP, 1051, GTCOMBEP, STCOMBEP, listEp(), 25),
         integerInput("IA", IA, 1120, 10),
-        integerInput("IAB", IAB, 1121, 11),
+        integerInput("IAB", IAB, 1121, 11).then([&] {
+            // Steel at or past the far face leaves no effective depth: the
+            // losses and the capacity would be stated on a negative h0.
+            checkSteelInSection(IH, {double(IAP), double(IAPB), double(IA), double(IAB)}, IERR);
+        }),
         integerInput("IT", IT, 1060, 15),
         integerInput("IHFA", IHFA, 1091, 6),
         integerInput("IHF", IHF, 1093, 4).then([&] {
