@@ -151,7 +151,7 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     // A neutral axis at or below the tension bars leaves them no tension and
     // the inclined section no lever arm (z0 = h0 - x0/3 came out negative):
     // the cracked section the fatigue checks stand on does not exist.
-    if (!(x0 < h0)) {
+    if (x0 >= h0) {
         WR(9, R"($x_0\geq h_0$，受拉钢筋不受拉，不作疲劳验算结论\\[9pt])");
         WR(8, " X0=", Fw(7, 2, x0), "≥H0=", Fw(7, 1, h0), "，受拉钢筋不受拉，不作疲劳验算结论");
         putResult(1025, rec("X0=", Fw(7, 2, x0), "≥H0=", Fw(7, 1, h0), "，不作疲劳验算结论"), 4);
