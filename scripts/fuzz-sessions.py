@@ -169,7 +169,7 @@ VERDICT_ON_NOTHING = re.compile(r"NaN|Inf|\*\*\*")
 # negative: no verdict may stand on such a section. A name closing a product
 # ("z=[0.87-0.12(h0/e)^2]h0=-71.1") is not the value's name: that is the
 # formula's left side.
-IMPOSSIBLE = re.compile(r"(?<![A-Za-z_/\])])(h0|ho|Um|um|Ac|A0|An|Aln|Al|Ab|Acor)\s*=\s*(-\s*[0-9.]+|0\.?0*(?![0-9.]))")
+IMPOSSIBLE = re.compile(r"(?<![A-Za-z_/\])])(h0|H0|ho|Um|um|Ac|A0|An|Aln|Al|Ab|Acor)\s*=\s*(-\s*[0-9.]+|0\.?0*(?![0-9.]))")
 # A number too wide for its field: no report literal holds two asterisks.
 ASTERISKS = re.compile(r"\*\*")
 VERDICT = re.compile(r"满足|符合")
