@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Hostile-input sessions over every menu calculation.
+"""Hostile-input sessions over every menu calculation and library dialog.
 
     python3 scripts/fuzz-sessions.py WOJ_SESSION [--sessions N] [--seed S] [--jobs J] [--keep DIR]
 
@@ -7,7 +7,9 @@ Builds random woj-session scripts: each opens a calculation, types boundary
 and random values (non-numbers, infinities, huge and negative sizes, values
 just inside and outside the fields' ranges) into a few of its numeric fields,
 computes, closes and reopens (so the saved inputs come back), and sometimes
-damages the saved-input file first. Meant for a sanitizer build
+damages the saved-input file first. One session in five opens a library
+dialog instead, under a calculation number drawn at random, and presses its
+buttons. Meant for a sanitizer build
 (-fsanitize=address,undefined -fno-sanitize-recover=undefined).
 
 A finding is: a non-zero exit or a sanitizer report, a session that does not
@@ -47,6 +49,31 @@ CALCS = [
     # The library dialogs whose buttons compute: the axial column, the joint.
     ("102 202", 1027, 102, 1027), ("103 301", 1048, 103, 1048),
 ]
+KEYIDS = sorted({c[1] for c in CALCS if c[1] < 1000} | {1201, 1202, 1203, 105, 106, 107, 808})
+
+
+def library_dialogs():
+    """Every dialog template no menu calculation opens: each is opened under a
+    calculation number drawn at random (a button must not compute one
+    calculation with another dialog's fields), and each of its buttons is
+    pressed (none but the close buttons may end the dialog)."""
+    menu = {c[2] for c in CALCS}
+    out = []
+    for name in sorted(os.listdir(os.path.join(ROOT, "resources", "dialogs"))):
+        dialog = int(name.split(".")[0])
+        if dialog in menu:
+            continue
+        text = open(os.path.join(ROOT, "resources", "dialogs", name), encoding="utf-8").read()
+        buttons = [int(b) for b in re.findall(r"^(?:DEF)?PUSHBUTTON\s+(\d+)", text, re.M)]
+        press = [b for b in buttons if b not in (2, 1105)]
+        if press:
+            out.append((dialog, press, 1105 if 1105 in buttons else 2))
+    return out
+
+
+LIBRARY = library_dialogs()
+LIBRARY_BUTTONS = {d: b for d, b, _ in LIBRARY}
+LIBRARY_CLOSE = {d: c for d, _, c in LIBRARY}
 
 HOSTILE = ["4o", "2O", "4.", "+5", "1E3", "", "-", ".", "1e", "inf", "-inf", "nan", "Infinity", "0x10",
            "1e309", "-1e309", "1e-45", "3.4028e38", "-3.4028e38", "1e30", "-1e30", "2147483647",
@@ -117,6 +144,10 @@ def anywhere(rng, kind, limits):
 
 def make_script(rng, calc):
     command, keyid, dialog, button = calc
+    close = "button 2" if button in (6, 1104, 1123, 1, 1048) else "button 1105"
+    if button is None:   # a library dialog: any of its buttons
+        button = rng.choice(LIBRARY_BUTTONS[dialog])
+        close = f"button {LIBRARY_CLOSE[dialog]}"
     fl = fields(dialog)
     opener = f"load-dialog {command}" if isinstance(command, str) else f"force-menu {command}"
     lines = [opener]
@@ -136,7 +167,7 @@ def make_script(rng, calc):
         for field, kind, limits, v in chosen:
             lines.append(f"{'real' if kind == 'REALEDIT' else 'int'} {field} {v}")
         lines += [f"button {button}"] + RESULT_PRINTS
-    lines += ["button 2" if button in (6, 1104, 1123, 1, 1048) else "button 1105",
+    lines += [close,
               opener, f"button {button}"] + RESULT_PRINTS
     return keyid, "\n".join(lines) + "\n"
 
@@ -189,7 +220,12 @@ def negative(line):
 
 def run_one(args, n):
     rng = random.Random(args.seed * 1000003 + n)
-    calc = rng.choice(CALCS)
+    if rng.random() < 0.2:
+        dialog = rng.choice(LIBRARY)[0]
+        keyid = rng.choice(KEYIDS)
+        calc = (f"{dialog} {keyid}", keyid, dialog, None)
+    else:
+        calc = rng.choice(CALCS)
     work = tempfile.mkdtemp(prefix="woj-fuzz-")
     try:
         drives = os.path.join(work, "drives")
