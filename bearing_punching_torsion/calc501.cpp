@@ -47,20 +47,22 @@ void redraw(CalcContext&) {
 
 void figure(CalcContext&, const PreviewSizes& s) {
     Inputs& v = menuTime;
-    v.IB = s.IB;
-    v.IH = s.IH;
-    v.KB = s.KB;
-    v.IBH = s.IBH;
+    v.IB = s.get("IB", v.IB);
+    v.IH = s.get("IH", v.IH);
+    v.KB = s.get("KB", v.KB);
+    v.IBH = s.get("IBH", v.IBH);
     FIGPUNCH(v.IB, v.IH, v.KB, v.IBH);
 }
 
 // A value changed in place redraws the punching figure with the column, the
 // slab thickness and the radio choice as they stand.
 void punchingSizes(PreviewSizes& p) {
-    p.IB = fieldInteger(1086);
-    p.IH = fieldInteger(1089);
-    p.IBH = fieldInteger(1057);
-    WDialogGetRadioButton(1110, p.KB);
+    p.put("IB", fieldInteger(1086));
+    p.put("IH", fieldInteger(1089));
+    p.put("IBH", fieldInteger(1057));
+    int32_t KB = 0;   // a dialog without the group leaves no choice
+    WDialogGetRadioButton(1110, KB);
+    p.put("KB", KB);
 }
 
 const Calculation ops{.fill = fill, .read = read, .calculate = calculate, .redraw = redraw, .figure = figure};

@@ -33,15 +33,15 @@ void calculate(CalcContext&) {
 void redraw(CalcContext&) { FIGPUJ(computeTime.IB, computeTime.IH); }
 
 void figure(CalcContext&, const PreviewSizes& s) {
-    menuTime.IB = s.IB;
-    menuTime.IH = s.IH;
+    menuTime.IB = s.get("IB", menuTime.IB);
+    menuTime.IH = s.get("IH", menuTime.IH);
     FIGPUJ(menuTime.IB, menuTime.IH);
 }
 
 // A value changed in place redraws the joint from the column as it stands.
 void jointSizes(PreviewSizes& p) {
-    p.IB = fieldInteger(1086);
-    p.IH = fieldInteger(1089);
+    p.put("IB", fieldInteger(1086));
+    p.put("IH", fieldInteger(1089));
 }
 
 const bool registered = registerDescriptor({

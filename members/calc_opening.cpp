@@ -20,60 +20,56 @@ struct CircularOpening {
 RectangularOpening rectangular;
 CircularOpening circular;
 
+// A size not read (button 1125 reads only two) keeps the value the preview
+// was last drawn with.
 void figure1202(CalcContext&, const PreviewSizes& p) {
     RectangularOpening& v = rectangular;
-    if (p.all) {
-        v.IB = p.IB;
-        v.IH = p.IH;
-        v.IHH = p.IHH;
-    }
-    v.IE = p.IE;
-    v.ILH = p.ILH;
+    v.IB = p.get("IB", v.IB);
+    v.IH = p.get("IH", v.IH);
+    v.IHH = p.get("IHH", v.IHH);
+    v.IE = p.get("IE", v.IE);
+    v.ILH = p.get("ILH", v.ILH);
     FIGBHOLE(v.IB, v.IH, v.IHH, v.ILH, v.IE);
 }
 
 void figure1203(CalcContext&, const PreviewSizes& p) {
     CircularOpening& v = circular;
-    if (p.all) {
-        v.IB = p.IB;
-        v.IH = p.IH;
-        v.IDH = p.IDH;
-        v.IBF = p.IBF;
-    }
-    v.IE = p.IE;
-    v.LHF = p.LHF;
+    v.IB = p.get("IB", v.IB);
+    v.IH = p.get("IH", v.IH);
+    v.IDH = p.get("IDH", v.IDH);
+    v.IBF = p.get("IBF", v.IBF);
+    v.IE = p.get("IE", v.IE);
+    v.LHF = p.get("LHF", v.LHF);
     FIGBHOLC(v.IB, v.IH, v.IDH, v.LHF, v.IBF, v.IE);
 }
 
 // A value changed in place reads every size; the viewer's button 1125 only
 // the opening's eccentricity and its length (1202) or distance (1203).
 void sizes1202(PreviewSizes& p) {
-    p.IB = fieldInteger(1090);
-    p.IH = fieldInteger(1120);
-    p.IE = fieldInteger(1059);
-    p.IHH = fieldInteger(1086);
-    p.ILH = fieldInteger(1089);
-    p.all = true;
+    p.put("IB", fieldInteger(1090));
+    p.put("IH", fieldInteger(1120));
+    p.put("IE", fieldInteger(1059));
+    p.put("IHH", fieldInteger(1086));
+    p.put("ILH", fieldInteger(1089));
 }
 
 void viewerSizes1202(PreviewSizes& p) {
-    p.IE = fieldInteger(1059);
-    p.ILH = fieldInteger(1089);
+    p.put("IE", fieldInteger(1059));
+    p.put("ILH", fieldInteger(1089));
 }
 
 void sizes1203(PreviewSizes& p) {
-    p.IB = fieldInteger(1090);
-    p.IH = fieldInteger(1120);
-    p.IDH = fieldInteger(1086);
-    p.LHF = fieldInteger(1059);
-    p.IBF = fieldInteger(1042);
-    p.IE = fieldInteger(1121);
-    p.all = true;
+    p.put("IB", fieldInteger(1090));
+    p.put("IH", fieldInteger(1120));
+    p.put("IDH", fieldInteger(1086));
+    p.put("LHF", fieldInteger(1059));
+    p.put("IBF", fieldInteger(1042));
+    p.put("IE", fieldInteger(1121));
 }
 
 void viewerSizes1203(PreviewSizes& p) {
-    p.IE = fieldInteger(1121);
-    p.LHF = fieldInteger(1059);
+    p.put("IE", fieldInteger(1121));
+    p.put("LHF", fieldInteger(1059));
 }
 
 const bool registered =

@@ -24,6 +24,21 @@ void PATHANDNAMEF(const int32_t& NPATH, std::string_view NAME, PathText& PATH) {
     PATH.setSlice(static_cast<std::size_t>(NPATH) + 1, static_cast<std::size_t>(NPATH) + 20, NAME);
 }
 
+void PreviewSizes::put(std::string_view name, int32_t value) {
+    for (auto& [kept, v] : sizes_)
+        if (kept == name) {
+            v = value;
+            return;
+        }
+    sizes_.emplace_back(std::string(name), value);
+}
+
+int32_t PreviewSizes::get(std::string_view name, int32_t otherwise) const {
+    for (const auto& [kept, v] : sizes_)
+        if (kept == name) return v;
+    return otherwise;
+}
+
 bool registerCalculation(const Calculation& c) {
     entries()[c.KEYID] = c;
     return true;

@@ -47,7 +47,9 @@
 // stays in the shell; the descriptor only says how, for its calculation.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/real.h"
@@ -73,17 +75,20 @@ struct CalcContext {
     int32_t& JZS;     // main-program variable (201, 202, 401, 1201)
 };
 
-// Sizes the shell read off the open dialog for a preview (field events), in
-// the names of the dialogs' inputs; what a field holds is passed unchecked.
-struct PreviewSizes {
-    int32_t IB = 0, IH = 0;   // section (or loaded area) width and height, mm
-    int32_t KB = 0;           // 501-504: radio choice of group 1110
-    int32_t IBH = 0;          // 501-504: slab thickness, mm
-    int32_t IE = 0, ILH = 0, LHF = 0;   // 1202 / 1203 (web openings)
-    // 1202 / 1203: a field event reads every size (`all`); button 1125 reads
-    // only IE and ILH (1202) or IE and LHF (1203) and leaves `all` false.
-    int32_t IHH = 0, IDH = 0, IBF = 0;
-    bool all = false;
+// Sizes a calculation read off the open dialog for its own figure, each under
+// the name its dialog gives the input ("IB", "IH", ...); what a field holds
+// is kept unchecked. The shell carries them from the read to the draw and
+// interprets none: which sizes there are is the calculation's own business.
+class PreviewSizes {
+public:
+    // Keeps `value` under `name`, replacing what was kept there.
+    void put(std::string_view name, int32_t value);
+    // The value kept under `name`, or `otherwise` when that size was not
+    // read: a figure passes the size it holds, which then stays.
+    int32_t get(std::string_view name, int32_t otherwise) const;
+
+private:
+    std::vector<std::pair<std::string, int32_t>> sizes_;
 };
 
 using CalcOp = void (*)(CalcContext&);
@@ -112,11 +117,11 @@ struct Calculation {
     // draw it again from the compute-time variables, as read mode just did.
     // Absent: the compute road draws none.
     CalcOp redraw = nullptr;
-    // Optional. For calculations whose preview is their own figure (501-504
-    // FIGPUNCH, 505 FIGPUJ, 1202 FIGBHOLE, 1203 FIGBHOLC): a field event has
-    // read `s` off the dialog (the descriptor's figureSizes, or button 1125's
-    // viewerSizes) and selected the canvas; put them into the menu-time
-    // variables and draw.
+    // Optional. For calculations whose preview is their own figure: the
+    // shell has read `s` off the dialog (the descriptor's figureSizes on a
+    // value changed in place, or a library button's viewerSizes once its
+    // report viewer is closed) and selected the canvas; put the sizes read
+    // into the menu-time variables, keep the others, and draw.
     FigureOp figure = nullptr;
     // Optional (301, 302). The compute-time IB and IH (mm) as the last read
     // mode left them, for the compute road's check of a b = 250 mm column

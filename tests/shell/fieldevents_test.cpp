@@ -134,9 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 int32_t gKB = 0, gIB = 0, gIBH = 0;
 void recordFigure(CalcContext&, const PreviewSizes& s) {
-    gKB = s.KB;
-    gIB = s.IB;
-    gIBH = s.IBH;
+    gKB = s.get("KB", 0);
+    gIB = s.get("IB", 0);
+    gIBH = s.get("IBH", 0);
 }
 
 TEST_F(FieldEvents, RadioChoiceIn501RedrawsThePunchingFigureWithTheNewChoice) {

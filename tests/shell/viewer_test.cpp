@@ -91,15 +91,16 @@ TEST_F(ShellTest, ExistenceTestLeavesTheNameInThePath) {
 namespace woj::test {
 namespace {
 
-int32_t gIE = 0, gILH = 0;
+int32_t gIE = 0, gILH = 0, gIB = 0;
 void recordOpening(CalcContext&, const PreviewSizes& s) {
-    gIE = s.IE;
-    gILH = s.ILH;
+    gIE = s.get("IE", 0);
+    gILH = s.get("ILH", 0);
+    gIB = s.get("IB", -1);   // not read: the figure keeps its own
 }
 
 TEST_F(ShellTest, WebOpeningReportButtonShowsTheReportThenRedrawsTheOpening) {
     stub({.KEYID = 1202, .figure = recordOpening});
-    gIE = gILH = 0;
+    gIE = gILH = gIB = 0;
     tk::overrideResource("dialogs/127.dlg",
                          calcDialog(127, u8"ZUN-1202梁腹有孔洞的梁", 300, 1122, 2, 1028,
                                     u8"INTEGEREDIT 1059 \"\" 4 110 40 12\n"
@@ -125,6 +126,7 @@ TEST_F(ShellTest, WebOpeningReportButtonShowsTheReportThenRedrawsTheOpening) {
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(gIE, 40);
     EXPECT_EQ(gILH, 600);
+    EXPECT_EQ(gIB, -1);
 }
 
 }  // namespace
