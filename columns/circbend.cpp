@@ -274,11 +274,13 @@ bool steelRatio(Run& run) {
 }
 
 void sectionTooSmall(const Run& run) {
-    if (run.KCASE == 0)
+    const std::string line = rec("s=", Fw(7, 3, run.s), ",α=", Fw(6, 4, run.alpha), " 截面尺寸偏小，承载力不够 !");
+    if (run.KCASE == 0) {
         WR(9, "$s=", Fw(7, 3, run.s), R"(,\ \alpha=)", Fw(6, 4, run.alpha), R"($,\ 截面尺寸偏小，承载力不够 !\\[9pt])");
-    else
-        WR(9, " s=", Fw(7, 3, run.s), ",α=", Fw(6, 4, run.alpha), R"( 截面尺寸偏小，承载力不够 !\\[9pt])");
-    WR(8, " s=", Fw(7, 3, run.s), ",α=", Fw(6, 4, run.alpha), " 截面尺寸偏小，承载力不够 !");
+        WR(8, " ", line);
+    } else {
+        bothReports(line, kSheetLine, SheetLead::Blank);
+    }
     WR(8, " s=", Fw(7, 3, run.s), " α=", Fw(5, 3, run.alpha), " 截面尺寸偏小，承载力不够 !");
     putResult(1025, rec("s=", Fw(7, 3, run.s), " α=", Fw(5, 3, run.alpha), " 截面尺寸偏小，承载力不够 !"));
     WDialogPutString(1026, " ");
