@@ -244,8 +244,7 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
             WR(9, "考虑开洞后$u_m=u_m-L=", Fw(5, 0, p.um0), "-", Iw(4, LNG), "=", Fw(5, 0, p.um), R"(mm$\\[9pt])");
     }
     if (p.um < 1.0f) {
-        WR(8, " 冲切线长UM不能是零!");
-        WR(9, R"(冲切线长UM不能是零!\\[9pt])");
+        bothReports("冲切线长UM不能是零!");
         putPlain(1025, kZeroField);
         clearField(1026);
         clearField(1028);

@@ -67,8 +67,7 @@ constexpr const char* kSpacingTooSmall = "错误！算出的箍筋间距小于10
 // as a design. True when refused.
 bool spacingRefused(const Design& d) {
     if (d.sa > 0) return false;
-    WR(8, " ", kSpacingTooSmall);
-    WR(9, kSpacingTooSmall, R"(\\[9pt])");
+    bothReports(kSpacingTooSmall);
     putResult(1028, kSpacingTooSmall, 0);
     return true;
 }
@@ -635,8 +634,7 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
     WR(8, " Wt=", Fw(16, 0, d.Wt), "mm^3; hw/b=", Fw(6, 2, hwb));
     REAL cw = 0.25f;
     if (hwb > 6.0f) {
-        WR(9, R"(截面尺寸不符合hw/b不大于6的条件！\\[9pt])");
-        WR(8, " 截面尺寸不符合hw/b不大于6的条件！");
+        bothReports("截面尺寸不符合hw/b不大于6的条件！");
         putResult(1026, "截面尺寸不符合hw/b不大于6的条件！", 0);
         putResult(1028, " ", 0);
         earlyEnd();
@@ -661,8 +659,7 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
            Fw(5, 3, d.betac), R"(\times)", Fw(4, 1, d.fc), "=", Fw(6, 2, tauLim), R"(N/mm^2$\\[9pt])");
         WR(8, " V/(b×h0)+T/(0.8×Wt)≤", Fw(4, 2, cw), "βc×Fc=", Fw(5, 2, cw), "×", Fw(5, 3, d.betac), "×",
            Fw(4, 1, d.fc), "=", Fw(6, 2, tauLim), "N/mm^2");
-        WR(9, R"(满足受扭截面尺寸限制条件！\\[9pt])");
-        WR(8, " 满足受扭截面尺寸限制条件！");
+        bothReports("满足受扭截面尺寸限制条件！");
         putResult(1026, "满足受扭截面尺寸限制条件！", 0);
     } else {
         WR(9, R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}\ > )", Fw(5, 2, cw), R"(\beta_cf_c=)", Fw(5, 2, cw), R"(\times)",

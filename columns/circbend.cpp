@@ -274,11 +274,13 @@ bool steelRatio(Run& run) {
 }
 
 void sectionTooSmall(const Run& run) {
-    if (run.KCASE == 0)
+    const std::string line = rec("s=", Fw(7, 3, run.s), ",α=", Fw(6, 4, run.alpha), " 截面尺寸偏小，承载力不够 !");
+    if (run.KCASE == 0) {
         WR(9, "$s=", Fw(7, 3, run.s), R"(,\ \alpha=)", Fw(6, 4, run.alpha), R"($,\ 截面尺寸偏小，承载力不够 !\\[9pt])");
-    else
-        WR(9, " s=", Fw(7, 3, run.s), ",α=", Fw(6, 4, run.alpha), R"( 截面尺寸偏小，承载力不够 !\\[9pt])");
-    WR(8, " s=", Fw(7, 3, run.s), ",α=", Fw(6, 4, run.alpha), " 截面尺寸偏小，承载力不够 !");
+        WR(8, " ", line);
+    } else {
+        bothReports(line, kSheetLine, SheetLead::Blank);
+    }
     WR(8, " s=", Fw(7, 3, run.s), " α=", Fw(5, 3, run.alpha), " 截面尺寸偏小，承载力不够 !");
     putResult(1025, rec("s=", Fw(7, 3, run.s), " α=", Fw(5, 3, run.alpha), " 截面尺寸偏小，承载力不够 !"));
     WDialogPutString(1026, " ");
@@ -300,8 +302,7 @@ void barDesign(Run& run) {
     FDASD1T(nbar, asper, dia, provided, kBarSizes, kBarAreas);
     REAL rho = provided / run.A;
     if (run.rhoMin / 100.0f > rho) {
-        WR(9, R"(计算配筋小于目标最小配筋率，采用以下最小配筋\\[9pt])");
-        WR(8, " 计算配筋小于目标最小配筋率，采用以下最小配筋");
+        bothReports("计算配筋小于目标最小配筋率，采用以下最小配筋");
         need = run.rhoMin / 100.0f * run.A;
         asper = need / nbar;
         FDASD1T(nbar, asper, dia, provided, kBarSizes, kBarAreas);
@@ -332,8 +333,7 @@ void barDesign(Run& run) {
 
 void unknownCase(const int32_t& KCASE) {
     const std::string text = rec("计算类型KCASE=", Iw(2, KCASE), "不是0或1，不计算");
-    WR(8, " " + text);
-    WR(9, text + R"(\\[9pt])");
+    bothReports(text);
     WDialogPutString(1025, text);
     WDialogPutString(1026, " ");
     WDialogPutString(1028, " ");

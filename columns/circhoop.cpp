@@ -5,6 +5,7 @@
 
 #include "basis/materials.h"
 #include "columns/seismic.h"
+#include "report/finish.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"
@@ -23,8 +24,7 @@ void addTies(int32_t layout, int32_t C, int32_t D, REAL& suml) {
         suml = before + 2.0f * inner;
         WR(8, " Lx=Lx+2(D-2c)=", Fw(8, 0, before), "+2×(", Iw(4, D), "-2×", Iw(3, C), ")=", Fw(12, 0, suml),
            "mm");
-        WR(8, " 箍筋长=外圈筋长+二直径长拉筋的长度");
-        WR(9, R"(箍筋长=外圈筋长+二直径长拉筋的长度\\[9pt])");
+        bothReports("箍筋长=外圈筋长+二直径长拉筋的长度");
         WR(9, R"($l_x=l_x+2(D-2c)=)", Fw(8, 0, before), R"(+2\times()", Iw(4, D), R"(-2\times)", Iw(3, C), ")=",
            Fw(12, 0, suml), R"(mm$\\[9pt])");
         break;
@@ -32,8 +32,7 @@ void addTies(int32_t layout, int32_t C, int32_t D, REAL& suml) {
         suml = before + 3.6f * inner;
         WR(8, " Lx=Lx+4×0.9×(D-2c)=", Fw(8, 0, before), "+3.6×(", Iw(4, D), "-2×", Iw(3, C), ")=",
            Fw(8, 0, suml), "mm");
-        WR(8, " 箍筋长=外圈筋长+四根0.9直径长拉筋的长度");
-        WR(9, R"(箍筋长=外圈筋长+四根0.9直径长拉筋的长度\\[9pt])");
+        bothReports("箍筋长=外圈筋长+四根0.9直径长拉筋的长度");
         WR(9, R"($l_x=l_x+4\times0.9\times(D-2c)=)", Fw(8, 0, before), R"(+3.6\times()", Iw(4, D), R"(-2\times)",
            Iw(3, C), ")=", Fw(8, 0, suml), R"(mm$\\[9pt])");
         break;
@@ -41,8 +40,7 @@ void addTies(int32_t layout, int32_t C, int32_t D, REAL& suml) {
         suml = before + 5.464f * inner;
         WR(8, " Lx=Lx+(2+4×0.866)×(D-2c)=", Fw(8, 0, before), "+(2+4×0.866)×(", Iw(4, D), "-2×", Iw(3, C),
            ")=", Fw(8, 0, suml), "mm");
-        WR(8, " 箍筋长=外圈筋长+二直径长拉筋+四根0.866直径长拉筋的长度");
-        WR(9, R"(箍筋长=外圈筋长+二直径长拉筋+四根0.866直径长拉筋的长度\\[9pt])");
+        bothReports("箍筋长=外圈筋长+二直径长拉筋+四根0.866直径长拉筋的长度");
         WR(9, R"($l_x=l_x+5.464\times(D-2c)=)", Fw(8, 0, before), R"(+5.464\times()", Iw(4, D), R"(-2\times)",
            Iw(3, C), ")=", Fw(8, 0, suml), R"(mm$\\[9pt])");
         break;
@@ -91,8 +89,7 @@ void CALCCRSV(const int32_t& C, const int32_t& DG, const int32_t& DC, const REAL
 
 void CCPVE(const int32_t& C, const REAL& DG, const int32_t& D, const int32_t& S, const int32_t& N,
            REAL& RHOVE) {
-    WR(8, " 外圈筋长");
-    WR(9, R"(外圈筋长\\[9pt])");
+    bothReports("外圈筋长");
     const REAL centre = D - 2 * C + DG;
     REAL suml = 3.1416f * centre;
     WR(9, R"($l_x=\pi (D-2c+d)=\pi \times()", Iw(5, D), R"(-2\times)", Iw(3, C), "+", Fw(4, 1, DG),
@@ -162,8 +159,7 @@ void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int
         // for: say so rather than hand back a spacing from another column.
         IDGOUT = IDG;
         S = std::numeric_limits<float>::quiet_NaN();
-        WR(8, " 箍筋直径", Iw(3, IDG), "mm 不是6、8、10、12mm，未能确定箍筋间距");
-        WR(9, "箍筋直径", Iw(3, IDG), R"(mm 不是6、8、10、12mm，未能确定箍筋间距\\[9pt])");
+        bothReports(rec("箍筋直径", Iw(3, IDG), "mm 不是6、8、10、12mm，未能确定箍筋间距"));
         return;
     }
     IDGOUT = IDG;

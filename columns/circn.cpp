@@ -85,8 +85,7 @@ void RCCPJFH(const int32_t& IA, const int32_t& ID, const int32_t& ICS, const REA
         if (nr < nn) {
             WR(9, R"(抗力$N_R=)", Fw(9, 2, nr / 1000.0f), R"(kN$＜作用力,\ $\alpha=)", Fw(7, 4, whole),
                R"($\\[9pt])");
-            WR(9, R"(圆柱截面太小，承载力不足！\\[9pt])");
-            WR(8, " 圆柱截面太小，承载力不足！");
+            bothReports("圆柱截面太小，承载力不足！");
             WDialogPutString(1025, " 圆柱截面太小，承载力不足！");
             WDialogPutString(1028, " ");
             // No eccentricity is carried: one left from another column

@@ -146,24 +146,21 @@ void RCVPJC(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     REAL Vlim, Vcal;
     if (!seismic) {
         WR(8, " 非抗震设计");
-        WR(8, " ①计算静载下柱斜截面受剪尺寸限制条件");
-        WR(9, R"(①计算静载下柱斜截面受剪尺寸限制条件\\[9pt])");
+        bothReports("①计算静载下柱斜截面受剪尺寸限制条件");
         Vlim = shearSectionLimit(bc, fc, b, h0);
         WR(9, R"($[V]=0.25\beta_cf_cbh_0=0.25\times)", Fw(4, 2, bc), R"(\times)", Fw(4, 1, fc), R"(\times)",
            Iw(4, IB), R"(\times)", Iw(4, IH - IA), "=", Fw(7, 1, Vlim / 1000.0f), R"(kN$\\[9pt])");
         WR(8, " [V]=0.25βc×fc×b×h0=0.25×", Fw(4, 1, fc), "×", Fw(5, 0, b), "×", Fw(5, 0, h0), "=",
            Fw(12, 1, Vlim), "N");
         putResult(1025, rec(" [Vy]=", Fw(6, 1, Vlim / 1000.0f), "kN"), 0);
-        WR(8, " ②计算受剪承载力");
-        WR(9, R"(②计算受剪承载力\\[9pt])");
+        bothReports("②计算受剪承载力");
         // The stirrup term counts the area the sheet shows and substitutes
         // (legs x one bar), as on the seismic road; the halved two-leg table
         // area would make the printed result disagree with its own formula.
         CALCRVNE(IDG, NLEGS, A, b, h, h0, fc, ft, fyv, Hn, Asv, S, N, Vcal);
     } else {
         WR(8, " 抗震设计");
-        WR(8, " ①计算地震下柱斜截面受剪尺寸限制条件");
-        WR(9, R"(①计算地震下柱斜截面受剪尺寸限制条件\\[9pt])");
+        bothReports("①计算地震下柱斜截面受剪尺寸限制条件");
         WR(9, R"($\lambda=\frac{H_n}{2h_0}=\frac{)", Fw(7, 0, Hn), R"(}{2\times)", Fw(6, 1, h0), "}=",
            Fw(6, 2, lam), R"($\\[9pt])");
         // GB50010-2010 11.4.6: a short column (lambda <= 2) takes 0.15.
@@ -176,8 +173,7 @@ void RCVPJC(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
            Fw(7, 1, Vlim / 1000.0f), R"(kN$\\[9pt])");
         putResult(1025, rec(" 截面限制条件! [Vy]=", Fw(6, 1, Vlim / 1000.0f), "kN"), 0);
 
-        WR(8, " ②计算受剪承载力");
-        WR(9, R"(②计算受剪承载力\\[9pt])");
+        bothReports("②计算受剪承载力");
         WR(9, R"($\lambda=\frac{H_n}{2h_0}=\frac{)", Fw(7, 0, Hn), R"(}{2\times)", Fw(6, 1, h0), "}=",
            Fw(6, 2, lam));
         const Span sp = shearSpan(lam);

@@ -255,8 +255,7 @@ bool axialCheck(Design& d, const int32_t& LH0, REAL& asAx) {
        "}{", Fw(5, 0, d.fyc), "}=", Fw(12, 2, asAx), R"(\ mm^2$\\[9pt])");
     const REAL rho = asAx / d.A;
     if (asAx < 0.0f) {
-        WR(9, R"(满足垂直弯矩作用平面的承载力复核。\\[9pt])");
-        WR(8, " 满足垂直弯矩作用平面的承载力复核。");
+        bothReports("满足垂直弯矩作用平面的承载力复核。");
     } else if (rho <= 0.03f) {
         sheetAxialComparison(d, nphi, asAx);
     } else if (rho <= 0.05f) {
@@ -393,8 +392,7 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
     d.asMin = perWidth * d.h;
 
     if (ZL < 0.0f) {
-        WR(9, R"(压力应填正数！\\[9pt])");
-        WR(8, " 压力应填正数！");
+        bothReports("压力应填正数！");
         WDialogPutString(1025, "压力应填正数！");
         WDialogPutString(1026, " ");
         WDialogPutString(1028, " ");
@@ -415,15 +413,13 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
     }
 
     const REAL ri = 0.289f * d.h;
-    WR(8, " ①考虑二阶效应的弯矩值");
-    WR(9, R"(①考虑二阶效应的弯矩值\\[9pt])");
+    bothReports("①考虑二阶效应的弯矩值");
     REAL etans, cm, cmeta;
     const REAL lci = LC / ri;
     SCPDELTA(IA, d.A, d.b, IH, lci, d.fc, LC, ri, ZL, XM1, XM2, etans, cm, cmeta);
     const REAL M = cmeta * XM2 * 1.0e6f;
 
-    WR(8, " ②初步判断偏心受压类型");
-    WR(9, R"(②初步判断偏心受压类型\\[9pt])");
+    bothReports("②初步判断偏心受压类型");
     d.ea = accidentalEccentricity(d.h);
     d.e0 = M / (1000.0f * ZL);
     d.ei = d.e0 + d.ea;

@@ -6,6 +6,7 @@
 
 #include "basis/bars.h"
 #include "basis/materials.h"
+#include "report/finish.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"
@@ -222,8 +223,7 @@ void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int
         // for: say so, rather than hand back the spacing of another column.
         IDGOUT = IDG;
         S = kNaN;
-        WR(8, " 箍筋直径", Iw(3, IDG), "mm 不是6、8、10、12、14、16mm，未能确定箍筋间距");
-        WR(9, "箍筋直径", Iw(3, IDG), R"(mm 不是6、8、10、12、14、16mm，未能确定箍筋间距\\[9pt])");
+        bothReports(rec("箍筋直径", Iw(3, IDG), "mm 不是6、8、10、12、14、16mm，未能确定箍筋间距"));
         return;
     }
     IDGOUT = IDG;

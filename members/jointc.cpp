@@ -113,10 +113,8 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
     REAL s = 0.0f, rhov = 0.0f, lamv = 0.0f, as1 = 0.0f;
     int32_t d = IDG;
     if (0.85f * VJ <= rc) {
-        WR(9, R"(混凝土 ＋ 上柱底压力产生的抗力＞0.85作用剪力,按构造要求配箍筋\\[9pt])");
-        WR(8, " 混凝土 ＋ 上柱底压力产生的抗力＞0.85作用剪力,按构造要求配箍筋");
-        WR(9, R"(按混凝土规范表11.4.12-2中非柱根的规定构造要求配箍筋\\[9pt])");
-        WR(8, " 按混凝土规范表11.4.12-2中非柱根的规定构造要求配箍筋");
+        bothReports("混凝土 ＋ 上柱底压力产生的抗力＞0.85作用剪力,按构造要求配箍筋");
+        bothReports("按混凝土规范表11.4.12-2中非柱根的规定构造要求配箍筋");
         const Detailing t = detailing(KGRADE);
         d = IDG > t.diameter ? IDG : t.diameter;
         as1 = FASGJ(d);

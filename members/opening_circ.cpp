@@ -126,13 +126,11 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
     }
 
     if (hc < 150.0f) {
-        WR(8, " 孔洞上受压肢高不应小于150mm！");
-        WR(9, R"( 孔洞上受压肢高不应小于150mm！\\[9pt])");
+        bothReports("孔洞上受压肢高不应小于150mm！", kSheetLine, SheetLead::Blank);
         ++failed;
     }
     if (ht < 150.0f) {
-        WR(8, " 孔洞下受拉肢高不应小于150mm！");
-        WR(9, R"( 孔洞下受拉肢高不应小于150mm！\\[9pt])");
+        bothReports("孔洞下受拉肢高不应小于150mm！", kSheetLine, SheetLead::Blank);
         ++failed;
     }
 
@@ -146,14 +144,13 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
             ++failed;
         }
         if (failed != 0) {
-            WR(9, R"( 孔洞尺寸不符合要求！\\[9pt])");
-            WR(8, " 孔洞尺寸不符合要求！");
+            bothReports("孔洞尺寸不符合要求！", kSheetLine, SheetLead::Blank);
             WDialogPutString(1025, "孔洞尺寸不符合要求！");
             closeReports();
             return;
         }
-        WR(9, " Hh/H=", Fw(5, 3, dRatio), "≤0.35; Hc/H=", Fw(5, 3, hcRatio), R"(≥0.35,孔洞尺寸符合要求！\\[9pt])");
-        WR(8, " Hh/H=", Fw(5, 3, dRatio), "≤0.35; Hc/H=", Fw(5, 3, hcRatio), "≥0.35,孔洞尺寸符合要求！");
+        bothReports(rec("Hh/H=", Fw(5, 3, dRatio), "≤0.35; Hc/H=", Fw(5, 3, hcRatio), "≥0.35,孔洞尺寸符合要求！"),
+                    kSheetLine, SheetLead::Blank);
         designTitle();
         XLAMB = clampSpan(XLAMB);
         const REAL Vc = spanShear(m, XLAMB);
@@ -233,8 +230,7 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
     // hogging moment puts it in tension, where the axial force takes off
     // shear strength instead of adding to it.
     if (XM < 0.0f) {
-        WR(8, " 孔洞中心处弯矩M<0，孔洞上方弦杆受拉，软件还不能算！");
-        WR(9, R"( 孔洞中心处弯矩M<0，孔洞上方弦杆受拉，软件还不能算！\\[9pt])");
+        bothReports("孔洞中心处弯矩M<0，孔洞上方弦杆受拉，软件还不能算！", kSheetLine, SheetLead::Blank);
         WDialogPutString(1025, "孔洞中心处弯矩M<0，孔洞上方弦杆受拉，软件还不能算！");
         WDialogPutString(1026, " ");
         closeReports();
@@ -264,8 +260,7 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
     // The chord's stirrups are sized for their spacing: without one there is
     // nothing to size (the result had read as the least bar).
     if (!(IST > 0)) {
-        WR(8, " 箍筋间距s应大于0！");
-        WR(9, R"( 箍筋间距s应大于0！\\[9pt])");
+        bothReports("箍筋间距s应大于0！", kSheetLine, SheetLead::Blank);
         WDialogPutString(1025, "箍筋间距s应大于0！");
         WDialogPutString(1026, " ");
         closeReports();
@@ -294,8 +289,7 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
         text = rec("孔侧垂直箍Av=", Fw(5, 1, AVR), ";斜筋Ad=", Fw(5, 1, ADR), ";AsvC=", Fw(5, 1, Acsv),
                    ",可配二肢箍φ", Iw(2, diameter));
     } else {
-        WR(9, R"(算出的箍筋直径过大(>50mm),\ 可能求解失败！\\[9pt])");
-        WR(8, R"( 算出的箍筋直径过大(>50mm),\ 可能求解失败！)");
+        bothReports(R"(算出的箍筋直径过大(>50mm),\ 可能求解失败！)");
         text = R"(算出的箍筋直径过大(>50mm),\ 可能求解失败！)";
     }
     // A section too small for the shear is no design, whatever the stirrups.

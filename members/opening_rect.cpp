@@ -95,37 +95,32 @@ void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
     const REAL absRatio = std::fabs(static_cast<double>(e0)) / h;
     if (absRatio > 0.05f) {
         ++failed;
-        WR(8, " 孔洞偏心不宜大于0.05h！");
-        WR(9, R"( 孔洞偏心不宜大于0.05h！\\[9pt])");
+        bothReports("孔洞偏心不宜大于0.05h！", kSheetLine, SheetLead::Blank);
     }
     WR(9, "$h_h/h=", Iw(4, IHH), "/", Iw(4, IH), "=", Fw(5, 2, hhRatio), R"(,\ l_h/h=)", Iw(4, ILH), "/",
        Iw(4, IH), "=", Fw(6, 3, lRatio), R"(,\ h_c/h=)", Fw(5, 0, hc), "/", Iw(4, IH), "=", Fw(5, 2, hcRatio),
        R"($\\[9pt])");
     if (hc < 150.0f) {
         ++failed;
-        WR(8, " 孔洞上受压肢高不应小于150mm！");
-        WR(9, R"( 孔洞上受压肢高不应小于150mm！\\[9pt])");
+        bothReports("孔洞上受压肢高不应小于150mm！", kSheetLine, SheetLead::Blank);
     }
     if (ht < 150.0f) {
         ++failed;
-        WR(8, " 孔洞下受拉肢高不应小于150mm！");
-        WR(9, R"( 孔洞下受拉肢高不应小于150mm！\\[9pt])");
+        bothReports("孔洞下受拉肢高不应小于150mm！", kSheetLine, SheetLead::Blank);
     }
     if (hhRatio > 0.4f) ++failed;
     if (lRatio > 1.6f) ++failed;
     if (lhRatio > 4.0f) ++failed;
     if (hcRatio < 0.3f) ++failed;
     if (failed > 0) {
-        WR(8, " 孔洞尺寸不符合要求！");
-        WR(9, R"( 孔洞尺寸不符合要求！\\[9pt])");
+        bothReports("孔洞尺寸不符合要求！", kSheetLine, SheetLead::Blank);
         stop("孔洞尺寸不符合要求！");
         return;
     }
     // The chords' stirrups are sized for their spacing: without one there is
     // nothing to size (the results had read as no stirrups needed).
     if (!(IST > 0)) {
-        WR(8, " 箍筋间距s应大于0！");
-        WR(9, R"( 箍筋间距s应大于0！\\[9pt])");
+        bothReports("箍筋间距s应大于0！", kSheetLine, SheetLead::Blank);
         stop("箍筋间距s应大于0！");
         return;
     }
@@ -163,14 +158,12 @@ void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
     // a hogging moment puts that chord in tension, and without a moment
     // neither chord has the axial force its formulas divide by.
     if (XM < 0.0f) {
-        WR(8, " 孔洞中心处弯矩M<0，孔洞上方弦杆受拉，软件还不能算！");
-        WR(9, R"( 孔洞中心处弯矩M<0，孔洞上方弦杆受拉，软件还不能算！\\[9pt])");
+        bothReports("孔洞中心处弯矩M<0，孔洞上方弦杆受拉，软件还不能算！", kSheetLine, SheetLead::Blank);
         stop("孔洞中心处弯矩M<0，孔洞上方弦杆受拉，软件还不能算！");
         return;
     }
     if (!(XM > 0.0f)) {
-        WR(8, " 孔洞中心处弯矩M=0，弦杆无轴力，不能按偏心受力计算！");
-        WR(9, R"( 孔洞中心处弯矩M=0，弦杆无轴力，不能按偏心受力计算！\\[9pt])");
+        bothReports("孔洞中心处弯矩M=0，弦杆无轴力，不能按偏心受力计算！", kSheetLine, SheetLead::Blank);
         stop("孔洞中心处弯矩M=0，弦杆无轴力，不能按偏心受力计算！");
         return;
     }
@@ -201,8 +194,7 @@ void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
            Fw(5, 0, ht0), "=", Fw(10, 0, tLimit), R"(N$受拉弦杆尺寸符合要求！\\[9pt])");
         WR(8, " 受拉弦杆尺寸符合要求！");
     } else {
-        WR(9, R"( 受拉弦杆尺寸不符合要求！\\[9pt])");
-        WR(8, " 受拉弦杆尺寸不符合要求！");
+        bothReports("受拉弦杆尺寸不符合要求！", kSheetLine, SheetLead::Blank);
         stop("受拉弦杆尺寸不符合要求！");
         return;
     }
@@ -374,8 +366,7 @@ void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
     } else {
         WR(9, R"($e">0.5(h_t-a-a")=0.5\times()", Fw(6, 1, ht), "-", Iw(4, IA), "-", Iw(4, IA), ")=",
            Fw(8, 1, halfArm), R"(mm$,\ 属于大偏心受拉\\[9pt])");
-        WR(9, R"( 拉杆为大偏心受拉，软件还不能算！\\[9pt])");
-        WR(8, " 拉杆为大偏心受拉，软件还不能算！");
+        bothReports("拉杆为大偏心受拉，软件还不能算！", kSheetLine, SheetLead::Blank);
     }
 
     // Results. Large eccentric tension leaves the tension chord's bars

@@ -2,6 +2,7 @@
 
 #include "basis/materials.h"
 #include "members/slab.h"
+#include "report/finish.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
 
@@ -72,8 +73,7 @@ void PLAS(const int32_t& ICS, const int32_t& ISS, const REAL& H0, const REAL& XM
     const REAL m = std::fabs(XMS * 1.0e6f);
     const REAL alphas = m / (alpha1 * fc * 1000.0f * H0 * H0);
     if (1.0f - 2.0f * alphas <= 0.0f) {
-        WR(8, " 根号下小于或等于0，说明板太薄或荷载过大！");
-        WR(9, R"(根号下小于或等于0，说明板太薄或荷载过大！\\[9pt])");
+        bothReports("根号下小于或等于0，说明板太薄或荷载过大！");
         KERR = 1;
         AS = 0.0f;
         return;

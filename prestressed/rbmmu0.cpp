@@ -3,6 +3,7 @@
 #include <string>
 
 #include "basis/materials.h"
+#include "report/finish.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"
@@ -193,8 +194,7 @@ void RBMMU0(const REAL& XA, const int32_t& IAB, const int32_t& IAP, const int32_
     } else {
         x = xbh0;
         writeCutToLimit(xib, h0, xbh0);
-        WR(8, " 按照《混凝土结构设计规范》式(6.2.11-2)");
-        WR(9, R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])");
+        bothReports("按照《混凝土结构设计规范》式(6.2.11-2)");
     }
     const REAL concrete = a1 * fc * IB * x * (h0 - 0.5f * x) + a1 * fc * (IBB - IB) * HFA * (h0 - 0.5f * HFA);
 
@@ -206,8 +206,7 @@ void RBMMU0(const REAL& XA, const int32_t& IAB, const int32_t& IAP, const int32_
         WR(8, kFlangedBrief, "=", Fw(8, 2, XMU0 / 1.0e6), "kN·m");
     } else if (!limited && 2 * IAB <= x) {
         WR(9, R"(且$x\geq 2a^’_s=2\times)", Iw(4, IAB), "=", Iw(4, 2 * IAB), R"(mm$\\[9pt])");
-        WR(8, " 按照《混凝土结构设计规范》式(6.2.11-2)");
-        WR(9, R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])");
+        bothReports("按照《混凝土结构设计规范》式(6.2.11-2)");
         XMU0 = concrete + FYB * ASB * (h0 - IAB);
         WR(9, kFlangedFormula, R"x(+f^’_{y}A^’_s(h_0-a"_s)$\\[9pt])x");
         writeFlangedTerms(a1, fc, IB, IBB, HFA, x, h0, 5, 5, R"($\\[9pt])");

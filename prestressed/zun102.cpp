@@ -80,8 +80,7 @@ bool relativeDepth(const Design& d, REAL as, REAL& xi) {
 // False when the section is too small (the verdict is then written and shown).
 bool designRectangle(const Design& d, const Rectangle& r, REAL& Ap) {
     const REAL as = d.M * 1.0e6f / (d.alpha1 * d.fc * r.width * (double(d.h0) * d.h0));
-    WR(8, " ②受拉钢筋截面积：");
-    WR(9, R"(②受拉钢筋截面积：\\[9pt])");
+    bothReports("②受拉钢筋截面积：");
     WR(9, R"(截面弹塑性抵抗矩系数\\[9pt])");
     WR(8, r.briefAlpha, Fw(r.briefMWidth, 2, d.M), "×10^6/(", Fw(4, 2, d.alpha1), "×", Fw(4, 1, d.fc), "×",
        Iw(6, r.width), "×", Iw(4, d.h0), "^2)=", Fw(r.alphaWidth, 3, as));
@@ -90,8 +89,7 @@ bool designRectangle(const Design& d, const Rectangle& r, REAL& Ap) {
        R"($\\[9pt])");
     REAL xi;
     if (!relativeDepth(d, as, xi)) return false;
-    WR(8, " 按照《混凝土结构设计规范》式(6.2.10-2)");
-    WR(9, R"(按照《混凝土结构设计规范》式(6.2.10-2)\\[9pt])");
+    bothReports("按照《混凝土结构设计规范》式(6.2.10-2)");
     Ap = d.alpha1 * xi * d.fc * r.width * d.h0 / d.fpy;
     WR(8, r.briefArea, Fw(5, 3, xi), "×", Fw(4, 2, d.alpha1), "×", Fw(4, 1, d.fc), "×",
        Iw(5, r.width), "×", Iw(4, d.h0), "/", Fw(5, 0, d.fpy), "=", Fw(7, 1, Ap), "mm^2");
@@ -136,8 +134,7 @@ bool designSecondType(const Design& d, REAL& Ap) {
         showResult("x>ξbh0截面高度太小，请增大后再算！");
         return false;
     }
-    WR(8, " 按照《混凝土结构设计规范》式(6.2.11-3)");
-    WR(9, R"(按照《混凝土结构设计规范》式(6.2.11-3)\\[9pt])");
+    bothReports("按照《混凝土结构设计规范》式(6.2.11-3)");
     Ap = d.alpha1 * d.fc * (d.b * x + (d.bfp - d.b) * double(d.hfp)) / d.fpy;
     WR(8, R"x( As=α1×Fc[b×x+(b"f-b)h"f]/Fy=)x", Fw(7, 1, Ap), "mm^2");
     WR(9, R"($A_s=\frac{\alpha_1f_c[bx+(b^,_f-b)h^,_f]}{f_y}$\\[9pt])");
@@ -150,16 +147,14 @@ bool designSecondType(const Design& d, REAL& Ap) {
 // Chapter two: Ap from the flexural capacity at mid-span. False when the
 // calculation ends here (the section is too small).
 bool capacityArea(const Design& d, REAL& Ap) {
-    WR(9, R"(二、承载力设计\\[5pt])");
-    WR(8, " 二、承载力设计");
+    bothReports("二、承载力设计", kSheetLineTight);
     if (d.bfp <= d.b) {
         WR(9, R"(宽度为$b$的矩形梁\\[9pt])");
         const Rectangle web = {d.b, " αs=M/(α1×Fc×b×h0^2)=", R"($\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}=\frac{)",
                                " Ap=ξ×α1×Fc×b×h0/Fpy=", R"($A_p=\alpha_1\xi f_cbh_0/f_{py}=)", 12, 11, 9};
         return designRectangle(d, web, Ap);
     }
-    WR(9, R"(①判别类型：\\[9pt])");
-    WR(8, " ①判别类型：");
+    bothReports("①判别类型：");
     const int32_t arm = d.h0 - d.hfp / 2;
     const REAL Mf = d.alpha1 * d.fc * d.bfp * double(d.hfp) * arm;
     WR(9, R"x($M_f=\alpha_1f_cb"_fh"_f(h_0-0.5h"_f)$\\[9pt])x");
@@ -296,8 +291,7 @@ void ZUN1505P(const int32_t& IB, const int32_t& IH, const int32_t& IBF, const in
        R"(kN/m$,\ 二级裂缝控制\\[9pt])");
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
 
-    WR(9, R"(一、梁跨中弯矩计算\\[5pt])");
-    WR(8, " 一、梁跨中弯矩计算");
+    bothReports("一、梁跨中弯矩计算", kSheetLineTight);
     const REAL q = 1.3f * GK + 1.5f * QK;
     WR(9, R"(均布荷载设计值$q=1.3g_k+1.5q_k=1.3\times)", Fw(8, 1, GK), R"(+1.5\times)", Fw(7, 1, QK), "=",
        Fw(8, 2, q), R"(kN/m$\\[9pt])");

@@ -223,8 +223,7 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
         WR(9, R"($\sigma_{l4}=0.03\sigma_{con}=0.03\times)", Fw(6, 1, r.scon), "=", Fw(6, 2, r.sl4),
            R"(MPa$\\[9pt])");
     } else if (relaxationNegligible(r.scon / t.fptk)) {
-        WR(8, t.KSC == 1 ? " ③钢筋应力松弛损失(普通松弛)" : " ③钢筋应力松弛损失(低松弛)");
-        WR(9, t.KSC == 1 ? R"(③钢筋应力松弛损失(普通松弛)\\[5pt])" : R"(③钢筋应力松弛损失(低松弛)\\[5pt])");
+        bothReports(t.KSC == 1 ? "③钢筋应力松弛损失(普通松弛)" : "③钢筋应力松弛损失(低松弛)", kSheetLineTight);
         r.sl4 = 0.0f;
         relaxationZeroLines(r.scon / t.fptk);
     } else if (t.KSC == 1) {
@@ -238,8 +237,7 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
         WR(9, R"($\sigma_{l4}=0.4(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.4()", Fw(5, 0, r.scon), "/",
            Iw(4, fptk), R"(-0.5)\times)", Fw(5, 0, r.scon), "=", Fw(6, 2, r.sl4), R"(MPa$\\[9pt])");
     } else {
-        WR(8, " ③钢筋应力松弛损失(低松弛)");
-        WR(9, R"(③钢筋应力松弛损失(低松弛)\\[5pt])");
+        bothReports("③钢筋应力松弛损失(低松弛)", kSheetLineTight);
         if (t.psi > 0.7f) {
             r.sl4 = 0.2f * (r.scon / t.fptk - 0.575f) * r.scon;
             WR(9, R"($\sigma_{l4}=0.2(\sigma_{con}/f_{ptk}-0.575)\sigma_{con}=0.2()", Fw(5, 2, t.psi),
@@ -358,8 +356,7 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     }();
 
     // Capacity of the existing section.
-    WR(8, " 二、承载力验算");
-    WR(9, R"(二、承载力验算\\[5pt])");
+    bothReports("二、承载力验算", kSheetLineTight);
     // Losses that reach sigma_con leave no sigma_p0 (it came out -349.0 MPa
     // and a verdict followed): stop here with the reason.
     if (lossesReachControl(early.slI, early.scon, "σlI", R"(\sigma_{lI})") ||
@@ -386,8 +383,7 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     }
 
     // Crack resistance in service.
-    WR(8, " 三、使用阶段抗裂验算");
-    WR(9, R"(三、使用阶段抗裂验算\\[5pt])");
+    bothReports("三、使用阶段抗裂验算", kSheetLineTight);
     const SectionProperties p = ductedSectionProperties(sec, EP, Ec, Es);
     const Losses L = arcTendonLosses(tendon, sec, p);
     if (lossesReachControl(L.slI, L.scon, "σlI", R"(\sigma_{lI})") ||

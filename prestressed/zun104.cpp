@@ -178,8 +178,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     WR(9, R"(②温差损失\\[5pt])");
     WR(9, R"($\sigma_{l3}=2\Delta t=2\times)", Iw(3, IT), "=", Fw(5, 0, sl3), R"(MPa$\\[9pt])");
 
-    WR(8, " ③钢筋应力松弛损失");
-    WR(9, R"(③钢筋应力松弛损失\\[5pt])");
+    bothReports("③钢筋应力松弛损失", kSheetLineTight);
     const REAL sl4 = relaxationLoss(fptk, KSC, scon);
 
     const REAL slI = sl1 + sl3 + sl4;

@@ -144,8 +144,7 @@ void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const 
         WR(8, " 小偏心受拉，取二者较小值，Nu=", Fw(9, 2, Nu / 1000.0f), "kN");
         verdict = rec("小偏心受拉，Nu=", Fw(9, 2, Nu / 1000.0f), "kN");
     } else {
-        WR(9, R"(大偏心受拉，暂不能算！\\[9pt])");
-        WR(8, " 大偏心受拉，暂不能算！");
+        bothReports("大偏心受拉，暂不能算！");
         verdict = "大偏心受拉，暂不能算！";
     }
     showResult(verdict);

@@ -53,13 +53,11 @@ void ratiosAndNet(REAL Es, REAL Ec, REAL EP, REAL aEs, REAL aEp, REAL Ac, REAL A
        Fw(9, 0, An), "mm^2");
     WR(9, R"(④净截面面积$A_n=A_c+\alpha_{Es}As=)", Fw(9, 0, Ac), "+", Fw(4, 2, aEs), R"(\times)",
        Fw(7, 1, AS), "=", Fw(9, 0, An), R"(mm^2$\\[9pt])");
-    WR(9, R"(⑤换算截面面积\\[5pt])");
-    WR(8, " ⑤换算截面面积");
+    bothReports("⑤换算截面面积", kSheetLineTight);
 }
 
 void controlStressTitles() {
-    WR(8, " 2)张拉控制应力计算");
-    WR(9, R"(2)张拉控制应力计算\\[5pt])");
+    bothReports("2)张拉控制应力计算", kSheetLineTight);
 }
 
 void controlStressPlain(REAL PSI, REAL fptk, REAL sigcon) {
@@ -82,13 +80,11 @@ REAL relaxation(const char* num, int32_t JSS, int32_t KSC, bool ordinaryAsPsi, R
         WR(9, R"($\sigma_{l4}=0.03\sigma_{con}=0.03\times)", Fw(6, 1, sigcon), "=", Fw(6, 2, sl4),
            R"(MPa$\\[9pt])");
     } else if (relaxationNegligible(KSC == 1 && ordinaryAsPsi ? double(PSI) : double(sigcon / fptk))) {
-        WR(9, n, KSC == 1 ? R"(钢筋应力松弛损失(普通松弛)\\[5pt])" : R"(钢筋应力松弛损失(低松弛)\\[5pt])");
-        WR(8, " ", n, KSC == 1 ? "钢筋应力松弛损失(普通松弛)" : "钢筋应力松弛损失(低松弛)");
+        bothReports(n + (KSC == 1 ? "钢筋应力松弛损失(普通松弛)" : "钢筋应力松弛损失(低松弛)"), kSheetLineTight);
         sl4 = 0.0f;
         relaxationZeroLines(KSC == 1 && ordinaryAsPsi ? PSI : REAL(sigcon / fptk));
     } else if (KSC == 1) {
-        WR(9, n, R"(钢筋应力松弛损失(普通松弛)\\[5pt])");
-        WR(8, " ", n, "钢筋应力松弛损失(普通松弛)");
+        bothReports(n + "钢筋应力松弛损失(普通松弛)", kSheetLineTight);
         if (ordinaryAsPsi) {
             sl4 = 0.4f * (PSI - 0.5f) * sigcon;
             WR(8, " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(", Fw(5, 2, PSI), "-0.5)×", Fw(5, 0, sigcon), "=",
@@ -104,8 +100,7 @@ REAL relaxation(const char* num, int32_t JSS, int32_t KSC, bool ordinaryAsPsi, R
                R"(MPa$\\[9pt])");
         }
     } else {
-        WR(9, n, R"(钢筋应力松弛损失(低松弛)\\[5pt])");
-        WR(8, " ", n, "钢筋应力松弛损失(低松弛)");
+        bothReports(n + "钢筋应力松弛损失(低松弛)", kSheetLineTight);
         if (lowRatio <= 0.7f) {
             sl4 = 0.125f * (sigcon / fptk - 0.5f) * sigcon;
             WR(9, R"($\sigma_{l4}=0.125(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.125()",
@@ -124,8 +119,7 @@ REAL relaxation(const char* num, int32_t JSS, int32_t KSC, bool ordinaryAsPsi, R
 // Precompression after the first losses, over the transformed section A0
 // (pretensioned) or the net section An (post-tensioned): `sub` is "0" or "n".
 REAL precompression(const char* sub, REAL sigcon, REAL slI, REAL AP, REAL A) {
-    WR(9, R"(⑤混凝土收缩、徐变损失\\[5pt])");
-    WR(8, " ⑤混凝土收缩、徐变损失");
+    bothReports("⑤混凝土收缩、徐变损失", kSheetLineTight);
     const REAL spcI = (sigcon - slI) * AP / A;
     const std::string a(sub);
     WR(8, " σpcI=Np/A" + a + "=(σcon-σlI)Ap/A" + a + "=(", Fw(6, 0, sigcon), "-", Fw(6, 2, slI), ")×",
@@ -156,8 +150,7 @@ void solutionMark() { WR(9, R"(\indent\heiti【解】\songti\\[9pt])"); }
 void inputMark() { WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])"); }
 
 void capacityTitles() {
-    WR(9, R"(一、承载力验算\\[5pt])");
-    WR(8, " 一、承载力验算");
+    bothReports("一、承载力验算", kSheetLineTight);
 }
 
 }  // namespace
@@ -225,8 +218,7 @@ void ZUN1501P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(9, R"($\sigma_{l1}=(a/l)E_p=()", Iw(3, IA), "/", Fw(9, 0, l), R"()\times)", Fw(7, 0, EP), "=",
        Fw(7, 2, sl1), R"(MPa$\\[9pt])");
 
-    WR(9, R"(②温度损失\\[5pt])");
-    WR(8, " ②温度损失");
+    bothReports("②温度损失", kSheetLineTight);
     const REAL sl3 = 2.0f * static_cast<double>(IT);
     WR(8, " σl3=2×△t=2×", Iw(3, IT), "=", Fw(5, 0, sl3), "MPa");
     WR(9, R"($\sigma_{l3}=2\Delta t=2\times)", Iw(3, IT), "=", Fw(5, 0, sl3), R"(MPa$\\[9pt])");
@@ -366,8 +358,7 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(9, R"($\sigma_{l1}=(a/l)E_p=()", Iw(3, IA), "/", Iw(6, LENGTH), R"()\times)", Fw(7, 0, EP), "=",
        Fw(7, 2, sl1), R"(MPa$\\[9pt])");
 
-    WR(9, R"(②孔道摩擦损失\\[5pt])");
-    WR(8, " ②孔道摩擦损失");
+    bothReports("②孔道摩擦损失", kSheetLineTight);
     const REAL x = l / 1000.0f;
     const REAL sl2 = sigcon * (1.0f - 1.0f / std::exp(CK * x));
     // x in metres as the loss takes it: whole metres made the line disagree
@@ -423,8 +414,7 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(9, R"($=\frac{()", Fw(6, 0, sigcon), "-", Fw(6, 2, sl), R"()\times)", Fw(7, 1, AP), "-", Fw(7, 2, sl5),
        R"(\times)", Fw(7, 1, AS), "}{", Fw(9, 0, An), "}=", Fw(7, 2, spc), R"(MPa$\\[9pt])");
 
-    WR(9, R"(②荷载效应标准组合下的混凝土应力\\[5pt])");
-    WR(8, " ②荷载效应标准组合下的混凝土应力");
+    bothReports("②荷载效应标准组合下的混凝土应力", kSheetLineTight);
     const REAL nk = 1000.0f * ZLK;
     const REAL sck = nk / A0;
     const REAL dif = sck - spc;
@@ -441,8 +431,7 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
         WR(9, R"($\sigma_{ck}-\sigma_{pc}> f_{tk}=)", Fw(5, 2, ftk), R"(MPa,$不满足要求\\[9pt])");
     }
 
-    WR(9, R"(三、施工阶段混凝土应力验算\\[5pt])");
-    WR(8, " 三、施工阶段混凝土应力验算");
+    bothReports("三、施工阶段混凝土应力验算", kSheetLineTight);
     const REAL scc = sigcon * AP / An;
     WR(9, R"($\sigma_{cc}=\sigma_{con}A_p/A_n=)", Fw(7, 1, sigcon), R"(\times)", Fw(8, 1, AP), "/", Fw(9, 0, An),
        "=", Fw(7, 2, scc), R"(MPa$\\[9pt])");

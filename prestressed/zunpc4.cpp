@@ -40,8 +40,7 @@ constexpr const char* kEnd9 = R"(\\[9pt])";
 
 // Chapter 1: net, transformed area, centroid, second moment and modulus.
 void sectionProperties(Beam& s) {
-    WR(8, " 1)截面几何特性计算");
-    WR(9, R"(1)截面几何特性计算\\[5pt])");
+    bothReports("1)截面几何特性计算", kSheetLineTight);
     WR(8, " ①预应力钢筋与混凝土弹性模量之比αEp=", Fw(4, 2, s.aEp));
     WR(9, R"(①预应力钢筋与混凝土弹性模量之比\\[5pt])");
     WR(9, R"($\alpha_{Es}=\frac{E_p}{E_c}=\frac{)", Fw(8, 0, s.EP), "}{", Fw(7, 0, s.Ec), "}=", Fw(4, 2, s.aEp),
@@ -61,8 +60,7 @@ void sectionProperties(Beam& s) {
        Fw(7, 1, s.hb), "+", Iw(4, s.IBF), "×", Fw(5, 1, s.HF), "-", Fw(7, 2, s.ARP), "-", Fw(7, 2, s.APB), "=",
        Fw(9, 0, s.Ac), "mm^2");
 
-    WR(9, R"(③换算截面面积\\[5pt])");
-    WR(8, " ③换算截面面积");
+    bothReports("③换算截面面积", kSheetLineTight);
     s.A0 = s.Ac + s.aEp * (s.ARP + s.APB + s.AS + s.ASB);
     WR(9, R"($A_0=A_c+\alpha_{Es}(A_p+A^’_p+A_s+A^’_s)=)", Fw(9, 0, s.Ac), "+", Fw(5, 2, s.aEp), R"(\times()",
        Fw(7, 2, s.ARP), "+", Fw(7, 2, s.APB), "+", Fw(7, 1, s.AS), "+", Fw(7, 1, s.ASB), ")=", Fw(9, 0, s.A0),
@@ -222,8 +220,7 @@ REAL totalLoss(Beam& s, REAL second, const char* symbol) {
 // False when the losses reach the control stress: the calculation stopped
 // there with the reason (both reports closed).
 bool lossesAndRelease(Beam& s) {
-    WR(8, " 2)张拉控制应力计算");
-    WR(9, R"(2)张拉控制应力计算\\[5pt])");
+    bothReports("2)张拉控制应力计算", kSheetLineTight);
     s.sigcon = s.PSI * s.fptk;
     WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", Fw(4, 2, s.PSI), R"(\times)", Fw(5, 0, s.fptk), "=",
        Fw(5, 0, s.sigcon), "MPa$", kEnd9);
@@ -238,13 +235,11 @@ bool lossesAndRelease(Beam& s) {
     WR(9, R"(①锚具变形损失\\[5pt])");
     WR(9, R"($\sigma_{l1}=(a/l)E_p=()", Iw(3, s.NA), "/", Fw(10, 0, l), R"()\times)", Fw(8, 0, s.EP), "=",
        Fw(7, 2, s.sl1), "MPa$", kEnd9);
-    WR(9, R"(②温差损失\\[5pt])");
-    WR(8, " ②温差损失");
+    bothReports("②温差损失", kSheetLineTight);
     s.sl3 = 2.0f * static_cast<REAL>(s.IT);
     WR(8, " σl3=2×△t=2×", Iw(3, s.IT), "=", Fw(5, 0, s.sl3), "MPa");
     WR(9, R"($\sigma_{l3}=2\Delta t=2\times)", Iw(3, s.IT), "=", Fw(5, 0, s.sl3), "MPa$", kEnd9);
-    WR(9, R"(③钢筋应力松弛损失\\[5pt])");
-    WR(8, " ③钢筋应力松弛损失");
+    bothReports("③钢筋应力松弛损失", kSheetLineTight);
     s.sl4 = relaxationLoss(s);
     s.slI = s.sl1 + s.sl3 + s.sl4;
     WR(9, R"(④第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l3}+\sigma_{l4}=)", Fw(6, 2, s.sl1), "+",
@@ -253,8 +248,7 @@ bool lossesAndRelease(Beam& s) {
        Fw(6, 2, s.slI), "MPa");
     if (lossesReachControl(s.slI, s.sigcon, "σlI", R"(\sigma_{lI})")) return false;
 
-    WR(9, R"(扣除第一批预应力损失后：\\[5pt])");
-    WR(8, " 扣除第一批预应力损失后：");
+    bothReports("扣除第一批预应力损失后：", kSheetLineTight);
     s.Np0I = (s.sigcon - s.slI) * (s.ARP + s.APB);
     WR(8, " Np0I=(σcon-σlI)(Ap+A\"p)=(", Fw(5, 0, s.sigcon), "-", Fw(5, 1, s.slI), ")×(", Fw(7, 2, s.ARP), "+",
        Fw(7, 2, s.APB), ")=", Fw(12, 0, s.Np0I), "N");
@@ -341,8 +335,7 @@ bool lossesAndRelease(Beam& s) {
         s.rhop = reinforcementRatio(s, s.APB, s.ASB, R"(\rho^’=(A^’_p+A^’_s)/A_0=()", " 配筋率ρ\"=(A\"p+A\"s)/A0=");
         s.sl5p = shrinkageLoss(s, s.spcp, s.rhop, R"(^’_{l5})", R"(\sigma^’_{pc})", "σ\"pc");
     }
-    WR(8, " 第二批预应力损失为：");
-    WR(9, R"(第二批预应力损失为：\\[5pt])");
+    bothReports("第二批预应力损失为：", kSheetLineTight);
     WR(9, R"($\sigma_{lII}=\sigma_{l5}=)", Fw(5, 1, s.sl5), R"(N/mm^2$\\[9pt])");
     WR(9, R"(总预应力损失为：\\[5pt])");
     s.sl = totalLoss(s, s.sl5, R"(\sigma_l)");
@@ -364,8 +357,7 @@ void prestressAfterLosses(Beam& s) {
 
 // Chapter 4; true when the bottom fibre cracks under Mk.
 void crackResistance(Beam& s) {
-    WR(8, " 4)使用阶段抗裂度验算");
-    WR(9, R"(4)使用阶段抗裂度验算\\[5pt])");
+    bothReports("4)使用阶段抗裂度验算", kSheetLineTight);
     WR(9, R"(弯矩标准值下受拉边缘混凝土法向应力为：\\[5pt])");
     const REAL mk = s.XMK * 1.0e6f;
     s.sck = mk / s.W0;
@@ -412,8 +404,7 @@ void crackResistance(Beam& s) {
 
 // Chapter 5 (cracked members only).
 void crackWidth(Beam& s) {
-    WR(8, " 5)使用阶段裂缝宽度计算");
-    WR(9, R"(5)使用阶段裂缝宽度计算\\[5pt])");
+    bothReports("5)使用阶段裂缝宽度计算", kSheetLineTight);
     prestressAfterLosses(s);
     const REAL ep0II = s.NeII / s.Np0II;
     WR(9, R"($e_{p0II}=\frac{(\sigma_{con}-\sigma_l)A_py_p-(\sigma_{con}-\sigma^’_l)A^’_py^’_p-\sigma_{l5}A_sy_s+\sigma^’_{l5}A^’_sy^’_s}{N_{p0II}}$\\[9pt])");
@@ -501,8 +492,7 @@ void crackWidth(Beam& s) {
 
 // Chapter 6: stiffness, long-term deflection and camber.
 void deflection(Beam& s) {
-    WR(8, " 6)使用阶段挠度验算");
-    WR(9, R"(6)使用阶段挠度验算\\[5pt])");
+    bothReports("6)使用阶段挠度验算", kSheetLineTight);
     REAL Bs;
     if (!s.cracked) {
         WR(9, R"(短期刚度：\\[5pt])");

@@ -34,4 +34,9 @@ std::string uncrackedSection(const char* plain, const char* tex, bool characteri
     return std::string(plain) + "≤0，" + why + "。";
 }
 
+void bothReports(std::string_view text, std::string_view sheetEnd, SheetLead lead) {
+    WR(8, " ", text);
+    WR(9, lead == SheetLead::Blank ? " " : "", text, sheetEnd);
+}
+
 }  // namespace woj

@@ -2,10 +2,11 @@
 // line in a dialog field, "\end{document}" on the sheet and both report
 // units closed. Unlike the rest of the report writer this closes units 8 and
 // 9: the compute road opened them for the calculation, which closes them on
-// every exit.
+// every exit. Also the lines both reports carry in the same words.
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace woj {
 
@@ -27,5 +28,19 @@ void closeReports();
 // returns the result line's text. `characteristic`: the stress is that of
 // the characteristic combination (σsk) instead.
 std::string uncrackedSection(const char* plain, const char* tex, bool characteristic = false);
+
+// The sheet's usual line end: a line break with 9 pt of space below it.
+inline constexpr std::string_view kSheetLine = R"(\\[9pt])";
+// The closer line end under the prestressed sheets' item headings: 5 pt.
+inline constexpr std::string_view kSheetLineTight = R"(\\[5pt])";
+// Whether a sheet line starts with a blank, as the brief report's lines do.
+enum class SheetLead { None, Blank };
+// A heading or message both reports carry in the same words, written once:
+// the brief report's line is `text` behind its leading blank, the sheet's is
+// `text` ended by `sheetEnd` (behind a blank too for SheetLead::Blank). A
+// line whose sheet form differs (TeX mathematics, other wording) is written
+// on each unit by itself.
+void bothReports(std::string_view text, std::string_view sheetEnd = kSheetLine,
+                 SheetLead lead = SheetLead::None);
 
 }  // namespace woj

@@ -362,8 +362,7 @@ void design(Design& d, const int32_t& ICS, const int32_t& ISS, const int32_t& KZ
     WR(9, R"(受拉侧最小配筋率$\rho_{min}=)", Fw(7, 3, 100.0f * rhoMin), R"(\%$\\[9pt])");
 
     if (d.N <= 0.01f) {
-        WR(9, R"(偏心受压要用其他菜单项计算\\[9pt])");
-        WR(8, " 偏心受压要用其他菜单项计算");
+        bothReports("偏心受压要用其他菜单项计算");
         WDialogPutString(1025, "偏心受压要用其他菜单项计算");
         return;
     }
