@@ -81,4 +81,20 @@ REAL concreteBetaC(REAL fcu);
 // not below C35's 16.7 N/mm2.
 REAL confinementFc(REAL fc);
 
+// GB50010-2010 7.1.2-2: the strain factor of the tension bars between
+// cracks, psi = 1.1 - 0.65 f_tk / (rho_te sigma_s), as computed (unbounded).
+REAL crackStrainFactor(REAL ftk, REAL rhoTe, REAL sigmaS);
+// GB50010-2010 7.1.2: psi is taken at least 0.2 and at most 1.0; a psi that
+// is no number stays so.
+REAL heldCrackStrainFactor(REAL psi);
+
+// GB50010-2010 4.2.3: f'_y of bars in an axially compressed member; the 500
+// (and 600) grade bars are held to 400 N/mm2 there. NaN for a code not in
+// the bar table.
+REAL axialCompressionFyc(int32_t code);
+// The bar grade a steel code stands for: a code between two grades of the
+// bar table (235, 300, 335, 400, 500, 600) takes the lower one, a code below
+// 300 is 235.
+int32_t barGradeAtOrBelow(int32_t code);
+
 }  // namespace woj

@@ -468,17 +468,12 @@ void crackWidth(Beam& s) {
         rte = 0.01f;
         WR(8, " ρte＜0.01 取ρte=", Fw(8, 5, rte));
     }
-    REAL psi = 1.1f - 0.65f * s.ftk / (rte * ssk);
+    const REAL psi0 = crackStrainFactor(s.ftk, rte, ssk);
+    const REAL psi = heldCrackStrainFactor(psi0);
     WR(9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)", Fw(4, 2, s.ftk), "}{",
-       Fw(7, 5, rte), R"(\times)", Fw(5, 1, ssk), "}=", Fw(6, 4, psi), "$", kEnd9);
-    if (psi < 0.2f) {
-        WR(9, R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
-        psi = 0.2f;
-    }
-    if (psi > 1.0f) {
-        WR(9, R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
-        psi = 1.0f;
-    }
+       Fw(7, 5, rte), R"(\times)", Fw(5, 1, ssk), "}=", Fw(6, 4, psi0), "$", kEnd9);
+    if (psi0 < 0.2f) WR(9, R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
+    if (psi0 > 1.0f) WR(9, R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
     WR(8, " σs1k=", Fw(9, 2, ssk), "MPa; ψ=", Fw(9, 4, psi));
     const int32_t cs = s.IC < 20 ? 20 : (s.IC > 65 ? 65 : s.IC);
     const REAL w = 1.5f * psi * ssk * (1.9f * static_cast<REAL>(cs) + 0.08f * s.DEQ / rte) / s.EP;

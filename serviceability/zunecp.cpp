@@ -124,7 +124,7 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
 
     REAL psi;
     if (KZY == 0) {
-        psi = 1.1f - 0.65f * double(ftk) / (double(rhote) * double(sigma));
+        psi = crackStrainFactor(ftk, rhote, sigma);
         WR(9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}})");
         WR(9, R"(=1.1-0.65\times\frac{)", Fw(4, 2, ftk), "}{", Fw(7, 5, rhote), R"(\times)", Fw(5, 1, sigma), "}=",
            Fw(7, 4, psi), R"($\\[9pt])");
