@@ -282,6 +282,11 @@ REAL heldCrackStrainFactor(REAL psi) {
     return psi;
 }
 
+REAL accidentalEccentricity(REAL h) {
+    const REAL ea = h / 30.0f;
+    return ea < 20.0f ? REAL(20.0f) : ea;
+}
+
 REAL axialCompressionFyc(int32_t code) {
     const REAL fyc = GETFYC(code);
     return fyc > 400.0f ? REAL(400.0f) : fyc;

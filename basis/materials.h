@@ -88,6 +88,10 @@ REAL crackStrainFactor(REAL ftk, REAL rhoTe, REAL sigmaS);
 // is no number stays so.
 REAL heldCrackStrainFactor(REAL psi);
 
+// GB50010-2010 6.2.5: the additional eccentricity e_a = max(h/30, 20 mm),
+// h the section's depth in the direction of the eccentricity (mm).
+REAL accidentalEccentricity(REAL h);
+
 // GB50010-2010 4.2.3: f'_y of bars in an axially compressed member; the 500
 // (and 600) grade bars are held to 400 N/mm2 there. NaN for a code not in
 // the bar table.

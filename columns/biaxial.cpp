@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "columns/secondorder.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
 
@@ -22,9 +23,6 @@ REAL slendernessLimit(REAL m2, REAL ratio) {
     return 34.0f - 12.0f * ratio;
 }
 
-// GB50010-2010 6.2.4: Cm = 0.7 + 0.3 M1/M2, at least 0.7.
-REAL endMomentFactor(REAL ratio) { return 0.7f + 0.3f * ratio; }
-
 // GB50010-2010 6.2.4: ηns = 1 + (lc/h)² ζc / (1300 (M2/N + ea)/h0). A force of
 // a newton or less is not divided by, so that a zero force gives a finite e0.
 struct Magnifier {
@@ -33,11 +31,10 @@ struct Magnifier {
 Magnifier magnifier(REAL m2, REAL n, REAL h, int32_t a, REAL lc, REAL zetac) {
     Magnifier g;
     g.e0 = n > 1.0f ? REAL(std::fabs(m2) / n) : REAL(std::fabs(m2));
-    g.ea = h / 30.0f;
-    if (g.ea < 20.0f) g.ea = 20.0f;
+    g.ea = accidentalEccentricity(h);
     g.h0 = h - a;
     g.share = g.h0 / (1300.0f * (g.e0 + g.ea));
-    g.eta = 1.0f + g.h0 * (lc / h) * (lc / h) * zetac / (1300.0f * (g.e0 + g.ea));
+    g.eta = magnifierEtaNs(g.h0, lc, h, zetac, g.e0, g.ea);
     return g;
 }
 
@@ -97,7 +94,7 @@ void BECPDELTA(const int32_t& IA, const REAL& AREA, const REAL& HY, const REAL& 
     WR(8, " My1/My2=", Fw(6, 3, ry), " [lc/iy]=", Fw(6, 2, limy));
 
     // GB50010-2010 6.2.4: ζc = 0.5 fc A / N, at most 1.
-    REAL zetac = 0.5f * FC * AREA / n;
+    REAL zetac = curvatureFactorZetaC(FC, AREA, n);
     WR(9, R"($\zeta_c=0.5f_cA/N=0.5\times)", Fw(4, 1, FC), R"(\times)", Fw(9, 0, AREA), "/", Fw(9, 0, n), "=",
        Fw(6, 2, zetac), "$");
     if (zetac > 1.0f) {
@@ -132,7 +129,7 @@ void BECPDELTA(const int32_t& IA, const REAL& AREA, const REAL& HY, const REAL& 
             if (std::fabs(YM2) < kZeroMoment) {
                 WR(9, R"($C_{my}=0.7$\\[9pt])");
             } else {
-                cmy = endMomentFactor(ry);
+                cmy = momentFactorCm(ry);
                 WR(9, R"($C_{my}=0.7+0.3\frac{M_{y1}}{M_{y2}}=0.7+0.3\times)", Fw(6, 3, ry), "=", Fw(7, 3, cmy),
                    R"($\\[9pt])");
                 if (cmy < 0.7f) {
@@ -157,7 +154,7 @@ void BECPDELTA(const int32_t& IA, const REAL& AREA, const REAL& HY, const REAL& 
         if (std::fabs(XM2) < kZeroMoment) {
             WR(9, R"($M_{x2}=0$,\ 取$C_m=0.7$\\[9pt])");
         } else {
-            cmx = endMomentFactor(rx);
+            cmx = momentFactorCm(rx);
             WR(9, R"($C_{mx}=0.7+0.3\frac{M_{x1}}{M_{x2}}=0.7+0.3\times)", Fw(6, 3, rx), "=", Fw(7, 3, cmx),
                R"($\\[9pt])");
             if (cmx < 0.7f) {
@@ -182,7 +179,7 @@ void BECPDELTA(const int32_t& IA, const REAL& AREA, const REAL& HY, const REAL& 
             if (std::fabs(YM2) <= kNoMomentY) {
                 WR(9, R"($M_{y2}=0$,\ 取$C_m=0.7$\\[9pt])");
             } else {
-                cmy = endMomentFactor(ry);
+                cmy = momentFactorCm(ry);
                 WR(9, R"($C_{my}=0.7+0.3\frac{M_{y1}}{M_{y2}}=0.7+0.3\times)", Fw(6, 3, ry), "=", Fw(7, 3, cmy),
                    R"($\\[9pt])");
                 if (cmy < 0.7f) {

@@ -37,8 +37,7 @@ Section section(int32_t ib, int32_t ih, const REAL& bf, const REAL& hf, const RE
 Eccentricity eccentricity(const REAL& xm, const REAL& xn, int32_t ih, int32_t iab) {
     Eccentricity c;
     c.e0 = std::fabs(xm * 1000.0f / xn);
-    c.ea = 20.0f;
-    if (ih / 30.0f > 20.0f) c.ea = ih / 30.0f;
+    c.ea = accidentalEccentricity(static_cast<double>(ih));
     c.ei = c.e0 + c.ea;
     c.e = c.ei + ih / 2.0f - iab;
     return c;
