@@ -69,17 +69,6 @@ struct Run {
     REAL asCompression = 0.0f, asTension = 0.0f;
 };
 
-// No second-order effect and no eccentricity can be formed without an axial
-// force: say so instead of designing from undefined values.
-void endWithoutForce() {
-    WR(9, R"($N=0$,\ 轴力为零，不能按偏心受压构件设计\\[9pt])");
-    WR(8, " N=0, 轴力为零，不能按偏心受压构件设计");
-    WDialogPutString(1025, "N=0, 轴力为零，不能按偏心受压构件设计");
-    WDialogPutString(1026, " ");
-    WDialogPutString(1028, " ");
-    closeReports();
-}
-
 void seismicFactor(Run& run, const REAL& n) {
     REAL gre;
     if (n < 0.0f) {
@@ -426,11 +415,11 @@ void RCCPJ(const int32_t& KCASE, const int32_t& IA, const int32_t& ID, const int
     WR(8, " 圆截面惯性矩i=D/4=", Fw(7, 1, ri), "mm, lc/i=", Fw(9, 2, lci));
     if (KCASE == 0) {
         if (!ordinaryRatio(run, lci)) {
-            endWithoutForce();
+            endDesignWithoutForce();
             return;
         }
     } else if (!slenderRatio(run)) {
-        endWithoutForce();
+        endDesignWithoutForce();
         return;
     }
     searchAlpha(run);

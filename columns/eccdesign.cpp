@@ -15,6 +15,15 @@
 
 namespace woj {
 
+void endDesignWithoutForce() {
+    WR(9, R"($N=0$,\ 轴力为零，不能按偏心受压构件设计\\[9pt])");
+    WR(8, " N=0, 轴力为零，不能按偏心受压构件设计");
+    WDialogPutString(1025, "N=0, 轴力为零，不能按偏心受压构件设计");
+    WDialogPutString(1026, " ");
+    WDialogPutString(1028, " ");
+    closeReports();
+}
+
 void stressBlockFactors(const REAL& fcu, REAL& alpha1, REAL& beta1) {
     alpha1 = stressBlockAlpha1(fcu);
     beta1 = stressBlockBeta1(fcu);
@@ -387,12 +396,7 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
     // Without an axial force there is no eccentricity (e0 = M/N) to design
     // with: every area would come out infinite or not a number.
     if (ZL == 0.0f) {
-        WR(9, R"($N=0$,\ 轴力为零，不能按偏心受压构件设计\\[9pt])");
-        WR(8, " N=0, 轴力为零，不能按偏心受压构件设计");
-        WDialogPutString(1025, "N=0, 轴力为零，不能按偏心受压构件设计");
-        WDialogPutString(1026, " ");
-        WDialogPutString(1028, " ");
-        closeReports();
+        endDesignWithoutForce();
         return;
     }
 

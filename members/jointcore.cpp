@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "basis/bars.h"
+#include "basis/materials.h"
 #include "members/joint.h"
 #include "members/jointshare.h"
 #include "runtime/format.h"
@@ -34,6 +35,22 @@ void spacingAtLeastOne(int32_t IDG, int32_t& s) {
 }
 
 bool isNumber(REAL x) { return !std::isnan(static_cast<double>(x)); }
+
+HoopRatio hoopRatio(const HoopSet& set, int32_t IDG, REAL BCOL, REAL HCOL, int32_t s, REAL FYV, REAL FC) {
+    HoopRatio r;
+    r.rhov = 0.0f;
+    const REAL cover = 30.0f, spacing = static_cast<double>(s);
+    CALRSV(set.n, IDG, BCOL, HCOL, cover, spacing, r.rhov);
+    r.fc = confinementFc(FC);
+    r.lamv = r.rhov * FYV / r.fc;
+    r.pct = 100.0f * r.rhov;
+    return r;
+}
+
+void lambdaSheetLine(const HoopRatio& r, REAL FYV) {
+    WR(9, R"($\lambda_v=\rho_vf_{yv}/f_c=)", Fw(7, 5, r.rhov), R"(\times)", Fw(4, 0, FYV), "/", Fw(4, 1, r.fc), "=",
+       Fw(4, 2, r.lamv), R"($\\[9pt])");
+}
 
 void hoopLines(int32_t IDG, int32_t s, REAL BCOL, REAL HCOL, REAL FYV, REAL FC, REAL pct, REAL lamv, REAL VJ,
                const char* ratioTag) {

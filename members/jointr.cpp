@@ -177,18 +177,13 @@ void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32
     WR(8, " Ac,N,ZYB,RVC,RVS,RVMIN", Ew(10, 3, AC), Ew(10, 3, N), Fw(6, 3, nc), Ew(10, 3, rc), Ew(11, 3, rvs),
        Ew(11, 3, rv));
 
-    REAL rhov = 0.0f;
-    const REAL cover = 30.0f, spacing = static_cast<double>(s);
-    CALRSV(set.n, IDG, BCOL, HCOL, cover, spacing, rhov);
-    const REAL divisor = confinementFc(FC);
-    const REAL lamv = rhov * FYV / divisor;
-    const REAL pct = 100.0f * rhov;
+    const joint::HoopRatio hr = joint::hoopRatio(set, IDG, BCOL, HCOL, s, FYV, FC);
+    const REAL lamv = hr.lamv, pct = hr.pct;
     const std::string d = IDG == 7 ? std::string("6.5") : rec(Iw(2, IDG));
     joint::hoopLines(IDG, s, BCOL, HCOL, FYV, FC, pct, lamv, VJ, "RSV=");
     WDialogPutString(1028, rec(Iw(2, set.n), "肢,d=", d, "mm,s=", Iw(4, s), "mm;λv=", Fw(5, 2, lamv), ";ρv=",
                                Fw(4, 2, pct), "%"));
-    WR(9, R"($\lambda_v=\rho_vf_{yv}/f_c=)", Fw(7, 5, rhov), R"(\times)", Fw(4, 0, FYV), "/", Fw(4, 1, divisor), "=",
-       Fw(4, 2, lamv), R"($\\[9pt])");
+    joint::lambdaSheetLine(hr, FYV);
 }
 
 void DEGREE6GZ(const int32_t& IDB, const int32_t& IN1, const int32_t& IN2, const int32_t& KCASE, int32_t& IS) {

@@ -32,4 +32,14 @@ bool isNumber(REAL x);
 void hoopLines(int32_t IDG, int32_t s, REAL BCOL, REAL HCOL, REAL FYV, REAL FC, REAL pct, REAL lamv, REAL VJ,
                const char* ratioTag);
 
+// The volumetric ratio rho_v of a hoop set in a rectangular core (cover
+// 30 mm) at the spacing s, and lambda_v = rho_v f_yv / f_c with f_c not
+// below C35's (GB50010-2010 11.4.17-1); pct is rho_v in per cent.
+struct HoopRatio {
+    REAL rhov, fc, lamv, pct;
+};
+HoopRatio hoopRatio(const HoopSet& set, int32_t IDG, REAL BCOL, REAL HCOL, int32_t s, REAL FYV, REAL FC);
+// The sheet line of lambda_v.
+void lambdaSheetLine(const HoopRatio& r, REAL FYV);
+
 }  // namespace woj::joint

@@ -66,4 +66,18 @@ REAL flangeForce(const Materials& m, int32_t ib, const REAL& bfa, const REAL& hf
     return m.alpha1 * m.fc * (bfa - ib) * hfa;
 }
 
+Loading loading(const Materials& m, int32_t ib, const REAL& bfa, const REAL& hfa, const REAL& gamma0, int32_t kgrade,
+                const REAL& xn) {
+    Loading l;
+    l.flange = hasFlange(hfa);
+    l.nf = flangeForce(m, ib, bfa, hfa);
+    if (l.flange) WR(8, " α1×Fc(Bf-B)Hf=", Fw(10, 0, l.nf));
+    l.seismic = seismic(kgrade);
+    l.gn = factoredForce(gamma0, kgrade, xn);
+    l.g = factorTimes(gamma0, kgrade);
+    l.gName = l.seismic ? R"(\gamma_{RE})" : R"(\gamma_0)";
+    l.n1000 = 1000.0f * xn;
+    return l;
+}
+
 }  // namespace woj::wall
