@@ -93,8 +93,9 @@ REAL heldCrackStrainFactor(REAL psi);
 REAL accidentalEccentricity(REAL h);
 
 // GB50010-2010 4.2.3: f'_y of bars in an axially compressed member; the 500
-// (and 600) grade bars are held to 400 N/mm2 there. NaN for a code not in
-// the bar table.
+// (and 600) grade bars are held to 400 N/mm2 there: the concrete crushes at
+// a strain of 0.002, which no bar passes (0.002 x 2.0e5 = 400). NaN for a
+// code not in the bar table.
 REAL axialCompressionFyc(int32_t code);
 // The bar grade a steel code stands for: a code between two grades of the
 // bar table (235, 300, 335, 400, 500, 600) takes the lower one, a code below
