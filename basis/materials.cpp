@@ -282,6 +282,18 @@ REAL heldCrackStrainFactor(REAL psi) {
     return psi;
 }
 
+REAL heldTensionBarRatio(REAL rhoTe) { return rhoTe < 0.01f ? REAL(0.01f) : rhoTe; }
+
+int32_t crackCover(int32_t cs) {
+    if (cs < 20) return 20;
+    if (cs > 65) return 65;
+    return cs;
+}
+
+REAL crackWidth(REAL alphaCr, REAL psi, REAL sigmaS, int32_t cs, REAL deq, REAL rhoTe, REAL Es) {
+    return alphaCr * psi * sigmaS * (1.9f * double(cs) + 0.08f * deq / rhoTe) / Es;
+}
+
 REAL accidentalEccentricity(REAL h) {
     const REAL ea = h / 30.0f;
     return ea < 20.0f ? REAL(20.0f) : ea;

@@ -92,6 +92,15 @@ REAL heldCrackStrainFactor(REAL psi);
 // h the section's depth in the direction of the eccentricity (mm).
 REAL accidentalEccentricity(REAL h);
 
+// GB50010-2010 7.1.2: rho_te taken at least 0.01 (one that is no number
+// stays so).
+REAL heldTensionBarRatio(REAL rhoTe);
+// GB50010-2010 7.1.2: the cover c_s entering w_max, held within 20..65 mm.
+int32_t crackCover(int32_t cs);
+// GB50010-2010 7.1.2-1: w_max = alpha_cr psi sigma_s (1.9 c_s + 0.08 d_eq /
+// rho_te) / E_s (mm), evaluated wide and rounded once.
+REAL crackWidth(REAL alphaCr, REAL psi, REAL sigmaS, int32_t cs, REAL deq, REAL rhoTe, REAL Es);
+
 // GB50010-2010 4.2.3: f'_y of bars in an axially compressed member; the 500
 // (and 600) grade bars are held to 400 N/mm2 there: the concrete crushes at
 // a strain of 0.002, which no bar passes (0.002 x 2.0e5 = 400). NaN for a

@@ -316,7 +316,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     WR(8, " 5)使用阶段裂缝宽度计算");
     WR(8, " ρte=", Fw(8, 5, rhoTe0));
     if (rhoTe < 0.01f) {
-        rhoTe = 0.01f;
+        rhoTe = heldTensionBarRatio(rhoTe);
         WR(8, " ρte＜0.01 取ρte=", Fw(8, 5, rhoTe));
     }
     WR(9, R"(5)使用阶段裂缝宽度计算\\[5pt])");
@@ -329,8 +329,8 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
        Fw(7, 5, rhoTe), R"(\times)", Fw(9, 1, ssq), "}=", Fw(6, 4, psi0), R"($\\[9pt])");
     if (psi0 < 0.2f) WR(9, R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
     if (psi0 > 1.0f) WR(9, R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
-    const int32_t c = IC < 20 ? 20 : (IC > 65 ? 65 : IC);
-    const REAL wmax = 1.5f * psi * ssq * (1.9f * c + 0.08f * DEQ / rhoTe) / Es;
+    const int32_t c = crackCover(IC);
+    const REAL wmax = crackWidth(1.5f, psi, ssq, c, DEQ, rhoTe, Es);
     const bool ok = wmax <= 0.2f;
     WR(8, " σs1k=", Fw(9, 2, ssq), "MPa; ψ=", Fw(9, 4, psi));
     WR(8, " Wmax=αcr×ψ×σsq(1.9Cs+0.08deq/ρte)/Es");

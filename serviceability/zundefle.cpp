@@ -78,7 +78,7 @@ void DEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_
     REAL rhote = tensionRatio(AS, IB, IH, BF, HF, BF >= b);
     WR(8, " 纵筋配筋率ρ=", Fw(8, 5, rho), "; ρ\"=", Fw(8, 5, rhobar), "; ρte=", Fw(8, 5, rhote));
     if (rhote < 0.01f) {
-        rhote = 0.01f;
+        rhote = heldTensionBarRatio(rhote);
         WR(9, R"($\rho_{te}<0.01$,\ 取$\rho_{te}=0.01$\\[9pt])");
         WR(8, " ρte<0.01, 取ρte=0.01");
     }

@@ -186,6 +186,23 @@ TEST(CodeCoefficients, CrackStrainFactorAndItsBounds) {
     EXPECT_TRUE(std::isnan(double(heldCrackStrainFactor(std::nanf("")))));
 }
 
+// GB50010-2010 7.1.2: rho_te at least 0.01, c_s within 20..65 mm, and
+// w_max by number: 1.9 x 0.5 x 200/2e5 x (1.9 x 25 + 0.08 x 20/0.02) = 0.121125;
+// 1.5 x 1.0 x 300/1.95e5 x (1.9 x 65 + 0.08 x 25/0.01) = 0.746538.
+TEST(CodeCoefficients, CrackWidthAndItsBounds) {
+    struct Ratio { float rho, held; };
+    for (const Ratio& r : {Ratio{0.005f, 0.01f}, Ratio{0.01f, 0.01f}, Ratio{0.0234f, 0.0234f}})
+        EXPECT_EQ(heldTensionBarRatio(r.rho).f(), r.held) << r.rho;
+    EXPECT_TRUE(std::isnan(double(heldTensionBarRatio(std::nanf("")))));
+    struct Cover { int32_t c, held; };
+    for (const Cover& c : {Cover{15, 20}, Cover{20, 20}, Cover{30, 30}, Cover{65, 65}, Cover{80, 65}})
+        EXPECT_EQ(crackCover(c.c), c.held) << c.c;
+    struct Width { float alpha, psi, sigma; int32_t cs; float deq, rho, es; double w; };
+    for (const Width& w : {Width{1.9f, 0.5f, 200.0f, 25, 20.0f, 0.02f, 2.0e5f, 0.121125},
+                           Width{1.5f, 1.0f, 300.0f, 65, 25.0f, 0.01f, 1.95e5f, 0.746538}})
+        EXPECT_NEAR(double(crackWidth(w.alpha, w.psi, w.sigma, w.cs, w.deq, w.rho, w.es)), w.w, 1e-6) << w.w;
+}
+
 // GB50010-2010 4.2.3: in axial compression the bars count at f'_y, the 500
 // and 600 grades at 400 (their f'_y 410 elsewhere); a code off the table has none.
 TEST(CodeCoefficients, AxialCompressionFycByGrade) {
