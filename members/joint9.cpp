@@ -249,20 +249,13 @@ void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_
            Fw(15, 1, rs / 1000.0f), "kN");
         // The lever arm of the resistance below, so that the spacing chosen
         // gives the resistance it was chosen for.
-        const REAL formed = lever * FYV * set.area / rs;
-        if (!joint::isNumber(formed)) {
+        if (!joint::hoopSpacing(lever, FYV, set, rs, IDG, HB0, s)) {
             // Strengths that the tables lack (their lines are in the report)
             // size nothing.
             IS = 0;
             WDialogPutString(1028, " ");
             return;
         }
-        // A shortfall next to nothing gives a spacing beyond any integer: it is
-        // capped below all the same, and must not read as no spacing at all.
-        s = INT(std::min(static_cast<double>(formed), 1.0e9));
-        joint::spacingAtLeastOne(IDG, s);
-        WR(8, Iw(2, set.n), "肢,箍筋截面积Asv=", Fw(7, 1, set.area), "mm^2; Hbo=", Fw(6, 1, HB0), "mm; 箍筋间距s=",
-           Iw(4, s), "mm");
         s = std::min(s, 100);
     }
 

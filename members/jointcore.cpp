@@ -36,6 +36,18 @@ void spacingAtLeastOne(int32_t IDG, int32_t& s) {
 
 bool isNumber(REAL x) { return !std::isnan(static_cast<double>(x)); }
 
+bool hoopSpacing(REAL lever, REAL FYV, const HoopSet& set, REAL rs, int32_t IDG, REAL HB0, int32_t& s) {
+    const REAL formed = lever * FYV * set.area / rs;
+    if (!isNumber(formed)) return false;
+    // A shortfall next to nothing gives a spacing beyond any integer: it is
+    // capped all the same, and must not read as no spacing at all.
+    s = INT(std::min(static_cast<double>(formed), 1.0e9));
+    spacingAtLeastOne(IDG, s);
+    WR(8, Iw(2, set.n), "肢,箍筋截面积Asv=", Fw(7, 1, set.area), "mm^2; Hbo=", Fw(6, 1, HB0), "mm; 箍筋间距s=",
+       Iw(4, s), "mm");
+    return true;
+}
+
 HoopRatio hoopRatio(const HoopSet& set, int32_t IDG, REAL BCOL, REAL HCOL, int32_t s, REAL FYV, REAL FC) {
     HoopRatio r;
     r.rhov = 0.0f;

@@ -142,8 +142,7 @@ void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32
         WR(8, Xn(7), "=", Fw(9, 3, r), "mm^2/mm");
         // The lever arm of the required ratio above, so that the spacing
         // chosen gives the resistance it was chosen for.
-        const REAL formed = lever * FYV * set.area / rs;
-        if (!joint::isNumber(formed)) {
+        if (!joint::hoopSpacing(lever, FYV, set, rs, IDG, HB0, s)) {
             // Strengths that the tables lack (their lines are in the report)
             // size nothing.
             IS = 0;
@@ -151,12 +150,6 @@ void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32
             WDialogPutString(1028, " ");
             return;
         }
-        // A shortfall next to nothing gives a spacing beyond any integer: it is
-        // capped below all the same, and must not read as no spacing at all.
-        s = INT(std::min(static_cast<double>(formed), 1.0e9));
-        joint::spacingAtLeastOne(IDG, s);
-        WR(8, Iw(2, set.n), "肢,箍筋截面积Asv=", Fw(7, 1, set.area), "mm^2; Hbo=", Fw(6, 1, HB0), "mm; 箍筋间距s=",
-           Iw(4, s), "mm");
         const REAL s2 = set.n * (asv2 / 2.0f) / r;
         WR(9, R"($s=\frac{nA_{sv1}}{)", Fw(9, 3, r), R"(}=\frac{)", Iw(1, set.n), R"(\times)", Fw(5, 1, asv2 / 2.0f),
            "}{", Fw(9, 3, r), "}=", Fw(6, 1, s2), R"(mm$\\[9pt])");
