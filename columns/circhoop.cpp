@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "basis/bars.h"
 #include "basis/materials.h"
 #include "columns/seismic.h"
 #include "runtime/format.h"
@@ -51,15 +52,8 @@ void addTies(int32_t layout, int32_t C, int32_t D, REAL& suml) {
     }
 }
 
-struct HoopBar { int32_t d; float area; const char* opening; };
 // The offered diameters, then 14 mm, which only a spacing below 80 mm reaches.
-const HoopBar kHoops[5] = {
-    {6, 28.3f, R"(箍筋直径6mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{28.3\times)"},
-    {8, 50.3f, R"(箍筋直径8mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{50.3\times)"},
-    {10, 78.5f, R"(箍筋直径10mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{78.5\times)"},
-    {12, 113.1f, R"(箍筋直径12mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{113.1\times)"},
-    {14, 153.9f, nullptr},
-};
+const int32_t kHoopDiameters[5] = {6, 8, 10, 12, 14};
 
 }  // namespace
 
@@ -156,7 +150,7 @@ void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int
 
     int k = -1;
     for (int i = 0; i < 4; ++i)
-        if (kHoops[i].d == IDG) k = i;
+        if (kHoopDiameters[i] == IDG) k = i;
     if (k < 0) {
         // No spacing can be worked out for a bar this routine has no row
         // for: say so rather than hand back a spacing from another column.
@@ -167,14 +161,12 @@ void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int
         return;
     }
     IDGOUT = IDG;
-    REAL as1 = kHoops[k].area;
-    S = as1 * suml / (ACOR * RHOV);
-    WR(9, kHoops[k].opening, Fw(9, 0, suml), "}{", Fw(9, 0, ACOR), R"(\times)", Fw(6, 4, RHOV), "}=",
-       Fw(6, 1, S), R"(mm$\\[9pt])");
+    REAL as1 = barArea(IDG);
+    S = volumeRatioSpacing(IDG, suml, ACOR, RHOV);
     // Closer than 80 mm: the next bar up at the same volume.
     if (S < 80.0f) {
-        IDGOUT = kHoops[k + 1].d;
-        const REAL bigger = kHoops[k + 1].area;
+        IDGOUT = kHoopDiameters[k + 1];
+        const REAL bigger = barArea(IDGOUT);
         S = S * bigger / as1;
         as1 = bigger;
     }

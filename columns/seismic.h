@@ -25,6 +25,10 @@ REAL tensionStirrupFloor(const REAL& ftbh0, const REAL& fyv, const REAL& h0);
 // does; DIR names the direction ("x向", or "" for a single one).
 void tensionFloor(const char* dir, const REAL& ftbh0, const REAL& fyv, const REAL& h0, REAL& asvs);
 
+// The hoop spacing for a volumetric ratio, s = A_s1 sum(l) / (A_cor rho_v)
+// with the one-bar area of the d mm bar, and its sheet line.
+REAL volumeRatioSpacing(int32_t d, const REAL& suml, const REAL& acor, const REAL& rhov);
+
 // GB50010-2010 table 11.4.12-2: the largest hoop spacing (mm) of a column
 // end's confined zone by seismic grade, where the least longitudinal bar d
 // is not known the mm limit alone: 100 for grades 1 and 2 (with 6d, 8d),
