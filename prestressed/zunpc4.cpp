@@ -476,7 +476,7 @@ void crackWidth(Beam& s) {
     if (psi0 > 1.0f) WR(9, R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
     WR(8, " σs1k=", Fw(9, 2, ssk), "MPa; ψ=", Fw(9, 4, psi));
     const int32_t cs = crackCover(s.IC);
-    const REAL w = crackWidth(1.5f, psi, ssk, cs, s.DEQ, rte, s.EP);
+    const REAL w = woj::crackWidth(1.5f, psi, ssk, cs, s.DEQ, rte, s.EP);   // GB50010-2010 7.1.2-1
     WR(9, R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_{sk}}{E_s}(1.9c_s+\frac{0.08d_{eq}}{\rho_{te}})$\\[9pt])");
     WR(9, R"(\indent$=1.5\times)", Fw(5, 3, psi), R"(\times\frac{)", Fw(9, 1, ssk), "}{", Fw(9, 0, s.EP),
        R"(}(1.9\times)", Iw(2, cs), R"(+\frac{0.08\times)", Fw(5, 2, s.DEQ), "}{", Fw(9, 5, rte), "})=",
