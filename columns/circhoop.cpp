@@ -170,16 +170,8 @@ void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int
         S = S * bigger / as1;
         as1 = bigger;
     }
-    // GB50010-2010 11.4.12: short columns at most 100 mm apart.
-    const bool capped = KSHORT == 1 || ((IDG == 10 || IDG == 12) && KCOL >= 20);
-    const bool shortCapped = S > 100.0f && capped;
-    if (shortCapped) {
-        S = 100.0f;
-        RHOV = as1 * suml / (ACOR * 100.0f);
-        ALAMV = FYV * RHOV / fcUsed;
-        if (IDG == 10) WR(9, R"(短柱且箍筋间距s>100mm，则取$s=100mm$\\[9pt])");
-    }
-    capConfinedSpacing(KGRADE, IDGOUT, as1, suml, ACOR, FYV, fcUsed, shortCapped, S, RHOV, ALAMV);
+    capShortColumnSpacing(KSHORT == 1 || ((IDG == 10 || IDG == 12) && KCOL >= 20), KGRADE, IDG, IDGOUT, as1, suml,
+                          ACOR, FYV, fcUsed, S, RHOV, ALAMV);
 }
 
 void CALVCRCE(const int32_t& KPRINT, const REAL& FC, const REAL& A, const REAL& LAMBDA,

@@ -240,16 +240,21 @@ void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int
         S = S * bigger / as;
         as = bigger;
     }
-    // GB50010-2010 11.4.12: short columns at most 100 mm apart.
-    const bool capped = KSHORT == 1 || (IDG >= 10 && KCOL >= 20);
+    capShortColumnSpacing(KSHORT == 1 || (IDG >= 10 && KCOL >= 20), KGRADE, IDG, IDGOUT, as, SUML, acor, FYV, fcUsed,
+                          S, RHOV, ALAMV);
+}
+
+void capShortColumnSpacing(bool capped, const int32_t& KGRADE, const int32_t& IDG, const int32_t& IDGOUT,
+                           const REAL& AS1, const REAL& SUML, const REAL& ACOR, const REAL& FYV, const REAL& FCUSED,
+                           REAL& S, REAL& RHOV, REAL& ALAMV) {
     const bool shortCapped = S > 100.0f && capped;
     if (shortCapped) {
         S = 100.0f;
-        RHOV = as * SUML / (acor * 100.0f);
-        ALAMV = FYV * RHOV / fcUsed;
+        RHOV = AS1 * SUML / (ACOR * 100.0f);
+        ALAMV = FYV * RHOV / FCUSED;
         if (IDG == 10) WR(9, R"(短柱且箍筋间距s>100mm，则取$s=100mm$\\[9pt])");
     }
-    capConfinedSpacing(KGRADE, IDGOUT, as, SUML, acor, FYV, fcUsed, shortCapped, S, RHOV, ALAMV);
+    capConfinedSpacing(KGRADE, IDGOUT, AS1, SUML, ACOR, FYV, FCUSED, shortCapped, S, RHOV, ALAMV);
 }
 
 }  // namespace woj

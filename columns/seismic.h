@@ -36,6 +36,15 @@ REAL volumeRatioSpacing(int32_t d, const REAL& suml, const REAL& acor, const REA
 REAL confinedSpacingLimit(const int32_t& KGRADE);
 // The table's words for that limit, for both reports.
 const char* confinedSpacingRule(const int32_t& KGRADE);
+// GB50010-2010 11.4.12: where `capped` (a short column, or a frame-supporting
+// one with 10 mm hoops or larger), S above 100 mm is held to 100 mm, with
+// the ratio RHOV = AS1 SUML / (ACOR 100) and ALAMV = FYV RHOV / FCUSED the
+// hoops then give (IDG, the diameter asked for, names the line of a 10 mm
+// hoop); then capConfinedSpacing for the hoops IDGOUT chosen.
+void capShortColumnSpacing(bool capped, const int32_t& KGRADE, const int32_t& IDG, const int32_t& IDGOUT,
+                           const REAL& AS1, const REAL& SUML, const REAL& ACOR, const REAL& FYV, const REAL& FCUSED,
+                           REAL& S, REAL& RHOV, REAL& ALAMV);
+
 // Holds the spacing S (mm) of IDG mm hoops (one-bar area AS1, mm2, layer
 // length SUML, mm) round the core ACOR (mm2) to that limit and says in both
 // reports which limit governs; a capped S gives back the ratio RHOV the hoops
