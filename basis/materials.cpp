@@ -274,6 +274,45 @@ REAL stressBlockBeta1(REAL fcu) {
 
 REAL confinementFc(REAL fc) { return fc < 16.7f ? REAL(16.7f) : fc; }
 
+REAL crackStrainFactor(REAL ftk, REAL rhoTe, REAL sigmaS) { return 1.1f - 0.65f * ftk / (rhoTe * sigmaS); }
+
+REAL heldCrackStrainFactor(REAL psi) {
+    if (psi < 0.2f) return 0.2f;
+    if (psi > 1.0f) return 1.0f;
+    return psi;
+}
+
+REAL heldTensionBarRatio(REAL rhoTe) { return rhoTe < 0.01f ? REAL(0.01f) : rhoTe; }
+
+int32_t crackCover(int32_t cs) {
+    if (cs < 20) return 20;
+    if (cs > 65) return 65;
+    return cs;
+}
+
+REAL crackWidth(REAL alphaCr, REAL psi, REAL sigmaS, int32_t cs, REAL deq, REAL rhoTe, REAL Es) {
+    return alphaCr * psi * sigmaS * (1.9f * double(cs) + 0.08f * deq / rhoTe) / Es;
+}
+
+REAL accidentalEccentricity(REAL h) {
+    const REAL ea = h / 30.0f;
+    return ea < 20.0f ? REAL(20.0f) : ea;
+}
+
+REAL axialCompressionFyc(int32_t code) {
+    const REAL fyc = GETFYC(code);
+    return fyc > 400.0f ? REAL(400.0f) : fyc;
+}
+
+int32_t barGradeAtOrBelow(int32_t code) {
+    if (code < 300) return 235;
+    if (code < 335) return 300;
+    if (code < 400) return 335;
+    if (code < 500) return 400;
+    if (code < 600) return 500;
+    return 600;
+}
+
 REAL concreteBetaC(REAL fcu) {
     if (fcu <= 50.0f) return 1.0f;
     return 1.0f - (fcu - 50.0f) * 0.00667f;

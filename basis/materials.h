@@ -81,4 +81,34 @@ REAL concreteBetaC(REAL fcu);
 // not below C35's 16.7 N/mm2.
 REAL confinementFc(REAL fc);
 
+// GB50010-2010 7.1.2-2: the strain factor of the tension bars between
+// cracks, psi = 1.1 - 0.65 f_tk / (rho_te sigma_s), as computed (unbounded).
+REAL crackStrainFactor(REAL ftk, REAL rhoTe, REAL sigmaS);
+// GB50010-2010 7.1.2: psi is taken at least 0.2 and at most 1.0; a psi that
+// is no number stays so.
+REAL heldCrackStrainFactor(REAL psi);
+
+// GB50010-2010 6.2.5: the additional eccentricity e_a = max(h/30, 20 mm),
+// h the section's depth in the direction of the eccentricity (mm).
+REAL accidentalEccentricity(REAL h);
+
+// GB50010-2010 7.1.2: rho_te taken at least 0.01 (one that is no number
+// stays so).
+REAL heldTensionBarRatio(REAL rhoTe);
+// GB50010-2010 7.1.2: the cover c_s entering w_max, held within 20..65 mm.
+int32_t crackCover(int32_t cs);
+// GB50010-2010 7.1.2-1: w_max = alpha_cr psi sigma_s (1.9 c_s + 0.08 d_eq /
+// rho_te) / E_s (mm), evaluated wide and rounded once.
+REAL crackWidth(REAL alphaCr, REAL psi, REAL sigmaS, int32_t cs, REAL deq, REAL rhoTe, REAL Es);
+
+// GB50010-2010 4.2.3: f'_y of bars in an axially compressed member; the 500
+// (and 600) grade bars are held to 400 N/mm2 there: the concrete crushes at
+// a strain of 0.002, which no bar passes (0.002 x 2.0e5 = 400). NaN for a
+// code not in the bar table.
+REAL axialCompressionFyc(int32_t code);
+// The bar grade a steel code stands for: a code between two grades of the
+// bar table (235, 300, 335, 400, 500, 600) takes the lower one, a code below
+// 300 is 235.
+int32_t barGradeAtOrBelow(int32_t code);
+
 }  // namespace woj

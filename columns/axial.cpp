@@ -1,6 +1,7 @@
 #include "columns/axial.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -21,35 +22,18 @@ namespace {
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kPi = 3.1415925f;
 
-// GB50010-2010 4.2.3: f'y and fyk by grade. In axial compression a 500
-// grade bar is taken at f'y = 400: the concrete crushes at a strain of 0.002,
-// which no bar can pass (0.002 x 2.0e5 = 400). A 600 grade bar is held to the
-// same 400 for the same reason.
+// GB50010-2010 4.2.3: f'y in axial compression (the 500 and 600 bars held
+// at 400) and fyk, the grade itself, by grade code.
 struct AxialSteel { REAL fy, fyk; };
 AxialSteel axialSteel(int32_t ISS) {
-    if (ISS <= 235) return {210.0f, 235.0f};
-    switch (ISS) {
-    case 300: return {270.0f, 300.0f};
-    case 335: return {300.0f, 335.0f};
-    case 400: return {360.0f, 400.0f};
-    case 500: return {400.0f, 500.0f};
-    case 600: return {400.0f, 600.0f};
-    default: return {kNaN, kNaN};
-    }
+    const int32_t grade = ISS <= 235 ? 235 : ISS;
+    const REAL fy = axialCompressionFyc(grade);
+    if (std::isnan(double(fy))) return {kNaN, kNaN};
+    return {fy, static_cast<double>(grade)};
 }
 
 // f'y of the plain variant: 235 and 600 as in the full check.
-REAL plainSteel(int32_t ISS) {
-    if (ISS <= 235) return 210.0f;
-    if (ISS < 310) return 270.0f;
-    switch (ISS) {
-    case 335: return 300.0f;
-    case 400: return 360.0f;
-    case 500: return 400.0f;
-    case 600: return 400.0f;
-    default: return kNaN;
-    }
-}
+REAL plainSteel(int32_t ISS) { return axialCompressionFyc(ISS <= 235 ? 235 : (ISS < 310 ? 300 : ISS)); }
 
 // The section: a circle of diameter IH when IB <= 0, else IB x IH, with
 // its slenderness and φ. The rectangle's slenderness is over its shorter

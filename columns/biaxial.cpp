@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "columns/secondorder.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
 
@@ -22,9 +23,6 @@ REAL slendernessLimit(REAL m2, REAL ratio) {
     return 34.0f - 12.0f * ratio;
 }
 
-// GB50010-2010 6.2.4: Cm = 0.7 + 0.3 M1/M2, at least 0.7.
-REAL endMomentFactor(REAL ratio) { return 0.7f + 0.3f * ratio; }
-
 // GB50010-2010 6.2.4: ηns = 1 + (lc/h)² ζc / (1300 (M2/N + ea)/h0). A force of
 // a newton or less is not divided by, so that a zero force gives a finite e0.
 struct Magnifier {
@@ -33,11 +31,10 @@ struct Magnifier {
 Magnifier magnifier(REAL m2, REAL n, REAL h, int32_t a, REAL lc, REAL zetac) {
     Magnifier g;
     g.e0 = n > 1.0f ? REAL(std::fabs(m2) / n) : REAL(std::fabs(m2));
-    g.ea = h / 30.0f;
-    if (g.ea < 20.0f) g.ea = 20.0f;
+    g.ea = accidentalEccentricity(h);
     g.h0 = h - a;
     g.share = g.h0 / (1300.0f * (g.e0 + g.ea));
-    g.eta = 1.0f + g.h0 * (lc / h) * (lc / h) * zetac / (1300.0f * (g.e0 + g.ea));
+    g.eta = magnifierEtaNs(g.h0, lc, h, zetac, g.e0, g.ea);
     return g;
 }
 
@@ -63,6 +60,25 @@ void consideredLine(const char* axis, bool slender, bool close) {
         WR(9, R"($l_c/i_)", axis, R"(\geq [l_c/i_)", axis, R"(]$,\ 考虑$P-\delta$效应\\[9pt])");
     else if (close)
         WR(9, R"($M_{)", axis, "1}/M_{", axis, R"(2}>0.9$,\ 考虑$P-\delta$效应\\[9pt])");
+}
+
+// Cm about one axis ("x" or "y"), GB50010-2010 6.2.4-2, at least 0.7, with
+// its sheet lines; without an end moment 0.7 with `noMomentLine`. The line of
+// a Cm held at 0.7 is `heldLine`.
+REAL endMomentFactorLines(const char* axis, bool noMoment, REAL ratio, const char* noMomentLine,
+                          const char* heldLine) {
+    if (noMoment) {
+        WR(9, noMomentLine);
+        return 0.7f;
+    }
+    const REAL cm = momentFactorCm(ratio);
+    WR(9, "$C_{m", axis, R"(}=0.7+0.3\frac{M_{)", axis, "1}}{M_{", axis, R"(2}}=0.7+0.3\times)", Fw(6, 3, ratio), "=",
+       Fw(7, 3, cm), R"($\\[9pt])");
+    if (cm < 0.7f) {
+        WR(9, heldLine);
+        return 0.7f;
+    }
+    return cm;
 }
 
 void designMomentLine(const char* axis, REAL m) {
@@ -97,7 +113,7 @@ void BECPDELTA(const int32_t& IA, const REAL& AREA, const REAL& HY, const REAL& 
     WR(8, " My1/My2=", Fw(6, 3, ry), " [lc/iy]=", Fw(6, 2, limy));
 
     // GB50010-2010 6.2.4: ζc = 0.5 fc A / N, at most 1.
-    REAL zetac = 0.5f * FC * AREA / n;
+    REAL zetac = curvatureFactorZetaC(FC, AREA, n);
     WR(9, R"($\zeta_c=0.5f_cA/N=0.5\times)", Fw(4, 1, FC), R"(\times)", Fw(9, 0, AREA), "/", Fw(9, 0, n), "=",
        Fw(6, 2, zetac), "$");
     if (zetac > 1.0f) {
@@ -128,18 +144,8 @@ void BECPDELTA(const int32_t& IA, const REAL& AREA, const REAL& HY, const REAL& 
             WR(9, R"($l_c/i_y\leq [l_c/i_y],\ C_{my}\eta_{nsy}=1.0$\\[9pt])");
         } else {
             if (SLY <= limy) consideredLine("y", false, closeY);
-            REAL cmy = 0.7f;
-            if (std::fabs(YM2) < kZeroMoment) {
-                WR(9, R"($C_{my}=0.7$\\[9pt])");
-            } else {
-                cmy = endMomentFactor(ry);
-                WR(9, R"($C_{my}=0.7+0.3\frac{M_{y1}}{M_{y2}}=0.7+0.3\times)", Fw(6, 3, ry), "=", Fw(7, 3, cmy),
-                   R"($\\[9pt])");
-                if (cmy < 0.7f) {
-                    cmy = 0.7f;
-                    WR(9, R"($C_{my}<0.7$,\ 取$C_{my}=0.7$\\[9pt])");
-                }
-            }
+            const REAL cmy = endMomentFactorLines("y", std::fabs(YM2) < kZeroMoment, ry, R"($C_{my}=0.7$\\[9pt])",
+                                                  R"($C_{my}<0.7$,\ 取$C_{my}=0.7$\\[9pt])");
             const Magnifier g = magnifier(YM2, n, HY, IA, XLC, zetac);
             WR(9, R"($\eta_{nsy}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c=)", Fw(5, 3, g.eta),
                R"($\\[9pt])");
@@ -153,18 +159,8 @@ void BECPDELTA(const int32_t& IA, const REAL& AREA, const REAL& HY, const REAL& 
         }
     } else {
         consideredLine("x", SLX > limx, closeX);
-        REAL cmx = 0.7f;
-        if (std::fabs(XM2) < kZeroMoment) {
-            WR(9, R"($M_{x2}=0$,\ 取$C_m=0.7$\\[9pt])");
-        } else {
-            cmx = endMomentFactor(rx);
-            WR(9, R"($C_{mx}=0.7+0.3\frac{M_{x1}}{M_{x2}}=0.7+0.3\times)", Fw(6, 3, rx), "=", Fw(7, 3, cmx),
-               R"($\\[9pt])");
-            if (cmx < 0.7f) {
-                cmx = 0.7f;
-                WR(9, R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])");
-            }
-        }
+        const REAL cmx = endMomentFactorLines("x", std::fabs(XM2) < kZeroMoment, rx, R"($M_{x2}=0$,\ 取$C_m=0.7$\\[9pt])",
+                                              R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])");
         const Magnifier gx = magnifier(XM2, n, HX, IA, XLC, zetac);
         shareLine(gx);
         WR(8, " Cmx=", Fw(7, 3, cmx), " ηnsx=", Fw(7, 3, gx.eta));
@@ -178,18 +174,8 @@ void BECPDELTA(const int32_t& IA, const REAL& AREA, const REAL& HY, const REAL& 
         // Case Y2: x is amplified; y already from its limit on.
         if (SLY >= limy || closeY || axialHigh) {
             consideredLine("y", SLY >= limy, closeY);
-            REAL cmy = 0.7f;
-            if (std::fabs(YM2) <= kNoMomentY) {
-                WR(9, R"($M_{y2}=0$,\ 取$C_m=0.7$\\[9pt])");
-            } else {
-                cmy = endMomentFactor(ry);
-                WR(9, R"($C_{my}=0.7+0.3\frac{M_{y1}}{M_{y2}}=0.7+0.3\times)", Fw(6, 3, ry), "=", Fw(7, 3, cmy),
-                   R"($\\[9pt])");
-                if (cmy < 0.7f) {
-                    cmy = 0.7f;
-                    WR(9, R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])");
-                }
-            }
+            const REAL cmy = endMomentFactorLines("y", std::fabs(YM2) <= kNoMomentY, ry,
+                                                  R"($M_{y2}=0$,\ 取$C_m=0.7$\\[9pt])", R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])");
             const Magnifier gy = magnifier(YM2, n, HY, IA, XLC, zetac);
             shareLine(gy);
             WR(8, " ea=", Fw(7, 2, gy.ea), " Cmy,ηnsy=", Fw(7, 2, cmy), Fw(7, 2, gy.eta));

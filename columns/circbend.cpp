@@ -28,16 +28,10 @@ const int32_t kBarSizes[11] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
 const REAL kBarAreas[11] = {113.1f, 153.9f, 201.1f, 254.5f, 314.2f, 380.1f, 490.9f, 615.8f, 804.3f, 1017.9f, 1256.1f};
 
 // fy of the bars: the design strength of the grade (a code between two
-// grades takes the lower one's); the 401..405 variants of 400 bars take 360,
-// and every higher grade 435.
-REAL barStrength(int32_t ISS) {
-    if (ISS < 400) {
-        const int32_t grade = ISS < 300 ? 235 : (ISS < 335 ? 300 : 335);
-        return GETFY(grade);
-    }
-    if (ISS <= 405) return 360.0f;
-    return 435.0f;
-}
+// grades takes the lower one's, so the 401..405 variants of 400 bars take
+// 360); every code above 405 is designed with the 500 bars' 435, on the safe
+// side for 600 bars.
+REAL barStrength(int32_t ISS) { return GETFY(ISS <= 405 ? barGradeAtOrBelow(ISS) : 500); }
 
 // The angle ratio alpha of the compression zone at depth x.
 REAL angleRatio(const REAL& r, const REAL& x) { return GETBETA(r, x) / kPi; }
@@ -74,17 +68,6 @@ struct Run {
     REAL alpha, nFound, s;
     REAL asCompression = 0.0f, asTension = 0.0f;
 };
-
-// No second-order effect and no eccentricity can be formed without an axial
-// force: say so instead of designing from undefined values.
-void endWithoutForce() {
-    WR(9, R"($N=0$,\ 轴力为零，不能按偏心受压构件设计\\[9pt])");
-    WR(8, " N=0, 轴力为零，不能按偏心受压构件设计");
-    WDialogPutString(1025, "N=0, 轴力为零，不能按偏心受压构件设计");
-    WDialogPutString(1026, " ");
-    WDialogPutString(1028, " ");
-    closeReports();
-}
 
 void seismicFactor(Run& run, const REAL& n) {
     REAL gre;
@@ -432,11 +415,11 @@ void RCCPJ(const int32_t& KCASE, const int32_t& IA, const int32_t& ID, const int
     WR(8, " 圆截面惯性矩i=D/4=", Fw(7, 1, ri), "mm, lc/i=", Fw(9, 2, lci));
     if (KCASE == 0) {
         if (!ordinaryRatio(run, lci)) {
-            endWithoutForce();
+            endDesignWithoutForce();
             return;
         }
     } else if (!slenderRatio(run)) {
-        endWithoutForce();
+        endDesignWithoutForce();
         return;
     }
     searchAlpha(run);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "basis/bars.h"
 #include "basis/materials.h"
 #include "columns/seismic.h"
 #include "report/finish.h"
@@ -49,15 +50,8 @@ void addTies(int32_t layout, int32_t C, int32_t D, REAL& suml) {
     }
 }
 
-struct HoopBar { int32_t d; float area; const char* opening; };
 // The offered diameters, then 14 mm, which only a spacing below 80 mm reaches.
-const HoopBar kHoops[5] = {
-    {6, 28.3f, R"(箍筋直径6mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{28.3\times)"},
-    {8, 50.3f, R"(箍筋直径8mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{50.3\times)"},
-    {10, 78.5f, R"(箍筋直径10mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{78.5\times)"},
-    {12, 113.1f, R"(箍筋直径12mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{113.1\times)"},
-    {14, 153.9f, nullptr},
-};
+const int32_t kHoopDiameters[5] = {6, 8, 10, 12, 14};
 
 }  // namespace
 
@@ -153,7 +147,7 @@ void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int
 
     int k = -1;
     for (int i = 0; i < 4; ++i)
-        if (kHoops[i].d == IDG) k = i;
+        if (kHoopDiameters[i] == IDG) k = i;
     if (k < 0) {
         // No spacing can be worked out for a bar this routine has no row
         // for: say so rather than hand back a spacing from another column.
@@ -163,27 +157,17 @@ void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int
         return;
     }
     IDGOUT = IDG;
-    REAL as1 = kHoops[k].area;
-    S = as1 * suml / (ACOR * RHOV);
-    WR(9, kHoops[k].opening, Fw(9, 0, suml), "}{", Fw(9, 0, ACOR), R"(\times)", Fw(6, 4, RHOV), "}=",
-       Fw(6, 1, S), R"(mm$\\[9pt])");
+    REAL as1 = barArea(IDG);
+    S = volumeRatioSpacing(IDG, suml, ACOR, RHOV);
     // Closer than 80 mm: the next bar up at the same volume.
     if (S < 80.0f) {
-        IDGOUT = kHoops[k + 1].d;
-        const REAL bigger = kHoops[k + 1].area;
+        IDGOUT = kHoopDiameters[k + 1];
+        const REAL bigger = barArea(IDGOUT);
         S = S * bigger / as1;
         as1 = bigger;
     }
-    // GB50010-2010 11.4.12: short columns at most 100 mm apart.
-    const bool capped = KSHORT == 1 || ((IDG == 10 || IDG == 12) && KCOL >= 20);
-    const bool shortCapped = S > 100.0f && capped;
-    if (shortCapped) {
-        S = 100.0f;
-        RHOV = as1 * suml / (ACOR * 100.0f);
-        ALAMV = FYV * RHOV / fcUsed;
-        if (IDG == 10) WR(9, R"(短柱且箍筋间距s>100mm，则取$s=100mm$\\[9pt])");
-    }
-    capConfinedSpacing(KGRADE, IDGOUT, as1, suml, ACOR, FYV, fcUsed, shortCapped, S, RHOV, ALAMV);
+    capShortColumnSpacing(KSHORT == 1 || ((IDG == 10 || IDG == 12) && KCOL >= 20), KGRADE, IDG, IDGOUT, as1, suml,
+                          ACOR, FYV, fcUsed, S, RHOV, ALAMV);
 }
 
 void CALVCRCE(const int32_t& KPRINT, const REAL& FC, const REAL& A, const REAL& LAMBDA,

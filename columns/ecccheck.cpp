@@ -45,13 +45,6 @@ REAL eccentricityWith(const REAL& cm, const REAL& etans, const REAL& e0, const R
     return cmeta < 1.0f ? e0 + ea : cmeta * e0 + ea;
 }
 
-// GB50010-2010 6.2.4-4 at the force N (N): 0.5 fc A / N, not above 1; a
-// force that is no compression takes 1.
-REAL zetaCAt(const REAL& fc, const REAL& area, const REAL& N) {
-    const REAL z = curvatureFactorZetaC(fc, area, N);
-    return N > 0.0f && z <= 1.0f ? z : REAL(1.0f);
-}
-
 // The first equation, moments about the force with both layers at fy:
 // A x^2 + B x + C = 0, then divided by A.
 struct FirstZone {
@@ -320,7 +313,7 @@ void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_
             if (pass > 0 && std::fabs(static_cast<double>(nu - nAt)) <= 1.0e-6 * std::fabs(static_cast<double>(nu)))
                 break;
             nAt = nu;
-            zc = zetaCAt(c.fc, area, nu);
+            zc = heldZetaC(c.fc, area, nu);
         }
         const REAL zcFormula = curvatureFactorZetaC(c.fc, area, nAt);
         WR(9, R"(规范6.2.4:\ $\zeta_c=0.5f_cA/N$，$N$取所求的$N_u$，自$\zeta_c=1$起迭代至$N_u$不变\\[9pt])");

@@ -15,6 +15,15 @@
 
 namespace woj {
 
+void endDesignWithoutForce() {
+    WR(9, R"($N=0$,\ 轴力为零，不能按偏心受压构件设计\\[9pt])");
+    WR(8, " N=0, 轴力为零，不能按偏心受压构件设计");
+    WDialogPutString(1025, "N=0, 轴力为零，不能按偏心受压构件设计");
+    WDialogPutString(1026, " ");
+    WDialogPutString(1028, " ");
+    closeReports();
+}
+
 void stressBlockFactors(const REAL& fcu, REAL& alpha1, REAL& beta1) {
     alpha1 = stressBlockAlpha1(fcu);
     beta1 = stressBlockBeta1(fcu);
@@ -35,27 +44,6 @@ struct Design {
     REAL As = kNaN, Asp = kNaN;
 };
 
-// A code between two grades of the table stands for the lower grade.
-int32_t tableGrade(int32_t ISS) {
-    if (ISS < 400) return ISS <= 300 || ISS == 335 ? ISS : 335;
-    if (ISS < 500) return 400;
-    if (ISS < 600) return 500;
-    return 600;
-}
-
-// The design strengths of the bars by grade code: fy for the tension and the
-// in-plane compression bars, f'y for the axial check.
-void steelRow(int32_t ISS, REAL& fy, REAL& fyc, const char*& line) {
-    if (ISS < 400) {
-        fy = 300.0f, fyc = 300.0f, line = "; Fy=300 N/mm^2; Fc=";
-    } else if (ISS < 500) {
-        fy = 360.0f, fyc = 360.0f, line = "; Fy=360 N/mm^2; Fc=";
-    } else if (ISS < 600) {
-        fy = 435.0f, fyc = 400.0f, line = "; Fy=435 N/mm^2; Fc=";
-    } else {
-        fy = 520.0f, fyc = 400.0f, line = "; Fy=520 N/mm^2; Fc=";
-    }
-}
 
 // GB50010-2010 8.5.1: the least ratio of all longitudinal bars of a column.
 REAL leastTotalRatio(int32_t ISS) {
@@ -379,13 +367,16 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
     stressBlockFactors(fcu, d.alpha1, d.beta1);
     GETFT(fcu);   // its record on unit 8 names a grade outside C15..C80
     d.fc = GETFC(fcu);
-    const int32_t grade = tableGrade(ISS);
+    // A code between two grades stands for the lower grade. The bars work at
+    // f_y in the bending plane (tension and compression alike) and at the
+    // axial-compression f'_y in the check out of it.
+    const int32_t grade = barGradeAtOrBelow(ISS);
     d.xib = CKMAX(fcu, grade);
     d.xicy = 2.0f * d.beta1 - d.xib;
-    const char* row = "";
-    steelRow(ISS, d.fy, d.fyc, row);
-    WR(8, " C", Iw(2, ICS), "; α1=", Fw(4, 2, d.alpha1), "; β1=", Fw(4, 2, d.beta1), row, Fw(4, 1, d.fc),
-       " N/mm^2; ξb=", Fw(5, 3, d.xib));
+    d.fy = GETFY(grade);
+    d.fyc = axialCompressionFyc(grade);
+    WR(8, " C", Iw(2, ICS), "; α1=", Fw(4, 2, d.alpha1), "; β1=", Fw(4, 2, d.beta1), "; Fy=", Iw(3, INT(d.fy)),
+       " N/mm^2; Fc=", Fw(4, 1, d.fc), " N/mm^2; ξb=", Fw(5, 3, d.xib));
     // 0.002 b first, as the single-precision product forms it: a given A's of
     // exactly 0.002bh counts as enough.
     const REAL perWidth = 0.002f * d.b;
@@ -403,12 +394,7 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
     // Without an axial force there is no eccentricity (e0 = M/N) to design
     // with: every area would come out infinite or not a number.
     if (ZL == 0.0f) {
-        WR(9, R"($N=0$,\ 轴力为零，不能按偏心受压构件设计\\[9pt])");
-        WR(8, " N=0, 轴力为零，不能按偏心受压构件设计");
-        WDialogPutString(1025, "N=0, 轴力为零，不能按偏心受压构件设计");
-        WDialogPutString(1026, " ");
-        WDialogPutString(1028, " ");
-        closeReports();
+        endDesignWithoutForce();
         return;
     }
 

@@ -12,6 +12,11 @@ namespace woj {
 // linear between).
 void stressBlockFactors(const REAL& fcu, REAL& alpha1, REAL& beta1);
 
+// The end of an eccentric-compression design without an axial force (no
+// e0 = M/N to design with): both reports and field 1025 say so, fields 1026
+// and 1028 are blanked, and both reports are closed.
+void endDesignWithoutForce();
+
 // Design of As and A's for the axial force ZL (kN, compression positive) and
 // the end moments XM1, XM2 (kN.m; XM2 is amplified), with the second-order
 // effect over LC (mm) and the axial check out of the bending plane over LH0

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "columns/secondorder.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"
@@ -63,8 +64,7 @@ void RCPDELTA(const int32_t& IA, const REAL& AREA, const REAL& /*B*/, const int3
     const REAL e0 = 1000.0f * ZM2 / N;
     WR(8, " e0=M/N=", Fw(15, 1, 1000.0f * ZM2), "/", Fw(9, 1, N), "=", Fw(9, 1, e0), "mm");
     WR(9, "$e_0=M/N=", Fw(15, 1, 1000.0f * ZM2), "/", Fw(9, 1, N), "=", Fw(9, 1, e0), R"(mm$\\[9pt])");
-    REAL ea = h / 30.0f;
-    if (ea < 20.0f) ea = 20.0f;
+    const REAL ea = accidentalEccentricity(h);
     WR(9, R"($e_a=max[h/30,\ 20]=)", Fw(10, 1, ea), R"(mm$\\[9pt])");
     if (ratio <= 0.9f && n <= 0.9f)
         WR(9, R"($M_1/M_2\leq0.9,\ N/(f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])");
@@ -76,14 +76,14 @@ void RCPDELTA(const int32_t& IA, const REAL& AREA, const REAL& /*B*/, const int3
         WR(9, R"($M_1/M_2>0.9,\ N/(f_cA)>0.9$,\ 需考虑二阶效应\\[9pt])");
 
     // GB50010-2010 6.2.4: Cm = 0.7 + 0.3 M1/M2, at least 0.7.
-    CM = 0.7f + 0.3f * ratio;
+    CM = momentFactorCm(ratio);
     WR(9, "$C_m=0.7+0.3M_1/M_2=", Fw(5, 2, CM), R"($\\[9pt])");
     if (CM < 0.7f) {
         CM = 0.7f;
         WR(9, R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])");
     }
     // GB50010-2010 6.2.4: ζc = 0.5 fc A / N, at most 1.
-    REAL zetac = 0.5f * FC * AREA / (1000.0f * N);
+    REAL zetac = curvatureFactorZetaC(FC, AREA, 1000.0f * N);
     const std::string zetaLine = rec(R"($\zeta_c=0.5f_cA/N=0.5\times)", Fw(4, 1, FC), R"(\times)", Fw(12, 0, AREA), "/",
                                      Fw(9, 0, 1000.0f * N), "=", Fw(7, 3, zetac), "$");
     if (zetac > 1.0f) {
@@ -95,7 +95,7 @@ void RCPDELTA(const int32_t& IA, const REAL& AREA, const REAL& /*B*/, const int3
     WR(8, " [lc/i]=34-12M1/M2=", Fw(5, 1, limit), "; ζc=", Fw(5, 3, zetac));
 
     // GB50010-2010 6.2.4: ηns = 1 + (lc/h)² ζc / (1300 (M2/N + ea)/h0).
-    ETANS = 1.0f + h0 * (XLC / h) * (XLC / h) * zetac / (1300.0f * (e0 + ea));
+    ETANS = magnifierEtaNs(h0, XLC, h, zetac, e0, ea);
     WR(9, R"($\eta_{ns}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])");
     WR(9, R"(\indent$=1+\frac{1}{1300\times()", Fw(9, 1, e0), "+", Fw(6, 1, ea), ")/", Iw(4, IH - IA),
        R"(}\times(\frac{)", Fw(6, 0, XLC), "}{", Iw(4, IH), R"(})^2\times)", Fw(6, 3, zetac), "=", Fw(5, 3, ETANS),

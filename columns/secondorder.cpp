@@ -4,15 +4,14 @@
 
 namespace woj {
 
-REAL accidentalEccentricity(const REAL& h) {
-    REAL ea = h / 30.0f;
-    if (ea < 20.0f) ea = 20.0f;
-    return ea;
-}
-
 REAL momentFactorCm(const REAL& r12) { return 0.7f + 0.3f * r12; }
 
-REAL curvatureFactorZetaC(const REAL& fc, const REAL& A, const REAL& NN) { return 0.5f * fc * A / NN; }
+REAL curvatureFactorZetaC(const REAL& fc, const REAL& A, double NN) { return 0.5f * fc * A / NN; }
+
+REAL heldZetaC(const REAL& fc, const REAL& A, double NN) {
+    const REAL z = curvatureFactorZetaC(fc, A, NN);
+    return NN > 0.0 && z <= 1.0f ? z : REAL(1.0f);
+}
 
 REAL magnifierEtaNs(const REAL& h0, const REAL& lc, const REAL& h, const REAL& zetac, const REAL& e0,
                     const REAL& ea) {

@@ -6,17 +6,19 @@
 #pragma once
 #include <cstdint>
 
+#include "basis/materials.h"   // accidentalEccentricity
 #include "runtime/real.h"
 
 namespace woj {
 
 // The formulas themselves, without output (lengths mm, forces N).
-// GB50010-2010 6.2.5: e_a = max(h/30, 20).
-REAL accidentalEccentricity(const REAL& h);
 // GB50010-2010 6.2.4-2: Cm = 0.7 + 0.3 M1/M2, before any bound.
 REAL momentFactorCm(const REAL& r12);
 // GB50010-2010 6.2.4-4: zeta_c = 0.5 fc A / N, before the bound of 1.0.
-REAL curvatureFactorZetaC(const REAL& fc, const REAL& A, const REAL& NN);
+REAL curvatureFactorZetaC(const REAL& fc, const REAL& A, double NN);
+// The same with its bound: not above 1.0; a force that is no compression
+// (N <= 0, or not a number) takes 1.0.
+REAL heldZetaC(const REAL& fc, const REAL& A, double NN);
 // GB50010-2010 6.2.4-3: eta_ns = 1 + (lc/h)^2 zeta_c / (1300 (e0 + e_a)/h0).
 REAL magnifierEtaNs(const REAL& h0, const REAL& lc, const REAL& h, const REAL& zetac, const REAL& e0,
                     const REAL& ea);

@@ -39,17 +39,21 @@ REAL concreteShear(REAL& lambda, REAL ftbh0) {
     return 1.05f * ftbh0 / (lambda + 1.0f);
 }
 
-struct StirrupBar { int32_t d; float area; const char* opening; };
-const StirrupBar kStirrups[6] = {
-    {6, 28.3f, R"(箍筋直径6mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{28.3\times)"},
-    {8, 50.3f, R"(箍筋直径8mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{50.3\times)"},
-    {10, 78.5f, R"(箍筋直径10mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{78.5\times)"},
-    {12, 113.1f, R"(箍筋直径12mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{113.1\times)"},
-    {14, 153.9f, R"(箍筋直径14mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{153.9\times)"},
-    {16, 201.1f, R"(箍筋直径16mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{201.1\times)"},
-};
+// The stirrup diameters offered, the last reached only by a spacing below
+// 80 mm.
+const int32_t kStirrupDiameters[6] = {6, 8, 10, 12, 14, 16};
 
 }  // namespace
+
+REAL volumeRatioSpacing(int32_t d, const REAL& suml, const REAL& acor, const REAL& rhov) {
+    const REAL as1 = barArea(d);
+    const REAL s = as1 * suml / (acor * rhov);
+    std::string area = rec(Fw(6, 1, as1));
+    area.erase(0, area.find_first_not_of(' '));
+    WR(9, "箍筋直径", Iw(1, d), R"(mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{)", area, R"(\times)", Fw(9, 0, suml), "}{",
+       Fw(9, 0, acor), R"(\times)", Fw(6, 4, rhov), "}=", Fw(6, 1, s), R"(mm$\\[9pt])");
+    return s;
+}
 
 void tensionFloor(const char* dir, const REAL& ftbh0, const REAL& fyv, const REAL& h0, REAL& asvs) {
     const REAL least = tensionStirrupFloor(ftbh0, fyv, h0);
@@ -217,7 +221,7 @@ void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int
 
     int k = -1;
     for (int i = 0; i < 6; ++i)
-        if (kStirrups[i].d == IDG) k = i;
+        if (kStirrupDiameters[i] == IDG) k = i;
     if (k < 0) {
         // No spacing can be worked out for a bar this routine has no row
         // for: say so, rather than hand back the spacing of another column.
@@ -227,27 +231,30 @@ void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int
         return;
     }
     IDGOUT = IDG;
-    REAL as = kStirrups[k].area;
-    S = as * SUML / (acor * RHOV);
-    WR(9, kStirrups[k].opening, Fw(9, 0, SUML), "}{", Fw(9, 0, acor), R"(\times)", Fw(6, 4, RHOV), "}=",
-       Fw(6, 1, S), R"(mm$\\[9pt])");
+    REAL as = barArea(IDG);
+    S = volumeRatioSpacing(IDG, SUML, acor, RHOV);
     // Closer than 80 mm: the next bar up at the same volume.
     if (k < 5 && S < 80.0f) {
-        IDGOUT = kStirrups[k + 1].d;
-        const REAL bigger = kStirrups[k + 1].area;
+        IDGOUT = kStirrupDiameters[k + 1];
+        const REAL bigger = barArea(IDGOUT);
         S = S * bigger / as;
         as = bigger;
     }
-    // GB50010-2010 11.4.12: short columns at most 100 mm apart.
-    const bool capped = KSHORT == 1 || (IDG >= 10 && KCOL >= 20);
+    capShortColumnSpacing(KSHORT == 1 || (IDG >= 10 && KCOL >= 20), KGRADE, IDG, IDGOUT, as, SUML, acor, FYV, fcUsed,
+                          S, RHOV, ALAMV);
+}
+
+void capShortColumnSpacing(bool capped, const int32_t& KGRADE, const int32_t& IDG, const int32_t& IDGOUT,
+                           const REAL& AS1, const REAL& SUML, const REAL& ACOR, const REAL& FYV, const REAL& FCUSED,
+                           REAL& S, REAL& RHOV, REAL& ALAMV) {
     const bool shortCapped = S > 100.0f && capped;
     if (shortCapped) {
         S = 100.0f;
-        RHOV = as * SUML / (acor * 100.0f);
-        ALAMV = FYV * RHOV / fcUsed;
+        RHOV = AS1 * SUML / (ACOR * 100.0f);
+        ALAMV = FYV * RHOV / FCUSED;
         if (IDG == 10) WR(9, R"(短柱且箍筋间距s>100mm，则取$s=100mm$\\[9pt])");
     }
-    capConfinedSpacing(KGRADE, IDGOUT, as, SUML, acor, FYV, fcUsed, shortCapped, S, RHOV, ALAMV);
+    capConfinedSpacing(KGRADE, IDGOUT, AS1, SUML, ACOR, FYV, FCUSED, shortCapped, S, RHOV, ALAMV);
 }
 
 }  // namespace woj

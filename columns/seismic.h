@@ -25,6 +25,10 @@ REAL tensionStirrupFloor(const REAL& ftbh0, const REAL& fyv, const REAL& h0);
 // does; DIR names the direction ("x向", or "" for a single one).
 void tensionFloor(const char* dir, const REAL& ftbh0, const REAL& fyv, const REAL& h0, REAL& asvs);
 
+// The hoop spacing for a volumetric ratio, s = A_s1 sum(l) / (A_cor rho_v)
+// with the one-bar area of the d mm bar, and its sheet line.
+REAL volumeRatioSpacing(int32_t d, const REAL& suml, const REAL& acor, const REAL& rhov);
+
 // GB50010-2010 table 11.4.12-2: the largest hoop spacing (mm) of a column
 // end's confined zone by seismic grade, where the least longitudinal bar d
 // is not known the mm limit alone: 100 for grades 1 and 2 (with 6d, 8d),
@@ -32,6 +36,15 @@ void tensionFloor(const char* dir, const REAL& ftbh0, const REAL& fyv, const REA
 REAL confinedSpacingLimit(const int32_t& KGRADE);
 // The table's words for that limit, for both reports.
 const char* confinedSpacingRule(const int32_t& KGRADE);
+// GB50010-2010 11.4.12: where `capped` (a short column, or a frame-supporting
+// one with 10 mm hoops or larger), S above 100 mm is held to 100 mm, with
+// the ratio RHOV = AS1 SUML / (ACOR 100) and ALAMV = FYV RHOV / FCUSED the
+// hoops then give (IDG, the diameter asked for, names the line of a 10 mm
+// hoop); then capConfinedSpacing for the hoops IDGOUT chosen.
+void capShortColumnSpacing(bool capped, const int32_t& KGRADE, const int32_t& IDG, const int32_t& IDGOUT,
+                           const REAL& AS1, const REAL& SUML, const REAL& ACOR, const REAL& FYV, const REAL& FCUSED,
+                           REAL& S, REAL& RHOV, REAL& ALAMV);
+
 // Holds the spacing S (mm) of IDG mm hoops (one-bar area AS1, mm2, layer
 // length SUML, mm) round the core ACOR (mm2) to that limit and says in both
 // reports which limit governs; a capped S gives back the ratio RHOV the hoops

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "basis/materials.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
 
@@ -54,16 +55,6 @@ REAL GTRPHI(const REAL& RLI) {
     return phi;
 }
 
-namespace {
-
-// GB50010-2010 6.2.5: ea = max(20 mm, side/30).
-REAL additionalEccentricity(REAL side) {
-    const REAL ea = side / 30.0f;
-    return ea < 20.0f ? REAL(20.0f) : ea;
-}
-
-}  // namespace
-
 void GETEI(const REAL& THETA, const REAL& N, const REAL& M1, const REAL& M2, const REAL& B,
            const REAL& H, REAL& EI1, REAL& EI2) {
     REAL e1 = 0.0f, e2 = 0.0f;
@@ -75,11 +66,11 @@ void GETEI(const REAL& THETA, const REAL& N, const REAL& M1, const REAL& M2, con
     const bool nearAxis = std::fabs(THETA + 1.57f) < 0.7f || std::fabs(THETA) < 0.7f ||
                           std::fabs(THETA - 1.57f) < 0.7f;
     if (nearAxis) {
-        EI1 = e2 + additionalEccentricity(B);
-        EI2 = e1 + additionalEccentricity(H);
+        EI1 = e2 + accidentalEccentricity(B);
+        EI2 = e1 + accidentalEccentricity(H);
     } else {
-        EI1 = e2 + additionalEccentricity(H);
-        EI2 = e1 + additionalEccentricity(B);
+        EI1 = e2 + accidentalEccentricity(H);
+        EI2 = e1 + accidentalEccentricity(B);
     }
 }
 

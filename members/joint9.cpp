@@ -249,20 +249,13 @@ void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_
            Fw(15, 1, rs / 1000.0f), "kN");
         // The lever arm of the resistance below, so that the spacing chosen
         // gives the resistance it was chosen for.
-        const REAL formed = lever * FYV * set.area / rs;
-        if (!joint::isNumber(formed)) {
+        if (!joint::hoopSpacing(lever, FYV, set, rs, IDG, HB0, s)) {
             // Strengths that the tables lack (their lines are in the report)
             // size nothing.
             IS = 0;
             WDialogPutString(1028, " ");
             return;
         }
-        // A shortfall next to nothing gives a spacing beyond any integer: it is
-        // capped below all the same, and must not read as no spacing at all.
-        s = INT(std::min(static_cast<double>(formed), 1.0e9));
-        joint::spacingAtLeastOne(IDG, s);
-        WR(8, Iw(2, set.n), "肢,箍筋截面积Asv=", Fw(7, 1, set.area), "mm^2; Hbo=", Fw(6, 1, HB0), "mm; 箍筋间距s=",
-           Iw(4, s), "mm");
         s = std::min(s, 100);
     }
 
@@ -277,20 +270,15 @@ void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_
         WR(8, " FyvAsv/s=", Fw(9, 2, set.area * FYV / s), "; Asv=", Fw(9, 3, asv2), "mm^2; s=", Iw(5, s), "mm");
     IS = s;
 
-    REAL rhov = 0.0f;
-    const REAL cover = 30.0f, spacing = static_cast<double>(s);
-    CALRSV(set.n, IDG, BCOL, HCOL, cover, spacing, rhov);
-    const REAL divisor = confinementFc(FC);
-    const REAL lamv = rhov * FYV / divisor;
-    const REAL pct = 100.0f * rhov;
+    const joint::HoopRatio hr = joint::hoopRatio(set, IDG, BCOL, HCOL, s, FYV, FC);
+    const REAL lamv = hr.lamv, pct = hr.pct;
 
     const std::string d = IDG == 7 ? std::string("6.5") : rec(Iw(2, IDG));
     joint::hoopLines(IDG, s, BCOL, HCOL, FYV, FC, pct, lamv, VJ, "RSV");
     putResult(1028, rec(Iw(2, set.n), "肢,d=", d, "mm,s=", Iw(4, s), "mm, λv=", Fw(5, 2, lamv), "; ρv=",
                                Fw(4, 2, pct), "%"),
                      4);
-    WR(9, R"($\lambda_v=\rho_vf_{yv}/f_c=)", Fw(7, 5, rhov), R"(\times)", Fw(4, 0, FYV), "/", Fw(4, 1, divisor), "=",
-       Fw(4, 2, lamv), R"($\\[9pt])");
+    joint::lambdaSheetLine(hr, FYV);
     WR(9, "配", Iw(2, set.n), "肢", d, R"(mm直径,\ 间距)", Iw(3, s), R"(mm的箍筋,\ $\lambda_v=)", Fw(5, 2, lamv),
        R"(,\ \rho_v=)", Fw(4, 2, pct), R"(\%$\\[9pt])");
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "basis/bars.h"
+#include "basis/materials.h"
 #include "members/joint.h"
 #include "members/jointshare.h"
 #include "runtime/format.h"
@@ -34,6 +35,34 @@ void spacingAtLeastOne(int32_t IDG, int32_t& s) {
 }
 
 bool isNumber(REAL x) { return !std::isnan(static_cast<double>(x)); }
+
+bool hoopSpacing(REAL lever, REAL FYV, const HoopSet& set, REAL rs, int32_t IDG, REAL HB0, int32_t& s) {
+    const REAL formed = lever * FYV * set.area / rs;
+    if (!isNumber(formed)) return false;
+    // A shortfall next to nothing gives a spacing beyond any integer: it is
+    // capped all the same, and must not read as no spacing at all.
+    s = INT(std::min(static_cast<double>(formed), 1.0e9));
+    spacingAtLeastOne(IDG, s);
+    WR(8, Iw(2, set.n), "肢,箍筋截面积Asv=", Fw(7, 1, set.area), "mm^2; Hbo=", Fw(6, 1, HB0), "mm; 箍筋间距s=",
+       Iw(4, s), "mm");
+    return true;
+}
+
+HoopRatio hoopRatio(const HoopSet& set, int32_t IDG, REAL BCOL, REAL HCOL, int32_t s, REAL FYV, REAL FC) {
+    HoopRatio r;
+    r.rhov = 0.0f;
+    const REAL cover = 30.0f, spacing = static_cast<double>(s);
+    CALRSV(set.n, IDG, BCOL, HCOL, cover, spacing, r.rhov);
+    r.fc = confinementFc(FC);
+    r.lamv = r.rhov * FYV / r.fc;
+    r.pct = 100.0f * r.rhov;
+    return r;
+}
+
+void lambdaSheetLine(const HoopRatio& r, REAL FYV) {
+    WR(9, R"($\lambda_v=\rho_vf_{yv}/f_c=)", Fw(7, 5, r.rhov), R"(\times)", Fw(4, 0, FYV), "/", Fw(4, 1, r.fc), "=",
+       Fw(4, 2, r.lamv), R"($\\[9pt])");
+}
 
 void hoopLines(int32_t IDG, int32_t s, REAL BCOL, REAL HCOL, REAL FYV, REAL FC, REAL pct, REAL lamv, REAL VJ,
                const char* ratioTag) {

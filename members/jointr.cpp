@@ -142,8 +142,7 @@ void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32
         WR(8, Xn(7), "=", Fw(9, 3, r), "mm^2/mm");
         // The lever arm of the required ratio above, so that the spacing
         // chosen gives the resistance it was chosen for.
-        const REAL formed = lever * FYV * set.area / rs;
-        if (!joint::isNumber(formed)) {
+        if (!joint::hoopSpacing(lever, FYV, set, rs, IDG, HB0, s)) {
             // Strengths that the tables lack (their lines are in the report)
             // size nothing.
             IS = 0;
@@ -151,12 +150,6 @@ void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32
             WDialogPutString(1028, " ");
             return;
         }
-        // A shortfall next to nothing gives a spacing beyond any integer: it is
-        // capped below all the same, and must not read as no spacing at all.
-        s = INT(std::min(static_cast<double>(formed), 1.0e9));
-        joint::spacingAtLeastOne(IDG, s);
-        WR(8, Iw(2, set.n), "肢,箍筋截面积Asv=", Fw(7, 1, set.area), "mm^2; Hbo=", Fw(6, 1, HB0), "mm; 箍筋间距s=",
-           Iw(4, s), "mm");
         const REAL s2 = set.n * (asv2 / 2.0f) / r;
         WR(9, R"($s=\frac{nA_{sv1}}{)", Fw(9, 3, r), R"(}=\frac{)", Iw(1, set.n), R"(\times)", Fw(5, 1, asv2 / 2.0f),
            "}{", Fw(9, 3, r), "}=", Fw(6, 1, s2), R"(mm$\\[9pt])");
@@ -177,18 +170,13 @@ void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32
     WR(8, " Ac,N,ZYB,RVC,RVS,RVMIN", Ew(10, 3, AC), Ew(10, 3, N), Fw(6, 3, nc), Ew(10, 3, rc), Ew(11, 3, rvs),
        Ew(11, 3, rv));
 
-    REAL rhov = 0.0f;
-    const REAL cover = 30.0f, spacing = static_cast<double>(s);
-    CALRSV(set.n, IDG, BCOL, HCOL, cover, spacing, rhov);
-    const REAL divisor = confinementFc(FC);
-    const REAL lamv = rhov * FYV / divisor;
-    const REAL pct = 100.0f * rhov;
+    const joint::HoopRatio hr = joint::hoopRatio(set, IDG, BCOL, HCOL, s, FYV, FC);
+    const REAL lamv = hr.lamv, pct = hr.pct;
     const std::string d = IDG == 7 ? std::string("6.5") : rec(Iw(2, IDG));
     joint::hoopLines(IDG, s, BCOL, HCOL, FYV, FC, pct, lamv, VJ, "RSV=");
     WDialogPutString(1028, rec(Iw(2, set.n), "肢,d=", d, "mm,s=", Iw(4, s), "mm;λv=", Fw(5, 2, lamv), ";ρv=",
                                Fw(4, 2, pct), "%"));
-    WR(9, R"($\lambda_v=\rho_vf_{yv}/f_c=)", Fw(7, 5, rhov), R"(\times)", Fw(4, 0, FYV), "/", Fw(4, 1, divisor), "=",
-       Fw(4, 2, lamv), R"($\\[9pt])");
+    joint::lambdaSheetLine(hr, FYV);
 }
 
 void DEGREE6GZ(const int32_t& IDB, const int32_t& IN1, const int32_t& IN2, const int32_t& KCASE, int32_t& IS) {

@@ -22,6 +22,14 @@ HoopSet hoopSet(REAL bc, REAL asv2);
 // larger section or bar (brief report).
 void spacingAtLeastOne(int32_t IDG, int32_t& s);
 
+// GB50010-2010 11.6.4 solved for the spacing of the set: s = z f_yv A_svj /
+// (gamma_RE V_j - V_c), where rs is that shortfall and z the lever arm; a
+// spacing beyond any integer is capped at 1e9 and one that truncates to
+// nothing is 1 mm (spacingAtLeastOne). Writes the brief line of the set and
+// its spacing. False, with s untouched, when the spacing is no number (a
+// strength or area the tables lack).
+bool hoopSpacing(REAL lever, REAL FYV, const HoopSet& set, REAL rs, int32_t IDG, REAL HB0, int32_t& s);
+
 // False for a value that is not a number (a bar code that a table lacks).
 bool isNumber(REAL x);
 
@@ -31,5 +39,15 @@ bool isNumber(REAL x);
 // routine has it).
 void hoopLines(int32_t IDG, int32_t s, REAL BCOL, REAL HCOL, REAL FYV, REAL FC, REAL pct, REAL lamv, REAL VJ,
                const char* ratioTag);
+
+// The volumetric ratio rho_v of a hoop set in a rectangular core (cover
+// 30 mm) at the spacing s, and lambda_v = rho_v f_yv / f_c with f_c not
+// below C35's (GB50010-2010 11.4.17-1); pct is rho_v in per cent.
+struct HoopRatio {
+    REAL rhov, fc, lamv, pct;
+};
+HoopRatio hoopRatio(const HoopSet& set, int32_t IDG, REAL BCOL, REAL HCOL, int32_t s, REAL FYV, REAL FC);
+// The sheet line of lambda_v.
+void lambdaSheetLine(const HoopRatio& r, REAL FYV);
 
 }  // namespace woj::joint

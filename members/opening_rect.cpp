@@ -265,8 +265,7 @@ void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
     const REAL e0c = Mc / Nc;
     WR(9, R"($e^c_0=M_c/N_c=)", Fw(12, 0, Mc), "/", Fw(9, 0, Nc), "=", Fw(8, 2, e0c), R"(mm$\\[9pt])");
     // GB50010-2010 6.2.5: e_a = max(20, h/30).
-    REAL ea = 20.0f;
-    if (hc / 30.0 > 20.0f) ea = hc / 30.0;
+    const REAL ea = accidentalEccentricity(hc);
     const REAL e = e0c + ea + 0.5 * hc - IA;
     WR(9, R"($e=e^c_0+e_a+0.5h_c-a=)", Fw(6, 2, e0c), "+", Fw(9, 2, ea), R"(+0.5\times)", Fw(5, 0, hc), "-",
        Iw(3, IA), "=", Fw(8, 2, e), R"(mm$\\[9pt])");

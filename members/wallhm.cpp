@@ -37,15 +37,7 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
     WR(9, "$e=e_i+h_w/2-a^,_s=", Fw(7, 1, ecc.ei), "+", Iw(7, IH), "/2-", Iw(4, IAB), "=", Fw(7, 1, e),
        R"(mm$\\[9pt])");
 
-    const bool flange = wall::hasFlange(HFA);
-    const REAL nf = wall::flangeForce(m, IB, BFA, HFA);
-    if (flange) WR(8, " α1×Fc(Bf-B)Hf=", Fw(10, 0, nf));
-
-    const bool seismic = wall::seismic(KGRADE);
-    const REAL gn = wall::factoredForce(GAMMA0, KGRADE, XN);
-    const std::string g = wall::factorTimes(GAMMA0, KGRADE);
-    const char* gName = seismic ? R"(\gamma_{RE})" : R"(\gamma_0)";
-    const REAL n1000 = 1000.0f * XN;
+    const auto [flange, nf, seismic, gn, g, gName, n1000] = wall::loading(m, IB, BFA, HFA, GAMMA0, KGRADE, XN);
 
     // Large-eccentricity force balance, JGJ 3-2010 7.2.8-1 and -8.
     const REAL r = 1.5f * fyw * ASW / hw0;

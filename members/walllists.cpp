@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "basis/bars.h"
 #include "toolkit/toolkit.h"
 
 namespace woj {
@@ -45,8 +46,6 @@ const Group kDima8[] = {{16, 8, 1608.0f}, {16, 10, 2011.0f}, {18, 8, 2036.0f}, {
                         {20, 10, 3142.0f}};
 
 const int32_t kBarD[] = {6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
-const float kBarArea[] = {28.3f,  50.3f,  78.5f,  113.1f, 153.9f, 201.1f,  254.5f,
-                          314.2f, 380.1f, 490.9f, 615.8f, 804.2f, 1017.9f, 1256.6f};
 // The bars DETDIMA tries: 6 to 28 mm.
 constexpr int kDimaBars = 11;
 
@@ -116,7 +115,7 @@ void DETDIMA(int32_t& IOVER, int32_t& ND, const int32_t& NN, const REAL& AREQ, R
     IOVER = 0;
     for (int i = 0; i < kDimaBars; ++i) {
         ND = kBarD[i];
-        APROV = NN * kBarArea[i];
+        APROV = NN * barArea(kBarD[i]);
         if (APROV >= AREQ) return;
     }
     IOVER = 1;

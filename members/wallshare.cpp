@@ -37,8 +37,7 @@ Section section(int32_t ib, int32_t ih, const REAL& bf, const REAL& hf, const RE
 Eccentricity eccentricity(const REAL& xm, const REAL& xn, int32_t ih, int32_t iab) {
     Eccentricity c;
     c.e0 = std::fabs(xm * 1000.0f / xn);
-    c.ea = 20.0f;
-    if (ih / 30.0f > 20.0f) c.ea = ih / 30.0f;
+    c.ea = accidentalEccentricity(static_cast<double>(ih));
     c.ei = c.e0 + c.ea;
     c.e = c.ei + ih / 2.0f - iab;
     return c;
@@ -65,6 +64,20 @@ std::string factorTimes(const REAL& gamma0, int32_t kgrade) {
 REAL flangeForce(const Materials& m, int32_t ib, const REAL& bfa, const REAL& hfa) {
     if (!hasFlange(hfa)) return 0.0f;
     return m.alpha1 * m.fc * (bfa - ib) * hfa;
+}
+
+Loading loading(const Materials& m, int32_t ib, const REAL& bfa, const REAL& hfa, const REAL& gamma0, int32_t kgrade,
+                const REAL& xn) {
+    Loading l;
+    l.flange = hasFlange(hfa);
+    l.nf = flangeForce(m, ib, bfa, hfa);
+    if (l.flange) WR(8, " α1×Fc(Bf-B)Hf=", Fw(10, 0, l.nf));
+    l.seismic = seismic(kgrade);
+    l.gn = factoredForce(gamma0, kgrade, xn);
+    l.g = factorTimes(gamma0, kgrade);
+    l.gName = l.seismic ? R"(\gamma_{RE})" : R"(\gamma_0)";
+    l.n1000 = 1000.0f * xn;
+    return l;
 }
 
 }  // namespace woj::wall

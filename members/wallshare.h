@@ -47,4 +47,19 @@ inline bool hasFlange(const REAL& hfa) { return hfa > 1.0f; }
 // The force of the compression flange outside the web.
 REAL flangeForce(const Materials& m, int32_t ib, const REAL& bfa, const REAL& hfa);
 
+// The loading both routines design for: the flange and its force (its brief
+// line written), the factored axial force gamma N in newtons with its factor
+// as the sheet prints it and its symbol, and N in newtons.
+struct Loading {
+    bool flange;
+    REAL nf;
+    bool seismic;
+    REAL gn;
+    std::string g;
+    const char* gName;
+    REAL n1000;
+};
+Loading loading(const Materials& m, int32_t ib, const REAL& bfa, const REAL& hfa, const REAL& gamma0, int32_t kgrade,
+                const REAL& xn);
+
 }  // namespace woj::wall

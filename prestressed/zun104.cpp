@@ -315,27 +315,21 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     WR(8, " 5)使用阶段裂缝宽度计算");
     WR(8, " ρte=", Fw(8, 5, rhoTe0));
     if (rhoTe < 0.01f) {
-        rhoTe = 0.01f;
+        rhoTe = heldTensionBarRatio(rhoTe);
         WR(8, " ρte＜0.01 取ρte=", Fw(8, 5, rhoTe));
     }
     WR(9, R"(5)使用阶段裂缝宽度计算\\[5pt])");
     WR(9, R"($\rho_{te}=\frac{A_p+A_s}{0.5bh}=\frac{)", Fw(7, 2, Ap), "+", Fw(7, 1, AS), R"(}{0.5\times)",
        Iw(4, IB), R"(\times)", Iw(4, IH), "}=", Fw(7, 5, rhoTe0), R"($\\[9pt])");
 
-    const REAL psi0 = 1.1f - 0.65f * ftk / (rhoTe * ssq);
-    REAL psi = psi0;
+    const REAL psi0 = crackStrainFactor(ftk, rhoTe, ssq);
+    const REAL psi = heldCrackStrainFactor(psi0);
     WR(9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)", Fw(4, 2, ftk), "}{",
        Fw(7, 5, rhoTe), R"(\times)", Fw(9, 1, ssq), "}=", Fw(6, 4, psi0), R"($\\[9pt])");
-    if (psi < 0.2f) {
-        psi = 0.2f;
-        WR(9, R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
-    }
-    if (psi > 1.0f) {
-        psi = 1.0f;
-        WR(9, R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
-    }
-    const int32_t c = IC < 20 ? 20 : (IC > 65 ? 65 : IC);
-    const REAL wmax = 1.5f * psi * ssq * (1.9f * c + 0.08f * DEQ / rhoTe) / Es;
+    if (psi0 < 0.2f) WR(9, R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
+    if (psi0 > 1.0f) WR(9, R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
+    const int32_t c = crackCover(IC);
+    const REAL wmax = crackWidth(1.5f, psi, ssq, c, DEQ, rhoTe, Es);
     const bool ok = wmax <= 0.2f;
     WR(8, " σs1k=", Fw(9, 2, ssq), "MPa; ψ=", Fw(9, 4, psi));
     WR(8, " Wmax=αcr×ψ×σsq(1.9Cs+0.08deq/ρte)/Es");

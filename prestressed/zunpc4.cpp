@@ -456,23 +456,18 @@ void crackWidth(Beam& s) {
        Fw(7, 1, s.HF), "}=", Fw(7, 5, rte), "$", kEnd9);
     WR(8, " ρte=", Fw(8, 5, rte));
     if (rte < 0.01f) {
-        rte = 0.01f;
+        rte = heldTensionBarRatio(rte);
         WR(8, " ρte＜0.01 取ρte=", Fw(8, 5, rte));
     }
-    REAL psi = 1.1f - 0.65f * s.ftk / (rte * ssk);
+    const REAL psi0 = crackStrainFactor(s.ftk, rte, ssk);
+    const REAL psi = heldCrackStrainFactor(psi0);
     WR(9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)", Fw(4, 2, s.ftk), "}{",
-       Fw(7, 5, rte), R"(\times)", Fw(5, 1, ssk), "}=", Fw(6, 4, psi), "$", kEnd9);
-    if (psi < 0.2f) {
-        WR(9, R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
-        psi = 0.2f;
-    }
-    if (psi > 1.0f) {
-        WR(9, R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
-        psi = 1.0f;
-    }
+       Fw(7, 5, rte), R"(\times)", Fw(5, 1, ssk), "}=", Fw(6, 4, psi0), "$", kEnd9);
+    if (psi0 < 0.2f) WR(9, R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
+    if (psi0 > 1.0f) WR(9, R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
     WR(8, " σs1k=", Fw(9, 2, ssk), "MPa; ψ=", Fw(9, 4, psi));
-    const int32_t cs = s.IC < 20 ? 20 : (s.IC > 65 ? 65 : s.IC);
-    const REAL w = 1.5f * psi * ssk * (1.9f * static_cast<REAL>(cs) + 0.08f * s.DEQ / rte) / s.EP;
+    const int32_t cs = crackCover(s.IC);
+    const REAL w = woj::crackWidth(1.5f, psi, ssk, cs, s.DEQ, rte, s.EP);   // GB50010-2010 7.1.2-1
     WR(9, R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_{sk}}{E_s}(1.9c_s+\frac{0.08d_{eq}}{\rho_{te}})$\\[9pt])");
     WR(9, R"(\indent$=1.5\times)", Fw(5, 3, psi), R"(\times\frac{)", Fw(9, 1, ssk), "}{", Fw(9, 0, s.EP),
        R"(}(1.9\times)", Iw(2, cs), R"(+\frac{0.08\times)", Fw(5, 2, s.DEQ), "}{", Fw(9, 5, rte), "})=",

@@ -28,7 +28,7 @@ void crackRhoHalfLine(REAL AS, int32_t IB, int32_t IH, REAL rho) {
 bool crackRhoMinimum(REAL& rho) {
     if (!(rho < 0.01f)) return false;
     WR(9, R"($\rho_{te}<0.01$,\ 取$\rho_{te}=0.01$\\[9pt])");
-    rho = 0.01f;
+    rho = heldTensionBarRatio(rho);
     return true;
 }
 
@@ -42,15 +42,5 @@ void crackWmaxFormula() {
 }
 
 void crackWmaxBrief() { WR(8, " Wmax=αcr×ψ×σsq(1.9Cs+0.08deq/ρte)/Es"); }
-
-int32_t crackCover(int32_t IC) {
-    if (IC < 20) return 20;
-    if (IC > 65) return 65;
-    return IC;
-}
-
-REAL crackWidth(REAL alpha, REAL psi, REAL sigma, int32_t c, REAL DEQ, REAL rho, REAL ES) {
-    return alpha * psi * sigma * (1.9f * double(c) + 0.08f * DEQ / rho) / ES;
-}
 
 }  // namespace woj

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+#include "basis/materials.h"   // crackCover, crackWidth
 #include "runtime/real.h"
 
 namespace woj {
@@ -21,10 +22,7 @@ void crackSigmaMomentLine(REAL MorN, int32_t h0, REAL AS, REAL sigma);
 void crackWmaxFormula();
 // The brief report's w_max formula of 801 and 804.
 void crackWmaxBrief();
-// The cover entering w_max: c_s held within 20..65 mm.
-int32_t crackCover(int32_t IC);
-// w_max = alpha_cr psi sigma_sq (1.9c + 0.08 d_eq / rho_te) / E_s, evaluated
-// wide and rounded once.
-REAL crackWidth(REAL alpha, REAL psi, REAL sigma, int32_t c, REAL DEQ, REAL rho, REAL ES);
+// The cover c_s and w_max themselves: crackCover and crackWidth in
+// basis/materials.h.
 
 }  // namespace woj

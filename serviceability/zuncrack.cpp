@@ -31,20 +31,18 @@ REAL strainFactor(int32_t KZY, REAL ftk, REAL rho, REAL sigma, const char* brief
         WR(8, " 重复荷载作用ψ=1");
         return 1.0f;
     }
-    REAL psi = 1.1f - 0.65f * ftk / (rho * sigma);
+    const REAL psi = crackStrainFactor(ftk, rho, sigma);
     WR(9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)", Fw(4, 2, ftk), "}{",
        Fw(7, 5, rho), R"(\times)", Fw(9, 1, sigma), "}=", Fw(9, 4, psi), R"($\\[9pt])");
     WR(8, brief, Fw(4, 2, ftk), "/(", Fw(7, 5, rho), "×", Fw(9, 1, sigma), ")=", Fw(7, 4, psi));
     if (psi < 0.2f) {
         WR(9, R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
         WR(8, " ψ<0.2,取ψ=0.2");
-        psi = 0.2f;
     } else if (psi > 1.0f) {
         WR(9, R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
         WR(8, " ψ>1.0$,取ψ=1.0");
-        psi = 1.0f;
     }
-    return psi;
+    return heldCrackStrainFactor(psi);
 }
 
 // The result line in the status field, then the end of both reports.

@@ -53,7 +53,7 @@ void ZUNCRKVT(const int32_t& IB, const int32_t& IH, const int32_t& IBF, const RE
         WR(9, R"(重复荷载作用,\ 取$\psi=1$\\[9pt])");
         WR(8, " 重复荷载作用, 取ψ=1.0");
     } else {
-        psi = 1.1f - 0.65f * ftk / (rho * sigma);
+        psi = crackStrainFactor(ftk, rho, sigma);
         WR(8, " ψ=1.1-0.65F_tk/(ρte×σsq)=1.1-0.65×", Fw(4, 2, ftk), "/(", Fw(7, 5, rho), "×", Fw(5, 1, sigma),
            ")=", Fw(9, 4, psi));
         WR(9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)", Fw(4, 2, ftk), "}{",
@@ -61,12 +61,11 @@ void ZUNCRKVT(const int32_t& IB, const int32_t& IH, const int32_t& IBF, const RE
         if (psi < 0.2f) {
             WR(9, R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
             WR(8, " ψ<0.2, 取ψ=0.2");
-            psi = 0.2f;
         } else if (psi > 1.0f) {
             WR(9, R"($\psi>1.0$,\ 取$\psi=1$\\[9pt])");
             WR(8, " ψ>1.0, 取ψ=1.0");
-            psi = 1.0f;
         }
+        psi = heldCrackStrainFactor(psi);
     }
     WR(8, " Es=", Fw(8, 0, ES), "MPa; Ftk=", Fw(6, 2, ftk), "MPa; αcr=1.9");
 

@@ -52,15 +52,11 @@ REAL flangeFactor(int32_t IB, int32_t IH, int32_t IA, REAL BFA, REAL HFA) {
 }
 
 REAL clampPsi(REAL psi) {
-    if (psi < 0.2f) {
+    if (psi < 0.2f)
         WR(9, R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
-        return 0.2f;
-    }
-    if (psi > 1.0f) {
+    else if (psi > 1.0f)
         WR(9, R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
-        return 1.0f;
-    }
-    return psi;
+    return heldCrackStrainFactor(psi);
 }
 
 void DEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS, const REAL& AS,
@@ -82,7 +78,7 @@ void DEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_
     REAL rhote = tensionRatio(AS, IB, IH, BF, HF, BF >= b);
     WR(8, " 纵筋配筋率ρ=", Fw(8, 5, rho), "; ρ\"=", Fw(8, 5, rhobar), "; ρte=", Fw(8, 5, rhote));
     if (rhote < 0.01f) {
-        rhote = 0.01f;
+        rhote = heldTensionBarRatio(rhote);
         WR(9, R"($\rho_{te}<0.01$,\ 取$\rho_{te}=0.01$\\[9pt])");
         WR(8, " ρte<0.01, 取ρte=0.01");
     }
@@ -93,7 +89,7 @@ void DEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_
     WR(9, R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=\frac{)", Fw(8, 2, XM2), R"(\times10^6}{0.87\times)", Iw(4, IH - IA),
        R"(\times)", Fw(7, 1, AS), "}=", Fw(7, 1, sigma), R"(N/mm^2$\\[9pt])");
 
-    REAL psi = 1.1f - 0.65f * double(ftk) / (double(rhote) * double(sigma));
+    REAL psi = crackStrainFactor(ftk, rhote, sigma);
     WR(8, " ψ=1.1-0.65×Ftk/(ρte×σsq)=1.1-0.65×", Fw(4, 2, ftk), "/(", Fw(7, 5, rhote), "×", Fw(9, 1, sigma), ")=",
        Fw(6, 4, psi));
     WR(9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)", Fw(4, 2, ftk), "}{",

@@ -73,7 +73,7 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     REAL rhote = tensionRatio(AS, IB, IH, BF, HF, !(BF < b && HF > 0.0f));
     WR(8, " ρte=As/[0.5*B*H+(Bf-B)*Hf]=", Fw(8, 5, rhote));
     if (rhote < 0.01f) {
-        rhote = 0.01f;
+        rhote = heldTensionBarRatio(rhote);
         WR(8, " ρte＜0.01 取ρte=0.01");
         WR(9, R"($\rho_{te}<0.01$,\ 取$\rho_{te}=0.01$\\[9pt])");
     }
@@ -124,7 +124,7 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
 
     REAL psi;
     if (KZY == 0) {
-        psi = 1.1f - 0.65f * double(ftk) / (double(rhote) * double(sigma));
+        psi = crackStrainFactor(ftk, rhote, sigma);
         WR(9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}})");
         WR(9, R"(=1.1-0.65\times\frac{)", Fw(4, 2, ftk), "}{", Fw(7, 5, rhote), R"(\times)", Fw(5, 1, sigma), "}=",
            Fw(7, 4, psi), R"($\\[9pt])");
@@ -136,10 +136,9 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     WR(8, " 0.65×Ftk/(Pte×σsk)=", Fw(9, 4, 0.65f * double(ftk) / (double(rhote) * double(sigma))));
     WR(8, " Z=", Fw(7, 1, z), " σsq=", Fw(9, 2, sigma), "MPa; ψ=", Fw(9, 4, psi));
 
-    const int32_t c = Ic < 20 ? 20 : Ic > 65 ? 65 : Ic;
+    const int32_t c = crackCover(Ic);
     WR(9, R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_s}{E_s}(1.9c_s+)", R"(0.08\frac{d_{eq}}{\rho_{te}})$\\[9pt])");
-    const REAL wmax = 1.9f * double(psi) * double(sigma) *
-                      (1.9f * double(c) + 0.08f * double(DEQ) / double(rhote)) / double(ES);
+    const REAL wmax = crackWidth(1.9f, psi, sigma, c, DEQ, rhote, ES);
     WR(9, R"(\indent$=1.9\times)", Fw(5, 3, psi), R"(\times\frac{)", Fw(7, 1, sigma), "}{", Fw(9, 0, ES),
        R"(}(1.9\times)", Iw(2, c), "+", R"(\frac{0.08\times)", Fw(5, 1, DEQ), "}{", Fw(7, 5, rhote), "})=",
        Fw(9, 4, wmax), R"(mm$\\[9pt])");

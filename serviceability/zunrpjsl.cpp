@@ -30,14 +30,9 @@ struct Design {
 // fy of a steel code and the material line of the brief report; a code the
 // table does not hold has no fy and no line.
 REAL steelStrength(int32_t ISS, int32_t ICS, const REAL& fc, const REAL& xib) {
-    int32_t fy = 0;
-    if (ISS < 250) fy = 210;
-    else if (ISS <= 309) fy = 270;
-    else if (ISS <= 339) fy = 300;
-    else if (ISS == 400) fy = 360;
-    else if (ISS == 500) fy = 435;
-    else if (ISS >= 600) fy = 520;
-    if (fy == 0) return kNaN;
+    const int32_t grade = eccentricTensionBarGrade(ISS);
+    if (grade == 0) return kNaN;
+    const int32_t fy = INT(GETFY(grade));
     if (fy <= 360)
         WR(8, " C", Iw(2, ICS), "; Fy=", Iw(3, fy), " N/mm^2; Fc=", Fw(4, 1, fc), " N/mm^2; ξb=", Fw(5, 3, xib));
     else

@@ -12,4 +12,16 @@ namespace woj {
 void eccentricTensionSheetHead(int32_t num, std::string_view docName, std::string_view title,
                                const int32_t& IB, const int32_t& IH);
 
+// The bar grade a steel code stands for in both: below 250 the 235 bars,
+// 250..309 the 300 and 310..339 the 335 bars, 400 and 500 as they are, 600
+// and above the 600 bars; 0 for any other code (no strength).
+inline int32_t eccentricTensionBarGrade(int32_t ISS) {
+    if (ISS < 250) return 235;
+    if (ISS <= 309) return 300;
+    if (ISS <= 339) return 335;
+    if (ISS == 400 || ISS == 500) return ISS;
+    if (ISS >= 600) return 600;
+    return 0;
+}
+
 }  // namespace woj

@@ -26,16 +26,14 @@ struct Check {
 // fy and f'y of a steel code with the brief line that states them; a code
 // the table does not hold has neither and no line.
 void steelStrengths(Check& c, int32_t ISS, int32_t ICS) {
-    int32_t fy = 0, fyp = 0;
-    if (ISS < 250) fy = fyp = 210;
-    else if (ISS <= 309) fy = fyp = 270;
-    else if (ISS <= 339) fy = fyp = 300;
-    else if (ISS == 400) fy = fyp = 360;
-    else if (ISS == 500 || ISS >= 600) { fy = ISS == 500 ? 435 : 520; fyp = 400; }
-    if (fy == 0) {
+    const int32_t grade = eccentricTensionBarGrade(ISS);
+    if (grade == 0) {
         c.fy = c.fyp = kNaN;
         return;
     }
+    // f'y of the 500 and 600 bars held at 400 as in axial compression, on the
+    // safe side of their 410.
+    const int32_t fy = INT(GETFY(grade)), fyp = INT(axialCompressionFyc(grade));
     c.fy = static_cast<double>(fy);
     c.fyp = static_cast<double>(fyp);
     if (fy <= 300)

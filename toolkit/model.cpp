@@ -338,16 +338,8 @@ Field* Model::actionField(int32_t field) {
     return f;
 }
 
-bool Model::userMenu(int32_t id) {
-    const MenuItem* m = menuItem(id);
-    if (!m || m->popup || !menuItemUsable(id)) return false;
-    Event e;
-    e.type = 2;
-    e.message[0] = MainWindowHandle;
-    e.message[1] = id;
-    queueEvent(e);
-    return true;
-}
+// As forceMenu, for a command the user can reach: none under a greyed item.
+bool Model::userMenu(int32_t id) { return menuItemUsable(id) && forceMenu(id); }
 
 bool Model::forceMenu(int32_t id) {
     const MenuItem* m = menuItem(id);

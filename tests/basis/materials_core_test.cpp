@@ -164,5 +164,64 @@ TEST(CodeCoefficients, ConfinementFcNotBelowC35) {
         EXPECT_EQ(confinementFc(r.fc).f(), r.used) << r.fc;
 }
 
+// GB50010-2010 7.1.2-2 by number, then held within 0.2..1.0:
+// 1.1 - 0.65 x 2.01/(0.01 x 200) = 0.44675 stays; 1.1 - 0.65 x 2.39/(0.01 x
+// 100) = -0.4535 is taken as 0.2; 1.1 - 0.65 x 2.01/(0.05 x 300) = 1.0129 as 1.0.
+TEST(CodeCoefficients, CrackStrainFactorAndItsBounds) {
+    struct Row { float ftk, rho, sigma; double raw, held; };
+    const Row rows[] = {
+        {2.01f, 0.01f, 200.0f, 0.44675, 0.44675},
+        {2.39f, 0.01f, 100.0f, -0.4535, 0.2},
+        {2.01f, 0.05f, 300.0f, 1.0129, 1.0},
+        {2.01f, 0.01f, 145.2f, 0.20021, 0.20021},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.raw);
+        const REAL raw = crackStrainFactor(r.ftk, r.rho, r.sigma);
+        EXPECT_NEAR(double(raw), r.raw, 1e-4);
+        EXPECT_NEAR(double(heldCrackStrainFactor(raw)), r.held, 1e-4);
+    }
+    EXPECT_EQ(heldCrackStrainFactor(0.2f).f(), 0.2f);
+    EXPECT_EQ(heldCrackStrainFactor(1.0f).f(), 1.0f);
+    EXPECT_TRUE(std::isnan(double(heldCrackStrainFactor(std::nanf("")))));
+}
+
+// GB50010-2010 7.1.2: rho_te at least 0.01, c_s within 20..65 mm, and
+// w_max by number: 1.9 x 0.5 x 200/2e5 x (1.9 x 25 + 0.08 x 20/0.02) = 0.121125;
+// 1.5 x 1.0 x 300/1.95e5 x (1.9 x 65 + 0.08 x 25/0.01) = 0.746538.
+TEST(CodeCoefficients, CrackWidthAndItsBounds) {
+    struct Ratio { float rho, held; };
+    for (const Ratio& r : {Ratio{0.005f, 0.01f}, Ratio{0.01f, 0.01f}, Ratio{0.0234f, 0.0234f}})
+        EXPECT_EQ(heldTensionBarRatio(r.rho).f(), r.held) << r.rho;
+    EXPECT_TRUE(std::isnan(double(heldTensionBarRatio(std::nanf("")))));
+    struct Cover { int32_t c, held; };
+    for (const Cover& c : {Cover{15, 20}, Cover{20, 20}, Cover{30, 30}, Cover{65, 65}, Cover{80, 65}})
+        EXPECT_EQ(crackCover(c.c), c.held) << c.c;
+    struct Width { float alpha, psi, sigma; int32_t cs; float deq, rho, es; double w; };
+    for (const Width& w : {Width{1.9f, 0.5f, 200.0f, 25, 20.0f, 0.02f, 2.0e5f, 0.121125},
+                           Width{1.5f, 1.0f, 300.0f, 65, 25.0f, 0.01f, 1.95e5f, 0.746538}})
+        EXPECT_NEAR(double(crackWidth(w.alpha, w.psi, w.sigma, w.cs, w.deq, w.rho, w.es)), w.w, 1e-6) << w.w;
+}
+
+// GB50010-2010 4.2.3: in axial compression the bars count at f'_y, the 500
+// and 600 grades at 400 (their f'_y 410 elsewhere); a code off the table has none.
+TEST(CodeCoefficients, AxialCompressionFycByGrade) {
+    struct Row { int32_t code; float fyc; };
+    for (const Row& r : {Row{235, 210.0f}, Row{300, 270.0f}, Row{335, 300.0f}, Row{400, 360.0f},
+                         Row{500, 400.0f}, Row{600, 400.0f}})
+        EXPECT_EQ(axialCompressionFyc(r.code).f(), r.fyc) << r.code;
+    EXPECT_EQ(GETFYC(500).f(), 410.0f);
+    EXPECT_TRUE(std::isnan(double(axialCompressionFyc(450))));
+}
+
+// A steel code between two grades of the bar table stands for the lower one.
+TEST(CodeCoefficients, BarGradeAtOrBelowACode) {
+    struct Row { int32_t code, grade; };
+    for (const Row& r : {Row{0, 235}, Row{235, 235}, Row{299, 235}, Row{300, 300}, Row{334, 300}, Row{335, 335},
+                         Row{399, 335}, Row{400, 400}, Row{405, 400}, Row{499, 400}, Row{500, 500}, Row{599, 500},
+                         Row{600, 600}, Row{700, 600}})
+        EXPECT_EQ(barGradeAtOrBelow(r.code), r.grade) << r.code;
+}
+
 }  // namespace
 }  // namespace woj::test

@@ -371,6 +371,10 @@ TEST_F(Zun207Test, GradesOfConcreteAndSteel) {
         {30, 500, " C30; α1=1.00; β1=0.80; Fy=435 N/mm^2; Fc=14.3 N/mm^2; ξb=0.482"},
         {30, 450, " C30; α1=1.00; β1=0.80; Fy=360 N/mm^2; Fc=14.3 N/mm^2; ξb=0.518"},
         {30, 550, " C30; α1=1.00; β1=0.80; Fy=435 N/mm^2; Fc=14.3 N/mm^2; ξb=0.482"},
+        // 235 and 300 bars (off the dialog's list, open to a caller) at their
+        // own 210 and 270 (GB50010 表 4.2.3-1); every code below 400 took 300.
+        {30, 235, " C30; α1=1.00; β1=0.80; Fy=210 N/mm^2; Fc=14.3 N/mm^2; ξb=0.614"},
+        {30, 300, " C30; α1=1.00; β1=0.80; Fy=270 N/mm^2; Fc=14.3 N/mm^2; ξb=0.576"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

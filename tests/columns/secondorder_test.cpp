@@ -1,6 +1,9 @@
 // The second-order check of a column's own deflection: whether it counts,
 // and Cm, zeta_c and eta_ns to GB50010-2010 6.2.3 and 6.2.4.
 #include "columns/secondorder.h"
+
+#include <cmath>
+
 #include "tests/support/library.h"
 
 namespace woj::test {
@@ -204,6 +207,30 @@ TEST_F(SecondOrderTest, NoAxialForceGivesEtaOne) {
     const Results res = run(Inputs{.N = 0.0f});
     EXPECT_EQ(res.etans, 1.0f);
     EXPECT_TRUE(hasLine(sheetLines(res.r), R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])"));
+}
+
+// GB50010-2010 6.2.4-4 by number with its bound: 0.5 x 14.3 x 240000 / N is
+// 0.858 at 2000 kN, 1.716 at 1000 kN (taken as 1.0), exactly 1.0 at 1716 kN;
+// a tension or no force has no zeta_c of its own and takes 1.0.
+TEST(ZetaC, HeldAtOneAndForNoCompression) {
+    struct Row { double N; double raw, held; };
+    const Row rows[] = {
+        {2.0e6, 0.858, 0.858}, {1.0e6, 1.716, 1.0}, {1.716e6, 1.0, 1.0}, {-1.0e6, -1.716, 1.0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.N);
+        EXPECT_NEAR(double(curvatureFactorZetaC(14.3f, 240000.0f, r.N)), r.raw, 1e-5);
+        EXPECT_NEAR(double(heldZetaC(14.3f, 240000.0f, r.N)), r.held, 1e-5);
+    }
+    EXPECT_EQ(heldZetaC(14.3f, 240000.0f, 0.0).f(), 1.0f);
+    EXPECT_EQ(heldZetaC(14.3f, 240000.0f, std::nan("")).f(), 1.0f);
+}
+
+// GB50010-2010 6.2.4-3 by number: h0 = 560, lc/h = 10, zeta_c = 0.858,
+// e0 + e_a = 200 + 20: 1 + 560 x 100 x 0.858 / (1300 x 220) = 1.168.
+TEST(EtaNs, ByNumber) {
+    EXPECT_NEAR(double(magnifierEtaNs(560.0f, 6000.0f, 600.0f, 0.858f, 200.0f, 20.0f)), 1.168, 1e-5);
+    EXPECT_NEAR(double(momentFactorCm(0.5f)), 0.85, 1e-6);
 }
 
 }  // namespace
