@@ -365,10 +365,11 @@ TEST_F(CircularColumnTest, MoreBarsAndTooMuchSteel) {
 //     -> 9D20 either way;
 //   M2 150: e0 = 300 = r, still small: 3468.7 -> 3242.2 (alpha 0.27741, M_u
 //     262.41), 360.2 a bar -> 9D22 (9D25 before);
-//   M2 -150: the sign of the moment does not count (it gave 1.42 e0 < 0 and
-//     far too little steel): the same as 150;
 //   M2 200: e0 = 400 > r: 4147.1 -> 3915.4 (alpha 0.28853, M_u 309.94), 435.0
-//     a bar -> 9D25 either way.
+//     a bar -> 9D25 either way;
+//   M2 -200: the sign of the moment does not count, the same as 200 (e0 = -400
+//     was taken for small eccentricity, and s = |N|(1.42 e0 + r)/(fc A r) < 0
+//     left no bars but the least ratio's).
 //   Here r_s/r = 0.833 < 0.86 made the old area 3 - 8 % larger than the clause.
 //   D 1000 (r_s/r 0.9, 15 bars), least ratio 0.5 %:
 //   N -2100, M2 0: e0 = 0, steel alone: 0.86 N/fy r/r_s = 5574.1 -> N/fy =
@@ -396,14 +397,14 @@ TEST_F(CircularColumnTest, EccentricTension) {
          " As=   3242.2mm^2, Nu0=fy×As=  1167192.N, α=0.27741, αt=0.69519, Mu=    262.41kN·m, Nu=    500.00kN",
          " eO ≤ R 小偏拉，计算出的As=   3242.2", R"($e_O\leq R$,\ 小偏拉，计算出的$A_s=   3242.2mm^2$\\[9pt])",
          " N=  -500.0 M2=   150.0 bars 9D22 As= 3420.9mm^2,ρ=1.21%"},
-        {{.N = -500.0f, .M1 = 0.0f, .M2 = -150.0f},
-         " As=   3242.2mm^2, Nu0=fy×As=  1167192.N, α=0.27741, αt=0.69519, Mu=    262.41kN·m, Nu=    500.00kN",
-         " eO ≤ R 小偏拉，计算出的As=   3242.2", R"($e_O\leq R$,\ 小偏拉，计算出的$A_s=   3242.2mm^2$\\[9pt])",
-         " N=  -500.0 M2=  -150.0 bars 9D22 As= 3420.9mm^2,ρ=1.21%"},
         {{.N = -500.0f, .M1 = 0.0f, .M2 = 200.0f},
          " As=   3915.4mm^2, Nu0=fy×As=  1409546.N, α=0.28853, αt=0.67294, Mu=    309.94kN·m, Nu=    500.00kN",
          " e0 ＞ R 大偏拉，计算出的As=   3915.4", R"($e_0>R$,\ 大偏拉，计算出的$A_s=   3915.4mm^2$\\[9pt])",
          " N=  -500.0 M2=   200.0 bars 9D25 As= 4418.1mm^2,ρ=1.56%", "zun214tension"},
+        {{.N = -500.0f, .M1 = 0.0f, .M2 = -200.0f},
+         " As=   3915.4mm^2, Nu0=fy×As=  1409546.N, α=0.28853, αt=0.67294, Mu=    309.94kN·m, Nu=    500.00kN",
+         " e0 ＞ R 大偏拉，计算出的As=   3915.4", R"($e_0>R$,\ 大偏拉，计算出的$A_s=   3915.4mm^2$\\[9pt])",
+         " N=  -500.0 M2=  -200.0 bars 9D25 As= 4418.1mm^2,ρ=1.56%"},
         {{.ID = 1000, .RHOMIN = 0.5f, .N = -2100.0f, .M1 = 0.0f, .M2 = 0.0f},
          " As=   5833.3mm^2, Nu0=fy×As=  2100000.N, α=0.25169, αt=0.74662, Mu=    856.81kN·m, Nu=   2100.00kN",
          " eO ≤ R 小偏拉，计算出的As=   5833.3", R"($e_O\leq R$,\ 小偏拉，计算出的$A_s=   5833.3mm^2$\\[9pt])",

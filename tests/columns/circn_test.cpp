@@ -353,9 +353,12 @@ TEST(CircularFormulas, EccentricTensionLeastArea) {
         const REAL less = std::nextafter(t.as.f(), 0.0f);
         EXPECT_LT(double(circularTensionCapacity(less, e0, a1fca, fy, r, rs).nu), double(n));
     }
-    // Without eccentricity the bars take N/fy as it stands.
-    const REAL n = 500.0e3f, none = 0.0f;
-    EXPECT_EQ(float(circularTensionSteel(n, none, a1fca, fy, r, rs).as), float(REAL(n / fy)));
+    // Without eccentricity the bars take N/fy as it stands, also where fy
+    // times it rounds a hair below N (101 kN: 360 x 280.55554 = 100999.99).
+    for (const float force : {500.0e3f, 101.0e3f}) {
+        const REAL n = force, none = 0.0f;
+        EXPECT_EQ(float(circularTensionSteel(n, none, a1fca, fy, r, rs).as), float(REAL(n / fy))) << force;
+    }
 
     struct Bad { float n, e0; };
     const Bad bad[] = {{500.0e3f, std::numeric_limits<float>::infinity()},
