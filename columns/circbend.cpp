@@ -100,26 +100,61 @@ void seismicFactor(Run& run, const REAL& n) {
     WR(9, R"(以下当做静力问题求解\\[9pt])");
 }
 
-// Eccentric tension: the bars from an approximate interaction of the
-// section's tension and bending capacities.
-void tension(Run& run) {
+// Eccentric tension: the least bars with N <= 1/(1/N_u0 + e0/M_u)
+// (GB50010-2010 E.0.5 with 6.2.25-1), M_u by E.0.4 with N = 0 and the bars on
+// their own circle r_s. The interaction once taken here, s = |N|(1.42 e0 +
+// r)/(fc A r) and 0.86 As r/r_s, gave less than N/fy at e0 = 0 when r_s/r >
+// 0.86 and implied a moment of 0.819 fy As r_s at large e0, above E.0.4's.
+// Returns false, having ended the run, when no area carries the force.
+bool tension(Run& run) {
     const REAL nn = std::fabs(static_cast<double>(run.NN));
-    const REAL e0 = run.M1 / nn;
+    // A circular section has no preferred side: the size of the moment counts.
+    const REAL e0 = std::fabs(static_cast<double>(run.M1)) / nn;
     WR(9, "$e_0=M/N=", Fw(9, 1, e0), R"(mm$,\ 判断大小偏拉\\[9pt])");
     WR(8, " e0=M/N=", Fw(9, 1, e0), " mm, 判断大小偏拉");
-    const REAL s = nn * (1.42f * e0 + run.r) / (run.fc * run.A * run.r);
-    const REAL as = run.fc * run.A * s / run.fy;
-    // The bars stand on the circle r - a_s, as in the compression case (r - 40
-    // took them nearer the surface than the input puts them whenever a_s > 40).
-    const REAL ast = 0.86f * as * run.r / run.rs;
-    run.asTension = std::fmax(0.0, static_cast<double>(ast));
-    if (e0 <= run.r) {
-        WR(9, R"($e_O\leq R$,\ 小偏拉，计算出的$A_s=)", Fw(9, 1, as), R"(mm^2$\\[9pt])");
-        WR(8, " eO ≤ R 小偏拉，计算出的As=", Fw(9, 1, as));
-    } else {
-        WR(9, R"($e_0\gt R$,\ 大偏拉，计算出的$A_s=)", Fw(9, 1, as), R"(mm^2$\\[9pt])");
-        WR(8, " e0 ＞ R 大偏拉，计算出的As=", Fw(9, 1, as));
+    const REAL a1fca = run.alpha1 * run.fc * run.A;
+    const CircularTension t = circularTensionSteel(nn, e0, a1fca, run.fy, run.r, run.rs);
+    WR(9, R"(按附录E.0.5及式(6.2.25-1)，$N\leq N_u=\frac{1}{1/N_{u0}+e_0/M_u}$,\ $N_{u0}=f_yA_s$,\ )",
+       R"($M_u$由E.0.4取$N=0$求得，求$N_u\geq N$的最小$A_s$\\[9pt])");
+    WR(8, " 按附录E.0.5: N≤Nu=1/(1/Nu0+e0/Mu), Nu0=fy×As, Mu按E.0.4取N=0, 求Nu≥N的最小As");
+    if (!(t.as >= 0.0f)) {
+        bothReports("偏心受拉求不出所需纵筋面积，不能配筋");
+        WDialogPutString(1025, "偏心受拉求不出所需纵筋面积，不能配筋");
+        WDialogPutString(1026, " ");
+        WDialogPutString(1028, " ");
+        closeReports();
+        return false;
     }
+    const REAL at = tensionAngleRatio(t.alpha);
+    const REAL spa = std::sin(static_cast<double>(kPi * t.alpha));
+    const REAL spat = std::sin(static_cast<double>(kPi * at));
+    WR(9, R"($\alpha_1f_cA=)", Fw(4, 2, run.alpha1), R"(\times)", Fw(5, 1, run.fc), R"(\times)", Fw(10, 1, run.A), "=",
+       Fw(10, 0, a1fca), R"(N,\ r=)", Fw(6, 1, run.r), R"(mm,\ r_s=r-a_s=)", Fw(6, 1, run.rs), R"(mm,\ f_y=)",
+       Fw(4, 0, run.fy), R"(N/mm^2$\\[9pt])");
+    WR(9, "$A_s=", Fw(9, 1, t.as), R"(mm^2,\ N_{u0}=f_yA_s=)", Fw(4, 0, run.fy), R"(\times)", Fw(9, 1, t.as), "=",
+       Fw(10, 0, t.nu0), R"(N$\\[9pt])");
+    WR(9, R"(由$\alpha_1f_cA\alpha(1-\frac{sin2\pi\alpha}{2\pi\alpha})+(\alpha-\alpha_t)f_yA_s=0$得$\alpha=)",
+       Fw(7, 5, t.alpha), R"(,\ \alpha_t=)", Fw(7, 5, at), R"(,\ sin\pi\alpha=)", Fw(7, 5, spa),
+       R"(,\ sin\pi\alpha_t=)", Fw(7, 5, spat), R"($\\[9pt])");
+    WR(9, R"($M_u=\frac{2}{3}\alpha_1f_cAr\frac{sin^3\pi\alpha}{\pi}+f_yA_sr_s\frac{sin\pi\alpha+sin\pi\alpha_t}{\pi})",
+       R"(=(\frac{2}{3}\times)", Fw(10, 0, a1fca), R"(\times)", Fw(6, 1, run.r), R"(\times)", Fw(7, 5, spa),
+       "^3+", Fw(10, 0, t.nu0), R"(\times)", Fw(6, 1, run.rs), R"(\times()", Fw(7, 5, spa), "+", Fw(7, 5, spat),
+       "))/3.14159=", Fw(10, 2, t.mu / 1.0e6f), R"(kN\bullet m$\\[9pt])");
+    WR(9, R"($N_u=\frac{1}{1/N_{u0}+e_0/M_u}=\frac{1}{1/)", Fw(10, 0, t.nu0), "+", Fw(9, 1, e0), "/(",
+       Fw(10, 2, t.mu / 1.0e6f), R"(\times10^6)}=)", Fw(10, 2, t.nu / 1000.0f), R"(kN\geq N=)",
+       Fw(10, 2, nn / 1000.0f), R"(kN$\\[9pt])");
+    WR(8, " As=", Fw(9, 1, t.as), "mm^2, Nu0=fy×As=", Fw(10, 0, t.nu0), "N, α=", Fw(7, 5, t.alpha), ", αt=",
+       Fw(7, 5, at), ", Mu=", Fw(10, 2, t.mu / 1.0e6f), "kN·m, Nu=", Fw(10, 2, t.nu / 1000.0f), "kN");
+    run.asTension = t.as;
+    if (e0 <= run.r) {
+        WR(9, R"($e_O\leq R$,\ 小偏拉，计算出的$A_s=)", Fw(9, 1, t.as), R"(mm^2$\\[9pt])");
+        WR(8, " eO ≤ R 小偏拉，计算出的As=", Fw(9, 1, t.as));
+    } else {
+        // ">" as \gt would print it: LaTeX has no \gt, and the sheet stopped there.
+        WR(9, R"($e_0>R$,\ 大偏拉，计算出的$A_s=)", Fw(9, 1, t.as), R"(mm^2$\\[9pt])");
+        WR(8, " e0 ＞ R 大偏拉，计算出的As=", Fw(9, 1, t.as));
+    }
+    return true;
 }
 
 // The ordinary column: eta_ns on M2. False when there is no axial force.
@@ -404,8 +439,7 @@ void RCCPJ(const int32_t& KCASE, const int32_t& IA, const int32_t& ID, const int
     }
 
     if (N < 0.0f) {
-        tension(run);
-        barDesign(run);
+        if (tension(run)) barDesign(run);
         return;
     }
 

@@ -22,6 +22,8 @@ constexpr float kTolerance = 20.0f;
 // inside the bracket, or one so large that adjacent values of α differ by
 // more than the tolerance, would otherwise keep the search going for ever.
 constexpr int32_t kMaxPasses = 100;
+// Doubling a positive single-precision number overflows within 277 steps.
+constexpr int32_t kMaxDoublings = 300;
 
 // T(α) = α (1 − sin 2πα / (2πα)): the concrete's share of α1 fc A.
 double concreteShare(REAL alpha) {
@@ -45,6 +47,82 @@ REAL tensionAngleRatio(const REAL& alpha) { return alpha > 0.625f ? 0.0 : 1.25f 
 REAL CALZLK(const REAL& ALPHA, const REAL& A1FCA, const REAL& FYAS) {
     if (ALPHA <= 0.625f) return concreteShare(ALPHA) * A1FCA + (3.0f * ALPHA - 1.25f) * FYAS;
     return concreteShare(ALPHA) * A1FCA + ALPHA * FYAS;
+}
+
+namespace {
+
+// The angle ratio at which E.0.4-1 carries no axial force (bending alone).
+// The resistance rises with alpha (both its shares do), from -1.25 fy As at
+// 0 to a positive value at 0.625, so the root lies between.
+REAL bendingAngleRatio(const REAL& a1fca, const REAL& fyas) {
+    REAL lo = 0.0f, hi = 0.625f;
+    for (int32_t pass = 0; pass < kMaxPasses; ++pass) {
+        const REAL mid = (lo + hi) / 2.0;
+        if (mid == lo || mid == hi) break;
+        if (CALZLK(mid, a1fca, fyas) < 0.0f) {
+            lo = mid;
+        } else {
+            hi = mid;
+        }
+    }
+    return hi;
+}
+
+bool carries(const CircularTension& t, const REAL& n) { return t.nu >= n; }
+
+}  // namespace
+
+// GB50010-2010 6.2.25-1 with E.0.5: N_u = 1/(1/N_u0 + e0/M_u).
+CircularTension circularTensionCapacity(const REAL& as, const REAL& e0, const REAL& a1fca, const REAL& fy,
+                                        const REAL& r, const REAL& rs) {
+    CircularTension t;
+    t.as = as;
+    t.nu0 = fy * as;
+    t.alpha = bendingAngleRatio(a1fca, t.nu0);
+    t.mu = circularMoment(t.alpha, a1fca, t.nu0, r, rs);
+    const double e = std::fabs(static_cast<double>(e0));
+    if (e == 0.0) {
+        t.nu = t.nu0;
+    } else if (t.mu > 0.0f) {
+        t.nu = 1.0 / (1.0 / t.nu0 + e / t.mu);
+    } else {
+        // So few bars that E.0.4's alpha_t leaves them no moment: the
+        // section carries no eccentric tension.
+        t.nu = 0.0f;
+    }
+    return t;
+}
+
+CircularTension circularTensionSteel(const REAL& n, const REAL& e0, const REAL& a1fca, const REAL& fy,
+                                     const REAL& r, const REAL& rs) {
+    const auto at = [&](const REAL& as) { return circularTensionCapacity(as, e0, a1fca, fy, r, rs); };
+    const REAL nan = std::numeric_limits<float>::quiet_NaN();
+    const CircularTension none{nan, nan, nan, nan, nan};
+    // Steel alone carries the tension: N_u <= fy As, with equality at e0 = 0
+    // (taken as it stands: fy (N/fy) may round a hair below N).
+    REAL lo = n / fy;
+    if (!(lo > 0.0f)) return none;
+    if (e0 == 0.0f || carries(at(lo), n)) return at(lo);
+    // N_u rises with As: widen the bracket, then halve it down to adjacent
+    // single-precision areas and keep the upper one, which carries N.
+    REAL hi = lo;
+    for (int32_t pass = 0;; ++pass) {
+        if (pass == kMaxDoublings) return none;
+        lo = hi;
+        hi = 2.0 * hi;
+        if (!std::isfinite(static_cast<double>(hi))) return none;
+        if (carries(at(hi), n)) break;
+    }
+    for (int32_t pass = 0; pass < kMaxPasses; ++pass) {
+        const REAL mid = (lo + hi) / 2.0;
+        if (mid == lo || mid == hi) break;
+        if (carries(at(mid), n)) {
+            hi = mid;
+        } else {
+            lo = mid;
+        }
+    }
+    return at(hi);
 }
 
 void RCCPJFH(const int32_t& IA, const int32_t& ID, const int32_t& ICS, const REAL& FC, const REAL& FY,

@@ -21,6 +21,28 @@ REAL tensionAngleRatio(const REAL& alpha);
 // concrete about the centre at r and the bars on their circle rs (mm).
 REAL circularMoment(const REAL& alpha, const REAL& a1fca, const REAL& fyas, const REAL& r, const REAL& rs);
 
+// A circular section with bars evenly round its perimeter in eccentric
+// tension (GB50010-2010 E.0.5 with 6.2.25-1): N <= 1/(1/N_u0 + e0/M_u),
+// N_u0 = fy As, M_u by E.0.4 with N = 0.
+struct CircularTension {
+    REAL as;     // total bar area, mm2
+    REAL nu0;    // fy As, N
+    REAL alpha;  // angle ratio of the compression zone in bending alone
+    REAL mu;     // bending capacity, N.mm
+    REAL nu;     // tension capacity at the eccentricity, N
+};
+
+// The capacities of bar area AS at the eccentricity E0 (mm, its size
+// counts), from α1 fc A (A1FCA, N), fy (N/mm²), r and the bar circle rs (mm).
+CircularTension circularTensionCapacity(const REAL& as, const REAL& e0, const REAL& a1fca, const REAL& fy,
+                                        const REAL& r, const REAL& rs);
+
+// The least bar area whose tension capacity at E0 reaches N (N > 0, in N),
+// with its capacities. Every field is NaN when no finite area carries it
+// (an eccentricity that is not a finite number) or there is no force.
+CircularTension circularTensionSteel(const REAL& n, const REAL& e0, const REAL& a1fca, const REAL& fy,
+                                     const REAL& r, const REAL& rs);
+
 // Column of diameter ID with bars at IA from the surface, total area AS
 // (mm², on their circle r - IA as given; not changed), fc and fy in
 // N/mm², axial force N in kN. Finds the compression zone, the moment it

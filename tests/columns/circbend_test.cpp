@@ -3,6 +3,7 @@
 // second-order effect of 6.2.4, gamma_RE of seismic design, eccentric
 // tension, and the bar layout.
 #include <algorithm>
+#include <limits>
 
 #include "columns/circbend.h"
 #include "tests/support/library.h"
@@ -354,37 +355,95 @@ TEST_F(CircularColumnTest, MoreBarsAndTooMuchSteel) {
     expectLines(sheetLines(r), {R"( 配筋结果： 13根，直径D40钢筋，$A_s=16329.3mm^2,\ \rho_s=5.78\%$\\[9pt])"});
 }
 
-// Eccentric tension (N = -500): e0 = M/|N|; s = |N|(1.42 e0 + r)/(fc A r),
-// As = fc A s/fy, the bars 0.86 As r/rs on the bar circle rs = r - a_s = 250
-// (r - 40 = 260 put them 10 mm nearer the surface than they are).
-//   M2 = 100: e0 = 200 <= r: s = 5e5 x 584/(4043230.6 x 300) = 0.24073, As = 2703.7,
-//             x 0.86 x 300/250 = 2790.2 -> 310.0 a bar -> 20 mm, 2827.8;
-//   M2 = 150: e0 = 300 = r, still small: s = 0.29927, As = 3361.1 -> 3468.7 -> 385.4 a
-//             bar, above the 22 mm bar's 380.1 -> 25 mm, 4418.1 (r - 40 gave 22 mm);
-//   M2 = 200: e0 = 400 > r: s = 0.35780, As = 4018.5 -> 4147.1 -> 460.8 a bar -> 25 mm, 4418.1.
+// Eccentric tension (N < 0): GB50010-2010 E.0.5 with 6.2.25-1, the least As
+// with 1/(1/(fy As) + e0/M_u) >= |N|, M_u by E.0.4 with N = 0 and the bars on
+// r_s = r - a_s; the area in the 小偏拉/大偏拉 line is the one the bars take.
+// Before, s = |N|(1.42 e0 + r)/(fc A r), As = fc A s/fy was printed and
+// 0.86 As r/r_s designed. before -> after (bars):
+//   D 600, N -500, M2 100: e0 = 200 <= r: 2790.2 -> 2593.9 (hand-checked in
+//     circn_test: alpha 0.26418, M_u 215.26 kN.m, N_u 500.00 kN), 288.2 a bar
+//     -> 9D20 either way;
+//   M2 150: e0 = 300 = r, still small: 3468.7 -> 3242.2 (alpha 0.27741, M_u
+//     262.41), 360.2 a bar -> 9D22 (9D25 before);
+//   M2 200: e0 = 400 > r: 4147.1 -> 3915.4 (alpha 0.28853, M_u 309.94), 435.0
+//     a bar -> 9D25 either way;
+//   M2 -200: the sign of the moment does not count, the same as 200 (e0 = -400
+//     was taken for small eccentricity, and s = |N|(1.42 e0 + r)/(fc A r) < 0
+//     left no bars but the least ratio's).
+//   Here r_s/r = 0.833 < 0.86 made the old area 3 - 8 % larger than the clause.
+//   D 1000 (r_s/r 0.9, 15 bars), least ratio 0.5 %:
+//   N -2100, M2 0: e0 = 0, steel alone: 0.86 N/fy r/r_s = 5574.1 -> N/fy =
+//     5833.3, 388.9 a bar -> 15D25 (15D22 before, 4.5 % short of N/fy);
+//   N -1000, M2 3000: e0 = 3000, the moment governs: 25269.1 -> 26810.8
+//     (E.0.4 with N = 0 gives less than the 0.819 fy As r_s the old
+//     interaction assumed): 1787.4 a bar -> 23D40 (21D40 before).
+// The large-eccentricity sheet line has ">" where "\gt" (no LaTeX command)
+// stopped the sheet from typesetting.
 TEST_F(CircularColumnTest, EccentricTension) {
     struct Case {
-        float M2;
+        Inputs in;
+        const char* clause;
         const char* brief;
         const char* sheet;
         const char* bars;
+        const char* typeset = nullptr;  // the folder the sheet is typeset in
     };
     const Case cases[] = {
-        {100.0f, " eO ≤ R 小偏拉，计算出的As=   2703.7", R"($e_O\leq R$,\ 小偏拉，计算出的$A_s=   2703.7mm^2$\\[9pt])",
+        {{.N = -500.0f, .M1 = 0.0f, .M2 = 100.0f},
+         " As=   2593.9mm^2, Nu0=fy×As=   933805.N, α=0.26418, αt=0.72164, Mu=    215.26kN·m, Nu=    500.00kN",
+         " eO ≤ R 小偏拉，计算出的As=   2593.9", R"($e_O\leq R$,\ 小偏拉，计算出的$A_s=   2593.9mm^2$\\[9pt])",
          " N=  -500.0 M2=   100.0 bars 9D20 As= 2827.8mm^2,ρ=1.00%"},
-        {150.0f, " eO ≤ R 小偏拉，计算出的As=   3361.1", R"($e_O\leq R$,\ 小偏拉，计算出的$A_s=   3361.1mm^2$\\[9pt])",
-         " N=  -500.0 M2=   150.0 bars 9D25 As= 4418.1mm^2,ρ=1.56%"},
-        {200.0f, " e0 ＞ R 大偏拉，计算出的As=   4018.5", R"($e_0\gt R$,\ 大偏拉，计算出的$A_s=   4018.5mm^2$\\[9pt])",
-         " N=  -500.0 M2=   200.0 bars 9D25 As= 4418.1mm^2,ρ=1.56%"},
+        {{.N = -500.0f, .M1 = 0.0f, .M2 = 150.0f},
+         " As=   3242.2mm^2, Nu0=fy×As=  1167192.N, α=0.27741, αt=0.69519, Mu=    262.41kN·m, Nu=    500.00kN",
+         " eO ≤ R 小偏拉，计算出的As=   3242.2", R"($e_O\leq R$,\ 小偏拉，计算出的$A_s=   3242.2mm^2$\\[9pt])",
+         " N=  -500.0 M2=   150.0 bars 9D22 As= 3420.9mm^2,ρ=1.21%"},
+        {{.N = -500.0f, .M1 = 0.0f, .M2 = 200.0f},
+         " As=   3915.4mm^2, Nu0=fy×As=  1409546.N, α=0.28853, αt=0.67294, Mu=    309.94kN·m, Nu=    500.00kN",
+         " e0 ＞ R 大偏拉，计算出的As=   3915.4", R"($e_0>R$,\ 大偏拉，计算出的$A_s=   3915.4mm^2$\\[9pt])",
+         " N=  -500.0 M2=   200.0 bars 9D25 As= 4418.1mm^2,ρ=1.56%", "zun214tension"},
+        {{.N = -500.0f, .M1 = 0.0f, .M2 = -200.0f},
+         " As=   3915.4mm^2, Nu0=fy×As=  1409546.N, α=0.28853, αt=0.67294, Mu=    309.94kN·m, Nu=    500.00kN",
+         " e0 ＞ R 大偏拉，计算出的As=   3915.4", R"($e_0>R$,\ 大偏拉，计算出的$A_s=   3915.4mm^2$\\[9pt])",
+         " N=  -500.0 M2=  -200.0 bars 9D25 As= 4418.1mm^2,ρ=1.56%"},
+        {{.ID = 1000, .RHOMIN = 0.5f, .N = -2100.0f, .M1 = 0.0f, .M2 = 0.0f},
+         " As=   5833.3mm^2, Nu0=fy×As=  2100000.N, α=0.25169, αt=0.74662, Mu=    856.81kN·m, Nu=   2100.00kN",
+         " eO ≤ R 小偏拉，计算出的As=   5833.3", R"($e_O\leq R$,\ 小偏拉，计算出的$A_s=   5833.3mm^2$\\[9pt])",
+         " N= -2100.0 M2=     0.0 bars15D25 As= 7363.5mm^2,ρ=0.94%"},
+        {{.ID = 1000, .RHOMIN = 0.5f, .N = -1000.0f, .M1 = 0.0f, .M2 = 3000.0f},
+         " As=  26810.8mm^2, Nu0=fy×As=  9651898.N, α=0.33806, αt=0.57388, Mu=   3346.74kN·m, Nu=   1000.00kN",
+         " e0 ＞ R 大偏拉，计算出的As=  26810.8", R"($e_0>R$,\ 大偏拉，计算出的$A_s=  26810.8mm^2$\\[9pt])",
+         " N= -1000.0 M2=  3000.0 bars23D40 As=28890.3mm^2,ρ=3.68%"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.brief);
         reopen();
-        const auto r = run(Inputs{.N = -500.0f, .M1 = 0.0f, .M2 = c.M2});
+        const auto r = run(c.in);
+        EXPECT_TRUE(hasLine(r.brief, c.clause));
         EXPECT_TRUE(hasLine(r.brief, c.brief));
         EXPECT_TRUE(hasLine(r.brief, c.bars));
         EXPECT_TRUE(hasLine(sheetLines(r), c.sheet));
         EXPECT_EQ(bisectionLines(r), 0);
+        if (c.typeset != nullptr) expectTypesets(r, c.typeset);
+    }
+}
+
+// Eccentric tension with no finite eccentricity (a moment that is not a
+// number, or a force so small that M/N overflows) has no area that carries
+// it: the run says so and gives no bars, where the least bars would have
+// stood as a design.
+TEST_F(CircularColumnTest, EccentricTensionWithoutAnArea) {
+    for (float n : {-500.0f, -1.0e-40f}) {
+        SCOPED_TRACE(n);
+        reopen();
+        const float m2 = n == -500.0f ? std::numeric_limits<float>::quiet_NaN() : 100.0f;
+        const auto r = run(Inputs{.N = n, .M1 = 0.0f, .M2 = m2});
+        EXPECT_EQ(r.brief.back(), " 偏心受拉求不出所需纵筋面积，不能配筋");
+        EXPECT_EQ(r.field1025, "偏心受拉求不出所需纵筋面积，不能配筋");
+        EXPECT_EQ(r.field1026, "");
+        for (const auto& l : r.brief) EXPECT_EQ(l.find("bars"), std::string::npos) << l;
+        const auto sheet = sheetLines(r);
+        EXPECT_EQ(sheet[sheet.size() - 2], R"(偏心受拉求不出所需纵筋面积，不能配筋\\[9pt])");
+        EXPECT_EQ(sheet.back(), R"(\end{document})");
     }
 }
 

@@ -4,6 +4,7 @@
 #include "columns/circn.h"
 
 #include <cmath>
+#include <limits>
 
 #include "tests/support/library.h"
 
@@ -312,6 +313,63 @@ TEST(CircularFormulas, TensionAngleAndMomentByNumber) {
     for (const Case& c : {Case{0.3f, 0.65f}, Case{0.5f, 0.25f}, Case{0.625f, 0.0f}, Case{0.63f, 0.0f}})
         EXPECT_NEAR(double(tensionAngleRatio(c.alpha)), c.alphaT, 1e-6) << c.alpha;
     EXPECT_NEAR(double(circularMoment(0.3625f, 4043230.0f, 1080000.0f, 300.0f, 260.0f)) / 1e6, 363.06, 0.01);
+}
+
+// Eccentric tension, GB50010-2010 E.0.5 with 6.2.25-1: the least As with
+// 1/(1/(fy As) + e0/M_u) >= N, M_u by E.0.4 with N = 0. Column D 600,
+// a_s 50 (r 300, r_s 250), C30: alpha_1 fc A = 4043230 N; fy 360; N = 500 kN.
+//   e0 = 0: N/fy = 1388.9, steel alone.
+//   e0 = 200, by hand: As = 2593.9, fy As = 933805; E.0.4-1 with N = 0 at
+//     alpha = 0.26418 (alpha_t = 0.72164): 4043230 x 0.26418 x (1 - sin 1.65988
+//     /1.65988) = 427168 against (0.26418 - 0.72164) x 933805 = -427178;
+//     M_u = (2/3 x 4043230 x 300 x 0.73789^3 + 933805 x 250 x (0.73789
+//     + 0.76721))/pi = 215.26 kN.m; 1/(1/933805 + 200/215.26e6) = 500.00 kN.
+//     (The interaction once used gave 0.86 x 2703.7 x 300/250 = 2790.2, 7.6 %
+//     more here.)
+//   e0 = 3000: the moment governs (e0/M_u is 94 % of the sum): M_u = 1587.97
+//     kN.m at alpha 0.37697, As = 25071.2, where the old interaction's
+//     0.819 fy As r_s took 21786.7, 13 % short.
+// The sign of e0 does not count; an eccentricity that is no finite number,
+// or no force, gives no area.
+TEST(CircularFormulas, EccentricTensionLeastArea) {
+    const REAL a1fca = 4043230.0f, fy = 360.0f, r = 300.0f, rs = 250.0f;
+    struct Case { float n, e0; double as, alpha, mu; };
+    const Case cases[] = {
+        {500.0e3f, 0.0f, 1388.89, 0.22770, 122.65e6},
+        {500.0e3f, 200.0f, 2593.90, 0.26418, 215.26e6},
+        {500.0e3f, -200.0f, 2593.90, 0.26418, 215.26e6},
+        {500.0e3f, 3000.0f, 25071.19, 0.37697, 1587.97e6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.e0);
+        const REAL n = c.n, e0 = c.e0;
+        const CircularTension t = circularTensionSteel(n, e0, a1fca, fy, r, rs);
+        EXPECT_NEAR(double(t.as), c.as, 0.01);
+        EXPECT_NEAR(double(t.alpha), c.alpha, 1e-5);
+        EXPECT_NEAR(double(t.mu), c.mu, 0.01e6);
+        EXPECT_EQ(float(t.nu0), float(REAL(fy * t.as)));
+        // It carries N, and the next smaller area does not.
+        EXPECT_GE(double(t.nu), double(n));
+        const REAL less = std::nextafter(t.as.f(), 0.0f);
+        EXPECT_LT(double(circularTensionCapacity(less, e0, a1fca, fy, r, rs).nu), double(n));
+    }
+    // Without eccentricity the bars take N/fy as it stands, also where fy
+    // times it rounds a hair below N (101 kN: 360 x 280.55554 = 100999.99).
+    for (const float force : {500.0e3f, 101.0e3f}) {
+        const REAL n = force, none = 0.0f;
+        EXPECT_EQ(float(circularTensionSteel(n, none, a1fca, fy, r, rs).as), float(REAL(n / fy))) << force;
+    }
+
+    struct Bad { float n, e0; };
+    const Bad bad[] = {{500.0e3f, std::numeric_limits<float>::infinity()},
+                       {500.0e3f, std::numeric_limits<float>::quiet_NaN()},
+                       {0.0f, 200.0f}};
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(b.e0);
+        const CircularTension t = circularTensionSteel(b.n, b.e0, a1fca, fy, r, rs);
+        EXPECT_TRUE(std::isnan(double(t.as)));
+        EXPECT_TRUE(std::isnan(double(t.mu)));
+    }
 }
 
 }  // namespace
