@@ -14,12 +14,6 @@ namespace {
 
 class AxialShots : public QtFrontTest {
 protected:
-    qt::DialogWidget* open(int32_t id) {
-        WDialogLoad(id);
-        WDialogShow(-1, 125, 0, 2);
-        fe->sync();
-        return fe->dialogWidget(id);
-    }
     // No two controls other than group boxes cover each other, and every
     // control lies inside the dialog.
     static void laidOutCleanly(qt::DialogWidget* d, int32_t id) {
@@ -41,7 +35,7 @@ protected:
 };
 
 TEST_F(AxialShots, Dialog102WithARectangularColumn) {
-    qt::DialogWidget* d = open(102);
+    qt::DialogWidget* d = openDialog(102);
     ASSERT_NE(d, nullptr);
     laidOutCleanly(d, 102);
     auto geo = [&](int32_t f) { return d->widgetOf(f)->geometry(); };
@@ -68,7 +62,7 @@ TEST_F(AxialShots, Dialog102WithARectangularColumn) {
 }
 
 TEST_F(AxialShots, Dialog118) {
-    qt::DialogWidget* d = open(118);
+    qt::DialogWidget* d = openDialog(118);
     ASSERT_NE(d, nullptr);
     laidOutCleanly(d, 118);
     auto geo = [&](int32_t f) { return d->widgetOf(f)->geometry(); };

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <algorithm>
 #include <functional>
-#include <set>
 
 #include "preview/preview.h"
 #include "qtfront/canvas.h"
@@ -100,17 +99,8 @@ TEST_F(CanvasTest, EveryPreviewFamilyDraws) {
         IGrSelect(3, 1003);
         f.draw();
         QImage image = shot();
-        std::string file = shotPath(std::string("preview-") + f.name + ".png");
-        ASSERT_TRUE(image.save(QString::fromStdString(file))) << f.name;
-        QImage saved(QString::fromStdString(file));
-        ASSERT_FALSE(saved.isNull()) << f.name;
-        saved = saved.convertToFormat(QImage::Format_RGB32);
-        EXPECT_GT(inkPixels(saved), 2 * (saved.width() + saved.height()) + 300) << f.name;
-        // Not one flat colour: lines and labels differ.
-        std::set<QRgb> colours;
-        for (int y = 0; y < saved.height(); y += 2)
-            for (int x = 0; x < saved.width(); x += 2) colours.insert(saved.pixel(x, y));
-        EXPECT_GT(colours.size(), 3u) << f.name;
+        ASSERT_NO_FATAL_FAILURE(
+            expectSavedDrawing(image, shotPath(std::string("preview-") + f.name + ".png"), f.name));
         // The same list painted off screen at another size holds it too.
         const tk::DisplayList* list = tk::model().dialogCanvas(900, 1003);
         ASSERT_NE(list, nullptr);

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <set>
 
 #include "columns/cgpdlgr.h"
 #include "columns/colfig.h"
@@ -191,16 +190,8 @@ TEST_F(ColumnFigureCanvas, EveryColumnFigureDraws) {
         f.draw();
         fe->sync();
         QImage image = dlg->canvas(1003)->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        std::string file = shotPath(std::string("column-") + f.name + ".png");
-        ASSERT_TRUE(image.save(QString::fromStdString(file))) << f.name;
-        QImage saved(QString::fromStdString(file));
-        ASSERT_FALSE(saved.isNull()) << f.name;
-        saved = saved.convertToFormat(QImage::Format_RGB32);
-        EXPECT_GT(inkPixels(saved), 2 * (saved.width() + saved.height()) + 300) << f.name;
-        std::set<QRgb> colours;
-        for (int y = 0; y < saved.height(); y += 2)
-            for (int x = 0; x < saved.width(); x += 2) colours.insert(saved.pixel(x, y));
-        EXPECT_GT(colours.size(), 3u) << f.name;
+        ASSERT_NO_FATAL_FAILURE(
+            expectSavedDrawing(image, shotPath(std::string("column-") + f.name + ".png"), f.name));
     }
     MXMYTAB = MxMyTable{};
 }

@@ -25,12 +25,6 @@ using tk::FieldKind;
 
 class DialogFitTest : public QtFrontTest {
 protected:
-    qt::DialogWidget* open(int32_t id) {
-        WDialogLoad(id);
-        WDialogShow(-1, 125, 0, 2);
-        fe->sync();
-        return fe->dialogWidget(id);
-    }
     void close() {
         WDialogHide();
         WDialogUnload();
@@ -57,7 +51,7 @@ tk::Rect templateRect(const qt::DialogWidget& d, const tk::DialogTemplate& t, st
 
 TEST_F(DialogFitTest, ControlsKeepToTheirTemplateAndNeverOverlapWhereItKeepsThemApart) {
     for (int32_t id = 101; id <= 155; ++id) {
-        qt::DialogWidget* d = open(id);
+        qt::DialogWidget* d = openDialog(id);
         ASSERT_NE(d, nullptr) << id;
         const tk::DialogTemplate& t = *d->templ();
         struct Placed { int32_t id; FieldKind kind; QRect widget, tmpl; };
@@ -138,7 +132,7 @@ void expectTextsWhole(const qt::DialogWidget& d, const std::string& which) {
 
 TEST_F(DialogFitTest, EveryTextShowsWholeInItsControl) {
     for (int32_t id = 101; id <= 155; ++id) {
-        qt::DialogWidget* d = open(id);
+        qt::DialogWidget* d = openDialog(id);
         ASSERT_NE(d, nullptr) << id;
         expectTextsWhole(*d, std::to_string(id));
         close();
@@ -184,7 +178,7 @@ TEST_F(DialogFitTest, SubscriptFollowsItsSymbolInTheDialogsFace) {
         {147, 1204, 1205},   // a s
     };
     for (const Pair& p : pairs) {
-        qt::DialogWidget* d = open(p.dialog);
+        qt::DialogWidget* d = openDialog(p.dialog);
         ASSERT_NE(d, nullptr);
         const tk::DialogTemplate& t = *d->templ();
         QWidget* symbol = d->widgetOf(p.symbol);

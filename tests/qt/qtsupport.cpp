@@ -1,6 +1,7 @@
 #include "tests/qt/qtsupport.h"
 
 #include <algorithm>
+#include <set>
 
 #include <QApplication>
 #include <QDir>
@@ -118,10 +119,27 @@ std::vector<tk::Event> QtFrontTest::act(std::function<void()> actions, int watch
 
 qt::DialogWidget* QtFrontTest::showDialog(const std::string& dlgUtf8, int32_t id) {
     tk::overrideResource("dialogs/" + std::to_string(id) + ".dlg", dlgUtf8);
+    return openDialog(id);
+}
+
+qt::DialogWidget* QtFrontTest::openDialog(int32_t id) {
     WDialogLoad(id);
     WDialogShow(-1, 125, 0, 2);
     fe->sync();
     return fe->dialogWidget(id);
+}
+
+void expectSavedDrawing(const QImage& image, const std::string& file, const std::string& name) {
+    ASSERT_TRUE(image.save(QString::fromStdString(file))) << name;
+    QImage saved(QString::fromStdString(file));
+    ASSERT_FALSE(saved.isNull()) << name;
+    saved = saved.convertToFormat(QImage::Format_RGB32);
+    EXPECT_GT(inkPixels(saved), 2 * (saved.width() + saved.height()) + 300) << name;
+    // Not one flat colour: lines and labels differ.
+    std::set<QRgb> colours;
+    for (int y = 0; y < saved.height(); y += 2)
+        for (int x = 0; x < saved.width(); x += 2) colours.insert(saved.pixel(x, y));
+    EXPECT_GT(colours.size(), 3u) << name;
 }
 
 void QtFrontTest::activate(QWidget* w) {

@@ -34,6 +34,9 @@ QRgb rgbOf(int32_t colour);
 // point (x, y) in the previews' user units (0..1000 both ways, square,
 // centred in the canvas less its two-pixel frame).
 bool inkNearUserPoint(const QImage& image, const QWidget& canvas, double x, double y);
+// Saves `image` as the screenshot `file` and expects what was saved to hold
+// a drawing: ink past a bare frame, and more than a flat colour.
+void expectSavedDrawing(const QImage& image, const std::string& file, const std::string& name);
 
 class QtFrontTest : public SandboxTest {
 protected:
@@ -47,6 +50,8 @@ protected:
     std::vector<tk::Event> act(std::function<void()> actions, int watchdogMs = 5000);
     // Load a dialog from template text (UTF-8) under the number 900 and show it.
     qt::DialogWidget* showDialog(const std::string& dlgUtf8, int32_t id = 900);
+    // Load the program's own dialog template `id` and show it.
+    qt::DialogWidget* openDialog(int32_t id);
     void activate(QWidget* w);
 
     std::unique_ptr<qt::QtFrontEnd> fe;
