@@ -179,9 +179,7 @@ void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_
     // Effective width of the joint   // GB50010-2010 11.6.3
     REAL bj = BCOL;
     if (e0 < 1.0f) {
-        // 0.495: a beam of half the column width, less the rounding of sizes.
-        const REAL half = 0.495f * BCOL;
-        if (!(Bb >= half)) {
+        if (!joint::jointAsWideAsColumn(Bb, BCOL)) {
             const REAL t = Bb + 0.5f * HCOL;
             if (t < bj) bj = t;
         }

@@ -43,8 +43,7 @@ void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32
     // Effective width of the joint   // GB50010-2010 11.6.3
     REAL bj = BCOL;
     if (e0 < 1.0f) {
-        const REAL half = 0.495f * BCOL;
-        if (Bb >= half) {
+        if (joint::jointAsWideAsColumn(Bb, BCOL)) {
             WR(9, R"($b_b\ge b_c/2,\ b_j=b_c=)", Fw(6, 1, bj), R"(mm$\\[9pt])");
         } else {
             bj = Bb + 0.5f * HCOL;

@@ -50,4 +50,10 @@ HoopRatio hoopRatio(const HoopSet& set, int32_t IDG, REAL BCOL, REAL HCOL, int32
 // The sheet line of lambda_v.
 void lambdaSheetLine(const HoopRatio& r, REAL FYV);
 
+// GB50010-2010 11.6.3: a concentric joint is as wide as the column when the
+// beam is at least half the column's width (a threshold of 0.495 b_c gave
+// beams of 0.495-0.5 b_c the whole column width and up to 44 % more
+// section limit and concrete share).
+inline bool jointAsWideAsColumn(REAL Bb, REAL BCOL) { return Bb >= 0.5f * BCOL; }
+
 }  // namespace woj::joint

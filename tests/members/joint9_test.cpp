@@ -44,7 +44,7 @@ protected:
 //   M^l = 400 x 1964 x 620 / 0.75 = 649.43 kN m
 //   M^r = 400 x 982 x (660 - 40) / 0.75 = 324.71 kN m, sum 974.14 kN m
 //   V_j = 1.15 x 974.14e6 / 620 = 1806.9 kN; x (1 - 620 / (3600 - 700)) = x 0.7862 -> 1420.6 kN
-//   b_b = 300 >= 0.495 x 600 = 297: b_j = 600
+//   b_b = 300 >= 600 / 2: b_j = 600
 //   limit 0.3 x 1.5 x 19.1 x 600 x 600 / 0.85 = 3640.2 kN >= V_j
 //   R_c = 0.9 x 1.5 x 1.71 x 600 x 600 = 831.06 kN (f_t of C40 held as 1.7099999: 831059.9 N)
 //   R_s = 0.85 x 1420.58 - 831.06 = 376.43 kN
@@ -263,14 +263,17 @@ TEST_F(Joint9Test, SectionTooSmall) {
 }
 
 // Effective width (GB50010-2010 11.6.3), b_c = h_c = 600:
-//   concentric, b_b = 297 = 0.495 b_c: b_j = b_c = 600 (no line)
+//   concentric, b_b = 300 = b_c/2: b_j = b_c = 600 (no line)
+//   concentric, b_b = 297 < b_c/2: b_j = min(297 + 300, 600) = 597 (the old
+//     threshold 0.495 b_c took b_c = 600, more than GB50010 allows)
 //   concentric, b_b = 296: b_j = min(296 + 300, 600) = 596
 //   e_0 = 1: eccentric rules, b_j = 0.5 x 300 + 300 + 150 - 1 = 599
 //   e_0 = 200 > 150: b_j = 150 + 300 + 150 - 200 = 400, and the haunch warning
 TEST_F(Joint9Test, EffectiveWidth) {
     struct Case { int32_t bb, ie; const char* width; const char* warning; const char* limitLine; };
     const Case cases[] = {
-        {297, 0, nullptr, nullptr, " Bj=    600.mm;"},
+        {300, 0, nullptr, nullptr, " Bj=    600.mm;"},
+        {297, 0, nullptr, nullptr, " Bj=    597.mm;"},
         {296, 0, nullptr, nullptr, " Bj=    596.mm;"},
         {300, 1, " 节点有效宽Bj=0.5×Bb+0.5×Bc+0.25×Hc-E0=     599. mm", nullptr, " Bj=    599.mm;"},
         {300, 200, " 节点有效宽Bj=0.5×Bb+0.5×Bc+0.25×Hc-E0=     400. mm",
