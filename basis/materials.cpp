@@ -318,6 +318,8 @@ REAL concreteBetaC(REAL fcu) {
     return 1.0f - (fcu - 50.0f) * 0.00667f;
 }
 
+REAL shearSectionLimit(REAL betac, REAL fc, REAL b, REAL h0) { return 0.25f * betac * fc * b * h0; }
+
 REAL ultimateStrain(REAL fcu) {
     if (fcu <= 50.0f) return 0.0033f;
     return 0.0033f - (fcu - 50.0f) / 100000.0f;

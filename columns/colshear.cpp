@@ -39,8 +39,6 @@ void lambdaTail(const Span& sp) {
 // blank runs after its "=" signs closed up, one per pass.
 }  // namespace
 
-REAL shearSectionLimit(REAL betac, REAL fc, REAL b, REAL h0) { return 0.25f * betac * fc * b * h0; }
-
 REAL seismicShearSectionLimit(REAL lambda, REAL betac, REAL fc, REAL b, REAL h0) {
     const REAL c = lambda > 2.0f ? 0.2f : 0.15f;
     return c * betac * fc * b * h0 / 0.85f;

@@ -198,14 +198,20 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
 
     // GB50010-2010 6.3.1: section limit of the web beside the opening.
     const bool flangedSection = IBF > IB;
+    // beta_c below 1 above C50 (it was left out: a C80 web passed at 1.25
+    // times its limit); at or below C50 the lines read as they always did.
+    const REAL betac = concreteBetaC(grade);
+    const std::string betaSym = betac < 1.0f ? "\\beta_c" : "";
+    const std::string betaVal = betac < 1.0f ? rec(Fw(6, 4, betac), "\\times") : "";
     REAL limitV;
     if (!flangedSection) {
-        limitV = 0.25 * fc * b * (h0 - d0);
-        WR(9, R"($[V]=0.25f_cb(h_0-d_0)=0.25\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times()",
-           Iw(4, IH - IA), "-", Iw(4, IDH), ")=", Fw(9, 0, limitV), R"(N$\\[9pt])");
+        limitV = shearSectionLimit(betac, fc, b, h0 - d0);
+        WR(9, R"($[V]=0.25)", betaSym, R"(f_cb(h_0-d_0)=0.25\times)", betaVal, Fw(4, 1, fc), R"(\times)", Iw(4, IB),
+           R"(\times()", Iw(4, IH - IA), "-", Iw(4, IDH), ")=", Fw(9, 0, limitV), R"(N$\\[9pt])");
     } else {
-        limitV = 0.30 * fc * b * (h0 - d0);
-        WR(9, R"($[V]=0.30f_cb(h_0-d_0)=0.30\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times()",
+        limitV = 0.30 * betac * fc * b * (h0 - d0);
+        WR(9, R"($[V]=0.30)", betaSym, R"(f_cb(h_0-d_0)=0.30\times)", betaVal, Fw(4, 1, fc), R"(\times)", Iw(4, IB),
+           R"(\times()",
            Iw(4, IH - IA), "-", Iw(4, IDH), ")=", Fw(9, 0, limitV), R"(N$\\[9pt])");
     }
     const bool sectionFails = !(1000.0 * vAbs <= limitV);

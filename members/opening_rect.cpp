@@ -176,21 +176,27 @@ void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
     // its stirrups and the compression chord's moment go by the size of the
     // shear, not its sign.
     const REAL VcAbs = std::fabs(static_cast<double>(Vc)), VtAbs = std::fabs(static_cast<double>(Vt));
-    const REAL cLimit = 0.25 * b * hc0 * fc;
+    // beta_c below 1 above C50 (it was left out: a C80 chord passed at 1.25
+    // times its limit); at or below C50 the lines read as they always did.
+    const REAL betac = concreteBetaC(grade);
+    const std::string betaSym = betac < 1.0f ? "\\beta_c" : "";
+    const std::string betaVal = betac < 1.0f ? rec(Fw(6, 4, betac), "\\times") : "";
+    const REAL cLimit = shearSectionLimit(betac, fc, b, hc0);
     if (VcAbs <= cLimit) {
-        WR(9, R"($V_c\leq 0.25f_cbh_{c0}=0.25\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times)",
-           Fw(5, 0, hc0), "=", Fw(10, 0, cLimit), R"(N$受压弦杆尺寸符合要求！\\[9pt])");
+        WR(9, R"($V_c\leq 0.25)", betaSym, R"(f_cbh_{c0}=0.25\times)", betaVal, Fw(4, 1, fc), R"(\times)", Iw(4, IB),
+           R"(\times)", Fw(5, 0, hc0), "=", Fw(10, 0, cLimit), R"(N$受压弦杆尺寸符合要求！\\[9pt])");
         WR(8, " 受压弦杆尺寸符合要求！");
     } else {
-        WR(9, R"($V_c>0.25f_cbh_{c0}=0.25\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times)",
-           Fw(5, 0, hc0), "=", Fw(10, 0, cLimit), R"(N$受压弦杆尺寸不符合要求！\\[9pt])");
+        WR(9, R"($V_c>0.25)", betaSym, R"(f_cbh_{c0}=0.25\times)", betaVal, Fw(4, 1, fc), R"(\times)", Iw(4, IB),
+           R"(\times)", Fw(5, 0, hc0), "=", Fw(10, 0, cLimit), R"(N$受压弦杆尺寸不符合要求！\\[9pt])");
         WR(8, " 受压弦杆尺寸不符合要求！");
         stop("Vc>0.25FcBH_c0, 受压弦杆尺寸不符合要求！");
         return;
     }
-    const REAL tLimit = 0.25 * b * ht0 * fc;
+    const REAL tLimit = shearSectionLimit(betac, fc, b, ht0);
     if (VtAbs <= tLimit) {
-        WR(9, R"($V_t\leq 0.25f_cbh_{t0}=0.25\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times)",
+        WR(9, R"($V_t\leq 0.25)", betaSym, R"(f_cbh_{t0}=0.25\times)", betaVal, Fw(4, 1, fc), R"(\times)", Iw(4, IB),
+           R"(\times)",
            Fw(5, 0, ht0), "=", Fw(10, 0, tLimit), R"(N$受拉弦杆尺寸符合要求！\\[9pt])");
         WR(8, " 受拉弦杆尺寸符合要求！");
     } else {

@@ -3,6 +3,7 @@
 // 11.4.8), under compression and tension.
 #include <cmath>
 
+#include "basis/materials.h"
 #include "columns/colshear.h"
 #include "tests/support/library.h"
 

@@ -1,5 +1,6 @@
 // ZUN-1203: the beam with a circular web opening, a dialogue of three calls,
 // through the library harness. Values worked by hand in single precision.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -365,6 +366,29 @@ TEST_F(Zun1203, StirrupBeyondTheLargestBar) {
     EXPECT_EQ(tail, (std::vector<std::string>{" AsvC= 4244.2 mm^2", " WRONG for FINDSD, THE STEEL BAR\"S DIAMETER > 50",
                                               R"( 算出的箍筋直径过大(>50mm),\ 可能求解失败！)"}));
     EXPECT_EQ(r.field1025, R"(算出的箍筋直径过大(>50mm),\ 可能求解失败！)");
+}
+
+}  // namespace
+}  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+// GB50010-2010 6.3.1 with beta_c: the test beam in C80 (f_c 35.9, beta_c
+// 0.7999) holds [V] = 0.25 x 0.7999 x 35.9 x 200 x (465 - 150) = 452283 N,
+// below V = 500 kN (without beta_c, 565425 N, it passed).
+TEST_F(Zun1203, WebSectionLimitTakesBetaC) {
+    in.ICS = 80;
+    in.KSTEP = 2;
+    in.AVR = 2000.0f;
+    in.ADR = 2000.0f;
+    in.V = 500.0f;
+    auto r = call();
+    const auto ls = sheetLines(r);
+    const auto limit = std::find_if(ls.begin(), ls.end(), [](const std::string& l) { return l.rfind("$[V]=", 0) == 0; });
+    ASSERT_NE(limit, ls.end());
+    EXPECT_EQ(*limit, R"($[V]=0.25\beta_cf_cb(h_0-d_0)=0.25\times0.7999\times35.9\times 200\times( 465- 150)=  452283.N$\\[9pt])");
+    EXPECT_EQ(r.field1025, "V>[V],不满足截面尺寸要求！");
 }
 
 }  // namespace

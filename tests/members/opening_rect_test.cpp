@@ -1,6 +1,7 @@
 // ZUN-1202: the beam with a rectangular web opening, through the library
 // harness. The worked case and the branch cases are worked by hand in single
 // precision (each value rounded to a float where the routine stores it).
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -470,6 +471,32 @@ TEST_F(Zun1202, StirrupsCountAtMost360InShear) {
         EXPECT_EQ(r.brief[0], " B= 200; H=  600; a= 35; Hh= 150; Lh= 300mm; C30; Fyd= 360.; Fyv= 360.");
         EXPECT_EQ(r.brief[4], " Av=  120.0; Ad=  238.8 mm^2");
     }
+}
+
+}  // namespace
+}  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+// GB50010-2010 6.3.1 with beta_c: a C80 chord (f_c 35.9, beta_c 0.7999) of
+// b 150, h_c0 = (500 - 160)/2 - 35 = 135 holds 0.25 x 0.7999 x 35.9 x 150 x
+// 135 = 145377 N; V_c = 171000 N passed 0.25 f_c b h_c0 = 181744 N (and was
+// designed: As1 = As2 = 589.4) but not the limit with beta_c.
+TEST_F(Zun1202, ChordSectionLimitTakesBetaC) {
+    in.ICS = 80;
+    in.IB = 150;
+    in.IH = 500;
+    in.IHH = 160;
+    in.IA = 35;
+    in.V = 190.0f;
+    auto r = run();
+    EXPECT_NE(std::find(r.brief.begin(), r.brief.end(), " 受压弦杆尺寸不符合要求！"), r.brief.end());
+    const auto ls = sheetLines(r);
+    const auto limit = std::find_if(ls.begin(), ls.end(), [](const std::string& l) { return l.rfind("$V_c>", 0) == 0; });
+    ASSERT_NE(limit, ls.end());
+    EXPECT_EQ(*limit, R"($V_c>0.25\beta_cf_cbh_{c0}=0.25\times0.7999\times35.9\times 150\times 135.=   145377.N$)"
+                      R"(受压弦杆尺寸不符合要求！\\[9pt])");
 }
 
 }  // namespace
