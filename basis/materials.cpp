@@ -318,7 +318,13 @@ REAL concreteBetaC(REAL fcu) {
     return 1.0f - (fcu - 50.0f) * 0.00667f;
 }
 
-REAL shearSectionLimit(REAL betac, REAL fc, REAL b, REAL h0) { return 0.25f * betac * fc * b * h0; }
+REAL shearSectionLimit(REAL betac, REAL fc, REAL b, REAL h0, REAL factor) { return factor * betac * fc * b * h0; }
+
+REAL shearSectionFactor(REAL hwOverB) {
+    if (hwOverB <= 4.0f) return 0.25f;
+    if (hwOverB >= 6.0f) return 0.2f;
+    return 0.025f * (14.0f - hwOverB);
+}
 
 REAL ultimateStrain(REAL fcu) {
     if (fcu <= 50.0f) return 0.0033f;

@@ -76,8 +76,12 @@ REAL balancedDepthOfBars(REAL beta1, REAL ecu, REAL fy, REAL Es);
 // GB50010-2010 6.3.1: beta_c = 1.0 up to C50, 0.8 at C80, linear between
 // (taken as 1 - 0.00667 (f_cu,k - 50); not held above C80).
 REAL concreteBetaC(REAL fcu);
-// GB50010-2010 6.3.1: the section limit 0.25 beta_c f_c b h0 (N).
-REAL shearSectionLimit(REAL betac, REAL fc, REAL b, REAL h0);
+// GB50010-2010 6.3.1: the section limit factor beta_c f_c b h0 (N), the
+// factor 0.25 unless the section is deep (`shearSectionFactor`).
+REAL shearSectionLimit(REAL betac, REAL fc, REAL b, REAL h0, REAL factor = 0.25f);
+// GB50010-2010 6.3.1: the factor by h_w/b: 0.25 up to 4, 0.2 from 6 on, and
+// 0.025 (14 - h_w/b) between.
+REAL shearSectionFactor(REAL hwOverB);
 
 // GB50010-2010 11.4.17-1: the f_c a volumetric hoop ratio is worked with,
 // not below C35's 16.7 N/mm2.

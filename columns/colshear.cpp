@@ -145,10 +145,19 @@ void RCVPJC(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     if (!seismic) {
         WR(8, " 非抗震设计");
         bothReports("①计算静载下柱斜截面受剪尺寸限制条件");
-        Vlim = shearSectionLimit(bc, fc, b, h0);
-        WR(9, R"($[V]=0.25\beta_cf_cbh_0=0.25\times)", Fw(4, 2, bc), R"(\times)", Fw(4, 1, fc), R"(\times)",
-           Iw(4, IB), R"(\times)", Iw(4, IH - IA), "=", Fw(7, 1, Vlim / 1000.0f), R"(kN$\\[9pt])");
-        WR(8, " [V]=0.25βc×fc×b×h0=0.25×", Fw(4, 1, fc), "×", Fw(5, 0, b), "×", Fw(5, 0, h0), "=",
+        // A deep section (h_w/b over 4, h_w = h0 here) takes a smaller factor;
+        // it took 0.25 whatever the depth (25 % over the limit at h0/b 6.24).
+        const REAL k = shearSectionFactor(h0 / b);
+        Vlim = shearSectionLimit(bc, fc, b, h0, k);
+        const bool deep = k < 0.25f;
+        if (deep) {
+            WR(9, R"($h_w/b=h_0/b=)", Fw(6, 1, h0), "/", Fw(6, 1, b), "=", Fw(5, 2, h0 / b), R"(>4$\\[9pt])");
+            WR(8, " hw/b=h0/b=", Fw(5, 2, h0 / b), ">4");
+        }
+        const std::string kText = deep ? rec(Fw(5, 3, k)) : std::string("0.25");
+        WR(9, R"($[V]=)", kText, R"(\beta_cf_cbh_0=)", kText, R"(\times)", Fw(4, 2, bc), R"(\times)", Fw(4, 1, fc),
+           R"(\times)", Iw(4, IB), R"(\times)", Iw(4, IH - IA), "=", Fw(7, 1, Vlim / 1000.0f), R"(kN$\\[9pt])");
+        WR(8, " [V]=", kText, "βc×fc×b×h0=", kText, "×", Fw(4, 1, fc), "×", Fw(5, 0, b), "×", Fw(5, 0, h0), "=",
            Fw(12, 1, Vlim), "N");
         putResult(1025, rec(" [Vy]=", Fw(6, 1, Vlim / 1000.0f), "kN"), 0);
         bothReports("②计算受剪承载力");

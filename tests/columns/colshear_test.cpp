@@ -1,6 +1,7 @@
 // Calculation 502: shear capacity of a rectangular column in one direction,
 // non-seismic (GB50010-2010 6.3.1, 6.3.12, 6.3.14) and seismic (11.4.6 to
 // 11.4.8), under compression and tension.
+#include <algorithm>
 #include <cmath>
 
 #include "basis/materials.h"
@@ -355,6 +356,32 @@ TEST(ColShearFormulas, SectionLimitsByNumber) {
         SCOPED_TRACE(c.lambda);
         EXPECT_NEAR(double(seismicShearSectionLimit(c.lambda, 1.0f, 14.3f, 400.0f, 500.0f)), c.limit, 0.1);
     }
+    // GB50010-2010 6.3.1 by h_w/b: 0.25 up to 4, 0.025 (14 - h_w/b) to 6, 0.2 on.
+    struct Factor { float ratio, factor; };
+    for (const Factor& f : {Factor{3.0f, 0.25f}, Factor{4.0f, 0.25f}, Factor{4.53f, 0.23675f}, Factor{5.0f, 0.225f},
+                            Factor{6.0f, 0.2f}, Factor{6.24f, 0.2f}}) {
+        SCOPED_TRACE(f.ratio);
+        EXPECT_NEAR(double(shearSectionFactor(f.ratio)), double(f.factor), 1e-6);
+    }
+}
+
+// A deep column section, 250 x 1600, a 40 (h0/b = 1560/250 = 6.24 > 6):
+// [V] = 0.2 x 1.0 x 14.3 x 250 x 1560 = 1115400 N (it took 0.25: 1394250 N,
+// 25 % over GB50010 6.3.1); both reports print the factor used.
+TEST_F(ColShearTest, DeepSectionTakesTheSmallerFactor) {
+    in.IB = 250;
+    in.IH = 1600;
+    in.HN = 6.0f;
+    in.N = 100.0f;
+    auto r = run();
+    EXPECT_EQ(lineStarting(r.brief, " hw/b="), " hw/b=h0/b= 6.24>4");
+    EXPECT_EQ(lineStarting(r.brief, " [V]="), " [V]=0.200βc×fc×b×h0=0.200×14.3× 250.×1560.=   1115400.0N");
+    const auto ls = body(r);
+    const auto at = std::find_if(ls.begin(), ls.end(), [](const std::string& l) { return l.rfind("$h_w/b", 0) == 0; });
+    ASSERT_NE(at, ls.end());
+    ASSERT_NE(at + 1, ls.end());
+    EXPECT_EQ(*at, R"($h_w/b=h_0/b=1560.0/ 250.0= 6.24>4$\\[9pt])");
+    EXPECT_EQ(*(at + 1), R"($[V]=0.200\beta_cf_cbh_0=0.200\times1.00\times14.3\times 250\times1560= 1115.4kN$\\[9pt])");
 }
 
 // The axial-force term in compression: N = 0 takes the compression texts with
