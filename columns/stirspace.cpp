@@ -93,6 +93,17 @@ void SMAXRND(const int32_t& KGRADE, const int32_t& IDM, int32_t& IDG, const REAL
     }
 }
 
+namespace {
+
+// GB50010-2010 9.3.2: a hoop at least a quarter of the largest bar's
+// diameter, in the next hoop size up.
+void atLeastAQuarterOfTheBar(int32_t& IDG, int32_t IDM) {
+    if (IDG == 6 && 6.0f < 0.25f * IDM) IDG = 8;
+    if (IDG == 8 && 8.0f < 0.25f * IDM) IDG = 10;
+}
+
+}  // namespace
+
 // GB50010-2010 9.3.2: at most 400, the short side and 15 d; at least d/4 and
 // 6 mm; with more than 3 % steel at least 8 mm, at most 10 d and 200.
 void SMAXR5(const int32_t& IDM, const REAL& B, const REAL& H, const REAL& RHOL, int32_t& IDG, int32_t& ISMAX) {
@@ -106,8 +117,7 @@ void SMAXR5(const int32_t& IDM, const REAL& B, const REAL& H, const REAL& RHOL, 
         IDG = std::max(IDG, 6);
         ISMAX = std::min(ISMAX, 15 * IDM);
     }
-    if (IDG == 6 && 6.0f < 0.25f * IDM) IDG = 8;
-    if (IDG == 8 && 8.0f < 0.25f * IDM) IDG = 10;
+    atLeastAQuarterOfTheBar(IDG, IDM);
 }
 
 // GB50010-2010 11.4.12 (Table 11.4.12-2) by grade; 9.3.2 without seismic
@@ -141,6 +151,10 @@ void SMAXDENR(const int32_t& KPOS, const int32_t& KGRADE, const int32_t& IDM, co
             IDG = IDM > 40 ? 10 : IDM > 24 ? 8 : 6;
             break;
     }
+    // The seismic grades' table diameters do not replace d/4 (a 28 mm bar
+    // took 6 mm hoops in grades 3 and 4, a 40 mm bar 8 mm without seismic
+    // design).
+    atLeastAQuarterOfTheBar(IDG, IDM);
     if (RHOL > 3.0f) {
         IDG = std::max(IDG, 8);
         SMAX = rmin(SMAX, 10 * IDM);

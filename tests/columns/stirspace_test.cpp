@@ -127,6 +127,10 @@ TEST_F(StirSpaceTest, ConfinedZoneSpacingAndDiameter) {
         {0, 5, 25, 500, 500, 3.5f, 8, 200},    // min(375, 10 d, 200)
         {0, 3, 20, 350, 390, 3.5f, 8, 150},    // 6 mm raised to 8
         {2, 4, 16, 500, 500, 3.5f, 8, 128},    // min(8 d, 10 d)
+        // At least d/4 (GB50010 9.3.2) whatever the grade's table gives:
+        {2, 4, 28, 500, 500, 2.0f, 8, 150},    // 6 mm was below 28/4 = 7
+        {0, 3, 25, 350, 390, 2.0f, 8, 150},    // 6 mm was below 6.25
+        {0, 5, 40, 500, 500, 2.0f, 10, 400},   // 8 mm was below 40/4 = 10
     };
     for (const Case& c : cases) {
         int32_t idg = -1;
