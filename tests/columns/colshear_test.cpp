@@ -1,7 +1,6 @@
 // Calculation 502: shear capacity of a rectangular column in one direction,
 // non-seismic (GB50010-2010 6.3.1, 6.3.12, 6.3.14) and seismic (11.4.6 to
 // 11.4.8), under compression and tension.
-#include <algorithm>
 #include <cmath>
 
 #include "basis/materials.h"
@@ -377,11 +376,8 @@ TEST_F(ColShearTest, DeepSectionTakesTheSmallerFactor) {
     EXPECT_EQ(lineStarting(r.brief, " hw/b="), " hw/b=h0/b= 6.24>4");
     EXPECT_EQ(lineStarting(r.brief, " [V]="), " [V]=0.200βc×fc×b×h0=0.200×14.3× 250.×1560.=   1115400.0N");
     const auto ls = body(r);
-    const auto at = std::find_if(ls.begin(), ls.end(), [](const std::string& l) { return l.rfind("$h_w/b", 0) == 0; });
-    ASSERT_NE(at, ls.end());
-    ASSERT_NE(at + 1, ls.end());
-    EXPECT_EQ(*at, R"($h_w/b=h_0/b=1560.0/ 250.0= 6.24>4$\\[9pt])");
-    EXPECT_EQ(*(at + 1), R"($[V]=0.200\beta_cf_cbh_0=0.200\times1.00\times14.3\times 250\times1560= 1115.4kN$\\[9pt])");
+    EXPECT_EQ(lineStarting(ls, "$h_w/b"), R"($h_w/b=h_0/b=1560.0/ 250.0= 6.24>4$\\[9pt])");
+    EXPECT_EQ(lineStarting(ls, "$[V]="), R"($[V]=0.200\beta_cf_cbh_0=0.200\times1.00\times14.3\times 250\times1560= 1115.4kN$\\[9pt])");
 }
 
 // The axial-force term in compression: N = 0 takes the compression texts with

@@ -1,6 +1,5 @@
 // ZUN-1203: the beam with a circular web opening, a dialogue of three calls,
 // through the library harness. Values worked by hand in single precision.
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -384,10 +383,7 @@ TEST_F(Zun1203, WebSectionLimitTakesBetaC) {
     in.ADR = 2000.0f;
     in.V = 500.0f;
     auto r = call();
-    const auto ls = sheetLines(r);
-    const auto limit = std::find_if(ls.begin(), ls.end(), [](const std::string& l) { return l.rfind("$[V]=", 0) == 0; });
-    ASSERT_NE(limit, ls.end());
-    EXPECT_EQ(*limit, R"($[V]=0.25\beta_cf_cb(h_0-d_0)=0.25\times0.7999\times35.9\times 200\times( 465- 150)=  452283.N$\\[9pt])");
+    EXPECT_EQ(lineStarting(sheetLines(r), "$[V]="), R"($[V]=0.25\beta_cf_cb(h_0-d_0)=0.25\times0.7999\times35.9\times 200\times( 465- 150)=  452283.N$\\[9pt])");
     EXPECT_EQ(r.field1025, "V>[V],不满足截面尺寸要求！");
 }
 

@@ -1,7 +1,6 @@
 // ZUN-1202: the beam with a rectangular web opening, through the library
 // harness. The worked case and the branch cases are worked by hand in single
 // precision (each value rounded to a float where the routine stores it).
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -491,11 +490,8 @@ TEST_F(Zun1202, ChordSectionLimitTakesBetaC) {
     in.IA = 35;
     in.V = 190.0f;
     auto r = run();
-    EXPECT_NE(std::find(r.brief.begin(), r.brief.end(), " 受压弦杆尺寸不符合要求！"), r.brief.end());
-    const auto ls = sheetLines(r);
-    const auto limit = std::find_if(ls.begin(), ls.end(), [](const std::string& l) { return l.rfind("$V_c>", 0) == 0; });
-    ASSERT_NE(limit, ls.end());
-    EXPECT_EQ(*limit, R"($V_c>0.25\beta_cf_cbh_{c0}=0.25\times0.7999\times35.9\times 150\times 135.=   145377.N$)"
+    EXPECT_EQ(lineStarting(r.brief, " 受压弦杆尺寸不符合要求！"), " 受压弦杆尺寸不符合要求！");
+    EXPECT_EQ(lineStarting(sheetLines(r), "$V_c>"), R"($V_c>0.25\beta_cf_cbh_{c0}=0.25\times0.7999\times35.9\times 150\times 135.=   145377.N$)"
                       R"(受压弦杆尺寸不符合要求！\\[9pt])");
 }
 
