@@ -1,6 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
+# A lock file of dpkg or apt that some process holds (POSIX locks are listed
+# in /proc/locks by device and inode).
+locked() {
+  local f i
+  for f in /var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock; do
+    [ -e "$f" ] || continue
+    i=$(stat -c %i "$f")
+    grep -q ":$i " /proc/locks 2>/dev/null && return 0
+  done
+  return 1
+}
 need=()
 for p in g++ cmake make libgtest-dev libgmock-dev qt6-base-dev fonts-noto-cjk; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || need+=("$p")
@@ -8,6 +19,15 @@ done
 if [ ${#need[@]} -gt 0 ]; then
   echo "installing: ${need[*]}" >&2
   SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
-  $SUDO apt-get update -q >/dev/null
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${need[@]}" >/dev/null
+  # In the first minutes of a new machine another package manager often holds
+  # the lock: wait for it (up to 15 minutes) instead of failing at once.
+  waited=0
+  while locked; do
+    [ "$waited" = 0 ] && echo "waiting for another package manager to release its lock ..." >&2
+    [ "$waited" -ge 900 ] && break
+    sleep 5; waited=$((waited + 5))
+  done
+  apt=($SUDO apt-get -o DPkg::Lock::Timeout=600)
+  "${apt[@]}" update -q >/dev/null
+  DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -q --no-install-recommends "${need[@]}" >/dev/null
 fi

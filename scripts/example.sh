@@ -23,10 +23,13 @@ fi
 if [ -n "${WOJ_DRIVES:-}" ]; then
   root=$WOJ_DRIVES
   case $root in /*) ;; *) root="$PWD/$root" ;; esac
-elif [ "${XDG_DATA_HOME:-}" != "${XDG_DATA_HOME#/}" ]; then
-  root="$XDG_DATA_HOME/woj/drives"
 else
-  root="$HOME/.local/share/woj/drives"
+  # As the program does: XDG_DATA_HOME counts only when it is an absolute path.
+  xdg=${XDG_DATA_HOME:-}
+  case $xdg in
+    /*) root="$xdg/woj/drives" ;;
+    *) root="$HOME/.local/share/woj/drives" ;;
+  esac
 fi
 export WOJ_DRIVES="$root"
 mkdir -p "$root"

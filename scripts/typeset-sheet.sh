@@ -15,7 +15,11 @@ args=()
 for a in "$@"; do
   if [ "$a" = --png ]; then png=1; else args+=("$a"); fi
 done
-sheet=${args[0]:?usage: typeset-sheet.sh SHEET.tex [OUTDIR] [--png]}
+if [ ${#args[@]} -lt 1 ] || [ ${#args[@]} -gt 2 ]; then
+  echo "usage: typeset-sheet.sh SHEET.tex [OUTDIR] [--png]" >&2
+  exit 2
+fi
+sheet=${args[0]}
 out=${args[1]:-$(dirname "$sheet")}
 [ -f "$sheet" ] || { echo "typeset-sheet: no such sheet: $sheet" >&2; exit 1; }
 
