@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -31,25 +32,75 @@ using tk::FieldKind;
 
 namespace {
 
-// Numeric fields take only what their kind allows; a refused character
-// sounds the warning beep when the program has switched it on.
+// A numeric field keeps every character typed: a character it cannot take
+// would otherwise vanish and the digits close up (250.5 becoming 2505), and
+// the program would compute a number nobody typed. The text reaches the
+// program as typed, whose read refuses it naming the field; a character
+// that makes the text no number sounds the warning beep when the program
+// has switched it on.
+bool isNumberText(const QString& text, bool integer) {
+    static const QRegularExpression real(QStringLiteral("^\\s*[+-]?\\d*\\.?\\d*([eEdD][+-]?\\d*)?\\s*$"));
+    static const QRegularExpression whole(QStringLiteral("^\\s*[+-]?\\d*\\s*$"));
+    return (integer ? whole : real).match(text).hasMatch();
+}
+
+void warnUnlessNumber(tk::Model& model, const QString& text, bool integer, const QWidget* field) {
+    if (!isNumberText(text, integer) && model.beepOn() && field && field->hasFocus()) QApplication::beep();
+}
+
 class NumberValidator : public QValidator {
 public:
     NumberValidator(tk::Model& model, bool integer, QObject* parent)
         : QValidator(parent), model_(model), integer_(integer) {}
     State validate(QString& input, int&) const override {
-        static const QRegularExpression real(
-            QStringLiteral("^\\s*[+-]?\\d*\\.?\\d*([eEdD][+-]?\\d*)?\\s*$"));
-        static const QRegularExpression whole(QStringLiteral("^\\s*[+-]?\\d*\\s*$"));
-        if ((integer_ ? whole : real).match(input).hasMatch()) return Acceptable;
-        auto* edit = qobject_cast<QWidget*>(parent());
-        if (model_.beepOn() && edit && edit->hasFocus()) QApplication::beep();
-        return Invalid;
+        warnUnlessNumber(model_, input, integer_, qobject_cast<QWidget*>(parent()));
+        return Acceptable;
     }
 
 private:
     tk::Model& model_;
     bool integer_;
+};
+
+// A spin field whose text is what was typed: the arrows step a whole
+// number, but a text that is none ("1.9", "5a") or lies past the range
+// stays in the field, for the program's read to refuse, instead of the spin
+// box putting back its last value (or clamping) when the focus leaves or
+// Enter is pressed.
+class TypedSpin : public QSpinBox {
+public:
+    TypedSpin(tk::Model& model, QWidget* parent) : QSpinBox(parent), model_(model) {}
+    QValidator::State validate(QString& input, int&) const override {
+        warnUnlessNumber(model_, input, true, this);
+        return QValidator::Acceptable;
+    }
+    void fixup(QString&) const override {}
+
+protected:
+    int valueFromText(const QString& text) const override {
+        bool ok = false;
+        const int v = text.trimmed().toInt(&ok);
+        return ok ? v : value();
+    }
+    void focusOutEvent(QFocusEvent* e) override { keepTyped([&] { QSpinBox::focusOutEvent(e); }); }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+            keepTyped([&] { QSpinBox::keyPressEvent(e); });
+        else
+            QSpinBox::keyPressEvent(e);
+    }
+
+private:
+    template <class F>
+    void keepTyped(F&& base) {
+        const QString typed = lineEdit()->text();
+        base();
+        // Also a whole number past the range, which the spin box would clamp.
+        bool whole = false;
+        const int v = typed.trimmed().toInt(&whole);
+        if (!whole || v != value()) lineEdit()->setText(typed);
+    }
+    tk::Model& model_;
 };
 
 bool isTextField(FieldKind k) {
@@ -307,7 +358,7 @@ void DialogWidget::build(const tk::Dialog& d) {
             break;
         }
         case FieldKind::IntegerSpin: {
-            auto* s = new QSpinBox(this);
+            auto* s = new TypedSpin(model_, this);
             s->setKeyboardTracking(false);   // a value counts when committed, not per key
             s->setRange(INT_MIN, INT_MAX);
             s->setStyle(fieldStyle());

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -155,26 +156,32 @@ TEST_F(DialogTest, PutsFromTheProgramShowInTheWidgets) {
     EXPECT_EQ(field<QSpinBox>(d, 1119)->value(), 2);
 }
 
-TEST_F(DialogTest, NumericFieldsTakeOnlyWhatTheirKindAllows) {
+// A number field keeps every character typed, whatever its kind: one it
+// dropped would close the digits up into a number nobody typed (250.5 into
+// 2505). What is no number of the field's kind reaches the program as typed,
+// and its read refuses it naming the field (see typed_text_test.cpp).
+TEST_F(DialogTest, NumericFieldsKeepEveryCharacterTyped) {
     qt::DialogWidget* d = showDialog(kEveryKind);
     ASSERT_NE(d, nullptr);
-    const QValidator* whole = field<QLineEdit>(d, 1042)->validator();
-    const QValidator* real = field<QLineEdit>(d, 1007)->validator();
-    ASSERT_NE(whole, nullptr);
-    ASSERT_NE(real, nullptr);
-    EXPECT_EQ(field<QLineEdit>(d, 1025)->validator(), nullptr);   // a text field takes anything
-    struct Case { const char* text; bool wholeOk, realOk; };
-    for (Case c : {Case{"350", true, true}, Case{"-12", true, true}, Case{"", true, true},
-                   Case{"1.5", false, true}, Case{"1.5E+03", false, true}, Case{"2.d0", false, true},
-                   Case{"12a", false, false}, Case{"1,5", false, false}, Case{"宽", false, false},
-                   // Text that holds no number cannot be typed at all; "1e309" can form
-                   // a number as typed and is refused when the dialog reads it.
-                   Case{"4o", false, false}, Case{"2O", false, false}, Case{"inf", false, false},
-                   Case{"nan", false, false}, Case{"1e309", false, true}}) {
-        QString s = QString::fromUtf8(c.text);
-        int pos = 0;
-        EXPECT_EQ(whole->validate(s, pos) != QValidator::Invalid, c.wholeOk) << c.text;
-        EXPECT_EQ(real->validate(s, pos) != QValidator::Invalid, c.realOk) << c.text;
+    activate(d);
+    auto* spin = field<QSpinBox>(d, 1119);
+    ASSERT_NE(spin, nullptr);
+    QLineEdit* spinEdit = spin->findChild<QLineEdit*>();
+    ASSERT_NE(spinEdit, nullptr);
+    for (const char* typed : {"350", "-12", "1.5", "1.5E+03", "2.d0", "12a", "1,5", "4o", "2O", "inf",
+                              "nan", "1e309", "250.5", "9o0", "99999"}) {
+        for (QLineEdit* e : {field<QLineEdit>(d, 1042), field<QLineEdit>(d, 1007), spinEdit}) {
+            e->setFocus(Qt::MouseFocusReason);
+            e->selectAll();
+            QTest::keyClicks(e, QString::fromUtf8(typed));
+            EXPECT_EQ(e->text(), QString::fromUtf8(typed)) << typed;
+        }
+        // Leaving the spin field keeps the text too: no last value put back,
+        // no whole number clamped to the range.
+        QTest::keyClick(spinEdit, Qt::Key_Return);
+        field<QLineEdit>(d, 1042)->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        EXPECT_EQ(spinEdit->text(), QString::fromUtf8(typed)) << typed;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -140,6 +141,16 @@ void expectSavedDrawing(const QImage& image, const std::string& file, const std:
     for (int y = 0; y < saved.height(); y += 2)
         for (int x = 0; x < saved.width(); x += 2) colours.insert(saved.pixel(x, y));
     EXPECT_GT(colours.size(), 3u) << name;
+}
+
+BoxAnswerer::BoxAnswerer() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->isModal()});
+        box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->accept();
+    });
+    timer_.start(20);
 }
 
 void QtFrontTest::activate(QWidget* w) {

@@ -3,6 +3,8 @@
 // while the program waits in WEventWait.
 #pragma once
 #include <QImage>
+#include <QMessageBox>
+#include <QTimer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -37,6 +39,17 @@ bool inkNearUserPoint(const QImage& image, const QWidget& canvas, double x, doub
 // Saves `image` as the screenshot `file` and expects what was saved to hold
 // a drawing: ink past a bare frame, and more than a flat colour.
 void expectSavedDrawing(const QImage& image, const std::string& file, const std::string& name);
+
+// Answers each message box as it comes up and keeps what it showed.
+class BoxAnswerer {
+public:
+    struct Box { QString title, text; QMessageBox::Icon icon; bool modal; };
+    BoxAnswerer();
+    std::vector<Box> boxes;
+
+private:
+    QTimer timer_;
+};
 
 class QtFrontTest : public SandboxTest {
 protected:

@@ -25,25 +25,6 @@
 namespace woj::test {
 namespace {
 
-// Answers each message box as it comes up and keeps what it showed.
-class BoxAnswerer {
-public:
-    struct Box { QString title, text; QMessageBox::Icon icon; bool modal; };
-    BoxAnswerer() {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible()) return;
-            boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->isModal()});
-            box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->accept();
-        });
-        timer_.start(20);
-    }
-    std::vector<Box> boxes;
-
-private:
-    QTimer timer_;
-};
-
 using WindowTest = QtFrontTest;
 
 TEST_F(WindowTest, MainWindowShowsMenuStatusAndTitleText) {
