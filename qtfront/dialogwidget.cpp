@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStyleOption>
+#include <QToolTip>
 #include <QValidator>
 #include <algorithm>
 #include <climits>
@@ -350,6 +351,7 @@ void DialogWidget::build(const tk::Dialog& d) {
                 // The program writes its results here; the person may select and copy them.
                 e->setReadOnly(true);
                 e->setFocusPolicy(Qt::ClickFocus);
+                e->installEventFilter(this);   // its tooltip in its own face
             }
             int32_t id = c.id;
             // Enter commits the edit; the dialog's default button then acts.
@@ -402,14 +404,13 @@ void DialogWidget::build(const tk::Dialog& d) {
         }
         }
         w->setObjectName(QStringLiteral("field%1").arg(c.id));
+        // The field tables give some fields 宋体 and others MS Sans Serif in
+        // one dialog, a difference their layouts never showed: that sans face
+        // has no Chinese, which was drawn in the Song face either way. Mapped
+        // here the two are different faces, so every field takes the dialog's
+        // own face, at the size and weight its table gives.
         fw.design = fonts[i];
-        if (symbol[i] || subscript[i]) fw.design.setFamilies(font().families());
-        // The field tables give the result lines 宋体 in some dialogs and MS
-        // Sans Serif in others, a difference their layouts never showed: that
-        // sans face has no Chinese, which was drawn in the Song face either
-        // way. Mapped here the two are different faces, so every result line
-        // takes the dialog's own face, at the size its table gives.
-        if (isResultLine(c.kind, c.id)) fw.design.setFamilies(font().families());
+        fw.design.setFamilies(font().families());
         // The brief report lines its numbers up in columns: show it as the
         // viewer does, in a fixed-width face of the field's size.
         if (c.kind == FieldKind::Report) fw.design = monoFont(QFontInfo(fonts[i]).pixelSize());
@@ -807,6 +808,14 @@ void DialogWidget::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (int32_t f = fieldOf(focusWidget())) commit(f);
     model_.userCloseDialog();
+}
+
+bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
+    // A tooltip is drawn in the application's face unless told otherwise: the
+    // whole result under the pointer reads in the face of the line it extends.
+    if (event->type() == QEvent::ToolTip)
+        if (auto* w = qobject_cast<QWidget*>(watched)) QToolTip::setFont(w->font());
+    return QDialog::eventFilter(watched, event);
 }
 
 void DialogWidget::reject() {

@@ -72,6 +72,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;   // Escape: as the title bar's close
     bool focusNextPrevChild(bool next) override;
 

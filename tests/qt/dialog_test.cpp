@@ -106,15 +106,15 @@ TEST_F(DialogTest, EveryFieldKindIsItsWidget) {
     EXPECT_EQ(report->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(field<QComboBox>(d, 1035)->count(), 0);   // lists start empty
 
-    // Fonts: the CJK face, the field table's sizes, subscripts smaller,
-    // the Song face for 宋体, bold italic where the table says so. The result
-    // line keeps the dialog's face whatever its table names (the tables name
-    // 宋体 for some dialogs' result lines and MS Sans Serif for others').
+    // Fonts: the CJK face, the field table's sizes, subscripts smaller, bold
+    // italic where the table says so. One face for the whole dialog: a field
+    // keeps the dialog's face whatever its table names (the tables name 宋体
+    // for some fields and MS Sans Serif for others in one dialog).
     QFont label = d->widgetOf(1031)->font(), sub = d->widgetOf(1012)->font();
     EXPECT_TRUE(label.families().contains(QStringLiteral("Noto Sans CJK SC")));
     EXPECT_EQ(label.pixelSize(), 12);
     EXPECT_LT(sub.pixelSize(), label.pixelSize());
-    EXPECT_EQ(d->widgetOf(1004)->font().families().value(0), QStringLiteral("Noto Serif CJK SC"));
+    EXPECT_EQ(d->widgetOf(1004)->font().families().value(0), QStringLiteral("Noto Sans CJK SC"));
     EXPECT_EQ(d->widgetOf(1025)->font().families().value(0), QStringLiteral("Noto Sans CJK SC"));
     EXPECT_TRUE(d->widgetOf(1005)->font().bold());
     EXPECT_TRUE(d->widgetOf(1005)->font().italic());

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -160,25 +162,39 @@ INSTANTIATE_TEST_SUITE_P(HandChecked, ResultLines,
                                            "lib1027_compute", "lib1048_compute"),
                          [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
 
-// The result lines of every menu and library dialog in one face, though the
-// field tables name 宋体 for some and MS Sans Serif for others.
+// Every dialog draws in one face, though the field tables name 宋体 for some
+// fields and MS Sans Serif for others (the brief report, lined up in
+// columns, is the one fixed-width field); the result lines of every dialog
+// share that face, and so do the tooltips that hold their whole text.
 using ResultFaceTest = QtFrontTest;
 
-TEST_F(ResultFaceTest, ResultLinesOfEveryDialogUseOneFace) {
+TEST_F(ResultFaceTest, EveryDialogDrawsInOneFaceResultLinesAndTooltipsToo) {
     WindowOpen2(39, 1000, 650, 30001, G("WOJ"));
     IGrSelect(1, 0);
     fe->sync();
     std::map<QString, std::vector<std::string>> faces;
-    for (int32_t dialog : {149, 152, 150, 148, 147, 128, 145, 146, 108, 109, 113, 114, 125, 124, 102, 103, 118,
-                           127, 137}) {
+    for (int32_t dialog = 101; dialog <= 155; ++dialog) {
+        if (!QFile::exists(QStringLiteral(WOJ_SOURCE_DIR "/resources/dialogs/%1.dlg").arg(dialog))) continue;
         WDialogLoad(dialog);
         WDialogShow(-1, 125, 0, 2);
         fe->sync();
         qt::DialogWidget* d = fe->dialogWidget(dialog);
         ASSERT_NE(d, nullptr) << dialog;
+        const QString face = QFontInfo(d->font()).family();
+        for (const tk::Field& f : tk::model().dialog(dialog)->fields) {
+            QWidget* w = d->widgetOf(f.id);
+            if (!w || f.kind == tk::FieldKind::Report || f.kind == tk::FieldKind::Image) continue;
+            EXPECT_EQ(QFontInfo(w->font()).family(), face) << "dialog " << dialog << ", field " << f.id;
+        }
         for (int32_t f : kResultFields)
-            if (auto* e = qobject_cast<QLineEdit*>(d->widgetOf(f)))
+            if (auto* e = qobject_cast<QLineEdit*>(d->widgetOf(f))) {
                 faces[QFontInfo(e->font()).family()].push_back(std::to_string(dialog) + "/" + std::to_string(f));
+                QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), e->mapToGlobal(QPoint(2, 2)));
+                QApplication::sendEvent(e, &tip);
+                EXPECT_EQ(QFontInfo(QToolTip::font()).family(), QFontInfo(e->font()).family())
+                    << "dialog " << dialog << ", field " << f;
+                QToolTip::hideText();
+            }
         WDialogHide();
         WDialogUnload();
         fe->sync();
