@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/format.h"
+
 namespace woj::tk::detail {
 
 // A resource as GBK text: the override of that name if any, else the
@@ -29,7 +31,7 @@ std::optional<double> parseNumber(std::string_view token);
 
 // A number written into a field through the run-time's format engine, without
 // the blanks of its record; "(G15.5E2)" when the format cannot be parsed.
-std::string formatNumber(std::string_view format, double value);
+std::string formatNumber(std::string_view format, double value, Overflow o = Overflow::Asterisks);
 std::string formatInteger(int32_t value);
 
 }  // namespace woj::tk::detail

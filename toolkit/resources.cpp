@@ -96,12 +96,12 @@ std::optional<double> takeReal(std::string_view& s) {
     return v;
 }
 
-std::string formatNumber(std::string_view format, double value) {
+std::string formatNumber(std::string_view format, double value, Overflow o) {
     std::vector<std::string> recs;
     try {
-        recs = formatValues(format, {value});
+        recs = formatValues(format, {value}, o);
     } catch (const FormatError&) {
-        recs = formatValues("(G15.5E2)", {value});
+        recs = formatValues("(G15.5E2)", {value}, o);
     }
     std::string all;
     for (const std::string& r : recs) all += r;

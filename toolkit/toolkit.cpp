@@ -194,12 +194,14 @@ void IGrDrawArrow(double x1, double y1, double x2, double y2, int32_t type) {
 }
 void IGrTextAt(double x, double y, std::string_view text) { drawText(x, y, std::string(text)); }
 void IGrTextLine(double x, double y, std::string_view text) { drawText(x, y, std::string(text)); }
+// A preview's label shows the number being typed, however wide: it grows
+// past its width as the reports' numbers do, never asterisks.
 void IGrTextInteger(double x, double y, int32_t value, int32_t width) {
-    std::string s = width > 0 ? fmtI(width, value) : tk::detail::formatInteger(value);
+    std::string s = width > 0 ? fmtI(width, value, Overflow::Grow) : tk::detail::formatInteger(value);
     drawText(x, y, std::string(tk::detail::trim(s)));
 }
 void IGrTextReal(double x, double y, double value, std::string_view format) {
-    drawText(x, y, tk::detail::formatNumber(format, value));
+    drawText(x, y, tk::detail::formatNumber(format, value, Overflow::Grow));
 }
 
 // ---- presentation graphics -------------------------------------------------

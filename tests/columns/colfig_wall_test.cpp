@@ -330,7 +330,7 @@ TEST_F(WallFigure, TJunctionExtent) {
     EXPECT_TRUE(hasLine(x0, 500 - 0.4 * int(2400 * s), x0, 500 + 0.4 * int(2400 * s)));
     expectNumber("1020", x0 + tf + a / 2, 50, false);
     expectNumber("180", x0 + tf / 2, 50, false);
-    expectNumber("***", 100, 500, true);   // b of four digits in its field of three
+    expectNumber("1200", 100, 500, true);   // b of four digits: its field of three grows
     expectEndState();
 
     struct Case { int32_t kr, ib, ih; const char* a; };

@@ -103,12 +103,18 @@ TEST_F(LibraryGraphics, FillStyleThreeIsKeptPerItem) {
 }
 
 // An integer wider than its field shows asterisks, as the run-time prints it.
-TEST_F(LibraryGraphics, IntegerLabelsKeepTheirWidth) {
+// A label grows past its width, as the reports' numbers do: a preview shows
+// the number being typed, never asterisks.
+TEST_F(LibraryGraphics, IntegerAndRealLabelsGrowPastTheirWidth) {
     struct Case { int32_t value, width; const char* shown; };
-    const std::vector<Case> cases{{300, 3, "300"}, {1000, 3, "***"}, {1000, 4, "1000"}, {-5, 3, "-5"}};
+    const std::vector<Case> cases{{300, 3, "300"},         {1000, 3, "1000"}, {1000, 4, "1000"},
+                                  {-5, 3, "-5"},           {-1000, 3, "-1000"},
+                                  {2147483647, 5, "2147483647"}};
     for (const Case& c : cases) IGrTextInteger(0, 0, c.value, c.width);
     ASSERT_EQ(items().size(), cases.size());
     for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(items()[i].text, cases[i].shown) << i;
+    IGrTextReal(0, 0, 123456.75, "(F6.1)");
+    EXPECT_EQ(items().back().text, "123456.8");
 }
 
 // The text window takes each line where it is put: at the start, inside, or
