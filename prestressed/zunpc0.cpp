@@ -108,4 +108,17 @@ REAL tensilePrecompressionAsZero(REAL spc, const char* plain, const char* tex) {
     return 0.0f;
 }
 
+REAL leastTotalLoss(bool pretensioned) { return pretensioned ? 100.0f : 80.0f; }
+
+REAL heldTotalLoss(REAL sl, bool pretensioned) {
+    const REAL least = leastTotalLoss(pretensioned);
+    if (!(sl < least)) return sl;
+    const char* const rule = pretensioned ? "先张法构件" : "后张法构件";
+    WR(8, " σl=", Fw(7, 2, sl), "MPa<", Fw(5, 1, least), "MPa，", rule, "取σl=", Fw(5, 1, least),
+       "MPa(GB50010-2010第10.2.7条)");
+    WR(9, R"($\sigma_l=)", Fw(7, 2, sl), "MPa<", Fw(5, 1, least), R"(MPa$，)", rule, R"(取$\sigma_l=)",
+       Fw(5, 1, least), R"(MPa$(GB50010-2010第10.2.7条)\\[9pt])");
+    return least;
+}
+
 }  // namespace woj

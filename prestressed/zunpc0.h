@@ -51,4 +51,10 @@ bool lossesReachControl(REAL sl, REAL sigcon, const char* plain, const char* tex
 // (both reports say what was taken), `spc` otherwise.
 REAL tensilePrecompressionAsZero(REAL spc, const char* plain, const char* tex);
 
+// GB50010-2010 10.2.7: a total loss below 100 N/mm2 (pretensioned members)
+// or 80 N/mm2 (post-tensioned ones) is taken as that value.
+REAL leastTotalLoss(bool pretensioned);
+// `sl` held to that least value; where it was below, both reports say so.
+REAL heldTotalLoss(REAL sl, bool pretensioned);
+
 }  // namespace woj

@@ -247,12 +247,13 @@ void ZUN1501P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(9, R"($=\frac{60+340\times\frac{)", Fw(7, 2, spcI), "}{", Iw(2, IFUK), R"(}}{1+15\times)",
        Fw(6, 4, rho), "}=", Fw(7, 2, sl5), R"(MPa$\\[9pt])");
 
-    const REAL sl = slI + sl5;
+    REAL sl = slI + sl5;
     WR(8, " ⑥总预应力损失");
     WR(8, " σl=σlI+σl5=", Fw(7, 2, slI), "+", Fw(7, 2, sl5), "=", Fw(7, 2, sl), "MPa");
     WR(9, R"(总预应力损失\\[5pt])");
     WR(9, R"($\sigma_{l}=\sigma_{lI}+\sigma_{l5}=)", Fw(7, 2, slI), "+", Fw(7, 2, sl5), "=", Fw(7, 2, sl),
        R"(MPa$\\[9pt])");
+    sl = heldTotalLoss(sl, true);
     if (lossesReachControl(sl, sigcon, "σl", R"(\sigma_l)")) return;
     WR(8, " 总预应力损失σlII=", Fw(7, 2, sl), "MPa");
 
@@ -395,12 +396,13 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(9, R"($=\frac{55+300\times)", Fw(7, 2, spcI), "/", Iw(2, IFUK), R"(}{1+15\times)", Fw(6, 4, rho), "}=",
        Fw(7, 2, sl5), R"(MPa$\\[9pt])");
 
-    const REAL sl = slI + sl4 + sl5;
+    REAL sl = slI + sl4 + sl5;
     WR(8, " ⑥总预应力损失");
     WR(8, " σl=σlI+σl4+σl5=", Fw(7, 2, slI), "+", Fw(7, 2, sl4), "+", Fw(7, 2, sl5), "=", Fw(7, 2, sl), "MPa");
     WR(9, R"(总预应力损失\\[5pt])");
     WR(9, R"($\sigma_{l}=\sigma_{lI}+\sigma_{l4}+\sigma_{l5}=)", Fw(7, 2, slI), "+", Fw(7, 2, sl4), "+",
        Fw(7, 2, sl5), "=", Fw(7, 2, sl), R"(MPa$\\[9pt])");
+    sl = heldTotalLoss(sl, false);
     if (lossesReachControl(sl, sigcon, "σl", R"(\sigma_l)")) return;
 
     WR(9, R"(4)抗裂验算\\[5pt])");
