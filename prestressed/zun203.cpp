@@ -1,5 +1,6 @@
 #include "prestressed/zun203.h"
 
+#include <limits>
 #include <string>
 
 #include "basis/materials.h"
@@ -115,31 +116,52 @@ void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const 
     // that is taken as large eccentricity too.
     if (IE <= h0 - ab) {
         WR(9, R"x($e\leq h_0-a"$,\ 属于小偏心受拉\\[9pt])x");
-        // Moments about the resultant of As and Ap.
-        const REAL Nu1 = (fy * ASBAR * (h0 - IAB) + fpy * APB * (h0 - IAPB)) / IE;
-        WR(9, R"x($N_{u1}=\frac{F_yA"_s(h_0-a"_s)+F_{py}A"_p(h_0-a"_p)}{e}$\\[9pt])x");
-        WR(9, R"($=\frac{)", Fw(4, 0, fy), R"(\times)", Fw(7, 1, ASBAR), R"(\times()", Fw(6, 1, h0), "-",
-           Iw(3, IAB), ")+", Fw(5, 0, fpy), R"(\times)", Fw(7, 1, APB), R"(\times()", Fw(6, 1, h0), "-",
-           Iw(4, IAPB), ")}{", Iw(5, IE), "}=", Fw(9, 0, Nu1), R"(N$\\[9pt])");
-        WR(8, R"x( Nu1=[Fy×A"s×(h0-a"s)+Fpy×A"p×(h0-a"p)]/e)x");
-        WR(8, " =[", Fw(4, 0, fy), "×", Fw(7, 1, ASBAR), "×(", Fw(6, 1, h0), "-", Iw(4, IAB), ")+",
-           Fw(5, 0, fpy), "×", Fw(7, 1, APB), "×(", Fw(6, 1, h0), "-", Iw(4, IAPB), ")]/", Iw(5, IE), "=",
-           Fw(9, 0, Nu1), "N");
+        // N on one of the two resultants: the moments about it hold for any
+        // N (a zero lever arm), so that equation sets no limit and the other
+        // one governs (GB50010-2010 6.2.23).
+        const REAL inf = std::numeric_limits<float>::infinity();
+        REAL Nu1 = inf, Nu2 = inf;
+        if (IE > 0) {
+            // Moments about the resultant of As and Ap.
+            Nu1 = (fy * ASBAR * (h0 - IAB) + fpy * APB * (h0 - IAPB)) / IE;
+            WR(9, R"x($N_{u1}=\frac{F_yA"_s(h_0-a"_s)+F_{py}A"_p(h_0-a"_p)}{e}$\\[9pt])x");
+            WR(9, R"($=\frac{)", Fw(4, 0, fy), R"(\times)", Fw(7, 1, ASBAR), R"(\times()", Fw(6, 1, h0), "-",
+               Iw(3, IAB), ")+", Fw(5, 0, fpy), R"(\times)", Fw(7, 1, APB), R"(\times()", Fw(6, 1, h0), "-",
+               Iw(4, IAPB), ")}{", Iw(5, IE), "}=", Fw(9, 0, Nu1), R"(N$\\[9pt])");
+            WR(8, R"x( Nu1=[Fy×A"s×(h0-a"s)+Fpy×A"p×(h0-a"p)]/e)x");
+            WR(8, " =[", Fw(4, 0, fy), "×", Fw(7, 1, ASBAR), "×(", Fw(6, 1, h0), "-", Iw(4, IAB), ")+",
+               Fw(5, 0, fpy), "×", Fw(7, 1, APB), "×(", Fw(6, 1, h0), "-", Iw(4, IAPB), ")]/", Iw(5, IE), "=",
+               Fw(9, 0, Nu1), "N");
+        } else {
+            WR(9, R"($e=0$，$N$作用于$A_s$与$A_p$的合力点上，对该点的力矩平衡式不控制\[9pt])");
+            WR(8, " e=0，N作用于As与Ap的合力点上，对该点的力矩平衡式不控制");
+        }
 
-        // Moments about the resultant of A's and A'p.
-        const REAL Nu2 = farSideCapacity(fy, AS, IA, fpy, AP, IAP, far);
-        WR(9, R"x($N_{u2}=\frac{F_yA_s(h"_0-a_s)+F_{py}A_p(h"_0-a_p)}{e"}$\\[9pt])x");
-        WR(9, R"($=\frac{)", Fw(4, 0, fy), R"(\times)", Fw(7, 1, AS), R"(\times()", Fw(6, 1, far.h0p), "-",
-           Iw(3, IA), ")+", Fw(5, 0, fpy), R"(\times)", Fw(7, 1, AP), R"(\times()", Fw(6, 1, far.h0p), "-",
-           Fw(7, 1, IAP), ")}{", Fw(9, 1, far.ep), "}=", Fw(9, 0, Nu2), R"(N$\\[9pt])");
-        WR(8, R"x( Nu2=[Fy×As×(h"0-as)+Fpy×Ap×(h"0-ap)]/e")x");
-        WR(8, " =[", Fw(4, 0, fy), "×", Fw(7, 1, AS), "×(", Fw(6, 1, far.h0p), "-", Iw(4, IA), ")+",
-           Fw(5, 0, fpy), "×", Fw(7, 1, AP), "×(", Fw(6, 1, far.h0p), "-", Fw(4, 1, IAP), ")]/",
-           Fw(9, 1, far.ep), "=", Fw(9, 0, Nu2), "N");
+        if (far.ep > 0.0f) {
+            // Moments about the resultant of A's and A'p.
+            Nu2 = farSideCapacity(fy, AS, IA, fpy, AP, IAP, far);
+            WR(9, R"x($N_{u2}=\frac{F_yA_s(h"_0-a_s)+F_{py}A_p(h"_0-a_p)}{e"}$\\[9pt])x");
+            WR(9, R"($=\frac{)", Fw(4, 0, fy), R"(\times)", Fw(7, 1, AS), R"(\times()", Fw(6, 1, far.h0p), "-",
+               Iw(3, IA), ")+", Fw(5, 0, fpy), R"(\times)", Fw(7, 1, AP), R"(\times()", Fw(6, 1, far.h0p), "-",
+               Fw(7, 1, IAP), ")}{", Fw(9, 1, far.ep), "}=", Fw(9, 0, Nu2), R"(N$\\[9pt])");
+            WR(8, R"x( Nu2=[Fy×As×(h"0-as)+Fpy×Ap×(h"0-ap)]/e")x");
+            WR(8, " =[", Fw(4, 0, fy), "×", Fw(7, 1, AS), "×(", Fw(6, 1, far.h0p), "-", Iw(4, IA), ")+",
+               Fw(5, 0, fpy), "×", Fw(7, 1, AP), "×(", Fw(6, 1, far.h0p), "-", Fw(4, 1, IAP), ")]/",
+               Fw(9, 1, far.ep), "=", Fw(9, 0, Nu2), "N");
+        } else {
+            WR(9, R"x($e"=0$，$N$作用于$A"_s$与$A"_p$的合力点上，对该点的力矩平衡式不控制\\[9pt])x");
+            WR(8, R"x( e"=0，N作用于A"s与A"p的合力点上，对该点的力矩平衡式不控制)x");
+        }
+        if (Nu1 == inf && Nu2 == inf) {
+            bothReports("两合力点重合，不能计算！");
+            showResult("两合力点重合，不能计算！");
+            closeReports();
+            return;
+        }
 
         // A tie, or a capacity that is not a number, keeps Nu1.
         REAL Nu = Nu1;
-        if (Nu2 < Nu1) Nu = Nu2;
+        if (Nu2 < Nu1 || Nu1 == inf) Nu = Nu2;
         WR(9, "小偏心受拉，取二者较小值，$N_u=", Fw(9, 2, Nu / 1000.0f), R"(kN$\\[9pt])");
         WR(8, " 小偏心受拉，取二者较小值，Nu=", Fw(9, 2, Nu / 1000.0f), "kN");
         verdict = rec("小偏心受拉，Nu=", Fw(9, 2, Nu / 1000.0f), "kN");

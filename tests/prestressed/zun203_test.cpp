@@ -92,8 +92,10 @@ TEST_F(Zun203, EccentricityAndGoverningCapacity) {
     const Case cases[] = {
         // without tendons a = as and a' = a's: N on the line of A's (e = h0 - a' = 320) is
         // small, with e' = 0 and Nu2 infinite; one mm more is large
+        // e' = 0: N on the top resultant; the moments about it set no limit
+        // (they printed an infinite Nu2), Nu1 governs
         {"e = h0 - a'", 320, 400, 0, 0, 600, 300, "小偏心受拉，Nu=81.00kN",
-         " =[270.×  600.0×( 360.0-  40)+1220.×    0.0×( 360.0-80.0)]/      0.0= InfinityN"},
+         " e\"=0，N作用于A\"s与A\"p的合力点上，对该点的力矩平衡式不控制"},
         {"e = h0 - a' + 1", 321, 400, 0, 0, 600, 300, "大偏心受拉，暂不能算！", nullptr},
         // N above the top steel but below h - a' (330): e' < 0 would give a negative Nu2
         {"N beyond the top steel", 300, 400, 500, 200, 600, 300, "大偏心受拉，暂不能算！", nullptr},
@@ -101,9 +103,10 @@ TEST_F(Zun203, EccentricityAndGoverningCapacity) {
         {"Nu1 governs", 200, 400, 500, 200, 600, 300, "小偏心受拉，Nu=419.84kN", nullptr},
         // no tendons, A's = As and e = e': the two equilibria agree
         {"tie", 160, 400, 0, 0, 600, 600, "小偏心受拉，Nu=324.00kN", nullptr},
-        // e = 0: Nu1 is infinite, Nu2 governs
+        // e = 0: N on the bottom resultant; Nu1 sets no limit (it printed
+        // infinite), Nu2 governs
         {"e = 0", 0, 400, 500, 200, 600, 300, "小偏心受拉，Nu=772.00kN",
-         " =[270.×  300.0×( 328.4-  40)+1220.×  200.0×( 328.4-  80)]/    0= InfinityN"},
+         " e=0，N作用于As与Ap的合力点上，对该点的力矩平衡式不控制"},
         // no top steel: a' is not a number, which answers no comparison
         {"no top steel", 10, 400, 500, 0, 600, 0, "大偏心受拉，暂不能算！", nullptr},
         // an odd h: the first half is truncated, the second is not; Nu2 about
@@ -127,6 +130,9 @@ TEST_F(Zun203, EccentricityAndGoverningCapacity) {
             EXPECT_TRUE(hasLine(u8, c.briefLine)) << c.what;
         }
         ASSERT_GE(u9.size(), 3u) << c.what;
+        // A lever arm of 0 gives no infinite capacity on either report.
+        for (const auto* u : {&u8, &u9})
+            for (const std::string& l : *u) EXPECT_EQ(l.find("Inf"), std::string::npos) << c.what << ": " << l;
         if (std::string(c.verdict).starts_with("大")) {
             // the sheet ends right after the e' line, which follows a', the
             // brief after IH/2-A
