@@ -7,6 +7,20 @@
 
 namespace woj::pic {
 
+namespace {
+
+// The width of a number on the sheet, in picture units (points): the sheets
+// set no \unitlength, and their digits are half an em of the 10.5 pt face.
+int32_t numberWidth(const std::string& number) {
+    return static_cast<int32_t>(number.size() * 21 + 3) / 4;
+}
+
+// The clear space a number wants on either side of it between the end
+// marks of its span, so that it does not read as pinched between them.
+constexpr int32_t kNumberClearance = 5;
+
+}  // namespace
+
 void put(std::string_view text) { WR(kSheet, text); }
 
 void endPicture() {
@@ -31,7 +45,7 @@ void label(int xw, int yw, int32_t x, int32_t y, int32_t v) {
 void dimensionNumber(Side side, int32_t at, int32_t from, int32_t to, int32_t v) {
     const int32_t mid = (from + to) / 2;
     int32_t x = mid, y = mid;
-    const char* anchor = "b";
+    std::string anchor = "b";
     switch (side) {
     case Side::Above: y = at + kNumberGap; anchor = "b"; break;
     case Side::Below: y = at - kNumberGap; anchor = "t"; break;
@@ -40,6 +54,15 @@ void dimensionNumber(Side side, int32_t at, int32_t from, int32_t to, int32_t v)
     }
     std::string number = fmtI(4, v, Overflow::Grow);
     number.erase(0, number.find_first_not_of(' '));
+    // A number wider than the span it measures would stand pinched between
+    // (or over) the span's end marks: it stands beyond the far mark instead,
+    // on the same side of the line.
+    const bool across = side == Side::Above || side == Side::Below;
+    const int32_t span = to > from ? to - from : from - to;
+    if (across && numberWidth(number) + 2 * kNumberClearance > span) {
+        x = (to > from ? to : from) + kNumberGap;
+        anchor += "l";
+    }
     WR(kSheet, R"(\put()", Iw(4, x), ",", Iw(4, y), R"(){\makebox(0,0)[)", anchor, "]{", number, "}}");
 }
 

@@ -130,7 +130,7 @@ TEST_F(FlangedTest, CircularAnchorPlate) {
         R"(\put(   30,   30){\line(1,0){   40}})", R"(\put(   70,   30){\line(0,1){   40}})",
         R"(\put(   70,   70){\line(-1,0){   40}})", R"(\put(   30,   70){\line(0,-1){   40}})",
         R"(\put( 50, 50){\circle{  6}})",
-        R"(\put(  50,  14){\makebox(0,0)[b]{200}})", R"(\thinlines)",
+        R"(\put(  62,  14){\makebox(0,0)[bl]{200}})", R"(\thinlines)",  // wider than its span of 20 less the clearance
         R"(\put(  40,   5){\line(0,1){ 15}})", R"(\put(  60,   5){\line(0,1){ 15}})",
         R"(\put(  35,  12){\line(1,0){ 30}})", R"(\put(  68,  70){\line(1,0){ 30}})",
         R"(\put(  68,  30){\line(1,0){ 30}})", R"(\put(  92,  25){\line(0,1){ 50}})",
@@ -146,7 +146,7 @@ TEST_F(FlangedTest, WidthDimensionStandsUnderTheDeepestOutline) {
     struct Case { int32_t kind, ib, ih, ih2; const char *box, *number, *line; };
     const Case cases[] = {
         // plate 200 x 200 on an area 200 x 600: area from y 20, line at 2
-        {301, 200, 200, 600, R"(\begin{picture}(100,105)(0,-5))", R"(\put(  50,   4){\makebox(0,0)[b]{200}})",
+        {301, 200, 200, 600, R"(\begin{picture}(100,105)(0,-5))", R"(\put(  62,   4){\makebox(0,0)[bl]{200}})",
          R"(\put(  35,   2){\line(1,0){ 30}})"},
         // a plate of 500 across an area 200 x 300 (its width is IH): the
         // circle reaches down to y 25

@@ -1,5 +1,6 @@
 // Picture primitives: rectangles, the T outline, break lines on the sheet
 // and on the screen, dash-dot lines, the numbers of dimension lines.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -126,7 +127,16 @@ TEST_F(PrimitivesTest, DimensionNumberStandsBesideItsLine) {
         // a span given from its far end, a four-digit number
         {"reversed span", Side::Left, 143, 95, 20, 1000, R"(\put( 141,  57){\makebox(0,0)[r]{1000}})"},
         // a size past I4 grows its field: "****" hid it (a 100000 mm section)
-        {"number past I4", Side::Above, 2, 0, 10, 12000, R"(\put(   5,   4){\makebox(0,0)[b]{12000}})"},
+        // a size past I4 grows its field: "****" hid it (a 100000 mm section);
+        // wider than its span of 10, it stands beyond the far end mark
+        {"number past I4", Side::Above, 2, 0, 10, 12000, R"(\put(  12,   4){\makebox(0,0)[bl]{12000}})"},
+        // a number of 16 units between marks 18 or 25 apart (a 180 or 250 mm
+        // width at a tenth) stood pinched between them; with 5 units clear
+        // on either side (26 apart) it fits
+        {"narrow span, above", Side::Above, 27, 41, 59, 180, R"(\put(  61,  29){\makebox(0,0)[bl]{180}})"},
+        {"narrow span, below", Side::Below, 8, 59, 41, 180, R"(\put(  61,   6){\makebox(0,0)[tl]{180}})"},
+        {"250 at a tenth", Side::Above, 2, 38, 63, 250, R"(\put(  65,   4){\makebox(0,0)[bl]{250}})"},
+        {"span that fits", Side::Above, 27, 37, 63, 260, R"(\put(  50,  29){\makebox(0,0)[b]{260}})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -149,8 +159,13 @@ TEST_F(PrimitivesTest, DimensionNumberStandsBesideItsLine) {
         case Side::Left: EXPECT_EQ(edge, 'r'); EXPECT_EQ(c.at - x, pic::kNumberGap); break;
         case Side::Right: EXPECT_EQ(edge, 'l'); EXPECT_EQ(x - c.at, pic::kNumberGap); break;
         }
-        // centred along the line on the span it measures
-        EXPECT_EQ(horizontal ? x : y, mid);
+        // centred along the line on the span it measures, or, where it is
+        // wider than the span, starting just beyond the span's far end
+        const bool beyond = recs[0].find("l]{") != std::string::npos && horizontal;
+        if (beyond)
+            EXPECT_EQ(x, std::max(c.from, c.to) + pic::kNumberGap);
+        else
+            EXPECT_EQ(horizontal ? x : y, mid);
     }
 }
 
