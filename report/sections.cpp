@@ -23,15 +23,21 @@ int32_t centredLow(int32_t mm, const REAL& s) {
 
 void bar(int32_t x, int32_t y) { WR(kSheet, R"(\put()", Iw(3, x), ",", Iw(3, y), R"(){\circle*{4}})"); }
 
-// Width dimension line under the section, with its two ticks.
-void widthDimension(int32_t xLeft, int32_t xRight, int32_t width) {
-    line4("1,0", xLeft - 5, -5, width + 10);
-    line4("0,1", xLeft, -8, 10);
-    line4("0,1", xRight, -8, 10);
+// The width dimension line under a section whose bottom face is at y0: the
+// number's height and a little air below the section, never lower than the
+// picture's foot. A fixed line at the foot stood some 10 mm below a shallow
+// section.
+int32_t widthLineUnder(int32_t y0) { return y0 - 14 > -5 ? y0 - 14 : -5; }
+
+// Width dimension line at y, with its two ticks.
+void widthDimension(int32_t xLeft, int32_t xRight, int32_t width, int32_t y = -5) {
+    line4("1,0", xLeft - 5, y, width + 10);
+    line4("0,1", xLeft, y - 3, 10);
+    line4("0,1", xRight, y - 3, 10);
 }
 // Its number, between the line and the section.
-void widthNumber(int32_t xLeft, int32_t xRight, int32_t v) {
-    pic::dimensionNumber(pic::Side::Above, -5, xLeft, xRight, v);
+void widthNumber(int32_t xLeft, int32_t xRight, int32_t v, int32_t y = -5) {
+    pic::dimensionNumber(pic::Side::Above, y, xLeft, xRight, v);
 }
 
 // The outline of a T (wide top flange) or of a rectangle about the centre
@@ -113,9 +119,9 @@ void TEXFIG0101(const int32_t& KIND, const int32_t& IB, const int32_t& IH, const
     }
 
     if (K7 > 0) {
-        widthNumber(x0 - hb, x0 + hb, IB);
+        widthNumber(x0 - hb, x0 + hb, IB, widthLineUnder(y0));
         put(R"(\thinlines)");
-        widthDimension(x0 - hb, x0 + hb, b);
+        widthDimension(x0 - hb, x0 + hb, b, widthLineUnder(y0));
         line4("0,1", 98, y0 - 8, h + 16);
         if (slabStrip) {
             // A wide strip reaches nearly to the line: its depth stands outside.
@@ -168,18 +174,18 @@ void TEXZDCFIG(const int32_t& K1, const int32_t& ID, const int32_t& K3, const in
         line4("-1,0", x0 + hw1, y0 + e, w1);
         line4("0,1", x0 - hw1, y0 + e, d1);
         put(R"(\color{black})");
-        widthNumber(x0 - hw3, x0 + hw3, K3);
+        widthNumber(x0 - hw3, x0 + hw3, K3, widthLineUnder(y0));
         put(R"(\thinlines)");
-        widthDimension(x0 - hw3, x0 + hw3, w3);
+        widthDimension(x0 - hw3, x0 + hw3, w3, widthLineUnder(y0));
     } else {
         pic::circle(3, 3, x0, y0 + hd2, d2);
         put(R"(\color{blue})");
         pic::circle(3, 3, x0, y0 + hd2, d1);
         put(R"(\color{black})");
         if (K3 > 0) {
-            widthNumber(x0 - hd1, x0 + hd1, ID);
+            widthNumber(x0 - hd1, x0 + hd1, ID, widthLineUnder(y0));
             put(R"(\thinlines)");
-            widthDimension(x0 - hd1, x0 + hd1, d1);
+            widthDimension(x0 - hd1, x0 + hd1, d1, widthLineUnder(y0));
         }
         const int32_t L = (d1 * 9) / 10;
         if (K5 == 3 || K5 == 5) {

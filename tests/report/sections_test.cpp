@@ -35,11 +35,12 @@ TEST_F(SectionsTest, RectangularColumnAsTheCalculationsDrawIt) {
         R"(\put( 60, 30){\circle*{4}})",
         R"(\put( 40, 70){\circle*{4}})",
         R"(\put( 60, 70){\circle*{4}})",
-        R"(\put(  50,  -3){\makebox(0,0)[b]{300}})",
+        // the width dimension 14 under the bottom face (at 25), not at the foot
+        R"(\put(  50,  13){\makebox(0,0)[b]{300}})",
         R"(\thinlines)",
-        R"(\put(  30,  -5){\line(1,0){ 40}})",
-        R"(\put(  35,  -8){\line(0,1){ 10}})",
-        R"(\put(  65,  -8){\line(0,1){ 10}})",
+        R"(\put(  30,  11){\line(1,0){ 40}})",
+        R"(\put(  35,   8){\line(0,1){ 10}})",
+        R"(\put(  65,   8){\line(0,1){ 10}})",
         R"(\put(  98,  17){\line(0,1){ 66}})",
         R"(\put(  75,  25){\line(1,0){ 28}})",
         R"(\put(  75,  75){\line(1,0){ 28}})",
@@ -143,9 +144,9 @@ TEST_F(SectionsTest, CircularSectionWithDiameterDimensionAndCross) {
     TEXZDCFIG(0, 400, 1, 400, 3);
     const Records recs = sheet();
     EXPECT_EQ(between(recs, R"(\color{black})", R"(\put( 100,  50){\makebox(0,0)[l]{400}})"),
-              (Records{R"(\color{black})", R"(\put(  50,  -3){\makebox(0,0)[b]{400}})", R"(\thinlines)",
-                       R"(\put(  32,  -5){\line(1,0){ 36}})", R"(\put(  37,  -8){\line(0,1){ 10}})",
-                       R"(\put(  63,  -8){\line(0,1){ 10}})", R"(\thicklines)",
+              (Records{R"(\color{black})", R"(\put(  50,  25){\makebox(0,0)[b]{400}})", R"(\thinlines)",
+                       R"(\put(  32,  23){\line(1,0){ 36}})", R"(\put(  37,  20){\line(0,1){ 10}})",
+                       R"(\put(  63,  20){\line(0,1){ 10}})", R"(\thicklines)",
                        R"(\put(  37,  52){\line(1,0){ 26}})", R"(\put(  50,  39){\line(0,1){ 26}})"}));
 }
 
@@ -184,9 +185,9 @@ TEST_F(SectionsTest, RectangularFormWithInnerRectangle) {
         R"(\color{blue})",
         R"(\put(  35,  75){\line(1,0){ 30}})", R"(\put(  65,  75){\line(0,-1){ 50}})",
         R"(\put(  65,  25){\line(-1,0){ 30}})", R"(\put(  35,  25){\line(0,1){ 50}})",
-        R"(\color{black})", R"(\put(  50,  -3){\makebox(0,0)[b]{400}})", R"(\thinlines)",
-        R"(\put(  25,  -5){\line(1,0){ 50}})", R"(\put(  30,  -8){\line(0,1){ 10}})",
-        R"(\put(  70,  -8){\line(0,1){ 10}})", R"(\put( 100,  50){\makebox(0,0)[l]{600}})",
+        R"(\color{black})", R"(\put(  50,   8){\makebox(0,0)[b]{400}})", R"(\thinlines)",
+        R"(\put(  25,   6){\line(1,0){ 50}})", R"(\put(  30,   3){\line(0,1){ 10}})",
+        R"(\put(  70,   3){\line(0,1){ 10}})", R"(\put( 100,  50){\makebox(0,0)[l]{600}})",
         R"(\put(  98,  15){\line(0,1){ 70}})", R"(\put(  90,  20){\line(1,0){ 18}})",
         R"(\put(  90,  80){\line(1,0){ 18}})", R"(\end{picture})", R"(\ \\[9pt])"}));
 }
