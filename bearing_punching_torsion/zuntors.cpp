@@ -56,12 +56,15 @@ struct Design {
     Governs governs = Governs::Demand;
 };
 
+// A_st1/s as the formula gives it (the sheet substitutes into the formula
+// and shows this); negative when the concrete carries more than T.
+REAL torsionQuotient(double numerator, const Design& d) {
+    return numerator / (1.2 * std::sqrt(static_cast<double>(d.zeta)) * d.fyv * d.Acor);
+}
+
 // A torsion demand the concrete (with its axial term) already covers needs no
 // torsion stirrups: it is taken as zero rather than as a negative spacing.
-REAL torsionDemand(double numerator, const Design& d) {
-    const REAL q = numerator / (1.2 * std::sqrt(static_cast<double>(d.zeta)) * d.fyv * d.Acor);
-    return q > 0.0f ? q : REAL(0.0f);
-}
+REAL torsionDemand(REAL quotient) { return quotient > 0.0f ? quotient : REAL(0.0f); }
 
 // s_max = n A_st1 / (b rho_sv,min) substituted, for the sheet.
 std::string leastRatioSpacing(const Design& d) {
@@ -224,12 +227,14 @@ void shearTorsion(Design& d) {
         const REAL Asv1 = Asv / d.n;
         WR(9, "采用", Iw(2, d.n), R"(肢箍,\ 则$\frac{A_{sv1}}{ns}\geq)", Fw(5, 3, Asv1), R"(mm^2/mm$\\[9pt])");
         // GB50010-2010 6.4.8-3
-        Ast1s = torsionDemand(1.0e6 * d.T - 0.35 * betat * d.ft * d.Wt, d);
+        const REAL q = torsionQuotient(1.0e6 * d.T - 0.35 * betat * d.ft * d.Wt, d);
+        Ast1s = torsionDemand(q);
         WR(9, R"($\frac{A_{st1}}{s}\geq\frac{T-0.35\beta_tf_tW_t})", R"({1.2\sqrt{\zeta}f_{yv}A_{cor}}$\\[9pt])");
         WR(9, R"(\indent$=\frac{)", Fw(7, 2, d.T), R"(\times10^6-0.35)", R"(\times)", Fw(5, 3, betat), R"(\times)",
            Fw(4, 2, d.ft), R"(\times)", Fw(7, 2, d.Wt / 1.0e6), R"(\times10^6}{1.2\sqrt{)", Fw(3, 1, d.zeta),
-           R"(}\times)", Fw(4, 0, d.fyv), R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(5, 3, Ast1s),
+           R"(}\times)", Fw(4, 0, d.fyv), R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(5, 3, q),
            R"(mm^2/mm$\\[9pt])");
+        if (!(Ast1s > 0.0f)) noTorsionDemandLine();
         WR(9, R"(④选配箍筋\\[9pt])");
         WR(8, " Asv/s=", Fw(9, 3, Asv), "; Ast1/s=", Fw(9, 3, Ast1s), "mm^2/mm");
         D = d.n * Asv1 + 2.0 * Ast1s;
@@ -279,28 +284,26 @@ void shearTorsion(Design& d) {
             st = d.Ast1 / Ast1s;
             WR(9, R"(由抗扭确定的箍筋间距：$s=A_{s1}/\frac{A_{st1}}{s}=)", Fw(6, 1, d.Ast1), "/", Fw(6, 3, Ast1s),
                "=", Fw(6, 1, st), R"(mm$\\[9pt])");
-        } else {
-            noTorsionDemandLine();
         }
         s = sv;
         if (st < sv) s = st;
         capSpacing(d, s, least ? Governs::Ratio : Governs::Demand);
         d.sa = adoptedSpacing(s);
         if (!spacingRefused(d)) {
-            if (d.governs == Governs::Table)
-                WR(9, R"(采用$s=)", Iw(4, d.sa), R"(mm$\\[9pt])");
-            else
+            if (d.governs == Governs::Demand)
                 WR(9, R"(取二者较小值,\ $s=)", Iw(4, d.sa), R"(mm$\\[9pt])");
+            else
+                WR(9, R"(采用$s=)", Iw(4, d.sa), R"(mm$\\[9pt])");
         }
         WR(8, " 单肢箍面积=", Fw(5, 1, d.Ast1), "; 计算出箍筋间距St=", Fw(6, 1, s), "mm");
     } else {
         if (d.N > 0.1f) {
             const REAL nT = 0.07 * d.Nc / (d.b * d.h);
-            Ast1s = torsionDemand(1.0e6 * d.T - (0.35 * d.ft + nT) * betat * d.Wt, d);
+            Ast1s = torsionDemand(torsionQuotient(1.0e6 * d.T - (0.35 * d.ft + nT) * betat * d.Wt, d));
             WR(8, " 轴压力N=", Fw(9, 0, d.Nc), "; 0.07×N/(Bb×Hb)=", Fw(13, 3, nT));
         } else {
             const REAL nT = 0.2 * d.Nt / (d.b * d.h);
-            Ast1s = torsionDemand(1.0e6 * d.T - (0.35 * d.ft - nT) * betat * d.Wt, d);
+            Ast1s = torsionDemand(torsionQuotient(1.0e6 * d.T - (0.35 * d.ft - nT) * betat * d.Wt, d));
             WR(8, " 轴拉力N=", Fw(9, 0, d.Nt), "; 0.2×N/(Bb×Hb)=", Fw(13, 3, nT));
         }
         if (Ast1s > 0.0f) {
@@ -387,9 +390,10 @@ void torsionOnly(Design& d) {
     WR(9, R"(③抗扭钢筋计算\\[9pt])");
     if (d.M >= 0.1f) {
         // GB50010-2010 6.4.4-1
-        const REAL Ast1s = torsionDemand(1.0e6 * d.T - 0.35 * d.ft * d.Wt, d);
+        const REAL q = torsionQuotient(1.0e6 * d.T - 0.35 * d.ft * d.Wt, d);
+        const REAL Ast1s = torsionDemand(q);
         WR(8, " Ast1/s=", Fw(5, 3, Ast1s));
-        plainTorsionLines(d, Ast1s);
+        plainTorsionLines(d, q);
         REAL s = INFINITY;
         if (Ast1s > 0.0f) {
             s = d.Ast1 / Ast1s;
@@ -421,27 +425,30 @@ void torsionOnly(Design& d) {
     REAL Ast1s;
     if (d.N > 0.1f) {
         const REAL nT = 0.07 * d.Nc / (d.b * d.h);
-        Ast1s = torsionDemand(1.0e6 * d.T - (0.35 * d.ft + nT) * d.Wt, d);
+        const REAL q = torsionQuotient(1.0e6 * d.T - (0.35 * d.ft + nT) * d.Wt, d);
+        Ast1s = torsionDemand(q);
         WR(9, R"($\frac{A_{st1}}{s}=\frac{T-(0.35f_t+0.07\frac{N}{bh})",
            R"(W_t}{1.2\sqrt{\zeta}f_{yv}A_{cor}}$\\[9pt])");
         WR(9, R"(\indent$=\frac{)", Fw(7, 2, d.T), R"(\times10^6-(0.35\times)", Fw(4, 2, d.ft),
            R"(+0.07\times\frac{)", Fw(9, 0, d.Nc), "}{", Iw(4, d.IB), R"(\times)", Iw(4, d.IH), R"(})\times)",
            Fw(7, 2, d.Wt / 1.0e6), R"(\times10^6}{1.2\sqrt{)", Fw(3, 1, d.zeta), R"(}\times)", Fw(4, 0, d.fyv),
-           R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(6, 3, Ast1s), R"(mm$\\[9pt])");
+           R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(6, 3, q), R"(mm$\\[9pt])");
         WR(8, " 轴压力N=", Fw(9, 0, d.Nc), ";0.07×N/(Bb×Hb)=", Fw(13, 3, nT));
     } else if (d.N < -0.1f) {
         const REAL nT = 0.2 * d.Nt / (d.b * d.h);
-        Ast1s = torsionDemand(1.0e6 * d.T - (0.35 * d.ft - nT) * d.Wt, d);
+        const REAL q = torsionQuotient(1.0e6 * d.T - (0.35 * d.ft - nT) * d.Wt, d);
+        Ast1s = torsionDemand(q);
         WR(9, R"($\frac{A_{st1}}{s}=\frac{T-(0.35f_t-0.2\frac{N}{bh})",
            R"(W_t}{1.2\sqrt{\zeta}f_{yv}A_{cor}}$\\[9pt])");
         WR(9, R"(\indent$=\frac{)", Fw(7, 2, d.T), R"(\times10^6-(0.35\times)", Fw(4, 2, d.ft),
            R"(-0.2\times\frac{)", Fw(9, 0, d.Nt), "}{", Iw(4, d.IB), R"(\times)", Iw(4, d.IH), R"(})\times)",
            Fw(7, 2, d.Wt / 1.0e6), R"(\times10^6}{1.2\sqrt{)", Fw(3, 1, d.zeta), R"(}\times)", Fw(4, 0, d.fyv),
-           R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(6, 3, Ast1s), R"(mm$\\[9pt])");
+           R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(6, 3, q), R"(mm$\\[9pt])");
         WR(8, " 轴拉力ZLJ=", Fw(9, 0, d.Nt), ";0.2×ZLJ/(Bb×Hb)=", Fw(13, 3, nT));
     } else {
-        Ast1s = torsionDemand(1.0e6 * d.T - 0.35 * d.ft * d.Wt, d);
-        plainTorsionLines(d, Ast1s);
+        const REAL q = torsionQuotient(1.0e6 * d.T - 0.35 * d.ft * d.Wt, d);
+        Ast1s = torsionDemand(q);
+        plainTorsionLines(d, q);
         if (Ast1s > 0.0f) {
             const REAL quotient = d.Ast1 / Ast1s;
             WR(8, " 单肢箍Ast1=", Fw(5, 1, d.Ast1), "mm^2; 计算出箍筋间距s=", Fw(7, 1, d.Ast1), "/", Fw(5, 3, Ast1s),

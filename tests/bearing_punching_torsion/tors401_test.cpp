@@ -446,5 +446,39 @@ TEST_F(Torsion, SweepsOfTorqueAndShearMoveOneWay) {
     }
 }
 
+// Every route meets a torsion demand the concrete carries (A_st1/s <= 0) with
+// the least stirrup ratio's spacing 171.9 -> 170 (GB50010 9.2.10) and no
+// unbounded spacing in either report (each of these ended in
+// "计算结果中出现非有限数值"): 250 x 500, C25, two 6 mm legs.
+//   T 3, N -100 (tension), no shear or moment: the sheet finds 6.4.2 met and
+//     designs all the same: A_st1/s = (3e6 - (0.35 x 1.27 - 0.2 x 100000 /
+//     125000) x 13.0208e6) / 29.67e6 = -0.024 -> 0;
+//   the same with M 50: 6.4.4-1 without the axial term, (3e6 - 0.35 x 1.27 x
+//     13.0208e6) / 29.67e6 = -0.094 -> 0;
+//   T 3.5, V 80, N 100 (compression): beta_t 0.654, (3.5e6 - (0.35 x 1.27 +
+//     0.07 x 100000 / 125000) x 0.654 x 13.0208e6) / 29.67e6 < 0 -> 0, and
+//     the shear 80000 < 0.7 (1.5 - 0.654) 1.27 x 115000 = 86490 needs none.
+TEST_F(Torsion, EveryRouteTakesTheLeastRatioWhenTheConcreteCarriesTheTorque) {
+    struct Case { const char* name; In in; const char* f1028; };
+    const Case cases[] = {
+        {"torsion and tension", In{250, 500, 25, 300, 300, 40, 30, 6, 2, 0, 0.0f, 1.2f, 3.0f, -100.0f, 0.0f, 0.0f},
+         "Ast1/s=0.0000;按ρsv,min取s=171.9mm;采用的箍筋间距s=170mm"},
+        {"torsion and bending", In{250, 500, 25, 300, 300, 40, 30, 6, 2, 0, 0.0f, 1.2f, 3.0f, -100.0f, 0.0f, 50.0f},
+         "Ast1/s=0.0000;按ρsv,min取s=171.9mm;采用的箍筋间距s=170mm"},
+        {"shear, torsion and compression",
+         In{250, 500, 25, 300, 300, 40, 30, 6, 2, 0, 0.0f, 1.2f, 3.5f, 100.0f, 80.0f, 50.0f},
+         "Asv/s+2Ast1/s=0.000;Ast1/s=0.000;按ρsv,min取s=171.9mm;采用s=170mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        in = c.in;
+        reopen();
+        run();
+        EXPECT_EQ(field(1028), c.f1028);
+        expectShownNumbers(lines(8));
+        expectShownNumbers(lines(9));
+    }
+}
+
 }  // namespace
 }  // namespace woj::test

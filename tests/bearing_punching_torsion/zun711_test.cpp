@@ -10,9 +10,11 @@ namespace {
 
 class Zun711 : public LocalBearingTest {
 protected:
-    // The dialog's built-in defaults: b1 = h1 = 200, h2 = 300, two holes of
-    // 50, C25, grade 300, 6.5 mm mesh 300 x 400 of 8 vertical and 6
-    // horizontal bars, spacing 100, Fl = 10 kN.
+    // b1 = h1 = 200, h2 = 300, two holes of 50, C25, grade 300, 6.5 mm mesh
+    // 300 x 400 of 8 vertical and 6 horizontal bars, spacing 100, Fl = 10 kN:
+    // the calculation's own example, whose mesh is larger than the
+    // distribution area (the dialog refuses such a mesh and opens with a
+    // 200 x 300 one).
     struct In {
         int32_t KEYID = 301, IB = 200, IH = 200, IH2 = 300, IDG = 7, JU = 2, JD = 50, ICS = 25, JSS = 300,
                 L1 = 300, N1 = 8, L2 = 400, N2 = 6, JS = 100;
