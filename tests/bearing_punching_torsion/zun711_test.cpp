@@ -31,7 +31,7 @@ protected:
 // = 709.76 kN; rho = (6 x 300 + 8 x 400) x 33.2 / (120000 x 100) = 0.013833;
 // Acor 120000 > Ab: 60000, betacor = 1.2247;
 // Fu = 0.9 (1.2247 x 11.9 + 2 x 0.013833 x 1.2247 x 270) x 36073 = 770.19 kN.
-TEST_F(Zun711, RectangularPlateWithTheDefaults) {
+TEST_F(Zun711, RectangularPlateWithAMeshBeyondTheArea) {
     run();
     const std::vector<std::string> expected = {
         " b1= 200;h1= 200;h2= 300;预应力筋孔个数= 2;筋孔直径= 50mm",
