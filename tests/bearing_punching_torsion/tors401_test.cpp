@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "basis/stirrups.h"
 #include "bearing_punching_torsion/zuntors.h"
 #include "runtime/text.h"
 #include "tests/support/reports.h"
@@ -477,6 +478,18 @@ TEST_F(Torsion, EveryRouteTakesTheLeastRatioWhenTheConcreteCarriesTheTorque) {
         EXPECT_EQ(field(1028), c.f1028);
         expectShownNumbers(lines(8));
         expectShownNumbers(lines(9));
+    }
+}
+
+// GB50010-2010 table 9.2.9, by beam depth and whether V > 0.7 f_t b h0.
+TEST(StirrupSpacingTable, RowsOfTheTable) {
+    struct Row { int32_t h; int32_t high, low; };
+    const Row rows[] = {{150, 150, 200}, {300, 150, 200}, {301, 200, 300}, {500, 200, 300},
+                        {501, 250, 350}, {800, 250, 350}, {801, 300, 400}, {2000, 300, 400}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.h);
+        EXPECT_EQ(beamStirrupMaxSpacing(r.h, true), r.high);
+        EXPECT_EQ(beamStirrupMaxSpacing(r.h, false), r.low);
     }
 }
 
