@@ -20,17 +20,28 @@ void drawPreview(int32_t KEYID, int32_t IB, int32_t IH, int32_t IH2, int32_t JU,
     FIGLOC(KEYID, IB, IH, IH2, JU, JD, L1, N1, L2, N2);
 }
 
-void fillDefaults() {
+// Two plates of diameter D fit in a b x h2 area when their centres, each
+// kept D/2 inside the edges, can stand D apart: the diagonal of the
+// (b - D) x (h2 - D) area that is left for them is at least D.
+bool twoPlatesFit(int32_t D, int32_t b, int32_t h2) {
+    const double w = double(b) - D, h = double(h2) - D;
+    return w >= 0.0 && h >= 0.0 && w * w + h * h >= double(D) * D;
+}
+
+// The layout the dialog opens with must pass its own checks: the mesh lies
+// within the distribution area (b1 x h2, or b x h2), and 302 has one plate
+// (two 200 mm plates need more than the 200 x 300 area).
+void fillDefaults(bool round) {
     WDialogPutInteger(1090, 200);
     WDialogPutInteger(1120, 200);
     WDialogPutInteger(1121, 300);
-    WDialogPutInteger(1059, 2);
+    WDialogPutInteger(1059, round ? 1 : 2);
     WDialogPutInteger(1060, 50);
     WDialogPutMenu(1035, concreteGradeTexts(), 3, 13, 2);
     WDialogPutMenu(1036, steelGradeTexts(), 3, 6, 2);
     WDialogPutMenu(1054, ListTexts(kDiameters).entries(7, 3), 3, 7, 2);
-    WDialogPutInteger(1089, 300);
-    WDialogPutInteger(1086, 400);
+    WDialogPutInteger(1089, 200);
+    WDialogPutInteger(1086, 300);
     WDialogPutInteger(1042, 8);
     WDialogPutInteger(1057, 6);
     WDialogPutInteger(1119, 100);
@@ -69,6 +80,14 @@ void DLG711P(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const in
         integerInput("JU", JU, 1059, 4).then([&] {
             checkInput(JU < 1, "预应力筋孔数小于1 ！", IERR);
             checkInput(JU > 2, "预应力筋孔数大于2 ！", IERR);
+            // The plates must lie within their distribution area (GB50010-2010
+            // 6.6.2): A_b smaller than A_l gives beta_l < 1 and a section limit
+            // no plate that fits could reach. Checked once the sizes passed.
+            if (round && IB >= 50 && IH >= 50 && IH2 >= IH && JU >= 1 && JU <= 2) {
+                if (!checkInput(IB > IH, "圆形局压面积的直径不得大于底宽 ！", IERR))
+                    checkInput(JU == 2 && !twoPlatesFit(IB, IH, IH2), "两块圆形垫板在底宽×底高h2的面积内放不下 ！",
+                               IERR);
+            }
         }),
         integerInput("JD", JD, 1060, 5).then([&] {
             // The ducts must leave the bearing area some concrete: the net area
@@ -106,7 +125,7 @@ void DLG711P(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const in
             drawPreview(KEYID, IB, IH, IH2, JU, JD, L1, N1, L2, N2);
             return;
         }
-        fillDefaults();
+        fillDefaults(round);
         return;
     }
     if (MODE != 0) return;

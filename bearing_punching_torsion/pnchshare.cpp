@@ -8,11 +8,27 @@
 
 namespace woj {
 
+bool precompressionOffRange(REAL SPCM) { return SPCM >= 0.01f && (SPCM < 1.0f || SPCM > 3.5f); }
+
 // Warnings: they count no input error.
 void warnPunchPrecompression(const REAL& SPCM) {
     int32_t none = 0;
-    checkInput(SPCM >= 0.01f && (SPCM < 1.0f || SPCM > 3.5f), "σpc,m值可是0，或介于1.0-3.5之间 ！", none,
-               InputTally::Warn);
+    checkInput(precompressionOffRange(SPCM), "σpc,m值可是0，或介于1.0-3.5之间 ！", none, InputTally::Warn);
+}
+
+// The calculation goes on with the value as entered: the reports say so
+// where the dialog's box said the value is not in the range.
+void notePunchPrecompression(REAL SPCM, int unit) {
+    if (!precompressionOffRange(SPCM)) return;
+    if (unit != 9)
+        WR(8, " 注意: σpc,m=", Fw(4, 2, SPCM), "N/mm^2不在1.0-3.5之间(σpc,m值可是0，或介于1.0-3.5之间), 按此值计算");
+    if (unit != 8)
+        WR(9, R"(注意：$\sigma_{pc,m}=)", Fw(4, 2, SPCM),
+           R"(N/mm^2$不在$1.0\sim3.5N/mm^2$之间（规范6.5.1条宜控制在此范围内），按此值计算\\[9pt])");
+}
+
+REAL reinforcedPunchingConcrete(bool seismic, REAL ft, REAL SPCM, double etaUmH0) {
+    return seismic ? REAL((0.3f * ft + 0.15f * SPCM) * etaUmH0) : REAL((0.5f * ft + 0.25f * SPCM) * etaUmH0);
 }
 
 void warnPunchConcrete(const int32_t& ICS) {

@@ -9,8 +9,18 @@
 
 namespace woj {
 
+// GB50010-2010 6.5.1 would have sigma_pc,m between 1.0 and 3.5 N/mm2; the
+// dialogs take 0 or that range and only warn about a value between.
+bool precompressionOffRange(REAL SPCM);
 // The sigma_pc,m and concrete-grade warnings (no input error).
 void warnPunchPrecompression(const REAL& SPCM);
+// The warning with the value the calculation goes on with, when the dialog
+// warned of it: in the brief report (unit 8), the sheet (9), or both (0).
+void notePunchPrecompression(REAL SPCM, int unit = 0);
+// GB50010-2010 6.5.3-2: the concrete's share of a slab with punching
+// reinforcement, (0.5 f_t + 0.25 sigma_pc,m) eta u_m h0, in N; with seismic
+// design 11.9.4-2's (0.3 f_t + 0.15 sigma_pc,m) eta u_m h0, before gamma_RE.
+REAL reinforcedPunchingConcrete(bool seismic, REAL ft, REAL SPCM, double etaUmH0);
 void warnPunchConcrete(const int32_t& ICS);
 // a_s: zero, or at or beyond the far face of a slab of thickness IBH (when
 // IBH itself passed its check): one box and one more input error.

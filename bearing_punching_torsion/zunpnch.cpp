@@ -206,6 +206,7 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     WR(9, "临界周长应扣除的长度=", Fw(7, 0, static_cast<double>(LNG)), R"(mm,\ 柱类型影响系数=)", Iw(3, KZHU),
        R"(\\[9pt])");
     sheetPrecompression(SPCM);
+    notePunchPrecompression(SPCM);
     WR(9, "局部荷载或集中反力设计值$F_l=", Fw(9, 2, FL), R"(kN$\\[9pt])");
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
 
@@ -327,30 +328,33 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     const REAL fy = GETFY(ISS), fyv = GETFYV(JSS);
     if (KDZ == 0) {
         putResult(1026, rec("1.2×Ft×η×Um×h0=", Fw(12, 1, FlumaxK), "kN＞Fl,板厚满足配筋要求。"));
-        const REAL Vc = 0.5f * p.ft * area;
+        const REAL Vc = reinforcedPunchingConcrete(false, p.ft, SPCM, area);
         const REAL Asvu = (load - Vc) / (0.8f * fyv);
         const REAL alpha = LTHE * kPi / 180.0f;
         const REAL sina = std::sin(static_cast<double>(alpha));
         const REAL Asbu = (load - Vc) / (0.8f * fy * sina);
-        WR(8, " Fl=", Fw(12, 1, FL), "; 0.5*Ft*η*um*H0=", Fw(12, 1, Vc / 1000.0f), "kN");
+        WR(8, " Fl=", Fw(12, 1, FL), "; (0.5×Ft+0.25×σpc,m)×η×Um×h0=", Fw(12, 1, Vc / 1000.0f), "kN");
         WR(8, " Fyv=", Fw(5, 1, fyv), "; Fy=", Fw(5, 1, fy), "; Asvu=", Fw(8, 1, Asvu), "mm^2(如仅配箍筋)");
         WR(8, " α=", Iw(3, LTHE), "; SINα=", Fw(6, 3, sina));
         WR(8, " Asbu=", Fw(8, 1, Asbu), "mm^2(如仅配弯起筋)");
         WR(9, R"($F_l\leq1.2f_t\eta u_mh_0=)", Fw(12, 2, FlumaxK), R"(kN$板厚满足配筋的截面条件.\\[9pt])");
         WR(9, R"(如仅配箍筋\\[9pt])");
-        WR(9, R"($A_{svu}=\frac{F_l-0.5f_t\eta u_mh_0}{0.8f_{yv}}$\\[9pt])");
-        WR(9, R"(\indent$=\frac{)", Fw(9, 0, load), R"(-0.5\times)", Fw(4, 2, p.ft), R"(\times)", Fw(4, 2, p.eta),
-           R"(\times)", Fw(9, 0, p.um), R"(\times)", Fw(5, 0, p.h0), R"(}{0.8\times)", Fw(4, 0, fyv), "}=",
+        // GB50010-2010 6.5.3-2: the concrete term keeps the precompression.
+        const auto concrete = [&] {
+            return rec(R"(-(0.5\times)", Fw(4, 2, p.ft), R"(+0.25\times)", Fw(4, 1, SPCM), R"()\times)",
+                       Fw(4, 2, p.eta), R"(\times)", Fw(9, 0, p.um), R"(\times)", Fw(5, 0, p.h0));
+        };
+        WR(9, R"($A_{svu}=\frac{F_l-(0.5f_t+0.25\sigma_{pc,m})\eta u_mh_0}{0.8f_{yv}}$\\[9pt])");
+        WR(9, R"(\indent$=\frac{)", Fw(9, 0, load), concrete(), R"(}{0.8\times)", Fw(4, 0, fyv), "}=",
            Fw(8, 1, Asvu), R"(mm^2$\\[9pt])");
         WR(9, R"(如仅配弯起筋\\[9pt])");
-        WR(9, R"($A_{sbu}=\frac{F_l-0.5f_t\eta u_mh_0}{0.8f_ysin\alpha}$\\[9pt])");
-        WR(9, R"(\indent$=\frac{)", Fw(9, 0, load), R"(-0.5\times)", Fw(4, 2, p.ft), R"(\times)", Fw(4, 2, p.eta),
-           R"(\times)", Fw(9, 0, p.um), R"(\times)", Fw(5, 0, p.h0), R"(}{0.8\times)", Fw(4, 0, fy),
+        WR(9, R"($A_{sbu}=\frac{F_l-(0.5f_t+0.25\sigma_{pc,m})\eta u_mh_0}{0.8f_ysin\alpha}$\\[9pt])");
+        WR(9, R"(\indent$=\frac{)", Fw(9, 0, load), concrete(), R"(}{0.8\times)", Fw(4, 0, fy),
            R"(\times sin)", Iw(3, LTHE), R"(^\circ}=)", Fw(8, 1, Asbu), R"(mm^2$\\[9pt])");
         putResult(1028, rec("Asvu=", Fw(8, 1, Asvu), "mm^2(如仅配箍筋);Asbu=", Fw(8, 1, Asbu), "mm^2(仅配弯起筋)"));
     } else {
         putResult(1026, rec("1.2×Ft×η×Um×h0/0.85=", Fw(12, 1, FlumaxK), "kN＞Fl,板厚满足配筋要求。"));
-        const REAL Vc = (0.3f * p.ft + 0.15f * SPCM) * area;
+        const REAL Vc = reinforcedPunchingConcrete(true, p.ft, SPCM, area);
         const REAL Asvu = (850.0f * FL - Vc) / (0.8f * fyv);
         WR(8, " 0.85Fl=", Fw(12, 1, 0.85f * FL), "; (0.3×Ft+0.15×σpc,m)×η×Um×H0=", Fw(12, 1, Vc / 1000.0f), "kN");
         WR(8, " Fyv=", Fw(5, 1, fyv), "; Fy=", Fw(5, 1, fy), "; Asvu=", Fw(8, 1, Asvu), "mm^2(仅配箍筋)");
@@ -376,6 +380,7 @@ void ZUNPNCHC(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     sheetHead(502, "woj0502.pdf", "无腹筋板冲切复核", IB, IH, KB, IBH);
     checkInputHead(IB, IH, IA, ICS, KDZ, KZHU, IBH, LNG, true);
     sheetPrecompression(SPCM);
+    notePunchPrecompression(SPCM);
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
 
     Punch p = checkFactors(IB, IH, IA, ICS, IBH, LNG);
@@ -454,6 +459,7 @@ void reinforcedCheck(bool bars, const int32_t& IB, const int32_t& IH, const int3
     else
         WR(9, "箍筋强度等级", Iw(3, KSTEEL), R"(MPa,\ 箍筋总截面积$A_{svu}=)", Fw(8, 1, FL), R"(mm^2$\\[9pt])");
     sheetPrecompression(SPCM);
+    notePunchPrecompression(SPCM);
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
 
     Punch p = checkFactors(IB, IH, IA, ICS, IBH, LNG);

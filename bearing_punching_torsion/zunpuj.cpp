@@ -76,7 +76,11 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     const REAL alpha0 = 1.0 - 1.0 / (1.0 + (2.0f / 3.0f) * std::sqrt(static_cast<double>(ratio)));
     const double at3 = static_cast<double>(at) * at * at;
     const REAL Ic = h0 * at3 / 6.0 + 2.0 * h0 * static_cast<double>(am) * (at / 2.0) * (at / 2.0);
-    const REAL moment = etavb * alpha0 * (1.0e6 * XM) * aAB * um * h0 / Ic;
+    // GB50010-2010 F.0.1: the unbalanced moment adds shear on the face of the
+    // critical section it turns towards, whichever way it turns: its
+    // magnitude enters (the section is taken symmetric, a_AB = a_CD).
+    const REAL absM = std::fabs(static_cast<double>(XM));
+    const REAL moment = etavb * alpha0 * (1.0e6 * absM) * aAB * um * h0 / Ic;
     const REAL Fleq = 1000.0 * FL + moment;
     const REAL eta1 = 0.4f + 1.2f / betas;
     const REAL eta2 = 0.5f + static_cast<double>(KZHU) * h0 / (4.0f * um);
@@ -92,9 +96,10 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
        Fw(5, 2, betas));
     WR(8, " 抗震等级=", Iw(1, NF), "; At=", Iw(8, at), "; Am=", Iw(8, am), "; Aab=", Fw(7, 0, aAB), "; Acd=", Fw(5, 0, aAB), "; A0=",
        Fw(5, 2, alpha0));
-    WR(8, " Ic=", Fw(18, 0, Ic), "; 1.0E6×A0×XM×AAB×UM×H0×ETAE/XIC=", Fw(15, 0, moment));
+    WR(8, " Ic=", Fw(18, 0, Ic), "; 1.0E6×A0×|XM|×AAB×UM×H0×ETAE/XIC=", Fw(15, 0, moment));
     WR(8, " FLeq=", Fw(15, 2, Fleq / 1000.0f), "kN");
     WR(8, " η1=", Fw(5, 3, eta1), "; η2=", Fw(5, 3, eta2), "; η=", Fw(5, 3, eta));
+    notePunchPrecompression(SPCM, 8);
     if (seismic) {
         WR(8, " Flu=(0.42×βh×Ft+0.15×σpc,m)×η×Um×h0/0.85");
         WR(8, " =(0.42×", Fw(4, 2, betah), "×", Fw(4, 2, ft), "+0.15×", Fw(3, 1, SPCM), ")×", Fw(5, 3, eta), "×",
@@ -115,7 +120,10 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     WR(9, "临界周长应扣除的长度=", Iw(6, LNG), R"(mm,\ 柱类型影响系数=)", Iw(3, KZHU), R"(\\[9pt])");
     WR(9, R"(计算截面周长上两个方向混凝土有效预压应力按长度的加权平均值$\sigma_{pc,m}=)", Fw(3, 1, SPCM),
        R"(N/mm^2$\\[9pt])");
+    notePunchPrecompression(SPCM, 9);
     WR(9, "局部荷载或集中反力设计值$F_l=", Fw(9, 2, FL), R"(kN$\\[9pt])");
+    WR(9, R"(板顶部作用的弯矩设计值$M_{unb}=)", Fw(9, 2, XM), R"(kN\cdot m$)",
+       XM < 0.0f ? R"(,\ 按其绝对值计算\\[9pt])" : R"(\\[9pt])");
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
     if (IBH <= 800)
         WR(9, R"($h\leq 800,\ \beta_h=1$\\[9pt])");
@@ -134,9 +142,9 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     WR(9, R"($=\frac{)", Iw(5, h0), R"(\times)", Iw(5, at), R"(^3}{6}+2\times)", Iw(5, h0), R"(\times)", Iw(5, am),
        R"(\times(\frac{)", Iw(5, at), "}{2})^2=", Fw(12, 2, Ic / 1.0e9), R"(\times10^9mm^4$\\[9pt])");
     WR(9, R"(等效集中反力设计值\\[9pt])");
-    WR(9, R"($F_{l,eq}=F_l+\eta_{vb}(\frac{a_0M_{unb}a_{AB}}{I_c}u_mh_0)$\\[9pt])");
+    WR(9, R"($F_{l,eq}=F_l+\eta_{vb}(\frac{a_0|M_{unb}|a_{AB}}{I_c}u_mh_0)$\\[9pt])");
     WR(9, "$=", Fw(12, 0, 1000.0 * FL), "+", Fw(5, 2, etavb), R"(\times(\frac{)", Fw(5, 2, alpha0), R"(\times)",
-       Fw(9, 2, XM), R"(\times10^6\times)", Fw(9, 1, aAB), "}{", Fw(9, 2, Ic / 1.0e9), R"(\times10^9}\times)",
+       Fw(9, 2, absM), R"(\times10^6\times)", Fw(9, 1, aAB), "}{", Fw(9, 2, Ic / 1.0e9), R"(\times10^9}\times)",
        Fw(9, 0, um), R"(\times)", Iw(5, h0), ")=", Fw(12, 0, Fleq), R"(N$\\[9pt])");
     WR(9, R"($\eta_1=0.4+\frac{1.2}{\beta_s}=0.4+\frac{1.2}{)", Fw(5, 2, betas), "}=", Fw(5, 2, eta1), R"($\\[9pt])");
     WR(9, R"($\eta_2=0.5+\frac{\alpha_sh_0}{4u_m}=0.5+\frac{)", Iw(4, KZHU), R"(\times)", Iw(5, h0), R"(}{4\times)",
@@ -197,7 +205,7 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     const REAL fyv = GETFYV(JSS);
     REAL Asvu;
     if (seismic) {
-        const REAL concrete = (0.3f * ft + 0.15f * SPCM) * area;
+        const REAL concrete = reinforcedPunchingConcrete(true, ft, SPCM, area);
         Asvu = (0.85f * Fleq - concrete) / (0.8f * fyv);
         WR(8, " 0.85Fleq=", Fw(12, 1, 0.85f * FleqK), "; (0.3×Ft+0.15×σpc,m)×η×Um×h0=", Fw(12, 1, concrete / 1000.0f),
            "kN");
@@ -206,7 +214,7 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
            R"()\times)", Fw(5, 2, eta), R"(\times)", Fw(9, 0, um), R"(\times)", Iw(5, h0), R"(]/(0.8\times)",
            Fw(4, 0, fyv), ")=", Fw(12, 1, Asvu), R"(mm^2$\\[9pt])");
     } else {
-        const REAL concrete = (0.5f * ft + 0.25f * SPCM) * area;
+        const REAL concrete = reinforcedPunchingConcrete(false, ft, SPCM, area);
         Asvu = (Fleq - concrete) / (0.8f * fyv);
         WR(8, " Fleq=", Fw(12, 1, FleqK), "; (0.5×Ft+0.25×σpc,m)×η×Um×h0=", Fw(12, 1, concrete / 1000.0f), "kN");
         WR(9, R"($A_{svu}=[F_{l,eq}-(0.5f_t+0.25\sigma_{pc,m})\eta u_mh_0]/(0.8f_{yv})$\\[9pt])");

@@ -7,6 +7,7 @@
 
 #include "basis/bars.h"
 #include "basis/materials.h"
+#include "basis/stirrups.h"
 #include "report/finish.h"
 #include "report/report.h"
 #include "runtime/format.h"
@@ -32,32 +33,82 @@ int32_t adoptedSpacing(double s) {
     return 10 * tens;
 }
 
-// The values every step of the design shares.
+// What fixed the stirrup spacing: the demand, the least stirrup ratio of
+// GB50010-2010 9.2.10, or the largest spacing of its table 9.2.9.
+enum class Governs { Demand, Ratio, Table };
+
+// The values every step of the design shares. V and M are the magnitudes
+// the design takes; a load of either sign designs the same section (a
+// negative moment the top face).
 struct Design {
     int32_t IB, IH, ICS, ISS, JSS, IA, IC, IDG, n, KJZ;
     REAL AL, zeta, T, N, V, M;
+    bool hogging = false;         // M < 0: the top face is in tension
     int32_t h0i;                  // IH - IA
     REAL fc, ft, fy, fyv, alpha1, betac;
     REAL b, h, h0, Acor, ucor, share, Wt;
     REAL Nc = 0.0f, Nt = 0.0f;
     REAL Ast1, rhoTlMin, AstlMin, rhoSvMin, smax;
+    int32_t sTable = 0;           // table 9.2.9
     // Results of the stirrup and longitudinal-bar steps.
     REAL Astl = 0.0f;
     int32_t sa = 0;
+    Governs governs = Governs::Demand;
 };
+
+// A_st1/s as the formula gives it (the sheet substitutes into the formula
+// and shows this); negative when the concrete carries more than T.
+REAL torsionQuotient(double numerator, const Design& d) {
+    return numerator / (1.2 * std::sqrt(static_cast<double>(d.zeta)) * d.fyv * d.Acor);
+}
 
 // A torsion demand the concrete (with its axial term) already covers needs no
 // torsion stirrups: it is taken as zero rather than as a negative spacing.
-REAL torsionDemand(double numerator, const Design& d) {
-    const REAL q = numerator / (1.2 * std::sqrt(static_cast<double>(d.zeta)) * d.fyv * d.Acor);
-    return q > 0.0f ? q : REAL(0.0f);
+REAL torsionDemand(REAL quotient) { return quotient > 0.0f ? quotient : REAL(0.0f); }
+
+// s_max = n A_st1 / (b rho_sv,min) substituted, for the sheet.
+std::string leastRatioSpacing(const Design& d) {
+    return rec(R"(\frac{nA_{st1}}{b\rho_{sv,min}}=\frac{)", Iw(1, d.n), R"(\times)", Fw(5, 1, d.Ast1), "}{",
+               Iw(4, d.IB), R"(\times)", Fw(7, 5, d.rhoSvMin), "}=", Fw(6, 1, d.smax));
 }
 
-void capSpacing(const Design& d, REAL& s) {
-    if (d.smax > 10.0f && s > d.smax) {
-        s = d.smax;
-        WR(8, " s>st(扭转); 箍筋间距s=st=", Fw(5, 1, s), "mm");
+// The spacing is at most the one of the least stirrup ratio (GB50010-2010
+// 9.2.10; also when the demand gives none, an unbounded spacing) and the
+// largest spacing of table 9.2.9; both reports show the limit that takes
+// over. A spacing the ratio's limit itself fixed comes in as Ratio.
+void capByTable(Design& d, REAL& s) {
+    if (s > d.sTable) {
+        s = static_cast<double>(d.sTable);
+        d.governs = Governs::Table;
+        WR(8, " s>smax(表9.2.9)=", Iw(3, d.sTable), "mm; 箍筋间距s=", Iw(3, d.sTable), "mm");
+        WR(9, R"($s>s_{max}=)", Iw(3, d.sTable), R"(mm$(规范表9.2.9),\ 取$s=)", Iw(3, d.sTable),
+           R"(mm$\\[9pt])");
     }
+}
+
+void capSpacing(Design& d, REAL& s, Governs from = Governs::Demand) {
+    d.governs = from;
+    if (!(s <= d.smax)) {
+        s = d.smax;
+        d.governs = Governs::Ratio;
+        WR(8, " s>st(扭转); 箍筋间距s=st=", Fw(5, 1, s), "mm");
+        WR(9, R"($s>)", leastRatioSpacing(d), R"(mm$,\ 取$s=)", Fw(6, 1, s), R"(mm$(规范9.2.10)\\[9pt])");
+    }
+    capByTable(d, s);
+}
+
+// The spacing in the result field: computed from the demand, or the limit
+// that took over.
+std::string spacingText(const Design& d, REAL s) {
+    const char* how = d.governs == Governs::Ratio ? ";按ρsv,min取s=" : d.governs == Governs::Table ? ";按表9.2.9取s=" : ";算出s=";
+    return rec(how, Fw(6, 1, s), "mm");
+}
+
+// The concrete takes the whole torque (A_st1/s = 0): no spacing follows
+// from the torsion demand.
+void noTorsionDemandLine() {
+    WR(8, " Ast1/s=0: 扭矩由混凝土承担, 抗扭不控制箍筋间距");
+    WR(9, R"($\frac{A_{st1}}{s}=0$,\ 扭矩由混凝土承担,\ 抗扭不控制箍筋间距\\[9pt])");
 }
 
 constexpr const char* kSpacingTooSmall = "错误！算出的箍筋间距小于10mm,应加大箍筋直径!";
@@ -94,10 +145,14 @@ void plainTorsionLines(const Design& d, REAL Ast1s) {
        R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(6, 3, Ast1s), R"(mm$\\[9pt])");
 }
 
+// A spacing a limit fixed is not the quotient: its line above shows it.
 void adoptedSpacingLines(const Design& d, REAL Ast1s, REAL s) {
     WR(8, " 采用的箍筋间距s=", Iw(3, d.sa), "mm");
-    WR(9, "算出的箍筋间距$s=", Fw(5, 1, d.Ast1), "/", Fw(6, 3, Ast1s), "=", Fw(5, 1, s),
-       R"(mm$,\ 采用的箍筋间距$s=)", Iw(3, d.sa), R"(\ mm$\\[9pt])");
+    if (d.governs == Governs::Demand)
+        WR(9, "算出的箍筋间距$s=", Fw(5, 1, d.Ast1), "/", Fw(6, 3, Ast1s), "=", Fw(5, 1, s),
+           R"(mm$,\ 采用的箍筋间距$s=)", Iw(3, d.sa), R"(\ mm$\\[9pt])");
+    else
+        WR(9, R"(采用的箍筋间距$s=)", Iw(3, d.sa), R"(\ mm$\\[9pt])");
 }
 
 // Stirrups and longitudinal torsion bars when the shear is not negligible.
@@ -145,7 +200,8 @@ void shearTorsion(Design& d) {
 
     const double ftbh0 = d.ft * d.b * d.h0;
     const double absV = std::fabs(static_cast<double>(d.V));
-    REAL D, Ast1s, s, sv, st;
+    REAL D, Ast1s, s, sv, st = INFINITY;
+    REAL demand;   // A_sv/s + 2 A_st1/s, as the result field names it
     if (std::fabs(static_cast<double>(d.N)) <= 0.1f) {
         REAL Asv;
         if (d.KJZ == 1) {
@@ -171,23 +227,29 @@ void shearTorsion(Design& d) {
         const REAL Asv1 = Asv / d.n;
         WR(9, "采用", Iw(2, d.n), R"(肢箍,\ 则$\frac{A_{sv1}}{ns}\geq)", Fw(5, 3, Asv1), R"(mm^2/mm$\\[9pt])");
         // GB50010-2010 6.4.8-3
-        Ast1s = torsionDemand(1.0e6 * d.T - 0.35 * betat * d.ft * d.Wt, d);
+        const REAL q = torsionQuotient(1.0e6 * d.T - 0.35 * betat * d.ft * d.Wt, d);
+        Ast1s = torsionDemand(q);
         WR(9, R"($\frac{A_{st1}}{s}\geq\frac{T-0.35\beta_tf_tW_t})", R"({1.2\sqrt{\zeta}f_{yv}A_{cor}}$\\[9pt])");
         WR(9, R"(\indent$=\frac{)", Fw(7, 2, d.T), R"(\times10^6-0.35)", R"(\times)", Fw(5, 3, betat), R"(\times)",
            Fw(4, 2, d.ft), R"(\times)", Fw(7, 2, d.Wt / 1.0e6), R"(\times10^6}{1.2\sqrt{)", Fw(3, 1, d.zeta),
-           R"(}\times)", Fw(4, 0, d.fyv), R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(5, 3, Ast1s),
+           R"(}\times)", Fw(4, 0, d.fyv), R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(5, 3, q),
            R"(mm^2/mm$\\[9pt])");
+        if (!(Ast1s > 0.0f)) noTorsionDemandLine();
         WR(9, R"(④选配箍筋\\[9pt])");
         WR(8, " Asv/s=", Fw(9, 3, Asv), "; Ast1/s=", Fw(9, 3, Ast1s), "mm^2/mm");
         D = d.n * Asv1 + 2.0 * Ast1s;
+        demand = D;
         WR(9, R"(总箍筋量：$\frac{A_{sv}}{s}=)", Iw(2, d.n), R"(\frac{A_{sv1}}{s}+2\frac{A_{st1}}{s}=)",
            Iw(2, d.n), R"(\times)", Fw(5, 3, Asv1), R"(+2\times)", Fw(5, 3, Ast1s), "=", Fw(5, 3, D),
            R"(mm^2/mm$\\[9pt])");
         const REAL perLeg = d.rhoSvMin * d.b / d.n;
         WR(9, R"($\rho_{sv,min}\frac{b}{n}=)", Fw(7, 5, d.rhoSvMin), R"(\times\frac{)", Iw(4, d.IB), "}{",
            Iw(2, d.n), "}=", Fw(5, 3, perLeg), R"(mm^2/mm$\\[9pt])");
-        sv = shearTorsionSpacing(d.n, d.Ast1, Asv1, Ast1s);
-        if (Asv1 + Ast1s >= perLeg) {
+        // Below the least ratio the ratio's spacing s_max holds (GB50010-2010
+        // 9.2.10): the demand alone, which may be nil, gives none.
+        const bool least = Asv1 + Ast1s < perLeg;
+        sv = least ? d.smax : shearTorsionSpacing(d.n, d.Ast1, Asv1, Ast1s);
+        if (!least) {
             WR(9, R"($\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}\geq)", R"(\rho_{sv,min}\frac{b}{n}$\\[9pt])");
         } else {
             WR(9, R"($\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}<)", R"(\rho_{sv,min}\frac{b}{n}$\\[9pt])");
@@ -198,7 +260,15 @@ void shearTorsion(Design& d) {
             WR(9, R"($\phi 6.5mm$,\ 单肢箍面积$A_{st1}=)", Fw(5, 1, d.Ast1), R"(\ mm^2$\\[9pt])");
         else
             WR(9, R"($\phi)", Iw(2, d.IDG), "$单肢箍面积$A_{st1}=", Fw(5, 1, d.Ast1), R"(\ mm^2$\\[9pt])");
-        if (d.n >= 2) {
+        if (d.n >= 2 && least) {
+            const REAL outer = Asv1 + Ast1s;
+            WR(9, R"(受扭只计箍筋外围单肢(规范9.2.10),\ 外肢每肢$\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}=)",
+               Fw(5, 3, Asv1), "+", Fw(5, 3, Ast1s), "=", Fw(5, 3, outer), R"(mm^2/mm$\\[9pt])");
+            WR(9, R"(由最小配箍率确定的箍筋间距：$s=A_{st1}/(\rho_{sv,min}\frac{b}{n})=)", Fw(6, 1, d.Ast1), "/",
+               Fw(5, 3, perLeg), "=", Fw(6, 1, sv), R"(mm$\\[9pt])");
+            WR(8, " 外肢Asv1/s+Ast1/s=", Fw(5, 3, Asv1), "+", Fw(5, 3, Ast1s), "=", Fw(5, 3, outer), "<ρsv,min×b/n=",
+               Fw(5, 3, perLeg), "mm^2/mm; Sv=", Fw(6, 1, d.Ast1), "/", Fw(5, 3, perLeg), "=", Fw(6, 1, sv), "mm");
+        } else if (d.n >= 2) {
             const REAL outer = Asv1 + Ast1s;
             WR(9, R"(受扭只计箍筋外围单肢(规范9.2.10),\ 外肢每肢$\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}=)",
                Fw(5, 3, Asv1), "+", Fw(5, 3, Ast1s), "=", Fw(5, 3, outer), R"(mm^2/mm$\\[9pt])");
@@ -210,35 +280,52 @@ void shearTorsion(Design& d) {
             WR(9, "由抗剪确定的箍筋间距：$s=", Iw(2, d.n), R"(A_{s1}/\frac{A_{sv}}{s}=)", Iw(2, d.n), R"(\times)",
                Fw(6, 1, d.Ast1), "/", Fw(6, 3, D), "=", Fw(6, 1, sv), R"(mm$\\[9pt])");
         }
-        st = d.Ast1 / Ast1s;
-        WR(9, R"(由抗扭确定的箍筋间距：$s=A_{s1}/\frac{A_{st1}}{s}=)", Fw(6, 1, d.Ast1), "/", Fw(6, 3, Ast1s), "=",
-           Fw(6, 1, st), R"(mm$\\[9pt])");
+        if (Ast1s > 0.0f) {
+            st = d.Ast1 / Ast1s;
+            WR(9, R"(由抗扭确定的箍筋间距：$s=A_{s1}/\frac{A_{st1}}{s}=)", Fw(6, 1, d.Ast1), "/", Fw(6, 3, Ast1s),
+               "=", Fw(6, 1, st), R"(mm$\\[9pt])");
+        }
         s = sv;
         if (st < sv) s = st;
-        capSpacing(d, s);
+        capSpacing(d, s, least ? Governs::Ratio : Governs::Demand);
         d.sa = adoptedSpacing(s);
-        if (!spacingRefused(d)) WR(9, R"(取二者较小值,\ $s=)", Iw(4, d.sa), R"(mm$\\[9pt])");
+        if (!spacingRefused(d)) {
+            if (d.governs == Governs::Demand)
+                WR(9, R"(取二者较小值,\ $s=)", Iw(4, d.sa), R"(mm$\\[9pt])");
+            else
+                WR(9, R"(采用$s=)", Iw(4, d.sa), R"(mm$\\[9pt])");
+        }
         WR(8, " 单肢箍面积=", Fw(5, 1, d.Ast1), "; 计算出箍筋间距St=", Fw(6, 1, s), "mm");
     } else {
         if (d.N > 0.1f) {
             const REAL nT = 0.07 * d.Nc / (d.b * d.h);
-            Ast1s = torsionDemand(1.0e6 * d.T - (0.35 * d.ft + nT) * betat * d.Wt, d);
+            Ast1s = torsionDemand(torsionQuotient(1.0e6 * d.T - (0.35 * d.ft + nT) * betat * d.Wt, d));
             WR(8, " 轴压力N=", Fw(9, 0, d.Nc), "; 0.07×N/(Bb×Hb)=", Fw(13, 3, nT));
         } else {
             const REAL nT = 0.2 * d.Nt / (d.b * d.h);
-            Ast1s = torsionDemand(1.0e6 * d.T - (0.35 * d.ft - nT) * betat * d.Wt, d);
+            Ast1s = torsionDemand(torsionQuotient(1.0e6 * d.T - (0.35 * d.ft - nT) * betat * d.Wt, d));
             WR(8, " 轴拉力N=", Fw(9, 0, d.Nt), "; 0.2×N/(Bb×Hb)=", Fw(13, 3, nT));
         }
-        st = d.Ast1 / Ast1s;
-        WR(8, " 单肢箍面积=", Fw(5, 1, d.Ast1), "; 计算出箍筋间距St=", Fw(6, 1, st), "mm");
+        if (Ast1s > 0.0f) {
+            st = d.Ast1 / Ast1s;
+            WR(8, " 单肢箍面积=", Fw(5, 1, d.Ast1), "; 计算出箍筋间距St=", Fw(6, 1, st), "mm");
+        } else {
+            noTorsionDemandLine();
+        }
         const REAL qv = 1000.0 * absV - 0.7 * (1.5 - betat) * ftbh0;
         sv = 2.0 * d.Ast1 * d.fyv * d.h0 / qv;
         const REAL Asv = qv > 0.0f ? REAL(qv / (d.fyv * d.h0)) : REAL(0.0f);
         D = Asv + 2.0 * Ast1s;
+        demand = D;
         auto minimumSpacing = [&](int width) {
             WR(8, " 最大箍筋间距Sv=Svmax(ρsv=0.28Ft/Fyv)=", Fw(6, 1, d.smax), "mm");
             s = st;
-            if (d.smax < st) s = d.smax;
+            d.governs = Governs::Demand;
+            if (!(s <= d.smax)) {
+                s = d.smax;
+                d.governs = Governs::Ratio;
+            }
+            capByTable(d, s);
             d.sa = adoptedSpacing(s);
             if (!spacingRefused(d)) WR(8, " 采用的箍筋间距s=", Iw(width, d.sa), "mm");
         };
@@ -253,9 +340,16 @@ void shearTorsion(Design& d) {
             WR(8, " Asv/s=", Fw(9, 3, D), "; Ast1/s=", Fw(9, 3, Ast1s), "mm^2/mm; Astl=", Fw(9, 1, provisional),
                "mm^2");
         } else {
-            WR(8, " 计算出箍筋间距Sv=", Fw(6, 1, sv), "mm");
+            // A shear the concrete carries gives no spacing (its quotient
+            // would be negative or unbounded).
+            if (qv > 0.0f)
+                WR(8, " 计算出箍筋间距Sv=", Fw(6, 1, sv), "mm");
+            else
+                WR(8, " V≤0.7(1.5-βt)Ft×b×h0, 受剪不需箍筋");
             if (sv > 0.0f && sv <= d.smax) {
                 s = 1.0 / (1.0 / st + 1.0 / sv);
+                d.governs = Governs::Demand;
+                capByTable(d, s);
                 d.sa = adoptedSpacing(s);
                 if (!spacingRefused(d))
                     WR(8, " S=1/(1/St+1/Sv)=", Fw(5, 0, s), " 采用的箍筋间距s=", Iw(3, d.sa), "mm");
@@ -264,9 +358,11 @@ void shearTorsion(Design& d) {
             }
         }
     }
+    // The demand of the shear and of the two outer torsion legs: with compound
+    // stirrups the spacing follows from the outer leg, not from this sum.
     if (d.sa > 0)
         putResult(1028,
-                  rec("Asv/s=", Fw(9, 3, D), ";Ast1/s=", Fw(9, 3, Ast1s), ";算出s=", Fw(6, 1, s), "mm;采用s=",
+                  rec("Asv/s+2Ast1/s=", Fw(9, 3, demand), ";Ast1/s=", Fw(9, 3, Ast1s), spacingText(d, s), ";采用s=",
                       Iw(4, d.sa), "mm"),
                   4);
 
@@ -294,21 +390,25 @@ void torsionOnly(Design& d) {
     WR(9, R"(③抗扭钢筋计算\\[9pt])");
     if (d.M >= 0.1f) {
         // GB50010-2010 6.4.4-1
-        const REAL Ast1s = torsionDemand(1.0e6 * d.T - 0.35 * d.ft * d.Wt, d);
+        const REAL q = torsionQuotient(1.0e6 * d.T - 0.35 * d.ft * d.Wt, d);
+        const REAL Ast1s = torsionDemand(q);
         WR(8, " Ast1/s=", Fw(5, 3, Ast1s));
-        plainTorsionLines(d, Ast1s);
-        REAL s = d.Ast1 / Ast1s;
-        WR(9, R"($s=A_{g}/\frac{A_{st1}}{s}=)", Fw(5, 1, d.Ast1), "/", Fw(6, 3, Ast1s), "=", Fw(7, 1, s),
-           R"(mm$\\[9pt])");
+        plainTorsionLines(d, q);
+        REAL s = INFINITY;
+        if (Ast1s > 0.0f) {
+            s = d.Ast1 / Ast1s;
+            WR(9, R"($s=A_{g}/\frac{A_{st1}}{s}=)", Fw(5, 1, d.Ast1), "/", Fw(6, 3, Ast1s), "=", Fw(7, 1, s),
+               R"(mm$\\[9pt])");
+        } else {
+            noTorsionDemandLine();
+        }
         capSpacing(d, s);
         WR(8, " Ast1/s=", Fw(7, 4, Ast1s), "mm^2/mm; 算出的箍筋间距s=", Fw(5, 1, s), "mm");
         WR(8, " 单肢箍面积=", Fw(5, 1, d.Ast1), "mm^2");
         d.sa = adoptedSpacing(s);
         if (!spacingRefused(d)) {
             adoptedSpacingLines(d, Ast1s, s);
-            putResult(1028,
-                      rec("Ast1/s=", Fw(6, 4, Ast1s), ";算出s=", Fw(5, 1, s), "mm;采用的箍筋间距s=", Iw(3, d.sa),
-                          "mm"),
+            putResult(1028, rec("Ast1/s=", Fw(6, 4, Ast1s), spacingText(d, s), ";采用的箍筋间距s=", Iw(3, d.sa), "mm"),
                       2);
         }
         // GB50010-2010 6.4.4-2, zeta solved for A_stl
@@ -325,35 +425,45 @@ void torsionOnly(Design& d) {
     REAL Ast1s;
     if (d.N > 0.1f) {
         const REAL nT = 0.07 * d.Nc / (d.b * d.h);
-        Ast1s = torsionDemand(1.0e6 * d.T - (0.35 * d.ft + nT) * d.Wt, d);
+        const REAL q = torsionQuotient(1.0e6 * d.T - (0.35 * d.ft + nT) * d.Wt, d);
+        Ast1s = torsionDemand(q);
         WR(9, R"($\frac{A_{st1}}{s}=\frac{T-(0.35f_t+0.07\frac{N}{bh})",
            R"(W_t}{1.2\sqrt{\zeta}f_{yv}A_{cor}}$\\[9pt])");
         WR(9, R"(\indent$=\frac{)", Fw(7, 2, d.T), R"(\times10^6-(0.35\times)", Fw(4, 2, d.ft),
            R"(+0.07\times\frac{)", Fw(9, 0, d.Nc), "}{", Iw(4, d.IB), R"(\times)", Iw(4, d.IH), R"(})\times)",
            Fw(7, 2, d.Wt / 1.0e6), R"(\times10^6}{1.2\sqrt{)", Fw(3, 1, d.zeta), R"(}\times)", Fw(4, 0, d.fyv),
-           R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(6, 3, Ast1s), R"(mm$\\[9pt])");
+           R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(6, 3, q), R"(mm$\\[9pt])");
         WR(8, " 轴压力N=", Fw(9, 0, d.Nc), ";0.07×N/(Bb×Hb)=", Fw(13, 3, nT));
     } else if (d.N < -0.1f) {
         const REAL nT = 0.2 * d.Nt / (d.b * d.h);
-        Ast1s = torsionDemand(1.0e6 * d.T - (0.35 * d.ft - nT) * d.Wt, d);
+        const REAL q = torsionQuotient(1.0e6 * d.T - (0.35 * d.ft - nT) * d.Wt, d);
+        Ast1s = torsionDemand(q);
         WR(9, R"($\frac{A_{st1}}{s}=\frac{T-(0.35f_t-0.2\frac{N}{bh})",
            R"(W_t}{1.2\sqrt{\zeta}f_{yv}A_{cor}}$\\[9pt])");
         WR(9, R"(\indent$=\frac{)", Fw(7, 2, d.T), R"(\times10^6-(0.35\times)", Fw(4, 2, d.ft),
            R"(-0.2\times\frac{)", Fw(9, 0, d.Nt), "}{", Iw(4, d.IB), R"(\times)", Iw(4, d.IH), R"(})\times)",
            Fw(7, 2, d.Wt / 1.0e6), R"(\times10^6}{1.2\sqrt{)", Fw(3, 1, d.zeta), R"(}\times)", Fw(4, 0, d.fyv),
-           R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(6, 3, Ast1s), R"(mm$\\[9pt])");
+           R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(6, 3, q), R"(mm$\\[9pt])");
         WR(8, " 轴拉力ZLJ=", Fw(9, 0, d.Nt), ";0.2×ZLJ/(Bb×Hb)=", Fw(13, 3, nT));
     } else {
-        Ast1s = torsionDemand(1.0e6 * d.T - 0.35 * d.ft * d.Wt, d);
-        plainTorsionLines(d, Ast1s);
-        const REAL quotient = d.Ast1 / Ast1s;
-        WR(8, " 单肢箍Ast1=", Fw(5, 1, d.Ast1), "mm^2; 计算出箍筋间距s=", Fw(7, 1, d.Ast1), "/", Fw(5, 3, Ast1s), "=",
-           Fw(6, 1, quotient), "mm");
-        WR(9, "单肢箍面积$A_{st1}=", Fw(5, 1, d.Ast1), R"(mm^2$;\ 计算出箍筋间距$s=)", Fw(7, 1, d.Ast1), "/",
-           Fw(5, 3, Ast1s), "=", Fw(6, 1, quotient), R"(mm$\\[9pt])");
+        const REAL q = torsionQuotient(1.0e6 * d.T - 0.35 * d.ft * d.Wt, d);
+        Ast1s = torsionDemand(q);
+        plainTorsionLines(d, q);
+        if (Ast1s > 0.0f) {
+            const REAL quotient = d.Ast1 / Ast1s;
+            WR(8, " 单肢箍Ast1=", Fw(5, 1, d.Ast1), "mm^2; 计算出箍筋间距s=", Fw(7, 1, d.Ast1), "/", Fw(5, 3, Ast1s),
+               "=", Fw(6, 1, quotient), "mm");
+            WR(9, "单肢箍面积$A_{st1}=", Fw(5, 1, d.Ast1), R"(mm^2$;\ 计算出箍筋间距$s=)", Fw(7, 1, d.Ast1), "/",
+               Fw(5, 3, Ast1s), "=", Fw(6, 1, quotient), R"(mm$\\[9pt])");
+        }
     }
-    REAL s = d.Ast1 / Ast1s;
-    WR(8, " Ast1/s=", Fw(7, 4, Ast1s), "mm^2/mm; 算出的箍筋间距s=", Fw(5, 1, s), "mm");
+    REAL s = INFINITY;
+    if (Ast1s > 0.0f) {
+        s = d.Ast1 / Ast1s;
+        WR(8, " Ast1/s=", Fw(7, 4, Ast1s), "mm^2/mm; 算出的箍筋间距s=", Fw(5, 1, s), "mm");
+    } else {
+        noTorsionDemandLine();
+    }
     capSpacing(d, s);
     WR(8, " 单肢箍面积=", Fw(5, 1, d.Ast1), "mm^2");
     d.sa = adoptedSpacing(s);
@@ -366,9 +476,7 @@ void torsionOnly(Design& d) {
        Fw(4, 0, d.fy), "=", Fw(8, 1, d.Astl), "mm^2");
     astlFormula(d, Ast1s);
     if (!refused)
-        putResult(1028,
-                  rec("Ast1/s=", Fw(6, 4, Ast1s), ";算出s=", Fw(6, 1, s), "mm;采用的箍筋间距s=", Iw(4, d.sa), "mm"),
-                  2);
+        putResult(1028, rec("Ast1/s=", Fw(6, 4, Ast1s), spacingText(d, s), ";采用的箍筋间距s=", Iw(4, d.sa), "mm"), 2);
     WR(9, R"(④验算配筋率\\[9pt])");
     const REAL ratio = d.Astl / (d.b * d.h);
     if (d.Astl < d.AstlMin) {
@@ -381,9 +489,12 @@ void torsionOnly(Design& d) {
         WR(9, R"(受扭纵筋配筋率$\frac{A_{stl}}{bh}=\frac{)", Fw(7, 1, d.Astl), "}{", Iw(4, d.IB), R"(\times)",
            Iw(4, d.IH), "}=", Fw(7, 5, ratio), R"(\geq\rho_{tl,min}$\\[9pt])");
     }
-    WR(9, R"(剪扭箍筋配筋率$\rho_{sv}=\frac{nA_{st1}}{bs}=\frac{)", Iw(1, 2), R"(\times)", Fw(5, 1, d.Ast1), "}{",
-       Iw(4, d.IB), R"(\times)", Iw(3, d.sa), "}=", Fw(7, 5, 2.0 * d.Ast1 / (d.b * d.sa)),
-       R"(\geq\rho_{sv,min}$\\[9pt])");
+    // The ratio of the n legs adopted, which the spacing's limit keeps at
+    // least rho_sv,min; none for a spacing that was refused.
+    if (!refused)
+        WR(9, R"(剪扭箍筋配筋率$\rho_{sv}=\frac{nA_{st1}}{bs}=\frac{)", Iw(1, d.n), R"(\times)", Fw(5, 1, d.Ast1),
+           "}{", Iw(4, d.IB), R"(\times)", Iw(3, d.sa), "}=", Fw(7, 5, d.n * d.Ast1 / (d.b * d.sa)),
+           R"(\geq\rho_{sv,min}$\\[9pt])");
     astlResult(d);
 }
 
@@ -392,7 +503,7 @@ void torsionOnly(Design& d) {
 bool bendingOrRatios(Design& d) {
     const double absM = std::fabs(static_cast<double>(d.M));
     if (absM > 0.1f) {
-        WR(9, R"(抗弯纵向钢筋计算\\[9pt])");
+        WR(9, d.hogging ? R"(抗弯纵向钢筋计算(负弯矩,\ 截面上侧受拉)\\[9pt])" : R"(抗弯纵向钢筋计算\\[9pt])");
         const REAL alphas = 1.0e6 * d.M / (d.alpha1 * d.fc * d.b * d.h0 * d.h0);
         WR(9, R"(截面弹塑性抵抗矩系数，$\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}$)");
         if (d.ICS <= 50)
@@ -430,10 +541,11 @@ bool bendingOrRatios(Design& d) {
            Fw(8, 1, Abot), R"(mm^2$\\[9pt])");
         WR(8, " αs=", Fw(6, 3, alphas), "; αsmax=", Fw(6, 3, alphasMax), ";ξb=", Fw(6, 3, xib));
         const REAL rho = As / (d.b * d.h0);
-        WR(8, " 抗弯纵筋As=", Fw(7, 1, As), "mm^2;α1=", Fw(5, 3, d.alpha1), ";ξ=", Fw(6, 3, xi), "; ρ=",
+        // A negative moment puts the top face in tension: its bars are named so.
+        const char* bars = d.hogging ? "上侧抗弯纵筋As=" : "抗弯纵筋As=";
+        WR(8, " ", bars, Fw(7, 1, As), "mm^2;α1=", Fw(5, 3, d.alpha1), ";ξ=", Fw(6, 3, xi), "; ρ=",
            Fw(5, 3, 100.0 * rho), "%");
-        putResult(1050, rec("抗弯纵筋As=", Fw(7, 1, As), "mm^2;ξ=", Fw(5, 3, xi), ";ρ=", Fw(5, 3, 100.0 * rho), "%"),
-                  1);
+        putResult(1050, rec(bars, Fw(7, 1, As), "mm^2;ξ=", Fw(5, 3, xi), ";ρ=", Fw(5, 3, 100.0 * rho), "%"), 1);
         WR(8, " 截面受拉边纵筋面积=", Fw(8, 1, Abot), " mm^2");
     } else if (absM < 0.1f) {
         const REAL rhoTl = d.Astl / (d.b * d.h);
@@ -486,7 +598,12 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
              int32_t&) {
     Design d{};
     d.IB = IB; d.IH = IH; d.ICS = ICS; d.ISS = ISS; d.JSS = JSS; d.IA = IA; d.IC = IC; d.IDG = IDG; d.n = JZS;
-    d.KJZ = KJZ; d.AL = AL; d.zeta = ZETA; d.T = T; d.N = N; d.V = V; d.M = M;
+    d.KJZ = KJZ; d.AL = AL; d.zeta = ZETA; d.T = T; d.N = N;
+    // The shear's magnitude decides throughout; a negative moment is designed
+    // by its magnitude on the face it puts in tension (the top).
+    d.V = std::fabs(static_cast<double>(V));
+    d.M = std::fabs(static_cast<double>(M));
+    d.hogging = M < 0.0f && d.M > 0.1f;
     d.h0i = IH - IA;
 
     // 1. Materials and the bar count of the detailing choice.
@@ -521,6 +638,14 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
         WR(9, R"(集中力为主的独立梁,\ 集中力距支座)", Fw(7, 2, AL), R"(m\\[9pt])");
     else
         WR(9, R"(一般荷载梁\\[9pt])");
+    if (V < 0.0f) {
+        WR(8, " V<0: 剪力按其绝对值|V|=", Fw(9, 2, d.V), "kN计算");
+        WR(9, R"($V<0$,\ 剪力按其绝对值$|V|=)", Fw(9, 2, d.V), R"(kN$计算\\[9pt])");
+    }
+    if (d.hogging) {
+        WR(8, " M<0: 截面上侧受拉, 按|M|=", Fw(9, 2, d.M), "kN·m设计, 受拉边为上侧");
+        WR(9, R"($M<0$,\ 截面上侧受拉,\ 按$|M|=)", Fw(9, 2, d.M), R"(kN\bullet m$设计,\ 受拉边为上侧\\[9pt])");
+    }
 
     // 4. Core of the section and the plastic torsional modulus.
     d.b = static_cast<double>(IB);
@@ -571,9 +696,9 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
     // 6-8. Stirrup leg, T/(Vb) and the minimum ratios.
     d.Ast1 = FASGJ(IDG);
     REAL r = 2.0f;
-    if (V >= 0.001f) {
-        r = 1.0e6 * T / (d.b * 1000.0 * V);
-        WR(9, R"($\frac{T}{Vb}=\frac{)", Fw(9, 2, T), R"(\times10^6}{)", Fw(12, 0, 1000.0 * V), R"(\times)",
+    if (d.V >= 0.001f) {
+        r = 1.0e6 * T / (d.b * 1000.0 * d.V);
+        WR(9, R"($\frac{T}{Vb}=\frac{)", Fw(9, 2, T), R"(\times10^6}{)", Fw(12, 0, 1000.0 * d.V), R"(\times)",
            Iw(4, IB), "}=", Fw(5, 3, r), "$");
         if (r <= 2.0f) {
             WR(9, R"($\leq 2$,\ 则\\[9pt])");
@@ -592,6 +717,9 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
     WR(9, R"(剪扭箍筋最小配筋率$\rho_{sv,min}=0.28\frac{f_t}{f_{yv}}=)", R"(0.28\times)", Fw(4, 2, d.ft), "/",
        Fw(4, 0, d.fyv), "=", Fw(7, 5, d.rhoSvMin), R"($\\[9pt])");
     d.smax = JZS * d.Ast1 / (d.b * d.rhoSvMin);
+    // GB50010-2010 9.2.10 takes the stirrup spacing of a member in torsion
+    // from table 9.2.9 as well.
+    d.sTable = beamStirrupMaxSpacing(IH, 1000.0 * d.V > 0.7 * d.ft * d.b * d.h0);
 
     // 9. Step 1: is the torque to be designed for at all?
     WR(9, R"(①验算截面尺寸\\[9pt])");
@@ -600,8 +728,8 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
     const double Tneg = 0.175 * ftWt / 1.0e6;
     const double Vneg = 0.35 * ftbh0 / 1000.0;
     if (1.0e6 * T <= 0.175 * ftWt) {
-        if (V > Vneg) {
-            const char* what = std::fabs(static_cast<double>(M)) < 1.0f ? "仅需计算受剪承载力" : "仅需计算受弯承载力和受剪承载力";
+        if (d.V > Vneg) {
+            const char* what = d.M < 1.0f ? "仅需计算受剪承载力" : "仅需计算受弯承载力和受剪承载力";
             WR(9, R"($T\le 0.175F_tW_t=0.175\times)", Fw(5, 2, d.ft), R"(\times)", Fw(10, 0, d.Wt), "=",
                Fw(8, 2, Tneg), R"(kN$,\ )", what, R"(\\[9pt])");
             WR(8, " T≤0.175FtWt=0.175×", Fw(5, 2, d.ft), "×", Fw(10, 0, d.Wt), "=", Fw(8, 2, Tneg), "kN, ", what);
@@ -619,7 +747,7 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
         earlyEnd();
         return;
     }
-    if (V > Vneg) {
+    if (d.V > Vneg) {
         WR(8, " T＞0.175Ft×Wt=", Fw(7, 2, Tneg), "kN-m, V＞0.35Ft×b×ho=", Fw(8, 2, Vneg), "kN, 计算受剪,扭承载力");
         putResult(1025, rec("T＞0.175FtWt=", Fw(6, 2, Tneg), "kN·m,V＞0.35Ftbho", ", 算剪,扭承载力"), 1);
     } else {
@@ -645,7 +773,7 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
     const REAL tauLim = cw * d.betac * d.fc;
 
     // 11. Section limit.
-    const double absV1000 = 1000.0 * std::fabs(static_cast<double>(V));
+    const double absV1000 = 1000.0 * d.V;
     const REAL termV = absV1000 / (d.b * d.h0);
     const REAL termT = 1.0e6 * T / (0.8 * d.Wt);
     const REAL tau = termV + termT;
@@ -700,9 +828,11 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
             WR(9, R"(受扭箍筋间距最大配$s\leq \frac{nA_{st1}}{b\rho_{sv,min}}=)", R"(\frac{)", Iw(1, JZS),
                R"(\times)", Fw(5, 1, d.Ast1), "}{", Iw(4, IB), R"(\times)", Fw(7, 5, d.rhoSvMin), "}=",
                Fw(6, 1, d.smax), R"(mm$\\[9pt])");
-            WR(8, " 受扭纵筋截面积AstL=", Fw(6, 1, d.Astl), "mm^2,箍筋间距s=", Iw(4, INT(d.smax)), " mm");
-            putResult(1050, rec("AstL=", Fw(6, 1, d.Astl), "mm^2,箍筋间距s=", Iw(4, INT(d.smax)), " mm"), 0);
-            if (M < 0.01f) {
+            REAL sDetail = d.smax;
+            capByTable(d, sDetail);
+            WR(8, " 受扭纵筋截面积AstL=", Fw(6, 1, d.Astl), "mm^2,箍筋间距s=", Iw(4, INT(sDetail)), " mm");
+            putResult(1050, rec("AstL=", Fw(6, 1, d.Astl), "mm^2,箍筋间距s=", Iw(4, INT(sDetail)), " mm"), 0);
+            if (d.M < 0.01f) {
                 const int32_t dia = IFINDSD(d.Astl / nl);
                 if (dia <= 50) {
                     const REAL provided = nl * 0.25f * 3.1416f * dia * dia;
@@ -738,7 +868,7 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
     }
 
     // 13. The design route, on the shear force.
-    if (V >= 0.1f) shearTorsion(d);
+    if (d.V >= 0.1f) shearTorsion(d);
     else torsionOnly(d);
     if (!bendingOrRatios(d)) {
         earlyEnd();

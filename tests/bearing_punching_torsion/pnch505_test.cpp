@@ -1,5 +1,6 @@
 // WOJ-505: punching of a slab-column joint under an unbalanced moment.
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,7 @@ TEST_F(Joint, InteriorColumnNeedsStirrups) {
     const std::vector<std::string> brief = {
         " ho=   170; Um=2(At+Am)=  2280.; 考虑开洞后Um=  2280.mm; βs= 2.00",
         " 抗震等级=5; At=     570; Am=     570; Aab=   285.; Acd= 285.; A0= 0.40",
-        " Ic=      20988540928.; 1.0E6×A0×XM×AAB×UM×H0×ETAE/XIC=        105263.",
+        " Ic=      20988540928.; 1.0E6×A0×|XM|×AAB×UM×H0×ETAE/XIC=        105263.",
         " FLeq=         505.26kN",
         " η1=1.000; η2=1.246; η=1.000",
         " Flu=(0.7×βh×Ft+0.25×σpc,m)×η×Um×h0",
@@ -55,6 +56,8 @@ TEST_F(Joint, InteriorColumnNeedsStirrups) {
     EXPECT_TRUE(hasLine(sheet, R"($a_t=h_c+h_0=  400+  170=  570mm,\ a_m=b_c+h_0=  400+  170=  570mm$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"($u_m=2(a_t+a_m)-L=2\times(  570+  570)-    0=    2280.mm$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"($=\frac{  170\times  570^3}{6}+2\times  170\times  570\times(\frac{  570}{2})^2=       20.99\times10^9mm^4$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"(板顶部作用的弯矩设计值$M_{unb}=    50.00kN\cdot m$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($F_{l,eq}=F_l+\eta_{vb}(\frac{a_0|M_{unb}|a_{AB}}{I_c}u_mh_0)$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"($=     400000.+ 1.00\times(\frac{ 0.40\times    50.00\times10^6\times    285.0}{    20.99\times10^9}\times    2280.\times  170)=     505263.N$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"($F_{l,eq}=       505.3kN>[F_l]$,\ 需要配钢筋.\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"($F_{lu}=1.2f_t\eta u_mh_0=1.2\times1.43\times 1.00\times    2280.\times  170=     665122.N$\\[9pt])"));
@@ -119,7 +122,7 @@ TEST_F(Joint, OblongColumnTakesBothSidesIntoThePerimeter) {
     const std::vector<std::string> brief = {
         " ho=   270; Um=2(At+Am)=  3280.; 考虑开洞后Um=  3280.mm; βs= 2.00",
         " 抗震等级=5; At=     970; Am=     670; Aab=   485.; Acd= 485.; A0= 0.45",
-        " Ic=     126174691328.; 1.0E6×A0×XM×AAB×UM×H0×ETAE/XIC=         75760.",
+        " Ic=     126174691328.; 1.0E6×A0×|XM|×AAB×UM×H0×ETAE/XIC=         75760.",
         " FLeq=         855.76kN",
         " η1=1.000; η2=1.323; η=1.000",
         " Flu=(0.7×βh×Ft+0.25×σpc,m)×η×Um×h0",
@@ -134,17 +137,119 @@ TEST_F(Joint, OblongColumnTakesBothSidesIntoThePerimeter) {
     EXPECT_EQ(field(1025), "Fleq=855.8kN≤Flu=886.5kN可不配钢筋.");
 }
 
-// A negative moment lowers the reaction: 300000 - 105263 = 194.7 kN < F_lu.
-TEST_F(Joint, NegativeMomentNeedsNoReinforcement) {
+// Issue 32, section 1: the unbalanced moment adds shear on the face of the
+// critical section it turns towards whatever its sign (GB50010-2010 F.0.1):
+// M and -M give the same F_l,eq, which is never below F_l.
+//   The interior column above, F_l 300 kN, M -50 (it gave 300000 - 105263 =
+//     194.7 kN and "可不配钢筋"): 300000 + 105263 = 405.3 kN > F_lu 388.0,
+//     A_svu = (405263 - 277134) / 216 = 593.2.
+//   The joint of session pu_505 made an interior column: 400 x 300, slab 250,
+//     a 25, opening 60, C35 (1.57), HRB400 (360), grade 3 (eta_vb 1.3),
+//     sigma 1.5, F_l 520.25, M -200 (it gave -4.7 kN): h0 225, a_t 525,
+//     a_m 625, u_m 2240, a_AB 262, I_c 24.806e9, r = 525/625, alpha_0 0.379,
+//     moment term 1.3 x 0.379 x 2e8 x 262 x 2240 x 225 / I_c = 524921 N,
+//     F_l,eq = 1045.2 kN; F_lu = (0.42 x 1.57 + 0.15 x 1.5) x 504000 / 0.85
+//     = 524.4 kN, F_max = 1.2 x 1.57 x 504000 / 0.85 = 1117.1 kN, A_svu =
+//     (0.85 x 1045171 - (0.471 + 0.225) x 504000) / 288 = 1866.7.
+//   Session pu_505's own edge column (alpha_s 30, moment perpendicular to the
+//     free edge), M -35.5 (it gave 434.0 kN, below F_l): r = (300 + 112) /
+//     625, alpha_0 0.351, moment term 86274 N, F_l,eq = 606.5 kN > 524.4,
+//     A_svu = (0.85 x 606524 - 350784) / 288 = 572.1.
+TEST_F(Joint, Issue32Section1MomentOfEitherSign) {
+    struct Case {
+        const char* name;
+        In in;
+        const char* f1025;
+        const char* f1028;
+    };
+    const In pu505{400, 300, 25, 35, 400, 1, 40, 3, 250, 520.25f, 200.0f, 60, 1.5f};
+    In edge = pu505;
+    edge.KZHU = 30;
+    edge.XM = 35.5f;
+    In interior;
+    interior.FL = 300.0f;
+    interior.XM = 50.0f;
+    const Case cases[] = {
+        {"interior 400 x 400", interior, "Fleq=405.3 ＞Flu=388.0 kN,需要配钢筋.", "Asvu=593.2mm^2(仅配箍筋)"},
+        {"pu_505 as an interior column", pu505, "Fleq=1045.2 ＞Flu=524.4 kN,需要配钢筋.", "Asvu=1866.7mm^2(仅配箍筋)"},
+        {"pu_505's edge column", edge, "Fleq=606.5 ＞Flu=524.4 kN,需要配钢筋.", "Asvu=572.1mm^2(仅配箍筋)"},
+    };
+    for (const Case& c : cases) {
+        for (REAL sign : {1.0f, -1.0f}) {
+            SCOPED_TRACE(std::string(c.name) + (sign > 0.0f ? " M > 0" : " M < 0"));
+            in = c.in;
+            in.XM = sign * c.in.XM;
+            reopen();
+            run();
+            EXPECT_EQ(field(1025), c.f1025);
+            EXPECT_EQ(field(1028), c.f1028);
+            // the sheet shows the moment as entered, and that its magnitude is taken
+            bool magnitude = false;
+            for (const auto& l : lines(9))
+                if (l.find("板顶部作用的弯矩设计值") != std::string::npos && l.find("按其绝对值计算") != std::string::npos)
+                    magnitude = true;
+            EXPECT_EQ(magnitude, sign < 0.0f);
+        }
+    }
+}
+
+// More moment or more load never passes where less failed: F_l,eq grows with
+// |M| and with F_l, and the verdict (none, stirrups, section too thin) only
+// moves on. The interior 400 x 400 column, M -300 to 300 kN.m at F_l 300,
+// then F_l 100 to 800 kN at M -50.
+TEST_F(Joint, SweepsOfMomentAndLoadMoveOneWay) {
+    auto fleq = [&] {
+        const std::string b = lines(8)[3];   // " FLeq=...kN"
+        return std::strtod(b.c_str() + b.find('=') + 1, nullptr);
+    };
+    auto verdict = [&] {
+        if (field(1025).find("可不配钢筋") != std::string::npos) return 0;
+        return field(1028) == " " ? 2 : 1;
+    };
     in.FL = 300.0f;
+    double previous = 0.0;
+    int lastVerdict = 0;
+    for (int m = 0; m <= 300; m += 10) {
+        SCOPED_TRACE(m);
+        in.XM = static_cast<float>(m);
+        reopen();
+        run();
+        const double up = fleq();
+        const int v = verdict();
+        in.XM = static_cast<float>(-m);
+        reopen();
+        run();
+        EXPECT_EQ(fleq(), up);
+        EXPECT_EQ(verdict(), v);
+        EXPECT_GE(up, 300.0);
+        EXPECT_GE(up, previous);
+        EXPECT_GE(v, lastVerdict);
+        previous = up;
+        lastVerdict = v;
+    }
+    EXPECT_EQ(lastVerdict, 2);
     in.XM = -50.0f;
+    lastVerdict = 0;
+    for (int load = 100; load <= 800; load += 10) {
+        SCOPED_TRACE(load);
+        in.FL = static_cast<float>(load);
+        reopen();
+        run();
+        EXPECT_GE(verdict(), lastVerdict);
+        lastVerdict = verdict();
+    }
+    EXPECT_EQ(lastVerdict, 2);
+}
+
+// Issue 31, section 8, for the joint: a sigma_pc,m the dialog warns of is
+// used as entered and both reports say so.
+TEST_F(Joint, PrecompressionOutsideItsRangeIsStated) {
+    in.SPCM = 0.5f;
     run();
-    const auto brief = lines(8);
-    ASSERT_EQ(brief.size(), 8u);
-    EXPECT_EQ(brief[7], " Fleq=       194.7 kN≤Flu可不配钢筋.");
-    EXPECT_EQ(field(1025), "Fleq=194.7kN≤Flu=388.0kN可不配钢筋.");
-    EXPECT_EQ(field(1026), " ");
-    EXPECT_EQ(field(1028), " ");
+    EXPECT_TRUE(hasLine(lines(8), " 注意: σpc,m=0.50N/mm^2不在1.0-3.5之间(σpc,m值可是0，或介于1.0-3.5之间), 按此值计算"));
+    EXPECT_TRUE(hasLine(lines(9), R"(注意：$\sigma_{pc,m}=0.50N/mm^2$不在$1.0\sim3.5N/mm^2$之间（规范6.5.1条宜控制在此范围内），按此值计算\\[9pt])"));
+    // F_lu = (0.7 x 1.43 + 0.25 x 0.5) x 387600 = 436.4 kN
+    EXPECT_TRUE(hasLine(lines(8), " =(0.7×1.00×1.43+0.25×0.5)×1.000×  2280.× 170=  436.4kN"));
 }
 
 // b = 400, h_c = 300, h0 = 170 by column position; h0/2 is 85.

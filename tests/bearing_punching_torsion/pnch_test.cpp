@@ -1,5 +1,7 @@
 // WOJ-501 to WOJ-504: slab punching design and the three capacity checks.
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -55,8 +57,10 @@ protected:
 };
 
 // F_lu = (0.7 x 1.43 + 0.25) x 387600 = 484.89 kN < 600: reinforcement;
-// F_lu,max = 1.2 x 1.43 x 387600 = 665.12 kN; V_c = 277.13 kN;
-// A_svu = (600000 - 277134) / 216 = 1494.8; A_sbu = 322866 / (288 x 0.70711) = 1585.4.
+// F_lu,max = 1.2 x 1.43 x 387600 = 665.12 kN. GB50010 6.5.3-2 keeps the
+// precompression in the concrete's share: (0.5 x 1.43 + 0.25 x 1.0) x 387600
+// = 374.03 kN (0.5 f_t alone, 277.13 kN, gave 1494.8 and 1585.4);
+// A_svu = (600000 - 374034) / 216 = 1046.1; A_sbu = 225966 / (288 x 0.70711) = 1109.6.
 TEST_F(Punching, DesignNeedsReinforcementAndGetsIt) {
     run501();
     const std::vector<std::string> brief = {
@@ -71,10 +75,10 @@ TEST_F(Punching, DesignNeedsReinforcementAndGetsIt) {
         " =(0.7× 1.00×1.43+0.25× 1.0)× 1.00× 2280.×   170.=       484.9kN",
         " Fl=       600.0 kN＞Flu需要配钢筋.",
         " 1.2×Ft×η×Um×h0=       665.1kN",
-        " Fl=       600.0; 0.5*Ft*η*um*H0=       277.1kN",
-        " Fyv=270.0; Fy=360.0; Asvu=  1494.8mm^2(如仅配箍筋)",
+        " Fl=       600.0; (0.5×Ft+0.25×σpc,m)×η×Um×h0=       374.0kN",
+        " Fyv=270.0; Fy=360.0; Asvu=  1046.1mm^2(如仅配箍筋)",
         " α= 45; SINα= 0.707",
-        " Asbu=  1585.4mm^2(如仅配弯起筋)",
+        " Asbu=  1109.6mm^2(如仅配弯起筋)",
     };
     EXPECT_EQ(lines(8), brief);
     const std::vector<std::string> sheet = {
@@ -100,17 +104,17 @@ TEST_F(Punching, DesignNeedsReinforcementAndGetsIt) {
         R"($1.2f_t\eta u_mh_0=1.2\times1.43\times 1.00\times 2280.\times 170.= 665.12kN$\\[9pt])",
         R"($F_l\leq1.2f_t\eta u_mh_0=      665.12kN$板厚满足配筋的截面条件.\\[9pt])",
         R"(如仅配箍筋\\[9pt])",
-        R"($A_{svu}=\frac{F_l-0.5f_t\eta u_mh_0}{0.8f_{yv}}$\\[9pt])",
-        R"(\indent$=\frac{  600000.-0.5\times1.43\times1.00\times    2280.\times 170.}{0.8\times270.}=  1494.8mm^2$\\[9pt])",
+        R"($A_{svu}=\frac{F_l-(0.5f_t+0.25\sigma_{pc,m})\eta u_mh_0}{0.8f_{yv}}$\\[9pt])",
+        R"(\indent$=\frac{  600000.-(0.5\times1.43+0.25\times 1.0)\times1.00\times    2280.\times 170.}{0.8\times270.}=  1046.1mm^2$\\[9pt])",
         R"(如仅配弯起筋\\[9pt])",
-        R"($A_{sbu}=\frac{F_l-0.5f_t\eta u_mh_0}{0.8f_ysin\alpha}$\\[9pt])",
-        R"(\indent$=\frac{  600000.-0.5\times1.43\times1.00\times    2280.\times 170.}{0.8\times360.\times sin 45^\circ}=  1585.4mm^2$\\[9pt])",
+        R"($A_{sbu}=\frac{F_l-(0.5f_t+0.25\sigma_{pc,m})\eta u_mh_0}{0.8f_ysin\alpha}$\\[9pt])",
+        R"(\indent$=\frac{  600000.-(0.5\times1.43+0.25\times 1.0)\times1.00\times    2280.\times 170.}{0.8\times360.\times sin 45^\circ}=  1109.6mm^2$\\[9pt])",
         R"(\end{document})",
     };
     EXPECT_EQ(body(), sheet);
     EXPECT_EQ(field(1025), "Fl=600.0＞Flu=484.9kN需要配钢筋.");
     EXPECT_EQ(field(1026), "1.2×Ft×η×Um×h0=665.1kN＞Fl,板厚满足配筋要求。");
-    EXPECT_EQ(field(1028), "Asvu=1494.8mm^2(如仅配箍筋);Asbu=1585.4mm^2(仅配弯起筋)");
+    EXPECT_EQ(field(1028), "Asvu=1046.1mm^2(如仅配箍筋);Asbu=1109.6mm^2(仅配弯起筋)");
     expectClosed();
 }
 
@@ -452,6 +456,126 @@ TEST_F(Punching, BentUpAngleAndCap) {
         reopen();
         run504();
         EXPECT_EQ(field(1028), c.result);
+    }
+}
+
+// ---- GB50010 6.5.3-2 and sigma_pc,m (issue 31, sections 7 and 8) ------------------
+
+// The value after `key` in a result field (NaN when it is not there).
+double valueAfter(const std::string& text, const std::string& key) {
+    const auto at = text.find(key);
+    if (at == std::string::npos) return NAN;
+    return std::strtod(text.c_str() + at + key.size(), nullptr);
+}
+
+// Issue 31, section 7: 501's design of the reinforcement keeps the
+// precompression in the concrete's share, (0.5 f_t + 0.25 sigma_pc,m) eta u_m
+// h0 (GB50010-2010 6.5.3-2), as 503, 505 and 501's seismic path do. Edge
+// column 500 x 500 (alpha_s 30), slab 220, a 25, C35 (f_t 1.57), an opening
+// deducting 300 mm, HRB400 stirrups and bars (360), 45 degrees, F_l 700 kN.
+// By hand: h0 = 195, u_m = 2 (500 + 500 + 390) - 300 = 2480, beta_s 1 -> 2,
+// eta1 = 1.0, eta2 = 0.5 + 30 x 195 / 9920 = 1.090, eta = 1.0,
+// eta u_m h0 = 483600; F_lu = (0.7 x 1.57 + 0.25) x 483600 = 652.4 kN < 700,
+// F_lu,max = 1.2 x 1.57 x 483600 = 911.1 kN.
+//   sigma 1.0: (0.785 + 0.25) x 483600 = 500526 N; A_svu = 199474 / 288 =
+//     692.6 (was 1112.4), A_sbu = 199474 / (288 x 0.70711) = 979.5 (was 1573.2);
+//   sigma 0: the share is 0.5 f_t alone, 379626 N: 1112.4 and 1573.2;
+//   seismic, sigma 1.0 (GB50010 11.9.4-2): (0.3 x 1.57 + 0.15) x 483600 =
+//     300316 N, A_svu = (0.85 x 700000 - 300316) / 288 = 1023.2.
+TEST_F(Punching, Issue31Section7DesignKeepsThePrecompression) {
+    struct Case { const char* name; REAL SPCM; int32_t KDZ; const char* field1028; const char* concreteLine; };
+    const Case cases[] = {
+        {"sigma 1.0", 1.0f, 0, "Asvu=692.6mm^2(如仅配箍筋);Asbu=979.5mm^2(仅配弯起筋)",
+         " Fl=       700.0; (0.5×Ft+0.25×σpc,m)×η×Um×h0=       500.5kN"},
+        {"sigma 0", 0.0f, 0, "Asvu=1112.4mm^2(如仅配箍筋);Asbu=1573.2mm^2(仅配弯起筋)",
+         " Fl=       700.0; (0.5×Ft+0.25×σpc,m)×η×Um×h0=       379.6kN"},
+        {"seismic sigma 1.0", 1.0f, 1, "Asvu=1023.2mm^2(仅配箍筋)",
+         " 0.85Fl=       595.0; (0.3×Ft+0.15×σpc,m)×η×Um×H0=       300.3kN"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        in = In{500, 500, 25, 35, 1, 400, 400, c.KDZ, 30, 45, 220, 700.0f, 300, c.SPCM};
+        reopen();
+        run501();
+        EXPECT_EQ(field(1028), c.field1028);
+        EXPECT_TRUE(hasLine(lines(8), c.concreteLine));
+    }
+    in = In{500, 500, 25, 35, 1, 400, 400, 0, 30, 45, 220, 700.0f, 300, 1.0f};
+    reopen();
+    run501();
+    const auto sheet = body();
+    EXPECT_TRUE(hasLine(sheet, R"(\indent$=\frac{  700000.-(0.5\times1.57+0.25\times 1.0)\times1.00\times    2480.\times 195.}{0.8\times360.}=   692.6mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"(\indent$=\frac{  700000.-(0.5\times1.57+0.25\times 1.0)\times1.00\times    2480.\times 195.}{0.8\times360.\times sin 45^\circ}=   979.5mm^2$\\[9pt])"));
+}
+
+// A larger load never passes where a smaller one failed, and never needs less
+// steel; more precompression never needs more steel (GB50010 6.5.1, 6.5.3).
+// The case of issue 31 section 7 swept over F_l 300 to 1000 kN and
+// sigma_pc,m 1.0 to 3.5.
+TEST_F(Punching, DesignSweepsMoveOneWay) {
+    in = In{500, 500, 25, 35, 1, 400, 400, 0, 30, 45, 220, 700.0f, 300, 1.0f};
+    auto verdict = [&] {
+        const std::string f1025 = field(1025);
+        if (f1025.find("可不配钢筋") != std::string::npos) return 0;
+        return field(1028) == " " ? 2 : 1;
+    };
+    int lastVerdict = 0;
+    double lastAsvu = 0.0;
+    for (int load = 300; load <= 1000; load += 10) {
+        SCOPED_TRACE(load);
+        in.FL = static_cast<float>(load);
+        reopen();
+        run501();
+        const int v = verdict();
+        EXPECT_GE(v, lastVerdict);
+        if (v == 1) {
+            const double asvu = valueAfter(field(1028), "Asvu=");
+            EXPECT_GE(asvu, lastAsvu);
+            EXPECT_GT(asvu, 0.0);
+            lastAsvu = asvu;
+        }
+        lastVerdict = v;
+    }
+    EXPECT_EQ(lastVerdict, 2);   // 1000 kN > F_lu,max 911.1 kN
+    in.FL = 800.0f;
+    double last = INFINITY;   // 0 once F_lu passes 800 kN: (1.099 + 0.25 x 2.3) x 483600 = 809.5
+    for (int tenths = 10; tenths <= 35; ++tenths) {
+        SCOPED_TRACE(tenths);
+        in.SPCM = tenths / 10.0f;
+        reopen();
+        run501();
+        // none needed (field 1028 cleared) is no steel
+        const double asvu = field(1028) == " " ? 0.0 : valueAfter(field(1028), "Asvu=");
+        EXPECT_LE(asvu, last);
+        last = asvu;
+    }
+}
+
+// Issue 31, section 8: a sigma_pc,m the dialog warns of (0.01 to 1.0, GB50010
+// 6.5.1 would have 1.0 to 3.5) is computed with as entered, and both reports
+// of 501 to 504 say so with the value used; 1.0 and 0 bring no note. 504 with
+// 0.5: F_lu = (0.715 + 0.125) x 387600 + 0.8 x 270 x 500 x 0.70711 = 401.95 kN.
+TEST_F(Punching, Issue31Section8PrecompressionOutsideItsRangeIsStated) {
+    const std::string brief = " 注意: σpc,m=0.50N/mm^2不在1.0-3.5之间(σpc,m值可是0，或介于1.0-3.5之间), 按此值计算";
+    const std::string sheet =
+        R"(注意：$\sigma_{pc,m}=0.50N/mm^2$不在$1.0\sim3.5N/mm^2$之间（规范6.5.1条宜控制在此范围内），按此值计算\\[9pt])";
+    for (int calc = 501; calc <= 504; ++calc) {
+        for (REAL spcm : {0.5f, 1.0f, 0.0f}) {
+            SCOPED_TRACE(std::to_string(calc) + " sigma " + std::to_string(float(spcm)));
+            in = In{};
+            in.ISS = 300;
+            in.FL = 500.0f;
+            in.SPCM = spcm;
+            reopen();
+            if (calc == 501) run501();
+            else if (calc == 502) run502();
+            else if (calc == 503) run503();
+            else run504();
+            const bool warned = spcm == 0.5f;
+            EXPECT_EQ(hasLine(lines(8), brief), warned);
+            EXPECT_EQ(hasLine(lines(9), sheet), warned);
+            if (calc == 504 && warned) EXPECT_EQ(field(1028), "Flu=401.95kN, Flu≤Flu,max");
+        }
     }
 }
 

@@ -10,9 +10,11 @@ namespace {
 
 class Zun711 : public LocalBearingTest {
 protected:
-    // The dialog's built-in defaults: b1 = h1 = 200, h2 = 300, two holes of
-    // 50, C25, grade 300, 6.5 mm mesh 300 x 400 of 8 vertical and 6
-    // horizontal bars, spacing 100, Fl = 10 kN.
+    // b1 = h1 = 200, h2 = 300, two holes of 50, C25, grade 300, 6.5 mm mesh
+    // 300 x 400 of 8 vertical and 6 horizontal bars, spacing 100, Fl = 10 kN:
+    // the calculation's own example, whose mesh is larger than the
+    // distribution area (the dialog refuses such a mesh and opens with a
+    // 200 x 300 one).
     struct In {
         int32_t KEYID = 301, IB = 200, IH = 200, IH2 = 300, IDG = 7, JU = 2, JD = 50, ICS = 25, JSS = 300,
                 L1 = 300, N1 = 8, L2 = 400, N2 = 6, JS = 100;
@@ -29,7 +31,7 @@ protected:
 // = 709.76 kN; rho = (6 x 300 + 8 x 400) x 33.2 / (120000 x 100) = 0.013833;
 // Acor 120000 > Ab: 60000, betacor = 1.2247;
 // Fu = 0.9 (1.2247 x 11.9 + 2 x 0.013833 x 1.2247 x 270) x 36073 = 770.19 kN.
-TEST_F(Zun711, RectangularPlateWithTheDefaults) {
+TEST_F(Zun711, RectangularPlateWithAMeshBeyondTheArea) {
     run();
     const std::vector<std::string> expected = {
         " b1= 200;h1= 200;h2= 300;预应力筋孔个数= 2;筋孔直径= 50mm",
