@@ -61,9 +61,15 @@ void RCPDELTA(const int32_t& IA, const REAL& AREA, const REAL& /*B*/, const int3
     }
 
     WR(8, " 作用弯矩M2=", Fw(12, 1, 1.0e6f * ZM2), " N·mm; 长细比lc/i=", Fw(5, 1, slender));
-    const REAL e0 = 1000.0f * ZM2 / N;
-    WR(8, " e0=M/N=", Fw(15, 1, 1000.0f * ZM2), "/", Fw(9, 1, N), "=", Fw(9, 1, e0), "mm");
-    WR(9, "$e_0=M/N=", Fw(15, 1, 1000.0f * ZM2), "/", Fw(9, 1, N), "=", Fw(9, 1, e0), R"(mm$\\[9pt])");
+    // GB50010-2010 6.2.4: the eccentricity's size enters eta_ns; the sign of
+    // M2 only says which face is in tension (a negative M2 gave eta_ns < 1).
+    const REAL m2Size = std::fabs(static_cast<double>(ZM2));
+    const REAL e0 = 1000.0f * m2Size / N;
+    const bool negative = ZM2 < 0.0f;
+    WR(8, negative ? " e0=|M|/N=" : " e0=M/N=", Fw(15, 1, 1000.0f * m2Size), "/", Fw(9, 1, N), "=", Fw(9, 1, e0),
+       "mm");
+    WR(9, negative ? "$e_0=|M|/N=" : "$e_0=M/N=", Fw(15, 1, 1000.0f * m2Size), "/", Fw(9, 1, N), "=", Fw(9, 1, e0),
+       R"(mm$\\[9pt])");
     const REAL ea = accidentalEccentricity(h);
     WR(9, R"($e_a=max[h/30,\ 20]=)", Fw(10, 1, ea), R"(mm$\\[9pt])");
     if (ratio <= 0.9f && n <= 0.9f)

@@ -185,6 +185,28 @@ TEST_F(RcpdeltaTest, EndMomentFactorAndProductLimits) {
     }
 }
 
+// Issue 30, 6: a negative M2 gave e0 < 0 and eta_ns < 1 (0.2133 for the
+// worked ring with M1 -100, M2 -200: 1 + 750 x 100/(1300 x (-100 + 26.67))).
+// GB50010-2010 6.2.4 takes the eccentricity's size: the same single curvature
+// gives eta_ns 1.455466, Cm 0.85, Cm eta_ns 1.237146 whatever the sign, and
+// the e0 line says it took |M|.
+TEST_F(RcpdeltaTest, Issue30Case6NegativeMomentsMagnifyTheirSize) {
+    for (float sign : {1.0f, -1.0f}) {
+        SCOPED_TRACE(sign);
+        reopen();
+        Ring c;
+        c.m1 *= sign;
+        c.m2 *= sign;
+        auto r = run(c);
+        EXPECT_NEAR(etans, 1.455466, 1e-6);
+        EXPECT_FLOAT_EQ(cm, 0.85f);
+        EXPECT_NEAR(cmeta, 1.237146, 1e-6);
+        EXPECT_EQ(r.brief[1], sign > 0.0f ? " e0=M/N=       200000.0/   2000.0=    100.0mm"
+                                          : " e0=|M|/N=       200000.0/   2000.0=    100.0mm");
+        EXPECT_EQ(r.brief.back(), " =1+ 750./[1300×(  100.0+ 26.67)]× 1.000×( 8000./ 800)^2=  1.455");
+    }
+}
+
 // ea = h/30, not below 20 mm.
 TEST_F(RcpdeltaTest, AdditionalEccentricity) {
     struct Case { int32_t ih; const char* line; };
