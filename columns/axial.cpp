@@ -6,6 +6,7 @@
 #include <string>
 
 #include "basis/materials.h"
+#include "columns/axialphi.h"
 #include "columns/stability.h"
 #include "report/finish.h"
 #include "report/report.h"
@@ -52,6 +53,21 @@ Section section(int32_t IB, int32_t IH) {
     return {false, A, std::min(IB, IH)};
 }
 
+// Whether the slenderness X lies past Table 6.2.15: l0/d from 43 on (the
+// circle's formula starts there), l0/b beyond 50.
+bool pastTable(const Section& s, const REAL& X) { return s.circular ? X >= 43.0f : X > 50.0f; }
+
+// φ of the section at the slenderness X (l0/d or l0/b). Past the table a
+// rectangle goes on by the code commentary's formula as a circle does (it
+// held the table's end, 0.19, at any length: a 400 x 300 column of 16 to 26 m
+// carried 409.42 kN at every length), with its line on unit 8.
+REAL stability(const Section& s, const REAL& X) {
+    if (s.circular) return GETPHIC(X);
+    if (!pastTable(s, X)) return GETRPHI(1, 1, X);
+    WR(8, " 砼轴心受压构件长细比=", Fw(7, 1, X), " > 50,按砼规条文说明计算");
+    return stabilityPastTable(X);
+}
+
 // GB50010-2010 6.2.15: Nu = 0.9 φ (fc A + f'y A's); above 3 % of bars
 // the concrete area is net of the bars.
 REAL capacity(REAL phi, REAL fc, REAL A, REAL fy, REAL As, bool net) {
@@ -93,12 +109,9 @@ REAL GETPHIC(const REAL& X) {
     else if (x < 43.0f) phi = 0.23f - 0.013333f * (x - 40.0f);
     else {
         WR(8, " 圆柱长细比=", Fw(7, 1, x), " > 43,按砼规条文说明计算");
-        // Commentary to 6.2.15: φ = 1/[1 + 0.002 (l0/b - 8)^2], a circle of
-        // diameter d taken as the square of the same radius of gyration,
-        // b = 0.866 d. The table ends at 0.19; past it φ only falls.
-        const REAL lb = x / 0.866f;
-        phi = 1.0f / (1.0f + 0.002f * (lb - 8.0f) * (lb - 8.0f));
-        if (phi > 0.19f) phi = 0.19f;
+        // A circle of diameter d taken as the square of the same radius of
+        // gyration, b = 0.866 d.
+        phi = stabilityPastTable(x / 0.866f);
     }
     return phi;
 }
@@ -128,9 +141,15 @@ void CENTPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int
 
     const Section s = section(IB, IH);
     const REAL x = REAL(LH0) / REAL(s.side);
-    const REAL phi = s.circular ? GETPHIC(x) : GETRPHI(1, 1, x);
+    const REAL phi = stability(s, x);
     WR(9, s.circular ? "长细比$l_0/d=" : "长细比$l_0/b=", Iw(7, LH0), "/", Iw(4, s.side), "=", Fw(6, 1, x),
        R"(,\ \varphi=)", Fw(5, 3, phi), R"($\\[9pt])");
+    if (pastTable(s, x)) {
+        if (s.circular)
+            WR(9, R"(长细比超出规范表6.2.15，按条文说明$\varphi=1/[1+0.002(l_0/b-8)^2]$，$b=0.866d$，且不大于表末的0.19\\[9pt])");
+        else
+            WR(9, R"(长细比超出规范表6.2.15，按条文说明$\varphi=1/[1+0.002(l_0/b-8)^2]$，且不大于表末的0.19\\[9pt])");
+    }
 
     const REAL A = s.A;
     const REAL rho = ZL / A;
@@ -191,7 +210,7 @@ void CENTCPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const in
     const REAL fy = plainSteel(ISS);
     const Section s = section(IB, IH);
     const REAL x = 1000.0f * L0 / REAL(s.side);
-    const REAL phi = s.circular ? GETPHIC(x) : GETRPHI(1, 1, x);
+    const REAL phi = stability(s, x);
     const REAL A = s.A;
     const REAL rho = AS / A;
     const REAL pct = 100.0f * AS / A;

@@ -33,9 +33,6 @@ const REAL kBarAreas[11] = {113.1f, 153.9f, 201.1f, 254.5f, 314.2f, 380.1f, 490.
 // side for 600 bars.
 REAL barStrength(int32_t ISS) { return GETFY(ISS <= 405 ? barGradeAtOrBelow(ISS) : 500); }
 
-// The angle ratio alpha of the compression zone at depth x.
-REAL angleRatio(const REAL& r, const REAL& x) { return GETBETA(r, x) / kPi; }
-
 // GB50010-2010 E.0.4-2 solved for the bars s = fy As/(fc A) at the angle
 // ratio alpha, the concrete about the centre at r and the bars on their own
 // circle r_s: upsilon = N/(fc A), ratio = e_i/r_s, k = r/r_s.
@@ -163,8 +160,19 @@ bool ordinaryRatio(Run& run, const REAL& lci) {
     REAL etans, cm, cmeta;
     SCPDELTA(run.IA, run.A, 0.0f, run.ID, lci, run.fc, run.lcmm, 0.25f * run.D, run.N, run.zm1, run.zm2, etans, cm,
              cmeta);
-    const REAL e0 = 1000.0f * run.zm2 / run.nd;
-    WR(9, "$e_0=M_2/N=", Fw(12, 2, run.zm2), R"(\times10^3/)", Fw(10, 2, run.nd), "=", Fw(10, 1, e0), R"(mm$\\[9pt])");
+    // GB50010-2010 6.2.5: e_i = e0 + e_a with the eccentricity's size. A
+    // circular section is the same in every direction: a negative M2 only
+    // puts the tension on the other side (e0 < 0 designed the least bars).
+    const REAL m2Size = std::fabs(static_cast<double>(run.zm2));
+    const REAL e0 = 1000.0f * m2Size / run.nd;
+    if (run.zm2 < 0.0f) {
+        WR(9, R"($M_2<0$,\ 圆截面各向相同，按偏心距的大小设计：$e_0=|M_2|/N=)", Fw(12, 2, m2Size), R"(\times10^3/)",
+           Fw(10, 2, run.nd), "=", Fw(10, 1, e0), R"(mm$\\[9pt])");
+        WR(8, " M2<0, 圆截面各向相同，按偏心距的大小设计: e0=|M2|/N=", Fw(10, 1, e0), "mm");
+    } else {
+        WR(9, "$e_0=M_2/N=", Fw(12, 2, run.zm2), R"(\times10^3/)", Fw(10, 2, run.nd), "=", Fw(10, 1, e0),
+           R"(mm$\\[9pt])");
+    }
     WR(8, " AN=", Fw(15, 0, run.NN), " N,M=", Fw(15, 0, run.M1), "N·mm");
     const REAL ea = accidentalEccentricity(run.D);
     const REAL ei = e0 + ea;
@@ -197,8 +205,17 @@ bool slenderRatio(Run& run) {
     const REAL sum = run.M1 + m2;
     WR(9, "$M=M_1+M_2=", Fw(9, 2, run.M1 / 1.0e6f), "+", Fw(9, 2, m2 / 1.0e6f), "=", Fw(9, 2, sum / 1.0e6f),
        R"(\times10^6N\bullet mm$\\[9pt])");
-    run.ratio = sum / (run.NN * run.rs);
     WR(8, " 一阶+二阶M1+M2=", Fw(17, 1, sum), "N·mm");
+    // GB50010-2010 6.2.5: every eccentricity takes e_a on top, the model
+    // column's too (left out, D 600, lc 9 m, N 2000 had 25 % too few bars).
+    const REAL e0 = sum / run.NN;
+    const REAL ea = accidentalEccentricity(run.D);
+    const REAL ei = e0 + ea;
+    WR(9, R"($e_a=max(D/30,\ 20)=)", Fw(6, 1, ea), R"(mm,\ e_i=(M_1+M_2)/N+e_a=)", Fw(8, 1, e0), "+", Fw(6, 1, ea),
+       "=", Fw(8, 1, ei), R"(mm$\\[9pt])");
+    WR(8, " ea=max(D/30,20)=", Fw(6, 1, ea), "mm, ei=(M1+M2)/N+ea=", Fw(8, 1, e0), "+", Fw(6, 1, ea), "=",
+       Fw(8, 1, ei), "mm");
+    run.ratio = ei / run.rs;
     return true;
 }
 
@@ -212,45 +229,144 @@ void explainSearch(const Run& run) {
     WR(9, R"(由E.0.4-2式$s=\frac{f_yA_s}{f_cA}=\frac{\pi\upsilon e_i/r_s-\frac{2}{3}\alpha_1\frac{r}{r_s}sin^3\pi\alpha})",
        R"({sin\pi\alpha+sin\pi\alpha_t}$,\ $\alpha_t=1.25-2\alpha$,\ $\alpha>0.625$时$\alpha_t=0$\\[9pt])");
     WR(9, R"(代入E.0.4-1式$n=\alpha_1\alpha(1-\frac{sin2\pi\alpha}{2\pi\alpha})+(\alpha-\alpha_t)s$,\ )",
-       R"(迭代求$n=\upsilon$时的$\alpha$\\[9pt])");
+       R"(在$0<\alpha<1$内逐点找$n=\upsilon$的各个根并二分求精，取$s\geq0$者\\[9pt])");
 }
 
-// The depth of the compression zone by bisection on the axial-force ratio.
-void searchAlpha(Run& run) {
+// What the search for the compression zone found.
+enum class Zone {
+    Root,           // alpha with both equations of E.0.4 met and A_s >= 0
+    ConcreteAlone,  // the concrete carries N at e_i with A_s = 0
+    NoRoot,         // neither: no design
+};
+
+// E.0.4-1 less the force: zero at a root.
+REAL forceMiss(const Run& run, const REAL& alpha) {
+    return forceRatio(alpha, run.alpha1, run.upsilon, run.ratio, run.k) - run.upsilon;
+}
+
+// GB50010-2010 E.0.4 with A_s = 0: alpha from alpha1 alpha (1 - sin 2 pi
+// alpha/(2 pi alpha)) = upsilon, then whether the concrete's moment
+// 2/3 alpha1 (r/r_s) sin^3 pi alpha reaches pi upsilon e_i/r_s.
+bool concreteCarries(const Run& run, REAL& alpha0, REAL& have, REAL& need) {
+    need = kPi * run.upsilon * run.ratio;
+    const REAL zero = 0.0f;
+    // The concrete's share rises with alpha to alpha1 at alpha = 1.
+    if (!(CALZLK(1.0f, run.alpha1, zero) >= run.upsilon)) return false;
+    REAL lo = 0.0f, hi = 1.0f;
+    for (int32_t pass = 0; pass < 200; ++pass) {
+        const REAL mid = (lo + hi) / 2.0;
+        if (mid == lo || mid == hi) break;
+        if (CALZLK(mid, run.alpha1, zero) < run.upsilon) {
+            lo = mid;
+        } else {
+            hi = mid;
+        }
+    }
+    alpha0 = hi;
+    const REAL spa = std::sin(static_cast<double>(kPi * alpha0));
+    have = 2.0 / 3.0 * run.alpha1 * run.k * spa * spa * spa;
+    // Bars at the centre (r_s = 0) give no finite ratio: nothing to compare.
+    return std::isfinite(static_cast<double>(need)) && std::isfinite(static_cast<double>(have)) && have >= need;
+}
+
+// Bisection of forceMiss between lo and hi, where it changes sign; on the
+// sheet one line a pass when `print`. The alpha where the miss is least.
+REAL bisectRoot(const Run& run, REAL lo, REAL hi, bool print) {
+    REAL missLo = forceMiss(run, lo);
+    REAL best = std::fabs(static_cast<double>(missLo)) < std::fabs(static_cast<double>(forceMiss(run, hi))) ? lo : hi;
+    for (int32_t pass = 0; pass < 200; ++pass) {
+        const REAL mid = (lo + hi) / 2.0;
+        if (mid == lo || mid == hi) break;
+        const REAL miss = forceMiss(run, mid);
+        if (print)
+            WR(9, R"($\alpha=)", Fw(8, 5, mid), R"(,\ n=)", Fw(9, 5, REAL(miss + run.upsilon)), R"($\\[9pt])");
+        if (std::fabs(static_cast<double>(miss)) < std::fabs(static_cast<double>(forceMiss(run, best)))) best = mid;
+        if (std::fabs(static_cast<double>(miss)) < kForceTolerance) break;
+        if ((miss < 0.0f) == (missLo < 0.0f)) {
+            lo = mid;
+            missLo = miss;
+        } else {
+            hi = mid;
+        }
+    }
+    return best;
+}
+
+// The depth of the compression zone: every alpha in 0 < alpha < 1 at which
+// both equations of E.0.4 hold with A_s >= 0. A scan of the force ratio
+// finds where it crosses upsilon (the pole of E.0.4-2 at alpha = 1/12,
+// where sin pi alpha + sin pi alpha_t = 0, is no crossing), a bisection
+// each crossing. A search that began at alpha 0.287 (x = 0.1 r) missed the
+// roots of a small force under a large moment below it and took the bars
+// at its end, where E.0.4-1 did not hold (D 1200, N 1080, M 1944: 25 % too
+// few). Of several roots the one with the most steel stands: no more steel
+// than it may then fail.
+Zone searchAlpha(Run& run) {
     explainSearch(run);
-    const auto carried = [&run](const REAL& alpha) { return forceRatio(alpha, run.alpha1, run.upsilon, run.ratio, run.k); };
-    REAL x1 = 0.1f * run.r;
-    const REAL beta1 = GETBETA(run.r, x1);
-    const REAL alphaLow = beta1 / kPi;
-    const REAL nLow = carried(alphaLow);
-    if (run.KCASE == 1)
+    if (run.KCASE == 1) {
+        const REAL x1 = 0.1f * run.r;
+        const REAL beta1 = GETBETA(run.r, x1);
+        const REAL alphaLow = beta1 / kPi;
         WR(8, " 柱下端吕(5\")β,b,α=", Fw(10, 4, beta1), Fw(10, 4, run.ratio), Fw(10, 4, alphaLow), " RN1=",
-           Fw(9, 2, nLow));
-    REAL x2 = 0.9f * run.r;
-    REAL nHigh = carried(angleRatio(run.r, x2));
-    // The force ratio must rise over the interval; lower its top until it
-    // does, no further than its bottom.
-    while (nHigh < nLow) {
-        x2 = x2 - 0.01f * run.r;
-        if (x2 <= x1) break;
-        nHigh = carried(angleRatio(run.r, x2));
+           Fw(9, 2, REAL(forceMiss(run, alphaLow) + run.upsilon)));
     }
-    REAL alpha, n;
-    for (int32_t k = 1; k <= 1000; ++k) {
-        const REAL x = (x1 + x2) / 2.0f;
-        const REAL beta = GETBETA(run.r, x);
-        alpha = beta / kPi;
-        n = carried(alpha);
-        WR(9, "$x=", Fw(7, 1, x), R"(,\ \beta=)", Fw(6, 3, beta), R"(,\ \alpha=)", Fw(6, 4, alpha), R"(,\ n=)",
-           Fw(6, 3, n), R"($\\[9pt])");
-        const REAL d = run.upsilon - n;
-        if (std::fabs(static_cast<double>(d)) < kForceTolerance) break;
-        if (d > kForceTolerance) x1 = x;
-        if (d < -kForceTolerance) x2 = x;
+    REAL alpha0, have, need;
+    if (concreteCarries(run, alpha0, have, need)) {
+        run.alpha = alpha0;
+        WR(9, R"($A_s=0$时由E.0.4-1式得$\alpha=)", Fw(7, 5, alpha0),
+           R"(,\ \frac{2}{3}\alpha_1\frac{r}{r_s}sin^3\pi\alpha=)", Fw(8, 5, have), R"(\geq\pi\upsilon e_i/r_s=)",
+           Fw(8, 5, need), R"($,\ 混凝土即可承担，计算不需纵筋\\[9pt])");
+        WR(8, " As=0时α=", Fw(7, 5, alpha0), ", 2/3α1(r/rs)sin^3πα=", Fw(8, 5, have), "≥πυei/rs=", Fw(8, 5, need),
+           ", 混凝土即可承担，计算不需纵筋");
+        return Zone::ConcreteAlone;
     }
-    run.alpha = alpha;
-    run.nFound = n;
-    WR(9, R"(迭代后得$\alpha=)", Fw(10, 4, alpha), R"($\\[9pt])");
+
+    constexpr int32_t kSteps = 1000;
+    const REAL pole = 1.0f / 12.0f;
+    REAL bestLo = 0.0f, bestHi = 0.0f, bestS = 0.0f;
+    int32_t roots = 0;
+    REAL prevAlpha = 1.0f / kSteps;
+    REAL prevMiss = forceMiss(run, prevAlpha);
+    for (int32_t i = 2; i < kSteps; ++i) {
+        const REAL alpha = static_cast<double>(i) / kSteps;
+        const REAL miss = forceMiss(run, alpha);
+        const bool acrossPole = prevAlpha < pole && alpha > pole;
+        if (!acrossPole && std::isfinite(static_cast<double>(miss)) &&
+            std::isfinite(static_cast<double>(prevMiss)) && (miss < 0.0f) != (prevMiss < 0.0f)) {
+            const REAL root = bisectRoot(run, prevAlpha, alpha, false);
+            const REAL s = steelForMoment(root, run.alpha1, run.upsilon, run.ratio, run.k);
+            // A jump is no root: the miss must have closed.
+            if (std::fabs(static_cast<double>(forceMiss(run, root))) <= 1.0e-4f && s >= 0.0f) {
+                ++roots;
+                if (roots == 1 || s > bestS) {
+                    bestLo = prevAlpha;
+                    bestHi = alpha;
+                    bestS = s;
+                }
+            }
+        }
+        prevAlpha = alpha;
+        prevMiss = miss;
+    }
+    if (roots == 0) return Zone::NoRoot;
+    if (roots > 1) {
+        WR(8, " 0<α<1内有", Iw(2, roots), "个α满足E.0.4两式且As≥0，取所需纵筋最多的一个");
+        WR(9, R"($0<\alpha<1$内有)", Iw(2, roots), R"(个$\alpha$满足E.0.4两式且$A_s\geq0$，取所需纵筋最多的一个\\[9pt])");
+    }
+    run.alpha = bisectRoot(run, bestLo, bestHi, true);
+    WR(9, R"(迭代后得$\alpha=)", Fw(10, 4, run.alpha), R"($\\[9pt])");
+    return Zone::Root;
+}
+
+// No alpha meets both equations: no bars are chosen.
+void noZoneFound() {
+    const char* text = "按附录E.0.4在0<α<1内找不到同时满足两式且As≥0的α，不能配筋";
+    WR(8, " ", text);
+    WR(9, R"(按附录E.0.4在$0<\alpha<1$内找不到同时满足两式且$A_s\geq0$的$\alpha$，不能配筋\\[9pt])");
+    WDialogPutString(1025, text);
+    WDialogPutString(1026, "E.0.4无解，未配筋");
+    WDialogPutString(1028, " ");
+    closeReports();
 }
 
 // The bars E.0.4 asks at the alpha found, on their own circle r_s. True when
@@ -456,10 +572,19 @@ void RCCPJ(const int32_t& KCASE, const int32_t& IA, const int32_t& ID, const int
         endDesignWithoutForce();
         return;
     }
-    searchAlpha(run);
-    if (!steelRatio(run)) {
-        sectionTooSmall(run);
-        return;
+    switch (searchAlpha(run)) {
+        case Zone::NoRoot:
+            noZoneFound();
+            return;
+        case Zone::ConcreteAlone:
+            run.asCompression = 0.0f;
+            break;
+        case Zone::Root:
+            if (!steelRatio(run)) {
+                sectionTooSmall(run);
+                return;
+            }
+            break;
     }
     barDesign(run);
 }

@@ -195,14 +195,17 @@ void CALVCRCE(const int32_t& KPRINT, const REAL& FC, const REAL& A, const REAL& 
            Fw(9, 0, FTBH0), R"(+0.056\times)", Fw(9, 0, used), "=", Fw(12, 0, vcn), R"(N$\\[9pt])");
     }
     if (KPRINT > 0) WR(8, " 考虑轴压力修正后 Vcny=", Fw(11, 1, vcn));
-    const REAL need = 0.85f * V - vcn;
+    // GB50010-2010 11.4.7 with the shear's size: its sign only says which
+    // way it acts (a negative shear asked no hoops).
+    const REAL v = shearSize("", V);
+    const REAL need = 0.85f * v - vcn;
     ASVS = need > 0.0f ? REAL(need / (FYV * H0)) : REAL(0.0f);
-    WR(9, R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times)", Fw(12, 0, V), "-",
+    WR(9, R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times)", Fw(12, 0, v), "-",
        Fw(12, 0, vcn), "}{", Fw(4, 0, FYV), R"(\times)", Fw(5, 0, H0), "}=", Fw(6, 3, ASVS),
        R"(mm^2/mm$\\[9pt])");
     if (N > 0.0f) tensionFloor("", FTBH0, FYV, H0, ASVS);
     if (KPRINT > 0)
-        WR(8, " Vy=", Fw(11, 0, V), " 0.85Vy-Vc,Asvy/s=", Fw(11, 0, need), ";", Fw(5, 2, ASVS));
+        WR(8, " Vy=", Fw(11, 0, v), " 0.85Vy-Vc,Asvy/s=", Fw(11, 0, need), ";", Fw(5, 2, ASVS));
 }
 
 }  // namespace woj

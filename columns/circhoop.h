@@ -31,8 +31,9 @@ void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int
             const int32_t& IDG, int32_t& IDGOUT, const int32_t& KSHORT, REAL& ACOR, const REAL& FC,
             const REAL& FYV, const REAL& AN, REAL& ALAMV, REAL& RHOV, REAL& S);
 
-// Hoop area per spacing (mm2/mm) for the seismic shear V (N) under the axial
-// force N (N, tension positive); only 0.3 FC A of compression counts.
+// Hoop area per spacing (mm2/mm) for the seismic shear V (N, its size
+// counts) under the axial force N (N, tension positive); only 0.3 FC A of
+// compression counts.
 void CALVCRCE(const int32_t& KPRINT, const REAL& FC, const REAL& A, const REAL& LAMBDA,
               const REAL& FTBH0, const REAL& FYV, const REAL& N, const REAL& H0, REAL& ASVS,
               const REAL& V);

@@ -12,8 +12,25 @@ namespace woj {
 REAL GETRN1(const REAL& ALPHA, const REAL& RATIO) {
     const float pi = 3.1416f;
     const REAL pa = pi * ALPHA;
-    const REAL pa15 = 1.5f * pi * ALPHA;
     const REAL spa = std::sin(static_cast<double>(pa));
+    // GB50010-2010 E.0.3: alpha_t = 1 - 1.5 alpha, and 0 when alpha > 2/3
+    // (a negative alpha_t counted the bars of the compression side as in
+    // tension: n1 0.3575 at alpha 0.75, e_i/r_s 0.5). With alpha_t = 0 the
+    // bar area drops out of both equations together: N (pi alpha e_i/r_s -
+    // sin pi alpha) = 0, so n1 = 0 but where e_i/r_s = sin pi alpha/(pi alpha),
+    // which alone then fixes alpha (and N any force).
+    if (ALPHA > 2.0f / 3.0f) {
+        const REAL fits = spa / pa;
+        WR(9, R"(GETRN1,\ $\alpha=)", Fw(6, 3, ALPHA), R"(,\ \pi \alpha=)", Fw(6, 3, pa),
+           R"($,\ $\alpha>2/3$,\ 取$\alpha_t=0$\\[9pt])");
+        WR(9, R"($sin\pi \alpha=)", Fw(6, 3, spa), R"(,\ sin\pi \alpha/(\pi \alpha)=)", Fw(6, 3, fits),
+           R"($\\[9pt])");
+        WR(9, R"($n_1=\frac{sin\pi \alpha(\alpha-\alpha_t)-\alpha(sin\pi \alpha+sin\pi \alpha_t)}{\pi (\alpha-\alpha_t)e_i/r_s-(sin\pi \alpha+sin\pi \alpha_t)}=\frac{0}{3.1416\times)",
+           Fw(6, 3, ALPHA), R"(\times)", Fw(6, 3, RATIO), "-", Fw(6, 3, spa), "}=", Fw(7, 4, 0.0f),
+           R"($,\ 除非$e_i/r_s=sin\pi \alpha/(\pi \alpha)$（此时$\alpha$只由$e_i/r_s$定）\\[9pt])");
+        return 0.0f;
+    }
+    const REAL pa15 = 1.5f * pi * ALPHA;
     const REAL spa15 = std::sin(static_cast<double>(pa15));
     const REAL s2 = spa + spa15;
     const REAL k = 2.5f * ALPHA - 1.0f;
@@ -61,9 +78,15 @@ void RCPDELTA(const int32_t& IA, const REAL& AREA, const REAL& /*B*/, const int3
     }
 
     WR(8, " 作用弯矩M2=", Fw(12, 1, 1.0e6f * ZM2), " N·mm; 长细比lc/i=", Fw(5, 1, slender));
-    const REAL e0 = 1000.0f * ZM2 / N;
-    WR(8, " e0=M/N=", Fw(15, 1, 1000.0f * ZM2), "/", Fw(9, 1, N), "=", Fw(9, 1, e0), "mm");
-    WR(9, "$e_0=M/N=", Fw(15, 1, 1000.0f * ZM2), "/", Fw(9, 1, N), "=", Fw(9, 1, e0), R"(mm$\\[9pt])");
+    // GB50010-2010 6.2.4: the eccentricity's size enters eta_ns; the sign of
+    // M2 only says which face is in tension (a negative M2 gave eta_ns < 1).
+    const REAL m2Size = std::fabs(static_cast<double>(ZM2));
+    const REAL e0 = 1000.0f * m2Size / N;
+    const bool negative = ZM2 < 0.0f;
+    WR(8, negative ? " e0=|M|/N=" : " e0=M/N=", Fw(15, 1, 1000.0f * m2Size), "/", Fw(9, 1, N), "=", Fw(9, 1, e0),
+       "mm");
+    WR(9, negative ? "$e_0=|M|/N=" : "$e_0=M/N=", Fw(15, 1, 1000.0f * m2Size), "/", Fw(9, 1, N), "=", Fw(9, 1, e0),
+       R"(mm$\\[9pt])");
     const REAL ea = accidentalEccentricity(h);
     WR(9, R"($e_a=max[h/30,\ 20]=)", Fw(10, 1, ea), R"(mm$\\[9pt])");
     if (ratio <= 0.9f && n <= 0.9f)

@@ -10,8 +10,10 @@ namespace woj {
 
 // n1 = N/(α1 fc A) that a ring section with its bars on the mean radius
 // carries at the angle ratio ALPHA of its compression zone and the relative
-// eccentricity RATIO = ei/rs. Explains itself in three lines on unit 9 at
-// every call.
+// eccentricity RATIO = ei/rs. Above α = 2/3 (αt = 0, GB50010-2010 E.0.3)
+// the two equations leave n1 = 0 unless RATIO = sin πα/(πα), which then fixes
+// α alone; 0 is returned and the sheet says so. Explains itself in three
+// lines on unit 9 at every call.
 REAL GETRN1(const REAL& ALPHA, const REAL& RATIO);
 
 // Second-order effect of a ring or circular column of area AREA (mm²),

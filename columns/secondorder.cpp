@@ -1,5 +1,7 @@
 #include "columns/secondorder.h"
 
+#include <cmath>
+
 #include "runtime/units.h"
 
 namespace woj {
@@ -60,7 +62,14 @@ void SCPDELTA(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH
     }
 
     WR(8, " 作用弯矩M2=", Fw(12, 1, 1.0e6f * M2), " N·mm; 长细比lc/i=", Fw(5, 1, lambda));
-    const REAL e0 = 1000.0f * M2 / N;
+    // GB50010-2010 6.2.4: the eccentricity's size enters eta_ns; the sign of
+    // M2 only says which face is in tension (a negative M2 gave eta_ns < 1).
+    const REAL m2Size = std::fabs(static_cast<double>(M2));
+    const REAL e0 = 1000.0f * m2Size / N;
+    if (M2 < 0.0f) {
+        WR(8, " M2<0, 偏心距按其绝对值 e0=|M2|/N=", Fw(9, 1, e0), "mm");
+        WR(9, R"($M_2<0$,\ 偏心距按其绝对值$e_0=|M_2|/N=)", Fw(9, 1, e0), R"(mm$\\[9pt])");
+    }
     const REAL ea = accidentalEccentricity(h);
     WR(9, R"($e_a=max[h/30,\ 20]=)", Fw(10, 1, ea), R"(mm$\\[9pt])");
     const bool rOver = !(r <= 0.9f), nOver = !(n <= 0.9f);
@@ -93,7 +102,7 @@ void SCPDELTA(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH
 
     const REAL eta = magnifierEtaNs(h0, LC, h, zc, e0, ea);
     WR(9, R"($\eta_{ns}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])");
-    WR(9, R"(\indent$=1+\frac{1}{1300(\frac{)", Fw(9, 3, M2), R"(\times10^6}{)", Fw(9, 0, NN), "}+", Fw(6, 1, ea),
+    WR(9, R"(\indent$=1+\frac{1}{1300(\frac{)", Fw(9, 3, m2Size), R"(\times10^6}{)", Fw(9, 0, NN), "}+", Fw(6, 1, ea),
        ")/", Iw(4, IH - IA), R"(}\times(\frac{)", Fw(6, 0, LC), "}{", Iw(4, IH), R"(})^2\times)", Fw(6, 3, zc),
        "=", Fw(5, 3, eta), R"($\\[9pt])");
     WR(8, " ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2");

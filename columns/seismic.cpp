@@ -125,6 +125,15 @@ REAL FDPVMINR(const int32_t& KSHORT, const int32_t& KGRADE) {
     return 0.004f;
 }
 
+REAL shearSize(const char* dir, const REAL& V) {
+    const REAL v = std::fabs(static_cast<double>(V));
+    if (V < 0.0f) {
+        WR(8, " ", dir, "剪力V=", Fw(11, 0, V), "N为负, 按其大小计算");
+        WR(9, dir, "剪力$V=", Fw(11, 0, V), R"(N<0$,\ 按其大小$|V|=)", Fw(11, 0, v), R"(N$计算\\[9pt])");
+    }
+    return v;
+}
+
 void CALVCRE(const int32_t& KPRINT, const REAL& A, const REAL& FC, REAL& ALAMX, REAL& ALAMY,
              const REAL& FTBH0X, const REAL& FTBH0Y, const REAL& FYV, const REAL& FN, const REAL& H0X,
              const REAL& H0Y, REAL& ASVSX, REAL& ASVSY, const REAL& VX, const REAL& VY) {
@@ -161,14 +170,17 @@ void CALVCRE(const int32_t& KPRINT, const REAL& A, const REAL& FC, REAL& ALAMX, 
            Fw(9, 0, FTBH0Y), R"(+0.056\times)", Fw(9, 0, used), "=", Fw(12, 0, vcny), R"(N$\\[9pt])");
     }
     if (KPRINT > 0) WR(8, " 考虑轴压力修正后 Vcnx=", Fw(11, 1, vcnx), "; Vcny=", Fw(11, 1, vcny));
-    // GB50010-2010 11.4.7: γRE V <= Vc,N + fyv Asv/s h0, γRE = 0.85.
+    // GB50010-2010 11.4.7: γRE V <= Vc,N + fyv Asv/s h0, γRE = 0.85. The
+    // shear's size counts: its sign only says which way it acts (a negative
+    // shear asked no stirrups).
+    const REAL vx = shearSize("x向", VX), vy = shearSize("y向", VY);
     ASVSX = 0.0f;
     ASVSY = 0.0f;
-    const REAL dx = 0.85f * VX - vcnx;
+    const REAL dx = 0.85f * vx - vcnx;
     if (dx > 0.0f) ASVSX = dx / (FYV * H0X);
-    const REAL dy = 0.85f * VY - vcny;
+    const REAL dy = 0.85f * vy - vcny;
     if (dy > 0.0f) ASVSY = dy / (FYV * H0Y);
-    WR(9, R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times)", Fw(12, 0, VY), "-",
+    WR(9, R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times)", Fw(12, 0, vy), "-",
        Fw(12, 0, vcny), "}{", Fw(4, 0, FYV), R"(\times)", Fw(5, 0, H0Y), "}=", Fw(6, 3, ASVSY),
        R"(mm^2/mm$\\[9pt])");
     if (FN > 0.0f) {
@@ -176,7 +188,7 @@ void CALVCRE(const int32_t& KPRINT, const REAL& A, const REAL& FC, REAL& ALAMX, 
         tensionFloor("y向", FTBH0Y, FYV, H0Y, ASVSY);
     }
     if (KPRINT > 0) {
-        WR(8, " Vx=", Fw(11, 0, VX), "; 0.85Vx-Vc=", Fw(11, 0, dx), "; Asvx/s=", Fw(5, 2, ASVSX));
+        WR(8, " Vx=", Fw(11, 0, vx), "; 0.85Vx-Vc=", Fw(11, 0, dx), "; Asvx/s=", Fw(5, 2, ASVSX));
         WR(8, Xn(15), "; 0.85Vy-Vc=", Fw(11, 0, dy), "; Asvy/s=", Fw(5, 2, ASVSY));
     }
 }

@@ -54,8 +54,14 @@ void capConfinedSpacing(const int32_t& KGRADE, const int32_t& IDG, const REAL& A
                         const REAL& ACOR, const REAL& FYV, const REAL& FCUSED, bool SHORTCAPPED, REAL& S,
                         REAL& RHOV, REAL& ALAMV);
 
+// The size of the shear V (N) that GB50010-2010 11.4.7 designs for; a
+// negative V says so in both reports, DIR naming the direction ("x向", or ""
+// for a single one).
+REAL shearSize(const char* dir, const REAL& V);
+
 // Stirrup area per spacing (mm2/mm) a rectangular column needs for the
-// seismic shears VX, VY (N) with the axial force FN (N, tension positive).
+// seismic shears VX, VY (N, either sign) with the axial force FN (N, tension
+// positive).
 // ALAMX, ALAMY come back limited to 1..3.
 void CALVCRE(const int32_t& KPRINT, const REAL& A, const REAL& FC, REAL& ALAMX, REAL& ALAMY,
              const REAL& FTBH0X, const REAL& FTBH0Y, const REAL& FYV, const REAL& FN, const REAL& H0X,

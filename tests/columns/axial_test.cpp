@@ -193,11 +193,62 @@ TEST_F(AxialTest, SlenderCircularColumnTakesTheTablesEnd) {
     EXPECT_EQ(r.field1025, "N=0.9φ(Fc×Ac+As×Fy)=430.41kN,标准值Nk=568.72kN");
 }
 
-// Slenderness past 50 of a rectangle: GETRPHI's record, then the report.
-TEST_F(AxialTest, SlenderRectangleTakesTheTablesEnd) {
+// Slenderness past 50 of a rectangle: the code commentary's phi = 1/[1 +
+// 0.002 (l0/b - 8)^2], as the circular column goes on, not the table's end
+// 0.19 held at any length (the record said "取=50 计算": the capacity of a
+// shorter column). 300 x 300 at 18 m: l0/b 60, phi = 1/(1 + 0.002 x 52^2)
+// = 0.15605 (0.19 before: +22 %).
+TEST_F(AxialTest, SlenderRectangleGoesOnPastTheTable) {
     auto r = check(300, 300, 30, 400, 18000, 2000.0f);
-    EXPECT_EQ(r.brief[0], " 砼轴心受压构件长细比=   60.0 > 50 超出规范,取=50 计算");
-    EXPECT_EQ(r.brief[4], " φ= 0.1900");
+    EXPECT_EQ(r.brief[0], " 砼轴心受压构件长细比=   60.0 > 50,按砼规条文说明计算");
+    EXPECT_EQ(r.brief[4], " φ= 0.1561");
+    const auto sheet = sheetLines(r);
+    EXPECT_TRUE(hasLine(sheet, R"(长细比$l_0/b=  18000/ 300=  60.0,\ \varphi=0.156$\\[9pt])"));
+    EXPECT_TRUE(hasLine(
+        sheet, R"(长细比超出规范表6.2.15，按条文说明$\varphi=1/[1+0.002(l_0/b-8)^2]$，且不大于表末的0.19\\[9pt])"));
+    expectTypesets(r, "zun202slender");
+}
+
+// Issue 32, 3: button 1027's 400 x 300, C30, 400 bars, A's 1884, l0 from 16 to
+// 26 m gave N 409.42 kN at every length (phi held at 0.19). GB50010-2010 6.2.15
+// with the commentary's phi past l0/b 50 (b = 300):
+//   l0 15 m: l0/b 50, the table's 0.19: Nu = 0.9 x 0.19 x 2394.24 = 409.42;
+//   16 m: 53.3, phi = 1/(1 + 0.002 x 45.33^2) = 0.19 (0.1957 held at 0.19): 409.42;
+//   20 m: 66.7, phi = 1/(1 + 0.002 x 58.67^2) = 0.12685: 273.33;
+//   25 m: 83.3, phi = 1/(1 + 0.002 x 75.33^2) = 0.08097: 174.48;
+//   26 m: 86.7, phi = 1/(1 + 0.002 x 78.67^2) = 0.07476: 161.08.
+// N_u never rises with length, in both variants and for a circle past l0/d 43.
+TEST_F(AxialTest, Issue32Case3CapacityFallsWithLength) {
+    struct Case { int32_t l0; const char* result; };
+    const Case cases[] = {
+        {15000, "N=0.9φ(Fc×Ac+As×Fy)=409.42kN,标准值Nk=541.32kN"},
+        {16000, "N=0.9φ(Fc×Ac+As×Fy)=409.42kN,标准值Nk=541.32kN"},
+        {20000, "N=0.9φ(Fc×Ac+As×Fy)=273.33kN,标准值Nk=361.39kN"},
+        {25000, "N=0.9φ(Fc×Ac+As×Fy)=174.48kN,标准值Nk=230.69kN"},
+        {26000, "N=0.9φ(Fc×Ac+As×Fy)=161.08kN,标准值Nk=212.98kN"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.l0);
+        reopen();
+        EXPECT_EQ(check(400, 300, 30, 400, c.l0, 1884.0f).field1025, c.result);
+    }
+    for (int32_t b : {300, 0}) {   // a 400 x 300 rectangle, a circle of 300
+        double last = HUGE_VAL, lastPlain = HUGE_VAL;
+        for (int32_t l0 = 3000; l0 <= 30000; l0 += 250) {
+            SCOPED_TRACE(testing::Message() << b << " " << l0);
+            reopen();
+            const auto r = check(b == 0 ? 0 : 400, 300, 30, 400, l0, 1884.0f);
+            const double nu = std::atof(r.field1025.c_str() + r.field1025.find('=', 10) + 1);
+            EXPECT_LE(nu, last);
+            EXPECT_GT(nu, 0.0);
+            last = nu;
+            reopen();
+            const auto p = plain(b == 0 ? 0 : 300, b == 0 ? 300 : 400, 30, 400, l0 / 1000.0f, 1884.0f);
+            const double np = std::atof(p.field1028.c_str() + p.field1028.find('=', 10) + 1);
+            EXPECT_LE(np, lastPlain);
+            lastPlain = np;
+        }
+    }
 }
 
 TEST_F(AxialTest, NoBarAreaStopsWithItsLineAndAnEmptySheet) {

@@ -35,7 +35,7 @@ protected:
     static int bisectionLines(const LibraryResult& r) {
         const auto sheet = sheetLines(r);
         return static_cast<int>(std::count_if(sheet.begin(), sheet.end(),
-                                              [](const std::string& l) { return l.rfind("$x=", 0) == 0; }));
+                                              [](const std::string& l) { return l.rfind(R"($\alpha=)", 0) == 0; }));
     }
 };
 
@@ -98,12 +98,13 @@ TEST_F(CircularColumnTest, OrdinaryColumnHandChecked) {
         R"($A_s=f_cA_cs/f_y= 14.3\times     282743.\times     0.09485/ 360.=      1065.3mm^2$\\[9pt])",
         R"(试配的纵筋根数Nbar= 9\\[9pt])",
         R"( 配筋结果：  9根，直径D18钢筋，$A_s= 2290.5mm^2,\ \rho_s=0.81\%$\\[9pt])"});
-    // The method once, then one line per bisection pass (n met to 1e-6, where
-    // 1e-4 stopped after 12 passes with the bars 0.1 % off).
+    // The method once, then one line per bisection pass inside the step of
+    // the scan (0.001 in alpha) where n crosses upsilon, until n meets it to
+    // 1e-6 (1e-4 left the bars 0.1 % off).
     int explanations = 0;
     for (const auto& l : sheet) explanations += l.rfind(R"(由E.0.4-2式)", 0) == 0;
     EXPECT_EQ(explanations, 1);
-    EXPECT_EQ(bisectionLines(r), 20);
+    EXPECT_EQ(bisectionLines(r), 10);
     EXPECT_EQ(sheet.back(), R"(\end{document})");
     expectTypesets(r, "zun214");
 }
@@ -173,9 +174,10 @@ TEST_F(CircularColumnTest, OrdinaryColumnDeepZone) {
 // Slender column (model column): vector moment sqrt(200^2 + 100^2) = 223.61;
 // 1/r = (0.0033 + 360/200000)/550 = 9.27e-6; top deflection 0.1 x 6000^2 x 9.27e-6
 // = 33.38; second-order M2 = 2e6 x 33.38 = 66.76e6 (upsilon 0.495 <= 0.5, kept);
-// ratio = 290.37e6/(2e6 x 250) = 0.58074; E.0.4 as for the ordinary column:
-// alpha = 0.49074 (alpha_t 0.26852), s = (pi x 0.49465 x 0.58074 - 0.8 x 0.99958^3)
-// /(0.99958 + 0.74702) = 0.05925, As = 665.5 (850.8 by the 0.86 r model);
+// GB50010-2010 6.2.5: e_i = 290.37e6/2e6 + e_a = 145.19 + 20 = 165.19 (e_a was
+// left out: ratio 0.58074, As 665.5), ratio = 165.19/250 = 0.66074; E.0.4 as for
+// the ordinary column: alpha = 0.48419 (alpha_t 0.28163), s = (pi x 0.49465 x
+// 0.66074 - 0.8 x 0.99877^3)/(0.99877 + 0.77376) = 0.12962, As = 1455.8;
 // then the least ratio as before. The trace line's n at alpha 0.2871 is E.0.4's.
 TEST_F(CircularColumnTest, SlenderColumnHandChecked) {
     const auto r = run(Inputs{.KCASE = 1});
@@ -188,10 +190,11 @@ TEST_F(CircularColumnTest, SlenderColumnHandChecked) {
                            " 圆截面惯性矩i=D/4=  150.0mm, lc/i=    40.00",
                            " 轴力=   2000000.0 (N) (n= 0.49) 二阶M2=       66763632.0N·mm",
                            " 一阶+二阶M1+M2=      290370432.0N·mm",
-                           " 按附录E.0.4: r= 300.0mm, rs=r-as= 250.0mm, α1=1.00, ei/rs= 0.5807, υ=N/(fcA)=0.4947",
-                           " 柱下端吕(5\")β,b,α=    0.9021    0.5807    0.2871 RN1=     0.01",
-                           " α=0.4907, αt=0.2685, s=  0.059, n=0.495",
-                           " As=Fc×Ac×s/Fy= 14.3×     282743.×     0.05925/ 360.=       665.5mm^2",
+                           " ea=max(D/30,20)=  20.0mm, ei=(M1+M2)/N+ea=   145.2+  20.0=   165.2mm",
+                           " 按附录E.0.4: r= 300.0mm, rs=r-as= 250.0mm, α1=1.00, ei/rs= 0.6607, υ=N/(fcA)=0.4947",
+                           " 柱下端吕(5\")β,b,α=    0.9021    0.6607    0.2871 RN1=    -0.02",
+                           " α=0.4842, αt=0.2816, s=  0.130, n=0.495",
+                           " As=Fc×Ac×s/Fy= 14.3×     282743.×     0.12962/ 360.=      1455.8mm^2",
                            " 试配的纵筋根数 NBAR= 9",
                            " 计算配筋小于目标最小配筋率，采用以下最小配筋",
                            " N=  2000.0 M2=   200.0 bars 9D18 As= 2290.5mm^2,ρ=0.81%",
@@ -203,8 +206,9 @@ TEST_F(CircularColumnTest, SlenderColumnHandChecked) {
         R"($f=0.1\times l^2/r=0.1\times  6000.^2\times0.0000093=  33.38mm$\\[9pt])",
         R"($M_2=Nf=    2000000.\times    33.38=       66.76\times10^6N\bullet mm$\\[9pt])",
         R"($M=M_1+M_2=   223.61+    66.76=   290.37\times10^6N\bullet mm$\\[9pt])",
-        R"($\pi\alpha= 1.542,\ sin\pi\alpha=0.99958,\ \alpha_t=0.26852,\ sin\pi\alpha_t=0.74702,\ 2\pi\alpha=3.08342,\ sin2\pi\alpha= 0.05814$\\[9pt])",
-        R"($s=\frac{\pi\upsilon e_i/r_s-\frac{2}{3}\alpha_1\frac{r}{r_s}sin^3\pi\alpha}{sin\pi\alpha+sin\pi\alpha_t}=\frac{3.14159\times0.49465\times 0.58074-\frac{2}{3}\times1.00\times1.20000\times0.99958^3}{0.99958+0.74702}= 0.05925$\\[9pt])"});
+        R"($e_a=max(D/30,\ 20)=  20.0mm,\ e_i=(M_1+M_2)/N+e_a=   145.2+  20.0=   165.2mm$\\[9pt])",
+        R"($\pi\alpha= 1.521,\ sin\pi\alpha=0.99877,\ \alpha_t=0.28163,\ sin\pi\alpha_t=0.77376,\ 2\pi\alpha=3.04223,\ sin2\pi\alpha= 0.09920$\\[9pt])",
+        R"($s=\frac{\pi\upsilon e_i/r_s-\frac{2}{3}\alpha_1\frac{r}{r_s}sin^3\pi\alpha}{sin\pi\alpha+sin\pi\alpha_t}=\frac{3.14159\times0.49465\times 0.66074-\frac{2}{3}\times1.00\times1.20000\times0.99877^3}{0.99877+0.77376}= 0.12962$\\[9pt])"});
     EXPECT_EQ(r.field1026, "配筋率ρ=0.81 %");
     expectTypesets(r, "zun221");
 }
@@ -319,7 +323,9 @@ TEST_F(CircularColumnTest, RepeatedRunOnTheSameVariablesDesignsTheSame) {
 // fy by grade: the design strengths of 235, 300 and 335 bars (210, 270 and
 // 300, where 300 was taken for all three), 360 for 400 and its 401..405
 // variants (now with their line), 435 above. N = 6000, M2 = 100 (s = 0.75856 by
-// E.0.4): As = 4043230.6 x 0.75856/fy, then the bars.
+// E.0.4): As = 4043230.6 x 0.75856/fy, then the bars. The root of E.0.4 in
+// double precision, s = 0.758562, gives 10223.44 (300) and 7050.65 (435): the
+// 10223.5 and 7050.7 once expected were a single-precision stop a hair off.
 TEST_F(CircularColumnTest, BarStrengthByGrade) {
     struct Case {
         int32_t ISS;
@@ -329,11 +335,11 @@ TEST_F(CircularColumnTest, BarStrengthByGrade) {
     const Case cases[] = {
         {235, " DC=   600. mm,Fy= 210 N/mm^2", " As=Fc×Ac×s/Fy= 14.3×     282743.×     0.75856/ 210.=     14604.9mm^2"},
         {300, " DC=   600. mm,Fy= 270 N/mm^2", " As=Fc×Ac×s/Fy= 14.3×     282743.×     0.75856/ 270.=     11359.4mm^2"},
-        {335, " DC=   600. mm,Fy= 300 N/mm^2", " As=Fc×Ac×s/Fy= 14.3×     282743.×     0.75856/ 300.=     10223.5mm^2"},
+        {335, " DC=   600. mm,Fy= 300 N/mm^2", " As=Fc×Ac×s/Fy= 14.3×     282743.×     0.75856/ 300.=     10223.4mm^2"},
         {400, " DC=   600. mm,Fy= 360 N/mm^2", " As=Fc×Ac×s/Fy= 14.3×     282743.×     0.75856/ 360.=      8519.5mm^2"},
         {403, " DC=   600. mm,Fy= 360 N/mm^2", " As=Fc×Ac×s/Fy= 14.3×     282743.×     0.75856/ 360.=      8519.5mm^2"},
-        {500, " DC=   600. mm,Fy= 435 N/mm^2", " As=Fc×Ac×s/Fy= 14.3×     282743.×     0.75856/ 435.=      7050.7mm^2"},
-        {600, " DC=   600. mm,Fy= 435 N/mm^2", " As=Fc×Ac×s/Fy= 14.3×     282743.×     0.75856/ 435.=      7050.7mm^2"},
+        {500, " DC=   600. mm,Fy= 435 N/mm^2", " As=Fc×Ac×s/Fy= 14.3×     282743.×     0.75856/ 435.=      7050.6mm^2"},
+        {600, " DC=   600. mm,Fy= 435 N/mm^2", " As=Fc×Ac×s/Fy= 14.3×     282743.×     0.75856/ 435.=      7050.6mm^2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ISS);
@@ -486,16 +492,20 @@ TEST_F(CircularColumnTest, OrdinaryColumnWithoutAxialForce) {
 }
 
 // Bars at the centre (D = 100, a = 50: rs = 0) leave no ratio to design with:
-// the search stops after its 1000 passes, s is not a number, and the run
-// ends as a section that cannot carry the force instead of giving the least
-// bars as a design. (r/rs is infinite, so every force ratio is no number and
-// the search stays at its first midpoint, x = 0.5 r: alpha = 0.667.)
+// r/rs and ei/rs are infinite, so no alpha meets E.0.4 (every force ratio is
+// no number). The run says so in both reports and fields 1025 and 1026 and
+// gives no bars, instead of giving the least bars as a design.
 TEST_F(CircularColumnTest, AreaThatIsNotANumberIsNoDesign) {
     const REAL XLC = 6.0f, RHOMIN = 0.8f, N = 100.0f, M1 = 10.0f, M2 = 20.0f;
     RCCPJ(0, 50, 100, 30, 400, 0, XLC, RHOMIN, N, M1, M2);
     const auto r = result();
-    EXPECT_EQ(bisectionLines(r), 1000);
-    EXPECT_EQ(r.brief.back(), " s=    NaN α=0.667 截面尺寸偏小，承载力不够 !");
+    EXPECT_EQ(bisectionLines(r), 0);
+    EXPECT_EQ(r.brief.back(), " 按附录E.0.4在0<α<1内找不到同时满足两式且As≥0的α，不能配筋");
+    EXPECT_EQ(r.field1025, "按附录E.0.4在0<α<1内找不到同时满足两式且As≥0的α，不能配筋");
+    EXPECT_EQ(r.field1026, "E.0.4无解，未配筋");
+    const auto sheet = sheetLines(r);
+    EXPECT_EQ(sheet[sheet.size() - 2],
+              R"(按附录E.0.4在$0<\alpha<1$内找不到同时满足两式且$A_s\geq0$的$\alpha$，不能配筋\\[9pt])");
     for (const auto& l : r.brief) EXPECT_EQ(l.find("bars"), std::string::npos) << l;
 }
 
@@ -562,6 +572,290 @@ TEST_F(CircularColumnTest, LeastRatioAfterARaisedCount) {
     EXPECT_EQ(r.brief.back(), " N=  6000.0 M2=   100.0 bars15D40 As=18841.5mm^2,ρ=6.66%");
     EXPECT_EQ(r.brief[r.brief.size() - 2], " 计算配筋小于目标最小配筋率，采用以下最小配筋");
     EXPECT_EQ(r.field1026, "配筋率ρ=6.66%,超过最大配筋率了！");
+}
+
+}  // namespace
+}  // namespace woj::test
+
+// ---- GB50010-2010 E.0.4 by an independent calculation ---------------------
+namespace woj::test {
+namespace {
+
+// GB50010-2010 E.0.4 for a given total bar area, in double precision, written
+// here apart from the routine: alpha from the force equation
+//   N = alpha alpha1 fc A (1 - sin 2pi alpha/(2pi alpha)) + (alpha - alpha_t) fy As,
+// alpha_t = 1.25 - 2 alpha (0 above 0.625), which rises with alpha; then
+//   M_u = 2/3 alpha1 fc A r sin^3 pi alpha/pi + fy As r_s (sin pi alpha + sin pi alpha_t)/pi.
+// A force above the section's at alpha = 1 has no moment (-infinity).
+struct E04Section {
+    double D, as, fc, fy, alpha1 = 1.0;
+    double A() const { return M_PI * D * D / 4.0; }
+    static double alphaT(double a) { return a > 0.625 ? 0.0 : 1.25 - 2.0 * a; }
+    double force(double a, double As) const {
+        const double t = 2.0 * M_PI * a;
+        return a * alpha1 * fc * A() * (1.0 - std::sin(t) / t) + (a - alphaT(a)) * fy * As;
+    }
+    double momentCapacity(double N, double As) const {
+        if (force(1.0, As) < N) return -HUGE_VAL;
+        double lo = 1e-9, hi = 1.0;
+        for (int i = 0; i < 200; ++i) {
+            const double mid = (lo + hi) / 2.0;
+            (force(mid, As) < N ? lo : hi) = mid;
+        }
+        const double a = hi, r = D / 2.0, rs = r - as;
+        const double spa = std::sin(M_PI * a), spat = std::sin(M_PI * alphaT(a));
+        return 2.0 / 3.0 * alpha1 * fc * A() * r * spa * spa * spa / M_PI + fy * As * rs * (spa + spat) / M_PI;
+    }
+};
+
+// The numbers the routine reports: the area E.0.4 asks (0 where the concrete
+// alone carries), the bars chosen, and whether it refused.
+struct CircDesign {
+    double need = -1.0, provided = -1.0;
+    bool tooSmall = false, noRoot = false, concreteAlone = false;
+};
+double numberAfterLast(const std::string& line, const std::string& key) {
+    const size_t at = line.rfind(key);
+    return at == std::string::npos ? NAN : std::atof(line.c_str() + at + key.size());
+}
+CircDesign readCircDesign(const std::vector<std::string>& brief) {
+    CircDesign d;
+    for (const auto& l : brief) {
+        if (l.rfind(" As=Fc×Ac×s/Fy=", 0) == 0) d.need = numberAfterLast(l, "=");
+        if (l.rfind(" As=0时α=", 0) == 0) {
+            d.need = 0.0;
+            d.concreteAlone = true;
+        }
+        if (l.rfind(" N=", 0) == 0 && l.find(" bars") != std::string::npos) d.provided = numberAfterLast(l, " As=");
+        if (l.find("截面尺寸偏小") != std::string::npos) d.tooSmall = true;
+        if (l.find("找不到同时满足两式") != std::string::npos) d.noRoot = true;
+    }
+    return d;
+}
+
+class CircularE04Test : public LibraryTest {
+protected:
+    LibraryResult design(int32_t kcase, int32_t ia, int32_t id, int32_t ics, float xlc, float rhomin, float n,
+                         float m1, float m2) {
+        reopen();
+        WDialogSelect(991);
+        const REAL XLC = xlc, RHOMIN = rhomin, N = n, M1 = m1, M2 = m2;
+        RCCPJ(kcase, ia, id, ics, 400, 0, XLC, RHOMIN, N, M1, M2);
+        return result();
+    }
+};
+
+// Issue 30, 2: the search for alpha began at 0.1 r (alpha 0.287) and stopped
+// at its end where E.0.4-1 did not hold (n 0.091 against upsilon 0.050),
+// taking the area found there. D 1200, a_s 50, C40 (fc 19.1), 400 bars (fy
+// 360), lc 4 m (lc/i 13.3: no second-order effect), rho_min 0.6 %, M1 0.
+// GB50010-2010 E.0.4 by hand (double precision, A = 1130973.4, r/r_s = 600/550):
+//   case 1, N 1080, M2 1944: e_i = 1800 + 40, e_i/r_s = 3.34545, upsilon 0.05000:
+//     alpha 0.27013, alpha_t 0.70974, s = 0.14159, As = 19.1 x 1130973.4 x
+//     0.14159/360 = 8496.0 (6388.8 before: -24.8 %), 472.0 a bar on 18 -> 18D25;
+//   case 2, N 432, M2 1555: e_i/r_s = (3599.5 + 40)/550 = 6.61734, upsilon
+//     0.02000: alpha 0.24411, s = 0.12569, As = 7542.0 (2364.8 before: -68.6 %,
+//     and the least bars 18D22 6841.8 stood), 419.0 a bar -> 18D25.
+TEST_F(CircularE04Test, Issue30Case2SmallRootsBelowTheOldBracket) {
+    struct Case {
+        float N, M2;
+        double area;   // E.0.4's, in double precision
+        const char* alphaLine;
+        const char* areaLine;
+        const char* bars;
+    };
+    const Case cases[] = {
+        {1080.0f, 1944.0f, 8496.0, " α=0.2701, αt=0.7097, s=  0.142, n=0.050",
+         " As=Fc×Ac×s/Fy= 19.1×    1130974.×     0.14159/ 360.=      8495.9mm^2",
+         "18根25mm直径钢筋,As=8836.2mm^2,ρ=0.78%"},
+        {432.0f, 1555.0f, 7542.0, " α=0.2441, αt=0.7618, s=  0.126, n=0.020",
+         " As=Fc×Ac×s/Fy= 19.1×    1130974.×     0.12569/ 360.=      7542.2mm^2",
+         "18根25mm直径钢筋,As=8836.2mm^2,ρ=0.78%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.areaLine);
+        const auto r = design(0, 50, 1200, 40, 4.0f, 0.6f, c.N, 0.0f, c.M2);
+        EXPECT_TRUE(hasLine(r.brief, c.alphaLine));
+        EXPECT_TRUE(hasLine(r.brief, c.areaLine));
+        EXPECT_EQ(r.field1025, c.bars);
+        EXPECT_EQ(r.field1026, "配筋率ρ=0.78 %");
+        // The bars carry the moment E.0.4 asks at N.
+        const E04Section sec{1200.0, 50.0, 19.1, 360.0};
+        const double need = 1000.0 * c.N * (1.0e3 * c.M2 / c.N + 40.0);
+        EXPECT_GE(sec.momentCapacity(1000.0 * c.N, 8836.2), need);
+        EXPECT_NEAR(sec.momentCapacity(1000.0 * c.N, c.area), need, 1.0e-4 * need);
+        EXPECT_LT(sec.momentCapacity(1000.0 * c.N, 0.999 * c.area), need);
+    }
+}
+
+// Issue 30, 3: the model column's e_i left out e_a (GB50010-2010 6.2.5).
+// D 600, a_s 50, C30, 400 bars, l 9 m, rho_min 0.8 %, N 2000, Mx 200, My 100:
+//   vector moment 223.61; 1/r = (0.0033 + 360/2e5)/550 = 9.2727e-6; f = 0.1 x
+//   9000^2 x 9.2727e-6 = 75.11; N f = 150.22 kN.m (upsilon 0.4947 <= 0.5);
+//   e_i = 373.82e6/2e6 + 20 = 186.91 + 20 = 206.91, e_i/r_s = 0.82765;
+//   E.0.4: alpha 0.47378, s 0.27308, As = 4043230.6 x 0.27308/360 = 3067.0
+//   (2299.8 without e_a: -25 %); 340.8 a bar on 9 -> 9D22 (9D20 before).
+TEST_F(CircularE04Test, Issue30Case3SlenderRoadTakesTheAccidentalEccentricity) {
+    const auto r = design(1, 50, 600, 30, 9.0f, 0.8f, 2000.0f, 100.0f, 200.0f);
+    EXPECT_TRUE(hasLine(r.brief, " ea=max(D/30,20)=  20.0mm, ei=(M1+M2)/N+ea=   186.9+  20.0=   206.9mm"));
+    EXPECT_TRUE(hasLine(r.brief, " As=Fc×Ac×s/Fy= 14.3×     282743.×     0.27308/ 360.=      3067.0mm^2"));
+    EXPECT_EQ(r.field1025, "9根22mm直径钢筋,As=3420.9mm^2,ρ=1.21%");
+    EXPECT_TRUE(hasLine(sheetLines(r),
+                        R"($e_a=max(D/30,\ 20)=  20.0mm,\ e_i=(M_1+M_2)/N+e_a=   186.9+  20.0=   206.9mm$\\[9pt])"));
+    expectTypesets(r, "zun221ea");
+}
+
+// Issue 30, 6: the ordinary road took e0 = M2/N with its sign, and SCPDELTA
+// gave eta_ns < 1 for a negative M2 (0.797 here). GB50010-2010 6.2.4/6.2.5
+// work with the eccentricity's size; a circular section is the same in every
+// direction, so -M designs as +M. D 500, a_s 50, C30, 400 bars, l 6 m:
+//   N 1500, M1 -/+187.5, M2 -/+375, rho_min 0.8 %: lc/i 48 > 28: eta_ns =
+//     1 + 450 x 12^2 x 0.936/(1300 x 270) = 1.17279, e_i/r_s = (1.17279 x 250 + 20)/200
+//     = 1.56599, alpha 0.45733, s 0.97683, As = 2807797 x 0.97683/360 = 7618.7,
+//     7D40 8792.7 (-M: "As= -9091.4" and 7D18 1781.5, the bars carrying 220 of
+//     the 470 kN.m needed);
+//   D 800, N 3000, M1 -/+400, M2 -/+800, rho_min 0.6 %: eta_ns 1.11063, As
+//     5070.6, 12D25 5890.8 (-M: 12D18 3054.0).
+TEST_F(CircularE04Test, Issue30Case6NegativeMomentsDesignTheirSize) {
+    struct Case {
+        int32_t D;
+        float rho, N, M1, M2;
+        const char* area;
+        const char* bars;
+    };
+    const Case cases[] = {
+        {500, 0.8f, 1500.0f, 187.5f, 375.0f, " As=Fc×Ac×s/Fy= 14.3×     196350.×     0.97683/ 360.=      7618.7mm^2",
+         "7根40mm直径钢筋,As=8792.7mm^2,ρ=4.48%"},
+        {800, 0.6f, 3000.0f, 400.0f, 800.0f, " As=Fc×Ac×s/Fy= 14.3×     502655.×     0.25396/ 360.=      5070.6mm^2",
+         "12根25mm直径钢筋,As=5890.8mm^2,ρ=1.17%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bars);
+        const auto plus = design(0, 50, c.D, 30, 6.0f, c.rho, c.N, c.M1, c.M2);
+        const auto minus = design(0, 50, c.D, 30, 6.0f, c.rho, c.N, -c.M1, -c.M2);
+        for (const auto* r : {&plus, &minus}) {
+            EXPECT_TRUE(hasLine(r->brief, c.area));
+            EXPECT_EQ(r->field1025, c.bars);
+            EXPECT_EQ(r->field1026, plus.field1026);
+            for (const auto& l : r->brief) EXPECT_EQ(l.find("-9"), std::string::npos) << l;
+        }
+        EXPECT_EQ(lineStarting(plus.brief, " =1+"), lineStarting(minus.brief, " =1+"));   // eta_ns
+        EXPECT_EQ(lineStarting(plus.brief, " 按附录E.0.4"), lineStarting(minus.brief, " 按附录E.0.4"));
+        EXPECT_TRUE(hasLine(minus.brief, lineStarting(minus.brief, " M2<0, 圆截面各向相同")));
+    }
+    // The slender road's vector moment and the tension road have the size
+    // already: the other sign gives the same bars there too.
+    for (int32_t kcase : {0, 1}) {
+        for (float n : {2000.0f, -500.0f}) {
+            SCOPED_TRACE(kcase * 10000 + n);
+            const auto plus = design(kcase, 50, 600, 30, 6.0f, 0.8f, n, 100.0f, 200.0f);
+            const auto minus = design(kcase, 50, 600, 30, 6.0f, 0.8f, n, -100.0f, -200.0f);
+            EXPECT_EQ(plus.field1025, minus.field1025);
+            EXPECT_EQ(plus.field1026, minus.field1026);
+        }
+    }
+}
+
+// The concrete alone carries the force at its eccentricity: E.0.4 with
+// A_s = 0. D 600, C30, lc 3 m (lc/i 20: no second-order effect), N 500, M2 10:
+// upsilon = 5e5/4043230.6 = 0.12366, e_i = 20 + 20, e_i/r_s = 0.16; alpha from
+// alpha (1 - sin 2pi alpha/(2pi alpha)) = 0.12366: 0.28000; the concrete's
+// 2/3 (r/r_s) sin^3 pi alpha = 0.8 x 0.77141^3 = 0.36596 >= pi upsilon e_i/r_s
+// = 0.06216. No bars by calculation (the old search gave s < 0, a negative
+// area in the report); the least ratio governs: 9D18.
+TEST_F(CircularE04Test, ConcreteAloneCarriesTheForce) {
+    const auto r = design(0, 50, 600, 30, 3.0f, 0.8f, 500.0f, 0.0f, 10.0f);
+    EXPECT_TRUE(hasLine(r.brief, " As=0时α=0.28000, 2/3α1(r/rs)sin^3πα= 0.36596≥πυei/rs= 0.06216, 混凝土即可承担，计算不需纵筋"));
+    EXPECT_EQ(r.brief[r.brief.size() - 3], " 计算配筋小于目标最小配筋率，采用以下最小配筋");
+    EXPECT_EQ(r.field1025, "9根18mm直径钢筋,As=2290.5mm^2,ρ=0.81%");
+    for (const auto& l : r.brief) EXPECT_EQ(l.find("As=Fc×Ac×s/Fy"), std::string::npos) << l;
+}
+
+// A sweep over diameters, grades, forces and moments of both signs, both
+// roads, against E.0.4 above: the area the routine finds carries the moment
+// GB50010-2010 6.2.4/6.2.5 ask at N (Cm eta_ns M2 + N e_a, or the model
+// column's for KCASE 1), and is the least that does (0.2 % less does not);
+// the bars chosen carry it; -M gives the same bars; at a given N a larger
+// moment never needs fewer bars; more bars never carry less.
+TEST_F(CircularE04Test, SweepAgainstAnIndependentE04) {
+    struct Grade { int32_t ics; double fc; };
+    const Grade grades[] = {{30, 14.3}, {40, 19.1}};
+    const int32_t diameters[] = {400, 600, 900, 1200};
+    const double forceShares[] = {0.02, 0.1, 0.3, 0.5, 0.8, 1.1};   // N/(fc A)
+    const double eccentricities[] = {0.05, 0.2, 0.5, 1.0, 2.0, 5.0};  // e0/r
+    int designs = 0;
+    for (int32_t kcase : {0, 1}) {
+        for (const Grade& g : grades) {
+            for (int32_t D : diameters) {
+                const double as = D >= 900 ? 60.0 : 50.0;
+                const E04Section sec{double(D), as, g.fc, 360.0};
+                const double lc = kcase == 0 ? 6000.0 : 9000.0;
+                for (double share : forceShares) {
+                    const double N = share * g.fc * sec.A();   // newtons
+                    double lastNeed = 0.0;
+                    for (double ecc : eccentricities) {
+                        const double M2 = ecc * D / 2.0 * N;       // N.mm
+                        const float nk = static_cast<float>(N / 1000.0), m2 = static_cast<float>(M2 / 1.0e6);
+                        const float m1 = 0.5f * m2;
+                        SCOPED_TRACE(testing::Message() << "KCASE " << kcase << " C" << g.ics << " D " << D << " N "
+                                                        << nk << " M2 " << m2);
+                        const auto r = design(kcase, int32_t(as), D, g.ics, float(lc / 1000.0), 0.0f, nk, m1, m2);
+                        const auto back = design(kcase, int32_t(as), D, g.ics, float(lc / 1000.0), 0.0f, nk, -m1, -m2);
+                        EXPECT_EQ(r.field1025, back.field1025);
+                        const CircDesign d = readCircDesign(r.brief);
+                        ASSERT_FALSE(d.noRoot);
+                        // The eccentricity GB asks and the one designed for.
+                        const double h0 = D - as, ea = std::max(D / 30.0, 20.0), e0 = M2 / N;
+                        double eiGB, eiDesign;
+                        if (kcase == 0) {
+                            const double lci = lc / (D / 4.0), n = N / (g.fc * sec.A());
+                            double eta = 1.0, cm = 0.85;
+                            if (!(n <= 0.9 && lci <= 34.0 - 12.0 * 0.5)) {
+                                const double zc = std::min(1.0, 0.5 * g.fc * sec.A() / N);
+                                eta = 1.0 + h0 * (lc / D) * (lc / D) * zc / (1300.0 * (e0 + ea));
+                            }
+                            eiGB = std::max(cm * eta, 1.0) * e0 + ea;   // 6.2.4-1, 6.2.5
+                            eiDesign = eta * e0 + ea;                   // eta_ns alone, on the safe side
+                        } else {
+                            const double curv = (0.0033 + 360.0 / 2.0e5) / (D - as);
+                            double m2nd = N * 0.1 * curv * lc * lc;
+                            if (share > 0.5) m2nd /= 2.0 * share;
+                            eiGB = eiDesign = (std::hypot(M2, 0.5 * M2) + m2nd) / N + ea;
+                        }
+                        if (d.tooSmall) {
+                            // Even bars of fy As = fc A (s = 1) do not carry it.
+                            EXPECT_LT(sec.momentCapacity(N, g.fc * sec.A() / 360.0), N * eiDesign * 1.001);
+                            lastNeed = HUGE_VAL;
+                            continue;
+                        }
+                        ++designs;
+                        ASSERT_GE(d.need, 0.0);
+                        ASSERT_GT(d.provided, 0.0);
+                        // No design on the unsafe side: the bars carry GB's moment.
+                        EXPECT_GE(sec.momentCapacity(N, d.provided), N * eiGB * 0.9999);
+                        // The area meets E.0.4 and is the least that does.
+                        EXPECT_GE(sec.momentCapacity(N, d.need + 0.1), N * eiDesign * 0.9999);
+                        if (d.need > 1.0) EXPECT_LT(sec.momentCapacity(N, 0.998 * d.need), N * eiDesign);
+                        else EXPECT_TRUE(d.concreteAlone);
+                        // A larger moment at the same force never needs less.
+                        EXPECT_GE(d.need, lastNeed - 0.1);
+                        lastNeed = d.need;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(designs, 200);
+    // More bars never carry less (E.0.4 itself, at every force of the sweep).
+    const E04Section sec{800.0, 50.0, 14.3, 360.0};
+    for (double share : forceShares) {
+        double last = -HUGE_VAL;
+        for (double rho = 0.0; rho <= 0.05; rho += 0.0025) {
+            const double mu = sec.momentCapacity(share * 14.3 * sec.A(), rho * sec.A());
+            EXPECT_GE(mu, last) << share << " " << rho;
+            last = mu;
+        }
+    }
 }
 
 }  // namespace

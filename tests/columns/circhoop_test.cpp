@@ -309,6 +309,32 @@ TEST_F(CircularHoopTest, AxialForceOfTheSeismicShear) {
     EXPECT_EQ(r.brief.back(), " Vy=    100000. 0.85Vy-Vc,Asvy/s=    -51108.; 0.00");
 }
 
+// Issue 30, 6: a negative shear under compression gave Asv/s = 0 where +V
+// gave 1.2232. GB50010-2010 11.4.7 takes the shear's size: the same hoops
+// either way, the negative one saying so; under tension (the 11.4.8 floor
+// case, V 400 kN: 1.404) the same.
+TEST_F(CircularHoopTest, Issue30Case6NegativeShearDesignsItsSize) {
+    for (float sign : {1.0f, -1.0f}) {
+        SCOPED_TRACE(sign);
+        reopen();
+        ShearIn in;
+        in.v *= sign;
+        REAL asvs = 0.0f;
+        auto r = runBody([&] { asvs = shear(in); });
+        EXPECT_NEAR(asvs, 1.223169, 1e-5);
+        EXPECT_EQ(r.brief.back(), " Vy=    300000. 0.85Vy-Vc,Asvy/s=    118892.; 1.22");
+        EXPECT_EQ(hasLine(r.brief, " 剪力V=   -300000.N为负, 按其大小计算"), sign < 0.0f);
+        EXPECT_TRUE(hasLine(sheetLines(r), R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times     300000.-     136108.}{270.\times 360.}= 1.223mm^2/mm$\\[9pt])"));
+        if (sign < 0.0f) expectTypesets(r, "calvcrce-negative");
+        reopen();
+        ShearIn pull;
+        pull.fc = 16.7f, pull.A = 300000.0f, pull.lambda = 0.9f, pull.ftbh0 = 433320.0f, pull.fyv = 360.0f;
+        pull.n = 600000.0f, pull.h0 = 460.0f, pull.v = 400000.0f * sign;
+        asvs = shear(pull, 0);
+        EXPECT_NEAR(asvs, 232507.0f / 165600.0f, 1e-5);
+    }
+}
+
 // GB50010-2010 11.4.8 under tension: fyv Asv h0/s at least 0.36 ft b h0.
 // ft b h0 = 1.57 x 600 x 460 = 433320, fyv 360, h0 460, N = 600 kN tension,
 // lambda 0.9 -> 1: Vc = 227493, VcN = 107493.

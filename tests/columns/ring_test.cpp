@@ -52,6 +52,48 @@ TEST_F(RingTest, RelativeAxialForceWithItsLines) {
     }
 }
 
+// Issue 30, 7: GB50010-2010 E.0.3 takes alpha_t = 0 above alpha = 2/3; the
+// formula went on with alpha_t = 1 - 1.5 alpha < 0, counting bars of the
+// compression side as yielding in tension. alpha 0.75, ei/rs 0.5: before,
+// alpha_t -0.125, n1 = (0.70711 x 0.875 - 0.75 x (0.70711 - 0.38268))/(3.1416 x
+// 0.875 x 0.5 - 0.32443) = 0.37541/1.04993 = 0.3576. With alpha_t = 0 the force
+// N = alpha (alpha1 fc A + fy As) and the moment N ei = (alpha1 fc A + fy As)
+// r_s sin pi alpha/pi leave N (pi alpha ei/rs - sin pi alpha) = 0: n1 = 0
+// (= sin pi alpha x alpha - alpha sin pi alpha over 3.1416 x 0.75 x 0.5 - 0.70711).
+// At alpha 2/3 both rules meet (alpha_t = 0) and the formula's n1 -> 0 there:
+// 0.6666 gives (0.86613 x 0.6665 - 0.6666 x 0.86645)/(3.1416 x 0.6665 x 0.5
+// - 0.86645) = -0.0016, which the rule's 0 continues.
+TEST_F(RingTest, Issue30Case7TensionBarsVanishAboveTwoThirds) {
+    struct Case { float alpha, ratio; double n1; };
+    const Case cases[] = {{0.75f, 0.5f, 0.0}, {0.9f, 0.2f, 0.0}, {0.6667f, 0.5f, 0.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.alpha);
+        reopen();
+        const REAL alpha = c.alpha, ratio = c.ratio;
+        REAL n1 = -1.0f;
+        auto r = runBody([&] { n1 = GETRN1(alpha, ratio); });
+        EXPECT_EQ(n1.f(), 0.0f);
+        EXPECT_FALSE(std::signbit(n1.f()));
+        ASSERT_EQ(body(r).size(), 3u);
+        EXPECT_NE(body(r)[0].find(R"($\alpha>2/3$,\ 取$\alpha_t=0$)"), std::string::npos);
+    }
+    reopen();
+    const REAL a = 0.75f, q = 0.5f;
+    auto r = runBody([&] { GETRN1(a, q); });
+    EXPECT_EQ(body(r), (std::vector<std::string>{
+        R"(GETRN1,\ $\alpha= 0.750,\ \pi \alpha= 2.356$,\ $\alpha>2/3$,\ 取$\alpha_t=0$\\[9pt])",
+        R"($sin\pi \alpha= 0.707,\ sin\pi \alpha/(\pi \alpha)= 0.300$\\[9pt])",
+        R"($n_1=\frac{sin\pi \alpha(\alpha-\alpha_t)-\alpha(sin\pi \alpha+sin\pi \alpha_t)}{\pi (\alpha-\alpha_t)e_i/r_s-(sin\pi \alpha+sin\pi \alpha_t)}=\frac{0}{3.1416\times 0.750\times 0.500- 0.707}= 0.0000$,\ 除非$e_i/r_s=sin\pi \alpha/(\pi \alpha)$（此时$\alpha$只由$e_i/r_s$定）\\[9pt])",
+    }));
+    expectTypesets(r, "getrn1-deep");
+    reopen();
+    const REAL below = 0.6666f;
+    REAL n1 = -1.0f;
+    r = runBody([&] { n1 = GETRN1(below, q); });
+    EXPECT_NEAR(n1, -0.0016, 2e-4);
+    EXPECT_NE(body(r)[0].find(R"(1.5\pi \alpha)"), std::string::npos);
+}
+
 // A search calls it again and again: each call writes its three lines. At
 // α = 0 with ei/rs = 0 both numerator and denominator vanish, and the
 // undefined n1 flows out and prints as such.
@@ -182,6 +224,28 @@ TEST_F(RcpdeltaTest, EndMomentFactorAndProductLimits) {
         EXPECT_EQ(b.back(), R"($C_m\eta_{ns}= 1.000\leq1.0$,\ 取$C_m\eta_{ns}=1.0,\ M=M_2$\\[9pt])");
         EXPECT_EQ(etans, 1.0f);
         EXPECT_EQ(cmeta, 1.0f);
+    }
+}
+
+// Issue 30, 6: a negative M2 gave e0 < 0 and eta_ns < 1 (0.2133 for the
+// worked ring with M1 -100, M2 -200: 1 + 750 x 100/(1300 x (-100 + 26.67))).
+// GB50010-2010 6.2.4 takes the eccentricity's size: the same single curvature
+// gives eta_ns 1.455466, Cm 0.85, Cm eta_ns 1.237146 whatever the sign, and
+// the e0 line says it took |M|.
+TEST_F(RcpdeltaTest, Issue30Case6NegativeMomentsMagnifyTheirSize) {
+    for (float sign : {1.0f, -1.0f}) {
+        SCOPED_TRACE(sign);
+        reopen();
+        Ring c;
+        c.m1 *= sign;
+        c.m2 *= sign;
+        auto r = run(c);
+        EXPECT_NEAR(etans, 1.455466, 1e-6);
+        EXPECT_FLOAT_EQ(cm, 0.85f);
+        EXPECT_NEAR(cmeta, 1.237146, 1e-6);
+        EXPECT_EQ(r.brief[1], sign > 0.0f ? " e0=M/N=       200000.0/   2000.0=    100.0mm"
+                                          : " e0=|M|/N=       200000.0/   2000.0=    100.0mm");
+        EXPECT_EQ(r.brief.back(), " =1+ 750./[1300×(  100.0+ 26.67)]× 1.000×( 8000./ 800)^2=  1.455");
     }
 }
 

@@ -201,6 +201,46 @@ TEST_F(SecondOrderTest, SlendernessAboveHundredWarnsOnce) {
     EXPECT_GT(res.etans, 1.0f);
 }
 
+// Issue 30, 6: a negative M2 gave e0 < 0 and eta_ns < 1. GB50010-2010 6.2.4
+// takes the eccentricity's size; the sign only enters M1/M2 (and so Cm and
+// the slenderness limit). The worked case (eta_ns 1.159544, Cm 0.94) with both
+// moments negative is the same single curvature: eta_ns = 1 + 560 x 100 x 1.0
+// /(1300 x (250 + 20)) = 1.159544 (0.81273 before, from e0 = -250), Cm 0.94,
+// Cm eta_ns 1.08997 (1 before: M2 held unamplified). The circular column of
+// issue 30 (D 500, a 50, C30, lc 6 m, N 1500, M1 -187.5, M2 -375): zeta_c
+// 0.936, eta_ns = 1 + 450 x 144 x 0.936/(1300 x 270) = 1.17279 (0.79716 before),
+// Cm eta_ns = 0.85 x 1.17279 = 0.997, held at 1. Double curvature at lc 9 m
+// (M1 -200, M2 250 against 200, -250: lc/i 51.9 > 34 + 9.6): eta_ns = 1 + 560 x
+// 15^2/(1300 x 270) = 1.358974, Cm 0.46 held at 0.7, Cm eta_ns 0.951 held at 1.
+TEST_F(SecondOrderTest, Issue30Case6TheSignOfTheMomentsIsNotTheirSize) {
+    struct Case {
+        Inputs in;
+        float etans, cm, cmeta;
+    };
+    const Case cases[] = {
+        {Inputs{.FC = 14.299999f}, 1.159544f, 0.94f, 1.089971f},
+        {Inputs{.IA = 50, .IH = 500, .A = 196349.5f, .B = 0.0f, .FC = 14.299999f, .RI = 125.0f, .N = 1500.0f,
+                .M1 = 187.5f, .M2 = 375.0f},
+         1.172786f, 0.85f, 1.0f},
+        {Inputs{.FC = 14.299999f, .LC = 9000.0f, .M1 = -200.0f}, 1.358974f, 0.7f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.etans);
+        for (float sign : {1.0f, -1.0f}) {
+            reopen();
+            Inputs in = c.in;
+            in.M1 *= sign;
+            in.M2 *= sign;
+            const Results res = run(in);
+            EXPECT_NEAR(res.etans, c.etans, 2e-6) << sign;
+            EXPECT_NEAR(res.cm, c.cm, 2e-6) << sign;
+            EXPECT_NEAR(res.cmeta, c.cmeta, 2e-6) << sign;
+            EXPECT_GE(res.etans, 1.0f);
+            EXPECT_EQ(hasLine(res.r.brief, " M2<0, 偏心距按其绝对值 e0=|M2|/N=    250.0mm"), sign < 0.0f);
+        }
+    }
+}
+
 // Without an axial force e0 and zeta_c are infinite: zeta_c takes its bound
 // and eta_ns comes out 1.
 TEST_F(SecondOrderTest, NoAxialForceGivesEtaOne) {

@@ -162,6 +162,43 @@ TEST_F(SeismicTest, AxialForceCorrection) {
     EXPECT_FLOAT_EQ(o.asvsy, 0.0f);
 }
 
+// Issue 30, 6: a negative shear under compression gave Asv/s = 0 (0.85 V -
+// VcN < 0). GB50010-2010 11.4.7 takes the shear's size: the worked case
+// (Asvx/s 1.350926, Asvy/s 1.012577) with either or both shears negative
+// designs the same stirrups, and each negative shear says so; under tension
+// too (the 11.4.8 floor case: 0.942 and 1.097).
+TEST_F(SeismicTest, Issue30Case6NegativeShearDesignsItsSize) {
+    struct Case { float sx, sy; };
+    const Case cases[] = {{1.0f, 1.0f}, {-1.0f, 1.0f}, {1.0f, -1.0f}, {-1.0f, -1.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sx << " " << c.sy);
+        reopen();
+        ShearIn in;
+        in.vx *= c.sx;
+        in.vy *= c.sy;
+        const ShearOut o = shear(in);
+        EXPECT_NEAR(o.asvsx, 1.350926, 1e-5);
+        EXPECT_NEAR(o.asvsy, 1.012577, 1e-5);
+        auto r = result();
+        EXPECT_EQ(hasLine(r.brief, " x向剪力V=   -300000.N为负, 按其大小计算"), c.sx < 0.0f);
+        EXPECT_EQ(hasLine(r.brief, " y向剪力V=   -350000.N为负, 按其大小计算"), c.sy < 0.0f);
+        EXPECT_EQ(hasLine(sheetLines(r), R"(y向剪力$V=   -350000.N<0$,\ 按其大小$|V|=    350000.N$计算\\[9pt])"),
+                  c.sy < 0.0f);
+        EXPECT_TRUE(hasLine(r.brief, " Vx=    300000.; 0.85Vx-Vc=    131310.; Asvx/s= 1.35"));
+        EXPECT_TRUE(hasLine(sheetLines(r),
+                            R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times     350000.-     171738.}{270.\times 460.}= 1.013mm^2/mm$\\[9pt])"));
+    }
+    for (float sign : {1.0f, -1.0f}) {
+        ShearIn in;
+        in.A = 300000.0f, in.fc = 16.7f, in.lamx = 0.9f, in.lamy = 2.0f, in.ftbh0x = 433320.0f;
+        in.ftbh0y = 439600.0f, in.fyv = 360.0f, in.fn = 600000.0f, in.h0x = 460.0f, in.h0y = 560.0f;
+        in.vx = 250000.0f * sign, in.vy = 300000.0f * sign;
+        const ShearOut o = shear(in, 0);
+        EXPECT_NEAR(o.asvsx, 0.942, 1e-5) << sign;
+        EXPECT_NEAR(o.asvsy, 221140.0 / 201600.0, 1e-5) << sign;
+    }
+}
+
 // GB50010-2010 11.4.8: under tension the stirrups' term fyv Asv h0/s is at
 // least 0.36 ft b h0 (the tension had no floor). 500 x 600, C35 (ft 1.57),
 // fyv 360, N = 600 kN tension:

@@ -1,0 +1,16 @@
+// The stability factor of an axially compressed member past the end of
+// GB50010-2010 Table 6.2.15 (l0/b 50, l0/d 43).
+#pragma once
+
+#include "runtime/real.h"
+
+namespace woj {
+
+// The commentary to GB50010-2010 6.2.15: phi = 1/[1 + 0.002 (l0/b - 8)^2],
+// never above the table's last value 0.19, so that phi only falls with
+// length. L0B is l0 over the rectangle's shorter side (a circle of diameter
+// d: over its equivalent width 0.866 d, the square of the same radius of
+// gyration).
+REAL stabilityPastTable(const REAL& L0B);
+
+}  // namespace woj
