@@ -45,7 +45,7 @@ void smallEccentricityLines(const WallSmallDesign& d, const WallSmallInput& in, 
            R"(mm,\ \xi=)", Fw(6, 3, s.xi), R"($\\[9pt])");
         WR(8, " 不计As迭代", Iw(3, d.passes), "次: x=", Fw(7, 1, s.xi * in.h0), "mm; ξ=", Fw(6, 3, s.xi));
     } else {
-        WR(9, R"(受压区达全截面仍不足以平衡轴力:\ $\xi=)", Fw(6, 3, s.xi), R"($,\ \sigma_s=-f_y$,\ 按轴力平衡求$A_s$\\[9pt])");
+        WR(9, R"(受压区达全截面仍不足以平衡轴力:\ $\xi=)", Fw(6, 3, s.xi), R"($,\ $\sigma_s=-f_y$,\ 按轴力平衡求$A_s$\\[9pt])");
         WR(8, " 全截面受压仍不足以平衡轴力: ξ=", Fw(6, 3, s.xi), "; σs=-fy,按轴力平衡求As");
     }
     if (s.x < s.xi * in.h0) WR(9, R"($\xi h_0>h$,\ 受压区取$x=h=)", Fw(7, 1, s.x), R"(mm$\\[9pt])");
@@ -73,10 +73,15 @@ void smallEccentricityLines(const WallSmallDesign& d, const WallSmallInput& in, 
            Fw(11, 0, std::fabs(s.msw)), "}{", Fw(4, 0, in.fy), R"(\times()", Fw(6, 0, in.h0), "-", Iw(4, IAB), ")}=",
            Fw(8, 1, s.as), R"(mm^2$\\[9pt])");
     } else {
-        WR(9, R"($A_s=A^,_s=\frac{)", gName, R"(N-\alpha_1f_cbx-N_{sw})", nfSym, R"(}{f_y-\sigma_s}=\frac{)", g,
+        WR(9, R"($A_s=A^,_s=\frac{)", gName, R"(N-\alpha_1f_cbx-N_{sw})", flange ? "-N_f" : "",
+           R"(}{f_y-\sigma_s}=\frac{)", g,
            Fw(9, 0, n1000), "-", Fw(10, 0, s.force - (in.fy - s.sigma) * s.as - s.nsw - in.nf), "-",
            Fw(10, 0, s.nsw), flange ? rec("-", Fw(10, 0, in.nf)) : "", "}{", Fw(4, 0, in.fy), "+",
            Fw(4, 0, -s.sigma), "}=", Fw(8, 1, s.as), R"(mm^2$\\[9pt])");
+        // The moment balance then holds with room to spare.
+        const double resist = s.mc + in.mf + s.msw + in.fy * s.as * (in.h0 - in.aps);
+        WR(9, R"($)", gName, R"(Ne=)", Fw(12, 0, in.gn * in.e), R"(\leq M_c)", flange ? "+M_f" : "",
+           R"(+M_{sw}+f^,_yA^,_s(h_0-a^,_s)=)", Fw(12, 0, resist), R"(N\bullet mm$\\[9pt])");
     }
     if (d.kind != WallSmallDesign::NoSteel) {
         const double concrete = in.alpha1 * in.fc * in.b * s.x;
