@@ -331,7 +331,7 @@ TEST_F(Wallcm, NoAxialCompressionIsNoDesign) {
 }
 
 // No web-bar zone (h_sw = 0) makes xi not a number; so does a steel code
-// without xi_b. Neither fits any case: both reports say so and As is NaN,
+// without xi_b. Neither fits any case: both reports say so and As is 0 with KERR 1,
 // not the caller's old value.
 TEST_F(Wallcm, UnclassifiableXiIsReported) {
     in.HSW = 0.0f;

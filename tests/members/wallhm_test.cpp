@@ -34,6 +34,10 @@ protected:
         auto it = std::find(ls.begin(), ls.end(), std::string("三、示意图\\\\"));
         return it == ls.end() ? ls : std::vector<std::string>(it + 1, ls.end() - 1);
     }
+    // The lines of v from the n-th on.
+    static std::vector<std::string> tailFrom(const std::vector<std::string>& v, std::size_t n) {
+        return std::vector<std::string>(v.begin() + static_cast<std::ptrdiff_t>(n), v.end());
+    }
     // The brief report's lines of the design.
     static std::vector<std::string> design(const LibraryResult& r) { return beforeLeastBars(r.brief); }
 };
@@ -147,7 +151,7 @@ TEST_F(Wallhm, FlangeInAndOutOfTheCompressionZone) {
     in.XM = 9000.0f;
     in.KGRADE = 4;
     r = run();
-    EXPECT_EQ(std::vector<std::string>(design(r).begin() + 4, design(r).end()), (std::vector<std::string>{
+    EXPECT_EQ(tailFrom(design(r), 4), (std::vector<std::string>{
         " α1×Fc(Bf-B)Hf=  3432000.",
         " x= 195.2mm;ξ=0.070≤ξb,是大偏心受压",
         " Msw=   303067328.; Mc=  7544417792. N·mm",
@@ -232,7 +236,7 @@ TEST_F(Wallhm, SmallEccentricityWithFlange) {
     in.XN = 12000.0f;
     in.KGRADE = 4;
     auto r = run();
-    EXPECT_EQ(std::vector<std::string>(design(r).begin() + 3, design(r).end()), (std::vector<std::string>{
+    EXPECT_EQ(tailFrom(design(r), 3), (std::vector<std::string>{
         " 偏心距e=    1483.3mm; e0=      83.3 mm",
         " α1×Fc(Bf-B)Hf=  1144000.",
         " ξ=1.109＞ξb,是小偏心受压",
@@ -308,7 +312,7 @@ TEST_F(Wallhm, NegativeWebMomentSigns) {
 
 // A wall without axial compression is outside this design: N = 0 made the
 // eccentricity infinite, tension (N = -500) went through the compression
-// formulas. Both stop after the section's lines with the reason, As NaN.
+// formulas. Both stop after the section's lines with the reason, As 0 and KERR 1.
 TEST_F(Wallhm, NoAxialCompressionIsNoDesign) {
     for (const float n : {0.0f, -500.0f}) {
         SCOPED_TRACE(n);
@@ -330,7 +334,7 @@ TEST_F(Wallhm, NoAxialCompressionIsNoDesign) {
 }
 
 // Without h_w0 (a = h) xi is not a number; a steel code without xi_b gives
-// none either. Both reports say so and As is NaN, not the caller's value.
+// none either. Both reports say so and As is 0 with KERR 1, not the caller's value.
 TEST_F(Wallhm, UnclassifiableXiIsReported) {
     struct Case { int32_t ia, iss; const char* line; };
     const Case cases[] = {
@@ -348,6 +352,53 @@ TEST_F(Wallhm, UnclassifiableXiIsReported) {
         EXPECT_NE(body(r).back().find(R"(无法判别大小偏心,\ 未求出$A^,_s$)"), std::string::npos);
         EXPECT_EQ(AS, 0.0f);
     EXPECT_EQ(KERR, kWallRefused);
+    }
+}
+
+}  // namespace
+}  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+// Issue 30, WALLHM, each case with its GB value and clause.
+//  8.1 a negative need is no result: 300 x 4000, a = a' = 250, C60, HRB500
+//      end bars, A_sw = 4200 of HRB400, grade 1, N 16000, M 12000:
+//      x = 1739.1, M_c = 40500.12 kN.m, M_sw = 262.65 kN.m, and
+//      As = (0.85 x 16e6 x 2633.3 + 262.65e6 - 40500.12e6) / (435 x 3500)
+//      = -2905.8, which was printed and returned; GB50010-2010 Table
+//      11.7.19, grade 1: 0.008 x 300 x 400 = 960.0 (6 bars of 14: 923.4).
+//  8.2 N = 0: As was NaN; now 0 with KERR 1.
+TEST_F(Wallhm, Issue30Cases) {
+    struct Case { const char* id; float xn; float as; int32_t kerr; };
+    const Case cases[] = {{"8.1", 16000.0f, 960.0f, kWallLeastGoverns}, {"8.2", 0.0f, 0.0f, kWallRefused}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        reopen();
+        in = {1.0f, 300, 4000, 0.0f, 0.0f, 0.0f, 0.0f, 60, 500, 400, 250, 250, 1, 4200.0f, 12000.0f, c.xn};
+        auto r = run();
+        EXPECT_NEAR(AS, c.as, 0.05);
+        EXPECT_EQ(KERR, c.kerr);
+        for (const auto& l : r.brief) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+        if (c.kerr == kWallLeastGoverns)
+            EXPECT_EQ(r.brief.back(), " A\"s=  -2905.8<  960.0,最小配筋控制,取A\"s=  960.0 mm^2");
+    }
+}
+
+// Either sign of M gives the same design (symmetric bars, b'f named by the
+// compressed end), large and small eccentricity alike.
+TEST_F(Wallhm, MomentOfEitherSignGivesTheSameDesign) {
+    for (float m : {300.0f, 3000.0f}) {
+        SCOPED_TRACE(m);
+        reopen();
+        in.XM = m;
+        auto plus = run();
+        const REAL asPlus = AS;
+        reopen();
+        in.XM = -m;
+        auto minus = run();
+        EXPECT_EQ(AS, asPlus);
+        EXPECT_EQ(minus.brief, plus.brief);
     }
 }
 
