@@ -527,18 +527,13 @@ TEST(CompressionLeastRatios, Table851) {
     }
 }
 
-class Zun1202Issue30 : public MemberSheetTest {
+class Zun1202Issue30 : public Zun1202 {
 protected:
     // The beam: 250 x 800, C35, HRB400 bars, HPB300 stirrups, a 40,
-    // e_0 30, opening 200 high and 400 long, s 100, V_1 250, V 200.
-    struct In {
-        int32_t IB = 250, IH = 800, ICS = 35, ISS = 400, JSS = 300, IA = 40, IE = 30, IHH = 200, ILH = 400,
-                IST = 100;
-        REAL XM = 300.0f, V1 = 250.0f, V = 200.0f;
-    } in;
-    LibraryResult run() {
-        ZUNBMHR(in.IB, in.IH, in.ICS, in.ISS, in.JSS, in.IA, in.IE, in.IHH, in.ILH, in.IST, in.XM, in.V1, in.V);
-        return result();
+    // e_0 30, opening 200 high and 400 long, s 100, M 300, V_1 250, V 200.
+    void SetUp() override {
+        Zun1202::SetUp();
+        in = {250, 800, 35, 400, 300, 40, 30, 200, 400, 100, 300.0f, 250.0f, 200.0f};
     }
 };
 
@@ -603,11 +598,7 @@ TEST_F(Zun1202Issue30, SweepBothSignsAndTheLeastBars) {
             for (float m : {100.0f, 300.0f, 600.0f})
                 for (float v : {50.0f, 150.0f}) {
                     SCOPED_TRACE(testing::Message() << "C" << ics << " " << iss << " M " << m << " V " << v);
-                    in = {};
-                    in.ICS = ics;
-                    in.ISS = iss;
-                    in.XM = m;
-                    in.V = v;
+                    in = {250, 800, ics, iss, 300, 40, 30, 200, 400, 100, m, 250.0f, v};
                     reopen();
                     auto plus = run();
                     in.V = -v;

@@ -525,15 +525,7 @@ TEST_F(Wallcm, LeastEndBarsByGrade) {
 TEST_F(Wallcm, MomentOfEitherSignGivesTheSameDesign) {
     for (float m : {500.0f, 1500.0f, 3000.0f}) {
         SCOPED_TRACE(m);
-        reopen();
-        in.XM = m;
-        auto plus = run();
-        const REAL asPlus = AS;
-        reopen();
-        in.XM = -m;
-        auto minus = run();
-        EXPECT_EQ(AS, asPlus);
-        EXPECT_EQ(minus.brief, plus.brief);
+        expectSameDesignForEitherSign([&] { reopen(); return run(); }, in.XM, AS, m);
     }
 }
 

@@ -391,15 +391,7 @@ TEST_F(Wallhm, Issue30Cases) {
 TEST_F(Wallhm, MomentOfEitherSignGivesTheSameDesign) {
     for (float m : {300.0f, 3000.0f}) {
         SCOPED_TRACE(m);
-        reopen();
-        in.XM = m;
-        auto plus = run();
-        const REAL asPlus = AS;
-        reopen();
-        in.XM = -m;
-        auto minus = run();
-        EXPECT_EQ(AS, asPlus);
-        EXPECT_EQ(minus.brief, plus.brief);
+        expectSameDesignForEitherSign([&] { reopen(); return run(); }, in.XM, AS, m);
     }
 }
 

@@ -15,6 +15,19 @@ namespace woj::test {
 // The library harness; its expectTypesets() typesets the sheets.
 class MemberSheetTest : public LibraryTest {};
 
+// A wall run (afresh) with the moment m and with -m gives the same area and
+// the same brief report: the bars are symmetric.
+template <class Run>
+void expectSameDesignForEitherSign(Run run, REAL& xm, const REAL& as, float m) {
+    xm = m;
+    const LibraryResult plus = run();
+    const REAL asPlus = as;
+    xm = -m;
+    const LibraryResult minus = run();
+    EXPECT_EQ(as, asPlus);
+    EXPECT_EQ(minus.brief, plus.brief);
+}
+
 // A wall's lines up to its least end bars (the design itself): the least-bar
 // lines that follow every designed wall are checked on their own.
 inline std::vector<std::string> beforeLeastBars(const std::vector<std::string>& ls) {
