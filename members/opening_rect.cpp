@@ -51,6 +51,30 @@ REAL tensionChordStirrups(REAL Vt, REAL lambda, REAL ft, REAL b, REAL h0, REAL N
     return (Vt - 1.75 / (lambda + 1.0) * ft * b * h0 + 0.2 * N) * s / (fyv * h0);
 }
 
+// The compression chord is a member in compression: its bars, each side
+// the half of the symmetric pair, are at least GB50010-2010 8.5.1's least
+// ratios of the chord's gross section b h_c; both reports show the bound and
+// say when it governs (the chord had been given no bars at all where the
+// concrete carried its force).
+void leastChordBars(REAL& As2, int32_t ISS, REAL fcu, int32_t IB, REAL hc) {
+    const CompressionLeastRatios r = compressionLeastRatios(ISS, fcu);
+    const REAL half = 0.5f * r.total;
+    const REAL ratio = half > r.side ? half : r.side;
+    const REAL least = ratio * IB * hc;
+    WR(9, R"(受压弦杆最小配筋(GB50010-2010第8.5.1条):\ 全部纵筋$\rho_{min}=)", Fw(4, 2, 100.0f * r.total),
+       R"(\%$,\ 一侧$)", Fw(4, 2, 100.0f * r.side), R"(\%$\\[9pt])");
+    WR(9, R"($A_{s1}=A_{s2}\geq\max(\rho_{min}/2,0.20\%)bh_c=)", Fw(7, 5, ratio), R"(\times)", Iw(4, IB),
+       R"(\times)", Fw(5, 0, hc), "=", Fw(7, 1, least), R"(mm^2$\\[9pt])");
+    WR(8, " 受压弦杆最小配筋(8.5.1):全部", Fw(4, 2, 100.0f * r.total), "%,一侧", Fw(4, 2, 100.0f * r.side),
+       "%; As1=As2≥", Fw(7, 1, least), " mm^2");
+    if (As2 < least) {
+        WR(9, R"($A_{s2}<)", Fw(7, 1, least), R"(mm^2$,\ 最小配筋率控制,\ 取$A_{s1}=A_{s2}=)", Fw(7, 1, least),
+           R"(mm^2$\\[9pt])");
+        WR(8, " As2<", Fw(7, 1, least), ",最小配筋率控制,取As1=As2=", Fw(7, 1, least), " mm^2");
+        As2 = least;
+    }
+}
+
 REAL clampSpan(REAL lambda) {
     if (lambda < 1.0f) return 1.0f;
     if (lambda > 3.0f) return 3.0f;
@@ -58,6 +82,12 @@ REAL clampSpan(REAL lambda) {
 }
 
 }  // namespace
+
+CompressionLeastRatios compressionLeastRatios(int32_t ISS, REAL fcu) {
+    REAL total = ISS >= 500 ? 0.0050f : ISS >= 400 ? 0.0055f : 0.0060f;
+    if (fcu >= 60.0f) total = total + 0.0010f;
+    return {total, 0.0020f};
+}
 
 void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int32_t& ISS,
              const int32_t& JSS, const int32_t& IA, const int32_t& IE, const int32_t& IHH,
@@ -190,7 +220,8 @@ void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
         WR(9, R"($V_c>0.25)", betaSym, R"(f_cbh_{c0}=0.25\times)", betaVal, Fw(4, 1, fc), R"(\times)", Iw(4, IB),
            R"(\times)", Fw(5, 0, hc0), "=", Fw(10, 0, cLimit), R"(N$受压弦杆尺寸不符合要求！\\[9pt])");
         WR(8, " 受压弦杆尺寸不符合要求！");
-        stop("Vc>0.25FcBH_c0, 受压弦杆尺寸不符合要求！");
+        // The field names the limit as the sheet does: with beta_c above C50.
+        stop(betac < 1.0f ? "Vc>0.25βcFcBH_c0, 受压弦杆尺寸不符合要求！" : "Vc>0.25FcBH_c0, 受压弦杆尺寸不符合要求！");
         return;
     }
     const REAL tLimit = shearSectionLimit(betac, fc, b, ht0);
@@ -262,8 +293,15 @@ void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
     }
     WR(8, " Vts=", Fw(9, 1, Vtsv));
 
-    // Compression chord: eccentric compression with symmetric bars,
-    // alpha_1 = 1 and beta_1 = 0.8.
+    // Compression chord: eccentric compression with symmetric bars, the
+    // stress block of the chord's grade (GB50010-2010 6.2.6; above C50 the
+    // lines show alpha_1 and beta_1, which had been taken as 1 and 0.8).
+    const REAL alpha1 = stressBlockAlpha1(grade), beta1 = stressBlockBeta1(grade);
+    const bool highGrade = grade > 50.0f;
+    const std::string a1Sym = highGrade ? R"(\alpha_1)" : "";
+    const std::string a1Val = highGrade ? rec(Fw(4, 2, alpha1), R"(\times)") : "";
+    const std::string a1Factor = highGrade ? rec(Fw(4, 2, alpha1)) : "1";
+    const std::string b1Val = highGrade ? rec(Fw(4, 2, beta1)) : "0.8";
     WR(9, R"(④孔洞受压弦杆纵向钢筋$A_{s2}$\\[9pt])");
     const REAL Mc = 0.5 * VcAbs * lh;
     WR(9, R"($M_c=V_cl_h/2=)", Fw(9, 0, VcAbs), R"(\times)", Iw(4, ILH), "/2=", Fw(12, 0, Mc),
@@ -275,9 +313,9 @@ void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
     const REAL e = e0c + ea + 0.5 * hc - IA;
     WR(9, R"($e=e^c_0+e_a+0.5h_c-a=)", Fw(6, 2, e0c), "+", Fw(9, 2, ea), R"(+0.5\times)", Fw(5, 0, hc), "-",
        Iw(3, IA), "=", Fw(8, 2, e), R"(mm$\\[9pt])");
-    REAL xi = Nc / (fc * b * hc0);
-    WR(9, R"($\xi=\frac{N_c}{f_cbh_{c0}}=\frac{)", Fw(9, 0, Nc), "}{", Fw(4, 1, fc), R"(\times)", Iw(4, IB),
-       R"(\times)", Fw(5, 0, hc0), "}=", Fw(5, 3, xi), R"($\\[9pt])");
+    REAL xi = Nc / (alpha1 * fc * b * hc0);
+    WR(9, R"($\xi=\frac{N_c}{)", a1Sym, R"(f_cbh_{c0}}=\frac{)", Fw(9, 0, Nc), "}{", a1Val, Fw(4, 1, fc),
+       R"(\times)", Iw(4, IB), R"(\times)", Fw(5, 0, hc0), "}=", Fw(5, 3, xi), R"($\\[9pt])");
     WR(8, " AsvT=", Fw(7, 1, Atsv), "; Mc=", Fw(15, 0, Mc), "; E0c=", Fw(7, 1, e0c), "; E=", Fw(7, 1, e),
        " mm; ξ=", Fw(5, 3, xi));
     REAL As2;
@@ -298,42 +336,49 @@ void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
                Fw(7, 2, ep), "}{", Fw(4, 0, fy), R"(\times()", Fw(5, 0, hc0), "-", Iw(3, IA), ")}=",
                Fw(7, 1, As2), R"(mm^2$\\[9pt])");
         } else {
-            As2 = (Nc * e - fc * b * hc0 * hc0 * xi * (1.0 - 0.5 * xi)) / (fy * (hc0 - IA));
-            WR(9, R"($A_{s2}=\frac{N_ce-f_cbh^2_{c0}\xi(1-0.5\xi)}{f"_y(h_{c0}-a)}$\\[9pt])");
-            WR(9, R"(\indent$=\frac{)", Fw(9, 0, Nc), R"(\times)", Fw(7, 2, e), "-", Fw(4, 1, fc), R"(\times)",
-               Iw(4, IB), R"(\times)", Fw(5, 0, hc0), R"(^2\times)", Fw(5, 3, xi), R"(\times(1-0.5\times)",
-               Fw(5, 3, xi), ")}{", Fw(4, 0, fy), R"(\times()", Fw(5, 0, hc0), "-", Iw(3, IA), ")}=",
-               Fw(7, 1, As2), R"(mm^2$\\[9pt])");
+            As2 = (Nc * e - alpha1 * fc * b * hc0 * hc0 * xi * (1.0 - 0.5 * xi)) / (fy * (hc0 - IA));
+            WR(9, R"($A_{s2}=\frac{N_ce-)", a1Sym, R"(f_cbh^2_{c0}\xi(1-0.5\xi)}{f"_y(h_{c0}-a)}$\\[9pt])");
+            WR(9, R"(\indent$=\frac{)", Fw(9, 0, Nc), R"(\times)", Fw(7, 2, e), "-", a1Val, Fw(4, 1, fc),
+               R"(\times)", Iw(4, IB), R"(\times)", Fw(5, 0, hc0), R"(^2\times)", Fw(5, 3, xi),
+               R"(\times(1-0.5\times)", Fw(5, 3, xi), ")}{", Fw(4, 0, fy), R"(\times()", Fw(5, 0, hc0), "-",
+               Iw(3, IA), ")}=", Fw(7, 1, As2), R"(mm^2$\\[9pt])");
         }
     } else {
         WR(9, R"($\xi>\xi_b=)", Fw(5, 3, xib), R"($,\ 为小偏心受压\\[9pt])");
         // GB50010-2010 6.2.17-8.
-        xi = (Nc - xib * fc * b * hc0) /
-                 ((Nc * e - 0.43 * fc * b * hc0 * hc0) / ((0.8 - xib) * (hc0 - IA)) + fc * b * hc0) +
+        xi = (Nc - xib * alpha1 * fc * b * hc0) /
+                 ((Nc * e - 0.43 * alpha1 * fc * b * hc0 * hc0) / ((beta1 - xib) * (hc0 - IA)) +
+                  alpha1 * fc * b * hc0) +
              xib;
-        WR(9, R"($\xi=\frac{N_c-\xi_bf_cbh_{c0}}{\frac{N_ce-0.43f_cbh^2_{c0}}{(\beta_1-\xi_b)(h_{c0}-a")})"
-              R"(+\alpha_1f_cbh_{c0}}+\xi_b$\\[9pt])");
-        WR(9, R"($=\frac{)", Fw(9, 0, Nc), "-", Fw(5, 3, xib), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB),
-           R"(\times)", Fw(5, 0, hc0), R"(}{\frac{)", Fw(9, 0, Nc), R"(\times)", Fw(6, 1, e), R"(-0.43\times)",
-           Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times)", Fw(5, 0, hc0), "^2}{(0.8-", Fw(5, 3, xib), ")(",
-           Fw(5, 0, hc0), "-", Iw(3, IA), R"()}+1\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times)",
-           Fw(5, 0, hc0), "}+", Fw(5, 3, xib), R"($\\[9pt])");
+        WR(9, R"($\xi=\frac{N_c-\xi_b)", a1Sym, R"(f_cbh_{c0}}{\frac{N_ce-0.43)", a1Sym,
+           R"(f_cbh^2_{c0}}{(\beta_1-\xi_b)(h_{c0}-a")})", R"(+\alpha_1f_cbh_{c0}}+\xi_b$\\[9pt])");
+        WR(9, R"($=\frac{)", Fw(9, 0, Nc), "-", Fw(5, 3, xib), R"(\times)", a1Val, Fw(4, 1, fc), R"(\times)",
+           Iw(4, IB), R"(\times)", Fw(5, 0, hc0), R"(}{\frac{)", Fw(9, 0, Nc), R"(\times)", Fw(6, 1, e),
+           R"(-0.43\times)", a1Val, Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times)", Fw(5, 0, hc0), "^2}{(",
+           b1Val, "-", Fw(5, 3, xib), ")(", Fw(5, 0, hc0), "-", Iw(3, IA), ")}+", a1Factor, R"(\times)",
+           Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times)", Fw(5, 0, hc0), "}+", Fw(5, 3, xib), R"($\\[9pt])");
         WR(9, "$=", Fw(5, 3, xi), R"($\\[9pt])");
-        As2 = (Nc * e - xi * (1.0 - 0.5 * xi) * fc * b * hc0 * hc0) / (fy * (hc0 - IA));
+        As2 = (Nc * e - xi * (1.0 - 0.5 * xi) * alpha1 * fc * b * hc0 * hc0) / (fy * (hc0 - IA));
         WR(9, R"($A_{s1}=A_{s2}=\frac{N_ce-\xi(1-0.5\xi)\alpha_1f_cbh^2_{c0}}{f"_y(h"_{c0}-a)}$\\[9pt])");
         WR(9, R"($=\frac{)", Fw(9, 0, Nc), R"(\times)", Fw(6, 1, e), "-", Fw(5, 3, xi), R"(\times(1-0.5\times)",
-           Fw(5, 3, xi), R"()\times1\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times)", Fw(5, 0, hc0),
-           "^2}{", Fw(4, 0, fy), R"(\times()", Fw(5, 0, hc0), "-", Iw(3, IA), ")}=", Fw(7, 1, As2),
-           R"(mm^2$\\[9pt])");
+           Fw(5, 3, xi), R"()\times)", a1Factor, R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times)",
+           Fw(5, 0, hc0), "^2}{", Fw(4, 0, fy), R"(\times()", Fw(5, 0, hc0), "-", Iw(3, IA), ")}=",
+           Fw(7, 1, As2), R"(mm^2$\\[9pt])");
     }
-    noneRequired(As2, "A_{s2}");
+    leastChordBars(As2, ISS, grade, IB, hc);
 
     // Tension chord: eccentric tension by GB50906-2013 with the chord's two
-    // end moments.
+    // end moments. A shear of the other sign reverses both: the same design
+    // with the faces of A_s3 and A_s4 changed over (it had been read as
+    // large eccentric tension and refused).
     WR(9, R"(⑤孔洞受拉弦杆纵向钢筋$A_{s3},\ A_{s4}$\\[9pt])");
-    const REAL Mt1 = 0.25 * Vt * lh;
+    if (V < 0.0f) {
+        WR(9, R"($V<0$,\ 受拉弦杆两端弯矩反向,\ 按$|V_t|$计算,\ $A_{s3}$与$A_{s4}$所在的面互换\\[9pt])");
+        WR(8, " V<0,受拉弦杆两端弯矩反向,按|Vt|计算,As3与As4所在的面互换");
+    }
+    const REAL Mt1 = 0.25 * VtAbs * lh;
     REAL e0t = Mt1 / Nt;
-    WR(9, R"($M_{t1}=0.25V_tl_h=0.25\times)", Fw(9, 0, Vt), R"(\times)", Iw(4, ILH), "=", Fw(12, 0, Mt1),
+    WR(9, R"($M_{t1}=0.25V_tl_h=0.25\times)", Fw(9, 0, VtAbs), R"(\times)", Iw(4, ILH), "=", Fw(12, 0, Mt1),
        R"(N\bullet mm$\\[9pt])");
     WR(9, R"($e_0=M_{t1}/N_t=)", Fw(12, 0, Mt1), "/", Fw(9, 0, Nt), "=", Fw(8, 1, e0t), R"(mm$\\[9pt])");
     REAL ePP = 0.45 * ht - IA + e0t;
@@ -344,9 +389,9 @@ void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
     WR(9, R"($A_{s3}=\frac{N_te"}{f_y(h_t-a-a")}=\frac{)", Fw(9, 0, Nt), R"(\times)", Fw(7, 1, ePP), "}{",
        Fw(4, 0, fy), R"(\times()", Fw(5, 0, ht), "-", Iw(3, IA), "-", Iw(3, IA), ")}=", Fw(6, 1, As3),
        R"(mm^2$\\[9pt])");
-    const REAL Mt2 = 0.75 * Vt * lh;
+    const REAL Mt2 = 0.75 * VtAbs * lh;
     e0t = Mt2 / Nt;
-    WR(9, R"($M_{t2}=0.75V_tl_h=0.75\times)", Fw(9, 0, Vt), R"(\times)", Iw(4, ILH), "=", Fw(12, 0, Mt2),
+    WR(9, R"($M_{t2}=0.75V_tl_h=0.75\times)", Fw(9, 0, VtAbs), R"(\times)", Iw(4, ILH), "=", Fw(12, 0, Mt2),
        R"(N\bullet mm$\\[9pt])");
     WR(9, R"($e_0=M_{t2}/N_t=)", Fw(12, 0, Mt2), "/", Fw(9, 0, Nt), "=", Fw(8, 1, e0t), R"(mm$\\[9pt])");
     ePP = 0.45 * ht - IA - e0t;

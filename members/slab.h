@@ -29,9 +29,9 @@ void STCOMBMB(const int32_t& IVAL, const int32_t& IFIELD, const ListTexts& LIST)
 // other than 0 or 1.
 int32_t IFDITYP(const int32_t& K1, const int32_t& K2, const int32_t& K3, const int32_t& K4);
 
-// Bar diameter IDR and spacing ISR (mm, down to whole 10 mm) for ASR mm2/m,
-// which comes back reduced by 1.5 %. No bars needed (ASR <= 0): 8 mm and
-// spacing 0.
+// Bar diameter IDR and spacing ISR (mm, down to whole 10 mm) whose bars
+// provide at least ASR mm2/m; ASR is left as it is. No bars needed
+// (ASR <= 0): 8 mm and spacing 0.
 void FDGANDS(REAL& ASR, int32_t& IDR, int32_t& ISR);
 
 // Bars per metre width AS for the moment XMS (kN.m/m, either sign) at

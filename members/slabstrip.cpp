@@ -45,8 +45,10 @@ int32_t IFDITYP(const int32_t& K1, const int32_t& K2, const int32_t& K3, const i
     return c;
 }
 
+// The bars chosen provide the need itself: the need was cut by 1.5 % first,
+// so that 510.3 mm2/m got 8@100 (502.7). The spacing cut down to whole
+// 10 mm only adds bars.
 void FDGANDS(REAL& ASR, int32_t& IDR, int32_t& ISR) {
-    ASR = ASR * 0.985f;
     if (ASR >= 1184.0f) IDR = 14;
     else if (ASR >= 754.0f) IDR = 12;
     else if (ASR >= 523.0f) IDR = 10;
@@ -56,9 +58,10 @@ void FDGANDS(REAL& ASR, int32_t& IDR, int32_t& ISR) {
         return;
     }
     const REAL bar = IDR * IDR * 0.7854f;
-    const REAL s = bar * 1000.0f / ASR;
-    // Cut down to whole 10 mm; formed wide so a huge spacing cannot wrap.
-    ISR = INT(10.0 * INT(s / 10.0f));
+    // Cut down to whole 10 mm; formed wide, so that neither a spacing a hair
+    // under a whole 10 mm rounds up to it nor a huge one wraps.
+    const double s = static_cast<double>(bar) * 1000.0 / static_cast<double>(ASR);
+    ISR = INT(10.0 * INT(s / 10.0));
 }
 
 void PLAS(const int32_t& ICS, const int32_t& ISS, const REAL& H0, const REAL& XMS, REAL& AS, int32_t& KERR) {

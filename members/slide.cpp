@@ -21,11 +21,18 @@ namespace {
 // the stirrup strength of their grade (a code below 240 is the 235 grade).
 REAL webBarStrength(int32_t iss) { return GETFYV(iss < 240 ? 235 : iss); }
 
-// GB50010-2010 11.7.6 (the precast rule drops the seismic factor): the axial
-// force enters in newtons at 0.8, signed, so tension lowers the resistance.
-REAL slidingResistance(const REAL& fy, const REAL& as, const REAL& fyf, const REAL& asf, const REAL& n,
-                       bool precast) {
-    const REAL sum = 0.6f * fy * as + 0.6f * fyf * asf + 800.0f * n;
+// What the bars crossing the joint give, 0.6 f_y A_s + 0.6 f_yf A_sf, in N.
+REAL barsResistance(const REAL& fy, const REAL& as, const REAL& fyf, const REAL& asf) {
+    return 0.6f * fy * as + 0.6f * fyf * asf;
+}
+
+// GB50010-2010 11.7.6 (the precast rule JGJ 1-2014 8.3.7 drops the seismic
+// factor): the axial force enters in newtons at 0.8, signed, so tension
+// lowers the resistance. Tension that takes all the bars give leaves none:
+// the resistance is then 0, not negative.
+REAL slidingResistance(const REAL& bars, const REAL& n, bool precast) {
+    const REAL sum = bars + 800.0f * n;
+    if (!(sum > 0.0f)) return 0.0f;
     return precast ? sum : REAL(sum / 0.85f);
 }
 
@@ -34,6 +41,13 @@ REAL slidingResistance(const REAL& fy, const REAL& as, const REAL& fyf, const RE
 void ZUNSLIDE(const int32_t& ISSE, const int32_t& ISSF, const int32_t& IDGE, const int32_t& IDGF,
               const int32_t& NBE, const int32_t& NROW, const int32_t& NPER, const int32_t& KPC,
               const REAL& N) {
+    int32_t kerr = 0;
+    ZUNSLIDE(ISSE, ISSF, IDGE, IDGF, NBE, NROW, NPER, KPC, N, kerr);
+}
+
+void ZUNSLIDE(const int32_t& ISSE, const int32_t& ISSF, const int32_t& IDGE, const int32_t& IDGF,
+              const int32_t& NBE, const int32_t& NROW, const int32_t& NPER, const int32_t& KPC,
+              const REAL& N, int32_t& KERR) {
     const REAL as = FASGJ(IDGE) * 2.0f * NBE;   // both wall ends
     const REAL asf = NROW * NPER * FASGJ(IDGF);
     const REAL fy = GETFY(ISSE);
@@ -65,37 +79,53 @@ void ZUNSLIDE(const int32_t& ISSE, const int32_t& ISSF, const int32_t& IDGE, con
 
     const REAL fyf = webBarStrength(ISSF);
     const bool precast = KPC != 0;
-    const REAL vu = slidingResistance(fy, as, fyf, asf, N, precast);
+    const REAL bars = barsResistance(fy, as, fyf, asf);
+    const REAL vu = slidingResistance(bars, N, precast);
+    // Tension at or past what the bars give: no resistance (a NaN from an
+    // unknown bar code is no such verdict and prints as it comes).
+    const bool none = bars + 800.0f * N <= 0.0f;
+    KERR = none ? 1 : 0;
 
     const bool tension = N < 0.0f;
     const char* sign = tension ? "-" : "+";
     const REAL nAbs = std::fabs(static_cast<double>(N)) * 1000.0;   // what the line prints after 0.8
     const REAL vuKn = vu / 1000.0f;
+    // The numbers line ends in the resistance, or where there is none in
+    // "<=0" and the line after compares the two parts.
+    const std::string sheetEnd = none ? std::string(R"(\leq0$\\[9pt])") : rec("=", Fw(9, 2, vuKn), R"(kN$\\[9pt])");
+    const std::string briefEnd = none ? std::string("≤0") : rec("=", Fw(9, 2, vuKn), "kN");
     if (!precast) {
         WR(9, R"(据《混凝土结构设计规范》式(11.7.6)\\[9pt])");
         WR(8, " 解：据《混凝土结构设计规范》式(11.7.6)");
         WR(9, "$V_u=(0.6f_yA_s+0.6f_{yf}A_{sf}", sign, R"(0.8N)/0.85$\\[9pt])");
         WR(8, " V_u=(0.6f_yA_s+0.6f_{yf}A_{sf}", sign, "0.8N)/0.85");
         WR(9, R"(\indent$=(0.6\times)", Fw(4, 0, fy), R"(\times)", Fw(7, 1, as), R"(+0.6\times)", Fw(4, 0, fyf),
-           R"(\times)", Fw(7, 1, asf), sign, R"(0.8\times)", Fw(9, 0, nAbs), ")/0.85=", Fw(9, 2, vuKn),
-           R"(kN$\\[9pt])");
+           R"(\times)", Fw(7, 1, asf), sign, R"(0.8\times)", Fw(9, 0, nAbs), ")/0.85", sheetEnd);
         WR(8, " =(0.6×", Fw(4, 0, fy), "×", Fw(7, 1, as), "+0.6×", Fw(4, 0, fyf), "×", Fw(7, 1, asf), sign,
-           "0.8×", Fw(9, 0, nAbs), ")/0.85=", Fw(9, 2, vuKn), "kN");
+           "0.8×", Fw(9, 0, nAbs), ")/0.85", briefEnd);
     } else {
         WR(9, R"(据《装配式混凝土结构设计规程》式(8.3.7)\\[9pt])");
         WR(8, " 解：据《装配式混凝土结构设计规程》式(8.3.7)");
         WR(9, "$V_u=0.6f_yA_s+0.6f_{yf}A_{sf}", sign, R"(0.8N$\\[9pt])");
         WR(8, " V_u=0.6f_yA_s+0.6f_{yf}A_{sf}", sign, "0.8N");
         WR(9, R"(\indent$=0.6\times)", Fw(4, 0, fy), R"(\times)", Fw(7, 1, as), R"(+0.6\times)", Fw(4, 0, fyf),
-           R"(\times)", Fw(7, 1, asf), sign, R"(0.8\times)", Fw(9, 0, nAbs), "=", Fw(9, 2, vuKn),
-           R"(kN$\\[9pt])");
+           R"(\times)", Fw(7, 1, asf), sign, R"(0.8\times)", Fw(9, 0, nAbs), sheetEnd);
         WR(8, " =0.6×", Fw(4, 0, fy), "×", Fw(7, 1, as), "+0.6×", Fw(4, 0, fyf), "×", Fw(7, 1, asf), sign,
-           "0.8×", Fw(9, 0, nAbs), "=", Fw(9, 2, vuKn), "kN");
+           "0.8×", Fw(9, 0, nAbs), briefEnd);
+    }
+    if (none) {
+        const REAL barsKn = bars / 1000.0f, pull = 0.8f * nAbs / 1000.0f;
+        WR(9, "$0.6f_yA_s+0.6f_{yf}A_{sf}=", Fw(9, 2, barsKn), R"(kN\leq0.8|N|=)", Fw(9, 2, pull),
+           R"(kN$,\ 轴向拉力抵消了钢筋的抗滑移作用,\ 施工缝无抗滑移能力,\ 取$V_u=0$\\[9pt])");
+        WR(8, " 0.6f_yA_s+0.6f_{yf}A_{sf}=", Fw(9, 2, barsKn), "kN≤0.8|N|=", Fw(9, 2, pull),
+           "kN, 轴向拉力抵消了钢筋的抗滑移作用, 施工缝无抗滑移能力, 取V_u=0");
     }
 
     // The result line keeps "+0.8N" for either sign: it names the formula.
-    const Chars<95> result(precast ? rec("据《装配式混规》Vu=0.6FyAs+0.8N=", Fw(7, 1, vuKn), "kN")
-                                   : rec("据《混规》Vu=(0.6FyAs+0.8N)/0.85=", Fw(7, 1, vuKn), "kN"));
+    const Chars<95> result(none ? std::string(precast ? "据《装配式混规》" : "据《混规》") +
+                                      "Vu=0,轴向拉力过大,施工缝无抗滑移能力！"
+                           : precast ? rec("据《装配式混规》Vu=0.6FyAs+0.8N=", Fw(7, 1, vuKn), "kN")
+                                     : rec("据《混规》Vu=(0.6FyAs+0.8N)/0.85=", Fw(7, 1, vuKn), "kN"));
     WDialogPutString(1025, result.str());
 
     closeReports();

@@ -8,10 +8,14 @@
 // design (gamma_RE = 0.85), 5 and above non-seismic (GAMMA0). A flange
 // thickness HFA of 1 mm or less counts as no compression flange.
 //
-// Where the axial force is no compression, the compression depth cannot be
-// found (it comes out not a number) or the small-eccentricity iteration does
-// not settle, both reports say so and AS is returned as NaN: there is no
-// reinforcement to show.
+// The sign of M is not read: the bars are symmetric, and b'f, h'f are the
+// flange at the compressed end whichever way the moment turns.
+//
+// AS is never below the least end bars of GB50010-2010 9.4.8 (without
+// seismic design) or Table 11.7.19 (with it); both reports show them and say
+// when they govern. Where the axial force is no compression or no case fits
+// (the compression depth comes out not a number), both reports say so, AS
+// is 0 and KERR tells the caller.
 #pragma once
 #include <cstdint>
 
@@ -19,7 +23,18 @@
 
 namespace woj {
 
+// KERR after a wall: the calculation governs, the least end bars govern, or
+// no design (AS = 0).
+constexpr int32_t kWallDesigned = 0;
+constexpr int32_t kWallRefused = 1;
+constexpr int32_t kWallLeastGoverns = 2;
+
 // Web bars of ratio RHOSW (%) over the height HSW; ASW receives their area.
+void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& IH, const REAL& BF,
+            const REAL& HF, const REAL& BFA, const REAL& HFA, const REAL& HSW, const int32_t& ICS,
+            const int32_t& ISS, const int32_t& ISW, const int32_t& IA, const int32_t& IAB,
+            const int32_t& KGRADE, REAL& ASW, const REAL& RHOSW, const REAL& XM, const REAL& XN, REAL& AS,
+            int32_t& KERR);
 void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& IH, const REAL& BF,
             const REAL& HF, const REAL& BFA, const REAL& HFA, const REAL& HSW, const int32_t& ICS,
             const int32_t& ISS, const int32_t& ISW, const int32_t& IA, const int32_t& IAB,
@@ -30,9 +45,36 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
             const REAL& HF, const REAL& BFA, const REAL& HFA, const int32_t& ICS, const int32_t& ISS,
             const int32_t& ISW, const int32_t& IA, const int32_t& IAB, const int32_t& KGRADE,
             const REAL& ASW, const REAL& UNUSED1, const REAL& UNUSED2, const REAL& XM, const REAL& XN,
+            REAL& AS, int32_t& KERR);
+void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& IH, const REAL& BF,
+            const REAL& HF, const REAL& BFA, const REAL& HFA, const int32_t& ICS, const int32_t& ISS,
+            const int32_t& ISW, const int32_t& IA, const int32_t& IAB, const int32_t& KGRADE,
+            const REAL& ASW, const REAL& UNUSED1, const REAL& UNUSED2, const REAL& XM, const REAL& XN,
             REAL& AS);
 
-// The most passes of WALLCM's small-eccentricity iteration.
-constexpr int32_t kWallMaxPasses = 30;
+// WALLCM's small eccentricity, GB50010-2010 6.2.19 with sigma_s of 6.2.8-3
+// (-f_y <= sigma_s <= f_y), N_sw and M_sw taken at xi = beta_1 where xi
+// passes it, and the compression zone at most the section's depth: the
+// depth is searched until the force and the moment balance hold together,
+// at most kWallMaxPasses halvings, until A_s is settled within
+// kWallAreaTolerance mm2. Pure; forces in N, lengths in mm.
+constexpr int32_t kWallMaxPasses = 100;
+constexpr double kWallAreaTolerance = 0.05;
+struct WallSmallInput {
+    double gn, e, alpha1, fc, b, h, h0, aps, fy, fyw, asw, hsw, omega, beta1, xib, nf, mf;
+};
+struct WallSmallState {
+    double xi, x;              // xi on h0; x the compression zone used, at most h
+    double sigma, nsw, msw, mc;
+    double as;                 // from the moment balance
+    double force;              // alpha1 fc b x + fy As - sigma As + N_sw + N_f
+};
+WallSmallState wallSmallStateAt(const WallSmallInput& in, double xi);
+struct WallSmallDesign {
+    enum Kind { Balanced, NoSteel, AxialGoverns, NotFound } kind;
+    WallSmallState at;
+    int32_t passes;
+};
+WallSmallDesign wallSmallDesign(const WallSmallInput& in);
 
 }  // namespace woj

@@ -10,8 +10,6 @@
 namespace woj {
 namespace {
 
-const REAL kNaN = std::numeric_limits<float>::quiet_NaN();
-
 // GB50010-2010 6.2.19-4: moment of the distributed web bars about the
 // tension bars at relative depth xi.
 REAL webBarMoment(const REAL& xi, const REAL& beta1, const REAL& omega, const REAL& fyw, const REAL& asw,
@@ -24,12 +22,189 @@ REAL webBarMoment(const REAL& xi, const REAL& beta1, const REAL& omega, const RE
 // "+" when the term itself is negative.
 const char* minusOf(const REAL& v) { return v < 0.0f ? "+" : "-"; }
 
+// The sheet's sum piece: "+" and the value, or "-" and its magnitude.
+std::string signed_(const REAL& v, int w, int d) {
+    return rec(v < 0.0f ? "-" : "+", Fw(w, d, std::fabs(static_cast<double>(v))));
+}
+
+// Both reports of the small eccentricity: the rules used, the depth found,
+// and at that depth every term of the moment balance (which gives A_s) and
+// of the force balance (which the depth satisfies).
+void smallEccentricityLines(const WallSmallDesign& d, const WallSmallInput& in, int32_t IB, int32_t IAB,
+                            const std::string& g, const char* gName, const REAL& n1000, bool flange) {
+    const WallSmallState& s = d.at;
+    WR(9, R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}$,\ $-f_y\leq\sigma_s\leq f_y$（式6.2.8-3）;\ )",
+       R"($\xi>\beta_1$时$N_{sw}$、$M_{sw}$按$\xi=\beta_1$计算（第6.2.19条）\\[9pt])");
+    if (d.kind == WallSmallDesign::Balanced) {
+        WR(9, "由式(6.2.19-1)、(6.2.19-2)迭代", Iw(3, d.passes), R"(次,\ 两式所得$A_s$相差不大于$)",
+           Fw(4, 2, kWallAreaTolerance), R"(mm^2$:\ $x=)", Fw(7, 1, s.xi * in.h0), R"(mm,\ \xi=)", Fw(6, 3, s.xi),
+           R"($\\[9pt])");
+        WR(8, " 迭代", Iw(3, d.passes), "次: x=", Fw(7, 1, s.xi * in.h0), "mm; ξ=", Fw(6, 3, s.xi));
+    } else if (d.kind == WallSmallDesign::NoSteel) {
+        WR(9, R"(不计$A_s$时由式(6.2.19-1)迭代)", Iw(3, d.passes), R"(次:\ $x=)", Fw(7, 1, s.xi * in.h0),
+           R"(mm,\ \xi=)", Fw(6, 3, s.xi), R"($\\[9pt])");
+        WR(8, " 不计As迭代", Iw(3, d.passes), "次: x=", Fw(7, 1, s.xi * in.h0), "mm; ξ=", Fw(6, 3, s.xi));
+    } else {
+        WR(9, R"(受压区达全截面仍不足以平衡轴力:\ $\xi=)", Fw(6, 3, s.xi), R"($,\ $\sigma_s=-f_y$,\ 按轴力平衡求$A_s$\\[9pt])");
+        WR(8, " 全截面受压仍不足以平衡轴力: ξ=", Fw(6, 3, s.xi), "; σs=-fy,按轴力平衡求As");
+    }
+    if (s.x < s.xi * in.h0) WR(9, R"($\xi h_0>h$,\ 受压区取$x=h=)", Fw(7, 1, s.x), R"(mm$\\[9pt])");
+    const double xiw = s.xi < in.beta1 ? s.xi : in.beta1;
+    WR(9, R"($\sigma_s=)", Fw(4, 0, in.fy), R"(\times\frac{)", Fw(6, 3, s.xi), "-", Fw(4, 2, in.beta1), "}{",
+       Fw(5, 3, in.xib), "-", Fw(4, 2, in.beta1), "}", (std::fabs(s.sigma) < in.fy ? "=" : R"(\Rightarrow)"),
+       Fw(7, 1, s.sigma), R"(N/mm^2$\\[9pt])");
+    WR(9, R"($N_{sw}=(1+\frac{\xi-\beta_1}{0.5\beta_1\omega})f_{yw}A_{sw}=(1+\frac{)", Fw(6, 3, xiw), "-",
+       Fw(4, 2, in.beta1), R"(}{0.5\times)", Fw(4, 2, in.beta1), R"(\times)", Fw(5, 3, in.omega), R"(})\times)",
+       Fw(4, 0, in.fyw), R"(\times)", Fw(7, 1, in.asw), "=", Fw(10, 0, s.nsw), R"(N$\\[9pt])");
+    WR(9, R"($M_{sw}=[0.5-(\frac{\xi-\beta_1}{\beta_1\omega})^2]f_{yw}A_{sw}h_{sw}=[0.5-(\frac{)", Fw(6, 3, xiw), "-",
+       Fw(4, 2, in.beta1), "}{", Fw(4, 2, in.beta1), R"(\times)", Fw(5, 3, in.omega), R"(})^2]\times)",
+       Fw(4, 0, in.fyw), R"(\times)", Fw(7, 1, in.asw), R"(\times)", Fw(6, 0, in.hsw), "=", Fw(9, 2, s.msw / 1.0e6),
+       R"(kN\bullet m$\\[9pt])");
+    WR(9, R"($M_c=\alpha_1f_cbx(h_0-0.5x)=)", Fw(4, 2, in.alpha1), R"(\times)", Fw(4, 1, in.fc), R"(\times)",
+       Iw(5, IB), R"(\times)", Fw(7, 1, s.x), R"(\times()", Fw(6, 0, in.h0), R"(-0.5\times)", Fw(7, 1, s.x), ")=",
+       Fw(9, 2, s.mc / 1.0e6), R"(kN\bullet m$\\[9pt])");
+    WR(8, " σs=", Fw(7, 1, s.sigma), "; Nsw=", Fw(10, 0, s.nsw), " N; Msw=", Fw(9, 2, s.msw / 1.0e6), "; Mc=",
+       Fw(9, 2, s.mc / 1.0e6), " kN-m");
+    const std::string mfSym = flange ? "-M_f" : "", nfSym = flange ? "+N_f" : "";
+    const std::string mfVal = flange ? rec("-", Fw(12, 0, in.mf)) : "";
+    if (d.kind != WallSmallDesign::AxialGoverns) {
+        WR(9, R"($A_s=A^,_s=\frac{)", gName, R"(Ne-M_c)", mfSym, R"(-M_{sw}}{f^,_y(h_0-a^,_s)}=\frac{)", g,
+           Fw(9, 0, n1000), R"(\times)", Fw(7, 1, in.e), "-", Fw(12, 0, s.mc), mfVal, minusOf(s.msw),
+           Fw(11, 0, std::fabs(s.msw)), "}{", Fw(4, 0, in.fy), R"(\times()", Fw(6, 0, in.h0), "-", Iw(4, IAB), ")}=",
+           Fw(8, 1, s.as), R"(mm^2$\\[9pt])");
+    } else {
+        WR(9, R"($A_s=A^,_s=\frac{)", gName, R"(N-\alpha_1f_cbx-N_{sw})", flange ? "-N_f" : "",
+           R"(}{f_y-\sigma_s}=\frac{)", g,
+           Fw(9, 0, n1000), "-", Fw(10, 0, s.force - (in.fy - s.sigma) * s.as - s.nsw - in.nf), "-",
+           Fw(10, 0, s.nsw), flange ? rec("-", Fw(10, 0, in.nf)) : "", "}{", Fw(4, 0, in.fy), "+",
+           Fw(4, 0, -s.sigma), "}=", Fw(8, 1, s.as), R"(mm^2$\\[9pt])");
+        // The moment balance then holds with room to spare.
+        const double resist = s.mc + in.mf + s.msw + in.fy * s.as * (in.h0 - in.aps);
+        WR(9, R"($)", gName, R"(Ne=)", Fw(12, 0, in.gn * in.e), R"(\leq M_c)", flange ? "+M_f" : "",
+           R"(+M_{sw}+f^,_yA^,_s(h_0-a^,_s)=)", Fw(12, 0, resist), R"(N\bullet mm$\\[9pt])");
+    }
+    if (d.kind != WallSmallDesign::NoSteel) {
+        const double concrete = in.alpha1 * in.fc * in.b * s.x;
+        WR(9, R"($\alpha_1f_cbx+f^,_yA^,_s-\sigma_sA_s+N_{sw})", nfSym, "=", Fw(10, 0, concrete),
+           signed_(in.fy * s.as, 10, 0), signed_(-s.sigma * s.as, 10, 0), signed_(s.nsw, 10, 0),
+           flange ? rec("+", Fw(10, 0, in.nf)) : "", "=", Fw(11, 0, s.force), R"(N\approx)", gName, "N=",
+           Fw(11, 0, in.gn), R"(N$\\[9pt])");
+    }
+    WR(8, " A\"s=", Fw(12, 1, s.as), " mm^2");
+}
+
 }  // namespace
+
+WallSmallState wallSmallStateAt(const WallSmallInput& in, double xi) {
+    WallSmallState s{};
+    s.xi = xi;
+    // GB50010-2010 6.2.19-3 and -4, with xi = beta_1 where xi passes it.
+    const double xw = xi < in.beta1 ? xi : in.beta1;
+    const double r = (xw - in.beta1) / (in.beta1 * in.omega);
+    s.nsw = (1.0 + (xw - in.beta1) / (0.5 * in.beta1 * in.omega)) * in.fyw * in.asw;
+    s.msw = (0.5 - r * r) * in.fyw * in.asw * in.hsw;
+    s.x = xi * in.h0 < in.h ? xi * in.h0 : in.h;
+    const double concrete = in.alpha1 * in.fc * in.b * s.x;
+    s.mc = concrete * (in.h0 - 0.5 * s.x);
+    // GB50010-2010 6.2.8-3 within -fy' .. fy.
+    double sigma = in.fy * (xi - in.beta1) / (in.xib - in.beta1);
+    if (sigma > in.fy) sigma = in.fy;
+    if (sigma < -in.fy) sigma = -in.fy;
+    s.sigma = sigma;
+    // GB50010-2010 6.2.19-2 for A_s = A's, and 6.2.19-1's resisting force.
+    s.as = (in.gn * in.e - s.mc - in.mf - s.msw) / (in.fy * (in.h0 - in.aps));
+    s.force = concrete + in.fy * s.as - s.sigma * s.as + s.nsw + in.nf;
+    return s;
+}
+
+WallSmallDesign wallSmallDesign(const WallSmallInput& in) {
+    WallSmallDesign d{WallSmallDesign::NotFound, {}, 0};
+    // Past the largest of h/h0, 2 beta_1 - xi_b and beta_1 nothing changes
+    // with xi any more.
+    double end = in.h / in.h0;
+    if (2.0 * in.beta1 - in.xib > end) end = 2.0 * in.beta1 - in.xib;
+    if (in.beta1 > end) end = in.beta1;
+    auto residual = [&](double xi) { return wallSmallStateAt(in, xi).force - in.gn; };
+    // Without bars: the concrete and the web bars alone.
+    auto bare = [&](double xi) {
+        const WallSmallState s = wallSmallStateAt(in, xi);
+        return s.force - (in.fy - s.sigma) * s.as - in.gn;
+    };
+    // Halving a bracket [lo, hi] of f with f(lo) < 0 <= f(hi) until A_s of
+    // its ends is settled.
+    auto halve = [&](auto f, double lo, double hi) {
+        for (int32_t n = 0; n < kWallMaxPasses; ++n) {
+            const WallSmallState a = wallSmallStateAt(in, lo), b = wallSmallStateAt(in, hi);
+            if (std::fabs(a.as - b.as) <= kWallAreaTolerance && (hi - lo) * in.h0 <= 0.01) break;
+            ++d.passes;
+            const double mid = 0.5 * (lo + hi);
+            if (f(mid) < 0.0) lo = mid;
+            else hi = mid;
+        }
+        return 0.5 * (lo + hi);
+    };
+    if (!(in.xib < end) || std::isnan(residual(in.xib)) || std::isnan(bare(end))) return d;
+    double hi = end;
+    if (bare(end) >= 0.0) {
+        // The depth at which concrete and web bars alone carry N: where the
+        // moment balance there asks for no bars, none are needed.
+        const double x0 = bare(in.xib) >= 0.0 ? in.xib : halve(bare, in.xib, end);
+        const WallSmallState s0 = wallSmallStateAt(in, x0);
+        if (!(s0.as > 0.0)) {
+            d.kind = WallSmallDesign::NoSteel;
+            d.at = s0;
+            return d;
+        }
+        hi = x0;
+    } else if (residual(end) < 0.0) {
+        // Even the whole section in compression with the bars of the moment
+        // balance falls short of N: the force balance sets the bars.
+        WallSmallState s = wallSmallStateAt(in, end);
+        const double rest = s.force - (in.fy - s.sigma) * s.as;
+        s.as = (in.gn - rest) / (in.fy - s.sigma);
+        s.force = rest + (in.fy - s.sigma) * s.as;
+        d.kind = WallSmallDesign::AxialGoverns;
+        d.at = s;
+        return d;
+    }
+    if (residual(in.xib) >= 0.0) {
+        d.kind = WallSmallDesign::Balanced;
+        d.at = wallSmallStateAt(in, in.xib);
+        return d;
+    }
+    // The first change of sign from xi_b up (the largest A_s where there
+    // could be more than one), then halved.
+    const int32_t steps = 64;
+    double lo = in.xib, top = hi;
+    for (int32_t i = 1; i <= steps; ++i) {
+        const double x = in.xib + (hi - in.xib) * i / steps;
+        if (residual(x) >= 0.0) {
+            top = x;
+            break;
+        }
+        lo = x;
+    }
+    const double xi = halve(residual, lo, top);
+    d.kind = WallSmallDesign::Balanced;
+    d.at = wallSmallStateAt(in, xi);
+    return d;
+}
 
 void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& IH, const REAL& BF,
             const REAL& HF, const REAL& BFA, const REAL& HFA, const REAL& HSW, const int32_t& ICS,
             const int32_t& ISS, const int32_t& ISW, const int32_t& IA, const int32_t& IAB,
             const int32_t& KGRADE, REAL& ASW, const REAL& RHOSW, const REAL& XM, const REAL& XN, REAL& AS) {
+    int32_t kerr = kWallDesigned;
+    WALLCM(ALPHA1, GAMMA0, IB, IH, BF, HF, BFA, HFA, HSW, ICS, ISS, ISW, IA, IAB, KGRADE, ASW, RHOSW, XM, XN, AS,
+           kerr);
+}
+
+void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& IH, const REAL& BF,
+            const REAL& HF, const REAL& BFA, const REAL& HFA, const REAL& HSW, const int32_t& ICS,
+            const int32_t& ISS, const int32_t& ISW, const int32_t& IA, const int32_t& IAB,
+            const int32_t& KGRADE, REAL& ASW, const REAL& RHOSW, const REAL& XM, const REAL& XN, REAL& AS,
+            int32_t& KERR) {
+    KERR = kWallDesigned;
     const REAL h0 = static_cast<double>(IH - IA);
 
     // JGJ 3-2010 7.2.15-16: the boundary zone of a wall end without flange.
@@ -48,7 +223,9 @@ void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
 
     const wall::Section sec = wall::section(IB, IH, BF, HF, BFA, HFA);
     WR(8, " Ac=", Fw(11, 0, sec.ac), "mm^2; 截面等效Be=", Fw(7, 0, sec.be), "mm");
-    if (wall::noCompression(XN, AS)) return;
+    if (wall::noCompression(XN, AS, KERR)) return;
+    const wall::LeastEndBars least = wall::leastEndBars(KGRADE, IB);
+    const bool flangedEnd = IB < BF || IB < BFA;
 
     const wall::Eccentricity ecc = wall::eccentricity(XM, XN, IH, IAB);
     WR(8, " 偏心距e=", Fw(10, 1, ecc.e), "mm; e0,ea=", Fw(10, 1, ecc.e0), Fw(10, 1, ecc.ea), " mm");
@@ -90,6 +267,7 @@ void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
         WR(9, R"(=\frac{)", g, Fw(9, 0, n1000), R"(\times)", Fw(7, 1, e1), minusOf(msw1),
            Fw(12, 0, std::fabs(static_cast<double>(msw1))), "}{", Fw(4, 0, fy), R"(\times()", Fw(6, 0, h0), "-",
            Iw(4, IAB), ")}=", Fw(8, 1, AS), R"(mm^2$\\[9pt])");
+        AS = wall::leastEndBarsGovern(least, AS, flangedEnd, KERR);
     } else if (xi <= xib) {
         // Large eccentricity, GB50010-2010 6.2.19-2.
         WR(8, " x=", Fw(6, 1, x), " mm; ξ=", Fw(5, 3, xi), "≤ξb,是大偏心受压");
@@ -116,60 +294,30 @@ void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
                minusOf(msw), Fw(11, 0, std::fabs(static_cast<double>(msw))), "}{", Fw(4, 0, fy), R"(\times()",
                Fw(5, 0, h0), "-", Iw(3, IAB), ")}=", Fw(7, 1, AS), R"(mm^2$\\[9pt])");
         WR(8, " A\"s=", Fw(12, 1, AS), " mm^2");
+        AS = wall::leastEndBarsGovern(least, AS, flangedEnd, KERR);
     } else if (xi > xib) {
-        // Small eccentricity: sigma_s = fy (xi - beta1) / (xi_b - beta1)
-        // (GB50010-2010 6.2.8-3) puts As into the force balance; x is
-        // iterated until two passes agree within 50 mm.
+        // Small eccentricity, GB50010-2010 6.2.19: the depth at which the
+        // force and the moment balance hold together (the iteration had
+        // stopped where x moved by 50 mm or less: 4636.0 for 4694.3 mm2).
         const REAL mf = flange ? REAL(alpha1 * fc * (BFA - IB) * HFA * (h0 - 0.5f * HFA)) : REAL(0.0f);
         WR(9, R"($\xi>\xi_b=)", Fw(5, 3, xib), R"($,\ 是小偏心受压,\ 以下迭代求解\\[9pt])");
         WR(8, " ξ=", Fw(5, 3, xi), "＞ξb,是小偏心受压");
-        REAL x1 = (xi + xib) * 0.5f * h0;
-        REAL xi1 = x1 / h0;
-        WR(8, " X1=", Fw(18, 3, x1), "; ξ1=", Fw(8, 3, xi1));
-        WR(9, R"($x_1=(\xi+\xi_b)h_0/2=)", Fw(7, 1, x1), R"(mm,\ \xi_1=)", Fw(6, 3, xi1), R"($\\[9pt])");
-        bool settled = false;
-        for (int32_t pass = 1; pass <= kWallMaxPasses && !settled; ++pass) {
-            const REAL msw = webBarMoment(xi1, beta1, omega, fyw, ASW, HSW);
-            WR(9, R"($M_{sw}=[0.5-(\frac{\xi_1-\beta_1}{\beta_1\omega})^2]f_{yw}A_{sw}h_{sw}$\\[9pt])");
-            WR(9, R"($=[0.5-(\frac{)", Fw(6, 3, xi1), "-", Fw(6, 3, beta1), "}{", Fw(6, 3, beta1), R"(\times)",
-               Fw(6, 3, omega), R"(})^2]\times)", Fw(5, 0, fyw), R"(\times)", Fw(9, 1, ASW), R"(\times)",
-               Fw(8, 1, HSW), "=", Fw(9, 2, msw / 1.0e6f), R"(\times10^6N\bullet mm$\\[9pt])");
-            WR(8, " Msw=", Fw(13, 0, msw), " N·mm");
-            const REAL mc1 = alpha1 * fc * IB * h0 * h0 * xi1 * (1.0f - 0.5f * xi1);
-            AS = (gn * ecc.e - mc1 - mf - msw) / ((h0 - IAB) * fy);
-            WR(9, R"($A^,_s=\frac{)", gName,
-               R"(Ne-\alpha_1f_cbh^2_0\xi(1-0.5\xi)-M_{sw}}{f^,_y(h_0-a^,)}=)", Fw(12, 1, AS),
-               R"(mm^2$\\[9pt])");
-            WR(8, " A\"s=", Fw(12, 1, AS), " mm^2");
-            const REAL steel = fy * AS / (xib - beta1);
-            const REAL x2 = (gn - (1.0f - 2.0f / omega) * fyw * ASW - nf - xib * steel) * h0 /
-                            (alpha1 * fc * IB * h0 + fyw * ASW / (0.5f * beta1 * omega) - steel);
-            if (!seismic)
-                WR(9, R"($x_2=\frac{\gamma_0N-\xi_bf_yA^,_s/(\xi_b-\beta_1)-(1-2/\omega)f_{yw}A_{sw}})",
-                   R"({\alpha_1f_cbh_0+f_{yw}A_{sw}/(0.5\beta_1\omega)-f_yA^,_s/(\xi_b-\beta_1)}h_0=)",
-                   Fw(12, 1, x2), R"(mm$\\[9pt])");
-            WR(8, " X2=", Fw(18, 3, x2), "; ξ1=", Fw(8, 3, xi1));
-            if (!(std::fabs(x2 - x1) > 50.0f)) {
-                WR(9, R"($x_2$与$x_1$相差不大于50mm,\ 停止迭代\\[9pt])");
-                settled = true;
-            } else if (pass == kWallMaxPasses) {
-                // A pass's As is no design value until x settles.
-                WR(8, " 迭代", Iw(2, kWallMaxPasses), "次后x2与x1相差仍大于50mm,不收敛,未求出A\"s");
-                WR(9, "迭代", Iw(2, kWallMaxPasses),
-                   R"(次后$x_2$与$x_1$相差仍大于50mm,\ 不收敛,\ 未求出$A^,_s$\\[9pt])");
-                AS = kNaN;
-            } else {
-                x1 = x2;
-                xi1 = x1 / h0;
-                WR(9, R"($x_2$与$x_1$相差大于50mm,\ 取$x_1=x_2$继续迭代\\[9pt])");
-            }
+        const WallSmallInput in{gn, ecc.e, alpha1, fc, static_cast<double>(IB), static_cast<double>(IH), h0,
+                                static_cast<double>(IAB), fy, fyw, ASW, HSW, omega, beta1, xib, nf, mf};
+        const WallSmallDesign d = wallSmallDesign(in);
+        if (d.kind == WallSmallDesign::NotFound) {
+            wall::refuse(rec(" 迭代", Iw(3, d.passes), "次未求得x,未求出A\"s"),
+                         rec("迭代", Iw(3, d.passes), R"(次未求得$x$,\ 未求出$A^,_s$\\[9pt])"), AS, KERR);
+            return;
         }
+        smallEccentricityLines(d, in, IB, IAB, g, gName, n1000, flange);
+        AS = wall::leastEndBarsGovern(least, static_cast<double>(d.at.as), flangedEnd, KERR);
     } else {
         // xi (or xi_b) is not a number: no case applies.
-        WR(8, " ξ=", Fw(5, 3, xi), "; ξb=", Fw(5, 3, xib), ",无法判别大小偏心,未求出A\"s");
-        WR(9, R"($\xi=)", Fw(5, 3, xi), R"(,\ \xi_b=)", Fw(5, 3, xib),
-           R"($,\ 无法判别大小偏心,\ 未求出$A^,_s$\\[9pt])");
-        AS = kNaN;
+        wall::refuse(rec(" ξ=", Fw(5, 3, xi), "; ξb=", Fw(5, 3, xib), ",无法判别大小偏心,未求出A\"s"),
+                     rec(R"($\xi=)", Fw(5, 3, xi), R"(,\ \xi_b=)", Fw(5, 3, xib),
+                         R"($,\ 无法判别大小偏心,\ 未求出$A^,_s$\\[9pt])"),
+                     AS, KERR);
     }
 }
 

@@ -14,8 +14,19 @@ namespace woj {
 void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& IH, const REAL& BF,
             const REAL& HF, const REAL& BFA, const REAL& HFA, const int32_t& ICS, const int32_t& ISS,
             const int32_t& ISW, const int32_t& IA, const int32_t& IAB, const int32_t& KGRADE,
-            const REAL& ASW, const REAL& /*UNUSED1*/, const REAL& /*UNUSED2*/, const REAL& XM, const REAL& XN,
+            const REAL& ASW, const REAL& UNUSED1, const REAL& UNUSED2, const REAL& XM, const REAL& XN,
             REAL& AS) {
+    int32_t kerr = kWallDesigned;
+    WALLHM(ALPHA1, GAMMA0, IB, IH, BF, HF, BFA, HFA, ICS, ISS, ISW, IA, IAB, KGRADE, ASW, UNUSED1, UNUSED2, XM, XN,
+           AS, kerr);
+}
+
+void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& IH, const REAL& BF,
+            const REAL& HF, const REAL& BFA, const REAL& HFA, const int32_t& ICS, const int32_t& ISS,
+            const int32_t& ISW, const int32_t& IA, const int32_t& IAB, const int32_t& KGRADE,
+            const REAL& ASW, const REAL& /*UNUSED1*/, const REAL& /*UNUSED2*/, const REAL& XM, const REAL& XN,
+            REAL& AS, int32_t& KERR) {
+    KERR = kWallDesigned;
     const REAL hw0 = static_cast<double>(IH - IA);
     WR(8, " b=", Iw(5, IB), "; h=", Iw(7, IH), "; h0=", Fw(7, 1, hw0), "mm; C", Iw(2, ICS), ";竖向、水平筋",
        Iw(4, ISS), "、", Iw(4, ISW), "级");
@@ -28,7 +39,9 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
 
     const wall::Section sec = wall::section(IB, IH, BF, HF, BFA, HFA);
     WR(8, " Ac=", Fw(11, 0, sec.ac), "mm^2; 截面等效Be=", Fw(7, 0, sec.be), "mm");
-    if (wall::noCompression(XN, AS)) return;
+    if (wall::noCompression(XN, AS, KERR)) return;
+    const wall::LeastEndBars least = wall::leastEndBars(KGRADE, IB);
+    const bool flangedEnd = IB < BF || IB < BFA;
 
     const wall::Eccentricity ecc = wall::eccentricity(XM, XN, IH, IAB);
     const REAL e = ecc.e;
@@ -125,6 +138,7 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
                R"(mm^2$\\[9pt])");
         }
         WR(8, " A\"s=", Fw(12, 1, AS), " mm^2");
+        AS = wall::leastEndBarsGovern(least, AS, flangedEnd, KERR);
     } else if (xi > xib) {
         // Small eccentricity: GB50010-2010 6.2.17-8 for xi, the flange force
         // taken off where the wall has one; both lever arms end at a'.
@@ -159,6 +173,7 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
                R"(\times(1-0.5\times)", Fw(5, 3, xis), R"()}{)", Fw(4, 0, fy), R"(\times()", Fw(6, 0, hw0), "-",
                Iw(3, IAB), ")}", R"($\\[9pt])");
             WR(9, "$=", Fw(7, 1, AS), R"(mm^2$\\[9pt])");
+            AS = wall::leastEndBarsGovern(least, AS, flangedEnd, KERR);
         } else {
             const REAL f = nf;
             WR(9, R"($\xi=\frac{)", gName, R"(N-\alpha_1f_c(b^,_f-b_w)h^,_f-\xi_b\alpha_1f_cb_wh_{w0}})",
@@ -207,12 +222,13 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
             // here would be a LaTeX error, so the gap is a plain space.
             WR(9, R"(\end{scriptsize}\vspace{18pt})");
             WR(9, "$=", Fw(7, 1, AS), R"(mm^2$\\[9pt])");
+            AS = wall::leastEndBarsGovern(least, AS, flangedEnd, KERR);
         }
     } else {
-        WR(8, " ξ=", Fw(5, 3, xi), "; ξb=", Fw(5, 3, xib), ",无法判别大小偏心,未求出A\"s");
-        WR(9, R"($\xi=)", Fw(5, 3, xi), R"(,\ \xi_b=)", Fw(5, 3, xib),
-           R"($,\ 无法判别大小偏心,\ 未求出$A^,_s$\\[9pt])");
-        AS = std::numeric_limits<float>::quiet_NaN();
+        wall::refuse(rec(" ξ=", Fw(5, 3, xi), "; ξb=", Fw(5, 3, xib), ",无法判别大小偏心,未求出A\"s"),
+                     rec(R"($\xi=)", Fw(5, 3, xi), R"(,\ \xi_b=)", Fw(5, 3, xib),
+                         R"($,\ 无法判别大小偏心,\ 未求出$A^,_s$\\[9pt])"),
+                     AS, KERR);
     }
 }
 

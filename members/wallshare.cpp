@@ -3,8 +3,11 @@
 #include <cmath>
 #include <limits>
 
+#include "basis/bars.h"
 #include "basis/materials.h"
+#include "members/wall.h"
 #include "runtime/format.h"
+#include "runtime/text.h"
 #include "runtime/units.h"
 
 namespace woj::wall {
@@ -43,12 +46,68 @@ Eccentricity eccentricity(const REAL& xm, const REAL& xn, int32_t ih, int32_t ia
     return c;
 }
 
-bool noCompression(const REAL& xn, REAL& as) {
+bool noCompression(const REAL& xn, REAL& as, int32_t& kerr) {
     if (xn > 0.0f) return false;
-    WR(8, " N=", Fw(10, 1, xn), "kN,不是偏心受压,未求出A\"s");
-    WR(9, "$N=", Fw(10, 1, xn), R"(kN$,\ 不是偏心受压,\ 未求出$A^,_s$\\[9pt])");
-    as = std::numeric_limits<float>::quiet_NaN();
+    refuse(rec(" N=", Fw(10, 1, xn), "kN,不是偏心受压,未求出A\"s"),
+           rec("$N=", Fw(10, 1, xn), R"(kN$,\ 不是偏心受压,\ 未求出$A^,_s$\\[9pt])"), as, kerr);
     return true;
+}
+
+void refuse(const std::string& brief, const std::string& sheet, REAL& as, int32_t& kerr) {
+    WR(8, brief);
+    WR(9, sheet);
+    as = 0.0f;
+    kerr = kWallRefused;
+}
+
+LeastEndBars leastEndBars(int32_t kgrade, int32_t ib) {
+    LeastEndBars l{};
+    l.seismic = seismic(kgrade);
+    l.ac = static_cast<double>(ib) * (ib > 400 ? ib : 400);
+    if (!l.seismic) {
+        l.count = 2;
+        l.diameter = 16;
+    } else {
+        l.grade = kgrade < 1 ? 1 : kgrade;
+        static const float ratios[4] = {0.008f, 0.006f, 0.005f, 0.004f};
+        static const int32_t counts[4] = {6, 6, 4, 4}, diameters[4] = {14, 12, 12, 12};
+        l.ratio = ratios[l.grade - 1];
+        l.count = counts[l.grade - 1];
+        l.diameter = diameters[l.grade - 1];
+        l.byRatio = l.ratio * l.ac;
+    }
+    l.byBars = l.count * barArea(l.diameter);
+    l.area = l.byRatio > l.byBars ? l.byRatio : l.byBars;
+    return l;
+}
+
+REAL leastEndBarsGovern(const LeastEndBars& l, const REAL& as, bool flangedEnd, int32_t& kerr) {
+    if (!l.seismic) {
+        WR(8, " 端部纵筋最小配筋(GB50010-2010第9.4.8条):4φ12或2φ16,A\"s≥", Fw(7, 1, l.area), " mm^2");
+        WR(9, R"(端部纵筋最小配筋(GB50010-2010第9.4.8条):\ $4\phi12$或$2\phi16$,\ $A_{s,min}=)",
+           Fw(7, 1, l.area), R"(mm^2$\\[9pt])");
+    } else {
+        static const char* const grades[4] = {"一", "二", "三", "四"};
+        WR(8, " 端部纵筋最小配筋(GB50010-2010表11.7.19,", grades[l.grade - 1], "级):", Fw(5, 3, l.ratio), "Ac=",
+           Fw(5, 3, l.ratio), "×", Fw(8, 0, l.ac), "=", Fw(7, 1, l.byRatio), ",", Iw(1, l.count), "φ",
+           Iw(2, l.diameter), "=", Fw(7, 1, l.byBars), "; A\"s≥", Fw(7, 1, l.area), " mm^2");
+        WR(9, R"(端部纵筋最小配筋(GB50010-2010表11.7.19,\ )", grades[l.grade - 1], R"(级):\ $)", Fw(5, 3, l.ratio),
+           R"(A_c=)", Fw(5, 3, l.ratio), R"(\times)", Fw(8, 0, l.ac), "=", Fw(7, 1, l.byRatio), R"(mm^2$,\ $)",
+           Iw(1, l.count), R"(\phi)", Iw(2, l.diameter), "=", Fw(7, 1, l.byBars), R"(mm^2$,\ $A_{s,min}=)",
+           Fw(7, 1, l.area), R"(mm^2$\\[9pt])");
+        WR(8, " 底部加强部位及约束边缘构件(第11.7.18条)的更大配筋未校核");
+        WR(9, R"(底部加强部位及约束边缘构件(第11.7.18条)的更大配筋未校核\\[9pt])");
+        if (flangedEnd) {
+            WR(8, " 有翼缘的墙端按其阴影面积的配筋率未校核");
+            WR(9, R"(有翼缘的墙端按其阴影面积的配筋率未校核\\[9pt])");
+        }
+    }
+    if (!(as < l.area)) return as;
+    WR(8, " A\"s=", Fw(9, 1, as), "<", Fw(7, 1, l.area), ",最小配筋控制,取A\"s=", Fw(7, 1, l.area), " mm^2");
+    WR(9, R"($A_s=A^,_s=)", Fw(9, 1, as), "<", Fw(7, 1, l.area), R"(mm^2$,\ 最小配筋控制,\ 取$A_s=A^,_s=)",
+       Fw(7, 1, l.area), R"(mm^2$\\[9pt])");
+    kerr = kWallLeastGoverns;
+    return l.area;
 }
 
 bool seismic(int32_t kgrade) { return kgrade < 5; }

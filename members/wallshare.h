@@ -38,8 +38,34 @@ std::string factorTimes(const REAL& gamma0, int32_t kgrade);
 
 // Both routines design a wall in eccentric compression: an axial force that
 // is no compression (none, or tension) gets both reports' word that there
-// is no A's from them, and AS = NaN. True when that is so.
-bool noCompression(const REAL& xn, REAL& as);
+// is no A's from them, AS = 0 and KERR = kWallRefused. True when that is so.
+bool noCompression(const REAL& xn, REAL& as, int32_t& kerr);
+
+// A wall the routine cannot design (no case fits, no solution): both
+// reports give the reason, AS = 0 and KERR = kWallRefused.
+void refuse(const std::string& brief, const std::string& sheet, REAL& as, int32_t& kerr);
+
+// The least bars at each end of a wall, GB50010-2010: without seismic design
+// 9.4.8 (4 bars of 12 mm or 2 of 16 mm, so at least 2 x 201.1 mm2); with it
+// Table 11.7.19 in the row of the parts above the strengthened base, which
+// every end of the grade has at least: 0.008, 0.006, 0.005, 0.004 A_c and
+// 6 bars of 14, 6 of 12, 4 of 12, 4 of 12 for grades 1 to 4. A_c is the end
+// zone of a plain end, b times the larger of b and 400 mm.
+struct LeastEndBars {
+    bool seismic;
+    int32_t grade;       // 1 to 4 in seismic design
+    REAL ratio, ac;      // the ratio part: ratio x A_c
+    int32_t count, diameter;
+    REAL byRatio, byBars, area;   // area: the larger of the two
+};
+LeastEndBars leastEndBars(int32_t kgrade, int32_t ib);
+
+// Both reports: the least end bars, what they leave unchecked (the larger
+// minima of the strengthened base and of confined end members, the shaded
+// area of a flanged end), and, where the calculated AS is below them, that
+// they govern. Returns the area each end takes; KERR becomes
+// kWallLeastGoverns where the least bars govern.
+REAL leastEndBarsGovern(const LeastEndBars& least, const REAL& as, bool flangedEnd, int32_t& kerr);
 
 // A compression flange thinner than 1 mm is no flange.
 inline bool hasFlange(const REAL& hfa) { return hfa > 1.0f; }

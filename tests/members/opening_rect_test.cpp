@@ -1,6 +1,7 @@
 // ZUN-1202: the beam with a rectangular web opening, through the library
 // harness. The worked case and the branch cases are worked by hand in single
 // precision (each value rounded to a float where the routine stores it).
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,10 @@ protected:
 //   = 160.07; xi = 129449.8 / (14.3 x 200 x 190) = 0.238 <= 0.518, but
 //   x = 0.238 x 190 = 45.3 < 2a' = 70: moments about A's (6.2.14) with
 //   e' = 62.57 + 20 - 112.5 + 35 = 5.07, A_s1 = A_s2 = 129449.8 x 5.07 /
-//   (360 x 155) = 11.8 (the x formula would give -16.9).
+//   (360 x 155) = 11.8 (the x formula would give -16.9), below the least
+//   bars of GB50010-2010 8.5.1 for the chord in compression: 0.55 % of
+//   b h_c in all (HRB400), half a side, 0.00275 x 200 x 225 = 123.8 (the
+//   0.20 % of a side is 90.0): 123.8 each.
 //   M_t1 = 1.35e6, e_0 = 10.43, e" = 101.25 - 35 + 10.43 = 76.68,
 //   A_s3 = 129449.8 x 76.68 / (360 x 155) = 177.9; M_t2 = 4.05e6,
 //   e_0 = 31.29, e" = 101.25 - 35 - 31.29 = 34.96 <= 77.5 (small eccentric
@@ -70,13 +74,15 @@ TEST_F(Zun1202, WorkedCase) {
         " AsvC=    0.0; AsvT=    0.7 mm^2",
         " Vts=  19562.4",
         " AsvT=   38.1; Mc=       8100000.; E0c=   62.6; E=  160.1 mm; ξ=0.238",
+        " 受压弦杆最小配筋(8.5.1):全部0.55%,一侧0.20%; As1=As2≥  123.8 mm^2",
+        " As2<  123.8,最小配筋率控制,取As1=As2=  123.8 mm^2",
         " Mt1=       1350000.; e0=  10.43; e\"=  76.68 mm",
         " Mt2=       4050000.; e0=  31.29; e\"=  34.96 mm",
-        " 纵筋As1=As2=  11.8; As3= 177.9; As4= 278.5 mm^2",
+        " 纵筋As1=As2= 123.8; As3= 177.9; As4= 278.5 mm^2",
     };
     EXPECT_EQ(r.brief, brief);
     EXPECT_EQ(r.field1025, "箍Av=160.0;AsvC,AsvT=0.0, 38.1;斜筋Ad=238.8 mm^2");
-    EXPECT_EQ(r.field1026, "纵筋As1=As2=11.8; As3=177.9; As4= 278.5mm^2");
+    EXPECT_EQ(r.field1026, "纵筋As1=As2=123.8; As3=177.9; As4= 278.5mm^2");
 
     const auto ls = sheetLines(r);
     ASSERT_FALSE(ls.empty());
@@ -115,6 +121,9 @@ TEST_F(Zun1202, WorkedCase) {
         R"X($x=\xi h_{c0}=0.238\times 190.=  45.3mm<2a"=  70mm$,\ 按式(6.2.14)对受压钢筋合力点取矩\\[9pt])X",
         R"X($e"=e^c_0+e_a-0.5h_c+a"= 62.57+ 20.00-0.5\times 225.+ 35=    5.07mm$\\[9pt])X",
         R"X($A_{s1}=A_{s2}=\frac{N_ce"}{f_y(h_{c0}-a")}=\frac{  129450.\times   5.07}{360.\times( 190.- 35)}=   11.8mm^2$\\[9pt])X",
+        R"X(受压弦杆最小配筋(GB50010-2010第8.5.1条):\ 全部纵筋$\rho_{min}=0.55\%$,\ 一侧$0.20\%$\\[9pt])X",
+        R"X($A_{s1}=A_{s2}\geq\max(\rho_{min}/2,0.20\%)bh_c=0.00275\times 200\times 225.=  123.8mm^2$\\[9pt])X",
+        R"X($A_{s2}<  123.8mm^2$,\ 最小配筋率控制,\ 取$A_{s1}=A_{s2}=  123.8mm^2$\\[9pt])X",
         R"X($M_{t1}=0.25V_tl_h=0.25\times   18000.\times 300=    1350000.N\bullet mm$\\[9pt])X",
         R"X($e_0=M_{t1}/N_t=    1350000./  129450.=    10.4mm$\\[9pt])X",
         R"X($e"=0.45h_t-a"+e_0=0.45\times 225.0-  35+  10.4=    76.7mm$\\[9pt])X",
@@ -279,16 +288,17 @@ TEST_F(Zun1202, AxialForceAboveItsLimit) {
     EXPECT_NE(r.sheet.find(R"(-0.07\times  193050.)\frac{100})"), std::string::npos);
     EXPECT_TRUE(hasLine(ls, R"X($e^c_0=M_c/N_c=    8100000./  258900.=   31.29mm$\\[9pt])X"));
     EXPECT_TRUE(hasLine(ls, R"X($\xi=\frac{N_c}{f_cbh_{c0}}=\frac{  258900.}{14.3\times 200\times 190.}=0.476$\\[9pt])X"));
-    // x = 0.476 x 190 = 90.5 >= 70: the x formula, giving -74.0, none required.
+    // x = 0.476 x 190 = 90.5 >= 70: the x formula, giving -74.0; the least
+    // bars of 8.5.1 govern, 123.8.
     EXPECT_TRUE(hasLine(ls, R"X($A_{s2}=\frac{N_ce-f_cbh^2_{c0}\xi(1-0.5\xi)}{f"_y(h_{c0}-a)}$\\[9pt])X"));
     EXPECT_NE(r.sheet.find(")}=  -74.0mm^2$"), std::string::npos);
-    EXPECT_TRUE(hasLine(ls, R"X($A_{s2}<0$,\ 计算不需要,\ 取$A_{s2}=0$（按构造配置）\\[9pt])X"));
-    EXPECT_EQ(r.brief.back(), " 纵筋As1=As2=   0.0; As3= 331.6; As4= 484.4 mm^2");
+    EXPECT_TRUE(hasLine(ls, R"X($A_{s2}<  123.8mm^2$,\ 最小配筋率控制,\ 取$A_{s1}=A_{s2}=  123.8mm^2$\\[9pt])X"));
+    EXPECT_EQ(r.brief.back(), " 纵筋As1=As2= 123.8; As3= 331.6; As4= 484.4 mm^2");
 }
 
 // M = 150: xi = 388349.5 / 543400 = 0.715 > 0.518, small eccentricity;
-// worked anew xi = 0.702 and A_s2 = -19.5 (none required). B20 keeps the
-// first xi.
+// worked anew xi = 0.702 and A_s2 = -19.5: the least bars govern (123.8).
+// B20 keeps the first xi.
 TEST_F(Zun1202, SmallEccentricCompression) {
     in.XM = 150.0f;
     auto r = run();
@@ -297,7 +307,7 @@ TEST_F(Zun1202, SmallEccentricCompression) {
     EXPECT_TRUE(hasLine(ls, R"X($\xi>\xi_b=0.518$,\ 为小偏心受压\\[9pt])X"));
     EXPECT_TRUE(hasLine(ls, R"X($=0.702$\\[9pt])X"));
     EXPECT_NE(r.sheet.find(R"(\times( 190.- 35)}=  -19.5mm^2$)"), std::string::npos);
-    EXPECT_TRUE(hasLine(ls, R"X($A_{s2}<0$,\ 计算不需要,\ 取$A_{s2}=0$（按构造配置）\\[9pt])X"));
+    EXPECT_TRUE(hasLine(ls, R"X($A_{s2}<  123.8mm^2$,\ 最小配筋率控制,\ 取$A_{s1}=A_{s2}=  123.8mm^2$\\[9pt])X"));
 }
 
 // xi exactly xi_b (M = 108.722107 gives N_c = 281481.2 and xi = 0.518 in
@@ -311,9 +321,9 @@ TEST_F(Zun1202, XiEqualToXiBIsLargeEccentricity) {
     EXPECT_TRUE(hasLine(ls, R"X($A_{s2}=\frac{N_ce-f_cbh^2_{c0}\xi(1-0.5\xi)}{f"_y(h_{c0}-a)}$\\[9pt])X"));
 }
 
-// e" exactly 0.5 (h_t - 2a) = 77.5 is small eccentric tension: with M 50,
-// V = -21.574982 gives V_t = -6472.49, M_t2 = -1456311, e_0 = -11.25 and
-// e" = 101.25 - 35 + 11.25 = 77.5.
+// A negative V had reached e" = 0.5 (h_t - 2a) = 77.5 (V = -21.574982:
+// V_t = -6472.49, e_0 = -11.25). The tension chord goes by |V_t| now:
+// e_0 = +11.25, e" = 101.25 - 35 - 11.25 = 55.0, small eccentric tension.
 TEST_F(Zun1202, TensionAtTheBoundIsSmallEccentric) {
     in.V = -21.574981689453125f;
     auto r = run();
@@ -322,28 +332,24 @@ TEST_F(Zun1202, TensionAtTheBoundIsSmallEccentric) {
     EXPECT_FALSE(hasLine(r.brief, " 拉杆为大偏心受拉，软件还不能算！"));
 }
 
-// V and M of opposite signs: V = -60 gives M_t2 = -4.05e6, e_0 = -31.29 and
-// e" = 101.25 - 35 + 31.29 = 97.54 > 77.5, large eccentric tension. The
-// routine cannot design it, and the results say so instead of 0.0. The
-// compression chord goes by the size of the shear: as in the worked case,
-// A_s1 = A_s2 = 11.8.
-TEST_F(Zun1202, LargeEccentricTensionIsNotGivenAsZero) {
+// V and M of opposite signs: V = -60 reverses the tension chord's end
+// moments (M_t2 = -4.05e6, e_0 = -31.29), which had been read as large
+// eccentric tension and refused. It is the mirrored chord: designed for
+// |V_t| with its two faces changed over, the areas of V = +60 (A_s3 =
+// 177.9, A_s4 = 278.5), and both reports say so.
+TEST_F(Zun1202, ShearOfTheOtherSignMirrorsTheTensionChord) {
+    auto plus = run();
+    reopen();
     in.V = -60.0f;
     auto r = run();
+    EXPECT_EQ(r.field1026, plus.field1026);
+    EXPECT_EQ(r.field1025, plus.field1025);
+    EXPECT_EQ(r.brief.back(), " 纵筋As1=As2= 123.8; As3= 177.9; As4= 278.5 mm^2");
+    EXPECT_TRUE(hasLine(r.brief, " V<0,受拉弦杆两端弯矩反向,按|Vt|计算,As3与As4所在的面互换"));
     const auto ls = sheetLines(r);
-    EXPECT_TRUE(hasLine(ls, R"X($e">0.5(h_t-a-a")=0.5\times( 225.0-  35-  35)=    77.5mm$,\ 属于大偏心受拉\\[9pt])X"));
-    EXPECT_TRUE(hasLine(ls, R"X( 拉杆为大偏心受拉，软件还不能算！\\[9pt])X"));
-    const std::vector<std::string> tail(r.brief.end() - 3, r.brief.end());
-    const std::vector<std::string> expected = {
-        " Mt2=      -4050000.; e0= -31.29; e\"=  97.54 mm",
-        " 拉杆为大偏心受拉，软件还不能算！",
-        " 纵筋As1=As2=  11.8 mm^2; 拉杆大偏心受拉，As3、As4软件还不能算！",
-    };
-    EXPECT_EQ(tail, expected);
-    EXPECT_EQ(r.field1026, "纵筋As1=As2=11.8mm^2; 拉杆大偏心受拉，As3、As4不能算！");
-    // The tension chord's stirrups: A^t_sv = 0.7 from the formula (|V_t| =
-    // 18000 N), so the minimum 0.36 f_t b h_t0 governs: 38.1 again.
-    EXPECT_EQ(r.field1025, "箍Av=160.0;AsvC,AsvT=0.0, 38.1;斜筋Ad=238.8 mm^2");
+    EXPECT_TRUE(hasLine(ls, R"X($V<0$,\ 受拉弦杆两端弯矩反向,\ 按$|V_t|$计算,\ $A_{s3}$与$A_{s4}$所在的面互换\\[9pt])X"));
+    EXPECT_FALSE(hasLine(ls, R"X( 拉杆为大偏心受拉，软件还不能算！\\[9pt])X"));
+    expectTypesets(r, "zun1202-negative-shear");
 }
 
 // The chords' shear checks, their stirrups and the compression chord's
@@ -357,15 +363,16 @@ TEST_F(Zun1202, LargeEccentricTensionIsNotGivenAsZero) {
 //   M_c = 0.5 x 90000 x 300 = 13.5e6, e^c_0 = 104.29, x = 45.3 < 70:
 //   e' = 104.29 + 20 - 112.5 + 35 = 46.79, A_s1 = A_s2 = 129449.8 x 46.79 /
 //   (360 x 155) = 108.5 (with V = -100 the shear had been read as no
-//   shear at all: no chord stirrups and A_s2 = 0)
+//   shear at all: no chord stirrups and A_s2 = 0), below the least bars
+//   of 8.5.1: 123.8
 // V = 160 or -160: |V_c| = 144000 N > 135850 N, the compression chord fails.
 // V_1 = -80: A_v = 540 x 80 / 270 = 160.0, A_d = 238.8, as for +80.
 TEST_F(Zun1202, ShearsGoByTheirSize) {
     struct Case { float V, V1; const char* field1025; const char* as2; };
     const Case cases[] = {
-        {100.0f, 80.0f, "箍Av=160.0;AsvC,AsvT=65.1, 38.1;斜筋Ad=238.8 mm^2", " 纵筋As1=As2= 108.5"},
-        {-100.0f, 80.0f, "箍Av=160.0;AsvC,AsvT=65.1, 38.1;斜筋Ad=238.8 mm^2", " 纵筋As1=As2= 108.5"},
-        {60.0f, -80.0f, "箍Av=160.0;AsvC,AsvT=0.0, 38.1;斜筋Ad=238.8 mm^2", " 纵筋As1=As2=  11.8"},
+        {100.0f, 80.0f, "箍Av=160.0;AsvC,AsvT=65.1, 38.1;斜筋Ad=238.8 mm^2", " 纵筋As1=As2= 123.8"},
+        {-100.0f, 80.0f, "箍Av=160.0;AsvC,AsvT=65.1, 38.1;斜筋Ad=238.8 mm^2", " 纵筋As1=As2= 123.8"},
+        {60.0f, -80.0f, "箍Av=160.0;AsvC,AsvT=0.0, 38.1;斜筋Ad=238.8 mm^2", " 纵筋As1=As2= 123.8"},
         {160.0f, 80.0f, "Vc>0.25FcBH_c0, 受压弦杆尺寸不符合要求！", nullptr},
         {-160.0f, 80.0f, "Vc>0.25FcBH_c0, 受压弦杆尺寸不符合要求！", nullptr},
     };
@@ -493,6 +500,121 @@ TEST_F(Zun1202, ChordSectionLimitTakesBetaC) {
     EXPECT_EQ(lineStarting(r.brief, " 受压弦杆尺寸不符合要求！"), " 受压弦杆尺寸不符合要求！");
     EXPECT_EQ(lineStarting(sheetLines(r), "$V_c>"), R"($V_c>0.25\beta_cf_cbh_{c0}=0.25\times0.7999\times35.9\times 150\times 135.=   145377.N$)"
                       R"(受压弦杆尺寸不符合要求！\\[9pt])");
+}
+
+}  // namespace
+}  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+// GB50010-2010 Table 8.5.1 with notes 1 and 4: all bars of a member in
+// compression 0.60 % (grades 300 and 335, and 235), 0.55 % (400), 0.50 %
+// (500 and 600), 0.10 % more from C60; 0.20 % on a side.
+TEST(CompressionLeastRatios, Table851) {
+    struct Case { int32_t iss; float fcu; float total; };
+    const Case cases[] = {
+        {235, 30.0f, 0.0060f}, {300, 30.0f, 0.0060f}, {335, 55.0f, 0.0060f}, {400, 30.0f, 0.0055f},
+        {500, 50.0f, 0.0050f}, {600, 30.0f, 0.0050f}, {300, 60.0f, 0.0070f}, {400, 70.0f, 0.0065f},
+        {500, 70.0f, 0.0060f}, {400, 59.0f, 0.0055f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.iss);
+        SCOPED_TRACE(c.fcu);
+        const CompressionLeastRatios r = compressionLeastRatios(c.iss, c.fcu);
+        EXPECT_NEAR(r.total, c.total, 1e-7);
+        EXPECT_FLOAT_EQ(r.side, 0.0020f);
+    }
+}
+
+class Zun1202Issue30 : public Zun1202 {
+protected:
+    // The issue's beam: 250 x 800, C35, HRB400 bars, HPB300 stirrups, a 40,
+    // e_0 30, opening 200 high and 400 long, s 100, M 300, V_1 250, V 200.
+    void SetUp() override {
+        Zun1202::SetUp();
+        in = {250, 800, 35, 400, 300, 40, 30, 200, 400, 100, 300.0f, 250.0f, 200.0f};
+    }
+};
+
+// Issue 30, ZUNBMHR, each case with its GB value and clause.
+//  7.4 the compression chord (h_c = 300 + 30 = 330, N_c = 300e6 / (165 +
+//      200 + 148.5) = 584.2 kN, M_c = 0.5 x 180000 x 400 = 36 kN.m) is a
+//      member in compression: GB50010-2010 8.5.1 asks 0.55 % of b h_c in
+//      all, 0.00275 x 250 x 330 = 226.9 a side. M 300 gave As1 = As2 = 0.0
+//      (the formula's -87.1 as none); M 500 gave 153.0.
+//  6/8 V of the other sign: V = -200 is the mirrored tension chord, the
+//      same areas (A_s3 = 783.8, A_s4 = 1189.9 for M 300), not a refusal.
+//  8   the section limit's field names beta_c above C50 (C80, 150 x 500,
+//      opening 160 high: V_c = 171000 > 0.25 x 0.7999 x 35.9 x 150 x 135).
+TEST_F(Zun1202Issue30, Cases) {
+    struct Case { const char* id; float m, v; const char* field1026; };
+    const Case cases[] = {
+        {"7.4 M 300", 300.0f, 200.0f, "纵筋As1=As2=226.9; As3=783.8; As4=1189.9mm^2"},
+        {"7.4 M 500", 500.0f, 200.0f, "纵筋As1=As2=226.9; As3=1247.9; As4=1807.7mm^2"},
+        {"8 V -200", 300.0f, -200.0f, "纵筋As1=As2=226.9; As3=783.8; As4=1189.9mm^2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        reopen();
+        in.XM = c.m;
+        in.V = c.v;
+        auto r = run();
+        EXPECT_EQ(r.field1026, c.field1026);
+        EXPECT_TRUE(hasLine(r.brief, " 受压弦杆最小配筋(8.5.1):全部0.55%,一侧0.20%; As1=As2≥  226.9 mm^2"));
+    }
+    reopen();
+    in = {150, 500, 80, 400, 300, 35, 0, 160, 300, 100, 50.0f, 80.0f, 190.0f};
+    auto r = run();
+    EXPECT_EQ(r.field1025, "Vc>0.25βcFcBH_c0, 受压弦杆尺寸不符合要求！");
+}
+
+// Above C50 the chord takes alpha_1 and beta_1 of its grade (GB50010-2010
+// 6.2.6; 1 and 0.8 had been kept): C70, alpha_1 = 0.96, beta_1 = 0.76,
+// f_c = 31.8, xi_b = 0.481, M = 900 (N_c = 1752678 N), h_c0 = 290,
+// e = 20.54 + 20 + 165 - 40 = 165.54: xi = 1752678 / (0.96 x 31.8 x 250 x
+// 290) = 0.792 > xi_b; 6.2.17-8 gives xi = 0.766 and A_s2 = -146.5; the
+// least bars with 0.65 % (0.55 + 0.10 from C60) govern: 0.00325 x 250 x
+// 330 = 268.1.
+TEST_F(Zun1202Issue30, HighGradeStressBlock) {
+    in.ICS = 70;
+    in.XM = 900.0f;
+    auto r = run();
+    const auto ls = sheetLines(r);
+    EXPECT_TRUE(hasLine(ls, R"X($\xi=\frac{N_c}{\alpha_1f_cbh_{c0}}=\frac{ 1752678.}{0.96\times31.8\times 250\times 290.}=0.792$\\[9pt])X"));
+    EXPECT_TRUE(hasLine(ls, R"X($=0.766$\\[9pt])X"));
+    EXPECT_TRUE(hasLine(ls, R"X($A_{s1}=A_{s2}\geq\max(\rho_{min}/2,0.20\%)bh_c=0.00325\times 250\times 330.=  268.1mm^2$\\[9pt])X"));
+    EXPECT_EQ(r.field1026, "纵筋As1=As2=268.1; As3=2176.1; As4=3043.4mm^2");
+    expectTypesets(r, "zun1202-c70");
+}
+
+// A sweep over grades, steels, moments and shears of both signs: the
+// compression chord always has the least bars of 8.5.1 worked here from
+// b h_c, the shear of the other sign gives the same design, and no result
+// field shows a negative area or NaN.
+TEST_F(Zun1202Issue30, SweepBothSignsAndTheLeastBars) {
+    for (int32_t ics : {30, 40, 60, 80})
+        for (int32_t iss : {335, 400, 500})
+            for (float m : {100.0f, 300.0f, 600.0f})
+                for (float v : {50.0f, 150.0f}) {
+                    SCOPED_TRACE(testing::Message() << "C" << ics << " " << iss << " M " << m << " V " << v);
+                    in = {250, 800, ics, iss, 300, 40, 30, 200, 400, 100, m, 250.0f, v};
+                    reopen();
+                    auto plus = run();
+                    in.V = -v;
+                    reopen();
+                    auto minus = run();
+                    EXPECT_EQ(minus.field1025, plus.field1025);
+                    EXPECT_EQ(minus.field1026, plus.field1026);
+                    const std::string f = plus.field1026;
+                    if (f.rfind("纵筋As1=As2=", 0) != 0) continue;   // a stop
+                    EXPECT_EQ(f.find('-'), std::string::npos) << f;
+                    EXPECT_EQ(f.find("NaN"), std::string::npos) << f;
+                    const double total = (iss >= 500 ? 0.005 : iss >= 400 ? 0.0055 : 0.006) + (ics >= 60 ? 0.001 : 0.0);
+                    const double least = std::max(total / 2, 0.002) * 250 * 330;
+                    const double as2 = std::stod(f.substr(std::string("纵筋As1=As2=").size()));
+                    EXPECT_GE(as2, least - 0.05);
+                }
 }
 
 }  // namespace

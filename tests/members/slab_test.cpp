@@ -127,26 +127,49 @@ TEST_F(SlabStrip, UnknownEdgeFlagIsNoCase) {
     EXPECT_TRUE(lines(9).empty());
 }
 
-// The area comes back 1.5 % less; the bar from it, and the spacing of that
-// bar cut down to whole 10 mm: 1000 -> 985, 12 mm at 114.8 -> 110;
-// 530 -> 522.05 (below 523), 8 mm at 96.3 -> 90.
+// The bars chosen provide the need: the bar from the area, and the spacing
+// of that bar cut down to whole 10 mm (the need had first been cut by
+// 1.5 %, and its bars fell short of it). Case 7.2 of issue 30: 510.3 mm2/m
+// gave 8@100 = 502.7 (98.5 % of the need); 8 mm at 50.27 x 1000 / 510.3 =
+// 98.5 -> 90 gives 558.5. Worked: 1000 -> 12 mm at 113.1 -> 110 (1028.2);
+// 530 (from 523) -> 10 mm at 148.2 -> 140 (561.0); 1300 -> 14 mm at 118.4
+// -> 110 (1399.5); 600 -> 10 mm at 130.9 -> 130 (604.2); 100 -> 8 mm at
+// 502.7 -> 500.
 TEST_F(SlabStrip, BarChoice) {
-    struct Case { float asr; float reduced; int32_t d, s; };
+    struct Case { float asr; int32_t d, s; };
     const Case cases[] = {
-        {1000.0f, 985.0f, 12, 110},
-        {530.0f, 522.05f, 8, 90},
-        {1300.0f, 1280.5f, 14, 120},   // 153.94 x 1000 / 1280.5 = 120.2
-        {600.0f, 591.0f, 10, 130},     // 78.54 x 1000 / 591 = 132.9
-        {100.0f, 98.5f, 8, 510},       // 50.27 x 1000 / 98.5 = 510.3
+        {510.3f, 8, 90},     // issue 30, 7.2
+        {1000.0f, 12, 110},
+        {530.0f, 10, 140},
+        {1300.0f, 14, 110},
+        {600.0f, 10, 130},
+        {100.0f, 8, 500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.asr);
         REAL asr = c.asr;
         int32_t d = 0, s = 0;
         FDGANDS(asr, d, s);
-        EXPECT_FLOAT_EQ(asr, c.reduced);
+        EXPECT_FLOAT_EQ(asr, c.asr);   // the need is left as it is
         EXPECT_EQ(d, c.d);
         EXPECT_EQ(s, c.s);
+    }
+}
+
+// A sweep of needs from 50 to 2500 mm2/m: the bars chosen always provide
+// the need, and 10 mm more spacing would not (the spacing is the widest
+// whole 10 mm that does).
+TEST_F(SlabStrip, BarsProvideEveryNeed) {
+    for (int32_t k = 50; k <= 2500; k += 7) {
+        const double need = k + 0.3;
+        SCOPED_TRACE(need);
+        REAL asr = static_cast<float>(need);
+        int32_t d = 0, s = 0;
+        FDGANDS(asr, d, s);
+        const double bar = static_cast<double>(REAL(d * d * 0.7854f));
+        ASSERT_GT(s, 0);
+        EXPECT_GE(bar * 1000.0 / s, static_cast<double>(asr));
+        EXPECT_LT(bar * 1000.0 / (s + 10), static_cast<double>(asr));
     }
 }
 

@@ -149,3 +149,81 @@ TEST_F(Zunslide, DistributedBarStrengthByGrade) {
 
 }  // namespace
 }  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+class ZunslideTension : public MemberSheetTest {
+protected:
+    // 10 bars of 20 at each wall end (As = 2 x 10 x 314.2 = 6284.0), two rows
+    // of 15 bars of 10 (Asf = 2355.0), all HRB400: the bars give
+    // 0.6 x 360 x (6284.0 + 2355.0) = 1866024 N.
+    int32_t kerr = -1;
+    LibraryResult run(int32_t kpc, float n) {
+        ZUNSLIDE(400, 400, 20, 10, 10, 2, 15, kpc, n, kerr);
+        return result();
+    }
+};
+
+// Issue 30, ZUNSLIDE, case 8.3: GB50010-2010 11.7.6 (and JGJ 1-2014 8.3.7)
+// take tension as negative N, so 0.8 x 3000 kN = 2400 kN of tension takes
+// more than the bars' 1866.02 kN: the joint has no sliding resistance. It
+// printed V_u = (1866024 - 2400000) / 0.85 = -628.2 kN (precast: -534.0);
+// now V_u = 0 with KERR 1 and both reports say why. 2332 kN of tension
+// leaves (1866024 - 1865600) / 0.85 = 0.50 kN.
+TEST_F(ZunslideTension, Issue30Case83) {
+    struct Case { int32_t kpc; float n; int32_t kerr; const char* field; const char* brief; };
+    const Case cases[] = {
+        {0, -3000.0f, 1, "据《混规》Vu=0,轴向拉力过大,施工缝无抗滑移能力！",
+         " =(0.6×360.× 6284.0+0.6×360.× 2355.0-0.8× 3000000.)/0.85≤0"},
+        {1, -3000.0f, 1, "据《装配式混规》Vu=0,轴向拉力过大,施工缝无抗滑移能力！",
+         " =0.6×360.× 6284.0+0.6×360.× 2355.0-0.8× 3000000.≤0"},
+        {0, -2332.0f, 0, "据《混规》Vu=(0.6FyAs+0.8N)/0.85=    0.5kN",
+         " =(0.6×360.× 6284.0+0.6×360.× 2355.0-0.8× 2332000.)/0.85=     0.50kN"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        reopen();
+        auto r = run(c.kpc, c.n);
+        EXPECT_EQ(kerr, c.kerr);
+        EXPECT_EQ(r.field1025, c.field);
+        EXPECT_EQ(lineStarting(r.brief, " ="), c.brief);
+        if (c.kerr == 1) {
+            EXPECT_EQ(r.brief.back(), " 0.6f_yA_s+0.6f_{yf}A_{sf}=  1866.02kN≤0.8|N|=  2400.00kN, "
+                                      "轴向拉力抵消了钢筋的抗滑移作用, 施工缝无抗滑移能力, 取V_u=0");
+            EXPECT_TRUE(hasLine(sheetLines(r), R"($0.6f_yA_s+0.6f_{yf}A_{sf}=  1866.02kN\leq0.8|N|=  2400.00kN$,\ 轴向拉力抵消了钢筋的抗滑移作用,\ 施工缝无抗滑移能力,\ 取$V_u=0$\\[9pt])"));
+            if (c.kpc == 0) expectTypesets(r, "zunslide-tension");
+        }
+        for (const auto& l : r.brief) EXPECT_EQ(l.find("-6"), std::string::npos) << l;
+    }
+}
+
+// A sweep of the axial force from 2000 kN of compression to 4000 kN of
+// tension under both rules against the clause worked here: V_u = max(0,
+// (bars + 0.8 N) / 0.85) (no 0.85 for the precast rule), never negative,
+// never more for more tension; KERR 1 exactly where it is 0.
+TEST_F(ZunslideTension, SweepOfTheAxialForce) {
+    const double bars = 0.6 * 360.0 * (6284.0 + 2355.0);
+    for (int32_t kpc : {0, 1}) {
+        double previous = 1.0e300;
+        for (int32_t k = 40; k >= -80; --k) {
+            const float n = 50.0f * k;
+            SCOPED_TRACE(n);
+            reopen();
+            auto r = run(kpc, n);
+            const double sum = bars + 800.0 * n;
+            const double expected = sum > 0.0 ? (kpc == 0 ? sum / 0.85 : sum) / 1000.0 : 0.0;
+            const std::string text = r.field1025;
+            const auto eq = text.rfind('=');
+            const double shown = kerr == 0 ? std::stod(text.substr(eq + 1)) : 0.0;
+            EXPECT_NEAR(shown, expected, 0.051);
+            EXPECT_EQ(kerr, sum > 0.0 ? 0 : 1);
+            EXPECT_GE(shown, 0.0);
+            EXPECT_LE(shown, previous + 1e-9);
+            previous = shown;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace woj::test

@@ -2,7 +2,11 @@
 // body lines into the caller's reports, framed here by the harness.
 #include <cmath>
 
+#include <algorithm>
+
+#include "basis/materials.h"
 #include "members/wall.h"
+#include "members/wallshare.h"
 #include "tests/members/wallsupport.h"
 
 namespace woj::test {
@@ -20,17 +24,22 @@ protected:
         REAL RHOSW = 0.25f, XM = 1500.0f, XN = 1000.0f;
     } in;
     REAL ALPHA1 = 0.0f, ASW = 0.0f, AS = 123.0f;
+    int32_t KERR = -1;
     void call() {
         WALLCM(ALPHA1, in.GAMMA0, in.IB, in.IH, in.BF, in.HF, in.BFA, in.HFA, in.HSW, in.ICS, in.ISS, in.ISW,
-               in.IA, in.IAB, in.KGRADE, ASW, in.RHOSW, in.XM, in.XN, AS);
+               in.IA, in.IAB, in.KGRADE, ASW, in.RHOSW, in.XM, in.XN, AS, KERR);
     }
     LibraryResult run() { return runBody([&] { call(); }, "剪力墙配筋计算"); }
     // The body lines the routine wrote to the sheet (after the frame's heading).
-    static std::vector<std::string> body(const LibraryResult& r) {
+    // The sheet's body lines of the design, and all of them.
+    static std::vector<std::string> body(const LibraryResult& r) { return beforeLeastBars(sheetBody(r)); }
+    static std::vector<std::string> sheetBody(const LibraryResult& r) {
         auto ls = sheetLines(r);
         auto it = std::find(ls.begin(), ls.end(), std::string("三、示意图\\\\"));
         return it == ls.end() ? ls : std::vector<std::string>(it + 1, ls.end() - 1);
     }
+    // The brief report's lines of the design.
+    static std::vector<std::string> design(const LibraryResult& r) { return beforeLeastBars(r.brief); }
 };
 
 const char* const kXiFormula0 =
@@ -48,7 +57,7 @@ const char* const kXiFormulaRE =
 // As = (1e6 x 2466.7 - 1968.90e6 + 89.15e6) / (360 x 1800) = 905.7.
 TEST_F(Wallcm, LargeEccentricityWithoutFlange) {
     auto r = run();
-    EXPECT_EQ(r.brief, (std::vector<std::string>{
+    EXPECT_EQ(design(r), (std::vector<std::string>{
         " 高规7.2.15-16阴影面积AZD=   80000. mm^2",
         " Ac=    400000.mm^2; 截面等效Be=   200.mm",
         " 偏心距e=    2466.7mm; e0,ea=    1500.0      66.7 mm",
@@ -85,7 +94,7 @@ TEST_F(Wallcm, LargeEccentricityWithoutFlange) {
 TEST_F(Wallcm, CompressionBarsShortOfYield) {
     in.IA = in.IAB = 200;
     auto r = run();
-    EXPECT_EQ(r.brief, (std::vector<std::string>{
+    EXPECT_EQ(design(r), (std::vector<std::string>{
         " 高规7.2.15-16阴影面积AZD=   80000. mm^2",
         " Ac=    400000.mm^2; 截面等效Be=   200.mm",
         " 偏心距e=    2366.7mm; e0,ea=    1500.0      66.7 mm",
@@ -136,59 +145,72 @@ TEST_F(Wallcm, NegativeWebMomentOfShortCompressionBars) {
 }
 
 // Small eccentricity (M = 500, N = 6000): e = 83.3 + 66.7 + 900 = 1050,
-// xi = (6e6 + 297000) / 6075250 = 1.0365 > 0.518. x1 = (1.0365 + 0.518)
-// x 950 = 1476.8, xi1 = 0.777. Each pass: Msw at xi1, As from
-// (6e6 x 1050 - Mc1 - Msw) / (360 x 1800), and x2 from the balance with
-// sigma_s = fy (xi - 0.8)/(0.518 - 0.8). Pass 1: Msw = 172.41e6, As = 1884.9,
-// x2 = 1689.9 (213 mm off); pass 2 at xi1 = 0.889: Msw = 166.71e6,
-// As = 1595.9, x2 = 1722.0 within 50 mm of 1689.9: stop.
-TEST_F(Wallcm, SmallEccentricityIterates) {
+// xi = (6e6 + 297000) / 6075250 = 1.0365 > 0.518. GB50010-2010 6.2.19 with
+// sigma_s of 6.2.8-3 and N_sw, M_sw at xi = beta_1 = 0.8 past it (216000 N
+// and 0.5 x 270 x 800 x 1600 = 172.80 kN.m). Both balances hold at
+// xi = 0.9192, x = 1746.4:
+//   M_c = 14.3 x 200 x 1746.4 x (1900 - 873.2) = 5128.57 kN.m
+//   As = (6e6 x 1050 - 5128.57e6 - 172.80e6) / (360 x 1800) = 1541.1
+//   sigma_s = 360 x (0.9192 - 0.8) / (0.518 - 0.8) = -152.1
+//   4994763 + 360 x 1541.1 + 152.1 x 1541.1 + 216000 = 6000000 N.
+// The passes that stopped once x moved 50 mm or less gave 1595.9.
+TEST_F(Wallcm, SmallEccentricitySolvesBothBalances) {
     in.XM = 500.0f;
     in.XN = 6000.0f;
     auto r = run();
-    EXPECT_EQ(r.brief, (std::vector<std::string>{
+    EXPECT_EQ(design(r), (std::vector<std::string>{
         " 高规7.2.15-16阴影面积AZD=   80000. mm^2",
         " Ac=    400000.mm^2; 截面等效Be=   200.mm",
         " 偏心距e=    1050.0mm; e0,ea=      83.3      66.7 mm",
         " ξ=1.037＞ξb,是小偏心受压",
-        " X1=          1476.776; ξ1=   0.777",
-        " Msw=   172405888. N·mm",
-        " A\"s=      1884.9 mm^2",
-        " X2=          1689.854; ξ1=   0.777",
-        " Msw=   166714336. N·mm",
-        " A\"s=      1595.9 mm^2",
-        " X2=          1721.950; ξ1=   0.889",
+        " 迭代 11次: x= 1746.4mm; ξ= 0.919",
+        " σs= -152.1; Nsw=   216000. N; Msw=   172.80; Mc=  5128.57 kN-m",
+        " A\"s=      1541.1 mm^2",
     }));
     const auto b = body(r);
     const std::vector<std::string> tail = {
         R"($\xi>\xi_b=0.518$,\ 是小偏心受压,\ 以下迭代求解\\[9pt])",
-        R"($x_1=(\xi+\xi_b)h_0/2= 1476.8mm,\ \xi_1= 0.777$\\[9pt])",
-        R"($M_{sw}=[0.5-(\frac{\xi_1-\beta_1}{\beta_1\omega})^2]f_{yw}A_{sw}h_{sw}$\\[9pt])",
-        R"($=[0.5-(\frac{ 0.777- 0.800}{ 0.800\times 0.842})^2]\times 270.\times    800.0\times  1600.0=   172.41\times10^6N\bullet mm$\\[9pt])",
-        R"($A^,_s=\frac{\gamma_0Ne-\alpha_1f_cbh^2_0\xi(1-0.5\xi)-M_{sw}}{f^,_y(h_0-a^,)}=      1884.9mm^2$\\[9pt])",
-        R"($x_2=\frac{\gamma_0N-\xi_bf_yA^,_s/(\xi_b-\beta_1)-(1-2/\omega)f_{yw}A_{sw}}{\alpha_1f_cbh_0+f_{yw}A_{sw}/(0.5\beta_1\omega)-f_yA^,_s/(\xi_b-\beta_1)}h_0=      1689.9mm$\\[9pt])",
-        R"($x_2$与$x_1$相差大于50mm,\ 取$x_1=x_2$继续迭代\\[9pt])",
-        R"($M_{sw}=[0.5-(\frac{\xi_1-\beta_1}{\beta_1\omega})^2]f_{yw}A_{sw}h_{sw}$\\[9pt])",
-        R"($=[0.5-(\frac{ 0.889- 0.800}{ 0.800\times 0.842})^2]\times 270.\times    800.0\times  1600.0=   166.71\times10^6N\bullet mm$\\[9pt])",
-        R"($A^,_s=\frac{\gamma_0Ne-\alpha_1f_cbh^2_0\xi(1-0.5\xi)-M_{sw}}{f^,_y(h_0-a^,)}=      1595.9mm^2$\\[9pt])",
-        R"($x_2=\frac{\gamma_0N-\xi_bf_yA^,_s/(\xi_b-\beta_1)-(1-2/\omega)f_{yw}A_{sw}}{\alpha_1f_cbh_0+f_{yw}A_{sw}/(0.5\beta_1\omega)-f_yA^,_s/(\xi_b-\beta_1)}h_0=      1722.0mm$\\[9pt])",
-        R"($x_2$与$x_1$相差不大于50mm,\ 停止迭代\\[9pt])",
+        R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}$,\ $-f_y\leq\sigma_s\leq f_y$（式6.2.8-3）;\ $\xi>\beta_1$时$N_{sw}$、$M_{sw}$按$\xi=\beta_1$计算（第6.2.19条）\\[9pt])",
+        R"(由式(6.2.19-1)、(6.2.19-2)迭代 11次,\ 两式所得$A_s$相差不大于$0.05mm^2$:\ $x= 1746.4mm,\ \xi= 0.919$\\[9pt])",
+        R"($\sigma_s=360.\times\frac{ 0.919-0.80}{0.518-0.80}= -152.1N/mm^2$\\[9pt])",
+        R"($N_{sw}=(1+\frac{\xi-\beta_1}{0.5\beta_1\omega})f_{yw}A_{sw}=(1+\frac{ 0.800-0.80}{0.5\times0.80\times0.842})\times270.\times  800.0=   216000.N$\\[9pt])",
+        R"($M_{sw}=[0.5-(\frac{\xi-\beta_1}{\beta_1\omega})^2]f_{yw}A_{sw}h_{sw}=[0.5-(\frac{ 0.800-0.80}{0.80\times0.842})^2]\times270.\times  800.0\times 1600.=   172.80kN\bullet m$\\[9pt])",
+        R"($M_c=\alpha_1f_cbx(h_0-0.5x)=1.00\times14.3\times  200\times 1746.4\times( 1900.-0.5\times 1746.4)=  5128.57kN\bullet m$\\[9pt])",
+        R"($A_s=A^,_s=\frac{\gamma_0Ne-M_c-M_{sw}}{f^,_y(h_0-a^,_s)}=\frac{1.0\times 6000000.\times 1050.0- 5128570939.- 172800000.}{360.\times( 1900.- 100)}=  1541.1mm^2$\\[9pt])",
+        R"($\alpha_1f_cbx+f^,_yA^,_s-\sigma_sA_s+N_{sw}=  4994763.+   554794.+   234447.+   216000.=   6000005.N\approx\gamma_0N=   6000000.N$\\[9pt])",
     };
     ASSERT_GE(b.size(), tail.size());
     EXPECT_EQ(std::vector<std::string>(b.end() - tail.size(), b.end()), tail);
-    EXPECT_NEAR(AS, 1595.9, 0.05);
+    EXPECT_NEAR(AS, 1541.1, 0.05);
+    EXPECT_EQ(KERR, kWallDesigned);
     expectTypesets(r, "wallcm-small");
 
-    // Seismic design writes no x2 formula line.
+    // Seismic design: gamma_RE in the balance lines.
     reopen();
     in.KGRADE = 3;
     r = run();
-    int asLines = 0;
-    for (const auto& l : body(r)) {
-        EXPECT_EQ(l.find("x_2=\\frac"), std::string::npos) << l;
-        if (l.rfind(R"($A^,_s=\frac{\gamma_{RE}Ne-)", 0) == 0) ++asLines;
-    }
-    EXPECT_GT(asLines, 0);
+    EXPECT_FALSE(lineStarting(body(r), R"($A_s=A^,_s=\frac{\gamma_{RE}Ne-M_c-)").empty());
+}
+
+// A compression flange with a load the whole section cannot balance with
+// the bars of the moment balance (seismic grade 3, N = 9000, M = 500,
+// b'f = 600, h'f = 200): at xi = 2 beta_1 - xi_b = 1.082 the zone is the
+// whole depth (x = h = 2000) and sigma_s = -f_y, and the force balance sets
+// the bars: As = (0.85 x 9e6 - 14.3 x 200 x 2000 - 216000 - 1144000) /
+// (360 + 360) = 791.7, with the moment balance met by more.
+TEST_F(Wallcm, AxialForceGovernsTheWholeSectionInCompression) {
+    in.KGRADE = 3;
+    in.BFA = 600.0f;
+    in.HFA = 200.0f;
+    in.XM = 500.0f;
+    in.XN = 9000.0f;
+    auto r = run();
+    EXPECT_NEAR(AS, 791.7, 0.05);
+    EXPECT_EQ(KERR, kWallDesigned);
+    const auto b = body(r);
+    EXPECT_TRUE(hasLine(b, R"($A_s=A^,_s=\frac{\gamma_{RE}N-\alpha_1f_cbx-N_{sw}-N_f}{f_y-\sigma_s}=\frac{0.85\times 9000000.-  5720000.-   216000.-  1144000.}{360.+360.}=   791.7mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(b, R"($\xi h_0>h$,\ 受压区取$x=h= 2000.0mm$\\[9pt])"));
+    expectTypesets(r, "wallcm-axial");
 }
 
 // A compression flange 600 x h'f at the compressed end, seismic (gamma_RE
@@ -232,7 +254,7 @@ TEST_F(Wallcm, FlangeInAndOutOfTheCompressionZone) {
         in.XM = 2500.0f;
         in.XN = c.xn;
         auto r = run();
-        EXPECT_EQ(r.brief, c.brief);
+        EXPECT_EQ(design(r), c.brief);
         const auto b = body(r);
         // Seismic: no Mc lines, and the As formula without its numbers.
         ASSERT_EQ(b.size(), 8u);
@@ -251,39 +273,39 @@ TEST_F(Wallcm, FlangeOfOneMillimetreIsNoFlange) {
     reopen();
     in.HFA = 1.0f;
     auto r = run();
-    ASSERT_EQ(r.brief.size(), 7u);
-    EXPECT_EQ(r.brief[1], " Ac=    400400.mm^2; 截面等效Be=   200.mm");
-    EXPECT_EQ(r.brief[3], " x= 405.6 mm; ξ=0.213≤ξb,是大偏心受压");
-    EXPECT_EQ(r.brief[4], " Msw=   -89146784. N·mm");
-    EXPECT_EQ(r.brief[6], " A\"s=       905.7 mm^2");
+    ASSERT_EQ(design(r).size(), 7u);
+    EXPECT_EQ(design(r)[1], " Ac=    400400.mm^2; 截面等效Be=   200.mm");
+    EXPECT_EQ(design(r)[3], " x= 405.6 mm; ξ=0.213≤ξb,是大偏心受压");
+    EXPECT_EQ(design(r)[4], " Msw=   -89146784. N·mm");
+    EXPECT_EQ(design(r)[6], " A\"s=       905.7 mm^2");
     EXPECT_TRUE(hasLine(body(r), R"(\indent$=\frac{1.0\times    1000000.-(1-\frac{2}{0.842})\times270.\times  800.0-      0.0}{1.00\times14.3\times  200\times  1900.+\frac{2\times270.\times  800.0}{0.8\times0.842}}=0.213$\\[9pt])"));
     EXPECT_TRUE(hasLine(body(r), R"($M_c=\alpha_1f_c\xi(1-0.5\xi)bh^2_0$\\[9pt])"));
 }
 
 // A 160 x 1200 pier under N = 1500, M = 50 (a = a' = 200, h_sw = 800,
-// 0.2 %): the small-eccentricity iteration falls into a cycle of two
-// (x2 = 982.0 and 1157.9 mm for ever), so it never ends on its own. It is
-// cut after its passes, says so in both reports, and gives no As.
-TEST_F(Wallcm, EndlessIterationIsCutAndReported) {
+// 0.2 %): the passes of x fell into a cycle of two and gave no As. The
+// concrete and the web bars alone balance N at xi = 0.640 (x = 640.4),
+// where the moment balance asks for (1.5e6 x 473.3 - 996.10e6 - 24.21e6) /
+// (360 x 800) = -1077.5: no bars by calculation; the least end bars of
+// GB50010-2010 9.4.8 govern (2 bars of 16, 402.2 mm2).
+TEST_F(Wallcm, ConcreteAloneCarriesThePier) {
     in = {1.0f, 160, 1200, 0.0f, 0.0f, 0.0f, 0.0f, 800.0f, 30, 400, 300, 200, 200, 5, 0.2f, 50.0f, 1500.0f};
     auto r = run();
-    std::vector<std::string> x2;
-    for (const auto& l : r.brief)
-        if (l.rfind(" X2=", 0) == 0) x2.push_back(l.substr(0, 22));
-    ASSERT_EQ(x2.size(), static_cast<size_t>(kWallMaxPasses));
-    EXPECT_EQ(x2[kWallMaxPasses - 1], x2[kWallMaxPasses - 3]);   // the cycle
-    EXPECT_NE(x2[kWallMaxPasses - 1], x2[kWallMaxPasses - 2]);
-    EXPECT_EQ(r.brief.back(), " 迭代30次后x2与x1相差仍大于50mm,不收敛,未求出A\"s");
-    const auto b = body(r);
-    EXPECT_EQ(b.back(), R"(迭代30次后$x_2$与$x_1$相差仍大于50mm,\ 不收敛,\ 未求出$A^,_s$\\[9pt])");
-    for (const auto& l : b) EXPECT_EQ(l.find("停止迭代"), std::string::npos) << l;
-    EXPECT_TRUE(std::isnan(static_cast<double>(AS)));
+    EXPECT_EQ(lineStarting(r.brief, " 不计As迭代"), " 不计As迭代 17次: x=  640.4mm; ξ= 0.640");
+    EXPECT_EQ(leastBarLines(r.brief), (std::vector<std::string>{
+        " 端部纵筋最小配筋(GB50010-2010第9.4.8条):4φ12或2φ16,A\"s≥  402.2 mm^2",
+        " A\"s=  -1077.5<  402.2,最小配筋控制,取A\"s=  402.2 mm^2"}));
+    EXPECT_EQ(leastBarLines(sheetBody(r)), (std::vector<std::string>{
+        R"(端部纵筋最小配筋(GB50010-2010第9.4.8条):\ $4\phi12$或$2\phi16$,\ $A_{s,min}=  402.2mm^2$\\[9pt])",
+        R"($A_s=A^,_s=  -1077.5<  402.2mm^2$,\ 最小配筋控制,\ 取$A_s=A^,_s=  402.2mm^2$\\[9pt])"}));
+    EXPECT_NEAR(AS, 402.2, 0.05);
+    EXPECT_EQ(KERR, kWallLeastGoverns);
 }
 
 // A wall without axial compression is outside this design: N = 0 made the
 // eccentricity infinite and As NaN with no word why, and tension (N = -500)
 // was worked through the compression formulas to a number. Both now stop
-// after the section's lines with the reason, As NaN; the web bars' area
+// after the section's lines with the reason, As 0 with KERR; the web bars' area
 // (200 x 0.25 % x 1600 = 800) and alpha_1 are given all the same.
 TEST_F(Wallcm, NoAxialCompressionIsNoDesign) {
     struct Case { float n; const char* line; const char* sheet; };
@@ -297,10 +319,11 @@ TEST_F(Wallcm, NoAxialCompressionIsNoDesign) {
         in.XN = c.n;
         AS = 123.0f;
         auto r = run();
-        EXPECT_EQ(r.brief, (std::vector<std::string>{" 高规7.2.15-16阴影面积AZD=   80000. mm^2",
+        EXPECT_EQ(design(r), (std::vector<std::string>{" 高规7.2.15-16阴影面积AZD=   80000. mm^2",
                                                       " Ac=    400000.mm^2; 截面等效Be=   200.mm", c.line}));
         EXPECT_EQ(body(r), (std::vector<std::string>{R"(高规7.2.15-16阴影面积$A_c=   80000.mm^2$\\[9pt])", c.sheet}));
-        EXPECT_TRUE(std::isnan(static_cast<double>(AS)));
+        EXPECT_EQ(AS, 0.0f);
+    EXPECT_EQ(KERR, kWallRefused);
         EXPECT_EQ(ASW, 800.0f);
         EXPECT_EQ(ALPHA1, 1.0f);
         if (c.n < 0.0f) expectTypesets(r, "wallcm-tension");
@@ -308,23 +331,25 @@ TEST_F(Wallcm, NoAxialCompressionIsNoDesign) {
 }
 
 // No web-bar zone (h_sw = 0) makes xi not a number; so does a steel code
-// without xi_b. Neither fits any case: both reports say so and As is NaN,
+// without xi_b. Neither fits any case: both reports say so and As is 0 with KERR 1,
 // not the caller's old value.
 TEST_F(Wallcm, UnclassifiableXiIsReported) {
     in.HSW = 0.0f;
     auto r = run();
-    ASSERT_EQ(r.brief.size(), 4u);
-    EXPECT_EQ(r.brief[3], " ξ=  NaN; ξb=0.518,无法判别大小偏心,未求出A\"s");
+    ASSERT_EQ(design(r).size(), 4u);
+    EXPECT_EQ(design(r)[3], " ξ=  NaN; ξb=0.518,无法判别大小偏心,未求出A\"s");
     EXPECT_EQ(body(r).back(), R"($\xi=  NaN,\ \xi_b=0.518$,\ 无法判别大小偏心,\ 未求出$A^,_s$\\[9pt])");
-    EXPECT_TRUE(std::isnan(static_cast<double>(AS)));
+    EXPECT_EQ(AS, 0.0f);
+    EXPECT_EQ(KERR, kWallRefused);
 
     reopen();
     in.HSW = 1600.0f;
     in.ISS = 450;
     AS = 123.0f;
     r = run();
-    EXPECT_EQ(r.brief.back(), " ξ=0.213; ξb=  NaN,无法判别大小偏心,未求出A\"s");
-    EXPECT_TRUE(std::isnan(static_cast<double>(AS)));
+    EXPECT_EQ(design(r).back(), " ξ=0.213; ξb=  NaN,无法判别大小偏心,未求出A\"s");
+    EXPECT_EQ(AS, 0.0f);
+    EXPECT_EQ(KERR, kWallRefused);
 }
 
 // The end zone: 400 long, or as long as a wall thicker than 400; none at an
@@ -348,12 +373,12 @@ TEST_F(Wallcm, EndZoneAndEquivalentThickness) {
         in.BF = c.bf;
         in.HF = c.hf;
         auto r = run();
-        ASSERT_GE(r.brief.size(), 2u);
+        ASSERT_GE(design(r).size(), 2u);
         if (c.zone) {
-            EXPECT_EQ(r.brief[0], c.zone);
-            EXPECT_EQ(r.brief[1], c.section);
+            EXPECT_EQ(design(r)[0], c.zone);
+            EXPECT_EQ(design(r)[1], c.section);
         } else {
-            EXPECT_EQ(r.brief[0], c.section);
+            EXPECT_EQ(design(r)[0], c.section);
             for (const auto& l : body(r)) EXPECT_EQ(l.find("阴影面积"), std::string::npos);
         }
     }
@@ -381,8 +406,8 @@ TEST_F(Wallcm, BoundariesBelongToLargeEccentricity) {
         in.RHOSW = 0.0f;
         in.HSW = static_cast<float>(c.ih - 300);
         auto r = run();
-        ASSERT_GE(r.brief.size(), 4u);
-        EXPECT_EQ(r.brief[3], c.line);
+        ASSERT_GE(design(r).size(), 4u);
+        EXPECT_EQ(design(r)[3], c.line);
     }
 }
 
@@ -395,8 +420,8 @@ TEST_F(Wallcm, GradeOutsideTheTable) {
     auto r = run();
     ASSERT_EQ(r.boxes.size(), 1u);
     EXPECT_EQ(r.boxes[0].text, "砼立方抗压强度 > C80！");
-    ASSERT_GE(r.brief.size(), 3u);
-    EXPECT_EQ(r.brief[1], " ERROR in FT > C80. set FT=2.22");
+    ASSERT_GE(design(r).size(), 3u);
+    EXPECT_EQ(design(r)[1], " ERROR in FT > C80. set FT=2.22");
     EXPECT_FLOAT_EQ(ALPHA1, 0.94f);
     EXPECT_TRUE(hasLine(body(r), R"(\indent$=\frac{1.0\times    1000000.-(1-\frac{2}{0.842})\times270.\times  800.0-      0.0}{0.94\times35.9\times  200\times  1900.+\frac{2\times270.\times  800.0}{0.7\times0.842}}=0.096$\\[9pt])"));
 }
@@ -408,6 +433,199 @@ TEST_F(Wallcm, ImportanceFactorLeadsTheNumbers) {
     const auto b = body(r);
     ASSERT_GE(b.size(), 5u);
     EXPECT_EQ(b[4].rfind(R"(\indent$=\frac{1.1\times    1000000.-)", 0), 0u) << b[4];
+}
+
+}  // namespace
+}  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+// Issue 30, WALLCM, each case with its GB value and clause.
+//  7.3 GB50010-2010 6.2.19 small eccentricity: 200 x 1500, a = a' = 150,
+//      h_sw = h0 - a' = 1200, C35, HRB400 bars and web bars of 0.3 %,
+//      seismic grade 2, N 5305, M 2387. Both balances hold at xi = 0.7068:
+//      As = 4694.3 with xi_b = 0.518 (4694.6 with the unrounded 0.5176);
+//      the passes stopped at |x2 - x1| <= 50 mm gave 4636.0 (-1.25 %).
+//  8.1 a negative need is no result: 300 x 4000, a = a' = 250, h_sw =
+//      3500, C60, HRB500 end bars, HRB400 web bars of 0.4 %, grade 1,
+//      N 16000, M 12000: the large-eccentricity formula gives -3300.0,
+//      which was printed and returned; the least end bars govern (Table
+//      11.7.19, grade 1: 0.008 A_c = 0.008 x 300 x 400 = 960.0 against
+//      6 bars of 14, 923.4).
+//  8.2 N = 0 is no eccentric compression: As was NaN; now 0 with KERR 1.
+TEST_F(Wallcm, Issue30Cases) {
+    struct Case {
+        const char* id;
+        In in;
+        float as;
+        int32_t kerr;
+    };
+    const Case cases[] = {
+        {"7.3", {1.0f, 200, 1500, 0.0f, 0.0f, 0.0f, 0.0f, 1200.0f, 35, 400, 400, 150, 150, 2, 0.3f, 2387.0f, 5305.0f},
+         4694.3f, kWallDesigned},
+        {"8.1", {1.0f, 300, 4000, 0.0f, 0.0f, 0.0f, 0.0f, 3500.0f, 60, 500, 400, 250, 250, 1, 0.4f, 12000.0f, 16000.0f},
+         960.0f, kWallLeastGoverns},
+        {"8.2", {1.0f, 300, 4000, 0.0f, 0.0f, 0.0f, 0.0f, 3500.0f, 60, 500, 400, 250, 250, 1, 0.4f, 12000.0f, 0.0f},
+         0.0f, kWallRefused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        reopen();
+        in = c.in;
+        auto r = run();
+        EXPECT_NEAR(AS, c.as, 0.05);
+        EXPECT_EQ(KERR, c.kerr);
+        for (const auto& l : r.brief) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+    }
+    // 8.1: the computed need stands in the lines, the result says what governs.
+    reopen();
+    in = cases[1].in;
+    auto r = run();
+    EXPECT_EQ(lineStarting(r.brief, " A\"s=  -3300.0<"), " A\"s=  -3300.0<  960.0,最小配筋控制,取A\"s=  960.0 mm^2");
+    EXPECT_EQ(leastBarLines(sheetBody(r)).front(),
+              R"(端部纵筋最小配筋(GB50010-2010表11.7.19,\ 一级):\ $0.008A_c=0.008\times 120000.=  960.0mm^2$,\ $6\phi14=  923.4mm^2$,\ $A_{s,min}=  960.0mm^2$\\[9pt])");
+    EXPECT_TRUE(hasLine(sheetBody(r), R"(底部加强部位及约束边缘构件(第11.7.18条)的更大配筋未校核\\[9pt])"));
+    expectTypesets(r, "wallcm-least");
+}
+
+// The least end bars by seismic grade (GB50010-2010 Table 11.7.19, the row
+// above the strengthened base) and without seismic design (9.4.8), for a
+// 200-mm wall (A_c = 200 x 400 = 80000) and a 500-mm wall (A_c = 500 x
+// 500 = 250000): the larger of the ratio and the bars.
+TEST_F(Wallcm, LeastEndBarsByGrade) {
+    struct Case { int32_t grade, ib; float least; };
+    const Case cases[] = {
+        {1, 200, 923.4f},    // 0.008 x 80000 = 640 < 6 x 153.9
+        {2, 200, 678.6f},    // 0.006 x 80000 = 480 < 6 x 113.1
+        {3, 200, 452.4f},    // 0.005 x 80000 = 400 < 4 x 113.1
+        {4, 200, 452.4f},    // 0.004 x 80000 = 320
+        {5, 200, 402.2f},    // 2 x 201.1
+        {1, 500, 2000.0f},   // 0.008 x 250000
+        {2, 500, 1500.0f},
+        {3, 500, 1250.0f},
+        {4, 500, 1000.0f},
+        {5, 500, 402.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grade);
+        SCOPED_TRACE(c.ib);
+        reopen();
+        in.KGRADE = c.grade;
+        in.IB = c.ib;
+        in.XM = 10.0f;   // a small moment: no bars by calculation
+        auto r = run();
+        EXPECT_NEAR(AS, c.least, 0.05);
+        EXPECT_EQ(KERR, kWallLeastGoverns);
+    }
+}
+
+// Sign of the moment: the bars are symmetric, so -M is the mirrored design,
+// the same area and lines.
+TEST_F(Wallcm, MomentOfEitherSignGivesTheSameDesign) {
+    for (float m : {500.0f, 1500.0f, 3000.0f}) {
+        SCOPED_TRACE(m);
+        expectSameDesignForEitherSign([&] { reopen(); return run(); }, in.XM, AS, m);
+    }
+}
+
+// GB50010-2010 6.2.19 worked independently, by the bars instead of the
+// depth: for a trial A_s the depth that balances N (6.2.19-1 with sigma_s
+// of 6.2.8-3 within +-f_y, N_sw at xi <= beta_1, the zone at most h), the
+// moment the section then carries (6.2.19-2); the least A_s whose moment
+// reaches gamma N e, by halving. NaN where the compression bars fall short
+// of yield (x < 2a'), which 6.2.19 leaves to the moments about them.
+double wallBarsByCapacity(double gn, double e, double a1, double fc, double b, double h, double h0, double ap,
+                          double fy, double fyw, double asw, double hsw, double b1, double xib) {
+    const double om = hsw / h0;
+    auto web = [&](double xi, double& nsw, double& msw) {
+        const double xw = std::min(xi, b1);
+        nsw = (1.0 + (xw - b1) / (0.5 * b1 * om)) * fyw * asw;
+        msw = (0.5 - std::pow((xw - b1) / (b1 * om), 2)) * fyw * asw * hsw;
+    };
+    auto force = [&](double xi, double as) {
+        double nsw, msw;
+        web(xi, nsw, msw);
+        const double sigma = std::clamp(xi <= xib ? fy : fy * (xi - b1) / (xib - b1), -fy, fy);
+        return a1 * fc * b * std::min(xi * h0, h) + fy * as - sigma * as + nsw;
+    };
+    const double top = std::max({h / h0, 2 * b1 - xib, b1}) + 0.5;
+    double depthXi = 0.0;
+    auto moment = [&](double as) {
+        if (force(top, as) < gn) return -1.0e300;
+        double lo = 0.0, hi = top;
+        for (int i = 0; i < 200; ++i) {
+            const double m = 0.5 * (lo + hi);
+            (force(m, as) < gn ? lo : hi) = m;
+        }
+        depthXi = hi;
+        double nsw, msw;
+        web(hi, nsw, msw);
+        const double x = std::min(hi * h0, h);
+        return a1 * fc * b * x * (h0 - 0.5 * x) + msw + fy * as * (h0 - ap);
+    };
+    double lo = 0.0, hi = 1.0e6;
+    if (moment(0.0) >= gn * e) hi = 0.0;
+    for (int i = 0; i < 200 && hi > 0.0; ++i) {
+        const double m = 0.5 * (lo + hi);
+        (moment(m) < gn * e ? lo : hi) = m;
+    }
+    moment(hi);
+    if (depthXi * h0 < 2 * ap) return std::nan("");
+    return hi;
+}
+
+// A sweep over realistic walls: sizes, grades, seismic or not, web ratios,
+// axial forces from 0.1 to 0.8 f_c A and eccentricities from 0.05 h to 1.5 h.
+// Every design is the least of the bars by capacity above and of the least
+// end bars, within 0.2 % (single precision), with either sign of M; and a
+// larger moment under the same N never takes fewer bars.
+TEST_F(Wallcm, SweepAgainstTheClauseByCapacity) {
+    struct Wall { int32_t b, h, a, ics, iss, isw, grade; float rho; };
+    const Wall walls[] = {
+        {200, 1500, 150, 35, 400, 400, 2, 0.3f}, {160, 1200, 100, 30, 400, 300, 5, 0.2f},
+        {250, 2000, 200, 40, 500, 400, 1, 0.25f}, {300, 3000, 250, 60, 400, 400, 3, 0.3f},
+        {200, 2500, 150, 50, 335, 300, 4, 0.25f}, {180, 1000, 100, 25, 400, 300, 5, 0.3f},
+    };
+    int32_t checked = 0;
+    runBody([&] {
+        for (const Wall& w : walls) {
+            const REAL fc = GETFC(static_cast<double>(w.ics));
+            for (float nr : {0.1f, 0.25f, 0.4f, 0.55f, 0.7f, 0.8f}) {
+                double previous = 0.0;
+                for (float er : {0.05f, 0.1f, 0.2f, 0.35f, 0.5f, 0.75f, 1.0f, 1.5f}) {
+                    SCOPED_TRACE(testing::Message() << w.b << "x" << w.h << " C" << w.ics << " n " << nr << " e/h " << er);
+                    const float n = nr * fc * w.b * w.h / 1000.0f;
+                    const float m = n * er * w.h / 1000.0f;
+                    in = {1.0f, w.b, w.h, 0.0f, 0.0f, 0.0f, 0.0f, static_cast<float>(w.h - 2 * w.a), w.ics, w.iss,
+                          w.isw, w.a, w.a, w.grade, w.rho, m, n};
+                    call();
+                    const REAL plus = AS;
+                    const int32_t kPlus = KERR;
+                    in.XM = -m;
+                    call();
+                    EXPECT_EQ(AS, plus);
+                    EXPECT_EQ(KERR, kPlus);
+                    ASSERT_NE(kPlus, kWallRefused);
+                    EXPECT_GE(AS + 0.002 * AS + 0.5, previous);
+                    previous = AS;
+                    const wall::Materials mat = wall::materials(w.ics, w.iss, w.isw);
+                    const double h0 = w.h - w.a;
+                    const double gn = (w.grade < 5 ? 0.85 : 1.0) * 1000.0 * n;
+                    const double e = std::fabs(m * 1000.0 / n) + std::max(20.0, w.h / 30.0) + w.h / 2.0 - w.a;
+                    const double asw = w.b * w.rho * 0.01 * (w.h - 2 * w.a);
+                    const double byCapacity = wallBarsByCapacity(gn, e, mat.alpha1, mat.fc, w.b, w.h, h0, w.a, mat.fy,
+                                                                 mat.fyw, asw, w.h - 2 * w.a, mat.beta1, mat.xib);
+                    if (std::isnan(byCapacity)) continue;
+                    const double least = wall::leastEndBars(w.grade, w.b).area;
+                    const double expected = std::max(byCapacity, least);
+                    EXPECT_NEAR(AS, expected, 0.002 * expected + 0.5);
+                    ++checked;
+                }
+            }
+        }
+    });
+    EXPECT_GT(checked, 100);
 }
 
 }  // namespace

@@ -20,17 +20,26 @@ protected:
         REAL ASW = 1000.0f, XM = 3000.0f, XN = 2000.0f;
     } in;
     REAL ALPHA1 = 0.0f, AS = 123.0f;
+    int32_t KERR = -1;
     LibraryResult run() {
         return runBody([&] {
             WALLHM(ALPHA1, in.GAMMA0, in.IB, in.IH, in.BF, in.HF, in.BFA, in.HFA, in.ICS, in.ISS, in.ISW, in.IA,
-                   in.IAB, in.KGRADE, in.ASW, 0.0f, 0.0f, in.XM, in.XN, AS);
+                   in.IAB, in.KGRADE, in.ASW, 0.0f, 0.0f, in.XM, in.XN, AS, KERR);
         }, "带翼缘剪力墙配筋计算");
     }
-    static std::vector<std::string> body(const LibraryResult& r) {
+    // The sheet's body lines of the design, and all of them.
+    static std::vector<std::string> body(const LibraryResult& r) { return beforeLeastBars(sheetBody(r)); }
+    static std::vector<std::string> sheetBody(const LibraryResult& r) {
         auto ls = sheetLines(r);
         auto it = std::find(ls.begin(), ls.end(), std::string("三、示意图\\\\"));
         return it == ls.end() ? ls : std::vector<std::string>(it + 1, ls.end() - 1);
     }
+    // The lines of v from the n-th on.
+    static std::vector<std::string> tailFrom(const std::vector<std::string>& v, std::size_t n) {
+        return std::vector<std::string>(v.begin() + static_cast<std::ptrdiff_t>(n), v.end());
+    }
+    // The brief report's lines of the design.
+    static std::vector<std::string> design(const LibraryResult& r) { return beforeLeastBars(r.brief); }
 };
 
 // Large eccentricity, no flange: h_w0 = 2800, e = 1500 + 100 + 1500 - 200
@@ -41,7 +50,7 @@ protected:
 // As = (2e6 x 2900 + 133.94e6 - 5233.81e6) / (360 x 2600) = 748.0.
 TEST_F(Wallhm, LargeEccentricityWithoutFlange) {
     auto r = run();
-    EXPECT_EQ(r.brief, (std::vector<std::string>{
+    EXPECT_EQ(design(r), (std::vector<std::string>{
         " b=  200; h=   3000; h0= 2800.0mm; C30;竖向、水平筋 400、 300级",
         " 翼缘尺寸bf=    0.; hf=   0.; b\"f=    0.; h\"f=   0. mm",
         " Ac=    600000.mm^2; 截面等效Be=   200.mm",
@@ -80,11 +89,11 @@ TEST_F(Wallhm, CompressedEndNarrowerThanTheWeb) {
     in.BFA = 150.0f;
     in.HFA = 200.0f;
     auto r = run();
-    ASSERT_EQ(r.brief.size(), 8u);
-    EXPECT_EQ(r.brief[4], " α1×Fc(Bf-B)Hf=  -143000.");
-    EXPECT_EQ(r.brief[5], " x= 755.5mm;ξ=0.270≤ξb,是大偏心受压");
-    EXPECT_EQ(r.brief[6], " Msw=   133942576.; Mc=  4847713280. N·mm");
-    EXPECT_EQ(r.brief[7], " A\"s=      1160.5 mm^2");
+    ASSERT_EQ(design(r).size(), 8u);
+    EXPECT_EQ(design(r)[4], " α1×Fc(Bf-B)Hf=  -143000.");
+    EXPECT_EQ(design(r)[5], " x= 755.5mm;ξ=0.270≤ξb,是大偏心受压");
+    EXPECT_EQ(design(r)[6], " Msw=   133942576.; Mc=  4847713280. N·mm");
+    EXPECT_EQ(design(r)[7], " A\"s=      1160.5 mm^2");
     const auto b = body(r);
     EXPECT_TRUE(hasLine(b, R"($x=\frac{\gamma_0N+f_{yw}A_{sw}}{\alpha_1f_cb+1.5\frac{f_{yw}A_{sw}}{h_{w0}}}$\\[9pt])"));
     EXPECT_TRUE(hasLine(b, R"(\indent$=   5233813504.+   -386099968.=  4847.71kN\bullet m$\\[9pt])"));
@@ -107,7 +116,7 @@ TEST_F(Wallhm, FlangeInAndOutOfTheCompressionZone) {
     in.XM = 6000.0f;
     in.XN = 3000.0f;
     auto r = run();
-    EXPECT_EQ(r.brief, (std::vector<std::string>{
+    EXPECT_EQ(design(r), (std::vector<std::string>{
         " b=  200; h=   3000; h0= 2800.0mm; C30;竖向、水平筋 400、 300级",
         " 翼缘尺寸bf=    0.; hf=   0.; b\"f=  600.; h\"f= 200. mm",
         " Ac=    680000.mm^2; 截面等效Be=   181.mm",
@@ -142,7 +151,7 @@ TEST_F(Wallhm, FlangeInAndOutOfTheCompressionZone) {
     in.XM = 9000.0f;
     in.KGRADE = 4;
     r = run();
-    EXPECT_EQ(std::vector<std::string>(r.brief.begin() + 4, r.brief.end()), (std::vector<std::string>{
+    EXPECT_EQ(tailFrom(design(r), 4), (std::vector<std::string>{
         " α1×Fc(Bf-B)Hf=  3432000.",
         " x= 195.2mm;ξ=0.070≤ξb,是大偏心受压",
         " Msw=   303067328.; Mc=  7544417792. N·mm",
@@ -170,7 +179,7 @@ TEST_F(Wallhm, SmallEccentricityWithoutFlange) {
     in.XM = 1000.0f;
     in.XN = 9000.0f;
     auto r = run();
-    EXPECT_EQ(r.brief, (std::vector<std::string>{
+    EXPECT_EQ(design(r), (std::vector<std::string>{
         " b=  200; h=   3000; h0= 2800.0mm; C30;竖向、水平筋 400、 300级",
         " 翼缘尺寸bf=    0.; hf=   0.; b\"f=    0.; h\"f=   0. mm",
         " Ac=    600000.mm^2; 截面等效Be=   200.mm",
@@ -203,7 +212,7 @@ TEST_F(Wallhm, SmallEccentricityLeverArmEndsAtTheCompressionBars) {
     in.XM = 1000.0f;
     in.XN = 9000.0f;
     auto r = run();
-    EXPECT_EQ(r.brief.back(), " ξ=           0.892");
+    EXPECT_EQ(design(r).back(), " ξ=           0.892");
     const auto b = body(r);
     ASSERT_EQ(b.size(), 11u);
     EXPECT_NE(b[6].find(R"({(0.80-0.518)\times(  2900-200)})"), std::string::npos) << b[6];
@@ -227,7 +236,7 @@ TEST_F(Wallhm, SmallEccentricityWithFlange) {
     in.XN = 12000.0f;
     in.KGRADE = 4;
     auto r = run();
-    EXPECT_EQ(std::vector<std::string>(r.brief.begin() + 3, r.brief.end()), (std::vector<std::string>{
+    EXPECT_EQ(tailFrom(design(r), 3), (std::vector<std::string>{
         " 偏心距e=    1483.3mm; e0=      83.3 mm",
         " α1×Fc(Bf-B)Hf=  1144000.",
         " ξ=1.109＞ξb,是小偏心受压",
@@ -281,9 +290,9 @@ TEST_F(Wallhm, FlangeOfOneMillimetreIsNoFlange) {
     reopen();
     in.HFA = 1.0f;
     auto r = run();
-    ASSERT_EQ(r.brief.size(), 7u);
-    EXPECT_EQ(r.brief[4], " x= 755.5mm;ξ=0.270≤ξb,是大偏心受压");
-    EXPECT_EQ(r.brief[6], " A\"s=       748.0 mm^2");
+    ASSERT_EQ(design(r).size(), 7u);
+    EXPECT_EQ(design(r)[4], " x= 755.5mm;ξ=0.270≤ξb,是大偏心受压");
+    EXPECT_EQ(design(r)[6], " A\"s=       748.0 mm^2");
     const auto b = body(r);
     EXPECT_TRUE(hasLine(b, R"(\indent$=\frac{1.0\times 2000000.+270.\times 1000.0-      0.0}{1.00\times14.3\times  200+1.5\times\frac{270.\times 1000.0}{  2800.}}=  755.5mm$\\[9pt])"));
     EXPECT_TRUE(hasLine(b, R"($M_c=\alpha_1f_cb_wx(h_{w0}-0.5x)$\\[9pt])"));
@@ -303,7 +312,7 @@ TEST_F(Wallhm, NegativeWebMomentSigns) {
 
 // A wall without axial compression is outside this design: N = 0 made the
 // eccentricity infinite, tension (N = -500) went through the compression
-// formulas. Both stop after the section's lines with the reason, As NaN.
+// formulas. Both stop after the section's lines with the reason, As 0 and KERR 1.
 TEST_F(Wallhm, NoAxialCompressionIsNoDesign) {
     for (const float n : {0.0f, -500.0f}) {
         SCOPED_TRACE(n);
@@ -312,19 +321,20 @@ TEST_F(Wallhm, NoAxialCompressionIsNoDesign) {
         AS = 123.0f;
         auto r = run();
         const std::string value = n == 0.0f ? "       0.0" : "    -500.0";
-        EXPECT_EQ(r.brief, (std::vector<std::string>{
+        EXPECT_EQ(design(r), (std::vector<std::string>{
                                " b=  200; h=   3000; h0= 2800.0mm; C30;竖向、水平筋 400、 300级",
                                " 翼缘尺寸bf=    0.; hf=   0.; b\"f=    0.; h\"f=   0. mm",
                                " Ac=    600000.mm^2; 截面等效Be=   200.mm",
                                " N=" + value + "kN,不是偏心受压,未求出A\"s",
                            }));
         EXPECT_EQ(body(r), std::vector<std::string>{"$N=" + value + R"(kN$,\ 不是偏心受压,\ 未求出$A^,_s$\\[9pt])"});
-        EXPECT_TRUE(std::isnan(static_cast<double>(AS)));
+        EXPECT_EQ(AS, 0.0f);
+    EXPECT_EQ(KERR, kWallRefused);
     }
 }
 
 // Without h_w0 (a = h) xi is not a number; a steel code without xi_b gives
-// none either. Both reports say so and As is NaN, not the caller's value.
+// none either. Both reports say so and As is 0 with KERR 1, not the caller's value.
 TEST_F(Wallhm, UnclassifiableXiIsReported) {
     struct Case { int32_t ia, iss; const char* line; };
     const Case cases[] = {
@@ -338,9 +348,50 @@ TEST_F(Wallhm, UnclassifiableXiIsReported) {
         in.ISS = c.iss;
         AS = 123.0f;
         auto r = run();
-        EXPECT_EQ(r.brief.back(), c.line);
+        EXPECT_EQ(design(r).back(), c.line);
         EXPECT_NE(body(r).back().find(R"(无法判别大小偏心,\ 未求出$A^,_s$)"), std::string::npos);
-        EXPECT_TRUE(std::isnan(static_cast<double>(AS)));
+        EXPECT_EQ(AS, 0.0f);
+    EXPECT_EQ(KERR, kWallRefused);
+    }
+}
+
+}  // namespace
+}  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+// Issue 30, WALLHM, each case with its GB value and clause.
+//  8.1 a negative need is no result: 300 x 4000, a = a' = 250, C60, HRB500
+//      end bars, A_sw = 4200 of HRB400, grade 1, N 16000, M 12000:
+//      x = 1739.1, M_c = 40500.12 kN.m, M_sw = 262.65 kN.m, and
+//      As = (0.85 x 16e6 x 2633.3 + 262.65e6 - 40500.12e6) / (435 x 3500)
+//      = -2905.8, which was printed and returned; GB50010-2010 Table
+//      11.7.19, grade 1: 0.008 x 300 x 400 = 960.0 (6 bars of 14: 923.4).
+//  8.2 N = 0: As was NaN; now 0 with KERR 1.
+TEST_F(Wallhm, Issue30Cases) {
+    struct Case { const char* id; float xn; float as; int32_t kerr; };
+    const Case cases[] = {{"8.1", 16000.0f, 960.0f, kWallLeastGoverns}, {"8.2", 0.0f, 0.0f, kWallRefused}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        reopen();
+        in = {1.0f, 300, 4000, 0.0f, 0.0f, 0.0f, 0.0f, 60, 500, 400, 250, 250, 1, 4200.0f, 12000.0f, c.xn};
+        auto r = run();
+        EXPECT_NEAR(AS, c.as, 0.05);
+        EXPECT_EQ(KERR, c.kerr);
+        for (const auto& l : r.brief) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+        if (c.kerr == kWallLeastGoverns) {
+            EXPECT_EQ(r.brief.back(), " A\"s=  -2905.8<  960.0,最小配筋控制,取A\"s=  960.0 mm^2");
+        }
+    }
+}
+
+// Either sign of M gives the same design (symmetric bars, b'f named by the
+// compressed end), large and small eccentricity alike.
+TEST_F(Wallhm, MomentOfEitherSignGivesTheSameDesign) {
+    for (float m : {300.0f, 3000.0f}) {
+        SCOPED_TRACE(m);
+        expectSameDesignForEitherSign([&] { reopen(); return run(); }, in.XM, AS, m);
     }
 }
 

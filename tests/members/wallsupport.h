@@ -15,6 +15,33 @@ namespace woj::test {
 // The library harness; its expectTypesets() typesets the sheets.
 class MemberSheetTest : public LibraryTest {};
 
+// A wall run (afresh) with the moment m and with -m gives the same area and
+// the same brief report: the bars are symmetric.
+template <class Run>
+void expectSameDesignForEitherSign(Run run, REAL& xm, const REAL& as, float m) {
+    xm = m;
+    const LibraryResult plus = run();
+    const REAL asPlus = as;
+    xm = -m;
+    const LibraryResult minus = run();
+    EXPECT_EQ(as, asPlus);
+    EXPECT_EQ(minus.brief, plus.brief);
+}
+
+// A wall's lines up to its least end bars (the design itself): the least-bar
+// lines that follow every designed wall are checked on their own.
+inline std::vector<std::string> beforeLeastBars(const std::vector<std::string>& ls) {
+    for (std::size_t i = 0; i < ls.size(); ++i)
+        if (ls[i].find("端部纵筋最小配筋") != std::string::npos)
+            return std::vector<std::string>(ls.begin(), ls.begin() + static_cast<std::ptrdiff_t>(i));
+    return ls;
+}
+// The least-bar lines of a wall, from the first on.
+inline std::vector<std::string> leastBarLines(const std::vector<std::string>& ls) {
+    const std::vector<std::string> before = beforeLeastBars(ls);
+    return std::vector<std::string>(ls.begin() + static_cast<std::ptrdiff_t>(before.size()), ls.end());
+}
+
 // A current dialog with the list field 1035.
 class ListFieldTest : public ::testing::Test {
 protected:
