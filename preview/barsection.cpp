@@ -9,13 +9,25 @@ namespace woj::preview {
 
 BarFrame barFrame(int32_t IB, int32_t IH) {
     BarFrame f;
+    auto circle = [&] {
+        f.s = IH > 400 ? REAL(400.0f / (IH + 100.0f)) : REAL(1.0f);
+        f.c = 40.0f;
+    };
     if (IB <= 0) {
-        if (IH > 400) f.s = 400.0f / (IH + 100.0f);
+        circle();
     } else if (IB > 800 || IH > 800) {
         f.s = 1000.0f / (std::max(IB, IH) + 100.0f);
         f.c = 40.0f * f.s;
     }
     f.b = IB * f.s;
+    // A width that scales to less than a unit is drawn as the circle (the
+    // callers choose the form by the scaled width): at the rectangle's scale
+    // that circle ran far off the preview. The circle's own scale keeps the
+    // width under a unit.
+    if (IB > 0 && f.b < 1.0f) {
+        circle();
+        f.b = IB * f.s;
+    }
     f.h = IH * f.s;
     f.x0 = 500.0f - f.b / 2;
     f.y0 = 500.0f - f.h / 2;

@@ -52,6 +52,7 @@ void schematic(int32_t KRIGHT, REAL XORG, REAL B) {
 void BPUTFIGJ(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const int32_t& IBEAM,
               const int32_t& IHBEAM, const int32_t& IE, const int32_t& KRIGHT, REAL& SCALE,
               REAL& XORG, REAL& YORG) {
+    preview::KeptInField kept;
     REAL s = 1.0f;
     if (IB <= 0) {
         if (IH > 400) s = 400.0f / (IH + 400.0f);

@@ -6,6 +6,7 @@
 namespace woj {
 
 void CIRCLEV(const int32_t& ID, const int32_t& KPAT, const int32_t& /*ID2*/) {
+    preview::KeptInField kept;
     REAL s = 1.0f;
     if (ID > 400) s = 400.0f / (ID + 100.0f);
     const REAL d = ID * s;

@@ -2,10 +2,48 @@
 #include "preview/detail.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
+#include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
 namespace woj::preview {
+
+namespace {
+
+// Where a point of an item lies across its field (0..1 both ways inside).
+bool inField(const tk::DrawItem& it, double x, double y, double r) {
+    const tk::Units& u = it.units;
+    const auto& pp = it.state.plotPosition;
+    const double w = u.right - u.left, h = u.top - u.bottom;
+    if (!(w != 0.0 && h != 0.0)) return false;
+    auto across = [](double v, double lo, double span, double p0, double p1) {
+        return p0 + (v - lo) / span * (p1 - p0);
+    };
+    const double rx = std::abs(r / w * (pp[2] - pp[0])), ry = std::abs(r / h * (pp[3] - pp[1]));
+    const double fx = across(x, u.left, w, pp[0], pp[2]), fy = across(y, u.bottom, h, pp[1], pp[3]);
+    constexpr double kSlack = 1.0e-6;
+    return std::isfinite(fx) && std::isfinite(fy) && fx - rx >= -kSlack && fx + rx <= 1.0 + kSlack &&
+           fy - ry >= -kSlack && fy + ry <= 1.0 + kSlack;
+}
+
+bool drawnInField(const tk::DisplayList& list) {
+    for (const tk::DrawItem& it : list.items) {
+        if (it.kind == tk::DrawKind::Text && it.text.find('*') != std::string::npos) return false;
+        const double r = it.kind == tk::DrawKind::Circle || it.kind == tk::DrawKind::Arc ? it.radius : 0.0;
+        for (std::size_t i = 0; i < it.x.size() && i < it.y.size(); ++i)
+            if (!inField(it, it.x[i], it.y[i], r)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+KeptInField::~KeptInField() {
+    const tk::DisplayList* list = tk::model().targetList();
+    if (list && !drawnInField(*list)) IGrClearArea();
+}
 
 void previewFont(double smallWidth, double smallHeight, double textWidth, double textHeight) {
     WGrTextFont(102, 1, smallWidth, smallHeight);

@@ -7,6 +7,20 @@
 
 namespace woj::preview {
 
+// The previews are drawn from the fields as they are typed: a size that is
+// no number yet (read as INT32_MIN), none a section can have, or one the
+// figure cannot fit would draw a figure running off the preview field, its
+// labels in asterisks. One of these at the start of a preview routine
+// clears the preview again, when the routine ends, if anything it drew lies
+// outside the field: an empty preview until the sizes can be drawn.
+class KeptInField {
+public:
+    KeptInField() = default;
+    KeptInField(const KeptInField&) = delete;
+    KeptInField& operator=(const KeptInField&) = delete;
+    ~KeptInField();
+};
+
 // The canvas set-up most previews open with: clear the target, the font of
 // the previews at the text size (width, height), colour 223, the plot area
 // 0.05..0.95 and user units 0..1000 on both axes.

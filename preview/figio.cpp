@@ -9,6 +9,7 @@ namespace woj {
 
 void FIGIO(const int32_t& /*KFIG*/, const int32_t& KFILL, const int32_t& IB, const int32_t& IH,
            const REAL& BF, const REAL& HF, const REAL& BFP, const REAL& HFP, const REAL& HX) {
+    preview::KeptInField kept;
     // The sums count the full flange width on top of the web, so any flange
     // makes the measure exceed the drawn extent.
     REAL c = 40.0f, s = 1.0f;

@@ -29,10 +29,17 @@ void centredRectangle(REAL w, REAL h) {
 void FIGLOC(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const int32_t& IH2,
             const int32_t& JU, const int32_t& JD, const int32_t& L1, const int32_t& N1,
             const int32_t& L2, const int32_t& N2) {
+    preview::KeptInField kept;
     REAL s = 1.0f;
     const int32_t m = std::max(IB, IH2);
     if (m > 800) s = 1000.0f / (m + 200.0f);
-    const REAL D = IB * s, H = IH * s, H2 = IH2 * s, d = JD * s, l1 = L1 * s, l2 = L2 * s;
+    // Two circular plates reach 0.9 of a diameter either side of the centre:
+    // plates far larger than their distribution area shrink to fit.
+    if (KEYID == 302 && JU == 2 && 0.9 * IB * s > 480.0) s = REAL(480.0 / (0.9 * IB));
+    const REAL D = IB * s, H = IH * s, H2 = IH2 * s, l1 = L1 * s, l2 = L2 * s;
+    // A duct wider than the member (no section has one) is drawn as wide as
+    // the member, not past it.
+    const REAL d = std::min(REAL(JD * s), KEYID == 302 ? H : std::min(D, H));
 
     openLocalCanvas();
     IGrColourN(160);
@@ -70,7 +77,8 @@ void FIGLOC(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const in
 
     // The first label keeps the text placement the caller left.
     IGrColourN(223);
-    const REAL below = 500.0f - H2 / 2 - 100.0f;
+    // Under the base, or at the foot of the user box where the base fills it.
+    const REAL below = std::max(REAL(500.0f - H2 / 2 - 100.0f), REAL(0.0f));
     if (KEYID == 201 || KEYID == 202 || KEYID == 301) {
         IGrTextInteger(500.0f, below, IB, 5);
         preview::centredText(90.0f);
@@ -87,9 +95,14 @@ void FIGLOC(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const in
 void FIGLOCC(const int32_t& KIND, const int32_t& IB, const int32_t& IH, const int32_t& IDL,
              const int32_t& IDT, const int32_t& IDB, const int32_t& IDR, const int32_t& L1,
              const int32_t& N1, const int32_t& L2, const int32_t& N2) {
+    preview::KeptInField kept;
     REAL s = 1.0f;
     const double m = std::max(double(IB) + IDL + IDR, double(IDB) + IH + IDT);
     if (m > 800.0) s = 1000.0f / (m + 200.0f);
+    // The plate stands at the centre: margins of unequal size reach further
+    // on one side than the sum allows for, and shrink the figure to fit.
+    const double half = std::max({IB / 2.0 + IDL, IB / 2.0 + IDR, IH / 2.0 + IDT, IH / 2.0 + IDB});
+    if (half * s > 480.0) s = REAL(480.0 / half);
     const REAL B = IB * s, H = IH * s, cl = IDL * s, ct = IDT * s, cb = IDB * s, cr = IDR * s;
     const REAL l1 = L1 * s, l2 = L2 * s;
     const bool mesh = N1 > 0 && N2 > 0, plain = N1 == 0 && N2 == 0;

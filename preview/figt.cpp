@@ -9,6 +9,7 @@ namespace woj {
 
 void FIGT(const int32_t& KEYID, const int32_t& NBAR, const int32_t& IB, const int32_t& IH,
           const int32_t& BF, const int32_t& HF, const REAL& XF) {
+    preview::KeptInField kept;
     const REAL r = 12.0f;
     REAL s = 1.0f, c = 40.0f;
     const int32_t m = std::max({IB, BF, IH});
@@ -38,7 +39,9 @@ void FIGT(const int32_t& KEYID, const int32_t& NBAR, const int32_t& IB, const in
     for (const auto& l : recessed ? recess : tee) IGrDrawLine(l[0], l[1], l[2], l[3]);
 
     IGrColourN(32);
-    IGrTextInteger(REAL(500.0f + b), 70.0f, IB, 5);
+    // Right of the centre by the width, or at the box's right side for a
+    // section that fills the box.
+    IGrTextInteger(std::min(REAL(500.0f + b), REAL(960.0f)), 70.0f, IB, 5);
     preview::centredText(90.0f);
     IGrTextInteger(850.0f, REAL(y0 + h / 2), IH, 5);
     preview::centredText(0.0f);

@@ -241,6 +241,7 @@ void zKind(int32_t NBAR) {
 
 void PUTFIG1(const int32_t& KFIG, const int32_t& KSEC, const int32_t& NBAR, const REAL& B1,
              const REAL& H1, const REAL& B2, const REAL& H2, const REAL& B3, const REAL& H3) {
+    preview::KeptInField kept;
     const bool rectangle = KSEC == 0, cross = KSEC == 3 || KSEC == 13;
     Frame f;
     if (B1 > 800.0f || double(H1) + H2 + H3 > 800.0f) {
@@ -263,6 +264,14 @@ void PUTFIG1(const int32_t& KFIG, const int32_t& KSEC, const int32_t& NBAR, cons
     f.d2 = f.s * H2;
     f.w3 = f.s * B3;
     f.d3 = f.s * H3;
+    // The T centres its upper part on the lower one, the cross its outer
+    // parts on the middle one: a part wider than the one it is centred on
+    // reached left of the preview (a 1200 flange on a 400 web). The figure
+    // moves right by as much as it would run past the left edge.
+    REAL left = 0.0f;
+    if (KSEC == 2 || KSEC == 12) left = std::min(0.0f, float((f.w1 - f.w2) / 2));
+    if (cross) left = std::min({0.0f, float((f.w2 - f.w1) / 2), float((f.w2 - f.w3) / 2)});
+    if (f.x0 + left < 0.0f) f.x0 = REAL(-left);
 
     preview::openCanvas(0.03, 0.09);
     IGrLineThickness(2);

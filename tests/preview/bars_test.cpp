@@ -132,8 +132,11 @@ TEST_F(Bputfig1Test, CircularSection) {
 }
 
 TEST_F(Bputfig1Test, SliverOfARectangleDrawsTheCircle) {
-    BPUTFIG1(1, 4, 10, 20000, 0);   // s = 1000/20100, B = 0.5
-    const double s = 1000.0 / 20100;
+    // B = 10 x 1000/20100 = 0.5 at the rectangle's scale: the circle takes
+    // its own scale, 400/20100 (at the rectangle's, its radius of 995 ran
+    // off the preview)
+    BPUTFIG1(1, 4, 10, 20000, 0);
+    const double s = 400.0 / 20100;
     auto circles = of(DrawKind::Circle);
     ASSERT_EQ(circles.size(), 7u);
     expectCircle(circles[0], 500 - 5 * s, 500, 20000 * s, 0.1);

@@ -156,14 +156,15 @@ TEST_F(FigioTest, ExtensionAboveTheSection) {
     EXPECT_EQ(texts().size(), 2u);
 }
 
+// An extension that is no number is none (the section alone); an infinite
+// one (typed "inf") cannot be drawn: the preview stays empty, with no
+// undefined conversion and no label in asterisks.
 TEST_F(FigioTest, NonFiniteExtensionNeverConvertsUndefined) {
     FIGIO(13, 0, 250, 300, 0.0f, 0.0f, 0.0f, 0.0f, std::numeric_limits<float>::quiet_NaN());
     EXPECT_TRUE(of(DrawKind::Rectangle).empty());
     EXPECT_EQ(texts(), (std::vector<std::string>{"250", "300"}));
-
     FIGIO(13, 0, 250, 300, 0.0f, 0.0f, 0.0f, 0.0f, std::numeric_limits<float>::infinity());
-    ASSERT_EQ(texts().size(), 3u);
-    EXPECT_EQ(texts()[2], "*****");
+    EXPECT_TRUE(items().empty());
 }
 
 TEST_F(FigioTest, RedrawReplacesThePicture) {
