@@ -217,6 +217,10 @@ void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_
     }
     WR(9, R"($V_j\leq 0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$满足截面尺寸要求\\[9pt])");
     putResult(1026, rec("满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=", Fw(9, 0, vlim / 1000.0f), "kN"), 1);
+    // A first-grade frame: the core's least bar, said before the formula
+    // that sizes it, and its minima   // GB50010-2010 11.6.8
+    const joint::CoreMinima minima = joint::coreMinima(1);
+    const int32_t dg = joint::isNumber(asv2) ? joint::coreHoopCode(IDG, minima) : IDG;
     const REAL lever = HB0 - IAB;
     WR(9, R"(根据$V_j\leq\frac{1}{\gamma_{RE}}[0.9\eta_jf_tb_jh_j+)",
        R"x(\frac{f_{yv}A_{svj}}{s}(h_{b0}-a"_s)]$\\[9pt])x");
@@ -235,9 +239,6 @@ void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_
         WDialogPutString(1028, " ");
         return;
     }
-    // A first-grade frame: the core's least bar and its minima   // GB50010-2010 11.6.8
-    const joint::CoreMinima minima = joint::coreMinima(1);
-    const int32_t dg = joint::coreHoopCode(IDG, minima);
     const REAL asv2d = dg == IDG ? asv2 : GETAS2G(1, dg);
     const joint::HoopSet set = joint::hoopSet(BCOL, asv2d);
 

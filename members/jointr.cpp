@@ -101,6 +101,8 @@ void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32
     }
     WR(9, R"($V_j\leq 0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$满足截面尺寸要求\\[9pt])");
     putResult(1025, rec("满足尺寸要求, 0.3ηj×Fc×Bj×Hj/γRE=", Fw(9, 0, vlim / 1000.0f), "kN"), 1);
+    // The bar the core takes, said before the formula that sizes it.
+    const int32_t dg = joint::isNumber(asv2) ? joint::coreHoopCode(IDG, minima) : IDG;
     WR(9, R"(根据$V_j\leq\frac{1}{\gamma_{RE}}[1.1\eta_jf_tb_jh_j+)",
        R"x(0.05\eta_jN\frac{b_J}{b}+\frac{f_{yv}A_{svj}}{s}(h_{b0}-a"_s)]$\\[9pt])x");
     WR(9, R"(即\\[9pt])");
@@ -116,7 +118,6 @@ void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32
         WDialogPutString(1028, " ");
         return;
     }
-    const int32_t dg = joint::coreHoopCode(IDG, minima);
     const REAL asv2d = dg == IDG ? asv2 : GETAS2G(1, dg);
     const joint::HoopSet set = joint::hoopSet(BCOL, asv2d);
     const REAL lever = HB0 - IAB;
