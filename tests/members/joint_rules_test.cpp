@@ -121,6 +121,28 @@ protected:
                  ls.end());
         return ls;
     }
+    // The hoops a rectangular core shows in field 1028 at the spacing IS,
+    // checked by the clauses: with the concrete's share `concrete` (N) they
+    // carry V_j by GB50010-2010 11.6.4 (lever h_b0 - a's = 620), and the core
+    // meets 11.6.8 and table 11.4.12-2 of its grade (cover 30, the hoop set of
+    // FNDCL). Returns the spacing.
+    int32_t expectRectangularCoreMeetsTheClauses(const ClauseRow& row, float b, float h, float fc, float fyv,
+                                                 double concrete, double vj) {
+        const int32_t s = IS;
+        const Shown f = shown(text(1028));
+        EXPECT_EQ(f.s, s);
+        const double a2 = twoLegArea(static_cast<int32_t>(f.d));
+        const double asv = f.legs == 3 ? 1.707 * a2 : f.legs / 2.0 * a2;
+        EXPECT_GE((concrete + fyv * asv * (660 - 40) / s) / 0.85, vj * (1.0 - 1e-5));
+        const double a1 = f.d * f.d * 3.1416 / 4.0;
+        const double suml = h < b ? FNDCL(h, b) : FNDCL(b, h);
+        const double rhov = a1 * suml / ((b - 60.0) * (h - 60.0) * s);
+        EXPECT_GE(rhov, row.rhoMin * (1.0 - 1e-5));
+        EXPECT_GE(rhov * fyv / lambdaFc(fc), row.lambdaMin * (1.0 - 1e-5));
+        EXPECT_GE(f.d, row.dmin);
+        EXPECT_LE(s, row.smax);
+        return s;
+    }
     int32_t IS = -5, IERR = -5, legs = 0;
 };
 
@@ -403,24 +425,10 @@ TEST_F(JointRulesTest, GradesTwoAndThreeSweep) {
                             const bool tooSmall = vj > limit;
                             ASSERT_EQ(IERR, tooSmall ? 1 : 0);
                             if (tooSmall) break;
-                            const int32_t s = IS;
-                            const Shown f = shown(text(1028));
-                            ASSERT_EQ(f.s, s);
-                            // 11.6.4 with the hoops chosen
                             const double nUsed = axialUsed(n, cc.fc, double(z.b) * z.h);
-                            const double a2 = twoLegArea(static_cast<int32_t>(f.d));
-                            const double asv = f.legs == 3 ? 1.707 * a2 : f.legs / 2.0 * a2;
-                            const double resist = (1.1 * 1.5 * cc.ft * bj * z.h + 0.05 * 1.5 * nUsed * bj / z.b +
-                                                   bar.second * asv * (660 - 40) / s) / 0.85;
-                            EXPECT_GE(resist, vj * (1.0 - 1e-5));
-                            // 11.6.8 and table 11.4.12-2
-                            const double a1 = f.d * f.d * 3.1416 / 4.0;
-                            const double suml = z.h < z.b ? FNDCL(z.h, z.b) : FNDCL(z.b, z.h);
-                            const double rhov = a1 * suml / ((z.b - 60.0) * (z.h - 60.0) * s);
-                            EXPECT_GE(rhov, row.rhoMin * (1.0 - 1e-5));
-                            EXPECT_GE(rhov * bar.second / lambdaFc(cc.fc), row.lambdaMin * (1.0 - 1e-5));
-                            EXPECT_GE(f.d, row.dmin);
-                            EXPECT_LE(s, row.smax);
+                            const int32_t s = expectRectangularCoreMeetsTheClauses(
+                                row, z.b, z.h, cc.fc, bar.second,
+                                1.1 * 1.5 * cc.ft * bj * z.h + 0.05 * 1.5 * nUsed * bj / z.b, vj);
                             // more V_j, no wider spacing
                             EXPECT_LE(s, last);
                             last = s;
@@ -528,20 +536,8 @@ TEST_F(JointRulesTest, IntensityNineSweep) {
                     const bool tooSmall = double(vj) > limit;
                     ASSERT_EQ(IERR, tooSmall ? 1 : 0);
                     if (tooSmall) break;
-                    const int32_t s = IS;
-                    const Shown f = shown(text(1028));
-                    ASSERT_EQ(f.s, s);
-                    const double a2 = twoLegArea(static_cast<int32_t>(f.d));
-                    const double asv = f.legs == 3 ? 1.707 * a2 : f.legs / 2.0 * a2;
-                    const double resist = (0.9 * 1.5 * cc.ft * bj * z.h + bar.second * asv * (660 - 40) / s) / 0.85;
-                    EXPECT_GE(resist, vj * (1.0 - 1e-5));
-                    const double a1 = f.d * f.d * 3.1416 / 4.0;
-                    const double suml = z.h < z.b ? FNDCL(z.h, z.b) : FNDCL(z.b, z.h);
-                    const double rhov = a1 * suml / ((z.b - 60.0) * (z.h - 60.0) * s);
-                    EXPECT_GE(rhov, row.rhoMin * (1.0 - 1e-5));
-                    EXPECT_GE(rhov * bar.second / lambdaFc(cc.fc), row.lambdaMin * (1.0 - 1e-5));
-                    EXPECT_GE(f.d, row.dmin);
-                    EXPECT_LE(s, row.smax);
+                    const int32_t s = expectRectangularCoreMeetsTheClauses(row, z.b, z.h, cc.fc, bar.second,
+                                                                           0.9 * 1.5 * cc.ft * bj * z.h, vj);
                     EXPECT_LE(s, last);
                     last = s;
                     ++designs;
