@@ -101,9 +101,9 @@ void coreSpacingLines(const CoreMinima& m, const CoreSpacing& c, REAL rhoS, REAL
 // concrete share, compression positive: a column in tension counts as
 // N = 0, and no more than `cap` (0.5 f_c A) counts.
 REAL jointAxialForce(REAL N, REAL cap);
-// The N given and the N used, on both reports; `capText` names the cap
-// ("0.5f_cb_ch_c" on the sheet and "0.5Fc×Bc×Hc" in the brief, or the
-// circular column's forms).
+// The N given and the N used, on both reports; `capSheet` and `capBrief`
+// name the cap on the sheet and in the brief ("0.5f_cb_ch_c", "0.5Fc×Bc×Hc",
+// or the circular column's forms).
 void axialForceLines(REAL N, REAL used, REAL cap, const char* capSheet, const char* capBrief);
 
 // The joint's shear takes its magnitude (GB50010-2010 11.6.4, 11.6.5): the
