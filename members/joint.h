@@ -48,6 +48,10 @@ void CALRSVCZ(const int32_t& IDG, const int32_t& KTIE, const REAL& D, REAL& C, c
 
 // ---- joints of seismic grades 2 and 3 -----------------------------------------
 
+// N is the axial force of the column above, compression positive: a column in
+// tension counts as N = 0 (GB50010-2010 11.6.4). V_j counts by its magnitude.
+// The spacing IS meets the shear, the detailing spacing and the core's minima
+// of 11.6.8; a bar thinner than table 11.4.12-2's is raised to it.
 void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32_t& IS, const REAL& AC,
             const REAL& BETAC, const REAL& FC, const REAL& N, const REAL& FT, const REAL& FYV,
             const REAL& HB0, const REAL& VJ, const REAL& Bb, const REAL& BCOL, const REAL& HCOL,
@@ -65,7 +69,8 @@ int32_t JCFZSOFGZ(const REAL& D);
 // column's joint needs for gamma_RE V_j above the concrete's share RC (N),
 // the hoops acting over h_b0 - a's.
 REAL jointHoopNeed(const REAL& VJ, const REAL& RC, const REAL& FYV, const REAL& HB0, const REAL& ASB);
-// ASB: a's of the beam (mm), 35 where the caller does not know it.
+// ASB: a's of the beam (mm), 35 where the caller does not know it. N and V_j
+// as in RNDPJR (GB50010-2010 11.6.5); both roads meet the core's minima.
 void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32_t& KGRADE,
             const REAL& BETAC, const REAL& FC, const REAL& N, const REAL& FT, const REAL& FYV,
             const REAL& HB0, const REAL& VJ, const REAL& Bb, const REAL& ETAJ, int32_t& IERR,

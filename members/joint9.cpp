@@ -217,6 +217,10 @@ void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_
     }
     WR(9, R"($V_j\leq 0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$满足截面尺寸要求\\[9pt])");
     putResult(1026, rec("满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=", Fw(9, 0, vlim / 1000.0f), "kN"), 1);
+    // A first-grade frame: the core's least bar, said before the formula
+    // that sizes it, and its minima   // GB50010-2010 11.6.8
+    const joint::CoreMinima minima = joint::coreMinima(1);
+    const int32_t dg = joint::isNumber(asv2) ? joint::coreHoopCode(IDG, minima) : IDG;
     const REAL lever = HB0 - IAB;
     WR(9, R"(根据$V_j\leq\frac{1}{\gamma_{RE}}[0.9\eta_jf_tb_jh_j+)",
        R"x(\frac{f_{yv}A_{svj}}{s}(h_{b0}-a"_s)]$\\[9pt])x");
@@ -228,15 +232,17 @@ void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_
        R"(\times\frac{A_{svj}}{s})", R"($\\[9pt])");
 
     // A bar code without a two-leg area (its error line is in the brief
-    // report) leaves nothing to design the hoops with.
-    if (!joint::isNumber(asv2)) {
+    // report) leaves nothing to design the hoops with, nor does a hoop
+    // strength that the tables lack (its NaN is in the brief report).
+    if (!joint::isNumber(asv2) || !joint::isNumber(FYV)) {
         IS = 0;
         WDialogPutString(1028, " ");
         return;
     }
-    const joint::HoopSet set = joint::hoopSet(BCOL, asv2);
+    const REAL asv2d = dg == IDG ? asv2 : GETAS2G(1, dg);
+    const joint::HoopSet set = joint::hoopSet(BCOL, asv2d);
 
-    int32_t s = 100;
+    int32_t sShear = 0;
     if (0.85f * VJ <= rc) {
         WR(9, R"(混凝土抗力足够，按构造取柱加密区箍距\\[9pt])");
     } else {
@@ -247,15 +253,19 @@ void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_
            Fw(15, 1, rs / 1000.0f), "kN");
         // The lever arm of the resistance below, so that the spacing chosen
         // gives the resistance it was chosen for.
-        if (!joint::hoopSpacing(lever, FYV, set, rs, IDG, HB0, s)) {
+        if (!joint::hoopSpacing(lever, FYV, set, rs, dg, HB0, sShear)) {
             // Strengths that the tables lack (their lines are in the report)
             // size nothing.
             IS = 0;
             WDialogPutString(1028, " ");
             return;
         }
-        s = std::min(s, 100);
     }
+    // The spacing meets the shear, the detailing 100 mm and the core's minima.
+    const REAL rhoS = joint::rectangularRatioTimesSpacing(dg, BCOL, HCOL, 30.0f);
+    const joint::CoreSpacing spacing = joint::coreSpacing(minima, sShear, 100, rhoS, FYV, FC);
+    joint::coreSpacingLines(minima, spacing, rhoS, FYV, FC);
+    const int32_t s = spacing.s;
 
     // Provided resistance   // GB50010-2010 11.6.4
     const REAL asvs = set.area / s;
@@ -265,14 +275,14 @@ void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_
     WR(8, " Asvj/s=", Fw(9, 3, asvs), " 实配箍筋承载力Rvs=", Fw(15, 1, rvs / 1000.0f), "kN; 总抗力Rv=",
        Fw(15, 1, rv / 1000.0f), "kN");
     if (rv < VJ)
-        WR(8, " FyvAsv/s=", Fw(9, 2, set.area * FYV / s), "; Asv=", Fw(9, 3, asv2), "mm^2; s=", Iw(5, s), "mm");
+        WR(8, " FyvAsv/s=", Fw(9, 2, set.area * FYV / s), "; Asv=", Fw(9, 3, asv2d), "mm^2; s=", Iw(5, s), "mm");
     IS = s;
 
-    const joint::HoopRatio hr = joint::hoopRatio(set, IDG, BCOL, HCOL, s, FYV, FC);
+    const joint::HoopRatio hr = joint::hoopRatio(set, dg, BCOL, HCOL, s, FYV, FC);
     const REAL lamv = hr.lamv, pct = hr.pct;
 
-    const std::string d = IDG == 7 ? std::string("6.5") : rec(Iw(2, IDG));
-    joint::hoopLines(IDG, s, BCOL, HCOL, FYV, FC, pct, lamv, VJ, "RSV");
+    const std::string d = dg == 7 ? std::string("6.5") : rec(Iw(2, dg));
+    joint::hoopLines(dg, s, BCOL, HCOL, FYV, FC, pct, lamv, VJ, "RSV");
     putResult(1028, rec(Iw(2, set.n), "肢,d=", d, "mm,s=", Iw(4, s), "mm, λv=", Fw(5, 2, lamv), "; ρv=",
                                Fw(4, 2, pct), "%"),
                      4);

@@ -18,21 +18,6 @@ namespace woj {
 
 namespace {
 
-// Hoops of the joint core by seismic grade: the column end's detailing
-// (GB50010-2010 table 11.4.12-2) and the core's confinement minima
-// (GB50010-2010 11.6.8).
-struct Detailing {
-    int32_t diameter;
-    REAL spacing, lambdaMin, rhoMin;
-};
-
-Detailing detailing(int32_t KGRADE) {
-    if (KGRADE <= 1) return {10, 100.0f, 0.12f, 0.006f};
-    if (KGRADE == 2) return {8, 100.0f, 0.10f, 0.005f};
-    if (KGRADE == 3) return {8, 150.0f, 0.08f, 0.004f};
-    return {6, 150.0f, 0.08f, 0.004f};
-}
-
 void lambdaLine(REAL fyv, REAL rhov, REAL fc, REAL lamv) {
     if (fc < 16.7f)
         WR(9, R"($\lambda_v=\frac{f_{yv}\rho_v}{f_c}=\frac{)", Fw(4, 0, fyv), R"(\times)", Fw(7, 5, rhov), "}{16.7}=",
@@ -62,6 +47,7 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
     const REAL D = static_cast<double>(ID);
     const REAL area = 0.7854f * D * D;
     REAL cover = 30.0f;
+    const REAL vj = joint::jointShear(VJ);
 
     // Effective area of the joint on a circular column   // GB50010-2010 11.6.5
     REAL aj;
@@ -78,9 +64,9 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
     const REAL vlim = 0.3f * ETAJ * BETAC * FC * aj / 0.85f;
     WR(9, R"($0.3\eta_j\beta_c f_cA_j/\gamma_{RE}=0.3\times)", Fw(3, 1, ETAJ), R"(\times)", Fw(4, 2, BETAC),
        R"(\times)", Fw(4, 1, FC), R"(\times)", Fw(12, 0, aj), "/0.85=", Fw(8, 2, vlim / 1000.0f), R"(kN$\\[9pt])");
-    if (vlim < VJ) {
-        WR(8, " 柱上节点不满足尺寸要求！Vjmax=", Fw(9, 2, VJ / 1000.0f), " >", Fw(11, 2, vlim / 1000.0f), "kN");
-        WR(9, "柱上节点不满足尺寸要求！$V_j=", Fw(9, 2, VJ / 1000.0f), ">", Fw(11, 2, vlim / 1000.0f),
+    if (vlim < vj) {
+        WR(8, " 柱上节点不满足尺寸要求！Vjmax=", Fw(9, 2, vj / 1000.0f), " >", Fw(11, 2, vlim / 1000.0f), "kN");
+        WR(9, "柱上节点不满足尺寸要求！$V_j=", Fw(9, 2, vj / 1000.0f), ">", Fw(11, 2, vlim / 1000.0f),
            R"(kN$\\[9pt])");
         putResult(1025, rec("不满足尺寸要求, 0.3ηj×Fc×Aj/0.85=", Fw(9, 0, vlim / 1000.0f), "kN"), 2);
         // No hoops for this joint: an earlier joint's must not stand beside it.
@@ -89,64 +75,59 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
         IERR = 1;
         return;
     }
-    WR(9, "节点满足尺寸要求！$V_j=", Fw(9, 2, VJ / 1000.0f), R"(\leq)", Fw(11, 2, vlim / 1000.0f), R"(kN$\\[9pt])");
+    WR(9, "节点满足尺寸要求！$V_j=", Fw(9, 2, vj / 1000.0f), R"(\leq)", Fw(11, 2, vlim / 1000.0f), R"(kN$\\[9pt])");
     WR(8, " 满足尺寸要求, 0.3ηj×Fc×Aj/0.85=", Fw(9, 0, vlim / 1000.0f), "kN");
     putResult(1025, rec("满足尺寸要求, 0.3ηj×Fc×Aj/0.85=", Fw(9, 0, vlim / 1000.0f), "kN"), 2);
 
-    // eta_j A_j (1.5 f_t + 0.05 N / D^2), N up to 0.5 f_c A   // GB50010-2010 11.6.5
-    const REAL nabs = std::min(std::fabs(static_cast<double>(N)), 0.5f * FC * area);
-    const REAL rc = ETAJ * aj * (1.5f * FT + 0.05f * nabs / (D * D));
+    // eta_j A_j (1.5 f_t + 0.05 N / D^2): compression up to 0.5 f_c A, tension
+    // not at all   // GB50010-2010 11.6.5
+    const REAL ncap = 0.5f * FC * area;
+    const REAL nused = joint::jointAxialForce(N, ncap);
+    joint::axialForceLines(N, nused, ncap, "0.5f_cA", "0.5Fc×A");
+    const REAL rc = ETAJ * aj * (1.5f * FT + 0.05f * nused / (D * D));
     const double concrete = 1.5f * ETAJ * FT * aj;
-    const double axial = 0.05f * ETAJ * nabs * aj / (D * D);
+    const double axial = 0.05f * ETAJ * nused * aj / (D * D);
     WR(9, R"($\eta_j=)", Fw(4, 1, ETAJ), R"($;\ 混凝土的抗力\\[9pt])");
     WR(9, R"($1.5\eta_jf_tAj=1.5\times)", Fw(4, 1, ETAJ), R"(\times)", Fw(5, 2, FT), R"(\times)", Fw(9, 0, aj), "=",
        Fw(12, 1, concrete), R"(N$\\[9pt])");
     WR(8, " ηj=", Fw(4, 1, ETAJ), "; 混凝土的抗力 1.5ηj×Ft×Aj=", Fw(12, 1, concrete));
     WR(9, R"(上柱底压力产生的抗力\\[9pt])");
-    WR(9, R"($0.05\eta_jNA_j/D^2=0.05\times)", Fw(4, 1, ETAJ), R"(\times)", Fw(12, 2, nabs), R"(\times)",
+    WR(9, R"($0.05\eta_jNA_j/D^2=0.05\times)", Fw(4, 1, ETAJ), R"(\times)", Fw(12, 2, nused), R"(\times)",
        Fw(9, 0, aj), "/", Fw(7, 0, D), "^2=", Fw(12, 1, axial), R"(N$\\[9pt])");
     WR(8, " 上柱底压力产生的抗力 0.05ηj×N×Aj/D^2=", Fw(12, 1, axial));
     WR(9, "混凝土的抗力＋上柱底压力产生的抗力$R_{vjc}=", Fw(12, 1, rc), R"(N$\\[9pt])");
     WR(8, " 混凝土的抗力 ＋ 上柱底压力产生的抗力 Rvjc=", Fw(12, 1, rc));
 
+    // Strengths that the tables lack size no hoops.
+    if (!joint::isNumber(FYV) || !joint::isNumber(FC)) {
+        WDialogPutString(1026, " ");
+        WDialogPutString(1028, " ");
+        return;
+    }
     const REAL divisor = confinementFc(FC);
+    // The core's least bar, its detailing spacing and its minima   // GB50010-2010 11.6.8
+    const joint::CoreMinima minima = joint::coreMinima(KGRADE);
     REAL s = 0.0f, rhov = 0.0f, lamv = 0.0f, as1 = 0.0f;
     int32_t d = IDG;
-    if (0.85f * VJ <= rc) {
+    if (0.85f * vj <= rc) {
         bothReports("混凝土 ＋ 上柱底压力产生的抗力＞0.85作用剪力,按构造要求配箍筋");
         bothReports("按混凝土规范表11.4.12-2中非柱根的规定构造要求配箍筋");
-        const Detailing t = detailing(KGRADE);
-        d = IDG > t.diameter ? IDG : t.diameter;
+        d = joint::coreHoopCode(IDG, minima);
         as1 = FASGJ(d);
-        s = t.spacing;
+        const REAL rhoS = joint::circularRatioTimesSpacing(d, D, cover);
+        const joint::CoreSpacing spacing = joint::coreSpacing(minima, 0, minima.spacing, rhoS, FYV, FC);
+        joint::coreSpacingLines(minima, spacing, rhoS, FYV, FC);
+        s = static_cast<double>(spacing.s);
         CALRSVC(d, D, cover, s, rhov);
         lamv = FYV * rhov / divisor;
         lambdaLine(FYV, rhov, FC, lamv);
-        if (rhov < t.rhoMin) {
-            WR(8, " 不满足混凝土规范表11.6.8配箍率要求，修改箍间距");
-            WR(9, R"($\rho_v<)", Fw(7, 5, t.rhoMin), R"($不满足混凝土规范表11.6.8配箍率要求，修改箍间距\\[9pt])");
-            s = s * rhov / t.rhoMin;
-            CALRSVC(d, D, cover, s, rhov);
-            lamv = FYV * rhov / divisor;
-        }
-        if (lamv < t.lambdaMin) {
-            WR(8, " 不满足混凝土规范表11.6.8配箍特征值要求，修改箍间距");
-            WR(9, R"($\lambda_v<)", Fw(7, 3, t.lambdaMin), R"($,\ 不满足混凝土规范表11.6.8配箍特征值要求\\[9pt])");
-            // From the spacing in force: a spacing already closed up for rho_v
-            // must not open again.
-            const REAL closer = s * lamv / t.lambdaMin;
-            s = std::min(static_cast<double>(s), static_cast<double>(closer));
-            WR(9, "修改箍间距为：$s=", Fw(7, 1, s), R"(mm$\\[9pt])");
-            CALRSVC(d, D, cover, s, rhov);
-            lamv = FYV * rhov / divisor;
-            lambdaLine(FYV, rhov, FC, lamv);
-        }
         WR(8, " 箍筋直径=", Iw(2, d), " 单肢截面积=", Fw(6, 1, as1), " 肢数(包括圆形箍筋)=", Iw(2, JZSOFGZ));
         WR(9, R"(混凝土的抗力＞作用剪力,按构造要求配箍筋\\[9pt])");
         WR(9, " 箍筋直径=", Iw(2, d), R"(,\ 单肢截面积=)", Fw(6, 1, as1), R"($mm^2$,\ 肢数(包括圆形箍筋)=)",
            Iw(2, JZSOFGZ), R"(\\[9pt])");
         WDialogPutString(1026, "混凝土的抗力＞作用剪力,按构造要求配箍筋");
     } else {
+        d = joint::coreHoopCode(IDG, minima);
         as1 = FASGJ(d);
         JZSOFGZ = JCFZSOFGZ(D);
         // A bar code without an area (its error line is in the brief report)
@@ -159,7 +140,7 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
         // The circular hoop counts as 1.57 legs, each further leg as one.
         const REAL asv = (static_cast<double>(JZSOFGZ - 2) + 1.57f) * as1;
         legLines(d, as1, JZSOFGZ);
-        const REAL need = jointHoopNeed(VJ, rc, FYV, HB0, ASB);
+        const REAL need = jointHoopNeed(vj, rc, FYV, HB0, ASB);
         REAL sp = asv / need;
         if (!joint::isNumber(sp)) {
             // Strengths that the tables lack size nothing.
@@ -169,7 +150,7 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
         }
         WR(9, R"x($s=\frac{f_{yv}A_{sv}(h_{b0}-a")(1.57+zs-2)}{\gamma_{RE}V_j-V_c}=\frac{)x", Fw(5, 0, FYV), R"(\times)",
            Fw(9, 1, as1), R"(\times()", Fw(5, 0, HB0), "-", Fw(3, 0, ASB), R"()\times(1.57+)", Iw(2, JZSOFGZ - 2),
-           R"()}{0.85\times)", Fw(9, 0, VJ), "-", Fw(9, 0, rc), "}=", Fw(9, 0, sp), R"(mm$\\[9pt])");
+           R"()}{0.85\times)", Fw(9, 0, vj), "-", Fw(9, 0, rc), "}=", Fw(9, 0, sp), R"(mm$\\[9pt])");
         WR(8, " FYV=", Fw(7, 0, FYV), " ASVJ", Fw(7, 1, as1), " (HB0-", Fw(4, 1, ASB), ")", Fw(7, 0, HB0 - ASB),
            "(1.57+JZSOFGZ-2.0)", Fw(4, 1, static_cast<double>(JZSOFGZ - 2) + 1.57f));
         WR(8, " HB0=", Fw(7, 0, HB0), " 箍直径", Iw(2, d), " 箍间距", Fw(9, 1, sp));
@@ -177,10 +158,16 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
             WR(8, " 箍直径", Iw(2, d), " 箍间距S<1.0mm设其=1.0mm,请增大截面或箍直径");
             sp = 1.0f;
         }
-        s = sp > 100.0f ? 100.0 : static_cast<double>(NINT(sp));
+        // Whole millimetres down, so that the spacing provides the need; the
+        // detailing 100 mm and the core's minima may ask for less.
+        const int32_t sShear = INT(std::min(static_cast<double>(sp), 1.0e9));
+        const REAL rhoS = joint::circularRatioTimesSpacing(d, D, cover);
+        const joint::CoreSpacing spacing = joint::coreSpacing(minima, sShear, 100, rhoS, FYV, FC);
+        joint::coreSpacingLines(minima, spacing, rhoS, FYV, FC);
+        s = static_cast<double>(spacing.s);
         const REAL asvs = asv / s;
         // The need and what the spacing in force provides, each under its name.
-        WR(9, R"x(需配$\frac{A_{svj}}{s}=\frac{\gamma_{RE}V_j-V_c}{f_{yv}(h_{b0}-a"_s)}=\frac{0.85\times)x", Fw(9, 0, VJ),
+        WR(9, R"x(需配$\frac{A_{svj}}{s}=\frac{\gamma_{RE}V_j-V_c}{f_{yv}(h_{b0}-a"_s)}=\frac{0.85\times)x", Fw(9, 0, vj),
            "-", Fw(9, 0, rc), "}{", Fw(4, 0, FYV), R"(\times()", Fw(5, 0, HB0), "-", Fw(3, 0, ASB), ")}=",
            Fw(7, 3, need), R"(mm^2/mm$,\ 取$s=)", Fw(4, 0, s), R"(mm$时实配$\frac{A_{svj}}{s}=\frac{(1.57+)",
            Iw(2, JZSOFGZ - 2), R"()\times)", Fw(5, 1, as1), "}{", Fw(4, 0, s), "}=", Fw(7, 3, asvs),
@@ -195,9 +182,9 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
     const REAL pct = 100.0f * rhov;
     const std::string dia = d == 7 ? std::string("6.5mm") : rec(Iw(2, d)) + "mm";
     WR(9, Iw(2, JZSOFGZ), "肢,d=", dia, ";s=", Fw(4, 0, s), R"(mm;\ $\lambda_v=)", Fw(5, 2, lamv), R"(;\rho_v=)",
-       Fw(4, 2, pct), R"(\%,\ V_{jmax}=)", Fw(9, 2, VJ / 1000.0f), R"(kN$\\[9pt])");
+       Fw(4, 2, pct), R"(\%,\ V_{jmax}=)", Fw(9, 2, vj / 1000.0f), R"(kN$\\[9pt])");
     WR(8, Iw(2, JZSOFGZ), "肢,d=", dia, ";s=", Fw(4, 0, s), "mm; λv=", Fw(5, 2, lamv), ";ρv=", Fw(4, 2, pct),
-       "%,Vjmax=", Fw(9, 2, VJ / 1000.0f), "kN");
+       "%,Vjmax=", Fw(9, 2, vj / 1000.0f), "kN");
     putResult(1028, rec(Iw(2, JZSOFGZ), "肢,d=", dia, ";s=", Fw(4, 0, s), ";λv=", Fw(5, 2, lamv), ";ρv=",
                                Fw(4, 2, pct), "%"),
                      2);

@@ -189,6 +189,21 @@ void CALRSVCZ(const int32_t& IDG, const int32_t& KTIE, const REAL& D, REAL& C, c
     RHOV = circularCore(IDG, KTIE, D, C, S).rhov;
 }
 
+namespace joint {
+
+REAL rectangularRatioTimesSpacing(int32_t IDG, REAL b, REAL h, REAL c) {
+    const REAL acor = (b - 2.0f * c) * (h - 2.0f * c);
+    const REAL suml = h < b ? FNDCL(h, b) : FNDCL(b, h);
+    return volumetricRatio(suml, hoopBarArea(IDG), acor, REAL(1.0f));
+}
+
+REAL circularRatioTimesSpacing(int32_t IDG, REAL d, REAL c) {
+    REAL cover = c;
+    return circularCore(IDG, tieLayout(d), d, cover, REAL(1.0f)).rhov;
+}
+
+}  // namespace joint
+
 int32_t JCFZSOFGZ(const REAL& D) {
     if (D <= 250.0f) return 2;
     if (D <= 400.0f) return 3;

@@ -1,5 +1,5 @@
 // Joint cores of rectangular columns in frames of seismic grades 2 and 3:
-// the concrete share grows with the axial force of the column above.
+// the concrete share grows with the axial compression of the column above.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -34,10 +34,14 @@ void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32
     const REAL asv2 = GETAS2G(1, IDG);
     WR(8, " 抗震等级=", Iw(1, KGRADE), "; Bb,Bj,Hj=", Fw(9, 1, Bb), Fw(9, 1, BCOL), Fw(9, 1, HCOL), "mm; ec=",
        Iw(5, IE), " mm");
-    // Spacing of the confined column end, the joint's detailing spacing.
-    const int32_t s0 = KGRADE > 2 ? 150 : 100;
-    // The axial force counts up to half the column's capacity   // GB50010-2010 11.6.4
-    const REAL nabs = std::min(std::fabs(static_cast<double>(N)), 0.5f * FC * BCOL * HCOL);
+    const REAL vj = joint::jointShear(VJ);
+    // The core's least bar, the spacing of the confined column end (the
+    // joint's detailing spacing) and the core's minima   // GB50010-2010 11.6.8
+    const joint::CoreMinima minima = joint::coreMinima(KGRADE);
+    const int32_t s0 = minima.spacing;
+    // Compression counts up to half the column's capacity, tension not at all   // GB50010-2010 11.6.4
+    const REAL ncap = 0.5f * FC * BCOL * HCOL;
+    const REAL nused = joint::jointAxialForce(N, ncap);
     WR(8, " ηj=", Fw(5, 2, ETAJ), " Bc=", Fw(9, 0, BCOL), "mm; Hc=", Fw(9, 0, HCOL), "mm; e0=", Fw(7, 0, e0), "mm");
 
     // Effective width of the joint   // GB50010-2010 11.6.3
@@ -77,17 +81,18 @@ void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32
     WR(9, R"($0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$\\[9pt])");
     WR(9, R"($=0.3\times)", Fw(4, 2, ETAJ), R"(\times)", Fw(4, 2, BETAC), R"(\times)", Fw(4, 1, FC), R"(\times)",
        Fw(6, 1, bj), R"(\times)", Fw(6, 1, HCOL), "/0.85=", Fw(12, 2, vlim / 1000.0f), R"(kN$\\[9pt])");
-    const REAL rc = concreteShare(ETAJ, FT, bj, HCOL, nabs, BCOL);
+    joint::axialForceLines(N, nused, ncap, "0.5f_cb_ch_c", "0.5Fc×Bc×Hc");
+    const REAL rc = concreteShare(ETAJ, FT, bj, HCOL, nused, BCOL);
     const double concrete = 1.1f * ETAJ * bj * HCOL * FT;
-    const double axial = 0.05f * ETAJ * nabs * bj / BCOL;
+    const double axial = 0.05f * ETAJ * nused * bj / BCOL;
     WR(8, " Bj=", Fw(8, 0, bj), "mm; Hj=", Fw(8, 0, HCOL), "mm; Fc=", Fw(5, 2, FC), "MPa; 0.3×ηj×Fc×Bj×Hj/0.85=",
        Fw(16, 1, vlim / 1000.0f), "kN");
     WR(8, " Ft=", Fw(5, 2, FT), " 1.1×Bj×Hj×Ft=", Fw(14, 1, concrete), "; 0.05×ηj×N×Bj/BC=", Fw(12, 1, axial),
        " RVJc=", Fw(14, 1, rc));
 
-    if (vlim < VJ) {
+    if (vlim < vj) {
         WR(9, R"($V_j>0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$不满足截面尺寸要求\\[9pt])");
-        WR(8, " 矩形柱上节点,不满足尺寸要求！Vjmax=", Fw(9, 2, VJ / 1000.0f), " >", Fw(12, 2, vlim / 1000.0f), "kN");
+        WR(8, " 矩形柱上节点,不满足尺寸要求！Vjmax=", Fw(9, 2, vj / 1000.0f), " >", Fw(12, 2, vlim / 1000.0f), "kN");
         putResult(1025, rec("不满足尺寸要求, 0.3ηj×Fc×Bj×Hj/γRE=", Fw(9, 0, vlim / 1000.0f), "kN"), 1);
         IERR = 1;
         WDialogPutString(1026, " ");
@@ -96,6 +101,8 @@ void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32
     }
     WR(9, R"($V_j\leq 0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$满足截面尺寸要求\\[9pt])");
     putResult(1025, rec("满足尺寸要求, 0.3ηj×Fc×Bj×Hj/γRE=", Fw(9, 0, vlim / 1000.0f), "kN"), 1);
+    // The bar the core takes, said before the formula that sizes it.
+    const int32_t dg = joint::isNumber(asv2) ? joint::coreHoopCode(IDG, minima) : IDG;
     WR(9, R"(根据$V_j\leq\frac{1}{\gamma_{RE}}[1.1\eta_jf_tb_jh_j+)",
        R"x(0.05\eta_jN\frac{b_J}{b}+\frac{f_{yv}A_{svj}}{s}(h_{b0}-a"_s)]$\\[9pt])x");
     WR(9, R"(即\\[9pt])");
@@ -103,45 +110,48 @@ void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32
        R"x(0.05\eta_jN\frac{b_J}{b}}{f_{yv}(h_{b0}-a"_s)}$\\[9pt])x");
 
     // A bar code without a two-leg area (its error line is in the brief
-    // report) leaves nothing to design the hoops with.
-    if (!joint::isNumber(asv2)) {
+    // report) leaves nothing to design the hoops with, nor does a hoop
+    // strength that the tables lack.
+    if (!joint::isNumber(asv2) || !joint::isNumber(FYV)) {
         IS = 0;
         WDialogPutString(1026, " ");
         WDialogPutString(1028, " ");
         return;
     }
-    const joint::HoopSet set = joint::hoopSet(BCOL, asv2);
+    const REAL asv2d = dg == IDG ? asv2 : GETAS2G(1, dg);
+    const joint::HoopSet set = joint::hoopSet(BCOL, asv2d);
     const REAL lever = HB0 - IAB;
-    WR(9, R"(\indent$=\frac{0.85\times)", Fw(9, 0, VJ), R"(-1.1\times)", Fw(3, 1, ETAJ), R"(\times)", Fw(4, 2, FT),
+    WR(9, R"(\indent$=\frac{0.85\times)", Fw(9, 0, vj), R"(-1.1\times)", Fw(3, 1, ETAJ), R"(\times)", Fw(4, 2, FT),
        R"(\times)", Fw(5, 0, bj), R"(\times)", Fw(5, 0, HCOL), R"(-0.05\times)", Fw(3, 1, ETAJ), R"(\times)",
-       Fw(9, 0, nabs), R"(\times\frac{)", Fw(5, 0, bj), "}{", Fw(5, 0, BCOL), "}}{", Fw(4, 0, FYV), R"(\times()",
+       Fw(9, 0, nused), R"(\times\frac{)", Fw(5, 0, bj), "}{", Fw(5, 0, BCOL), "}}{", Fw(4, 0, FYV), R"(\times()",
        Fw(5, 0, HB0), "-", Iw(3, IAB), R"()}$\\[9pt])");
-    WR(9, R"(\indent$=\frac{)", Fw(9, 0, 0.85f * VJ), "-", Fw(9, 0, concrete), "-", Fw(9, 0, axial), "}{",
+    WR(9, R"(\indent$=\frac{)", Fw(9, 0, 0.85f * vj), "-", Fw(9, 0, concrete), "-", Fw(9, 0, axial), "}{",
        Fw(4, 0, FYV), R"(\times)", Fw(5, 0, lever), R"(}$\\[9pt])");
-    const REAL r = (0.85f * VJ - rc) / (lever * FYV);
-    WR(9, R"(\indent$=)", Fw(9, 3, r), R"(mm^2/mm$\\[9pt])");
-    putResult(1026, rec("计算需配Asvj/s=", Fw(9, 3, r), "mm"), 2);
 
-    int32_t s = 0;
-    if (0.85f * VJ <= rc) {
-        WR(9, R"($\frac{A_{svj}}{s}<0$按构造取柱加密区箍距,\ )");
-        s = s0;
+    int32_t sShear = 0;
+    if (0.85f * vj <= rc) {
+        // No hoops by the formula: a negative need is no need at all.
+        WR(9, R"(\indent$\leq0$,\ 混凝土的抗力＞作用剪力,按构造取柱加密区箍距,\ )");
+        WDialogPutString(1026, "混凝土的抗力＞作用剪力,按构造要求配箍筋");
         if (KGRADE >= 3) {
             WR(9, Iw(2, set.n), R"(肢箍,\ 三级抗震等级，箍筋间距s=150mm。\\[9pt])");
-            WR(8, "Asvj/s<0按构造取柱加密区箍距", Iw(2, set.n), "肢箍,三级抗震,s=150mm");
+            WR(8, "混凝土的抗力＞作用剪力,按构造取柱加密区箍距", Iw(2, set.n), "肢箍,三级抗震,s=150mm");
         } else {
             WR(9, Iw(2, set.n), R"(肢箍,\ 二级抗震等级，箍筋间距s=100mm。\\[9pt])");
-            WR(8, "Asvj/s<0按构造取柱加密区箍距", Iw(2, set.n), "肢箍,二级抗震,s=100mm");
+            WR(8, "混凝土的抗力＞作用剪力,按构造取柱加密区箍距", Iw(2, set.n), "肢箍,二级抗震,s=100mm");
         }
     } else {
-        const REAL rs = 0.85f * VJ - rc;
-        WR(8, " Vj=", Fw(15, 1, VJ / 1000.0f), "kN; RVJc=", Fw(15, 1, rc / 1000.0f), "kN; RS=(0.85*Vje-RVjc)=",
+        const REAL r = (0.85f * vj - rc) / (lever * FYV);
+        WR(9, R"(\indent$=)", Fw(9, 3, r), R"(mm^2/mm$\\[9pt])");
+        putResult(1026, rec("计算需配Asvj/s=", Fw(9, 3, r), "mm"), 2);
+        const REAL rs = 0.85f * vj - rc;
+        WR(8, " Vj=", Fw(15, 1, vj / 1000.0f), "kN; RVJc=", Fw(15, 1, rc / 1000.0f), "kN; RS=(0.85*Vje-RVjc)=",
            Fw(15, 1, rs / 1000.0f), "kN");
         WR(8, " Asvj/s=(γRE×Vj-1.1ηj×Ft×bj×hj-", "0.05ηj×N×bJ/b)/[Fyv×(h_b0-a\"s)]");
         WR(8, Xn(7), "=", Fw(9, 3, r), "mm^2/mm");
         // The lever arm of the required ratio above, so that the spacing
         // chosen gives the resistance it was chosen for.
-        if (!joint::hoopSpacing(lever, FYV, set, rs, IDG, HB0, s)) {
+        if (!joint::hoopSpacing(lever, FYV, set, rs, dg, HB0, sShear)) {
             // Strengths that the tables lack (their lines are in the report)
             // size nothing.
             IS = 0;
@@ -149,30 +159,32 @@ void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32
             WDialogPutString(1028, " ");
             return;
         }
-        const REAL s2 = set.n * (asv2 / 2.0f) / r;
-        WR(9, R"($s=\frac{nA_{sv1}}{)", Fw(9, 3, r), R"(}=\frac{)", Iw(1, set.n), R"(\times)", Fw(5, 1, asv2 / 2.0f),
+        const REAL s2 = set.n * (asv2d / 2.0f) / r;
+        WR(9, R"($s=\frac{nA_{sv1}}{)", Fw(9, 3, r), R"(}=\frac{)", Iw(1, set.n), R"(\times)", Fw(5, 1, asv2d / 2.0f),
            "}{", Fw(9, 3, r), "}=", Fw(6, 1, s2), R"(mm$\\[9pt])");
-        if (s > s0) {
-            s = s0;
-            WR(9, "其比构造要求的箍筋间距大，按构造要求的要求取s=", Iw(3, s), R"(mm\\[9pt])");
-        }
+        if (sShear > s0)
+            WR(9, "其比构造要求的箍筋间距大，按构造要求的要求取s=", Iw(3, s0), R"(mm\\[9pt])");
     }
+    // The spacing meets the shear, the detailing spacing and the core's minima.
+    const REAL rhoS = joint::rectangularRatioTimesSpacing(dg, BCOL, HCOL, 30.0f);
+    const joint::CoreSpacing spacing = joint::coreSpacing(minima, sShear, s0, rhoS, FYV, FC);
+    joint::coreSpacingLines(minima, spacing, rhoS, FYV, FC);
+    const int32_t s = spacing.s;
 
     // Provided resistance   // GB50010-2010 11.6.4
     const REAL asvs = set.area / s;
     const REAL rvs = lever * asvs * FYV / 0.85f;
     const REAL rv = rc / 0.85f + rvs;
     WR(8, " 实配RS=Rvs=", Fw(9, 1, rvs / 1000.0f), "kN; 总抗力Rv=", Fw(9, 1, rv / 1000.0f), "kN");
-    s = std::min(s, s0);
-    if (rv < VJ) WR(8, " FyvAsv/s=", Fw(9, 2, set.area * FYV / s), "; Asv=", Fw(9, 3, asv2), "mm^2; s=", Iw(5, s));
+    if (rv < vj) WR(8, " FyvAsv/s=", Fw(9, 2, set.area * FYV / s), "; Asv=", Fw(9, 3, asv2d), "mm^2; s=", Iw(5, s));
     IS = s;
     WR(8, " Ac,N,ZYB,RVC,RVS,RVMIN", Ew(10, 3, AC), Ew(10, 3, N), Fw(6, 3, nc), Ew(10, 3, rc), Ew(11, 3, rvs),
        Ew(11, 3, rv));
 
-    const joint::HoopRatio hr = joint::hoopRatio(set, IDG, BCOL, HCOL, s, FYV, FC);
+    const joint::HoopRatio hr = joint::hoopRatio(set, dg, BCOL, HCOL, s, FYV, FC);
     const REAL lamv = hr.lamv, pct = hr.pct;
-    const std::string d = IDG == 7 ? std::string("6.5") : rec(Iw(2, IDG));
-    joint::hoopLines(IDG, s, BCOL, HCOL, FYV, FC, pct, lamv, VJ, "RSV=");
+    const std::string d = dg == 7 ? std::string("6.5") : rec(Iw(2, dg));
+    joint::hoopLines(dg, s, BCOL, HCOL, FYV, FC, pct, lamv, vj, "RSV=");
     WDialogPutString(1028, rec(Iw(2, set.n), "肢,d=", d, "mm,s=", Iw(4, s), "mm;λv=", Fw(5, 2, lamv), ";ρv=",
                                Fw(4, 2, pct), "%"));
     joint::lambdaSheetLine(hr, FYV);

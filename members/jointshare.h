@@ -50,6 +50,67 @@ HoopRatio hoopRatio(const HoopSet& set, int32_t IDG, REAL BCOL, REAL HCOL, int32
 // The sheet line of lambda_v.
 void lambdaSheetLine(const HoopRatio& r, REAL FYV);
 
+// The ratio rho_v of a core times its spacing, A_s1 sum(l) / A_cor (mm), with
+// no line: a rectangular core b x h within the cover c (the hoop set of
+// FNDCL), and a circular core of diameter d - 2c with the ties its diameter
+// calls for (as CALRSVC).
+REAL rectangularRatioTimesSpacing(int32_t IDG, REAL b, REAL h, REAL c);
+REAL circularRatioTimesSpacing(int32_t IDG, REAL d, REAL c);
+
+// ---- what a joint core needs whatever its shear (GB50010-2010 11.6.8) --------
+
+// The hoops of a joint core by seismic grade: the least diameter and largest
+// spacing of table 11.4.12-2 away from the column root (the joint core takes
+// them by 11.6.8), and the least characteristic value lambda_v and volumetric
+// ratio rho_v of 11.6.8. Grade 1 or less takes grade 1's row; grade 4 and
+// above, which 11.6.8 leaves without minima, keeps grade 3's.
+struct CoreMinima {
+    int32_t grade;      // the row: 1 to 4
+    int32_t code;       // least bar, as a diameter code
+    int32_t spacing;    // largest spacing, mm
+    REAL lambdaMin, rhoMin;
+};
+CoreMinima coreMinima(int32_t KGRADE);
+
+// Diameter (mm) of a hoop code, 7 being the 6.5 mm bar.
+REAL hoopDiameter(int32_t IDG);
+
+// The bar the core takes: the input's, or the table's least bar when the
+// input's is thinner, with a line on both reports saying so.
+int32_t coreHoopCode(int32_t IDG, const CoreMinima& m);
+
+// What sets the spacing of the core hoops.
+enum class SpacingRule { Shear, Detailing, Lambda, Rho };
+
+// The spacing (whole mm, down) that meets the shear formula, the detailing
+// cap and both minima at once: sShear is the spacing of the shear formula (0
+// when the concrete carries the shear), sCap the detailing cap, rhoS the
+// core's A_s1 sum(l) / A_cor. lambda_v = rho_v f_yv / f_c with f_c not below
+// C35's (GB50010-2010 11.4.17). At least 1 mm.
+struct CoreSpacing {
+    int32_t s, sShear, sCap, sLambda, sRho;
+    SpacingRule governs;
+};
+CoreSpacing coreSpacing(const CoreMinima& m, int32_t sShear, int32_t sCap, REAL rhoS, REAL fyv, REAL fc);
+// The rule and what governs the spacing, on both reports.
+void coreSpacingLines(const CoreMinima& m, const CoreSpacing& c, REAL rhoS, REAL fyv, REAL fc);
+
+// ---- the loads as the joint takes them ----------------------------------------
+
+// GB50010-2010 11.6.4, 11.6.5: the axial force of the column above in the
+// concrete share, compression positive: a column in tension counts as
+// N = 0, and no more than `cap` (0.5 f_c A) counts.
+REAL jointAxialForce(REAL N, REAL cap);
+// The N given and the N used, on both reports; `capSheet` and `capBrief`
+// name the cap on the sheet and in the brief ("0.5f_cb_ch_c", "0.5Fc×Bc×Hc",
+// or the circular column's forms).
+void axialForceLines(REAL N, REAL used, REAL cap, const char* capSheet, const char* capBrief);
+
+// The joint's shear takes its magnitude (GB50010-2010 11.6.4, 11.6.5): the
+// sign says which way the beams turn, never how much the core must carry.
+// A negative V_j says so on both reports.
+REAL jointShear(REAL VJ);
+
 // GB50010-2010 11.6.3: a concentric joint is as wide as the column when the
 // beam is at least half the column's width (a threshold of 0.495 b_c gave
 // beams of 0.495-0.5 b_c the whole column width and up to 44 % more

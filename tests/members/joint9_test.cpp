@@ -50,6 +50,9 @@ protected:
 //   R_s = 0.85 x 1420.58 - 831.06 = 376.43 kN
 //   b_c in (410, 610]: 4 legs, A_sv = 2 x 157 = 314 mm2
 //   s = 620 x 360 x 314 / 376434 = 186.2 -> 186, capped at 100
+//   GB50010-2010 11.6.8, grade 1: A_s1 sum l / A_cor = 78.54 x 4384 / 291600 = 1.181 mm;
+//   lambda_v >= 0.12: s <= 1.181 x 360 / (0.12 x 19.1) = 185.5; rho_v >= 0.6 %: s <= 196.8;
+//   so the detailing 100 governs
 //   A_sv/s = 3.140; R_vs = 620 x 3.14 x 360 / 0.85 = 824.5 kN; R_v = 831.06 / 0.85 + 824.5 = 1802.2 kN
 //   core 540 x 540 = 291600 mm2; sum l = FNDCL(600, 600) = 2 (548 + 548) + 2 x 548 + 2 x 548 = 4384
 //   rho_v = 4384 x 78.54 / (291600 x 100) = 0.011808; lambda_v = 0.011808 x 360 / 19.1 = 0.2226
@@ -69,6 +72,9 @@ TEST_F(Joint9Test, WorkedJointEveryBriefLineAndTheResultFields) {
         " Ft= 1.71MPa; 0.9×ηj×Bj×Hj×Ft=      831059.9 RVJc=         831.1kN",
         " Vj=         1420.6kN; RVJc=          831.1kN; RS=(0.85*Vje-RVjc)=          376.4kN",
         " 4肢,箍筋截面积Asv=  314.0mm^2; Hbo= 660.0mm; 箍筋间距s= 186mm",
+        " 节点核心区箍筋(规范11.6.8,表11.4.12-2)一级抗震: d≥10mm; s≤100mm; λv≥0.12; ρv≥0.60%",
+        " As1Σl/Acor=  1.181mm; 按λv s≤  185.5mm; 按ρv s≤  196.8mm; 按抗剪s≤ 186mm",
+        " 构造s≤100mm及6倍柱纵筋直径(后者未校核); 取s= 100mm,由构造最大间距控制",
         " Asvj/s=    3.140 实配箍筋承载力Rvs=          824.5kN; 总抗力Rv=         1802.2kN",
         " Bc=   600.mm; Hc=   600.mm; 纵筋保护层厚= 30.mm; 箍筋内表面Bcor,Hcor=  540.0  540.0mm",
         " Σl=    4384.mm",
@@ -108,6 +114,9 @@ TEST_F(Joint9Test, WorkedJointSheetFromInputToResult) {
         R"($   1420582.\leq\frac{1}{0.85}[0.9\times1.50\times1.71\times 600.\times  600.+360.\times\frac{A_{svj}}{s}\times  620.]$\\[9pt])",
         R"($0.85\times   1420582.\leq   831060.+ 223200.\times\frac{A_{svj}}{s}$\\[9pt])",
         R"($\frac{A_{svj}}{s}\geq \frac{0.85\times   1420582.-  831060.}{ 223200.}=    1.69mm^2/mm$\\[9pt])",
+        R"(节点核心区箍筋(规范11.6.8、表11.4.12-2),\ 一级抗震:\ $d\geq10mm,\ s\leq100mm,\ \lambda_v\geq0.12,\ \rho_v\geq0.60\%$\\[9pt])",
+        R"($\frac{A_{s1}\sum l}{A_{cor}}=  1.181mm$;\ 按$\lambda_v$:\ $s\leq\frac{  1.181\times360.}{0.12\times19.1}=  185.5mm$;\ 按$\rho_v$:\ $s\leq\frac{  1.181}{0.0060}=  196.8mm$\\[9pt])",
+        R"(按抗剪计算$s\leq 186mm$,\ 构造$s\leq100mm$及6倍柱纵筋直径(后者未校核);\ 取$s= 100mm$,\ 由构造最大间距控制\\[9pt])",
         R"(实配箍筋$A_{svj}/s=    3.140$\\[9pt])",
         R"($b_{cor}=   540.mm;\ h_{cor}=   540.mm;\ A_{cor}=     291600.mm^2$\\[9pt])",
         R"($\sum l=    4384.mm$\\[9pt])",
@@ -353,22 +362,19 @@ TEST_F(Joint9Test, ConcreteAloneGivesTheDetailingSpacing) {
     EXPECT_EQ(r.field1028, "4肢,d=10mm,s=100mm, λv=0.22; ρv=1.18%");
 }
 
-// The 6.5 mm bar: A_sv = 2 x 66.4 = 132.8, s = 620 x 360 x 132.8 / 376434 = 78.7 -> 78;
-//   rho_v = 4384 x 33.18315 / (291600 x 78) = 0.0063960; lambda_v = 0.006396 x 360 / 19.1 = 0.121
-TEST_F(Joint9Test, SixAndAHalfBarForms) {
+// The 6.5 mm bar is thinner than the 10 mm that table 11.4.12-2 asks of a
+// first-grade joint core (GB50010-2010 11.6.8): the input line keeps what was
+// given, both reports say the bar is raised, and the design is the worked
+// joint's with phi 10 (it took phi 6.5 at 78 mm before, without a word).
+TEST_F(Joint9Test, BarThinnerThanTheTableIsRaised) {
     Joint j;
     j.IDG = 7;
     auto r = run(j);
     EXPECT_TRUE(sheetHas(r, R"(混凝土C40,\ 箍筋400MPa,\ 箍筋直径=6.5mm,\ $H_c=   3.60m$\\[9pt])"));
-    const std::vector<std::string> tail(r.brief.end() - 2, r.brief.end());
-    const std::vector<std::string> expected = {
-        " dg=6.5mm;s= 78;Bc,Hc=    600.    600.mm;RSV  0.63960;Fyv=  360.;Fc=19.10MPa",
-        " d6.5mm; s  78mm; λv= 0.12 ρv=0.64%,Vjmax=  1420.58kN",
-    };
-    EXPECT_EQ(tail, expected);
-    EXPECT_EQ(r.field1028, "4肢,d=6.5mm,s=78mm, λv=0.12; ρv=0.64%");
-    EXPECT_EQ(sheetLines(r)[sheetLines(r).size() - 2],
-              R"(配 4肢6.5mm直径,\ 间距 78mm的箍筋,\ $\lambda_v= 0.12,\ \rho_v=0.64\%$\\[9pt])");
+    EXPECT_TRUE(hasLine(r.brief, " 箍筋直径6.5mm小于规范表11.4.12-2一级抗震的最小直径10mm,取d=10mm"));
+    EXPECT_TRUE(sheetHas(r, R"(箍筋直径6.5mm小于规范表11.4.12-2一级抗震的最小直径10mm,\ 取$d=10mm$\\[9pt])"));
+    EXPECT_TRUE(hasLine(r.brief, " 4肢,箍筋截面积Asv=  314.0mm^2; Hbo= 660.0mm; 箍筋间距s= 186mm"));
+    EXPECT_EQ(r.field1028, "4肢,d=10mm,s=100mm, λv=0.22; ρv=1.18%");
 }
 
 // The section limit carries beta_c (GB50010-2010 11.6.3). C60: beta_c =
@@ -481,32 +487,33 @@ TEST_F(Rndpjr9Test, SpacingGivesTheResistanceItWasChosenFor) {
 }
 
 // A spacing that truncates to nothing becomes 1 mm with its request, at once:
-// column 2000 x 2000, C80 (f_c 35.9, f_t 2.22), hoops HPB 6 mm (f_yv 210),
-// V_j = 40000 kN:
+// column 2000 x 2000 with a beam 1000 wide (b_j = b_c), C80 (f_c 35.9,
+// f_t 2.22), hoops HPB 10 mm (f_yv 210), V_j = 75000 kN:
 //   limit 0.3 x 1.5 x 35.9 x 2000 x 2000 / 0.85 = 76024 kN: passes
-//   R_c = 0.9 x 1.5 x 2.22 x 2000 x 2000 = 11988 kN; R_s = 34000 - 11988 = 22012 kN
-//   b_c > 1610: 3 legs, A_sv = 1.707 x 57 = 97.3; s = 620 x 210 x 97.3 / 22012e3 = 0.58 -> 0 -> 1
+//   R_c = 0.9 x 1.5 x 2.22 x 2000 x 2000 = 11988 kN; R_s = 63750 - 11988 = 51762 kN
+//   b_c > 1610: 3 legs, A_sv = 1.707 x 157 = 268.0; s = 620 x 210 x 268.0 / 51762e3 = 0.67 -> 0 -> 1
 // The resistance then falls short, and the brief report says so.
 TEST_F(Rndpjr9Test, SpacingThatTruncatesToNothingBecomesOneMillimetre) {
     Core k;
-    k.IDG = 6;
+    k.IDG = 10;
     k.FC = 35.9f;
     k.FT = 2.22f;
     k.FYV = 210.0f;
-    k.VJ = 40000000.0f;
+    k.VJ = 75000000.0f;
+    k.Bb = 1000.0f;
     k.BCOL = 2000.0f;
     k.HCOL = 2000.0f;
     auto r = run(k);
     EXPECT_EQ(IS, 1);
     EXPECT_EQ(IERR, 0);
-    const auto guard = std::find(r.brief.begin(), r.brief.end(), " 箍直径 6 箍间距S<1mm设其=1mm,请增大截面或箍直径");
+    const auto guard = std::find(r.brief.begin(), r.brief.end(), " 箍直径10 箍间距S<1mm设其=1mm,请增大截面或箍直径");
     ASSERT_NE(guard, r.brief.end());
     ASSERT_NE(guard + 1, r.brief.end());
-    EXPECT_EQ(*(guard + 1), " 3肢,箍筋截面积Asv=   97.3mm^2; Hbo= 660.0mm; 箍筋间距s=   1mm");
+    EXPECT_EQ(*(guard + 1), " 3肢,箍筋截面积Asv=  268.0mm^2; Hbo= 660.0mm; 箍筋间距s=   1mm");
     EXPECT_NE(lineStarting(r.brief, " FyvAsv/s="), "");
-    // A_sv f_yv / s = 1.707 x 57 x 210 / 1 = 20432.79 N/mm, two legs 57 mm2.
-    EXPECT_EQ(lineStarting(r.brief, " FyvAsv/s="), " FyvAsv/s= 20432.79; Asv=   57.000mm^2; s=    1mm");
-    EXPECT_EQ(r.field1028.compare(0, std::string("3肢,d=6mm,s=1mm,").size(), "3肢,d=6mm,s=1mm,"), 0) << r.field1028;
+    // A_sv f_yv / s = 1.707 x 157 x 210 / 1 = 56279.79 N/mm, two legs 157 mm2.
+    EXPECT_EQ(lineStarting(r.brief, " FyvAsv/s="), " FyvAsv/s= 56279.79; Asv=  157.000mm^2; s=    1mm");
+    EXPECT_EQ(r.field1028.compare(0, std::string("3肢,d=10mm,s=1mm,").size(), "3肢,d=10mm,s=1mm,"), 0) << r.field1028;
     EXPECT_EQ(r.sheet.find("Infinity"), std::string::npos);
 }
 

@@ -16,7 +16,7 @@ namespace {
 // V_j = 1500 kN, grade 2, hoops phi 10.
 struct Core {
     int32_t ID = 600, IDG = 10, JZSOFGZ = 0, KGRADE = 2;
-    REAL BETAC = 1.0f, FC = 19.1f, N = -2000000.0f, FT = 1.7099999f, FYV = 360.0f, HB0 = 660.0f,
+    REAL BETAC = 1.0f, FC = 19.1f, N = 2000000.0f, FT = 1.7099999f, FYV = 360.0f, HB0 = 660.0f,
          VJ = 1500000.0f, Bb = 300.0f, ETAJ = 1.5f;
 };
 
@@ -55,18 +55,24 @@ protected:
 //   core D_cor = 540, A_cor = 0.7854 x 540^2 = 229023
 //   l_c = 3.1416 x 550 = 1727.9, sum l = 1727.9 + 3 x 540 = 3347.9
 //   rho_v = 3347.9 x 78.54 / (229023 x 100) = 0.011481, lambda_v = 0.011481 x 360 / 19.1 = 0.216
+//   GB50010-2010 11.6.8, grade 2: lambda_v >= 0.10 allows s <= 1.148 x 360 / (0.10 x 19.1) = 216.4,
+//   rho_v >= 0.5 % s <= 229.6; the shear 1343 (whole mm down); the detailing 100 governs
 TEST_F(JointCircularTest, WorkedJointWithSpacingFromTheFormula) {
     Core k;
     auto r = run(k);
     const std::vector<std::string> brief = {
         " 中间层节点,节点核心区有效截面积Aj=     288000. mm^2",
         " 满足尺寸要求, 0.3ηj×Fc×Aj/0.85=    2912.kN",
+        " 上柱轴压力N=    2000.0kN",
         " ηj= 1.5; 混凝土的抗力 1.5ηj×Ft×Aj=   1108079.9",
         " 上柱底压力产生的抗力 0.05ηj×N×Aj/D^2=    120000.0",
         " 混凝土的抗力 ＋ 上柱底压力产生的抗力 Rvjc=   1228080.0",
         " 箍筋直径=10 单肢截面积=  78.5 肢数(包括圆形箍筋)= 4",
         " FYV=   360. ASVJ   78.5 (HB0-35.0)   625.(1.57+JZSOFGZ-2.0) 3.6",
         " HB0=   660. 箍直径10 箍间距   1343.9",
+        " 节点核心区箍筋(规范11.6.8,表11.4.12-2)二级抗震: d≥ 8mm; s≤100mm; λv≥0.10; ρv≥0.50%",
+        " As1Σl/Acor=  1.148mm; 按λv s≤  216.4mm; 按ρv s≤  229.6mm; 按抗剪s≤1343mm",
+        " 构造s≤100mm及8倍柱纵筋直径(后者未校核); 取s= 100mm,由构造最大间距控制",
         " 需配Asvj/s=(0.85Vj-Vc)/[Fyv(HB0-a\"s)]=  0.209; s=100.mm时实配Asvj/s=  2.802",
         " 4肢,d=10mm;s=100.mm; λv= 0.22;ρv=1.15%,Vjmax=  1500.00kN",
     };
@@ -75,6 +81,7 @@ TEST_F(JointCircularTest, WorkedJointWithSpacingFromTheFormula) {
         R"($b_b\geq0.5D,\ A_j=0.8D^2=     288000.mm^2$\\[9pt])",
         R"($0.3\eta_j\beta_c f_cA_j/\gamma_{RE}=0.3\times1.5\times1.00\times19.1\times     288000./0.85= 2912.19kN$\\[9pt])",
         R"(节点满足尺寸要求！$V_j=  1500.00\leq    2912.19kN$\\[9pt])",
+        R"(上柱轴压力$N=    2000.0kN$\\[9pt])",
         R"($\eta_j= 1.5$;\ 混凝土的抗力\\[9pt])",
         R"($1.5\eta_jf_tAj=1.5\times 1.5\times 1.71\times  288000.=   1108079.9N$\\[9pt])",
         R"(上柱底压力产生的抗力\\[9pt])",
@@ -82,6 +89,9 @@ TEST_F(JointCircularTest, WorkedJointWithSpacingFromTheFormula) {
         R"(混凝土的抗力＋上柱底压力产生的抗力$R_{vjc}=   1228080.0N$\\[9pt])",
         R"( 箍筋直径=10,\ 单肢截面积=  78.5$mm^2$,\ 肢数(包括圆形箍筋)= 4\\[9pt])",
         R"x($s=\frac{f_{yv}A_{sv}(h_{b0}-a")(1.57+zs-2)}{\gamma_{RE}V_j-V_c}=\frac{ 360.\times     78.5\times( 660.-35.)\times(1.57+ 2)}{0.85\times 1500000.- 1228080.}=    1344.mm$\\[9pt])x",
+        R"(节点核心区箍筋(规范11.6.8、表11.4.12-2),\ 二级抗震:\ $d\geq 8mm,\ s\leq100mm,\ \lambda_v\geq0.10,\ \rho_v\geq0.50\%$\\[9pt])",
+        R"($\frac{A_{s1}\sum l}{A_{cor}}=  1.148mm$;\ 按$\lambda_v$:\ $s\leq\frac{  1.148\times360.}{0.10\times19.1}=  216.4mm$;\ 按$\rho_v$:\ $s\leq\frac{  1.148}{0.0050}=  229.6mm$\\[9pt])",
+        R"(按抗剪计算$s\leq1343mm$,\ 构造$s\leq100mm$及8倍柱纵筋直径(后者未校核);\ 取$s= 100mm$,\ 由构造最大间距控制\\[9pt])",
         R"x(需配$\frac{A_{svj}}{s}=\frac{\gamma_{RE}V_j-V_c}{f_{yv}(h_{b0}-a"_s)}=\frac{0.85\times 1500000.- 1228080.}{360.\times( 660.-35.)}=  0.209mm^2/mm$,\ 取$s=100.mm$时实配$\frac{A_{svj}}{s}=\frac{(1.57+ 2)\times 78.5}{100.}=  2.802mm^2/mm$\\[9pt])x",
         R"($A_{cor}=\pi (D-2c)^2/4=3.1416\times(  600.-2\times 30.)^2/4=     229023.mm^2$\\[9pt])",
         R"(圆圈箍长度$l_c=\pi (D-2c+10)=3.1416\times(  600.-2\times 30.+10)=       1728.mm$\\[9pt])",
@@ -107,13 +117,18 @@ TEST_F(JointCircularTest, DetailedHoopsMeetingTheMinima) {
     k.IDG = 6;
     k.VJ = 1000000.0f;
     auto r = run(k);
+    // the raised bar says so now; it was raised without a word
     const std::vector<std::string> tail = {
         " 混凝土 ＋ 上柱底压力产生的抗力＞0.85作用剪力,按构造要求配箍筋",
         " 按混凝土规范表11.4.12-2中非柱根的规定构造要求配箍筋",
+        " 箍筋直径 6mm小于规范表11.4.12-2二级抗震的最小直径 8mm,取d= 8mm",
+        " 节点核心区箍筋(规范11.6.8,表11.4.12-2)二级抗震: d≥ 8mm; s≤100mm; λv≥0.10; ρv≥0.50%",
+        " As1Σl/Acor=  0.735mm; 按λv s≤  138.5mm; 按ρv s≤  147.0mm",
+        " 构造s≤100mm及8倍柱纵筋直径(后者未校核); 取s= 100mm,由构造最大间距控制",
         " 箍筋直径= 8 单肢截面积=  50.3 肢数(包括圆形箍筋)= 2",
         " 2肢,d= 8mm;s=100.mm; λv= 0.14;ρv=0.73%,Vjmax=  1000.00kN",
     };
-    EXPECT_EQ(std::vector<std::string>(r.brief.end() - 4, r.brief.end()), tail);
+    EXPECT_EQ(std::vector<std::string>(r.brief.end() - 8, r.brief.end()), tail);
     EXPECT_TRUE(hasLine(sheetLines(r),
                         R"($\lambda_v=\frac{f_{yv}\rho_v}{f_c}=\frac{360.\times0.00735}{19.1}=  0.138$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheetLines(r), R"(混凝土的抗力＞作用剪力,按构造要求配箍筋\\[9pt])"));
@@ -124,14 +139,16 @@ TEST_F(JointCircularTest, DetailedHoopsMeetingTheMinima) {
 
 // The detailing row by grade (D = 400, where every row meets its minima
 // except the 6 mm at 150 ones): diameter and spacing, the larger of the
-// input bar and the row's bar.
+// input bar and the row's bar. phi 6 at 150 misses lambda_v >= 0.08:
+// A_s1 sum l / A_cor = 1779.6 x 28.27 / 90792 = 0.5541 mm, s <= 0.5541 x 360 /
+// (0.08 x 19.1) = 130.5 -> 130; phi 6.5 allows 153.0, and 150 stands.
 TEST_F(JointCircularTest, DetailingRowByGrade) {
     struct Case { int32_t grade, idg; const char* bar; const char* spacing; };
     const Case cases[] = {
         {0, 6, " 箍筋直径=10", R"(\times 100.0}=)"}, {1, 6, " 箍筋直径=10", R"(\times 100.0}=)"},
         {2, 6, " 箍筋直径= 8", R"(\times 100.0}=)"}, {2, 12, " 箍筋直径=12", R"(\times 100.0}=)"},
-        {3, 6, " 箍筋直径= 8", R"(\times 150.0}=)"}, {4, 6, " 箍筋直径= 6", R"(\times 150.0}=)"},
-        {5, 6, " 箍筋直径= 6", R"(\times 150.0}=)"}, {4, 7, " 箍筋直径= 7", R"(\times 150.0}=)"},
+        {3, 6, " 箍筋直径= 8", R"(\times 150.0}=)"}, {4, 6, " 箍筋直径= 6", R"(\times 130.0}=)"},
+        {5, 6, " 箍筋直径= 6", R"(\times 130.0}=)"}, {4, 7, " 箍筋直径= 7", R"(\times 150.0}=)"},
     };
     for (const Case& c : cases) {
         reopen();
@@ -148,45 +165,43 @@ TEST_F(JointCircularTest, DetailingRowByGrade) {
     }
 }
 
-// Both minima missed (grade 4, D = 900, b_b = 300: A_j = 0.8 x 900 x 750 = 540000; phi 6 at 150):
-//   rho_v = 6450.4 x 28.27 / (554178 x 150) = 0.0021940 < 0.004: s = 150 x 0.002194 / 0.004 = 82.27
-//   then rho_v = 0.0040000, lambda_v = 360 x 0.004 / 19.1 = 0.0754 < 0.08
-//   s = 82.27 x 0.0754 / 0.08 = 77.5, from the spacing in force: rho_v = 0.0042444, lambda_v = 0.0800
-// From the table's 150 it would be 141.4 mm, and rho_v would drop back to 0.0023.
-TEST_F(JointCircularTest, BothMinimaMissedCloseTheSpacingInForce) {
-    Core k;
-    k.ID = 900;
-    k.IDG = 6;
-    k.KGRADE = 4;
-    k.VJ = 1000000.0f;
-    auto r = run(k);
-    const auto ls = sheetLines(r);
-    EXPECT_TRUE(hasLine(r.brief, " 不满足混凝土规范表11.6.8配箍率要求，修改箍间距"));
-    EXPECT_TRUE(hasLine(r.brief, " 不满足混凝土规范表11.6.8配箍特征值要求，修改箍间距"));
-    EXPECT_TRUE(hasLine(ls, R"($\rho_v<0.00400$不满足混凝土规范表11.6.8配箍率要求，修改箍间距\\[9pt])"));
-    EXPECT_TRUE(hasLine(ls, R"($\lambda_v<  0.080$,\ 不满足混凝土规范表11.6.8配箍特征值要求\\[9pt])"));
-    EXPECT_TRUE(hasLine(ls, R"(修改箍间距为：$s=   77.5mm$\\[9pt])"));
-    EXPECT_EQ(count(ls, R"($\rho_v=\frac)"), 3);   // the core lines once per spacing
-    EXPECT_EQ(r.brief.back(), " 2肢,d= 6mm;s= 78.mm; λv= 0.08;ρv=0.42%,Vjmax=  1000.00kN");
-}
-
-// rho_v below its minimum with weak concrete (C30: f_c 14.3, the divisor is
-// 16.7): s = 82.27 (0.5 x rho_min would halve it), rho_v = 0.0040, and
-// lambda_v = 360 x 0.004 / 16.7 = 0.086 meets 0.08: one correction.
-TEST_F(JointCircularTest, RhoBelowItsMinimumClosesTheSpacing) {
-    Core k;
-    k.ID = 900;
-    k.IDG = 6;
-    k.KGRADE = 4;
-    k.VJ = 1000000.0f;
-    k.FC = 14.3f;
-    k.FT = 1.43f;
-    auto r = run(k);
-    const auto ls = sheetLines(r);
-    EXPECT_TRUE(hasLine(ls, R"($\lambda_v=\frac{f_{yv}\rho_v}{f_c}=\frac{360.\times0.00219}{16.7}=  0.047$\\[9pt])"));
-    EXPECT_EQ(lineStarting(r.brief, " 不满足混凝土规范表11.6.8配箍特征值要求"), "");
-    EXPECT_EQ(count(ls, R"($\rho_v=\frac)"), 2);
-    EXPECT_EQ(r.brief.back(), " 2肢,d= 6mm;s= 82.mm; λv= 0.09;ρv=0.40%,Vjmax=  1000.00kN");
+// The minima of GB50010-2010 11.6.8 close the detailing spacing, in whole
+// millimetres down. Grade 4 (grade 3's minima: lambda_v >= 0.08, rho_v >= 0.4 %),
+// D = 900, b_b = 300, phi 6: A_s1 sum l / A_cor = 6450.4 x 28.27 / 554178 = 0.3291 mm;
+//   C40: lambda_v s <= 0.3291 x 360 / (0.08 x 19.1) = 77.5, rho_v s <= 0.3291 / 0.004 = 82.3:
+//        s = 77, lambda_v = 0.3291 / 77 x 360 / 19.1 = 0.081 (it was 77.5 printed as "78.",
+//        where lambda_v is 0.0795 < 0.08)
+//   C30 (the divisor is 16.7): lambda_v s <= 88.7, rho_v s <= 82.3: s = 82, rho_v = 0.401 %
+//        (it was 82.27 printed as "82.")
+// The core lines stand once, at the spacing in force.
+TEST_F(JointCircularTest, MinimaCloseTheDetailingSpacing) {
+    struct Case {
+        float fc, ft;
+        const char* rule;
+        const char* result;
+    };
+    const Case cases[] = {
+        {19.1f, 1.7099999f, R"(构造$s\leq150mm$及8倍柱纵筋直径(后者未校核);\ 取$s=  77mm$,\ 由最小配箍特征值$\lambda_v$控制\\[9pt])",
+         " 2肢,d= 6mm;s= 77.mm; λv= 0.08;ρv=0.43%,Vjmax=  1000.00kN"},
+        {14.3f, 1.43f, R"(构造$s\leq150mm$及8倍柱纵筋直径(后者未校核);\ 取$s=  82mm$,\ 由最小体积配箍率$\rho_v$控制\\[9pt])",
+         " 2肢,d= 6mm;s= 82.mm; λv= 0.09;ρv=0.40%,Vjmax=  1000.00kN"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fc);
+        reopen();
+        Core k;
+        k.ID = 900;
+        k.IDG = 6;
+        k.KGRADE = 4;
+        k.VJ = 1000000.0f;
+        k.FC = c.fc;
+        k.FT = c.ft;
+        auto r = run(k);
+        const auto ls = sheetLines(r);
+        EXPECT_TRUE(hasLine(ls, c.rule));
+        EXPECT_EQ(count(ls, R"($\rho_v=\frac)"), 1);
+        EXPECT_EQ(r.brief.back(), c.result);
+    }
 }
 
 // b_b below 0.5 D: A_j = 0.8 x 600 x (250 + 300) = 264000 mm2.
@@ -228,7 +243,8 @@ TEST_F(JointCircularTest, SectionTooSmallLeavesNoEarlierHoops) {
     EXPECT_EQ(r.field1028, "");
 }
 
-// A spacing below 1 mm (D = 2000, b_b = 1000, C80, phi 6 of 210, N = 0,
+// A spacing below 1 mm (D = 2000, b_b = 1000, C80, phi 6 of 210 in a grade-4
+// frame, whose table allows phi 6, N = 0,
 // V_j = 52100 kN: A_j = 3.2e6, R_c = 15984 kN, 5 legs, A_sv = 4.57 x 28.3 = 129.3,
 // s' = 625 x 210 x 129.3 / (44285e3 - 15984e3) = 0.60): the request, and s = 1.
 TEST_F(JointCircularTest, SpacingBelowOneMillimetre) {
@@ -236,6 +252,7 @@ TEST_F(JointCircularTest, SpacingBelowOneMillimetre) {
     k.ID = 2000;
     k.Bb = 1000.0f;
     k.IDG = 6;
+    k.KGRADE = 4;
     k.FC = 35.9f;
     k.FT = 2.22f;
     k.FYV = 210.0f;

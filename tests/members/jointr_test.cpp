@@ -13,10 +13,10 @@ namespace {
 
 // Column 600 x 600, beam 300 wide with h_b0 = 660 and a's = 40, C40 (f_c
 // 19.1, f_t 1.71 held as 1.7099999), hoops phi 10 of f_yv 360, eta_j 1.5,
-// N = 3000 kN compression, V_j = 1800 kN, grade 2.
+// N = 3000 kN compression (positive), V_j = 1800 kN, grade 2.
 struct Core {
     int32_t IAB = 40, IDG = 10, KGRADE = 2, IE = 0;
-    REAL AC = 360000.0f, BETAC = 1.0f, FC = 19.1f, N = -3000000.0f, FT = 1.7099999f, FYV = 360.0f,
+    REAL AC = 360000.0f, BETAC = 1.0f, FC = 19.1f, N = 3000000.0f, FT = 1.7099999f, FYV = 360.0f,
          HB0 = 660.0f, VJ = 1800000.0f, Bb = 300.0f, BCOL = 600.0f, HCOL = 600.0f, ETAJ = 1.5f;
 };
 
@@ -38,7 +38,7 @@ protected:
 };
 
 // Worked by hand:
-//   n_c = -3000e3 / (19.1 x 360000) = -0.436; |N| = 3000 kN under 0.5 x 19.1 x 360000 = 3438 kN
+//   n_c = 3000e3 / (19.1 x 360000) = 0.436; N = 3000 kN under 0.5 x 19.1 x 360000 = 3438 kN
 //   b_b = 300 >= 600 / 2: b_j = 600; limit 0.3 x 1.5 x 1.0 x 19.1 x 600 x 600 / 0.85 = 3640.24 kN
 //   1.1 x 1.5 x 600 x 600 x 1.71 = 1015740 N; 0.05 x 1.5 x 3000e3 x 600 / 600 = 225000 N
 //   R_c = 1240740 N; 0.85 V_j = 1530000 N; R_s = 289260 N
@@ -46,20 +46,26 @@ protected:
 //   4 legs, A_sv = 314: s = 620 x 360 x 314 / 289260 = 242.3 -> 242 (sheet: 4 x 78.5 / 1.296 = 242.3)
 //   above the detailing 100 of grade 2: s = 100
 //   R_vs = 620 x 3.14 x 360 / 0.85 = 824.5 kN; R_v = 1240.74 / 0.85 + 824.5 = 2284.2 kN
+//   GB50010-2010 11.6.8, grade 2: A_s1 sum l / A_cor = 1.181 mm; lambda_v >= 0.10:
+//   s <= 1.181 x 360 / (0.10 x 19.1) = 222.6; rho_v >= 0.5 %: s <= 236.2; the 100 governs
 //   rho_v = 4384 x 78.54 / (291600 x 100) = 0.011808, lambda_v = 0.2226
 TEST_F(JointGrade23Test, WorkedJointEveryLine) {
     auto r = run(Core{});
     const std::vector<std::string> brief = {
         " 抗震等级=2; Bb,Bj,Hj=    300.0    600.0    600.0mm; ec=    0 mm",
         " ηj= 1.50 Bc=     600.mm; Hc=     600.mm; e0=     0.mm",
+        " 上柱轴压力N=    3000.0kN",
         " Bj=    600.mm; Hj=    600.mm; Fc=19.10MPa; 0.3×ηj×Fc×Bj×Hj/0.85=          3640.2kN",
         " Ft= 1.71 1.1×Bj×Hj×Ft=     1015740.0; 0.05×ηj×N×Bj/BC=    225000.0 RVJc=     1240740.0",
         " Vj=         1800.0kN; RVJc=         1240.7kN; RS=(0.85*Vje-RVjc)=          289.3kN",
         " Asvj/s=(γRE×Vj-1.1ηj×Ft×bj×hj-0.05ηj×N×bJ/b)/[Fyv×(h_b0-a\"s)]",
         "       =    1.296mm^2/mm",
         " 4肢,箍筋截面积Asv=  314.0mm^2; Hbo= 660.0mm; 箍筋间距s= 242mm",
+        " 节点核心区箍筋(规范11.6.8,表11.4.12-2)二级抗震: d≥ 8mm; s≤100mm; λv≥0.10; ρv≥0.50%",
+        " As1Σl/Acor=  1.181mm; 按λv s≤  222.6mm; 按ρv s≤  236.2mm; 按抗剪s≤ 242mm",
+        " 构造s≤100mm及8倍柱纵筋直径(后者未校核); 取s= 100mm,由构造最大间距控制",
         " 实配RS=Rvs=    824.5kN; 总抗力Rv=   2284.2kN",
-        " Ac,N,ZYB,RVC,RVS,RVMIN 0.360E+06-0.300E+07-0.436 0.124E+07  0.825E+06  0.228E+07",
+        " Ac,N,ZYB,RVC,RVS,RVMIN 0.360E+06 0.300E+07 0.436 0.124E+07  0.825E+06  0.228E+07",
         " Bc=   600.mm; Hc=   600.mm; 纵筋保护层厚= 30.mm; 箍筋内表面Bcor,Hcor=  540.0  540.0mm",
         " Σl=    4384.mm",
         " dg=10mm;As1=   78.5mm^2;CL=    4384.mm;Acor=  291600.mm^2;s=  100.0mm",
@@ -72,6 +78,7 @@ TEST_F(JointGrade23Test, WorkedJointEveryLine) {
         R"($b_b\ge b_c/2,\ b_j=b_c= 600.0mm$\\[9pt])",
         R"($0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$\\[9pt])",
         R"($=0.3\times1.50\times1.00\times19.1\times 600.0\times 600.0/0.85=     3640.24kN$\\[9pt])",
+        R"(上柱轴压力$N=    3000.0kN$\\[9pt])",
         R"($V_j\leq 0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$满足截面尺寸要求\\[9pt])",
         R"(根据$V_j\leq\frac{1}{\gamma_{RE}}[1.1\eta_jf_tb_jh_j+0.05\eta_jN\frac{b_J}{b}+\frac{f_{yv}A_{svj}}{s}(h_{b0}-a"_s)]$\\[9pt])",
         R"(即\\[9pt])",
@@ -81,6 +88,9 @@ TEST_F(JointGrade23Test, WorkedJointEveryLine) {
         R"(\indent$=    1.296mm^2/mm$\\[9pt])",
         R"($s=\frac{nA_{sv1}}{    1.296}=\frac{4\times 78.5}{    1.296}= 242.3mm$\\[9pt])",
         R"(其比构造要求的箍筋间距大，按构造要求的要求取s=100mm\\[9pt])",
+        R"(节点核心区箍筋(规范11.6.8、表11.4.12-2),\ 二级抗震:\ $d\geq 8mm,\ s\leq100mm,\ \lambda_v\geq0.10,\ \rho_v\geq0.50\%$\\[9pt])",
+        R"($\frac{A_{s1}\sum l}{A_{cor}}=  1.181mm$;\ 按$\lambda_v$:\ $s\leq\frac{  1.181\times360.}{0.10\times19.1}=  222.6mm$;\ 按$\rho_v$:\ $s\leq\frac{  1.181}{0.0050}=  236.2mm$\\[9pt])",
+        R"(按抗剪计算$s\leq 242mm$,\ 构造$s\leq100mm$及8倍柱纵筋直径(后者未校核);\ 取$s= 100mm$,\ 由构造最大间距控制\\[9pt])",
         R"($b_{cor}=   540.mm;\ h_{cor}=   540.mm;\ A_{cor}=     291600.mm^2$\\[9pt])",
         R"($\sum l=    4384.mm$\\[9pt])",
         R"($d_g=10mm;\ \rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=\frac{    78.5\times  4384.0}{     291600.\times 100.}=    1.181\%$\\[9pt])",
@@ -97,12 +107,17 @@ TEST_F(JointGrade23Test, WorkedJointEveryLine) {
 
 // Concrete and axial force carry 0.85 V_j (V_j = 1000 kN: 850 kN < 1240.7 kN):
 // the detailing spacing of the grade, 150 for grade 3 and 100 for grade 2.
+// The formula's need is negative here (-1.751 mm2/mm), which is no need: the
+// reports and field 1026 say that the concrete carries the shear and the
+// detailing governs, where "计算需配Asvj/s=-1.751mm" stood.
 // Grade 3: R_vs = 620 x 314/150 x 360 / 0.85 = 549.7 kN, rho_v = 0.011808 x 100/150 = 0.0078720.
 TEST_F(JointGrade23Test, ConcreteAloneGivesTheGradesSpacing) {
     struct Case { int32_t grade; int32_t s; const char* sheet; const char* brief; };
     const Case cases[] = {
-        {3, 150, R"( 4肢箍,\ 三级抗震等级，箍筋间距s=150mm。\\[9pt])", "Asvj/s<0按构造取柱加密区箍距 4肢箍,三级抗震,s=150mm"},
-        {2, 100, R"( 4肢箍,\ 二级抗震等级，箍筋间距s=100mm。\\[9pt])", "Asvj/s<0按构造取柱加密区箍距 4肢箍,二级抗震,s=100mm"},
+        {3, 150, R"( 4肢箍,\ 三级抗震等级，箍筋间距s=150mm。\\[9pt])",
+         "混凝土的抗力＞作用剪力,按构造取柱加密区箍距 4肢箍,三级抗震,s=150mm"},
+        {2, 100, R"( 4肢箍,\ 二级抗震等级，箍筋间距s=100mm。\\[9pt])",
+         "混凝土的抗力＞作用剪力,按构造取柱加密区箍距 4肢箍,二级抗震,s=100mm"},
     };
     for (const Case& k : cases) {
         reopen();
@@ -113,13 +128,15 @@ TEST_F(JointGrade23Test, ConcreteAloneGivesTheGradesSpacing) {
         EXPECT_EQ(IS, k.s);
         const auto ls = sheetLines(r);
         // two records: the first ends without a line break of its own
-        const auto at = std::find(ls.begin(), ls.end(), R"($\frac{A_{svj}}{s}<0$按构造取柱加密区箍距,\ )");
+        const auto at =
+            std::find(ls.begin(), ls.end(), R"(\indent$\leq0$,\ 混凝土的抗力＞作用剪力,按构造取柱加密区箍距,\ )");
         ASSERT_NE(at, ls.end()) << k.grade;
         EXPECT_EQ(*(at + 1), k.sheet) << k.grade;
         EXPECT_TRUE(hasLine(r.brief, k.brief)) << k.grade;
         EXPECT_EQ(lineStarting(r.brief, " Vj="), "");
-        // the required ratio goes into the field all the same, negative here
-        EXPECT_EQ(r.field1026, "计算需配Asvj/s=-1.751mm");
+        EXPECT_EQ(r.field1026, "混凝土的抗力＞作用剪力,按构造要求配箍筋");
+        EXPECT_EQ(r.sheet.find("-1.751"), std::string::npos);
+        EXPECT_EQ(lineStarting(r.brief, "       ="), "");
     }
     reopen();
     Core c;
@@ -144,14 +161,17 @@ TEST_F(JointGrade23Test, SpacingAboveTheDetailingIsCapped) {
     EXPECT_EQ(r.field1028, "4肢,d=10mm,s= 150mm;λv= 0.15;ρv=0.79%");
 }
 
-// |N| above 0.5 f_c b_c h_c (4000 kN > 3438 kN) counts at the cap:
-// 0.05 x 1.5 x 3438000 = 257850 N; the summary line prints N itself.
+// N above 0.5 f_c b_c h_c (4000 kN > 3438 kN) counts at the cap, and both
+// reports say so: 0.05 x 1.5 x 3438000 = 257850 N; the summary line prints N
+// itself.
 TEST_F(JointGrade23Test, AxialForceCountsUpToItsCap) {
     Core c;
-    c.N = -4000000.0f;
+    c.N = 4000000.0f;
     auto r = run(c);
+    EXPECT_TRUE(hasLine(r.brief, " N=    4000.0kN>0.5Fc×Bc×Hc=    3438.0kN,取N=0.5Fc×Bc×Hc"));
+    EXPECT_TRUE(hasLine(sheetLines(r), R"($N=    4000.0kN>0.5f_cb_ch_c=    3438.0kN$,\ 取$N=0.5f_cb_ch_c$\\[9pt])"));
     EXPECT_TRUE(hasLine(r.brief, " Ft= 1.71 1.1×Bj×Hj×Ft=     1015740.0; 0.05×ηj×N×Bj/BC=    257850.0 RVJc=     1273590.0"));
-    EXPECT_EQ(lineStarting(r.brief, " Ac,N,"), " Ac,N,ZYB,RVC,RVS,RVMIN 0.360E+06-0.400E+07-0.582 0.127E+07  0.825E+06  0.232E+07");
+    EXPECT_EQ(lineStarting(r.brief, " Ac,N,"), " Ac,N,ZYB,RVC,RVS,RVMIN 0.360E+06 0.400E+07 0.582 0.127E+07  0.825E+06  0.232E+07");
     EXPECT_NE(r.sheet.find(R"(-0.05\times1.5\times 3438000.\times)"), std::string::npos);
 }
 
@@ -237,12 +257,14 @@ TEST_F(JointGrade23Test, SpacingAndResistanceUseTheLeverArmOfTheInput) {
 }
 
 // A spacing that truncates to nothing becomes 1 mm with its request at once
-// (2000 x 2000, C80, phi 6 of f_yv 210, N = 0, V_j = 40000 kN:
-// R_c = 1.5 x 1.1 x 2.22 x 2000 x 2000 = 14652 kN, R_s = 19348 kN,
-// s = 620 x 210 x 97.3 / 19348e3 = 0.65 -> 0 -> 1); the resistance then
+// (2000 x 2000, b_j = 300 + 1000 = 1300, C80, phi 6 of f_yv 210 in a grade-4
+// frame, whose table allows phi 6, N = 0, V_j = 40000 kN:
+// R_c = 1.5 x 1.1 x 2.22 x 1300 x 2000 = 9524 kN, R_s = 24476 kN,
+// s = 620 x 210 x 97.3 / 24476e3 = 0.52 -> 0 -> 1); the resistance then
 // falls short and says so.
 TEST_F(JointGrade23Test, SpacingThatTruncatesToNothingBecomesOneMillimetre) {
     Core c;
+    c.KGRADE = 4;
     c.IDG = 6;
     c.FC = 35.9f;
     c.FT = 2.22f;

@@ -1,0 +1,550 @@
+// Joint cores against GB50010-2010 by number: a column in tension counts as
+// N = 0 (11.6.4, 11.6.5), every core meets the least bar of table 11.4.12-2
+// and the minima of 11.6.8, the shear counts by its magnitude, and sweeps of
+// each joint routine over realistic joints against the clauses worked here
+// on their own.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "basis/bars.h"
+#include "basis/materials.h"
+#include "members/joint.h"
+#include "members/jointshare.h"
+#include "tests/members/wallsupport.h"
+#include "tests/support/library.h"
+
+namespace woj::test {
+namespace {
+
+// ---- the clauses, worked here without the routines ------------------------
+
+// GB50010-2010 table 11.4.12-2 (away from the column root) and 11.6.8 by
+// seismic grade: least hoop diameter, largest spacing, lambda_v and rho_v.
+// 11.6.8 sets no minima for grade 4; the routines keep grade 3's there.
+struct ClauseRow {
+    double dmin, smax, lambdaMin, rhoMin;
+};
+ClauseRow clauseRow(int grade) {
+    if (grade <= 1) return {10.0, 100.0, 0.12, 0.006};
+    if (grade == 2) return {8.0, 100.0, 0.10, 0.005};
+    if (grade == 3) return {8.0, 150.0, 0.08, 0.004};
+    return {6.0, 150.0, 0.08, 0.004};
+}
+
+// f_c in lambda_v, not below C35's (GB50010-2010 11.4.17).
+double lambdaFc(double fc) { return std::max(fc, 16.7); }
+
+// The axial force in the concrete share: compression only, at most 0.5 f_c A
+// (GB50010-2010 11.6.4).
+double axialUsed(double n, double fc, double area) { return n <= 0.0 ? 0.0 : std::min(n, 0.5 * fc * area); }
+
+// The diameter, spacing and leg count a result field shows ("5肢,d=10mm;s=81.;..."
+// or "4肢,d= 8mm,s=  92mm;...").
+struct Shown {
+    int legs;
+    double d, s;
+};
+Shown shown(const std::string& f) {
+    Shown r{std::atoi(f.c_str()), 0.0, 0.0};
+    const auto d = f.find("d=");
+    const auto s = f.find("s=", d);
+    if (d != std::string::npos) r.d = std::strtod(f.c_str() + d + 2, nullptr);
+    if (s != std::string::npos) r.s = std::strtod(f.c_str() + s + 2, nullptr);
+    return r;
+}
+
+// ---- the routines, called as their callers call them ----------------------
+
+// A rectangular joint core of RNDPJR.
+struct Rect {
+    int32_t grade;
+    float b, h, fc, ft;
+    int32_t idg;
+    float fyv, bb, hb0;
+    int32_t iab;
+    float eta, n, vj;
+};
+
+// A circular joint core of RNDPJC (a's of 35 mm).
+struct Circ {
+    int32_t grade, D;
+    float fc, ft;
+    int32_t idg;
+    float fyv, bb, hb0, eta, n, vj;
+};
+
+class JointRulesTest : public MemberSheetTest {
+protected:
+    struct Out {
+        LibraryResult r;
+        int32_t s, ierr, legs;
+    };
+    void callRect(const Rect& k) {
+        const int32_t ie = 0;
+        const REAL ac = k.b * k.h, betac = 1.0f, fc = k.fc, n = k.n, ft = k.ft, fyv = k.fyv, hb0 = k.hb0, vj = k.vj,
+                   bb = k.bb, bc = k.b, hc = k.h, eta = k.eta;
+        RNDPJR(k.iab, k.idg, k.grade, IS, ac, betac, fc, n, ft, fyv, hb0, vj, bb, bc, hc, ie, eta, IERR);
+    }
+    void callCirc(const Circ& k) {
+        legs = 0;
+        const REAL betac = 1.0f, fc = k.fc, n = k.n, ft = k.ft, fyv = k.fyv, hb0 = k.hb0, vj = k.vj, bb = k.bb,
+                   eta = k.eta, asb = 35.0f;
+        RNDPJC(k.D, k.idg, legs, k.grade, betac, fc, n, ft, fyv, hb0, vj, bb, eta, IERR, asb);
+    }
+    Out rect(const Rect& k) {
+        reopen();
+        IS = -5;
+        auto r = runBody([&] { callRect(k); });
+        return {r, IS, IERR, 0};
+    }
+    Out circ(const Circ& k) {
+        reopen();
+        auto r = runBody([&] { callCirc(k); });
+        return {r, static_cast<int32_t>(shown(r.field1028).s), IERR, legs};
+    }
+    // ZUNJPJ9 for button 1048: column 600 x 600, beams 300 x 700 on both
+    // sides, a_s = a's = 40, eta_j 1.5, H_c 3.6 m, beam bars of 400.
+    LibraryResult button1048(int32_t ics, int32_t jss, int32_t idg, float as, float asbar) {
+        reopen();
+        const int32_t ib = 600, ih = 600, bb = 300, hb = 700, ie = 0, iss = 400, ia = 40, iab = 40, kbeam = 0;
+        const REAL eta = 1.5f, hc = 3.6f, a = as, ab = asbar;
+        ZUNJPJ9(ib, ih, bb, hb, ics, jss, idg, ie, iss, ia, iab, kbeam, eta, hc, a, ab, IERR);
+        return result();
+    }
+    // The brief report without the line that says a negative V_j counts by
+    // its magnitude, and the sheet likewise.
+    static std::vector<std::string> withoutSignLine(std::vector<std::string> ls, const char* start) {
+        ls.erase(std::remove_if(ls.begin(), ls.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; }),
+                 ls.end());
+        return ls;
+    }
+    // The hoops a rectangular core shows in field 1028 at the spacing IS,
+    // checked by the clauses: with the concrete's share `concrete` (N) they
+    // carry V_j by GB50010-2010 11.6.4 (lever h_b0 - a's = 620), and the core
+    // meets 11.6.8 and table 11.4.12-2 of its grade (cover 30, the hoop set of
+    // FNDCL). Returns the spacing.
+    int32_t expectRectangularCoreMeetsTheClauses(const ClauseRow& row, float b, float h, float fc, float fyv,
+                                                 double concrete, double vj) {
+        const int32_t s = IS;
+        const Shown f = shown(text(1028));
+        EXPECT_EQ(f.s, s);
+        const double a2 = twoLegArea(static_cast<int32_t>(f.d));
+        const double asv = f.legs == 3 ? 1.707 * a2 : f.legs / 2.0 * a2;
+        EXPECT_GE((concrete + fyv * asv * (660 - 40) / s) / 0.85, vj * (1.0 - 1e-5));
+        const double a1 = f.d * f.d * 3.1416 / 4.0;
+        const double suml = h < b ? FNDCL(h, b) : FNDCL(b, h);
+        const double rhov = a1 * suml / ((b - 60.0) * (h - 60.0) * s);
+        EXPECT_GE(rhov, row.rhoMin * (1.0 - 1e-5));
+        EXPECT_GE(rhov * fyv / lambdaFc(fc), row.lambdaMin * (1.0 - 1e-5));
+        EXPECT_GE(f.d, row.dmin);
+        EXPECT_LE(s, row.smax);
+        return s;
+    }
+    int32_t IS = -5, IERR = -5, legs = 0;
+};
+
+// ---- the cases by number --------------------------------------------------
+
+// RNDPJR (grades 2 and 3), each case worked by hand:
+// 4.1  grade 3, 500 x 500, C30 (f_t 1.43), b_b 250 = b_c/2 (b_j 500), phi 8 HPB300
+//      (two legs 101 mm2, 4 legs: A_sv 202), h_b0 560, a's 40, eta_j 1.0,
+//      V_j 823.5 kN, N = 1500 kN in tension. GB50010-2010 11.6.4: N = 0, so
+//      R_c = 1.1 x 1.43 x 500 x 500 = 393250 N, R_s = 0.85 x 823500 - 393250 = 306725 N,
+//      s <= 520 x 270 x 202 / 306725 = 92.46 -> 92. With |N| counted (R_c + 75000)
+//      it was 122 mm (24 % short of hoops). Core minima (grade 3): A_s1 sum l / A_cor =
+//      50.27 x 3584 / 193600 = 0.931; lambda_v: s <= 0.931 x 270 / (0.08 x 16.7) = 188.1;
+//      rho_v: s <= 232.6; the shear governs.
+// 5.2  grade 2, 800 x 800, C50 (f_c 23.1, f_t 1.89), b_b 400, phi 8 HPB300, h_b0 660,
+//      a's 40, eta_j 1.5, N 3000 kN, V_j 3000 kN: R_c = 1.5 (1.1 x 1.89 x 640000 +
+//      0.05 x 3e6) = 2220840 N, 5 legs, s = 620 x 270 x 252.5 / 329160 = 128.4 -> 128, the
+//      detailing 100 gave lambda_v 0.08 (0.0803). GB50010-2010 11.6.8, grade 2:
+//      lambda_v >= 0.10: s <= 0.687 x 270 / (0.10 x 23.1) = 80.3 -> 80 (A_s1 sum l / A_cor =
+//      50.27 x 7480 / 547600 = 0.687); rho_v >= 0.5 %: s <= 137.3.
+// 5.3  grade 3, 600 x 600, C40, b_b 300, phi 8 HPB300, N 3000 kN, V_j 1000 kN: the
+//      concrete carries the shear (R_c = 1240740 N >= 850000 N), the detailing 150 gave
+//      lambda_v 0.07 (0.0712). 11.6.8, grade 3: lambda_v >= 0.08: s <= 0.756 x 270 /
+//      (0.08 x 19.1) = 133.5 -> 133 (A_s1 sum l / A_cor = 50.27 x 4384 / 291600 = 0.756);
+//      rho_v >= 0.4 %: s <= 188.9. Field 1026 read "计算需配Asvj/s=-2.334mm": now it
+//      says the concrete carries the shear and the detailing governs.
+TEST_F(JointRulesTest, GradesTwoAndThreeCasesByNumber) {
+    struct Case {
+        const char* no;
+        Rect in;
+        int32_t s;
+        const char* field1028;
+        const char* rule;
+        const char* field1026;
+    };
+    const Case cases[] = {
+        {"4.1", {3, 500, 500, 14.3f, 1.43f, 8, 270, 250, 560, 40, 1.0f, -1500000.0f, 823500.0f}, 92,
+         "4肢,d= 8mm,s=  92mm;λv= 0.16;ρv=1.01%", " 构造s≤150mm及8倍柱纵筋直径(后者未校核); 取s=  92mm,由抗剪计算控制",
+         "计算需配Asvj/s=2.185mm"},
+        {"5.2", {2, 800, 800, 23.1f, 1.89f, 8, 270, 400, 660, 40, 1.5f, 3000000.0f, 3000000.0f}, 80,
+         "5肢,d= 8mm,s=  80mm;λv= 0.10;ρv=0.86%",
+         " 构造s≤100mm及8倍柱纵筋直径(后者未校核); 取s=  80mm,由最小配箍特征值λv控制", "计算需配Asvj/s=1.966mm"},
+        {"5.3", {3, 600, 600, 19.1f, 1.71f, 8, 270, 300, 660, 40, 1.5f, 3000000.0f, 1000000.0f}, 133,
+         "4肢,d= 8mm,s= 133mm;λv= 0.08;ρv=0.57%",
+         " 构造s≤150mm及8倍柱纵筋直径(后者未校核); 取s= 133mm,由最小配箍特征值λv控制",
+         "混凝土的抗力＞作用剪力,按构造要求配箍筋"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.no);
+        const Out o = rect(c.in);
+        EXPECT_EQ(o.ierr, 0);
+        EXPECT_EQ(o.s, c.s);
+        EXPECT_EQ(o.r.field1028, c.field1028);
+        EXPECT_TRUE(hasLine(o.r.brief, c.rule));
+        EXPECT_EQ(o.r.field1026, c.field1026);
+        EXPECT_EQ(o.r.sheet.find("-2.334"), std::string::npos);
+    }
+}
+
+// 4.1 once more: the column in tension designs as N = 0, and both reports say
+// which N they used.
+TEST_F(JointRulesTest, ColumnInTensionCountsAsNoAxialForce) {
+    Rect k{3, 500, 500, 14.3f, 1.43f, 8, 270, 250, 560, 40, 1.0f, -1500000.0f, 823500.0f};
+    const Out tension = rect(k);
+    EXPECT_TRUE(hasLine(tension.r.brief, " N=   -1500.0kN,上柱受拉,取N=0"));
+    EXPECT_TRUE(hasLine(sheetLines(tension.r), R"($N=   -1500.0kN<0$,\ 上柱受拉,\ 取$N=0$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tension.r.brief, " Ft= 1.43 1.1×Bj×Hj×Ft=      393250.0; 0.05×ηj×N×Bj/BC=         0.0 RVJc=      393250.0"));
+    k.n = 0.0f;
+    const Out none = rect(k);
+    EXPECT_TRUE(hasLine(none.r.brief, " 上柱轴压力N=       0.0kN"));
+    EXPECT_EQ(tension.s, none.s);
+    EXPECT_EQ(tension.r.field1028, none.r.field1028);
+}
+
+// RNDPJC, each case worked by hand:
+// 4.2  D 800, C35 (f_c 16.7, f_t 1.57), grade 2, phi 10 of 360, b_b 400 = D/2
+//      (A_j = 0.8 x 800^2 = 512000), h_b0 660, eta_j 1.0, V_j 2588 kN, N = 4000 kN in
+//      tension. GB50010-2010 11.6.5 (N as 11.6.4): N = 0, R_c = 1.5 x 1.57 x 512000 =
+//      1205760 N; need (2199800 - 1205760) / (360 x 625) = 4.418 mm2/mm; 5 legs,
+//      A_sv = (5 - 2 + 1.57) x 78.5 = 358.7; s <= 358.7 / 4.418 = 81.2 -> 81. With |N|
+//      (+160000 N) it was 97 mm (16 % short). Minima (grade 2): A_s1 sum l / A_cor =
+//      1.106; lambda_v: s <= 238.4, rho_v: s <= 221.2; the shear governs.
+// 5.5  D 700, C60 (f_c 27.5, f_t 2.04), grade 1, phi 8 HPB300, b_b 350, h_b0 660,
+//      eta_j 1.5, N 3000 kN, V_j 2600 kN (spacing from the formula): it gave phi 8 at
+//      100 with lambda_v 0.08 (0.0804). Table 11.4.12-2, grade 1: d >= 10; with phi 10
+//      A_s1 sum l / A_cor = 78.54 x 5242 / 321699 = 1.280 (D_cor 640, sum l = pi x 650 +
+//      5 x 640); 11.6.8 lambda_v >= 0.12: s <= 1.280 x 270 / (0.12 x 27.5) = 104.7;
+//      rho_v >= 0.6 %: s <= 213.3; the shear 262; the detailing 100 governs, lambda_v
+//      = 0.1257.
+TEST_F(JointRulesTest, CircularColumnCasesByNumber) {
+    struct Case {
+        const char* no;
+        Circ in;
+        const char* field1028;
+        const char* rule;
+    };
+    const Case cases[] = {
+        {"4.2", {2, 800, 16.7f, 1.57f, 10, 360, 400, 660, 1.0f, -4000000.0f, 2588000.0f}, "5肢,d=10mm;s=81.;λv=0.29;ρv=1.37%",
+         " 构造s≤100mm及8倍柱纵筋直径(后者未校核); 取s=  81mm,由抗剪计算控制"},
+        {"5.5", {1, 700, 27.5f, 2.04f, 8, 270, 350, 660, 1.5f, 3000000.0f, 2600000.0f}, "5肢,d=10mm;s=100.;λv=0.13;ρv=1.28%",
+         " 构造s≤100mm及6倍柱纵筋直径(后者未校核); 取s= 100mm,由构造最大间距控制"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.no);
+        const Out o = circ(c.in);
+        EXPECT_EQ(o.ierr, 0);
+        EXPECT_EQ(o.r.field1028, c.field1028);
+        EXPECT_TRUE(hasLine(o.r.brief, c.rule));
+    }
+    const Out raised = circ(cases[1].in);
+    EXPECT_TRUE(hasLine(raised.r.brief, " 箍筋直径 8mm小于规范表11.4.12-2一级抗震的最小直径10mm,取d=10mm"));
+    Circ k = cases[0].in;
+    const Out tension = circ(k);
+    EXPECT_TRUE(hasLine(tension.r.brief, " N=   -4000.0kN,上柱受拉,取N=0"));
+    EXPECT_TRUE(hasLine(sheetLines(tension.r),
+                        R"($0.05\eta_jNA_j/D^2=0.05\times 1.0\times        0.00\times  512000./   800.^2=         0.0N$\\[9pt])"));
+    k.n = 0.0f;
+    EXPECT_EQ(circ(k).r.field1028, tension.r.field1028);
+}
+
+// RNDPJR9 through button 1048 (ZUNJPJ9, a first-grade frame at intensity 9):
+// 5.1  C60 (f_c 27.5), HPB300 (f_yv 270), phi 8 as given: V_j = 1420.6 kN, the shear
+//      allows 243 mm; it gave phi 8 at 100 with lambda_v 0.07 (0.0742). Table
+//      11.4.12-2, grade 1: d >= 10; 11.6.8: lambda_v >= 0.12: with phi 10, A_s1 sum l /
+//      A_cor = 78.54 x 4384 / 291600 = 1.181, s <= 1.181 x 270 / (0.12 x 27.5) = 96.6 -> 96;
+//      rho_v >= 0.6 %: s <= 196.8. lambda_v = 0.01230 x 270 / 27.5 = 0.1208.
+// 5.4  C40, HPB300, phi 8, A_s 1800, A's 900: V_j = 1302.0 kN, it gave phi 8 at 100 with
+//      lambda_v 0.11 (0.1068). d >= 10: phi 10 at 100 (the shear allows 190, lambda_v
+//      139.1, rho_v 196.8): lambda_v = 0.01181 x 270 / 19.1 = 0.167.
+TEST_F(JointRulesTest, Button1048CasesByNumber) {
+    struct Case {
+        const char* no;
+        int32_t ics;
+        float as, asbar;
+        const char* field1028;
+        const char* rule;
+    };
+    const Case cases[] = {
+        {"5.1", 60, 1964.0f, 982.0f, "4肢,d=10mm,s=96mm, λv=0.12; ρv=1.23%",
+         " 构造s≤100mm及6倍柱纵筋直径(后者未校核); 取s=  96mm,由最小配箍特征值λv控制"},
+        {"5.4", 40, 1800.0f, 900.0f, "4肢,d=10mm,s=100mm, λv=0.17; ρv=1.18%",
+         " 构造s≤100mm及6倍柱纵筋直径(后者未校核); 取s= 100mm,由构造最大间距控制"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.no);
+        const LibraryResult r = button1048(c.ics, 300, 8, c.as, c.asbar);
+        EXPECT_EQ(IERR, 0);
+        EXPECT_EQ(r.field1028, c.field1028);
+        EXPECT_TRUE(hasLine(r.brief, c.rule));
+        EXPECT_TRUE(hasLine(r.brief, " 箍筋直径 8mm小于规范表11.4.12-2一级抗震的最小直径10mm,取d=10mm"));
+        EXPECT_TRUE(hasLine(sheetLines(r), R"(箍筋直径 8mm小于规范表11.4.12-2一级抗震的最小直径10mm,\ 取$d=10mm$\\[9pt])"));
+    }
+}
+
+// ---- the sign of V_j ------------------------------------------------------
+
+// A negative V_j designs as its magnitude (GB50010-2010 11.6.4, 11.6.5): the
+// same spacing, legs and fields, the same lines but the one that says so.
+// RNDPJR, case 4.1 with N = 1500 kN in compression: -V_j gave 150 mm where
+// +V_j gives 122. RNDPJC, case 4.2 with N in compression: -V_j gave 2 legs at
+// 100 by the detailing where +V_j gives 5 legs at 96.
+TEST_F(JointRulesTest, NegativeShearGivesTheSameDesign) {
+    Rect r{3, 500, 500, 14.3f, 1.43f, 8, 270, 250, 560, 40, 1.0f, 1500000.0f, 823500.0f};
+    const Out rPlus = rect(r);
+    r.vj = -r.vj;
+    const Out rMinus = rect(r);
+    EXPECT_EQ(rPlus.s, 122);
+    EXPECT_EQ(rMinus.s, rPlus.s);
+    EXPECT_EQ(rMinus.r.field1026, rPlus.r.field1026);
+    EXPECT_EQ(rMinus.r.field1028, rPlus.r.field1028);
+    EXPECT_TRUE(hasLine(rMinus.r.brief, " Vj=    -823.5kN为负,按其绝对值计算"));
+    EXPECT_EQ(withoutSignLine(rMinus.r.brief, " Vj=    -823.5kN为负"), rPlus.r.brief);
+    EXPECT_EQ(withoutSignLine(sheetLines(rMinus.r), "$V_j=    -823.5kN$为负"), sheetLines(rPlus.r));
+
+    Circ c{2, 800, 16.7f, 1.57f, 10, 360, 400, 660, 1.0f, 4000000.0f, 2588000.0f};
+    const Out cPlus = circ(c);
+    c.vj = -c.vj;
+    const Out cMinus = circ(c);
+    EXPECT_EQ(cPlus.r.field1028, "5肢,d=10mm;s=96.;λv=0.25;ρv=1.15%");
+    EXPECT_EQ(cMinus.r.field1028, cPlus.r.field1028);
+    EXPECT_EQ(cMinus.legs, cPlus.legs);
+    EXPECT_EQ(withoutSignLine(cMinus.r.brief, " Vj=   -2588.0kN为负"), cPlus.r.brief);
+    EXPECT_EQ(withoutSignLine(sheetLines(cMinus.r), "$V_j=   -2588.0kN$为负"), sheetLines(cPlus.r));
+}
+
+// A shear spacing rounded to the nearest millimetre could give less than the
+// need: case 4.2 in compression needs 3.707 mm2/mm, s' = 358.7 / 3.707 = 96.8;
+// 97 mm gave 3.700 mm2/mm, 96 mm gives 3.737.
+TEST_F(JointRulesTest, CircularSpacingProvidesTheNeed) {
+    const Out o = circ({2, 800, 16.7f, 1.57f, 10, 360, 400, 660, 1.0f, 4000000.0f, 2588000.0f});
+    EXPECT_TRUE(hasLine(o.r.brief, " 需配Asvj/s=(0.85Vj-Vc)/[Fyv(HB0-a\"s)]=  3.707; s= 96.mm时实配Asvj/s=  3.737"));
+}
+
+// ---- the shared rule by itself ------------------------------------------------
+
+// The spacing is the least of the shear's, the cap and the two minima, whole
+// millimetres down, and names what governs; no shear spacing (0) when the
+// concrete carries the shear. rho_v s = 1.181 mm, f_yv 270:
+//   grade 1, C60: lambda 1.181 x 270 / (0.12 x 27.5) = 96.6, rho 196.8
+//   grade 3, C30 (16.7): lambda 1.181 x 270 / (0.08 x 16.7) = 238.6, rho 295.2
+TEST(JointCoreSpacing, LeastOfTheFourRules) {
+    struct Case {
+        int32_t grade, shear, cap;
+        float fc;
+        int32_t s;
+        joint::SpacingRule rule;
+    };
+    const Case cases[] = {
+        {1, 243, 100, 27.5f, 96, joint::SpacingRule::Lambda},
+        {1, 90, 100, 27.5f, 90, joint::SpacingRule::Shear},
+        {1, 0, 100, 27.5f, 96, joint::SpacingRule::Lambda},
+        {3, 0, 150, 14.3f, 150, joint::SpacingRule::Detailing},
+        {3, 150, 150, 14.3f, 150, joint::SpacingRule::Shear},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grade * 1000 + c.shear);
+        const joint::CoreSpacing s =
+            joint::coreSpacing(joint::coreMinima(c.grade), c.shear, c.cap, REAL(1.181f), REAL(270.0f), REAL(c.fc));
+        EXPECT_EQ(s.s, c.s);
+        EXPECT_EQ(s.governs, c.rule);
+    }
+    // rho_v governs where lambda_v does not: grade 2, f_yv 360, C30:
+    // lambda 1.0 x 360 / (0.10 x 16.7) = 215.6, rho 1.0 / 0.005 = 200
+    const joint::CoreSpacing rho =
+        joint::coreSpacing(joint::coreMinima(2), 0, 250, REAL(1.0f), REAL(360.0f), REAL(14.3f));
+    EXPECT_EQ(rho.s, 200);
+    EXPECT_EQ(rho.governs, joint::SpacingRule::Rho);
+}
+
+// Compression counts up to 0.5 f_c A, tension not at all (GB50010-2010 11.6.4).
+TEST(JointAxialForce, CompressionOnlyUpToTheCap) {
+    EXPECT_EQ(double(joint::jointAxialForce(REAL(-1.5e6f), REAL(3.0e6f))), 0.0);
+    EXPECT_EQ(double(joint::jointAxialForce(REAL(0.0f), REAL(3.0e6f))), 0.0);
+    EXPECT_EQ(double(joint::jointAxialForce(REAL(1.5e6f), REAL(3.0e6f))), 1.5e6);
+    EXPECT_EQ(double(joint::jointAxialForce(REAL(4.0e6f), REAL(3.0e6f))), 3.0e6);
+}
+
+// ---- sweeps against the clauses ------------------------------------------------
+
+// Concrete grades of the sweeps, with the strengths of the basis tables.
+struct Concrete {
+    float fc, ft;
+};
+std::vector<Concrete> concretes() {
+    std::vector<Concrete> out;
+    for (float grade : {30.0f, 40.0f, 50.0f, 60.0f}) {
+        const REAL g = grade;
+        out.push_back({float(GETFC(g)), float(GETFT(g))});
+    }
+    return out;
+}
+
+// RNDPJR over sizes, grades, concretes, bars, N and V_j: wherever the section
+// passes, the hoops chosen carry V_j by 11.6.4 with N as the clause counts it,
+// the core meets 11.6.8 and table 11.4.12-2; more V_j never opens the spacing,
+// tension never gives more than N = 0, and -V_j gives what +V_j gives.
+TEST_F(JointRulesTest, GradesTwoAndThreeSweep) {
+    struct Size {
+        float b, h, bb;
+    };
+    const Size sizes[] = {{450, 450, 250}, {600, 600, 300}, {800, 800, 300}, {1000, 1000, 500}, {500, 700, 250}};
+    const float forces[] = {-2.0e6f, 0.0f, 2.0e6f, 8.0e6f};
+    int designs = 0;
+    for (int32_t grade : {2, 3})
+        for (const Size& z : sizes)
+            for (const Concrete& cc : concretes())
+                for (const auto& bar : {std::pair<int32_t, float>{8, 270.0f}, std::pair<int32_t, float>{10, 360.0f}})
+                    for (float n : forces) {
+                        const ClauseRow row = clauseRow(grade);
+                        const double bj = z.bb >= 0.5 * z.b ? z.b : std::min(z.bb + 0.5 * z.h, double(z.b));
+                        const double limit = 0.3 * 1.5 * cc.fc * bj * z.h / 0.85;
+                        int32_t last = 1 << 30;
+                        for (int step = 1; step <= 12; ++step) {
+                            const float vj = float(limit * step / 12.0 * 1.02);
+                            Rect k{grade, z.b, z.h, cc.fc, cc.ft, bar.first, bar.second, z.bb, 660, 40, 1.5f, n, vj};
+                            SCOPED_TRACE(testing::Message() << "grade " << grade << " " << z.b << "x" << z.h << " fc "
+                                                            << cc.fc << " d" << bar.first << " N " << n << " Vj " << vj);
+                            IS = -5;
+                            callRect(k);
+                            const bool tooSmall = vj > limit;
+                            ASSERT_EQ(IERR, tooSmall ? 1 : 0);
+                            if (tooSmall) break;
+                            const double nUsed = axialUsed(n, cc.fc, double(z.b) * z.h);
+                            const int32_t s = expectRectangularCoreMeetsTheClauses(
+                                row, z.b, z.h, cc.fc, bar.second,
+                                1.1 * 1.5 * cc.ft * bj * z.h + 0.05 * 1.5 * nUsed * bj / z.b, vj);
+                            // more V_j, no wider spacing
+                            EXPECT_LE(s, last);
+                            last = s;
+                            // tension designs as N = 0; -V_j as +V_j
+                            if (n < 0.0f) {
+                                k.n = 0.0f;
+                                callRect(k);
+                                EXPECT_EQ(s, IS);
+                            }
+                            k.n = n;
+                            k.vj = -vj;
+                            callRect(k);
+                            EXPECT_EQ(s, IS);
+                            ++designs;
+                        }
+                    }
+    EXPECT_GT(designs, 500);
+}
+
+// RNDPJC likewise, by 11.6.5 (a's 35 mm, the circular hoop as 1.57 legs) on
+// both roads, the detailing one where the concrete carries the shear.
+TEST_F(JointRulesTest, CircularColumnSweep) {
+    const int32_t diameters[] = {400, 600, 800, 1000};
+    const float forces[] = {-2.0e6f, 0.0f, 3.0e6f};
+    int designs = 0;
+    for (int32_t grade : {1, 2, 3, 4})
+        for (int32_t D : diameters)
+            for (const Concrete& cc : concretes())
+                for (const auto& bar : {std::pair<int32_t, float>{8, 270.0f}, std::pair<int32_t, float>{10, 360.0f}})
+                    for (float n : forces) {
+                        const ClauseRow row = clauseRow(grade);
+                        const double aj = 0.8 * D * D;   // b_b = D/2
+                        const double limit = 0.3 * 1.5 * cc.fc * aj / 0.85;
+                        int32_t last = 1 << 30;
+                        for (int step = 1; step <= 12; ++step) {
+                            const float vj = float(limit * step / 12.0 * 1.02);
+                            Circ k{grade, D, cc.fc, cc.ft, bar.first, bar.second, 0.5f * D, 660, 1.5f, n, vj};
+                            SCOPED_TRACE(testing::Message() << "grade " << grade << " D " << D << " fc " << cc.fc
+                                                            << " d" << bar.first << " N " << n << " Vj " << vj);
+                            callCirc(k);
+                            const bool tooSmall = vj > limit;
+                            ASSERT_EQ(IERR, tooSmall ? 1 : 0);
+                            if (tooSmall) break;
+                            const std::string field = text(1028);
+                            const Shown f = shown(field);
+                            const double s = f.s;
+                            ASSERT_GE(s, 1.0) << field;
+                            // 11.6.5 with the hoops chosen
+                            const double nUsed = axialUsed(n, cc.fc, 0.7854 * D * D);
+                            const double asv = (f.legs - 2 + 1.57) * barArea(static_cast<int32_t>(f.d));
+                            const double resist =
+                                (1.5 * 1.5 * cc.ft * aj + 0.05 * 1.5 * nUsed * aj / (double(D) * D) +
+                                 bar.second * asv * (660 - 35) / s) / 0.85;
+                            EXPECT_GE(resist, vj * (1.0 - 1e-5));
+                            // 11.6.8 and table 11.4.12-2: the circular hoop and its ties
+                            const double dcor = D - 60.0;
+                            const double k2 = D <= 400 ? 2.0 : D <= 600 ? 3.0 : D <= 800 ? 5.0 : D <= 1000 ? 4.5 : 7.6;
+                            const double suml = 3.1416 * (dcor + 10.0) + k2 * dcor;
+                            const double rhov = (f.d * f.d * 3.1416 / 4.0) * suml / (0.7854 * dcor * dcor * s);
+                            EXPECT_GE(rhov, row.rhoMin * (1.0 - 1e-5));
+                            EXPECT_GE(rhov * bar.second / lambdaFc(cc.fc), row.lambdaMin * (1.0 - 1e-5));
+                            EXPECT_GE(f.d, row.dmin);
+                            EXPECT_LE(s, row.smax);
+                            EXPECT_LE(s, last);
+                            last = static_cast<int32_t>(s);
+                            if (n < 0.0f) {
+                                k.n = 0.0f;
+                                callCirc(k);
+                                EXPECT_EQ(text(1028), field);
+                            }
+                            k.n = n;
+                            k.vj = -vj;
+                            callCirc(k);
+                            EXPECT_EQ(text(1028), field);
+                            ++designs;
+                        }
+                    }
+    EXPECT_GT(designs, 500);
+}
+
+// RNDPJR9 (a first-grade frame at intensity 9): 0.9 eta_j f_t b_j h_j with no
+// axial term (GB50010-2010 11.6.4), grade 1's minima and bar.
+TEST_F(JointRulesTest, IntensityNineSweep) {
+    struct Size {
+        float b, h, bb;
+    };
+    const Size sizes[] = {{450, 450, 250}, {600, 600, 300}, {800, 800, 400}, {1000, 1000, 500}, {500, 700, 250}};
+    const ClauseRow row = clauseRow(1);
+    int designs = 0;
+    for (const Size& z : sizes)
+        for (const Concrete& cc : concretes())
+            for (const auto& bar : {std::pair<int32_t, float>{8, 270.0f}, std::pair<int32_t, float>{10, 360.0f},
+                                    std::pair<int32_t, float>{12, 360.0f}}) {
+                const double bj = z.bb >= 0.5 * z.b ? z.b : std::min(z.bb + 0.5 * z.h, double(z.b));
+                const double limit = 0.3 * 1.5 * cc.fc * bj * z.h / 0.85;
+                int32_t last = 1 << 30;
+                for (int step = 1; step <= 12; ++step) {
+                    const REAL vj = float(limit * step / 12.0 * 1.02);
+                    SCOPED_TRACE(testing::Message() << z.b << "x" << z.h << " fc " << cc.fc << " d" << bar.first
+                                                    << " Vj " << float(vj));
+                    const REAL fc = cc.fc, ft = cc.ft, fyv = bar.second, hb0 = 660.0f, bb = z.bb, bc = z.b, hc = z.h,
+                               eta = 1.5f;
+                    IS = -5;
+                    RNDPJR9(40, bar.first, 0, IS, fc, ft, fyv, hb0, vj, bb, bc, hc, 0, eta, IERR);
+                    const bool tooSmall = double(vj) > limit;
+                    ASSERT_EQ(IERR, tooSmall ? 1 : 0);
+                    if (tooSmall) break;
+                    const int32_t s = expectRectangularCoreMeetsTheClauses(row, z.b, z.h, cc.fc, bar.second,
+                                                                           0.9 * 1.5 * cc.ft * bj * z.h, vj);
+                    EXPECT_LE(s, last);
+                    last = s;
+                    ++designs;
+                }
+            }
+    EXPECT_GT(designs, 300);
+}
+
+}  // namespace
+}  // namespace woj::test
