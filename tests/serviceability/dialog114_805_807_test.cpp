@@ -45,6 +45,25 @@ protected:
     }
 };
 
+// A T section in eccentric compression through the dialog: e from the
+// centroid (GB50010-2010 7.1.4), worked by hand in zunecp805_test.cpp
+// (EccentricityFromTheCentroid, case 1): w_max 0.4861 mm, 0.4113 from
+// mid-depth.
+TEST_F(Dialog114, FlangedSectionTakesYsFromTheCentroid) {
+    event(MenuSelect, k805);
+    typeInputs({{1017, 1256.0}, {1015, 1256.0}, {1007, 400.0}, {1064, 500.0}, {1021, 500.0}, {1023, 180.0}},
+               {{1086, 200}, {1089, 800}, {1059, 30}});
+    step([](tk::Model&) { WDialogPutMenu(1035, {"C25", "C30", "C35", "C40", "C45", "C50"}, 3, 6, 3); });
+    press(1);
+    step([](tk::Model&) {
+        EXPECT_EQ(trimmed(1025), "偏压裂缝宽度Wmax=0.4861mm");
+        EXPECT_NE(trimmed(1028).find(" e=ηs×e0+ys=1.000× 800.00+ 438.22=1238.22mm"), std::string::npos);
+    });
+    press(2);
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(front.messages().empty());
+}
+
 TEST_F(Dialog114, EccentricCompressionDefaultsComputeAndRestore) {
     event(MenuSelect, k805);
     step([](tk::Model&) {
