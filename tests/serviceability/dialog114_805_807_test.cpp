@@ -195,6 +195,9 @@ TEST_F(Dialog114, DeflectionInputErrors) {
     };
     const std::vector<Case> cases = {
         {"no tension bars", {}, {}, errors({"AS不能≤ 0 ！"})},
+        // No moment: refused by name as 805 on the same dialog (it ended in
+        // the non-finite refusal, psi = -infinity).
+        {"no moment", {{1007, 0.0}}, {}, errors({"M 不能≤ 0 ！"})},
         {"b and h below 50", {{1017, 1256.0}}, {{1086, 40}, {1089, 40}},
          errors({"输入的 b 不能小于允许值 50 mm！", "输入的 h 不能小于允许值 50 mm！"})},
         {"zero span", {{1017, 1256.0}}, {{1042, 0}}, errors({"跨度不能≤0！"})},
@@ -207,7 +210,7 @@ TEST_F(Dialog114, DeflectionInputErrors) {
     std::vector<std::size_t> marks;
     for (const Case& c : cases) {
         // A valid section first, then the case's own values.
-        typeInputs({{1017, 1256.0}, {1021, 0.0}, {1023, 0.0}, {1043, 0.0}, {1046, 0.0}},
+        typeInputs({{1017, 1256.0}, {1007, 120.0}, {1021, 0.0}, {1023, 0.0}, {1043, 0.0}, {1046, 0.0}},
                    {{1086, 250}, {1089, 500}, {1042, 4000}, {1057, 40}});
         typeInputs(c.reals, c.ints);
         if (c.reals.empty() && c.ints.empty()) typeInputs({{1017, 0.0}});

@@ -214,7 +214,9 @@ TEST_F(Fatigue1201Dialog, ReversalCasesEndToEnd) {
             EXPECT_EQ(newBoxes(), std::vector<std::string>{}) << c.name;
             EXPECT_EQ(trimmed(1025), c.r1025) << c.name;
             EXPECT_EQ(trimmed(1026), c.r1026) << c.name;
-            if (c.r1028) EXPECT_EQ(trimmed(1028), c.r1028) << c.name;
+            if (c.r1028) {
+                EXPECT_EQ(trimmed(1028), c.r1028) << c.name;
+            }
         });
         close();
     }

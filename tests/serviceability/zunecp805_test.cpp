@@ -100,7 +100,9 @@ TEST_F(Zunecp, EccentricityFromTheCentroid) {
         run(v);
         const auto brief = lines(8);
         EXPECT_TRUE(hasLine(brief, c.eLine));
-        if (c.width) EXPECT_EQ(status(), c.width);
+        if (c.width) {
+            EXPECT_EQ(status(), c.width);
+        }
     }
     // Case 1 on both reports: the centroid, y_s and the stress.
     reopen();

@@ -198,7 +198,9 @@ TEST_F(Zunftgm, IssueCasesUnderReversal) {
         run();
         EXPECT_EQ(field(1025), c.concrete);
         EXPECT_EQ(field(1026), c.bars);
-        if (c.shear) EXPECT_EQ(field(1028), c.shear);
+        if (c.shear) {
+            EXPECT_EQ(field(1028), c.shear);
+        }
     }
     // Case 2's brief report: the flanged root, the note, the rectangle's
     // root and the shear factor with the rule that gave it.
@@ -347,10 +349,12 @@ TEST_F(Zunftgm, SweepAgainstAnIndependentWorking) {
                     EXPECT_NEAR(s[1], w.dfy, 0.006);
                     EXPECT_NEAR(t[0], w.tau, 0.006);
                     EXPECT_NEAR(t[1], w.limit, 0.006);
-                    if (std::fabs(w.sc - w.fcf) > 0.01)
+                    if (std::fabs(w.sc - w.fcf) > 0.01) {
                         EXPECT_EQ(field(1025).find("不满足") == std::string::npos, w.sc <= w.fcf);
-                    if (std::fabs(w.dss - w.dfy) > 0.01)
+                    }
+                    if (std::fabs(w.dss - w.dfy) > 0.01) {
                         EXPECT_EQ(field(1026).find("不满足") == std::string::npos, w.dss <= w.dfy);
+                    }
                     if (std::fabs(w.tau - w.limit) > 0.001) {
                         EXPECT_EQ(field(1028).find("计入箍筋") != std::string::npos, w.stirrups);
                         if (w.stirrups) {
