@@ -25,6 +25,16 @@ protected:
         Sandbox::write(box.host("D:\\ZORERIR\\" + name), text);
     }
     void open204() { event(MenuSelect, 40044); }
+    // 206 has no command: dialog 128 opened as 204's, then filled for 206.
+    void open206() {
+        open204();
+        step([](tk::Model&) {
+            wojState().KEYID = 206;
+            CalcContext c{wojState().NPATH, wojState().PATH, wojState().KEYID, wojState().IERR, wojState().JD,
+                          wojState().JZS};
+            findCalculation(206)->fill(c);
+        });
+    }
     void compute() { event(PushButton, 1123); }
 };
 
@@ -185,14 +195,8 @@ TEST_F(EnmDialog, SavedSeismicFlagWithUnequalAreasIsRefused) {
 TEST_F(EnmDialog, CheckSharesTheDialog) {
     savedFile("woj-0206.TXT", "    40,   400,   600,    30,   400,     0,     1000.00,      500.00,      500.00,"
                               "        1,    50.000\r\n");
-    open204();
-    step([](tk::Model&) {
-        wojState().KEYID = 206;
-        CalcContext c{wojState().NPATH, wojState().PATH, wojState().KEYID, wojState().IERR, wojState().JD,
-                      wojState().JZS};
-        findCalculation(206)->fill(c);
-        EXPECT_EQ(shown(1017), "1000.0");
-    });
+    open206();
+    step([](tk::Model&) { EXPECT_EQ(shown(1017), "1000.0"); });
     compute();
     step([](tk::Model&) { EXPECT_EQ(trimRight(fieldText(1025)), "小偏心受拉e0=100.0 mm; Nu=520.00kN"); });
     EXPECT_EQ(run(), 0);
@@ -252,13 +256,7 @@ TEST_F(EnmDialog, CheckByTheSignOfTheMoment) {
         "    40,   400,   600,    30,   400,     0,      500.00,     1000.00,      100.00,        1,   100.000\r\n"};
     for (const char* text : saved) {
         step([this, text](tk::Model&) { savedFile("woj-0206.TXT", text); });
-        open204();
-        step([](tk::Model&) {
-            wojState().KEYID = 206;
-            CalcContext c{wojState().NPATH, wojState().PATH, wojState().KEYID, wojState().IERR, wojState().JD,
-                          wojState().JZS};
-            findCalculation(206)->fill(c);
-        });
+        open206();
         compute();
         step([](tk::Model& m) {
             EXPECT_EQ(trimRight(fieldText(1025)), "大偏拉e0=1000.0mm;Nu=74.29kN＜N不满足。");
