@@ -106,7 +106,6 @@ FatigueSection fatigueSection(const REAL& b, const REAL& h0, const REAL& as2, co
     // 6.7.6-1 on a rectangle of the given width: 0.5 w x0^2 + alpha_E A's
     // (x0 - a's) - alpha_E As (h0 - x0) = 0, the A's term only when counted.
     const auto rectangle = [&](const REAL& width) {
-        s.width = width;
         s.A = 0.5f * width;
         if (s.doubly) {
             s.B = aE * (As + Asp);
@@ -130,7 +129,6 @@ FatigueSection fatigueSection(const REAL& b, const REAL& h0, const REAL& as2, co
     }
     // The flange counts, and A's with it whatever its size (6.7.6-3).
     s.kind = Kind::Flanged;
-    s.width = b;
     s.c1 = -0.5f * (bfa - b) * hfa * hfa;
     s.c2 = -aE * (Asp * as2 + As * h0);
     s.A = 0.5f * b;
@@ -139,7 +137,8 @@ FatigueSection fatigueSection(const REAL& b, const REAL& h0, const REAL& as2, co
     s.x0 = largerRoot(s.A, s.B, s.C, s.rootD);
     if (!(s.x0 < hfa)) {
         const REAL x = s.x0;
-        s.I0 = bfa * x * x * x / 3.0f - (bfa - b) * (x - hfa) * (x - hfa) * (x - hfa) / 3.0f + barTerms(x, true);   // 6.7.6-4
+        // 6.7.6-4
+        s.I0 = bfa * x * x * x / 3.0f - (bfa - b) * (x - hfa) * (x - hfa) * (x - hfa) / 3.0f + barTerms(x, true);
         return s;
     }
     // The zone lies in the flange: 6.7.6-3 no longer holds (its flange term

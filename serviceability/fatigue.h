@@ -30,10 +30,6 @@ REAL GTGAMPT(const REAL& RHOC);
 // " ERROR in GETECF" in the status bar and gives the end value.
 REAL GETECF(const REAL& FCU);
 
-}  // namespace woj
-
-namespace woj {
-
 // GB50010-2010 6.7.6: the cracked transformed section of the fatigue check,
 // the concrete in tension left out and the bars counted alpha_E^f times.
 // The section is rectangular (b'f <= b, or a flange of 10 mm or less) with
@@ -44,7 +40,6 @@ namespace woj {
 struct FatigueSection {
     enum class Kind { Single, Double, Flanged, InFlange } kind = Kind::Single;
     bool doubly = false;     // A's of 0.01 mm2 or more (6.7.6-3 takes it whatever its size)
-    REAL width;              // b, or b'f for InFlange
     // The equation A x0^2 + B x0 + C = 0 of the x0 used, the root of its
     // discriminant and its larger root (not a number when it has no real
     // root: no tension steel).

@@ -1,18 +1,16 @@
 #include "serviceability/zunftgm.h"
 
-#include <cmath>
-#include <limits>
 #include <string>
 
 #include "basis/bars.h"
 #include "basis/materials.h"
 #include "report/finish.h"
 #include "report/report.h"
+#include "report/signednumber.h"
 #include "runtime/files.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
-#include "report/signednumber.h"
 #include "serviceability/fatigue.h"
 #include "toolkit/toolkit.h"
 
@@ -200,8 +198,8 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     const REAL rhoS = ssmin / ssmax;
     WR(9, R"(②据混凝土规范式(6.7.5-2),\ 验算纵向受拉钢筋的应力幅\\[9pt])");
     WR(9, R"($\sigma^f_{si,min}=\frac{\alpha^f_EM^f_{min}(h_{01}-x_0)}{I^f_0}=\frac{)", Fw(6, 2, aE), R"(\times)",
-       bracketedIfNegative(7, 2, XM1), R"(\times10^6\times()", Iw(4, INT(h0)), "-", Fw(6, 1, x0), ")}{", Fw(7, 3, I0 / 1.0e9f),
-       R"(\times10^9}=)", Fw(5, 1, ssmin), R"(N/mm^2$\\[9pt])");
+       bracketedIfNegative(7, 2, XM1), R"(\times10^6\times()", Iw(4, INT(h0)), "-", Fw(6, 1, x0), ")}{",
+       Fw(7, 3, I0 / 1.0e9f), R"(\times10^9}=)", Fw(5, 1, ssmin), R"(N/mm^2$\\[9pt])");
     WR(9, R"($\sigma^f_{si,max}=\frac{\alpha^f_EM^f_{max}(h_{01}-x_0)}{I^f_0}=\frac{)", Fw(6, 2, aE), R"(\times)",
        Fw(7, 2, XM2), R"(\times10^6\times()", Iw(4, INT(h0)), "-", Fw(6, 1, x0), ")}{", Fw(7, 3, I0 / 1.0e9f),
        R"(\times10^9}=)", Fw(5, 1, ssmax), R"(N/mm^2$\\[9pt])");
@@ -268,8 +266,7 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
         WR(9, R"(钢筋疲劳应力比值$\rho ^f_p=)", Fw(5, 2, rhoP), R"($\\[9pt])");
         WR(9, R"(查混凝土规范表4.2.6-1得$\triangle f^f_y=)", Fw(7, 1, dfyv), R"(N/mm^2$\\[9pt])");
         WR(9, R"($\triangle V^f_{max}=V^f_{max}-V^f_{min}=)", Fw(7, 2, VM2), "-", bracketedIfNegative(7, 2, VM1), "=",
-           Fw(7, 2, dV),
-           R"(kN$\\[9pt])");
+           Fw(7, 2, dV), R"(kN$\\[9pt])");
         WR(9, R"($\eta =\triangle V^f_{max}/V^f_{max}=)", Fw(7, 2, dV), "/", Fw(7, 2, VM2), "=", Fw(7, 2, eta),
            R"($\\[9pt])");
         WR(9, R"($\triangle \sigma^f_{sv}=\frac{(\triangle V^f_{max}-0.1\eta f^f_tbh_0)s}{A_{sv}z_0}$\\[9pt])");

@@ -180,7 +180,7 @@ TEST_F(Fatigue1201Dialog, SaveAndRestore) {
 }
 
 // The two cases of fatigue under reversal through the dialog (worked by hand
-// in zunftgm_1201_test.cpp, IssueCasesUnderReversal): a moment reversal fails
+// in zunftgm_1201_test.cpp, ReversalCasesWorkedByHand): a moment reversal fails
 // the concrete at gamma_rho 0.60 (GB50010-2010 4.1.6), a shear reversal on
 // the T beam needs stirrups, which fall short.
 TEST_F(Fatigue1201Dialog, ReversalCasesEndToEnd) {

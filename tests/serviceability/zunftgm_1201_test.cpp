@@ -174,7 +174,7 @@ TEST_F(Zunftgm, FlangedSections) {
 //    0.6 f^f_t = 0.6 x 1.026 = 0.616 < 0.630: stirrups (0.63: 0.646, the
 //    concrete alone); dV 115, eta 1.2105, dsigma_sv = (115000 - 0.1 x 1.2105
 //    x 1.026 x 250 x 650) x 150 / (100.6 x 603.0) = 234.46 > 175.
-TEST_F(Zunftgm, IssueCasesUnderReversal) {
+TEST_F(Zunftgm, ReversalCasesWorkedByHand) {
     struct Case {
         const char* name;
         In in;
