@@ -1,5 +1,6 @@
 #include "serviceability/fatigue.h"
 
+#include <cmath>
 #include <limits>
 
 #include "runtime/format.h"
@@ -12,6 +13,8 @@ namespace {
 // Stress ranges at the ratios 0, 0.1, ..., 0.9.
 constexpr float kRange335[10] = {175, 162, 154, 144, 131, 115, 97, 77, 54, 28};
 constexpr float kRange400[10] = {175, 162, 156, 149, 137, 123, 106, 85, 60, 31};
+
+constexpr float kTensionCompressionFactor = 0.60f;
 
 // Tension factors from the ratio 0.1 up, by steps of 0.1 (lower bounds
 // inclusive); below 0.1 the first.
@@ -50,13 +53,18 @@ REAL GTDETY(const REAL& RHOS, const int32_t& ISS) {
 
 bool fatigueRatioInTable(const REAL& RHOS) { return !(RHOS > 0.9f); }
 
-REAL GTGAMPT(const REAL& RHOC) { return stepFactor(RHOC, kTensionBound, kTensionFactor); }
+bool tensionCompressionFatigue(const REAL& RHOC) { return RHOC < 0.0f; }
+
+// GB50010-2010 4.1.6: concrete under tension-compression fatigue stress
+// takes gamma_rho = 0.60, whatever the size of the ratio; tables 4.1.6-1 and
+// 4.1.6-2 hold for stresses of one sign only.
+REAL GTGAMPT(const REAL& RHOC) {
+    if (tensionCompressionFatigue(RHOC)) return kTensionCompressionFactor;
+    return stepFactor(RHOC, kTensionBound, kTensionFactor);
+}
 
 REAL GTGAMP(const REAL& RHOC) {
-    if (RHOC < 0.0f) {
-        const REAL size = -RHOC;
-        return GTGAMPT(size);
-    }
+    if (tensionCompressionFatigue(RHOC)) return kTensionCompressionFactor;
     return stepFactor(RHOC, kCompressionBound, kCompressionFactor);
 }
 
@@ -76,6 +84,75 @@ REAL GETECF(const REAL& FCU) {
         e = 1.9f;
     }
     return e * 10000.0f;
+}
+
+namespace {
+
+// Larger root of A x^2 + B x + C = 0 and the root of the discriminant; no
+// real root leaves x not a number.
+REAL largerRoot(const REAL& A, const REAL& B, const REAL& C, REAL& rootD) {
+    const REAL D = B * B - 4.0 * A * C;
+    rootD = std::sqrt(static_cast<double>(D));
+    return D > 0.0f ? REAL((rootD - B) / (2.0 * A)) : REAL(std::numeric_limits<float>::quiet_NaN());
+}
+
+}  // namespace
+
+FatigueSection fatigueSection(const REAL& b, const REAL& h0, const REAL& as2, const REAL& bfa, const REAL& hfa,
+                              const REAL& aE, const REAL& As, const REAL& Asp) {
+    using Kind = FatigueSection::Kind;
+    FatigueSection s;
+    s.doubly = Asp >= 0.01f;
+    // 6.7.6-1 on a rectangle of the given width: 0.5 w x0^2 + alpha_E A's
+    // (x0 - a's) - alpha_E As (h0 - x0) = 0, the A's term only when counted.
+    const auto rectangle = [&](const REAL& width) {
+        s.A = 0.5f * width;
+        if (s.doubly) {
+            s.B = aE * (As + Asp);
+            s.C = -aE * (Asp * as2 + As * h0);
+        } else {
+            s.B = aE * As;
+            s.C = -aE * As * h0;
+        }
+        s.x0 = largerRoot(s.A, s.B, s.C, s.rootD);
+    };
+    const auto barTerms = [&](const REAL& x, bool compressionBars) {
+        const REAL top = compressionBars ? REAL(aE * Asp * (x - as2) * (x - as2)) : REAL(0.0f);
+        return REAL(top + aE * As * (h0 - x) * (h0 - x));
+    };
+    // A flange thinner than 10 mm is not counted: the web alone.
+    if (!(bfa > b && hfa > 10.0f)) {
+        s.kind = s.doubly ? Kind::Double : Kind::Single;
+        rectangle(b);
+        s.I0 = b * s.x0 * s.x0 * s.x0 / 3.0f + barTerms(s.x0, s.doubly);   // 6.7.6-2
+        return s;
+    }
+    // The flange counts, and A's with it whatever its size (6.7.6-3).
+    s.kind = Kind::Flanged;
+    s.c1 = -0.5f * (bfa - b) * hfa * hfa;
+    s.c2 = -aE * (Asp * as2 + As * h0);
+    s.A = 0.5f * b;
+    s.B = aE * (As + Asp) + (bfa - b) * hfa;
+    s.C = s.c1 + s.c2;
+    s.x0 = largerRoot(s.A, s.B, s.C, s.rootD);
+    if (!(s.x0 < hfa)) {
+        const REAL x = s.x0;
+        // 6.7.6-4
+        s.I0 = bfa * x * x * x / 3.0f - (bfa - b) * (x - hfa) * (x - hfa) * (x - hfa) / 3.0f + barTerms(x, true);
+        return s;
+    }
+    // The zone lies in the flange: 6.7.6-3 no longer holds (its flange term
+    // counts concrete below the neutral axis), the section is the rectangle
+    // b'f wide with its compression bars.
+    s.kind = Kind::InFlange;
+    s.flangedA = s.A;
+    s.flangedB = s.B;
+    s.flangedC = s.C;
+    s.flangedRootD = s.rootD;
+    s.flangedX0 = s.x0;
+    rectangle(bfa);
+    s.I0 = bfa * s.x0 * s.x0 * s.x0 / 3.0f + barTerms(s.x0, s.doubly);
+    return s;
 }
 
 }  // namespace woj

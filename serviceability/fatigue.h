@@ -17,13 +17,39 @@ REAL GTDETY(const REAL& RHOS, const int32_t& ISS);
 // which GTDETY said " ρ>0.9,超出规范可用范围": its range is then no limit a
 // verdict may be stated against.
 bool fatigueRatioInTable(const REAL& RHOS);
-// Fatigue factor of concrete in compression; a negative ratio takes the
-// tension factor of its size.
+// A negative stress ratio: the concrete goes through tension and
+// compression in one cycle (GB50010-2010 4.1.6).
+bool tensionCompressionFatigue(const REAL& RHOC);
+// Fatigue factor of concrete in compression (Table 4.1.6-1); 0.60 for a
+// negative ratio (tension-compression, 4.1.6).
 REAL GTGAMP(const REAL& RHOC);
-// Fatigue factor of concrete in tension.
+// Fatigue factor of concrete in tension (Table 4.1.6-2); 0.60 for a
+// negative ratio (tension-compression, 4.1.6).
 REAL GTGAMPT(const REAL& RHOC);
 // Fatigue modulus of concrete (N/mm2) by grade; outside 24 .. 80 shows
 // " ERROR in GETECF" in the status bar and gives the end value.
 REAL GETECF(const REAL& FCU);
+
+// GB50010-2010 6.7.6: the cracked transformed section of the fatigue check,
+// the concrete in tension left out and the bars counted alpha_E^f times.
+// The section is rectangular (b'f <= b, or a flange of 10 mm or less) with
+// or without compression bars (A's below 0.01 mm2 counts as none), or has a
+// compression flange b'f x h'f. A flanged section whose neutral axis
+// (6.7.6-3) falls inside the flange is the rectangle b'f wide, compression
+// bars included (6.7.6-1 and -2 with b'f for b).
+struct FatigueSection {
+    enum class Kind { Single, Double, Flanged, InFlange } kind = Kind::Single;
+    bool doubly = false;     // A's of 0.01 mm2 or more (6.7.6-3 takes it whatever its size)
+    // The equation A x0^2 + B x0 + C = 0 of the x0 used, the root of its
+    // discriminant and its larger root (not a number when it has no real
+    // root: no tension steel).
+    REAL A, B, C, rootD, x0;
+    // Flanged and InFlange: the two parts of 6.7.6-3's constant term, and for
+    // InFlange that equation with the root that fell inside the flange.
+    REAL c1, c2, flangedA, flangedB, flangedC, flangedRootD, flangedX0;
+    REAL I0;
+};
+FatigueSection fatigueSection(const REAL& b, const REAL& h0, const REAL& as2, const REAL& bfa, const REAL& hfa,
+                              const REAL& aE, const REAL& As, const REAL& Asp);
 
 }  // namespace woj

@@ -129,7 +129,13 @@ void GPDFTGM(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t&
         integerInput("JZS", JZS, 1059, 9),
         listInput("IDG", IDG, 1054, GTCOMBGD, STCOMBGD, kStirrupDia, 8),
         integerInput("KS", KS, 1086, 10).then([&] { checkInput(KS <= 0, "箍筋间距s不能≤ 0 ！", IERR); }),
-        realInput("XM2", XM2, 1017, kRealFormat, 17),
+        // The check is of the face M^f_max puts in compression, with As in
+        // tension (the field takes no negative value): a largest moment of
+        // zero leaves no such face, and its ratios no number (a verdict on
+        // them followed). A hogging region is the member upside down.
+        realInput("XM2", XM2, 1017, kRealFormat, 17).then([&] {
+            checkInput(!(XM2 > 0.0f), "Mfmax须＞0（负弯矩区将As、A's互换、弯矩反号输入）！", IERR);
+        }),
         // A minimum above the maximum is no load range: the stress ratios came
         // out above 1, past every fatigue table, and a verdict followed.
         realInput("XM1", XM1, 1019, kRealFormat, 18).then([&] {
@@ -138,6 +144,10 @@ void GPDFTGM(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t&
         realInput("VM2", VM2, 1064, kRealFormat, 19),
         realInput("VM1", VM1, 1065, kRealFormat, 20).then([&] {
             checkInput(VM1 > VM2, "Vfmin不能大于Vfmax！", IERR);
+            // The stirrups take a shear of either sign alike: V^f_max is the
+            // one of the larger size. A cycle from +20 to -95 kN was checked
+            // at 20 kN and passed where 95 kN needs stirrups.
+            checkInput(!(VM1 > VM2) && -VM1 > VM2, "|Vfmin|不能大于Vfmax（以绝对值较大的剪力为Vfmax）！", IERR);
             if (HF > 0.0f || BF > 0) notice("ZUN还不能用于工字形截面！", "提示!", IERR);
         }),
     };

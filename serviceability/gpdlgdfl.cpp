@@ -41,7 +41,11 @@ void GPDLGDFL(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
     IERR = 0;
 
     const FieldMap map{
-        realInput("XM2", XM2, 1007, "(F9.3)", 13),
+        // No moment, no deflection: the stiffness of a cracked section under
+        // no load came out as no number (psi = -infinity) and the compute
+        // ended in the non-finite refusal; refused by name, as 805 on the
+        // same dialog does (the field takes no negative value).
+        realInput("XM2", XM2, 1007, "(F9.3)", 13).then([&] { checkInput(XM2 < 0.01f, "M 不能≤ 0 ！", IERR); }),
         realInput("ASBAR", ASBAR, 1015, "(F9.1)", 6),
         // Without tension bars the stiffness and the deflection come out as no
         // number at all: refuse to compute rather than report one.

@@ -1,7 +1,9 @@
 #include "serviceability/zunecp.h"
 
+#include <cmath>
 #include <string>
 
+#include "basis/flangedsection.h"
 #include "basis/materials.h"
 #include "report/finish.h"
 #include "report/report.h"
@@ -12,6 +14,34 @@
 #include "toolkit/toolkit.h"
 
 namespace woj {
+namespace {
+
+// The sheet's centroid of the gross section, each flange that counts with
+// its overhang.
+void centroidLines(int32_t IB, int32_t IH, const REAL& BF, const REAL& HF, const REAL& BFA, const REAL& HFA,
+                   double yc) {
+    const bool top = BFA > double(IB) && HFA > 0.0f, bottom = BF > double(IB) && HF > 0.0f;
+    std::string numerator = rec(Iw(4, IB), R"(\times)", Iw(4, IH), "^2/2");
+    std::string denominator = rec(Iw(4, IB), R"(\times)", Iw(4, IH));
+    std::string symNum = "bh^2/2", symDen = "bh";
+    if (top) {
+        numerator += rec("+(", Fw(6, 1, BFA), "-", Iw(4, IB), R"()\times)", Fw(5, 1, HFA), "^2/2");
+        denominator += rec("+(", Fw(6, 1, BFA), "-", Iw(4, IB), R"()\times)", Fw(5, 1, HFA));
+        symNum += R"x(+(b"_f-b)h"^2_f/2)x";
+        symDen += R"x(+(b"_f-b)h"_f)x";
+    }
+    if (bottom) {
+        numerator += rec("+(", Fw(6, 1, BF), "-", Iw(4, IB), R"()\times)", Fw(5, 1, HF), R"(\times()", Iw(4, IH), "-",
+                         Fw(5, 1, HF), "/2)");
+        denominator += rec("+(", Fw(6, 1, BF), "-", Iw(4, IB), R"()\times)", Fw(5, 1, HF));
+        symNum += "+(b_f-b)h_f(h-h_f/2)";
+        symDen += "+(b_f-b)h_f";
+    }
+    WR(9, R"(截面重心至受压边缘的距离$y_c=\frac{)", symNum, "}{", symDen, R"(}$\\[9pt])");
+    WR(9, R"(\indent$=\frac{)", numerator, "}{", denominator, "}=", Fw(7, 2, yc), R"(mm$\\[9pt])");
+}
+
+}  // namespace
 
 void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS, const int32_t& Ic,
             const REAL& AS, const REAL& ASBAR, const REAL& BF, const REAL& HF, const REAL& BFA, const REAL& HFA,
@@ -61,11 +91,29 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     WR(8, " e0=Mq/Nq=", Fw(11, 0, XM2 * 1000.0f), "/", Fw(8, 2, ZL), "=", Fw(8, 2, e0), "mm");
     WR(8, " lo/h=", Fw(8, 2, l0h), "; ηs=", Fw(8, 2, etas));
 
-    const REAL e = etas * double(e0) + 0.5f * double(IH) - double(as);
-    WR(9, R"($e=\eta_se_0+0.5h-a_s=)", Fw(5, 3, etas), R"(\times)", Fw(7, 2, e0), R"(+0.5\times)", Iw(4, IH), "-",
-       Iw(3, IA), "=", Fw(7, 2, e), R"(mm$\\[9pt])");
-    WR(8, " e=ηs×e0+0.5h-as=", Fw(5, 3, etas), "×", Fw(7, 2, e0), "+0.5×", Iw(4, IH), "-", Iw(3, IA), "=",
-       Fw(7, 2, e), "mm");
+    // GB50010-2010 7.1.4: e = eta_s e0 + y_s, y_s from the section's
+    // centroid to the tension bars: h/2 - a_s for a rectangle or a
+    // symmetric I section, nearer the tension bars where a compression
+    // flange raises the centroid (e came out short, and sigma_sq with it).
+    const double yc = centroidDepth(b, double(IH), BF, HF, BFA, HFA);
+    REAL e;
+    if (std::fabs(yc - 0.5 * double(IH)) < 1.0e-3) {
+        e = etas * double(e0) + 0.5f * double(IH) - double(as);
+        WR(9, R"($e=\eta_se_0+0.5h-a_s=)", Fw(5, 3, etas), R"(\times)", Fw(7, 2, e0), R"(+0.5\times)", Iw(4, IH), "-",
+           Iw(3, IA), "=", Fw(7, 2, e), R"(mm$\\[9pt])");
+        WR(8, " e=ηs×e0+0.5h-as=", Fw(5, 3, etas), "×", Fw(7, 2, e0), "+0.5×", Iw(4, IH), "-", Iw(3, IA), "=",
+           Fw(7, 2, e), "mm");
+    } else {
+        const REAL ys = double(IH) - double(as) - yc;
+        e = etas * double(e0) + double(ys);
+        centroidLines(IB, IH, BF, HF, BFA, HFA, yc);
+        WR(9, R"($y_s=h-a_s-y_c=)", Iw(4, IH), "-", Iw(3, IA), "-", Fw(7, 2, yc), "=", Fw(7, 2, ys), R"(mm$\\[9pt])");
+        WR(9, R"($e=\eta_se_0+y_s=)", Fw(5, 3, etas), R"(\times)", Fw(7, 2, e0), "+", Fw(7, 2, ys), "=", Fw(7, 2, e),
+           R"(mm$\\[9pt])");
+        WR(8, " yc=", Fw(7, 2, yc), "mm; ys=h-as-yc=", Iw(4, IH), "-", Iw(3, IA), "-", Fw(7, 2, yc), "=", Fw(7, 2, ys),
+           "mm");
+        WR(8, " e=ηs×e0+ys=", Fw(5, 3, etas), "×", Fw(7, 2, e0), "+", Fw(7, 2, ys), "=", Fw(7, 2, e), "mm");
+    }
 
     // A flange thickness without a flange wider than the web (the dialog only
     // warns of it) would take area off the tension zone, down to a zero or

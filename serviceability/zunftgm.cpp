@@ -1,13 +1,12 @@
 #include "serviceability/zunftgm.h"
 
-#include <cmath>
-#include <limits>
 #include <string>
 
 #include "basis/bars.h"
 #include "basis/materials.h"
 #include "report/finish.h"
 #include "report/report.h"
+#include "report/signednumber.h"
 #include "runtime/files.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -22,18 +21,46 @@ const char* const kMet = "满足要求";
 const char* const kFailed = "不满足要求";
 const char* const kOutsideTable = "超出规范可用范围，不作验算结论";
 
-// Larger root of A x^2 + B x + C = 0 and the root of the discriminant; no
-// real root (no tension steel) leaves x0 not a number.
-void neutralAxis(REAL A, REAL B, REAL C, REAL& rootD, REAL& x0) {
-    const REAL D = B * B - 4.0 * A * C;
-    rootD = std::sqrt(static_cast<double>(D));
-    x0 = D > 0.0f ? REAL((rootD - B) / (2.0 * A)) : REAL(std::numeric_limits<float>::quiet_NaN());
+// The brief report's coefficient line of an x0 equation and the sheet's root.
+void rootLines(const REAL& A, const REAL& B, const REAL& C, const REAL& rootD, const REAL& x0) {
     WR(8, " 方程系数A=", Fw(7, 0, A), "; B=", Fw(9, 1, B), "; C=", Fw(12, 0, C), " √BB-4AC=", Fw(12, 1, rootD),
        "; X0=", Fw(7, 2, x0));
+    WR(9, R"(解之,\ 得$x_0=)", Fw(6, 1, x0), R"(mm$\\[9pt])");
 }
 
 void coefficientLine(REAL A, REAL B, REAL C) {
     WR(9, R"($$)", Fw(7, 1, A), "x^2_0+", Fw(9, 1, B), "x_0", C < 0.0f ? "" : "+", Fw(12, 1, C), R"(=0$$)");
+}
+
+// 6.7.6-1 on the rectangle of the section's width (b, or b'f when the zone
+// lies in the flange): the equation, its numbers and its root.
+void rectangleEquation(const FatigueSection& sec, int32_t width, int32_t IAB, const REAL& AS, const REAL& ASBAR,
+                       const REAL& aE, const REAL& h0) {
+    const char* const w = sec.kind == FatigueSection::Kind::InFlange ? R"x(b"_f)x" : "b";
+    if (!sec.doubly) {
+        WR(9, R"($\frac{)", w, R"(x^2_0}{2}-\alpha^f_EA_s(h_0-x_0)=0$\\[9pt])");
+        WR(9, R"($\frac{)", Iw(5, width), R"(x^2_0}{2}-)", Fw(5, 2, aE), R"(\times)", Fw(7, 1, AS), "(",
+           Iw(4, INT(h0)), R"(-x_0)=0$\\[9pt])");
+    } else {
+        WR(9, R"($\frac{)", w, R"x(x^2_0}{2}+\alpha^f_EA"_s(x_0-a"_s)-\alpha^f_EA_s(h_0-x_0)=0$\\[9pt])x");
+        WR(9, R"($\frac{)", Iw(5, width), R"(x^2_0}{2}+)", Fw(5, 2, aE), R"(\times)", Fw(7, 1, ASBAR), "(x_0-",
+           Iw(3, IAB), ")-", Fw(5, 2, aE), R"(\times)", Fw(7, 1, AS), "(", Iw(4, INT(h0)), R"(-x_0)=0$\\[9pt])");
+        coefficientLine(sec.A, sec.B, sec.C);
+    }
+    rootLines(sec.A, sec.B, sec.C, sec.rootD, sec.x0);
+}
+
+// The factor gamma_rho on the sheet, from its table, or 0.60 for a cycle
+// through tension and compression (GB50010-2010 4.1.6), which both reports
+// then state.
+void fatigueFactorLines(const REAL& rho, const REAL& gamma, const char* table, const char* ratioName) {
+    if (!tensionCompressionFatigue(rho)) {
+        WR(9, "查混凝土规范表", table, R"(得$\gamma_p=)", Fw(4, 2, gamma), R"($\\[9pt])");
+        return;
+    }
+    WR(9, R"($\rho^f_c<0$，混凝土承受拉-压疲劳应力，由混凝土规范第4.1.6条取$\gamma_p=)", Fw(4, 2, gamma),
+       R"($\\[9pt])");
+    WR(8, " ", ratioName, "<0,混凝土承受拉-压疲劳应力,γp取", Fw(4, 2, gamma), "(GB50010-2010第4.1.6条)");
 }
 
 }  // namespace
@@ -77,75 +104,58 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     WR(9, R"($\alpha^f_E=\frac{E_s}{E^f_c}=\frac{)", Fw(9, 0, Es), "}{", Fw(7, 0, Ecf), "}=", Fw(7, 3, aE),
        R"($\\[9pt])");
 
-    // Step 2: neutral axis. A flange thinner than 10 mm is not counted: the
-    // section is then taken as the rectangular web.
-    const bool flanged = bfa > b && HFA > 10.0f;
-    const bool doubly = ASBAR >= 0.01f;
-    REAL A = 0.5f * b, B, C, rootD, x0;
-    if (!flanged) {
+    // Steps 2 and 3: neutral axis and moment of inertia of the transformed
+    // section (GB50010-2010 6.7.6), each line with the numbers it used.
+    const FatigueSection sec = fatigueSection(b, h0, as2, bfa, HFA, aE, AS, ASBAR);
+    using Kind = FatigueSection::Kind;
+    if (sec.kind == Kind::Single || sec.kind == Kind::Double) {
         WR(9, R"(换算截面的受压区高度$x_0$由混凝土规范式(6.7.6-1),\ 即\\[9pt])");
-        if (!doubly) {
-            B = aE * AS;
-            C = -aE * AS * h0;
-            WR(9, R"($\frac{bx^2_0}{2}-\alpha^f_EA_s(h_0-x_0)=0$\\[9pt])");
-            WR(9, R"($\frac{)", Iw(5, IB), R"(x^2_0}{2}-)", Fw(5, 2, aE), R"(\times)", Fw(7, 1, AS), "(",
-               Iw(4, INT(h0)), R"(-x_0)=0$\\[9pt])");
-        } else {
-            B = aE * (AS + ASBAR);
-            C = -aE * (ASBAR * as2 + AS * h0);
-            WR(9, R"x($\frac{bx^2_0}{2}+\alpha^f_EA"_s(x_0-a"_s)-\alpha^f_EA_s(h_0-x_0)=0$\\[9pt])x");
-            WR(9, R"($\frac{)", Iw(5, IB), R"(x^2_0}{2}+)", Fw(5, 2, aE), R"(\times)", Fw(7, 1, ASBAR), "(x_0-",
-               Iw(3, IAB), ")-", Fw(5, 2, aE), R"(\times)", Fw(7, 1, AS), "(", Iw(4, INT(h0)),
-               R"(-x_0)=0$\\[9pt])");
-            coefficientLine(A, B, C);
-        }
+        rectangleEquation(sec, IB, IAB, AS, ASBAR, aE, h0);
     } else {
-        const REAL c1 = -0.5f * (bfa - b) * HFA * HFA;
-        const REAL c2 = -aE * (ASBAR * as2 + AS * h0);
-        B = aE * (AS + ASBAR) + (bfa - b) * HFA;
-        C = c1 + c2;
-        WR(8, " c1=", Fw(12, 0, c1), "; c2=", Fw(12, 0, c2));
+        WR(8, " c1=", Fw(12, 0, sec.c1), "; c2=", Fw(12, 0, sec.c2));
         WR(9, R"(换算截面的受压区高度$x_0$由混凝土规范式(6.7.6-3),\ 即\\[9pt])");
         WR(9, R"x($\frac{b"_fx^2_0}{2}-\frac{(b"_f-b)(x_0-h"_f)^2}{2}+\alpha^f_EA"_s(x_0-a"_s)-\alpha^f_EA_s(h_0-x_0)=0$\\[9pt])x");
-        coefficientLine(A, B, C);
-    }
-    neutralAxis(A, B, C, rootD, x0);
-    WR(9, R"(解之,\ 得$x_0=)", Fw(6, 1, x0), R"(mm$\\[9pt])");
-
-    // Step 3: moment of inertia of the transformed section.
-    const auto barTerms = [&](REAL x) {
-        const REAL top = doubly || flanged ? REAL(aE * ASBAR * (x - as2) * (x - as2)) : REAL(0.0f);
-        return REAL(top + aE * AS * (h0 - x) * (h0 - x));
-    };
-    REAL I0;
-    if (!flanged) {
-        I0 = b * x0 * x0 * x0 / 3.0f + barTerms(x0);
-        WR(9, R"(换算截面的惯性矩由混凝土规范式(6.7.6-2),\ 即\\[9pt])");
-        if (!doubly) {
-            WR(9, R"($I^f_0=\frac{bx^3_0}{3}+\alpha^f_EA_s(h_0-x_0)^2$\\[9pt])");
-            WR(9, R"($=\frac{)", Iw(3, IB), R"(\times)", Fw(6, 1, x0), R"(^3}{3}+)", Fw(5, 2, aE), R"(\times)",
-               Fw(6, 1, AS), R"(\times()", Iw(4, INT(h0)), "-", Fw(6, 1, x0), ")^2=", Fw(12, 3, I0 / 1.0e9f),
-               R"(\times10^9mm^4$\\[9pt])");
+        if (sec.kind == Kind::Flanged) {
+            coefficientLine(sec.A, sec.B, sec.C);
+            rootLines(sec.A, sec.B, sec.C, sec.rootD, sec.x0);
         } else {
-            WR(9, R"x($I^f_0=\frac{bx^3_0}{3}+\alpha^f_EA"_s(x_0-a"_s)^2+\alpha^f_EA_s(h_0-x_0)^2$\\[9pt])x");
-            WR(9, R"(\indent$=)", Fw(12, 3, I0 / 1.0e9f), R"(\times10^9mm^4$\\[9pt])");
-        }
-    } else {
-        WR(9, R"(换算截面的惯性矩由混凝土规范式(6.7.6-4),\ 即\\[9pt])");
-        if (x0 >= HFA) {
-            I0 = bfa * x0 * x0 * x0 / 3.0f - (bfa - b) * (x0 - HFA) * (x0 - HFA) * (x0 - HFA) / 3.0f + barTerms(x0);
-            WR(9, R"x($I^f_0=\frac{b"_fx^3_0}{3}-\frac{(b"_f-b)(x_0-h"_f)^3}{3}+\alpha^f_EA"_s(x_0-a"_s)^2+\alpha^f_EA_s(h_0-x_0)^2$\\[9pt])x");
-            WR(9, R"(\indent$=)", Fw(12, 3, I0 / 1.0e9f), R"(\times10^9mm^4$\\[9pt])");
-        } else {
-            // The compression zone lies in the flange: a rectangle of width
-            // b'f with the tension bars alone.
+            coefficientLine(sec.flangedA, sec.flangedB, sec.flangedC);
+            rootLines(sec.flangedA, sec.flangedB, sec.flangedC, sec.flangedRootD, sec.flangedX0);
+            // The root lies in the flange, where 6.7.6-3 does not hold: the
+            // rectangle b'f wide, its compression bars with it.
             WR(8, " 初次算出x0小于翼缘厚度,下面按b=b\"f重新计算x0");
-            A = 0.5f * bfa;
-            B = aE * AS;
-            C = -aE * AS * h0;
-            neutralAxis(A, B, C, rootD, x0);
-            I0 = bfa * x0 * x0 * x0 / 3.0f + barTerms(x0);
+            WR(9, R"($x_0=)", Fw(6, 1, sec.flangedX0), R"(mm<h"_f=)", Fw(6, 1, HFA),
+               R"x(mm$，受压区在翼缘内，按宽度为$b"_f$的矩形截面由混凝土规范式(6.7.6-1)重求$x_0$\\[9pt])x");
+            rectangleEquation(sec, BFA, IAB, AS, ASBAR, aE, h0);
         }
+    }
+    const REAL x0 = sec.x0;
+    const REAL I0 = sec.I0;
+    if (sec.kind == Kind::Flanged) {
+        WR(9, R"(换算截面的惯性矩由混凝土规范式(6.7.6-4),\ 即\\[9pt])");
+        WR(9, R"x($I^f_0=\frac{b"_fx^3_0}{3}-\frac{(b"_f-b)(x_0-h"_f)^3}{3}+\alpha^f_EA"_s(x_0-a"_s)^2+\alpha^f_EA_s(h_0-x_0)^2$\\[9pt])x");
+        WR(9, R"(\indent$=\frac{)", Iw(4, BFA), R"(\times)", Fw(6, 1, x0), R"(^3}{3}-\frac{()", Iw(4, BFA), "-",
+           Iw(4, IB), R"()\times()", Fw(6, 1, x0), "-", Fw(5, 1, HFA), R"()^3}{3}$\\[9pt])");
+        WR(9, R"(\indent$\quad+)", Fw(5, 2, aE), R"(\times)", Fw(7, 1, ASBAR), R"(\times()", Fw(6, 1, x0), "-",
+           Iw(3, IAB), R"()^2+)", Fw(5, 2, aE), R"(\times)", Fw(7, 1, AS), R"(\times()", Iw(4, INT(h0)), "-",
+           Fw(6, 1, x0), ")^2=", Fw(7, 3, I0 / 1.0e9f), R"(\times10^9mm^4$\\[9pt])");
+    } else {
+        if (sec.kind == Kind::InFlange)
+            WR(9, R"x(换算截面的惯性矩由混凝土规范式(6.7.6-2)（以$b"_f$代$b$）,\ 即\\[9pt])x");
+        else
+            WR(9, R"(换算截面的惯性矩由混凝土规范式(6.7.6-2),\ 即\\[9pt])");
+        const char* const width = sec.kind == Kind::InFlange ? R"x(b"_f)x" : "b";
+        if (sec.doubly)
+            WR(9, R"($I^f_0=\frac{)", width, R"x(x^3_0}{3}+\alpha^f_EA"_s(x_0-a"_s)^2+\alpha^f_EA_s(h_0-x_0)^2$\\[9pt])x");
+        else
+            WR(9, R"($I^f_0=\frac{)", width, R"(x^3_0}{3}+\alpha^f_EA_s(h_0-x_0)^2$\\[9pt])");
+        WR(9, R"(\indent$=\frac{)", Iw(4, sec.kind == Kind::InFlange ? BFA : IB), R"(\times)", Fw(6, 1, x0),
+           R"(^3}{3}+)",
+           sec.doubly ? rec(Fw(5, 2, aE), R"(\times)", Fw(7, 1, ASBAR), R"(\times()", Fw(6, 1, x0), "-",
+                            Iw(3, IAB), ")^2+")
+                      : std::string(),
+           Fw(5, 2, aE), R"(\times)", Fw(7, 1, AS), R"(\times()", Iw(4, INT(h0)), "-", Fw(6, 1, x0), ")^2=",
+           Fw(7, 3, I0 / 1.0e9f), R"(\times10^9mm^4$\\[9pt])");
     }
 
     // A neutral axis at or below the tension bars leaves them no tension and
@@ -169,7 +179,7 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     WR(9, R"(混凝土疲劳应力比值计算\\[9pt])");
     WR(9, R"($\rho^f_c=\frac{\sigma^f_{c,min}}{\sigma^f_{c,max}}=\frac{M^f_{min}}{M^f_{max}}=\frac{)", Fw(7, 2, XM1),
        "}{", Fw(7, 2, XM2), "}=", Fw(6, 3, rhoM), R"($\\[9pt])");
-    WR(9, R"(查混凝土规范表4.1.6-1得$\gamma_p=)", Fw(4, 2, gammaC), R"($\\[9pt])");
+    fatigueFactorLines(rhoM, gammaC, "4.1.6-1", "ρcf");
     WR(9, R"(混凝土疲劳强度设计值为：$f^f_c=\gamma_pf_c=)", Fw(4, 2, gammaC), R"(\times)", Fw(4, 1, fc), "=",
        Fw(5, 2, fcf), R"(N/mm^2$\\[9pt])");
     WR(9, R"(由混凝土规范式(6.7.5-1),\ 受压区边缘纤维的混凝土应力为\\[9pt])");
@@ -188,13 +198,13 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     const REAL rhoS = ssmin / ssmax;
     WR(9, R"(②据混凝土规范式(6.7.5-2),\ 验算纵向受拉钢筋的应力幅\\[9pt])");
     WR(9, R"($\sigma^f_{si,min}=\frac{\alpha^f_EM^f_{min}(h_{01}-x_0)}{I^f_0}=\frac{)", Fw(6, 2, aE), R"(\times)",
-       Fw(7, 2, XM1), R"(\times10^6\times()", Iw(4, INT(h0)), "-", Fw(6, 1, x0), ")}{", Fw(7, 3, I0 / 1.0e9f),
-       R"(\times10^9}=)", Fw(5, 1, ssmin), R"(N/mm^2$\\[9pt])");
+       bracketedIfNegative(7, 2, XM1), R"(\times10^6\times()", Iw(4, INT(h0)), "-", Fw(6, 1, x0), ")}{",
+       Fw(7, 3, I0 / 1.0e9f), R"(\times10^9}=)", Fw(5, 1, ssmin), R"(N/mm^2$\\[9pt])");
     WR(9, R"($\sigma^f_{si,max}=\frac{\alpha^f_EM^f_{max}(h_{01}-x_0)}{I^f_0}=\frac{)", Fw(6, 2, aE), R"(\times)",
        Fw(7, 2, XM2), R"(\times10^6\times()", Iw(4, INT(h0)), "-", Fw(6, 1, x0), ")}{", Fw(7, 3, I0 / 1.0e9f),
        R"(\times10^9}=)", Fw(5, 1, ssmax), R"(N/mm^2$\\[9pt])");
-    WR(9, R"($\triangle \sigma^f_{si}=\sigma^f_{si,max}-\sigma^f_{si,min}=)", Fw(6, 1, ssmax), "-", Fw(6, 1, ssmin),
-       "=", Fw(6, 1, dss), R"(N/mm^2$\\[9pt])");
+    WR(9, R"($\triangle \sigma^f_{si}=\sigma^f_{si,max}-\sigma^f_{si,min}=)", Fw(6, 1, ssmax), "-",
+       bracketedIfNegative(6, 1, ssmin), "=", Fw(6, 1, dss), R"(N/mm^2$\\[9pt])");
     const REAL dfy = GTDETY(rhoS, ISS);
     WR(9, R"(查混凝土规范表4.2.6-1得钢筋疲劳应力幅限值$\triangle f^f_y=)", Fw(6, 1, dfy), R"(N/mm^2$\\[9pt])");
     if (!fatigueRatioInTable(rhoS)) {
@@ -212,6 +222,14 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
         putResult(1026, rec("△σsf=", Fw(7, 2, dss), relS, Fw(6, 2, dfy), "=△Fyf,", barsMet ? kMet : kFailed), 2);
     }
 
+    // Under a reversed moment the other face is put in compression and A's
+    // in tension: that face is the same check of the member upside down,
+    // which this one does not make.
+    if (XM1 < 0.0f) {
+        WR(9, R"x($M^f_{min}<0$，反向弯矩下$A"_s$一侧受拉：该侧的疲劳验算须将$A_s$、$A"_s$互换，以$|M^f_{min}|$为$M^f_{max}$另行计算\\[9pt])x");
+        WR(8, " Mfmin<0:反向弯矩下A\"s一侧受拉,该侧须将As、A\"s互换,以|Mfmin|为Mfmax另行验算");
+    }
+
     // Step 6: check 3, the inclined section.
     const REAL rhoV = VM1 / VM2;
     const REAL gammaT = GTGAMPT(rhoV);
@@ -223,7 +241,7 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     WR(9, R"(③验算斜截面疲劳强度\\[9pt])");
     WR(9, R"($\rho^f_c=\frac{V^f_{c,min}}{V^f_{c,max}}=\frac{)", Fw(7, 0, VM1 * 1.0e3f), "}{", Fw(7, 0, VM2 * 1.0e3f),
        "}=", Fw(5, 2, rhoV), R"($\\[9pt])");
-    WR(9, R"(查混凝土规范表4.1.6-2得$\gamma_p=)", Fw(4, 2, gammaT), R"($\\[9pt])");
+    fatigueFactorLines(rhoV, gammaT, "4.1.6-2", "ρcf");
     WR(9, R"(混凝土抗拉疲劳强度设计值为：$f^f_t=\gamma_pf_t=)", Fw(4, 2, gammaT), R"(\times)", Fw(5, 2, ft), "=",
        Fw(5, 3, ftf), R"(N/mm^2$\\[9pt])");
     WR(9, R"(受压区合力点至受拉钢筋合力点的距离为\\[9pt])");
@@ -247,8 +265,8 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
         const bool stirrupsMet = dssv <= dfyv;
         WR(9, R"(钢筋疲劳应力比值$\rho ^f_p=)", Fw(5, 2, rhoP), R"($\\[9pt])");
         WR(9, R"(查混凝土规范表4.2.6-1得$\triangle f^f_y=)", Fw(7, 1, dfyv), R"(N/mm^2$\\[9pt])");
-        WR(9, R"($\triangle V^f_{max}=V^f_{max}-V^f_{min}=)", Fw(7, 2, VM2), "-", Fw(7, 2, VM1), "=", Fw(7, 2, dV),
-           R"(kN$\\[9pt])");
+        WR(9, R"($\triangle V^f_{max}=V^f_{max}-V^f_{min}=)", Fw(7, 2, VM2), "-", bracketedIfNegative(7, 2, VM1), "=",
+           Fw(7, 2, dV), R"(kN$\\[9pt])");
         WR(9, R"($\eta =\triangle V^f_{max}/V^f_{max}=)", Fw(7, 2, dV), "/", Fw(7, 2, VM2), "=", Fw(7, 2, eta),
            R"($\\[9pt])");
         WR(9, R"($\triangle \sigma^f_{sv}=\frac{(\triangle V^f_{max}-0.1\eta f^f_tbh_0)s}{A_{sv}z_0}$\\[9pt])");

@@ -314,6 +314,16 @@ void minimumCheck(const Design& d) {
         WR(8, " As=", Fw(8, 1, d.As), "; A\"s=", Fw(8, 1, d.Asp), "取ρmin×b×h=", Fw(7, 1, d.aspMin), " mm^2");
     else
         WR(8, " As=", Fw(8, 1, d.As), "; A\"s=", Fw(8, 1, d.Asp), "mm^2");
+
+    // The result field states the areas the reports adopt: a computed area
+    // below its minimum (A's 0.0 at e0 = h/2 - a) showed as computed while
+    // the minimum was taken.
+    if (asLow || aspLow) {
+        const bool small = std::fabs(static_cast<double>(d.e0)) <= d.h / 2.0f - d.a;
+        showResult(rec(small ? "小偏心受拉" : "大偏心受拉", "A\"s=", Fw(8, 1, aspLow ? d.aspMin : d.Asp),
+                       aspLow ? "(最小配筋)" : "", "; As=", Fw(8, 1, asLow ? d.asMin : d.As), asLow ? "(最小配筋)" : "",
+                       "mm^2"));
+    }
 }
 
 // Sections A to E of one run; F (closing the reports) is the caller's.
@@ -367,6 +377,17 @@ void design(Design& d, const int32_t& ICS, const int32_t& ISS, const int32_t& KZ
     WR(8, " e0=M/N=", Fw(12, 0, 1000.0f * d.M), "/", Fw(8, 2, d.N), "=", Fw(7, 1, d.e0), "mm");
 
     const bool small = std::fabs(static_cast<double>(d.e0)) <= d.h / 2.0f - d.a;
+    // A moment of the other sign puts N beyond the A's face: As, the bars
+    // nearer N, are then on that face. The small case keeps the faces (its
+    // two moments about the bars hold either way); the large case came out
+    // with e, x and As below zero and both faces at the minimum.
+    if (!small && d.M < 0.0f) {
+        WR(9, R"(,\ $|e_0|>0.5h-a_s=)", Fw(6, 0, d.h * 0.5f - d.a), R"(mm$\\[9pt])");
+        const char* const refusal = "M＜0且属大偏心受拉：As为靠近轴向拉力一侧的钢筋，请将M取正值计算！";
+        bothReports(refusal);
+        WDialogPutString(1025, refusal);
+        return;
+    }
     if (ASBAR >= 0.01f) {
         WR(9, R"(\\[9pt]②判断受拉类型\\[9pt])");
         // A given area equal to the minimum as the sheet prints it (0.1 mm2)

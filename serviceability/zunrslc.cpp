@@ -119,13 +119,21 @@ void largeEccentricity(const Check& c, const REAL& e0, const REAL& N) {
        Fw(4, 2, c.alpha1), R"(\times)", Fw(4, 1, c.fc), R"(\times)", Iw(4, c.IB), R"(\times)",
        Iw(4, c.IH - c.IA), R"(^2}}$\\[9pt])");
     WR(9, R"(\indent$=)", Fw(7, 3, xi));
-    WR(8, " e0=", Fw(6, 1, e0), " mm; e=", Fw(6, 1, e), " mm; e\"=", Fw(6, 1, ep), " mm,ξ=", Fw(5, 3, xi));
-
     const REAL lower = 2.0f * c.a / c.h0;
     REAL Nu;
+    if (xi < 0.0f) {
+        // No compression zone at all (A's as large as As far out): the
+        // x < 2a' formula, moments about A's, stands for it.
+        WR(8, " e0=", Fw(6, 1, e0), " mm; e=", Fw(6, 1, e), " mm; e\"=", Fw(6, 1, ep), " mm,ξ=", Fw(6, 3, xi),
+           "<0,即x<0,按x<2a\"的公式计算Nu");
+        WR(9, R"x(<0$，即$x=\xi h_0<0$，受压区不存在，按$x<2a"_s$的公式（对$A"_s$合力点取矩）计算$N_u$\\[9pt])x");
+    } else {
+        WR(8, " e0=", Fw(6, 1, e0), " mm; e=", Fw(6, 1, e), " mm; e\"=", Fw(6, 1, ep), " mm,ξ=", Fw(5, 3, xi));
+    }
     if (xi < lower) {
-        WR(9, R"(<\frac{2a"_s}{h_0}=\frac{2\times)", Iw(3, c.IA), "}{", Iw(4, c.IH - c.IA), "}=", Fw(7, 3, lower),
-           R"($\\[9pt])");
+        if (!(xi < 0.0f))
+            WR(9, R"(<\frac{2a"_s}{h_0}=\frac{2\times)", Iw(3, c.IA), "}{", Iw(4, c.IH - c.IA), "}=",
+               Fw(7, 3, lower), R"($\\[9pt])");
         Nu = design(c, c.fy * c.AS * (c.h0 - c.a) / ep);
         sheetMomentCapacity(c, c.seismic ? R"($N_u=\frac{f_yA_s(h_0-a"_s)}{\gamma_{RE}e"}=\frac{)"
                                          : R"($N_u=\frac{f_yA_s(h_0-a"_s)}{e"}=\frac{)",
@@ -205,8 +213,23 @@ void ZUNRSLC(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int3
         const REAL e0 = XM * 1000.0f / ZL;
         WR(9, R"($e_0=\frac{M}{N}=\frac{)", Fw(9, 2, XM), R"(\times10^3}{)", Fw(9, 1, ZL), "}=", Fw(7, 1, e0),
            R"(mm$\\[9pt])");
-        if (e0 <= 0.5f * c.h - c.a) smallEccentricity(c, e0);
-        else largeEccentricity(c, e0, ZL);
+        if (e0 < -(0.5f * c.h - c.a)) {
+            // A moment of the other sign beyond the small case puts N
+            // outside the A's face: the same check with the faces exchanged
+            // (the small case's capacities came out below zero).
+            Check mirrored = c;
+            mirrored.AS = c.ASBAR;
+            mirrored.ASBAR = c.AS;
+            WR(9, R"x($M<0$，$|e_0|>0.5h-a_s$：轴向拉力偏向$A"_s$一侧，以下按$|e_0|$计算，$A_s$、$A"_s$互换：$A_s=)x",
+               Fw(7, 1, mirrored.AS), R"x(mm^2,\ A"_s=)x", Fw(7, 1, mirrored.ASBAR), R"(mm^2$\\[9pt])");
+            WR(8, " M<0,|e0|>h/2-a:N偏向A\"s一侧,按|e0|计算,As与A\"s互换:As=", Fw(7, 1, mirrored.AS), "; A\"s=",
+               Fw(7, 1, mirrored.ASBAR), " mm^2");
+            largeEccentricity(mirrored, REAL(-e0), ZL);
+        } else if (e0 <= 0.5f * c.h - c.a) {
+            smallEccentricity(c, e0);
+        } else {
+            largeEccentricity(c, e0, ZL);
+        }
     }
     closeReports();
 }

@@ -45,6 +45,25 @@ protected:
     }
 };
 
+// A T section in eccentric compression through the dialog: e from the
+// centroid (GB50010-2010 7.1.4), worked by hand in zunecp805_test.cpp
+// (EccentricityFromTheCentroid, case 1): w_max 0.4861 mm, 0.4113 from
+// mid-depth.
+TEST_F(Dialog114, FlangedSectionTakesYsFromTheCentroid) {
+    event(MenuSelect, k805);
+    typeInputs({{1017, 1256.0}, {1015, 1256.0}, {1007, 400.0}, {1064, 500.0}, {1021, 500.0}, {1023, 180.0}},
+               {{1086, 200}, {1089, 800}, {1059, 30}});
+    step([](tk::Model&) { WDialogPutMenu(1035, {"C25", "C30", "C35", "C40", "C45", "C50"}, 3, 6, 3); });
+    press(1);
+    step([](tk::Model&) {
+        EXPECT_EQ(trimmed(1025), "偏压裂缝宽度Wmax=0.4861mm");
+        EXPECT_NE(trimmed(1028).find(" e=ηs×e0+ys=1.000× 800.00+ 438.22=1238.22mm"), std::string::npos);
+    });
+    press(2);
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(front.messages().empty());
+}
+
 TEST_F(Dialog114, EccentricCompressionDefaultsComputeAndRestore) {
     event(MenuSelect, k805);
     step([](tk::Model&) {
@@ -176,6 +195,9 @@ TEST_F(Dialog114, DeflectionInputErrors) {
     };
     const std::vector<Case> cases = {
         {"no tension bars", {}, {}, errors({"AS不能≤ 0 ！"})},
+        // No moment: refused by name as 805 on the same dialog (it ended in
+        // the non-finite refusal, psi = -infinity).
+        {"no moment", {{1007, 0.0}}, {}, errors({"M 不能≤ 0 ！"})},
         {"b and h below 50", {{1017, 1256.0}}, {{1086, 40}, {1089, 40}},
          errors({"输入的 b 不能小于允许值 50 mm！", "输入的 h 不能小于允许值 50 mm！"})},
         {"zero span", {{1017, 1256.0}}, {{1042, 0}}, errors({"跨度不能≤0！"})},
@@ -188,7 +210,7 @@ TEST_F(Dialog114, DeflectionInputErrors) {
     std::vector<std::size_t> marks;
     for (const Case& c : cases) {
         // A valid section first, then the case's own values.
-        typeInputs({{1017, 1256.0}, {1021, 0.0}, {1023, 0.0}, {1043, 0.0}, {1046, 0.0}},
+        typeInputs({{1017, 1256.0}, {1007, 120.0}, {1021, 0.0}, {1023, 0.0}, {1043, 0.0}, {1046, 0.0}},
                    {{1086, 250}, {1089, 500}, {1042, 4000}, {1057, 40}});
         typeInputs(c.reals, c.ints);
         if (c.reals.empty() && c.ints.empty()) typeInputs({{1017, 0.0}});

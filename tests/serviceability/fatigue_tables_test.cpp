@@ -43,20 +43,38 @@ TEST_F(FatigueTables, GradeOutsideTheTableHasNoRange) {
     EXPECT_EQ(lines(8), std::vector<std::string>{" ρ>0.9,超出规范可用范围"});
 }
 
+// Tables 4.1.6-1 (compression) and 4.1.6-2 (tension) for stresses of one
+// sign; a negative ratio is a cycle through tension and compression, for
+// which GB50010-2010 4.1.6 takes 0.60 whatever its size (the compression
+// table once climbed a branch to 1.00 at -0.8, the tension one gave 0.63).
 TEST_F(FatigueTables, ConcreteFatigueFactors) {
     struct Case {
         float rho, factor;
     };
-    for (const auto& c : {Case{0.1f, 0.66f}, Case{0.0999f, 0.63f}, Case{-0.5f, 0.63f}, Case{0.75f, 0.90f},
-                          Case{0.8f, 1.0f}, Case{0.0f, 0.63f}}) {
+    for (const auto& c : {Case{0.1f, 0.66f}, Case{0.0999f, 0.63f}, Case{0.75f, 0.90f}, Case{0.8f, 1.0f},
+                          Case{0.0f, 0.63f}, Case{-0.001f, 0.60f}, Case{-0.21f, 0.60f}, Case{-0.5f, 0.60f},
+                          Case{-1.0f, 0.60f}, Case{-4.75f, 0.60f}}) {
         const REAL rho = c.rho;
         EXPECT_FLOAT_EQ(GTGAMPT(rho), c.factor) << "tension " << c.rho;
     }
-    for (const auto& c : {Case{0.0f, 0.68f}, Case{-0.05f, 0.63f}, Case{-0.1f, 0.66f}, Case{-0.8f, 1.0f},
-                          Case{0.5f, 1.0f}, Case{0.45f, 0.93f}, Case{0.2f, 0.80f}, Case{-0.65f, 0.80f},
-                          Case{-0.2f, 0.69f}}) {
+    for (const auto& c : {Case{0.0f, 0.68f}, Case{0.5f, 1.0f}, Case{0.45f, 0.93f}, Case{0.2f, 0.80f},
+                          Case{0.0999f, 0.68f}, Case{-0.05f, 0.60f}, Case{-0.1f, 0.60f}, Case{-0.2f, 0.60f},
+                          Case{-0.65f, 0.60f}, Case{-0.8f, 0.60f}, Case{-3.0f, 0.60f}}) {
         const REAL rho = c.rho;
         EXPECT_FLOAT_EQ(GTGAMP(rho), c.factor) << "compression " << c.rho;
+    }
+}
+
+// A lower stress ratio never gives a higher factor, on either table: a
+// larger load range never raises the fatigue strength.
+TEST_F(FatigueTables, FactorsNeverRiseAsTheRatioFalls) {
+    REAL lastC = GTGAMP(REAL(1.0f)), lastT = GTGAMPT(REAL(1.0f));
+    for (int k = 1000; k >= -3000; --k) {
+        const REAL rho = 0.001f * k;
+        EXPECT_LE(GTGAMP(rho), lastC) << k;
+        EXPECT_LE(GTGAMPT(rho), lastT) << k;
+        lastC = GTGAMP(rho);
+        lastT = GTGAMPT(rho);
     }
 }
 

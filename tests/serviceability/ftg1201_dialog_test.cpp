@@ -102,6 +102,20 @@ TEST_F(Fatigue1201Dialog, InputChecks) {
         {"A's 0, a' 0", {{1015, "0.0"}, {1057, "0"}}, 30, 400, 335, {}, false},
         {"A's, a' 0", {{1057, "0"}}, 30, 400, 335, {"错误！ | A's＞0，a's不能等于0！"}, true},
         {"s 0", {{1086, "0"}}, 30, 400, 335, {"错误！ | 箍筋间距s不能≤ 0 ！"}, true},
+        // The check is of the face the largest moment compresses, As in
+        // tension: a hogging cycle is entered upside down.
+        {"Mfmax 0", {{1017, "0"}, {1019, "0"}}, 30, 400, 335,
+         {"错误！ | Mfmax须＞0（负弯矩区将As、A's互换、弯矩反号输入）！"}, true},
+        {"hogging moments", {{1017, "-50"}, {1019, "-100"}}, 30, 400, 335,
+         {"错误！ | 输入的 Mfmax = -50，Mfmax 不能小于 0！"}, true},
+        // A reversal larger than Mfmax is still a check of this face.
+        {"reversal beyond Mfmax", {{1019, "-300"}}, 30, 400, 335, {}, false},
+        // Shear of either sign takes the same stirrups: the larger is Vfmax.
+        {"|Vfmin| above Vfmax", {{1064, "20"}, {1065, "-95"}}, 30, 400, 335,
+         {"错误！ | |Vfmin|不能大于Vfmax（以绝对值较大的剪力为Vfmax）！"}, true},
+        {"negative shears", {{1064, "-20"}, {1065, "-95"}}, 30, 400, 335,
+         {"错误！ | 输入的 Vfmax = -20，Vfmax 不能小于 0！"}, true},
+        {"Vfmin = -Vfmax", {{1064, "95"}, {1065, "-95"}}, 30, 400, 335, {}, false},
     };
     const ListTexts concrete("C25C30C35C40C45C50"), steel("235300335400500600");
     for (const Case& c : cases) {
@@ -163,6 +177,50 @@ TEST_F(Fatigue1201Dialog, SaveAndRestore) {
     EXPECT_EQ(saved.substr(0, saved.find('\r')),
               "  300,  600,   40,  335,  400,   35,   30,   10,    5,  120,    0,     0.,   700,   80.4,"
               "  1900.5,   226.2,   180.5,   -20.0,   130.0,   -10.0");
+}
+
+// The two cases of fatigue under reversal through the dialog (worked by hand
+// in zunftgm_1201_test.cpp, ReversalCasesWorkedByHand): a moment reversal fails
+// the concrete at gamma_rho 0.60 (GB50010-2010 4.1.6), a shear reversal on
+// the T beam needs stirrups, which fall short.
+TEST_F(Fatigue1201Dialog, ReversalCasesEndToEnd) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int32_t, std::string>> typed;
+        int32_t concrete;
+        const char* r1025;
+        const char* r1026;
+        const char* r1028;
+    };
+    const std::vector<Case> cases = {
+        {"moment reversal",
+         {{1090, "300"}, {1120, "600"}, {1007, "1964"}, {1015, "942"}, {1017, "250"}, {1019, "-200"}},
+         35, "σcf=11.52＞ 10.02=Fcf,不满足要求", "△σsf=462.53＞175.00=△Fyf,不满足要求", nullptr},
+        {"T beam, shear reversal",
+         {{1090, "250"}, {1120, "700"}, {1089, "1500"}, {1023, "180"}, {1042, "50"}, {1057, "35"},
+          {1007, "2281"}, {1015, "402"}, {1017, "200"}, {1019, "20"}, {1064, "95"}, {1065, "-20"}},
+         40, "σcf=3.02≤ 14.13=Fcf,满足要求", "△σsf=130.77≤162.00=△Fyf,满足要求",
+         "τf=0.63＞0.62=0.6Fcf;计入箍筋抗剪△σsf=234.5＞175.0=△Fyf,不满足要求"},
+    };
+    for (const Case& c : cases) {
+        open();
+        for (const auto& [field, text] : c.typed) type(field, text);
+        step([&](tk::Model&) {
+            STCOMBCC(c.concrete, 1035, "C25C30C35C40C45C50");
+            STCOMBGD(8, 1054, "  66.5  8 10 12 14 16");
+        });
+        compute();
+        step([&](tk::Model&) {
+            EXPECT_EQ(newBoxes(), std::vector<std::string>{}) << c.name;
+            EXPECT_EQ(trimmed(1025), c.r1025) << c.name;
+            EXPECT_EQ(trimmed(1026), c.r1026) << c.name;
+            if (c.r1028) {
+                EXPECT_EQ(trimmed(1028), c.r1028) << c.name;
+            }
+        });
+        close();
+    }
+    EXPECT_EQ(run(), 0);
 }
 
 // After a compute with the report panel open, changing a flange size in

@@ -25,6 +25,16 @@ protected:
         Sandbox::write(box.host("D:\\ZORERIR\\" + name), text);
     }
     void open204() { event(MenuSelect, 40044); }
+    // 206 has no command: dialog 128 opened as 204's, then filled for 206.
+    void open206() {
+        open204();
+        step([](tk::Model&) {
+            wojState().KEYID = 206;
+            CalcContext c{wojState().NPATH, wojState().PATH, wojState().KEYID, wojState().IERR, wojState().JD,
+                          wojState().JZS};
+            findCalculation(206)->fill(c);
+        });
+    }
     void compute() { event(PushButton, 1123); }
 };
 
@@ -185,20 +195,75 @@ TEST_F(EnmDialog, SavedSeismicFlagWithUnequalAreasIsRefused) {
 TEST_F(EnmDialog, CheckSharesTheDialog) {
     savedFile("woj-0206.TXT", "    40,   400,   600,    30,   400,     0,     1000.00,      500.00,      500.00,"
                               "        1,    50.000\r\n");
-    open204();
-    step([](tk::Model&) {
-        wojState().KEYID = 206;
-        CalcContext c{wojState().NPATH, wojState().PATH, wojState().KEYID, wojState().IERR, wojState().JD,
-                      wojState().JZS};
-        findCalculation(206)->fill(c);
-        EXPECT_EQ(shown(1017), "1000.0");
-    });
+    open206();
+    step([](tk::Model&) { EXPECT_EQ(shown(1017), "1000.0"); });
     compute();
     step([](tk::Model&) { EXPECT_EQ(trimRight(fieldText(1025)), "小偏心受拉e0=100.0 mm; Nu=520.00kN"); });
     EXPECT_EQ(run(), 0);
     EXPECT_NE(project("矩形受拉构件复核.out").find(" 小偏心受拉e0=   100.0 mm; Nu=      520.00kN"), std::string::npos);
     EXPECT_NE(project("zun0206.tex").find("woj0206.pdf"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(box.host("D:\\ZORERIR\\woj-0204.TXT")));
+}
+
+// Calculation 204 through the dialog, a moment of each sign (250 x 600, a 40,
+// C30, steel 400: fy 360, h0 - a = 520; 0.002bh = 300 > 0.45 ft bh/fy =
+// 268.1). N 500, M 130: e0 = 260 = h/2 - a, small tension with e = 0, so
+// A's = 0 and As = 500000 x 520 / (360 x 520) = 1388.9; the reports adopt
+// A's = 300 and the field said A's 0.0: it says 300. M -130 designs the
+// same bars on the other faces. M 200: e0 400, large tension, A's at its
+// minimum 300, x < 2a, As = 500000 x 660 / 187200 = 1762.8. M -200 is large
+// tension with N beyond the A's face, refused naming M (e, x and both areas
+// came out below zero).
+TEST_F(EnmDialog, DesignByTheSignOfTheMoment) {
+    struct Case {
+        const char* M;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"130", "小偏心受拉A\"s=300.0(最小配筋); As=1388.9mm^2"},
+        {"-130", "小偏心受拉A\"s=1388.9; As=300.0(最小配筋)mm^2"},
+        {"200", "大偏心受拉A\"s=300.0; As=1762.8mm^2"},
+        {"-200", "M＜0且属大偏心受拉：As为靠近轴向拉力一侧的钢筋，请将M取正值计算！"},
+    };
+    for (const Case& c : cases) {
+        open204();
+        step([&](tk::Model& m) {
+            EXPECT_TRUE(m.userEdit(1086, "250"));
+            EXPECT_TRUE(m.userEdit(1015, "500"));
+            EXPECT_TRUE(m.userEdit(1021, c.M));
+            WDialogPutMenu(1035, {"C20", "C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60", "C65", "C70", "C75",
+                                  "C80"}, 3, 13, 3);
+        });
+        compute();
+        step([&](tk::Model& m) {
+            EXPECT_EQ(trimRight(fieldText(1025)), c.status) << c.M;
+            EXPECT_TRUE(m.userPress(2));
+        });
+    }
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(front.messages().empty());
+}
+
+// Calculation 206 through the dialog: As 1000, A's 500, N 100, M -100:
+// e0 = -1000 puts N beyond the A's face, the large case with the faces
+// exchanged: As 500 near N, A's 1000, e = 740, e' = 1260, xi < 0, so
+// Nu = 360 x 500 x 520 / 1260 = 74.29 kN < 100 (the small case gave
+// e' = -740 and Nu = -252.97 kN); the same member with M +100 and the bars
+// the other way round gives the same.
+TEST_F(EnmDialog, CheckByTheSignOfTheMoment) {
+    const char* const saved[] = {
+        "    40,   400,   600,    30,   400,     0,     1000.00,      500.00,      100.00,        1,  -100.000\r\n",
+        "    40,   400,   600,    30,   400,     0,      500.00,     1000.00,      100.00,        1,   100.000\r\n"};
+    for (const char* text : saved) {
+        step([this, text](tk::Model&) { savedFile("woj-0206.TXT", text); });
+        open206();
+        compute();
+        step([](tk::Model& m) {
+            EXPECT_EQ(trimRight(fieldText(1025)), "大偏拉e0=1000.0mm;Nu=74.29kN＜N不满足。");
+            EXPECT_TRUE(m.userPress(2));
+        });
+    }
+    EXPECT_EQ(run(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // ZUN-805: crack width of eccentrically compressed members, on both report
 // units with dialog 114 current.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,110 @@ TEST_F(Zunecp, RectangleHandChecked) {
     EXPECT_TRUE(hasLine(sheet, R"($b= 250mm,\ h= 500mm,\ c_s= 25mm,\ d_{eq}=20.00mm,\ l_0=  4000mm$\\[9pt])"));
     EXPECT_EQ(sheet.back(), R"(\end{document})");
     EXPECT_FALSE(isOpen(8) || isOpen(9));
+}
+
+// GB50010-2010 7.1.4: e = eta_s e0 + y_s, y_s from the centroid of the
+// section to the tension bars. Web 200 x 800, a 40, C35 (ftk 2.20), c_s 30,
+// As = A's 1256, Mq 400, Nq 500, l0 4000 (eta_s 1), e0 = 800:
+//  1. b'f 500, h'f 180: y_c = (200 x 800^2/2 + 300 x 180^2/2) / (160000 +
+//     54000) = 321.78, y_s = 760 - 321.78 = 438.22, e = 1238.22 (1160.0 from
+//     mid-depth); gamma'f = 0.2 x 300/200 = 0.30 (h'f/h0 = 0.237 > 0.2),
+//     z = [0.87 - 0.12 x 0.70 (760/1238.22)^2] 760 = 637.1,
+//     sigma_sq = 500000 (1238.22 - 637.1)/(1256 x 637.1) = 375.5 (330.5),
+//     rho_te = 1256/80000 = 0.0157, psi = 1.1 - 0.65 x 2.2/(0.0157 x 375.5)
+//     = 0.8575, w = 1.9 x 0.8575 x 375.5/200000 x (57 + 101.9) = 0.4861
+//     (0.4113);
+//  2. the same flange below as well (symmetric I): y_c = 400, e = 1160.0 as
+//     before, by the mid-depth line;
+//  3. the flange below only (inverted T): y_c = 478.22, y_s = 281.78,
+//     e = 1081.78.
+TEST_F(Zunecp, EccentricityFromTheCentroid) {
+    struct Case {
+        const char* name;
+        float BF, HF, BFA, HFA;
+        const char* eLine;
+        const char* width;
+    };
+    const Case cases[] = {
+        {"1: compression flange", 0.0f, 0.0f, 500.0f, 180.0f, " e=ηs×e0+ys=1.000× 800.00+ 438.22=1238.22mm",
+         "偏压裂缝宽度Wmax=0.4861mm"},
+        {"2: symmetric I", 500.0f, 180.0f, 500.0f, 180.0f, " e=ηs×e0+0.5h-as=1.000× 800.00+0.5× 800- 40=1160.00mm",
+         nullptr},
+        {"3: tension flange", 500.0f, 180.0f, 0.0f, 0.0f, " e=ηs×e0+ys=1.000× 800.00+ 281.78=1081.78mm", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        EcpInputs v;
+        v.IB = 200; v.IH = 800; v.ICS = 35; v.Ic = 30; v.AS = 1256.0f; v.ASBAR = 1256.0f;
+        v.XM2 = 400.0f; v.ZL = 500.0f;
+        v.BF = c.BF; v.HF = c.HF; v.BFA = c.BFA; v.HFA = c.HFA;
+        run(v);
+        const auto brief = lines(8);
+        EXPECT_TRUE(hasLine(brief, c.eLine));
+        if (c.width) {
+            EXPECT_EQ(status(), c.width);
+        }
+    }
+    // Case 1 on both reports: the centroid, y_s and the stress.
+    reopen();
+    EcpInputs v;
+    v.IB = 200; v.IH = 800; v.ICS = 35; v.Ic = 30; v.AS = 1256.0f; v.ASBAR = 1256.0f;
+    v.XM2 = 400.0f; v.ZL = 500.0f; v.BFA = 500.0f; v.HFA = 180.0f;
+    run(v);
+    const auto brief = lines(8);
+    EXPECT_TRUE(hasLine(brief, " yc= 321.78mm; ys=h-as-yc= 800- 40- 321.78= 438.22mm"));
+    EXPECT_TRUE(hasLine(brief, " Z=  637.1 σsq=   375.55MPa; ψ=   0.8575"));
+    const auto sheet = lines(9);
+    EXPECT_TRUE(hasLine(sheet, R"x(截面重心至受压边缘的距离$y_c=\frac{bh^2/2+(b"_f-b)h"^2_f/2}{bh+(b"_f-b)h"_f}$\\[9pt])x"));
+    EXPECT_TRUE(hasLine(sheet, R"(\indent$=\frac{ 200\times 800^2/2+( 500.0- 200)\times180.0^2/2}{ 200\times 800+( 500.0- 200)\times180.0}= 321.78mm$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($y_s=h-a_s-y_c= 800- 40- 321.78= 438.22mm$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($e=\eta_se_0+y_s=1.000\times 800.00+ 438.22=1238.22mm$\\[9pt])"));
+}
+
+// GB50010-2010 7.1.2 and 7.1.4 worked again in double precision for
+// rectangles, T, inverted-T and I sections over loads and flange sizes: the
+// centroid by summing 1 mm strips of the section, then eta_s, z, sigma_sq,
+// psi and w_max; the crack width stated is that one, to the digit printed.
+TEST_F(Zunecp, SweepAgainstAnIndependentWorking) {
+    struct Section { float BF, HF, BFA, HFA; };
+    const Section sections[] = {{0, 0, 0, 0}, {0, 0, 500, 180}, {0, 0, 900, 100}, {500, 180, 0, 0},
+                                {400, 120, 600, 150}, {500, 180, 500, 180}};
+    for (const Section& sec : sections)
+        for (float M : {150.0f, 300.0f, 600.0f})
+            for (float N : {300.0f, 800.0f})
+                for (int32_t l0 : {4000, 14000}) {
+                    reopen();
+                    EcpInputs v;
+                    v.IB = 200; v.IH = 800; v.ICS = 35; v.Ic = 30; v.AS = 1964.0f; v.ASBAR = 1256.0f;
+                    v.BF = sec.BF; v.HF = sec.HF; v.BFA = sec.BFA; v.HFA = sec.HFA;
+                    v.XM2 = M; v.ZL = N; v.LH0 = l0;
+                    run(v);
+                    const double b = 200, h = 800, a = 40, h0 = h - a;
+                    double area = 0, moment = 0;
+                    for (double y = 0.5; y < h; y += 1.0) {
+                        const double w = std::max({b, y < sec.HFA ? double(sec.BFA) : 0.0,
+                                                   y > h - sec.HF ? double(sec.BF) : 0.0});
+                        area += w;
+                        moment += w * y;
+                    }
+                    const double ys = h - a - moment / area;
+                    const double e0 = M * 1000.0 / N, l0h = l0 / h;
+                    const double etas = l0h <= 14 ? 1.0 : 1 + l0h * l0h / (4000 * e0 / h0);
+                    const double e = etas * e0 + ys;
+                    double gf = 0;
+                    if (sec.BFA > b) gf = (sec.BFA - b) * std::min(double(sec.HFA), 0.2 * h0) / (b * h0);
+                    const double z = (0.87 - 0.12 * (gf > 0.001 && gf <= 1 ? 1 - gf : 1.0) * std::pow(h0 / e, 2)) * h0;
+                    const double sigma = N * 1000 * (e - z) / (1964.0 * z);
+                    const double rho = std::max(0.01, 1964.0 / (0.5 * b * h + std::max(0.0, sec.BF - b) * sec.HF));
+                    const double psi = std::clamp(1.1 - 0.65 * 2.2 / (rho * sigma), 0.2, 1.0);
+                    const double w = 1.9 * psi * sigma / 200000 * (1.9 * 30 + 0.08 * 20 / rho);
+                    SCOPED_TRACE(testing::Message() << sec.BF << "/" << sec.BFA << " M " << M << " N " << N
+                                                    << " l0 " << l0);
+                    const std::string s = status();
+                    ASSERT_EQ(s.rfind("偏压裂缝宽度Wmax=", 0), 0u) << s;
+                    EXPECT_NEAR(std::stod(s.substr(std::string("偏压裂缝宽度Wmax=").size())), w, 0.00015);
+                }
 }
 
 // A nearly axial load with the bars far in from the face: e = 0.02 + 200 -

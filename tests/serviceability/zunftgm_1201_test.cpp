@@ -1,5 +1,6 @@
 // ZUN-1201: fatigue check of a flexural member on its transformed section.
 #include <cmath>
+#include <regex>
 
 #include "runtime/text.h"
 #include "serviceability/zunftgm.h"
@@ -25,6 +26,7 @@ protected:
         tk::clearResourceOverrides();
         ReportUnitsTest::TearDown();
     }
+public:
     // b x h = 250 x 500, a = 40, C30, HRB400 bars, HRB335 stirrups of 8 mm,
     // 2 legs at 150, As = 1256.6 (4 bars of 20), no compression bars.
     struct In {
@@ -32,7 +34,10 @@ protected:
                 BF = 0, BFA = 0;
         REAL HF = 0.0f, HFA = 0.0f, AS = 1256.6f, ASBAR = 0.0f, XM2 = 100.0f, XM1 = 30.0f, VM2 = 60.0f,
              VM1 = 18.0f;
-    } in;
+    };
+
+protected:
+    In in;
     void run() {
         ZUNFTGM(in.IB, in.IH, in.IA, in.IAB, in.ICS, in.ISS, in.JSS, in.IDG, in.JZS, in.KS, in.BF, in.HF, in.BFA,
                 in.HFA, in.AS, in.ASBAR, in.XM2, in.XM1, in.VM2, in.VM1);
@@ -120,6 +125,13 @@ TEST_F(Zunftgm, FlangedSections) {
         " Ftf=  1.030; ρcf=0.30; γp=  0.72; Z0= 392.0 mm",
         " τf= 1.53＞  0.62=0.6Fcf;计入箍筋抗剪△σsf= 367.85＞144.00 =△Fyf,不满足要求"}));
 
+    // The zone in the flange: x0 = 109.15 < h'f = 150 by (6.7.6-3), which no
+    // longer holds; the rectangle 1200 wide, A's with it (6.7.6-1 with b'f):
+    // 600 x0^2 + 15.385 x (1256.6 + 402) x0 - 15.385 (402 x 40 + 1256.6 x 460)
+    // = 0 gives x0 = 103.98, I0 = 1200 x0^3/3 + 15.385 x 402 (x0 - 40)^2
+    // + 15.385 x 1256.6 (460 - x0)^2 = 2.92538e9; sigma_c = 150e6 x0/I0 = 5.33,
+    // range 15.385 x 105e6 (460 - x0)/I0 = 196.59. It was found again without
+    // A's (x0 106.69, range 195.02), and the sheet showed neither.
     reopen();
     in.BFA = 1200; in.HFA = 150.0f; in.AS = 1256.6f;
     run();
@@ -127,17 +139,231 @@ TEST_F(Zunftgm, FlangedSections) {
     ASSERT_EQ(l.size(), 13u);
     EXPECT_EQ(l[5], " 方程系数A=   125.; B= 168016.9; C=  -19827746. √BB-4AC=    195303.8; X0= 109.15");
     EXPECT_EQ(l[6], " 初次算出x0小于翼缘厚度,下面按b=b\"f重新计算x0");
-    EXPECT_EQ(l[7], " 方程系数A=   600.; B=  19332.3; C=   -8892861. √BB-4AC=    147365.5; X0= 106.69");
-    EXPECT_EQ(l[8], " I0f=       2926492928.; ρcf=0.30; γp=  0.86");
-    EXPECT_EQ(l[9], " σcf=   5.47≤ 12.30=Fcf,满足要求");
-    EXPECT_EQ(l[10], " △σsf= 195.02＞149.00=△Fyf,不满足要求");
-    // The heading of (6.7.6-4) stands with no formula under it.
+    EXPECT_EQ(l[7], " 方程系数A=   600.; B=  25516.9; C=   -9140246. √BB-4AC=    150292.1; X0= 103.98");
+    EXPECT_EQ(l[8], " I0f=       2925377024.; ρcf=0.30; γp=  0.86");
+    EXPECT_EQ(l[9], " σcf=   5.33≤ 12.30=Fcf,满足要求");
+    EXPECT_EQ(l[10], " △σsf= 196.59＞149.00=△Fyf,不满足要求");
+    // The sheet shows the x0 it goes on with and the I0 it uses, each line
+    // with its numbers.
     const auto sheet = lines(9);
-    for (std::size_t i = 0; i < sheet.size(); ++i)
-        if (sheet[i].find("(6.7.6-4)") != std::string::npos) {
-            ASSERT_LT(i + 1, sheet.size());
-            EXPECT_EQ(sheet[i + 1], R"(混凝土疲劳应力比值计算\\[9pt])");
+    EXPECT_TRUE(hasLine(sheet, R"(解之,\ 得$x_0= 109.1mm$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"x($x_0= 109.1mm<h"_f= 150.0mm$，受压区在翼缘内，按宽度为$b"_f$的矩形截面由混凝土规范式(6.7.6-1)重求$x_0$\\[9pt])x"));
+    EXPECT_TRUE(hasLine(sheet, R"x($\frac{ 1200x^2_0}{2}+15.38\times  402.0(x_0- 40)-15.38\times 1256.6( 460-x_0)=0$\\[9pt])x"));
+    EXPECT_TRUE(hasLine(sheet, R"(解之,\ 得$x_0= 104.0mm$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"x($I^f_0=\frac{b"_fx^3_0}{3}+\alpha^f_EA"_s(x_0-a"_s)^2+\alpha^f_EA_s(h_0-x_0)^2$\\[9pt])x"));
+    EXPECT_TRUE(hasLine(sheet, R"(\indent$=\frac{1200\times 104.0^3}{3}+15.38\times  402.0\times( 104.0- 40)^2+15.38\times 1256.6\times( 460- 104.0)^2=  2.925\times10^9mm^4$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($\sigma^f_{c,max}=\frac{M^f_{max}x_0}{I^f_0}=\frac{ 150.00\times10^6\times 104.0}{  2.925\times10^9}= 5.33N/mm^2\leq f^f_c=12.30N/mm^2$\\[9pt])"));
+}
+
+// Fatigue under a reversed moment or shear, worked by hand (the values the
+// check gave before in brackets).
+//
+// 1. Moment reversal, 300 x 600, a = a' = 40, C35 (fc 16.7, E^f_c 1.4e4,
+//    alpha_E 14.286), As 1964, A's 942, M 250 / -200: 150 x0^2 + 41514.3 x0
+//    - 16250286 = 0, x0 = 218.67, I0 = 4.7440e9 (6.7.6-1, -2);
+//    sigma_c = 250e6 x 218.67 / I0 = 11.52; rho -0.8 is tension-compression:
+//    gamma 0.60 (4.1.6), f^f_c = 10.02 < 11.52 fails (1.00, 16.70, met).
+//    Bars 256.96 - (-205.57) = 462.53 > 175.
+// 2. T beam, web 250 x 700, b'f 1500, h'f 180, a 50, a' 35, C40 (ft 1.71,
+//    alpha_E 13.333), As 2281, A's 402, M 200 / 20, V 95 / -20, 2 legs of
+//    8 mm at 150 (HRB335): 6.7.6-3 gives x0 = 144.21 < h'f; the rectangle
+//    1500 wide with A's (6.7.6-1): 750 x0^2 + 35773.3 x0 - 19956266 = 0,
+//    x0 = 141.01 (143.34 without A's), I0 = 9.3414e9; range
+//    13.333 x 180e6 x 508.99 / I0 = 130.77 (130.15). z0 = 603.0,
+//    tau = 95000 / (250 x 603.0) = 0.630; rho -0.21: gamma 0.60 (4.1.6),
+//    0.6 f^f_t = 0.6 x 1.026 = 0.616 < 0.630: stirrups (0.63: 0.646, the
+//    concrete alone); dV 115, eta 1.2105, dsigma_sv = (115000 - 0.1 x 1.2105
+//    x 1.026 x 250 x 650) x 150 / (100.6 x 603.0) = 234.46 > 175.
+TEST_F(Zunftgm, ReversalCasesWorkedByHand) {
+    struct Case {
+        const char* name;
+        In in;
+        const char* concrete;
+        const char* bars;
+        const char* shear;
+    };
+    Case rect{"1: moment reversal", {}, "σcf=11.52＞ 10.02=Fcf,不满足要求", "△σsf=462.53＞175.00=△Fyf,不满足要求",
+              nullptr};
+    rect.in.IB = 300; rect.in.IH = 600; rect.in.IAB = 40; rect.in.ICS = 35;
+    rect.in.AS = 1964.0f; rect.in.ASBAR = 942.0f; rect.in.XM2 = 250.0f; rect.in.XM1 = -200.0f;
+    Case tee{"2: T beam, shear reversal", {}, "σcf=3.02≤ 14.13=Fcf,满足要求", "△σsf=130.77≤162.00=△Fyf,满足要求",
+             "τf=0.63＞0.62=0.6Fcf;计入箍筋抗剪△σsf=234.5＞175.0=△Fyf,不满足要求"};
+    tee.in.IB = 250; tee.in.IH = 700; tee.in.IA = 50; tee.in.IAB = 35; tee.in.ICS = 40;
+    tee.in.BFA = 1500; tee.in.HFA = 180.0f; tee.in.AS = 2281.0f; tee.in.ASBAR = 402.0f;
+    tee.in.XM2 = 200.0f; tee.in.XM1 = 20.0f; tee.in.VM2 = 95.0f; tee.in.VM1 = -20.0f;
+    for (const Case& c : {rect, tee}) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        in = c.in;
+        run();
+        EXPECT_EQ(field(1025), c.concrete);
+        EXPECT_EQ(field(1026), c.bars);
+        if (c.shear) {
+            EXPECT_EQ(field(1028), c.shear);
         }
+    }
+    // Case 2's brief report: the flanged root, the note, the rectangle's
+    // root and the shear factor with the rule that gave it.
+    const auto brief = lines(8);
+    EXPECT_TRUE(hasLine(brief, " 方程系数A=   750.; B=  35773.3; C=  -19956266. √BB-4AC=    247282.3; X0= 141.01"));
+    EXPECT_TRUE(hasLine(brief, " Ftf=  1.026; ρcf=-.21; γp=  0.60; Z0= 603.0 mm"));
+    EXPECT_TRUE(hasLine(brief, " ρcf<0,混凝土承受拉-压疲劳应力,γp取0.60(GB50010-2010第4.1.6条)"));
+    const auto sheet = lines(9);
+    EXPECT_TRUE(hasLine(sheet, R"(\indent$=\frac{1500\times 141.0^3}{3}+13.33\times  402.0\times( 141.0- 35)^2+13.33\times 2281.0\times( 650- 141.0)^2=  9.341\times10^9mm^4$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($\triangle V^f_{max}=V^f_{max}-V^f_{min}=  95.00-(-20.00)= 115.00kN$\\[9pt])"));
+}
+
+// A larger load range never turns a failing verdict into a passing one. M^f_min runs from M^f_max down through zero to
+// -1.5 M^f_max (and V^f_min likewise), on the rectangle and the T beam above;
+// each verdict, once failed, stays failed, and the stated limits never rise.
+TEST_F(Zunftgm, LargerRangeNeverPasses) {
+    In rect;
+    rect.IB = 300; rect.IH = 600; rect.IAB = 40; rect.ICS = 35; rect.AS = 1964.0f; rect.ASBAR = 942.0f;
+    rect.XM2 = 120.0f; rect.VM2 = 160.0f;
+    In tee;
+    tee.IB = 250; tee.IH = 700; tee.IA = 50; tee.IAB = 35; tee.ICS = 40; tee.BFA = 1500; tee.HFA = 180.0f;
+    tee.AS = 2281.0f; tee.ASBAR = 402.0f; tee.XM2 = 200.0f; tee.VM2 = 95.0f;
+    for (const In& base : {rect, tee}) {
+        bool failed[3] = {false, false, false};
+        for (int k = 100; k >= -150; k -= 2) {
+            reopen();
+            in = base;
+            in.XM1 = in.XM2 * 0.01f * k;
+            in.VM1 = in.VM2 * 0.01f * k;
+            run();
+            const std::string verdicts[3] = {field(1025), field(1026), field(1028)};
+            for (int i = 0; i < 3; ++i) {
+                const bool fails = verdicts[i].find("不满足") != std::string::npos;
+                const bool noVerdict = verdicts[i].find("不作验算结论") != std::string::npos;
+                if (noVerdict) continue;
+                EXPECT_FALSE(failed[i] && !fails) << "check " << i + 1 << " at " << k << "%: " << verdicts[i];
+                failed[i] = failed[i] || fails;
+            }
+        }
+        EXPECT_TRUE(failed[1]);   // the sweep reaches the failing side
+    }
+}
+
+// The numbers of a result text, in order ("σcf=11.52＞ 10.02=..." gives
+// 11.52 and 10.02).
+std::vector<double> numbersIn(const std::string& text) {
+    std::vector<double> out;
+    static const std::regex number(R"(-?[0-9]+\.[0-9]*)");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
+        out.push_back(std::stod(it->str()));
+    return out;
+}
+
+// GB50010-2010 6.7.5 to 6.7.9 worked again in double precision, in another
+// way than the check: the neutral axis by bisection on the first moment of
+// the transformed section (the flange counted over the depth it covers), I0
+// by integrating the same widths; the factors of 4.1.6 and the ranges of
+// Table 4.2.6-1 from their tables.
+struct Independent {
+    double sc, fcf, dss, dfy, tau, limit, dssv, dfyv;
+    bool stirrups;
+};
+Independent independently(const Zunftgm::In& v) {
+    const double b = v.IB, h0 = v.IH - v.IA, a2 = v.IAB;
+    const double bf = v.BFA > v.IB && v.HFA > 10.0f ? double(v.BFA) : b, hf = bf > b ? double(v.HFA) : 0.0;
+    const double Ecf = v.ICS == 30 ? 13000 : v.ICS == 35 ? 14000 : v.ICS == 40 ? 15000 : v.ICS == 45 ? 15500 : 16000;
+    const double fc = v.ICS == 30 ? 14.3 : v.ICS == 35 ? 16.7 : v.ICS == 40 ? 19.1 : v.ICS == 45 ? 21.1 : 23.1;
+    const double ft = v.ICS == 30 ? 1.43 : v.ICS == 35 ? 1.57 : v.ICS == 40 ? 1.71 : v.ICS == 45 ? 1.80 : 1.89;
+    const double aE = 200000.0 / Ecf;
+    const double As = v.AS, Asp = v.ASBAR;
+    const auto moment = [&](double x) {   // first moment about the neutral axis at depth x
+        const double f = std::min(x, hf);
+        return b * x * x / 2 + (bf - b) * f * (x - f / 2) + aE * Asp * (x - a2) - aE * As * (h0 - x);
+    };
+    double lo = 0.0, hi = h0;
+    for (int i = 0; i < 200; ++i) (moment(0.5 * (lo + hi)) > 0 ? hi : lo) = 0.5 * (lo + hi);
+    const double x = 0.5 * (lo + hi), f = std::min(x, hf);
+    const double I0 = b * x * x * x / 3 + (bf - b) * (std::pow(x, 3) - std::pow(x - f, 3)) / 3 +
+                      aE * Asp * (x - a2) * (x - a2) + aE * As * (h0 - x) * (h0 - x);
+    const auto compression = [](double r) {
+        if (r < 0) return 0.60;
+        const double g[] = {0.68, 0.74, 0.80, 0.86, 0.93, 1.0};
+        return g[std::min(5, int(std::floor(r * 10 + 1e-9)))];
+    };
+    const auto tension = [](double r) {
+        if (r < 0) return 0.60;
+        const double g[] = {0.63, 0.66, 0.69, 0.72, 0.74, 0.76, 0.80, 0.90, 1.0};
+        return g[std::min(8, int(std::floor(r * 10 + 1e-9)))];
+    };
+    const auto range = [](double r, int grade) {
+        const double t335[] = {175, 162, 154, 144, 131, 115, 97, 77, 54, 28};
+        const double t400[] = {175, 162, 156, 149, 137, 123, 106, 85, 60, 31};
+        const double* t = grade == 335 ? t335 : t400;
+        if (r <= 0) return 175.0;
+        const int k = std::min(8, int(std::ceil(r * 10 - 1e-9)) - 1);
+        return t[k] + (r * 10 - k) * (t[k + 1] - t[k]);
+    };
+    Independent o{};
+    o.sc = v.XM2 * 1e6 * x / I0;
+    o.fcf = compression(v.XM1 / v.XM2) * fc;
+    o.dss = aE * (v.XM2 - v.XM1) * 1e6 * (h0 - x) / I0;
+    o.dfy = range(v.XM1 / v.XM2, v.ISS);
+    const double z0 = h0 - x / 3, ftf = tension(v.VM1 / v.VM2) * ft;
+    o.tau = v.VM2 * 1e3 / (b * z0);
+    o.limit = 0.6 * ftf;
+    o.stirrups = o.tau > o.limit;
+    const double dV = v.VM2 - v.VM1, eta = dV / v.VM2;
+    const double Asv = (v.IDG == 8 ? 50.3 : 78.5) * v.JZS;
+    o.dssv = (dV * 1e3 - 0.1 * eta * ftf * b * h0) * v.KS / (Asv * z0);
+    o.dfyv = range(v.VM1 / v.VM2, v.JSS);
+    return o;
+}
+
+// Rectangles with and without A's, a T beam with the zone in the flange and
+// one with it in the web, each under moments and shears from a cycle of one
+// sign to a full reversal: every value and verdict as the independent
+// working gives it (to the last digit printed, a verdict within that of
+// its limit aside).
+TEST_F(Zunftgm, SweepAgainstAnIndependentWorking) {
+    In single, doubly, teeFlange, teeWeb;
+    doubly.IAB = 40; doubly.ASBAR = 942.0f; doubly.IB = 300; doubly.IH = 600; doubly.AS = 1964.0f; doubly.ICS = 35;
+    teeFlange.IB = 250; teeFlange.IH = 700; teeFlange.IA = 50; teeFlange.IAB = 35; teeFlange.ICS = 40;
+    teeFlange.BFA = 1500; teeFlange.HFA = 180.0f; teeFlange.AS = 2281.0f; teeFlange.ASBAR = 402.0f;
+    teeWeb = teeFlange;
+    teeWeb.BFA = 600; teeWeb.HFA = 100.0f; teeWeb.AS = 4000.0f;
+    for (const In& base : {single, doubly, teeFlange, teeWeb})
+        for (float M2 : {60.0f, 150.0f, 300.0f})
+            for (float ratio : {0.7f, 0.3f, 0.0f, -0.4f, -1.0f})
+                for (float V2 : {40.0f, 150.0f}) {
+                    reopen();
+                    in = base;
+                    in.XM2 = M2;
+                    in.XM1 = M2 * ratio;
+                    in.VM2 = V2;
+                    in.VM1 = V2 * ratio;
+                    run();
+                    const Independent w = independently(in);
+                    SCOPED_TRACE(testing::Message() << M2 << " " << ratio << " " << V2);
+                    const auto c = numbersIn(field(1025)), s = numbersIn(field(1026)), t = numbersIn(field(1028));
+                    ASSERT_GE(c.size(), 2u);
+                    ASSERT_GE(s.size(), 2u);
+                    ASSERT_GE(t.size(), 2u);
+                    EXPECT_NEAR(c[0], w.sc, 0.006);
+                    EXPECT_NEAR(c[1], w.fcf, 0.006);
+                    EXPECT_NEAR(s[0], w.dss, 0.006);
+                    EXPECT_NEAR(s[1], w.dfy, 0.006);
+                    EXPECT_NEAR(t[0], w.tau, 0.006);
+                    EXPECT_NEAR(t[1], w.limit, 0.006);
+                    if (std::fabs(w.sc - w.fcf) > 0.01) {
+                        EXPECT_EQ(field(1025).find("不满足") == std::string::npos, w.sc <= w.fcf);
+                    }
+                    if (std::fabs(w.dss - w.dfy) > 0.01) {
+                        EXPECT_EQ(field(1026).find("不满足") == std::string::npos, w.dss <= w.dfy);
+                    }
+                    if (std::fabs(w.tau - w.limit) > 0.001) {
+                        EXPECT_EQ(field(1028).find("计入箍筋") != std::string::npos, w.stirrups);
+                        if (w.stirrups) {
+                            ASSERT_GE(t.size(), 5u);
+                            EXPECT_NEAR(t[3], w.dssv, 0.06);
+                            EXPECT_NEAR(t[4], w.dfyv, 0.06);
+                        }
+                    }
+                }
 }
 
 // A flange of 10 mm or less is not counted: the web alone, as R1 gives it.
@@ -151,14 +377,24 @@ TEST_F(Zunftgm, ThinFlangeCountsAsRectangle) {
 
 // Load cases at the ends of the tables.
 TEST_F(Zunftgm, RatiosAtTheEndsOfTheTables) {
-    // Moment reversal: the compression factor's negative branch, and a
-    // negative bar ratio gives the full 175.
+    // Moment reversal (ratio -0.3): tension-compression fatigue, gamma_rho
+    // 0.60 (GB50010-2010 4.1.6; the table's branch gave 0.72), stated in both
+    // reports; a negative bar ratio gives the full 175.
     in.XM1 = -30.0f;
     run();
     auto l = lines(8);
-    ASSERT_EQ(l.size(), 10u);
-    EXPECT_EQ(l[5], " I0f=       1973520512.; ρcf=-.30; γp=  0.72");
-    EXPECT_EQ(l[7], " △σsf= 263.10＞175.00=△Fyf,不满足要求");
+    ASSERT_EQ(l.size(), 12u);
+    EXPECT_EQ(l[5], " I0f=       1973520512.; ρcf=-.30; γp=  0.60");
+    EXPECT_EQ(l[6], " ρcf<0,混凝土承受拉-压疲劳应力,γp取0.60(GB50010-2010第4.1.6条)");
+    EXPECT_EQ(l[7], " σcf=  10.15＞  8.58=Fcf,不满足要求");
+    EXPECT_EQ(l[8], " △σsf= 263.10＞175.00=△Fyf,不满足要求");
+    // The other face, in compression under the reversed moment, is not
+    // checked here: both reports say how to check it.
+    EXPECT_EQ(l[9], " Mfmin<0:反向弯矩下A\"s一侧受拉,该侧须将As、A\"s互换,以|Mfmin|为Mfmax另行验算");
+    const auto sheet = lines(9);
+    EXPECT_TRUE(hasLine(sheet, R"($\rho^f_c<0$，混凝土承受拉-压疲劳应力，由混凝土规范第4.1.6条取$\gamma_p=0.60$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($\triangle \sigma^f_{si}=\sigma^f_{si,max}-\sigma^f_{si,min}= 202.4-(-60.7)= 263.1N/mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($\sigma^f_{si,min}=\frac{\alpha^f_EM^f_{min}(h_{01}-x_0)}{I^f_0}=\frac{ 15.38\times(-30.00)\times10^6\times( 460- 200.4)}{  1.974\times10^9}=-60.7N/mm^2$\\[9pt])"));
 
     // Equal moments: no range, ratio 1, past the table's end. The table's
     // last value stood in for it and "满足要求" followed the line saying the

@@ -2,6 +2,9 @@
 // tension, through its small and large cases, with A's given or not.
 #include "serviceability/zunrpjsl.h"
 #include "tests/serviceability/enm_fixture.h"
+#include "tests/serviceability/tension_capacity.h"
+
+#include <regex>
 
 namespace woj::test {
 namespace {
@@ -32,7 +35,8 @@ TEST_F(Design204, SmallTensionHandChecked) {
                             " As=Ne\"/[fy(h0-a\")]=  500000.×  360.0/[360.×( 560- 40)]=    961.5mm^2",
                             " 纵筋最小配筋限值,0.45Ft×b×h/Fy=  429.0mm^2; 0.002×B×H=  480.0 mm^2",
                             " As=   961.5; A\"s=   427.4取ρmin×b×h=  480.0 mm^2"}));
-    EXPECT_EQ(status(), "小偏心受拉A\"s=427.4; As=961.5mm^2");
+    // The field states what the reports adopt: A's at its minimum.
+    EXPECT_EQ(status(), "小偏心受拉A\"s=480.0(最小配筋); As=961.5mm^2");
     const auto sheet = lines(9);
     EXPECT_TRUE(hasLine(sheet, R"($e_0=M/N=      50000./   500.00= 100.00mm$)"));
     EXPECT_TRUE(hasLine(sheet, R"($\leq 0.5h-a_s=0.5\times  600- 40=  260mm$\\[9pt])"));
@@ -48,7 +52,7 @@ TEST_F(Design204, SeismicSmallTensionUses085N) {
     ZUNRPJSL(40, 400, 600, 30, 400, 1, 500.0f, asbar, 50.0f);
     const auto brief = lines(8);
     EXPECT_TRUE(hasLine(brief, " A\"s=γRE×N×e/[fy(h\"0-a)]=0.85×  500000.×  160.0/[360.×( 560- 40)]=   363.2mm^2"));
-    EXPECT_EQ(status(), "小偏心受拉A\"s=363.2; As=817.3mm^2");
+    EXPECT_EQ(status(), "小偏心受拉A\"s=480.0(最小配筋); As=817.3mm^2");
     EXPECT_TRUE(hasLine(lines(9), R"($N=      500.00kN,\ M=    50.00kN\bullet m$,\ 已知$A^,_s=      0.0mm^2$,\ 抗震设计\\[9pt])"));
 }
 
@@ -66,7 +70,7 @@ TEST_F(Design204, PathsByStatus) {
         {"no force", {.N = 0.0f}, "偏心受压要用其他菜单项计算", " 偏心受压要用其他菜单项计算", 0.0f},
         {"0.01 kN counts as none", {.N = 0.01f, .M = 1.0f}, "偏心受压要用其他菜单项计算",
          " 偏心受压要用其他菜单项计算", 0.0f},
-        {"negative moment", {.N = 500.0f, .M = -50.0f}, "小偏心受拉A\"s=961.5; As=427.4mm^2",
+        {"negative moment", {.N = 500.0f, .M = -50.0f}, "小偏心受拉A\"s=961.5; As=480.0(最小配筋)mm^2",
          " e0=-100.0 mm; e= 360.0 mm; e\"= 160.0 mm", 0.0f},
         {"large, A's raised to the minimum, x raised to 2a", {.N = 100.0f, .M = 100.0f},
          "大偏心受拉A\"s=480.0; As=673.1mm^2",
@@ -76,7 +80,7 @@ TEST_F(Design204, PathsByStatus) {
         {"given A's larger than needed", {.N = 500.0f, .M = 50.0f, .givenAsp = 600.0f},
          "As=N×e\"/(Fy×(h0-a))=961.5mm^2", " A\"s=N×e/(Fy×(h0-a))= 427.4 mm^2", 600.0f},
         {"given A's below 0.002bh, small", {.N = 500.0f, .M = 50.0f, .givenAsp = 300.0f},
-         "小偏心受拉A\"s=427.4; As=961.5mm^2", " e0= 100.0 mm; e= 160.0 mm; e\"= 360.0 mm", 0.0f},
+         "小偏心受拉A\"s=480.0(最小配筋); As=961.5mm^2", " e0= 100.0 mm; e= 160.0 mm; e\"= 360.0 mm", 0.0f},
         {"given A's below 0.002bh, large", {.N = 100.0f, .M = 100.0f, .givenAsp = 300.0f},
          "取A\"s=480.0得As=Ne\"/[fy(h\"0-a)]=673.1mm^2",
          " N=      100.00kN拉为正;M=  100.00kN·m,且已知A\"s=  300.0mm^2", 0.0f},
@@ -232,6 +236,63 @@ TEST_F(Design204, ClosingLineByMinimum) {
         ZUNRPJSL(40, 400, 600, 30, c.ISS, 0, c.N, asbar, c.M);
         EXPECT_EQ(lines(8).back(), c.line);
     }
+}
+
+// The two areas of a design's result text, A's first ("...A"s=480.0(最小配筋);
+// As=961.5mm^2"), or nothing for a text without both.
+std::vector<double> statedAreas(const std::string& status) {
+    static const std::regex areas(R"(A"s=\s*([0-9.]+)[^;]*; As=\s*([0-9.]+))");
+    std::smatch m;
+    if (!std::regex_search(status, m, areas)) return {};
+    return {std::stod(m[1].str()), std::stod(m[2].str())};
+}
+
+// Moments of both signs over the small and the large case, two forces, no
+// A's given (b 400, h 600, a 40, C30, steel 400): every design the field
+// states carries its force by the independent capacity check (6.2.23),
+// holds both minimum areas and no negative one; a moment of the other sign
+// in the small case gives the same bars on the other faces, in the large
+// case it is refused naming M; and the same eccentricity under a larger
+// force never takes less steel.
+TEST_F(Design204, SweepAgainstAnIndependentCheck) {
+    const TensionMember m;
+    for (float N : {100.0f, 500.0f, 1500.0f})
+        for (int k = -40; k <= 60; ++k) {
+            const float M = 10.0f * k * N / 100.0f;   // e0 = 100 k mm
+            SCOPED_TRACE(testing::Message() << "N " << N << " M " << M);
+            reopen();
+            REAL asbar = 0.0f;
+            ZUNRPJSL(40, 400, 600, 30, 400, 0, N, asbar, M);
+            const std::string text = status();
+            if (M < 0.0f && -M * 1000.0f / N > 260.0f) {
+                EXPECT_EQ(text, "M＜0且属大偏心受拉：As为靠近轴向拉力一侧的钢筋，请将M取正值计算！");
+                continue;
+            }
+            const auto areas = statedAreas(text);
+            ASSERT_EQ(areas.size(), 2u) << text;
+            const double asp = areas[0], as = areas[1];
+            EXPECT_GE(asp, 479.95);
+            EXPECT_GE(as, 479.95);
+            EXPECT_GE(tensionCapacity(m, as, asp, M * 1000.0 / N), N * (1.0 - 2e-4)) << text;
+            if (M < 0.0f) {
+                reopen();
+                asbar = 0.0f;
+                ZUNRPJSL(40, 400, 600, 30, 400, 0, N, asbar, -M);
+                const auto other = statedAreas(status());
+                ASSERT_EQ(other.size(), 2u);
+                EXPECT_NEAR(other[0], as, 0.05);
+                EXPECT_NEAR(other[1], asp, 0.05);
+            }
+            if (M >= 0.0f) {
+                reopen();
+                asbar = 0.0f;
+                ZUNRPJSL(40, 400, 600, 30, 400, 0, 1.5f * N, asbar, 1.5f * M);
+                const auto more = statedAreas(status());
+                ASSERT_EQ(more.size(), 2u);
+                EXPECT_GE(more[0], asp - 0.05);
+                EXPECT_GE(more[1], as - 0.05);
+            }
+        }
 }
 
 }  // namespace

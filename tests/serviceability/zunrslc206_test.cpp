@@ -2,6 +2,9 @@
 // bars, by small eccentricity and the three large-eccentricity cases.
 #include "serviceability/zunrslc.h"
 #include "tests/serviceability/enm_fixture.h"
+#include "tests/serviceability/tension_capacity.h"
+
+#include <regex>
 
 namespace woj::test {
 namespace {
@@ -85,6 +88,72 @@ TEST_F(Check206, Grade500AndNoMoment) {
     const auto brief = lines(8);
     EXPECT_TRUE(hasLine(brief, " C30 Fy= 435, F\"y= 400 N/mm^2; Fc=14.3 N/mm^2; ξb=0.482"));
     EXPECT_TRUE(hasLine(brief, " e0=   0.0 mm; e= 260.0 mm; e\"= 260.0 mm"));
+}
+
+// The capacity of a result text ("...Nu=148.57kN...").
+double statedCapacity(const std::string& status) {
+    static const std::regex nu(R"(Nu=\s*(-?[0-9.]+)kN)");
+    std::smatch m;
+    return std::regex_search(status, m, nu) ? std::stod(m[1].str()) : std::nan("");
+}
+
+// x < 0 (A's = As with N far out): the x < 2a' formula takes over, and
+// both reports say so instead of printing xi = -.045 beside 2a'/h0.
+// 400 x 600, a 40, C30, steel 400, As = A's = 1000, N 100, M 100: e0 1000,
+// e 740, e' 1260; xi = (1 + 740/560) - sqrt((1 + 740/560)^2 - 2 x 360 x 1000
+// x (740 - 1260) / (14.3 x 400 x 560^2)) = 2.3214 - 2.3659 = -0.045;
+// Nu = 360 x 1000 x 520 / 1260 = 148.57 kN (moments about A's).
+TEST_F(Check206, NoCompressionZoneSaysXBelowZero) {
+    ZUNRSLC(40, 400, 600, 30, 400, 0, 1000.0f, 1000.0f, 100.0f, 100.0f);
+    EXPECT_EQ(status(), "大偏拉e0=1000.0mm;Nu=148.57kN≥N满足。");
+    EXPECT_TRUE(hasLine(lines(8), " e0=1000.0 mm; e= 740.0 mm; e\"=1260.0 mm,ξ=-0.045<0,即x<0,按x<2a\"的公式计算Nu"));
+    const auto sheet = lines(9);
+    EXPECT_TRUE(hasLine(sheet, R"x(<0$，即$x=\xi h_0<0$，受压区不存在，按$x<2a"_s$的公式（对$A"_s$合力点取矩）计算$N_u$\\[9pt])x"));
+    EXPECT_TRUE(hasLine(sheet, R"($N_u=\frac{f_yA_s(h_0-a"_s)}{e"}=\frac{360.\times 1000.0\times( 560- 40)}{ 1260.0}=  148.57kN$\\[9pt])"));
+    for (const auto& l : sheet) EXPECT_EQ(l.find(R"(<\frac{2a"_s}{h_0})"), std::string::npos) << l;
+}
+
+// A moment of the other sign checks the same member with its faces
+// exchanged: As 1000, A's 500, N 100, M -100 is As 500, A's 1000 under
+// M +100 (Nu = 360 x 500 x 520 / 1260 = 74.29 kN). The small case took it,
+// with e' = 300 - 1000 - 40 = -740 and Nu = -252.97 kN.
+TEST_F(Check206, OtherSignExchangesTheFaces) {
+    ZUNRSLC(40, 400, 600, 30, 400, 0, 1000.0f, 500.0f, -100.0f, 100.0f);
+    const std::string negative = status();
+    EXPECT_EQ(negative, "大偏拉e0=1000.0mm;Nu=74.29kN＜N不满足。");
+    EXPECT_TRUE(hasLine(lines(8), " M<0,|e0|>h/2-a:N偏向A\"s一侧,按|e0|计算,As与A\"s互换:As=  500.0; A\"s= 1000.0 mm^2"));
+    reopen();
+    ZUNRSLC(40, 400, 600, 30, 400, 0, 500.0f, 1000.0f, 100.0f, 100.0f);
+    EXPECT_EQ(status(), negative);
+}
+
+// Moments of both signs from the small case to far beyond, over bar
+// layouts from A's = 0 to A's = 2 As and two forces: the stated N_u is the
+// independent working's, a pair of moments of opposite sign with the faces
+// exchanged states the same N_u, and beyond the small case (N outside the
+// bars) a larger moment never raises it.
+TEST_F(Check206, SweepAgainstAnIndependentWorking) {
+    const TensionMember m;
+    struct Bars { float As, Asp; };
+    for (const Bars bars : {Bars{1000, 500}, Bars{1000, 1000}, Bars{500, 1000}, Bars{4000, 500}, Bars{8000, 0}})
+        for (float N : {100.0f, 500.0f}) {
+            double last = 1e30;
+            for (int k = 0; k <= 30; ++k) {
+                const float M = 50.0f * k;
+                SCOPED_TRACE(testing::Message() << bars.As << "/" << bars.Asp << " N " << N << " M " << M);
+                reopen();
+                ZUNRSLC(40, 400, 600, 30, 400, 0, bars.As, bars.Asp, M, N);
+                const double nu = statedCapacity(status());
+                EXPECT_NEAR(nu, tensionCapacity(m, bars.As, bars.Asp, M * 1000.0 / N), 0.02 + 2e-5 * std::fabs(nu));
+                if (M * 1000.0 / N > 260.0) {
+                    EXPECT_LE(nu, last + 0.02);
+                    last = nu;
+                }
+                reopen();
+                ZUNRSLC(40, 400, 600, 30, 400, 0, bars.Asp, bars.As, -M, N);
+                EXPECT_NEAR(statedCapacity(status()), nu, 0.011);
+            }
+        }
 }
 
 }  // namespace
