@@ -128,7 +128,7 @@ void TEXFIGBHOLE(const int32_t& IB, const int32_t& IH, const int32_t& IHH, const
     line(1, bottom, "1,0", 8);
     line(1, top, "1,0", 8);
     line(5, 45 - h2, "0,1", H + 10);
-    pic::dimensionNumber(pic::Side::Left, 5, bottom, top, IH);
+    pic::depthBesideBreakMark(5, bottom, top, IH);
     // the member's axis starts right of the depth's number
     WR(kSheet, R"(\multiput()", Iw(3, 6), ",", Iw(3, 50), ")(3,0){", Iw(3, 45), R"(}{\line(1,0){2}})");
     if (IE != 0) {

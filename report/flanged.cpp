@@ -222,7 +222,7 @@ void TEXFIGBHOLC(const int32_t& IB, const int32_t& IH, const int32_t& IDH, const
     line4("1,0", 1, h / 2 + 50, 8);
     line4("1,0", 1, 50 - h / 2, 8);
     line4("0,1", 5, 47 - h / 2, h + 6);
-    pic::dimensionNumber(pic::Side::Left, 5, 50 - h / 2, h / 2 + 50, IH);
+    pic::depthBesideBreakMark(5, 50 - h / 2, h / 2 + 50, IH);
 
     // Reinforcement.
     put(R"(\color{red})");

@@ -66,6 +66,10 @@ void dimensionNumber(Side side, int32_t at, int32_t from, int32_t to, int32_t v)
     WR(kSheet, R"(\put()", Iw(4, x), ",", Iw(4, y), R"(){\makebox(0,0)[)", anchor, "]{", number, "}}");
 }
 
+void depthBesideBreakMark(int32_t at, int32_t bottom, int32_t top, int32_t v) {
+    dimensionNumber(Side::Left, at, (bottom + top) / 2, top, v);
+}
+
 void dashes(int32_t x, int32_t y, int32_t n) {
     WR(kSheet, R"(\multiput()", Iw(3, x), ",", Iw(3, y), ")(3,0){", Iw(3, n), R"(}{\line(1,0){2}})");
 }

@@ -126,7 +126,7 @@ TEST_F(OpeningPictures, SheetPictureRecordByRecord) {
         R"(\put(   1,  25){\line(1,0){  8}})",
         R"(\put(   1,  75){\line(1,0){  8}})",
         R"(\put(   5,  20){\line(0,1){ 60}})",
-        R"(\put(   3,  50){\makebox(0,0)[r]{500}})",
+        R"(\put(   3,  62){\makebox(0,0)[r]{500}})",   // the upper half: off the axis and the break mark
         R"(\multiput(  6, 50)(3,0){ 45}{\line(1,0){2}})",
         R"(\color{red})",
         R"(\thicklines)",

@@ -222,7 +222,7 @@ TEST_F(FlangedTest, BeamWithCircularOpening) {
              R"(\put( 198, 45){\shortstack{ 300}})",           // opening
              R"(\put( 198, 63){\shortstack{ 300}})",           // chord above
              R"(\put( 198, 31){\shortstack{ 200}})",           // chord below
-             R"(\put(   3,  50){\makebox(0,0)[r]{800}})",
+             R"(\put(   3,  62){\makebox(0,0)[r]{800}})",       // depth, above the axis
              R"(\put(  54,  29){\line(1,1){ 42}})",            // right diagonal pair
              R"(\put(  21,  29){\line(1,1){ 42}})",            // left diagonal pair
          })
