@@ -661,21 +661,36 @@ void limitDepth(Beam& s, REAL& x, REAL sp0p) {
     const REAL left = concreteForce(s, x) + compression;
     WR(9, R"(超筋截面的受拉钢筋不屈服，其应力按GB50010-2010第6.2.8条（钢筋取在合力点处），由力的平衡重求$x$：\\[5pt])");
     WR(9, R"($\sigma_p=\frac{f_{py}-\sigma_{p0}}{\xi_b-\beta_1}(\frac{x}{h_0}-\beta_1)+\sigma_{p0}=\frac{)",
-       Fw(6, 0, s.fpy), "-", Fw(7, 2, sp0), "}{", Fw(5, 3, xibp), "-", Fw(4, 2, s.beta1), R"(}\times(\frac{)",
-       Fw(7, 1, x), "}{", Fw(7, 1, s.h0u), "}-", Fw(4, 2, s.beta1), ")+", Fw(7, 2, sp0), "=", Fw(7, 1, sp),
+       Fw(6, 0, s.fpy), "-", Fw(7, 2, sp0), "}{", Fw(6, 4, xibp), "-", Fw(4, 2, s.beta1), R"(}\times(\frac{)",
+       Fw(8, 2, x), "}{", Fw(7, 1, s.h0u), "}-", Fw(4, 2, s.beta1), ")+", Fw(7, 2, sp0), "=", Fw(7, 1, sp),
        R"(N/mm^2$)", kEnd9);
     if (bars) {
         const REAL raw = double(s.fy) * (double(x) / s.h0u - s.beta1) / (double(xibs) - s.beta1);
         WR(9, R"($\sigma_s=\frac{f_y}{\xi_{bs}-\beta_1}(\frac{x}{h_0}-\beta_1)=\frac{)", Fw(5, 0, s.fy), "}{",
-           Fw(5, 3, xibs), "-", Fw(4, 2, s.beta1), R"(}\times(\frac{)", Fw(7, 1, x), "}{", Fw(7, 1, s.h0u), "}-",
+           Fw(6, 4, xibs), "-", Fw(4, 2, s.beta1), R"(}\times(\frac{)", Fw(8, 2, x), "}{", Fw(7, 1, s.h0u), "}-",
            Fw(4, 2, s.beta1), ")=", Fw(7, 1, raw), "N/mm^2",
            raw > s.fy ? rec(R"(>f_y$，取$\sigma_s=f_y=)", Fw(5, 0, ss), "N/mm^2") : std::string(), "$", kEnd9);
     }
-    const char* zone = s.IBB <= 0 ? "bx" : (x <= s.HFA ? R"(b"_fx)" : R"([bx+(b"_f-b)h"_f])");
-    WR(9, R"($\alpha_1f_c)", zone, R"(+f"_yA"_s-(\sigma"_{p0}-f"_{py})A"_p=)", Fw(12, 0, left), R"(N,\ \sigma_pA_p+\sigma_sA_s=)",
-       Fw(7, 1, sp), R"(\times)", Fw(7, 2, s.ARP), "+", Fw(5, 0, ss), R"(\times)", Fw(7, 1, s.AS), "=",
-       Fw(12, 0, double(sp) * s.ARP + double(ss) * s.AS), "N$", kEnd9);
-    WR(9, R"(得$x=)", Fw(7, 1, x), R"(mm$\\[9pt])");
+    // Both sides of the balance at the x found, each substituted.
+    std::string zone, zoneValues;
+    const std::string a1fc = rec(Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)");
+    if (s.IBB <= 0) {
+        zone = "bx";
+        zoneValues = rec(a1fc, Iw(4, s.IB), R"(\times)", Fw(8, 2, x));
+    } else if (x <= s.HFA) {
+        zone = R"(b"_fx)";
+        zoneValues = rec(a1fc, Iw(4, s.IBB), R"(\times)", Fw(8, 2, x));
+    } else {
+        zone = R"([bx+(b"_f-b)h"_f])";
+        zoneValues = rec(a1fc, "[", Iw(4, s.IB), R"(\times)", Fw(8, 2, x), "+(", Iw(4, s.IBB), "-", Iw(4, s.IB),
+                         R"()\times)", Fw(6, 1, s.HFA), "]");
+    }
+    WR(9, R"($\alpha_1f_c)", zone, R"(+f"_yA"_s-(\sigma"_{p0}-f"_{py})A"_p=)", zoneValues, "+", Fw(5, 0, s.fy),
+       R"(\times)", Fw(7, 1, s.ASB), "-(", Fw(7, 2, sp0p), "-", Fw(6, 0, s.fpyb), R"()\times)", Fw(7, 2, s.APB),
+       "=", Fw(12, 0, left), "N$", kEnd9);
+    WR(9, R"($\sigma_pA_p+\sigma_sA_s=)", Fw(7, 1, sp), R"(\times)", Fw(7, 2, s.ARP), "+", Fw(5, 0, ss),
+       R"(\times)", Fw(7, 1, s.AS), "=", Fw(12, 0, double(sp) * s.ARP + double(ss) * s.AS), "N$", kEnd9);
+    WR(9, R"(得$x=)", Fw(8, 2, x), R"(mm$\\[9pt])");
     WR(8, " x>ξb×h0,截面超筋:按GB50010-2010第6.2.8条σp=", Fw(7, 1, sp), "MPa,σs=", Fw(5, 0, ss), "MPa,重求x=",
        Fw(7, 1, x), "mm");
 }
@@ -739,8 +754,8 @@ void flexuralCapacity(Beam& s) {
     WR(9, R"($a=\frac{f_{py}A_pa_p+f_yA_sa_s}{f_{py}A_p+f_yA_s}=\frac{)", Fw(6, 0, s.fpy), R"(\times)",
        Fw(7, 2, s.ARP), R"(\times)", Fw(5, 1, s.AD), "+", Fw(5, 0, s.fy), R"(\times)", Fw(7, 1, s.AS), R"(\times)",
        Iw(3, s.IA), "}{", Fw(6, 0, s.fpy), R"(\times)", Fw(7, 2, s.ARP), "+", Fw(5, 0, s.fy), R"(\times)",
-       Fw(7, 1, s.AS), "}=", Fw(6, 1, s.au), R"(mm,\ h_0=h-a=)", Iw(4, s.IH), "-", Fw(6, 1, s.au), "=",
-       Fw(7, 1, s.h0u), "mm$", kEnd9);
+       Fw(7, 1, s.AS), "}=", Fw(6, 1, s.au), "mm$", kEnd9);
+    WR(9, R"($h_0=h-a=)", Iw(4, s.IH), "-", Fw(6, 1, s.au), "=", Fw(7, 1, s.h0u), "mm$", kEnd9);
     WR(8, " a=(Fpy×Ap×ap+Fy×As×as)/(Fpy×Ap+Fy×As)=", Fw(6, 1, s.au), "mm; h0=h-a=", Fw(7, 1, s.h0u), "mm");
     const REAL a1fc = s.alpha1 * s.fc;
     const REAL T = s.fpy * s.ARP + s.fy * s.AS - s.fy * s.ASB + (sp0p - s.fpyb) * s.APB;

@@ -143,13 +143,17 @@ TEST_F(Zun101, HandChecked) {
              "挠度限值按GB50010-2010表3.4.3屋盖、楼盖及楼梯构件，$7m\\leq l_0\\leq 9m$时取$l_0/250$\\\\[9pt]",
              "$f_l-f_{pl}\\leq l_0/250=  9000./250=  36.00mm$满足变形要求\\\\[9pt]",
              "$a=\\frac{f_{py}A_pa_p+f_yA_sa_s}{f_{py}A_p+f_yA_s}=\\frac{ 1320.\\times1400.00\\times 60.0+ 360.\\times  452.0"
-             "\\times 40}{ 1320.\\times1400.00+ 360.\\times  452.0}=  58.4mm,\\ h_0=h-a= 800-  58.4=  741.6mm$\\\\[9pt]",
+             "\\times 40}{ 1320.\\times1400.00+ 360.\\times  452.0}=  58.4mm$\\\\[9pt]",
+             "$h_0=h-a= 800-  58.4=  741.6mm$\\\\[9pt]",
              "$\\xi_bh_0=0.396\\times  741.6=  294.0mm<x$，截面超筋（$x>\\xi_bh_0$）\\\\[9pt]",
              "$\\sigma_p=\\frac{f_{py}-\\sigma_{p0}}{\\xi_b-\\beta_1}(\\frac{x}{h_0}-\\beta_1)+\\sigma_{p0}=\\frac{ 1320.-1055.11}"
-             "{0.396-0.80}\\times(\\frac{  318.6}{  741.6}-0.80)+1055.11= 1298.3N/mm^2$\\\\[9pt]",
-             "$\\sigma_s=\\frac{f_y}{\\xi_{bs}-\\beta_1}(\\frac{x}{h_0}-\\beta_1)=\\frac{ 360.}{0.518-0.80}\\times(\\frac{  318.6}"
+             "{0.3965-0.80}\\times(\\frac{  318.57}{  741.6}-0.80)+1055.11= 1298.3N/mm^2$\\\\[9pt]",
+             "$\\sigma_s=\\frac{f_y}{\\xi_{bs}-\\beta_1}(\\frac{x}{h_0}-\\beta_1)=\\frac{ 360.}{0.5176-0.80}\\times(\\frac{  318.57}"
              "{  741.6}-0.80)=  472.3N/mm^2>f_y$，取$\\sigma_s=f_y= 360.N/mm^2$\\\\[9pt]",
-             "得$x=  318.6mm$\\\\[9pt]",
+             "得$x=  318.57mm$\\\\[9pt]",
+             "$\\alpha_1f_c[bx+(b\"_f-b)h\"_f]+f\"_yA\"_s-(\\sigma\"_{p0}-f\"_{py})A\"_p=1.00\\times19.1\\times[ 200\\times  318.57"
+             "+( 600- 200)\\times 120.0]+ 360.\\times  226.0-(1228.44-  390.)\\times 280.00=    1980329.N$\\\\[9pt]",
+             "$\\sigma_pA_p+\\sigma_sA_s= 1298.3\\times1400.00+ 360.\\times  452.0=    1980329.N$\\\\[9pt]",
              "$M_u\\geq M$,\\ 正截面承载力满足要求。（$x>\\xi_bh_0$，截面超筋）\\\\[5pt]",
          })
         EXPECT_TRUE(has(u9, l)) << l;
@@ -445,7 +449,9 @@ TEST_F(Zun101, Issue31Sec4EffectiveDepthToTheResultantOfTheForces) {
     EXPECT_TRUE(has(u8, " a=(Fpy×Ap×ap+Fy×As×as)/(Fpy×Ap+Fy×As)=  52.6mm; h0=h-a=  647.4mm"));
     EXPECT_TRUE(has(u8, " x≤h\"f=100.0mm, 属于第一类T形截面"));
     EXPECT_TRUE(has(u8, " Mu=   563.33kN·m"));
-    EXPECT_TRUE(has(lines(9), R"($a=\frac{f_{py}A_pa_p+f_yA_sa_s}{f_{py}A_p+f_yA_s}=\frac{ 1320.\times 493.50\times 60.0+ 360.\times  763.0\times 35}{ 1320.\times 493.50+ 360.\times  763.0}=  52.6mm,\ h_0=h-a= 700-  52.6=  647.4mm$\\[9pt])"));
+    const auto u9 = lines(9);
+    EXPECT_TRUE(has(u9, R"($a=\frac{f_{py}A_pa_p+f_yA_sa_s}{f_{py}A_p+f_yA_s}=\frac{ 1320.\times 493.50\times 60.0+ 360.\times  763.0\times 35}{ 1320.\times 493.50+ 360.\times  763.0}=  52.6mm$\\[9pt])"));
+    EXPECT_TRUE(has(u9, R"($h_0=h-a= 700-  52.6=  647.4mm$\\[9pt])"));
 }
 
 // Issue 31, section 4 (GB50010-2010 Table 3.4.3, roof, floor and stair
