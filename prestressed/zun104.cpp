@@ -126,7 +126,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     WR(9, R"($A_0=A_c+\alpha_{Ep}A_p+\alpha_{Es}A_s=)", Fw(9, 0, Ac), "+", Fw(5, 2, aEp), R"(\times)",
        Fw(7, 2, Ap), "+", Fw(5, 2, aEs), R"(\times)", Fw(7, 1, AS), "=", Fw(9, 0, A0), R"(mm^2$\\[9pt])");
 
-    const REAL a = (fpy * Ap * ap + fy * AS * double(IA)) / (fpy * Ap + fy * AS);
+    const REAL a = tensionResultantDepth(fpy, Ap, ap, fy, AS, double(IA));   // GB50010-2010 6.2.10
     const REAL h0 = h - a;
     const REAL yd = (b * h * h / 2.0 + (aEp - 1.0) * Ap * ap + (aEs - 1.0) * AS * double(IA)) / A0;
     const REAL y0p = h - yd;
@@ -258,6 +258,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     const REAL sp0 = scon - sl + aEp * spcII;
     const REAL Np0 = sp0 * Ap - sl5 * AS;
     WR(8, " 4)使用阶段抗裂度验算");
+    WR(8, " 按GB50010-2010第7.1.2条,预应力混凝土构件按荷载标准组合(Mk)计算裂缝宽度");
     WR(8, " NpII=σpeII×Ap-σl5×As=", Fw(7, 1, speII), "×", Fw(7, 2, Ap), "-", Fw(7, 1, sl5), "×", Fw(7, 1, AS), "=",
        Fw(12, 0, NpII), "N");
     WR(8, " epnII=", Fw(7, 1, epnII), "mm; σpcII=NpII/An+NpII×epnII×epn/In=", Fw(7, 2, spcII), "MPa");
