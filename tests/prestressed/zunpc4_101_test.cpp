@@ -525,6 +525,31 @@ TEST_F(Zun101, Issue32Sec3MoreTendonsNeverLoseCapacity) {
     }
 }
 
+// Over-reinforced with a thick top flange (h'f 330): the balance may end
+// within the flange though the estimate with yielding steel lay below it,
+// and then Mu takes the first-type formula over b'f (A_p 2650: x = 318.4 <=
+// 330). Across the three paths (first type, second type, second type ending
+// in the flange) more tendons never lose capacity.
+TEST_F(Zun101, Issue32Sec3OverReinforcedWithinAThickFlange) {
+    in.HFA = 330.0f;
+    in.ARP = 2650.0f;
+    run();
+    const auto u8 = lines(8);
+    EXPECT_TRUE(has(u8, " 第二类T形截面，重求x！"));
+    EXPECT_TRUE(has(u8, " x≤h\"f=330.0mm, 按第一类T形截面计算Mu"));
+    EXPECT_NEAR(valueAfter(u8, " Mu="), 2015.42, 0.005);
+    double last = 0.0;
+    for (float ap = 1500.0f; ap <= 6000.0f; ap += 50.0f) {
+        SCOPED_TRACE(ap);
+        reopen();
+        in.ARP = ap;
+        run();
+        const double mu = valueAfter(lines(8), " Mu=");
+        EXPECT_GE(mu, last);
+        last = mu;
+    }
+}
+
 // The crack width of the hand-checked beam as M_k grows (GB50010-2010
 // 7.1.4-10/-11, 7.1.2): it never falls, and past f_py the steel stress is no
 // service state: the check fails (counted) without a width. M_k 3000:
