@@ -430,6 +430,23 @@ double valueAfter(const std::vector<std::string>& u8, const std::string& prefix)
     return std::nan("");
 }
 
+// The sweep of A_p from `from` to `to` in 50 mm2 steps: M_u never falls.
+class Zun101Sweep : public Zun101 {
+protected:
+    void capacityNeverFalls(float from, float to) {
+        double last = 0.0;
+        for (float ap = from; ap <= to; ap += 50.0f) {
+            SCOPED_TRACE(ap);
+            reopen();
+            in.ARP = ap;
+            run();
+            const double mu = valueAfter(lines(8), " Mu=");
+            EXPECT_GE(mu, last);
+            last = mu;
+        }
+    }
+};
+
 // Issue 31, section 4 (GB50010-2010 6.2.10): h0 runs to the resultant of the
 // forces f_py A_p and f_y A_s. The pretensioned T beam of the issue: web 200
 // x 700, b'f 600, h'f 100, C50, A_p 493.5 at 60, A_s 763 at 35, A's 226 at
@@ -499,7 +516,7 @@ TEST_F(Zun101, Issue31Sec4DeflectionLimitByTheSpan) {
 // hand case above); A_p 2100: x = 452.1, sigma_p = 1133.7, sigma_s = 242
 // (6.2.8), Mu 1406.79. With x = xi_b h0 it was 1193.94 at 1400 and 1163.37 at
 // 2100: the larger loss of more tendons lowers sigma_p0 and with it xi_b.
-TEST_F(Zun101, Issue32Sec3MoreTendonsNeverLoseCapacity) {
+TEST_F(Zun101Sweep, Issue32Sec3MoreTendonsNeverLoseCapacity) {
     struct Case { float ARP; bool over; double mu; };
     const Case cases[] = {{1300.0f, false, 1182.22}, {1400.0f, true, 1226.34}, {2100.0f, true, 1406.79}};
     for (const Case& c : cases) {
@@ -513,16 +530,7 @@ TEST_F(Zun101, Issue32Sec3MoreTendonsNeverLoseCapacity) {
         EXPECT_EQ(has(u8, " Mu≥M, 正截面承载力满足要求。(x>ξb×h0, 截面超筋)"), c.over);
         EXPECT_EQ(status().find("；截面超筋(x>ξb×h0)") != std::string::npos, c.over) << status();
     }
-    double last = 0.0;
-    for (float ap = 200.0f; ap <= 4000.0f; ap += 50.0f) {
-        SCOPED_TRACE(ap);
-        reopen();
-        in.ARP = ap;
-        run();
-        const double mu = valueAfter(lines(8), " Mu=");
-        EXPECT_GE(mu, last);
-        last = mu;
-    }
+    capacityNeverFalls(200.0f, 4000.0f);
 }
 
 // Over-reinforced with a thick top flange (h'f 330): the balance may end
@@ -530,7 +538,7 @@ TEST_F(Zun101, Issue32Sec3MoreTendonsNeverLoseCapacity) {
 // and then Mu takes the first-type formula over b'f (A_p 2650: x = 318.4 <=
 // 330). Across the three paths (first type, second type, second type ending
 // in the flange) more tendons never lose capacity.
-TEST_F(Zun101, Issue32Sec3OverReinforcedWithinAThickFlange) {
+TEST_F(Zun101Sweep, Issue32Sec3OverReinforcedWithinAThickFlange) {
     in.HFA = 330.0f;
     in.ARP = 2650.0f;
     run();
@@ -538,16 +546,7 @@ TEST_F(Zun101, Issue32Sec3OverReinforcedWithinAThickFlange) {
     EXPECT_TRUE(has(u8, " 第二类T形截面，重求x！"));
     EXPECT_TRUE(has(u8, " x≤h\"f=330.0mm, 按第一类T形截面计算Mu"));
     EXPECT_NEAR(valueAfter(u8, " Mu="), 2015.42, 0.005);
-    double last = 0.0;
-    for (float ap = 1500.0f; ap <= 6000.0f; ap += 50.0f) {
-        SCOPED_TRACE(ap);
-        reopen();
-        in.ARP = ap;
-        run();
-        const double mu = valueAfter(lines(8), " Mu=");
-        EXPECT_GE(mu, last);
-        last = mu;
-    }
+    capacityNeverFalls(1500.0f, 6000.0f);
 }
 
 // The crack width of the hand-checked beam as M_k grows (GB50010-2010
