@@ -37,7 +37,9 @@ void sectionPreview(CalcContext&) {
 }
 
 // Dialog 149 serves 101 too: 104 hides the flanges, the compression steel
-// and the moments it does not take.
+// and the moments it does not take. Its one moment is the characteristic
+// one (GB50010-2010 7.1.2 checks the crack width of a prestressed member
+// under the characteristic combination): the field 101 labels Mq is Mk here.
 const bool registered = registerDescriptor({
     .KEYID = 104,
     .menu = {.command = 40089,
@@ -46,7 +48,8 @@ const bool registered = registerDescriptor({
              .group = 15,
              .hidden = {1006, 1004, 1089, 1008, 1032, 1119, 1010, 1031, 1007, 1011, 1038, 1015, 1016, 1012,
                         1057, 1094, 1096, 1091, 1017, 1021, 1071, 1023, 1085, 1061, 1039, 1048},
-             .cleared = {1022, 1058}},
+             .cleared = {1022, 1058},
+             .relabelled = {{1235, "Mk"}}},
     .viewer = {.command = 40090, .base = "后张法PC梁板裂缝", .tested = ".OUT", .opened = ".OUT"},
     .panel = {300, 170},
     .compute = {.button = 1104, .brief = "后张法PC梁板裂缝.OUT", .sheet = "woj0104.tex"},

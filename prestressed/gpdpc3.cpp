@@ -98,6 +98,9 @@ void GPDPC3(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
         realInput("ARP", ARP, 1019, "(F11.2)", 16).then([&] {
             checkInput(!(ARP > 0.0f), "预应力筋面积Ap必须大于0！", IERR);
         }),
+        // The moment fields' own format (F13.3 in the dialog's table) shows
+        // any moment up to the physical limit of a real input: at F7.3 a
+        // field refused 1000 kN.m as a value it could not show.
         realInput("XM", XM, 1021, "(F11.3)", 28),
         realInput("XMK", XMK, 1023, "(F11.3)", 29).then([&] {
             checkInput(!(XMK > 0.0f), "弯矩标准值Mk必须大于0！", IERR);

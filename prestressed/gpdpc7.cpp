@@ -78,7 +78,7 @@ void GPDPC7(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
             checkInput(!(ARP > 0.0f), "预应力筋面积Ap必须大于0！", IERR);
         }),
         realInput("XMQ", XMQ, 1066, "(F11.3)", 20).then([&] {
-            checkInput(!(XMQ > 0.0f), "准永久弯矩Mq必须大于0！", IERR);
+            checkInput(!(XMQ > 0.0f), "弯矩标准值Mk必须大于0！", IERR);
         }),
         realInput("PSI", PSI, 1043, "(F7.2)", 17).then([&] { checkControlStress(PSI, 0.0f, 0, IERR); }),
         realInput("XLENG", XLENG, 1064, "(F7.2)", 19),

@@ -1,7 +1,9 @@
 // Dialog routine of WOJ-104 (dialog 149, shared with WOJ-101), the crack
 // width of a post-tensioned rectangular beam or slab: MODE 1 fills the dialog
 // from the saved inputs (or the built-in defaults), MODE 0 reads and checks
-// every field, saves the inputs and redraws the section.
+// every field, saves the inputs and redraws the section. XMQ, field 1066
+// (labelled Mk by the shell for this calculation), is the characteristic
+// moment M_k; the saved file keeps it where it always did.
 #pragma once
 #include <cstdint>
 

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "basis/materials.h"
+#include "basis/prestressing.h"
+#include "prestressed/pccrack.h"
 #include "prestressed/zunpc0.h"
 #include "report/finish.h"
 #include "report/report.h"
@@ -82,7 +84,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
     const REAL fpy = GETFPY(JSS);
 
-    WR(8, " b=", Iw(4, IB), ";h=", Iw(4, IH), ";a=", Iw(3, IA), "mm,弯矩Mq=", Fw(9, 2, XMQ), "kN·m");
+    WR(8, " b=", Iw(4, IB), ";h=", Iw(4, IH), ";a=", Iw(3, IA), "mm,弯矩Mk=", Fw(9, 2, XMQ), "kN·m");
     WR(8, " C", Iw(2, ICS), ";Fpy=", Fw(5, 0, fpy), "MPa;ψ=", Fw(4, 2, PSI), ";Ap=", Fw(7, 2, Ap));
     WR(9, "截面尺寸$b=", Iw(5, IB), R"(,\ h=)", Iw(5, IH), R"(mm$\\[9pt])");
     WR(9, "纵筋到截面近边的距离$a_p=", Fw(6, 1, ap), R"(,\ a_s=)", Iw(3, IA), R"(mm$\\[9pt])");
@@ -90,7 +92,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
        R"($\\[9pt])");
     WR(9, "$A_p=", Fw(8, 2, Ap), R"(,\ A_s=)", Fw(7, 1, AS), R"(mm^2$,\ 受弯构件计算长度$l_0=)", Fw(7, 3, XL),
        R"(m$\\[9pt])");
-    WR(9, R"(准永久弯矩值:\ $M_q=)", Fw(11, 2, XMQ), R"(kN\bullet m$\\[9pt])");
+    WR(9, R"(荷载标准组合弯矩值:\ $M_k=)", Fw(11, 2, XMQ), R"(kN\bullet m$\\[9pt])");
     WR(9, "筋的张拉长度$l=", Fw(8, 2, XLENG), R"(m$,\ 锚具变形和预应力筋内缩值$a=)", Iw(2, NA),
        R"(mm$,\ 加热养护温差$\Delta t=)", Iw(2, IT), R"($度\\[9pt])");
     WR(9, KSC == 1 ? kLowRelaxation : kOrdinaryRelaxation);
@@ -124,7 +126,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     WR(9, R"($A_0=A_c+\alpha_{Ep}A_p+\alpha_{Es}A_s=)", Fw(9, 0, Ac), "+", Fw(5, 2, aEp), R"(\times)",
        Fw(7, 2, Ap), "+", Fw(5, 2, aEs), R"(\times)", Fw(7, 1, AS), "=", Fw(9, 0, A0), R"(mm^2$\\[9pt])");
 
-    const REAL a = (fpy * Ap * ap + fy * AS * double(IA)) / (fpy * Ap + fy * AS);
+    const REAL a = tensionResultantDepth(fpy, Ap, ap, fy, AS, double(IA));   // GB50010-2010 6.2.10
     const REAL h0 = h - a;
     const REAL yd = (b * h * h / 2.0 + (aEp - 1.0) * Ap * ap + (aEs - 1.0) * AS * double(IA)) / A0;
     const REAL y0p = h - yd;
@@ -239,7 +241,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     }
     if (lossesReachControl(sl, scon, "σl", R"(\sigma_l)")) return;
 
-    // Step 4: the steel stress under the quasi-permanent moment.
+    // Step 4: the steel stress under the characteristic moment.
     // The pre-compression at decompression takes alpha_Ep times the concrete
     // stress at the tendons under the effective prestress; with the tendon
     // stress itself in its place it came out about seven times too large and
@@ -253,27 +255,20 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     const REAL ysn = yd - double(IA);
     const REAL epnII = (speII * Ap * epn - sl5 * AS * ysn) / NpII;
     const REAL spcII = NpII / Ac + NpII * epnII * epn / I0;
-    const REAL Np0 = (scon - sl + aEp * spcII) * Ap - sl5 * AS;
-    const REAL e = XMQ * 1.0e6 / Np0;
-    const REAL gammaf = 0.0f;
-    const double ratio = h0 / e;
-    const REAL z = (0.87f - 0.12f * (1.0f - gammaf) * ratio * ratio) * h0;
-    const REAL ssq = (XMQ * 1.0e6 - Np0 * z) / ((Ap + AS) * z);
+    const REAL sp0 = scon - sl + aEp * spcII;
+    const REAL Np0 = sp0 * Ap - sl5 * AS;
     WR(8, " 4)使用阶段抗裂度验算");
+    WR(8, " 按GB50010-2010第7.1.2条,预应力混凝土构件按荷载标准组合(Mk)计算裂缝宽度");
     WR(8, " NpII=σpeII×Ap-σl5×As=", Fw(7, 1, speII), "×", Fw(7, 2, Ap), "-", Fw(7, 1, sl5), "×", Fw(7, 1, AS), "=",
        Fw(12, 0, NpII), "N");
     WR(8, " epnII=", Fw(7, 1, epnII), "mm; σpcII=NpII/An+NpII×epnII×epn/In=", Fw(7, 2, spcII), "MPa");
     WR(8, " Np0=(σcon-σl+αEp×σpcII)Ap-σl5×As=(", Fw(7, 1, scon), "-", Fw(7, 1, sl), "+", Fw(5, 2, aEp), "×",
        Fw(6, 2, spcII), ")×", Fw(7, 2, Ap), "-", Fw(7, 1, sl5), "×", Fw(7, 1, AS), "=", Fw(12, 0, Np0), "N");
-    // A lever arm of zero or less gives no steel stress at all: it is not printed as one.
-    const bool noLever = z <= 0.0f;
-    if (noLever)
-        WR(8, " z=[0.87-0.12(h0/e)^2]h0=", Fw(9, 1, z), "mm");
-    else
-        WR(8, " σcq=(Mq-Np0×z)/[(Ap+As)z]=(", Fw(9, 2, XMQ), "×10^6-", Fw(12, 0, Np0), "×", Fw(7, 1, z), ")/[(",
-           Fw(9, 2, Ap), "+", Fw(7, 1, AS), ")×", Fw(6, 1, z), "]=", Fw(7, 2, ssq), "MPa");
     WR(9, R"(4)使用阶段抗裂度验算\\[5pt])");
-    WR(9, R"(按教材（第二版）公式(10-100)计算：\\[5pt])");
+    // GB50010-2010 7.1.2: the crack width of a prestressed member is that
+    // under the characteristic combination (M_k, sigma_sk of 7.1.4-10); the
+    // quasi-permanent moment with e = M_q / N_p0 gave less.
+    WR(9, R"(按GB50010-2010第7.1.2条，预应力混凝土构件按荷载标准组合计算裂缝宽度：\\[5pt])");
     WR(9, R"($\sigma_{peII}=\sigma_{con}-\sigma_l=)", Fw(7, 1, scon), "-", Fw(7, 1, sl), "=", Fw(7, 1, speII),
        R"(MPa$\\[9pt])");
     WR(9, R"($N_{pII}=\sigma_{peII}A_p-\sigma_{l5}A_s=)", Fw(7, 1, speII), R"(\times)", Fw(7, 2, Ap), "-",
@@ -285,26 +280,81 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     WR(9, R"($\sigma_{pcII}=\frac{N_{pII}}{A_n}+\frac{N_{pII}e_{pnII}}{I_n}e_{pn}=\frac{)", Fw(9, 0, NpII), "}{",
        Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpII), R"(\times)", Fw(7, 1, epnII), "}{", Fw(9, 2, I0 / 1.0e9),
        R"(\times10^9}\times)", Fw(5, 1, epn), "=", Fw(7, 2, spcII), R"(N/mm^2$\\[9pt])");
-    WR(9, R"($N_{p0}=(\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pcII})A_p-\sigma_{l5}A_s$\\[9pt])");
-    WR(9, "$=(", Fw(7, 1, scon), "-", Fw(7, 1, sl), "+", Fw(7, 2, aEp), R"(\times)", Fw(7, 2, spcII), R"()\times)",
-       Fw(7, 2, Ap), "-", Fw(7, 1, sl5), R"(\times)", Fw(9, 1, AS), "=", Fw(12, 1, Np0), R"(N$\\[9pt])");
+    WR(9, R"($\sigma_{p0}=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pcII}=)", Fw(7, 1, scon), "-", Fw(7, 1, sl), "+",
+       Fw(7, 2, aEp), R"(\times)", Fw(7, 2, spcII), "=", Fw(7, 2, sp0), R"(N/mm^2$\\[9pt])");
+    WR(9, R"($N_{p0}=\sigma_{p0}A_p-\sigma_{l5}A_s=)", Fw(7, 2, sp0), R"(\times)", Fw(7, 2, Ap), "-", Fw(7, 1, sl5),
+       R"(\times)", Fw(9, 1, AS), "=", Fw(12, 1, Np0), R"(N$\\[9pt])");
+
+    // A section whose tension face is still compressed under M_k has no
+    // crack at all (GB50010-2010 7.1.2 gives the width of a cracked one):
+    // its lever arm barely past zero gave 1494.84 N/mm2 in the steel.
+    const REAL sck = XMQ * 1.0e6 / W0;
+    const REAL spcb = NpII / Ac + NpII * epnII * yd / I0;
+    const REAL tension = sck - spcb;
+    WR(8, " σck=Mk/W0=", Fw(7, 2, sck), "MPa; σpc=NpII/An+NpII×epnII×y0/In=", Fw(7, 2, spcb), "MPa; σck-σpc=",
+       Fw(7, 2, tension), "MPa");
+    WR(9, R"(受拉边缘混凝土的法向应力：\\[5pt])");
+    WR(9, R"($\sigma_{ck}=\frac{M_k}{W_0}=\frac{)", Fw(9, 2, XMQ), R"(\times10^6}{)", Fw(10, 0, W0), "}=",
+       Fw(7, 2, sck), R"(N/mm^2$\\[9pt])");
+    WR(9, R"($\sigma_{pc}=\frac{N_{pII}}{A_n}+\frac{N_{pII}e_{pnII}}{I_n}y_d=\frac{)", Fw(9, 0, NpII), "}{",
+       Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpII), R"(\times)", Fw(7, 1, epnII), "}{", Fw(9, 2, I0 / 1.0e9),
+       R"(\times10^9}\times)", Fw(5, 1, yd), "=", Fw(7, 2, spcb), R"(N/mm^2$\\[9pt])");
+    WR(9, R"($\sigma_{ck}-\sigma_{pc}=)", Fw(7, 2, sck), "-", Fw(7, 2, spcb), "=", Fw(7, 2, tension),
+       R"(N/mm^2$\\[9pt])");
+    if (tension <= 0.0f) {
+        showResult(uncrackedSection("σck-σpc", R"(\sigma_{ck}-\sigma_{pc})", true));
+        closeReports();
+        return;
+    }
+    // More shrinkage force in the bars than prestress in the tendons leaves
+    // no pre-compression force for 7.1.4-10 to work with.
+    if (Np0 <= 0.0f) {
+        const char* why = "Np0≤0，普通钢筋的收缩徐变压力已超过预应力，公式(7.1.4-10)不适用，不能计算！";
+        WR(8, " ", why);
+        WR(9, R"($N_{p0}\leq 0$，普通钢筋的收缩徐变压力已超过预应力，公式(7.1.4-10)不适用，不能计算！\\[9pt])");
+        showResult(why);
+        closeReports();
+        return;
+    }
+
+    // GB50010-2010 7.1.4-11: N_p0 acts e_p from the tension steel's
+    // resultant (the point h0 is measured to); e = M_k / N_p0 alone left it
+    // at the resultant.
+    const REAL yp0 = (sp0 * Ap * ap - sl5 * AS * double(IA)) / Np0;
+    const REAL ep = yp0 - a;
+    const PrestressedSteelStress st = prestressedSteelStress(XMQ * 1.0e6, Np0, ep, h0, 0.0f, Ap + AS);
+    const REAL ssq = st.sigma;
+    WR(8, " ep=(σp0×Ap×ap-σl5×As×as)/Np0-a=", Fw(7, 2, ep), "mm; e=ep+Mk/Np0=", Fw(8, 2, st.e), "mm");
     WR(9, R"($a=\frac{f_{py}A_pa_p+f_yA_sa_s}{f_{py}A_p+f_yA_s}=\frac{)", Fw(6, 0, fpy), R"(\times)", Fw(9, 2, Ap),
        R"(\times)", Fw(6, 1, ap), "+", Fw(5, 0, fy), R"(\times)", Fw(7, 1, AS), R"(\times)", Iw(3, IA), "}{",
        Fw(6, 0, fpy), R"(\times)", Fw(9, 2, Ap), "+", Fw(5, 0, fy), R"(\times)", Fw(7, 1, AS), "}=", Fw(6, 1, a),
        R"(mm$\\[9pt])");
-    WR(9, R"($e=\frac{M_q}{N_{p0}}=\frac{)", Fw(7, 2, XMQ), R"(\times10^6}{)", Fw(12, 0, Np0), "}=", Fw(7, 2, e),
-       R"(mm$\\[9pt])");
+    WR(9, R"($N_{p0}$作用点至受拉区预应力筋和普通钢筋合力点的距离：\\[5pt])");
+    WR(9, R"($e_p=\frac{\sigma_{p0}A_pa_p-\sigma_{l5}A_sa_s}{N_{p0}}-a=\frac{)", Fw(7, 2, sp0), R"(\times)",
+       Fw(7, 2, Ap), R"(\times)", Fw(6, 1, ap), "-", Fw(7, 1, sl5), R"(\times)", Fw(9, 1, AS), R"(\times)",
+       Iw(3, IA), "}{", Fw(12, 0, Np0), "}-", Fw(6, 1, a), "=", Fw(7, 2, ep), R"(mm$\\[9pt])");
+    WR(9, R"($e=e_p+\frac{M_k}{N_{p0}}=)", Fw(7, 2, ep), R"(+\frac{)", Fw(9, 2, XMQ), R"(\times10^6}{)",
+       Fw(12, 0, Np0), "}=", Fw(8, 2, st.e), R"(mm$\\[9pt])");
+    lowEccentricityLines(st, h0);
     WR(9, R"($\gamma^,_f=\frac{(b^,_f-b)h^,_f}{bh_0}=0.0$\\[9pt])");
-    WR(9, R"($z=[0.87-0.12(1-\gamma^’_f)(\frac{h_0}{e})^2]h_0=[0.87-0.12\times(1-)", Fw(5, 3, gammaf),
-       R"()\times(\frac{)", Fw(6, 1, h0), "}{", Fw(7, 2, e), R"(})^2]\times)", Fw(6, 1, h0), "=", Fw(8, 1, z),
-       R"(mm$\\[9pt])");
-    if (!noLever)
-        WR(9, R"($\sigma_{sq}=\frac{M_q-N_{p0}z}{(A_p+A_s)z}=\frac{)", Fw(9, 2, XMQ), R"(\times10^6-)",
-           Fw(12, 0, Np0), R"(\times)", Fw(9, 1, z), "}{(", Fw(9, 2, Ap), "+", Fw(7, 1, AS), R"()\times)",
-           Fw(7, 1, z), "}=", Fw(9, 2, ssq), R"(N/mm^2$\\[9pt])");
+    WR(8, " z=[0.87-0.12(h0/e)^2]h0=[0.87-0.12×(", Fw(6, 1, h0), "/", Fw(8, 2, st.eUsed), ")^2]×", Fw(6, 1, h0),
+       "=", Fw(7, 1, st.z), "mm");
+    WR(9, R"($z=[0.87-0.12(1-\gamma^’_f)(\frac{h_0}{e})^2]h_0=[0.87-0.12\times(1-)", Fw(5, 3, 0.0f),
+       R"()\times(\frac{)", Fw(6, 1, h0), "}{", Fw(8, 2, st.eUsed), R"(})^2]\times)", Fw(6, 1, h0), "=",
+       Fw(8, 1, st.z), R"(mm$\\[9pt])");
+    WR(8, " σsk=Np0(e-z)/[(Ap+As)z]=", Fw(12, 0, Np0), "×(", Fw(8, 2, st.eUsed), "-", Fw(7, 1, st.z), ")/[(",
+       Fw(9, 2, Ap), "+", Fw(7, 1, AS), ")×", Fw(7, 1, st.z), "]=", Fw(7, 2, ssq), "MPa");
+    WR(9, R"($\sigma_{sk}=\frac{M_k-N_{p0}(z-e_p)}{(A_p+A_s)z}=\frac{N_{p0}(e-z)}{(A_p+A_s)z}=\frac{)",
+       Fw(12, 0, Np0), R"(\times()", Fw(8, 2, st.eUsed), "-", Fw(7, 1, st.z), ")}{(", Fw(9, 2, Ap), "+",
+       Fw(7, 1, AS), R"()\times)", Fw(7, 1, st.z), "}=", Fw(9, 2, ssq), R"(N/mm^2$\\[9pt])");
     // GB50010-2010 7.1.2: no tension in the steel, no crack, no width.
-    if (noLever || ssq <= 0.0f) {
-        showResult(noLever ? uncrackedSection("z", "z") : uncrackedSection("σsq", R"(\sigma_{sq})"));
+    if (ssq <= 0.0f) {
+        showResult(uncrackedSection("σsk", R"(\sigma_{sk})", true));
+        closeReports();
+        return;
+    }
+    if (serviceStressAboveStrength(ssq, fpy)) {
+        showResult(rec("σsk=", Fw(7, 2, ssq), ">Fpy, 钢筋应力已超过强度设计值, 裂缝宽度不满足要求！"));
         closeReports();
         return;
     }
@@ -324,7 +374,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
 
     const REAL psi0 = crackStrainFactor(ftk, rhoTe, ssq);
     const REAL psi = heldCrackStrainFactor(psi0);
-    WR(9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)", Fw(4, 2, ftk), "}{",
+    WR(9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk}}=1.1-0.65\times\frac{)", Fw(4, 2, ftk), "}{",
        Fw(7, 5, rhoTe), R"(\times)", Fw(9, 1, ssq), "}=", Fw(6, 4, psi0), R"($\\[9pt])");
     if (psi0 < 0.2f) WR(9, R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
     if (psi0 > 1.0f) WR(9, R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
@@ -332,7 +382,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     const REAL wmax = crackWidth(1.5f, psi, ssq, c, DEQ, rhoTe, Es);
     const bool ok = wmax <= 0.2f;
     WR(8, " σs1k=", Fw(9, 2, ssq), "MPa; ψ=", Fw(9, 4, psi));
-    WR(8, " Wmax=αcr×ψ×σsq(1.9Cs+0.08deq/ρte)/Es");
+    WR(8, " Wmax=αcr×ψ×σsk(1.9Cs+0.08deq/ρte)/Es");
     WR(8, " =1.5×", Fw(9, 4, psi), "×", Fw(9, 1, ssq), "×(1.9×", Iw(3, c), "+0.08×", Fw(5, 2, DEQ), "/",
        Fw(7, 5, rhoTe), ")/", Fw(7, 0, Es), "=", Fw(12, 4, wmax), "mm");
     WR(8, ok ? " Wmax≤0.2mm, 裂缝宽度满足要求。" : " Wmax>0.2mm, 裂缝宽度不要满足要求！");

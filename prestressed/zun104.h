@@ -1,6 +1,9 @@
-// WOJ-104: crack width of a post-tensioned rectangular beam or slab under the
-// quasi-permanent moment. Writes the brief report (unit 8) and the LaTeX
-// sheet (unit 9), puts the verdict into field 1025 and closes both units.
+// WOJ-104: crack width of a post-tensioned rectangular beam or slab.
+// GB50010-2010 7.1.2 checks a prestressed member under the characteristic
+// combination: XMQ, the moment of the dialog's one moment field (labelled
+// Mk for this calculation), is taken as M_k, and both reports say so. Writes
+// the brief report (unit 8) and the LaTeX sheet (unit 9), puts the verdict
+// into field 1025 and closes both units.
 #pragma once
 #include <cstdint>
 

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "basis/materials.h"
+#include "basis/prestressing.h"
+#include "prestressed/pccrack.h"
 #include "prestressed/zunpc0.h"
 #include "report/finish.h"
 #include "report/report.h"
@@ -33,6 +35,10 @@ struct Beam {
     // chapters 4 and 5
     REAL sck, Np0II, ys, ysp, NeII, spcII;
     bool cracked;
+    // chapter 7: the resultant of the tension steel, h0 to it (GB50010-2010
+    // 6.2.10), the bars' modulus, and whether x passed xi_b h0
+    REAL au, h0u, Es;
+    bool overReinforced;
     int32_t fails;
 };
 
@@ -425,29 +431,41 @@ void crackWidth(Beam& s) {
        Fw(7, 2, s.AS), "}-", Fw(7, 2, ep0II), "$", kEnd9);
     WR(9, "$=", Fw(7, 2, ep), "mm$", kEnd9);
     const REAL mk = s.XMK * 1.0e6f;
-    const REAL e = ep + mk / s.Np0II;
+    // GB50010-2010 7.1.4: h'_f enters gamma'_f at most 0.2 h0, and z is at
+    // most 0.87 h0 (a wide flange gave gamma'_f above 1 and z above 0.87 h0).
+    const REAL gfp = compressionFlangeRatio(s.bfp, s.b, s.HFA, s.h0);
+    // GB50010-2010 7.1.4-10, -11: sigma_sk at e, or at e_min where the
+    // formula would give more for less moment (a lever arm near zero gave
+    // stresses above f_py and widths that fell as M_k grew).
+    const PrestressedSteelStress st = prestressedSteelStress(mk, s.Np0II, ep, s.h0, gfp, s.ARP + s.AS);
     WR(9, R"($e=e_p+\frac{M_k}{N_{p0II}}=)", Fw(7, 2, ep), R"(+\frac{)", Fw(7, 2, s.XMK), R"(\times10^6}{)",
-       Fw(12, 0, s.Np0II), "}=", Fw(7, 2, e), "mm$", kEnd9);
-    const REAL gfp = (s.bfp - s.b) * s.HFA / (s.b * s.h0);
-    WR(9, R"($\gamma^’_f=\frac{(b^’_f-b)h^’_f}{bh_0}=\frac{()", Iw(4, s.IBB), "-", Iw(4, s.IB), R"()\times)",
-       Fw(7, 1, s.HFA), "}{", Iw(6, s.IB), R"(\times)", Fw(6, 1, s.h0), "}=", Fw(6, 3, gfp), "$", kEnd9);
-    const REAL ratio = s.h0 / e;
-    const REAL z = (0.87f - 0.12f * (1.0f - gfp) * ratio * ratio) * s.h0;
-    WR(9, R"($z=[0.87-0.12(1-\gamma^’_f)(\frac{h_0}{e})^2]h_0$\\[9pt])");
-    WR(9, R"(\indent$=[0.87-0.12\times(1-)", Fw(5, 3, gfp), R"()\times(\frac{)", Fw(6, 1, s.h0), "}{", Fw(7, 2, e),
-       R"(})^2]\times)", Fw(6, 1, s.h0), "=", Fw(8, 1, z), "mm$", kEnd9);
-    // GB50010-2010 7.1.2: a lever arm or a steel stress of zero or less is
-    // no tension in the steel; the section does not crack and has no width.
-    if (z <= 0.0f) {
-        uncrackedSection("z", "z", true);
-        return;
+       Fw(12, 0, s.Np0II), "}=", Fw(7, 2, st.e), "mm$", kEnd9);
+    if (s.bfp > s.b) {
+        const REAL hfUsed = s.HFA > 0.2f * s.h0 ? REAL(0.2f * s.h0) : s.HFA;
+        if (s.HFA > hfUsed)
+            WR(9, R"($h^’_f=)", Fw(7, 1, s.HFA), R"(>0.2h_0=)", Fw(7, 1, hfUsed), R"(mm$，取$h^’_f=0.2h_0$)",
+               kEnd9);
+        WR(9, R"($\gamma^’_f=\frac{(b^’_f-b)h^’_f}{bh_0}=\frac{()", Iw(4, s.IBB), "-", Iw(4, s.IB), R"()\times)",
+           Fw(7, 1, hfUsed), "}{", Iw(6, s.IB), R"(\times)", Fw(6, 1, s.h0), "}=", Fw(6, 3, gfp), "$", kEnd9);
+    } else {
+        WR(9, R"(受压区无宽于腹板的翼缘，$\gamma^’_f=0$)", kEnd9);
     }
-    const REAL ssk = (mk - s.Np0II * (z - ep)) / ((s.ARP + s.AS) * z);
-    WR(9, R"($\sigma_{sk}=\frac{M_k-N_{p0II}(z-e_p)}{(A_p+A_s)z}=\frac{)", Fw(7, 2, s.XMK), R"(\times10^6-)",
-       Fw(9, 0, s.Np0II), R"(\times()", Fw(7, 2, z), "-", Fw(7, 2, ep), ")}{(", Fw(7, 2, s.ARP), "+",
-       Fw(7, 1, s.AS), R"()\times)", Fw(7, 2, z), "}=", Fw(6, 1, ssk), R"(N/mm^2$\\[9pt])");
+    lowEccentricityLines(st, s.h0);
+    WR(9, R"($z=[0.87-0.12(1-\gamma^’_f)(\frac{h_0}{e})^2]h_0$\\[9pt])");
+    WR(9, R"(\indent$=[0.87-0.12\times(1-)", Fw(5, 3, gfp), R"()\times(\frac{)", Fw(6, 1, s.h0), "}{",
+       Fw(7, 2, st.eUsed), R"(})^2]\times)", Fw(6, 1, s.h0), "=", Fw(8, 1, st.zHeld ? REAL(0.87f * s.h0) : st.z),
+       "mm$", kEnd9);
+    if (st.zHeld) WR(9, R"($z>0.87h_0$，取$z=0.87h_0=)", Fw(8, 1, st.z), "mm$", kEnd9);
+    const REAL ssk = st.sigma;
+    WR(9, R"($\sigma_{sk}=\frac{M_k-N_{p0II}(z-e_p)}{(A_p+A_s)z}=\frac{N_{p0II}(e-z)}{(A_p+A_s)z}=\frac{)",
+       Fw(9, 0, s.Np0II), R"(\times()", Fw(7, 2, st.eUsed), "-", Fw(7, 2, st.z), ")}{(", Fw(7, 2, s.ARP), "+",
+       Fw(7, 1, s.AS), R"()\times)", Fw(7, 2, st.z), "}=", Fw(6, 1, ssk), R"(N/mm^2$\\[9pt])");
     if (ssk <= 0.0f) {
         uncrackedSection("σsk", R"(\sigma_{sk})", true);
+        return;
+    }
+    if (serviceStressAboveStrength(ssk, s.fpy)) {
+        ++s.fails;
         return;
     }
     REAL rte = (s.ARP + s.AS) / (0.5f * s.b * s.h + (s.bf - s.b) * s.HF);
@@ -472,7 +490,7 @@ void crackWidth(Beam& s) {
     WR(9, R"(\indent$=1.5\times)", Fw(5, 3, psi), R"(\times\frac{)", Fw(9, 1, ssk), "}{", Fw(9, 0, s.EP),
        R"(}(1.9\times)", Iw(2, cs), R"(+\frac{0.08\times)", Fw(5, 2, s.DEQ), "}{", Fw(9, 5, rte), "})=",
        Fw(12, 4, w), "mm$", kEnd9);
-    WR(8, " Wmax=αcr×ψ×σsq(1.9Cs+0.08deq/ρte)/Es");
+    WR(8, " Wmax=αcr×ψ×σsk(1.9Cs+0.08deq/ρte)/Es");
     WR(8, " =1.5×", Fw(9, 4, psi), "×", Fw(9, 1, ssk), "×(1.9×", Iw(3, cs), "+0.08×", Fw(5, 2, s.DEQ), "/",
        Fw(7, 5, rte), ")/", Fw(7, 0, s.EP), "=", Fw(12, 4, w), "mm");
     if (w <= 0.2f) {
@@ -547,37 +565,134 @@ void deflection(Beam& s) {
     WR(9, R"(荷载作用下构件长期挠度减去预应力产生的反拱值：\\[5pt])");
     const REAL net = fl - fpl;
     WR(9, R"($f_l-f_{pl}=)", Fw(7, 2, fl), "-", Fw(7, 2, fpl), "=", Fw(7, 2, net), "mm$", kEnd9);
-    const REAL limit = l0 / 200.0f;
+    // GB50010-2010 Table 3.4.3 by the span (l0/200 at every span let a 12 m
+    // member pass at 60 mm where the limit is 40 mm).
+    const DeflectionLimit dl = floorDeflectionLimit(s.XL);
+    const REAL limit = l0 / double(dl.divisor);
+    const std::string n = rec(Iw(3, dl.divisor));
+    WR(9, R"(挠度限值按GB50010-2010表3.4.3屋盖、楼盖及楼梯构件，$)", dl.sheet, R"($时取$l_0/)", n, "$", kEnd9);
+    WR(8, " 挠度限值按GB50010-2010表3.4.3屋盖、楼盖及楼梯构件," , dl.brief, "时取l0/", n);
     if (net <= limit) {
-        WR(9, R"($f_l\leq l_0/200=)", Fw(7, 0, l0), "/200=", Fw(7, 2, limit), R"(mm$满足变形要求\\[9pt])");
+        WR(9, R"($f_l-f_{pl}\leq l_0/)", n, "=", Fw(7, 0, l0), "/", n, "=", Fw(7, 2, limit),
+           R"(mm$满足变形要求\\[9pt])");
+        WR(8, " fl-fpl=", Fw(7, 2, net), "≤l0/", n, "=", Fw(7, 2, limit), "mm,满足变形要求");
     } else {
         ++s.fails;
-        WR(9, R"($f_l> l_0/200=)", Fw(7, 0, l0), "/200=", Fw(7, 2, limit), R"(mm$不满足变形要求\\[9pt])");
+        WR(9, R"($f_l-f_{pl}> l_0/)", n, "=", Fw(7, 0, l0), "/", n, "=", Fw(7, 2, limit),
+           R"(mm$不满足变形要求\\[9pt])");
+        WR(8, " fl-fpl=", Fw(7, 2, net), ">l0/", n, "=", Fw(7, 2, limit), "mm,不满足变形要求！");
     }
 }
 
-// sigma_p0, xi_b and the limit x <= xi_b h0, shared by both T types.
-void balancedDepth(const Beam& s, REAL& x) {
+// The concrete force of a compression zone x deep: over the web without a
+// compression flange, over b'f within the flange, web and flange below it.
+double concreteForce(const Beam& s, double x) {
+    const double a1fc = double(s.alpha1) * s.fc;
+    if (s.IBB <= 0) return a1fc * s.b * x;
+    if (x <= s.HFA) return a1fc * s.bfp * x;
+    return a1fc * (double(s.b) * x + (double(s.bfp) - s.b) * s.HFA);
+}
+
+// sigma_p0, xi_b and the limit x <= xi_b h0 (GB50010-2010 6.2.10-3), shared
+// by both T types. xi_b is the tendons' (6.2.7-2), or the bars' (6.2.7-1)
+// where that is smaller (the note to 6.2.7). Past the limit the section is
+// over-reinforced (超筋) and both reports and the result line say so. Its
+// steel does not yield: each stress is that of 6.2.8-3/-4 at the depth
+// (the steel taken at the resultant h0 is measured to), and x comes from the
+// balance of forces, between xi_b h0 and the estimate with yielding steel.
+// x = xi_b h0 alone lost capacity to more steel (the hand-checked T beam
+// 1193.94 kN.m with A_p 1400, 1163.37 with 2100): the larger loss of more
+// tendons lowers sigma_p0 and with it xi_b.
+void limitDepth(Beam& s, REAL& x, REAL sp0p) {
     const REAL sp0 = s.sigcon - s.sl;
     WR(8, " σp0II=σcon-σl=", Fw(7, 0, s.sigcon), "-", Fw(7, 2, s.sl), "=", Fw(7, 2, sp0), "N/mm^2");
     WR(9, R"($\sigma_{p0II}=\sigma_{con}-\sigma_l=)", Fw(7, 0, s.sigcon), "-", Fw(7, 2, s.sl), "=", Fw(7, 2, sp0),
        R"(N/mm^2$\\[9pt])");
     // eps_cu by the grade: 0.0033 up to C50 and less above (GB50010-2010 6.2.1-5).
     const REAL ecu = ultimateStrain(s.FCU);
-    const REAL xib = balancedDepthOfTendons(s.beta1, ecu, s.fpy, sp0, s.EP);
+    const REAL xibp = balancedDepthOfTendons(s.beta1, ecu, s.fpy, sp0, s.EP);
     WR(9, R"($\xi_b=\frac{\beta_1}{1+\frac{0.002}{\varepsilon_{cu}}+\frac{f_{py}-\sigma_{p0}}{E_s\varepsilon_{cu}}}=\frac{)",
        Fw(4, 2, s.beta1), R"(}{1+\frac{0.002}{)", Fw(6, 4, ecu), R"(}+\frac{)", Fw(6, 0, s.fpy), "-", Fw(7, 2, sp0),
-       "}{", Fw(9, 0, s.EP), R"(\times)", Fw(6, 4, ecu), "}}=", Fw(5, 3, xib), "$", kEnd9);
-    const REAL xbh = xib * s.h0;
-    WR(8, " ξb=", Fw(5, 3, xib), ", ξb×h0=", Fw(7, 1, xbh), "mm");
-    if (xbh >= x) {
-        WR(9, R"($\xi_bh_0=)", Fw(5, 3, xib), R"(\times)", Fw(7, 1, s.h0), "=", Fw(7, 1, xbh), R"(mm\geq x$\\[9pt])");
-    } else {
-        WR(9, R"($\xi_bh_0=)", Fw(5, 3, xib), R"(\times)", Fw(7, 1, s.h0), "=", Fw(7, 1, xbh), R"(mm<x$\\[9pt])");
-        WR(9, R"(取$x=\xi_bh_0=)", Fw(7, 1, xbh), R"(mm$\\[9pt])");
-        WR(8, " 取x=ξb×h0=", Fw(7, 1, xbh), "mm");
-        x = xbh;
+       "}{", Fw(9, 0, s.EP), R"(\times)", Fw(6, 4, ecu), "}}=", Fw(5, 3, xibp), "$", kEnd9);
+    const bool bars = s.AS > 0.0f;
+    const REAL xibs = bars ? balancedDepthOfBars(s.beta1, ecu, s.fy, s.Es) : xibp;
+    REAL xib = xibp;
+    if (bars && xibs < xibp) {
+        xib = xibs;
+        WR(9, R"(普通钢筋$\xi_{bs}=\frac{\beta_1}{1+\frac{f_y}{E_s\varepsilon_{cu}}}=\frac{)", Fw(4, 2, s.beta1),
+           R"(}{1+\frac{)", Fw(5, 0, s.fy), "}{", Fw(9, 0, s.Es), R"(\times)", Fw(6, 4, ecu), "}}=", Fw(5, 3, xibs),
+           R"($，取较小值$\xi_b=)", Fw(5, 3, xib), R"($（GB50010-2010第6.2.7条）)", kEnd9);
+        WR(8, " ξbs=", Fw(5, 3, xibs), "＜ξbp,取ξb=ξbs");
     }
+    const REAL xbh = xib * s.h0u;
+    WR(8, " ξb=", Fw(5, 3, xib), ", ξb×h0=", Fw(7, 1, xbh), "mm");
+    // Only a depth past the limit is over-reinforced: one that is no number
+    // (no steel at all) is no state to state anything of.
+    if (!(xbh < x)) {
+        WR(9, R"($\xi_bh_0=)", Fw(5, 3, xib), R"(\times)", Fw(7, 1, s.h0u), "=", Fw(7, 1, xbh),
+           R"(mm\geq x$\\[9pt])");
+        return;
+    }
+    s.overReinforced = true;
+    WR(9, R"($\xi_bh_0=)", Fw(5, 3, xib), R"(\times)", Fw(7, 1, s.h0u), "=", Fw(7, 1, xbh),
+       R"(mm<x$，截面超筋（$x>\xi_bh_0$）\\[9pt])");
+    // The balance C(x) + f'y A's - (sigma'p0 - f'py) A'p = sigma_p A_p +
+    // sigma_s A_s: the left grows with x, the right falls; at xi_b h0 all
+    // the steel yields (the left is short), at the estimate x it is over.
+    const double compression = double(s.fy) * s.ASB - (double(sp0p) - s.fpyb) * s.APB;
+    const auto stresses = [&](double depth, REAL& sp, REAL& ss) {
+        const REAL xi = depth / s.h0u;
+        sp = steelStressAtDepth(s.fpy, s.fpyb, sp0, xi, xibp, s.beta1);
+        ss = bars ? steelStressAtDepth(s.fy, s.fy, 0.0f, xi, xibs, s.beta1) : s.fy;
+    };
+    const auto excess = [&](double depth) {
+        REAL sp, ss;
+        stresses(depth, sp, ss);
+        return concreteForce(s, depth) + compression - double(sp) * s.ARP - double(ss) * s.AS;
+    };
+    double lo = xbh, hi = x;
+    for (int i = 0; i < 200 && hi - lo > 1.0e-9 * hi; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        (excess(mid) < 0.0 ? lo : hi) = mid;
+    }
+    x = 0.5 * (lo + hi);
+    REAL sp, ss;
+    stresses(x, sp, ss);
+    const REAL left = concreteForce(s, x) + compression;
+    WR(9, R"(超筋截面的受拉钢筋不屈服，其应力按GB50010-2010第6.2.8条（钢筋取在合力点处），由力的平衡重求$x$：\\[5pt])");
+    WR(9, R"($\sigma_p=\frac{f_{py}-\sigma_{p0}}{\xi_b-\beta_1}(\frac{x}{h_0}-\beta_1)+\sigma_{p0}=\frac{)",
+       Fw(6, 0, s.fpy), "-", Fw(7, 2, sp0), "}{", Fw(6, 4, xibp), "-", Fw(4, 2, s.beta1), R"(}\times(\frac{)",
+       Fw(8, 2, x), "}{", Fw(7, 1, s.h0u), "}-", Fw(4, 2, s.beta1), ")+", Fw(7, 2, sp0), "=", Fw(7, 1, sp),
+       R"(N/mm^2$)", kEnd9);
+    if (bars) {
+        const REAL raw = double(s.fy) * (double(x) / s.h0u - s.beta1) / (double(xibs) - s.beta1);
+        WR(9, R"($\sigma_s=\frac{f_y}{\xi_{bs}-\beta_1}(\frac{x}{h_0}-\beta_1)=\frac{)", Fw(5, 0, s.fy), "}{",
+           Fw(6, 4, xibs), "-", Fw(4, 2, s.beta1), R"(}\times(\frac{)", Fw(8, 2, x), "}{", Fw(7, 1, s.h0u), "}-",
+           Fw(4, 2, s.beta1), ")=", Fw(7, 1, raw), "N/mm^2",
+           raw > s.fy ? rec(R"(>f_y$，取$\sigma_s=f_y=)", Fw(5, 0, ss), "N/mm^2") : std::string(), "$", kEnd9);
+    }
+    // Both sides of the balance at the x found, each substituted.
+    std::string zone, zoneValues;
+    const std::string a1fc = rec(Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)");
+    if (s.IBB <= 0) {
+        zone = "bx";
+        zoneValues = rec(a1fc, Iw(4, s.IB), R"(\times)", Fw(8, 2, x));
+    } else if (x <= s.HFA) {
+        zone = R"(b"_fx)";
+        zoneValues = rec(a1fc, Iw(4, s.IBB), R"(\times)", Fw(8, 2, x));
+    } else {
+        zone = R"([bx+(b"_f-b)h"_f])";
+        zoneValues = rec(a1fc, "[", Iw(4, s.IB), R"(\times)", Fw(8, 2, x), "+(", Iw(4, s.IBB), "-", Iw(4, s.IB),
+                         R"()\times)", Fw(6, 1, s.HFA), "]");
+    }
+    WR(9, R"($\alpha_1f_c)", zone, R"(+f"_yA"_s-(\sigma"_{p0}-f"_{py})A"_p=)", zoneValues, "+", Fw(5, 0, s.fy),
+       R"(\times)", Fw(7, 1, s.ASB), "-(", Fw(7, 2, sp0p), "-", Fw(6, 0, s.fpyb), R"()\times)", Fw(7, 2, s.APB),
+       "=", Fw(12, 0, left), "N$", kEnd9);
+    WR(9, R"($\sigma_pA_p+\sigma_sA_s=)", Fw(7, 1, sp), R"(\times)", Fw(7, 2, s.ARP), "+", Fw(5, 0, ss),
+       R"(\times)", Fw(7, 1, s.AS), "=", Fw(12, 0, double(sp) * s.ARP + double(ss) * s.AS), "N$", kEnd9);
+    WR(9, R"(得$x=)", Fw(8, 2, x), R"(mm$\\[9pt])");
+    WR(8, " x>ξb×h0,截面超筋:按GB50010-2010第6.2.8条σp=", Fw(7, 1, sp), "MPa,σs=", Fw(5, 0, ss), "MPa,重求x=",
+       Fw(7, 1, x), "mm");
 }
 
 // The steel part of the substituted first-estimate line.
@@ -589,9 +704,34 @@ std::string forceTerms(const Beam& s, REAL sp0p) {
 
 // The compression-steel line of Mu, common to both types.
 std::string compressionSteelTerms(const Beam& s, REAL sp0p) {
-    return rec("+", Fw(5, 0, s.fy), R"(\times)", Fw(7, 1, s.ASB), R"(\times()", Fw(6, 1, s.h0), "-", Iw(4, s.IAB),
+    return rec("+", Fw(5, 0, s.fy), R"(\times)", Fw(7, 1, s.ASB), R"(\times()", Fw(6, 1, s.h0u), "-", Iw(4, s.IAB),
                ")-(", Fw(7, 2, sp0p), "-", Fw(6, 0, s.fpyb), R"()\times)", Fw(6, 0, s.APB), R"(\times()",
-               Fw(6, 1, s.h0), "-", Iw(4, s.IAPB), ")");
+               Fw(6, 1, s.h0u), "-", Iw(4, s.IAPB), ")");
+}
+
+// Mu with the compression zone x within the top flange (GB50010-2010 6.2.10-1 over b'f).
+REAL firstTypeCapacity(const Beam& s, REAL x, REAL sp0p) {
+    const REAL a1fc = s.alpha1 * s.fc;
+    const REAL Mu = a1fc * s.bfp * x * (s.h0u - x / 2.0f) + s.fy * s.ASB * (s.h0u - s.asp) -
+                    (sp0p - s.fpyb) * s.APB * (s.h0u - s.app);
+    WR(9, R"($M_u=\alpha_1f_cb"_fx(h_0-x/2)+f"_yA"_s(h_0-a"_s)-(\sigma"_{p0}-f"_{py})A"_{py}(h_0-a"_p)$\\[9pt])");
+    WR(9, "$=", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IBB), R"(\times)", Fw(7, 1, x),
+       R"(\times()", Fw(7, 1, s.h0u), "-", Fw(7, 1, x), "/2)", compressionSteelTerms(s, sp0p), "$", kEnd9);
+    return Mu;
+}
+
+// Mu with the compression zone below the top flange (6.2.11-1).
+REAL secondTypeCapacity(const Beam& s, REAL x, REAL sp0p) {
+    const REAL a1fc = s.alpha1 * s.fc;
+    const REAL Mu = a1fc * s.b * x * (s.h0u - x / 2.0f) + a1fc * (s.bfp - s.b) * s.HFA * (s.h0u - s.HFA / 2.0f) +
+                    s.fy * s.ASB * (s.h0u - s.asp) - (sp0p - s.fpyb) * s.APB * (s.h0u - s.app);
+    WR(9, R"($M_u=\alpha_1f_cbx(h_0-x/2)+\alpha_1f_c(b"_f-b)h"_f(h_0-h"_f/2)+f"_yA"_s(h_0-a"_s)-(\sigma"_{p0}-f"_{py})A"_{py}(h_0-a"_p)$\\[9pt])");
+    WR(9, "$=", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IB), R"(\times)", Fw(7, 1, x),
+       R"(\times()", Fw(7, 1, s.h0u), "-", Fw(7, 1, x), "/2)+", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc),
+       R"(\times()", Iw(4, s.IBB), "-", Iw(4, s.IB), R"()\times)", Fw(7, 1, s.HFA), R"(\times()", Fw(7, 1, s.h0u),
+       "-", Fw(7, 1, s.HFA), "/2)$", kEnd9);
+    WR(9, "$", compressionSteelTerms(s, sp0p), "$", kEnd9);
+    return Mu;
 }
 
 // Chapter 7: flexural capacity of the normal section.
@@ -605,6 +745,18 @@ void flexuralCapacity(Beam& s) {
     const std::string kind = steel && steel->kind ? rec("(", steel->kind, steel->cls, ")") : std::string();
     WR(8, " F\"py=", Fw(5, 0, s.fpyb), "MPa", kind);
     WR(9, R"($f"_{py}=)", Fw(5, 0, s.fpyb), "N/mm^2$", kind, kEnd9);
+    // GB50010-2010 6.2.10: h0 runs to the resultant of the forces f_py A_p
+    // and f_y A_s (to the areas' centroid it overstated M_u: 570.54 for
+    // 563.34 kN.m in a T beam with its tendons 25 mm above its bars).
+    s.au = tensionResultantDepth(s.fpy, s.ARP, s.AD, s.fy, s.AS, s.as);
+    s.h0u = s.h - s.au;
+    WR(9, R"(受拉区预应力筋和普通钢筋合力点至截面受拉边缘的距离：\\[5pt])");
+    WR(9, R"($a=\frac{f_{py}A_pa_p+f_yA_sa_s}{f_{py}A_p+f_yA_s}=\frac{)", Fw(6, 0, s.fpy), R"(\times)",
+       Fw(7, 2, s.ARP), R"(\times)", Fw(5, 1, s.AD), "+", Fw(5, 0, s.fy), R"(\times)", Fw(7, 1, s.AS), R"(\times)",
+       Iw(3, s.IA), "}{", Fw(6, 0, s.fpy), R"(\times)", Fw(7, 2, s.ARP), "+", Fw(5, 0, s.fy), R"(\times)",
+       Fw(7, 1, s.AS), "}=", Fw(6, 1, s.au), "mm$", kEnd9);
+    WR(9, R"($h_0=h-a=)", Iw(4, s.IH), "-", Fw(6, 1, s.au), "=", Fw(7, 1, s.h0u), "mm$", kEnd9);
+    WR(8, " a=(Fpy×Ap×ap+Fy×As×as)/(Fpy×Ap+Fy×As)=", Fw(6, 1, s.au), "mm; h0=h-a=", Fw(7, 1, s.h0u), "mm");
     const REAL a1fc = s.alpha1 * s.fc;
     const REAL T = s.fpy * s.ARP + s.fy * s.AS - s.fy * s.ASB + (sp0p - s.fpyb) * s.APB;
     // Without a compression flange (b'f = 0) the compression zone is as wide
@@ -629,13 +781,8 @@ void flexuralCapacity(Beam& s) {
                Iw(4, s.IA), "-", Iw(4, s.IAB), ")+(", Fw(7, 2, sp0p), "-", Fw(6, 0, s.fpyb), R"()\times)",
                Fw(7, 2, s.APB), R"(\times()", Iw(4, s.IAPB), "-", Iw(4, s.IAB), ")$", kEnd9);
         } else {
-            balancedDepth(s, x);
-            Mu = a1fc * s.bfp * x * (s.h0 - x / 2.0f) + s.fy * s.ASB * (s.h0 - s.asp) -
-                 (sp0p - s.fpyb) * s.APB * (s.h0 - s.app);
-            WR(9, R"($M_u=\alpha_1f_cb"_fx(h_0-x/2)+f"_yA"_s(h_0-a"_s)-(\sigma"_{p0}-f"_{py})A"_{py}(h_0-a"_p)$\\[9pt])");
-            WR(9, "$=", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IBB), R"(\times)",
-               Fw(7, 1, x), R"(\times()", Fw(7, 1, s.h0), "-", Fw(7, 1, x), "/2)", compressionSteelTerms(s, sp0p),
-               "$", kEnd9);
+            limitDepth(s, x, sp0p);
+            Mu = firstTypeCapacity(s, x, sp0p);
         }
     } else {
         WR(8, " 第二类T形截面，重求x！");
@@ -649,29 +796,31 @@ void flexuralCapacity(Beam& s) {
         WR(9, R"(\end{small})");
         WR(9, "$=", Fw(7, 1, x), "mm$", kEnd9);
         WR(8, " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p-α1×fc×(b\"f-b)h\"f)/(α1×fc×b)=", Fw(7, 1, x), "mm");
-        balancedDepth(s, x);
-        Mu = a1fc * s.b * x * (s.h0 - x / 2.0f) + a1fc * (s.bfp - s.b) * s.HFA * (s.h0 - s.HFA / 2.0f) +
-             s.fy * s.ASB * (s.h0 - s.asp) - (sp0p - s.fpyb) * s.APB * (s.h0 - s.app);
-        WR(9, R"($M_u=\alpha_1f_cbx(h_0-x/2)+\alpha_1f_c(b"_f-b)h"_f(h_0-h"_f/2)+f"_yA"_s(h_0-a"_s)-(\sigma"_{p0}-f"_{py})A"_{py}(h_0-a"_p)$\\[9pt])");
-        WR(9, "$=", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IB), R"(\times)",
-           Fw(7, 1, x), R"(\times()", Fw(7, 1, s.h0), "-", Fw(7, 1, x), "/2)+", Fw(4, 2, s.alpha1), R"(\times)",
-           Fw(4, 1, s.fc), R"(\times()", Iw(4, s.IBB), "-", Iw(4, s.IB), R"()\times)", Fw(7, 1, s.HFA),
-           R"(\times()", Fw(7, 1, s.h0), "-", Fw(7, 1, s.HFA), "/2)$", kEnd9);
-        WR(9, "$", compressionSteelTerms(s, sp0p), "$", kEnd9);
+        limitDepth(s, x, sp0p);
+        // The balance of an over-reinforced section may end within the flange.
+        if (flange && x <= s.HFA) {
+            WR(8, " x≤h\"f=", Fw(5, 1, s.HFA), "mm, 按第一类T形截面计算Mu");
+            WR(9, R"($x\leq h"_f=)", Fw(5, 1, s.HFA), R"(mm$，按第一类T形截面计算$M_u$\\[5pt])");
+            Mu = firstTypeCapacity(s, x, sp0p);
+        } else {
+            Mu = secondTypeCapacity(s, x, sp0p);
+        }
     }
     const REAL mu = Mu / 1.0e6f;
     WR(9, "$=", Fw(9, 2, mu), R"(kN\bullet m$\\[9pt])");
     WR(8, " Mu=", Fw(9, 2, mu), "kN·m");
+    const char* over = s.overReinforced ? "(x>ξb×h0, 截面超筋)" : "";
+    const char* overTex = s.overReinforced ? R"(（$x>\xi_bh_0$，截面超筋）)" : "";
     if (mu >= s.XM) {
-        WR(8, " Mu≥M, 正截面承载力满足要求。");
-        WR(9, R"($M_u\geq M$,\ 正截面承载力满足要求。\\[5pt])");
+        WR(8, " Mu≥M, 正截面承载力满足要求。", over);
+        WR(9, R"($M_u\geq M$,\ 正截面承载力满足要求。)", overTex, R"(\\[5pt])");
     } else if (mu >= 0.98f * s.XM) {
-        WR(8, " Mu≥0.98M, 正截面承载力近似满足要求。");
-        WR(9, R"($M_u\geq 0.98M$,\ 正截面承载力近似满足要求。\\[5pt])");
+        WR(8, " Mu≥0.98M, 正截面承载力近似满足要求。", over);
+        WR(9, R"($M_u\geq 0.98M$,\ 正截面承载力近似满足要求。)", overTex, R"(\\[5pt])");
     } else {
         ++s.fails;
-        WR(8, " Mu＜M, 正截面承载力不满足要求！");
-        WR(9, R"($M_u<M$,\ 正截面承载力不满足要求！\\[5pt])");
+        WR(8, " Mu＜M, 正截面承载力不满足要求！", over);
+        WR(9, R"($M_u<M$,\ 正截面承载力不满足要求！)", overTex, R"(\\[5pt])");
     }
 }
 
@@ -710,6 +859,7 @@ void setMaterials(Beam& s) {
     s.fc = GETFC(s.FCU);
     s.ftk = GETFTK(s.FCU);
     s.fy = GETFY(s.ISS);
+    s.Es = GETES(s.ISS);
     s.Ec = GETEC(s.FCU);
     s.fck = GETFCK(s.FCU);
     s.fptk = fptkOfKind(s.JSS);
@@ -760,10 +910,11 @@ void ZUN1504P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     deflection(s);
     flexuralCapacity(s);
 
+    const char* over = s.overReinforced ? "；截面超筋(x>ξb×h0)" : "";
     if (s.fails > 0)
-        showResult(rec("承载力、抗裂、变形和施工阶段要求中有", Iw(2, s.fails), "项不满足要求"));
+        showResult(rec("承载力、抗裂、变形和施工阶段要求中有", Iw(2, s.fails), "项不满足要求", over));
     else
-        showResult("满足承载力、抗裂、变形和施工阶段四项要求");
+        showResult(rec("满足承载力、抗裂、变形和施工阶段四项要求", over));
     closeReports();
 }
 

@@ -38,11 +38,12 @@ protected:
 };
 
 // The defaults have neither tendons nor a moment: computed, they printed
-// "Wmax=NaN>0.2mm" (the centroid of the tension steel is 0/0, and with Mq = 0
-// e = 0, z = -infinity and sigma_sq = infinity/infinity). Now refused.
+// "Wmax=NaN>0.2mm" (the centroid of the tension steel is 0/0, and with a
+// moment of 0 e = 0, z = -infinity and sigma = infinity/infinity). Now
+// refused. The moment is the characteristic one (GB50010-2010 7.1.2).
 TEST_F(Gpdpc7, DefaultsRefusedForWantOfTendonsAndMoment) {
     EXPECT_EQ(read(), 1);
-    EXPECT_EQ(boxes(), (std::vector<std::string>{"预应力筋面积Ap必须大于0！", "准永久弯矩Mq必须大于0！"}));
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"预应力筋面积Ap必须大于0！", "弯矩标准值Mk必须大于0！"}));
     for (const auto& m : fe.messages()) EXPECT_EQ(m.title, "错误！");
     EXPECT_EQ(IB, 200);
     EXPECT_EQ(JSS, 1470);
@@ -61,7 +62,7 @@ TEST_F(Gpdpc7, InputsThatMakeResultsNotNumbersAreRefused) {
         {"smallest positive values", "0.01", "0.001", "0.01", "0.01", {}},
         {"no tendons", "0", "200", "30", "8", {"预应力筋面积Ap必须大于0！"}},
         {"negative tendon area", "-5", "200", "30", "8", {"预应力筋面积Ap必须大于0！"}},
-        {"no moment", "800", "0", "30", "8", {"准永久弯矩Mq必须大于0！"}},
+        {"no moment", "800", "0", "30", "8", {"弯矩标准值Mk必须大于0！"}},
         {"no tensioned length", "800", "200", "0", "0", {"筋的张拉长度l必须大于0！"}},
         {"l < l0 and no length", "800", "200", "0", "8",
          {"钢筋张拉长度不能小于构件的长度！", "筋的张拉长度l必须大于0！"}},

@@ -3,6 +3,7 @@
 
 #include "basis/materials.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@ class Zun104 : public PrestressedTest {
 public:
     // b x h = 300 x 700, a_s = 45, a_p = 80, c_s = 30; C40, HRB400, strand
     // 1860 low relaxation, psi 0.65, a = 5 mm, dt = 20; Ap = 560, As = 942,
-    // d_eq = 20, Ep = 195000; l0 = 9, l = 9.2 m; Mq = 400 kN.m.
+    // d_eq = 20, Ep = 195000; l0 = 9, l = 9.2 m; Mk = 400 kN.m (XMQ, the
+    // dialog's one moment, is the characteristic moment).
     struct In {
         int32_t IB = 300, IH = 700, IA = 45;
         REAL AD = 80.0f;
@@ -37,6 +39,13 @@ bool startsWith(const std::vector<std::string>& ls, const std::string& prefix) {
     return false;
 }
 
+// The brief report's substituted w_max line ("" when there is none).
+std::string widthLine(const std::vector<std::string>& ls) {
+    for (const auto& l : ls)
+        if (l.rfind(" =1.5×", 0) == 0) return l;
+    return "";
+}
+
 // Worked independently from the formulas in single precision:
 // alpha_Ep = 6, alpha_Es = 6.1538, Ac = 208498, A0 = 217654.9, a = 68.99,
 // h0 = 631.01, y_d = 339.72, I0 = 9.2078e9; sigma_con = 1209,
@@ -48,20 +57,27 @@ bool startsWith(const std::vector<std::string>& ls, const std::string& prefix) {
 // y_sn = 339.72 - 45 = 294.72; e_pnII = (521684.8 x 259.72 - 102461.3 x
 // 294.72) / 419223.4 = (135491973 - 30197394) / 419223.4 = 251.17;
 // sigma_pcII = 419223.4/208498 + 419223.4 x 251.17 x 259.72/9.2078e9
-// = 2.0107 + 2.9700 = 4.981; N_p0 = (1209 - 277.42 + 6 x 4.981) x 560
-// - 102461.3 = 538420 - 102461 = 435959; e = 400e6/435959 = 917.52,
-// z = [0.87 - 0.12 (631.01/917.52)^2] 631.01 = 513.16, sigma_sq = (400e6 -
-// 435959 x 513.16)/(1502 x 513.16) = 228.71, rho_te = 0.014305, psi = 1.1
-// - 0.65 x 2.39/(0.014305 x 228.71) = 0.6252, w_max = 1.5 x 0.6252 x 228.71
-// x (57 + 0.08 x 20/0.014305)/200000 = 0.1811.
-// Without the sigma_l5 As term N_pII was 521685, sigma_pcII 6.324, N_p0
-// 440472 (1.0 % high) and w_max 0.1779 (1.8 % low).
+// = 2.0107 + 2.9700 = 4.981; sigma_p0 = 1209 - 277.42 + 6 x 4.981 = 961.47,
+// N_p0 = 961.47 x 560 - 102461.3 = 538420 - 102461 = 435959.
+// GB50010-2010 7.1.2 takes the characteristic combination for a prestressed
+// member. The tension face under M_k: sigma_ck = 400e6/27103704 = 14.76,
+// sigma_pc = 2.0107 + 419223.4 x 251.17 x 339.72/9.2078e9 = 5.90: it is
+// decompressed (8.86 > 0). 7.1.4-11: N_p0 acts at (961.47 x 560 x 80 -
+// 108.77 x 942 x 45)/435959 = 88.23 from the bottom, e_p = 88.23 - 68.99 =
+// 19.24 above the steel's resultant; e = 19.24 + 400e6/435959 = 936.76 (>
+// e_min = 631.01 sqrt(0.36/0.87) = 405.91), z = [0.87 - 0.12 (631.01/
+// 936.76)^2] 631.01 = 514.63, 7.1.4-10: sigma_sk = 435959 (936.76 -
+// 514.63)/(1502 x 514.63) = 238.08, rho_te = 0.014305, psi = 1.1 - 0.65 x
+// 2.39/(0.014305 x 238.08) = 0.6439, w_max = 1.5 x 0.6439 x 238.08 x (57 +
+// 0.08 x 20/0.014305)/200000 = 0.1941.
+// With M_q and e = M_q/N_p0 (e_p = 0) it was e = 917.52, z = 513.16,
+// sigma_sq = 228.71 and w_max 0.1811.
 TEST_F(Zun104, HandChecked) {
     run();
     EXPECT_FALSE(isOpen(8));
     EXPECT_FALSE(isOpen(9));
     const std::vector<std::string> expected = {
-        " b= 300;h= 700;a= 45mm,弯矩Mq=   400.00kN·m",
+        " b= 300;h= 700;a= 45mm,弯矩Mk=   400.00kN·m",
         " C40;Fpy=1320.MPa;ψ=0.65;Ap= 560.00",
         " 1)截面几何特性计算",
         " ①预应力钢筋与混凝土弹性模量之比αEp=6.00; 钢筋与混凝土弹性模量之比αEs=6.15",
@@ -85,19 +101,23 @@ TEST_F(Zun104, HandChecked) {
         " 配筋率ρ=(Ap+As)/A0=.00690",
         " σl5=[60+340σpc/(Fcu)]/(1+15ρ)=[60+340×   7.06/(40]/(1+15×0.00690)= 108.77MPa",
         " 4)使用阶段抗裂度验算",
+        " 按GB50010-2010第7.1.2条,预应力混凝土构件按荷载标准组合(Mk)计算裂缝宽度",
         " NpII=σpeII×Ap-σl5×As=  931.6× 560.00-  108.8×  942.0=     419224.N",
         " epnII=  251.2mm; σpcII=NpII/An+NpII×epnII×epn/In=   4.98MPa",
         " Np0=(σcon-σl+αEp×σpcII)Ap-σl5×As=( 1209.0-  277.4+ 6.00×  4.98)× 560.00-  108.8×  942.0=     435959.N",
-        " σcq=(Mq-Np0×z)/[(Ap+As)z]=(   400.00×10^6-     435959.×  513.2)/[(   560.00+  942.0)× 513.2]= 228.71MPa",
+        " σck=Mk/W0=  14.76MPa; σpc=NpII/An+NpII×epnII×y0/In=   5.90MPa; σck-σpc=   8.86MPa",
+        " ep=(σp0×Ap×ap-σl5×As×as)/Np0-a=  19.23mm; e=ep+Mk/Np0=  936.75mm",
+        " z=[0.87-0.12(h0/e)^2]h0=[0.87-0.12×( 631.0/  936.75)^2]× 631.0=  514.6mm",
+        " σsk=Np0(e-z)/[(Ap+As)z]=     435959.×(  936.75-  514.6)/[(   560.00+  942.0)×  514.6]= 238.09MPa",
         " 5)使用阶段裂缝宽度计算",
         " ρte= 0.01430",
-        " σs1k=   228.71MPa; ψ=   0.6252",
-        " Wmax=αcr×ψ×σsq(1.9Cs+0.08deq/ρte)/Es",
-        " =1.5×   0.6252×    228.7×(1.9× 30+0.08×20.00/0.01430)/200000.=      0.1811mm",
+        " σs1k=   238.09MPa; ψ=   0.6439",
+        " Wmax=αcr×ψ×σsk(1.9Cs+0.08deq/ρte)/Es",
+        " =1.5×   0.6439×    238.1×(1.9× 30+0.08×20.00/0.01430)/200000.=      0.1941mm",
         " Wmax≤0.2mm, 裂缝宽度满足要求。",
     };
     EXPECT_EQ(lines(8), expected);
-    EXPECT_EQ(status(), "Wmax=0.1811≤0.2mm, 裂缝宽度满足要求。");
+    EXPECT_EQ(status(), "Wmax=0.1941≤0.2mm, 裂缝宽度满足要求。");
     const auto tex = lines(9);
     EXPECT_TRUE(hasLine(tex, R"(\indent\heiti【输入信息】\songti\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($\sigma_{con}=\psi f_{ptk}=0.65\times1860.=1209.MPa$\\[9pt])"));
@@ -107,11 +127,17 @@ TEST_F(Zun104, HandChecked) {
              R"($N_{pII}=\sigma_{peII}A_p-\sigma_{l5}A_s=  931.6\times 560.00-  108.8\times    942.0=     419224.N$\\[9pt])",
              R"($y_{sn}=y_d-a_s= 339.7- 45=   294.7mm$\\[9pt])",
              R"($e_{pnII}=\frac{\sigma_{peII}A_pe_{pn}-\sigma_{l5}A_sy_{sn}}{N_{pII}}=\frac{  931.6\times 560.00\times 259.7-  108.8\times    942.0\times 294.7}{     419224.}=  251.2mm$\\[9pt])",
-             R"($N_{p0}=(\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pcII})A_p-\sigma_{l5}A_s$\\[9pt])",
+             R"($\sigma_{p0}=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pcII}= 1209.0-  277.4+   6.00\times   4.98= 961.47N/mm^2$\\[9pt])",
+             // the moment used, named in the input echo and the method line
+             R"(荷载标准组合弯矩值:\ $M_k=     400.00kN\bullet m$\\[9pt])",
+             R"(按GB50010-2010第7.1.2条，预应力混凝土构件按荷载标准组合计算裂缝宽度：\\[5pt])",
+             R"($\sigma_{pc}=\frac{N_{pII}}{A_n}+\frac{N_{pII}e_{pnII}}{I_n}y_d=\frac{  419224.}{  208498.}+\frac{  419224.\times  251.2}{     9.21\times10^9}\times339.7=   5.90N/mm^2$\\[9pt])",
+             R"($e_p=\frac{\sigma_{p0}A_pa_p-\sigma_{l5}A_sa_s}{N_{p0}}-a=\frac{ 961.47\times 560.00\times  80.0-  108.8\times    942.0\times 45}{     435959.}-  69.0=  19.23mm$\\[9pt])",
              // W0 = I0 / y_d = 9207762944 / 339.7 in mm^3 (it read N/mm^3)
              R"($W_0=\frac{I_0}{y_d}=\frac{ 9207762944.}{339.7}= 27103704.mm^3$\\[9pt])",
-             // e = Mq / N_p0 = 400e6 / 435959 = 917.52, named by the moment it takes (it read M_k)
-             R"($e=\frac{M_q}{N_{p0}}=\frac{ 400.00\times10^6}{     435959.}= 917.52mm$\\[9pt])",
+             // e = e_p + M_k/N_p0 (GB50010-2010 7.1.4-11); it was M_q/N_p0 = 917.52
+             R"($e=e_p+\frac{M_k}{N_{p0}}=  19.23+\frac{   400.00\times10^6}{     435959.}=  936.75mm$\\[9pt])",
+             R"($\sigma_{sk}=\frac{M_k-N_{p0}(z-e_p)}{(A_p+A_s)z}=\frac{N_{p0}(e-z)}{(A_p+A_s)z}=\frac{     435959.\times(  936.75-  514.6)}{(   560.00+  942.0)\times  514.6}=   238.09N/mm^2$\\[9pt])",
          })
         EXPECT_TRUE(hasLine(tex, l)) << l;
     EXPECT_TRUE(hasLine(tex, R"($\sigma_{pcII}=\frac{N_{pII}}{A_n}+\frac{N_{pII}e_{pnII}}{I_n}e_{pn}=\frac{  419224.}{  208498.}+\frac{  419224.\times  251.2}{     9.21\times10^9}\times259.7=   4.98N/mm^2$\\[9pt])"));
@@ -171,7 +197,7 @@ TEST_F(Zun104, CoverClamped) {
         reopen();
         run();
         const auto out = lines(8);
-        EXPECT_NE(out.at(32).find(c.used), std::string::npos) << out.at(32);
+        EXPECT_NE(widthLine(out).find(c.used), std::string::npos) << widthLine(out);
         bool shown = false;
         for (const auto& l : lines(9)) shown = shown || l.find(c.shown) != std::string::npos;
         EXPECT_TRUE(shown) << c.shown;
@@ -190,59 +216,133 @@ TEST_F(Zun104, RhoTeRaised) {
                         R"($\rho_{te}=\frac{A_p+A_s}{0.5bh}=\frac{ 280.00+  560.0}{0.5\times 300\times 700}=0.00800$\\[9pt])"));
 }
 
-// A moment below the pre-compression: N_p0 = 435959 as worked above,
-// e = 100e6/435959 = 229.380, z = [0.87 - 0.12 (631.007/229.380)^2] 631.007
-// = -24.05. The steel stress on that lever arm came out -3058.47, psi was
-// held at 1.0 and a negative width passed ("Wmax=-...≤0.2mm, 满足"). With no
-// lever arm the steel is not in tension: the section does not crack
-// (GB50010-2010 7.1.2) and no width is stated.
-TEST_F(Zun104, PrecompressionAboveMoment) {
+// Issue 31, section 3 (GB50010-2010 7.1.2, 7.1.4-10/-11): a section whose
+// tension face is not decompressed under M_k has no crack width. M_k = 100:
+// sigma_ck = 100e6/27103704 = 3.69 < sigma_pc = 5.90 at the bottom face.
+// Before, e = M_q/N_p0 = 229.38 gave z = [0.87 - 0.12 (631.007/229.380)^2]
+// 631.007 = -24.05 and a "z<=0" statement; just above it (z barely past 0)
+// the steel stress went past f_py and the width fell as the moment grew.
+TEST_F(Zun104, TensionFaceStillCompressedHasNoWidth) {
     in.XMQ = 100.0f;
     run();
     const auto out = lines(8);
     ASSERT_FALSE(out.empty());
-    EXPECT_EQ(out.back(), " z≤0，荷载准永久组合下截面不开裂，不需验算裂缝宽度（GB50010-2010第7.1.2条的裂缝宽度用于开裂截面）。");
-    EXPECT_TRUE(hasLine(out, " z=[0.87-0.12(h0/e)^2]h0=    -24.1mm"));
+    EXPECT_TRUE(hasLine(out, " σck=Mk/W0=   3.69MPa; σpc=NpII/An+NpII×epnII×y0/In=   5.90MPa; σck-σpc=  -2.21MPa"));
+    EXPECT_EQ(out.back(), " σck-σpc≤0，荷载标准组合下截面不开裂，不需验算裂缝宽度（GB50010-2010第7.1.2条的裂缝宽度用于开裂截面）。");
     for (const std::string& l : out) EXPECT_EQ(l.find("Wmax"), std::string::npos) << l;
     const auto tex = lines(9);
     for (const std::string& l : tex) EXPECT_EQ(l.find("w_{max}"), std::string::npos) << l;
     EXPECT_EQ(tex.back(), R"(\end{document})");
-    EXPECT_EQ(status(), "z≤0，荷载准永久组合下截面不开裂，不需验算裂缝宽度。");
+    EXPECT_EQ(status(), "σck-σpc≤0，荷载标准组合下截面不开裂，不需验算裂缝宽度。");
 }
 
-// A large moment fails; no steel at all gives not-a-number, which fails too
-// (the dialog refuses such inputs; the calculation still does not pass them).
-// Mq = 500: e = 1146.90, z = 526.06, sigma_sq = (500e6 - 435959 x 526.06)
-// /(1502 x 526.06) = 342.55, psi = 1.1 - 0.65 x 2.39/(0.014305 x 342.55)
-// = 0.7830, w_max = 1.5 x 0.7830 x 342.55 x 168.85/200000 = 0.3396.
-TEST_F(Zun104, FailingVerdicts) {
-    in.XMQ = 500.0f;
+// Issue 31, section 3 and issue 32, section 3: w never falls as M_k grows,
+// and a service steel stress is never above f_py. The moments of the issue's
+// sweep (118, 122, 130, 160 kN.m gave 1.74, 0.748, 0.258, 0.012 mm on a
+// beam like this one) and on up. Decompression at sigma_pc W0 = 5.896 x
+// 27103704 = 159.8 kN.m. At 160: e = 19.24 + 160e6/435959 = 386.25 < e_min
+// = 405.91, so sigma_sk is taken at e_min: z = 0.58 h0 = 365.99, sigma_sk =
+// 435959 (405.91 - 365.99)/(1502 x 365.99) = 31.66, psi held at 0.2, w_max
+// = 1.5 x 0.2 x 31.66 x 168.85/200000 = 0.0080. At 500: e = 1166.13, z =
+// 526.80, sigma_sk = 352.25, psi = 0.7917, w_max = 0.3532 (0.3397 with M_q).
+// At 1500 kN.m sigma_sk = 435959 (3459.92 - 546.5)/(1502 x 546.5) = 1547.5
+// > f_py = 1320: no service state, the check fails without a width.
+TEST_F(Zun104, WidthNeverFallsAsTheMomentGrows) {
+    struct Case { float Mk; const char* status; };
+    const Case cases[] = {
+        {118.0f, "σck-σpc≤0，荷载标准组合下截面不开裂，不需验算裂缝宽度。"},
+        {122.0f, "σck-σpc≤0，荷载标准组合下截面不开裂，不需验算裂缝宽度。"},
+        {130.0f, "σck-σpc≤0，荷载标准组合下截面不开裂，不需验算裂缝宽度。"},
+        {159.0f, "σck-σpc≤0，荷载标准组合下截面不开裂，不需验算裂缝宽度。"},
+        {160.0f, "Wmax=0.0080≤0.2mm, 裂缝宽度满足要求。"},
+        {400.0f, "Wmax=0.1941≤0.2mm, 裂缝宽度满足要求。"},
+        {500.0f, "Wmax=0.3532>0.2mm, 裂缝宽度不要满足要求！"},
+        {1500.0f, "σsk=1547.49>Fpy, 钢筋应力已超过强度设计值, 裂缝宽度不满足要求！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Mk);
+        in.XMQ = c.Mk;
+        reopen();
+        run();
+        EXPECT_EQ(status(), c.status);
+    }
+    EXPECT_TRUE(hasLine(lines(8), " σsk= 1547.49>Fpy=1320.MPa,荷载标准组合下钢筋应力已超过其强度设计值,不处于正常使用状态,裂缝宽度不满足要求！"));
+    // The sweep: no width, then a width that never falls, then a failure
+    // with no width; the steel stress never falls either.
+    double lastW = 0.0, lastS = 0.0;
+    bool failed = false;
+    for (float mk = 100.0f; mk <= 2000.0f; mk += 10.0f) {
+        SCOPED_TRACE(mk);
+        in.XMQ = mk;
+        reopen();
+        run();
+        const auto out = lines(8);
+        const std::string st = status();
+        if (st.rfind("Wmax=", 0) == 0) {
+            EXPECT_FALSE(failed);
+            const double w = std::stod(st.substr(5, 7));
+            EXPECT_GE(w, lastW);
+            lastW = w;
+        } else if (st.rfind("σsk=", 0) == 0) {
+            failed = true;
+        } else {
+            EXPECT_EQ(lastW, 0.0);   // no width only below the first one
+        }
+        for (const auto& l : out)
+            if (l.rfind(" σs1k=", 0) == 0) {
+                const double sk = std::stod(l.substr(std::string(" σs1k=").size(), 9));
+                EXPECT_GE(sk, lastS);
+                EXPECT_LE(sk, 1320.0);
+                lastS = sk;
+            }
+    }
+    EXPECT_TRUE(failed);
+}
+
+// e below e_min: the stress taken at e_min is said in both reports.
+TEST_F(Zun104, LowEccentricityTakenAtItsMinimum) {
+    in.XMQ = 160.0f;
     run();
-    EXPECT_EQ(lines(8).back(), " Wmax>0.2mm, 裂缝宽度不要满足要求！");
-    EXPECT_EQ(status(), "Wmax=0.3397>0.2mm, 裂缝宽度不要满足要求！");
+    EXPECT_TRUE(hasLine(lines(8), " e＜emin=h0×√(0.36(1-γ\"f)/0.87)=  405.91mm,取e=emin(e更小时σsk随弯矩减小反而增大)"));
+    EXPECT_TRUE(hasLine(lines(9), R"($e<e_{min}=h_0\sqrt{0.36(1-\gamma^’_f)/0.87}= 631.0\times0.6433=  405.91mm$，取$e=e_{min}$（$e$更小时式(7.1.4-10)的$\sigma_{sk}$随弯矩减小反而增大）\\[9pt])"));
+}
+
+// Far more bar area than tendon area: the bars' shrinkage force exceeds the
+// prestress (N_p0 = sigma_p0 A_p - sigma_l5 A_s <= 0) and 7.1.4-10 has no
+// pre-compression to work with: refused, no verdict.
+TEST_F(Zun104, NoPrecompressionForceIsRefused) {
+    in.ARP = 100.0f;
+    in.AS = 6000.0f;
+    run();
+    EXPECT_EQ(status(), "Np0≤0，普通钢筋的收缩徐变压力已超过预应力，公式(7.1.4-10)不适用，不能计算！");
+    EXPECT_EQ(lines(9).back(), R"(\end{document})");
+}
+
+// No steel at all gives not-a-number, which fails and states nothing of a
+// section that is or is not cracked (the dialog refuses such inputs; the
+// calculation still does not pass them).
+TEST_F(Zun104, NoSteelFails) {
     in.ARP = 0.0f;
     in.AS = 0.0f;
-    reopen();
     run();
     EXPECT_EQ(lines(8).back(), " Wmax>0.2mm, 裂缝宽度不要满足要求！");
     EXPECT_EQ(status(), "Wmax=NaN>0.2mm, 裂缝宽度不要满足要求！");
 }
 
-// The width bound itself passes: d_eq = 23.1568394 gives w_max = 0.2 in
+// The width bound itself passes: d_eq = 20.9122353 gives w_max = 0.2 in
 // single precision; the next representable d_eq gives one unit above it.
-// (Before the bars' sigma_l5 As entered N_pII these were 23.7442627 and
-// 23.7442646.)
+// (With M_q these were 23.1568394 and 23.1568413.)
 TEST_F(Zun104, WidthAtTheBound) {
     struct Case { float DEQ; const char* verdict; };
-    const Case cases[] = {{23.1568394f, " Wmax≤0.2mm, 裂缝宽度满足要求。"},
-                          {23.1568413f, " Wmax>0.2mm, 裂缝宽度不要满足要求！"}};
+    const Case cases[] = {{20.9122353f, " Wmax≤0.2mm, 裂缝宽度满足要求。"},
+                          {20.9122372f, " Wmax>0.2mm, 裂缝宽度不要满足要求！"}};
     for (const Case& c : cases) {
         in.DEQ = c.DEQ;
         reopen();
         run();
         const auto out = lines(8);
         EXPECT_EQ(out.back(), c.verdict);
-        EXPECT_NE(out.at(32).find("=      0.2000mm"), std::string::npos) << out.at(32);
+        EXPECT_NE(widthLine(out).find("=      0.2000mm"), std::string::npos) << widthLine(out);
     }
 }
 

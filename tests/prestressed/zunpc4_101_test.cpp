@@ -54,11 +54,19 @@ protected:
 // ("预应力钢绞线1860"): f'py = 390 for every strand (GB50010 Table 4.2.3-2;
 // it took the 1860 wire's 410 before): sigma'_p0 = 1228.44, x = (1848000 +
 // 81360 + 838.44 x 280) / (19.1 x 600) = 188.8 > h'f: second type, x =
-// (2164123 - 916800)/(19.1 x 200) = 326.5 > xi_b h0 = 0.8/(1 + 0.6061 +
-// (1320 - 1055.11)/643.5) x 744.88 = 0.39649 x 744.88 = 295.3; Mu = 19.1 x
-// 200 x 295.3 x (744.88 - 147.67) + 19.1 x 400 x 120 x 684.88 + 360 x 226 x
-// 709.88 - 838.44 x 280 x 704.88 = 1193.94 kN.m >= 900 (1197.89 with 410,
-// 1210.61 before that).
+// (2164123 - 916800)/(19.1 x 200) = 326.5. GB50010 6.2.10: h0 runs to the
+// resultant of the forces, a = (1320 x 1400 x 60 + 360 x 452 x 40)/(1320 x
+// 1400 + 360 x 452) = 58.38, h0 = 741.62 (744.88 to the areas' centroid).
+// x > xi_b h0 = 0.8/(1 + 0.6061 + (1320 - 1055.11)/643.5) x 741.62 = 0.39649
+// x 741.62 = 294.0: over-reinforced (超筋). The steel does not yield: GB50010
+// 6.2.8-4 sigma_p = 264.89 (x/741.62 - 0.8)/(0.39649 - 0.8) + 1055.11 =
+// 1580.28 - 0.88517 x; the bars (xi_bs = 0.8/(1 + 360/660) = 0.51765)
+// 6.2.8-3 gives 472.3 > f_y, so f_y. Balance: 19.1 (200 x + 400 x 120) +
+// 360 x 226 - 838.44 x 280 = 1400 sigma_p + 360 x 452, 5059.2 x = 1611715,
+// x = 318.57, sigma_p = 1298.3. Mu = 19.1 x 200 x 318.57 x (741.62 -
+// 159.29) + 19.1 x 400 x 120 x 681.62 + 360 x 226 x 706.62 - 838.44 x 280 x
+// 701.62 = 1226.35 kN.m >= 900. (x = xi_b h0 gave 1193.94, and less with
+// more tendons.)
 TEST_F(Zun101, HandChecked) {
     run();
     EXPECT_FALSE(isOpen(8));
@@ -99,18 +107,21 @@ TEST_F(Zun101, HandChecked) {
         " σck-σpcII=14.48-15.17=-0.69MPa",
         " σck-σpcII≤Ftk= 2.39MPa,满足抗裂要求",
         " 6)使用阶段挠度验算",
+        " 挠度限值按GB50010-2010表3.4.3屋盖、楼盖及楼梯构件,7m≤l0≤9m时取l0/250",
+        " fl-fpl=   6.29≤l0/250=  36.00mm,满足变形要求",
         " F\"py= 390.MPa(钢绞线1860)",
+        " a=(Fpy×Ap×ap+Fy×As×as)/(Fpy×Ap+Fy×As)=  58.4mm; h0=h-a=  741.6mm",
         " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p)/(α1×fc×b\"f)=  188.8mm",
         " 第二类T形截面，重求x！",
         " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p-α1×fc×(b\"f-b)h\"f)/(α1×fc×b)=  326.5mm",
         " σp0II=σcon-σl=  1395.- 339.89=1055.11N/mm^2",
-        " ξb=0.396, ξb×h0=  295.3mm",
-        " 取x=ξb×h0=  295.3mm",
-        " Mu=  1193.94kN·m",
-        " Mu≥M, 正截面承载力满足要求。",
+        " ξb=0.396, ξb×h0=  294.0mm",
+        " x>ξb×h0,截面超筋:按GB50010-2010第6.2.8条σp= 1298.3MPa,σs= 360.MPa,重求x=  318.6mm",
+        " Mu=  1226.34kN·m",
+        " Mu≥M, 正截面承载力满足要求。(x>ξb×h0, 截面超筋)",
     };
     EXPECT_EQ(lines(8), expected);
-    EXPECT_EQ(status(), "承载力、抗裂、变形和施工阶段要求中有 2项不满足要求");
+    EXPECT_EQ(status(), "承载力、抗裂、变形和施工阶段要求中有 2项不满足要求；截面超筋(x>ξb×h0)");
 
     const auto u9 = lines(9);
     ASSERT_FALSE(u9.empty());
@@ -129,7 +140,21 @@ TEST_F(Zun101, HandChecked) {
              "$\\sigma_{ct}\\leq \\beta f_{tk}=0.80\\times 2.39= 1.91$MPa,满足混凝土拉应力要求\\\\[9pt]",
              "使用阶段裂缝宽度不需要计算\\\\[5pt]",
              "$f_l-f_{pl}=  18.76-  12.47=   6.29mm$\\\\[9pt]",
-             "$M_u\\geq M$,\\ 正截面承载力满足要求。\\\\[5pt]",
+             "挠度限值按GB50010-2010表3.4.3屋盖、楼盖及楼梯构件，$7m\\leq l_0\\leq 9m$时取$l_0/250$\\\\[9pt]",
+             "$f_l-f_{pl}\\leq l_0/250=  9000./250=  36.00mm$满足变形要求\\\\[9pt]",
+             "$a=\\frac{f_{py}A_pa_p+f_yA_sa_s}{f_{py}A_p+f_yA_s}=\\frac{ 1320.\\times1400.00\\times 60.0+ 360.\\times  452.0"
+             "\\times 40}{ 1320.\\times1400.00+ 360.\\times  452.0}=  58.4mm$\\\\[9pt]",
+             "$h_0=h-a= 800-  58.4=  741.6mm$\\\\[9pt]",
+             "$\\xi_bh_0=0.396\\times  741.6=  294.0mm<x$，截面超筋（$x>\\xi_bh_0$）\\\\[9pt]",
+             "$\\sigma_p=\\frac{f_{py}-\\sigma_{p0}}{\\xi_b-\\beta_1}(\\frac{x}{h_0}-\\beta_1)+\\sigma_{p0}=\\frac{ 1320.-1055.11}"
+             "{0.3965-0.80}\\times(\\frac{  318.57}{  741.6}-0.80)+1055.11= 1298.3N/mm^2$\\\\[9pt]",
+             "$\\sigma_s=\\frac{f_y}{\\xi_{bs}-\\beta_1}(\\frac{x}{h_0}-\\beta_1)=\\frac{ 360.}{0.5176-0.80}\\times(\\frac{  318.57}"
+             "{  741.6}-0.80)=  472.3N/mm^2>f_y$，取$\\sigma_s=f_y= 360.N/mm^2$\\\\[9pt]",
+             "得$x=  318.57mm$\\\\[9pt]",
+             "$\\alpha_1f_c[bx+(b\"_f-b)h\"_f]+f\"_yA\"_s-(\\sigma\"_{p0}-f\"_{py})A\"_p=1.00\\times19.1\\times[ 200\\times  318.57"
+             "+( 600- 200)\\times 120.0]+ 360.\\times  226.0-(1228.44-  390.)\\times 280.00=    1980329.N$\\\\[9pt]",
+             "$\\sigma_pA_p+\\sigma_sA_s= 1298.3\\times1400.00+ 360.\\times  452.0=    1980329.N$\\\\[9pt]",
+             "$M_u\\geq M$,\\ 正截面承载力满足要求。（$x>\\xi_bh_0$，截面超筋）\\\\[5pt]",
          })
         EXPECT_TRUE(has(u9, l)) << l;
 }
@@ -195,9 +220,9 @@ TEST_F(Zun101, CrackedMemberTakesCrackWidthAndCrackedStiffness) {
     // gave 3.57)
     EXPECT_TRUE(has(u9, "$\\omega=(1.0+\\frac{0.21}{\\alpha_E\\rho})(1+0.45\\gamma_f)-0.7=(1.0+\\frac{0.21}{ 6.00\\times0.01243})"
                         "\\times(1+0.45\\times0.201)-0.7= 3.46$\\\\[9pt]"));
-    EXPECT_TRUE(has(u9, "$f_l\\leq l_0/200=  9000./200=  45.00mm$满足变形要求\\\\[9pt]"));
+    EXPECT_TRUE(has(u9, "$f_l-f_{pl}\\leq l_0/250=  9000./250=  36.00mm$满足变形要求\\\\[9pt]"));
     // the crack-resistance failure itself is not counted
-    EXPECT_EQ(status(), "承载力、抗裂、变形和施工阶段要求中有 2项不满足要求");
+    EXPECT_EQ(status(), "承载力、抗裂、变形和施工阶段要求中有 2项不满足要求；截面超筋(x>ξb×h0)");
 }
 
 // At full strength at release the same beam passes every check.
@@ -222,7 +247,7 @@ TEST_F(Zun101, PassingMemberSaysSo) {
             }
         }
     }
-    EXPECT_EQ(status(), "满足承载力、抗裂、变形和施工阶段四项要求");
+    EXPECT_EQ(status(), "满足承载力、抗裂、变形和施工阶段四项要求；截面超筋(x>ξb×h0)");
 }
 
 // Without top tendons there is no rho' or sigma'_l5, and sigma'_l is the
@@ -279,7 +304,7 @@ TEST_F(Zun101, BothEdgesOverTheirLimitsFailOnce) {
     EXPECT_TRUE(hasPrefix(u9, "$\\sigma_{cc}> 0.8\\beta f_{ck}"));
     EXPECT_TRUE(hasPrefix(u9, "$\\sigma_{ct}> \\beta f_{tk}"));
     // sigma_pc, sigma'_pc, the edges and (with A'p this large) the capacity
-    EXPECT_EQ(status(), "承载力、抗裂、变形和施工阶段要求中有 4项不满足要求");
+    EXPECT_EQ(status(), "承载力、抗裂、变形和施工阶段要求中有 4项不满足要求；截面超筋(x>ξb×h0)");
 }
 
 // Without a top flange the second type gives the capacity of the
@@ -383,6 +408,173 @@ TEST_F(Zun101, LossesReachingTheControlStressStop) {
     EXPECT_EQ(status(), "σlI≥σcon，预应力损失已达张拉控制应力，无有效预应力，不能计算！");
     EXPECT_EQ(lines(9).back(), R"(\end{document})");
     EXPECT_FALSE(isOpen(8) || isOpen(9));
+}
+
+}  // namespace
+}  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+// The status line's failure count, or -1.
+int failures(const std::string& status) {
+    const std::string head = "承载力、抗裂、变形和施工阶段要求中有";
+    if (status.rfind(head, 0) != 0) return status.rfind("满足", 0) == 0 ? 0 : -1;
+    return std::stoi(status.substr(head.size(), 2));
+}
+
+// A number behind `prefix` on the brief report's line that starts with it.
+double valueAfter(const std::vector<std::string>& u8, const std::string& prefix) {
+    for (const std::string& l : u8)
+        if (l.rfind(prefix, 0) == 0) return std::stod(l.substr(prefix.size()));
+    return std::nan("");
+}
+
+// The sweep of A_p from `from` to `to` in 50 mm2 steps: M_u never falls.
+class Zun101Sweep : public Zun101 {
+protected:
+    void capacityNeverFalls(float from, float to) {
+        double last = 0.0;
+        for (float ap = from; ap <= to; ap += 50.0f) {
+            SCOPED_TRACE(ap);
+            reopen();
+            in.ARP = ap;
+            run();
+            const double mu = valueAfter(lines(8), " Mu=");
+            EXPECT_GE(mu, last);
+            last = mu;
+        }
+    }
+};
+
+// Issue 31, section 4 (GB50010-2010 6.2.10): h0 runs to the resultant of the
+// forces f_py A_p and f_y A_s. The pretensioned T beam of the issue: web 200
+// x 700, b'f 600, h'f 100, C50, A_p 493.5 at 60, A_s 763 at 35, A's 226 at
+// 35, four top strands A'p 394.8 at 45 (its other inputs as below). a =
+// (1320 x 493.5 x 60 + 360 x 763 x 35)/926100 = 52.58, h0 = 647.42 (655.18
+// to the areas' centroid). x = (651420 + 274680 - 81360 + 733.84 x 394.8)/
+// (23.1 x 600) = 81.85 <= h'f; Mu = 13860 x 81.85 x (647.42 - 40.93) + 81360
+// x 612.42 - 289720 x 602.42 = 563.33 kN.m; with the centroid's h0 it was
+// 570.52 (the issue's 570.54 -> 563.34): the difference is 7.76 x 926100.
+TEST_F(Zun101, Issue31Sec4EffectiveDepthToTheResultantOfTheForces) {
+    in.IB = 200; in.IH = 700; in.IBB = 600; in.HFA = 100.0f; in.IBF = 0; in.HF = 0.0f;
+    in.ICS = 50; in.ARP = 493.5f; in.AD = 60.0f; in.AS = 763.0f; in.IA = 35; in.ASB = 226.0f; in.IAB = 35;
+    in.APB = 394.8f; in.IAPB = 45; in.PSI = 0.7f; in.SCC = 0.75f; in.XL = 6.0f; in.XM = 500.0f;
+    in.XMK = 300.0f; in.XMQ = 200.0f;
+    run();
+    const auto u8 = lines(8);
+    EXPECT_TRUE(has(u8, " a=(Fpy×Ap×ap+Fy×As×as)/(Fpy×Ap+Fy×As)=  52.6mm; h0=h-a=  647.4mm"));
+    EXPECT_TRUE(has(u8, " x≤h\"f=100.0mm, 属于第一类T形截面"));
+    EXPECT_TRUE(has(u8, " Mu=   563.33kN·m"));
+    const auto u9 = lines(9);
+    EXPECT_TRUE(has(u9, R"($a=\frac{f_{py}A_pa_p+f_yA_sa_s}{f_{py}A_p+f_yA_s}=\frac{ 1320.\times 493.50\times 60.0+ 360.\times  763.0\times 35}{ 1320.\times 493.50+ 360.\times  763.0}=  52.6mm$\\[9pt])"));
+    EXPECT_TRUE(has(u9, R"($h_0=h-a= 700-  52.6=  647.4mm$\\[9pt])"));
+}
+
+// Issue 31, section 4 (GB50010-2010 Table 3.4.3, roof, floor and stair
+// members): the limit by the span, with the row named in both reports. The
+// hand-checked beam at 9 m: f_l - f_pl = 6.29 <= 9000/250 = 36.00. At 12 m
+// with M_k 1000 kN.m f_l - f_pl = 41.34: above 12000/300 = 40 (it passed
+// under l0/200 = 60); the failure count rises by one.
+TEST_F(Zun101, Issue31Sec4DeflectionLimitByTheSpan) {
+    struct Case {
+        float XL, XMK;
+        const char *row, *verdict;
+    };
+    const Case cases[] = {
+        {6.99f, 650.0f, " 挠度限值按GB50010-2010表3.4.3屋盖、楼盖及楼梯构件,l0<7m时取l0/200",
+         " fl-fpl=   3.79≤l0/200=  34.95mm,满足变形要求"},
+        {7.0f, 650.0f, " 挠度限值按GB50010-2010表3.4.3屋盖、楼盖及楼梯构件,7m≤l0≤9m时取l0/250",
+         " fl-fpl=   3.80≤l0/250=  28.00mm,满足变形要求"},
+        {9.0f, 650.0f, " 挠度限值按GB50010-2010表3.4.3屋盖、楼盖及楼梯构件,7m≤l0≤9m时取l0/250",
+         " fl-fpl=   6.29≤l0/250=  36.00mm,满足变形要求"},
+        {9.01f, 650.0f, " 挠度限值按GB50010-2010表3.4.3屋盖、楼盖及楼梯构件,l0>9m时取l0/300",
+         " fl-fpl=   6.30≤l0/300=  30.03mm,满足变形要求"},
+        {12.0f, 1000.0f, " 挠度限值按GB50010-2010表3.4.3屋盖、楼盖及楼梯构件,l0>9m时取l0/300",
+         " fl-fpl=  41.34>l0/300=  40.00mm,不满足变形要求！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.XL);
+        reopen();
+        in.XL = c.XL;
+        in.XMK = c.XMK;
+        run();
+        const auto u8 = lines(8);
+        EXPECT_TRUE(has(u8, c.row));
+        EXPECT_TRUE(has(u8, c.verdict));
+    }
+    const auto u9 = lines(9);
+    EXPECT_TRUE(has(u9, R"(挠度限值按GB50010-2010表3.4.3屋盖、楼盖及楼梯构件，$l_0>9m$时取$l_0/300$\\[9pt])"));
+    EXPECT_TRUE(has(u9, R"($f_l-f_{pl}> l_0/300= 12000./300=  40.00mm$不满足变形要求\\[9pt])"));
+    // deflection, crack width (0.2+) and the two release checks
+    EXPECT_EQ(failures(status()), 3);
+}
+
+// Issue 32, section 3: past xi_b h0 both reports and the result line say the
+// section is over-reinforced (超筋), and more tendons never lose capacity.
+// A_p 1300: x = 294.6 <= xi_b h0 = 296.6, Mu 1182.22; A_p 1400: 1226.34 (the
+// hand case above); A_p 2100: x = 452.1, sigma_p = 1133.7, sigma_s = 242
+// (6.2.8), Mu 1406.79. With x = xi_b h0 it was 1193.94 at 1400 and 1163.37 at
+// 2100: the larger loss of more tendons lowers sigma_p0 and with it xi_b.
+TEST_F(Zun101Sweep, Issue32Sec3MoreTendonsNeverLoseCapacity) {
+    struct Case { float ARP; bool over; double mu; };
+    const Case cases[] = {{1300.0f, false, 1182.22}, {1400.0f, true, 1226.34}, {2100.0f, true, 1406.79}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ARP);
+        reopen();
+        in.ARP = c.ARP;
+        run();
+        const auto u8 = lines(8);
+        EXPECT_NEAR(valueAfter(u8, " Mu="), c.mu, 0.005);
+        EXPECT_EQ(hasPrefix(u8, " x>ξb×h0,截面超筋:按GB50010-2010第6.2.8条"), c.over);
+        EXPECT_EQ(has(u8, " Mu≥M, 正截面承载力满足要求。(x>ξb×h0, 截面超筋)"), c.over);
+        EXPECT_EQ(status().find("；截面超筋(x>ξb×h0)") != std::string::npos, c.over) << status();
+    }
+    capacityNeverFalls(200.0f, 4000.0f);
+}
+
+// Over-reinforced with a thick top flange (h'f 330): the balance may end
+// within the flange though the estimate with yielding steel lay below it,
+// and then Mu takes the first-type formula over b'f (A_p 2650: x = 318.4 <=
+// 330). Across the three paths (first type, second type, second type ending
+// in the flange) more tendons never lose capacity.
+TEST_F(Zun101Sweep, Issue32Sec3OverReinforcedWithinAThickFlange) {
+    in.HFA = 330.0f;
+    in.ARP = 2650.0f;
+    run();
+    const auto u8 = lines(8);
+    EXPECT_TRUE(has(u8, " 第二类T形截面，重求x！"));
+    EXPECT_TRUE(has(u8, " x≤h\"f=330.0mm, 按第一类T形截面计算Mu"));
+    EXPECT_NEAR(valueAfter(u8, " Mu="), 2015.42, 0.005);
+    capacityNeverFalls(1500.0f, 6000.0f);
+}
+
+// The crack width of the hand-checked beam as M_k grows (GB50010-2010
+// 7.1.4-10/-11, 7.1.2): it never falls, and past f_py the steel stress is no
+// service state: the check fails (counted) without a width. M_k 3000:
+// sigma_sk = 1811.76 > 1320.
+TEST_F(Zun101, CrackWidthNeverFallsAsTheMomentGrows) {
+    double lastW = 0.0;
+    for (float mk = 650.0f; mk <= 2400.0f; mk += 25.0f) {
+        SCOPED_TRACE(mk);
+        reopen();
+        in.XMK = mk;
+        run();
+        const auto u8 = lines(8);
+        for (const std::string& l : u8)
+            if (l.rfind(" =1.5×", 0) == 0) {
+                const double w = std::stod(l.substr(l.rfind('=') + 1));
+                EXPECT_GE(w, lastW);
+                lastW = w;
+            }
+    }
+    EXPECT_GT(lastW, 0.2);
+    reopen();
+    in.XMK = 3000.0f;
+    run();
+    const auto u8 = lines(8);
+    EXPECT_TRUE(has(u8, " σsk= 1811.76>Fpy=1320.MPa,荷载标准组合下钢筋应力已超过其强度设计值,不处于正常使用状态,裂缝宽度不满足要求！"));
+    EXPECT_FALSE(hasPrefix(u8, " =1.5×"));
 }
 
 }  // namespace

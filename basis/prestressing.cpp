@@ -1,0 +1,46 @@
+#include "basis/prestressing.h"
+
+#include <cmath>
+
+namespace woj {
+
+REAL tensionResultantDepth(REAL fpy, REAL Ap, REAL ap, REAL fy, REAL As, REAL as) {
+    return (double(fpy) * Ap * ap + double(fy) * As * as) / (double(fpy) * Ap + double(fy) * As);
+}
+
+REAL steelStressAtDepth(REAL f, REAL fc, REAL sigma0, REAL xi, REAL xib, REAL beta1) {
+    const double s = (double(f) - sigma0) * (double(xi) - beta1) / (double(xib) - beta1) + sigma0;
+    if (s > f) return f;
+    if (s < double(sigma0) - fc) return double(sigma0) - fc;
+    return s;
+}
+
+REAL compressionFlangeRatio(REAL bfp, REAL b, REAL hfp, REAL h0) {
+    if (!(bfp > b) || !(hfp > 0.0f)) return 0.0f;
+    const double hf = std::fmin(double(hfp), 0.2 * h0);
+    return (double(bfp) - b) * hf / (double(b) * h0);
+}
+
+PrestressedSteelStress prestressedSteelStress(double Mk, REAL Np0, REAL ep, REAL h0, REAL gammaf, REAL area) {
+    PrestressedSteelStress s{};
+    s.e = double(ep) + Mk / Np0;
+    // z' = 0.24 (1 - gamma'_f) h0^3 / e^3; (e/z)' = 0 where z = e z', that is
+    // 0.87 = 0.36 (1 - gamma'_f)(h0/e)^2. With gamma'_f >= 1 z only grows.
+    const double c = 0.12 * (1.0 - double(gammaf));
+    s.eMin = c > 0.0 ? double(h0) * std::sqrt(3.0 * c / 0.87) : 0.0;
+    s.eUsed = s.e < s.eMin ? s.eMin : s.e;
+    const double r = double(h0) / s.eUsed;
+    const double z = (0.87 - c * r * r) * h0;
+    s.zHeld = z > 0.87 * h0;
+    s.z = s.zHeld ? 0.87 * h0 : z;
+    s.sigma = double(Np0) * (double(s.eUsed) - s.z) / (double(area) * s.z);
+    return s;
+}
+
+DeflectionLimit floorDeflectionLimit(REAL l0) {
+    if (l0 < 7.0f) return {200, "l0<7m", "l_0<7m"};
+    if (l0 <= 9.0f) return {250, "7m≤l0≤9m", R"(7m\leq l_0\leq 9m)"};
+    return {300, "l0>9m", "l_0>9m"};
+}
+
+}  // namespace woj

@@ -1,0 +1,60 @@
+// Clauses of GB50010-2010 the prestressed flexural members share: the
+// resultant of the tension steel, the steel stress past the balanced depth,
+// the service stress of the tension steel under the characteristic
+// combination and the deflection limit of floor and roof members. All pure.
+#pragma once
+#include <cstdint>
+
+#include "runtime/real.h"
+
+namespace woj {
+
+// GB50010-2010 6.2.10: distance a from the near face to the resultant of
+// the forces f_py A_p (at a_p) and f_y A_s (at a_s), mm.
+REAL tensionResultantDepth(REAL fpy, REAL Ap, REAL ap, REAL fy, REAL As, REAL as);
+
+// GB50010-2010 6.2.8-3 and 6.2.8-4: the stress of tension steel whose
+// compression zone is x = xi h0 deep, sigma = (f - sigma0)(xi - beta1)/(xi_b
+// - beta1) + sigma0, held within sigma0 - f' and f (6.2.8, item 3). For
+// ordinary bars sigma0 = 0; f, f' and xi_b are the steel's own.
+REAL steelStressAtDepth(REAL f, REAL fc, REAL sigma0, REAL xi, REAL xib, REAL beta1);
+
+// GB50010-2010 7.1.4: gamma'_f = (b'_f - b) h'_f / (b h0), h'_f taken at most
+// 0.2 h0; 0 without a compression flange wider than the web.
+REAL compressionFlangeRatio(REAL bfp, REAL b, REAL hfp, REAL h0);
+
+// The stress of the tension steel of a prestressed flexural member under
+// the characteristic moment M_k (GB50010-2010 7.1.4-10, -11 and -5):
+// e = e_p + M_k / N_p0, z = [0.87 - 0.12 (1 - gamma'_f)(h0/e)^2] h0 at most
+// 0.87 h0, sigma_sk = [M_k - N_p0 (z - e_p)] / [(A_p + A_s) z], which is
+// N_p0 (e - z) / [(A_p + A_s) z].
+//
+// Below e_min = h0 sqrt(0.36 (1 - gamma'_f) / 0.87) the lever arm shrinks
+// faster than e (down to z = 0 at about 0.37 h0), so that the formula's
+// stress grows as the moment falls: with e = M_k/N_p0 a beam showed 1494.8
+// N/mm2 at 118 kN.m and 228 at 400. The stress is therefore taken at e_min
+// there, the least the formula gives: it never falls as M_k grows.
+struct PrestressedSteelStress {
+    REAL e;       // e_p + M_k / N_p0, mm
+    REAL eMin;    // the e below which the formula's stress would rise again, mm
+    REAL eUsed;   // the larger of e and e_min, mm
+    REAL z;       // the lever arm at eUsed, mm
+    bool zHeld;   // z was held to 0.87 h0
+    REAL sigma;   // sigma_sk at eUsed, N/mm2
+};
+// Mk in N.mm, Np0 in N, ep, h0 in mm (ep > 0 with N_p0 nearer the
+// compression face than the steel's resultant), area = A_p + A_s in mm2.
+PrestressedSteelStress prestressedSteelStress(double Mk, REAL Np0, REAL ep, REAL h0, REAL gammaf, REAL area);
+
+// GB50010-2010 Table 3.4.3, the row of roof, floor and stair members: the
+// deflection limit l0 / divisor, the divisor 200 for l0 < 7 m, 250 for 7 m <=
+// l0 <= 9 m and 300 for l0 > 9 m. `brief` and `sheet` name the band of the
+// row taken, for the brief report and the sheet.
+struct DeflectionLimit {
+    int32_t divisor;
+    const char* brief;
+    const char* sheet;
+};
+DeflectionLimit floorDeflectionLimit(REAL l0);   // l0 in m
+
+}  // namespace woj

@@ -1,0 +1,25 @@
+#include "prestressed/pccrack.h"
+
+#include "runtime/format.h"
+#include "runtime/units.h"
+
+namespace woj {
+
+void lowEccentricityLines(const PrestressedSteelStress& st, REAL h0) {
+    if (!(st.e < st.eMin)) return;
+    WR(8, " e＜emin=h0×√(0.36(1-γ\"f)/0.87)=", Fw(8, 2, st.eMin), "mm,取e=emin(e更小时σsk随弯矩减小反而增大)");
+    WR(9, R"($e<e_{min}=h_0\sqrt{0.36(1-\gamma^’_f)/0.87}=)", Fw(6, 1, h0), R"(\times)",
+       Fw(6, 4, st.eMin / h0), "=", Fw(8, 2, st.eMin), R"(mm$，取$e=e_{min}$（$e$更小时式(7.1.4-10)的)",
+       R"($\sigma_{sk}$随弯矩减小反而增大）\\[9pt])");
+}
+
+bool serviceStressAboveStrength(REAL sigma, REAL fpy) {
+    if (!(sigma > fpy)) return false;
+    WR(8, " σsk=", Fw(8, 2, sigma), ">Fpy=", Fw(5, 0, fpy),
+       "MPa,荷载标准组合下钢筋应力已超过其强度设计值,不处于正常使用状态,裂缝宽度不满足要求！");
+    WR(9, R"($\sigma_{sk}=)", Fw(8, 2, sigma), "> f_{py}=", Fw(5, 0, fpy),
+       R"(N/mm^2$，荷载标准组合下钢筋应力已超过其强度设计值，不处于正常使用状态，裂缝宽度不满足要求！\\[5pt])");
+    return true;
+}
+
+}  // namespace woj

@@ -1,0 +1,22 @@
+// Report lines of the crack width of the prestressed beams (WOJ-101 and
+// WOJ-104) under the characteristic combination, around the steel stress
+// of basis/prestressing.h. They write on the two report units (8 and 9).
+#pragma once
+
+#include "basis/prestressing.h"
+#include "runtime/real.h"
+
+namespace woj {
+
+// When the stress was taken at e_min (e below it), both reports say so
+// with the e_min formula; nothing otherwise.
+void lowEccentricityLines(const PrestressedSteelStress& st, REAL h0);
+
+// A tension steel stress under the characteristic combination above f_py
+// is no service state: the steel would have yielded and no crack width of
+// the clause exists. When sigma_sk > f_py both reports say so and true is
+// returned; the crack check then fails without a width. `counted` is left
+// to the caller.
+bool serviceStressAboveStrength(REAL sigma, REAL fpy);
+
+}  // namespace woj

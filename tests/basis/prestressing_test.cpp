@@ -1,0 +1,106 @@
+// The clauses the prestressed flexural members share: the tension steel's
+// resultant, the steel stress past the balanced depth, the service stress
+// under M_k and the deflection limit of floor and roof members.
+#include "basis/prestressing.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace woj::test {
+namespace {
+
+// GB50010-2010 6.2.10: a to the resultant of f_py A_p and f_y A_s. The T
+// beam of issue 31, section 4: A_p 493.5 at 60 (f_py 1320), A_s 763 at 35
+// (f_y 360): (651420 x 60 + 274680 x 35)/926100 = 52.585 mm, where the areas'
+// centroid is 44.82 (h0 7.76 mm deeper, M_u 7.2 kN.m higher).
+TEST(Prestressing, TensionResultantByForces) {
+    EXPECT_NEAR(tensionResultantDepth(1320.0f, 493.5f, 60.0f, 360.0f, 763.0f, 35.0f), 52.585, 0.001);
+    // one kind of steel alone lies where it is
+    EXPECT_FLOAT_EQ(tensionResultantDepth(1320.0f, 560.0f, 80.0f, 360.0f, 0.0f, 45.0f), 80.0f);
+    EXPECT_FLOAT_EQ(tensionResultantDepth(1320.0f, 0.0f, 80.0f, 360.0f, 942.0f, 45.0f), 45.0f);
+}
+
+// GB50010-2010 6.2.8-3/-4: f at xi_b, sigma0 at beta_1, linear between,
+// held within sigma0 - f' and f (6.2.8, item 3).
+TEST(Prestressing, SteelStressPastTheBalancedDepth) {
+    struct Case { float f, fc, s0, xi, xib, beta1, sigma; };
+    const Case cases[] = {
+        {1320.0f, 390.0f, 1055.11f, 0.39649f, 0.39649f, 0.8f, 1320.0f},   // at xi_b: f_py
+        {1320.0f, 390.0f, 1055.11f, 0.8f, 0.39649f, 0.8f, 1055.11f},      // at beta_1: sigma_p0
+        {1320.0f, 390.0f, 1055.11f, 0.6f, 0.39649f, 0.8f, 1186.40f},      // 1055.11 + 264.89 x 0.2/0.40351
+        {1320.0f, 390.0f, 1055.11f, 0.2f, 0.39649f, 0.8f, 1320.0f},       // under-reinforced: held to f_py
+        {1320.0f, 390.0f, 1055.11f, 3.0f, 0.39649f, 0.8f, 665.11f},       // held to sigma_p0 - f'_py
+        {360.0f, 360.0f, 0.0f, 0.42956f, 0.51765f, 0.8f, 360.0f},         // bars: 472.3 held to f_y
+        {360.0f, 360.0f, 0.0f, 0.7f, 0.51765f, 0.8f, 127.50f},            // 360 x (-0.1)/(-0.28235)
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(steelStressAtDepth(c.f, c.fc, c.s0, c.xi, c.xib, c.beta1), c.sigma, 0.01) << c.xi;
+}
+
+// GB50010-2010 7.1.4: gamma'_f with h'_f at most 0.2 h0; no flange wider
+// than the web gives 0.
+TEST(Prestressing, CompressionFlangeRatio) {
+    EXPECT_NEAR(compressionFlangeRatio(600.0f, 200.0f, 120.0f, 744.88f), 400.0 * 120.0 / (200.0 * 744.88), 1e-6);
+    // h'_f 200 > 0.2 x 744.88 = 148.98: (600 - 200) x 148.98/(200 x 744.88) = 0.4
+    EXPECT_NEAR(compressionFlangeRatio(600.0f, 200.0f, 200.0f, 744.88f), 0.4, 1e-6);
+    EXPECT_EQ(compressionFlangeRatio(0.0f, 200.0f, 0.0f, 744.88f), 0.0f);
+    EXPECT_EQ(compressionFlangeRatio(150.0f, 200.0f, 100.0f, 744.88f), 0.0f);
+}
+
+// GB50010-2010 7.1.4-10, -11, -5, the WOJ-104 beam worked by hand (N_p0 =
+// 435959, e_p = 19.24, h0 = 631.01, A_p + A_s = 1502):
+//  M_k 400: e = 936.76, z = [0.87 - 0.12 (631.01/936.76)^2] 631.01 = 514.63,
+//           sigma_sk = 435959 (936.76 - 514.63)/(1502 x 514.63) = 238.08;
+//  M_k 150: e = 363.31 < e_min = 631.01 sqrt(0.36/0.87) = 405.91: taken at
+//           e_min, z = 0.58 h0 = 365.99, sigma_sk = 31.66. The formula at
+//           e = 363.31 itself gives z = 320.56 and 38.71 (more for less
+//           moment), at M_k 118 (e = 289.91) 152.05, and at e = 0.371 h0 =
+//           234.35 its lever arm reaches 0 and the stress infinity.
+TEST(Prestressing, ServiceSteelStressUnderMk) {
+    const PrestressedSteelStress a = prestressedSteelStress(400.0e6, 435959.0f, 19.24f, 631.01f, 0.0f, 1502.0f);
+    EXPECT_NEAR(a.e, 936.76, 0.01);
+    EXPECT_EQ(a.eUsed, a.e);
+    EXPECT_NEAR(a.eMin, 405.91, 0.01);
+    EXPECT_NEAR(a.z, 514.63, 0.01);
+    EXPECT_FALSE(a.zHeld);
+    EXPECT_NEAR(a.sigma, 238.08, 0.02);
+    const PrestressedSteelStress b = prestressedSteelStress(150.0e6, 435959.0f, 19.24f, 631.01f, 0.0f, 1502.0f);
+    EXPECT_NEAR(b.e, 363.31, 0.01);
+    EXPECT_NEAR(b.eUsed, 405.91, 0.01);
+    EXPECT_NEAR(b.z, 0.58 * 631.01, 0.01);
+    EXPECT_NEAR(b.sigma, 31.66, 0.01);
+    // A compression flange with gamma'_f >= 1 makes z grow past 0.87 h0: held.
+    const PrestressedSteelStress c = prestressedSteelStress(400.0e6, 435959.0f, 19.24f, 631.01f, 1.2f, 1502.0f);
+    EXPECT_EQ(c.eMin, 0.0f);
+    EXPECT_TRUE(c.zHeld);
+    EXPECT_NEAR(c.z, 0.87 * 631.01, 0.01);
+}
+
+// The sweep: sigma_sk never falls as M_k grows, whatever the flange, and is
+// never the formula's infinity near a zero lever arm.
+TEST(Prestressing, ServiceSteelStressNeverFallsAsTheMomentGrows) {
+    for (const float gf : {0.0f, 0.1f, 0.5f, 1.0f, 2.0f}) {
+        double last = -1.0e30;
+        for (double mk = 1.0e6; mk <= 2.0e9; mk += 1.0e6) {
+            const PrestressedSteelStress s = prestressedSteelStress(mk, 435959.0f, 19.24f, 631.01f, gf, 1502.0f);
+            ASSERT_TRUE(std::isfinite(s.sigma)) << gf << " " << mk;
+            ASSERT_GT(s.z, 0.0f);
+            ASSERT_GE(s.sigma, last) << gf << " " << mk;
+            last = s.sigma;
+        }
+    }
+}
+
+// GB50010-2010 Table 3.4.3, roof, floor and stair members: l0/200 below
+// 7 m, l0/250 from 7 to 9 m (both ends in), l0/300 above 9 m.
+TEST(Prestressing, DeflectionLimitBySpan) {
+    struct Case { float l0; int32_t divisor; };
+    const Case cases[] = {{4.0f, 200}, {6.99f, 200}, {7.0f, 250}, {8.0f, 250}, {9.0f, 250},
+                          {9.01f, 300}, {12.0f, 300}, {24.0f, 300}};
+    for (const Case& c : cases) EXPECT_EQ(floorDeflectionLimit(c.l0).divisor, c.divisor) << c.l0;
+    EXPECT_STREQ(floorDeflectionLimit(8.0f).brief, "7m≤l0≤9m");
+}
+
+}  // namespace
+}  // namespace woj::test
