@@ -401,9 +401,9 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
     d.fyc = axialCompressionFyc(grade);
     WR(8, " C", Iw(2, ICS), "; α1=", Fw(4, 2, d.alpha1), "; β1=", Fw(4, 2, d.beta1), "; Fy=", Iw(3, INT(d.fy)),
        " N/mm^2; Fc=", Fw(4, 1, d.fc), " N/mm^2; ξb=", Fw(5, 3, d.xib));
-    // 0.002 b first, as the single-precision product forms it: a given A's of
-    // exactly 0.002bh counts as enough.
-    const REAL perWidth = 0.002f * d.b;
+    // GB50010-2010 8.5.1's 0.002 times b first, as the single-precision
+    // product forms it: a given A's of exactly 0.002bh counts as enough.
+    const REAL perWidth = columnLeastSideRatio() * d.b;
     d.asMin = perWidth * d.h;
 
     if (ZL < 0.0f) {

@@ -506,20 +506,28 @@ TEST_F(Zun209Test, NegativeEccentricityIsTheMirroredCheck) {
     for (const auto& l : sheet) EXPECT_EQ(l.find("N_u=-"), std::string::npos) << l;
 }
 
-EccSection sweepSection(int32_t a, int32_t b, int32_t h, int32_t grade, int32_t steel, double rhoS, double rhoSp) {
-    EccSection s;
-    s.IA = a;
-    s.IB = b;
-    s.IH = h;
-    const REAL fcu = static_cast<float>(grade);
-    s.fc = concreteFc(fcu);
-    s.fy = GETFY(steel);
-    s.alpha1 = stressBlockAlpha1(fcu);
-    s.beta1 = stressBlockBeta1(fcu);
-    s.xib = CKMAX(fcu, steel);
-    s.As = static_cast<float>(rhoS * b * h);
-    s.Asp = static_cast<float>(rhoSp * b * h);
-    return s;
+// A grid of sections (a, b, h), grades, steels, bar ratios of each side and
+// eccentricities e0 (mm): `at` is called with each section and e0.
+struct Grid {
+    struct Size { int32_t a, b, h; };
+    std::vector<Size> sizes;
+    std::vector<int32_t> grades, steels;
+    std::vector<double> ratios, e0s;
+};
+template <class At>
+void forEachPoint(const Grid& g, At at) {
+    for (const Grid::Size& z : g.sizes)
+        for (int32_t grade : g.grades)
+            for (int32_t steel : g.steels)
+                for (double rs : g.ratios)
+                    for (double rsp : g.ratios)
+                        for (double e0 : g.e0s) {
+                            const double bh = static_cast<double>(z.b) * z.h;
+                            const EccSection s = clauseSection(z.a, z.b, z.h, grade, steel, rs * bh, rsp * bh);
+                            SCOPED_TRACE(testing::Message() << z.b << "x" << z.h << " C" << grade << " " << steel
+                                                            << " As " << s.As << " A's " << s.Asp << " e0 " << e0);
+                            at(s, grade, steel, e0);
+                        }
 }
 
 // Issue 30: a sweep over realistic sections, grades, bars and eccentricities
@@ -527,91 +535,71 @@ EccSection sweepSection(int32_t a, int32_t b, int32_t h, int32_t grade, int32_t 
 // single precision), none above the squash load fc A + fy (As + A's), none
 // negative; more near bars, or more far bars in tension, never lower it.
 TEST(EccentricCapacitySweep, AgreesWithTheClause) {
-    struct Size { int32_t a, b, h; };
-    const Size sizes[] = {{35, 300, 400}, {40, 400, 600}, {45, 500, 800}, {50, 600, 600}, {40, 400, 300}};
-    const int32_t grades[] = {25, 30, 40, 50, 60, 80};
-    const int32_t steels[] = {335, 400, 500};
-    const double ratios[] = {0.002, 0.006, 0.015};
-    const double e0s[] = {0, 5, 20, 50, 100, 200, 400, 1000};
-    int32_t points = 0, byReverse = 0, squash = 0, beyond = 0, yield = 0, nearBars = 0;
-    for (const Size& z : sizes)
-        for (int32_t grade : grades)
-            for (int32_t steel : steels)
-                for (double rs : ratios)
-                    for (double rsp : ratios)
-                        for (double e0 : e0s) {
-                            const EccSection s = sweepSection(z.a, z.b, z.h, grade, steel, rs, rsp);
-                            const REAL ea = accidentalEccentricity(static_cast<float>(z.h));
-                            const REAL ei = static_cast<float>(e0) + ea;
-                            const EccCapacity k = eccentricCapacity(s, ei, ea);
-                            const double want = clauseCapacity(s, ei, ea);
-                            SCOPED_TRACE(testing::Message() << z.b << "x" << z.h << " C" << grade << " " << steel
-                                                            << " As " << s.As << " A's " << s.Asp << " e0 " << e0);
-                            ++points;
-                            EXPECT_GT(k.nu, 0.0f);
-                            EXPECT_LE(k.nu, want * 1.0002 + 1.0);
-                            EXPECT_GE(k.nu, want * 0.9998 - 1.0);
-                            EXPECT_LE(k.nu, s.fc * z.b * z.h + s.fy * (s.As + s.Asp));
-                            byReverse += k.nu < k.nBalance;
-                            squash += k.zone == EccZone::Squash;
-                            beyond += k.zone == EccZone::SmallBeyond;
-                            yield += k.zone == EccZone::SmallYield;
-                            nearBars += k.zone == EccZone::NearBars;
-                            // More near bars, or more far bars in tension, never lower
-                            // the capacity. Far bars in compression are another matter
-                            // under 6.2.17 itself: more of them move the section's
-                            // resultant away from the force, and the clause's N_u falls
-                            // a little (at most 0.38 % here for a quarter more bars).
-                            EccSection more = s;
-                            more.Asp = s.Asp * 1.25f;
-                            EXPECT_GE(eccentricCapacity(more, ei, ea).nu, k.nu * 0.99999) << "more A's";
-                            more = s;
-                            more.As = s.As * 1.25f;
-                            const REAL withMore = eccentricCapacity(more, ei, ea).nu;
-                            EXPECT_GE(withMore, k.nu * (k.sigmas >= 0.0f ? 0.99999 : 0.995)) << "more As";
-                            EXPECT_GE(withMore, clauseCapacity(more, ei, ea) * 0.9998 - 1.0) << "more As";
-                        }
-    // The sweep reaches every way the capacity is found.
+    const Grid grid{{{35, 300, 400}, {40, 400, 600}, {45, 500, 800}, {50, 600, 600}, {40, 400, 300}},
+                    {25, 30, 40, 50, 60, 80},
+                    {335, 400, 500},
+                    {0.002, 0.006, 0.015},
+                    {0, 5, 20, 50, 100, 200, 400, 1000}};
+    int32_t points = 0, byReverse = 0, squash = 0, yield = 0, nearBars = 0;
+    forEachPoint(grid, [&](const EccSection& s, int32_t, int32_t, double e0) {
+        const REAL ea = accidentalEccentricity(static_cast<float>(s.IH));
+        const REAL ei = static_cast<float>(e0) + ea;
+        const EccCapacity k = eccentricCapacity(s, ei, ea);
+        const double want = clauseCapacity(s, ei, ea);
+        ++points;
+        EXPECT_GT(k.nu, 0.0f);
+        EXPECT_LE(k.nu, want * 1.0002 + 1.0);
+        EXPECT_GE(k.nu, want * 0.9998 - 1.0);
+        EXPECT_LE(k.nu, s.fc * s.IB * s.IH + s.fy * (s.As + s.Asp));
+        byReverse += k.nu < k.nBalance;
+        squash += k.zone == EccZone::Squash;
+        yield += k.zone == EccZone::SmallYield;
+        nearBars += k.zone == EccZone::NearBars;
+        // More near bars, or more far bars in tension, never lower
+        // the capacity. Far bars in compression are another matter
+        // under 6.2.17 itself: more of them move the section's
+        // resultant away from the force, and the clause's N_u falls
+        // a little (at most 0.38 % here for a quarter more bars).
+        EccSection more = s;
+        more.Asp = s.Asp * 1.25f;
+        EXPECT_GE(eccentricCapacity(more, ei, ea).nu, k.nu * 0.99999) << "more A's";
+        more = s;
+        more.As = s.As * 1.25f;
+        const REAL withMore = eccentricCapacity(more, ei, ea).nu;
+        EXPECT_GE(withMore, k.nu * (k.sigmas >= 0.0f ? 0.99999 : 0.995)) << "more As";
+        EXPECT_GE(withMore, clauseCapacity(more, ei, ea) * 0.9998 - 1.0) << "more As";
+    });
+    // The sweep reaches the ways the capacity is found.
     EXPECT_GT(byReverse, 0);
     EXPECT_GT(squash, 0);
     EXPECT_GT(yield, 0);
     EXPECT_GT(nearBars, 0);
-    EXPECT_GT(points, 0);
-    (void)beyond;
+    EXPECT_EQ(points, 5 * 6 * 3 * 3 * 3 * 8);
 }
 
 // The same clause against what ZUN-209 prints, short columns (no curvature
 // effect: ei = e0 + ea) over sizes, grades, bars and both signs of e0.
 TEST_F(Zun209Test, SweepPrintsTheClauseCapacity) {
-    struct Size { int32_t a, b, h; };
-    const Size sizes[] = {{35, 300, 400}, {40, 400, 600}, {45, 500, 800}};
-    const int32_t grades[] = {25, 40, 60};
-    const int32_t steels[] = {335, 400, 500};
-    const double ratios[] = {0.002, 0.012};
-    const double e0s[] = {0, 30, 150, 600};
-    for (const Size& z : sizes)
-        for (int32_t grade : grades)
-            for (int32_t steel : steels)
-                for (double rs : ratios)
-                    for (double rsp : ratios)
-                        for (double e0 : e0s) {
-                            const EccSection s = sweepSection(z.a, z.b, z.h, grade, steel, rs, rsp);
-                            const REAL ea = accidentalEccentricity(static_cast<float>(z.h));
-                            const double want = clauseCapacity(s, static_cast<float>(e0) + ea, ea) / 1000.0;
-                            SCOPED_TRACE(testing::Message() << z.b << "x" << z.h << " C" << grade << " " << steel
-                                                            << " As " << s.As << " A's " << s.Asp << " e0 " << e0);
-                            for (int sign : {1, -1}) {
-                                if (sign < 0 && e0 == 0) continue;   // -0 is no other face
-                                reopen();
-                                const REAL As = sign > 0 ? s.As : s.Asp, Asp = sign > 0 ? s.Asp : s.As;
-                                const REAL E0 = static_cast<float>(sign * e0), rm = 0.0f;
-                                const int32_t lc = 1000;
-                                ZUNEN(z.a, z.b, z.h, grade, steel, As, Asp, E0, lc, rm);
-                                const double nu = resultNu(result());
-                                EXPECT_LE(nu, want * 1.0002 + 0.01) << sign;
-                                EXPECT_GE(nu, want * 0.9998 - 0.01) << sign;
-                            }
-                        }
+    const Grid grid{{{35, 300, 400}, {40, 400, 600}, {45, 500, 800}},
+                    {25, 40, 60},
+                    {335, 400, 500},
+                    {0.002, 0.012},
+                    {0, 30, 150, 600}};
+    forEachPoint(grid, [&](const EccSection& s, int32_t grade, int32_t steel, double e0) {
+        const REAL ea = accidentalEccentricity(static_cast<float>(s.IH));
+        const double want = clauseCapacity(s, static_cast<float>(e0) + ea, ea) / 1000.0;
+        for (int sign : {1, -1}) {
+            if (sign < 0 && e0 == 0) continue;   // -0 is no other face
+            reopen();
+            const REAL As = sign > 0 ? s.As : s.Asp, Asp = sign > 0 ? s.Asp : s.As;
+            const REAL E0 = static_cast<float>(sign * e0), rm = 0.0f;
+            const int32_t lc = 1000;
+            ZUNEN(s.IA, s.IB, s.IH, grade, steel, As, Asp, E0, lc, rm);
+            const double nu = resultNu(result());
+            EXPECT_LE(nu, want * 1.0002 + 0.01) << sign;
+            EXPECT_GE(nu, want * 0.9998 - 0.01) << sign;
+        }
+    });
 }
 
 }  // namespace

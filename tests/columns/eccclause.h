@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "basis/materials.h"
 #include "columns/ecccheck.h"
 
 namespace woj::test {
@@ -63,6 +64,25 @@ inline double clauseCapacity(const EccSection& s, double ei, double ea) {
         if (eRev > 0) n = std::min(n, std::max(fcbh, (fcbh * (h0 - h / 2) + fy * As * (h0 - a)) / eRev));
     }
     return n;
+}
+
+// A b x h section with a = a' and bars As (far), A's (near) in mm2, its
+// strengths from the grade of concrete and the steel code.
+inline EccSection clauseSection(int32_t a, int32_t b, int32_t h, int32_t grade, int32_t steel, double As,
+                                double Asp) {
+    EccSection s;
+    s.IA = a;
+    s.IB = b;
+    s.IH = h;
+    const REAL fcu = static_cast<float>(grade);
+    s.fc = concreteFc(fcu);
+    s.fy = GETFY(steel);
+    s.alpha1 = stressBlockAlpha1(fcu);
+    s.beta1 = stressBlockBeta1(fcu);
+    s.xib = CKMAX(fcu, steel);
+    s.As = static_cast<float>(As);
+    s.Asp = static_cast<float>(Asp);
+    return s;
 }
 
 }  // namespace woj::test

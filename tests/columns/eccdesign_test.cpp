@@ -503,7 +503,9 @@ TEST_F(Zun207Test, Issue30NegativeMomentsDesignTheMirroredSection) {
         SCOPED_TRACE(c.name);
         reopen();
         const auto plus = run(c.in);
-        if (c.field1028) EXPECT_EQ(plus.field1028, c.field1028);
+        if (c.field1028) {
+            EXPECT_EQ(plus.field1028, c.field1028);
+        }
         Inputs m = c.in;
         m.M1 = -c.in.M1;
         m.M2 = -c.in.M2;
@@ -649,24 +651,16 @@ TEST_F(Zun207Test, SweepDesignsCarryTheirLoads) {
                             for (const auto& line : r.brief)
                                 if (line.find("; ei=") != std::string::npos) ei = numberAfter(line, "; ei=");
                             // In the plane (ei as the brief report prints it, to 0.01 mm).
-                            EccSection s;
-                            s.IA = 40;
-                            s.IB = z.IB;
-                            s.IH = z.IH;
-                            s.fc = static_cast<float>(fc);
-                            s.fy = GETFY(steel);
-                            s.alpha1 = stressBlockAlpha1(fcu);
-                            s.beta1 = stressBlockBeta1(fcu);
-                            s.xib = CKMAX(fcu, steel);
-                            s.As = static_cast<float>(As);
-                            s.Asp = static_cast<float>(Asp);
+                            const EccSection s = clauseSection(40, z.IB, z.IH, grade, steel, As, Asp);
                             const double ea = accidentalEccentricity(static_cast<float>(z.IH));
                             EXPECT_GE(clauseCapacity(s, ei, ea), 1000.0 * N * (1.0 - 3.0e-4)) << f;
                             // Out of the plane.
                             const double tot = As + Asp;
-                            const double phi = GETRPHI(1, 1, static_cast<float>(l / static_cast<double>(std::min(z.IB, z.IH))));
+                            const REAL slenderness = static_cast<float>(l / static_cast<double>(std::min(z.IB, z.IH)));
+                            const double phi = GETRPHI(1, 1, slenderness);
                             const double Ac = tot / A > 0.03 ? A - tot : A;
-                            EXPECT_GE(0.9 * phi * (fc * Ac + axialCompressionFyc(steel) * tot), 1000.0 * N * (1.0 - 1.0e-4)) << f;
+                            const double axial = 0.9 * phi * (fc * Ac + axialCompressionFyc(steel) * tot);
+                            EXPECT_GE(axial, 1000.0 * N * (1.0 - 1.0e-4)) << f;
                             // The other sign designs the same bars for the other face.
                             if (e0 == 80 && l == 9000) {
                                 Inputs m = in;
