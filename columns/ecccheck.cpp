@@ -319,7 +319,8 @@ void reverseCheck(const Check& c, const EccCapacity& k) {
         bothReports("e\"≤0, 轴力不在两侧钢筋之间, 不发生As一侧的破坏");
         return;
     }
-    WR(9, R"($N\leq\frac{f_cbh(h_0-0.5h)+f_yA_s(h_0-a_s)}{e")", R"(}=\frac{)", Fw(4, 1, s.fc), R"(\times)",
+    WR(9, R"($N\leq\frac{f_cbh(h_0-0.5h)+f_yA_s(h_0-a_s)}{e")", R"(}$\\[9pt])");
+    WR(9, R"(\indent$=\frac{)", Fw(4, 1, s.fc), R"(\times)",
        Iw(4, s.IB), R"(\times)", Iw(4, s.IH), R"(\times()", Iw(4, s.IH - s.IA), R"(-0.5\times)", Iw(4, s.IH), ")+",
        Fw(4, 0, s.fy), R"(\times)", Fw(6, 1, s.As), R"(\times()", Iw(4, s.IH - s.IA), "-", Iw(3, s.IA), ")}{",
        Fw(7, 1, k.eRev), "}=", Fw(8, 2, k.nRev / 1000.0f), R"(kN$\\[9pt])");

@@ -200,7 +200,8 @@ TEST_F(Zun209Test, WholeSectionInCompression) {
     expectLines(sheet, {
         R"($N= 4205.29kN>f_cbh=14.3\times 400\times 600= 3432.00kN$,\ 按规范6.2.17-5验算$A_s$一侧的破坏\\[9pt])",
         R"($e"=h/2-a"_s-(e_0-e_a)= 600/2- 40-(    0.0- 20.0)=  280.0mm,\ e_0=e_i-e_a$\\[9pt])",
-        R"($N\leq\frac{f_cbh(h_0-0.5h)+f_yA_s(h_0-a_s)}{e"}=\frac{14.3\times 400\times 600\times( 560-0.5\times 600)+360.\times1500.0\times( 560- 40)}{  280.0}= 4189.71kN$\\[9pt])",
+        R"($N\leq\frac{f_cbh(h_0-0.5h)+f_yA_s(h_0-a_s)}{e"}$\\[9pt])",
+        R"(\indent$=\frac{14.3\times 400\times 600\times( 560-0.5\times 600)+360.\times1500.0\times( 560- 40)}{  280.0}= 4189.71kN$\\[9pt])",
         R"(反向破坏控制,\ $N_u= 4189.71kN$\\[9pt])"});
     expectTypesets(r, "zun209-reverse");
     reopen();
