@@ -14,26 +14,141 @@
 #include "toolkit/toolkit.h"
 
 namespace woj {
+
 namespace {
 
-struct Check {
-    int32_t IA = 0, IB = 0, IH = 0;
-    REAL a, b, h, h0;
-    REAL fc, fy, alpha1, beta1, xib, xiy;
-    REAL As, Asp;
-    REAL ei, e, ep;
-};
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// GB50010-2010 6.2.17-1 with both layers yielding.
-REAL largeCapacity(const Check& c, const REAL& x) { return c.alpha1 * c.fc * c.b * x + c.fy * (c.Asp - c.As); }
-
-// GB50010-2010 6.2.14: moments about the near bars when x <= 2a'.
-REAL nearBarsCapacity(const Check& c) { return c.fy * c.As * (c.h0 - c.a) / c.ep; }
-
-// GB50010-2010 6.2.17-2 about the far bars for a zone x.
-REAL momentCapacity(const Check& c, const REAL& x, const REAL& e) {
-    return (c.alpha1 * c.fc * c.b * x * (c.h0 - 0.5f * x) + c.fy * c.Asp * (c.h0 - c.a)) / e;
+// GB50010-2010 6.2.8-3: the far bars' stress, linear in xi, held within
+// -fy <= sigma_s <= fy (6.2.8-5; both layers at fy in the bending plane).
+REAL farBarStress(const EccSection& s, const REAL& h0, const REAL& x) {
+    const REAL xi = x / h0;
+    const REAL sigma = s.fy * (xi - s.beta1) / (s.xib - s.beta1);
+    if (sigma > s.fy) return s.fy;
+    if (sigma < -s.fy) return -s.fy;
+    return sigma;
 }
+
+}  // namespace
+
+EccCapacity eccentricCapacity(const EccSection& s, const REAL& ei, const REAL& ea) {
+    const REAL a = static_cast<double>(s.IA);
+    const REAL b = static_cast<double>(s.IB);
+    const REAL h = static_cast<double>(s.IH);
+    const REAL h0 = h - a;
+    const REAL xicy = 2.0f * s.beta1 - s.xib;
+    const REAL ab = s.alpha1 * s.fc * b;
+    EccCapacity r;
+    r.e = ei + 0.5f * h - a;
+    r.ep = ei - 0.5f * h + a;
+    r.B1 = r.C1 = r.x1 = r.B2 = r.C2 = r.x2 = r.x3 = kNaN;
+    r.nMoment = kNaN;
+    r.fcbh = s.fc * b * h;
+    r.e0 = r.eRev = r.nRev = kNaN;
+
+    // Moments about the force with both layers at fy (GB50010-2010 6.2.17-2
+    // with sigma_s = fy): A x^2 + B x + C = 0, the larger root.
+    r.qa = 0.5f * ab;
+    r.qb0 = ab * (ei - 0.5f * h);
+    r.qc0 = s.fy * (s.Asp * (ei - 0.5f * h + a) - s.As * (ei + 0.5f * h - a));
+    r.qb = r.qb0 / r.qa;
+    r.qc = r.qc0 / r.qa;
+    r.disc = r.qb * r.qb - 4.0f * r.qc;
+    r.xTrial = (-r.qb + std::sqrt(static_cast<double>(r.disc))) / 2.0f;
+
+    if (r.disc < 0.0f || r.xTrial <= static_cast<double>(2 * s.IA)) {
+        // The near bars do not yield: 6.2.14 about them, N e'_s = fy As (h - a - a').
+        r.zone = EccZone::NearBars;
+        r.x = r.xc = r.xTrial;
+        r.sigmas = s.fy;
+        r.nForce = s.fy * s.As * (h0 - a) / r.ep;
+        r.nBalance = r.nu = r.nForce;
+        return r;
+    }
+    if (r.xTrial <= s.xib * h0) {
+        r.zone = EccZone::Large;
+        r.x = r.xc = r.xTrial;
+        r.sigmas = s.fy;
+        r.nForce = ab * r.x + s.fy * (s.Asp - s.As);
+        r.nMoment = (ab * r.x * (h0 - 0.5f * r.x) + s.fy * s.Asp * (h0 - a)) / r.e;
+        r.nBalance = r.nu = r.nForce;
+        return r;
+    }
+
+    // Small eccentricity: the force and moment equations together with the
+    // far bars' stress of 6.2.8, as moments about the force divided by
+    // alpha_1 fc b. That balance is negative at x = xi_b h0 (the root above
+    // took both layers at fy there). On each piece of x (sigma_s linear,
+    // sigma_s at -fy, the block stopped at h) it is an upward parabola or a
+    // rising line, negative where the piece begins: at most one root each,
+    // and the first piece that holds its root is the zone.
+    const REAL epNear = 0.5f * h - ei - a;   // the force to the near bars, on the far side from the far bars
+    const REAL xyh = xicy * h0;
+    const REAL edge = xyh < h ? xyh : h;
+    r.B1 = (1.0f - s.fy * s.As / ((s.xib - s.beta1) * ab * h0)) * r.e - h0;
+    r.C1 = (s.beta1 * s.fy * s.As * r.e / (s.xib - s.beta1) - s.fy * s.Asp * epNear) / ab;
+    r.x1 = -r.B1 + std::sqrt(static_cast<double>(r.B1 * r.B1 - 2.0f * r.C1));
+    if (r.x1 <= edge) {
+        r.zone = EccZone::Small;
+        r.x = r.x1;
+    } else if (xyh < h) {
+        // The far bars yield in compression before the zone reaches h.
+        r.B2 = ei - 0.5f * h;
+        r.C2 = s.fy * (s.As * r.e - s.Asp * epNear) / ab;
+        r.x2 = -r.B2 + std::sqrt(static_cast<double>(r.B2 * r.B2 - 2.0f * r.C2));
+        r.zone = r.x2 <= h ? EccZone::SmallYield : EccZone::Squash;
+        r.x = r.x2;
+    } else {
+        // The zone passes h while the far bars are below yield: the block
+        // stops at h (its force alpha_1 fc b h at ei from the force) and
+        // sigma_s alone still varies.
+        if (s.As > 0.0f) {
+            r.x3 = s.beta1 * h0 + (s.xib - s.beta1) * h0 * (ab * h * ei - s.fy * s.Asp * epNear) / (s.fy * s.As * r.e);
+            r.zone = r.x3 < xyh ? EccZone::SmallBeyond : EccZone::Squash;
+            r.x = r.x3;
+        } else {
+            r.zone = EccZone::Squash;
+        }
+    }
+    if (r.zone == EccZone::Squash) {
+        r.x = h > xyh ? h : xyh;
+        r.xc = h;
+        r.sigmas = -s.fy;
+    } else {
+        r.xc = r.x < h ? r.x : h;
+        r.sigmas = r.zone == EccZone::SmallYield ? REAL(-s.fy) : farBarStress(s, h0, r.x);
+    }
+    r.nForce = ab * r.xc + s.fy * s.Asp - r.sigmas * s.As;
+    r.nMoment = (ab * r.xc * (h0 - 0.5f * r.xc) + s.fy * s.Asp * (h0 - a)) / r.e;
+    // With everything at its strength the force equation alone can fall short
+    // of the moment; the two agree wherever a zone balances both.
+    r.nBalance = r.zone == EccZone::Squash && r.nMoment < r.nForce ? r.nMoment : r.nForce;
+    r.nu = r.nBalance;
+
+    // GB50010-2010 6.2.17-5: above fc b h the far side may fail first;
+    // e' = h/2 - a' - (e0 - ea) with e0 = ei - ea (6.2.17-4, the second-order
+    // moment in it).
+    if (r.nBalance > r.fcbh) {
+        r.reverseChecked = true;
+        r.e0 = ei - ea;
+        r.eRev = 0.5f * h - a - (r.e0 - ea);
+        if (r.eRev > 0.0f) {
+            r.nRev = (r.fcbh * (h0 - 0.5f * h) + s.fy * s.As * (h0 - a)) / r.eRev;
+            const REAL bound = r.nRev > r.fcbh ? r.nRev : r.fcbh;
+            if (bound < r.nu) r.nu = bound;
+        }
+    }
+    return r;
+}
+
+namespace {
+
+// The section and the eccentricity a run reports on.
+struct Check {
+    EccSection s;
+    REAL a, b, h, h0, xiy;
+    REAL ei, ea;
+};
 
 // Passes of the zeta_c iteration: each brings the capacity closer to the
 // one that carries its own zeta_c; a few settle it to single precision.
@@ -45,181 +160,198 @@ REAL eccentricityWith(const REAL& cm, const REAL& etans, const REAL& e0, const R
     return cmeta < 1.0f ? e0 + ea : cmeta * e0 + ea;
 }
 
-// The first equation, moments about the force with both layers at fy:
-// A x^2 + B x + C = 0, then divided by A.
-struct FirstZone {
-    REAL qa, qb, qc;    // A, B, C as formed
-    REAL b, c;          // B/A, C/A
-    REAL disc, sq, x;
-};
-FirstZone firstZone(const Check& c) {
-    FirstZone z;
-    z.qa = 0.5f * c.alpha1 * c.fc * c.b;
-    z.qb = c.alpha1 * c.fc * c.b * (c.ei - 0.5f * c.h);
-    z.qc = c.fy * (c.Asp * (c.ei - 0.5f * c.h + c.a) - c.As * (c.ei + 0.5f * c.h - c.a));
-    z.b = z.qb / z.qa;
-    z.c = z.qc / z.qa;
-    z.disc = z.b * z.b - 4.0f * z.c;
-    z.sq = std::sqrt(static_cast<double>(z.disc));
-    z.x = (-z.b + z.sq) / 2.0f;
-    return z;
-}
+void sheetCapacityHeading(const char* number = "④") { WR(9, number, R"(计算承载力$N_u$\\[9pt])"); }
 
-// Small eccentricity: x again from the two equilibrium equations with the
-// far bars' stress linear in xi, 1/2 x^2 + B x + C = 0 (c.e and c.ep the
-// force's distances to the far and near bars).
-struct SmallZone { REAL B, C, x; };
-SmallZone smallZone(const Check& c) {
-    SmallZone z;
-    z.B = (1.0f - c.fy * c.As / ((c.xib - c.beta1) * c.alpha1 * c.fc * c.b * c.h0)) * c.e - c.h0;
-    z.C = (c.beta1 * c.fy * c.As * c.e / (c.xib - c.beta1) - c.fy * c.Asp * c.ep) / (c.alpha1 * c.fc * c.b);
-    z.x = -z.B + std::sqrt(z.B * z.B - 2.0f * z.C);
-    return z;
-}
-
-// Nu (N) at the eccentricity c.ei by the case its zone falls in, as the
-// reports below work it out, without writing anything: what the second-order
-// factor of GB50010-2010 6.2.4 iterates on.
-REAL capacityAt(Check c) {
-    c.e = c.ei + 0.5f * c.h - c.a;
-    c.ep = c.ei - 0.5f * c.h + c.a;
-    const FirstZone z = firstZone(c);
-    if (z.disc < 0.0f || z.x <= static_cast<double>(2 * c.IA)) return nearBarsCapacity(c);
-    if (z.x <= c.xib * c.h0) return largeCapacity(c, z.x);
-    if (!(z.x < c.xiy * c.h0)) return momentCapacity(c, c.h, c.e);
-    c.ep = 0.5f * c.h - c.ei - c.a;
-    const REAL x = smallZone(c).x;
-    const REAL xi = x / c.h0;
-    if (xi > c.xib && xi < c.xiy) return momentCapacity(c, x, c.e);
-    if (xi <= c.xib) return largeCapacity(c, x);
-    if (xi >= c.xiy) return momentCapacity(c, c.h, c.e);
-    return std::numeric_limits<float>::quiet_NaN();
-}
-
-void sheetCapacityHeading() { WR(9, R"(④计算承载力$N_u$\\[9pt])"); }
-
-std::string resultLine(const REAL& x, const REAL& nu, int nuWidth) {
-    return rec("x=", Fw(7, 1, x), "mm, Nu=", Fw(nuWidth, 2, nu / 1000.0f), "kN");
-}
-
-// x <= 2a': the near bars do not reach yield. Without a real x the result
-// names the bound the zone stays under instead of a depth that is no number.
-std::string nearBarsCase(Check& c, const REAL& x, bool rootless = false) {
-    const REAL nu = nearBarsCapacity(c);
+// x <= 2a': the near bars do not reach yield (6.2.14).
+void nearBarsCase(const Check& c, const EccCapacity& k) {
+    const EccSection& s = c.s;
+    if (k.disc < 0.0f) {
+        // Even without concrete the near bars at yield outweigh the far ones
+        // about the force: the zone is shallower than 2a'.
+        WR(9, R"($B^2-4C<0$,\ 方程无实根,\ 受压区高度小于$2a")", R"(_s$\\[9pt])");
+        WR(8, " B^2-4C<0, 方程无实根, 受压区高度小于2a\"");
+    }
     sheetCapacityHeading();
     WR(9, R"($x\leq2a")", R"(_s$,\ 大偏心受压\\[9pt])");
-    WR(9, R"($N_u=\frac{f_yA_s(h_0-a")", R"(_s)}{e")", R"(}=\frac{)", Fw(4, 0, c.fy), R"(\times)", Fw(6, 1, c.As),
-       R"(\times()", Iw(4, c.IH - c.IA), "-", Iw(3, c.IA), ")}{", Fw(7, 1, c.ep), "}=", Fw(8, 2, nu / 1000.0f),
+    WR(9, R"($N_u=\frac{f_yA_s(h_0-a")", R"(_s)}{e")", R"(}=\frac{)", Fw(4, 0, s.fy), R"(\times)", Fw(6, 1, s.As),
+       R"(\times()", Iw(4, s.IH - s.IA), "-", Iw(3, s.IA), ")}{", Fw(7, 1, k.ep), "}=", Fw(8, 2, k.nu / 1000.0f),
        R"(kN$\\[9pt])");
-    WR(8, " Nu=", Fw(8, 2, nu / 1000.0f), "kN");
-    if (rootless) return rec("x<2a\"=", Fw(7, 1, 2.0f * c.a), "mm, Nu=", Fw(8, 2, nu / 1000.0f), "kN");
-    return resultLine(x, nu, 8);
+    WR(8, " Nu=", Fw(8, 2, k.nu / 1000.0f), "kN");
 }
 
-void sheetLargeFormula(const Check& c, const REAL& x, const REAL& nu) {
-    WR(9, R"($N_u=\alpha_1f_cbx+f_y(A")", R"(_s-A_s)$\\[9pt])");
-    WR(9, R"(\indent$=)", Fw(4, 2, c.alpha1), R"(\times)", Fw(4, 1, c.fc), R"(\times)", Iw(4, c.IB), R"(\times)",
-       Fw(6, 1, x), "+", Fw(4, 0, c.fy), R"(\times()", Fw(7, 1, c.Asp), "-", Fw(7, 1, c.As), ")=",
-       Fw(8, 2, nu / 1000.0f), R"(kN$\\[9pt])");
-}
-
-// 2a' < x <= xi_b h0: both layers yield.
-std::string largeCase(const Check& c, const REAL& x) {
-    const REAL nu = largeCapacity(c, x);
+// 2a' < x <= xi_b h0: both layers yield (6.2.17-1).
+void largeCase(const Check& c, const EccCapacity& k) {
+    const EccSection& s = c.s;
     sheetCapacityHeading();
     WR(9, R"($x>2a")", R"(_s,\ x\leq\xi_bh_0$,\ 大偏心受压\\[9pt])");
-    sheetLargeFormula(c, x, nu);
+    WR(9, R"($N_u=\alpha_1f_cbx+f_y(A")", R"(_s-A_s)$\\[9pt])");
+    WR(9, R"(\indent$=)", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IB), R"(\times)",
+       Fw(6, 1, k.x), "+", Fw(4, 0, s.fy), R"(\times()", Fw(7, 1, s.Asp), "-", Fw(7, 1, s.As), ")=",
+       Fw(8, 2, k.nu / 1000.0f), R"(kN$\\[9pt])");
     WR(8, " Nu=α1×Fc×b×x+Fy(A\"s-As)");
-    WR(8, " =", Fw(4, 2, c.alpha1), "×", Fw(4, 1, c.fc), "×", Iw(4, c.IB), "×", Fw(6, 1, x), "+", Fw(4, 0, c.fy),
-       "×(", Fw(7, 1, c.Asp), "-", Fw(7, 1, c.As), ")=", Fw(8, 2, nu / 1000.0f), "kN");
-    WR(8, " x=", Fw(9, 2, x), "mm; Nu=", Fw(12, 2, nu / 1000.0f), "kN");
-    return resultLine(x, nu, 12);
+    WR(8, " =", Fw(4, 2, s.alpha1), "×", Fw(4, 1, s.fc), "×", Iw(4, s.IB), "×", Fw(6, 1, k.x), "+", Fw(4, 0, s.fy),
+       "×(", Fw(7, 1, s.Asp), "-", Fw(7, 1, s.As), ")=", Fw(8, 2, k.nu / 1000.0f), "kN");
+    WR(8, " x=", Fw(9, 2, k.x), "mm; Nu=", Fw(12, 2, k.nu / 1000.0f), "kN");
 }
 
-// The whole section in compression: x = h about the far bars, with e of the
-// first equation.
-std::string fullSectionCase(const Check& c, const REAL& x) {
-    const REAL nu = momentCapacity(c, c.h, c.e);
-    const REAL xyh = c.xiy * c.h0;
-    WR(9, "$x=", Fw(7, 1, x), R"(\geq\xi_yh_0=)", Fw(5, 3, c.xiy), R"(\times)", Iw(4, c.IH - c.IA), "=",
-       Fw(7, 1, xyh), R"(mm$\\[9pt])");
-    WR(9, R"($N_u=\frac{\alpha_1f_cbh(h_0-0.5h)+f")", R"(_yA")", R"(_s(h_0-a")", R"(_s)}{e}$\\[9pt])");
-    WR(9, R"(\indent$=\frac{)", Fw(4, 2, c.alpha1), R"(\times)", Fw(4, 1, c.fc), R"(\times)", Iw(4, c.IB),
-       R"(\times)", Iw(4, c.IH), R"(\times()", Iw(4, c.IH - c.IA), R"(-0.5\times)", Iw(4, c.IH), ")+",
-       Fw(4, 0, c.fy), R"(\times)", Fw(6, 1, c.Asp), R"(\times()", Iw(4, c.IH - c.IA), "-", Iw(3, c.IA), ")}{",
-       Fw(7, 1, c.e), R"(}$\\[9pt])");
-    WR(9, R"(\indent$=)", Fw(8, 2, nu / 1000.0f), R"(kN$\\[9pt])");
-    WR(8, " x=", Fw(9, 2, x), "mm; Nu=", Fw(12, 2, nu / 1000.0f), "kN");
-    return resultLine(x, nu, 12);
+// The quadratic 1/2 x^2 + B x + C = 0 of a piece and its root.
+void sheetZoneRoot(const REAL& B, const REAL& C, const REAL& x) {
+    WR(9, R"($x=-B+\sqrt{B^2-2C}=-()", Fw(8, 1, B), R"()+\sqrt{()", Fw(8, 1, B), R"()^2-2\times()", Fw(11, 0, C),
+       ")}=", Fw(6, 1, x), R"(mm$\\[9pt])");
 }
 
-// xi_b h0 < x < xi_y h0: x again from the two equilibrium equations with the
-// far bars' stress linear in xi (GB50010-2010 6.2.17-1, -2 and 6.2.8-3),
-// taken about the line of the force.
-std::string smallCase(Check& c) {
-    WR(8, " x>ξb×h0, x<(2β1-ξb)h0, 小偏心受压");
-    WR(9, R"($x>\xi_bh_0,\ x<(2\beta_1-\xi_b)h_0$,\ 小偏心受压\\[9pt])");
-    WR(9, R"(④以小偏压的平衡方程重新计算受压区高度\\[9pt])");
-    c.e = c.ei + 0.5f * c.h - c.a;
-    c.ep = 0.5f * c.h - c.ei - c.a;
-    WR(8, " e=ei+0.5hc-as=", Fw(7, 1, c.ei), "+0.5×", Iw(4, c.IH), "-", Iw(3, c.IA), "=", Fw(7, 1, c.e), "mm");
-    WR(9, "$e=e_i+0.5h_c-a_s=", Fw(7, 1, c.ei), R"(+0.5\times)", Iw(4, c.IH), "-", Iw(3, c.IA), "=", Fw(7, 1, c.e),
+// xi_b h0 < x: the zone again from both equilibrium equations with the far
+// bars' stress of 6.2.8 (GB50010-2010 6.2.17-1, -2), taken about the force.
+void smallCase(const Check& c, const EccCapacity& k) {
+    const EccSection& s = c.s;
+    const REAL xbh = s.xib * c.h0, xyh = c.xiy * c.h0;
+    const REAL epNear = 0.5f * c.h - c.ei - c.a;
+    WR(8, " x>ξb×h0, 小偏心受压, 按规范6.2.17重新计算x, σs按6.2.8");
+    WR(9, "$x=", Fw(6, 1, k.xTrial), R"(>\xi_bh_0=)", Fw(5, 3, s.xib), R"(\times)", Iw(4, s.IH - s.IA), "=",
+       Fw(6, 1, xbh), R"(mm$,\ 小偏心受压\\[9pt])");
+    WR(9, R"(④按规范6.2.17由力和力矩平衡重新计算受压区高度,\ $\sigma_s$按规范6.2.8\\[9pt])");
+    WR(9, R"($N=\alpha_1f_cbx+f_yA")", R"(_s-\sigma_sA_s,\ \ Ne=\alpha_1f_cbx(h_0-0.5x)+f_yA")", R"(_s(h_0-a")",
+       R"(_s)$\\[9pt])");
+    WR(9, R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1},\ -f_y\leq\sigma_s\leq f_y$,\ 混凝土受压区高度不超过$h$\\[9pt])");
+    WR(8, " e=ei+0.5hc-as=", Fw(7, 1, c.ei), "+0.5×", Iw(4, s.IH), "-", Iw(3, s.IA), "=", Fw(7, 1, k.e), "mm");
+    WR(9, "$e=e_i+0.5h_c-a_s=", Fw(7, 1, c.ei), R"(+0.5\times)", Iw(4, s.IH), "-", Iw(3, s.IA), "=", Fw(7, 1, k.e),
        R"(mm$\\[9pt])");
-    WR(9, R"($e")", R"(=0.5h_c-e_i-a")", R"(_s=0.5\times)", Iw(4, c.IH), "-", Fw(7, 1, c.ei), "-", Iw(3, c.IA),
-       "=", Fw(7, 1, c.ep), R"(mm$\\[9pt])");
-    WR(8, " e\"=0.5hc-ei-a\"s=0.5×", Iw(4, c.IH), "-", Fw(7, 1, c.ei), "-", Iw(3, c.IA), "=", Fw(7, 1, c.ep), "mm");
+    WR(9, R"($e")", R"(=0.5h_c-e_i-a")", R"(_s=0.5\times)", Iw(4, s.IH), "-", Fw(7, 1, c.ei), "-", Iw(3, s.IA),
+       "=", Fw(7, 1, epNear), R"(mm$\\[9pt])");
+    WR(8, " e\"=0.5hc-ei-a\"s=0.5×", Iw(4, s.IH), "-", Fw(7, 1, c.ei), "-", Iw(3, s.IA), "=", Fw(7, 1, epNear), "mm");
 
-    // Eliminating N between the two: 1/2 x^2 + B x + C = 0 after dividing by
-    // alpha_1 fc b, with h0 (not h) and the near bars on the far side of the
-    // force from the far bars (-A's e').
-    const SmallZone z = smallZone(c);
-    const REAL B = z.B, C = z.C;
+    // sigma_s linear in xi, the zone within the section.
     WR(9, R"(⑤再次确定方程$Ax^2+Bx+C=0$的系数,\ $A=1/2$\\[9pt])");
     WR(9, R"($B=(1-\frac{1}{\xi_b-\beta_1}\frac{f_yA_s}{\alpha_1f_cbh_0})e-h_0$\\[9pt])");
-    WR(9, R"(\indent$=(1-\frac{1}{)", Fw(5, 3, c.xib), "-", Fw(4, 2, c.beta1), R"(}\frac{)", Fw(4, 0, c.fy),
-       R"(\times)", Fw(6, 1, c.As), "}{", Fw(4, 2, c.alpha1), R"(\times)", Fw(4, 1, c.fc), R"(\times)", Iw(4, c.IB),
-       R"(\times)", Iw(4, c.IH - c.IA), R"(})\times)", Fw(6, 1, c.e), "-", Iw(4, c.IH - c.IA), "=", Fw(6, 1, B),
+    WR(9, R"(\indent$=(1-\frac{1}{)", Fw(5, 3, s.xib), "-", Fw(4, 2, s.beta1), R"(}\frac{)", Fw(4, 0, s.fy),
+       R"(\times)", Fw(6, 1, s.As), "}{", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IB),
+       R"(\times)", Iw(4, s.IH - s.IA), R"(})\times)", Fw(6, 1, k.e), "-", Iw(4, s.IH - s.IA), "=", Fw(6, 1, k.B1),
        R"($\\[9pt])");
     WR(9, R"($C=\frac{1}{\alpha_1f_cb}(\frac{\beta_1}{\xi_b-\beta_1}f_yA_se-f")", R"(_yA")", R"(_se")",
        R"()$\\[9pt])");
-    WR(9, R"(\indent$=\frac{)", Fw(4, 0, c.fy), "}{", Fw(4, 2, c.alpha1), R"(\times)", Fw(4, 1, c.fc), R"(\times)",
-       Iw(4, c.IB), R"(}(\frac{)", Fw(4, 2, c.beta1), "}{", Fw(5, 3, c.xib), "-", Fw(4, 2, c.beta1), "}",
-       Fw(6, 1, c.As), R"(\times)", Fw(6, 1, c.e), "-", Fw(6, 1, c.Asp), R"(\times)", Fw(6, 1, c.ep), ")=",
-       Fw(9, 0, C), R"($\\[9pt])");
-    const REAL x = z.x;
-    WR(9, R"($x=-B+\sqrt{B^2-2C}=-()", Fw(8, 1, B), R"()+\sqrt{()", Fw(8, 1, B), R"()^2-2\times()", Fw(11, 0, C),
-       ")}=", Fw(6, 1, x), R"(mm$\\[9pt])");
+    WR(9, R"(\indent$=\frac{)", Fw(4, 0, s.fy), "}{", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)",
+       Iw(4, s.IB), R"(}(\frac{)", Fw(4, 2, s.beta1), "}{", Fw(5, 3, s.xib), "-", Fw(4, 2, s.beta1), "}",
+       Fw(6, 1, s.As), R"(\times)", Fw(6, 1, k.e), "-", Fw(6, 1, s.Asp), R"(\times)", Fw(6, 1, epNear), ")=",
+       Fw(9, 0, k.C1), R"($\\[9pt])");
+    sheetZoneRoot(k.B1, k.C1, k.x1);
+    const REAL xi1 = k.x1 / c.h0;
+    if (k.zone == EccZone::Small) {
+        WR(9, R"($\xi_b<\xi=)", Fw(5, 3, xi1), R"(<\xi_y=2\beta_1-\xi_b=2\times)", Fw(4, 2, s.beta1), "-",
+           Fw(5, 3, s.xib), "=", Fw(5, 3, c.xiy), R"(,\ x\leq h$\\[9pt])");
+    } else if (xyh < c.h) {
+        // The far bars reach yield in compression first.
+        WR(9, R"($\xi=)", Fw(5, 3, xi1), R"(\geq\xi_y=2\beta_1-\xi_b=)", Fw(5, 3, c.xiy),
+           R"($,\ 远侧钢筋受压屈服,\ 取$\sigma_s=-f_y$重新计算:\ $A=1/2$\\[9pt])");
+        WR(9, R"($B=e_i-0.5h=)", Fw(7, 1, c.ei), R"(-0.5\times)", Iw(4, s.IH), "=", Fw(7, 1, k.B2),
+           R"($\\[9pt])");
+        WR(9, R"($C=\frac{f_y(A_se-A")", R"(_se")", R"()}{\alpha_1f_cb}=\frac{)", Fw(4, 0, s.fy), R"(\times()",
+           Fw(6, 1, s.As), R"(\times)", Fw(6, 1, k.e), "-", Fw(6, 1, s.Asp), R"(\times)", Fw(6, 1, epNear), ")}{",
+           Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IB), "}=", Fw(9, 0, k.C2),
+           R"($\\[9pt])");
+        sheetZoneRoot(k.B2, k.C2, k.x2);
+        if (k.zone == EccZone::SmallYield)
+            WR(9, "$x=", Fw(6, 1, k.x2), R"(\leq h=)", Iw(4, s.IH), R"(mm$\\[9pt])");
+    } else {
+        // The zone passes h while the far bars are below yield.
+        WR(9, "$x=", Fw(6, 1, k.x1), ">h=", Iw(4, s.IH),
+           R"(mm$,\ 混凝土受压区取$h$,\ $\sigma_s$仍按6.2.8,\ 由力矩平衡:\\[9pt])");
+        if (s.As > 0.0f) {
+            WR(9, R"($x=\beta_1h_0+\frac{(\xi_b-\beta_1)h_0(\alpha_1f_cbhe_i-f_yA")", R"(_se")",
+               R"()}{f_yA_se}$\\[9pt])");
+            WR(9, R"(\indent$=)", Fw(4, 2, s.beta1), R"(\times)", Iw(4, s.IH - s.IA), R"(+\frac{()", Fw(5, 3, s.xib),
+               "-", Fw(4, 2, s.beta1), R"()\times)", Iw(4, s.IH - s.IA), R"(\times()", Fw(4, 2, s.alpha1),
+               R"(\times)", Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IB), R"(\times)", Iw(4, s.IH), R"(\times)",
+               Fw(6, 1, c.ei), "-", Fw(4, 0, s.fy), R"(\times)", Fw(6, 1, s.Asp), R"(\times)", Fw(6, 1, epNear),
+               ")}{", Fw(4, 0, s.fy), R"(\times)", Fw(6, 1, s.As), R"(\times)", Fw(6, 1, k.e), "}=", Fw(6, 1, k.x3),
+               R"(mm$\\[9pt])");
+            if (k.zone == EccZone::SmallBeyond)
+                WR(9, R"($\xi=)", Fw(5, 3, k.x3 / c.h0), R"(<\xi_y=)", Fw(5, 3, c.xiy), R"($\\[9pt])");
+        }
+    }
 
-    const REAL xi = x / c.h0;
-    if (xi > c.xib && xi < c.xiy) {
-        WR(9, R"($\xi_b<\xi=)", Fw(5, 3, xi), R"(<\xi_y=2\beta_1-\xi_b=2\times)", Fw(4, 2, c.beta1), "-",
-           Fw(5, 3, c.xib), "=", Fw(5, 3, c.xiy), R"($\\[9pt])");
-        const REAL nu = momentCapacity(c, x, c.e);
-        WR(9, R"($N_u=\frac{\alpha_1f_cbx(h_0-0.5x)+f")", R"(_yA")", R"(_s(h_0-a")", R"(_s)}{e}$\\[9pt])");
-        WR(9, R"(\indent$=\frac{)", Fw(4, 2, c.alpha1), R"(\times)", Fw(4, 1, c.fc), R"(\times)", Iw(4, c.IB),
-           R"(\times)", Fw(6, 1, x), R"(\times()", Iw(4, c.IH - c.IA), R"(-0.5\times)", Fw(6, 1, x), ")+",
-           Fw(4, 0, c.fy), R"(\times)", Fw(6, 1, c.Asp), R"(\times()", Iw(4, c.IH - c.IA), "-", Iw(3, c.IA),
-           ")}{", Fw(7, 1, c.e), R"(}$\\[9pt])");
-        WR(9, R"(\indent$=)", Fw(8, 2, nu / 1000.0f), R"(kN$\\[9pt])");
-        WR(8, " x=", Fw(9, 2, x), "mm; Nu=", Fw(12, 2, nu / 1000.0f), "kN");
-        return resultLine(x, nu, 12);
+    if (k.zone == EccZone::Squash) {
+        WR(9, R"($x\geq h,\ \xi\geq\xi_y$:\ 全截面受压,\ 两侧钢筋均受压屈服,\ 取$x=h,\ \sigma_s=-f_y$\\[9pt])");
+        WR(8, " x≥h, ξ≥ξy: 全截面受压, 两侧钢筋均受压屈服, σs=-fy");
     }
-    if (xi <= c.xib) {
-        // Both layers yield at this depth: the large-eccentricity force equation.
-        WR(9, R"($\xi=)", Fw(5, 3, xi), R"(\leq\xi_b=)", Fw(5, 3, c.xib), R"($,\ 按大偏心受压计算$N_u$\\[9pt])");
-        const REAL nu = largeCapacity(c, x);
-        sheetLargeFormula(c, x, nu);
-        WR(8, " x=", Fw(9, 2, x), "mm; Nu=", Fw(12, 2, nu / 1000.0f), "kN");
-        return resultLine(x, nu, 12);
+    const REAL xi = k.x / c.h0;
+    if (k.zone == EccZone::Squash || k.zone == EccZone::SmallYield) {
+        WR(9, R"($\sigma_s=-f_y=)", Fw(6, 1, k.sigmas), R"(MPa$\\[9pt])");
+    } else {
+        WR(9, R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=)", Fw(4, 0, s.fy), R"(\times\frac{)", Fw(6, 4, xi),
+           "-", Fw(4, 2, s.beta1), "}{", Fw(5, 3, s.xib), "-", Fw(4, 2, s.beta1), "}=", Fw(7, 1, k.sigmas),
+           R"(MPa$\\[9pt])");
     }
-    if (xi >= c.xiy) {
-        WR(9, R"($\xi=)", Fw(5, 3, xi), R"(\geq\xi_y=)", Fw(5, 3, c.xiy), R"($,\ 全截面受压\\[9pt])");
-        return fullSectionCase(c, x);
+    WR(8, " x=", Fw(9, 2, k.x), "mm; ξ=", Fw(5, 3, xi), "; σs=", Fw(8, 2, k.sigmas), "MPa");
+
+    // The capacity by the force equation, and the moment equation beside it.
+    sheetCapacityHeading("⑥");
+    const bool full = k.zone == EccZone::Squash || k.xc < k.x;
+    // With everything at its strength the smaller of the two governs.
+    const char* squashBy = k.zone != EccZone::Squash ? ""
+                           : k.nMoment < k.nForce    ? R"(,\ 力矩平衡控制)"
+                                                     : R"(,\ 力平衡控制)";
+    const char* depth = full ? "h" : "x";
+    WR(9, R"($N_u=\alpha_1f_cb)", depth, R"(+f_yA")", R"(_s-\sigma_sA_s=)", Fw(4, 2, s.alpha1), R"(\times)",
+       Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IB), R"(\times)", Fw(6, 1, k.xc), "+", Fw(4, 0, s.fy), R"(\times)",
+       Fw(6, 1, s.Asp), "-(", Fw(6, 1, k.sigmas), R"()\times)", Fw(6, 1, s.As), "=", Fw(8, 2, k.nForce / 1000.0f),
+       R"(kN$\\[9pt])");
+    WR(9, R"($\frac{\alpha_1f_cb)", depth, "(h_0-0.5", depth, R"()+f_yA")", R"(_s(h_0-a")", R"(_s)}{e}=\frac{)",
+       Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IB), R"(\times)", Fw(6, 1, k.xc),
+       R"(\times()", Iw(4, s.IH - s.IA), R"(-0.5\times)", Fw(6, 1, k.xc), ")+", Fw(4, 0, s.fy), R"(\times)",
+       Fw(6, 1, s.Asp), R"(\times()", Iw(4, s.IH - s.IA), "-", Iw(3, s.IA), ")}{", Fw(7, 1, k.e), "}=",
+       Fw(8, 2, k.nMoment / 1000.0f), "kN$", squashBy, R"(\\[9pt])");
+    WR(8, " Nu=α1×Fc×b×x+Fy×A\"s-σs×As=", Fw(8, 2, k.nForce / 1000.0f), "kN; 对As取矩: Nu=",
+       Fw(8, 2, k.nMoment / 1000.0f), "kN");
+    WR(8, " x=", Fw(9, 2, k.x), "mm; Nu=", Fw(12, 2, k.nBalance / 1000.0f), "kN");
+}
+
+// GB50010-2010 6.2.17-5: with N above fc b h the far side is checked as well.
+void reverseCheck(const Check& c, const EccCapacity& k) {
+    const EccSection& s = c.s;
+    WR(9, "$N=", Fw(8, 2, k.nBalance / 1000.0f), R"(kN>f_cbh=)", Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IB),
+       R"(\times)", Iw(4, s.IH), "=", Fw(8, 2, k.fcbh / 1000.0f),
+       R"(kN$,\ 按规范6.2.17-5验算$A_s$一侧的破坏\\[9pt])");
+    WR(9, R"($e")", R"(=h/2-a")", R"(_s-(e_0-e_a)=)", Iw(4, s.IH), "/2-", Iw(3, s.IA), "-(", Fw(7, 1, k.e0), "-",
+       Fw(5, 1, c.ea), ")=", Fw(7, 1, k.eRev), R"(mm,\ e_0=e_i-e_a$\\[9pt])");
+    WR(8, " N>fc×b×h=", Fw(8, 2, k.fcbh / 1000.0f), "kN, 按6.2.17-5验算: e\"=h/2-a\"s-(e0-ea)=", Fw(7, 1, k.eRev),
+       "mm");
+    if (!(k.eRev > 0.0f)) {
+        bothReports("e\"≤0, 轴力不在两侧钢筋之间, 不发生As一侧的破坏");
+        return;
     }
-    // No real zone: no capacity can be stated.
-    WR(9, R"(小偏压平衡方程无实数解，不能求出$N_u$\\[9pt])");
-    WR(8, " 小偏压平衡方程无实数解，不能求出Nu");
-    return "小偏压平衡方程无实数解，不能求出Nu";
+    WR(9, R"($N\leq\frac{f_cbh(h_0-0.5h)+f_yA_s(h_0-a_s)}{e")", R"(}$\\[9pt])");
+    WR(9, R"(\indent$=\frac{)", Fw(4, 1, s.fc), R"(\times)",
+       Iw(4, s.IB), R"(\times)", Iw(4, s.IH), R"(\times()", Iw(4, s.IH - s.IA), R"(-0.5\times)", Iw(4, s.IH), ")+",
+       Fw(4, 0, s.fy), R"(\times)", Fw(6, 1, s.As), R"(\times()", Iw(4, s.IH - s.IA), "-", Iw(3, s.IA), ")}{",
+       Fw(7, 1, k.eRev), "}=", Fw(8, 2, k.nRev / 1000.0f), R"(kN$\\[9pt])");
+    WR(8, " N≤[fc×b×h(h0-0.5h)+Fy×As(h0-as)]/e\"=", Fw(8, 2, k.nRev / 1000.0f), "kN");
+    if (!(k.nRev < k.nBalance)) {
+        bothReports("反向破坏不控制");
+    } else if (k.nRev >= k.fcbh) {
+        WR(9, R"(反向破坏控制,\ $N_u=)", Fw(8, 2, k.nu / 1000.0f), R"(kN$\\[9pt])");
+        WR(8, " 反向破坏控制, Nu=", Fw(8, 2, k.nu / 1000.0f), "kN");
+    } else {
+        // Up to fc b h the clause asks for no such check.
+        WR(9, R"($N\leq f_cbh$时不需此验算,\ 超过$f_cbh$的轴力不满足上式,\ 取$N_u=f_cbh=)", Fw(8, 2, k.nu / 1000.0f),
+           R"(kN$\\[9pt])");
+        WR(8, " N≤fcbh时不需此验算, 超过fcbh的轴力不满足上式, 取Nu=fcbh=", Fw(8, 2, k.nu / 1000.0f), "kN");
+    }
+}
+
+// The capacity in the result line, and what bounds it.
+std::string resultText(const Check& c, const EccCapacity& k, bool mirrored) {
+    std::string text = mirrored ? "e0<0,As与A\"s互换;" : "";
+    const REAL nu = k.nu / 1000.0f;
+    if (k.zone == EccZone::NearBars && k.disc < 0.0f)
+        text += rec("x<2a\"=", Fw(7, 1, 2.0f * c.a), "mm, Nu=", Fw(8, 2, nu), "kN");
+    else if (k.zone == EccZone::NearBars)
+        text += rec("x=", Fw(7, 1, k.x), "mm, Nu=", Fw(8, 2, nu), "kN");
+    else if (k.zone == EccZone::Squash)
+        text += rec("x≥h, Nu=", Fw(12, 2, nu), "kN");
+    else
+        text += rec("x=", Fw(7, 1, k.x), "mm, Nu=", Fw(12, 2, nu), "kN");
+    if (k.nu < k.nBalance) text += k.nRev >= k.fcbh ? "(6.2.17-5)" : "(取fcbh,6.2.17-5)";
+    return text;
 }
 
 }  // namespace
@@ -227,24 +359,30 @@ std::string smallCase(Check& c) {
 void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int32_t& ISS,
            const REAL& AS, const REAL& ASBAR, const REAL& E0, const int32_t& LC, const REAL& RM12) {
     Check c;
-    c.IA = IA;
-    c.IB = IB;
-    c.IH = IH;
-    c.As = AS;
-    c.Asp = ASBAR;
+    EccSection& s = c.s;
+    s.IA = IA;
+    s.IB = IB;
+    s.IH = IH;
+    // A negative e0 puts the force on the side of AS: the same section seen
+    // from the other face, its layers swapped (M1/M2 keeps its sign).
+    const bool mirrored = E0 < 0.0f;
+    const REAL e0 = mirrored ? REAL(-E0) : E0;
+    s.As = mirrored ? ASBAR : AS;
+    s.Asp = mirrored ? AS : ASBAR;
     const REAL fcu = static_cast<double>(ICS);
-    c.fc = GETFC(fcu);
-    c.fy = GETFY(ISS);
-    stressBlockFactors(fcu, c.alpha1, c.beta1);
-    c.xib = CKMAX(fcu, ISS);
-    c.xiy = 2.0f * c.beta1 - c.xib;
+    s.fc = GETFC(fcu);
+    s.fy = GETFY(ISS);
+    stressBlockFactors(fcu, s.alpha1, s.beta1);
+    s.xib = CKMAX(fcu, ISS);
+    c.xiy = 2.0f * s.beta1 - s.xib;
     c.a = static_cast<double>(IA);
     c.b = static_cast<double>(IB);
     c.h = static_cast<double>(IH);
     c.h0 = c.h - c.a;
-    WR(8, " b=", Fw(6, 0, c.b), "; h=", Fw(6, 0, c.h), "; a=", Iw(3, IA), "mm; C", Iw(2, ICS), "; Fy=", Fw(4, 0, c.fy),
+    WR(8, " b=", Fw(6, 0, c.b), "; h=", Fw(6, 0, c.h), "; a=", Iw(3, IA), "mm; C", Iw(2, ICS), "; Fy=", Fw(4, 0, s.fy),
        "MPa; As=", Fw(7, 1, AS), "; A\"s=", Fw(7, 1, ASBAR), "mm^2");
-    const REAL ea = accidentalEccentricity(c.h);
+    c.ea = accidentalEccentricity(c.h);
+    const REAL ea = c.ea;
     const REAL ri = 0.289f * c.h;
 
     const int32_t num = 209;
@@ -257,11 +395,17 @@ void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_
        Fw(7, 1, ASBAR), R"(mm^2$\\[9pt])");
     WR(9, "$M_1/M_2=", Fw(6, 3, RM12), R"(,\ e_0=)", Fw(7, 1, E0), R"(mm$\\[9pt])");
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
+    if (mirrored) {
+        WR(9, R"($e_0<0$,\ 轴力偏向$A_s$一侧:\ 按$|e_0|=)", Fw(7, 1, e0), R"(mm$计算,\ $A_s$与$A")",
+           R"(_s$互换,\ $A_s=)", Fw(7, 1, s.As), R"(mm^2,\ A")", "_s=", Fw(7, 1, s.Asp), R"(mm^2$\\[9pt])");
+        WR(8, " e0<0, 轴力偏向As一侧: 按|e0|=", Fw(7, 1, e0), "mm计算, As与A\"s互换, As=", Fw(7, 1, s.As), "; A\"s=",
+           Fw(7, 1, s.Asp), "mm^2");
+    }
     WR(9, "$h_0=h-a_s=", Iw(5, IH), "-", Iw(3, IA), "=", Iw(5, IH - IA), R"(mm$\\[9pt])");
     WR(9, R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)", Iw(4, IH), R"(}{30},\ 20\}=)", Fw(7, 1, ea),
        R"(mm$\\[9pt])");
-    c.ei = E0 + ea;
-    WR(9, "$e_i=e_0+e_a=", Fw(7, 1, E0), "+", Fw(7, 1, ea), "=", Fw(7, 1, c.ei), R"(mm$\\[9pt])");
+    c.ei = e0 + ea;
+    WR(9, "$e_i=e_0+e_a=", Fw(7, 1, e0), "+", Fw(7, 1, ea), "=", Fw(7, 1, c.ei), R"(mm$\\[9pt])");
 
     // ① the member's own curvature
     WR(9, R"(①确定是否考虑自身挠曲二阶效应\\[9pt])");
@@ -286,7 +430,7 @@ void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_
         }
     }
     if (curvature) {
-        WR(8, " Lc=", Iw(7, LC), "mm; e0=", Fw(8, 2, E0), " mm; M1/M2=", Fw(6, 3, RM12), "; ea=", Fw(8, 2, ea), " mm");
+        WR(8, " Lc=", Iw(7, LC), "mm; e0=", Fw(8, 2, e0), " mm; M1/M2=", Fw(6, 3, RM12), "; ea=", Fw(8, 2, ea), " mm");
         cm = momentFactorCm(RM12);
         if (cm > 1.0f) {
             WR(9, R"($C_m=0.7+0.3\frac{M_1}{M_2}=0.7+0.3\times)", Fw(6, 3, RM12), "=", Fw(7, 3, cm),
@@ -305,19 +449,18 @@ void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_
         // that carries its own zeta_c.
         const REAL lcr = static_cast<double>(LC);
         const REAL area = c.b * c.h;
-        REAL zc = 1.0f, nAt = std::numeric_limits<float>::quiet_NaN();
+        REAL zc = 1.0f, nAt = kNaN;
         for (int32_t pass = 0; pass < kZetaPasses; ++pass) {
-            Check t = c;
-            t.ei = eccentricityWith(cm, magnifierEtaNs(c.h0, lcr, c.h, zc, E0, ea), E0, ea);
-            const REAL nu = capacityAt(t);
+            const REAL ei = eccentricityWith(cm, magnifierEtaNs(c.h0, lcr, c.h, zc, e0, ea), e0, ea);
+            const REAL nu = eccentricCapacity(s, ei, ea).nu;
             if (pass > 0 && std::fabs(static_cast<double>(nu - nAt)) <= 1.0e-6 * std::fabs(static_cast<double>(nu)))
                 break;
             nAt = nu;
-            zc = heldZetaC(c.fc, area, nu);
+            zc = heldZetaC(s.fc, area, nu);
         }
-        const REAL zcFormula = curvatureFactorZetaC(c.fc, area, nAt);
+        const REAL zcFormula = curvatureFactorZetaC(s.fc, area, nAt);
         WR(9, R"(规范6.2.4:\ $\zeta_c=0.5f_cA/N$，$N$取所求的$N_u$，自$\zeta_c=1$起迭代至$N_u$不变\\[9pt])");
-        WR(9, R"($\zeta_c=0.5f_cA/N_u=0.5\times)", Fw(4, 1, c.fc), R"(\times)", Fw(9, 0, area), "/", Fw(10, 0, nAt),
+        WR(9, R"($\zeta_c=0.5f_cA/N_u=0.5\times)", Fw(4, 1, s.fc), R"(\times)", Fw(9, 0, area), "/", Fw(10, 0, nAt),
            "=", Fw(7, 3, zcFormula), "$");
         if (zc != zcFormula) {
             // A capacity that is no compression has no zeta_c of its own.
@@ -325,93 +468,81 @@ void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_
                 WR(9, R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
             else
                 WR(9, R"(,\ $N_u$不是压力,\ 取$\zeta_c=1.0$\\[9pt])");
-            WR(8, " Cm=", Fw(5, 3, cm), "; ζc=0.5fcA/Nu=0.5×", Fw(4, 1, c.fc), "×", Fw(9, 0, area), "/",
+            WR(8, " Cm=", Fw(5, 3, cm), "; ζc=0.5fcA/Nu=0.5×", Fw(4, 1, s.fc), "×", Fw(9, 0, area), "/",
                Fw(10, 0, nAt), "=", Fw(7, 3, zcFormula), "; 取ζc=1.0");
         } else {
             WR(9, R"(\\[9pt])");
-            WR(8, " Cm=", Fw(5, 3, cm), "; ζc=0.5fcA/Nu=0.5×", Fw(4, 1, c.fc), "×", Fw(9, 0, area), "/",
+            WR(8, " Cm=", Fw(5, 3, cm), "; ζc=0.5fcA/Nu=0.5×", Fw(4, 1, s.fc), "×", Fw(9, 0, area), "/",
                Fw(10, 0, nAt), "=", Fw(7, 3, zc));
         }
-        etans = magnifierEtaNs(c.h0, lcr, c.h, zc, E0, ea);
+        etans = magnifierEtaNs(c.h0, lcr, c.h, zc, e0, ea);
         WR(9, R"($\eta_{ns}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])");
-        WR(9, R"(\indent$=1+\frac{1}{1300\times()", Fw(6, 1, E0), "+", Fw(6, 1, ea), ")/", Iw(4, IH - IA),
+        WR(9, R"(\indent$=1+\frac{1}{1300\times()", Fw(6, 1, e0), "+", Fw(6, 1, ea), ")/", Iw(4, IH - IA),
            R"(}(\frac{)", Iw(7, LC), "}{", Iw(4, IH), R"(})^2\times)", Fw(5, 3, zc), "=", Fw(5, 3, etans),
            R"($\\[9pt])");
-        const REAL part = c.h0 / (1300.0f * (E0 + ea));
-        WR(8, " h0/[1300×(e0+ea)]=", Fw(5, 0, c.h0), "/[1300×(", Fw(7, 2, E0), "+", Fw(6, 2, ea), ")]=", Fw(7, 5, part));
+        const REAL part = c.h0 / (1300.0f * (e0 + ea));
+        WR(8, " h0/[1300×(e0+ea)]=", Fw(5, 0, c.h0), "/[1300×(", Fw(7, 2, e0), "+", Fw(6, 2, ea), ")]=", Fw(7, 5, part));
     }
 
     // ② the compression zone, first as large eccentricity
     WR(9, R"(②计算受压区高度\\[9pt])");
     WR(9, R"( 先按大偏压建立方程，对压力作用点取矩\\[9pt])");
     const REAL cmeta = cm * etans;
-    c.ei = eccentricityWith(cm, etans, E0, ea);
+    c.ei = eccentricityWith(cm, etans, e0, ea);
     if (cmeta < 1.0f) {
-        WR(9, R"($C_m\eta_{ns}<1,\ e_i=e_0+e_a=)", Fw(6, 1, E0), "+", Fw(6, 1, ea), "=", Fw(7, 1, c.ei),
+        WR(9, R"($C_m\eta_{ns}<1,\ e_i=e_0+e_a=)", Fw(6, 1, e0), "+", Fw(6, 1, ea), "=", Fw(7, 1, c.ei),
            R"(mm$\\[9pt])");
     } else {
-        WR(9, R"($e_i=C_m\eta_{ns}e_0+e_a=)", Fw(5, 3, cm), R"(\times)", Fw(5, 3, etans), R"(\times)", Fw(6, 1, E0),
+        WR(9, R"($e_i=C_m\eta_{ns}e_0+e_a=)", Fw(5, 3, cm), R"(\times)", Fw(5, 3, etans), R"(\times)", Fw(6, 1, e0),
            "+", Fw(6, 1, ea), "=", Fw(7, 1, c.ei), R"(mm$\\[9pt])");
     }
-    c.e = c.ei + 0.5f * c.h - c.a;
-    c.ep = c.ei - 0.5f * c.h + c.a;
-    WR(9, "$e=e_i+h/2-a_s=", Fw(9, 1, c.ei), "+", Iw(4, IH), "/2-", Iw(4, IA), "=", Fw(7, 1, c.e), R"(mm$\\[9pt])");
+    const EccCapacity k = eccentricCapacity(s, c.ei, ea);
+    WR(9, "$e=e_i+h/2-a_s=", Fw(9, 1, c.ei), "+", Iw(4, IH), "/2-", Iw(4, IA), "=", Fw(7, 1, k.e), R"(mm$\\[9pt])");
+    // The label names what the line prints: Cm eta_ns e0 + ea, or e0 + ea
+    // where Cm eta_ns is below 1.
     const std::string factors = rec("Cm=", Fw(5, 3, cm), "; ηns=", Fw(6, 3, etans), "; ea=", Fw(6, 1, ea),
-                                    "mm; ei=e0+ea=", Fw(9, 1, c.ei), "mm");
+                                    cmeta < 1.0f ? "mm; ei=e0+ea=" : "mm; ei=Cm×ηns×e0+ea=", Fw(9, 1, c.ei), "mm");
     WR(8, " " + factors);
     WDialogPutString(1025, Chars<95>(factors).str());
 
     // ③ moments about the force, both layers at fy
-    const FirstZone zone = firstZone(c);
-    const REAL qa = zone.qa;
     WR(9, R"(③确定方程$Ax^2+Bx+C=0$的系数$A,\ B,\ C$\\[9pt])");
-    WR(9, R"($A=0.5\alpha_1f_cb=0.5\times)", Fw(4, 2, c.alpha1), R"(\times)", Fw(4, 1, c.fc), R"(\times)", Iw(4, IB),
-       "=", Fw(7, 1, qa), R"($\\[9pt])");
-    WR(9, R"($B=\alpha_1f_cb(e_i-0.5h)=)", Fw(4, 2, c.alpha1), R"(\times)", Fw(4, 1, c.fc), R"(\times)", Iw(4, IB),
-       R"(\times()", Fw(9, 1, c.ei), R"(-0.5\times)", Iw(4, IH), ")=", Fw(10, 0, zone.qb), R"($\\[9pt])");
+    WR(9, R"($A=0.5\alpha_1f_cb=0.5\times)", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)", Iw(4, IB),
+       "=", Fw(7, 1, k.qa), R"($\\[9pt])");
+    WR(9, R"($B=\alpha_1f_cb(e_i-0.5h)=)", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)", Iw(4, IB),
+       R"(\times()", Fw(9, 1, c.ei), R"(-0.5\times)", Iw(4, IH), ")=", Fw(10, 0, k.qb0), R"($\\[9pt])");
     WR(9, R"($C=f_y[A")", R"(_s(e_i-0.5h+a")", R"(_s)-A_s(e_i+0.5h-a_s)]$\\[9pt])");
-    WR(9, R"(\indent$=)", Fw(4, 0, c.fy), R"(\times[)", Fw(9, 1, c.Asp), R"(\times()", Fw(9, 1, c.ei),
-       R"(-0.5\times)", Iw(4, IH), "+", Iw(3, IA), ")-", Fw(9, 1, c.As), R"(\times()", Fw(9, 1, c.ei),
+    WR(9, R"(\indent$=)", Fw(4, 0, s.fy), R"(\times[)", Fw(9, 1, s.Asp), R"(\times()", Fw(9, 1, c.ei),
+       R"(-0.5\times)", Iw(4, IH), "+", Iw(3, IA), ")-", Fw(9, 1, s.As), R"(\times()", Fw(9, 1, c.ei),
        R"(+0.5\times)", Iw(4, IH), "-", Iw(4, IA), R"()]$\\[9pt])");
-    WR(9, R"(\indent$=)", Fw(15, 0, zone.qc), R"($\\[9pt])");
-    const REAL qb = zone.b, qc = zone.c, disc = zone.disc, sq = zone.sq;
+    WR(9, R"(\indent$=)", Fw(15, 0, k.qc0), R"($\\[9pt])");
     WR(9, R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])");
     // A negative B^2 - 4C has no root to show on the sheet: it shows the
     // discriminant itself, and no line for x.
-    if (disc < 0.0f)
-        WR(9, R"($A=1,\ B=)", Fw(8, 1, qb), R"(,\ C=)", Fw(11, 0, qc), R"(,\ B^2-4C=)", Fw(15, 1, disc),
+    const REAL sq = std::sqrt(static_cast<double>(k.disc));
+    if (k.disc < 0.0f)
+        WR(9, R"($A=1,\ B=)", Fw(8, 1, k.qb), R"(,\ C=)", Fw(11, 0, k.qc), R"(,\ B^2-4C=)", Fw(15, 1, k.disc),
            R"($\\[9pt])");
     else
-        WR(9, R"($A=1,\ B=)", Fw(8, 1, qb), R"(,\ C=)", Fw(11, 0, qc), R"(,\ \sqrt{B^2-4C}=)", Fw(15, 1, sq),
+        WR(9, R"($A=1,\ B=)", Fw(8, 1, k.qb), R"(,\ C=)", Fw(11, 0, k.qc), R"(,\ \sqrt{B^2-4C}=)", Fw(15, 1, sq),
            R"($\\[9pt])");
-    WR(8, " 首次解方程A=1; B=", Fw(11, 0, qb), "; C=", Fw(15, 0, qc), "; Sq=", Fw(15, 1, sq));
-    const REAL x = zone.x;
-    if (!(disc < 0.0f))
-        WR(9, R"($x=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-()", Fw(8, 1, qb), R"()+\sqrt{()", Fw(8, 1, qb),
-           R"()^2-4\times()", Fw(11, 0, qc), ")}}{2}=", Fw(6, 1, x), R"(mm$\\[9pt])");
+    WR(8, " 首次解方程A=1; B=", Fw(11, 0, k.qb), "; C=", Fw(15, 0, k.qc), "; Sq=", Fw(15, 1, sq));
+    if (!(k.disc < 0.0f))
+        WR(9, R"($x=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-()", Fw(8, 1, k.qb), R"()+\sqrt{()", Fw(8, 1, k.qb),
+           R"()^2-4\times()", Fw(11, 0, k.qc), ")}}{2}=", Fw(6, 1, k.xTrial), R"(mm$\\[9pt])");
 
-    const REAL twoA = static_cast<double>(2 * IA);
-    const REAL xbh = c.xib * c.h0;
-    const REAL xyh = c.xiy * c.h0;
-    std::string text;
-    if (disc < 0.0f) {
-        // Even without concrete the near bars at yield outweigh the far ones
-        // about the force: the zone is shallower than 2a', the near bars stay
-        // below yield, and GB50010-2010 6.2.14 takes moments about them.
-        WR(9, R"($B^2-4C<0$,\ 方程无实根,\ 受压区高度小于$2a")", R"(_s$\\[9pt])");
-        WR(8, " B^2-4C<0, 方程无实根, 受压区高度小于2a\"");
-        text = nearBarsCase(c, x, true);
-    } else if (x <= twoA) {
-        text = nearBarsCase(c, x);
-    } else if (x <= xbh) {
-        text = largeCase(c, x);
-    } else if (x < xyh) {
-        text = smallCase(c);
-    } else {
-        text = fullSectionCase(c, x);
-    }
+    if (k.zone == EccZone::NearBars)
+        nearBarsCase(c, k);
+    else if (k.zone == EccZone::Large)
+        largeCase(c, k);
+    else
+        smallCase(c, k);
+    if (k.reverseChecked) reverseCheck(c, k);
+    // The axial check out of the bending plane needs that plane's length,
+    // which this check is not given.
+    bothReports("未输入垂直弯矩作用平面的计算长度, 未按规范6.2.15验算该平面的轴心受压承载力");
 
-    showResult(text);
+    showResult(resultText(c, k, mirrored));
     closeReports();
 }
 

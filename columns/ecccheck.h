@@ -11,8 +11,54 @@ namespace woj {
 // AS far (tension) bars, ASBAR near bars, mm2; E0 = M2/N in mm; LC the
 // calculation length in mm; RM12 = M1/M2. Called with units 8 and 9 open and
 // a current dialog with the text field 1025; writes both reports, puts its
-// result into field 1025 and closes both units.
+// result into field 1025 and closes both units. A negative E0 puts the force
+// on the side of AS: the check takes |E0| with the two layers swapped.
 void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int32_t& ISS,
            const REAL& AS, const REAL& ASBAR, const REAL& E0, const int32_t& LC, const REAL& RM12);
+
+// A rectangular section with known bars in the bending plane: a = a', b, h
+// in mm; fy taken for both layers; As the far bars, Asp the near bars (mm2).
+struct EccSection {
+    int32_t IA = 0, IB = 0, IH = 0;
+    REAL fc, fy, alpha1, beta1, xib;
+    REAL As, Asp;
+};
+
+// How the compression zone was found.
+enum class EccZone {
+    NearBars,     // x <= 2a' (or no real x): GB50010-2010 6.2.14, moments about the near bars
+    Large,        // 2a' < x <= xi_b h0: both layers at fy
+    Small,        // xi_b h0 < x <= h and below xi_cy h0: sigma_s linear in xi (6.2.8-3)
+    SmallYield,   // xi_cy h0 <= x <= h: the far bars yield in compression, sigma_s = -fy
+    SmallBeyond,  // h < x < xi_cy h0: the concrete block stops at h, sigma_s still linear
+    Squash,       // x >= h and xi >= xi_cy: the whole section and both layers at their strengths
+};
+
+// The capacity at an initial eccentricity ei >= 0 (GB50010-2010 6.2.17,
+// sigma_s by 6.2.8, 6.2.14 for a zone within 2a', 6.2.17-5 for a force above
+// fc b h in small eccentricity). Forces in N, lengths in mm.
+struct EccCapacity {
+    EccZone zone = EccZone::NearBars;
+    REAL e, ep;            // the force to the far bars (e) and to the near bars (ei - h/2 + a')
+    // The first equation, moments about the force with both layers at fy:
+    // x^2 + qb x + qc = 0 (qa, qb0, qc0 as formed before dividing by qa).
+    REAL qa, qb0, qc0, qb, qc, disc, xTrial;
+    // Small eccentricity: 1/2 x^2 + B x + C = 0 of the piece the zone fell in
+    // first (sigma_s linear, the zone within h), and of the far bars yielding.
+    REAL B1, C1, x1;       // sigma_s linear
+    REAL B2, C2, x2;       // sigma_s = -fy (when xi_cy h0 < h)
+    REAL x3;               // beyond h, sigma_s linear (when h < xi_cy h0)
+    REAL x;                // the zone depth the capacity is taken at (NaN without a root)
+    REAL xc;               // the concrete block's depth, x but not beyond h
+    REAL sigmas;           // the far bars' stress, tension positive
+    REAL nForce;           // N by the force equation (6.2.17-1 or 6.2.14)
+    REAL nMoment;          // N by the moment equation about the far bars (6.2.17-2)
+    REAL nBalance;         // the equilibrium's capacity
+    // GB50010-2010 6.2.17-5, made when nBalance > fc b h in small eccentricity.
+    bool reverseChecked = false;
+    REAL fcbh, e0, eRev, nRev;
+    REAL nu;               // the capacity
+};
+EccCapacity eccentricCapacity(const EccSection& s, const REAL& ei, const REAL& ea);
 
 }  // namespace woj

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "basis/materials.h"
+#include "basis/minratio.h"
 #include "columns/secondorder.h"
 #include "columns/stability.h"
 #include "report/finish.h"
@@ -37,6 +38,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // that designs none must not show an earlier run's areas.
 struct Design {
     int32_t IA = 0, IB = 0, IH = 0, ISS = 0;
+    REAL fcu;
     REAL a, b, h, h0, A, asMin;
     REAL alpha1, beta1, fc, xib, xicy, fy, fyc;
     REAL NN;                 // the axial force in N
@@ -44,13 +46,11 @@ struct Design {
     REAL As = kNaN, Asp = kNaN;
 };
 
-
-// GB50010-2010 8.5.1: the least ratio of all longitudinal bars of a column.
-REAL leastTotalRatio(int32_t ISS) {
-    if (ISS < 400) return 0.006f;
-    if (ISS < 500) return 0.0055f;
-    return 0.005f;
-}
+// The bars a side gets: the area found, but not below 0.002bh (GB50010-2010
+// 8.5.1). A negative area (a zone below 2a', or N beyond what the concrete
+// and A's carry) asks for no tension bars at all.
+REAL placedFar(const Design& d) { return d.As < d.asMin ? d.asMin : d.As; }
+REAL placedNear(const Design& d) { return d.Asp < d.asMin ? d.asMin : d.Asp; }
 
 // GB50010-2010 6.2.17-2 about the far bars: what is left under the root of
 // the zone depth x = h0 - sqrt(...) for a known A's.
@@ -199,15 +199,15 @@ bool givenLarge(Design& d, const REAL& ASBAR, std::string& text) {
     return true;
 }
 
-void callSmallp(Design& d, const REAL& ZL) {
+bool callSmallp(Design& d, const REAL& ZL) {
     REAL sigmas = 0.0f;
-    SMALLP(d.IA, d.IB, d.IH, d.alpha1, d.beta1, d.xib, d.xicy, d.fc, d.fy, d.e, d.e0, d.ea, d.ei, d.asMin, d.As,
-           d.Asp, sigmas, ZL);
+    return SMALLP(d.IA, d.IB, d.IH, d.alpha1, d.beta1, d.xib, d.xicy, d.fc, d.fy, d.e, d.e0, d.ea, d.ei, d.asMin,
+                  d.As, d.Asp, sigmas, ZL);
 }
 
-// Both layers against N/(0.9 phi) out of the bending plane.
+// Both layers, as placed, against N/(0.9 phi) out of the bending plane.
 void sheetAxialComparison(const Design& d, const REAL& nphi, const REAL& asAx) {
-    const REAL both = d.As + d.Asp;
+    const REAL both = placedFar(d) + placedNear(d);
     if (both >= asAx) {
         WR(8, " N/(0.9φ)=", Fw(11, 1, nphi), "N,轴压As=", Fw(9, 1, asAx), "≤2×", Fw(9, 1, both), "mm^2");
         WR(9, "轴压$A_s=", Fw(9, 1, asAx), R"(\leq)", Fw(9, 1, both),
@@ -241,15 +241,24 @@ bool axialCheck(Design& d, const int32_t& LH0, REAL& asAx) {
     WR(9, R"($A")", R"(_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f")", R"(_y}=\frac{\frac{)", Fw(12, 0, d.NN),
        R"(}{0.9\times)", Fw(5, 3, phi), "}-", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.IH),
        "}{", Fw(5, 0, d.fyc), "}=", Fw(12, 2, asAx), R"(\ mm^2$\\[9pt])");
+    // GB50010-2010 6.2.15: above 3 % of bars the concrete area is A less the
+    // bars. The ratio is that of the bars the column gets: the area the check
+    // needs, or the bars the bending plane already asks for where they are more.
     const REAL rho = asAx / d.A;
+    const REAL barsRho = (placedFar(d) + placedNear(d)) / d.A;
     if (asAx < 0.0f) {
         bothReports("满足垂直弯矩作用平面的承载力复核。");
-    } else if (rho <= 0.03f) {
+    } else if (rho <= 0.03f && barsRho <= 0.03f) {
         sheetAxialComparison(d, nphi, asAx);
     } else if (rho <= 0.05f) {
-        // Above 3 % the bars' own area comes off the concrete.
-        WR(8, " 配筋率=", Fw(5, 2, 100.0f * rho), "% 大于 3%, 截面积扣除钢筋面积再算");
-        WR(9, " 配筋率=", Fw(5, 2, 100.0f * rho), R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])");
+        if (rho > 0.03f) {
+            WR(8, " 配筋率=", Fw(5, 2, 100.0f * rho), "% 大于 3%, 截面积扣除钢筋面积再算");
+            WR(9, " 配筋率=", Fw(5, 2, 100.0f * rho), R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])");
+        } else {
+            WR(8, " 纵筋配筋率(As+A\"s)/A=", Fw(5, 2, 100.0f * barsRho), "% 大于 3%, 截面积扣除钢筋面积再算");
+            WR(9, R"( 纵筋配筋率$(A_s+A")", R"(_s)/A=)", Fw(5, 2, 100.0f * barsRho),
+               R"(\%>3\%$, 截面积扣除钢筋面积再算\\[9pt])");
+        }
         asAx = (nphi - fcA) / (d.fyc - d.fc);
         WR(9, R"($A")", R"(_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f")", R"(_y-f_c}=\frac{\frac{)",
            Fw(9, 0, d.NN), R"(}{0.9\times)", Fw(5, 3, phi), "}-", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB),
@@ -266,7 +275,8 @@ bool axialCheck(Design& d, const int32_t& LH0, REAL& asAx) {
         return false;
     }
     if (d.As < 0.0f) {
-        asAx = d.asMin;
+        // No tension bars needed: that side takes the least bars. The axial
+        // total above still stands; the share-out counts this side at 0.002bh.
         WR(9, R"(按最小配筋率、最小钢筋直径、最大钢筋间距确定钢筋截面积$\rho_{min}A_c=)", Fw(11, 1, d.asMin),
            R"(mm^2$\\[9pt])");
         WR(8, " 按最小配筋率、最小钢筋直径、最大钢筋间距确定钢筋截面积，PJLMIN*AC=", Fw(11, 1, d.asMin), "mm^2");
@@ -291,43 +301,56 @@ std::string minimumCheck(Design& d, const REAL& ASBAR, bool axialMade, const REA
         else
             WR(9, R"(算出的受压侧配筋满足最小配筋率要求。\\[9pt])");
     }
-    std::string text;
-    if (d.As < d.asMin) {
-        WR(8, " As=", Fw(8, 1, d.As), " 取0.002b×h=", Fw(7, 1, d.asMin), " mm^2; A\"s=", Fw(8, 1, d.Asp), "mm^2");
-        text = rec("As=", Fw(8, 1, d.As), ",取0.002b×h=", Fw(7, 1, d.asMin), "mm^2;A\"s=", Fw(8, 1, d.Asp), "mm^2");
+    // The summary names the bars each side gets; a negative area is no area
+    // of bars (the side needs none in tension) and is not shown as one.
+    const REAL asSide = placedFar(d), aspSide = placedNear(d);
+    std::string text, tension;
+    if (d.As < 0.0f) {
+        WR(8, " As不需受拉钢筋(算得", Fw(8, 1, d.As), "), 取0.002b×h=", Fw(7, 1, d.asMin), " mm^2; A\"s=",
+           Fw(8, 1, aspSide), "mm^2");
+        tension = rec("As取0.002b×h=", Fw(7, 1, d.asMin), "mm^2(不需受拉钢筋)");
+        text = rec(tension, ";A\"s=", Fw(8, 1, aspSide), "mm^2");
+    } else if (d.As < d.asMin) {
+        WR(8, " As=", Fw(8, 1, d.As), " 取0.002b×h=", Fw(7, 1, d.asMin), " mm^2; A\"s=", Fw(8, 1, aspSide), "mm^2");
+        tension = rec("As=", Fw(8, 1, d.As), ",取0.002b×h=", Fw(7, 1, d.asMin), "mm^2");
+        text = rec(tension, ";A\"s=", Fw(8, 1, aspSide), "mm^2");
     } else {
-        WR(8, " As=", Fw(8, 1, d.As), "mm^2; A\"s=", Fw(8, 1, d.Asp), " mm^2≥0.002b×h=", Fw(7, 1, d.asMin), "mm^2");
-        text = rec("As=", Fw(8, 1, d.As), ";A\"s=", Fw(8, 1, d.Asp), "mm^2≥0.002b×h=", Fw(7, 1, d.asMin), "mm^2");
+        WR(8, " As=", Fw(8, 1, d.As), "mm^2; A\"s=", Fw(8, 1, aspSide), " mm^2≥0.002b×h=", Fw(7, 1, d.asMin), "mm^2");
+        tension = rec("As=", Fw(8, 1, d.As));
+        text = rec("As=", Fw(8, 1, d.As), ";A\"s=", Fw(8, 1, aspSide), "mm^2≥0.002b×h=", Fw(7, 1, d.asMin), "mm^2");
     }
-    const REAL rho = (d.As + d.Asp) / (static_cast<double>(d.IB) * d.IH);
-    WR(8, " 全截面纵筋配筋率: (As+A\"s)/(b×h)=(", Fw(9, 1, d.As), "+", Fw(9, 1, d.Asp), ")/(", Iw(5, d.IB), "×",
+    const REAL rho = (asSide + aspSide) / (static_cast<double>(d.IB) * d.IH);
+    WR(8, " 全截面纵筋配筋率: (As+A\"s)/(b×h)=(", Fw(9, 1, asSide), "+", Fw(9, 1, aspSide), ")/(", Iw(5, d.IB), "×",
        Iw(5, d.IH), ")=", Fw(9, 5, rho));
-    WR(9, R"(全截面纵筋配筋率:\ $(A_s+A")", "_s)/(bh)=(", Fw(9, 1, d.As), "+", Fw(9, 1, d.Asp), ")/(",
+    WR(9, R"(全截面纵筋配筋率:\ $(A_s+A")", "_s)/(bh)=(", Fw(9, 1, asSide), "+", Fw(9, 1, aspSide), ")/(",
        Iw(5, d.IB), R"(\times)", Iw(5, d.IH), ")=", Fw(9, 5, rho), R"($\\[5pt])");
-    const REAL rhoMin = leastTotalRatio(d.ISS);
+    // GB50010-2010 8.5.1: by the bar grade, 0.10 % more from C60.
+    const REAL rhoMin = columnLeastTotalRatio(d.fcu, barGradeAtOrBelow(d.ISS));
+    const std::string least = rec(",应取(As+A\"s)/(bh)≥", Fw(6, 4, rhoMin));
     if (rho < rhoMin) {
         WR(8, " 全截面纵筋配筋率应满足: (As+A\"s)/(b×h)≥", Fw(6, 4, rhoMin));
         WR(9, R"(全截面纵筋配筋率应满足:\ $(A_s+A")", R"(_s)/(bh)\geq )", Fw(6, 4, rhoMin), R"($\\[5pt])");
-        text = rec("As=", Fw(8, 1, d.As), ";A\"s=", Fw(8, 1, d.Asp), "mm^2,应取(As+A\"s)/(bh)≥", Fw(6, 4, rhoMin));
+        text = rec(tension, ";A\"s=", Fw(8, 1, aspSide), "mm^2", least);
     }
     // The share-out spreads the total over the bars the sides get, each at
     // least the minimum: a tension area below it (even a negative one, as a
     // zone below 2a' gives) counts as 0.002bh. Shared as computed, As = -32.1
     // beside A's = 480 against a total of 480 came out As = -34.3, A's = 514.3.
-    const REAL asSide = d.As < d.asMin ? d.asMin : d.As;
-    const REAL both = asSide + d.Asp;
+    const REAL both = asSide + aspSide;
     if (axialMade && both < asAx) {
         const REAL as1 = asAx * asSide / both;
-        const REAL asp1 = asAx * d.Asp / both;
+        const REAL asp1 = asAx * aspSide / both;
         WR(9, R"(垂直弯矩作用方向轴心受压控制,\ 总配筋面积$A")", "_s=", Fw(8, 1, asAx), R"(mm^2$\\[9pt])");
         WR(8, " 垂直弯矩作用方向轴心受压控制, 总配筋面积A\"s=", Fw(8, 1, asAx), "mm^2");
         WR(9, R"(按比例分配到两侧边\\[9pt])");
         WR(9, R"($A_s=\frac{)", Fw(8, 1, asAx), R"(\times)", Fw(7, 1, asSide), "}{", Fw(7, 1, asSide), "+",
-           Fw(7, 1, d.Asp), "}=", Fw(8, 1, as1), R"(mm^2$\\[9pt])");
-        WR(9, R"($A")", R"(_s=\frac{)", Fw(8, 1, asAx), R"(\times)", Fw(7, 1, d.Asp), "}{", Fw(7, 1, asSide), "+",
-           Fw(7, 1, d.Asp), "}=", Fw(8, 1, asp1), R"(mm^2$\\[9pt])");
+           Fw(7, 1, aspSide), "}=", Fw(8, 1, as1), R"(mm^2$\\[9pt])");
+        WR(9, R"($A")", R"(_s=\frac{)", Fw(8, 1, asAx), R"(\times)", Fw(7, 1, aspSide), "}{", Fw(7, 1, asSide), "+",
+           Fw(7, 1, aspSide), "}=", Fw(8, 1, asp1), R"(mm^2$\\[9pt])");
         WR(8, " 平面外轴心受压控制,配筋As=", Fw(8, 1, as1), "mm^2,A\"s=", Fw(8, 1, asp1), "mm^2");
         text = rec("平面外轴压控制,配As=", Fw(8, 1, as1), "mm^2,A\"s=", Fw(8, 1, asp1), "mm^2");
+        // A total still below the least ratio keeps saying so.
+        if (asAx / (static_cast<double>(d.IB) * d.IH) < rhoMin) text += least;
     }
     return text;
 }
@@ -364,6 +387,7 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
 
     const REAL fcu = static_cast<double>(ICS);
+    d.fcu = fcu;
     stressBlockFactors(fcu, d.alpha1, d.beta1);
     GETFT(fcu);   // its record on unit 8 names a grade outside C15..C80
     d.fc = GETFC(fcu);
@@ -377,9 +401,9 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
     d.fyc = axialCompressionFyc(grade);
     WR(8, " C", Iw(2, ICS), "; α1=", Fw(4, 2, d.alpha1), "; β1=", Fw(4, 2, d.beta1), "; Fy=", Iw(3, INT(d.fy)),
        " N/mm^2; Fc=", Fw(4, 1, d.fc), " N/mm^2; ξb=", Fw(5, 3, d.xib));
-    // 0.002 b first, as the single-precision product forms it: a given A's of
-    // exactly 0.002bh counts as enough.
-    const REAL perWidth = 0.002f * d.b;
+    // GB50010-2010 8.5.1's 0.002 times b first, as the single-precision
+    // product forms it: a given A's of exactly 0.002bh counts as enough.
+    const REAL perWidth = columnLeastSideRatio() * d.b;
     d.asMin = perWidth * d.h;
 
     if (ZL < 0.0f) {
@@ -398,12 +422,26 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
         return;
     }
 
+    // A negative M2 bends the column the other way: the design of -M1, -M2
+    // (M1/M2 keeps its sign) with the faces swapped, As on the face M2 puts
+    // in tension. The second-order factors take the moments so.
+    const bool mirrored = XM2 < 0.0f;
+    const REAL m1 = mirrored ? REAL(-XM1) : XM1;
+    const REAL m2 = mirrored ? REAL(-XM2) : XM2;
+    const std::string faces = mirrored ? "M2<0,两面互换:" : "";
+    if (mirrored) {
+        WR(9, R"($M_2<0$:\ 弯矩反向,\ 按$M_1=)", Fw(8, 2, m1), R"(kN\bullet m,\ M_2=)", Fw(8, 2, m2),
+           R"(kN\bullet m$设计,\ $A_s$为$M_2$受拉一面的钢筋(与$M_2>0$时两面互换)\\[9pt])");
+        WR(8, " M2<0: 弯矩反向, 按M1=", Fw(8, 2, m1), ", M2=", Fw(8, 2, m2),
+           "kN·m设计, As为M2受拉一面的钢筋(与M2>0时两面互换)");
+    }
+
     const REAL ri = 0.289f * d.h;
     bothReports("①考虑二阶效应的弯矩值");
     REAL etans, cm, cmeta;
     const REAL lci = LC / ri;
-    SCPDELTA(IA, d.A, d.b, IH, lci, d.fc, LC, ri, ZL, XM1, XM2, etans, cm, cmeta);
-    const REAL M = cmeta * XM2 * 1.0e6f;
+    SCPDELTA(IA, d.A, d.b, IH, lci, d.fc, LC, ri, ZL, m1, m2, etans, cm, cmeta);
+    const REAL M = cmeta * m2 * 1.0e6f;
 
     bothReports("②初步判断偏心受压类型");
     d.ea = accidentalEccentricity(d.h);
@@ -423,6 +461,7 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
     const REAL limit = 0.3f * d.h0;
     const bool large = d.ei > limit;
     std::string text;
+    bool designed = true;
     if (ASBAR < 0.01f) {
         if (large) {
             designLarge(d);
@@ -430,11 +469,11 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
             sheetLimitLine(d, R"($e_i\leq)", R"(,\ 可先按小偏压计算\\[9pt])");
             WDialogPutString(1026, "ei<0.3ho, 属于小偏心受压");
             WR(9, R"(③计算偏压所需纵筋\\[9pt])");
-            callSmallp(d, ZL);
+            designed = callSmallp(d, ZL);
         }
     } else if (large) {
         if (!givenLarge(d, ASBAR, text)) {
-            putResult(1028, text, 4);
+            putResult(1028, faces + text, 4);
             closeReports();
             return;
         }
@@ -443,7 +482,12 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
         sheetLimitLine(d, "$e_i<", R"(,\ 可先按小偏压计算\\[9pt])");
         WR(8, " ei<0.3ho, 属于小偏心受压,输入的A’s不起作用。");
         WDialogPutString(1026, "ei<0.3ho, 属于小偏心受压,输入的A’s不起作用。");
-        callSmallp(d, ZL);
+        designed = callSmallp(d, ZL);
+    }
+    if (!designed) {
+        putResult(1028, faces + "小偏心受压配筋未求出", 4);
+        closeReports();
+        return;
     }
 
     REAL asAx = kNaN;
@@ -454,7 +498,7 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
         WR(9, R"(\indent受拉不验算垂直弯矩作用平面的承载力\\[5pt])");
     }
     text = minimumCheck(d, ASBAR, axialMade, asAx);
-    putResult(1028, text, 4);
+    putResult(1028, faces + text, 4);
     closeReports();
 }
 

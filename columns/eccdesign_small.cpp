@@ -45,10 +45,19 @@ void sheetNearBarsValues(const REAL& NN, const REAL& e, const REAL& alpha1, cons
 
 }  // namespace
 
-void SMALLP(const int32_t& IA, const int32_t& IB, const int32_t& IH, const REAL& ALPHA1, const REAL& BETA1,
+bool SMALLP(const int32_t& IA, const int32_t& IB, const int32_t& IH, const REAL& ALPHA1, const REAL& BETA1,
             const REAL& XIB, const REAL& XICY, const REAL& FC, const REAL& FY, const REAL& E, const REAL& E0,
             const REAL& EA, const REAL& EI, const REAL& ASMIN, REAL& AS, REAL& ASB, REAL& SIGMAS,
             const REAL& ZL) {
+    if (ZL < 0.0f) {
+        // Tension has no compression zone to solve: the square root of the
+        // zone's equation is no number, and with it sigma_s and A's.
+        AS = 0.0f;
+        ASB = 0.0f;
+        WR(9, "$N=", Fw(10, 2, ZL), R"(kN<0$,\ 受拉,\ 不是小偏心受压,\ 未求出$A_s$、$A")", R"(_s$\\[9pt])");
+        WR(8, " N=", Fw(10, 2, ZL), "kN<0, 受拉, 不是小偏心受压, 未求出As、A\"s");
+        return false;
+    }
     const REAL a = static_cast<double>(IA);
     const REAL b = static_cast<double>(IB);
     const REAL h = static_cast<double>(IH);
@@ -89,7 +98,7 @@ void SMALLP(const int32_t& IA, const int32_t& IB, const int32_t& IH, const REAL&
         if (ASB < ASMIN) ASB = ASMIN;
         if (asRev > ASMIN) {
             AS = asRev;
-            return;
+            return true;
         }
     }
 
@@ -203,6 +212,7 @@ void SMALLP(const int32_t& IA, const int32_t& IB, const int32_t& IH, const REAL&
             }
         }
     }
+    return true;
 }
 
 }  // namespace woj

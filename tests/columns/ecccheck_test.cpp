@@ -1,8 +1,11 @@
 // ZUN-209: the axial capacity Nu of a rectangular column with known bars at a
 // given eccentricity (GB50010-2010 6.2.4, 6.2.5, 6.2.14, 6.2.17).
+#include <algorithm>
 #include <cmath>
 
+#include "basis/materials.h"
 #include "columns/ecccheck.h"
+#include "tests/columns/eccclause.h"
 #include "tests/support/library.h"
 
 namespace woj::test {
@@ -29,7 +32,19 @@ protected:
     static void expectLines(const std::vector<std::string>& have, const std::vector<const char*>& want) {
         for (const char* line : want) EXPECT_TRUE(hasLine(have, line)) << line;
     }
+    // The capacity of the result line in kN ("... Nu=2061.21kN ...").
+    static double resultNu(const LibraryResult& r) {
+        const auto at = r.field1025.find("Nu=");
+        EXPECT_NE(at, std::string::npos) << r.field1025;
+        return at == std::string::npos ? std::nan("") : std::stod(r.field1025.substr(at + 3));
+    }
 };
+
+// The axial check out of the bending plane needs a length the check is not
+// given: both reports say so, as their last lines.
+constexpr const char* kNotOutOfPlane = " 未输入垂直弯矩作用平面的计算长度, 未按规范6.2.15验算该平面的轴心受压承载力";
+constexpr const char* kNotOutOfPlaneSheet =
+    R"(未输入垂直弯矩作用平面的计算长度, 未按规范6.2.15验算该平面的轴心受压承载力\\[9pt])";
 
 // As = A's = 1500, e0 = 400, M1/M2 = 1 (> 0.9: curvature counts), lc = 4000:
 //   ea = 20, ei = 420; Cm = 1.0; zeta_c = 0.5 fc A/N with N the capacity
@@ -47,11 +62,12 @@ TEST_F(Zun209Test, LargeEccentricityHandChecked) {
                            " Lc=   4000mm; e0=  400.00 mm; M1/M2= 1.000; ea=   20.00 mm",
                            " Cm=1.000; ζc=0.5fcA/Nu=0.5×14.3×  240000./  1168271.=  1.469; 取ζc=1.0",
                            " h0/[1300×(e0+ea)]= 560./[1300×( 400.00+ 20.00)]=0.00103",
-                           " Cm=1.000; ηns= 1.046; ea=  20.0mm; ei=e0+ea=    438.2mm",
+                           " Cm=1.000; ηns= 1.046; ea=  20.0mm; ei=Cm×ηns×e0+ea=    438.2mm",
                            " 首次解方程A=1; B=       276.; C=        -98182.; Sq=          685.0",
                            " Nu=α1×Fc×b×x+Fy(A\"s-As)",
                            " =1.00×14.3× 400× 204.2+360.×( 1500.0- 1500.0)= 1168.27kN",
-                           " x=   204.24mm; Nu=     1168.27kN"}));
+                           " x=   204.24mm; Nu=     1168.27kN",
+                           kNotOutOfPlane}));
     EXPECT_EQ(r.field1025, "x=204.2mm, Nu=1168.27kN");
     const auto sheet = sheetLines(r);
     expectLines(sheet, {
@@ -78,6 +94,7 @@ TEST_F(Zun209Test, LargeEccentricityHandChecked) {
         R"($x>2a"_s,\ x\leq\xi_bh_0$,\ 大偏心受压\\[9pt])",
         R"($N_u=\alpha_1f_cbx+f_y(A"_s-A_s)$\\[9pt])",
         R"(\indent$=1.00\times14.3\times 400\times 204.2+360.\times( 1500.0- 1500.0)= 1168.27kN$\\[9pt])"});
+    EXPECT_EQ(sheet[sheet.size() - 2], kNotOutOfPlaneSheet);
     EXPECT_EQ(sheet.back(), R"(\end{document})");
 }
 
@@ -86,7 +103,7 @@ TEST_F(Zun209Test, LargeEccentricityHandChecked) {
 // Nu = 360 x 1000 x 520/378.53 = 494.55 kN.
 TEST_F(Zun209Test, ZoneNotDeeperThanTwoA) {
     const auto r = run(Inputs{.As = 1000.0f, .Asp = 2000.0f, .e0 = 600.0f});
-    EXPECT_EQ(r.brief.back(), " Nu=  494.55kN");
+    EXPECT_EQ(r.brief[r.brief.size() - 2], " Nu=  494.55kN");
     expectLines(sheetLines(r), {
         R"($x\leq2a"_s$,\ 大偏心受压\\[9pt])",
         R"($N_u=\frac{f_yA_s(h_0-a"_s)}{e"}=\frac{360.\times1000.0\times( 560- 40)}{  378.5}=  494.55kN$\\[9pt])"});
@@ -98,27 +115,31 @@ TEST_F(Zun209Test, ZoneNotDeeperThanTwoA) {
 // zeta_c = 0.5 x 14.3 x 240000/2446856 = 0.70131,
 // eta_ns = 1 + 44.44 x 0.70131 x 560/(1300 x 170) = 1.07898, ei = 181.85 (with
 // 0.2 + 2.7 x 170/560 = 1.02 -> 1 it was 1.11262, ei 186.89, Nu 2409.51: 1.5 % low),
-// first x = 453.0 (between 290.1 and 605.9). Again from the two equilibrium
-// equations with sigma_s = fy (xi - beta_1)/(xi_b - beta_1):
+// first x = 453.0 (above xi_b h0 = 290.1). Again from the force and moment
+// equations (6.2.17-1, -2) with sigma_s = fy (xi - beta_1)/(xi_b - beta_1) (6.2.8-3):
 //   e = 441.85, e' = 300 - 181.85 - 40 = 78.15;
 //   B = (1 - 360 x 1500/((0.518 - 0.8) x 14.3 x 400 x 560)) x 441.85 - 560 = 146.0;
 //   C = (0.8 x 360 x 1500 x 441.85/(0.518 - 0.8) - 360 x 1500 x 78.15)/(14.3 x 400) = -125712;
-//   x = -146.0 + sqrt(146.0^2 + 2 x 125712) = 376.26, xi = 0.672;
-//   Nu = (5720 x 376.26 x (560 - 188.13) + 360 x 1500 x 520)/441.85 = 2446.86 kN,
-//   and by the forces 5720 x 376.26 + 540000 - 165.2 x 1500 = 2446.9 kN as well;
-//   the zeta_c of that Nu is the one used.
+//   x = -146.0 + sqrt(146.0^2 + 2 x 125712) = 376.26 <= h, xi = 0.6719;
+//   sigma_s = 360 (0.6719 - 0.8)/(0.518 - 0.8) = 163.5;
+//   Nu = 5720 x 376.26 + 360 x 1500 - 163.5 x 1500 = 2446.9 kN by the forces,
+//   and (5720 x 376.26 x (560 - 188.13) + 360 x 1500 x 520)/441.85 = 2446.86 kN
+//   by the moments about the far bars; below fc b h = 3432 kN, no 6.2.17-5.
 TEST_F(Zun209Test, SmallEccentricityHandChecked) {
     const auto r = run(Inputs{.e0 = 150.0f});
     expectLines(r.brief, {" Cm=1.000; ζc=0.5fcA/Nu=0.5×14.3×  240000./  2446856.=  0.701",
-                          " Cm=1.000; ηns= 1.079; ea=  20.0mm; ei=e0+ea=    181.8mm",
-                          " x>ξb×h0, x<(2β1-ξb)h0, 小偏心受压",
+                          " Cm=1.000; ηns= 1.079; ea=  20.0mm; ei=Cm×ηns×e0+ea=    181.8mm",
+                          " x>ξb×h0, 小偏心受压, 按规范6.2.17重新计算x, σs按6.2.8",
                           " e=ei+0.5hc-as=  181.8+0.5× 600- 40=  441.8mm",
-                          " e\"=0.5hc-ei-a\"s=0.5× 600-  181.8- 40=   78.2mm"});
-    EXPECT_EQ(r.brief.back(), " x=   376.26mm; Nu=     2446.86kN");
+                          " e\"=0.5hc-ei-a\"s=0.5× 600-  181.8- 40=   78.2mm",
+                          " x=   376.26mm; ξ=0.672; σs=  163.55MPa",
+                          " Nu=α1×Fc×b×x+Fy×A\"s-σs×As= 2446.86kN; 对As取矩: Nu= 2446.86kN"});
+    EXPECT_EQ(r.brief[r.brief.size() - 2], " x=   376.26mm; Nu=     2446.86kN");
     EXPECT_EQ(r.field1025, "x=376.3mm, Nu=2446.86kN");
     const auto sheet = sheetLines(r);
     expectLines(sheet, {
-        R"(④以小偏压的平衡方程重新计算受压区高度\\[9pt])",
+        R"($x= 453.0>\xi_bh_0=0.518\times 560= 290.1mm$,\ 小偏心受压\\[9pt])",
+        R"(④按规范6.2.17由力和力矩平衡重新计算受压区高度,\ $\sigma_s$按规范6.2.8\\[9pt])",
         R"($\zeta_c=0.5f_cA/N_u=0.5\times14.3\times  240000./  2446856.=  0.701$)",
         R"(\indent$=1+\frac{1}{1300\times( 150.0+  20.0)/ 560}(\frac{   4000}{ 600})^2\times0.701=1.079$\\[9pt])",
         R"($e"=0.5h_c-e_i-a"_s=0.5\times 600-  181.8- 40=   78.2mm$\\[9pt])",
@@ -127,50 +148,66 @@ TEST_F(Zun209Test, SmallEccentricityHandChecked) {
         R"($C=\frac{1}{\alpha_1f_cb}(\frac{\beta_1}{\xi_b-\beta_1}f_yA_se-f"_yA"_se")$\\[9pt])",
         R"(\indent$=\frac{360.}{1.00\times14.3\times 400}(\frac{0.80}{0.518-0.80}1500.0\times 441.8-1500.0\times  78.2)= -125712.$\\[9pt])",
         R"($x=-B+\sqrt{B^2-2C}=-(   146.0)+\sqrt{(   146.0)^2-2\times(   -125712.)}= 376.3mm$\\[9pt])",
-        R"($\xi_b<\xi=0.672<\xi_y=2\beta_1-\xi_b=2\times0.80-0.518=1.082$\\[9pt])",
-        R"(\indent$=\frac{1.00\times14.3\times 400\times 376.3\times( 560-0.5\times 376.3)+360.\times1500.0\times( 560- 40)}{  441.8}$\\[9pt])",
-        R"(\indent$= 2446.86kN$\\[9pt])"});
+        R"($\xi_b<\xi=0.672<\xi_y=2\beta_1-\xi_b=2\times0.80-0.518=1.082,\ x\leq h$\\[9pt])",
+        R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times\frac{0.6719-0.80}{0.518-0.80}=  163.6MPa$\\[9pt])",
+        R"(⑥计算承载力$N_u$\\[9pt])",
+        R"($N_u=\alpha_1f_cbx+f_yA"_s-\sigma_sA_s=1.00\times14.3\times 400\times 376.3+360.\times1500.0-( 163.6)\times1500.0= 2446.86kN$\\[9pt])",
+        R"($\frac{\alpha_1f_cbx(h_0-0.5x)+f_yA"_s(h_0-a"_s)}{e}=\frac{1.00\times14.3\times 400\times 376.3\times( 560-0.5\times 376.3)+360.\times1500.0\times( 560- 40)}{  441.8}= 2446.86kN$\\[9pt])"});
+    EXPECT_FALSE(hasLine(sheet, R"(④计算承载力$N_u$\\[9pt])"));
     expectTypesets(r, "zun209-small");
 }
 
-// The small-eccentricity zone with h in place of h0 and +f'y A's e' in C
-// left force and moment equilibrium apart (As = 300, A's = 1500, e0 = 160,
-// lc = 3000: x = 256.5, xi = 0.458 outside (xi_b, xi_y), 2033 kN by moments
-// against 1876 kN by forces) and then printed the Nu of an earlier run. With
-// zeta_c = 0.5 fc A/Nu = 1716000/2247343 = 0.764 (it took 1: 2225.10 kN, 1 % low),
-// eta_ns = 1.046, ei = 187.3; from both equations: e = 447.3, e' = 72.7,
-// B = -59.2, C = -30822, x = 59.2 + sqrt(59.2^2 + 61644) = 314.45, xi = 0.562,
-// Nu = 2247.34 kN, and by the forces 5720 x 314.45 + 540000 - 304.4 x 300 = 2247.3 kN.
+// As = 300, A's = 1500, e0 = 160, lc = 3000: zeta_c = 0.5 fc A/Nu =
+// 1716000/2247343 = 0.764, eta_ns = 1.046, ei = 187.3; from both equations:
+// e = 447.3, e' = 72.7, B = -59.2, C = -30822, x = 59.2 + sqrt(59.2^2 + 61644) =
+// 314.45, xi = 0.562, sigma_s = 360 (0.5615 - 0.8)/(-0.282) = 304.4,
+// Nu = 5720 x 314.45 + 540000 - 304.4 x 300 = 2247.3 kN. (A run before with
+// other bars must not show through.)
 TEST_F(Zun209Test, SmallEccentricityZoneSatisfiesBothEquilibria) {
     run(Inputs{});
     reopen();
     WDialogSelect(991);
     const auto r = run(Inputs{.LC = 3000, .As = 300.0f, .e0 = 160.0f});
-    EXPECT_EQ(r.brief.back(), " x=   314.45mm; Nu=     2247.34kN");
+    EXPECT_EQ(r.brief[r.brief.size() - 2], " x=   314.45mm; Nu=     2247.34kN");
     EXPECT_EQ(r.field1025, "x=314.5mm, Nu=2247.34kN");
-    expectLines(sheetLines(r), {R"($\xi_b<\xi=0.562<\xi_y=2\beta_1-\xi_b=2\times0.80-0.518=1.082$\\[9pt])",
-                                R"(\indent$= 2247.34kN$\\[9pt])"});
+    expectLines(sheetLines(r), {R"($\xi_b<\xi=0.562<\xi_y=2\beta_1-\xi_b=2\times0.80-0.518=1.082,\ x\leq h$\\[9pt])",
+                                R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times\frac{0.5615-0.80}{0.518-0.80}=  304.4MPa$\\[9pt])"});
 }
 
-// The whole section in compression (x >= xi_y h0), moments about the far
-// bars with x = h and alpha_1 (6.2.17-2): As = A's = 1500, e0 = 0: eta_ns = 1.28376,
-// ei = 20, e = 280, x = 700.2;
-//   C30: Nu = (1.0 x 14.3 x 400 x 600 x 260 + 360 x 1500 x 520)/280 = 4189.71 kN;
-//   C80 (alpha_1 = 0.94, fc = 35.9): (0.94 x 35.9 x 240000 x 260 + 280.8e6)/280 = 8523.39 kN,
-//   where fc b h without alpha_1 overstated it as 9003.43 kN.
+// The section wholly in compression (e0 = 0, As = A's = 1500): the zone from
+// both equations, then GB50010-2010 6.2.17-5 above fc b h.
+//  C30: zeta_c = 1716000/4189714 = 0.4096, eta_ns = 1.392, ei = 20, e = 280, e' = 240;
+//    B = 1.597807 x 280 - 560 = -112.6, C = (-432000 x 280/0.282 - 540000 x 240)/5720
+//    = -97646, x = 112.6 + sqrt(112.6^2 + 195292) = 568.66 (<= h = 600 < xi_y h0 = 605.9),
+//    sigma_s = 360 (1.0155 - 0.8)/(-0.282) = -275.05,
+//    N = 5720 x 568.66 + 540000 + 275.05 x 1500 = 4205.29 kN > fc b h = 3432.0 kN;
+//    6.2.17-5: e' = 300 - 40 - (0 - 20) = 280,
+//    N <= (3432000 x 260 + 360 x 1500 x 520)/280 = 4189.71 kN: it governs.
+//  C80 (alpha_1 = 0.94, beta_1 = 0.74, fc = 35.9, xi_b = 0.4625): B = -207.9,
+//    C = -39471, x = 557.45, sigma_s = 360 (0.9955 - 0.74)/(-0.2775) = -331.4,
+//    N = 13498.4 x 557.45 + 540000 + 331.4 x 1500 = 8561.80 kN (< fc b h = 8616 kN).
+//    The block taken over the whole depth about the far bars alone gave 8523.39 kN:
+//    x = h is not the depth at which the forces balance.
 TEST_F(Zun209Test, WholeSectionInCompression) {
     auto r = run(Inputs{.e0 = 0.0f});
-    EXPECT_EQ(r.brief.back(), " x=   700.22mm; Nu=     4189.71kN");
-    expectLines(sheetLines(r), {
-        R"($x=  700.2\geq\xi_yh_0=1.082\times 560=  605.9mm$\\[9pt])",
-        R"($N_u=\frac{\alpha_1f_cbh(h_0-0.5h)+f"_yA"_s(h_0-a"_s)}{e}$\\[9pt])",
-        R"(\indent$=\frac{1.00\times14.3\times 400\times 600\times( 560-0.5\times 600)+360.\times1500.0\times( 560- 40)}{  280.0}$\\[9pt])",
-        R"(\indent$= 4189.71kN$\\[9pt])"});
+    expectLines(r.brief, {" x=   568.66mm; ξ=1.015; σs= -275.05MPa",
+                          " x=   568.66mm; Nu=     4205.29kN",
+                          " N>fc×b×h= 3432.00kN, 按6.2.17-5验算: e\"=h/2-a\"s-(e0-ea)=  280.0mm",
+                          " N≤[fc×b×h(h0-0.5h)+Fy×As(h0-as)]/e\"= 4189.71kN",
+                          " 反向破坏控制, Nu= 4189.71kN"});
+    EXPECT_EQ(r.field1025, "x=568.7mm, Nu=4189.71kN(6.2.17-5)");
+    const auto sheet = sheetLines(r);
+    expectLines(sheet, {
+        R"($N= 4205.29kN>f_cbh=14.3\times 400\times 600= 3432.00kN$,\ 按规范6.2.17-5验算$A_s$一侧的破坏\\[9pt])",
+        R"($e"=h/2-a"_s-(e_0-e_a)= 600/2- 40-(    0.0- 20.0)=  280.0mm,\ e_0=e_i-e_a$\\[9pt])",
+        R"($N\leq\frac{f_cbh(h_0-0.5h)+f_yA_s(h_0-a_s)}{e"}$\\[9pt])",
+        R"(\indent$=\frac{14.3\times 400\times 600\times( 560-0.5\times 600)+360.\times1500.0\times( 560- 40)}{  280.0}= 4189.71kN$\\[9pt])",
+        R"(反向破坏控制,\ $N_u= 4189.71kN$\\[9pt])"});
+    expectTypesets(r, "zun209-reverse");
     reopen();
     r = run(Inputs{.ICS = 80, .e0 = 0.0f});
-    EXPECT_EQ(r.brief.back(), " x=   626.42mm; Nu=     8523.39kN");
-    expectLines(sheetLines(r), {
-        R"(\indent$=\frac{0.94\times35.9\times 400\times 600\times( 560-0.5\times 600)+360.\times1500.0\times( 560- 40)}{  280.0}$\\[9pt])"});
+    EXPECT_EQ(r.brief[r.brief.size() - 2], " x=   557.45mm; Nu=     8561.80kN");
+    EXPECT_EQ(r.field1025, "x=557.5mm, Nu=8561.80kN");
 }
 
 // Heavy near bars and a large eccentricity leave the moment equation about
@@ -211,7 +248,8 @@ TEST_F(Zun209Test, NoCurvatureEffect) {
                            " 首次解方程A=1; B=       240.; C=        -98182.; Sq=          671.1",
                            " Nu=α1×Fc×b×x+Fy(A\"s-As)",
                            " =1.00×14.3× 400× 215.5+360.×( 1500.0- 1500.0)= 1232.84kN",
-                           " x=   215.53mm; Nu=     1232.84kN"}));
+                           " x=   215.53mm; Nu=     1232.84kN",
+                           kNotOutOfPlane}));
     expectLines(sheetLines(r), {
         R"($M_1/M_2 \leq 0.9$\\[9pt])",
         R"(且$\frac{l_c}{i}=\frac{   4000}{ 173.40}= 23.07\leq 34-12(M_1/M_2)= 23.20$不考虑自身挠曲二阶效应\\[9pt])",
@@ -222,7 +260,7 @@ TEST_F(Zun209Test, NoCurvatureEffect) {
     expectLines(sheetLines(r), {
         R"(且$\frac{l_c}{i}=\frac{   9826}{ 289.00}= 34.00\leq 34-12(M_1/M_2)= 34.00$不考虑自身挠曲二阶效应\\[9pt])",
         R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{1000}{30},\ 20\}=   33.3mm$\\[9pt])"});
-    EXPECT_EQ(r.brief.size(), 6u);
+    EXPECT_EQ(r.brief.size(), 7u);
 }
 
 // The moment factor by its bounds (curvature counted), and a product
@@ -258,6 +296,8 @@ TEST_F(Zun209Test, MomentFactorBounds) {
 //  h = 580 (h0 = 540), e0 = 140: ea = max(19.3, 20) = 20, ei = 160; the
 //    capacity 2415.72 kN gives zeta_c = 0.5 x 14.3 x 232000/2415723 = 0.687 < 1,
 //    kept without the bound line (0.2 + 2.7 x 160/540 = 1.0 had been taken);
+//    (2415722 as the passes settle in single precision, a newton short of the 2415723
+//    they settled at before the small-eccentricity zone was written once);
 //    eta_ns = 1 + (4000/580)^2 x 0.687 x 540/(1300 x 160) = 1.085, ei = 171.9;
 //  h = 450 (h0 = 410), e0 = 300: h/30 = 15 raised to 20, ei = 320;
 //    eta_ns = 1 + (3000/450)^2 x 410/(1300 x 320) = 1.04380, ei = 333.1,
@@ -274,7 +314,7 @@ TEST_F(Zun209Test, FactorsAtTheirEdges) {
     const Case cases[] = {
         {{.IH = 580, .e0 = 140.0f},
          R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{ 580}{30},\ 20\}=   20.0mm$\\[9pt])",
-         " Cm=1.000; ζc=0.5fcA/Nu=0.5×14.3×  232000./  2415723.=  0.687", "x=367.8mm, Nu=2415.72kN"},
+         " Cm=1.000; ζc=0.5fcA/Nu=0.5×14.3×  232000./  2415722.=  0.687", "x=367.8mm, Nu=2415.72kN"},
         {{.IH = 450, .LC = 3000, .As = 1000.0f, .Asp = 1000.0f, .e0 = 300.0f},
          R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{ 450}{30},\ 20\}=   20.0mm$\\[9pt])",
          " Cm=1.000; ζc=0.5fcA/Nu=0.5×14.3×  180000./   762170.=  1.689; 取ζc=1.0", "x=133.2mm, Nu=762.17kN"},
@@ -291,28 +331,32 @@ TEST_F(Zun209Test, FactorsAtTheirEdges) {
     }
     reopen();
     const auto sheet = sheetLines(run(Inputs{.IH = 580, .e0 = 140.0f}));
-    EXPECT_TRUE(hasLine(sheet, R"($\zeta_c=0.5f_cA/N_u=0.5\times14.3\times  232000./  2415723.=  0.687$)"));
+    EXPECT_TRUE(hasLine(sheet, R"($\zeta_c=0.5f_cA/N_u=0.5\times14.3\times  232000./  2415722.=  0.687$)"));
     EXPECT_TRUE(hasLine(sheet, R"(\indent$=1+\frac{1}{1300\times( 140.0+  20.0)/ 540}(\frac{   4000}{ 580})^2\times0.687=1.085$\\[9pt])"));
 }
 
 // GB50010-2010 6.2.4's zeta_c = 0.5 fc A/N against the 2002 form 0.2 + 2.7 ei/h0,
-// with N the capacity itself. e0 = 20 (the whole section in compression):
-//   Nu = 3855.64 kN, zeta_c = 1716000/3855644 = 0.44506,
-//   eta_ns = 1 + 44.44 x 0.44506 x 560/(1300 x 40) = 1.21302, ei = 44.26, e = 304.26,
-//   Nu = (14.3 x 400 x 600 x 260 + 360 x 1500 x 520)/304.26 = 3855.64 kN;
-//   0.2 + 2.7 x 40/560 = 0.393 gave eta_ns 1.188, ei 43.8 and 3861.99 kN, 0.16 % more
-//   than the code allows (e0 = 150 above is the other side: the old form was 1.5 % low).
+// with N the capacity itself. e0 = 20 (small eccentricity, 6.2.17 with 6.2.8):
+//   Nu = 3862.99 kN, zeta_c = 1716000/3862992 = 0.44422,
+//   eta_ns = 1 + 44.44 x 0.44422 x 560/(1300 x 40) = 1.21262, ei = 44.25, e = 304.25, e' = 215.75;
+//   B = 1.597807 x 304.25 - 560 = -73.9, C = (-432000 x 304.25/0.282 - 540000 x 215.75)/5720
+//   = -101851, x = 73.9 + sqrt(73.9^2 + 203703) = 531.2, sigma_s = 360 (0.9486 - 0.8)/(-0.282) = -189.7,
+//   Nu = 5720 x 531.2 + 540000 + 189.7 x 1500 = 3863.0 kN; 6.2.17-5 with e' = 260 - (24.25 - 20)
+//   = 255.75: 1173.12e6/255.75 = 4587.0 kN, not governing.
+//   0.2 + 2.7 x 40/560 = 0.393 gave eta_ns 1.188 and ei 43.8 (and the block over the
+//   whole depth about the far bars gave 3855.64 kN, 3861.99 kN with the old zeta_c).
 TEST_F(Zun209Test, CurvatureFactorFromTheCapacity) {
     const auto r = run(Inputs{.e0 = 20.0f});
-    expectLines(r.brief, {" Cm=1.000; ζc=0.5fcA/Nu=0.5×14.3×  240000./  3855644.=  0.445",
-                          " Cm=1.000; ηns= 1.213; ea=  20.0mm; ei=e0+ea=     44.3mm"});
-    EXPECT_EQ(r.brief.back(), " x=   660.20mm; Nu=     3855.64kN");
+    expectLines(r.brief, {" Cm=1.000; ζc=0.5fcA/Nu=0.5×14.3×  240000./  3862992.=  0.444",
+                          " Cm=1.000; ηns= 1.213; ea=  20.0mm; ei=Cm×ηns×e0+ea=     44.3mm",
+                          " N≤[fc×b×h(h0-0.5h)+Fy×As(h0-as)]/e\"= 4587.02kN", " 反向破坏不控制"});
+    EXPECT_EQ(r.field1025, "x=531.2mm, Nu=3862.99kN");
     const auto sheet = sheetLines(r);
     expectLines(sheet, {
-        R"($\zeta_c=0.5f_cA/N_u=0.5\times14.3\times  240000./  3855644.=  0.445$)",
-        R"(\indent$=1+\frac{1}{1300\times(  20.0+  20.0)/ 560}(\frac{   4000}{ 600})^2\times0.445=1.213$\\[9pt])",
-        R"(\indent$=\frac{1.00\times14.3\times 400\times 600\times( 560-0.5\times 600)+360.\times1500.0\times( 560- 40)}{  304.3}$\\[9pt])",
-        R"(\indent$= 3855.64kN$\\[9pt])"});
+        R"($\zeta_c=0.5f_cA/N_u=0.5\times14.3\times  240000./  3862992.=  0.444$)",
+        R"(\indent$=1+\frac{1}{1300\times(  20.0+  20.0)/ 560}(\frac{   4000}{ 600})^2\times0.444=1.213$\\[9pt])",
+        R"($N_u=\alpha_1f_cbx+f_yA"_s-\sigma_sA_s=1.00\times14.3\times 400\times 531.2+360.\times1500.0-(-189.7)\times1500.0= 3862.99kN$\\[9pt])",
+        R"(反向破坏不控制\\[9pt])"});
     expectTypesets(r, "zun209-zeta");
 }
 
@@ -321,6 +365,242 @@ TEST_F(Zun209Test, CurvatureFactorFromTheCapacity) {
 TEST_F(Zun209Test, StressBlockOfHighGrades) {
     const auto r = run(Inputs{.ICS = 65});
     expectLines(sheetLines(r), {R"($A=0.5\alpha_1f_cb=0.5\times0.97\times29.7\times 400= 5761.8$\\[9pt])"});
+}
+
+}  // namespace
+}  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+// Issue 30, section 1: the section wholly in compression, by GB50010-2010
+// 6.2.17 (force and moment equations, sigma_s of 6.2.8) with 6.2.17-5 above
+// fc b h. C30 (fc 14.3), 400 bars (fy = f'y = 360), a = a' = 40; short columns
+// (M1/M2 = 0, lc 1000: no curvature effect, ei = e0 + 20) except case 4.
+//  1. 400 x 400, As 320, A's 2000, e0 1: ei 21, e = 181, e' = 139. The zone
+//     passes xi_y h0 = 389.5 (x 419.0 with sigma_s linear, 423.4 > h with the
+//     far bars yielding): whole section, N = 14.3 x 400 x 400 + 360 x 2320 =
+//     3123.2 kN (the squash load). 6.2.17-5: e' = 200 - 40 - (1 - 20) = 179,
+//     (2288000 x 160 + 360 x 320 x 320)/179 = 2251.1 kN < fc b h = 2288.0 kN:
+//     no force above fc b h passes it, Nu = fc b h = 2288.0 kN. It showed 3295.5.
+//  2. same, e0 20: x = 380.2 by 6.2.17, N above fc b h; e' = 160,
+//     402.944e6/160 = 2518.4 kN governs. It showed 2982.4.
+//  3. 400 x 600, As 480, A's 2880, e0 1: whole section (squash 4641.6 kN);
+//     e' = 300 - 40 + 19 = 279, (3432000 x 260 + 360 x 480 x 520)/279 = 3520.3 kN.
+//     It showed 5094.2.
+//  4. 400 x 600, As 4000, A's 400, e0 150, lc 3000, M1/M2 = 1: zeta_c =
+//     1716000/2061210 = 0.8325, eta_ns = 1 + 25 x 0.8325 x 560/(1300 x 170) =
+//     1.05274, ei = 177.9, e = 437.9, e' = 82.1; B = 2.594150 x 437.9 - 560 = 576.0,
+//     C = (-1152000 x 437.9/0.282 - 144000 x 82.1)/5720 = -314814,
+//     x = -576.0 + sqrt(576.0^2 + 629628) = 404.5 (xi 0.7223), sigma_s = 99.1,
+//     Nu = 5720 x 404.5 + 144000 - 99.1 x 4000 = 2061.2 kN. The trial x 611.5 past
+//     xi_y h0 took the whole section about the far bars: 2211.4.
+TEST_F(Zun209Test, Issue30WholeSectionCases) {
+    struct Case {
+        int n, IH, LC;
+        float As, Asp, e0, rm12;
+        const char* field;
+        double before, gb;
+    };
+    const Case cases[] = {
+        {1, 400, 1000, 320.0f, 2000.0f, 1.0f, 0.0f, "x≥h, Nu=2288.00kN(取fcbh,6.2.17-5)", 3295.47, 2288.0},
+        {2, 400, 1000, 320.0f, 2000.0f, 20.0f, 0.0f, "x=380.2mm, Nu=2518.40kN(6.2.17-5)", 2982.40, 2518.4},
+        {3, 600, 1000, 480.0f, 2880.0f, 1.0f, 0.0f, "x≥h, Nu=3520.34kN(6.2.17-5)", 5094.15, 3520.3},
+        {4, 600, 3000, 4000.0f, 400.0f, 150.0f, 1.0f, "x=404.5mm, Nu=2061.21kN", 2211.38, 2061.2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        reopen();
+        const auto r = run(Inputs{.IH = c.IH, .LC = c.LC, .As = c.As, .Asp = c.Asp, .e0 = c.e0, .rm12 = c.rm12});
+        EXPECT_EQ(r.field1025, c.field);
+        const double nu = resultNu(r);
+        EXPECT_NEAR(nu, c.gb, 0.06);
+        EXPECT_LT(nu, c.before);
+        // Never above the squash load fc A + fy (As + A's).
+        EXPECT_LE(nu, (14.3 * 400 * c.IH + 360.0 * (c.As + c.Asp)) / 1000.0);
+    }
+    reopen();
+    const auto r = run(Inputs{.IH = 400, .LC = 1000, .As = 320.0f, .Asp = 2000.0f, .e0 = 1.0f, .rm12 = 0.0f});
+    expectLines(r.brief, {" x≥h, ξ≥ξy: 全截面受压, 两侧钢筋均受压屈服, σs=-fy",
+                          " Nu=α1×Fc×b×x+Fy×A\"s-σs×As= 3123.20kN; 对As取矩: Nu= 3295.47kN",
+                          " N≤[fc×b×h(h0-0.5h)+Fy×As(h0-as)]/e\"= 2251.08kN",
+                          " N≤fcbh时不需此验算, 超过fcbh的轴力不满足上式, 取Nu=fcbh= 2288.00kN"});
+    const auto sheet = sheetLines(r);
+    expectLines(sheet, {
+        R"($\xi=1.164\geq\xi_y=2\beta_1-\xi_b=1.082$,\ 远侧钢筋受压屈服,\ 取$\sigma_s=-f_y$重新计算:\ $A=1/2$\\[9pt])",
+        R"($B=e_i-0.5h=   21.0-0.5\times 400= -179.0$\\[9pt])",
+        R"($C=\frac{f_y(A_se-A"_se")}{\alpha_1f_cb}=\frac{360.\times( 320.0\times 181.0-2000.0\times 139.0)}{1.00\times14.3\times 400}=  -13851.$\\[9pt])",
+        R"($x\geq h,\ \xi\geq\xi_y$:\ 全截面受压,\ 两侧钢筋均受压屈服,\ 取$x=h,\ \sigma_s=-f_y$\\[9pt])",
+        R"($N_u=\alpha_1f_cbh+f_yA"_s-\sigma_sA_s=1.00\times14.3\times 400\times 400.0+360.\times2000.0-(-360.0)\times 320.0= 3123.20kN$\\[9pt])",
+        R"($N\leq f_cbh$时不需此验算,\ 超过$f_cbh$的轴力不满足上式,\ 取$N_u=f_cbh= 2288.00kN$\\[9pt])"});
+    expectTypesets(r, "zun209-squash");
+}
+
+// The zone that passes h while the far bars are still below yield (h = 600:
+// xi_y h0 = 605.9 > h). As = 200, A's = 2000, e0 = 20, short: ei = 40, e = 300, e' = 220.
+//   sigma_s linear within h: B = (1 + 72000/903302.4) x 300 - 560 = -236.1,
+//   C = (-0.8 x 360 x 200 x 300/0.282 - 360 x 2000 x 220)/5720 = -38405,
+//   x = 236.1 + sqrt(236.1^2 + 76810) = 600.2 > h;
+//   the block stopped at h, moments about the force:
+//   x = 0.8 x 560 + (-0.282 x 560)(5720 x 600 x 40 - 360 x 2000 x 220)/(360 x 200 x 300)
+//     = 448 + 157.92 x 21.12e6/21.6e6 = 602.4 < 605.9;
+//   sigma_s = 360 (1.0757 - 0.8)/(-0.282) = -352.0,
+//   N = 5720 x 600 + 360 x 2000 + 352.0 x 200 = 4222.4 kN > fc b h = 3432 kN;
+//   6.2.17-5: e' = 300 - 40 - (20 - 20) = 260, (3432000 x 260 + 360 x 200 x 520)/260 = 3576.0 kN.
+TEST_F(Zun209Test, ZoneBeyondTheSection) {
+    const auto r = run(Inputs{.LC = 1000, .As = 200.0f, .Asp = 2000.0f, .e0 = 20.0f, .rm12 = 0.0f});
+    expectLines(r.brief, {" x=   602.41mm; ξ=1.076; σs= -352.00MPa", " x=   602.41mm; Nu=     4222.40kN"});
+    expectLines(sheetLines(r), {
+        R"($x= 600.2>h= 600mm$,\ 混凝土受压区取$h$,\ $\sigma_s$仍按6.2.8,\ 由力矩平衡:\\[9pt])",
+        R"(\indent$=0.80\times 560+\frac{(0.518-0.80)\times 560\times(1.00\times14.3\times 400\times 600\times  40.0-360.\times2000.0\times 220.0)}{360.\times 200.0\times 300.0}= 602.4mm$\\[9pt])",
+        R"($N_u=\alpha_1f_cbh+f_yA"_s-\sigma_sA_s=1.00\times14.3\times 400\times 600.0+360.\times2000.0-(-352.0)\times 200.0= 4222.40kN$\\[9pt])"});
+    EXPECT_EQ(r.field1025, "x=602.4mm, Nu=3576.00kN(6.2.17-5)");
+}
+
+}  // namespace
+}  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+// Issue 30, section 6: a negative e0 puts the force on the side of AS. The
+// check takes |e0| with the two layers swapped and says so; it showed a
+// negative capacity as its result (400 x 600, As 400, A's 2000, e0 -300,
+// lc 3000, M1/M2 = 1: "Nu=-63336.00kN"; now 1360.81 kN, the capacity of As 2000,
+// A's 400 at e0 +300). Each pair below gives the same check from both faces.
+TEST_F(Zun209Test, NegativeEccentricityIsTheMirroredCheck) {
+    struct Case {
+        Inputs in;
+    };
+    const Case cases[] = {
+        {{.LC = 3000, .As = 2000.0f, .Asp = 400.0f, .e0 = 300.0f}},           // large eccentricity
+        {{.LC = 3000, .As = 4000.0f, .Asp = 400.0f, .e0 = 150.0f}},           // issue case 4
+        {{.IH = 400, .LC = 1000, .As = 320.0f, .Asp = 2000.0f, .e0 = 20.0f, .rm12 = 0.0f}},   // 6.2.17-5
+        {{.As = 500.0f, .Asp = 5000.0f, .e0 = 800.0f}},                      // x < 2a'
+        {{.LC = 8000, .As = 1000.0f, .Asp = 1500.0f, .e0 = 60.0f, .rm12 = -0.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.in.e0);
+        reopen();
+        const auto plus = run(c.in);
+        Inputs m = c.in;
+        m.As = c.in.Asp;
+        m.Asp = c.in.As;
+        m.e0 = -c.in.e0;
+        reopen();
+        const auto minus = run(m);
+        EXPECT_EQ(minus.field1025, "e0<0,As与A\"s互换;" + plus.field1025);
+        EXPECT_GT(resultNu(minus), 0.0);
+        // The mirrored run works the same numbers from its swapped layers.
+        EXPECT_EQ(minus.brief[1].rfind(" e0<0, 轴力偏向As一侧: 按|e0|=", 0), 0u) << minus.brief[1];
+        EXPECT_EQ(minus.brief.back(), plus.brief.back());
+        EXPECT_EQ(minus.brief[minus.brief.size() - 2], plus.brief[plus.brief.size() - 2]);
+    }
+    reopen();
+    const auto r = run(Inputs{.LC = 3000, .As = 400.0f, .Asp = 2000.0f, .e0 = -300.0f});
+    EXPECT_EQ(r.field1025, "e0<0,As与A\"s互换;x=317.1mm, Nu=1360.81kN");
+    expectLines(r.brief, {" e0<0, 轴力偏向As一侧: 按|e0|=  300.0mm计算, As与A\"s互换, As= 2000.0; A\"s=  400.0mm^2"});
+    const auto sheet = sheetLines(r);
+    expectLines(sheet, {
+        R"($M_1/M_2= 1.000,\ e_0= -300.0mm$\\[9pt])",
+        R"($e_0<0$,\ 轴力偏向$A_s$一侧:\ 按$|e_0|=  300.0mm$计算,\ $A_s$与$A"_s$互换,\ $A_s= 2000.0mm^2,\ A"_s=  400.0mm^2$\\[9pt])"});
+    for (const auto& l : sheet) EXPECT_EQ(l.find("N_u=-"), std::string::npos) << l;
+}
+
+// A grid of sections (a, b, h), grades, steels, bar ratios of each side and
+// eccentricities e0 (mm): `at` is called with each section and e0.
+struct Grid {
+    struct Size { int32_t a, b, h; };
+    std::vector<Size> sizes;
+    std::vector<int32_t> grades, steels;
+    std::vector<double> ratios, e0s;
+};
+template <class At>
+void forEachPoint(const Grid& g, At at) {
+    for (const Grid::Size& z : g.sizes)
+        for (int32_t grade : g.grades)
+            for (int32_t steel : g.steels)
+                for (double rs : g.ratios)
+                    for (double rsp : g.ratios)
+                        for (double e0 : g.e0s) {
+                            const double bh = static_cast<double>(z.b) * z.h;
+                            const EccSection s = clauseSection(z.a, z.b, z.h, grade, steel, rs * bh, rsp * bh);
+                            SCOPED_TRACE(testing::Message() << z.b << "x" << z.h << " C" << grade << " " << steel
+                                                            << " As " << s.As << " A's " << s.Asp << " e0 " << e0);
+                            at(s, grade, steel, e0);
+                        }
+}
+
+// Issue 30: a sweep over realistic sections, grades, bars and eccentricities
+// against the clause worked above. No capacity above the clause's (0.02 % for
+// single precision), none above the squash load fc A + fy (As + A's), none
+// negative; more near bars, or more far bars in tension, never lower it.
+TEST(EccentricCapacitySweep, AgreesWithTheClause) {
+    const Grid grid{{{35, 300, 400}, {40, 400, 600}, {45, 500, 800}, {50, 600, 600}, {40, 400, 300}},
+                    {25, 30, 40, 50, 60, 80},
+                    {335, 400, 500},
+                    {0.002, 0.006, 0.015},
+                    {0, 5, 20, 50, 100, 200, 400, 1000}};
+    int32_t points = 0, byReverse = 0, squash = 0, yield = 0, nearBars = 0;
+    forEachPoint(grid, [&](const EccSection& s, int32_t, int32_t, double e0) {
+        const REAL ea = accidentalEccentricity(static_cast<float>(s.IH));
+        const REAL ei = static_cast<float>(e0) + ea;
+        const EccCapacity k = eccentricCapacity(s, ei, ea);
+        const double want = clauseCapacity(s, ei, ea);
+        ++points;
+        EXPECT_GT(k.nu, 0.0f);
+        EXPECT_LE(k.nu, want * 1.0002 + 1.0);
+        EXPECT_GE(k.nu, want * 0.9998 - 1.0);
+        EXPECT_LE(k.nu, s.fc * s.IB * s.IH + s.fy * (s.As + s.Asp));
+        byReverse += k.nu < k.nBalance;
+        squash += k.zone == EccZone::Squash;
+        yield += k.zone == EccZone::SmallYield;
+        nearBars += k.zone == EccZone::NearBars;
+        // More near bars, or more far bars in tension, never lower
+        // the capacity. Far bars in compression are another matter
+        // under 6.2.17 itself: more of them move the section's
+        // resultant away from the force, and the clause's N_u falls
+        // a little (at most 0.38 % here for a quarter more bars).
+        EccSection more = s;
+        more.Asp = s.Asp * 1.25f;
+        EXPECT_GE(eccentricCapacity(more, ei, ea).nu, k.nu * 0.99999) << "more A's";
+        more = s;
+        more.As = s.As * 1.25f;
+        const REAL withMore = eccentricCapacity(more, ei, ea).nu;
+        EXPECT_GE(withMore, k.nu * (k.sigmas >= 0.0f ? 0.99999 : 0.995)) << "more As";
+        EXPECT_GE(withMore, clauseCapacity(more, ei, ea) * 0.9998 - 1.0) << "more As";
+    });
+    // The sweep reaches the ways the capacity is found.
+    EXPECT_GT(byReverse, 0);
+    EXPECT_GT(squash, 0);
+    EXPECT_GT(yield, 0);
+    EXPECT_GT(nearBars, 0);
+    EXPECT_EQ(points, 5 * 6 * 3 * 3 * 3 * 8);
+}
+
+// The same clause against what ZUN-209 prints, short columns (no curvature
+// effect: ei = e0 + ea) over sizes, grades, bars and both signs of e0.
+TEST_F(Zun209Test, SweepPrintsTheClauseCapacity) {
+    const Grid grid{{{35, 300, 400}, {40, 400, 600}, {45, 500, 800}},
+                    {25, 40, 60},
+                    {335, 400, 500},
+                    {0.002, 0.012},
+                    {0, 30, 150, 600}};
+    forEachPoint(grid, [&](const EccSection& s, int32_t grade, int32_t steel, double e0) {
+        const REAL ea = accidentalEccentricity(static_cast<float>(s.IH));
+        const double want = clauseCapacity(s, static_cast<float>(e0) + ea, ea) / 1000.0;
+        for (int sign : {1, -1}) {
+            if (sign < 0 && e0 == 0) continue;   // -0 is no other face
+            reopen();
+            const REAL As = sign > 0 ? s.As : s.Asp, Asp = sign > 0 ? s.Asp : s.As;
+            const REAL E0 = static_cast<float>(sign * e0), rm = 0.0f;
+            const int32_t lc = 1000;
+            ZUNEN(s.IA, s.IB, s.IH, grade, steel, As, Asp, E0, lc, rm);
+            const double nu = resultNu(result());
+            EXPECT_LE(nu, want * 1.0002 + 0.01) << sign;
+            EXPECT_GE(nu, want * 0.9998 - 0.01) << sign;
+        }
+    });
 }
 
 }  // namespace

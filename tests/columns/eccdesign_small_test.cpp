@@ -1,6 +1,8 @@
 // The small-eccentricity design of a rectangular column: the far bars at the
 // minimum, the reverse-failure check, the compression zone with the far bars'
 // stress linear in xi (GB50010-2010 6.2.17), and the near bars by its cases.
+#include <cmath>
+
 #include "columns/eccdesign.h"
 #include "tests/support/library.h"
 
@@ -16,6 +18,7 @@ struct Inputs {
 
 struct Outcome {
     float As = 0.0f, Asp = 0.0f, sigmas = 0.0f;
+    bool designed = false;
     LibraryResult r;
 };
 
@@ -28,7 +31,7 @@ protected:
         REAL As = -1.0f, Asp = -1.0f, sigmas = -1.0f;
         Outcome out;
         out.r = runBody([&] {
-            SMALLP(40, 400, 600, alpha1, beta1, xib, xicy, fc, fy, e, e0, ea, ei, asmin, As, Asp, sigmas, N);
+            out.designed = SMALLP(40, 400, 600, alpha1, beta1, xib, xicy, fc, fy, e, e0, ea, ei, asmin, As, Asp, sigmas, N);
         });
         out.As = As;
         out.Asp = Asp;
@@ -184,6 +187,29 @@ TEST_F(SmallEccentricityTest, ZoneShallowerThanBalancedIsSaidSo) {
     const auto sheet = sheetLines(o.r);
     EXPECT_TRUE(hasLine(sheet, R"($\xi=\frac{x}{h_0}=\frac{  272.4}{ 560}=0.486\leq\xi_b$\\[9pt])"));
     for (const auto& l : sheet) EXPECT_EQ(l.find(R"(>\xi_b$)"), std::string::npos) << l;
+}
+
+// Issue 30, section 8: a tensile N has no compression zone: the zone's root
+// was no number, and sigma_s with it, while A's came out 0 as a design
+// (N = -500 kN, e = 330). Now the routine refuses with a flag its caller
+// reads, says so on both units, leaves both areas at 0 and sigma_s as given.
+// Every force of compression designs (the flag is set).
+TEST_F(SmallEccentricityTest, TensionIsRefused) {
+    const Outcome o = run(Inputs{.N = -500.0f});
+    EXPECT_FALSE(o.designed);
+    EXPECT_EQ(o.As, 0.0f);
+    EXPECT_EQ(o.Asp, 0.0f);
+    EXPECT_EQ(o.sigmas, -1.0f);
+    EXPECT_EQ(o.r.brief, (std::vector<std::string>{" N=   -500.00kN<0, 受拉, 不是小偏心受压, 未求出As、A\"s"}));
+    const auto sheet = sheetLines(o.r);
+    EXPECT_TRUE(hasLine(sheet, R"($N=   -500.00kN<0$,\ 受拉,\ 不是小偏心受压,\ 未求出$A_s$、$A"_s$\\[9pt])"));
+    for (const auto& l : sheet) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+    for (float n : {0.0f, 500.0f, 3000.0f, 5000.0f}) {
+        reopen();
+        const Outcome d = run(Inputs{.N = n});
+        EXPECT_TRUE(d.designed) << n;
+        EXPECT_FALSE(std::isnan(d.Asp)) << n;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,13 @@
 // ZUN-207: asymmetric bars of a rectangular column in eccentric compression
 // (GB50010-2010 6.2.3-6.2.5, 6.2.14, 6.2.15, 6.2.17, 8.5.1), from end to end.
+#include <algorithm>
+#include <cmath>
+
+#include "basis/materials.h"
+#include "basis/minratio.h"
 #include "columns/eccdesign.h"
+#include "columns/stability.h"
+#include "tests/columns/eccclause.h"
 #include "tests/support/library.h"
 
 namespace woj::test {
@@ -324,25 +331,27 @@ TEST_F(Zun207Test, AxialCheckOutOfPlane) {
     EXPECT_EQ(sheet.back(), R"(\end{document})");
 }
 
-// A negative tension area sets the axial requirement to the minimum (N = 100,
-// M2 = 18: ei = 200, x = -13.5 < 2a, e' = 200 - 300 + 40 = -60,
-// As = 1e5 x (-60)/187200 = -32.1), which the sides at their least areas,
-// 480 + 480 = 960 >= 480, provide: nothing is shared out. Shared as computed,
-// the closing summary gave the design As = -34.3, A's = 514.3.
+// A negative tension area (N = 100, M2 = 18: ei = 200, x = -13.5 < 2a,
+// e' = 200 - 300 + 40 = -60, As = 1e5 x (-60)/187200 = -32.1) asks for no
+// tension bars: that side takes 0.002bh, and the summary shows that, not the
+// negative area. The sides at their least areas, 480 + 480, need no share-out
+// (shared as computed, the closing summary gave As = -34.3, A's = 514.3).
 TEST_F(Zun207Test, NegativeTensionAreaTakesTheMinimum) {
     const auto r = run(Inputs{.N = 100.0f, .M1 = 0.0f, .M2 = 18.0f});
     expectLines(r.brief, {" ei>0.3ho,属于大偏心受压,x= -13.53mm,As=  -32.1mm^2",
                           " 按最小配筋率、最小钢筋直径、最大钢筋间距确定钢筋截面积，PJLMIN*AC=      480.0mm^2",
-                          " As=   -32.1 取0.002b×h=  480.0 mm^2; A\"s=   480.0mm^2"});
+                          " As不需受拉钢筋(算得   -32.1), 取0.002b×h=  480.0 mm^2; A\"s=   480.0mm^2",
+                          " 全截面纵筋配筋率: (As+A\"s)/(b×h)=(    480.0+    480.0)/(  400×  600)=  0.00400"});
     for (const auto& l : r.brief) EXPECT_EQ(l.find("平面外轴心受压控制"), std::string::npos) << l;
-    EXPECT_EQ(r.field1028.find("平面外"), std::string::npos) << r.field1028;
+    EXPECT_EQ(r.field1028, "As取0.002b×h=480.0mm^2(不需受拉钢筋);A\"s=480.0mm^2,应取(As+A\"s)/(bh)≥0.0055");
 }
 
 // The least total ratio by steel grade (8.5.1): 0.0055 for 400 bars, 0.005
 // for 500 and 600 bars. With 600 bars (fy = 520, xi_b = 0.447) the first case
 // gives A's = -157.6 -> 480, x = 164.80, As = (5720 x 164.80 + 520 x 480 - 1e6)/520
-// = 369.7 and a total of (369.7 + 480)/240000 = 0.00354 < 0.005: stated, even
-// after a run with 400 bars.
+// = 369.7, placed at 480, and a total of (480 + 480)/240000 = 0.00400 < 0.005:
+// stated, even after a run with 400 bars (the ratio of the bars placed: it
+// counted the 369.7 found, 0.00354).
 TEST_F(Zun207Test, LeastTotalRatioOfSixHundredBars) {
     run(Inputs{});
     reopen();
@@ -350,9 +359,9 @@ TEST_F(Zun207Test, LeastTotalRatioOfSixHundredBars) {
     const auto r = run(Inputs{.ISS = 600});
     expectLines(r.brief, {" C30; α1=1.00; β1=0.80; Fy=520 N/mm^2; Fc=14.3 N/mm^2; ξb=0.447",
                           " ei>0.3ho,属于大偏心受压,x= 164.80mm,As=  369.7mm^2",
-                          " 全截面纵筋配筋率: (As+A\"s)/(b×h)=(    369.7+    480.0)/(  400×  600)=  0.00354",
+                          " 全截面纵筋配筋率: (As+A\"s)/(b×h)=(    480.0+    480.0)/(  400×  600)=  0.00400",
                           " 全截面纵筋配筋率应满足: (As+A\"s)/(b×h)≥0.0050"});
-    EXPECT_EQ(r.field1028, "As=369.7;A\"s=480.0mm^2,应取(As+A\"s)/(bh)≥0.0050");
+    EXPECT_EQ(r.field1028, "As=369.7,取0.002b×h=480.0mm^2;A\"s=480.0mm^2,应取(As+A\"s)/(bh)≥0.0050");
 }
 
 // The stress block by concrete grade and the bar strengths by steel grade;
@@ -440,8 +449,11 @@ TEST_F(Zun207Test, NoAxialForceEndsWithItsMessage) {
 // 0.97 x 29.7 x 400 x 560^2 x 0.455 x 0.772)/(435 x 520) = -662.3 -> 480,
 // x = 560 - sqrt(560^2 - 2(1121.4e6 - 435 x 480 x 520)/11523.6) = 188.75,
 // As = (11523.6 x 188.75 + 435 x 480 - 2.5e6)/435 = -266.8.
-// The axial total is then the minimum 480, which As raised to 480 and A's = 480
-// provide: no share-out (shared as computed it gave As = -600.8, A's = 1080.8).
+// The axial check needs nothing ((3103662.3 - 7128000.0)/400 < 0): no share-out
+// (shared as computed it gave As = -600.8, A's = 1080.8).
+// Issue 30, section 8: the summary showed "As=-266.8" and dropped "取0.002b×h"
+// under the ratio line (with C65's least ratio 0.0050 where GB50010-2010 8.5.1
+// adds 0.10 % from C60: 0.0060). A negative need places the minimum and says so.
 TEST_F(Zun207Test, AxialCheckPrintsTheStoredProduct) {
     const auto r = run(Inputs{.ICS = 65, .ISS = 500, .LH0 = 6000, .LC = 6000.0f, .N = 2500.0f, .M1 = 200.0f,
                               .M2 = 400.0f});
@@ -451,8 +463,215 @@ TEST_F(Zun207Test, AxialCheckPrintsTheStoredProduct) {
                           " Lo/b=  15.00; φ= 0.8950",
                           " Ac=  240000.mm^2, Fc×Ac=  7128000.0 N",
                           " N/(0.9φ)=  3103662.3N, As=    -10060.8mm^2"});
-    EXPECT_EQ(r.field1028, "As=-266.8;A\"s=480.0mm^2,应取(As+A\"s)/(bh)≥0.0050");
+    EXPECT_EQ(r.field1028, "As取0.002b×h=480.0mm^2(不需受拉钢筋);A\"s=480.0mm^2,应取(As+A\"s)/(bh)≥0.0060");
     for (const auto& l : r.brief) EXPECT_EQ(l.find("平面外轴心受压控制"), std::string::npos) << l;
+}
+
+}  // namespace
+}  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+// Issue 30, section 6: a negative end moment names the face in tension, not
+// how much steel is needed. -M1, -M2 design as M1, M2 with the faces swapped
+// and say so; the second-order factors take the moments' magnitudes.
+//  400 x 500, C35, N 1200, M1 -150, M2 -250, lc = l0 = 6000: designed for
+//    e0 = -208.3, e = 21.7 mm inside the section (eta_ns 0.729): As = A's = 400,
+//    whose 6.2.17 capacity at ei 244 is 938 kN against 1200. Now as +M:
+//    eta_ns = 1 + 460 x 144/(1300 x 228.33) = 1.22316, Cm = 0.88, e0 = 224.25,
+//    ei = 244.25 > 138, A's = 16.8 -> 400, x = 202.11, As = 817.0.
+//  400 x 600, N 800, M -200/-300: designed for e = -95 mm: 480/480 (606.9 kN
+//    against 800). Now As = 697.7, A's = 480 (with the 8.5.1 line, 0.0055).
+TEST_F(Zun207Test, Issue30NegativeMomentsDesignTheMirroredSection) {
+    struct Case {
+        const char* name;
+        Inputs in;
+        const char* field1028;   // the design of the positive moments
+    };
+    const Case cases[] = {
+        {"400 x 500", {.IH = 500, .ICS = 35, .LH0 = 6000, .LC = 6000.0f, .N = 1200.0f, .M1 = 150.0f, .M2 = 250.0f},
+         "As=817.0;A\"s=400.0mm^2≥0.002b×h=400.0mm^2"},
+        {"400 x 600", {.ICS = 35, .LH0 = 6000, .LC = 6000.0f, .N = 800.0f, .M1 = 200.0f, .M2 = 300.0f},
+         "As=697.7;A\"s=480.0mm^2,应取(As+A\"s)/(bh)≥0.0055"},
+        // double curvature (M1/M2 < 0), small eccentricity, a given A's
+        {"double curvature", {.N = 1500.0f, .M1 = -200.0f, .M2 = 450.0f}, nullptr},
+        {"small eccentricity", {.N = 3000.0f, .M1 = 0.0f, .M2 = 150.0f}, nullptr},
+        {"given A's", {.ASBAR = 800.0f}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        const auto plus = run(c.in);
+        if (c.field1028) {
+            EXPECT_EQ(plus.field1028, c.field1028);
+        }
+        Inputs m = c.in;
+        m.M1 = -c.in.M1;
+        m.M2 = -c.in.M2;
+        reopen();
+        const auto minus = run(m);
+        EXPECT_EQ(minus.field1028, "M2<0,两面互换:" + plus.field1028);
+        EXPECT_EQ(minus.field1025, plus.field1025);
+        EXPECT_EQ(minus.field1026, plus.field1026);
+        EXPECT_TRUE(hasLine(minus.brief, rec(" M2<0: 弯矩反向, 按M1=", Fw(8, 2, c.in.M1), ", M2=", Fw(8, 2, c.in.M2),
+                                             "kN·m设计, As为M2受拉一面的钢筋(与M2>0时两面互换)")));
+        // Past the heading lines (which print the moments as given), the same report.
+        EXPECT_EQ(std::vector<std::string>(minus.brief.begin() + 5, minus.brief.end()),
+                  std::vector<std::string>(plus.brief.begin() + 4, plus.brief.end()));
+    }
+    reopen();
+    const auto r = run(Inputs{.IH = 500, .ICS = 35, .LH0 = 6000, .LC = 6000.0f, .N = 1200.0f, .M1 = -150.0f,
+                              .M2 = -250.0f});
+    expectLines(sheetLines(r), {
+        R"($N=     1200.00kN,\ M_2= -250.00kN\bullet m,\ M_1= -150.00kN\bullet m,\ A"_s=      0.0mm^2$\\[9pt])",
+        R"($M_2<0$:\ 弯矩反向,\ 按$M_1=  150.00kN\bullet m,\ M_2=  250.00kN\bullet m$设计,\ $A_s$为$M_2$受拉一面的钢筋(与$M_2>0$时两面互换)\\[9pt])",
+        R"($M_1/M_2=  150.00/ 250.00= 0.600$\\[9pt])"});
+    expectTypesets(r, "zun207-mirrored");
+}
+
+// Issue 30, section 7: the least total ratio of GB50010-2010 8.5.1 adds 0.10 %
+// from C60 (表 8.5.1 note 1). The first case's bars (400 x 600, N 1000,
+// M 250/300, As about 300, A's 480) stay below every least ratio here.
+TEST_F(Zun207Test, Issue30LeastTotalRatioByConcreteGrade) {
+    struct Case {
+        int32_t ICS, ISS;
+        const char* least;   // GB value
+    };
+    const Case cases[] = {
+        {70, 500, "0.0060"},   // said 0.0050
+        {70, 400, "0.0065"},   // said 0.0055
+        {60, 335, "0.0070"},   // said 0.0060
+        {55, 400, "0.0055"},
+        {30, 500, "0.0050"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ICS * 1000 + c.ISS);
+        reopen();
+        const auto r = run(Inputs{.ICS = c.ICS, .ISS = c.ISS});
+        EXPECT_EQ(r.brief.back(), std::string(" 全截面纵筋配筋率应满足: (As+A\"s)/(b×h)≥") + c.least);
+        const std::string tail = std::string(",应取(As+A\"s)/(bh)≥") + c.least;
+        EXPECT_EQ(r.field1028.substr(r.field1028.size() - tail.size()), tail) << r.field1028;
+    }
+}
+
+// Issue 30, section 7: GB50010-2010 6.2.15 takes A less the bars once the
+// bars pass 3 %, the bars the column gets, not only the area the check needs.
+// 300 x 500, C30, 400 bars, lc = l0 = 6000, N 2532, M 303.84/379.8: in the
+// plane As = 14.3 (placed 300), A's = 4208.1, together 4508.1 = 3.005 %;
+// phi = 0.75 (l0/b 20), N/(0.9 phi) = 3751111.3, on the gross area
+// (3751111.3 - 2145000)/360 = 4461.4 <= 4508.1 passed. With the bars above 3 %:
+// (3751111.3 - 2145000)/(360 - 14.3) = 4646.0 > 4508.1, shared out
+// 4646.0 x 300/4508.1 = 309.2 and 4646.0 x 4208.1/4508.1 = 4336.8.
+// The bars it kept carried 0.9 x 0.75 x (14.3 x 145491.9 + 360 x 4508.1) = 2499.8 kN
+// against 2532 (-1.3 %); the shared bars carry 2532.0 kN.
+TEST_F(Zun207Test, Issue30OutOfPlaneThreePercentByTheBars) {
+    const auto r = run(Inputs{.IB = 300, .IH = 500, .LH0 = 6000, .LC = 6000.0f, .N = 2532.0f, .M1 = 303.84f,
+                              .M2 = 379.8f});
+    expectLines(r.brief, {" N/(0.9φ)=  3751111.3N, As=      4461.4mm^2",
+                          " 纵筋配筋率(As+A\"s)/A= 3.01% 大于 3%, 截面积扣除钢筋面积再算",
+                          " N/(0.9φ)=  3751111.3N,轴压As=   4646.0＞2×   4508.1mm^2",
+                          " 平面外轴心受压控制,配筋As=   309.2mm^2,A\"s=  4336.8mm^2"});
+    EXPECT_EQ(r.field1028, "平面外轴压控制,配As=309.2mm^2,A\"s=4336.8mm^2");
+    expectLines(sheetLines(r), {
+        R"( 纵筋配筋率$(A_s+A"_s)/A= 3.01\%>3\%$, 截面积扣除钢筋面积再算\\[9pt])",
+        R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y-f_c}=\frac{\frac{ 2532000.}{0.9\times0.750}-14.3\times 300\times 500}{ 360.-14.3}=4645.97\ mm^2$\\[9pt])"});
+}
+
+// Beyond the list: a tension side that needs no bars set the out-of-plane
+// total to 0.002bh whatever the check had found. 400 x 600, C25, 500 bars,
+// lc = l0 = 12000, N 3400, M 410/510: e0 = 201.3, ei = 221.3, A's = 4819.8,
+// As = -42.7; phi = 0.52 (l0/b 30), (7264957.0 - 2856000)/400 = 11022.4
+// (4.59 %), on A less the bars (7264957.0 - 2856000)/(400 - 11.9) = 11360.4.
+// It kept As 480, A's 4819.8: 0.9 x 0.52 x (2856000 + 400 x 5299.8) = 2328.7 kN
+// against 3400 (-31.5 %). Now shared: 11360.4 x 480/5299.8 = 1028.9 and 10331.5.
+TEST_F(Zun207Test, OutOfPlaneTotalStandsWithoutTensionBars) {
+    const auto r = run(Inputs{.ICS = 25, .ISS = 500, .LH0 = 12000, .LC = 12000.0f, .N = 3400.0f, .M1 = 410.0f,
+                              .M2 = 510.0f});
+    expectLines(r.brief, {" As=(α1×Fc×b×h0×ξb+A\"s×F\"y-N)/Fy=  -42.7mm^2",
+                          " N/(0.9φ)=  7264957.0N,轴压As=  11360.4＞2×   5299.8mm^2",
+                          " 垂直弯矩作用方向轴心受压控制, 总配筋面积A\"s= 11360.4mm^2"});
+    EXPECT_EQ(r.field1028, "平面外轴压控制,配As=1028.9mm^2,A\"s=10331.5mm^2");
+}
+
+// The number behind `key` in a result text.
+double numberAfter(const std::string& text, const std::string& key) {
+    const auto at = text.find(key);
+    return at == std::string::npos ? std::nan("") : std::stod(text.substr(at + key.size()));
+}
+
+// Issue 30: designs over sizes, grades, bars, forces, eccentricities and
+// slenderness, both signs of the moments, checked as a checking engineer
+// would. The bars the summary places (each side at least 0.002bh) carry N at
+// the design's ei by GB50010-2010 6.2.17 with 6.2.17-5 (eccclause.h), and out
+// of the plane by 6.2.15, 0.9 phi (fc A_c + f'y A_tot) with A_c = A less the
+// bars above 3 %; -M gives the same bars as +M.
+TEST_F(Zun207Test, SweepDesignsCarryTheirLoads) {
+    struct Size { int32_t IB, IH; };
+    const Size sizes[] = {{300, 400}, {400, 600}, {500, 800}, {600, 600}};
+    const int32_t grades[] = {25, 40, 70};
+    const int32_t steels[] = {335, 400, 500};
+    const double forces[] = {0.1, 0.35, 0.6, 0.9, 1.2};   // N / (fc b h)
+    const double e0s[] = {20, 80, 200, 500};
+    const int32_t lengths[] = {4000, 9000};
+    int32_t designs = 0, shared = 0;
+    for (const Size& z : sizes)
+        for (int32_t grade : grades)
+            for (int32_t steel : steels)
+                for (double n : forces)
+                    for (double e0 : e0s)
+                        for (int32_t l : lengths) {
+                            const REAL fcu = static_cast<float>(grade);
+                            const double fc = concreteFc(fcu), A = static_cast<double>(z.IB) * z.IH;
+                            const float N = static_cast<float>(std::round(n * fc * A / 1000.0));
+                            const float M2 = static_cast<float>(std::round(N * e0 / 1000.0));
+                            const Inputs in{.IB = z.IB, .IH = z.IH, .ICS = grade, .ISS = steel, .LH0 = l,
+                                            .LC = static_cast<float>(l), .N = N, .M1 = 0.6f * M2, .M2 = M2};
+                            SCOPED_TRACE(testing::Message() << z.IB << "x" << z.IH << " C" << grade << " " << steel
+                                                            << " N " << N << " M2 " << M2 << " l " << l);
+                            reopen();
+                            const auto r = run(in);
+                            if (r.field1028.empty()) {
+                                // Only a section too small out of the plane ends without bars.
+                                EXPECT_NE(r.field1025.find("截面太小"), std::string::npos) << r.field1025;
+                                continue;
+                            }
+                            ++designs;
+                            const std::string& f = r.field1028;
+                            const bool share = f.find("平面外") != std::string::npos;
+                            shared += share;
+                            const double As = share                                         ? numberAfter(f, "配As=")
+                                              : f.find("取0.002b×h=") != std::string::npos ? numberAfter(f, "取0.002b×h=")
+                                                                                            : numberAfter(f, "As=");
+                            const double Asp = numberAfter(f, "A\"s=");
+                            const double least = 0.002 * A;
+                            EXPECT_GE(As, least - 0.05) << f;
+                            EXPECT_GE(Asp, least - 0.05) << f;
+                            double ei = std::nan("");
+                            for (const auto& line : r.brief)
+                                if (line.find("; ei=") != std::string::npos) ei = numberAfter(line, "; ei=");
+                            // In the plane (ei as the brief report prints it, to 0.01 mm).
+                            const EccSection s = clauseSection(40, z.IB, z.IH, grade, steel, As, Asp);
+                            const double ea = accidentalEccentricity(static_cast<float>(z.IH));
+                            EXPECT_GE(clauseCapacity(s, ei, ea), 1000.0 * N * (1.0 - 3.0e-4)) << f;
+                            // Out of the plane.
+                            const double tot = As + Asp;
+                            const REAL slenderness = static_cast<float>(l / static_cast<double>(std::min(z.IB, z.IH)));
+                            const double phi = GETRPHI(1, 1, slenderness);
+                            const double Ac = tot / A > 0.03 ? A - tot : A;
+                            const double axial = 0.9 * phi * (fc * Ac + axialCompressionFyc(steel) * tot);
+                            EXPECT_GE(axial, 1000.0 * N * (1.0 - 1.0e-4)) << f;
+                            // The other sign designs the same bars for the other face.
+                            if (e0 == 80 && l == 9000) {
+                                Inputs m = in;
+                                m.M1 = -in.M1;
+                                m.M2 = -in.M2;
+                                reopen();
+                                EXPECT_EQ(run(m).field1028, "M2<0,两面互换:" + f);
+                            }
+                        }
+    EXPECT_GT(designs, 600);
+    EXPECT_GT(shared, 0);
 }
 
 }  // namespace

@@ -1,0 +1,88 @@
+// GB50010-2010 6.2.17 worked by the tests themselves, as a checking engineer
+// would, to hold the eccentric-compression check and design against: the
+// capacity of a rectangular section with known bars at an eccentricity.
+#pragma once
+#include <algorithm>
+#include <cmath>
+
+#include "basis/materials.h"
+#include "columns/ecccheck.h"
+
+namespace woj::test {
+
+// The capacity of GB50010-2010 6.2.17 as the balance of
+// moments about the force, g(x) = N(x) e - M(x), scanned in steps of 0.25 mm
+// over the zone depth and refined by halving, with
+//   N(x) = alpha_1 fc b min(x, h) + fy A's - sigma_s As,
+//   M(x) = alpha_1 fc b min(x, h) (h0 - min(x, h)/2) + fy A's (h0 - a')  (about the far bars),
+//   sigma_s = fy up to xi_b h0, else fy (xi - beta_1)/(xi_b - beta_1) within -fy..fy (6.2.8);
+// a balance already reached at x = 2a' leaves the near bars below yield:
+// 6.2.14, N = fy As (h - a - a')/e'; no balance up to the depth where nothing
+// changes any more: the smaller of N and M/e there. Above fc b h in small
+// eccentricity, 6.2.17-5: N e' <= fc b h (h0 - h/2) + fy As (h0 - a) with
+// e' = h/2 - a' - (e0 - ea), no force above fc b h passing where it fails.
+inline double clauseCapacity(const EccSection& s, double ei, double ea) {
+    const double a = s.IA, b = s.IB, h = s.IH, h0 = h - a;
+    const double fc = s.fc, fy = s.fy, a1 = s.alpha1, b1 = s.beta1, xib = s.xib;
+    const double As = s.As, Asp = s.Asp;
+    const double e = ei + h / 2 - a;
+    auto sigma = [&](double x) {
+        if (x <= xib * h0) return fy;
+        return std::clamp(fy * (x / h0 - b1) / (xib - b1), -fy, fy);
+    };
+    auto force = [&](double x) { return a1 * fc * b * std::min(x, h) + fy * Asp - sigma(x) * As; };
+    auto moment = [&](double x) {
+        const double xc = std::min(x, h);
+        return a1 * fc * b * xc * (h0 - xc / 2) + fy * Asp * (h0 - a);
+    };
+    auto g = [&](double x) { return force(x) * e - moment(x); };
+    if (g(2 * a) >= 0) return fy * As * (h0 - a) / (ei - h / 2 + a);
+    const double top = std::max(h, (2 * b1 - xib) * h0) + 1.0;
+    double lo = 2 * a, hi = -1;
+    for (double x = 2 * a + 0.25; x <= top; x += 0.25) {
+        if (g(x) >= 0) {
+            hi = x;
+            break;
+        }
+        lo = x;
+    }
+    double n, x;
+    if (hi < 0) {
+        x = top;
+        n = std::min(force(top), moment(top) / e);
+    } else {
+        for (int i = 0; i < 60; ++i) {
+            const double mid = (lo + hi) / 2;
+            (g(mid) >= 0 ? hi : lo) = mid;
+        }
+        x = hi;
+        n = force(x);
+    }
+    const double fcbh = fc * b * h;
+    if (x > xib * h0 && n > fcbh) {
+        const double eRev = h / 2 - a - (ei - ea - ea);
+        if (eRev > 0) n = std::min(n, std::max(fcbh, (fcbh * (h0 - h / 2) + fy * As * (h0 - a)) / eRev));
+    }
+    return n;
+}
+
+// A b x h section with a = a' and bars As (far), A's (near) in mm2, its
+// strengths from the grade of concrete and the steel code.
+inline EccSection clauseSection(int32_t a, int32_t b, int32_t h, int32_t grade, int32_t steel, double As,
+                                double Asp) {
+    EccSection s;
+    s.IA = a;
+    s.IB = b;
+    s.IH = h;
+    const REAL fcu = static_cast<float>(grade);
+    s.fc = concreteFc(fcu);
+    s.fy = GETFY(steel);
+    s.alpha1 = stressBlockAlpha1(fcu);
+    s.beta1 = stressBlockBeta1(fcu);
+    s.xib = CKMAX(fcu, steel);
+    s.As = static_cast<float>(As);
+    s.Asp = static_cast<float>(Asp);
+    return s;
+}
+
+}  // namespace woj::test
