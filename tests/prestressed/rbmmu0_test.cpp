@@ -35,7 +35,8 @@ protected:
         const REAL XA = 40.0f, FPY = 1320.0f, EP = 195000.0f;
         const int32_t IAB = 40, IAP = 100, IB = 300, IH = 700;
         REAL mu0 = -1.0f;
-        RBMMU0(XA, IAB, IAP, IB, IH, c.IBB, c.HFA, c.ICS, FPY, c.FY, c.FYB, c.AP, c.AS, c.ASB, mu0, c.SP0, EP);
+        CapacityOutcome outcome;
+        RBMMU0(XA, IAB, IAP, IB, IH, c.IBB, c.HFA, c.ICS, FPY, c.FY, c.FYB, c.AP, c.AS, c.ASB, mu0, c.SP0, EP, outcome);
         return mu0;
     }
 };
