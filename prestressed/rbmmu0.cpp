@@ -148,16 +148,22 @@ bool overReinforced(const Steel& s, REAL sp0, REAL a1, REAL fc, int32_t b, int32
     WR(9, R"($x=\frac{A_p\sigma_{p0}+D_p\beta_1h_{0p}/k_p+D_s\beta_1h_{0s}/k_s)",
        flange ? R"(-\alpha_1f_c(b^’_f-b)h^’_f)" : "", bars ? R"(-f^’_yA^’_s)" : "", R"(}{\alpha_1f_c)", w,
        R"(+D_p/k_p+D_s/k_s}$\\[9pt])");
-    const std::string flangeSheet =
-        flange ? rec("-", Fw(5, 3, a1), R"(\times)", Fw(4, 1, fc), R"(\times()", Iw(5, bf), "-", Iw(4, b),
-                     R"()\times)", Fw(5, 1, hf))
-               : std::string();
-    const std::string barsSheet = bars ? rec("-", Fw(5, 0, s.fyb), R"(\times)", Fw(7, 1, s.Asp)) : std::string();
-    WR(9, R"(\indent$=\frac{)", Fw(7, 1, s.Ap), R"(\times)", Fw(6, 1, sp0), "+", Fw(10, 0, z.Dp), R"(\times)",
+    // The numerator and the denominator substituted on lines of their own:
+    // one fraction of them all is wider than the sheet.
+    WR(9, R"(\indent 其中分子$=)", Fw(7, 1, s.Ap), R"(\times)", Fw(6, 1, sp0), "+", Fw(10, 0, z.Dp), R"(\times)",
        Fw(6, 1, bp), "/", Fw(6, 1, z.kp), "+", Fw(10, 0, z.Ds), R"(\times)", Fw(6, 1, bs), "/", Fw(6, 1, z.ks),
-       flangeSheet, barsSheet, "}{", Fw(5, 3, a1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(5, width), "+",
-       Fw(10, 0, z.Dp), "/", Fw(6, 1, z.kp), "+", Fw(10, 0, z.Ds), "/", Fw(6, 1, z.ks), "}=", Fw(7, 1, z.x),
-       R"(mm$\\[9pt])");
+       flange || bars ? "$" : rec("=", Fw(10, 0, z.num), "N$"), kSheetLine);
+    if (flange || bars)
+        WR(9, R"(\indent\ \ \ \ \ \ \ \ \ \ $)",
+           flange ? rec("-", Fw(5, 3, a1), R"(\times)", Fw(4, 1, fc), R"(\times()", Iw(5, bf), "-", Iw(4, b),
+                        R"()\times)", Fw(5, 1, hf))
+                  : std::string(),
+           bars ? rec("-", Fw(5, 0, s.fyb), R"(\times)", Fw(7, 1, s.Asp)) : std::string(), "=", Fw(10, 0, z.num),
+           "N$", kSheetLine);
+    WR(9, R"(\indent 分母$=)", Fw(5, 3, a1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(5, width), "+",
+       Fw(10, 0, z.Dp), "/", Fw(6, 1, z.kp), "+", Fw(10, 0, z.Ds), "/", Fw(6, 1, z.ks), "=", Fw(9, 1, z.den),
+       R"(N/mm$\\[9pt])");
+    WR(9, R"(\indent$x=\frac{)", Fw(10, 0, z.num), "}{", Fw(9, 1, z.den), "}=", Fw(7, 1, z.x), R"(mm$\\[9pt])");
     WR(8, " x=(Ap×σp0+Dp×β1×h0p/kp+Ds×β1×h0s/ks", flange ? R"x(-α1×Fc(b"f-b)h"f)x" : "",
        bars ? R"x(-F"y×A"s)x" : "", ")/(α1×Fc×", wb, "+Dp/kp+Ds/ks)=", Fw(7, 1, z.x), "mm");
     if (!z.found) return outside();
@@ -175,24 +181,23 @@ bool overReinforced(const Steel& s, REAL sp0, REAL a1, REAL fc, int32_t b, int32
     WR(9, R"($a_u=\frac{\sigma_pA_pa_p+\sigma_sA_sa_s}{\sigma_pA_p+\sigma_sA_s}=\frac{)", Fw(7, 1, z.sp),
        R"(\times)", Fw(7, 1, s.Ap), R"(\times)", Fw(5, 1, s.ap), "+", Fw(7, 1, z.ss), R"(\times)", Fw(7, 1, s.As),
        R"(\times)", Fw(5, 1, s.as), "}{", Fw(7, 1, z.sp), R"(\times)", Fw(7, 1, s.Ap), "+", Fw(7, 1, z.ss),
-       R"(\times)", Fw(7, 1, s.As), "}=", Fw(6, 1, au), R"(mm,\ h_{0u}=h-a_u=)", Fw(6, 1, h0u), R"(mm$\\[9pt])");
+       R"(\times)", Fw(7, 1, s.As), "}=", Fw(6, 1, au), R"(mm$\\[9pt])");
+    WR(9, "$h_{0u}=h-a_u=", Iw(4, s.h), "-", Fw(6, 1, au), "=", Fw(6, 1, h0u), R"(mm$\\[9pt])");
     WR(8, " au=(σp×Ap×ap+σs×As×as)/(σp×Ap+σs×As)=", Fw(6, 1, au), "mm; h0u=h-au=", Fw(6, 1, h0u), "mm");
 
     mu = a1 * fc * width * z.x * (h0u - 0.5f * z.x) + z.Cf * (h0u - 0.5f * hf) + s.fyb * s.Asp * (h0u - s.asp);
     WR(9, "$", sheet, R"(=\alpha_1f_c)", w, "x(h_{0u}-0.5x)",
        flange ? R"(+\alpha_1f_c(b^’_f-b)h^’_f(h_{0u}-0.5h^’_f))" : "", bars ? R"(+f^’_yA^’_s(h_{0u}-a^’_s))" : "",
        R"($\\[9pt])");
-    const std::string flangeTerm =
-        flange ? rec("+", Fw(5, 3, a1), R"(\times)", Fw(4, 1, fc), R"(\times()", Iw(5, bf), "-", Iw(4, b),
-                     R"()\times)", Fw(5, 1, hf), R"(\times()", Fw(6, 1, h0u), R"(-0.5\times)", Fw(5, 1, hf), ")")
-               : std::string();
-    const std::string barsTerm =
-        bars ? rec("+", Fw(5, 0, s.fyb), R"(\times)", Fw(7, 1, s.Asp), R"(\times()", Fw(6, 1, h0u), "-",
-                   Iw(4, s.asp), ")")
-             : std::string();
     WR(9, R"(\indent$=)", Fw(5, 3, a1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(5, width), R"(\times)",
-       Fw(6, 1, z.x), R"(\times()", Fw(6, 1, h0u), R"(-0.5\times)", Fw(6, 1, z.x), ")", flangeTerm, barsTerm, "=",
-       Fw(8, 2, mu / 1.0e6), R"(kN\bullet m$\\[9pt])");
+       Fw(6, 1, z.x), R"(\times()", Fw(6, 1, h0u), R"(-0.5\times)", Fw(6, 1, z.x), R"()$\\[9pt])");
+    if (flange)
+        WR(9, R"(\indent$+)", Fw(5, 3, a1), R"(\times)", Fw(4, 1, fc), R"(\times()", Iw(5, bf), "-", Iw(4, b),
+           R"()\times)", Fw(5, 1, hf), R"(\times()", Fw(6, 1, h0u), R"(-0.5\times)", Fw(5, 1, hf), R"()$\\[9pt])");
+    if (bars)
+        WR(9, R"(\indent$+)", Fw(5, 0, s.fyb), R"(\times)", Fw(7, 1, s.Asp), R"(\times()", Fw(6, 1, h0u), "-",
+           Iw(4, s.asp), R"()$\\[9pt])");
+    WR(9, R"(\indent$=)", Fw(8, 2, mu / 1.0e6), R"(kN\bullet m$\\[9pt])");
     WR(8, " ", brief, "=α1×Fc×", wb, "×x(h0u-0.5x)", flange ? R"x(+α1×Fc(b"f-b)h"f(h0u-0.5h"f))x" : "",
        bars ? R"x(+F"y×A"s(h0u-a"s))x" : "", "=", Fw(8, 2, mu / 1.0e6), "kN·m");
     return true;
@@ -229,7 +234,8 @@ Capacity belowTwiceCover(const Section& c, const char* sheet, const char* brief)
     Capacity r;
     bothReports("按照《混凝土结构设计规范》式(6.2.14)");
     const REAL m14 = aboutCompressionBars(c.steel, sheet, brief);
-    bothReports("不计受压钢筋A's时:");
+    WR(9, R"(不计受压钢筋$A^’_s$时:\\[9pt])");
+    WR(8, " 不计受压钢筋A's时:");
     const Capacity plain = capacity(c, 0.0f);
     if (plain.undetermined || m14 >= plain.mu) {
         r.mu = m14;
@@ -308,6 +314,7 @@ Capacity capacity(const Section& c, REAL ASB) {
         // asks of one: A'_s in the moment (its force is in x), 2a'_s and
         // xi_b h0.
         WR(8, R"x( x=[Fpy×Ap+Fy×As-F"y×A"s]/(α1×Fc×b"f)=)x", Fw(7, 2, x), "mm; 中和轴在翼缘内");
+        WR(9, R"($x\leq h^’_f$,\ 中和轴在翼缘内,\ 按宽度为$b^’_f$的矩形截面计算\\[9pt])");
         if (ASB >= 0.1f && x < 2 * IAB) {
             WR(9, R"x(且$x<2a"_s=2\times)x", Iw(4, IAB), "=", Iw(4, 2 * IAB), R"(mm$\\[9pt])");
             WR(8, R"x( x<2a"s=2×)x", Iw(4, IAB), "=", Iw(4, 2 * IAB), "mm");
