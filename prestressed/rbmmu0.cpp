@@ -97,8 +97,9 @@ REAL aboutCompressionBars(const Steel& s, const char* sheet, const char* brief) 
 // balance of forces with them, so that more steel or a better concrete never
 // gives less capacity (x cut to xi_b h0, with h0 at the resultant of the
 // design forces, lost capacity to every added tendon). Both reports say so
-// and show each step. Returns false, with Mu 0, where no depth within the
-// section balances the forces at the stresses 6.2.8 admits.
+// and show each step. Returns false, with Mu 0, where the balance needs the
+// neutral axis below a layer of the tension steel (x > beta_1 h0i): that
+// steel is squeezed, and no flexural capacity is stated.
 bool overReinforced(const Steel& s, REAL sp0, REAL a1, REAL fc, int32_t b, int32_t bf, REAL hf,
                     const BalancedDepth& bd, REAL h0, const char* sheet, const char* brief, REAL& mu) {
     const REAL xbh0 = bd.xib * h0;
@@ -109,8 +110,8 @@ bool overReinforced(const Steel& s, REAL sp0, REAL a1, REAL fc, int32_t b, int32
     WR(8, " x>ξb×h0=", Fw(5, 3, bd.xib), "×", Fw(6, 1, h0), "=", Fw(6, 1, xbh0),
        "mm,截面超筋,受拉钢筋达不到其强度设计值");
     WR(9, R"(按照《混凝土结构设计规范》式(6.2.8-4)、(6.2.8-3),\ 各层钢筋在$x=\xi_bh_0$时达到强度设计值,)",
-       R"(\ 在$x=\beta_1h_{0i}$时降为$\sigma_{p0}$\\[9pt])");
-    WR(8, " 按照《混凝土结构设计规范》式(6.2.8-4)、(6.2.8-3),钢筋应力在x=ξb×h0时为强度设计值,x=β1×h0i时为σp0");
+       R"(\ 在$x=\beta_1h_{0i}$时降为$\sigma_{p0}$(普通钢筋为零)\\[9pt])");
+    WR(8, " 按照《混凝土结构设计规范》式(6.2.8-4)、(6.2.8-3),钢筋应力在x=ξb×h0时为强度设计值,x=β1×h0i时为σp0(普通钢筋为零)");
 
     const ZoneInputs in{a1 * fc, double(b), double(bf), hf, s.fyb * s.Asp, s.Ap, s.fpy, sp0, h0p,
                         s.As, s.fy, h0s, bd.beta1, xbh0};
