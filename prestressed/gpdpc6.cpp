@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "basis/materials.h"
 #include "prestressed/pcoptions.h"
+#include "prestressed/zun103.h"
 #include "preview/preview.h"
 #include "shell/dialogio.h"
 #include "shell/fieldmap.h"
@@ -52,6 +54,21 @@ void checkFlange(int32_t width, int32_t thickness, const char* message, int32_t&
         WDialogPutString(1025, "等待计算。。。");
 }
 
+// The net section must exist: the ducts and bars leave it some concrete,
+// and (ducts several times a web's width all placed at a_p) a positive
+// inertia. Worked only on sizes the checks above let through.
+void checkDuctedSection(int32_t IB, int32_t IH, int32_t IA, int32_t IAB, int32_t IBF, int32_t IBB, int32_t IAP,
+                        int32_t ICS, int32_t ISS, int32_t IDG, int32_t JZS, REAL AP, REAL AS, REAL ASB, REAL EP,
+                        int32_t IHF, int32_t IHFA, int32_t& IERR) {
+    const bool flangesOk = (IBB > 0) == (IHFA > 0) && (IBF > 0) == (IHF > 0) && IHFA + IHF < IH;
+    const bool ductsOk = JZS <= 0 || IDG <= 0 || (IDG < IB && 2.0 * IAP >= IDG && 2.0 * IAP + IDG <= 2.0 * IH);
+    if (IB < 50 || IH < 50 || !flangesOk || !ductsOk || IAP >= IH || IA >= IH || IAB >= IH) return;
+    const DuctedSection sec{IB, IH, IBB, IHFA, IBF, IHF, IA, IAB, IAP, JZS, IDG, AS, ASB, AP};
+    const SectionProperties p = ductedSectionValues(sec, EP, concreteEc(double(ICS)), GETES(ISS));
+    if (checkInput(!(p.Ac > 0.0f), "扣除孔道和非预应力钢筋后的混凝土截面面积Ac必须大于零！", IERR)) return;
+    checkInput(!(p.In > 0.0f && p.I0 > 0.0f), "扣除孔道后的截面惯性矩In、I0必须大于零,孔洞数或孔洞D过大！", IERR);
+}
+
 }  // namespace
 
 void GPDPC6(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& IERR, int32_t& IB,
@@ -90,9 +107,20 @@ void GPDPC6(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
         integerInput("IHF", IHF, 1093, 4).then([&] {
             checkFlange(IBB, IHFA, "b'f与h'f应同为0或同＞0！", IERR);
             checkFlange(IBF, IHF, "bf与hf应同为0或同＞0！", IERR);
+            // Flanges as deep as the section leave the web a height of zero
+            // or less (it was worked as "200×-100" with four passing checks).
+            checkInput(IH >= 50 && (IBB > 0 ? IHFA : 0) + (IBF > 0 ? IHF : 0) >= IH, "翼缘厚度h'f+hf须小于截面高度h！",
+                       IERR);
         }),
         integerInput("IDG", IDG, 1061, 9),
-        integerInput("JZS", JZS, 1122, 20),
+        integerInput("JZS", JZS, 1122, 20).then([&] {
+            // The curved tendon runs up through the web: its duct must fit
+            // the web's width and, centred at a_p, the section's depth (a 600
+            // mm duct in a 200 mm web gave a negative A_c and a passing check).
+            if (JZS <= 0 || IDG <= 0 || IB < 50 || IH < 50) return;
+            checkInput(IDG >= IB, "孔洞D须小于腹板宽度b！", IERR);
+            checkInput(2.0 * IAP < IDG || 2.0 * IAP + IDG > 2.0 * IH, "孔洞须在截面高度内(D/2≤ap≤h-D/2)！", IERR);
+        }),
         realInput("AP", AP, 1017, "(F9.2)", 18),
         realInput("APB", APB, 1019, "(F9.2)", 19),
         realInput("AS", AS, 1021, "(F9.1)", 21),
@@ -122,6 +150,7 @@ void GPDPC6(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
     if (MODE != 0) return;
 
     getFields(map);
+    checkDuctedSection(IB, IH, IA, IAB, IBF, IBB, IAP, ICS, ISS, IDG, JZS, AP, AS, ASB, EP, IHF, IHFA, IERR);
     saveFields(path, kFormat, " 这是ZUN-PC6屏幕交互输入形成的输入数据文件", map);
     WDialogSelect(150);
     drawPreview(IB, IH, IBF, IHF, IBB, IHFA);

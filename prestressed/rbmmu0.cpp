@@ -3,6 +3,7 @@
 #include <string>
 
 #include "basis/materials.h"
+#include "basis/prestressedflexure.h"
 #include "report/finish.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
@@ -10,13 +11,6 @@
 
 namespace woj {
 namespace {
-
-// The compression depth hits its limit xi_b h0 and is cut to it.
-void writeCutToLimit(REAL xib, REAL h0, REAL xbh0) {
-    WR(9, R"($x>\xi_bh_0=)", Fw(5, 3, xib), R"(\times)", Fw(6, 1, h0), "=", Fw(6, 1, xbh0),
-       R"(mm$,\ 取$x=\xi_bh_0=)", Fw(6, 1, xbh0), R"(mm$\\[9pt])");
-    WR(8, " x>ξb×h0=", Fw(5, 3, xib), "×", Fw(6, 1, h0), "=", Fw(6, 1, xbh0), "mm,取x=", Fw(6, 1, xbh0), "mm");
-}
 
 // The two concrete terms of the flanged section, substituted: the web line,
 // then the flange line (h'f printed with `hfWidth` places, its half with
@@ -69,42 +63,202 @@ void writeBalancedDepth(const BalancedDepth& d, REAL fpy, REAL sp0, REAL Ep, REA
        Fw(6, 4, d.ecu), "))=", Fw(5, 3, d.xibs), "; 取较小值ξb=", Fw(5, 3, d.xib));
 }
 
+void writeWithinLimit(REAL xib, REAL h0, REAL xbh0) {
+    WR(9, R"($x\leq\xi_bh_0=)", Fw(5, 3, xib), R"(\times)", Fw(6, 1, h0), "=", Fw(6, 1, xbh0), R"(mm$\\[9pt])");
+    WR(8, " x≤ξb×h0=", Fw(5, 3, xib), "×", Fw(6, 1, h0), "=", Fw(6, 1, xbh0), "mm");
+}
+
+// The steel of the existing section, as the capacity formulas take it.
+struct Steel {
+    REAL fpy, Ap, ap;         // tendons
+    REAL fy, As, as;          // bars on the tension side
+    REAL fyb, Asp;            // A'_s
+    int32_t asp;              // a'_s
+    int32_t h;
+};
+
+// GB50010-2010 6.2.14, x < 2a'_s: moments about A'_s, written to both
+// reports under the symbol `sheet` / `brief` (Mu0 or Mu).
+REAL aboutCompressionBars(const Steel& s, const char* sheet, const char* brief) {
+    const REAL mu = momentAboutCompressionBars(s.fpy, s.Ap, s.ap, s.fy, s.As, s.as, s.h, s.asp);
+    WR(9, "$", sheet, R"(=f_{py}A_p(h-a_p-a^’_s)+f_yA_s(h-a_s-a^’_s)$\\[9pt])");
+    WR(9, R"(\indent$=)", Fw(5, 0, s.fpy), R"(\times)", Fw(7, 1, s.Ap), R"(\times()", Iw(4, s.h), "-",
+       Fw(5, 1, s.ap), "-", Iw(3, s.asp), ")+", Fw(5, 0, s.fy), R"(\times)", Fw(7, 1, s.As), R"(\times()",
+       Iw(4, s.h), "-", Fw(5, 1, s.as), "-", Iw(3, s.asp), ")=", Fw(7, 2, mu / 1.0e6), R"(kN\bullet m$\\[9pt])");
+    WR(8, " ", brief, R"x(=Fpy×Ap(h-ap-a"s)+Fy×As(h-as-a"s))x");
+    WR(8, " =", Fw(5, 0, s.fpy), "×", Fw(7, 1, s.Ap), "×(",
+       Iw(4, s.h), "-", Fw(5, 1, s.ap), "-", Iw(3, s.asp), ")+", Fw(5, 0, s.fy), "×", Fw(7, 1, s.As), "×(",
+       Iw(4, s.h), "-", Fw(5, 1, s.as), "-", Iw(3, s.asp), ")=", Fw(7, 2, mu / 1.0e6), "kN·m");
+    return mu;
+}
+
+// x > xi_b h0: the section is over-reinforced. The tension steel does not
+// reach its strength; its stresses follow GB50010-2010 6.2.8 and x the
+// balance of forces with them, so that more steel or a better concrete never
+// gives less capacity (x cut to xi_b h0, with h0 at the resultant of the
+// design forces, lost capacity to every added tendon). Both reports say so
+// and show each step. Returns false, with Mu 0, where the balance needs the
+// neutral axis below a layer of the tension steel (x > beta_1 h0i): that
+// steel is squeezed, and no flexural capacity is stated.
+bool overReinforced(const Steel& s, REAL sp0, REAL a1, REAL fc, int32_t b, int32_t bf, REAL hf,
+                    const BalancedDepth& bd, REAL h0, const char* sheet, const char* brief, REAL& mu) {
+    const REAL xbh0 = bd.xib * h0;
+    const REAL h0p = s.h - s.ap, h0s = s.h - s.as;
+    const REAL bp = bd.beta1 * h0p, bs = bd.beta1 * h0s;
+    WR(9, R"($x>\xi_bh_0=)", Fw(5, 3, bd.xib), R"(\times)", Fw(6, 1, h0), "=", Fw(6, 1, xbh0),
+       R"(mm$,\ 截面超筋,\ 受拉钢筋达不到其强度设计值\\[9pt])");
+    WR(8, " x>ξb×h0=", Fw(5, 3, bd.xib), "×", Fw(6, 1, h0), "=", Fw(6, 1, xbh0),
+       "mm,截面超筋,受拉钢筋达不到其强度设计值");
+    WR(9, R"(按照《混凝土结构设计规范》式(6.2.8-4)、(6.2.8-3),\ 各层钢筋在$x=\xi_bh_0$时达到强度设计值,)",
+       R"(\ 在$x=\beta_1h_{0i}$时降为$\sigma_{p0}$(普通钢筋为零)\\[9pt])");
+    WR(8, " 按照《混凝土结构设计规范》式(6.2.8-4)、(6.2.8-3),钢筋应力在x=ξb×h0时为强度设计值,x=β1×h0i时为σp0(普通钢筋为零)");
+
+    const ZoneInputs in{a1 * fc, double(b), double(bf), hf, s.fyb * s.Asp, s.Ap, s.fpy, sp0, h0p,
+                        s.As, s.fy, h0s, bd.beta1, xbh0};
+    const OverReinforcedZone z = overReinforcedZone(in);
+    const int32_t width = z.inFlange ? bf : b;
+    const char* w = z.inFlange ? "b^’_f" : "b";
+    const char* wb = z.inFlange ? R"x(b"f)x" : "b";
+    const bool flange = z.Cf > 0.0f, bars = s.Asp > 0.0f;
+
+    WR(9, "$h_{0p}=h-a_p=", Iw(4, s.h), "-", Fw(5, 1, s.ap), "=", Fw(6, 1, h0p), R"(mm,\ h_{0s}=h-a_s=)",
+       Iw(4, s.h), "-", Fw(5, 1, s.as), "=", Fw(6, 1, h0s), R"(mm$\\[9pt])");
+    WR(9, R"($k_p=\beta_1h_{0p}-\xi_bh_0=)", Fw(4, 2, bd.beta1), R"(\times)", Fw(6, 1, h0p), "-", Fw(6, 1, xbh0),
+       "=", Fw(6, 1, z.kp), R"(mm,\ k_s=\beta_1h_{0s}-\xi_bh_0=)", Fw(4, 2, bd.beta1), R"(\times)", Fw(6, 1, h0s),
+       "-", Fw(6, 1, xbh0), "=", Fw(6, 1, z.ks), R"(mm$\\[9pt])");
+    WR(8, " h0p=h-ap=", Fw(6, 1, h0p), "; h0s=h-as=", Fw(6, 1, h0s), "; kp=β1×h0p-ξb×h0=", Fw(6, 1, z.kp),
+       "; ks=β1×h0s-ξb×h0=", Fw(6, 1, z.ks), "mm");
+    WR(9, R"($\sigma_p=\sigma_{p0}+(f_{py}-\sigma_{p0})\frac{\beta_1h_{0p}-x}{k_p},\ )",
+       R"(\sigma_s=f_y\frac{\beta_1h_{0s}-x}{k_s}$\\[9pt])");
+    WR(8, " σp=σp0+(Fpy-σp0)(β1×h0p-x)/kp; σs=Fy(β1×h0s-x)/ks");
+    const auto outside = [&] {
+        WR(9, R"(受压区高度超出$\beta_1h_{0i}$,\ 受拉钢筋已转为受压,\ 超出本计算的适用范围,\ 不能确定受弯承载力\\[9pt])");
+        WR(8, " 受压区高度超出β1×h0i,受拉钢筋已转为受压,超出本计算的适用范围,不能确定受弯承载力");
+        mu = 0.0f;
+        return false;
+    };
+    // A layer at or above beta_1 h0i = xi_b h0 cannot reach its strength
+    // where the section is taken to.
+    if ((s.Ap > 0.0f && !(z.kp > 0.0f)) || (s.As > 0.0f && !(z.ks > 0.0f))) return outside();
+    WR(9, R"($D_p=A_p(f_{py}-\sigma_{p0})=)", Fw(7, 1, s.Ap), R"(\times()", Fw(5, 0, s.fpy), "-", Fw(6, 1, sp0),
+       ")=", Fw(10, 0, z.Dp), R"(N,\ D_s=A_sf_y=)", Fw(7, 1, s.As), R"(\times)", Fw(5, 0, s.fy), "=",
+       Fw(10, 0, z.Ds), R"(N$\\[9pt])");
+    WR(8, " Dp=Ap(Fpy-σp0)=", Fw(10, 0, z.Dp), "N; Ds=As×Fy=", Fw(10, 0, z.Ds), "N");
+    WR(9, R"(由$\alpha_1f_c)", w, "x", flange ? R"(+\alpha_1f_c(b^’_f-b)h^’_f)" : "", bars ? R"(+f^’_yA^’_s)" : "",
+       R"(=\sigma_pA_p+\sigma_sA_s$解得\\[9pt])");
+    WR(9, R"($x=\frac{A_p\sigma_{p0}+D_p\beta_1h_{0p}/k_p+D_s\beta_1h_{0s}/k_s)",
+       flange ? R"(-\alpha_1f_c(b^’_f-b)h^’_f)" : "", bars ? R"(-f^’_yA^’_s)" : "", R"(}{\alpha_1f_c)", w,
+       R"(+D_p/k_p+D_s/k_s}$\\[9pt])");
+    // The numerator and the denominator substituted on lines of their own:
+    // one fraction of them all is wider than the sheet.
+    WR(9, R"(\indent 其中分子$=)", Fw(7, 1, s.Ap), R"(\times)", Fw(6, 1, sp0), "+", Fw(10, 0, z.Dp), R"(\times)",
+       Fw(6, 1, bp), "/", Fw(6, 1, z.kp), "+", Fw(10, 0, z.Ds), R"(\times)", Fw(6, 1, bs), "/", Fw(6, 1, z.ks),
+       flange || bars ? "$" : rec("=", Fw(10, 0, z.num), "N$"), kSheetLine);
+    if (flange || bars)
+        WR(9, R"(\indent\ \ \ \ \ \ \ \ \ \ $)",
+           flange ? rec("-", Fw(5, 3, a1), R"(\times)", Fw(4, 1, fc), R"(\times()", Iw(5, bf), "-", Iw(4, b),
+                        R"()\times)", Fw(5, 1, hf))
+                  : std::string(),
+           bars ? rec("-", Fw(5, 0, s.fyb), R"(\times)", Fw(7, 1, s.Asp)) : std::string(), "=", Fw(10, 0, z.num),
+           "N$", kSheetLine);
+    WR(9, R"(\indent 分母$=)", Fw(5, 3, a1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(5, width), "+",
+       Fw(10, 0, z.Dp), "/", Fw(6, 1, z.kp), "+", Fw(10, 0, z.Ds), "/", Fw(6, 1, z.ks), "=", Fw(9, 1, z.den),
+       R"(N/mm$\\[9pt])");
+    WR(9, R"(\indent$x=\frac{)", Fw(10, 0, z.num), "}{", Fw(9, 1, z.den), "}=", Fw(7, 1, z.x), R"(mm$\\[9pt])");
+    WR(8, " x=(Ap×σp0+Dp×β1×h0p/kp+Ds×β1×h0s/ks", flange ? R"x(-α1×Fc(b"f-b)h"f)x" : "",
+       bars ? R"x(-F"y×A"s)x" : "", ")/(α1×Fc×", wb, "+Dp/kp+Ds/ks)=", Fw(7, 1, z.x), "mm");
+    if (!z.found) return outside();
+
+    WR(9, R"($\sigma_p=)", Fw(6, 1, sp0), "+(", Fw(5, 0, s.fpy), "-", Fw(6, 1, sp0), R"()\times\frac{)",
+       Fw(6, 1, bp), "-", Fw(6, 1, z.x), "}{", Fw(6, 1, z.kp), "}=", Fw(7, 1, z.sp), R"(N/mm^2,\ \sigma_s=)",
+       Fw(5, 0, s.fy), R"(\times\frac{)", Fw(6, 1, bs), "-", Fw(6, 1, z.x), "}{", Fw(6, 1, z.ks), "}=",
+       Fw(7, 1, z.ss), R"(N/mm^2$\\[9pt])");
+    WR(8, " σp=", Fw(7, 1, z.sp), "MPa; σs=", Fw(7, 1, z.ss), "MPa");
+    // The resultant of the forces the steel carries: the lever arms of the
+    // concrete and of A'_s are taken to it.
+    const REAL Fp = z.sp * s.Ap, Fs = z.ss * s.As;
+    const REAL au = (Fp * s.ap + Fs * s.as) / (Fp + Fs);
+    const REAL h0u = s.h - au;
+    WR(9, R"($a_u=\frac{\sigma_pA_pa_p+\sigma_sA_sa_s}{\sigma_pA_p+\sigma_sA_s}=\frac{)", Fw(7, 1, z.sp),
+       R"(\times)", Fw(7, 1, s.Ap), R"(\times)", Fw(5, 1, s.ap), "+", Fw(7, 1, z.ss), R"(\times)", Fw(7, 1, s.As),
+       R"(\times)", Fw(5, 1, s.as), "}{", Fw(7, 1, z.sp), R"(\times)", Fw(7, 1, s.Ap), "+", Fw(7, 1, z.ss),
+       R"(\times)", Fw(7, 1, s.As), "}=", Fw(6, 1, au), R"(mm$\\[9pt])");
+    WR(9, "$h_{0u}=h-a_u=", Iw(4, s.h), "-", Fw(6, 1, au), "=", Fw(6, 1, h0u), R"(mm$\\[9pt])");
+    WR(8, " au=(σp×Ap×ap+σs×As×as)/(σp×Ap+σs×As)=", Fw(6, 1, au), "mm; h0u=h-au=", Fw(6, 1, h0u), "mm");
+
+    mu = a1 * fc * width * z.x * (h0u - 0.5f * z.x) + z.Cf * (h0u - 0.5f * hf) + s.fyb * s.Asp * (h0u - s.asp);
+    WR(9, "$", sheet, R"(=\alpha_1f_c)", w, "x(h_{0u}-0.5x)",
+       flange ? R"(+\alpha_1f_c(b^’_f-b)h^’_f(h_{0u}-0.5h^’_f))" : "", bars ? R"(+f^’_yA^’_s(h_{0u}-a^’_s))" : "",
+       R"($\\[9pt])");
+    WR(9, R"(\indent$=)", Fw(5, 3, a1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(5, width), R"(\times)",
+       Fw(6, 1, z.x), R"(\times()", Fw(6, 1, h0u), R"(-0.5\times)", Fw(6, 1, z.x), R"()$\\[9pt])");
+    if (flange)
+        WR(9, R"(\indent$+)", Fw(5, 3, a1), R"(\times)", Fw(4, 1, fc), R"(\times()", Iw(5, bf), "-", Iw(4, b),
+           R"()\times)", Fw(5, 1, hf), R"(\times()", Fw(6, 1, h0u), R"(-0.5\times)", Fw(5, 1, hf), R"()$\\[9pt])");
+    if (bars)
+        WR(9, R"(\indent$+)", Fw(5, 0, s.fyb), R"(\times)", Fw(7, 1, s.Asp), R"(\times()", Fw(6, 1, h0u), "-",
+           Iw(4, s.asp), R"()$\\[9pt])");
+    WR(9, R"(\indent$=)", Fw(8, 2, mu / 1.0e6), R"(kN\bullet m$\\[9pt])");
+    WR(8, " ", brief, "=α1×Fc×", wb, "×x(h0u-0.5x)", flange ? R"x(+α1×Fc(b"f-b)h"f(h0u-0.5h"f))x" : "",
+       bars ? R"x(+F"y×A"s(h0u-a"s))x" : "", "=", Fw(8, 2, mu / 1.0e6), "kN·m");
+    return true;
+}
+
 constexpr const char* kFlangedFormula =
     R"($M_{u}=\alpha_1f_cbx(h_0-0.5x)+\alpha_1f_c(b^’_f-b)h^’_f(h_0-0.5h^’_f))";
 constexpr const char* kFlangedBrief = R"x( Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b"f-b)h"f(h0-0.5h"f))x";
 
-}  // namespace
+// The section as RBMMU0 was given it, with what its opening worked out.
+struct Section {
+    REAL a1, fc;
+    BalancedDepth bd;
+    REAL asmax, h0, xbh0, sp0;
+    int32_t b, bf, asp;
+    REAL hf;
+    Steel steel;   // its A'_s is the one a call of `capacity` is for
+};
 
-void RBMMU0(const REAL& XA, const int32_t& IAB, const int32_t& IAP, const int32_t& IB, const int32_t& IH,
-            const int32_t& IBB, const REAL& HFA, const int32_t& ICS, const REAL& FPY, const REAL& FY,
-            const REAL& FYB, const REAL& AP, const REAL& AS, const REAL& ASB, REAL& XMU0, const REAL& SP0, const REAL& EP) {
-    const REAL FCU = double(ICS);
-    const REAL fc = GETFC(FCU);
-    const REAL a1 = stressBlockAlpha1(FCU);
-    const BalancedDepth bd = balancedDepth(FCU, FPY, SP0, EP, AS, FY);
-    const REAL xib = bd.xib;
-    const REAL asmax = xib * (1.0 - 0.5 * xib);
-    const REAL a = (IAP * AP * FPY + XA * AS * FY) / (AP * FPY + AS * FY);
-    const REAL h0 = IH - a;
-    const REAL xbh0 = xib * h0;
+struct Capacity {
+    REAL mu = 0.0f;
+    bool overReinforced = false, undetermined = false;
+    std::string status;   // the rectangle's line for field 1025
+};
+
+Capacity capacity(const Section& c, REAL ASB);
+
+// x < 2a'_s (GB50010-2010 6.2.14): moments about A'_s, which 6.2.14 asks
+// only of a calculation that counts A'_s. Left out, the section's own
+// capacity may be the larger (the concrete's lever arm h0 - x/2 exceeds
+// h0 - a'_s there): both are worked and the larger taken, so that adding
+// compression bars never costs capacity.
+Capacity belowTwiceCover(const Section& c, const char* sheet, const char* brief) {
+    Capacity r;
+    bothReports("按照《混凝土结构设计规范》式(6.2.14)");
+    const REAL m14 = aboutCompressionBars(c.steel, sheet, brief);
+    WR(9, R"(不计受压钢筋$A^’_s$时:\\[9pt])");
+    WR(8, " 不计受压钢筋A's时:");
+    const Capacity plain = capacity(c, 0.0f);
+    if (plain.undetermined || m14 >= plain.mu) {
+        r.mu = m14;
+    } else {
+        r = plain;
+    }
+    WR(9, R"(取两者中的较大值$)", sheet, "=", Fw(8, 2, r.mu / 1.0e6), R"(kN\bullet m$\\[9pt])");
+    WR(8, " 取两者中的较大值", brief, "=", Fw(8, 2, r.mu / 1.0e6), "kN·m");
+    return r;
+}
+
+Capacity capacity(const Section& c, REAL ASB) {
+    Capacity r;
+    Steel steel = c.steel;
+    steel.Asp = ASB;
+    const REAL a1 = c.a1, fc = c.fc, h0 = c.h0, xbh0 = c.xbh0, xib = c.bd.xib;
+    const REAL FPY = steel.fpy, AP = steel.Ap, FY = steel.fy, AS = steel.As, FYB = steel.fyb;
+    const int32_t IB = c.b, IBB = c.bf, IAB = c.asp;
+    const REAL HFA = c.hf;
     REAL x;
 
-    WR(9, R"($a=\frac{A_pf_{py}a_p+A_sf_ya_s}{A_pf_{py}+A_sf_y}=\frac{)", Fw(6, 1, AP), R"(\times)", Fw(5, 0, FPY),
-       R"(\times)", Iw(3, IAP), "+", Fw(7, 1, AS), R"(\times)", Fw(5, 0, FY), R"(\times)", Fw(5, 1, XA), "}{",
-       Fw(6, 1, AP), R"(\times)", Fw(5, 0, FPY), "+", Fw(7, 1, AS), R"(\times)", Fw(5, 0, FY), "}=", Fw(7, 1, a),
-       R"(mm$\\[9pt])");
-    WR(9, "$a^’=a^’p=", Iw(3, IAB), R"(mm$\\[9pt])");
-    WR(8, R"x( a"=a"p=)x", Iw(3, IAB), "mm");
-    if (ASB > 0.0f) {
-        // A' are ordinary bars: their own compressive strength (GB50010-2010
-        // 表 4.2.3-1), not the tendons' f'py.
-        WR(9, R"($A^’_s$抗压强度设计值$f^’_y=)", Fw(5, 0, FYB), R"(N/mm^2$\\[9pt])");
-        WR(8, R"x( A"s抗压强度设计值F"y=)x", Fw(5, 0, FYB), "MPa");
-    }
-    writeBalancedDepth(bd, FPY, SP0, EP, FY);
-
     if (IBB <= IB) {
-        std::string status;
         WR(9, R"x(按照《混凝土结构设计规范》式(6.2.10-2),\ 忽略$A"_p$作用\\[9pt])x");
         // GB50010-2010 6.2.10-2: the tendons and A_s against the concrete and A'.
         x = (FPY * AP + FY * AS - FYB * ASB) / (a1 * fc * IB);
@@ -114,44 +268,35 @@ void RBMMU0(const REAL& XA, const int32_t& IAB, const int32_t& IAP, const int32_
         WR(8, R"x( x=(Fpy×Ap+Fy×As-F"y×A"s)/(α1×Fc×b)=()x", Fw(5, 0, FPY), "×", Fw(6, 1, AP), "+", Fw(4, 0, FY), "×",
            Fw(7, 1, AS), "-", Fw(4, 0, FYB), "×", Fw(7, 1, ASB), ")/(", Fw(5, 3, a1), "×", Fw(4, 1, fc), "×", Iw(4, IB),
            ")=", Fw(7, 1, x), "mm");
-        WR(8, " αsmax=", Fw(6, 3, asmax), "; ξb=", Fw(6, 3, xib));
+        WR(8, " αsmax=", Fw(6, 3, c.asmax), "; ξb=", Fw(6, 3, xib));
         if (ASB > 0.01f && 2 * IAB > x) {
             const REAL x2 = 2.0f * IAB;
             WR(8, " 算出的x=", Fw(7, 2, x), R"x(mm, 取x=2a"=)x", Fw(7, 2, x2), "mm");
-            status = rec("算出的x=", Fw(7, 2, x), R"x(mm,取x=2a"=)x", Fw(7, 2, x2), "mm");
             WR(9, "算出的$x=", Fw(7, 2, x), R"x(mm,\ $取$x=2a"=)x", Fw(7, 1, x2), R"(mm$\\[9pt])");
-            WR(9, R"(按照《混凝土结构设计规范》式(6.2.14)\\[9pt])");
-            // GB50010-2010 6.2.14 takes fy As (h - a_s - a') too: left out,
-            // on the safe side.
-            XMU0 = FPY * AP * (h0 - IAB);
-            WR(8, R"x( 按照《混凝土结构设计规范》式(6.2.14), Mu0=FyAp(h0-a"))x");
-            WR(9, "$M_{u0}=f_{py}A_p(h_0-a^’_p)=", Fw(5, 0, FPY), R"(\times)", Fw(7, 1, AP), R"(\times()",
-               Fw(6, 1, h0), "-", Iw(3, IAB), ")=", Fw(7, 2, XMU0 / 1.0e6), R"(kN\bullet m$\\[9pt])");
+            r = belowTwiceCover(c, "M_{u0}", "Mu0");
+            r.status = rec("算出的x=", Fw(7, 2, x), R"x(mm,取x=2a"=)x", Fw(7, 2, x2), "mm");
+        } else if (x > xbh0) {
+            r.overReinforced = true;
+            r.undetermined = !overReinforced(steel, c.sp0, a1, fc, IB, IB, 0.0f, c.bd, h0, "M_{u0}", "Mu0", r.mu);
+            r.status = r.undetermined ? std::string("x>ξb×h0,截面超筋,受弯承载力不能确定")
+                                      : rec("x>ξb×h0,截面超筋: Mu0=", Fw(8, 2, r.mu / 1.0e6), "kN·m");
         } else {
-            if (x <= xbh0) {
-                WR(9, R"($x\leq\xi_bh_0=)", Fw(5, 3, xib), R"(\times)", Fw(6, 1, h0), "mm=", Fw(6, 1, xbh0),
-                   R"(mm$\\[9pt])");
-            } else {
-                x = xbh0;
-                writeCutToLimit(xib, h0, xbh0);
-            }
+            writeWithinLimit(xib, h0, xbh0);
             WR(8, " x=", Fw(7, 2, x), " mm; ξ=", Fw(5, 3, x / h0));
-            status = rec("x=", Fw(7, 2, x), " mm; ξ=", Fw(5, 3, x / h0));
+            r.status = rec("x=", Fw(7, 2, x), " mm; ξ=", Fw(5, 3, x / h0));
             WR(9, R"(按照《混凝土结构设计规范》式(6.2.10-1)\\[9pt])");
             WR(8, R"x( Mu0=α1×Fc×b×x(h0-x/2)+F"y×A"s×(h0-a"))x");
             WR(9, R"($M_{u0}=\alpha_{10}f_{c0}bx(h_0-0.5x)+f^’_yA^’_s(h_0-a^’)$\\[9pt])");
-            XMU0 = a1 * fc * IB * x * (h0 - 0.5f * x) + FYB * ASB * (h0 - IAB);
+            r.mu = a1 * fc * IB * x * (h0 - 0.5f * x) + FYB * ASB * (h0 - IAB);
             WR(8, "=,", Fw(4, 2, a1), "×", Fw(4, 1, fc), "×", Iw(4, IB), "×", Fw(6, 2, x), "×(", Fw(6, 1, h0),
                "-0.5×", Fw(7, 2, x), ")+", Fw(5, 0, FYB), "×", Fw(6, 1, ASB), "×(", Fw(6, 1, h0), "-",
-               Iw(3, IAB), ")=", Fw(7, 2, XMU0 / 1.0e6), "kN·m");
+               Iw(3, IAB), ")=", Fw(7, 2, r.mu / 1.0e6), "kN·m");
             WR(9, R"(\indent$=)", Fw(4, 2, a1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times)",
                Fw(6, 2, x), R"(\times()", Fw(6, 1, h0), R"(-0.5\times)", Fw(7, 2, x), ")+", Fw(5, 0, FYB),
                R"(\times)", Fw(6, 1, ASB), R"(\times()", Fw(6, 1, h0), "-", Iw(3, IAB), R"()$\\[9pt])");
-            WR(9, R"(\indent$=)", Fw(7, 2, XMU0 / 1.0e6), R"(kN\bullet m$\\[9pt])");
+            WR(9, R"(\indent$=)", Fw(7, 2, r.mu / 1.0e6), R"(kN\bullet m$\\[9pt])");
         }
-        WDialogPutString(1025, status);
-        WR(8, " 原梁能承担弯矩 Mu0=", Fw(9, 1, XMU0 / 1.0e6), "kN·m");
-        return;
+        return r;
     }
 
     // Flanged section: b'f > b.
@@ -166,15 +311,44 @@ void RBMMU0(const REAL& XA, const int32_t& IAB, const int32_t& IAP, const int32_
        "}{", Fw(4, 2, a1),
        R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IBB), "}=", Fw(7, 2, x), R"(mm$\\[9pt])");
     if (x <= HFA) {
+        // GB50010-2010 6.2.11: a rectangle b'f wide, with all that 6.2.10
+        // asks of one: A'_s in the moment (its force is in x), 2a'_s and
+        // xi_b h0.
         WR(8, R"x( x=[Fpy×Ap+Fy×As-F"y×A"s]/(α1×Fc×b"f)=)x", Fw(7, 2, x), "mm; 中和轴在翼缘内");
-        WR(9, R"($M_{u}=\alpha_1f_{c0}b^’_fx(h_0-0.5x)$\\[9pt])");
-        XMU0 = a1 * fc * IBB * x * (h0 - 0.5f * x);
-        WR(8, R"x( Mu=α1×Fc×b"f×x(h0-0.5x)=)x", Fw(4, 2, a1), "×", Fw(4, 1, fc), "×", Iw(5, IBB), "×",
-           Fw(6, 2, x), "×(", Fw(6, 1, h0), "-0.5×", Fw(6, 2, x), ")=", Fw(8, 2, XMU0 / 1.0e6), "kN·m");
+        WR(9, R"($x\leq h^’_f$,\ 中和轴在翼缘内,\ 按宽度为$b^’_f$的矩形截面计算\\[9pt])");
+        if (ASB >= 0.1f && x < 2 * IAB) {
+            WR(9, R"x(且$x<2a"_s=2\times)x", Iw(4, IAB), "=", Iw(4, 2 * IAB), R"(mm$\\[9pt])");
+            WR(8, R"x( x<2a"s=2×)x", Iw(4, IAB), "=", Iw(4, 2 * IAB), "mm");
+            return belowTwiceCover(c, "M_{u}", "Mu");
+        }
+        if (x > xbh0) {
+            r.overReinforced = true;
+            r.undetermined = !overReinforced(steel, c.sp0, a1, fc, IB, IBB, HFA, c.bd, h0, "M_{u}", "Mu", r.mu);
+            return r;
+        }
+        writeWithinLimit(xib, h0, xbh0);
+        if (ASB < 0.1f) {
+            WR(9, R"($M_{u}=\alpha_1f_{c0}b^’_fx(h_0-0.5x)$\\[9pt])");
+            r.mu = a1 * fc * IBB * x * (h0 - 0.5f * x);
+            WR(8, R"x( Mu=α1×Fc×b"f×x(h0-0.5x)=)x", Fw(4, 2, a1), "×", Fw(4, 1, fc), "×", Iw(5, IBB), "×",
+               Fw(6, 2, x), "×(", Fw(6, 1, h0), "-0.5×", Fw(6, 2, x), ")=", Fw(8, 2, r.mu / 1.0e6), "kN·m");
+            WR(9, R"(\indent$=)", Fw(4, 2, a1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(5, IBB), R"(\times)",
+               Fw(6, 2, x), R"(\times()", Fw(6, 1, h0), R"(-0.5\times)", Fw(6, 2, x), ")=", Fw(8, 2, r.mu / 1.0e6),
+               R"(kN\bullet m$\\[9pt])");
+            return r;
+        }
+        WR(9, R"(且$x\geq 2a^’_s=2\times)", Iw(4, IAB), "=", Iw(4, 2 * IAB), R"(mm$\\[9pt])");
+        WR(9, R"($M_{u}=\alpha_1f_{c0}b^’_fx(h_0-0.5x)+f^’_yA^’_s(h_0-a^’_s)$\\[9pt])");
+        r.mu = a1 * fc * IBB * x * (h0 - 0.5f * x) + FYB * ASB * (h0 - IAB);
+        WR(8, R"x( Mu=α1×Fc×b"f×x(h0-0.5x)+F"y×A"s(h0-a"s))x");
+        WR(8, " =", Fw(4, 2, a1), "×", Fw(4, 1, fc), "×", Iw(5, IBB), "×", Fw(6, 2, x), "×(", Fw(6, 1, h0), "-0.5×",
+           Fw(6, 2, x), ")+", Fw(5, 0, FYB), "×", Fw(7, 1, ASB), "×(", Fw(6, 1, h0), "-", Iw(4, IAB), ")=",
+           Fw(8, 2, r.mu / 1.0e6), "kN·m");
         WR(9, R"(\indent$=)", Fw(4, 2, a1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(5, IBB), R"(\times)",
-           Fw(6, 2, x), R"(\times()", Fw(6, 1, h0), R"(-0.5\times)", Fw(6, 2, x), ")=", Fw(8, 2, XMU0 / 1.0e6),
+           Fw(6, 2, x), R"(\times()", Fw(6, 1, h0), R"(-0.5\times)", Fw(6, 2, x), ")+", Fw(5, 0, FYB), R"(\times)",
+           Fw(7, 1, ASB), R"(\times()", Fw(6, 1, h0), "-", Iw(4, IAB), ")=", Fw(8, 2, r.mu / 1.0e6),
            R"(kN\bullet m$\\[9pt])");
-        return;
+        return r;
     }
 
     WR(9, R"(初算得$x>h^’_f$,\ 重算\\[6pt])");
@@ -182,59 +356,87 @@ void RBMMU0(const REAL& XA, const int32_t& IAB, const int32_t& IAP, const int32_
     x = (FPY * AP + FY * AS - FYB * ASB - a1 * fc * (IBB - IB) * HFA) / (a1 * fc * IB);
     WR(8, R"x( x=[Fpy×Ap+Fy×As-F"y×A"s-α1×Fc0(b’f-b)h’f]/(α1×Fc0×b)=)x", Fw(8, 2, x), "mm");
     WR(9, R"(\indent$=\frac{)", Fw(5, 0, FPY), R"(\times)", Fw(7, 1, AP), "+", Fw(4, 0, FY), R"(\times)",
-       Fw(7, 1, AS), "-", Fw(4, 0, FYB), R"(\times)", Fw(7, 1, ASB), "-", Fw(4, 2, a1), R"(\times)", Fw(4, 1, fc), R"(\times()", Iw(5, IBB),
-       "-", Iw(4, IB), R"()\times)", Fw(6, 1, HFA), "}{", Fw(4, 2, a1), R"(\times)", Fw(4, 1, fc), R"(\times)",
-       Iw(4, IB), "}=", Fw(6, 1, x), R"(mm$\\[9pt])");
+       Fw(7, 1, AS), "-", Fw(4, 0, FYB), R"(\times)", Fw(7, 1, ASB), "-", Fw(4, 2, a1), R"(\times)", Fw(4, 1, fc),
+       R"(\times()", Iw(5, IBB), "-", Iw(4, IB), R"()\times)", Fw(6, 1, HFA), "}{", Fw(4, 2, a1), R"(\times)",
+       Fw(4, 1, fc), R"(\times)", Iw(4, IB), "}=", Fw(6, 1, x), R"(mm$\\[9pt])");
 
-    const bool limited = x > xbh0;
-    if (!limited) {
-        WR(9, R"($x\leq\xi_bh_0=)", Fw(5, 3, xib), R"(\times)", Fw(6, 1, h0), "=", Fw(6, 1, xbh0),
-           R"(mm$\\[9pt])");
-        WR(8, " x≤ξb×h0=", Fw(5, 3, xib), "×", Fw(6, 1, h0), "=", Fw(6, 1, xbh0), "mm");
-    } else {
-        x = xbh0;
-        writeCutToLimit(xib, h0, xbh0);
-        bothReports("按照《混凝土结构设计规范》式(6.2.11-2)");
+    if (x > xbh0) {
+        r.overReinforced = true;
+        r.undetermined = !overReinforced(steel, c.sp0, a1, fc, IB, IBB, HFA, c.bd, h0, "M_{u}", "Mu", r.mu);
+        return r;
     }
+    writeWithinLimit(xib, h0, xbh0);
     const REAL concrete = a1 * fc * IB * x * (h0 - 0.5f * x) + a1 * fc * (IBB - IB) * HFA * (h0 - 0.5f * HFA);
 
-    if (!limited && ASB < 0.1f) {
-        XMU0 = concrete;
+    if (ASB < 0.1f) {
+        r.mu = concrete;
         WR(9, kFlangedFormula, R"($\\[9pt])");
         writeFlangedTerms(a1, fc, IB, IBB, HFA, x, h0, 6, 6,
-                          rec("=", Fw(8, 2, XMU0 / 1.0e6), R"(kN\bullet m$\\[9pt])"));
-        WR(8, kFlangedBrief, "=", Fw(8, 2, XMU0 / 1.0e6), "kN·m");
-    } else if (!limited && 2 * IAB <= x) {
+                          rec("=", Fw(8, 2, r.mu / 1.0e6), R"(kN\bullet m$\\[9pt])"));
+        WR(8, kFlangedBrief, "=", Fw(8, 2, r.mu / 1.0e6), "kN·m");
+    } else if (2 * IAB <= x) {
         WR(9, R"(且$x\geq 2a^’_s=2\times)", Iw(4, IAB), "=", Iw(4, 2 * IAB), R"(mm$\\[9pt])");
         bothReports("按照《混凝土结构设计规范》式(6.2.11-2)");
-        XMU0 = concrete + FYB * ASB * (h0 - IAB);
+        r.mu = concrete + FYB * ASB * (h0 - IAB);
         WR(9, kFlangedFormula, R"x(+f^’_{y}A^’_s(h_0-a"_s)$\\[9pt])x");
         writeFlangedTerms(a1, fc, IB, IBB, HFA, x, h0, 5, 5, R"($\\[9pt])");
         WR(9, R"(\indent$+)", Fw(5, 0, FYB), R"(\times)", Fw(7, 1, ASB), R"(\times()", Fw(6, 1, h0), "-",
-           Iw(4, IAB), ")=", Fw(8, 2, XMU0 / 1.0e6), R"(kN\bullet m$\\[9pt])");
-        WR(8, kFlangedBrief, R"x(+F"y×A"s(h0-a"s)=)x", Fw(8, 2, XMU0 / 1.0e6), "kN·m");
-    } else if (!limited) {
-        // x below 2a': moments about A', as the rectangle takes them (the
-        // tendon force over h0 - a').
-        WR(9, R"x(且$x<2a"_s=2\times)x", Iw(4, IAB), "=", Iw(4, 2 * IAB), R"(mm$\\[9pt])");
-        XMU0 = FPY * AP * (h0 - IAB);
-        WR(9, "$M_{u}=f_{py}A_p(h_0-a^’_p)=", Fw(5, 0, FPY), R"(\times)", Fw(7, 1, AP), R"(\times()", Fw(6, 1, h0),
-           "-", Iw(3, IAB), ")=", Fw(7, 2, XMU0 / 1.0e6), R"(kN\bullet m$\\[9pt])");
-        WR(8, R"x( Mu=Fpy×Ap(h0-a")=)x", Fw(5, 0, FPY), "×", Fw(7, 1, AP), "×(", Fw(6, 1, h0), "-", Iw(3, IAB),
-           ")=", Fw(7, 2, XMU0 / 1.0e6), "kN·m");
-    } else if (ASB > 0.01f) {
-        XMU0 = concrete + FYB * ASB * (h0 - IAB);
-        WR(9, kFlangedFormula, R"x(+f^’_{y}A^’_s(h_0-a"_s)$\\[9pt])x");
-        writeFlangedTerms(a1, fc, IB, IBB, HFA, x, h0, 5, 6, R"($\\[9pt])");
-        WR(9, R"(\indent$+)", Fw(5, 0, FYB), R"(\times)", Fw(7, 1, ASB), R"(\times()", Fw(6, 1, h0), "-",
-           Iw(4, IAB), ")=", Fw(8, 2, XMU0 / 1.0e6), R"(kN\bullet m$\\[9pt])");
-        WR(8, kFlangedBrief, R"x(+F"y×A"s(h0-a"s)=)x", Fw(8, 2, XMU0 / 1.0e6), "kN·m");
+           Iw(4, IAB), ")=", Fw(8, 2, r.mu / 1.0e6), R"(kN\bullet m$\\[9pt])");
+        WR(8, kFlangedBrief, R"x(+F"y×A"s(h0-a"s)=)x", Fw(8, 2, r.mu / 1.0e6), "kN·m");
     } else {
-        XMU0 = concrete;
-        WR(9, kFlangedFormula, R"($\\[9pt])");
-        writeFlangedTerms(a1, fc, IB, IBB, HFA, x, h0, 5, 5, R"($\\[9pt])");
-        WR(9, R"(\indent$=)", Fw(8, 2, XMU0 / 1.0e6), R"(kN\bullet m$\\[9pt])");
-        WR(8, kFlangedBrief, Fw(8, 2, XMU0 / 1.0e6), "kN·m");
+        WR(9, R"x(且$x<2a"_s=2\times)x", Iw(4, IAB), "=", Iw(4, 2 * IAB), R"(mm$\\[9pt])");
+        WR(8, R"x( x<2a"s=2×)x", Iw(4, IAB), "=", Iw(4, 2 * IAB), "mm");
+        return belowTwiceCover(c, "M_{u}", "Mu");
+    }
+    return r;
+}
+
+}  // namespace
+
+void RBMMU0(const REAL& XA, const int32_t& IAB, const int32_t& IAP, const int32_t& IB, const int32_t& IH,
+            const int32_t& IBB, const REAL& HFA, const int32_t& ICS, const REAL& FPY, const REAL& FY,
+            const REAL& FYB, const REAL& AP, const REAL& AS, const REAL& ASB, REAL& XMU0, const REAL& SP0,
+            const REAL& EP, CapacityOutcome& OUT) {
+    const REAL FCU = double(ICS);
+    Section c;
+    c.fc = GETFC(FCU);
+    c.a1 = stressBlockAlpha1(FCU);
+    c.bd = balancedDepth(FCU, FPY, SP0, EP, AS, FY);
+    c.asmax = c.bd.xib * (1.0 - 0.5 * c.bd.xib);
+    const REAL a = (IAP * AP * FPY + XA * AS * FY) / (AP * FPY + AS * FY);
+    c.h0 = IH - a;
+    c.xbh0 = c.bd.xib * c.h0;
+    c.sp0 = SP0;
+    c.b = IB;
+    c.bf = IBB;
+    c.asp = IAB;
+    c.hf = HFA;
+    c.steel = Steel{FPY, AP, double(IAP), FY, AS, XA, FYB, ASB, IAB, IH};
+
+    WR(9, R"($a=\frac{A_pf_{py}a_p+A_sf_ya_s}{A_pf_{py}+A_sf_y}=\frac{)", Fw(6, 1, AP), R"(\times)", Fw(5, 0, FPY),
+       R"(\times)", Iw(3, IAP), "+", Fw(7, 1, AS), R"(\times)", Fw(5, 0, FY), R"(\times)", Fw(5, 1, XA), "}{",
+       Fw(6, 1, AP), R"(\times)", Fw(5, 0, FPY), "+", Fw(7, 1, AS), R"(\times)", Fw(5, 0, FY), "}=", Fw(7, 1, a),
+       R"(mm$\\[9pt])");
+    WR(9, "$a^’=a^’p=", Iw(3, IAB), R"(mm$\\[9pt])");
+    WR(8, R"x( a"=a"p=)x", Iw(3, IAB), "mm");
+    if (ASB > 0.0f) {
+        // A' are ordinary bars: their own compressive strength (GB50010-2010
+        // 表 4.2.3-1), not the tendons' f'py.
+        WR(9, R"($A^’_s$抗压强度设计值$f^’_y=)", Fw(5, 0, FYB), R"(N/mm^2$\\[9pt])");
+        WR(8, R"x( A"s抗压强度设计值F"y=)x", Fw(5, 0, FYB), "MPa");
+    }
+    writeBalancedDepth(c.bd, FPY, SP0, EP, FY);
+
+    const Capacity r = capacity(c, ASB);
+    XMU0 = r.mu;
+    OUT.overReinforced = r.overReinforced;
+    OUT.undetermined = r.undetermined;
+    if (IBB <= IB) {
+        WDialogPutString(1025, r.status);
+        if (r.undetermined)
+            WR(8, " 原梁能承担弯矩 Mu0 不能确定");
+        else
+            WR(8, " 原梁能承担弯矩 Mu0=", Fw(9, 1, XMU0 / 1.0e6), "kN·m");
     }
 }
 

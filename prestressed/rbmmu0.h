@@ -12,8 +12,17 @@
 
 namespace woj {
 
+// What the caller's verdict needs besides Mu0: an over-reinforced section
+// (x > xi_b h0, its steel below its strength) and one whose capacity could
+// not be found (Mu0 is then 0 and no verdict may stand on it).
+struct CapacityOutcome {
+    bool overReinforced = false;
+    bool undetermined = false;
+};
+
 void RBMMU0(const REAL& XA, const int32_t& IAB, const int32_t& IAP, const int32_t& IB, const int32_t& IH,
             const int32_t& IBB, const REAL& HFA, const int32_t& ICS, const REAL& FPY, const REAL& FY,
-            const REAL& FYB, const REAL& AP, const REAL& AS, const REAL& ASB, REAL& XMU0, const REAL& SP0, const REAL& EP);
+            const REAL& FYB, const REAL& AP, const REAL& AS, const REAL& ASB, REAL& XMU0, const REAL& SP0,
+            const REAL& EP, CapacityOutcome& OUT);
 
 }  // namespace woj

@@ -28,16 +28,50 @@ std::string firstMomentSizes(const DuctedSection& s, int32_t hb) {
 
 }  // namespace
 
-SectionProperties ductedSectionProperties(const DuctedSection& s, REAL Ep, REAL Ec, REAL Es) {
+SectionProperties ductedSectionValues(const DuctedSection& s, REAL Ep, REAL Ec, REAL Es) {
     SectionProperties p;
-    const REAL aEp = Ep / Ec, aEs = Es / Ec;
+    p.aEp = Ep / Ec;
+    p.aEs = Es / Ec;
+    const REAL aEp = p.aEp, aEs = p.aEs;
     // Products of two sizes are whole numbers; formed wide so that no size
     // can overflow them.
     p.hb = s.h - s.hfp - s.hf;
-    const double top = double(s.bfp) * s.hfp, web = double(s.b) * p.hb, bottom = double(s.bf) * s.hf;
-    const double ducts = s.n * kPi * double(s.D) * s.D / 4.0;
-    const double yTop = s.h - s.hfp / 2.0, yWeb = s.hf + p.hb / 2.0, yBottom = s.hf / 2.0;
-    const double bars = s.As * double(s.as) + s.Asp * double(s.h - s.asp);
+    p.top = double(s.bfp) * s.hfp;
+    p.web = double(s.b) * p.hb;
+    p.bottom = double(s.bf) * s.hf;
+    p.ducts = s.n * kPi * double(s.D) * s.D / 4.0;
+    p.yTop = s.h - s.hfp / 2.0;
+    p.yWeb = s.hf + p.hb / 2.0;
+    p.yBottom = s.hf / 2.0;
+    p.bars = s.As * double(s.as) + s.Asp * double(s.h - s.asp);
+    p.Ac = p.top + p.web + p.bottom - s.As - s.Asp - p.ducts;
+    p.An = p.Ac + aEs * (s.As + s.Asp);
+    p.A0 = p.An + aEp * s.Ap;
+    p.concreteMoment = p.top * p.yTop + p.web * p.yWeb + p.bottom * p.yBottom;
+    p.numerator = p.concreteMoment + (aEs - 1.0) * p.bars;
+    p.yn = p.numerator / p.An;
+    p.ynp = s.h - p.yn;
+    p.S0 = p.concreteMoment + (aEp - 1.0) * s.Ap * s.ap + (aEs - 1.0) * p.bars;
+    p.y0 = p.S0 / p.A0;
+    p.y0p = s.h - p.y0;
+    const REAL hfpReal = double(s.hfp);
+    p.Itop = p.top * hfpReal * hfpReal / 12.0;
+    p.Iweb = p.web * p.hb * double(p.hb) / 12.0;
+    p.Ibottom = p.bottom * s.hf * double(s.hf) / 12.0;
+    p.Iducts = s.n * kPi * std::pow(double(s.D), 4) / 64.0;
+    p.Ip = (double(s.bfp) * hfpReal * hfpReal * hfpReal + double(s.b) * std::pow(double(p.hb), 3) +
+            double(s.bf) * std::pow(double(s.hf), 3)) / 12.0 - p.Iducts;
+    p.I = p.Ip + p.top * p.yTop * p.yTop + p.web * p.yWeb * p.yWeb + p.bottom * p.yBottom * p.yBottom -
+          double(s.ap) * s.ap * p.ducts + (aEs - 1.0) * (s.As * double(s.as) * s.as +
+                                                        s.Asp * double(s.h - s.asp) * (s.h - s.asp));
+    p.In = p.I - p.An * p.yn * p.yn;
+    p.I0 = p.I + (aEp - 1.0) * s.Ap * double(s.ap) * s.ap - p.A0 * p.y0 * p.y0;
+    return p;
+}
+
+SectionProperties ductedSectionProperties(const DuctedSection& s, REAL Ep, REAL Ec, REAL Es) {
+    const SectionProperties p = ductedSectionValues(s, Ep, Ec, Es);
+    const REAL aEp = p.aEp, aEs = p.aEs;
 
     WR(8, " 1)截面几何特性计算");
     WR(8, " ①混凝土截面面积Ac");
@@ -50,7 +84,6 @@ SectionProperties ductedSectionProperties(const DuctedSection& s, REAL Ep, REAL 
     WR(9, R"(令\ $h_b=h-h^’_f-h_f=)", Iw(4, s.h), "-", Iw(5, s.hfp), "-", Iw(5, s.hf), "=", Iw(4, p.hb),
        R"(mm$\\[9pt])");
 
-    p.Ac = top + web + bottom - s.As - s.Asp - ducts;
     WR(8, R"x( Ac=B"f×H"f+B×(H-H"f-Hf)+Bf×Hf-Ap-A"p=)x", Iw(4, s.bfp), "×", Iw(4, s.hfp), "+", Iw(4, s.b), "×",
        Iw(4, p.hb), "+", Iw(4, s.bf), "×", Iw(4, s.hf), "-", Fw(7, 2, s.As), "-", Fw(7, 2, s.Asp), "=",
        Fw(9, 0, p.Ac), "mm^2");
@@ -61,20 +94,14 @@ SectionProperties ductedSectionProperties(const DuctedSection& s, REAL Ep, REAL 
        R"(\times\pi \frac{)", Iw(3, s.D), "^2}{4}=", Fw(9, 0, p.Ac), R"(mm^2$\\[9pt])");
 
     WR(9, R"(③换算截面面积\\[5pt])");
-    p.An = p.Ac + aEs * (s.As + s.Asp);
     WR(9, R"($A_n=A_c+\alpha_{Es}(A_s+A^,_s)=)", Fw(9, 0, p.Ac), "+", Fw(5, 2, aEs), R"(\times()", Fw(7, 1, s.As),
        "+", Fw(7, 1, s.Asp), ")=", Fw(9, 0, p.An), R"(mm^2$\\[9pt])");
-    p.A0 = p.An + aEp * s.Ap;
     WR(9, R"($A_0=A_n+\alpha_{Ep}A_p=)", Fw(9, 0, p.An), "+", Fw(5, 2, aEp), R"(\times)", Fw(7, 2, s.Ap), "=",
        Fw(9, 0, p.A0), R"(mm^2$\\[9pt])");
     WR(8, " ③换算截面面积");
     WR(8, " A0=Ac+αEp×Ap=", Fw(9, 0, p.Ac), "+", Fw(4, 2, aEp), "×", Fw(7, 2, s.Ap), "=", Fw(9, 0, p.A0), "mm^2");
 
     WR(9, R"(④换算截面重心至截面下边缘、上边缘距离\\[5pt])");
-    const REAL concreteMoment = top * yTop + web * yWeb + bottom * yBottom;
-    const REAL numerator = concreteMoment + (aEs - 1.0) * bars;
-    p.yn = numerator / p.An;
-    p.ynp = s.h - p.yn;
     WR(9, R"($y_n=\frac{b^’_fh^’_f(h-h^’_f/2)+bh_b(h_f+h_b/2)+)",
        R"(b_fh_f^2/2+(\alpha_{Es}-1)[A_sa_s+A^’_s(h-a^’_s)]}{A_n}$\\[9pt])");
     WR(9, R"(\begin{small})");
@@ -82,14 +109,11 @@ SectionProperties ductedSectionProperties(const DuctedSection& s, REAL Ep, REAL 
        R"(\times)", Iw(4, s.as), "+", Fw(7, 2, s.Asp), R"(\times)", Iw(4, s.h - s.asp), "]}{", Fw(10, 0, p.An),
        R"(}$\\[9pt])");
     WR(9, R"(\end{small})");
-    WR(9, R"($=\frac{)", Fw(7, 2, numerator / 1.0e6), R"(\times10^6}{)", Fw(10, 0, p.An), "}=", Fw(5, 1, p.yn),
+    WR(9, R"($=\frac{)", Fw(7, 2, p.numerator / 1.0e6), R"(\times10^6}{)", Fw(10, 0, p.An), "}=", Fw(5, 1, p.yn),
        R"(mm$\\[9pt])");
     WR(9, "$y^’_n=h-y_n=", Iw(4, s.h), "-", Fw(6, 1, p.yn), "=", Fw(6, 1, p.ynp), R"(mm$\\[9pt])");
     WR(8, " yn=", Fw(6, 1, p.yn), R"x(; y"n=)x", Fw(6, 1, p.ynp), "mm");
 
-    p.S0 = concreteMoment + (aEp - 1.0) * s.Ap * s.ap + (aEs - 1.0) * bars;
-    p.y0 = p.S0 / p.A0;
-    p.y0p = s.h - p.y0;
     WR(9, R"(\begin{small})");
     WR(9, R"($S_0=b^’_fh^’_f(h-h^’_f/2)+bh_b(h_f+h_b/2)+)", R"(b_fh_f^2/2+(\alpha_{Ep}-1)A_pa_p+)",
        R"((\alpha_{Es}-1)[A_sa_s+A^’_s(h-a^’_s)]$\\[9pt])");
@@ -104,21 +128,13 @@ SectionProperties ductedSectionProperties(const DuctedSection& s, REAL Ep, REAL 
     WR(8, " y0=", Fw(6, 1, p.y0), R"x(; y"0=)x", Fw(6, 1, p.y0p), "mm");
 
     const REAL hfpReal = double(s.hfp);
-    const REAL Itop = top * hfpReal * hfpReal / 12.0, Iweb = web * p.hb * double(p.hb) / 12.0,
-               Ibottom = bottom * s.hf * double(s.hf) / 12.0;
-    const REAL Iducts = s.n * kPi * std::pow(double(s.D), 4) / 64.0;
-    p.Ip = (double(s.bfp) * hfpReal * hfpReal * hfpReal + double(s.b) * std::pow(double(p.hb), 3) +
-            double(s.bf) * std::pow(double(s.hf), 3)) / 12.0 - Iducts;
     WR(9, R"(截面混凝土各部分对自身中心的惯性矩之和\\[5pt])");
     WR(9, R"($I^,=\frac{1}{12}\times()", Iw(4, s.bfp), R"(\times)", Fw(5, 1, hfpReal), "^3+", Iw(4, s.b),
        R"(\times)", Iw(4, p.hb), "^3+", Iw(4, s.bf), R"(\times)", Iw(4, s.hf), "^3)-", Iw(2, s.n),
        R"(\times\pi\times\frac{)", Iw(3, s.D), R"(^4}{64}$\\[9pt])");
-    WR(9, "$=", Fw(12, 0, Itop), "+", Fw(12, 0, Iweb), "+", Fw(12, 0, Ibottom), "-", Fw(12, 0, Iducts), "=",
+    WR(9, "$=", Fw(12, 0, p.Itop), "+", Fw(12, 0, p.Iweb), "+", Fw(12, 0, p.Ibottom), "-", Fw(12, 0, p.Iducts), "=",
        Fw(12, 0, p.Ip), R"(mm^4$\\[9pt])");
 
-    p.I = p.Ip + top * yTop * yTop + web * yWeb * yWeb + bottom * yBottom * yBottom -
-          double(s.ap) * s.ap * ducts + (aEs - 1.0) * (s.As * double(s.as) * s.as +
-                                                      s.Asp * double(s.h - s.asp) * (s.h - s.asp));
     WR(9, R"(⑤静截面惯性矩\\[5pt])");
     WR(9, R"(\ \ \ \ 对截面底边的静截面惯性矩\\[5pt])");
     WR(9, "$I=I^,+", Iw(4, s.bfp), R"(\times)", Fw(5, 1, hfpReal), R"(\times()", Iw(4, s.h), "-",
@@ -128,10 +144,8 @@ SectionProperties ductedSectionProperties(const DuctedSection& s, REAL Ep, REAL 
        R"(\times\pi\times\frac{)", Iw(4, s.D), R"(^2}{4}\times)", Iw(4, s.ap), R"(^2$\\[9pt])");
     WR(9, "$+(", Fw(5, 2, aEs), "-1)[", Fw(7, 1, s.As), R"(\times)", Iw(4, s.as), "^2+", Fw(7, 1, s.Asp),
        R"(\times()", Iw(4, s.h), "-", Iw(3, s.asp), ")^2]=", Fw(15, 0, p.I), R"(mm^4$\\[9pt])");
-    p.In = p.I - p.An * p.yn * p.yn;
     WR(9, "$I_n=I-A_ny^2_n=", Fw(15, 0, p.I), "-", Fw(10, 0, p.An), R"(\times)", Fw(8, 1, p.yn), "^2=",
        Fw(9, 2, p.In / 1.0e9), R"(\times10^9mm^4$\\[9pt])");
-    p.I0 = p.I + (aEp - 1.0) * s.Ap * double(s.ap) * s.ap - p.A0 * p.y0 * p.y0;
     WR(9, R"(⑥换算截面惯性矩\\[5pt])");
     WR(9, R"($I_0=I+(\alpha_{Ep}-1)A_pa^2_p-A_0y^2_0$\\[9pt])");
     WR(9, "$=", Fw(15, 0, p.I), "+(", Fw(5, 2, aEp), R"(-1)\times)", Fw(8, 1, s.Ap), R"(\times)", Iw(3, s.ap),
@@ -372,8 +386,13 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     REAL Mu0;
     const REAL as = double(IA), hfp = double(IHFA);
     const REAL fyb = GETFYC(ISS);
-    RBMMU0(as, IAB, IAP, IB, IH, IBB, hfp, ICS, fpy, fy, fyb, AP, AS, ASB, Mu0, sp0, EP);
-    if (M * 1.0e6 <= Mu0) {
+    CapacityOutcome capacity;
+    RBMMU0(as, IAB, IAP, IB, IH, IBB, hfp, ICS, fpy, fy, fyb, AP, AS, ASB, Mu0, sp0, EP, capacity);
+    if (capacity.undetermined) {
+        // No capacity was found: no verdict is stated on one.
+        ++failures;
+        bothReports("受弯承载力不能确定,按不满足承载力要求计");
+    } else if (M * 1.0e6 <= Mu0) {
         WR(8, " Mu≥M=", Fw(7, 2, M), "kN,满足承载力要求！");
         WR(9, R"($M_u\geq M=)", Fw(7, 2, M), R"(kN\bullet m,\ $满足承载力要求。\\[9pt])");
     } else {
@@ -473,10 +492,14 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     else
         WR(9, R"($\sigma_{ct}> f_{tk}=)", Fw(5, 2, ftk), R"($MPa,不满足混凝土拉应力要求\\[9pt])");
 
+    // An over-reinforced section is named in the result as in both reports.
+    const char* over = capacity.undetermined     ? ";截面超筋,受弯承载力不能确定"
+                       : capacity.overReinforced ? ";截面超筋(x>ξb×h0)"
+                                                 : "";
     if (failures == 0)
-        showResult("满足承载力、抗裂、变形和施工阶段四项要求");
+        showResult(rec("满足承载力、抗裂、变形和施工阶段四项要求", over));
     else
-        showResult(rec("承载力、抗裂、变形和施工阶段要求中有", Iw(2, failures), "项不满足要求"));
+        showResult(rec("承载力、抗裂、变形和施工阶段要求中有", Iw(2, failures), "项不满足要求", over));
     closeReports();
 }
 

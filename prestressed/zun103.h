@@ -24,11 +24,17 @@ struct DuctedSection {
     REAL As, Asp, Ap;                 // A_s, A'_s, A_p
 };
 
-// Net and transformed section properties, with their lines in both reports.
+// Net and transformed section properties (and the parts the report lines
+// substitute), worked without output; `ductedSectionProperties` works them
+// and writes their lines in both reports.
 struct SectionProperties {
     int32_t hb = 0;
+    REAL aEp, aEs;
+    double top, web, bottom, ducts, yTop, yWeb, yBottom, bars;   // the three parts, the ducts, A_s a_s + A'_s (h - a'_s)
+    REAL concreteMoment, numerator, Itop, Iweb, Ibottom, Iducts;
     REAL Ac, An, A0, yn, ynp, S0, y0, y0p, Ip, I, In, I0;
 };
+SectionProperties ductedSectionValues(const DuctedSection& s, REAL Ep, REAL Ec, REAL Es);
 SectionProperties ductedSectionProperties(const DuctedSection& s, REAL Ep, REAL Ec, REAL Es);
 
 // The circular-arc tendon at mid span: control stress and losses.

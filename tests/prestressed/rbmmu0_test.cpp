@@ -30,12 +30,13 @@ struct Case {
 
 class Rbmmu0 : public PrestressedTest {
 protected:
+    CapacityOutcome outcome;
     REAL run(const Case& c) {
         WDialogPutString(1025, "");
         const REAL XA = 40.0f, FPY = 1320.0f, EP = 195000.0f;
         const int32_t IAB = 40, IAP = 100, IB = 300, IH = 700;
         REAL mu0 = -1.0f;
-        RBMMU0(XA, IAB, IAP, IB, IH, c.IBB, c.HFA, c.ICS, FPY, c.FY, c.FYB, c.AP, c.AS, c.ASB, mu0, c.SP0, EP);
+        RBMMU0(XA, IAB, IAP, IB, IH, c.IBB, c.HFA, c.ICS, FPY, c.FY, c.FYB, c.AP, c.AS, c.ASB, mu0, c.SP0, EP, outcome);
         return mu0;
     }
 };
@@ -58,10 +59,14 @@ TEST_F(Rbmmu0, Branches) {
         // 800 x 588.57 = 275.06 + 169.51 = 444.57 kN.m
         {"rectangle just above 2a'", 0, 0.0f, 300.0f, 1000.0f, 800.0f, 40, 444.57,
          " 原梁能承担弯矩 Mu0=    444.6kN·m", "x=  81.68 mm; ξ=0.130"},
-        // A' = 850: x = 78.53 < 80: f_py A_p (h0 - a') = 1320 x 300 x
-        // 588.57 = 233.07 kN.m (GB50010 6.2.14 less its f_y A_s term, on the
-        // safe side)
-        {"rectangle below 2a'", 0, 0.0f, 300.0f, 1000.0f, 850.0f, 40, 233.07, " 原梁能承担弯矩 Mu0=    233.1kN·m",
+        // A' = 850: x = 78.53 < 80: GB50010 6.2.14, moments about A'_s:
+        // f_py A_p (h - a_p - a'_s) + f_y A_s (h - a_s - a'_s) = 1320 x 300 x
+        // 560 + 360 x 1000 x 620 = 221.76 + 223.20 = 444.96 kN.m; with A'
+        // left out x = 756000/5730 = 131.94 and 5730 x 131.94 x 562.60 =
+        // 425.33 kN.m (the "A' at 0.01" case below): 444.96 the larger. The
+        // expected value was 233.07, f_py A_p (h0 - a') alone, which left out
+        // 6.2.14's f_y A_s term: wrong by the clause.
+        {"rectangle below 2a'", 0, 0.0f, 300.0f, 1000.0f, 850.0f, 40, 444.96, " 原梁能承担弯矩 Mu0=    445.0kN·m",
          "算出的x=  78.53mm,取x=2a\"=  80.00mm"},
         // b'f = b is a rectangle
         {"b'f equal to b", 300, 100.0f, 1000.0f, 0.0f, 0.0f, 40, 639.96, " 原梁能承担弯矩 Mu0=    640.0kN·m",
@@ -98,31 +103,46 @@ TEST_F(Rbmmu0, Branches) {
         {"flanged with A', HRB500", 600, 80.0f, 1500.0f, 500.0f, 300.0f, 40, 1080.39,
          " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b\"f-b)h\"f(h0-0.5h\"f)+F\"y×A\"s(h0-a\"s)= 1080.39kN·m", "", 1320.0f,
          435.0f, 410.0f},
-        // thin flange, x = 36.5 < 2a' = 80: the tendon force over h0 - a',
-        // f_py A_p (h0 - a') = 1320 x 300 x 560 = 221.76 kN.m, with the formula
-        // printed as used (it read fy(h0-a") before, without A_p)
-        {"flanged below 2a'", 600, 20.0f, 300.0f, 0.0f, 200.0f, 40, 221.76,
-         " Mu=Fpy×Ap(h0-a\")=1320.×  300.0×( 600.0- 40)= 221.76kN·m", ""},
-        // x = 642 cut to xi_b h0 = 0.498 x 602.6 = 300.2 (370.0 with the bars'
-        // 0.614 before, 1143.29 and 1143.27 kN.m): A' = 0.05 now adds
-        // f'y A' (h0 - a'): 19.1 x 300 x 300.17 x (602.61 - 150.08)
-        // + 19.1 x 300 x 80 x 562.61 + 360 x 0.05 x 562.61 = 1036.23 kN.m
-        // as printed (f'py = 400 for A' gave 1036.24)
-        {"flanged over xi_b h0, tiny A'", 600, 80.0f, 3000.0f, 500.0f, 0.05f, 40, 1036.24,
-         " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b\"f-b)h\"f(h0-0.5h\"f)+F\"y×A\"s(h0-a\"s)= 1036.23kN·m", ""},
-        // A' = 300 over xi_b h0: f'y A' = 360 x 300 (f'py 400 x 300 before,
-        // 1103.73 kN.m): 1036.22 + 360 x 300 x 562.61 = 1096.99 kN.m
-        {"flanged over xi_b h0 with A'", 600, 80.0f, 3000.0f, 500.0f, 300.0f, 40, 1096.99,
-         " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b\"f-b)h\"f(h0-0.5h\"f)+F\"y×A\"s(h0-a\"s)= 1096.99kN·m", ""},
-        {"flanged over xi_b h0", 600, 80.0f, 3000.0f, 500.0f, 0.0f, 40, 1036.22,
-         " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b\"f-b)h\"f(h0-0.5h\"f) 1036.22kN·m", ""},
+        // thin flange, x = 36.54 < 2a' = 80: 6.2.14 gives 1320 x 300 x (700 -
+        // 100 - 40) = 221.76 kN.m; with A' left out x = (396000 - 114600)/5730
+        // = 49.11 <= 0.498 x 600 = 298.9 and 5730 x 49.11 x (600 - 24.56) +
+        // 19.1 x 300 x 20 x (600 - 10) = 161.93 + 67.61 = 229.54 kN.m, the
+        // larger (221.76 before: A' of 200 mm2 cost the beam 7.8 kN.m)
+        {"flanged below 2a'", 600, 20.0f, 300.0f, 0.0f, 200.0f, 40, 229.54, " 取两者中的较大值Mu=  229.54kN·m", ""},
+        // Over-reinforced (GB50010 6.2.8): A_p = 2000, a = 96.17, h0 = 603.83,
+        // x = (2640000 + 180000 - 458400)/5730 = 412.15 > 0.498 x 603.83 =
+        // 300.78. The tendons keep f_py (sigma_p0 = f_py); the bars by 6.2.8-3
+        // at their depth 660: k_s = 0.8 x 660 - 300.78 = 227.22, x = (2640000
+        // + 180000 x 528/227.22 - 458400)/(5730 + 180000/227.22) = 398.62,
+        // sigma_s = 360 x (528 - 398.62)/227.22 = 205.0; a_u = (2640000 x 100
+        // + 102491 x 40)/2742491 = 97.76, h0u = 602.24; Mu = 5730 x 398.62 x
+        // (602.24 - 199.31) + 458400 x (602.24 - 40) = 920.33 + 257.73 =
+        // 1178.07 kN.m (x cut to xi_b h0 with h0 at the design resultant
+        // before, which lost capacity to every added tendon)
+        {"flanged over xi_b h0", 600, 80.0f, 2000.0f, 500.0f, 0.0f, 40, 1178.07,
+         " Mu=α1×Fc×b×x(h0u-0.5x)+α1×Fc(b\"f-b)h\"f(h0u-0.5h\"f)= 1178.07kN·m", ""},
+        // A' = 0.05 joins the balance and the moment (f'y A' = 18 N)
+        {"flanged over xi_b h0, tiny A'", 600, 80.0f, 2000.0f, 500.0f, 0.05f, 40, 1178.07,
+         " Mu=α1×Fc×b×x(h0u-0.5x)+α1×Fc(b\"f-b)h\"f(h0u-0.5h\"f)+F\"y×A\"s(h0u-a\"s)= 1178.07kN·m", ""},
+        // A' = 300: x = 382.06, sigma_s = 231.2, a_u = 97.48, Mu = 1219.44 kN.m
+        {"flanged over xi_b h0 with A'", 600, 80.0f, 2000.0f, 500.0f, 300.0f, 40, 1219.44,
+         " Mu=α1×Fc×b×x(h0u-0.5x)+α1×Fc(b\"f-b)h\"f(h0u-0.5h\"f)+F\"y×A\"s(h0u-a\"s)= 1219.44kN·m", ""},
+        // A_p = 3000: the balance needs x = 601 > 0.8 x 660 = 528, the neutral
+        // axis below the bars, which 6.2.8-3 then squeezes (-115 MPa): no
+        // flexural capacity is stated (Mu0 = 0 with the flag; 1036.22 was
+        // stated before, of a zone deeper than the effective depth)
+        {"tension steel squeezed", 600, 80.0f, 3000.0f, 500.0f, 0.0f, 40, 0.0,
+         " 受压区高度超出β1×h0i,受拉钢筋已转为受压,超出本计算的适用范围,不能确定受弯承载力", ""},
         // GB50010 6.2.7: with ordinary bars of HRB500 (fy 435) theirs is the
-        // smaller, 0.8/(1 + 435/(200000 x 0.0033)) = 0.482: a = 94.06,
-        // h0 = 605.94, x = 303.5 cut to 0.482 x 605.94 = 292.18; Mu0 =
-        // 19.1 x 300 x 292.18 x (605.94 - 146.09) + 19.1 x 300 x 80 x 565.94
-        // = 1029.30 kN.m
-        {"bars' xi_b the smaller", 600, 80.0f, 1500.0f, 500.0f, 0.0f, 40, 1029.30,
-         " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b\"f-b)h\"f(h0-0.5h\"f) 1029.30kN·m", "", 1320.0f, 435.0f},
+        // smaller, 0.8/(1 + 435/(200000 x 0.0033)) = 0.482: a = 94.06, h0 =
+        // 605.94, x = 303.5 > 0.482 x 605.94 = 292.18: over-reinforced.
+        // 6.2.8-3 with the bars at 660: k_s = 528 - 292.18 = 235.82, x =
+        // (1980000 + 217500 x 528/235.82 - 458400)/(5730 + 217500/235.82) =
+        // 301.94, sigma_s = 435 x (528 - 301.94)/235.82 = 417.0; a_u = 94.28,
+        // h0u = 605.72; Mu = 5730 x 301.94 x (605.72 - 150.97) + 458400 x
+        // (605.72 - 40) = 786.80 + 259.33 = 1046.08 kN.m (1029.30 with x cut)
+        {"bars' xi_b the smaller", 600, 80.0f, 1500.0f, 500.0f, 0.0f, 40, 1046.08,
+         " Mu=α1×Fc×b×x(h0u-0.5x)+α1×Fc(b\"f-b)h\"f(h0u-0.5h\"f)= 1046.08kN·m", "", 1320.0f, 435.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,15 +160,25 @@ TEST_F(Rbmmu0, Branches) {
     }
 }
 
-// Below 2a' the rectangle's sheet line shows f_py in a field it fits:
-// 1320 x 300 x (628.6 - 40) = 233.07 kN.m (f_py printed as "****" before).
-// A' = 850 (500 before, when x left A_s and A' out) keeps x below 2a'.
-TEST_F(Rbmmu0, RectangleBelowTwiceAPrintsTheStrength) {
-    const Case c = {"rectangle below 2a'", 0, 0.0f, 300.0f, 1000.0f, 850.0f, 40, 233.07, "", ""};
+// Below 2a' both reports show GB50010 6.2.14 whole, f_py A_p and f_y A_s
+// each about A'_s: 1320 x 300 x (700 - 100 - 40) + 360 x 1000 x (700 - 40 -
+// 40) = 444.96 kN.m (233.07 = f_py A_p (h0 - a') before), then the section
+// with A' left out (425.33) and the larger of the two.
+TEST_F(Rbmmu0, RectangleBelowTwiceAPrintsTheClause) {
+    const Case c = {"rectangle below 2a'", 0, 0.0f, 300.0f, 1000.0f, 850.0f, 40, 444.96, "", ""};
     run(c);
-    lines(8);
+    const auto brief = lines(8);
+    EXPECT_TRUE(hasLine(brief, " Mu0=Fpy×Ap(h-ap-a\"s)+Fy×As(h-as-a\"s)"));
+    EXPECT_TRUE(hasLine(brief, " =1320.×  300.0×( 700-100.0- 40)+ 360.× 1000.0×( 700- 40.0- 40)= 444.96kN·m"));
+    EXPECT_TRUE(hasLine(brief, " 不计受压钢筋A's时:"));
+    EXPECT_TRUE(hasLine(brief, "=,1.00×19.1× 300×131.94×( 628.6-0.5× 131.94)+ 360.×   0.0×( 628.6- 40)= 425.33kN·m"));
+    EXPECT_TRUE(hasLine(brief, " 取两者中的较大值Mu0=  444.96kN·m"));
     const auto sheet = lines(9);
-    EXPECT_TRUE(hasLine(sheet, "$M_{u0}=f_{py}A_p(h_0-a^’_p)=1320.\\times  300.0\\times( 628.6- 40)= 233.07kN\\bullet m$\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(sheet, "$M_{u0}=f_{py}A_p(h-a_p-a^’_s)+f_yA_s(h-a_s-a^’_s)$\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(sheet, "\\indent$=1320.\\times  300.0\\times( 700-100.0- 40)+ 360.\\times 1000.0\\times( 700- 40.0- "
+                               "40)= 444.96kN\\bullet m$\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(sheet, "取两者中的较大值$M_{u0}=  444.96kN\\bullet m$\\\\[9pt]"));
+    EXPECT_FALSE(outcome.overReinforced);
 }
 
 // Both reports name the f'_y they used for A' and substitute it: HRB500,
@@ -172,13 +202,19 @@ TEST_F(Rbmmu0, CompressionBarsStrengthPrinted) {
 // (f_py - sigma_p0)/(E_p eps_cu)). With sigma_p0 = 1000 (a strand after its
 // losses): 0.8/(1 + 0.60606 + 320/643.5) = 0.8/2.10334 = 0.38035.
 // Rectangle with A_p = 1000 mm2 (a = 100, h0 = 600): x = 1320 x 1000/(19.1 x
-// 300) = 230.37 > 0.38035 x 600 = 228.21, cut to 228.21: Mu0 = 19.1 x 300 x
-// 228.21 x (600 - 114.10) = 635.37 kN.m (639.96 uncut before). With
-// sigma_p0 = 1320 the limit is 0.498 x 600 = 298.9 and x stays: 639.96.
+// 300) = 230.37 > 0.38035 x 600 = 228.21, just over-reinforced: by 6.2.8-4
+// k_p = 0.8 x 600 - 228.21 = 251.79, x = (1000 x 1000 + 320000 x 480/251.79)
+// /(5730 + 320000/251.79) = 229.97, sigma_p = 1000 + 320 x (480 -
+// 229.97)/251.79 = 1317.8: Mu0 = 5730 x 229.97 x (600 - 114.99) = 639.13
+// kN.m, a hair below the 639.96 of the balanced section (635.37 with x cut
+// to xi_b h0). With sigma_p0 = 1320 the limit is 0.498 x 600 = 298.9 and x
+// stays: 639.96.
 TEST_F(Rbmmu0, BalancedDepthOfTheTendons) {
-    const Case cut = {"sigma_p0 1000", 0, 0.0f, 1000.0f, 0.0f, 0.0f, 40, 635.37, "", "", 1000.0f};
-    EXPECT_NEAR(run(cut) / 1.0e6, 635.37, 0.006);
-    EXPECT_TRUE(hasLine(lines(8), " x>ξb×h0=0.380× 600.0= 228.2mm,取x= 228.2mm"));
+    const Case cut = {"sigma_p0 1000", 0, 0.0f, 1000.0f, 0.0f, 0.0f, 40, 639.13, "", "", 1000.0f};
+    EXPECT_NEAR(run(cut) / 1.0e6, 639.13, 0.006);
+    EXPECT_TRUE(outcome.overReinforced);
+    EXPECT_EQ(status(), "x>ξb×h0,截面超筋: Mu0=  639.13kN·m");
+    EXPECT_TRUE(hasLine(lines(8), " x>ξb×h0=0.380× 600.0= 228.2mm,截面超筋,受拉钢筋达不到其强度设计值"));
     const auto sheet = lines(9);
     EXPECT_TRUE(hasLine(sheet, "$\\xi_{bp}=\\frac{\\beta_1}{1+\\frac{0.002}{\\varepsilon_{cu}}+\\frac{f_{py}-"
                                "\\sigma_{p0}}{E_p\\varepsilon_{cu}}}=\\frac{0.80}{1+\\frac{0.002}{0.0033}+\\frac{1320.-1000.0}"
@@ -192,17 +228,44 @@ TEST_F(Rbmmu0, BalancedDepthOfTheTendons) {
     lines(9);
 }
 
-// The over-reinforced flange of the branch table with sigma_p0 = 1000: x =
-// 642.5 cut to 0.38035 x 602.61 = 229.20 (370.0 with 0.614): Mu0 = 19.1 x 300
-// x 229.20 x (602.61 - 114.60) + 19.1 x 300 x 80 x 562.61 = 898.81 kN.m
-// (1143.27 before). Ordinary bars alongside: 0.518 > 0.380, the tendons'
-// value stands, and both are printed.
+// An over-reinforced flange with sigma_p0 = 1000 (GB50010 6.2.8): A_p =
+// 3000, a = 97.39, h0 = 602.61, xi_b = 0.380 (the tendons'; the bars' 0.518
+// is the larger and both are printed), xi_b h0 = 229.20 against x = 642.5.
+// k_p = 0.8 x 600 - 229.20 = 250.80, k_s = 0.8 x 660 - 229.20 = 298.80, D_p
+// = 3000 x 320 = 960000, D_s = 180000: x = (3000000 + 960000 x 480/250.80 +
+// 180000 x 528/298.80 - 458400)/(5730 + 960000/250.80 + 180000/298.80) =
+// 462.30, sigma_p = 1000 + 320 x (480 - 462.30)/250.80 = 1022.6, sigma_s =
+// 360 x (528 - 462.30)/298.80 = 79.2; a_u = 99.24, h0u = 600.76; Mu = 5730 x
+// 462.30 x (600.76 - 231.15) + 458400 x 560.76 = 979.08 + 257.05 = 1236.15
+// kN.m (x cut to xi_b h0 gave 898.81; 1143.27 with xi_b 0.614 before).
+// Every step is in both reports.
 TEST_F(Rbmmu0, OverReinforcedFlangeWithBars) {
-    const Case c = {"over", 600, 80.0f, 3000.0f, 500.0f, 0.0f, 40, 898.81, "", "", 1000.0f};
-    EXPECT_NEAR(run(c) / 1.0e6, 898.81, 0.006);
+    const Case c = {"over", 600, 80.0f, 3000.0f, 500.0f, 0.0f, 40, 1236.15, "", "", 1000.0f};
+    EXPECT_NEAR(run(c) / 1.0e6, 1236.15, 0.006);
+    EXPECT_TRUE(outcome.overReinforced);
+    EXPECT_FALSE(outcome.undetermined);
     const auto brief = lines(8);
     EXPECT_TRUE(hasLine(brief, " ξbs=β1/(1+fy/(Es×εcu))=0.80/(1+360./(200000.×0.0033))=0.518; 取较小值ξb=0.380"));
-    EXPECT_TRUE(hasLine(brief, " x>ξb×h0=0.380× 602.6= 229.2mm,取x= 229.2mm"));
+    EXPECT_TRUE(hasLine(brief, " x>ξb×h0=0.380× 602.6= 229.2mm,截面超筋,受拉钢筋达不到其强度设计值"));
+    EXPECT_TRUE(hasLine(brief, " h0p=h-ap= 600.0; h0s=h-as= 660.0; kp=β1×h0p-ξb×h0= 250.8; ks=β1×h0s-ξb×h0= 298.8mm"));
+    EXPECT_TRUE(hasLine(brief, " Dp=Ap(Fpy-σp0)=   960000.N; Ds=As×Fy=   180000.N"));
+    EXPECT_TRUE(hasLine(brief, " σp= 1022.6MPa; σs=   79.2MPa"));
+    EXPECT_TRUE(hasLine(brief, " au=(σp×Ap×ap+σs×As×as)/(σp×Ap+σs×As)=  99.2mm; h0u=h-au= 600.8mm"));
+    const auto sheet = lines(9);
+    EXPECT_TRUE(hasLine(sheet, "$M_{u}=\\alpha_1f_cbx(h_{0u}-0.5x)+\\alpha_1f_c(b^’_f-b)h^’_f(h_{0u}-0.5h^’_f)$\\\\[9pt]"));
+}
+
+// A section whose balance needs the neutral axis below its "tension" bars
+// states no capacity: Mu0 0, flagged, and the rectangle's report line says
+// so instead of a value.
+TEST_F(Rbmmu0, SqueezedTensionSteelGivesNoCapacity) {
+    const Case c = {"rectangle", 0, 0.0f, 2500.0f, 500.0f, 0.0f, 40, 0.0, "", ""};
+    EXPECT_EQ(run(c), 0.0f);
+    EXPECT_TRUE(outcome.overReinforced);
+    EXPECT_TRUE(outcome.undetermined);
+    const auto brief = lines(8);
+    EXPECT_EQ(brief.back(), " 原梁能承担弯矩 Mu0 不能确定");
+    EXPECT_EQ(status(), "x>ξb×h0,截面超筋,受弯承载力不能确定");
     lines(9);
 }
 

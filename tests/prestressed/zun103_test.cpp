@@ -1,6 +1,8 @@
 // WOJ-103: the post-tensioned beam with a circular-arc tendon.
 #include "prestressed/zun103.h"
 
+#include <cctype>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -130,22 +132,32 @@ struct Variant {
 
 constexpr const char* kAllPass = "满足承载力、抗裂、变形和施工阶段四项要求";
 constexpr const char* kOneFails = "承载力、抗裂、变形和施工阶段要求中有 1项不满足要求";
+constexpr const char* kAllPassOver = "满足承载力、抗裂、变形和施工阶段四项要求;截面超筋(x>ξb×h0)";
 
 const Variant kVariants[] = {
     // A_p = 1800: sigma_p0 = 1395 - 389.93 = 1005.1, xi_b = 0.8/(1 + 0.60606 +
     // (1320 - 1005.1)/643.5) = 0.382 (GB50010 6.2.7-2); a = 95.0, h0 = 705.0,
-    // x = 410.26 > 0.382 x 705.0 = 269.2, cut: Mu0 = 3820 x 269.2 x 570.4 +
-    // 916800 x 645 + 360 x 300 x 670 = 1250.19 kN.m: A's are HRB400 bars,
-    // f'y = 360 (GB50010 表 4.2.3-1; f'py = 400 gave 1258.23; x stood below
-    // 0.614 x 705 = 432.9 before that, Mu0 = 1447.08).
-    {"over-reinforced: x cut to the tendons' xi_b h0", [](Zun103::In& v) { v.AP = 1800.0f; }, 8,
-     " x>ξb×h0=0.382× 705.0= 269.2mm,取x= 269.2mm", nullptr},
+    // x = 410.26 > 0.382 x 705.0 = 269.15: over-reinforced, the steel below
+    // its strength by GB50010 6.2.8: k_p = 560 - 269.15 = 290.85, k_s = 608 -
+    // 269.15 = 338.85, D_p = 1800 x 314.93 = 566874, D_s = 216000; x =
+    // (1800 x 1005.07 + 566874 x 560/290.85 + 216000 x 608/338.85 - 916800 -
+    // 108000)/(3820 + 566874/290.85 + 216000/338.85) = 353.29, sigma_p =
+    // 1228.9, sigma_s = 270.6, a_u = 95.90, h0u = 704.10; Mu = 3820 x 353.29
+    // x (704.10 - 176.65) + 916800 x 644.10 + 108000 x 669.10 = 711.84 +
+    // 590.51 + 72.26 = 1374.62 kN.m. (x cut to xi_b h0 gave 1250.19, less
+    // than the 1257.62 of A_p = 1400.)
+    {"over-reinforced: named", [](Zun103::In& v) { v.AP = 1800.0f; }, 8,
+     " x>ξb×h0=0.382× 705.0= 269.2mm,截面超筋,受拉钢筋达不到其强度设计值", nullptr},
+    {"over-reinforced: the steel's stresses", [](Zun103::In& v) { v.AP = 1800.0f; }, 8,
+     " σp= 1228.9MPa; σs=  270.6MPa", nullptr},
     {"over-reinforced: Mu0", [](Zun103::In& v) { v.AP = 1800.0f; }, 8,
-     " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b\"f-b)h\"f(h0-0.5h\"f)+F\"y×A\"s(h0-a\"s)= 1250.19kN·m", nullptr},
+     " Mu=α1×Fc×b×x(h0u-0.5x)+α1×Fc(b\"f-b)h\"f(h0u-0.5h\"f)+F\"y×A\"s(h0u-a\"s)= 1374.62kN·m", nullptr},
     // HRB500 bars: A's at f'y = 410, not f_y = 435 (GB50010 表 4.2.3-1).
     {"HRB500: A's at f'y", [](Zun103::In& v) { v.ISS = 500; }, 8, " A\"s抗压强度设计值F\"y= 410.MPa", nullptr},
+    // The larger relaxation loss leaves sigma_p0 = 946.0 and xi_b = 0.366:
+    // x = 272.04 > 0.366 x 706.3 = 258.3, and the result says so.
     {"ordinary relaxation", [](Zun103::In& v) { v.KSC = 1; }, 8,
-     " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(1395./1860-0.5)×1395.=139.50MPa", kAllPass},
+     " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(1395./1860-0.5)×1395.=139.50MPa", kAllPassOver},
     {"threaded bar whatever the relaxation class", [](Zun103::In& v) { v.JSS = 1230; v.KSC = 1; }, 8,
      " σl4=0.03σcon=0.03×", nullptr},
     {"low relaxation at psi 0.7", [](Zun103::In& v) { v.PSI = 0.7f; }, 9,
@@ -219,6 +231,178 @@ TEST_F(Zun103, StrandClassHasItsDesignStrength) {
     const auto brief = lines(8);
     EXPECT_EQ(brief[1], " C40;Fpy=1110.; Fy= 360.MPa;ψ=0.75");
     EXPECT_FALSE(startsWith(brief, " 提取"));
+}
+
+// The capacity the brief report states: the last value in kN·m of the
+// capacity chapter; NaN where it states none.
+double capacityOf(const std::vector<std::string>& brief) {
+    double mu = std::nan("");
+    bool in = false;
+    for (const auto& l : brief) {
+        if (l == " 二、承载力验算") in = true;
+        if (!in) continue;
+        if (l.rfind(" Mu≥M", 0) == 0 || l.rfind(" Mu<M", 0) == 0 || l.rfind(" 受弯承载力不能确定", 0) == 0) break;
+        const auto end = l.rfind("kN·m");
+        if (end == std::string::npos || l.find("不能确定") != std::string::npos) continue;
+        auto begin = end;
+        while (begin > 0 && (std::isdigit(static_cast<unsigned char>(l[begin - 1])) || l[begin - 1] == '.')) --begin;
+        mu = std::stod(l.substr(begin, end - begin));
+    }
+    return mu;
+}
+
+// The cases of the GB50010 issues, each worked by hand from its clause; a
+// record each report must hold and the result field.
+struct IssueCase {
+    const char* name;
+    void (*change)(Zun103::In&);
+    std::vector<const char*> brief;
+    const char* status;
+};
+
+// Issue 31 section 6: a rectangle 300 x 800, C40, A_p 278 at 100, A_s 1256
+// at 40, A's at 40, l0 8 m, gk 15, qk 13.85 (M = 322.2 kN.m).
+void issue31Beam(Zun103::In& v) {
+    v.IB = 300;
+    v.IBB = v.IHFA = v.IBF = v.IHF = 0;
+    v.IAB = 40;
+    v.AP = 278.0f;
+    v.AS = 1256.0f;
+    v.XL = 8.0f;
+    v.XLENG = 8.4f;
+    v.QK = 13.85f;
+}
+
+const IssueCase kIssueCases[] = {
+    // 31.6, A's = 1017: x = (366960 + 452160 - 366120)/5730 = 79.06 < 2a's =
+    // 80. GB50010 6.2.14: 1320 x 278 x (800 - 100 - 40) + 360 x 1256 x (800
+    // - 40 - 40) = 242.19 + 325.56 = 567.75 kN.m; A's left out x = 142.95,
+    // 5730 x 142.95 x (733.12 - 71.48) = 541.97: 567.75 >= M = 322.2, where
+    // f_py A_p (h0 - a') = 254.3 said "不满足承载力要求".
+    {"31.6 x < 2a's: GB50010 6.2.14",
+     [](Zun103::In& v) {
+         issue31Beam(v);
+         v.ASB = 1017.0f;
+     },
+     {" =1320.×  278.0×( 800-100.0- 40)+ 360.× 1256.0×( 800- 40.0- 40)= 567.75kN·m",
+      " 取两者中的较大值Mu0=  567.75kN·m", " Mu≥M= 322.20kN,满足承载力要求！"},
+     nullptr},
+    // 31.6, A's = 980: x = 81.38 >= 80, 6.2.10-1: 5730 x 81.38 x (733.12 -
+    // 40.69) + 360 x 980 x 693.12 = 322.88 + 244.53 = 567.43 kN.m: 37 mm2
+    // more A's no longer halves the capacity.
+    {"31.6 x >= 2a's: GB50010 6.2.10-1",
+     [](Zun103::In& v) {
+         issue31Beam(v);
+         v.ASB = 980.0f;
+     },
+     {"=,1.00×19.1× 300× 81.38×( 733.1-0.5×  81.38)+ 360.× 980.0×( 733.1- 40)= 567.43kN·m"}, nullptr},
+    // 32.3, the I beam at C65 (fc 29.7, alpha1 0.97): x = (1848000 + 216000
+    // - 108000)/(0.97 x 29.7 x 600) = 113.16 <= h'f = 120, GB50010 6.2.11-1
+    // a rectangle b'f wide and 6.2.10-1 with A's: 1956000 x (706.28 -
+    // 56.58) + 360 x 300 x (706.28 - 35) = 1270.81 + 72.50 = 1343.31 kN.m
+    // (1270.81 before, below C60's 1335.66).
+    {"32.3 C65, zone in the flange with A's: GB50010 6.2.11, 6.2.10-1",
+     [](Zun103::In& v) { v.ICS = 65; },
+     {" Mu=α1×Fc×b\"f×x(h0-0.5x)+F\"y×A\"s(h0-a\"s)",
+      " =0.97×29.7×  600×113.16×( 706.3-0.5×113.16)+ 360.×  300.0×( 706.3-  35)= 1343.31kN·m"},
+     kAllPass},
+    // 32.3, C60: x = 120.96 > 120, recomputed in the web 122.89: 1335.66
+    {"32.3 C60, zone in the web: GB50010 6.2.11-2",
+     [](Zun103::In& v) { v.ICS = 60; },
+     {" Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b\"f-b)h\"f(h0-0.5h\"f)+F\"y×A\"s(h0-a\"s)= 1335.66kN·m"}, kAllPass},
+    // 32.3, C65 with A's 0: x = 2064000/17285.4 = 119.41, 2064000 x (706.28
+    // - 59.70) = 1334.53 kN.m
+    {"32.3 C65, A's 0",
+     [](Zun103::In& v) {
+         v.ICS = 65;
+         v.ASB = 0.0f;
+     },
+     {" Mu=α1×Fc×b\"f×x(h0-0.5x)=0.97×29.7×  600×119.41×( 706.3-0.5×119.41)= 1334.53kN·m"}, kAllPass},
+    // 32.3, C65 with A's 800: x = 1776000/17285.4 = 102.75 >= 70: 1776000 x
+    // (706.28 - 51.37) + 288000 x 671.28 = 1163.11 + 193.33 = 1356.44 kN.m
+    // (1163.11 before, less than with no A's at all)
+    {"32.3 C65, A's 800",
+     [](Zun103::In& v) {
+         v.ICS = 65;
+         v.ASB = 800.0f;
+     },
+     {" =0.97×29.7×  600×102.75×( 706.3-0.5×102.75)+ 360.×  800.0×( 706.3-  35)= 1356.44kN·m"}, kAllPass},
+    // 32.3, A_p 2100 (sigma_p0 = 982.29, xi_b = 0.375, h0 = 704.34): x =
+    // 513.93 > 264.43, over-reinforced, GB50010 6.2.8: k_p = 560 - 264.43 =
+    // 295.57, k_s = 608 - 264.43 = 343.57, D_p = 2100 x 337.71 = 709191, D_s
+    // = 216000; x = (2062809 + 709191 x 560/295.57 + 216000 x 608/343.57 -
+    // 916800 - 108000)/(3820 + 709191/295.57 + 216000/343.57) = 403.60,
+    // sigma_p = 1161.0, sigma_s = 214.2, a_u = 97.00, h0u = 703.00; Mu =
+    // 3820 x 403.60 x (703.00 - 201.80) + 916800 x 643.00 + 108000 x 668.00
+    // = 1434.39 kN.m (1240.94 with x cut to xi_b h0, below A_p 1400's
+    // 1257.62, and no word of the over-reinforcement)
+    {"32.3 past xi_b: GB50010 6.2.8",
+     [](Zun103::In& v) { v.AP = 2100.0f; },
+     {" x>ξb×h0=0.375× 704.3= 264.4mm,截面超筋,受拉钢筋达不到其强度设计值",
+      " Mu=α1×Fc×b×x(h0u-0.5x)+α1×Fc(b\"f-b)h\"f(h0u-0.5h\"f)+F\"y×A\"s(h0u-a\"s)= 1434.39kN·m",
+      " Mu≥M= 621.00kN,满足承载力要求！"},
+     "承载力、抗裂、变形和施工阶段要求中有 1项不满足要求;截面超筋(x>ξb×h0)"},
+};
+
+TEST_F(Zun103, IssueCases) {
+    const In base = in;
+    for (const IssueCase& c : kIssueCases) {
+        SCOPED_TRACE(c.name);
+        in = base;
+        c.change(in);
+        reopen();
+        run();
+        const auto brief = lines(8);
+        for (const char* record : c.brief) EXPECT_TRUE(hasLine(brief, record)) << record;
+        if (c.status) EXPECT_EQ(status(), c.status);
+        lines(9);
+    }
+}
+
+// The capacity never falls as steel or the concrete grade rises (each step
+// through its own losses, sigma_p0 and xi_b): A_p across xi_b, A's across
+// 2a'_s and across the flange, the grade across the flange.
+struct Sweep {
+    const char* name;
+    void (*base)(Zun103::In&);
+    void (*step)(Zun103::In&, int);
+    int steps;
+};
+
+const Sweep kSweeps[] = {
+    {"A_p 1000 to 2600", [](Zun103::In&) {}, [](Zun103::In& v, int i) { v.AP = 1000.0f + 100.0f * i; }, 17},
+    {"A_p 1000 to 2600 at C60", [](Zun103::In& v) { v.ICS = 60; },
+     [](Zun103::In& v, int i) { v.AP = 1000.0f + 100.0f * i; }, 17},
+    {"A's 0 to 1600 at C65", [](Zun103::In& v) { v.ICS = 65; },
+     [](Zun103::In& v, int i) { v.ASB = 100.0f * i; }, 17},
+    {"A's 0 to 1600, over-reinforced", [](Zun103::In& v) { v.AP = 2100.0f; },
+     [](Zun103::In& v, int i) { v.ASB = 100.0f * i; }, 17},
+    {"A's 0 to 1400 across 2a's", issue31Beam, [](Zun103::In& v, int i) { v.ASB = 100.0f * i; }, 15},
+    {"A_s 0 to 2400, over-reinforced", [](Zun103::In& v) { v.AP = 2100.0f; },
+     [](Zun103::In& v, int i) { v.AS = 200.0f * i; }, 13},
+    {"C30 to C80", [](Zun103::In&) {}, [](Zun103::In& v, int i) { v.ICS = 30 + 5 * i; }, 11},
+    {"C30 to C80, A_p 2100", [](Zun103::In& v) { v.AP = 2100.0f; },
+     [](Zun103::In& v, int i) { v.ICS = 30 + 5 * i; }, 11},
+};
+
+TEST_F(Zun103, CapacityNeverFallsWithMoreSteelOrGrade) {
+    const In base = in;
+    for (const Sweep& w : kSweeps) {
+        SCOPED_TRACE(w.name);
+        double last = 0.0;
+        for (int i = 0; i < w.steps; ++i) {
+            in = base;
+            w.base(in);
+            w.step(in, i);
+            reopen();
+            run();
+            const double mu = capacityOf(lines(8));
+            lines(9);
+            ASSERT_FALSE(std::isnan(mu)) << "step " << i;
+            EXPECT_GE(mu, last) << "step " << i;
+            last = mu;
+        }
+    }
 }
 
 }  // namespace
