@@ -22,4 +22,11 @@ bool serviceStressAboveStrength(REAL sigma, REAL fpy) {
     return true;
 }
 
+std::string noSteelTensionPastDecompression() {
+    const char* const why = "荷载标准组合下受拉钢筋无消压后的拉应力，按GB50010-2010第7.1.2条最大裂缝宽度为0，满足要求";
+    WR(8, " σsk≤0，", why, "。");
+    WR(9, R"($\sigma_{sk}\leq 0$，)", why, R"(。\\[9pt])");
+    return std::string("σsk≤0，最大裂缝宽度为0，满足要求。");
+}
+
 }  // namespace woj

@@ -3,6 +3,8 @@
 // of basis/prestressing.h. They write on the two report units (8 and 9).
 #pragma once
 
+#include <string>
+
 #include "basis/prestressing.h"
 #include "runtime/real.h"
 
@@ -18,5 +20,12 @@ void lowEccentricityLines(const PrestressedSteelStress& st, REAL h0);
 // returned; the crack check then fails without a width. `counted` is left
 // to the caller.
 bool serviceStressAboveStrength(REAL sigma, REAL fpy);
+
+// sigma_sk <= 0 under the characteristic combination: the steel takes no
+// tension past decompression, so the crack width of GB50010-2010 7.1.2-1 is
+// 0 and meets its limit. Both reports say so; the result-line text is
+// returned. ("The section does not crack" would contradict the concrete's
+// tension check, which may have failed before this point.)
+std::string noSteelTensionPastDecompression();
 
 }  // namespace woj

@@ -347,9 +347,9 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     WR(9, R"($\sigma_{sk}=\frac{M_k-N_{p0}(z-e_p)}{(A_p+A_s)z}=\frac{N_{p0}(e-z)}{(A_p+A_s)z}=\frac{)",
        Fw(12, 0, Np0), R"(\times()", Fw(8, 2, st.eUsed), "-", Fw(7, 1, st.z), ")}{(", Fw(9, 2, Ap), "+",
        Fw(7, 1, AS), R"()\times)", Fw(7, 1, st.z), "}=", Fw(9, 2, ssq), R"(N/mm^2$\\[9pt])");
-    // GB50010-2010 7.1.2: no tension in the steel, no crack, no width.
+    // GB50010-2010 7.1.2: no tension in the steel past decompression, no width.
     if (ssq <= 0.0f) {
-        showResult(uncrackedSection("σsk", R"(\sigma_{sk})", true));
+        showResult(noSteelTensionPastDecompression());
         closeReports();
         return;
     }

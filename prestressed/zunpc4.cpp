@@ -461,7 +461,7 @@ void crackWidth(Beam& s) {
        Fw(9, 0, s.Np0II), R"(\times()", Fw(7, 2, st.eUsed), "-", Fw(7, 2, st.z), ")}{(", Fw(7, 2, s.ARP), "+",
        Fw(7, 1, s.AS), R"()\times)", Fw(7, 2, st.z), "}=", Fw(6, 1, ssk), R"(N/mm^2$\\[9pt])");
     if (ssk <= 0.0f) {
-        uncrackedSection("σsk", R"(\sigma_{sk})", true);
+        noSteelTensionPastDecompression();
         return;
     }
     if (serviceStressAboveStrength(ssk, s.fpy)) {
