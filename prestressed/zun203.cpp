@@ -4,6 +4,7 @@
 #include <string>
 
 #include "basis/materials.h"
+#include "basis/prestressing.h"
 #include "basis/texthelp.h"
 #include "prestressed/zunpc0.h"
 #include "report/finish.h"
@@ -31,14 +32,9 @@ const Group kTop = {
     R"x( a"=(Fpy×A"p×a"p+Fy×A"s×a"s)/(Fpy×A"p+Fy×A"s))x"};
 
 // Distance of the resultant of one group (prestressing steel Ap at ap,
-// ordinary bars As at as) from its own face.
-REAL resultantDistance(REAL fpy, REAL fy, REAL Ap, int32_t ap, REAL As, int32_t as) {
-    return (fpy * Ap * ap + fy * As * as) / (fpy * Ap + fy * As);
-}
-
-// The same, with its lines in both reports.
+// ordinary bars As at as) from its own face, with its lines in both reports.
 REAL resultant(const Group& g, REAL fpy, REAL fy, REAL Ap, int32_t ap, REAL As, int32_t as) {
-    const REAL a = resultantDistance(fpy, fy, Ap, ap, As, as);
+    const REAL a = tensionResultantDepth(fpy, Ap, REAL(float(ap)), fy, As, REAL(float(as)));
     WR(9, g.sheetLabel, Fw(5, 0, fpy), R"(\times)", Fw(7, 1, Ap), R"(\times)", Iw(7, ap), "+",
        Fw(4, 0, fy), R"(\times)", Fw(7, 1, As), R"(\times)", Iw(3, as), "}{", Fw(5, 0, fpy), R"(\times)",
        Fw(7, 1, Ap), "+", Fw(4, 0, fy), R"(\times)", Fw(7, 1, As), "}=", Fw(5, 1, a), R"(mm$\\[9pt])");
