@@ -290,8 +290,8 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
     WR(9, R"(总预应力损失为：\\[5pt])");
     WR(9, R"($\sigma_l=\sigma_{lI}+\sigma_{lII}=)", Fw(5, 1, r.slI), "+", Fw(5, 1, r.slII), "=", Fw(5, 1, r.sl),
        R"(N/mm^2$\\[9pt])");
-    if (r.sl < 80.0f) {
-        r.sl = 80.0f;
+    if (r.sl < leastTotalLoss(false)) {   // GB50010-2010 10.2.7, post-tensioned
+        r.sl = leastTotalLoss(false);
         WR(9, R"($\sigma_l<80.0N/mm^2$,\ 取$\sigma_l=80.0N/mm^2$\\[9pt])");
     }
     r.spII = r.scon - r.sl;
