@@ -11,9 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,37 +29,6 @@ namespace woj::test {
 namespace {
 
 constexpr int32_t kMenu202 = 40119, kDialog = 148, kWidth = 1042, kCompute = 6, kClose = 2;
-
-// Runs the program and takes `steps` one by one, each when the program waits
-// with nothing queued and no message box up; closes the main window after
-// the last. False when the program did not get through them.
-bool runSteps(qt::QtFrontEnd& fe, const std::vector<std::function<void()>>& steps) {
-    std::size_t next = 0;
-    bool closing = false;
-    QTimer driver;
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        if (closing || !fe.waiting() || !tk::model().pendingEvents().empty() || QApplication::activeModalWidget())
-            return;
-        fe.sync();
-        if (next == steps.size()) {
-            closing = true;
-            tk::model().userCloseWindow(tk::MainWindowHandle);
-            return;
-        }
-        steps[next++]();
-    });
-    driver.start(10);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        ADD_FAILURE() << "the program did not end; at step " << next;
-        closing = true;
-        tk::model().userClose();
-    });
-    watchdog.start(60000);
-    EXPECT_EQ(runWoj(), 0);
-    return next == steps.size() && closing;
-}
 
 class Preview202 : public QtFrontTest {
 protected:
@@ -188,7 +155,7 @@ TEST_F(Preview202, ReopenedDialogDrawsAsTheFreshOneDid) {
         },
         [&] { redrawn = preview("preview-202-reopened-redrawn.png"); },
     };
-    ASSERT_TRUE(runSteps(*fe, steps));
+    ASSERT_TRUE(runProgram(steps, "202 reopened"));
 
     expectCentred(first, "fresh, first drawing");
     expectCentred(second, "fresh, redrawn");
@@ -221,7 +188,7 @@ TEST_F(Preview202, LongWidthKeepsToThePreviewBox) {
             seen.push_back(std::move(s));
         });
     }
-    ASSERT_TRUE(runSteps(*fe, steps));
+    ASSERT_TRUE(runProgram(steps, "202 long width"));
     ASSERT_EQ(seen.size(), 4u);
 
     for (const Seen& s : seen) {
