@@ -880,6 +880,15 @@ void Model::switchTarget(Target target, int32_t dialog, int32_t field) {
     } else {
         gs_ = GraphicsState{};
         units_ = Units{};
+        // The previews label their sizes with the text placement in force and
+        // leave it centred and horizontal: a dialog's canvas starts the same
+        // way, so the first drawing after the dialog is loaded (opened anew)
+        // places its labels as every redraw does.
+        if (target == Target::DialogField) {
+            gs_.justify = 1;
+            gs_.textAngle = 0.0;
+            gs_.numberJustify = 1;
+        }
     }
 }
 

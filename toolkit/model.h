@@ -121,7 +121,7 @@ struct GraphicsState {
     int32_t fontFamily = 0, fontStyle = 0;
     double charWidth = 0.01333, charHeight = 0.036;   // fractions of the area
     double textScaleX = 1.0, textScaleY = 1.0;
-    int32_t justify = 0;       // 0 left, 1 centred, 2 right
+    int32_t justify = 0;       // 0 left, 1 centred, 2 right (a dialog canvas starts centred)
     double textAngle = 0.0;    // degrees
     int32_t numberJustify = 0;
     std::array<double, 4> plotPosition{0.0, 0.0, 1.0, 1.0};   // x1, y1, x2, y2 fractions

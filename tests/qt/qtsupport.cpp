@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "runtime/text.h"
+#include "shell/woj.h"
 #include "toolkit/toolkit.h"
 
 namespace woj::test {
@@ -151,6 +152,35 @@ BoxAnswerer::BoxAnswerer() {
         box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->accept();
     });
     timer_.start(20);
+}
+
+bool QtFrontTest::runProgram(const std::vector<std::function<void()>>& steps, const std::string& what) {
+    std::size_t next = 0;
+    bool closing = false;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (closing || !fe->waiting() || !tk::model().pendingEvents().empty() || QApplication::activeModalWidget())
+            return;
+        fe->sync();
+        if (next == steps.size()) {
+            closing = true;
+            tk::model().userCloseWindow(tk::MainWindowHandle);
+            return;
+        }
+        steps[next++]();
+    });
+    driver.start(10);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    bool stuck = false;
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        ADD_FAILURE() << what << ": the program did not end; at step " << next;
+        stuck = closing = true;
+        tk::model().userClose();
+    });
+    watchdog.start(60000);
+    EXPECT_EQ(runWoj(), 0) << what;
+    return !stuck && next == steps.size();
 }
 
 void QtFrontTest::activate(QWidget* w) {

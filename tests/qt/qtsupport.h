@@ -66,6 +66,11 @@ protected:
     // Load the program's own dialog template `id` and show it.
     qt::DialogWidget* openDialog(int32_t id);
     void activate(QWidget* w);
+    // Run the whole program and take `steps` one by one, each when it waits
+    // with nothing queued and no message box up; close the main window after
+    // the last. False (and a failure naming `what`) when it did not get
+    // through them within a minute.
+    bool runProgram(const std::vector<std::function<void()>>& steps, const std::string& what);
 
     std::unique_ptr<qt::QtFrontEnd> fe;
 };

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include "shell/shell.h"
@@ -76,32 +75,7 @@ TEST_P(TypedText, ReachesTheProgramAsTypedAndIsRefused) {
             shown = editOf(d->widgetOf(t.field))->text();
         },
     };
-    std::size_t next = 0;
-    bool closing = false;
-    QTimer driver;
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        if (closing || !fe->waiting() || !tk::model().pendingEvents().empty() || QApplication::activeModalWidget())
-            return;
-        fe->sync();
-        if (next == steps.size()) {
-            closing = true;
-            tk::model().userCloseWindow(tk::MainWindowHandle);
-            return;
-        }
-        steps[next++]();
-    });
-    driver.start(10);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        ADD_FAILURE() << t.name << ": the program did not end; at step " << next;
-        closing = true;
-        tk::model().userClose();
-    });
-    watchdog.start(60000);
-    EXPECT_EQ(runWoj(), 0);
-    driver.stop();
-    watchdog.stop();
+    runProgram(steps, t.name);
 
     EXPECT_EQ(shown, QString::fromUtf8(t.typed));
     bool refused = false;

@@ -158,11 +158,16 @@ TEST_F(Graphics, EachAreaKeepsItsOwnSettings) {
     EXPECT_DOUBLE_EQ(about.state.textAngle, 0.0);
     EXPECT_DOUBLE_EQ(about.state.charHeight, tk::GraphicsState{}.charHeight);
 
-    // Back on a canvas of the same dialog, loaded afresh: a fresh start there too.
+    // Back on a canvas of the same dialog, loaded afresh: a fresh start there
+    // too, with the text centred and horizontal as every preview leaves it
+    // (a preview's first label in a dialog just opened stands as it does on
+    // each redraw).
     openDialog900();
     IGrSelect(3, 1003);
     IGrTextLine(1, 1, "x");
-    EXPECT_EQ(canvas().items.back().state.justify, 0);
+    EXPECT_EQ(canvas().items.back().state.justify, 1);
+    EXPECT_DOUBLE_EQ(canvas().items.back().state.textAngle, 0.0);
+    EXPECT_DOUBLE_EQ(canvas().items.back().state.charHeight, tk::GraphicsState{}.charHeight);
     // Within one area, what the last drawing left carries on.
     IGrFillStyle(4, 1, 0);
     IGrSelect(1, 0);
