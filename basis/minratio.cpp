@@ -12,4 +12,11 @@ REAL columnLeastTotalRatio(const REAL& fcu, int32_t steel) {
 
 REAL columnLeastSideRatio() { return 0.002f; }
 
+REAL tensionLeastSideRatio(const REAL& ft, const REAL& fy) {
+    // 45 f_t/f_y in per cent is 0.45 f_t/f_y as a fraction.
+    const REAL byStrength = 0.45f * ft / fy;
+    const REAL floor = 0.002f;
+    return byStrength > floor ? byStrength : floor;
+}
+
 }  // namespace woj

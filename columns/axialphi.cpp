@@ -1,5 +1,7 @@
 #include "columns/axialphi.h"
 
+#include "columns/stability.h"
+
 namespace woj {
 
 REAL stabilityPastTable(const REAL& L0B) {
@@ -7,6 +9,14 @@ REAL stabilityPastTable(const REAL& L0B) {
     REAL phi = 1.0f / (1.0f + 0.002f * d * d);
     if (phi > 0.19f) phi = 0.19f;
     return phi;
+}
+
+bool pastRectangleTable(const REAL& L0B) { return L0B > 50.0f; }
+
+REAL rectangleStability(const REAL& L0B) {
+    if (pastRectangleTable(L0B)) return stabilityPastTable(L0B);
+    const int32_t one = 1;
+    return GETRPHI(one, one, L0B);
 }
 
 }  // namespace woj

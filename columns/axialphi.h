@@ -13,4 +13,12 @@ namespace woj {
 // gyration).
 REAL stabilityPastTable(const REAL& L0B);
 
+// Whether l0/b lies beyond the end of Table 6.2.15 (50).
+bool pastRectangleTable(const REAL& L0B);
+
+// phi of a rectangle by l0/b over its shorter side: Table 6.2.15 up to 50,
+// stabilityPastTable beyond (the table's end, 0.19, had been held at any
+// length). Writes nothing; a caller past the table says so in its reports.
+REAL rectangleStability(const REAL& L0B);
+
 }  // namespace woj

@@ -6,8 +6,8 @@
 
 #include "basis/materials.h"
 #include "basis/minratio.h"
+#include "columns/axialphi.h"
 #include "columns/secondorder.h"
-#include "columns/stability.h"
 #include "report/finish.h"
 #include "report/report.h"
 #include "runtime/text.h"
@@ -224,12 +224,26 @@ void sheetAxialComparison(const Design& d, const REAL& nphi, const REAL& asAx) {
 // too small (the reports are then ended); asAx gets the total area needed.
 bool axialCheck(Design& d, const int32_t& LH0, REAL& asAx) {
     WR(9, R"(④验算垂直弯矩作用平面的承载力\\[5pt])");
+    // l0 over the shorter side, which the sheet names (it named b, so that a
+    // wide section printed 4000/600 = 10.0).
+    const int32_t side = d.IB < d.IH ? d.IB : d.IH;
     const REAL bmin = d.b < d.h ? d.b : d.h;
     const REAL l0b = LH0 / bmin;
-    const int32_t one = 1;
-    const REAL phi = GETRPHI(one, one, l0b);
-    WR(9, "长细比$l_0/b=", Iw(7, LH0), "/", Iw(4, d.IB), "=", Fw(6, 1, l0b), R"(,\ \varphi=)", Fw(5, 3, phi),
+    // Past Table 6.2.15 phi goes on falling by the code commentary's formula,
+    // as the axial column's does (the table's end, 0.19, had been held at any
+    // length: the bars stopped growing at l0/b 50).
+    const bool past = pastRectangleTable(l0b);
+    if (past) WR(8, " 砼轴心受压构件长细比=", Fw(7, 1, l0b), " > 50,按砼规条文说明计算");
+    const REAL phi = rectangleStability(l0b);
+    // The formula's phi past the table to five places, so that the lines
+    // below give the areas they print (0.156 for 0.156055 moved 7 mm2).
+    const int phiPlaces = past ? 5 : 3;
+    const auto phiText = [&] { return Fw(phiPlaces + 2, phiPlaces, phi); };
+    WR(9, "长细比$l_0/b=", Iw(7, LH0), "/", Iw(4, side), "=", Fw(6, 1, l0b), R"(,\ \varphi=)", phiText(),
        R"($\\[9pt])");
+    if (past)
+        WR(9, R"(长细比超出规范表6.2.15,\ 按条文说明$\varphi=\min\{0.19,1/[1+0.002(l_0/b-8)^2]\})",
+           R"(=\min\{0.19,1/[1+0.002\times()", Fw(5, 1, l0b), R"(-8)^2]\}=)", phiText(), R"($\\[9pt])");
     WR(8, " Lo/b=", Fw(7, 2, l0b), "; φ=", Fw(7, 4, phi));
     // fc A as the single-precision product the line prints (29.7 x 240000 is
     // 7128000.0, not the 7128000.2 of the unrounded product).
@@ -239,7 +253,7 @@ bool axialCheck(Design& d, const int32_t& LH0, REAL& asAx) {
     asAx = (nphi - fcA) / d.fyc;
     WR(8, " N/(0.9φ)=", Fw(11, 1, nphi), "N, As=", Fw(12, 1, asAx), "mm^2");
     WR(9, R"($A")", R"(_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f")", R"(_y}=\frac{\frac{)", Fw(12, 0, d.NN),
-       R"(}{0.9\times)", Fw(5, 3, phi), "}-", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.IH),
+       R"(}{0.9\times)", phiText(), "}-", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.IH),
        "}{", Fw(5, 0, d.fyc), "}=", Fw(12, 2, asAx), R"(\ mm^2$\\[9pt])");
     // GB50010-2010 6.2.15: above 3 % of bars the concrete area is A less the
     // bars. The ratio is that of the bars the column gets: the area the check
@@ -261,7 +275,7 @@ bool axialCheck(Design& d, const int32_t& LH0, REAL& asAx) {
         }
         asAx = (nphi - fcA) / (d.fyc - d.fc);
         WR(9, R"($A")", R"(_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f")", R"(_y-f_c}=\frac{\frac{)",
-           Fw(9, 0, d.NN), R"(}{0.9\times)", Fw(5, 3, phi), "}-", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB),
+           Fw(9, 0, d.NN), R"(}{0.9\times)", phiText(), "}-", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB),
            R"(\times)", Iw(4, d.IH), "}{", Fw(5, 0, d.fyc), "-", Fw(4, 1, d.fc), "}=", Fw(7, 2, asAx),
            R"(\ mm^2$\\[9pt])");
         sheetAxialComparison(d, nphi, asAx);

@@ -13,18 +13,11 @@
 
 namespace woj {
 
-// GB50010-2010 8.5.1 (Table 8.5.1 and its notes 1 and 4): the least ratios of
-// the longitudinal bars of a member in compression on its gross section: all
-// bars 0.60 % (grades 300 and 335, and 235 with them), 0.55 % (400) or 0.50 %
-// (500 and 600), 0.10 % more from C60; the bars of one side 0.20 %.
-struct CompressionLeastRatios {
-    REAL total, side;
-};
-CompressionLeastRatios compressionLeastRatios(int32_t ISS, REAL fcu);
-
 // ZUN-1202. Units 8 and 9 are open on entry and closed on return; the
-// result lines go into fields 1025 and 1026 of the current dialog. The
-// compression chord carries at least the least bars of GB50010-2010 8.5.1.
+// result lines go into fields 1025 and 1026 of the current dialog. Both
+// chords carry at least the least bars of GB50010-2010 8.5.1: the
+// compression chord those of a member in compression, each face of the
+// tension chord in small eccentric tension those of a member in tension.
 // A shear V of the other sign reverses the tension chord's end moments: it
 // is designed for |V|, and its two faces (A_s3, A_s4) change places.
 void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int32_t& ISS,

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "basis/materials.h"
+#include "basis/minratio.h"
 #include "members/opening.h"
 #include "report/finish.h"
 #include "report/report.h"
@@ -57,15 +58,15 @@ REAL tensionChordStirrups(REAL Vt, REAL lambda, REAL ft, REAL b, REAL h0, REAL N
 // say when it governs (the chord had been given no bars at all where the
 // concrete carried its force).
 void leastChordBars(REAL& As2, int32_t ISS, REAL fcu, int32_t IB, REAL hc) {
-    const CompressionLeastRatios r = compressionLeastRatios(ISS, fcu);
-    const REAL half = 0.5f * r.total;
-    const REAL ratio = half > r.side ? half : r.side;
+    const REAL total = columnLeastTotalRatio(fcu, ISS), side = columnLeastSideRatio();
+    const REAL half = 0.5f * total;
+    const REAL ratio = half > side ? half : side;
     const REAL least = ratio * IB * hc;
-    WR(9, R"(受压弦杆最小配筋(GB50010-2010第8.5.1条):\ 全部纵筋$\rho_{min}=)", Fw(4, 2, 100.0f * r.total),
-       R"(\%$,\ 一侧$)", Fw(4, 2, 100.0f * r.side), R"(\%$\\[9pt])");
+    WR(9, R"(受压弦杆最小配筋(GB50010-2010第8.5.1条):\ 全部纵筋$\rho_{min}=)", Fw(4, 2, 100.0f * total),
+       R"(\%$,\ 一侧$)", Fw(4, 2, 100.0f * side), R"(\%$\\[9pt])");
     WR(9, R"($A_{s1}=A_{s2}\geq\max(\rho_{min}/2,0.20\%)bh_c=)", Fw(7, 5, ratio), R"(\times)", Iw(4, IB),
        R"(\times)", Fw(5, 0, hc), "=", Fw(7, 1, least), R"(mm^2$\\[9pt])");
-    WR(8, " 受压弦杆最小配筋(8.5.1):全部", Fw(4, 2, 100.0f * r.total), "%,一侧", Fw(4, 2, 100.0f * r.side),
+    WR(8, " 受压弦杆最小配筋(8.5.1):全部", Fw(4, 2, 100.0f * total), "%,一侧", Fw(4, 2, 100.0f * side),
        "%; As1=As2≥", Fw(7, 1, least), " mm^2");
     if (As2 < least) {
         WR(9, R"($A_{s2}<)", Fw(7, 1, least), R"(mm^2$,\ 最小配筋率控制,\ 取$A_{s1}=A_{s2}=)", Fw(7, 1, least),
@@ -75,6 +76,37 @@ void leastChordBars(REAL& As2, int32_t ISS, REAL fcu, int32_t IB, REAL hc) {
     }
 }
 
+// One face of the tension chord below its least bars takes them: the sheet
+// shows the area found beside the bound (a negative one included).
+void raiseToLeast(REAL& area, REAL least, std::string_view sheetSymbol, std::string_view briefSymbol) {
+    if (!(area < least)) return;
+    WR(9, "$", sheetSymbol, "=", Fw(7, 1, area), "<", Fw(7, 1, least), R"(mm^2$,\ 最小配筋率控制,\ 取$)",
+       sheetSymbol, "=", Fw(7, 1, least), R"(mm^2$\\[9pt])");
+    WR(8, " ", briefSymbol, "=", Fw(7, 1, area), "<", Fw(7, 1, least), ",最小配筋率控制,取", briefSymbol, "=",
+       Fw(7, 1, least), " mm^2");
+    area = least;
+}
+
+// The tension chord in small eccentric tension is a member in tension with
+// both faces in tension: each face takes at least GB50010-2010 8.5.1's
+// max(0.20 %, 45 f_t/f_y) of the chord's gross section b h_t (note 4). Both
+// reports show the rule and say when it governs (the chord had been given
+// whatever the forces asked, down to none).
+void leastTensionChordBars(REAL& As3, REAL& As4, REAL ft, REAL fy, int32_t IB, REAL ht) {
+    const REAL ratio = tensionLeastSideRatio(ft, fy);
+    const REAL byStrength = 45.0f * ft / fy;   // per cent
+    const REAL least = ratio * IB * ht;
+    WR(9, R"(受拉弦杆最小配筋(GB50010-2010第8.5.1条,\ 小偏心受拉按全截面面积计算)\\[9pt])");
+    WR(9, R"($\rho_{min}=\max(0.20\%,45f_t/f_y)=\max(0.20\%,45\times)", Fw(4, 2, ft), "/", Fw(4, 0, fy), "=",
+       Fw(5, 3, byStrength), R"(\%)=)", Fw(5, 3, 100.0f * ratio), R"(\%$\\[9pt])");
+    WR(9, R"($A_{s3},\ A_{s4}\geq\rho_{min}bh_t=)", Fw(9, 7, ratio), R"(\times)", Iw(4, IB), R"(\times)",
+       Fw(5, 0, ht), "=", Fw(7, 1, least), R"(mm^2$\\[9pt])");
+    WR(8, " 受拉弦杆最小配筋(8.5.1):max(0.20%,45ft/fy=", Fw(5, 3, byStrength), "%)=", Fw(5, 3, 100.0f * ratio),
+       "%; As3,As4≥", Fw(7, 1, least), " mm^2");
+    raiseToLeast(As3, least, "A_{s3}", "As3");
+    raiseToLeast(As4, least, "A_{s4}", "As4");
+}
+
 REAL clampSpan(REAL lambda) {
     if (lambda < 1.0f) return 1.0f;
     if (lambda > 3.0f) return 3.0f;
@@ -82,12 +114,6 @@ REAL clampSpan(REAL lambda) {
 }
 
 }  // namespace
-
-CompressionLeastRatios compressionLeastRatios(int32_t ISS, REAL fcu) {
-    REAL total = ISS >= 500 ? 0.0050f : ISS >= 400 ? 0.0055f : 0.0060f;
-    if (fcu >= 60.0f) total = total + 0.0010f;
-    return {total, 0.0020f};
-}
 
 void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int32_t& ISS,
              const int32_t& JSS, const int32_t& IA, const int32_t& IE, const int32_t& IHH,
@@ -411,8 +437,7 @@ void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
         WR(9, R"($A_{s4}=\frac{N_te"}{f_y(h_t-a-a")}=\frac{)", Fw(9, 0, Nt), R"(\times)", Fw(7, 1, ePP), "}{",
            Fw(4, 0, fy), R"(\times()", Fw(5, 0, ht), "-", Iw(3, IA), "-", Iw(3, IA), ")}=", Fw(6, 1, As4),
            R"(mm^2$\\[9pt])");
-        noneRequired(As3, "A_{s3}");
-        noneRequired(As4, "A_{s4}");
+        leastTensionChordBars(As3, As4, ft, fy, IB, ht);
     } else {
         WR(9, R"($e">0.5(h_t-a-a")=0.5\times()", Fw(6, 1, ht), "-", Iw(4, IA), "-", Iw(4, IA), ")=",
            Fw(8, 1, halfArm), R"(mm$,\ 属于大偏心受拉\\[9pt])");

@@ -400,11 +400,12 @@ TEST_F(Zun207Test, GradesOfConcreteAndSteel) {
 }
 
 // b > h: the slenderness out of the plane is l0 over the smaller side h,
-// while the sheet names b as the divisor (l0/b = 4000/400 = 10).
+// and the sheet names that side (l0/b = 4000/400 = 10; it printed 4000/600 =
+// 10.0, a division that does not give its result).
 TEST_F(Zun207Test, WideSectionUsesItsSmallerSide) {
     const auto r = run(Inputs{.IB = 600, .IH = 400, .M1 = 0.0f, .M2 = 100.0f});
     expectLines(r.brief, {" Lo/b=  10.00; φ= 0.9800"});
-    expectLines(sheetLines(r), {R"(长细比$l_0/b=   4000/ 600=  10.0,\ \varphi=0.980$\\[9pt])"});
+    expectLines(sheetLines(r), {R"(长细比$l_0/b=   4000/ 400=  10.0,\ \varphi=0.980$\\[9pt])"});
 }
 
 }  // namespace
@@ -672,6 +673,122 @@ TEST_F(Zun207Test, SweepDesignsCarryTheirLoads) {
                         }
     EXPECT_GT(designs, 600);
     EXPECT_GT(shared, 0);
+}
+
+// Out of the plane past GB50010-2010 Table 6.2.15 (l0/b 50): phi goes on by
+// the code commentary's 1/[1 + 0.002 (l0/b - 8)^2], never above the table's
+// 0.19, as the axial column's does; it held 0.19 at any length. Past the
+// table the sheet gives phi to five places (0.156055 as 0.156 moved the
+// area its line works out by 7 mm2).
+// 400 x 600, C30, 400 bars, N 1000, M 0/100, lc 4000 (f_c A = 3431999.8 N):
+// in the plane small eccentricity with 480 + 480 (0.002bh a side).
+//  l0 20000, l0/b 50: phi 0.19 (table), N/(0.9 phi) = 5847953.2,
+//           (5847953.2 - 3431999.8)/360 = 6711.0 (2.80 %), 3355.5 a side;
+//  l0 20800, l0/b 52: 1/(1 + 0.002 x 44^2) = 0.205 > 0.19: still 0.19, 6711.0;
+//  l0 24000, l0/b 60: phi = 1/(1 + 0.002 x 52^2) = 1/6.408 = 0.156055,
+//           N/(0.9 phi) = 7120000, (7120000 - 3431999.8)/360 = 10244.4
+//           (4.27 % > 3 %), on A less the bars (7120000 - 3431999.8)/(360 -
+//           14.3) = 10668.2 in all, 5334.1 a side; with 0.19 it placed
+//           3355.5 a side, 6711.0 in all (-37 %), carrying 0.9 x 0.156055 x
+//           (14.3 x 240000 + 360 x 6711.0) = 821.3 kN of the 1000.
+TEST_F(Zun207Test, Issue30OutOfPlanePastTheTable) {
+    struct Case {
+        int32_t l0;
+        const char* phiLine;     // brief
+        const char* needLine;    // brief: the total the check asks
+        const char* sheetPhi;    // sheet: the slenderness line
+        const char* pastLine;    // brief: past the table, or ""
+        const char* field1028;
+    };
+    const Case cases[] = {
+        {20000, " Lo/b=  50.00; φ= 0.1900", " N/(0.9φ)=  5847953.5N, As=      6711.0mm^2",
+         R"(长细比$l_0/b=  20000/ 400=  50.0,\ \varphi=0.190$\\[9pt])", "",
+         "平面外轴压控制,配As=3355.5mm^2,A\"s=3355.5mm^2"},
+        {20800, " Lo/b=  52.00; φ= 0.1900", " N/(0.9φ)=  5847953.5N, As=      6711.0mm^2",
+         R"(长细比$l_0/b=  20800/ 400=  52.0,\ \varphi=0.19000$\\[9pt])",
+         " 砼轴心受压构件长细比=   52.0 > 50,按砼规条文说明计算", "平面外轴压控制,配As=3355.5mm^2,A\"s=3355.5mm^2"},
+        {24000, " Lo/b=  60.00; φ= 0.1561", " N/(0.9φ)=  7120000.5N,轴压As=  10668.2＞2×    960.0mm^2",
+         R"(长细比$l_0/b=  24000/ 400=  60.0,\ \varphi=0.15605$\\[9pt])",
+         " 砼轴心受压构件长细比=   60.0 > 50,按砼规条文说明计算", "平面外轴压控制,配As=5334.1mm^2,A\"s=5334.1mm^2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.l0);
+        reopen();
+        const auto r = run(Inputs{.LH0 = c.l0, .M1 = 0.0f, .M2 = 100.0f});
+        expectLines(r.brief, {c.phiLine, c.needLine});
+        const auto ls = sheetLines(r);
+        expectLines(ls, {c.sheetPhi});
+        const bool past = *c.pastLine;
+        if (past) expectLines(r.brief, {c.pastLine});
+        EXPECT_EQ(lineStarting(ls, "长细比超出规范表6.2.15").empty(), !past);
+        for (const auto& l : r.brief) EXPECT_EQ(l.find("超出规范,取=50"), std::string::npos) << l;
+        EXPECT_EQ(r.field1028, c.field1028);
+    }
+    reopen();
+    const auto r = run(Inputs{.LH0 = 24000, .M1 = 0.0f, .M2 = 100.0f});
+    expectLines(sheetLines(r), {
+        R"(长细比超出规范表6.2.15,\ 按条文说明$\varphi=\min\{0.19,1/[1+0.002(l_0/b-8)^2]\}=\min\{0.19,1/[1+0.002\times( 60.0-8)^2]\}=0.15605$\\[9pt])",
+        R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f"_y}=\frac{\frac{    1000000.}{0.9\times0.15605}-14.3\times 400\times 600}{ 360.}=    10244.45\ mm^2$\\[9pt])"});
+    expectTypesets(r, "zun0207-past-table");
+}
+
+// A sweep of l0 past l0/b 50 over sizes, grades, bars, forces and
+// eccentricities: the bars the design places never fall as l0 grows, a
+// section once too small stays too small, and the bars carry N out of the
+// plane with phi worked here (the table to 50, the commentary's formula
+// capped at 0.19 beyond).
+TEST_F(Zun207Test, SweepPastTheTableBarsNeverFallWithLength) {
+    struct Size { int32_t IB, IH; };
+    const Size sizes[] = {{300, 400}, {400, 600}, {500, 500}};
+    const int32_t grades[] = {30, 50};
+    const int32_t steels[] = {400, 500};
+    const double forces[] = {0.08, 0.15, 0.25};   // N / (fc b h)
+    const double e0s[] = {30, 150, 400};
+    int32_t designs = 0, past = 0;
+    for (const Size& z : sizes)
+        for (int32_t grade : grades)
+            for (int32_t steel : steels)
+                for (double n : forces)
+                    for (double e0 : e0s) {
+                        const int32_t side = std::min(z.IB, z.IH);
+                        const double fc = concreteFc(static_cast<float>(grade)), A = double(z.IB) * z.IH;
+                        const float N = static_cast<float>(std::round(n * fc * A / 1000.0));
+                        const float M2 = static_cast<float>(std::round(N * e0 / 1000.0));
+                        double before = 0.0;
+                        bool refused = false;
+                        for (int32_t k = 44; k <= 80; k += 2) {
+                            const int32_t l = k * side;
+                            SCOPED_TRACE(testing::Message() << z.IB << "x" << z.IH << " C" << grade << " " << steel
+                                                            << " N " << N << " M2 " << M2 << " l0/b " << k);
+                            reopen();
+                            const auto r = run(Inputs{.IB = z.IB, .IH = z.IH, .ICS = grade, .ISS = steel, .LH0 = l,
+                                                      .LC = 3000.0f, .N = N, .M1 = 0.5f * M2, .M2 = M2});
+                            const std::string& f = r.field1028;
+                            if (f.empty()) {
+                                EXPECT_NE(r.field1025.find("截面太小"), std::string::npos) << r.field1025;
+                                refused = true;
+                                continue;
+                            }
+                            EXPECT_FALSE(refused) << "a design after a refusal at a shorter length: " << f;
+                            ++designs;
+                            past += k > 50;
+                            const bool share = f.find("平面外") != std::string::npos;
+                            const double As = share ? numberAfter(f, "配As=")
+                                              : f.find("取0.002b×h=") != std::string::npos ? numberAfter(f, "取0.002b×h=")
+                                                                                            : numberAfter(f, "As=");
+                            const double tot = As + numberAfter(f, "A\"s=");
+                            EXPECT_GE(tot, before - 0.15) << f;
+                            before = tot;
+                            const double x = static_cast<double>(k);
+                            const double phi = x <= 50 ? GETRPHI(1, 1, REAL(static_cast<float>(x))).f()
+                                                       : std::min(0.19, 1.0 / (1.0 + 0.002 * (x - 8) * (x - 8)));
+                            const double Ac = tot / A > 0.03 ? A - tot : A;
+                            const double axial = 0.9 * phi * (fc * Ac + axialCompressionFyc(steel) * tot);
+                            EXPECT_GE(axial, 1000.0 * N * (1.0 - 1.0e-4)) << f;
+                        }
+                    }
+    EXPECT_GT(designs, 300);
+    EXPECT_GT(past, 200);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // record past them; the initial eccentricities and the share of one side.
 #include <cmath>
 
+#include "columns/axialphi.h"
 #include "columns/stability.h"
 #include "tests/support/library.h"
 
@@ -32,6 +33,32 @@ TEST_F(StabilityTest, GetrphiPastFiftyWritesItsRecord) {
     EXPECT_EQ(r.brief[0], " 砼轴心受压构件长细比=   62.5 > 50 超出规范,取=50 计算");
 }
 
+// phi of a rectangle by l0/b: Table 6.2.15 up to 50, past it the code
+// commentary's 1/[1 + 0.002 (l0/b - 8)^2] capped at 0.19: at 52 the formula
+// gives 1/(1 + 0.002 x 44^2) = 0.2053, so 0.19; 55: 1/5.418 = 0.184570;
+// 60: 1/6.408 = 0.156055; 70: 1/8.688 = 0.115101. Nothing is written (the
+// caller says in its reports that it is past the table), and phi never rises
+// with l0/b.
+TEST_F(StabilityTest, RectangleStabilityCarriesOnPastTheTable) {
+    struct Case { float rlb; double phi; bool past; };
+    const Case cases[] = {{8.0f, 1.0, false},   {45.0f, 0.245, false},  {50.0f, 0.19, false},
+                          {52.0f, 0.19, true},  {55.0f, 0.184570, true}, {60.0f, 0.156055, true},
+                          {70.0f, 0.115101, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rlb);
+        const REAL x = c.rlb;
+        EXPECT_NEAR(rectangleStability(x).f(), c.phi, 2e-6);
+        EXPECT_EQ(pastRectangleTable(x), c.past);
+    }
+    double before = 2.0;
+    for (int k = 0; k <= 1000; ++k) {
+        const REAL x = 0.1f * k;
+        const double phi = rectangleStability(x).f();
+        EXPECT_LE(phi, before) << k;
+        before = phi;
+    }
+    EXPECT_TRUE(result().brief.empty());
+}
 
 // The l0/i column of Table 6.2.15: each segment's drop over its length
 // to six decimals, so the table points come out within 0.00001.

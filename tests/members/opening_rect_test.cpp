@@ -2,9 +2,12 @@
 // harness. The worked case and the branch cases are worked by hand in single
 // precision (each value rounded to a float where the routine stores it).
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "basis/materials.h"
+#include "basis/minratio.h"
 #include "members/opening.h"
 #include "tests/members/wallsupport.h"
 #include "tests/support/library.h"
@@ -54,7 +57,10 @@ protected:
 //   M_t1 = 1.35e6, e_0 = 10.43, e" = 101.25 - 35 + 10.43 = 76.68,
 //   A_s3 = 129449.8 x 76.68 / (360 x 155) = 177.9; M_t2 = 4.05e6,
 //   e_0 = 31.29, e" = 101.25 - 35 - 31.29 = 34.96 <= 77.5 (small eccentric
-//   tension), e" = 123.75 - 35 + 31.29 = 120.04, A_s4 = 278.5.
+//   tension), e" = 123.75 - 35 + 31.29 = 120.04, A_s4 = 278.5; both above
+//   the least bars of GB50010-2010 8.5.1 for a face of a chord in small
+//   eccentric tension: max(0.20 %, 45 x 1.43 / 360 = 0.179 %) of b h_t,
+//   0.002 x 200 x 225 = 90.0.
 TEST_F(Zun1202, WorkedCase) {
     auto r = run();
     const std::vector<std::string> brief = {
@@ -78,6 +84,7 @@ TEST_F(Zun1202, WorkedCase) {
         " As2<  123.8,最小配筋率控制,取As1=As2=  123.8 mm^2",
         " Mt1=       1350000.; e0=  10.43; e\"=  76.68 mm",
         " Mt2=       4050000.; e0=  31.29; e\"=  34.96 mm",
+        " 受拉弦杆最小配筋(8.5.1):max(0.20%,45ft/fy=0.179%)=0.200%; As3,As4≥   90.0 mm^2",
         " 纵筋As1=As2= 123.8; As3= 177.9; As4= 278.5 mm^2",
     };
     EXPECT_EQ(r.brief, brief);
@@ -132,6 +139,9 @@ TEST_F(Zun1202, WorkedCase) {
         R"X($e"\leq 0.5(h_t-a-a")=0.5\times( 225.0-  35-  35)=    77.5mm$,\ 属于小偏心受拉\\[9pt])X",
         R"X($e"=0.55h_t-a"+e_0=0.55\times 225.0-  35+  31.3=   120.0mm$\\[9pt])X",
         R"X($A_{s4}=\frac{N_te"}{f_y(h_t-a-a")}=\frac{  129450.\times  120.0}{360.\times( 225.- 35- 35)}= 278.5mm^2$\\[9pt])X",
+        R"X(受拉弦杆最小配筋(GB50010-2010第8.5.1条,\ 小偏心受拉按全截面面积计算)\\[9pt])X",
+        R"X($\rho_{min}=\max(0.20\%,45f_t/f_y)=\max(0.20\%,45\times1.43/360.=0.179\%)=0.200\%$\\[9pt])X",
+        R"X($A_{s3},\ A_{s4}\geq\rho_{min}bh_t=0.0020000\times 200\times 225.=   90.0mm^2$\\[9pt])X",
     };
     for (const std::string& l : sheet) EXPECT_TRUE(hasLine(ls, l)) << l;
     // The x formula of the large eccentricity is not used when x < 2a'.
@@ -508,25 +518,6 @@ TEST_F(Zun1202, ChordSectionLimitTakesBetaC) {
 namespace woj::test {
 namespace {
 
-// GB50010-2010 Table 8.5.1 with notes 1 and 4: all bars of a member in
-// compression 0.60 % (grades 300 and 335, and 235), 0.55 % (400), 0.50 %
-// (500 and 600), 0.10 % more from C60; 0.20 % on a side.
-TEST(CompressionLeastRatios, Table851) {
-    struct Case { int32_t iss; float fcu; float total; };
-    const Case cases[] = {
-        {235, 30.0f, 0.0060f}, {300, 30.0f, 0.0060f}, {335, 55.0f, 0.0060f}, {400, 30.0f, 0.0055f},
-        {500, 50.0f, 0.0050f}, {600, 30.0f, 0.0050f}, {300, 60.0f, 0.0070f}, {400, 70.0f, 0.0065f},
-        {500, 70.0f, 0.0060f}, {400, 59.0f, 0.0055f},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.iss);
-        SCOPED_TRACE(c.fcu);
-        const CompressionLeastRatios r = compressionLeastRatios(c.iss, c.fcu);
-        EXPECT_NEAR(r.total, c.total, 1e-7);
-        EXPECT_FLOAT_EQ(r.side, 0.0020f);
-    }
-}
-
 class Zun1202Issue30 : public Zun1202 {
 protected:
     // The issue's beam: 250 x 800, C35, HRB400 bars, HPB300 stirrups, a 40,
@@ -586,6 +577,169 @@ TEST_F(Zun1202Issue30, HighGradeStressBlock) {
     EXPECT_TRUE(hasLine(ls, R"X($A_{s1}=A_{s2}\geq\max(\rho_{min}/2,0.20\%)bh_c=0.00325\times 250\times 330.=  268.1mm^2$\\[9pt])X"));
     EXPECT_EQ(r.field1026, "纵筋As1=As2=268.1; As3=2176.1; As4=3043.4mm^2");
     expectTypesets(r, "zun1202-c70");
+}
+
+// The number behind `key` in a result text (NaN when the key is missing).
+double numberAfter(const std::string& text, const std::string& key) {
+    const auto at = text.find(key);
+    return at == std::string::npos ? std::nan("") : std::stod(text.substr(at + key.size()));
+}
+
+// The compression chord's least bars are GB50010-2010 8.5.1's of the shared
+// function (the chord had kept a copy of its own): the total ratio by bar and
+// concrete grade, half of it or 0.20 % a side of b h_c = 250 x 330 = 82500,
+// whichever is more. By hand, e.g. C35/400 0.55 % -> 226.9; C30/300 and
+// C55/335 0.60 % -> 247.5; C50/500 and C30/600 0.50 % -> 206.25, printed
+// 206.3 (printed areas are compared to 0.051); C60/300 0.70 % -> 288.8;
+// C70/400 0.65 % -> 268.1; C70/500 0.60 %; C59/400 still 0.55 %.
+TEST_F(Zun1202Issue30, CompressionChordTakesTheSharedLeastRatios) {
+    struct Case { int32_t ics, iss; float total; };
+    const Case cases[] = {
+        {30, 235, 0.60f}, {30, 300, 0.60f}, {55, 335, 0.60f}, {35, 400, 0.55f}, {50, 500, 0.50f},
+        {30, 600, 0.50f}, {60, 300, 0.70f}, {70, 400, 0.65f}, {70, 500, 0.60f}, {59, 400, 0.55f},
+        {80, 600, 0.60f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "C" << c.ics << " " << c.iss);
+        reopen();
+        in.ICS = c.ics;
+        in.ISS = c.iss;
+        auto r = run();
+        const REAL fcu = static_cast<float>(c.ics);
+        const double total = columnLeastTotalRatio(fcu, c.iss).f();
+        EXPECT_NEAR(total, c.total / 100.0, 1e-7);
+        const double least = std::max(total / 2.0, static_cast<double>(columnLeastSideRatio().f())) * 250 * 330;
+        const std::string line = lineStarting(r.brief, " 受压弦杆最小配筋(8.5.1):全部");
+        ASSERT_FALSE(line.empty());
+        EXPECT_NEAR(numberAfter(line, "全部"), 100.0 * total, 0.005) << line;
+        EXPECT_NEAR(numberAfter(line, "一侧"), 0.20, 0.005) << line;
+        EXPECT_NEAR(numberAfter(line, "As1=As2≥"), least, 0.051) << line;
+        // M 300 needs no chord bars by the forces (-87.1 for C35): the least govern.
+        EXPECT_NEAR(numberAfter(r.field1026, "纵筋As1=As2="), least, 0.051) << r.field1026;
+    }
+}
+
+// Issue 30, the tension chord below the opening: it had no least bars. A
+// chord in small eccentric tension is a member in tension with both faces in
+// tension, so each face takes GB50010-2010 8.5.1's max(0.20 %, 45 f_t/f_y) of
+// the chord's gross section (note 4), b h_t = 250 x 270 = 67500 here.
+// The issue's beam with M 50, V 20 (C35, f_t 1.57; HRB400, f_y 360):
+//   N_t = 50e6 / (165 + 200 + 148.5) = 97371.0 N, V_t = 24000 - 18000 = 6000 N;
+//   M_t1 = 0.25 x 6000 x 400 = 0.6e6, e_0 = 6.16, e" = 121.5 - 40 + 6.16 =
+//   87.66, A_s3 = 97371.0 x 87.66 / (360 x 190) = 124.8;
+//   M_t2 = 1.8e6, e_0 = 18.49, e" = 121.5 - 40 - 18.49 = 63.0 <= 95 (small),
+//   e" = 148.5 - 40 + 18.49 = 126.99, A_s4 = 180.8.
+//   rho_min = max(0.20 %, 45 x 1.57/360 = 0.196 %) = 0.20 %: 135.0, A_s3 124.8 -> 135.0.
+// C60 (f_t 2.04): 45 x 2.04/360 = 0.255 % governs: 0.00255 x 67500 = 172.1,
+//   A_s3 124.8 -> 172.1, A_s4 180.8 stays.
+// HPB300 bars (f_y 270): 45 x 1.57/270 = 0.262 %: 176.6; A_s3 = 124.8 x 360/270
+//   = 166.4 -> 176.6, A_s4 = 241.0 stays.
+// The issue's own loads (M 300, V 200) keep A_s3 783.8, A_s4 1189.9 above 135.0.
+TEST_F(Zun1202Issue30, TensionChordTakesTheLeastBarsOfAMemberInTension) {
+    struct Case {
+        const char* id;
+        int32_t ics, iss;
+        float m, v;
+        const char* rule;       // brief: the rule and the bound
+        const char* governs;    // brief: the face raised to it, or ""
+        const char* field1026;
+    };
+    const Case cases[] = {
+        {"C35 HRB400 M 50 V 20", 35, 400, 50.0f, 20.0f,
+         " 受拉弦杆最小配筋(8.5.1):max(0.20%,45ft/fy=0.196%)=0.200%; As3,As4≥  135.0 mm^2",
+         " As3=  124.8<  135.0,最小配筋率控制,取As3=  135.0 mm^2", "纵筋As1=As2=226.9; As3=135.0; As4= 180.8mm^2"},
+        {"C60 HRB400 M 50 V 20", 60, 400, 50.0f, 20.0f,
+         " 受拉弦杆最小配筋(8.5.1):max(0.20%,45ft/fy=0.255%)=0.255%; As3,As4≥  172.1 mm^2",
+         " As3=  124.8<  172.1,最小配筋率控制,取As3=  172.1 mm^2", "纵筋As1=As2=268.1; As3=172.1; As4= 180.8mm^2"},
+        {"C35 HPB300 M 50 V 20", 35, 300, 50.0f, 20.0f,
+         " 受拉弦杆最小配筋(8.5.1):max(0.20%,45ft/fy=0.262%)=0.262%; As3,As4≥  176.6 mm^2",
+         " As3=  166.4<  176.6,最小配筋率控制,取As3=  176.6 mm^2", "纵筋As1=As2=247.5; As3=176.6; As4= 241.0mm^2"},
+        {"issue 7.4 M 300 V 200", 35, 400, 300.0f, 200.0f,
+         " 受拉弦杆最小配筋(8.5.1):max(0.20%,45ft/fy=0.196%)=0.200%; As3,As4≥  135.0 mm^2", "",
+         "纵筋As1=As2=226.9; As3=783.8; As4=1189.9mm^2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        reopen();
+        in.ICS = c.ics;
+        in.ISS = c.iss;
+        in.XM = c.m;
+        in.V = c.v;
+        auto r = run();
+        EXPECT_TRUE(hasLine(r.brief, c.rule));
+        if (*c.governs) EXPECT_TRUE(hasLine(r.brief, c.governs));
+        else EXPECT_EQ(lineStarting(r.brief, " As3=").find("最小配筋率控制"), std::string::npos);
+        EXPECT_EQ(lineStarting(r.brief, " As4=").find("最小配筋率控制"), std::string::npos);
+        EXPECT_EQ(r.field1026, c.field1026);
+    }
+    reopen();
+    in.XM = 50.0f;
+    in.V = 20.0f;
+    auto r = run();
+    const auto ls = sheetLines(r);
+    EXPECT_TRUE(hasLine(ls, R"X(受拉弦杆最小配筋(GB50010-2010第8.5.1条,\ 小偏心受拉按全截面面积计算)\\[9pt])X"));
+    EXPECT_TRUE(hasLine(ls, R"X($\rho_{min}=\max(0.20\%,45f_t/f_y)=\max(0.20\%,45\times1.57/360.=0.196\%)=0.200\%$\\[9pt])X"));
+    EXPECT_TRUE(hasLine(ls, R"X($A_{s3},\ A_{s4}\geq\rho_{min}bh_t=0.0020000\times 250\times 270.=  135.0mm^2$\\[9pt])X"));
+    EXPECT_TRUE(hasLine(ls, R"X($A_{s3}=  124.8<  135.0mm^2$,\ 最小配筋率控制,\ 取$A_{s3}=  135.0mm^2$\\[9pt])X"));
+    expectTypesets(r, "zun1202-tension-least");
+}
+
+// More shear or more moment never gives the tension chord fewer bars, and
+// each face keeps max(0.20 %, 45 f_t/f_y) b h_t worked here from the grades'
+// strengths; more shear never gives the compression chord fewer bars (its
+// N_c is the moment's, its M_c the shear's). (More moment may rightly give
+// the compression chord fewer: a larger N_c closes a large eccentricity.)
+TEST_F(Zun1202Issue30, SweepMoreLoadNeverFewerChordBars) {
+    const float moments[] = {20.0f, 50.0f, 100.0f, 200.0f, 300.0f, 450.0f};
+    const float shears[] = {0.0f, 10.0f, 20.0f, 50.0f, 100.0f, 150.0f, 200.0f};
+    const int32_t grades[] = {25, 35, 60, 80};
+    const int32_t steels[] = {300, 400, 500};
+    struct Bars { double as2, as3, as4; bool designed; };
+    int32_t designed = 0, governed = 0;
+    for (int32_t ics : grades)
+        for (int32_t iss : steels) {
+            const double ft = GETFT(REAL(static_cast<float>(ics))).f(), fy = GETFY(iss).f();
+            const double least = std::max(0.002, 0.45 * ft / fy) * 250 * 270;
+            std::vector<std::vector<Bars>> grid;
+            for (float m : moments) {
+                grid.emplace_back();
+                for (float v : shears) {
+                    SCOPED_TRACE(testing::Message() << "C" << ics << " " << iss << " M " << m << " V " << v);
+                    in = {250, 800, ics, iss, 300, 40, 30, 200, 400, 100, m, 250.0f, v};
+                    reopen();
+                    const auto r = run();
+                    const std::string& f = r.field1026;
+                    Bars b{numberAfter(f, "纵筋As1=As2="), numberAfter(f, "As3="), numberAfter(f, "As4="),
+                           f.find("As4=") != std::string::npos};
+                    grid.back().push_back(b);
+                    if (!b.designed) continue;
+                    ++designed;
+                    governed += std::fabs(b.as3 - least) < 0.06;
+                    EXPECT_GE(b.as3, least - 0.05) << f;
+                    EXPECT_GE(b.as4, least - 0.05) << f;
+                }
+            }
+            for (size_t i = 0; i < grid.size(); ++i)
+                for (size_t j = 0; j < grid[i].size(); ++j) {
+                    SCOPED_TRACE(testing::Message() << "C" << ics << " " << iss << " M " << moments[i] << " V "
+                                                    << shears[j]);
+                    const Bars& here = grid[i][j];
+                    if (!here.designed) continue;
+                    if (j > 0 && grid[i][j - 1].designed) {
+                        const Bars& less = grid[i][j - 1];
+                        EXPECT_GE(here.as3, less.as3 - 0.05);
+                        EXPECT_GE(here.as4, less.as4 - 0.05);
+                        EXPECT_GE(here.as2, less.as2 - 0.05);
+                    }
+                    if (i > 0 && grid[i - 1][j].designed) {
+                        const Bars& less = grid[i - 1][j];
+                        EXPECT_GE(here.as3, less.as3 - 0.05);
+                        EXPECT_GE(here.as4, less.as4 - 0.05);
+                    }
+                }
+        }
+    EXPECT_GT(designed, 200);
+    EXPECT_GT(governed, 10);
 }
 
 // A sweep over grades, steels, moments and shears of both signs: the
