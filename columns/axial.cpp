@@ -55,7 +55,7 @@ Section section(int32_t IB, int32_t IH) {
 
 // Whether the slenderness X lies past Table 6.2.15: l0/d from 43 on (the
 // circle's formula starts there), l0/b beyond 50.
-bool pastTable(const Section& s, const REAL& X) { return s.circular ? X >= 43.0f : X > 50.0f; }
+bool pastTable(const Section& s, const REAL& X) { return s.circular ? X >= 43.0f : pastRectangleTable(X); }
 
 // φ of the section at the slenderness X (l0/d or l0/b). Past the table a
 // rectangle goes on by the code commentary's formula as a circle does (it
@@ -63,9 +63,8 @@ bool pastTable(const Section& s, const REAL& X) { return s.circular ? X >= 43.0f
 // carried 409.42 kN at every length), with its line on unit 8.
 REAL stability(const Section& s, const REAL& X) {
     if (s.circular) return GETPHIC(X);
-    if (!pastTable(s, X)) return GETRPHI(1, 1, X);
-    WR(8, " 砼轴心受压构件长细比=", Fw(7, 1, X), " > 50,按砼规条文说明计算");
-    return stabilityPastTable(X);
+    if (pastTable(s, X)) WR(8, " 砼轴心受压构件长细比=", Fw(7, 1, X), " > 50,按砼规条文说明计算");
+    return rectangleStability(X);
 }
 
 // GB50010-2010 6.2.15: Nu = 0.9 φ (fc A + f'y A's); above 3 % of bars
