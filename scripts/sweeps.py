@@ -24,6 +24,9 @@ Relations:
          gives the same magnitudes (the mirrored design); never a negative
          number where the positive gives a positive one, never a passing
          verdict where the positive fails.
+  refused every value is refused with a message box (a section that cannot
+         exist: flanges deeper than the section, a duct or a plate that does
+         not fit).
 Every value of a row computes (no refusal), unless the row allows it; a
 refused value between two that compute is a finding in every row.
 """
@@ -56,6 +59,12 @@ BASES = {
     "101": Base(101, "pc101_handchecked", 1, []),          # I beam, M 900, Ap 1400
     "102": Base(102, "pc102_handchecked", 1, []),          # T beam, gk 45, qk 30
     "103": Base(103, "pc103_handchecked", 1, []),          # I beam, C40, Ap 1400
+    # A rectangle 300 x 800, C40, Ap 278 at 100, As 1256 and A's 1017 at 40:
+    # x just below 2a' (6.2.14).
+    "103r": Base(103, "pc103_handchecked", 1, ["int 1059 300", "int 1089 0", "int 1119 0", "int 1091 0",
+                                               "int 1093 0", "int 1057 100", "int 1090 100", "int 1120 40",
+                                               "int 1121 40", "real 1017 278", "real 1019 0", "real 1021 1256",
+                                               "real 1023 1017"]),
     "104": Base(104, "pc104_handchecked", 1, []),          # 300 x 700, Mq 400
     "201": Base(201, "pc201_handchecked", 1, []),          # pretensioned tie
     "202": Base(202, "pc202_handchecked", 1, []),          # post-tensioned tie, N 1000
@@ -99,7 +108,7 @@ def fail_count(text):
 NUMBERS = {
     101: {"Mu": r"Mu=\s*" + N + r"kN", "fails": fail_count},
     102: {"Ap": r"承载要求Ap=" + N, "Ap,k": r"抗裂要求Ap,k=" + N},
-    103: {"Mu": r"\n Mu=[^\n]*?" + N + r"kN·m", "fails": fail_count, "Ac": r"\bAc=[^\n]*=\s*" + N + r"mm",
+    103: {"Mu": r"\n (?:原梁能承担弯矩 )?Mu0?=[^\n]*?" + N + r"kN·m", "fails": fail_count, "Ac": r"\bAc=[^\n]*=\s*" + N + r"mm",
           "sigma_ck": r"σck=[^\n]*=\s*" + N + r"MPa"},
     104: {"Wmax": r"1025: Wmax=" + N, "sigma": r"σcq=[^\n]*=\s*" + N + r"MPa"},
     201: {"Nu": r"Nu=Fy×As\+Fpy×Ap=[^\n]*=\s*" + N + r"N", "sigma_l": r"σlII=\s*" + N},
@@ -159,164 +168,191 @@ VERDICTS = {
     1048: {"size": (r"1026: ", r"不满足")},
 }
 
-# Per row: (base, field moved, values in increasing order -- a list field's by
+# Per row: (base, field moved, values in the order moved -- a list field's by
 # the entry's text --, relation, what it compares[, options]). Options:
-# with=[lines] types these inputs first (the worked case made realistic for
-# the relation); refuse=True lets values be refused (the relation holds over those that
-# compute); box= a pattern the message box of a refused negative must hold
-# (the field's name, by default its label in the dialog); swap=(f1, f2):
-# the negative of a sign pair is typed with these two fields' values swapped
-# (the mirrored section of a check with given bars); mirror=True: the
-# negative's numbers are the positive's in another order (the faces swapped).
+# with={field: value} types these inputs first (the worked case made
+# realistic for the relation); refuse=True lets values be refused (the
+# relation holds over those that compute); box= a pattern the message box
+# of a refused negative must hold (the field's name; by default its label in
+# the dialog); swap=(f1, f2): the negative of a sign pair is typed with these
+# two fields' values swapped (the mirrored section of a check with given
+# bars); mirror=True: the negative's numbers are the positive's in another
+# order (the faces swapped).
 SWEEPS = [
-    # --- WOJ-101, pretensioned I beam (capacity, crack, the four requirements)
-    ("101", 1021, [300, 600, 900, 999], "worse", "capacity"),
-    ("101", 1021, [300, 600, 900, 999], "up", "fails"),
-    ("101", 1021, [900, 1100, 1300], "up", "fails"),              # a moment above 999.999 computes
-    ("101", 1023, [300, 500, 650, 800, 950], "worse", "crack"),
-    ("101", 1019, [1000, 1400, 1750, 2100, 2800], "up", "Mu"),    # more strand: Mu never lower
-    ("101", 1088, [0, 452, 1000, 2000], "up", "Mu"),
+    # base  field  values                                   relation  what
+    # --- WOJ-101, pretensioned I beam
+    ("101", 1021, [300, 600, 900, 999],                      "worse", "capacity"),
+    ("101", 1021, [300, 600, 900, 999],                      "up", "fails"),
+    ("101", 1021, [900, 1100, 1300],                         "up", "fails"),     # M above 999.999 computes
+    ("101", 1023, [300, 500, 650, 800, 950],                 "worse", "crack"),
+    ("101", 1023, [650, 1100],                               "worse", "crack"),  # so does Mk
+    ("101", 1019, [1000, 1400, 1750, 2100, 2800],            "up", "Mu"),        # more strand
+    ("101", 1088, [0, 452, 1000, 2000],                      "up", "Mu"),
+    ("101", 1061, [0, 226, 500, 1000],                       "up", "Mu"),
     ("101", 1035, ["C40", "C45", "C50", "C60", "C70", "C80"], "up", "Mu"),
-    ("101", 1086, [800, 900, 1000, 1200], "up", "Mu"),
-    ("101", 1089, [600, 800, 1000, 1200], "up", "Mu"),
-    ("101", 1021, [300, 900], "sign", "Mu", {"box": "M"}),
-    ("101", 1023, [650], "sign", "", {"box": "Mk"}),
-    ("101", 1066, [500], "sign", "", {"box": "Mq"}),
-    # --- WOJ-102, post-tensioned T beam (the strand it needs)
-    ("102", 1048, [20, 30, 40, 45, 50], "up", "Ap Ap,k"),
-    ("102", 1087, [10, 20, 30, 35], "up", "Ap Ap,k"),
-    ("102", 1035, ["C40", "C50", "C60"], "down", "Ap"),
-    ("102", 1086, [800, 900, 1000], "down", "Ap"),
-    ("102", 1048, [45], "sign", "", {"box": "g|荷载"}),
-    # --- WOJ-103, post-tensioned I beam (capacity, crack, the requirements)
-    ("103", 1048, [5, 10, 15, 25, 40, 60], "worse", "capacity crack"),
-    ("103", 1087, [5, 10, 20, 40, 80], "worse", "capacity crack"),
+    ("101", 1086, [800, 900, 1000, 1200],                    "up", "Mu"),
+    ("101", 1089, [600, 800, 1000, 1200],                    "up", "Mu"),
+    ("101", 1007, [500, 600],                                "refused", "", {"with": {1015: 300}}),  # h'f + hf >= h
+    ("101", 1021, [300, 900],                                "sign", "Mu", {"box": "M"}),
+    ("101", 1023, [650],                                     "sign", "", {"box": "Mk"}),
+    ("101", 1066, [500],                                     "sign", "", {"box": "Mq"}),
+    # --- WOJ-102, post-tensioned T beam: the strand it needs
+    ("102", 1048, [20, 30, 40, 45, 50],                      "up", "Ap Ap,k"),
+    ("102", 1087, [10, 20, 30, 35],                          "up", "Ap Ap,k"),
+    ("102", 1035, ["C40", "C50", "C60"],                     "down", "Ap"),
+    ("102", 1086, [800, 900, 1000],                          "down", "Ap"),
+    ("102", 1091, [500, 700],                                "refused", "", {"with": {1119: 400, 1093: 300}}),
+    ("102", 1048, [45],                                      "sign", "", {"box": "g|荷载"}),
+    ("102", 1087, [30],                                      "sign", "", {"box": "q|荷载"}),
+    # --- WOJ-103, post-tensioned I beam
+    ("103", 1048, [5, 10, 15, 25, 40, 60],                   "worse", "capacity crack"),
+    ("103", 1087, [5, 10, 20, 40, 80],                       "worse", "capacity crack"),
     ("103", 1035, ["C40", "C45", "C50", "C55", "C60", "C65", "C70", "C80"], "up", "Mu"),
-    ("103", 1023, [0, 200, 400, 800, 1200], "up", "Mu"),          # more A's never lowers Mu
-    ("103", 1017, [1000, 1400, 1800, 2400, 3000], "up", "Mu"),
-    ("103", 1021, [0, 600, 1200, 2000], "up", "Mu"),
-    ("103", 1059, [200, 250, 300], "up", "Mu"),
-    ("103", 1061, [30, 50, 80, 100, 150], "down", "Ac", {"refuse": True}),   # a larger duct: never a verdict on Ac <= 0
-    ("103", 1048, [15], "sign", "", {"box": "g|荷载"}),
+    ("103", 1023, [0, 200, 400, 800, 1200],                  "up", "Mu"),
+    ("103", 1023, [0, 200, 400, 800, 1200],                  "up", "Mu", {"with": {1035: "C65"}}),
+    ("103", 1017, [1000, 1400, 1800, 2400, 3000],            "up", "Mu"),        # more strand
+    ("103", 1021, [0, 600, 1200, 2000],                      "up", "Mu"),
+    ("103", 1059, [200, 250, 300],                           "up", "Mu"),
+    ("103r", 1023, [900, 980, 1017, 1100, 1256],             "up", "Mu"),        # x below 2a'
+    ("103", 1061, [30, 50, 80, 100],                         "down", "Ac"),      # a larger duct, less net area
+    ("103", 1061, [600, 800],                                "refused", ""),     # a duct wider than the web
+    ("103", 1061, [250, 300],                                "refused", "", {"with": {1122: 2}}),
+    ("103", 1091, [400, 500],                                "refused", "", {"with": {1093: 400}}),  # h'f + hf >= h
+    ("103", 1048, [15],                                      "sign", "", {"box": "g|荷载"}),
+    ("103", 1087, [10],                                      "sign", "", {"box": "q|荷载"}),
     # --- WOJ-104, crack width of a prestressed beam
-    ("104", 1066, [300, 350, 400, 450, 500, 600], "up", "Wmax"),
-    ("104", 1066, [100, 110, 118, 122, 130, 160, 200, 260], "up", "Wmax"),  # w never falls as Mq grows
-    ("104", 1066, [300, 400, 500, 600], "worse", "crack"),
-    ("104", 1088, [400, 942, 1500, 2000], "down", "Wmax"),
-    ("104", 1019, [400, 560, 700, 840], "down", "Wmax"),
-    ("104", 1086, [700, 750, 800, 900], "down", "Wmax"),
-    ("104", 1066, [400], "sign", "Wmax", {"box": "Mq"}),
-    # --- WOJ-201, pretensioned tie
-    ("201", 1017, [200, 500, 800, 1200], "up", "Nu"),
-    ("201", 1015, [0, 400, 800, 1200], "up", "Nu"),
-    # --- WOJ-202, post-tensioned tie
-    ("202", 1019, [600, 800, 1000, 1200, 1400], "worse", "capacity"),
-    ("202", 1021, [400, 600, 700, 900, 1200], "worse", "crack"),
-    ("202", 1017, [600, 800, 1000, 1200], "up", "Nu"),
-    ("202", 1017, [600, 800, 1000, 1200], "better", "capacity"),
-    ("202", 1015, [0, 400, 800], "up", "Nu"),
-    ("202", 1019, [1000], "sign", "", {"box": "N"}),
+    ("104", 1066, [300, 350, 400, 450, 500, 600],            "up", "Wmax"),
+    ("104", 1066, [100, 110, 118, 122, 130, 160, 200, 260],  "up", "Wmax"),      # near decompression
+    ("104", 1066, [300, 400, 500, 600],                      "worse", "crack"),
+    ("104", 1066, [900, 1100, 1200],                         "up", "Wmax", {"with": {1086: 1400, 1059: 400, 1019: 1400, 1088: 2000}}),
+    ("104", 1088, [400, 942, 1500, 2000],                    "down", "Wmax"),
+    ("104", 1019, [400, 560, 700, 840],                      "down", "Wmax"),
+    ("104", 1086, [700, 750, 800, 900],                      "down", "Wmax"),
+    ("104", 1066, [400],                                     "sign", "Wmax", {"box": "Mq"}),
+    # --- WOJ-201, pretensioned tie; WOJ-202, post-tensioned tie
+    ("201", 1017, [200, 500, 800, 1200],                     "up", "Nu"),
+    ("201", 1015, [0, 400, 800, 1200],                       "up", "Nu"),
+    ("202", 1019, [600, 800, 1000, 1200, 1400],              "worse", "capacity"),
+    ("202", 1021, [400, 600, 700, 900, 1200],                "worse", "crack"),
+    ("202", 1017, [600, 800, 1000, 1200],                    "up", "Nu"),
+    ("202", 1017, [600, 800, 1000, 1200],                    "better", "capacity", {"with": {1019: 1100}}),
+    ("202", 1015, [0, 400, 800],                             "up", "Nu"),
+    ("202", 1019, [1000],                                    "sign", "", {"box": "N"}),
+    ("202", 1021, [700],                                     "sign", "", {"box": "N"}),
     # --- WOJ-203, capacity of a prestressed tie with given steel
-    ("203", 1019, [300, 600, 900, 1200], "up", "Nu"),
-    ("203", 1017, [300, 500, 700, 900], "up", "Nu"),
-    ("203", 1007, [100, 300, 600, 900], "up", "Nu"),
-    ("203", 1015, [0, 200, 400, 600], "up", "Nu"),
-    ("203", 1036, ["300", "335", "400", "500"], "up", "Nu"),
-    # --- 204, the bars of a member in eccentric tension (design)
-    ("204", 1015, [300, 400, 500, 700, 1000], "up", "As A's"),
-    ("204", 1021, [10, 30, 50, 80, 100], "up", "As"),
-    ("204", 1021, [20, 50, 100, 200], "sign", "As A's", {"mirror": True}),
+    ("203", 1019, [300, 600, 900, 1200],                     "up", "Nu"),
+    ("203", 1017, [300, 500, 700, 900],                      "up", "Nu"),
+    ("203", 1007, [100, 300, 600, 900],                      "up", "Nu"),
+    ("203", 1015, [0, 200, 400, 600],                        "up", "Nu"),
+    ("203", 1036, ["300", "335", "400", "500"],              "up", "Nu"),
+    ("203", 1089, [10],                                      "sign", "Nu", {"box": "e|偏心"}),
+    # --- 204, the bars of a member in eccentric tension
+    ("204", 1015, [300, 400, 500, 700, 1000],                "up", "As A's"),
+    ("204", 1021, [10, 30, 50, 80, 100, 200, 400],           "up", "As"),
+    ("204", 1021, [20, 50, 100, 200],                        "sign", "As A's", {"mirror": True}),
     # --- 206, capacity of a member in eccentric tension with given bars
-    ("206", 1017, [500, 800, 1000, 1500, 2000], "up", "Nu"),
-    ("206", 1019, [300, 500, 800, 1000], "up", "Nu"),
-    ("206", 1036, ["335", "400", "500"], "up", "Nu"),
-    ("206", 1021, [20, 50, 100, 200], "sign", "Nu", {"swap": (1017, 1019)}),
-    # --- WOJ-301 and WOJ-302, anchorage under a plate (local bearing)
-    ("301", 1035, ["C30", "C40", "C50", "C60"], "up", "[F] Fu"),
-    ("301", 1121, [300, 350, 400, 500], "up", "[F] Fu"),
-    ("301", 1054, ["6", "8", "10", "12"], "up", "Fu"),
-    ("301", 1119, [100, 80, 60, 50], "up", "Fu"),                  # a closer mesh (values in the order moved)
-    ("302", 1035, ["C30", "C40", "C50", "C60"], "up", "[F] Fu"),
-    ("302", 1121, [300, 350, 400, 500], "up", "[F] Fu"),
-    ("302", 1090, [100, 150, 180, 200], "up", "[F]"),
-    ("302", 1090, [200, 250, 300], "up", "[F]", {"refuse": True}),  # a plate that does not fit: refused
-    ("302", 1054, ["6", "8", "10", "12"], "up", "Fu"),
-    # --- WOJ-401, torsion with shear and bending (design)
-    ("401", 1019, [60, 80, 100, 150, 200], "up", "Asv/s+2Ast1/s"),
-    ("401", 1019, [60, 80, 100, 150, 200], "down", "s"),
-    ("401", 1015, [3, 3.5, 4, 4.3, 5, 8, 10], "up", "Asv/s+2Ast1/s"),   # ordinary torques compute
-    ("401", 1015, [5, 8, 10, 15, 20], "up", "Asv/s+2Ast1/s AstL"),
-    ("401", 1021, [20, 50, 100, 150], "up", "As As_face"),
-    ("401", 1019, [80, 200], "sign", "Asv/s+2Ast1/s s AstL As"),
-    ("401", 1021, [50, 150], "sign", "Asv/s+2Ast1/s s AstL As As_face"),
-    ("401", 1015, [10], "sign", "", {"box": "扭矩|T"}),
+    ("206", 1017, [500, 800, 1000, 1500, 2000],              "up", "Nu"),
+    ("206", 1019, [300, 500, 800, 1000],                     "up", "Nu"),
+    ("206", 1036, ["335", "400", "500"],                     "up", "Nu"),
+    ("206", 1021, [10, 50, 100, 200, 400, 800],              "down", "Nu", {"with": {1019: 1000}}),
+    ("206", 1021, [20, 50, 100, 200],                        "sign", "Nu", {"swap": (1017, 1019)}),
+    ("206", 1021, [50, 200, 400],                            "sign", "Nu", {"with": {1019: 1000}}),
+    # --- WOJ-301 and WOJ-302, anchorage under a plate
+    ("301", 1035, ["C30", "C40", "C50", "C60"],              "up", "[F] Fu"),
+    ("301", 1121, [300, 350, 400, 500],                      "up", "[F] Fu"),
+    ("301", 1054, ["6", "8", "10", "12"],                    "up", "Fu"),
+    ("301", 1119, [100, 80, 60, 50],                         "up", "Fu"),        # a closer mesh
+    ("301", 1007, [10],                                      "sign", "", {"box": "F|压力"}),
+    ("302", 1035, ["C30", "C40", "C50", "C60"],              "up", "[F] Fu"),
+    ("302", 1121, [300, 350, 400, 500],                      "up", "[F] Fu"),
+    ("302", 1090, [100, 150, 180, 200],                      "up", "[F]"),
+    ("302", 1054, ["6", "8", "10", "12"],                    "up", "Fu"),
+    ("302", 1090, [250, 300],                                "refused", ""),     # a plate wider than the area
+    ("302", 1090, [200, 250],                                "refused", "", {"with": {1059: 2}}),
+    ("302", 1007, [10],                                      "sign", "", {"box": "F|压力"}),
+    # --- WOJ-401, torsion with shear and bending
+    ("401", 1019, [60, 80, 100, 150, 200],                   "up", "Asv/s+2Ast1/s"),
+    ("401", 1019, [60, 80, 100, 150, 200],                   "down", "s"),
+    ("401", 1015, [3, 3.5, 4, 4.3, 5, 8, 10],                "up", "Asv/s+2Ast1/s"),  # T just above 0.175 ft Wt
+    ("401", 1015, [5, 8, 10, 15, 20],                        "up", "Asv/s+2Ast1/s AstL"),
+    ("401", 1021, [20, 50, 100, 150],                        "up", "As As_face"),
+    ("401", 1035, ["C25", "C30", "C40"],                     "down", "Asv/s+2Ast1/s"),
+    ("401", 1019, [80, 200],                                 "sign", "Asv/s+2Ast1/s s AstL As"),
+    ("401", 1021, [50, 150],                                 "sign", "Asv/s+2Ast1/s s AstL As As_face"),
+    ("401", 1015, [10],                                      "sign", "", {"box": "扭矩|T"}),
     # --- WOJ-501 to WOJ-505, punching
-    ("501", 1007, [10, 50, 100, 150, 200, 300], "worse", "punching section"),
-    ("501", 1007, [95, 105, 115, 125, 135], "up", "Fl-Flu Asvu"),
-    ("501", 1007, [300, 400, 500, 600, 700], "up", "Fl-Flu Asvu", {"with": ["int 1057 200"]}),
-    ("501", 1057, [100, 120, 150, 200], "better", "punching"),
-    ("501", 1007, [10], "sign", "", {"box": "力|F"}),
-    ("502", 1057, [100, 120, 150, 200, 250], "up", "Flu"),
-    ("502", 1035, ["C25", "C30", "C40", "C50"], "up", "Flu"),
-    ("502", 1086, [400, 500, 600], "up", "Flu"),
-    ("503", 1007, [10, 50, 100, 200, 400], "up", "Flu"),
-    ("503", 1057, [100, 120, 150, 200], "up", "Flu"),
-    ("504", 1007, [10, 50, 100, 200, 400], "up", "Flu"),
-    ("504", 1057, [100, 120, 150, 200], "up", "Flu"),
-    ("505", 1007, [300, 400, 520.25, 600, 800], "worse", "punching section"),
-    ("505", 1007, [600, 700, 800, 900], "up", "Fleq Asvu"),
-    ("505", 1021, [0, 20, 35.5, 60, 100], "up", "Fleq Asvu"),
-    ("505", 1057, [250, 280, 300, 350], "up", "Flu"),
-    ("505", 1021, [35.5, 100, 200], "sign", "Fleq Flu Asvu"),
-    ("505i", 1021, [35.5, 100, 200], "sign", "Fleq Flu Asvu"),
-    ("505i", 1021, [0, 50, 100, 200], "worse", "punching"),
+    ("501", 1007, [10, 50, 100, 150, 200, 300],              "worse", "punching section"),
+    ("501", 1007, [95, 105, 115, 125, 135],                  "up", "Fl-Flu Asvu"),
+    ("501", 1007, [300, 350, 400, 450, 500],                 "up", "Fl-Flu Asvu", {"with": {1057: 200}}),
+    ("501", 1023, [0, 1.0, 2.0, 3.0],                        "down", "Asvu", {"with": {1057: 200, 1007: 450}}),
+    ("501", 1057, [100, 120, 150, 200],                      "better", "punching"),
+    ("501", 1007, [10],                                      "sign", "", {"box": "力|F"}),
+    ("502", 1057, [100, 120, 150, 200, 250],                 "up", "Flu"),
+    ("502", 1035, ["C25", "C30", "C40", "C50"],              "up", "Flu"),
+    ("502", 1086, [400, 500, 600],                           "up", "Flu"),
+    ("503", 1007, [10, 50, 100, 200, 400],                   "up", "Flu"),
+    ("503", 1057, [100, 120, 150, 200],                      "up", "Flu"),
+    ("504", 1007, [10, 50, 100, 200, 400],                   "up", "Flu"),
+    ("504", 1057, [100, 120, 150, 200],                      "up", "Flu"),
+    ("505", 1007, [300, 400, 520.25, 600, 800],              "worse", "punching section"),
+    ("505", 1007, [600, 700, 800, 900],                      "up", "Fleq Asvu"),
+    ("505", 1021, [0, 20, 35.5, 60, 100],                    "up", "Fleq Asvu"),
+    ("505", 1057, [250, 280, 300, 350],                      "up", "Flu"),
+    ("505", 1021, [35.5, 100, 200],                          "sign", "Fleq Flu Asvu"),
+    ("505", 1007, [520.25],                                  "sign", "", {"box": "力|F"}),
+    ("505i", 1021, [35.5, 100, 200],                         "sign", "Fleq Flu Asvu punching"),
+    ("505i", 1021, [0, 50, 100, 200],                        "worse", "punching"),
     # --- ZUN-801 to 805: crack widths; 807: deflection
-    ("801", 1007, [50, 100, 150, 200, 300], "up", "Wmax"),
-    ("801", 1017, [600, 800, 1200, 1600], "down", "Wmax"),
-    ("801", 1007, [150], "sign", "", {"box": "荷载|N"}),
-    ("802", 1007, [50, 100, 150, 200, 300], "up", "Wmax"),
-    ("802", 1019, [0, 20, 50, 100, 140], "up", "Wmax"),
-    ("802", 1017, [600, 800, 1200, 1600], "down", "Wmax"),
-    ("803", 1007, [30, 60, 100, 150, 200], "up", "Wmax"),
-    ("803", 1017, [600, 800, 1200, 1600], "down", "Wmax"),
-    ("803", 1086, [400, 450, 500, 600], "down", "Wmax"),
-    ("803", 1007, [150], "sign", "", {"box": "M|荷载"}),
-    ("804", 1007, [50, 100, 150, 200, 300], "up", "Wmax"),
-    ("804", 1017, [800, 1200, 1600, 2000], "down", "Wmax"),
-    ("804", 1089, [600, 700, 800], "down", "Wmax"),
-    ("804", 1007, [150], "sign", "", {"box": "M|荷载"}),
-    ("805", 1007, [100, 150, 200, 250, 300], "up", "Wmax"),
-    ("805", 1017, [1000, 1256, 1600, 2000], "down", "Wmax"),
-    ("805", 1007, [150], "sign", "", {"box": "M"}),
-    ("807", 1007, [60, 90, 120, 150, 180], "up", "Fmax"),
-    ("807", 1017, [900, 1256, 1600, 2000], "down", "Fmax"),
-    ("807", 1089, [500, 550, 600, 700], "down", "Fmax"),
-    ("807", 1042, [4000, 5000, 6000, 7000], "up", "Fmax"),
-    ("807", 1007, [120], "sign", "", {"box": "M"}),
+    ("801", 1007, [50, 100, 150, 200, 300],                  "up", "Wmax"),
+    ("801", 1017, [600, 800, 1200, 1600],                    "down", "Wmax"),
+    ("801", 1007, [150],                                     "sign", "", {"box": "荷载|N"}),
+    ("802", 1007, [50, 100, 150, 200, 300],                  "up", "Wmax"),
+    ("802", 1019, [0, 20, 50, 100, 140],                     "up", "Wmax"),
+    ("802", 1017, [600, 800, 1200, 1600],                    "down", "Wmax"),
+    ("802", 1007, [150],                                     "sign", "", {"box": "荷载|N"}),
+    ("803", 1007, [30, 60, 100, 150, 200],                   "up", "Wmax"),
+    ("803", 1017, [600, 800, 1200, 1600],                    "down", "Wmax"),
+    ("803", 1086, [400, 450, 500, 600],                      "down", "Wmax"),
+    ("803", 1007, [150],                                     "sign", "", {"box": "M|荷载"}),
+    ("804", 1007, [50, 100, 150, 200, 300],                  "up", "Wmax"),
+    ("804", 1017, [800, 1200, 1600, 2000],                   "down", "Wmax"),
+    ("804", 1089, [600, 700, 800],                           "down", "Wmax"),
+    ("804", 1007, [150],                                     "sign", "", {"box": "M|荷载"}),
+    ("805", 1007, [100, 150, 200, 250, 300],                 "up", "Wmax"),
+    ("805", 1017, [1000, 1256, 1600, 2000],                  "down", "Wmax"),
+    ("805", 1023, [300, 400],                                "refused", "", {"with": {1021: 500, 1043: 500, 1046: 200}}),
+    ("805", 1007, [150],                                     "sign", "", {"box": "M"}),
+    ("807", 1007, [60, 90, 120, 150, 180],                   "up", "Fmax"),
+    ("807", 1017, [900, 1256, 1600, 2000],                   "down", "Fmax"),
+    ("807", 1089, [500, 550, 600, 700],                      "down", "Fmax"),
+    ("807", 1042, [4000, 5000, 6000, 7000],                  "up", "Fmax"),
+    ("807", 1023, [300, 400],                                "refused", "", {"with": {1021: 500, 1043: 500, 1046: 200}}),
+    ("807", 1007, [120],                                     "sign", "", {"box": "M"}),
     # --- ZUN-1201, fatigue
-    ("1201", 1017, [60, 80, 100, 120, 150], "up", "sigma_c dsigma_s"),
-    ("1201", 1017, [60, 80, 100, 120, 150], "worse", "concrete steel"),
-    ("1201", 1064, [40, 60, 80, 100, 120], "worse", "shear"),
-    ("1201", 1007, [1000, 1256.6, 1600, 2000], "down", "dsigma_s"),
-    ("1201", 1019, [-100, -60, -30, 0, 30, 60], "up", "Fcf"),      # a deeper reversal never raises f_c^f
-    ("1201", 1019, [-100, -60, -30, 0, 30, 60], "better", "concrete"),
-    ("1201", 1065, [-40, -20, 0, 18, 40], "up", "Ftf"),          # nor f_t^f
-    ("1201", 1065, [-40, -20, 0, 18, 40], "better", "shear"),
-    ("1201d", 1019, [-200, -100, 0, 80], "up", "Fcf"),
-    ("1201", 1017, [100], "sign", "", {"box": "M"}),
-    # --- button 1027 (axial column) and button 1048 (the joint at intensity 9)
-    ("1027", 1042, [2400, 4200, 6000, 9000, 12000, 15000], "falls", "N Nk"),
-    ("1027", 1042, [15000, 16000, 20000, 26000], "falls", "N Nk", {"refuse": True}),  # beyond l0/b 50
-    ("1027", 1015, [1000, 1884, 3000, 4000], "up", "N Nk"),
-    ("1027", 1035, ["C25", "C30", "C40", "C50"], "up", "N Nk"),
-    ("1027", 1059, [300, 350, 400], "up", "N Nk"),
-    ("1048", 1014, [1000, 1500, 1964, 2500], "up", "Vj"),
-    ("1048", 1014, [1000, 1500, 1964, 2500], "down", "s"),
-    ("1048", 1014, [1000, 1964, 3000, 5000], "worse", "size"),
-    ("1048", 1020, [50, 100], "sign", "Vj s"),
+    ("1201", 1017, [60, 80, 100, 120, 150],                  "up", "sigma_c dsigma_s"),
+    ("1201", 1017, [60, 80, 100, 120, 150],                  "worse", "concrete steel"),
+    ("1201", 1064, [40, 60, 80, 100, 120],                   "worse", "shear"),
+    ("1201", 1007, [1000, 1256.6, 1600, 2000],               "down", "dsigma_s"),
+    ("1201", 1019, [-100, -60, -30, 0, 30, 60],              "up", "Fcf"),       # a deeper reversal
+    ("1201", 1019, [-100, -60, -30, 0, 30, 60],              "better", "concrete"),
+    ("1201", 1065, [-40, -20, 0, 18, 40],                    "up", "Ftf"),
+    ("1201", 1065, [-40, -20, 0, 18, 40],                    "better", "shear"),
+    ("1201d", 1019, [-200, -100, 0, 80],                     "up", "Fcf"),
+    ("1201", 1017, [100],                                    "sign", "", {"box": "M"}),
+    ("1201", 1064, [60],                                     "sign", "", {"box": "V"}),
+    # --- button 1027 (the axial column of dialog 102), button 1048 (the joint)
+    ("1027", 1042, [2400, 4200, 6000, 9000, 12000, 15000],   "falls", "N Nk"),
+    ("1027", 1042, [15000, 16000, 20000, 26000],             "falls", "N Nk", {"refuse": True}),  # past l0/b 50
+    ("1027", 1015, [1000, 1884, 3000, 4000],                 "up", "N Nk"),
+    ("1027", 1035, ["C25", "C30", "C40", "C50"],             "up", "N Nk"),
+    ("1027", 1059, [300, 350, 400],                          "up", "N Nk"),
+    ("1048", 1014, [1000, 1500, 1964, 2500],                 "up", "Vj"),
+    ("1048", 1014, [1000, 1500, 1964, 2500],                 "down", "s"),
+    ("1048", 1014, [1000, 1964, 3000, 5000],                 "worse", "size"),
+    ("1048", 1020, [50, 100],                                "sign", "Vj s"),
 ]
 
-RELATIONS = ("up", "down", "falls", "worse", "better", "sign")
+RELATIONS = ("up", "down", "falls", "worse", "better", "sign", "refused")
 
 Row = namedtuple("Row", "base field values relation what options")
 
@@ -438,16 +474,24 @@ class Runner:
         return shown.index(str(entry)) + 1
 
 
+# An area, a capacity, a ratio or a section property that is the result of
+# a line: none may be negative.
 NEGATIVE_RESULT = re.compile(
-    r"(?<![A-Za-z\\_\"'])(As|A\"s|A's|Ap|Asv\w*|Asb\w*|AstL|Mu\d?|Nu\d?|Flu|Fu|\[F\]|ρ|配筋率|纵筋面积)\s*=")
+    r"(?<![A-Za-z\\_\"'])(As|A\"s|A's|Ap|Asv\w*|Asb\w*|AstL|Mu\d?|Nu\d?|Flu|Fu|\[F\]|ρ|ξ|配筋率|纵筋面积"
+    r"|Ac|A0|An|I0|In|Acor|Al|Ab|Aln)\s*=")
+# A negative size in a product of sizes ("200×-100").
+NEGATIVE_FACTOR = re.compile(r"\d\.?\s*×\s*-\s*\d")
 
 
 def negative_results(out):
     """Result-field and brief-report lines that give a negative area,
-    capacity or ratio as the value of one (the last number its part of the
-    line gives)."""
+    capacity, ratio or section property as the value of one (the last number
+    its part of the line gives), or multiply by a negative size."""
     found = []
     for line in out.splitlines():
+        if NEGATIVE_FACTOR.search(line):
+            found.append(line.strip())
+            continue
         for part in re.split(r"[;,；，]", line):
             m = NEGATIVE_RESULT.search(part)
             if not m:
@@ -521,10 +565,12 @@ def run_row(runner, row):
             return f"real {field} {show(value)}"
         return f"int {field} {int(value)}"
 
-    lines = lines + list(row.options.get("with", []))
+    lines = lines + [typed(f, v) for f, v in row.options.get("with", {}).items()]
 
     def point(value, extra=()):
         script, out, problems = runner.run(lines + list(extra) + [typed(row.field, value), f"button {button}"] + prints)
+        if not REFUSED.search(out):
+            problems += [f"a negative area, capacity, ratio or size: {l}" for l in negative_results(out)[:1]]
         return Point(value, script, out, problems, calc)
 
     problems, shown = [], []
@@ -589,13 +635,16 @@ def run_row(runner, row):
         return name, problems, shown
 
     points = [point(v) for v in row.values]
+    if row.relation == "refused":
+        for p in points:
+            for q in p.problems:
+                finding(f"{show(p.value)}: {q}", p)
+            if not (p.refused and p.boxes):
+                finding(f"{show(p.value)} computes: {p.result.strip()}", p)
+        return name, problems, shown
     for p in points:
         for q in p.problems:
             finding(f"{show(p.value)}: {q}", p)
-        if not p.refused:
-            bad = negative_results(p.out)
-            if bad:
-                finding(f"{show(p.value)}: a negative area, capacity or ratio: {bad[0]}", p)
     done = [i for i, p in enumerate(points) if not p.refused]
     for i, p in enumerate(points):
         if p.refused and done and done[0] < i < done[-1]:
