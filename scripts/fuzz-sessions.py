@@ -318,7 +318,7 @@ def sweeps(args):
     import sweeps as sw
     runner = sw.Runner(args.session, CALCS, lambda out, drives: output_problems(out, drives, args.max_bytes),
                        args.timeout)
-    chosen = [r for r in sw.rows() if re.search(args.only, sw.row_name(r))]
+    chosen = [r for r in sw.rows(not args.base_only) if re.search(args.only, sw.row_name(r))]
     failed = 0
     with ThreadPoolExecutor(args.jobs) as ex:
         for n, (name, problems, scripts) in enumerate(ex.map(lambda r: sw.run_row(runner, r), chosen)):
@@ -351,6 +351,8 @@ def main():
                     help="run the sweeps, monotone relations and sign pairs of scripts/sweeps.py instead")
     ap.add_argument("--only", default="",
                     help="with --sweeps: only the relations whose name (as the findings print it) matches")
+    ap.add_argument("--base-only", action="store_true",
+                    help="with --sweeps: each relation from its worked case only, not from its variants")
     args = ap.parse_args()
     args.session = os.path.abspath(args.session)
     if args.sweeps:

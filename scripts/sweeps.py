@@ -48,7 +48,7 @@ RESULTS = (1025, 1026, 1028, 1049, 1050, 1053)
 OPENER = re.compile(r"^(menu|force-menu|load-dialog)\b")
 # What a result field says when a compute is refused (the error report, a
 # case the calculation leaves to another, results that are not numbers).
-REFUSED = re.compile(r"输入数据有误|超出软件能力|超出本计算的适用范围|要用其他菜单项|应填正数")
+REFUSED = re.compile(r"输入数据有误|超出软件能力|超出本计算的适用范围|要用其他菜单项|应填正数|请增大")
 
 Base = namedtuple("Base", "calc script press extra")
 
@@ -92,6 +92,42 @@ BASES = {
     "1048": Base(1048, "lib1048_compute", 1, []),          # 600 x 600 joint, grade 1 at 9
 }
 
+# Each row is run again from these variants of its worked case (other
+# realistic grades, sizes and steel): the relations hold there too. In a
+# variant a value may fall outside the calculation's case and be refused;
+# the relation holds over the values that compute.
+VARIANTS = {
+    "101": [{1035: "C50"}, {1035: "C60", 1086: 1000}, {1019: 1000, 1088: 800}, {1089: 800, 1007: 150}],
+    "102": [{1035: "C50"}, {1086: 900}, {1059: 250}],
+    "103": [{1035: "C50"}, {1035: "C60"}, {1086: 900}, {1017: 1000}],
+    "103r": [{1035: "C50"}, {1021: 1000}],
+    "104": [{1035: "C50"}, {1088: 1500}, {1086: 800}],
+    "201": [{1035: "C50"}, {1042: 250, 1057: 250}],
+    "202": [{1035: "C50"}, {1042: 350, 1057: 350}],
+    "203": [{1035: "C40"}, {1089: 50}, {1120: 500}],
+    "204": [{1035: "C40"}, {1089: 800}, {1036: "500"}],
+    "206": [{1035: "C40"}, {1089: 800}, {1017: 1500, 1019: 1500}],
+    "301": [{1035: "C40"}, {1007: 500}],
+    "302": [{1035: "C40"}, {1007: 500}],
+    "401": [{1035: "C30"}, {1089: 300, 1119: 600}, {1054: "8"}, {1017: 200}],
+    "501": [{1057: 200}, {1035: "C30"}],
+    "502": [{1057: 150}, {1035: "C30"}],
+    "503": [{1057: 150}, {1035: "C30"}],
+    "504": [{1057: 150}, {1035: "C30"}],
+    "505": [{1035: "C40"}, {1057: 300}],
+    "505i": [{1035: "C40"}, {1057: 300}],
+    "801": [{1035: "C30"}, {1059: 250, 1086: 500}],
+    "802": [{1035: "C30"}, {1059: 250, 1086: 500}],
+    "803": [{1035: "C30"}, {1059: 250, 1086: 500}],
+    "804": [{1035: "C30"}, {1017: 1000}],
+    "805": [{1035: "C35"}, {1015: 628}],
+    "807": [{1035: "C40"}, {1015: 628}],
+    "1201": [{1035: "C40"}, {1089: 600, 1023: 120}, {1015: 402}],
+    "1201d": [{1035: "C40"}],
+    "1027": [{1057: 500, 1059: 500}, {1035: "C40"}, {1057: 0, 1059: 400}],
+    "1048": [{1007: "C60"}, {1002: 800, 1004: 800}],
+}
+
 N = r"(-?\s*(?:\d+\.?\d*|\.\d+))"   # a number as the reports print it ("-.948", "1193.94", "710.")
 
 
@@ -118,7 +154,7 @@ NUMBERS = {
     206: {"Nu": r"1025: .*Nu=" + N},
     301: {"[F]": r"1025: \[F\]=" + N, "Fu": r"1025: .*Fu=" + N},
     302: {"[F]": r"1025: \[F\]=" + N, "Fu": r"1025: .*Fu=" + N},
-    401: {"Asv/s+2Ast1/s": r"Asv/s\+2Ast1/s=" + N, "s": r"采用s=" + N, "AstL": r"AstL=" + N,
+    401: {"Asv/s+2Ast1/s": r"Asv/s\+2Ast1/s=" + N, "s": r"采用s=" + N, "AstL": r"\n10(?:49|50): .*?AstL=\s*" + N,
           "As": r"1050: .*抗弯纵筋As=" + N, "As_face": r"截面受拉边纵筋面积=\s*" + N},
     501: {"Asvu": lambda t: _none_needed(t, r"Asvu=\s*" + N), "Fl-Flu": lambda t: _diff(t, r"1025: Fl=" + N, r"Flu=" + N)},
     502: {"Flu": r"1028: Flu=" + N},
@@ -135,7 +171,7 @@ NUMBERS = {
     1201: {"sigma_c": r"1025: σcf=" + N, "Fcf": r"1025: .*[≤＞]\s*" + N + r"=Fcf", "dsigma_s": r"1026: △σsf=" + N,
            "tau": r"1028: τf=" + N, "Ftf": r"Ftf=\s*" + N},
     1027: {"N": r"1025: .*?=" + N + r"kN", "Nk": r"1025: .*Nk=" + N},
-    1048: {"Vj": r"节点剪力Vj\s*" + N, "s": r"1028: .*s=" + N + r"mm"},
+    1048: {"Vj": r"节点剪力Vj\s*" + N, "s": r"箍筋间距s=\s*" + N + r"mm"},
 }
 
 
@@ -154,18 +190,20 @@ def _last(pattern, text):
     return float(found[-1].replace(" ", "")) if found else None
 
 
-# The verdicts: the line that states one and what it says when it fails.
+# The verdicts: the line that states one and what it says when it fails
+# ("不要满足" is 104's own word for a crack width that fails).
+FAILS = r"不满足|不要满足"
 VERDICTS = {
-    101: {"capacity": (r"正截面承载力", r"不满足"), "crack": (r"^ σck-σpc\w*[≤＞>]", r"不满足")},
+    101: {"capacity": (r"正截面承载力", FAILS), "crack": (r"^ σck-σpc\w*[≤＞>]", FAILS)},
     102: {},
-    103: {"capacity": (r"^ Mu[≥<＜]M", r"不满足"), "crack": (r"^ σck-σpc\w*[≤＞>]", r"不满足")},
-    104: {"crack": (r"1025: ", r"不满足")},
-    202: {"capacity": (r"^ Nu[≥<＜]γ0", r"不满足"), "crack": (r"^ σck-σpc\w*[≤＞>]", r"不满足")},
-    501: {"punching": (r"1025: ", r"需要配"), "section": (r"1026: ", r"不满足")},
-    505: {"punching": (r"1025: ", r"需要配"), "section": (r"1026: ", r"不满足")},
-    1201: {"concrete": (r"1025: ", r"不满足"), "steel": (r"1026: ", r"不满足"),
-           "shear": (r"1028: ", r"不满足|需配|应配|计算配")},
-    1048: {"size": (r"1026: ", r"不满足")},
+    103: {"capacity": (r"^ Mu[≥<＜]M", FAILS), "crack": (r"^ σck-σpc\w*[≤＞>]", FAILS)},
+    104: {"crack": (r"1025: ", FAILS)},
+    202: {"capacity": (r"^ Nu[≥<＜]γ0", FAILS), "crack": (r"^ σck-σpc\w*[≤＞>]", FAILS)},
+    501: {"punching": (r"1025: ", r"需要配"), "section": (r"1026: ", FAILS)},
+    505: {"punching": (r"1025: ", r"需要配"), "section": (r"1026: ", FAILS)},
+    1201: {"concrete": (r"1025: ", FAILS), "steel": (r"1026: ", FAILS),
+           "shear": (r"1028: ", FAILS)},
+    1048: {"size": (r"1026: ", FAILS)},
 }
 
 # Per row: (base, field moved, values in the order moved -- a list field's by
@@ -192,7 +230,7 @@ SWEEPS = [
     ("101", 1035, ["C40", "C45", "C50", "C60", "C70", "C80"], "up", "Mu"),
     ("101", 1086, [800, 900, 1000, 1200],                    "up", "Mu"),
     ("101", 1089, [600, 800, 1000, 1200],                    "up", "Mu"),
-    ("101", 1007, [500, 600],                                "refused", "", {"with": {1015: 300}}),  # h'f + hf >= h
+    ("101", 1007, [500, 600],                                "refused", "", {"with": {1086: 800, 1015: 300}}),  # h'f + hf >= h
     ("101", 1021, [300, 900],                                "sign", "Mu", {"box": "M"}),
     ("101", 1023, [650],                                     "sign", "", {"box": "Mk"}),
     ("101", 1066, [500],                                     "sign", "", {"box": "Mq"}),
@@ -201,7 +239,7 @@ SWEEPS = [
     ("102", 1087, [10, 20, 30, 35],                          "up", "Ap Ap,k"),
     ("102", 1035, ["C40", "C50", "C60"],                     "down", "Ap"),
     ("102", 1086, [800, 900, 1000],                          "down", "Ap"),
-    ("102", 1091, [500, 700],                                "refused", "", {"with": {1119: 400, 1093: 300}}),
+    ("102", 1091, [500, 700],                                "refused", "", {"with": {1086: 800, 1119: 400, 1093: 300}}),
     ("102", 1048, [45],                                      "sign", "", {"box": "g|荷载"}),
     ("102", 1087, [30],                                      "sign", "", {"box": "q|荷载"}),
     # --- WOJ-103, post-tensioned I beam
@@ -215,9 +253,9 @@ SWEEPS = [
     ("103", 1059, [200, 250, 300],                           "up", "Mu"),
     ("103r", 1023, [900, 980, 1017, 1100, 1256],             "up", "Mu"),        # x below 2a'
     ("103", 1061, [30, 50, 80, 100],                         "down", "Ac"),      # a larger duct, less net area
-    ("103", 1061, [600, 800],                                "refused", ""),     # a duct wider than the web
-    ("103", 1061, [250, 300],                                "refused", "", {"with": {1122: 2}}),
-    ("103", 1091, [400, 500],                                "refused", "", {"with": {1093: 400}}),  # h'f + hf >= h
+    ("103", 1061, [600, 800],                                "refused", "", {"with": {1059: 200}}),  # a duct wider than the web
+    ("103", 1061, [250, 300],                                "refused", "", {"with": {1059: 200, 1122: 2}}),
+    ("103", 1091, [400, 500],                                "refused", "", {"with": {1086: 800, 1093: 400}}),  # h'f + hf >= h
     ("103", 1048, [15],                                      "sign", "", {"box": "g|荷载"}),
     ("103", 1087, [10],                                      "sign", "", {"box": "q|荷载"}),
     # --- WOJ-104, crack width of a prestressed beam
@@ -348,16 +386,18 @@ SWEEPS = [
     ("1027", 1059, [300, 350, 400],                          "up", "N Nk"),
     ("1048", 1014, [1000, 1500, 1964, 2500],                 "up", "Vj"),
     ("1048", 1014, [1000, 1500, 1964, 2500],                 "down", "s"),
-    ("1048", 1014, [1000, 1964, 3000, 5000],                 "worse", "size"),
+    ("1048", 1014, [1000, 1964, 3000, 5000, 7000],           "worse", "size"),
     ("1048", 1020, [50, 100],                                "sign", "Vj s"),
 ]
 
 RELATIONS = ("up", "down", "falls", "worse", "better", "sign", "refused")
 
-Row = namedtuple("Row", "base field values relation what options")
+Row = namedtuple("Row", "base field values relation what options variant")
 
 
-def rows():
+def rows(variants=True):
+    """The table's rows, each from its worked case and (with VARIANTS) from
+    each variant of it."""
     out = []
     for r in SWEEPS:
         base, field, values, relation, what = r[:5]
@@ -367,12 +407,14 @@ def rows():
         for w in what.split():
             judged = VERDICTS.get(calc, {}) if relation in ("worse", "better") else NUMBERS.get(calc, {})
             assert w in judged or (relation == "sign" and w in VERDICTS.get(calc, {})), (r, w)
-        out.append(Row(base, field, values, relation, what.split(), options))
+        for variant in [{}] + (VARIANTS.get(base, []) if variants else []):
+            out.append(Row(base, field, values, relation, what.split(), options, variant))
     return out
 
 
 def row_name(row):
-    return f"{row.base} {row.relation} {row.field} {row.values} -> {' '.join(row.what)}"
+    variant = " with " + " ".join(f"{f}={v}" for f, v in row.variant.items()) if row.variant else ""
+    return f"{row.base}{variant} {row.relation} {row.field} {row.values} -> {' '.join(row.what)}"
 
 
 def base_lines(base):
@@ -405,16 +447,14 @@ class Runner:
         self.check = check          # (keyid, output, drives) -> [problems]: the hostile driver's checks
         self.timeout = timeout
         self.sessions = 0
-        self.dialogs = {}
-        for command, keyid, dialog, button in calcs:
-            opener = f"load-dialog {command}" if isinstance(command, str) else f"force-menu {command}"
-            self.dialogs[(opener.split(None, 1)[1], keyid)] = dialog
+        # The dialog each opener shows: "menu 40092" and "force-menu 40092"
+        # alike, "load-dialog 102 202" by its own number.
+        self.dialogs = {str(command): dialog for command, _, dialog, _ in calcs}
         self.lists = {}
         self.lock = threading.Lock()
 
-    def dialog(self, opener, calc):
-        arg = opener.split(None, 1)[1]
-        return self.dialogs.get((arg, calc)) or next(d for (a, k), d in self.dialogs.items() if a == arg)
+    def dialog(self, opener):
+        return self.dialogs[opener.split(None, 1)[1]]
 
     def fields(self, dialog):
         text = open(os.path.join(ROOT, "resources", "dialogs", f"{dialog}.dlg"), encoding="utf-8").read()
@@ -430,7 +470,7 @@ class Runner:
                 last = []
         return kinds, labels
 
-    def run(self, lines):
+    def run(self, lines, probe=False):
         """One session; its output and the problems the hostile driver's checks find."""
         work = tempfile.mkdtemp(prefix="woj-sweep-")
         try:
@@ -442,8 +482,9 @@ class Runner:
             open(path, "w", encoding="utf-8").write(script)
             env = dict(os.environ, WOJ_DRIVES=drives, WOJ_TODAY="2024-03-05",
                        ASAN_OPTIONS="detect_leaks=0", UBSAN_OPTIONS="print_stacktrace=1")
-            with self.lock:
-                self.sessions += 1
+            if not probe:
+                with self.lock:
+                    self.sessions += 1
             try:
                 p = subprocess.run([self.session, path], cwd=cwd, env=env, capture_output=True,
                                    timeout=self.timeout)
@@ -465,7 +506,7 @@ class Runner:
         key = (opener, field)
         if key not in self.lists:
             probe = [opener] + [x for n in range(1, 21) for x in (f"list {field} {n}", f"print {field}")]
-            _, out, _ = self.run(probe)
+            _, out, _ = self.run(probe, probe=True)
             shown = [l.split(": ", 1)[1].strip() for l in out.splitlines() if l.startswith(f"{field}: ")]
             self.lists[key] = shown
         shown = self.lists[key]
@@ -551,7 +592,7 @@ def run_row(runner, row):
     calc = base.calc
     lines, button = base_lines(base)
     opener = lines[0]
-    dialog = runner.dialog(opener, calc)
+    dialog = runner.dialog(opener)
     kinds, labels = runner.fields(dialog)
     prints = [f"print {f}" for f in RESULTS if f in kinds]
     kind = kinds.get(row.field)
@@ -565,7 +606,7 @@ def run_row(runner, row):
             return f"real {field} {show(value)}"
         return f"int {field} {int(value)}"
 
-    lines = lines + [typed(f, v) for f, v in row.options.get("with", {}).items()]
+    lines = lines + [typed(f, v) for f, v in list(row.variant.items()) + list(row.options.get("with", {}).items())]
 
     def point(value, extra=()):
         script, out, problems = runner.run(lines + list(extra) + [typed(row.field, value), f"button {button}"] + prints)
@@ -602,6 +643,8 @@ def run_row(runner, row):
             for p in (pos, neg):
                 for q in p.problems:
                     finding(f"{show(p.value)}: {q}", p)
+            if pos.refused and row.variant:
+                continue
             if pos.refused:
                 finding(f"{show(v)} (the positive of the pair) is refused: {pos.boxes or pos.result}", pos)
                 continue
@@ -649,13 +692,15 @@ def run_row(runner, row):
     for i, p in enumerate(points):
         if p.refused and done and done[0] < i < done[-1]:
             finding(f"{show(p.value)} is refused between values that compute: {p.boxes or p.result}", p)
-        elif p.refused and not row.options.get("refuse"):
+        elif p.refused and not row.options.get("refuse") and not row.variant:
             finding(f"{show(p.value)} is refused: {p.boxes or p.result}", p)
     ok = [points[i] for i in done]
     for what in row.what:
         if row.relation in ("worse", "better"):
             seq = [(p, verdict(p.out, calc, what)) for p in ok]
             seq = [(p, v) for p, v in seq if v is not None]
+            if len(seq) < 2 and not row.variant:
+                finding(f"{what}: stated at {len(seq)} of the values only", *points[:1])
             before, after = (False, True) if row.relation == "worse" else (True, False)
             for (p, a), (q, b) in zip(seq, seq[1:]):
                 if a is before and b is after:
@@ -665,10 +710,12 @@ def run_row(runner, row):
             continue
         seq = [(p, number(p.out, calc, what), decimals(p.out, calc, what)) for p in ok]
         missing = [p for p, x, _ in seq if x is None]
-        if missing:
+        if missing and not row.variant:   # a variant may leave the case that prints it
             finding(f"{what}: not found at {', '.join(show(p.value) for p in missing)}: "
                     f"{missing[0].result.strip()}", missing[0])
         seq = [(p, x, t) for p, x, t in seq if x is not None]
+        if len(seq) < 2 and not row.variant:
+            finding(f"{what}: found at {len(seq)} of the values only", *points[:1])
         for (p, x, t), (q, y, u) in zip(seq, seq[1:]):
             tol = max(t, u) * 1.01
             wrong = {"up": y < x - tol, "down": y > x + tol, "falls": y >= x - tol}[row.relation]
