@@ -48,7 +48,7 @@ RESULTS = (1025, 1026, 1028, 1049, 1050, 1053)
 OPENER = re.compile(r"^(menu|force-menu|load-dialog)\b")
 # What a result field says when a compute is refused (the error report, a
 # case the calculation leaves to another, results that are not numbers).
-REFUSED = re.compile(r"输入数据有误|超出软件能力|超出本计算的适用范围|要用其他菜单项|应填正数|请增大")
+REFUSED = re.compile(r"输入数据有误|超出软件能力|超出本计算的适用范围|要用其他菜单项|应填正数|请增大|取正值")
 
 Base = namedtuple("Base", "calc script press extra")
 
@@ -144,9 +144,11 @@ def fail_count(text):
 NUMBERS = {
     101: {"Mu": r"Mu=\s*" + N + r"kN", "fails": fail_count},
     102: {"Ap": r"承载要求Ap=" + N, "Ap,k": r"抗裂要求Ap,k=" + N},
-    103: {"Mu": r"\n (?:原梁能承担弯矩 )?Mu0?=[^\n]*?" + N + r"kN·m", "fails": fail_count, "Ac": r"\bAc=[^\n]*=\s*" + N + r"mm",
+    # The value closes the formula's line or the substituted line below it
+    # ("原梁能承担弯矩 Mu0=", "取两者中的较大值Mu=" name the one adopted).
+    103: {"Mu": r"\n [^=\n]*Mu0?=(?:[^\n]*\n =)?[^\n]*?" + N + r"kN·m", "fails": fail_count, "Ac": r"\bAc=[^\n]*=\s*" + N + r"mm",
           "sigma_ck": r"σck=[^\n]*=\s*" + N + r"MPa"},
-    104: {"Wmax": r"1025: Wmax=" + N, "sigma": r"σcq=[^\n]*=\s*" + N + r"MPa"},
+    104: {"Wmax": lambda t: _no_crack(t, r"1025: Wmax=" + N), "sigma": r"σcq=[^\n]*=\s*" + N + r"MPa"},
     201: {"Nu": r"Nu=Fy×As\+Fpy×Ap=[^\n]*=\s*" + N + r"N", "sigma_l": r"σlII=\s*" + N},
     202: {"Nu": r"Nu=Fy×As\+Fpy×Ap=[^\n]*=\s*" + N + r"N"},
     203: {"Nu": r"1025: .*Nu=" + N},
@@ -180,6 +182,11 @@ def _none_needed(text, pattern):
     return 0.0 if re.search(r"1025: .*可不配", text) else _last(pattern, text)
 
 
+def _no_crack(text, pattern):
+    """A crack width, 0 where the section does not crack (not decompressed)."""
+    return 0.0 if re.search(r"1025: .*不开裂", text) else _last(pattern, text)
+
+
 def _spacing(text, pattern):
     """A hoop spacing the shear needs; none (infinite) where the concrete
     carries it alone and the report gives no spacing of the shear."""
@@ -200,12 +207,15 @@ def _last(pattern, text):
 # The verdicts: the line that states one and what it says when it fails
 # ("不要满足" is 104's own word for a crack width that fails).
 FAILS = r"不满足|不要满足"
+# A prestressed member's crack control: the crack width where one is worked
+# (a member allowed to crack), else the tension check.
+CRACK = [r"^ Wmax[≤>＞]", r"^ σck-σpc\w*[≤＞>]"]
 VERDICTS = {
-    101: {"capacity": (r"正截面承载力", FAILS), "crack": (r"^ σck-σpc\w*[≤＞>]", FAILS)},
+    101: {"capacity": (r"正截面承载力", FAILS), "crack": (CRACK, FAILS)},
     102: {},
-    103: {"capacity": (r"^ Mu[≥<＜]M", FAILS), "crack": (r"^ σck-σpc\w*[≤＞>]", FAILS)},
+    103: {"capacity": (r"^ Mu[≥<＜]M", FAILS), "crack": (CRACK, FAILS)},
     104: {"crack": (r"1025: ", FAILS)},
-    202: {"capacity": (r"^ Nu[≥<＜]γ0", FAILS), "crack": (r"^ σck-σpc\w*[≤＞>]", FAILS)},
+    202: {"capacity": (r"^ Nu[≥<＜]γ0", FAILS), "crack": (CRACK, FAILS)},
     501: {"punching": (r"1025: ", r"需要配"), "section": (r"1026: ", FAILS)},
     505: {"punching": (r"1025: ", r"需要配"), "section": (r"1026: ", FAILS)},
     1201: {"concrete": (r"1025: ", FAILS), "steel": (r"1026: ", FAILS),
@@ -275,7 +285,7 @@ SWEEPS = [
     ("104", 1019, [400, 560, 700, 840],                      "down", "Wmax"),
     ("104", 1086, [700, 750, 800, 900],                      "down", "Wmax"),
     ("104", 1035, ["C40", "C50", "C60"],                     "down", "Wmax"),
-    ("104", 1066, [400],                                     "sign", "Wmax", {"box": "Mq"}),
+    ("104", 1066, [400],                                     "sign", "Wmax", {"box": "Mq|Mk"}),
     # --- WOJ-201, pretensioned tie; WOJ-202, post-tensioned tie
     ("201", 1017, [200, 500, 800, 1200],                     "up", "Nu"),
     ("201", 1015, [0, 400, 800, 1200],                       "up", "Nu"),
@@ -298,14 +308,14 @@ SWEEPS = [
     ("204", 1015, [300, 400, 500, 700, 1000],                "up", "As A's"),
     ("204", 1021, [10, 30, 50, 80, 100, 200, 400],           "up", "As"),
     ("204", 1036, ["335", "400", "500"],                     "down", "As A's"),
-    ("204", 1021, [20, 50, 100, 200],                        "sign", "As A's", {"mirror": True}),
+    ("204", 1021, [20, 50, 100, 200],                        "sign", "As A's", {"mirror": True, "box": "M"}),
     # --- 206, capacity of a member in eccentric tension with given bars
     ("206", 1017, [500, 800, 1000, 1500, 2000],              "up", "Nu"),
     ("206", 1019, [300, 500, 800, 1000],                     "up", "Nu"),
     ("206", 1036, ["335", "400", "500"],                     "up", "Nu"),
-    ("206", 1021, [10, 50, 100, 200, 400, 800],              "down", "Nu", {"with": {1019: 1000}}),
-    ("206", 1021, [20, 50, 100, 200],                        "sign", "Nu", {"swap": (1017, 1019)}),
-    ("206", 1021, [50, 200, 400],                            "sign", "Nu", {"with": {1019: 1000}}),
+    ("206", 1021, [10, 50, 100, 200, 400, 800],              "down", "Nu", {"with": {1017: 1000, 1019: 1000}}),
+    ("206", 1021, [20, 50, 100, 200],                        "sign", "Nu", {"swap": (1017, 1019), "box": "M"}),
+    ("206", 1021, [50, 200, 400],                            "sign", "Nu", {"with": {1017: 1000, 1019: 1000}, "box": "M"}),
     # --- WOJ-301 and WOJ-302, anchorage under a plate
     ("301", 1035, ["C30", "C40", "C50", "C60"],              "up", "[F] Fu"),
     ("301", 1121, [300, 350, 400, 500],                      "up", "[F] Fu"),
@@ -519,6 +529,13 @@ class Runner:
             if p.returncode != 0 or "runtime error" in err or "Sanitizer" in err:
                 problems.append(f"exit {p.returncode}: {err.strip()[-600:]}")
             problems += self.check(out, drives)
+            # The brief report as written (the dialog's field may show only
+            # its first lines): parsed after the fields.
+            for dirpath, _, files in os.walk(drives):
+                for f in sorted(files):
+                    if f.upper().endswith(".OUT"):
+                        text = open(os.path.join(dirpath, f), "rb").read().decode("gbk", "replace")
+                        out += "\n.OUT:\n" + text.replace("\r", "")
             return script, out, problems
         finally:
             shutil.rmtree(work, ignore_errors=True)
@@ -553,6 +570,8 @@ def negative_results(out):
     its part of the line gives), or multiply by a negative size."""
     found = []
     for line in out.splitlines():
+        if "x<0" in line:   # a negative ξ said as such, and the formula that takes over
+            continue
         if NEGATIVE_FACTOR.search(line):
             found.append(line.strip())
             continue
@@ -568,12 +587,14 @@ def negative_results(out):
 
 
 def verdict(out, calc, name):
-    """True (passes), False (fails) or None (not stated) for a named verdict."""
-    line_re, fail_re = VERDICTS[calc][name]
-    lines = [l for l in out.splitlines() if re.search(line_re, l)]
-    if not lines:
-        return None
-    return not any(re.search(fail_re, l) for l in lines)
+    """True (passes), False (fails) or None (not stated) for a named verdict.
+    Of several line patterns the first that the output holds decides."""
+    line_res, fail_re = VERDICTS[calc][name]
+    for line_re in [line_res] if isinstance(line_res, str) else line_res:
+        lines = [l for l in out.splitlines() if re.search(line_re, l)]
+        if lines:
+            return not any(re.search(fail_re, l) for l in lines)
+    return None
 
 
 def number(out, calc, name):
@@ -596,13 +617,13 @@ def decimals(out, calc, name):
 
 
 class Point:
-    def __init__(self, value, script, out, problems, calc):
+    """One value of a row computed: its script, output and what it shows."""
+
+    def __init__(self, value, script, out, problems):
         self.value, self.script, self.out, self.problems = value, script, out, problems
         self.refused = bool(REFUSED.search(out))
         self.boxes = [l[4:] for l in out.splitlines() if l.startswith("box ")]
-        self.calc = calc
-        self.result = "\n".join(l for l in out.splitlines()
-                                if re.match(r"1025: ", l))
+        self.result = "\n".join(l for l in out.splitlines() if l.startswith("1025: "))
 
 
 def show(v):
@@ -635,7 +656,7 @@ def run_row(runner, row):
         script, out, problems = runner.run(lines + list(extra) + [typed(row.field, value), f"button {button}"] + prints)
         if not REFUSED.search(out):
             problems += [f"a negative area, capacity, ratio or size: {l}" for l in negative_results(out)[:1]]
-        return Point(value, script, out, problems, calc)
+        return Point(value, script, out, problems)
 
     problems, shown = [], []
 
@@ -672,8 +693,8 @@ def run_row(runner, row):
                 finding(f"{show(v)} (the positive of the pair) is refused: {pos.boxes or pos.result}", pos)
                 continue
             if neg.refused:
-                if not any(re.search(r"(?<![A-Za-z])(?:" + box + ")", b) for b in neg.boxes):
-                    finding(f"{show(-v)} refused without a message box naming the field ({box}): "
+                if not any(re.search(r"(?<![A-Za-z])(?:" + box + ")", b) for b in neg.boxes + [neg.result]):
+                    finding(f"{show(-v)} refused without a message naming the field ({box}): "
                             f"{neg.boxes or neg.result}", neg)
                 continue
             for what in row.what:
@@ -739,7 +760,16 @@ def run_row(runner, row):
         seq = [(p, x, t) for p, x, t in seq if x is not None]
         if len(seq) < 2 and not row.variant:
             finding(f"{what}: found at {len(seq)} of the values only", *points[:1])
-        for (p, x, t), (q, y, u) in zip(seq, seq[1:]):
+        # Each value against the highest (up) or lowest (down) before it, so
+        # that steps each within the print's rounding cannot add up to a fall;
+        # against the one before it for falls.
+        for i in range(1, len(seq)):
+            q, y, u = seq[i]
+            if row.relation == "falls":
+                p, x, t = seq[i - 1]
+            else:
+                pick = max if row.relation == "up" else min
+                p, x, t = pick(seq[:i], key=lambda e: e[1])
             tol = max(t, u) * 1.01
             wrong = {"up": y < x - tol, "down": y > x + tol, "falls": y >= x - tol}[row.relation]
             if wrong:
