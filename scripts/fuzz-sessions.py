@@ -21,6 +21,13 @@ too narrow for it), or a negative crack width, prestress loss or lever arm
 in a compute whose report or result fields state a verdict.
 Each finding's script is kept in --keep DIR. The last line is
 'N passed, N failed' over the sessions run.
+
+    python3 scripts/fuzz-sessions.py WOJ_SESSION --sweeps [--base-only] [--only REGEX] [--jobs J] [--keep DIR]
+
+runs the sweeps, monotone relations and sign pairs of scripts/sweeps.py
+instead (one input of a worked case moved over a realistic range, numbers
+and verdicts compared; the checks above apply to each of their sessions);
+the last line is then 'N passed, N failed' over the relations.
 """
 import argparse
 import math
