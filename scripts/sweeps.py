@@ -146,8 +146,8 @@ NUMBERS = {
     102: {"Ap": r"承载要求Ap=" + N, "Ap,k": r"抗裂要求Ap,k=" + N},
     # The value closes the formula's line or the substituted line below it
     # ("原梁能承担弯矩 Mu0=", "取两者中的较大值Mu=" name the one adopted).
-    103: {"Mu": r"\n [^=\n]*Mu0?=(?:[^\n]*\n =)?[^\n]*?" + N + r"kN·m", "fails": fail_count, "Ac": r"\bAc=[^\n]*=\s*" + N + r"mm",
-          "sigma_ck": r"σck=[^\n]*=\s*" + N + r"MPa"},
+    103: {"Mu": r"\n [^=\n]*Mu0?=(?:[^\n]*\n =)?[^\n]*?" + N + r"kN·m", "fails": fail_count,
+          "Ac": r"\bAc=[^\n]*=\s*" + N + r"mm", "sigma_ck": r"σck=[^\n]*=\s*" + N + r"MPa"},
     104: {"Wmax": lambda t: _no_crack(t, r"1025: Wmax=" + N), "sigma": r"σcq=[^\n]*=\s*" + N + r"MPa"},
     201: {"Nu": r"Nu=Fy×As\+Fpy×Ap=[^\n]*=\s*" + N + r"N", "sigma_l": r"σlII=\s*" + N},
     202: {"Nu": r"Nu=Fy×As\+Fpy×Ap=[^\n]*=\s*" + N + r"N"},
@@ -158,7 +158,8 @@ NUMBERS = {
     302: {"[F]": r"1025: \[F\]=" + N, "Fu": r"1025: .*Fu=" + N},
     401: {"Asv/s+2Ast1/s": r"Asv/s\+2Ast1/s=" + N, "s": r"采用s=" + N, "AstL": r"\n10(?:49|50): .*?AstL=\s*" + N,
           "As": r"1050: .*抗弯纵筋As=" + N, "As_face": r"截面受拉边纵筋面积=\s*" + N},
-    501: {"Asvu": lambda t: _none_needed(t, r"Asvu=\s*" + N), "Fl-Flu": lambda t: _diff(t, r"1025: Fl=" + N, r"Flu=" + N)},
+    501: {"Asvu": lambda t: _none_needed(t, r"Asvu=\s*" + N),
+          "Fl-Flu": lambda t: _diff(t, r"1025: Fl=" + N, r"Flu=" + N)},
     502: {"Flu": r"1028: Flu=" + N},
     503: {"Flu": r"1028: .*=\s*" + N + r"kN"},
     504: {"Flu": r"1028: .*=\s*" + N + r"kN"},
