@@ -21,6 +21,13 @@ too narrow for it), or a negative crack width, prestress loss or lever arm
 in a compute whose report or result fields state a verdict.
 Each finding's script is kept in --keep DIR. The last line is
 'N passed, N failed' over the sessions run.
+
+    python3 scripts/fuzz-sessions.py WOJ_SESSION --sweeps [--base-only] [--only REGEX] [--jobs J] [--keep DIR]
+
+runs the sweeps, monotone relations and sign pairs of scripts/sweeps.py
+instead (one input of a worked case moved over a realistic range, numbers
+and verdicts compared; the checks above apply to each of their sessions);
+the last line is then 'N passed, N failed' over the relations.
 """
 import argparse
 import math
@@ -218,6 +225,50 @@ def negative(line):
     return False
 
 
+def output_problems(out, drives, max_bytes):
+    """What one session's output and the reports it left in DRIVES show:
+    verdicts on nothing, asterisks, non-finite numbers, impossible sizes,
+    verdicts on a negative width, loss or lever arm, reports past MAX_BYTES."""
+    problems = []
+    for line in out.splitlines():
+        if line.startswith("1025:") and VERDICT_ON_NOTHING.search(line):
+            problems.append(f"verdict on nothing: {line}")
+        if ASTERISKS.search(line):
+            problems.append(f"asterisks: {line}")
+    # Each compute's result fields, with the brief report some of them
+    # hold: a verdict on a negative width, loss or lever arm.
+    for shown in out.split("\n1025:")[1:]:
+        found = [l for l in shown.splitlines() if negative(l)]
+        if found and VERDICT.search(shown):
+            problems.append(f"verdict on a negative width, loss or lever arm: {found[0]}")
+    reports = {}
+    for dirpath, _, files in os.walk(drives):
+        for f in files:
+            full = os.path.join(dirpath, f)
+            if os.path.getsize(full) > max_bytes:
+                problems.append(f"{f} past {max_bytes} bytes")
+            elif f.upper().endswith((".OUT", ".TEX")):
+                text = open(full, "rb").read().decode("gbk", "replace")
+                reports[f] = text
+                m = ASTERISKS.search(text)
+                if m:
+                    line = text[text.rfind("\n", 0, m.start()) + 1:].split("\r")[0]
+                    problems.append(f"{f} shows asterisks: {line}")
+            if f.upper().endswith(".OUT") and f in reports:
+                # No brief report may stand on a number that is not one.
+                text = reports[f]
+                if re.search(r"NaN|Inf", text):
+                    problems.append(f"{f} shows a non-finite number")
+                m = IMPOSSIBLE.search(text)
+                if m:
+                    problems.append(f"{f} states an impossible size: {m.group(0)}")
+                found = [l for l in text.splitlines() if negative(l)]
+                if found and VERDICT.search(text):
+                    problems.append(f"{f} states a verdict on a negative width, loss or "
+                                    f"lever arm: {found[0].strip()}")
+    return problems
+
+
 def run_one(args, n):
     rng = random.Random(args.seed * 1000003 + n)
     if rng.random() < 0.2:
@@ -256,42 +307,7 @@ def run_one(args, n):
                 first = [l for l in err.splitlines() if "runtime error" in l or "ERROR: AddressSanitizer" in l]
                 problems.append(f"{keyid}: exit {p.returncode}: " +
                                 (first[0].strip() if first else err.strip()[-600:]))
-            for line in out.splitlines():
-                if line.startswith("1025:") and VERDICT_ON_NOTHING.search(line):
-                    problems.append(f"{keyid}: verdict on nothing: {line}")
-                if ASTERISKS.search(line):
-                    problems.append(f"{keyid}: asterisks: {line}")
-            # Each compute's result fields, with the brief report some of them
-            # hold: a verdict on a negative width, loss or lever arm.
-            for shown in out.split("\n1025:")[1:]:
-                found = [l for l in shown.splitlines() if negative(l)]
-                if found and VERDICT.search(shown):
-                    problems.append(f"{keyid}: verdict on a negative width, loss or lever arm: {found[0]}")
-            reports = {}
-            for dirpath, _, files in os.walk(drives):
-                for f in files:
-                    full = os.path.join(dirpath, f)
-                    if os.path.getsize(full) > args.max_bytes:
-                        problems.append(f"{keyid}: {f} past {args.max_bytes} bytes")
-                    elif f.upper().endswith((".OUT", ".TEX")):
-                        text = open(full, "rb").read().decode("gbk", "replace")
-                        reports[f] = text
-                        m = ASTERISKS.search(text)
-                        if m:
-                            line = text[text.rfind("\n", 0, m.start()) + 1:].split("\r")[0]
-                            problems.append(f"{keyid}: {f} shows asterisks: {line}")
-                    if f.upper().endswith(".OUT") and f in reports:
-                        # No brief report may stand on a number that is not one.
-                        text = reports[f]
-                        if re.search(r"NaN|Inf", text):
-                            problems.append(f"{keyid}: {f} shows a non-finite number")
-                        m = IMPOSSIBLE.search(text)
-                        if m:
-                            problems.append(f"{keyid}: {f} states an impossible size: {m.group(0)}")
-                        found = [l for l in text.splitlines() if negative(l)]
-                        if found and VERDICT.search(text):
-                            problems.append(f"{keyid}: {f} states a verdict on a negative width, loss or "
-                                            f"lever arm: {found[0].strip()}")
+            problems += [f"{keyid}: {q}" for q in output_problems(out, drives, args.max_bytes)]
         if problems and args.keep:
             os.makedirs(args.keep, exist_ok=True)
             with open(os.path.join(args.keep, f"finding-{n}.txt"), "w", encoding="utf-8") as f:
@@ -303,6 +319,32 @@ def run_one(args, n):
         shutil.rmtree(work, ignore_errors=True)
 
 
+def sweeps(args):
+    """The --sweeps mode: every relation of the sweeps table, one a line of
+    the closing count."""
+    import sweeps as sw
+    runner = sw.Runner(args.session, CALCS, lambda out, drives: output_problems(out, drives, args.max_bytes),
+                       args.timeout)
+    chosen = [r for r in sw.rows(not args.base_only) if re.search(args.only, sw.row_name(r))]
+    failed = 0
+    with ThreadPoolExecutor(args.jobs) as ex:
+        for n, (name, problems, scripts) in enumerate(ex.map(lambda r: sw.run_row(runner, r), chosen)):
+            if problems:
+                failed += 1
+                print(f"relation {n}: {name}")
+                for p in problems:
+                    print(f"    {p}")
+                if args.keep:
+                    os.makedirs(args.keep, exist_ok=True)
+                    with open(os.path.join(args.keep, f"sweep-{n}.txt"), "w", encoding="utf-8") as f:
+                        f.write(name + "\n" + "\n".join(problems) + "\n")
+                        for i, s in enumerate(scripts):
+                            f.write(f"--- session {i}\n{s}")
+    print(f"{runner.sessions} sessions over {len(chosen)} relations")
+    print(f"{len(chosen) - failed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("session")
@@ -312,8 +354,16 @@ def main():
     ap.add_argument("--timeout", type=float, default=20.0)
     ap.add_argument("--max-bytes", type=int, default=8 << 20)
     ap.add_argument("--keep", default="")
+    ap.add_argument("--sweeps", action="store_true",
+                    help="run the sweeps, monotone relations and sign pairs of scripts/sweeps.py instead")
+    ap.add_argument("--only", default="",
+                    help="with --sweeps: only the relations whose name (as the findings print it) matches")
+    ap.add_argument("--base-only", action="store_true",
+                    help="with --sweeps: each relation from its worked case only, not from its variants")
     args = ap.parse_args()
     args.session = os.path.abspath(args.session)
+    if args.sweeps:
+        return sweeps(args)
     failed = 0
     with ThreadPoolExecutor(args.jobs) as ex:
         for n, problems in ex.map(lambda n: run_one(args, n), range(args.sessions)):
