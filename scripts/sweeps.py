@@ -301,7 +301,11 @@ SWEEPS = [
     # --- WOJ-203, capacity of a prestressed tie with given steel
     ("203", 1019, [300, 600, 900, 1200],                     "up", "Nu"),
     ("203", 1017, [300, 500, 700, 900],                      "up", "Nu"),
-    ("203", 1007, [100, 300, 600, 900],                      "up", "Nu"),
+    # GB50010-2010 6.2.23-2 takes e' and h'0 to the resultant of A's and A'p:
+    # with a's off a'p, more A's moves that resultant and Nu2 falls a little
+    # (803.85 -> 801.88 kN over A's 100 -> 900, on the safe side), as the
+    # clause has it. With a's = a'p the resultant stays and Nu never falls.
+    ("203", 1007, [100, 300, 600, 900],                      "up", "Nu", {"with": {1057: 80}}),
     ("203", 1015, [0, 200, 400, 600],                        "up", "Nu"),
     ("203", 1036, ["300", "335", "400", "500"],              "up", "Nu"),
     ("203", 1089, [10],                                      "sign", "Nu", {"box": "e|偏心"}),
@@ -413,7 +417,11 @@ SWEEPS = [
     ("1201", 1064, [60],                                     "sign", "", {"box": "V"}),
     # --- button 1027 (the axial column of dialog 102), button 1048 (the joint)
     ("1027", 1042, [2400, 4200, 6000, 9000, 12000, 15000],   "falls", "N Nk"),
-    ("1027", 1042, [15000, 16000, 20000, 26000],             "falls", "N Nk", {"refuse": True}),  # past l0/b 50
+    # Past l0/b 50 phi goes on by the commentary's formula, held at the
+    # table's last 0.19 until the formula falls below it (l0/b 54.8): the
+    # capacity never rises from 15 m on, and falls at every step from 17 m.
+    ("1027", 1042, [15000, 16000, 17000],                    "down", "N Nk"),
+    ("1027", 1042, [17000, 20000, 26000],                    "falls", "N Nk", {"refuse": True}),
     ("1027", 1015, [1000, 1884, 3000, 4000],                 "up", "N Nk"),
     ("1027", 1035, ["C25", "C30", "C40", "C50"],             "up", "N Nk"),
     ("1027", 1059, [300, 350, 400],                          "up", "N Nk"),

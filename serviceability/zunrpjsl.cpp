@@ -287,31 +287,53 @@ void designLarge(Design& d, const REAL& givenAsp) {
     }
 }
 
+// Whether N lies between the two layers (small eccentric tension).
+bool smallEccentricity(const Design& d) { return std::fabs(static_cast<double>(d.e0)) <= d.h / 2.0f - d.a; }
+
+// The least A's: in small eccentric tension both layers are in tension and
+// each takes the tension side's least ratio, the larger of 0.2 % and
+// 0.45 ft/fy (GB50010-2010 8.5.1, note 3); 0.002bh was taken for A's there
+// (513.0 mm2 for As, 480.0 for A's at C40: the two signs of M gave
+// different designs). In large eccentric tension A's is the compression
+// side: 0.002bh.
+REAL leastAsp(const Design& d) { return smallEccentricity(d) ? d.asMin : d.aspMin; }
+
 // The minimum reinforcement and the closing line with the bars to provide.
 void minimumCheck(const Design& d) {
+    const bool small = smallEccentricity(d);
+    const REAL aspMin = leastAsp(d);
     const REAL byFt = 0.45f * d.ft * d.b * d.h / d.fy;
+    const char* asRule = byFt > d.aspMin ? "取0.45Ft×b×h/Fy=" : "取0.002b×h=";
     WR(9, R"(检查纵筋最小配筋限值:\ \\[9pt])");
-    WR(9, "受拉侧最小配筋$A_{s,min}=", Fw(7, 1, d.asMin), R"(mm^2$,\ 受压侧最小配筋$A^,_{s,min}=)",
-       Fw(7, 1, d.aspMin), R"(mm^2$\\[9pt])");
-    WR(8, " 纵筋最小配筋限值,0.45Ft×b×h/Fy=", Fw(7, 1, byFt), "mm^2; 0.002×B×H=", Fw(7, 1, d.aspMin), " mm^2");
-    const bool asLow = d.As < d.asMin, aspLow = d.Asp < d.aspMin;
+    if (small) {
+        WR(9, R"(小偏心受拉，两侧钢筋均受拉，各侧最小配筋$A_{s,min}=A^,_{s,min}=\max(0.2\%,0.45f_t/f_y)bh=)",
+           Fw(7, 1, d.asMin), R"(mm^2$(GB50010-2010第8.5.1条)\\[9pt])");
+        WR(8, " 小偏心受拉,两侧均受拉,各侧最小配筋max(0.002,0.45Ft/Fy)×b×h=", Fw(7, 1, d.asMin), " mm^2");
+    } else {
+        WR(9, "受拉侧最小配筋$A_{s,min}=", Fw(7, 1, d.asMin), R"(mm^2$,\ 受压侧最小配筋$A^,_{s,min}=)",
+           Fw(7, 1, d.aspMin), R"(mm^2$\\[9pt])");
+        WR(8, " 纵筋最小配筋限值,0.45Ft×b×h/Fy=", Fw(7, 1, byFt), "mm^2; 0.002×B×H=", Fw(7, 1, d.aspMin),
+           " mm^2");
+    }
+    const bool asLow = d.As < d.asMin, aspLow = d.Asp < aspMin;
     if (asLow)
         WR(9, "算出的受拉侧配筋小于最小配筋，取$A_s=A_{s,min}=", Fw(7, 1, d.asMin), R"(mm^2$\\[9pt])");
     else
         WR(9, R"(算出的受拉侧配筋满足最小配筋率要求。\\[9pt])");
+    const char* const other = small ? "算出的$A^,_s$侧配筋" : "算出的受压侧配筋";
     if (aspLow)
-        WR(9, "算出的受压侧配筋小于最小配筋，取$A^,_s=A_{s,min}=", Fw(7, 1, d.aspMin), R"(mm^2$\\[9pt])");
+        WR(9, other, "小于最小配筋，取$A^,_s=A^,_{s,min}=", Fw(7, 1, aspMin), R"(mm^2$\\[9pt])");
     else
-        WR(9, R"(算出的受压侧配筋满足最小配筋率要求。\\[9pt])");
+        WR(9, other, R"(满足最小配筋率要求。\\[9pt])");
 
-    const char* asRule = byFt > d.aspMin ? "取0.45Ft×b×h/Fy=" : "取0.002b×h=";
+    const char* aspRule = small ? asRule : "取0.002b×h=";
     if (asLow && aspLow)
-        WR(8, " As=", Fw(8, 1, d.As), asRule, Fw(7, 1, d.asMin), "; A\"s=", Fw(8, 1, d.Asp), "取0.002b×h=",
-           Fw(7, 1, d.aspMin), " mm^2");
+        WR(8, " As=", Fw(8, 1, d.As), asRule, Fw(7, 1, d.asMin), "; A\"s=", Fw(8, 1, d.Asp), aspRule,
+           Fw(7, 1, aspMin), " mm^2");
     else if (asLow)
         WR(8, " As=", Fw(8, 1, d.As), asRule, Fw(7, 1, d.asMin), "; A\"s=", Fw(8, 1, d.Asp), " mm^2");
     else if (aspLow)
-        WR(8, " As=", Fw(8, 1, d.As), "; A\"s=", Fw(8, 1, d.Asp), "取ρmin×b×h=", Fw(7, 1, d.aspMin), " mm^2");
+        WR(8, " As=", Fw(8, 1, d.As), "; A\"s=", Fw(8, 1, d.Asp), "取ρmin×b×h=", Fw(7, 1, aspMin), " mm^2");
     else
         WR(8, " As=", Fw(8, 1, d.As), "; A\"s=", Fw(8, 1, d.Asp), "mm^2");
 
@@ -319,8 +341,7 @@ void minimumCheck(const Design& d) {
     // below its minimum (A's 0.0 at e0 = h/2 - a) showed as computed while
     // the minimum was taken.
     if (asLow || aspLow) {
-        const bool small = std::fabs(static_cast<double>(d.e0)) <= d.h / 2.0f - d.a;
-        showResult(rec(small ? "小偏心受拉" : "大偏心受拉", "A\"s=", Fw(8, 1, aspLow ? d.aspMin : d.Asp),
+        showResult(rec(small ? "小偏心受拉" : "大偏心受拉", "A\"s=", Fw(8, 1, aspLow ? aspMin : d.Asp),
                        aspLow ? "(最小配筋)" : "", "; As=", Fw(8, 1, asLow ? d.asMin : d.As), asLow ? "(最小配筋)" : "",
                        "mm^2"));
     }

@@ -1,5 +1,6 @@
 // Calculation 204: the asymmetric bars of a rectangular member in eccentric
 // tension, through its small and large cases, with A's given or not.
+#include <cstdio>
 #include "serviceability/zunrpjsl.h"
 #include "tests/serviceability/enm_fixture.h"
 #include "tests/serviceability/tension_capacity.h"
@@ -33,7 +34,9 @@ TEST_F(Design204, SmallTensionHandChecked) {
                             " e0= 100.0 mm; e= 160.0 mm; e\"= 360.0 mm",
                             " A\"s=Ne/[fy(h\"0-a)]=  500000.×  160.0/[360.×( 560- 40)]=    427.4mm^2",
                             " As=Ne\"/[fy(h0-a\")]=  500000.×  360.0/[360.×( 560- 40)]=    961.5mm^2",
-                            " 纵筋最小配筋限值,0.45Ft×b×h/Fy=  429.0mm^2; 0.002×B×H=  480.0 mm^2",
+                            // both layers in tension: each takes the tension side's
+                            // least ratio, max(0.002, 0.45 ft/fy) = 0.002 here
+                            " 小偏心受拉,两侧均受拉,各侧最小配筋max(0.002,0.45Ft/Fy)×b×h=  480.0 mm^2",
                             " As=   961.5; A\"s=   427.4取ρmin×b×h=  480.0 mm^2"}));
     // The field states what the reports adopt: A's at its minimum.
     EXPECT_EQ(status(), "小偏心受拉A\"s=480.0(最小配筋); As=961.5mm^2");
@@ -41,9 +44,37 @@ TEST_F(Design204, SmallTensionHandChecked) {
     EXPECT_TRUE(hasLine(sheet, R"($e_0=M/N=      50000./   500.00= 100.00mm$)"));
     EXPECT_TRUE(hasLine(sheet, R"($\leq 0.5h-a_s=0.5\times  600- 40=  260mm$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"($A^,_s=\frac{Ne}{f_y(h_0-a^,_s)}=\frac{  500000.\times  160.00}{360.\times( 560- 40)}=    427.4mm^2$\\[9pt])"));
-    EXPECT_TRUE(hasLine(sheet, R"(算出的受压侧配筋小于最小配筋，取$A^,_s=A_{s,min}=  480.0mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"(算出的$A^,_s$侧配筋小于最小配筋，取$A^,_s=A^,_{s,min}=  480.0mm^2$\\[9pt])"));
     EXPECT_EQ(sheet.back(), R"(\end{document})");
     EXPECT_FALSE(isOpen(8) || isOpen(9));
+}
+
+// At C40 0.45 ft/fy (1.71/360) is 0.214 %, above 0.2 %: in small eccentric
+// tension both layers take 0.45 x 1.71 x 400 x 600 / 360 = 513.0 (GB50010-2010
+// 8.5.1), so the two signs of M give the mirrored design. A's took 0.002bh
+// = 480.0 while the other sign gave As 513.0.
+TEST_F(Design204, SmallTensionSignsMirrorWithTheTensionMinimum) {
+    for (float m : {50.0f, 100.0f}) {
+        SCOPED_TRACE(m);
+        reopen();
+        REAL asbar = 0.0f;
+        ZUNRPJSL(40, 400, 600, 40, 400, 0, 500.0f, asbar, m);
+        const std::string positive = status();
+        reopen();
+        asbar = 0.0f;
+        ZUNRPJSL(40, 400, 600, 40, 400, 0, 500.0f, asbar, -m);
+        const std::string negative = status();
+        EXPECT_NE(positive.find("A\"s=513.0(最小配筋)"), std::string::npos) << positive;
+        // the faces swap: what +M gives As, -M gives A's, and the other way
+        const auto areas = [](const std::string& s) {
+            float asp = 0, as = 0;
+            std::sscanf(s.substr(s.find("A\"s=") + 4).c_str(), "%f", &asp);
+            std::sscanf(s.substr(s.find("; As=") + 5).c_str(), "%f", &as);
+            return std::pair{asp, as};
+        };
+        EXPECT_FLOAT_EQ(areas(positive).first, areas(negative).second) << positive << " / " << negative;
+        EXPECT_FLOAT_EQ(areas(positive).second, areas(negative).first) << positive << " / " << negative;
+    }
 }
 
 // Seismic design takes 0.85 N: A's = 425000 x 160 / 187200 = 363.2.
@@ -220,12 +251,15 @@ TEST_F(Design204, NoteOnARaisedGivenAreaTypesets) {
 }
 
 // The closing line states the minimum beside an area that falls short; the
-// tension side names 0.45ft/fy where it exceeds 0.002 (steel 335, C30).
+// tension side names 0.45ft/fy where it exceeds 0.002 (steel 335, C30). In
+// small eccentric tension (the first three rows) both layers are in tension
+// and A's takes the tension side's minimum too (GB50010-2010 8.5.1): 480.0
+// for A's beside 514.8 for As gave the two signs of M different designs.
 TEST_F(Design204, ClosingLineByMinimum) {
     struct Case { int32_t ISS; float N, M, givenAsp; const char* line; };
     const Case cases[] = {
         {400, 100.0f, 0.5f, 0.0f, " As=   141.6取0.002b×h=  480.0; A\"s=   136.2取0.002b×h=  480.0 mm^2"},
-        {335, 100.0f, 0.5f, 0.0f, " As=   169.9取0.45Ft×b×h/Fy=  514.8; A\"s=   163.5取0.002b×h=  480.0 mm^2"},
+        {335, 100.0f, 0.5f, 0.0f, " As=   169.9取0.45Ft×b×h/Fy=  514.8; A\"s=   163.5取0.45Ft×b×h/Fy=  514.8 mm^2"},
         {400, 100.0f, 0.5f, 600.0f, " As=   141.6取0.002b×h=  480.0; A\"s=   600.0 mm^2"},
         {400, 2000.0f, 2000.0f, 0.0f, " As= 14392.6; A\"s=  4228.0mm^2"},
     };
