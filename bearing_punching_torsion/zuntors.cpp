@@ -711,7 +711,8 @@ bool bendingOrRatios(Design& d) {
         if (!d.tension) {
             putResult(1050, rec(bars, Fw(7, 1, As), "mm^2;ξ=", Fw(5, 3, xi), ";ρ=", Fw(5, 3, 100.0 * rho), "%"), 1);
         } else if (t.small) {
-            putResult(1050, rec("小偏心受拉", face, "As=", Fw(7, 1, adopted), ";另一侧A\"s=", Fw(7, 1, t.Asp), "mm^2"), 2);
+            putResult(1050, rec("小偏心受拉", face, "As=", Fw(7, 1, adopted), "mm^2;另一侧A\"s=", Fw(7, 1, t.Asp), "mm^2"),
+                      2);
         } else {
             putResult(1050, rec("大偏心受拉", face, "As=", Fw(7, 1, adopted), "mm^2;ρ=",
                                 Fw(5, 3, 100.0 * adopted / (d.b * d.h0)), "%"), 1);
@@ -762,7 +763,7 @@ bool bendingOrRatios(Design& d) {
            "=", Fw(8, 1, Abot), R"(mm^2$\\[9pt])");
         WR(8, " 截面受拉边纵筋面积=", Fw(8, 1, Abot), " mm^2");
         farFaceLines(d, t);
-        const std::string bars = "轴拉" + std::string(face) + "As=" + bare(t.As) + ";另一侧A\"s=" + bare(t.Asp) + "mm^2";
+        const std::string bars = "轴拉" + std::string(face) + "As=" + bare(t.As) + "mm^2;另一侧A\"s=" + bare(t.Asp) + "mm^2";
         text1050 = text1050.empty() ? bars : text1050 + ";" + bars;
     }
     // |M| of exactly 0.1 kN.m without tension: no text of this calculation
