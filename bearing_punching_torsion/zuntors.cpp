@@ -206,6 +206,30 @@ bool tensionNeglectChecks(const Design& d) {
     return true;
 }
 
+// A_st1/s of one outer leg with the axial term: +0.07 N/A of GB50010-2010
+// 6.4.14-2 under compression, -0.2 N/A of 6.4.17-2 under tension (N_t
+// clamped so that the concrete's term stays at least nil). Writes the
+// formula to both reports; A_st1/s as the formula gives it.
+REAL axialTorsionQuotient(const Design& d, REAL betat) {
+    const bool tension = d.tension;
+    const REAL N = tension ? d.Nt : d.Nc;
+    const REAL nT = (tension ? 0.2 : 0.07) * N / (d.b * d.h);
+    const double concrete = tension ? 0.35 * d.ft - nT : 0.35 * d.ft + nT;
+    const REAL q = torsionQuotient(1.0e6 * d.T - concrete * betat * d.Wt, d);
+    const char* term = tension ? "-0.2" : "+0.07";
+    WR(9, R"($\frac{A_{st1}}{s}\geq\frac{T-\beta_t(0.35f_t)", term, R"(\frac{N}{bh})W_t})",
+       R"({1.2\sqrt{\zeta}f_{yv}A_{cor}}$(规范)", tension ? "6.4.17-2" : "6.4.14-2", R"()\\[9pt])");
+    WR(9, R"(\indent$=\frac{)", Fw(7, 2, d.T), R"(\times10^6-)", Fw(5, 3, betat), R"(\times(0.35\times)",
+       Fw(4, 2, d.ft), term, R"(\times\frac{)", Fw(12, 0, N), "}{", Iw(4, d.IB), R"(\times)", Iw(4, d.IH),
+       R"(})\times)", Fw(7, 2, d.Wt / 1.0e6), R"(\times10^6}{1.2\sqrt{)", Fw(3, 1, d.zeta), R"(}\times)",
+       Fw(4, 0, d.fyv), R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(5, 3, q), R"(mm^2/mm$\\[9pt])");
+    if (tension)
+        WR(8, " 轴拉力N=", Fw(9, 0, N), "; 0.2×N/(Bb×Hb)=", Fw(13, 3, nT));
+    else
+        WR(8, " 轴压力N=", Fw(9, 0, N), "; 0.07×N/(Bb×Hb)=", Fw(13, 3, nT));
+    return q;
+}
+
 // Stirrups and longitudinal torsion bars when the shear is not negligible.
 void shearTorsion(Design& d) {
     WR(9, R"(③剪扭箍筋计算\\[9pt])");
@@ -307,26 +331,8 @@ void shearTorsion(Design& d) {
     // Torsion stirrups of one outer leg: GB50010-2010 6.4.8-3, with the axial
     // term of 6.4.14-2 (compression) or 6.4.17-2 (tension).
     REAL q;
-    if (d.N > 0.1f) {
-        const REAL nT = 0.07 * d.Nc / (d.b * d.h);
-        q = torsionQuotient(1.0e6 * d.T - (0.35 * d.ft + nT) * betat * d.Wt, d);
-        WR(9, R"($\frac{A_{st1}}{s}\geq\frac{T-\beta_t(0.35f_t+0.07\frac{N}{bh})W_t})",
-           R"({1.2\sqrt{\zeta}f_{yv}A_{cor}}$(规范6.4.14-2)\\[9pt])");
-        WR(9, R"(\indent$=\frac{)", Fw(7, 2, d.T), R"(\times10^6-)", Fw(5, 3, betat), R"(\times(0.35\times)",
-           Fw(4, 2, d.ft), R"(+0.07\times\frac{)", Fw(12, 0, d.Nc), "}{", Iw(4, d.IB), R"(\times)", Iw(4, d.IH),
-           R"(})\times)", Fw(7, 2, d.Wt / 1.0e6), R"(\times10^6}{1.2\sqrt{)", Fw(3, 1, d.zeta), R"(}\times)",
-           Fw(4, 0, d.fyv), R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(5, 3, q), R"(mm^2/mm$\\[9pt])");
-        WR(8, " 轴压力N=", Fw(9, 0, d.Nc), "; 0.07×N/(Bb×Hb)=", Fw(13, 3, nT));
-    } else if (d.tension) {
-        const REAL nT = 0.2 * d.Nt / (d.b * d.h);
-        q = torsionQuotient(1.0e6 * d.T - (0.35 * d.ft - nT) * betat * d.Wt, d);
-        WR(9, R"($\frac{A_{st1}}{s}\geq\frac{T-\beta_t(0.35f_t-0.2\frac{N}{bh})W_t})",
-           R"({1.2\sqrt{\zeta}f_{yv}A_{cor}}$(规范6.4.17-2)\\[9pt])");
-        WR(9, R"(\indent$=\frac{)", Fw(7, 2, d.T), R"(\times10^6-)", Fw(5, 3, betat), R"(\times(0.35\times)",
-           Fw(4, 2, d.ft), R"(-0.2\times\frac{)", Fw(12, 0, d.Nt), "}{", Iw(4, d.IB), R"(\times)", Iw(4, d.IH),
-           R"(})\times)", Fw(7, 2, d.Wt / 1.0e6), R"(\times10^6}{1.2\sqrt{)", Fw(3, 1, d.zeta), R"(}\times)",
-           Fw(4, 0, d.fyv), R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(5, 3, q), R"(mm^2/mm$\\[9pt])");
-        WR(8, " 轴拉力N=", Fw(9, 0, d.Nt), "; 0.2×N/(Bb×Hb)=", Fw(13, 3, nT));
+    if (d.N > 0.1f || d.tension) {
+        q = axialTorsionQuotient(d, betat);
     } else {
         // GB50010-2010 6.4.8-3
         q = torsionQuotient(1.0e6 * d.T - 0.35 * betat * d.ft * d.Wt, d);
@@ -426,19 +432,26 @@ void shearTorsion(Design& d) {
     putResult(1049, rec("抗扭纵向钢筋截面积AstL=", Fw(9, 1, d.Astl), "mm^2"), 1);
 }
 
-// GB50010-2010 6.4.11: an axial tension takes 0.2 N/A off the concrete's
-// 0.35 f_t of pure torsion (N clamped so that the term stays at least nil).
-// Writes the formula to both reports; A_st1/s as the formula gives it.
-REAL tensionTorsionQuotient(const Design& d) {
-    const REAL nT = 0.2 * d.Nt / (d.b * d.h);
-    const REAL q = torsionQuotient(1.0e6 * d.T - (0.35 * d.ft - nT) * d.Wt, d);
-    WR(9, R"($\frac{A_{st1}}{s}=\frac{T-(0.35f_t-0.2\frac{N}{bh})",
+// The concrete's 0.35 f_t of pure torsion with an axial force: +0.07 N/A
+// under compression (GB50010-2010 6.4.4), -0.2 N/A under tension (6.4.11; N
+// clamped so that the term stays at least nil). Writes the formula to both
+// reports; A_st1/s as the formula gives it.
+REAL axialPureTorsionQuotient(const Design& d, bool tension) {
+    const REAL N = tension ? d.Nt : d.Nc;
+    const REAL nT = (tension ? 0.2 : 0.07) * N / (d.b * d.h);
+    const double concrete = tension ? 0.35 * d.ft - nT : 0.35 * d.ft + nT;
+    const REAL q = torsionQuotient(1.0e6 * d.T - concrete * d.Wt, d);
+    const char* term = tension ? "-0.2" : "+0.07";
+    WR(9, R"($\frac{A_{st1}}{s}=\frac{T-(0.35f_t)", term, R"(\frac{N}{bh})",
        R"(W_t}{1.2\sqrt{\zeta}f_{yv}A_{cor}}$\\[9pt])");
-    WR(9, R"(\indent$=\frac{)", Fw(7, 2, d.T), R"(\times10^6-(0.35\times)", Fw(4, 2, d.ft),
-       R"(-0.2\times\frac{)", Fw(9, 0, d.Nt), "}{", Iw(4, d.IB), R"(\times)", Iw(4, d.IH), R"(})\times)",
+    WR(9, R"(\indent$=\frac{)", Fw(7, 2, d.T), R"(\times10^6-(0.35\times)", Fw(4, 2, d.ft), term,
+       R"(\times\frac{)", Fw(9, 0, N), "}{", Iw(4, d.IB), R"(\times)", Iw(4, d.IH), R"(})\times)",
        Fw(7, 2, d.Wt / 1.0e6), R"(\times10^6}{1.2\sqrt{)", Fw(3, 1, d.zeta), R"(}\times)", Fw(4, 0, d.fyv),
        R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(6, 3, q), R"(mm$\\[9pt])");
-    WR(8, " 轴拉力ZLJ=", Fw(9, 0, d.Nt), ";0.2×ZLJ/(Bb×Hb)=", Fw(13, 3, nT));
+    if (tension)
+        WR(8, " 轴拉力ZLJ=", Fw(9, 0, N), ";0.2×ZLJ/(Bb×Hb)=", Fw(13, 3, nT));
+    else
+        WR(8, " 轴压力N=", Fw(9, 0, N), ";0.07×N/(Bb×Hb)=", Fw(13, 3, nT));
     return q;
 }
 
@@ -448,7 +461,7 @@ void torsionOnly(Design& d) {
     if (d.M >= 0.1f) {
         // GB50010-2010 6.4.4-1; an axial compression is left out (safe side),
         // a tension is not (6.4.11).
-        const REAL q = d.tension ? tensionTorsionQuotient(d)
+        const REAL q = d.tension ? axialPureTorsionQuotient(d, true)
                                  : torsionQuotient(1.0e6 * d.T - 0.35 * d.ft * d.Wt, d);
         const REAL Ast1s = torsionDemand(q);
         WR(8, " Ast1/s=", Fw(5, 3, Ast1s));
@@ -482,19 +495,8 @@ void torsionOnly(Design& d) {
     }
 
     REAL Ast1s;
-    if (d.N > 0.1f) {
-        const REAL nT = 0.07 * d.Nc / (d.b * d.h);
-        const REAL q = torsionQuotient(1.0e6 * d.T - (0.35 * d.ft + nT) * d.Wt, d);
-        Ast1s = torsionDemand(q);
-        WR(9, R"($\frac{A_{st1}}{s}=\frac{T-(0.35f_t+0.07\frac{N}{bh})",
-           R"(W_t}{1.2\sqrt{\zeta}f_{yv}A_{cor}}$\\[9pt])");
-        WR(9, R"(\indent$=\frac{)", Fw(7, 2, d.T), R"(\times10^6-(0.35\times)", Fw(4, 2, d.ft),
-           R"(+0.07\times\frac{)", Fw(9, 0, d.Nc), "}{", Iw(4, d.IB), R"(\times)", Iw(4, d.IH), R"(})\times)",
-           Fw(7, 2, d.Wt / 1.0e6), R"(\times10^6}{1.2\sqrt{)", Fw(3, 1, d.zeta), R"(}\times)", Fw(4, 0, d.fyv),
-           R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(6, 3, q), R"(mm$\\[9pt])");
-        WR(8, " 轴压力N=", Fw(9, 0, d.Nc), ";0.07×N/(Bb×Hb)=", Fw(13, 3, nT));
-    } else if (d.tension) {
-        Ast1s = torsionDemand(tensionTorsionQuotient(d));
+    if (d.N > 0.1f || d.tension) {
+        Ast1s = torsionDemand(axialPureTorsionQuotient(d, d.tension));
     } else {
         const REAL q = torsionQuotient(1.0e6 * d.T - 0.35 * d.ft * d.Wt, d);
         Ast1s = torsionDemand(q);

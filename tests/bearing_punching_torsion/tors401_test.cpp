@@ -32,6 +32,12 @@ protected:
         ZUNTORS(in.IB, in.IH, in.ICS, in.ISS, in.JSS, in.IA, in.IC, in.IDG, in.JZS, in.KJZ, in.AL, in.ZETA, in.T,
                 in.N, in.V, in.M, IERR);
     }
+    // A fresh pair of reports for the inputs `i`.
+    void rerun(const In& i) {
+        in = i;
+        reopen();
+        run();
+    }
     static std::string field(int32_t id) {
         std::string s;
         WDialogGetString(id, s);
@@ -472,9 +478,7 @@ TEST_F(Torsion, EveryRouteTakesTheLeastRatioWhenTheConcreteCarriesTheTorque) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        in = c.in;
-        reopen();
-        run();
+        rerun(c.in);
         EXPECT_EQ(field(1028), c.f1028);
         expectShownNumbers(lines(8));
         expectShownNumbers(lines(9));
@@ -593,11 +597,11 @@ TEST_F(Torsion, AxialTensionCasesByNumber) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        in = c.in;
-        reopen();
-        run();
+        rerun(c.in);
         EXPECT_EQ(field(c.field), c.text);
-        if (*c.briefLine) EXPECT_TRUE(has(lines(8), c.briefLine));
+        if (*c.briefLine) {
+            EXPECT_TRUE(has(lines(8), c.briefLine));
+        }
         expectShownNumbers(lines(8));
         expectShownNumbers(lines(9));
         EXPECT_EQ(lines(9).back(), R"(\end{document})");
@@ -633,9 +637,7 @@ TEST_F(Torsion, AxialForceCountsTheOuterLegs) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        in = c.in;
-        reopen();
-        run();
+        rerun(c.in);
         EXPECT_EQ(field(1028), c.f1028);
         EXPECT_TRUE(has(lines(9), R"(轴压力的有利作用$0.07N$(规范6.4.14-1)不计入受剪\\[9pt])"));
     }
