@@ -176,22 +176,27 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     WR(9, "$F_{l,eq}=", Fw(12, 1, FleqK), R"(kN>[F_l]$,\ 需要配钢筋.\\[9pt])");
     putResult(1025, rec("Fleq=", Fw(12, 1, FleqK), " ＞Flu=", Fw(12, 1, Flu / 1000.0f), " kN,需要配钢筋."));
 
+    // GB50010-2010 6.5.3-1 (11.9.4-1 with gamma_RE), taken with beta_h as
+    // well (at most 1: the safe side). Both reports substitute beta_h, so that
+    // each line gives the value it prints.
     const double limitBase = eta * um * h0;
     const REAL Fmax = seismic ? REAL(betah * 1.2f * ft * limitBase / 0.85f) : REAL(betah * 1.2f * ft * limitBase);
     const REAL FmaxK = Fmax / 1000.0f;
     const bool holds = Fleq <= Fmax;
-    const char* limit = seismic ? "1.2Ft×η×Um×h0/0.85=" : "1.2Ft×η×Um×h0=";
+    const char* limit = seismic ? "1.2βh×Ft×η×Um×h0/0.85=" : "1.2βh×Ft×η×Um×h0=";
+    const char* gammaRE = seismic ? "/0.85=" : "=";
+    WR(8, " 1.2×βh×Ft×η×Um×h0", gammaRE, "1.2×", Fw(7, 5, betah), "×", Fw(4, 2, ft), "×", Fw(5, 3, eta), "×",
+       Fw(7, 0, um), "×", Iw(4, h0), gammaRE, Fw(12, 1, FmaxK), "kN");
     if (seismic) {
-        WR(8, " 1.2×Ft×η×Um×h0/0.85=", Fw(12, 1, FmaxK), "kN");
-        WR(9, R"($F_{lu}=1.2f_t\eta u_mh_0/\gamma_{RE}$\\[9pt])");
-        WR(9, R"($=1.2\times)", Fw(4, 2, ft), R"(\times)", Fw(5, 2, eta), R"(\times)", Fw(9, 0, um), R"(\times)",
-           Iw(5, h0), "/0.85=", Fw(12, 0, Fmax), R"(N$\\[9pt])");
+        WR(9, R"($F_{lu}=1.2\beta_hf_t\eta u_mh_0/\gamma_{RE}$\\[9pt])");
+        WR(9, R"($=1.2\times)", Fw(7, 5, betah), R"(\times)", Fw(4, 2, ft), R"(\times)", Fw(5, 3, eta), R"(\times)",
+           Fw(9, 0, um), R"(\times)", Iw(5, h0), "/0.85=", Fw(12, 0, Fmax), R"(N$\\[9pt])");
     } else {
-        WR(8, " 1.2×Ft×η×Um×h0=", Fw(12, 1, FmaxK), "kN");
-        WR(9, R"($F_{lu}=1.2f_t\eta u_mh_0=1.2\times)", Fw(4, 2, ft), R"(\times)", Fw(5, 2, eta), R"(\times)",
-           Fw(9, 0, um), R"(\times)", Iw(5, h0), "=", Fw(12, 0, Fmax), R"(N$\\[9pt])");
+        WR(9, R"($F_{lu}=1.2\beta_hf_t\eta u_mh_0=1.2\times)", Fw(7, 5, betah), R"(\times)", Fw(4, 2, ft),
+           R"(\times)", Fw(5, 3, eta), R"(\times)", Fw(9, 0, um), R"(\times)", Iw(5, h0), "=", Fw(12, 0, Fmax),
+           R"(N$\\[9pt])");
     }
-    const char* texLimit = seismic ? R"(1.2f_t\eta u_mh_0/0.85=)" : R"(1.2f_t\eta u_mh_0=)";
+    const char* texLimit = seismic ? R"(1.2\beta_hf_t\eta u_mh_0/0.85=)" : R"(1.2\beta_hf_t\eta u_mh_0=)";
     if (!holds) {
         WR(9, R"($F_{l,eq}>)", texLimit, Fw(12, 1, FmaxK), R"(kN$不满足配筋的截面条件.\\[9pt])");
         putResult(1026, rec("Fleq ＞", limit, Fw(12, 1, FmaxK), " kN不满足配筋的截面条件."));

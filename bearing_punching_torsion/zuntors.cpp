@@ -48,6 +48,12 @@ struct Design {
     REAL fc, ft, fy, fyv, alpha1, betac;
     REAL b, h, h0, Acor, ucor, share, Wt;
     REAL Nc = 0.0f, Nt = 0.0f;
+    // An axial tension above 0.1 kN and its whole magnitude (N): the clamp of
+    // N_t serves the torsion term alone (GB50010-2010 6.4.11, 6.4.17-2 take
+    // the concrete's term not below nil); the shear term and the bars of the
+    // eccentric tension take the whole force.
+    bool tension = false;
+    REAL Nfull = 0.0f;
     REAL Ast1, rhoTlMin, AstlMin, rhoSvMin, smax;
     int32_t sTable = 0;           // table 9.2.9
     // Results of the stirrup and longitudinal-bar steps.
@@ -155,6 +161,75 @@ void adoptedSpacingLines(const Design& d, REAL Ast1s, REAL s) {
         WR(9, R"(采用的箍筋间距$s=)", Iw(3, d.sa), R"(\ mm$\\[9pt])");
 }
 
+// Step 1 under an axial tension: GB50010-2010 6.4.18 leaves the torque out
+// only up to (0.175 f_t - 0.1 N/A) W_t, half the concrete's term of 6.4.17-2
+// (N clamped as there); the shear is left out up to the like half of
+// 6.4.17-1's term at beta_t = 1, 0.35 f_t b h0 - 0.1 N (6.4.12 at N = 0).
+// Writes the limits and the verdict; false when no torsion design follows.
+bool tensionNeglectChecks(const Design& d) {
+    const double ftbh0 = static_cast<double>(d.ft) * d.b * d.h0;
+    // N_t at its clamp 1.75 f_t b h leaves nothing (not a rounding below nil).
+    REAL factor = 0.175 * d.ft - 0.1 * d.Nt / (d.b * d.h);
+    if (factor < 0.0f) factor = 0.0f;
+    const double Tneg = factor * d.Wt / 1.0e6;
+    const double Vraw = (0.35 * ftbh0 - 0.1 * d.Nfull) / 1000.0;
+    const double Vneg = Vraw > 0.0 ? Vraw : 0.0;
+    const char* below = Vraw > 0.0 ? "" : ",\\ 取0";
+    WR(9, R"(轴拉力下扭矩可忽略的限值$(0.175f_t-0.1\frac{N}{bh})W_t=(0.175\times)", Fw(4, 2, d.ft),
+       R"(-0.1\times\frac{)", Fw(12, 0, d.Nt), "}{", Iw(4, d.IB), R"(\times)", Iw(4, d.IH), R"(})\times)",
+       Fw(7, 2, d.Wt / 1.0e6), R"(\times10^6=)", Fw(8, 2, Tneg), R"(kN\cdot m$(规范6.4.18)\\[9pt])");
+    WR(9, R"(剪力可忽略的限值$0.35f_tbh_0-0.1N=0.35\times)", Fw(4, 2, d.ft), R"(\times)", Iw(4, d.IB), R"(\times)",
+       Iw(4, d.h0i), R"(-0.1\times)", Fw(12, 0, d.Nfull), "=", Fw(8, 2, Vraw), R"(kN$)", below, R"(\\[9pt])");
+    WR(8, " 轴拉力下扭矩可忽略的限值(0.175Ft-0.1N/(b×h))×Wt=(0.175×", Fw(4, 2, d.ft), "-0.1×", Fw(12, 0, d.Nt), "/(",
+       Iw(4, d.IB), "×", Iw(4, d.IH), "))×", Fw(7, 2, d.Wt / 1.0e6), "×10^6=", Fw(8, 2, Tneg), "kN·m(砼规6.4.18)");
+    WR(8, " 剪力可忽略的限值0.35Ft×b×h0-0.1N=0.35×", Fw(4, 2, d.ft), "×", Iw(4, d.IB), "×", Iw(4, d.h0i), "-0.1×",
+       Fw(12, 0, d.Nfull), "=", Fw(8, 2, Vraw), "kN", Vraw > 0.0 ? "" : ", 取0");
+    if (1.0e6 * d.T <= factor * d.Wt) {
+        constexpr const char* what = "仅需计算偏心受拉正截面承载力和斜截面受剪承载力";
+        WR(9, R"($T\le(0.175f_t-0.1\frac{N}{bh})W_t=)", Fw(8, 2, Tneg), R"(kN\cdot m$,\ )", what, R"(\\[9pt])");
+        WR(8, " T≤(0.175Ft-0.1N/(b×h))Wt=", Fw(8, 2, Tneg), "kN·m, ", what);
+        putResult(1025, rec("T≤(0.175Ft-0.1N/bh)Wt=", Fw(8, 2, Tneg), "kN·m, ", what), 1);
+        putResult(1026, "请使用ZUN相应菜单项计算", 0);
+        WR(9, R"(请使用ZUN相应菜单项计算\\[9pt])");
+        putResult(1028, " ", 0);
+        return false;
+    }
+    if (d.V > Vneg) {
+        WR(8, " T＞(0.175Ft-0.1N/(b×h))Wt=", Fw(7, 2, Tneg), "kN-m, V＞0.35Ft×b×ho-0.1N=", Fw(8, 2, Vneg),
+           "kN, 计算受剪,扭承载力");
+        putResult(1025, rec("T＞(0.175Ft-0.1N/bh)Wt=", Fw(6, 2, Tneg), "kN·m,V＞0.35Ftbho-0.1N", ", 算剪,扭承载力"), 1);
+    } else {
+        WR(8, " T＞(0.175Ft-0.1N/(b×h))Wt=", Fw(7, 2, Tneg), "kN-m, V≤0.35Ft×b×ho-0.1N=", Fw(8, 2, Vneg),
+           "kN, 需计算受扭承载力,可忽略剪力影响");
+        putResult(1025, rec("T＞(0.175Ft-0.1N/bh)Wt=", Fw(6, 2, Tneg), "kN·m,需算受扭承载力,可忽略剪力影响"), 1);
+    }
+    return true;
+}
+
+// A_st1/s of one outer leg with the axial term: +0.07 N/A of GB50010-2010
+// 6.4.14-2 under compression, -0.2 N/A of 6.4.17-2 under tension (N_t
+// clamped so that the concrete's term stays at least nil). Writes the
+// formula to both reports; A_st1/s as the formula gives it.
+REAL axialTorsionQuotient(const Design& d, REAL betat) {
+    const bool tension = d.tension;
+    const REAL N = tension ? d.Nt : d.Nc;
+    const REAL nT = (tension ? 0.2 : 0.07) * N / (d.b * d.h);
+    const double concrete = tension ? 0.35 * d.ft - nT : 0.35 * d.ft + nT;
+    const REAL q = torsionQuotient(1.0e6 * d.T - concrete * betat * d.Wt, d);
+    const char* term = tension ? "-0.2" : "+0.07";
+    WR(9, R"($\frac{A_{st1}}{s}\geq\frac{T-\beta_t(0.35f_t)", term, R"(\frac{N}{bh})W_t})",
+       R"({1.2\sqrt{\zeta}f_{yv}A_{cor}}$(规范)", tension ? "6.4.17-2" : "6.4.14-2", R"()\\[9pt])");
+    WR(9, R"(\indent$=\frac{)", Fw(7, 2, d.T), R"(\times10^6-)", Fw(5, 3, betat), R"(\times(0.35\times)",
+       Fw(4, 2, d.ft), term, R"(\times\frac{)", Fw(12, 0, N), "}{", Iw(4, d.IB), R"(\times)", Iw(4, d.IH),
+       R"(})\times)", Fw(7, 2, d.Wt / 1.0e6), R"(\times10^6}{1.2\sqrt{)", Fw(3, 1, d.zeta), R"(}\times)",
+       Fw(4, 0, d.fyv), R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(5, 3, q), R"(mm^2/mm$\\[9pt])");
+    if (tension)
+        WR(8, " 轴拉力N=", Fw(9, 0, N), "; 0.2×N/(Bb×Hb)=", Fw(13, 3, nT));
+    else
+        WR(8, " 轴压力N=", Fw(9, 0, N), "; 0.07×N/(Bb×Hb)=", Fw(13, 3, nT));
+    return q;
+}
+
 // Stirrups and longitudinal torsion bars when the shear is not negligible.
 void shearTorsion(Design& d) {
     WR(9, R"(③剪扭箍筋计算\\[9pt])");
@@ -202,162 +277,134 @@ void shearTorsion(Design& d) {
     const double absV = std::fabs(static_cast<double>(d.V));
     REAL D, Ast1s, s, sv, st = INFINITY;
     REAL demand;   // A_sv/s + 2 A_st1/s, as the result field names it
-    if (std::fabs(static_cast<double>(d.N)) <= 0.1f) {
-        REAL Asv;
-        if (d.KJZ == 1) {
-            // GB50010-2010 6.4.8-4
-            Asv = (1000.0 * absV - 1.75 / (lambda + 1.0) * (1.5 - betat) * ftbh0) / (d.fyv * d.h0);
-            WR(9, R"($\frac{nA_{sv1}}{s}\geq\frac{V-\frac{1.75}{\lambda+1})",
-               R"((1.5-\beta_t)f_tbh_0}{f_{yv}h_0}$\\[9pt])");
-            WR(9, R"(\indent$=\frac{)", Fw(11, 1, V1000), R"(-\frac{1.75}{)", Fw(4, 2, lambda), "+1}(1.5-",
-               Fw(5, 3, betat), ")", Fw(4, 2, d.ft), R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.h0i), "}{",
+    // Shear stirrups of all n legs. Under axial tension GB50010-2010
+    // 6.4.17-1 takes 0.2 N off the concrete's term, not below nil; the
+    // 0.07 N an axial compression adds by 6.4.14-1 is left out (safe side).
+    REAL Asv;
+    if (d.tension) {
+        const double concrete = d.KJZ == 1 ? 1.75 / (lambda + 1.0) * ftbh0 : 0.7 * ftbh0;
+        const double reduced = concrete - 0.2 * d.Nfull;
+        const double term = reduced > 0.0 ? reduced : 0.0;
+        Asv = (1000.0 * absV - (1.5 - betat) * term) / (d.fyv * d.h0);
+        const char* coefficient = d.KJZ == 1 ? R"(\frac{1.75}{\lambda+1})" : "0.7";
+        WR(9, R"($\frac{nA_{sv1}}{s}\geq\frac{V-(1.5-\beta_t)()", coefficient, R"(f_tbh_0-0.2N)}{f_{yv}h_0}$)",
+           R"((规范6.4.17-1)\\[9pt])");
+        std::string substituted = d.KJZ == 1 ? rec(R"(\frac{1.75}{)", Fw(4, 2, lambda), "+1}") : std::string("0.7");
+        substituted = rec(substituted, R"(\times)", Fw(4, 2, d.ft), R"(\times)", Iw(4, d.IB), R"(\times)",
+                          Iw(4, d.h0i), R"(-0.2\times)", Fw(12, 0, d.Nfull));
+        if (reduced > 0.0) {
+            WR(9, R"(\indent$=\frac{)", Fw(11, 1, V1000), "-(1.5-", Fw(5, 3, betat), R"()\times()", substituted, ")}{",
                Fw(4, 0, d.fyv), R"(\times)", Iw(4, d.h0i), "}=", Fw(7, 3, Asv), R"(mm^2/mm$\\[9pt])");
         } else {
-            // GB50010-2010 6.4.8-1
-            Asv = (1000.0 * absV - 0.7 * (1.5 - betat) * ftbh0) / (d.fyv * d.h0);
-            WR(9, R"($\frac{nA_{sv1}}{s}\geq\frac{V-0.7(1.5-\beta_t)f_tbh_0})", R"({f_{yv}h_0}$\\[9pt])");
-            WR(9, R"(\indent$=\frac{)", Fw(11, 1, V1000), "-0.7(1.5-", Fw(5, 3, betat), R"()\times)",
-               Fw(4, 2, d.ft), R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.h0i), "}{", Fw(4, 0, d.fyv),
-               R"(\times)", Iw(4, d.h0i), "}=", Fw(5, 3, Asv), R"(mm^2/mm$\\[9pt])");
+            WR(9, "$", substituted, "=", Fw(12, 0, reduced), R"(N<0$,\ 混凝土受剪项取0(规范6.4.17)\\[9pt])");
+            WR(9, R"(\indent$=\frac{V}{f_{yv}h_0}=\frac{)", Fw(11, 1, V1000), "}{", Fw(4, 0, d.fyv), R"(\times)",
+               Iw(4, d.h0i), "}=", Fw(7, 3, Asv), R"(mm^2/mm$\\[9pt])");
         }
-        if (Asv < 0.0f) {
-            Asv = 0.0f;
-            WR(9, R"(取$\frac{nA_{sv1}}{s}=0mm^2/mm$\\[9pt])");
-        }
-        const REAL Asv1 = Asv / d.n;
-        WR(9, "采用", Iw(2, d.n), R"(肢箍,\ 则$\frac{A_{sv1}}{ns}\geq)", Fw(5, 3, Asv1), R"(mm^2/mm$\\[9pt])");
+        WR(8, " 轴拉力N=", Fw(12, 0, d.Nfull), "N; (1.5-βt)(", d.KJZ == 1 ? "1.75/(λ+1)" : "0.7",
+           "Ft×b×h0-0.2N)=", Fw(12, 0, (1.5 - betat) * term), "N(砼规6.4.17-1)");
+    } else if (d.KJZ == 1) {
+        // GB50010-2010 6.4.8-4
+        Asv = (1000.0 * absV - 1.75 / (lambda + 1.0) * (1.5 - betat) * ftbh0) / (d.fyv * d.h0);
+        WR(9, R"($\frac{nA_{sv1}}{s}\geq\frac{V-\frac{1.75}{\lambda+1})",
+           R"((1.5-\beta_t)f_tbh_0}{f_{yv}h_0}$\\[9pt])");
+        WR(9, R"(\indent$=\frac{)", Fw(11, 1, V1000), R"(-\frac{1.75}{)", Fw(4, 2, lambda), "+1}(1.5-",
+           Fw(5, 3, betat), ")", Fw(4, 2, d.ft), R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.h0i), "}{",
+           Fw(4, 0, d.fyv), R"(\times)", Iw(4, d.h0i), "}=", Fw(7, 3, Asv), R"(mm^2/mm$\\[9pt])");
+    } else {
+        // GB50010-2010 6.4.8-1
+        Asv = (1000.0 * absV - 0.7 * (1.5 - betat) * ftbh0) / (d.fyv * d.h0);
+        WR(9, R"($\frac{nA_{sv1}}{s}\geq\frac{V-0.7(1.5-\beta_t)f_tbh_0})", R"({f_{yv}h_0}$\\[9pt])");
+        WR(9, R"(\indent$=\frac{)", Fw(11, 1, V1000), "-0.7(1.5-", Fw(5, 3, betat), R"()\times)",
+           Fw(4, 2, d.ft), R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.h0i), "}{", Fw(4, 0, d.fyv),
+           R"(\times)", Iw(4, d.h0i), "}=", Fw(5, 3, Asv), R"(mm^2/mm$\\[9pt])");
+    }
+    if (d.N > 0.1f) {
+        WR(9, R"(轴压力的有利作用$0.07N$(规范6.4.14-1)不计入受剪\\[9pt])");
+        WR(8, " 轴压力的有利作用0.07N(砼规6.4.14-1)不计入受剪");
+    }
+    if (Asv < 0.0f) {
+        Asv = 0.0f;
+        WR(9, R"(取$\frac{nA_{sv1}}{s}=0mm^2/mm$\\[9pt])");
+    }
+    const REAL Asv1 = Asv / d.n;
+    WR(9, "采用", Iw(2, d.n), R"(肢箍,\ 则$\frac{A_{sv1}}{ns}\geq)", Fw(5, 3, Asv1), R"(mm^2/mm$\\[9pt])");
+    // Torsion stirrups of one outer leg: GB50010-2010 6.4.8-3, with the axial
+    // term of 6.4.14-2 (compression) or 6.4.17-2 (tension).
+    REAL q;
+    if (d.N > 0.1f || d.tension) {
+        q = axialTorsionQuotient(d, betat);
+    } else {
         // GB50010-2010 6.4.8-3
-        const REAL q = torsionQuotient(1.0e6 * d.T - 0.35 * betat * d.ft * d.Wt, d);
-        Ast1s = torsionDemand(q);
+        q = torsionQuotient(1.0e6 * d.T - 0.35 * betat * d.ft * d.Wt, d);
         WR(9, R"($\frac{A_{st1}}{s}\geq\frac{T-0.35\beta_tf_tW_t})", R"({1.2\sqrt{\zeta}f_{yv}A_{cor}}$\\[9pt])");
         WR(9, R"(\indent$=\frac{)", Fw(7, 2, d.T), R"(\times10^6-0.35)", R"(\times)", Fw(5, 3, betat), R"(\times)",
            Fw(4, 2, d.ft), R"(\times)", Fw(7, 2, d.Wt / 1.0e6), R"(\times10^6}{1.2\sqrt{)", Fw(3, 1, d.zeta),
            R"(}\times)", Fw(4, 0, d.fyv), R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(5, 3, q),
            R"(mm^2/mm$\\[9pt])");
-        if (!(Ast1s > 0.0f)) noTorsionDemandLine();
-        WR(9, R"(④选配箍筋\\[9pt])");
-        WR(8, " Asv/s=", Fw(9, 3, Asv), "; Ast1/s=", Fw(9, 3, Ast1s), "mm^2/mm");
-        D = d.n * Asv1 + 2.0 * Ast1s;
-        demand = D;
-        WR(9, R"(总箍筋量：$\frac{A_{sv}}{s}=)", Iw(2, d.n), R"(\frac{A_{sv1}}{s}+2\frac{A_{st1}}{s}=)",
-           Iw(2, d.n), R"(\times)", Fw(5, 3, Asv1), R"(+2\times)", Fw(5, 3, Ast1s), "=", Fw(5, 3, D),
-           R"(mm^2/mm$\\[9pt])");
-        const REAL perLeg = d.rhoSvMin * d.b / d.n;
-        WR(9, R"($\rho_{sv,min}\frac{b}{n}=)", Fw(7, 5, d.rhoSvMin), R"(\times\frac{)", Iw(4, d.IB), "}{",
-           Iw(2, d.n), "}=", Fw(5, 3, perLeg), R"(mm^2/mm$\\[9pt])");
-        // Below the least ratio the ratio's spacing s_max holds (GB50010-2010
-        // 9.2.10): the demand alone, which may be nil, gives none.
-        const bool least = Asv1 + Ast1s < perLeg;
-        sv = least ? d.smax : shearTorsionSpacing(d.n, d.Ast1, Asv1, Ast1s);
-        if (!least) {
-            WR(9, R"($\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}\geq)", R"(\rho_{sv,min}\frac{b}{n}$\\[9pt])");
-        } else {
-            WR(9, R"($\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}<)", R"(\rho_{sv,min}\frac{b}{n}$\\[9pt])");
-            D = perLeg;
-            WR(9, R"(取$\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}=)", Fw(5, 3, D), R"(mm^2/mm$\\[9pt])");
-        }
-        if (d.IDG == 7)
-            WR(9, R"($\phi 6.5mm$,\ 单肢箍面积$A_{st1}=)", Fw(5, 1, d.Ast1), R"(\ mm^2$\\[9pt])");
-        else
-            WR(9, R"($\phi)", Iw(2, d.IDG), "$单肢箍面积$A_{st1}=", Fw(5, 1, d.Ast1), R"(\ mm^2$\\[9pt])");
-        if (d.n >= 2 && least) {
-            const REAL outer = Asv1 + Ast1s;
-            WR(9, R"(受扭只计箍筋外围单肢(规范9.2.10),\ 外肢每肢$\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}=)",
-               Fw(5, 3, Asv1), "+", Fw(5, 3, Ast1s), "=", Fw(5, 3, outer), R"(mm^2/mm$\\[9pt])");
-            WR(9, R"(由最小配箍率确定的箍筋间距：$s=A_{st1}/(\rho_{sv,min}\frac{b}{n})=)", Fw(6, 1, d.Ast1), "/",
-               Fw(5, 3, perLeg), "=", Fw(6, 1, sv), R"(mm$\\[9pt])");
-            WR(8, " 外肢Asv1/s+Ast1/s=", Fw(5, 3, Asv1), "+", Fw(5, 3, Ast1s), "=", Fw(5, 3, outer), "<ρsv,min×b/n=",
-               Fw(5, 3, perLeg), "mm^2/mm; Sv=", Fw(6, 1, d.Ast1), "/", Fw(5, 3, perLeg), "=", Fw(6, 1, sv), "mm");
-        } else if (d.n >= 2) {
-            const REAL outer = Asv1 + Ast1s;
-            WR(9, R"(受扭只计箍筋外围单肢(规范9.2.10),\ 外肢每肢$\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}=)",
-               Fw(5, 3, Asv1), "+", Fw(5, 3, Ast1s), "=", Fw(5, 3, outer), R"(mm^2/mm$\\[9pt])");
-            WR(9, R"(由剪扭确定的箍筋间距：$s=A_{st1}/(\frac{A_{sv1}}{s}+\frac{A_{st1}}{s})=)", Fw(6, 1, d.Ast1),
-               "/", Fw(5, 3, outer), "=", Fw(6, 1, sv), R"(mm$\\[9pt])");
-            WR(8, " 外肢Asv1/s+Ast1/s=", Fw(5, 3, Asv1), "+", Fw(5, 3, Ast1s), "=", Fw(5, 3, outer),
-               "mm^2/mm; Sv=", Fw(6, 1, d.Ast1), "/", Fw(5, 3, outer), "=", Fw(6, 1, sv), "mm");
-        } else {
-            WR(9, "由抗剪确定的箍筋间距：$s=", Iw(2, d.n), R"(A_{s1}/\frac{A_{sv}}{s}=)", Iw(2, d.n), R"(\times)",
-               Fw(6, 1, d.Ast1), "/", Fw(6, 3, D), "=", Fw(6, 1, sv), R"(mm$\\[9pt])");
-        }
-        if (Ast1s > 0.0f) {
-            st = d.Ast1 / Ast1s;
-            WR(9, R"(由抗扭确定的箍筋间距：$s=A_{s1}/\frac{A_{st1}}{s}=)", Fw(6, 1, d.Ast1), "/", Fw(6, 3, Ast1s),
-               "=", Fw(6, 1, st), R"(mm$\\[9pt])");
-        }
-        s = sv;
-        if (st < sv) s = st;
-        capSpacing(d, s, least ? Governs::Ratio : Governs::Demand);
-        d.sa = adoptedSpacing(s);
-        if (!spacingRefused(d)) {
-            if (d.governs == Governs::Demand)
-                WR(9, R"(取二者较小值,\ $s=)", Iw(4, d.sa), R"(mm$\\[9pt])");
-            else
-                WR(9, R"(采用$s=)", Iw(4, d.sa), R"(mm$\\[9pt])");
-        }
-        WR(8, " 单肢箍面积=", Fw(5, 1, d.Ast1), "; 计算出箍筋间距St=", Fw(6, 1, s), "mm");
-    } else {
-        if (d.N > 0.1f) {
-            const REAL nT = 0.07 * d.Nc / (d.b * d.h);
-            Ast1s = torsionDemand(torsionQuotient(1.0e6 * d.T - (0.35 * d.ft + nT) * betat * d.Wt, d));
-            WR(8, " 轴压力N=", Fw(9, 0, d.Nc), "; 0.07×N/(Bb×Hb)=", Fw(13, 3, nT));
-        } else {
-            const REAL nT = 0.2 * d.Nt / (d.b * d.h);
-            Ast1s = torsionDemand(torsionQuotient(1.0e6 * d.T - (0.35 * d.ft - nT) * betat * d.Wt, d));
-            WR(8, " 轴拉力N=", Fw(9, 0, d.Nt), "; 0.2×N/(Bb×Hb)=", Fw(13, 3, nT));
-        }
-        if (Ast1s > 0.0f) {
-            st = d.Ast1 / Ast1s;
-            WR(8, " 单肢箍面积=", Fw(5, 1, d.Ast1), "; 计算出箍筋间距St=", Fw(6, 1, st), "mm");
-        } else {
-            noTorsionDemandLine();
-        }
-        const REAL qv = 1000.0 * absV - 0.7 * (1.5 - betat) * ftbh0;
-        sv = 2.0 * d.Ast1 * d.fyv * d.h0 / qv;
-        const REAL Asv = qv > 0.0f ? REAL(qv / (d.fyv * d.h0)) : REAL(0.0f);
-        D = Asv + 2.0 * Ast1s;
-        demand = D;
-        auto minimumSpacing = [&](int width) {
-            WR(8, " 最大箍筋间距Sv=Svmax(ρsv=0.28Ft/Fyv)=", Fw(6, 1, d.smax), "mm");
-            s = st;
-            d.governs = Governs::Demand;
-            if (!(s <= d.smax)) {
-                s = d.smax;
-                d.governs = Governs::Ratio;
-            }
-            capByTable(d, s);
-            d.sa = adoptedSpacing(s);
-            if (!spacingRefused(d)) WR(8, " 采用的箍筋间距s=", Iw(width, d.sa), "mm");
-        };
-        if (d.V <= 0.35 * ftbh0 / 1000.0) {
-            minimumSpacing(3);
-            if (d.sa > 0) WR(9, R"(采用的箍筋间距$s=)", Iw(3, d.sa), R"(\ mm$\\[9pt])");
-            REAL provisional = d.sa > 0 ? REAL(d.Ast1 * d.zeta * d.fyv * d.ucor / (d.sa * d.fy)) : d.AstlMin;
-            if (provisional < d.AstlMin) {
-                belowMinimumLine(provisional, d);
-                provisional = d.AstlMin;
-            }
-            WR(8, " Asv/s=", Fw(9, 3, D), "; Ast1/s=", Fw(9, 3, Ast1s), "mm^2/mm; Astl=", Fw(9, 1, provisional),
-               "mm^2");
-        } else {
-            // A shear the concrete carries gives no spacing (its quotient
-            // would be negative or unbounded).
-            if (qv > 0.0f)
-                WR(8, " 计算出箍筋间距Sv=", Fw(6, 1, sv), "mm");
-            else
-                WR(8, " V≤0.7(1.5-βt)Ft×b×h0, 受剪不需箍筋");
-            if (sv > 0.0f && sv <= d.smax) {
-                s = 1.0 / (1.0 / st + 1.0 / sv);
-                d.governs = Governs::Demand;
-                capByTable(d, s);
-                d.sa = adoptedSpacing(s);
-                if (!spacingRefused(d))
-                    WR(8, " S=1/(1/St+1/Sv)=", Fw(5, 0, s), " 采用的箍筋间距s=", Iw(3, d.sa), "mm");
-            } else {
-                minimumSpacing(5);
-            }
-        }
     }
+    Ast1s = torsionDemand(q);
+    if (!(Ast1s > 0.0f)) noTorsionDemandLine();
+    WR(9, R"(④选配箍筋\\[9pt])");
+    WR(8, " Asv/s=", Fw(9, 3, Asv), "; Ast1/s=", Fw(9, 3, Ast1s), "mm^2/mm");
+    D = d.n * Asv1 + 2.0 * Ast1s;
+    demand = D;
+    WR(9, R"(总箍筋量：$\frac{A_{sv}}{s}=)", Iw(2, d.n), R"(\frac{A_{sv1}}{s}+2\frac{A_{st1}}{s}=)",
+       Iw(2, d.n), R"(\times)", Fw(5, 3, Asv1), R"(+2\times)", Fw(5, 3, Ast1s), "=", Fw(5, 3, D),
+       R"(mm^2/mm$\\[9pt])");
+    const REAL perLeg = d.rhoSvMin * d.b / d.n;
+    WR(9, R"($\rho_{sv,min}\frac{b}{n}=)", Fw(7, 5, d.rhoSvMin), R"(\times\frac{)", Iw(4, d.IB), "}{",
+       Iw(2, d.n), "}=", Fw(5, 3, perLeg), R"(mm^2/mm$\\[9pt])");
+    // Below the least ratio the ratio's spacing s_max holds (GB50010-2010
+    // 9.2.10): the demand alone, which may be nil, gives none.
+    const bool least = Asv1 + Ast1s < perLeg;
+    sv = least ? d.smax : shearTorsionSpacing(d.n, d.Ast1, Asv1, Ast1s);
+    if (!least) {
+        WR(9, R"($\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}\geq)", R"(\rho_{sv,min}\frac{b}{n}$\\[9pt])");
+    } else {
+        WR(9, R"($\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}<)", R"(\rho_{sv,min}\frac{b}{n}$\\[9pt])");
+        D = perLeg;
+        WR(9, R"(取$\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}=)", Fw(5, 3, D), R"(mm^2/mm$\\[9pt])");
+    }
+    if (d.IDG == 7)
+        WR(9, R"($\phi 6.5mm$,\ 单肢箍面积$A_{st1}=)", Fw(5, 1, d.Ast1), R"(\ mm^2$\\[9pt])");
+    else
+        WR(9, R"($\phi)", Iw(2, d.IDG), "$单肢箍面积$A_{st1}=", Fw(5, 1, d.Ast1), R"(\ mm^2$\\[9pt])");
+    if (d.n >= 2 && least) {
+        const REAL outer = Asv1 + Ast1s;
+        WR(9, R"(受扭只计箍筋外围单肢(规范9.2.10),\ 外肢每肢$\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}=)",
+           Fw(5, 3, Asv1), "+", Fw(5, 3, Ast1s), "=", Fw(5, 3, outer), R"(mm^2/mm$\\[9pt])");
+        WR(9, R"(由最小配箍率确定的箍筋间距：$s=A_{st1}/(\rho_{sv,min}\frac{b}{n})=)", Fw(6, 1, d.Ast1), "/",
+           Fw(5, 3, perLeg), "=", Fw(6, 1, sv), R"(mm$\\[9pt])");
+        WR(8, " 外肢Asv1/s+Ast1/s=", Fw(5, 3, Asv1), "+", Fw(5, 3, Ast1s), "=", Fw(5, 3, outer), "<ρsv,min×b/n=",
+           Fw(5, 3, perLeg), "mm^2/mm; Sv=", Fw(6, 1, d.Ast1), "/", Fw(5, 3, perLeg), "=", Fw(6, 1, sv), "mm");
+    } else if (d.n >= 2) {
+        const REAL outer = Asv1 + Ast1s;
+        WR(9, R"(受扭只计箍筋外围单肢(规范9.2.10),\ 外肢每肢$\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}=)",
+           Fw(5, 3, Asv1), "+", Fw(5, 3, Ast1s), "=", Fw(5, 3, outer), R"(mm^2/mm$\\[9pt])");
+        WR(9, R"(由剪扭确定的箍筋间距：$s=A_{st1}/(\frac{A_{sv1}}{s}+\frac{A_{st1}}{s})=)", Fw(6, 1, d.Ast1),
+           "/", Fw(5, 3, outer), "=", Fw(6, 1, sv), R"(mm$\\[9pt])");
+        WR(8, " 外肢Asv1/s+Ast1/s=", Fw(5, 3, Asv1), "+", Fw(5, 3, Ast1s), "=", Fw(5, 3, outer),
+           "mm^2/mm; Sv=", Fw(6, 1, d.Ast1), "/", Fw(5, 3, outer), "=", Fw(6, 1, sv), "mm");
+    } else {
+        WR(9, "由抗剪确定的箍筋间距：$s=", Iw(2, d.n), R"(A_{s1}/\frac{A_{sv}}{s}=)", Iw(2, d.n), R"(\times)",
+           Fw(6, 1, d.Ast1), "/", Fw(6, 3, D), "=", Fw(6, 1, sv), R"(mm$\\[9pt])");
+    }
+    if (Ast1s > 0.0f) {
+        st = d.Ast1 / Ast1s;
+        WR(9, R"(由抗扭确定的箍筋间距：$s=A_{s1}/\frac{A_{st1}}{s}=)", Fw(6, 1, d.Ast1), "/", Fw(6, 3, Ast1s),
+           "=", Fw(6, 1, st), R"(mm$\\[9pt])");
+    }
+    s = sv;
+    if (st < sv) s = st;
+    capSpacing(d, s, least ? Governs::Ratio : Governs::Demand);
+    d.sa = adoptedSpacing(s);
+    if (!spacingRefused(d)) {
+        if (d.governs == Governs::Demand)
+            WR(9, R"(取二者较小值,\ $s=)", Iw(4, d.sa), R"(mm$\\[9pt])");
+        else
+            WR(9, R"(采用$s=)", Iw(4, d.sa), R"(mm$\\[9pt])");
+    }
+    WR(8, " 单肢箍面积=", Fw(5, 1, d.Ast1), "; 计算出箍筋间距St=", Fw(6, 1, s), "mm");
     // The demand of the shear and of the two outer torsion legs: with compound
     // stirrups the spacing follows from the outer leg, not from this sum.
     if (d.sa > 0)
@@ -385,15 +432,40 @@ void shearTorsion(Design& d) {
     putResult(1049, rec("抗扭纵向钢筋截面积AstL=", Fw(9, 1, d.Astl), "mm^2"), 1);
 }
 
+// The concrete's 0.35 f_t of pure torsion with an axial force: +0.07 N/A
+// under compression (GB50010-2010 6.4.4), -0.2 N/A under tension (6.4.11; N
+// clamped so that the term stays at least nil). Writes the formula to both
+// reports; A_st1/s as the formula gives it.
+REAL axialPureTorsionQuotient(const Design& d, bool tension) {
+    const REAL N = tension ? d.Nt : d.Nc;
+    const REAL nT = (tension ? 0.2 : 0.07) * N / (d.b * d.h);
+    const double concrete = tension ? 0.35 * d.ft - nT : 0.35 * d.ft + nT;
+    const REAL q = torsionQuotient(1.0e6 * d.T - concrete * d.Wt, d);
+    const char* term = tension ? "-0.2" : "+0.07";
+    WR(9, R"($\frac{A_{st1}}{s}=\frac{T-(0.35f_t)", term, R"(\frac{N}{bh})",
+       R"(W_t}{1.2\sqrt{\zeta}f_{yv}A_{cor}}$\\[9pt])");
+    WR(9, R"(\indent$=\frac{)", Fw(7, 2, d.T), R"(\times10^6-(0.35\times)", Fw(4, 2, d.ft), term,
+       R"(\times\frac{)", Fw(9, 0, N), "}{", Iw(4, d.IB), R"(\times)", Iw(4, d.IH), R"(})\times)",
+       Fw(7, 2, d.Wt / 1.0e6), R"(\times10^6}{1.2\sqrt{)", Fw(3, 1, d.zeta), R"(}\times)", Fw(4, 0, d.fyv),
+       R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(6, 3, q), R"(mm$\\[9pt])");
+    if (tension)
+        WR(8, " 轴拉力ZLJ=", Fw(9, 0, N), ";0.2×ZLJ/(Bb×Hb)=", Fw(13, 3, nT));
+    else
+        WR(8, " 轴压力N=", Fw(9, 0, N), ";0.07×N/(Bb×Hb)=", Fw(13, 3, nT));
+    return q;
+}
+
 // Stirrups and longitudinal torsion bars when the shear is negligible.
 void torsionOnly(Design& d) {
     WR(9, R"(③抗扭钢筋计算\\[9pt])");
     if (d.M >= 0.1f) {
-        // GB50010-2010 6.4.4-1
-        const REAL q = torsionQuotient(1.0e6 * d.T - 0.35 * d.ft * d.Wt, d);
+        // GB50010-2010 6.4.4-1; an axial compression is left out (safe side),
+        // a tension is not (6.4.11).
+        const REAL q = d.tension ? axialPureTorsionQuotient(d, true)
+                                 : torsionQuotient(1.0e6 * d.T - 0.35 * d.ft * d.Wt, d);
         const REAL Ast1s = torsionDemand(q);
         WR(8, " Ast1/s=", Fw(5, 3, Ast1s));
-        plainTorsionLines(d, q);
+        if (!d.tension) plainTorsionLines(d, q);
         REAL s = INFINITY;
         if (Ast1s > 0.0f) {
             s = d.Ast1 / Ast1s;
@@ -423,28 +495,8 @@ void torsionOnly(Design& d) {
     }
 
     REAL Ast1s;
-    if (d.N > 0.1f) {
-        const REAL nT = 0.07 * d.Nc / (d.b * d.h);
-        const REAL q = torsionQuotient(1.0e6 * d.T - (0.35 * d.ft + nT) * d.Wt, d);
-        Ast1s = torsionDemand(q);
-        WR(9, R"($\frac{A_{st1}}{s}=\frac{T-(0.35f_t+0.07\frac{N}{bh})",
-           R"(W_t}{1.2\sqrt{\zeta}f_{yv}A_{cor}}$\\[9pt])");
-        WR(9, R"(\indent$=\frac{)", Fw(7, 2, d.T), R"(\times10^6-(0.35\times)", Fw(4, 2, d.ft),
-           R"(+0.07\times\frac{)", Fw(9, 0, d.Nc), "}{", Iw(4, d.IB), R"(\times)", Iw(4, d.IH), R"(})\times)",
-           Fw(7, 2, d.Wt / 1.0e6), R"(\times10^6}{1.2\sqrt{)", Fw(3, 1, d.zeta), R"(}\times)", Fw(4, 0, d.fyv),
-           R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(6, 3, q), R"(mm$\\[9pt])");
-        WR(8, " 轴压力N=", Fw(9, 0, d.Nc), ";0.07×N/(Bb×Hb)=", Fw(13, 3, nT));
-    } else if (d.N < -0.1f) {
-        const REAL nT = 0.2 * d.Nt / (d.b * d.h);
-        const REAL q = torsionQuotient(1.0e6 * d.T - (0.35 * d.ft - nT) * d.Wt, d);
-        Ast1s = torsionDemand(q);
-        WR(9, R"($\frac{A_{st1}}{s}=\frac{T-(0.35f_t-0.2\frac{N}{bh})",
-           R"(W_t}{1.2\sqrt{\zeta}f_{yv}A_{cor}}$\\[9pt])");
-        WR(9, R"(\indent$=\frac{)", Fw(7, 2, d.T), R"(\times10^6-(0.35\times)", Fw(4, 2, d.ft),
-           R"(-0.2\times\frac{)", Fw(9, 0, d.Nt), "}{", Iw(4, d.IB), R"(\times)", Iw(4, d.IH), R"(})\times)",
-           Fw(7, 2, d.Wt / 1.0e6), R"(\times10^6}{1.2\sqrt{)", Fw(3, 1, d.zeta), R"(}\times)", Fw(4, 0, d.fyv),
-           R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(6, 3, q), R"(mm$\\[9pt])");
-        WR(8, " 轴拉力ZLJ=", Fw(9, 0, d.Nt), ";0.2×ZLJ/(Bb×Hb)=", Fw(13, 3, nT));
+    if (d.N > 0.1f || d.tension) {
+        Ast1s = torsionDemand(axialPureTorsionQuotient(d, d.tension));
     } else {
         const REAL q = torsionQuotient(1.0e6 * d.T - 0.35 * d.ft * d.Wt, d);
         Ast1s = torsionDemand(q);
@@ -498,10 +550,119 @@ void torsionOnly(Design& d) {
     astlResult(d);
 }
 
+// GB50010-2010 6.2.23: the bars of the rectangular section, without
+// compression bars, under an axial tension N (N) at e0 = M/N (M in N mm)
+// from its axis, a_s = a'_s = a. Small eccentricity (the force between the
+// layers): each layer from the moments about the other (6.2.23-1, -2); large:
+// the moment and force equations with the compression zone on the far face
+// (6.2.23-3, -4).
+struct TensionBars {
+    bool small = false;
+    REAL e0, half, e, ep, alphas, xi, As, Asp;
+};
+
+TensionBars eccentricTension(double N, double M, const Design& d) {
+    TensionBars t{};
+    t.e0 = M / N;
+    t.half = d.h / 2.0 - d.IA;
+    t.small = t.e0 <= t.half;
+    if (t.small) {
+        const double lever = d.h0 - d.IA;
+        t.e = t.half - t.e0;
+        t.ep = t.half + t.e0;
+        t.As = N * t.ep / (d.fy * lever);
+        t.Asp = N * t.e / (d.fy * lever);
+    } else {
+        t.e = t.e0 - t.half;
+        t.alphas = N * t.e / (d.alpha1 * d.fc * d.b * d.h0 * d.h0);
+        t.xi = 1.0 - std::sqrt(1.0 - 2.0 * static_cast<double>(t.alphas));
+        t.As = (d.alpha1 * d.fc * d.b * t.xi * d.h0 + N) / d.fy;
+        t.Asp = 0.0f;
+    }
+    return t;
+}
+
+// The area adopted on the face the moment puts in tension: the eccentric
+// tension's, not below `bending`, what the moment alone needs (0 without a
+// moment): a deep compression zone can lose more force than the tension adds.
+REAL adoptedTensionBars(const TensionBars& t, REAL bending) { return t.As < bending ? bending : t.As; }
+
+// The eccentric-tension design on the sheet.
+void tensionBarsSheet(const Design& d, const TensionBars& t, REAL bending) {
+    WR(9, R"(轴拉力$N=)", Fw(12, 0, d.Nfull), R"(N$,\ 纵筋按偏心受拉构件计算(规范6.2.23)\\[9pt])");
+    WR(9, R"($e_0=\frac{M}{N}=\frac{)", Fw(9, 2, d.M), R"(\times10^6}{)", Fw(12, 0, d.Nfull), "}=", Fw(9, 1, t.e0),
+       R"(mm$\\[9pt])");
+    if (t.small) {
+        WR(9, R"($e_0\leq\frac{h}{2}-a_s=)", Iw(5, d.IH), "/2-", Iw(3, d.IA), "=", Fw(7, 1, t.half),
+           R"(mm$,\ 小偏心受拉\\[9pt])");
+        WR(9, R"($e=\frac{h}{2}-a_s-e_0=)", Fw(7, 1, t.half), "-", Fw(9, 1, t.e0), "=", Fw(9, 1, t.e),
+           R"(mm,\ e^,=\frac{h}{2}-a_s+e_0=)", Fw(7, 1, t.half), "+", Fw(9, 1, t.e0), "=", Fw(9, 1, t.ep),
+           R"(mm$\\[9pt])");
+        WR(9, R"($A_s=\frac{Ne^,}{f_y(h_0-a^,_s)}=\frac{)", Fw(12, 0, d.Nfull), R"(\times)", Fw(9, 1, t.ep), "}{",
+           Fw(4, 0, d.fy), R"(\times()", Iw(4, d.h0i), "-", Iw(3, d.IA), ")}=", Fw(8, 1, t.As), R"(mm^2$\\[9pt])");
+        WR(9, R"($A^,_s=\frac{Ne}{f_y(h_0-a^,_s)}=\frac{)", Fw(12, 0, d.Nfull), R"(\times)", Fw(9, 1, t.e), "}{",
+           Fw(4, 0, d.fy), R"(\times()", Iw(4, d.h0i), "-", Iw(3, d.IA), ")}=", Fw(8, 1, t.Asp),
+           R"(mm^2$(另一侧)\\[9pt])");
+    } else {
+        WR(9, R"($e_0>\frac{h}{2}-a_s=)", Iw(5, d.IH), "/2-", Iw(3, d.IA), "=", Fw(7, 1, t.half),
+           R"(mm$,\ 大偏心受拉\\[9pt])");
+        WR(9, R"($e=e_0-(\frac{h}{2}-a_s)=)", Fw(9, 1, t.e0), "-", Fw(7, 1, t.half), "=", Fw(9, 1, t.e),
+           R"(mm$\\[9pt])");
+        WR(9, R"($\alpha_s=\frac{Ne}{\alpha_1f_cbh_0^2}=\frac{)", Fw(12, 0, d.Nfull), R"(\times)", Fw(9, 1, t.e), "}{",
+           Fw(5, 3, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.h0i),
+           "^2}=", Fw(7, 5, t.alphas), R"(,\ \xi=1-\sqrt{1-2\alpha_s}=)", Fw(7, 5, t.xi), R"($\\[9pt])");
+        WR(9, R"($A_s=\frac{\alpha_1f_cb\xi h_0+N}{f_y}=\frac{)", Fw(5, 3, d.alpha1), R"(\times)", Fw(4, 1, d.fc),
+           R"(\times)", Iw(4, d.IB), R"(\times)", Fw(7, 5, t.xi), R"(\times)", Iw(4, d.h0i), "+",
+           Fw(12, 0, d.Nfull), "}{", Fw(4, 0, d.fy), "}=", Fw(8, 1, t.As), R"(mm^2$\\[9pt])");
+    }
+    if (t.As < bending)
+        WR(9, R"(偏心受拉的$A_s$小于仅按弯矩算得的$A_s=)", Fw(8, 1, bending), R"(mm^2$,\ 取后者\\[9pt])");
+}
+
+// The same in the brief report.
+void tensionBarsBrief(const Design& d, const TensionBars& t, REAL bending) {
+    WR(8, " 轴拉力N=", Fw(12, 0, d.Nfull), "N; e0=M/N=", Fw(9, 1, t.e0), "mm; h/2-a=", Fw(7, 1, t.half), "mm; ",
+       t.small ? "小偏心受拉" : "大偏心受拉", "(砼规6.2.23)");
+    if (t.small)
+        WR(8, " e=h/2-a-e0=", Fw(9, 1, t.e), "mm; e\"=h/2-a+e0=", Fw(9, 1, t.ep), "mm; As=Ne\"/[Fy(h0-a)]=",
+           Fw(8, 1, t.As), "; A\"s=Ne/[Fy(h0-a)]=", Fw(8, 1, t.Asp), "mm^2");
+    else
+        WR(8, " e=e0-(h/2-a)=", Fw(9, 1, t.e), "mm; αs=Ne/(α1×Fc×b×h0^2)=", Fw(7, 5, t.alphas), "; ξ=",
+           Fw(7, 5, t.xi), "; As=(α1×Fc×b×ξ×h0+N)/Fy=", Fw(8, 1, t.As), "mm^2");
+    if (t.As < bending)
+        WR(8, " 偏心受拉As=", Fw(8, 1, t.As), "<仅按弯矩算得的As=", Fw(8, 1, bending), "mm^2; 取后者");
+}
+
+// A number of a result text without the blanks of its field.
+std::string bare(REAL v) {
+    const std::string s = rec(Fw(8, 1, v));
+    return s.substr(s.find_first_not_of(' '));
+}
+
+// The far face of a small eccentric tension: its bars and its share of the
+// longitudinal torsion bars (the same share as the near face).
+void farFaceLines(const Design& d, const TensionBars& t) {
+    const REAL Atop = t.Asp + d.share * d.Astl;
+    WR(9, "截面另一侧纵筋面积$=", Fw(8, 1, t.Asp), "+", Fw(5, 3, d.share), R"(\times)", Fw(8, 1, d.Astl), "=",
+       Fw(8, 1, Atop), R"(mm^2$\\[9pt])");
+    WR(8, " 截面另一侧纵筋面积=", Fw(8, 1, Atop), " mm^2");
+}
+
 // Bending bars (true) or the final ratio checks; false when the section
-// needs compression bars and the calculation ends early.
+// needs compression bars and the calculation ends early. An axial tension
+// designs the bars of the eccentric tension (GB50010-2010 6.2.23) with the
+// moment, or of the axial tension without one.
 bool bendingOrRatios(Design& d) {
     const double absM = std::fabs(static_cast<double>(d.M));
+    if (d.tension && !(d.h0 - d.IA > 0.0f)) {
+        // h <= 2a: the two layers of 6.2.23 have no lever arm between them.
+        constexpr const char* kNoLever = "错误！h0-a≤0,轴拉力N下无法按偏心受拉配筋!";
+        bothReports(kNoLever);
+        putResult(1050, kNoLever, 0);
+        return true;
+    }
+    const TensionBars t = d.tension ? eccentricTension(d.Nfull, 1.0e6 * absM, d) : TensionBars{};
+    const char* face = d.hogging ? "上侧" : "";
     if (absM > 0.1f) {
         WR(9, d.hogging ? R"(抗弯纵向钢筋计算(负弯矩,\ 截面上侧受拉)\\[9pt])" : R"(抗弯纵向钢筋计算\\[9pt])");
         const REAL alphas = 1.0e6 * d.M / (d.alpha1 * d.fc * d.b * d.h0 * d.h0);
@@ -534,20 +695,36 @@ bool bendingOrRatios(Design& d) {
             WR(9, R"($A_s=\alpha_1\xi bh_0f_c/f_y=)", Fw(5, 3, d.alpha1), R"(\times)", Fw(5, 3, xi), R"(\times)",
                Iw(4, d.IB), R"(\times)", Iw(4, d.h0i), R"(\times)", Fw(4, 1, d.fc), "/", Fw(4, 0, d.fy), "=",
                Fw(7, 1, As), R"(mm^2$\\[9pt])");
-        const REAL Abot = d.share * d.Astl + As;
+        const REAL adopted = d.tension ? adoptedTensionBars(t, As) : As;
+        if (d.tension) tensionBarsSheet(d, t, As);
+        const REAL Abot = d.share * d.Astl + adopted;
         WR(8, " 总抗扭纵筋面积=", Fw(8, 1, d.Astl), "mm^2");
         WR(9, "总抗扭纵筋面积=", Fw(8, 1, d.Astl), R"($mm^2$\\[9pt])");
-        WR(9, "截面受拉边纵筋面积$=", Fw(8, 1, As), "+", Fw(5, 3, d.share), R"(\times)", Fw(8, 1, d.Astl), "=",
+        WR(9, "截面受拉边纵筋面积$=", Fw(8, 1, adopted), "+", Fw(5, 3, d.share), R"(\times)", Fw(8, 1, d.Astl), "=",
            Fw(8, 1, Abot), R"(mm^2$\\[9pt])");
+        if (d.tension && t.small) farFaceLines(d, t);
         WR(8, " αs=", Fw(6, 3, alphas), "; αsmax=", Fw(6, 3, alphasMax), ";ξb=", Fw(6, 3, xib));
         const REAL rho = As / (d.b * d.h0);
         // A negative moment puts the top face in tension: its bars are named so.
         const char* bars = d.hogging ? "上侧抗弯纵筋As=" : "抗弯纵筋As=";
         WR(8, " ", bars, Fw(7, 1, As), "mm^2;α1=", Fw(5, 3, d.alpha1), ";ξ=", Fw(6, 3, xi), "; ρ=",
            Fw(5, 3, 100.0 * rho), "%");
-        putResult(1050, rec(bars, Fw(7, 1, As), "mm^2;ξ=", Fw(5, 3, xi), ";ρ=", Fw(5, 3, 100.0 * rho), "%"), 1);
+        if (d.tension) tensionBarsBrief(d, t, As);
+        if (!d.tension) {
+            putResult(1050, rec(bars, Fw(7, 1, As), "mm^2;ξ=", Fw(5, 3, xi), ";ρ=", Fw(5, 3, 100.0 * rho), "%"), 1);
+        } else if (t.small) {
+            putResult(1050, rec("小偏心受拉", face, "As=", Fw(7, 1, adopted), "mm^2;另一侧A\"s=", Fw(7, 1, t.Asp), "mm^2"),
+                      2);
+        } else {
+            putResult(1050, rec("大偏心受拉", face, "As=", Fw(7, 1, adopted), "mm^2;ρ=",
+                                Fw(5, 3, 100.0 * adopted / (d.b * d.h0)), "%"), 1);
+        }
         WR(8, " 截面受拉边纵筋面积=", Fw(8, 1, Abot), " mm^2");
-    } else if (absM < 0.1f) {
+        return true;
+    }
+    std::string text1050;
+    int passes = 0;
+    if (absM < 0.1f) {
         const REAL rhoTl = d.Astl / (d.b * d.h);
         const REAL rhoSv = d.n * d.Ast1 / (d.sa * d.b);
         const REAL rhoSvMin = 0.28 * d.ft / d.fyv;
@@ -569,15 +746,31 @@ bool bendingOrRatios(Design& d) {
         if (rhoTl <= d.rhoTlMin) {
             d.Astl = d.b * d.h * d.rhoTlMin;
             WR(8, " 取AstL=ρtL,min×b×h=", Fw(6, 1, d.Astl), "mm^2,ρtL,min=", Fw(6, 3, 100.0 * d.rhoTlMin), "%");
-            putResult(1050, rec("取AstL=ρtL,min×b×h=", Fw(6, 1, d.Astl), "mm^2,ρtL,min=",
-                                Fw(5, 3, 100.0 * d.rhoTlMin), "%"), 0);
+            text1050 = rec("取AstL=ρtL,min×b×h=", Fw(6, 1, d.Astl), "mm^2,ρtL,min=", Fw(5, 3, 100.0 * d.rhoTlMin), "%");
         } else {
             WR(8, " ρtL=", Fw(6, 3, 100.0 * rhoTl), "%＞ρtL,min=", Fw(6, 3, 100.0 * d.rhoTlMin), "%,满足配筋率要求!");
-            putResult(1050, rec("AstL=", Fw(7, 1, d.Astl), "mm^2,ρtL=", Fw(5, 3, 100.0 * rhoTl), "%＞ρtL,min=",
-                                Fw(5, 3, 100.0 * d.rhoTlMin), "%,满足要求!"),
-                      2);
+            text1050 = rec("AstL=", Fw(7, 1, d.Astl), "mm^2,ρtL=", Fw(5, 3, 100.0 * rhoTl), "%＞ρtL,min=",
+                           Fw(5, 3, 100.0 * d.rhoTlMin), "%,满足要求!");
+            passes = 2;
         }
     }
+    if (d.tension) {
+        // The bars of the axial tension (GB50010-2010 6.2.23 with e0 of the
+        // small moment, 6.2.22 at e0 = 0), on both faces beside the torsion
+        // bars.
+        tensionBarsSheet(d, t, 0.0f);
+        tensionBarsBrief(d, t, 0.0f);
+        const REAL Abot = t.As + d.share * d.Astl;
+        WR(9, "截面", face, "受拉边纵筋面积$=", Fw(8, 1, t.As), "+", Fw(5, 3, d.share), R"(\times)", Fw(8, 1, d.Astl),
+           "=", Fw(8, 1, Abot), R"(mm^2$\\[9pt])");
+        WR(8, " 截面受拉边纵筋面积=", Fw(8, 1, Abot), " mm^2");
+        farFaceLines(d, t);
+        const std::string bars = "轴拉" + std::string(face) + "As=" + bare(t.As) + "mm^2;另一侧A\"s=" + bare(t.Asp) + "mm^2";
+        text1050 = text1050.empty() ? bars : text1050 + ";" + bars;
+    }
+    // |M| of exactly 0.1 kN.m without tension: no text of this calculation
+    // belongs there, and an earlier one must not stay.
+    putResult(1050, text1050.empty() ? std::string(" ") : text1050, passes);
     return true;
 }
 
@@ -673,6 +866,8 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
     // 5. Axial force, clamped to what the formulas admit.
     if (N < 0.0f) {
         d.Nt = -1000.0 * N;
+        d.Nfull = d.Nt;
+        d.tension = N < -0.1f;
         const REAL limit = 1.75 * d.ft * d.b * d.h;
         if (d.Nt > limit) {
             d.Nt = limit;
@@ -727,7 +922,12 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
     const REAL ftbh0 = d.ft * d.b * d.h0;
     const double Tneg = 0.175 * ftWt / 1.0e6;
     const double Vneg = 0.35 * ftbh0 / 1000.0;
-    if (1.0e6 * T <= 0.175 * ftWt) {
+    if (d.tension) {
+        if (!tensionNeglectChecks(d)) {
+            earlyEnd();
+            return;
+        }
+    } else if (1.0e6 * T <= 0.175 * ftWt) {
         if (d.V > Vneg) {
             const char* what = d.M < 1.0f ? "仅需计算受剪承载力" : "仅需计算受弯承载力和受剪承载力";
             WR(9, R"($T\le 0.175F_tW_t=0.175\times)", Fw(5, 2, d.ft), R"(\times)", Fw(10, 0, d.Wt), "=",
@@ -747,7 +947,9 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
         earlyEnd();
         return;
     }
-    if (d.V > Vneg) {
+    if (d.tension) {
+        // written by tensionNeglectChecks
+    } else if (d.V > Vneg) {
         WR(8, " T＞0.175Ft×Wt=", Fw(7, 2, Tneg), "kN-m, V＞0.35Ft×b×ho=", Fw(8, 2, Vneg), "kN, 计算受剪,扭承载力");
         putResult(1025, rec("T＞0.175FtWt=", Fw(6, 2, Tneg), "kN·m,V＞0.35Ftbho", ", 算剪,扭承载力"), 1);
     } else {

@@ -44,7 +44,7 @@ TEST_F(Joint, InteriorColumnNeedsStirrups) {
         " Flu=(0.7×βh×Ft+0.25×σpc,m)×η×Um×h0",
         " =(0.7×1.00×1.43+0.25×0.0)×1.000×  2280.× 170=  388.0kN",
         " Fleq=       505.3 kN＞Flu需要配钢筋.",
-        " 1.2×Ft×η×Um×h0=       665.1kN",
+        " 1.2×βh×Ft×η×Um×h0=1.2×1.00000×1.43×1.000×  2280.× 170=       665.1kN",
         " Fleq=       505.3; (0.5×Ft+0.25×σpc,m)×η×Um×h0=       277.1kN",
         " Fyv=270.0; Asvu=  1056.2mm^2(仅配箍筋)",
     };
@@ -60,12 +60,12 @@ TEST_F(Joint, InteriorColumnNeedsStirrups) {
     EXPECT_TRUE(hasLine(sheet, R"($F_{l,eq}=F_l+\eta_{vb}(\frac{a_0|M_{unb}|a_{AB}}{I_c}u_mh_0)$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"($=     400000.+ 1.00\times(\frac{ 0.40\times    50.00\times10^6\times    285.0}{    20.99\times10^9}\times    2280.\times  170)=     505263.N$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"($F_{l,eq}=       505.3kN>[F_l]$,\ 需要配钢筋.\\[9pt])"));
-    EXPECT_TRUE(hasLine(sheet, R"($F_{lu}=1.2f_t\eta u_mh_0=1.2\times1.43\times 1.00\times    2280.\times  170=     665122.N$\\[9pt])"));
-    EXPECT_TRUE(hasLine(sheet, R"($F_{l,eq}\leq 1.2f_t\eta u_mh_0=       665.1kN$满足配筋的截面条件.\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($F_{lu}=1.2\beta_hf_t\eta u_mh_0=1.2\times1.00000\times1.43\times1.000\times    2280.\times  170=     665122.N$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($F_{l,eq}\leq 1.2\beta_hf_t\eta u_mh_0=       665.1kN$满足配筋的截面条件.\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"($=[     505263.-(0.5\times1.43+0.25\times 0.0)\times 1.00\times    2280.\times  170]/(0.8\times270.)=      1056.2mm^2$\\[9pt])"));
     EXPECT_EQ(sheet.back(), R"(\end{document})");
     EXPECT_EQ(field(1025), "Fleq=505.3 ＞Flu=388.0 kN,需要配钢筋.");
-    EXPECT_EQ(field(1026), "Fleq ≤1.2Ft×η×Um×h0=665.1 kN满足配筋的截面条件.");
+    EXPECT_EQ(field(1026), "Fleq ≤1.2βh×Ft×η×Um×h0=665.1 kN满足配筋的截面条件.");
     EXPECT_EQ(field(1028), "Asvu=1056.2mm^2(仅配箍筋)");
     EXPECT_FALSE(isOpen(8));
     EXPECT_FALSE(isOpen(9));
@@ -82,10 +82,10 @@ TEST_F(Joint, SeismicSectionFails) {
     ASSERT_EQ(brief.size(), 9u);
     EXPECT_EQ(brief[3], " FLeq=         957.89kN");
     EXPECT_EQ(brief[6], " =(0.42×1.00×1.43+0.15×0.0)×1.000×  2280.× 170/0.85=  273.9kN");
-    EXPECT_EQ(brief[8], " 1.2×Ft×η×Um×h0/0.85=       782.5kN");
+    EXPECT_EQ(brief[8], " 1.2×βh×Ft×η×Um×h0/0.85=1.2×1.00000×1.43×1.000×  2280.× 170/0.85=       782.5kN");
     const auto sheet = lines(9);
-    EXPECT_TRUE(hasLine(sheet, R"($F_{l,eq}>1.2f_t\eta u_mh_0/0.85=       782.5kN$不满足配筋的截面条件.\\[9pt])"));
-    EXPECT_EQ(field(1026), "Fleq ＞1.2Ft×η×Um×h0/0.85=782.5 kN不满足配筋的截面条件.");
+    EXPECT_TRUE(hasLine(sheet, R"($F_{l,eq}>1.2\beta_hf_t\eta u_mh_0/0.85=       782.5kN$不满足配筋的截面条件.\\[9pt])"));
+    EXPECT_EQ(field(1026), "Fleq ＞1.2βh×Ft×η×Um×h0/0.85=782.5 kN不满足配筋的截面条件.");
     EXPECT_EQ(field(1028), " ");
 }
 
@@ -98,10 +98,10 @@ TEST_F(Joint, SeismicLoadBelowTheCodesLimitGetsStirrups) {
     run();
     const auto brief = lines(8);
     ASSERT_EQ(brief.size(), 11u);
-    EXPECT_EQ(brief[8], " 1.2×Ft×η×Um×h0/0.85=       782.5kN");
+    EXPECT_EQ(brief[8], " 1.2×βh×Ft×η×Um×h0/0.85=1.2×1.00000×1.43×1.000×  2280.× 170/0.85=       782.5kN");
     EXPECT_EQ(brief[9], " 0.85Fleq=       474.2; (0.3×Ft+0.15×σpc,m)×η×Um×h0=       166.3kN");
     EXPECT_EQ(brief[10], " Fyv=270.0; Asvu=  1425.6mm^2(仅配箍筋)");
-    EXPECT_EQ(field(1026), "Fleq ≤1.2Ft×η×Um×h0/0.85=782.5 kN满足配筋的截面条件.");
+    EXPECT_EQ(field(1026), "Fleq ≤1.2βh×Ft×η×Um×h0/0.85=782.5 kN满足配筋的截面条件.");
     EXPECT_EQ(field(1028), "Asvu=1425.6mm^2(仅配箍筋)");
 }
 
@@ -239,6 +239,71 @@ TEST_F(Joint, SweepsOfMomentAndLoadMoveOneWay) {
         lastVerdict = verdict();
     }
     EXPECT_EQ(lastVerdict, 2);
+}
+
+// The section limit takes beta_h (GB50010-2010 6.5.3-1, 11.9.4-1 with
+// gamma_RE 0.85, times beta_h <= 1): both reports printed "1.2×Ft×η×Um×h0"
+// without it, so the substituted sheet line of session large_loads_punching,
+// 1.2 x 1.71 x 1.00 x 9800 x 1450 / 0.85 = 34304.6 kN, stood beside 32303.5.
+// Each line now substitutes beta_h and gives the value it prints.
+//   1000 x 1000 interior column, slab 1500 (beta_h = 1 - 0.1 x 700/1200 =
+//     0.941667), a 50, h0 1450, u_m 9800, C40 (ft 1.71), grade 1:
+//     1.2 x 0.941667 x 1.71 x 1.0 x 9800 x 1450 / 0.85 = 32303.5 kN;
+//   the same non-seismic: x 0.85 = 27458.0 kN;
+//   slab 2000 (beta_h 0.9), h0 1950, u_m 11800, eta_2 = 0.5 + 40 x 1950 /
+//     (4 x 11800) = 2.153, eta 1: 1.2 x 0.9 x 1.71 x 11800 x 1950 = 42494.9 kN;
+//   400 x 400 under 200 (beta_h 1, the value is unchanged): 665.1 kN.
+TEST_F(Joint, SectionLimitLinesSubstituteBetaH) {
+    struct Case { In in; const char* value; };
+    In seismic{1000, 1000, 50, 40, 300, 1, 40, 1, 1500, 20000.0f, -5000.0f, 0, 0.0f};
+    In plain = seismic;
+    plain.NF = 5;
+    plain.FL = 30000.0f;
+    In deep = plain;
+    deep.IBH = 2000;
+    deep.FL = 40000.0f;
+    deep.XM = 0.0f;
+    In thin;
+    const Case cases[] = {{seismic, "32303.5"}, {plain, "27458.0"}, {deep, "42494.9"}, {thin, "665.1"}};
+    // The product of the numbers between "=1.2" and the last "=", each
+    // factor as printed; "/0.85" divides.
+    auto product = [](std::string l, const std::string& times) {
+        l = l.substr(l.find("=1.2") + 1);
+        l = l.substr(0, l.rfind('='));
+        double p = 1.0;
+        std::size_t at = 0;
+        while (at < l.size()) {
+            const std::size_t next = l.find(times, at);
+            std::string f = l.substr(at, next == std::string::npos ? std::string::npos : next - at);
+            double v = std::strtod(f.c_str(), nullptr);
+            const std::size_t slash = f.find("/0.85");
+            if (slash != std::string::npos) v /= 0.85;
+            p *= v;
+            if (next == std::string::npos) break;
+            at = next + times.size();
+        }
+        return p;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        in = c.in;
+        reopen();
+        run();
+        const double value = std::strtod(c.value, nullptr);
+        std::string brief, sheet;
+        for (const auto& l : lines(8))
+            if (l.rfind(" 1.2×βh×Ft×η×Um×h0", 0) == 0) brief = l;
+        for (const auto& l : lines(9))
+            if (l.find(R"(=1.2\times)") != std::string::npos) sheet = l;
+        ASSERT_FALSE(brief.empty());
+        ASSERT_FALSE(sheet.empty());
+        EXPECT_NEAR(std::strtod(brief.substr(brief.rfind('=') + 1).c_str(), nullptr), value, 0.05) << brief;
+        EXPECT_NEAR(product(brief, "×") / 1000.0, value, 1e-4 * value) << brief;
+        EXPECT_NEAR(product(sheet, R"(\times)") / 1000.0, value, 1e-4 * value) << sheet;
+        EXPECT_NEAR(std::strtod(sheet.substr(sheet.rfind('=') + 1).c_str(), nullptr) / 1000.0, value, 0.05);
+        EXPECT_NE(field(1026).find(std::string("1.2βh×Ft×η×Um×h0") + (c.in.NF <= 4 ? "/0.85=" : "=") + c.value),
+                  std::string::npos) << field(1026);
+    }
 }
 
 // Issue 31, section 8, for the joint: a sigma_pc,m the dialog warns of is

@@ -32,6 +32,12 @@ protected:
         ZUNTORS(in.IB, in.IH, in.ICS, in.ISS, in.JSS, in.IA, in.IC, in.IDG, in.JZS, in.KJZ, in.AL, in.ZETA, in.T,
                 in.N, in.V, in.M, IERR);
     }
+    // A fresh pair of reports for the inputs `i`.
+    void rerun(const In& i) {
+        in = i;
+        reopen();
+        run();
+    }
     static std::string field(int32_t id) {
         std::string s;
         WDialogGetString(id, s);
@@ -454,8 +460,8 @@ TEST_F(Torsion, SweepsOfTorqueAndShearMoveOneWay) {
 //   T 3, N -100 (tension), no shear or moment: the sheet finds 6.4.2 met and
 //     designs all the same: A_st1/s = (3e6 - (0.35 x 1.27 - 0.2 x 100000 /
 //     125000) x 13.0208e6) / 29.67e6 = -0.024 -> 0;
-//   the same with M 50: 6.4.4-1 without the axial term, (3e6 - 0.35 x 1.27 x
-//     13.0208e6) / 29.67e6 = -0.094 -> 0;
+//   the same with M 50: 6.4.4-1 with the tension's term of 6.4.11, (3e6 -
+//     (0.35 x 1.27 - 0.16) x 13.0208e6) / 29.67e6 = -0.024 -> 0;
 //   T 3.5, V 80, N 100 (compression): beta_t 0.654, (3.5e6 - (0.35 x 1.27 +
 //     0.07 x 100000 / 125000) x 0.654 x 13.0208e6) / 29.67e6 < 0 -> 0, and
 //     the shear 80000 < 0.7 (1.5 - 0.654) 1.27 x 115000 = 86490 needs none.
@@ -472,12 +478,221 @@ TEST_F(Torsion, EveryRouteTakesTheLeastRatioWhenTheConcreteCarriesTheTorque) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        in = c.in;
-        reopen();
-        run();
+        rerun(c.in);
         EXPECT_EQ(field(1028), c.f1028);
         expectShownNumbers(lines(8));
         expectShownNumbers(lines(9));
+    }
+}
+
+// ---- axial tension (GB50010-2010 6.4.11, 6.4.17, 6.4.18, 6.2.23) ------------
+
+// The area a result field gives after `key` (NaN when it has none).
+double after(const std::string& text, const char* key) {
+    const auto at = text.find(key);
+    if (at == std::string::npos) return NAN;
+    return std::strtod(text.c_str() + at + std::strlen(key), nullptr);
+}
+
+// The transfer beam of session large_loads_401: 1000 x 2500, a 80 (h0 2420),
+// c 30, C50 (fc 23.1, ft 1.89), grade 335 (300), four 12 mm legs (113.1),
+// zeta 1.2; T 800, V 10000, M 20000, N -12000 kN (N = 0 gave A_s 29956.1
+// from M alone, and stirrups of two legs without the tension's term).
+//   6.4.18: N_t capped at 1.75 ft b h = 8268751 N, (0.175 x 1.89 - 0.1 x
+//     8268751/2.5e6) W_t = 0: the torque is designed; 0.35 ft b h0 - 0.1 N =
+//     1600830 - 1200000 = 400.83 kN < V;
+//   6.4.17-1: A_sv/s = (10e6 - (1.5 - 0.5)(0.7 x 1.89 x 1000 x 2420 - 0.2 x
+//     12e6))/(300 x 2420) = (10e6 - 801660)/726000 = 12.670;
+//   6.4.17-2 at the cap: A_st1/s = 800e6/(1.2 sqrt(1.2) 300 x 2293600) = 0.884;
+//   9.2.10, outer leg 12.670/4 + 0.884 = 4.052, s = 113.1/4.052 = 27.9 -> 20
+//     (two legs: 2 x 113.1 x 300 x 2420 / (10e6 - 3201660) = 24.2, combined
+//     with 127.9 to 20.3);
+//   6.2.23, e0 = 20000e6/12e6 = 1666.7 > h/2 - a = 1170: e = 496.7, alpha_s =
+//     12e6 x 496.7/(23.1 x 1000 x 2420^2) = 0.04406, xi = 0.04507, A_s =
+//     (23.1 x 1000 x 0.04507 x 2420 + 12e6)/300 = 48398.6 (29956.1 before).
+TEST_F(Torsion, TensionTransferBeamByHand) {
+    in = In{1000, 2500, 50, 335, 335, 80, 30, 12, 4, 0, 0.0f, 1.2f, 800.0f, -12000.0f, 10000.0f, 20000.0f};
+    run();
+    const auto brief = lines(8);
+    EXPECT_TRUE(has(brief, " 剪力可忽略的限值0.35Ft×b×h0-0.1N=0.35×1.89×1000×2420-0.1×   12000000.=  400.83kN"));
+    EXPECT_TRUE(has(brief, " 轴拉力N=   12000000.N; (1.5-βt)(0.7Ft×b×h0-0.2N)=     801660.N(砼规6.4.17-1)"));
+    EXPECT_TRUE(has(brief, " Asv/s=   12.670; Ast1/s=    0.884mm^2/mm"));
+    EXPECT_TRUE(has(brief, " 外肢Asv1/s+Ast1/s=3.167+0.884=4.052mm^2/mm; Sv= 113.1/4.052=  27.9mm"));
+    EXPECT_TRUE(has(brief, " 轴拉力N=   12000000.N; e0=M/N=   1666.7mm; h/2-a= 1170.0mm; 大偏心受拉(砼规6.2.23)"));
+    EXPECT_TRUE(has(brief, " e=e0-(h/2-a)=    496.7mm; αs=Ne/(α1×Fc×b×h0^2)=0.04406; ξ=0.04507; "
+                           "As=(α1×Fc×b×ξ×h0+N)/Fy= 48398.6mm^2"));
+    const auto sheet = lines(9);
+    EXPECT_TRUE(has(sheet, R"($\frac{nA_{sv1}}{s}\geq\frac{V-(1.5-\beta_t)(0.7f_tbh_0-0.2N)}{f_{yv}h_0}$(规范6.4.17-1)\\[9pt])"));
+    EXPECT_TRUE(has(sheet, R"(\indent$=\frac{ 10000000.0-(1.5-0.500)\times(0.7\times1.89\times1000\times2420-0.2\times   12000000.)}{300.\times2420}= 12.670mm^2/mm$\\[9pt])"));
+    EXPECT_TRUE(has(sheet, R"($A_s=\frac{\alpha_1f_cb\xi h_0+N}{f_y}=\frac{1.000\times23.1\times1000\times0.04507\times2420+   12000000.}{300.}= 48398.6mm^2$\\[9pt])"));
+    EXPECT_EQ(field(1025), "T＞(0.175Ft-0.1N/bh)Wt=0.00kN·m,V＞0.35Ftbho-0.1N, 算剪,扭承载力");
+    EXPECT_EQ(field(1028), "Asv/s+2Ast1/s=14.439;Ast1/s=0.884;算出s=27.9mm;采用s=20mm");
+    EXPECT_EQ(field(1049), "抗扭纵向钢筋截面积AstL=7174.8mm^2");
+    EXPECT_EQ(field(1050), "大偏心受拉As=48398.6mm^2;ρ=2.000%");
+    expectShownNumbers(brief);
+    expectShownNumbers(sheet);
+}
+
+// Each case of the axial tension by number (250 x 500, C25: ft 1.27, fc 11.9,
+// grade 300 bars and stirrups 270, two 6 mm legs 28.3, c 30, a 40, zeta 1.2;
+// A_cor 83600, W_t 13.0208e6, 1.2 sqrt(1.2) 270 A_cor = 29.67e6).
+//  a. 6.2.23-1, -2, small eccentricity: T 10, V 30, M -80, N -400: e0 = 200 <=
+//     h/2 - a = 210, e = 10, e' = 410, A_s = 400000 x 410/(270 x 420) = 1446.2
+//     (top, M < 0), A's = 400000 x 10/113400 = 35.3 (M alone gave 691.3).
+//  b. 6.2.23 at e0 = 0 (axial tension): T 10, V 0, M 0, N -200: A_s = A's =
+//     200000 x 210/113400 = 370.4 on each face (none before).
+//  c. 6.2.23-3, -4 kept at the moment's own bars: M 253.8 (alpha_s 0.40317,
+//     xi 0.55993 of M alone, A_s = 11.9 x 250 x 0.55993 x 460/270 = 2838.0),
+//     N -10: Ne = 253.8e6 - 10000 x 210, alpha_s 0.39984, xi = 0.55242, A_s =
+//     (11.9 x 250 x 0.55242 x 460 + 10000)/270 = 2837.0 < 2838.0: the deep
+//     zone loses more force than N adds, the moment's bars stay.
+//  d. 6.4.17-1 with the concrete's term nil: T 10, V 80, M 50, N -700: 0.7 x
+//     1.27 x 250 x 460 - 0.2 x 700000 < 0, A_sv/s = 80000/124200 = 0.644;
+//     6.4.17-2 at the cap N_t = 1.75 ft b h = 277813: A_st1/s = 10e6/29.67e6
+//     = 0.337; outer leg 0.322 + 0.337 = 0.659, s = 28.3/0.659 = 42.9 -> 40.
+//  e. 6.4.11 with a moment and no shear (it took 6.4.4-1 without N): T 10,
+//     V 0, M 50, N -100: A_st1/s = (10e6 - (0.4445 - 0.16) x 13.0208e6)
+//     /29.67e6 = 0.2122, s = 28.3/0.2122 = 133.4 -> 130 (0.1420 without the
+//     tension: 199.3, capped to 170, before).
+//  f. 6.4.18: 400 x 600, C30 (1.43), grade 400 bars, 8 mm legs, T 5, V 60,
+//     M 120, W_t = 37.333e6: N -200 leaves (0.25025 - 0.1 x 200000/240000)
+//     W_t = 6.23 kN.m above T: the torque is neglected; N -400: 3.12 kN.m
+//     below it, designed (0.175 ft W_t = 9.34 let both go before).
+TEST_F(Torsion, AxialTensionCasesByNumber) {
+    struct Case {
+        const char* name;
+        In in;
+        int32_t field;
+        const char* text;
+        const char* briefLine;
+    };
+    const In base{250, 500, 25, 300, 300, 40, 30, 6, 2, 0, 0.0f, 1.2f, 10.0f, 0.0f, 80.0f, 50.0f};
+    auto with = [&](REAL T, REAL N, REAL V, REAL M) {
+        In i = base;
+        i.T = T; i.N = N; i.V = V; i.M = M;
+        return i;
+    };
+    const In wide{400, 600, 30, 400, 300, 40, 30, 8, 2, 0, 0.0f, 1.2f, 5.0f, -200.0f, 60.0f, 120.0f};
+    In wider = wide;
+    wider.N = -400.0f;
+    const Case cases[] = {
+        {"a. small eccentricity", with(10, -400, 30, -80), 1050, "小偏心受拉上侧As=1446.2mm^2;另一侧A\"s=35.3mm^2",
+         " e=h/2-a-e0=     10.0mm; e\"=h/2-a+e0=    410.0mm; As=Ne\"/[Fy(h0-a)]=  1446.2; A\"s=Ne/[Fy(h0-a)]=    35.3mm^2"},
+        {"b. axial tension", with(10, -200, 0, 0), 1050,
+         "取AstL=ρtL,min×b×h= 498.9mm^2,ρtL,min=0.399%;轴拉As=370.4mm^2;另一侧A\"s=370.4mm^2",
+         " 截面另一侧纵筋面积=   480.6 mm^2"},
+        {"c. the moment's bars stay", with(10, -10, 80, 253.8f), 1050, "大偏心受拉As=2838.0mm^2;ρ=2.468%",
+         " 偏心受拉As=  2837.0<仅按弯矩算得的As=  2838.0mm^2; 取后者"},
+        {"d. no concrete shear term", with(10, -700, 80, 50), 1028,
+         "Asv/s+2Ast1/s=1.318;Ast1/s=0.337;算出s=42.9mm;采用s=40mm",
+         " 轴拉力N=     700000.N; (1.5-βt)(0.7Ft×b×h0-0.2N)=          0.N(砼规6.4.17-1)"},
+        {"e. torsion and bending", with(10, -100, 0, 50), 1028, "Ast1/s=0.2122;算出s=133.4mm;采用的箍筋间距s=130mm",
+         " 轴拉力ZLJ=  100000.;0.2×ZLJ/(Bb×Hb)=        0.160"},
+        {"f. torque neglected", wide, 1025, "T≤(0.175Ft-0.1N/bh)Wt=6.23kN·m, 仅需计算偏心受拉正截面承载力和斜截面受剪承载力",
+         " 轴拉力下扭矩可忽略的限值(0.175Ft-0.1N/(b×h))×Wt=(0.175×1.43-0.1×     200000./( 400× 600))×  37.33×10^6=    6.23kN·m(砼规6.4.18)"},
+        {"f. torque designed", wider, 1025, "T＞(0.175Ft-0.1N/bh)Wt=3.12kN·m,需算受扭承载力,可忽略剪力影响", ""},
+        // h 100 with a 50: the two layers of 6.2.23 have no lever arm.
+        {"g. no lever arm", In{250, 100, 25, 300, 300, 50, 20, 6, 2, 0, 0.0f, 1.2f, 1.0f, -10.0f, 2.0f, 0.5f}, 1050,
+         "错误！h0-a≤0,轴拉力N下无法按偏心受拉配筋!", " 错误！h0-a≤0,轴拉力N下无法按偏心受拉配筋!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rerun(c.in);
+        EXPECT_EQ(field(c.field), c.text);
+        if (*c.briefLine) {
+            EXPECT_TRUE(has(lines(8), c.briefLine));
+        }
+        expectShownNumbers(lines(8));
+        expectShownNumbers(lines(9));
+        EXPECT_EQ(lines(9).back(), R"(\end{document})");
+    }
+}
+
+// Issue item 1c: where the shear and the torsion demands combine, the outer
+// two legs carry A_st1/s and their share of the shear, whatever the axial
+// force (GB50010-2010 9.2.10 with 6.4.14-2). The route with an axial force
+// counted two legs for the shear and, when those gave a spacing above the
+// least ratio's, dropped the shear altogether:
+//   250 x 500 as above, two legs, T 20, V 80, M 50, N +100: beta_t 1.0,
+//     A_sv/s = (80000 - 0.35 x 1.27 x 115000)/124200 = 0.2325; A_st1/s =
+//     (20e6 - (0.4445 + 0.07 x 100000/125000) x 13.0208e6)/29.67e6 = 0.454;
+//     outer leg 0.116 + 0.454 = 0.571, s = 28.3/0.571 = 49.6 -> 40; it gave
+//     A_st1/A_st1s = 62.3 -> 60, where each outer leg has 0.471 < 0.571;
+//   300 x 500, C35 (1.57), HRB400 (360), four 10 mm legs (78.5), c 25, zeta
+//     1.0, T 25, V 180, M 120, N +200: A_sv/s = 0.629 (the 0.07 N of
+//     6.4.14-1 left out), A_st1/s = (25e6 - (0.5495 + 0.0933) x 18e6)
+//     /48.6e6 = 0.276, outer leg 0.629/4 + 0.276 = 0.434, s = 78.5/0.434 =
+//     181.1 -> 180 (two legs counted gave 132.9 -> 130);
+//   the two-leg case with both demands above the least ratio keeps its
+//     spacing: T 15, V 120, N +100 (A_sv/s 0.555, s_v = 2 x 28.3/0.555 =
+//     101.9 within s_max 171.9; A_st1/s 0.286): 1/(1/st + 1/sv) and the
+//     outer-leg rule agree, 50.2.
+TEST_F(Torsion, AxialForceCountsTheOuterLegs) {
+    struct Case { const char* name; In in; const char* f1028; };
+    const Case cases[] = {
+        {"two legs, small shear", In{250, 500, 25, 300, 300, 40, 30, 6, 2, 0, 0.0f, 1.2f, 20.0f, 100.0f, 80.0f, 50.0f},
+         "Asv/s+2Ast1/s=1.141;Ast1/s=0.454;算出s=49.6mm;采用s=40mm"},
+        {"four legs", In{300, 500, 35, 400, 400, 40, 25, 10, 4, 0, 0.0f, 1.0f, 25.0f, 200.0f, 180.0f, 120.0f},
+         "Asv/s+2Ast1/s=1.182;Ast1/s=0.276;算出s=181.1mm;采用s=180mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rerun(c.in);
+        EXPECT_EQ(field(1028), c.f1028);
+        EXPECT_TRUE(has(lines(9), R"(轴压力的有利作用$0.07N$(规范6.4.14-1)不计入受剪\\[9pt])"));
+    }
+    // Two legs where the shear's own spacing lies within the least ratio's:
+    // the outer-leg rule is the old 1/(1/st + 1/sv).
+    in = In{250, 500, 25, 300, 300, 40, 30, 6, 2, 0, 0.0f, 1.2f, 15.0f, 100.0f, 120.0f, 50.0f};
+    reopen();
+    run();
+    const double Asv = after(field(1028), "Asv/s+2Ast1/s=") - 2.0 * after(field(1028), ";Ast1/s=");
+    const double st = 28.3 / after(field(1028), ";Ast1/s="), sv = 2.0 * 28.3 / Asv;
+    EXPECT_LT(sv, 171.9);
+    EXPECT_NEAR(after(field(1028), "算出s="), 1.0 / (1.0 / st + 1.0 / sv), 0.3);
+    EXPECT_NEAR(after(field(1028), "算出s="), 50.2, 0.2);
+}
+
+// More tension never gives less steel or wider stirrups, and N = 0 designs
+// as before: N from +500 (compression) to -12000 kN on sections of each
+// route. A torque neglected counts as no stirrups (an unbounded spacing),
+// the bars of the tension face from field 1050 (A_s, or the axial tension's
+// bars beside the ratio text).
+TEST_F(Torsion, MoreTensionNeverLessSteel) {
+    const In bases[] = {
+        In{250, 500, 25, 300, 300, 40, 30, 6, 2, 0, 0.0f, 1.2f, 10.0f, 0.0f, 80.0f, 50.0f},
+        In{250, 500, 25, 300, 300, 40, 30, 6, 4, 0, 0.0f, 1.2f, 10.0f, 0.0f, 80.0f, 50.0f},
+        In{250, 500, 25, 300, 300, 40, 30, 6, 2, 1, 1.5f, 1.2f, 10.0f, 0.0f, 150.0f, 50.0f},
+        In{250, 500, 25, 300, 300, 40, 30, 6, 2, 0, 0.0f, 1.2f, 10.0f, 0.0f, 0.0f, 50.0f},
+        In{250, 500, 25, 300, 300, 40, 30, 6, 2, 0, 0.0f, 1.2f, 10.0f, 0.0f, 80.0f, 0.0f},
+        In{250, 500, 25, 300, 300, 40, 30, 6, 2, 0, 0.0f, 1.2f, 10.0f, 0.0f, 30.0f, -80.0f},
+        In{300, 700, 30, 400, 300, 40, 30, 8, 4, 0, 0.0f, 1.2f, 40.0f, 0.0f, 250.0f, 200.0f},
+        In{400, 600, 30, 400, 300, 40, 30, 8, 2, 0, 0.0f, 1.2f, 5.0f, 0.0f, 60.0f, 120.0f},
+        In{1000, 2500, 50, 335, 335, 80, 30, 12, 4, 0, 0.0f, 1.2f, 800.0f, 0.0f, 10000.0f, 20000.0f},
+    };
+    const REAL forces[] = {500.0f, 100.0f, 0.0f, -0.2f, -10.0f, -50.0f, -100.0f, -200.0f, -400.0f, -700.0f,
+                           -1000.0f, -2500.0f, -4000.0f, -8000.0f, -12000.0f};
+    for (const In& b : bases) {
+        double lastS = INFINITY, lastAs = 0.0;
+        for (REAL N : forces) {
+            SCOPED_TRACE(std::to_string(b.IB) + "x" + std::to_string(b.IH) + " V " + std::to_string(b.V) + " M " +
+                         std::to_string(b.M) + " N " + std::to_string(N));
+            in = b;
+            in.N = N;
+            reopen();
+            run();
+            expectShownNumbers(lines(8));
+            expectShownNumbers(lines(9));
+            double s = adopted(field(1028), field(1050));
+            if (field(1026) == "请使用ZUN相应菜单项计算") s = INFINITY;
+            ASSERT_FALSE(std::isnan(s));
+            EXPECT_LE(s, lastS);
+            lastS = s;
+            double As = after(field(1050), "As=");
+            if (std::isnan(As)) As = 0.0;
+            EXPECT_GE(As, lastAs);
+            lastAs = As;
+        }
     }
 }
 
