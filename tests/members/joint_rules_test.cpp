@@ -462,6 +462,7 @@ TEST_F(JointRulesTest, IntensityNineNegativeShearGivesTheSameDesign) {
         EXPECT_NE(lineStarting(minus.r.brief, c.brief), "");
         EXPECT_EQ(withoutSignLine(minus.r.brief, c.brief), plus.r.brief);
         EXPECT_EQ(withoutSignLine(sheetLines(minus.r), c.sheet), sheetLines(plus.r));
+        if (c.vj == 2200000.0f) expectTypesets(minus.r, "joint9-negative-shear");
     }
 }
 
