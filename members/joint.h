@@ -27,7 +27,8 @@ void ZUNJPJ9(const int32_t& IB, const int32_t& IH, const int32_t& Bb, const int3
 
 // Joint core of a rectangular column at intensity 9: effective width, section
 // check, hoops and their volumetric ratio. IDUM is not read. BETAC is the
-// concrete strength factor of the section limit (1.0 up to C50).
+// concrete strength factor of the section limit (1.0 up to C50). V_j counts
+// by its magnitude, as in RNDPJR.
 void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_t& IS,
              const REAL& FC, const REAL& FT, const REAL& FYV, const REAL& HB0, const REAL& VJ,
              const REAL& Bb, const REAL& BCOL, const REAL& HCOL, const int32_t& IE,
@@ -71,6 +72,8 @@ int32_t JCFZSOFGZ(const REAL& D);
 REAL jointHoopNeed(const REAL& VJ, const REAL& RC, const REAL& FYV, const REAL& HB0, const REAL& ASB);
 // ASB: a's of the beam (mm), 35 where the caller does not know it. N and V_j
 // as in RNDPJR (GB50010-2010 11.6.5); both roads meet the core's minima.
+// JZSOFGZ returns the legs of the hoop set by the diameter (JCFZSOFGZ), the
+// set whose volumetric ratio both roads work on.
 void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32_t& KGRADE,
             const REAL& BETAC, const REAL& FC, const REAL& N, const REAL& FT, const REAL& FYV,
             const REAL& HB0, const REAL& VJ, const REAL& Bb, const REAL& ETAJ, int32_t& IERR,

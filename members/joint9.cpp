@@ -175,6 +175,8 @@ void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_
     const char* shape = std::fabs(BCOL - HCOL) < 1.0f ? "S" : "R";
     const REAL asv2 = GETAS2G(1, IDG);
     WR(8, " ηj=", Fw(5, 2, ETAJ), " Bc=", Fw(9, 0, BCOL), "mm; Hc=", Fw(9, 0, HCOL), "mm; e0=", Iw(6, IE), "mm");
+    // The section limit and the hoops take V_j by its magnitude   // GB50010-2010 11.6.3, 11.6.4
+    const REAL vj = joint::jointShear(VJ);
 
     // Effective width of the joint   // GB50010-2010 11.6.3
     REAL bj = BCOL;
@@ -207,9 +209,9 @@ void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_
        Fw(16, 1, vlim / 1000.0f), "kN");
     WR(8, " Ft=", Fw(5, 2, FT), "MPa; 0.9×ηj×Bj×Hj×Ft=", Fw(14, 1, rc), " RVJc=", Fw(14, 1, rc / 1000.0f), "kN");
 
-    if (vlim < VJ) {
+    if (vlim < vj) {
         WR(9, R"($V_j>0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$不满足截面尺寸要求\\[9pt])");
-        WR(8, shape, "形柱上节点", "不满足尺寸要求！Vjmax=", Fw(9, 2, VJ / 1000.0f), " >", Fw(12, 2, vlim / 1000.0f),
+        WR(8, shape, "形柱上节点", "不满足尺寸要求！Vjmax=", Fw(9, 2, vj / 1000.0f), " >", Fw(12, 2, vlim / 1000.0f),
            " kN");
         putResult(1026, rec("不满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=", Fw(9, 0, vlim / 1000.0f), "kN"), 1);
         IERR = 1;
@@ -225,10 +227,10 @@ void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_
     WR(9, R"(根据$V_j\leq\frac{1}{\gamma_{RE}}[0.9\eta_jf_tb_jh_j+)",
        R"x(\frac{f_{yv}A_{svj}}{s}(h_{b0}-a"_s)]$\\[9pt])x");
     WR(9, R"(即\\[9pt])");
-    WR(9, "$", Fw(11, 0, VJ), R"(\leq\frac{1}{0.85}[0.9\times)", Fw(4, 2, ETAJ), R"(\times)", Fw(4, 2, FT),
+    WR(9, "$", Fw(11, 0, vj), R"(\leq\frac{1}{0.85}[0.9\times)", Fw(4, 2, ETAJ), R"(\times)", Fw(4, 2, FT),
        R"(\times)", Fw(5, 0, bj), R"(\times)", Fw(6, 0, HCOL), "+", Fw(4, 0, FYV), R"(\times\frac{A_{svj}}{s}\times)",
        Fw(6, 0, lever), R"(]$\\[9pt])");
-    WR(9, R"($0.85\times)", Fw(11, 0, VJ), R"(\leq )", Fw(9, 0, rc), "+", Fw(8, 0, lever * FYV),
+    WR(9, R"($0.85\times)", Fw(11, 0, vj), R"(\leq )", Fw(9, 0, rc), "+", Fw(8, 0, lever * FYV),
        R"(\times\frac{A_{svj}}{s})", R"($\\[9pt])");
 
     // A bar code without a two-leg area (its error line is in the brief
@@ -243,13 +245,13 @@ void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_
     const joint::HoopSet set = joint::hoopSet(BCOL, asv2d);
 
     int32_t sShear = 0;
-    if (0.85f * VJ <= rc) {
+    if (0.85f * vj <= rc) {
         WR(9, R"(混凝土抗力足够，按构造取柱加密区箍距\\[9pt])");
     } else {
-        const REAL rs = 0.85f * VJ - rc;
-        WR(9, R"($\frac{A_{svj}}{s}\geq \frac{0.85\times)", Fw(11, 0, VJ), "-", Fw(9, 0, rc), "}{",
+        const REAL rs = 0.85f * vj - rc;
+        WR(9, R"($\frac{A_{svj}}{s}\geq \frac{0.85\times)", Fw(11, 0, vj), "-", Fw(9, 0, rc), "}{",
            Fw(8, 0, lever * FYV), "}=", Fw(8, 2, rs / (lever * FYV)), R"(mm^2/mm$\\[9pt])");
-        WR(8, " Vj=", Fw(15, 1, VJ / 1000.0f), "kN; RVJc=", Fw(15, 1, rc / 1000.0f), "kN; RS=(0.85*Vje-RVjc)=",
+        WR(8, " Vj=", Fw(15, 1, vj / 1000.0f), "kN; RVJc=", Fw(15, 1, rc / 1000.0f), "kN; RS=(0.85*Vje-RVjc)=",
            Fw(15, 1, rs / 1000.0f), "kN");
         // The lever arm of the resistance below, so that the spacing chosen
         // gives the resistance it was chosen for.
@@ -274,7 +276,7 @@ void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_
     WR(9, R"(实配箍筋$A_{svj}/s=)", Fw(9, 3, asvs), R"($\\[9pt])");
     WR(8, " Asvj/s=", Fw(9, 3, asvs), " 实配箍筋承载力Rvs=", Fw(15, 1, rvs / 1000.0f), "kN; 总抗力Rv=",
        Fw(15, 1, rv / 1000.0f), "kN");
-    if (rv < VJ)
+    if (rv < vj)
         WR(8, " FyvAsv/s=", Fw(9, 2, set.area * FYV / s), "; Asv=", Fw(9, 3, asv2d), "mm^2; s=", Iw(5, s), "mm");
     IS = s;
 
@@ -282,7 +284,7 @@ void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_
     const REAL lamv = hr.lamv, pct = hr.pct;
 
     const std::string d = dg == 7 ? std::string("6.5") : rec(Iw(2, dg));
-    joint::hoopLines(dg, s, BCOL, HCOL, FYV, FC, pct, lamv, VJ, "RSV");
+    joint::hoopLines(dg, s, BCOL, HCOL, FYV, FC, pct, lamv, vj, "RSV");
     putResult(1028, rec(Iw(2, set.n), "肢,d=", d, "mm,s=", Iw(4, s), "mm, λv=", Fw(5, 2, lamv), "; ρv=",
                                Fw(4, 2, pct), "%"),
                      4);

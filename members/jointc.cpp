@@ -107,6 +107,11 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
     const REAL divisor = confinementFc(FC);
     // The core's least bar, its detailing spacing and its minima   // GB50010-2010 11.6.8
     const joint::CoreMinima minima = joint::coreMinima(KGRADE);
+    // Both roads work rho_v on the hoop set the diameter calls for (the
+    // circular hoop and its ties, CALRSVC), so they name that set's legs
+    // whatever count the caller passed: the circular hoop alone would miss
+    // the minima at the spacing those ties allow.
+    JZSOFGZ = JCFZSOFGZ(D);
     REAL s = 0.0f, rhov = 0.0f, lamv = 0.0f, as1 = 0.0f;
     int32_t d = IDG;
     if (0.85f * vj <= rc) {
@@ -129,7 +134,6 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
     } else {
         d = joint::coreHoopCode(IDG, minima);
         as1 = FASGJ(d);
-        JZSOFGZ = JCFZSOFGZ(D);
         // A bar code without an area (its error line is in the brief report)
         // leaves nothing to design the hoops with.
         if (!joint::isNumber(as1)) {

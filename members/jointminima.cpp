@@ -132,7 +132,8 @@ void axialForceLines(REAL N, REAL used, REAL cap, const char* capSheet, const ch
 }
 
 REAL jointShear(REAL VJ) {
-    if (!(VJ < 0.0f)) return VJ;
+    // fabs: a shear of -0 is no shear, and prints without a sign.
+    if (!(VJ < 0.0f)) return std::fabs(static_cast<double>(VJ));
     WR(8, " Vj=", Fw(10, 1, VJ / 1000.0f), "kN为负,按其绝对值计算");
     WR(9, "$V_j=", Fw(10, 1, VJ / 1000.0f), R"(kN$为负,\ 按其绝对值计算\\[9pt])");
     return std::fabs(static_cast<double>(VJ));

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,13 @@ struct Circ {
     float fyv, bb, hb0, eta, n, vj;
 };
 
+// A rectangular joint core of RNDPJR9 (a's of 40 mm, concentric).
+struct Nine {
+    float b, h, fc, ft;
+    int32_t idg;
+    float fyv, bb, hb0, eta, betac, vj;
+};
+
 class JointRulesTest : public MemberSheetTest {
 protected:
     struct Out {
@@ -93,6 +101,17 @@ protected:
         const REAL betac = 1.0f, fc = k.fc, n = k.n, ft = k.ft, fyv = k.fyv, hb0 = k.hb0, vj = k.vj, bb = k.bb,
                    eta = k.eta, asb = 35.0f;
         RNDPJC(k.D, k.idg, legs, k.grade, betac, fc, n, ft, fyv, hb0, vj, bb, eta, IERR, asb);
+    }
+    void callNine(const Nine& k) {
+        const REAL fc = k.fc, ft = k.ft, fyv = k.fyv, hb0 = k.hb0, vj = k.vj, bb = k.bb, bc = k.b, hc = k.h,
+                   eta = k.eta, betac = k.betac;
+        RNDPJR9(40, k.idg, 0, IS, fc, ft, fyv, hb0, vj, bb, bc, hc, 0, eta, IERR, betac);
+    }
+    Out nine(const Nine& k) {
+        reopen();
+        IS = -5;
+        auto r = runBody([&] { callNine(k); });
+        return {r, IS, IERR, 0};
     }
     Out rect(const Rect& k) {
         reopen();
@@ -141,6 +160,34 @@ protected:
         EXPECT_GE(rhov * fyv / lambdaFc(fc), row.lambdaMin * (1.0 - 1e-5));
         EXPECT_GE(f.d, row.dmin);
         EXPECT_LE(s, row.smax);
+        return s;
+    }
+    // The hoops a circular core shows in field 1028 (and returns in JZSOFGZ),
+    // checked by the clauses: with the concrete's and the axial force's share
+    // `concrete` (N) they carry V_j by GB50010-2010 11.6.5 (a's 35 mm, the
+    // circular hoop as 1.57 legs), and the ties of the legs named meet 11.6.8
+    // and table 11.4.12-2 of the grade (cover 30). Returns the spacing.
+    double expectCircularCoreMeetsTheClauses(const ClauseRow& row, int32_t D, float fc, float fyv, double concrete,
+                                             double vj) {
+        const std::string field = text(1028);
+        const Shown f = shown(field);
+        const double s = f.s;
+        EXPECT_GE(s, 1.0) << field;
+        EXPECT_EQ(f.legs, legs) << field;
+        const double asv = (f.legs - 2 + 1.57) * barArea(static_cast<int32_t>(f.d));
+        EXPECT_GE((concrete + fyv * asv * (660 - 35) / s) / 0.85, vj * (1.0 - 1e-5)) << field;
+        // The circular hoop counts as two legs; a third is a pair of cross
+        // ties, a fourth a square hoop of 0.75 D_cor, a fifth both. The sets
+        // of larger columns count no more tie than their diameter's.
+        const double dcor = D - 60.0;
+        const double byDiameter = D <= 400 ? 2.0 : D <= 600 ? 3.0 : D <= 800 ? 5.0 : D <= 1000 ? 4.5 : 7.6;
+        const double byLegs = f.legs <= 2 ? 0.0 : f.legs == 3 ? 2.0 : f.legs == 4 ? 3.0 : 5.0;
+        const double suml = 3.1416 * (dcor + 10.0) + std::min(byDiameter, byLegs) * dcor;
+        const double rhov = (f.d * f.d * 3.1416 / 4.0) * suml / (0.7854 * dcor * dcor * s);
+        EXPECT_GE(rhov, row.rhoMin * (1.0 - 1e-5)) << field;
+        EXPECT_GE(rhov * fyv / lambdaFc(fc), row.lambdaMin * (1.0 - 1e-5)) << field;
+        EXPECT_GE(f.d, row.dmin) << field;
+        EXPECT_LE(s, row.smax) << field;
         return s;
     }
     int32_t IS = -5, IERR = -5, legs = 0;
@@ -232,18 +279,29 @@ TEST_F(JointRulesTest, ColumnInTensionCountsAsNoAxialForce) {
 //      5 x 640); 11.6.8 lambda_v >= 0.12: s <= 1.280 x 270 / (0.12 x 27.5) = 104.7;
 //      rho_v >= 0.6 %: s <= 213.3; the shear 262; the detailing 100 governs, lambda_v
 //      = 0.1257.
+// 3    D 800, C35, grade 2, phi 10 of 360, b_b 400, eta_j 1.0, N 4000 kN, V_j 300 kN: the
+//      concrete carries the shear (0.85 x 300 kN < R_c = 512000 x (1.5 x 1.57 + 0.05 x 4e6 /
+//      800^2) = 1365.8 kN), so the detailing 100 of grade 2. GB50010-2010 11.6.8 is worked on
+//      the set the diameter calls for, the circular hoop with the square hoop of 0.75 D_cor
+//      and the cross ties (D_cor 740, sum l = 3.1416 x 750 + 5 x 740 = 6056, A_cor 430085):
+//      rho_v = 78.54 x 6056 / (430085 x 100) = 1.11 % >= 0.5 %, lambda_v = 0.0111 x 360 / 16.7
+//      = 0.24 >= 0.10, and that set has 5 legs. It named the 2 legs passed, the circular hoop
+//      alone, which at 100 gives 78.54 x 2356 / (430085 x 100) = 0.43 % and lambda_v 0.093.
 TEST_F(JointRulesTest, CircularColumnCasesByNumber) {
     struct Case {
         const char* no;
         Circ in;
         const char* field1028;
         const char* rule;
+        int32_t legs;
     };
     const Case cases[] = {
         {"4.2", {2, 800, 16.7f, 1.57f, 10, 360, 400, 660, 1.0f, -4000000.0f, 2588000.0f}, "5肢,d=10mm;s=81.;λv=0.29;ρv=1.37%",
-         " 构造s≤100mm及8倍柱纵筋直径(后者未校核); 取s=  81mm,由抗剪计算控制"},
+         " 构造s≤100mm及8倍柱纵筋直径(后者未校核); 取s=  81mm,由抗剪计算控制", 5},
         {"5.5", {1, 700, 27.5f, 2.04f, 8, 270, 350, 660, 1.5f, 3000000.0f, 2600000.0f}, "5肢,d=10mm;s=100.;λv=0.13;ρv=1.28%",
-         " 构造s≤100mm及6倍柱纵筋直径(后者未校核); 取s= 100mm,由构造最大间距控制"},
+         " 构造s≤100mm及6倍柱纵筋直径(后者未校核); 取s= 100mm,由构造最大间距控制", 5},
+        {"3", {2, 800, 16.7f, 1.57f, 10, 360, 400, 660, 1.0f, 4000000.0f, 300000.0f}, "5肢,d=10mm;s=100.;λv=0.24;ρv=1.11%",
+         " 构造s≤100mm及8倍柱纵筋直径(后者未校核); 取s= 100mm,由构造最大间距控制", 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.no);
@@ -251,7 +309,13 @@ TEST_F(JointRulesTest, CircularColumnCasesByNumber) {
         EXPECT_EQ(o.ierr, 0);
         EXPECT_EQ(o.r.field1028, c.field1028);
         EXPECT_TRUE(hasLine(o.r.brief, c.rule));
+        EXPECT_EQ(o.legs, c.legs);
     }
+    // 3: both reports name the legs of that set where the concrete carries the shear.
+    const Out detailed = circ(cases[2].in);
+    EXPECT_TRUE(hasLine(detailed.r.brief, " 箍筋直径=10 单肢截面积=  78.5 肢数(包括圆形箍筋)= 5"));
+    EXPECT_TRUE(hasLine(detailed.r.brief, " 5肢,d=10mm;s=100.mm; λv= 0.24;ρv=1.11%,Vjmax=   300.00kN"));
+    EXPECT_TRUE(hasLine(sheetLines(detailed.r), R"( 箍筋直径=10,\ 单肢截面积=  78.5$mm^2$,\ 肢数(包括圆形箍筋)= 5\\[9pt])"));
     const Out raised = circ(cases[1].in);
     EXPECT_TRUE(hasLine(raised.r.brief, " 箍筋直径 8mm小于规范表11.4.12-2一级抗震的最小直径10mm,取d=10mm"));
     Circ k = cases[0].in;
@@ -297,6 +361,47 @@ TEST_F(JointRulesTest, Button1048CasesByNumber) {
     }
 }
 
+// RNDPJR9 by itself (intensity 9, grade 1), each case worked by hand:
+// 1    600 x 600, b_b 300 (b_j 600), C60 (f_c 27.5, f_t 2.04, beta_c 0.9333), phi 8 of
+//      HPB300 raised to phi 10 by table 11.4.12-2 (two legs 157, 4 legs A_sv 314), h_b0 660,
+//      a's 40, eta_j 1.5. GB50010-2010 11.6.3: limit 0.3 x 1.5 x 0.9333 x 27.5 x 600 x 600 /
+//      0.85 = 4891.8 kN. 11.6.4: R_c = 0.9 x 1.5 x 2.04 x 600 x 600 = 991440 N.
+//      V_j = +-2200 kN: R_s = 0.85 x 2.2e6 - 991440 = 878560 N, s <= 620 x 270 x 314 / 878560
+//      = 59.8 -> 59 (11.6.8: lambda_v s <= 1.181 x 270 / (0.12 x 27.5) = 96.6, rho_v
+//      s <= 196.8); rho_v = 1.181 / 59 = 2.00 %, lambda_v = 0.0200 x 270 / 27.5 = 0.20.
+//      -2200 kN took no shear at all and gave 96 mm by the lambda_v minimum (39 % fewer hoops).
+//      V_j = +-6000 kN > 4891.8 kN: the section is too small; -6000 kN passed it.
+TEST_F(JointRulesTest, IntensityNineCasesByNumber) {
+    struct Case {
+        const char* no;
+        float vj;
+        int32_t ierr, s;
+        const char* field1026;
+        const char* field1028;
+    };
+    const Case cases[] = {
+        {"1 +2200", 2200000.0f, 0, 59, "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=4892.kN", "4肢,d=10mm,s=59mm, λv=0.20; ρv=2.00%"},
+        {"1 -2200", -2200000.0f, 0, 59, "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=4892.kN", "4肢,d=10mm,s=59mm, λv=0.20; ρv=2.00%"},
+        {"1 +6000", 6000000.0f, 1, -5, "不满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=4892.kN", nullptr},
+        {"1 -6000", -6000000.0f, 1, -5, "不满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=4892.kN", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.no);
+        const Out o = nine({600, 600, 27.5f, 2.04f, 8, 270, 300, 660, 1.5f, 0.9333f, c.vj});
+        EXPECT_EQ(o.ierr, c.ierr);
+        EXPECT_EQ(o.s, c.s);
+        EXPECT_EQ(o.r.field1026, c.field1026);
+        if (c.field1028) {
+            EXPECT_EQ(o.r.field1028, c.field1028);
+            EXPECT_TRUE(hasLine(o.r.brief, " 4肢,箍筋截面积Asv=  314.0mm^2; Hbo= 660.0mm; 箍筋间距s=  59mm"));
+            EXPECT_TRUE(hasLine(o.r.brief, " 构造s≤100mm及6倍柱纵筋直径(后者未校核); 取s=  59mm,由抗剪计算控制"));
+        } else {
+            EXPECT_TRUE(hasLine(sheetLines(o.r),
+                                R"($V_j>0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$不满足截面尺寸要求\\[9pt])"));
+        }
+    }
+}
+
 // ---- the sign of V_j ------------------------------------------------------
 
 // A negative V_j designs as its magnitude (GB50010-2010 11.6.4, 11.6.5): the
@@ -326,6 +431,39 @@ TEST_F(JointRulesTest, NegativeShearGivesTheSameDesign) {
     EXPECT_EQ(cMinus.legs, cPlus.legs);
     EXPECT_EQ(withoutSignLine(cMinus.r.brief, " Vj=   -2588.0kN为负"), cPlus.r.brief);
     EXPECT_EQ(withoutSignLine(sheetLines(cMinus.r), "$V_j=   -2588.0kN$为负"), sheetLines(cPlus.r));
+}
+
+// RNDPJR9 likewise, through each of its roads (case 1 of the cases by number):
+// the shear sizes the hoops at 2200 kN, the concrete carries 500 kN (0.85 x 500
+// < 991.4 kN) and the minima set the spacing, and 6000 kN is too much for the
+// section. Both signs give one verdict, one spacing and the same lines but
+// the one that says the sign.
+TEST_F(JointRulesTest, IntensityNineNegativeShearGivesTheSameDesign) {
+    struct Case {
+        float vj;
+        const char* brief;
+        const char* sheet;
+    };
+    const Case cases[] = {
+        {2200000.0f, " Vj=   -2200.0kN为负", "$V_j=   -2200.0kN$为负"},
+        {500000.0f, " Vj=    -500.0kN为负", "$V_j=    -500.0kN$为负"},
+        {6000000.0f, " Vj=   -6000.0kN为负", "$V_j=   -6000.0kN$为负"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vj);
+        Nine k{600, 600, 27.5f, 2.04f, 8, 270, 300, 660, 1.5f, 0.9333f, c.vj};
+        const Out plus = nine(k);
+        k.vj = -k.vj;
+        const Out minus = nine(k);
+        EXPECT_EQ(minus.ierr, plus.ierr);
+        EXPECT_EQ(minus.s, plus.s);
+        EXPECT_EQ(minus.r.field1026, plus.r.field1026);
+        EXPECT_EQ(minus.r.field1028, plus.r.field1028);
+        EXPECT_NE(lineStarting(minus.r.brief, c.brief), "");
+        EXPECT_EQ(withoutSignLine(minus.r.brief, c.brief), plus.r.brief);
+        EXPECT_EQ(withoutSignLine(sheetLines(minus.r), c.sheet), sheetLines(plus.r));
+        if (c.vj == 2200000.0f) expectTypesets(minus.r, "joint9-negative-shear");
+    }
 }
 
 // A shear spacing rounded to the nearest millimetre could give less than the
@@ -473,25 +611,11 @@ TEST_F(JointRulesTest, CircularColumnSweep) {
                             ASSERT_EQ(IERR, tooSmall ? 1 : 0);
                             if (tooSmall) break;
                             const std::string field = text(1028);
-                            const Shown f = shown(field);
-                            const double s = f.s;
-                            ASSERT_GE(s, 1.0) << field;
-                            // 11.6.5 with the hoops chosen
-                            const double nUsed = axialUsed(n, cc.fc, 0.7854 * D * D);
-                            const double asv = (f.legs - 2 + 1.57) * barArea(static_cast<int32_t>(f.d));
-                            const double resist =
-                                (1.5 * 1.5 * cc.ft * aj + 0.05 * 1.5 * nUsed * aj / (double(D) * D) +
-                                 bar.second * asv * (660 - 35) / s) / 0.85;
-                            EXPECT_GE(resist, vj * (1.0 - 1e-5));
-                            // 11.6.8 and table 11.4.12-2: the circular hoop and its ties
-                            const double dcor = D - 60.0;
-                            const double k2 = D <= 400 ? 2.0 : D <= 600 ? 3.0 : D <= 800 ? 5.0 : D <= 1000 ? 4.5 : 7.6;
-                            const double suml = 3.1416 * (dcor + 10.0) + k2 * dcor;
-                            const double rhov = (f.d * f.d * 3.1416 / 4.0) * suml / (0.7854 * dcor * dcor * s);
-                            EXPECT_GE(rhov, row.rhoMin * (1.0 - 1e-5));
-                            EXPECT_GE(rhov * bar.second / lambdaFc(cc.fc), row.lambdaMin * (1.0 - 1e-5));
-                            EXPECT_GE(f.d, row.dmin);
-                            EXPECT_LE(s, row.smax);
+                            const double s = expectCircularCoreMeetsTheClauses(
+                                row, D, cc.fc, bar.second,
+                                1.5 * 1.5 * cc.ft * aj +
+                                    0.05 * 1.5 * axialUsed(n, cc.fc, 0.7854 * D * D) * aj / (double(D) * D),
+                                vj);
                             EXPECT_LE(s, last);
                             last = static_cast<int32_t>(s);
                             if (n < 0.0f) {
@@ -544,6 +668,123 @@ TEST_F(JointRulesTest, IntensityNineSweep) {
                 }
             }
     EXPECT_GT(designs, 300);
+}
+
+
+// V_j swept from 0 to 1.2 times the section limit of GB50010-2010 11.6.3
+// (11.6.5 on a circular column) with either sign, on both sides of the limit,
+// for each joint routine, against the clauses worked here: the section fails
+// exactly where |V_j| passes the limit (beta_c of the grade in it), wherever
+// it holds the hoops carry |V_j| and meet 11.6.8, more |V_j| never opens the
+// spacing, and -V_j gives the verdict and the hoops of +V_j.
+TEST_F(JointRulesTest, ShearAcrossZeroAndTheSectionLimit) {
+    const double fractions[] = {0.0, 0.05, 0.25, 0.5, 0.75, 0.9, 0.998, 1.002, 1.2};
+    struct Grade {
+        float fc, ft, betac;
+    };
+    std::vector<Grade> grades;
+    for (int g : {30, 40, 60}) {
+        const REAL r = float(g);
+        grades.push_back({float(GETFC(r)), float(GETFT(r)), g > 50 ? float(1.0 - (g - 50) * 0.00667) : 1.0f});
+    }
+    const std::pair<int32_t, float> bars[] = {{8, 270.0f}, {10, 360.0f}};
+    struct Size {
+        float b, h, bb;
+    };
+    const Size sizes[] = {{450, 450, 250}, {600, 600, 300}, {800, 800, 300}, {500, 700, 250}};
+    // Runs +V_j and -V_j; `design` calls the routine, `check` works the
+    // clauses on what it chose and returns the spacing. The spacings of
+    // growing |V_j| never open.
+    auto across = [&](double limit, const std::function<void(float)>& design,
+                      const std::function<double(double)>& check) {
+        double last = 1e30;
+        for (double f : fractions) {
+            const float v = float(limit * f);
+            SCOPED_TRACE(testing::Message() << "Vj " << v << " limit " << limit);
+            std::string plus[3];
+            double sPlus = 0.0;
+            for (float sign : {1.0f, -1.0f}) {
+                SCOPED_TRACE(testing::Message() << "sign " << sign);
+                design(sign * v);
+                const bool tooSmall = f > 1.0;
+                EXPECT_EQ(IERR, tooSmall ? 1 : 0);
+                const int32_t ids[3] = {1025, 1026, 1028};
+                const std::string fields[3] = {text(ids[0]), text(ids[1]), text(ids[2])};
+                const double s = tooSmall ? 0.0 : check(v);
+                if (sign > 0.0f) {
+                    sPlus = s;
+                    for (int i = 0; i < 3; ++i) plus[i] = fields[i];
+                } else {
+                    EXPECT_EQ(s, sPlus);
+                    for (int i = 0; i < 3; ++i) EXPECT_EQ(fields[i], plus[i]) << "field " << ids[i];
+                }
+            }
+            if (f > 1.0) continue;
+            EXPECT_LE(sPlus, last);
+            last = sPlus;
+        }
+    };
+    for (const Size& z : sizes)
+        for (const Grade& g : grades)
+            for (const auto& bar : bars) {
+                SCOPED_TRACE(testing::Message() << z.b << "x" << z.h << " fc " << g.fc << " d" << bar.first);
+                const double bj = z.bb >= 0.5 * z.b ? z.b : std::min(z.bb + 0.5 * z.h, double(z.b));
+                const double limit = 0.3 * 1.5 * g.betac * g.fc * bj * z.h / 0.85;
+                // RNDPJR9: 0.9 eta_j f_t b_j h_j, grade 1
+                across(
+                    limit,
+                    [&](float vj) { callNine({z.b, z.h, g.fc, g.ft, bar.first, bar.second, z.bb, 660, 1.5f, g.betac, vj}); },
+                    [&](double vj) {
+                        return expectRectangularCoreMeetsTheClauses(clauseRow(1), z.b, z.h, g.fc, bar.second,
+                                                                    0.9 * 1.5 * g.ft * bj * z.h, vj);
+                    });
+                // RNDPJR: eta_j (1.1 f_t b_j h_j + 0.05 N b_j / b_c), grades 2 and 3
+                for (int32_t grade : {2, 3})
+                    for (float n : {-2.0e6f, 3.0e6f}) {
+                        SCOPED_TRACE(testing::Message() << "grade " << grade << " N " << n);
+                        const double nUsed = axialUsed(n, g.fc, double(z.b) * z.h);
+                        across(
+                            limit,
+                            [&](float vj) {
+                                const int32_t ie = 0;
+                                const REAL ac = z.b * z.h, betac = g.betac, fc = g.fc, nn = n, ft = g.ft,
+                                           fyv = bar.second, hb0 = 660.0f, v = vj, bb = z.bb, bc = z.b, hc = z.h,
+                                           eta = 1.5f;
+                                RNDPJR(40, bar.first, grade, IS, ac, betac, fc, nn, ft, fyv, hb0, v, bb, bc, hc, ie,
+                                       eta, IERR);
+                            },
+                            [&](double vj) {
+                                return expectRectangularCoreMeetsTheClauses(
+                                    clauseRow(grade), z.b, z.h, g.fc, bar.second,
+                                    1.1 * 1.5 * g.ft * bj * z.h + 0.05 * 1.5 * nUsed * bj / z.b, vj);
+                            });
+                    }
+            }
+    // RNDPJC: b_b = D/2, A_j = 0.8 D^2; eta_j A_j (1.5 f_t + 0.05 N / D^2), grades 1 to 4
+    for (int32_t D : {400, 600, 800, 1000})
+        for (const Grade& g : grades)
+            for (const auto& bar : bars)
+                for (int32_t grade : {1, 2, 3, 4})
+                    for (float n : {-2.0e6f, 3.0e6f}) {
+                        SCOPED_TRACE(testing::Message() << "D " << D << " fc " << g.fc << " d" << bar.first
+                                                        << " grade " << grade << " N " << n);
+                        const double aj = 0.8 * D * D;
+                        const double limit = 0.3 * 1.5 * g.betac * g.fc * aj / 0.85;
+                        const double concrete =
+                            1.5 * aj * (1.5 * g.ft + 0.05 * axialUsed(n, g.fc, 0.7854 * D * D) / (double(D) * D));
+                        across(
+                            limit,
+                            [&](float vj) {
+                                legs = 0;
+                                const REAL betac = g.betac, fc = g.fc, nn = n, ft = g.ft, fyv = bar.second,
+                                           hb0 = 660.0f, v = vj, bb = 0.5f * D, eta = 1.5f, asb = 35.0f;
+                                RNDPJC(D, bar.first, legs, grade, betac, fc, nn, ft, fyv, hb0, v, bb, eta, IERR, asb);
+                            },
+                            [&](double vj) {
+                                return expectCircularCoreMeetsTheClauses(clauseRow(grade), D, g.fc, bar.second,
+                                                                         concrete, vj);
+                            });
+                    }
 }
 
 }  // namespace

@@ -110,8 +110,9 @@ TEST_F(JointCircularTest, WorkedJointWithSpacingFromTheFormula) {
 
 // Detailing (V_j = 1000 kN: 850 kN <= R_c): grade 2 asks for 8 mm at 100,
 // so phi 6 becomes phi 8; rho_v = 3347.9 x 50.27 / (229023 x 100) = 0.0073479
-// (>= 0.005) and lambda_v = 360 x 0.0073479 / 19.1 = 0.138 (>= 0.10). The leg
-// count is the one passed, raised to 2.
+// (>= 0.005) and lambda_v = 360 x 0.0073479 / 19.1 = 0.138 (>= 0.10). That
+// sum l counts the circular hoop and the square hoop of 0.75 D_cor, 4 legs, and
+// the legs named are those (it named the count passed, raised to 2).
 TEST_F(JointCircularTest, DetailedHoopsMeetingTheMinima) {
     Core k;
     k.IDG = 6;
@@ -125,16 +126,16 @@ TEST_F(JointCircularTest, DetailedHoopsMeetingTheMinima) {
         " 节点核心区箍筋(规范11.6.8,表11.4.12-2)二级抗震: d≥ 8mm; s≤100mm; λv≥0.10; ρv≥0.50%",
         " As1Σl/Acor=  0.735mm; 按λv s≤  138.5mm; 按ρv s≤  147.0mm",
         " 构造s≤100mm及8倍柱纵筋直径(后者未校核); 取s= 100mm,由构造最大间距控制",
-        " 箍筋直径= 8 单肢截面积=  50.3 肢数(包括圆形箍筋)= 2",
-        " 2肢,d= 8mm;s=100.mm; λv= 0.14;ρv=0.73%,Vjmax=  1000.00kN",
+        " 箍筋直径= 8 单肢截面积=  50.3 肢数(包括圆形箍筋)= 4",
+        " 4肢,d= 8mm;s=100.mm; λv= 0.14;ρv=0.73%,Vjmax=  1000.00kN",
     };
     EXPECT_EQ(std::vector<std::string>(r.brief.end() - 8, r.brief.end()), tail);
     EXPECT_TRUE(hasLine(sheetLines(r),
                         R"($\lambda_v=\frac{f_{yv}\rho_v}{f_c}=\frac{360.\times0.00735}{19.1}=  0.138$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheetLines(r), R"(混凝土的抗力＞作用剪力,按构造要求配箍筋\\[9pt])"));
     EXPECT_EQ(r.field1026, "混凝土的抗力＞作用剪力,按构造要求配箍筋");
-    EXPECT_EQ(r.field1028, "2肢,d=8mm;s=100.;λv=0.14;ρv=0.73%");
-    EXPECT_EQ(k.JZSOFGZ, 2);
+    EXPECT_EQ(r.field1028, "4肢,d=8mm;s=100.;λv=0.14;ρv=0.73%");
+    EXPECT_EQ(k.JZSOFGZ, 4);
 }
 
 // The detailing row by grade (D = 400, where every row meets its minima
@@ -173,7 +174,8 @@ TEST_F(JointCircularTest, DetailingRowByGrade) {
 //        where lambda_v is 0.0795 < 0.08)
 //   C30 (the divisor is 16.7): lambda_v s <= 88.7, rho_v s <= 82.3: s = 82, rho_v = 0.401 %
 //        (it was 82.27 printed as "82.")
-// The core lines stand once, at the spacing in force.
+// The core lines stand once, at the spacing in force, and name the 5 legs of
+// the set they count (they named the 2 passed).
 TEST_F(JointCircularTest, MinimaCloseTheDetailingSpacing) {
     struct Case {
         float fc, ft;
@@ -182,9 +184,9 @@ TEST_F(JointCircularTest, MinimaCloseTheDetailingSpacing) {
     };
     const Case cases[] = {
         {19.1f, 1.7099999f, R"(构造$s\leq150mm$及8倍柱纵筋直径(后者未校核);\ 取$s=  77mm$,\ 由最小配箍特征值$\lambda_v$控制\\[9pt])",
-         " 2肢,d= 6mm;s= 77.mm; λv= 0.08;ρv=0.43%,Vjmax=  1000.00kN"},
+         " 5肢,d= 6mm;s= 77.mm; λv= 0.08;ρv=0.43%,Vjmax=  1000.00kN"},
         {14.3f, 1.43f, R"(构造$s\leq150mm$及8倍柱纵筋直径(后者未校核);\ 取$s=  82mm$,\ 由最小体积配箍率$\rho_v$控制\\[9pt])",
-         " 2肢,d= 6mm;s= 82.mm; λv= 0.09;ρv=0.40%,Vjmax=  1000.00kN"},
+         " 5肢,d= 6mm;s= 82.mm; λv= 0.09;ρv=0.40%,Vjmax=  1000.00kN"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fc);
