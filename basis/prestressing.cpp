@@ -21,6 +21,16 @@ REAL compressionFlangeRatio(REAL bfp, REAL b, REAL hfp, REAL h0) {
     return (double(bfp) - b) * hf / (double(b) * h0);
 }
 
+CrackLeverArm crackLeverArm(REAL h0, REAL e, REAL gammaf) {
+    const double r = double(h0) / e;
+    const double z = (0.87 - 0.12 * (1.0 - double(gammaf)) * r * r) * h0;
+    CrackLeverArm arm;
+    arm.formula = z;
+    arm.held = z > 0.87 * h0;
+    arm.z = arm.held ? 0.87 * h0 : z;
+    return arm;
+}
+
 PrestressedSteelStress prestressedSteelStress(double Mk, REAL Np0, REAL ep, REAL h0, REAL gammaf, REAL area) {
     PrestressedSteelStress s{};
     s.e = double(ep) + Mk / Np0;
@@ -29,10 +39,9 @@ PrestressedSteelStress prestressedSteelStress(double Mk, REAL Np0, REAL ep, REAL
     const double c = 0.12 * (1.0 - double(gammaf));
     s.eMin = c > 0.0 ? double(h0) * std::sqrt(3.0 * c / 0.87) : 0.0;
     s.eUsed = s.e < s.eMin ? s.eMin : s.e;
-    const double r = double(h0) / s.eUsed;
-    const double z = (0.87 - c * r * r) * h0;
-    s.zHeld = z > 0.87 * h0;
-    s.z = s.zHeld ? 0.87 * h0 : z;
+    const CrackLeverArm arm = crackLeverArm(h0, s.eUsed, gammaf);
+    s.zHeld = arm.held;
+    s.z = arm.z;
     s.sigma = double(Np0) * (double(s.eUsed) - s.z) / (double(area) * s.z);
     return s;
 }

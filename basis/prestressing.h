@@ -23,6 +23,17 @@ REAL steelStressAtDepth(REAL f, REAL fc, REAL sigma0, REAL xi, REAL xib, REAL be
 // 0.2 h0; 0 without a compression flange wider than the web.
 REAL compressionFlangeRatio(REAL bfp, REAL b, REAL hfp, REAL h0);
 
+// GB50010-2010 7.1.4-5: the inner lever arm of a cracked section, z = [0.87 -
+// 0.12 (1 - gamma'_f)(h0/e)^2] h0, at most 0.87 h0. With gamma'_f above 1 the
+// formula grows past 0.87 h0 and is held there, so that a wider compression
+// flange never shortens the arm.
+struct CrackLeverArm {
+    REAL formula;   // the formula's own value, mm
+    REAL z;         // the lever arm taken, mm
+    bool held;      // z was held to 0.87 h0
+};
+CrackLeverArm crackLeverArm(REAL h0, REAL e, REAL gammaf);
+
 // The stress of the tension steel of a prestressed flexural member under
 // the characteristic moment M_k (GB50010-2010 7.1.4-10, -11 and -5):
 // e = e_p + M_k / N_p0, z = [0.87 - 0.12 (1 - gamma'_f)(h0/e)^2] h0 at most

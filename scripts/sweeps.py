@@ -169,7 +169,7 @@ NUMBERS = {
     802: {"Wmax": r"Wmax=\s*" + N + r"\s*mm"},
     803: {"Wmax": r"Wmax=\s*" + N + r"\s*mm"},
     804: {"Wmax": r"Wmax=\s*" + N + r"\s*mm"},
-    805: {"Wmax": r"Wmax=\s*" + N + r"\s*mm"},
+    805: {"Wmax": r"Wmax=\s*" + N + r"\s*mm", "Z": r"\n Z=\s*" + N},
     807: {"Fmax": r"Fmax=[^\n;]*?" + N + r"mm"},
     1201: {"sigma_c": r"1025: σcf=" + N, "Fcf": r"1025: .*[≤＞]\s*" + N + r"=Fcf", "dsigma_s": r"1026: △σsf=" + N,
            "tau": r"1028: τf=" + N, "Ftf": r"Ftf=\s*" + N},
@@ -321,6 +321,10 @@ SWEEPS = [
     ("206", 1021, [10, 50, 100, 200, 400, 800],              "down", "Nu", {"with": {1017: 1000, 1019: 1000}}),
     ("206", 1021, [20, 50, 100, 200],                        "sign", "Nu", {"swap": (1017, 1019), "box": "M"}),
     ("206", 1021, [50, 200, 400],                            "sign", "Nu", {"with": {1017: 1000, 1019: 1000}, "box": "M"}),
+    # N across the line of As (e0 = h/2 - a at M 130 under N 500) and on it
+    # with the other sign, the faces exchanged (N on A's).
+    ("206", 1021, [129.9, 129.99, 130, 130.01, 130.1],      "down", "Nu"),
+    ("206", 1021, [130],                                     "sign", "Nu", {"swap": (1017, 1019), "box": "M"}),
     # --- WOJ-301 and WOJ-302, anchorage under a plate
     ("301", 1035, ["C30", "C40", "C50", "C60"],              "up", "[F] Fu"),
     ("301", 1121, [300, 350, 400, 500],                      "up", "[F] Fu"),
@@ -394,6 +398,10 @@ SWEEPS = [
     ("805", 1035, ["C25", "C30", "C40", "C50"],              "down", "Wmax"),
     ("805", 1023, [300, 400],                                "refused", "", {"with": {1021: 500, 1043: 500, 1046: 200}}),
     ("805", 1007, [150],                                     "sign", "", {"box": "M"}),
+    # A compression flange widened across gamma'f = 1 (b'f 1200 on a web of
+    # 200 x 800, h'f taken as 0.2 h0): the lever arm never shortens.
+    ("805", 1021, [900, 1100, 1190, 1200, 1210, 1300, 1500], "up", "Z",
+     {"with": {1086: 200, 1089: 800, 1042: 6000, 1023: 200, 1015: 1256, 1007: 400}}),
     ("807", 1007, [60, 90, 120, 150, 180],                   "up", "Fmax"),
     ("807", 1017, [900, 1256, 1600, 2000],                   "down", "Fmax"),
     ("807", 1089, [500, 550, 600, 700],                      "down", "Fmax"),

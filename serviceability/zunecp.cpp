@@ -5,6 +5,7 @@
 
 #include "basis/flangedsection.h"
 #include "basis/materials.h"
+#include "basis/prestressing.h"
 #include "report/finish.h"
 #include "report/report.h"
 #include "runtime/format.h"
@@ -133,16 +134,22 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
         gammaf = flangeFactor(IB, IH, IA, BFA, HFA);
     }
 
-    REAL z;
-    if (gammaf > 0.001f && gammaf <= 1.0f) {
-        const REAL r = double(h0) / double(e);
-        z = (0.87f - 0.12f * (1.0f - double(gammaf)) * double(r) * double(r)) * double(h0);
+    // GB50010-2010 7.1.4-5 with its cap z <= 0.87 h0: a flange with gamma'_f
+    // above 1 holds the arm at 0.87 h0 (it once fell back to the web's
+    // formula, a shorter arm for the wider flange).
+    const bool flanged = gammaf > 0.001f;
+    const CrackLeverArm arm = crackLeverArm(h0, e, flanged ? gammaf : REAL(0.0f));
+    const REAL z = arm.z;
+    if (flanged) {
         WR(9, R"($z=[0.87-0.12(1-\gamma"_f)(\frac{h_0}{e})^2]h_0$\\[9pt])");
         WR(9, R"(\indent$=[0.87-0.12\times(1-)", Fw(5, 3, gammaf), R"()\times(\frac{)", Iw(4, IH - IA), "}{",
-           Fw(7, 2, e), R"(})^2]\times)", Iw(4, IH - IA), "=", Fw(8, 1, z), R"(mm$\\[9pt])");
+           Fw(7, 2, e), R"(})^2]\times)", Iw(4, IH - IA), "=", Fw(8, 1, arm.formula), R"(mm$\\[9pt])");
+        if (arm.held) {
+            WR(9, R"($z>0.87h_0$，取$z=0.87h_0=0.87\times)", Iw(4, IH - IA), "=", Fw(8, 1, z), R"(mm$\\[9pt])");
+            WR(8, " γ\"f=", Fw(5, 3, gammaf), ">1, z>0.87h0, 取z=0.87h0=0.87×", Iw(4, IH - IA), "=", Fw(8, 1, z),
+               "mm");
+        }
     } else {
-        const REAL r = double(h0) / double(e);
-        z = (0.87f - 0.12f * double(r) * double(r)) * double(h0);
         WR(9, R"($z=[0.87-0.12(\frac{h_0}{e})^2]h_0$\\[9pt])");
         WR(9, R"(\indent$=[0.87-0.12\times(\frac{)", Fw(5, 0, h0), "}{", Fw(7, 2, e), R"(})^2]\times)",
            Fw(5, 0, h0), "=", Fw(8, 1, z), R"(mm$\\[9pt])");

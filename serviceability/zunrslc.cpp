@@ -83,17 +83,38 @@ void smallEccentricity(const Check& c, const REAL& e0) {
     WR(9, R"($e"=h/2+e_0-a_s=0.5\times)", Iw(5, c.IH), "+", Fw(7, 1, e0), "-", Iw(3, c.IA), "=", Fw(6, 1, ep),
        R"(mm$\\[9pt])");
     WR(8, " e0=", Fw(6, 1, e0), " mm; e=", Fw(6, 1, e), " mm; e\"=", Fw(6, 1, ep), " mm");
-    REAL Nu = design(c, c.fy * c.ASBAR * (c.h0 - c.a) / e);
-    const REAL Nu1 = design(c, c.fy * c.AS * (c.h0 - c.a) / ep);
-    sheetMomentCapacity(c, c.seismic ? R"($N_u=\frac{f_yA"_s(h_0-a_s)}{\gamma_{RE}e}=\frac{)"
-                                     : R"($N_u=\frac{f_yA"_s(h_0-a_s)}{e}=\frac{)",
-                        c.fy, c.ASBAR, e, Nu);
-    sheetMomentCapacity(c, c.seismic ? R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{\gamma_{RE}e"}=\frac{)"
-                                     : R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{e"}=\frac{)",
-                        c.fy, c.AS, ep, Nu1);
-    WR(8, " Nu=", Fw(12, 1, Nu), ",Nu1=", Fw(12, 1, Nu1), "N, 取小者");
-    if (Nu1 < Nu) Nu = Nu1;
-    WR(9, "取两者较小者，得$N_u=", Fw(8, 2, Nu / 1000.0f), R"(kN$\\[9pt])");
+    // N on the line of As (e = 0) or of A's (e' = 0): the moments about that
+    // line hold for any N, so that condition sets no limit and the other one
+    // governs (GB50010-2010 6.2.23). Over a zero arm it gave an infinity.
+    const bool onAs = !(e > 0.0f), onAsp = !(ep > 0.0f);
+    REAL Nu = 0.0f, Nu1 = 0.0f;
+    if (onAs) {
+        WR(9, R"($e=0$，$N$作用于$A_s$合力点上，对该点的力矩平衡式不控制\\[9pt])");
+        WR(8, " e=0，N作用于As合力点上，对该点的力矩平衡式不控制");
+    } else {
+        Nu = design(c, c.fy * c.ASBAR * (c.h0 - c.a) / e);
+        sheetMomentCapacity(c, c.seismic ? R"($N_u=\frac{f_yA"_s(h_0-a_s)}{\gamma_{RE}e}=\frac{)"
+                                         : R"($N_u=\frac{f_yA"_s(h_0-a_s)}{e}=\frac{)",
+                            c.fy, c.ASBAR, e, Nu);
+    }
+    if (onAsp) {
+        WR(9, R"x($e"=0$，$N$作用于$A"_s$合力点上，对该点的力矩平衡式不控制\\[9pt])x");
+        WR(8, R"x( e"=0，N作用于A"s合力点上，对该点的力矩平衡式不控制)x");
+    } else {
+        Nu1 = design(c, c.fy * c.AS * (c.h0 - c.a) / ep);
+        sheetMomentCapacity(c, c.seismic ? R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{\gamma_{RE}e"}=\frac{)"
+                                         : R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{e"}=\frac{)",
+                            c.fy, c.AS, ep, Nu1);
+    }
+    if (onAs || onAsp) {
+        if (onAs) Nu = Nu1;
+        WR(8, onAs ? " Nu=Nu1=" : " Nu=", Fw(12, 1, Nu), "N");
+        WR(9, onAs ? "得$N_u=N_{u1}=" : "得$N_u=", Fw(8, 2, Nu / 1000.0f), R"(kN$\\[9pt])");
+    } else {
+        WR(8, " Nu=", Fw(12, 1, Nu), ",Nu1=", Fw(12, 1, Nu1), "N, 取小者");
+        if (Nu1 < Nu) Nu = Nu1;
+        WR(9, "取两者较小者，得$N_u=", Fw(8, 2, Nu / 1000.0f), R"(kN$\\[9pt])");
+    }
     const std::string text = rec("小偏心受拉e0=", Fw(8, 1, e0), " mm; Nu=", Fw(12, 2, Nu * 0.001f), "kN");
     WR(8, " " + text);
     showResult(text);

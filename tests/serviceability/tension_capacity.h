@@ -5,6 +5,7 @@
 #pragma once
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace woj::test {
 
@@ -18,8 +19,11 @@ inline double tensionCapacity(const TensionMember& m, double As, double Asp, dou
     const double h0 = m.h - m.a, arm = h0 - m.a, half = m.h / 2 - m.a;
     if (std::fabs(e0) <= half) {
         // Moments about each layer (6.2.23-1, -2); both faces in tension.
+        // N on a layer's line (a zero arm) takes nothing from that layer's
+        // condition.
         const double e = half - e0, ep = half + e0;
-        return std::min(m.fy * Asp * arm / e, m.fy * As * arm / ep) / 1000.0;
+        const double inf = std::numeric_limits<double>::infinity();
+        return std::min(e > 0 ? m.fy * Asp * arm / e : inf, ep > 0 ? m.fy * As * arm / ep : inf) / 1000.0;
     }
     // N beyond a face: that face's bars are the near ones.
     const double near = e0 > 0 ? As : Asp, far = e0 > 0 ? Asp : As;

@@ -120,14 +120,53 @@ TEST_F(Zunecp, EccentricityFromTheCentroid) {
     EXPECT_TRUE(hasLine(sheet, R"($e=\eta_se_0+y_s=1.000\times 800.00+ 438.22=1238.22mm$\\[9pt])"));
 }
 
-// GB50010-2010 7.1.2 and 7.1.4 worked again in double precision for
-// rectangles, T, inverted-T and I sections over loads and flange sizes: the
-// centroid by summing 1 mm strips of the section, then eta_s, z, sigma_sq,
-// psi and w_max; the crack width stated is that one, to the digit printed.
+// GB50010-2010 7.1.2 and 7.1.4 worked again in double precision, another
+// way than the calculation: the centroid by summing 1 mm strips of the
+// section, then eta_s, z (7.1.4-5, at most 0.87 h0), sigma_sq, psi and w_max.
+struct Worked {
+    double z, sigma, w;
+};
+Worked workedWidth(const EcpInputs& v, double ftk) {
+    const double b = v.IB, h = v.IH, a = v.IA, h0 = h - a;
+    double area = 0, moment = 0;
+    for (double y = 0.5; y < h; y += 1.0) {
+        const double w = std::max({b, y < v.HFA ? double(v.BFA) : 0.0, y > h - v.HF ? double(v.BF) : 0.0});
+        area += w;
+        moment += w * y;
+    }
+    const double ys = h - a - moment / area;
+    const double e0 = v.XM2 * 1000.0 / v.ZL, l0h = v.LH0 / h;
+    const double etas = l0h <= 14 ? 1.0 : 1 + l0h * l0h / (4000 * e0 / h0);
+    const double e = etas * e0 + ys;
+    double gf = 0;
+    if (v.BFA > b) gf = (v.BFA - b) * std::min(double(v.HFA), 0.2 * h0) / (b * h0);
+    const double z = std::min(0.87 * h0, (0.87 - 0.12 * (1 - gf) * std::pow(h0 / e, 2)) * h0);
+    const double sigma = v.ZL * 1000 * (e - z) / (v.AS * z);
+    const double rho = std::max(0.01, v.AS / (0.5 * b * h + std::max(0.0, v.BF - b) * v.HF));
+    const double psi = std::clamp(1.1 - 0.65 * ftk / (rho * sigma), 0.2, 1.0);
+    const double c = std::clamp(v.Ic, 20, 65);
+    return {z, sigma, 1.9 * psi * sigma / v.ES * (1.9 * c + 0.08 * v.DEQ / rho)};
+}
+
+// The crack width a status line states.
+double statedWidth(const std::string& s) {
+    const std::string head = "偏压裂缝宽度Wmax=";
+    return s.rfind(head, 0) == 0 ? std::stod(s.substr(head.size())) : std::nan("");
+}
+
+// The lever arm of the brief report's " Z=" line.
+double statedLeverArm(const std::vector<std::string>& brief) {
+    for (const std::string& l : brief)
+        if (l.rfind(" Z=", 0) == 0) return std::stod(l.substr(3));
+    return std::nan("");
+}
+
+// Rectangles, T, inverted-T and I sections over loads and flange sizes: the
+// crack width stated is the independent working's, to the digit printed.
 TEST_F(Zunecp, SweepAgainstAnIndependentWorking) {
     struct Section { float BF, HF, BFA, HFA; };
     const Section sections[] = {{0, 0, 0, 0}, {0, 0, 500, 180}, {0, 0, 900, 100}, {500, 180, 0, 0},
-                                {400, 120, 600, 150}, {500, 180, 500, 180}};
+                                {400, 120, 600, 150}, {500, 180, 500, 180}, {0, 0, 1500, 200}};
     for (const Section& sec : sections)
         for (float M : {150.0f, 300.0f, 600.0f})
             for (float N : {300.0f, 800.0f})
@@ -138,31 +177,103 @@ TEST_F(Zunecp, SweepAgainstAnIndependentWorking) {
                     v.BF = sec.BF; v.HF = sec.HF; v.BFA = sec.BFA; v.HFA = sec.HFA;
                     v.XM2 = M; v.ZL = N; v.LH0 = l0;
                     run(v);
-                    const double b = 200, h = 800, a = 40, h0 = h - a;
-                    double area = 0, moment = 0;
-                    for (double y = 0.5; y < h; y += 1.0) {
-                        const double w = std::max({b, y < sec.HFA ? double(sec.BFA) : 0.0,
-                                                   y > h - sec.HF ? double(sec.BF) : 0.0});
-                        area += w;
-                        moment += w * y;
-                    }
-                    const double ys = h - a - moment / area;
-                    const double e0 = M * 1000.0 / N, l0h = l0 / h;
-                    const double etas = l0h <= 14 ? 1.0 : 1 + l0h * l0h / (4000 * e0 / h0);
-                    const double e = etas * e0 + ys;
-                    double gf = 0;
-                    if (sec.BFA > b) gf = (sec.BFA - b) * std::min(double(sec.HFA), 0.2 * h0) / (b * h0);
-                    const double z = (0.87 - 0.12 * (gf > 0.001 && gf <= 1 ? 1 - gf : 1.0) * std::pow(h0 / e, 2)) * h0;
-                    const double sigma = N * 1000 * (e - z) / (1964.0 * z);
-                    const double rho = std::max(0.01, 1964.0 / (0.5 * b * h + std::max(0.0, sec.BF - b) * sec.HF));
-                    const double psi = std::clamp(1.1 - 0.65 * 2.2 / (rho * sigma), 0.2, 1.0);
-                    const double w = 1.9 * psi * sigma / 200000 * (1.9 * 30 + 0.08 * 20 / rho);
                     SCOPED_TRACE(testing::Message() << sec.BF << "/" << sec.BFA << " M " << M << " N " << N
                                                     << " l0 " << l0);
-                    const std::string s = status();
-                    ASSERT_EQ(s.rfind("偏压裂缝宽度Wmax=", 0), 0u) << s;
-                    EXPECT_NEAR(std::stod(s.substr(std::string("偏压裂缝宽度Wmax=").size())), w, 0.00015);
+                    EXPECT_NEAR(statedWidth(status()), workedWidth(v, 2.2).w, 0.00015) << status();
                 }
+}
+
+// ZUN-805 by GB50010-2010 7.1.4-5: z = [0.87 - 0.12 (1 - gamma'_f)(h0/e)^2] h0
+// at most 0.87 h0. Web 200 x 800, h'f 200 (taken as 0.2 h0 = 152), a 40,
+// c_s 30, C30 (ftk 2.01), As = A's 1256, d_eq 20, l0 6 m (eta_s 1), Mq 400,
+// Nq 500: e0 = 800, rho_te = 1256/80000 = 0.01570.
+//  b'f 1000: gamma'f = 800 x 152/(200 x 760) = 0.80, y_c = (64e6 + 800 x
+//    200 x 100)/(160000 + 160000) = 250.00, e = 800 + 760 - 250 = 1310.00,
+//    z = [0.87 - 0.12 x 0.2 (760/1310)^2] 760 = 655.1, sigma_sq = 500000 x
+//    654.94/(1256 x 655.06) = 398.02, psi = 0.8909, w = 1.9 x 0.8909 x
+//    398.02/200000 x (57 + 101.91) = 0.5353;
+//  b'f 1200: gamma'f = 1.00, y_c = 233.33, e = 1326.67, z = 0.87 x 760 =
+//    661.2 by the formula itself (not held), sigma_sq = 400.66, w = 0.5397;
+//  b'f 1210: gamma'f = 1.01, y_c = 232.60, e = 1327.40, the formula gives
+//    661.5 > 661.2: held, sigma_sq = 401.10, w = 0.5404 (the web's formula
+//    took z = 631.3, sigma_sq 438.95, w 0.6033);
+//  b'f 1300: gamma'f = 1.10, y_c = 226.32, e = 1333.68, the formula gives
+//    [0.87 + 0.012 (760/1333.68)^2] 760 = 664.2: held at 661.2, sigma_sq =
+//    500000 x 672.48/(1256 x 661.2) = 404.88, psi = 0.8945, w = 0.5467 (was
+//    z 631.6, sigma_sq 442.53, w 0.6093).
+TEST_F(Zunecp, CompressionFlangeLeverArmByGb7_1_4) {
+    struct Case {
+        float BFA;
+        const char* gammaLine;   // sheet
+        const char* formula;     // sheet: z substituted
+        const char* heldSheet;   // nullptr: the formula's z stands
+        const char* heldBrief;
+        const char* zLine;       // brief
+        const char* width;
+    };
+    const Case cases[] = {
+        {1000.0f, R"($\gamma"_f=\frac{0.2(b"_f-b)}{b}=\frac{0.2\times(1000.0- 200)}{ 200}=0.800$\\[9pt])",
+         R"(\indent$=[0.87-0.12\times(1-0.800)\times(\frac{ 760}{1310.00})^2]\times 760=   655.1mm$\\[9pt])", nullptr, nullptr, " Z=  655.1 σsq=   398.02MPa; ψ=   0.8909",
+         "偏压裂缝宽度Wmax=0.5353mm"},
+        {1200.0f, R"($\gamma"_f=\frac{0.2(b"_f-b)}{b}=\frac{0.2\times(1200.0- 200)}{ 200}=1.000$\\[9pt])",
+         R"(\indent$=[0.87-0.12\times(1-1.000)\times(\frac{ 760}{1326.67})^2]\times 760=   661.2mm$\\[9pt])", nullptr, nullptr, " Z=  661.2 σsq=   400.66MPa; ψ=   0.8923",
+         "偏压裂缝宽度Wmax=0.5397mm"},
+        {1210.0f, R"($\gamma"_f=\frac{0.2(b"_f-b)}{b}=\frac{0.2\times(1210.0- 200)}{ 200}=1.010$\\[9pt])",
+         R"(\indent$=[0.87-0.12\times(1-1.010)\times(\frac{ 760}{1327.40})^2]\times 760=   661.5mm$\\[9pt])", R"($z>0.87h_0$，取$z=0.87h_0=0.87\times 760=   661.2mm$\\[9pt])",
+         " γ\"f=1.010>1, z>0.87h0, 取z=0.87h0=0.87× 760=   661.2mm", " Z=  661.2 σsq=   401.10MPa; ψ=   0.8925",
+         "偏压裂缝宽度Wmax=0.5404mm"},
+        {1300.0f, R"($\gamma"_f=\frac{0.2(b"_f-b)}{b}=\frac{0.2\times(1300.0- 200)}{ 200}=1.100$\\[9pt])",
+         R"(\indent$=[0.87-0.12\times(1-1.100)\times(\frac{ 760}{1333.68})^2]\times 760=   664.2mm$\\[9pt])",
+         R"($z>0.87h_0$，取$z=0.87h_0=0.87\times 760=   661.2mm$\\[9pt])",
+         " γ\"f=1.100>1, z>0.87h0, 取z=0.87h0=0.87× 760=   661.2mm", " Z=  661.2 σsq=   404.88MPa; ψ=   0.8945",
+         "偏压裂缝宽度Wmax=0.5467mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.BFA);
+        reopen();
+        EcpInputs v;
+        v.IB = 200; v.IH = 800; v.Ic = 30; v.ASBAR = 1256.0f; v.LH0 = 6000; v.XM2 = 400.0f;
+        v.BFA = c.BFA; v.HFA = 200.0f;
+        run(v);
+        const auto brief = lines(8);
+        const auto sheet = lines(9);
+        EXPECT_TRUE(hasLine(sheet, c.gammaLine));
+        EXPECT_TRUE(hasLine(sheet, c.formula));
+        const auto held = [](const std::string& l) { return l.find("0.87h") != std::string::npos; };
+        if (c.heldSheet) {
+            EXPECT_TRUE(hasLine(sheet, c.heldSheet));
+            EXPECT_TRUE(hasLine(brief, c.heldBrief));
+        } else {
+            EXPECT_TRUE(std::none_of(sheet.begin(), sheet.end(), held));
+            EXPECT_TRUE(std::none_of(brief.begin(), brief.end(), held));
+        }
+        EXPECT_TRUE(hasLine(brief, c.zLine));
+        EXPECT_EQ(status(), c.width);
+    }
+}
+
+// b'f widened 10 mm at a time across gamma'f = 1 (b'f = 1200 on this web):
+// the stated z and w_max are the independent working's, the lever arm
+// never shortens as the flange widens and never passes 0.87 h0. The crack
+// width itself still grows a little, as e runs from the centroid, which a
+// wider flange raises (7.1.4-6). It once fell from z 661.2 to 631.3 at 1210.
+TEST_F(Zunecp, FlangeWideningAcrossGammaOne) {
+    double last = 0.0;
+    for (int32_t bfa = 900; bfa <= 1500; bfa += bfa >= 1190 && bfa < 1210 ? 1 : 10) {
+        SCOPED_TRACE(bfa);
+        reopen();
+        EcpInputs v;
+        v.IB = 200; v.IH = 800; v.Ic = 30; v.ASBAR = 1256.0f; v.LH0 = 6000; v.XM2 = 400.0f;
+        v.BFA = float(bfa); v.HFA = 200.0f;
+        run(v);
+        const Worked worked = workedWidth(v, 2.01);
+        const double z = statedLeverArm(lines(8));
+        EXPECT_NEAR(z, worked.z, 0.051);
+        EXPECT_NEAR(statedWidth(status()), worked.w, 0.00006) << status();
+        EXPECT_GE(z, last);
+        EXPECT_LE(z, 0.87 * 760 + 0.05);
+        last = z;
+    }
 }
 
 // A nearly axial load with the bars far in from the face: e = 0.02 + 200 -

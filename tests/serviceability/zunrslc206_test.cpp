@@ -156,5 +156,92 @@ TEST_F(Check206, SweepAgainstAnIndependentWorking) {
         }
 }
 
+// 206 by GB50010-2010 6.2.23 with N on a line of bars: 400 x 600, a 40, C30,
+// steel 400 (fy 360), As 1000, A's 500, N 500, so that h/2 - a = 260 and
+// h0 - a' = 520.
+//  M 130: e0 = 260, e = 0, e' = 520: N on As, the moments about As hold for
+//    any N (6.2.23-1 sets no limit); Nu = 360 x 1000 x 520/520 = 360.00 kN
+//    (6.2.23-2). It was refused over the infinity of the other condition.
+//  M 130 seismic: 360/0.85 = 423.53 kN.
+//  M -130: e0 = -260, e = 520, e' = 0: N on A's; Nu = 360 x 500 x 520/520
+//    = 180.00 kN (6.2.23-1).
+//  M 129.99: e = 0.02 (float: 0.0200), e' = 519.98: Nu1 = 360.01 kN governs.
+//  M 130.01: large, e = 0.02, e' = 520.02, x < 2a': 359.99 kN.
+TEST_F(Check206, BarLineByGb6_2_23) {
+    struct Case {
+        const char* name;
+        float M;
+        int32_t KZ;
+        std::vector<std::string> brief;   // present
+        std::vector<std::string> sheet;   // present
+        const char* status;
+    };
+    const std::vector<Case> cases = {
+        {"N on As", 130.0f, 0,
+         {" e0= 260.0 mm; e=   0.0 mm; e\"= 520.0 mm", " e=0，N作用于As合力点上，对该点的力矩平衡式不控制",
+          " Nu=Nu1=    360000.0N"},
+         {R"($e=0$，$N$作用于$A_s$合力点上，对该点的力矩平衡式不控制\\[9pt])",
+          R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{e"}=\frac{360.\times 1000.0\times( 560- 40)}{  520.0}=  360.00kN$\\[9pt])",
+          R"(得$N_u=N_{u1}=  360.00kN$\\[9pt])"},
+         "小偏心受拉e0=260.0 mm; Nu=360.00kN"},
+        {"N on As, seismic", 130.0f, 1,
+         {" Nu=Nu1=    423529.4N"},
+         {R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{\gamma_{RE}e"}=\frac{360.\times 1000.0\times( 560- 40)}{0.85\times  520.0}=  423.53kN$\\[9pt])"},
+         "小偏心受拉e0=260.0 mm; Nu=423.53kN"},
+        {"N on A's", -130.0f, 0,
+         {" e0=-260.0 mm; e= 520.0 mm; e\"=   0.0 mm", " e\"=0，N作用于A\"s合力点上，对该点的力矩平衡式不控制",
+          " Nu=    180000.0N"},
+         {R"x($e"=0$，$N$作用于$A"_s$合力点上，对该点的力矩平衡式不控制\\[9pt])x",
+          R"($N_u=\frac{f_yA"_s(h_0-a_s)}{e}=\frac{360.\times  500.0\times( 560- 40)}{  520.0}=  180.00kN$\\[9pt])",
+          R"(得$N_u=  180.00kN$\\[9pt])"},
+         "小偏心受拉e0=-260.0 mm; Nu=180.00kN"},
+        {"just inside", 129.99f, 0, {}, {}, "小偏心受拉e0=260.0 mm; Nu=360.01kN"},
+        {"just beyond", 130.01f, 0, {}, {}, "大偏拉e0=260.0mm;Nu=359.99kN＜N不满足。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        ZUNRSLC(40, 400, 600, 30, 400, c.KZ, 1000.0f, 500.0f, c.M, 500.0f);
+        EXPECT_EQ(status(), c.status);
+        const auto brief = lines(8);
+        const auto sheet = lines(9);
+        for (const std::string& l : c.brief) EXPECT_TRUE(hasLine(brief, l)) << l;
+        for (const std::string& l : c.sheet) EXPECT_TRUE(hasLine(sheet, l)) << l;
+        for (const auto* report : {&brief, &sheet})
+            for (const std::string& l : *report) EXPECT_EQ(l.find("Inf"), std::string::npos) << l;
+        EXPECT_EQ(sheet.back(), R"(\end{document})");
+    }
+}
+
+// M across the line of As (e0 = h/2 - a = 260 at M 130 under N 500), both
+// signs with the faces exchanged: the stated N_u is the independent
+// working's, and where A's holds N's moment about As (A's > 0: the
+// condition about A's governs near that line) a larger moment never raises
+// N_u. Without A's no force off the line of As is held there (6.2.23-1
+// gives 0) while one on it or beyond is: the clause's own step, checked
+// against the working only.
+TEST_F(Check206, MomentAcrossTheBarLine) {
+    const TensionMember m;
+    struct Bars { float As, Asp; };
+    for (const Bars bars : {Bars{1000, 500}, Bars{1000, 1000}, Bars{500, 1000}, Bars{4000, 500}, Bars{1000, 0}}) {
+        double last = 1e30;
+        for (int k = -40; k <= 40; ++k) {
+            const float M = 130.0f + 0.05f * float(k);
+            SCOPED_TRACE(testing::Message() << bars.As << "/" << bars.Asp << " M " << M);
+            reopen();
+            ZUNRSLC(40, 400, 600, 30, 400, 0, bars.As, bars.Asp, M, 500.0f);
+            const double nu = statedCapacity(status());
+            EXPECT_NEAR(nu, tensionCapacity(m, bars.As, bars.Asp, double(REAL(M * 1000.0f / 500.0f))), 0.011);
+            if (bars.Asp > 0.0f) {
+                EXPECT_LE(nu, last + 0.011);
+                last = nu;
+            }
+            reopen();
+            ZUNRSLC(40, 400, 600, 30, 400, 0, bars.Asp, bars.As, -M, 500.0f);
+            EXPECT_NEAR(statedCapacity(status()), nu, 0.011);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace woj::test
