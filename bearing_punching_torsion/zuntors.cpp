@@ -238,18 +238,18 @@ void shearTorsion(Design& d) {
     REAL betat, lambda = 0.0f;
     if (d.KJZ == 1) {
         WR(9, R"($\beta_t=\frac{1.5}{1+0.2(\lambda+1)\frac{VW_t}{Tbh_0}}$\\[9pt])");
-        lambda = 1000.0 * d.AL / d.h0;
+        const REAL given = 1000.0 * d.AL / d.h0;
+        lambda = shearSpanUsed(given);
         WR(9, R"($\lambda=\frac{a}{h_0}=\frac{)", Fw(9, 0, 1000.0 * d.AL), "}{", Iw(4, d.h0i), "}=",
-           Fw(6, 2, lambda));
-        if (lambda < 1.0f) {
-            WR(9, R"(<1$,\ 取$\lambda=1$\\[9pt])");
-            lambda = 1.0f;
-        } else if (lambda > 3.0f) {
-            WR(9, R"(>3$,\ 取$\lambda=3$\\[9pt])");
-            lambda = 3.0f;
-        } else {
+           Fw(6, 2, given));
+        if (given < 1.5f)
+            WR(9, R"(<1.5$,\ 取$\lambda=1.5$(规范6.3.4)\\[9pt])");
+        else if (given > 3.0f)
+            WR(9, R"(>3$,\ 取$\lambda=3$(规范6.3.4)\\[9pt])");
+        else
             WR(9, R"($\\[9pt])");
-        }
+        WR(8, " λ=a/h0=", Fw(9, 0, 1000.0 * d.AL), "/", Iw(4, d.h0i), "=", Fw(6, 2, given), "; 取λ=", Fw(4, 2, lambda),
+           "(砼规6.3.4)");
         // GB50010-2010 6.4.8-5 (concentrated loads)
         betat = 1.5 / (1.0 + 0.2 * (lambda + 1.0) * V1000 * d.Wt / (1.0e6 * d.T * d.b * d.h0));
         WR(9, R"($\beta_t=\frac{1.5}{1+0.2(\lambda+1)\frac{)", Fw(11, 0, V1000), R"(\times)", Fw(7, 2, d.Wt / 1.0e6),
@@ -779,6 +779,12 @@ void texDetailing() {
 }
 
 }  // namespace
+
+REAL shearSpanUsed(REAL lambda) {
+    if (lambda < 1.5f) return 1.5f;
+    if (lambda > 3.0f) return 3.0f;
+    return lambda;
+}
 
 REAL shearTorsionSpacing(int32_t n, REAL Ast1, REAL Asv1s, REAL Ast1s) {
     const REAL demand = n * Asv1s + std::max(n, 2) * Ast1s;   // n times one outer leg's
