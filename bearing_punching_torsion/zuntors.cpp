@@ -875,12 +875,22 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
         d.Nfull = d.Nt;
         d.tension = N < -0.1f;
         const REAL limit = 1.75 * d.ft * d.b * d.h;
+        // The clamp belongs to the concrete's torsion term 0.35 f_t - 0.2 N/A
+        // (GB50010-2010 6.4.17-2, 6.4.11; its half in 6.4.18): at 1.75 f_t A
+        // the concrete takes no torque, and a larger N must not turn its
+        // share into a demand. The shear term of 6.4.17-1 is kept at least
+        // nil on its own (6.3.14) and takes the whole N, and so do the bars
+        // of the eccentric tension (6.2.23): they carry the force itself.
         if (d.Nt > limit) {
             d.Nt = limit;
             WR(8, " 拉力N>1.75Ftbh=1.75×", Fw(4, 2, d.ft), "×", Iw(4, IB), "×", Iw(4, IH), "=", Fw(12, 0, d.Nt),
-               "N, 计算中取N=", Fw(12, 0, d.Nt), "N");
+               "N, 受扭项0.35Ft-0.2N/(bh)中取N=", Fw(12, 0, d.Nt), "N(砼规6.4.17-2,6.4.18)");
+            WR(8, " 受剪混凝土项(砼规6.4.17-1,不小于0)与偏心受拉纵筋(砼规6.2.23)取全部拉力N=", Fw(12, 0, d.Nfull), "N");
             WR(9, R"(拉力$N>1.75f_tbh=1.75\times)", Fw(4, 2, d.ft), R"(\times)", Iw(4, IB), R"(\times)", Iw(4, IH),
-               "=", Fw(12, 0, d.Nt), R"(N$,\ 计算中取$N=)", Fw(12, 0, d.Nt), R"(N$\\[9pt])");
+               "=", Fw(12, 0, d.Nt), R"(N$,\ 受扭混凝土项$0.35f_t-0.2\frac{N}{bh}$中取$N=)", Fw(12, 0, d.Nt),
+               R"(N$(该项不小于0,\ 规范6.4.17-2、6.4.18)\\[9pt])");
+            WR(9, R"(受剪混凝土项(规范6.4.17-1,\ 不小于0)与偏心受拉纵筋(规范6.2.23)取全部拉力$N=)", Fw(12, 0, d.Nfull),
+               R"(N$\\[9pt])");
         }
     } else {
         d.Nc = 1000.0 * N;

@@ -649,6 +649,62 @@ TEST_F(Torsion, TensionTransferBeamByHand) {
     expectShownNumbers(sheet);
 }
 
+// A tension above 1.75 f_t b h (the transfer beam: 12000 kN against 1.75 x
+// 1.89 x 1000 x 2500 = 8268.75 kN) is clamped for the concrete's torsion
+// term 0.35 f_t - 0.2 N/(b h) alone, which reaches nil there (GB50010-2010
+// 6.4.17-2; its half 0.175 f_t - 0.1 N/(b h) in the neglect limit of
+// 6.4.18): a larger N must not make the concrete a torque demand. The
+// shear term of 6.4.17-1 is held at nil on its own and takes N as given,
+// and so do the shear's neglect limit and the eccentric tension's bars of
+// 6.2.23, which carry the force itself. Both reports say so where the clamp
+// is taken; each formula shows the N it used. Below the clamp (N -5000 kN)
+// every term takes N and no such line is written.
+TEST_F(Torsion, ClampedTensionGoesToTheTorsionTermOnly) {
+    in = In{1000, 2500, 50, 335, 335, 80, 30, 12, 4, 0, 0.0f, 1.2f, 800.0f, -12000.0f, 10000.0f, 20000.0f};
+    run();
+    const auto brief = lines(8);
+    const auto sheet = lines(9);
+    const char* clampBrief[] = {
+        " 拉力N>1.75Ftbh=1.75×1.89×1000×2500=    8268751.N, 受扭项0.35Ft-0.2N/(bh)中取N=    8268751.N"
+        "(砼规6.4.17-2,6.4.18)",
+        " 受剪混凝土项(砼规6.4.17-1,不小于0)与偏心受拉纵筋(砼规6.2.23)取全部拉力N=   12000000.N",
+    };
+    for (const char* l : clampBrief) EXPECT_TRUE(has(brief, l)) << l;
+    const char* clampSheet[] = {
+        R"(拉力$N>1.75f_tbh=1.75\times1.89\times1000\times2500=    8268751.N$,\ 受扭混凝土项$0.35f_t-0.2\frac{N}{bh}$中取$N=    8268751.N$(该项不小于0,\ 规范6.4.17-2、6.4.18)\\[9pt])",
+        R"(受剪混凝土项(规范6.4.17-1,\ 不小于0)与偏心受拉纵筋(规范6.2.23)取全部拉力$N=   12000000.N$\\[9pt])",
+    };
+    for (const char* l : clampSheet) EXPECT_TRUE(has(sheet, l)) << l;
+    // Which N each term substitutes.
+    struct Term { const char* clause; const char* begins; const char* n; };
+    const Term terms[] = {
+        {"6.4.18 torque", R"(轴拉力下扭矩可忽略的限值)", R"(\frac{    8268751.})"},
+        {"6.4.17-2", R"(\indent$=\frac{ 800.00\times10^6-0.500\times(0.35)", R"(\frac{    8268751.})"},
+        {"6.4.18 shear", R"(剪力可忽略的限值)", R"(-0.1\times   12000000.)"},
+        {"6.4.17-1", R"(\indent$=\frac{ 10000000.0-(1.5-0.500))", R"(-0.2\times   12000000.)"},
+        {"6.2.23", R"($A_s=\frac{\alpha_1f_cb\xi h_0+N}{f_y})", R"(+   12000000.)"},
+    };
+    for (const Term& t : terms) {
+        SCOPED_TRACE(t.clause);
+        bool found = false;
+        for (const auto& l : sheet)
+            if (l.rfind(t.begins, 0) == 0) {
+                found = true;
+                EXPECT_NE(l.find(t.n), std::string::npos) << l;
+            }
+        EXPECT_TRUE(found);
+    }
+
+    in.N = -5000.0f;
+    reopen();
+    run();
+    for (const auto& l : lines(8)) EXPECT_EQ(l.find("取全部拉力"), std::string::npos) << l;
+    for (const auto& l : lines(9)) {
+        EXPECT_EQ(l.find("受扭混凝土项"), std::string::npos) << l;
+        EXPECT_EQ(l.find("8268751"), std::string::npos) << l;
+    }
+}
+
 // Each case of the axial tension by number (250 x 500, C25: ft 1.27, fc 11.9,
 // grade 300 bars and stirrups 270, two 6 mm legs 28.3, c 30, a 40, zeta 1.2;
 // A_cor 83600, W_t 13.0208e6, 1.2 sqrt(1.2) 270 A_cor = 29.67e6).
