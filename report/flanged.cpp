@@ -94,6 +94,21 @@ void meshBars(int32_t l1, int32_t N1, int32_t l2, int32_t N2) {
         pic::line5("0,1", INT(meshPosition(50 - 0.5 * l1, l1, N1, j)), 50 - l2 / 2, l2);
 }
 
+// The end face's width w (value wv) under its deepest outline, `deep`
+// units high about y 50, and its height h (value hv) on the right; both
+// centred on (50, 50). Leaves thin lines in force.
+void endFaceDimensions(int32_t w, int32_t wv, int32_t h, int32_t hv, int32_t deep) {
+    pic::dimensionNumber(pic::Side::Above, 32 - deep / 2, 50 - w / 2, 50 + w / 2, wv);
+    put(R"(\thinlines)");
+    line4("0,1", 50 - w / 2, 25 - deep / 2, 15);
+    line4("0,1", 50 + w / 2, 25 - deep / 2, 15);
+    line4("1,0", 45 - w / 2, 32 - deep / 2, w + 10);
+    line4("1,0", w / 2 + 58, h / 2 + 50, 30);
+    line4("1,0", w / 2 + 58, 50 - h / 2, 30);
+    line4("0,1", w / 2 + 82, 45 - h / 2, h + 10);
+    pic::dimensionNumber(pic::Side::Left, w / 2 + 82, 50 - h / 2, 50 + h / 2, hv);
+}
+
 // Circular plates of diameter D in their b x h2 distribution area. Each
 // stands where the calculation takes it: one on the area's centre; two
 // each concentric with its half of the area, halved across its longer side
@@ -142,16 +157,8 @@ void circularPlates(int32_t D, int32_t b, int32_t h2, int32_t n, int32_t JD, int
     for (int32_t i = 0; i < count; ++i) pic::circle(3, 3, cx[i], cy[i], hole);
     meshBars(scaled(L1, s), N1, scaled(L2, s), N2);
 
-    put(R"(\thinlines)");
     // b under the area, h2 on its right.
-    pic::dimensionNumber(pic::Side::Above, 32 - deep / 2, 50 - w / 2, 50 + w / 2, b);
-    line4("0,1", 50 - w / 2, 25 - deep / 2, 15);
-    line4("0,1", 50 + w / 2, 25 - deep / 2, 15);
-    line4("1,0", 45 - w / 2, 32 - deep / 2, w + 10);
-    line4("1,0", w / 2 + 58, a / 2 + 50, 30);
-    line4("1,0", w / 2 + 58, 50 - a / 2, 30);
-    line4("0,1", w / 2 + 82, 45 - a / 2, a + 10);
-    pic::dimensionNumber(pic::Side::Left, w / 2 + 82, 50 - a / 2, 50 + a / 2, h2);
+    endFaceDimensions(w, b, a, h2, deep);
     // D of each plate, its marks drawn from the plate's own edge.
     for (int32_t i = 0; i < count; ++i) {
         if (across) {
@@ -210,15 +217,7 @@ void TEXFIGLOC(const int32_t& KIND, const int32_t& IB, const int32_t& IH, const 
 
     meshBars(scaled(L1, s), N1, scaled(L2, s), N2);
 
-    pic::dimensionNumber(pic::Side::Above, 32 - deep / 2, 50 - b / 2, 50 + b / 2, IB);
-    put(R"(\thinlines)");
-    line4("0,1", 50 - b / 2, 25 - deep / 2, 15);
-    line4("0,1", 50 + b / 2, 25 - deep / 2, 15);
-    line4("1,0", 45 - b / 2, 32 - deep / 2, b + 10);
-    line4("1,0", b / 2 + 58, h / 2 + 50, 30);
-    line4("1,0", b / 2 + 58, 50 - h / 2, 30);
-    line4("0,1", b / 2 + 82, 45 - h / 2, h + 10);
-    pic::dimensionNumber(pic::Side::Left, b / 2 + 82, 50 - h / 2, 50 + h / 2, IH);
+    endFaceDimensions(b, IB, h, IH, deep);
     pic::endPicture();
 }
 
