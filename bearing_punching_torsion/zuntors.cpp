@@ -238,18 +238,18 @@ void shearTorsion(Design& d) {
     REAL betat, lambda = 0.0f;
     if (d.KJZ == 1) {
         WR(9, R"($\beta_t=\frac{1.5}{1+0.2(\lambda+1)\frac{VW_t}{Tbh_0}}$\\[9pt])");
-        lambda = 1000.0 * d.AL / d.h0;
+        const REAL given = 1000.0 * d.AL / d.h0;
+        lambda = shearSpanUsed(given);
         WR(9, R"($\lambda=\frac{a}{h_0}=\frac{)", Fw(9, 0, 1000.0 * d.AL), "}{", Iw(4, d.h0i), "}=",
-           Fw(6, 2, lambda));
-        if (lambda < 1.0f) {
-            WR(9, R"(<1$,\ 取$\lambda=1$\\[9pt])");
-            lambda = 1.0f;
-        } else if (lambda > 3.0f) {
-            WR(9, R"(>3$,\ 取$\lambda=3$\\[9pt])");
-            lambda = 3.0f;
-        } else {
+           Fw(6, 2, given));
+        if (given < 1.5f)
+            WR(9, R"(<1.5$,\ 取$\lambda=1.5$(规范6.3.4)\\[9pt])");
+        else if (given > 3.0f)
+            WR(9, R"(>3$,\ 取$\lambda=3$(规范6.3.4)\\[9pt])");
+        else
             WR(9, R"($\\[9pt])");
-        }
+        WR(8, " λ=a/h0=", Fw(9, 0, 1000.0 * d.AL), "/", Iw(4, d.h0i), "=", Fw(6, 2, given), "; 取λ=", Fw(4, 2, lambda),
+           "(砼规6.3.4)");
         // GB50010-2010 6.4.8-5 (concentrated loads)
         betat = 1.5 / (1.0 + 0.2 * (lambda + 1.0) * V1000 * d.Wt / (1.0e6 * d.T * d.b * d.h0));
         WR(9, R"($\beta_t=\frac{1.5}{1+0.2(\lambda+1)\frac{)", Fw(11, 0, V1000), R"(\times)", Fw(7, 2, d.Wt / 1.0e6),
@@ -780,6 +780,12 @@ void texDetailing() {
 
 }  // namespace
 
+REAL shearSpanUsed(REAL lambda) {
+    if (lambda < 1.5f) return 1.5f;
+    if (lambda > 3.0f) return 3.0f;
+    return lambda;
+}
+
 REAL shearTorsionSpacing(int32_t n, REAL Ast1, REAL Asv1s, REAL Ast1s) {
     const REAL demand = n * Asv1s + std::max(n, 2) * Ast1s;   // n times one outer leg's
     return n * Ast1 / demand;
@@ -869,12 +875,22 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
         d.Nfull = d.Nt;
         d.tension = N < -0.1f;
         const REAL limit = 1.75 * d.ft * d.b * d.h;
+        // The clamp belongs to the concrete's torsion term 0.35 f_t - 0.2 N/A
+        // (GB50010-2010 6.4.17-2, 6.4.11; its half in 6.4.18): at 1.75 f_t A
+        // the concrete takes no torque, and a larger N must not turn its
+        // share into a demand. The shear term of 6.4.17-1 is kept at least
+        // nil on its own (6.3.14) and takes the whole N, and so do the bars
+        // of the eccentric tension (6.2.23): they carry the force itself.
         if (d.Nt > limit) {
             d.Nt = limit;
             WR(8, " 拉力N>1.75Ftbh=1.75×", Fw(4, 2, d.ft), "×", Iw(4, IB), "×", Iw(4, IH), "=", Fw(12, 0, d.Nt),
-               "N, 计算中取N=", Fw(12, 0, d.Nt), "N");
+               "N, 受扭项0.35Ft-0.2N/(bh)中取N=", Fw(12, 0, d.Nt), "N(砼规6.4.17-2,6.4.18)");
+            WR(8, " 受剪混凝土项(砼规6.4.17-1,不小于0)与偏心受拉纵筋(砼规6.2.23)取全部拉力N=", Fw(12, 0, d.Nfull), "N");
             WR(9, R"(拉力$N>1.75f_tbh=1.75\times)", Fw(4, 2, d.ft), R"(\times)", Iw(4, IB), R"(\times)", Iw(4, IH),
-               "=", Fw(12, 0, d.Nt), R"(N$,\ 计算中取$N=)", Fw(12, 0, d.Nt), R"(N$\\[9pt])");
+               "=", Fw(12, 0, d.Nt), R"(N$,\ 受扭混凝土项$0.35f_t-0.2\frac{N}{bh}$中取$N=)", Fw(12, 0, d.Nt),
+               R"(N$(该项不小于0,\ 规范6.4.17-2、6.4.18)\\[9pt])");
+            WR(9, R"(受剪混凝土项(规范6.4.17-1,\ 不小于0)与偏心受拉纵筋(规范6.2.23)取全部拉力$N=)", Fw(12, 0, d.Nfull),
+               R"(N$\\[9pt])");
         }
     } else {
         d.Nc = 1000.0 * N;

@@ -37,8 +37,11 @@ void designTitle() {
     WR(8, " 2.孔洞两侧的垂直箍筋Av和倾斜钢筋Ad");
 }
 
+// The beam's shear span as its concentrated-load shear formula takes it:
+// below 1.5 as 1.5, above 3 as 3 (GB50010-2010 6.3.4; a floor of 1 gave the
+// concrete a quarter more shear, and the stirrups beside the opening less).
 REAL clampSpan(REAL lambda) {
-    if (lambda < 1.0f) return 1.0f;
+    if (lambda < 1.5f) return 1.5f;
     if (lambda > 3.0f) return 3.0f;
     return lambda;
 }
@@ -69,6 +72,19 @@ REAL flangedShear(const Beam& m) {
 
 // The stirrups beside the opening carry the shear the concrete does not.
 REAL leastStirrups(REAL V, REAL Vc, REAL fyv) { return (1000.0 * V - Vc) / (2.0 * 2.414 * fyv); }
+
+void leastStirrupsLine(REAL V, REAL Vc, REAL fyv, REAL AvMin) {
+    WR(9, R"($A_{v,min}=\frac{V-V_c}{2\times2.414f_{yv}}=\frac{)", Fw(9, 0, 1000.0 * V), "-", Fw(9, 0, Vc),
+       R"(}{2\times2.414\times)", Fw(4, 0, fyv), "}=", Fw(6, 1, AvMin), R"(mm^2$\\[9pt])");
+}
+
+// The area placed, as the design goes on with it, against the least area
+// the sheet has just worked out.
+void placedAreaLine(const char* what, const char* symbol, const char* leastSymbol, REAL placed, REAL least) {
+    const bool enough = placed >= least;
+    WR(9, what, "$", symbol, "=", Fw(6, 1, placed), enough ? R"(mm^2\geq )" : "mm^2<", leastSymbol, "=",
+       Fw(6, 1, least), R"(mm^2$)", enough ? "" : R"(,\ 小于需要的最小值)", R"(\\[9pt])");
+}
 
 // The inclined bars take twice the stirrups' force, from the A_v placed.
 REAL leastInclinedBars(REAL fyv, REAL AVR, REAL fyd) { return 2.0 * fyv * AVR / fyd; }
@@ -155,6 +171,7 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
         XLAMB = clampSpan(XLAMB);
         const REAL Vc = spanShear(m, XLAMB);
         const REAL AvMin = leastStirrups(vAbs, Vc, fyv);
+        leastStirrupsLine(vAbs, Vc, fyv, AvMin);
         rememberedAvMin = AvMin;
         WDialogPutString(1025, rec("垂直箍筋截面积至少为Avmin=", Fw(6, 1, AvMin), "mm^2"));
         if (AVR < 0.001f) {
@@ -176,8 +193,10 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
             Vc = flangedShear(m);
         }
         const REAL AvMin = leastStirrups(vAbs, Vc, fyv);
+        leastStirrupsLine(vAbs, Vc, fyv, AvMin);
         if (AVR < AvMin) prompt("输入的Av小于需要的最小值，请重新输入！");
         WR(8, " 输入的实配垂直钢筋截面积Avr=", Fw(6, 1, AVR), " mm^2");
+        placedAreaLine("实配垂直箍筋", "A_v", "A_{v,min}", AVR, AvMin);
         const REAL AdMin = leastInclinedBars(fyv, AVR, fyd);
         inclinedBarsLine(fyv, AVR, fyd, AdMin);
         WR(8, " Vc=", Fw(8, 2, Vc / 1000.0), " kN; Admin=", Fw(7, 1, AdMin), " mm^2,请输入实配倾斜钢筋截面积Ad");
@@ -190,10 +209,17 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
         }
     } else if (KSTEP == 2) {
         designTitle();
+        // The areas placed beside the opening, as the rest of the design
+        // takes them: A_d from the A_v placed, and the A_d placed in the
+        // chord's stirrups below.
+        WR(8, " 输入的实配垂直钢筋截面积Avr=", Fw(6, 1, AVR), " mm^2");
+        WR(9, R"(实配垂直箍筋$A_v=)", Fw(6, 1, AVR), R"(mm^2$\\[9pt])");
         const REAL AdMin = leastInclinedBars(fyv, AVR, fyd);
         inclinedBarsLine(fyv, AVR, fyd, AdMin);
         if (ADR < AdMin) prompt("输入的Ad小于需要的最小值，请重新输入！");
+        WR(8, " Admin=2Fyv×Av/Fy=", Fw(7, 1, AdMin), " mm^2");
         WR(8, " 输入的实配倾斜钢筋截面积Adr=", Fw(6, 1, ADR), " mm^2");
+        placedAreaLine("实配倾斜钢筋", "A_d", "A_{d,min}", ADR, AdMin);
     }
 
     // GB50010-2010 6.3.1: section limit of the web beside the opening.

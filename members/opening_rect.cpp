@@ -107,6 +107,12 @@ void leastTensionChordBars(REAL& As3, REAL& As4, REAL ft, REAL fy, int32_t IB, R
     raiseToLeast(As4, least, "A_{s4}", "As4");
 }
 
+// A chord is held at both ends in the solid beam and bends in double
+// curvature, its span ratio taken from half its length (lambda_c = 0.5
+// l_h/h_c0) like a frame column's H_n/(2 h_0): GB50010-2010 6.3.12 item 1
+// takes that form within 1 and 3 (and 6.3.14 for the tension chord takes
+// lambda by 6.3.12). The 1.5 floor of item 2 and 6.3.4 belongs to a
+// concentrated load at a/h_0 from a support, which a chord does not carry.
 REAL clampSpan(REAL lambda) {
     if (lambda < 1.0f) return 1.0f;
     if (lambda > 3.0f) return 3.0f;

@@ -82,19 +82,123 @@ double meshPosition(double low, int32_t length, int32_t n, int32_t i) {
 
 }  // namespace
 
+namespace {
+
+// The indirect reinforcement: n2 bars across l1 and n1 bars across l2,
+// centred on (50, 50).
+void meshBars(int32_t l1, int32_t N1, int32_t l2, int32_t N2) {
+    if (!(N1 > 0 && N2 > 0)) return;
+    for (int32_t i = 1; i <= N2; ++i)
+        pic::line5("1,0", 50 - l1 / 2, INT(meshPosition(50 - 0.5 * l2, l2, N2, i)), l1);
+    for (int32_t j = 1; j <= N1; ++j)
+        pic::line5("0,1", INT(meshPosition(50 - 0.5 * l1, l1, N1, j)), 50 - l2 / 2, l2);
+}
+
+// The end face's width w (value wv) under its deepest outline, `deep`
+// units high about y 50, and its height h (value hv) on the right; both
+// centred on (50, 50). Leaves thin lines in force.
+void endFaceDimensions(int32_t w, int32_t wv, int32_t h, int32_t hv, int32_t deep) {
+    pic::dimensionNumber(pic::Side::Above, 32 - deep / 2, 50 - w / 2, 50 + w / 2, wv);
+    put(R"(\thinlines)");
+    line4("0,1", 50 - w / 2, 25 - deep / 2, 15);
+    line4("0,1", 50 + w / 2, 25 - deep / 2, 15);
+    line4("1,0", 45 - w / 2, 32 - deep / 2, w + 10);
+    line4("1,0", w / 2 + 58, h / 2 + 50, 30);
+    line4("1,0", w / 2 + 58, 50 - h / 2, 30);
+    line4("0,1", w / 2 + 82, 45 - h / 2, h + 10);
+    pic::dimensionNumber(pic::Side::Left, w / 2 + 82, 50 - h / 2, 50 + h / 2, hv);
+}
+
+// Circular plates of diameter D in their b x h2 distribution area. Each
+// stands where the calculation takes it: one on the area's centre; two
+// each concentric with its half of the area, halved across its longer side
+// (GB50010-2010 6.6.2 takes a bearing area's distribution area concentric
+// with it), or, where a half is narrower than D, in opposite corners D/2
+// inside the edges (the dialog admits no closer fit). Each plate has its
+// own diameter dimension, the area its width b below and its height h2 on
+// the right (two plates had stood 0.8 D apart, overlapping, with one width
+// dimension that matched neither, and b dimensioned upright over b).
+void circularPlates(int32_t D, int32_t b, int32_t h2, int32_t n, int32_t JD, int32_t L1, int32_t N1, int32_t L2,
+                    int32_t N2) {
+    const int32_t m = pic::max2(D, pic::max2(b, h2));
+    REAL s = 0.1f;
+    if (m > 800) s = 100.0 / (static_cast<double>(m) + 300);
+    const int32_t w = scaled(b, s), a = scaled(h2, s), d = scaled(D, s), hole = scaled(JD, s);
+    const bool wide = b >= h2;   // two plates stand side by side
+    // Offset of the second plate's centre from the area's, mm; the first
+    // stands at minus it.
+    double ox = 0.0, oy = 0.0;
+    if (n == 2) {
+        const double half = (wide ? b : h2) / 2.0;
+        if (half >= D) {
+            (wide ? ox : oy) = half / 2.0;
+        } else {
+            ox = (b - D) / 2.0;
+            oy = (h2 - D) / 2.0;
+        }
+    }
+    const int32_t dx = INT(ox * s), dy = INT(oy * s);
+    const int32_t count = n == 1 || n == 2 ? n : 0;
+    const int32_t cx[2] = {50 - dx, 50 + dx}, cy[2] = {50 - dy, 50 + dy};
+    const bool across = count == 1 || wide;   // diameters dimensioned above, else on the left
+
+    // The frame reaches out to every dimension and its number.
+    const int32_t deep = pic::max2(a, d);
+    const int32_t foot = pic::min2(0, 25 - deep / 2);
+    const int32_t top = across ? pic::max2(100, 50 + deep / 2 + 22) : 100;
+    const int32_t left = across ? 0 : pic::min2(0, 50 - w / 2 - 34);
+    const int32_t right = pic::max2(100, 50 + w / 2 + 38);
+    WR(kSheet, R"(\begin{picture}()", Iw(0, right - left), ",", Iw(0, top - foot), ")(", Iw(0, left), ",",
+       Iw(0, foot), ")");
+    put(R"(\thicklines)");
+    put(R"(\color{black})");
+    for (int32_t i = 0; i < count; ++i) pic::circle(3, 3, cx[i], cy[i], d);
+    TEXRECTANGLE(50 - w / 2, 50 - a / 2, 50 + w / 2, 50 + a / 2);
+    for (int32_t i = 0; i < count; ++i) pic::circle(3, 3, cx[i], cy[i], hole);
+    meshBars(scaled(L1, s), N1, scaled(L2, s), N2);
+
+    // b under the area, h2 on its right.
+    endFaceDimensions(w, b, a, h2, deep);
+    // D of each plate, its marks drawn from the plate's own edge.
+    for (int32_t i = 0; i < count; ++i) {
+        if (across) {
+            const int32_t y = 50 + deep / 2 + 10;
+            line4("0,1", cx[i] - d / 2, cy[i], y + 4 - cy[i]);
+            line4("0,1", cx[i] + d / 2, cy[i], y + 4 - cy[i]);
+            line4("1,0", cx[i] - d / 2 - 5, y, d + 10);
+            if (count == 2 && i == 0)
+                pic::dimensionNumberBeforeSpan(pic::Side::Above, y, cx[i] - d / 2, cx[i] + d / 2, D);
+            else
+                pic::dimensionNumber(pic::Side::Above, y, cx[i] - d / 2, cx[i] + d / 2, D);
+        } else {
+            const int32_t x = 50 - w / 2 - 10;
+            line4("1,0", x - 4, cy[i] - d / 2, cx[i] - x + 4);
+            line4("1,0", x - 4, cy[i] + d / 2, cx[i] - x + 4);
+            line4("0,1", x, cy[i] - d / 2 - 5, d + 10);
+            pic::dimensionNumber(pic::Side::Left, x, cy[i] - d / 2, cy[i] + d / 2, D);
+        }
+    }
+    pic::endPicture();
+}
+
+}  // namespace
+
 void TEXFIGLOC(const int32_t& KIND, const int32_t& IB, const int32_t& IH, const int32_t& IH2,
                const int32_t& JU, const int32_t& JD, const int32_t& L1, const int32_t& N1,
                const int32_t& L2, const int32_t& N2) {
+    if (KIND == 302) {
+        circularPlates(IB, IH, IH2, JU, JD, L1, N1, L2, N2);
+        return;
+    }
     const int32_t m = pic::max2(IB, IH2);
     REAL s = 0.1f;
     if (m > 800 || IH > 800) s = 100.0 / (static_cast<double>(m) + 300);
     const int32_t b = scaled(IB, s), h = scaled(IH, s), h2 = scaled(IH2, s), d = scaled(JD, s);
-    const int32_t l1 = scaled(L1, s), l2 = scaled(L2, s);
     // The width is dimensioned under the deepest outline (a distribution
     // area deeper than the plate reached down across the dimension line),
     // and the picture's box reaches down to the dimension's ticks, so that
     // they keep clear of the line under the picture.
-    const int32_t deep = KIND == 302 ? pic::max2(h2, b) : pic::max2(h2, h);
+    const int32_t deep = pic::max2(h2, h);
     const int32_t foot = pic::min2(0, 25 - deep / 2);
     WR(kSheet, R"(\begin{picture}(100,)", Iw(0, 100 - foot), ")(0,", Iw(0, foot), ")");
     put(R"(\thicklines)");
@@ -109,38 +213,11 @@ void TEXFIGLOC(const int32_t& KIND, const int32_t& IB, const int32_t& IH, const 
             pic::circle(3, 3, 50 - b / 4, 50, d);
             pic::circle(3, 3, 50 + b / 4, 50, d);
         }
-    } else if (KIND == 302) {
-        if (JU == 1) {
-            pic::circle(3, 3, 50, 50, b);
-        } else if (JU == 2) {
-            pic::circle(3, 3, 50 - (2 * b) / 5, 50, b);
-            pic::circle(3, 3, 50 + (2 * b) / 5, 50, b);
-        }
-        TEXRECTANGLE(50 - h / 2, 50 - h2 / 2, 50 + h / 2, 50 + h2 / 2);
-        if (JU == 1) {
-            pic::circle(3, 3, 50, 50, d);
-        } else if (JU == 2) {
-            pic::circle(3, 3, 50 - (2 * b) / 5, 50, d);
-            pic::circle(3, 3, 50 + (2 * b) / 5, 50, d);
-        }
     }
 
-    if (N1 > 0 && N2 > 0) {
-        for (int32_t i = 1; i <= N2; ++i)
-            pic::line5("1,0", 50 - l1 / 2, INT(meshPosition(50 - 0.5 * l2, l2, N2, i)), l1);
-        for (int32_t j = 1; j <= N1; ++j)
-            pic::line5("0,1", INT(meshPosition(50 - 0.5 * l1, l1, N1, j)), 50 - l2 / 2, l2);
-    }
+    meshBars(scaled(L1, s), N1, scaled(L2, s), N2);
 
-    pic::dimensionNumber(pic::Side::Above, 32 - deep / 2, 50 - b / 2, 50 + b / 2, IB);
-    put(R"(\thinlines)");
-    line4("0,1", 50 - b / 2, 25 - deep / 2, 15);
-    line4("0,1", 50 + b / 2, 25 - deep / 2, 15);
-    line4("1,0", 45 - b / 2, 32 - deep / 2, b + 10);
-    line4("1,0", b / 2 + 58, h / 2 + 50, 30);
-    line4("1,0", b / 2 + 58, 50 - h / 2, 30);
-    line4("0,1", b / 2 + 82, 45 - h / 2, h + 10);
-    pic::dimensionNumber(pic::Side::Left, b / 2 + 82, 50 - h / 2, 50 + h / 2, IH);
+    endFaceDimensions(b, IB, h, IH, deep);
     pic::endPicture();
 }
 

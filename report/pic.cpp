@@ -42,7 +42,9 @@ void label(int xw, int yw, int32_t x, int32_t y, int32_t v) {
     WR(kSheet, R"(\put()", Iw(xw, x), ",", Iw(yw, y), R"(){\shortstack{)", fmtI(4, v, Overflow::Grow), "}}");
 }
 
-void dimensionNumber(Side side, int32_t at, int32_t from, int32_t to, int32_t v) {
+namespace {
+
+void placeNumber(Side side, int32_t at, int32_t from, int32_t to, int32_t v, bool beyondFrom) {
     const int32_t mid = (from + to) / 2;
     int32_t x = mid, y = mid;
     std::string anchor = "b";
@@ -60,10 +62,25 @@ void dimensionNumber(Side side, int32_t at, int32_t from, int32_t to, int32_t v)
     const bool across = side == Side::Above || side == Side::Below;
     const int32_t span = to > from ? to - from : from - to;
     if (across && numberWidth(number) + 2 * kNumberClearance > span) {
-        x = (to > from ? to : from) + kNumberGap;
-        anchor += "l";
+        if (beyondFrom) {
+            x = from - kNumberGap;
+            anchor += "r";
+        } else {
+            x = (to > from ? to : from) + kNumberGap;
+            anchor += "l";
+        }
     }
     WR(kSheet, R"(\put()", Iw(4, x), ",", Iw(4, y), R"(){\makebox(0,0)[)", anchor, "]{", number, "}}");
+}
+
+}  // namespace
+
+void dimensionNumber(Side side, int32_t at, int32_t from, int32_t to, int32_t v) {
+    placeNumber(side, at, from, to, v, false);
+}
+
+void dimensionNumberBeforeSpan(Side side, int32_t at, int32_t from, int32_t to, int32_t v) {
+    placeNumber(side, at, from, to, v, true);
 }
 
 void depthBesideBreakMark(int32_t at, int32_t bottom, int32_t top, int32_t v) {

@@ -71,6 +71,10 @@ constexpr int32_t kNumberGap = 2;
 // [t], [r] or [l]), so however wide the number typesets it stays off the
 // line; a fixed point for the number's corner let wide numbers run over it.
 void dimensionNumber(Side side, int32_t at, int32_t from, int32_t to, int32_t v);
+// The same number, for a span with another span close beyond its far end:
+// a number too wide for its span stands beyond the near end (`from`)
+// instead, where it keeps off the neighbour's marks.
+void dimensionNumberBeforeSpan(Side side, int32_t at, int32_t from, int32_t to, int32_t v);
 // The depth `v` of an elevation cut off by break marks, left of its vertical
 // dimension line at `at` that measures `bottom`..`top`: in the upper half of
 // the line, since at mid-height the number sat on the member's axis against

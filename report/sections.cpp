@@ -29,6 +29,14 @@ void bar(int32_t x, int32_t y) { WR(kSheet, R"(\put()", Iw(3, x), ",", Iw(3, y),
 // section.
 int32_t widthLineUnder(int32_t y0) { return y0 - 14 > -5 ? y0 - 14 : -5; }
 
+// The picture's frame, reaching down to the width line's ticks when a deep
+// section leaves less than the number's height between its bottom face and
+// the usual foot (the number stood on the face of a 2500 mm beam).
+void sectionPictureDown(int32_t widthLine) {
+    const int32_t foot = widthLine - 5 < -10 ? widthLine - 5 : -10;
+    WR(kSheet, R"(\begin{picture}(120,)", Iw(0, 110 - foot), ")(-10,", Iw(0, foot), ")");
+}
+
 // Width dimension line at y, with its two ticks.
 void widthDimension(int32_t xLeft, int32_t xRight, int32_t width, int32_t y = -5) {
     line4("1,0", xLeft - 5, y, width + 10);
@@ -66,7 +74,6 @@ void rectOutline(int32_t x0, int32_t y0, int32_t b, int32_t h) {
 
 void TEXFIG0101(const int32_t& KIND, const int32_t& IB, const int32_t& IH, const int32_t& K4,
                 const int32_t& K5, const int32_t& K6, const int32_t& K7, const REAL& FACT) {
-    put(R"(\begin{picture}(120,120)(-10,-10))");
     REAL s = 0.1f;
     const int32_t m = pic::max2(IB, K4);
     if (m > 800 || IH > 800) s = 100.0 / (static_cast<double>(pic::max2(m, IH)) + 300);
@@ -75,6 +82,9 @@ void TEXFIG0101(const int32_t& KIND, const int32_t& IB, const int32_t& IH, const
     const int32_t hb = b / 2, hf = f / 2;
     const int32_t x0 = 50;
     const int32_t y0 = centredLow(IH, s);
+    const int32_t widthLine = y0 - 14;
+    if (K7 > 0) sectionPictureDown(widthLine);
+    else put(R"(\begin{picture}(120,120)(-10,-10))");
     put(R"(\thicklines)");
 
     if (IB < K4) {
@@ -119,9 +129,9 @@ void TEXFIG0101(const int32_t& KIND, const int32_t& IB, const int32_t& IH, const
     }
 
     if (K7 > 0) {
-        widthNumber(x0 - hb, x0 + hb, IB, widthLineUnder(y0));
+        widthNumber(x0 - hb, x0 + hb, IB, widthLine);
         put(R"(\thinlines)");
-        widthDimension(x0 - hb, x0 + hb, b, widthLineUnder(y0));
+        widthDimension(x0 - hb, x0 + hb, b, widthLine);
         line4("0,1", 98, y0 - 8, h + 16);
         if (slabStrip) {
             // A wide strip reaches nearly to the line: its depth stands outside.

@@ -51,6 +51,34 @@ bool has(const std::vector<std::string>& v, const std::string& line) {
     return false;
 }
 
+// The spacing a run adopted, from whichever field its route fills; NaN when
+// the route designs no stirrups (torque neglected, section refused).
+double adopted(const std::string& f1028, const std::string& f1050) {
+    for (const char* key : {"采用s=", "采用的箍筋间距s="}) {
+        const auto at = f1028.find(key);
+        if (at != std::string::npos) return std::strtod(f1028.c_str() + at + std::strlen(key), nullptr);
+    }
+    const auto at = f1050.find("箍筋间距s=");
+    if (at != std::string::npos) return std::strtod(f1050.c_str() + at + std::strlen("箍筋间距s="), nullptr);
+    return NAN;
+}
+
+// Neither report holds a value it could not show.
+void expectShownNumbers(const std::vector<std::string>& report) {
+    for (const auto& l : report) {
+        EXPECT_EQ(l.find("Inf"), std::string::npos) << l;
+        EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+        EXPECT_EQ(l.find("***"), std::string::npos) << l;
+    }
+}
+
+// The area a result field gives after `key` (NaN when it has none).
+double after(const std::string& text, const char* key) {
+    const auto at = text.find(key);
+    if (at == std::string::npos) return NAN;
+    return std::strtod(text.c_str() + at + std::strlen(key), nullptr);
+}
+
 // 250 x 500, C25 (fc 11.9, ft 1.27), grade 300 bars and stirrups (270), 6 mm
 // stirrups with two legs, a 40, c 30, zeta 1.2; T 10, V 80, M 50, N 0.
 // By hand: b_cor 190, h_cor 440, A_cor 83600, u_cor 1260, W_t 13.0208e6,
@@ -252,10 +280,12 @@ TEST_F(Torsion, DetailingOnlyShowsTheMinimumRatiosAsWorkedOut) {
     EXPECT_TRUE(has(sheet, R"(受扭箍筋间距最大配$s\leq \frac{nA_{st1}}{b\rho_{sv,min}}=\frac{2\times 28.3}{ 250\times0.00132}= 171.9mm$\\[9pt])"));
 }
 
-// Concentrated loads with the load at the support: lambda = 0 is raised to 1.
-// C50 (ft 1.89), V 300, T 8: beta_t = 1.5 / (1 + 0.2 x 2 x 300000 x 13.02e6 /
-// (8e6 x 250 x 460)) = 0.556 with lambda 1; the general loading form gives
-// 1.5 / (1 + 0.5 x 4.246) = 0.480, raised to 0.5.
+// Concentrated loads with the load at the support: lambda = 0 is raised to
+// 1.5 (GB50010-2010 6.4.8 takes lambda by 6.3.4; it was raised only to 1,
+// which gave beta_t 0.556 here). C50 (ft 1.89), V 300, T 8: V W_t/(T b h0) =
+// 300000 x 13.0208e6/(8e6 x 250 x 460) = 4.246, beta_t = 1.5/(1 + 0.2 x 2.5
+// x 4.246) = 0.480, raised to 0.5; the general loading form gives the same
+// 1.5/(1 + 0.5 x 4.246) = 0.480.
 TEST_F(Torsion, ShearSpanAndBetaClamps) {
     in.ICS = 50;
     in.V = 300.0f;
@@ -264,14 +294,125 @@ TEST_F(Torsion, ShearSpanAndBetaClamps) {
     run();
     const auto sheet = lines(9);
     EXPECT_TRUE(has(sheet, R"($\lambda=\frac{a}{h_0}=\frac{       0.}{ 460}=  0.00)"));
-    EXPECT_TRUE(has(sheet, R"(<1$,\ 取$\lambda=1$\\[9pt])"));
-    EXPECT_TRUE(has(lines(8), " 混凝土受扭承载力降低系数βt=0.556；取βt=0.556"));
+    EXPECT_TRUE(has(sheet, R"(<1.5$,\ 取$\lambda=1.5$(规范6.3.4)\\[9pt])"));
+    EXPECT_TRUE(has(lines(8), " λ=a/h0=       0./ 460=  0.00; 取λ=1.50(砼规6.3.4)"));
+    EXPECT_TRUE(has(lines(8), " 混凝土受扭承载力降低系数βt=0.480；取βt=0.500"));
 
     reopen();
     in.KJZ = 0;
     run();
     EXPECT_TRUE(has(lines(8), " 混凝土受扭承载力降低系数βt=0.480；取βt=0.500"));
     EXPECT_TRUE(has(lines(9), R"($\beta_t<0.5$取$\beta_t=0.5$。\\[9pt])"));
+}
+
+// The shear span of concentrated loads by number, GB50010-2010 6.4.8 with
+// lambda by 6.3.4 (below 1.5 take 1.5, above 3 take 3). The worked 250 x 500
+// beam (C25, ft 1.27, f_yv 270, two 6 mm legs), T 10, V 80, M 50, KJZ 1:
+// V W_t/(T b h0) = 80000 x 13.0208e6/(10e6 x 250 x 460) = 0.9058,
+// f_t b h0 = 146050 N, f_yv h0 = 124200 N/mm, 1.2 sqrt(1.2) f_yv A_cor =
+// 29.672e6 N/mm.
+//   a 0.30 m (lambda 0.65 -> 1.5) and a 0.69 m (1.50): beta_t = 1.5/(1 + 0.5
+//     x 0.9058) = 1.032 -> 1.0; A_sv/s = (80000 - 0.7 x 0.5 x 146050)/124200
+//     = 0.2325; A_st1/s = (10e6 - 0.35 x 1.27 x 13.0208e6)/29.672e6 = 0.1420;
+//     sum 0.516, outer leg 0.2582, s = 28.3/0.2582 = 109.6 -> 100 (lambda 1
+//     gave 1.75/2 x 0.5 x 146050: A_sv/s 0.1297, sum 0.414, s 136.8 -> 130);
+//   a 0.92 m (lambda 2): beta_t = 1.5/(1 + 0.6 x 0.9058) = 0.9718; A_sv/s =
+//     (80000 - 1.75/3 x 0.5282 x 146050)/124200 = 0.2818; A_st1/s = (10e6 -
+//     0.35 x 0.9718 x 1.27 x 13.0208e6)/29.672e6 = 0.1475; sum 0.577, outer
+//     leg 0.2884, s = 98.1 -> 90;
+//   a 1.38 m (lambda 3) and 2.0 m (4.35 -> 3): beta_t = 1.5/(1 + 0.8 x
+//     0.9058) = 0.8697; A_sv/s = (80000 - 0.4375 x 0.6303 x 146050)/124200 =
+//     0.3199; A_st1/s = (10e6 - 0.35 x 0.8697 x 1.27 x 13.0208e6)/29.672e6 =
+//     0.1674; sum 0.655, outer leg 0.3273, s = 86.5 -> 80.
+TEST_F(Torsion, ShearSpanOfConcentratedLoadsByNumber) {
+    struct Case {
+        REAL a;
+        const char* lambdaLine;   // brief
+        const char* f1028;
+    };
+    const Case cases[] = {
+        {0.30f, " λ=a/h0=     300./ 460=  0.65; 取λ=1.50(砼规6.3.4)",
+         "Asv/s+2Ast1/s=0.516;Ast1/s=0.142;算出s=109.6mm;采用s=100mm"},
+        {0.69f, " λ=a/h0=     690./ 460=  1.50; 取λ=1.50(砼规6.3.4)",
+         "Asv/s+2Ast1/s=0.516;Ast1/s=0.142;算出s=109.6mm;采用s=100mm"},
+        {0.92f, " λ=a/h0=     920./ 460=  2.00; 取λ=2.00(砼规6.3.4)",
+         "Asv/s+2Ast1/s=0.577;Ast1/s=0.147;算出s=98.1mm;采用s=90mm"},
+        {1.38f, " λ=a/h0=    1380./ 460=  3.00; 取λ=3.00(砼规6.3.4)",
+         "Asv/s+2Ast1/s=0.655;Ast1/s=0.167;算出s=86.5mm;采用s=80mm"},
+        {2.0f, " λ=a/h0=    2000./ 460=  4.35; 取λ=3.00(砼规6.3.4)",
+         "Asv/s+2Ast1/s=0.655;Ast1/s=0.167;算出s=86.5mm;采用s=80mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.a);
+        In i;
+        i.KJZ = 1;
+        i.AL = c.a;
+        rerun(i);
+        EXPECT_TRUE(has(lines(8), c.lambdaLine));
+        EXPECT_EQ(field(1028), c.f1028);
+    }
+    // The sheet notes the clamp on either side and substitutes what it used.
+    In i;
+    i.KJZ = 1;
+    i.AL = 0.30f;
+    rerun(i);
+    auto sheet = lines(9);
+    EXPECT_TRUE(has(sheet, R"($\lambda=\frac{a}{h_0}=\frac{     300.}{ 460}=  0.65)"));
+    EXPECT_TRUE(has(sheet, R"(<1.5$,\ 取$\lambda=1.5$(规范6.3.4)\\[9pt])"));
+    EXPECT_TRUE(has(sheet, R"(\indent$=\frac{    80000.0-\frac{1.75}{1.50+1}(1.5-1.000)1.27\times 250\times 460}{270.\times 460}=  0.233mm^2/mm$\\[9pt])"));
+    i.AL = 2.0f;
+    rerun(i);
+    sheet = lines(9);
+    EXPECT_TRUE(has(sheet, R"(>3$,\ 取$\lambda=3$(规范6.3.4)\\[9pt])"));
+    EXPECT_TRUE(has(sheet, R"(\indent$=\frac{    80000.0-\frac{1.75}{3.00+1}(1.5-0.870)1.27\times 250\times 460}{270.\times 460}=  0.320mm^2/mm$\\[9pt])"));
+}
+
+// The shear span swept from 0 to 4.5 (a = 0 to 2.07 m) on the worked beam
+// against the clause worked apart from the program: GB50010-2010 6.3.4
+// takes lambda = a/h0 within 1.5 and 3; 6.4.8-5 beta_t = 1.5/(1 + 0.2
+// (lambda + 1) V W_t/(T b h0)) within 0.5 and 1; 6.4.8-4 A_sv/s = (V -
+// (1.5 - beta_t) 1.75/(lambda + 1) f_t b h0)/(f_yv h0); 6.4.8-3 A_st1/s =
+// (T - 0.35 beta_t f_t W_t)/(1.2 sqrt(zeta) f_yv A_cor). The stirrups only
+// grow with the span, stay as at 1.5 below it and as at 3 above it.
+TEST_F(Torsion, ShearSpanSweepAgainstTheClause) {
+    const double ft = 1.27, fyv = 270.0, b = 250.0, h0 = 460.0, V = 80000.0, T = 10.0e6, zeta = 1.2;
+    const double Wt = b * b * (3.0 * 500.0 - b) / 6.0, Acor = 190.0 * 440.0;
+    auto demand = [&](double lambda) {
+        const double l = lambda < 1.5 ? 1.5 : lambda > 3.0 ? 3.0 : lambda;
+        double bt = 1.5 / (1.0 + 0.2 * (l + 1.0) * V * Wt / (T * b * h0));
+        bt = bt < 0.5 ? 0.5 : bt > 1.0 ? 1.0 : bt;
+        double asv = (V - (1.5 - bt) * 1.75 / (l + 1.0) * ft * b * h0) / (fyv * h0);
+        if (asv < 0.0) asv = 0.0;
+        const double ast = (T - 0.35 * bt * ft * Wt) / (1.2 * std::sqrt(zeta) * fyv * Acor);
+        return asv + 2.0 * ast;
+    };
+    const double atOneAndAHalf = demand(1.5), atThree = demand(3.0);
+    double last = 0.0, lastS = INFINITY;
+    for (int k = 0; k <= 90; ++k) {
+        const double lambda = k * 0.05;
+        SCOPED_TRACE(lambda);
+        In i;
+        i.KJZ = 1;
+        i.AL = static_cast<float>(lambda * 0.46);
+        rerun(i);
+        const double D = after(field(1028), "Asv/s+2Ast1/s=");
+        ASSERT_FALSE(std::isnan(D)) << field(1028);
+        EXPECT_NEAR(D, demand(lambda), 0.0015);
+        if (lambda < 1.45) {
+            EXPECT_NEAR(D, atOneAndAHalf, 0.0015);
+        }
+        if (lambda > 3.05) {
+            EXPECT_NEAR(D, atThree, 0.0015);
+        }
+        EXPECT_GE(D, last - 0.0005);
+        last = D;
+        const double s = adopted(field(1028), field(1050));
+        EXPECT_LE(s, lastS);
+        lastS = s;
+        expectShownNumbers(lines(8));
+        expectShownNumbers(lines(9));
+    }
+    EXPECT_NEAR(last, atThree, 0.0015);
 }
 
 // A section wider than deep takes h as the shorter side of W_t.
@@ -285,26 +426,7 @@ TEST_F(Torsion, WideSectionUsesTheDepthAsShortSide) {
 
 // ---- issue 32: the sign of a load, and the minimum stirrups --------------------
 
-// The spacing a run adopted, from whichever field its route fills; NaN when
-// the route designs no stirrups (torque neglected, section refused).
-double adopted(const std::string& f1028, const std::string& f1050) {
-    for (const char* key : {"采用s=", "采用的箍筋间距s="}) {
-        const auto at = f1028.find(key);
-        if (at != std::string::npos) return std::strtod(f1028.c_str() + at + std::strlen(key), nullptr);
-    }
-    const auto at = f1050.find("箍筋间距s=");
-    if (at != std::string::npos) return std::strtod(f1050.c_str() + at + std::strlen("箍筋间距s="), nullptr);
-    return NAN;
-}
 
-// Neither report holds a value it could not show.
-void expectShownNumbers(const std::vector<std::string>& report) {
-    for (const auto& l : report) {
-        EXPECT_EQ(l.find("Inf"), std::string::npos) << l;
-        EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
-        EXPECT_EQ(l.find("***"), std::string::npos) << l;
-    }
-}
 
 // Issue 32, section 1: a shear or a moment of the other sign designs the same
 // section (GB50010 6.4.8, 6.2.10); the moment's tension face is the top.
@@ -487,12 +609,6 @@ TEST_F(Torsion, EveryRouteTakesTheLeastRatioWhenTheConcreteCarriesTheTorque) {
 
 // ---- axial tension (GB50010-2010 6.4.11, 6.4.17, 6.4.18, 6.2.23) ------------
 
-// The area a result field gives after `key` (NaN when it has none).
-double after(const std::string& text, const char* key) {
-    const auto at = text.find(key);
-    if (at == std::string::npos) return NAN;
-    return std::strtod(text.c_str() + at + std::strlen(key), nullptr);
-}
 
 // The transfer beam of session large_loads_401: 1000 x 2500, a 80 (h0 2420),
 // c 30, C50 (fc 23.1, ft 1.89), grade 335 (300), four 12 mm legs (113.1),
@@ -531,6 +647,62 @@ TEST_F(Torsion, TensionTransferBeamByHand) {
     EXPECT_EQ(field(1050), "大偏心受拉As=48398.6mm^2;ρ=2.000%");
     expectShownNumbers(brief);
     expectShownNumbers(sheet);
+}
+
+// A tension above 1.75 f_t b h (the transfer beam: 12000 kN against 1.75 x
+// 1.89 x 1000 x 2500 = 8268.75 kN) is clamped for the concrete's torsion
+// term 0.35 f_t - 0.2 N/(b h) alone, which reaches nil there (GB50010-2010
+// 6.4.17-2; its half 0.175 f_t - 0.1 N/(b h) in the neglect limit of
+// 6.4.18): a larger N must not make the concrete a torque demand. The
+// shear term of 6.4.17-1 is held at nil on its own and takes N as given,
+// and so do the shear's neglect limit and the eccentric tension's bars of
+// 6.2.23, which carry the force itself. Both reports say so where the clamp
+// is taken; each formula shows the N it used. Below the clamp (N -5000 kN)
+// every term takes N and no such line is written.
+TEST_F(Torsion, ClampedTensionGoesToTheTorsionTermOnly) {
+    in = In{1000, 2500, 50, 335, 335, 80, 30, 12, 4, 0, 0.0f, 1.2f, 800.0f, -12000.0f, 10000.0f, 20000.0f};
+    run();
+    const auto brief = lines(8);
+    const auto sheet = lines(9);
+    const char* clampBrief[] = {
+        " 拉力N>1.75Ftbh=1.75×1.89×1000×2500=    8268751.N, 受扭项0.35Ft-0.2N/(bh)中取N=    8268751.N"
+        "(砼规6.4.17-2,6.4.18)",
+        " 受剪混凝土项(砼规6.4.17-1,不小于0)与偏心受拉纵筋(砼规6.2.23)取全部拉力N=   12000000.N",
+    };
+    for (const char* l : clampBrief) EXPECT_TRUE(has(brief, l)) << l;
+    const char* clampSheet[] = {
+        R"(拉力$N>1.75f_tbh=1.75\times1.89\times1000\times2500=    8268751.N$,\ 受扭混凝土项$0.35f_t-0.2\frac{N}{bh}$中取$N=    8268751.N$(该项不小于0,\ 规范6.4.17-2、6.4.18)\\[9pt])",
+        R"(受剪混凝土项(规范6.4.17-1,\ 不小于0)与偏心受拉纵筋(规范6.2.23)取全部拉力$N=   12000000.N$\\[9pt])",
+    };
+    for (const char* l : clampSheet) EXPECT_TRUE(has(sheet, l)) << l;
+    // Which N each term substitutes.
+    struct Term { const char* clause; const char* begins; const char* n; };
+    const Term terms[] = {
+        {"6.4.18 torque", R"(轴拉力下扭矩可忽略的限值)", R"(\frac{    8268751.})"},
+        {"6.4.17-2", R"(\indent$=\frac{ 800.00\times10^6-0.500\times(0.35)", R"(\frac{    8268751.})"},
+        {"6.4.18 shear", R"(剪力可忽略的限值)", R"(-0.1\times   12000000.)"},
+        {"6.4.17-1", R"(\indent$=\frac{ 10000000.0-(1.5-0.500))", R"(-0.2\times   12000000.)"},
+        {"6.2.23", R"($A_s=\frac{\alpha_1f_cb\xi h_0+N}{f_y})", R"(+   12000000.)"},
+    };
+    for (const Term& t : terms) {
+        SCOPED_TRACE(t.clause);
+        bool found = false;
+        for (const auto& l : sheet)
+            if (l.rfind(t.begins, 0) == 0) {
+                found = true;
+                EXPECT_NE(l.find(t.n), std::string::npos) << l;
+            }
+        EXPECT_TRUE(found);
+    }
+
+    in.N = -5000.0f;
+    reopen();
+    run();
+    for (const auto& l : lines(8)) EXPECT_EQ(l.find("取全部拉力"), std::string::npos) << l;
+    for (const auto& l : lines(9)) {
+        EXPECT_EQ(l.find("受扭混凝土项"), std::string::npos) << l;
+        EXPECT_EQ(l.find("8268751"), std::string::npos) << l;
+    }
 }
 
 // Each case of the axial tension by number (250 x 500, C25: ft 1.27, fc 11.9,

@@ -118,6 +118,26 @@ TEST_F(Zun711, TwoCircularPlates) {
     EXPECT_EQ(u9.back(), "\\end{document}");
 }
 
+// The worked case of two D 150 plates in a 400 x 800 area (holes 60, a mesh
+// of 5 + 9 bars over 350 x 750): the sheet's picture puts each plate on the
+// centre of its 400 x 400 half (y 30 and 70 at s = 0.1) with its own "150"
+// beside it, and the area's 400 under it and 800 on its right. The plates
+// had been drawn overlapping at x 44 and 56, one "150" with marks at 43 and
+// 57 matched neither, and "400" stood upright over half the 800.
+TEST_F(Zun711, TwoCircularPlatesAreDrawnWhereTheyStand) {
+    in = {302, 150, 400, 800, 7, 2, 60, 30, 300, 350, 5, 750, 9, 100, 1500.0f};
+    run();
+    const auto u9 = lines(9);
+    const char* records[] = {
+        R"(\put( 50, 30){\circle{ 15}})", R"(\put( 50, 70){\circle{ 15}})",
+        R"(\put(  18,  30){\makebox(0,0)[r]{150}})", R"(\put(  18,  70){\makebox(0,0)[r]{150}})",
+        R"(\put(  50,  -6){\makebox(0,0)[b]{400}})", R"(\put( 100,  50){\makebox(0,0)[r]{800}})",
+    };
+    for (const char* r : records) EXPECT_TRUE(hasLine(u9, r)) << r;
+    EXPECT_FALSE(hasLine(u9, R"(\put( 44, 50){\circle{ 15}})"));
+    EXPECT_EQ(u9.back(), "\\end{document}");
+}
+
 // The concrete factors by grade: alpha in the capacity line, betac in both.
 // GB50010-2010 6.6.3: beta_cor is 1.0 while A_cor is not above 1.25 A_l.
 // b1 = h1 = 200 (Al = 40000, 1.25 Al = 50000), h2 = 600 (Ab = 120000, no

@@ -1,5 +1,6 @@
 // ZUN-1203: the beam with a circular web opening, a dialogue of three calls,
 // through the library harness. Values worked by hand in single precision.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,7 @@ TEST_F(Zun1203, ThreeCallDialogue) {
     EXPECT_EQ(boxTexts(r1), std::vector<std::string>{"提示！ | 请输入实配垂直钢筋截面积Av，再计算...！"});
     auto ls1 = sheetLines(r1);
     EXPECT_TRUE(hasLine(ls1, R"X($V_c=\frac{1.75}{\lambda+1}f_tbh_0(1-1.61d_0/h)=\frac{1.75}{ 2.00+1}\times1.43\times 200\times 465\times(1-1.61\times150/ 500)=   40108.N$\\[9pt])X"));
+    EXPECT_TRUE(hasLine(ls1, R"X($A_{v,min}=\frac{V-V_c}{2\times2.414f_{yv}}=\frac{  100000.-   40108.}{2\times2.414\times270.}=  45.9mm^2$\\[9pt])X"));
 
     in.AVR = 60.0f;
     auto r2 = next();
@@ -86,11 +88,15 @@ TEST_F(Zun1203, ThreeCallDialogue) {
                                     " Vc=   40.11 kN; Admin=   90.0 mm^2,请输入实配倾斜钢筋截面积Ad"}));
     EXPECT_EQ(r2.field1025, "倾斜钢筋截面积至少为Admin=  90.0mm^2");
     EXPECT_EQ(boxTexts(r2), std::vector<std::string>{"提示！ | 请输入实配倾斜钢筋截面积Ad，再计算...！"});
+    const auto ls2 = sheetLines(r2);
+    EXPECT_TRUE(hasLine(ls2, R"X(实配垂直箍筋$A_v=  60.0mm^2\geq A_{v,min}=  45.9mm^2$\\[9pt])X"));
 
     in.ADR = 100.0f;
     auto r3 = next();
     EXPECT_EQ(r3.brief, join(head, {
                                        " 2.孔洞两侧的垂直箍筋Av和倾斜钢筋Ad",
+                                       " 输入的实配垂直钢筋截面积Avr=  60.0 mm^2",
+                                       " Admin=2Fyv×Av/Fy=   90.0 mm^2",
                                        " 输入的实配倾斜钢筋截面积Adr= 100.0 mm^2",
                                        " V≤[V]满足截面尺寸要求！[V]=  225225.",
                                        " 3.受压弦杆箍筋AsvC",
@@ -111,7 +117,9 @@ TEST_F(Zun1203, ThreeCallDialogue) {
         R"X(①检验孔洞尺寸,\ $h_c= 175.0,\ h_t= 175.0mm$\\[9pt])X",
         R"X($d_0/h= 150/ 500= 0.30,\ h_c/h= 175./ 500= 0.35$\\[9pt])X",
         R"X(②孔洞两侧的垂直箍筋$A_v$和倾斜钢筋$A_d$\\[9pt])X",
+        R"X(实配垂直箍筋$A_v=  60.0mm^2$\\[9pt])X",
         R"X($A_d=2f_{yv}A_v/f_y=2\times270.\times   60.0/360.=  90.0mm^2$\\[9pt])X",
+        R"X(实配倾斜钢筋$A_d= 100.0mm^2\geq A_{d,min}=  90.0mm^2$\\[9pt])X",
         R"X($[V]=0.25f_cb(h_0-d_0)=0.25\times14.3\times 200\times( 465- 150)=  225225.N$\\[9pt])X",
         R"X($V\leq [V]$,\ 满足截面尺寸要求！\\[9pt])X",
         R"X(③受压弦杆箍筋$A^c_{sv}$\\[9pt])X",
@@ -169,6 +177,8 @@ TEST_F(Zun1203, FlangedSection) {
     EXPECT_EQ(in.KSTEP, 2);
     EXPECT_TRUE(hasLine(sheetLines(r2), R"X($V_c=0.7f_tbh_0(1-1.61d_0/h)=0.7\times1.43\times 200\times 465\times(1-1.61\times150/ 500)=   48129.N$\\[9pt])X"));
     EXPECT_EQ(boxTexts(r2), std::vector<std::string>{"提示！ | 请输入实配倾斜钢筋截面积Ad，再计算...！"});
+    const auto ls2 = sheetLines(r2);
+    EXPECT_TRUE(hasLine(ls2, R"X(实配垂直箍筋$A_v=  42.0mm^2\geq A_{v,min}=  39.8mm^2$\\[9pt])X"));
     in.ADR = 100.0f;
     auto r3 = next();
     const auto ls = sheetLines(r3);
@@ -178,13 +188,17 @@ TEST_F(Zun1203, FlangedSection) {
     EXPECT_EQ(r3.field1025, "孔侧垂直箍Av= 42.0;斜筋Ad=100.0;AsvC=  0.0,可配二肢箍φ 6");
 }
 
-// lambda outside 1..3 is shown as given in B3 and L4, clamped in L14 and in
-// the caller's variable, where the shear-span formula is used: not in the
-// second step of a flanged section.
+// lambda outside 1.5..3 is shown as given in B3 and L4, clamped in L14 and
+// in the caller's variable (GB50010-2010 6.3.4; the floor had been 1), where
+// the shear-span formula is used: not in the second step of a flanged
+// section.
 TEST_F(Zun1203, ShearSpanClamp) {
     struct Case { float lambda; int32_t IBF, KSTEP; float AVR; const char* shown; const char* used; float after; };
     const Case cases[] = {
-        {0.5f, 0, 0, 0.0f, "   0.50", "{ 1.00+1}", 1.0f},
+        {0.5f, 0, 0, 0.0f, "   0.50", "{ 1.50+1}", 1.5f},
+        {1.0f, 0, 0, 0.0f, "   1.00", "{ 1.50+1}", 1.5f},
+        {1.5f, 0, 0, 0.0f, "   1.50", "{ 1.50+1}", 1.5f},
+        {3.0f, 0, 0, 0.0f, "   3.00", "{ 3.00+1}", 3.0f},
         {4.0f, 0, 0, 0.0f, "   4.00", "{ 3.00+1}", 3.0f},
         {0.5f, 600, 1, 60.0f, "   0.50", "", 0.5f},
     };
@@ -206,6 +220,50 @@ TEST_F(Zun1203, ShearSpanClamp) {
     }
 }
 
+// The least stirrups beside the opening by the beam's shear span, GB50010-
+// 2010 6.3.4 (lambda = a/h0 within 1.5 and 3) in V_c = 1.75/(lambda + 1)
+// f_t b h0 (1 - 1.61 d0/h): f_t b h0 (1 - 1.61 x 0.3) = 1.43 x 200 x 465 x
+// 0.517 = 68755.8 N, 2 x 2.414 f_yv = 1303.6 N/mm2.
+//   lambda 0.5 and 1 (taken as 1.5): V_c = 0.7 x 68755.8 = 48129 N, A_v,min =
+//     (100000 - 48129)/1303.6 = 39.8 (the floor of 1 gave 0.875 x 68755.8 =
+//     60161 and 30.6);
+//   lambda 2: 1.75/3 x 68755.8 = 40108, 45.9; lambda 3 and 4: 0.4375 x
+//     68755.8 = 30081, 53.6.
+// Swept from 0 to 4.5 the least area only grows, and matches the clause
+// worked apart.
+TEST_F(Zun1203, LeastStirrupsByShearSpan) {
+    struct Case { float lambda; const char* field; };
+    const Case cases[] = {
+        {0.5f, "垂直箍筋截面积至少为Avmin=  39.8mm^2"}, {1.0f, "垂直箍筋截面积至少为Avmin=  39.8mm^2"},
+        {2.0f, "垂直箍筋截面积至少为Avmin=  45.9mm^2"}, {3.0f, "垂直箍筋截面积至少为Avmin=  53.6mm^2"},
+        {4.0f, "垂直箍筋截面积至少为Avmin=  53.6mm^2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lambda);
+        reopen();
+        in.KSTEP = 0;
+        in.AVR = 0.0f;
+        in.XLAMB = c.lambda;
+        EXPECT_EQ(call().field1025, c.field);
+    }
+    const double base = 1.43 * 200.0 * 465.0 * (1.0 - 1.61 * 150.0 / 500.0);
+    double last = -1.0e9;
+    for (int k = 0; k <= 90; ++k) {
+        const double lambda = 0.05 * k;
+        SCOPED_TRACE(lambda);
+        reopen();
+        in.KSTEP = 0;
+        in.AVR = 0.0f;
+        in.XLAMB = static_cast<float>(lambda);
+        const std::string f = call().field1025;
+        const double avMin = std::strtod(f.c_str() + f.find('=') + 1, nullptr);
+        const double used = lambda < 1.5 ? 1.5 : lambda > 3.0 ? 3.0 : lambda;
+        EXPECT_NEAR(avMin, (100000.0 - 1.75 / (used + 1.0) * base) / (2.0 * 2.414 * 270.0), 0.06);
+        EXPECT_GE(avMin, last);
+        last = avMin;
+    }
+}
+
 // V 30: the concrete alone carries more than V, A_v,min = -7.8 is shown as
 // it is, and any A_v moves the dialogue on without a complaint.
 TEST_F(Zun1203, NegativeLeastStirrups) {
@@ -216,6 +274,8 @@ TEST_F(Zun1203, NegativeLeastStirrups) {
     auto r2 = next();
     EXPECT_EQ(in.KSTEP, 2);
     EXPECT_EQ(boxTexts(r2), std::vector<std::string>{"提示！ | 请输入实配倾斜钢筋截面积Ad，再计算...！"});
+    const auto ls2 = sheetLines(r2);
+    EXPECT_TRUE(hasLine(ls2, R"X(实配垂直箍筋$A_v=   1.0mm^2\geq A_{v,min}=  -7.8mm^2$\\[9pt])X"));
 }
 
 // How KSTEP is settled from the areas: A_v up to 0.001 (but above 0) leaves

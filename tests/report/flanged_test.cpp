@@ -121,20 +121,86 @@ TEST_F(FlangedTest, RectangularAnchorPlatesWithMesh) {
         R"(\put(  95,  50){\makebox(0,0)[r]{300}})", R"(\end{picture})", R"(\ \\[9pt])"}));
 }
 
-// Both numbers stand beside their lines (pic::dimensionNumber).
+// One circular plate D 200 on its 400 x 400 area, s = 0.1: the plate's own
+// diameter above the area (marks from its edges at x 40 and 60 up to the
+// line at 50 + 20 + 10 = 80, the number beside the narrow span), the area's
+// width b under it and its height h2 on the right (b had been dimensioned
+// upright and D under the area). The frame reaches right to the height's
+// marks at 50 + 20 + 38.
 TEST_F(FlangedTest, CircularAnchorPlate) {
     TEXFIGLOC(302, 200, 400, 400, 1, 60, 0, 0, 0, 0);
     EXPECT_THAT(sheet(), ElementsAreArray(Records{
-        R"(\begin{picture}(100,100)(0,0))", R"(\thicklines)", R"(\color{black})",
+        R"(\begin{picture}(108,100)(0,0))", R"(\thicklines)", R"(\color{black})",
         R"(\put( 50, 50){\circle{ 20}})",
         R"(\put(   30,   30){\line(1,0){   40}})", R"(\put(   70,   30){\line(0,1){   40}})",
         R"(\put(   70,   70){\line(-1,0){   40}})", R"(\put(   30,   70){\line(0,-1){   40}})",
         R"(\put( 50, 50){\circle{  6}})",
-        R"(\put(  62,  14){\makebox(0,0)[bl]{200}})", R"(\thinlines)",  // wider than its span of 20 less the clearance
-        R"(\put(  40,   5){\line(0,1){ 15}})", R"(\put(  60,   5){\line(0,1){ 15}})",
-        R"(\put(  35,  12){\line(1,0){ 30}})", R"(\put(  68,  70){\line(1,0){ 30}})",
-        R"(\put(  68,  30){\line(1,0){ 30}})", R"(\put(  92,  25){\line(0,1){ 50}})",
-        R"(\put(  90,  50){\makebox(0,0)[r]{400}})", R"(\end{picture})", R"(\ \\[9pt])"}));
+        R"(\put(  50,  14){\makebox(0,0)[b]{400}})", R"(\thinlines)",
+        R"(\put(  30,   5){\line(0,1){ 15}})", R"(\put(  70,   5){\line(0,1){ 15}})",
+        R"(\put(  25,  12){\line(1,0){ 50}})", R"(\put(  78,  70){\line(1,0){ 30}})",
+        R"(\put(  78,  30){\line(1,0){ 30}})", R"(\put( 102,  25){\line(0,1){ 50}})",
+        R"(\put( 100,  50){\makebox(0,0)[r]{400}})",
+        R"(\put(  40,  50){\line(0,1){ 34}})", R"(\put(  60,  50){\line(0,1){ 34}})",
+        R"(\put(  35,  80){\line(1,0){ 30}})",
+        R"(\put(  62,  82){\makebox(0,0)[bl]{200}})",  // wider than its span of 20 less the clearance
+        R"(\end{picture})", R"(\ \\[9pt])"}));
+}
+
+// Two circular plates stand where the calculation takes them, each with its
+// own diameter, the area with b under it and h2 on its right:
+//   D 150 in 400 x 800 (s 0.1: d 15, w 40, a 80): each plate concentric with
+//     its 400 x 400 half, centres 200 mm above and below the area's (y 30
+//     and 70); the diameters on the left, line at 50 - 20 - 10 = 20, marks
+//     at 30 -+ 7 and 70 -+ 7 (they had stood 0.8 D apart at y 50,
+//     overlapping, under one "150" whose marks matched neither, with 400
+//     upright over half the 800);
+//   D 200 in 800 x 800 (w = a = 80, d 20): side by side in the halves, x 30
+//     and 70; the diameters above, line at 50 + 40 + 10 = 100, the left
+//     plate's number beyond its left mark and the right one's beyond its
+//     right, clear of each other; h2 at 50 + 40 + 32 = 122;
+//   D 200 in 360 x 360: a half (180) is narrower than D, so they stand in
+//     opposite corners D/2 inside the edges, (360 - 200)/2 = 80 mm off the
+//     centre both ways (8 units).
+TEST_F(FlangedTest, TwoCircularPlatesWhereTheyStand) {
+    struct Case {
+        const char* name;
+        int32_t ib, ih, ih2;
+        Records expected;   // records the picture holds
+    };
+    const Case cases[] = {
+        {"stacked", 150, 400, 800,
+         {R"(\begin{picture}(112,115)(-4,-15))", R"(\put( 50, 30){\circle{ 15}})", R"(\put( 50, 70){\circle{ 15}})",
+          R"(\put( 50, 30){\circle{  6}})", R"(\put( 50, 70){\circle{  6}})",
+          R"(\put(  16,  23){\line(1,0){ 34}})", R"(\put(  16,  37){\line(1,0){ 34}})",
+          R"(\put(  20,  18){\line(0,1){ 25}})", R"(\put(  18,  30){\makebox(0,0)[r]{150}})",
+          R"(\put(  16,  63){\line(1,0){ 34}})", R"(\put(  16,  77){\line(1,0){ 34}})",
+          R"(\put(  20,  58){\line(0,1){ 25}})", R"(\put(  18,  70){\makebox(0,0)[r]{150}})",
+          R"(\put(  50,  -6){\makebox(0,0)[b]{400}})", R"(\put(  30, -15){\line(0,1){ 15}})",
+          R"(\put(  70, -15){\line(0,1){ 15}})", R"(\put( 102,   5){\line(0,1){ 90}})",
+          R"(\put( 100,  50){\makebox(0,0)[r]{800}})"}},
+        {"side by side", 200, 800, 800,
+         {R"(\begin{picture}(128,127)(0,-15))", R"(\put( 30, 50){\circle{ 20}})", R"(\put( 70, 50){\circle{ 20}})",
+          R"(\put(  20,  50){\line(0,1){ 54}})", R"(\put(  40,  50){\line(0,1){ 54}})",
+          R"(\put(  15, 100){\line(1,0){ 30}})", R"(\put(  18, 102){\makebox(0,0)[br]{200}})",
+          R"(\put(  60,  50){\line(0,1){ 54}})", R"(\put(  80,  50){\line(0,1){ 54}})",
+          R"(\put(  55, 100){\line(1,0){ 30}})", R"(\put(  82, 102){\makebox(0,0)[bl]{200}})",
+          R"(\put(  50,  -6){\makebox(0,0)[b]{800}})", R"(\put( 120,  50){\makebox(0,0)[r]{800}})"}},
+        {"corners", 200, 360, 360,
+         {R"(\put( 42, 42){\circle{ 20}})", R"(\put( 58, 58){\circle{ 20}})", R"(\put( 42, 42){\circle{  6}})",
+          R"(\put( 58, 58){\circle{  6}})"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        newSheet();
+        TEXFIGLOC(302, c.ib, c.ih, c.ih2, 2, 60, 0, 0, 0, 0);
+        const Records recs = sheet();
+        ASSERT_FALSE(recs.empty());
+        if (c.expected.front().rfind(R"(\begin{picture})", 0) == 0) {
+            EXPECT_EQ(recs.front(), c.expected.front());
+        }
+        for (const auto& r : c.expected) EXPECT_THAT(recs, Contains(r)) << r;
+        EXPECT_THAT(recs, Not(Contains(HasSubstr("*"))));
+    }
 }
 
 // The width is dimensioned under the deepest outline: a distribution area
@@ -149,9 +215,10 @@ TEST_F(FlangedTest, WidthDimensionStandsUnderTheDeepestOutline) {
         {301, 200, 200, 600, R"(\begin{picture}(100,105)(0,-5))", R"(\put(  62,   4){\makebox(0,0)[bl]{200}})",
          R"(\put(  35,   2){\line(1,0){ 30}})"},
         // a plate of 500 across an area 200 x 300 (its width is IH): the
-        // circle reaches down to y 25
-        {302, 500, 200, 300, R"(\begin{picture}(100,100)(0,0))", R"(\put(  50,   9){\makebox(0,0)[b]{500}})",
-         R"(\put(  20,   7){\line(1,0){ 60}})"},
+        // circle reaches down to y 25, and the area's width 200 is
+        // dimensioned under it
+        {302, 500, 200, 300, R"(\begin{picture}(100,100)(0,0))", R"(\put(  62,   9){\makebox(0,0)[bl]{200}})",
+         R"(\put(  35,   7){\line(1,0){ 30}})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -164,17 +231,9 @@ TEST_F(FlangedTest, WidthDimensionStandsUnderTheDeepestOutline) {
     }
 }
 
-TEST_F(FlangedTest, TwoCircularPlatesAndUnknownKind) {
-    TEXFIGLOC(302, 200, 400, 400, 2, 60, 0, 0, 0, 0);
-    Records recs = sheet();
-    EXPECT_EQ(Records(recs.begin() + 3, recs.begin() + 5),
-              (Records{R"(\put( 42, 50){\circle{ 20}})", R"(\put( 58, 50){\circle{ 20}})"}));
-    EXPECT_EQ(Records(recs.begin() + 9, recs.begin() + 11),
-              (Records{R"(\put( 42, 50){\circle{  6}})", R"(\put( 58, 50){\circle{  6}})"}));
-
-    newSheet();
+TEST_F(FlangedTest, UnknownKindDrawsNoPlate) {
     TEXFIGLOC(0, 300, 300, 400, 2, 60, 200, 3, 300, 4);
-    recs = sheet();
+    const Records recs = sheet();
     ASSERT_EQ(recs.size(), 21u);   // frame, mesh of 7 bars, dimensions
     EXPECT_EQ(recs[3], R"(\put(   40,   37){\line(1,0){   20}})");
     EXPECT_THAT(recs, Not(Contains(HasSubstr("circle"))));

@@ -93,6 +93,35 @@ TEST_F(SectionsTest, WallSectionWithoutDimensions) {
         R"(\end{picture})", R"(\ \\[9pt])"}));
 }
 
+// A deep section keeps its width number clear of the bottom face: 1000 x
+// 2500 at s = 100/2800 stands 89 high from y0 = 5, so the width line goes
+// to 5 - 14 = -9 and the frame reaches down to -14 for its ticks (the line
+// had been held at the foot, -5, and its number stood on the face).
+// Sections that leave the room keep the usual frame: 300 x 900 at s =
+// 100/1200 stands 75 high from y0 = 12, its line at -2 (the number beside
+// the narrow span).
+TEST_F(SectionsTest, DeepSectionKeepsTheWidthNumberClearOfTheFace) {
+    struct Case { int32_t IB, IH; const char* frame; const char* number; const char* line; };
+    const Case cases[] = {
+        {1000, 2500, R"(\begin{picture}(120,124)(-10,-14))", R"(\put(  50,  -7){\makebox(0,0)[b]{1000}})",
+         R"(\put(  28,  -9){\line(1,0){ 45}})"},
+        {300, 900, R"(\begin{picture}(120,120)(-10,-10))", R"(\put(  64,   0){\makebox(0,0)[bl]{300}})",
+         R"(\put(  33,  -2){\line(1,0){ 35}})"},
+        {300, 500, R"(\begin{picture}(120,120)(-10,-10))", R"(\put(  50,  13){\makebox(0,0)[b]{300}})",
+         R"(\put(  30,  11){\line(1,0){ 40}})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.IH);
+        newSheet();
+        TEXFIG0101(8, c.IB, c.IH, 0, 0, 0, 1, 1.0);
+        const Records recs = sheet();
+        ASSERT_FALSE(recs.empty());
+        EXPECT_EQ(recs.front(), c.frame);
+        EXPECT_THAT(recs, Contains(c.number));
+        EXPECT_THAT(recs, Contains(c.line));
+    }
+}
+
 // The numbers beside their lines: see RectangularColumnAsTheCalculationsDrawIt.
 TEST_F(SectionsTest, SlabStripDotsAndItsOwnDimensions) {
     TEXFIG0101(8, 1000, 120, 0, 0, 0, 1, 1.0);   // s = 100/1300, b = 76, h = 9, y0 = 45
