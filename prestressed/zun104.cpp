@@ -78,10 +78,13 @@ bool transferStressHolds(REAL NpI, REAL An, REAL epn, REAL yd, REAL In, REAL fck
     WR(8, " 张拉阶段端部截面σcc=NpI/An+NpI×epn×y0/In=", Fw(7, 2, scc), "MPa", holds ? "≤" : ">", "0.8F\"ck=0.8×",
        Fw(4, 1, fck), "=", Fw(5, 2, limit), "MPa(F\"ck取Fck,GB50010-2010第10.1.11条)");
     WR(9, R"(张拉阶段端部截面（无自重弯矩）下边缘混凝土压应力，$f^’_{ck}$取$f_{ck}$（GB50010-2010第10.1.11条）：\\[5pt])");
+    // I_n whole: at 10^9 with two decimals a small section's substitution
+    // would not give the stress it states.
     WR(9, R"($\sigma_{cc}=\frac{N_{pI}}{A_n}+\frac{N_{pI}e_{pn}}{I_n}y_d=\frac{)", Fw(9, 0, NpI), "}{", Fw(9, 0, An),
-       R"(}+\frac{)", Fw(9, 0, NpI), R"(\times)", Fw(6, 1, epn), "}{", Fw(9, 2, In / 1.0e9), R"(\times10^9}\times)",
-       Fw(5, 1, yd), "=", Fw(7, 2, scc), "N/mm^2", holds ? R"(\leq )" : ">", R"(0.8f^’_{ck}=0.8\times)", Fw(4, 1, fck), "=",
-       Fw(5, 2, limit), R"(N/mm^2$\\[9pt])");
+       R"(}+\frac{)", Fw(9, 0, NpI), R"(\times)", Fw(6, 1, epn), "}{", Fw(12, 0, In), R"(}\times)", Fw(5, 1, yd),
+       R"($\\[9pt])");
+    WR(9, R"(\indent$=)", Fw(7, 2, scc), "N/mm^2", holds ? R"(\leq )" : ">", R"(0.8f^’_{ck}=0.8\times)",
+       Fw(4, 1, fck), "=", Fw(5, 2, limit), R"(N/mm^2$\\[9pt])");
     if (holds) return true;
     const char* why = "张拉阶段混凝土压应力超过GB50010-2010第10.1.11条限值,该预应力不能施加,不能计算！";
     bothReports(why);

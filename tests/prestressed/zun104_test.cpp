@@ -146,7 +146,8 @@ TEST_F(Zun104, HandChecked) {
         EXPECT_TRUE(hasLine(tex, l)) << l;
     EXPECT_TRUE(hasLine(tex, R"($\sigma_{pcII}=\frac{N_{pII}}{A_n}+\frac{N_{pII}e_{pnII}}{I_n}e_{pn}=\frac{  419224.}{  208498.}+\frac{  419224.\times  251.2}{     9.21\times10^9}\times259.7=   4.98N/mm^2$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($w_{max}\leq 0.2mm$裂缝宽度满足要求。\\[5pt])"));
-    EXPECT_TRUE(hasLine(tex, R"($\sigma_{cc}=\frac{N_{pI}}{A_n}+\frac{N_{pI}e_{pn}}{I_n}y_d=\frac{  582598.}{  208498.}+\frac{  582598.\times 259.7}{     9.21\times10^9}\times339.7=   8.38N/mm^2\leq 0.8f^’_{ck}=0.8\times26.8=21.44N/mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($\sigma_{cc}=\frac{N_{pI}}{A_n}+\frac{N_{pI}e_{pn}}{I_n}y_d=\frac{  582598.}{  208498.}+\frac{  582598.\times 259.7}{ 9207762944.}\times339.7$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(\indent$=   8.38N/mm^2\leq 0.8f^’_{ck}=0.8\times26.8=21.44N/mm^2$\\[9pt])"));
     EXPECT_EQ(tex.back(), R"(\end{document})");
 }
 
