@@ -605,9 +605,7 @@ TEST_F(Zun101, PlasticityCoefficientOfAShallowSectionTakesH400) {
     run();
     const auto u8 = lines(8);
     for (const char* l : {" σck-σpcII>Ftk= 2.39MPa,不满足二级抗裂要求",
-                          " h= 300mm< 400mm,γ按h= 400mm计(GB50010-2010第7.2.4条)",
-                          " γm= 1.50; γ=(0.7+120/h)γm=(0.7+120/ 400)× 1.50= 1.50",
-                          " Mcr=(σpcII+γFtk)W0=(   4.88+ 1.50× 2.39)× 3366874.=    28.50kN·m",
+                          " γ=(0.7+120/h)γm=(0.7+120/ 400)× 1.50= 1.50(h= 300mm< 400mm,取h= 400mm,GB50010-2010第7.2.4条); Mcr=   28.50kN·m",
                           " fl-fpl=  30.15>l0/200=  30.00mm,不满足变形要求！"})
         EXPECT_TRUE(has(u8, l)) << l;
     const auto u9 = lines(9);
@@ -645,16 +643,17 @@ TEST_F(Zun101, PlasticityCoefficientSweptAcrossTheDepthBounds) {
         const double gamma = (0.7 + 120.0 / taken) * 1.55;
         std::string gammaLine, sheetLine;
         for (const std::string& l : u8)
-            if (l.starts_with(" γm=")) gammaLine = l;
+            if (l.starts_with(" γ=")) gammaLine = l;
         for (const std::string& l : u9)
             if (l.starts_with(R"($\gamma=(0.7+120/h))")) sheetLine = l;
         ASSERT_FALSE(gammaLine.empty());
         ASSERT_FALSE(sheetLine.empty());
-        EXPECT_NEAR(number(gammaLine, "="), gamma, 0.005) << gammaLine;
+        const std::string head = gammaLine.substr(0, gammaLine.find(taken != h ? "(h=" : ";"));
+        EXPECT_NEAR(number(head, "="), gamma, 0.005) << gammaLine;
         EXPECT_EQ(std::stoi(gammaLine.substr(gammaLine.rfind("120/") + 4)), int(taken)) << gammaLine;
         EXPECT_NE(sheetLine.find("(0.7+120/" + std::string(taken < 1000 ? " " : "") + std::to_string(int(taken)) + ")"),
                   std::string::npos) << sheetLine;
-        EXPECT_EQ(hasPrefix(u8, " h="), taken != h);
+        EXPECT_EQ(gammaLine.find("GB50010-2010第7.2.4条") != std::string::npos, taken != h) << gammaLine;
         EXPECT_EQ(hasPrefix(u9, "$h="), taken != h);
     }
 }
