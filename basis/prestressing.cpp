@@ -46,6 +46,14 @@ PrestressedSteelStress prestressedSteelStress(double Mk, REAL Np0, REAL ep, REAL
     return s;
 }
 
+PlasticityCoefficient plasticityCoefficient(REAL gammaM, REAL h) {
+    PlasticityCoefficient p{};
+    p.held = h < 400.0f || h > 1600.0f;
+    p.h = h < 400.0f ? REAL(400.0f) : h > 1600.0f ? REAL(1600.0f) : h;
+    p.gamma = (0.7f + 120.0f / p.h) * gammaM;
+    return p;
+}
+
 DeflectionLimit floorDeflectionLimit(REAL l0) {
     if (l0 < 7.0f) return {200, "l0<7m", "l_0<7m"};
     if (l0 <= 9.0f) return {250, "7m≤l0≤9m", R"(7m\leq l_0\leq 9m)"};

@@ -1,7 +1,8 @@
 // Clauses of GB50010-2010 the prestressed flexural members share: the
 // resultant of the tension steel, the steel stress past the balanced depth,
 // the service stress of the tension steel under the characteristic
-// combination and the deflection limit of floor and roof members. All pure.
+// combination, the plasticity coefficient of the cracking moment and the
+// deflection limit of floor and roof members. All pure.
 #pragma once
 #include <cstdint>
 
@@ -56,6 +57,17 @@ struct PrestressedSteelStress {
 // Mk in N.mm, Np0 in N, ep, h0 in mm (ep > 0 with N_p0 nearer the
 // compression face than the steel's resultant), area = A_p + A_s in mm2.
 PrestressedSteelStress prestressedSteelStress(double Mk, REAL Np0, REAL ep, REAL h0, REAL gammaf, REAL area);
+
+// GB50010-2010 7.2.4: the plasticity coefficient of the section's resisting
+// moment, gamma = (0.7 + 120/h) gamma_m, with h taken as 400 mm where it is
+// less and as 1600 mm where it is more (h itself gave a shallow section too
+// large a gamma: 1.65 for h = 300 where the clause gives 1.50).
+struct PlasticityCoefficient {
+    REAL h;       // the depth the formula took, mm
+    REAL gamma;
+    bool held;    // h was taken at 400 or 1600 instead of the section's own
+};
+PlasticityCoefficient plasticityCoefficient(REAL gammaM, REAL h);   // h in mm
 
 // GB50010-2010 Table 3.4.3, the row of roof, floor and stair members: the
 // deflection limit l0 / divisor, the divisor 200 for l0 < 7 m, 250 for 7 m <=

@@ -120,7 +120,7 @@ void GPDPC3(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
         realInput("SCC", SCC, 1048, "(F4.2)", 20),
         realInput("AS", AS, 1088, "(F7.1)", 18),
         realInput("ASB", ASB, 1061, "(F7.1)", 19),
-        realInput("DEQ", DEQ, 1046, "(F6.2)", 21),
+        realInput("DEQ", DEQ, 1046, "(F6.2)", 21).then([&] { checkEquivalentDiameter(DEQ, ARP + AS, IERR); }),
         checkBoxInput("KSC", KSC, 1103, CheckShows::AsSaved, 15),
     };
 

@@ -88,7 +88,7 @@ void GPDPC7(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
         }),
         realInput("SCC", SCC, 1048, "(F4.2)", 14),
         realInput("AS", AS, 1088, "(F7.1)", 13),
-        realInput("DEQ", DEQ, 1046, "(F7.2)", 15),
+        realInput("DEQ", DEQ, 1046, "(F7.2)", 15).then([&] { checkEquivalentDiameter(DEQ, ARP + AS, IERR); }),
         checkBoxInput("KSC", KSC, 1103, CheckShows::AsSaved, 11),
     };
 

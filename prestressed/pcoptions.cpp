@@ -32,6 +32,10 @@ bool checkControlStress(REAL psi, REAL fptk, int32_t d, int32_t& IERR, InputTall
                       IERR, tally);
 }
 
+bool checkEquivalentDiameter(REAL deq, REAL steelArea, int32_t& IERR) {
+    return checkInput(steelArea > 0.0f && !(deq > 0.0f), "下部钢筋的等效直径deq必须大于0！", IERR);
+}
+
 const std::vector<std::string>& listConcretePC() {
     static const std::vector<std::string> t = {"C30", "C35", "C40", "C45", "C50", "C55",
                                   "C60", "C65", "C70", "C75", "C80"};

@@ -28,6 +28,13 @@ void GTCOMBPC(const int32_t& IFIELD, const ListTexts& LIST, int32_t& ICS);
 // (and d where the dialog has it).
 bool checkControlStress(REAL psi, REAL fptk, int32_t d, int32_t& IERR, InputTally tally = InputTally::SetOne);
 
+// GB50010-2010 7.1.2: d_eq of the tension steel carries the crack width's
+// bar term (0.08 d_eq / rho_te). At 0 or less the term vanished and a width
+// passed that 20 mm failed by far (0.0320 mm where it was 0.1129). Refused
+// where there is tension steel (`steelArea` = A_p + A_s > 0); the "错误！" box
+// names the field.
+bool checkEquivalentDiameter(REAL deq, REAL steelArea, int32_t& IERR);
+
 void STCOMBPC(const int32_t& ICS, const int32_t& IFIELD, const ListTexts& LIST);
 void GTCOMBEP(const int32_t& IFIELD, const ListTexts& LIST, REAL& EP);
 void STCOMBEP(const REAL& EP, const int32_t& IFIELD, const ListTexts& LIST);

@@ -271,13 +271,25 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
        Fw(7, 5, r.rho), R"($\\[9pt])");
 
     r.spcI = r.NpI / p.An + r.NpI * r.epnI * r.epnI / p.In;
+    const REAL fcu = double(t.ICS);
     WR(9, R"(预应力钢筋合力点处由预应力产生的混凝土法向应力：\\[9pt])");
     WR(9, R"($\sigma_{pcI}(y_{pn})=\frac{N_{pI}}{A_n}+)", R"(\frac{N_{pI}e_{pnI}}{I_n}y_{pn}$\\[9pt])");
     WR(9, "$=", R"(\frac{)", Fw(9, 0, r.NpI), "}{", Fw(9, 0, p.An), R"(}+\frac{)", Fw(9, 0, r.NpI), R"(\times)",
        Fw(6, 1, r.epnI), "}{", Fw(9, 2, p.In / 1.0e9), R"(\times10^9}\times)", Fw(5, 1, r.epnI), "=",
        Fw(12, 2, r.spcI), R"(N/mm^2$\\[9pt])");
-    const REAL fcu = double(t.ICS);
     const REAL spc = tensilePrecompressionAsZero(r.spcI, "σpcI", R"(\sigma_{pcI})");
+    // GB50010-2010 10.2.5: the shrinkage and creep formula holds for
+    // sigma_pc <= 0.5 f'_cu; past that the member fails the clause, as the
+    // pretensioned check says of its own (the ratio went into sigma_l5 without
+    // a word, 0.714 in an over-reinforced beam). The loss is still taken from
+    // the stress itself, the larger one.
+    const REAL half = 0.5f * fcu;
+    r.spcOver = !(spc <= half);
+    const char* mark = r.spcOver ? ">" : "≤";
+    const char* verdict = r.spcOver ? "不满足GB50010-2010第10.2.5条要求" : "满足GB50010-2010第10.2.5条要求";
+    WR(8, " σpcI=", Fw(7, 2, spc), "MPa", mark, "0.5F\"cu=0.5×", Iw(2, t.ICS), "=", Fw(5, 2, half), "MPa,", verdict);
+    WR(9, R"($\sigma_{pcI}=)", Fw(7, 2, spc), r.spcOver ? ">" : R"(\leq )", R"(0.5f^’_{cu}=0.5\times)", Iw(2, t.ICS),
+       "=", Fw(5, 2, half), "$MPa,", verdict, R"(\\[9pt])");
     r.sl5 = (55.0f + 300.0f * spc / fcu) / (1.0f + 15.0f * r.rho);
     WR(9, R"($\sigma_{l5}=\frac{55+300\sigma_{pc}/f^,_{cu}}{1+15\rho})", R"(=\frac{55+300\times)",
        Fw(6, 2, spc), "/", Iw(2, t.ICS), R"(}{1+15\times)", Fw(7, 5, r.rho), "}=", Fw(5, 1, r.sl5),
@@ -408,6 +420,7 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     if (lossesReachControl(L.slI, L.scon, "σlI", R"(\sigma_{lI})") ||
         lossesReachControl(L.sl, L.scon, "σl", R"(\sigma_l)"))
         return;
+    if (L.spcOver) ++failures;
 
     const REAL Np = L.spII * AP - L.sl5 * AS;
     const REAL ysn = p.yn - IA;

@@ -46,6 +46,7 @@ struct TendonInputs {
 };
 struct Losses {
     REAL scon, lf, sl1, kxmt, sl2, slI, NpI, epnI, sl4, rho, spcI, sl5, slII, sl, spII;
+    bool spcOver;   // sigma_pcI above 0.5 f'_cu (GB50010-2010 10.2.5): a failed check
 };
 Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const SectionProperties& p);
 

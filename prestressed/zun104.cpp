@@ -62,6 +62,37 @@ REAL relaxationLoss(REAL fptk, int32_t KSC, REAL scon) {
     return sl4;
 }
 
+// GB50010-2010 10.1.11: at tensioning the precompressed edge takes at most
+// 0.8 f'_ck. Worked at the end section, where the straight tendon carries its
+// first-batch force N_pI and no self-weight moment relieves the edge, with
+// f'_ck taken as the grade's f_ck, the most the concrete can have by then.
+// A stress past it is a prestress the member cannot take: no later stress
+// exists, so no crack width and no verdict on one (Ap 20000 in 100 x 300
+// went on to sigma_pcII 2160.63 and sigma_p0 13935 N/mm2 and said
+// "不开裂"). Both reports show the check; past the limit the reason goes on
+// both and into the result line, both units are closed and false is returned.
+bool transferStressHolds(REAL NpI, REAL An, REAL epn, REAL yd, REAL In, REAL fck) {
+    const REAL scc = NpI / An + NpI * epn * yd / In;
+    const REAL limit = 0.8f * fck;
+    const bool holds = !(scc > limit);
+    WR(8, " 张拉阶段端部截面σcc=NpI/An+NpI×epn×y0/In=", Fw(7, 2, scc), "MPa", holds ? "≤" : ">", "0.8F\"ck=0.8×",
+       Fw(4, 1, fck), "=", Fw(5, 2, limit), "MPa(F\"ck取Fck,GB50010-2010第10.1.11条)");
+    WR(9, R"(张拉阶段端部截面（无自重弯矩）下边缘混凝土压应力，$f^’_{ck}$取$f_{ck}$（GB50010-2010第10.1.11条）：\\[5pt])");
+    // I_n whole: at 10^9 with two decimals a small section's substitution
+    // would not give the stress it states.
+    WR(9, R"($\sigma_{cc}=\frac{N_{pI}}{A_n}+\frac{N_{pI}e_{pn}}{I_n}y_d=\frac{)", Fw(9, 0, NpI), "}{", Fw(9, 0, An),
+       R"(}+\frac{)", Fw(9, 0, NpI), R"(\times)", Fw(6, 1, epn), "}{", Fw(12, 0, In), R"(}\times)", Fw(5, 1, yd),
+       R"($\\[9pt])");
+    WR(9, R"(\indent$=)", Fw(7, 2, scc), "N/mm^2", holds ? R"(\leq )" : ">", R"(0.8f^’_{ck}=0.8\times)",
+       Fw(4, 1, fck), "=", Fw(5, 2, limit), R"(N/mm^2$\\[9pt])");
+    if (holds) return true;
+    const char* why = "张拉阶段混凝土压应力超过GB50010-2010第10.1.11条限值,该预应力不能施加,不能计算！";
+    bothReports(why);
+    showResult(rec("σcc>0.8F\"ck,", why));
+    closeReports();
+    return false;
+}
+
 }  // namespace
 
 
@@ -225,6 +256,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
         WR(8, " σpc>0.5Fcu,取σpc=0.5Fcu=", Fw(7, 2, spc), "MPa");
         WR(9, R"($\sigma_{pc}>0.5f_{cu}$取$\sigma_{pc}=0.5f_{cu}$\\[9pt])");
     }
+    if (!transferStressHolds(NpI, Ac, epn, yd, I0, GETFCK(fcu))) return;
     const REAL sl5 = (60.0f + 340.0f * spc / fcu) / (1.0f + 15.0f * rho);
     WR(8, " σl5=[60+340σpc/(Fcu)]/(1+15ρ)=[60+340×", Fw(7, 2, spc), "/(", Iw(2, ICS), "]/(1+15×", Fw(7, 5, rho),
        ")=", Fw(7, 2, sl5), "MPa");
@@ -284,6 +316,17 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
        Fw(7, 2, aEp), R"(\times)", Fw(7, 2, spcII), "=", Fw(7, 2, sp0), R"(N/mm^2$\\[9pt])");
     WR(9, R"($N_{p0}=\sigma_{p0}A_p-\sigma_{l5}A_s=)", Fw(7, 2, sp0), R"(\times)", Fw(7, 2, Ap), "-", Fw(7, 1, sl5),
        R"(\times)", Fw(9, 1, AS), "=", Fw(12, 1, Np0), R"(N$\\[9pt])");
+    // The tendon stress at decompression cannot pass the steel's strength:
+    // beyond f_ptk the tendon would have broken, and no stress after this
+    // one belongs to a member that exists.
+    if (sp0 > fptk) {
+        const char* why = "预应力筋消压时的应力超过其抗拉强度标准值,该预应力不能存在,不能计算！";
+        WR(8, " σp0=", Fw(9, 2, sp0), ">Fptk=", Fw(5, 0, fptk), "MPa,", why);
+        WR(9, R"($\sigma_{p0}=)", Fw(9, 2, sp0), "> f_{ptk}=", Fw(5, 0, fptk), "N/mm^2$，", why, R"(\\[9pt])");
+        showResult(rec("σp0>Fptk,", why));
+        closeReports();
+        return;
+    }
 
     // A section whose tension face is still compressed under M_k has no
     // crack at all (GB50010-2010 7.1.2 gives the width of a cracked one):

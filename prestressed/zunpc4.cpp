@@ -516,10 +516,23 @@ void deflection(Beam& s) {
         REAL gm;
         FDGAMM(s.IB, s.IBB, s.IBF, s.IH, s.HF, gm);
         WR(9, R"(由截面尺寸查砼规范表7.2.4,\ 得$\gamma_m =)", Fw(5, 2, gm), "$", kEnd9);
-        const REAL g = (0.7f + 120.0f / s.h) * gm;
-        WR(9, R"($\gamma=(0.7+120/h)\gamma_m =(0.7+120/)", Iw(4, s.IH), R"()\times)", Fw(5, 2, gm), "=",
+        // GB50010-2010 7.2.4: h within 400..1600 mm in the depth factor.
+        const PlasticityCoefficient pc = plasticityCoefficient(gm, s.h);
+        const REAL g = pc.gamma;
+        const int32_t hUsed = INT(pc.h);
+        const char* side = s.h < pc.h ? "<" : ">";
+        if (pc.held)
+            WR(9, "$h=", Iw(4, s.IH), "mm", side, Iw(4, hUsed), R"(mm$，取$h=)", Iw(4, hUsed),
+               R"(mm$（GB50010-2010第7.2.4条）)", kEnd9);
+        WR(9, R"($\gamma=(0.7+120/h)\gamma_m =(0.7+120/)", Iw(4, hUsed), R"()\times)", Fw(5, 2, gm), "=",
            Fw(5, 2, g), "$", kEnd9);
         const REAL Mcr = (s.spcII + g * s.ftk) * s.W0;
+        // One brief line: the report panel holds 49 lines of the brief report.
+        const std::string held =
+            pc.held ? rec("(h=", Iw(4, s.IH), "mm", side, Iw(4, hUsed), "mm,取h=", Iw(4, hUsed), "mm,GB50010-2010第7.2.4条)")
+                    : std::string();
+        WR(8, " γ=(0.7+120/h)γm=(0.7+120/", Iw(4, hUsed), ")×", Fw(5, 2, gm), "=", Fw(5, 2, g), held, "; Mcr=",
+           Fw(8, 2, Mcr / 1.0e6), "kN·m");
         WR(9, R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=()", Fw(7, 2, s.spcII), "+", Fw(5, 2, g), R"(\times)",
            Fw(5, 2, s.ftk), R"()\times)", Fw(9, 0, s.W0), "=", Fw(9, 2, Mcr / 1.0e6), R"(kN\bullet m$\\[9pt])");
         // GB50010-2010 7.2.3: kappa_cr = M_cr/M_k, taken as 1.0 above 1.0 (the

@@ -102,5 +102,39 @@ TEST(Prestressing, DeflectionLimitBySpan) {
     EXPECT_STREQ(floorDeflectionLimit(8.0f).brief, "7m≤l0≤9m");
 }
 
+// GB50010-2010 7.2.4: gamma = (0.7 + 120/h) gamma_m with h held to 400..1600
+// mm. The depth sweeps across both bounds, each gamma against the clause
+// worked here: below 400 the factor stays 1.0 (h itself gave 1.1 at 300 and
+// 1.3 at 200), above 1600 it stays 0.775; on the way it falls with depth
+// and has no step at either bound.
+TEST(Prestressing, PlasticityCoefficientHoldsTheDepthWithin400To1600) {
+    struct Case { float h, hTaken; bool held; float factor; };
+    const Case cases[] = {
+        {100.0f, 400.0f, true, 1.0f},     {300.0f, 400.0f, true, 1.0f},    {399.0f, 400.0f, true, 1.0f},
+        {400.0f, 400.0f, false, 1.0f},    {401.0f, 401.0f, false, 0.7f + 120.0f / 401.0f},
+        {800.0f, 800.0f, false, 0.85f},   {1599.0f, 1599.0f, false, 0.7f + 120.0f / 1599.0f},
+        {1600.0f, 1600.0f, false, 0.775f}, {1601.0f, 1600.0f, true, 0.775f}, {3000.0f, 1600.0f, true, 0.775f},
+    };
+    for (const float gm : {1.35f, 1.45f, 1.50f, 1.55f}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << gm << " " << c.h);
+            const PlasticityCoefficient p = plasticityCoefficient(gm, c.h);
+            EXPECT_EQ(p.h, c.hTaken);
+            EXPECT_EQ(p.held, c.held);
+            EXPECT_NEAR(p.gamma, double(c.factor) * gm, 1e-5);
+        }
+        double last = 10.0;
+        for (float h = 100.0f; h <= 3000.0f; h += 1.0f) {
+            const double g = plasticityCoefficient(gm, h).gamma;
+            ASSERT_LE(g, last) << h;
+            ASSERT_GE(g, 0.775 * gm - 1e-6) << h;
+            ASSERT_LE(g, 1.0 * gm + 1e-6) << h;
+            last = g;
+        }
+    }
+    // A T section 300 deep (gamma_m 1.50): 1.50, where h itself gave 1.65.
+    EXPECT_NEAR(plasticityCoefficient(1.50f, 300.0f).gamma, 1.50, 1e-6);
+}
+
 }  // namespace
 }  // namespace woj::test

@@ -78,5 +78,36 @@ TEST_F(Gpdpc7, InputsThatMakeResultsNotNumbersAreRefused) {
     }
 }
 
+// GB50010-2010 7.1.2: d_eq of the tension steel carries the crack width's
+// bar term 0.08 d_eq / rho_te. At 0 that term vanished: a 250 x 600 beam (C30,
+// A_p 600, A_s 400, M_k 250) passed at 0.0320 mm where d_eq 20 gave 0.1129.
+// d_eq swept across 0: refused at and below it, with a box naming the field,
+// wherever there is tension steel; the smallest positive value passes.
+TEST_F(Gpdpc7, EquivalentDiameterSweptAcrossZero) {
+    struct Case {
+        const char *deq, *Ap, *As;
+        std::vector<std::string> boxes;
+    };
+    const Case cases[] = {
+        {"20", "600", "400", {}},
+        {"0.01", "600", "400", {}},
+        {"0", "600", "400", {"下部钢筋的等效直径deq必须大于0！"}},
+        {"0", "600", "0", {"下部钢筋的等效直径deq必须大于0！"}},
+        {"-1", "600", "400", {"下部钢筋的等效直径deq必须大于0！"}},
+        // no tension steel at all: refused for that, not for d_eq
+        {"0", "0", "0", {"预应力筋面积Ap必须大于0！"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.deq << " " << c.Ap << " " << c.As);
+        fe.clearLog();
+        WDialogPutString(1019, c.Ap);
+        WDialogPutString(1088, c.As);
+        WDialogPutString(1046, c.deq);
+        WDialogPutString(1066, "250");
+        EXPECT_EQ(read() > 0, !c.boxes.empty());
+        EXPECT_EQ(boxes(), c.boxes);
+    }
+}
+
 }  // namespace
 }  // namespace woj::test

@@ -96,6 +96,8 @@ TEST_F(Zun103, HandChecked) {
         " σl2=σcon(kx+μθ)=1395.×(0.0015×   6.20+ 0.25×  0.250)= 100.16MPa",
         " ③钢筋应力松弛损失(低松弛)",
         " 配筋率ρ=(Ap+As)/An=.00841",
+        // GB50010-2010 10.2.5: sigma_pcI = 19.03 <= 0.5 f'_cu = 20
+        " σpcI=  19.03MPa≤0.5F\"cu=0.5×40=20.00MPa,满足GB50010-2010第10.2.5条要求",
         " 扣除第二批预应力损失后：",
         " σck=Mk×y0/I0=        450.×10^6×  421.4/(    17.90×10^9)=  10.59MPa",
         " σck-σpcII=10.59-17.00=-6.41MPa",
@@ -335,13 +337,18 @@ const IssueCase kIssueCases[] = {
     // sigma_p = 1161.0, sigma_s = 214.2, a_u = 97.00, h0u = 703.00; Mu =
     // 3820 x 403.60 x (703.00 - 201.80) + 916800 x 643.00 + 108000 x 668.00
     // = 1434.39 kN.m (1240.94 with x cut to xi_b h0, below A_p 1400's
-    // 1257.62, and no word of the over-reinforcement)
+    // 1257.62, and no word of the over-reinforcement). Its tendons also
+    // press the concrete past GB50010 10.2.5: N_pI = (1395 - 33.81 - 100.16)
+    // x 2100 = 2648163, sigma_pcI = 2648163/237886.8 + 2648163 x 333.3^2/
+    // 16.899e9 = 11.13 + 17.41 = 28.54 > 0.5 x 40 (0.714 of f'_cu, taken
+    // without a word before): a second failed check.
     {"32.3 past xi_b: GB50010 6.2.8",
      [](Zun103::In& v) { v.AP = 2100.0f; },
      {" x>ξb×h0=0.375× 704.3= 264.4mm,截面超筋,受拉钢筋达不到其强度设计值",
       " Mu=α1×Fc×b×x(h0u-0.5x)+α1×Fc(b\"f-b)h\"f(h0u-0.5h\"f)+F\"y×A\"s(h0u-a\"s)= 1434.39kN·m",
-      " Mu≥M= 621.00kN,满足承载力要求！"},
-     "承载力、抗裂、变形和施工阶段要求中有 1项不满足要求;截面超筋(x>ξb×h0)"},
+      " Mu≥M= 621.00kN,满足承载力要求！",
+      " σpcI=  28.54MPa>0.5F\"cu=0.5×40=20.00MPa,不满足GB50010-2010第10.2.5条要求"},
+     "承载力、抗裂、变形和施工阶段要求中有 2项不满足要求;截面超筋(x>ξb×h0)"},
 };
 
 TEST_F(Zun103, IssueCases) {
@@ -403,6 +410,54 @@ TEST_F(Zun103, CapacityNeverFallsWithMoreSteelOrGrade) {
             last = mu;
         }
     }
+}
+
+// GB50010-2010 10.2.5: sigma_pcI / f'_cu at most 0.5, as the pretensioned
+// check holds its own. A_p swept across the bound on a 300 x 800 rectangle
+// (tendon at 100 with no duct taken out, no bars, C40, a = 1 mm so that
+// l_f = 3.16 m <= l0/2 and sigma_l1 = 0): each sigma_pcI against the clause
+// worked here on the concrete section, N_pI = 1395 (1 - 0.0015 x 6.2 - 0.25
+// x 0.25) A_p at e = 300. Both reports state the check; past the bound it
+// fails and is counted, and more tendons never bring it back.
+TEST_F(Zun103, PrecompressionOfTheShrinkageLossSweptAcrossHalfTheCubeStrength) {
+    const double b = 300.0, h = 800.0, ap = 100.0;
+    const double An = b * h, In = b * h * h * h / 12.0, e = h / 2.0 - ap;
+    bool over = false, passed = false;
+    for (float Ap = 800.0f; Ap <= 2000.0f; Ap += 25.0f) {
+        SCOPED_TRACE(Ap);
+        reopen();
+        in.IB = 300;
+        in.IBB = in.IHFA = in.IBF = in.IHF = 0;
+        in.AS = 0.0f;
+        in.ASB = 0.0f;
+        in.IT = 1;
+        in.JZS = 0;
+        in.AP = Ap;
+        run();
+        const auto brief = lines(8), tex = lines(9);
+        const double NpI = 1395.0 * (1.0 - 0.0015 * 6.2 - 0.25 * 0.25) * Ap;
+        const double spc = NpI / An + NpI * e * e / In;
+        std::string line;
+        for (const auto& l : brief)
+            if (l.rfind(" σpcI=", 0) == 0) line = l;
+        ASSERT_FALSE(line.empty());
+        EXPECT_NEAR(std::stod(line.substr(std::string(" σpcI=").size())), spc, 0.01) << line;
+        if (std::fabs(spc - 20.0) < 0.02) continue;   // the printed figure cannot tell
+        const bool fails = spc > 20.0;
+        EXPECT_EQ(line.find("不满足GB50010-2010第10.2.5条要求") != std::string::npos, fails) << line;
+        bool sheetSays = false;
+        for (const auto& l : tex)
+            sheetSays = sheetSays || (l.rfind(R"($\sigma_{pcI}=)", 0) == 0 &&
+                                      l.find(fails ? "$MPa,不满足GB50010-2010第10.2.5条要求" : "$MPa,满足GB50010-2010第10.2.5条要求") !=
+                                          std::string::npos);
+        EXPECT_TRUE(sheetSays);
+        if (fails) EXPECT_NE(status(), kAllPass);
+        EXPECT_FALSE(over && !fails) << "more tendons passed where fewer failed";
+        over = over || fails;
+        passed = passed || !fails;
+    }
+    EXPECT_TRUE(passed);
+    EXPECT_TRUE(over);
 }
 
 }  // namespace

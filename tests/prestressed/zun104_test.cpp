@@ -3,6 +3,7 @@
 
 #include "basis/materials.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -99,6 +100,9 @@ TEST_F(Zun104, HandChecked) {
         " 扣除第一批预应力损失后：",
         " Np0I=(σcon-σlI)(Ap+A\"p)=(1209.- 168.6)× 560.00=     582598.N",
         " 配筋率ρ=(Ap+As)/A0=.00690",
+        // GB50010-2010 10.1.11 at the end section: 582598/208498 + 582598 x
+        // 259.72 x 339.72/9.2078e9 = 2.79 + 5.58 = 8.38 <= 0.8 x 26.8
+        " 张拉阶段端部截面σcc=NpI/An+NpI×epn×y0/In=   8.38MPa≤0.8F\"ck=0.8×26.8=21.44MPa(F\"ck取Fck,GB50010-2010第10.1.11条)",
         " σl5=[60+340σpc/(Fcu)]/(1+15ρ)=[60+340×   7.06/(40]/(1+15×0.00690)= 108.77MPa",
         " 4)使用阶段抗裂度验算",
         " 按GB50010-2010第7.1.2条,预应力混凝土构件按荷载标准组合(Mk)计算裂缝宽度",
@@ -142,6 +146,8 @@ TEST_F(Zun104, HandChecked) {
         EXPECT_TRUE(hasLine(tex, l)) << l;
     EXPECT_TRUE(hasLine(tex, R"($\sigma_{pcII}=\frac{N_{pII}}{A_n}+\frac{N_{pII}e_{pnII}}{I_n}e_{pn}=\frac{  419224.}{  208498.}+\frac{  419224.\times  251.2}{     9.21\times10^9}\times259.7=   4.98N/mm^2$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($w_{max}\leq 0.2mm$裂缝宽度满足要求。\\[5pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($\sigma_{cc}=\frac{N_{pI}}{A_n}+\frac{N_{pI}e_{pn}}{I_n}y_d=\frac{  582598.}{  208498.}+\frac{  582598.\times 259.7}{ 9207762944.}\times339.7$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(\indent$=   8.38N/mm^2\leq 0.8f^’_{ck}=0.8\times26.8=21.44N/mm^2$\\[9pt])"));
     EXPECT_EQ(tex.back(), R"(\end{document})");
 }
 
@@ -377,6 +383,120 @@ TEST_F(Zun104, DeepSectionInertia) {
         found = found || (l.rfind("$+(", 0) == 0 && l.find("mm^4$") != std::string::npos &&
                           l.find("8") != std::string::npos && l.find("*") == std::string::npos);
     EXPECT_TRUE(found);
+}
+
+// The beam worked here from GB50010-2010 in double precision, as far as the
+// two states that cannot exist: the end section's edge stress at tensioning
+// under N_pI (10.1.6, checked by 10.1.11 against 0.8 f'_ck, f_ck of C40 =
+// 26.8), and the tendon stress at decompression sigma_p0 = sigma_con -
+// sigma_l + alpha_Ep sigma_pcII (10.1.6-3). C40 (E_c 32500), HRB400 bars (E_s
+// 200000), strand 1860 of low relaxation, as the fixture has them.
+struct Worked {
+    double scc, sp0;
+};
+Worked worked(const Zun104::In& in) {
+    const double Ec = 32500.0, Es = 200000.0, fptk = 1860.0;
+    const double b = in.IB, h = in.IH, Ap = in.ARP, As = in.AS, ap = in.AD, as = in.IA;
+    const double aEp = double(in.EP) / Ec, aEs = Es / Ec;
+    const double Ac = b * h - Ap - As, A0 = Ac + aEp * Ap + aEs * As;
+    const double yd = (b * h * h / 2.0 + (aEp - 1.0) * Ap * ap + (aEs - 1.0) * As * as) / A0;
+    const double I0 = b * h * h * h / 12.0 + b * h * (h / 2.0 - yd) * (h / 2.0 - yd) +
+                      (aEp - 1.0) * Ap * (yd - ap) * (yd - ap) + (aEs - 1.0) * As * (yd - as) * (yd - as);
+    const double psi = in.PSI, scon = psi * fptk;
+    const double sl4 = psi <= 0.7 ? 0.125 * (psi - 0.5) * scon : 0.2 * (psi - 0.575) * scon;   // 10.2.1, low
+    const double slI = in.NA * double(in.EP) / (1000.0 * in.XLENG) + 2.0 * in.IT + sl4;
+    const double NpI = (scon - slI) * Ap, epn = yd - std::trunc(ap);
+    Worked w;
+    w.scc = NpI / Ac + NpI * epn * yd / I0;
+    const double spc = std::clamp(NpI / Ac + NpI * epn * epn / I0, 0.0, 20.0);
+    const double rho = (Ap + As) / A0;
+    const double sl5 = (60.0 + 340.0 * spc / 40.0) / (1.0 + 15.0 * rho);
+    const double sl = std::max(slI + sl5, 100.0), speII = scon - sl;
+    const double NpII = speII * Ap - sl5 * As;
+    const double epnII = (speII * Ap * epn - sl5 * As * (yd - as)) / NpII;
+    const double spcII = NpII / Ac + NpII * epnII * epn / I0;
+    w.sp0 = scon - sl + aEp * spcII;
+    return w;
+}
+
+// GB50010-2010 10.1.11: tendons that press the concrete past 0.8 f'_ck at
+// tensioning give a prestress the member cannot take, and no state after it
+// exists. A_p swept across that bound on a 100 x 300 beam (a_p 40, A_s 942
+// at 45): each edge stress against the working above; past the bound the
+// calculation says what cannot hold and states no crack width or "不开裂",
+// and more tendons never bring a verdict back. A_p 20000 went on to
+// sigma_pcII 2160.63 and sigma_p0 13935 N/mm2 and said "不开裂".
+TEST_F(Zun104, TransferStressSweptAcrossItsLimit) {
+    const std::string refused = "σcc>0.8F\"ck,张拉阶段混凝土压应力超过GB50010-2010第10.1.11条限值,该预应力不能施加,不能计算！";
+    std::vector<float> areas;
+    for (float ap = 50.0f; ap <= 600.0f; ap += 10.0f) areas.push_back(ap);
+    for (float ap : {1000.0f, 5000.0f, 20000.0f}) areas.push_back(ap);
+    bool over = false, under = false;
+    for (const float ap : areas) {
+        SCOPED_TRACE(ap);
+        in.IB = 100;
+        in.IH = 300;
+        in.AD = 40.0f;
+        in.ARP = ap;
+        reopen();
+        run();
+        const Worked w = worked(in);
+        const auto brief = lines(8), tex = lines(9);
+        std::string line;
+        for (const auto& l : brief)
+            if (l.rfind(" 张拉阶段端部截面σcc=", 0) == 0) line = l;
+        ASSERT_FALSE(line.empty());
+        const std::string head = " 张拉阶段端部截面σcc=NpI/An+NpI×epn×y0/In=";
+        EXPECT_NEAR(std::stod(line.substr(head.size())), w.scc, 0.01 + 1e-5 * w.scc) << line;
+        if (std::fabs(w.scc - 21.44) < 0.02) continue;   // the printed figure cannot tell
+        const bool fails = w.scc > 21.44;
+        EXPECT_EQ(status() == refused, fails) << status();
+        if (fails) {
+            EXPECT_EQ(brief.back(), " 张拉阶段混凝土压应力超过GB50010-2010第10.1.11条限值,该预应力不能施加,不能计算！");
+            for (const auto& l : brief) {
+                EXPECT_EQ(l.find("Wmax"), std::string::npos) << l;
+                EXPECT_EQ(l.find("不开裂"), std::string::npos) << l;
+            }
+            EXPECT_EQ(tex.back(), R"(\end{document})");
+        }
+        EXPECT_FALSE(over && !fails) << "more tendons gave a verdict where fewer could not be tensioned";
+        over = over || fails;
+        under = under || !fails;
+    }
+    EXPECT_TRUE(over);
+    EXPECT_TRUE(under);
+}
+
+// sigma_p0 beyond f_ptk is a tendon that would have broken: no verdict on
+// it. The dialog takes any psi from 0.4 up; the hand-checked beam with psi
+// swept from 0.65 to 1.60 (the relaxation loss grows with it, so sigma_p0
+// reaches f_ptk only near psi 1.4; the transfer stress stays within its
+// limit): refused exactly where the working above passes f_ptk = 1860.
+TEST_F(Zun104, TendonStressAtDecompressionSweptAcrossFptk) {
+    const std::string refused = "σp0>Fptk,预应力筋消压时的应力超过其抗拉强度标准值,该预应力不能存在,不能计算！";
+    bool over = false, under = false;
+    for (int i = 0; i <= 95; ++i) {
+        in.PSI = 0.65f + 0.01f * float(i);
+        SCOPED_TRACE(in.PSI);
+        reopen();
+        run();
+        const Worked w = worked(in);
+        ASSERT_LT(w.scc, 21.44);
+        const auto brief = lines(8), tex = lines(9);
+        if (std::fabs(w.sp0 - 1860.0) < 0.5) continue;
+        const bool fails = w.sp0 > 1860.0;
+        EXPECT_EQ(status() == refused, fails) << status() << " " << w.sp0;
+        if (fails) {
+            EXPECT_TRUE(brief.back().rfind(" σp0=", 0) == 0) << brief.back();
+            EXPECT_NE(brief.back().find(">Fptk=1860.MPa,预应力筋消压时的应力超过其抗拉强度标准值"), std::string::npos);
+            EXPECT_TRUE(tex[tex.size() - 2].rfind(R"($\sigma_{p0}=)", 0) == 0) << tex[tex.size() - 2];
+        }
+        EXPECT_FALSE(over && !fails);
+        over = over || fails;
+        under = under || !fails;
+    }
+    EXPECT_TRUE(over);
+    EXPECT_TRUE(under);
 }
 
 }  // namespace

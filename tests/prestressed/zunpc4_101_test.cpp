@@ -579,3 +579,84 @@ TEST_F(Zun101, CrackWidthNeverFallsAsTheMomentGrows) {
 
 }  // namespace
 }  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+// GB50010-2010 7.2.4 in the cracked member's stiffness: gamma = (0.7 +
+// 120/h) gamma_m with h taken within 400..1600 mm, both reports showing the
+// depth taken. T web 150 x 300, b'f 500 x 60, A_p 139 at 40 (strand 1720,
+// E_p 195000, psi 0.70, ordinary relaxation), A_s 402 at 30, C40, l0 6 m,
+// M_k 50.4, M_q 37.8 kN.m; it cracks (sigma_ck 14.97 against sigma_pcII
+// 4.88 + f_tk 2.39). gamma_m = 1.50 (flange in compression).
+//   h = 300 < 400, taken as 400: gamma = (0.7 + 0.3) x 1.50 = 1.50; M_cr =
+//   (4.88 + 1.50 x 2.39) x 3366874 = 28.50 kN.m, kappa_cr = 0.5655, omega =
+//   1 + 0.21/(6.00 x 0.01349) - 0.7 = 2.8945, B_s = 0.85 x 32500 x
+//   612956800/(0.5655 + 0.4345 x 2.8945) = 9.288e12, B = 50.4/88.2 B_s =
+//   5.307e12, f_l = 5 x 50.4e6 x 6000^2/(48 B) = 35.61, f_pl = 5.47:
+//   f_l - f_pl = 30.15 > 6000/200 = 30.00, fails.
+//   With h itself: gamma 1.65, M_cr 29.70, B_s 9.523e12, f_l 34.73 and
+//   29.26 <= 30.00 passed.
+TEST_F(Zun101, PlasticityCoefficientOfAShallowSectionTakesH400) {
+    in.IB = 150; in.IH = 300; in.IBB = 500; in.HFA = 60.0f; in.IBF = 0; in.HF = 0.0f;
+    in.ARP = 139.0f; in.AD = 40.0f; in.APB = 0.0f; in.AS = 402.0f; in.IA = 30; in.ASB = 0.0f; in.IAB = 10;
+    in.IAPB = 80; in.JSS = 1720; in.KSC = 0; in.PSI = 0.7f; in.SCC = 1.0f; in.DEQ = 16.0f;
+    in.XL = 6.0f; in.XM = 70.0f; in.XMK = 50.4f; in.XMQ = 37.8f;
+    run();
+    const auto u8 = lines(8);
+    for (const char* l : {" σck-σpcII>Ftk= 2.39MPa,不满足二级抗裂要求",
+                          " γ=(0.7+120/h)γm=(0.7+120/ 400)× 1.50= 1.50(h= 300mm< 400mm,取h= 400mm,GB50010-2010第7.2.4条); Mcr=   28.50kN·m",
+                          " fl-fpl=  30.15>l0/200=  30.00mm,不满足变形要求！"})
+        EXPECT_TRUE(has(u8, l)) << l;
+    const auto u9 = lines(9);
+    for (const char* l : {
+             R"($h= 300mm< 400mm$，取$h= 400mm$（GB50010-2010第7.2.4条）\\[9pt])",
+             R"($\gamma=(0.7+120/h)\gamma_m =(0.7+120/ 400)\times 1.50= 1.50$\\[9pt])",
+             R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=(   4.88+ 1.50\times 2.39)\times 3366874.=    28.50kN\bullet m$\\[9pt])",
+             R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{  28.50}{  50.40}=  0.565$\\[9pt])",
+             R"($f_l-f_{pl}=  35.62-   5.47=  30.15mm$\\[9pt])",
+             R"($f_l-f_{pl}> l_0/200=  6000./200=  30.00mm$不满足变形要求\\[9pt])",
+         })
+        EXPECT_TRUE(has(u9, l)) << l;
+}
+
+// The depth swept across both bounds of 7.2.4 on a cracked rectangle (b 200,
+// A_p 300 at 40, A_s 300 at 40, M_k = h^2/1000 kN.m, about 30 N/mm2 at the
+// tension face): the gamma each report states against the clause worked
+// here, (0.7 + 120/h') 1.55 with h' = min(max(h, 400), 1600), and the line
+// that says h was replaced only where it was.
+TEST_F(Zun101, PlasticityCoefficientSweptAcrossTheDepthBounds) {
+    const auto number = [](const std::string& l, const std::string& after) {
+        return std::stod(l.substr(l.rfind(after) + after.size()));
+    };
+    for (const int32_t h : {250, 300, 399, 400, 401, 600, 1000, 1599, 1600, 1601, 2000, 2400}) {
+        SCOPED_TRACE(h);
+        reopen();
+        in.IB = 200; in.IH = h; in.IBB = 0; in.HFA = 0.0f; in.IBF = 0; in.HF = 0.0f;
+        in.ARP = 300.0f; in.AD = 40.0f; in.APB = 0.0f; in.AS = 300.0f; in.IA = 40; in.ASB = 0.0f;
+        in.XMK = float(h) * float(h) / 1000.0f; in.XM = in.XMK; in.XMQ = 0.75f * in.XMK;
+        run();
+        const auto u8 = lines(8);
+        const auto u9 = lines(9);
+        ASSERT_TRUE(has(u8, " σck-σpcII>Ftk= 2.39MPa,不满足二级抗裂要求"));
+        const double taken = std::min(std::max(double(h), 400.0), 1600.0);
+        const double gamma = (0.7 + 120.0 / taken) * 1.55;
+        std::string gammaLine, sheetLine;
+        for (const std::string& l : u8)
+            if (l.starts_with(" γ=")) gammaLine = l;
+        for (const std::string& l : u9)
+            if (l.starts_with(R"($\gamma=(0.7+120/h))")) sheetLine = l;
+        ASSERT_FALSE(gammaLine.empty());
+        ASSERT_FALSE(sheetLine.empty());
+        const std::string head = gammaLine.substr(0, gammaLine.find(taken != h ? "(h=" : ";"));
+        EXPECT_NEAR(number(head, "="), gamma, 0.005) << gammaLine;
+        EXPECT_EQ(std::stoi(gammaLine.substr(gammaLine.rfind("120/") + 4)), int(taken)) << gammaLine;
+        EXPECT_NE(sheetLine.find("(0.7+120/" + std::string(taken < 1000 ? " " : "") + std::to_string(int(taken)) + ")"),
+                  std::string::npos) << sheetLine;
+        EXPECT_EQ(gammaLine.find("GB50010-2010第7.2.4条") != std::string::npos, taken != h) << gammaLine;
+        EXPECT_EQ(hasPrefix(u9, "$h="), taken != h);
+    }
+}
+
+}  // namespace
+}  // namespace woj::test
