@@ -361,7 +361,9 @@ TEST_F(Zun103, IssueCases) {
         run();
         const auto brief = lines(8);
         for (const char* record : c.brief) EXPECT_TRUE(hasLine(brief, record)) << record;
-        if (c.status) EXPECT_EQ(status(), c.status);
+        if (c.status) {
+            EXPECT_EQ(status(), c.status);
+        }
         lines(9);
     }
 }
@@ -451,7 +453,9 @@ TEST_F(Zun103, PrecompressionOfTheShrinkageLossSweptAcrossHalfTheCubeStrength) {
                                       l.find(fails ? "$MPa,不满足GB50010-2010第10.2.5条要求" : "$MPa,满足GB50010-2010第10.2.5条要求") !=
                                           std::string::npos);
         EXPECT_TRUE(sheetSays);
-        if (fails) EXPECT_NE(status(), kAllPass);
+        if (fails) {
+            EXPECT_NE(status(), kAllPass);
+        }
         EXPECT_FALSE(over && !fails) << "more tendons passed where fewer failed";
         over = over || fails;
         passed = passed || !fails;
