@@ -180,8 +180,9 @@ bool tensionNeglectChecks(const Design& d) {
        Fw(7, 2, d.Wt / 1.0e6), R"(\times10^6=)", Fw(8, 2, Tneg), R"(kN\cdot m$(规范6.4.18)\\[9pt])");
     WR(9, R"(剪力可忽略的限值$0.35f_tbh_0-0.1N=0.35\times)", Fw(4, 2, d.ft), R"(\times)", Iw(4, d.IB), R"(\times)",
        Iw(4, d.h0i), R"(-0.1\times)", Fw(12, 0, d.Nfull), "=", Fw(8, 2, Vraw), R"(kN$)", below, R"(\\[9pt])");
-    WR(8, " 轴拉力下扭矩可忽略的限值(0.175Ft-0.1N/(b×h))×Wt=(0.175×", Fw(4, 2, d.ft), "-0.1×", Fw(12, 0, d.Nt), "/(",
-       Iw(4, d.IB), "×", Iw(4, d.IH), "))×", Fw(7, 2, d.Wt / 1.0e6), "×10^6=", Fw(8, 2, Tneg), "kN·m(砼规6.4.18)");
+    // Kept within the 120 bytes a line of the report field shows.
+    WR(8, " 扭矩可忽略限值(0.175Ft-0.1N/(bh))×Wt=(0.175×", Fw(4, 2, d.ft), "-0.1×", Fw(10, 0, d.Nt), "/(",
+       Iw(4, d.IB), "×", Iw(4, d.IH), "))×", Fw(7, 2, d.Wt / 1.0e6), "×10^6=", Fw(8, 2, Tneg), "kN·m(6.4.18)");
     WR(8, " 剪力可忽略的限值0.35Ft×b×h0-0.1N=0.35×", Fw(4, 2, d.ft), "×", Iw(4, d.IB), "×", Iw(4, d.h0i), "-0.1×",
        Fw(12, 0, d.Nfull), "=", Fw(8, 2, Vraw), "kN", Vraw > 0.0 ? "" : ", 取0");
     if (1.0e6 * d.T <= factor * d.Wt) {

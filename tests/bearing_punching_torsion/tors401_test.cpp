@@ -761,7 +761,7 @@ TEST_F(Torsion, AxialTensionCasesByNumber) {
         {"e. torsion and bending", with(10, -100, 0, 50), 1028, "Ast1/s=0.2122;算出s=133.4mm;采用的箍筋间距s=130mm",
          " 轴拉力ZLJ=  100000.;0.2×ZLJ/(Bb×Hb)=        0.160"},
         {"f. torque neglected", wide, 1025, "T≤(0.175Ft-0.1N/bh)Wt=6.23kN·m, 仅需计算偏心受拉正截面承载力和斜截面受剪承载力",
-         " 轴拉力下扭矩可忽略的限值(0.175Ft-0.1N/(b×h))×Wt=(0.175×1.43-0.1×     200000./( 400× 600))×  37.33×10^6=    6.23kN·m(砼规6.4.18)"},
+         " 扭矩可忽略限值(0.175Ft-0.1N/(bh))×Wt=(0.175×1.43-0.1×   200000./( 400× 600))×  37.33×10^6=    6.23kN·m(6.4.18)"},
         {"f. torque designed", wider, 1025, "T＞(0.175Ft-0.1N/bh)Wt=3.12kN·m,需算受扭承载力,可忽略剪力影响", ""},
         // h 100 with a 50: the two layers of 6.2.23 have no lever arm.
         {"g. no lever arm", In{250, 100, 25, 300, 300, 50, 20, 6, 2, 0, 0.0f, 1.2f, 1.0f, -10.0f, 2.0f, 0.5f}, 1050,
