@@ -963,8 +963,12 @@ TEST_F(CircularE04Test, EndMomentsGivenTheOtherWayRoundByNumber) {
         EXPECT_EQ(given.field1025, swapped.field1025);
         EXPECT_EQ(given.field1026, swapped.field1026);
         // The slender column's bar line names its moments as given (Mx, My).
-        if (c.kcase == 0) EXPECT_EQ(lineStarting(given.brief, " N="), lineStarting(swapped.brief, " N="));
-        if (c.bars != nullptr) EXPECT_EQ(swapped.field1025, c.bars);
+        if (c.kcase == 0) {
+            EXPECT_EQ(lineStarting(given.brief, " N="), lineStarting(swapped.brief, " N="));
+        }
+        if (c.bars != nullptr) {
+            EXPECT_EQ(swapped.field1025, c.bars);
+        }
         // The ordinary column says which moment it took as M2; the slender
         // one takes the vector moment of the two.
         const char* said = " |M1|>|M2|, 按规范6.2.3取绝对值较大的端弯矩为M2: M1=   187.50, M2=   375.00kN·m";
@@ -1022,7 +1026,7 @@ TEST_F(CircularE04Test, EitherOrderOfTheEndMomentsGivesOneSafeDesign) {
 TEST_F(CircularE04Test, LargestRatioSweep) {
     const E04Section sec{500.0, 50.0, 11.9, 360.0};
     const double A = 3.141593 * 500.0 * 500.0 / 4.0;
-    int designed = 0, refused = 0;
+    int designed = 0, refused = 0, pastOldBound = 0;
     for (double share : {0.3, 0.6, 0.85, 1.1, 1.3}) {
         const double N = share * 11.9 * A;   // newtons
         bool refusedBefore = false;
@@ -1036,9 +1040,15 @@ TEST_F(CircularE04Test, LargestRatioSweep) {
             const double e0 = 1.0e6 * m2 / N;
             const double need = e04Need(sec, N, c.etans * e0 + 20.0);
             const double ratio = need / sec.A();
-            if (ratio < 0.05 * 0.998) EXPECT_FALSE(d.tooSmall) << "need " << 100.0 * ratio << " %";
-            if (ratio > 0.05 * 1.002) EXPECT_TRUE(d.tooSmall) << "need " << 100.0 * ratio << " %";
-            if (refusedBefore) EXPECT_TRUE(d.tooSmall);
+            if (ratio < 0.05 * 0.998) {
+                EXPECT_FALSE(d.tooSmall) << "need " << 100.0 * ratio << " %";
+            }
+            if (ratio > 0.05 * 1.002) {
+                EXPECT_TRUE(d.tooSmall) << "need " << 100.0 * ratio << " %";
+            }
+            if (refusedBefore) {
+                EXPECT_TRUE(d.tooSmall);
+            }
             refusedBefore = refusedBefore || d.tooSmall;
             if (d.tooSmall) {
                 ++refused;
@@ -1046,14 +1056,16 @@ TEST_F(CircularE04Test, LargestRatioSweep) {
                 continue;
             }
             ++designed;
+            pastOldBound += ratio > 11.9 / 360.0;   // s = fy As/(fc A) > 1
             ASSERT_GT(d.provided, 0.0);
             EXPECT_NEAR(d.need, need, 2e-3 * need + 0.5);
             EXPECT_GE(sec.momentCapacity(N, d.provided), N * (c.cmeta * e0 + 20.0) * 0.9999);
         }
     }
-    // The sweep reaches both sides of the bound.
+    // The sweep reaches both sides of the bound, and designs past s = 1.
     EXPECT_GT(designed, 0);
     EXPECT_GT(refused, 0);
+    EXPECT_GT(pastOldBound, 0);
 }
 
 }  // namespace

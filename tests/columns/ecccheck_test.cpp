@@ -759,7 +759,9 @@ TEST_F(Zun209Test, EndMomentRatioSweep) {
                     const EccSection s = clauseSection(40, 400, 600, 30, 400, swap ? 1500.0 : as, swap ? as : 1500.0);
                     const double want = clauseCapacity(s, std::fabs(rm * e0) + 20.0, 20.0) / 1000.0;
                     EXPECT_LE(given, want * 1.0002 + 0.01);
-                    if (lc == 2000 && 1.0f / rm <= 0.9f) EXPECT_GE(given, want * 0.9998 - 0.01);
+                    if (lc == 2000 && 1.0f / rm <= 0.9f) {
+                        EXPECT_GE(given, want * 0.9998 - 0.01);
+                    }
                 }
 }
 
