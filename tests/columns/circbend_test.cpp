@@ -985,6 +985,27 @@ TEST_F(CircularE04Test, EndMomentsGivenTheOtherWayRoundByNumber) {
     }
 }
 
+// No end moment (GB50010-2010 6.2.4 with M1 = M2 = 0, 6.2.5): M1/M2 is taken
+// as 1 and e0 = 0, so the column is designed for N at e_a alone. D 500,
+// a_s 50, C30, 400 bars, lc 6 m, N 1500: e_i/r_s = 20/200 = 0.1, the concrete
+// carries it, the least bars (0.8 %) stand; the sheet printed M1/M2 and Cm as
+// NaN.
+TEST_F(CircularE04Test, NoEndMomentDesignsForTheAccidentalEccentricity) {
+    const auto r = design(0, 50, 500, 30, 6.0f, 0.8f, 1500.0f, 0.0f, 0.0f);
+    const auto sheet = sheetLines(r);
+    EXPECT_TRUE(hasLine(sheet, R"($M_1=M_2=0$,\ 取$M_1/M_2=1$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($C_m=0.7+0.3M_1/M_2= 1.00$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($e_i=e_0+e_a=    0.0+   20.0=   20.0mm$\\[9pt])"));
+    for (const auto& l : sheet) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+    for (const auto& l : r.brief) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+    const CircDesign d = readCircDesign(r.brief);
+    ASSERT_GT(d.provided, 0.0);
+    EXPECT_TRUE(d.concreteAlone);
+    const E04Section sec{500.0, 50.0, 14.3, 360.0};
+    EXPECT_GE(sec.momentCapacity(1.5e6, d.provided), 1.5e6 * 20.0);
+    EXPECT_EQ(r.field1025, "7根18mm直径钢筋,As=1781.5mm^2,ρ=0.91%");
+}
+
 // The two orders swept across |M1| = |M2| in both curvatures, forces and
 // sizes: one design either way, and its bars carry the moment of GB50010-2010
 // 6.2.4/6.2.5 with M2 the larger (Cm eta_ns |M2| + N e_a, momentclause.h).
