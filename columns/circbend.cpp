@@ -23,6 +23,10 @@ constexpr float kPi = 3.141593f;
 // the bars, so a looser stop (1e-4) left the bars 0.1 % off E.0.4's.
 constexpr float kForceTolerance = 1.0e-6f;
 
+// GB50010-2010 9.3.1: all the longitudinal bars of a column at most 5 % of
+// its section.
+constexpr float kLargestSteelRatio = 0.05f;
+
 // The bar sizes the design chooses from, with their one-bar areas.
 const int32_t kBarSizes[11] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
 const REAL kBarAreas[11] = {113.1f, 153.9f, 201.1f, 254.5f, 314.2f, 380.1f, 490.9f, 615.8f, 804.3f, 1017.9f, 1256.1f};
@@ -63,6 +67,7 @@ struct Run {
     REAL curvature;     // 1/r of the model column
     REAL ratio;         // (eta e0 + ea)/rs
     REAL alpha, nFound, s;
+    REAL rhoNeed;       // the area E.0.4 asks over A
     REAL asCompression = 0.0f, asTension = 0.0f;
 };
 
@@ -370,7 +375,8 @@ void noZoneFound() {
 }
 
 // The bars E.0.4 asks at the alpha found, on their own circle r_s. True when
-// the section carries the force (s not above 1).
+// they stay within the largest ratio of 9.3.1. (A bound of s = fy As/(fc A)
+// <= 1 refused sections that a ratio of 3.3 % to 5 % carries: C25, 400 bars.)
 bool steelRatio(Run& run) {
     const REAL alpha = run.alpha;
     const REAL pa = kPi * alpha;
@@ -395,28 +401,26 @@ bool steelRatio(Run& run) {
     run.s = s;
     run.nFound = n;
     WR(8, " α=", Fw(6, 4, alpha), ", αt=", Fw(6, 4, at), ", s=", Fw(7, 3, s), ", n=", Fw(5, 3, n));
-    // A ratio that is not a number is no design either.
-    if (!(s <= 1.0f)) return false;
-
     const REAL as = run.fc * run.A * s / run.fy;
     WR(9, R"($A_s=f_cA_cs/f_y=)", Fw(5, 1, run.fc), R"(\times)", Fw(12, 0, run.A), R"(\times)", Fw(12, 5, s), "/",
        Fw(5, 0, run.fy), "=", Fw(12, 1, as), R"(mm^2$\\[9pt])");
     WR(8, " As=Fc×Ac×s/Fy=", Fw(5, 1, run.fc), "×", Fw(12, 0, run.A), "×", Fw(12, 5, s), "/", Fw(5, 0, run.fy), "=",
        Fw(12, 1, as), "mm^2");
     run.asCompression = as;
-    return true;
+    run.rhoNeed = as / run.A;
+    // A ratio that is not a number is no design either.
+    return run.rhoNeed <= kLargestSteelRatio;
 }
 
+// The bars E.0.4 asks pass the largest ratio: no bars are chosen.
 void sectionTooSmall(const Run& run) {
-    const std::string line = rec("s=", Fw(7, 3, run.s), ",α=", Fw(6, 4, run.alpha), " 截面尺寸偏小，承载力不够 !");
-    if (run.KCASE == 0) {
-        WR(9, "$s=", Fw(7, 3, run.s), R"(,\ \alpha=)", Fw(6, 4, run.alpha), R"($,\ 截面尺寸偏小，承载力不够 !\\[9pt])");
-        WR(8, " ", line);
-    } else {
-        bothReports(line, kSheetLine, SheetLead::Blank);
-    }
-    WR(8, " s=", Fw(7, 3, run.s), " α=", Fw(5, 3, run.alpha), " 截面尺寸偏小，承载力不够 !");
-    putResult(1025, rec("s=", Fw(7, 3, run.s), " α=", Fw(5, 3, run.alpha), " 截面尺寸偏小，承载力不够 !"));
+    const REAL as = run.asCompression;
+    const REAL percent = 100.0f * run.rhoNeed;
+    WR(9, R"($\rho=A_s/A_c=)", Fw(12, 1, as), "/", Fw(12, 0, run.A), "=", Fw(9, 2, percent),
+       R"(\%>5\%$,\ 超过规范9.3.1全部纵筋的最大配筋率,\ 截面尺寸偏小，承载力不够 !\\[9pt])");
+    WR(8, " ρ=As/Ac=", Fw(12, 1, as), "/", Fw(12, 0, run.A), "=", Fw(9, 2, percent),
+       "%>5%, 超过规范9.3.1全部纵筋的最大配筋率, 截面尺寸偏小，承载力不够 !");
+    putResult(1025, rec("需As=", Fw(12, 1, as), "mm^2,ρ=", Fw(9, 2, percent), "%>5%,截面尺寸偏小，承载力不够 !"));
     WDialogPutString(1026, " ");
     WDialogPutString(1028, " ");
     closeReports();
@@ -450,7 +454,7 @@ void barDesign(Run& run) {
     putResult(1025, rec(Iw(2, nbar), "根", Iw(2, dia), "mm直径钢筋,As=", Fw(7, 1, provided), "mm^2,ρ=",
                            Fw(5, 2, percent), "%"));
     const REAL slenderness = run.lcmm / run.D;
-    if (rho > 0.05f) {
+    if (rho > kLargestSteelRatio) {
         putResult(1026, rec("配筋率ρ=", Fw(5, 2, percent), "%,超过最大配筋率了！"));
     } else if (run.KCASE == 1 || slenderness < 25.0f) {
         putResult(1026, rec("配筋率ρ=", Fw(5, 2, percent), " %"));
@@ -504,6 +508,14 @@ void RCCPJ(const int32_t& KCASE, const int32_t& IA, const int32_t& ID, const int
        R"(,\ 钢筋)", Iw(3, ISS), R"($MPa$\\[9pt])");
     WR(9, "$l_c=", Fw(7, 2, XLC), R"(m,\ N=)", Fw(12, 2, N), R"(kN,\ M_{x2}=)", Fw(11, 2, ZM2), R"(,\ M_{y2}=)",
        Fw(11, 2, ZM1), R"(kN\bullet m$\\[9pt])");
+    if (KCASE == 0) {
+        // The moment magnifier and the design take the end moments in the
+        // order of GB50010-2010 6.2.3, whichever was given first.
+        const EndMoments em = orderEndMoments(ZM1, ZM2);
+        reportEndMomentOrder(em);
+        run.zm1 = em.m1;
+        run.zm2 = em.m2;
+    }
 
     const REAL fcu = static_cast<double>(ICS);
     run.fc = GETFC(fcu);

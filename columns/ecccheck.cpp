@@ -342,7 +342,8 @@ void reverseCheck(const Check& c, const EccCapacity& k) {
 std::string resultText(const Check& c, const EccCapacity& k, bool mirrored) {
     std::string text = mirrored ? "e0<0,As与A\"s互换;" : "";
     const REAL nu = k.nu / 1000.0f;
-    if (k.zone == EccZone::NearBars && k.disc < 0.0f)
+    // No root, or one that is no depth: the zone is shallower than 2a'.
+    if (k.zone == EccZone::NearBars && !(k.x > 0.0f))
         text += rec("x<2a\"=", Fw(7, 1, 2.0f * c.a), "mm, Nu=", Fw(8, 2, nu), "kN");
     else if (k.zone == EccZone::NearBars)
         text += rec("x=", Fw(7, 1, k.x), "mm, Nu=", Fw(8, 2, nu), "kN");
@@ -363,10 +364,16 @@ void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_
     s.IA = IA;
     s.IB = IB;
     s.IH = IH;
+    // GB50010-2010 6.2.3: M2 is the end moment of the larger size. A ratio
+    // |M1/M2| > 1 names the other end's moment M1 = RM12 M2 the larger: its
+    // eccentricity RM12 e0 is checked, with M1/M2 = 1/RM12.
+    const EndMoments em = orderEndMoments(RM12 * E0, E0);
+    const REAL e0Given = em.swapped ? em.m2 : E0;
+    const REAL r12 = em.swapped ? em.ratio : RM12;
     // A negative e0 puts the force on the side of AS: the same section seen
     // from the other face, its layers swapped (M1/M2 keeps its sign).
-    const bool mirrored = E0 < 0.0f;
-    const REAL e0 = mirrored ? REAL(-E0) : E0;
+    const bool mirrored = e0Given < 0.0f;
+    const REAL e0 = mirrored ? REAL(-e0Given) : e0Given;
     s.As = mirrored ? ASBAR : AS;
     s.Asp = mirrored ? AS : ASBAR;
     const REAL fcu = static_cast<double>(ICS);
@@ -395,6 +402,13 @@ void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_
        Fw(7, 1, ASBAR), R"(mm^2$\\[9pt])");
     WR(9, "$M_1/M_2=", Fw(6, 3, RM12), R"(,\ e_0=)", Fw(7, 1, E0), R"(mm$\\[9pt])");
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
+    if (em.swapped) {
+        WR(9, R"($|M_1/M_2|>1$,\ 按规范6.2.3取绝对值较大的端弯矩为$M_2$:\ $e_0=)", Fw(8, 3, RM12), R"(\times)",
+           Fw(7, 1, E0), "=", Fw(8, 1, e0Given), R"(mm,\ M_1/M_2=1/)", Fw(8, 3, RM12), "=", Fw(6, 3, r12),
+           R"($\\[9pt])");
+        WR(8, " |M1/M2|>1, 按规范6.2.3取绝对值较大的端弯矩为M2: e0=", Fw(8, 3, RM12), "×", Fw(7, 1, E0), "=",
+           Fw(8, 1, e0Given), "mm, M1/M2=1/", Fw(8, 3, RM12), "=", Fw(6, 3, r12));
+    }
     if (mirrored) {
         WR(9, R"($e_0<0$,\ 轴力偏向$A_s$一侧:\ 按$|e_0|=)", Fw(7, 1, e0), R"(mm$计算,\ $A_s$与$A")",
            R"(_s$互换,\ $A_s=)", Fw(7, 1, s.As), R"(mm^2,\ A")", "_s=", Fw(7, 1, s.Asp), R"(mm^2$\\[9pt])");
@@ -411,12 +425,12 @@ void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_
     WR(9, R"(①确定是否考虑自身挠曲二阶效应\\[9pt])");
     bool curvature = true;
     REAL cm, etans;
-    if (RM12 > 0.9f) {
+    if (r12 > 0.9f) {
         WR(9, R"($M_1/M_2>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])");
     } else {
         WR(9, R"($M_1/M_2 \leq 0.9$\\[9pt])");
         const REAL lci = static_cast<double>(LC) / ri;
-        const REAL limit = 34.0f - 12.0f * RM12;
+        const REAL limit = 34.0f - 12.0f * r12;
         if (lci > limit) {
             WR(9, R"(但$\frac{l_c}{i}=\frac{)", Iw(7, LC), "}{", Fw(7, 2, ri), "}=", Fw(9, 2, lci),
                ">34-12(M_1/M_2)=", Fw(6, 2, limit), R"($须考虑自身挠曲二阶效应\\[9pt])");
@@ -425,23 +439,20 @@ void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_
                R"(\leq 34-12(M_1/M_2)=)", Fw(6, 2, limit), R"($不考虑自身挠曲二阶效应\\[9pt])");
             curvature = false;
             etans = 1.0f;
-            cm = momentFactorCm(RM12);
+            cm = momentFactorCm(r12);
             WR(9, R"($\eta_{ns}=1.0$\\[9pt])");
         }
     }
     if (curvature) {
-        WR(8, " Lc=", Iw(7, LC), "mm; e0=", Fw(8, 2, e0), " mm; M1/M2=", Fw(6, 3, RM12), "; ea=", Fw(8, 2, ea), " mm");
-        cm = momentFactorCm(RM12);
-        if (cm > 1.0f) {
-            WR(9, R"($C_m=0.7+0.3\frac{M_1}{M_2}=0.7+0.3\times)", Fw(6, 3, RM12), "=", Fw(7, 3, cm),
-               R"(>1$,\ 取$C_m=1$\\[9pt])");
-            cm = 1.0f;
-        } else if (cm < 0.7f) {
-            WR(9, R"($C_m=0.7+0.3\frac{M_1}{M_2}=0.7+0.3\times)", Fw(6, 3, RM12), "=", Fw(7, 3, cm),
+        WR(8, " Lc=", Iw(7, LC), "mm; e0=", Fw(8, 2, e0), " mm; M1/M2=", Fw(6, 3, r12), "; ea=", Fw(8, 2, ea), " mm");
+        // With |M1/M2| <= 1 Cm is at most 1.
+        cm = momentFactorCm(r12);
+        if (cm < 0.7f) {
+            WR(9, R"($C_m=0.7+0.3\frac{M_1}{M_2}=0.7+0.3\times)", Fw(6, 3, r12), "=", Fw(7, 3, cm),
                R"(<0.7$,\ 取$C_m=0.7$\\[9pt])");
             cm = 0.7f;
         } else {
-            WR(9, R"($C_m=0.7+0.3\frac{M_1}{M_2}=0.7+0.3\times)", Fw(6, 3, RM12), "=", Fw(7, 3, cm), R"($\\[9pt])");
+            WR(9, R"($C_m=0.7+0.3\frac{M_1}{M_2}=0.7+0.3\times)", Fw(6, 3, r12), "=", Fw(7, 3, cm), R"($\\[9pt])");
         }
         // GB50010-2010 6.2.4-4: zeta_c = 0.5 fc A / N with N the capacity
         // sought. From zeta_c = 1 (the least capacity) each pass takes the
@@ -460,20 +471,23 @@ void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_
         }
         const REAL zcFormula = curvatureFactorZetaC(s.fc, area, nAt);
         WR(9, R"(规范6.2.4:\ $\zeta_c=0.5f_cA/N$，$N$取所求的$N_u$，自$\zeta_c=1$起迭代至$N_u$不变\\[9pt])");
-        WR(9, R"($\zeta_c=0.5f_cA/N_u=0.5\times)", Fw(4, 1, s.fc), R"(\times)", Fw(9, 0, area), "/", Fw(10, 0, nAt),
-           "=", Fw(7, 3, zcFormula), "$");
-        if (zc != zcFormula) {
-            // A capacity that is no compression has no zeta_c of its own.
-            if (zcFormula > 1.0f)
-                WR(9, R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
-            else
-                WR(9, R"(,\ $N_u$不是压力,\ 取$\zeta_c=1.0$\\[9pt])");
-            WR(8, " Cm=", Fw(5, 3, cm), "; ζc=0.5fcA/Nu=0.5×", Fw(4, 1, s.fc), "×", Fw(9, 0, area), "/",
-               Fw(10, 0, nAt), "=", Fw(7, 3, zcFormula), "; 取ζc=1.0");
+        if (!(nAt > 0.0f)) {
+            // A capacity that is no compression has no zeta_c of its own (and
+            // none of 0 to divide by).
+            WR(9, R"($\zeta_c=0.5f_cA/N_u$,\ $N_u=)", Fw(10, 0, nAt), R"(N$不是压力,\ 取$\zeta_c=1.0$\\[9pt])");
+            WR(8, " Cm=", Fw(5, 3, cm), "; ζc=0.5fcA/Nu, Nu=", Fw(10, 0, nAt), "N不是压力, 取ζc=1.0");
         } else {
-            WR(9, R"(\\[9pt])");
-            WR(8, " Cm=", Fw(5, 3, cm), "; ζc=0.5fcA/Nu=0.5×", Fw(4, 1, s.fc), "×", Fw(9, 0, area), "/",
-               Fw(10, 0, nAt), "=", Fw(7, 3, zc));
+            WR(9, R"($\zeta_c=0.5f_cA/N_u=0.5\times)", Fw(4, 1, s.fc), R"(\times)", Fw(9, 0, area), "/",
+               Fw(10, 0, nAt), "=", Fw(7, 3, zcFormula), "$");
+            if (zc != zcFormula) {
+                WR(9, R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
+                WR(8, " Cm=", Fw(5, 3, cm), "; ζc=0.5fcA/Nu=0.5×", Fw(4, 1, s.fc), "×", Fw(9, 0, area), "/",
+                   Fw(10, 0, nAt), "=", Fw(7, 3, zcFormula), "; 取ζc=1.0");
+            } else {
+                WR(9, R"(\\[9pt])");
+                WR(8, " Cm=", Fw(5, 3, cm), "; ζc=0.5fcA/Nu=0.5×", Fw(4, 1, s.fc), "×", Fw(9, 0, area), "/",
+                   Fw(10, 0, nAt), "=", Fw(7, 3, zc));
+            }
         }
         etans = magnifierEtaNs(c.h0, lcr, c.h, zc, e0, ea);
         WR(9, R"($\eta_{ns}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])");
@@ -526,7 +540,11 @@ void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_
     else
         WR(9, R"($A=1,\ B=)", Fw(8, 1, k.qb), R"(,\ C=)", Fw(11, 0, k.qc), R"(,\ \sqrt{B^2-4C}=)", Fw(15, 1, sq),
            R"($\\[9pt])");
-    WR(8, " 首次解方程A=1; B=", Fw(11, 0, k.qb), "; C=", Fw(15, 0, k.qc), "; Sq=", Fw(15, 1, sq));
+    // Without a real root there is no square root to show: the discriminant itself.
+    if (k.disc < 0.0f)
+        WR(8, " 首次解方程A=1; B=", Fw(11, 0, k.qb), "; C=", Fw(15, 0, k.qc), "; B^2-4C=", Fw(15, 1, k.disc));
+    else
+        WR(8, " 首次解方程A=1; B=", Fw(11, 0, k.qb), "; C=", Fw(15, 0, k.qc), "; Sq=", Fw(15, 1, sq));
     if (!(k.disc < 0.0f))
         WR(9, R"($x=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-()", Fw(8, 1, k.qb), R"()+\sqrt{()", Fw(8, 1, k.qb),
            R"()^2-4\times()", Fw(11, 0, k.qc), ")}}{2}=", Fw(6, 1, k.xTrial), R"(mm$\\[9pt])");

@@ -50,11 +50,13 @@ REAL GETRN1(const REAL& ALPHA, const REAL& RATIO) {
 }
 
 void RCPDELTA(const int32_t& IA, const REAL& AREA, const REAL& /*B*/, const int32_t& IH, const REAL& /*SLEN*/,
-              const REAL& FC, const REAL& XLC, const REAL& RI, const REAL& N, const REAL& ZM1, const REAL& ZM2,
-              REAL& ETANS, REAL& CM, REAL& CMETA) {
+              const REAL& FC, const REAL& XLC, const REAL& RI, const REAL& N, const REAL& GIVEN1,
+              const REAL& GIVEN2, REAL& ETANS, REAL& CM, REAL& CMETA) {
+    const EndMoments em = orderEndMoments(GIVEN1, GIVEN2);
+    const REAL ZM2 = em.m2;
     const REAL h = static_cast<double>(IH);
     const REAL h0 = h - IA;
-    const REAL ratio = ZM1 / ZM2;
+    const REAL ratio = em.ratio;
     const REAL n = 1000.0f * N / (FC * AREA);
     // GB50010-2010 6.2.3: the member's deflection may be neglected within
     // lc/i <= 34 − 12 M1/M2 when M1/M2 and the axial ratio stay at 0.9 or below.
@@ -64,7 +66,8 @@ void RCPDELTA(const int32_t& IA, const REAL& AREA, const REAL& /*B*/, const int3
         WR(9, "$34-12M_1/M_2=", Fw(6, 1, limit), R"($,\ 所以$l_c/i>34-12M_1/M_2$\\[9pt])");
     else
         WR(9, "$34-12M_1/M_2=", Fw(6, 1, limit), R"($,\ 所以$l_c/i\leq34-12M_1/M_2$\\[9pt])");
-    WR(9, "$M_1/M_2=", Fw(8, 2, ZM1), "/", Fw(7, 2, ZM2), "=", Fw(6, 3, ratio), R"($\\[9pt])");
+    reportEndMomentOrder(em);
+    reportEndMomentRatio(em);
     WR(9, "$N/(f_cA)=", Fw(9, 0, 1000.0f * N), "/(", Fw(4, 1, FC), R"(\times)", Fw(9, 0, AREA), ")=", Fw(5, 3, n),
        R"($\\[9pt])");
     if (ratio <= 0.9f && n <= 0.9f && slender <= limit) {
@@ -81,7 +84,8 @@ void RCPDELTA(const int32_t& IA, const REAL& AREA, const REAL& /*B*/, const int3
     // GB50010-2010 6.2.4: the eccentricity's size enters eta_ns; the sign of
     // M2 only says which face is in tension (a negative M2 gave eta_ns < 1).
     const REAL m2Size = std::fabs(static_cast<double>(ZM2));
-    const REAL e0 = 1000.0f * m2Size / N;
+    // No end moment leaves no first-order eccentricity, whatever N.
+    const REAL e0 = em.bothZero ? REAL(0.0f) : REAL(1000.0f * m2Size / N);
     const bool negative = ZM2 < 0.0f;
     WR(8, negative ? " e0=|M|/N=" : " e0=M/N=", Fw(15, 1, 1000.0f * m2Size), "/", Fw(9, 1, N), "=", Fw(9, 1, e0),
        "mm");

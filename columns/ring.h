@@ -19,13 +19,15 @@ REAL GETRN1(const REAL& ALPHA, const REAL& RATIO);
 // Second-order effect of a ring or circular column of area AREA (mm²),
 // depth IH (mm, the outer diameter), bars at IA (mm), radius of gyration RI
 // and calculation length XLC (mm), under N (kN) and end moments ZM1, ZM2
-// (kN·m). Gives ETANS = ηns, CM = Cm and CMETA = Cm·ηns (at least 1). Where
-// the effect need not be considered ETANS and CMETA are 1 and CM is 0.7.
+// (kN·m) in either order: the larger in size is taken as M2 (the caller
+// amplifies that one). Gives ETANS = ηns, CM = Cm and CMETA = Cm·ηns (at
+// least 1). Where the effect need not be considered ETANS and CMETA are 1
+// and CM is 0.7.
 // B and SLEN (width, caller's slenderness) are not read. Writes its lines to
 // units 8 and 9, which the caller holds open.
 void RCPDELTA(const int32_t& IA, const REAL& AREA, const REAL& B, const int32_t& IH, const REAL& SLEN,
-              const REAL& FC, const REAL& XLC, const REAL& RI, const REAL& N, const REAL& ZM1, const REAL& ZM2,
-              REAL& ETANS, REAL& CM, REAL& CMETA);
+              const REAL& FC, const REAL& XLC, const REAL& RI, const REAL& N, const REAL& ZM1,
+              const REAL& ZM2, REAL& ETANS, REAL& CM, REAL& CMETA);
 
 // The ring of inner diameter ID1 and outer diameter ID2 (mm) with both
 // sizes, drawn into the current drawing target.

@@ -6,6 +6,32 @@
 
 namespace woj {
 
+EndMoments orderEndMoments(const REAL& m1, const REAL& m2) {
+    EndMoments em;
+    em.swapped = std::fabs(static_cast<double>(m1)) > std::fabs(static_cast<double>(m2));
+    em.m1 = em.swapped ? m2 : m1;
+    em.m2 = em.swapped ? m1 : m2;
+    em.bothZero = em.m1 == 0.0f && em.m2 == 0.0f;
+    em.ratio = em.bothZero ? REAL(1.0f) : REAL(em.m1 / em.m2);
+    return em;
+}
+
+void reportEndMomentOrder(const EndMoments& em) {
+    if (!em.swapped) return;
+    WR(8, " |M1|>|M2|, 按规范6.2.3取绝对值较大的端弯矩为M2: M1=", Fw(9, 2, em.m1), ", M2=", Fw(9, 2, em.m2), "kN·m");
+    WR(9, R"($|M_1|>|M_2|$,\ 按规范6.2.3取绝对值较大的端弯矩为$M_2$:\ $M_1=)", Fw(9, 2, em.m1), R"(,\ M_2=)",
+       Fw(9, 2, em.m2), R"(kN\bullet m$\\[9pt])");
+}
+
+void reportEndMomentRatio(const EndMoments& em) {
+    if (em.bothZero) {
+        WR(8, " M1=M2=0, 取M1/M2=1");
+        WR(9, R"($M_1=M_2=0$,\ 取$M_1/M_2=1$\\[9pt])");
+    } else {
+        WR(9, "$M_1/M_2=", Fw(8, 2, em.m1), "/", Fw(7, 2, em.m2), "=", Fw(6, 3, em.ratio), R"($\\[9pt])");
+    }
+}
+
 REAL momentFactorCm(const REAL& r12) { return 0.7f + 0.3f * r12; }
 
 REAL curvatureFactorZetaC(const REAL& fc, const REAL& A, double NN) { return 0.5f * fc * A / NN; }
@@ -22,8 +48,10 @@ REAL magnifierEtaNs(const REAL& h0, const REAL& lc, const REAL& h, const REAL& z
 }
 
 void SCPDELTA(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH, const REAL& /*RLCI*/,
-              const REAL& FC, const REAL& LC, const REAL& RI, const REAL& N, const REAL& M1,
-              const REAL& M2, REAL& ETANS, REAL& CM, REAL& CMETA) {
+              const REAL& FC, const REAL& LC, const REAL& RI, const REAL& N, const REAL& GIVEN1,
+              const REAL& GIVEN2, REAL& ETANS, REAL& CM, REAL& CMETA) {
+    const EndMoments em = orderEndMoments(GIVEN1, GIVEN2);
+    const REAL M2 = em.m2;
     const REAL h = static_cast<double>(IH);
     const REAL h0 = h - IA;
     // The callers hand in their own radius of gyration; the sheet names the
@@ -36,8 +64,9 @@ void SCPDELTA(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH
         WR(9, R"($l_c/i=l_c/(0.25D)=)", Fw(8, 0, LC), R"(/(0.25\times)", Iw(4, IH), ")=", Fw(5, 1, lambda),
            R"($\\[9pt])");
 
-    const REAL r = M1 / M2;
-    WR(9, "$M_1/M_2=", Fw(8, 2, M1), "/", Fw(7, 2, M2), "=", Fw(6, 3, r), R"($\\[9pt])");
+    reportEndMomentOrder(em);
+    const REAL r = em.ratio;
+    reportEndMomentRatio(em);
     // GB50010-2010 6.2.3: the member's own deflection counts beyond 34 - 12 M1/M2.
     const REAL limit = 34.0f - 12.0f * r;
     if (lambda > limit)
@@ -65,7 +94,8 @@ void SCPDELTA(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH
     // GB50010-2010 6.2.4: the eccentricity's size enters eta_ns; the sign of
     // M2 only says which face is in tension (a negative M2 gave eta_ns < 1).
     const REAL m2Size = std::fabs(static_cast<double>(M2));
-    const REAL e0 = 1000.0f * m2Size / N;
+    // No end moment leaves no first-order eccentricity, whatever N.
+    const REAL e0 = em.bothZero ? REAL(0.0f) : REAL(1000.0f * m2Size / N);
     if (M2 < 0.0f) {
         WR(8, " M2<0, 偏心距按其绝对值 e0=|M2|/N=", Fw(9, 1, e0), "mm");
         WR(9, R"($M_2<0$,\ 偏心距按其绝对值$e_0=|M_2|/N=)", Fw(9, 1, e0), R"(mm$\\[9pt])");

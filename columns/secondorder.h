@@ -11,6 +11,24 @@
 
 namespace woj {
 
+// GB50010-2010 6.2.3: M2 is the end moment of the larger absolute value and
+// M1 the other; M1/M2 is positive in single curvature and negative in double.
+// Two moments given the other way round are swapped, which keeps the sign of
+// their ratio. Both zero is the limit of equal end moments: M1/M2 = 1.
+struct EndMoments {
+    REAL m1, m2;          // in the order of the clause
+    REAL ratio;           // M1/M2 (1 when both are zero)
+    bool swapped = false; // |M1| > |M2| as given
+    bool bothZero = false;
+};
+EndMoments orderEndMoments(const REAL& m1, const REAL& m2);
+// Both reports say which moment was taken as M2 (kN.m), when the two were
+// given the other way round; nothing otherwise.
+void reportEndMomentOrder(const EndMoments& em);
+// The ratio M1/M2 on the sheet; with both moments zero, on both reports
+// that it is taken as 1.
+void reportEndMomentRatio(const EndMoments& em);
+
 // The formulas themselves, without output (lengths mm, forces N).
 // GB50010-2010 6.2.4-2: Cm = 0.7 + 0.3 M1/M2, before any bound.
 REAL momentFactorCm(const REAL& r12);
@@ -25,9 +43,10 @@ REAL magnifierEtaNs(const REAL& h0, const REAL& lc, const REAL& h, const REAL& z
 
 // IA: a (h0 = h - a); A: gross area; B: width, 0.1 or less for a circle;
 // IH: depth or diameter; RLCI: the caller's lc/i, not read; FC; LC: lc in mm;
-// RI: radius of gyration; N kN (compression positive); M1, M2 kN.m.
-// Results: ETANS, CM, and CMETA = Cm eta_ns but never below 1.0. Without a
-// second-order effect: 1.0, 0.7 and 1.0.
+// RI: radius of gyration; N kN (compression positive); M1, M2 kN.m, in
+// either order: the larger in size is taken as M2 (the caller amplifies that
+// one). Results: ETANS, CM, and CMETA = Cm eta_ns but never below 1.0.
+// Without a second-order effect: 1.0, 0.7 and 1.0.
 void SCPDELTA(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH, const REAL& RLCI,
               const REAL& FC, const REAL& LC, const REAL& RI, const REAL& N, const REAL& M1,
               const REAL& M2, REAL& ETANS, REAL& CM, REAL& CMETA);

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "columns/circbend.h"
+#include "tests/columns/momentclause.h"
 #include "tests/support/library.h"
 
 namespace woj::test {
@@ -350,12 +351,16 @@ TEST_F(CircularColumnTest, BarStrengthByGrade) {
     }
 }
 
-// 235 bars: 14604.9 mm2 is 1622.8 a bar on 9, more than the 40 mm bar; 11 bars
-// (1327.7) still more, 13 bars 1123.5 -> 40 mm, 13 x 1256.1 = 16329.3 = 5.78 % > 5 %:
-// field 1026 says so and the brief report has no ratio line.
+// 235 bars, N = 5900: E.0.4 asks 14106.3 mm2 (4.99 %, within the 5 % of
+// GB50010-2010 9.3.1), 1567.4 a bar on 9, more than the 40 mm bar; 11 bars
+// (1282.4) still more, 13 bars 1085.1 -> 40 mm, 13 x 1256.1 = 16329.3 =
+// 5.78 % > 5 %: the bars round the area up past the largest ratio, field
+// 1026 says so and the brief report has no ratio line. (N = 6000, which
+// this test took before, asks 5.17 % and is refused now.)
 TEST_F(CircularColumnTest, MoreBarsAndTooMuchSteel) {
-    const auto r = run(Inputs{.ISS = 235, .N = 6000.0f, .M1 = 50.0f, .M2 = 100.0f});
-    EXPECT_EQ(r.brief.back(), " N=  6000.0 M2=   100.0 bars13D40 As=16329.3mm^2,ρ=5.78%");
+    const auto r = run(Inputs{.ISS = 235, .N = 5900.0f, .M1 = 50.0f, .M2 = 100.0f});
+    EXPECT_TRUE(hasLine(r.brief, " As=Fc×Ac×s/Fy= 14.3×     282743.×     0.73266/ 210.=     14106.3mm^2"));
+    EXPECT_EQ(r.brief.back(), " N=  5900.0 M2=   100.0 bars13D40 As=16329.3mm^2,ρ=5.78%");
     EXPECT_EQ(r.field1025, "13根40mm直径钢筋,As=16329.3mm^2,ρ=5.78%");
     EXPECT_EQ(r.field1026, "配筋率ρ=5.78%,超过最大配筋率了！");
     expectLines(sheetLines(r), {R"( 配筋结果： 13根，直径D40钢筋，$A_s=16329.3mm^2,\ \rho_s=5.78\%$\\[9pt])"});
@@ -453,18 +458,65 @@ TEST_F(CircularColumnTest, EccentricTensionWithoutAnArea) {
     }
 }
 
-// N = 9000, M2 = 200: zeta_c = 0.2246, eta_ns = 1.22508, ei/rs = 0.18890,
-// upsilon = 2.2259; E.0.4 meets it at alpha = 0.7729 with s = 1.676 > 1 (the
-// 0.86 r model: 1.679 at 0.7721): the section is too small, no bars.
-TEST_F(CircularColumnTest, SectionTooSmall) {
-    const auto r = run(Inputs{.N = 9000.0f});
-    EXPECT_EQ(r.brief[r.brief.size() - 2], " s=  1.676,α=0.7729 截面尺寸偏小，承载力不够 !");
-    EXPECT_EQ(r.brief.back(), " s=  1.676 α=0.773 截面尺寸偏小，承载力不够 !");
-    EXPECT_EQ(r.field1025, "s=1.676 α=0.773 截面尺寸偏小，承载力不够 !");
-    EXPECT_EQ(r.field1026, "");
-    const auto sheet = sheetLines(r);
-    EXPECT_EQ(sheet[sheet.size() - 2], R"($s=  1.676,\ \alpha=0.7729$,\ 截面尺寸偏小，承载力不够 !\\[9pt])");
-    for (const auto& l : r.brief) EXPECT_EQ(l.find("bars"), std::string::npos) << l;
+// GB50010-2010 9.3.1 bounds the design: all the bars at most 5 % of the
+// section. The bound once taken, s = fy As/(fc A) <= 1, is 3.3 % for C25 and
+// 400 bars and 10.9 % for C30 and 235 bars: it refused sections the clause
+// designs and designed some it does not.
+//   D 500, a_s 50, C25 (fc 11.9), 400 bars, lc 4 m, rho_min 0.6 %, N 2570.2,
+//     M2 257, M1 0: lc/i 32 <= 34 but N/(fc A) = 2570200/(11.9 x 196349.5) =
+//     1.100 > 0.9, so the effect counts: zeta_c = 0.5/1.1 = 0.455, e0 = 99.99,
+//     eta_ns = 1 + 450 x 8^2 x 0.455/(1300 x 119.99) = 1.08392, e_i/r_s =
+//     (1.08392 x 99.99 + 20)/200 = 0.64192; E.0.4: alpha 0.56469, alpha_t
+//     0.12062, s = (pi x 1.09999 x 0.64192 - 2/3 x 1.25 x 0.97942^3)/(0.97942
+//     + 0.36993) = 1.06374 > 1, As = 11.9 x 196349.5 x 1.06374/360 = 6904.2 =
+//     3.52 %: designed, 986.3 a bar on 7 -> 7D36 7125.3 (3.63 %), where it
+//     said "s=1.064 截面尺寸偏小，承载力不够";
+//   D 600, C30, 235 bars (fy 210), N 6000, M2 100, M1 50: As = 4043230.6 x
+//     0.75856/210 = 14604.9 = 5.17 % > 5 %: refused with the reason, where it
+//     gave 13D40 (5.78 %) as a design;
+//   D 600, C30, 400 bars, N 9000, M2 200: zeta_c 0.2246, eta_ns 1.22508, E.0.4
+//     alpha 0.7729, s 1.676, As = 18824.5 = 6.66 % > 5 %: refused as before,
+//     now with the ratio that refuses it.
+TEST_F(CircularColumnTest, LargestSteelRatioBoundsTheDesign) {
+    struct Case {
+        Inputs in;
+        const char* area;
+        const char* refusal;   // nullptr: designed
+        const char* field1025;
+    };
+    const Case cases[] = {
+        {{.ID = 500, .ICS = 25, .XLC = 4.0f, .RHOMIN = 0.6f, .N = 2570.2f, .M1 = 0.0f, .M2 = 257.0f},
+         " As=Fc×Ac×s/Fy= 11.9×     196350.×     1.06374/ 360.=      6904.2mm^2", nullptr,
+         "7根36mm直径钢筋,As=7125.3mm^2,ρ=3.63%"},
+        {{.ISS = 235, .N = 6000.0f, .M1 = 50.0f, .M2 = 100.0f},
+         " As=Fc×Ac×s/Fy= 14.3×     282743.×     0.75856/ 210.=     14604.9mm^2",
+         " ρ=As/Ac=     14604.9/     282743.=     5.17%>5%, 超过规范9.3.1全部纵筋的最大配筋率, 截面尺寸偏小，承载力不够 !",
+         "需As=14604.9mm^2,ρ=5.17%>5%,截面尺寸偏小，承载力不够 !"},
+        {{.N = 9000.0f},
+         " As=Fc×Ac×s/Fy= 14.3×     282743.×     1.67609/ 360.=     18824.5mm^2",
+         " ρ=As/Ac=     18824.5/     282743.=     6.66%>5%, 超过规范9.3.1全部纵筋的最大配筋率, 截面尺寸偏小，承载力不够 !",
+         "需As=18824.5mm^2,ρ=6.66%>5%,截面尺寸偏小，承载力不够 !"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.area);
+        reopen();
+        const auto r = run(c.in);
+        EXPECT_TRUE(hasLine(r.brief, c.area));
+        EXPECT_EQ(r.field1025, c.field1025);
+        const auto sheet = sheetLines(r);
+        if (c.refusal == nullptr) {
+            EXPECT_EQ(r.field1026, "配筋率ρ=3.63 %");
+            for (const auto& l : r.brief) EXPECT_EQ(l.find("承载力不够"), std::string::npos) << l;
+            expectTypesets(r, "zun214-c25");
+            continue;
+        }
+        EXPECT_EQ(r.brief.back(), c.refusal);
+        EXPECT_EQ(r.field1026, "");
+        EXPECT_NE(sheet[sheet.size() - 2].find(R"(\%>5\%$,\ 超过规范9.3.1全部纵筋的最大配筋率,\ 截面尺寸偏小，承载力不够 !\\[9pt])"),
+                  std::string::npos);
+        for (const auto& l : r.brief) EXPECT_EQ(l.find("bars"), std::string::npos) << l;
+        if (c.in.N == 9000.0f) expectTypesets(r, "zun214-largest");
+    }
 }
 
 // Without an axial force the ordinary column has no eccentricity: the run
@@ -564,12 +616,12 @@ TEST_F(CircularColumnTest, SeismicFactorAtTheThreshold) {
 }
 
 // A target least ratio of 6 % after a first choice that already raised the
-// count (235 bars, N = 6000: 15139.3 mm2 -> 13D40, 5.78 %): 0.06 x 282743.4 =
+// count (235 bars, N = 5900: 14106.3 mm2 -> 13D40, 5.78 %): 0.06 x 282743.4 =
 // 16964.6 over the 13 bars is 1305.0 a bar, above the 40 mm bar's 1256.1, so
 // 15 bars, 1131.0 -> 40 mm, 15 x 1256.1 = 18841.5 = 6.66 %: above 5 %.
 TEST_F(CircularColumnTest, LeastRatioAfterARaisedCount) {
-    const auto r = run(Inputs{.ISS = 235, .RHOMIN = 6.0f, .N = 6000.0f, .M1 = 50.0f, .M2 = 100.0f});
-    EXPECT_EQ(r.brief.back(), " N=  6000.0 M2=   100.0 bars15D40 As=18841.5mm^2,ρ=6.66%");
+    const auto r = run(Inputs{.ISS = 235, .RHOMIN = 6.0f, .N = 5900.0f, .M1 = 50.0f, .M2 = 100.0f});
+    EXPECT_EQ(r.brief.back(), " N=  5900.0 M2=   100.0 bars15D40 As=18841.5mm^2,ρ=6.66%");
     EXPECT_EQ(r.brief[r.brief.size() - 2], " 计算配筋小于目标最小配筋率，采用以下最小配筋");
     EXPECT_EQ(r.field1026, "配筋率ρ=6.66%,超过最大配筋率了！");
 }
@@ -823,8 +875,8 @@ TEST_F(CircularE04Test, SweepAgainstAnIndependentE04) {
                             eiGB = eiDesign = (std::hypot(M2, 0.5 * M2) + m2nd) / N + ea;
                         }
                         if (d.tooSmall) {
-                            // Even bars of fy As = fc A (s = 1) do not carry it.
-                            EXPECT_LT(sec.momentCapacity(N, g.fc * sec.A() / 360.0), N * eiDesign * 1.001);
+                            // Even bars of 5 % of the section (GB50010-2010 9.3.1) do not carry it.
+                            EXPECT_LT(sec.momentCapacity(N, 0.05 * sec.A()), N * eiDesign * 1.001);
                             lastNeed = HUGE_VAL;
                             continue;
                         }
@@ -856,6 +908,185 @@ TEST_F(CircularE04Test, SweepAgainstAnIndependentE04) {
             last = mu;
         }
     }
+}
+
+// The least total area E.0.4 (above) asks for the moment N e at N: 0 where
+// the concrete alone carries it, infinite where the whole section in steel
+// does not.
+double e04Need(const E04Section& sec, double N, double e) {
+    const double want = N * e;
+    if (sec.momentCapacity(N, 0.0) >= want) return 0.0;
+    double lo = 0.0, hi = sec.A();
+    if (sec.momentCapacity(N, hi) < want) return HUGE_VAL;
+    for (int i = 0; i < 100; ++i) {
+        const double mid = (lo + hi) / 2.0;
+        (sec.momentCapacity(N, mid) < want ? lo : hi) = mid;
+    }
+    return hi;
+}
+
+// End moments given with |M1| > |M2| (GB50010-2010 6.2.3): D 500, a_s 50,
+// C30, 400 bars, lc 6 m, rho_min 0.8 %, N 1500, the moments 375 and 187.5
+// kN.m. Given as M1 = 375, M2 = 187.5 the design took M2 = 187.5 and gave
+// 7D25 (3436.3 mm2). The clause's M2 = 375, M1 = 187.5: lc/i = 48 > 34 - 6;
+// zeta_c = 0.5 x 14.3 x 196349.5/1.5e6 = 0.936, e0 = 250, eta_ns = 1 + 450 x
+// 12^2 x 0.936/(1300 x 270) = 1.17279, e_i/r_s = (1.17279 x 250 + 20)/200 =
+// 1.56599; E.0.4: alpha 0.45733, s 0.97683, As 7618.7 -> 7D40 8792.7 (4.48 %)
+// in either order. The clause's own e_i (Cm eta_ns = 0.85 x 1.17279 = 0.997
+// -> 1, e_i = 270) asks 6126.8 mm2, which the bars carry. The pairs of the
+// seismic design, the tension road and the slender column give one design
+// either way too.
+TEST_F(CircularE04Test, EndMomentsGivenTheOtherWayRoundByNumber) {
+    struct Case {
+        int32_t kcase, kz;
+        float n;
+        const char* bars;   // nullptr: whatever, the same both ways
+    };
+    const Case cases[] = {
+        {0, 0, 1500.0f, "7根40mm直径钢筋,As=8792.7mm^2,ρ=4.48%"},
+        {0, 1, 1500.0f, nullptr},
+        {0, 0, -500.0f, nullptr},
+        {1, 0, 1500.0f, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "KCASE " << c.kcase << " KZ " << c.kz << " N " << c.n);
+        reopen();
+        WDialogSelect(991);
+        REAL XLC = 6.0f, RHOMIN = 0.8f, N = c.n, M1 = 187.5f, M2 = 375.0f;
+        RCCPJ(c.kcase, 50, 500, 30, 400, c.kz, XLC, RHOMIN, N, M1, M2);
+        const auto given = result();
+        reopen();
+        WDialogSelect(991);
+        M1 = 375.0f, M2 = 187.5f;
+        RCCPJ(c.kcase, 50, 500, 30, 400, c.kz, XLC, RHOMIN, N, M1, M2);
+        const auto swapped = result();
+        EXPECT_EQ(given.field1025, swapped.field1025);
+        EXPECT_EQ(given.field1026, swapped.field1026);
+        // The slender column's bar line names its moments as given (Mx, My).
+        if (c.kcase == 0) {
+            EXPECT_EQ(lineStarting(given.brief, " N="), lineStarting(swapped.brief, " N="));
+        }
+        if (c.bars != nullptr) {
+            EXPECT_EQ(swapped.field1025, c.bars);
+        }
+        // The ordinary column says which moment it took as M2; the slender
+        // one takes the vector moment of the two.
+        const char* said = " |M1|>|M2|, 按规范6.2.3取绝对值较大的端弯矩为M2: M1=   187.50, M2=   375.00kN·m";
+        EXPECT_EQ(hasLine(swapped.brief, said), c.kcase == 0);
+        EXPECT_FALSE(hasLine(given.brief, said));
+        if (c.kcase == 0 && c.kz == 0 && c.n > 0.0f) {
+            EXPECT_TRUE(hasLine(swapped.brief, " As=Fc×Ac×s/Fy= 14.3×     196350.×     0.97683/ 360.=      7618.7mm^2"));
+            const E04Section sec{500.0, 50.0, 14.3, 360.0};
+            EXPECT_NEAR(e04Need(sec, 1.5e6, 270.0), 6126.8, 0.5);
+            EXPECT_GE(sec.momentCapacity(1.5e6, 8792.7), 1.5e6 * 270.0);
+            EXPECT_TRUE(hasLine(sheetLines(swapped), R"($|M_1|>|M_2|$,\ 按规范6.2.3取绝对值较大的端弯矩为$M_2$:\ $M_1=   187.50,\ M_2=   375.00kN\bullet m$\\[9pt])"));
+            expectTypesets(swapped, "zun214-order");
+        }
+    }
+}
+
+// No end moment (GB50010-2010 6.2.4 with M1 = M2 = 0, 6.2.5): M1/M2 is taken
+// as 1 and e0 = 0, so the column is designed for N at e_a alone. D 500,
+// a_s 50, C30, 400 bars, lc 6 m, N 1500: e_i/r_s = 20/200 = 0.1, the concrete
+// carries it, the least bars (0.8 %) stand; the sheet printed M1/M2 and Cm as
+// NaN.
+TEST_F(CircularE04Test, NoEndMomentDesignsForTheAccidentalEccentricity) {
+    const auto r = design(0, 50, 500, 30, 6.0f, 0.8f, 1500.0f, 0.0f, 0.0f);
+    const auto sheet = sheetLines(r);
+    EXPECT_TRUE(hasLine(sheet, R"($M_1=M_2=0$,\ 取$M_1/M_2=1$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($C_m=0.7+0.3M_1/M_2= 1.00$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($e_i=e_0+e_a=    0.0+   20.0=   20.0mm$\\[9pt])"));
+    for (const auto& l : sheet) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+    for (const auto& l : r.brief) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+    const CircDesign d = readCircDesign(r.brief);
+    ASSERT_GT(d.provided, 0.0);
+    EXPECT_TRUE(d.concreteAlone);
+    const E04Section sec{500.0, 50.0, 14.3, 360.0};
+    EXPECT_GE(sec.momentCapacity(1.5e6, d.provided), 1.5e6 * 20.0);
+    EXPECT_EQ(r.field1025, "7根18mm直径钢筋,As=1781.5mm^2,ρ=0.91%");
+}
+
+// The two orders swept across |M1| = |M2| in both curvatures, forces and
+// sizes: one design either way, and its bars carry the moment of GB50010-2010
+// 6.2.4/6.2.5 with M2 the larger (Cm eta_ns |M2| + N e_a, momentclause.h).
+TEST_F(CircularE04Test, EitherOrderOfTheEndMomentsGivesOneSafeDesign) {
+    const double ratios[] = {-1.0, -0.6, -0.2, 0.3, 0.7, 0.95};
+    for (int32_t D : {500, 800}) {
+        const E04Section sec{double(D), 50.0, 14.3, 360.0};
+        for (double share : {0.2, 0.5, 0.8}) {
+            const double N = share * 14.3 * sec.A();
+            for (double ecc : {0.3, 1.0, 2.5}) {   // |M2|/N over r
+                const double m2 = ecc * D / 2.0 * N / 1.0e6;
+                for (double r : ratios) {
+                    const float big = static_cast<float>(m2), small = static_cast<float>(r * m2);
+                    SCOPED_TRACE(testing::Message() << "D " << D << " N " << N / 1000.0 << " M " << big << ", " << small);
+                    const auto given = design(0, 50, D, 30, 6.0f, 0.0f, float(N / 1000.0), small, big);
+                    const auto swapped = design(0, 50, D, 30, 6.0f, 0.0f, float(N / 1000.0), big, small);
+                    EXPECT_EQ(given.field1025, swapped.field1025);
+                    EXPECT_EQ(given.field1026, swapped.field1026);
+                    const CircDesign d = readCircDesign(swapped.brief);
+                    if (d.tooSmall) continue;
+                    ASSERT_GT(d.provided, 0.0);
+                    const ClauseSecondOrder c =
+                        clauseSecondOrder(50, 3.141593 * D * D / 4.0, D, 14.3, 6000.0, D / 4.0, N / 1000.0, big, small);
+                    const double ei = c.cmeta * 1000.0 * c.m2 / (N / 1000.0) + std::max(D / 30.0, 20.0);
+                    EXPECT_GE(sec.momentCapacity(N, d.provided), N * ei * 0.9999);
+                }
+            }
+        }
+    }
+}
+
+// The largest ratio of GB50010-2010 9.3.1 swept across: D 500, a_s 50, C25,
+// 400 bars, lc 4 m, forces from 0.3 to 1.3 fc A and eccentricities rising
+// until E.0.4 asks more than 5 %. Against E.0.4 worked above at the
+// eccentricity the routine designs for (eta_ns e0 + e_a): a need within 5 %
+// is designed and its bars carry GB's moment; a need above it is refused,
+// and at one force a larger moment is never designed where a smaller one
+// was refused.
+TEST_F(CircularE04Test, LargestRatioSweep) {
+    const E04Section sec{500.0, 50.0, 11.9, 360.0};
+    const double A = 3.141593 * 500.0 * 500.0 / 4.0;
+    int designed = 0, refused = 0, pastOldBound = 0;
+    for (double share : {0.3, 0.6, 0.85, 1.1, 1.3}) {
+        const double N = share * 11.9 * A;   // newtons
+        bool refusedBefore = false;
+        for (double ecc = 0.05; ecc <= 3.0; ecc *= 1.15) {   // e0/r
+            const double m2 = ecc * 250.0 * N / 1.0e6;
+            SCOPED_TRACE(testing::Message() << "N " << N / 1000.0 << " M2 " << m2);
+            const auto r = design(0, 50, 500, 25, 4.0f, 0.6f, float(N / 1000.0), 0.0f, float(m2));
+            const CircDesign d = readCircDesign(r.brief);
+            ASSERT_FALSE(d.noRoot);
+            const ClauseSecondOrder c = clauseSecondOrder(50, A, 500, 11.9, 4000.0, 125.0, N / 1000.0, 0.0, m2);
+            const double e0 = 1.0e6 * m2 / N;
+            const double need = e04Need(sec, N, c.etans * e0 + 20.0);
+            const double ratio = need / sec.A();
+            if (ratio < 0.05 * 0.998) {
+                EXPECT_FALSE(d.tooSmall) << "need " << 100.0 * ratio << " %";
+            }
+            if (ratio > 0.05 * 1.002) {
+                EXPECT_TRUE(d.tooSmall) << "need " << 100.0 * ratio << " %";
+            }
+            if (refusedBefore) {
+                EXPECT_TRUE(d.tooSmall);
+            }
+            refusedBefore = refusedBefore || d.tooSmall;
+            if (d.tooSmall) {
+                ++refused;
+                EXPECT_NE(r.field1025.find(">5%,截面尺寸偏小"), std::string::npos) << r.field1025;
+                continue;
+            }
+            ++designed;
+            pastOldBound += ratio > 11.9 / 360.0;   // s = fy As/(fc A) > 1
+            ASSERT_GT(d.provided, 0.0);
+            EXPECT_NEAR(d.need, need, 2e-3 * need + 0.5);
+            EXPECT_GE(sec.momentCapacity(N, d.provided), N * (c.cmeta * e0 + 20.0) * 0.9999);
+        }
+    }
+    // The sweep reaches both sides of the bound, and designs past s = 1.
+    EXPECT_GT(designed, 0);
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(pastOldBound, 0);
 }
 
 }  // namespace

@@ -264,7 +264,10 @@ TEST_F(Zun209Test, NoCurvatureEffect) {
 }
 
 // The moment factor by its bounds (curvature counted), and a product
-// Cm eta_ns of exactly 1 (lc = 1 mm makes eta_ns 1).
+// Cm eta_ns of exactly 1 (lc = 1 mm makes eta_ns 1). M1/M2 = 1.5 is no Cm
+// above 1 held at 1 (as this test had it, on e0 = 400): M1 is the larger end
+// moment, e0 = 1.5 x 400 = 600 and M1/M2 = 1/1.5 (GB50010-2010 6.2.3), so
+// lc/i = 23.07 <= 34 - 8 = 26 and Cm = 0.7 + 0.3 x 0.667 = 0.900 with eta_ns 1.
 TEST_F(Zun209Test, MomentFactorBounds) {
     struct Case {
         const char* name;
@@ -272,8 +275,8 @@ TEST_F(Zun209Test, MomentFactorBounds) {
         const char* sheet;
     };
     const Case cases[] = {
-        {"above 1", {.rm12 = 1.5f},
-         R"($C_m=0.7+0.3\frac{M_1}{M_2}=0.7+0.3\times 1.500=  1.150>1$,\ 取$C_m=1$\\[9pt])"},
+        {"M1 the larger", {.rm12 = 1.5f},
+         R"($C_m\eta_{ns}<1,\ e_i=e_0+e_a= 600.0+  20.0=  620.0mm$\\[9pt])"},
         // lc/i = 8000/173.4 = 46.14 > 34 + 12 = 46; Cm 0.4 shown, 0.7 used,
         // 0.7 x 1.18234 = 0.828 < 1.
         {"double curvature", {.LC = 8000, .rm12 = -1.0f},
@@ -601,6 +604,165 @@ TEST_F(Zun209Test, SweepPrintsTheClauseCapacity) {
             EXPECT_GE(nu, want * 0.9998 - 0.01) << sign;
         }
     });
+}
+
+// The first equation without a real root (GB50010-2010 6.2.17 taken about
+// the force with both layers at fy): 400 x 400, a 40, C60 (fc 27.5, alpha_1
+// 0.98, beta_1 0.78), 500 bars (fy 435, xi_b = 0.78/(1 + 435/(2e5 x 0.0032))
+// = 0.4644), As 400, A's 2500, e0 241.03, lc 1000, M1/M2 0.5: lc/i = 8.65,
+// no curvature effect, Cm = 0.85, ei = 261.03;
+//   A = 0.5 x 0.98 x 27.5 x 400 = 5390, B = 10780 x (261.03 - 200)/5390 = 122.1,
+//   C = 435 x (2500 x 101.03 - 400 x 421.03)/5390 = 6792.4,
+//   B^2 - 4C = 14898.6 - 27169.6 = -12270.9: no real root; the near bars do not
+//   yield, 6.2.14: e' = 261.03 - 200 + 40 = 101.03, Nu = 435 x 400 x 320/101.03
+//   = 551.12 kN. The brief report printed "Sq=            NaN" for the root of
+// B^2 - 4C; it prints B^2 - 4C and says there is no root.
+TEST_F(Zun209Test, FirstEquationWithoutARealRootByNumber) {
+    const REAL As = 400.0f, Asp = 2500.0f, e0 = 241.03f, rm = 0.5f;
+    ZUNEN(40, 400, 400, 60, 500, As, Asp, e0, 1000, rm);
+    const auto r = result();
+    EXPECT_EQ(r.brief, (std::vector<std::string>{
+                           " b=  400.; h=  400.; a= 40mm; C60; Fy=435.MPa; As=  400.0; A\"s= 2500.0mm^2",
+                           " Cm=0.850; ηns= 1.000; ea=  20.0mm; ei=e0+ea=    261.0mm",
+                           " 首次解方程A=1; B=       122.; C=          6792.; B^2-4C=       -12270.9",
+                           " B^2-4C<0, 方程无实根, 受压区高度小于2a\"",
+                           " Nu=  551.12kN",
+                           kNotOutOfPlane}));
+    EXPECT_EQ(r.field1025, "x<2a\"=80.0mm, Nu=551.12kN");
+    for (const auto& l : sheetLines(r)) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+}
+
+// No far bars at a large eccentricity: 400 x 400, a 40, C25, 500 bars (fy
+// 435), As 0, A's 400, e0 2000, lc 9000, M1/M2 1. The first equation's root
+// is x = -37.7 (the zone shallower than 2a'), 6.2.14 gives Nu = 435 x 0 x
+// 320/e' = 0: a capacity that is no compression has no zeta_c = 0.5 fc A/N of
+// its own, so 1.0 is taken (eta_ns = 1 + 360 x 22.5^2/(1300 x 2020) = 1.069).
+// Both reports printed 0.5 x 11.9 x 160000/0 = Inf, and the result "x=-37.7mm".
+TEST_F(Zun209Test, CapacityThatIsNoCompressionByNumber) {
+    const REAL As = 0.0f, Asp = 400.0f, e0 = 2000.0f, rm = 1.0f;
+    ZUNEN(40, 400, 400, 25, 500, As, Asp, e0, 9000, rm);
+    const auto r = result();
+    expectLines(r.brief, {" Cm=1.000; ζc=0.5fcA/Nu, Nu=        0.N不是压力, 取ζc=1.0",
+                          " Cm=1.000; ηns= 1.069; ea=  20.0mm; ei=Cm×ηns×e0+ea=   2158.8mm", " Nu=    0.00kN"});
+    EXPECT_EQ(r.field1025, "x<2a\"=80.0mm, Nu=0.00kN");
+    const auto sheet = sheetLines(r);
+    expectLines(sheet, {R"($\zeta_c=0.5f_cA/N_u$,\ $N_u=        0.N$不是压力,\ 取$\zeta_c=1.0$\\[9pt])"});
+    for (const auto& l : sheet) EXPECT_EQ(l.find("Inf"), std::string::npos) << l;
+    expectTypesets(r, "zun209-nocompression");
+}
+
+// No NaN and no infinity in either report or the result, over sections,
+// grades, bars of either side from none to heavy, eccentricities of both
+// signs from none to far outside, both curvatures and lengths on both sides
+// of the limits of 6.2.3 (the first equation without a root among them).
+TEST_F(Zun209Test, NoNumberThatIsNotOneInAnyReport) {
+    struct Size { int32_t a, b, h; };
+    const Size sizes[] = {{40, 400, 400}, {40, 300, 600}, {60, 500, 900}};
+    const int32_t grades[] = {25, 60};
+    const float bars[] = {0.0f, 400.0f, 2500.0f, 8000.0f};
+    const float e0s[] = {0.0f, 15.0f, 241.03f, -241.03f, 2000.0f};
+    const float ratios[] = {-1.0f, 0.5f, 1.0f, 2.0f};
+    const int32_t lengths[] = {1000, 9000};
+    int rootless = 0;
+    for (const Size& z : sizes)
+        for (int32_t grade : grades)
+            for (float as : bars)
+                for (float asp : bars)
+                    for (float e0 : e0s)
+                        for (float rm : ratios)
+                            for (int32_t lc : lengths) {
+                                SCOPED_TRACE(testing::Message() << z.b << "x" << z.h << " C" << grade << " As " << as
+                                                                << " A's " << asp << " e0 " << e0 << " M1/M2 " << rm
+                                                                << " lc " << lc);
+                                reopen();
+                                const REAL As = as, Asp = asp, E0 = e0, RM = rm;
+                                ZUNEN(z.a, z.b, z.h, grade, 500, As, Asp, E0, lc, RM);
+                                const auto r = result();
+                                for (const auto& l : r.brief) {
+                                    EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+                                    EXPECT_EQ(l.find("Inf"), std::string::npos) << l;
+                                    rootless += l.find("B^2-4C=") != std::string::npos;
+                                }
+                                for (const auto& l : sheetLines(r)) {
+                                    EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+                                    EXPECT_EQ(l.find("Inf"), std::string::npos) << l;
+                                }
+                                EXPECT_EQ(r.field1025.find("NaN"), std::string::npos) << r.field1025;
+                                EXPECT_EQ(r.field1025.find("Inf"), std::string::npos) << r.field1025;
+                            }
+    EXPECT_GT(rootless, 0);
+}
+
+// The end moments of GB50010-2010 6.2.3 by ratio: M1/M2 above 1 in size names
+// M1 the larger, whose eccentricity M1/M2 x e0 the check takes with the ratio
+// 1/(M1/M2); in double curvature that eccentricity has the other sign and
+// the layers swap. 400 x 600, a 40, C30, 400 bars, lc 4000:
+//   As = A's = 1500, e0 400, M1/M2 1.5: e0 = 600, M1/M2 = 0.667, lc/i = 23.07
+//     <= 26: no curvature effect, ei = 620, x^2 + 640x - 98182 = 0, x = 127.86
+//     (2a < x <= xi_b h0), Nu = 5720 x 127.86 = 731.38 kN. It checked e0 = 400
+//     with Cm 1.15 held at 1 and eta_ns 1.0456: 1168.27 kN, 60 % above;
+//   As 1000, A's 1500, e0 200, M1/M2 -2: e0 = -400, M1/M2 = -0.5: the force
+//     on the side of the 1000 bars, the layers swapped;
+// each the same as the check given its larger moment first.
+TEST_F(Zun209Test, EndMomentRatioAboveOneByNumber) {
+    struct Case {
+        Inputs given, ordered;
+        const char* result;
+        const char* said;
+    };
+    const Case cases[] = {
+        {{.e0 = 400.0f, .rm12 = 1.5f}, {.e0 = 600.0f, .rm12 = 1.0f / 1.5f}, "x=127.9mm, Nu=731.38kN",
+         " |M1/M2|>1, 按规范6.2.3取绝对值较大的端弯矩为M2: e0=   1.500×  400.0=   600.0mm, M1/M2=1/   1.500= 0.667"},
+        {{.As = 1000.0f, .e0 = 200.0f, .rm12 = -2.0f}, {.As = 1000.0f, .e0 = -400.0f, .rm12 = -0.5f}, nullptr,
+         " |M1/M2|>1, 按规范6.2.3取绝对值较大的端弯矩为M2: e0=  -2.000×  200.0=  -400.0mm, M1/M2=1/  -2.000=-0.500"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        reopen();
+        const auto given = run(c.given);
+        if (c.result != nullptr) {
+            EXPECT_EQ(given.field1025, c.result);
+            expectTypesets(given, "zun209-order");
+        }
+        reopen();
+        const auto ordered = run(c.ordered);
+        EXPECT_EQ(given.field1025, ordered.field1025);
+        EXPECT_EQ(given.brief.back(), ordered.brief.back());
+        EXPECT_TRUE(hasLine(given.brief, c.said));
+        EXPECT_FALSE(hasLine(ordered.brief, c.said));
+        EXPECT_EQ(given.field1025.rfind("e0<0", 0) == 0, c.given.rm12 < 0.0f);
+    }
+}
+
+// The ratio swept past 1 in size, both curvatures, short and slender, both
+// signs of e0: the check given (M1/M2, e0) is the check given its larger
+// moment first (1/(M1/M2), M1/M2 x e0), never above the clause's capacity
+// (eccclause.h) at the larger eccentricity, and that capacity itself where
+// the curvature does not count.
+TEST_F(Zun209Test, EndMomentRatioSweep) {
+    const float ratios[] = {-3.0f, -1.5f, -1.1f, 1.1f, 1.5f, 3.0f};
+    const float e0s[] = {40.0f, 150.0f, 400.0f, -250.0f};
+    for (float rm : ratios)
+        for (float e0 : e0s)
+            for (int32_t lc : {2000, 9000})
+                for (float as : {600.0f, 1500.0f}) {
+                    SCOPED_TRACE(testing::Message() << "M1/M2 " << rm << " e0 " << e0 << " lc " << lc << " As " << as);
+                    reopen();
+                    const double given = resultNu(run(Inputs{.LC = lc, .As = as, .e0 = e0, .rm12 = rm}));
+                    reopen();
+                    const double ordered = resultNu(run(Inputs{.LC = lc, .As = as, .e0 = rm * e0, .rm12 = 1.0f / rm}));
+                    EXPECT_NEAR(given, ordered, 1e-4 * ordered + 0.01);
+                    // Never above the clause at the larger eccentricity, and
+                    // that where the curvature does not count (lc/i = 11.5
+                    // within 34 - 12 M1/M2 and M1/M2 <= 0.9): ei = |M1/M2 e0| + ea.
+                    const bool swap = rm * e0 < 0.0f;
+                    const EccSection s = clauseSection(40, 400, 600, 30, 400, swap ? 1500.0 : as, swap ? as : 1500.0);
+                    const double want = clauseCapacity(s, std::fabs(rm * e0) + 20.0, 20.0) / 1000.0;
+                    EXPECT_LE(given, want * 1.0002 + 0.01);
+                    if (lc == 2000 && 1.0f / rm <= 0.9f) {
+                        EXPECT_GE(given, want * 0.9998 - 0.01);
+                    }
+                }
 }
 
 }  // namespace

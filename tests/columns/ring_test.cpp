@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "tests/columns/momentclause.h"
 #include "tests/support/library.h"
 #include "toolkit/model.h"
 
@@ -246,6 +247,87 @@ TEST_F(RcpdeltaTest, Issue30Case6NegativeMomentsMagnifyTheirSize) {
         EXPECT_EQ(r.brief[1], sign > 0.0f ? " e0=M/N=       200000.0/   2000.0=    100.0mm"
                                           : " e0=|M|/N=       200000.0/   2000.0=    100.0mm");
         EXPECT_EQ(r.brief.back(), " =1+ 750./[1300×(  100.0+ 26.67)]× 1.000×( 8000./ 800)^2=  1.455");
+    }
+}
+
+// End moments given with |M1| > |M2| (GB50010-2010 6.2.3, 6.2.4): the worked
+// ring under 100 and 200 kN.m given as M1 = 200, M2 = 100 took M1/M2 = 2 and
+// Cm = 1.3 on M2 = 100 (limit 34 - 24 = 10; e0 = 50; eta_ns = 1 + 750 x 100/
+// (1300 x 76.67) = 1.752508; Cm eta_ns = 2.278, M = 227.83 kN.m). The clause
+// takes M2 = 200, M1 = 100: the slender column above, M = 247.43 kN.m, in
+// either order; both reports say when the two were swapped. Double curvature
+// at lc 12 m, M1 = -200, M2 = 100 given: M1/M2 = -2 put the limit at 58 > 48
+// and the effect was left out, M = 100 kN.m; the clause's M1/M2 = -0.5 puts
+// it at 40 < 48: e0 = 100, eta_ns = 1 + 750 x 15^2/(1300 x 126.67) =
+// 2.024798, Cm 0.55 -> 0.7, Cm eta_ns = 1.417359, M = -283.47 kN.m. With no end
+// moment M1/M2 is taken as 1 (equal end moments): Cm = 1, e0 = 0, eta_ns =
+// 1 + 750 x 100/(1300 x 26.67) = 3.163462, M = 0 (Cm and Cm eta_ns were NaN).
+TEST_F(RcpdeltaTest, EndMomentsInTheOrderOfTheClauseByNumber) {
+    struct Case {
+        float m1, m2, xlc;
+        double etans, cm, cmeta;
+        bool swapped;
+        const char* designLine;
+    };
+    const Case cases[] = {
+        {100.0f, 200.0f, 8000.0f, 1.455466, 0.85, 1.237146, false,
+         R"($C_m\eta_{ns}= 1.237,\ M=C_m\eta_{ns}M_2=      247.43kN\bullet m$\\[9pt])"},
+        {200.0f, 100.0f, 8000.0f, 1.455466, 0.85, 1.237146, true,
+         R"($C_m\eta_{ns}= 1.237,\ M=C_m\eta_{ns}M_2=      247.43kN\bullet m$\\[9pt])"},
+        {-200.0f, 100.0f, 12000.0f, 2.024798, 0.7, 1.417359, true,
+         R"($C_m\eta_{ns}= 1.417,\ M=C_m\eta_{ns}M_2=     -283.47kN\bullet m$\\[9pt])"},
+        {0.0f, 0.0f, 8000.0f, 3.163462, 1.0, 3.163462, false,
+         R"($C_m\eta_{ns}= 3.163,\ M=C_m\eta_{ns}M_2=        0.00kN\bullet m$\\[9pt])"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << k.m1 << ", " << k.m2);
+        reopen();
+        Ring c;
+        c.m1 = k.m1, c.m2 = k.m2, c.xlc = k.xlc;
+        const auto r = run(c);
+        EXPECT_NEAR(etans, k.etans, 2e-6);
+        EXPECT_NEAR(cm, k.cm, 1e-6);
+        EXPECT_NEAR(cmeta, k.cmeta, 2e-6);
+        const auto b = body(r);
+        EXPECT_TRUE(hasLine(b, k.designLine));
+        const bool sayBrief = hasLine(r.brief, " |M1|>|M2|, 按规范6.2.3取绝对值较大的端弯矩为M2: M1=   100.00, M2=   200.00kN·m") ||
+                              hasLine(r.brief, " |M1|>|M2|, 按规范6.2.3取绝对值较大的端弯矩为M2: M1=   100.00, M2=  -200.00kN·m");
+        EXPECT_EQ(sayBrief, k.swapped);
+        EXPECT_EQ(hasLine(r.brief, " M1=M2=0, 取M1/M2=1"), k.m2 == 0.0f);
+        for (const auto& l : r.brief) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+        for (const auto& l : b) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+    }
+}
+
+// The two orders across |M1| = |M2|, both curvatures, on both sides of the
+// limits of 6.2.3 (lc/i 16 to 48, N/(fc A) 0.24 to 1.07): one result, the
+// clause's (momentclause.h), with M2 the larger.
+TEST_F(RcpdeltaTest, EitherOrderGivesTheClauseDesign) {
+    for (float xlc : {4000.0f, 8000.0f, 12000.0f}) {
+        for (float n : {1000.0f, 2000.0f, 4500.0f}) {
+            for (float size : {0.0f, 50.0f, 120.0f, 190.0f, 200.0f}) {
+                for (float sign : {1.0f, -1.0f}) {
+                    const float other = sign * size;
+                    SCOPED_TRACE(::testing::Message() << xlc << " " << n << " " << other);
+                    float got[2][3];
+                    for (int k = 0; k < 2; ++k) {
+                        reopen();
+                        Ring c;
+                        c.xlc = xlc, c.n = n;
+                        c.m1 = k == 0 ? other : 200.0f;
+                        c.m2 = k == 0 ? 200.0f : other;
+                        const auto r = run(c);
+                        got[k][0] = etans, got[k][1] = cm, got[k][2] = cmeta;
+                        for (const auto& l : r.brief) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+                    }
+                    for (int q = 0; q < 3; ++q) EXPECT_EQ(got[0][q], got[1][q]) << q;
+                    const ClauseSecondOrder w = clauseSecondOrder(50, 219911.5, 800, 19.1, xlc, 250, n, other, 200.0);
+                    EXPECT_NEAR(got[0][0], w.etans, 2e-6 * w.etans);
+                    EXPECT_NEAR(got[0][1], w.cm, 2e-6);
+                    EXPECT_NEAR(got[0][2] * 200.0, w.moment(), 2e-6 * w.moment());
+                }
+            }
+        }
     }
 }
 

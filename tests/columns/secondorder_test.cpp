@@ -3,7 +3,9 @@
 #include "columns/secondorder.h"
 
 #include <cmath>
+#include <string>
 
+#include "tests/columns/momentclause.h"
 #include "tests/support/library.h"
 
 namespace woj::test {
@@ -271,6 +273,134 @@ TEST(ZetaC, HeldAtOneAndForNoCompression) {
 TEST(EtaNs, ByNumber) {
     EXPECT_NEAR(double(magnifierEtaNs(560.0f, 6000.0f, 600.0f, 0.858f, 200.0f, 20.0f)), 1.168, 1e-5);
     EXPECT_NEAR(double(momentFactorCm(0.5f)), 0.85, 1e-6);
+}
+
+// GB50010-2010 6.2.3: M2 is the end moment of the larger absolute value, M1
+// the other, M1/M2 positive in single curvature and negative in double.
+// Given the other way round the two are swapped, which keeps the sign of the
+// ratio; both zero is the limit of equal end moments, M1/M2 = 1.
+TEST(EndMoments, OrderedBySizeKeepingTheCurvature) {
+    struct Row { float first, second, m1, m2, ratio; bool swapped, zero; };
+    const Row rows[] = {
+        {150.0f, 250.0f, 150.0f, 250.0f, 0.6f, false, false},
+        {250.0f, 150.0f, 150.0f, 250.0f, 0.6f, true, false},
+        {-250.0f, 150.0f, 150.0f, -250.0f, -0.6f, true, false},
+        {250.0f, -150.0f, -150.0f, 250.0f, -0.6f, true, false},
+        {-150.0f, -250.0f, -150.0f, -250.0f, 0.6f, false, false},
+        {-250.0f, -150.0f, -150.0f, -250.0f, 0.6f, true, false},
+        {200.0f, -200.0f, 200.0f, -200.0f, -1.0f, false, false},   // equal sizes stay as given
+        {100.0f, 0.0f, 0.0f, 100.0f, 0.0f, true, false},
+        {0.0f, 100.0f, 0.0f, 100.0f, 0.0f, false, false},
+        {0.0f, 0.0f, 0.0f, 0.0f, 1.0f, false, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.first << ", " << r.second);
+        const EndMoments em = orderEndMoments(r.first, r.second);
+        EXPECT_EQ(em.m1.f(), r.m1);
+        EXPECT_EQ(em.m2.f(), r.m2);
+        EXPECT_FLOAT_EQ(em.ratio.f(), r.ratio);
+        EXPECT_EQ(em.swapped, r.swapped);
+        EXPECT_EQ(em.bothZero, r.zero);
+    }
+}
+
+// End moments given with |M1| > |M2| (GB50010-2010 6.2.3, 6.2.4): b x h =
+// 400 x 500, a 40 (h0 460), C35 (fc 16.7), lc 6000, i 144.34, N 1200 kN, the
+// moments 250 and 150 kN.m in either order. The clause takes M2 = 250,
+// M1 = 150: M1/M2 = 0.6, lc/i = 41.57 > 34 - 7.2 = 26.8;
+// Cm = 0.7 + 0.3 x 0.6 = 0.88; zeta_c = 0.5 x 16.7 x 200000/1.2e6 = 1.392 -> 1;
+// e0 = 250e3/1200 = 208.33, ea = 20;
+// eta_ns = 1 + 460 x 12^2/(1300 x 228.33) = 1.223155; Cm eta_ns = 1.076377,
+// M = 1.076377 x 250 = 269.09 kN.m. Given as M1 = 250, M2 = 150 it took
+// M1/M2 = 1.667 and Cm = 1.20 on M2 = 150: 243.3 kN.m, 10 % short.
+TEST_F(SecondOrderTest, EndMomentsGivenTheOtherWayRoundByNumber) {
+    const Inputs base{.IH = 500, .A = 200000.0f, .FC = 16.7f, .RI = 144.34f, .N = 1200.0f};
+    for (bool swapped : {false, true}) {
+        SCOPED_TRACE(swapped);
+        reopen();
+        Inputs in = base;
+        in.M1 = swapped ? 250.0f : 150.0f;
+        in.M2 = swapped ? 150.0f : 250.0f;
+        const Results res = run(in);
+        EXPECT_NEAR(res.cm, 0.88, 1e-6);
+        EXPECT_NEAR(res.etans, 1.223155, 2e-6);
+        EXPECT_NEAR(res.cmeta, 1.076377, 2e-6);
+        const auto sheet = sheetLines(res.r);
+        EXPECT_TRUE(hasLine(sheet, R"($M_1/M_2=  150.00/ 250.00= 0.600$\\[9pt])"));
+        EXPECT_TRUE(hasLine(sheet, R"($C_m=0.7+0.3M_1/M_2= 0.88$\\[9pt])"));
+        EXPECT_TRUE(hasLine(sheet, R"($C_m\eta_{ns}= 1.076,\ M=C_m\eta_{ns}M_2=      269.09kN\bullet m$\\[9pt])"));
+        EXPECT_TRUE(hasLine(res.r.brief, " 作用弯矩M2= 250000000.0 N·mm; 长细比lc/i= 41.6"));
+        // Both reports say which was taken as M2, and only when they were swapped.
+        EXPECT_EQ(hasLine(res.r.brief, " |M1|>|M2|, 按规范6.2.3取绝对值较大的端弯矩为M2: M1=   150.00, M2=   250.00kN·m"),
+                  swapped);
+        EXPECT_EQ(hasLine(sheet, R"($|M_1|>|M_2|$,\ 按规范6.2.3取绝对值较大的端弯矩为$M_2$:\ $M_1=   150.00,\ M_2=   250.00kN\bullet m$\\[9pt])"),
+                  swapped);
+        if (swapped) expectTypesets(res.r, "scpdelta-order");
+    }
+}
+
+// No end moment (GB50010-2010 6.2.4 with M1 = M2 = 0): M1/M2 is taken as 1,
+// the limit of equal end moments, so Cm = 1.0 and the effect counts (M1/M2 >
+// 0.9); e0 = 0 whatever N. The column above: eta_ns = 1 + 460 x 12^2/(1300 x
+// 20) = 3.547692, M = Cm eta_ns M2 = 0. It printed M1/M2 and Cm as NaN and
+// returned Cm = NaN. Without an axial force as well: e0 = 0 (0/0 before),
+// zeta_c held at 1, the same eta_ns.
+TEST_F(SecondOrderTest, NoEndMomentTakesTheRatioOfEqualMoments) {
+    for (float n : {1200.0f, 0.0f}) {
+        SCOPED_TRACE(n);
+        reopen();
+        const Results res = run(Inputs{.IH = 500, .A = 200000.0f, .FC = 16.7f, .RI = 144.34f, .N = n, .M1 = 0.0f,
+                                       .M2 = 0.0f});
+        EXPECT_EQ(res.cm, 1.0f);
+        EXPECT_NEAR(res.etans, 3.547692, 2e-6);
+        EXPECT_NEAR(res.cmeta, 3.547692, 2e-6);
+        const auto sheet = sheetLines(res.r);
+        EXPECT_TRUE(hasLine(sheet, R"($M_1=M_2=0$,\ 取$M_1/M_2=1$\\[9pt])"));
+        EXPECT_TRUE(hasLine(sheet, R"($C_m=0.7+0.3M_1/M_2= 1.00$\\[9pt])"));
+        EXPECT_TRUE(hasLine(sheet, R"($C_m\eta_{ns}= 3.548,\ M=C_m\eta_{ns}M_2=        0.00kN\bullet m$\\[9pt])"));
+        EXPECT_EQ(res.r.brief[0], " M1=M2=0, 取M1/M2=1");
+        EXPECT_TRUE(hasLine(res.r.brief, " =1+ 460./[1300×(   0.00+ 20.00)]× 1.000×( 6000./ 500)^2=3.54769"));
+        for (const auto& l : res.r.brief) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+        for (const auto& l : sheet) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+    }
+}
+
+// The moments swept across |M1| = |M2| in both curvatures and both orders,
+// at forces and lengths on both sides of the limits of 6.2.3: the two orders
+// give one result, and it is the clause's (worked apart in momentclause.h),
+// the design moment Cm eta_ns |M2| with M2 the larger; no NaN in either
+// report, also for the moments both zero.
+TEST_F(SecondOrderTest, EitherOrderGivesTheClauseDesign) {
+    const float sizes[] = {0.0f, 60.0f, 150.0f, 240.0f, 250.0f};
+    const float lengths[] = {2500.0f, 6000.0f, 12000.0f};
+    const float forces[] = {300.0f, 1200.0f, 3100.0f};   // n 0.09, 0.36, 0.93
+    for (float lc : lengths) {
+        for (float n : forces) {
+            for (float size : sizes) {
+                for (float sign : {1.0f, -1.0f}) {
+                    const float other = sign * size, m2 = 250.0f;
+                    SCOPED_TRACE(testing::Message() << "lc " << lc << " N " << n << " M " << other << ", " << m2);
+                    Results pair[2];
+                    for (int k = 0; k < 2; ++k) {
+                        reopen();
+                        Inputs in{.IH = 500, .A = 200000.0f, .FC = 16.7f, .LC = lc, .RI = 144.34f, .N = n};
+                        in.M1 = k == 0 ? other : m2;
+                        in.M2 = k == 0 ? m2 : other;
+                        pair[k] = run(in);
+                        for (const auto& l : pair[k].r.brief) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+                        for (const auto& l : sheetLines(pair[k].r)) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+                    }
+                    EXPECT_EQ(pair[0].etans, pair[1].etans);
+                    EXPECT_EQ(pair[0].cm, pair[1].cm);
+                    EXPECT_EQ(pair[0].cmeta, pair[1].cmeta);
+                    const ClauseSecondOrder c = clauseSecondOrder(40, 200000, 500, 16.7, lc, 144.34, n, other, m2);
+                    EXPECT_NEAR(pair[1].etans, c.etans, 2e-6 * c.etans);
+                    EXPECT_NEAR(pair[1].cm, c.cm, 2e-6);
+                    EXPECT_NEAR(pair[1].cmeta * std::fabs(m2), c.moment(), 2e-6 * c.moment());
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
