@@ -56,7 +56,6 @@ struct Design {
     REAL NN;                 // the axial force in N
     REAL e0, ea, ei, e;      // mm
     REAL As = kNaN, Asp = kNaN;
-    bool large = true;       // the route: large eccentricity (As works) or small (A's)
 };
 
 // The bars a side gets: the area found, but not below 0.002bh (GB50010-2010
@@ -144,7 +143,8 @@ std::string bracketed(const Field& f, const REAL& v) {
 // A's own (xi <= xi_b) or, for a given A's, what large eccentricity asks.
 void sheetBalancedForce(const Design& d, const Balanced& bal, bool small, bool givenAsp = false) {
     const REAL nb = balancedForce(d, bal);
-    const char* sheetLarge = givenAsp ? R"(,\ 大偏压须$A")" R"(_s\geq A")" R"(_{s,b}$\\[9pt])" : R"(,\ $\xi\leq\xi_b$\\[9pt])";
+    const char* sheetLarge =
+        givenAsp ? R"(,\ 大偏压须$A")" R"(_s\geq A")" R"(_{s,b}$\\[9pt])" : R"(,\ $\xi\leq\xi_b$\\[9pt])";
     const char* briefLarge = givenAsp ? "N, 大偏压须A\"s≥A\"s,b" : "N, ξ≤ξb";
     WR(9, R"($N_b=\alpha_1f_cb\xi_bh_0+f_y(A")", R"(_{s,b}-A_{s,min})=)", Fw(11, 0, bal.concrete), "+",
        Fw(4, 0, d.fy), R"(\times()", Fw(8, 1, bal.Asp), "-", Fw(7, 1, d.asMin), ")=", Fw(11, 0, nb),
@@ -281,7 +281,7 @@ GivenRoute givenBars(Design& d, const REAL& ASBAR, bool guessLarge, std::string&
                                               : "ei<0.3ho, 属于小偏心受压,输入的A’s不起作用。");
             return GivenRoute::Small;
         }
-        WDialogPutString(1026, guessLarge ? "ei>0.3ho, 先按大偏心受压计算" : "ei≤0.3ho初判小偏压; N≤Nb, 按大偏心受压计算");
+        WDialogPutString(1026, guessLarge ? "ei>0.3ho, 先按大偏心受压计算" : "ei≤0.3ho初判小偏压; N≤Nb, 属于大偏心受压");
         if (D <= 0.0f) {
             text = "x≥h0,小偏压,A\"s配置不足，请输入A\"s=0再算！";
             WR(9, R"($x\geq h_0$,\ 属于小偏压,\ $A")", R"(_s$配置不足，请输入$A")", R"(_s=0$再算！\\[9pt])");
@@ -598,9 +598,17 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
 
     const REAL ri = 0.289f * d.h;
     bothReports("①考虑二阶效应的弯矩值");
-    REAL etans, cm, cmeta;
-    const REAL lci = LC / ri;
-    SCPDELTA(IA, d.A, d.b, IH, lci, d.fc, LC, ri, ZL, m1, m2, etans, cm, cmeta);
+    REAL etans = 1.0f, cm = 0.7f, cmeta = 1.0f;
+    if (m2 == 0.0f) {
+        // No end moment (M2 the larger is 0, so M1 is too): nothing to
+        // amplify, and M1/M2 is no number (it printed Cm = NaN and judged
+        // "Cm eta_ns = NaN <= 1.0"). The factors of no second-order effect.
+        WR(9, R"($M_1=M_2=0$,\ 无杆端弯矩,\ 不考虑挠曲二阶效应,\ $M=0$\\[9pt])");
+        WR(8, " M1=M2=0, 无杆端弯矩, 不考虑挠曲二阶效应, M=0");
+    } else {
+        const REAL lci = LC / ri;
+        SCPDELTA(IA, d.A, d.b, IH, lci, d.fc, LC, ri, ZL, m1, m2, etans, cm, cmeta);
+    }
     const REAL M = cmeta * m2 * 1.0e6f;
 
     bothReports("②初步判断偏心受压类型");
@@ -624,8 +632,7 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
     std::string text;
     bool designed = true;
     if (ASBAR < 0.01f) {
-        d.large = designFree(d, guessLarge);
-        if (!d.large) designed = callSmallp(d, ZL);
+        if (!designFree(d, guessLarge)) designed = callSmallp(d, ZL);
     } else {
         const GivenRoute route = givenBars(d, ASBAR, guessLarge, text);
         if (route == GivenRoute::TooFew) {
@@ -633,8 +640,7 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
             closeReports();
             return;
         }
-        d.large = route == GivenRoute::Large;
-        if (!d.large) designed = callSmallp(d, ZL);
+        if (route == GivenRoute::Small) designed = callSmallp(d, ZL);
     }
     if (!designed) {
         putResult(1028, faces + "小偏心受压配筋未求出", 4);

@@ -486,6 +486,30 @@ TEST_F(Zun207Test, NoAxialForceEndsWithItsMessage) {
     }
 }
 
+// Without end moments (M1 = M2 = 0) there is nothing to amplify: M1/M2 was
+// no number, and both reports and the status printed "Cm = NaN" (the sheet
+// judged "Cm eta_ns = NaN <= 1.0"). Now M = 0 without the second-order
+// check, e0 = 0, ei = ea = 20, e = 280, whatever the length: at x = xi_b h0
+// A's = (280e6 - 688.53e6)/187200 = -2182.3, As = (1659258 - 785628 - 1e6)/360
+// = -351.0 < 480: small eccentricity, both sides at 480, raised to 660 (8.5.1).
+TEST_F(Zun207Test, NoEndMomentsDesignForTheAccidentalEccentricity) {
+    for (float lc : {6000.0f, 12000.0f}) {
+        SCOPED_TRACE(lc);
+        reopen();
+        WDialogSelect(991);
+        const auto r = run(Inputs{.LC = lc, .N = 1000.0f, .M1 = 0.0f, .M2 = 0.0f});
+        expectLines(r.brief, {" M1=M2=0, 无杆端弯矩, 不考虑挠曲二阶效应, M=0",
+                              " ηns=1.000; Cm=0.700; e0=   0.00mm; ei=  20.00; e= 280.00mm"});
+        expectLines(sheetLines(r), {R"($M_1=M_2=0$,\ 无杆端弯矩,\ 不考虑挠曲二阶效应,\ $M=0$\\[9pt])"});
+        for (const auto& l : r.brief) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+        EXPECT_EQ(r.sheet.find("NaN"), std::string::npos);
+        EXPECT_EQ(r.field1025.find("NaN"), std::string::npos) << r.field1025;
+        EXPECT_EQ(r.field1028, "As=660.0;A\"s=660.0mm^2(按全部纵筋0.0055bh提高)");
+        const EccSection s = clauseSection(40, 400, 600, 30, 400, 660.0, 660.0);
+        EXPECT_GE(clauseCapacity(s, 20.0, 20.0), 1.0e6);
+    }
+}
+
 // fc A in the axial check is the single-precision product the line prints:
 // C65 (fc = 29.7), 400 x 600: 29.7 x 240000 = 7128000.0 (the unrounded product
 // of the stored 29.7 printed 7128000.2). 500 bars, l0 = 6000: l0/b = 15,
