@@ -34,6 +34,18 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
+// The two end moments with M2 the larger in magnitude (a tie keeps the order
+// given). Swapping keeps the sign of M1/M2.
+struct EndMoments {
+    REAL m1, m2;
+    bool swapped;
+};
+// TODO: shared end-moment order
+EndMoments endMomentsByMagnitude(const REAL& M1, const REAL& M2) {
+    const bool swap = std::fabs(static_cast<double>(M1)) > std::fabs(static_cast<double>(M2));
+    return swap ? EndMoments{M2, M1, true} : EndMoments{M1, M2, false};
+}
+
 // One run's inputs and working values. The bar areas start as NaN: a way
 // that designs none must not show an earlier run's areas.
 struct Design {
@@ -92,19 +104,76 @@ void sheetLimitLine(const Design& d, const char* relation, const char* verdict) 
     WR(9, relation, R"(0.3h_0=0.3\times)", Iw(4, d.IH - d.IA), "=", Fw(6, 1, limit), "mm$", verdict);
 }
 
-// A's designed, large eccentricity: x = xi_b h0 first; A's below the minimum
-// is raised to it and x found again.
-void designLarge(Design& d) {
-    sheetLimitLine(d, "$e_i>", R"(,\ 可先按大偏压计算\\[9pt])");
-    WR(8, " ei>0.3ho, 属于大偏心受压");
-    WDialogPutString(1026, "ei>0.3ho, 可先按大偏压计算");
-    const REAL xb = d.xib * d.h0;
+// GB50010-2010 6.2.17 at the balanced zone x = xi_b h0, both bar layers at
+// f_y: A's from the moments about the far bars, As from the forces.
+struct Balanced {
+    REAL x, concrete, Asp, As;
+};
+Balanced balancedBars(const Design& d) {
+    Balanced r;
+    r.x = d.xib * d.h0;
+    r.concrete = d.alpha1 * d.fc * d.b * d.h0 * d.xib;
+    r.Asp = (d.NN * d.e - d.alpha1 * d.fc * d.b * d.h0 * d.h0 * d.xib * (1.0f - 0.5f * d.xib)) /
+            (d.fy * (d.h0 - d.a));
+    r.As = (r.concrete + d.fy * r.Asp - d.NN) / d.fy;
+    return r;
+}
+// The axial force of the balanced zone with these near bars and the far
+// bars at their least area: above it As would fall below 0.002bh at
+// x = xi_b h0, so the zone lies deeper (xi > xi_b, small eccentricity).
+REAL balancedForce(const Design& d, const Balanced& bal) {
+    return bal.concrete + d.fy * (bal.Asp - d.asMin);
+}
+// Where A's is designed the case is settled by xi against xi_b, not by the
+// first guess ei > 0.3 h0 (which put N far above N_b into large
+// eccentricity, with x = xi_b h0 and no tension bars, beside a design of
+// 20 % less steel for 0.4 % more load by the small-eccentricity route).
+// With As at its least area the zone lies deeper than xi_b h0 exactly when
+// the balanced zone asks for less As than that; at that edge both routes
+// give the same bars.
+bool smallEccentricityByXi(const Design& d, const Balanced& bal) { return bal.As < d.asMin; }
+
+// A term added in a substituted formula, in brackets when negative.
+std::string bracketed(const Field& f, const REAL& v) {
+    const std::string t = rec(f);
+    return v < 0.0f ? "(" + t + ")" : t;
+}
+
+// N against N_b in both reports. Below N_b the verdict is the designed
+// A's own (xi <= xi_b) or, for a given A's, what large eccentricity asks.
+void sheetBalancedForce(const Design& d, const Balanced& bal, bool small, bool givenAsp = false) {
+    const REAL nb = balancedForce(d, bal);
+    const char* sheetLarge =
+        givenAsp ? R"(,\ 大偏压须$A")" R"(_s\geq A")" R"(_{s,b}$\\[9pt])" : R"(,\ $\xi\leq\xi_b$\\[9pt])";
+    const char* briefLarge = givenAsp ? "N, 大偏压须A\"s≥A\"s,b" : "N, ξ≤ξb";
+    WR(9, R"($N_b=\alpha_1f_cb\xi_bh_0+f_y(A")", R"(_{s,b}-A_{s,min})=)", Fw(11, 0, bal.concrete), "+",
+       Fw(4, 0, d.fy), R"(\times()", Fw(8, 1, bal.Asp), "-", Fw(7, 1, d.asMin), ")=", Fw(11, 0, nb),
+       small ? "<" : R"(\geq )", "N=", Fw(11, 0, d.NN), "$",
+       small ? R"(,\ $\xi>\xi_b$,\ 属于小偏心受压\\[9pt])" : sheetLarge);
+    WR(8, " Nb=α1×Fc×b×ξb×h0+Fy(A\"s,b-As,min)=", Fw(11, 0, nb), small ? "N<N=" : "N≥N=", Fw(11, 0, d.NN),
+       small ? "N, ξ>ξb, 属于小偏心受压" : briefLarge);
+}
+
+// A's designed: x = xi_b h0 first. As below the minimum there puts the zone
+// deeper (small eccentricity, false: the caller designs it so); otherwise
+// A's below the minimum is raised to it and x found again (shallower).
+bool designFree(Design& d, bool guessLarge) {
+    if (guessLarge) {
+        sheetLimitLine(d, "$e_i>", R"(,\ 可先按大偏压计算\\[9pt])");
+        WR(8, " ei>0.3ho, 可先按大偏压计算");
+    } else {
+        sheetLimitLine(d, R"($e_i\leq)", R"(,\ 可先按小偏压计算\\[9pt])");
+        WR(8, " ei≤0.3ho, 可先按小偏压计算");
+        WR(9, R"(③计算偏压所需纵筋\\[9pt])");
+        WR(9, R"(以界限受压区高度$x=\xi_bh_0$试算,\ 判别大小偏压\\[9pt])");
+        WR(8, " 以界限受压区高度x=ξb×h0试算, 判别大小偏压");
+    }
+    const Balanced bal = balancedBars(d);
+    const REAL xb = bal.x;
     WR(9, R"(取$x=\xi_bh_0=)", Fw(5, 3, d.xib), R"(\times)", Iw(5, d.IH - d.IA), "=", Fw(6, 1, xb),
        R"(mm$\\[9pt])");
     WR(8, " 取x=ξb×h0=,", Fw(5, 3, d.xib), "×", Iw(5, d.IH - d.IA), "=", Fw(6, 1, xb), "mm");
-    // GB50010-2010 6.2.17-2 at xi = xi_b.
-    d.Asp = (d.NN * d.e - d.alpha1 * d.fc * d.b * d.h0 * d.h0 * d.xib * (1.0f - 0.5f * d.xib)) /
-            (d.fy * (d.h0 - d.a));
+    d.Asp = bal.Asp;
     WR(9, R"($A")", R"(_s=\frac{Ne-\alpha_1f_cbx(h_0-0.5x)}{f")", R"(_y(h_0-a")", R"(_s)}$\\[9pt])");
     WR(9, R"(\indent$=\frac{)", Fw(9, 0, d.NN), R"(\times)", Fw(7, 1, d.e), "-", Fw(4, 2, d.alpha1), R"(\times)",
        Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB), R"(\times)", Fw(6, 1, xb), R"(\times()", Iw(4, d.IH - d.IA),
@@ -112,19 +181,24 @@ void designLarge(Design& d) {
        Iw(3, d.IA), R"()}$\\[9pt])");
     WR(9, R"(\indent$=)", Fw(12, 1, d.Asp), R"(mm^2$\\[9pt])");
     WR(8, " A\"s=[N×e-α1×Fc×b×h0×h0×ξb(1-0.5ξb)]/[Fy(h0-a)]=", Fw(12, 1, d.Asp), "mm^2");
+    d.As = bal.As;
+    WR(9, R"($A_s=\frac{\alpha_1f_cbh_0\xi+A")", R"(_sf")", R"(_y-N}{f_y}$\\[9pt])");
+    WR(9, R"(\indent$=\frac{)", Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB),
+       R"(\times)", Iw(4, d.IH - d.IA), R"(\times)", Fw(5, 3, d.xib), "+", bracketed(Fw(7, 1, d.Asp), d.Asp),
+       R"(\times)", Fw(4, 0, d.fy), "-", Fw(9, 0, d.NN), "}{", Fw(4, 0, d.fy), R"(}$\\[9pt])");
+    WR(9, R"(\indent$=\frac{)", Fw(11, 0, bal.concrete), "+", bracketed(Fw(11, 0, d.Asp * d.fy), d.Asp), "-",
+       Fw(11, 0, d.NN), "}{", Fw(4, 0, d.fy), "}=", Fw(7, 1, d.As), R"(mm^2$\\[9pt])");
+    WR(8, " As=(α1×Fc×b×h0×ξb+A\"s×F\"y-N)/Fy=", Fw(7, 1, d.As), "mm^2");
 
-    if (d.Asp >= d.asMin) {
-        const REAL concrete = d.alpha1 * d.fc * d.b * d.h0 * d.xib;
-        d.As = (concrete + d.fy * d.Asp - d.NN) / d.fy;
-        WR(9, R"($A_s=\frac{\alpha_1f_cbh_0\xi+A")", R"(_sf")", R"(_y-N}{f_y}$\\[9pt])");
-        WR(9, R"(\indent$=\frac{)", Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB),
-           R"(\times)", Iw(4, d.IH - d.IA), R"(\times)", Fw(5, 3, d.xib), "+", Fw(7, 1, d.Asp), R"(\times)",
-           Fw(4, 0, d.fy), "-", Fw(9, 0, d.NN), "}{", Fw(4, 0, d.fy), R"(}$\\[9pt])");
-        WR(9, R"(\indent$=\frac{)", Fw(11, 0, concrete), "+", Fw(11, 0, d.Asp * d.fy), "-", Fw(11, 0, d.NN), "}{",
-           Fw(4, 0, d.fy), "}=", Fw(7, 1, d.As), R"(mm^2$\\[9pt])");
-        WR(8, " As=(α1×Fc×b×h0×ξb+A\"s×F\"y-N)/Fy=", Fw(7, 1, d.As), "mm^2");
-        return;
+    const bool small = smallEccentricityByXi(d, bal);
+    if (small || !guessLarge) sheetBalancedForce(d, bal, small);
+    if (small) {
+        WDialogPutString(1026, guessLarge ? "ei>0.3ho初判大偏压; N>Nb, ξ>ξb, 属于小偏心受压" : "ei<0.3ho, 属于小偏心受压");
+        if (guessLarge) WR(9, R"(③计算偏压所需纵筋\\[9pt])");
+        return false;
     }
+    WDialogPutString(1026, guessLarge ? "ei>0.3ho, 可先按大偏压计算" : "ei≤0.3ho初判小偏压; N≤Nb, ξ≤ξb, 按大偏心受压计算");
+    if (d.Asp >= d.asMin) return true;
 
     d.Asp = d.asMin;
     WR(8, " A\"s<A\"s,min, 取A\"s=A\"s,min=", Fw(9, 1, d.Asp), "mm^2");
@@ -143,16 +217,30 @@ void designLarge(Design& d) {
         d.As = farBarsAboutNear(d, ep);
         sheetFarBarsAboutNear(d, ep);
     }
-    WR(8, " ei>0.3ho,属于大偏心受压,x=", Fw(7, 2, x), "mm,As=", Fw(7, 1, d.As), "mm^2");
+    WR(8, " x<ξb×h0,属于大偏心受压,x=", Fw(7, 2, x), "mm,As=", Fw(7, 1, d.As), "mm^2");
+    return true;
 }
 
-// A's given, large eccentricity. False (with the text for field 1028) when
-// the given A's leaves a zone deeper than the balanced one.
-bool givenLarge(Design& d, const REAL& ASBAR, std::string& text) {
+// What the given A's comes to.
+enum class GivenRoute { Large, Small, TooFew };
+
+// A's given. The zone it leaves settles the case (GB50010-2010 6.2.17), not
+// the first guess by ei: x <= xi_b h0 designs As for it (large eccentricity,
+// whichever the guess; the guess ei <= 0.3 h0 used to drop the given A's
+// and design both sides by the small-eccentricity route, with a step in the
+// bars where ei passed 0.3 h0). A zone deeper than that is small
+// eccentricity where N is above N_b of the bars A's designed would give
+// (the given A's then plays no part); below N_b the given A's is too few
+// (TooFew, with the text for field 1028).
+GivenRoute givenBars(Design& d, const REAL& ASBAR, bool guessLarge, std::string& text) {
     d.Asp = ASBAR;
-    sheetLimitLine(d, "$e_i>", R"(,\ 可先按大偏压计算\\[9pt])");
-    WR(8, " As知,ei>0.3ho, 先按大偏心受压计算");
-    WDialogPutString(1026, "ei>0.3ho, 先按大偏心受压计算");
+    if (guessLarge) {
+        sheetLimitLine(d, "$e_i>", R"(,\ 可先按大偏压计算\\[9pt])");
+        WR(8, " As知,ei>0.3ho, 先按大偏心受压计算");
+    } else {
+        sheetLimitLine(d, "$e_i<", R"(,\ 可先按小偏压计算\\[9pt])");
+        WR(8, " A\"s已知,ei≤0.3ho, 可先按小偏压计算");
+    }
     if (d.Asp < d.asMin) {
         d.Asp = d.asMin;
         WR(9, "输入的Asb小于最小配筋率，取$A\"_s=0.002bh=", Fw(6, 0, d.Asp), R"(mm^2$\\[9pt])");
@@ -160,31 +248,54 @@ bool givenLarge(Design& d, const REAL& ASBAR, std::string& text) {
     }
     WR(9, R"(③计算配筋\\[9pt])");
     const REAL D = zoneDiscriminant(d);
-    if (D <= 0.0f) {
-        // Even a zone as deep as h0 cannot balance the moment about the far
-        // bars: the given A's falls short further still than a zone beyond
-        // xi_b h0 shows, so it is reported the same way. (Taking the given
-        // area as As and the far bars' stress from the small-eccentricity
-        // line would put that stress above fy, GB50010-2010 6.2.8.)
-        WR(9, R"($h^2_0-\frac{2[Ne-f_yA")", R"(_s(h_0-a")", R"(_s)]}{\alpha_1f_cb}=)", Fw(10, 0, D),
-           R"(\leq0$,\ $x\geq h_0$,\ 属于小偏压,\ $A")", R"(_s$配置不足，请输入$A")", R"(_s=0$再算！\\[9pt])");
-        text = "x≥h0,小偏压,A\"s配置不足，请输入A\"s=0再算！";
-        WR(8, " " + text);
-        return false;
-    }
-    WR(9, R"($e=e_i+0.5h_c-a")", "_s=", Fw(7, 1, d.ei), R"(+0.5\times)", Iw(4, d.IH), "-", Iw(3, d.IA), "=",
-       Fw(7, 1, d.e), R"(mm$\\[9pt])");
-    const REAL x = d.h0 - std::sqrt(static_cast<double>(D));
-    sheetZoneFormula(d, x);
-    const REAL xi = x / d.h0;
     const REAL xb = d.xib * d.h0;
-    if (x > xb) {
-        WR(9, "$x=", Fw(7, 1, x), R"(mm$,\ 属于小偏压,\ $A")", R"(_s$配置不足，请输入$A")",
-           R"(_s=0$再算！\\[9pt])");
-        text = rec("x=", Fw(7, 1, x), "mm,小偏压,A\"s配置不足，请输入A\"s=0再算！");
-        WR(8, " " + text);
-        return false;
+    REAL x = kNaN;
+    if (D > 0.0f) {
+        WR(9, R"($e=e_i+0.5h_c-a")", "_s=", Fw(7, 1, d.ei), R"(+0.5\times)", Iw(4, d.IH), "-", Iw(3, d.IA), "=",
+           Fw(7, 1, d.e), R"(mm$\\[9pt])");
+        x = d.h0 - std::sqrt(static_cast<double>(D));
+        sheetZoneFormula(d, x);
     }
+    if (D <= 0.0f || x > xb) {
+        // Even a zone as deep as h0 cannot balance the moment about the far
+        // bars (D <= 0), or it lies below xi_b h0: these bars leave xi > xi_b.
+        // (Taking the given area as As and the far bars' stress from the
+        // small-eccentricity line would put that stress above fy, GB50010-2010
+        // 6.2.8.)
+        if (D <= 0.0f) {
+            WR(9, R"($h^2_0-\frac{2[Ne-f_yA")", R"(_s(h_0-a")", R"(_s)]}{\alpha_1f_cb}=)", Fw(10, 0, D),
+               R"(\leq0$,\ $x\geq h_0>\xi_bh_0$\\[9pt])");
+        } else {
+            WR(9, "$x=", Fw(7, 1, x), R"(mm>\xi_bh_0=)", Fw(6, 1, xb), R"(mm$\\[9pt])");
+        }
+        const Balanced bal = balancedBars(d);
+        WR(9, R"(按$x=\xi_bh_0$设计时$A")", R"(_{s,b}=\frac{Ne-\alpha_1f_cbx(h_0-0.5x)}{f")",
+           R"(_y(h_0-a")", "_s)}=", Fw(8, 1, bal.Asp), R"(mm^2$,\ $A_{s,b}=\frac{\alpha_1f_cbh_0\xi_b+f")",
+           R"(_yA")", "_{s,b}-N}{f_y}=", Fw(8, 1, bal.As), R"(mm^2$\\[9pt])");
+        WR(8, " x=ξb×h0: A\"s,b=", Fw(8, 1, bal.Asp), "mm^2, As,b=", Fw(8, 1, bal.As), "mm^2");
+        const bool small = smallEccentricityByXi(d, bal);
+        sheetBalancedForce(d, bal, small, true);
+        if (small) {
+            bothReports("输入的A’s不起作用。");
+            WDialogPutString(1026, guessLarge ? "ei>0.3ho初判大偏压; N>Nb, ξ>ξb, 属于小偏心受压,输入的A’s不起作用。"
+                                              : "ei<0.3ho, 属于小偏心受压,输入的A’s不起作用。");
+            return GivenRoute::Small;
+        }
+        WDialogPutString(1026, guessLarge ? "ei>0.3ho, 先按大偏心受压计算" : "ei≤0.3ho初判小偏压; N≤Nb, 属于大偏心受压");
+        if (D <= 0.0f) {
+            text = "x≥h0,小偏压,A\"s配置不足，请输入A\"s=0再算！";
+            WR(9, R"($x\geq h_0$,\ 属于小偏压,\ $A")", R"(_s$配置不足，请输入$A")", R"(_s=0$再算！\\[9pt])");
+        } else {
+            text = rec("x=", Fw(7, 1, x), "mm,小偏压,A\"s配置不足，请输入A\"s=0再算！");
+            WR(9, "$x=", Fw(7, 1, x), R"(mm$,\ 属于小偏压,\ $A")", R"(_s$配置不足，请输入$A")",
+               R"(_s=0$再算！\\[9pt])");
+        }
+        WR(8, " " + text);
+        return GivenRoute::TooFew;
+    }
+    WDialogPutString(1026, guessLarge ? "ei>0.3ho, 先按大偏心受压计算" : "ei≤0.3ho初判小偏压; A\"s已知时ξ≤ξb, 按大偏心受压计算");
+    if (!guessLarge) WR(9, "$x=", Fw(7, 1, x), R"(mm\leq\xi_bh_0=)", Fw(6, 1, xb), R"(mm$,\ 按大偏压计算\\[9pt])");
+    const REAL xi = x / d.h0;
     if (x >= 2.0f * d.a) {
         d.As = farBarsFor(d, x);
         sheetFarBarsForZone(d, xi);
@@ -196,7 +307,7 @@ bool givenLarge(Design& d, const REAL& ASBAR, std::string& text) {
         sheetFarBarsAboutNear(d, ep);
         WR(8, " x=", Fw(7, 1, x), "; e\"=", Fw(7, 1, ep), "mm");
     }
-    return true;
+    return GivenRoute::Large;
 }
 
 bool callSmallp(Design& d, const REAL& ZL) {
@@ -298,6 +409,25 @@ bool axialCheck(Design& d, const int32_t& LH0, REAL& asAx) {
     return true;
 }
 
+// A total spread over the two sides in proportion to the bars they have;
+// the sheet shows both shares.
+void shareOut(const REAL& total, REAL& far, REAL& near) {
+    const REAL farShare = total * far / (far + near);
+    const REAL nearShare = total * near / (far + near);
+    WR(9, R"(按比例分配到两侧边\\[9pt])");
+    WR(9, R"($A_s=\frac{)", Fw(8, 1, total), R"(\times)", Fw(7, 1, far), "}{", Fw(7, 1, far), "+", Fw(7, 1, near),
+       "}=", Fw(8, 1, farShare), R"(mm^2$\\[9pt])");
+    WR(9, R"($A")", R"(_s=\frac{)", Fw(8, 1, total), R"(\times)", Fw(7, 1, near), "}{", Fw(7, 1, far), "+",
+       Fw(7, 1, near), "}=", Fw(8, 1, nearShare), R"(mm^2$\\[9pt])");
+    far = farShare;
+    near = nearShare;
+}
+
+// GB50010-2010 8.5.1: the least area of all longitudinal bars, rho_min b h.
+REAL leastTotalArea(const REAL& rhoMin, const Design& d) {
+    return rhoMin * (static_cast<double>(d.IB) * d.IH);
+}
+
 // The least areas and ratio, and the share-out of a larger total that the
 // axial check asks for; returns the closing summary.
 std::string minimumCheck(Design& d, const REAL& ASBAR, bool axialMade, const REAL& asAx) {
@@ -318,19 +448,16 @@ std::string minimumCheck(Design& d, const REAL& ASBAR, bool axialMade, const REA
     // The summary names the bars each side gets; a negative area is no area
     // of bars (the side needs none in tension) and is not shown as one.
     const REAL asSide = placedFar(d), aspSide = placedNear(d);
-    std::string text, tension;
+    std::string text;
     if (d.As < 0.0f) {
         WR(8, " As不需受拉钢筋(算得", Fw(8, 1, d.As), "), 取0.002b×h=", Fw(7, 1, d.asMin), " mm^2; A\"s=",
            Fw(8, 1, aspSide), "mm^2");
-        tension = rec("As取0.002b×h=", Fw(7, 1, d.asMin), "mm^2(不需受拉钢筋)");
-        text = rec(tension, ";A\"s=", Fw(8, 1, aspSide), "mm^2");
+        text = rec("As取0.002b×h=", Fw(7, 1, d.asMin), "mm^2(不需受拉钢筋);A\"s=", Fw(8, 1, aspSide), "mm^2");
     } else if (d.As < d.asMin) {
         WR(8, " As=", Fw(8, 1, d.As), " 取0.002b×h=", Fw(7, 1, d.asMin), " mm^2; A\"s=", Fw(8, 1, aspSide), "mm^2");
-        tension = rec("As=", Fw(8, 1, d.As), ",取0.002b×h=", Fw(7, 1, d.asMin), "mm^2");
-        text = rec(tension, ";A\"s=", Fw(8, 1, aspSide), "mm^2");
+        text = rec("As=", Fw(8, 1, d.As), ",取0.002b×h=", Fw(7, 1, d.asMin), "mm^2;A\"s=", Fw(8, 1, aspSide), "mm^2");
     } else {
         WR(8, " As=", Fw(8, 1, d.As), "mm^2; A\"s=", Fw(8, 1, aspSide), " mm^2≥0.002b×h=", Fw(7, 1, d.asMin), "mm^2");
-        tension = rec("As=", Fw(8, 1, d.As));
         text = rec("As=", Fw(8, 1, d.As), ";A\"s=", Fw(8, 1, aspSide), "mm^2≥0.002b×h=", Fw(7, 1, d.asMin), "mm^2");
     }
     const REAL rho = (asSide + aspSide) / (static_cast<double>(d.IB) * d.IH);
@@ -340,31 +467,39 @@ std::string minimumCheck(Design& d, const REAL& ASBAR, bool axialMade, const REA
        Iw(5, d.IB), R"(\times)", Iw(5, d.IH), ")=", Fw(9, 5, rho), R"($\\[5pt])");
     // GB50010-2010 8.5.1: by the bar grade, 0.10 % more from C60.
     const REAL rhoMin = columnLeastTotalRatio(d.fcu, barGradeAtOrBelow(d.ISS));
-    const std::string least = rec(",应取(As+A\"s)/(bh)≥", Fw(6, 4, rhoMin));
     if (rho < rhoMin) {
         WR(8, " 全截面纵筋配筋率应满足: (As+A\"s)/(b×h)≥", Fw(6, 4, rhoMin));
         WR(9, R"(全截面纵筋配筋率应满足:\ $(A_s+A")", R"(_s)/(bh)\geq )", Fw(6, 4, rhoMin), R"($\\[5pt])");
-        text = rec(tension, ";A\"s=", Fw(8, 1, aspSide), "mm^2", least);
     }
     // The share-out spreads the total over the bars the sides get, each at
     // least the minimum: a tension area below it (even a negative one, as a
     // zone below 2a' gives) counts as 0.002bh. Shared as computed, As = -32.1
     // beside A's = 480 against a total of 480 came out As = -34.3, A's = 514.3.
     const REAL both = asSide + aspSide;
+    REAL farPlaced = asSide, nearPlaced = aspSide;
     if (axialMade && both < asAx) {
-        const REAL as1 = asAx * asSide / both;
-        const REAL asp1 = asAx * aspSide / both;
         WR(9, R"(垂直弯矩作用方向轴心受压控制,\ 总配筋面积$A")", "_s=", Fw(8, 1, asAx), R"(mm^2$\\[9pt])");
         WR(8, " 垂直弯矩作用方向轴心受压控制, 总配筋面积A\"s=", Fw(8, 1, asAx), "mm^2");
-        WR(9, R"(按比例分配到两侧边\\[9pt])");
-        WR(9, R"($A_s=\frac{)", Fw(8, 1, asAx), R"(\times)", Fw(7, 1, asSide), "}{", Fw(7, 1, asSide), "+",
-           Fw(7, 1, aspSide), "}=", Fw(8, 1, as1), R"(mm^2$\\[9pt])");
-        WR(9, R"($A")", R"(_s=\frac{)", Fw(8, 1, asAx), R"(\times)", Fw(7, 1, aspSide), "}{", Fw(7, 1, asSide), "+",
-           Fw(7, 1, aspSide), "}=", Fw(8, 1, asp1), R"(mm^2$\\[9pt])");
-        WR(8, " 平面外轴心受压控制,配筋As=", Fw(8, 1, as1), "mm^2,A\"s=", Fw(8, 1, asp1), "mm^2");
-        text = rec("平面外轴压控制,配As=", Fw(8, 1, as1), "mm^2,A\"s=", Fw(8, 1, asp1), "mm^2");
-        // A total still below the least ratio keeps saying so.
-        if (asAx / (static_cast<double>(d.IB) * d.IH) < rhoMin) text += least;
+        shareOut(asAx, farPlaced, nearPlaced);
+        WR(8, " 平面外轴心受压控制,配筋As=", Fw(8, 1, farPlaced), "mm^2,A\"s=", Fw(8, 1, nearPlaced), "mm^2");
+        text = rec("平面外轴压控制,配As=", Fw(8, 1, farPlaced), "mm^2,A\"s=", Fw(8, 1, nearPlaced), "mm^2");
+    }
+    // The bars placed meet the least total, shared out in proportion as the
+    // out-of-plane total is (it had only been stated: 764.3 + 480.0 = 0.518 %
+    // placed against 0.55 %). In proportion, the bars stay continuous where
+    // the route changes with both sides at 0.002bh. The ratio is formed as
+    // the line above forms it: sides of exactly rho_min b h in all are enough.
+    const REAL placedRho = (farPlaced + nearPlaced) / (static_cast<double>(d.IB) * d.IH);
+    if (placedRho < rhoMin) {
+        const REAL total = leastTotalArea(rhoMin, d);
+        WR(9, R"(全部纵筋取$\rho_{min}bh=)", Fw(6, 4, rhoMin), R"(\times)", Iw(5, d.IB), R"(\times)", Iw(5, d.IH), "=",
+           Fw(8, 1, total), R"(mm^2$\\[9pt])");
+        WR(8, " 全部纵筋取ρmin×b×h=", Fw(6, 4, rhoMin), "×", Iw(5, d.IB), "×", Iw(5, d.IH), "=", Fw(8, 1, total),
+           "mm^2");
+        shareOut(total, farPlaced, nearPlaced);
+        WR(8, " 按全截面纵筋配筋率提高,配筋As=", Fw(8, 1, farPlaced), "mm^2,A\"s=", Fw(8, 1, nearPlaced), "mm^2");
+        text = rec("As=", Fw(8, 1, farPlaced), ";A\"s=", Fw(8, 1, nearPlaced), "mm^2(按全部纵筋", Fw(6, 4, rhoMin),
+                   "bh提高)");
     }
     return text;
 }
@@ -436,12 +571,23 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
         return;
     }
 
+    // GB50010-2010 6.2.3: M2 is the end moment of the larger magnitude, the
+    // one amplified, whichever order they come in; swapping the two keeps the
+    // sign of M1/M2 (single or double curvature).
+    const EndMoments ends = endMomentsByMagnitude(XM1, XM2);
+    if (ends.swapped) {
+        WR(9, R"($|M_1|>|M_2|$:\ $M_2$取绝对值较大的杆端弯矩,\ 按$M_1=)", Fw(8, 2, ends.m1),
+           R"(kN\bullet m,\ M_2=)", Fw(8, 2, ends.m2), R"(kN\bullet m$计算\\[9pt])");
+        WR(8, " |M1|>|M2|: M2取绝对值较大的杆端弯矩, 按M1=", Fw(8, 2, ends.m1), ", M2=", Fw(8, 2, ends.m2),
+           "kN·m计算");
+    }
+
     // A negative M2 bends the column the other way: the design of -M1, -M2
     // (M1/M2 keeps its sign) with the faces swapped, As on the face M2 puts
     // in tension. The second-order factors take the moments so.
-    const bool mirrored = XM2 < 0.0f;
-    const REAL m1 = mirrored ? REAL(-XM1) : XM1;
-    const REAL m2 = mirrored ? REAL(-XM2) : XM2;
+    const bool mirrored = ends.m2 < 0.0f;
+    const REAL m1 = mirrored ? REAL(-ends.m1) : ends.m1;
+    const REAL m2 = mirrored ? REAL(-ends.m2) : ends.m2;
     const std::string faces = mirrored ? "M2<0,两面互换:" : "";
     if (mirrored) {
         WR(9, R"($M_2<0$:\ 弯矩反向,\ 按$M_1=)", Fw(8, 2, m1), R"(kN\bullet m,\ M_2=)", Fw(8, 2, m2),
@@ -452,9 +598,17 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
 
     const REAL ri = 0.289f * d.h;
     bothReports("①考虑二阶效应的弯矩值");
-    REAL etans, cm, cmeta;
-    const REAL lci = LC / ri;
-    SCPDELTA(IA, d.A, d.b, IH, lci, d.fc, LC, ri, ZL, m1, m2, etans, cm, cmeta);
+    REAL etans = 1.0f, cm = 0.7f, cmeta = 1.0f;
+    if (m2 == 0.0f) {
+        // No end moment (M2 the larger is 0, so M1 is too): nothing to
+        // amplify, and M1/M2 is no number (it printed Cm = NaN and judged
+        // "Cm eta_ns = NaN <= 1.0"). The factors of no second-order effect.
+        WR(9, R"($M_1=M_2=0$,\ 无杆端弯矩,\ 不考虑挠曲二阶效应,\ $M=0$\\[9pt])");
+        WR(8, " M1=M2=0, 无杆端弯矩, 不考虑挠曲二阶效应, M=0");
+    } else {
+        const REAL lci = LC / ri;
+        SCPDELTA(IA, d.A, d.b, IH, lci, d.fc, LC, ri, ZL, m1, m2, etans, cm, cmeta);
+    }
     const REAL M = cmeta * m2 * 1.0e6f;
 
     bothReports("②初步判断偏心受压类型");
@@ -472,31 +626,21 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
     putResult(1025, rec("ηns=", Fw(5, 3, etans), ";Cm=", Fw(5, 3, cm), ";e0=", Fw(6, 1, d.e0), ";ei=",
                            Fw(6, 1, d.ei), ";e=", Fw(6, eDecimals, d.e), "mm"), 2);
 
-    const REAL limit = 0.3f * d.h0;
-    const bool large = d.ei > limit;
+    // ei > 0.3 h0 is the first guess only; each route settles the case by xi
+    // against xi_b.
+    const bool guessLarge = d.ei > 0.3f * d.h0;
     std::string text;
     bool designed = true;
     if (ASBAR < 0.01f) {
-        if (large) {
-            designLarge(d);
-        } else {
-            sheetLimitLine(d, R"($e_i\leq)", R"(,\ 可先按小偏压计算\\[9pt])");
-            WDialogPutString(1026, "ei<0.3ho, 属于小偏心受压");
-            WR(9, R"(③计算偏压所需纵筋\\[9pt])");
-            designed = callSmallp(d, ZL);
-        }
-    } else if (large) {
-        if (!givenLarge(d, ASBAR, text)) {
+        if (!designFree(d, guessLarge)) designed = callSmallp(d, ZL);
+    } else {
+        const GivenRoute route = givenBars(d, ASBAR, guessLarge, text);
+        if (route == GivenRoute::TooFew) {
             putResult(1028, faces + text, 4);
             closeReports();
             return;
         }
-    } else {
-        d.Asp = ASBAR;
-        sheetLimitLine(d, "$e_i<", R"(,\ 可先按小偏压计算\\[9pt])");
-        WR(8, " ei<0.3ho, 属于小偏心受压,输入的A’s不起作用。");
-        WDialogPutString(1026, "ei<0.3ho, 属于小偏心受压,输入的A’s不起作用。");
-        designed = callSmallp(d, ZL);
+        if (route == GivenRoute::Small) designed = callSmallp(d, ZL);
     }
     if (!designed) {
         putResult(1028, faces + "小偏心受压配筋未求出", 4);

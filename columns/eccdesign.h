@@ -18,9 +18,10 @@ void stressBlockFactors(const REAL& fcu, REAL& alpha1, REAL& beta1);
 void endDesignWithoutForce();
 
 // Design of As and A's for the axial force ZL (kN, compression positive) and
-// the end moments XM1, XM2 (kN.m; XM2 is amplified), with the second-order
-// effect over LC (mm) and the axial check out of the bending plane over LH0
-// (mm). ASBAR below 0.01 mm2 designs A's; otherwise it is the A's chosen.
+// the end moments XM1, XM2 (kN.m, in either order: the larger in magnitude
+// is M2, the one amplified; As is on the face it puts in tension), with the
+// second-order effect over LC (mm) and the axial check out of the bending
+// plane over LH0 (mm). ASBAR below 0.01 mm2 designs A's; otherwise it is the A's chosen.
 // Called with units 8 and 9 open and a current dialog with the text fields
 // 1025, 1026 and 1028; it writes both reports, puts its results into those
 // fields and closes both units on every way out.
@@ -28,7 +29,7 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
               const int32_t& ISS, const int32_t& LH0, const REAL& LC, const REAL& ZL, const REAL& XM1,
               const REAL& XM2, const REAL& ASBAR);
 
-// Small eccentricity (ei <= 0.3 h0): As and A's of a b x h section, both bar
+// Small eccentricity (xi > xi_b): As and A's of a b x h section, both bar
 // layers at FY. E is the force's distance to the far bars, ASMIN 0.002bh.
 // Sets AS and ASB; SIGMAS gets the far bars' stress (tension positive) when
 // the compression zone was solved, else keeps the caller's value. Writes on

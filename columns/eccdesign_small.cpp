@@ -63,7 +63,8 @@ bool SMALLP(const int32_t& IA, const int32_t& IB, const int32_t& IH, const REAL&
     const REAL h = static_cast<double>(IH);
     const REAL h0 = static_cast<double>(IH - IA);
     const REAL ep = 0.5f * h - a - EI;
-    WR(8, " ei<0.3ho, 属于小偏心受压; e\"=", Fw(6, 2, ep), " mm");
+    // The caller settles the case (xi against xi_b), not ei against 0.3 h0.
+    WR(8, " 按小偏心受压计算; e\"=", Fw(6, 2, ep), " mm");
 
     AS = ASMIN;
     WR(9, R"(先配远侧钢筋$A_s=0.2\%bh=0.002\times)", Iw(4, IB), R"(\times)", Iw(4, IH), "=", Fw(6, 1, AS),
@@ -125,7 +126,8 @@ bool SMALLP(const int32_t& IA, const int32_t& IB, const int32_t& IH, const REAL&
        R"(\times()", Iw(4, IH - IA), "-", Iw(3, IA), ")}{", Fw(4, 2, BETA1), "-", Fw(5, 3, XIB), "}+",
        Fw(10, 0, NN), R"(\times()", Fw(7, 2, E), "-", Iw(5, IH - IA), "+", Iw(3, IA), R"()$\\[9pt])");
     WR(9, R"(\indent$=)", Fw(12, 0, qc), R"($\\[9pt])");
-    WR(8, " N=", Fw(10, 0, ZL), "kN; V=", Fw(11, 0, K), "kN");
+    // K is a moment (N.mm), the far bars' term of B and C; no shear.
+    WR(8, " N=", Fw(10, 0, ZL), "kN; K=(h0-a\")As×Fy/(β1-ξb)=", Fw(11, 0, K), "N·mm");
     WR(8, " 方程Ax^2+Bx+C=0; A=", Fw(6, 0, qa), "; B=", Fw(12, 1, qb), "; C=", Fw(13, 0, qc));
     const REAL bn = qb / qa;
     const REAL cn = qc / qa;

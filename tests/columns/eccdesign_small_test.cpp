@@ -42,7 +42,8 @@ protected:
 
 // N = 3000 kN, e0 = 50, ea = 20, ei = 70, e = 70 + 300 - 40 = 330:
 //   e' = 300 - 40 - 70 = 190; N < fc bh = 3432 kN, no reverse check;
-//   K = 520 x 480 x 360/(0.8 - 0.518) = 318638304;
+//   K = 520 x 480 x 360/(0.8 - 0.518) = 318638304 N.mm (the brief named it
+//   "V= ...kN", as if a shear);
 //   A = 0.5 x 14.3 x 400 = 2860, B = K/560 - 40 x 14.3 x 400 = 340197,
 //   C = 3e6 x (330 - 560 + 40) - 0.8K = -824910656;
 //   x^2 + 118.95x - 288430.3 = 0 -> x = 480.87, xi = 0.859 (> beta_1: far bars
@@ -51,9 +52,9 @@ protected:
 TEST_F(SmallEccentricityTest, FarBarsBelowYieldHandChecked) {
     const Outcome o = run(Inputs{});
     EXPECT_EQ(o.r.brief, (std::vector<std::string>{
-                             " ei<0.3ho, 属于小偏心受压; e\"=190.00 mm",
+                             " 按小偏心受压计算; e\"=190.00 mm",
                              " As= 480.0mm^2; h0-a\"= 520.mm;β1=  0.8; ξb= 0.518",
-                             " N=     3000.kN; V= 318638304.kN",
+                             " N=     3000.kN; K=(h0-a\")As×Fy/(β1-ξb)= 318638304.N·mm",
                              " 方程Ax^2+Bx+C=0; A= 2860.; B=    340197.0; C=  -824910656.",
                              " 方程A=1.0; B=    119.; C= -288430.3",
                              " ξ>ξb, 属于小偏心受压",
@@ -91,7 +92,7 @@ TEST_F(SmallEccentricityTest, FarBarsBelowYieldHandChecked) {
 // The routine ends there and leaves sigma_s as the caller had it.
 TEST_F(SmallEccentricityTest, ReverseFailureGoverns) {
     const Outcome o = run(Inputs{.e = 290.0f, .e0 = 10.0f, .ei = 30.0f, .N = 4000.0f});
-    EXPECT_EQ(o.r.brief, (std::vector<std::string>{" ei<0.3ho, 属于小偏心受压; e\"=230.00 mm"}));
+    EXPECT_EQ(o.r.brief, (std::vector<std::string>{" 按小偏心受压计算; e\"=230.00 mm"}));
     const auto sheet = sheetLines(o.r);
     for (const char* line : {
              R"(由于$N>f_cbh=14.3\times 400\times 600=  3432.0kN$\\[9pt])",

@@ -36,14 +36,22 @@ protected:
     }
 };
 
+// The number behind `key` in a result text.
+double numberAfter(const std::string& text, const std::string& key) {
+    const auto at = text.find(key);
+    return at == std::string::npos ? std::nan("") : std::stod(text.substr(at + key.size()));
+}
+
 // Large eccentricity, A's designed and raised to the minimum:
 //   lc/i = 23.07 <= 34 - 12 x 250/300 = 24, n = 0.291: no second-order effect, M = 300;
 //   e0 = 300, ea = 20, ei = 320 > 0.3 x 560 = 168, e = 320 + 300 - 40 = 580;
-//   x = xi_b h0 = 290.1: A's = (1e6 x 580 - 14.3 x 400 x 560^2 x 0.518 x 0.741)/(360 x 520) = -579.7 -> 480;
+//   x = xi_b h0 = 290.1: A's = (1e6 x 580 - 14.3 x 400 x 560^2 x 0.518 x 0.741)/(360 x 520) = -579.7,
+//   As = (1659258 - 360 x 579.7 - 1e6)/360 = 1251.5 >= 480: large eccentricity; A's -> 480;
 //   x = 560 - sqrt(560^2 - 2(1e6 x 580 - 360 x 480 x 520)/(14.3 x 400)) = 182.88 >= 2a;
 //   As = (14.3 x 400 x 182.88 + 360 x 480 - 1e6)/360 = 608.0;
 //   out of plane N/(0.9 phi) = 1133786.9, (1133786.9 - 3431999.8)/360 = -6383.9 < 0: enough;
-//   (608.0 + 480.0)/240000 = 0.00453 < 0.0055 (8.5.1, 400 bars).
+//   (608.0 + 480.0)/240000 = 0.00453 < 0.0055 (8.5.1, 400 bars): 1320 shared as
+//   1320 x 608/1088 = 737.6 and 1320 x 480/1088 = 582.4.
 TEST_F(Zun207Test, LargeEccentricityHandChecked) {
     const auto r = run(Inputs{});
     EXPECT_EQ(r.brief, (std::vector<std::string>{
@@ -54,12 +62,13 @@ TEST_F(Zun207Test, LargeEccentricityHandChecked) {
                            " ①考虑二阶效应的弯矩值",
                            " ②初步判断偏心受压类型",
                            " ηns=1.000; Cm=0.700; e0= 300.00mm; ei= 320.00; e= 580.00mm",
-                           " ei>0.3ho, 属于大偏心受压",
+                           " ei>0.3ho, 可先按大偏压计算",
                            " 取x=ξb×h0=,0.518×  560= 290.1mm",
                            " A\"s=[N×e-α1×Fc×b×h0×h0×ξb(1-0.5ξb)]/[Fy(h0-a)]=      -579.7mm^2",
+                           " As=(α1×Fc×b×h0×ξb+A\"s×F\"y-N)/Fy= 1251.5mm^2",
                            " A\"s<A\"s,min, 取A\"s=A\"s,min=    480.0mm^2",
                            " x=h0-√{h0^2-{2[N×e-Fy×A\"s(h0-a\"s)]}/(α×Fc×b)}",
-                           " ei>0.3ho,属于大偏心受压,x= 182.88mm,As=  608.0mm^2",
+                           " x<ξb×h0,属于大偏心受压,x= 182.88mm,As=  608.0mm^2",
                            " Lo/b=  10.00; φ= 0.9800",
                            " Ac=  240000.mm^2, Fc×Ac=  3431999.8 N",
                            " N/(0.9φ)=  1133786.9N, As=     -6383.9mm^2",
@@ -67,10 +76,12 @@ TEST_F(Zun207Test, LargeEccentricityHandChecked) {
                            " 纵筋最小配筋限值, 0.002b×h=  480.0 mm^2",
                            " As=   608.0mm^2; A\"s=   480.0 mm^2≥0.002b×h=  480.0mm^2",
                            " 全截面纵筋配筋率: (As+A\"s)/(b×h)=(    608.0+    480.0)/(  400×  600)=  0.00453",
-                           " 全截面纵筋配筋率应满足: (As+A\"s)/(b×h)≥0.0055"}));
+                           " 全截面纵筋配筋率应满足: (As+A\"s)/(b×h)≥0.0055",
+                           " 全部纵筋取ρmin×b×h=0.0055×  400×  600=  1320.0mm^2",
+                           " 按全截面纵筋配筋率提高,配筋As=   737.6mm^2,A\"s=   582.4mm^2"}));
     EXPECT_EQ(r.field1025, "ηns=1.000;Cm=0.700;e0=300.0;ei=320.0;e=580.00mm");
     EXPECT_EQ(r.field1026, "ei>0.3ho, 可先按大偏压计算");
-    EXPECT_EQ(r.field1028, "As=608.0;A\"s=480.0mm^2,应取(As+A\"s)/(bh)≥0.0055");
+    EXPECT_EQ(r.field1028, "As=737.6;A\"s=582.4mm^2(按全部纵筋0.0055bh提高)");
     const auto sheet = sheetLines(r);
     expectLines(sheet, {
         R"($b=  400mm,\ h=  600mm,\ a_s=a"_s= 40mm,\ l_c=  4000.mm$,\ 混凝土C30,\ 钢筋400MPa\\[9pt])",
@@ -85,6 +96,8 @@ TEST_F(Zun207Test, LargeEccentricityHandChecked) {
         R"($A"_s=\frac{Ne-\alpha_1f_cbx(h_0-0.5x)}{f"_y(h_0-a"_s)}$\\[9pt])",
         R"(\indent$=\frac{ 1000000.\times  580.0-1.00\times14.3\times 400\times 290.1\times( 560-0.5\times 290.1)}{360.\times( 560- 40)}$\\[9pt])",
         R"(\indent$=      -579.7mm^2$\\[9pt])",
+        R"(\indent$=\frac{1.00\times14.3\times 400\times 560\times0.518+( -579.7)\times360.- 1000000.}{360.}$\\[9pt])",
+        R"(\indent$=\frac{   1659258.+(   -208703.)-   1000000.}{360.}= 1251.5mm^2$\\[9pt])",
         R"($A"_s<A"_{s,min}$,\ 取$A"_s<A"_{s,min}=    480.0mm^2$\\[9pt])",
         R"($x=h_0-\sqrt{h^2_0-\frac{2[Ne-f_yA"_s(h_0-a"_s)]}{\alpha_1f_cb}}$\\[9pt])",
         R"(\indent$= 560-\sqrt{ 560^2-\frac{2[ 1000000.\times  580.0-360.\times  480.0\times( 560- 40)]}{1.00\times14.3\times 400}}=  182.9mm$\\[9pt])",
@@ -100,7 +113,11 @@ TEST_F(Zun207Test, LargeEccentricityHandChecked) {
         R"(算出的受拉侧配筋满足最小配筋率要求。\\[9pt])",
         R"(算出的受压侧配筋满足最小配筋率要求。\\[9pt])",
         R"(全截面纵筋配筋率:\ $(A_s+A"_s)/(bh)=(    608.0+    480.0)/(  400\times  600)=  0.00453$\\[5pt])",
-        R"(全截面纵筋配筋率应满足:\ $(A_s+A"_s)/(bh)\geq 0.0055$\\[5pt])"});
+        R"(全截面纵筋配筋率应满足:\ $(A_s+A"_s)/(bh)\geq 0.0055$\\[5pt])",
+        R"(全部纵筋取$\rho_{min}bh=0.0055\times  400\times  600=  1320.0mm^2$\\[9pt])",
+        R"(按比例分配到两侧边\\[9pt])",
+        R"($A_s=\frac{  1320.0\times  608.0}{  608.0+  480.0}=   737.6mm^2$\\[9pt])",
+        R"($A"_s=\frac{  1320.0\times  480.0}{  608.0+  480.0}=   582.4mm^2$\\[9pt])"});
     EXPECT_EQ(sheet.back(), R"(\end{document})");
     expectTypesets(r, "zun207-large");
 }
@@ -135,7 +152,7 @@ TEST_F(Zun207Test, LargeEccentricityWithDesignedCompressionBars) {
 TEST_F(Zun207Test, LargeEccentricityZoneBelowTwoA) {
     const auto r = run(Inputs{.N = 50.0f, .M1 = 300.0f, .M2 = 300.0f});
     expectLines(r.brief, {" ηns=1.003; Cm=1.000; e0=6019.08mm; ei=6039.08; e=6299.08mm",
-                          " ei>0.3ho,属于大偏心受压,x=  75.34mm,As= 1543.6mm^2"});
+                          " x<ξb×h0,属于大偏心受压,x=  75.34mm,As= 1543.6mm^2"});
     expectLines(sheetLines(r), {
         R"($e"=e_i-h/2+a"_s= 6039.1- 600/2+  40= 5779.1mm$\\[9pt])",
         R"($A_s=\frac{Ne"}{f_y(h_0-a"_s)}=\frac{   50000.\times 5779.1}{360.\times( 560- 40)}= 1543.6mm^2$\\[9pt])"});
@@ -144,9 +161,12 @@ TEST_F(Zun207Test, LargeEccentricityZoneBelowTwoA) {
 
 // Small eccentricity handed to the small-eccentricity design: N = 3000,
 // M2 = 150, M1 = 0 (no effect: 23.07 <= 34, n = 0.874); e0 = 50, ei = 70 <= 168,
-// e = 330; As = 480, A's = 593.0 (see the small-eccentricity tests);
-// N/(0.9 phi) = 3401360.5, (3401360.5 - 3431999.8)/360 = -85.1: enough;
-// (480 + 593.0)/240000 = 0.00447 < 0.0055.
+// e = 330; at x = xi_b h0 A's = (990e6 - 688.53e6)/187200 = 1610.4, As =
+// (1659258 + 360 x 1610.4 - 3e6)/360 = -2113.8 < 480 (N_b = 1659258 + 360 x
+// (1610.4 - 480) = 2066.2 kN < 3000): small; As = 480, A's = 593.0 (see the
+// small-eccentricity tests); N/(0.9 phi) = 3401360.5, (3401360.5 -
+// 3431999.8)/360 = -85.1: enough; (480 + 593.0)/240000 = 0.00447 < 0.0055:
+// 1320 x 480/1073 = 590.5 and 1320 x 593/1073 = 729.5.
 TEST_F(Zun207Test, SmallEccentricityHandChecked) {
     const auto r = run(Inputs{.N = 3000.0f, .M1 = 0.0f, .M2 = 150.0f});
     EXPECT_EQ(r.brief, (std::vector<std::string>{
@@ -157,9 +177,15 @@ TEST_F(Zun207Test, SmallEccentricityHandChecked) {
                            " ①考虑二阶效应的弯矩值",
                            " ②初步判断偏心受压类型",
                            " ηns=1.000; Cm=0.700; e0=  50.00mm; ei=  70.00; e= 330.00mm",
-                           " ei<0.3ho, 属于小偏心受压; e\"=190.00 mm",
+                           " ei≤0.3ho, 可先按小偏压计算",
+                           " 以界限受压区高度x=ξb×h0试算, 判别大小偏压",
+                           " 取x=ξb×h0=,0.518×  560= 290.1mm",
+                           " A\"s=[N×e-α1×Fc×b×h0×h0×ξb(1-0.5ξb)]/[Fy(h0-a)]=      1610.4mm^2",
+                           " As=(α1×Fc×b×h0×ξb+A\"s×F\"y-N)/Fy=-2113.8mm^2",
+                           " Nb=α1×Fc×b×ξb×h0+Fy(A\"s,b-As,min)=   2066216.N<N=   3000000.N, ξ>ξb, 属于小偏心受压",
+                           " 按小偏心受压计算; e\"=190.00 mm",
                            " As= 480.0mm^2; h0-a\"= 520.mm;β1=  0.8; ξb= 0.518",
-                           " N=     3000.kN; V= 318638304.kN",
+                           " N=     3000.kN; K=(h0-a\")As×Fy/(β1-ξb)= 318638304.N·mm",
                            " 方程Ax^2+Bx+C=0; A= 2860.; B=    340197.0; C=  -824910656.",
                            " 方程A=1.0; B=    119.; C= -288430.3",
                            " ξ>ξb, 属于小偏心受压",
@@ -171,10 +197,16 @@ TEST_F(Zun207Test, SmallEccentricityHandChecked) {
                            " 纵筋最小配筋限值, 0.002b×h=  480.0 mm^2",
                            " As=   480.0mm^2; A\"s=   593.0 mm^2≥0.002b×h=  480.0mm^2",
                            " 全截面纵筋配筋率: (As+A\"s)/(b×h)=(    480.0+    593.0)/(  400×  600)=  0.00447",
-                           " 全截面纵筋配筋率应满足: (As+A\"s)/(b×h)≥0.0055"}));
+                           " 全截面纵筋配筋率应满足: (As+A\"s)/(b×h)≥0.0055",
+                           " 全部纵筋取ρmin×b×h=0.0055×  400×  600=  1320.0mm^2",
+                           " 按全截面纵筋配筋率提高,配筋As=   590.5mm^2,A\"s=   729.5mm^2"}));
     EXPECT_EQ(r.field1026, "ei<0.3ho, 属于小偏心受压");
-    expectLines(sheetLines(r), {R"($e_i\leq0.3h_0=0.3\times 560= 168.0mm$,\ 可先按小偏压计算\\[9pt])",
-                                R"(③计算偏压所需纵筋\\[9pt])"});
+    EXPECT_EQ(r.field1028, "As=590.5;A\"s=729.5mm^2(按全部纵筋0.0055bh提高)");
+    expectLines(sheetLines(r), {
+        R"($e_i\leq0.3h_0=0.3\times 560= 168.0mm$,\ 可先按小偏压计算\\[9pt])",
+        R"(③计算偏压所需纵筋\\[9pt])",
+        R"(以界限受压区高度$x=\xi_bh_0$试算,\ 判别大小偏压\\[9pt])",
+        R"($N_b=\alpha_1f_cb\xi_bh_0+f_y(A"_{s,b}-A_{s,min})=   1659258.+360.\times(  1610.4-  480.0)=   2066216.<N=   3000000.$,\ $\xi>\xi_b$,\ 属于小偏心受压\\[9pt])"});
     expectTypesets(r, "zun207-small");
 }
 
@@ -231,20 +263,33 @@ TEST_F(Zun207Test, GivenCompressionBarsFarTooFewAreNotRedesigned) {
     const auto r = run(Inputs{.N = 1500.0f, .M1 = 600.0f, .M2 = 600.0f, .ASBAR = 500.0f});
     EXPECT_EQ(r.brief.back(), " x≥h0,小偏压,A\"s配置不足，请输入A\"s=0再算！");
     EXPECT_EQ(r.field1028, "x≥h0,小偏压,A\"s配置不足，请输入A\"s=0再算！");
+    // A's designed at x = xi_b h0 would be 1916.8 with As 2359.2 >= 480
+    // (N_b = 1659258 + 360 x (1916.8 - 480) = 2176.5 kN >= 1500): the case is
+    // large eccentricity, for which the 500 given are too few.
     const auto sheet = sheetLines(r);
+    expectLines(sheet, {
+        R"($h^2_0-\frac{2[Ne-f_yA"_s(h_0-a"_s)]}{\alpha_1f_cb}=   -19879.\leq0$,\ $x\geq h_0>\xi_bh_0$\\[9pt])",
+        R"($N_b=\alpha_1f_cb\xi_bh_0+f_y(A"_{s,b}-A_{s,min})=   1659258.+360.\times(  1916.8-  480.0)=   2176506.\geq N=   1500000.$,\ 大偏压须$A"_s\geq A"_{s,b}$\\[9pt])"});
     EXPECT_EQ(sheet[sheet.size() - 2],
-              R"($h^2_0-\frac{2[Ne-f_yA"_s(h_0-a"_s)]}{\alpha_1f_cb}=   -19879.\leq0$,\ $x\geq h_0$,\ 属于小偏压,\ $A"_s$配置不足，请输入$A"_s=0$再算！\\[9pt])");
+              R"($x\geq h_0$,\ 属于小偏压,\ $A"_s$配置不足，请输入$A"_s=0$再算！\\[9pt])");
     for (const auto& l : r.brief) EXPECT_EQ(l.find("As="), std::string::npos) << l;
 }
 
-// A's given with small eccentricity is not used: the small-eccentricity
-// design sets both layers (A's = 593.0 as when designed).
+// A's given with small eccentricity is not used: the given 800 leave
+// x = 560 - sqrt(313600 - 2(990e6 - 360 x 800 x 520)/5720) = 419.3 > 290.1, and
+// N = 3000 kN is above N_b = 2066.2 kN (A's designed at x = xi_b h0 would
+// leave As = -2113.8 < 480): small eccentricity, whose design sets both
+// layers (A's = 593.0 as when designed).
 TEST_F(Zun207Test, GivenCompressionBarsSmallEccentricity) {
     const auto r = run(Inputs{.N = 3000.0f, .M1 = 0.0f, .M2 = 150.0f, .ASBAR = 800.0f});
-    expectLines(r.brief, {" ei<0.3ho, 属于小偏心受压,输入的A’s不起作用。",
+    expectLines(r.brief, {" A\"s已知,ei≤0.3ho, 可先按小偏压计算",
+                          " x=ξb×h0: A\"s,b=  1610.4mm^2, As,b= -2113.8mm^2",
+                          " Nb=α1×Fc×b×ξb×h0+Fy(A\"s,b-As,min)=   2066216.N<N=   3000000.N, ξ>ξb, 属于小偏心受压",
+                          " 输入的A’s不起作用。",
                           " As=   480.0mm^2; A\"s=   593.0 mm^2≥0.002b×h=  480.0mm^2"});
     EXPECT_EQ(r.field1026, "ei<0.3ho, 属于小偏心受压,输入的A’s不起作用。");
-    expectLines(sheetLines(r), {R"($e_i<0.3h_0=0.3\times 560= 168.0mm$,\ 可先按小偏压计算\\[9pt])"});
+    expectLines(sheetLines(r), {R"($e_i<0.3h_0=0.3\times 560= 168.0mm$,\ 可先按小偏压计算\\[9pt])",
+                                R"($x=  419.3mm>\xi_bh_0= 290.1mm$\\[9pt])"});
 }
 
 // ei exactly 0.3h0 (N = 1000, M2 = 148, M1 = 0: e0 = 148, ei = 168) is small
@@ -331,37 +376,40 @@ TEST_F(Zun207Test, AxialCheckOutOfPlane) {
     EXPECT_EQ(sheet.back(), R"(\end{document})");
 }
 
-// A negative tension area (N = 100, M2 = 18: ei = 200, x = -13.5 < 2a,
-// e' = 200 - 300 + 40 = -60, As = 1e5 x (-60)/187200 = -32.1) asks for no
-// tension bars: that side takes 0.002bh, and the summary shows that, not the
-// negative area. The sides at their least areas, 480 + 480, need no share-out
-// (shared as computed, the closing summary gave As = -34.3, A's = 514.3).
+// A negative tension area (N = 100, M2 = 18: ei = 200; at x = xi_b h0 A's =
+// -3432.3 and As = (1659258 - 360 x 3432.3 - 1e5)/360 = 899.0 >= 480: large;
+// A's = 480, x = -13.5 < 2a, e' = 200 - 300 + 40 = -60, As = 1e5 x (-60)/187200
+// = -32.1) asks for no tension bars: that side takes 0.002bh, and the summary
+// shows that, not the negative area. The sides at their least areas, 480 +
+// 480, need no share-out out of the plane (shared as computed, the closing
+// summary gave As = -34.3, A's = 514.3); 8.5.1's 1320 in all makes 660 a side.
 TEST_F(Zun207Test, NegativeTensionAreaTakesTheMinimum) {
     const auto r = run(Inputs{.N = 100.0f, .M1 = 0.0f, .M2 = 18.0f});
-    expectLines(r.brief, {" ei>0.3ho,属于大偏心受压,x= -13.53mm,As=  -32.1mm^2",
+    expectLines(r.brief, {" x<ξb×h0,属于大偏心受压,x= -13.53mm,As=  -32.1mm^2",
                           " 按最小配筋率、最小钢筋直径、最大钢筋间距确定钢筋截面积，PJLMIN*AC=      480.0mm^2",
                           " As不需受拉钢筋(算得   -32.1), 取0.002b×h=  480.0 mm^2; A\"s=   480.0mm^2",
                           " 全截面纵筋配筋率: (As+A\"s)/(b×h)=(    480.0+    480.0)/(  400×  600)=  0.00400"});
     for (const auto& l : r.brief) EXPECT_EQ(l.find("平面外轴心受压控制"), std::string::npos) << l;
-    EXPECT_EQ(r.field1028, "As取0.002b×h=480.0mm^2(不需受拉钢筋);A\"s=480.0mm^2,应取(As+A\"s)/(bh)≥0.0055");
+    EXPECT_EQ(r.field1028, "As=660.0;A\"s=660.0mm^2(按全部纵筋0.0055bh提高)");
 }
 
 // The least total ratio by steel grade (8.5.1): 0.0055 for 400 bars, 0.005
 // for 500 and 600 bars. With 600 bars (fy = 520, xi_b = 0.447) the first case
-// gives A's = -157.6 -> 480, x = 164.80, As = (5720 x 164.80 + 520 x 480 - 1e6)/520
-// = 369.7, placed at 480, and a total of (480 + 480)/240000 = 0.00400 < 0.005:
-// stated, even after a run with 400 bars (the ratio of the bars placed: it
-// counted the 369.7 found, 0.00354).
+// gives A's = -157.6 (As = 672.8 >= 480 there: large) -> 480, x = 164.80,
+// As = (5720 x 164.80 + 520 x 480 - 1e6)/520 = 369.7, placed at 480, and a total
+// of (480 + 480)/240000 = 0.00400 < 0.005, even after a run with 400 bars (the
+// ratio of the bars placed: it counted the 369.7 found, 0.00354): 600 a side.
 TEST_F(Zun207Test, LeastTotalRatioOfSixHundredBars) {
     run(Inputs{});
     reopen();
     WDialogSelect(991);
     const auto r = run(Inputs{.ISS = 600});
     expectLines(r.brief, {" C30; α1=1.00; β1=0.80; Fy=520 N/mm^2; Fc=14.3 N/mm^2; ξb=0.447",
-                          " ei>0.3ho,属于大偏心受压,x= 164.80mm,As=  369.7mm^2",
+                          " x<ξb×h0,属于大偏心受压,x= 164.80mm,As=  369.7mm^2",
                           " 全截面纵筋配筋率: (As+A\"s)/(b×h)=(    480.0+    480.0)/(  400×  600)=  0.00400",
-                          " 全截面纵筋配筋率应满足: (As+A\"s)/(b×h)≥0.0050"});
-    EXPECT_EQ(r.field1028, "As=369.7,取0.002b×h=480.0mm^2;A\"s=480.0mm^2,应取(As+A\"s)/(bh)≥0.0050");
+                          " 全截面纵筋配筋率应满足: (As+A\"s)/(b×h)≥0.0050",
+                          " 全部纵筋取ρmin×b×h=0.0050×  400×  600=  1200.0mm^2"});
+    EXPECT_EQ(r.field1028, "As=600.0;A\"s=600.0mm^2(按全部纵筋0.0050bh提高)");
 }
 
 // The stress block by concrete grade and the bar strengths by steel grade;
@@ -438,6 +486,30 @@ TEST_F(Zun207Test, NoAxialForceEndsWithItsMessage) {
     }
 }
 
+// Without end moments (M1 = M2 = 0) there is nothing to amplify: M1/M2 was
+// no number, and both reports and the status printed "Cm = NaN" (the sheet
+// judged "Cm eta_ns = NaN <= 1.0"). Now M = 0 without the second-order
+// check, e0 = 0, ei = ea = 20, e = 280, whatever the length: at x = xi_b h0
+// A's = (280e6 - 688.53e6)/187200 = -2182.3, As = (1659258 - 785628 - 1e6)/360
+// = -351.0 < 480: small eccentricity, both sides at 480, raised to 660 (8.5.1).
+TEST_F(Zun207Test, NoEndMomentsDesignForTheAccidentalEccentricity) {
+    for (float lc : {6000.0f, 12000.0f}) {
+        SCOPED_TRACE(lc);
+        reopen();
+        WDialogSelect(991);
+        const auto r = run(Inputs{.LC = lc, .N = 1000.0f, .M1 = 0.0f, .M2 = 0.0f});
+        expectLines(r.brief, {" M1=M2=0, 无杆端弯矩, 不考虑挠曲二阶效应, M=0",
+                              " ηns=1.000; Cm=0.700; e0=   0.00mm; ei=  20.00; e= 280.00mm"});
+        expectLines(sheetLines(r), {R"($M_1=M_2=0$,\ 无杆端弯矩,\ 不考虑挠曲二阶效应,\ $M=0$\\[9pt])"});
+        for (const auto& l : r.brief) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+        EXPECT_EQ(r.sheet.find("NaN"), std::string::npos);
+        EXPECT_EQ(r.field1025.find("NaN"), std::string::npos) << r.field1025;
+        EXPECT_EQ(r.field1028, "As=660.0;A\"s=660.0mm^2(按全部纵筋0.0055bh提高)");
+        const EccSection s = clauseSection(40, 400, 600, 30, 400, 660.0, 660.0);
+        EXPECT_GE(clauseCapacity(s, 20.0, 20.0), 1.0e6);
+    }
+}
+
 // fc A in the axial check is the single-precision product the line prints:
 // C65 (fc = 29.7), 400 x 600: 29.7 x 240000 = 7128000.0 (the unrounded product
 // of the stored 29.7 printed 7128000.2). 500 bars, l0 = 6000: l0/b = 15,
@@ -446,25 +518,29 @@ TEST_F(Zun207Test, NoAxialForceEndsWithItsMessage) {
 // The rest of the run, worked by hand: M1/M2 = 0.5, lc/i = 6000/173.4 = 34.6 > 28:
 // zeta_c = 0.5 x 7128000/2.5e6 = 1.426 -> 1, eta_ns = 1 + 560 x 100/(1300 x 180) = 1.23932,
 // Cm = 0.85, M = 1.05342 x 400 = 421.37; e0 = 168.55, ei = 188.55 > 168, e = 448.55;
-// xi_b = 0.77/(1 + 435/(200000 x 0.00315)) = 0.455; A's = (2.5e6 x 448.55 -
-// 0.97 x 29.7 x 400 x 560^2 x 0.455 x 0.772)/(435 x 520) = -662.3 -> 480,
-// x = 560 - sqrt(560^2 - 2(1121.4e6 - 435 x 480 x 520)/11523.6) = 188.75,
-// As = (11523.6 x 188.75 + 435 x 480 - 2.5e6)/435 = -266.8.
+// xi_b = 0.77/(1 + 435/(200000 x 0.00315)) = 0.4555; at x = xi_b h0, A's =
+// (2.5e6 x 448.55 - 0.97 x 29.7 x 400 x 560^2 x 0.4555 x 0.772)/(435 x 520) =
+// -662.3 and As = (2939401 - 435 x 662.3 - 2.5e6)/435 = 347.8 < 480
+// (N_b = 2442.5 kN < 2500): small eccentricity. As = 480, K = 520 x 480 x
+// 435/(0.77 - 0.4555) = 345225952, x^2 + 26.99x - 77138.5 = 0, x = 264.57
+// (xi = 0.472, sigma_s = 411.55 >= 0), A's = (1121.4e6 - 11523.6 x 264.57 x
+// 427.71)/226200 < 0 -> 480 (before: large, x = 188.75, As = -266.8, placed 480
+// beside A's 480 as well).
 // The axial check needs nothing ((3103662.3 - 7128000.0)/400 < 0): no share-out
 // (shared as computed it gave As = -600.8, A's = 1080.8).
-// Issue 30, section 8: the summary showed "As=-266.8" and dropped "取0.002b×h"
-// under the ratio line (with C65's least ratio 0.0050 where GB50010-2010 8.5.1
-// adds 0.10 % from C60: 0.0060). A negative need places the minimum and says so.
+// GB50010-2010 8.5.1 adds 0.10 % from C60: 0.0060 (it said 0.0050), 1440 in
+// all, 720 a side.
 TEST_F(Zun207Test, AxialCheckPrintsTheStoredProduct) {
     const auto r = run(Inputs{.ICS = 65, .ISS = 500, .LH0 = 6000, .LC = 6000.0f, .N = 2500.0f, .M1 = 200.0f,
                               .M2 = 400.0f});
     expectLines(r.brief, {" C65; α1=0.97; β1=0.77; Fy=435 N/mm^2; Fc=29.7 N/mm^2; ξb=0.455",
                           " ηns=1.239; Cm=0.850; e0= 168.55mm; ei= 188.55; e= 448.55mm",
-                          " ei>0.3ho,属于大偏心受压,x= 188.75mm,As= -266.8mm^2",
+                          " As=(α1×Fc×b×h0×ξb+A\"s×F\"y-N)/Fy=  347.8mm^2",
+                          " x=  264.57mm;ξ=0.472; σs=  411.55MPa;ξcy=1.085",
                           " Lo/b=  15.00; φ= 0.8950",
                           " Ac=  240000.mm^2, Fc×Ac=  7128000.0 N",
                           " N/(0.9φ)=  3103662.3N, As=    -10060.8mm^2"});
-    EXPECT_EQ(r.field1028, "As取0.002b×h=480.0mm^2(不需受拉钢筋);A\"s=480.0mm^2,应取(As+A\"s)/(bh)≥0.0060");
+    EXPECT_EQ(r.field1028, "As=720.0;A\"s=720.0mm^2(按全部纵筋0.0060bh提高)");
     for (const auto& l : r.brief) EXPECT_EQ(l.find("平面外轴心受压控制"), std::string::npos) << l;
 }
 
@@ -483,7 +559,8 @@ namespace {
 //    eta_ns = 1 + 460 x 144/(1300 x 228.33) = 1.22316, Cm = 0.88, e0 = 224.25,
 //    ei = 244.25 > 138, A's = 16.8 -> 400, x = 202.11, As = 817.0.
 //  400 x 600, N 800, M -200/-300: designed for e = -95 mm: 480/480 (606.9 kN
-//    against 800). Now As = 697.7, A's = 480 (with the 8.5.1 line, 0.0055).
+//    against 800). Now As = 697.7, A's = 480, raised to 0.0055bh = 1320 in all
+//    (8.5.1): 1320 x 697.7/1177.7 = 782.0 and 1320 x 480/1177.7 = 538.0.
 TEST_F(Zun207Test, Issue30NegativeMomentsDesignTheMirroredSection) {
     struct Case {
         const char* name;
@@ -494,7 +571,7 @@ TEST_F(Zun207Test, Issue30NegativeMomentsDesignTheMirroredSection) {
         {"400 x 500", {.IH = 500, .ICS = 35, .LH0 = 6000, .LC = 6000.0f, .N = 1200.0f, .M1 = 150.0f, .M2 = 250.0f},
          "As=817.0;A\"s=400.0mm^2≥0.002b×h=400.0mm^2"},
         {"400 x 600", {.ICS = 35, .LH0 = 6000, .LC = 6000.0f, .N = 800.0f, .M1 = 200.0f, .M2 = 300.0f},
-         "As=697.7;A\"s=480.0mm^2,应取(As+A\"s)/(bh)≥0.0055"},
+         "As=782.0;A\"s=538.0mm^2(按全部纵筋0.0055bh提高)"},
         // double curvature (M1/M2 < 0), small eccentricity, a given A's
         {"double curvature", {.N = 1500.0f, .M1 = -200.0f, .M2 = 450.0f}, nullptr},
         {"small eccentricity", {.N = 3000.0f, .M1 = 0.0f, .M2 = 150.0f}, nullptr},
@@ -533,7 +610,8 @@ TEST_F(Zun207Test, Issue30NegativeMomentsDesignTheMirroredSection) {
 
 // Issue 30, section 7: the least total ratio of GB50010-2010 8.5.1 adds 0.10 %
 // from C60 (表 8.5.1 note 1). The first case's bars (400 x 600, N 1000,
-// M 250/300, As about 300, A's 480) stay below every least ratio here.
+// M 250/300, As about 300, A's 480) stay below every least ratio here, and
+// are raised to it.
 TEST_F(Zun207Test, Issue30LeastTotalRatioByConcreteGrade) {
     struct Case {
         int32_t ICS, ISS;
@@ -550,60 +628,74 @@ TEST_F(Zun207Test, Issue30LeastTotalRatioByConcreteGrade) {
         SCOPED_TRACE(c.ICS * 1000 + c.ISS);
         reopen();
         const auto r = run(Inputs{.ICS = c.ICS, .ISS = c.ISS});
-        EXPECT_EQ(r.brief.back(), std::string(" 全截面纵筋配筋率应满足: (As+A\"s)/(b×h)≥") + c.least);
-        const std::string tail = std::string(",应取(As+A\"s)/(bh)≥") + c.least;
+        EXPECT_TRUE(hasLine(r.brief, std::string(" 全截面纵筋配筋率应满足: (As+A\"s)/(b×h)≥") + c.least));
+        const std::string tail = std::string("mm^2(按全部纵筋") + c.least + "bh提高)";
+        ASSERT_GE(r.field1028.size(), tail.size());
         EXPECT_EQ(r.field1028.substr(r.field1028.size() - tail.size()), tail) << r.field1028;
+        const double placed = numberAfter(r.field1028, "As=") + numberAfter(r.field1028, "A\"s=");
+        EXPECT_NEAR(placed, std::stod(c.least) * 240000.0, 0.1) << r.field1028;
     }
 }
 
 // Issue 30, section 7: GB50010-2010 6.2.15 takes A less the bars once the
 // bars pass 3 %, the bars the column gets, not only the area the check needs.
-// 300 x 500, C30, 400 bars, lc = l0 = 6000, N 2532, M 303.84/379.8: in the
-// plane As = 14.3 (placed 300), A's = 4208.1, together 4508.1 = 3.005 %;
-// phi = 0.75 (l0/b 20), N/(0.9 phi) = 3751111.3, on the gross area
-// (3751111.3 - 2145000)/360 = 4461.4 <= 4508.1 passed. With the bars above 3 %:
-// (3751111.3 - 2145000)/(360 - 14.3) = 4646.0 > 4508.1, shared out
-// 4646.0 x 300/4508.1 = 309.2 and 4646.0 x 4208.1/4508.1 = 4336.8.
-// The bars it kept carried 0.9 x 0.75 x (14.3 x 145491.9 + 360 x 4508.1) = 2499.8 kN
-// against 2532 (-1.3 %); the shared bars carry 2532.0 kN.
+// 300 x 500, C30, 400 bars, lc = l0 = 6000, N 2532, M 328/410: eta_ns = 1 +
+// 460 x 144 x 0.4236/(1300 x 181.93) = 1.11864, Cm = 0.94, e0 = 170.27,
+// e = 400.27; at x = xi_b h0 A's = 4398.5, As = 204.6 < 300 (N_b = 2497.7 kN
+// < 2532): small eccentricity, As = 300, x = 250.05, A's = 4326.4; together
+// 4626.4 = 3.08 %; phi = 0.75 (l0/b 20), N/(0.9 phi) = 3751111.3, on the gross
+// area (3751111.3 - 2145000)/360 = 4461.4 <= 4626.4 would pass. With the bars
+// above 3 %: (3751111.3 - 2145000)/(360 - 14.3) = 4646.0 > 4626.4, shared out
+// 4646.0 x 300/4626.4 = 301.3 and 4646.0 x 4326.4/4626.4 = 4344.7.
+// The bars in the plane carry 0.9 x 0.75 x (14.3 x 145373.6 + 360 x 4626.4)
+// = 2527.4 kN against 2532; the shared bars carry 2532.0 kN.
 TEST_F(Zun207Test, Issue30OutOfPlaneThreePercentByTheBars) {
-    const auto r = run(Inputs{.IB = 300, .IH = 500, .LH0 = 6000, .LC = 6000.0f, .N = 2532.0f, .M1 = 303.84f,
-                              .M2 = 379.8f});
+    const auto r = run(Inputs{.IB = 300, .IH = 500, .LH0 = 6000, .LC = 6000.0f, .N = 2532.0f, .M1 = 328.0f,
+                              .M2 = 410.0f});
     expectLines(r.brief, {" N/(0.9φ)=  3751111.3N, As=      4461.4mm^2",
-                          " 纵筋配筋率(As+A\"s)/A= 3.01% 大于 3%, 截面积扣除钢筋面积再算",
-                          " N/(0.9φ)=  3751111.3N,轴压As=   4646.0＞2×   4508.1mm^2",
-                          " 平面外轴心受压控制,配筋As=   309.2mm^2,A\"s=  4336.8mm^2"});
-    EXPECT_EQ(r.field1028, "平面外轴压控制,配As=309.2mm^2,A\"s=4336.8mm^2");
+                          " 纵筋配筋率(As+A\"s)/A= 3.08% 大于 3%, 截面积扣除钢筋面积再算",
+                          " N/(0.9φ)=  3751111.3N,轴压As=   4646.0＞2×   4626.4mm^2",
+                          " 平面外轴心受压控制,配筋As=   301.3mm^2,A\"s=  4344.7mm^2"});
+    EXPECT_EQ(r.field1028, "平面外轴压控制,配As=301.3mm^2,A\"s=4344.7mm^2");
     expectLines(sheetLines(r), {
-        R"( 纵筋配筋率$(A_s+A"_s)/A= 3.01\%>3\%$, 截面积扣除钢筋面积再算\\[9pt])",
+        R"( 纵筋配筋率$(A_s+A"_s)/A= 3.08\%>3\%$, 截面积扣除钢筋面积再算\\[9pt])",
         R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y-f_c}=\frac{\frac{ 2532000.}{0.9\times0.750}-14.3\times 300\times 500}{ 360.-14.3}=4645.97\ mm^2$\\[9pt])"});
 }
-
-// Beyond the list: a tension side that needs no bars set the out-of-plane
-// total to 0.002bh whatever the check had found. 400 x 600, C25, 500 bars,
-// lc = l0 = 12000, N 3400, M 410/510: e0 = 201.3, ei = 221.3, A's = 4819.8,
-// As = -42.7; phi = 0.52 (l0/b 30), (7264957.0 - 2856000)/400 = 11022.4
-// (4.59 %), on A less the bars (7264957.0 - 2856000)/(400 - 11.9) = 11360.4.
-// It kept As 480, A's 4819.8: 0.9 x 0.52 x (2856000 + 400 x 5299.8) = 2328.7 kN
-// against 3400 (-31.5 %). Now shared: 11360.4 x 480/5299.8 = 1028.9 and 10331.5.
+// A tension side that needs no bars must not set the out-of-plane total to
+// 0.002bh (it did, whatever the check had found), and a total still short of
+// 8.5.1 is raised after the share-out. 400 x 600, C30, 400 bars, lc 4000,
+// N 800, M 0/118: at x = xi_b h0 A's = -1851.1, As = 535.7 >= 480: large;
+// A's = 480, x = 85.20, As = -388.5 (none needed: 480).
+//  l0 19200 (l0/b 48, phi 0.21): N/(0.9 phi) = 4232804.0, (4232804.0 -
+//    3431999.8)/360 = 2224.5 > 960: 1112.2 a side;
+//  l0 18400 (l0/b 46, phi 0.23): N/(0.9 phi) = 3864734.3, 1202.0: 601.0 a
+//    side, below 0.0055bh = 1320: 660.0 a side.
 TEST_F(Zun207Test, OutOfPlaneTotalStandsWithoutTensionBars) {
-    const auto r = run(Inputs{.ICS = 25, .ISS = 500, .LH0 = 12000, .LC = 12000.0f, .N = 3400.0f, .M1 = 410.0f,
-                              .M2 = 510.0f});
-    expectLines(r.brief, {" As=(α1×Fc×b×h0×ξb+A\"s×F\"y-N)/Fy=  -42.7mm^2",
-                          " N/(0.9φ)=  7264957.0N,轴压As=  11360.4＞2×   5299.8mm^2",
-                          " 垂直弯矩作用方向轴心受压控制, 总配筋面积A\"s= 11360.4mm^2"});
-    EXPECT_EQ(r.field1028, "平面外轴压控制,配As=1028.9mm^2,A\"s=10331.5mm^2");
-}
-
-// The number behind `key` in a result text.
-double numberAfter(const std::string& text, const std::string& key) {
-    const auto at = text.find(key);
-    return at == std::string::npos ? std::nan("") : std::stod(text.substr(at + key.size()));
+    struct Case {
+        int32_t LH0;
+        const char* total;       // brief: the total the check asks
+        const char* field1028;
+    };
+    const Case cases[] = {
+        {19200, " 垂直弯矩作用方向轴心受压控制, 总配筋面积A\"s=  2224.5mm^2", "平面外轴压控制,配As=1112.2mm^2,A\"s=1112.2mm^2"},
+        {18400, " 垂直弯矩作用方向轴心受压控制, 总配筋面积A\"s=  1202.0mm^2",
+         "As=660.0;A\"s=660.0mm^2(按全部纵筋0.0055bh提高)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.LH0);
+        reopen();
+        const auto r = run(Inputs{.LH0 = c.LH0, .N = 800.0f, .M1 = 0.0f, .M2 = 118.0f});
+        expectLines(r.brief, {" x<ξb×h0,属于大偏心受压,x=  85.20mm,As= -388.5mm^2",
+                              " 按最小配筋率、最小钢筋直径、最大钢筋间距确定钢筋截面积，PJLMIN*AC=      480.0mm^2",
+                              c.total});
+        EXPECT_EQ(r.field1028, c.field1028);
+    }
 }
 
 // Issue 30: designs over sizes, grades, bars, forces, eccentricities and
 // slenderness, both signs of the moments, checked as a checking engineer
-// would. The bars the summary places (each side at least 0.002bh) carry N at
+// would. The bars the summary places (each side at least 0.002bh, all of them
+// at least rho_min bh of 8.5.1) carry N at
 // the design's ei by GB50010-2010 6.2.17 with 6.2.17-5 (eccclause.h), and out
 // of the plane by 6.2.15, 0.9 phi (fc A_c + f'y A_tot) with A_c = A less the
 // bars above 3 %; -M gives the same bars as +M.
@@ -648,6 +740,10 @@ TEST_F(Zun207Test, SweepDesignsCarryTheirLoads) {
                             const double least = 0.002 * A;
                             EXPECT_GE(As, least - 0.05) << f;
                             EXPECT_GE(Asp, least - 0.05) << f;
+                            // GB50010-2010 表 8.5.1: all bars, 0.10 % more from C60.
+                            const double total = (steel < 400 ? 0.006 : steel < 500 ? 0.0055 : 0.005) +
+                                                 (grade >= 60 ? 0.001 : 0.0);
+                            EXPECT_GE(As + Asp, total * A - 0.1) << f;
                             double ei = std::nan("");
                             for (const auto& line : r.brief)
                                 if (line.find("; ei=") != std::string::npos) ei = numberAfter(line, "; ei=");
