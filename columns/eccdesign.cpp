@@ -34,18 +34,6 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// The two end moments with M2 the larger in magnitude (a tie keeps the order
-// given). Swapping keeps the sign of M1/M2.
-struct EndMoments {
-    REAL m1, m2;
-    bool swapped;
-};
-// TODO: shared end-moment order
-EndMoments endMomentsByMagnitude(const REAL& M1, const REAL& M2) {
-    const bool swap = std::fabs(static_cast<double>(M1)) > std::fabs(static_cast<double>(M2));
-    return swap ? EndMoments{M2, M1, true} : EndMoments{M1, M2, false};
-}
-
 // One run's inputs and working values. The bar areas start as NaN: a way
 // that designs none must not show an earlier run's areas.
 struct Design {
@@ -574,13 +562,8 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
     // GB50010-2010 6.2.3: M2 is the end moment of the larger magnitude, the
     // one amplified, whichever order they come in; swapping the two keeps the
     // sign of M1/M2 (single or double curvature).
-    const EndMoments ends = endMomentsByMagnitude(XM1, XM2);
-    if (ends.swapped) {
-        WR(9, R"($|M_1|>|M_2|$:\ $M_2$取绝对值较大的杆端弯矩,\ 按$M_1=)", Fw(8, 2, ends.m1),
-           R"(kN\bullet m,\ M_2=)", Fw(8, 2, ends.m2), R"(kN\bullet m$计算\\[9pt])");
-        WR(8, " |M1|>|M2|: M2取绝对值较大的杆端弯矩, 按M1=", Fw(8, 2, ends.m1), ", M2=", Fw(8, 2, ends.m2),
-           "kN·m计算");
-    }
+    const EndMoments ends = orderEndMoments(XM1, XM2);
+    reportEndMomentOrder(ends);
 
     // A negative M2 bends the column the other way: the design of -M1, -M2
     // (M1/M2 keeps its sign) with the faces swapped, As on the face M2 puts

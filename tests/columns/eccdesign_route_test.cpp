@@ -159,7 +159,7 @@ TEST_F(Zun207RouteTest, Item2EndMomentsInEitherOrder) {
             EXPECT_EQ(given.field1028, other.field1028);
         }
         const std::string swapLine =
-            rec(" |M1|>|M2|: M2取绝对值较大的杆端弯矩, 按M1=", Fw(8, 2, k.c.M2), ", M2=", Fw(8, 2, k.c.M1), "kN·m计算");
+            rec(" |M1|>|M2|, 按规范6.2.3取绝对值较大的端弯矩为M2: M1=", Fw(9, 2, k.c.M2), ", M2=", Fw(9, 2, k.c.M1), "kN·m");
         const bool swaps = std::fabs(k.c.M1) > std::fabs(k.c.M2);
         EXPECT_EQ(hasLine(given.brief, swapLine), swaps);
         EXPECT_FALSE(hasLine(other.brief, swapLine));
@@ -181,7 +181,7 @@ TEST_F(Zun207RouteTest, Item2EndMomentsInEitherOrder) {
     expectLines(r.brief, {" ηns=1.109; Cm=0.900; e0= 375.00mm; ei= 395.00; e= 655.00mm",
                           " x<ξb×h0,属于大偏心受压,x= 157.75mm,As=  764.3mm^2"});
     expectLines(sheetLines(r), {
-        R"($|M_1|>|M_2|$:\ $M_2$取绝对值较大的杆端弯矩,\ 按$M_1=  200.00kN\bullet m,\ M_2=  300.00kN\bullet m$计算\\[9pt])",
+        R"($|M_1|>|M_2|$,\ 按规范6.2.3取绝对值较大的端弯矩为$M_2$:\ $M_1=   200.00,\ M_2=   300.00kN\bullet m$\\[9pt])",
         R"($M_1/M_2=  200.00/ 300.00= 0.667$\\[9pt])"});
     EXPECT_NEAR(clauseEi(issue), 395.0, 0.01);
     // The bars designed before carry 652 kN of the 800 by this working.
