@@ -97,25 +97,9 @@ std::vector<Opening> openings() {
 
 class FieldNames : public ShellTest {
 protected:
-    using Action = std::function<void(tk::Model&)>;
-    void then(Action a) { actions_.push_back(std::move(a)); }
-    // Actions to take next, before those already planned.
-    void next(std::vector<Action> as) { actions_.insert(actions_.begin(), as.begin(), as.end()); }
-    void runActions() {
-        front.setSource([this](tk::Model& m) {
-            if (actions_.empty()) return false;
-            Action a = std::move(actions_.front());
-            actions_.pop_front();
-            a(m);
-            return true;
-        });
-        run();
-        EXPECT_TRUE(actions_.empty());
-    }
     static const tk::Dialog* shown(const tk::Model& m) {
         return m.currentDialog() ? m.currentDialog() : m.activeDialog();
     }
-    std::deque<Action> actions_;
 };
 
 TEST_F(FieldNames, EveryFieldOfEveryDialogGoesByItsOwnName) {
@@ -144,7 +128,7 @@ TEST_F(FieldNames, EveryFieldOfEveryDialogGoesByItsOwnName) {
             WDialogUnload();
         });
     }
-    runActions();
+    runPlan();
 }
 
 // A text no field can take, typed into each field in turn, computed: the box
@@ -192,7 +176,7 @@ TEST_F(FieldNames, EachRefusalNamesTheFieldTypedIn) {
             next(std::move(plan));
         });
     }
-    runActions();
+    runPlan();
 }
 
 }  // namespace

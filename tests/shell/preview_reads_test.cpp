@@ -68,27 +68,12 @@ std::vector<std::string> refusedTexts(const tk::Field& f) {
 
 class PreviewReads : public ShellTest {
 protected:
-    using Action = std::function<void(tk::Model&)>;
-    void then(Action a) { actions_.push_back(std::move(a)); }
-    void next(std::vector<Action> as) { actions_.insert(actions_.begin(), as.begin(), as.end()); }
-    void runActions() {
-        front.setSource([this](tk::Model& m) {
-            if (actions_.empty()) return false;
-            Action a = std::move(actions_.front());
-            actions_.pop_front();
-            a(m);
-            return true;
-        });
-        run();
-        EXPECT_TRUE(actions_.empty());
-    }
     // The events of a Tab out of `field`: the edit committed, then the focus
     // moved on to `to`.
     static void tabOut(tk::Model& m, int32_t field, const std::string& text, int32_t to) {
         m.userEdit(field, text);
         m.userFocus(field, to);
     }
-    std::deque<Action> actions_;
 };
 
 TEST_F(PreviewReads, ARefusedTextIsNeverDrawn) {
@@ -124,7 +109,7 @@ TEST_F(PreviewReads, ARefusedTextIsNeverDrawn) {
             next(std::move(plan));
         });
     }
-    runActions();
+    runPlan();
 }
 
 TEST_F(PreviewReads, AComputeThatRefusesATextLeavesThePreviewCleared) {
@@ -155,7 +140,7 @@ TEST_F(PreviewReads, AComputeThatRefusesATextLeavesThePreviewCleared) {
             next(std::move(plan));
         });
     }
-    runActions();
+    runPlan();
 }
 
 }  // namespace
