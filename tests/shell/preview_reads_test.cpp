@@ -76,9 +76,26 @@ protected:
     }
 };
 
+// A radio group a fresh dialog shows without a choice (the punching
+// checks' column position) gets its first button, so that the figure has
+// all it needs to be drawn.
+void chooseEveryRadioGroup(tk::Model& m) {
+    const tk::Dialog* d = m.currentDialog();
+    if (!d) return;
+    std::set<int32_t> chosen;
+    for (const tk::Field& f : d->fields)
+        if (f.kind == tk::FieldKind::Radio && f.checked) chosen.insert(f.radioGroup);
+    for (const tk::Field& f : d->fields)
+        if (f.kind == tk::FieldKind::Radio && f.state == tk::FieldState::Enabled && !chosen.count(f.radioGroup)) {
+            chosen.insert(f.radioGroup);
+            m.userRadio(f.id);
+        }
+}
+
 TEST_F(PreviewReads, ARefusedTextIsNeverDrawn) {
     for (const Opening& o : openings()) {
         then([o](tk::Model& m) { m.forceMenu(o.command); });
+        then([](tk::Model& m) { chooseEveryRadioGroup(m); });
         then([this, o](tk::Model& m) {
             const tk::Dialog* d = m.currentDialog();
             ASSERT_NE(d, nullptr) << o.name;
@@ -94,7 +111,11 @@ TEST_F(PreviewReads, ARefusedTextIsNeverDrawn) {
                     auto before = std::make_shared<std::string>();
                     // The drawing of what the dialog shows, then of the text.
                     plan.push_back([id, shown, to](tk::Model& m) { tabOut(m, id, shown, to); });
-                    plan.push_back([before](tk::Model& m) { *before = drawing(m); });
+                    plan.push_back([o, id, before](tk::Model& m) {
+                        *before = drawing(m);
+                        // What the dialog shows is taken, and drawn.
+                        EXPECT_FALSE(before->empty()) << o.name << ": nothing drawn of what field " << id << " shows";
+                    });
                     plan.push_back([id, typed, to](tk::Model& m) { tabOut(m, id, typed, to); });
                     plan.push_back([o, id, typed, before](tk::Model& m) {
                         const std::string now = drawing(m);
