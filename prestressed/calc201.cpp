@@ -49,6 +49,11 @@ void memberEnd202(CalcContext& c) {
     // Selected here too: with no saved inputs the dialog routine drew
     // nothing, and the target would still be the main window.
     IGrSelect(3, 1003);
+    // Ducts that cannot lie in the section are drawn nowhere.
+    if (!ductsFit(IB, IH, c.JZS, IDG)) {
+        IGrClearArea();
+        return;
+    }
     FIGLOC(202, IB, IH, IH, c.JZS, IDG, 0, 0, 0, 0);
 }
 

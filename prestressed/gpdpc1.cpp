@@ -1,5 +1,7 @@
 #include "prestressed/gpdpc1.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -23,9 +25,29 @@ constexpr const char* kFormat202 =
     "(13(I6,','),I8,',',F8.2,',',F8.1,',',F8.4,',',F7.2,',',F9.0,',',2(F8.1,','),F5.2)";
 constexpr const char* kHeading = " 这是ZUN-PC1屏幕交互输入形成的输入数据文件";
 
-void drawPreview(int32_t IB, int32_t IH, int32_t JZS, int32_t IDG) {
+void drawPreview(int32_t KEYID, int32_t IB, int32_t IH, int32_t JZS, int32_t IDG) {
     IGrSelect(3, 1003);
+    // Ducts that cannot lie in the section are drawn nowhere.
+    if (KEYID == 202 && !ductsFit(IB, IH, JZS, IDG)) {
+        IGrClearArea();
+        return;
+    }
     FIGLOC(201, IB, IH, IH, JZS, IDG, 0, 0, 0, 0);
+}
+
+std::string whole(int32_t v) { return std::to_string(v); }
+
+// The clear distance in mm as it is asked: whole, or to the half mm of an
+// odd duct's D/2.
+std::string clearance(int32_t IDG) {
+    const double c = ductEdgeClearance(IDG);
+    return c == std::trunc(c) ? whole(int32_t(c)) : whole(int32_t(c)) + ".5";
+}
+
+// The duct layout that does not fit, in the words of the dialog's fields.
+std::string ductMessage(int32_t IB, int32_t IH, int32_t JZS, int32_t IDG) {
+    return "孔数 = " + whole(JZS) + "、孔D = " + whole(IDG) + " 的孔道在 宽b×高h = " + whole(IB) + "×" + whole(IH) +
+           " 的截面内放不下：孔壁至构件边缘的净距须不小于 " + clearance(IDG) + " mm！";
 }
 
 void fillDefaults(int32_t KEYID) {
@@ -53,6 +75,16 @@ void fillDefaults(int32_t KEYID) {
 }
 
 }  // namespace
+
+double ductEdgeClearance(int32_t IDG) { return std::max(30.0, IDG / 2.0); }
+
+bool ductsFit(int32_t IB, int32_t IH, int32_t JZS, int32_t IDG) {
+    const double b = IB, h = IH, D = IDG, edge = ductEdgeClearance(IDG);
+    // Across the depth every duct stands at mid-height; across the width
+    // the outer wall of an outer duct lies nearest the edge.
+    const double centre = JZS == 2 ? b / 4.0 : b / 2.0;
+    return h / 2.0 - D / 2.0 >= edge && centre - D / 2.0 >= edge;
+}
 
 void GPDPC1(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const int32_t& KEYID,
             int32_t& IERR, int32_t& IB, int32_t& IH, int32_t& IA, int32_t& IFUK, int32_t& IDG,
@@ -109,7 +141,7 @@ void GPDPC1(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const int
 
     if (MODE == 1) {
         if (fillFromSaved(path, size, map)) {
-            drawPreview(IB, IH, JZS, IDG);
+            drawPreview(KEYID, IB, IH, JZS, IDG);
             return;
         }
         fillDefaults(KEYID);
@@ -133,15 +165,20 @@ void GPDPC1(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const int
     // The bars and (202) the ducts must leave the section some concrete:
     // every stress of the check divides by what remains (formed in double,
     // as the sizes may be as large as their fields allow).
+    // (202) The ducts must lie in the section with their cover: ducts that
+    // do not fit leave no concrete to speak of either, and are said once.
+    const bool ductsOut = post && IB >= 50 && IH >= 50 &&
+                          checkInput(!ductsFit(IB, IH, JZS, IDG), ductMessage(IB, IH, JZS, IDG), IERR,
+                                     InputTally::AddOne);
     const double ducts = KEYID == 202 ? double(JZS) * 3.1416 * IDG * IDG / 4.0 : 0.0;
-    checkInput(IB >= 50 && IH >= 50 && !(double(IB) * IH - ducts - AS > 0.0),
+    checkInput(!ductsOut && IB >= 50 && IH >= 50 && !(double(IB) * IH - ducts - AS > 0.0),
                KEYID == 202 ? "扣除孔道和非预应力钢筋后的混凝土截面面积Ac必须大于零！"
                             : "扣除非预应力钢筋后的混凝土截面面积Ac必须大于零！",
                IERR, InputTally::AddOne);
 
     saveFields(path, pre ? kFormat201 : kFormat202, kHeading, map);
     WDialogSelect(148);
-    drawPreview(IB, IH, JZS, IDG);
+    drawPreview(KEYID, IB, IH, JZS, IDG);
 }
 
 }  // namespace woj

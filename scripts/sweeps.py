@@ -298,6 +298,10 @@ SWEEPS = [
     ("202", 1035, ["C40", "C50", "C60"],                     "better", "crack", {"with": {1021: 900}}),
     ("202", 1019, [1000],                                    "sign", "", {"box": "N"}),
     ("202", 1021, [700],                                     "sign", "", {"box": "N"}),
+    # two ducts of 50 at the quarter points need b >= 220 (GB50010-2010 10.3.7-1: 30 mm to the faces)
+    ("202", 1042, [200, 219],                                "refused", ""),
+    ("202", 1059, [80, 100, 150],                            "refused", "", {"with": {1042: 300}}),  # D/2 to the faces
+    ("202", 1042, [220, 300, 400],                           "up", "Nu"),     # from the limit on, computed
     # --- WOJ-203, capacity of a prestressed tie with given steel
     ("203", 1019, [300, 600, 900, 1200],                     "up", "Nu"),
     ("203", 1017, [300, 500, 700, 900],                      "up", "Nu"),

@@ -59,13 +59,15 @@ bool openReports(const Row& r, int32_t NPATH, PathText& PATH) {
 }
 
 // Read mode of the dialog routine; false when its saved-input file failed.
-bool readInputs(const Calculation& calc, CalcContext& c) {
+// `refused`: how many texts the read refused.
+bool readInputs(const Calculation& calc, CalcContext& c, int32_t& refused) {
     clearFileFailure();
     beginInputRead();
     calc.read(c);
     // Inputs that failed a check are not saved: the file keeps the last ones
     // that passed, so that field, preview and file agree when it reopens.
-    c.IERR += endInputRead(c.IERR == 0);
+    refused = endInputRead(c.IERR == 0);
+    c.IERR += refused;
     if (!fileFailureReported()) return true;
     clearFileFailure();
     discardUnit(9);
@@ -90,13 +92,16 @@ void readBack(const Row& r, int32_t NPATH, PathText& PATH) {
     if (RDPUTSTR(PATH, computeBuffer())) WDialogPutString(r.reportField, computeBuffer().str());
 }
 
-void afterRead(const Row& r, const Calculation& calc, CalcContext& c) {
+void afterRead(const Row& r, const Calculation& calc, CalcContext& c, int32_t refused) {
     if (r.next == AfterRead::ShowAgain) {
         WDialogShow(-1, 125, 0, 2);
     } else if (r.next == AfterRead::Redraw && calc.redraw) {
         IGrSelect(3, 1003);
         calc.redraw(c);
     }
+    // A refused text left its variable as it was: the preview just drawn
+    // mixes it with what was typed elsewhere, a state nobody entered.
+    if (refused > 0) clearPreview();
 }
 
 void errorReport(int32_t KEYID) {
@@ -165,9 +170,10 @@ void compute(const Row& r, int32_t& NPATH, PathText& PATH, int32_t& KEYID, int32
     if (!calc || !calc->read || !calc->calculate) return;   // not built yet: nothing to compute
     int32_t& IERR = computeIERR();
     CalcContext c{NPATH, PATH, KEYID, IERR, JD, JZS};
+    int32_t refused = 0;
     if (r.order == RoadOrder::DialogFirst) {
-        if (!readInputs(*calc, c)) return;
-        afterRead(r, *calc, c);
+        if (!readInputs(*calc, c, refused)) return;
+        afterRead(r, *calc, c, refused);
         if (!openReports(r, NPATH, PATH)) return;
         if (IERR > 0) {
             errorReport(KEYID);
@@ -178,12 +184,12 @@ void compute(const Row& r, int32_t& NPATH, PathText& PATH, int32_t& KEYID, int32
     } else {
         if (!openReports(r, NPATH, PATH)) return;
         WDialogPutString(1025, kComputing);
-        if (!readInputs(*calc, c)) {
+        if (!readInputs(*calc, c, refused)) {
             // Nothing is computing: the status must not say so.
             WDialogPutString(1025, kWaiting);
             return;
         }
-        afterRead(r, *calc, c);
+        afterRead(r, *calc, c, refused);
         if (IERR > 0) {
             errorReport(KEYID);
             return;
@@ -247,12 +253,14 @@ void libraryViewer(const LibraryButton& b, int32_t& NPATH, PathText& PATH, int32
     PATHANDNAMEF(NPATH, b.brief, PATH);
     showInViewer(39, 700, 600, "查看简报：", PATH, 2, 0, 4, 4, true);
     PreviewSizes p;
+    beginPreviewRead();
     b.viewerSizes(p);
     if (const Calculation* calc = findCalculation(KEYID); calc && calc->figure) {
         CalcContext c{NPATH, PATH, KEYID, computeIERR(), JD, JZS};
         IGrSelect(3, 1003);
         calc->figure(c, p);
     }
+    if (endPreviewRead()) clearPreview();
 }
 
 // A library dialog's compute button: its files first, then its dialog
@@ -268,10 +276,12 @@ void libraryCompute(const LibraryButton& b, int32_t& NPATH, PathText& PATH, int3
     if (b.read) {
         Calculation calc;
         calc.read = b.read;
-        if (!readInputs(calc, c)) {
+        int32_t refused = 0;
+        if (!readInputs(calc, c, refused)) {
             WDialogPutString(1025, kWaiting);
             return;
         }
+        if (refused > 0) clearPreview();
     }
     if (IERR > 0) {
         errorReport(KEYID);

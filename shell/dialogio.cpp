@@ -23,6 +23,7 @@ struct ReadState {
     int32_t refused = 0;
     std::optional<PendingSave> pending;
     bool ignoreSaved = false;  // the fill after a refused put
+    bool previewRefused = false;   // between beginPreviewRead and endPreviewRead
 };
 
 ReadState& state() {
@@ -264,6 +265,24 @@ int32_t endInputRead(bool save) {
     if (save && s.pending) writeNow(*s.pending);
     s.pending.reset();
     return s.refused;
+}
+
+void beginPreviewRead() {
+    state().previewRefused = false;
+    tk::model().setReadCheck([](const tk::RefusedRead&) { state().previewRefused = true; },
+                             tk::ReadLimits{kWholeInputMaximum, kRealInputMaximum});
+}
+
+bool endPreviewRead() {
+    tk::model().setReadCheck({});
+    const bool refused = state().previewRefused;
+    state().previewRefused = false;
+    return refused;
+}
+
+void clearPreview() {
+    IGrSelect(3, 1003);
+    IGrClearArea();
 }
 
 void reportWriteFailure(std::string_view path) {

@@ -63,9 +63,24 @@ inline constexpr double kRealInputMaximum = 1.0e8;
 // format cannot show gets one "错误！" box naming the field, and the
 // variable keeps its value. endInputRead returns how many were refused; with
 // `save` it writes the saved-input file the routine wrote, else the previous
-// file stays as it was (inputs that failed a check are not saved).
+// file stays as it was (inputs that failed a check are not saved). After a
+// refusal the compute road clears the preview: the routine drew it with the
+// refused variable as it was before, a state nobody typed.
 void beginInputRead();
 int32_t endInputRead(bool save);
+
+// A preview drawn from the fields as they stand (a field event, a figure
+// redrawn once a report viewer closes) takes only what the compute's read
+// would take. Between these two every integer or real get of a numeric
+// field is checked as in read mode, without a box: a refused text leaves
+// its variable as it was. endPreviewRead returns whether one was refused;
+// the caller then clears the preview, which would otherwise show a number
+// nobody typed (1.9 drawn as a 1 mm sliver, an emptied field as before).
+void beginPreviewRead();
+bool endPreviewRead();
+// Clears the current dialog's preview field 1003 (and leaves it the drawing
+// target).
+void clearPreview();
 
 // The "警告！" box for a file that could not be written (its previous content
 // is kept), and the same skip of the calculation as a file that cannot be

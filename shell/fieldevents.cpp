@@ -2,6 +2,7 @@
 // section for a few calculations; a value changed in place marks the dialog
 // as waiting for a new calculation. What each calculation draws is its
 // descriptor's field-event preview.
+#include "shell/dialogio.h"
 #include "shell/shell.h"
 #include "toolkit/toolkit.h"
 
@@ -61,8 +62,11 @@ void valueChanged(WojState& s) {
 }  // namespace
 
 void fieldEvent(int32_t value1, int32_t value2, WojState& s) {
+    // The preview shows only sizes the compute would take.
+    beginPreviewRead();
     if (value1 != value2) focusMoved(s);
     else valueChanged(s);
+    if (endPreviewRead()) clearPreview();
 }
 
 }  // namespace woj

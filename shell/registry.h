@@ -76,9 +76,9 @@ struct CalcContext {
 };
 
 // Sizes a calculation read off the open dialog for its own figure, each under
-// the name its dialog gives the input ("IB", "IH", ...); what a field holds
-// is kept unchecked. The shell carries them from the read to the draw and
-// interprets none: which sizes there are is the calculation's own business.
+// the name its dialog gives the input ("IB", "IH", ...). The shell carries
+// them from the read to the draw and interprets none: which sizes there are
+// is the calculation's own business.
 class PreviewSizes {
 public:
     // Keeps `value` under `name`, replacing what was kept there.
@@ -215,7 +215,8 @@ struct ErrorDocument {
 // The preview a field event draws. After a value changed in place the shell
 // has reset the status and result fields, and, with `shrink`, returned the
 // dialog to its compact height with the report panel closed. The operations
-// read the fields they need (unchecked: validation is read mode's task),
+// read the fields they need (read mode's checks and boxes are its own; the
+// shell only keeps a text the compute would refuse out of the preview),
 // select the canvas where the design selects it, and draw.
 struct FieldPreview {
     CalcOp focus = nullptr;           // the focus moved between fields
@@ -247,8 +248,10 @@ const Descriptor* findDescriptor(int32_t KEYID);
 // Every descriptor, by KEYID.
 std::vector<const Descriptor*> allDescriptors();
 
-// A field's value as the open dialog holds it, unchecked: what the field-event
-// previews read.
+// A field's value as the open dialog holds it: what the field-event previews
+// read. The shell checks those reads as the compute would (beginPreviewRead)
+// and clears a preview drawn from a text the compute would refuse; 0 is
+// then what the read gives.
 int32_t fieldInteger(int32_t field);
 REAL fieldReal(int32_t field);
 

@@ -744,46 +744,92 @@ bool Model::getReal(int32_t field, double& value) const {
     return true;
 }
 
-std::string Model::fieldName(int32_t field) const {
-    const Dialog* d = cur();
-    const Field* f = d ? d->field(field) : nullptr;
-    if (!f || !f->control || !f->control->rect.given()) return "#" + std::to_string(field);
-    const Rect& r = f->control->rect;
-    auto isLabel = [](const Field& g) { return g.kind == FieldKind::Label && g.control && g.control->rect.given(); };
-    auto text = [](const Field& g) { return std::string(trim(g.text)); };
-    // The row: labels whose middle lies within the field's height and that
-    // end left of it (a label of the row above may graze the field's top).
+namespace {
+
+bool positionedLabel(const Field& g) {
+    return g.kind == FieldKind::Label && g.state != FieldState::Hidden && g.control && g.control->rect.given() &&
+           !trim(g.text).empty();
+}
+
+// The labels that caption the control at `r` from the left on its row: the
+// nearest one and those that touch it on the left (a symbol and its
+// subscript are separate labels), leftmost first. The nearest may stand a
+// little apart when nothing else stands between it and the control.
+std::vector<const Field*> rowCaption(const Dialog& d, const Rect& r) {
     std::vector<const Field*> row;
-    for (const Field& g : d->fields) {
-        if (!isLabel(g) || text(g).empty()) continue;
+    for (const Field& g : d.fields) {
+        if (!positionedLabel(g)) continue;
         const Rect& q = g.control->rect;
+        // Its middle within the control's height (a label of the row above
+        // may graze the control's top), and ending left of it.
         const int32_t middle = q.y + q.h / 2;
         if (middle >= r.y && middle <= r.y + r.h && q.x + q.w <= r.x + 2 && q.x < r.x) row.push_back(&g);
     }
     std::sort(row.begin(), row.end(), [](const Field* a, const Field* b) {
         return a->control->rect.x > b->control->rect.x;
     });
-    // The nearest one and those that touch it on the left (a symbol and its
-    // subscript are separate labels).
-    std::string name;
+    std::vector<const Field*> caption;
+    if (row.empty()) return caption;
+    const Rect& nearest = row.front()->control->rect;
+    const int32_t gap = r.x - (nearest.x + nearest.w);
+    bool between = false;
+    for (const Field& g : d.fields) {
+        if (g.kind == FieldKind::Label || g.kind == FieldKind::GroupBox || !g.control || !g.control->rect.given())
+            continue;
+        const Rect& q = g.control->rect;
+        if (q.x + q.w > nearest.x + nearest.w && q.x < r.x && q.y < r.y + r.h && q.y + q.h > r.y) between = true;
+    }
+    if (gap > 12 && (gap > 24 || between)) return caption;
     int32_t edge = r.x;
     for (const Field* g : row) {
         const Rect& q = g->control->rect;
-        if (q.x + q.w < edge - (name.empty() ? 12 : 5)) break;
-        name = text(*g) + name;
+        if (!caption.empty()) {
+            if (q.x + q.w < edge - 5) break;
+            if (q.x + q.w > edge + 2) continue;   // overlaps the caption: another control's text
+        }
+        caption.insert(caption.begin(), g);
         edge = q.x;
     }
+    return caption;
+}
+
+}  // namespace
+
+std::string Model::fieldName(int32_t field) const {
+    const Dialog* d = cur();
+    const Field* f = d ? d->field(field) : nullptr;
+    if (!f) return "#" + std::to_string(field);
+    if (d->tmpl)
+        for (const FieldTable::Name& n : d->tmpl->table.names)
+            if (n.id == field) return n.name;
+    if (!f->control || !f->control->rect.given()) return "#" + std::to_string(field);
+    const Rect& r = f->control->rect;
+    auto text = [](const Field& g) { return std::string(trim(g.text)); };
+    std::string name;
+    for (const Field* g : rowCaption(*d, r)) name += text(*g);
     if (!name.empty()) return name;
-    // Else the nearest label above that spans the field's middle.
+    // Else the nearest label above that spans the field's middle, unless it
+    // is the caption of another control on its own row: a field is never
+    // named after its neighbour.
+    auto captionsAnother = [&](const Field& label) {
+        for (const Field& g : d->fields) {
+            if (&g == f || g.kind == FieldKind::Label || g.kind == FieldKind::GroupBox || !g.control ||
+                !g.control->rect.given())
+                continue;
+            for (const Field* c : rowCaption(*d, g.control->rect))
+                if (c == &label) return true;
+        }
+        return false;
+    };
     const Field* above = nullptr;
     const int32_t mid = r.x + r.w / 2;
     for (const Field& g : d->fields) {
-        if (!isLabel(g) || text(g).empty()) continue;
+        if (!positionedLabel(g)) continue;
         const Rect& q = g.control->rect;
         if (q.y + q.h > r.y + 2 || q.x > mid || q.x + q.w < mid) continue;
         if (!above || q.y > above->control->rect.y) above = &g;
     }
-    return above ? text(*above) : "#" + std::to_string(field);
+    return above && !captionsAnother(*above) ? text(*above) : "#" + std::to_string(field);
 }
 
 bool Model::getCheck(int32_t field, int32_t& state) const {

@@ -70,11 +70,15 @@ struct FieldTable {
     struct Range { int32_t id; double lower; double upper; };
     struct Font { int32_t id; FontSpec font; };
     struct Format { int32_t id; std::string format; };
+    // What the dialog calls a field that has no caption of its own, or whose
+    // nearest caption belongs to more than it (GBK).
+    struct Name { int32_t id; std::string name; };
     std::vector<Check> checks;
     std::vector<Menu> menus;
     std::vector<Range> ranges;
     std::vector<Font> fonts;
     std::vector<Format> formats;
+    std::vector<Name> names;
 };
 
 struct DialogTemplate {
@@ -380,8 +384,9 @@ public:
     // refused and counted.
     void setFillMode(bool on) { fillMode_ = on; refusedFillPuts_ = 0; }
     int32_t refusedFillPuts() const { return refusedFillPuts_; }
-    // The field's name as the dialog shows it: the labels just left of it on
-    // its row, else the label above it; "#id" when it has none.
+    // The field's name as the dialog shows it: the name its field table gives
+    // it, else the labels just left of it on its row, else the label above
+    // it that captions no other control; "#id" when it has none.
     std::string fieldName(int32_t field) const;
     const std::vector<ToolkitError>& errors() const { return errors_; }
 

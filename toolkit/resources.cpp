@@ -128,11 +128,11 @@ void clearResourceOverrides() { overrides().clear(); }
 // ---- field tables ----------------------------------------------------------
 
 FieldTable parseFieldTable(std::string_view gbk) {
-    enum class Section { None, Checks, Menus, Ranges, Fonts, Formats };
+    enum class Section { None, Checks, Menus, Ranges, Fonts, Formats, Names };
     static const std::pair<std::string_view, Section> names[] = {
         {"[Checks]", Section::Checks}, {"[Menus]", Section::Menus},
         {"[Ranges]", Section::Ranges}, {"[Fonts]", Section::Fonts},
-        {"[Formats]", Section::Formats}};
+        {"[Formats]", Section::Formats}, {"[Names]", Section::Names}};
     auto headerOf = [&](std::string_view line) -> std::optional<Section> {
         for (const auto& [name, sec] : names)
             if (trim(line) == name) return sec;
@@ -199,6 +199,11 @@ FieldTable parseFieldTable(std::string_view gbk) {
         case Section::Formats: {
             std::string_view fmt = trim(line);
             if (!fmt.empty()) t.formats.push_back({*id, std::string(fmt)});
+            break;
+        }
+        case Section::Names: {
+            std::string_view name = trim(line);
+            if (!name.empty()) t.names.push_back({*id, std::string(name)});
             break;
         }
         }

@@ -169,15 +169,17 @@ TEST_F(Preview202, ReopenedDialogDrawsAsTheFreshOneDid) {
 }
 
 // A width typed far past any section, in steps, each left with Tab. The
-// preview shows the digits typed (never asterisks), keeps to its box, and is
-// left empty once the width is no whole number the field can hold
-// (99999999999 is past 2^31 - 1). The screenshots are to be looked at.
+// preview shows the digits typed (never asterisks) and keeps to its box
+// while the compute would take the width (up to 100 m), and is left empty
+// past that, as 计算 refuses it: a width of 99999999 mm was drawn before,
+// a section the calculation never sees. The screenshots are to be looked at.
 TEST_F(Preview202, LongWidthKeepsToThePreviewBox) {
     BoxAnswerer answer;
     struct Seen { std::string typed; QImage im; std::vector<tk::DrawItem> items; QString field; };
     std::vector<Seen> seen;
     std::vector<std::function<void()>> steps = {[&] { pickMenu(); }};
-    for (const char* typed : {"9999", "99999999", "2147483647", "99999999999"}) {
+    const std::vector<const char*> widths = {"9999", "100000", "100001", "99999999", "2147483647", "99999999999"};
+    for (const char* typed : widths) {
         steps.push_back([this, typed] { typeWidth(typed); });
         steps.push_back([&, typed] {
             Seen s{typed, {}, {}, {}};
@@ -189,7 +191,7 @@ TEST_F(Preview202, LongWidthKeepsToThePreviewBox) {
         });
     }
     ASSERT_TRUE(runProgram(steps, "202 long width"));
-    ASSERT_EQ(seen.size(), 4u);
+    ASSERT_EQ(seen.size(), widths.size());
 
     for (const Seen& s : seen) {
         EXPECT_EQ(s.field, QString::fromStdString(s.typed)) << "the field keeps what was typed";
@@ -208,8 +210,8 @@ TEST_F(Preview202, LongWidthKeepsToThePreviewBox) {
                     << s.typed << ": y " << it.y[i];
             }
         }
-        if (s.typed == "99999999999") {
-            EXPECT_TRUE(s.items.empty()) << "a width past any whole number still drew";
+        if (std::stod(s.typed) > 100000.0) {
+            EXPECT_TRUE(s.items.empty()) << s.typed << ": a width the compute refuses still drew";
         } else {
             EXPECT_TRUE(labelled) << s.typed << ": the width label does not show the number typed";
             // A long label reaches the upright height label's column: the

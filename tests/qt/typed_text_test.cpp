@@ -23,16 +23,19 @@ struct Typed {
     const char* name;
     int32_t command, dialog, field, compute;
     const char* typed;
-    const char* message;   // the box that refuses it (UTF-8)
+    const char* message;   // the box that refuses it, naming the field typed in (UTF-8)
 };
 
 const Typed kTyped[] = {
     {"pc202_width", 40119, 148, 1042, 6, "250.5", "输入的 宽b = 250.5 不是整数，该栏只能输入整数！"},
     {"pc202_anchor_spin", 40119, 148, 1089, 6, "1.9",
      "输入的 锚具变形和预应力筋内缩a/mm = 1.9 不是整数，该栏只能输入整数！"},
-    {"pc202_ducts_spin", 40119, 148, 1119, 6, "1.9", "= 1.9 不是整数，该栏只能输入整数！"},
+    // The duct count has no caption of its own: it goes by the dialog's word
+    // for it, never by the width's caption above it.
+    {"pc202_ducts_spin", 40119, 148, 1119, 6, "1.9", "输入的 孔数 = 1.9 不是整数，该栏只能输入整数！"},
+    {"pc202_ducts_range", 40119, 148, 1119, 6, "1e3", "输入的 孔数 = 1e3，孔数 应在 1 ~ 2 之间！"},
     {"pc202_force", 40119, 148, 1019, 6, "9o0", "输入的 N = 9o0 不是有效的数值！"},
-    {"pu505_deduct", 40040, 109, 1059, 1106, "1.9", "= 1.9 不是整数，该栏只能输入整数！"},
+    {"pu505_deduct", 40040, 109, 1059, 1106, "1.9", "输入的 临界周长应扣除的长度l = 1.9 不是整数，该栏只能输入整数！"},
     {"pu501_side", 40014, 109, 1086, 1106, "1.9", "输入的 短边B = 1.9 不是整数，该栏只能输入整数！"},
     {"pu501_slab", 40014, 109, 1057, 1106, "25O", "输入的 板厚h = 25O 不是有效的数值！"},
 };
@@ -80,7 +83,7 @@ TEST_P(TypedText, ReachesTheProgramAsTypedAndIsRefused) {
     EXPECT_EQ(shown, QString::fromUtf8(t.typed));
     bool refused = false;
     for (const auto& b : answer.boxes) {
-        if (b.title == QString::fromUtf8("错误！") && b.text.contains(QString::fromUtf8(t.message))) refused = true;
+        if (b.title == QString::fromUtf8("错误！") && b.text == QString::fromUtf8(t.message)) refused = true;
     }
     std::string said;
     for (const auto& b : answer.boxes) said += "\n  " + b.title.toStdString() + " | " + b.text.toStdString();

@@ -87,7 +87,6 @@ std::string lineAt(const std::string& text, std::size_t at) {
 
 class LargestInputs : public ShellTest, public ::testing::WithParamInterface<Calc> {
 protected:
-    using Action = std::function<void(tk::Model&)>;
 
     // Asterisks in a result field, a message box shown since the last look
     // or a report written since then.
@@ -146,9 +145,7 @@ protected:
         }
     }
 
-    void then(Action a) { actions_.push_back(std::move(a)); }
 
-    std::deque<Action> actions_;
     std::size_t boxesSeen_ = 0;
     std::map<std::string, std::string> reports_;
 };
@@ -162,15 +159,7 @@ TEST_P(LargestInputs, NoReportOrResultHidesANumber) {
             openLibraryDialog(c.dialog, c.keyid, wojState());
     });
     then([this](tk::Model& m) { planComputes(m); });
-    front.setSource([this](tk::Model& m) {
-        if (actions_.empty()) return false;
-        Action a = std::move(actions_.front());
-        actions_.pop_front();
-        a(m);
-        return true;
-    });
-    run();
-    EXPECT_TRUE(actions_.empty());
+    runPlan();
     EXPECT_FALSE(reports_.empty()) << c.name << ": no report written";
 }
 

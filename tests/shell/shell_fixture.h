@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -62,6 +63,24 @@ protected:
     }
 
     void step(Step s) { front.push(std::move(s)); }
+
+    // A plan of user actions, taken one at a time whenever the program waits
+    // with nothing queued; an action may plan more to come right after it
+    // (next). runPlan runs the program through the whole plan.
+    using Action = std::function<void(tk::Model&)>;
+    void then(Action a) { plan_.push_back(std::move(a)); }
+    void next(std::vector<Action> as) { plan_.insert(plan_.begin(), as.begin(), as.end()); }
+    void runPlan() {
+        front.setSource([this](tk::Model& m) {
+            if (plan_.empty()) return false;
+            Action a = std::move(plan_.front());
+            plan_.pop_front();
+            a(m);
+            return true;
+        });
+        run();
+        EXPECT_TRUE(plan_.empty()) << plan_.size() << " actions not taken";
+    }
     // A step that queues an event directly, as the toolkit would report it
     // (menu commands the resource greys can only come this way).
     void event(int32_t type, int32_t v1, int32_t v2 = 0) {
@@ -109,6 +128,7 @@ protected:
 
 private:
     std::map<int32_t, Calculation> saved_;
+    std::deque<Action> plan_;
 };
 
 }  // namespace woj::test

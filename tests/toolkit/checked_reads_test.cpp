@@ -124,10 +124,11 @@ TEST_F(CheckedReads, ListsAndUncheckedReadsAreLeftAlone) {
     EXPECT_EQ(i, INT32_MIN);
 }
 
-// Field names: the labels just left of the field on its row (a symbol and
-// its subscript are separate labels), else the label above it, else the id.
+// Field names: the name the field table gives, else the labels just left of
+// the field on its row (a symbol and its subscript are separate labels),
+// else the label above it unless that captions another control, else the id.
 constexpr std::u8string_view kDialog901 =
-    u8"DIALOG 901 \"names\" 300 200\n"
+    u8"DIALOG 901 \"names\" 400 200\n"
     u8"FONT 8 \"MS Sans Serif\"\n"
     u8"LTEXT        1001  \"混凝土有效预压应力σ\" 10  20  90  12\n"
     u8"LTEXT        1002  \"pc,m\"            100 23  18  8\n"
@@ -140,17 +141,56 @@ constexpr std::u8string_view kDialog901 =
     u8"LTEXT        1005  \"温差△t\"          60  95  50  12\n"
     u8"LTEXT        1006  \"强度比β\"         60  106 50  12\n"
     u8"REALEDIT     1048  \"\"                112 106 40  12\n"
-    u8"[Ranges]\n";
+    // The width's caption, and under it a spin with none of its own (as the
+    // duct count of dialog 148): it must not take the width's name.
+    u8"LTEXT        1007  \"宽b\"             200 17  27  12\n"
+    u8"INTEGEREDIT  1042  \"\"                229 15  36  14\n"
+    u8"INTEGERSPIN  1119  \"\"                200 33  26  14\n"
+    u8"INTEGERSPIN  1120  \"\"                270 33  26  14\n"
+    // A caption a little apart from its field, nothing between them.
+    u8"LTEXT        1008  \"计算跨度lo/m\"     200 52  90  12\n"
+    u8"REALEDIT     1065  \"\"                304 50  40  14\n"
+    // The same gap with a list between: the caption is the list's.
+    u8"LTEXT        1009  \"混凝土\"           200 70  30  12\n"
+    u8"COMBOBOX     1035  \"\"                232 68  14  80\n"
+    u8"INTEGEREDIT  1066  \"\"                250 68  40  14\n"
+    // Two captions over one another in front of a field: the nearer only.
+    u8"LTEXT        1010  \"翼缘的ζ\"          200 90  38  12\n"
+    u8"LTEXT        1011  \"箍筋间距s/mm\"     203 86  70  12\n"
+    u8"INTEGEREDIT  1067  \"\"                275 85  32  15\n"
+    u8"[Ranges]\n"
+    u8"[Names]\n"
+    u8" 1120 孔数\n";
 
 TEST_F(CheckedReads, FieldNamesAsTheDialogShowsThem) {
     tk::overrideResource("dialogs/901.dlg", test::utf8(kDialog901));
     WDialogLoad(901);
     WDialogShow(-1, 125, 0, 2);
-    EXPECT_EQ(tk::model().fieldName(1023), "混凝土有效预压应力σpc,m");
-    EXPECT_EQ(tk::model().fieldName(1086), "短边B");    // the label above
-    EXPECT_EQ(tk::model().fieldName(1089), "#1089");   // a label far to the left is another field's
-    EXPECT_EQ(tk::model().fieldName(1090), "#1090");   // no position
-    EXPECT_EQ(tk::model().fieldName(1048), "强度比β");  // not the row above, which grazes its top
+    struct Case { int32_t field; const char* name; };   // GBK, as the model holds it
+    const Case cases[] = {
+        {1023, "混凝土有效预压应力σpc,m"},
+        {1086, "短边B"},        // the label above
+        {1089, "#1089"},       // a label far to the left is another field's
+        {1090, "#1090"},       // no position
+        {1048, "强度比β"},      // not the row above, which grazes its top
+        {1042, "宽b"},
+        {1119, "#1119"},       // the label above captions the width beside it
+        {1120, "孔数"},         // the field table's name
+        {1065, "计算跨度lo/m"},  // 14 units apart
+        {1066, "#1066"},
+        {1067, "箍筋间距s/mm"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(tk::model().fieldName(c.field), c.name) << c.field;
+}
+
+TEST_F(CheckedReads, TheFieldTableNamesAFieldInItsOwnSection) {
+    const tk::FieldTable t = tk::parseFieldTable("[Formats]\n 1007 (F4.2)\n[Names]\n 1119 孔数\n 1059 肢数\n");
+    ASSERT_EQ(t.formats.size(), 1u);
+    ASSERT_EQ(t.names.size(), 2u);
+    EXPECT_EQ(t.names[0].id, 1119);
+    EXPECT_EQ(t.names[0].name, "孔数");
+    EXPECT_EQ(t.names[1].id, 1059);
+    EXPECT_EQ(t.names[1].name, "肢数");
 }
 
 }  // namespace
