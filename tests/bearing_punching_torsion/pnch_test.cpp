@@ -574,7 +574,9 @@ TEST_F(Punching, Issue31Section8PrecompressionOutsideItsRangeIsStated) {
             const bool warned = spcm == 0.5f;
             EXPECT_EQ(hasLine(lines(8), brief), warned);
             EXPECT_EQ(hasLine(lines(9), sheet), warned);
-            if (calc == 504 && warned) EXPECT_EQ(field(1028), "Flu=401.95kN, Flu≤Flu,max");
+            if (calc == 504 && warned) {
+    EXPECT_EQ(field(1028), "Flu=401.95kN, Flu≤Flu,max");
+            }
         }
     }
 }
