@@ -575,7 +575,7 @@ TEST_F(Punching, Issue31Section8PrecompressionOutsideItsRangeIsStated) {
             EXPECT_EQ(hasLine(lines(8), brief), warned);
             EXPECT_EQ(hasLine(lines(9), sheet), warned);
             if (calc == 504 && warned) {
-    EXPECT_EQ(field(1028), "Flu=401.95kN, Flu≤Flu,max");
+                EXPECT_EQ(field(1028), "Flu=401.95kN, Flu≤Flu,max");
             }
         }
     }

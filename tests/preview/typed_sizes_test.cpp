@@ -72,7 +72,7 @@ TEST_F(TypedSizes, PreviewsStayInsideTheirBoxWithoutAsterisks) {
             // A size a section can have is drawn, however large (the figure
             // shrinks to fit); one that is no size leaves the preview empty.
             if (v > 0 && v <= 99999) {
-    EXPECT_FALSE(items().empty()) << what << ": nothing drawn";
+                EXPECT_FALSE(items().empty()) << what << ": nothing drawn";
             }
         }
 }
