@@ -14,6 +14,20 @@ expect() { # WHAT WANT_STATUS WANT_TEXT STATUS TEXT
 text=$(bash "$repo/scripts/typeset-sheet.sh" 2>&1); status=$?
 expect "typeset-sheet.sh without arguments" 2 "usage: typeset-sheet.sh SHEET.tex [OUTDIR] [--png]" "$status" "$text"
 
+# --png where pdftoppm is missing: every program of this machine on PATH but
+# that one. A failure naming it, and nothing written (no PDF either).
+scratch=$(mktemp -d); trap 'rm -rf "$scratch"' EXIT
+mkdir "$scratch/bin" "$scratch/out"
+for f in /usr/bin/* /usr/local/bin/*; do
+  [ "$(basename "$f")" = pdftoppm ] || ln -sf "$f" "$scratch/bin/"
+done
+printf '\\documentclass{ctexart}\\begin{document}x\\end{document}\n' > "$scratch/sheet.tex"
+bash=$(command -v bash)
+text=$(PATH="$scratch/bin" "$bash" "$repo/scripts/typeset-sheet.sh" "$scratch/sheet.tex" "$scratch/out" --png 2>&1); status=$?
+expect "typeset-sheet.sh --png without pdftoppm" 77 \
+  "typeset-sheet: --png needs pdftoppm, which is not installed (Debian package poppler-utils)" "$status" "$text"
+[ -z "$(ls -A "$scratch/out")" ] || { echo "typeset-sheet.sh --png without pdftoppm wrote: $(ls "$scratch/out")"; fail=1; }
+
 nodisplay="WOJ needs a desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set).
 Without one, run a calculation end to end with: bash scripts/example.sh"
 headless="Without one, run a calculation end to end with: bash scripts/example.sh"
@@ -31,7 +45,7 @@ if [ -n "${1:-}" ]; then
     n=$((n + 1))
   done
   # A runtime folder with no compositor's socket in it.
-  rt=$(mktemp -d); trap 'rm -rf "$rt"' EXIT
+  rt="$scratch/runtime"; mkdir "$rt"
 
   text=$(run DISPLAY=":$n"); status=$?
   expect "woj with DISPLAY naming no X server" 1 \
