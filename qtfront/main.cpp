@@ -25,6 +25,12 @@ std::string env(const char* name) {
     return v ? v : "";
 }
 
+// "NAME=value", or "NAME unset".
+std::string shown(const char* name) {
+    const std::string v = env(name);
+    return v.empty() ? std::string(name) + " unset" : std::string(name) + "=" + v;
+}
+
 // Qt aborts with its own platform-plugin text when it cannot open a display,
 // which tells an engineer nothing (and leaves a core): the program says
 // which variable named what, and the headless road, and stops.
@@ -78,7 +84,7 @@ bool xServerAnswers() {
 std::string waylandProblem() {
     if (!env("WAYLAND_SOCKET").empty()) return {};   // a socket handed down: nothing to look for
     std::string name = env("WAYLAND_DISPLAY"), path = name;
-    const std::string said = name.empty() ? "WAYLAND_DISPLAY unset (wayland-0)" : "WAYLAND_DISPLAY=" + name;
+    const std::string said = shown("WAYLAND_DISPLAY") + (name.empty() ? " (wayland-0)" : "");
     if (name.empty()) name = path = "wayland-0";
     if (name[0] != '/') {
         std::string dir = env("XDG_RUNTIME_DIR");
@@ -102,7 +108,7 @@ std::string waylandProblem() {
 
 std::string xProblem() {
     std::string name = env("DISPLAY");
-    if (name.empty()) return "DISPLAY is not set";
+    if (name.empty()) return shown("DISPLAY");
     return xServerAnswers() ? std::string() : "DISPLAY=" + name + ": no X server takes a connection there";
 }
 
@@ -119,14 +125,14 @@ Platform choosePlatform() {
     const std::string base = chosen.substr(0, chosen.find_first_of(":;"));
     auto wayland = [] {
         if (!hasPlatformPlugin("wayland"))
-            return Platform{"", "WAYLAND_DISPLAY=" + env("WAYLAND_DISPLAY") +
-                                    ": Qt's Wayland platform plugin is not installed (Debian package qt6-wayland, "
-                                    "which bash scripts/deps.sh installs)"};
+            return Platform{"", shown("WAYLAND_DISPLAY") +
+                                    ": Qt's Wayland platform plugin is not installed (Debian package "
+                                    "qt6-wayland, which bash scripts/deps.sh installs)"};
         return Platform{"wayland", waylandProblem()};
     };
     auto x11 = [] {
         if (!hasPlatformPlugin("xcb"))
-            return Platform{"", "DISPLAY=" + env("DISPLAY") + ": Qt's X11 platform plugin is not installed (qt6-base)"};
+            return Platform{"", shown("DISPLAY") + ": Qt's X11 platform plugin is not installed (qt6-base)"};
         return Platform{"xcb", xProblem()};
     };
     auto named = [&chosen](Platform p) {
