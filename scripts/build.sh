@@ -5,7 +5,13 @@
 # it would cost a third of the build. Numbers do not depend on the level
 # (no contraction, no fast-math: see CMakeLists.txt). For debugging, configure
 # a build folder of your own with -DCMAKE_BUILD_TYPE=RelWithDebInfo.
+#
+# The build tool's own lines show on stderr as it goes: its share of the
+# target done ("[ 40%] Building CXX object ..."), and any warning or error.
+# A first build takes minutes (README "Testing"); later ones redo only what
+# changed. Stdout stays the calling script's own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+echo "building ${1:-everything} into build/ ($(nproc) jobs) ..." >&2
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" >/dev/null
-cmake --build build -j"$(nproc)" ${1:+--target "$1"}
+cmake --build build -j"$(nproc)" ${1:+--target "$1"} >&2

@@ -13,7 +13,9 @@ locked() {
   return 1
 }
 need=()
-for p in g++ cmake make libgtest-dev libgmock-dev qt6-base-dev fonts-noto-cjk; do
+# qt6-wayland: Qt's platform plugin for a Wayland session (qt6-base brings
+# the X11 one only); without it the program could start under X11 alone.
+for p in g++ cmake make libgtest-dev libgmock-dev qt6-base-dev qt6-wayland fonts-noto-cjk; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || need+=("$p")
 done
 if [ ${#need[@]} -gt 0 ]; then

@@ -8,16 +8,18 @@
 # The files go where the program puts them: the project folder under
 # $WOJ_DRIVES, or ~/.local/share/woj/drives (README "Where its files go").
 # WOJ_SESSION may name a woj-session to use; otherwise build/woj-session is
-# built when missing.
+# built when missing, the build's progress on stderr.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 bin=${WOJ_SESSION:-}
 if [ -z "$bin" ]; then
   bin="$repo/build/woj-session"
   if [ ! -x "$bin" ]; then
-    echo "building woj-session into build/ ..." >&2
+    # Once, its progress shown as it goes (README: how long it takes).
+    echo "woj-session is not built yet: building it once, which takes a few minutes" \
+         "(later runs start at once) ..." >&2
     bash "$repo/scripts/deps.sh"
-    bash "$repo/scripts/build.sh" woj-session >/dev/null
+    bash "$repo/scripts/build.sh" woj-session
   fi
 fi
 if [ -n "${WOJ_DRIVES:-}" ]; then

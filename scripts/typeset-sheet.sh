@@ -5,10 +5,11 @@
 #   bash scripts/typeset-sheet.sh SHEET.tex [OUTDIR] [--png]
 #
 # gives OUTDIR/SHEET.pdf (OUTDIR: the sheet's own folder by default) and,
-# with --png, its pages as OUTDIR/SHEET-1.png ... when pdftoppm is there.
+# with --png, its pages as OUTDIR/SHEET-1.png ... (drawn by pdftoppm).
 # The sheet itself is left as it is. Exit status: 0 typeset, 1 the sheet does
-# not typeset (its first errors on stderr), 77 this machine cannot typeset
-# (XeLaTeX, ctex or the Noto CJK fonts missing; the reason on stderr).
+# not typeset (its first errors on stderr), 77 this machine cannot do it
+# (XeLaTeX, ctex or the Noto CJK fonts missing, or pdftoppm for --png; the
+# reason on stderr, and nothing written).
 set -euo pipefail
 png=0
 args=()
@@ -22,6 +23,11 @@ fi
 sheet=${args[0]}
 out=${args[1]:-$(dirname "$sheet")}
 [ -f "$sheet" ] || { echo "typeset-sheet: no such sheet: $sheet" >&2; exit 1; }
+# Asked for pictures that cannot be drawn: say so before a minute of typesetting.
+if [ "$png" = 1 ] && ! command -v pdftoppm >/dev/null 2>&1; then
+  echo "typeset-sheet: --png needs pdftoppm, which is not installed (Debian package poppler-utils)" >&2
+  exit 77
+fi
 
 cannot() { echo "typeset-sheet: cannot typeset here: $*" >&2; exit 77; }
 command -v xelatex >/dev/null 2>&1 || cannot "XeLaTeX is not installed (see README: texlive-xetex ...)"
@@ -47,7 +53,7 @@ if ! (cd "$work" && xelatex -interaction=nonstopmode -halt-on-error -jobname="$b
   exit 1
 fi
 cp "$work/$base.pdf" "$out/"
-if [ "$png" = 1 ] && command -v pdftoppm >/dev/null 2>&1; then
+if [ "$png" = 1 ]; then
   pdftoppm -r 70 -png "$out/$base.pdf" "$out/$base"
 fi
 # A character the fonts lack is dropped from the page without an error: say which.

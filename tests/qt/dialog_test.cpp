@@ -163,7 +163,7 @@ TEST_F(DialogTest, PutsFromTheProgramShowInTheWidgets) {
 TEST_F(DialogTest, NumericFieldsKeepEveryCharacterTyped) {
     qt::DialogWidget* d = showDialog(kEveryKind);
     ASSERT_NE(d, nullptr);
-    activate(d);
+    ASSERT_TRUE(activate(d)) << "the dialog did not become the active window";
     auto* spin = field<QSpinBox>(d, 1119);
     ASSERT_NE(spin, nullptr);
     QLineEdit* spinEdit = spin->findChild<QLineEdit*>();
@@ -314,7 +314,7 @@ REPORT         1028  "等待计算"         - - - -
 TEST_F(DialogTest, HideThenShowKeepsFocusAndCaret) {
     qt::DialogWidget* d = showDialog(kEveryKind);
     ASSERT_NE(d, nullptr);
-    activate(d);
+    ASSERT_TRUE(activate(d)) << "the dialog did not become the active window";
     auto* edit = field<QLineEdit>(d, 1007);
     edit->setFocus();
     edit->setCursorPosition(2);
@@ -331,8 +331,9 @@ TEST_F(DialogTest, HideThenShowKeepsFocusAndCaret) {
     EXPECT_FALSE(d->isVisible());
     WDialogShow(-1, 125, 0, 2);
     fe->sync();
-    activate(d);
+    ASSERT_TRUE(activate(d)) << "the dialog shown again did not become the active window";
     EXPECT_EQ(d->focusWidget(), edit);
+    EXPECT_TRUE(edit->hasFocus());
     EXPECT_EQ(edit->cursorPosition(), 2);
     // The dialog stays where the person put it.
     QPoint at = d->pos();

@@ -61,7 +61,7 @@ protected:
         QtFrontTest::SetUp();
         dlg = showDialog(kForm);
         ASSERT_NE(dlg, nullptr);
-        activate(dlg);
+        ASSERT_TRUE(activate(dlg)) << "the dialog did not become the active window";
     }
     template <class W>
     W* w(int32_t id) {
@@ -70,7 +70,9 @@ protected:
     // Put the focus on a field as the starting point of a test, dropping
     // the focus event that this move itself gives.
     void focusOn(int32_t id) {
+        ASSERT_TRUE(activate(dlg)) << "the dialog did not become the active window";
         dlg->widgetOf(id)->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(dlg->widgetOf(id)->hasFocus()) << id << " did not take the focus";
         QApplication::processEvents();
         int32_t type = 0;
         int32_t message[12] = {};

@@ -158,17 +158,22 @@ TEST_F(MenuDialogTest, FocusStartsOnTheFirstInputAndTabFollowsTheTemplate) {
     for (const MenuDialog& m : menuDialogs()) {
         qt::DialogWidget* d = open(m);
         ASSERT_NE(d, nullptr) << m.keyid;
-        activate(d);
+        // Keys go to the dialog's own focus field, which it holds whether or
+        // not the window system has made it the active window yet; active,
+        // a focus move is the person's (and reaches the program).
+        ASSERT_TRUE(activate(d)) << m.keyid << ": the dialog did not become the active window";
         std::vector<int32_t> inputs = reachableInputs(*d);
         ASSERT_FALSE(inputs.empty()) << m.keyid;
-        EXPECT_EQ(d->fieldOf(QApplication::focusWidget()), inputs.front()) << m.keyid;
+        ASSERT_NE(d->focusWidget(), nullptr) << m.keyid << ": no focus field";
+        EXPECT_TRUE(d->focusWidget()->hasFocus()) << m.keyid << ": the focus field has not the focus";
+        EXPECT_EQ(d->fieldOf(d->focusWidget()), inputs.front()) << m.keyid;
         // Tab from there: every input in template order, then the buttons,
         // never a result field or a control the compact height cuts off;
         // then round to the first input again.
-        std::vector<int32_t> visited{d->fieldOf(QApplication::focusWidget())};
+        std::vector<int32_t> visited{d->fieldOf(d->focusWidget())};
         for (int k = 0; k < 200; ++k) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            int32_t now = d->fieldOf(QApplication::focusWidget());
+            QTest::keyClick(d->focusWidget(), Qt::Key_Tab);
+            int32_t now = d->fieldOf(d->focusWidget());
             if (now == inputs.front()) break;
             visited.push_back(now);
         }
@@ -180,8 +185,8 @@ TEST_F(MenuDialogTest, FocusStartsOnTheFirstInputAndTabFollowsTheTemplate) {
             EXPECT_TRUE(d->rect().contains(w->geometry())) << m.keyid << ": " << visited[k] << " is cut off";
         }
         // Shift+Tab goes back the same way.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        EXPECT_EQ(d->fieldOf(QApplication::focusWidget()), visited.back()) << m.keyid;
+        QTest::keyClick(d->focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(d->fieldOf(d->focusWidget()), visited.back()) << m.keyid;
         // What the program writes there, the person cannot change.
         for (int32_t result : {1025, 1026, 1028, 1049}) {
             auto* e = qobject_cast<QLineEdit*>(d->widgetOf(result));

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QPushButton>
 #include <QScreen>
-#include <QTest>
 #include <QTimer>
 
 #include "runtime/text.h"
@@ -183,10 +182,16 @@ bool QtFrontTest::runProgram(const std::vector<std::function<void()>>& steps, co
     return !stuck && next == steps.size();
 }
 
-void QtFrontTest::activate(QWidget* w) {
-    w->activateWindow();
-    QApplication::setActiveWindow(w);
-    (void)QTest::qWaitForWindowActive(w, 2000);
+bool QtFrontTest::activate(QWidget* w) {
+    QWidget* window = w->window();
+    // The platform activates a window that was just shown, or asked to be,
+    // by an event it queues: deliver those first, so that none lands after
+    // this and moves the focus away while the test types. What is queued is
+    // all delivered by one pass; no waiting on a clock.
+    window->activateWindow();
+    QApplication::processEvents();
+    if (QApplication::activeWindow() != window) QApplication::setActiveWindow(window);
+    return QApplication::activeWindow() == window && window->isActiveWindow();
 }
 
 }  // namespace woj::test

@@ -65,7 +65,11 @@ protected:
     qt::DialogWidget* showDialog(const std::string& dlgUtf8, int32_t id = 900);
     // Load the program's own dialog template `id` and show it.
     qt::DialogWidget* openDialog(int32_t id);
-    void activate(QWidget* w);
+    // Make `w`'s window the active one, as the person's click on it would:
+    // only there do keys and focus moves reach the program. True when it is;
+    // a caller that types asserts it, for a clear failure instead of keys
+    // sent nowhere.
+    [[nodiscard]] bool activate(QWidget* w);
     // Run the whole program and take `steps` one by one, each when it waits
     // with nothing queued and no message box up; close the main window after
     // the last. False (and a failure naming `what`) when it did not get

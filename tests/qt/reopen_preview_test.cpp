@@ -42,21 +42,28 @@ protected:
     void typeWidth(const char* text) {
         qt::DialogWidget* d = dialog();
         ASSERT_NE(d, nullptr);
-        activate(d);
+        ASSERT_TRUE(activate(d)) << "the dialog did not become the active window";
         auto* edit = qobject_cast<QLineEdit*>(d->widgetOf(kWidth));
         ASSERT_NE(edit, nullptr);
         QTest::mouseClick(edit, Qt::LeftButton);
+        ASSERT_TRUE(edit->hasFocus()) << "a click on the width field did not focus it";
         edit->selectAll();
         QTest::keyClicks(edit, text);
         QTest::keyClick(edit, Qt::Key_Tab);
-        EXPECT_FALSE(edit->hasFocus());
+        EXPECT_NE(d->focusWidget(), edit) << "Tab left the focus in the width field";
     }
-    // Focus on from the field that has it, once more: a second redraw.
+    // Focus on from the dialog's own focus field, once more: a second redraw.
+    // (The dialog's, not the application's: a dialog opened afresh holds its
+    // focus field before the window system makes it the active window.)
     void tabOn() {
         qt::DialogWidget* d = dialog();
         ASSERT_NE(d, nullptr);
-        ASSERT_NE(QApplication::focusWidget(), nullptr);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* from = d->focusWidget();
+        ASSERT_NE(from, nullptr) << "the dialog has no focus field";
+        ASSERT_TRUE(activate(d)) << "the dialog did not become the active window";
+        ASSERT_TRUE(from->hasFocus()) << "activating the dialog moved its focus";
+        QTest::keyClick(from, Qt::Key_Tab);
+        EXPECT_NE(d->focusWidget(), from) << "Tab left the focus where it was";
     }
     void click(int32_t button) {
         qt::DialogWidget* d = dialog();
@@ -64,6 +71,11 @@ protected:
         auto* b = qobject_cast<QPushButton*>(d->widgetOf(button));
         ASSERT_NE(b, nullptr);
         QTest::mouseClick(b, Qt::LeftButton);
+    }
+    // How often the program has cleared the preview to draw it anew.
+    uint64_t clears() const {
+        const tk::DisplayList* l = tk::model().dialogCanvas(kDialog, 1003);
+        return l ? l->clears : 0;
     }
     // The preview as it is on the screen.
     QImage preview(const std::string& shot) {
@@ -127,14 +139,22 @@ void expectCentred(const QImage& im, const char* when, double labelRight = 0.75)
 TEST_F(Preview202, ReopenedDialogDrawsAsTheFreshOneDid) {
     BoxAnswerer answer;
     QImage first, second, computed, reopened, redrawn;
+    // The preview's clears before each focus move and after it: a move that
+    // drew nothing would leave two equal pictures that prove nothing.
+    uint64_t typing = 0, typed = 0, tabbed = 0, reopenedClears = 0, redrawnClears = 0;
     const std::vector<std::function<void()>> steps = {
         [&] { pickMenu(); },
-        [&] { typeWidth("300"); },
         [&] {
+            typing = clears();
+            typeWidth("300");
+        },
+        [&] {
+            typed = clears();
             first = preview("preview-202-fresh-first.png");
             tabOn();
         },
         [&] {
+            tabbed = clears();
             second = preview("preview-202-fresh-second.png");
             click(kCompute);
         },
@@ -150,12 +170,20 @@ TEST_F(Preview202, ReopenedDialogDrawsAsTheFreshOneDid) {
             // Filled from the inputs saved by the compute, preview and all.
             ASSERT_NE(dialog(), nullptr);
             EXPECT_EQ(qobject_cast<QLineEdit*>(dialog()->widgetOf(kWidth))->text(), QStringLiteral("300"));
+            reopenedClears = clears();
             reopened = preview("preview-202-reopened.png");
             tabOn();
         },
-        [&] { redrawn = preview("preview-202-reopened-redrawn.png"); },
+        [&] {
+            redrawnClears = clears();
+            redrawn = preview("preview-202-reopened-redrawn.png");
+        },
     };
     ASSERT_TRUE(runProgram(steps, "202 reopened"));
+
+    EXPECT_GT(typed, typing) << "leaving the width field did not redraw the preview";
+    EXPECT_GT(tabbed, typed) << "a focus move did not redraw the preview";
+    EXPECT_GT(redrawnClears, reopenedClears) << "a focus move in the reopened dialog did not redraw the preview";
 
     expectCentred(first, "fresh, first drawing");
     expectCentred(second, "fresh, redrawn");

@@ -62,7 +62,7 @@ TEST_P(TypedText, ReachesTheProgramAsTypedAndIsRefused) {
             QWidget* field = d->widgetOf(t.field);
             QLineEdit* edit = editOf(field);
             ASSERT_NE(edit, nullptr);
-            activate(d);
+            ASSERT_TRUE(activate(d)) << t.name << ": the dialog did not become the active window";
             field->setFocus(Qt::MouseFocusReason);
             ASSERT_TRUE(field->hasFocus() || edit->hasFocus()) << t.name;
             edit->selectAll();

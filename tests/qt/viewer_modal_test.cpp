@@ -120,9 +120,12 @@ void clickThenEscape(QWidget* behind) {
     QTest::mouseClick(behind->windowHandle(), Qt::LeftButton, {}, behind->rect().center());
     // What the window system does with the click (a widget's own
     // activateWindow() refuses a blocked window).
+    // The activation arrives as a queued event of the platform: wait until
+    // it has been delivered, and say so when it never is.
     behind->windowHandle()->requestActivate();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == behind->windowHandle(); }));
-    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == behind->windowHandle(); }))
+        << "the window clicked behind the viewer did not become the focus window";
+    QTest::keyClick(behind->windowHandle(), Qt::Key_Escape);
 }
 
 // Escape closes the viewer whichever window behind it the person clicked

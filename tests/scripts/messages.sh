@@ -14,11 +14,76 @@ expect() { # WHAT WANT_STATUS WANT_TEXT STATUS TEXT
 text=$(bash "$repo/scripts/typeset-sheet.sh" 2>&1); status=$?
 expect "typeset-sheet.sh without arguments" 2 "usage: typeset-sheet.sh SHEET.tex [OUTDIR] [--png]" "$status" "$text"
 
+# --png where pdftoppm is missing: every program of this machine on PATH but
+# that one. A failure naming it, and nothing written (no PDF either).
+scratch=$(mktemp -d); trap 'rm -rf "$scratch"' EXIT
+mkdir "$scratch/bin" "$scratch/out"
+for f in /usr/bin/* /usr/local/bin/*; do
+  [ "$(basename "$f")" = pdftoppm ] || ln -sf "$f" "$scratch/bin/"
+done
+printf '\\documentclass{ctexart}\\begin{document}x\\end{document}\n' > "$scratch/sheet.tex"
+bash=$(command -v bash)
+text=$(PATH="$scratch/bin" "$bash" "$repo/scripts/typeset-sheet.sh" "$scratch/sheet.tex" "$scratch/out" --png 2>&1); status=$?
+expect "typeset-sheet.sh --png without pdftoppm" 77 \
+  "typeset-sheet: --png needs pdftoppm, which is not installed (Debian package poppler-utils)" "$status" "$text"
+[ -z "$(ls -A "$scratch/out")" ] || { echo "typeset-sheet.sh --png without pdftoppm wrote: $(ls "$scratch/out")"; fail=1; }
+
 nodisplay="WOJ needs a desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set).
 Without one, run a calculation end to end with: bash scripts/example.sh"
+headless="Without one, run a calculation end to end with: bash scripts/example.sh"
 if [ -n "${1:-}" ]; then
-  text=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$1" 2>&1); status=$?
+  woj=$1
+  # The program in a clean display environment plus the given variables.
+  run() { env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR "$@" "$woj" 2>&1; }
+  text=$(run); status=$?
   expect "woj without a display" 1 "$nodisplay" "$status" "$text"
+
+  # A display number no X server serves here: no socket (file or abstract)
+  # and no lock file.
+  n=90
+  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix; do
+    n=$((n + 1))
+  done
+  # A runtime folder with no compositor's socket in it.
+  rt="$scratch/runtime"; mkdir "$rt"
+
+  text=$(run DISPLAY=":$n"); status=$?
+  expect "woj with DISPLAY naming no X server" 1 \
+    "WOJ could not open a display (DISPLAY=:$n: no X server takes a connection there).
+$headless" "$status" "$text"
+
+  text=$(run QT_QPA_PLATFORM=xcb DISPLAY=":$n.0"); status=$?
+  expect "woj on xcb, DISPLAY naming no X server" 1 \
+    "WOJ could not open a display (QT_QPA_PLATFORM=xcb, DISPLAY=:$n.0: no X server takes a connection there).
+$headless" "$status" "$text"
+
+  # Wayland alone: where Qt's Wayland plugin is installed (scripts/deps.sh
+  # installs it) the compositor is looked for; elsewhere the program names
+  # the package.
+  noplugin="WOJ could not open a display (WAYLAND_DISPLAY=woj-none: Qt's Wayland platform plugin is not installed (Debian package qt6-wayland, which bash scripts/deps.sh installs)).
+$headless"
+  text=$(run XDG_RUNTIME_DIR="$rt" WAYLAND_DISPLAY=woj-none); status=$?
+  [ "$text" = "$noplugin" ] && [ "$status" = 1 ] || expect "woj with WAYLAND_DISPLAY naming no socket" 1 \
+    "WOJ could not open a display (WAYLAND_DISPLAY=woj-none: no Wayland compositor answers at $rt/woj-none).
+$headless" "$status" "$text"
+  if [ "$text" != "$noplugin" ]; then
+    text=$(run WAYLAND_DISPLAY=woj-none); status=$?
+    expect "woj with WAYLAND_DISPLAY and no XDG_RUNTIME_DIR" 1 \
+      "WOJ could not open a display (WAYLAND_DISPLAY=woj-none with XDG_RUNTIME_DIR not set).
+$headless" "$status" "$text"
+    # Both set, neither answers: both named, Wayland first as it is tried first.
+    text=$(run WAYLAND_DISPLAY="$rt/none" DISPLAY=":$n"); status=$?
+    expect "woj with neither display answering" 1 \
+      "WOJ could not open a display (WAYLAND_DISPLAY=$rt/none: no Wayland compositor answers; DISPLAY=:$n: no X server takes a connection there).
+$headless" "$status" "$text"
+  fi
+
+  # A platform Qt cannot start at all: Qt's own line, then the program's
+  # words, and a plain failure (no abort, no core).
+  text=$(run QT_QPA_PLATFORM=woj-no-such-platform); status=$?
+  expect "woj on a platform Qt lacks" 1 \
+    "WOJ could not open a display (Qt could not start its platform \"woj-no-such-platform\").
+$headless" "$status" "$(grep -v '^qt\.' <<<"$text")"
 fi
 text=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM bash "$repo/scripts/run.sh" 2>&1); status=$?
 expect "run.sh without a display" 1 "$nodisplay" "$status" "$text"

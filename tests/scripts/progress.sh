@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# progress.sh WOJ_SESSION: a script that builds shows the build's progress as
+# it goes (the build tool's percentage lines, on stderr), and the headless
+# example builds only on its first run. The build tool is a stand-in that
+# prints as CMake does and lays a woj-session that runs the real one, in a
+# copy of the scripts: nothing of the real build folder is touched.
+set -uo pipefail
+real=$1
+repo=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
+fail=0
+bad() { printf '%s\n' "$*"; fail=1; }
+
+mkdir -p "$work/repo/scripts" "$work/bin" "$work/drives" "$work/cwd"
+cp "$repo"/scripts/{example.sh,build.sh,deps.sh,example.script} "$work/repo/scripts/"
+# Everything deps.sh asks about is installed.
+cat > "$work/bin/dpkg-query" <<'STUB'
+#!/bin/sh
+printf 'install ok installed'
+STUB
+cat > "$work/bin/cmake" <<STUB
+#!/bin/bash
+# Configure: the folder only. Build: two progress lines, then the program.
+case "\$1" in
+  -S) mkdir -p build ;;
+  --build)
+    echo "[ 50%] Building CXX object CMakeFiles/woj-session.dir/app/woj_session.cpp.o"
+    echo "[100%] Linking CXX executable woj-session"
+    printf '#!/bin/sh\nexec "%s" "\$@"\n' "$real" > "\$2/woj-session"
+    chmod +x "\$2/woj-session" ;;
+esac
+STUB
+chmod +x "$work/bin/dpkg-query" "$work/bin/cmake"
+
+example() { # RUN: the example from the copy, its stdout and stderr apart
+  (cd "$work/cwd" && env -u WOJ_SESSION PATH="$work/bin:$PATH" WOJ_DRIVES="$work/drives" WOJ_TODAY=2024-03-05 \
+     bash "$work/repo/scripts/example.sh" >"$work/out.$1" 2>"$work/err.$1")
+}
+
+# First run: says it builds once, then the build's percentage lines as they
+# come (stderr), then the calculation (stdout).
+example 1; status=$?
+[ "$status" = 0 ] || bad "first run: status $status; stderr:" "$(cat "$work/err.1")"
+grep -q '^woj-session is not built yet: building it once' "$work/err.1" || bad "first run does not say it builds:" "$(cat "$work/err.1")"
+progress=$(grep -E '^\[ *[0-9]+%\]' "$work/err.1")
+[ "$progress" = "[ 50%] Building CXX object CMakeFiles/woj-session.dir/app/woj_session.cpp.o
+[100%] Linking CXX executable woj-session" ] || bad "first run: the build's progress lines on stderr are:" "$progress"
+grep -q '%\]' "$work/out.1" && bad "first run: build lines in the example's own output:" "$(cat "$work/out.1")"
+grep -qx '1025: 总预应力损失σlII=409.21MPa' "$work/out.1" || bad "first run: no result line:" "$(cat "$work/out.1")"
+
+# Second run: no build, the same result.
+example 2; status=$?
+[ "$status" = 0 ] || bad "second run: status $status; stderr:" "$(cat "$work/err.2")"
+[ -s "$work/err.2" ] && bad "second run builds or complains:" "$(cat "$work/err.2")"
+grep -qx '1025: 总预应力损失σlII=409.21MPa' "$work/out.2" || bad "second run: no result line:" "$(cat "$work/out.2")"
+
+# build.sh alone (as run.sh and test.sh call it): its heading and the build
+# tool's lines on stderr, nothing on stdout.
+(cd "$work" && PATH="$work/bin:$PATH" bash "$work/repo/scripts/build.sh" woj >"$work/out.3" 2>"$work/err.3"); status=$?
+[ "$status" = 0 ] || bad "build.sh: status $status"
+[ "$(head -n 1 "$work/err.3")" = "building woj into build/ ($(nproc) jobs) ..." ] || bad "build.sh's heading:" "$(cat "$work/err.3")"
+[ "$(grep -cE '^\[ *[0-9]+%\]' "$work/err.3")" = 2 ] || bad "build.sh's progress lines:" "$(cat "$work/err.3")"
+[ -s "$work/out.3" ] && bad "build.sh printed on stdout:" "$(cat "$work/out.3")"
+exit $fail
