@@ -8,7 +8,8 @@
 # The files go where the program puts them: the project folder under
 # $WOJ_DRIVES, or ~/.local/share/woj/drives (README "Where its files go").
 # WOJ_SESSION may name a woj-session to use; otherwise build/woj-session is
-# built when missing, the build's progress on stderr.
+# built when missing and brought up to date with the sources otherwise, the
+# build's progress on stderr.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 bin=${WOJ_SESSION:-}
@@ -20,6 +21,19 @@ if [ -z "$bin" ]; then
          "(later runs start at once) ..." >&2
     bash "$repo/scripts/deps.sh"
     bash "$repo/scripts/build.sh" woj-session
+  else
+    # Brought up to date with the sources, so that a change since the last
+    # run never leaves an old program computing: quiet when nothing changed,
+    # the build's own lines (progress, warnings, errors) when something did.
+    set +e
+    cmake --build "$repo/build" -j"$(nproc)" --target woj-session 2>&1 |
+      grep -E '^\[ *[0-9]+%\] (Building|Linking)|warning|error' >&2
+    status=${PIPESTATUS[0]}
+    set -e
+    if [ "$status" != 0 ]; then
+      echo "example: woj-session could not be rebuilt (see above)" >&2
+      exit "$status"
+    fi
   fi
 fi
 if [ -n "${WOJ_DRIVES:-}" ]; then

@@ -55,8 +55,7 @@ protected:
     void type(int32_t field, const char* text, Qt::Key leave) {
         qt::DialogWidget* d = dialog();
         ASSERT_NE(d, nullptr);
-        activate(d);
-        ASSERT_TRUE(d->isActiveWindow()) << "the dialog did not become the active window";
+        ASSERT_TRUE(activate(d)) << "the dialog did not become the active window";
         QWidget* w = d->widgetOf(field);
         QLineEdit* edit = editOf(w);
         ASSERT_NE(edit, nullptr) << field;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # progress.sh WOJ_SESSION: a script that builds shows the build's progress as
 # it goes (the build tool's percentage lines, on stderr), and the headless
-# example builds only on its first run. The build tool is a stand-in that
+# example builds on its first run and rebuilds only what a change needs. The build tool is a stand-in that
 # prints as CMake does and lays a woj-session that runs the real one, in a
 # copy of the scripts: nothing of the real build folder is touched.
 set -uo pipefail
@@ -24,6 +24,12 @@ cat > "$work/bin/cmake" <<STUB
 case "\$1" in
   -S) mkdir -p build ;;
   --build)
+    # Up to date: CMake's line for a target with nothing to do. A source
+    # changed (the marker) or no program yet: it is built.
+    if [ -x "\$2/woj-session" ] && [ ! -e "$work/changed" ]; then
+      echo "[100%] Built target woj-session"; exit 0
+    fi
+    rm -f "$work/changed"
     echo "[ 50%] Building CXX object CMakeFiles/woj-session.dir/app/woj_session.cpp.o"
     echo "[100%] Linking CXX executable woj-session"
     printf '#!/bin/sh\nexec "%s" "\$@"\n' "$real" > "\$2/woj-session"
@@ -54,11 +60,23 @@ example 2; status=$?
 [ -s "$work/err.2" ] && bad "second run builds or complains:" "$(cat "$work/err.2")"
 grep -qx '1025: 总预应力损失σlII=409.21MPa' "$work/out.2" || bad "second run: no result line:" "$(cat "$work/out.2")"
 
+# A source changed since: the example rebuilds before it computes (an old
+# program must not answer), its progress on stderr, the same result.
+touch "$work/changed"
+example 3; status=$?
+[ "$status" = 0 ] || bad "run after a change: status $status; stderr:" "$(cat "$work/err.3")"
+[ -e "$work/changed" ] && bad "run after a change did not rebuild woj-session"
+progress=$(grep -E '^\[ *[0-9]+%\]' "$work/err.3")
+[ "$progress" = "[ 50%] Building CXX object CMakeFiles/woj-session.dir/app/woj_session.cpp.o
+[100%] Linking CXX executable woj-session" ] || bad "run after a change: the build's progress lines on stderr are:" "$progress"
+grep -qx '1025: 总预应力损失σlII=409.21MPa' "$work/out.3" || bad "run after a change: no result line:" "$(cat "$work/out.3")"
+
 # build.sh alone (as run.sh and test.sh call it): its heading and the build
 # tool's lines on stderr, nothing on stdout.
-(cd "$work" && PATH="$work/bin:$PATH" bash "$work/repo/scripts/build.sh" woj >"$work/out.3" 2>"$work/err.3"); status=$?
+touch "$work/changed"
+(cd "$work" && PATH="$work/bin:$PATH" bash "$work/repo/scripts/build.sh" woj >"$work/out.4" 2>"$work/err.4"); status=$?
 [ "$status" = 0 ] || bad "build.sh: status $status"
-[ "$(head -n 1 "$work/err.3")" = "building woj into build/ ($(nproc) jobs) ..." ] || bad "build.sh's heading:" "$(cat "$work/err.3")"
-[ "$(grep -cE '^\[ *[0-9]+%\]' "$work/err.3")" = 2 ] || bad "build.sh's progress lines:" "$(cat "$work/err.3")"
-[ -s "$work/out.3" ] && bad "build.sh printed on stdout:" "$(cat "$work/out.3")"
+[ "$(head -n 1 "$work/err.4")" = "building woj into build/ ($(nproc) jobs) ..." ] || bad "build.sh's heading:" "$(cat "$work/err.4")"
+[ "$(grep -cE '^\[ *[0-9]+%\]' "$work/err.4")" = 2 ] || bad "build.sh's progress lines:" "$(cat "$work/err.4")"
+[ -s "$work/out.4" ] && bad "build.sh printed on stdout:" "$(cat "$work/out.4")"
 exit $fail
