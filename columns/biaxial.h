@@ -7,10 +7,11 @@
 namespace woj {
 
 // For a column of area AREA (mm²) under XN (kN) and end moments about x
-// (XM1, XM2) and y (YM1, YM2) in kN·m, M2 the larger end moment about each
-// axis: decides per axis whether the member's deflection amplifies the
-// moment and, where it does, Cm and ηns. The moments come back in N·mm,
-// XM2 and YM2 as the design moments Cm·ηns·M2. HX and HY are the section
+// (XM1, XM2) and y (YM1, YM2) in kN·m, each pair in either order (the larger
+// in size is taken as M2): decides per axis whether the member's deflection
+// amplifies the moment and, where it does, Cm and ηns. The moments come back
+// in N·mm in that order, XM1 and YM1 the smaller, XM2 and YM2 the design
+// moments Cm·ηns·M2. HX and HY are the section
 // depths that govern bending about x and about y, IA the bar cover (mm),
 // SLX and SLY the slendernesses lc/i about each axis, XLC the calculation
 // length (mm). Writes its reasoning to units 8 and 9, which the caller holds
