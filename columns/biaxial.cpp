@@ -9,19 +9,14 @@
 namespace woj {
 namespace {
 
-// Moments below these (kN·m before, N·mm after the conversion) count as
-// none: they are left as given and take the default factors.
+// Moments at or below these (kN·m) are left unconverted: they count as
+// none. Their ratio is the one of the end moments as given.
 constexpr float kNoMomentX = 0.00001f;
 constexpr float kNoMomentY = 0.001f;
-constexpr float kZeroMoment = 0.01f;
 
 // GB50010-2010 6.2.3: below this slenderness the member's deflection may be
-// neglected; a moment too small to give a ratio takes the double-curvature
-// limit.
-REAL slendernessLimit(REAL m2, REAL ratio) {
-    if (std::fabs(m2) < kZeroMoment) return 46.0f;
-    return 34.0f - 12.0f * ratio;
-}
+// neglected.
+REAL slendernessLimit(REAL ratio) { return 34.0f - 12.0f * ratio; }
 
 // GB50010-2010 6.2.4: ηns = 1 + (lc/h)² ζc / (1300 (M2/N + ea)/h0). A force of
 // a newton or less is not divided by, so that a zero force gives a finite e0.
@@ -63,14 +58,8 @@ void consideredLine(const char* axis, bool slender, bool close) {
 }
 
 // Cm about one axis ("x" or "y"), GB50010-2010 6.2.4-2, at least 0.7, with
-// its sheet lines; without an end moment 0.7 with `noMomentLine`. The line of
-// a Cm held at 0.7 is `heldLine`.
-REAL endMomentFactorLines(const char* axis, bool noMoment, REAL ratio, const char* noMomentLine,
-                          const char* heldLine) {
-    if (noMoment) {
-        WR(9, noMomentLine);
-        return 0.7f;
-    }
+// its sheet lines. The line of a Cm held at 0.7 is `heldLine`.
+REAL endMomentFactorLines(const char* axis, REAL ratio, const char* heldLine) {
     const REAL cm = momentFactorCm(ratio);
     WR(9, "$C_{m", axis, R"(}=0.7+0.3\frac{M_{)", axis, "1}}{M_{", axis, R"(2}}=0.7+0.3\times)", Fw(6, 3, ratio), "=",
        Fw(7, 3, cm), R"($\\[9pt])");
@@ -79,6 +68,24 @@ REAL endMomentFactorLines(const char* axis, bool noMoment, REAL ratio, const cha
         return 0.7f;
     }
     return cm;
+}
+
+// M1/M2 about one axis and the slenderness limit it gives; with both end
+// moments nought, the ratio 1 that is taken for them.
+void ratioLines(const char* axis, const EndMoments& em, REAL m1, REAL m2, REAL limit, bool showMoments) {
+    if (em.bothZero) {
+        WR(9, "$M_{", axis, "1}=M_{", axis, R"(2}=0$,\ 取$M_{)", axis, "1}/M_{", axis, R"(2}=1,\ [l_c/i_)", axis, "]=",
+           Fw(6, 2, limit), R"($\\[9pt])");
+        WR(8, " M", axis, "1=M", axis, "2=0, 取M", axis, "1/M", axis, "2=1 [lc/i", axis, "]=", Fw(6, 2, limit));
+        return;
+    }
+    if (showMoments)
+        WR(9, "$M_{", axis, "1}/M_{", axis, "2}=", Fw(9, 2, m1 / 1.0e6), "/", Fw(9, 2, m2 / 1.0e6), "=",
+           Fw(6, 3, em.ratio), R"(,\ [l_c/i_)", axis, "]=", Fw(6, 2, limit), R"($\\[9pt])");
+    else
+        WR(9, "$M_{", axis, "1}/M_{", axis, "2}=", Fw(6, 3, em.ratio), R"(,\ [l_c/i_)", axis, "]=", Fw(6, 2, limit),
+           R"($\\[9pt])");
+    WR(8, " M", axis, "1/M", axis, "2=", Fw(6, 3, em.ratio), " [lc/i", axis, "]=", Fw(6, 2, limit));
 }
 
 void designMomentLine(const char* axis, REAL m) {
@@ -93,24 +100,22 @@ void BECPDELTA(const int32_t& IA, const REAL& AREA, const REAL& HY, const REAL& 
                REAL& YM1, REAL& YM2) {
     const REAL n = 1000.0f * XN;
     WR(8, " Mx1,Mx2,My1,My2=", Fw(13, 3, XM1), Fw(13, 3, XM2), Fw(13, 3, YM1), Fw(13, 3, YM2), " kN-m");
+    // GB50010-2010 6.2.3: about each axis M2 is the end moment of the larger
+    // size, in whichever place it was given; M1/M2 keeps the curvature's sign.
+    const EndMoments ex = orderEndMoments(XM1, XM2), ey = orderEndMoments(YM1, YM2);
+    reportEndMomentOrder(ex, "x");
+    reportEndMomentOrder(ey, "y");
+    XM1 = ex.m1, XM2 = ex.m2, YM1 = ey.m1, YM2 = ey.m2;
     if (std::fabs(XM2) > kNoMomentX) XM2 = XM2 * 1.0e6;
     if (std::fabs(XM1) > kNoMomentX) XM1 = XM1 * 1.0e6;
     if (std::fabs(YM2) > kNoMomentY) YM2 = YM2 * 1.0e6;
     if (std::fabs(YM1) > kNoMomentY) YM1 = YM1 * 1.0e6;
     WR(8, " Mx1,Mx2,My1,My2=", Fw(13, 0, XM1), Fw(13, 0, XM2), Fw(13, 0, YM1), Fw(13, 0, YM2), " N-mm");
 
-    const REAL rx = XM1 / XM2;
-    const REAL limx = slendernessLimit(XM2, rx);
-    WR(9, "$M_{x1}/M_{x2}=", Fw(9, 2, XM1 / 1.0e6), "/", Fw(9, 2, XM2 / 1.0e6), "=", Fw(6, 3, rx),
-       R"(,\ [l_c/i_x]=)", Fw(6, 2, limx), R"($\\[9pt])");
-    WR(8, " Mx1/Mx2=", Fw(6, 3, rx), " [lc/ix]=", Fw(6, 2, limx));
-    // Without a moment about y there is no ratio: both reports show the limit
-    // that is used and the ratio as nought.
-    const bool noMy = std::fabs(YM2) < kZeroMoment;
-    const REAL ry = noMy ? REAL(0.0f) : REAL(YM1 / YM2);
-    const REAL limy = slendernessLimit(YM2, ry);
-    WR(9, "$M_{y1}/M_{y2}=", Fw(6, 3, ry), R"(,\ [l_c/i_y]=)", Fw(6, 2, limy), R"($\\[9pt])");
-    WR(8, " My1/My2=", Fw(6, 3, ry), " [lc/iy]=", Fw(6, 2, limy));
+    const REAL rx = ex.ratio, ry = ey.ratio;
+    const REAL limx = slendernessLimit(rx), limy = slendernessLimit(ry);
+    ratioLines("x", ex, XM1, XM2, limx, true);
+    ratioLines("y", ey, YM1, YM2, limy, false);
 
     // GB50010-2010 6.2.4: ζc = 0.5 fc A / N, at most 1.
     REAL zetac = curvatureFactorZetaC(FC, AREA, n);
@@ -130,8 +135,7 @@ void BECPDELTA(const int32_t& IA, const REAL& AREA, const REAL& HY, const REAL& 
     // stays at 0.9 or below, besides the slenderness limit.
     const REAL axial = n / (FC * AREA);
     const bool axialHigh = axial > 0.9f;
-    const bool closeX = std::fabs(XM2) >= kZeroMoment && rx > 0.9f;
-    const bool closeY = !noMy && ry > 0.9f;
+    const bool closeX = rx > 0.9f, closeY = ry > 0.9f;
     if (axialHigh)
         WR(9, "$N/(f_cA)=", Fw(6, 3, axial), R"(>0.9$,\ 考虑$P-\delta$效应\\[9pt])");
 
@@ -144,8 +148,7 @@ void BECPDELTA(const int32_t& IA, const REAL& AREA, const REAL& HY, const REAL& 
             WR(9, R"($l_c/i_y\leq [l_c/i_y],\ C_{my}\eta_{nsy}=1.0$\\[9pt])");
         } else {
             if (SLY <= limy) consideredLine("y", false, closeY);
-            const REAL cmy = endMomentFactorLines("y", std::fabs(YM2) < kZeroMoment, ry, R"($C_{my}=0.7$\\[9pt])",
-                                                  R"($C_{my}<0.7$,\ 取$C_{my}=0.7$\\[9pt])");
+            const REAL cmy = endMomentFactorLines("y", ry, R"($C_{my}<0.7$,\ 取$C_{my}=0.7$\\[9pt])");
             const Magnifier g = magnifier(YM2, n, HY, IA, XLC, zetac);
             WR(9, R"($\eta_{nsy}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c=)", Fw(5, 3, g.eta),
                R"($\\[9pt])");
@@ -159,8 +162,7 @@ void BECPDELTA(const int32_t& IA, const REAL& AREA, const REAL& HY, const REAL& 
         }
     } else {
         consideredLine("x", SLX > limx, closeX);
-        const REAL cmx = endMomentFactorLines("x", std::fabs(XM2) < kZeroMoment, rx, R"($M_{x2}=0$,\ 取$C_m=0.7$\\[9pt])",
-                                              R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])");
+        const REAL cmx = endMomentFactorLines("x", rx, R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])");
         const Magnifier gx = magnifier(XM2, n, HX, IA, XLC, zetac);
         shareLine(gx);
         WR(8, " Cmx=", Fw(7, 3, cmx), " ηnsx=", Fw(7, 3, gx.eta));
@@ -174,8 +176,7 @@ void BECPDELTA(const int32_t& IA, const REAL& AREA, const REAL& HY, const REAL& 
         // Case Y2: x is amplified; y already from its limit on.
         if (SLY >= limy || closeY || axialHigh) {
             consideredLine("y", SLY >= limy, closeY);
-            const REAL cmy = endMomentFactorLines("y", std::fabs(YM2) <= kNoMomentY, ry,
-                                                  R"($M_{y2}=0$,\ 取$C_m=0.7$\\[9pt])", R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])");
+            const REAL cmy = endMomentFactorLines("y", ry, R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])");
             const Magnifier gy = magnifier(YM2, n, HY, IA, XLC, zetac);
             shareLine(gy);
             WR(8, " ea=", Fw(7, 2, gy.ea), " Cmy,ηnsy=", Fw(7, 2, cmy), Fw(7, 2, gy.eta));

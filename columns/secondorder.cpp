@@ -1,6 +1,7 @@
 #include "columns/secondorder.h"
 
 #include <cmath>
+#include <string>
 
 #include "runtime/units.h"
 
@@ -16,11 +17,15 @@ EndMoments orderEndMoments(const REAL& m1, const REAL& m2) {
     return em;
 }
 
-void reportEndMomentOrder(const EndMoments& em) {
+void reportEndMomentOrder(const EndMoments& em, const char* axis) {
     if (!em.swapped) return;
-    WR(8, " |M1|>|M2|, 按规范6.2.3取绝对值较大的端弯矩为M2: M1=", Fw(9, 2, em.m1), ", M2=", Fw(9, 2, em.m2), "kN·m");
-    WR(9, R"($|M_1|>|M_2|$,\ 按规范6.2.3取绝对值较大的端弯矩为$M_2$:\ $M_1=)", Fw(9, 2, em.m1), R"(,\ M_2=)",
-       Fw(9, 2, em.m2), R"(kN\bullet m$\\[9pt])");
+    const std::string a = axis;
+    // M_1 on its own, M_{x1} with an axis.
+    const std::string s1 = a.empty() ? "M_1" : "M_{" + a + "1}", s2 = a.empty() ? "M_2" : "M_{" + a + "2}";
+    WR(8, " |M", a, "1|>|M", a, "2|, 按规范6.2.3取绝对值较大的端弯矩为M", a, "2: M", a, "1=", Fw(9, 2, em.m1), ", M", a,
+       "2=", Fw(9, 2, em.m2), "kN·m");
+    WR(9, "$|", s1, "|>|", s2, R"(|$,\ 按规范6.2.3取绝对值较大的端弯矩为$)", s2, R"($:\ $)", s1, "=", Fw(9, 2, em.m1),
+       R"(,\ )", s2, "=", Fw(9, 2, em.m2), R"(kN\bullet m$\\[9pt])");
 }
 
 void reportEndMomentRatio(const EndMoments& em) {

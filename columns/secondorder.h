@@ -23,8 +23,9 @@ struct EndMoments {
 };
 EndMoments orderEndMoments(const REAL& m1, const REAL& m2);
 // Both reports say which moment was taken as M2 (kN.m), when the two were
-// given the other way round; nothing otherwise.
-void reportEndMomentOrder(const EndMoments& em);
+// given the other way round; nothing otherwise. AXIS ("x", "y") names the
+// moments of a column bent about two axes (Mx1, Mx2); "" the plain M1, M2.
+void reportEndMomentOrder(const EndMoments& em, const char* axis = "");
 // The ratio M1/M2 on the sheet; with both moments zero, on both reports
 // that it is taken as 1.
 void reportEndMomentRatio(const EndMoments& em);
