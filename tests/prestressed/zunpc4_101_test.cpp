@@ -881,5 +881,46 @@ TEST_F(Zun101TBeam, CrackWidthSweptOverTheBarsAgainstTheClause) {
     }
 }
 
+// The hand-checked I beam under M_k 1100 (top tendons and bars as well):
+// A_s from 0 up, and A_p, never raise the crack width (GB50010-2010
+// 7.1.4-11 with e_p to the resultant of A_p and A_s); past A_p 2100 the
+// section no longer cracks and states no width.
+TEST_F(Zun101TBeam, MoreSteelNeverRaisesTheWidthWithTopSteel) {
+    const auto width = [&](float Ap, float As) {
+        reopen();
+        in = In{};
+        in.XMK = 1100.0f;
+        in.ARP = Ap;
+        in.AS = As;
+        run();
+        const auto u8 = lines(8);
+        lines(9);
+        EXPECT_FALSE(has(u8, kNoPrecompression));
+        return widthOf(u8);
+    };
+    double last = 1.0e9;
+    for (float As = 0.0f; As <= 4000.0f; As += 200.0f) {
+        SCOPED_TRACE(As);
+        const double w = width(1400.0f, As);
+        ASSERT_FALSE(std::isnan(w));
+        EXPECT_LE(w, last);
+        last = w;
+    }
+    last = 1.0e9;
+    bool uncracked = false;
+    for (float Ap = 600.0f; Ap <= 3000.0f; Ap += 100.0f) {
+        SCOPED_TRACE(Ap);
+        const double w = width(Ap, 452.0f);
+        if (std::isnan(w)) {
+            uncracked = true;
+            continue;
+        }
+        EXPECT_FALSE(uncracked) << "a width again with more tendons";
+        EXPECT_LE(w, last);
+        last = w;
+    }
+    EXPECT_TRUE(uncracked);
+}
+
 }  // namespace
 }  // namespace woj::test
