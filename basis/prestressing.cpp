@@ -31,6 +31,13 @@ CrackLeverArm crackLeverArm(REAL h0, REAL e, REAL gammaf) {
     return arm;
 }
 
+TensionSteelEccentricity tensionSteelEccentricity(REAL y0, REAL a, REAL ep0) {
+    TensionSteelEccentricity t;
+    t.yps = double(y0) - a;
+    t.ep = double(y0) - a - ep0;
+    return t;
+}
+
 PrestressedSteelStress prestressedSteelStress(double Mk, REAL Np0, REAL ep, REAL h0, REAL gammaf, REAL area) {
     PrestressedSteelStress s{};
     s.e = double(ep) + Mk / Np0;

@@ -35,6 +35,19 @@ struct CrackLeverArm {
 };
 CrackLeverArm crackLeverArm(REAL h0, REAL e, REAL gammaf);
 
+// GB50010-2010 7.1.4-11: e_p = y_ps - e_p0, the distance from the point of
+// N_p0 to the resultant of the tension-zone steel A_p and A_s, the point h0
+// and z are measured to. y0 and a are heights above the tension face (the
+// centroid and that resultant); e_p0 is N_p0's eccentricity below the
+// centroid. (The resultant weighted by the prestress forces instead is
+// N_p0's own point when nothing acts on the compression side: e_p came out 0
+// whatever the steel.)
+struct TensionSteelEccentricity {
+    REAL yps;   // y0 - a: the resultant below the centroid, mm
+    REAL ep;    // y_ps - e_p0, mm
+};
+TensionSteelEccentricity tensionSteelEccentricity(REAL y0, REAL a, REAL ep0);
+
 // The stress of the tension steel of a prestressed flexural member under
 // the characteristic moment M_k (GB50010-2010 7.1.4-10, -11 and -5):
 // e = e_p + M_k / N_p0, z = [0.87 - 0.12 (1 - gamma'_f)(h0/e)^2] h0 at most

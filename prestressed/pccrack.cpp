@@ -29,4 +29,11 @@ std::string noSteelTensionPastDecompression() {
     return std::string("σsk≤0，最大裂缝宽度为0，满足要求。");
 }
 
+std::string precompressionForceUsedUp(const char* plain, const char* tex) {
+    const char* const why = "，普通钢筋的收缩徐变压力已超过预应力，公式(7.1.4-10)不适用，不能计算！";
+    WR(8, " ", plain, "≤0", why);
+    WR(9, "$", tex, R"(\leq 0$)", why, R"(\\[9pt])");
+    return std::string(plain) + "≤0" + why;
+}
+
 }  // namespace woj

@@ -28,4 +28,11 @@ bool serviceStressAboveStrength(REAL sigma, REAL fpy);
 // tension check, which may have failed before this point.)
 std::string noSteelTensionPastDecompression();
 
+// N_p0 <= 0 (`plain` and `tex` name it): the bars' shrinkage and creep
+// compression has used up the prestress, and GB50010-2010 7.1.4-10, which
+// takes N_p0 as a compression, does not apply (its e_min clamp turned the
+// negative force into a stress near 0). Both reports say so; the line is
+// returned for the result field.
+std::string precompressionForceUsedUp(const char* plain, const char* tex);
+
 }  // namespace woj

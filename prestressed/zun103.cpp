@@ -48,7 +48,11 @@ SectionProperties ductedSectionValues(const DuctedSection& s, REAL Ep, REAL Ec, 
     p.An = p.Ac + aEs * (s.As + s.Asp);
     p.A0 = p.An + aEp * s.Ap;
     p.concreteMoment = p.top * p.yTop + p.web * p.yWeb + p.bottom * p.yBottom;
-    p.numerator = p.concreteMoment + (aEs - 1.0) * p.bars;
+    // GB50010-2010 10.1.6: the net section is the concrete less the ducts
+    // plus alpha_E A_s, and has one centroid: the ducts' first moment leaves
+    // the numerator as their area leaves A_n (kept in, y_n stood 2 mm high on
+    // an I beam, I_n came out 2.4 % low and sigma_pcII high).
+    p.numerator = p.concreteMoment - p.ducts * s.ap + (aEs - 1.0) * p.bars;
     p.yn = p.numerator / p.An;
     p.ynp = s.h - p.yn;
     p.S0 = p.concreteMoment + (aEp - 1.0) * s.Ap * s.ap + (aEs - 1.0) * p.bars;
@@ -103,16 +107,21 @@ SectionProperties ductedSectionProperties(const DuctedSection& s, REAL Ep, REAL 
 
     WR(9, R"(④换算截面重心至截面下边缘、上边缘距离\\[5pt])");
     WR(9, R"($y_n=\frac{b^’_fh^’_f(h-h^’_f/2)+bh_b(h_f+h_b/2)+)",
-       R"(b_fh_f^2/2+(\alpha_{Es}-1)[A_sa_s+A^’_s(h-a^’_s)]}{A_n}$\\[9pt])");
+       R"(b_fh_f^2/2-n\pi \frac{D^2}{4}a_p+(\alpha_{Es}-1)[A_sa_s+A^’_s(h-a^’_s)]}{A_n}$\\[9pt])");
     WR(9, R"(\begin{small})");
-    WR(9, R"($=\frac{)", firstMomentSizes(s, p.hb), "+", Fw(5, 2, aEs - 1.0), R"(\times[)", Fw(7, 2, s.As),
-       R"(\times)", Iw(4, s.as), "+", Fw(7, 2, s.Asp), R"(\times)", Iw(4, s.h - s.asp), "]}{", Fw(10, 0, p.An),
+    WR(9, R"($=\frac{)", firstMomentSizes(s, p.hb), "-", Iw(2, s.n), R"(\times\pi \frac{)", Iw(3, s.D),
+       R"(^2}{4}\times)", Iw(4, s.ap), "+", Fw(5, 2, aEs - 1.0), R"(\times[)", Fw(7, 2, s.As), R"(\times)",
+       Iw(4, s.as), "+", Fw(7, 2, s.Asp), R"(\times)", Iw(4, s.h - s.asp), "]}{", Fw(10, 0, p.An),
        R"(}$\\[9pt])");
     WR(9, R"(\end{small})");
     WR(9, R"($=\frac{)", Fw(7, 2, p.numerator / 1.0e6), R"(\times10^6}{)", Fw(10, 0, p.An), "}=", Fw(5, 1, p.yn),
        R"(mm$\\[9pt])");
     WR(9, "$y^’_n=h-y_n=", Iw(4, s.h), "-", Fw(6, 1, p.yn), "=", Fw(6, 1, p.ynp), R"(mm$\\[9pt])");
-    WR(8, " yn=", Fw(6, 1, p.yn), R"x(; y"n=)x", Fw(6, 1, p.ynp), "mm");
+    const double ductMoment = p.ducts * s.ap;
+    WR(8, " yn=(混凝土及钢筋面积矩-孔道n×πD^2/4×ap)/An=(",
+       Fw(8, 3, (p.concreteMoment + (aEs - 1.0) * p.bars) / 1.0e6), "-",
+       Fw(6, 3, ductMoment / 1.0e6), ")×10^6/", Fw(9, 0, p.An), "=", Fw(6, 1, p.yn), R"x(; y"n=)x",
+       Fw(6, 1, p.ynp), "mm");
 
     WR(9, R"(\begin{small})");
     WR(9, R"($S_0=b^’_fh^’_f(h-h^’_f/2)+bh_b(h_f+h_b/2)+)", R"(b_fh_f^2/2+(\alpha_{Ep}-1)A_pa_p+)",

@@ -352,19 +352,17 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     // More shrinkage force in the bars than prestress in the tendons leaves
     // no pre-compression force for 7.1.4-10 to work with.
     if (Np0 <= 0.0f) {
-        const char* why = "Np0≤0，普通钢筋的收缩徐变压力已超过预应力，公式(7.1.4-10)不适用，不能计算！";
-        WR(8, " ", why);
-        WR(9, R"($N_{p0}\leq 0$，普通钢筋的收缩徐变压力已超过预应力，公式(7.1.4-10)不适用，不能计算！\\[9pt])");
-        showResult(why);
+        showResult(precompressionForceUsedUp("Np0", "N_{p0}"));
         closeReports();
         return;
     }
 
     // GB50010-2010 7.1.4-11: N_p0 acts e_p from the tension steel's
     // resultant (the point h0 is measured to); e = M_k / N_p0 alone left it
-    // at the resultant.
+    // at the resultant. N_p0 stands y_p0 above the bottom face, e_p0 = y_d -
+    // y_p0 below the centroid.
     const REAL yp0 = (sp0 * Ap * ap - sl5 * AS * double(IA)) / Np0;
-    const REAL ep = yp0 - a;
+    const REAL ep = tensionSteelEccentricity(yd, a, yd - yp0).ep;
     const PrestressedSteelStress st = prestressedSteelStress(XMQ * 1.0e6, Np0, ep, h0, 0.0f, Ap + AS);
     const REAL ssq = st.sigma;
     WR(8, " ep=(σp0×Ap×ap-σl5×As×as)/Np0-a=", Fw(7, 2, ep), "mm; e=ep+Mk/Np0=", Fw(8, 2, st.e), "mm");

@@ -412,6 +412,14 @@ void crackResistance(Beam& s) {
 void crackWidth(Beam& s) {
     bothReports("5)使用阶段裂缝宽度计算", kSheetLineTight);
     prestressAfterLosses(s);
+    // Formula 7.1.4-10 needs a precompression: the check fails without a
+    // width, and no eccentricity of a force that is not there is printed.
+    if (!(s.Np0II > 0.0f)) {
+        precompressionForceUsedUp("Np0II", "N_{p0II}");
+        bothReports("裂缝宽度不能确定,按不满足要求计");
+        ++s.fails;
+        return;
+    }
     const REAL ep0II = s.NeII / s.Np0II;
     WR(9, R"($e_{p0II}=\frac{(\sigma_{con}-\sigma_l)A_py_p-(\sigma_{con}-\sigma^’_l)A^’_py^’_p-\sigma_{l5}A_sy_s+\sigma^’_{l5}A^’_sy^’_s}{N_{p0II}}$\\[9pt])");
     WR(9, R"(\begin{small})");
@@ -422,14 +430,22 @@ void crackWidth(Beam& s) {
        "}$", kEnd9);
     WR(9, R"(\end{small})");
     WR(9, "$=", Fw(7, 2, ep0II), "mm$", kEnd9);
-    WR(9, R"($N_{p0II}$到预应力筋$A_p$和非预应力筋$A_s$合力点的距离\\[9pt])");
-    const REAL ep = ((s.sigcon - s.sl) * s.ARP * s.yp - s.sl5 * s.AS * s.ys) /
-                        ((s.sigcon - s.sl) * s.ARP - s.sl5 * s.AS) - ep0II;
-    WR(9, R"($e_p=\frac{()", Fw(6, 0, s.sigcon), "-", Fw(5, 1, s.sl), R"()\times)", Fw(7, 2, s.ARP), R"(\times)",
-       Fw(7, 1, s.yp), "-", Fw(7, 2, s.sl5), R"(\times)", Fw(7, 2, s.AS), R"(\times)", Fw(7, 1, s.ys), "}{(",
-       Fw(6, 0, s.sigcon), "-", Fw(5, 1, s.sl), R"()\times)", Fw(7, 2, s.ARP), "-", Fw(7, 2, s.sl5), R"(\times)",
-       Fw(7, 2, s.AS), "}-", Fw(7, 2, ep0II), "$", kEnd9);
-    WR(9, "$=", Fw(7, 2, ep), "mm$", kEnd9);
+    // GB50010-2010 7.1.4-11: e_p runs from N_p0II to the resultant of A_p and
+    // A_s, the point h0 is measured to (chapter 1: by area, the two taking
+    // one stress increment past decompression).
+    const TensionSteelEccentricity ecc = tensionSteelEccentricity(s.y0, s.aps, ep0II);
+    const REAL ep = ecc.ep;
+    WR(9, R"($N_{p0II}$到预应力筋$A_p$和非预应力筋$A_s$合力点的距离（GB50010-2010式(7.1.4-11)）\\[9pt])");
+    WR(9, R"($a=\frac{A_pa_p+A_sa_s}{A_p+A_s}=\frac{)", Fw(7, 2, s.ARP), R"(\times)", Fw(5, 1, s.AD), "+",
+       Fw(7, 1, s.AS), R"(\times)", Iw(3, s.IA), "}{", Fw(7, 2, s.ARP), "+", Fw(7, 1, s.AS), "}=", Fw(7, 2, s.aps),
+       R"(mm,\ h_0=h-a=)", Iw(4, s.IH), "-", Fw(7, 2, s.aps), "=", Fw(7, 2, s.h0), "mm$", kEnd9);
+    // A small N_p0II with the bars' compression below the centroid puts e_p0II
+    // above it: subtracted, the negative figure stands in brackets.
+    const std::string ep0Term = ep0II < 0.0f ? rec("(", Fw(7, 2, ep0II), ")") : rec(Fw(7, 2, ep0II));
+    WR(9, R"($e_p=y_{ps}-e_{p0II}=y_0-a-e_{p0II}=)", Fw(7, 2, s.y0), "-", Fw(7, 2, s.aps), "-", ep0Term, "=",
+       Fw(7, 2, ep), "mm$", kEnd9);
+    WR(8, " ep=y0-a-ep0II=", Fw(7, 2, s.y0), "-", Fw(7, 2, s.aps), "-", ep0Term, "=", Fw(7, 2, ep),
+       "mm(a:Ap与As合力点至底边,h0=h-a=", Fw(7, 2, s.h0), "mm)");
     const REAL mk = s.XMK * 1.0e6f;
     // GB50010-2010 7.1.4: h'_f enters gamma'_f at most 0.2 h0, and z is at
     // most 0.87 h0 (a wide flange gave gamma'_f above 1 and z above 0.87 h0).

@@ -57,6 +57,7 @@ Base = namedtuple("Base", "calc script press extra")
 # our own after them.
 BASES = {
     "101": Base(101, "pc101_handchecked", 1, []),          # I beam, M 900, Ap 1400
+    "101c": Base(101, "pc101_crack_width", 1, []),        # T beam that cracks under Mk 50.4
     "102": Base(102, "pc102_handchecked", 1, []),          # T beam, gk 45, qk 30
     "103": Base(103, "pc103_handchecked", 1, []),          # I beam, C40, Ap 1400
     # A rectangle 300 x 800, C40, Ap 278 at 100, As 1256 and A's 1017 at 40:
@@ -142,7 +143,8 @@ def fail_count(text):
 # The numbers a relation compares: a pattern whose first group is the number
 # (its last match in the output), or a function of the output.
 NUMBERS = {
-    101: {"Mu": r"Mu=\s*" + N + r"kN", "fails": fail_count},
+    101: {"Mu": r"Mu=\s*" + N + r"kN", "fails": fail_count, "Wmax": r"\n =1\.5×[^\n]*=\s*" + N + r"mm",
+          "ep": r"\n ep=y0-a-ep0II=[^\n]*=\s*" + N + r"mm\("},
     102: {"Ap": r"承载要求Ap=" + N, "Ap,k": r"抗裂要求Ap,k=" + N},
     # The value closes the formula's line or the substituted line below it
     # ("原梁能承担弯矩 Mu0=", "取两者中的较大值Mu=" name the one adopted).
@@ -253,6 +255,11 @@ SWEEPS = [
     ("101", 1021, [300, 900],                                "sign", "Mu", {"box": "M"}),
     ("101", 1023, [650],                                     "sign", "", {"box": "Mk"}),
     ("101", 1066, [500],                                     "sign", "", {"box": "Mq"}),
+    ("101c", 1088, [0, 100, 200, 402, 700, 1000, 1500],      "down", "Wmax"),    # more bars (GB50010 7.1.4-11)
+    ("101c", 1019, [100, 139, 180, 240, 300],                "down", "Wmax"),    # more strand
+    ("101c", 1023, [45, 50.4, 60, 80],                       "up", "Wmax"),
+    ("101c", 1121, [20, 30, 40, 50, 60],                     "down", "ep"),      # N_p0II below the resultant past a_p
+    ("101c", 1121, [20, 30, 40, 50, 60],                     "up", "Wmax"),      # bars further from the face
     # --- WOJ-102, post-tensioned T beam: the strand it needs
     ("102", 1048, [20, 30, 40, 45, 50],                      "up", "Ap Ap,k"),
     ("102", 1087, [10, 20, 30, 35],                          "up", "Ap Ap,k"),

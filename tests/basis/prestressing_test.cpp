@@ -48,6 +48,27 @@ TEST(Prestressing, CompressionFlangeRatio) {
     EXPECT_EQ(compressionFlangeRatio(150.0f, 200.0f, 100.0f, 744.88f), 0.0f);
 }
 
+// GB50010-2010 7.1.4-11: e_p = y_ps - e_p0, y_ps = y0 - a. The WOJ-101 T
+// beam (y0 182.06, a 32.57 by area, e_p0II 137.21): 149.49 and 12.28; the
+// WOJ-104 beam (y_d 339.72, a 68.99, N_p0 at 88.23 from the bottom: e_p0 =
+// 251.49): 270.73 and 19.24; with N_p0 at the resultant e_p is 0, below it
+// negative, and an e_p0 above the centroid (negative) adds to y_ps.
+TEST(Prestressing, TensionSteelEccentricity) {
+    struct Case { float y0, a, ep0, yps, ep; };
+    const Case cases[] = {
+        {182.06f, 32.57f, 137.21f, 149.49f, 12.28f},
+        {339.72f, 68.99f, 251.49f, 270.73f, 19.24f},
+        {182.35f, 40.0f, 142.35f, 142.35f, 0.0f},
+        {182.64f, 47.43f, 147.56f, 135.21f, -12.35f},
+        {168.01f, 30.72f, -894.89f, 137.29f, 1032.18f},
+    };
+    for (const Case& c : cases) {
+        const TensionSteelEccentricity t = tensionSteelEccentricity(c.y0, c.a, c.ep0);
+        EXPECT_NEAR(t.yps, c.yps, 1e-3) << c.y0;
+        EXPECT_NEAR(t.ep, c.ep, 1e-3) << c.y0;
+    }
+}
+
 // GB50010-2010 7.1.4-10, -11, -5, the WOJ-104 beam worked by hand (N_p0 =
 // 435959, e_p = 19.24, h0 = 631.01, A_p + A_s = 1502):
 //  M_k 400: e = 936.76, z = [0.87 - 0.12 (631.01/936.76)^2] 631.01 = 514.63,

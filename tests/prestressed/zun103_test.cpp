@@ -40,24 +40,34 @@ protected:
 // q = 34.5, M = 621, M_G = 270, M_k = 450;
 // a = 93.72, h0 = 706.28, x = 170.68 > h'f, again x = 272.04 <= xi_b h0,
 // Mu0 = 19.1 x 200 x 272.04 x 570.26 + 19.1 x 400 x 120 x 646.28 + 360 x 300 x 671.28 = 1257.62 kN.m;
-// xi_b of the tendons by GB50010 6.2.7-2 with sigma_p0 = sigma_pII = 1036.64
-// (below): 0.8/(1 + 0.002/0.0033 + (1320 - 1036.64)/(195000 x 0.0033)) =
-// 0.8/2.04640 = 0.39093, below the bars' 0.51765: xi_b h0 = 276.10 (433.66
+// xi_b of the tendons by GB50010 6.2.7-2 with sigma_p0 = sigma_pII = 1039.38
+// (below): 0.8/(1 + 0.002/0.0033 + (1320 - 1039.38)/(195000 x 0.0033)) =
+// 0.8/2.04214 = 0.39174, below the bars' 0.51765: xi_b h0 = 276.68 (433.66
 // with the plain bars' 0.614 before), still above x;
-// alpha_Ep = 6, alpha_Es = 6.1538; Ac = 232348.3, An = 237886.8, A0 = 246286.8,
-// yn = 433.30, y0 = 421.36, I = 61562114048, In = 16.899e9, I0 = 17.904e9;
+// alpha_Ep = 6, alpha_Es = 6.1538; Ac = 232348.3, An = 237886.8, A0 = 246286.8;
+// GB50010 10.1.6, the net section less the ducts in its first moment as in
+// its area: yn = (101.770e6 - 2 x 3.1416 x 55^2/4 x 100 + 5.1538 x 253500)/
+// 237886.8 = (101.770e6 - 0.475e6 + 1.307e6)/237886.8 = 431.30 (433.30 with
+// the ducts' moment left in), y0 = 421.36 (the transformed section as it
+// was), I = 61562114048, In = I - An yn^2 = 17.310e9 (16.899e9, 2.4 % low),
+// I0 = 17.904e9;
 // sigma_con = 1395, l_f = 7.0656 > 6, 1 - x/l_f = 1 - 6.20/7.0656 = 0.1225 (printed
 // so: 2 x 1395 x 7.066 x 0.014 x 0.1225 = 33.81; with 0.12 it gave 33.1),
 // sigma_l1 = 33.81 (both reports print
 // this reverse-friction value, not the straight (a/l) E_s = 78.63), kx + mu theta = 0.0718, sigma_l2 = 100.16,
-// N_pI = 1765438, e_pnI = 333.30, sigma_l4 = 0.2 (0.75 - 0.575) 1395 = 48.825, rho = 0.008407,
-// sigma_pcI = 19.027, sigma_l5 = 175.56, sigma_l = 358.36, sigma_pII = 1036.64;
-// N_p = 1345961, e_pn = 328.60, sigma_pcII = 17.00, sigma_ck = 10.59;
-// sigma_cc = 16.15 <= 21.44, sigma_ct = -0.36 <= 2.39, the top edge at
-// tensioning: -N_pI/A_n + N_pI e_pnI (h - y_n)/I_n - M_G y'_0/I_0 =
-// -1765438/237887 + 1765438 x 333.3 x 366.7/16.90e9 - 270e6 x 378.6/17.90e9
-// = -7.42 + 12.77 - 5.71 = -0.36: the sheet's substitution carries the "+"
-// the result has (it printed -7.42 - 12.77 - 5.71 = -0.36).
+// N_pI = 1765438, e_pnI = 331.30, sigma_l4 = 0.2 (0.75 - 0.575) 1395 = 48.825, rho = 0.008407,
+// sigma_pcI = 7.421 + 1765438 x 331.30^2/17.310e9 = 18.616, sigma_l5 = (55 +
+// 300 x 18.616/40)/1.12611 = 172.83, sigma_l = 355.62, sigma_pII = 1039.38;
+// N_p = 1455128 - 103695 = 1351433, e_pn = (1455128 x 331.30 - 103695 x
+// 391.30)/1351433 = 326.70, sigma_pcII = 5.681 + 1351433 x 326.70 x 431.30/
+// 17.310e9 = 16.68 (17.00 before), sigma_ck = 10.59;
+// sigma_cc = 7.421 + 1765438 x 331.30 x 431.30/17.310e9 - 270e6 x
+// 421.36/17.904e9 = 7.42 + 14.57 - 6.35 = 15.64 <= 21.44 (16.15), sigma_ct =
+// -0.67 <= 2.39 (-0.36), the top edge at tensioning: -N_pI/A_n + N_pI e_pnI
+// (h - y_n)/I_n - M_G y'_0/I_0 = -1765438/237887 + 1765438 x 331.3 x
+// 368.7/17.31e9 - 270e6 x 378.6/17.90e9 = -7.42 + 12.46 - 5.71 = -0.67: the
+// sheet's substitution carries the "+" the result has (it printed -7.42 -
+// 12.77 - 5.71 = -0.36).
 // The capacity chapter names f'y of A's (360 for HRB400, GB50010 表 4.2.3-1)
 // on a line of its own and writes x with it: f_y (A_s - A'_s) before, the
 // same number for HRB400.
@@ -70,13 +80,13 @@ TEST_F(Zun103, HandChecked) {
         " C40;Fpy=1320.; Fy= 360.MPa;ψ=0.75",
         " 一、梁跨中弯矩计算",
         " 二、承载力验算",
-        " σp0=σcon-σl=1395.0-358.36=1036.6MPa(略去αEp×σpc,偏于安全)",
+        " σp0=σcon-σl=1395.0-355.62=1039.4MPa(略去αEp×σpc,偏于安全)",
         " a\"=a\"p= 35mm",
         " A\"s抗压强度设计值F\"y= 360.MPa",
-        " ξbp=β1/(1+0.002/εcu+(fpy-σp0)/(Ep×εcu))=0.80/(1+0.002/0.0033+(1320.-1036.6)/(195000.×0.0033))=0.391",
-        " ξbs=β1/(1+fy/(Es×εcu))=0.80/(1+360./(200000.×0.0033))=0.518; 取较小值ξb=0.391",
+        " ξbp=β1/(1+0.002/εcu+(fpy-σp0)/(Ep×εcu))=0.80/(1+0.002/0.0033+(1320.-1039.4)/(195000.×0.0033))=0.392",
+        " ξbs=β1/(1+fy/(Es×εcu))=0.80/(1+360./(200000.×0.0033))=0.518; 取较小值ξb=0.392",
         " x=[Fpy×Ap+Fy×As-F\"y×A\"s-α1×Fc0(b’f-b)h’f]/(α1×Fc0×b)=  272.04mm",
-        " x≤ξb×h0=0.391× 706.3= 276.1mm",
+        " x≤ξb×h0=0.392× 706.3= 276.7mm",
         " 按照《混凝土结构设计规范》式(6.2.11-2)",
         " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b\"f-b)h\"f(h0-0.5h\"f)+F\"y×A\"s(h0-a\"s)= 1257.62kN·m",
         " Mu≥M= 621.00kN,满足承载力要求！",
@@ -86,7 +96,7 @@ TEST_F(Zun103, HandChecked) {
         " Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf-Ap-A\"p= 600× 120+ 200× 530+ 400× 150- 600.00- 300.00=  232348.mm^2",
         " ③换算截面面积",
         " A0=Ac+αEp×Ap=  232348.+6.00×1400.00=  246287.mm^2",
-        " yn= 433.3; y\"n= 366.7mm",
+        " yn=(混凝土及钢筋面积矩-孔道n×πD^2/4×ap)/An=( 103.077- 0.475)×10^6/  237887.= 431.3; y\"n= 368.7mm",
         " y0= 421.4; y\"0= 378.6mm",
         " 2)张拉控制应力计算",
         " σcon=ψFptk=0.75×1860.=1395.MPa",
@@ -96,11 +106,11 @@ TEST_F(Zun103, HandChecked) {
         " σl2=σcon(kx+μθ)=1395.×(0.0015×   6.20+ 0.25×  0.250)= 100.16MPa",
         " ③钢筋应力松弛损失(低松弛)",
         " 配筋率ρ=(Ap+As)/An=.00841",
-        // GB50010-2010 10.2.5: sigma_pcI = 19.03 <= 0.5 f'_cu = 20
-        " σpcI=  19.03MPa≤0.5F\"cu=0.5×40=20.00MPa,满足GB50010-2010第10.2.5条要求",
+        // GB50010-2010 10.2.5: sigma_pcI = 18.62 <= 0.5 f'_cu = 20
+        " σpcI=  18.62MPa≤0.5F\"cu=0.5×40=20.00MPa,满足GB50010-2010第10.2.5条要求",
         " 扣除第二批预应力损失后：",
         " σck=Mk×y0/I0=        450.×10^6×  421.4/(    17.90×10^9)=  10.59MPa",
-        " σck-σpcII=10.59-17.00=-6.41MPa",
+        " σck-σpcII=10.59-16.68=-6.09MPa",
         " σck-σpc≤Ftk= 2.39MPa,满足抗裂要求",
         " σcc≤0.8Fck=0.8×26.8=21.44MPa,满足混凝土应力要求",
     };
@@ -108,10 +118,14 @@ TEST_F(Zun103, HandChecked) {
     EXPECT_EQ(status(), "满足承载力、抗裂、变形和施工阶段四项要求");
     const auto tex = lines(9);
     EXPECT_TRUE(hasLine(tex, R"($I_0=I+(\alpha_{Ep}-1)A_pa^2_p-A_0y^2_0$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"($= 16.15N/mm^2$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"($= -0.36N/mm^2$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"($\sigma_{ct}=-\frac{ 1765438.}{  237887.}+\frac{ 1765438.\times  333.3}{    16.90\times10^9}\times( 800-  433.3)-\frac{  270.0\times10^6}{    17.90\times10^9}\times  378.6$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"(有效预应力值$\sigma_{pII}=\sigma_{con}-\sigma_{l}= 1395.0-358.36= 1036.6MPa$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($= 15.64N/mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($= -0.67N/mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($\sigma_{ct}=-\frac{ 1765438.}{  237887.}+\frac{ 1765438.\times  331.3}{    17.31\times10^9}\times( 800-  431.3)-\frac{  270.0\times10^6}{    17.90\times10^9}\times  378.6$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(有效预应力值$\sigma_{pII}=\sigma_{con}-\sigma_{l}= 1395.0-355.62= 1039.4MPa$\\[9pt])"));
+    // the ducts' first moment in the net centroid, substituted
+    EXPECT_TRUE(hasLine(tex, R"($=\frac{ 600\times 120\times 740+ 200\times 530\times 415+ 400\times 150\times  75- 2\times\pi \frac{ 55^2}{4}\times 100+ 5.15\times[ 600.00\times  40+ 300.00\times 765]}{   237887.}$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($=\frac{ 102.60\times10^6}{   237887.}=431.3mm$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($I_n=I-A_ny^2_n=   61562114048.-   237887.\times   431.3^2=    17.31\times10^9mm^4$\\[9pt])"));
     EXPECT_EQ(tex.back(), R"(\end{document})");
 }
 
@@ -137,23 +151,24 @@ constexpr const char* kOneFails = "承载力、抗裂、变形和施工阶段要
 constexpr const char* kAllPassOver = "满足承载力、抗裂、变形和施工阶段四项要求;截面超筋(x>ξb×h0)";
 
 const Variant kVariants[] = {
-    // A_p = 1800: sigma_p0 = 1395 - 389.93 = 1005.1, xi_b = 0.8/(1 + 0.60606 +
-    // (1320 - 1005.1)/643.5) = 0.382 (GB50010 6.2.7-2); a = 95.0, h0 = 705.0,
-    // x = 410.26 > 0.382 x 705.0 = 269.15: over-reinforced, the steel below
-    // its strength by GB50010 6.2.8: k_p = 560 - 269.15 = 290.85, k_s = 608 -
-    // 269.15 = 338.85, D_p = 1800 x 314.93 = 566874, D_s = 216000; x =
-    // (1800 x 1005.07 + 566874 x 560/290.85 + 216000 x 608/338.85 - 916800 -
-    // 108000)/(3820 + 566874/290.85 + 216000/338.85) = 353.29, sigma_p =
-    // 1228.9, sigma_s = 270.6, a_u = 95.90, h0u = 704.10; Mu = 3820 x 353.29
-    // x (704.10 - 176.65) + 916800 x 644.10 + 108000 x 669.10 = 711.84 +
-    // 590.51 + 72.26 = 1374.62 kN.m. (x cut to xi_b h0 gave 1250.19, less
+    // A_p = 1800 (the net centroid without the ducts' moment, as the hand
+    // case above): sigma_p0 = 1395 - 386.48 = 1008.52, xi_b = 0.8/(1 + 0.60606
+    // + (1320 - 1008.52)/643.5) = 0.383 (GB50010 6.2.7-2); a = 95.0, h0 =
+    // 705.0, x = 410.26 > 0.383 x 705.0 = 269.84: over-reinforced, the steel
+    // below its strength by GB50010 6.2.8: k_p = 560 - 269.84 = 290.16, k_s =
+    // 608 - 269.84 = 338.16, D_p = 1800 x 311.48 = 560672, D_s = 216000; x =
+    // (1800 x 1008.52 + 560672 x 560/290.16 + 216000 x 608/338.16 - 916800 -
+    // 108000)/(3820 + 560672/290.16 + 216000/338.16) = 353.77, sigma_p =
+    // 1229.9, sigma_s = 270.6, a_u = 95.90, h0u = 704.10; Mu = 3820 x 353.77
+    // x (704.10 - 176.89) + 916800 x 644.10 + 108000 x 669.10 = 1375.26 kN.m
+    // (1374.62 with y_n 2 mm high). (x cut to xi_b h0 gave 1250.19, less
     // than the 1257.62 of A_p = 1400.)
     {"over-reinforced: named", [](Zun103::In& v) { v.AP = 1800.0f; }, 8,
-     " x>ξb×h0=0.382× 705.0= 269.2mm,截面超筋,受拉钢筋达不到其强度设计值", nullptr},
+     " x>ξb×h0=0.383× 705.0= 269.8mm,截面超筋,受拉钢筋达不到其强度设计值", nullptr},
     {"over-reinforced: the steel's stresses", [](Zun103::In& v) { v.AP = 1800.0f; }, 8,
-     " σp= 1228.9MPa; σs=  270.6MPa", nullptr},
+     " σp= 1229.9MPa; σs=  270.6MPa", nullptr},
     {"over-reinforced: Mu0", [](Zun103::In& v) { v.AP = 1800.0f; }, 8,
-     " Mu=α1×Fc×b×x(h0u-0.5x)+α1×Fc(b\"f-b)h\"f(h0u-0.5h\"f)+F\"y×A\"s(h0u-a\"s)= 1374.62kN·m", nullptr},
+     " Mu=α1×Fc×b×x(h0u-0.5x)+α1×Fc(b\"f-b)h\"f(h0u-0.5h\"f)+F\"y×A\"s(h0u-a\"s)= 1375.26kN·m", nullptr},
     // HRB500 bars: A's at f'y = 410, not f_y = 435 (GB50010 表 4.2.3-1).
     {"HRB500: A's at f'y", [](Zun103::In& v) { v.ISS = 500; }, 8, " A\"s抗压强度设计值F\"y= 410.MPa", nullptr},
     // The larger relaxation loss leaves sigma_p0 = 946.0 and xi_b = 0.366:
@@ -329,25 +344,26 @@ const IssueCase kIssueCases[] = {
          v.ASB = 800.0f;
      },
      {" =0.97×29.7×  600×102.75×( 706.3-0.5×102.75)+ 360.×  800.0×( 706.3-  35)= 1356.44kN·m"}, kAllPass},
-    // 32.3, A_p 2100 (sigma_p0 = 982.29, xi_b = 0.375, h0 = 704.34): x =
-    // 513.93 > 264.43, over-reinforced, GB50010 6.2.8: k_p = 560 - 264.43 =
-    // 295.57, k_s = 608 - 264.43 = 343.57, D_p = 2100 x 337.71 = 709191, D_s
-    // = 216000; x = (2062809 + 709191 x 560/295.57 + 216000 x 608/343.57 -
-    // 916800 - 108000)/(3820 + 709191/295.57 + 216000/343.57) = 403.60,
-    // sigma_p = 1161.0, sigma_s = 214.2, a_u = 97.00, h0u = 703.00; Mu =
-    // 3820 x 403.60 x (703.00 - 201.80) + 916800 x 643.00 + 108000 x 668.00
-    // = 1434.39 kN.m (1240.94 with x cut to xi_b h0, below A_p 1400's
-    // 1257.62, and no word of the over-reinforcement). Its tendons also
-    // press the concrete past GB50010 10.2.5: N_pI = (1395 - 33.81 - 100.16)
-    // x 2100 = 2648163, sigma_pcI = 2648163/237886.8 + 2648163 x 333.3^2/
-    // 16.899e9 = 11.13 + 17.41 = 28.54 > 0.5 x 40 (0.714 of f'_cu, taken
-    // without a word before): a second failed check.
+    // 32.3, A_p 2100 (the net centroid as the hand case above: sigma_p0 =
+    // 986.24, xi_b = 0.377, h0 = 704.34): x = 513.93 > 265.20, over-
+    // reinforced, GB50010 6.2.8: k_p = 560 - 265.20 = 294.80, k_s = 608 -
+    // 265.20 = 342.80, D_p = 2100 x 333.76 = 700892, D_s = 216000; x =
+    // (2071108 + 700892 x 560/294.80 + 216000 x 608/342.80 - 916800 -
+    // 108000)/(3820 + 700892/294.80 + 216000/342.80) = 404.36, sigma_p =
+    // 1162.4, sigma_s = 213.9, a_u = 97.00, h0u = 703.00; Mu = 3820 x 404.36 x
+    // (703.00 - 202.18) + 916800 x 643.00 + 108000 x 668.00 = 1435.23 kN.m
+    // (1434.39 with y_n 2 mm high; 1240.94 with x cut to xi_b h0, below A_p
+    // 1400's 1257.62, and no word of the over-reinforcement). Its tendons
+    // also press the concrete past GB50010 10.2.5: N_pI = (1395 - 33.81 -
+    // 100.16) x 2100 = 2648157, sigma_pcI = 2648157/237886.8 + 2648157 x
+    // 331.3^2/17.310e9 = 11.13 + 16.79 = 27.92 > 0.5 x 40 (0.698 of f'_cu,
+    // taken without a word before): a second failed check.
     {"32.3 past xi_b: GB50010 6.2.8",
      [](Zun103::In& v) { v.AP = 2100.0f; },
-     {" x>ξb×h0=0.375× 704.3= 264.4mm,截面超筋,受拉钢筋达不到其强度设计值",
-      " Mu=α1×Fc×b×x(h0u-0.5x)+α1×Fc(b\"f-b)h\"f(h0u-0.5h\"f)+F\"y×A\"s(h0u-a\"s)= 1434.39kN·m",
+     {" x>ξb×h0=0.377× 704.3= 265.2mm,截面超筋,受拉钢筋达不到其强度设计值",
+      " Mu=α1×Fc×b×x(h0u-0.5x)+α1×Fc(b\"f-b)h\"f(h0u-0.5h\"f)+F\"y×A\"s(h0u-a\"s)= 1435.23kN·m",
       " Mu≥M= 621.00kN,满足承载力要求！",
-      " σpcI=  28.54MPa>0.5F\"cu=0.5×40=20.00MPa,不满足GB50010-2010第10.2.5条要求"},
+      " σpcI=  27.92MPa>0.5F\"cu=0.5×40=20.00MPa,不满足GB50010-2010第10.2.5条要求"},
      "承载力、抗裂、变形和施工阶段要求中有 2项不满足要求;截面超筋(x>ξb×h0)"},
 };
 
@@ -462,6 +478,169 @@ TEST_F(Zun103, PrecompressionOfTheShrinkageLossSweptAcrossHalfTheCubeStrength) {
     }
     EXPECT_TRUE(passed);
     EXPECT_TRUE(over);
+}
+
+}  // namespace
+}  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+// The net section of GB50010-2010 10.1.6 (the concrete less the ducts, plus
+// alpha_E A_s) of the hand-checked I beam with n ducts of diameter D at a_p,
+// worked here: its centroid from the first moments of its parts, its I_n by
+// the parallel axes of the parts about that centroid (not I - A_n y_n^2),
+// then the first-batch force, sigma_pcI at the tendons, the shrinkage loss
+// and sigma_pcII at the bottom edge after all losses (GB50010 10.1.7,
+// 10.2.5), and sigma_ck on the transformed section as the calculation takes
+// it (the ducts' area out of A_0 and of I, their moment kept in S_0).
+struct NetSectionWorking {
+    double An = 0.0, yn = 0.0, In = 0.0, spcI = 0.0, spcII = 0.0, sck = 0.0;
+    NetSectionWorking(int n, double D) {
+        const double pi = 3.1416, aEs = 200000.0 / 32500.0, aEp = 6.0, h = 800.0, ap = 100.0;
+        const double As = 600.0, as = 40.0, Asp = 300.0, ysp = 800.0 - 35.0, Ap = 1400.0;
+        struct Part { double A, y, Iself; };
+        const Part parts[] = {
+            {600.0 * 120.0, 740.0, 600.0 * 120.0 * 120.0 * 120.0 / 12.0},
+            {200.0 * 530.0, 415.0, 200.0 * 530.0 * 530.0 * 530.0 / 12.0},
+            {400.0 * 150.0, 75.0, 400.0 * 150.0 * 150.0 * 150.0 / 12.0},
+            {-n * pi * D * D / 4.0, ap, -n * pi * D * D * D * D / 64.0},
+            {(aEs - 1.0) * As, as, 0.0},
+            {(aEs - 1.0) * Asp, ysp, 0.0},
+        };
+        double S = 0.0;
+        for (const Part& p : parts) {
+            An += p.A;
+            S += p.A * p.y;
+        }
+        yn = S / An;
+        for (const Part& p : parts) In += p.Iself + p.A * (p.y - yn) * (p.y - yn);
+        // the transformed section as taken: S_0 with the ducts' moment in
+        const double A0 = An + aEp * Ap;
+        const double S0 = S - parts[3].A * ap + (aEp - 1.0) * Ap * ap;
+        const double y0 = S0 / A0;
+        const double I = In + An * yn * yn;
+        const double I0 = I + (aEp - 1.0) * Ap * ap * ap - A0 * y0 * y0;
+        sck = 450.0e6 * y0 / I0;
+        // losses at mid span, the section's part of them aside
+        const double scon = 1395.0, slope = 0.25 / 20.0 + 0.0015;
+        const double lf = std::sqrt(5.0 * 195000.0 / (1000.0 * scon * slope));
+        const double sl1 = 2.0 * scon * lf * slope * (1.0 - 6.2 / lf);
+        const double sl2 = scon * (0.0015 * 6.2 + 0.25 * 0.25);
+        const double sl4 = 0.2 * (0.75 - 0.575) * scon;
+        const double NpI = (scon - sl1 - sl2) * Ap, epnI = yn - ap;
+        spcI = NpI / An + NpI * epnI * epnI / In;
+        const double sl5 = (55.0 + 300.0 * spcI / 40.0) / (1.0 + 15.0 * (Ap + As) / An);
+        const double spII = scon - std::max(sl1 + sl2 + sl4 + sl5, 80.0);
+        const double Np = spII * Ap - sl5 * As;
+        const double epn = (spII * Ap * epnI - sl5 * As * (yn - as)) / Np;
+        spcII = Np / An + Np * epn * yn / In;
+    }
+};
+
+// The figure the line starting with `prefix` states right after it.
+double statedAfter(const std::vector<std::string>& ls, const std::string& prefix) {
+    for (const auto& l : ls)
+        if (l.rfind(prefix, 0) == 0) return std::stod(l.substr(prefix.size()));
+    return std::nan("");
+}
+// The brief's y_n: behind the last "=" before "; y".
+double statedYn(const std::vector<std::string>& brief) {
+    for (const auto& l : brief)
+        if (l.rfind(" yn=", 0) == 0) {
+            const std::string head = l.substr(0, l.find("; y"));
+            return std::stod(head.substr(head.rfind('=') + 1));
+        }
+    return std::nan("");
+}
+// The sheet's I_n in 10^9 mm^4.
+double statedIn(const std::vector<std::string>& tex) {
+    for (const auto& l : tex)
+        if (l.rfind("$I_n=I-A_ny^2_n=", 0) == 0) {
+            const std::string head = l.substr(0, l.find(R"(\times10^9mm^4)"));
+            return std::stod(head.substr(head.rfind('=') + 1));
+        }
+    return std::nan("");
+}
+// sigma_ck and sigma_pcII of the brief's " σck-σpcII=a-b=c" line.
+std::pair<double, double> statedCrackStresses(const std::vector<std::string>& brief) {
+    const std::string prefix = " σck-σpcII=";
+    for (const auto& l : brief)
+        if (l.rfind(prefix, 0) == 0) {
+            const std::string rest = l.substr(prefix.size());
+            const auto minus = rest.find('-', 1);
+            return {std::stod(rest.substr(0, minus)), std::stod(rest.substr(minus + 1))};
+        }
+    return {std::nan(""), std::nan("")};
+}
+
+// GB50010-2010 10.1.6: the net section's centroid takes the ducts' first
+// moment out as A_n takes their area out, by number on the hand-checked I
+// beam (two ducts at a_p = 100). D 55: y_n = (101.770e6 - 0.475e6 + 1.307e6)/
+// 237886.8 = 431.30 (433.30), I_n = 17.31e9 (16.90e9), sigma_pcI = 18.62
+// (19.03), sigma_pcII = 16.68 (17.00). D 90: A_n = 229915, y_n = (103.077e6 -
+// 2 x 3.1416 x 90^2/4 x 100)/229915 = 101.804e6/229915 = 442.79 (448.32),
+// I_n = 16.40e9 (15.27e9), sigma_pcI = 7.679 + 1765438 x 342.79^2/16.399e9
+// = 20.33 > 20, still past GB50010 10.2.5 (21.71), sigma_pcII = 17.92
+// (18.92), sigma_ck = 450e6 x 435.46/16.36e9 = 11.98. Without ducts the
+// moment is 0 and nothing changes: y_n = 103.077e6/242638 = 424.8.
+TEST_F(Zun103, NetCentroidTakesTheDuctsOutByNumber) {
+    struct Case {
+        int32_t D;
+        const char* yn;      // the brief's y_n line
+        const char* In;      // the sheet's I_n result
+        const char* spcI;    // the brief's sigma_pcI line
+        const char* crack;   // the brief's sigma_ck - sigma_pcII line
+        const char* status;
+    };
+    const Case cases[] = {
+        {0, " yn=(混凝土及钢筋面积矩-孔道n×πD^2/4×ap)/An=( 103.077- 0.000)×10^6/  242638.= 424.8; y\"n= 375.2mm",
+         "=    17.82\\times10^9mm^4$\\\\[9pt]",
+         " σpcI=  17.73MPa≤0.5F\"cu=0.5×40=20.00MPa,满足GB50010-2010第10.2.5条要求", " σck-σpcII= 9.91-16.02=-6.12MPa",
+         kAllPass},
+        {55, " yn=(混凝土及钢筋面积矩-孔道n×πD^2/4×ap)/An=( 103.077- 0.475)×10^6/  237887.= 431.3; y\"n= 368.7mm",
+         "=    17.31\\times10^9mm^4$\\\\[9pt]",
+         " σpcI=  18.62MPa≤0.5F\"cu=0.5×40=20.00MPa,满足GB50010-2010第10.2.5条要求", " σck-σpcII=10.59-16.68=-6.09MPa",
+         kAllPass},
+        {90, " yn=(混凝土及钢筋面积矩-孔道n×πD^2/4×ap)/An=( 103.077- 1.272)×10^6/  229915.= 442.8; y\"n= 357.2mm",
+         "=    16.40\\times10^9mm^4$\\\\[9pt]",
+         " σpcI=  20.33MPa>0.5F\"cu=0.5×40=20.00MPa,不满足GB50010-2010第10.2.5条要求", " σck-σpcII=11.98-17.92=-5.94MPa",
+         kOneFails},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.D);
+        reopen();
+        in.IDG = c.D;
+        run();
+        const auto brief = lines(8), tex = lines(9);
+        EXPECT_TRUE(hasLine(brief, c.yn)) << c.yn;
+        EXPECT_TRUE(hasLine(brief, c.spcI)) << c.spcI;
+        EXPECT_TRUE(hasLine(brief, c.crack)) << c.crack;
+        bool inLine = false;
+        for (const auto& l : tex) inLine = inLine || (l.rfind("$I_n=I-A_ny^2_n=", 0) == 0 && l.ends_with(c.In));
+        EXPECT_TRUE(inLine) << c.In;
+        EXPECT_EQ(status(), c.status);
+    }
+}
+
+// The duct diameter from 0 up against the working above: the centroid, I_n
+// about it, sigma_pcI, sigma_ck and sigma_pcII agree with the clause at every
+// size.
+TEST_F(Zun103, DuctDiameterSweptAgainstTheNetSection) {
+    for (int32_t D = 0; D <= 100; D += 5) {
+        SCOPED_TRACE(D);
+        reopen();
+        in.IDG = D;
+        run();
+        const auto brief = lines(8), tex = lines(9);
+        const NetSectionWorking work(2, D);
+        EXPECT_NEAR(statedYn(brief), work.yn, 0.051);
+        EXPECT_NEAR(statedIn(tex), work.In / 1.0e9, 0.0051);
+        EXPECT_NEAR(statedAfter(brief, " σpcI="), work.spcI, 0.0051);
+        const auto [sck, spcII] = statedCrackStresses(brief);
+        EXPECT_NEAR(sck, work.sck, 0.0051);
+        EXPECT_NEAR(spcII, work.spcII, 0.0051);
+    }
 }
 
 }  // namespace

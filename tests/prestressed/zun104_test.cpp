@@ -499,5 +499,73 @@ TEST_F(Zun104, TendonStressAtDecompressionSweptAcrossFptk) {
     EXPECT_TRUE(under);
 }
 
+// GB50010-2010 7.1.4-10/-11 worked here from N_p0, sigma_p0 and sigma_l5 as
+// the reports state them: N_p0 acts at y_p0 = (sigma_p0 A_p a_p - sigma_l5
+// A_s a_s)/N_p0 above the bottom face, e_p = y_p0 - a to the resultant a
+// that h0 is measured to (f_py 1320 and f_y 360 weighting it), e = e_p +
+// M_k/N_p0 (at least e_min), z, sigma_sk and w_max with E_s 200000.
+struct DecompressionWorking {
+    double ep, sigma, w;
+    DecompressionWorking(double Np0, double sp0, double sl5, double As, double as) {
+        const double Ap = 560.0, ap = 80.0, b = 300.0, h = 700.0;
+        const double a = (1320.0 * Ap * ap + 360.0 * As * as) / (1320.0 * Ap + 360.0 * As), h0 = h - a;
+        ep = (sp0 * Ap * ap - sl5 * As * as) / Np0 - a;
+        const double e = std::max(ep + 400.0e6 / Np0, h0 * std::sqrt(0.36 / 0.87));
+        const double z = (0.87 - 0.12 * (h0 / e) * (h0 / e)) * h0;
+        sigma = Np0 * (e - z) / ((Ap + As) * z);
+        const double rte = std::max((Ap + As) / (0.5 * b * h), 0.01);
+        const double psi = std::min(std::max(1.1 - 0.65 * 2.39 / (rte * sigma), 0.2), 1.0);
+        w = 1.5 * psi * sigma * (1.9 * 30.0 + 0.08 * 20.0 / rte) / 200000.0;
+    }
+};
+
+// The figure behind the last "=" of the first line starting with `prefix`,
+// cut at `before`.
+double statedOn(const std::vector<std::string>& ls, const std::string& prefix, const std::string& before) {
+    for (const auto& l : ls)
+        if (l.rfind(prefix, 0) == 0) {
+            const std::string head = l.substr(0, l.find(before, prefix.size()));
+            return std::stod(head.substr(head.rfind('=') + 1));
+        }
+    return std::nan("");
+}
+
+// The bars swept, e_p of the one routine the pretensioned check shares: A_s
+// from 0 up with A_p fixed (more steel never raises the crack width), and a_s
+// moved across a_p = 80, where N_p0 stands at the resultant and e_p is 0.
+TEST_F(Zun104, DecompressionEccentricitySweptOverTheBars) {
+    const auto check = [&](float As, int32_t as) {
+        in.AS = As;
+        in.IA = as;
+        reopen();
+        run();
+        const auto brief = lines(8), tex = lines(9);
+        const DecompressionWorking work(statedOn(brief, " Np0=", "N"), statedOn(tex, R"($\sigma_{p0}=)", "N/mm^2"),
+                                        statedOn(brief, " σl5=", "MPa"), As, as);
+        const double ep = statedOn(brief, " ep=", "mm;");
+        EXPECT_NEAR(ep, work.ep, 0.02);   // sigma_l5 is stated to 0.01
+        EXPECT_NEAR(statedOn(brief, " σsk=", "MPa"), work.sigma, 0.006 + 1.0e-4 * work.sigma);
+        const double w = statedOn(brief, " =1.5×", "mm");
+        EXPECT_NEAR(w, work.w, 0.00006);
+        return std::pair<double, double>{ep, w};
+    };
+    double lastW = 1.0e9;
+    for (float As = 0.0f; As <= 4000.0f; As += 100.0f) {
+        SCOPED_TRACE(As);
+        const double w = check(As, 45).second;
+        EXPECT_LE(w, lastW);
+        lastW = w;
+    }
+    for (int32_t as = 20; as <= 120; as += 5) {
+        SCOPED_TRACE(as);
+        const double ep = check(942.0f, as).first;
+        if (as == 80) {
+            EXPECT_NEAR(ep, 0.0, 0.005);
+        } else {
+            EXPECT_EQ(ep > 0.0, as < 80) << ep;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace woj::test

@@ -197,23 +197,32 @@ TEST_F(Zun101, BalancedDepthAboveC50TakesTheGradesStrain) {
 }
 
 // A member that cracks under Mk: the crack width and the cracked stiffness.
-// Independently, with the losses of the hand case (Np0II = 1703293, Np0II
-// e_p0II = 374.80e6): sigma_ck = 24.51, ep0II = 220.05, ep = 135.62, e =
-// 135.62 + 1100e6/1703293 = 781.42, z = 592.99, sigma_sk = (1100e6 - 1703293 x
-// 457.38)/(1852 x 592.99) = 292.24, rho_te = 0.016836, psi = 1.1 - 0.65 x
-// 2.39/(0.016836 x 292.24) = 0.78427, wmax = 1.5 x 0.78427 x 292.24 x (47.5 +
-// 60.35)/195000 = 0.1901 (with the earlier losses 266.13, 0.7533 and 0.1663);
-// bf/b = 2 gives gamma_m = 1.45.
+// Independently, with the losses of the hand case (Np0II = 1703290, Np0II
+// e_p0II = 374.80e6): sigma_ck = 24.51, ep0II = 220.05; GB50010 7.1.4-11:
+// e_p = y_ps - e_p0II with y_ps = y0 - a to the resultant of A_p and A_s that
+// h0 is measured to, a = (1400 x 60 + 452 x 40)/1852 = 55.12, h0 = 744.88: e_p
+// = 417.19 - 55.12 - 220.05 = 142.02 (135.62 from the resultant weighted by
+// the prestress forces), e = 142.02 + 1100e6/1703290 = 787.83, gamma'_f =
+// 400 x 120/(200 x 744.88) = 0.3222, z = [0.87 - 0.12 x 0.6778 x
+// (744.88/787.83)^2] x 744.88 = 593.89, sigma_sk = 1703290 x (787.83 -
+// 593.89)/(1852 x 593.89) = 300.35 (292.24), rho_te = 1852/110000 = 0.016836,
+// psi = 1.1 - 0.65 x 2.39/(0.016836 x 300.35) = 0.79278 (0.78427), wmax = 1.5
+// x 0.79278 x 300.35 x (47.5 + 60.35)/195000 = 0.1975 (0.1901); bf/b = 2
+// gives gamma_m = 1.45.
 TEST_F(Zun101, CrackedMemberTakesCrackWidthAndCrackedStiffness) {
     in.XMK = 1100.0f;
     run();
     const auto u8 = lines(8);
-    for (const char* l : {" σck-σpcII>Ftk= 2.39MPa,不满足二级抗裂要求", " 5)使用阶段裂缝宽度计算", " ρte= 0.01684",
-                          " σs1k=   292.24MPa; ψ=   0.7843",
-                          " =1.5×   0.7843×    292.2×(1.9× 25+0.08×12.70/0.01684)/195000.=      0.1901mm",
+    for (const char* l : {" σck-σpcII>Ftk= 2.39MPa,不满足二级抗裂要求", " 5)使用阶段裂缝宽度计算",
+                          " ep=y0-a-ep0II= 417.19-  55.12- 220.05= 142.02mm(a:Ap与As合力点至底边,h0=h-a= 744.88mm)",
+                          " ρte= 0.01684", " σs1k=   300.35MPa; ψ=   0.7928",
+                          " =1.5×   0.7928×    300.3×(1.9× 25+0.08×12.70/0.01684)/195000.=      0.1975mm",
                           " Wmax≤0.2mm, 裂缝宽度满足要求。"})
         EXPECT_TRUE(has(u8, l)) << l;
     const auto u9 = lines(9);
+    EXPECT_TRUE(has(u9, R"($a=\frac{A_pa_p+A_sa_s}{A_p+A_s}=\frac{1400.00\times 60.0+  452.0\times 40}{1400.00+  452.0}=  55.12mm,\ h_0=h-a= 800-  55.12= 744.88mm$\\[9pt])"));
+    EXPECT_TRUE(has(u9, R"($e_p=y_{ps}-e_{p0II}=y_0-a-e_{p0II}= 417.19-  55.12- 220.05= 142.02mm$\\[9pt])"));
+    EXPECT_TRUE(has(u9, R"($e=e_p+\frac{M_k}{N_{p0II}}= 142.02+\frac{1100.00\times10^6}{    1703290.}= 787.83mm$\\[9pt])"));
     EXPECT_TRUE(has(u9, "由截面尺寸查砼规范表7.2.4,\\ 得$\\gamma_m = 1.45$\\\\[9pt]"));
     // rho as its own line gives it: omega = (1 + 0.21/(6.00 x 0.01243)) x (1 +
     // 0.45 x 0.201) - 0.7 = 3.8158 x 1.0905 - 0.7 = 3.46 (rho printed 0.012
@@ -551,8 +560,10 @@ TEST_F(Zun101Sweep, Issue32Sec3OverReinforcedWithinAThickFlange) {
 
 // The crack width of the hand-checked beam as M_k grows (GB50010-2010
 // 7.1.4-10/-11, 7.1.2): it never falls, and past f_py the steel stress is no
-// service state: the check fails (counted) without a width. M_k 3000:
-// sigma_sk = 1811.76 > 1320.
+// service state: the check fails (counted) without a width. M_k 3000: e =
+// 142.02 + 3000e6/1703290 = 1903.32, z = [0.87 - 0.08134 x (744.88/
+// 1903.32)^2] x 744.88 = 638.77, sigma_sk = 1703290 x 1264.55/(1852 x 638.77)
+// = 1820.71 > 1320 (1811.76 with e_p = 135.62).
 TEST_F(Zun101, CrackWidthNeverFallsAsTheMomentGrows) {
     double lastW = 0.0;
     for (float mk = 650.0f; mk <= 2400.0f; mk += 25.0f) {
@@ -573,7 +584,7 @@ TEST_F(Zun101, CrackWidthNeverFallsAsTheMomentGrows) {
     in.XMK = 3000.0f;
     run();
     const auto u8 = lines(8);
-    EXPECT_TRUE(has(u8, " σsk= 1811.76>Fpy=1320.MPa,荷载标准组合下钢筋应力已超过其强度设计值,不处于正常使用状态,裂缝宽度不满足要求！"));
+    EXPECT_TRUE(has(u8, " σsk= 1820.71>Fpy=1320.MPa,荷载标准组合下钢筋应力已超过其强度设计值,不处于正常使用状态,裂缝宽度不满足要求！"));
     EXPECT_FALSE(hasPrefix(u8, " =1.5×"));
 }
 
@@ -656,6 +667,259 @@ TEST_F(Zun101, PlasticityCoefficientSweptAcrossTheDepthBounds) {
         EXPECT_EQ(gammaLine.find("GB50010-2010第7.2.4条") != std::string::npos, taken != h) << gammaLine;
         EXPECT_EQ(hasPrefix(u9, "$h="), taken != h);
     }
+}
+
+}  // namespace
+}  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+// GB50010-2010 7.1.4-10 and -11 worked here from the inputs, in double
+// precision, for the T beam of the plasticity test (web 150 x 300, b'f 500 x
+// 60, A_p 139 at a_p 40, strand 1720 at psi 0.70 with ordinary relaxation,
+// l 50 m, a 5 mm, dt 20, beta 1, C40, E_p 195000, no top steel, c_s 25, d_eq
+// 16, M_k 50.4 kN.m) with A_s at a_s: the transformed section, the losses of
+// GB50010 10.2 as the calculation takes them, N_p0II and its eccentricity,
+// then e_p = y_ps - e_p0II with y_ps = y0 - a to the resultant of A_p and A_s
+// by area (the point h0 is measured to), e, z, sigma_sk and w_max.
+struct TBeamCrack {
+    double Np0 = 0.0, ep = 0.0, sigma = 0.0, w = 0.0;
+    TBeamCrack(double As, double as) {
+        const double Ap = 139.0, ap = 40.0, b = 150.0, h = 300.0, bfp = 500.0, hfp = 60.0, aE = 6.0;
+        const double hb = h - hfp;
+        const double A0 = bfp * hfp + b * hb + (aE - 1.0) * (Ap + As);
+        const double y0 = (bfp * hfp * (h - hfp / 2.0) + b * hb * hb / 2.0 + (aE - 1.0) * (Ap * ap + As * as)) / A0;
+        const double I0 = bfp * hfp * hfp * hfp / 12.0 + bfp * hfp * (h - hfp / 2.0 - y0) * (h - hfp / 2.0 - y0) +
+                          b * hb * hb * hb / 12.0 + b * hb * (hb / 2.0 - y0) * (hb / 2.0 - y0) +
+                          (aE - 1.0) * (Ap * (y0 - ap) * (y0 - ap) + As * (y0 - as) * (y0 - as));
+        const double scon = 0.7 * 1720.0;
+        const double slI = 5.0 * 195000.0 / 50000.0 + 40.0 + 0.4 * (0.7 - 0.5) * scon;
+        const double NpI = (scon - slI) * Ap, yp = y0 - ap;
+        const double spc = NpI / A0 + NpI * yp * yp / I0;
+        const double sl5 = (60.0 + 340.0 * std::max(spc, 0.0) / 40.0) / (1.0 + 15.0 * (Ap + As) / A0);
+        const double sl = std::max(slI + sl5, 100.0);
+        Np0 = (scon - sl) * Ap - sl5 * As;
+        if (!(Np0 > 0.0)) return;
+        const double ep0 = ((scon - sl) * Ap * yp - sl5 * As * (y0 - as)) / Np0;
+        const double a = (Ap * ap + As * as) / (Ap + As), h0 = h - a;
+        ep = y0 - a - ep0;
+        const double e = ep + 50.4e6 / Np0;
+        const double gf = (bfp - b) * std::min(hfp, 0.2 * h0) / (b * h0);
+        const double eUsed = std::max(e, h0 * std::sqrt(0.36 * (1.0 - gf) / 0.87));
+        const double z = std::min((0.87 - 0.12 * (1.0 - gf) * (h0 / eUsed) * (h0 / eUsed)) * h0, 0.87 * h0);
+        sigma = Np0 * (eUsed - z) / ((Ap + As) * z);
+        const double rte = std::max((Ap + As) / (0.5 * b * h), 0.01);
+        const double psi = std::min(std::max(1.1 - 0.65 * 2.39 / (rte * sigma), 0.2), 1.0);
+        w = 1.5 * psi * sigma * (1.9 * 25.0 + 0.08 * 16.0 / rte) / 195000.0;
+    }
+};
+
+class Zun101TBeam : public Zun101 {
+protected:
+    void tBeam(float As, int32_t as) {
+        in.IB = 150; in.IH = 300; in.IBB = 500; in.HFA = 60.0f; in.IBF = 0; in.HF = 0.0f;
+        in.ARP = 139.0f; in.AD = 40.0f; in.APB = 0.0f; in.AS = As; in.IA = as; in.ASB = 0.0f; in.IAB = 10;
+        in.IAPB = 80; in.JSS = 1720; in.KSC = 0; in.PSI = 0.7f; in.SCC = 1.0f; in.DEQ = 16.0f;
+        in.XL = 6.0f; in.XM = 70.0f; in.XMK = 50.4f; in.XMQ = 37.8f;
+    }
+    // The figure a brief line states behind `prefix`, before `before`
+    // (after the line's last "=" there); NaN without such a line.
+    static double stated(const std::vector<std::string>& u8, const std::string& prefix, const std::string& before) {
+        for (const std::string& l : u8) {
+            if (l.rfind(prefix, 0) != 0) continue;
+            const std::string head = before.empty() ? l : l.substr(0, l.find(before));
+            return std::stod(head.substr(head.rfind('=') + 1));
+        }
+        return std::nan("");
+    }
+    static double epOf(const std::vector<std::string>& u8) { return stated(u8, " ep=y0-a-ep0II=", "mm("); }
+    static double sigmaOf(const std::vector<std::string>& u8) { return valueAfter(u8, " σs1k="); }
+    static double widthOf(const std::vector<std::string>& u8) { return stated(u8, " =1.5×", "mm"); }
+};
+
+const char* const kNoPrecompression = " Np0II≤0，普通钢筋的收缩徐变压力已超过预应力，公式(7.1.4-10)不适用，不能计算！";
+
+// GB50010-2010 7.1.4-11, e_p = y_ps - e_p0II, by number (the working above,
+// and by hand for the first). A_s 402 at 30: y0 = 12508100/68705 = 182.06,
+// N_p0II = (1204 - 262.07) x 139 - 106.25 x 402 = 88217, e_p0II = 12104605/
+// 88217 = 137.21, a = (139 x 40 + 402 x 30)/541 = 32.57, h0 = 267.43: e_p =
+// 182.06 - 32.57 - 137.21 = 12.27 mm, e = 12.27 + 50.4e6/88217 = 583.59,
+// gamma'_f = 350 x 53.49/(150 x 267.43) = 0.4667, z = [0.87 - 0.064 x
+// (267.43/583.59)^2] x 267.43 = 229.07, sigma_sk = 88217 x 354.52/(541 x
+// 229.07) = 252.36, psi = 1.1 - 0.65 x 2.39/(0.024044 x 252.36) = 0.8440,
+// w = 1.5 x 0.8440 x 252.36 x (47.5 + 53.23)/195000 = 0.1650 mm. The
+// resultant weighted by the prestress forces is N_p0II's own point without
+// top steel: e_p came out 0.00, sigma_sk 243.90, w 0.1578. With the bars
+// level with the tendons e_p is 0 either way; above them it turns negative
+// (N_p0II below the resultant); without bars it is 0. A_s 2000 leaves
+// N_p0II = 131.46 x 139 - 71.56 x 2000 = -7360 N: 7.1.4-10 does not apply,
+// and the crack check fails without a width (its e_min clamp made a stress
+// near 0 of the negative force: 0.65 N/mm2 and w 0.0001).
+TEST_F(Zun101TBeam, TensionSteelEccentricityByNumber) {
+    struct Case {
+        const char* name;
+        float As;
+        int32_t as;
+        const char* ep;      // the brief line of e_p, or the line said instead
+        const char* sigma;   // the brief line of sigma_sk, or nullptr
+        const char* width;   // the brief line of w_max, or the line said instead
+        int fails;
+    };
+    const Case cases[] = {
+        // the deflection fails here alone (30.15 > 30.00)
+        {"bars below the tendons", 402.0f, 30,
+         " ep=y0-a-ep0II= 182.06-  32.57- 137.21=  12.27mm(a:Ap与As合力点至底边,h0=h-a= 267.43mm)",
+         " σs1k=   252.36MPa; ψ=   0.8440",
+         " =1.5×   0.8440×    252.4×(1.9× 25+0.08×16.00/0.02404)/195000.=      0.1650mm", 1},
+        {"bars level with the tendons", 402.0f, 40,
+         " ep=y0-a-ep0II= 182.35-  40.00- 142.35=   0.00mm(a:Ap与As合力点至底边,h0=h-a= 260.00mm)",
+         " σs1k=   255.63MPa; ψ=   0.8473",
+         " =1.5×   0.8473×    255.6×(1.9× 25+0.08×16.00/0.02404)/195000.=      0.1678mm", 0},
+        {"bars above the tendons", 402.0f, 50,
+         " ep=y0-a-ep0II= 182.64-  47.43- 147.56= -12.35mm(a:Ap与As合力点至底边,h0=h-a= 252.57mm)",
+         " σs1k=   259.04MPa; ψ=   0.8506",
+         " =1.5×   0.8506×    259.0×(1.9× 25+0.08×16.00/0.02404)/195000.=      0.1707mm", 0},
+        // rho_te 0.00618 raised to 0.01; w 0.8750 > 0.2 fails, with the
+        // deflection and the capacity
+        {"no bars", 0.0f, 30,
+         " ep=y0-a-ep0II= 186.64-  40.00- 146.64=   0.00mm(a:Ap与As合力点至底边,h0=h-a= 260.00mm)",
+         " σs1k=   730.43MPa; ψ=   0.8873",
+         " =1.5×   0.8873×    730.4×(1.9× 25+0.08×16.00/0.01000)/195000.=      0.8750mm", 3},
+        // e_p0II = -1.17262e6/1310.35 = -894.89 above the centroid, printed
+        // in brackets
+        {"N_p0II barely positive", 1800.0f, 30,
+         " ep=y0-a-ep0II= 168.01-  30.72-(-894.89)=1032.18mm(a:Ap与As合力点至底边,h0=h-a= 269.28mm)",
+         " σs1k=   113.25MPa; ψ=   0.9408",
+         " =1.5×   0.9408×    113.3×(1.9× 25+0.08×16.00/0.08618)/195000.=      0.0511mm", 0},
+        {"N_p0II negative", 2000.0f, 30, kNoPrecompression, nullptr, " 裂缝宽度不能确定,按不满足要求计", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        tBeam(c.As, c.as);
+        run();
+        const auto u8 = lines(8);
+        EXPECT_TRUE(has(u8, c.ep)) << c.ep;
+        if (c.sigma) {
+            EXPECT_TRUE(has(u8, c.sigma)) << c.sigma;
+        } else {
+            EXPECT_FALSE(hasPrefix(u8, " σs1k="));
+            EXPECT_FALSE(hasPrefix(u8, " ep="));
+        }
+        EXPECT_TRUE(has(u8, c.width)) << c.width;
+        EXPECT_EQ(failures(status()), c.fails) << status();
+        const auto u9 = lines(9);
+        EXPECT_EQ(u9.back(), R"(\end{document})");
+        if (!c.sigma) {
+            EXPECT_TRUE(has(u9, R"($N_{p0II}\leq 0$，普通钢筋的收缩徐变压力已超过预应力，公式(7.1.4-10)不适用，不能计算！\\[9pt])"));
+            EXPECT_FALSE(hasPrefix(u9, R"($e_{p0II}=)"));
+        }
+    }
+    // The first case's sheet, substituted.
+    reopen();
+    tBeam(402.0f, 30);
+    run();
+    lines(8);
+    const auto u9 = lines(9);
+    for (const char* l : {
+             R"($a=\frac{A_pa_p+A_sa_s}{A_p+A_s}=\frac{ 139.00\times 40.0+  402.0\times 30}{ 139.00+  402.0}=  32.57mm,\ h_0=h-a= 300-  32.57= 267.43mm$\\[9pt])",
+             R"($e_p=y_{ps}-e_{p0II}=y_0-a-e_{p0II}= 182.06-  32.57- 137.21=  12.27mm$\\[9pt])",
+             R"($e=e_p+\frac{M_k}{N_{p0II}}=  12.27+\frac{  50.40\times10^6}{      88217.}= 583.59mm$\\[9pt])",
+             R"($\sigma_{sk}=\frac{M_k-N_{p0II}(z-e_p)}{(A_p+A_s)z}=\frac{N_{p0II}(e-z)}{(A_p+A_s)z}=\frac{   88217.\times( 583.59- 229.07)}{( 139.00+  402.0)\times 229.07}= 252.4N/mm^2$\\[9pt])",
+         })
+        EXPECT_TRUE(has(u9, l)) << l;
+}
+
+// The bars swept against the working above (GB50010-2010 7.1.4-11): A_s
+// from 0 up with A_p fixed, where more steel never raises the crack width
+// and, once the bars' shrinkage force has used up the prestress (N_p0II <=
+// 0), the check says so rather than giving a width; and a_s moved across
+// a_p, where e_p changes sign at a_p with nothing jumping.
+TEST_F(Zun101TBeam, CrackWidthSweptOverTheBarsAgainstTheClause) {
+    double lastW = 1.0e9;
+    bool refused = false;
+    for (float As = 0.0f; As <= 2400.0f; As += 50.0f) {
+        SCOPED_TRACE(As);
+        reopen();
+        tBeam(As, 30);
+        run();
+        const auto u8 = lines(8);
+        lines(9);
+        const TBeamCrack work(As, 30.0);
+        if (std::fabs(work.Np0) < 200.0) continue;   // the printed figures cannot tell the side
+        if (work.Np0 < 0.0) {
+            EXPECT_TRUE(has(u8, kNoPrecompression));
+            EXPECT_TRUE(has(u8, " 裂缝宽度不能确定,按不满足要求计"));
+            refused = true;
+            continue;
+        }
+        EXPECT_FALSE(refused) << "a width again past the bars that used up the prestress";
+        EXPECT_NEAR(epOf(u8), work.ep, 0.006);
+        EXPECT_NEAR(sigmaOf(u8), work.sigma, 0.006 + 1.0e-4 * work.sigma);
+        EXPECT_NEAR(widthOf(u8), work.w, 0.00006);
+        EXPECT_LE(widthOf(u8), lastW);
+        lastW = widthOf(u8);
+    }
+    EXPECT_TRUE(refused);
+
+    double lastEp = 1.0e9;
+    for (int32_t as = 20; as <= 70; as += 2) {
+        SCOPED_TRACE(as);
+        reopen();
+        tBeam(402.0f, as);
+        run();
+        const auto u8 = lines(8);
+        lines(9);
+        const TBeamCrack work(402.0, as);
+        EXPECT_NEAR(epOf(u8), work.ep, 0.006);
+        EXPECT_NEAR(sigmaOf(u8), work.sigma, 0.006 + 1.0e-4 * work.sigma);
+        EXPECT_NEAR(widthOf(u8), work.w, 0.00006);
+        EXPECT_EQ(epOf(u8) > 0.005, as < 40) << epOf(u8);
+        EXPECT_LT(epOf(u8), lastEp);   // the resultant climbs with the bars
+        lastEp = epOf(u8);
+    }
+}
+
+// The hand-checked I beam under M_k 1100 (top tendons and bars as well):
+// A_s from 0 up, and A_p, never raise the crack width (GB50010-2010
+// 7.1.4-11 with e_p to the resultant of A_p and A_s); past A_p 2100 the
+// section no longer cracks and states no width.
+TEST_F(Zun101TBeam, MoreSteelNeverRaisesTheWidthWithTopSteel) {
+    const auto width = [&](float Ap, float As) {
+        reopen();
+        in = In{};
+        in.XMK = 1100.0f;
+        in.ARP = Ap;
+        in.AS = As;
+        run();
+        const auto u8 = lines(8);
+        lines(9);
+        EXPECT_FALSE(has(u8, kNoPrecompression));
+        return widthOf(u8);
+    };
+    double last = 1.0e9;
+    for (float As = 0.0f; As <= 4000.0f; As += 200.0f) {
+        SCOPED_TRACE(As);
+        const double w = width(1400.0f, As);
+        ASSERT_FALSE(std::isnan(w));
+        EXPECT_LE(w, last);
+        last = w;
+    }
+    last = 1.0e9;
+    bool uncracked = false;
+    for (float Ap = 600.0f; Ap <= 3000.0f; Ap += 100.0f) {
+        SCOPED_TRACE(Ap);
+        const double w = width(Ap, 452.0f);
+        if (std::isnan(w)) {
+            uncracked = true;
+            continue;
+        }
+        EXPECT_FALSE(uncracked) << "a width again with more tendons";
+        EXPECT_LE(w, last);
+        last = w;
+    }
+    EXPECT_TRUE(uncracked);
 }
 
 }  // namespace
