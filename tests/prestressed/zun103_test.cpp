@@ -497,7 +497,7 @@ namespace {
 struct NetSectionWorking {
     double An = 0.0, yn = 0.0, In = 0.0, spcI = 0.0, spcII = 0.0, sck = 0.0;
     NetSectionWorking(int n, double D) {
-        const double pi = 3.1416, aEs = 200000.0 / 32500.0, aEp = 6.0, h = 800.0, ap = 100.0;
+        const double pi = 3.1416, aEs = 200000.0 / 32500.0, aEp = 6.0, ap = 100.0;
         const double As = 600.0, as = 40.0, Asp = 300.0, ysp = 800.0 - 35.0, Ap = 1400.0;
         struct Part { double A, y, Iself; };
         const Part parts[] = {
