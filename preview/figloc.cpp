@@ -1,7 +1,9 @@
 // Member end at the anchorage, and a bearing plate with its distribution
 // area: plates, base outlines, duct holes and the indirect-reinforcement mesh.
 #include <algorithm>
+#include <cmath>
 
+#include "basis/anchorplates.h"
 #include "preview/detail.h"
 #include "preview/preview.h"
 #include "toolkit/toolkit.h"
@@ -33,9 +35,15 @@ void FIGLOC(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const in
     REAL s = 1.0f;
     const int32_t m = std::max(IB, IH2);
     if (m > 800) s = 1000.0f / (m + 200.0f);
-    // Two circular plates reach 0.9 of a diameter either side of the centre:
-    // plates far larger than their distribution area shrink to fit.
-    if (KEYID == 302 && JU == 2 && 0.9 * IB * s > 480.0) s = REAL(480.0 / (0.9 * IB));
+    const PlateCentres at = KEYID == 302 ? circularPlateCentres(IB, IH, IH2, JU) : PlateCentres{};
+    // Two circular plates reach from the centre to the far edge of the plate
+    // standing farthest out: plates far larger than their distribution area
+    // shrink to fit.
+    if (at.count == 2) {
+        const double reach = std::max({std::abs(at.x[0]), std::abs(at.y[0]), std::abs(at.x[1]), std::abs(at.y[1])}) +
+                             std::abs(static_cast<double>(IB)) / 2.0;
+        if (reach * s > 480.0) s = REAL(480.0 / reach);
+    }
     const REAL D = IB * s, H = IH * s, H2 = IH2 * s, l1 = L1 * s, l2 = L2 * s;
     // A duct wider than the member (no section has one) is drawn as wide as
     // the member, not past it.
@@ -53,20 +61,16 @@ void FIGLOC(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const in
             IGrDrawCircle(500.0f, 500.0f, REAL(d / 2));
         }
     } else if (KEYID == 302) {
-        const REAL off = 0.4f * D;
-        if (JU == 1) {
-            IGrDrawCircle(500.0f, 500.0f, REAL(D / 2));
-        } else if (JU == 2) {
-            IGrDrawCircle(REAL(500.0f - off), 500.0f, REAL(D / 2));
-            IGrDrawCircle(REAL(500.0f + off), 500.0f, REAL(D / 2));
+        // The plates where the calculation and the sheet's picture take them,
+        // each with its duct at its centre.
+        REAL cx[2] = {500.0f, 500.0f}, cy[2] = {500.0f, 500.0f};
+        for (int32_t i = 0; i < at.count; ++i) {
+            cx[i] = 500.0 + at.x[i] * s;
+            cy[i] = 500.0 + at.y[i] * s;
         }
+        for (int32_t i = 0; i < at.count; ++i) IGrDrawCircle(cx[i], cy[i], REAL(D / 2));
         centredRectangle(H, H2);
-        if (JU == 1) {
-            IGrDrawCircle(500.0f, 500.0f, REAL(d / 2));
-        } else if (JU == 2) {
-            IGrDrawCircle(REAL(500.0f - off), 500.0f, REAL(d / 2));
-            IGrDrawCircle(REAL(500.0f + off), 500.0f, REAL(d / 2));
-        }
+        for (int32_t i = 0; i < at.count; ++i) IGrDrawCircle(cx[i], cy[i], REAL(d / 2));
     }
 
     IGrColourN(223);

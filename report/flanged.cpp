@@ -2,6 +2,7 @@
 // circular web opening.
 #include <cstdlib>
 
+#include "basis/anchorplates.h"
 #include "report/pic.h"
 #include "report/report.h"
 #include "runtime/units.h"
@@ -109,38 +110,26 @@ void endFaceDimensions(int32_t w, int32_t wv, int32_t h, int32_t hv, int32_t dee
     pic::dimensionNumber(pic::Side::Left, w / 2 + 82, 50 - h / 2, 50 + h / 2, hv);
 }
 
-// Circular plates of diameter D in their b x h2 distribution area. Each
-// stands where the calculation takes it: one on the area's centre; two
-// each concentric with its half of the area, halved across its longer side
-// (GB50010-2010 6.6.2 takes a bearing area's distribution area concentric
-// with it), or, where a half is narrower than D, in opposite corners D/2
-// inside the edges (the dialog admits no closer fit). Each plate has its
+// Circular plates of diameter D in their b x h2 distribution area, each
+// where the calculation takes it (circularPlateCentres). Each plate has its
 // own diameter dimension, the area its width b below and its height h2 on
-// the right (two plates had stood 0.8 D apart, overlapping, with one width
-// dimension that matched neither, and b dimensioned upright over b).
+// the right.
 void circularPlates(int32_t D, int32_t b, int32_t h2, int32_t n, int32_t JD, int32_t L1, int32_t N1, int32_t L2,
                     int32_t N2) {
     const int32_t m = pic::max2(D, pic::max2(b, h2));
     REAL s = 0.1f;
     if (m > 800) s = 100.0 / (static_cast<double>(m) + 300);
     const int32_t w = scaled(b, s), a = scaled(h2, s), d = scaled(D, s), hole = scaled(JD, s);
-    const bool wide = b >= h2;   // two plates stand side by side
-    // Offset of the second plate's centre from the area's, mm; the first
-    // stands at minus it.
-    double ox = 0.0, oy = 0.0;
-    if (n == 2) {
-        const double half = (wide ? b : h2) / 2.0;
-        if (half >= D) {
-            (wide ? ox : oy) = half / 2.0;
-        } else {
-            ox = (b - D) / 2.0;
-            oy = (h2 - D) / 2.0;
-        }
+    const PlateCentres at = circularPlateCentres(D, b, h2, n);
+    const int32_t count = at.count;
+    int32_t cx[2], cy[2];
+    for (int32_t i = 0; i < 2; ++i) {
+        cx[i] = 50 + INT(at.x[i] * s);
+        cy[i] = 50 + INT(at.y[i] * s);
     }
-    const int32_t dx = INT(ox * s), dy = INT(oy * s);
-    const int32_t count = n == 1 || n == 2 ? n : 0;
-    const int32_t cx[2] = {50 - dx, 50 + dx}, cy[2] = {50 - dy, 50 + dy};
-    const bool across = count == 1 || wide;   // diameters dimensioned above, else on the left
+    // Diameters dimensioned above the area where the plates stand side by
+    // side (or diagonally across a wide area), else on its left.
+    const bool across = count == 1 || b >= h2;
 
     // The frame reaches out to every dimension and its number.
     const int32_t deep = pic::max2(a, d);

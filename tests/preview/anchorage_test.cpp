@@ -67,7 +67,9 @@ TEST_F(FiglocTest, PlatesAndDuctHoles) {
         {"301, two holes", 301, 2, {{400, 500, 30}, {600, 500, 30}}, 2},
         {"301, JU 3: one hole", 301, 3, {{500, 500, 30}}, 2},
         {"302, one plate", 302, 1, {{500, 500, 100}, {500, 500, 30}}, 1},
-        {"302, two plates", 302, 2, {{420, 500, 100}, {580, 500, 100}, {420, 500, 30}, {580, 500, 30}}, 1},
+        // each on the centre of its 300 x 500 half of the 600 x 500 base,
+        // 150 either side (they had stood 0.4 D = 80 either side, overlapping)
+        {"302, two plates", 302, 2, {{350, 500, 100}, {650, 500, 100}, {350, 500, 30}, {650, 500, 30}}, 1},
         {"302, JU 3: the base alone", 302, 3, {}, 1},
         {"other number: nothing", 999, 1, {}, 0},
     };

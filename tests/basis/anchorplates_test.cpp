@@ -1,0 +1,81 @@
+// Where circular anchor plates stand in their distribution area.
+#include "basis/anchorplates.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace woj::test {
+namespace {
+
+// Worked by hand, centres in mm from the area's centre (the second plate's;
+// the first stands at minus it):
+//   longer side halved, each plate on its half's centre, a quarter of the
+//   longer side off the area's centre; a square halved across b;
+//   a half narrower than D: opposite corners, (b - D)/2 and (h2 - D)/2 off.
+TEST(CircularPlateCentres, Layouts) {
+    struct Case {
+        const char* name;
+        int32_t D, b, h2, n;
+        int32_t count;
+        double x, y;
+    };
+    const Case cases[] = {
+        {"one plate", 200, 400, 600, 1, 1, 0.0, 0.0},
+        {"side by side", 200, 800, 400, 2, 2, 200.0, 0.0},
+        {"stacked", 150, 400, 800, 2, 2, 0.0, 200.0},
+        {"square: side by side", 200, 800, 800, 2, 2, 200.0, 0.0},
+        {"one mm higher than wide: stacked", 200, 800, 801, 2, 2, 0.0, 200.25},
+        {"half exactly D: halves, plates touching", 400, 800, 400, 2, 2, 200.0, 0.0},
+        {"half 1 mm short of D: corners", 400, 798, 400, 2, 2, 199.0, 0.0},
+        {"corners of a square", 200, 360, 360, 2, 2, 80.0, 80.0},
+        {"corners, higher than wide", 200, 340, 380, 2, 2, 70.0, 90.0},
+        {"no plate for a count of 0", 200, 800, 400, 0, 0, 0.0, 0.0},
+        {"no plate for a count of 3", 200, 800, 400, 3, 0, 0.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PlateCentres at = circularPlateCentres(c.D, c.b, c.h2, c.n);
+        ASSERT_EQ(at.count, c.count);
+        if (c.count == 0) continue;
+        EXPECT_DOUBLE_EQ(at.x[c.count - 1], c.x);
+        EXPECT_DOUBLE_EQ(at.y[c.count - 1], c.y);
+        if (c.count == 2) {
+            EXPECT_DOUBLE_EQ(at.x[0], -c.x);
+            EXPECT_DOUBLE_EQ(at.y[0], -c.y);
+        }
+    }
+}
+
+// Two circles of diameter D fit in a b x h2 rectangle without overlapping
+// exactly when each fits (D no more than either side) and the diagonal
+// placement holds them: (b - D)^2 + (h2 - D)^2 >= D^2. Wherever they fit,
+// the layout puts both plates inside the area and at least D apart; wherever
+// the area holds them side by side or stacked, on one line through the centre.
+TEST(CircularPlateCentres, TwoPlatesThatFitStandInsideAndApart) {
+    for (int32_t D : {100, 150, 200, 333}) {
+        for (int32_t b = 50; b <= 900; b += 10) {
+            for (int32_t h2 = 50; h2 <= 900; h2 += 10) {
+                const double db = b - D, dh = h2 - D;
+                const bool fits = b >= D && h2 >= D && db * db + dh * dh >= double(D) * D;
+                if (!fits) continue;
+                SCOPED_TRACE(testing::Message() << "D " << D << ", " << b << " x " << h2);
+                const PlateCentres at = circularPlateCentres(D, b, h2, 2);
+                ASSERT_EQ(at.count, 2);
+                constexpr double kSlack = 1e-9;
+                for (int i = 0; i < 2; ++i) {
+                    EXPECT_LE(std::abs(at.x[i]) + D / 2.0, b / 2.0 + kSlack);
+                    EXPECT_LE(std::abs(at.y[i]) + D / 2.0, h2 / 2.0 + kSlack);
+                }
+                EXPECT_GE(std::hypot(at.x[1] - at.x[0], at.y[1] - at.y[0]), D - kSlack);
+                if (std::max(b, h2) >= 2 * D) {
+                    EXPECT_TRUE(at.x[0] == 0.0 || at.y[0] == 0.0);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace woj::test

@@ -1,0 +1,69 @@
+// The circular-plate local-bearing dialog with two plates in its preview, as
+// a person sees it: each plate on its own half of the distribution area, one
+// above the other in a high area and side by side in a square one, or in
+// opposite corners where a half is narrower than a plate.
+#include <QImage>
+#include <string>
+
+#include "preview/preview.h"
+#include "qtfront/canvas.h"
+#include "tests/qt/qtsupport.h"
+#include "toolkit/toolkit.h"
+
+namespace woj::test {
+namespace {
+
+class Plates302Shots : public QtFrontTest {};
+
+TEST_F(Plates302Shots, TwoPlatesEachOnItsHalf) {
+    struct Case {
+        const char* shot;
+        int32_t D, b, h2;
+        double x1, y1, x2, y2;   // plate centres, user units (s = 1)
+        double cx, cy;           // on a plate's rim as they had stood, clear now
+    };
+    // D 150 in 400 x 800: centres 200 mm below and above the area's centre;
+    // D 200 in 800 x 800: 200 mm left and right of it; D 200 in 340 x 380:
+    // (340 - 200)/2 = 70 and (380 - 200)/2 = 90 mm off it both ways. The
+    // plates had stood 0.4 D left and right of the centre, overlapping: a
+    // point on such a rim, well away from every line drawn now, is clear.
+    const Case cases[] = {
+        {"dialog-302-two-plates-stacked.png", 150, 400, 800, 500, 300, 500, 700, 440 - 75, 500},
+        {"dialog-302-two-plates-side-by-side.png", 200, 800, 800, 300, 500, 700, 500, 580 - 100, 500},
+        {"dialog-302-two-plates-corners.png", 200, 340, 380, 430, 410, 570, 590, 420, 500 + 100},
+    };
+    qt::DialogWidget* d = openDialog(146);
+    ASSERT_NE(d, nullptr);
+    qt::Canvas* canvas = d->canvas(1003);
+    ASSERT_NE(canvas, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shot);
+        const double r = c.D / 2.0;
+        IGrSelect(3, 1003);
+        // Without the mesh first, so that the ink looked for is the plates'.
+        FIGLOC(302, c.D, c.b, c.h2, 2, 60, 0, 0, 0, 0);
+        fe->sync();
+        QImage bare = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        auto ink = [&](double x, double y) { return inkNearUserPoint(bare, *canvas, x, y); };
+        for (auto [x, y] : {std::pair{c.x1, c.y1}, std::pair{c.x2, c.y2}}) {
+            EXPECT_TRUE(ink(x - r, y)) << x << ", " << y;
+            EXPECT_TRUE(ink(x + r, y)) << x << ", " << y;
+            EXPECT_TRUE(ink(x, y - r)) << x << ", " << y;
+            EXPECT_TRUE(ink(x, y + r)) << x << ", " << y;
+            EXPECT_TRUE(ink(x, y + 30)) << "duct at " << x << ", " << y;
+        }
+        EXPECT_FALSE(ink(c.cx, c.cy));
+
+        // And as the dialog shows it, with a mesh 50 mm inside the area.
+        const int32_t L1 = c.b - 50, L2 = c.h2 - 50;
+        for (auto [field, value] : {std::pair{1090, c.D}, {1120, c.b}, {1121, c.h2}, {1059, 2}, {1060, 60},
+                                    {1089, L1}, {1086, L2}, {1042, 5}, {1057, 5}})
+            WDialogPutInteger(field, value);
+        FIGLOC(302, c.D, c.b, c.h2, 2, 60, L1, 5, L2, 5);
+        fe->sync();
+        EXPECT_TRUE(d->grab().save(QString::fromStdString(shotPath(c.shot))));
+    }
+}
+
+}  // namespace
+}  // namespace woj::test
