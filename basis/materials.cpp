@@ -320,6 +320,12 @@ REAL concreteBetaC(REAL fcu) {
 
 REAL shearSectionLimit(REAL betac, REAL fc, REAL b, REAL h0, REAL factor) { return factor * betac * fc * b * h0; }
 
+REAL concentratedLoadShearSpan(REAL lambda) {
+    if (lambda < 1.5f) return 1.5f;
+    if (lambda > 3.0f) return 3.0f;
+    return lambda;
+}
+
 REAL shearSectionFactor(REAL hwOverB) {
     if (hwOverB <= 4.0f) return 0.25f;
     if (hwOverB >= 6.0f) return 0.2f;

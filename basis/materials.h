@@ -82,6 +82,10 @@ REAL shearSectionLimit(REAL betac, REAL fc, REAL b, REAL h0, REAL factor = 0.25f
 // GB50010-2010 6.3.1: the factor by h_w/b: 0.25 up to 4, 0.2 from 6 on, and
 // 0.025 (14 - h_w/b) between.
 REAL shearSectionFactor(REAL hwOverB);
+// GB50010-2010 6.3.4: the shear span ratio lambda = a/h0 of an independent
+// beam under concentrated loads as its shear formula takes it, below 1.5 as
+// 1.5 and above 3 as 3 (the torsion formulas of 6.4.8 take it so too).
+REAL concentratedLoadShearSpan(REAL lambda);
 
 // GB50010-2010 11.4.17-1: the f_c a volumetric hoop ratio is worked with,
 // not below C35's 16.7 N/mm2.

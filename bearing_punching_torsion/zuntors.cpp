@@ -240,7 +240,7 @@ void shearTorsion(Design& d) {
     if (d.KJZ == 1) {
         WR(9, R"($\beta_t=\frac{1.5}{1+0.2(\lambda+1)\frac{VW_t}{Tbh_0}}$\\[9pt])");
         const REAL given = 1000.0 * d.AL / d.h0;
-        lambda = shearSpanUsed(given);
+        lambda = concentratedLoadShearSpan(given);
         WR(9, R"($\lambda=\frac{a}{h_0}=\frac{)", Fw(9, 0, 1000.0 * d.AL), "}{", Iw(4, d.h0i), "}=",
            Fw(6, 2, given));
         if (given < 1.5f)
@@ -780,12 +780,6 @@ void texDetailing() {
 }
 
 }  // namespace
-
-REAL shearSpanUsed(REAL lambda) {
-    if (lambda < 1.5f) return 1.5f;
-    if (lambda > 3.0f) return 3.0f;
-    return lambda;
-}
 
 REAL shearTorsionSpacing(int32_t n, REAL Ast1, REAL Asv1s, REAL Ast1s) {
     const REAL demand = n * Asv1s + std::max(n, 2) * Ast1s;   // n times one outer leg's

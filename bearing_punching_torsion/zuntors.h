@@ -15,11 +15,6 @@ namespace woj {
 // for torsion: each carries A_sv1/s + A_st1/s, so s = A_st1 / (A_sv1/s +
 // A_st1/s); with two legs that is the demand spread over both. A single leg
 // (no closed stirrup) keeps the two torsion legs' demand over it.
-// The shear span ratio of an independent beam under concentrated loads as
-// the shear and torsion formulas take it: lambda = a/h0, below 1.5 taken as
-// 1.5 and above 3 as 3 (GB50010-2010 6.3.4, to which 6.4.8 refers).
-REAL shearSpanUsed(REAL lambda);
-
 REAL shearTorsionSpacing(int32_t n, REAL Ast1, REAL Asv1s, REAL Ast1s);
 
 void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int32_t& ISS, const int32_t& JSS,

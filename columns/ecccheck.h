@@ -12,8 +12,9 @@ namespace woj {
 // calculation length in mm; RM12 = M1/M2 (above 1 in size, M1 is the larger
 // end moment and the check takes its eccentricity RM12 E0). Called with
 // units 8 and 9 open and a current dialog with the text field 1025; writes
-// both reports, puts its result into field 1025 and closes both units. A negative E0 puts the force
-// on the side of AS: the check takes |E0| with the two layers swapped.
+// both reports, puts its result into field 1025 and closes both units. A
+// negative E0 puts the force on the side of AS: the check takes |E0| with
+// the two layers swapped.
 void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int32_t& ISS,
            const REAL& AS, const REAL& ASBAR, const REAL& E0, const int32_t& LC, const REAL& RM12);
 

@@ -37,15 +37,6 @@ void designTitle() {
     WR(8, " 2.孔洞两侧的垂直箍筋Av和倾斜钢筋Ad");
 }
 
-// The beam's shear span as its concentrated-load shear formula takes it:
-// below 1.5 as 1.5, above 3 as 3 (GB50010-2010 6.3.4; a floor of 1 gave the
-// concrete a quarter more shear, and the stirrups beside the opening less).
-REAL clampSpan(REAL lambda) {
-    if (lambda < 1.5f) return 1.5f;
-    if (lambda > 3.0f) return 3.0f;
-    return lambda;
-}
-
 struct Beam {
     int32_t IB, IH, IA, IDH;
     REAL b, h, h0, d0, ft;
@@ -168,7 +159,7 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
         bothReports(rec("Hh/H=", Fw(5, 3, dRatio), "≤0.35; Hc/H=", Fw(5, 3, hcRatio), "≥0.35,孔洞尺寸符合要求！"),
                     kSheetLine, SheetLead::Blank);
         designTitle();
-        XLAMB = clampSpan(XLAMB);
+        XLAMB = concentratedLoadShearSpan(XLAMB);   // GB50010-2010 6.3.4
         const REAL Vc = spanShear(m, XLAMB);
         const REAL AvMin = leastStirrups(vAbs, Vc, fyv);
         leastStirrupsLine(vAbs, Vc, fyv, AvMin);
@@ -187,7 +178,7 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
         designTitle();
         REAL Vc;
         if (IBF <= IB) {
-            XLAMB = clampSpan(XLAMB);
+            XLAMB = concentratedLoadShearSpan(XLAMB);   // GB50010-2010 6.3.4
             Vc = spanShear(m, XLAMB);
         } else {
             Vc = flangedShear(m);

@@ -1,6 +1,7 @@
 // Read mode of WOJ-101's dialog routine on the shipped dialog 149: how the
 // input checks count.
 #include "prestressed/gpdpc3.h"
+#include "tests/prestressed/deq_cases.h"
 #include "tests/support/reports.h"
 #include "toolkit/toolkit.h"
 
@@ -133,26 +134,9 @@ TEST_F(Gpdpc3, InputsThatMakeResultsNotNumbersAreRefused) {
     }
 }
 
-// GB50010-2010 7.1.2: d_eq of the tension steel carries the crack width's
-// bar term 0.08 d_eq / rho_te. At 0 that term vanished: a 250 x 600 beam (C30,
-// A_p 600, A_s 400, M_k 250) passed at 0.0320 mm where d_eq 20 gave 0.1129.
-// d_eq swept across 0: refused at and below it, with a box naming the field,
-// wherever there is tension steel; the smallest positive value passes.
+// d_eq swept across 0 (the cases and why in deq_cases.h).
 TEST_F(Gpdpc3, EquivalentDiameterSweptAcrossZero) {
-    struct Case {
-        const char *deq, *Ap, *As;
-        std::vector<std::string> boxes;
-    };
-    const Case cases[] = {
-        {"20", "600", "400", {}},
-        {"0.01", "600", "400", {}},
-        {"0", "600", "400", {"下部钢筋的等效直径deq必须大于0！"}},
-        {"0", "600", "0", {"下部钢筋的等效直径deq必须大于0！"}},
-        {"-1", "600", "400", {"下部钢筋的等效直径deq必须大于0！"}},
-        // no tension steel at all: refused for that, not for d_eq
-        {"0", "0", "0", {"预应力筋面积Ap必须大于0！"}},
-    };
-    for (const Case& c : cases) {
+    for (const EquivalentDiameterCase& c : equivalentDiameterCases()) {
         SCOPED_TRACE(testing::Message() << c.deq << " " << c.Ap << " " << c.As);
         fe.clearLog();
         WDialogPutString(1019, c.Ap);
