@@ -1,5 +1,8 @@
 #include "basis/anchorplates.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace woj {
 
 PlateCentres circularPlateCentres(int32_t D, int32_t b, int32_t h2, int32_t n) {
@@ -23,6 +26,38 @@ PlateCentres circularPlateCentres(int32_t D, int32_t b, int32_t h2, int32_t n) {
         at.y[1] = oy;
     }
     return at;
+}
+
+double circularPlateRoom(int32_t D, int32_t b, int32_t h2, int32_t n) {
+    const PlateCentres at = circularPlateCentres(D, b, h2, n);
+    if (at.count == 0) return std::nan("");
+    // The two plates stand symmetric about the area's centre: the second's
+    // room is the first's.
+    const double x = std::abs(at.x[at.count - 1]), y = std::abs(at.y[at.count - 1]), r = D / 2.0;
+    double room = std::min(b / 2.0 - x - r, h2 / 2.0 - y - r);
+    // The centres' distance from their squares (whole or half mm, exact), so
+    // that plates just touching leave a room of exactly 0.
+    if (at.count == 2) room = std::min(room, (std::sqrt(4.0 * x * x + 4.0 * y * y) - D) / 2.0);
+    return room;
+}
+
+RectangularDistribution rectangularDistribution(double a, double b, double roomAcross, double roomUp) {
+    RectangularDistribution d;
+    const double shorter = std::min(a, b);
+    d.cx = std::min(shorter, roomAcross);
+    d.cy = std::min(shorter, roomUp);
+    d.width = a + 2.0 * d.cx;
+    d.height = b + 2.0 * d.cy;
+    d.area = d.width * d.height;
+    return d;
+}
+
+CircularDistribution circularDistribution(double d, double room) {
+    CircularDistribution c;
+    c.e = std::min(d, room);
+    const double across = d + 2.0 * c.e;
+    c.area = 3.1416f * across * across / 4.0;
+    return c;
 }
 
 }  // namespace woj

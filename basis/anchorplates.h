@@ -1,7 +1,11 @@
-// Where circular anchor plates stand in their distribution area: the one
-// layout the calculation, the sheet's picture and the dialog's preview share.
+// Anchor plates and their distribution area: where circular plates stand
+// in it (the one layout the calculation, the sheet's picture and the
+// dialog's preview share), and how far a bearing area's distribution area
+// A_b may reach (GB50010-2010 6.6.2).
 #pragma once
 #include <cstdint>
+
+#include "runtime/real.h"
 
 namespace woj {
 
@@ -21,5 +25,34 @@ struct PlateCentres {
 // than D they stand in opposite corners, D/2 inside the area's edges, the
 // closest fit the area admits. Two centres stand symmetric about the area's.
 PlateCentres circularPlateCentres(int32_t D, int32_t b, int32_t h2, int32_t n);
+
+// The room each of n circular plates of diameter D, standing where
+// circularPlateCentres puts them, has about it in the b x h2 area, mm: the
+// clear distance from its rim to the area's nearest edge and, with two
+// plates, to half way across the gap between them (their distribution areas
+// do not overlap). Negative where a plate reaches past an edge; NaN for a
+// count other than 1 or 2.
+double circularPlateRoom(int32_t D, int32_t b, int32_t h2, int32_t n);
+
+// GB50010-2010 6.6.2: the distribution area A_b stands concentric and
+// symmetric with the bearing area and reaches past it on each side by no more
+// than the bearing area's shorter side, nor past the concrete (the room).
+
+// A rectangular bearing area a x b (a across, b up) with `roomAcross` and
+// `roomUp` mm of concrete beside it on each side (the nearer of the two edges).
+struct RectangularDistribution {
+    double cx = 0.0, cy = 0.0;           // reach past each side, across and up
+    double width = 0.0, height = 0.0;    // a + 2 cx, b + 2 cy
+    REAL area;                           // width x height, mm2
+};
+RectangularDistribution rectangularDistribution(double a, double b, double roomAcross, double roomUp);
+
+// A circular bearing area of diameter d with `room` mm of concrete about it:
+// e = min(d, room), A_b = pi (d + 2e)^2 / 4 with pi as 3.1416.
+struct CircularDistribution {
+    double e = 0.0;   // reach past the rim
+    REAL area;        // mm2
+};
+CircularDistribution circularDistribution(double d, double room);
 
 }  // namespace woj

@@ -1,4 +1,6 @@
-// Where circular anchor plates stand in their distribution area.
+// Where circular anchor plates stand in their distribution area, the room
+// each has about it, and how far a distribution area reaches (GB50010-2010
+// 6.6.2).
 #include "basis/anchorplates.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +76,89 @@ TEST(CircularPlateCentres, TwoPlatesThatFitStandInsideAndApart) {
                 }
             }
         }
+    }
+}
+
+// The room about each plate, worked by hand from the layouts above: one
+// plate, the smaller of (b - D)/2 and (h2 - D)/2; two on their halves, the
+// smaller clear distance to their half's sides; two in the corners, 0 (they
+// touch two edges). Negative where a plate reaches past an edge.
+TEST(CircularPlateRoom, ByLayout) {
+    struct Case {
+        const char* name;
+        int32_t D, b, h2, n;
+        double room;
+    };
+    const Case cases[] = {
+        {"one plate", 200, 400, 600, 1, 100.0},
+        {"one plate, odd width", 200, 401, 600, 1, 100.5},
+        {"one plate as wide as the area", 200, 200, 300, 1, 0.0},
+        {"one plate wider than the area", 250, 200, 300, 1, -25.0},
+        {"side by side: the halves' line nearest", 150, 400, 400, 2, 25.0},
+        {"stacked: the sides nearest", 100, 400, 1000, 2, 150.0},
+        {"stacked: the halves' line nearest", 100, 400, 600, 2, 100.0},
+        {"half exactly D: plates touching", 400, 800, 400, 2, 0.0},
+        {"corners", 200, 340, 380, 2, 0.0},
+        {"corners, overlapping: 100 apart", 200, 200, 300, 2, -50.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(circularPlateRoom(c.D, c.b, c.h2, c.n), c.room);
+    }
+    EXPECT_TRUE(std::isnan(circularPlateRoom(200, 800, 400, 3)));
+}
+
+// Two plates have room (0 or more) exactly where they fit in the area: each
+// no wider than either side and (b - D)^2 + (h2 - D)^2 >= D^2.
+TEST(CircularPlateRoom, TwoPlatesHaveRoomWhereTheyFit) {
+    for (int32_t D : {100, 150, 200, 333}) {
+        for (int32_t b = 50; b <= 900; b += 5) {
+            for (int32_t h2 = 50; h2 <= 900; h2 += 5) {
+                const double db = b - D, dh = h2 - D;
+                const bool fits = b >= D && h2 >= D && db * db + dh * dh >= double(D) * D;
+                EXPECT_EQ(circularPlateRoom(D, b, h2, 2) >= 0.0, fits) << "D " << D << ", " << b << " x " << h2;
+            }
+        }
+    }
+}
+
+// GB50010-2010 6.6.2: the distribution area reaches past each side by the
+// room there, at most the bearing area's shorter side. Each bound crossed.
+TEST(DistributionArea, RectangleReachesNoFurtherThanItsShorterSide) {
+    struct Case {
+        double a, b, roomAcross, roomUp;
+        double cx, cy, area;
+    };
+    const Case cases[] = {
+        {400, 300, 100, 500, 100, 300, 600.0 * 900.0},    // the library's own case
+        {300, 200, 0, 199.5, 0, 199.5, 300.0 * 599.0},
+        {300, 200, 0, 200, 0, 200, 300.0 * 600.0},
+        {300, 200, 0, 200.5, 0, 200, 300.0 * 600.0},
+        {300, 200, 250, 250, 200, 200, 700.0 * 600.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a << " x " << c.b << ", room " << c.roomAcross << " / " << c.roomUp);
+        const RectangularDistribution d = rectangularDistribution(c.a, c.b, c.roomAcross, c.roomUp);
+        EXPECT_DOUBLE_EQ(d.cx, c.cx);
+        EXPECT_DOUBLE_EQ(d.cy, c.cy);
+        EXPECT_DOUBLE_EQ(d.width, c.a + 2 * c.cx);
+        EXPECT_DOUBLE_EQ(d.height, c.b + 2 * c.cy);
+        EXPECT_FLOAT_EQ(d.area, float(c.area));
+    }
+}
+
+TEST(DistributionArea, CircleReachesNoFurtherThanItsDiameter) {
+    struct Case {
+        double d, room, e;
+    };
+    const Case cases[] = {{200, 0, 0}, {200, 100, 100}, {200, 199.5, 199.5}, {200, 200, 200}, {200, 200.5, 200},
+                          {200, 1000, 200}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room);
+        const CircularDistribution a = circularDistribution(c.d, c.room);
+        EXPECT_DOUBLE_EQ(a.e, c.e);
+        const double across = c.d + 2 * c.e;
+        EXPECT_FLOAT_EQ(a.area, float(3.1416f * across * across / 4.0));
     }
 }
 

@@ -1,28 +1,17 @@
 // The local-bearing calculation's view of the system: both report files open
-// as the compute road leaves them, and a dialog with the status line.
+// as the compute road leaves them, and a dialog with the status line (the
+// library harness, whose sheets can be typeset).
 #pragma once
 #include <string>
 
 #include "runtime/text.h"
-#include "tests/support/reports.h"
+#include "tests/support/library.h"
 #include "toolkit/toolkit.h"
 
 namespace woj::test {
 
-class LocalBearingTest : public ReportUnitsTest {
+class LocalBearingTest : public LibraryTest {
 protected:
-    void SetUp() override {
-        ReportUnitsTest::SetUp();
-        tk::overrideResource("dialogs/990.dlg",
-                             "DIALOG 990 \"test\" 300 200\n"
-                             "EDIT 1025 \"x\" 5 5 200 12\n"
-                             "[Checks]\n[Menus]\n[Ranges]\n[Fonts]\n[Formats]\n");
-        WDialogLoad(990);
-    }
-    void TearDown() override {
-        tk::clearResourceOverrides();
-        ReportUnitsTest::TearDown();
-    }
     static std::string status() {
         std::string s;
         WDialogGetString(1025, s);

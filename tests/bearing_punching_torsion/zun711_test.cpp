@@ -2,6 +2,9 @@
 #include "bearing_punching_torsion/zun711.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "tests/bearing_punching_torsion/lb_fixture.h"
 
@@ -26,24 +29,30 @@ protected:
     }
 };
 
-// Worked by hand: Al = 40000, Ab = 60000, betal = 1.2247;
-// Aln = 40000 - 2 x 3.1416 x 25^2 = 36073; [F] = 1.35 x 1.2247 x 11.9 x 36073
-// = 709.76 kN; rho = (6 x 300 + 8 x 400) x 33.2 / (120000 x 100) = 0.013833;
-// Acor 120000 > Ab: 60000, betacor = 1.2247;
-// Fu = 0.9 (1.2247 x 11.9 + 2 x 0.013833 x 1.2247 x 270) x 36073 = 770.19 kN.
+// Worked by hand: Al = 40000; the plate spans b2 = b1 and reaches c =
+// min(200, 200, (300 - 200)/2) = 50 up and down (6.6.2): Ab = 60000,
+// betal = 1.2247; Aln = 40000 - 2 x 3.1416 x 25^2 = 36073; [F] = 1.35 x 1.2247
+// x 11.9 x 36073 = 709.76 kN; rho = (6 x 300 + 8 x 400) x 33.2 / (120000 x
+// 100) = 0.013833; Acor 120000 > Ab: 60000, betacor = 1.2247; Fu = 0.9 (1.2247
+// x 11.9 + 2 x 0.013833 x 1.2247 x 270) x 36073 = 770.19 kN. C25 is below the
+// C30 of 4.1.2, and the mesh's directions differ by n2 l2 / (n1 l1) = 8 x 400
+// / (6 x 300) = 1.78 > 1.5 (6.6.3): both said, the numbers as they are.
 TEST_F(Zun711, RectangularPlateWithAMeshBeyondTheArea) {
     run();
     const std::vector<std::string> expected = {
-        " b1= 200;h1= 200;h2= 300;预应力筋孔个数= 2;筋孔直径= 50mm",
+        " b1= 200;h1= 200;h2= 300;预应力筋孔个数= 2;筋孔直径d0= 50mm",
         " C25; Fyv= 270.MPa; 筋直径d=6.5mm; Fl=    10.0kN",
+        " 注意：预应力混凝土结构构件，混凝土强度等级不能低于C30(规范4.1.2)，本例为C25",
         " Al=b1×h1=  200×  200=    40000.mm^2",
-        " Ab=b2×h2=  200×  300=    60000.mm^2",
+        " c=min(b1,h1,(h2-h1)/2)=min( 200, 200,   50.0)=   50.0mm(规范6.6.2)",
+        " Ab=b1×(h1+2c)=  200×(  200+2×   50.0)=    60000.mm^2",
         " βl=√(Ab/Al)=√(   60000./   40000.)= 1.22",
-        " Aln=Al-n×π×(D/2)^2=   40000.- 2×3.1416×( 50/2)^2=    36073.mm^2",
+        " Aln=Al-n×π×(d0/2)^2=   40000.- 2×3.1416×( 50/2)^2=    36073.mm^2",
         " [F]=1.35×βc×βl×Fc×Aln=1.35×1.00×1.22×11.9×   36073.=  709.8kN",
         " Acor=L1×L2=  300×  400=   120000.mm^2",
         " ρv=[(n1×l1+n2×l2)×As1]/[Acor×s]",
         " =[( 6×  300+ 8×  400)× 33.2]/[     120000.×100]=  0.0138",
+        " 注意：钢筋网两个方向单位长度内钢筋截面面积之比n2l2/(n1l1)= 1.78>1.5，规范6.6.3要求不宜大于1.5",
         " βcor=√(Acor/Al)=√(   60000./   40000.)= 1.22",
         " 0.9×(βc×βl×Fc+2α×ρv×βcor×Fyv)×Aln",
         " =0.9(1.00×1.22×11.9+2×1.00× 0.0138×1.22×270.)×    36073.=    770.2kN",
@@ -56,8 +65,15 @@ TEST_F(Zun711, RectangularPlateWithAMeshBeyondTheArea) {
     EXPECT_EQ(u9.back(), "\\end{document}");
     EXPECT_TRUE(hasLine(u9, " {文件名：zun0711.pdf}\\\\"));
     EXPECT_TRUE(hasLine(u9, "局部受压面积边长$b_1=  200mm,\\ h_1=  200mm,\\ $底面高$h_2=  300mm$\\\\[9pt]"));
-    EXPECT_TRUE(hasLine(u9, "钢筋网片边长$L1=  300mm,\\ L2=  400mm$,\\ 钢筋直径$d=6.5mm$网片间距s=100mm\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "预应力筋孔个数$n=2$,\\ 孔直径$d_0= 50mm$\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "钢筋网片边长$l_1=  300mm,\\ l_2=  400mm$,\\ 根数$n_1= 6,\\ n_2= 8$,\\ 钢筋直径$d=6.5mm$,\\ "
+                            "网片间距$s=100mm$\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "混凝土C25,\\ 钢筋300$MPa$,\\ 压力设计值$F_l=    10.00kN$\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "注意：预应力混凝土结构构件，混凝土强度等级不能低于C30（规范第4.1.2条），本例为C25\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "$c=\\min(b_1,h_1,\\frac{h_2-h_1}{2})=\\min( 200, 200,   50.0)=   50.0mm$\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "$A_b=b_1(h_1+2c)=  200\\times(  200+2\\times   50.0)=    60000.mm^2$\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "注意：钢筋网两个方向单位长度内钢筋截面面积之比$\\frac{n_2l_2}{n_1l_1}= 1.78>1.5$，"
+                            "规范第6.6.3条要求不宜大于1.5\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "$A_l=b_1h_1=  200\\times  200=    40000.mm^2$\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "$\\beta_l=\\sqrt{\\frac{A_b}{A_l}}=\\sqrt{\\frac{   60000.}{   40000.}}=1.225$\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "$F_l\\leq F_{l,max}$满足要求\\\\[9pt]"));
@@ -71,7 +87,7 @@ TEST_F(Zun711, RectangularPlateWithAMeshBeyondTheArea) {
                             "\\times    36073.=    770.2kN$\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "$A_{cor}=l_1l_2=  300\\times  400=   120000.mm^2$\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "$A_{cor}>A_b$,\\ 取$A_{cor}=A_b$\\\\[9pt]"));
-    EXPECT_TRUE(hasLine(u9, "$\\beta_{cor}=\\sqrt{\\frac{A_{cor}}{a_l}}=\\sqrt{\\frac{   60000.}{   40000.}}=1.225$\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "$\\beta_{cor}=\\sqrt{\\frac{A_{cor}}{A_l}}=\\sqrt{\\frac{   60000.}{   40000.}}=1.225$\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "$F_l\\leq 0.9(\\beta_c\\beta_lf_c+2\\alpha\\rho_v\\beta_{cor}f_{yv})A_{ln}$满足要求\\\\[9pt]"));
     EXPECT_FALSE(isOpen(8));
     EXPECT_FALSE(isOpen(9));
@@ -79,42 +95,60 @@ TEST_F(Zun711, RectangularPlateWithAMeshBeyondTheArea) {
 
 // Two circular plates of D = 150 on b x h2 = 400 x 400, holes of 60, C60,
 // grade 400, 10 mm mesh 350 x 380 (5 horizontal, 6 vertical bars), s = 50.
-// By hand: Al = 2 x 3.1416 x 150^2 / 4 = 35343; Aln = 35343 - 2 x 3.1416 x
-// 30^2 = 29688; betal = sqrt(160000 / 35343) = 2.128; alpha = 0.95,
-// betac = 1 - 10 x 0.00667 = 0.9333, fc = 27.5: [F] = 2188.7 kN;
-// rho = (5 x 350 + 6 x 380) x 78.5 / (133000 x 50) = 0.04757 (no clamp);
-// betacor = sqrt(133000 / 35343) = 1.940; Fu = 3145.7 kN.
+// By hand: Al = 2 x 3.1416 x 150^2 / 4 = 35343; the square area is halved
+// across b, each plate on the centre of its 200 x 400 half: 25 mm to the
+// halves' line and to the side, 125 mm up and down, so c = 25 and e =
+// min(150, 25) = 25 (6.6.2, where b x h2 = 160000 had been taken whole):
+// Ab = 2 x 3.1416 x 200^2 / 4 = 62832, betal = sqrt(62832 / 35343) = 1.3333;
+// Aln = 35343 - 2 x 3.1416 x 30^2 = 29688; alpha = 0.95, betac = 1 - 10 x
+// 0.00667 = 0.9333, fc = 27.5: [F] = 1.35 x 0.9333 x 1.3333 x 27.5 x 29688 =
+// 1371.5 kN (2188.7 before); rho = (5 x 350 + 6 x 380) x 78.5 / (133000 x 50)
+// = 0.04757; Acor 133000 > Ab: 62832, betacor = 1.3333; Fu = 0.9 (0.9333 x
+// 1.3333 x 27.5 + 2 x 0.95 x 0.04757 x 1.3333 x 360) x 29688 = 2073.6 kN
+// (3145.7 before). F_l 1500 kN, which had passed [F], now fails it: the
+// brief ends without the verdict line.
 TEST_F(Zun711, TwoCircularPlates) {
     in = {302, 150, 400, 400, 10, 2, 60, 60, 400, 350, 6, 380, 5, 50, 1500.0f};
     run();
     const std::vector<std::string> expected = {
-        " b1= 150;h1= 400;h2= 400;预应力筋孔个数= 2;筋孔直径= 60mm",
+        " D= 150;h= 400;h2= 400;预应力筋孔个数= 2;筋孔直径d0= 60mm",
+        " 每个预应力筋孔各设一块直径D的圆形垫板，共 2块",
         " C60; Fyv= 360.MPa; 筋直径d=10; Fl=  1500.0kN",
         " Al=nπ×D^2/4=2×3.1416× 150^2/4=    35343.mm^2",
-        " Ab=b×h=  400×  400=   160000.mm^2",
-        " βl=√(Ab/Al)=√(  160000./   35343.)= 2.13",
-        " Aln=Al-n×π×(D/2)^2=   35343.- 2×3.1416×( 60/2)^2=    29688.mm^2",
-        " [F]=1.35×βc×βl×Fc×Aln=1.35×0.93×2.13×27.5×   29688.= 2188.7kN",
+        " 垫板边至底面边缘或两垫板净距之半的最小值c=   25.0mm",
+        " e=min(D,c)=min( 150,   25.0)=   25.0mm(规范6.6.2)",
+        " Ab=nπ(D+2e)^2/4=2×3.1416×( 150+2×   25.0)^2/4=    62832.mm^2",
+        " βl=√(Ab/Al)=√(   62832./   35343.)= 1.33",
+        " Aln=Al-n×π×(d0/2)^2=   35343.- 2×3.1416×( 60/2)^2=    29688.mm^2",
+        " [F]=1.35×βc×βl×Fc×Aln=1.35×0.93×1.33×27.5×   29688.= 1371.5kN",
         " Acor=L1×L2=  350×  380=   133000.mm^2",
         " ρv=[(n1×l1+n2×l2)×As1]/[Acor×s]",
         " =[( 5×  350+ 6×  380)× 78.5]/[     133000.× 50]=  0.0476",
-        " βcor=√(Acor/Al)=√(  133000./   35343.)= 1.94",
+        " βcor=√(Acor/Al)=√(   62832./   35343.)= 1.33",
         " 0.9×(βc×βl×Fc+2α×ρv×βcor×Fyv)×Aln",
-        " =0.9(0.93×2.13×27.5+2×0.95× 0.0476×1.94×360.)×    29688.=   3145.7kN",
-        " [F]= 2188.7;Fu= 3145.7kN",
+        " =0.9(0.93×1.33×27.5+2×0.95× 0.0476×1.33×360.)×    29688.=   2073.6kN",
     };
     EXPECT_EQ(lines(8), expected);
-    EXPECT_EQ(status(), "[F]=2189.;Fu=3146.kN");
+    EXPECT_EQ(status(), "Fl>[F]不满足截面限制条件要求");
     const auto u9 = lines(9);
     EXPECT_TRUE(hasLine(u9, " {文件名：zun0712.pdf}\\\\"));
-    // 1.35 x 0.933 x 2.128 x 27.5 x 29688 = 2188.1 (0.93 x 2.13 gave 2174.6)
-    EXPECT_TRUE(hasLine(u9, "$[F]=1.35\\beta_c\\beta_lf_cA_{ln}=1.35\\times0.933\\times2.128\\times27.5\\times   29688.=   "
-                            "2188.7kN$\\\\[9pt]"));
+    // 1.35 x 0.933 x 1.333 x 27.5 x 29688 = 1371.1 (0.93 x 1.33 gave 1362.8)
+    EXPECT_TRUE(hasLine(u9, "$[F]=1.35\\beta_c\\beta_lf_cA_{ln}=1.35\\times0.933\\times1.333\\times27.5\\times   29688.=   "
+                            "1371.5kN$\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "$F_l>F_{l,max}$不满足要求\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "$A_l=n\\pi D^2/4=2\\times3.1416\\times  150^2/4=    35343.mm^2$\\\\[9pt]"));
-    EXPECT_TRUE(hasLine(u9, "$A_b=bh=  400\\times  400=   160000.mm^2$\\\\[9pt]"));
-    EXPECT_TRUE(hasLine(u9, "$A_{ln}=A_l-n\\frac{\\pi}{4}D^2=   35343.- 2\\times\\frac{3.1416}{4}\\times 60^2=    29688.mm^2$\\\\[9pt]"));
-    EXPECT_TRUE(hasLine(u9, "钢筋网片边长$L1=  350mm,\\ L2=  380mm$,\\ 钢筋直径$d=10mm$网片间距s= 50mm\\\\[9pt]"));
-    EXPECT_FALSE(hasLine(u9, "$A_{cor}>A_b$,\\ 取$A_{cor}=A_b$\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "垫板边至底面边缘或两垫板净距之半的最小值$c=   25.0mm$\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "$e=\\min(D,c)=\\min( 150,   25.0)=   25.0mm$\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "$A_b=n\\frac{\\pi(D+2e)^2}{4}=2\\times\\frac{3.1416\\times( 150+2\\times   25.0)^2}{4}=    "
+                            "62832.mm^2$\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "$A_{ln}=A_l-n\\frac{\\pi}{4}d_0^2=   35343.- 2\\times\\frac{3.1416}{4}\\times 60^2=    29688.mm^2$\\\\[9pt]"));
+    // The plate is D, the ducts d_0, the width h: the input lines name them apart.
+    EXPECT_TRUE(hasLine(u9, "圆形垫板直径$D=  150mm,\\ $底宽$h=  400mm,\\ $底高$h_2=  400mm$\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "预应力筋孔个数$n=2$,\\ 孔直径$d_0= 60mm$,\\ 每孔各设一块直径$D$的圆形垫板\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "钢筋网片边长$l_1=  350mm,\\ l_2=  380mm$,\\ 根数$n_1= 5,\\ n_2= 6$,\\ 钢筋直径$d=10mm$,\\ "
+                            "网片间距$s= 50mm$\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "$A_{cor}>A_b$,\\ 取$A_{cor}=A_b$\\\\[9pt]"));
+    for (const auto& l : u9) EXPECT_EQ(l.find("b_1="), std::string::npos) << l;
     EXPECT_EQ(u9.back(), "\\end{document}");
 }
 
@@ -139,40 +173,6 @@ TEST_F(Zun711, TwoCircularPlatesAreDrawnWhereTheyStand) {
 }
 
 // The concrete factors by grade: alpha in the capacity line, betac in both.
-// GB50010-2010 6.6.3: beta_cor is 1.0 while A_cor is not above 1.25 A_l.
-// b1 = h1 = 200 (Al = 40000, 1.25 Al = 50000), h2 = 600 (Ab = 120000, no
-// clamp), betal = sqrt(3) = 1.73, Aln = 36073, C25, grade 300, 6.5 mm mesh
-// of 4 + 4 bars, l1 = 200, s = 100; l2 as in the table.
-//   l2 = 220: Acor = 44000 = 1.1 Al, rho = (800 + 880) x 33.2 / 4.4e6 = 0.0127,
-//     betacor 1.0 (not sqrt 1.1 = 1.05, which gave 902.3 kN):
-//     Fu = 0.9 (1.7321 x 11.9 + 2 x 0.012676 x 1.0 x 270) x 36073 = 891.4 kN;
-//   l2 = 250: Acor = 50000 = 1.25 Al exactly: betacor 1.0, Fu = 878.7 kN;
-//   l2 = 260: Acor = 52000 = 1.3 Al: betacor = sqrt 1.3 = 1.14, Fu = 904.0 kN.
-TEST_F(Zun711, CoreFactorIsOneUpToOneAndAQuarterLoadedAreas) {
-    struct Case { int32_t L2; const char* betaLine; const char* fuLine; const char* sheetLine; };
-    const Case cases[] = {
-        {220, " βcor=1.0 (Acor=   44000.≤1.25Al=   50000.)",
-         " =0.9(1.00×1.73×11.9+2×1.00× 0.0127×1.00×270.)×    36073.=    891.4kN",
-         "$A_{cor}=   44000.\\leq 1.25A_l=   50000.$,\\ 取$\\beta_{cor}=1.0$\\\\[9pt]"},
-        {250, " βcor=1.0 (Acor=   50000.≤1.25Al=   50000.)",
-         " =0.9(1.00×1.73×11.9+2×1.00× 0.0120×1.00×270.)×    36073.=    878.7kN",
-         "$A_{cor}=   50000.\\leq 1.25A_l=   50000.$,\\ 取$\\beta_{cor}=1.0$\\\\[9pt]"},
-        {260, " βcor=√(Acor/Al)=√(   52000./   40000.)= 1.14",
-         " =0.9(1.00×1.73×11.9+2×1.00× 0.0117×1.14×270.)×    36073.=    904.0kN",
-         "$\\beta_{cor}=\\sqrt{\\frac{A_{cor}}{a_l}}=\\sqrt{\\frac{   52000.}{   40000.}}=1.140$\\\\[9pt]"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.L2);
-        reopen();
-        in = {301, 200, 200, 600, 7, 2, 50, 25, 300, 200, 4, c.L2, 4, 100, 10.0f};
-        run();
-        const auto u8 = lines(8);
-        EXPECT_TRUE(hasLine(u8, c.betaLine));
-        EXPECT_TRUE(hasLine(u8, c.fuLine));
-        EXPECT_TRUE(hasLine(lines(9), c.sheetLine));
-    }
-}
-
 TEST_F(Zun711, ConcreteFactorsByGrade) {
     struct Case { int32_t ICS; const char* betac; const char* alpha; };
     const Case cases[] = {{50, "1.00", "1.00"}, {60, "0.93", "0.95"}, {80, "0.80", "0.85"}};
@@ -182,9 +182,8 @@ TEST_F(Zun711, ConcreteFactorsByGrade) {
         in.ICS = c.ICS;
         run();
         const auto u8 = lines(8);
-        ASSERT_GE(u8.size(), 13u);
-        EXPECT_EQ(u8[6].rfind(std::string(" [F]=1.35×βc×βl×Fc×Aln=1.35×") + c.betac + "×", 0), 0u) << u8[6];
-        EXPECT_NE(u8[12].find(std::string("+2×") + c.alpha + "×"), std::string::npos) << u8[12];
+        EXPECT_NE(lineStarting(u8, std::string(" [F]=1.35×βc×βl×Fc×Aln=1.35×") + c.betac + "×"), "");
+        EXPECT_NE(lineStarting(u8, " =0.9(").find(std::string("+2×") + c.alpha + "×"), std::string::npos);
     }
 }
 
@@ -194,8 +193,9 @@ TEST_F(Zun711, FailedSectionLimit) {
     in = {301, 300, 300, 400, 12, 1, 60, 80, 500, 300, 4, 400, 5, 80, 5000.0f};   // [F] = 3902.2 kN
     run();
     const auto u8 = lines(8);
-    ASSERT_EQ(u8.size(), 13u);
-    EXPECT_EQ(u8[6], " [F]=1.35×βc×βl×Fc×Aln=1.35×0.80×1.15×35.9×   87173.= 3902.2kN");
+    EXPECT_EQ(lineStarting(u8, " [F]=1.35"), " [F]=1.35×βc×βl×Fc×Aln=1.35×0.80×1.15×35.9×   87173.= 3902.2kN");
+    ASSERT_FALSE(u8.empty());
+    EXPECT_EQ(u8.back().rfind(" =0.9(", 0), 0u) << u8.back();
     EXPECT_EQ(status(), "Fl>[F]不满足截面限制条件要求");
     const auto u9 = lines(9);
     EXPECT_TRUE(hasLine(u9, "$F_l>F_{l,max}$不满足要求\\\\[9pt]"));
@@ -208,16 +208,16 @@ TEST_F(Zun711, FailedSectionLimit) {
     EXPECT_FALSE(isOpen(9));
 }
 
-// A force equal to a limit passes it; just above, it fails. Without a mesh
-// the capacity lies below the section limit, so both ties can be reached.
+// A force equal to a limit passes it; just above, it fails. Without mesh
+// bars the capacity lies below the section limit, so both ties can be reached.
 TEST_F(Zun711, ForceEqualToALimitPasses) {
     in.N1 = 0;
     in.N2 = 0;
     run();
     std::string st = status();   // [F] and Fu of this input, as the run stored them
     const auto u8 = lines(8);
-    ASSERT_EQ(u8.size(), 14u);
-    EXPECT_EQ(u8[13], " [F]=  709.8;Fu=  473.2kN");
+    ASSERT_FALSE(u8.empty());
+    EXPECT_EQ(u8.back(), " [F]=  709.8;Fu=  473.2kN");
     EXPECT_EQ(st, "[F]=710.;Fu=473.kN");
 
     // Fu = 0.9 x 1.2247 x 11.9 x 36073 N, as single precision stores it.
@@ -241,7 +241,7 @@ TEST_F(Zun711, ForceEqualToALimitPasses) {
         const auto u9 = lines(9);
         EXPECT_TRUE(hasLine(u9, c.section));
         if (c.capacity) EXPECT_TRUE(hasLine(u9, c.capacity));
-        else EXPECT_EQ(lines(8).size(), 13u);
+        else EXPECT_EQ(lines(8).back().rfind(" =0.9(", 0), 0u);
     }
 }
 
@@ -252,12 +252,229 @@ TEST_F(Zun711, MeshEqualToTheDistributionAreaIsKept) {
     in.IDG = 8;
     run();
     const auto u8 = lines(8);
-    ASSERT_GE(u8.size(), 11u);
-    EXPECT_EQ(u8[1], " C25; Fyv= 270.MPa; 筋直径d= 8; Fl=    10.0kN");
-    EXPECT_EQ(u8[10], " βcor=√(Acor/Al)=√(   60000./   40000.)= 1.22");
+    EXPECT_TRUE(hasLine(u8, " C25; Fyv= 270.MPa; 筋直径d= 8; Fl=    10.0kN"));
+    EXPECT_TRUE(hasLine(u8, " βcor=√(Acor/Al)=√(   60000./   40000.)= 1.22"));
     const auto u9 = lines(9);
     EXPECT_FALSE(hasLine(u9, "$A_{cor}>A_b$,\\ 取$A_{cor}=A_b$\\\\[9pt]"));
-    EXPECT_TRUE(hasLine(u9, "钢筋网片边长$L1=  200mm,\\ L2=  300mm$,\\ 钢筋直径$d= 8mm$网片间距s=100mm\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "钢筋网片边长$l_1=  200mm,\\ l_2=  300mm$,\\ 根数$n_1= 6,\\ n_2= 8$,\\ 钢筋直径$d= 8mm$,\\ "
+                            "网片间距$s=100mm$\\\\[9pt]"));
+}
+
+// The number after the last "=" of a report line (0 for none).
+double lastValue(const std::string& line) {
+    const std::size_t eq = line.rfind('=');
+    return eq == std::string::npos ? 0.0 : std::strtod(line.c_str() + eq + 1, nullptr);
+}
+
+// GB50010-2010 6.6.2 bounds the distribution area A_b: concentric and
+// symmetric with the bearing area, reaching past it by no more than its
+// shorter side, nor past the concrete. Each size is swept across that bound;
+// the numbers are worked apart from the program (f_c 19.1 at C40, pi as
+// 3.1416), the distribution area once taken whole as b x h2.
+//   301, b1 300 x h1 200 (shorter side 200), hole 50, A_ln = 58036.5:
+//     c = min(300, 200, (h2 - 200)/2), A_b = 300 (200 + 2c),
+//     [F] = 1.35 x sqrt(A_b / 60000) x 19.1 x 58036.5;
+//   302, one plate D 200 in b x 1000, hole 50, A_ln = 29452.5: c = (b - 200)/2,
+//     e = min(200, c), A_b = 3.1416 (200 + 2e)^2 / 4;
+//   302, two plates D 100 in 400 x h2, holes 40, A_ln = 13194.7: each stands on
+//     the centre of its half (400 x h2/2, or 200 x 400 for the square), c the
+//     smaller of its clear distances to the half's sides, e = min(100, c),
+//     A_b = 2 x 3.1416 (100 + 2e)^2 / 4;
+//   302, two plates D 200 in opposite corners of 340 x 380: c = e = 0, A_b = A_l.
+TEST_F(Zun711, DistributionAreaAcrossItsBound) {
+    struct Case {
+        const char* name;
+        int32_t KEYID, IB, IH, IH2, JU, JD;
+        double c, e, Ab, betal, F;   // e < 0: 301, which has none
+    };
+    const Case cases[] = {
+        {"301, h2 = h1: no room", 301, 300, 200, 200, 1, 50, 0.0, -1, 60000, 1.0, 1496.47},
+        {"301, room 100", 301, 300, 200, 400, 1, 50, 100.0, -1, 120000, 1.4142, 2116.33},
+        {"301, room 199.5", 301, 300, 200, 599, 1, 50, 199.5, -1, 179700, 1.7306, 2589.80},
+        {"301, room 200 = h1", 301, 300, 200, 600, 1, 50, 200.0, -1, 180000, 1.7321, 2591.96},
+        {"301, room past h1", 301, 300, 200, 601, 1, 50, 200.0, -1, 180000, 1.7321, 2591.96},
+        {"301, h2 1000", 301, 300, 200, 1000, 1, 50, 200.0, -1, 180000, 1.7321, 2591.96},
+        {"302, D = b", 302, 200, 200, 1000, 1, 50, 0.0, 0.0, 31416, 1.0, 759.43},
+        {"302, room 100", 302, 200, 400, 1000, 1, 50, 100.0, 100.0, 125664, 2.0, 1518.87},
+        {"302, room 199.5", 302, 200, 599, 1000, 1, 50, 199.5, 199.5, 281802.3, 2.995, 2274.50},
+        {"302, room 200 = D", 302, 200, 600, 1000, 1, 50, 200.0, 200.0, 282744, 3.0, 2278.30},
+        {"302, room past D", 302, 200, 601, 1000, 1, 50, 200.5, 200.0, 282744, 3.0, 2278.30},
+        {"302, b 800", 302, 200, 800, 1000, 1, 50, 300.0, 200.0, 282744, 3.0, 2278.30},
+        {"302, two side by side", 302, 100, 400, 400, 2, 40, 50.0, 50.0, 62832, 2.0, 680.45},
+        {"302, two stacked, room 100 = D", 302, 100, 400, 600, 2, 40, 100.0, 100.0, 141372, 3.0, 1020.68},
+        {"302, two stacked, room 125", 302, 100, 400, 700, 2, 40, 125.0, 100.0, 141372, 3.0, 1020.68},
+        {"302, two stacked, room 150", 302, 100, 400, 1000, 2, 40, 150.0, 100.0, 141372, 3.0, 1020.68},
+        {"302, two in the corners", 302, 200, 340, 380, 2, 50, 0.0, 0.0, 62832, 1.0, 1518.87},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        // a 10 mm mesh over the whole width and 200 high, at C40, grade 400
+        in = {c.KEYID, c.IB, c.IH, c.IH2, 10, c.JU, c.JD, 40, 400, c.KEYID == 302 ? c.IH : c.IB, 4, 200, 4, 100,
+              10.0f};
+        run();
+        const auto u8 = lines(8);
+        const auto u9 = lines(9);
+        if (c.KEYID == 301) {
+            EXPECT_NEAR(lastValue(lineStarting(u8, " c=min(b1,h1,(h2-h1)/2)")), c.c, 1e-9);
+            EXPECT_NEAR(lastValue(lineStarting(u8, " Ab=b1×(h1+2c)")), c.Ab, 0.5);
+            EXPECT_NEAR(lastValue(lineStarting(u9, "$A_b=b_1(h_1+2c)=")), c.Ab, 0.5);
+        } else {
+            const char* room = c.JU == 2 ? " 垫板边至底面边缘或两垫板净距之半的最小值c=" : " 垫板边至底面边缘最小距离c=";
+            EXPECT_NEAR(lastValue(lineStarting(u8, room)), c.c, 1e-9);
+            EXPECT_NEAR(lastValue(lineStarting(u8, " e=min(D,c)")), c.e, 1e-9);
+            EXPECT_NEAR(lastValue(lineStarting(u8, " Ab=nπ(D+2e)^2/4")), c.Ab, 0.5);
+            EXPECT_NEAR(lastValue(lineStarting(u9, "$A_b=n\\frac{\\pi(D+2e)^2}{4}=")), c.Ab, 0.5);
+        }
+        EXPECT_NEAR(lastValue(lineStarting(u9, "$\\beta_l=")), c.betal, 0.0006);
+        EXPECT_NEAR(lastValue(lineStarting(u8, " [F]=1.35")), c.F, 0.06);
+    }
+}
+
+// GB50010-2010 6.6.3 counts the mesh where its core A_cor is larger than
+// A_l, with beta_cor 1.0 up to 1.25 A_l; a core no larger than A_l does not
+// count and the plain section carries the load, 0.9 beta_c beta_l f_c A_ln
+// (it had counted with beta_cor = sqrt(A_cor/A_l) < 1). Swept across both
+// bounds, worked apart from the program:
+//   301, b1 = h1 = 200 (A_l 40000), h2 600 (A_b 120000, beta_l 1.7321), two
+//     holes of 50 (A_ln 36073), C25, grade 300, 6.5 mm bars 4 + 4, l1 200,
+//     s 100; l2 as in the table: plain 0.9 x 1.7321 x 11.9 x 36073 = 669.16;
+//     l2 201: rho = (800 + 804) x 33.2 / (40200 x 100) = 0.013247, Fu = 0.9
+//     (1.7321 x 11.9 + 2 x 0.013247 x 270) x 36073 = 901.40; 220: 891.40; 250
+//     (1.25 A_l): 878.70; 260: beta_cor = sqrt(1.3) = 1.1402, 903.99;
+//   302, one plate D 200 (A_l 31416) in 400 x 400 (e 100, A_b 125664,
+//     beta_l 2.0), hole 50 (A_ln 29452.5), the same bars over l x l: plain
+//     0.9 x 2 x 11.9 x 29452.5 = 630.87; l 178 (31684): 844.46; l 200
+//     (40000 > 1.25 A_l = 39270, beta_cor 1.1284): 845.36.
+TEST_F(Zun711, MeshAcrossTheBearingArea) {
+    struct Case {
+        const char* name;
+        int32_t KEYID, IB, IH, IH2, JU, L1, L2;
+        bool counts, unitCore;
+        double Fu;
+    };
+    const Case cases[] = {
+        {"301, core 38000 < A_l", 301, 200, 200, 600, 2, 200, 190, false, true, 669.16},
+        {"301, core 40000 = A_l", 301, 200, 200, 600, 2, 200, 200, false, true, 669.16},
+        {"301, core 40200 > A_l", 301, 200, 200, 600, 2, 200, 201, true, true, 901.40},
+        {"301, core 1.1 A_l", 301, 200, 200, 600, 2, 200, 220, true, true, 891.40},
+        {"301, core 1.25 A_l", 301, 200, 200, 600, 2, 200, 250, true, true, 878.70},
+        {"301, core 1.3 A_l", 301, 200, 200, 600, 2, 200, 260, true, false, 903.99},
+        {"302, core 28900 < A_l", 302, 200, 400, 400, 1, 170, 170, false, true, 630.87},
+        {"302, core 31329 < A_l", 302, 200, 400, 400, 1, 177, 177, false, true, 630.87},
+        {"302, core 31684 > A_l", 302, 200, 400, 400, 1, 178, 178, true, true, 844.46},
+        {"302, core 40000", 302, 200, 400, 400, 1, 200, 200, true, false, 845.36},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        in = {c.KEYID, c.IB, c.IH, c.IH2, 7, c.JU, 50, 25, 300, c.L1, 4, c.L2, 4, 100, 10.0f};
+        run();
+        const auto u8 = lines(8);
+        const auto u9 = lines(9);
+        EXPECT_NEAR(lastValue(lineStarting(u8, " =0.9")), c.Fu, 0.06);
+        EXPECT_EQ(lineStarting(u8, " ρv=") != "", c.counts);
+        EXPECT_EQ(lineStarting(u9, "$\\rho_v=") != "", c.counts);
+        bool saysPlain = false, sheetSaysPlain = false;
+        for (const auto& l : u8) saysPlain |= l.find("间接钢筋不计入(规范6.6.3)，按无间接钢筋计算") != std::string::npos;
+        for (const auto& l : u9)
+            sheetSaysPlain |= l.find("间接钢筋不计入（规范第6.6.3条），按无间接钢筋计算") != std::string::npos;
+        EXPECT_EQ(saysPlain, !c.counts);
+        EXPECT_EQ(sheetSaysPlain, !c.counts);
+        if (c.counts) {
+            EXPECT_EQ(lineStarting(u8, " βcor=1.0 (Acor=") != "", c.unitCore);
+            EXPECT_TRUE(hasLine(u9, "$F_l\\leq 0.9(\\beta_c\\beta_lf_c+2\\alpha\\rho_v\\beta_{cor}f_{yv})A_{ln}$满足要求\\\\[9pt]"));
+        } else {
+            EXPECT_EQ(lineStarting(u8, " βcor"), "");
+            EXPECT_EQ(lineStarting(u8, " 0.9×βc×βl×Fc×Aln"), " 0.9×βc×βl×Fc×Aln");
+            EXPECT_TRUE(hasLine(u9, "$F_l\\leq 0.9\\beta_c\\beta_lf_cA_{ln}$满足要求\\\\[9pt]"));
+        }
+    }
+}
+
+// GB50010-2010 6.6.3: the steel a mesh puts into a unit length in one
+// direction should not exceed 1.5 times the other's. n1 horizontal bars of
+// length l1 against n2 vertical ones of l2, over a 200 x 300 mesh in the
+// 301 case above (h2 600): 9 x 200 / (4 x 300) = 1.50 is within it;
+// 10 x 200 / 1200 = 1.67 and, the other way, 4 x 300 / (3 x 200) = 2.00 and
+// 6 x 300 / (4 x 200) = 2.25 pass it: a warning in both reports, the numbers
+// as they are. A mesh that does not count (200 x 190) gets no warning.
+TEST_F(Zun711, MeshDirectionsWarnedPastOneAndAHalf) {
+    struct Case {
+        int32_t N2, N1, L2;
+        const char* brief;   // nullptr: no warning
+        const char* sheet;
+    };
+    const Case cases[] = {
+        {9, 4, 300, nullptr, nullptr},
+        {10, 4, 300, "n1l1/(n2l2)= 1.67", "$\\frac{n_1l_1}{n_2l_2}= 1.67>1.5$"},
+        {3, 4, 300, "n2l2/(n1l1)= 2.00", "$\\frac{n_2l_2}{n_1l_1}= 2.00>1.5$"},
+        {4, 6, 300, "n2l2/(n1l1)= 2.25", "$\\frac{n_2l_2}{n_1l_1}= 2.25>1.5$"},
+        {2, 4, 190, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.N2 << " x 200 against " << c.N1 << " x " << c.L2);
+        reopen();
+        in = {301, 200, 200, 600, 7, 2, 50, 30, 300, 200, c.N1, c.L2, c.N2, 100, 10.0f};
+        run();
+        const std::string brief = lineStarting(lines(8), " 注意：钢筋网两个方向单位长度内钢筋截面面积之比");
+        const std::string sheet = lineStarting(lines(9), "注意：钢筋网两个方向单位长度内钢筋截面面积之比");
+        if (!c.brief) {
+            EXPECT_EQ(brief, "");
+            EXPECT_EQ(sheet, "");
+            continue;
+        }
+        EXPECT_EQ(brief, std::string(" 注意：钢筋网两个方向单位长度内钢筋截面面积之比") + c.brief + ">1.5，规范6.6.3要求不宜大于1.5");
+        EXPECT_EQ(sheet, std::string("注意：钢筋网两个方向单位长度内钢筋截面面积之比") + c.sheet +
+                             "，规范第6.6.3条要求不宜大于1.5\\\\[9pt]");
+    }
+}
+
+// GB50010-2010 4.1.2: a prestressed member takes C30 at least. The dialog
+// only warns, so both reports say it where a lower grade was computed.
+TEST_F(Zun711, GradeBelowC30IsStated) {
+    for (int32_t KEYID : {301, 302}) {
+        for (int32_t ICS : {20, 25, 30}) {
+            SCOPED_TRACE(testing::Message() << KEYID << " at C" << ICS);
+            reopen();
+            in.KEYID = KEYID;
+            in.ICS = ICS;
+            in.JU = 1;
+            run();
+            const std::string brief = lineStarting(lines(8), " 注意：预应力混凝土结构构件");
+            const std::string sheet = lineStarting(lines(9), "注意：预应力混凝土结构构件");
+            if (ICS < 30) {
+                EXPECT_EQ(brief, " 注意：预应力混凝土结构构件，混凝土强度等级不能低于C30(规范4.1.2)，本例为C" + std::to_string(ICS));
+                EXPECT_EQ(sheet, "注意：预应力混凝土结构构件，混凝土强度等级不能低于C30（规范第4.1.2条），本例为C" +
+                                     std::to_string(ICS) + "\\\\[9pt]");
+            } else {
+                EXPECT_EQ(brief, "");
+                EXPECT_EQ(sheet, "");
+            }
+        }
+    }
+}
+
+// The sheets as a checking engineer gets them: a plate whose mesh does not
+// count, at C25; a mesh clamped to the distribution area, its directions
+// past 1.5; two circular plates stacked in their area. Each typesets (the
+// pictures under <build>/sheets to be looked at).
+TEST_F(Zun711, SheetsTypeset) {
+    struct Case { const char* name; In in; };
+    const Case cases[] = {
+        {"zun711-301-plain", {301, 320, 260, 420, 12, 1, 55, 25, 400, 200, 5, 200, 5, 60, 3000.0f}},
+        {"zun711-301-mesh", {}},
+        {"zun711-302-two-plates", {302, 150, 400, 800, 7, 2, 60, 30, 300, 350, 5, 750, 9, 100, 1500.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        in = c.in;
+        run();
+        const LibraryResult r = result();
+        EXPECT_EQ(sheetLines(r).back(), "\\end{document}");
+        if (!expectTypesets(r, c.name)) return;
+    }
 }
 
 TEST_F(Zun711, DistributionAreaOfARectangle) {
