@@ -3,9 +3,10 @@
 // 146. The hole diameter JD is the main program's own variable.
 #include "bearing_punching_torsion/gpdlgvc.h"
 #include "bearing_punching_torsion/zun711.h"
-#include "preview/preview.h"
+
+#include <utility>
+
 #include "shell/registry.h"
-#include "toolkit/toolkit.h"
 
 namespace woj {
 namespace {
@@ -35,17 +36,27 @@ void lastSection(int32_t& IB, int32_t& IH) {
     IH = computeTime.IH;
 }
 
-// A value changed in place redraws the anchorage end; the hole diameter
-// goes into the main program's JD.
-void anchorageEnd(CalcContext& c) {
-    const int32_t IB = fieldInteger(1090), IH = fieldInteger(1120), IH2 = fieldInteger(1121);
-    const int32_t JU = fieldInteger(1059);
-    c.JD = fieldInteger(1060);
-    const int32_t N1 = fieldInteger(1042), N2 = fieldInteger(1057), L1 = fieldInteger(1089),
-                  L2 = fieldInteger(1086);
-    // Selected, as for 202's focus moves: the dialog routine may have drawn nothing.
-    IGrSelect(3, 1003);
-    FIGLOC(c.KEYID, IB, IH, IH2, JU, c.JD, L1, N1, L2, N2);
+// A value changed in place redraws the anchorage end from the sizes the
+// shell read off the dialog (the hole diameter goes into the main program's
+// JD), as the compute would take it: an end it would refuse is not drawn.
+void endSizes(PreviewSizes& p) {
+    for (auto [name, field] : {std::pair{"IB", 1090}, {"IH", 1120}, {"IH2", 1121}, {"JU", 1059}, {"JD", 1060},
+                               {"N1", 1042}, {"N2", 1057}, {"L1", 1089}, {"L2", 1086}})
+        p.put(name, fieldInteger(field));
+}
+
+void anchorageEnd(CalcContext& c, const PreviewSizes& p) {
+    Inputs& v = menuTime;
+    v.IB = p.get("IB", v.IB);
+    v.IH = p.get("IH", v.IH);
+    v.IH2 = p.get("IH2", v.IH2);
+    v.JU = p.get("JU", v.JU);
+    c.JD = p.get("JD", c.JD);
+    v.N1 = p.get("N1", v.N1);
+    v.N2 = p.get("N2", v.N2);
+    v.L1 = p.get("L1", v.L1);
+    v.L2 = p.get("L2", v.L2);
+    drawAnchorageEnd({c.KEYID, v.IB, v.IH, v.IH2, v.JU, c.JD, v.L1, v.N1, v.L2, v.N2});
 }
 
 // A b = 250 mm column deeper than 900 mm cannot be reinforced yet.
@@ -53,7 +64,8 @@ const char* narrowDeepColumn(int32_t IB, int32_t IH) {
     return IB == 250 && IH > 900 ? "b=250mm,h>900mm的柱暂不能配筋！" : nullptr;
 }
 
-const Calculation ops{.fill = fill, .read = read, .calculate = calculate, .lastSection = lastSection};
+const Calculation ops{
+    .fill = fill, .read = read, .calculate = calculate, .figure = anchorageEnd, .lastSection = lastSection};
 
 const bool registered =
     registerDescriptor({.KEYID = 301,
@@ -66,7 +78,7 @@ const bool registered =
                                     .refuseSection = narrowDeepColumn,
                                     .sectionButtons = {1, 1104}},
                         .error = {"zun0711.pdf", "PC筋矩形局压计算"},
-                        .preview = {.shrink = true, .change = anchorageEnd},
+                        .preview = {.shrink = true, .figureSizes = endSizes},
                         .ops = ops}) &&
     registerDescriptor({.KEYID = 302,
                         .menu = {.command = 40009, .dialog = 146, .group = 7},
@@ -78,7 +90,7 @@ const bool registered =
                                     .refuseSection = narrowDeepColumn,
                                     .sectionButtons = {1, 1104}},
                         .error = {"zun0712.pdf", "PC筋圆形局压计算"},
-                        .preview = {.shrink = true, .change = anchorageEnd},
+                        .preview = {.shrink = true, .figureSizes = endSizes},
                         .ops = ops});
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "basis/anchorplates.h"
 #include "basis/options.h"
 #include "preview/preview.h"
 #include "runtime/units.h"
@@ -14,19 +15,39 @@ namespace {
 
 constexpr const char* kDiameters = "  66.5  8 10 12 14 16";
 
-void drawPreview(int32_t KEYID, int32_t IB, int32_t IH, int32_t IH2, int32_t JU, int32_t JD, int32_t L1, int32_t N1,
-                 int32_t L2, int32_t N2) {
-    IGrSelect(3, 1003);
-    FIGLOC(KEYID, IB, IH, IH2, JU, JD, L1, N1, L2, N2);
+// The checks 计算 makes of the end's figure, each once: the dialog routine
+// runs them as it reads the fields, the preview draws only an end that
+// passes them all. In 302 IB is the plates' diameter and IH the area's width.
+bool sizeTooSmall(int32_t size) { return size < 50; }
+bool baseLowerThanPlate(const AnchorageEnd& e) { return e.IH2 < e.IH; }
+bool holeCountOutside(const AnchorageEnd& e) { return e.JU < 1 || e.JU > 2; }
+// The plates must lie within their distribution area (GB50010-2010 6.6.2):
+// A_b smaller than A_l gives beta_l < 1 and a section limit no plate that
+// fits could reach.
+bool plateWiderThanBase(const AnchorageEnd& e) { return e.KEYID == 302 && e.IB > e.IH; }
+// Two plates of diameter D fit in a b x h2 area where they stand (each on
+// its half, or in opposite corners) without reaching past an edge or into
+// each other.
+bool twoPlatesMiss(const AnchorageEnd& e) {
+    return e.KEYID == 302 && e.JU == 2 && !(circularPlateRoom(e.IB, e.IH, e.IH2, 2) >= 0.0);
 }
+// The ducts must leave the bearing area some concrete: the net area A_ln
+// carries the whole capacity, and a negative one reads as a failed or a
+// passed check on nothing (in double: the sizes may be as large as their
+// fields allow).
+bool noNetArea(const AnchorageEnd& e) {
+    const double Al = e.KEYID == 302 ? e.JU * 3.1416 * e.IB * e.IB / 4.0 : double(e.IB) * e.IH;
+    return !(Al - e.JU * 3.1416 * (e.JD / 2.0) * (e.JD / 2.0) > 0.0);
+}
+// A negative bar count would make the mesh ratio negative.
+bool negativeBars(const AnchorageEnd& e) { return e.N1 < 0 || e.N2 < 0; }
+bool meshWiderThanBase(const AnchorageEnd& e) { return e.L1 > (e.KEYID == 302 ? e.IH : e.IB); }
+bool meshHigherThanBase(const AnchorageEnd& e) { return e.L2 > e.IH2; }
+// The mesh area divides the volume ratio: a mesh without area would give an
+// infinite capacity.
+bool meshWithoutArea(const AnchorageEnd& e) { return e.L1 <= 0 || e.L2 <= 0; }
 
-// Two plates of diameter D fit in a b x h2 area when their centres, each
-// kept D/2 inside the edges, can stand D apart: the diagonal of the
-// (b - D) x (h2 - D) area that is left for them is at least D.
-bool twoPlatesFit(int32_t D, int32_t b, int32_t h2) {
-    const double w = double(b) - D, h = double(h2) - D;
-    return w >= 0.0 && h >= 0.0 && w * w + h * h >= double(D) * D;
-}
+std::string whole(int32_t v) { return std::to_string(v); }
 
 // The layout the dialog opens with must pass its own checks: the mesh lies
 // within the distribution area (b1 x h2, or b x h2), and 302 has one plate
@@ -50,6 +71,21 @@ void fillDefaults(bool round) {
 
 }  // namespace
 
+bool anchorageEndTaken(const AnchorageEnd& e) {
+    return !sizeTooSmall(e.IB) && !sizeTooSmall(e.IH) && !baseLowerThanPlate(e) && !holeCountOutside(e) &&
+           !plateWiderThanBase(e) && !twoPlatesMiss(e) && !noNetArea(e) && !negativeBars(e) &&
+           !meshWiderThanBase(e) && !meshHigherThanBase(e) && !meshWithoutArea(e);
+}
+
+void drawAnchorageEnd(const AnchorageEnd& e) {
+    IGrSelect(3, 1003);
+    if (!anchorageEndTaken(e)) {
+        clearPreview();
+        return;
+    }
+    FIGLOC(e.KEYID, e.IB, e.IH, e.IH2, e.JU, e.JD, e.L1, e.N1, e.L2, e.N2);
+}
+
 void DLG711P(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const int32_t& KEYID,
              int32_t& IERR, int32_t& IB, int32_t& IH, int32_t& IH2, int32_t& IDG, int32_t& JU,
              int32_t& JD, int32_t& ICS, int32_t& JSS, int32_t& L1, int32_t& N1, int32_t& L2,
@@ -58,18 +94,23 @@ void DLG711P(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const in
     int32_t size = -1;
     const std::string path = savedInputPath(NPATH, round ? "woj-0302.TXT" : "woj-0301.TXT", PATH, size);
     IERR = 0;
+    // The end as the fields read so far give it.
+    auto end = [&] { return AnchorageEnd{KEYID, IB, IH, IH2, JU, JD, L1, N1, L2, N2}; };
 
+    // Every message names the fields by the dialog's captions: in 302 the
+    // plate is "圆形局压面积的直径" and the area's width "底宽h".
     const FieldMap map{
         integerInput("IB", IB, 1090, 1).then([&] {
-            checkInput(IB < 50, round ? "输入的圆局压面积直径不能小于允许值 50 mm！" : "输入的 b1 不能小于允许值 50 mm！",
-                       IERR, InputTally::AddOne);
-        }),
-        integerInput("IH", IH, 1120, 2).then([&] {
-            checkInput(IH < 50, round ? "输入的 b 不能小于允许值 50 mm！" : "输入的 h1 不能小于允许值 50 mm！", IERR,
+            checkInput(sizeTooSmall(IB),
+                       round ? "输入的圆形局压面积的直径不能小于允许值 50 mm！" : "输入的 b1 不能小于允许值 50 mm！", IERR,
                        InputTally::AddOne);
         }),
+        integerInput("IH", IH, 1120, 2).then([&] {
+            checkInput(sizeTooSmall(IH), round ? "输入的底宽h不能小于允许值 50 mm！" : "输入的 h1 不能小于允许值 50 mm！",
+                       IERR, InputTally::AddOne);
+        }),
         integerInput("IH2", IH2, 1121, 3).then([&] {
-            checkInput(IH2 < IH, round ? "h2不能小于h ！" : "h2不能小于h1 ！", IERR);
+            checkInput(baseLowerThanPlate(end()), round ? "底高h2不能小于底宽h ！" : "底高h2不能小于h1 ！", IERR);
         }),
         listInput("ICS", ICS, 1035, GTCOMBCT, STCOMBCT, concreteGradeTexts(), 6).then([&] {
             checkInput(ICS < 30, "预应力混凝土结构构件，混凝土强度等级不能低于C30 ！", IERR, InputTally::Warn);
@@ -78,51 +119,43 @@ void DLG711P(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const in
             checkInput(ICS < 30 && JSS >= 500, "500级和以上钢筋不能用在低于C30混凝土中 ！", IERR);
         }),
         integerInput("JU", JU, 1059, 4).then([&] {
-            checkInput(JU < 1, "预应力筋孔数小于1 ！", IERR);
-            checkInput(JU > 2, "预应力筋孔数大于2 ！", IERR);
-            // The plates must lie within their distribution area (GB50010-2010
-            // 6.6.2): A_b smaller than A_l gives beta_l < 1 and a section limit
-            // no plate that fits could reach. Checked once the sizes passed.
-            if (round && IB >= 50 && IH >= 50 && IH2 >= IH && JU >= 1 && JU <= 2) {
-                if (!checkInput(IB > IH, "圆形局压面积的直径不得大于底宽 ！", IERR))
-                    checkInput(JU == 2 && !twoPlatesFit(IB, IH, IH2), "两块圆形垫板在底宽×底高h2的面积内放不下 ！",
+            checkInput(JU < 1, "预应力筋孔个数小于1 ！", IERR);
+            checkInput(JU > 2, "预应力筋孔个数大于2 ！", IERR);
+            // Checked once the sizes passed.
+            if (round && !sizeTooSmall(IB) && !sizeTooSmall(IH) && !baseLowerThanPlate(end()) &&
+                !holeCountOutside(end())) {
+                if (!checkInput(plateWiderThanBase(end()), "圆形局压面积的直径不得大于底宽h ！", IERR))
+                    checkInput(twoPlatesMiss(end()),
+                               "预应力筋孔个数 = 2、圆形局压面积的直径 = " + whole(IB) + " 的两块圆形垫板在 底宽h×底高h2 = " +
+                                   whole(IH) + "×" + whole(IH2) + " 的面积内放不下 ！",
                                IERR);
             }
         }),
         integerInput("JD", JD, 1060, 5).then([&] {
-            // The ducts must leave the bearing area some concrete: the net area
-            // A_ln carries the whole capacity, and a negative one reads as a
-            // failed or a passed check on nothing (in double: the sizes may be
-            // as large as their fields allow).
-            const double Al = round ? JU * 3.1416 * IB * IB / 4.0 : double(IB) * IH;
-            checkInput(IB >= 50 && IH >= 50 && JU >= 1 && JU <= 2 &&
-                           !(Al - JU * 3.1416 * (JD / 2.0) * (JD / 2.0) > 0.0),
-                       "扣除孔道后的局部受压净面积Aln必须大于零！", IERR);
+            checkInput(!sizeTooSmall(IB) && !sizeTooSmall(IH) && !holeCountOutside(end()) && noNetArea(end()),
+                       "预应力筋孔直径过大：扣除孔道后的局部受压净面积必须大于零！", IERR);
         }),
         listInput("IDG", IDG, 1054, GTCOMBGD, STCOMBGD, kDiameters, 8),
         integerInput("N1", N1, 1042, 10),
         integerInput("N2", N2, 1057, 12).then([&] {
-            // A negative bar count would make the mesh ratio negative.
-            checkInput(N1 < 0 || N2 < 0, "间接钢筋根数不能小于 0 ！", IERR);
+            checkInput(negativeBars(end()), "竖向筋根数和横向筋根数不能小于 0 ！", IERR);
         }),
         integerInput("L1", L1, 1089, 9).then([&] {
-            checkInput(L1 > (round ? IH : IB), "横向间接钢筋长度不得大于b ！", IERR);
+            checkInput(meshWiderThanBase(end()), round ? "横向筋长不得大于底宽h ！" : "横向筋长不得大于b1 ！", IERR);
         }),
         integerInput("L2", L2, 1086, 11).then([&] {
-            checkInput(L2 > IH2, "竖向间接钢筋长度不得大于h2 ！", IERR);
-            // The mesh area divides the volume ratio: a mesh without area would
-            // give an infinite capacity.
-            checkInput(L1 <= 0 || L2 <= 0, "间接钢筋长度必须大于 0 ！", IERR);
+            checkInput(meshHigherThanBase(end()), "竖向筋长不得大于底高h2 ！", IERR);
+            checkInput(meshWithoutArea(end()), "竖向筋长和横向筋长必须大于 0 ！", IERR);
         }),
         integerInput("JS", JS, 1119, 13).then([&] {
-            if (!checkInput(JS == 0, "箍筋间距不能是 0 ！", IERR)) checkInput(JS < 0, "箍筋间距不能小于 0 ！", IERR);
+            if (!checkInput(JS == 0, "钢筋间距不能是 0 ！", IERR)) checkInput(JS < 0, "钢筋间距不能小于 0 ！", IERR);
         }),
         realInput("FL", FL, 1007, nullptr, 14),
     };
 
     if (MODE == 1) {
         if (fillFromSaved(path, size, map)) {
-            drawPreview(KEYID, IB, IH, IH2, JU, JD, L1, N1, L2, N2);
+            drawAnchorageEnd(end());
             return;
         }
         fillDefaults(round);
@@ -133,7 +166,7 @@ void DLG711P(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const in
     getFields(map);
     saveFields(path, "(13(I6,','),F8.2)", " 这是ZUN-711P屏幕交互输入形成的输入数据文件", map);
     WDialogSelect(round ? 146 : 145);
-    drawPreview(KEYID, IB, IH, IH2, JU, JD, L1, N1, L2, N2);
+    drawAnchorageEnd(end());
 }
 
 }  // namespace woj

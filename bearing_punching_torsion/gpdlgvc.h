@@ -15,4 +15,15 @@ void DLG711P(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const in
              int32_t& JD, int32_t& ICS, int32_t& JSS, int32_t& L1, int32_t& N1, int32_t& L2,
              int32_t& N2, int32_t& JS, REAL& FL);
 
+// The anchorage end as the dialog gives it, under the dialog routine's names.
+struct AnchorageEnd {
+    int32_t KEYID = 0, IB = 0, IH = 0, IH2 = 0, JU = 0, JD = 0, L1 = 0, N1 = 0, L2 = 0, N2 = 0;
+};
+// Whether 计算 would take this end: its sizes, plates, ducts and mesh pass
+// every check the dialog routine makes of them.
+bool anchorageEndTaken(const AnchorageEnd& e);
+// The preview of the end in the current dialog's field 1003: drawn where
+// 计算 would take the end, cleared where it would refuse it.
+void drawAnchorageEnd(const AnchorageEnd& e);
+
 }  // namespace woj
