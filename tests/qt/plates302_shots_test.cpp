@@ -1,13 +1,22 @@
 // The circular-plate local-bearing dialog with two plates in its preview, as
 // a person sees it: each plate on its own half of the distribution area, one
 // above the other in a high area and side by side in a square one, or in
-// opposite corners where a half is narrower than a plate.
+// opposite corners where a half is narrower than a plate; and plates typed
+// with key events that 计算 would refuse, never drawn.
 #include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "preview/preview.h"
 #include "qtfront/canvas.h"
+#include "qtfront/mainwindow.h"
 #include "tests/qt/qtsupport.h"
+#include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
 namespace woj::test {
@@ -63,6 +72,83 @@ TEST_F(Plates302Shots, TwoPlatesEachOnItsHalf) {
         fe->sync();
         EXPECT_TRUE(d->grab().save(QString::fromStdString(shotPath(c.shot))));
     }
+}
+
+// As a person types them into dialog 146: two plates (预应力筋孔个数 2) of
+// the default 200, then of 190, in the 200 x 300 area do not fit. Each state
+// is left with Tab or computed with 计算 and looked at on the screen (saved
+// as dialog-302-typed-*.png): the preview stays empty while the plates do
+// not fit and after 计算 refuses them, where 22 items had stood, the plates
+// overlapping; a base of 400 takes them, one on each half, and both plates
+// and their ducts are drawn.
+TEST_F(Plates302Shots, PlatesTheComputeRefusesAreNeverDrawn) {
+    struct Look {
+        std::string name;
+        int circles = 0;
+        int ink = 0;   // the plates' colour on the screen
+        QString status;
+    };
+    BoxAnswerer answer;
+    std::vector<Look> seen;
+    auto dialog = [this] { return fe->dialogWidget(146); };
+    // `text` typed over the field's own, key by key, then Tab.
+    auto type = [&](int32_t field, const char* text) {
+        qt::DialogWidget* d = dialog();
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(activate(d)) << "the dialog did not become the active window";
+        QWidget* w = d->widgetOf(field);
+        auto* spin = qobject_cast<QSpinBox*>(w);
+        QLineEdit* edit = spin ? spin->findChild<QLineEdit*>() : qobject_cast<QLineEdit*>(w);
+        ASSERT_NE(edit, nullptr) << field;
+        w->setFocus(Qt::MouseFocusReason);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        ASSERT_EQ(edit->text(), QString::fromUtf8(text)) << field;
+        QTest::keyClick(w, Qt::Key_Tab);
+    };
+    auto compute = [&] {
+        auto* b = qobject_cast<QPushButton*>(dialog()->widgetOf(6));
+        ASSERT_NE(b, nullptr);
+        QTest::mouseClick(b, Qt::LeftButton);
+    };
+    auto look = [&](const char* name) {
+        Look l{name};
+        qt::DialogWidget* d = dialog();
+        if (!d) return seen.push_back(l);
+        if (const tk::DisplayList* list = tk::model().dialogCanvas(146, 1003))
+            for (const tk::DrawItem& it : list->items) l.circles += it.kind == tk::DrawKind::Circle;
+        l.ink = pixelsNear(d->canvas(1003)->grab().toImage().convertToFormat(QImage::Format_RGB32), rgbOf(160), 40);
+        l.status = qobject_cast<QLineEdit*>(d->widgetOf(1025))->text().trimmed();
+        d->grab().save(QString::fromStdString(shotPath(std::string("dialog-302-typed-") + name + ".png")));
+        seen.push_back(l);
+    };
+    const std::vector<std::function<void()>> steps = {
+        [&] { fe->mainWindow()->action(40009)->trigger(); },
+        [&] { type(1059, "2"); },
+        [&] { look("two-of-200"); type(1090, "190"); },
+        [&] { look("two-of-190"); compute(); },
+        [&] { look("two-of-190-computed"); type(1121, "400"); },
+        [&] { look("two-of-190-in-400"); compute(); },
+        [&] { look("two-of-190-in-400-computed"); },
+    };
+    ASSERT_TRUE(runProgram(steps, "302 plates typed"));
+    ASSERT_EQ(seen.size(), 5u);
+    for (int k : {0, 1, 2}) {
+        SCOPED_TRACE(seen[k].name);
+        EXPECT_EQ(seen[k].circles, 0);
+        EXPECT_EQ(seen[k].ink, 0) << "plates on the screen";
+    }
+    for (int k : {3, 4}) {
+        SCOPED_TRACE(seen[k].name);
+        EXPECT_EQ(seen[k].circles, 4) << "two plates and their ducts";
+        EXPECT_GT(seen[k].ink, 0);
+    }
+    EXPECT_EQ(seen[2].status, QString::fromUtf8("输入数据有误，或超出软件能力！"));
+    EXPECT_EQ(seen[4].status, QString::fromUtf8("[F]=893.;Fu=1106.kN"));
+    bool refused = false;
+    for (const BoxAnswerer::Box& b : answer.boxes)
+        refused |= b.text == QString::fromUtf8("预应力筋孔个数 = 2、圆形局压面积的直径 = 190 的两块圆形垫板在 底宽h×底高h2 = 200×300 的面积内放不下 ！");
+    EXPECT_TRUE(refused);
 }
 
 }  // namespace
