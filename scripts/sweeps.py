@@ -349,6 +349,18 @@ SWEEPS = [
     ("302", 1090, [250, 300],                                "refused", ""),     # a plate wider than the area
     ("302", 1090, [200, 250],                                "refused", "", {"with": {1059: 2}}),
     ("302", 1007, [10],                                      "sign", "", {"box": "F|压力"}),
+    # The distribution area across GB50010-2010 6.6.2's bound (it reaches past
+    # the plate by no more than the plate's shorter side or diameter): 301's
+    # 200 x 200 plate reaches its full 200 at h2 = 600, 302's plate of 200 at
+    # a width of 600; two plates of 100 on their halves at h2 = 600.
+    ("301", 1121, [300, 400, 500, 599, 600, 601, 1000],      "up", "[F] Fu"),
+    ("302", 1120, [200, 300, 400, 599, 600, 601, 800],       "up", "[F] Fu", {"with": {1121: 1000}}),
+    ("302", 1121, [400, 500, 600, 700, 1000],                "up", "[F] Fu",
+     {"with": {1059: 2, 1090: 100, 1120: 400, 1089: 350}}),
+    # The mesh across 6.6.3's bound: a core no larger than A_l does not count
+    # (301: 200 x 200 = 40000 at l2 200; 302: pi 200^2 / 4 = 31416 at l2 157.1).
+    ("301", 1086, [150, 190, 200, 201],                      "up", "Fu"),
+    ("302", 1086, [140, 150, 157, 158],                      "up", "Fu"),
     # --- WOJ-401, torsion with shear and bending
     ("401", 1019, [60, 80, 100, 150, 200],                   "up", "Asv/s+2Ast1/s"),
     ("401", 1019, [60, 80, 100, 150, 200],                   "down", "s"),
