@@ -112,7 +112,7 @@ TEST_F(Plates302Shots, PlatesTheComputeRefusesAreNeverDrawn) {
         QTest::mouseClick(b, Qt::LeftButton);
     };
     auto look = [&](const char* name) {
-        Look l{name};
+        Look l{name, 0, 0, {}};
         qt::DialogWidget* d = dialog();
         if (!d) return seen.push_back(l);
         if (const tk::DisplayList* list = tk::model().dialogCanvas(146, 1003))
