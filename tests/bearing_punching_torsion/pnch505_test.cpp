@@ -449,6 +449,49 @@ TEST_F(Joint, MomentSweptAcrossZeroGrowsOnTheSideThatGoverns) {
     }
 }
 
+// beta_s is the longer side over the shorter whichever field holds it
+// (GB50010-2010 6.5.1-2), while L stays the side along the moment. Interior
+// column, slab 200, a 25 (h0 175), C30, HRB400 stirrups (360), grade 2
+// (eta_vb 1.5), F_l 300, M 40: beta_s 3, eta_1 0.8 < eta_2, u_m 3100 either
+// way; [F_l] = 0.42 x 1.43 x 0.8 x 3100 x 175 / 0.85 = 306.7 kN, the limit
+// 1.2 x 1.43 x 0.8 x 542500 / 0.85 = 876.2 kN (it took beta_s 300/900
+// raised to 2: 383.3 and 1095.2).
+//   B 900 across, L 300 along: a_t 475, a_m 1075, I_c 2.4349e10, alpha_0
+//     0.30707, F_l,eq = 300000 + 1.5 x 0.30707 x 40e6 x 237.5 x 542500 /
+//     I_c = 397.5 kN, A_svu = (0.85 x 397494 - 0.3 x 1.43 x 0.8 x 542500)
+//     / 288 = 526.7 (it gave 364.5);
+//   B 300 across, L 900 along: a_t 1075, a_m 475, I_c 8.4264e10, alpha_0
+//     0.50073, F_l,eq = 404.0 kN, A_svu = 545.8.
+TEST_F(Joint, RatioOfTheSidesInEitherOrder) {
+    struct Case { int32_t IB, IH; const char* f1025; const char* f1028; };
+    const Case cases[] = {
+        {900, 300, "Fleq=397.5 ＞Flu=306.7 kN,需要配钢筋.", "Asvu=526.7mm^2(仅配箍筋)"},
+        {300, 900, "Fleq=404.0 ＞Flu=306.7 kN,需要配钢筋.", "Asvu=545.8mm^2(仅配箍筋)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.IB);
+        in = In{c.IB, c.IH, 25, 30, 400, 1, 40, 2, 200, 300.0f, 40.0f, 0, 0.0f};
+        reopen();
+        run();
+        EXPECT_EQ(field(1025), c.f1025);
+        EXPECT_EQ(field(1026), "Fleq ≤1.2βh×Ft×η×Um×h0/0.85=876.2 kN满足配筋的截面条件.");
+        EXPECT_EQ(field(1028), c.f1028);
+        EXPECT_EQ(lineStarting(lines(8), " η1="), " η1=0.800; η2=1.065; η=0.800");
+        EXPECT_TRUE(hasLine(lines(9), R"($\beta_s=  900/  300= 3.00$\\[9pt])"));
+    }
+}
+
+// a_AB is half of a_t exactly: h0 175 gives a_t = 575 and a_AB 287.5 (287
+// in whole numbers): the 400 x 400 interior column under a 200 slab, a 25,
+// F_l 400, M 50: I_c = 2.2179e10, F_l,eq = 400000 + 0.4 x 5e7 x 287.5 x 2300
+// x 175 / I_c = 504.35 kN (504.17 with 287).
+TEST_F(Joint, HalfOfAnOddSideIsExact) {
+    in.IA = 25;
+    run();
+    EXPECT_EQ(lineStarting(lines(8), " aAB="), " aAB=aCD=at/2=  287.500; eg=0; A0=0.40000");
+    EXPECT_EQ(lineStarting(lines(8), " FLeq="), " FLeq=         504.35kN");
+}
+
 // The section limit takes beta_h (GB50010-2010 6.5.3-1, 11.9.4-1 with
 // gamma_RE 0.85, times beta_h <= 1): both reports printed "1.2×Ft×η×Um×h0"
 // without it, so the substituted sheet line of session large_loads_punching,
