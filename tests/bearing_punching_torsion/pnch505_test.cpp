@@ -557,7 +557,7 @@ TEST_F(Joint, SectionLimitLinesSubstituteBetaH) {
     }
 }
 
-// Issue 31, section 8, for the joint: a sigma_pc,m the dialog warns of is
+// For the joint too: a sigma_pc,m the dialog warns of is
 // used as entered and both reports say so.
 TEST_F(Joint, PrecompressionOutsideItsRangeIsStated) {
     in.SPCM = 0.5f;
