@@ -51,8 +51,12 @@ const bool registered = registerDescriptor({
              .title = "WOJ-505板柱节点冲切计算",
              .group = 7,
              .hidden = {1060},
-             .cleared = {1018},
-             .relabelled = {{1016, "板顶部作用的弯矩设计值M"}}},
+             // The joint's column is no circle, and its sides are named by
+             // the moment: L along it, B across, whichever is longer.
+             .relabelled = {{1016, "板顶部作用的弯矩设计值M"},
+                            {1002, "边长B"},
+                            {1005, "边长L"},
+                            {1018, "L沿弯矩作用方向"}}},
     .viewer = {.command = 40051, .base = "板柱节点冲切计算"},
     .panel = {330, 216},
     .compute = {.button = 1106,

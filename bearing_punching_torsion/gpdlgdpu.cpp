@@ -88,15 +88,15 @@ void GPDLGDPU(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
         }),
         realInput("SPCM", SPCM, 1023, "(F4.1)", 14).then([&] { warnPunchPrecompression(SPCM); }),
         integerInput("IBH", IBH, 1057, 11).then([&] {
-            checkInput(IBH <= 0, "板厚不能≤0 ！", IERR, InputTally::AddOne);
+            checkInput(IBH <= 0, "板厚h不能≤0 ！", IERR, InputTally::AddOne);
         }),
         integerInput("LNG", LNG, 1059, 13),
         // A negative side would select neither the rectangle nor the circle.
         integerInput("IB", IB, 1086, 1).then([&] {
-            checkInput(IB < 50 && IB != 0, "矩形输入的 b 不能小于允许值 50 mm！", IERR, InputTally::AddOne);
+            checkInput(IB < 50 && IB != 0, "短边B不能小于50 mm（圆截面柱填0）！", IERR, InputTally::AddOne);
         }),
         integerInput("IH", IH, 1089, 2).then([&] {
-            checkInput(IH < 50, "输入的 h 不能小于允许值 50 mm！", IERR, InputTally::AddOne);
+            checkInput(IH < 50, "长边L或D不能小于50 mm！", IERR, InputTally::AddOne);
         }),
         listInput("ICS", ICS, 1035, GTCOMBCT, STCOMBCT, concreteGradeTexts(), 4).then([&] {
             warnPunchConcrete(ICS);
@@ -120,8 +120,9 @@ void GPDLGDPU(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
             [&] { valueAt(1040, kAngleValues, LTHE); }),
         integerInput("IA", IA, 1042, 3).then([&] {
             checkPunchBarDepth(IA, IBH, IBH > 0, IERR);
-            checkPunchPerimeter(IB, IH, IBH, IA, LNG, IB == 0,
-                                IBH > IA && IA != 0 && (IB == 0 || IB >= 50) && IH >= 50, IERR);
+            // The perimeter the calculation takes for the column's position.
+            const bool sizes = IBH > IA && IA != 0 && (IB == 0 || IB >= 50) && IH >= 50;
+            checkPunchPerimeter(sizes ? punchingPerimeter(KZHU, IB, IH, double(IBH) - IA) : 0.0, LNG, sizes, IERR);
         }),
         // With neither button set (the defaults set none) the slab on a column.
         customInput(

@@ -67,11 +67,11 @@ void GPDLGDPUJ(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const 
     const FieldMap map{
         realInput("FL", FL, 1007, "(F9.2)", 10).then([&] { checkInput(FL < 0.001f, "力设计值不能≤ 0 ！", IERR); }),
         realInput("SPCM", SPCM, 1023, "(F4.1)", 13).then([&] { warnPunchPrecompression(SPCM); }),
-        integerInput("IBH", IBH, 1057, 9).then([&] { checkInput(IBH <= 50, "板厚不能≤ 50mm ！", IERR); }),
+        integerInput("IBH", IBH, 1057, 9).then([&] { checkInput(IBH <= 50, "板厚h不能≤ 50mm ！", IERR); }),
         integerInput("LNG", LNG, 1059, 12),
         realInput("XM", XM, 1021, "(F9.2)", 11),
-        integerInput("IB", IB, 1086, 1).then([&] { checkInput(IB < 50, "截面尺寸B不得小于50 mm！", IERR); }),
-        integerInput("IH", IH, 1089, 2).then([&] { checkInput(IH < 50, "截面尺寸H不得小于50 mm！", IERR); }),
+        integerInput("IB", IB, 1086, 1).then([&] { checkInput(IB < 50, "边长B不得小于50 mm！", IERR); }),
+        integerInput("IH", IH, 1089, 2).then([&] { checkInput(IH < 50, "边长L不得小于50 mm！", IERR); }),
         listInput("ICS", ICS, 1035, GTCOMBCT, STCOMBCT, concreteGradeTexts(), 4).then([&] {
             warnPunchConcrete(ICS);
         }),
@@ -82,9 +82,9 @@ void GPDLGDPUJ(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const 
         customInput("KZHU", KZHU, 1039, 7, [&] { putColumn(KZHU); }, [&] { entryValue(1039, 3, columns, KZHU); }),
         integerInput("IA", IA, 1042, 3).then([&] { checkPunchBarDepth(IA, IBH, IBH > 50, IERR); }),
         radioInput("KB", KB, 1110, 1111, 6).then([&] {
-            // F.0.1's a_t + a_m is the rectangle's 2(b + h + 2h0).
-            checkPunchPerimeter(IB, IH, IBH, IA, LNG, false, IBH > 50 && IA != 0 && IA < IBH && IB >= 50 && IH >= 50,
-                                IERR);
+            // The critical section of F.0.2 for the column's position.
+            const bool sizes = IBH > 50 && IA != 0 && IA < IBH && IB >= 50 && IH >= 50;
+            checkPunchPerimeter(sizes ? jointSection(KZHU, KB, IB, IH, IBH - IA).um : 0.0, LNG, sizes, IERR);
         }),
     };
 

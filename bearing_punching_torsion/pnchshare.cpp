@@ -37,19 +37,16 @@ void warnPunchConcrete(const int32_t& ICS) {
 }
 
 void checkPunchBarDepth(const int32_t& IA, const int32_t& IBH, bool thicknessValid, int32_t& IERR) {
-    if (checkInput(IA == 0, "钢筋中心至混凝土近边距离不能是 0 ！", IERR, InputTally::AddOne)) return;
+    if (checkInput(IA == 0, "板筋中心至板表面距离a不能是 0 ！", IERR, InputTally::AddOne)) return;
     // Bars at or beyond the far face leave no effective depth: the
     // capacities would come out negative or infinite.
-    checkInput(thicknessValid && IA >= IBH, "钢筋中心至混凝土近边距离必须小于板厚 ！", IERR, InputTally::AddOne);
+    checkInput(thicknessValid && IA >= IBH, "板筋中心至板表面距离a必须小于板厚h ！", IERR, InputTally::AddOne);
 }
 
-void checkPunchPerimeter(const int32_t& IB, const int32_t& IH, const int32_t& IBH, const int32_t& IA,
-                         const int32_t& LNG, bool round, bool sizesValid, int32_t& IERR) {
+void checkPunchPerimeter(double um0, const int32_t& LNG, bool sizesValid, int32_t& IERR) {
     if (!sizesValid) return;
-    // In double: the sizes may be as large as their fields allow.
-    const double h0 = double(IBH) - IA;
-    const double um0 = round ? 3.1416 * (double(IH) + h0) : 2.0 * (double(IB) + IH + 2.0 * h0);
-    checkInput(!(um0 - LNG > 0.0), "扣除开洞长度后的临界周长um必须大于零！", IERR, InputTally::AddOne);
+    checkInput(!(um0 - LNG > 0.0), rec("临界周长应扣除的长度必须小于临界周长", Fw(1, 0, um0), "mm！"), IERR,
+               InputTally::AddOne);
 }
 
 }  // namespace woj

@@ -2,6 +2,7 @@
 
 #include "bearing_punching_torsion/pnchshare.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -25,6 +26,7 @@ constexpr const char* kZeroField = "冲切线长UM不能是零!";
 // perimeter and the two eta factors.
 struct Punch {
     bool round = false;   // circular loaded area (IB = 0)
+    int32_t KZHU = 40;    // column position, 99 a load that is no column
     REAL betah, h0, bb, um0, um, ratio, betas, eta1, eta2, eta, ft;
 };
 
@@ -34,19 +36,22 @@ REAL depthFactor(int32_t IBH) {
     return 1.0f - 0.1f * (IBH - 800.0f) / 1200.0f;
 }
 
-// u_m0, b_b and beta_s; u_m with the deduction when `deduct` (501 only
-// deducts a positive LNG, the checks deduct any).
-void perimeter(int32_t IB, int32_t IH, int32_t LNG, bool deduct, Punch& p) {
+bool edgeOrCorner(int32_t KZHU) { return KZHU == 30 || KZHU == 20; }
+
+// u_m0, b_b and beta_s (GB50010-2010 6.5.1: the longer side over the
+// shorter, whichever field holds which); u_m with the deduction when
+// `deduct` (501 only deducts a positive LNG, the checks deduct any).
+void perimeter(int32_t IB, int32_t IH, int32_t KZHU, int32_t LNG, bool deduct, Punch& p) {
     p.round = IB <= 0;
+    p.KZHU = KZHU;
+    p.um0 = punchingPerimeter(KZHU, IB, IH, p.h0);
     if (!p.round) {
         p.bb = IB + 2.0 * p.h0;
-        p.um0 = 2.0 * (static_cast<double>(IB) + IH + 2.0 * p.h0);
-        p.ratio = static_cast<double>(IH) / IB;
+        p.ratio = static_cast<double>(std::max(IB, IH)) / std::min(IB, IH);
         p.betas = p.ratio;
         if (p.ratio < 2.0f) p.betas = 2.0f;
     } else {
         p.bb = std::nanf("");
-        p.um0 = kPi * (IH + p.h0);
         p.ratio = 2.0f;
         p.betas = 2.0f;
     }
@@ -56,12 +61,89 @@ void perimeter(int32_t IB, int32_t IH, int32_t LNG, bool deduct, Punch& p) {
 void etaFactors(int32_t KZHU, Punch& p) {
     p.eta1 = 0.4f + 1.2f / p.betas;
     p.eta = p.eta1;
-    p.eta2 = std::nanf("");
-    if (KZHU < 50) {
-        p.eta2 = 0.5f + KZHU * p.h0 / (4.0f * p.um);
-        if (p.eta2 < p.eta1) p.eta = p.eta2;
+    p.eta2 = 0.5f + punchingAlphaS(KZHU) * p.h0 / (4.0f * p.um);
+    if (p.eta2 < p.eta1) p.eta = p.eta2;
+}
+
+// Where the column is taken, in both reports: the dialog gives no distance
+// to a free edge, and 6.5.1 takes the least favourable perimeter.
+void positionNote(int32_t KZHU, bool round) {
+    if (KZHU == 30) {
+        WR(8, round ? " 边柱: 未给柱至自由边的距离, 按柱与自由边相切, 临界截面取自由边截余的圆弧(6.5.1最不利周长)"
+                    : " 边柱: 未给柱至自由边的距离, 按柱边与自由边齐平, 临界截面取三边, 长边平行于自由边(6.5.1最不利周长)");
+        WR(9, round ? R"(边柱：对话框未给出柱至板自由边的距离，按柱与自由边相切计算，临界截面取自由边截余的圆弧（规范第6.5.1条的最不利周长）\\[9pt])"
+                    : R"(边柱：对话框未给出柱至板自由边的距离，按柱边与自由边齐平计算，临界截面取三边，较长边平行于自由边（规范第6.5.1条的最不利周长）\\[9pt])");
+    } else if (KZHU == 20) {
+        WR(8, round ? " 角柱: 未给柱至自由边的距离, 按柱与两条自由边相切, 临界截面取两条自由边截余的圆弧(6.5.1最不利周长)"
+                    : " 角柱: 未给柱至自由边的距离, 按柱的两边与两条自由边齐平, 临界截面取两边(6.5.1最不利周长)");
+        WR(9, round ? R"(角柱：对话框未给出柱至板自由边的距离，按柱与两条自由边相切计算，临界截面取两条自由边截余的圆弧（规范第6.5.1条的最不利周长）\\[9pt])"
+                    : R"(角柱：对话框未给出柱至板自由边的距离，按柱的两边与两条自由边齐平计算，临界截面取两边（规范第6.5.1条的最不利周长）\\[9pt])");
+    } else if (KZHU >= 50) {
+        WR(8, " 非柱: 按局部荷载作用面积远离板边计算, η2取αs=40");
+        WR(9, R"(非柱：按局部荷载作用面积远离板边计算，$\eta_2$取$\alpha_s=40$\\[9pt])");
     }
 }
+
+// An edge or corner column's u_m0: its formula and values, in the brief
+// report's letters (B, L, D: the dialog's) and the sheet's (texB and texH
+// for B and L); a circle's half angle theta cut off by an edge, on a line of
+// its own in each report before the formula, in `thetaBrief` and `thetaTex`
+// (empty for a rectangle).
+struct PerimeterText {
+    std::string thetaBrief, thetaTex, brief, briefValues, tex, texValues;
+};
+PerimeterText edgeOrCornerPerimeter(const Punch& p, int32_t IB, int32_t IH, int32_t h0, const char* texB,
+                                    const char* texH) {
+    PerimeterText t;
+    if (p.round) {
+        const double theta = std::acos(double(IH) / (double(IH) + h0));
+        t.thetaBrief = rec(" θ=arccos(D/(D+h0))=arccos(", Iw(5, IH), "/", Iw(5, IH + h0), ")=", Fw(6, 4, theta));
+        t.thetaTex = rec(R"($\theta=\arccos\frac{D}{D+h_0}=\arccos\frac{)", Iw(5, IH), "}{", Iw(5, IH + h0), "}=",
+                        Fw(6, 4, theta), R"($\\[9pt])");
+        if (p.KZHU == 30) {
+            t.brief = "(D+h0)/2×(2π-2θ)";
+            t.briefValues = rec(Iw(5, IH + h0), "/2×(2×3.1416-2×", Fw(6, 4, theta), ")");
+            t.tex = R"(\frac{D+h_0}{2}(2\pi-2\theta))";
+            t.texValues = rec(R"(\frac{)", Iw(5, IH + h0), R"(}{2}\times(2\times3.1416-2\times)", Fw(6, 4, theta), ")");
+        } else {
+            t.brief = "(D+h0)/2×[2π-4θ+max(0,2θ-π/2)]";
+            t.briefValues = rec(Iw(5, IH + h0), "/2×[2×3.1416-4×", Fw(6, 4, theta), "+max(0,2×", Fw(6, 4, theta),
+                                "-1.5708)]");
+            t.tex = R"(\frac{D+h_0}{2}[2\pi-4\theta+\max(0,2\theta-\frac{\pi}{2})])";
+            t.texValues = rec(R"(\frac{)", Iw(5, IH + h0), R"(}{2}\times[2\times3.1416-4\times)", Fw(6, 4, theta),
+                              R"(+\max(0,2\times)", Fw(6, 4, theta), R"(-1.5708)])");
+        }
+        return t;
+    }
+    // The longer side first: along the free edge of an edge column.
+    const bool lLonger = IH >= IB;
+    const int32_t longer = lLonger ? IH : IB, shorter = lLonger ? IB : IH;
+    const std::string bL = lLonger ? "L" : "B", bS = lLonger ? "B" : "L";
+    const std::string tL = lLonger ? texH : texB, tS = lLonger ? texB : texH;
+    if (p.KZHU == 30) {
+        t.brief = rec("(", bL, "+h0)+2×(", bS, "+h0/2)");
+        t.briefValues = rec("(", Iw(5, longer), "+", Iw(5, h0), ")+2×(", Iw(5, shorter), "+", Iw(5, h0), "/2)");
+        t.tex = rec("(", tL, "+h_0)+2(", tS, "+h_0/2)");
+        t.texValues = rec("(", Iw(5, longer), "+", Iw(5, h0), R"()+2\times()", Iw(5, shorter), "+", Iw(5, h0), "/2)");
+    } else {
+        t.brief = "(B+h0/2)+(L+h0/2)";
+        t.briefValues = rec("(", Iw(5, IB), "+", Iw(5, h0), "/2)+(", Iw(5, IH), "+", Iw(5, h0), "/2)");
+        t.tex = rec("(", texB, "+h_0/2)+(", texH, "+h_0/2)");
+        t.texValues = t.briefValues;
+    }
+    return t;
+}
+
+// The beta_s ratio of the sheet, the longer side over the shorter in the
+// sheet's letters (texB, texH): "h/b= 600/ 400" or "b/h= 900/ 300".
+std::string ratioTex(int32_t IB, int32_t IH, const char* texB, const char* texH) {
+    return IH >= IB ? rec(texH, "/", texB, "=", Iw(5, IH), "/", Iw(5, IB))
+                    : rec(texB, "/", texH, "=", Iw(5, IB), "/", Iw(5, IH));
+}
+
+// The column position as the input block lists it: alpha_s, or the
+// list's "非柱".
+std::string positionValue(int32_t KZHU) { return KZHU >= 50 ? std::string("非柱") : rec(Iw(3, KZHU)); }
 
 void putPlain(int32_t field, const std::string& text) { WDialogPutString(field, padTo(text, 95)); }
 void clearField(int32_t field) { WDialogPutString(field, " "); }
@@ -98,17 +180,34 @@ void sheetPrecompression(REAL SPCM) {
 // and `lngWidth` are the field widths the checks differ in.
 void checkPerimeter(int32_t IB, int32_t IH, int32_t LNG, const Punch& p, int32_t circleH0, int32_t lngWidth,
                     int32_t circleLng) {
+    positionNote(p.KZHU, p.round);
+    const bool edge = edgeOrCorner(p.KZHU);
+    const PerimeterText f = edge ? edgeOrCornerPerimeter(p, IB, IH, INT(p.h0), "b", "h") : PerimeterText{};
+    if (edge) {
+        if (p.round) WR(8, f.thetaBrief);
+        WR(8, " Um0=", f.brief, "=", f.briefValues, "=", Fw(7, 0, p.um0), "mm");
+    }
+    if (!p.round)
+        WR(8, " ho=", Fw(6, 1, p.h0), edge ? "" : rec("; bb=", Fw(7, 0, p.bb)), "; Um=", Fw(7, 0, p.um0),
+           "; 考虑开洞后Um=", Fw(7, 0, p.um), "mm; βs=", Fw(5, 2, p.betas));
+    else
+        WR(8, " ho=", Fw(6, 1, p.h0), "; 圆直径=", Iw(5, IH), "; Um=", Fw(7, 0, p.um0), "; 考虑开洞后Um=",
+           Fw(7, 0, p.um), "mm; βs=2");
     if (!p.round) {
-        WR(8, " ho=", Fw(6, 1, p.h0), "; bb=", Fw(7, 0, p.bb), "; Um=", Fw(7, 0, p.um0), "; 考虑开洞后Um=",
-           Fw(7, 0, p.um), "mm; βs=", Fw(5, 2, p.betas));
-        WR(9, R"($\beta_s=\frac{)", Iw(5, IH), "}{", Iw(5, IB), "}=", Fw(5, 3, p.ratio), R"($\\[9pt])");
+        const bool lLonger = IH >= IB;
+        WR(9, R"($\beta_s=\frac{)", Iw(5, lLonger ? IH : IB), "}{", Iw(5, lLonger ? IB : IH), "}=", Fw(5, 3, p.ratio),
+           R"($\\[9pt])");
         if (p.ratio < 2.0f) WR(9, R"($\beta_s<2.0$,\ 取$\beta_s=2.0$\\[9pt])");
+    } else {
+        WR(9, R"($\beta_s=2.0$\\[9pt])");
+    }
+    if (edge) {
+        if (p.round) WR(9, f.thetaTex);
+        WR(9, "$u_m=", f.tex, "-L=", f.texValues, "-", Iw(lngWidth, LNG), "=", Fw(7, 0, p.um), R"(mm$\\[9pt])");
+    } else if (!p.round) {
         WR(9, R"($u_m=2(b+h_0+h+h_0)-L=2\times()", Iw(5, IB), "+", Fw(5, 0, p.h0), "+", Iw(5, IH), "+",
            Fw(5, 0, p.h0), ")-", Iw(lngWidth, LNG), "=", Fw(7, 0, p.um), R"(mm$\\[9pt])");
     } else {
-        WR(8, " ho=", Fw(6, 1, p.h0), "; 圆直径=", Iw(5, IH), "; Um=", Fw(7, 0, p.um0), "; 考虑开洞后Um=",
-           Fw(7, 0, p.um), "mm; βs=2");
-        WR(9, R"($\beta_s=2.0$\\[9pt])");
         WR(9, R"($u_m=\pi(d+h_0)-L=3.1416\times()", Iw(5, IH), "+", Fw(circleH0, 0, p.h0), ")-",
            Iw(circleLng, LNG), "=", Fw(7, 0, p.um), R"(mm$\\[9pt])");
     }
@@ -127,19 +226,12 @@ bool checkZeroPerimeter(const Punch& p) {
 }
 
 void checkEta(int32_t KZHU, const Punch& p) {
-    if (KZHU < 50) {
-        WR(8, " βh=", Fw(5, 2, p.betah), "; η1=", Fw(5, 3, p.eta1), "; η2=", Fw(5, 3, p.eta2), "; η=",
-           Fw(5, 3, p.eta));
-        WR(9, R"($\eta_1=0.4+\frac{1.2}{\beta_s}=0.4+\frac{1.2}{)", Fw(5, 3, p.betas), "}=", Fw(5, 3, p.eta1),
-           R"($\\[9pt])");
-        WR(9, R"($\eta_2=0.5+\frac{\alpha_sh_0}{4u_m}=0.5+\frac{)", Iw(2, KZHU), R"(\times)", Fw(5, 0, p.h0),
-           R"(}{4\times)", Fw(7, 0, p.um), "}=", Fw(5, 3, p.eta2), R"($\\[9pt])");
-        WR(9, R"($\eta=min(\eta_1,\ \eta_2)=)", Fw(5, 3, p.eta), R"($\\[9pt])");
-    } else {
-        WR(8, " βh=", Fw(5, 2, p.betah), "; η=η1=", Fw(5, 3, p.eta));
-        WR(9, R"($\eta=\eta_1=0.4+\frac{1.2}{\beta_s}=0.4+\frac{1.2}{)", Fw(5, 3, p.betas), "}=",
-           Fw(5, 3, p.eta), R"($\\[9pt])");
-    }
+    WR(8, " βh=", Fw(5, 2, p.betah), "; η1=", Fw(5, 3, p.eta1), "; η2=", Fw(5, 3, p.eta2), "; η=", Fw(5, 3, p.eta));
+    WR(9, R"($\eta_1=0.4+\frac{1.2}{\beta_s}=0.4+\frac{1.2}{)", Fw(5, 3, p.betas), "}=", Fw(5, 3, p.eta1),
+       R"($\\[9pt])");
+    WR(9, R"($\eta_2=0.5+\frac{\alpha_sh_0}{4u_m}=0.5+\frac{)", Iw(2, punchingAlphaS(KZHU)), R"(\times)",
+       Fw(5, 0, p.h0), R"(}{4\times)", Fw(7, 0, p.um), "}=", Fw(5, 3, p.eta2), R"($\\[9pt])");
+    WR(9, R"($\eta=min(\eta_1,\ \eta_2)=)", Fw(5, 3, p.eta), R"($\\[9pt])");
 }
 
 // Input block lines 1 to 3 of the checks and the common start of the
@@ -148,17 +240,17 @@ void checkInputHead(int32_t IB, int32_t IH, int32_t IA, int32_t ICS, int32_t KDZ
                     int32_t LNG, bool circleForm) {
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
     sheetShapeLine(IB, IH, IBH, IA, KDZ, circleForm);
-    WR(9, "混凝土C", Iw(2, ICS), R"(,\ 临界周长应扣除的长度=)", Iw(6, LNG), R"(mm,\ 柱类型影响系数$\alpha_s=)",
-       Iw(3, KZHU), R"($\\[9pt])");
+    WR(9, "混凝土C", Iw(2, ICS), R"(,\ 临界周长应扣除的长度=)", Iw(6, LNG),
+       KZHU >= 50 ? R"(mm,\ 柱类型影响系数：非柱\\[9pt])" : rec(R"(mm,\ 柱类型影响系数$\alpha_s=)", Iw(3, KZHU), R"($\\[9pt])"));
 }
 
 // Steps shared by the checks up to eta: beta_h, h0, perimeter.
-Punch checkFactors(int32_t IB, int32_t IH, int32_t IA, int32_t ICS, int32_t IBH, int32_t LNG) {
+Punch checkFactors(int32_t IB, int32_t IH, int32_t IA, int32_t ICS, int32_t KZHU, int32_t IBH, int32_t LNG) {
     Punch p;
     p.ft = GETFT(static_cast<double>(ICS));
     p.betah = depthFactor(IBH);
     p.h0 = static_cast<double>(IBH - IA);
-    perimeter(IB, IH, LNG, true, p);
+    perimeter(IB, IH, KZHU, LNG, true, p);
     return p;
 }
 
@@ -183,13 +275,37 @@ void checkVerdict(REAL& Flu, REAL Flumax, bool leadingBlank) {
     }
 }
 
-// GB50010-2010 6.5.3-1, and 11.9.4-1 with gamma_RE = 0.85 for seismic design.
+// GB50010-2010 6.5.3-1, and 11.9.4-1 with gamma_RE = 0.85 for seismic
+// design: without beta_h, which belongs to the slab without punching
+// reinforcement (6.5.1).
 REAL sectionLimit(int32_t KDZ, const Punch& p) {
-    const double base = p.betah * p.ft * p.eta * p.um * p.h0;
+    const double base = p.ft * p.eta * p.um * p.h0;
     return KDZ == 1 ? REAL(1.2f * base / 0.85f) : REAL(1.2f * base);
 }
 
 }  // namespace
+
+double punchingArcAngle(int32_t KZHU, double D, double h0) {
+    if (KZHU != 30 && KZHU != 20) return 2.0 * kPi;
+    // Each free edge cuts the arc of 2 theta about the direction towards it;
+    // at a corner the two cut arcs, a right angle apart, may overlap.
+    const double theta = std::acos(D / (D + h0));
+    if (KZHU == 30) return 2.0 * kPi - 2.0 * theta;
+    return 2.0 * kPi - 4.0 * theta + std::max(0.0, 2.0 * theta - kPi / 2.0);
+}
+
+double punchingPerimeter(int32_t KZHU, int32_t IB, int32_t IH, double h0) {
+    if (IB <= 0) {
+        if (KZHU != 30 && KZHU != 20) return kPi * (IH + h0);
+        return (IH + h0) / 2.0 * punchingArcAngle(KZHU, IH, h0);
+    }
+    const double shorter = std::min(IB, IH), longer = std::max(IB, IH);
+    if (KZHU == 30) return (longer + h0) + 2.0 * (shorter + h0 / 2.0);
+    if (KZHU == 20) return (shorter + h0 / 2.0) + (longer + h0 / 2.0);
+    return 2.0 * (static_cast<double>(IB) + IH + 2.0 * h0);
+}
+
+int32_t punchingAlphaS(int32_t KZHU) { return KZHU >= 50 ? 40 : KZHU; }
 
 // ---- 501 ----------------------------------------------------------------------
 
@@ -203,7 +319,7 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     sheetShapeLine(IB, IH, IBH, IA, KDZ);
     WR(9, "混凝土C", Iw(2, ICS), R"(,\ 箍筋)", Iw(3, JSS), R"(MPa,\ 弯起筋)", Iw(3, ISS), R"(MPa,\ 弯起角度)",
        Iw(2, LTHE), R"($^\circ$\\[9pt])");
-    WR(9, "临界周长应扣除的长度=", Fw(7, 0, static_cast<double>(LNG)), R"(mm,\ 柱类型影响系数=)", Iw(3, KZHU),
+    WR(9, "临界周长应扣除的长度=", Fw(7, 0, static_cast<double>(LNG)), R"(mm,\ 柱类型影响系数=)", positionValue(KZHU),
        R"(\\[9pt])");
     sheetPrecompression(SPCM);
     notePunchPrecompression(SPCM);
@@ -214,8 +330,29 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     p.betah = depthFactor(IBH);
     p.h0 = static_cast<double>(IBH - IA);
     WR(9, "$h_0=h-a_s=", Iw(6, IBH), "-", Iw(3, IA), "=", Fw(5, 0, p.h0), R"(mm$\\[9pt])");
-    perimeter(IB, IH, LNG, LNG >= 1, p);
-    if (!p.round) {
+    perimeter(IB, IH, KZHU, LNG, LNG >= 1, p);
+    positionNote(KZHU, p.round);
+    if (edgeOrCorner(KZHU)) {
+        const PerimeterText f = edgeOrCornerPerimeter(p, IB, IH, IBH - IA, "b_t", "h_t");
+        if (p.round) WR(8, f.thetaBrief);
+        WR(8, " um0=", f.brief, "=", f.briefValues, "=", Fw(8, 0, p.um0), "mm");
+        if (LNG <= 0)
+            WR(8, " ho=", Fw(6, 1, p.h0), "mm; um=", Fw(7, 0, p.um), "mm; βs=", Fw(5, 2, p.betas));
+        else
+            WR(8, " 考虑开洞后u_m=u_m-L=", Fw(8, 0, p.um0), "-", Iw(4, LNG), "=", Fw(8, 0, p.um), "mm");
+        if (p.round) {
+            WR(9, R"(圆形取$\beta_s=2$\\[9pt])");
+            WR(9, f.thetaTex);
+        } else {
+            WR(9, R"($\beta_s=)", ratioTex(IB, IH, "b", "h"), "=", Fw(5, 2, p.ratio));
+            WR(9, p.ratio >= 2.0f ? R"($\\[9pt])" : R"($,\ 取$\beta_s=2$\\[9pt])");
+        }
+        WR(9, "$u_{m0}=", f.tex, "=", f.texValues, "=", Fw(8, 0, p.um0), R"(mm$\\[9pt])");
+        if (LNG <= 0)
+            WR(9, "$u_m=", Fw(8, 0, p.um), R"(mm$\\[9pt])");
+        else
+            WR(9, "考虑开洞后$u_m=u_m-L=", Fw(8, 0, p.um0), "-", Iw(4, LNG), "=", Fw(8, 0, p.um), R"(mm$\\[9pt])");
+    } else if (!p.round) {
         WR(8, " um0=2×(bt+ht)+4×h0=2×(", Iw(5, IB), "+", Iw(5, IH), ")+4×", Fw(5, 0, p.h0), "=", Fw(8, 0, p.um0),
            "mm");
         if (LNG <= 0)
@@ -226,7 +363,7 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
         WR(9, "$b_b=b_t+2h_0=", Iw(4, IB), R"(+2\times)", Fw(5, 0, p.h0), "=", Fw(5, 0, p.bb), R"(mm$\\[9pt])");
         WR(9, "$u_{m0}=2(b_t+h_t)+4h_0=2\\times(", Iw(5, IB), "+", Iw(5, IH), R"()+4\times)", Fw(5, 0, p.h0), "=",
            Fw(8, 0, p.um0), R"(mm$\\[9pt])");
-        WR(9, R"($\beta_s=h/b=)", Iw(5, IH), "/", Iw(5, IB), "=", Fw(5, 2, p.ratio));
+        WR(9, R"($\beta_s=)", ratioTex(IB, IH, "b", "h"), "=", Fw(5, 2, p.ratio));
         WR(9, p.ratio >= 2.0f ? R"($\\[9pt])" : R"($,\ 取$\beta_s=2$\\[9pt])");
         if (LNG <= 0)
             WR(9, "$u_m=", Fw(8, 0, p.um), R"(mm$\\[9pt])");
@@ -254,19 +391,16 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     }
 
     etaFactors(KZHU, p);
-    WR(8, " η1=0.4+1.2/βs=0.4+1.2/", Fw(5, 2, p.betas), "=", Fw(5, 2, p.eta1));
-    WR(9, R"($\eta_1=0.4+\frac{1.2}{\beta_s}=0.4+\frac{1.2}{)", Fw(5, 2, p.betas), "}=", Fw(5, 2, p.eta1),
+    WR(8, " η1=0.4+1.2/βs=0.4+1.2/", Fw(5, 2, p.betas), "=", Fw(5, 3, p.eta1));
+    WR(9, R"($\eta_1=0.4+\frac{1.2}{\beta_s}=0.4+\frac{1.2}{)", Fw(5, 2, p.betas), "}=", Fw(5, 3, p.eta1),
        R"($\\[9pt])");
-    if (KZHU < 50) {
-        WR(8, " η2=0.5+αs×h0/(4×u_m)=0.5+", Iw(2, KZHU), "×", Iw(6, IBH - IA), "/(4×", Fw(7, 0, p.um), ")=",
-           Fw(5, 2, p.eta2));
-        WR(8, " η1=", Fw(5, 3, p.eta1), "; η2=", Fw(5, 3, p.eta2), "; η=", Fw(5, 3, p.eta));
-        WR(9, R"($\eta_2=0.5+\frac{\alpha_sh_0}{4u_m}=0.5+\frac{)", Iw(2, KZHU), R"(\times)", Iw(6, IBH - IA),
-           R"(}{4\times)", Fw(7, 0, p.um), "}=", Fw(5, 2, p.eta2), R"($\\[9pt])");
-        WR(9, R"($\eta=)", Fw(5, 2, p.eta), R"($\\[9pt])");
-    } else {
-        WR(8, " η=η1=", Fw(5, 3, p.eta));
-    }
+    const int32_t alphas = punchingAlphaS(KZHU);
+    WR(8, " η2=0.5+αs×h0/(4×u_m)=0.5+", Iw(2, alphas), "×", Iw(6, IBH - IA), "/(4×", Fw(7, 0, p.um), ")=",
+       Fw(5, 3, p.eta2));
+    WR(8, " η1=", Fw(5, 3, p.eta1), "; η2=", Fw(5, 3, p.eta2), "; η=", Fw(5, 3, p.eta));
+    WR(9, R"($\eta_2=0.5+\frac{\alpha_sh_0}{4u_m}=0.5+\frac{)", Iw(2, alphas), R"(\times)", Iw(6, IBH - IA),
+       R"(}{4\times)", Fw(7, 0, p.um), "}=", Fw(5, 3, p.eta2), R"($\\[9pt])");
+    WR(9, R"($\eta=min(\eta_1,\ \eta_2)=)", Fw(5, 3, p.eta), R"($\\[9pt])");
     p.ft = GETFT(static_cast<double>(ICS));
     WR(8, " βh=", Fw(5, 2, p.betah), "; Ft=", Fw(5, 2, p.ft), "MPa");
 
@@ -279,11 +413,11 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     const char* tail = seismic ? "/0.85=" : "=";
     WR(8, seismic ? " Flu=(0.42×βh×Ft+0.15×σpc,m)×η×Um×h0/0.85" : " Flu=(0.7×βh×Ft+0.25×σpc,m)×η×Um×h0");
     WR(8, " =(", c1, "×", Fw(5, 2, p.betah), "×", Fw(4, 2, p.ft), "+", c2, "×", Fw(4, 1, SPCM), ")×",
-       Fw(seismic ? 4 : 5, 2, p.eta), "×", Fw(6, 0, p.um), "×", Fw(7, 0, p.h0), tail, Fw(12, 1, Flu / 1000.0f), "kN");
+       Fw(5, 3, p.eta), "×", Fw(6, 0, p.um), "×", Fw(7, 0, p.h0), tail, Fw(12, 1, Flu / 1000.0f), "kN");
     WR(9, seismic ? R"($F_{lu}=(0.42\beta_hf_t+0.15\sigma_{pc,m})\eta u_mh_0/\gamma_{RE}$\\[9pt])"
                   : R"($F_{lu}=(0.7\beta_hf_t+0.25\sigma_{pc,m})\eta u_mh_0$\\[9pt])");
     WR(9, R"(\indent$=()", c1, R"(\times)", Fw(4, 2, p.betah), R"(\times)", Fw(4, 2, p.ft), "+", c2, R"(\times)",
-       Fw(4, 1, SPCM), R"()\times)", Fw(4, 2, p.eta), R"(\times)", Fw(6, 0, p.um), R"(\times)", Fw(7, 0, p.h0), tail,
+       Fw(4, 1, SPCM), R"()\times)", Fw(5, 3, p.eta), R"(\times)", Fw(6, 0, p.um), R"(\times)", Fw(7, 0, p.h0), tail,
        Fw(8, 2, Flu / 1000.0f), R"(kN$\\[9pt])");
 
     const REAL load = 1000.0f * FL;
@@ -304,11 +438,11 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     const REAL FlumaxK = Flumax / 1000.0f;
     if (KDZ == 0) {
         WR(8, " 1.2×Ft×η×Um×h0=", Fw(12, 1, FlumaxK), "kN");
-        WR(9, R"($1.2f_t\eta u_mh_0=1.2\times)", Fw(4, 2, p.ft), R"(\times)", Fw(5, 2, p.eta), R"(\times)",
+        WR(9, R"($1.2f_t\eta u_mh_0=1.2\times)", Fw(4, 2, p.ft), R"(\times)", Fw(5, 3, p.eta), R"(\times)",
            Fw(6, 0, p.um), R"(\times)", Fw(5, 0, p.h0), "=", Fw(7, 2, FlumaxK), R"(kN$\\[9pt])");
     } else {
         WR(8, " 1.2×Ft×η×Um×h0/0.85=", Fw(12, 1, FlumaxK), "kN");
-        WR(9, R"($1.2f_t\eta u_mh_0/\gamma_{RE}=1.2\times)", Fw(4, 2, p.ft), R"(\times)", Fw(5, 2, p.eta),
+        WR(9, R"($1.2f_t\eta u_mh_0/\gamma_{RE}=1.2\times)", Fw(4, 2, p.ft), R"(\times)", Fw(5, 3, p.eta),
            R"(\times)", Fw(6, 0, p.um), R"(\times)", Fw(5, 0, p.h0), "/0.85=", Fw(7, 2, FlumaxK), R"(kN$\\[9pt])");
     }
     if (load > Flumax) {
@@ -342,7 +476,7 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
         // GB50010-2010 6.5.3-2: the concrete term keeps the precompression.
         const auto concrete = [&] {
             return rec(R"(-(0.5\times)", Fw(4, 2, p.ft), R"(+0.25\times)", Fw(4, 1, SPCM), R"()\times)",
-                       Fw(4, 2, p.eta), R"(\times)", Fw(9, 0, p.um), R"(\times)", Fw(5, 0, p.h0));
+                       Fw(5, 3, p.eta), R"(\times)", Fw(9, 0, p.um), R"(\times)", Fw(5, 0, p.h0));
         };
         WR(9, R"($A_{svu}=\frac{F_l-(0.5f_t+0.25\sigma_{pc,m})\eta u_mh_0}{0.8f_{yv}}$\\[9pt])");
         WR(9, R"(\indent$=\frac{)", Fw(9, 0, load), concrete(), R"(}{0.8\times)", Fw(4, 0, fyv), "}=",
@@ -363,7 +497,7 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
         WR(9, R"(仅配箍筋\\[9pt])");
         WR(9, R"($A_{svu}=\frac{\gamma_{RE}F_l-(0.3f_t+0.15\sigma_{pc,m})\eta u_mh_0}{0.8f_{yv}}$\\[9pt])");
         WR(9, R"(\indent$=\frac{0.85\times)", Fw(9, 0, load), R"(-(0.3\times)", Fw(4, 2, p.ft), R"(+0.15\times)",
-           Fw(4, 1, SPCM), R"()\times)", Fw(4, 2, p.eta), R"(\times)", Fw(9, 0, p.um), R"(\times)", Fw(5, 0, p.h0),
+           Fw(4, 1, SPCM), R"()\times)", Fw(5, 3, p.eta), R"(\times)", Fw(9, 0, p.um), R"(\times)", Fw(5, 0, p.h0),
            R"(}{0.8\times)", Fw(4, 0, fyv), "}=", Fw(8, 1, Asvu), R"(mm^2$\\[9pt])");
         putResult(1028, rec("Asvu=", Fw(8, 1, Asvu), "mm^2(仅配箍筋)"));
     }
@@ -383,7 +517,7 @@ void ZUNPNCHC(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     notePunchPrecompression(SPCM);
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
 
-    Punch p = checkFactors(IB, IH, IA, ICS, IBH, LNG);
+    Punch p = checkFactors(IB, IH, IA, ICS, KZHU, IBH, LNG);
     if (IBH <= 800)
         WR(9, R"($h\le 800mm,\ \beta_h=1.0$\\[9pt])");
     else if (IBH < 2000)
@@ -462,7 +596,7 @@ void reinforcedCheck(bool bars, const int32_t& IB, const int32_t& IH, const int3
     notePunchPrecompression(SPCM);
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
 
-    Punch p = checkFactors(IB, IH, IA, ICS, IBH, LNG);
+    Punch p = checkFactors(IB, IH, IA, ICS, KZHU, IBH, LNG);
     p.ft = ft;
     WR(9, R"($\beta_h=)", Fw(4, 2, p.betah), R"(,\ h_0=h-a_s=)", Iw(6, IBH), "-", Iw(3, IA), "=", Fw(5, 0, p.h0),
        R"(mm$\\[9pt])");
@@ -473,77 +607,83 @@ void reinforcedCheck(bool bars, const int32_t& IB, const int32_t& IH, const int3
 
     const double area = p.eta * p.um * p.h0;
     const REAL sina = std::sin(static_cast<double>(REAL(LTHE * kPi / 180.0f)));
+    // GB50010-2010 6.5.3-2 (11.9.4-2 with seismic design): the concrete's
+    // share without beta_h. With seismic design 11.9.4 counts stirrups and
+    // studs only: bent-up bars leave the slab unreinforced (11.9.4-3, with
+    // beta_h as 6.5.1 has it).
+    const bool unreinforced = bars && KDZ == 1;
     REAL Flu;
-    if (bars) {
-        Flu = KDZ == 0 ? REAL((0.5f * p.betah * ft + 0.25f * SPCM) * area + 0.8f * fs * FL * sina)
-                       : REAL((0.3f * p.betah * ft + 0.15f * SPCM) * area / 0.85f);
+    if (unreinforced) {
+        Flu = (0.42f * p.betah * ft + 0.15f * SPCM) * area / 0.85f;
+    } else if (bars) {
+        Flu = reinforcedPunchingConcrete(false, ft, SPCM, area) + 0.8f * fs * FL * sina;
     } else {
-        Flu = KDZ == 0 ? REAL((0.5f * p.betah * ft + 0.25f * SPCM) * area + 0.8f * fs * FL)
-                       : REAL(((0.3f * p.betah * ft + 0.15f * SPCM) * area + 0.8f * fs * FL) / 0.85f);
+        const REAL concrete = reinforcedPunchingConcrete(KDZ == 1, ft, SPCM, area);
+        Flu = KDZ == 0 ? REAL(concrete + 0.8f * fs * FL) : REAL((concrete + 0.8f * fs * FL) / 0.85f);
     }
     const REAL FluK = Flu / 1000.0f;
     fieldFactors(p);
 
     if (!bars && KDZ == 0) {
-        WR(8, " Flu=(0.5×βh×Ft+0.25×σpc,m)×η×Um×h0+0.8Fyv×Asvu");
-        WR(8, " =(0.5×", Fw(4, 2, p.betah), "×", Fw(4, 2, ft), "+0.25×", Fw(3, 1, SPCM), ")×", Fw(5, 3, p.eta), "×",
-           Fw(7, 0, p.um), "×", Fw(5, 0, p.h0), "+0.8×", Fw(4, 0, fs), "×", Fw(8, 1, FL), "=", Fw(12, 1, FluK), "kN");
-        WR(9, R"($F_{lu}=(0.5\beta_hf_t+0.25\sigma_{pc,m})\eta u_mh_0+0.8f_{yv}A_{svu}$\\[9pt])");
-        WR(9, R"(\indent$=(0.5\times)", Fw(4, 2, p.betah), R"(\times)", Fw(4, 2, ft), R"(+0.25\times)",
-           Fw(3, 1, SPCM), R"()\times)", Fw(5, 3, p.eta), R"(\times)", Fw(7, 0, p.um), R"(\times)", Fw(5, 0, p.h0),
-           R"(+0.8\times)", Fw(4, 0, fs), R"(\times)", Fw(8, 1, FL), "=", Fw(7, 1, FluK), R"(kN$\\[9pt])");
+        WR(8, " Flu=(0.5×Ft+0.25×σpc,m)×η×Um×h0+0.8Fyv×Asvu");
+        WR(8, " =(0.5×", Fw(4, 2, ft), "+0.25×", Fw(3, 1, SPCM), ")×", Fw(5, 3, p.eta), "×", Fw(7, 0, p.um), "×",
+           Fw(5, 0, p.h0), "+0.8×", Fw(4, 0, fs), "×", Fw(8, 1, FL), "=", Fw(12, 1, FluK), "kN");
+        WR(9, R"($F_{lu}=(0.5f_t+0.25\sigma_{pc,m})\eta u_mh_0+0.8f_{yv}A_{svu}$\\[9pt])");
+        WR(9, R"(\indent$=(0.5\times)", Fw(4, 2, ft), R"(+0.25\times)", Fw(3, 1, SPCM), R"()\times)",
+           Fw(5, 3, p.eta), R"(\times)", Fw(7, 0, p.um), R"(\times)", Fw(5, 0, p.h0), R"(+0.8\times)", Fw(4, 0, fs),
+           R"(\times)", Fw(8, 1, FL), "=", Fw(7, 1, FluK), R"(kN$\\[9pt])");
     } else if (!bars) {
-        WR(8, " Flu=[(0.3βh×Ft+0.15×σpc,m)×η×Um×h0+0.8Fyv×Asvu]/0.85");
-        WR(8, " =[(0.3×", Fw(4, 2, p.betah), "×", Fw(4, 2, ft), "+0.15×", Fw(3, 1, SPCM), ")×", Fw(5, 3, p.eta),
-           "×", Fw(7, 0, p.um), "×", Fw(5, 0, p.h0), "+0.8×", Fw(4, 0, fs), "×", Fw(8, 1, FL), "]/0.85=",
-           Fw(12, 1, FluK), "kN");
-        WR(9, R"($F_{lu}=[(0.3\beta_hf_t+0.15\sigma_{pc,m})\eta u_mh_0+0.8f_{yv}A_{svu}]/\gamma_{RE}$\\[9pt])");
-        WR(9, R"(\indent$=[(0.3\times)", Fw(4, 2, p.betah), R"(\times)", Fw(4, 2, ft), R"(+0.15\times)",
-           Fw(3, 1, SPCM), R"()\times)", Fw(5, 3, p.eta), R"(\times)", Fw(7, 0, p.um), R"(\times)", Fw(5, 0, p.h0),
-           R"(+0.8\times)", Fw(4, 0, fs), R"(\times)", Fw(8, 1, FL), "]/0.85=", Fw(7, 1, FluK), R"(kN$\\[9pt])");
+        WR(8, " Flu=[(0.3×Ft+0.15×σpc,m)×η×Um×h0+0.8Fyv×Asvu]/0.85");
+        WR(8, " =[(0.3×", Fw(4, 2, ft), "+0.15×", Fw(3, 1, SPCM), ")×", Fw(5, 3, p.eta), "×", Fw(7, 0, p.um), "×",
+           Fw(5, 0, p.h0), "+0.8×", Fw(4, 0, fs), "×", Fw(8, 1, FL), "]/0.85=", Fw(12, 1, FluK), "kN");
+        WR(9, R"($F_{lu}=[(0.3f_t+0.15\sigma_{pc,m})\eta u_mh_0+0.8f_{yv}A_{svu}]/\gamma_{RE}$\\[9pt])");
+        WR(9, R"(\indent$=[(0.3\times)", Fw(4, 2, ft), R"(+0.15\times)", Fw(3, 1, SPCM), R"()\times)",
+           Fw(5, 3, p.eta), R"(\times)", Fw(7, 0, p.um), R"(\times)", Fw(5, 0, p.h0), R"(+0.8\times)", Fw(4, 0, fs),
+           R"(\times)", Fw(8, 1, FL), "]/0.85=", Fw(7, 1, FluK), R"(kN$\\[9pt])");
     } else if (KDZ == 0) {
-        WR(8, " Flu=(0.5×βh×Ft+0.25×σpc,m)×η×Um×h0+0.8Fy×Asbu×sina");
-        WR(8, " =(0.5×", Fw(4, 2, p.betah), "×", Fw(4, 2, ft), "+0.25×", Fw(4, 1, SPCM), ")×", Fw(5, 3, p.eta), "×",
-           Fw(7, 0, p.um), "×", Fw(5, 0, p.h0), "+0.8×", Fw(4, 0, fs), "×", Fw(8, 1, FL), "×sin(", Iw(2, LTHE),
-           ")=", Fw(12, 1, FluK), "kN");
-        WR(9, R"($F_{lu}=(0.5\beta_hf_t+0.25\sigma_{pc,m})\eta u_mh_0+0.8f_yA_{sbu}sin\alpha$\\[9pt])");
-        WR(9, R"(\indent$=(0.5\times)", Fw(4, 2, p.betah), R"(\times)", Fw(4, 2, ft), R"(+0.25\times)",
-           Fw(4, 1, SPCM), R"()\times)", Fw(5, 3, p.eta), R"(\times)", Fw(7, 0, p.um), R"(\times)", Fw(5, 0, p.h0),
-           R"(+0.8\times)", Fw(4, 0, fs), R"(\times)", Fw(8, 1, FL), R"(\times sin)", Iw(2, LTHE), R"(^\circ=)",
-           Fw(7, 1, FluK), R"(kN$\\[9pt])");
+        WR(8, " Flu=(0.5×Ft+0.25×σpc,m)×η×Um×h0+0.8Fy×Asbu×sina");
+        WR(8, " =(0.5×", Fw(4, 2, ft), "+0.25×", Fw(4, 1, SPCM), ")×", Fw(5, 3, p.eta), "×", Fw(7, 0, p.um), "×",
+           Fw(5, 0, p.h0), "+0.8×", Fw(4, 0, fs), "×", Fw(8, 1, FL), "×sin(", Iw(2, LTHE), ")=", Fw(12, 1, FluK),
+           "kN");
+        WR(9, R"($F_{lu}=(0.5f_t+0.25\sigma_{pc,m})\eta u_mh_0+0.8f_yA_{sbu}sin\alpha$\\[9pt])");
+        WR(9, R"(\indent$=(0.5\times)", Fw(4, 2, ft), R"(+0.25\times)", Fw(4, 1, SPCM), R"()\times)",
+           Fw(5, 3, p.eta), R"(\times)", Fw(7, 0, p.um), R"(\times)", Fw(5, 0, p.h0), R"(+0.8\times)", Fw(4, 0, fs),
+           R"(\times)", Fw(8, 1, FL), R"(\times sin)", Iw(2, LTHE), R"(^\circ=)", Fw(7, 1, FluK), R"(kN$\\[9pt])");
     } else {
-        WR(8, " Flu=(0.3βh×Ft+0.15×σpc,m)×η×Um×h0/0.85");
-        WR(8, " =(0.3×", Fw(4, 2, p.betah), "×", Fw(4, 2, ft), "+0.15×", Fw(4, 1, SPCM), ")×", Fw(5, 3, p.eta), "×",
-           Fw(7, 0, p.um), "×", Fw(5, 0, p.h0), "/0.85=", Fw(12, 1, FluK), "kN");
-        WR(9, R"($F_{lu}=(0.3\beta_hf_t+0.15\sigma_{pc,m})\eta u_mh_0/\gamma_{RE}$\\[9pt])");
-        WR(9, R"(\indent$=(0.3\times)", Fw(4, 2, p.betah), R"(\times)", Fw(4, 2, ft), R"(+0.15\times)",
+        WR(8, " 抗震设计: 规范第11.9.4条只计入箍筋和栓钉, 弯起筋Asbu=", Fw(8, 1, FL),
+           "mm^2不计入, 按无抗冲切钢筋的板计算(11.9.4-3)");
+        WR(9, R"(抗震设计：规范第11.9.4条只计入箍筋和栓钉，弯起筋$A_{sbu}=)", Fw(8, 1, FL),
+           R"(mm^2$不计入，按无抗冲切钢筋的板计算（式11.9.4-3）\\[9pt])");
+        WR(8, " Flu=(0.42×βh×Ft+0.15×σpc,m)×η×Um×h0/0.85");
+        WR(8, " =(0.42×", Fw(4, 2, p.betah), "×", Fw(4, 2, ft), "+0.15×", Fw(4, 1, SPCM), ")×", Fw(5, 3, p.eta),
+           "×", Fw(7, 0, p.um), "×", Fw(5, 0, p.h0), "/0.85=", Fw(12, 1, FluK), "kN");
+        WR(9, R"($F_{lu}=(0.42\beta_hf_t+0.15\sigma_{pc,m})\eta u_mh_0/\gamma_{RE}$\\[9pt])");
+        WR(9, R"(\indent$=(0.42\times)", Fw(4, 2, p.betah), R"(\times)", Fw(4, 2, ft), R"(+0.15\times)",
            Fw(4, 1, SPCM), R"()\times)", Fw(5, 3, p.eta), R"(\times)", Fw(7, 0, p.um), R"(\times)", Fw(5, 0, p.h0),
            "/0.85=", Fw(7, 1, FluK), R"(kN$\\[9pt])");
+        // No punching reinforcement counts: the section limit of 11.9.4-1
+        // belongs to a reinforced slab.
+        putResult(1028, rec("Flu=", Fw(9, 2, FluK), "kN(抗震设计弯起筋不计入)"));
+        closeReports();
+        return;
     }
 
     const REAL Flumax = sectionLimit(KDZ, p);
     const REAL FlumaxK = Flumax / 1000.0f;
     const auto factors = [&](const char* times) {
-        return rec(Fw(4, 2, p.betah), times, Fw(4, 2, ft), times, Fw(5, 3, p.eta), times, Fw(7, 0, p.um), times,
-                   Fw(5, 0, p.h0));
+        return rec(Fw(4, 2, ft), times, Fw(5, 3, p.eta), times, Fw(7, 0, p.um), times, Fw(5, 0, p.h0));
     };
     if (KDZ == 0) {
         if (bars)
-            WR(8, " Flu,max=1.2βh×Ft×η×Um×h0=1.2×", factors("×"), "=", Fw(7, 1, FlumaxK), "kN");
+            WR(8, " Flu,max=1.2×Ft×η×Um×h0=1.2×", factors("×"), "=", Fw(7, 1, FlumaxK), "kN");
         else
-            WR(8, " 截面尺寸限制Flu,max=1.2βh×Ft×η×Um×h0=", Fw(7, 1, FlumaxK), "kN");
-        WR(9, R"($F_{lu,max}=1.2\beta_hf_t\eta u_mh_0=1.2\times)", factors(R"(\times)"), "=", Fw(7, 1, FlumaxK),
+            WR(8, " 截面尺寸限制Flu,max=1.2×Ft×η×Um×h0=", Fw(7, 1, FlumaxK), "kN");
+        WR(9, R"($F_{lu,max}=1.2f_t\eta u_mh_0=1.2\times)", factors(R"(\times)"), "=", Fw(7, 1, FlumaxK),
            R"(kN$\\[9pt])");
     } else {
-        if (bars) {
-            WR(8, " Flu,max=1.2βh×Ft×η×Um×h0/0.85=1.2×", factors("×"), "/0.85=", Fw(7, 1, FlumaxK), "kN");
-            WR(9, R"($F_{lu,max}=1.2\beta_hf_t\eta u_mh_0/\gamma_{RE}$\\[9pt])");
-            WR(9, R"($=1.2\times)", factors(R"(\times)"), "/0.85=", Fw(7, 1, FlumaxK), R"(kN$\\[9pt])");
-        } else {
-            WR(8, " 截面尺寸限制Flu,max=1.2βh×Ft×η×Um×h0/0.85=", Fw(7, 1, FlumaxK), "kN");
-            WR(9, R"($F_{lu,max}=1.2\beta_hf_t\eta u_mh_0/\gamma_{RE}=1.2\times)", factors(R"(\times)"), "/0.85=",
-               Fw(7, 1, FlumaxK), R"(kN$\\[9pt])");
-        }
+        WR(8, " 截面尺寸限制Flu,max=1.2×Ft×η×Um×h0/0.85=", Fw(7, 1, FlumaxK), "kN");
+        WR(9, R"($F_{lu,max}=1.2f_t\eta u_mh_0/\gamma_{RE}=1.2\times)", factors(R"(\times)"), "/0.85=",
+           Fw(7, 1, FlumaxK), R"(kN$\\[9pt])");
     }
     checkVerdict(Flu, Flumax, !bars);
     closeReports();

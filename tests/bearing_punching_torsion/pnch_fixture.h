@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/text.h"
+#include "tests/support/library.h"
 #include "tests/support/reports.h"
 #include "toolkit/model.h"
 #include "toolkit/toolkit.h"
@@ -37,6 +38,24 @@ protected:
         std::string s;
         WDialogGetString(id, s);
         return s == " " ? s : trimRight(s);
+    }
+    // The record that starts with `prefix` ("" when none).
+    static std::string lineStarting(const std::vector<std::string>& ls, const std::string& prefix) {
+        for (const auto& l : ls)
+            if (l.compare(0, prefix.size(), prefix) == 0) return l;
+        return "";
+    }
+    // The sheet written so far kept as <build>/sheets/NAME/NAME.tex and
+    // typeset there as the library harness does: a sheet that does not
+    // typeset fails the test; without XeLaTeX the test is skipped.
+    void expectSheetTypesets(const std::string& name) {
+        struct Typesetting : LibraryTest {
+            using LibraryTest::expectTypesets;
+        };
+        closeUnit(9);
+        LibraryResult r;
+        r.sheetPath = box.host(kTex);
+        Typesetting::expectTypesets(r, name);
     }
     static const std::vector<tk::DrawItem>& drawn() {
         static const std::vector<tk::DrawItem> none;

@@ -1,4 +1,5 @@
 // WOJ-501 to WOJ-504: slab punching design and the three capacity checks.
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -67,12 +68,12 @@ TEST_F(Punching, DesignNeedsReinforcementAndGetsIt) {
         " b=  400mm; h=  400mm; 板厚h=  200mm; a= 30mm; C30; σpc,m= 1.0N/mm^2",
         " um0=2×(bt+ht)+4×h0=2×(  400+  400)+4× 170.=   2280.mm",
         " ho= 170.0mm; bb=   740.mm; um=  2280.mm; βs= 2.00",
-        " η1=0.4+1.2/βs=0.4+1.2/ 2.00= 1.00",
-        " η2=0.5+αs×h0/(4×u_m)=0.5+40×   170/(4×  2280.)= 1.25",
+        " η1=0.4+1.2/βs=0.4+1.2/ 2.00=1.000",
+        " η2=0.5+αs×h0/(4×u_m)=0.5+40×   170/(4×  2280.)=1.246",
         " η1=1.000; η2=1.246; η=1.000",
         " βh= 1.00; Ft= 1.43MPa",
         " Flu=(0.7×βh×Ft+0.25×σpc,m)×η×Um×h0",
-        " =(0.7× 1.00×1.43+0.25× 1.0)× 1.00× 2280.×   170.=       484.9kN",
+        " =(0.7× 1.00×1.43+0.25× 1.0)×1.000× 2280.×   170.=       484.9kN",
         " Fl=       600.0 kN＞Flu需要配钢筋.",
         " 1.2×Ft×η×Um×h0=       665.1kN",
         " Fl=       600.0; (0.5×Ft+0.25×σpc,m)×η×Um×h0=       374.0kN",
@@ -95,20 +96,20 @@ TEST_F(Punching, DesignNeedsReinforcementAndGetsIt) {
         R"($\beta_s=h/b=  400/  400= 1.00)",
         R"($,\ 取$\beta_s=2$\\[9pt])",
         R"($u_m=   2280.mm$\\[9pt])",
-        R"($\eta_1=0.4+\frac{1.2}{\beta_s}=0.4+\frac{1.2}{ 2.00}= 1.00$\\[9pt])",
-        R"($\eta_2=0.5+\frac{\alpha_sh_0}{4u_m}=0.5+\frac{40\times   170}{4\times  2280.}= 1.25$\\[9pt])",
-        R"($\eta= 1.00$\\[9pt])",
+        R"($\eta_1=0.4+\frac{1.2}{\beta_s}=0.4+\frac{1.2}{ 2.00}=1.000$\\[9pt])",
+        R"($\eta_2=0.5+\frac{\alpha_sh_0}{4u_m}=0.5+\frac{40\times   170}{4\times  2280.}=1.246$\\[9pt])",
+        R"($\eta=min(\eta_1,\ \eta_2)=1.000$\\[9pt])",
         R"($F_{lu}=(0.7\beta_hf_t+0.25\sigma_{pc,m})\eta u_mh_0$\\[9pt])",
-        R"(\indent$=(0.7\times1.00\times1.43+0.25\times 1.0)\times1.00\times 2280.\times   170.=  484.89kN$\\[9pt])",
+        R"(\indent$=(0.7\times1.00\times1.43+0.25\times 1.0)\times1.000\times 2280.\times   170.=  484.89kN$\\[9pt])",
         R"($F_l=   600.00kN> F_{lu}$,\ 需要配钢筋.\\[9pt])",
-        R"($1.2f_t\eta u_mh_0=1.2\times1.43\times 1.00\times 2280.\times 170.= 665.12kN$\\[9pt])",
+        R"($1.2f_t\eta u_mh_0=1.2\times1.43\times1.000\times 2280.\times 170.= 665.12kN$\\[9pt])",
         R"($F_l\leq1.2f_t\eta u_mh_0=      665.12kN$板厚满足配筋的截面条件.\\[9pt])",
         R"(如仅配箍筋\\[9pt])",
         R"($A_{svu}=\frac{F_l-(0.5f_t+0.25\sigma_{pc,m})\eta u_mh_0}{0.8f_{yv}}$\\[9pt])",
-        R"(\indent$=\frac{  600000.-(0.5\times1.43+0.25\times 1.0)\times1.00\times    2280.\times 170.}{0.8\times270.}=  1046.1mm^2$\\[9pt])",
+        R"(\indent$=\frac{  600000.-(0.5\times1.43+0.25\times 1.0)\times1.000\times    2280.\times 170.}{0.8\times270.}=  1046.1mm^2$\\[9pt])",
         R"(如仅配弯起筋\\[9pt])",
         R"($A_{sbu}=\frac{F_l-(0.5f_t+0.25\sigma_{pc,m})\eta u_mh_0}{0.8f_ysin\alpha}$\\[9pt])",
-        R"(\indent$=\frac{  600000.-(0.5\times1.43+0.25\times 1.0)\times1.00\times    2280.\times 170.}{0.8\times360.\times sin 45^\circ}=  1109.6mm^2$\\[9pt])",
+        R"(\indent$=\frac{  600000.-(0.5\times1.43+0.25\times 1.0)\times1.000\times    2280.\times 170.}{0.8\times360.\times sin 45^\circ}=  1109.6mm^2$\\[9pt])",
         R"(\end{document})",
     };
     EXPECT_EQ(body(), sheet);
@@ -127,7 +128,7 @@ TEST_F(Punching, SeismicDesignFindsTheSlabTooThin) {
     run501();
     const auto brief = lines(8);
     ASSERT_EQ(brief.size(), 11u);
-    EXPECT_EQ(brief[8], " =(0.42× 1.00×1.43+0.15× 1.0)×1.00× 2280.×   170./0.85=       342.3kN");
+    EXPECT_EQ(brief[8], " =(0.42× 1.00×1.43+0.15× 1.0)×1.000× 2280.×   170./0.85=       342.3kN");
     EXPECT_EQ(brief[10], " 1.2×Ft×η×Um×h0/0.85=       782.5kN");
     const auto sheet = body();
     ASSERT_GE(sheet.size(), 2u);
@@ -182,8 +183,10 @@ TEST_F(Punching, DesignLoadWithinTheSlabCapacity) {
     EXPECT_EQ(field(1028), " ");
 }
 
-// A circular column of 500 with an opening deduction of 5 and no column
-// factor: u_m0 = 3.1416 x 670 = 2104.9, u_m = 2099.9; eta = eta1 only.
+// A circular load of 500 that is no column, with an opening deduction of 5:
+// u_m0 = 3.1416 x 670 = 2104.9, u_m = 2099.9. Away from any edge its eta_2
+// takes alpha_s 40 (GB50010-2010 6.5.1-3): 0.5 + 40 x 170 / (4 x 2099.9) =
+// 1.310 > eta_1 = 1.
 TEST_F(Punching, DesignOfACircularAreaWithADeduction) {
     in.IB = 0;
     in.IH = 500;
@@ -191,13 +194,17 @@ TEST_F(Punching, DesignOfACircularAreaWithADeduction) {
     in.LNG = 5;
     run501();
     const auto brief = lines(8);
-    EXPECT_EQ(brief[1], " ho= 170.0; 圆直径=  500; Um=  2105.; 考虑开洞后Um=  2100.mm; βs=2");
-    EXPECT_EQ(brief[3], " η=η1=1.000");
+    EXPECT_EQ(brief[1], " 非柱: 按局部荷载作用面积远离板边计算, η2取αs=40");
+    EXPECT_EQ(brief[2], " ho= 170.0; 圆直径=  500; Um=  2105.; 考虑开洞后Um=  2100.mm; βs=2");
+    EXPECT_EQ(brief[4], " η2=0.5+αs×h0/(4×u_m)=0.5+40×   170/(4×  2100.)=1.310");
+    EXPECT_EQ(brief[5], " η1=1.000; η2=1.310; η=1.000");
     const auto sheet = body();
     EXPECT_TRUE(hasLine(sheet, R"(局部荷载面积的圆直径\ $D=  500mm$,\ 板厚$h=   200mm,\ a_s= 30mm$,\ 非抗震设计\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"(临界周长应扣除的长度=     5.mm,\ 柱类型影响系数=非柱\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"(非柱：按局部荷载作用面积远离板边计算，$\eta_2$取$\alpha_s=40$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"(圆形取$\beta_s=2$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"(考虑开洞后$u_m=u_m-L=2105.-   5=2100.mm$\\[9pt])"));
-    for (const auto& l : sheet) EXPECT_EQ(l.find(R"($\eta=)"), std::string::npos) << l;
+    EXPECT_TRUE(hasLine(sheet, R"($\eta=min(\eta_1,\ \eta_2)=1.000$\\[9pt])"));
 }
 
 TEST_F(Punching, CircularAreaWithoutDeduction) {
@@ -216,7 +223,7 @@ TEST_F(Punching, LongLoadedAreaKeepsItsRatio) {
     run501();
     const auto brief = lines(8);
     EXPECT_EQ(brief[2], " 考虑开洞后u_m=u_m-L=   2280.- 100=   2180.mm");
-    EXPECT_EQ(brief[3], " η1=0.4+1.2/βs=0.4+1.2/ 3.00= 0.80");
+    EXPECT_EQ(brief[3], " η1=0.4+1.2/βs=0.4+1.2/ 3.00=0.800");
     const auto sheet = body();
     EXPECT_TRUE(hasLine(sheet, R"($\beta_s=h/b=  600/  200= 3.00)"));
     EXPECT_TRUE(hasLine(sheet, R"($\\[9pt])"));
@@ -353,6 +360,7 @@ TEST_F(Punching, ChecksStopOnAZeroPerimeter) {
 // ---- 503 ----------------------------------------------------------------------
 
 // A_svu 500, f_yv 270: F_lu = 0.965 x 387600 + 108000 = 482.03 kN <= 665.12.
+// GB50010-2010 6.5.3 takes neither term with beta_h (that is 6.5.1's).
 TEST_F(Punching, StirrupCheck) {
     in.FL = 500.0f;
     run503();
@@ -360,16 +368,16 @@ TEST_F(Punching, StirrupCheck) {
         " b=  400; h=  400; a= 30mm; C30; σpc,m= 1.0N/mm^2",
         " ho= 170.0; bb=   740.; Um=  2280.; 考虑开洞后Um=  2280.mm; βs= 2.00",
         " βh= 1.00; η1=1.000; η2=1.246; η=1.000",
-        " Flu=(0.5×βh×Ft+0.25×σpc,m)×η×Um×h0+0.8Fyv×Asvu",
-        " =(0.5×1.00×1.43+0.25×1.0)×1.000×  2280.× 170.+0.8×270.×   500.0=       482.0kN",
-        " 截面尺寸限制Flu,max=1.2βh×Ft×η×Um×h0=  665.1kN",
+        " Flu=(0.5×Ft+0.25×σpc,m)×η×Um×h0+0.8Fyv×Asvu",
+        " =(0.5×1.43+0.25×1.0)×1.000×  2280.× 170.+0.8×270.×   500.0=       482.0kN",
+        " 截面尺寸限制Flu,max=1.2×Ft×η×Um×h0=  665.1kN",
         " Flu≤Flu,max",
     };
     EXPECT_EQ(lines(8), brief);
     const auto sheet = body();
     EXPECT_EQ(sheet[3], R"(箍筋强度等级300MPa,\ 箍筋总截面积$A_{svu}=   500.0mm^2$\\[9pt])");
-    EXPECT_TRUE(hasLine(sheet, R"(\indent$=(0.5\times1.00\times1.43+0.25\times1.0)\times1.000\times  2280.\times 170.+0.8\times270.\times   500.0=  482.0kN$\\[9pt])"));
-    EXPECT_TRUE(hasLine(sheet, R"($F_{lu,max}=1.2\beta_hf_t\eta u_mh_0=1.2\times1.00\times1.43\times1.000\times  2280.\times 170.=  665.1kN$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"(\indent$=(0.5\times1.43+0.25\times1.0)\times1.000\times  2280.\times 170.+0.8\times270.\times   500.0=  482.0kN$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($F_{lu,max}=1.2f_t\eta u_mh_0=1.2\times1.43\times1.000\times  2280.\times 170.=  665.1kN$\\[9pt])"));
     EXPECT_EQ(sheet[sheet.size() - 2], R"($F_{lu}\leq F_{lu,max}$\\[9pt])");
     EXPECT_EQ(field(1025), "h0= 170.0mm;βh=1.000;βs=2.000;η=1.000");
     EXPECT_EQ(field(1026), "Um=2280.0mm");
@@ -383,8 +391,9 @@ TEST_F(Punching, SeismicStirrupCheck) {
     in.KDZ = 1;
     run503();
     const auto brief = lines(8);
-    EXPECT_EQ(brief[4], " =[(0.3×1.00×1.43+0.15×1.0)×1.000×  2280.× 170.+0.8×270.×   500.0]/0.85=       391.1kN");
-    EXPECT_EQ(brief[5], " 截面尺寸限制Flu,max=1.2βh×Ft×η×Um×h0/0.85=  782.5kN");
+    EXPECT_EQ(brief[3], " Flu=[(0.3×Ft+0.15×σpc,m)×η×Um×h0+0.8Fyv×Asvu]/0.85");
+    EXPECT_EQ(brief[4], " =[(0.3×1.43+0.15×1.0)×1.000×  2280.× 170.+0.8×270.×   500.0]/0.85=       391.1kN");
+    EXPECT_EQ(brief[5], " 截面尺寸限制Flu,max=1.2×Ft×η×Um×h0/0.85=  782.5kN");
     EXPECT_EQ(field(1028), "Flu=391.08kN, Flu≤Flu,max");
 }
 
@@ -409,22 +418,25 @@ TEST_F(Punching, BentUpBarCheck) {
         " b=  400; h=  400; a= 30mm; C30",
         " ho= 170.0; bb=   740.; Um=  2280.; 考虑开洞后Um=  2280.mm; βs= 2.00",
         " βh= 1.00; η1=1.000; η2=1.246; η=1.000",
-        " Flu=(0.5×βh×Ft+0.25×σpc,m)×η×Um×h0+0.8Fy×Asbu×sina",
-        " =(0.5×1.00×1.43+0.25× 1.0)×1.000×  2280.× 170.+0.8×270.×   500.0×sin(45)=       450.4kN",
-        " Flu,max=1.2βh×Ft×η×Um×h0=1.2×1.00×1.43×1.000×  2280.× 170.=  665.1kN",
+        " Flu=(0.5×Ft+0.25×σpc,m)×η×Um×h0+0.8Fy×Asbu×sina",
+        " =(0.5×1.43+0.25× 1.0)×1.000×  2280.× 170.+0.8×270.×   500.0×sin(45)=       450.4kN",
+        " Flu,max=1.2×Ft×η×Um×h0=1.2×1.43×1.000×  2280.× 170.=  665.1kN",
         " Flu≤Flu,max",
     };
     EXPECT_EQ(lines(8), brief);
     const auto sheet = body();
     EXPECT_EQ(sheet[3], R"(弯起筋强度等级300MPa,\ 弯起角度$=45^\circ$,\ 弯起筋总截面积$A_{sbu}=   500.0mm^2$\\[9pt])");
     EXPECT_TRUE(hasLine(sheet, R"($u_m=2(b+h_0+h+h_0)-L=2\times(  400+ 170.+  400+ 170.)-    0=  2280.mm$\\[9pt])"));
-    EXPECT_TRUE(hasLine(sheet, R"(\indent$=(0.5\times1.00\times1.43+0.25\times 1.0)\times1.000\times  2280.\times 170.+0.8\times270.\times   500.0\times sin45^\circ=  450.4kN$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"(\indent$=(0.5\times1.43+0.25\times 1.0)\times1.000\times  2280.\times 170.+0.8\times270.\times   500.0\times sin45^\circ=  450.4kN$\\[9pt])"));
     EXPECT_EQ(field(1028), "Flu=450.40kN, Flu≤Flu,max");
 }
 
-// Seismic: the bars play no part; F_lu = 0.579 x 387600 / 0.85 = 264.02 kN,
-// and the section limit 1.2 x 1.43 x 387600 / 0.85 = 782.5 kN (GB50010
-// 11.9.4-1) takes two sheet lines.
+// Seismic: GB50010-2010 11.9.4 counts stirrups and studs only, so the bars
+// play no part and the slab is worked as unreinforced (11.9.4-3, with beta_h
+// as 6.5.1 has it): F_lu = (0.42 x 1.43 + 0.15 x 1.0) x 387600 / 0.85 =
+// 342.27 kN whatever A_sbu is (0.3 f_t gave 264.02), and both reports say
+// that the bars do not count; a section limit of a reinforced slab has no
+// place.
 TEST_F(Punching, SeismicBentUpBarCheckIgnoresTheBars) {
     in.ISS = 300;
     in.KDZ = 1;
@@ -432,11 +444,15 @@ TEST_F(Punching, SeismicBentUpBarCheckIgnoresTheBars) {
         in.FL = area;
         reopen();
         run504();
-        EXPECT_EQ(lines(8)[4], " =(0.3×1.00×1.43+0.15× 1.0)×1.000×  2280.× 170./0.85=       264.0kN");
+        const auto brief = lines(8);
+        EXPECT_EQ(brief[4], " Flu=(0.42×βh×Ft+0.15×σpc,m)×η×Um×h0/0.85");
+        EXPECT_EQ(brief[5], " =(0.42×1.00×1.43+0.15× 1.0)×1.000×  2280.× 170./0.85=       342.3kN");
+        EXPECT_NE(brief[3].find("弯起筋Asbu="), std::string::npos) << brief[3];
+        EXPECT_NE(brief[3].find("不计入, 按无抗冲切钢筋的板计算"), std::string::npos) << brief[3];
         const auto sheet = body();
-        EXPECT_TRUE(hasLine(sheet, R"($F_{lu,max}=1.2\beta_hf_t\eta u_mh_0/\gamma_{RE}$\\[9pt])"));
-        EXPECT_TRUE(hasLine(sheet, R"($=1.2\times1.00\times1.43\times1.000\times  2280.\times 170./0.85=  782.5kN$\\[9pt])"));
-        EXPECT_EQ(field(1028), "Flu=264.02kN, Flu≤Flu,max");
+        EXPECT_TRUE(hasLine(sheet, R"(\indent$=(0.42\times1.00\times1.43+0.15\times 1.0)\times1.000\times  2280.\times 170./0.85=  342.3kN$\\[9pt])"));
+        for (const auto& l : sheet) EXPECT_EQ(l.find("F_{lu,max}"), std::string::npos) << l;
+        EXPECT_EQ(field(1028), "Flu=342.27kN(抗震设计弯起筋不计入)");
     }
 }
 
@@ -459,8 +475,6 @@ TEST_F(Punching, BentUpAngleAndCap) {
     }
 }
 
-// ---- GB50010 6.5.3-2 and sigma_pc,m (issue 31, sections 7 and 8) ------------------
-
 // The value after `key` in a result field (NaN when it is not there).
 double valueAfter(const std::string& text, const std::string& key) {
     const auto at = text.find(key);
@@ -468,13 +482,242 @@ double valueAfter(const std::string& text, const std::string& key) {
     return std::strtod(text.c_str() + at + key.size(), nullptr);
 }
 
-// Issue 31, section 7: 501's design of the reinforcement keeps the
-// precompression in the concrete's share, (0.5 f_t + 0.25 sigma_pc,m) eta u_m
-// h0 (GB50010-2010 6.5.3-2), as 503, 505 and 501's seismic path do. Edge
-// column 500 x 500 (alpha_s 30), slab 220, a 25, C35 (f_t 1.57), an opening
+// ---- the critical perimeter by column position (GB50010-2010 6.5.1) ----------------
+
+// The last number standing before "kN" in a result field.
+double lastKilonewtons(const std::string& text) {
+    const auto end = text.rfind("kN");
+    if (end == std::string::npos) return NAN;
+    auto begin = end;
+    while (begin > 0 && (std::isdigit(static_cast<unsigned char>(text[begin - 1])) || text[begin - 1] == '.'))
+        --begin;
+    return std::strtod(text.substr(begin, end - begin).c_str(), nullptr);
+}
+
+// The dialog gives no distance to a free edge: an edge column is taken at
+// the edge (three-sided, the longer side along it: the least perimeter), a
+// corner column at both (two-sided), a circle keeps the arc the edges leave
+// of the circle of diameter D + h0; a load that is no column (99) is
+// four-sided with alpha_s 40 in eta_2. Slab 150, a 20 (h0 130), C30 (f_t
+// 1.43), sigma_pc,m 1.0; 503 with A_svu 500 (f_yv 270), 504 with A_sbu 500
+// (f_y 270) at 45 degrees. Worked apart from the clause:
+//   1000 x 1500 edge: u_m = (1500 + 130) + 2 (1000 + 65) = 3760, eta_2 =
+//     0.5 + 30 x 130 / 15040 = 0.7593; F_lu = (0.7 x 1.43 + 0.25) x 0.7593 x
+//     3760 x 130 = 464.31 kN; 503: (0.965 x 371147 + 108000) = 466.16; 504:
+//     358157 + 76368 = 434.53; seismic (0.42 x 1.43 + 0.15) / 0.85: 327.75;
+//   corner: u_m = (1000 + 65) + (1500 + 65) = 2630, eta_2 = 0.7471;
+//   circle 1200 at an edge: beta = arccos(1200 / 1330) = 0.4468, u_m = 665
+//     (2 pi - 2 beta) = 3585.4; at a corner 665 (2 pi - 4 beta) = 2992.4 (the
+//     cut arcs do not overlap: 2 beta < pi/2);
+//   300 x 900: beta_s 3, eta_1 0.8 governs: edge u_m = 900 + 2 x 300 + 260 =
+//     1760, F_lu = 1.251 x 0.8 x 1760 x 130 = 228.98 kN.
+// The sides entered in either order give one result.
+TEST_F(Punching, EveryColumnPositionTakesItsCriticalPerimeter) {
+    struct Case {
+        int32_t IB, IH, KZHU;
+        double um, eta, flu502, flu503, flu504, seismic502;
+    };
+    const Case cases[] = {
+        {1000, 1500, 40, 5520.0, 0.7355, 660.28, 617.33, 585.69, 466.08},
+        {1000, 1500, 30, 3760.0, 0.7593, 464.31, 466.16, 434.53, 327.75},
+        {1000, 1500, 20, 2630.0, 0.7471, 319.57, 354.51, 322.88, 225.58},
+        {1000, 1500, 99, 5520.0, 0.7355, 660.28, 617.33, 585.69, 466.08},
+        {0, 1200, 40, 4178.3, 0.8111, 551.18, 533.17, 501.54, 389.07},
+        {0, 1200, 30, 3585.4, 0.7719, 450.11, 455.21, 423.57, 317.72},
+        {0, 1200, 20, 2992.4, 0.7172, 349.04, 377.24, 345.61, 246.38},
+        {0, 1200, 99, 4178.3, 0.8111, 551.18, 533.17, 501.54, 389.07},
+        {300, 900, 40, 2920.0, 0.8000, 379.90, 401.05, 369.42, 268.17},
+        {300, 900, 30, 1760.0, 0.8000, 228.98, 284.63, 253.00, 161.64},
+        {300, 900, 20, 1330.0, 0.8000, 173.04, 237.36, 209.85, 122.14},
+        {300, 900, 99, 2920.0, 0.8000, 379.90, 401.05, 369.42, 268.17},
+    };
+    for (const Case& c : cases) {
+        for (bool swapped : {false, true}) {
+            if (swapped && c.IB == 0) continue;
+            SCOPED_TRACE(std::to_string(c.IB) + " x " + std::to_string(c.IH) + " alpha_s " + std::to_string(c.KZHU) +
+                         (swapped ? " sides swapped" : ""));
+            in = In{};
+            in.IB = swapped ? c.IH : c.IB;
+            in.IH = swapped ? c.IB : c.IH;
+            in.KZHU = c.KZHU;
+            in.IBH = 150;
+            in.IA = 20;
+            in.ISS = 300;
+            in.FL = 500.0f;
+            reopen();
+            run502();
+            EXPECT_NEAR(valueAfter(field(1026), "Um="), c.um, 0.051);
+            EXPECT_NEAR(valueAfter(field(1025), ";η="), c.eta, 0.0006);
+            EXPECT_NEAR(valueAfter(field(1028), "Flu="), c.flu502, 0.011);
+            reopen();
+            run503();
+            EXPECT_NEAR(lastKilonewtons(field(1028)), c.flu503, 0.011) << field(1028);
+            reopen();
+            run504();
+            EXPECT_NEAR(lastKilonewtons(field(1028)), c.flu504, 0.011) << field(1028);
+            // 501 prints the same F_lu beside the load
+            in.FL = 1000.0f;
+            reopen();
+            run501();
+            EXPECT_NEAR(valueAfter(field(1025), "Flu="), c.flu502, 0.051) << field(1025);
+            in.KDZ = 1;
+            reopen();
+            run502();
+            EXPECT_NEAR(valueAfter(field(1028), "Flu="), c.seismic502, 0.011);
+            reopen();
+            run501();
+            EXPECT_NEAR(valueAfter(field(1025), "Flu="), c.seismic502, 0.051) << field(1025);
+        }
+    }
+}
+
+// Both reports say where an edge or corner column is taken and print the
+// perimeter they used; a load that is no column says it takes alpha_s 40.
+// Column 400 x 400, slab 200, a 25 (h0 175), C30, F_l 350 kN:
+//   edge: u_m = (400 + 175) + 2 (400 + 87.5) = 1550, F_lu = 0.7 x 1.43 x
+//     1550 x 175 = 271.52 kN < 350 (the four-sided 2300 gave 402.9);
+//   corner: u_m = (400 + 87.5) x 2 = 975, F_lu = 170.80 kN (gave 354.7);
+// 1000 x 1000 under slab 150, a 20, F_l 550 kN, no column: u_m 4520, eta_2
+//   = 0.5 + 40 x 130 / 18080 = 0.7876, F_lu = 1.001 x 0.7876 x 4520 x 130 =
+//   463.26 kN < 550 (eta_1 alone gave 588.2).
+TEST_F(Punching, EdgeCornerAndNoColumnInBothReports) {
+    struct Case {
+        int32_t IB, KZHU, IBH, IA;
+        REAL FL;
+        const char* briefNote;
+        const char* briefPerimeter;
+        const char* sheetPerimeter;
+        const char* f1025;
+    };
+    const Case cases[] = {
+        {400, 30, 200, 25, 350.0f,
+         " 边柱: 未给柱至自由边的距离, 按柱边与自由边齐平, 临界截面取三边, 长边平行于自由边(6.5.1最不利周长)",
+         " um0=(L+h0)+2×(B+h0/2)=(  400+  175)+2×(  400+  175/2)=   1550.mm",
+         R"($u_{m0}=(h_t+h_0)+2(b_t+h_0/2)=(  400+  175)+2\times(  400+  175/2)=   1550.mm$\\[9pt])",
+         "Fl=350.0＞Flu=271.5kN需要配钢筋."},
+        {400, 20, 200, 25, 350.0f,
+         " 角柱: 未给柱至自由边的距离, 按柱的两边与两条自由边齐平, 临界截面取两边(6.5.1最不利周长)",
+         " um0=(B+h0/2)+(L+h0/2)=(  400+  175/2)+(  400+  175/2)=    975.mm",
+         R"($u_{m0}=(b_t+h_0/2)+(h_t+h_0/2)=(  400+  175/2)+(  400+  175/2)=    975.mm$\\[9pt])",
+         "Fl=350.0＞Flu=170.8kN需要配钢筋."},
+        {1000, 99, 150, 20, 550.0f, " 非柱: 按局部荷载作用面积远离板边计算, η2取αs=40",
+         " um0=2×(bt+ht)+4×h0=2×( 1000+ 1000)+4× 130.=   4520.mm",
+         R"($u_{m0}=2(b_t+h_t)+4h_0=2\times( 1000+ 1000)+4\times 130.=   4520.mm$\\[9pt])",
+         "Fl=550.0＞Flu=463.3kN需要配钢筋."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.KZHU);
+        in = In{};
+        in.IB = in.IH = c.IB;
+        in.KZHU = c.KZHU;
+        in.IBH = c.IBH;
+        in.IA = c.IA;
+        in.SPCM = 0.0f;
+        in.FL = c.FL;
+        reopen();
+        run501();
+        const auto brief = lines(8);
+        EXPECT_EQ(brief[1], c.briefNote);
+        EXPECT_EQ(brief[2], c.briefPerimeter);
+        EXPECT_TRUE(hasLine(body(), c.sheetPerimeter));
+        EXPECT_EQ(field(1025), c.f1025);
+        for (const auto& l : brief) EXPECT_LE(l.size(), 120u) << l;
+    }
+    // The checks print their own perimeter line with the deduction.
+    in = In{};
+    in.KZHU = 30;
+    in.IBH = 200;
+    in.IA = 25;
+    in.LNG = 50;
+    reopen();
+    run502();
+    EXPECT_TRUE(hasLine(lines(8), " Um0=(L+h0)+2×(B+h0/2)=(  400+  175)+2×(  400+  175/2)=  1550.mm"));
+    EXPECT_TRUE(hasLine(lines(8), " ho= 175.0; Um=  1550.; 考虑开洞后Um=  1500.mm; βs= 2.00"));
+    EXPECT_TRUE(hasLine(body(), R"($u_m=(h+h_0)+2(b+h_0/2)-L=(  400+  175)+2\times(  400+  175/2)-    50=  1500.mm$\\[9pt])"));
+}
+
+// A circular column at a corner keeps the arc of its critical circle that the
+// two edges leave: D 400, slab 200, a 30 (h0 170), opening 20: theta =
+// arccos(400 / 570) = 0.7929, u_m0 = 285 (2 pi - 4 theta + (2 theta - pi/2))
+// = 891.1 (the cut arcs overlap by 0.0150), u_m = 871.1; F_lu = (1.001 +
+// 0.25) x 871.1 x 170 = 185.2 kN. Both sheets typeset.
+TEST_F(Punching, CircularColumnAtACornerKeepsItsArc) {
+    in.IB = 0;
+    in.IH = 400;
+    in.KZHU = 20;
+    in.LNG = 20;
+    run501();
+    const auto brief = lines(8);
+    EXPECT_EQ(brief[2], " θ=arccos(D/(D+h0))=arccos(  400/  570)=0.7929");
+    EXPECT_EQ(brief[3], " um0=(D+h0)/2×[2π-4θ+max(0,2θ-π/2)]=  570/2×[2×3.1416-4×0.7929+max(0,2×0.7929-1.5708)]=    891.mm");
+    EXPECT_EQ(field(1025), "Fl=600.0＞Flu=185.2kN需要配钢筋.");
+    EXPECT_TRUE(hasLine(body(), R"($u_{m0}=\frac{D+h_0}{2}[2\pi-4\theta+\max(0,2\theta-\frac{\pi}{2})]=\frac{  570}{2}\times[2\times3.1416-4\times0.7929+\max(0,2\times0.7929-1.5708)]=    891.mm$\\[9pt])"));
+    expectSheetTypesets("woj0501_circle_corner");
+    in.KZHU = 30;
+    reopen();
+    run502();
+    // at an edge: 285 (2 pi - 2 theta) = 1338.7, less 20
+    EXPECT_TRUE(hasLine(body(), R"($u_m=\frac{D+h_0}{2}(2\pi-2\theta)-L=\frac{  570}{2}\times(2\times3.1416-2\times0.7929)-    20=  1319.mm$\\[9pt])"));
+    expectSheetTypesets("woj0502_circle_edge");
+}
+
+// beta_s is the longer side over the shorter (GB50010-2010 6.5.1-2), in
+// whichever field the longer stands: 900 (B) x 300 (L), slab 200, a 25,
+// alpha_s 40, C30, F_l 480: beta_s 3, eta 0.8, u_m = 2 x 1200 + 700 = 3100,
+// F_lu = 0.7 x 1.43 x 0.8 x 3100 x 175 = 434.43 kN < 480 (it took beta_s
+// 300/900 raised to 2 and printed 543.0 "可不配钢筋").
+TEST_F(Punching, RatioOfTheSidesInEitherOrder) {
+    for (bool swapped : {false, true}) {
+        SCOPED_TRACE(swapped);
+        in = In{};
+        in.IB = swapped ? 300 : 900;
+        in.IH = swapped ? 900 : 300;
+        in.IA = 25;
+        in.SPCM = 0.0f;
+        in.FL = 480.0f;
+        reopen();
+        run501();
+        EXPECT_EQ(field(1025), "Fl=480.0＞Flu=434.4kN需要配钢筋.");
+        EXPECT_TRUE(hasLine(body(), swapped ? R"($\beta_s=h/b=  900/  300= 3.00)" : R"($\beta_s=b/h=  900/  300= 3.00)"));
+        reopen();
+        run502();
+        EXPECT_TRUE(hasLine(body(), R"($\beta_s=\frac{  900}{  300}=3.000$\\[9pt])"));
+        EXPECT_EQ(field(1025), "h0= 175.0mm;βh=1.000;βs=3.000;η=0.800");
+    }
+}
+
+// GB50010-2010 6.5.3 has no beta_h: column 500 x 500, slab 900 (beta_h
+// 0.9917, 6.5.1's), a 40, C45 (f_t 1.80), alpha_s 40, HRB400 stirrups
+// (360), A_svu 25000: u_m = 2000 + 4 x 860 = 5440, eta 1; the limit
+// 1.2 x 1.80 x 5440 x 860 = 10105.34 kN (with beta_h it was 10021.1) caps
+// (0.5 x 1.80) x 4678400 + 0.8 x 360 x 25000 = 11410.56 kN. The seismic
+// limit is 10105.34 / 0.85 = 11888.64 kN.
+TEST_F(Punching, StirrupCheckOfAThickSlabLeavesBetaHOut) {
+    in = In{500, 500, 40, 45, 1, 400, 400, 0, 40, 45, 900, 25000.0f, 0, 0.0f};
+    run503();
+    EXPECT_TRUE(hasLine(lines(8), " =(0.5×1.80+0.25×0.0)×1.000×  5440.× 860.+0.8×360.× 25000.0=     11410.6kN"));
+    EXPECT_TRUE(hasLine(lines(8), " 截面尺寸限制Flu,max=1.2×Ft×η×Um×h0=10105.3kN"));
+    EXPECT_EQ(field(1028), " Flu>Flu,max, 取Flu=Flu,max=10105.34kN");
+    in.KDZ = 1;
+    reopen();
+    run503();
+    EXPECT_TRUE(hasLine(lines(8), " 截面尺寸限制Flu,max=1.2×Ft×η×Um×h0/0.85=11888.6kN"));
+    in.KDZ = 0;
+    in.ISS = 400;
+    reopen();
+    run504();
+    EXPECT_TRUE(hasLine(lines(8), " Flu,max=1.2×Ft×η×Um×h0=1.2×1.80×1.000×  5440.× 860.=10105.3kN"));
+}
+
+// ---- GB50010 6.5.3-2 and sigma_pc,m ------------------------------------------------
+
+// 501's design of the reinforcement keeps the precompression in the
+// concrete's share, (0.5 f_t + 0.25 sigma_pc,m) eta u_m h0 (GB50010-2010
+// 6.5.3-2), as 503, 505 and 501's seismic path do. Interior column 500 x 500
+// (alpha_s 40), slab 220, a 25, C35 (f_t 1.57), an opening
 // deducting 300 mm, HRB400 stirrups and bars (360), 45 degrees, F_l 700 kN.
 // By hand: h0 = 195, u_m = 2 (500 + 500 + 390) - 300 = 2480, beta_s 1 -> 2,
-// eta1 = 1.0, eta2 = 0.5 + 30 x 195 / 9920 = 1.090, eta = 1.0,
+// eta1 = 1.0, eta2 = 0.5 + 40 x 195 / 9920 = 1.286, eta = 1.0,
 // eta u_m h0 = 483600; F_lu = (0.7 x 1.57 + 0.25) x 483600 = 652.4 kN < 700,
 // F_lu,max = 1.2 x 1.57 x 483600 = 911.1 kN.
 //   sigma 1.0: (0.785 + 0.25) x 483600 = 500526 N; A_svu = 199474 / 288 =
@@ -482,7 +725,7 @@ double valueAfter(const std::string& text, const std::string& key) {
 //   sigma 0: the share is 0.5 f_t alone, 379626 N: 1112.4 and 1573.2;
 //   seismic, sigma 1.0 (GB50010 11.9.4-2): (0.3 x 1.57 + 0.15) x 483600 =
 //     300316 N, A_svu = (0.85 x 700000 - 300316) / 288 = 1023.2.
-TEST_F(Punching, Issue31Section7DesignKeepsThePrecompression) {
+TEST_F(Punching, DesignKeepsThePrecompression) {
     struct Case { const char* name; REAL SPCM; int32_t KDZ; const char* field1028; const char* concreteLine; };
     const Case cases[] = {
         {"sigma 1.0", 1.0f, 0, "Asvu=692.6mm^2(如仅配箍筋);Asbu=979.5mm^2(仅配弯起筋)",
@@ -494,26 +737,26 @@ TEST_F(Punching, Issue31Section7DesignKeepsThePrecompression) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        in = In{500, 500, 25, 35, 1, 400, 400, c.KDZ, 30, 45, 220, 700.0f, 300, c.SPCM};
+        in = In{500, 500, 25, 35, 1, 400, 400, c.KDZ, 40, 45, 220, 700.0f, 300, c.SPCM};
         reopen();
         run501();
         EXPECT_EQ(field(1028), c.field1028);
         EXPECT_TRUE(hasLine(lines(8), c.concreteLine));
     }
-    in = In{500, 500, 25, 35, 1, 400, 400, 0, 30, 45, 220, 700.0f, 300, 1.0f};
+    in = In{500, 500, 25, 35, 1, 400, 400, 0, 40, 45, 220, 700.0f, 300, 1.0f};
     reopen();
     run501();
     const auto sheet = body();
-    EXPECT_TRUE(hasLine(sheet, R"(\indent$=\frac{  700000.-(0.5\times1.57+0.25\times 1.0)\times1.00\times    2480.\times 195.}{0.8\times360.}=   692.6mm^2$\\[9pt])"));
-    EXPECT_TRUE(hasLine(sheet, R"(\indent$=\frac{  700000.-(0.5\times1.57+0.25\times 1.0)\times1.00\times    2480.\times 195.}{0.8\times360.\times sin 45^\circ}=   979.5mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"(\indent$=\frac{  700000.-(0.5\times1.57+0.25\times 1.0)\times1.000\times    2480.\times 195.}{0.8\times360.}=   692.6mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"(\indent$=\frac{  700000.-(0.5\times1.57+0.25\times 1.0)\times1.000\times    2480.\times 195.}{0.8\times360.\times sin 45^\circ}=   979.5mm^2$\\[9pt])"));
 }
 
 // A larger load never passes where a smaller one failed, and never needs less
 // steel; more precompression never needs more steel (GB50010 6.5.1, 6.5.3).
-// The case of issue 31 section 7 swept over F_l 300 to 1000 kN and
+// The case above swept over F_l 300 to 1000 kN and
 // sigma_pc,m 1.0 to 3.5.
 TEST_F(Punching, DesignSweepsMoveOneWay) {
-    in = In{500, 500, 25, 35, 1, 400, 400, 0, 30, 45, 220, 700.0f, 300, 1.0f};
+    in = In{500, 500, 25, 35, 1, 400, 400, 0, 40, 45, 220, 700.0f, 300, 1.0f};
     auto verdict = [&] {
         const std::string f1025 = field(1025);
         if (f1025.find("可不配钢筋") != std::string::npos) return 0;
@@ -551,11 +794,11 @@ TEST_F(Punching, DesignSweepsMoveOneWay) {
     }
 }
 
-// Issue 31, section 8: a sigma_pc,m the dialog warns of (0.01 to 1.0, GB50010
+// A sigma_pc,m the dialog warns of (0.01 to 1.0, GB50010
 // 6.5.1 would have 1.0 to 3.5) is computed with as entered, and both reports
 // of 501 to 504 say so with the value used; 1.0 and 0 bring no note. 504 with
 // 0.5: F_lu = (0.715 + 0.125) x 387600 + 0.8 x 270 x 500 x 0.70711 = 401.95 kN.
-TEST_F(Punching, Issue31Section8PrecompressionOutsideItsRangeIsStated) {
+TEST_F(Punching, PrecompressionOutsideItsRangeIsStated) {
     const std::string brief = " 注意: σpc,m=0.50N/mm^2不在1.0-3.5之间(σpc,m值可是0，或介于1.0-3.5之间), 按此值计算";
     const std::string sheet =
         R"(注意：$\sigma_{pc,m}=0.50N/mm^2$不在$1.0\sim3.5N/mm^2$之间（规范6.5.1条宜控制在此范围内），按此值计算\\[9pt])";
