@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/prestressed/edge_lines.h"
 #include "tests/prestressed/pc_fixture.h"
 
 namespace woj::test {
@@ -742,24 +743,6 @@ struct TensioningWorking {
         top = N / An - N * e * (h - yn) / In + Mg * (h - y0) / I0;
     }
 };
-
-// What the brief states of one edge at tensioning.
-struct StatedEdge {
-    bool found = false, tension = false, holds = false;
-    double stress = std::nan("");
-};
-StatedEdge statedEdge(const std::vector<std::string>& brief, const std::string& edge) {
-    StatedEdge e;
-    for (const auto& l : brief) {
-        const std::string c = " " + edge + "受压σcc=", t = " " + edge + "受拉σct=";
-        if (l.rfind(c, 0) != 0 && l.rfind(t, 0) != 0) continue;
-        e.found = true;
-        e.tension = l.rfind(t, 0) == 0;
-        e.stress = std::stod(l.substr(c.size()));
-        e.holds = l.find(",满足") != std::string::npos;
-    }
-    return e;
-}
 
 // GB50010-2010 10.1.11 at mid span against the working above, the tendon
 // moved from near the bottom past the net centroid to near the top, and A_p

@@ -4,6 +4,7 @@
 
 #include "prestressed/zunpc0.h"
 #include "prestressed/zunpc4.h"
+#include "tests/prestressed/edge_lines.h"
 #include "tests/prestressed/pc_fixture.h"
 
 namespace woj::test {
@@ -975,26 +976,6 @@ Release releaseWorked(const Zun101::In& in) {
     return r;
 }
 
-// What the brief report states of one edge at release: the sense (its
-// symbol), the stress and the verdict; `found` false without the line.
-struct EdgeLine {
-    bool found = false, tension = false, holds = false;
-    double stress = std::nan("");
-};
-EdgeLine edgeLine(const std::vector<std::string>& u8, const std::string& edge) {
-    EdgeLine e;
-    for (const std::string& l : u8) {
-        const std::string c = " " + edge + "受压σcc=", t = " " + edge + "受拉σct=";
-        if (l.rfind(c, 0) != 0 && l.rfind(t, 0) != 0) continue;
-        e.found = true;
-        e.tension = l.rfind(t, 0) == 0;
-        e.stress = std::stod(l.substr(c.size()));
-        e.holds = l.find(",满足") != std::string::npos;
-        EXPECT_NE(l.find(e.tension ? "拉应力要求" : "压应力要求"), std::string::npos) << l;
-    }
-    return e;
-}
-
 // GB50010-2010 10.1.11 at release, each edge in its own sense against its
 // own limit at f'_cu = beta f_cu = 32 (0.8 f'_ck = 0.8 x 21.46 = 17.17 by the
 // design basis's table, 17.14 by Table 4.1.3 in its 5 N/mm2 steps;
@@ -1056,7 +1037,7 @@ TEST_F(Zun101, ReleaseEdgesEachInItsOwnSense) {
         EXPECT_TRUE(has(u8, c.bottomLine));
         EXPECT_TRUE(has(u8, c.topLine));
         const Release w = releaseWorked(in);
-        const EdgeLine bottom = edgeLine(u8, "下边缘"), top = edgeLine(u8, "上边缘");
+        const StatedEdge bottom = statedEdge(u8, "下边缘"), top = statedEdge(u8, "上边缘");
         EXPECT_EQ(bottom.tension, c.bottomTension);
         EXPECT_EQ(bottom.tension, w.bottom < 0.0);
         EXPECT_NEAR(bottom.stress, std::fabs(w.bottom), 0.006);
@@ -1090,8 +1071,8 @@ TEST_F(Zun101, ReleaseEdgesSweptAcrossTheCentroidAndTheArea) {
         lines(9);
         const Release w = releaseWorked(in);
         const double cLimit = 0.8 * w.fck;
-        struct Edge { EdgeLine line; double worked; };
-        for (const Edge& e : {Edge{edgeLine(u8, "下边缘"), w.bottom}, Edge{edgeLine(u8, "上边缘"), w.top}}) {
+        struct Edge { StatedEdge line; double worked; };
+        for (const Edge& e : {Edge{statedEdge(u8, "下边缘"), w.bottom}, Edge{statedEdge(u8, "上边缘"), w.top}}) {
             EXPECT_TRUE(e.line.found);
             EXPECT_EQ(e.line.tension, e.worked < 0.0) << e.worked;
             EXPECT_NEAR(e.line.stress, std::fabs(e.worked), 0.006);
@@ -1100,7 +1081,7 @@ TEST_F(Zun101, ReleaseEdgesSweptAcrossTheCentroidAndTheArea) {
                 EXPECT_EQ(e.line.holds, std::fabs(e.worked) <= limit) << e.worked << " " << limit;
             }
         }
-        return edgeLine(u8, "下边缘").holds;
+        return statedEdge(u8, "下边缘").holds;
     };
     const In base = in;
     bool sawTopTension = false, sawTopCompression = false;
@@ -1135,8 +1116,8 @@ TEST_F(Zun101, ReleaseStrengthBelowTheTable) {
     run();
     const auto u8 = lines(8);
     EXPECT_TRUE(has(u8, " F\"cu=βFcu=0.30×40=12.0MPa<15MPa,表4.1.3无对应的F\"ck、F\"tk,施工阶段混凝土应力不能验算,按不满足要求计"));
-    EXPECT_FALSE(edgeLine(u8, "下边缘").found);
-    EXPECT_FALSE(edgeLine(u8, "上边缘").found);
+    EXPECT_FALSE(statedEdge(u8, "下边缘").found);
+    EXPECT_FALSE(statedEdge(u8, "上边缘").found);
     EXPECT_TRUE(hasPrefix(lines(9), "下边缘\\ $\\sigma=\\frac{N_{p0I}}{A_0}+"));
 }
 
