@@ -76,7 +76,8 @@ std::string factor(REAL v) { return v < 0.0f ? rec("(", Fw(7, 1, v), ")") : rec(
 // a tendon above the centroid put it in 13.28 tension and passed, its top
 // in 46.75 compression unchecked). The inputs give no strength at
 // tensioning: f'_ck and f'_tk are the grade's, the most the concrete can
-// have by then. A compression past 0.8 f'_ck is a prestress the member
+// have by then; nor do they say how the member is supported, so a tension
+// takes f'_tk, not the 1.2 f'_tk of a simply supported member's end. A compression past 0.8 f'_ck is a prestress the member
 // cannot take: no later stress exists, so no crack width and no verdict on
 // one (A_p 20000 in 100 x 300 went on to sigma_pcII 2160.63 and sigma_p0
 // 13935 N/mm2 and said "不开裂"); the reason goes on both reports and into

@@ -233,8 +233,10 @@ REAL totalLoss(Beam& s, REAL second, const char* symbol) {
 // alone, with no self-weight moment to relieve it, each edge checked in the
 // sense its stress has against the limits at the release strength f'_cu =
 // beta f_cu (Table 4.1.3 interpolated there; beta f_ck and beta f_tk put the
-// tension limit 1.91 where the table gives 2.09 at C40, beta 0.8). One
-// failed check whichever edges fail.
+// tension limit 1.91 where the table gives 2.09 at C40, beta 0.8). The
+// check names no section, so a tension takes f'_tk, not the 1.2 f'_tk the
+// end of a simply supported member may have. One failed check whichever
+// edges fail.
 void releaseEdges(Beam& s) {
     const ConstructionStrengths r = constructionStrengths(s.SCC * s.FCU);
     const SectionEdges sec{s.A0, s.I0, s.y0, s.y0p};
