@@ -1,6 +1,9 @@
 #include "basis/prestressing.h"
 
 #include <cmath>
+#include <limits>
+
+#include "basis/materials.h"
 
 namespace woj {
 
@@ -65,6 +68,59 @@ DeflectionLimit floorDeflectionLimit(REAL l0) {
     if (l0 < 7.0f) return {200, "l0<7m", "l_0<7m"};
     if (l0 <= 9.0f) return {250, "7m≤l0≤9m", R"(7m\leq l_0\leq 9m)"};
     return {300, "l0>9m", "l_0>9m"};
+}
+
+ConstructionStrengths constructionStrengths(REAL fcuPrime) {
+    ConstructionStrengths s{};
+    s.fcu = fcuPrime;
+    s.inTable = fcuPrime >= 15.0f && fcuPrime <= 80.0f;
+    const REAL nan = std::numeric_limits<float>::quiet_NaN();
+    s.fck = s.inTable ? concreteFck(fcuPrime) : nan;
+    s.ftk = s.inTable ? concreteFtk(fcuPrime) : nan;
+    return s;
+}
+
+namespace {
+
+EdgeStress edgeStress(double axial, double bending, double load, REAL compressionLimit, REAL tensionLimit) {
+    EdgeStress e{};
+    e.axial = axial;
+    e.bending = bending;
+    e.load = load;
+    e.sigma = axial + bending + load;
+    e.tension = e.sigma < 0.0f;
+    e.magnitude = e.tension ? REAL(-e.sigma) : e.sigma;
+    e.limit = e.tension ? tensionLimit : compressionLimit;
+    e.holds = e.magnitude <= e.limit;
+    return e;
+}
+
+}  // namespace
+
+TensioningStageCheck tensioningStageCheck(REAL N, REAL e, const SectionEdges& prestressed, REAL M,
+                                          const SectionEdges& loaded, REAL fckPrime, REAL ftkPrime,
+                                          bool endOfSimplySupported) {
+    TensioningStageCheck c{};
+    c.fck = fckPrime;
+    c.ftk = ftkPrime;
+    c.endOfSimplySupported = endOfSimplySupported;
+    c.compressionLimit = 0.8f * fckPrime;
+    c.tensionLimit = endOfSimplySupported ? REAL(1.2f * ftkPrime) : ftkPrime;
+    const double axial = double(N) / prestressed.A;
+    const double moment = double(N) * e;
+    c.bottom = edgeStress(axial, moment * prestressed.yBottom / prestressed.I, -double(M) * loaded.yBottom / loaded.I,
+                          c.compressionLimit, c.tensionLimit);
+    c.top = edgeStress(axial, -moment * prestressed.yTop / prestressed.I, double(M) * loaded.yTop / loaded.I,
+                       c.compressionLimit, c.tensionLimit);
+    return c;
+}
+
+CrackSteelModulus crackSteelModulus(REAL Ap, REAL Ep, REAL As, REAL Es) {
+    if (!(As > 0.0f)) return {Ep, "受拉钢筋仅为预应力筋,Es取Ep", R"(受拉钢筋仅为预应力筋，$E_s$取$E_p)"};
+    if (!(Ap > 0.0f)) return {Es, "受拉钢筋仅为普通钢筋,取其Es", R"(受拉钢筋仅为普通钢筋，取其$E_s)"};
+    if (Ep <= Es)
+        return {Ep, "预应力筋与普通钢筋共同受拉,Es取两者较小值Ep", R"(预应力筋与普通钢筋共同受拉，$E_s$取两者较小值$E_p)"};
+    return {Es, "预应力筋与普通钢筋共同受拉,取两者较小值Es", R"(预应力筋与普通钢筋共同受拉，取两者较小值$E_s)"};
 }
 
 }  // namespace woj

@@ -1,8 +1,9 @@
 // Clauses of GB50010-2010 the prestressed flexural members share: the
 // resultant of the tension steel, the steel stress past the balanced depth,
 // the service stress of the tension steel under the characteristic
-// combination, the plasticity coefficient of the cracking moment and the
-// deflection limit of floor and roof members. All pure.
+// combination, the plasticity coefficient of the cracking moment, the
+// deflection limit of floor and roof members, the concrete stresses at a
+// construction stage and the steel modulus of the crack width. All pure.
 #pragma once
 #include <cstdint>
 
@@ -92,5 +93,67 @@ struct DeflectionLimit {
     const char* sheet;
 };
 DeflectionLimit floorDeflectionLimit(REAL l0);   // l0 in m
+
+// GB50010-2010 10.1.11: f'_ck and f'_tk at the cube strength f'_cu the
+// concrete has at a construction stage, interpolated in Table 4.1.3 (the
+// grade table of basis/materials.h). The table begins at 15 N/mm2 and gives
+// no strength below it (held to C15's, it would credit a weaker concrete with
+// more): `inTable` is false there, and both values are NaN.
+struct ConstructionStrengths {
+    REAL fcu;       // f'_cu, N/mm2
+    REAL fck, ftk;  // f'_ck, f'_tk, N/mm2
+    bool inTable;
+};
+ConstructionStrengths constructionStrengths(REAL fcuPrime);
+
+// GB50010-2010 10.1.11: the concrete at both edges of a section at a
+// construction stage, under the prestress N at e below the centroid of the
+// section it acts on and the moment M of the self-weight and construction
+// loads (sagging positive, N.mm) on the section that carries it:
+// sigma = N/A + N e y/I - M y/I at the bottom edge and N/A - N e y'/I + M
+// y'/I at the top, compression positive. Each edge is checked in the sense
+// its stress has: a compression (sigma_cc) against 0.8 f'_ck, a tension
+// (sigma_ct) against f'_tk, or 1.2 f'_tk at the end section of a simply
+// supported member (the clause's allowance). A stress or limit that is no
+// number does not hold. (Each edge tested in one sense only let a tension
+// pass as a compression, and the signed top stress passed any tension.)
+struct SectionEdges {
+    REAL A;         // area, mm2
+    REAL I;         // second moment about the centroid, mm4
+    REAL yBottom;   // centroid to the bottom edge, mm
+    REAL yTop;      // centroid to the top edge, mm
+};
+struct EdgeStress {
+    REAL axial;     // N/A
+    REAL bending;   // the prestress's moment term, signed as it acts here
+    REAL load;      // the load moment's term, signed as it acts here
+    REAL sigma;     // their sum, compression positive, N/mm2
+    bool tension;   // sigma < 0: sigma_ct = -sigma against the tension limit
+    REAL magnitude; // |sigma|, the sigma_cc or sigma_ct the limit is set against
+    REAL limit;     // 0.8 f'_ck, or the tension limit
+    bool holds;
+};
+struct TensioningStageCheck {
+    REAL fck, ftk;             // f'_ck, f'_tk taken
+    REAL compressionLimit;     // 0.8 f'_ck
+    REAL tensionLimit;         // f'_tk, or 1.2 f'_tk at the end of a simply supported member
+    bool endOfSimplySupported;
+    EdgeStress bottom, top;
+    bool holds() const { return bottom.holds && top.holds; }
+};
+TensioningStageCheck tensioningStageCheck(REAL N, REAL e, const SectionEdges& prestressed, REAL M,
+                                          const SectionEdges& loaded, REAL fckPrime, REAL ftkPrime,
+                                          bool endOfSimplySupported);
+
+// GB50010-2010 7.1.2-1 takes E_s of the tension steel: the tendons' E_p where
+// they are the only tension steel, the bars' E_s where there are no tendons,
+// and the smaller of the two where both act (the larger would give the
+// smaller width). `brief` and `sheet` name the choice.
+struct CrackSteelModulus {
+    REAL E;
+    const char* brief;   // the choice in words, for the brief report
+    const char* sheet;   // the same for the sheet, ending inside the math that names the modulus
+};
+CrackSteelModulus crackSteelModulus(REAL Ap, REAL Ep, REAL As, REAL Es);
 
 }  // namespace woj

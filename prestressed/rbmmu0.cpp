@@ -417,7 +417,7 @@ void RBMMU0(const REAL& XA, const int32_t& IAB, const int32_t& IAP, const int32_
        R"(\times)", Iw(3, IAP), "+", Fw(7, 1, AS), R"(\times)", Fw(5, 0, FY), R"(\times)", Fw(5, 1, XA), "}{",
        Fw(6, 1, AP), R"(\times)", Fw(5, 0, FPY), "+", Fw(7, 1, AS), R"(\times)", Fw(5, 0, FY), "}=", Fw(7, 1, a),
        R"(mm$\\[9pt])");
-    WR(9, "$a^’=a^’p=", Iw(3, IAB), R"(mm$\\[9pt])");
+    WR(9, "$a^’=a^’_p=", Iw(3, IAB), R"(mm$\\[9pt])");
     WR(8, R"x( a"=a"p=)x", Iw(3, IAB), "mm");
     if (ASB > 0.0f) {
         // A' are ordinary bars: their own compressive strength (GB50010-2010

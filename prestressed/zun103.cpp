@@ -4,10 +4,12 @@
 #include <string>
 
 #include "basis/materials.h"
+#include "basis/prestressing.h"
 #include "prestressed/rbmmu0.h"
 #include "prestressed/zunpc0.h"
 #include "report/finish.h"
 #include "report/report.h"
+#include "report/scalednumber.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
@@ -24,6 +26,60 @@ std::string firstMomentSizes(const DuctedSection& s, int32_t hb) {
     return rec(Iw(4, s.bfp), R"(\times)", Iw(4, s.hfp), R"(\times)", Iw(4, s.h - s.hfp / 2), "+", Iw(4, s.b),
                R"(\times)", Iw(4, hb), R"(\times)", Iw(4, hb / 2 + s.hf), "+", Iw(4, s.bf), R"(\times)",
                Iw(4, s.hf), R"(\times)", Iw(4, s.hf / 2));
+}
+
+// GB50010-2010 10.1.11: at tensioning the member carries its own weight,
+// 25 kN/m3 of reinforced concrete on the section's outline; the rest of g_k
+// comes later (the whole g_k relieved the edges: a 300 x 800 beam passed
+// with 16.48 <= 25.92 where its own weight leaves 26.29).
+constexpr double kReinforcedConcreteWeight = 25.0;   // kN/m3
+
+// A factor of a substituted product, in brackets when negative.
+std::string factor(REAL v) { return v < 0.0f ? rec("(", Fw(7, 1, v), ")") : rec(Fw(7, 1, v)); }
+
+// One edge's stress at tensioning, substituted on the sheet: `prestress`
+// and `load` are the signs the formula gives the two moment terms there.
+void tensioningEdgeLines(const char* edge, const char* formula, char prestress, char load, const EdgeStress& e,
+                         const Losses& L, const SectionProperties& p, REAL Mg, REAL yn, REAL y0) {
+    WR(9, edge, R"(\ $\sigma=)", formula, R"($\\[9pt])");
+    WR(9, R"($=\frac{)", Fw(9, 0, L.NpI), "}{", Fw(9, 0, p.An), "}", std::string(1, prestress), R"(\frac{)",
+       Fw(9, 0, L.NpI), R"(\times)", factor(L.epnI), "}{", texScaled(p.In), R"(}\times)", Fw(7, 1, yn),
+       std::string(1, load), R"(\frac{)", Fw(7, 1, Mg), R"(\times10^6}{)", texScaled(p.I0), R"(}\times)",
+       Fw(7, 1, y0), "=", Fw(6, 2, e.sigma), R"(N/mm^2$\\[9pt])");
+}
+
+// Section 4: the concrete at both edges of the mid-span section when the
+// tendons are tensioned, the first-batch force N_pI on the net section and
+// the self-weight moment on the transformed one (GB50010-2010 10.1.11), each
+// edge in its own sense. The inputs give no strength at tensioning: f'_ck and
+// f'_tk are the grade's own, and the reports say so. True when both edges hold.
+bool tensioningStage(int32_t grade, const SectionProperties& p, const Losses& L, REAL l0, REAL fck, REAL ftk) {
+    const double area = p.top + p.web + p.bottom;
+    const REAL g = kReinforcedConcreteWeight * area / 1.0e6;
+    const REAL Mg = g * l0 * l0 / 8.0f;
+    const SectionEdges net{p.An, p.In, p.yn, p.ynp};
+    const SectionEdges transformed{p.A0, p.I0, p.y0, p.y0p};
+    const TensioningStageCheck c = tensioningStageCheck(L.NpI, L.epnI, net, Mg * 1.0e6, transformed, fck, ftk, false);
+    WR(9, R"(4)施工阶段混凝土应力验算\\[5pt])");
+    WR(9, R"(张拉时跨中截面作用预加力$N_{pI}$和构件自重（GB50010-2010第10.1.11条）：\\[5pt])");
+    WR(9, R"(截面面积$A=b^’_fh^’_f+bh_b+b_fh_f=)", Fw(7, 4, area / 1.0e6),
+       R"(m^2$，构件自重（钢筋混凝土重度$25kN/m^3$）$g=25A=25\times)", Fw(7, 4, area / 1.0e6), "=", Fw(6, 2, g),
+       R"(kN/m$\\[9pt])");
+    WR(9, R"(自重引起跨中弯矩$M_g=\frac{1}{8}gl_0^2=\frac{1}{8}\times)", Fw(6, 2, g), R"(\times)", Fw(7, 2, l0),
+       "^2=", Fw(9, 1, Mg), R"(kN\bullet m$\\[9pt])");
+    WR(8, " 4)施工阶段混凝土应力验算");
+    WR(8, " 自重g=25×A=25×", Fw(7, 4, area / 1.0e6), "=", Fw(6, 2, g), "kN/m; Mg=g×l0^2/8=", Fw(9, 1, Mg), "kN·m");
+    WR(9, R"(跨中截面边缘混凝土法向应力（压应力为正）：\\[5pt])");
+    tensioningEdgeLines("下边缘", R"(\frac{N_{pI}}{A_n}+\frac{N_{pI}e_{pnI}}{I_n}y_n-\frac{M_g}{I_0}y_0)", '+', '-',
+                        c.bottom, L, p, Mg, p.yn, p.y0);
+    tensioningEdgeLines("上边缘", R"(\frac{N_{pI}}{A_n}-\frac{N_{pI}e_{pnI}}{I_n}y^’_n+\frac{M_g}{I_0}y^’_0)", '-', '+',
+                        c.top, L, p, Mg, p.ynp, p.y0p);
+    WR(8, " 张拉时混凝土强度取强度等级C", Iw(2, grade), "的值:F\"ck=Fck=", Fw(4, 1, fck), "MPa,F\"tk=Ftk=",
+       Fw(4, 2, ftk), "MPa");
+    WR(9, R"(张拉时混凝土强度取强度等级C)", Iw(2, grade), R"(的值：$f^’_{ck}=f_{ck}=)", Fw(4, 1, fck),
+       R"(N/mm^2$，$f^’_{tk}=f_{tk}=)", Fw(4, 2, ftk), R"(N/mm^2$\\[9pt])");
+    tensioningStageLines(c);
+    return c.holds();
 }
 
 }  // namespace
@@ -55,7 +111,11 @@ SectionProperties ductedSectionValues(const DuctedSection& s, REAL Ep, REAL Ec, 
     p.numerator = p.concreteMoment - p.ducts * s.ap + (aEs - 1.0) * p.bars;
     p.yn = p.numerator / p.An;
     p.ynp = s.h - p.yn;
-    p.S0 = p.concreteMoment + (aEp - 1.0) * s.Ap * s.ap + (aEs - 1.0) * p.bars;
+    // GB50010-2010 10.1.6: the transformed section is the net one with the
+    // tendons at alpha_Ep A_p in its ducts, in its first moment and inertia as
+    // in its area (the ducts' moment and (alpha_Ep - 1) A_p left in put y_0
+    // 1.4 mm off the centroid of A_0 and I_0 1.6 % low on an I beam).
+    p.S0 = p.numerator + aEp * s.Ap * double(s.ap);
     p.y0 = p.S0 / p.A0;
     p.y0p = s.h - p.y0;
     const REAL hfpReal = double(s.hfp);
@@ -69,7 +129,7 @@ SectionProperties ductedSectionValues(const DuctedSection& s, REAL Ep, REAL Ec, 
           double(s.ap) * s.ap * p.ducts + (aEs - 1.0) * (s.As * double(s.as) * s.as +
                                                         s.Asp * double(s.h - s.asp) * (s.h - s.asp));
     p.In = p.I - p.An * p.yn * p.yn;
-    p.I0 = p.I + (aEp - 1.0) * s.Ap * double(s.ap) * s.ap - p.A0 * p.y0 * p.y0;
+    p.I0 = p.I + aEp * s.Ap * double(s.ap) * s.ap - p.A0 * p.y0 * p.y0;
     return p;
 }
 
@@ -103,7 +163,7 @@ SectionProperties ductedSectionProperties(const DuctedSection& s, REAL Ep, REAL 
     WR(9, R"($A_0=A_n+\alpha_{Ep}A_p=)", Fw(9, 0, p.An), "+", Fw(5, 2, aEp), R"(\times)", Fw(7, 2, s.Ap), "=",
        Fw(9, 0, p.A0), R"(mm^2$\\[9pt])");
     WR(8, " ③换算截面面积");
-    WR(8, " A0=Ac+αEp×Ap=", Fw(9, 0, p.Ac), "+", Fw(4, 2, aEp), "×", Fw(7, 2, s.Ap), "=", Fw(9, 0, p.A0), "mm^2");
+    WR(8, " A0=An+αEp×Ap=", Fw(9, 0, p.An), "+", Fw(4, 2, aEp), "×", Fw(7, 2, s.Ap), "=", Fw(9, 0, p.A0), "mm^2");
 
     WR(9, R"(④换算截面重心至截面下边缘、上边缘距离\\[5pt])");
     WR(9, R"($y_n=\frac{b^’_fh^’_f(h-h^’_f/2)+bh_b(h_f+h_b/2)+)",
@@ -123,14 +183,8 @@ SectionProperties ductedSectionProperties(const DuctedSection& s, REAL Ep, REAL 
        Fw(6, 3, ductMoment / 1.0e6), ")×10^6/", Fw(9, 0, p.An), "=", Fw(6, 1, p.yn), R"x(; y"n=)x",
        Fw(6, 1, p.ynp), "mm");
 
-    WR(9, R"(\begin{small})");
-    WR(9, R"($S_0=b^’_fh^’_f(h-h^’_f/2)+bh_b(h_f+h_b/2)+)", R"(b_fh_f^2/2+(\alpha_{Ep}-1)A_pa_p+)",
-       R"((\alpha_{Es}-1)[A_sa_s+A^’_s(h-a^’_s)]$\\[9pt])");
-    WR(9, "$=", firstMomentSizes(s, p.hb), "+", Fw(5, 2, aEp - 1.0), R"(\times)", Fw(7, 2, s.Ap), R"(\times)",
-       Iw(4, s.ap), R"($\\[9pt])");
-    WR(9, R"(\end{small})");
-    WR(9, "$+", Fw(5, 2, aEs - 1.0), R"(\times[)", Fw(7, 2, s.As), R"(\times)", Iw(4, s.as), "+", Fw(7, 2, s.Asp),
-       R"(\times)", Iw(4, s.h - s.asp), "]=", Fw(8, 2, p.S0 / 1.0e6), R"(\times10^6mm^2$\\[9pt])");
+    WR(9, R"($S_0=A_ny_n+\alpha_{Ep}A_pa_p=)", Fw(10, 0, p.An), R"(\times)", Fw(7, 2, p.yn), "+", Fw(5, 2, aEp),
+       R"(\times)", Fw(7, 2, s.Ap), R"(\times)", Iw(4, s.ap), "=", Fw(8, 2, p.S0 / 1.0e6), R"(\times10^6mm^3$\\[9pt])");
     WR(9, R"($y_0=\frac{S_0}{A_0}=\frac{)", Fw(8, 2, p.S0 / 1.0e6), R"(\times10^6}{)", Fw(10, 0, p.A0), "}=",
        Fw(6, 1, p.y0), R"(mm$\\[9pt])");
     WR(9, "$y^’_0=h-y_0=", Iw(4, s.h), "-", Fw(6, 1, p.y0), "=", Fw(6, 1, p.y0p), R"(mm$\\[9pt])");
@@ -156,8 +210,8 @@ SectionProperties ductedSectionProperties(const DuctedSection& s, REAL Ep, REAL 
     WR(9, "$I_n=I-A_ny^2_n=", Fw(15, 0, p.I), "-", Fw(10, 0, p.An), R"(\times)", Fw(8, 1, p.yn), "^2=",
        Fw(9, 2, p.In / 1.0e9), R"(\times10^9mm^4$\\[9pt])");
     WR(9, R"(⑥换算截面惯性矩\\[5pt])");
-    WR(9, R"($I_0=I+(\alpha_{Ep}-1)A_pa^2_p-A_0y^2_0$\\[9pt])");
-    WR(9, "$=", Fw(15, 0, p.I), "+(", Fw(5, 2, aEp), R"(-1)\times)", Fw(8, 1, s.Ap), R"(\times)", Iw(3, s.ap),
+    WR(9, R"($I_0=I+\alpha_{Ep}A_pa^2_p-A_0y^2_0$\\[9pt])");
+    WR(9, "$=", Fw(15, 0, p.I), "+", Fw(5, 2, aEp), R"(\times)", Fw(8, 1, s.Ap), R"(\times)", Iw(3, s.ap),
        "^2-", Fw(10, 0, p.A0), R"(\times)", Fw(8, 1, p.y0), "^2=", Fw(9, 2, p.I0 / 1.0e9),
        R"(\times10^9mm^4$\\[9pt])");
     return p;
@@ -292,6 +346,12 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
     // pretensioned check says of its own (the ratio went into sigma_l5 without
     // a word, 0.714 in an over-reinforced beam). The loss is still taken from
     // the stress itself, the larger one.
+    // The inputs give no strength at tensioning: the grade's own stands for
+    // f'_cu here, in sigma_l5 and in the strengths of the tensioning stage.
+    WR(8, " 张拉时混凝土立方体抗压强度F\"cu取强度等级值", Iw(2, t.ICS),
+       "MPa(用于σpcI≤0.5F\"cu、σl5及施工阶段的F\"ck、F\"tk)");
+    WR(9, R"(张拉时混凝土立方体抗压强度$f^’_{cu}$取强度等级值$f_{cu,k}=)", Iw(2, t.ICS),
+       R"(N/mm^2$（用于$\sigma_{pcI}\leq 0.5f^’_{cu}$、$\sigma_{l5}$及施工阶段的$f^’_{ck}$、$f^’_{tk}$）\\[9pt])");
     const REAL half = 0.5f * fcu;
     r.spcOver = !(spc <= half);
     const char* mark = r.spcOver ? ">" : "≤";
@@ -366,7 +426,6 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     // Loads and mid-span moments.
     const REAL q = 1.3f * GK + 1.5f * QK;
     const REAL M = q * XL * XL / 8.0f;
-    const REAL MG = GK * XL * XL / 8.0f;
     const REAL Mk = (GK + QK) * XL * XL / 8.0f;
     WR(8, " 一、梁跨中弯矩计算");
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
@@ -375,8 +434,6 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
        Fw(8, 2, q), R"(kN/m$\\[9pt])");
     WR(9, R"(梁跨中弯矩设计值$M=\frac{1}{8}ql^2=\frac{1}{8}\times)", Fw(8, 2, q), R"(\times)", Fw(7, 1, XL),
        "^2=", Fw(9, 1, M), R"(kN\bullet m$\\[9pt])");
-    WR(9, R"(恒载引起跨中弯矩$M_G=\frac{1}{8}g_kl^2=\frac{1}{8}\times)", Fw(8, 2, GK), R"(\times)", Fw(7, 1, XL),
-       "^2=", Fw(9, 1, MG), R"(kN\bullet m$\\[9pt])");
     WR(9, R"(荷载标准组合跨中弯矩$M_k=\frac{1}{8}(g_k+q_k)l^2=\frac{1}{8}\times()", Fw(8, 1, GK), "+",
        Fw(8, 1, QK), R"()\times)", Fw(7, 1, XL), "^2=", Fw(9, 1, Mk), R"(kN\bullet m$\\[9pt])");
 
@@ -472,47 +529,7 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
         WR(9, R"($\sigma_{ck}-\sigma_{pc}> f_{tk}=)", Fw(5, 2, ftk), R"(MPa,$不满足要求\\[9pt])");
     }
 
-    // Concrete stresses at tensioning, mid span.
-    const REAL scc = L.NpI / p.An + L.NpI * L.epnI * p.yn / p.In - MG * 1.0e6 * p.y0 / p.I0;
-    const REAL sct = L.NpI * L.epnI * (IH - p.yn) / p.In - L.NpI / p.An - MG * 1.0e6 * p.y0p / p.I0;
-    WR(9, R"(4)施工阶段混凝土应力验算\\[5pt])");
-    WR(9, R"(跨中截面边缘混凝土法向应力：\\[5pt])");
-    WR(9, R"($\sigma_{cc}$或$\sigma_{ct}=\frac{N_{pI}}{A_n}\pm)", R"(\frac{N_{pI}e_{pnI}}{I_n}y_n\pm\frac{M_g}{I_0}y_0$\\[9pt])");
-    WR(9, R"($\sigma_{cc}=-(-\frac{)", Fw(9, 0, L.NpI), "}{", Fw(9, 0, p.An), R"(}-\frac{)", Fw(9, 0, L.NpI),
-       R"(\times)", Fw(7, 1, L.epnI), "}{", Fw(9, 2, p.In / 1.0e9), R"(\times10^9}\times)", Fw(7, 1, p.yn),
-       R"(+\frac{)", Fw(7, 1, MG), R"(\times10^6}{)", Fw(9, 2, p.I0 / 1.0e9), R"(\times10^9}\times)",
-       Fw(7, 1, p.y0), R"()$\\[9pt])");
-    WR(9, "$=", Fw(6, 2, scc), R"(N/mm^2$\\[9pt])");
-    // The prestress bends the member up: the top edge takes the moment term
-    // as tension, with the sign the calculation gives it.
-    WR(9, R"($\sigma_{ct}=-\frac{)", Fw(9, 0, L.NpI), "}{", Fw(9, 0, p.An), R"(}+\frac{)", Fw(9, 0, L.NpI),
-       R"(\times)", Fw(7, 1, L.epnI), "}{", Fw(9, 2, p.In / 1.0e9), R"(\times10^9}\times()", Iw(4, IH), "-",
-       Fw(7, 1, p.yn), R"()-\frac{)", Fw(7, 1, MG), R"(\times10^6}{)", Fw(9, 2, p.I0 / 1.0e9),
-       R"(\times10^9}\times)", Fw(7, 1, p.y0p), R"($\\[9pt])");
-    WR(9, "$=", Fw(6, 2, sct), R"(N/mm^2$\\[9pt])");
-
-    const REAL limit = 0.8f * fck;
-    const bool ccOk = scc <= limit, ctOk = sct <= ftk;
-    // Both edges failing are one failed check, with both failure lines.
-    if (!ccOk || !ctOk) ++failures;
-    if (ccOk && ctOk) {
-        WR(8, " σcc≤0.8Fck=0.8×", Fw(4, 1, fck), "=", Fw(5, 2, limit), "MPa,满足混凝土应力要求");
-    } else {
-        if (!ccOk)
-            WR(8, " σcc>Ftk=0.8Fck=0.8×", Fw(4, 1, fck), "=", Fw(5, 2, limit), "MPa,不满足混凝土压应力要求");
-        if (!ctOk)
-            WR(8, " σcc>Ftk=0.8Fck=0.8×", Fw(4, 1, fck), "=", Fw(5, 2, limit), "MPa,不满足混凝土拉应力要求");
-    }
-    if (ccOk)
-        WR(9, R"($\sigma_{cc}\leq 0.8f_{ck}=0.8\times)", Fw(4, 1, fck), "=", Fw(5, 2, limit),
-           R"($MPa,满足混凝土压应力要求\\[9pt])");
-    else
-        WR(9, R"($\sigma_{cc}> 0.8f_{ck}=0.8\times)", Fw(4, 1, fck), "=", Fw(5, 2, limit),
-           R"($MPa,不满足混凝土压应力要求\\[9pt])");
-    if (ctOk)
-        WR(9, R"($\sigma_{ct}\leq f_{tk}=)", Fw(5, 2, ftk), R"($MPa,满足混凝土拉应力要求\\[9pt])");
-    else
-        WR(9, R"($\sigma_{ct}> f_{tk}=)", Fw(5, 2, ftk), R"($MPa,不满足混凝土拉应力要求\\[9pt])");
+    if (!tensioningStage(ICS, p, L, XL, fck, ftk)) ++failures;
 
     // An over-reinforced section is named in the result as in both reports.
     const char* over = capacity.undetermined     ? ";截面超筋,受弯承载力不能确定"

@@ -8,6 +8,7 @@
 #include "prestressed/zunpc0.h"
 #include "report/finish.h"
 #include "report/report.h"
+#include "report/scalednumber.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
@@ -62,35 +63,84 @@ REAL relaxationLoss(REAL fptk, int32_t KSC, REAL scon) {
     return sl4;
 }
 
-// GB50010-2010 10.1.11: at tensioning the precompressed edge takes at most
-// 0.8 f'_ck. Worked at the end section, where the straight tendon carries its
-// first-batch force N_pI and no self-weight moment relieves the edge, with
-// f'_ck taken as the grade's f_ck, the most the concrete can have by then.
-// A stress past it is a prestress the member cannot take: no later stress
-// exists, so no crack width and no verdict on one (Ap 20000 in 100 x 300
-// went on to sigma_pcII 2160.63 and sigma_p0 13935 N/mm2 and said
-// "不开裂"). Both reports show the check; past the limit the reason goes on
-// both and into the result line, both units are closed and false is returned.
-bool transferStressHolds(REAL NpI, REAL An, REAL epn, REAL yd, REAL In, REAL fck) {
-    const REAL scc = NpI / An + NpI * epn * yd / In;
-    const REAL limit = 0.8f * fck;
-    const bool holds = !(scc > limit);
-    WR(8, " 张拉阶段端部截面σcc=NpI/An+NpI×epn×y0/In=", Fw(7, 2, scc), "MPa", holds ? "≤" : ">", "0.8F\"ck=0.8×",
-       Fw(4, 1, fck), "=", Fw(5, 2, limit), "MPa(F\"ck取Fck,GB50010-2010第10.1.11条)");
-    WR(9, R"(张拉阶段端部截面（无自重弯矩）下边缘混凝土压应力，$f^’_{ck}$取$f_{ck}$（GB50010-2010第10.1.11条）：\\[5pt])");
-    // I_n whole: at 10^9 with two decimals a small section's substitution
-    // would not give the stress it states.
-    WR(9, R"($\sigma_{cc}=\frac{N_{pI}}{A_n}+\frac{N_{pI}e_{pn}}{I_n}y_d=\frac{)", Fw(9, 0, NpI), "}{", Fw(9, 0, An),
-       R"(}+\frac{)", Fw(9, 0, NpI), R"(\times)", Fw(6, 1, epn), "}{", Fw(12, 0, In), R"(}\times)", Fw(5, 1, yd),
-       R"($\\[9pt])");
-    WR(9, R"(\indent$=)", Fw(7, 2, scc), "N/mm^2", holds ? R"(\leq )" : ">", R"(0.8f^’_{ck}=0.8\times)",
-       Fw(4, 1, fck), "=", Fw(5, 2, limit), R"(N/mm^2$\\[9pt])");
-    if (holds) return true;
+// A factor of a substituted product, in brackets when negative.
+std::string factor(REAL v) { return v < 0.0f ? rec("(", Fw(7, 1, v), ")") : rec(Fw(7, 1, v)); }
+
+// The end section at tensioning (GB50010-2010 10.1.11), where the straight
+// tendon carries its first-batch force N_pI and no self-weight moment acts.
+// Post-tensioned, the force acts on the net section (10.1.6: the concrete
+// less the duct, here of the tendons' area as A_c takes it, with the bars at
+// alpha_Es): on A_c and the transformed I_0 a 250 x 600 beam passed its
+// bottom edge with 21.38 <= 21.44 where the net section gives 23.02. Each
+// edge is checked in its own sense (the bottom alone was, in compression:
+// a tendon above the centroid put it in 13.28 tension and passed, its top
+// in 46.75 compression unchecked). The inputs give no strength at
+// tensioning: f'_ck and f'_tk are the grade's, the most the concrete can
+// have by then; nor do they say how the member is supported, so a tension
+// takes f'_tk, not the 1.2 f'_tk of a simply supported member's end. A compression past 0.8 f'_ck is a prestress the member
+// cannot take: no later stress exists, so no crack width and no verdict on
+// one (A_p 20000 in 100 x 300 went on to sigma_pcII 2160.63 and sigma_p0
+// 13935 N/mm2 and said "不开裂"); the reason goes on both reports and into
+// the result line, both units are closed and `refused` is set. A tension
+// past f'_tk is stated, and the result line carries it.
+struct TransferStage {
+    bool refused = false;
+    bool tensionFails = false;
+};
+TransferStage transferStage(double b, double h, REAL Ap, REAL ap, REAL As, int32_t IA, REAL aEs, REAL Ac, REAL NpI,
+                            int32_t ICS, REAL fck, REAL ftk) {
+    const double as = IA;
+    const REAL An = Ac + aEs * As;
+    const REAL yn = (b * h * h / 2.0 - double(Ap) * ap + (aEs - 1.0) * As * as) / An;
+    const REAL ynp = h - yn;
+    const double dc = h / 2.0 - yn, dp = yn - ap, ds = yn - as;
+    const REAL In = b * h * h * h / 12.0 + b * h * dc * dc - double(Ap) * dp * dp + (aEs - 1.0) * As * ds * ds;
+    const REAL epn = yn - ap;
+    const SectionEdges net{An, In, yn, ynp};
+    const TensioningStageCheck c = tensioningStageCheck(NpI, epn, net, 0.0f, net, fck, ftk, false);
+
+    WR(8, " 张拉阶段端部截面(无自重弯矩),净截面(孔道面积按Ap计):");
+    WR(8, " An=Ac+αEs×As=", Fw(9, 0, An), "mm^2; yn=", Fw(6, 1, yn), "mm; In=", briefScaled(In), "mm^4; epn=yn-ap=",
+       Fw(7, 1, epn), "mm");
+    WR(8, " 下边缘σ=NpI/An+NpI×epn×yn/In=", Fw(7, 2, c.bottom.sigma), "MPa; 上边缘σ=NpI/An-NpI×epn×y\"n/In=",
+       Fw(7, 2, c.top.sigma), "MPa");
+    WR(8, " 张拉时混凝土强度取强度等级C", Iw(2, ICS), "的值:F\"ck=Fck=", Fw(4, 1, fck), "MPa,F\"tk=Ftk=",
+       Fw(4, 2, ftk), "MPa");
+    WR(9, R"(张拉阶段端部截面（无自重弯矩）混凝土法向应力（GB50010-2010第10.1.11条）：\\[5pt])");
+    WR(9, R"(后张法构件张拉时预加力作用于净截面（孔道面积按$A_p$计）：\\[5pt])");
+    WR(9, R"($A_n=A_c+\alpha_{Es}A_s=)", Fw(9, 0, Ac), "+", Fw(5, 2, aEs), R"(\times)", Fw(7, 1, As), "=",
+       Fw(9, 0, An), R"(mm^2$\\[9pt])");
+    WR(9, R"($y_n=\frac{bh^2/2-A_pa_p+(\alpha_{Es}-1)A_sa_s}{A_n}=\frac{)", Iw(4, INT(b)), R"(\times)",
+       Iw(4, INT(h)), "^2/2-", Fw(7, 2, Ap), R"(\times)", Fw(6, 1, ap), "+(", Fw(5, 2, aEs), R"(-1)\times)",
+       Fw(7, 1, As), R"(\times)", Iw(3, IA), "}{", Fw(9, 0, An), "}=", Fw(7, 2, yn), R"(mm,\ y^’_n=h-y_n=)",
+       Fw(7, 2, ynp), R"(mm$\\[9pt])");
+    WR(9, R"($I_n=\frac{bh^3}{12}+bh(h/2-y_n)^2-A_p(y_n-a_p)^2+(\alpha_{Es}-1)A_s(y_n-a_s)^2$\\[9pt])");
+    WR(9, R"($=\frac{)", Iw(4, INT(b)), R"(\times)", Iw(4, INT(h)), "^3}{12}+", Iw(4, INT(b)), R"(\times)",
+       Iw(4, INT(h)), R"(\times()", Fw(6, 1, h / 2.0), "-", Fw(7, 2, yn), ")^2-", Fw(7, 2, Ap), R"(\times()",
+       Fw(7, 2, yn), "-", Fw(6, 1, ap), ")^2+(", Fw(5, 2, aEs), R"(-1)\times)", Fw(7, 1, As), R"(\times()",
+       Fw(7, 2, yn), "-", Iw(3, IA), ")^2=", texScaled(In), R"(mm^4$\\[9pt])");
+    WR(9, R"($e_{pn}=y_n-a_p=)", Fw(7, 2, yn), "-", Fw(6, 1, ap), "=", Fw(7, 2, epn), R"(mm$\\[9pt])");
+    WR(9, R"(截面下、上边缘混凝土法向应力（压应力为正）：\\[5pt])");
+    WR(9, R"(下边缘\ $\sigma=\frac{N_{pI}}{A_n}+\frac{N_{pI}e_{pn}}{I_n}y_n=\frac{)", Fw(9, 0, NpI), "}{",
+       Fw(9, 0, An), R"(}+\frac{)", Fw(9, 0, NpI), R"(\times)", factor(epn), "}{", texScaled(In), R"(}\times)",
+       Fw(7, 2, yn), "=", Fw(7, 2, c.bottom.sigma), R"(N/mm^2$\\[9pt])");
+    WR(9, R"(上边缘\ $\sigma=\frac{N_{pI}}{A_n}-\frac{N_{pI}e_{pn}}{I_n}y^’_n=\frac{)", Fw(9, 0, NpI), "}{",
+       Fw(9, 0, An), R"(}-\frac{)", Fw(9, 0, NpI), R"(\times)", factor(epn), "}{", texScaled(In), R"(}\times)",
+       Fw(7, 2, ynp), "=", Fw(7, 2, c.top.sigma), R"(N/mm^2$\\[9pt])");
+    WR(9, R"(张拉时混凝土强度取强度等级C)", Iw(2, ICS), R"(的值：$f^’_{ck}=f_{ck}=)", Fw(4, 1, fck),
+       R"(N/mm^2$，$f^’_{tk}=f_{tk}=)", Fw(4, 2, ftk), R"(N/mm^2$\\[9pt])");
+    tensioningStageLines(c);
+
+    TransferStage t;
+    t.tensionFails = (c.bottom.tension && !c.bottom.holds) || (c.top.tension && !c.top.holds);
+    const bool crushed = (!c.bottom.tension && !c.bottom.holds) || (!c.top.tension && !c.top.holds);
+    if (!crushed) return t;
     const char* why = "张拉阶段混凝土压应力超过GB50010-2010第10.1.11条限值,该预应力不能施加,不能计算！";
     bothReports(why);
     showResult(rec("σcc>0.8F\"ck,", why));
     closeReports();
-    return false;
+    t.refused = true;
+    return t;
 }
 
 }  // namespace
@@ -245,9 +295,13 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
        Fw(7, 1, Ap), "=", Fw(8, 4, NpI / 1.0e6), R"(\times10^6\ N$\\[9pt])");
     WR(9, "$y_p=y_d-a_p=", Fw(6, 1, yd), "-", Iw(3, apInt), "=", Fw(8, 1, epn), R"(mm$\\[9pt])");
 
+    // sigma_pc of the shrinkage loss and the stresses after all losses are
+    // worked on A_c and the transformed I_0 about y_d (no net section of their
+    // own); their lines name those, not the net section of the tensioning
+    // stage below.
     REAL spc = NpI / Ac + NpI * epn * epn / I0;
     WR(9, R"(预应力钢筋合力点处由预应力产生的混凝土法向应力：\\[9pt])");
-    WR(9, R"($\sigma_{pc}=\frac{N_{pI}}{A_n}+\frac{N_{pI}e_{pn}}{I_n}y_{n}=\frac{)", Fw(9, 0, NpI), "}{",
+    WR(9, R"($\sigma_{pc}=\frac{N_{pI}}{A_c}+\frac{N_{pI}y_p}{I_0}y_p=\frac{)", Fw(9, 0, NpI), "}{",
        Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpI), R"(\times)", Fw(6, 1, epn), "}{", Fw(9, 2, I0 / 1.0e9),
        R"(\times10^9}\times)", Fw(5, 1, epn), "=", Fw(12, 2, spc), R"(N/mm^2$\\[9pt])");
     spc = tensilePrecompressionAsZero(spc, "σpc", R"(\sigma_{pc})");
@@ -256,7 +310,12 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
         WR(8, " σpc>0.5Fcu,取σpc=0.5Fcu=", Fw(7, 2, spc), "MPa");
         WR(9, R"($\sigma_{pc}>0.5f_{cu}$取$\sigma_{pc}=0.5f_{cu}$\\[9pt])");
     }
-    if (!transferStressHolds(NpI, Ac, epn, yd, I0, GETFCK(fcu))) return;
+    const TransferStage transfer = transferStage(b, h, Ap, ap, AS, IA, aEs, Ac, NpI, ICS, GETFCK(fcu), ftk);
+    if (transfer.refused) return;
+    // A tension past f'_tk at tensioning is a failed check whatever the width:
+    // every result line that states a verdict carries it (within the line's
+    // 95 bytes; a calculation refused later states none).
+    const std::string transferNote = transfer.tensionFails ? "张拉阶段拉应力不满足！" : "";
     const REAL sl5 = (60.0f + 340.0f * spc / fcu) / (1.0f + 15.0f * rho);
     WR(8, " σl5=[60+340σpc/(Fcu)]/(1+15ρ)=[60+340×", Fw(7, 2, spc), "/(", Iw(2, ICS), "]/(1+15×", Fw(7, 5, rho),
        ")=", Fw(7, 2, sl5), "MPa");
@@ -293,7 +352,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     WR(8, " 按GB50010-2010第7.1.2条,预应力混凝土构件按荷载标准组合(Mk)计算裂缝宽度");
     WR(8, " NpII=σpeII×Ap-σl5×As=", Fw(7, 1, speII), "×", Fw(7, 2, Ap), "-", Fw(7, 1, sl5), "×", Fw(7, 1, AS), "=",
        Fw(12, 0, NpII), "N");
-    WR(8, " epnII=", Fw(7, 1, epnII), "mm; σpcII=NpII/An+NpII×epnII×epn/In=", Fw(7, 2, spcII), "MPa");
+    WR(8, " epnII=", Fw(7, 1, epnII), "mm; σpcII=NpII/Ac+NpII×epnII×yp/I0=", Fw(7, 2, spcII), "MPa");
     WR(8, " Np0=(σcon-σl+αEp×σpcII)Ap-σl5×As=(", Fw(7, 1, scon), "-", Fw(7, 1, sl), "+", Fw(5, 2, aEp), "×",
        Fw(6, 2, spcII), ")×", Fw(7, 2, Ap), "-", Fw(7, 1, sl5), "×", Fw(7, 1, AS), "=", Fw(12, 0, Np0), "N");
     WR(9, R"(4)使用阶段抗裂度验算\\[5pt])");
@@ -306,10 +365,10 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     WR(9, R"($N_{pII}=\sigma_{peII}A_p-\sigma_{l5}A_s=)", Fw(7, 1, speII), R"(\times)", Fw(7, 2, Ap), "-",
        Fw(7, 1, sl5), R"(\times)", Fw(9, 1, AS), "=", Fw(12, 0, NpII), R"(N$\\[9pt])");
     WR(9, "$y_{sn}=y_d-a_s=", Fw(6, 1, yd), "-", Iw(3, IA), "=", Fw(8, 1, ysn), R"(mm$\\[9pt])");
-    WR(9, R"($e_{pnII}=\frac{\sigma_{peII}A_pe_{pn}-\sigma_{l5}A_sy_{sn}}{N_{pII}}=\frac{)", Fw(7, 1, speII),
+    WR(9, R"($e_{pnII}=\frac{\sigma_{peII}A_py_p-\sigma_{l5}A_sy_{sn}}{N_{pII}}=\frac{)", Fw(7, 1, speII),
        R"(\times)", Fw(7, 2, Ap), R"(\times)", Fw(6, 1, epn), "-", Fw(7, 1, sl5), R"(\times)", Fw(9, 1, AS),
        R"(\times)", Fw(6, 1, ysn), "}{", Fw(12, 0, NpII), "}=", Fw(7, 1, epnII), R"(mm$\\[9pt])");
-    WR(9, R"($\sigma_{pcII}=\frac{N_{pII}}{A_n}+\frac{N_{pII}e_{pnII}}{I_n}e_{pn}=\frac{)", Fw(9, 0, NpII), "}{",
+    WR(9, R"($\sigma_{pcII}=\frac{N_{pII}}{A_c}+\frac{N_{pII}e_{pnII}}{I_0}y_p=\frac{)", Fw(9, 0, NpII), "}{",
        Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpII), R"(\times)", Fw(7, 1, epnII), "}{", Fw(9, 2, I0 / 1.0e9),
        R"(\times10^9}\times)", Fw(5, 1, epn), "=", Fw(7, 2, spcII), R"(N/mm^2$\\[9pt])");
     WR(9, R"($\sigma_{p0}=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pcII}=)", Fw(7, 1, scon), "-", Fw(7, 1, sl), "+",
@@ -334,18 +393,18 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     const REAL sck = XMQ * 1.0e6 / W0;
     const REAL spcb = NpII / Ac + NpII * epnII * yd / I0;
     const REAL tension = sck - spcb;
-    WR(8, " σck=Mk/W0=", Fw(7, 2, sck), "MPa; σpc=NpII/An+NpII×epnII×y0/In=", Fw(7, 2, spcb), "MPa; σck-σpc=",
+    WR(8, " σck=Mk/W0=", Fw(7, 2, sck), "MPa; σpc=NpII/Ac+NpII×epnII×y0/I0=", Fw(7, 2, spcb), "MPa; σck-σpc=",
        Fw(7, 2, tension), "MPa");
     WR(9, R"(受拉边缘混凝土的法向应力：\\[5pt])");
     WR(9, R"($\sigma_{ck}=\frac{M_k}{W_0}=\frac{)", Fw(9, 2, XMQ), R"(\times10^6}{)", Fw(10, 0, W0), "}=",
        Fw(7, 2, sck), R"(N/mm^2$\\[9pt])");
-    WR(9, R"($\sigma_{pc}=\frac{N_{pII}}{A_n}+\frac{N_{pII}e_{pnII}}{I_n}y_d=\frac{)", Fw(9, 0, NpII), "}{",
+    WR(9, R"($\sigma_{pc}=\frac{N_{pII}}{A_c}+\frac{N_{pII}e_{pnII}}{I_0}y_d=\frac{)", Fw(9, 0, NpII), "}{",
        Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpII), R"(\times)", Fw(7, 1, epnII), "}{", Fw(9, 2, I0 / 1.0e9),
        R"(\times10^9}\times)", Fw(5, 1, yd), "=", Fw(7, 2, spcb), R"(N/mm^2$\\[9pt])");
     WR(9, R"($\sigma_{ck}-\sigma_{pc}=)", Fw(7, 2, sck), "-", Fw(7, 2, spcb), "=", Fw(7, 2, tension),
        R"(N/mm^2$\\[9pt])");
     if (tension <= 0.0f) {
-        showResult(uncrackedSection("σck-σpc", R"(\sigma_{ck}-\sigma_{pc})", true));
+        showResult(uncrackedSection("σck-σpc", R"(\sigma_{ck}-\sigma_{pc})", true) + transferNote);
         closeReports();
         return;
     }
@@ -390,12 +449,12 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
        Fw(7, 1, AS), R"()\times)", Fw(7, 1, st.z), "}=", Fw(9, 2, ssq), R"(N/mm^2$\\[9pt])");
     // GB50010-2010 7.1.2: no tension in the steel past decompression, no width.
     if (ssq <= 0.0f) {
-        showResult(noSteelTensionPastDecompression());
+        showResult(noSteelTensionPastDecompression() + transferNote);
         closeReports();
         return;
     }
     if (serviceStressAboveStrength(ssq, fpy)) {
-        showResult(rec("σsk=", Fw(7, 2, ssq), ">Fpy, 钢筋应力已超过强度设计值, 裂缝宽度不满足要求！"));
+        showResult(rec("σsk=", Fw(7, 2, ssq), ">Fpy, 钢筋应力已超过强度设计值, 裂缝宽度不满足要求！", transferNote));
         closeReports();
         return;
     }
@@ -420,21 +479,27 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     if (psi0 < 0.2f) WR(9, R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
     if (psi0 > 1.0f) WR(9, R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
     const int32_t c = crackCover(IC);
-    const REAL wmax = crackWidth(1.5f, psi, ssq, c, DEQ, rhoTe, Es);
+    // GB50010-2010 7.1.2-1: the modulus of the tension steel. The bars' E_s
+    // taken for strand alone (A_s 0, HPB300) gave 0.1948 mm "满足" where the
+    // strand's 195000 gives 0.2098.
+    const CrackSteelModulus modulus = crackSteelModulus(Ap, EP, AS, Es);
+    const REAL wmax = crackWidth(1.5f, psi, ssq, c, DEQ, rhoTe, modulus.E);
     const bool ok = wmax <= 0.2f;
     WR(8, " σs1k=", Fw(9, 2, ssq), "MPa; ψ=", Fw(9, 4, psi));
+    WR(8, " ", modulus.brief, "=", Fw(7, 0, modulus.E), "MPa");
     WR(8, " Wmax=αcr×ψ×σsk(1.9Cs+0.08deq/ρte)/Es");
     WR(8, " =1.5×", Fw(9, 4, psi), "×", Fw(9, 1, ssq), "×(1.9×", Iw(3, c), "+0.08×", Fw(5, 2, DEQ), "/",
-       Fw(7, 5, rhoTe), ")/", Fw(7, 0, Es), "=", Fw(12, 4, wmax), "mm");
+       Fw(7, 5, rhoTe), ")/", Fw(7, 0, modulus.E), "=", Fw(12, 4, wmax), "mm");
     WR(8, ok ? " Wmax≤0.2mm, 裂缝宽度满足要求。" : " Wmax>0.2mm, 裂缝宽度不要满足要求！");
+    WR(9, modulus.sheet, "=", Fw(7, 0, modulus.E), R"(N/mm^2$\\[9pt])");
     WR(9, R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_s}{E_s}(1.9c_s+)", R"(0.08\frac{d_{eq}}{\rho_{te}})$\\[9pt])");
-    WR(9, R"(\indent$=1.5\times)", Fw(5, 3, psi), R"(\times\frac{)", Fw(9, 1, ssq), "}{", Fw(9, 0, Es),
+    WR(9, R"(\indent$=1.5\times)", Fw(5, 3, psi), R"(\times\frac{)", Fw(9, 1, ssq), "}{", Fw(9, 0, modulus.E),
        R"(}\times(1.9\times)", Iw(2, c), R"(+0.08\times\frac{)", Fw(5, 2, DEQ), "}{", Fw(9, 5, rhoTe), "})=",
        Fw(12, 4, wmax), R"(mm$\\[9pt])");
     WR(9, ok ? R"($w_{max}\leq 0.2mm$裂缝宽度满足要求。\\[5pt])" : R"($w_{max}>0.2mm$裂缝宽度不要满足要求！\\[5pt])");
 
-    showResult(ok ? rec("Wmax=", Fw(7, 4, wmax), "≤0.2mm, 裂缝宽度满足要求。")
-                  : rec("Wmax=", Fw(7, 4, wmax), ">0.2mm, 裂缝宽度不要满足要求！"));
+    showResult(ok ? rec("Wmax=", Fw(7, 4, wmax), "≤0.2mm, 裂缝宽度满足要求。", transferNote)
+                  : rec("Wmax=", Fw(7, 4, wmax), ">0.2mm, 裂缝宽度不要满足要求！", transferNote));
     closeReports();
 }
 

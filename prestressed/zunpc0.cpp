@@ -47,6 +47,40 @@ void relaxationZeroLines(const REAL& ratio) {
     WR(9, R"($\sigma_{con}/f_{ptk}=)", Fw(5, 3, ratio), R"(\leq 0.5$,\ 取$\sigma_{l4}=0$\\[9pt])");
 }
 
+namespace {
+
+void edgeLines(const char* edge, const EdgeStress& s, const TensioningStageCheck& c) {
+    const char* holds = s.holds ? "≤" : ">";
+    const char* texHolds = s.holds ? R"(\leq )" : ">";
+    if (!s.tension) {
+        const char* verdict = s.holds ? "满足混凝土压应力要求" : "不满足混凝土压应力要求";
+        WR(8, " ", edge, "受压σcc=", Fw(6, 2, s.magnitude), "MPa", holds, "0.8F\"ck=0.8×", Fw(5, 2, c.fck), "=",
+           Fw(5, 2, s.limit), "MPa,", verdict);
+        WR(9, edge, R"(受压：$\sigma_{cc}=)", Fw(6, 2, s.magnitude), "N/mm^2", texHolds,
+           R"(0.8f^’_{ck}=0.8\times)", Fw(5, 2, c.fck), "=", Fw(5, 2, s.limit), R"(N/mm^2$，)", verdict,
+           R"(\\[9pt])");
+        return;
+    }
+    const char* verdict = s.holds ? "满足混凝土拉应力要求" : "不满足混凝土拉应力要求";
+    if (c.endOfSimplySupported) {
+        WR(8, " ", edge, "受拉σct=", Fw(6, 2, s.magnitude), "MPa", holds, "1.2F\"tk=1.2×", Fw(4, 2, c.ftk), "=",
+           Fw(4, 2, s.limit), "MPa(简支构件端截面),", verdict);
+        WR(9, edge, R"(受拉：$\sigma_{ct}=)", Fw(6, 2, s.magnitude), "N/mm^2", texHolds, R"(1.2f^’_{tk}=1.2\times)",
+           Fw(4, 2, c.ftk), "=", Fw(4, 2, s.limit), R"(N/mm^2$（简支构件端截面），)", verdict, R"(\\[9pt])");
+        return;
+    }
+    WR(8, " ", edge, "受拉σct=", Fw(6, 2, s.magnitude), "MPa", holds, "F\"tk=", Fw(4, 2, s.limit), "MPa,", verdict);
+    WR(9, edge, R"(受拉：$\sigma_{ct}=)", Fw(6, 2, s.magnitude), "N/mm^2", texHolds, "f^’_{tk}=", Fw(4, 2, s.limit),
+       R"(N/mm^2$，)", verdict, R"(\\[9pt])");
+}
+
+}  // namespace
+
+void tensioningStageLines(const TensioningStageCheck& c) {
+    edgeLines("下边缘", c.bottom, c);
+    edgeLines("上边缘", c.top, c);
+}
+
 void SUBGETFPY(const int32_t& KFLAG, const int32_t& JSS, REAL& EP, REAL& FPY) {
     const PrestressingSteel* r = namedSteel(JSS);
     if (!r) return;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "basis/prestressing.h"
 #include "runtime/real.h"
 
 namespace woj {
@@ -37,6 +38,14 @@ bool isThreadedBar(int32_t JSS);
 bool relaxationNegligible(double ratio);
 // The two report lines of that case: the ratio and sigma_l4 = 0.
 void relaxationZeroLines(const REAL& ratio);
+
+// The verdicts of the construction-stage check of GB50010-2010 10.1.11
+// (basis/prestressing.h), both reports: each edge (下边缘, 上边缘) named by
+// the sense its stress has, sigma_cc in compression and sigma_ct in tension,
+// against its own limit, 0.8 f'_ck or f'_tk (1.2 f'_tk at the end section of
+// a simply supported member). The stresses' own lines and the source of
+// f'_ck and f'_tk are the caller's.
+void tensioningStageLines(const TensioningStageCheck& c);
 
 // Losses that reach the control stress leave the tendons no prestress, and
 // every stress after them would be that of a member that cannot exist. When

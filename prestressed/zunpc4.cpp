@@ -27,11 +27,11 @@ struct Beam {
     REAL AD, ARP, APB, AS, ASB, SCC, DEQ, EP, HF, HFA, PSI, XL, XLENG, XM, XMK, XMQ;
     REAL b, h, bf, bfp, as, asp, app;
     // materials
-    REAL FCU, fc, ftk, fy, Ec, fck, fptk, aEp, alpha1, beta1, fpy, fpyb;
+    REAL FCU, fc, ftk, fy, Ec, fptk, aEp, alpha1, beta1, fpy, fpyb;
     // chapter 1
     REAL hb, Ac, A0, aps, h0, y0, y0p, I0, W0;
     // chapters 2 and 3
-    REAL sigcon, sl1, sl3, sl4, slI, Np0I, yp, ypp, NeI, ep0I, spc, spcp, scc, sct, rho, rhop, sl5, sl5p, sl, slp;
+    REAL sigcon, sl1, sl3, sl4, slI, Np0I, yp, ypp, NeI, ep0I, spc, spcp, rho, rhop, sl5, sl5p, sl, slp;
     // chapters 4 and 5
     REAL sck, Np0II, ys, ysp, NeII, spcII;
     bool cracked;
@@ -171,7 +171,7 @@ void precompressionCheck(Beam& s, REAL stress, const char* plain, const char* te
            Fw(5, 2, limit), R"($MPa,满足混凝土压应力要求\\[9pt])");
     } else {
         ++s.fails;
-        WR(8, " ", plain, ">Ftk=0.5βFcu=0.5×", Fw(4, 2, s.SCC), "×", Iw(3, s.ICS), "=", Fw(5, 2, limit),
+        WR(8, " ", plain, ">0.5βFcu=0.5×", Fw(4, 2, s.SCC), "×", Iw(3, s.ICS), "=", Fw(5, 2, limit),
            "MPa,不满足混凝土压应力要求");
         WR(9, texFail, R"(> 0.5\beta f_{cu}=0.5\times)", Fw(4, 2, s.SCC), R"(\times)", Iw(3, s.ICS), "=",
            Fw(5, 2, limit), R"($MPa,不满足混凝土压应力要求\\[9pt])");
@@ -185,6 +185,13 @@ REAL fibreStress(const Beam& s, const char* symbol, bool plus, REAL y, int yWidt
        Fw(12, 0, s.Np0I), "}{", Fw(9, 0, s.A0), "}", plus ? "+" : "-", R"(\frac{)", Fw(12, 0, s.NeI), "}{",
        Fw(12, 0, s.I0), R"(}\times)", Fw(yWidth, yDec, y), "=", Fw(6, 2, st), R"(N/mm^2$\\[9pt])");
     return st;
+}
+
+// An edge's stress after release, signed as it came out, with its sheet line.
+void edgeStressLine(const Beam& s, const char* edge, const char* sign, const char* y, REAL yValue, REAL sigma) {
+    WR(9, edge, R"(\ $\sigma=\frac{N_{p0I}}{A_0})", sign, R"(\frac{N_{p0I}e_{p0I}}{I_0})", y, R"(=\frac{)",
+       Fw(12, 0, s.Np0I), "}{", Fw(9, 0, s.A0), "}", sign, R"(\frac{)", Fw(12, 0, s.NeI), "}{", Fw(12, 0, s.I0),
+       R"(}\times)", Fw(5, 1, yValue), "=", Fw(6, 2, sigma), R"(N/mm^2$\\[9pt])");
 }
 
 // Shrinkage and creep loss of one steel layer, both reports. GB50010-2010
@@ -220,6 +227,39 @@ REAL totalLoss(Beam& s, REAL second, const char* symbol) {
         WR(9, "$", symbol, R"(<100.0N/mm^2$,\ 取$)", symbol, R"(=100.0N/mm^2$\\[9pt])");
     }
     return total;
+}
+
+// The edge stresses after release (GB50010-2010 10.1.11): the prestress
+// alone, with no self-weight moment to relieve it, each edge checked in the
+// sense its stress has against the limits at the release strength f'_cu =
+// beta f_cu (Table 4.1.3 interpolated there; beta f_ck and beta f_tk put the
+// tension limit 1.91 where the table gives 2.09 at C40, beta 0.8). The
+// check names no section, so a tension takes f'_tk, not the 1.2 f'_tk the
+// end of a simply supported member may have. One failed check whichever
+// edges fail.
+void releaseEdges(Beam& s) {
+    const ConstructionStrengths r = constructionStrengths(s.SCC * s.FCU);
+    const SectionEdges sec{s.A0, s.I0, s.y0, s.y0p};
+    const TensioningStageCheck c = tensioningStageCheck(s.Np0I, s.ep0I, sec, 0.0f, sec, r.fck, r.ftk, false);
+    WR(9, R"(放张后，截面下、上边缘混凝土法向应力（压应力为正）：\\[5pt])");
+    edgeStressLine(s, "下边缘", "+", R"(y_0)", s.y0, c.bottom.sigma);
+    edgeStressLine(s, "上边缘", "-", R"(y^’_0)", s.y0p, c.top.sigma);
+    WR(9, R"(放张时混凝土立方体抗压强度$f^’_{cu}=\beta f_{cu}=)", Fw(4, 2, s.SCC), R"(\times)", Iw(2, s.ICS), "=",
+       Fw(4, 1, r.fcu), R"(N/mm^2$)", kEnd9);
+    if (!r.inTable) {
+        ++s.fails;
+        const char* why = "施工阶段混凝土应力不能验算,按不满足要求计";
+        WR(8, " F\"cu=βFcu=", Fw(4, 2, s.SCC), "×", Iw(2, s.ICS), "=", Fw(4, 1, r.fcu),
+           "MPa<15MPa,表4.1.3无对应的F\"ck、F\"tk,", why);
+        WR(9, R"($f^’_{cu}<15N/mm^2$，表4.1.3无对应的$f^’_{ck}$、$f^’_{tk}$，)", why, kEnd9);
+        return;
+    }
+    WR(8, " F\"cu=βFcu=", Fw(4, 2, s.SCC), "×", Iw(2, s.ICS), "=", Fw(4, 1, r.fcu), "MPa,按表4.1.3内插F\"ck=",
+       Fw(5, 2, r.fck), "MPa,F\"tk=", Fw(4, 2, r.ftk), "MPa");
+    WR(9, R"(按表4.1.3内插：$f^’_{ck}=)", Fw(5, 2, r.fck), R"(N/mm^2$，$f^’_{tk}=)", Fw(4, 2, r.ftk),
+       R"(N/mm^2$（GB50010-2010第10.1.11条）)", kEnd9);
+    tensioningStageLines(c);
+    if (!c.holds()) ++s.fails;
 }
 
 // Chapters 2 and 3: control stress, losses and the release stage.
@@ -283,52 +323,7 @@ bool lossesAndRelease(Beam& s) {
     s.spcp = fibreStress(s, R"(\sigma^’_{pc})", false, s.ypp, 7, 1);
     precompressionCheck(s, s.spcp, "σ\"pc", R"($\sigma^’_{pc})", R"($\sigma"_{pc})");
 
-    WR(9, R"(放张后，混凝土上、下边缘法向应力为：\\[5pt])");
-    s.scc = fibreStress(s, R"(\sigma_{cc})", true, s.y0, 5, 1);
-    s.sct = fibreStress(s, R"(\sigma_{ct})", false, s.y0p, 5, 1);
-    const REAL lc = 0.8f * s.SCC * s.fck, lt = s.SCC * s.ftk;
-    const bool topOk = s.sct <= lt, bottomOk = s.scc <= lc;
-    const auto ccPass = [&] {
-        WR(9, R"($\sigma_{cc}\leq 0.8\beta f_{ck}=0.8\times)", Fw(4, 2, s.SCC), R"(\times)", Fw(4, 1, s.fck), "=",
-           Fw(5, 2, lc), R"($MPa,满足混凝土压应力要求\\[9pt])");
-    };
-    const auto ccFail = [&] {
-        WR(9, R"($\sigma_{cc}> 0.8\beta f_{ck}=0.8\times)", Fw(4, 2, s.SCC), R"(\times)", Fw(4, 1, s.fck), "=",
-           Fw(5, 2, lc), R"($MPa,不满足混凝土压应力要求\\[9pt])");
-    };
-    const auto ctPass = [&] {
-        WR(9, R"($\sigma_{ct}\leq \beta f_{tk}=)", Fw(4, 2, s.SCC), R"(\times)", Fw(5, 2, s.ftk), "=",
-           Fw(5, 2, lt), R"($MPa,满足混凝土拉应力要求\\[9pt])");
-    };
-    const auto ctFail = [&] {
-        WR(9, R"($\sigma_{ct}> \beta f_{tk}=)", Fw(4, 2, s.SCC), R"(\times)", Fw(5, 2, s.ftk), "=", Fw(5, 2, lt),
-           R"($MPa,不满足混凝土拉应力要求\\[9pt])");
-    };
-    const auto plain = [&](const char* head, const char* tail) {
-        WR(8, head, Fw(4, 2, s.SCC), "×", Fw(4, 1, s.fck), "=", Fw(5, 2, lc), tail);
-    };
-    if (topOk && bottomOk) {
-        plain(" σcc≤0.8βFck=0.8×", "MPa,满足混凝土应力要求");
-        ccPass();
-        ctPass();
-    } else if (topOk) {
-        ++s.fails;
-        plain(" σcc>Ftk=0.8βFck=0.8×", "MPa,不满足混凝土压应力要求");
-        ccFail();
-        ctPass();
-    } else if (bottomOk) {
-        ++s.fails;
-        plain(" σcc>Ftk=0.8βFck=0.8×", "MPa,不满足混凝土拉应力要求");
-        ccPass();
-        ctFail();
-    } else {
-        // Both edges over their limits (or a stress that is not a number):
-        // the member fails the release stage and says so.
-        ++s.fails;
-        plain(" σcc>Ftk=0.8βFck=0.8×", "MPa,不满足混凝土压应力和拉应力要求");
-        ccFail();
-        ctFail();
-    }
+    releaseEdges(s);
 
     WR(9, R"(配筋率\\[5pt])");
     s.rho = reinforcementRatio(s, s.ARP, s.AS, R"(\rho=(A_p+A_s)/A_0=()", " 配筋率ρ=(Ap+As)/A0=");
@@ -890,7 +885,6 @@ void setMaterials(Beam& s) {
     s.fy = GETFY(s.ISS);
     s.Es = GETES(s.ISS);
     s.Ec = GETEC(s.FCU);
-    s.fck = GETFCK(s.FCU);
     s.fptk = fptkOfKind(s.JSS);
     s.aEp = s.EP / s.Ec;
     s.alpha1 = stressBlockAlpha1(s.FCU);

@@ -217,11 +217,14 @@ FAILS = r"不满足|不要满足"
 # A prestressed member's crack control: the crack width where one is worked
 # (a member allowed to crack), else the tension check.
 CRACK = [r"^ Wmax[≤>＞]", r"^ σck-σpc\w*[≤＞>]"]
+# The concrete at both edges at tensioning or release (GB50010 10.1.11): each
+# edge's line, in the sense its stress has.
+EDGES = r"^ [下上]边缘受[压拉]σc[ct]="
 VERDICTS = {
-    101: {"capacity": (r"正截面承载力", FAILS), "crack": (CRACK, FAILS)},
+    101: {"capacity": (r"正截面承载力", FAILS), "crack": (CRACK, FAILS), "edges": (EDGES, FAILS)},
     102: {},
-    103: {"capacity": (r"^ Mu[≥<＜]M", FAILS), "crack": (CRACK, FAILS)},
-    104: {"crack": (r"1025: ", FAILS)},
+    103: {"capacity": (r"^ Mu[≥<＜]M", FAILS), "crack": (CRACK, FAILS), "edges": (EDGES, FAILS)},
+    104: {"crack": (r"1025: ", FAILS), "edges": (EDGES, FAILS)},
     202: {"capacity": (r"^ Nu[≥<＜]γ0", FAILS), "crack": (CRACK, FAILS)},
     501: {"punching": (r"1025: ", r"需要配"), "section": (r"1026: ", FAILS)},
     505: {"punching": (r"1025: ", r"需要配"), "section": (r"1026: ", FAILS)},
@@ -256,6 +259,14 @@ SWEEPS = [
     ("101", 1086, [800, 900, 1000, 1200],                    "up", "Mu"),
     ("101", 1089, [600, 800, 1000, 1200],                    "up", "Mu"),
     ("101", 1007, [500, 600],                                "refused", "", {"with": {1086: 800, 1015: 300}}),  # h'f + hf >= h
+    # the release edges (GB50010 10.1.11): more tendons never pass where fewer
+    # failed; the tendon moved from the bottom up to the centroid (y0 418)
+    # eases the top, from there on up loads the bottom; a stronger concrete
+    # at release never fails where a weaker passed
+    ("101", 1019, [400, 700, 1000, 1400, 1750, 2100, 2800],  "worse", "edges"),
+    ("101", 1087, [60, 150, 250, 350, 418],                  "better", "edges", {"with": {1017: 0, 1019: 1000}}),
+    ("101", 1087, [418, 500, 600, 700, 750],                 "worse", "edges", {"with": {1017: 0, 1019: 1000}}),
+    ("101", 1048, [0.75, 0.8, 0.9, 1.0],                     "better", "edges"),
     ("101", 1021, [300, 900],                                "sign", "Mu", {"box": "M"}),
     ("101", 1023, [650],                                     "sign", "", {"box": "Mk"}),
     ("101", 1066, [500],                                     "sign", "", {"box": "Mq"}),
@@ -286,6 +297,13 @@ SWEEPS = [
     ("103", 1061, [600, 800],                                "refused", "", {"with": {1059: 200}}),  # a duct wider than the web
     ("103", 1061, [250, 300],                                "refused", "", {"with": {1059: 200, 1122: 2}}),
     ("103", 1091, [400, 500],                                "refused", "", {"with": {1086: 800, 1093: 400}}),  # h'f + hf >= h
+    # the edges at tensioning (GB50010 10.1.11, the self-weight alone): more
+    # strand never passes where less failed; the tendon raised from 100 to
+    # the net centroid (431) eases the top (above it the bottom turns to
+    # tension where the capacity can no longer be found: the unit tests sweep
+    # it there)
+    ("103", 1017, [1000, 1400, 1800, 2400, 3000],            "worse", "edges"),
+    ("103", 1057, [100, 150, 200, 300, 430],                 "better", "edges"),
     ("103", 1048, [15],                                      "sign", "", {"box": "g|荷载"}),
     ("103", 1087, [10],                                      "sign", "", {"box": "q|荷载"}),
     # --- WOJ-104, crack width of a prestressed beam
@@ -298,6 +316,12 @@ SWEEPS = [
     ("104", 1086, [700, 750, 800, 900],                      "down", "Wmax"),
     ("104", 1035, ["C40", "C50", "C60"],                     "down", "Wmax"),
     ("104", 1066, [400],                                     "sign", "Wmax", {"box": "Mq|Mk"}),
+    # the end section's edges at tensioning (GB50010 10.1.11, on the net
+    # section): more strand never passes where less failed; the tendon raised
+    # to the net centroid (344) eases the top, above it loads the bottom
+    ("104", 1019, [200, 400, 560, 800, 1200, 1600],          "worse", "edges"),
+    ("104", 1087, [40, 80, 160, 240, 344],                   "better", "edges"),
+    ("104", 1087, [344, 420, 500, 600, 660],                 "worse", "edges"),
     # --- WOJ-201, pretensioned tie; WOJ-202, post-tensioned tie
     ("201", 1017, [200, 500, 800, 1200],                     "up", "Nu"),
     ("201", 1015, [0, 400, 800, 1200],                       "up", "Nu"),
@@ -614,9 +638,10 @@ class Runner:
 
 
 # An area, a capacity, a ratio or a section property that is the result of
-# a line: none may be negative.
+# a line: none may be negative. One that divides in a formula ("NpI/An+NpI×
+# epn×yn/In=-3.90MPa", a stress) is not the line's result.
 NEGATIVE_RESULT = re.compile(
-    r"(?<![A-Za-z\\_\"'])(As|A\"s|A's|Ap|Asv\w*|Asb\w*|AstL|Mu\d?|Nu\d?|Flu|Fu|\[F\]|ρ|ξ|配筋率|纵筋面积"
+    r"(?<![A-Za-z\\_\"'/])(As|A\"s|A's|Ap|Asv\w*|Asb\w*|AstL|Mu\d?|Nu\d?|Flu|Fu|\[F\]|ρ|ξ|配筋率|纵筋面积"
     r"|Ac|A0|An|I0|In|Acor|Al|Ab|Aln)\s*=")
 # A negative size in a product of sizes ("200×-100").
 NEGATIVE_FACTOR = re.compile(r"\d\.?\s*×\s*-\s*\d")

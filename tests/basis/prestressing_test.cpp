@@ -157,5 +157,124 @@ TEST(Prestressing, PlasticityCoefficientHoldsTheDepthWithin400To1600) {
     EXPECT_NEAR(plasticityCoefficient(1.50f, 300.0f).gamma, 1.50, 1e-6);
 }
 
+// GB50010-2010 10.1.11 on a section worked here by hand: A 100000 mm2, I
+// 1.0e9 mm4, the centroid 200 mm above the bottom edge and 250 below the top,
+// f'_ck 20 (0.8 f'_ck = 16) and f'_tk 2.0 (2.4 at the end of a simply
+// supported member). N/A = N/1e5; the prestress's term N e y/I; the moment's
+// M y/I on the section carrying it. Each edge is judged in the sense its
+// stress has, against that sense's limit, the limit crossed from both sides.
+TEST(Prestressing, ConstructionStageEdgesEachInItsOwnSense) {
+    const SectionEdges sec{100000.0f, 1.0e9f, 200.0f, 250.0f};
+    const SectionEdges other{110000.0f, 2.0e9f, 210.0f, 240.0f};
+    struct Case {
+        const char* what;
+        float N, e, M;
+        bool loadOnOther, end;
+        float bottom, top;             // signed, compression positive
+        bool bottomHolds, topHolds;
+    };
+    const Case cases[] = {
+        // tendon below the centroid: 5 + 10 and 5 - 12.5
+        {"e below", 500000.0f, 100.0f, 0.0f, false, false, 15.0f, -7.5f, true, false},
+        // the other sign of e: the bottom in 5.0 tension, the top in 17.5
+        // compression past 16
+        {"e above", 500000.0f, -100.0f, 0.0f, false, false, -5.0f, 17.5f, false, false},
+        {"e small", 500000.0f, 20.0f, 0.0f, false, false, 7.0f, 2.5f, true, true},
+        {"on the centroid at the limit", 1600000.0f, 0.0f, 0.0f, false, false, 16.0f, 16.0f, true, true},
+        // compression limit crossed: 3 N/A = 15.99 and 16.02
+        {"bottom just within 0.8 f'ck", 533000.0f, 100.0f, 0.0f, false, false, 15.99f, -7.995f, true, false},
+        {"bottom just past 0.8 f'ck", 534000.0f, 100.0f, 0.0f, false, false, 16.02f, -8.01f, false, false},
+        // tension limit crossed: -1.5 N/A; exactly -2.0 at N 400000, e 60
+        {"top at f'tk", 400000.0f, 60.0f, 0.0f, false, false, 8.8f, -2.0f, true, true},
+        {"top just within f'tk", 133000.0f, 100.0f, 0.0f, false, false, 3.99f, -1.995f, true, true},
+        {"top just past f'tk", 134000.0f, 100.0f, 0.0f, false, false, 4.02f, -2.01f, true, false},
+        // the end of a simply supported member allows 1.2 f'tk = 2.4
+        {"past f'tk, within 1.2 f'tk", 159000.0f, 100.0f, 0.0f, false, true, 4.77f, -2.385f, true, true},
+        {"past 1.2 f'tk", 161000.0f, 100.0f, 0.0f, false, true, 4.83f, -2.415f, true, false},
+        // a sagging moment relieves the bottom and presses the top: 15 - 20,
+        // -7.5 + 25
+        {"moment turns both edges", 500000.0f, 100.0f, 100.0e6f, false, false, -5.0f, 17.5f, false, false},
+        // the moment on another section: 15 - 50e6 x 210/2e9, -7.5 + 6
+        {"moment on its own section", 500000.0f, 100.0f, 50.0e6f, true, false, 9.75f, -1.5f, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TensioningStageCheck t =
+            tensioningStageCheck(c.N, c.e, sec, c.M, c.loadOnOther ? other : sec, 20.0f, 2.0f, c.end);
+        EXPECT_FLOAT_EQ(t.compressionLimit, 16.0f);
+        EXPECT_FLOAT_EQ(t.tensionLimit, c.end ? 2.4f : 2.0f);
+        EXPECT_NEAR(t.bottom.sigma, c.bottom, 1e-4);
+        EXPECT_NEAR(t.top.sigma, c.top, 1e-4);
+        EXPECT_NEAR(t.bottom.axial + t.bottom.bending + t.bottom.load, t.bottom.sigma, 1e-4);
+        for (const EdgeStress* edge : {&t.bottom, &t.top}) {
+            EXPECT_EQ(edge->tension, edge->sigma < 0.0f);
+            EXPECT_FLOAT_EQ(edge->magnitude, std::fabs(edge->sigma));
+            EXPECT_FLOAT_EQ(edge->limit, edge->tension ? t.tensionLimit : t.compressionLimit);
+        }
+        EXPECT_EQ(t.bottom.holds, c.bottomHolds);
+        EXPECT_EQ(t.top.holds, c.topHolds);
+        EXPECT_EQ(t.holds(), c.bottomHolds && c.topHolds);
+    }
+    // No strength to check against (off Table 4.1.3): nothing holds.
+    const TensioningStageCheck none = tensioningStageCheck(500000.0f, 20.0f, sec, 0.0f, sec, NAN, NAN, false);
+    EXPECT_FALSE(none.bottom.holds);
+    EXPECT_FALSE(none.top.holds);
+}
+
+// The tendon swept across the centroid (e from -150 to +150 mm, N 400000):
+// each edge turns from compression to tension where its stress changes sign
+// (the top at e = I/(A y') = 1e9/(1e5 x 250) = 40, the bottom at e = -I/(A
+// y) = -50), and a verdict turns only where its stress crosses its own limit.
+TEST(Prestressing, ConstructionStageSweptAcrossTheCentroid) {
+    const SectionEdges sec{100000.0f, 1.0e9f, 200.0f, 250.0f};
+    for (int i = -150; i <= 150; ++i) {
+        SCOPED_TRACE(i);
+        const double e = i, N = 400000.0;
+        const double bottom = N / 1e5 + N * e * 200.0 / 1e9, top = N / 1e5 - N * e * 250.0 / 1e9;
+        const TensioningStageCheck t = tensioningStageCheck(float(N), float(e), sec, 0.0f, sec, 20.0f, 2.0f, false);
+        EXPECT_EQ(t.bottom.tension, bottom < 0.0) << bottom;
+        EXPECT_EQ(t.top.tension, top < 0.0) << top;
+        const auto within = [](double s) { return s < 0.0 ? -s <= 2.0 + 1e-6 : s <= 16.0 + 1e-6; };
+        if (std::fabs(std::fabs(bottom) - 2.0) > 1e-4 && std::fabs(bottom - 16.0) > 1e-4) {
+            EXPECT_EQ(t.bottom.holds, within(bottom)) << bottom;
+        }
+        if (std::fabs(std::fabs(top) - 2.0) > 1e-4 && std::fabs(top - 16.0) > 1e-4) {
+            EXPECT_EQ(t.top.holds, within(top)) << top;
+        }
+    }
+}
+
+// f'_ck and f'_tk at f'_cu by Table 4.1.3 as the design basis holds it,
+// interpolated: 32 N/mm2 (C40 at beta 0.8) gives 16.7 + 7 x 0.68 = 21.46 on
+// the basis's one line from C25 to C40 (21.42 between the table's C30 and
+// C35) and 2.01 + 2 x 0.038 = 2.086; below 15 the table gives nothing.
+TEST(Prestressing, ConstructionStrengthsFromTheGradeTable) {
+    const ConstructionStrengths a = constructionStrengths(32.0f);
+    EXPECT_TRUE(a.inTable);
+    EXPECT_NEAR(a.fck, 21.46, 1e-4);
+    EXPECT_NEAR(a.ftk, 2.086, 1e-4);
+    const ConstructionStrengths b = constructionStrengths(15.0f);
+    EXPECT_TRUE(b.inTable);
+    EXPECT_NEAR(b.fck, 10.0, 1e-5);
+    EXPECT_NEAR(b.ftk, 1.27, 1e-5);
+    const ConstructionStrengths c = constructionStrengths(14.9f);
+    EXPECT_FALSE(c.inTable);
+    EXPECT_TRUE(std::isnan(c.fck));
+    EXPECT_TRUE(std::isnan(c.ftk));
+}
+
+// GB50010-2010 7.1.2-1: E_s of the steel in tension; the smaller of the two
+// where tendons and bars act together.
+TEST(Prestressing, CrackSteelModulusOfTheTensionSteel) {
+    struct Case { float Ap, Ep, As, Es, E; };
+    const Case cases[] = {
+        {560.0f, 195000.0f, 0.0f, 210000.0f, 195000.0f},     // strand alone
+        {560.0f, 195000.0f, 942.0f, 200000.0f, 195000.0f},   // both: the strand's
+        {560.0f, 205000.0f, 942.0f, 200000.0f, 200000.0f},   // both: the bars'
+        {0.0f, 195000.0f, 942.0f, 200000.0f, 200000.0f},     // bars alone
+    };
+    for (const Case& c : cases) EXPECT_EQ(crackSteelModulus(c.Ap, c.Ep, c.As, c.Es).E, c.E) << c.Ap << " " << c.As;
+}
+
 }  // namespace
 }  // namespace woj::test

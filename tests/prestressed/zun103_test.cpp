@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/prestressed/edge_lines.h"
 #include "tests/prestressed/pc_fixture.h"
 
 namespace woj::test {
@@ -48,9 +49,12 @@ protected:
 // GB50010 10.1.6, the net section less the ducts in its first moment as in
 // its area: yn = (101.770e6 - 2 x 3.1416 x 55^2/4 x 100 + 5.1538 x 253500)/
 // 237886.8 = (101.770e6 - 0.475e6 + 1.307e6)/237886.8 = 431.30 (433.30 with
-// the ducts' moment left in), y0 = 421.36 (the transformed section as it
-// was), I = 61562114048, In = I - An yn^2 = 17.310e9 (16.899e9, 2.4 % low),
-// I0 = 17.904e9;
+// the ducts' moment left in), I = 61562114048, In = I - An yn^2 = 17.310e9
+// (16.899e9, 2.4 % low); the transformed section is the net one with the
+// tendons at alpha_Ep A_p in their ducts (10.1.6): S0 = An yn + 6 x 1400 x
+// 100 = 103.441e6, y0 = 420.00, I0 = I + 6 x 1400 x 100^2 - A0 y0^2 =
+// 18.200e9 (421.36 and 17.904e9 with the ducts' moment and (alpha_Ep - 1)
+// A_p in S0 and I0);
 // sigma_con = 1395, l_f = 7.0656 > 6, 1 - x/l_f = 1 - 6.20/7.0656 = 0.1225 (printed
 // so: 2 x 1395 x 7.066 x 0.014 x 0.1225 = 33.81; with 0.12 it gave 33.1),
 // sigma_l1 = 33.81 (both reports print
@@ -60,14 +64,16 @@ protected:
 // 300 x 18.616/40)/1.12611 = 172.83, sigma_l = 355.62, sigma_pII = 1039.38;
 // N_p = 1455128 - 103695 = 1351433, e_pn = (1455128 x 331.30 - 103695 x
 // 391.30)/1351433 = 326.70, sigma_pcII = 5.681 + 1351433 x 326.70 x 431.30/
-// 17.310e9 = 16.68 (17.00 before), sigma_ck = 10.59;
-// sigma_cc = 7.421 + 1765438 x 331.30 x 431.30/17.310e9 - 270e6 x
-// 421.36/17.904e9 = 7.42 + 14.57 - 6.35 = 15.64 <= 21.44 (16.15), sigma_ct =
-// -0.67 <= 2.39 (-0.36), the top edge at tensioning: -N_pI/A_n + N_pI e_pnI
-// (h - y_n)/I_n - M_G y'_0/I_0 = -1765438/237887 + 1765438 x 331.3 x
-// 368.7/17.31e9 - 270e6 x 378.6/17.90e9 = -7.42 + 12.46 - 5.71 = -0.67: the
-// sheet's substitution carries the "+" the result has (it printed -7.42 -
-// 12.77 - 5.71 = -0.36).
+// 17.310e9 = 16.68 (17.00 before), sigma_ck = 450e6 x 420.0/18.200e9 = 10.38
+// (10.59);
+// at tensioning (GB50010 10.1.11) the member carries N_pI and its own weight,
+// 25 x 0.238 = 5.95 kN/m, M_g = 5.95 x 12^2/8 = 107.1 kN.m (the whole g_k,
+// 270 kN.m, is not on it yet): the bottom edge 7.4214 + 1765438 x 331.30 x
+// 431.30/17.310e9 - 107.1e6 x 420.0/18.200e9 = 7.42 + 14.57 - 2.47 = 19.52 <=
+// 0.8 f_ck = 21.44 in compression, the top 7.42 - 1765438 x 331.30 x
+// 368.70/17.310e9 + 107.1e6 x 380.0/18.200e9 = 7.42 - 12.46 + 2.24 = -2.80,
+// in tension past f_tk = 2.39 (f'_ck, f'_tk the grade's): one failed item
+// (with M_G = 270 both edges passed, 15.64 and -0.67).
 // The capacity chapter names f'y of A's (360 for HRB400, GB50010 表 4.2.3-1)
 // on a line of its own and writes x with it: f_y (A_s - A'_s) before, the
 // same number for HRB400.
@@ -95,9 +101,9 @@ TEST_F(Zun103, HandChecked) {
         " ①混凝土截面面积Ac",
         " Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf-Ap-A\"p= 600× 120+ 200× 530+ 400× 150- 600.00- 300.00=  232348.mm^2",
         " ③换算截面面积",
-        " A0=Ac+αEp×Ap=  232348.+6.00×1400.00=  246287.mm^2",
+        " A0=An+αEp×Ap=  237887.+6.00×1400.00=  246287.mm^2",
         " yn=(混凝土及钢筋面积矩-孔道n×πD^2/4×ap)/An=( 103.077- 0.475)×10^6/  237887.= 431.3; y\"n= 368.7mm",
-        " y0= 421.4; y\"0= 378.6mm",
+        " y0= 420.0; y\"0= 380.0mm",
         " 2)张拉控制应力计算",
         " σcon=ψFptk=0.75×1860.=1395.MPa",
         " 3)预应力损失值计算",
@@ -106,21 +112,32 @@ TEST_F(Zun103, HandChecked) {
         " σl2=σcon(kx+μθ)=1395.×(0.0015×   6.20+ 0.25×  0.250)= 100.16MPa",
         " ③钢筋应力松弛损失(低松弛)",
         " 配筋率ρ=(Ap+As)/An=.00841",
+        " 张拉时混凝土立方体抗压强度F\"cu取强度等级值40MPa(用于σpcI≤0.5F\"cu、σl5及施工阶段的F\"ck、F\"tk)",
         // GB50010-2010 10.2.5: sigma_pcI = 18.62 <= 0.5 f'_cu = 20
         " σpcI=  18.62MPa≤0.5F\"cu=0.5×40=20.00MPa,满足GB50010-2010第10.2.5条要求",
         " 扣除第二批预应力损失后：",
-        " σck=Mk×y0/I0=        450.×10^6×  421.4/(    17.90×10^9)=  10.59MPa",
-        " σck-σpcII=10.59-16.68=-6.09MPa",
+        " σck=Mk×y0/I0=        450.×10^6×  420.0/(    18.20×10^9)=  10.38MPa",
+        " σck-σpcII=10.38-16.68=-6.30MPa",
         " σck-σpc≤Ftk= 2.39MPa,满足抗裂要求",
-        " σcc≤0.8Fck=0.8×26.8=21.44MPa,满足混凝土应力要求",
+        " 4)施工阶段混凝土应力验算",
+        " 自重g=25×A=25× 0.2380=  5.95kN/m; Mg=g×l0^2/8=    107.1kN·m",
+        " 张拉时混凝土强度取强度等级C40的值:F\"ck=Fck=26.8MPa,F\"tk=Ftk=2.39MPa",
+        " 下边缘受压σcc= 19.52MPa≤0.8F\"ck=0.8×26.80=21.44MPa,满足混凝土压应力要求",
+        " 上边缘受拉σct=  2.80MPa>F\"tk=2.39MPa,不满足混凝土拉应力要求",
     };
     EXPECT_EQ(lines(8), expected);
-    EXPECT_EQ(status(), "满足承载力、抗裂、变形和施工阶段四项要求");
+    EXPECT_EQ(status(), "承载力、抗裂、变形和施工阶段要求中有 1项不满足要求");
     const auto tex = lines(9);
-    EXPECT_TRUE(hasLine(tex, R"($I_0=I+(\alpha_{Ep}-1)A_pa^2_p-A_0y^2_0$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"($= 15.64N/mm^2$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"($= -0.67N/mm^2$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"($\sigma_{ct}=-\frac{ 1765438.}{  237887.}+\frac{ 1765438.\times  331.3}{    17.31\times10^9}\times( 800-  431.3)-\frac{  270.0\times10^6}{    17.90\times10^9}\times  378.6$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($S_0=A_ny_n+\alpha_{Ep}A_pa_p=   237887.\times 431.30+ 6.00\times1400.00\times 100=  103.44\times10^6mm^3$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($I_0=I+\alpha_{Ep}A_pa^2_p-A_0y^2_0$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($=   61562114048.+ 6.00\times  1400.0\times100^2-   246287.\times   420.0^2=    18.20\times10^9mm^4$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(截面面积$A=b^’_fh^’_f+bh_b+b_fh_f= 0.2380m^2$，构件自重（钢筋混凝土重度$25kN/m^3$）$g=25A=25\times 0.2380=  5.95kN/m$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(自重引起跨中弯矩$M_g=\frac{1}{8}gl_0^2=\frac{1}{8}\times  5.95\times  12.00^2=    107.1kN\bullet m$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($=\frac{ 1765438.}{  237887.}+\frac{ 1765438.\times  331.3}{1.7310\times10^{10}}\times  431.3-\frac{  107.1\times10^6}{1.8200\times10^{10}}\times  420.0= 19.52N/mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($=\frac{ 1765438.}{  237887.}-\frac{ 1765438.\times  331.3}{1.7310\times10^{10}}\times  368.7+\frac{  107.1\times10^6}{1.8200\times10^{10}}\times  380.0= -2.80N/mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(上边缘受拉：$\sigma_{ct}=  2.80N/mm^2>f^’_{tk}=2.39N/mm^2$，不满足混凝土拉应力要求\\[9pt])"));
+    // the whole g_k's moment is no longer worked out: it enters nothing
+    for (const auto& l : tex) EXPECT_EQ(l.rfind("恒载引起跨中弯矩", 0), std::string::npos) << l;
     EXPECT_TRUE(hasLine(tex, R"(有效预应力值$\sigma_{pII}=\sigma_{con}-\sigma_{l}= 1395.0-355.62= 1039.4MPa$\\[9pt])"));
     // the ducts' first moment in the net centroid, substituted
     EXPECT_TRUE(hasLine(tex, R"($=\frac{ 600\times 120\times 740+ 200\times 530\times 415+ 400\times 150\times  75- 2\times\pi \frac{ 55^2}{4}\times 100+ 5.15\times[ 600.00\times  40+ 300.00\times 765]}{   237887.}$\\[9pt])"));
@@ -148,7 +165,7 @@ struct Variant {
 
 constexpr const char* kAllPass = "满足承载力、抗裂、变形和施工阶段四项要求";
 constexpr const char* kOneFails = "承载力、抗裂、变形和施工阶段要求中有 1项不满足要求";
-constexpr const char* kAllPassOver = "满足承载力、抗裂、变形和施工阶段四项要求;截面超筋(x>ξb×h0)";
+constexpr const char* kOneFailsOver = "承载力、抗裂、变形和施工阶段要求中有 1项不满足要求;截面超筋(x>ξb×h0)";
 
 const Variant kVariants[] = {
     // A_p = 1800 (the net centroid without the ducts' moment, as the hand
@@ -174,7 +191,7 @@ const Variant kVariants[] = {
     // The larger relaxation loss leaves sigma_p0 = 946.0 and xi_b = 0.366:
     // x = 272.04 > 0.366 x 706.3 = 258.3, and the result says so.
     {"ordinary relaxation", [](Zun103::In& v) { v.KSC = 1; }, 8,
-     " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(1395./1860-0.5)×1395.=139.50MPa", kAllPassOver},
+     " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(1395./1860-0.5)×1395.=139.50MPa", kOneFailsOver},
     {"threaded bar whatever the relaxation class", [](Zun103::In& v) { v.JSS = 1230; v.KSC = 1; }, 8,
      " σl4=0.03σcon=0.03×", nullptr},
     {"low relaxation at psi 0.7", [](Zun103::In& v) { v.PSI = 0.7f; }, 9,
@@ -195,13 +212,33 @@ const Variant kVariants[] = {
      [](Zun103::In& v) { v.IT = 0; v.CK = 0.0001f; v.CMU = 0.01f; v.THE = 0.0f; v.PSI = 0.5f; v.AP = 100.0f; }, 9,
      R"($\sigma_l<80.0N/mm^2$,\ 取$\sigma_l=80.0N/mm^2$\\[9pt])", nullptr},
     {"capacity and crack resistance failing", [](Zun103::In& v) { v.QK = 60.0f; }, 8,
-     " Mu<M=  1971.00kN,不满足承载力要求！", "承载力、抗裂、变形和施工阶段要求中有 2项不满足要求"},
-    // sigma_cc = 16.15 + 4.24 = 20.39 <= 21.44, sigma_ct = -0.36 + 3.81 > 2.39
-    {"top edge in tension at tensioning", [](Zun103::In& v) { v.GK = 5.0f; }, 8,
-     " σcc>Ftk=0.8Fck=0.8×26.8=21.44MPa,不满足混凝土拉应力要求", kOneFails},
-    // no dead load: both edges fail, one failed check with both lines
-    {"both edges failing at tensioning", [](Zun103::In& v) { v.GK = 0.0f; }, 8,
-     " σcc>Ftk=0.8Fck=0.8×26.8=21.44MPa,不满足混凝土压应力要求", kOneFails},
+     " Mu<M=  1971.00kN,不满足承载力要求！", "承载力、抗裂、变形和施工阶段要求中有 3项不满足要求"},
+    // At tensioning (GB50010 10.1.11) only the self-weight acts: g_k, from
+    // none to 40 kN/m, leaves the edges as they are (7.42 + 14.57 - 2.47 =
+    // 19.52 and 7.42 - 12.46 + 2.24 = -2.80; it relieved both, and with g_k 5
+    // or 0 failed them).
+    {"no g_k at tensioning", [](Zun103::In& v) { v.GK = 0.0f; }, 8,
+     " 上边缘受拉σct=  2.80MPa>F\"tk=2.39MPa,不满足混凝土拉应力要求", nullptr},
+    {"g_k 40 at tensioning", [](Zun103::In& v) { v.GK = 40.0f; }, 8,
+     " 下边缘受压σcc= 19.52MPa≤0.8F\"ck=0.8×26.80=21.44MPa,满足混凝土压应力要求", nullptr},
+    // Each edge in its own sense, worked by the clause on the section as
+    // above: the tendon at 200 puts both edges in compression (14.80, 1.14);
+    // at 600, above the net centroid, the bottom in 2.65 tension past f'_tk
+    // and the top in 16.41 compression; A_p 1000 leaves the top in 1.35
+    // tension within 2.39, A_p 1800 the bottom in 25.86 compression past 21.44;
+    // a 16 m span's own weight (M_g 190.4) brings the top to 1.18 tension.
+    {"tendon at 200: both edges in compression", [](Zun103::In& v) { v.IAP = 200; }, 8,
+     " 上边缘受压σcc=  1.14MPa≤0.8F\"ck=0.8×26.80=21.44MPa,满足混凝土压应力要求", nullptr},
+    {"tendon above the centroid: bottom in tension", [](Zun103::In& v) { v.IAP = 600; }, 8,
+     " 下边缘受拉σct=  2.65MPa>F\"tk=2.39MPa,不满足混凝土拉应力要求", nullptr},
+    {"tendon above the centroid: top in compression", [](Zun103::In& v) { v.IAP = 600; }, 8,
+     " 上边缘受压σcc= 16.41MPa≤0.8F\"ck=0.8×26.80=21.44MPa,满足混凝土压应力要求", nullptr},
+    {"A_p 1000: top in tension within f'tk", [](Zun103::In& v) { v.AP = 1000.0f; }, 8,
+     " 上边缘受拉σct=  1.35MPa≤F\"tk=2.39MPa,满足混凝土拉应力要求", kAllPass},
+    {"A_p 1800: bottom past 0.8 f'ck", [](Zun103::In& v) { v.AP = 1800.0f; }, 8,
+     " 下边缘受压σcc= 25.86MPa>0.8F\"ck=0.8×26.80=21.44MPa,不满足混凝土压应力要求", nullptr},
+    {"16 m span: its own weight relieves the top", [](Zun103::In& v) { v.XL = 16.0f; v.XLENG = 16.4f; }, 8,
+     " 上边缘受拉σct=  1.18MPa≤F\"tk=2.39MPa,满足混凝土拉应力要求", nullptr},
     // the 1570 strand has fpy 1110 (no error line, no NaN); the loss line
     // shows f_ptk 1570 as taken: 0.4 x (1178/1570 - 0.5) x 1178 = 117.75 (it
     // showed the code, 1178/1577, which gives 116.4)
@@ -232,14 +269,33 @@ TEST_F(Zun103, Branches) {
     }
 }
 
+// A 300 x 800 rectangle, C50, one D80 duct at 100, strand 1860 A_p 1740 at
+// psi 0.75 (low relaxation), A_s 628 at 40, l0 12, l 12.4, r_c 25 m, g_k 25,
+// q_k 10, worked by GB50010 10.1.6 and 10.1.11: A_n = 237986, y_n = 401.78,
+// I_n = 12.735e9, y_0 = 389.80, I_0 = 13.595e9, N_pI = 2163924 at e_pnI =
+// 301.78; its own weight 25 x 0.24 = 6.00 kN/m, M_g = 108.0: the bottom 9.09
+// + 20.60 - 3.10 = 26.60 past 0.8 f_ck = 25.92, the top 9.09 - 20.42 + 3.26 =
+// -8.07 past f_tk = 2.64. With the whole g_k (M 450) the bottom read 16.48
+// "满足". Both edges failing are one failed item, each with its own line.
 TEST_F(Zun103, BothTensioningLinesWhenBothEdgesFail) {
-    in.GK = 0.0f;
+    in.IB = 300;
+    in.IBB = in.IHFA = in.IBF = in.IHF = 0;
+    in.ICS = 50;
+    in.JZS = 1;
+    in.IDG = 80;
+    in.AP = 1740.0f;
+    in.AS = 628.0f;
+    in.ASB = 0.0f;
+    in.RC = 25.0f;
+    in.GK = 25.0f;
     run();
     const auto brief = lines(8), tex = lines(9);
-    EXPECT_EQ(brief[brief.size() - 2], " σcc>Ftk=0.8Fck=0.8×26.8=21.44MPa,不满足混凝土压应力要求");
-    EXPECT_EQ(brief.back(), " σcc>Ftk=0.8Fck=0.8×26.8=21.44MPa,不满足混凝土拉应力要求");
-    EXPECT_EQ(tex[tex.size() - 3], R"($\sigma_{cc}> 0.8f_{ck}=0.8\times26.8=21.44$MPa,不满足混凝土压应力要求\\[9pt])");
-    EXPECT_EQ(tex[tex.size() - 2], R"($\sigma_{ct}> f_{tk}= 2.39$MPa,不满足混凝土拉应力要求\\[9pt])");
+    EXPECT_EQ(brief[brief.size() - 4], " 自重g=25×A=25× 0.2400=  6.00kN/m; Mg=g×l0^2/8=    108.0kN·m");
+    EXPECT_EQ(brief[brief.size() - 2], " 下边缘受压σcc= 26.60MPa>0.8F\"ck=0.8×32.40=25.92MPa,不满足混凝土压应力要求");
+    EXPECT_EQ(brief.back(), " 上边缘受拉σct=  8.07MPa>F\"tk=2.64MPa,不满足混凝土拉应力要求");
+    EXPECT_EQ(tex[tex.size() - 3], R"(下边缘受压：$\sigma_{cc}= 26.60N/mm^2>0.8f^’_{ck}=0.8\times32.40=25.92N/mm^2$，不满足混凝土压应力要求\\[9pt])");
+    EXPECT_EQ(tex[tex.size() - 2], R"(上边缘受拉：$\sigma_{ct}=  8.07N/mm^2>f^’_{tk}=2.64N/mm^2$，不满足混凝土拉应力要求\\[9pt])");
+    EXPECT_EQ(status(), "承载力、抗裂、变形和施工阶段要求中有 1项不满足要求;截面超筋(x>ξb×h0)");
 }
 
 TEST_F(Zun103, StrandClassHasItsDesignStrength) {
@@ -492,8 +548,9 @@ namespace {
 // the parallel axes of the parts about that centroid (not I - A_n y_n^2),
 // then the first-batch force, sigma_pcI at the tendons, the shrinkage loss
 // and sigma_pcII at the bottom edge after all losses (GB50010 10.1.7,
-// 10.2.5), and sigma_ck on the transformed section as the calculation takes
-// it (the ducts' area out of A_0 and of I, their moment kept in S_0).
+// 10.2.5), and sigma_ck on the transformed section: the net one with the
+// tendons at alpha_Ep A_p in their ducts, in its area, first moment and
+// inertia alike.
 struct NetSectionWorking {
     double An = 0.0, yn = 0.0, In = 0.0, spcI = 0.0, spcII = 0.0, sck = 0.0;
     NetSectionWorking(int n, double D) {
@@ -515,12 +572,9 @@ struct NetSectionWorking {
         }
         yn = S / An;
         for (const Part& p : parts) In += p.Iself + p.A * (p.y - yn) * (p.y - yn);
-        // the transformed section as taken: S_0 with the ducts' moment in
         const double A0 = An + aEp * Ap;
-        const double S0 = S - parts[3].A * ap + (aEp - 1.0) * Ap * ap;
-        const double y0 = S0 / A0;
-        const double I = In + An * yn * yn;
-        const double I0 = I + (aEp - 1.0) * Ap * ap * ap - A0 * y0 * y0;
+        const double y0 = (S + aEp * Ap * ap) / A0;
+        const double I0 = In + An * (yn - y0) * (yn - y0) + aEp * Ap * (ap - y0) * (ap - y0);
         sck = 450.0e6 * y0 / I0;
         // losses at mid span, the section's part of them aside
         const double scon = 1395.0, slope = 0.25 / 20.0 + 0.0015;
@@ -582,8 +636,11 @@ std::pair<double, double> statedCrackStresses(const std::vector<std::string>& br
 // 2 x 3.1416 x 90^2/4 x 100)/229915 = 101.804e6/229915 = 442.79 (448.32),
 // I_n = 16.40e9 (15.27e9), sigma_pcI = 7.679 + 1765438 x 342.79^2/16.399e9
 // = 20.33 > 20, still past GB50010 10.2.5 (21.71), sigma_pcII = 17.92
-// (18.92), sigma_ck = 450e6 x 435.46/16.36e9 = 11.98. Without ducts the
-// moment is 0 and nothing changes: y_n = 103.077e6/242638 = 424.8.
+// (18.92), sigma_ck = 450e6 x 430.71/17.351e9 = 11.17 on the transformed
+// section that is the net one plus alpha_Ep A_p (11.98 with the ducts' moment
+// in S_0). Without ducts the moment is 0 and nothing changes: y_n =
+// 103.077e6/242638 = 424.8. At tensioning the top edge is in tension past
+// f_tk = 2.39 in each (2.58, 2.80, 3.22): one failed item more.
 TEST_F(Zun103, NetCentroidTakesTheDuctsOutByNumber) {
     struct Case {
         int32_t D;
@@ -596,16 +653,16 @@ TEST_F(Zun103, NetCentroidTakesTheDuctsOutByNumber) {
     const Case cases[] = {
         {0, " yn=(混凝土及钢筋面积矩-孔道n×πD^2/4×ap)/An=( 103.077- 0.000)×10^6/  242638.= 424.8; y\"n= 375.2mm",
          "=    17.82\\times10^9mm^4$\\\\[9pt]",
-         " σpcI=  17.73MPa≤0.5F\"cu=0.5×40=20.00MPa,满足GB50010-2010第10.2.5条要求", " σck-σpcII= 9.91-16.02=-6.12MPa",
-         kAllPass},
+         " σpcI=  17.73MPa≤0.5F\"cu=0.5×40=20.00MPa,满足GB50010-2010第10.2.5条要求", " σck-σpcII= 9.97-16.02=-6.05MPa",
+         kOneFails},
         {55, " yn=(混凝土及钢筋面积矩-孔道n×πD^2/4×ap)/An=( 103.077- 0.475)×10^6/  237887.= 431.3; y\"n= 368.7mm",
          "=    17.31\\times10^9mm^4$\\\\[9pt]",
-         " σpcI=  18.62MPa≤0.5F\"cu=0.5×40=20.00MPa,满足GB50010-2010第10.2.5条要求", " σck-σpcII=10.59-16.68=-6.09MPa",
-         kAllPass},
+         " σpcI=  18.62MPa≤0.5F\"cu=0.5×40=20.00MPa,满足GB50010-2010第10.2.5条要求", " σck-σpcII=10.38-16.68=-6.30MPa",
+         kOneFails},
         {90, " yn=(混凝土及钢筋面积矩-孔道n×πD^2/4×ap)/An=( 103.077- 1.272)×10^6/  229915.= 442.8; y\"n= 357.2mm",
          "=    16.40\\times10^9mm^4$\\\\[9pt]",
-         " σpcI=  20.33MPa>0.5F\"cu=0.5×40=20.00MPa,不满足GB50010-2010第10.2.5条要求", " σck-σpcII=11.98-17.92=-5.94MPa",
-         kOneFails},
+         " σpcI=  20.33MPa>0.5F\"cu=0.5×40=20.00MPa,不满足GB50010-2010第10.2.5条要求", " σck-σpcII=11.17-17.92=-6.75MPa",
+         "承载力、抗裂、变形和施工阶段要求中有 2项不满足要求"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.D);
@@ -641,6 +698,97 @@ TEST_F(Zun103, DuctDiameterSweptAgainstTheNetSection) {
         EXPECT_NEAR(sck, work.sck, 0.0051);
         EXPECT_NEAR(spcII, work.spcII, 0.0051);
     }
+}
+
+// The mid-span section at tensioning worked here from GB50010-2010 for any
+// inputs of the fixture's kind (C40: E_c 32500, f_ck 26.8, f_tk 2.39; HRB400
+// E_s 200000): the net section less the ducts with the bars at alpha_Es
+// (10.1.6), the transformed one with alpha_Ep A_p, the first-batch force
+// after the reverse-friction and friction losses (J.0.3, 10.2.4), and the
+// edges under it and the self-weight moment, 25 kN/m3 on the section
+// (10.1.11-3, the moment on the transformed section).
+struct TensioningWorking {
+    double bottom = 0.0, top = 0.0;
+    explicit TensioningWorking(const Zun103::In& in) {
+        const double pi = 3.1416, Ec = 32500.0, aEs = 200000.0 / Ec, aEp = in.EP / Ec;
+        const double b = in.IB, h = in.IH, bfp = in.IBB, hfp = in.IHFA, bf = in.IBF, hf = in.IHF;
+        const double hb = h - hfp - hf, ap = in.IAP, Ap = in.AP;
+        const double duct = in.JZS * pi * in.IDG * in.IDG / 4.0, ductI = in.JZS * pi * std::pow(in.IDG, 4) / 64.0;
+        struct Part { double A, y, Iself; };
+        const Part parts[] = {
+            {bfp * hfp, h - hfp / 2.0, bfp * hfp * hfp * hfp / 12.0},
+            {b * hb, hf + hb / 2.0, b * hb * hb * hb / 12.0},
+            {bf * hf, hf / 2.0, bf * hf * hf * hf / 12.0},
+            {-duct, ap, -ductI},
+            {(aEs - 1.0) * in.AS, double(in.IA), 0.0},
+            {(aEs - 1.0) * in.ASB, h - in.IAB, 0.0},
+        };
+        double An = 0.0, S = 0.0, In = 0.0;
+        for (const Part& p : parts) {
+            An += p.A;
+            S += p.A * p.y;
+        }
+        const double yn = S / An;
+        for (const Part& p : parts) In += p.Iself + p.A * (p.y - yn) * (p.y - yn);
+        const double A0 = An + aEp * Ap, y0 = (S + aEp * Ap * ap) / A0;
+        const double I0 = In + An * (yn - y0) * (yn - y0) + aEp * Ap * (ap - y0) * (ap - y0);
+        const double scon = in.PSI * 1860.0, slope = in.CMU / in.RC + in.CK;
+        const double lf = std::sqrt(in.IT * double(in.EP) / (1000.0 * scon * slope)), x = in.XLENG / 2.0;
+        const double sl1 = (lf <= in.XL / 2.0 || lf <= x) ? 0.0 : 2.0 * scon * lf * slope * (1.0 - x / lf);
+        const double kx = in.CK * x + in.CMU * in.THE;
+        const double sl2 = kx > 0.3 ? scon * (1.0 - std::exp(-kx)) : scon * kx;
+        const double N = (scon - sl1 - sl2) * Ap, e = yn - ap;
+        const double Mg = 25.0 * (bfp * hfp + b * hb + bf * hf) / 1.0e6 * in.XL * in.XL / 8.0 * 1.0e6;
+        bottom = N / An + N * e * yn / In - Mg * y0 / I0;
+        top = N / An - N * e * (h - yn) / In + Mg * (h - y0) / I0;
+    }
+};
+
+// GB50010-2010 10.1.11 at mid span against the working above, the tendon
+// moved from near the bottom past the net centroid to near the top, and A_p
+// grown: each edge's sense, stress and verdict are the clause's; as A_p
+// grows the bottom's compression never passes again once it failed.
+TEST_F(Zun103, TensioningStageSweptAcrossTheCentroidAndTheArea) {
+    const In base = in;
+    const auto check = [&](const char* what, double value) {
+        SCOPED_TRACE(testing::Message() << what << " " << value);
+        reopen();
+        run();
+        const auto brief = lines(8);
+        lines(9);
+        const TensioningWorking w(in);
+        struct Edge { StatedEdge stated; double worked; };
+        for (const Edge& e : {Edge{statedEdge(brief, "下边缘"), w.bottom}, Edge{statedEdge(brief, "上边缘"), w.top}}) {
+            EXPECT_TRUE(e.stated.found);
+            EXPECT_EQ(e.stated.tension, e.worked < 0.0) << e.worked;
+            EXPECT_NEAR(e.stated.stress, std::fabs(e.worked), 0.006);
+            const double limit = e.worked < 0.0 ? 2.39 : 0.8 * 26.8;
+            if (std::fabs(std::fabs(e.worked) - limit) > 0.01) {
+                EXPECT_EQ(e.stated.holds, std::fabs(e.worked) <= limit) << e.worked;
+            }
+        }
+        return statedEdge(brief, "下边缘").holds;
+    };
+    bool bottomTension = false, topCompression = false;
+    for (int32_t ap = 60; ap <= 700; ap += 20) {
+        in = base;
+        in.IAP = ap;
+        check("a_p", ap);
+        const TensioningWorking w(in);
+        bottomTension = bottomTension || w.bottom < 0.0;
+        topCompression = topCompression || w.top > 0.0;
+    }
+    EXPECT_TRUE(bottomTension && topCompression);
+    bool failed = false, passed = false;
+    for (float Ap = 600.0f; Ap <= 2400.0f; Ap += 100.0f) {
+        in = base;
+        in.AP = Ap;
+        const bool holds = check("A_p", Ap);
+        EXPECT_FALSE(failed && holds) << "more tendons passed the bottom edge where fewer failed";
+        failed = failed || !holds;
+        passed = passed || holds;
+    }
+    EXPECT_TRUE(failed && passed);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/prestressed/edge_lines.h"
 #include "tests/prestressed/pc_fixture.h"
 
 namespace woj::test {
@@ -100,28 +101,41 @@ TEST_F(Zun104, HandChecked) {
         " 扣除第一批预应力损失后：",
         " Np0I=(σcon-σlI)(Ap+A\"p)=(1209.- 168.6)× 560.00=     582598.N",
         " 配筋率ρ=(Ap+As)/A0=.00690",
-        // GB50010-2010 10.1.11 at the end section: 582598/208498 + 582598 x
-        // 259.72 x 339.72/9.2078e9 = 2.79 + 5.58 = 8.38 <= 0.8 x 26.8
-        " 张拉阶段端部截面σcc=NpI/An+NpI×epn×y0/In=   8.38MPa≤0.8F\"ck=0.8×26.8=21.44MPa(F\"ck取Fck,GB50010-2010第10.1.11条)",
+        // GB50010-2010 10.1.11 at the end section, on the net section
+        // (10.1.6): A_n = 210000 - 560 + 5.1538 x 942 = 214295, y_n =
+        // (73500000 - 44800 + 218473)/214295 = 343.80, I_n = 8.575e9 +
+        // 210000 x 6.20^2 - 560 x 263.80^2 + 4854.9 x 298.80^2 = 8.9776e9;
+        // the bottom 2.72 + 582598 x 263.8 x 343.8/8.9776e9 = 8.60 <= 21.44,
+        // the top 2.72 - 6.10 = -3.38, in tension past f_tk = 2.39 (only the
+        // bottom was checked, on A_c and the transformed I_0: 8.38)
+        " 张拉阶段端部截面(无自重弯矩),净截面(孔道面积按Ap计):",
+        " An=Ac+αEs×As=  214295.mm^2; yn= 343.8mm; In=8.9776×10^9mm^4; epn=yn-ap=  263.8mm",
+        " 下边缘σ=NpI/An+NpI×epn×yn/In=   8.60MPa; 上边缘σ=NpI/An-NpI×epn×y\"n/In=  -3.38MPa",
+        " 张拉时混凝土强度取强度等级C40的值:F\"ck=Fck=26.8MPa,F\"tk=Ftk=2.39MPa",
+        " 下边缘受压σcc=  8.60MPa≤0.8F\"ck=0.8×26.80=21.44MPa,满足混凝土压应力要求",
+        " 上边缘受拉σct=  3.38MPa>F\"tk=2.39MPa,不满足混凝土拉应力要求",
         " σl5=[60+340σpc/(Fcu)]/(1+15ρ)=[60+340×   7.06/(40]/(1+15×0.00690)= 108.77MPa",
         " 4)使用阶段抗裂度验算",
         " 按GB50010-2010第7.1.2条,预应力混凝土构件按荷载标准组合(Mk)计算裂缝宽度",
         " NpII=σpeII×Ap-σl5×As=  931.6× 560.00-  108.8×  942.0=     419224.N",
-        " epnII=  251.2mm; σpcII=NpII/An+NpII×epnII×epn/In=   4.98MPa",
+        " epnII=  251.2mm; σpcII=NpII/Ac+NpII×epnII×yp/I0=   4.98MPa",
         " Np0=(σcon-σl+αEp×σpcII)Ap-σl5×As=( 1209.0-  277.4+ 6.00×  4.98)× 560.00-  108.8×  942.0=     435959.N",
-        " σck=Mk/W0=  14.76MPa; σpc=NpII/An+NpII×epnII×y0/In=   5.90MPa; σck-σpc=   8.86MPa",
+        " σck=Mk/W0=  14.76MPa; σpc=NpII/Ac+NpII×epnII×y0/I0=   5.90MPa; σck-σpc=   8.86MPa",
         " ep=(σp0×Ap×ap-σl5×As×as)/Np0-a=  19.23mm; e=ep+Mk/Np0=  936.75mm",
         " z=[0.87-0.12(h0/e)^2]h0=[0.87-0.12×( 631.0/  936.75)^2]× 631.0=  514.6mm",
         " σsk=Np0(e-z)/[(Ap+As)z]=     435959.×(  936.75-  514.6)/[(   560.00+  942.0)×  514.6]= 238.09MPa",
         " 5)使用阶段裂缝宽度计算",
         " ρte= 0.01430",
         " σs1k=   238.09MPa; ψ=   0.6439",
+        // GB50010-2010 7.1.2-1 with the smaller modulus of the two steels in
+        // tension: 0.1941 x 200000/195000 = 0.1991
+        " 预应力筋与普通钢筋共同受拉,Es取两者较小值Ep=195000.MPa",
         " Wmax=αcr×ψ×σsk(1.9Cs+0.08deq/ρte)/Es",
-        " =1.5×   0.6439×    238.1×(1.9× 30+0.08×20.00/0.01430)/200000.=      0.1941mm",
+        " =1.5×   0.6439×    238.1×(1.9× 30+0.08×20.00/0.01430)/195000.=      0.1991mm",
         " Wmax≤0.2mm, 裂缝宽度满足要求。",
     };
     EXPECT_EQ(lines(8), expected);
-    EXPECT_EQ(status(), "Wmax=0.1941≤0.2mm, 裂缝宽度满足要求。");
+    EXPECT_EQ(status(), "Wmax=0.1991≤0.2mm, 裂缝宽度满足要求。张拉阶段拉应力不满足！");
     const auto tex = lines(9);
     EXPECT_TRUE(hasLine(tex, R"(\indent\heiti【输入信息】\songti\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($\sigma_{con}=\psi f_{ptk}=0.65\times1860.=1209.MPa$\\[9pt])"));
@@ -130,12 +144,12 @@ TEST_F(Zun104, HandChecked) {
     for (const char* l : {
              R"($N_{pII}=\sigma_{peII}A_p-\sigma_{l5}A_s=  931.6\times 560.00-  108.8\times    942.0=     419224.N$\\[9pt])",
              R"($y_{sn}=y_d-a_s= 339.7- 45=   294.7mm$\\[9pt])",
-             R"($e_{pnII}=\frac{\sigma_{peII}A_pe_{pn}-\sigma_{l5}A_sy_{sn}}{N_{pII}}=\frac{  931.6\times 560.00\times 259.7-  108.8\times    942.0\times 294.7}{     419224.}=  251.2mm$\\[9pt])",
+             R"($e_{pnII}=\frac{\sigma_{peII}A_py_p-\sigma_{l5}A_sy_{sn}}{N_{pII}}=\frac{  931.6\times 560.00\times 259.7-  108.8\times    942.0\times 294.7}{     419224.}=  251.2mm$\\[9pt])",
              R"($\sigma_{p0}=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pcII}= 1209.0-  277.4+   6.00\times   4.98= 961.47N/mm^2$\\[9pt])",
              // the moment used, named in the input echo and the method line
              R"(荷载标准组合弯矩值:\ $M_k=     400.00kN\bullet m$\\[9pt])",
              R"(按GB50010-2010第7.1.2条，预应力混凝土构件按荷载标准组合计算裂缝宽度：\\[5pt])",
-             R"($\sigma_{pc}=\frac{N_{pII}}{A_n}+\frac{N_{pII}e_{pnII}}{I_n}y_d=\frac{  419224.}{  208498.}+\frac{  419224.\times  251.2}{     9.21\times10^9}\times339.7=   5.90N/mm^2$\\[9pt])",
+             R"($\sigma_{pc}=\frac{N_{pII}}{A_c}+\frac{N_{pII}e_{pnII}}{I_0}y_d=\frac{  419224.}{  208498.}+\frac{  419224.\times  251.2}{     9.21\times10^9}\times339.7=   5.90N/mm^2$\\[9pt])",
              R"($e_p=\frac{\sigma_{p0}A_pa_p-\sigma_{l5}A_sa_s}{N_{p0}}-a=\frac{ 961.47\times 560.00\times  80.0-  108.8\times    942.0\times 45}{     435959.}-  69.0=  19.23mm$\\[9pt])",
              // W0 = I0 / y_d = 9207762944 / 339.7 in mm^3 (it read N/mm^3)
              R"($W_0=\frac{I_0}{y_d}=\frac{ 9207762944.}{339.7}= 27103704.mm^3$\\[9pt])",
@@ -144,10 +158,11 @@ TEST_F(Zun104, HandChecked) {
              R"($\sigma_{sk}=\frac{M_k-N_{p0}(z-e_p)}{(A_p+A_s)z}=\frac{N_{p0}(e-z)}{(A_p+A_s)z}=\frac{     435959.\times(  936.75-  514.6)}{(   560.00+  942.0)\times  514.6}=   238.09N/mm^2$\\[9pt])",
          })
         EXPECT_TRUE(hasLine(tex, l)) << l;
-    EXPECT_TRUE(hasLine(tex, R"($\sigma_{pcII}=\frac{N_{pII}}{A_n}+\frac{N_{pII}e_{pnII}}{I_n}e_{pn}=\frac{  419224.}{  208498.}+\frac{  419224.\times  251.2}{     9.21\times10^9}\times259.7=   4.98N/mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($\sigma_{pcII}=\frac{N_{pII}}{A_c}+\frac{N_{pII}e_{pnII}}{I_0}y_p=\frac{  419224.}{  208498.}+\frac{  419224.\times  251.2}{     9.21\times10^9}\times259.7=   4.98N/mm^2$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($w_{max}\leq 0.2mm$裂缝宽度满足要求。\\[5pt])"));
-    EXPECT_TRUE(hasLine(tex, R"($\sigma_{cc}=\frac{N_{pI}}{A_n}+\frac{N_{pI}e_{pn}}{I_n}y_d=\frac{  582598.}{  208498.}+\frac{  582598.\times 259.7}{ 9207762944.}\times339.7$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"(\indent$=   8.38N/mm^2\leq 0.8f^’_{ck}=0.8\times26.8=21.44N/mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(下边缘\ $\sigma=\frac{N_{pI}}{A_n}+\frac{N_{pI}e_{pn}}{I_n}y_n=\frac{  582598.}{  214295.}+\frac{  582598.\times  263.8}{8.9776\times10^{9}}\times 343.80=   8.60N/mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(上边缘受拉：$\sigma_{ct}=  3.38N/mm^2>f^’_{tk}=2.39N/mm^2$，不满足混凝土拉应力要求\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(预应力筋与普通钢筋共同受拉，$E_s$取两者较小值$E_p=195000.N/mm^2$\\[9pt])"));
     EXPECT_EQ(tex.back(), R"(\end{document})");
 }
 
@@ -233,13 +248,13 @@ TEST_F(Zun104, TensionFaceStillCompressedHasNoWidth) {
     run();
     const auto out = lines(8);
     ASSERT_FALSE(out.empty());
-    EXPECT_TRUE(hasLine(out, " σck=Mk/W0=   3.69MPa; σpc=NpII/An+NpII×epnII×y0/In=   5.90MPa; σck-σpc=  -2.21MPa"));
+    EXPECT_TRUE(hasLine(out, " σck=Mk/W0=   3.69MPa; σpc=NpII/Ac+NpII×epnII×y0/I0=   5.90MPa; σck-σpc=  -2.21MPa"));
     EXPECT_EQ(out.back(), " σck-σpc≤0，荷载标准组合下截面不开裂，不需验算裂缝宽度（GB50010-2010第7.1.2条的裂缝宽度用于开裂截面）。");
     for (const std::string& l : out) EXPECT_EQ(l.find("Wmax"), std::string::npos) << l;
     const auto tex = lines(9);
     for (const std::string& l : tex) EXPECT_EQ(l.find("w_{max}"), std::string::npos) << l;
     EXPECT_EQ(tex.back(), R"(\end{document})");
-    EXPECT_EQ(status(), "σck-σpc≤0，荷载标准组合下截面不开裂，不需验算裂缝宽度。");
+    EXPECT_EQ(status(), "σck-σpc≤0，荷载标准组合下截面不开裂，不需验算裂缝宽度。张拉阶段拉应力不满足！");
 }
 
 // Issue 31, section 3 and issue 32, section 3: w never falls as M_k grows,
@@ -249,20 +264,24 @@ TEST_F(Zun104, TensionFaceStillCompressedHasNoWidth) {
 // 27103704 = 159.8 kN.m. At 160: e = 19.24 + 160e6/435959 = 386.25 < e_min
 // = 405.91, so sigma_sk is taken at e_min: z = 0.58 h0 = 365.99, sigma_sk =
 // 435959 (405.91 - 365.99)/(1502 x 365.99) = 31.66, psi held at 0.2, w_max
-// = 1.5 x 0.2 x 31.66 x 168.85/200000 = 0.0080. At 500: e = 1166.13, z =
-// 526.80, sigma_sk = 352.25, psi = 0.7917, w_max = 0.3532 (0.3397 with M_q).
-// At 1500 kN.m sigma_sk = 435959 (3459.92 - 546.5)/(1502 x 546.5) = 1547.5
-// > f_py = 1320: no service state, the check fails without a width.
+// = 1.5 x 0.2 x 31.66 x 168.85/195000 = 0.0082 (E_p, the smaller modulus of
+// the two steels: 0.0080 with the bars' 200000). At 500: e = 1166.13, z =
+// 526.80, sigma_sk = 352.25, psi = 0.7917, w_max = 0.3622 (0.3532 with E_s
+// 200000). At 1500 kN.m sigma_sk = 435959 (3459.92 - 546.5)/(1502 x 546.5) =
+// 1547.5 > f_py = 1320: no service state, the check fails without a width.
+// The end section's top edge is in tension past f'_tk at tensioning in every
+// case (3.38 > 2.39), which the result line carries.
 TEST_F(Zun104, WidthNeverFallsAsTheMomentGrows) {
     struct Case { float Mk; const char* status; };
+    const std::string transfer = "张拉阶段拉应力不满足！";
     const Case cases[] = {
         {118.0f, "σck-σpc≤0，荷载标准组合下截面不开裂，不需验算裂缝宽度。"},
         {122.0f, "σck-σpc≤0，荷载标准组合下截面不开裂，不需验算裂缝宽度。"},
         {130.0f, "σck-σpc≤0，荷载标准组合下截面不开裂，不需验算裂缝宽度。"},
         {159.0f, "σck-σpc≤0，荷载标准组合下截面不开裂，不需验算裂缝宽度。"},
-        {160.0f, "Wmax=0.0080≤0.2mm, 裂缝宽度满足要求。"},
-        {400.0f, "Wmax=0.1941≤0.2mm, 裂缝宽度满足要求。"},
-        {500.0f, "Wmax=0.3532>0.2mm, 裂缝宽度不要满足要求！"},
+        {160.0f, "Wmax=0.0082≤0.2mm, 裂缝宽度满足要求。"},
+        {400.0f, "Wmax=0.1991≤0.2mm, 裂缝宽度满足要求。"},
+        {500.0f, "Wmax=0.3622>0.2mm, 裂缝宽度不要满足要求！"},
         {1500.0f, "σsk=1547.49>Fpy, 钢筋应力已超过强度设计值, 裂缝宽度不满足要求！"},
     };
     for (const Case& c : cases) {
@@ -270,7 +289,7 @@ TEST_F(Zun104, WidthNeverFallsAsTheMomentGrows) {
         in.XMQ = c.Mk;
         reopen();
         run();
-        EXPECT_EQ(status(), c.status);
+        EXPECT_EQ(status(), c.status + transfer);
     }
     EXPECT_TRUE(hasLine(lines(8), " σsk= 1547.49>Fpy=1320.MPa,荷载标准组合下钢筋应力已超过其强度设计值,不处于正常使用状态,裂缝宽度不满足要求！"));
     // The sweep: no width, then a width that never falls, then a failure
@@ -335,13 +354,14 @@ TEST_F(Zun104, NoSteelFails) {
     EXPECT_EQ(status(), "Wmax=NaN>0.2mm, 裂缝宽度不要满足要求！");
 }
 
-// The width bound itself passes: d_eq = 20.9122353 gives w_max = 0.2 in
-// single precision; the next representable d_eq gives one unit above it.
-// (With M_q these were 23.1568394 and 23.1568413.)
+// The width bound itself passes: d_eq = 20.1346245 gives w_max = 0.2 in
+// single precision (1.5 x 0.6439 x 238.08 x (57 + 0.08 x 20.1346/0.014305)/
+// 195000); the next representable d_eq gives one unit above it. (With the
+// bars' E_s 200000 these were 20.9122353 and 20.9122372.)
 TEST_F(Zun104, WidthAtTheBound) {
     struct Case { float DEQ; const char* verdict; };
-    const Case cases[] = {{20.9122353f, " Wmax≤0.2mm, 裂缝宽度满足要求。"},
-                          {20.9122372f, " Wmax>0.2mm, 裂缝宽度不要满足要求！"}};
+    const Case cases[] = {{20.1346245f, " Wmax≤0.2mm, 裂缝宽度满足要求。"},
+                          {20.1346264f, " Wmax>0.2mm, 裂缝宽度不要满足要求！"}};
     for (const Case& c : cases) {
         in.DEQ = c.DEQ;
         reopen();
@@ -386,13 +406,15 @@ TEST_F(Zun104, DeepSectionInertia) {
 }
 
 // The beam worked here from GB50010-2010 in double precision, as far as the
-// two states that cannot exist: the end section's edge stress at tensioning
-// under N_pI (10.1.6, checked by 10.1.11 against 0.8 f'_ck, f_ck of C40 =
-// 26.8), and the tendon stress at decompression sigma_p0 = sigma_con -
-// sigma_l + alpha_Ep sigma_pcII (10.1.6-3). C40 (E_c 32500), HRB400 bars (E_s
-// 200000), strand 1860 of low relaxation, as the fixture has them.
+// two states that cannot exist: the end section's edges at tensioning under
+// N_pI on the net section (10.1.6: b h less a hole of A_p, the bars at
+// alpha_Es; checked by 10.1.11 against 0.8 f'_ck = 21.44 and f'_tk = 2.39,
+// the grade's), and the tendon stress at decompression sigma_p0 = sigma_con
+// - sigma_l + alpha_Ep sigma_pcII (10.1.6-3), with sigma_pc as the
+// calculation takes it. C40 (E_c 32500), HRB400 bars (E_s 200000), strand
+// 1860 of low relaxation, as the fixture has them.
 struct Worked {
-    double scc, sp0;
+    double bottom, top, sp0;
 };
 Worked worked(const Zun104::In& in) {
     const double Ec = 32500.0, Es = 200000.0, fptk = 1860.0;
@@ -407,7 +429,12 @@ Worked worked(const Zun104::In& in) {
     const double slI = in.NA * double(in.EP) / (1000.0 * in.XLENG) + 2.0 * in.IT + sl4;
     const double NpI = (scon - slI) * Ap, epn = yd - std::trunc(ap);
     Worked w;
-    w.scc = NpI / Ac + NpI * epn * yd / I0;
+    const double An = b * h - Ap + (aEs - 1.0) * As;
+    const double yn = (b * h * h / 2.0 - Ap * ap + (aEs - 1.0) * As * as) / An;
+    const double In = b * h * h * h / 12.0 + b * h * (h / 2.0 - yn) * (h / 2.0 - yn) - Ap * (yn - ap) * (yn - ap) +
+                      (aEs - 1.0) * As * (yn - as) * (yn - as);
+    w.bottom = NpI / An + NpI * (yn - ap) * yn / In;
+    w.top = NpI / An - NpI * (yn - ap) * (h - yn) / In;
     const double spc = std::clamp(NpI / Ac + NpI * epn * epn / I0, 0.0, 20.0);
     const double rho = (Ap + As) / A0;
     const double sl5 = (60.0 + 340.0 * spc / 40.0) / (1.0 + 15.0 * rho);
@@ -419,52 +446,119 @@ Worked worked(const Zun104::In& in) {
     return w;
 }
 
-// GB50010-2010 10.1.11: tendons that press the concrete past 0.8 f'_ck at
-// tensioning give a prestress the member cannot take, and no state after it
-// exists. A_p swept across that bound on a 100 x 300 beam (a_p 40, A_s 942
-// at 45): each edge stress against the working above; past the bound the
-// calculation says what cannot hold and states no crack width or "不开裂",
-// and more tendons never bring a verdict back. A_p 20000 went on to
-// sigma_pcII 2160.63 and sigma_p0 13935 N/mm2 and said "不开裂".
+// GB50010-2010 10.1.11 at the end section, both edges against the working
+// above. Each edge's sense, stress and verdict are the clause's; a
+// compression past 0.8 f'_ck on either edge is a prestress the member cannot
+// take, and no state after it exists: the calculation says so and states no
+// crack width or "不开裂" (A_p 20000 in 100 x 300 went on to sigma_pcII
+// 2160.63 and sigma_p0 13935 N/mm2 and said "不开裂"); a tension past f'_tk
+// is carried into the result line. Swept: A_p on a 100 x 300 beam (a_p 40,
+// A_s 942 at 45), more tendons never bringing a verdict back; and the
+// tendon on the 300 x 700 beam from 40 to 660 mm, across the centroid (the
+// bottom edge was checked alone, in compression: a tendon above it left the
+// bottom in tension and the top crushed, unchecked).
 TEST_F(Zun104, TransferStressSweptAcrossItsLimit) {
     const std::string refused = "σcc>0.8F\"ck,张拉阶段混凝土压应力超过GB50010-2010第10.1.11条限值,该预应力不能施加,不能计算！";
-    std::vector<float> areas;
-    for (float ap = 50.0f; ap <= 600.0f; ap += 10.0f) areas.push_back(ap);
-    for (float ap : {1000.0f, 5000.0f, 20000.0f}) areas.push_back(ap);
-    bool over = false, under = false;
-    for (const float ap : areas) {
-        SCOPED_TRACE(ap);
-        in.IB = 100;
-        in.IH = 300;
-        in.AD = 40.0f;
-        in.ARP = ap;
+    const std::string tensionNote = "张拉阶段拉应力不满足！";
+    // Runs the beam and checks both edges; true when it was refused.
+    const auto check = [&]() {
         reopen();
         run();
         const Worked w = worked(in);
         const auto brief = lines(8), tex = lines(9);
-        std::string line;
-        for (const auto& l : brief)
-            if (l.rfind(" 张拉阶段端部截面σcc=", 0) == 0) line = l;
-        ASSERT_FALSE(line.empty());
-        const std::string head = " 张拉阶段端部截面σcc=NpI/An+NpI×epn×y0/In=";
-        EXPECT_NEAR(std::stod(line.substr(head.size())), w.scc, 0.01 + 1e-5 * w.scc) << line;
-        if (std::fabs(w.scc - 21.44) < 0.02) continue;   // the printed figure cannot tell
-        const bool fails = w.scc > 21.44;
-        EXPECT_EQ(status() == refused, fails) << status();
-        if (fails) {
+        bool crushed = false, cracked = false, certain = true;
+        for (const auto& [edge, worked] : {std::pair{"下边缘", w.bottom}, std::pair{"上边缘", w.top}}) {
+            SCOPED_TRACE(edge);
+            const StatedEdge e = statedEdge(brief, edge);
+            EXPECT_TRUE(e.found);
+            EXPECT_EQ(e.tension, worked < 0.0) << worked;
+            EXPECT_NEAR(e.stress, std::fabs(worked), 0.006 + 1e-5 * std::fabs(worked));
+            const double limit = worked < 0.0 ? 2.39 : 21.44;
+            if (std::fabs(std::fabs(worked) - limit) < 0.01) {   // the printed figures cannot tell
+                certain = false;
+                continue;
+            }
+            const bool holds = std::fabs(worked) <= limit;
+            EXPECT_EQ(e.holds, holds) << worked;
+            crushed = crushed || (worked > 0.0 && !holds);
+            cracked = cracked || (worked < 0.0 && !holds);
+        }
+        if (!certain) return status().rfind(refused, 0) == 0;
+        EXPECT_EQ(status() == refused, crushed) << status();
+        if (crushed) {
             EXPECT_EQ(brief.back(), " 张拉阶段混凝土压应力超过GB50010-2010第10.1.11条限值,该预应力不能施加,不能计算！");
             for (const auto& l : brief) {
                 EXPECT_EQ(l.find("Wmax"), std::string::npos) << l;
                 EXPECT_EQ(l.find("不开裂"), std::string::npos) << l;
             }
             EXPECT_EQ(tex.back(), R"(\end{document})");
+        } else if (status().rfind("σp0>Fptk", 0) != 0 && status().rfind("Np0≤0", 0) != 0) {
+            EXPECT_EQ(status().ends_with(tensionNote), cracked) << status();
         }
-        EXPECT_FALSE(over && !fails) << "more tendons gave a verdict where fewer could not be tensioned";
-        over = over || fails;
-        under = under || !fails;
+        return crushed;
+    };
+    const In base = in;
+    std::vector<float> areas;
+    for (float ap = 50.0f; ap <= 600.0f; ap += 10.0f) areas.push_back(ap);
+    for (float ap : {1000.0f, 5000.0f, 20000.0f}) areas.push_back(ap);
+    bool over = false, under = false;
+    for (const float ap : areas) {
+        SCOPED_TRACE(ap);
+        in = base;
+        in.IB = 100;
+        in.IH = 300;
+        in.AD = 40.0f;
+        in.ARP = ap;
+        const bool refusedHere = check();
+        EXPECT_FALSE(over && !refusedHere) << "more tendons gave a verdict where fewer could not be tensioned";
+        over = over || refusedHere;
+        under = under || !refusedHere;
     }
     EXPECT_TRUE(over);
     EXPECT_TRUE(under);
+    bool bottomTension = false, topCompression = false;
+    for (float ap = 40.0f; ap <= 660.0f; ap += 20.0f) {
+        SCOPED_TRACE(ap);
+        in = base;
+        in.ARP = 1390.0f;
+        in.AD = ap;
+        check();
+        const Worked w = worked(in);
+        bottomTension = bottomTension || w.bottom < 0.0;
+        topCompression = topCompression || w.top > 0.0;
+    }
+    EXPECT_TRUE(bottomTension && topCompression);
+}
+
+// The issue's beams at tensioning, by the clause as above with Delta t 0: a
+// tendon above the centroid of a 200 x 500 C30 beam (a_p 420, A_p 1390, A_s
+// 226 at 40, l 12 m, psi 0.75) leaves the bottom in 18.35 tension and the
+// top in 55.04 compression past 0.8 f'_ck = 16.08 (on A_c and I_0 -13.28
+// and 46.75; the bottom passed as "σcc = -13.28 <= 16.08"): refused. A 250 x
+// 600 C40 beam (a_p 60, A_p 826, A_s 402 at 40) leaves its top in 9.44
+// tension past f'_tk = 2.39 (unchecked before) and its bottom in 23.02
+// compression, past 21.44 on the net section (21.38 on A_c and I_0 passed):
+// refused with both edges stated.
+TEST_F(Zun104, TendonAboveTheCentroidAndTheTopInTension) {
+    in.IT = 0;
+    in.XLENG = 12.0f;
+    in.XL = 12.0f;
+    in.PSI = 0.75f;
+    in.IB = 200; in.IH = 500; in.ICS = 30; in.AD = 420.0f; in.ARP = 1390.0f; in.AS = 226.0f; in.IA = 40;
+    run();
+    auto brief = lines(8);
+    lines(9);
+    EXPECT_TRUE(hasLine(brief, " 下边缘受拉σct= 18.35MPa>F\"tk=2.01MPa,不满足混凝土拉应力要求"));
+    EXPECT_TRUE(hasLine(brief, " 上边缘受压σcc= 55.04MPa>0.8F\"ck=0.8×20.10=16.08MPa,不满足混凝土压应力要求"));
+    EXPECT_EQ(status(), "σcc>0.8F\"ck,张拉阶段混凝土压应力超过GB50010-2010第10.1.11条限值,该预应力不能施加,不能计算！");
+    in.IB = 250; in.IH = 600; in.ICS = 40; in.AD = 60.0f; in.ARP = 826.0f; in.AS = 402.0f; in.IA = 40;
+    reopen();
+    run();
+    brief = lines(8);
+    lines(9);
+    EXPECT_TRUE(hasLine(brief, " 下边缘受压σcc= 23.02MPa>0.8F\"ck=0.8×26.80=21.44MPa,不满足混凝土压应力要求"));
+    EXPECT_TRUE(hasLine(brief, " 上边缘受拉σct=  9.44MPa>F\"tk=2.39MPa,不满足混凝土拉应力要求"));
+    EXPECT_EQ(status(), "σcc>0.8F\"ck,张拉阶段混凝土压应力超过GB50010-2010第10.1.11条限值,该预应力不能施加,不能计算！");
 }
 
 // sigma_p0 beyond f_ptk is a tendon that would have broken: no verdict on
@@ -481,7 +575,7 @@ TEST_F(Zun104, TendonStressAtDecompressionSweptAcrossFptk) {
         reopen();
         run();
         const Worked w = worked(in);
-        ASSERT_LT(w.scc, 21.44);
+        ASSERT_LT(w.bottom, 21.44);
         const auto brief = lines(8), tex = lines(9);
         if (std::fabs(w.sp0 - 1860.0) < 0.5) continue;
         const bool fails = w.sp0 > 1860.0;
@@ -503,7 +597,8 @@ TEST_F(Zun104, TendonStressAtDecompressionSweptAcrossFptk) {
 // the reports state them: N_p0 acts at y_p0 = (sigma_p0 A_p a_p - sigma_l5
 // A_s a_s)/N_p0 above the bottom face, e_p = y_p0 - a to the resultant a
 // that h0 is measured to (f_py 1320 and f_y 360 weighting it), e = e_p +
-// M_k/N_p0 (at least e_min), z, sigma_sk and w_max with E_s 200000.
+// M_k/N_p0 (at least e_min), z, sigma_sk and w_max with the smaller modulus
+// of the steels in tension, the tendons' 195000 (the bars' is 200000).
 struct DecompressionWorking {
     double ep, sigma, w;
     DecompressionWorking(double Np0, double sp0, double sl5, double As, double as) {
@@ -515,7 +610,7 @@ struct DecompressionWorking {
         sigma = Np0 * (e - z) / ((Ap + As) * z);
         const double rte = std::max((Ap + As) / (0.5 * b * h), 0.01);
         const double psi = std::min(std::max(1.1 - 0.65 * 2.39 / (rte * sigma), 0.2), 1.0);
-        w = 1.5 * psi * sigma * (1.9 * 30.0 + 0.08 * 20.0 / rte) / 200000.0;
+        w = 1.5 * psi * sigma * (1.9 * 30.0 + 0.08 * 20.0 / rte) / 195000.0;
     }
 };
 
@@ -564,6 +659,42 @@ TEST_F(Zun104, DecompressionEccentricitySweptOverTheBars) {
         } else {
             EXPECT_EQ(ep > 0.0, as < 80) << ep;
         }
+    }
+}
+
+// GB50010-2010 7.1.2-1 takes the modulus of the steel in tension. The hand-
+// checked beam with no bars (A_s 0, M_k 308, HPB300 chosen) took the bars'
+// 210000: 0.1948 mm "满足"; the strand's 195000 gives 0.1948 x 210000/195000
+// = 0.2098 > 0.2. Tendons and bars together take the smaller of the two: the
+// strand's 195000 beside HRB400's 200000, HRB400's beside a 205000 wire.
+TEST_F(Zun104, CrackWidthTakesTheModulusOfTheSteelInTension) {
+    struct Case {
+        float AS, EP, XMQ;
+        int32_t ISS;
+        const char *modulus, *divisor, *verdict;
+    };
+    const Case cases[] = {
+        {0.0f, 195000.0f, 308.0f, 300, " 受拉钢筋仅为预应力筋,Es取Ep=195000.MPa", ")/195000.=      0.2098mm",
+         " Wmax>0.2mm, 裂缝宽度不要满足要求！"},
+        {942.0f, 195000.0f, 400.0f, 400, " 预应力筋与普通钢筋共同受拉,Es取两者较小值Ep=195000.MPa",
+         ")/195000.=      0.1991mm", " Wmax≤0.2mm, 裂缝宽度满足要求。"},
+        {942.0f, 205000.0f, 400.0f, 400, " 预应力筋与普通钢筋共同受拉,取两者较小值Es=200000.MPa", ")/200000.=", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.modulus);
+        in.AS = c.AS;
+        in.EP = c.EP;
+        in.XMQ = c.XMQ;
+        in.ISS = c.ISS;
+        reopen();
+        run();
+        const auto out = lines(8);
+        EXPECT_TRUE(hasLine(out, c.modulus));
+        EXPECT_NE(widthLine(out).find(c.divisor), std::string::npos) << widthLine(out);
+        if (c.verdict) {
+            EXPECT_EQ(out.back(), c.verdict);
+        }
+        lines(9);
     }
 }
 

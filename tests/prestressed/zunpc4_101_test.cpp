@@ -4,13 +4,14 @@
 
 #include "prestressed/zunpc0.h"
 #include "prestressed/zunpc4.h"
+#include "tests/prestressed/edge_lines.h"
 #include "tests/prestressed/pc_fixture.h"
 
 namespace woj::test {
 namespace {
 
 class Zun101 : public PrestressedTest {
-protected:
+public:
     // I section b x h = 200 x 800, b'f x h'f = 600 x 120, bf x hf = 400 x 150;
     // C40, HRB400, strand 1860 (low relaxation), psi = 0.75, a = 5 mm,
     // dt = 20, l = 50 m, l0 = 9 m, beta = 0.8, Ep = 195000, deq = 12.7, cs = 25;
@@ -23,6 +24,8 @@ protected:
              EP = 195000.0f, HF = 150.0f, HFA = 120.0f, PSI = 0.75f, XL = 9.0f, XLENG = 50.0f, XM = 900.0f,
              XMK = 650.0f, XMQ = 500.0f;
     } in;
+
+protected:
     void run() {
         ZUN1504P(in.IB, in.IH, in.IA, in.IAB, in.IBF, in.IBB, in.AD, in.IAPB, in.IC, in.ICS, in.ISS, in.JSS, in.IT,
                  in.KSC, in.NA, in.ARP, in.APB, in.AS, in.ASB, in.SCC, in.DEQ, in.EP, in.HF, in.HFA, in.PSI, in.XL,
@@ -42,7 +45,8 @@ protected:
 // W0 = 44884168; sigma_con = 1395 > 0.7 fptk, so sl4 = 0.2(0.75-0.575)1395
 // = 48.825; slI = 19.5 + 40 + 48.825 = 108.325; Np0I = 1286.675 x 1680 =
 // 2161614; sigma_pc = 18.571 > 16 (fails), sigma'_pc = -0.865; sigma_cc =
-// 20.237 > 0.8 x 0.8 x 26.8 = 17.152 (fails) with sigma_ct = -1.975;
+// 20.237 > 0.8 f'_ck = 0.8 x 21.46 = 17.17 at f'_cu = 32 (fails), the top in
+// 1.975 tension within f'_tk = 2.09 (GB50010 10.1.11);
 // GB50010 10.2.5 with f'_cu = beta f_cu = 0.8 x 40 = 32 at release and the
 // tensile sigma'_pc taken as 0: sl5 = (60 + 340 x 18.571/32)/(1 + 15 x
 // 0.0074143) = 257.32/1.11121 = 231.56, sl'5 = 60/(1 + 15 x 0.0020257) =
@@ -92,9 +96,12 @@ TEST_F(Zun101, HandChecked) {
         " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 48.83=108.33MPa",
         " 扣除第一批预应力损失后：",
         " Np0I=(σcon-σlI)(Ap+A\"p)=(1395.-108.3)×(1400.00+ 280.00)=    2161614.N",
-        " σpc>Ftk=0.5βFcu=0.5×0.80× 40=16.00MPa,不满足混凝土压应力要求",
+        " σpc>0.5βFcu=0.5×0.80× 40=16.00MPa,不满足混凝土压应力要求",
         " σ\"pc≤0.5βFcu=0.5×0.80× 40=16.00MPa,满足混凝土应力要求",
-        " σcc>Ftk=0.8βFck=0.8×0.80×26.8=17.15MPa,不满足混凝土压应力要求",
+        // GB50010-2010 10.1.11 at f'_cu = 32, each edge in its own sense
+        " F\"cu=βFcu=0.80×40=32.0MPa,按表4.1.3内插F\"ck=21.46MPa,F\"tk=2.09MPa",
+        " 下边缘受压σcc= 20.24MPa>0.8F\"ck=0.8×21.46=17.17MPa,不满足混凝土压应力要求",
+        " 上边缘受拉σct=  1.98MPa≤F\"tk=2.09MPa,满足混凝土拉应力要求",
         " 配筋率ρ=(Ap+As)/A0=.00741",
         " σl5=[60+340σpc/(F\"cu)]/(1+15ρ)=[60+340×  18.57/(32.0]/(1+15×0.00741)= 231.57MPa",
         " 配筋率ρ\"=(A\"p+A\"s)/A0=.00203",
@@ -137,7 +144,9 @@ TEST_F(Zun101, HandChecked) {
              "$\\sigma^’_{pc}=  -0.86MPa<0$，为拉应力，取$\\sigma^’_{pc}=0$\\\\[9pt]",
              "$\\sigma^’_{l5}=\\frac{60+340\\sigma^’_{pc}/f^’_{cu}}{1+15\\rho}=\\frac{60+340\\times  0.00/32.0}"
              "{1+15\\times0.00203}= 58.2N/mm^2$\\\\[9pt]",
-             "$\\sigma_{ct}\\leq \\beta f_{tk}=0.80\\times 2.39= 1.91$MPa,满足混凝土拉应力要求\\\\[9pt]",
+             "上边缘\\ $\\sigma=\\frac{N_{p0I}}{A_0}-\\frac{N_{p0I}e_{p0I}}{I_0}y^’_0=\\frac{    2161614.}{  249790.}-"
+             "\\frac{  519909568.}{18725038080.}\\times382.8= -1.98N/mm^2$\\\\[9pt]",
+             "上边缘受拉：$\\sigma_{ct}=  1.98N/mm^2\\leq f^’_{tk}=2.09N/mm^2$，满足混凝土拉应力要求\\\\[9pt]",
              "使用阶段裂缝宽度不需要计算\\\\[5pt]",
              "$f_l-f_{pl}=  18.76-  12.47=   6.29mm$\\\\[9pt]",
              "挠度限值按GB50010-2010表3.4.3屋盖、楼盖及楼梯构件，$7m\\leq l_0\\leq 9m$时取$l_0/250$\\\\[9pt]",
@@ -244,7 +253,7 @@ TEST_F(Zun101, PassingMemberSaysSo) {
     // No formula of the sheet carries a Greek letter of the GBK text (lead
     // byte 0xA6).
     const auto u9 = lines(9);
-    EXPECT_TRUE(has(u9, "$\\sigma_{cc}\\leq 0.8\\beta f_{ck}=0.8\\times1.00\\times26.8=21.44$MPa,满足混凝土压应力要求\\\\[9pt]"));
+    EXPECT_TRUE(has(u9, "下边缘受压：$\\sigma_{cc}= 20.24N/mm^2\\leq 0.8f^’_{ck}=0.8\\times26.80=21.44N/mm^2$，满足混凝土压应力要求\\\\[9pt]"));
     for (const auto& l : u9) {
         bool inMath = false;
         for (size_t i = 0; i < l.size(); ++i) {
@@ -300,18 +309,22 @@ TEST_F(Zun101, RelaxationLossBySteel) {
     }
 }
 
-// Both release-stage edge limits exceeded at once: the member fails the
-// check with both lines, rather than passing it silently.
+// Both release-stage edges past their limit at once (a rectangle
+// prestressed on its axis, both in high compression): one failed check, with
+// each edge's own line.
 TEST_F(Zun101, BothEdgesOverTheirLimitsFailOnce) {
-    // a rectangle prestressed on its axis: both edges in high compression
     in.IBB = 0; in.HFA = 0.0f; in.IBF = 0; in.HF = 0.0f;
     in.ARP = 2000.0f; in.APB = 2000.0f; in.AD = 80.0f; in.IAPB = 80;
     run();
     const auto u8 = lines(8);
-    EXPECT_TRUE(has(u8, " σcc>Ftk=0.8βFck=0.8×0.80×26.8=17.15MPa,不满足混凝土压应力和拉应力要求"));
+    EXPECT_TRUE(hasPrefix(u8, " 下边缘受压σcc="));
+    EXPECT_TRUE(hasPrefix(u8, " 上边缘受压σcc="));
+    EXPECT_EQ(std::count_if(u8.begin(), u8.end(),
+                            [](const std::string& l) { return l.ends_with("不满足混凝土压应力要求") && l.find("边缘") != std::string::npos; }),
+              2);
     const auto u9 = lines(9);
-    EXPECT_TRUE(hasPrefix(u9, "$\\sigma_{cc}> 0.8\\beta f_{ck}"));
-    EXPECT_TRUE(hasPrefix(u9, "$\\sigma_{ct}> \\beta f_{tk}"));
+    EXPECT_TRUE(hasPrefix(u9, "下边缘受压：$\\sigma_{cc}="));
+    EXPECT_TRUE(hasPrefix(u9, "上边缘受压：$\\sigma_{cc}="));
     // sigma_pc, sigma'_pc, the edges and (with A'p this large) the capacity
     EXPECT_EQ(status(), "承载力、抗裂、变形和施工阶段要求中有 4项不满足要求；截面超筋(x>ξb×h0)");
 }
@@ -920,6 +933,192 @@ TEST_F(Zun101TBeam, MoreSteelNeverRaisesTheWidthWithTopSteel) {
         last = w;
     }
     EXPECT_TRUE(uncracked);
+}
+
+// The release stage worked here from GB50010-2010 in double precision, for
+// the fixture's C40 (E_c 32500) and its strand classes: the transformed
+// section (10.1.6-1), the first-batch losses (10.2.1, 10.2.2 and the
+// temperature loss), the edge stresses N/A0 +- N e y/I0 (10.1.11-3 with no
+// moment) and f'_ck, f'_tk at f'_cu = beta f_cu by Table 4.1.3 interpolated.
+struct Release {
+    double bottom, top, fck, ftk;
+};
+Release releaseWorked(const Zun101::In& in) {
+    const double Ec = 32500.0, Ep = in.EP, aEp = Ep / Ec;
+    const double b = in.IB, h = in.IH, bfp = in.IBB, hfp = in.HFA, bf = in.IBF, hf = in.HF;
+    const double Ap = in.ARP, App = in.APB, As = in.AS, Asp = in.ASB;
+    const double ap = in.AD, app = in.IAPB, as = in.IA, asp = in.IAB;
+    const double hb = h - hfp - hf;
+    const double A0 = bfp * hfp + b * hb + bf * hf + (aEp - 1.0) * (Ap + App + As + Asp);
+    const double y0 = (bfp * hfp * (h - hfp / 2.0) + b * hb * (hf + hb / 2.0) + bf * hf * hf / 2.0 +
+                       (aEp - 1.0) * (Ap * ap + App * (h - app) + As * as + Asp * (h - asp))) / A0;
+    const double y0p = h - y0;
+    const double I0 = (bfp * hfp * hfp * hfp + b * hb * hb * hb + bf * hf * hf * hf) / 12.0 +
+                      bfp * hfp * (y0p - hfp / 2.0) * (y0p - hfp / 2.0) +
+                      b * hb * (y0p - hfp - hb / 2.0) * (y0p - hfp - hb / 2.0) + bf * hf * (y0 - hf / 2.0) * (y0 - hf / 2.0) +
+                      (aEp - 1.0) * (Ap * (y0 - ap) * (y0 - ap) + App * (y0p - app) * (y0p - app) +
+                                     As * (y0 - as) * (y0 - as) + Asp * (y0p - asp) * (y0p - asp));
+    const double fptk = in.JSS, psi = in.PSI, scon = psi * fptk;
+    const double sl4 = in.KSC == 0 ? 0.4 * (psi - 0.5) * scon
+                                   : (psi <= 0.7 ? 0.125 * (psi - 0.5) : 0.2 * (psi - 0.575)) * scon;
+    const double slI = in.NA * Ep / (1000.0 * in.XLENG) + 2.0 * in.IT + sl4;
+    const double N = (scon - slI) * (Ap + App), M = (scon - slI) * (Ap * (y0 - ap) - App * (y0p - app));
+    // Table 4.1.3 as the design basis holds it: f_ck on one line from C25 to
+    // C40 (16.7 + 0.68 (f - 25), 23.5 at C35 where the table's 5 N/mm2 steps
+    // give 23.4), f_tk between C30 and C40 on 2.01 + 0.038 (f - 30).
+    const double fcu = double(in.SCC) * 40.0;
+    EXPECT_TRUE(fcu >= 30.0 && fcu <= 40.0) << fcu;
+    Release r;
+    r.fck = 16.7 + 0.68 * (fcu - 25.0);
+    r.ftk = 2.01 + 0.038 * (fcu - 30.0);
+    r.bottom = N / A0 + M * y0 / I0;
+    r.top = N / A0 - M * y0p / I0;
+    return r;
+}
+
+// GB50010-2010 10.1.11 at release, each edge in its own sense against its
+// own limit at f'_cu = beta f_cu = 32 (0.8 f'_ck = 0.8 x 21.46 = 17.17 by the
+// design basis's table, 17.14 by Table 4.1.3 in its 5 N/mm2 steps;
+// f'_tk = 2.09; the limits were beta f_tk = 1.91 and 0.8 beta f_ck = 17.15,
+// and the top edge was compared signed, so that any tension passed):
+//  - a 250 x 450 rectangle, C40, strand 1720 of ordinary relaxation at psi
+//    0.72, A_p 417 at 50, A_s 226 at 35: N = (1238.4 - 168.48) x 417 =
+//    446157, y0 = 220.0, I0 = 2.000e9: the bottom 3.86 + 8.34 = 12.20 in
+//    compression, the top 3.86 - 8.72 = -4.87, in tension past 2.09: one
+//    failed check (it read "σct=-4.87≤1.91, 满足" and four items met);
+//  - the same with a_p 222, at the centroid (223.1): both edges in
+//    compression, 3.91 and 3.80 (the top was "σct>βftk, 不满足");
+//  - the I beam of the hand check with A'p 0 and A_p 1000: the top in 4.39
+//    tension, not met (it passed as -4.39);
+//  - the I beam with A'p 1000 at 40 and A_p 140 at 60: the bottom in 2.46
+//    tension past 2.09 (it read "σcc=-2.46≤17.15, 满足压应力要求") and the
+//    top in 13.11 compression, within 17.17 (it read "σct=13.11>1.91");
+//  - the hand-checked I beam itself: the bottom 20.24 past 17.17, the top in
+//    1.98 tension within 2.09.
+TEST_F(Zun101, ReleaseEdgesEachInItsOwnSense) {
+    struct Case {
+        const char* what;
+        void (*change)(Zun101::In&);
+        bool bottomTension, bottomHolds, topTension, topHolds;
+        const char *bottomLine, *topLine;
+    };
+    const auto rectangle = [](Zun101::In& v) {
+        v.IB = 250; v.IH = 450; v.IBB = 0; v.HFA = 0.0f; v.IBF = 0; v.HF = 0.0f;
+        v.JSS = 1720; v.KSC = 0; v.PSI = 0.72f; v.ARP = 417.0f; v.AD = 50.0f; v.APB = 0.0f; v.AS = 226.0f;
+        v.IA = 35; v.ASB = 0.0f; v.XL = 6.0f; v.XM = 100.0f; v.XMK = 60.0f; v.XMQ = 48.0f;
+    };
+    static const auto rect = rectangle;
+    const Case cases[] = {
+        {"rectangle, tendon low", [](Zun101::In& v) { rect(v); }, false, true, true, false,
+         " 下边缘受压σcc= 12.20MPa≤0.8F\"ck=0.8×21.46=17.17MPa,满足混凝土压应力要求",
+         " 上边缘受拉σct=  4.87MPa>F\"tk=2.09MPa,不满足混凝土拉应力要求"},
+        {"rectangle, tendon at the centroid", [](Zun101::In& v) { rect(v); v.AD = 222.0f; }, false, true, false,
+         true, " 下边缘受压σcc=  3.91MPa≤0.8F\"ck=0.8×21.46=17.17MPa,满足混凝土压应力要求",
+         " 上边缘受压σcc=  3.80MPa≤0.8F\"ck=0.8×21.46=17.17MPa,满足混凝土压应力要求"},
+        {"I beam, A'p 0", [](Zun101::In& v) { v.APB = 0.0f; v.ARP = 1000.0f; }, false, true, true, false,
+         " 下边缘受压σcc= 15.75MPa≤0.8F\"ck=0.8×21.46=17.17MPa,满足混凝土压应力要求",
+         " 上边缘受拉σct=  4.39MPa>F\"tk=2.09MPa,不满足混凝土拉应力要求"},
+        {"I beam, tendons mostly on top", [](Zun101::In& v) { v.APB = 1000.0f; v.ARP = 140.0f; }, true, false,
+         false, true, " 下边缘受拉σct=  2.46MPa>F\"tk=2.09MPa,不满足混凝土拉应力要求",
+         " 上边缘受压σcc= 13.11MPa≤0.8F\"ck=0.8×21.46=17.17MPa,满足混凝土压应力要求"},
+        {"I beam as checked by hand", [](Zun101::In&) {}, false, false, true, true,
+         " 下边缘受压σcc= 20.24MPa>0.8F\"ck=0.8×21.46=17.17MPa,不满足混凝土压应力要求",
+         " 上边缘受拉σct=  1.98MPa≤F\"tk=2.09MPa,满足混凝土拉应力要求"},
+    };
+    const In base = in;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        in = base;
+        c.change(in);
+        reopen();
+        run();
+        const auto u8 = lines(8), u9 = lines(9);
+        EXPECT_TRUE(has(u8, " F\"cu=βFcu=0.80×40=32.0MPa,按表4.1.3内插F\"ck=21.46MPa,F\"tk=2.09MPa"));
+        EXPECT_TRUE(has(u8, c.bottomLine));
+        EXPECT_TRUE(has(u8, c.topLine));
+        const Release w = releaseWorked(in);
+        const StatedEdge bottom = statedEdge(u8, "下边缘"), top = statedEdge(u8, "上边缘");
+        EXPECT_EQ(bottom.tension, c.bottomTension);
+        EXPECT_EQ(bottom.tension, w.bottom < 0.0);
+        EXPECT_NEAR(bottom.stress, std::fabs(w.bottom), 0.006);
+        EXPECT_EQ(bottom.holds, c.bottomHolds);
+        EXPECT_EQ(top.tension, c.topTension);
+        EXPECT_EQ(top.tension, w.top < 0.0);
+        EXPECT_NEAR(top.stress, std::fabs(w.top), 0.006);
+        EXPECT_EQ(top.holds, c.topHolds);
+        // the sheet names the sense of each edge and its own limit
+        EXPECT_TRUE(hasPrefix(u9, c.bottomTension ? "下边缘受拉：$\\sigma_{ct}=" : "下边缘受压：$\\sigma_{cc}="));
+        EXPECT_TRUE(hasPrefix(u9, c.topTension ? "上边缘受拉：$\\sigma_{ct}=" : "上边缘受压：$\\sigma_{cc}="));
+    }
+    // The first case's status: the release edges are one failed item.
+    in = base;
+    rect(in);
+    reopen();
+    run();
+    EXPECT_EQ(failures(status()), 1) << status();
+}
+
+// The release edges against the working above while the tendon moves from
+// near the bottom past the centroid (y0 about 418) to near the top, and
+// while A_p grows (a_p 60): each edge's sense and verdict are the clause's,
+// and more tendons never bring a failed edge back.
+TEST_F(Zun101, ReleaseEdgesSweptAcrossTheCentroidAndTheArea) {
+    const auto check = [&](const char* what, double value) {
+        SCOPED_TRACE(testing::Message() << what << " " << value);
+        reopen();
+        run();
+        const auto u8 = lines(8);
+        lines(9);
+        const Release w = releaseWorked(in);
+        const double cLimit = 0.8 * w.fck;
+        struct Edge { StatedEdge line; double worked; };
+        for (const Edge& e : {Edge{statedEdge(u8, "下边缘"), w.bottom}, Edge{statedEdge(u8, "上边缘"), w.top}}) {
+            EXPECT_TRUE(e.line.found);
+            EXPECT_EQ(e.line.tension, e.worked < 0.0) << e.worked;
+            EXPECT_NEAR(e.line.stress, std::fabs(e.worked), 0.006);
+            const double limit = e.worked < 0.0 ? w.ftk : cLimit;
+            if (std::fabs(std::fabs(e.worked) - limit) > 0.01) {   // the printed figures cannot tell
+                EXPECT_EQ(e.line.holds, std::fabs(e.worked) <= limit) << e.worked << " " << limit;
+            }
+        }
+        return statedEdge(u8, "下边缘").holds;
+    };
+    const In base = in;
+    bool sawTopTension = false, sawTopCompression = false;
+    for (float ap = 50.0f; ap <= 760.0f; ap += 10.0f) {
+        in = base;
+        in.APB = 0.0f;
+        in.ARP = 1000.0f;
+        in.AD = ap;
+        check("a_p", ap);
+        const double top = releaseWorked(in).top;
+        sawTopTension = sawTopTension || top < 0.0;
+        sawTopCompression = sawTopCompression || top > 0.0;
+    }
+    EXPECT_TRUE(sawTopTension && sawTopCompression);
+    bool failed = false, passed = false;
+    for (float Ap = 200.0f; Ap <= 3000.0f; Ap += 100.0f) {
+        in = base;
+        in.ARP = Ap;
+        const bool holds = check("A_p", Ap);
+        EXPECT_FALSE(failed && holds) << "more tendons passed the bottom edge where fewer failed";
+        failed = failed || !holds;
+        passed = passed || holds;
+    }
+    EXPECT_TRUE(failed && passed);
+}
+
+// A release strength below C15 has no f'_ck or f'_tk in Table 4.1.3: the
+// edges are shown, and the check is counted as failed without a verdict on
+// them (held to C15's values the weaker concrete would have passed).
+TEST_F(Zun101, ReleaseStrengthBelowTheTable) {
+    in.SCC = 0.3f;   // f'_cu = 12
+    run();
+    const auto u8 = lines(8);
+    EXPECT_TRUE(has(u8, " F\"cu=βFcu=0.30×40=12.0MPa<15MPa,表4.1.3无对应的F\"ck、F\"tk,施工阶段混凝土应力不能验算,按不满足要求计"));
+    EXPECT_FALSE(statedEdge(u8, "下边缘").found);
+    EXPECT_FALSE(statedEdge(u8, "上边缘").found);
+    EXPECT_TRUE(hasPrefix(lines(9), "下边缘\\ $\\sigma=\\frac{N_{p0I}}{A_0}+"));
 }
 
 }  // namespace
