@@ -106,42 +106,58 @@ int hoopRow(double b, double h) {
     return -1;
 }
 
+// The diamond tie of a small square section, along its centre line.
+double diamondExact(const REAL& bp, const REAL& hp) { return 2.0f * std::sqrt(bp * bp + hp * hp); }
+
 // Outer hoop lc and the whole length of one set (lc plus inner hoops and ties).
 REAL hoopLength(const REAL& B, const REAL& H, REAL& lc) {
-    const REAL bp = B - 52.0f;
-    const REAL hp = H - 52.0f;
-    const double b = B, h = H;
-    lc = 2.0f * (bp + hp);
-    REAL len = lc;
-    if (b <= 235.0f) {
-        if (h <= 410.0f) len = len + bp;
-        else if (h > 410.0f && h <= 610.0f) len = len + 2.0f * bp;
-        else if (h > 610.0f && h <= 810.0f) len = len + 3.0f * bp;
-    } else if (b > 235.0f && b <= 405.0f) {
-        if (h <= 410.0f) len = len + 2.0f * std::sqrt(bp * bp + hp * hp);
-        else if (h > 410.0f && h <= 610.0f) len = len + (2.0f * bp + hp);
-        else if (h > 610.0f && h <= 810.0f) len = len + (3.0f * bp + hp);
-        else if (h > 810.0f && h < 1005.0f) len = len + (4.0f * bp + hp);
-        else if (h >= 1005.0f && h < 1205.0f) len = len + (5.0f * bp + hp);
-    } else if (b > 405.0f && b < 605.0f) {
-        len = len + 2.0f * (bp + hp);
-        if (h > 605.0f && h < 805.0f) len = len + bp;
-        else if (h >= 805.0f && h < 1005.0f) len = len + 2.0f * bp;
-        else if (h >= 1005.0f && h < 1205.0f) len = len + 3.0f * bp;
-    } else if (b >= 605.0f && b < 805.0f) {
-        len = len + 3.0f * (bp + hp);
-        if (h >= 805.0f && h < 1005.0f) len = len + bp;
-        else if (h >= 1005.0f && h < 1205.0f) len = len + 2.0f * bp;
-    } else if (b >= 805.0f && b < 1005.0f) {
-        len = len + 4.0f * (bp + hp);
-        if (h >= 1005.0f && h < 1205.0f) len = len + bp;
-    } else if (b >= 1005.0f && b < 1205.0f) {
-        len = len + 5.0f * (bp + hp);
-    }
-    return len;
+    const RectHoopSet set = rectangularHoopSet(B, H);
+    lc = 2.0f * (set.bp + set.hp);
+    return set.length();
 }
 
 }  // namespace
+
+RectHoopSet rectangularHoopSet(const REAL& B, const REAL& H) {
+    RectHoopSet set{B - 52.0f, H - 52.0f, 0, 0, false};
+    const double b = B, h = H;
+    const auto legs = [&set](int32_t nb, int32_t nh) {
+        set.nb = nb;
+        set.nh = nh;
+    };
+    if (b <= 235.0f) {
+        if (h <= 410.0f) legs(1, 0);
+        else if (h > 410.0f && h <= 610.0f) legs(2, 0);
+        else if (h > 610.0f && h <= 810.0f) legs(3, 0);
+    } else if (b > 235.0f && b <= 405.0f) {
+        if (h <= 410.0f) set.diamond = true;
+        else if (h > 410.0f && h <= 610.0f) legs(2, 1);
+        else if (h > 610.0f && h <= 810.0f) legs(3, 1);
+        else if (h > 810.0f && h < 1005.0f) legs(4, 1);
+        else if (h >= 1005.0f && h < 1205.0f) legs(5, 1);
+    } else if (b > 405.0f && b < 605.0f) {
+        legs(2, 2);
+        if (h > 605.0f && h < 805.0f) legs(3, 2);
+        else if (h >= 805.0f && h < 1005.0f) legs(4, 2);
+        else if (h >= 1005.0f && h < 1205.0f) legs(5, 2);
+    } else if (b >= 605.0f && b < 805.0f) {
+        legs(3, 3);
+        if (h >= 805.0f && h < 1005.0f) legs(4, 3);
+        else if (h >= 1005.0f && h < 1205.0f) legs(5, 3);
+    } else if (b >= 805.0f && b < 1005.0f) {
+        legs(4, 4);
+        if (h >= 1005.0f && h < 1205.0f) legs(5, 4);
+    } else if (b >= 1005.0f && b < 1205.0f) {
+        legs(5, 5);
+    }
+    return set;
+}
+
+REAL RectHoopSet::length() const {
+    const REAL lc = 2.0f * (bp + hp);
+    const double inner = static_cast<double>(nb) * bp + static_cast<double>(nh) * hp;
+    return lc + (inner + (diamond ? diamondExact(bp, hp) : 0.0));
+}
 
 REAL FNDCL(const REAL& B, const REAL& H) {
     REAL lc;

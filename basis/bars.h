@@ -20,6 +20,17 @@ REAL twoLegArea(int32_t IDG);
 // Smallest standard bar diameter (mm) carrying AS1; 60 (with a record on
 // unit 8) above the 50 mm bar.
 int32_t IFINDSD(const REAL& AS1);
+// The hoops and ties of one set in a rectangular column, B the smaller side
+// (mm): along the hoops' centre lines b' = B - 52 and h' = H - 52, the
+// outer hoop 2 (b' + h'), nb more legs b' long and nh more h' long, and in a
+// small square section a diamond tie 2 sqrt(b'^2 + h'^2) instead.
+struct RectHoopSet {
+    REAL bp, hp;
+    int32_t nb, nh;
+    bool diamond;
+    REAL length() const;   // the whole set, mm
+};
+RectHoopSet rectangularHoopSet(const REAL& B, const REAL& H);
 // Total hoop and tie length of one set in a rectangular column, mm.
 REAL FNDCL(const REAL& B, const REAL& H);
 // The same length into CL, with its derivation written to unit 9.

@@ -50,6 +50,16 @@ void addTies(int32_t layout, int32_t C, int32_t D, REAL& suml) {
     }
 }
 
+// What the cover c of a circular column is, in both reports: the cover of the
+// longitudinal bars, from the column face to the hoops' inner face, so that
+// the core within the hoops is D - 2c across and the hoops' centre line
+// D - 2c + d. (FNDCLC and PVMINC took c to the hoops' outer face, CCPVE to
+// their inner face: one c gave two cores.)
+void coverMeaning() {
+    WR(8, " c为纵筋保护层厚度(柱表面至箍筋内表面): 核心直径D-2c, 箍筋中心线直径D-2c+d");
+    WR(9, R"($c$为纵筋保护层厚度(柱表面至箍筋内表面):\ 核心直径$D-2c$,\ 箍筋中心线直径$D-2c+d$\\[9pt])");
+}
+
 // The offered diameters, then 14 mm, which only a spacing below 80 mm reaches.
 const int32_t kHoopDiameters[5] = {6, 8, 10, 12, 14};
 
@@ -58,11 +68,12 @@ const int32_t kHoopDiameters[5] = {6, 8, 10, 12, 14};
 REAL FNDCLC(const int32_t& C, const int32_t& D, const REAL& DG) {
     // One more layout step per 200 mm of diameter from 390 mm on.
     const int32_t layout = (D - 190) / 200 + 2;
-    const REAL centre = D - 2 * C - DG;
+    const REAL centre = D - 2 * C + DG;
     REAL suml = 3.1416f * centre;
-    WR(9, R"(外圈筋长$l_x=\pi (D-2c-d)=\pi \times()", Iw(5, D), R"(-2\times)", Iw(3, C), "-", Fw(4, 1, DG),
+    coverMeaning();
+    WR(9, R"(外圈筋长$l_x=\pi (D-2c+d)=\pi \times()", Iw(5, D), R"(-2\times)", Iw(3, C), "+", Fw(4, 1, DG),
        R"()=3.1416\times)", Fw(12, 1, centre), "=", Fw(12, 0, suml), R"(mm$\\[9pt])");
-    WR(8, " 外圈筋长Lx=π(D-2c-d)=3.1416×(", Iw(4, D), "-2×", Iw(3, C), "-", Fw(4, 1, DG), ")=",
+    WR(8, " 外圈筋长Lx=π(D-2c+d)=3.1416×(", Iw(4, D), "-2×", Iw(3, C), "+", Fw(4, 1, DG), ")=",
        Fw(12, 0, suml), "mm");
     addTies(layout, C, D, suml);
     return suml;
@@ -83,6 +94,7 @@ void CALCCRSV(const int32_t& C, const int32_t& DG, const int32_t& DC, const REAL
 
 void CCPVE(const int32_t& C, const REAL& DG, const int32_t& D, const int32_t& S, const int32_t& N,
            REAL& RHOVE) {
+    coverMeaning();
     bothReports("外圈筋长");
     const REAL centre = D - 2 * C + DG;
     REAL suml = 3.1416f * centre;
@@ -136,10 +148,9 @@ void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int
     }
     const REAL d = IDG;
     const REAL suml = FNDCLC(C, D, d);
-    const REAL dcor = D - 2 * C - 2 * IDG;
-    WR(8, " dcor=D-2c-2d=", Iw(5, D), "-2×", Iw(3, C), "-2×", Iw(3, IDG), "=", Fw(9, 0, dcor), "mm");
-    WR(9, R"($d_{cor}=D-2c-2d=)", Iw(5, D), R"(-2\times)", Iw(3, C), R"(-2\times)", Iw(3, IDG), "=",
-       Fw(9, 0, dcor), R"(mm$\\[9pt])");
+    const REAL dcor = D - 2 * C;
+    WR(8, " dcor=D-2c=", Iw(5, D), "-2×", Iw(3, C), "=", Fw(9, 0, dcor), "mm");
+    WR(9, R"($d_{cor}=D-2c=)", Iw(5, D), R"(-2\times)", Iw(3, C), "=", Fw(9, 0, dcor), R"(mm$\\[9pt])");
     ACOR = 3.1416f * 0.25f * dcor * dcor;
     WR(9, R"($\sum l=)", Fw(12, 0, suml), R"(mm,\ )");
     WR(9, R"(A_{cor}=\frac{\pi d_{cor}^2}{4}=\frac{3.1416\times)", Fw(5, 0, dcor), "^2}{4}=", Fw(9, 0, ACOR),

@@ -2,6 +2,10 @@
 // volumetric hoop ratio, seismic confinement and seismic shear. Each writes
 // its working into the brief report (unit 8) and the sheet (unit 9) that
 // the calling calculation holds open.
+//
+// The cover c is that of the longitudinal bars: from the column face to the
+// hoops' inner face. The core is D - 2c across, the hoops' centre line
+// D - 2c + d; both reports say so.
 #pragma once
 #include <cstdint>
 
@@ -9,8 +13,8 @@
 
 namespace woj {
 
-// Total hoop length of one layer (mm): the outer hoop through the hoop bar
-// centres plus the ties the diameter D calls for. C cover, DG hoop diameter.
+// Total hoop length of one layer (mm): the outer hoop along its centre line
+// plus the ties the diameter D calls for. C cover, DG hoop diameter.
 REAL FNDCLC(const int32_t& C, const int32_t& D, const REAL& DG);
 
 // Volumetric hoop ratio (fraction) of DG mm hoops at spacing S in a column

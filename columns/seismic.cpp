@@ -45,13 +45,15 @@ const int32_t kStirrupDiameters[6] = {6, 8, 10, 12, 14, 16};
 
 }  // namespace
 
+// rho_v to five places: at four (0.0080 for 0.00804) the line redid to
+// another spacing than it printed.
 REAL volumeRatioSpacing(int32_t d, const REAL& suml, const REAL& acor, const REAL& rhov) {
     const REAL as1 = barArea(d);
     const REAL s = as1 * suml / (acor * rhov);
     std::string area = rec(Fw(6, 1, as1));
     area.erase(0, area.find_first_not_of(' '));
     WR(9, "箍筋直径", Iw(1, d), R"(mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{)", area, R"(\times)", Fw(9, 0, suml), "}{",
-       Fw(9, 0, acor), R"(\times)", Fw(6, 4, rhov), "}=", Fw(6, 1, s), R"(mm$\\[9pt])");
+       Fw(9, 0, acor), R"(\times)", Fw(7, 5, rhov), "}=", Fw(6, 1, s), R"(mm$\\[9pt])");
     return s;
 }
 

@@ -1,6 +1,7 @@
 #include "columns/stirspace.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "basis/bars.h"
 #include "runtime/units.h"
@@ -96,10 +97,15 @@ void SMAXRND(const int32_t& KGRADE, const int32_t& IDM, int32_t& IDG, const REAL
 namespace {
 
 // GB50010-2010 9.3.2: a hoop at least a quarter of the largest bar's
-// diameter, in the next hoop size up.
+// diameter. A thinner hoop takes the least of the sizes 8, 10, 12, 14 ... mm
+// that is not below it (the steps 6 -> 8 -> 10 stopped at 10 mm, short of the
+// 12.5 mm a 50 mm bar asks; a 6.5 mm hoop was kept whatever the bar).
 void atLeastAQuarterOfTheBar(int32_t& IDG, int32_t IDM) {
-    if (IDG == 6 && 6.0f < 0.25f * IDM) IDG = 8;
-    if (IDG == 8 && 8.0f < 0.25f * IDM) IDG = 10;
+    const double quarter = 0.25 * IDM;
+    const double given = IDG == 7 ? 6.5 : static_cast<double>(IDG);   // code 7 is the 6.5 mm bar
+    if (!(given < quarter)) return;
+    const double even = 2.0 * std::ceil(quarter / 2.0);
+    IDG = even < 8.0 ? 8 : INT(even);
 }
 
 }  // namespace

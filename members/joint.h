@@ -39,12 +39,15 @@ void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_
 // Rectangular core within cover C; KHOOP is carried, not used. RHOV a fraction.
 void CALRSV(const int32_t& KHOOP, const int32_t& IDG, const REAL& B, const REAL& H, const REAL& C,
             const REAL& S, REAL& RHOV);
-// Circular core of diameter D - 2C, ties by the diameter, with its sheet
-// lines. A cover C not above 30 is raised to 30 in C itself.
-void CALRSVC(const int32_t& IDG, const REAL& D, REAL& C, const REAL& S, REAL& RHOV);
-// The same ratio without any line, the ties by KTIE (3 to 7; else the
-// circular hoop alone).
-void CALRSVCZ(const int32_t& IDG, const int32_t& KTIE, const REAL& D, REAL& C, const REAL& S,
+// Circular core of diameter D - 2C, C the cover of the longitudinal bars
+// (the column face to the hoops' inner face), with its sheet lines. The set
+// follows D: the circular hoop with cross ties up to 400 mm, with the square
+// hoop inscribed in it up to 600 mm, with both above. A core that vanishes
+// (D not above 2C) gives NaN.
+void CALRSVC(const int32_t& IDG, const REAL& D, const REAL& C, const REAL& S, REAL& RHOV);
+// The same ratio without any line, the set by KTIE: 3 cross ties, 4 the
+// square hoop, 5 to 7 both; else the circular hoop alone.
+void CALRSVCZ(const int32_t& IDG, const int32_t& KTIE, const REAL& D, const REAL& C, const REAL& S,
               REAL& RHOV);
 
 // ---- joints of seismic grades 2 and 3 -----------------------------------------

@@ -2,6 +2,7 @@
 // the joint routines share.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "basis/bars.h"
 #include "basis/materials.h"
@@ -92,43 +93,83 @@ REAL hoopBarArea(int32_t IDG) {
 // rho_v = A_s1 sum(l) / (A_cor s)   // GB50010-2010 6.6.3
 REAL volumetricRatio(REAL suml, REAL as1, REAL acor, REAL s) { return suml * as1 / (acor * s); }
 
-// Tie length added to the circular hoop, in core diameters, by tie layout:
-// 3 cross ties, 4 a square hoop of 0.75 D_cor, 5 both, 6 and 7 the larger
-// sections' sets; anything else the circular hoop alone.
-REAL tieFactor(int32_t KTIE) {
+// Sum l of a rectangular core's hoop set on the sheet, from its legs along
+// their centre lines (b' and h' the shorter and the longer side less 52 mm):
+// b_cor and h_cor, to the hoops' inner faces, do not give it.
+void hoopSetLines(const RectHoopSet& set, REAL suml) {
+    WR(9, R"(箍筋按中心线计长:\ $b'=)", Fw(7, 0, set.bp), R"(mm,\ h'=)", Fw(7, 0, set.hp),
+       R"(mm$(短边、长边各减52mm)\\[9pt])");
+    std::string symbols = "2(b'+h')", numbers = rec(R"(2\times()", Fw(7, 0, set.bp), "+", Fw(7, 0, set.hp), ")");
+    const auto legs = [&](int32_t n, const char* side, const REAL& length) {
+        if (n <= 0) return;
+        symbols += n == 1 ? rec("+", side) : rec("+", Iw(1, n), side);
+        numbers += n == 1 ? rec("+", Fw(7, 0, length)) : rec("+", Iw(1, n), R"(\times)", Fw(7, 0, length));
+    };
+    legs(set.nb, "b'", set.bp);
+    legs(set.nh, "h'", set.hp);
+    if (set.diamond) {
+        symbols += R"(+2\sqrt{b'^2+h'^2})";
+        numbers += rec(R"(+2\sqrt{)", Fw(7, 0, set.bp), "^2+", Fw(7, 0, set.hp), "^2}");
+    }
+    WR(9, R"($\sum l=)", symbols, "=", numbers, "=", Fw(9, 0, suml), R"(mm$\\[9pt])");
+}
+
+// The hoops and ties of one set in a circular core of diameter d_cor =
+// D - 2c, c being the cover of the longitudinal bars (the column face to the
+// hoops' inner face), with hoops of diameter d:
+// - the circular hoop, 3.1416 (d_cor + d) along its centre line;
+// - cross ties, two across the core, 2 d_cor;
+// - the square hoop inscribed in the circular one, its outer corners on the
+//   circular hoop's inner face: its centre line's diagonal is
+//   d_cor - sqrt(2) d, its length 2 sqrt(2) (d_cor - sqrt(2) d).
+// The square of side 0.75 d_cor counted before (3 d_cor) has a diagonal of
+// 1.06 d_cor and cannot stand inside the circular hoop; and sets of 4.5 and
+// 7.6 d_cor were counted above 800 mm that no drawing or word names. A set
+// takes the circular hoop and two legs more each way for the square (the
+// legs the joint's shear counts, JCFZSOFGZ), and one each way for the ties.
+enum class TieSet { None, Cross, Square, SquareAndCross };
+
+// The set by KTIE: 3 cross ties, 4 the square hoop, 5 to 7 both; anything
+// else the circular hoop alone.
+TieSet tieSet(int32_t KTIE) {
     switch (KTIE) {
-    case 3: return 2.0f;
-    case 4: return 3.0f;
-    case 5: return 5.0f;
-    case 6: return 4.5f;
-    case 7: return 7.6f;
-    default: return 0.0f;
+    case 3: return TieSet::Cross;
+    case 4: return TieSet::Square;
+    case 5:
+    case 6:
+    case 7: return TieSet::SquareAndCross;
+    default: return TieSet::None;
     }
 }
 
-// The layout the diameter calls for.
+// The set the diameter calls for, and its KTIE.
 int32_t tieLayout(REAL D) {
     if (D <= 400.0f) return 3;
     if (D <= 600.0f) return 4;
-    if (D <= 800.0f) return 5;
-    if (D <= 1000.0f) return 6;
-    return 7;
+    return 5;
 }
 
 struct CircularCore {
-    REAL as1, dcor, acor, lc, suml, rhov;
+    REAL d, as1, dcor, acor, lc, ties, square, suml, rhov;
+    bool squareFits;
 };
 
-CircularCore circularCore(int32_t IDG, int32_t KTIE, REAL D, REAL& C, REAL S) {
+CircularCore circularCore(int32_t IDG, int32_t KTIE, REAL D, REAL C, REAL S) {
     CircularCore k;
-    const REAL d = IDG == 7 ? REAL(6.5f) : REAL(static_cast<double>(IDG));
-    k.as1 = d * d * 3.1416f / 4.0f;
-    if (C <= 30.0f) C = 30.0f;
+    const TieSet set = tieSet(KTIE);
+    k.d = IDG == 7 ? REAL(6.5f) : REAL(static_cast<double>(IDG));
+    k.as1 = hoopBarArea(IDG);
     k.dcor = D - 2.0f * C;
     k.acor = 0.7854f * k.dcor * k.dcor;
-    k.lc = 3.1416f * (k.dcor + 10.0f);
-    k.suml = k.lc + tieFactor(KTIE) * k.dcor;
-    k.rhov = volumetricRatio(k.suml, k.as1, k.acor, S);
+    k.lc = 3.1416f * (k.dcor + k.d);
+    k.ties = set == TieSet::Cross || set == TieSet::SquareAndCross ? REAL(2.0f * k.dcor) : REAL(0.0f);
+    const double diagonal = k.dcor - std::sqrt(2.0) * k.d;
+    k.squareFits = diagonal > 0.0;
+    const bool square = (set == TieSet::Square || set == TieSet::SquareAndCross) && k.squareFits;
+    k.square = square ? REAL(2.0 * std::sqrt(2.0) * diagonal) : REAL(0.0f);
+    k.suml = k.lc + k.square + k.ties;
+    // A core that vanishes (D not above 2c) has no ratio.
+    k.rhov = k.dcor > 0.0f ? volumetricRatio(k.suml, k.as1, k.acor, S) : REAL(std::nan(""));
     return k;
 }
 
@@ -145,9 +186,10 @@ void CALRSV(const int32_t& KHOOP, const int32_t& IDG, const REAL& B, const REAL&
     WR(9, "$b_{cor}=", Fw(7, 0, bcor), R"(mm;\ h_{cor}=)", Fw(7, 0, hcor), R"(mm;\ A_{cor}=)", Fw(12, 0, acor),
        R"(mm^2$\\[9pt])");
     // The hoop-length table takes the smaller side first.
-    const REAL suml = H < B ? FNDCL(H, B) : FNDCL(B, H);
+    const RectHoopSet set = H < B ? rectangularHoopSet(H, B) : rectangularHoopSet(B, H);
+    const REAL suml = set.length();
     WR(8, " Σl=", Fw(9, 0, suml), "mm");
-    WR(9, R"($\sum l=)", Fw(9, 0, suml), R"(mm$\\[9pt])");
+    hoopSetLines(set, suml);
     RHOV = volumetricRatio(suml, as1, acor, S);
     const REAL pct = 100.0f * RHOV;
     if (IDG == 7) {
@@ -161,31 +203,50 @@ void CALRSV(const int32_t& KHOOP, const int32_t& IDG, const REAL& B, const REAL&
         WR(8, " dg=", Iw(2, IDG), "mm;As1=", Fw(7, 1, as1), "mm^2;CL=", Fw(9, 0, suml), "mm;Acor=", Fw(9, 0, acor),
            "mm^2;s=", Fw(7, 1, S), "mm");
         WR(8, " ρv=As1×Σl/(Acor×s)=", Fw(9, 5, RHOV));
-        WR(9, "$d_g=", Iw(2, IDG), R"(mm;\ \rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=)", R"(\frac{)", Fw(8, 1, as1),
+        // A_s1 to two places: 50.3 in place of 50.27 redid 0.831 % as 0.832 %.
+        WR(9, "$d_g=", Iw(2, IDG), R"(mm;\ \rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=)", R"(\frac{)", Fw(8, 2, as1),
            R"(\times)", Fw(8, 1, suml), "}{", Fw(12, 0, acor), R"(\times)", Fw(5, 0, S), "}=", Fw(9, 3, pct),
            R"(\%$\\[9pt])");
     }
 }
 
-void CALRSVC(const int32_t& IDG, const REAL& D, REAL& C, const REAL& S, REAL& RHOV) {
+void CALRSVC(const int32_t& IDG, const REAL& D, const REAL& C, const REAL& S, REAL& RHOV) {
     const int32_t kind = tieLayout(D);
+    const TieSet set = tieSet(kind);
     const CircularCore k = circularCore(IDG, kind, D, C, S);
+    WR(9, R"($c$为纵筋保护层厚度(柱表面至箍筋内表面),\ 核心直径$d_{cor}=D-2c=)", Fw(6, 0, D), R"(-2\times)",
+       Fw(4, 0, C), "=", Fw(6, 0, k.dcor), R"(mm$,\ 箍筋直径$d=)", Fw(4, 1, k.d), R"(mm$\\[9pt])");
     WR(9, R"($A_{cor}=\pi (D-2c)^2/4=3.1416\times()", Fw(6, 0, D), R"(-2\times)", Fw(4, 0, C), ")^2/4=",
        Fw(12, 0, k.acor), R"(mm^2$\\[9pt])");
-    WR(9, R"(圆圈箍长度$l_c=\pi (D-2c+10)=3.1416\times()", Fw(6, 0, D), R"(-2\times)", Fw(4, 0, C), "+10)=",
-       Fw(12, 0, k.lc), R"(mm$\\[9pt])");
-    const char* tieLine = nullptr;
-    if (kind == 3) tieLine = R"($D\leq 400mm$,\ 圆圈箍加上十字形拉筋后的总长度$\sum l=)";
-    else if (kind == 4) tieLine = R"($400mm<D\leq 600mm$,\ 圆圈箍加上0.75核心直径长方形箍后的总长度$\sum l=)";
-    else if (kind == 5)
-        tieLine = R"($600mm<D\leq 800mm$,\ 圆圈箍加上0.75核心直径长方形箍加上十字形拉筋后的总长度$\sum l=)";
-    if (tieLine) WR(9, tieLine, Fw(12, 0, k.suml), R"(mm$\\[9pt])");
+    WR(9, R"(圆圈箍长度(按箍筋中心线)$l_c=\pi (D-2c+d)=3.1416\times()", Fw(6, 0, D), R"(-2\times)", Fw(4, 0, C), "+",
+       Fw(4, 1, k.d), ")=", Fw(8, 1, k.lc), R"(mm$\\[9pt])");
+    if (!(k.dcor > 0.0f)) {
+        WR(9, R"($D-2c\leq0$,\ 无核心,\ 不能计算体积配箍率\\[9pt])");
+        RHOV = k.rhov;
+        return;
+    }
+    const bool square = set != TieSet::Cross && k.squareFits;
+    if (square)
+        WR(9, R"(内接方形箍(外角贴圆圈箍内表面)长度$l_s=2\sqrt{2}(D-2c-\sqrt{2}d)=2\sqrt{2}\times()",
+           Fw(6, 0, k.dcor), R"(-\sqrt{2}\times)", Fw(4, 1, k.d), ")=", Fw(8, 1, k.square), R"(mm$\\[9pt])");
+    else if (set != TieSet::Cross)
+        WR(9, R"($D-2c\leq\sqrt{2}d$,\ 圆圈箍内放不下方形箍\\[9pt])");
+    if (set == TieSet::Cross)
+        WR(9, R"($D\leq 400mm$,\ 圆圈箍加上十字形拉筋(二根,\ 各长$D-2c$)后的总长度$\sum l=l_c+2(D-2c)=)",
+           Fw(8, 1, k.lc), R"(+2\times)", Fw(6, 0, k.dcor), "=", Fw(8, 1, k.suml), R"(mm$\\[9pt])");
+    else if (set == TieSet::Square)
+        WR(9, R"($400mm<D\leq 600mm$,\ 圆圈箍加上内接方形箍后的总长度$\sum l=l_c+l_s=)", Fw(8, 1, k.lc), "+",
+           Fw(8, 1, k.square), "=", Fw(8, 1, k.suml), R"(mm$\\[9pt])");
+    else
+        WR(9, R"($D>600mm$,\ 圆圈箍加上内接方形箍和十字形拉筋(二根,\ 各长$D-2c$)后的总长度$\sum l=l_c+l_s+2(D-2c)=)",
+           Fw(8, 1, k.lc), "+", Fw(8, 1, k.square), R"(+2\times)", Fw(6, 0, k.dcor), "=", Fw(8, 1, k.suml),
+           R"(mm$\\[9pt])");
     RHOV = k.rhov;
-    WR(9, R"($\rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=\frac{)", Fw(12, 0, k.suml), R"(\times)", Fw(6, 1, k.as1), "}{",
+    WR(9, R"($\rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=\frac{)", Fw(8, 1, k.suml), R"(\times)", Fw(6, 2, k.as1), "}{",
        Fw(12, 0, k.acor), R"(\times)", Fw(6, 1, S), "}=", Fw(5, 3, REAL(100.0f * RHOV)), R"(\%$\\[9pt])");
 }
 
-void CALRSVCZ(const int32_t& IDG, const int32_t& KTIE, const REAL& D, REAL& C, const REAL& S, REAL& RHOV) {
+void CALRSVCZ(const int32_t& IDG, const int32_t& KTIE, const REAL& D, const REAL& C, const REAL& S, REAL& RHOV) {
     RHOV = circularCore(IDG, KTIE, D, C, S).rhov;
 }
 
@@ -193,13 +254,12 @@ namespace joint {
 
 REAL rectangularRatioTimesSpacing(int32_t IDG, REAL b, REAL h, REAL c) {
     const REAL acor = (b - 2.0f * c) * (h - 2.0f * c);
-    const REAL suml = h < b ? FNDCL(h, b) : FNDCL(b, h);
+    const REAL suml = (h < b ? rectangularHoopSet(h, b) : rectangularHoopSet(b, h)).length();
     return volumetricRatio(suml, hoopBarArea(IDG), acor, REAL(1.0f));
 }
 
 REAL circularRatioTimesSpacing(int32_t IDG, REAL d, REAL c) {
-    REAL cover = c;
-    return circularCore(IDG, tieLayout(d), d, cover, REAL(1.0f)).rhov;
+    return circularCore(IDG, tieLayout(d), d, c, REAL(1.0f)).rhov;
 }
 
 }  // namespace joint

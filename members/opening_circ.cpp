@@ -264,10 +264,17 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
     WR(9, R"($0.3f_cbh_c=0.3\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times)", Fw(5, 0, hc), "=",
        Fw(10, 0, nLimit), R"(N$\\[9pt])");
     WR(8, " 0.3*B*HC*FC=", Fw(9, 1, nLimit));
+    // Which of the two the chord's stirrups take, on both reports: the sheet
+    // printed the limit beside N_c with no relation when N_c was below it.
     REAL NcLim = Nc;
     if (Nc > nLimit) {
         NcLim = nLimit;
         WR(9, R"($N_c>0.3f_cbh_c$取$N_c=0.3f_cbh_c=)", Fw(10, 0, nLimit), R"(N$\\[9pt])");
+        WR(8, " Nc>0.3*B*HC*FC,取Nc=", Fw(10, 0, nLimit), " N");
+    } else {
+        WR(9, "$N_c=", Fw(10, 0, Nc), R"(N\leq0.3f_cbh_c=)", Fw(10, 0, nLimit), R"(N$,\ 取$N_c=)", Fw(10, 0, Nc),
+           R"(N$\\[9pt])");
+        WR(8, " Nc≤0.3*B*HC*FC,取Nc=", Fw(10, 0, Nc), " N");
     }
     REAL Vcc;
     if (!flangedSection) {

@@ -2,7 +2,7 @@
 # Typesets a calculation sheet (GBK LaTeX, as the program writes it) with
 # XeLaTeX, the road README "Typesetting a calculation sheet" describes.
 #
-#   bash scripts/typeset-sheet.sh SHEET.tex [OUTDIR] [--png]
+#   bash scripts/typeset-sheet.sh SHEET.tex [OUTDIR] [--png] [--strict]
 #
 # gives OUTDIR/SHEET.pdf (OUTDIR: the sheet's own folder by default) and,
 # with --png, its pages as OUTDIR/SHEET-1.png ... (drawn by pdftoppm).
@@ -10,14 +10,23 @@
 # not typeset (its first errors on stderr), 77 this machine cannot do it
 # (XeLaTeX, ctex or the Noto CJK fonts missing, or pdftoppm for --png; the
 # reason on stderr, and nothing written).
+# A character the fonts lack, and a picture line, circle or oval that
+# LaTeX's picture fonts cannot draw, are left off the page with only a line
+# in the log: both are said on stderr, and with --strict (as the tests call
+# it) they make the status 1, the PDF written all the same.
 set -euo pipefail
 png=0
+strict=0
 args=()
 for a in "$@"; do
-  if [ "$a" = --png ]; then png=1; else args+=("$a"); fi
+  case "$a" in
+    --png) png=1 ;;
+    --strict) strict=1 ;;
+    *) args+=("$a") ;;
+  esac
 done
 if [ ${#args[@]} -lt 1 ] || [ ${#args[@]} -gt 2 ]; then
-  echo "usage: typeset-sheet.sh SHEET.tex [OUTDIR] [--png]" >&2
+  echo "usage: typeset-sheet.sh SHEET.tex [OUTDIR] [--png] [--strict]" >&2
   exit 2
 fi
 sheet=${args[0]}
@@ -57,8 +66,18 @@ if [ "$png" = 1 ]; then
   pdftoppm -r 70 -png "$out/$base.pdf" "$out/$base"
 fi
 # A character the fonts lack is dropped from the page without an error: say which.
+lost=0
 miss=$(grep -o 'Missing character: There is no [^ ]* ([^)]*) in font [^!]*' "$work/$base.log" | sort | uniq -c | head -n 10 || true)
 if [ -n "$miss" ]; then
   printf 'typeset-sheet: characters missing from the page:\n%s\n' "$miss" >&2
+  lost=1
+fi
+# So is a sloped \line shorter than the line font draws, or a \circle or
+# \oval larger than its font has: the sheet's input lines that asked for one.
+size=$(grep -o 'size unavailable on input line [0-9]*' "$work/$base.log" | head -n 10 || true)
+if [ -n "$size" ]; then
+  printf 'typeset-sheet: picture lines, circles or ovals LaTeX cannot draw (\\line, \\circle or \\oval size unavailable):\n%s\n' "$size" >&2
+  lost=1
 fi
 echo "$out/$base.pdf"
+if [ "$strict" = 1 ] && [ "$lost" = 1 ]; then exit 1; fi

@@ -19,50 +19,58 @@ REAL hoopLength(int32_t c, int32_t D, float d) {
 
 // Layout (D - 190) div 200 + 2: 2 and 6 the outer hoop alone, 3 two full
 // ties (2(D - 2c)), 4 four ties of 0.9 (3.6(D - 2c)), 5 two full and four of
-// 0.866 (5.464(D - 2c)). The outer hoop is 3.1416 (D - 2c - d).
+// 0.866 (5.464(D - 2c)). c is the cover of the longitudinal bars, to the
+// hoops' inner face: the core is D - 2c across and the outer hoop's centre
+// line 3.1416 (D - 2c + d) long (it was taken at D - 2c - d, as though c
+// reached the hoops' outer face, while CCPVE took the inner one).
 TEST_F(CircularHoopTest, HoopLengthByDiameter) {
     struct Case { int32_t D; double suml; };
     const Case cases[] = {
-        {389, 3.1416 * 321},                    // layout 2
-        {390, 3.1416 * 322 + 2 * 330},          // layout 3
-        {600, 3.1416 * 532 + 3.6 * 540},        // layout 4
-        {800, 3.1416 * 732 + 5.464 * 740},      // layout 5
-        {1000, 3.1416 * 932},                   // layout 6: the hoop alone again
+        {389, 3.1416 * 337},                    // layout 2
+        {390, 3.1416 * 338 + 2 * 330},          // layout 3
+        {600, 3.1416 * 548 + 3.6 * 540},        // layout 4
+        {800, 3.1416 * 748 + 5.464 * 740},      // layout 5
+        {1000, 3.1416 * 948},                   // layout 6: the hoop alone again
     };
     for (const Case& c : cases) EXPECT_NEAR(hoopLength(30, c.D, 8.0f), c.suml, 1e-3) << c.D;
 }
 
 TEST_F(CircularHoopTest, HoopLengthLinesOfFourTies) {
     auto r = runBody([] { hoopLength(30, 600, 8.0f); });
+    // 3.1416 x 548 = 1721.60; + 3.6 x 540 = 3665.60
     const std::vector<std::string> brief = {
-        " 外圈筋长Lx=π(D-2c-d)=3.1416×( 600-2× 30- 8.0)=       1671.mm",
-        " Lx=Lx+4×0.9×(D-2c)=   1671.+3.6×( 600-2× 30)=   3615.mm",
+        " c为纵筋保护层厚度(柱表面至箍筋内表面): 核心直径D-2c, 箍筋中心线直径D-2c+d",
+        " 外圈筋长Lx=π(D-2c+d)=3.1416×( 600-2× 30+ 8.0)=       1722.mm",
+        " Lx=Lx+4×0.9×(D-2c)=   1722.+3.6×( 600-2× 30)=   3666.mm",
         " 箍筋长=外圈筋长+四根0.9直径长拉筋的长度",
     };
     EXPECT_EQ(r.brief, brief);
     const auto tex = sheetLines(r);
     const std::vector<std::string> body = {
-        R"(外圈筋长$l_x=\pi (D-2c-d)=\pi \times(  600-2\times 30- 8.0)=3.1416\times       532.0=       1671.mm$\\[9pt])",
+        R"($c$为纵筋保护层厚度(柱表面至箍筋内表面):\ 核心直径$D-2c$,\ 箍筋中心线直径$D-2c+d$\\[9pt])",
+        R"(外圈筋长$l_x=\pi (D-2c+d)=\pi \times(  600-2\times 30+ 8.0)=3.1416\times       548.0=       1722.mm$\\[9pt])",
         R"(箍筋长=外圈筋长+四根0.9直径长拉筋的长度\\[9pt])",
-        R"($l_x=l_x+4\times0.9\times(D-2c)=   1671.+3.6\times( 600-2\times 30)=   3615.mm$\\[9pt])",
+        R"($l_x=l_x+4\times0.9\times(D-2c)=   1722.+3.6\times( 600-2\times 30)=   3666.mm$\\[9pt])",
     };
-    ASSERT_GE(tex.size(), 4u);
-    EXPECT_EQ(std::vector<std::string>(tex.end() - 4, tex.end() - 1), body);
+    ASSERT_GE(tex.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(tex.end() - 5, tex.end() - 1), body);
     expectTypesets(r, "fndclc");
 }
 
 // D = 600, c = 30, 8 mm at 100: As1 = 3.1416 x 64/4 = 50.27, Acor =
-// 0.7854 x 540^2 = 229022.6, Σl = 3615.33;
-// ρv = 3615.33 x 50.27/(229022.6 x 100) = 0.00793.
+// 0.7854 x 540^2 = 229022.6 (D_cor = 540, "箍筋内表面"), Σl = 3.1416 x 548 +
+// 3.6 x 540 = 3665.60 (the hoop's centre line outside that core; it was taken
+// at 532 mm, inside it: 3615.33 and 0.00793);
+// ρv = 3665.60 x 50.27/(229022.6 x 100) = 0.0080452.
 TEST_F(CircularHoopTest, VolumetricRatioOfAGivenHoop) {
     REAL rho = -1.0f;
     const REAL s = 100.0f;
     auto r = runBody([&] { CALCCRSV(30, 8, 600, s, rho); });
-    EXPECT_NEAR(rho, 0.00793488, 1e-7);
-    ASSERT_EQ(r.brief.size(), 5u);
+    EXPECT_NEAR(rho, 0.0080452, 1e-7);
+    ASSERT_EQ(r.brief.size(), 6u);
     EXPECT_EQ(r.brief.front(), " Dc=   600mm; 纵筋保护层厚= 30mm; 箍筋内表面Dcor= 540mm");
-    EXPECT_EQ(r.brief[1], " 外圈筋长Lx=π(D-2c-d)=3.1416×( 600-2× 30- 8.0)=       1671.mm");
-    EXPECT_EQ(r.brief.back(), " dg= 8mm;As1=   50.3mm^2;CL=    3615.mm;Acor=  229023.mm^2;s=  100.0mm;ρV=  0.00793");
+    EXPECT_EQ(r.brief[2], " 外圈筋长Lx=π(D-2c+d)=3.1416×( 600-2× 30+ 8.0)=       1722.mm");
+    EXPECT_EQ(r.brief.back(), " dg= 8mm;As1=   50.3mm^2;CL=    3666.mm;Acor=  229023.mm^2;s=  100.0mm;ρV=  0.00805");
 }
 
 // D = 500, c = 30, 10 mm at 100 with two full ties: Σl = 3.1416 x 450 +
@@ -76,6 +84,7 @@ TEST_F(CircularHoopTest, VolumetricRatioWithTheTiesGiven) {
     });
     EXPECT_NEAR(rho, 0.0118477, 1e-7);
     const std::vector<std::string> brief = {
+        " c为纵筋保护层厚度(柱表面至箍筋内表面): 核心直径D-2c, 箍筋中心线直径D-2c+d",
         " 外圈筋长",
         " Lx=π(D-2c+d)=3.1416×( 500-2× 30+10.0)=       1414.mm",
         " Lx=Lx+2(D-2c)=   1414.+2×( 500-2× 30)=       2294.mm",
@@ -129,11 +138,14 @@ ConfineOut confine(const ConfineIn& in) {
 
 // Grade 1, n = 0.5, D = 600, c = 30, C30 (taken as C35's 16.7), 8 mm:
 // λv = 0.13, ρmin = 0.13 x 16.7/270 = 0.0080407 > 0.008, so ρv = 0.0080407;
-// Σl = 3615.33, dcor = 600 - 60 - 16 = 524, Acor = 0.7854 x 524^2 = 215652;
-// s = 50.3 x 3615.33/(215652 x 0.0080407) = 104.87, more than grade 1's
-// 100 mm of GB50010-2010 table 11.4.12-2 (104.87 came back): s = 100,
-// ρv = 50.3 x 3615.33/(215652 x 100) = 0.0084326, λv = 270 x 0.0084326/16.7
-// = 0.13634; both reports say which limit governs.
+// Σl = 3.1416 x 548 + 3.6 x 540 = 3665.60, dcor = 600 - 60 = 540 (within the
+// hoops: c reaches their inner face; 524 took it to their outer face while
+// the hoop's length took it to the inner one), Acor = 0.7854 x 540^2 =
+// 229022.6; s = 50.3 x 3665.60/(229022.6 x 0.0080407) = 100.12, more than
+// grade 1's 100 mm of GB50010-2010 table 11.4.12-2: s = 100,
+// ρv = 50.3 x 3665.60/(229022.6 x 100) = 0.0080507, λv = 270 x 0.0080507/16.7
+// = 0.13016 (0.0084326 and 0.13634 before); both reports say which limit
+// governs.
 TEST_F(CircularHoopTest, ConfinementOfACircularColumn) {
     ConfineIn in;
     in.fc = 14.3f;
@@ -141,17 +153,18 @@ TEST_F(CircularHoopTest, ConfinementOfACircularColumn) {
     auto r = runBody([&] { o = confine(in); });
     EXPECT_EQ(o.idgout, 8);
     EXPECT_FLOAT_EQ(o.s, 100.0f);
-    EXPECT_NEAR(o.rho, 0.0084326, 1e-7);
-    EXPECT_NEAR(o.lambda, 0.136335, 1e-5);
-    EXPECT_NEAR(o.acor, 215652.0, 0.1);
+    EXPECT_NEAR(o.rho, 0.0080507, 1e-7);
+    EXPECT_NEAR(o.lambda, 0.130161, 1e-5);
+    EXPECT_NEAR(o.acor, 229022.6, 0.1);
     const std::vector<std::string> brief = {
         " 1级抗震等级要求加密区的λv=0.130 相应的配箍率ρv=0.804%",
         " 再据规范11.4.17-2和11.4.17-4确定最小配箍率ρv,min= 0.0080",
-        " 外圈筋长Lx=π(D-2c-d)=3.1416×( 600-2× 30- 8.0)=       1671.mm",
-        " Lx=Lx+4×0.9×(D-2c)=   1671.+3.6×( 600-2× 30)=   3615.mm",
+        " c为纵筋保护层厚度(柱表面至箍筋内表面): 核心直径D-2c, 箍筋中心线直径D-2c+d",
+        " 外圈筋长Lx=π(D-2c+d)=3.1416×( 600-2× 30+ 8.0)=       1722.mm",
+        " Lx=Lx+4×0.9×(D-2c)=   1722.+3.6×( 600-2× 30)=   3666.mm",
         " 箍筋长=外圈筋长+四根0.9直径长拉筋的长度",
-        " dcor=D-2c-2d=  600-2× 30-2×  8=     524.mm",
-        " 一级抗震柱端加密区箍筋最大间距100mm(且不大于6d, d为纵筋最小直径): 箍筋直径 8mm时s= 104.9mm>100.mm, 取s=100.mm, ρv=0.00843",
+        " dcor=D-2c=  600-2× 30=     540.mm",
+        " 一级抗震柱端加密区箍筋最大间距100mm(且不大于6d, d为纵筋最小直径): 箍筋直径 8mm时s= 100.1mm>100.mm, 取s=100.mm, ρv=0.00805",
     };
     EXPECT_EQ(r.brief, brief);
     const auto tex = sheetLines(r);
@@ -160,11 +173,14 @@ TEST_F(CircularHoopTest, ConfinementOfACircularColumn) {
              R"(相应的配箍率$\rho_{min}=\lambda_vf_c/f_{yv}=0.13\times16.7/270.=0.0080$\\[9pt])",
              R"(再据规范11.4.17-2和11.4.17-4确定最小配箍率$\rho_{min}= 0.0080$\\[9pt])",
              R"(现在的配箍小于规范要求的配箍率,\ 选两者的大值$\rho_v=  0.0080$\\[9pt])",
-             R"($d_{cor}=D-2c-2d=  600-2\times 30-2\times  8=     524.mm$\\[9pt])",
-             R"($\sum l=       3615.mm,\ )",
-             R"(A_{cor}=\frac{\pi d_{cor}^2}{4}=\frac{3.1416\times 524.^2}{4}=  215652.mm^2$\\[9pt])",
-             R"(箍筋直径8mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{50.3\times    3615.}{  215652.\times0.0080}= 104.9mm$\\[9pt])",
-             R"(一级抗震柱端加密区箍筋最大间距100mm(且不大于6d, d为纵筋最小直径):\ 箍筋直径 8mm时$s= 104.9mm>100.mm$,\ 取$s=100.mm,\ \rho_v=\frac{A_s\sum l}{A_{cor}s}=\frac{ 50.3\times    3615.}{  215652.\times100.}=0.00843$\\[9pt])",
+             R"($c$为纵筋保护层厚度(柱表面至箍筋内表面):\ 核心直径$D-2c$,\ 箍筋中心线直径$D-2c+d$\\[9pt])",
+             R"(外圈筋长$l_x=\pi (D-2c+d)=\pi \times(  600-2\times 30+ 8.0)=3.1416\times       548.0=       1722.mm$\\[9pt])",
+             R"($d_{cor}=D-2c=  600-2\times 30=     540.mm$\\[9pt])",
+             R"($\sum l=       3666.mm,\ )",
+             R"(A_{cor}=\frac{\pi d_{cor}^2}{4}=\frac{3.1416\times 540.^2}{4}=  229023.mm^2$\\[9pt])",
+             // rho_v to five places: 0.0080 redid the spacing as 100.6
+             R"(箍筋直径8mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{50.3\times    3666.}{  229023.\times0.00804}= 100.1mm$\\[9pt])",
+             R"(一级抗震柱端加密区箍筋最大间距100mm(且不大于6d, d为纵筋最小直径):\ 箍筋直径 8mm时$s= 100.1mm>100.mm$,\ 取$s=100.mm,\ \rho_v=\frac{A_s\sum l}{A_{cor}s}=\frac{ 50.3\times    3666.}{  229023.\times100.}=0.00805$\\[9pt])",
          })
         EXPECT_TRUE(hasLine(tex, line)) << line;
     expectTypesets(r, "pvminc");
@@ -179,40 +195,41 @@ TEST_F(CircularHoopTest, HoopDiameterAndSpacing) {
         float s, rho, lambda;
         bool capLine;
     };
+    // Σl = 3.1416 (540 + d) + 3.6 x 540 for the bar offered (6: 3659.31, 8:
+    // 3665.60, 10: 3671.88, 12: 3678.16), Acor = 0.7854 x 540^2 = 229022.6
     const Case cases[] = {
-        // 6 mm: s = 28.3 x 3621.61/(218957 x 0.0080407) = 58.21 < 80, so
-        // 8 mm at 58.21 x 50.3/28.3 = 103.47, above grade 1's 100 mm (103.47
-        // came back): s = 100, ρv = 50.3 x 3621.61/(218957 x 100) = 0.0083198,
-        // λv = 270 x 0.0083198/16.7 = 0.13451
-        {"6 mm too close", {1, 600, 30, 0, 6, 0}, 8, 100.0f, 0.00831985f, 0.134513f, false},
+        // 6 mm: s = 28.3 x 3659.31/(229022.6 x 0.0080407) = 56.24 < 80, so
+        // 8 mm at 56.24 x 50.3/28.3 = 99.95, within grade 1's 100 mm:
+        // ρv = 0.0080407 and λv = 0.13 stand
+        {"6 mm too close", {1, 600, 30, 0, 6, 0}, 8, 99.9524f, 0.0080407f, 0.13f, false},
         // the issue's case: grade 1, C40 (19.1), fyv 360, n 0.55: λv = 0.15,
-        // ρmin = 0.15 x 19.1/360 = 0.0079583 < 0.008; 10 mm: Σl = 3609.05,
-        // Acor = 0.7854 x 520^2 = 212372, s = 78.5 x 3609.05/(212372 x 0.008)
-        // = 166.75 (returned before), capped at 100: ρv = 0.013340,
-        // λv = 360 x 0.013340/19.1 = 0.25144
-        {"grade 1 capped", {1, 600, 30, 0, 10, 0, 19.1f, 360.0f, 0.55f}, 10, 100.0f, 0.0133403f, 0.251440f, false},
+        // ρmin = 0.15 x 19.1/360 = 0.0079583 < 0.008; 10 mm:
+        // s = 78.5 x 3671.88/(229022.6 x 0.008) = 157.32, capped at 100:
+        // ρv = 78.5 x 3671.88/(229022.6 x 100) = 0.0125858,
+        // λv = 360 x 0.0125858/19.1 = 0.23722
+        {"grade 1 capped", {1, 600, 30, 0, 10, 0, 19.1f, 360.0f, 0.55f}, 10, 100.0f, 0.0125858f, 0.237219f, false},
         // grade 4, n 0.3: λv = 0.06, ρmin = 0.0037 < 0.004; 8 mm:
-        // s = 50.3 x 3615.33/(215652 x 0.004) = 210.81 > 150 (table 11.4.12-2):
-        // s = 150, ρv = 50.3 x 3615.33/(215652 x 150) = 0.0056217,
-        // λv = 270 x 0.0056217/16.7 = 0.090890
-        {"grade 4 capped at 150", {4, 600, 30, 0, 8, 0, 16.7f, 270.0f, 0.3f}, 8, 150.0f, 0.00562174f, 0.0908904f,
+        // s = 50.3 x 3665.60/(229022.6 x 0.004) = 201.27 > 150 (table 11.4.12-2):
+        // s = 150, ρv = 50.3 x 3665.60/(229022.6 x 150) = 0.0053671,
+        // λv = 270 x 0.0053671/16.7 = 0.086774
+        {"grade 4 capped at 150", {4, 600, 30, 0, 8, 0, 16.7f, 270.0f, 0.3f}, 8, 150.0f, 0.0053671f, 0.0867741f,
          false},
-        // grade 3, n = 0.3: λv = 0.06, ρmin = 0.00371 < 0.012 (short), so
-        // λv = 270 x 0.012/16.7; 10 mm: s = 78.5 x 3609.05/(212372 x 0.012)
-        // = 111.17 > 100: s = 100, ρv = 78.5 x 3609.05/(212372 x 100) = 0.013340
-        {"short, 10 mm capped", {3, 600, 30, 0, 10, 1, 16.7f, 270.0f, 0.3f}, 10, 100.0f, 0.0133403f,
-         0.215681f, true},
-        // 8 mm: s = 70.27, so 10 mm at 109.67 > 100: capped without the line,
-        // ρv = 78.5 x 3615.33/(215652 x 100) = 0.013160
-        {"short, 8 mm capped", {3, 600, 30, 0, 8, 1, 16.7f, 270.0f, 0.3f}, 10, 100.0f, 0.0131603f,
-         0.212771f, false},
+        // grade 3, n = 0.3: λv = 0.06, ρmin = 0.00371 < 0.012 (short); 10 mm:
+        // s = 78.5 x 3671.88/(229022.6 x 0.012) = 104.88 > 100: s = 100,
+        // ρv = 0.0125858, λv = 270 x 0.0125858/16.7 = 0.20348
+        {"short, 10 mm capped", {3, 600, 30, 0, 10, 1, 16.7f, 270.0f, 0.3f}, 10, 100.0f, 0.0125858f,
+         0.203482f, true},
+        // 8 mm: s = 67.09, so 10 mm at 104.70 > 100: capped without the line,
+        // ρv = 78.5 x 3665.60/(229022.6 x 100) = 0.0125642
+        {"short, 8 mm capped", {3, 600, 30, 0, 8, 1, 16.7f, 270.0f, 0.3f}, 10, 100.0f, 0.0125642f,
+         0.203134f, false},
         // frame-supporting, grade 2: λv = 0.11 + 0.02, floor 0.015; 12 mm:
-        // s = 113.1 x 3602.76/(209117 x 0.015) = 129.90: capped at 100,
-        // ρv = 113.1 x 3602.76/(209117 x 100) = 0.019485
-        {"frame-supporting, 12 mm", {2, 600, 30, 20, 12, 0}, 12, 100.0f, 0.0194854f, 0.315033f, false},
-        // the same with 8 mm: s = 50.3 x 3615.33/(215652 x 0.015) = 56.22,
-        // 10 mm at 87.735: not short, and the 8 mm offer takes no cap
-        {"frame-supporting, 8 mm", {2, 600, 30, 20, 8, 0}, 10, 87.7350f, 0.015f, 0.242515f, false},
+        // s = 113.1 x 3678.16/(229022.6 x 0.015) = 121.10: capped at 100,
+        // ρv = 113.1 x 3678.16/(229022.6 x 100) = 0.0181642
+        {"frame-supporting, 12 mm", {2, 600, 30, 20, 12, 0}, 12, 100.0f, 0.0181642f, 0.293672f, false},
+        // the same with 8 mm: s = 50.3 x 3665.60/(229022.6 x 0.015) = 53.67,
+        // 10 mm at 83.76: not short, and the 8 mm offer takes no cap
+        {"frame-supporting, 8 mm", {2, 600, 30, 20, 8, 0}, 10, 83.7615f, 0.015f, 0.242515f, false},
     };
     for (const Case& c : cases) {
         ConfineOut o;
@@ -224,6 +241,44 @@ TEST_F(CircularHoopTest, HoopDiameterAndSpacing) {
         EXPECT_EQ(hasLine(sheetLines(r), R"(短柱且箍筋间距s>100mm，则取$s=100mm$\\[9pt])"), c.capLine) << c.name;
         reopen();
     }
+}
+
+// At every size (D 300 to 1500 by 50, every bar offered, every grade, short
+// or not) the hoops PVMINC returns give GB50010-2010 11.4.17 its ratio,
+// worked here on the core within the hoops (D - 2c across, c to their inner
+// face) with the hoop along its centre line (D - 2c + d) and the ties of the
+// layout: rho_v = A_s1 sum l / (A_cor s) at least the larger of
+// lambda_v f_c / f_yv (f_c not below C35's) and the floor of 11.4.17-2/4,
+// and s within table 11.4.12-2's 100 (grades 1, 2) or 150 mm.
+TEST_F(CircularHoopTest, ConfinementHoldsAtEverySize) {
+    const double area[] = {28.3, 50.3, 78.5, 113.1, 153.9};   // 6, 8, 10, 12, 14 mm
+    const auto areaOf = [&](int32_t d) { return area[d == 6 ? 0 : d / 2 - 3]; };
+    for (int32_t grade : {1, 2, 3, 4})
+        for (int32_t kshort : {0, 1})
+            for (int32_t D = 300; D <= 1500; D += 50)
+                for (int32_t idg : {6, 8, 10, 12}) {
+                    ConfineIn in{grade, D, 30, 0, idg, kshort, 19.1f, 360.0f, 0.6f};
+                    ConfineOut o;
+                    runBody([&] { o = confine(in); });
+                    reopen();
+                    SCOPED_TRACE(testing::Message() << "grade " << grade << " short " << kshort << " D " << D
+                                                    << " d " << idg);
+                    const double dcor = D - 60.0, acor = M_PI * dcor * dcor / 4.0;
+                    const int layout = (D - 190) / 200 + 2;
+                    const double ties = layout == 3 ? 2.0 : layout == 4 ? 3.6 : layout == 5 ? 5.464 : 0.0;
+                    // the hoop of the bar offered: a bar taken up is thicker, its hoop longer
+                    const double suml = M_PI * (dcor + idg) + ties * dcor;
+                    const double lambda = grade == 1 ? 0.15 : grade == 2 ? 0.13 : 0.11;   // n = 0.6
+                    const double floor = kshort == 1 ? (grade == 1 ? 0.015 : 0.012)
+                                         : (grade == 1 ? 0.008 : grade == 2 ? 0.006 : 0.004);
+                    const double need = std::max(lambda * 19.1 / 360.0, floor);
+                    const double rho = areaOf(o.idgout) * suml / (acor * o.s);
+                    EXPECT_GE(rho, need * (1.0 - 2e-4));
+                    EXPECT_NEAR(o.rho, std::max(rho, need), 2e-4 * need);
+                    EXPECT_GE(o.idgout, idg);
+                    EXPECT_LE(o.s, grade <= 2 || kshort == 1 ? 100.0f : 150.0f);
+                    EXPECT_NEAR(o.acor, acor, 1e-4 * acor);
+                }
 }
 
 // A bar outside 6..12 has no row: a spacing is not worked out, and the
@@ -247,7 +302,9 @@ TEST_F(CircularHoopTest, WeakHoopSteelIsTakenAt210) {
     EXPECT_EQ(r.textWindow, " ERROR! FJC小于210 in PVMINR\r\n");
     // 0.13 x 16.7/210
     EXPECT_TRUE(hasLine(sheetLines(r), R"(相应的配箍率$\rho_{min}=\lambda_vf_c/f_{yv}=0.13\times16.7/210.=0.0103$\\[9pt])"));
-    EXPECT_NEAR(o.rho, 0.0103381, 1e-6);
+    // 8 mm: s = 50.3 x 3665.60/(229022.6 x 0.0103381) = 77.88 < 80, so 10 mm
+    // at 121.54, capped at grade 1's 100: ρv = 78.5 x 3665.60/(229022.6 x 100)
+    EXPECT_NEAR(o.rho, 0.0125642, 1e-6);
 }
 
 // ---- CALVCRCE ----------------------------------------------------------------

@@ -293,7 +293,7 @@ TEST_F(SeismicTest, ConfinementOfARectangularColumn) {
     EXPECT_TRUE(hasLine(tex, R"(现在的配箍小于规范要求的配箍率,\ 选两者的大值$\rho_v=  0.0080$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($\sum l=       3584.mm,\ )"));
     EXPECT_TRUE(hasLine(tex, R"(A_{cor}=(h-60)\times(b-60)=     193600.mm^2$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"(箍筋直径6mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{28.3\times    3584.}{  193600.\times0.0080}=  65.2mm$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(箍筋直径6mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{28.3\times    3584.}{  193600.\times0.00804}=  65.2mm$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"(一级抗震柱端加密区箍筋最大间距100mm(且不大于6d, d为纵筋最小直径):\ 箍筋直径 8mm时$s= 115.8mm>100.mm$,\ 取$s=100.mm,\ \rho_v=\frac{A_s\sum l}{A_{cor}s}=\frac{ 50.3\times    3584.}{  193600.\times100.}=0.00931$\\[9pt])"));
 }
 

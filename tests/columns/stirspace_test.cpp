@@ -1,6 +1,8 @@
 // Stirrup detailing of rectangular columns: the leg-factor tables, the
 // spacing and diameter limits (GB50010-2010 9.3.2, 11.4.12, 11.4.18) and the
 // two routines that turn leg factors into stirrup results.
+#include <algorithm>
+
 #include "columns/stirspace.h"
 #include "tests/support/library.h"
 
@@ -93,6 +95,10 @@ TEST_F(StirSpaceTest, NonSeismicSpacingAndDiameter) {
         {28, 500, 600, 2.0f, 8, 400, 8},      // 8 >= 7
         {36, 500, 600, 2.0f, 8, 400, 10},     // 8 < 9
         {20, 500, 600, 2.0f, 0, 300, 6},      // raised to 6
+        {50, 700, 700, 2.0f, 6, 400, 14},     // 12.5: 14, where 10 came back
+        {32, 600, 600, 2.0f, 7, 400, 8},      // the 6.5 mm hoop was kept below 32/4 = 8
+        {26, 600, 600, 2.0f, 7, 390, 7},      // 6.5 = 26/4 is enough
+        {50, 700, 700, 3.5f, 8, 200, 14},     // above 3 %: 8 mm, then 12.5
     };
     for (const Case& c : cases) {
         int32_t idg = c.idgIn, ismax = -1;
@@ -120,7 +126,7 @@ TEST_F(StirSpaceTest, ConfinedZoneSpacingAndDiameter) {
         {2, 4, 20, 500, 500, 2.0f, 6, 150},
         {0, 5, 25, 500, 500, 2.0f, 8, 375},    // non-seismic: 15 d, 8 mm above 24
         {0, 5, 20, 500, 500, 2.0f, 6, 300},
-        {0, 0, 44, 700, 700, 2.0f, 10, 400},   // 10 mm above 40; at most 400
+        {0, 0, 44, 700, 700, 2.0f, 12, 400},   // 10 mm above 40 is below 44/4 = 11; at most 400
         {0, 5, 25, 300, 500, 2.0f, 8, 300},    // not above a side
         {0, 2, 25, 500, 90, 2.0f, 8, 90},
         {0, 5, 25, 500, 500, 3.0f, 8, 375},    // 3 % exactly: ordinary rules
@@ -131,6 +137,13 @@ TEST_F(StirSpaceTest, ConfinedZoneSpacingAndDiameter) {
         {2, 4, 28, 500, 500, 2.0f, 8, 150},    // 6 mm was below 28/4 = 7
         {0, 3, 25, 350, 390, 2.0f, 8, 150},    // 6 mm was below 6.25
         {0, 5, 40, 500, 500, 2.0f, 10, 400},   // 8 mm was below 40/4 = 10
+        // A 50 mm bar asks 12.5 mm: 14, where grades 3, 4 and non-seismic
+        // design gave 10 (and grades 1 and 2 their table's 10 and 8)
+        {0, 1, 50, 700, 700, 2.0f, 14, 100},
+        {0, 2, 50, 700, 700, 2.0f, 14, 100},
+        {0, 3, 50, 700, 700, 2.0f, 14, 150},
+        {2, 4, 50, 700, 700, 2.0f, 14, 150},
+        {0, 0, 50, 700, 700, 2.0f, 14, 400},
     };
     for (const Case& c : cases) {
         int32_t idg = -1;
@@ -139,6 +152,56 @@ TEST_F(StirSpaceTest, ConfinedZoneSpacingAndDiameter) {
         SMAXDENR(c.kpos, c.kgrade, c.idm, b, h, rhol, idg, smax);
         EXPECT_EQ(idg, c.idg) << c.kpos << " " << c.kgrade << " " << c.idm << " " << c.rhol;
         EXPECT_FLOAT_EQ(smax, c.smax) << c.kpos << " " << c.kgrade << " " << c.idm << " " << c.rhol;
+    }
+}
+
+// GB50010-2010 9.3.2 at every bar of the list and every hoop offered, in
+// both routines and every grade: the hoop is at least a quarter of the bar;
+// one raised for it is the least of 8, 10, 12, 14, 16 mm that is; a thicker
+// bar never gets a thinner hoop; and the other rules (6 mm, 8 mm above 3 %,
+// the grade's table) still stand.
+TEST_F(StirSpaceTest, HoopAtLeastAQuarterOfTheBarAtEveryBar) {
+    const auto mm = [](int32_t code) { return code == 7 ? 6.5 : static_cast<double>(code); };
+    const auto leastEven = [](double quarter) {
+        for (int32_t d : {8, 10, 12, 14, 16})
+            if (d >= quarter) return d;
+        return -1;
+    };
+    const int32_t bars[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
+    for (const float rhol : {2.0f, 3.5f}) {
+        const REAL rho = rhol, b = 700.0f, h = 700.0f;
+        for (int32_t given : {0, 6, 7, 8, 10, 12}) {
+            double before = 0.0;
+            for (int32_t idm : bars) {
+                const double quarter = idm / 4.0;
+                int32_t idg = given, ismax = 0;
+                SMAXR5(idm, b, h, rho, idg, ismax);
+                // what the routine's other rules give: 6 mm, 8 above 3 %
+                const double other = std::max(mm(given), rhol > 3.0f ? 8.0 : 6.0);
+                const double want = other >= quarter ? other : leastEven(quarter);
+                EXPECT_EQ(mm(idg), want) << "SMAXR5 bar " << idm << " hoop " << given << " rho " << rhol;
+                EXPECT_GE(mm(idg), before) << "SMAXR5 bar " << idm << " hoop " << given;
+                before = mm(idg);
+            }
+        }
+        for (int32_t grade : {0, 1, 2, 3, 4}) {
+            for (int32_t kpos : {1, 2}) {
+                double before = 0.0;
+                for (int32_t idm : bars) {
+                    int32_t idg = -1;
+                    REAL smax = 0.0f;
+                    SMAXDENR(kpos, grade, idm, b, h, rho, idg, smax);
+                    // table 11.4.12-2 by grade (both sides 700), 9.3.2 without seismic design
+                    double table = grade == 1 ? 10 : grade == 2 || grade == 3 ? 8 : grade == 4 ? (kpos <= 1 ? 8 : 6)
+                                 : idm > 40 ? 10 : idm > 24 ? 8 : 6;
+                    double want = table >= idm / 4.0 ? table : leastEven(idm / 4.0);
+                    if (rhol > 3.0f) want = std::max(want, 8.0);
+                    EXPECT_EQ(mm(idg), want) << "SMAXDENR grade " << grade << " bar " << idm << " kpos " << kpos;
+                    EXPECT_GE(mm(idg), before) << "SMAXDENR grade " << grade << " bar " << idm;
+                    before = mm(idg);
+                }
+            }
+        }
     }
 }
 

@@ -147,8 +147,8 @@ TEST_F(EmbedSheet, BentBarsEveryRecordAndNothingOnTheScreen) {
                // The dimensions and labels.
                R"(\thinlines)", R"(\qbezier(67,62)(67,68)(63,73))", R"(\put(57,62){\line(1,0){20}})",
                R"(\put(68,64){\shortstack{\scriptsize $\alpha$}})", R"(\put(66,75){\line(1,0){6}})",
-               R"(\put(73,73){\shortstack{\scriptsize Asb}})", R"(\put(48,67){\line(1,1){22}})", R"(\put(46,69){\line(1,-1){4}})",
-               R"(\put(68,91){\line(1,-1){4}})", R"(\put(52,81){\shortstack{\scriptsize la1}})", R"(\put(19,60){\line(0,1){26}})",
+               R"(\put(73,73){\shortstack{\scriptsize Asb}})", R"(\put(48,67){\line(1,1){22}})", R"(\qbezier(46,69)(48,67)(50,65))",
+               R"(\qbezier(68,91)(70,89)(72,87))", R"(\put(52,81){\shortstack{\scriptsize la1}})", R"(\put(19,60){\line(0,1){26}})",
                R"(\put(15,86){\line(1,0){11}})", R"(\put(18,62){\line(1,0){5}})", R"(\put(10,50){\line(1,0){20}})",
                R"(\put(10,48){\line(0,1){9}})", R"(\put(30,48){\line(0,1){9}})", R"(\put(17,51){\shortstack{\scriptsize c1}})",
                R"(\put(30,3){\line(1,0){20}})", R"(\put(30,1){\line(0,1){7}})", R"(\put(50,1){\line(0,1){7}})",

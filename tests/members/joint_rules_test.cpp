@@ -176,13 +176,16 @@ protected:
         EXPECT_EQ(f.legs, legs) << field;
         const double asv = (f.legs - 2 + 1.57) * barArea(static_cast<int32_t>(f.d));
         EXPECT_GE((concrete + fyv * asv * (660 - 35) / s) / 0.85, vj * (1.0 - 1e-5)) << field;
-        // The circular hoop counts as two legs; a third is a pair of cross
-        // ties, a fourth a square hoop of 0.75 D_cor, a fifth both. The sets
-        // of larger columns count no more tie than their diameter's.
+        // The circular hoop counts as two legs, along its centre line
+        // pi (D_cor + d); a third is a pair of cross ties across the core
+        // (2 D_cor), a fourth the largest square hoop inside the circular
+        // one (outer corners on its inner face: 2 sqrt 2 (D_cor - sqrt 2 d)),
+        // a fifth both. The set counts no more than its diameter's.
         const double dcor = D - 60.0;
-        const double byDiameter = D <= 400 ? 2.0 : D <= 600 ? 3.0 : D <= 800 ? 5.0 : D <= 1000 ? 4.5 : 7.6;
-        const double byLegs = f.legs <= 2 ? 0.0 : f.legs == 3 ? 2.0 : f.legs == 4 ? 3.0 : 5.0;
-        const double suml = 3.1416 * (dcor + 10.0) + std::min(byDiameter, byLegs) * dcor;
+        const double cross = 2.0 * dcor, square = 2.0 * std::sqrt(2.0) * (dcor - std::sqrt(2.0) * f.d);
+        const double byDiameter = D <= 400 ? cross : D <= 600 ? square : square + cross;
+        const double byLegs = f.legs <= 2 ? 0.0 : f.legs == 3 ? cross : f.legs == 4 ? square : square + cross;
+        const double suml = M_PI * (dcor + f.d) + std::min(byDiameter, byLegs);
         const double rhov = (f.d * f.d * 3.1416 / 4.0) * suml / (0.7854 * dcor * dcor * s);
         EXPECT_GE(rhov, row.rhoMin * (1.0 - 1e-5)) << field;
         EXPECT_GE(rhov * fyv / lambdaFc(fc), row.lambdaMin * (1.0 - 1e-5)) << field;
@@ -270,22 +273,24 @@ TEST_F(JointRulesTest, ColumnInTensionCountsAsNoAxialForce) {
 //      tension. GB50010-2010 11.6.5 (N as 11.6.4): N = 0, R_c = 1.5 x 1.57 x 512000 =
 //      1205760 N; need (2199800 - 1205760) / (360 x 625) = 4.418 mm2/mm; 5 legs,
 //      A_sv = (5 - 2 + 1.57) x 78.5 = 358.7; s <= 358.7 / 4.418 = 81.2 -> 81. With |N|
-//      (+160000 N) it was 97 mm (16 % short). Minima (grade 2): A_s1 sum l / A_cor =
-//      1.106; lambda_v: s <= 238.4, rho_v: s <= 221.2; the shear governs.
+//      (+160000 N) it was 97 mm (16 % short). Minima (grade 2): D_cor 740, sum l =
+//      3.1416 x 750 + 2 sqrt 2 (740 - sqrt 2 x 10) + 2 x 740 = 2356.20 + 2053.04 + 1480 =
+//      5889.24, A_s1 sum l / A_cor = 78.54 x 5889.24 / 430085 = 1.0755; lambda_v: s <= 231.8,
+//      rho_v: s <= 215.1; the shear governs: rho_v = 1.0755 / 81 = 1.33 %, lambda_v = 0.29.
 // 5.5  D 700, C60 (f_c 27.5, f_t 2.04), grade 1, phi 8 HPB300, b_b 350, h_b0 660,
 //      eta_j 1.5, N 3000 kN, V_j 2600 kN (spacing from the formula): it gave phi 8 at
 //      100 with lambda_v 0.08 (0.0804). Table 11.4.12-2, grade 1: d >= 10; with phi 10
-//      A_s1 sum l / A_cor = 78.54 x 5242 / 321699 = 1.280 (D_cor 640, sum l = pi x 650 +
-//      5 x 640); 11.6.8 lambda_v >= 0.12: s <= 1.280 x 270 / (0.12 x 27.5) = 104.7;
-//      rho_v >= 0.6 %: s <= 213.3; the shear 262; the detailing 100 governs, lambda_v
-//      = 0.1257.
+//      A_s1 sum l / A_cor = 78.54 x 5092.23 / 321699.8 = 1.2432 (D_cor 640, sum l =
+//      3.1416 x 650 + 2 sqrt 2 (640 - sqrt 2 x 10) + 2 x 640); 11.6.8 lambda_v >= 0.12:
+//      s <= 1.2432 x 270 / (0.12 x 27.5) = 101.7; rho_v >= 0.6 %: s <= 207.2; the shear
+//      262; the detailing 100 governs, lambda_v = 0.1221, rho_v 1.24 %.
 // 3    D 800, C35, grade 2, phi 10 of 360, b_b 400, eta_j 1.0, N 4000 kN, V_j 300 kN: the
 //      concrete carries the shear (0.85 x 300 kN < R_c = 512000 x (1.5 x 1.57 + 0.05 x 4e6 /
 //      800^2) = 1365.8 kN), so the detailing 100 of grade 2. GB50010-2010 11.6.8 is worked on
-//      the set the diameter calls for, the circular hoop with the square hoop of 0.75 D_cor
-//      and the cross ties (D_cor 740, sum l = 3.1416 x 750 + 5 x 740 = 6056, A_cor 430085):
-//      rho_v = 78.54 x 6056 / (430085 x 100) = 1.11 % >= 0.5 %, lambda_v = 0.0111 x 360 / 16.7
-//      = 0.24 >= 0.10, and that set has 5 legs. It named the 2 legs passed, the circular hoop
+//      the set the diameter calls for, the circular hoop with the square hoop inside it
+//      and the cross ties (sum l = 5889.24 as in 4.2, A_cor 430085): rho_v = 78.54 x
+//      5889.24 / (430085 x 100) = 1.08 % >= 0.5 %, lambda_v = 0.010755 x 360 / 16.7 = 0.23
+//      >= 0.10, and that set has 5 legs. It named the 2 legs passed, the circular hoop
 //      alone, which at 100 gives 78.54 x 2356 / (430085 x 100) = 0.43 % and lambda_v 0.093.
 TEST_F(JointRulesTest, CircularColumnCasesByNumber) {
     struct Case {
@@ -296,11 +301,11 @@ TEST_F(JointRulesTest, CircularColumnCasesByNumber) {
         int32_t legs;
     };
     const Case cases[] = {
-        {"4.2", {2, 800, 16.7f, 1.57f, 10, 360, 400, 660, 1.0f, -4000000.0f, 2588000.0f}, "5肢,d=10mm;s=81.;λv=0.29;ρv=1.37%",
+        {"4.2", {2, 800, 16.7f, 1.57f, 10, 360, 400, 660, 1.0f, -4000000.0f, 2588000.0f}, "5肢,d=10mm;s=81.;λv=0.29;ρv=1.33%",
          " 构造s≤100mm及8倍柱纵筋直径(后者未校核); 取s=  81mm,由抗剪计算控制", 5},
-        {"5.5", {1, 700, 27.5f, 2.04f, 8, 270, 350, 660, 1.5f, 3000000.0f, 2600000.0f}, "5肢,d=10mm;s=100.;λv=0.13;ρv=1.28%",
+        {"5.5", {1, 700, 27.5f, 2.04f, 8, 270, 350, 660, 1.5f, 3000000.0f, 2600000.0f}, "5肢,d=10mm;s=100.;λv=0.12;ρv=1.24%",
          " 构造s≤100mm及6倍柱纵筋直径(后者未校核); 取s= 100mm,由构造最大间距控制", 5},
-        {"3", {2, 800, 16.7f, 1.57f, 10, 360, 400, 660, 1.0f, 4000000.0f, 300000.0f}, "5肢,d=10mm;s=100.;λv=0.24;ρv=1.11%",
+        {"3", {2, 800, 16.7f, 1.57f, 10, 360, 400, 660, 1.0f, 4000000.0f, 300000.0f}, "5肢,d=10mm;s=100.;λv=0.23;ρv=1.08%",
          " 构造s≤100mm及8倍柱纵筋直径(后者未校核); 取s= 100mm,由构造最大间距控制", 5},
     };
     for (const Case& c : cases) {
@@ -314,7 +319,7 @@ TEST_F(JointRulesTest, CircularColumnCasesByNumber) {
     // 3: both reports name the legs of that set where the concrete carries the shear.
     const Out detailed = circ(cases[2].in);
     EXPECT_TRUE(hasLine(detailed.r.brief, " 箍筋直径=10 单肢截面积=  78.5 肢数(包括圆形箍筋)= 5"));
-    EXPECT_TRUE(hasLine(detailed.r.brief, " 5肢,d=10mm;s=100.mm; λv= 0.24;ρv=1.11%,Vjmax=   300.00kN"));
+    EXPECT_TRUE(hasLine(detailed.r.brief, " 5肢,d=10mm;s=100.mm; λv= 0.23;ρv=1.08%,Vjmax=   300.00kN"));
     EXPECT_TRUE(hasLine(sheetLines(detailed.r), R"( 箍筋直径=10,\ 单肢截面积=  78.5$mm^2$,\ 肢数(包括圆形箍筋)= 5\\[9pt])"));
     const Out raised = circ(cases[1].in);
     EXPECT_TRUE(hasLine(raised.r.brief, " 箍筋直径 8mm小于规范表11.4.12-2一级抗震的最小直径10mm,取d=10mm"));
@@ -426,7 +431,7 @@ TEST_F(JointRulesTest, NegativeShearGivesTheSameDesign) {
     const Out cPlus = circ(c);
     c.vj = -c.vj;
     const Out cMinus = circ(c);
-    EXPECT_EQ(cPlus.r.field1028, "5肢,d=10mm;s=96.;λv=0.25;ρv=1.15%");
+    EXPECT_EQ(cPlus.r.field1028, "5肢,d=10mm;s=96.;λv=0.24;ρv=1.12%");
     EXPECT_EQ(cMinus.r.field1028, cPlus.r.field1028);
     EXPECT_EQ(cMinus.legs, cPlus.legs);
     EXPECT_EQ(withoutSignLine(cMinus.r.brief, " Vj=   -2588.0kN为负"), cPlus.r.brief);

@@ -52,11 +52,13 @@ protected:
 //   A_sv/s = 2.802 at that spacing, where the need is (1275000 - 1228080)/(360 x 625)
 //   = 0.2085 (field 1026 printed the 2.802 under the need's label, now the 0.209;
 //   the sheet and the brief report show both, each under its name);
-//   core D_cor = 540, A_cor = 0.7854 x 540^2 = 229023
-//   l_c = 3.1416 x 550 = 1727.9, sum l = 1727.9 + 3 x 540 = 3347.9
-//   rho_v = 3347.9 x 78.54 / (229023 x 100) = 0.011481, lambda_v = 0.011481 x 360 / 19.1 = 0.216
-//   GB50010-2010 11.6.8, grade 2: lambda_v >= 0.10 allows s <= 1.148 x 360 / (0.10 x 19.1) = 216.4,
-//   rho_v >= 0.5 % s <= 229.6; the shear 1343 (whole mm down); the detailing 100 governs
+//   core D_cor = 540, A_cor = 0.7854 x 540^2 = 229023 (c = 30 to the hoops' inner face)
+//   l_c = 3.1416 x (540 + 10) = 1727.88; the square hoop inside the circular one,
+//   2 sqrt 2 (540 - sqrt 2 x 10) = 1487.35; sum l = 3215.23 (the square of 0.75 D_cor,
+//   3 x 540, does not fit inside the hoop: 3347.9 and rho_v 1.148 % before)
+//   rho_v = 3215.23 x 78.54 / (229023 x 100) = 0.011026, lambda_v = 0.011026 x 360 / 19.1 = 0.208
+//   GB50010-2010 11.6.8, grade 2: lambda_v >= 0.10 allows s <= 1.1026 x 360 / (0.10 x 19.1) = 207.8,
+//   rho_v >= 0.5 % s <= 220.5; the shear 1343 (whole mm down); the detailing 100 governs
 TEST_F(JointCircularTest, WorkedJointWithSpacingFromTheFormula) {
     Core k;
     auto r = run(k);
@@ -71,10 +73,10 @@ TEST_F(JointCircularTest, WorkedJointWithSpacingFromTheFormula) {
         " FYV=   360. ASVJ   78.5 (HB0-35.0)   625.(1.57+JZSOFGZ-2.0) 3.6",
         " HB0=   660. 箍直径10 箍间距   1343.9",
         " 节点核心区箍筋(规范11.6.8,表11.4.12-2)二级抗震: d≥ 8mm; s≤100mm; λv≥0.10; ρv≥0.50%",
-        " As1Σl/Acor=  1.148mm; 按λv s≤  216.4mm; 按ρv s≤  229.6mm; 按抗剪s≤1343mm",
+        " As1Σl/Acor=  1.103mm; 按λv s≤  207.8mm; 按ρv s≤  220.5mm; 按抗剪s≤1343mm",
         " 构造s≤100mm及8倍柱纵筋直径(后者未校核); 取s= 100mm,由构造最大间距控制",
         " 需配Asvj/s=(0.85Vj-Vc)/[Fyv(HB0-a\"s)]=  0.209; s=100.mm时实配Asvj/s=  2.802",
-        " 4肢,d=10mm;s=100.mm; λv= 0.22;ρv=1.15%,Vjmax=  1500.00kN",
+        " 4肢,d=10mm;s=100.mm; λv= 0.21;ρv=1.10%,Vjmax=  1500.00kN",
     };
     EXPECT_EQ(r.brief, brief);
     const std::vector<std::string> sheet = {
@@ -90,29 +92,32 @@ TEST_F(JointCircularTest, WorkedJointWithSpacingFromTheFormula) {
         R"( 箍筋直径=10,\ 单肢截面积=  78.5$mm^2$,\ 肢数(包括圆形箍筋)= 4\\[9pt])",
         R"x($s=\frac{f_{yv}A_{sv}(h_{b0}-a")(1.57+zs-2)}{\gamma_{RE}V_j-V_c}=\frac{ 360.\times     78.5\times( 660.-35.)\times(1.57+ 2)}{0.85\times 1500000.- 1228080.}=    1344.mm$\\[9pt])x",
         R"(节点核心区箍筋(规范11.6.8、表11.4.12-2),\ 二级抗震:\ $d\geq 8mm,\ s\leq100mm,\ \lambda_v\geq0.10,\ \rho_v\geq0.50\%$\\[9pt])",
-        R"($\frac{A_{s1}\sum l}{A_{cor}}=  1.148mm$;\ 按$\lambda_v$:\ $s\leq\frac{  1.148\times360.}{0.10\times19.1}=  216.4mm$;\ 按$\rho_v$:\ $s\leq\frac{  1.148}{0.0050}=  229.6mm$\\[9pt])",
+        R"($\frac{A_{s1}\sum l}{A_{cor}}=  1.103mm$;\ 按$\lambda_v$:\ $s\leq\frac{  1.103\times360.}{0.10\times19.1}=  207.8mm$;\ 按$\rho_v$:\ $s\leq\frac{  1.103}{0.0050}=  220.5mm$\\[9pt])",
         R"(按抗剪计算$s\leq1343mm$,\ 构造$s\leq100mm$及8倍柱纵筋直径(后者未校核);\ 取$s= 100mm$,\ 由构造最大间距控制\\[9pt])",
         R"x(需配$\frac{A_{svj}}{s}=\frac{\gamma_{RE}V_j-V_c}{f_{yv}(h_{b0}-a"_s)}=\frac{0.85\times 1500000.- 1228080.}{360.\times( 660.-35.)}=  0.209mm^2/mm$,\ 取$s=100.mm$时实配$\frac{A_{svj}}{s}=\frac{(1.57+ 2)\times 78.5}{100.}=  2.802mm^2/mm$\\[9pt])x",
+        R"($c$为纵筋保护层厚度(柱表面至箍筋内表面),\ 核心直径$d_{cor}=D-2c=  600.-2\times 30.=  540.mm$,\ 箍筋直径$d=10.0mm$\\[9pt])",
         R"($A_{cor}=\pi (D-2c)^2/4=3.1416\times(  600.-2\times 30.)^2/4=     229023.mm^2$\\[9pt])",
-        R"(圆圈箍长度$l_c=\pi (D-2c+10)=3.1416\times(  600.-2\times 30.+10)=       1728.mm$\\[9pt])",
-        R"($400mm<D\leq 600mm$,\ 圆圈箍加上0.75核心直径长方形箍后的总长度$\sum l=       3348.mm$\\[9pt])",
-        R"($\rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=\frac{       3348.\times  78.5}{     229023.\times 100.0}=1.148\%$\\[9pt])",
-        R"( 4肢,d=10mm;s=100.mm;\ $\lambda_v= 0.22;\rho_v=1.15\%,\ V_{jmax}=  1500.00kN$\\[9pt])",
+        R"(圆圈箍长度(按箍筋中心线)$l_c=\pi (D-2c+d)=3.1416\times(  600.-2\times 30.+10.0)=  1727.9mm$\\[9pt])",
+        R"(内接方形箍(外角贴圆圈箍内表面)长度$l_s=2\sqrt{2}(D-2c-\sqrt{2}d)=2\sqrt{2}\times(  540.-\sqrt{2}\times10.0)=  1487.4mm$\\[9pt])",
+        R"($400mm<D\leq 600mm$,\ 圆圈箍加上内接方形箍后的总长度$\sum l=l_c+l_s=  1727.9+  1487.4=  3215.2mm$\\[9pt])",
+        R"($\rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=\frac{  3215.2\times 78.54}{     229023.\times 100.0}=1.103\%$\\[9pt])",
+        R"( 4肢,d=10mm;s=100.mm;\ $\lambda_v= 0.21;\rho_v=1.10\%,\ V_{jmax}=  1500.00kN$\\[9pt])",
     };
     EXPECT_EQ(body(r), sheet);
     EXPECT_EQ(r.field1025, "满足尺寸要求, 0.3ηj×Fc×Aj/0.85=2912.kN");
     EXPECT_EQ(r.field1026, "计算需配Asvj/s=0.209mm");
-    EXPECT_EQ(r.field1028, "4肢,d=10mm;s=100.;λv=0.22;ρv=1.15%");
+    EXPECT_EQ(r.field1028, "4肢,d=10mm;s=100.;λv=0.21;ρv=1.10%");
     EXPECT_EQ(k.JZSOFGZ, 4);
     EXPECT_EQ(IERR, 0);
     expectTypesets(r, "jointc");
 }
 
 // Detailing (V_j = 1000 kN: 850 kN <= R_c): grade 2 asks for 8 mm at 100,
-// so phi 6 becomes phi 8; rho_v = 3347.9 x 50.27 / (229023 x 100) = 0.0073479
-// (>= 0.005) and lambda_v = 360 x 0.0073479 / 19.1 = 0.138 (>= 0.10). That
-// sum l counts the circular hoop and the square hoop of 0.75 D_cor, 4 legs, and
-// the legs named are those (it named the count passed, raised to 2).
+// so phi 8 stands for phi 6; sum l = 3.1416 x 548 + 2 sqrt 2 (540 - sqrt 2 x 8)
+// = 1721.60 + 1495.35 = 3216.95, rho_v = 3216.95 x 50.27 / (229023 x 100) =
+// 0.0070605 (>= 0.005) and lambda_v = 360 x 0.0070605 / 19.1 = 0.133 (>= 0.10).
+// That sum l counts the circular hoop and the square hoop inside it, 4 legs,
+// and the legs named are those (it named the count passed, raised to 2).
 TEST_F(JointCircularTest, DetailedHoopsMeetingTheMinima) {
     Core k;
     k.IDG = 6;
@@ -124,32 +129,33 @@ TEST_F(JointCircularTest, DetailedHoopsMeetingTheMinima) {
         " 按混凝土规范表11.4.12-2中非柱根的规定构造要求配箍筋",
         " 箍筋直径 6mm小于规范表11.4.12-2二级抗震的最小直径 8mm,取d= 8mm",
         " 节点核心区箍筋(规范11.6.8,表11.4.12-2)二级抗震: d≥ 8mm; s≤100mm; λv≥0.10; ρv≥0.50%",
-        " As1Σl/Acor=  0.735mm; 按λv s≤  138.5mm; 按ρv s≤  147.0mm",
+        " As1Σl/Acor=  0.706mm; 按λv s≤  133.1mm; 按ρv s≤  141.2mm",
         " 构造s≤100mm及8倍柱纵筋直径(后者未校核); 取s= 100mm,由构造最大间距控制",
         " 箍筋直径= 8 单肢截面积=  50.3 肢数(包括圆形箍筋)= 4",
-        " 4肢,d= 8mm;s=100.mm; λv= 0.14;ρv=0.73%,Vjmax=  1000.00kN",
+        " 4肢,d= 8mm;s=100.mm; λv= 0.13;ρv=0.71%,Vjmax=  1000.00kN",
     };
     EXPECT_EQ(std::vector<std::string>(r.brief.end() - 8, r.brief.end()), tail);
     EXPECT_TRUE(hasLine(sheetLines(r),
-                        R"($\lambda_v=\frac{f_{yv}\rho_v}{f_c}=\frac{360.\times0.00735}{19.1}=  0.138$\\[9pt])"));
+                        R"($\lambda_v=\frac{f_{yv}\rho_v}{f_c}=\frac{360.\times0.00706}{19.1}=  0.133$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheetLines(r), R"(混凝土的抗力＞作用剪力,按构造要求配箍筋\\[9pt])"));
     EXPECT_EQ(r.field1026, "混凝土的抗力＞作用剪力,按构造要求配箍筋");
-    EXPECT_EQ(r.field1028, "4肢,d=8mm;s=100.;λv=0.14;ρv=0.73%");
+    EXPECT_EQ(r.field1028, "4肢,d=8mm;s=100.;λv=0.13;ρv=0.71%");
     EXPECT_EQ(k.JZSOFGZ, 4);
 }
 
 // The detailing row by grade (D = 400, where every row meets its minima
 // except the 6 mm at 150 ones): diameter and spacing, the larger of the
 // input bar and the row's bar. phi 6 at 150 misses lambda_v >= 0.08:
-// A_s1 sum l / A_cor = 1779.6 x 28.27 / 90792 = 0.5541 mm, s <= 0.5541 x 360 /
-// (0.08 x 19.1) = 130.5 -> 130; phi 6.5 allows 153.0, and 150 stands.
+// A_s1 sum l / A_cor = (3.1416 x 346 + 680) x 28.27 / 90792 = 1767.0 x 28.27 /
+// 90792 = 0.5503 mm, s <= 0.5503 x 360 / (0.08 x 19.1) = 129.6 -> 129; phi 6.5
+// (sum l 1768.6) allows 152.3, and 150 stands.
 TEST_F(JointCircularTest, DetailingRowByGrade) {
     struct Case { int32_t grade, idg; const char* bar; const char* spacing; };
     const Case cases[] = {
         {0, 6, " 箍筋直径=10", R"(\times 100.0}=)"}, {1, 6, " 箍筋直径=10", R"(\times 100.0}=)"},
         {2, 6, " 箍筋直径= 8", R"(\times 100.0}=)"}, {2, 12, " 箍筋直径=12", R"(\times 100.0}=)"},
-        {3, 6, " 箍筋直径= 8", R"(\times 150.0}=)"}, {4, 6, " 箍筋直径= 6", R"(\times 130.0}=)"},
-        {5, 6, " 箍筋直径= 6", R"(\times 130.0}=)"}, {4, 7, " 箍筋直径= 7", R"(\times 150.0}=)"},
+        {3, 6, " 箍筋直径= 8", R"(\times 150.0}=)"}, {4, 6, " 箍筋直径= 6", R"(\times 129.0}=)"},
+        {5, 6, " 箍筋直径= 6", R"(\times 129.0}=)"}, {4, 7, " 箍筋直径= 7", R"(\times 150.0}=)"},
     };
     for (const Case& c : cases) {
         reopen();
@@ -168,12 +174,13 @@ TEST_F(JointCircularTest, DetailingRowByGrade) {
 
 // The minima of GB50010-2010 11.6.8 close the detailing spacing, in whole
 // millimetres down. Grade 4 (grade 3's minima: lambda_v >= 0.08, rho_v >= 0.4 %),
-// D = 900, b_b = 300, phi 6: A_s1 sum l / A_cor = 6450.4 x 28.27 / 554178 = 0.3291 mm;
-//   C40: lambda_v s <= 0.3291 x 360 / (0.08 x 19.1) = 77.5, rho_v s <= 0.3291 / 0.004 = 82.3:
-//        s = 77, lambda_v = 0.3291 / 77 x 360 / 19.1 = 0.081 (it was 77.5 printed as "78.",
-//        where lambda_v is 0.0795 < 0.08)
-//   C30 (the divisor is 16.7): lambda_v s <= 88.7, rho_v s <= 82.3: s = 82, rho_v = 0.401 %
-//        (it was 82.27 printed as "82.")
+// D = 900, b_b = 300, phi 6: sum l = 3.1416 x 846 + 2 sqrt 2 (840 - sqrt 2 x 6) + 2 x 840
+// = 2657.79 + 2351.88 + 1680 = 6689.67 (4.5 x 840 of ties that nothing named gave 6450.4),
+// A_s1 sum l / A_cor = 6689.67 x 28.27 / 554178 = 0.3413 mm;
+//   C40: lambda_v s <= 0.3413 x 360 / (0.08 x 19.1) = 80.4, rho_v s <= 0.3413 / 0.004 = 85.3:
+//        s = 80, lambda_v = 0.3413 / 80 x 360 / 19.1 = 0.0804 (whole millimetres down: a
+//        spacing printed rounded up missed the minimum)
+//   C30 (the divisor is 16.7): lambda_v s <= 92.0, rho_v s <= 85.3: s = 85, rho_v = 0.4015 %
 // The core lines stand once, at the spacing in force, and name the 5 legs of
 // the set they count (they named the 2 passed).
 TEST_F(JointCircularTest, MinimaCloseTheDetailingSpacing) {
@@ -183,10 +190,10 @@ TEST_F(JointCircularTest, MinimaCloseTheDetailingSpacing) {
         const char* result;
     };
     const Case cases[] = {
-        {19.1f, 1.7099999f, R"(构造$s\leq150mm$及8倍柱纵筋直径(后者未校核);\ 取$s=  77mm$,\ 由最小配箍特征值$\lambda_v$控制\\[9pt])",
-         " 5肢,d= 6mm;s= 77.mm; λv= 0.08;ρv=0.43%,Vjmax=  1000.00kN"},
-        {14.3f, 1.43f, R"(构造$s\leq150mm$及8倍柱纵筋直径(后者未校核);\ 取$s=  82mm$,\ 由最小体积配箍率$\rho_v$控制\\[9pt])",
-         " 5肢,d= 6mm;s= 82.mm; λv= 0.09;ρv=0.40%,Vjmax=  1000.00kN"},
+        {19.1f, 1.7099999f, R"(构造$s\leq150mm$及8倍柱纵筋直径(后者未校核);\ 取$s=  80mm$,\ 由最小配箍特征值$\lambda_v$控制\\[9pt])",
+         " 5肢,d= 6mm;s= 80.mm; λv= 0.08;ρv=0.43%,Vjmax=  1000.00kN"},
+        {14.3f, 1.43f, R"(构造$s\leq150mm$及8倍柱纵筋直径(后者未校核);\ 取$s=  85mm$,\ 由最小体积配箍率$\rho_v$控制\\[9pt])",
+         " 5肢,d= 6mm;s= 85.mm; λv= 0.09;ρv=0.40%,Vjmax=  1000.00kN"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fc);
@@ -234,7 +241,7 @@ TEST_F(JointCircularTest, SectionTooSmall) {
 TEST_F(JointCircularTest, SectionTooSmallLeavesNoEarlierHoops) {
     Core k;
     auto first = run(k);
-    EXPECT_EQ(first.field1028, "4肢,d=10mm;s=100.;λv=0.22;ρv=1.15%");
+    EXPECT_EQ(first.field1028, "4肢,d=10mm;s=100.;λv=0.21;ρv=1.10%");
     reopen();
     Core small;
     small.VJ = 3000000.0f;

@@ -92,8 +92,9 @@ TEST_F(JointGrade23Test, WorkedJointEveryLine) {
         R"($\frac{A_{s1}\sum l}{A_{cor}}=  1.181mm$;\ 按$\lambda_v$:\ $s\leq\frac{  1.181\times360.}{0.10\times19.1}=  222.6mm$;\ 按$\rho_v$:\ $s\leq\frac{  1.181}{0.0050}=  236.2mm$\\[9pt])",
         R"(按抗剪计算$s\leq 242mm$,\ 构造$s\leq100mm$及8倍柱纵筋直径(后者未校核);\ 取$s= 100mm$,\ 由构造最大间距控制\\[9pt])",
         R"($b_{cor}=   540.mm;\ h_{cor}=   540.mm;\ A_{cor}=     291600.mm^2$\\[9pt])",
-        R"($\sum l=    4384.mm$\\[9pt])",
-        R"($d_g=10mm;\ \rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=\frac{    78.5\times  4384.0}{     291600.\times 100.}=    1.181\%$\\[9pt])",
+        R"(箍筋按中心线计长:\ $b'=   548.mm,\ h'=   548.mm$(短边、长边各减52mm)\\[9pt])",
+        R"($\sum l=2(b'+h')+2b'+2h'=2\times(   548.+   548.)+2\times   548.+2\times   548.=    4384.mm$\\[9pt])",
+        R"($d_g=10mm;\ \rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=\frac{   78.54\times  4384.0}{     291600.\times 100.}=    1.181\%$\\[9pt])",
         R"($\lambda_v=\rho_vf_{yv}/f_c=0.01181\times360./19.1=0.22$\\[9pt])",
     };
     EXPECT_EQ(body(r), sheet);

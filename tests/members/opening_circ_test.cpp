@@ -102,6 +102,7 @@ TEST_F(Zun1203, ThreeCallDialogue) {
                                        " 3.受压弦杆箍筋AsvC",
                                        " Vc=      80000. N; Nc=  149812.7 N; Hc0= 140.0 mm",
                                        " 0.3*B*HC*FC= 150150.0",
+                                       " Nc≤0.3*B*HC*FC,取Nc=   149813. N",
                                        " AsvC=   21.2 mm^2",
                                        " 孔侧垂直箍Av= 60.0;斜筋Ad=100.0;AsvC= 21.2,可配二肢箍φ 6",
                                    }));
@@ -125,6 +126,8 @@ TEST_F(Zun1203, ThreeCallDialogue) {
         R"X(③受压弦杆箍筋$A^c_{sv}$\\[9pt])X",
         R"X($N_c=N_t=\frac{M}{0.5h_c+h_h+0.55h_t}=\frac{     50.00\times10^6}{0.5\times 175.+ 150+0.55\times 175.}=   149813.N$\\[9pt])X",
         R"X($0.3f_cbh_c=0.3\times14.3\times 200\times 175.=   150150.N$\\[9pt])X",
+        // which of the two the chord takes (the limit stood beside N_c with no relation)
+        R"X($N_c=   149813.N\leq0.3f_cbh_c=   150150.N$,\ 取$N_c=   149813.N$\\[9pt])X",
         R"X($V_c=0.9f_tbh_{c0}=0.9\times1.43\times 200\times 140.=   36036.N$\\[9pt])X",
         R"X(\indent$=\frac{   80000.-   36036.-0.7071\times360.\times 100.0-0.07\times  149813.}{270.\times 140.}= 0.21mm^2/mm$\\[9pt])X",
         R"X($A^c_{sv}=   21.2mm^2$,\ 箍筋直径可选用 6$mm$\\[9pt])X",
@@ -132,6 +135,37 @@ TEST_F(Zun1203, ThreeCallDialogue) {
     for (const std::string& l : sheet) EXPECT_TRUE(hasLine(ls, l)) << l;
     EXPECT_FALSE(hasLine(ls, R"X($N_c>0.3f_cbh_c$取$N_c=0.3f_cbh_c=   150150.N$\\[9pt])X"));
     expectTypesets(r3, "zun1203");
+}
+
+// The chord force against 0.3 f_c b h_c = 150150 N (GB50010-2010 6.3.12), on
+// both sides of it, both reports saying which the chord's stirrups take, and
+// the stirrups taking it:
+//   M 50: N_c = 50e6 / 333.75 = 149812.7 <= 150150: N_c itself;
+//         A^c_sv = 100 (80000 - 36036 - 25455.6 - 0.07 x 149812.7) / 37800 = 21.22
+//   M 60: N_c = 179775.3 > 150150: the limit;
+//         A^c_sv = 100 (80000 - 36036 - 25455.6 - 0.07 x 150150) / 37800 = 21.16
+//   M 90: the limit again: more moment never asks less past it.
+TEST_F(Zun1203, ChordForceAgainstItsLimit) {
+    struct Case { float m; const char* sheet; const char* brief; const char* used; };
+    const Case cases[] = {
+        {50.0f, R"X($N_c=   149813.N\leq0.3f_cbh_c=   150150.N$,\ 取$N_c=   149813.N$\\[9pt])X",
+         " Nc≤0.3*B*HC*FC,取Nc=   149813. N", R"X(-0.07\times  149813.})X"},
+        {60.0f, R"X($N_c>0.3f_cbh_c$取$N_c=0.3f_cbh_c=   150150.N$\\[9pt])X", " Nc>0.3*B*HC*FC,取Nc=   150150. N",
+         R"X(-0.07\times  150150.})X"},
+        {90.0f, R"X($N_c>0.3f_cbh_c$取$N_c=0.3f_cbh_c=   150150.N$\\[9pt])X", " Nc>0.3*B*HC*FC,取Nc=   150150. N",
+         R"X(-0.07\times  150150.})X"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m);
+        in.XM = c.m;
+        in.AVR = 60.0f;
+        in.ADR = 100.0f;
+        auto r = next();
+        const auto ls = sheetLines(r);
+        EXPECT_TRUE(hasLine(ls, c.sheet));
+        EXPECT_TRUE(hasLine(r.brief, c.brief));
+        EXPECT_NE(lineStarting(ls, R"(\indent$=\frac{)").find(c.used), std::string::npos);
+    }
 }
 
 // d_0 200 in h 500: h_c = h_t = 150 pass the chord check, but d_0/h = 0.40
@@ -378,7 +412,7 @@ TEST_F(Zun1203, NoStirrupSpacingStops) {
     auto r = call();
     ASSERT_GE(r.brief.size(), 2u);
     const std::vector<std::string> tail(r.brief.end() - 2, r.brief.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{" 0.3*B*HC*FC= 150150.0", " 箍筋间距s应大于0！"}));
+    EXPECT_EQ(tail, (std::vector<std::string>{" Nc≤0.3*B*HC*FC,取Nc=   149813. N", " 箍筋间距s应大于0！"}));
     EXPECT_EQ(r.field1025, "箍筋间距s应大于0！");
     const auto ls = sheetLines(r);
     ASSERT_GE(ls.size(), 2u);

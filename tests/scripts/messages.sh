@@ -12,7 +12,7 @@ expect() { # WHAT WANT_STATUS WANT_TEXT STATUS TEXT
 }
 
 text=$(bash "$repo/scripts/typeset-sheet.sh" 2>&1); status=$?
-expect "typeset-sheet.sh without arguments" 2 "usage: typeset-sheet.sh SHEET.tex [OUTDIR] [--png]" "$status" "$text"
+expect "typeset-sheet.sh without arguments" 2 "usage: typeset-sheet.sh SHEET.tex [OUTDIR] [--png] [--strict]" "$status" "$text"
 
 # --png where pdftoppm is missing: every program of this machine on PATH but
 # that one. A failure naming it, and nothing written (no PDF either).

@@ -120,8 +120,10 @@ protected:
     }
 
     // Keeps the sheet as <build>/sheets/<name>/<name>.tex and typesets it
-    // there with scripts/typeset-sheet.sh (<name>.pdf beside it). A sheet
-    // that does not typeset fails the test with the typesetting errors; on a
+    // there with scripts/typeset-sheet.sh --strict (<name>.pdf beside it). A
+    // sheet that does not typeset, or that loses a character the fonts lack
+    // or a picture line LaTeX cannot draw, fails the test with what the
+    // script said; on a
     // machine without XeLaTeX (or its Chinese fonts) the test is skipped with
     // the reason, after every check before this one has run. True when the
     // sheet typeset.
@@ -136,7 +138,7 @@ protected:
         fs::copy_file(r.sheetPath, tex, fs::copy_options::overwrite_existing);
         const fs::path said = outDir / "typeset.log";
         const std::string cmd = "bash '" WOJ_SOURCE_DIR "/scripts/typeset-sheet.sh' '" + tex.string() + "' '" +
-                                outDir.string() + "' >'" + said.string() + "' 2>&1";
+                                outDir.string() + "' --strict >'" + said.string() + "' 2>&1";
         const int status = std::system(cmd.c_str());
         std::ifstream in(said);
         const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
