@@ -127,6 +127,8 @@ void hoopSetLines(const RectHoopSet& set, REAL suml) {
 // 7.6 d_cor were counted above 800 mm that no drawing or word names. A set
 // takes the circular hoop and two legs more each way for the square (the
 // legs the joint's shear counts, JCFZSOFGZ), and one each way for the ties.
+// From 800 to 1000 mm the square and ties are counted as 4.5 d_cor where that
+// is less than their length: the smaller count of the two is kept there.
 enum class TieSet { None, Cross, Square, SquareAndCross };
 
 // The set by KTIE: 3 cross ties, 4 the square hoop, 5 to 7 both; anything
@@ -146,12 +148,15 @@ TieSet tieSet(int32_t KTIE) {
 int32_t tieLayout(REAL D) {
     if (D <= 400.0f) return 3;
     if (D <= 600.0f) return 4;
-    return 5;
+    if (D <= 800.0f) return 5;
+    if (D <= 1000.0f) return 6;
+    return 7;
 }
 
 struct CircularCore {
     REAL d, as1, dcor, acor, lc, ties, square, suml, rhov;
     bool squareFits;
+    bool capped = false;   // square and ties counted as 4.5 d_cor
 };
 
 CircularCore circularCore(int32_t IDG, int32_t KTIE, REAL D, REAL C, REAL S) {
@@ -168,6 +173,10 @@ CircularCore circularCore(int32_t IDG, int32_t KTIE, REAL D, REAL C, REAL S) {
     const bool square = (set == TieSet::Square || set == TieSet::SquareAndCross) && k.squareFits;
     k.square = square ? REAL(2.0 * std::sqrt(2.0) * diagonal) : REAL(0.0f);
     k.suml = k.lc + k.square + k.ties;
+    if (KTIE == 6 && k.square + k.ties > 4.5f * k.dcor) {
+        k.capped = true;
+        k.suml = k.lc + 4.5f * k.dcor;
+    }
     // A core that vanishes (D not above 2c) has no ratio.
     k.rhov = k.dcor > 0.0f ? volumetricRatio(k.suml, k.as1, k.acor, S) : REAL(std::nan(""));
     return k;
@@ -237,6 +246,9 @@ void CALRSVC(const int32_t& IDG, const REAL& D, const REAL& C, const REAL& S, RE
     else if (set == TieSet::Square)
         WR(9, R"($400mm<D\leq 600mm$,\ 圆圈箍加上内接方形箍后的总长度$\sum l=l_c+l_s=)", Fw(8, 1, k.lc), "+",
            Fw(8, 1, k.square), "=", Fw(8, 1, k.suml), R"(mm$\\[9pt])");
+    else if (k.capped)
+        WR(9, R"($800mm<D\leq 1000mm$,\ 方形箍和十字形拉筋计入长度取$\min(l_s+2(D-2c),\ 4.5(D-2c))$,\ 总长度$\sum l=l_c+4.5(D-2c)=)",
+           Fw(8, 1, k.lc), R"(+4.5\times)", Fw(6, 0, k.dcor), "=", Fw(8, 1, k.suml), R"(mm$\\[9pt])");
     else
         WR(9, R"($D>600mm$,\ 圆圈箍加上内接方形箍和十字形拉筋(二根,\ 各长$D-2c$)后的总长度$\sum l=l_c+l_s+2(D-2c)=)",
            Fw(8, 1, k.lc), "+", Fw(8, 1, k.square), R"(+2\times)", Fw(6, 0, k.dcor), "=", Fw(8, 1, k.suml),

@@ -149,9 +149,9 @@ TEST_F(JointCoreTest, CircularCoreOfTheWorkedSection) {
 //                   (0.011481 before)
 //   D  700, phi 10: D_cor 640, l_c 2042.04, square 1770.19, ties 1280, sum 5092.23,
 //                   rho_v = 5092.23 x 78.54 / (321699.8 x 100) = 0.0124322 (0.012798 before)
-//   D  900, phi 10: D_cor 840, l_c 2670.36, square 2335.88, ties 1680, sum 6686.24,
-//                   rho_v = 6686.24 x 78.54 / (554177.0 x 100) = 0.0094760
-//                   (4.5 D_cor of ties that no word named gave 0.0091418)
+//   D  900, phi 10: D_cor 840, l_c 2670.36, square 2335.88 and ties 1680 (4015.88) count
+//                   as 4.5 x 840 = 3780, the smaller: sum 6450.36,
+//                   rho_v = 6450.36 x 78.54 / (554177.0 x 100) = 0.0091417
 //   D 1100, phi 10: D_cor 1040, l_c 3298.68, square 2901.57, ties 2080, sum 8280.25,
 //                   rho_v = 8280.25 x 78.54 / (849486.6 x 100) = 0.0076556 (7.6 D_cor: 0.0103578)
 TEST_F(JointCoreTest, CircularCoreSetFollowsTheDiameter) {
@@ -163,7 +163,7 @@ TEST_F(JointCoreTest, CircularCoreSetFollowsTheDiameter) {
         {600, 10, 4, 0.0110262, R"($400mm<D\leq 600mm$)"},
         {700, 10, 5, 0.0124322,
          R"($D>600mm$,\ 圆圈箍加上内接方形箍和十字形拉筋(二根,\ 各长$D-2c$)后的总长度$\sum l=l_c+l_s+2(D-2c)=  2042.0+  1770.2+2\times  640.=  5092.2mm$\\[9pt])"},
-        {900, 10, 6, 0.0094760, R"($D>600mm$)"},
+        {900, 10, 6, 0.0091417, R"($800mm<D\leq 1000mm$,\ 方形箍和十字形拉筋计入长度取$\min(l_s+2(D-2c),\ 4.5(D-2c))$)"},
         {1100, 10, 7, 0.0076556, R"($D>600mm$)"},
     };
     for (const Case& k : cases) {
@@ -178,9 +178,10 @@ TEST_F(JointCoreTest, CircularCoreSetFollowsTheDiameter) {
         ASSERT_EQ(ls.size(), k.ktie == 3 ? 5u : 6u) << k.D;
         const std::string& sum = ls[ls.size() - 2];
         EXPECT_EQ(sum.compare(0, std::string(k.line).size(), k.line), 0) << sum;
-        if (k.ktie != 3)
+        if (k.ktie != 3) {
             EXPECT_EQ(ls[3].compare(0, 30, R"(内接方形箍(外角贴圆圈箍内表面)长度$l_s=2\sqrt{2}(D-2c-\sqrt{2}d)=)", 0, 30), 0)
                 << ls[3];
+        }
     }
 }
 

@@ -174,13 +174,14 @@ TEST_F(JointCircularTest, DetailingRowByGrade) {
 
 // The minima of GB50010-2010 11.6.8 close the detailing spacing, in whole
 // millimetres down. Grade 4 (grade 3's minima: lambda_v >= 0.08, rho_v >= 0.4 %),
-// D = 900, b_b = 300, phi 6: sum l = 3.1416 x 846 + 2 sqrt 2 (840 - sqrt 2 x 6) + 2 x 840
-// = 2657.79 + 2351.88 + 1680 = 6689.67 (4.5 x 840 of ties that nothing named gave 6450.4),
-// A_s1 sum l / A_cor = 6689.67 x 28.27 / 554178 = 0.3413 mm;
-//   C40: lambda_v s <= 0.3413 x 360 / (0.08 x 19.1) = 80.4, rho_v s <= 0.3413 / 0.004 = 85.3:
-//        s = 80, lambda_v = 0.3413 / 80 x 360 / 19.1 = 0.0804 (whole millimetres down: a
+// D = 900, b_b = 300, phi 6: the square and the ties, 2 sqrt 2 (840 - sqrt 2 x 6) + 2 x 840
+// = 2351.88 + 1680 = 4031.88, count as 4.5 x 840 = 3780 in this band, the smaller:
+// sum l = 3.1416 x 846 + 3780 = 2657.79 + 3780 = 6437.79,
+// A_s1 sum l / A_cor = 6437.79 x 28.274 / 554178 = 0.32845 mm;
+//   C40: lambda_v s <= 0.32845 x 360 / (0.08 x 19.1) = 77.4, rho_v s <= 0.32845 / 0.004 = 82.1:
+//        s = 77, lambda_v = 0.32845 / 77 x 360 / 19.1 = 0.0804 (whole millimetres down: a
 //        spacing printed rounded up missed the minimum)
-//   C30 (the divisor is 16.7): lambda_v s <= 92.0, rho_v s <= 85.3: s = 85, rho_v = 0.4015 %
+//   C30 (the divisor is 16.7): lambda_v s <= 88.5, rho_v s <= 82.1: s = 82, rho_v = 0.4006 %
 // The core lines stand once, at the spacing in force, and name the 5 legs of
 // the set they count (they named the 2 passed).
 TEST_F(JointCircularTest, MinimaCloseTheDetailingSpacing) {
@@ -190,10 +191,10 @@ TEST_F(JointCircularTest, MinimaCloseTheDetailingSpacing) {
         const char* result;
     };
     const Case cases[] = {
-        {19.1f, 1.7099999f, R"(构造$s\leq150mm$及8倍柱纵筋直径(后者未校核);\ 取$s=  80mm$,\ 由最小配箍特征值$\lambda_v$控制\\[9pt])",
-         " 5肢,d= 6mm;s= 80.mm; λv= 0.08;ρv=0.43%,Vjmax=  1000.00kN"},
-        {14.3f, 1.43f, R"(构造$s\leq150mm$及8倍柱纵筋直径(后者未校核);\ 取$s=  85mm$,\ 由最小体积配箍率$\rho_v$控制\\[9pt])",
-         " 5肢,d= 6mm;s= 85.mm; λv= 0.09;ρv=0.40%,Vjmax=  1000.00kN"},
+        {19.1f, 1.7099999f, R"(构造$s\leq150mm$及8倍柱纵筋直径(后者未校核);\ 取$s=  77mm$,\ 由最小配箍特征值$\lambda_v$控制\\[9pt])",
+         " 5肢,d= 6mm;s= 77.mm; λv= 0.08;ρv=0.43%,Vjmax=  1000.00kN"},
+        {14.3f, 1.43f, R"(构造$s\leq150mm$及8倍柱纵筋直径(后者未校核);\ 取$s=  82mm$,\ 由最小体积配箍率$\rho_v$控制\\[9pt])",
+         " 5肢,d= 6mm;s= 82.mm; λv= 0.09;ρv=0.40%,Vjmax=  1000.00kN"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fc);
