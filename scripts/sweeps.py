@@ -224,6 +224,7 @@ VERDICTS = {
     1201: {"concrete": (r"1025: ", FAILS), "steel": (r"1026: ", FAILS),
            "shear": (r"1028: ", FAILS)},
     1048: {"size": (r"1026: ", FAILS)},
+    807: {"deflection": (r"1025: ", FAILS)},
 }
 
 # Per row: (base, field moved, values in the order moved -- a list field's by
@@ -420,6 +421,12 @@ SWEEPS = [
     ("807", 1035, ["C25", "C30", "C40", "C50"],              "down", "Fmax"),
     ("807", 1023, [300, 400],                                "refused", "", {"with": {1021: 500, 1043: 500, 1046: 200}}),
     ("807", 1007, [120],                                     "sign", "", {"box": "M"}),
+    # GB50010-2010 Table 3.4.3: more moment or a longer span never passes
+    # where less failed (the limit steps from l0/200 to l0/250 at 7 m), more
+    # tension bars never fail where fewer passed.
+    ("807", 1007, [100, 120, 130, 140, 160, 200],            "worse", "deflection"),
+    ("807", 1042, [5000, 6000, 6990, 7000, 8000, 9000, 9010], "worse", "deflection", {"with": {1007: 98}}),
+    ("807", 1017, [900, 1000, 1256, 1600, 2000],             "better", "deflection", {"with": {1007: 140}}),
     # --- ZUN-1201, fatigue
     ("1201", 1017, [60, 80, 100, 120, 150],                  "up", "sigma_c dsigma_s"),
     ("1201", 1017, [60, 80, 100, 120, 150],                  "worse", "concrete steel"),

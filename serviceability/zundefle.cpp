@@ -198,7 +198,7 @@ void ZUNDEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(8, " 挠度限值按GB50010-2010表3.4.3屋盖、楼盖及楼梯构件,", dl.brief, "时取l0/", n);
     WR(9, R"($f_{max}=)", Fw(7, 2, fmax), met ? R"(mm\leq l_0/)" : R"(mm>l_0/)", n, "=", Iw(6, LH0), "/", n, "=",
        Fw(7, 2, limit), met ? R"(mm$满足变形要求\\[9pt])" : R"(mm$不满足变形要求\\[9pt])");
-    WR(8, " Fmax=", Fw(7, 2, fmax), met ? "≤l0/" : ">l0/", n, "=", Fw(7, 2, limit),
+    WR(8, " Fmax=", Fw(7, 2, fmax), met ? "mm≤l0/" : "mm>l0/", n, "=", Fw(7, 2, limit),
        met ? "mm,满足变形要求" : "mm,不满足变形要求！");
 
     showResult(rec("简支梁跨中挠度Fmax=", Fw(7, 2, fmax), met ? "mm≤l0/" : "mm>l0/", n, "=", Fw(7, 2, limit),

@@ -57,7 +57,7 @@ TEST_F(Zundefle, RectangleHandChecked) {
     const std::vector<std::string> tail = {
         " 简支梁跨中挠度Fmax=5Mq×Lo×Lo/(48B)=  26.90mm; Fmax=Lo/    223.1",
         " 挠度限值按GB50010-2010表3.4.3屋盖、楼盖及楼梯构件,l0<7m时取l0/200",
-        " Fmax=  26.90≤l0/200=  30.00mm,满足变形要求",
+        " Fmax=  26.90mm≤l0/200=  30.00mm,满足变形要求",
     };
     EXPECT_EQ(std::vector<std::string>(brief.end() - 3, brief.end()), tail);
     EXPECT_EQ(status(), "简支梁跨中挠度Fmax=26.90mm≤l0/200=30.00mm,满足");
