@@ -225,6 +225,7 @@ VERDICTS = {
            "shear": (r"1028: ", FAILS)},
     1048: {"size": (r"1026: ", FAILS)},
     807: {"deflection": (r"1025: ", FAILS)},
+    206: {"capacity": (r"1025: ", FAILS)},
 }
 
 # Per row: (base, field moved, values in the order moved -- a list field's by
@@ -331,6 +332,10 @@ SWEEPS = [
     ("206", 1019, [300, 500, 800, 1000],                     "up", "Nu"),
     ("206", 1036, ["335", "400", "500"],                     "up", "Nu"),
     ("206", 1021, [10, 50, 100, 200, 400, 800],              "down", "Nu", {"with": {1017: 1000, 1019: 1000}}),
+    # N against N_u in either branch: more bars never fail where fewer passed,
+    # a larger moment never passes where a smaller failed.
+    ("206", 1017, [300, 500, 700, 1000, 1500, 2000],         "better", "capacity"),
+    ("206", 1021, [10, 50, 100, 200, 400, 800],              "worse", "capacity", {"with": {1017: 1000, 1019: 1000}}),
     ("206", 1021, [20, 50, 100, 200],                        "sign", "Nu", {"swap": (1017, 1019), "box": "M"}),
     ("206", 1021, [50, 200, 400],                            "sign", "Nu", {"with": {1017: 1000, 1019: 1000}, "box": "M"}),
     # N across the line of As (e0 = h/2 - a at M 130 under N 500) and on it
