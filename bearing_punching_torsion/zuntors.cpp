@@ -161,30 +161,87 @@ void adoptedSpacingLines(const Design& d, REAL Ast1s, REAL s) {
         WR(9, R"(采用的箍筋间距$s=)", Iw(3, d.sa), R"(\ mm$\\[9pt])");
 }
 
+// GB50010-2010 6.4.12: the shear may be left out up to 0.35 f_t b h0; an
+// independent beam mainly under concentrated loads only up to 0.875 f_t b
+// h0/(lambda + 1), lambda = a/h0 by 6.3.4 (within 1.5 and 3), as 6.4.8 takes
+// it for the same beam (the general 0.35 had been said of both).
+struct ShearNeglect {
+    bool concentrated;
+    REAL given, lambda;   // a/h0 as worked out and as used
+    double factor;        // 0.35, or 0.875/(lambda + 1)
+    double limitN;        // factor f_t b h0, N
+};
+
+ShearNeglect shearNeglect(const Design& d) {
+    ShearNeglect n{};
+    n.concentrated = d.KJZ == 1;
+    n.factor = 0.35;
+    if (n.concentrated) {
+        n.given = 1000.0 * d.AL / d.h0;
+        n.lambda = concentratedLoadShearSpan(n.given);
+        n.factor = 0.875 / (static_cast<double>(n.lambda) + 1.0);
+    }
+    n.limitN = n.factor * static_cast<double>(d.ft) * d.b * d.h0;
+    return n;
+}
+
+// The limit's formula with its numbers: the sheet's (TeX) or the brief's.
+std::string neglectSheetTerm(const Design& d, const ShearNeglect& n) {
+    const std::string product = rec(Fw(4, 2, d.ft), R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.h0i));
+    if (!n.concentrated) return R"(0.35f_tbh_0=0.35\times)" + product;
+    return rec(R"(\frac{0.875}{\lambda+1}f_tbh_0=\frac{0.875}{)", Fw(4, 2, n.lambda), R"(+1}\times)") + product;
+}
+std::string neglectBriefTerm(const Design& d, const ShearNeglect& n) {
+    const std::string product = rec(Fw(4, 2, d.ft), "×", Iw(4, d.IB), "×", Iw(4, d.h0i));
+    if (!n.concentrated) return "0.35Ft×b×h0=0.35×" + product;
+    return "0.875Ft×b×h0/(λ+1)=0.875×" + product + rec("/(", Fw(4, 2, n.lambda), "+1)");
+}
+// The shear span of the concentrated load, on the sheet before the limit.
+void neglectSpanLine(const Design& d, const ShearNeglect& n) {
+    if (!n.concentrated) return;
+    const char* held = n.given < 1.5f ? R"(<1.5$,\ 取$\lambda=1.5$(规范6.3.4)\\[9pt])"
+                       : n.given > 3.0f ? R"(>3$,\ 取$\lambda=3$(规范6.3.4)\\[9pt])"
+                                        : R"($\\[9pt])";
+    WR(9, R"(集中荷载的剪跨比$\lambda=\frac{a}{h_0}=\frac{)", Fw(9, 0, 1000.0 * d.AL), "}{", Iw(4, d.h0i), "}=",
+       Fw(6, 2, n.given), held);
+}
+
 // Step 1 under an axial tension: GB50010-2010 6.4.18 leaves the torque out
 // only up to (0.175 f_t - 0.1 N/A) W_t, half the concrete's term of 6.4.17-2
 // (N clamped as there); the shear is left out up to the like half of
-// 6.4.17-1's term at beta_t = 1, 0.35 f_t b h0 - 0.1 N (6.4.12 at N = 0).
+// 6.4.17-1's term at beta_t = 1, 0.35 f_t b h0 - 0.1 N, or 0.875 f_t b
+// h0/(lambda + 1) - 0.1 N under concentrated loads (6.4.12 at N = 0).
 // Writes the limits and the verdict; false when no torsion design follows.
 bool tensionNeglectChecks(const Design& d) {
-    const double ftbh0 = static_cast<double>(d.ft) * d.b * d.h0;
     // N_t at its clamp 1.75 f_t b h leaves nothing (not a rounding below nil).
     REAL factor = 0.175 * d.ft - 0.1 * d.Nt / (d.b * d.h);
     if (factor < 0.0f) factor = 0.0f;
     const double Tneg = factor * d.Wt / 1.0e6;
-    const double Vraw = (0.35 * ftbh0 - 0.1 * d.Nfull) / 1000.0;
+    // The shear's limit by the load kind (6.4.12), less 0.1 N.
+    const ShearNeglect sn = shearNeglect(d);
+    const double Vraw = (sn.limitN - 0.1 * d.Nfull) / 1000.0;
     const double Vneg = Vraw > 0.0 ? Vraw : 0.0;
     const char* below = Vraw > 0.0 ? "" : ",\\ 取0";
     WR(9, R"(轴拉力下扭矩可忽略的限值$(0.175f_t-0.1\frac{N}{bh})W_t=(0.175\times)", Fw(4, 2, d.ft),
        R"(-0.1\times\frac{)", Fw(12, 0, d.Nt), "}{", Iw(4, d.IB), R"(\times)", Iw(4, d.IH), R"(})\times)",
        Fw(7, 2, d.Wt / 1.0e6), R"(\times10^6=)", Fw(8, 2, Tneg), R"(kN\cdot m$(规范6.4.18)\\[9pt])");
-    WR(9, R"(剪力可忽略的限值$0.35f_tbh_0-0.1N=0.35\times)", Fw(4, 2, d.ft), R"(\times)", Iw(4, d.IB), R"(\times)",
-       Iw(4, d.h0i), R"(-0.1\times)", Fw(12, 0, d.Nfull), "=", Fw(8, 2, Vraw), R"(kN$)", below, R"(\\[9pt])");
+    neglectSpanLine(d, sn);
+    {
+        std::string term = neglectSheetTerm(d, sn);
+        const auto eq = term.find('=');
+        term.insert(eq, "-0.1N");
+        WR(9, R"(剪力可忽略的限值$)", term, R"(-0.1\times)", Fw(12, 0, d.Nfull), "=", Fw(8, 2, Vraw), R"(kN$)", below,
+           R"((规范6.4.12)\\[9pt])");
+    }
     // Kept within the 120 bytes a line of the report field shows.
     WR(8, " 扭矩可忽略限值(0.175Ft-0.1N/(bh))×Wt=(0.175×", Fw(4, 2, d.ft), "-0.1×", Fw(10, 0, d.Nt), "/(",
        Iw(4, d.IB), "×", Iw(4, d.IH), "))×", Fw(7, 2, d.Wt / 1.0e6), "×10^6=", Fw(8, 2, Tneg), "kN·m(6.4.18)");
-    WR(8, " 剪力可忽略的限值0.35Ft×b×h0-0.1N=0.35×", Fw(4, 2, d.ft), "×", Iw(4, d.IB), "×", Iw(4, d.h0i), "-0.1×",
-       Fw(12, 0, d.Nfull), "=", Fw(8, 2, Vraw), "kN", Vraw > 0.0 ? "" : ", 取0");
+    {
+        std::string term = neglectBriefTerm(d, sn);
+        term.insert(term.find('='), "-0.1N");
+        WR(8, " 剪力可忽略的限值", term, "-0.1×", Fw(12, 0, d.Nfull), "=", Fw(8, 2, Vraw), "kN",
+           Vraw > 0.0 ? "" : ", 取0");
+    }
     if (1.0e6 * d.T <= factor * d.Wt) {
         constexpr const char* what = "仅需计算偏心受拉正截面承载力和斜截面受剪承载力";
         WR(9, R"($T\le(0.175f_t-0.1\frac{N}{bh})W_t=)", Fw(8, 2, Tneg), R"(kN\cdot m$,\ )", what, R"(\\[9pt])");
@@ -195,12 +252,14 @@ bool tensionNeglectChecks(const Design& d) {
         putResult(1028, " ", 0);
         return false;
     }
+    const char* brief = sn.concentrated ? "0.875Ft×b×ho/(λ+1)-0.1N=" : "0.35Ft×b×ho-0.1N=";
     if (d.V > Vneg) {
-        WR(8, " T＞(0.175Ft-0.1N/(b×h))Wt=", Fw(7, 2, Tneg), "kN-m, V＞0.35Ft×b×ho-0.1N=", Fw(8, 2, Vneg),
+        WR(8, " T＞(0.175Ft-0.1N/(b×h))Wt=", Fw(7, 2, Tneg), "kN-m, V＞", brief, Fw(8, 2, Vneg),
            "kN, 计算受剪,扭承载力");
-        putResult(1025, rec("T＞(0.175Ft-0.1N/bh)Wt=", Fw(6, 2, Tneg), "kN·m,V＞0.35Ftbho-0.1N", ", 算剪,扭承载力"), 1);
+        putResult(1025, rec("T＞(0.175Ft-0.1N/bh)Wt=", Fw(6, 2, Tneg), "kN·m,V＞",
+                            sn.concentrated ? "0.875Ftbho/(λ+1)-0.1N" : "0.35Ftbho-0.1N", ", 算剪,扭承载力"), 1);
     } else {
-        WR(8, " T＞(0.175Ft-0.1N/(b×h))Wt=", Fw(7, 2, Tneg), "kN-m, V≤0.35Ft×b×ho-0.1N=", Fw(8, 2, Vneg),
+        WR(8, " T＞(0.175Ft-0.1N/(b×h))Wt=", Fw(7, 2, Tneg), "kN-m, V≤", brief, Fw(8, 2, Vneg),
            "kN, 需计算受扭承载力,可忽略剪力影响");
         putResult(1025, rec("T＞(0.175Ft-0.1N/bh)Wt=", Fw(6, 2, Tneg), "kN·m,需算受扭承载力,可忽略剪力影响"), 1);
     }
@@ -387,12 +446,12 @@ void shearTorsion(Design& d) {
         WR(8, " 外肢Asv1/s+Ast1/s=", Fw(5, 3, Asv1), "+", Fw(5, 3, Ast1s), "=", Fw(5, 3, outer),
            "mm^2/mm; Sv=", Fw(6, 1, d.Ast1), "/", Fw(5, 3, outer), "=", Fw(6, 1, sv), "mm");
     } else {
-        WR(9, "由抗剪确定的箍筋间距：$s=", Iw(2, d.n), R"(A_{s1}/\frac{A_{sv}}{s}=)", Iw(2, d.n), R"(\times)",
+        WR(9, "由抗剪确定的箍筋间距：$s=", Iw(2, d.n), R"(A_{st1}/\frac{A_{sv}}{s}=)", Iw(2, d.n), R"(\times)",
            Fw(6, 1, d.Ast1), "/", Fw(6, 3, D), "=", Fw(6, 1, sv), R"(mm$\\[9pt])");
     }
     if (Ast1s > 0.0f) {
         st = d.Ast1 / Ast1s;
-        WR(9, R"(由抗扭确定的箍筋间距：$s=A_{s1}/\frac{A_{st1}}{s}=)", Fw(6, 1, d.Ast1), "/", Fw(6, 3, Ast1s),
+        WR(9, R"(由抗扭确定的箍筋间距：$s=A_{st1}/\frac{A_{st1}}{s}=)", Fw(6, 1, d.Ast1), "/", Fw(6, 3, Ast1s),
            "=", Fw(6, 1, st), R"(mm$\\[9pt])");
     }
     s = sv;
@@ -470,7 +529,7 @@ void torsionOnly(Design& d) {
         REAL s = INFINITY;
         if (Ast1s > 0.0f) {
             s = d.Ast1 / Ast1s;
-            WR(9, R"($s=A_{g}/\frac{A_{st1}}{s}=)", Fw(5, 1, d.Ast1), "/", Fw(6, 3, Ast1s), "=", Fw(7, 1, s),
+            WR(9, R"($s=A_{st1}/\frac{A_{st1}}{s}=)", Fw(5, 1, d.Ast1), "/", Fw(6, 3, Ast1s), "=", Fw(7, 1, s),
                R"(mm$\\[9pt])");
         } else {
             noTorsionDemandLine();
@@ -856,6 +915,9 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
     WR(9, R"(\indent\heiti【解】\songti 确定基本参数\\[9pt])");
     WR(8, " Bcor=", Fw(6, 0, bc), "mm; Hcor=", Fw(6, 0, hc), "mm; Acor=", Fw(9, 0, d.Acor), "mm^2; Ucor=",
        Fw(9, 0, d.ucor), "mm");
+    // GB50010-2010 6.4.4 measures the core to the stirrups' inner face: the
+    // sheet says that c, the cover of the longitudinal bars, reaches there.
+    WR(9, R"(核心尺寸取至箍筋内表面(规范6.4.4),\ $c$为纵筋保护层厚度,\ 即截面边缘至纵筋外缘(箍筋内表面)的距离\\[9pt])");
     WR(9, "$b_{cor}=b-2c=", Fw(6, 0, bc), R"(mm,\ h_{cor}=h-2c=)", Fw(6, 0, hc), R"(\ mm$\\[9pt])");
     WR(9, "$A_{cor}=", Fw(9, 0, d.Acor), R"(\ mm^2;\ u_{cor}=)", Fw(9, 0, d.ucor), R"(\ mm$\\[9pt])");
     const int32_t shortSide = IB <= IH ? IB : IH, longSide = IB <= IH ? IH : IB;
@@ -930,9 +992,19 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
     // 9. Step 1: is the torque to be designed for at all?
     WR(9, R"(①验算截面尺寸\\[9pt])");
     const REAL ftWt = d.ft * d.Wt;
-    const REAL ftbh0 = d.ft * d.b * d.h0;
     const double Tneg = 0.175 * ftWt / 1.0e6;
-    const double Vneg = 0.35 * ftbh0 / 1000.0;
+    const ShearNeglect sn = shearNeglect(d);
+    const double Vneg = sn.limitN / 1000.0;
+    // The shear against its limit on the sheet too (the tension's own lines
+    // state theirs).
+    if (!d.tension) {
+        neglectSpanLine(d, sn);
+        const bool negligible = !(d.V > Vneg);
+        WR(9, "$V=", Fw(8, 2, d.V), negligible ? R"(kN\leq )" : "kN>", neglectSheetTerm(d, sn), "=", Fw(8, 2, Vneg),
+           negligible ? R"(kN$,\ 可忽略剪力(规范6.4.12)\\[9pt])" : R"(kN$,\ 不可忽略剪力(规范6.4.12)\\[9pt])");
+    }
+    const char* vBrief = sn.concentrated ? "0.875Ft×b×ho/(λ+1)=" : "0.35Ft×b×ho=";
+    const char* vField = sn.concentrated ? "0.875Ftbho/(λ+1)" : "0.35Ftbho";
     if (d.tension) {
         if (!tensionNeglectChecks(d)) {
             earlyEnd();
@@ -948,9 +1020,9 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
         } else {
             WR(9, R"($T\le 0.175F_tW_t=0.175\times)", Fw(5, 2, d.ft), R"(\times)", Fw(10, 0, d.Wt), "=",
                Fw(8, 2, Tneg), R"(kN$,\ 仅需计算受弯承载力\\[9pt])");
-            WR(8, " T≤0.175Ft×Wt=", Fw(8, 2, Tneg), "kN, V≤0.35Ft×b×ho=", Fw(8, 2, Vneg), "kN, 仅需计算受弯承载力");
-            putResult(1025, rec("T≤0.175FtWt=", Fw(8, 2, Tneg), "kN, V≤0.35Ftbho=", Fw(8, 2, Vneg), "kN, 仅需算受弯承载力"),
-                      1);
+            WR(8, " T≤0.175Ft×Wt=", Fw(8, 2, Tneg), "kN, V≤", vBrief, Fw(8, 2, Vneg), "kN, 仅需计算受弯承载力");
+            putResult(1025, rec("T≤0.175FtWt=", Fw(8, 2, Tneg), "kN, V≤", vField, "=", Fw(8, 2, Vneg),
+                                "kN, 仅需算受弯承载力"), 1);
         }
         putResult(1026, "请使用ZUN相应菜单项计算", 0);
         WR(9, R"(请使用ZUN相应菜单项计算\\[9pt])");
@@ -961,10 +1033,10 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
     if (d.tension) {
         // written by tensionNeglectChecks
     } else if (d.V > Vneg) {
-        WR(8, " T＞0.175Ft×Wt=", Fw(7, 2, Tneg), "kN-m, V＞0.35Ft×b×ho=", Fw(8, 2, Vneg), "kN, 计算受剪,扭承载力");
-        putResult(1025, rec("T＞0.175FtWt=", Fw(6, 2, Tneg), "kN·m,V＞0.35Ftbho", ", 算剪,扭承载力"), 1);
+        WR(8, " T＞0.175Ft×Wt=", Fw(7, 2, Tneg), "kN-m, V＞", vBrief, Fw(8, 2, Vneg), "kN, 计算受剪,扭承载力");
+        putResult(1025, rec("T＞0.175FtWt=", Fw(6, 2, Tneg), "kN·m,V＞", vField, ", 算剪,扭承载力"), 1);
     } else {
-        WR(8, " T＞0.175FtWt=", Fw(7, 2, Tneg), "kN-m, 需计算受扭承载力,可忽略剪力影响");
+        WR(8, " T＞0.175FtWt=", Fw(7, 2, Tneg), "kN-m, V≤", vBrief, Fw(8, 2, Vneg), "kN, 需计算受扭承载力,可忽略剪力影响");
         putResult(1025, rec("T＞0.175FtWt=", Fw(5, 1, Tneg), "kN·m,需算受扭承载力,可忽略剪力影响"), 1);
     }
 

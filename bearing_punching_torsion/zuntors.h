@@ -1,7 +1,10 @@
 // WOJ-401: reinforcement of a rectangular section under torque with shear,
 // bending and axial force. Writes the brief report (unit 8) and the sheet
 // (unit 9), puts its result lines into fields 1025, 1026, 1028, 1049 and
-// 1050 of dialog 108 and closes both units on every path.
+// 1050 of dialog 108 and closes both units on every path. The shear is said
+// negligible by GB50010-2010 6.4.12 for the load kind KJZ names: 0.35 f_t b
+// h0, or 0.875 f_t b h0/(lambda + 1) for a beam mainly under concentrated
+// loads (AL m from the support).
 #pragma once
 #include <cstdint>
 

@@ -136,56 +136,82 @@ REAL shearSize(const char* dir, const REAL& V) {
     return v;
 }
 
+namespace {
+
+// One direction's V_cN on the sheet (GB50010-2010 11.4.7 under compression,
+// `n` the force counted; 11.4.8 under tension, `n` the tension, where the
+// concrete's term is taken not below nil and the line says so): the value
+// the stirrups use.
+REAL axialConcreteShear(const char* dir, const REAL& lambda, const REAL& ftbh0, const REAL& vc, bool tension,
+                        const REAL& n) {
+    if (tension) {
+        const REAL raw = vc - 0.2f * n;
+        const bool held = raw < 0.0f;
+        WR(9, dir, R"(:\ $V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0-0.2N=\frac{1.05}{)", Fw(5, 2, lambda), R"(+1}\times)",
+           Fw(9, 0, ftbh0), R"(-0.2\times)", Fw(9, 0, n), "=", Fw(12, 0, raw),
+           held ? R"(N<0$,\ 取$V_{cN}=0$\\[9pt])" : R"(N$\\[9pt])");
+        return held ? REAL(0.0f) : raw;
+    }
+    const REAL vcn = vc + 0.056f * n;
+    WR(9, dir, R"(:\ $V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0+0.056N=\frac{1.05}{)", Fw(5, 2, lambda), R"(+1}\times)",
+       Fw(9, 0, ftbh0), R"(+0.056\times)", Fw(9, 0, n), "=", Fw(12, 0, vcn), R"(N$\\[9pt])");
+    return vcn;
+}
+
+// One direction's A_sv/s = (gamma_RE V - V_cN)/(f_yv h0), gamma_RE = 0.85
+// (GB50010-2010 11.4.7), on the sheet as the formula gives it; none where
+// the concrete carries the shear.
+REAL seismicStirrups(const char* dir, const REAL& v, const REAL& vcn, const REAL& fyv, const REAL& h0) {
+    const REAL q = (0.85f * v - vcn) / (fyv * h0);
+    const bool none = !(q > 0.0f);
+    WR(9, dir, R"(:\ $\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times)", Fw(12, 0, v), "-",
+       Fw(12, 0, vcn), "}{", Fw(4, 0, fyv), R"(\times)", Fw(5, 0, h0), "}=", Fw(6, 3, q),
+       none ? R"(\leq0$,\ 取$\frac{A_{sv}}{s}=0$\\[9pt])" : R"(mm^2/mm$\\[9pt])");
+    return none ? REAL(0.0f) : q;
+}
+
+}  // namespace
+
 void CALVCRE(const int32_t& KPRINT, const REAL& A, const REAL& FC, REAL& ALAMX, REAL& ALAMY,
              const REAL& FTBH0X, const REAL& FTBH0Y, const REAL& FYV, const REAL& FN, const REAL& H0X,
              const REAL& H0Y, REAL& ASVSX, REAL& ASVSY, const REAL& VX, const REAL& VY) {
     const REAL vcx = concreteShear(ALAMX, FTBH0X);
     const REAL vcy = concreteShear(ALAMY, FTBH0Y);
     WR(8, " VCx=1.05Ft×h×bo/(λ+1)=", Fw(11, 1, vcx), "; VCy=1.05Ft×b×ho/(λ+1)=", Fw(11, 1, vcy));
-    WR(9, "轴向力：$N=", Fw(12, 0, -FN), R"(N$\\[9pt])");
-    REAL vcnx, vcny;
-    if (FN > 0.0f) {
-        // GB50010-2010 11.4.8: tension takes 0.2N off, not below zero.
-        vcnx = vcx - 0.2f * FN;
-        if (vcnx < 0.0f) vcnx = 0.0f;
-        vcny = vcy - 0.2f * FN;
-        if (vcny < 0.0f) vcny = 0.0f;
-        WR(9, R"($V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0-0.2N=\frac{1.05}{)", Fw(5, 2, ALAMY), R"(+1}\times)",
-           Fw(9, 0, FTBH0Y), R"(-0.2\times)", Fw(9, 0, FN), "=", Fw(12, 0, vcny), R"(N$\\[9pt])");
-    } else {
+    // Both directions on the sheet: each verdict below compares values a
+    // line above shows (the x direction's had been worked without a line).
+    // N is named by its sense and given by its size, as 11.4.7 and 11.4.8
+    // take it (a signed force beside "-0.2N" read as a compression).
+    const bool tension = FN > 0.0f;
+    WR(9, tension ? "轴向拉力：$N=" : "轴向压力：$N=", Fw(12, 0, std::fabs(static_cast<double>(FN))), R"(N$\\[9pt])");
+    REAL counted = FN;
+    if (!tension) {
         // GB50010-2010 11.4.7: compression adds 0.056N, N not above 0.3 fc A.
         const REAL n03 = 0.3f * FC * A;
         WR(9, R"($0.3f_cA=0.3\times)", Fw(4, 1, FC), R"(\times)", Fw(12, 0, A), "=", Fw(12, 0, n03),
            R"(N$\\[9pt])");
         const REAL absN = std::fabs(FN);
-        REAL used;
         if (absN >= n03) {
             WR(9, R"($N\ge 0.3f_cA$,\ 取$N=0.3f_cA$\\[9pt])");
-            used = n03;
+            counted = n03;
         } else {
             WR(9, R"($N<0.3f_cA$\\[9pt])");
-            used = absN;
+            counted = absN;
         }
-        vcnx = vcx + 0.056f * used;
-        vcny = vcy + 0.056f * used;
-        WR(9, R"($V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0+0.056N=\frac{1.05}{)", Fw(5, 2, ALAMY), R"(+1}\times)",
-           Fw(9, 0, FTBH0Y), R"(+0.056\times)", Fw(9, 0, used), "=", Fw(12, 0, vcny), R"(N$\\[9pt])");
     }
+    // GB50010-2010 11.4.8: tension takes 0.2N off, not below zero.
+    const REAL vcnx = axialConcreteShear("x向", ALAMX, FTBH0X, vcx, tension, counted);
+    const REAL vcny = axialConcreteShear("y向", ALAMY, FTBH0Y, vcy, tension, counted);
     if (KPRINT > 0) WR(8, " 考虑轴压力修正后 Vcnx=", Fw(11, 1, vcnx), "; Vcny=", Fw(11, 1, vcny));
     // GB50010-2010 11.4.7: γRE V <= Vc,N + fyv Asv/s h0, γRE = 0.85. The
     // shear's size counts: its sign only says which way it acts (a negative
     // shear asked no stirrups).
     const REAL vx = shearSize("x向", VX), vy = shearSize("y向", VY);
-    ASVSX = 0.0f;
-    ASVSY = 0.0f;
     const REAL dx = 0.85f * vx - vcnx;
-    if (dx > 0.0f) ASVSX = dx / (FYV * H0X);
     const REAL dy = 0.85f * vy - vcny;
-    if (dy > 0.0f) ASVSY = dy / (FYV * H0Y);
-    WR(9, R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times)", Fw(12, 0, vy), "-",
-       Fw(12, 0, vcny), "}{", Fw(4, 0, FYV), R"(\times)", Fw(5, 0, H0Y), "}=", Fw(6, 3, ASVSY),
-       R"(mm^2/mm$\\[9pt])");
-    if (FN > 0.0f) {
+    ASVSX = seismicStirrups("x向", vx, vcnx, FYV, H0X);
+    ASVSY = seismicStirrups("y向", vy, vcny, FYV, H0Y);
+    if (tension) {
         tensionFloor("x向", FTBH0X, FYV, H0X, ASVSX);
         tensionFloor("y向", FTBH0Y, FYV, H0Y, ASVSY);
     }

@@ -61,8 +61,9 @@ REAL shearSize(const char* dir, const REAL& V);
 
 // Stirrup area per spacing (mm2/mm) a rectangular column needs for the
 // seismic shears VX, VY (N, either sign) with the axial force FN (N, tension
-// positive).
-// ALAMX, ALAMY come back limited to 1..3.
+// positive). The sheet gives each direction's V_cN and A_sv/s as worked out
+// (a V_cN or A_sv/s below nil with the nil taken), and the axial force by its
+// sense and size. ALAMX, ALAMY come back limited to 1..3.
 void CALVCRE(const int32_t& KPRINT, const REAL& A, const REAL& FC, REAL& ALAMX, REAL& ALAMY,
              const REAL& FTBH0X, const REAL& FTBH0Y, const REAL& FYV, const REAL& FN, const REAL& H0X,
              const REAL& H0Y, REAL& ASVSX, REAL& ASVSY, const REAL& VX, const REAL& VY);

@@ -119,6 +119,14 @@ REAL clampSpan(REAL lambda) {
     return lambda;
 }
 
+// The end of a shear-span line: the limit that takes over and the value
+// then used, or only the closing of the formula.
+std::string spanClampNote(REAL lambda, std::string_view symbol) {
+    if (lambda < 1.0f) return rec(R"(<1$,\ 取$)", symbol, R"(=1$\\[9pt])");
+    if (lambda > 3.0f) return rec(R"(>3$,\ 取$)", symbol, R"(=3$\\[9pt])");
+    return R"($\\[9pt])";
+}
+
 }  // namespace
 
 void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int32_t& ISS,
@@ -268,13 +276,14 @@ void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
         return;
     }
 
-    // Shear spans of the chords, shown before and used after the limits 1..3.
+    // Shear spans of the chords, each shown as worked out and, where a limit
+    // takes over, with the value the stirrups then use.
     REAL lc = 0.5 * lh / hc0, lt = 0.75 * lh / ht0;
     WR(9, R"(取$A_{s1}=A_{s2},\ \lambda_c=0.5l_n/h_{c0}=0.5\times)", Iw(4, ILH), "/", Fw(5, 1, hc0), "=",
-       Fw(7, 3, lc), R"($\\[9pt])");
+       Fw(7, 3, lc), spanClampNote(lc, R"(\lambda_c)"));
     lc = clampSpan(lc);
     WR(9, R"(取$A_{s4}>A_{s3},\ \lambda_t=0.75l_n/h_{t0}=0.75\times)", Iw(4, ILH), "/", Fw(5, 1, ht0), "=",
-       Fw(7, 3, lt), R"($\\[9pt])");
+       Fw(7, 3, lt), spanClampNote(lt, R"(\lambda_t)"));
     lt = clampSpan(lt);
     WR(8, " λc=", Fw(7, 3, lc), "; λt=", Fw(7, 3, lt));
 
@@ -430,12 +439,17 @@ void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
     WR(9, R"($e"=0.45h_t-a"-e_0=0.45\times)", Fw(6, 1, ht), "-", Iw(4, IA), "-", Fw(6, 1, e0t), "=",
        Fw(8, 1, ePP), R"(mm$\\[9pt])");
     WR(8, " Mt2=", Fw(15, 0, Mt2), "; e0=", Fw(7, 2, e0t), "; e\"=", Fw(7, 2, ePP), " mm");
-    const REAL halfArm = 0.5 * (ht - IA - IA);
+    // N_t acts 0.45 h_t above the chord's outer face (the lever arm of
+    // N_c = N_t), moved by e_0 towards it at this end: e" is its distance
+    // from the bars A_s4 of that face. At or inside them the chord is in
+    // small eccentric tension; outside them (e" < 0) in large (GB50010-2010
+    // 6.2.23). The test against 0.5 (h_t - a - a"), which that e" always
+    // met, had worked a chord in large eccentric tension as small.
     REAL As4 = 0.0f;
-    const bool smallEccentricity = ePP <= halfArm;
+    const bool smallEccentricity = ePP >= 0.0f;
     if (smallEccentricity) {
-        WR(9, R"($e"\leq 0.5(h_t-a-a")=0.5\times()", Fw(6, 1, ht), "-", Iw(4, IA), "-", Iw(4, IA), ")=",
-           Fw(8, 1, halfArm), R"(mm$,\ 属于小偏心受拉\\[9pt])");
+        WR(9, R"($e"\geq0$,\ 拉力$N_t$作用在钢筋$A_{s3}$与$A_{s4}$之间,\ 属于小偏心受拉(GB50010-2010第6.2.23条)\\[9pt])");
+        WR(8, " e\"≥0,Nt作用在As3与As4之间,属于小偏心受拉(6.2.23)");
         ePP = 0.55 * ht - IA + e0t;
         As4 = Nt * ePP / (fy * (ht - IA - IA));
         WR(9, R"($e"=0.55h_t-a"+e_0=0.55\times)", Fw(6, 1, ht), "-", Iw(4, IA), "+", Fw(6, 1, e0t), "=",
@@ -445,8 +459,8 @@ void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
            R"(mm^2$\\[9pt])");
         leastTensionChordBars(As3, As4, ft, fy, IB, ht);
     } else {
-        WR(9, R"($e">0.5(h_t-a-a")=0.5\times()", Fw(6, 1, ht), "-", Iw(4, IA), "-", Iw(4, IA), ")=",
-           Fw(8, 1, halfArm), R"(mm$,\ 属于大偏心受拉\\[9pt])");
+        WR(9, R"($e"<0$,\ 拉力$N_t$作用在钢筋$A_{s4}$之外,\ 属于大偏心受拉(GB50010-2010第6.2.23条)\\[9pt])");
+        WR(8, " e\"<0,Nt作用在As4之外,属于大偏心受拉(6.2.23)");
         bothReports("拉杆为大偏心受拉，软件还不能算！", kSheetLine, SheetLead::Blank);
     }
 

@@ -87,7 +87,7 @@ void PLAS(const int32_t& ICS, const int32_t& ISS, const REAL& H0, const REAL& XM
        "^2}=", Fw(5, 3, alphas), R"(,\ \xi=)", Fw(5, 3, xi), R"($\\[9pt])");
     if (!(xi <= xib)) {
         // Over-reinforced (or no xi_b for the steel): no strip design.
-        WR(9, R"($\xi=)", Fw(5, 3, xi), R"(>xi_b$,\ 需要加厚楼板，或提高混凝土强度等级\\[9pt])");
+        WR(9, R"($\xi=)", Fw(5, 3, xi), R"(>\xi_b=)", Fw(5, 3, xib), R"($,\ 需要加厚楼板，或提高混凝土强度等级\\[9pt])");
         KERR = 1;
         AS = 0.0f;
         return;

@@ -8,6 +8,7 @@
 #include "basis/materials.h"
 #include "report/finish.h"
 #include "report/report.h"
+#include "report/signednumber.h"
 #include "runtime/files.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -48,12 +49,15 @@ void ZUNSLIDE(const int32_t& ISSE, const int32_t& ISSF, const int32_t& IDGE, con
 void ZUNSLIDE(const int32_t& ISSE, const int32_t& ISSF, const int32_t& IDGE, const int32_t& IDGF,
               const int32_t& NBE, const int32_t& NROW, const int32_t& NPER, const int32_t& KPC,
               const REAL& N, int32_t& KERR) {
-    const REAL as = FASGJ(IDGE) * 2.0f * NBE;   // both wall ends
+    // The bars of one wall end, and of both, which the joint's resistance
+    // counts (GB50010-2010 11.7.6: all vertical bars crossing the joint).
+    const REAL asEnd = FASGJ(IDGE) * NBE;
+    const REAL as = 2.0f * asEnd;
     const REAL asf = NROW * NPER * FASGJ(IDGF);
     const REAL fy = GETFY(ISSE);
 
-    WR(8, " 一个墙端纵筋：强度等级", Iw(3, ISSE), "MPa, d=", Iw(2, IDGE), "mm; 根数=", Iw(3, NBE), "; As=",
-       Fw(9, 1, as), "mm^2");
+    WR(8, " 一个墙端纵筋：强度等级", Iw(3, ISSE), "MPa, d=", Iw(2, IDGE), "mm; 根数=", Iw(3, NBE), "; As1=",
+       Fw(9, 1, asEnd), "mm^2; 两个墙端As=2×", Fw(7, 1, asEnd), "=", Fw(9, 1, as), "mm^2");
     if (IDGF == 7)
         WR(8, " 墙身竖向分布钢筋：强度等级", Iw(3, ISSF), "MPa, d=6.5mm; 排数=", Iw(2, NROW), "; 每排的根数=",
            Iw(3, NPER), ", Asf=", Fw(9, 1, asf), "mm^2");
@@ -65,8 +69,9 @@ void ZUNSLIDE(const int32_t& ISSE, const int32_t& ISSF, const int32_t& IDGE, con
     TEXFIG0101(8, 200, 1700, 0, 0, 0, 0, 1.0f);
 
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
-    WR(9, "一个墙端纵筋：强度等级", Iw(3, ISSE), "MPa,直径=", Iw(2, IDGE), "mm; 根数=", Iw(3, NBE), R"(,\ $A_s=)",
-       Fw(9, 1, as), R"(mm^2$\\[9pt])");
+    WR(9, "一个墙端纵筋：强度等级", Iw(3, ISSE), "MPa,直径=", Iw(2, IDGE), "mm; 根数=", Iw(3, NBE), R"(,\ $A_{s1}=)",
+       Fw(9, 1, asEnd), R"(mm^2$,\ 两个墙端$A_s=2A_{s1}=2\times)", Fw(7, 1, asEnd), "=", Fw(9, 1, as),
+       R"(mm^2$\\[9pt])");
     if (IDGF == 7)
         WR(9, "墙身竖向分布钢筋：强度等级", Iw(3, ISSF), "MPa,直径=6.5mm; 排数=", Iw(2, NROW), "; 每排的根数=",
            Iw(3, NPER), R"(\\[9pt])");
@@ -86,9 +91,10 @@ void ZUNSLIDE(const int32_t& ISSE, const int32_t& ISSF, const int32_t& IDGE, con
     const bool none = bars + 800.0f * N <= 0.0f;
     KERR = none ? 1 : 0;
 
-    const bool tension = N < 0.0f;
-    const char* sign = tension ? "-" : "+";
-    const REAL nAbs = std::fabs(static_cast<double>(N)) * 1000.0;   // what the line prints after 0.8
+    // GB50010-2010 11.7.6 writes +0.8N with N negative in tension: the
+    // lines keep the formula's sign and substitute the signed force.
+    const REAL nN = N * 1000.0f;
+    const std::string nSub = bracketedIfNegative(9, 0, nN);
     const REAL vuKn = vu / 1000.0f;
     // The numbers line ends in the resistance, or where there is none in
     // "<=0" and the line after compares the two parts.
@@ -97,24 +103,24 @@ void ZUNSLIDE(const int32_t& ISSE, const int32_t& ISSF, const int32_t& IDGE, con
     if (!precast) {
         WR(9, R"(据《混凝土结构设计规范》式(11.7.6)\\[9pt])");
         WR(8, " 解：据《混凝土结构设计规范》式(11.7.6)");
-        WR(9, "$V_u=(0.6f_yA_s+0.6f_{yf}A_{sf}", sign, R"(0.8N)/0.85$\\[9pt])");
-        WR(8, " V_u=(0.6f_yA_s+0.6f_{yf}A_{sf}", sign, "0.8N)/0.85");
+        WR(9, R"($V_u=(0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N)/0.85$\\[9pt])");
+        WR(8, " V_u=(0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N)/0.85");
         WR(9, R"(\indent$=(0.6\times)", Fw(4, 0, fy), R"(\times)", Fw(7, 1, as), R"(+0.6\times)", Fw(4, 0, fyf),
-           R"(\times)", Fw(7, 1, asf), sign, R"(0.8\times)", Fw(9, 0, nAbs), ")/0.85", sheetEnd);
-        WR(8, " =(0.6×", Fw(4, 0, fy), "×", Fw(7, 1, as), "+0.6×", Fw(4, 0, fyf), "×", Fw(7, 1, asf), sign,
-           "0.8×", Fw(9, 0, nAbs), ")/0.85", briefEnd);
+           R"(\times)", Fw(7, 1, asf), R"(+0.8\times)", nSub, ")/0.85", sheetEnd);
+        WR(8, " =(0.6×", Fw(4, 0, fy), "×", Fw(7, 1, as), "+0.6×", Fw(4, 0, fyf), "×", Fw(7, 1, asf),
+           "+0.8×", nSub, ")/0.85", briefEnd);
     } else {
         WR(9, R"(据《装配式混凝土结构设计规程》式(8.3.7)\\[9pt])");
         WR(8, " 解：据《装配式混凝土结构设计规程》式(8.3.7)");
-        WR(9, "$V_u=0.6f_yA_s+0.6f_{yf}A_{sf}", sign, R"(0.8N$\\[9pt])");
-        WR(8, " V_u=0.6f_yA_s+0.6f_{yf}A_{sf}", sign, "0.8N");
+        WR(9, R"($V_u=0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N$\\[9pt])");
+        WR(8, " V_u=0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N");
         WR(9, R"(\indent$=0.6\times)", Fw(4, 0, fy), R"(\times)", Fw(7, 1, as), R"(+0.6\times)", Fw(4, 0, fyf),
-           R"(\times)", Fw(7, 1, asf), sign, R"(0.8\times)", Fw(9, 0, nAbs), sheetEnd);
-        WR(8, " =0.6×", Fw(4, 0, fy), "×", Fw(7, 1, as), "+0.6×", Fw(4, 0, fyf), "×", Fw(7, 1, asf), sign,
-           "0.8×", Fw(9, 0, nAbs), briefEnd);
+           R"(\times)", Fw(7, 1, asf), R"(+0.8\times)", nSub, sheetEnd);
+        WR(8, " =0.6×", Fw(4, 0, fy), "×", Fw(7, 1, as), "+0.6×", Fw(4, 0, fyf), "×", Fw(7, 1, asf),
+           "+0.8×", nSub, briefEnd);
     }
     if (none) {
-        const REAL barsKn = bars / 1000.0f, pull = 0.8f * nAbs / 1000.0f;
+        const REAL barsKn = bars / 1000.0f, pull = 0.8f * std::fabs(static_cast<double>(nN)) / 1000.0f;
         WR(9, "$0.6f_yA_s+0.6f_{yf}A_{sf}=", Fw(9, 2, barsKn), R"(kN\leq0.8|N|=)", Fw(9, 2, pull),
            R"(kN$,\ 轴向拉力抵消了钢筋的抗滑移作用,\ 施工缝无抗滑移能力,\ 取$V_u=0$\\[9pt])");
         WR(8, " 0.6f_yA_s+0.6f_{yf}A_{sf}=", Fw(9, 2, barsKn), "kN≤0.8|N|=", Fw(9, 2, pull),

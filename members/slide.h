@@ -11,10 +11,12 @@
 namespace woj {
 
 // ISSE, IDGE, NBE: grade, diameter code and count of the bars at one wall
-// end; ISSF, IDGF, NROW, NPER: the distributed vertical bars; KPC 0 for the
-// concrete code's formula, else the precast code's; N in kN, tension negative.
-// Tension enters with its sign (GB50010-2010 11.7.6, JGJ 1-2014 8.3.7); where
-// it takes all the bars can give, the joint has no sliding resistance: both
+// end (both reports give their area for one end and for the two, which the
+// joint counts); ISSF, IDGF, NROW, NPER: the distributed vertical bars; KPC 0
+// for the concrete code's formula, else the precast code's; N in kN, tension
+// negative. Tension enters with its sign (GB50010-2010 11.7.6, JGJ 1-2014
+// 8.3.7: +0.8N with N negative), and the lines substitute it signed; where it
+// takes all the bars can give, the joint has no sliding resistance: both
 // reports and field 1025 say so and V_u is 0, never negative. KERR is 1 then,
 // else 0.
 void ZUNSLIDE(const int32_t& ISSE, const int32_t& ISSF, const int32_t& IDGE, const int32_t& IDGF,

@@ -231,6 +231,8 @@ VERDICTS = {
     1201: {"concrete": (r"1025: ", FAILS), "steel": (r"1026: ", FAILS),
            "shear": (r"1028: ", FAILS)},
     1048: {"size": (r"1026: ", FAILS)},
+    807: {"deflection": (r"1025: ", FAILS)},
+    206: {"capacity": (r"1025: ", FAILS)},
 }
 
 # Per row: (base, field moved, values in the order moved -- a list field's by
@@ -358,6 +360,10 @@ SWEEPS = [
     ("206", 1019, [300, 500, 800, 1000],                     "up", "Nu"),
     ("206", 1036, ["335", "400", "500"],                     "up", "Nu"),
     ("206", 1021, [10, 50, 100, 200, 400, 800],              "down", "Nu", {"with": {1017: 1000, 1019: 1000}}),
+    # N against N_u in either branch: more bars never fail where fewer passed,
+    # a larger moment never passes where a smaller failed.
+    ("206", 1017, [300, 500, 700, 1000, 1500, 2000],         "better", "capacity"),
+    ("206", 1021, [10, 50, 100, 200, 400, 800],              "worse", "capacity", {"with": {1017: 1000, 1019: 1000}}),
     ("206", 1021, [20, 50, 100, 200],                        "sign", "Nu", {"swap": (1017, 1019), "box": "M"}),
     ("206", 1021, [50, 200, 400],                            "sign", "Nu", {"with": {1017: 1000, 1019: 1000}, "box": "M"}),
     # N across the line of As (e0 = h/2 - a at M 130 under N 500) and on it
@@ -474,6 +480,12 @@ SWEEPS = [
     ("807", 1035, ["C25", "C30", "C40", "C50"],              "down", "Fmax"),
     ("807", 1023, [300, 400],                                "refused", "", {"with": {1021: 500, 1043: 500, 1046: 200}}),
     ("807", 1007, [120],                                     "sign", "", {"box": "M"}),
+    # GB50010-2010 Table 3.4.3: more moment or a longer span never passes
+    # where less failed (the limit steps from l0/200 to l0/250 at 7 m), more
+    # tension bars never fail where fewer passed.
+    ("807", 1007, [100, 120, 130, 140, 160, 200],            "worse", "deflection"),
+    ("807", 1042, [5000, 6000, 6990, 7000, 8000, 9000, 9010], "worse", "deflection", {"with": {1007: 98}}),
+    ("807", 1017, [900, 1000, 1256, 1600, 2000],             "better", "deflection", {"with": {1007: 140}}),
     # --- ZUN-1201, fatigue
     ("1201", 1017, [60, 80, 100, 120, 150],                  "up", "sigma_c dsigma_s"),
     ("1201", 1017, [60, 80, 100, 120, 150],                  "worse", "concrete steel"),

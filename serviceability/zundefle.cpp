@@ -3,6 +3,7 @@
 #include <string>
 
 #include "basis/materials.h"
+#include "basis/prestressing.h"
 #include "report/finish.h"
 #include "report/report.h"
 #include "runtime/format.h"
@@ -187,7 +188,21 @@ void ZUNDEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(8, " 简支梁跨中挠度Fmax=5Mq×Lo×Lo/(48B)=", Fw(7, 2, fmax), "mm; Fmax=Lo/",
        Fw(9, 1, double(LH0) / double(fmax)));
 
-    showResult(rec("简支梁跨中挠度Fmax=", Fw(7, 2, fmax), "mm"));
+    // GB50010-2010 Table 3.4.3 (roof, floor and stair members) by the span:
+    // the deflection had been given with no limit and no verdict.
+    const DeflectionLimit dl = floorDeflectionLimit(REAL(double(LH0) / 1000.0));
+    const REAL limit = double(LH0) / double(dl.divisor);
+    const std::string n = rec(Iw(3, dl.divisor));
+    const bool met = fmax <= limit;
+    WR(9, R"(挠度限值按GB50010-2010表3.4.3屋盖、楼盖及楼梯构件，$)", dl.sheet, R"($时取$l_0/)", n, R"($\\[9pt])");
+    WR(8, " 挠度限值按GB50010-2010表3.4.3屋盖、楼盖及楼梯构件,", dl.brief, "时取l0/", n);
+    WR(9, R"($f_{max}=)", Fw(7, 2, fmax), met ? R"(mm\leq l_0/)" : R"(mm>l_0/)", n, "=", Iw(6, LH0), "/", n, "=",
+       Fw(7, 2, limit), met ? R"(mm$满足变形要求\\[9pt])" : R"(mm$不满足变形要求\\[9pt])");
+    WR(8, " Fmax=", Fw(7, 2, fmax), met ? "mm≤l0/" : "mm>l0/", n, "=", Fw(7, 2, limit),
+       met ? "mm,满足变形要求" : "mm,不满足变形要求！");
+
+    showResult(rec("简支梁跨中挠度Fmax=", Fw(7, 2, fmax), met ? "mm≤l0/" : "mm>l0/", n, "=", Fw(7, 2, limit),
+                   met ? "mm,满足" : "mm,不满足！"));
     closeReports();
 }
 

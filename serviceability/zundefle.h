@@ -8,8 +8,10 @@
 
 namespace woj {
 
-// Writes the brief report (unit 8) and the LaTeX sheet (unit 9), puts f_max
-// into field 1025 of the current dialog and closes unit 9, then unit 8.
+// Writes the brief report (unit 8) and the LaTeX sheet (unit 9), with f_max
+// against the limit of GB50010-2010 Table 3.4.3 for roof, floor and stair
+// members and the verdict, puts both into field 1025 of the current dialog
+// and closes unit 9, then unit 8.
 void ZUNDEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS, const REAL& AS,
               const REAL& ASBAR, const REAL& BF, const REAL& HF, const REAL& BFA, const REAL& HFA, const REAL& ES,
               const int32_t& LH0, const REAL& XM2);

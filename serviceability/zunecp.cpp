@@ -77,6 +77,18 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
 
     const REAL e0 = XM2 * 1000.0f / double(ZL);
     WR(9, "$e_0=M_q/N_q=", Fw(11, 0, XM2 * 1000.0f), "/", Fw(8, 2, ZL), "=", Fw(7, 2, e0), R"(mm$\\[9pt])");
+    // GB50010-2010 7.1.2 exempts e0/h0 <= 0.55 from the crack check: the
+    // width is still worked out, as information (it had been given with no
+    // word of the exemption).
+    const REAL e0h0 = double(e0) / double(h0);
+    const bool exempt = e0h0 <= 0.55f;
+    if (exempt) {
+        WR(9, "$e_0/h_0=", Fw(7, 2, e0), "/", Fw(5, 0, h0), "=", Fw(5, 3, e0h0),
+           R"(\leq0.55$,\ 按GB50010-2010第7.1.2条可不验算裂缝宽度,\ 以下裂缝宽度仅供参考\\[9pt])");
+    } else {
+        WR(9, "$e_0/h_0=", Fw(7, 2, e0), "/", Fw(5, 0, h0), "=", Fw(5, 3, e0h0),
+           R"(>0.55$,\ 须验算裂缝宽度(GB50010-2010第7.1.2条)\\[9pt])");
+    }
 
     const REAL l0h = double(LH0) / double(IH);
     REAL etas = 1.0f;
@@ -91,6 +103,9 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     }
     WR(8, " e0=Mq/Nq=", Fw(11, 0, XM2 * 1000.0f), "/", Fw(8, 2, ZL), "=", Fw(8, 2, e0), "mm");
     WR(8, " lo/h=", Fw(8, 2, l0h), "; ηs=", Fw(8, 2, etas));
+    WR(8, " e0/h0=", Fw(7, 2, e0), "/", Fw(5, 0, h0), "=", Fw(5, 3, e0h0),
+       exempt ? "≤0.55, 按GB50010-2010第7.1.2条可不验算裂缝宽度, 以下裂缝宽度仅供参考"
+              : ">0.55, 须验算裂缝宽度(GB50010-2010第7.1.2条)");
 
     // GB50010-2010 7.1.4: e = eta_s e0 + y_s, y_s from the section's
     // centroid to the tension bars: h/2 - a_s for a rectangle or a
@@ -188,7 +203,7 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
         psi = 1.0f;
         WR(9, R"(重复荷载作用下$\psi=1$\\[9pt])");
     }
-    WR(8, " 0.65×Ftk/(Pte×σsk)=", Fw(9, 4, 0.65f * double(ftk) / (double(rhote) * double(sigma))));
+    WR(8, " 0.65×Ftk/(ρte×σsq)=", Fw(9, 4, 0.65f * double(ftk) / (double(rhote) * double(sigma))));
     WR(8, " Z=", Fw(7, 1, z), " σsq=", Fw(9, 2, sigma), "MPa; ψ=", Fw(9, 4, psi));
 
     const int32_t c = crackCover(Ic);
@@ -200,9 +215,9 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     WR(8, " Wmax=1.9×ψ×σs(1.9Cs+0.08d_eq/ρte)/Es");
     WR(8, " =1.9×", Fw(6, 3, psi), "×", Fw(5, 1, sigma), "×(1.9×", Iw(2, c), "+0.08×", Fw(5, 2, DEQ), "/",
        Fw(7, 5, rhote), ")/", Fw(9, 0, ES), "=", Fw(9, 4, wmax), "mm");
-    WR(8, " 偏压裂缝宽度Wmax=", Fw(9, 4, wmax), "mm");
+    WR(8, " 偏压裂缝宽度Wmax=", Fw(9, 4, wmax), exempt ? "mm(e0/h0≤0.55, 可不验算, 仅供参考)" : "mm");
 
-    showResult(rec("偏压裂缝宽度Wmax=", Fw(9, 4, wmax), "mm"));
+    showResult(rec("偏压裂缝宽度Wmax=", Fw(9, 4, wmax), exempt ? "mm(e0/h0≤0.55,可不验算,仅供参考)" : "mm"));
     closeReports();
 }
 

@@ -6,6 +6,7 @@
 #include "basis/materials.h"
 #include "report/finish.h"
 #include "report/report.h"
+#include "report/scalednumber.h"
 #include "report/signednumber.h"
 #include "runtime/files.h"
 #include "runtime/format.h"
@@ -25,7 +26,7 @@ const char* const kOutsideTable = "超出规范可用范围，不作验算结论
 void rootLines(const REAL& A, const REAL& B, const REAL& C, const REAL& rootD, const REAL& x0) {
     WR(8, " 方程系数A=", Fw(7, 0, A), "; B=", Fw(9, 1, B), "; C=", Fw(12, 0, C), " √BB-4AC=", Fw(12, 1, rootD),
        "; X0=", Fw(7, 2, x0));
-    WR(9, R"(解之,\ 得$x_0=)", Fw(6, 1, x0), R"(mm$\\[9pt])");
+    WR(9, R"(解之,\ 得$x_0=)", Fw(7, 2, x0), R"(mm$\\[9pt])");
 }
 
 void coefficientLine(REAL A, REAL B, REAL C) {
@@ -39,12 +40,12 @@ void rectangleEquation(const FatigueSection& sec, int32_t width, int32_t IAB, co
     const char* const w = sec.kind == FatigueSection::Kind::InFlange ? R"x(b"_f)x" : "b";
     if (!sec.doubly) {
         WR(9, R"($\frac{)", w, R"(x^2_0}{2}-\alpha^f_EA_s(h_0-x_0)=0$\\[9pt])");
-        WR(9, R"($\frac{)", Iw(5, width), R"(x^2_0}{2}-)", Fw(5, 2, aE), R"(\times)", Fw(7, 1, AS), "(",
+        WR(9, R"($\frac{)", Iw(5, width), R"(x^2_0}{2}-)", Fw(7, 4, aE), R"(\times)", Fw(7, 1, AS), "(",
            Iw(4, INT(h0)), R"(-x_0)=0$\\[9pt])");
     } else {
         WR(9, R"($\frac{)", w, R"x(x^2_0}{2}+\alpha^f_EA"_s(x_0-a"_s)-\alpha^f_EA_s(h_0-x_0)=0$\\[9pt])x");
-        WR(9, R"($\frac{)", Iw(5, width), R"(x^2_0}{2}+)", Fw(5, 2, aE), R"(\times)", Fw(7, 1, ASBAR), "(x_0-",
-           Iw(3, IAB), ")-", Fw(5, 2, aE), R"(\times)", Fw(7, 1, AS), "(", Iw(4, INT(h0)), R"(-x_0)=0$\\[9pt])");
+        WR(9, R"($\frac{)", Iw(5, width), R"(x^2_0}{2}+)", Fw(7, 4, aE), R"(\times)", Fw(7, 1, ASBAR), "(x_0-",
+           Iw(3, IAB), ")-", Fw(7, 4, aE), R"(\times)", Fw(7, 1, AS), "(", Iw(4, INT(h0)), R"(-x_0)=0$\\[9pt])");
         coefficientLine(sec.A, sec.B, sec.C);
     }
     rootLines(sec.A, sec.B, sec.C, sec.rootD, sec.x0);
@@ -101,7 +102,7 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
        R"(kN\bullet m,\ V^f_{max}=)", Fw(5, 1, VM2), R"(kN,\ V^f_{min}=)", Fw(5, 1, VM1), R"(kN$\\[9pt])");
     WR(9, R"(①验算受压区边缘纤维的混凝土应力\\[9pt])");
     WR(9, "$h_0=h-a=", Iw(4, IH), "-", Iw(3, IA), "=", Iw(4, INT(h0)), R"(mm$\\[9pt])");
-    WR(9, R"($\alpha^f_E=\frac{E_s}{E^f_c}=\frac{)", Fw(9, 0, Es), "}{", Fw(7, 0, Ecf), "}=", Fw(7, 3, aE),
+    WR(9, R"($\alpha^f_E=\frac{E_s}{E^f_c}=\frac{)", Fw(9, 0, Es), "}{", Fw(7, 0, Ecf), "}=", Fw(7, 4, aE),
        R"($\\[9pt])");
 
     // Steps 2 and 3: neutral axis and moment of inertia of the transformed
@@ -124,7 +125,7 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
             // The root lies in the flange, where 6.7.6-3 does not hold: the
             // rectangle b'f wide, its compression bars with it.
             WR(8, " 初次算出x0小于翼缘厚度,下面按b=b\"f重新计算x0");
-            WR(9, R"($x_0=)", Fw(6, 1, sec.flangedX0), R"(mm<h"_f=)", Fw(6, 1, HFA),
+            WR(9, R"($x_0=)", Fw(7, 2, sec.flangedX0), R"(mm<h"_f=)", Fw(6, 1, HFA),
                R"x(mm$，受压区在翼缘内，按宽度为$b"_f$的矩形截面由混凝土规范式(6.7.6-1)重求$x_0$\\[9pt])x");
             rectangleEquation(sec, BFA, IAB, AS, ASBAR, aE, h0);
         }
@@ -134,11 +135,11 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     if (sec.kind == Kind::Flanged) {
         WR(9, R"(换算截面的惯性矩由混凝土规范式(6.7.6-4),\ 即\\[9pt])");
         WR(9, R"x($I^f_0=\frac{b"_fx^3_0}{3}-\frac{(b"_f-b)(x_0-h"_f)^3}{3}+\alpha^f_EA"_s(x_0-a"_s)^2+\alpha^f_EA_s(h_0-x_0)^2$\\[9pt])x");
-        WR(9, R"(\indent$=\frac{)", Iw(4, BFA), R"(\times)", Fw(6, 1, x0), R"(^3}{3}-\frac{()", Iw(4, BFA), "-",
-           Iw(4, IB), R"()\times()", Fw(6, 1, x0), "-", Fw(5, 1, HFA), R"()^3}{3}$\\[9pt])");
-        WR(9, R"(\indent$\quad+)", Fw(5, 2, aE), R"(\times)", Fw(7, 1, ASBAR), R"(\times()", Fw(6, 1, x0), "-",
-           Iw(3, IAB), R"()^2+)", Fw(5, 2, aE), R"(\times)", Fw(7, 1, AS), R"(\times()", Iw(4, INT(h0)), "-",
-           Fw(6, 1, x0), ")^2=", Fw(7, 3, I0 / 1.0e9f), R"(\times10^9mm^4$\\[9pt])");
+        WR(9, R"(\indent$=\frac{)", Iw(4, BFA), R"(\times)", Fw(7, 2, x0), R"(^3}{3}-\frac{()", Iw(4, BFA), "-",
+           Iw(4, IB), R"()\times()", Fw(7, 2, x0), "-", Fw(5, 1, HFA), R"()^3}{3}$\\[9pt])");
+        WR(9, R"(\indent$\quad+)", Fw(7, 4, aE), R"(\times)", Fw(7, 1, ASBAR), R"(\times()", Fw(7, 2, x0), "-",
+           Iw(3, IAB), R"()^2+)", Fw(7, 4, aE), R"(\times)", Fw(7, 1, AS), R"(\times()", Iw(4, INT(h0)), "-",
+           Fw(7, 2, x0), ")^2=", texScaled(I0), R"(mm^4$\\[9pt])");
     } else {
         if (sec.kind == Kind::InFlange)
             WR(9, R"x(换算截面的惯性矩由混凝土规范式(6.7.6-2)（以$b"_f$代$b$）,\ 即\\[9pt])x");
@@ -149,13 +150,13 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
             WR(9, R"($I^f_0=\frac{)", width, R"x(x^3_0}{3}+\alpha^f_EA"_s(x_0-a"_s)^2+\alpha^f_EA_s(h_0-x_0)^2$\\[9pt])x");
         else
             WR(9, R"($I^f_0=\frac{)", width, R"(x^3_0}{3}+\alpha^f_EA_s(h_0-x_0)^2$\\[9pt])");
-        WR(9, R"(\indent$=\frac{)", Iw(4, sec.kind == Kind::InFlange ? BFA : IB), R"(\times)", Fw(6, 1, x0),
+        WR(9, R"(\indent$=\frac{)", Iw(4, sec.kind == Kind::InFlange ? BFA : IB), R"(\times)", Fw(7, 2, x0),
            R"(^3}{3}+)",
-           sec.doubly ? rec(Fw(5, 2, aE), R"(\times)", Fw(7, 1, ASBAR), R"(\times()", Fw(6, 1, x0), "-",
+           sec.doubly ? rec(Fw(7, 4, aE), R"(\times)", Fw(7, 1, ASBAR), R"(\times()", Fw(7, 2, x0), "-",
                             Iw(3, IAB), ")^2+")
                       : std::string(),
-           Fw(5, 2, aE), R"(\times)", Fw(7, 1, AS), R"(\times()", Iw(4, INT(h0)), "-", Fw(6, 1, x0), ")^2=",
-           Fw(7, 3, I0 / 1.0e9f), R"(\times10^9mm^4$\\[9pt])");
+           Fw(7, 4, aE), R"(\times)", Fw(7, 1, AS), R"(\times()", Iw(4, INT(h0)), "-", Fw(7, 2, x0), ")^2=",
+           texScaled(I0), R"(mm^4$\\[9pt])");
     }
 
     // A neutral axis at or below the tension bars leaves them no tension and
@@ -184,7 +185,7 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
        Fw(5, 2, fcf), R"(N/mm^2$\\[9pt])");
     WR(9, R"(由混凝土规范式(6.7.5-1),\ 受压区边缘纤维的混凝土应力为\\[9pt])");
     WR(9, R"($\sigma^f_{c,max}=\frac{M^f_{max}x_0}{I^f_0}=\frac{)", Fw(7, 2, XM2), R"(\times10^6\times)",
-       Fw(6, 1, x0), "}{", Fw(7, 3, I0 / 1.0e9f), R"(\times10^9}=)", Fw(5, 2, scmax), "N/mm^2",
+       Fw(7, 2, x0), "}{", texScaled(I0), "}=", Fw(5, 2, scmax), "N/mm^2",
        concreteMet ? R"(\leq f^f_c=)" : "> f^f_c=", Fw(5, 2, fcf), R"(N/mm^2$\\[9pt])");
     WR(9, concreteMet ? kMet : kFailed, R"(\\[9pt])");
     const char* const rel = concreteMet ? "≤" : "＞";
@@ -197,12 +198,12 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     const REAL dss = ssmax - ssmin;
     const REAL rhoS = ssmin / ssmax;
     WR(9, R"(②据混凝土规范式(6.7.5-2),\ 验算纵向受拉钢筋的应力幅\\[9pt])");
-    WR(9, R"($\sigma^f_{si,min}=\frac{\alpha^f_EM^f_{min}(h_{01}-x_0)}{I^f_0}=\frac{)", Fw(6, 2, aE), R"(\times)",
-       bracketedIfNegative(7, 2, XM1), R"(\times10^6\times()", Iw(4, INT(h0)), "-", Fw(6, 1, x0), ")}{",
-       Fw(7, 3, I0 / 1.0e9f), R"(\times10^9}=)", Fw(5, 1, ssmin), R"(N/mm^2$\\[9pt])");
-    WR(9, R"($\sigma^f_{si,max}=\frac{\alpha^f_EM^f_{max}(h_{01}-x_0)}{I^f_0}=\frac{)", Fw(6, 2, aE), R"(\times)",
-       Fw(7, 2, XM2), R"(\times10^6\times()", Iw(4, INT(h0)), "-", Fw(6, 1, x0), ")}{", Fw(7, 3, I0 / 1.0e9f),
-       R"(\times10^9}=)", Fw(5, 1, ssmax), R"(N/mm^2$\\[9pt])");
+    WR(9, R"($\sigma^f_{si,min}=\frac{\alpha^f_EM^f_{min}(h_{01}-x_0)}{I^f_0}=\frac{)", Fw(7, 4, aE), R"(\times)",
+       bracketedIfNegative(7, 2, XM1), R"(\times10^6\times()", Iw(4, INT(h0)), "-", Fw(7, 2, x0), ")}{",
+       texScaled(I0), "}=", Fw(5, 1, ssmin), R"(N/mm^2$\\[9pt])");
+    WR(9, R"($\sigma^f_{si,max}=\frac{\alpha^f_EM^f_{max}(h_{01}-x_0)}{I^f_0}=\frac{)", Fw(7, 4, aE), R"(\times)",
+       Fw(7, 2, XM2), R"(\times10^6\times()", Iw(4, INT(h0)), "-", Fw(7, 2, x0), ")}{", texScaled(I0), "}=",
+       Fw(5, 1, ssmax), R"(N/mm^2$\\[9pt])");
     WR(9, R"($\triangle \sigma^f_{si}=\sigma^f_{si,max}-\sigma^f_{si,min}=)", Fw(6, 1, ssmax), "-",
        bracketedIfNegative(6, 1, ssmin), "=", Fw(6, 1, dss), R"(N/mm^2$\\[9pt])");
     const REAL dfy = GTDETY(rhoS, ISS);
@@ -245,7 +246,7 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     WR(9, R"(混凝土抗拉疲劳强度设计值为：$f^f_t=\gamma_pf_t=)", Fw(4, 2, gammaT), R"(\times)", Fw(5, 2, ft), "=",
        Fw(5, 3, ftf), R"(N/mm^2$\\[9pt])");
     WR(9, R"(受压区合力点至受拉钢筋合力点的距离为\\[9pt])");
-    WR(9, R"($z_0=h_0-\frac{x_0}{3}=)", Iw(4, INT(h0)), R"(-\frac{)", Fw(6, 1, x0), "}{3}=", Fw(6, 1, z0),
+    WR(9, R"($z_0=h_0-\frac{x_0}{3}=)", Iw(4, INT(h0)), R"(-\frac{)", Fw(7, 2, x0), "}{3}=", Fw(6, 1, z0),
        R"(mm$\\[9pt])");
     WR(9, R"(按混凝土规范式(6.7.8)计算梁中和轴处切应力\\[9pt])");
     WR(9, R"($\tau^f=\frac{V^f_{max}}{bz_0}=\frac{)", Fw(8, 0, VM2 * 1.0e3f), "}{", Iw(4, IB), R"(\times)",

@@ -69,12 +69,22 @@ REAL forceCapacity(const Check& c, const REAL& xi, const char* seismicFormula, c
     return Nu;
 }
 
+// N against N_u on the sheet (both branches give it now; the small case had
+// printed N_u beside N with no comparison): true when N <= N_u.
+bool capacityVerdict(const REAL& Nu, const REAL& N) {
+    const REAL NuKn = Nu / 1000.0f;
+    const bool met = NuKn >= N;
+    WR(9, "$N=", Fw(8, 2, N), met ? R"(kN\leq N_u=)" : "kN>N_u=", Fw(8, 2, NuKn),
+       met ? R"(kN$,\ 满足承载力要求\\[9pt])" : R"(kN$,\ 不满足承载力要求\\[9pt])");
+    return met;
+}
+
 void sheetEccentricityKind(const Check& c, const char* relation, const char* kind) {
     WR(9, relation, Iw(4, c.IH - c.IA), "-", Iw(3, c.IA), ")=", Iw(4, c.IH / 2 - c.IA), "mm$", kind);
     WR(9, R"(②计算配筋\\[9pt])");
 }
 
-void smallEccentricity(const Check& c, const REAL& e0) {
+void smallEccentricity(const Check& c, const REAL& e0, const REAL& N) {
     sheetEccentricityKind(c, R"($e_0\leq 0.5(h_0-a"_s)=0.5\times()", R"(属于小偏心受拉\\[9pt])");
     const REAL e = 0.5f * c.h - e0 - c.a;
     const REAL ep = 0.5f * c.h + e0 - c.a;
@@ -115,7 +125,9 @@ void smallEccentricity(const Check& c, const REAL& e0) {
         if (Nu1 < Nu) Nu = Nu1;
         WR(9, "取两者较小者，得$N_u=", Fw(8, 2, Nu / 1000.0f), R"(kN$\\[9pt])");
     }
-    const std::string text = rec("小偏心受拉e0=", Fw(8, 1, e0), " mm; Nu=", Fw(12, 2, Nu * 0.001f), "kN");
+    const bool met = capacityVerdict(Nu, N);
+    const std::string text = rec("小偏心受拉e0=", Fw(8, 1, e0), " mm; Nu=", Fw(12, 2, Nu * 0.001f),
+                                 met ? "kN≥N满足。" : "kN＜N不满足。");
     WR(8, " " + text);
     showResult(text);
 }
@@ -185,8 +197,9 @@ void largeEccentricity(const Check& c, const REAL& e0, const REAL& N) {
         if (Nu1 < Nu) Nu = Nu1;
         WR(9, "取两者较小者，得$N_u=", Fw(8, 2, Nu / 1000.0f), R"(kN$\\[9pt])");
     }
+    const bool met = capacityVerdict(Nu, N);
     const std::string text = rec("大偏拉e0=", Fw(8, 1, e0), "mm;Nu=", Fw(7, 2, Nu * 0.001f),
-                                 Nu / 1000.0f >= N ? "kN≥N满足。" : "kN＜N不满足。");
+                                 met ? "kN≥N满足。" : "kN＜N不满足。");
     WR(8, " " + text);
     showResult(text);
 }
@@ -247,7 +260,7 @@ void ZUNRSLC(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int3
                Fw(7, 1, mirrored.ASBAR), " mm^2");
             largeEccentricity(mirrored, REAL(-e0), ZL);
         } else if (e0 <= 0.5f * c.h - c.a) {
-            smallEccentricity(c, e0);
+            smallEccentricity(c, e0, ZL);
         } else {
             largeEccentricity(c, e0, ZL);
         }

@@ -1,7 +1,8 @@
 // Calculation 206: the tensile capacity Nu of a rectangular member with given
 // bars As and A's under axial tension N and a moment M. Called with units 8
-// (brief report) and 9 (LaTeX sheet) open; it writes both, puts its verdict
-// into field 1025 and closes both.
+// (brief report) and 9 (LaTeX sheet) open; it writes both, with N against Nu
+// in the small and the large eccentricity alike, puts its verdict into field
+// 1025 and closes both.
 #pragma once
 #include <cstdint>
 

@@ -1,4 +1,5 @@
 // WOJ-401: torsion design of a rectangular section.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "basis/stirrups.h"
 #include "bearing_punching_torsion/zuntors.h"
 #include "runtime/text.h"
+#include "tests/support/library.h"
 #include "tests/support/reports.h"
 #include "toolkit/toolkit.h"
 
@@ -119,6 +121,9 @@ TEST_F(Torsion, ShearTorsionAndBendingByHand) {
     EXPECT_TRUE(has(sheet, R"(由剪扭确定的箍筋间距：$s=A_{st1}/(\frac{A_{sv1}}{s}+\frac{A_{st1}}{s})=  28.3/0.258= 109.6mm$\\[9pt])"));
     EXPECT_TRUE(has(sheet, R"(取二者较小值,\ $s= 100mm$\\[9pt])"));
     EXPECT_TRUE(has(sheet, R"(截面受拉边纵筋面积$=   420.0+0.221\times   249.5=   475.1mm^2$\\[9pt])"));
+    // What c is measured to, for the core of 6.4.4.
+    EXPECT_TRUE(has(sheet, R"(核心尺寸取至箍筋内表面(规范6.4.4),\ $c$为纵筋保护层厚度,\ 即截面边缘至纵筋外缘(箍筋内表面)的距离\\[9pt])"));
+    EXPECT_TRUE(has(sheet, R"($V=   80.00kN>0.35f_tbh_0=0.35\times1.27\times 250\times 460=   51.12kN$,\ 不可忽略剪力(规范6.4.12)\\[9pt])"));
     EXPECT_EQ(sheet.back(), R"(\end{document})");
     EXPECT_EQ(field(1025), "T＞0.175FtWt=2.89kN·m,V＞0.35Ftbho, 算剪,扭承载力");
     EXPECT_EQ(field(1026), "满足受扭截面尺寸限制条件！");
@@ -205,6 +210,11 @@ TEST_P(TorsionRoutes, EndsWithItsVerdict) {
     }
     EXPECT_EQ(field(GetParam().field), GetParam().text) << GetParam().name;
     EXPECT_EQ(lines(9).back(), R"(\end{document})");
+    // A stirrup leg is A_st1 on every line (A_s1 and A_g named it twice).
+    for (const auto& l : lines(9)) {
+        EXPECT_EQ(l.find("A_{s1}"), std::string::npos) << l;
+        EXPECT_EQ(l.find("A_{g}"), std::string::npos) << l;
+    }
     EXPECT_FALSE(isOpen(8) || isOpen(9));
 }
 
@@ -604,6 +614,84 @@ TEST_F(Torsion, EveryRouteTakesTheLeastRatioWhenTheConcreteCarriesTheTorque) {
         EXPECT_EQ(field(1028), c.f1028);
         expectShownNumbers(lines(8));
         expectShownNumbers(lines(9));
+    }
+}
+
+// ---- GB50010-2010 6.4.12: when the shear may be left out --------------------
+
+// The shear may be left out up to 0.35 f_t b h0 under general loading and,
+// for an independent beam mainly under concentrated loads, only up to
+// 0.875 f_t b h0/(lambda + 1) (lambda = a/h0 within 1.5 and 3). 300 x 650,
+// a 40 (h0 610), C35 (ft 1.57), f_t b h0 = 287310 N; T 20 kN.m (above
+// 0.175 ft W_t = 6.80): 0.35 f_t b h0 = 100.56 kN; a = 1.83 m gives lambda
+// 3 and 0.21875 f_t b h0 = 62.85 kN (80 kN had been said negligible under
+// the concentrated load); a = 0.3 m gives lambda 0.49 -> 1.5, 100.56 kN.
+// With T 5 (below 6.80) the torque is neglected and the same limits decide
+// between "bending only" and "bending and shear"; under a tension N 100
+// the limits less 0.1 N: 90.56 and 52.85 kN. Each case redone from the
+// sheet: b, h, a and V from the input lines, f_t of C35 from the code's
+// table, lambda from its line, the limit from those, the verdict from V.
+TEST_F(Torsion, ShearLeftOutByTheConditionOfTheLoadKind) {
+    struct Case { int32_t KJZ; REAL AL, T, N, V; bool negligible; };
+    const Case cases[] = {
+        {0, 0.0f, 20.0f, 0.0f, 100.5f, true},    {0, 0.0f, 20.0f, 0.0f, 100.6f, false},
+        {1, 1.83f, 20.0f, 0.0f, 62.8f, true},    {1, 1.83f, 20.0f, 0.0f, 62.9f, false},
+        {1, 1.83f, 20.0f, 0.0f, 80.0f, false},   {0, 0.0f, 20.0f, 0.0f, 80.0f, true},
+        {1, 0.30f, 20.0f, 0.0f, 100.5f, true},   {1, 0.30f, 20.0f, 0.0f, 100.6f, false},
+        {1, 1.83f, 5.0f, 0.0f, 62.8f, true},     {1, 1.83f, 5.0f, 0.0f, 62.9f, false},
+        {0, 0.0f, 5.0f, 0.0f, 100.5f, true},     {0, 0.0f, 5.0f, 0.0f, 100.6f, false},
+        {1, 1.83f, 20.0f, -100.0f, 52.8f, true}, {1, 1.83f, 20.0f, -100.0f, 52.9f, false},
+        {0, 0.0f, 20.0f, -100.0f, 90.5f, true},  {0, 0.0f, 20.0f, -100.0f, 90.6f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "KJZ " << c.KJZ << " a " << c.AL << " T " << c.T << " N " << c.N
+                                        << " V " << c.V);
+        In i{300, 650, 35, 400, 300, 40, 30, 8, 2, c.KJZ, c.AL, 1.2f, c.T, c.N, c.V, 50.0f};
+        rerun(i);
+        const auto sheet = lines(9);
+        const auto brief = lines(8);
+        const std::string dims = lineStarting(sheet, "$b=");
+        const double b = numbersAfter(dims, "b=")[0], a = numbersAfter(dims, R"(\ a=)")[0];
+        const double h = numbersAfter(dims, R"(\ h=)")[0];
+        const std::string loads = lineStarting(sheet, "$T=");
+        const double V = numbersAfter(loads, R"(\ V=)")[0], N = numbersAfter(loads, R"(\ N=)")[0];
+        const double ft = 1.57, h0 = h - a;
+        double factor = 0.35;
+        if (c.KJZ == 1) {
+            const std::vector<double> l = numbersAfter(lineStarting(sheet, "集中荷载的剪跨比"), "h_0}=");
+            ASSERT_GE(l.size(), 3u);   // 1000 a, h0, a/h0
+            EXPECT_NEAR(l[2], l[0] / l[1], 0.005);
+            const double lambda = std::min(3.0, std::max(1.5, l[0] / l[1]));
+            factor = 0.875 / (lambda + 1.0);
+        }
+        const double limit = (factor * ft * b * h0 - (N < 0.0 ? 0.1 * -N * 1000.0 : 0.0)) / 1000.0;
+        const bool negligible = V <= limit;
+        EXPECT_EQ(negligible, c.negligible) << limit;
+        if (N < 0.0) {
+            const std::string limitLine = lineStarting(sheet, "剪力可忽略的限值");
+            const std::vector<double> v = numbersAfter(limitLine.substr(0, limitLine.find("kN$")), "-0.1N=");
+            EXPECT_NEAR(v.back(), limit, 0.006) << limitLine;
+            const std::string route = lineStarting(brief, " T＞(0.175Ft-0.1N/(b×h))Wt=");
+            EXPECT_EQ(route.find("可忽略剪力影响") != std::string::npos, negligible) << route;
+            EXPECT_NE(route.find(c.KJZ == 1 ? "0.875Ft×b×ho/(λ+1)-0.1N=" : "0.35Ft×b×ho-0.1N="), std::string::npos)
+                << route;
+            continue;
+        }
+        const std::string line = lineStarting(sheet, "$V=");
+        const std::vector<double> v = numbersAfter(line.substr(0, line.rfind("kN$")), "f_tbh_0=");
+        ASSERT_GE(v.size(), 2u);
+        EXPECT_NEAR(v.back(), limit, 0.006) << line;
+        EXPECT_NE(line.find(negligible ? "可忽略剪力(规范6.4.12)" : "不可忽略剪力(规范6.4.12)"), std::string::npos) << line;
+        EXPECT_EQ(line.find("不可忽略") != std::string::npos, !negligible) << line;
+        if (c.T > 10.0f) {
+            const std::string route = lineStarting(brief, " T＞0.175");
+            EXPECT_EQ(route.find("可忽略剪力影响") != std::string::npos, negligible) << route;
+            EXPECT_EQ(field(1025).find("可忽略剪力影响") != std::string::npos, negligible) << field(1025);
+        } else {
+            // The torque left out: bending alone where the shear may be too.
+            EXPECT_EQ(field(1025).find("仅需算受弯承载力") != std::string::npos, negligible) << field(1025);
+            EXPECT_EQ(field(1025).find("受剪承载力") != std::string::npos, !negligible) << field(1025);
+        }
     }
 }
 

@@ -86,11 +86,13 @@ TEST_F(SeismicTest, ShearInBothDirectionsUnderCompression) {
     };
     EXPECT_EQ(r.brief, brief);
     const std::vector<std::string> sheet = {
-        R"(轴向力：$N=     600000.N$\\[9pt])",
+        R"(轴向压力：$N=     600000.N$\\[9pt])",
         R"($0.3f_cA=0.3\times14.3\times     200000.=     858000.N$\\[9pt])",
         R"($N<0.3f_cA$\\[9pt])",
-        R"($V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0+0.056N=\frac{1.05}{ 1.00+1}\times  263120.+0.056\times  600000.=     171738.N$\\[9pt])",
-        R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times     350000.-     171738.}{270.\times 460.}= 1.013mm^2/mm$\\[9pt])",
+        R"(x向:\ $V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0+0.056N=\frac{1.05}{ 2.00+1}\times  257400.+0.056\times  600000.=     123690.N$\\[9pt])",
+        R"(y向:\ $V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0+0.056N=\frac{1.05}{ 1.00+1}\times  263120.+0.056\times  600000.=     171738.N$\\[9pt])",
+        R"(x向:\ $\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times     300000.-     123690.}{270.\times 360.}= 1.351mm^2/mm$\\[9pt])",
+        R"(y向:\ $\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times     350000.-     171738.}{270.\times 460.}= 1.013mm^2/mm$\\[9pt])",
     };
     EXPECT_EQ(r.sheet, [&] { std::string s; for (const auto& l : sheet) s += l + "\r\n"; return s; }());
 }
@@ -128,7 +130,7 @@ TEST_F(SeismicTest, AxialForceCorrection) {
     auto r = result();
     auto tex = sheetLines(r);
     EXPECT_TRUE(hasLine(tex, R"($N<0.3f_cA$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"($V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0+0.056N=\frac{1.05}{ 1.00+1}\times  263120.+0.056\times       0.=     138138.N$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(y向:\ $V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0+0.056N=\frac{1.05}{ 1.00+1}\times  263120.+0.056\times       0.=     138138.N$\\[9pt])"));
     EXPECT_TRUE(r.brief.size() == 1u);   // no optional lines without KPRINT
 
     // Compression beyond 0.3 fc A counts as 0.3 fc A: 138138 + 0.056 x 858000.
@@ -141,8 +143,9 @@ TEST_F(SeismicTest, AxialForceCorrection) {
     EXPECT_TRUE(hasLine(tex, R"($N\ge 0.3f_cA$,\ 取$N=0.3f_cA$\\[9pt])"));
     EXPECT_EQ(r.brief[1], " 考虑轴压力修正后 Vcnx=   138138.0; Vcny=   186186.0");
 
-    // Tension of 1000 kN: Vc - 0.2 N is below zero, so nothing of the
-    // concrete counts: Asvy/s = 297500/124200 = 2.395330.
+    // Tension of 1000 kN: Vc - 0.2 N = 138138 - 200000 = -61862 is below
+    // zero, so nothing of the concrete counts (the line says so): Asvy/s =
+    // 297500/124200 = 2.395330.
     reopen();
     ShearIn pull;
     pull.fn = 1.0e6f;
@@ -150,7 +153,7 @@ TEST_F(SeismicTest, AxialForceCorrection) {
     EXPECT_NEAR(o.asvsy, 2.395330, 1e-5);
     r = result();
     EXPECT_EQ(r.brief[1], " 考虑轴压力修正后 Vcnx=        0.0; Vcny=        0.0");
-    EXPECT_TRUE(hasLine(sheetLines(r), R"($V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0-0.2N=\frac{1.05}{ 1.00+1}\times  263120.-0.2\times 1000000.=          0.N$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheetLines(r), R"(y向:\ $V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0-0.2N=\frac{1.05}{ 1.00+1}\times  263120.-0.2\times 1000000.=     -61862.N<0$,\ 取$V_{cN}=0$\\[9pt])"));
 
     // Shear the concrete carries alone: no stirrups needed.
     reopen();
@@ -186,7 +189,7 @@ TEST_F(SeismicTest, Issue30Case6NegativeShearDesignsItsSize) {
                   c.sy < 0.0f);
         EXPECT_TRUE(hasLine(r.brief, " Vx=    300000.; 0.85Vx-Vc=    131310.; Asvx/s= 1.35"));
         EXPECT_TRUE(hasLine(sheetLines(r),
-                            R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times     350000.-     171738.}{270.\times 460.}= 1.013mm^2/mm$\\[9pt])"));
+                            R"(y向:\ $\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times     350000.-     171738.}{270.\times 460.}= 1.013mm^2/mm$\\[9pt])"));
     }
     for (float sign : {1.0f, -1.0f}) {
         ShearIn in;
@@ -239,12 +242,51 @@ TEST_F(SeismicTest, TensionFloorOfTheStirrups) {
     EXPECT_EQ(r.brief, brief);
     const auto tex = sheetLines(r);
     for (const char* line : {
-             R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times     300000.-      33860.}{360.\times 560.}= 1.097mm^2/mm$\\[9pt])",
+             R"(轴向拉力：$N=     600000.N$\\[9pt])",
+             R"(x向:\ $V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0-0.2N=\frac{1.05}{ 1.00+1}\times  433320.-0.2\times  600000.=     107493.N$\\[9pt])",
+             R"(x向:\ $\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times     250000.-     107493.}{360.\times 460.}= 0.634mm^2/mm$\\[9pt])",
+             R"(y向:\ $\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times     300000.-      33860.}{360.\times 560.}= 1.097mm^2/mm$\\[9pt])",
              R"(受拉,\ x向$f_{yv}A_{sv}h_0/s\geq0.36f_tbh_0$,\ $(\frac{A_{sv}}{s})_{min}=\frac{0.36\times  433320.}{360.\times 460.}= 0.942> 0.634$,\ 取$A_{sv}/s= 0.942mm^2/mm$\\[9pt])",
              R"(受拉,\ y向$f_{yv}A_{sv}h_0/s\geq0.36f_tbh_0$,\ $(\frac{A_{sv}}{s})_{min}=\frac{0.36\times  439600.}{360.\times 560.}= 0.785\leq 1.097$,\ 取$A_{sv}/s= 1.097mm^2/mm$\\[9pt])",
          })
         EXPECT_TRUE(hasLine(tex, line)) << line;
     expectTypesets(r, "calvcre-tension");
+}
+
+// Each verdict of the tension case redone from the sheet's own lines: a
+// direction's V_cN from the numbers its line substitutes, its A_sv/s from
+// the V_cN that line gives, and the floor's comparison against that A_sv/s
+// (the x direction's 0.634 and its V_cN had been compared on no line).
+TEST_F(SeismicTest, TensionLinesRedoFromTheSheet) {
+    ShearIn in;
+    in.A = 300000.0f, in.fc = 16.7f, in.lamx = 0.9f, in.lamy = 2.0f, in.ftbh0x = 433320.0f;
+    in.ftbh0y = 439600.0f, in.fyv = 360.0f, in.fn = 600000.0f, in.h0x = 460.0f, in.h0y = 560.0f;
+    in.vx = 250000.0f, in.vy = 300000.0f;
+    for (float pull : {600000.0f, 1500000.0f}) {
+        SCOPED_TRACE(pull);
+        reopen();
+        in.fn = pull;
+        shear(in);
+        const auto tex = sheetLines(result());
+        for (const char* dir : {"x向", "y向"}) {
+            SCOPED_TRACE(dir);
+            const std::vector<double> c = numbersAfter(lineStarting(tex, std::string(dir) + R"(:\ $V_{cN})"), "-0.2N=");
+            ASSERT_GE(c.size(), 7u);   // 1.05, lambda, 1, ft b h0, 0.2, N, V_cN raw
+            const double raw = c[0] / (c[1] + c[2]) * c[3] - std::fabs(c[4]) * c[5];   // "-0.2" reads signed
+            EXPECT_NEAR(c[6], raw, 1.0);
+            const double vcn = raw > 0.0 ? raw : 0.0;
+            const std::vector<double> q =
+                numbersAfter(lineStarting(tex, std::string(dir) + R"(:\ $\frac{A_{sv}}{s})"), "h_0}=");
+            ASSERT_GE(q.size(), 6u);   // 0.85, V, V_cN, f_yv, h0, A_sv/s
+            EXPECT_NEAR(q[2], vcn, 1.0);
+            EXPECT_NEAR(q[5], (q[0] * q[1] - q[2]) / (q[3] * q[4]), 0.0006);
+            const std::vector<double> f =
+                numbersAfter(lineStarting(tex, std::string(R"(受拉,\ )") + dir), "{min}=");
+            ASSERT_GE(f.size(), 6u);   // 0.36, ft b h0, f_yv, h0, floor, A_sv/s
+            EXPECT_NEAR(f[4], f[0] * f[1] / (f[2] * f[3]), 0.0006);
+            EXPECT_EQ(f[5], q[5] > 0.0 ? q[5] : 0.0);
+        }
+    }
 }
 
 // ---- PVMINR1 -----------------------------------------------------------------

@@ -84,6 +84,7 @@ TEST_F(Zun1202, WorkedCase) {
         " As2<  123.8,最小配筋率控制,取As1=As2=  123.8 mm^2",
         " Mt1=       1350000.; e0=  10.43; e\"=  76.68 mm",
         " Mt2=       4050000.; e0=  31.29; e\"=  34.96 mm",
+        " e\"≥0,Nt作用在As3与As4之间,属于小偏心受拉(6.2.23)",
         " 受拉弦杆最小配筋(8.5.1):max(0.20%,45ft/fy=0.179%)=0.200%; As3,As4≥   90.0 mm^2",
         " 纵筋As1=As2= 123.8; As3= 177.9; As4= 278.5 mm^2",
     };
@@ -111,7 +112,7 @@ TEST_F(Zun1202, WorkedCase) {
         R"X($h_{c0}=h_c-a= 190.0,\ h_{t0}=h_t-a= 190.0mm$\\[9pt])X",
         R"X($V_c\leq 0.25f_cbh_{c0}=0.25\times14.3\times 200\times 190.=   135850.N$受压弦杆尺寸符合要求！\\[9pt])X",
         R"X($V_t\leq 0.25f_cbh_{t0}=0.25\times14.3\times 200\times 190.=   135850.N$受拉弦杆尺寸符合要求！\\[9pt])X",
-        R"X(取$A_{s1}=A_{s2},\ \lambda_c=0.5l_n/h_{c0}=0.5\times 300/190.0=  0.789$\\[9pt])X",
+        R"X(取$A_{s1}=A_{s2},\ \lambda_c=0.5l_n/h_{c0}=0.5\times 300/190.0=  0.789<1$,\ 取$\lambda_c=1$\\[9pt])X",
         R"X(取$A_{s4}>A_{s3},\ \lambda_t=0.75l_n/h_{t0}=0.75\times 300/190.0=  1.184$\\[9pt])X",
         R"X($0.3f_cbh_c=0.3\times14.3\times 200\times 225.=   193050.N$\\[9pt])X",
         R"X(\indent$=(   54000.-\frac{1.75}{ 1.00+1}\times1.43\times 200\times 190.-0.07\times  129450.)\frac{100}{270.\times 190.}=  -5.1mm^2$\\[9pt])X",
@@ -136,7 +137,7 @@ TEST_F(Zun1202, WorkedCase) {
         R"X($e"=0.45h_t-a"+e_0=0.45\times 225.0-  35+  10.4=    76.7mm$\\[9pt])X",
         R"X($A_{s3}=\frac{N_te"}{f_y(h_t-a-a")}=\frac{  129450.\times   76.7}{360.\times( 225.- 35- 35)}= 177.9mm^2$\\[9pt])X",
         R"X($e"=0.45h_t-a"-e_0=0.45\times 225.0-  35-  31.3=    35.0mm$\\[9pt])X",
-        R"X($e"\leq 0.5(h_t-a-a")=0.5\times( 225.0-  35-  35)=    77.5mm$,\ 属于小偏心受拉\\[9pt])X",
+        R"X($e"\geq0$,\ 拉力$N_t$作用在钢筋$A_{s3}$与$A_{s4}$之间,\ 属于小偏心受拉(GB50010-2010第6.2.23条)\\[9pt])X",
         R"X($e"=0.55h_t-a"+e_0=0.55\times 225.0-  35+  31.3=   120.0mm$\\[9pt])X",
         R"X($A_{s4}=\frac{N_te"}{f_y(h_t-a-a")}=\frac{  129450.\times  120.0}{360.\times( 225.- 35- 35)}= 278.5mm^2$\\[9pt])X",
         R"X(受拉弦杆最小配筋(GB50010-2010第8.5.1条,\ 小偏心受拉按全截面面积计算)\\[9pt])X",
@@ -281,8 +282,8 @@ TEST_F(Zun1202, ShearSpansAboveThree) {
     auto r = run();
     EXPECT_TRUE(hasLine(r.brief, " λc=  3.000; λt=  3.000"));
     const auto ls = sheetLines(r);
-    EXPECT_TRUE(hasLine(ls, R"X(取$A_{s1}=A_{s2},\ \lambda_c=0.5l_n/h_{c0}=0.5\times 960/145.0=  3.310$\\[9pt])X"));
-    EXPECT_TRUE(hasLine(ls, R"X(取$A_{s4}>A_{s3},\ \lambda_t=0.75l_n/h_{t0}=0.75\times 960/145.0=  4.966$\\[9pt])X"));
+    EXPECT_TRUE(hasLine(ls, R"X(取$A_{s1}=A_{s2},\ \lambda_c=0.5l_n/h_{c0}=0.5\times 960/145.0=  3.310>3$,\ 取$\lambda_c=3$\\[9pt])X"));
+    EXPECT_TRUE(hasLine(ls, R"X(取$A_{s4}>A_{s3},\ \lambda_t=0.75l_n/h_{t0}=0.75\times 960/145.0=  4.966>3$,\ 取$\lambda_t=3$\\[9pt])X"));
     EXPECT_NE(r.sheet.find(R"(\indent$=(   54000.-\frac{1.75}{ 3.00+1})"), std::string::npos);
     EXPECT_NE(r.sheet.find(R"(\indent$=(   18000.-\frac{1.75}{ 3.00+1})"), std::string::npos);
 }
@@ -331,15 +332,86 @@ TEST_F(Zun1202, XiEqualToXiBIsLargeEccentricity) {
     EXPECT_TRUE(hasLine(ls, R"X($A_{s2}=\frac{N_ce-f_cbh^2_{c0}\xi(1-0.5\xi)}{f"_y(h_{c0}-a)}$\\[9pt])X"));
 }
 
-// A negative V had reached e" = 0.5 (h_t - 2a) = 77.5 (V = -21.574982:
-// V_t = -6472.49, e_0 = -11.25). The tension chord goes by |V_t| now:
-// e_0 = +11.25, e" = 101.25 - 35 - 11.25 = 55.0, small eccentric tension.
-TEST_F(Zun1202, TensionAtTheBoundIsSmallEccentric) {
+// A negative V had reached e" = 77.5 (V = -21.574982: V_t = -6472.49,
+// e_0 = -11.25). The tension chord goes by |V_t| now: e_0 = +11.25,
+// e" = 101.25 - 35 - 11.25 = 55.0, small eccentric tension.
+TEST_F(Zun1202, NegativeShearAtTheOldBoundIsSmallEccentric) {
     in.V = -21.574981689453125f;
     auto r = run();
     const auto ls = sheetLines(r);
-    EXPECT_TRUE(hasLine(ls, R"X($e"\leq 0.5(h_t-a-a")=0.5\times( 225.0-  35-  35)=    77.5mm$,\ 属于小偏心受拉\\[9pt])X"));
+    EXPECT_TRUE(hasLine(ls, R"X($e"=0.45h_t-a"-e_0=0.45\times 225.0-  35-  11.3=    55.0mm$\\[9pt])X"));
+    EXPECT_TRUE(hasLine(ls, R"X($e"\geq0$,\ 拉力$N_t$作用在钢筋$A_{s3}$与$A_{s4}$之间,\ 属于小偏心受拉(GB50010-2010第6.2.23条)\\[9pt])X"));
     EXPECT_FALSE(hasLine(r.brief, " 拉杆为大偏心受拉，软件还不能算！"));
+}
+
+// Where N_t lies decides the tension chord's kind (GB50010-2010 6.2.23):
+// between the bars small, outside them large eccentric tension. N_t acts
+// 0.45 h_t above the chord's outer face and moves 0.75 V_t l_h / N_t towards
+// it at the chord's second end, so e" = 0.45 h_t - a - e_0 is its distance
+// from the bars A_s4 there. On the worked chord (h_t 225, a 35, V_t 18000 N,
+// l_h 300): e" = 66.25 - 4.05e6 x 386.25 / (M x 1e6), nil at M = 23.612
+// kN.m. M 23.7: e" = +0.25, small; M 23.5: e" = -0.32, large; M 15: e" =
+// -38.0, large (the test e" <= 0.5 (h_t - 2a) = 77.5 had taken both as
+// small, with A_s4 from a force outside the bars); M 50: e" = +34.96, small.
+// Each line of the chord is redone from the sheet's own inputs.
+TEST_F(Zun1202, TensionChordKindByWhereTheForceLies) {
+    const struct { float m; bool small; } cases[] = {{23.7f, true}, {23.5f, false}, {15.0f, false}, {50.0f, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m);
+        reopen();
+        in.XM = c.m;
+        auto r = run();
+        const auto ls = sheetLines(r);
+        // The inputs as the sheet gives them.
+        const std::string dims = lineStarting(ls, "$b=");
+        const double h = numbersAfter(dims, R"(\ h=)")[0], a = numbersAfter(dims, R"(\ a=)")[0];
+        const double hh = numbersAfter(dims, "h_h=")[0], lh = numbersAfter(dims, "l_h=")[0];
+        const double e0 = numbersAfter(dims, "e_0=")[0];
+        const std::string loads = lineStarting(ls, "孔洞中心处剪力");
+        const double V = numbersAfter(loads, "V=")[0], M = numbersAfter(loads, "M=")[0];
+        const double hc = (h - hh) / 2 + e0, ht = h - hh - hc;
+        const double Nt = M * 1e6 / (0.5 * hc + hh + 0.55 * ht), Vt = 1.2e3 * V - 0.9e3 * V;
+        const double Mt2 = 0.75 * Vt * lh, eTail = Mt2 / Nt, ePP = 0.45 * ht - a - eTail;
+        EXPECT_EQ(ePP >= 0.0, c.small) << ePP;
+
+        const std::vector<double> m2 = numbersAfter(lineStarting(ls, "$M_{t2}="), "l_h=");
+        EXPECT_NEAR(m2[1], Vt, 0.5);
+        EXPECT_NEAR(m2[3], Mt2, 0.5);
+        const std::vector<double> e = numbersAfter(lineStarting(ls, "$e_0=M_{t2}/N_t="), "N_t=");
+        EXPECT_NEAR(e[1], Nt, 0.5);
+        EXPECT_NEAR(e[2], eTail, 0.05);
+        EXPECT_NEAR(e[2], e[0] / e[1], 0.05);
+        const std::vector<double> far = numbersAfter(lineStarting(ls, R"X($e"=0.45h_t-a"-e_0=)X"), "-e_0=");
+        ASSERT_EQ(far.size(), 5u);
+        EXPECT_NEAR(far[4], far[0] * far[1] - far[2] - far[3], 0.06);
+        EXPECT_NEAR(far[4], ePP, 0.05);
+        const bool saysSmall = hasLine(ls, R"X($e"\geq0$,\ 拉力$N_t$作用在钢筋$A_{s3}$与$A_{s4}$之间,\ 属于小偏心受拉(GB50010-2010第6.2.23条)\\[9pt])X");
+        const bool saysLarge = hasLine(ls, R"X($e"<0$,\ 拉力$N_t$作用在钢筋$A_{s4}$之外,\ 属于大偏心受拉(GB50010-2010第6.2.23条)\\[9pt])X");
+        EXPECT_EQ(saysSmall, c.small);
+        EXPECT_EQ(saysLarge, !c.small);
+        EXPECT_EQ(hasLine(r.brief, " 拉杆为大偏心受拉，软件还不能算！"), !c.small);
+        if (c.small) {
+            const std::vector<double> near = numbersAfter(lineStarting(ls, R"X($e"=0.55h_t-a"+e_0=)X"), "+e_0=");
+            ASSERT_EQ(near.size(), 5u);
+            EXPECT_NEAR(near[4], near[0] * near[1] - near[2] + near[3], 0.06);
+            const std::vector<double> as4 = numbersAfter(lineStarting(ls, "$A_{s4}="), R"(}=\frac{)");
+            ASSERT_EQ(as4.size(), 8u);   // the last is the 2 of mm^2
+            EXPECT_NEAR(as4[6], as4[0] * as4[1] / (as4[2] * (as4[3] - as4[4] - as4[5])), 0.15);
+            EXPECT_EQ(r.field1026.find("不能算"), std::string::npos);
+        } else {
+            EXPECT_EQ(lineStarting(ls, "$A_{s4}="), "");
+            EXPECT_NE(r.field1026.find("mm^2; 拉杆大偏心受拉，As3、As4不能算！"), std::string::npos) << r.field1026;
+        }
+
+        // The compression chord's shear span: 0.5 x 300 / 190 = 0.789, below
+        // 1: the line says the stirrups take 1, and their line substitutes it.
+        const std::string span = lineStarting(ls, R"(取$A_{s1}=A_{s2},\ \lambda_c)");
+        const std::vector<double> lc = numbersAfter(span, "h_{c0}=");
+        EXPECT_NEAR(lc[3], lc[0] * lc[1] / lc[2], 0.0005);
+        EXPECT_NE(span.find(R"(<1$,\ 取$\lambda_c=1$)"), std::string::npos) << span;
+        EXPECT_NE(r.sheet.find(R"(\indent$=(   54000.-\frac{1.75}{ 1.00+1})"), std::string::npos);
+        if (c.m == 15.0f) expectTypesets(r, "zun1202-large-tension");
+    }
 }
 
 // V and M of opposite signs: V = -60 reverses the tension chord's end

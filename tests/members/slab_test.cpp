@@ -242,7 +242,19 @@ TEST_F(SlabStrip, MomentTooLargeIsAFailure) {
     EXPECT_EQ(kerr, 1);
     EXPECT_FLOAT_EQ(as, 0.0f);
     EXPECT_TRUE(r.brief.empty());
-    EXPECT_TRUE(hasLine(sheetLines(r), R"($\xi=0.599>xi_b$,\ 需要加厚楼板，或提高混凝土强度等级\\[9pt])"));
+    const auto ls = sheetLines(r);
+    EXPECT_TRUE(hasLine(ls, R"($\xi=0.599>\xi_b=0.518$,\ 需要加厚楼板，或提高混凝土强度等级\\[9pt])"));
+    // The verdict redone from the sheet: alpha_s from the numbers its line
+    // substitutes, xi from alpha_s, and xi against the xi_b the line gives
+    // (0.518 of HRB400 up to C50, GB50010-2010 6.2.7).
+    const std::vector<double> a = numbersAfter(lineStarting(ls, R"($\alpha_s=)"), "h_0^2}=");
+    ASSERT_GE(a.size(), 10u);   // M, 10, 6, alpha_1, f_c, 1000, h0, 2, alpha_s, xi
+    EXPECT_NEAR(a[8], a[0] * 1e6 / (a[3] * a[4] * a[5] * a[6] * a[6]), 0.0006);
+    EXPECT_NEAR(a[9], 1.0 - std::sqrt(1.0 - 2.0 * a[8]), 0.0015);
+    const std::vector<double> v = numbersAfter(lineStarting(ls, R"($\xi=0.599)"), "$");
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_EQ(v[1], 0.518);
+    EXPECT_GT(v[0], v[1]);
     expectTypesets(r, "slab-overreinforced");
 }
 

@@ -1,6 +1,8 @@
 // ZUN-907: sliding resistance at a horizontal construction joint of a wall.
 #include "members/slide.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "tests/members/wallsupport.h"
@@ -31,7 +33,7 @@ TEST_F(Zunslide, WorkedExampleEveryLine) {
     EXPECT_FALSE(isOpen(8));
     EXPECT_FALSE(isOpen(9));
     EXPECT_EQ(r.brief, (std::vector<std::string>{
-        " 一个墙端纵筋：强度等级400MPa, d=16mm; 根数=  6; As=   2413.2mm^2",
+        " 一个墙端纵筋：强度等级400MPa, d=16mm; 根数=  6; As1=   1206.6mm^2; 两个墙端As=2× 1206.6=   2413.2mm^2",
         " 墙身竖向分布钢筋：强度等级400MPa, d=10mm; 排数= 2; 每排的根数= 10, Asf=   1570.0mm^2",
         " 轴向力（负为拉力）N=   500.0kN",
         " 解：据《混凝土结构设计规范》式(11.7.6)",
@@ -48,7 +50,7 @@ TEST_F(Zunslide, WorkedExampleEveryLine) {
     EXPECT_EQ(r.sheet.find(R"(\thinlines)"), std::string::npos);
     const std::vector<std::string> body = {
         R"(\indent\heiti【输入信息】\songti\\[9pt])",
-        R"(一个墙端纵筋：强度等级400MPa,直径=16mm; 根数=  6,\ $A_s=   2413.2mm^2$\\[9pt])",
+        R"(一个墙端纵筋：强度等级400MPa,直径=16mm; 根数=  6,\ $A_{s1}=   1206.6mm^2$,\ 两个墙端$A_s=2A_{s1}=2\times 1206.6=   2413.2mm^2$\\[9pt])",
         R"(墙身竖向分布钢筋：强度等级400MPa,直径=10mm; 排数= 2; 每排的根数= 10\\[9pt])",
         R"($A_{sf}=   1570.0mm^2$,\ 轴向力（负为拉力）N=   500.0kN\\[9pt])",
         R"(\indent\heiti【解】\songti\\[9pt])",
@@ -62,9 +64,12 @@ TEST_F(Zunslide, WorkedExampleEveryLine) {
     expectTypesets(r, "zunslide");
 }
 
-// The four formula forms by code and sign of N. Vu always takes the signed
-// force: under the precast rule 50 kN of tension is 40 kN less than none
-// (860371.2 - 40000 = 820371.2 N).
+// The formula by code, and N substituted with its sign: GB50010-2010 11.7.6
+// (and JGJ 1-2014 8.3.7) write +0.8N with N negative in tension, so a
+// tension reads "+0.8×(-50000.)" under the same formula (it read "-0.8N"
+// with +50000, which a checker takes as a compression). Under the precast
+// rule 50 kN of tension is 40 kN less than none (860371.2 - 40000 =
+// 820371.2 N).
 TEST_F(Zunslide, FormulaFormsBySignAndCode) {
     struct Case {
         int32_t kpc; float n;
@@ -75,14 +80,14 @@ TEST_F(Zunslide, FormulaFormsBySignAndCode) {
          " =0.6×360.× 2413.2+0.6×360.× 1570.0+0.8×       0.=   860.37kN",
          R"(\indent$=0.6\times360.\times 2413.2+0.6\times360.\times 1570.0+0.8\times       0.=   860.37kN$\\[9pt])",
          "据《装配式混规》Vu=0.6FyAs+0.8N=  860.4kN"},
-        {1, -50.0f, " V_u=0.6f_yA_s+0.6f_{yf}A_{sf}-0.8N",
-         " =0.6×360.× 2413.2+0.6×360.× 1570.0-0.8×   50000.=   820.37kN",
-         R"(\indent$=0.6\times360.\times 2413.2+0.6\times360.\times 1570.0-0.8\times   50000.=   820.37kN$\\[9pt])",
+        {1, -50.0f, " V_u=0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N",
+         " =0.6×360.× 2413.2+0.6×360.× 1570.0+0.8×(-50000.)=   820.37kN",
+         R"(\indent$=0.6\times360.\times 2413.2+0.6\times360.\times 1570.0+0.8\times(-50000.)=   820.37kN$\\[9pt])",
          "据《装配式混规》Vu=0.6FyAs+0.8N=  820.4kN"},
         // (860371.2 - 40000) / 0.85 = 965142.6
-        {0, -50.0f, " V_u=(0.6f_yA_s+0.6f_{yf}A_{sf}-0.8N)/0.85",
-         " =(0.6×360.× 2413.2+0.6×360.× 1570.0-0.8×   50000.)/0.85=   965.14kN",
-         R"(\indent$=(0.6\times360.\times 2413.2+0.6\times360.\times 1570.0-0.8\times   50000.)/0.85=   965.14kN$\\[9pt])",
+        {0, -50.0f, " V_u=(0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N)/0.85",
+         " =(0.6×360.× 2413.2+0.6×360.× 1570.0+0.8×(-50000.))/0.85=   965.14kN",
+         R"(\indent$=(0.6\times360.\times 2413.2+0.6\times360.\times 1570.0+0.8\times(-50000.))/0.85=   965.14kN$\\[9pt])",
          "据《混规》Vu=(0.6FyAs+0.8N)/0.85=  965.1kN"},
         // Any code other than 0 is the precast rule.
         {7, 0.0f, " V_u=0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N",
@@ -120,7 +125,7 @@ TEST_F(Zunslide, SmallBarsAndHighGrades) {
     in = {500, 600, 7, 7, 4, 2, 8, 0, 0.0f};
     auto r = run();
     EXPECT_EQ(r.brief, (std::vector<std::string>{
-        " 一个墙端纵筋：强度等级500MPa, d= 7mm; 根数=  4; As=    265.6mm^2",
+        " 一个墙端纵筋：强度等级500MPa, d= 7mm; 根数=  4; As1=    132.8mm^2; 两个墙端As=2×  132.8=    265.6mm^2",
         " 墙身竖向分布钢筋：强度等级600MPa, d=6.5mm; 排数= 2; 每排的根数=  8, Asf=    531.2mm^2",
         " 轴向力（负为拉力）N=     0.0kN",
         " 解：据《混凝土结构设计规范》式(11.7.6)",
@@ -128,8 +133,61 @@ TEST_F(Zunslide, SmallBarsAndHighGrades) {
         " =(0.6×435.×  265.6+0.6×360.×  531.2+0.8×       0.)/0.85=   216.54kN",
     }));
     const auto sheet = sheetLines(r);
-    EXPECT_TRUE(hasLine(sheet, R"(一个墙端纵筋：强度等级500MPa,直径= 7mm; 根数=  4,\ $A_s=    265.6mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"(一个墙端纵筋：强度等级500MPa,直径= 7mm; 根数=  4,\ $A_{s1}=    132.8mm^2$,\ 两个墙端$A_s=2A_{s1}=2\times  132.8=    265.6mm^2$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"(墙身竖向分布钢筋：强度等级600MPa,直径=6.5mm; 排数= 2; 每排的根数=  8\\[9pt])"));
+}
+
+// Each line redone from the sheet's own inputs, as a checker with the sheet
+// and GB50010-2010 11.7.6 would: one end's bars from their count and bar,
+// the two ends' A_s, A_sf from the rows, the strengths from the grades, the
+// force as the input line gives it (signed) and V_u from the numbers the
+// formula line substitutes.
+TEST_F(Zunslide, EveryLineRedoneFromTheSheet) {
+    const auto barArea = [](double d) {
+        return d == 6.5 ? 33.2 : d == 10 ? 78.5 : d == 16 ? 201.1 : d == 20 ? 314.2 : NAN;
+    };
+    const auto endStrength = [](double grade) { return grade == 400 ? 360.0 : grade == 500 ? 435.0 : NAN; };
+    struct Case { In in; };
+    const Case cases[] = {
+        {{400, 400, 16, 10, 6, 2, 10, 0, 500.0f}},
+        {{400, 400, 20, 10, 10, 2, 15, 0, -2000.0f}},
+        {{400, 400, 20, 10, 10, 2, 15, 1, -2000.0f}},
+        {{500, 600, 7, 7, 4, 2, 8, 1, 80.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.in.KPC << " " << c.in.N);
+        reopen();
+        in = c.in;
+        const auto sheet = sheetLines(run());
+        const std::string ends = lineStarting(sheet, "一个墙端纵筋");
+        const std::string web = lineStarting(sheet, "墙身竖向分布钢筋");
+        const std::string force = lineStarting(sheet, "$A_{sf}=");
+        const std::string numbers = lineStarting(sheet, R"(\indent$=)");
+        ASSERT_FALSE(ends.empty() || web.empty() || force.empty() || numbers.empty());
+
+        const double grade = numbersAfter(ends, "强度等级")[0], d = numbersAfter(ends, "直径=")[0];
+        const double count = numbersAfter(ends, "根数=")[0], as1 = numbersAfter(ends, "A_{s1}=")[0];
+        const double as = numbersAfter(ends, R"(2\times)")[1];
+        EXPECT_NEAR(as1, count * barArea(d == 7 ? 6.5 : d), 0.051);
+        EXPECT_NEAR(as, 2.0 * as1, 0.051);
+        const double webGrade = numbersAfter(web, "强度等级")[0], webD = numbersAfter(web, "直径=")[0];
+        const double rows = numbersAfter(web, "排数=")[0], perRow = numbersAfter(web, "每排的根数=")[0];
+        const double asf = numbersAfter(force, "A_{sf}=")[0], n = numbersAfter(force, "N=")[0];
+        EXPECT_NEAR(asf, rows * perRow * barArea(webD), 0.051);
+
+        const std::vector<double> v = numbersAfter(numbers, "=");
+        const bool concreteCode = c.in.KPC == 0;
+        ASSERT_EQ(v.size(), concreteCode ? 10u : 9u) << numbers;
+        EXPECT_EQ(v[1], endStrength(grade));
+        EXPECT_NEAR(v[2], as, 0.051);
+        EXPECT_EQ(v[4], std::min(360.0, webGrade == 300 ? 270.0 : 360.0));
+        EXPECT_NEAR(v[5], asf, 0.051);
+        EXPECT_EQ(v[7], n * 1000.0);   // the signed force of the input line
+        const double sum = 0.6 * v[1] * v[2] + 0.6 * v[4] * v[5] + 0.8 * v[7];
+        const double vu = (concreteCode ? sum / 0.85 : sum) / 1000.0;
+        EXPECT_NEAR(v.back(), vu, 0.03) << numbers;
+        EXPECT_NE(numbers.find(R"(+0.8\times)"), std::string::npos) << numbers;
+    }
 }
 
 // The distributed bars' own strength rule: below 240 is 210, 300 and 335
@@ -175,11 +233,11 @@ TEST_F(ZunslideTension, Issue30Case83) {
     struct Case { int32_t kpc; float n; int32_t kerr; const char* field; const char* brief; };
     const Case cases[] = {
         {0, -3000.0f, 1, "据《混规》Vu=0,轴向拉力过大,施工缝无抗滑移能力！",
-         " =(0.6×360.× 6284.0+0.6×360.× 2355.0-0.8× 3000000.)/0.85≤0"},
+         " =(0.6×360.× 6284.0+0.6×360.× 2355.0+0.8×(-3000000.))/0.85≤0"},
         {1, -3000.0f, 1, "据《装配式混规》Vu=0,轴向拉力过大,施工缝无抗滑移能力！",
-         " =0.6×360.× 6284.0+0.6×360.× 2355.0-0.8× 3000000.≤0"},
+         " =0.6×360.× 6284.0+0.6×360.× 2355.0+0.8×(-3000000.)≤0"},
         {0, -2332.0f, 0, "据《混规》Vu=(0.6FyAs+0.8N)/0.85=    0.5kN",
-         " =(0.6×360.× 6284.0+0.6×360.× 2355.0-0.8× 2332000.)/0.85=     0.50kN"},
+         " =(0.6×360.× 6284.0+0.6×360.× 2355.0+0.8×(-2332000.))/0.85=     0.50kN"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);

@@ -164,7 +164,7 @@ TEST_F(Dialog114, DeflectionDefaultsComputeAndRestore) {
     typeInputs({{1017, 1256.0}, {1007, 120.0}}, {{1042, 6000}});
     press(1);
     step([](tk::Model&) {
-        EXPECT_EQ(trimmed(1025), "简支梁跨中挠度Fmax=26.90mm");
+        EXPECT_EQ(trimmed(1025), "简支梁跨中挠度Fmax=26.90mm≤l0/200=30.00mm,满足");
         EXPECT_EQ(trimmed(1028).rfind("b= 250; h=  500;", 0), 0u);
     });
     press(2);

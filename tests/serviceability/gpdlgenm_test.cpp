@@ -198,9 +198,9 @@ TEST_F(EnmDialog, CheckSharesTheDialog) {
     open206();
     step([](tk::Model&) { EXPECT_EQ(shown(1017), "1000.0"); });
     compute();
-    step([](tk::Model&) { EXPECT_EQ(trimRight(fieldText(1025)), "小偏心受拉e0=100.0 mm; Nu=520.00kN"); });
+    step([](tk::Model&) { EXPECT_EQ(trimRight(fieldText(1025)), "小偏心受拉e0=100.0 mm; Nu=520.00kN≥N满足。"); });
     EXPECT_EQ(run(), 0);
-    EXPECT_NE(project("矩形受拉构件复核.out").find(" 小偏心受拉e0=   100.0 mm; Nu=      520.00kN"), std::string::npos);
+    EXPECT_NE(project("矩形受拉构件复核.out").find(" 小偏心受拉e0=   100.0 mm; Nu=      520.00kN≥N满足。"), std::string::npos);
     EXPECT_NE(project("zun0206.tex").find("woj0206.pdf"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(box.host("D:\\ZORERIR\\woj-0204.TXT")));
 }

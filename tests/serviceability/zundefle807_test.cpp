@@ -5,6 +5,7 @@
 
 #include "serviceability/zundefle.h"
 #include "runtime/text.h"
+#include "tests/support/library.h"
 #include "tests/support/reports.h"
 #include "toolkit/toolkit.h"
 
@@ -53,8 +54,15 @@ TEST_F(Zundefle, RectangleHandChecked) {
     EXPECT_TRUE(hasLine(brief, " 短期刚度分母=     1.5887"));
     EXPECT_TRUE(hasLine(brief, " ρ\"/ρ= 0.000 θ=2.000"));
     EXPECT_TRUE(hasLine(brief, " 长期刚度B=(短期刚度/θ)=      16.729×10^12N·mm^2"));
-    EXPECT_EQ(brief.back(), " 简支梁跨中挠度Fmax=5Mq×Lo×Lo/(48B)=  26.90mm; Fmax=Lo/    223.1");
-    EXPECT_EQ(status(), "简支梁跨中挠度Fmax=26.90mm");
+    const std::vector<std::string> tail = {
+        " 简支梁跨中挠度Fmax=5Mq×Lo×Lo/(48B)=  26.90mm; Fmax=Lo/    223.1",
+        " 挠度限值按GB50010-2010表3.4.3屋盖、楼盖及楼梯构件,l0<7m时取l0/200",
+        " Fmax=  26.90mm≤l0/200=  30.00mm,满足变形要求",
+    };
+    EXPECT_EQ(std::vector<std::string>(brief.end() - 3, brief.end()), tail);
+    EXPECT_EQ(status(), "简支梁跨中挠度Fmax=26.90mm≤l0/200=30.00mm,满足");
+    EXPECT_TRUE(hasLine(sheet, R"(挠度限值按GB50010-2010表3.4.3屋盖、楼盖及楼梯构件，$l_0<7m$时取$l_0/200$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($f_{max}=  26.90mm\leq l_0/200=  6000/200=  30.00mm$满足变形要求\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"(矩形截面$\gamma"_f=0$\\[9pt])"));
     EXPECT_EQ(sheet.back(), R"(\end{document})");
     EXPECT_FALSE(isOpen(8) || isOpen(9));
@@ -86,8 +94,54 @@ TEST_F(Zundefle, CompressionBarsAboveTheTensionBarsKeepThetaAtOnePointSix) {
     const auto brief = lines(8);
     EXPECT_TRUE(hasLine(brief, " ρ\"/ρ= 1.500>1, θ=1.600"));
     EXPECT_TRUE(hasLine(brief, " 长期刚度B=(短期刚度/θ)=      20.911×10^12N·mm^2"));
-    EXPECT_EQ(brief.back(), " 简支梁跨中挠度Fmax=5Mq×Lo×Lo/(48B)=  21.52mm; Fmax=Lo/    278.8");
+    EXPECT_TRUE(hasLine(brief, " 简支梁跨中挠度Fmax=5Mq×Lo×Lo/(48B)=  21.52mm; Fmax=Lo/    278.8"));
     EXPECT_TRUE(hasLine(lines(9), R"($\rho"=0.0164>\rho=0.0109,\ \theta=1.6$\\[9pt])"));
+}
+
+// GB50010-2010 Table 3.4.3, roof, floor and stair members: l0/200 below
+// 7 m, l0/250 from 7 to 9 m, l0/300 beyond, stated with the verdict (the
+// deflection had been given with neither). Each case redone from the
+// sheet: the band from the span of its input line, the limit from that
+// span, the verdict from the f_max its formula line gives. The worked beam
+// (f_max 26.90 mm at 6 m) and the same beam over 6.99, 7.0, 9.0 and 9.01 m
+// and under more moment; more moment never passes where less failed.
+TEST_F(Zundefle, DeflectionLimitOfTable343) {
+    struct Case { int32_t l0; float m; };
+    // At 98 kN.m f_max is about 30 mm over 7 m: within l0/200 = 34.95 at
+    // 6.99 m, past l0/250 = 28.00 at 7.0 m (the band turns the verdict).
+    std::vector<Case> cases = {{6000, 120.0f}, {6990, 98.0f}, {7000, 98.0f}, {9000, 50.0f}, {9010, 50.0f}};
+    for (int k = 0; k <= 12; ++k) cases.push_back({6000, 100.0f + 5.0f * k});
+    bool failedBefore = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.l0 << " " << c.m);
+        reopen();
+        DflInputs v;
+        v.LH0 = c.l0;
+        v.XM2 = c.m;
+        run(v);
+        const auto sheet = lines(9);
+        const double l0 = numbersAfter(lineStarting(sheet, "$a_s="), "l_0=")[0];
+        const int divisor = l0 < 7000.0 ? 200 : l0 <= 9000.0 ? 250 : 300;
+        const std::string band = lineStarting(sheet, "挠度限值按GB50010-2010表3.4.3");
+        EXPECT_NE(band.find(R"(时取$l_0/)" + std::to_string(divisor) + "$"), std::string::npos) << band;
+        const std::vector<double> f = numbersAfter(lineStarting(sheet, R"($f_{max}=\frac)"), "48B}=");
+        const double fmax = f[f.size() - 3];   // ..., f_max, 0 of l_0, l0/f_max
+        const std::string verdict = lineStarting(sheet, R"($f_{max}=  )");
+        const std::vector<double> w = numbersAfter(verdict, "$f_{max}=");
+        ASSERT_GE(w.size(), 3u) << verdict;   // f_max first, the limit last
+        EXPECT_NEAR(w[0], fmax, 0.005);
+        const double limit = l0 / divisor;
+        EXPECT_NEAR(w.back(), limit, 0.005);
+        const bool met = fmax <= w.back();
+        EXPECT_EQ(verdict.find("不满足变形要求") == std::string::npos, met) << verdict;
+        EXPECT_NE(verdict.find("满足变形要求"), std::string::npos);
+        if (c.l0 == 6990 || c.l0 == 7000) EXPECT_EQ(met, c.l0 == 6990);
+        if (c.l0 == 6000) {
+            EXPECT_FALSE(failedBefore && met);
+            failedBefore = failedBefore || !met;
+        }
+    }
+    EXPECT_TRUE(failedBefore);   // the moment sweep reaches the failing side
 }
 
 TEST_F(Zundefle, SectionBranches) {

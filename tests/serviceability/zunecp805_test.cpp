@@ -7,6 +7,7 @@
 
 #include "serviceability/zunecp.h"
 #include "runtime/text.h"
+#include "tests/support/library.h"
 #include "tests/support/reports.h"
 #include "toolkit/toolkit.h"
 
@@ -47,6 +48,7 @@ TEST_F(Zunecp, RectangleHandChecked) {
     EXPECT_EQ(brief.front(), " b=  250; h=  500; Cs= 25; a= 40mm; deq= 20.0mm; lo=  4000mm");
     EXPECT_TRUE(hasLine(brief, " e0=Mq/Nq=    150000./  500.00=  300.00mm"));
     EXPECT_TRUE(hasLine(brief, " lo/h=    8.00; ηs=    1.00"));
+    EXPECT_TRUE(hasLine(brief, " e0/h0= 300.00/ 460.=0.652>0.55, 须验算裂缝宽度(GB50010-2010第7.1.2条)"));
     EXPECT_TRUE(hasLine(brief, " e=ηs×e0+0.5h-as=1.000× 300.00+0.5× 500- 40= 510.00mm"));
     EXPECT_TRUE(hasLine(brief, " ρte=As/[0.5*B*H+(Bf-B)*Hf]= 0.02010"));
     EXPECT_TRUE(hasLine(brief, " z=[0.87-0.12(h0/e)^2]h0=[0.87-0.12×( 460./ 510.00)^2]× 460.=   355.3mm"));
@@ -338,6 +340,39 @@ TEST_F(Zunecp, BranchLines) {
     }
 }
 
+// GB50010-2010 7.1.2 exempts e0/h0 <= 0.55 from the crack check: both
+// reports and field 1025 say so and give the width as information (it was
+// worked at e0/h0 = 0.50 without a word). Each case redone from the sheet:
+// e0 from its line, h0 from the line of a_s, the ratio and the side of 0.55
+// from those. The hand-checked member (h0 460) under N_q 500 with M_q 115
+// (e0 230, 0.500), 126.5 (e0 253, 0.550) and 127.5 (e0 255, 0.554).
+TEST_F(Zunecp, SmallEccentricityExemptionOf712) {
+    for (float m : {115.0f, 126.5f, 127.5f, 150.0f}) {
+        SCOPED_TRACE(m);
+        reopen();
+        EcpInputs v;
+        v.XM2 = m;
+        run(v);
+        const auto sheet = lines(9);
+        const double e0 = numbersAfter(lineStarting(sheet, "$e_0=M_q/N_q="), "N_q=").back();
+        const double h0 = numbersAfter(lineStarting(sheet, R"($a_s=a"_s=)"), "h_0=h-a_s=")[0];
+        const std::string ratioLine = lineStarting(sheet, "$e_0/h_0=");
+        const std::vector<double> r = numbersAfter(ratioLine, "h_0=");
+        ASSERT_GE(r.size(), 4u);   // e0, h0, e0/h0, 0.55
+        EXPECT_EQ(r[0], e0);
+        EXPECT_EQ(r[1], h0);
+        EXPECT_NEAR(r[2], e0 / h0, 0.0005);
+        const bool exempt = e0 / h0 <= 0.55 + 1e-9;
+        EXPECT_EQ(exempt, m < 127.0f);
+        EXPECT_NE(ratioLine.find(exempt ? R"(\leq0.55$,\ 按GB50010-2010第7.1.2条可不验算裂缝宽度,\ 以下裂缝宽度仅供参考)"
+                                        : R"(>0.55$,\ 须验算裂缝宽度(GB50010-2010第7.1.2条))"),
+                  std::string::npos) << ratioLine;
+        EXPECT_EQ(status().find("可不验算") != std::string::npos, exempt) << status();
+        EXPECT_EQ(lines(8).back().find("可不验算") != std::string::npos, exempt);
+        EXPECT_NE(status().find("Wmax="), std::string::npos);   // the width stays, as information
+    }
+}
+
 // c_s below 20 enters w_max as 20; the repeated-load brief keeps its ratio line.
 TEST_F(Zunecp, CoverClampAndRepeatedLoadRatioLine) {
     EcpInputs v;
@@ -347,7 +382,7 @@ TEST_F(Zunecp, CoverClampAndRepeatedLoadRatioLine) {
     const auto brief = lines(8);
     bool ratio = false, cover = false;
     for (const auto& l : brief) {
-        ratio = ratio || l.rfind(" 0.65×Ftk/(Pte×σsk)=", 0) == 0;
+        ratio = ratio || l.rfind(" 0.65×Ftk/(ρte×σsq)=", 0) == 0;
         cover = cover || l.find("×(1.9×20+0.08×") != std::string::npos;
     }
     EXPECT_TRUE(ratio);

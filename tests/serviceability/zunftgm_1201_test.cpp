@@ -4,6 +4,7 @@
 
 #include "runtime/text.h"
 #include "serviceability/zunftgm.h"
+#include "tests/support/library.h"
 #include "tests/support/reports.h"
 #include "toolkit/toolkit.h"
 
@@ -77,8 +78,8 @@ TEST_F(Zunftgm, HandCheckedRectangleAllMet) {
     EXPECT_EQ(field(1026), "△σsf=141.67≤149.00=△Fyf,满足要求");
     EXPECT_EQ(field(1028), "τf=0.61≤  0.62=0.6Fcf剪力可由混凝土全部承担,按构造配箍筋");
     const auto sheet = lines(9);
-    EXPECT_TRUE(hasLine(sheet, R"($\alpha^f_E=\frac{E_s}{E^f_c}=\frac{  200000.}{ 13000.}= 15.385$\\[9pt])"));
-    EXPECT_TRUE(hasLine(sheet, R"(解之,\ 得$x_0= 200.4mm$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($\alpha^f_E=\frac{E_s}{E^f_c}=\frac{  200000.}{ 13000.}=15.3846$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"(解之,\ 得$x_0= 200.38mm$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"($h_0=h-a= 500- 40= 460mm$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"($\tau^f\leq 0.6f^f_t=0.618N/mm^2$剪力可由混凝土全部承担,按构造配箍筋\\[9pt])"));
     // Single reinforcement: no coefficient line.
@@ -103,6 +104,66 @@ TEST_F(Zunftgm, HandCheckedStirrupsFail) {
     EXPECT_EQ(field(1026), "△σsf=212.51＞149.00=△Fyf,不满足要求");
     EXPECT_EQ(field(1028), "τf=1.53＞0.62=0.6Fcf;计入箍筋抗剪△σsf=366.7＞144.0=△Fyf,不满足要求");
     EXPECT_TRUE(hasLine(lines(9), R"($\triangle \sigma^f_{sv}>\triangle f^f_y$不满足要求\\[9pt])"));
+}
+
+// Every substituted line of the transformed section redone from the
+// numbers the sheet prints, as a checker would: alpha_E from E_s and E^f_c,
+// I0 from b, x0, alpha_E, the bars and h0 (6.7.6-2), then sigma_c and
+// sigma_s from I0 as printed. A fixed "x10^9" had printed a small section's
+// I0 of 7.9e6 as 0.008 (the next line redone from it came out 5 % off); the
+// power now follows the value. Cases: the hand-checked beam, a small one
+// (100 x 120, a 20, one bar of 12), the same with A's 113 at 20, and the T
+// beam whose zone lies in the flange (b'f 1200).
+TEST_F(Zunftgm, SubstitutedLinesRedoFromTheSheet) {
+    const auto powerOf = [](const std::vector<double>& v, std::size_t mantissa) {
+        return v[mantissa] * std::pow(10.0, v[mantissa + 2]);   // m \times10^{p}
+    };
+    In small;
+    small.IB = 100, small.IH = 120, small.IA = 20, small.AS = 113.1f;
+    small.XM2 = 2.0f, small.XM1 = 0.6f, small.VM2 = 10.0f, small.VM1 = 3.0f;
+    In doubly = small;
+    doubly.ASBAR = 113.1f, doubly.IAB = 20;
+    In flange;
+    flange.BFA = 1200, flange.HFA = 150.0f, flange.ASBAR = 402.0f, flange.IAB = 40, flange.XM2 = 150.0f;
+    flange.XM1 = 45.0f;
+    for (const In& c : {In{}, small, doubly, flange}) {
+        SCOPED_TRACE(testing::Message() << c.IB << " x " << c.IH << " A's " << c.ASBAR << " b'f " << c.BFA);
+        reopen();
+        in = c;
+        run();
+        const auto sheet = lines(9);
+        const std::vector<double> ae = numbersAfter(lineStarting(sheet, R"($\alpha^f_E=)"), "E^f_c}=");
+        ASSERT_EQ(ae.size(), 3u);
+        EXPECT_NEAR(ae[2], ae[0] / ae[1], 0.00005);
+        const double aE = ae[2];
+
+        const std::vector<double> i = numbersAfter(lineStarting(sheet, R"(\indent$=\frac{)"), R"($=\frac{)");
+        ASSERT_TRUE(i.size() == 13u || i.size() == 18u) << i.size();
+        const double printedI0 = powerOf(i, i.size() - 4);
+        double I0 = i[0] * std::pow(i[1], 3) / 3.0;
+        if (i.size() == 13u) {
+            EXPECT_EQ(i[4], aE);
+            I0 += i[4] * i[5] * std::pow(i[6] - i[7], 2);
+        } else {
+            EXPECT_EQ(i[4], aE);
+            EXPECT_EQ(i[9], aE);
+            I0 += i[4] * i[5] * std::pow(i[6] - i[7], 2) + i[9] * i[10] * std::pow(i[11] - i[12], 2);
+        }
+        EXPECT_NEAR(printedI0, I0, 2.0e-4 * I0) << printedI0;
+
+        const std::vector<double> sc = numbersAfter(lineStarting(sheet, R"($\sigma^f_{c,max}=)"), R"(I^f_0}=\frac{)");
+        ASSERT_GE(sc.size(), 8u);
+        EXPECT_EQ(powerOf(sc, 4), printedI0);
+        EXPECT_NEAR(sc[7], sc[0] * 1e6 * sc[3] / printedI0, 0.0051);
+        for (const char* name : {R"($\sigma^f_{si,min}=)", R"($\sigma^f_{si,max}=)"}) {
+            SCOPED_TRACE(name);
+            const std::vector<double> ss = numbersAfter(lineStarting(sheet, name), R"(I^f_0}=\frac{)");
+            ASSERT_GE(ss.size(), 10u);
+            EXPECT_EQ(ss[0], aE);
+            EXPECT_EQ(powerOf(ss, 6), printedI0);
+            EXPECT_NEAR(ss[9], ss[0] * ss[1] * 1e6 * (ss[4] - ss[5]) / printedI0, 0.051);
+        }
+    }
 }
 
 // Flanged sections (worked the same way): the neutral axis below the flange
@@ -146,13 +207,13 @@ TEST_F(Zunftgm, FlangedSections) {
     // The sheet shows the x0 it goes on with and the I0 it uses, each line
     // with its numbers.
     const auto sheet = lines(9);
-    EXPECT_TRUE(hasLine(sheet, R"(解之,\ 得$x_0= 109.1mm$\\[9pt])"));
-    EXPECT_TRUE(hasLine(sheet, R"x($x_0= 109.1mm<h"_f= 150.0mm$，受压区在翼缘内，按宽度为$b"_f$的矩形截面由混凝土规范式(6.7.6-1)重求$x_0$\\[9pt])x"));
-    EXPECT_TRUE(hasLine(sheet, R"x($\frac{ 1200x^2_0}{2}+15.38\times  402.0(x_0- 40)-15.38\times 1256.6( 460-x_0)=0$\\[9pt])x"));
-    EXPECT_TRUE(hasLine(sheet, R"(解之,\ 得$x_0= 104.0mm$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"(解之,\ 得$x_0= 109.15mm$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"x($x_0= 109.15mm<h"_f= 150.0mm$，受压区在翼缘内，按宽度为$b"_f$的矩形截面由混凝土规范式(6.7.6-1)重求$x_0$\\[9pt])x"));
+    EXPECT_TRUE(hasLine(sheet, R"x($\frac{ 1200x^2_0}{2}+15.3846\times  402.0(x_0- 40)-15.3846\times 1256.6( 460-x_0)=0$\\[9pt])x"));
+    EXPECT_TRUE(hasLine(sheet, R"(解之,\ 得$x_0= 103.98mm$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"x($I^f_0=\frac{b"_fx^3_0}{3}+\alpha^f_EA"_s(x_0-a"_s)^2+\alpha^f_EA_s(h_0-x_0)^2$\\[9pt])x"));
-    EXPECT_TRUE(hasLine(sheet, R"(\indent$=\frac{1200\times 104.0^3}{3}+15.38\times  402.0\times( 104.0- 40)^2+15.38\times 1256.6\times( 460- 104.0)^2=  2.925\times10^9mm^4$\\[9pt])"));
-    EXPECT_TRUE(hasLine(sheet, R"($\sigma^f_{c,max}=\frac{M^f_{max}x_0}{I^f_0}=\frac{ 150.00\times10^6\times 104.0}{  2.925\times10^9}= 5.33N/mm^2\leq f^f_c=12.30N/mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"(\indent$=\frac{1200\times 103.98^3}{3}+15.3846\times  402.0\times( 103.98- 40)^2+15.3846\times 1256.6\times( 460- 103.98)^2=2.9254\times10^{9}mm^4$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($\sigma^f_{c,max}=\frac{M^f_{max}x_0}{I^f_0}=\frac{ 150.00\times10^6\times 103.98}{2.9254\times10^{9}}= 5.33N/mm^2\leq f^f_c=12.30N/mm^2$\\[9pt])"));
 }
 
 // Fatigue under a reversed moment or shear, worked by hand (the values the
@@ -209,7 +270,7 @@ TEST_F(Zunftgm, ReversalCasesWorkedByHand) {
     EXPECT_TRUE(hasLine(brief, " Ftf=  1.026; ρcf=-.21; γp=  0.60; Z0= 603.0 mm"));
     EXPECT_TRUE(hasLine(brief, " ρcf<0,混凝土承受拉-压疲劳应力,γp取0.60(GB50010-2010第4.1.6条)"));
     const auto sheet = lines(9);
-    EXPECT_TRUE(hasLine(sheet, R"(\indent$=\frac{1500\times 141.0^3}{3}+13.33\times  402.0\times( 141.0- 35)^2+13.33\times 2281.0\times( 650- 141.0)^2=  9.341\times10^9mm^4$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"(\indent$=\frac{1500\times 141.01^3}{3}+13.3333\times  402.0\times( 141.01- 35)^2+13.3333\times 2281.0\times( 650- 141.01)^2=9.3414\times10^{9}mm^4$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"($\triangle V^f_{max}=V^f_{max}-V^f_{min}=  95.00-(-20.00)= 115.00kN$\\[9pt])"));
 }
 
@@ -394,7 +455,7 @@ TEST_F(Zunftgm, RatiosAtTheEndsOfTheTables) {
     const auto sheet = lines(9);
     EXPECT_TRUE(hasLine(sheet, R"($\rho^f_c<0$，混凝土承受拉-压疲劳应力，由混凝土规范第4.1.6条取$\gamma_p=0.60$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"($\triangle \sigma^f_{si}=\sigma^f_{si,max}-\sigma^f_{si,min}= 202.4-(-60.7)= 263.1N/mm^2$\\[9pt])"));
-    EXPECT_TRUE(hasLine(sheet, R"($\sigma^f_{si,min}=\frac{\alpha^f_EM^f_{min}(h_{01}-x_0)}{I^f_0}=\frac{ 15.38\times(-30.00)\times10^6\times( 460- 200.4)}{  1.974\times10^9}=-60.7N/mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($\sigma^f_{si,min}=\frac{\alpha^f_EM^f_{min}(h_{01}-x_0)}{I^f_0}=\frac{15.3846\times(-30.00)\times10^6\times( 460- 200.38)}{1.9735\times10^{9}}=-60.7N/mm^2$\\[9pt])"));
 
     // Equal moments: no range, ratio 1, past the table's end. The table's
     // last value stood in for it and "满足要求" followed the line saying the

@@ -3,6 +3,7 @@
 #include "serviceability/zunrslc.h"
 #include "tests/serviceability/enm_fixture.h"
 #include "tests/serviceability/tension_capacity.h"
+#include "tests/support/library.h"
 
 #include <regex>
 
@@ -23,14 +24,51 @@ TEST_F(Check206, SmallEccentricityHandChecked) {
                             " C30 Fy=F\"y= 360 N/mm^2; Fc=14.3 N/mm^2; ξb=0.518",
                             " e0= 100.0 mm; e= 160.0 mm; e\"= 360.0 mm",
                             " Nu=    585000.0,Nu1=    520000.0N, 取小者",
-                            " 小偏心受拉e0=   100.0 mm; Nu=      520.00kN"}));
-    EXPECT_EQ(status(), "小偏心受拉e0=100.0 mm; Nu=520.00kN");
+                            " 小偏心受拉e0=   100.0 mm; Nu=      520.00kN≥N满足。"}));
+    EXPECT_EQ(status(), "小偏心受拉e0=100.0 mm; Nu=520.00kN≥N满足。");
     const auto sheet = lines(9);
     EXPECT_TRUE(hasLine(sheet, R"($e_0\leq 0.5(h_0-a"_s)=0.5\times( 560- 40)= 260mm$属于小偏心受拉\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{e"}=\frac{360.\times 1000.0\times( 560- 40)}{  360.0}=  520.00kN$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"(取两者较小者，得$N_u=  520.00kN$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($N=  500.00kN\leq N_u=  520.00kN$,\ 满足承载力要求\\[9pt])"));
     EXPECT_EQ(sheet.back(), R"(\end{document})");
     EXPECT_FALSE(isOpen(8) || isOpen(9));
+}
+
+// Both branches state N against N_u (the small one had printed N_u beside
+// N with no comparison): each case redone from the sheet, N from the input
+// line, N_u from the line that closes its working, the verdict from the
+// two. The hand-checked member (N_u 520.00 kN, small) under 500 and 530 kN
+// (M 50 and 53: e0 100), and at e0 1000 (large, N_u 148.57) under 100 and
+// 200 kN, seismic too; the verdict turns where N passes N_u, never back.
+TEST_F(Check206, EitherBranchComparesNWithNu) {
+    struct Case { float N, M; int32_t KZ; bool small, met; };
+    const Case cases[] = {{500.0f, 50.0f, 0, true, true},    {530.0f, 53.0f, 0, true, false},
+                          {520.0f, 52.0f, 0, true, true},    {100.0f, 100.0f, 0, false, true},
+                          {200.0f, 200.0f, 0, false, false}, {170.0f, 170.0f, 1, false, true},
+                          {180.0f, 180.0f, 1, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.N << " " << c.M << " " << c.KZ);
+        reopen();
+        ZUNRSLC(40, 400, 600, 30, 400, c.KZ, 1000.0f, 500.0f, c.M, c.N);
+        const auto sheet = lines(9);
+        const double N = numbersAfter(lineStarting(sheet, "$A_s="), R"(\ N=)")[0];
+        std::size_t at = 0;
+        while (at < sheet.size() && sheet[at].rfind("$N=", 0) != 0) ++at;
+        ASSERT_LT(at, sheet.size());
+        const std::vector<double> before = numbersAfter(sheet[at - 1], "=");
+        const double nu = before.back();   // the N_u the working closes with
+        const std::vector<double> v = numbersAfter(sheet[at], "$N=");
+        ASSERT_GE(v.size(), 2u);
+        EXPECT_EQ(v[0], N);
+        EXPECT_EQ(v.back(), nu);
+        const bool met = N <= nu;
+        EXPECT_EQ(met, c.met);
+        EXPECT_NE(sheet[at].find(met ? R"(kN\leq N_u=)" : "kN>N_u="), std::string::npos) << sheet[at];
+        EXPECT_NE(sheet[at].find(met ? ",\\ 满足承载力要求" : ",\\ 不满足承载力要求"), std::string::npos) << sheet[at];
+        EXPECT_NE(status().find(met ? "≥N满足" : "＜N不满足"), std::string::npos) << status();
+        EXPECT_EQ(status().rfind(c.small ? "小偏心受拉" : "大偏拉", 0), 0u) << status();
+    }
 }
 
 // e0 = 1000 mm, e = 740, e' = 1260 in every case; the status carries the verdict.
@@ -183,19 +221,19 @@ TEST_F(Check206, BarLineByGb6_2_23) {
          {R"($e=0$，$N$作用于$A_s$合力点上，对该点的力矩平衡式不控制\\[9pt])",
           R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{e"}=\frac{360.\times 1000.0\times( 560- 40)}{  520.0}=  360.00kN$\\[9pt])",
           R"(得$N_u=N_{u1}=  360.00kN$\\[9pt])"},
-         "小偏心受拉e0=260.0 mm; Nu=360.00kN"},
+         "小偏心受拉e0=260.0 mm; Nu=360.00kN＜N不满足。"},
         {"N on As, seismic", 130.0f, 1,
          {" Nu=Nu1=    423529.4N"},
          {R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{\gamma_{RE}e"}=\frac{360.\times 1000.0\times( 560- 40)}{0.85\times  520.0}=  423.53kN$\\[9pt])"},
-         "小偏心受拉e0=260.0 mm; Nu=423.53kN"},
+         "小偏心受拉e0=260.0 mm; Nu=423.53kN＜N不满足。"},
         {"N on A's", -130.0f, 0,
          {" e0=-260.0 mm; e= 520.0 mm; e\"=   0.0 mm", " e\"=0，N作用于A\"s合力点上，对该点的力矩平衡式不控制",
           " Nu=    180000.0N"},
          {R"x($e"=0$，$N$作用于$A"_s$合力点上，对该点的力矩平衡式不控制\\[9pt])x",
           R"($N_u=\frac{f_yA"_s(h_0-a_s)}{e}=\frac{360.\times  500.0\times( 560- 40)}{  520.0}=  180.00kN$\\[9pt])",
           R"(得$N_u=  180.00kN$\\[9pt])"},
-         "小偏心受拉e0=-260.0 mm; Nu=180.00kN"},
-        {"just inside", 129.99f, 0, {}, {}, "小偏心受拉e0=260.0 mm; Nu=360.01kN"},
+         "小偏心受拉e0=-260.0 mm; Nu=180.00kN＜N不满足。"},
+        {"just inside", 129.99f, 0, {}, {}, "小偏心受拉e0=260.0 mm; Nu=360.01kN＜N不满足。"},
         {"just beyond", 130.01f, 0, {}, {}, "大偏拉e0=260.0mm;Nu=359.99kN＜N不满足。"},
     };
     for (const Case& c : cases) {

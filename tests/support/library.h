@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -151,6 +152,22 @@ protected:
         return false;
     }
 };
+
+// The numbers a report line shows after the first `marker` (the whole line
+// for ""), in order, its line ending ("\\[9pt]") left out; a bracketed
+// negative "(-5.0)" reads as -5. A checker redoing a line reads it so.
+inline std::vector<double> numbersAfter(const std::string& line, const std::string& marker = "") {
+    std::vector<double> out;
+    const auto at = line.find(marker);
+    if (at == std::string::npos) return out;
+    std::string part = line.substr(at + marker.size());
+    const auto end = part.rfind(R"(\\[)");
+    if (end != std::string::npos) part.erase(end);
+    static const std::regex number(R"(-?[0-9]+\.?[0-9]*)");
+    for (auto it = std::sregex_iterator(part.begin(), part.end(), number); it != std::sregex_iterator(); ++it)
+        out.push_back(std::stod(it->str()));
+    return out;
+}
 
 // The record of the brief report that starts with `prefix` ("" when none).
 inline std::string lineStarting(const std::vector<std::string>& ls, const std::string& prefix) {
