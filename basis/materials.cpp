@@ -146,13 +146,14 @@ REAL GETES(const int32_t& KSTEEL) {
 
 namespace {
 
-// GB50010-2010 表 4.2.3-1: f_y and f'_y; f_yv per 4.2.3, at most 360 N/mm2.
-// f'_y stops at 410 above HRB400: the concrete's strain at crushing holds
-// the bars below their tensile yield.
+// GB50010-2010 (2015 edition) 表 4.2.3-1: f_y and f'_y; f_yv per 4.2.3, at
+// most 360 N/mm2. f'_y of HRB500 is its f_y, 435 (the 2010 printing gave
+// 410); members in axial compression take 400 (`axialCompressionFyc`). The
+// 600 bars, which the table does not hold, keep 410.
 struct SteelRow { int32_t code; float fy, fyv, fyc; };
 constexpr SteelRow kSteel[] = {
     {235, 210.0f, 210.0f, 210.0f}, {300, 270.0f, 270.0f, 270.0f}, {335, 300.0f, 300.0f, 300.0f},
-    {400, 360.0f, 360.0f, 360.0f}, {500, 435.0f, 360.0f, 410.0f}, {600, 520.0f, 360.0f, 410.0f},
+    {400, 360.0f, 360.0f, 360.0f}, {500, 435.0f, 360.0f, 435.0f}, {600, 520.0f, 360.0f, 410.0f},
 };
 
 const SteelRow* steelRow(int32_t code) {

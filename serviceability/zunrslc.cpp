@@ -31,9 +31,10 @@ void steelStrengths(Check& c, int32_t ISS, int32_t ICS) {
         c.fy = c.fyp = kNaN;
         return;
     }
-    // f'y of the 500 and 600 bars held at 400 as in axial compression, on the
-    // safe side of their 410.
-    const int32_t fy = INT(GETFY(grade)), fyp = INT(axialCompressionFyc(grade));
+    // f'y of GB50010-2010 (2015 edition) 表 4.2.3-1: a member in tension is
+    // not one in axial compression, whose 400 for HRB500 it took (N_u came
+    // out 0.1 to 1.2 % low).
+    const int32_t fy = INT(GETFY(grade)), fyp = INT(GETFYC(grade));
     c.fy = static_cast<double>(fy);
     c.fyp = static_cast<double>(fyp);
     if (fy <= 300)

@@ -169,8 +169,9 @@ const Variant kVariants[] = {
      " σp= 1229.9MPa; σs=  270.6MPa", nullptr},
     {"over-reinforced: Mu0", [](Zun103::In& v) { v.AP = 1800.0f; }, 8,
      " Mu=α1×Fc×b×x(h0u-0.5x)+α1×Fc(b\"f-b)h\"f(h0u-0.5h\"f)+F\"y×A\"s(h0u-a\"s)= 1375.26kN·m", nullptr},
-    // HRB500 bars: A's at f'y = 410, not f_y = 435 (GB50010 表 4.2.3-1).
-    {"HRB500: A's at f'y", [](Zun103::In& v) { v.ISS = 500; }, 8, " A\"s抗压强度设计值F\"y= 410.MPa", nullptr},
+    // HRB500 bars: A's at f'y = 435 (GB50010-2010 表 4.2.3-1 of the 2015
+    // edition; 410 in the 2010 printing, 400 only in axial compression).
+    {"HRB500: A's at f'y", [](Zun103::In& v) { v.ISS = 500; }, 8, " A\"s抗压强度设计值F\"y= 435.MPa", nullptr},
     // The larger relaxation loss leaves sigma_p0 = 946.0 and xi_b = 0.366:
     // x = 272.04 > 0.366 x 706.3 = 258.3, and the result says so.
     {"ordinary relaxation", [](Zun103::In& v) { v.KSC = 1; }, 8,
