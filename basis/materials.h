@@ -50,6 +50,7 @@ struct PrestressingSteel {
     const char* kind;    // "消除应力钢丝", "钢绞线", "预应力螺纹钢筋", or nullptr
     const char* cls;     // the strength class as the reports name it
     bool threaded;
+    float fpyk;          // threaded bars: the yield strength of 表 4.2.2-2; NaN otherwise
 };
 // The row of `code`, or nullptr.
 const PrestressingSteel* prestressingSteel(int32_t code);
