@@ -125,7 +125,7 @@ void GPDPC6(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
         realInput("APB", APB, 1019, "(F9.2)", 19),
         realInput("AS", AS, 1021, "(F9.1)", 21),
         realInput("ASB", ASB, 1023, "(F9.1)", 22),
-        realInput("PSI", PSI, 1043, "(F7.2)", 26).then([&] { checkControlStress(PSI, 0.0f, 0, IERR); }),
+        realInput("PSI", PSI, 1043, "(F7.2)", 26).then([&] { checkControlStress(PSI, JSS, 0, IERR); }),
         realInput("RC", RC, 1046, "(F8.2)", 27),
         realInput("THE", THE, 1064, "(F8.4)", 28),
         realInput("XL", XL, 1065, "(F7.2)", 29),

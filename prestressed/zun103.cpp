@@ -171,6 +171,7 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
     WR(9, R"(2)张拉控制应力计算\\[5pt])");
     WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", Fw(4, 2, t.psi), R"(\times)", Fw(5, 0, t.fptk), "=", Fw(5, 0, r.scon),
        R"(MPa$\\[9pt])");
+    controlStressStatement(r.scon, t.JSS);   // GB50010-2010 10.1.3
 
     WR(8, " 3)预应力损失值计算");
     WR(8, " ①锚具变形和钢筋内缩引起的预应力损失");
@@ -303,6 +304,7 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
     WR(9, R"($\sigma_{l5}=\frac{55+300\sigma_{pc}/f^,_{cu}}{1+15\rho})", R"(=\frac{55+300\times)",
        Fw(6, 2, spc), "/", Iw(2, t.ICS), R"(}{1+15\times)", Fw(7, 5, r.rho), "}=", Fw(5, 1, r.sl5),
        R"(N/mm^2$\\[9pt])");
+    humidityNote();
 
     r.slII = r.sl4 + r.sl5;
     WR(9, R"(第二批预应力损失$\sigma_{lII}=\sigma_{l4}+\sigma_{l5}=)", Fw(6, 2, r.sl4), "+", Fw(6, 2, r.sl5),

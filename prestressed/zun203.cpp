@@ -79,6 +79,8 @@ void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const 
        R"($MPa$,\ 有效预应力$\sigma=)", Fw(9, 1, IXGM), R"(MPa$\\[9pt])");
     WR(9, "$a_s=", Iw(3, IA), R"x(,\ a"_s=)x", Iw(3, IAB), R"(,\ a_p=)", Iw(7, IAP), R"x(,\ a"_p=)x",
        Iw(3, IAPB), R"(mm$\\[9pt])");
+    // The control stress is at least the effective prestress (GB50010-2010 10.1.3).
+    controlStressStatement(double(IXGM), strandOfClass(JSS), true);
 
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
     WR(9, R"(①确定$A_s$与$A_p$的合力点距底边距离\\[9pt])");

@@ -1,6 +1,7 @@
 #include "prestressed/zunpc0.h"
 
 #include "basis/materials.h"
+#include "basis/prestressing.h"
 #include "report/finish.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -89,6 +90,52 @@ REAL GETRMU(const int32_t& JSS, const int32_t& KD) {
 
 void GTKAPPA(const int32_t& KD, REAL& KAPPA) {
     if (KD >= 1 && KD <= 5) KAPPA = kKappa[KD - 1];
+}
+
+std::string controlLimitText(int32_t code, bool raised, bool sheet) {
+    const ControlStressLimit L = controlStressLimit(code);
+    const REAL factor = raised ? L.raisedFactor : L.factor;
+    const REAL value = raised ? L.raised : L.limit;
+    const char* base = sheet ? (L.yield ? "f_{pyk}" : "f_{ptk}") : (L.yield ? "Fpyk" : "Fptk");
+    return rec(Fw(4, 2, factor), base, "=", Fw(4, 2, factor), sheet ? R"(\times)" : "×", Iw(1, INT(L.strength)), "=",
+               Fw(1, 1, value), "MPa");
+}
+
+const char* controlLimitKind(int32_t code) {
+    const PrestressingSteel* r = prestressingSteel(code);
+    if (!r) return "";
+    return r->kind ? r->kind : "中强度预应力钢丝";
+}
+
+void controlStressStatement(REAL stress, int32_t code, bool effective) {
+    const ControlStressBand band = controlStressBand(stress, controlStressLimit(code));
+    if (band == ControlStressBand::Within) return;
+    const bool beyond = band == ControlStressBand::Beyond;
+    const char* plain = effective ? "σpe" : "σcon";
+    const char* tex = effective ? R"(\sigma_{pe})" : R"(\sigma_{con})";
+    const std::string kind = controlLimitKind(code);
+    // The stress against the limit it passes: the raised one where it is
+    // beyond, else the plain limit.
+    WR(8, " ", plain, "=", Fw(6, 1, stress), "MPa>", controlLimitText(code, beyond, false), "(GB50010-2010第10.1.3条,",
+       kind, ")");
+    WR(9, "$", tex, "=", Fw(6, 1, stress), "MPa>", controlLimitText(code, beyond, true), "$（GB50010-2010第10.1.3条，",
+       kind, "）", effective ? R"(，张拉控制应力$\sigma_{con}\geq\sigma_{pe}$亦超过该限值)" : "", R"(\\[9pt])");
+    if (effective) WR(8, " 张拉控制应力σcon≥σpe,亦超过该限值");
+    if (beyond) {
+        bothReports("超过该条允许的最大张拉控制应力，不应采用！");
+        return;
+    }
+    WR(8, " 仅限受压区设置的预应力筋或部分抵消松弛、摩擦、分批张拉、温差损失时可提高至",
+       controlLimitText(code, true, false));
+    WR(9, "该限值仅在下列情况之一时可提高至$", controlLimitText(code, true, true),
+       "$：要求提高构件在施工阶段受压区的抗裂性能而在使用阶段受压区内设置的预应力筋；"
+       "要求部分抵消由于应力松弛、摩擦、钢筋分批张拉以及预应力筋与张拉台座之间的温差等因素产生的预应力损失。",
+       R"(\\[9pt])");
+}
+
+void humidityNote() {
+    WR(8, " (σl5按年平均相对湿度不低于40%计;低于40%时应增加30%,GB50010-2010第10.2.5条)");
+    WR(9, R"(（$\sigma_{l5}$按年平均相对湿度不低于40\%的环境计算；低于40\%时应增加30\%，GB50010-2010第10.2.5条）\\[9pt])");
 }
 
 bool lossesReachControl(REAL sl, REAL sigcon, const char* plain, const char* tex) {

@@ -207,6 +207,7 @@ void ZUN1501P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     controlStressTitles();
     const REAL sigcon = PSI * fptk;
     controlStressPlain(PSI, fptk, sigcon);
+    controlStressStatement(sigcon, JSS);
 
     WR(8, " 3)预应力损失值计算");
     WR(8, " ①锚具变形损失");
@@ -246,6 +247,7 @@ void ZUN1501P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(8, " =(60+340×", Fw(7, 2, spcI), "/", Iw(2, IFUK), ")/(1+15×", Fw(7, 4, rho), ")=", Fw(7, 2, sl5), "MPa");
     WR(9, R"($=\frac{60+340\times\frac{)", Fw(7, 2, spcI), "}{", Iw(2, IFUK), R"(}}{1+15\times)",
        Fw(6, 4, rho), "}=", Fw(7, 2, sl5), R"(MPa$\\[9pt])");
+    humidityNote();
 
     REAL sl = slI + sl5;
     WR(8, " ⑥总预应力损失");
@@ -347,6 +349,7 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
         sigcon = PSI * fptk;
         controlStressPlain(PSI, fptk, sigcon);
     }
+    controlStressStatement(sigcon, JSS);
 
     // Losses of the post-tensioned member.
     WR(8, " 3)预应力损失值计算");
@@ -395,6 +398,7 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(8, " =(55+300×", Fw(7, 2, spcI), "/", Iw(2, IFUK), ")/(1+15×", Fw(7, 4, rho), ")=", Fw(7, 2, sl5), "MPa");
     WR(9, R"($=\frac{55+300\times)", Fw(7, 2, spcI), "/", Iw(2, IFUK), R"(}{1+15\times)", Fw(6, 4, rho), "}=",
        Fw(7, 2, sl5), R"(MPa$\\[9pt])");
+    humidityNote();
 
     REAL sl = slI + sl4 + sl5;
     WR(8, " ⑥总预应力损失");

@@ -186,17 +186,18 @@ TEST_F(Zun203, FarSideAboutTheTopResultant) {
     EXPECT_NEAR(double(farSideCapacity(270.0f, 600.0f, 40, 1220.0f, 0.0f, 80, f)), 167225.8, 0.1);
 }
 
-// The effective prestress is echoed, never used.
+// The effective prestress is echoed, never used (up to the limit of the
+// control stress, which the reports compare it with: GB50010-2010 10.1.3).
 TEST_F(Zun203, EffectivePrestressChangesNoResult) {
     in.IXGM = 0;
     run();
     auto first = lines(8);
     const std::string verdict = status();
-    in.IXGM = 1500;
+    in.IXGM = 1200;
     rerun();
     auto second = lines(8);
     ASSERT_EQ(first.size(), second.size());
-    EXPECT_EQ(second[1], " C30; Fpy=1220.MPa; e=  10mm;σpe= 1500MPa");
+    EXPECT_EQ(second[1], " C30; Fpy=1220.MPa; e=  10mm;σpe= 1200MPa");
     first.erase(first.begin() + 1);
     second.erase(second.begin() + 1);
     EXPECT_EQ(first, second);
