@@ -135,6 +135,10 @@ void GPDPC6(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
         realInput("CK", CK, 1067, "(F7.4)", 23),
         realInput("CMU", CMU, 1029, "(F7.2)", 24).then([&] {
             checkInput(XLENG < XL, "钢筋张拉长度不能小于构件的长度！", IERR);
+            // The reverse friction length l_f = sqrt(a E_p / (1000 sigma_con
+            // (mu/r_c + kappa))) (GB50010-2010 J.0.3) has no value without
+            // friction: the run stopped with a box on results not numbers.
+            checkInput(!(CK > 0.0f) && !(CMU > 0.0f), "摩擦系数k与系数μ不能同时为0（反向摩擦影响长度lf无解）！", IERR);
         }),
         radioInput("KSC", KSC, 1110, 1111, 17),
     };

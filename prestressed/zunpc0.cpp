@@ -1,5 +1,7 @@
 #include "prestressed/zunpc0.h"
 
+#include <cmath>
+
 #include "basis/materials.h"
 #include "basis/prestressing.h"
 #include "report/finish.h"
@@ -73,12 +75,41 @@ REAL CSIGCON(const int32_t& IFPTK, const REAL& PSI) {
     return sigcon;
 }
 
+DuctFriction ductFriction(int32_t KD, int32_t JSS) {
+    const float nan = std::nanf("");
+    if (KD < 1 || KD > 5) return {nan, nan};
+    const DuctFriction f{kKappa[KD - 1], isThreadedBar(JSS) ? (KD == 1 ? 0.50f : KD == 4 ? 0.60f : nan)
+                                                          : kMuWire[KD - 1]};
+    return f;
+}
+
+void frictionTableStatement(int32_t KD, int32_t JSS, REAL kappa, REAL mu) {
+    const DuctFriction t = ductFriction(KD, JSS);
+    if (std::isnan(double(t.kappa))) return;
+    const bool noMu = std::isnan(double(t.mu));
+    const bool differs = NINT(double(kappa) * 1.0e4) != NINT(double(t.kappa) * 1.0e4) ||
+                         (!noMu && NINT(double(mu) * 100.0) != NINT(double(t.mu) * 100.0));
+    if (!differs && !noMu) return;
+    const char* duct = kDuctText[KD - 1];
+    const char* steel = isThreadedBar(JSS) ? "预应力螺纹钢筋" : "钢绞线、钢丝束";
+    if (noMu) {
+        WR(8, " κ=", Fw(6, 4, kappa), ",μ=", Fw(4, 2, mu), ":GB50010-2010表10.2.4", duct, "的κ=", Fw(6, 4, t.kappa),
+           ",无", steel, "的μ值;按输入值计算");
+        WR(9, R"($\kappa=)", Fw(6, 4, kappa), R"(,\ \mu=)", Fw(4, 2, mu), "$：GB50010-2010表10.2.4中", duct,
+           R"(的$\kappa=)", Fw(6, 4, t.kappa), "$，无", steel, R"(的$\mu$值；按输入值计算\\[9pt])");
+        return;
+    }
+    WR(8, " κ=", Fw(6, 4, kappa), ",μ=", Fw(4, 2, mu), "与GB50010-2010表10.2.4", duct, "(", steel, ")的κ=",
+       Fw(6, 4, t.kappa), ",μ=", Fw(4, 2, t.mu), "不同,按输入值计算");
+    WR(9, R"($\kappa=)", Fw(6, 4, kappa), R"(,\ \mu=)", Fw(4, 2, mu), "$与GB50010-2010表10.2.4中", duct, "（", steel,
+       R"(）的$\kappa=)", Fw(6, 4, t.kappa), R"(,\ \mu=)", Fw(4, 2, t.mu), R"($不同，按输入值计算\\[9pt])");
+}
+
 REAL GETRMU(const int32_t& JSS, const int32_t& KD) {
     const PrestressingSteel* r = namedSteel(JSS);
     if (!r || KD < 1 || KD > 5) return 0.0f;
-    if (!r->threaded) return kMuWire[KD - 1];
-    if (KD == 1) return 0.50f;
-    if (KD == 4) return 0.60f;
+    const REAL mu = ductFriction(KD, JSS).mu;
+    if (!std::isnan(double(mu))) return mu;
     // A threaded bar has no coefficient for these ducts: say so in both reports.
     const char* what = KD == 2   ? "无预埋塑料波纹管"
                        : KD == 3 ? "无预埋钢管"

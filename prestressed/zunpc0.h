@@ -54,6 +54,20 @@ const char* controlLimitKind(int32_t code);
 // control stress is at least: the lines name sigma_pe and say so.
 void controlStressStatement(REAL stress, int32_t code, bool effective = false);
 
+// GB50010-2010 Table 10.2.4: kappa (per metre) and mu of the duct kind KD
+// (1..5) for the tendons JSS (a steel-kind code). A threaded bar has a mu
+// only in a metal duct and a withdrawn core; elsewhere, and for a KD
+// outside 1..5, the value is NaN.
+struct DuctFriction {
+    REAL kappa, mu;
+};
+DuctFriction ductFriction(int32_t KD, int32_t JSS);
+// The post-tensioned calculations take kappa and mu as typed. Where either
+// differs from the table's value for the duct kind chosen (to the digits
+// the reports print, 4 and 2 decimals), or the table has no mu for it, both
+// reports say what the table gives.
+void frictionTableStatement(int32_t KD, int32_t JSS, REAL kappa, REAL mu);
+
 // GB50010-2010 10.2.5: sigma_l5 (and sigma'_l5) as worked hold where the
 // yearly mean relative humidity is 40 % or more; below it they are 30 %
 // larger. Both reports say so after the lines that give sigma_l5.

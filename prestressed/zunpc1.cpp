@@ -301,6 +301,7 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(9, "拉杆长度$l=", Iw(6, LENGTH), R"(mm$,\ 锚具变形和预应力筋内缩值$a=)", Iw(2, IA), R"(mm$\\[9pt])");
     WR(9, R"(考虑孔道每米长度局部偏差的摩擦系数$\kappa=)", Fw(7, 4, CK), R"($\\[9pt])");
     WR(9, R"(预应力与孔道壁之间的摩擦系数$\mu=)", Fw(7, 2, CMU), R"($\\[9pt])");
+    frictionTableStatement(KD, JSS, CK, CMU);   // GB50010-2010 表10.2.4
     tendonLine(KSC, PSI);
     WRT9(KD, 2);
     solutionMark();

@@ -230,7 +230,9 @@ TEST_F(Zun103, Branches) {
         if (v.status) {
             EXPECT_EQ(status(), v.status);
         }
-        EXPECT_EQ(brief[2], " 一、梁跨中弯矩计算");
+        // (behind the line that compares kappa and mu with Table 10.2.4
+        // where they differ from it)
+        EXPECT_EQ(brief[brief[2].starts_with(" κ=") ? 3 : 2], " 一、梁跨中弯矩计算");
     }
 }
 
