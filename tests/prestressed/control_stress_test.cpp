@@ -4,8 +4,13 @@
 // between the limit and the limit raised by 0.05 it computes and both
 // reports say that the clause allows that only in its two cases; above the
 // raised limit the dialog refuses it, naming psi and the limit.
+#include <sys/wait.h>
+
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -287,6 +292,61 @@ TEST_F(Calculations, BeyondTheRaisedLimitIsNamedOnBothReports) {
     const auto brief = lines(8);
     EXPECT_TRUE(hasLine(brief, " σcon=1767.0MPa>0.80Fptk=0.80×1860=1488.0MPa(GB50010-2010第10.1.3条,钢绞线)"));
     EXPECT_TRUE(hasLine(brief, " 超过该条允许的最大张拉控制应力，不应采用！"));
+}
+
+// The sheets with the new lines typeset (kept as <build>/sheets/NAME/NAME.tex):
+// 101 with the 980 bar between its limits, 202 with kappa off the table and
+// psi f_ptk - d between the limits, 203 with e = 0 and sigma_pe between.
+class Sheets : public PrestressedTest {
+protected:
+    void typesets(const std::string& name) {
+        namespace fs = std::filesystem;
+        closeAllUnits();
+        const fs::path out = fs::path(WOJ_BINARY_DIR) / "sheets" / name;
+        fs::create_directories(out);
+        const fs::path tex = out / (name + ".tex");
+        fs::copy_file(box.host(kTex), tex, fs::copy_options::overwrite_existing);
+        const fs::path said = out / "typeset.log";
+        const std::string cmd = "bash '" WOJ_SOURCE_DIR "/scripts/typeset-sheet.sh' '" + tex.string() + "' '" +
+                                out.string() + "' >'" + said.string() + "' 2>&1";
+        const int status = std::system(cmd.c_str());
+        std::ifstream in(said);
+        const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << log;
+        EXPECT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << tex << ":\n" << log;
+    }
+};
+
+TEST_F(Sheets, Woj101ThreadedBarBetweenItsLimits) {
+    int32_t IB = 200, IH = 800, IA = 40, IAB = 35, IBF = 400, IBB = 600, IAPB = 40, IC = 25, ICS = 40, ISS = 400,
+            JSS = 980, IT = 20, KSC = 1, NA = 5;
+    REAL AD = 60.0f, ARP = 1400.0f, APB = 280.0f, AS = 452.0f, ASB = 226.0f, SCC = 0.8f, DEQ = 12.7f,
+         EP = 200000.0f, HF = 150.0f, HFA = 120.0f, PSI = 0.70f, XL = 9.0f, XLENG = 50.0f, XM = 900.0f, XMK = 650.0f,
+         XMQ = 500.0f;
+    ZUN1504P(IB, IH, IA, IAB, IBF, IBB, AD, IAPB, IC, ICS, ISS, JSS, IT, KSC, NA, ARP, APB, AS, ASB, SCC, DEQ, EP, HF,
+             HFA, PSI, XL, XLENG, XM, XMK, XMQ);
+    typesets("ctl101");
+}
+
+TEST_F(Sheets, Woj202OffTheTableAndBetweenItsLimits) {
+    int32_t IB = 300, IH = 300, IA = 5, IFUK = 30, IDG = 50, ICS = 40, ISS = 400, JSS = 1866, JZS = 2, IT = 20,
+            KD = 1, KSC = 1, KZY = 0, LENGTH = 8500;
+    REAL AP = 800.0f, AS = 400.0f, CK = 0.0f, CMU = 0.25f, EP = 195000.0f, PSI = 0.78f, ZL = 600.0f, ZLK = 500.0f;
+    ZUN1502P(IB, IH, IA, IFUK, IDG, ICS, ISS, JSS, JZS, IT, KD, KSC, KZY, LENGTH, AP, AS, CK, CMU, EP, PSI, ZL, ZLK);
+    typesets("ctl202");
+}
+
+TEST_F(Sheets, Woj203NOnTheBottomResultantAndSigmaPeBetweenItsLimits) {
+    int32_t keyid = 203, IB = 300, IH = 400, ICS = 30, ISS = 300, JSS = 1860, IA = 40, IAB = 40, IAP = 80, IAPB = 80,
+            IE = 0, IXGM = 1420;
+    REAL AP = 500.0f, APB = 200.0f, AS = 600.0f, ASBAR = 300.0f;
+    ZUN1503P(keyid, IB, IH, ICS, ISS, JSS, IA, IAB, IAP, IAPB, IE, IXGM, AP, APB, AS, ASBAR);
+    const auto sheet = lines(9);
+    EXPECT_TRUE(hasLine(sheet, R"($e=0$，$N$作用于$A_s$与$A_p$的合力点上，对该点的力矩平衡式不控制\\[9pt])"));
+    EXPECT_TRUE(hasLine(lines(8), " σpe=1420.0MPa>0.75Fptk=0.75×1860=1395.0MPa(GB50010-2010第10.1.3条,钢绞线)"));
+    reopen();
+    ZUN1503P(keyid, IB, IH, ICS, ISS, JSS, IA, IAB, IAP, IAPB, IE, IXGM, AP, APB, AS, ASBAR);
+    typesets("ctl203");
 }
 
 // ---- the dialogs ----------------------------------------------------------
