@@ -31,12 +31,12 @@ struct Design {
 // material line of the brief report, which names f'y where it differs; a
 // code the table does not hold has neither and no line.
 void steelStrengths(Design& d, int32_t ISS, int32_t ICS) {
-    const int32_t grade = eccentricTensionBarGrade(ISS);
-    if (grade == 0) {
+    const TensionBarStrengths s = eccentricTensionBarStrengths(ISS);
+    if (!s.known) {
         d.fy = d.fyp = kNaN;
         return;
     }
-    const int32_t fy = INT(GETFY(grade)), fyp = INT(GETFYC(grade));
+    const int32_t fy = s.fy, fyp = s.fyp;
     d.fy = static_cast<double>(fy);
     d.fyp = static_cast<double>(fyp);
     if (fyp != fy)

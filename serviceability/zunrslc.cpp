@@ -26,15 +26,14 @@ struct Check {
 // fy and f'y of a steel code with the brief line that states them; a code
 // the table does not hold has neither and no line.
 void steelStrengths(Check& c, int32_t ISS, int32_t ICS) {
-    const int32_t grade = eccentricTensionBarGrade(ISS);
-    if (grade == 0) {
+    // f'y of HRB500 is 435: the axial-compression 400 it took gave N_u 0.1 to
+    // 1.2 % low.
+    const TensionBarStrengths s = eccentricTensionBarStrengths(ISS);
+    if (!s.known) {
         c.fy = c.fyp = kNaN;
         return;
     }
-    // f'y of GB50010-2010 (2015 edition) 表 4.2.3-1: a member in tension is
-    // not one in axial compression, whose 400 for HRB500 it took (N_u came
-    // out 0.1 to 1.2 % low).
-    const int32_t fy = INT(GETFY(grade)), fyp = INT(GETFYC(grade));
+    const int32_t fy = s.fy, fyp = s.fyp;
     c.fy = static_cast<double>(fy);
     c.fyp = static_cast<double>(fyp);
     if (fy <= 300)

@@ -4,13 +4,8 @@
 // between the limit and the limit raised by 0.05 it computes and both
 // reports say that the clause allows that only in its two cases; above the
 // raised limit the dialog refuses it, naming psi and the limit.
-#include <sys/wait.h>
-
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,6 +25,7 @@
 #include "prestressed/zunpc1.h"
 #include "prestressed/zunpc4.h"
 #include "tests/prestressed/pc_fixture.h"
+#include "tests/support/library.h"
 
 namespace woj::test::control_stress {
 namespace {
@@ -297,24 +293,9 @@ TEST_F(Calculations, BeyondTheRaisedLimitIsNamedOnBothReports) {
 // The sheets with the new lines typeset (kept as <build>/sheets/NAME/NAME.tex):
 // 101 with the 980 bar between its limits, 202 with kappa off the table and
 // psi f_ptk - d between the limits, 203 with e = 0 and sigma_pe between.
-class Sheets : public PrestressedTest {
+class Sheets : public LibraryTest {
 protected:
-    void typesets(const std::string& name) {
-        namespace fs = std::filesystem;
-        closeAllUnits();
-        const fs::path out = fs::path(WOJ_BINARY_DIR) / "sheets" / name;
-        fs::create_directories(out);
-        const fs::path tex = out / (name + ".tex");
-        fs::copy_file(box.host(kTex), tex, fs::copy_options::overwrite_existing);
-        const fs::path said = out / "typeset.log";
-        const std::string cmd = "bash '" WOJ_SOURCE_DIR "/scripts/typeset-sheet.sh' '" + tex.string() + "' '" +
-                                out.string() + "' >'" + said.string() + "' 2>&1";
-        const int status = std::system(cmd.c_str());
-        std::ifstream in(said);
-        const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << log;
-        EXPECT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << tex << ":\n" << log;
-    }
+    void typesets(const std::string& name) { expectTypesets(result(), name); }
 };
 
 TEST_F(Sheets, Woj101ThreadedBarBetweenItsLimits) {
