@@ -146,13 +146,14 @@ REAL GETES(const int32_t& KSTEEL) {
 
 namespace {
 
-// GB50010-2010 表 4.2.3-1: f_y and f'_y; f_yv per 4.2.3, at most 360 N/mm2.
-// f'_y stops at 410 above HRB400: the concrete's strain at crushing holds
-// the bars below their tensile yield.
+// GB50010-2010 (2015 edition) 表 4.2.3-1: f_y and f'_y; f_yv per 4.2.3, at
+// most 360 N/mm2. f'_y of HRB500 is its f_y, 435 (the 2010 printing gave
+// 410); members in axial compression take 400 (`axialCompressionFyc`). The
+// 600 bars, which the table does not hold, keep 410.
 struct SteelRow { int32_t code; float fy, fyv, fyc; };
 constexpr SteelRow kSteel[] = {
     {235, 210.0f, 210.0f, 210.0f}, {300, 270.0f, 270.0f, 270.0f}, {335, 300.0f, 300.0f, 300.0f},
-    {400, 360.0f, 360.0f, 360.0f}, {500, 435.0f, 360.0f, 410.0f}, {600, 520.0f, 360.0f, 410.0f},
+    {400, 360.0f, 360.0f, 360.0f}, {500, 435.0f, 360.0f, 435.0f}, {600, 520.0f, 360.0f, 410.0f},
 };
 
 const SteelRow* steelRow(int32_t code) {
@@ -164,22 +165,24 @@ const SteelRow* steelRow(int32_t code) {
 // Prestressing steel, GB50010-2010 表 4.2.3-2: f_py, and f'_py = 410 for
 // every wire (800, 970, 1270 medium-strength; 1470, 1570, 1860 stress-relieved),
 // 390 for every strand (1577 and 1866 mark the 1570 and 1860 strands), 400 for
-// the threaded bars; E_p by 表 4.2.5 where the reports name the kind.
+// the threaded bars; E_p by 表 4.2.5 where the reports name the kind; f_pyk of
+// the threaded bars by 表 4.2.2-2 (their control stress is bounded by it,
+// 10.1.3).
 constexpr PrestressingSteel kTendon[] = {
-    {650, 430.0f, 410.0f, kNaN, nullptr, nullptr, false},
-    {800, 510.0f, 410.0f, kNaN, nullptr, nullptr, false},
-    {970, 650.0f, 410.0f, kNaN, nullptr, nullptr, false},
-    {980, 650.0f, 400.0f, 200000.0f, "预应力螺纹钢筋", "980", true},
-    {1080, 770.0f, 400.0f, 200000.0f, "预应力螺纹钢筋", "1080", true},
-    {1230, 900.0f, 400.0f, 200000.0f, "预应力螺纹钢筋", "1230", true},
-    {1270, 810.0f, 410.0f, kNaN, nullptr, nullptr, false},
-    {1470, 1040.0f, 410.0f, 205000.0f, "消除应力钢丝", "1470", false},
-    {1570, 1110.0f, 410.0f, 205000.0f, "消除应力钢丝", "1570", false},
-    {1577, 1110.0f, 390.0f, 195000.0f, "钢绞线", "1570", false},
-    {1720, 1220.0f, 390.0f, 195000.0f, "钢绞线", "1720", false},
-    {1860, 1320.0f, 410.0f, 205000.0f, "消除应力钢丝", "1860", false},
-    {1866, 1320.0f, 390.0f, 195000.0f, "钢绞线", "1860", false},
-    {1960, 1390.0f, 390.0f, 195000.0f, "钢绞线", "1960", false},
+    {650, 430.0f, 410.0f, kNaN, nullptr, nullptr, false, kNaN},
+    {800, 510.0f, 410.0f, kNaN, nullptr, nullptr, false, kNaN},
+    {970, 650.0f, 410.0f, kNaN, nullptr, nullptr, false, kNaN},
+    {980, 650.0f, 400.0f, 200000.0f, "预应力螺纹钢筋", "980", true, 785.0f},
+    {1080, 770.0f, 400.0f, 200000.0f, "预应力螺纹钢筋", "1080", true, 930.0f},
+    {1230, 900.0f, 400.0f, 200000.0f, "预应力螺纹钢筋", "1230", true, 1080.0f},
+    {1270, 810.0f, 410.0f, kNaN, nullptr, nullptr, false, kNaN},
+    {1470, 1040.0f, 410.0f, 205000.0f, "消除应力钢丝", "1470", false, kNaN},
+    {1570, 1110.0f, 410.0f, 205000.0f, "消除应力钢丝", "1570", false, kNaN},
+    {1577, 1110.0f, 390.0f, 195000.0f, "钢绞线", "1570", false, kNaN},
+    {1720, 1220.0f, 390.0f, 195000.0f, "钢绞线", "1720", false, kNaN},
+    {1860, 1320.0f, 410.0f, 205000.0f, "消除应力钢丝", "1860", false, kNaN},
+    {1866, 1320.0f, 390.0f, 195000.0f, "钢绞线", "1860", false, kNaN},
+    {1960, 1390.0f, 390.0f, 195000.0f, "钢绞线", "1960", false, kNaN},
 };
 
 // Both reports say which code had no strength; the calculation goes on with NaN.

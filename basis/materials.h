@@ -22,7 +22,7 @@ REAL GETEC(const REAL& FCU);     // Ec, N/mm2
 
 REAL GETES(const int32_t& KSTEEL);    // Es, N/mm2 (prestressing codes too)
 REAL GETFY(const int32_t& KSTEEL);    // fy, N/mm2; NaN for a code not in the list
-REAL GETFYC(const int32_t& KSTEEL);   // f'y, N/mm2; NaN for a code not in the list
+REAL GETFYC(const int32_t& KSTEEL);   // f'y, N/mm2 (HRB500 435); NaN for a code not in the list
 REAL GETFYV(const int32_t& KSTEEL);   // fyv, N/mm2; NaN for a code not in the list
 
 REAL GETFPY(const int32_t& JSS);      // fpy, N/mm2; NaN (with error records) when missing
@@ -50,6 +50,7 @@ struct PrestressingSteel {
     const char* kind;    // "消除应力钢丝", "钢绞线", "预应力螺纹钢筋", or nullptr
     const char* cls;     // the strength class as the reports name it
     bool threaded;
+    float fpyk;          // threaded bars: the yield strength of 表 4.2.2-2; NaN otherwise
 };
 // The row of `code`, or nullptr.
 const PrestressingSteel* prestressingSteel(int32_t code);
@@ -111,10 +112,11 @@ int32_t crackCover(int32_t cs);
 // rho_te) / E_s (mm), evaluated wide and rounded once.
 REAL crackWidth(REAL alphaCr, REAL psi, REAL sigmaS, int32_t cs, REAL deq, REAL rhoTe, REAL Es);
 
-// GB50010-2010 4.2.3: f'_y of bars in an axially compressed member; the 500
-// (and 600) grade bars are held to 400 N/mm2 there: the concrete crushes at
-// a strain of 0.002, which no bar passes (0.002 x 2.0e5 = 400). NaN for a
-// code not in the bar table.
+// GB50010-2010 表 4.2.3-1 (2015 edition), note: f'_y of bars in an axially
+// compressed member; the 500 (and 600) grade bars are held to 400 N/mm2
+// there: the concrete crushes at a strain of 0.002, which no bar passes
+// (0.002 x 2.0e5 = 400). Every other member takes GETFYC. NaN for a code not
+// in the bar table.
 REAL axialCompressionFyc(int32_t code);
 // The bar grade a steel code stands for: a code between two grades of the
 // bar table (235, 300, 335, 400, 500, 600) takes the lower one, a code below

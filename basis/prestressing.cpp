@@ -1,11 +1,39 @@
 #include "basis/prestressing.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "basis/materials.h"
 
 namespace woj {
+
+ControlStressLimit controlStressLimit(int32_t code) {
+    ControlStressLimit L{};
+    const PrestressingSteel* r = prestressingSteel(code);
+    const double nan = std::nan("");
+    if (!r) {
+        L.strength = L.factor = L.limit = L.raisedFactor = L.raised = nan;
+        return L;
+    }
+    L.yield = r->threaded;
+    // The class a named kind is made in (1577 is the 1570 strand); a
+    // medium-strength wire's code is its class.
+    L.strength = r->threaded ? double(r->fpyk) : (r->cls ? std::atof(r->cls) : double(code));
+    const double factor = r->threaded ? 0.85 : (r->kind ? 0.75 : 0.70);
+    L.factor = factor;
+    L.limit = factor * L.strength;
+    L.raisedFactor = factor + 0.05;
+    L.raised = (factor + 0.05) * L.strength;
+    return L;
+}
+
+ControlStressBand controlStressBand(REAL sigcon, const ControlStressLimit& limit) {
+    constexpr double kPrinted = 0.005;
+    if (double(sigcon) > double(limit.raised) + kPrinted) return ControlStressBand::Beyond;
+    if (double(sigcon) > double(limit.limit) + kPrinted) return ControlStressBand::Raised;
+    return ControlStressBand::Within;
+}
 
 REAL tensionResultantDepth(REAL fpy, REAL Ap, REAL ap, REAL fy, REAL As, REAL as) {
     return (double(fpy) * Ap * ap + double(fy) * As * as) / (double(fpy) * Ap + double(fy) * As);

@@ -11,6 +11,33 @@
 
 namespace woj {
 
+// GB50010-2010 10.1.3: the upper limit of the control stress by the kind of
+// prestressing steel (`code` as in `prestressingSteel`): 0.75 f_ptk for the
+// stress-relieved wires and the strands, 0.70 f_ptk for the medium-strength
+// wires (650, 800, 970, 1270), 0.85 f_pyk for the threaded bars. Each may be
+// raised by 0.05 f_ptk (0.05 f_pyk) in the two cases the clause names only:
+// tendons placed in the service compression zone to raise its crack
+// resistance at construction, and offsetting part of the losses from
+// relaxation, friction, staged tensioning and the temperature difference
+// between tendon and bed. (The relaxation formulas of 10.2.1 stop at 0.8
+// f_ptk.) A code off the table gives NaN limits.
+struct ControlStressLimit {
+    bool yield;        // the base is f_pyk (a threaded bar), else f_ptk
+    REAL strength;     // f_ptk or f_pyk, N/mm2
+    REAL factor;       // 0.75, 0.70 or 0.85
+    REAL limit;        // factor x strength, N/mm2
+    REAL raisedFactor; // factor + 0.05
+    REAL raised;       // raisedFactor x strength, N/mm2
+};
+ControlStressLimit controlStressLimit(int32_t code);
+
+// Where a control stress lies against its limits: at or below the limit,
+// above it up to the raised one (allowed in the clause's two cases only), or
+// above the raised one (not allowed). Equal to a limit as printed (within
+// 0.005 N/mm2) is at it; a stress that is no number is within (nothing to say).
+enum class ControlStressBand { Within, Raised, Beyond };
+ControlStressBand controlStressBand(REAL sigcon, const ControlStressLimit& limit);
+
 // GB50010-2010 6.2.10: distance a from the near face to the resultant of
 // the forces f_py A_p (at a_p) and f_y A_s (at a_s), mm.
 REAL tensionResultantDepth(REAL fpy, REAL Ap, REAL ap, REAL fy, REAL As, REAL as);

@@ -161,7 +161,7 @@ void GPDPC1(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const int
     }
     // f'cu divides the creep loss and picks f'ck: keep it inside the field's range.
     checkInput(IFUK < 10 || IFUK > 80, "张拉时混凝土立方体强度f'cu应在 10~80 MPa 之间！", IERR, InputTally::AddOne);
-    checkControlStress(PSI, fptkOfKind(JSS), post ? IT : 0, IERR, InputTally::AddOne);
+    checkControlStress(PSI, JSS, post ? IT : 0, IERR, InputTally::AddOne);
     // The bars and (202) the ducts must leave the section some concrete:
     // every stress of the check divides by what remains (formed in double,
     // as the sizes may be as large as their fields allow).

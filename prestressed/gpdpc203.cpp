@@ -1,6 +1,7 @@
 #include "prestressed/gpdpc203.h"
 
 #include "prestressed/pcoptions.h"
+#include "prestressed/zunpc0.h"
 #include "preview/preview.h"
 #include "runtime/units.h"
 #include "shell/dialogio.h"
@@ -87,6 +88,7 @@ void GPDP1(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& I
             checkInput(IA == 0, "钢筋中心至混凝土近边距离不能是 0 ！", IERR, InputTally::AddOne);
             if (!checkInput(ASBAR > 0.0f && IAB == 0, "A's＞0，a's不能等于0！", IERR, InputTally::AddOne))
                 checkInput(ASBAR <= 0.0f && IAB != 0, "A's=0.0，a'应填 0 ！", IERR, InputTally::AddOne);
+            checkEffectivePrestress(IXGM, strandOfClass(JSS), IERR);
         }),
     };
 

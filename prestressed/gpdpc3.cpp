@@ -5,6 +5,7 @@
 
 #include "basis/options.h"
 #include "prestressed/pcoptions.h"
+#include "prestressed/zunpc0.h"
 #include "preview/preview.h"
 #include "shell/dialogio.h"
 #include "shell/fieldmap.h"
@@ -110,7 +111,7 @@ void GPDPC3(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
         // asterisks, which read back as no number.
         realInput("PSI", PSI, 1043, "(F7.2)", 25).then([&] {
             checkInput(!(PSI > 0.0f), "预应力筋张拉系数ψ必须大于0！", IERR);
-            if (PSI > 0.0f) checkControlStress(PSI, 0.0f, 0, IERR);
+            if (PSI > 0.0f) checkControlStress(PSI, strandOfClass(JSS), 0, IERR);
         }),
         realInput("XLENG", XLENG, 1064, "(F7.2)", 27),
         realInput("XL", XL, 1065, "(F7.2)", 26).then([&] {

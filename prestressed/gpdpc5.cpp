@@ -74,7 +74,7 @@ void GPDPC5(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
             checkFlange(IBF, IHF, "bf与hf应同为0或同＞0！", IERR);
         }),
         integerInput("IEP", IEP, 1061, 8),
-        realInput("PSI", PSI, 1043, "(F7.2)", 13).then([&] { checkControlStress(PSI, 0.0f, 0, IERR); }),
+        realInput("PSI", PSI, 1043, "(F7.2)", 13).then([&] { checkControlStress(PSI, JSS, 0, IERR); }),
         realInput("XL", XL, 1065, "(F10.2)", 14),
         realInput("XLENG", XLENG, 1066, "(F10.2)", 15),
         realInput("GK", GK, 1048, "(F10.2)", 16),

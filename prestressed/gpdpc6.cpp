@@ -125,7 +125,7 @@ void GPDPC6(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
         realInput("APB", APB, 1019, "(F9.2)", 19),
         realInput("AS", AS, 1021, "(F9.1)", 21),
         realInput("ASB", ASB, 1023, "(F9.1)", 22),
-        realInput("PSI", PSI, 1043, "(F7.2)", 26).then([&] { checkControlStress(PSI, 0.0f, 0, IERR); }),
+        realInput("PSI", PSI, 1043, "(F7.2)", 26).then([&] { checkControlStress(PSI, JSS, 0, IERR); }),
         realInput("RC", RC, 1046, "(F8.2)", 27),
         realInput("THE", THE, 1064, "(F8.4)", 28),
         realInput("XL", XL, 1065, "(F7.2)", 29),
@@ -135,6 +135,10 @@ void GPDPC6(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
         realInput("CK", CK, 1067, "(F7.4)", 23),
         realInput("CMU", CMU, 1029, "(F7.2)", 24).then([&] {
             checkInput(XLENG < XL, "钢筋张拉长度不能小于构件的长度！", IERR);
+            // The reverse friction length l_f = sqrt(a E_p / (1000 sigma_con
+            // (mu/r_c + kappa))) (GB50010-2010 J.0.3) has no value without
+            // friction: the run stopped with a box on results not numbers.
+            checkInput(!(CK > 0.0f) && !(CMU > 0.0f), "摩擦系数k与系数μ不能同时为0（反向摩擦影响长度lf无解）！", IERR);
         }),
         radioInput("KSC", KSC, 1110, 1111, 17),
     };

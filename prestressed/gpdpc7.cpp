@@ -5,6 +5,7 @@
 
 #include "basis/options.h"
 #include "prestressed/pcoptions.h"
+#include "prestressed/zunpc0.h"
 #include "preview/preview.h"
 #include "shell/dialogio.h"
 #include "shell/fieldmap.h"
@@ -80,7 +81,7 @@ void GPDPC7(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
         realInput("XMQ", XMQ, 1066, "(F11.3)", 20).then([&] {
             checkInput(!(XMQ > 0.0f), "弯矩标准值Mk必须大于0！", IERR);
         }),
-        realInput("PSI", PSI, 1043, "(F7.2)", 17).then([&] { checkControlStress(PSI, 0.0f, 0, IERR); }),
+        realInput("PSI", PSI, 1043, "(F7.2)", 17).then([&] { checkControlStress(PSI, strandOfClass(JSS), 0, IERR); }),
         realInput("XLENG", XLENG, 1064, "(F7.2)", 19),
         realInput("XL", XL, 1065, "(F7.2)", 18).then([&] {
             checkInput(XLENG < XL, "钢筋张拉长度不能小于构件的长度！", IERR);

@@ -2,6 +2,11 @@
 
 #include <cmath>
 
+#include "basis/prestressing.h"
+#include "prestressed/zunpc0.h"
+#include "runtime/format.h"
+#include "runtime/text.h"
+
 #include "toolkit/toolkit.h"
 
 namespace woj {
@@ -21,14 +26,38 @@ void put(int32_t field, const ListTexts& list, int32_t length, int32_t count, in
 
 }  // namespace
 
-bool checkControlStress(REAL psi, REAL fptk, int32_t d, int32_t& IERR, InputTally tally) {
+bool checkControlStress(REAL psi, int32_t JSS, int32_t d, int32_t& IERR, InputTally tally) {
+    const REAL fptk = fptkOfKind(JSS);
     const double p = psi, f = fptk;
-    if (d == 0)
-        return checkInput(!(p >= 0.4), "预应力筋张拉系数ψ不应小于0.40（σcon≥0.4fptk，GB50010-2010第10.1.3条）！",
-                          IERR, tally);
-    return checkInput(!(p * f - d >= 0.4 * f),
-                      "张拉控制应力σcon=ψfptk-d不应小于0.4fptk（GB50010-2010第10.1.3条），"
-                      "请加大张拉系数ψ或减小锚口损失d！",
+    if (d == 0) {
+        if (checkInput(!(p >= 0.4), "预应力筋张拉系数ψ不应小于0.40（σcon≥0.4fptk，GB50010-2010第10.1.3条）！", IERR,
+                       tally))
+            return true;
+    } else if (checkInput(!(p * f - d >= 0.4 * f),
+                          "张拉控制应力σcon=ψfptk-d不应小于0.4fptk（GB50010-2010第10.1.3条），"
+                          "请加大张拉系数ψ或减小锚口损失d！",
+                          IERR, tally)) {
+        return true;
+    }
+    // sigma_con as the calculations form it (single precision).
+    const REAL sigcon = d == 0 ? REAL(psi * fptk) : REAL(psi * fptk - double(d));
+    if (controlStressBand(sigcon, controlStressLimit(JSS)) != ControlStressBand::Beyond) return false;
+    const std::string formula =
+        d == 0 ? rec("σcon=ψfptk=", Fw(4, 2, psi), "×", Iw(1, INT(fptk)), "=", Fw(1, 1, sigcon), "MPa")
+               : rec("σcon=ψfptk-d=", Fw(4, 2, psi), "×", Iw(1, INT(fptk)), "-", Iw(1, d), "=", Fw(1, 1, sigcon), "MPa");
+    return checkInput(true,
+                      "张拉控制应力" + formula + "超过GB50010-2010第10.1.3条" + controlLimitKind(JSS) + "的最大允许值" +
+                          controlLimitText(JSS, true, false) + "，请减小张拉系数ψ！",
+                      IERR, tally);
+}
+
+bool checkEffectivePrestress(int32_t spe, int32_t JSS, int32_t& IERR, InputTally tally) {
+    const REAL stress = double(spe);
+    if (controlStressBand(stress, controlStressLimit(JSS)) != ControlStressBand::Beyond) return false;
+    return checkInput(true,
+                      rec("有效预应力σpe=", Iw(1, spe), "MPa") + "超过GB50010-2010第10.1.3条" + controlLimitKind(JSS) +
+                          "张拉控制应力的最大允许值" + controlLimitText(JSS, true, false) +
+                          "（张拉控制应力不小于有效预应力），请核对有效预应力！",
                       IERR, tally);
 }
 

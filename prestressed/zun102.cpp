@@ -178,7 +178,7 @@ bool capacityArea(const Design& d, REAL& Ap) {
 // Chapter three: Ap,k from the crack resistance of the bottom fibre (grade
 // 2) on the gross section, with the effective prestress at 0.75 sigma_con.
 REAL crackArea(int32_t b, int32_t h, int32_t bfp, int32_t hfp, int32_t bf, int32_t hf, int32_t ep, REAL psi,
-               REAL ftk, REAL fptk, REAL Mk) {
+               REAL ftk, int32_t JSS, REAL fptk, REAL Mk) {
     WR(8, " 三、使用阶段抗裂验算");
     WR(8, " 1)截面几何特性计算");
     WR(8, " ①混凝土截面面积Ac");
@@ -240,6 +240,7 @@ REAL crackArea(int32_t b, int32_t h, int32_t bfp, int32_t hfp, int32_t bf, int32
     const REAL scon = psi * fptk;
     WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", Fw(4, 2, psi), R"(\times)", Fw(5, 0, fptk), "=", Fw(5, 0, scon),
        R"(MPa$\\[9pt])");
+    controlStressStatement(scon, JSS);   // GB50010-2010 10.1.3
     const REAL spe = 0.75f * scon;
     WR(9, R"($\sigma_{pe}=0.75\sigma_{con}=0.75\times)", Fw(5, 0, scon), "=", Fw(7, 1, spe), R"(MPa$\\[9pt])");
 
@@ -304,7 +305,7 @@ void ZUN1505P(const int32_t& IB, const int32_t& IH, const int32_t& IBF, const in
 
     REAL Ap;
     if (capacityArea(d, Ap)) {
-        const REAL Apk = crackArea(IB, IH, IBB, IHFA, IBF, IHF, IEP, PSI, ftk, fptk, Mk);
+        const REAL Apk = crackArea(IB, IH, IBB, IHFA, IBF, IHF, IEP, PSI, ftk, JSS, fptk, Mk);
         showResult(rec("承载要求Ap=", Fw(7, 0, Ap), ",抗裂要求Ap,k=", Fw(7, 0, Apk), "mm^2"));
     }
     closeReports();

@@ -225,6 +225,7 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
     WR(9, R"(2)张拉控制应力计算\\[5pt])");
     WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", Fw(4, 2, t.psi), R"(\times)", Fw(5, 0, t.fptk), "=", Fw(5, 0, r.scon),
        R"(MPa$\\[9pt])");
+    controlStressStatement(r.scon, t.JSS);   // GB50010-2010 10.1.3
 
     WR(8, " 3)预应力损失值计算");
     WR(8, " ①锚具变形和钢筋内缩引起的预应力损失");
@@ -363,6 +364,7 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
     WR(9, R"($\sigma_{l5}=\frac{55+300\sigma_{pc}/f^,_{cu}}{1+15\rho})", R"(=\frac{55+300\times)",
        Fw(6, 2, spc), "/", Iw(2, t.ICS), R"(}{1+15\times)", Fw(7, 5, r.rho), "}=", Fw(5, 1, r.sl5),
        R"(N/mm^2$\\[9pt])");
+    humidityNote();
 
     r.slII = r.sl4 + r.sl5;
     WR(9, R"(第二批预应力损失$\sigma_{lII}=\sigma_{l4}+\sigma_{l5}=)", Fw(6, 2, r.sl4), "+", Fw(6, 2, r.sl5),
@@ -388,7 +390,6 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
               const REAL& AP, const REAL& APB, const int32_t& JZS, const REAL& AS, const REAL& ASB, const REAL& CK,
               const REAL& CMU, const REAL& EP, const int32_t& IHF, const int32_t& IHFA, const REAL& PSI,
               const REAL& RC, const REAL& THE, const REAL& XL, const REAL& XLENG, const REAL& GK, const REAL& QK) {
-    (void)KD;
     int32_t failures = 0;
     const REAL fcu = double(ICS);
     const REAL ftk = GETFTK(fcu), fck = GETFCK(fcu), Ec = GETEC(fcu);
@@ -421,6 +422,7 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(9, "预应力筋曲率半径$r_c=", Fw(8, 2, RC), R"($,\ 曲线孔道夹角之和$\theta=)", Fw(7, 4, THE), R"($\\[9pt])");
     WR(9, R"(考虑孔道每米长度局部偏差的摩擦系数$\kappa=)", Fw(7, 4, CK), R"($\\[9pt])");
     WR(9, R"(预应力与孔道壁之间的摩擦系数$\mu=)", Fw(7, 2, CMU), R"($\\[9pt])");
+    frictionTableStatement(KD, JSS, CK, CMU);   // GB50010-2010 表10.2.4
     WR(9, "均布荷载标准值：恒载$g_k=", Fw(8, 1, GK), R"($,\ 活载$q_k=)", Fw(8, 1, QK), R"(kN/m$\\[9pt])");
 
     // Loads and mid-span moments.

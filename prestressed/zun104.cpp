@@ -243,6 +243,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     WR(9, R"(2)张拉控制应力计算\\[5pt])");
     WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", Fw(4, 2, PSI), R"(\times)", Fw(5, 0, fptk), "=", Fw(5, 0, scon),
        R"(MPa$\\[9pt])");
+    controlStressStatement(scon, strandOfClass(JSS));   // GB50010-2010 10.1.3
 
     // Step 3: losses.
     const REAL lengthMm = 1000.0f * XLENG;
@@ -321,6 +322,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
        ")=", Fw(7, 2, sl5), "MPa");
     WR(9, R"($\sigma_{l5}=\frac{60+340\sigma_{pc}/(f_{cu})}{1+15\rho})", R"(=\frac{60+340\times)", Fw(6, 2, spc),
        "/", Iw(2, ICS), R"(}{1+15\times)", Fw(7, 5, rho), "}=", Fw(7, 2, sl5), R"(MPa$\\[9pt])");
+    humidityNote();
 
     REAL sl = slI + sl5;
     WR(9, R"(总预应力损失为：\\[5pt])");

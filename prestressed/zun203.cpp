@@ -68,6 +68,7 @@ void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const 
     WR(8, " b=", Iw(4, IB), ";h=", Iw(4, IH), ";as=", Iw(3, IA), R"x(;a"s=)x", Iw(3, IAB), ";ap=", Iw(3, IAP),
        R"x(;a"p=)x", Iw(3, IAPB), "mm");
     WR(8, " C", Iw(2, ICS), "; Fpy=", Fw(5, 0, fpy), "MPa; e=", Iw(4, IE), "mm;σpe=", Iw(5, IXGM), "MPa");
+    WR(8, " As=", Fw(7, 1, AS), R"x(;A"s=)x", Fw(7, 1, ASBAR), ";Ap=", Fw(7, 1, AP), R"x(;A"p=)x", Fw(7, 1, APB), "mm^2");
     const REAL fy = GETFY(ISS);
 
     sheetHeading(203, "woj0203.pdf", "预应力偏拉杆复核");
@@ -76,17 +77,21 @@ void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const 
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
     WR(9, "边长$b=", Iw(5, IB), R"(mm,\ h=)", Iw(5, IH), R"(mm$\\[9pt])");
     WR(9, "混凝土C", Iw(2, ICS), R"(,\ 普通纵筋)", Iw(4, ISS), R"(,\ 预应力筋)", Iw(4, JSS),
-       R"($MPa$,\ 有效预应力$\sigma=)", Fw(9, 1, IXGM), R"(MPa$\\[9pt])");
+       R"($MPa$,\ 有效预应力$\sigma_{pe}=)", Fw(9, 1, IXGM), R"(MPa$\\[9pt])");
+    WR(9, "$A_s=", Fw(7, 1, AS), R"x(,\ A"_s=)x", Fw(7, 1, ASBAR), R"(,\ A_p=)", Fw(7, 1, AP), R"x(,\ A"_p=)x",
+       Fw(7, 1, APB), R"(mm^2$\\[9pt])");
     WR(9, "$a_s=", Iw(3, IA), R"x(,\ a"_s=)x", Iw(3, IAB), R"(,\ a_p=)", Iw(7, IAP), R"x(,\ a"_p=)x",
        Iw(3, IAPB), R"(mm$\\[9pt])");
+    // e as the dialog's "拉力偏心距e" is measured: from the resultant of the
+    // bottom steel, towards the top.
+    WR(9, R"x(轴向拉力$N$至$A_s$与$A_p$合力点的距离（偏向$A"_s$一侧）$e=)x", Iw(4, IE), R"(mm$\\[9pt])");
+    // The control stress is at least the effective prestress (GB50010-2010 10.1.3).
+    controlStressStatement(double(IXGM), strandOfClass(JSS), true);
 
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
     WR(9, R"(①确定$A_s$与$A_p$的合力点距底边距离\\[9pt])");
     WR(8, " ①确定As与Ap的合力点距底边距离");
     const REAL a = resultant(kBottom, fpy, fy, AP, IAP, AS, IA);
-
-    const REAL area = static_cast<double>(IB) * IH;
-    WR(9, "$A_l=b_1h_1=", Iw(5, IB), R"(\times)", Iw(5, IH), "=", Fw(10, 0, area), R"(mm^2$\\[9pt])");
 
     const REAL h0 = IH - a;
     WR(9, "$h_0=h-a=", Iw(4, IH), "-", Fw(5, 1, a), "=", Fw(6, 1, h0), R"(mm$\\[9pt])");
@@ -129,7 +134,7 @@ void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const 
                Fw(5, 0, fpy), "×", Fw(7, 1, APB), "×(", Fw(6, 1, h0), "-", Iw(4, IAPB), ")]/", Iw(5, IE), "=",
                Fw(9, 0, Nu1), "N");
         } else {
-            WR(9, R"($e=0$，$N$作用于$A_s$与$A_p$的合力点上，对该点的力矩平衡式不控制\[9pt])");
+            WR(9, R"($e=0$，$N$作用于$A_s$与$A_p$的合力点上，对该点的力矩平衡式不控制\\[9pt])");
             WR(8, " e=0，N作用于As与Ap的合力点上，对该点的力矩平衡式不控制");
         }
 

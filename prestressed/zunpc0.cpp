@@ -1,6 +1,9 @@
 #include "prestressed/zunpc0.h"
 
+#include <cmath>
+
 #include "basis/materials.h"
+#include "basis/prestressing.h"
 #include "report/finish.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -106,12 +109,41 @@ REAL CSIGCON(const int32_t& IFPTK, const REAL& PSI) {
     return sigcon;
 }
 
+DuctFriction ductFriction(int32_t KD, int32_t JSS) {
+    const float nan = std::nanf("");
+    if (KD < 1 || KD > 5) return {nan, nan};
+    const DuctFriction f{kKappa[KD - 1], isThreadedBar(JSS) ? (KD == 1 ? 0.50f : KD == 4 ? 0.60f : nan)
+                                                          : kMuWire[KD - 1]};
+    return f;
+}
+
+void frictionTableStatement(int32_t KD, int32_t JSS, REAL kappa, REAL mu) {
+    const DuctFriction t = ductFriction(KD, JSS);
+    if (std::isnan(double(t.kappa))) return;
+    const bool noMu = std::isnan(double(t.mu));
+    const bool differs = NINT(double(kappa) * 1.0e4) != NINT(double(t.kappa) * 1.0e4) ||
+                         (!noMu && NINT(double(mu) * 100.0) != NINT(double(t.mu) * 100.0));
+    if (!differs && !noMu) return;
+    const char* duct = kDuctText[KD - 1];
+    const char* steel = isThreadedBar(JSS) ? "预应力螺纹钢筋" : "钢绞线、钢丝束";
+    if (noMu) {
+        WR(8, " κ=", Fw(6, 4, kappa), ",μ=", Fw(4, 2, mu), ":GB50010-2010表10.2.4", duct, "的κ=", Fw(6, 4, t.kappa),
+           ",无", steel, "的μ值;按输入值计算");
+        WR(9, R"($\kappa=)", Fw(6, 4, kappa), R"(,\ \mu=)", Fw(4, 2, mu), "$：GB50010-2010表10.2.4中", duct,
+           R"(的$\kappa=)", Fw(6, 4, t.kappa), "$，无", steel, R"(的$\mu$值；按输入值计算\\[9pt])");
+        return;
+    }
+    WR(8, " κ=", Fw(6, 4, kappa), ",μ=", Fw(4, 2, mu), "与GB50010-2010表10.2.4", duct, "(", steel, ")的κ=",
+       Fw(6, 4, t.kappa), ",μ=", Fw(4, 2, t.mu), "不同,按输入值计算");
+    WR(9, R"($\kappa=)", Fw(6, 4, kappa), R"(,\ \mu=)", Fw(4, 2, mu), "$与GB50010-2010表10.2.4中", duct, "（", steel,
+       R"(）的$\kappa=)", Fw(6, 4, t.kappa), R"(,\ \mu=)", Fw(4, 2, t.mu), R"($不同，按输入值计算\\[9pt])");
+}
+
 REAL GETRMU(const int32_t& JSS, const int32_t& KD) {
     const PrestressingSteel* r = namedSteel(JSS);
     if (!r || KD < 1 || KD > 5) return 0.0f;
-    if (!r->threaded) return kMuWire[KD - 1];
-    if (KD == 1) return 0.50f;
-    if (KD == 4) return 0.60f;
+    const REAL mu = ductFriction(KD, JSS).mu;
+    if (!std::isnan(double(mu))) return mu;
     // A threaded bar has no coefficient for these ducts: say so in both reports.
     const char* what = KD == 2   ? "无预埋塑料波纹管"
                        : KD == 3 ? "无预埋钢管"
@@ -123,6 +155,52 @@ REAL GETRMU(const int32_t& JSS, const int32_t& KD) {
 
 void GTKAPPA(const int32_t& KD, REAL& KAPPA) {
     if (KD >= 1 && KD <= 5) KAPPA = kKappa[KD - 1];
+}
+
+std::string controlLimitText(int32_t code, bool raised, bool sheet) {
+    const ControlStressLimit L = controlStressLimit(code);
+    const REAL factor = raised ? L.raisedFactor : L.factor;
+    const REAL value = raised ? L.raised : L.limit;
+    const char* base = sheet ? (L.yield ? "f_{pyk}" : "f_{ptk}") : (L.yield ? "Fpyk" : "Fptk");
+    return rec(Fw(4, 2, factor), base, "=", Fw(4, 2, factor), sheet ? R"(\times)" : "×", Iw(1, INT(L.strength)), "=",
+               Fw(1, 1, value), "MPa");
+}
+
+const char* controlLimitKind(int32_t code) {
+    const PrestressingSteel* r = prestressingSteel(code);
+    if (!r) return "";
+    return r->kind ? r->kind : "中强度预应力钢丝";
+}
+
+void controlStressStatement(REAL stress, int32_t code, bool effective) {
+    const ControlStressBand band = controlStressBand(stress, controlStressLimit(code));
+    if (band == ControlStressBand::Within) return;
+    const bool beyond = band == ControlStressBand::Beyond;
+    const char* plain = effective ? "σpe" : "σcon";
+    const char* tex = effective ? R"(\sigma_{pe})" : R"(\sigma_{con})";
+    const std::string kind = controlLimitKind(code);
+    // The stress against the limit it passes: the raised one where it is
+    // beyond, else the plain limit.
+    WR(8, " ", plain, "=", Fw(6, 1, stress), "MPa>", controlLimitText(code, beyond, false), "(GB50010-2010第10.1.3条,",
+       kind, ")");
+    WR(9, "$", tex, "=", Fw(6, 1, stress), "MPa>", controlLimitText(code, beyond, true), "$（GB50010-2010第10.1.3条，",
+       kind, "）", effective ? R"(，张拉控制应力$\sigma_{con}\geq\sigma_{pe}$亦超过该限值)" : "", R"(\\[9pt])");
+    if (effective) WR(8, " 张拉控制应力σcon≥σpe,亦超过该限值");
+    if (beyond) {
+        bothReports("超过该条允许的最大张拉控制应力，不应采用！");
+        return;
+    }
+    WR(8, " 仅限受压区设置的预应力筋或部分抵消松弛、摩擦、分批张拉、温差损失时可提高至",
+       controlLimitText(code, true, false));
+    WR(9, "该限值仅在下列情况之一时可提高至$", controlLimitText(code, true, true),
+       "$：要求提高构件在施工阶段受压区的抗裂性能而在使用阶段受压区内设置的预应力筋；"
+       "要求部分抵消由于应力松弛、摩擦、钢筋分批张拉以及预应力筋与张拉台座之间的温差等因素产生的预应力损失。",
+       R"(\\[9pt])");
+}
+
+void humidityNote() {
+    WR(8, " (σl5按年平均相对湿度不低于40%计;低于40%时应增加30%,GB50010-2010第10.2.5条)");
+    WR(9, R"(（$\sigma_{l5}$按年平均相对湿度不低于40\%的环境计算；低于40\%时应增加30\%，GB50010-2010第10.2.5条）\\[9pt])");
 }
 
 bool lossesReachControl(REAL sl, REAL sigcon, const char* plain, const char* tex) {

@@ -47,6 +47,41 @@ void relaxationZeroLines(const REAL& ratio);
 // f'_ck and f'_tk are the caller's.
 void tensioningStageLines(const TensioningStageCheck& c);
 
+// GB50010-2010 10.1.3 (`controlStressLimit` in basis/prestressing.h) in the
+// reports' words. `code` is a steel-kind code (WOJ-101 and WOJ-104 pass
+// `strandOfClass` of their class). The limit, or the raised one, with the
+// numbers it is made of: "0.75Fptk=0.75×1860=1395.0MPa" in the brief report
+// and a dialog's message, "0.75f_{ptk}=0.75\times1860=1395.0MPa" on the sheet.
+std::string controlLimitText(int32_t code, bool raised, bool sheet);
+// The kind of steel whose limit that is ("钢绞线", "中强度预应力钢丝", ...).
+const char* controlLimitKind(int32_t code);
+// A control stress above the limit: both reports say so, with the raised
+// limit and the two cases the clause allows it in; above the raised limit
+// they say it is not allowed (the dialogs refuse that; a call from anywhere
+// else still gets no silent result). Nothing at or below the limit. With
+// `effective` the stress is 203's effective prestress sigma_pe, which the
+// control stress is at least: the lines name sigma_pe and say so.
+void controlStressStatement(REAL stress, int32_t code, bool effective = false);
+
+// GB50010-2010 Table 10.2.4: kappa (per metre) and mu of the duct kind KD
+// (1..5) for the tendons JSS (a steel-kind code). A threaded bar has a mu
+// only in a metal duct and a withdrawn core; elsewhere, and for a KD
+// outside 1..5, the value is NaN.
+struct DuctFriction {
+    REAL kappa, mu;
+};
+DuctFriction ductFriction(int32_t KD, int32_t JSS);
+// The post-tensioned calculations take kappa and mu as typed. Where either
+// differs from the table's value for the duct kind chosen (to the digits
+// the reports print, 4 and 2 decimals), or the table has no mu for it, both
+// reports say what the table gives.
+void frictionTableStatement(int32_t KD, int32_t JSS, REAL kappa, REAL mu);
+
+// GB50010-2010 10.2.5: sigma_l5 (and sigma'_l5) as worked hold where the
+// yearly mean relative humidity is 40 % or more; below it they are 30 %
+// larger. Both reports say so after the lines that give sigma_l5.
+void humidityNote();
+
 // Losses that reach the control stress leave the tendons no prestress, and
 // every stress after them would be that of a member that cannot exist. When
 // sl >= sigcon the reason goes on both reports and into the result line,

@@ -172,16 +172,24 @@ void ZUN1501P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
 
     inputMark();
     WR(9, "边长$b=", Iw(5, IB), R"(mm,\ h=)", Iw(5, IH), R"(mm,\ \gamma_0=)", Fw(3, 1, g0), R"($\\[9pt])");
-    WR(9, "混凝土C", Iw(2, ICS), R"(,\ 普通钢筋)", Iw(3, ISS), R"($MPa$\\[9pt])");
+    // f'_cu is the strength the shrinkage and creep loss takes (10.2.5), not
+    // the grade's.
+    WR(9, "混凝土C", Iw(2, ICS), R"(,\ 施加预应力时混凝土立方体抗压强度$f"_{cu}=)", Iw(2, IFUK), R"(MPa$,\ 普通钢筋)",
+       Iw(3, ISS), R"($MPa$\\[9pt])");
 
     REAL epKind = 0.0f, fpy = std::nanf("");
     SUBGETFPY(1, JSS, epKind, fpy);
     const REAL aEp = EP / Ec;
-    WR(8, " C", Iw(2, ICS), ";Fy=", Fw(4, 0, fy), ";Fpy=", Fw(5, 0, fpy), "MPa;ψ=", Fw(4, 2, PSI));
+    WR(8, " C", Iw(2, ICS), ";F\"cu=", Iw(2, IFUK), ";Fy=", Fw(4, 0, fy), ";Fpy=", Fw(5, 0, fpy), "MPa;ψ=",
+       Fw(4, 2, PSI));
 
     WR(9, "$A_s=", Fw(7, 1, AS), R"(,\ A_p=)", Fw(7, 1, AP), R"(mm^2$,\ 预应力筋弹性模量$E_p=)",
        Fw(9, 0, EP), R"(MPa$\\[9pt])");
-    WR(9, "拉杆长度$l=", Iw(6, LENGTH), R"(mm$,\ 锚具变形和预应力筋内缩值$a=)", Iw(2, IA), R"(mm$\\[9pt])");
+    // The anchorage loss runs over the distance between the tensioning
+    // ends, l; the member's own length takes no part in it.
+    const REAL l = 1000.0f * XLENG;
+    WR(9, "拉杆长度", Iw(6, LENGTH), R"(mm,\ 张拉端间距$l=)", Fw(9, 0, l), R"(mm$,\ 锚具变形和预应力筋内缩值$a=)",
+       Iw(2, IA), R"(mm$\\[9pt])");
     tendonLine(KSC, PSI);
     solutionMark();
 
@@ -207,10 +215,10 @@ void ZUN1501P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     controlStressTitles();
     const REAL sigcon = PSI * fptk;
     controlStressPlain(PSI, fptk, sigcon);
+    controlStressStatement(sigcon, JSS);
 
     WR(8, " 3)预应力损失值计算");
     WR(8, " ①锚具变形损失");
-    const REAL l = 1000.0f * XLENG;
     const REAL sl1 = static_cast<double>(IA) * EP / l;
     WR(8, " σl1=(a/l)Es=(", Iw(3, IA), "/", Fw(9, 0, l), ")×", Fw(7, 0, EP), "=", Fw(7, 2, sl1), "MPa");
     WR(9, R"(3)预应力损失值计算\\[5pt])");
@@ -241,11 +249,12 @@ void ZUN1501P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     const REAL fcup = static_cast<double>(IFUK);
     if (precompressionPastHalf(spcI, fcup)) return;
     const REAL sl5 = (60.0f + 340.0f * spcI / fcup) / (1.0f + 15.0f * rho);
-    WR(9, R"($\sigma_{l5}=\frac{60+340\frac{\sigma_{pcI}}{f_{cu}}}{1+15\rho}$)");
-    WR(8, " σl5=(60+340σpcI/Fcuk)/(1+15ρ)");
+    WR(9, R"($\sigma_{l5}=\frac{60+340\frac{\sigma_{pcI}}{f"_{cu}}}{1+15\rho}$)");
+    WR(8, " σl5=(60+340σpcI/F\"cu)/(1+15ρ)");
     WR(8, " =(60+340×", Fw(7, 2, spcI), "/", Iw(2, IFUK), ")/(1+15×", Fw(7, 4, rho), ")=", Fw(7, 2, sl5), "MPa");
     WR(9, R"($=\frac{60+340\times\frac{)", Fw(7, 2, spcI), "}{", Iw(2, IFUK), R"(}}{1+15\times)",
        Fw(6, 4, rho), "}=", Fw(7, 2, sl5), R"(MPa$\\[9pt])");
+    humidityNote();
 
     REAL sl = slI + sl5;
     WR(8, " ⑥总预应力损失");
@@ -285,13 +294,14 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     inputMark();
     WR(9, "边长$b=", Iw(5, IB), R"(mm,\ h=)", Iw(5, IH), "mm$预应力孔直径$D=", Iw(3, IDG), R"(mm$,\ 孔数=)",
        Iw(2, JZS), R"(,\ $\gamma_0=)", Fw(3, 1, g0), R"($\\[9pt])");
-    WR(9, "混凝土C", Iw(2, ICS), R"(,\ 普通钢筋)", Iw(3, ISS), R"(,\ 施加预应力时混凝土强度)", Iw(3, IFUK),
-       R"($MPa$\\[9pt])");
+    WR(9, "混凝土C", Iw(2, ICS), R"(,\ 施加预应力时混凝土立方体抗压强度$f"_{cu}=)", Iw(2, IFUK), R"(MPa$,\ 普通钢筋)",
+       Iw(3, ISS), R"($MPa$\\[9pt])");
 
     REAL epKind = 0.0f, fpy = std::nanf("");
     SUBGETFPY(1, JSS, epKind, fpy);
     const REAL aEp = EP / Ec;
-    WR(8, " C", Iw(2, ICS), ";Fy=", Fw(4, 0, fy), ";Fpy=", Fw(5, 0, fpy), "MPa;ψ=", Fw(4, 2, PSI));
+    WR(8, " C", Iw(2, ICS), ";F\"cu=", Iw(2, IFUK), ";Fy=", Fw(4, 0, fy), ";Fpy=", Fw(5, 0, fpy), "MPa;ψ=",
+       Fw(4, 2, PSI));
 
     WR(9, "$A_s=", Fw(7, 1, AS), R"(,\ A_p=)", Fw(9, 2, AP), R"(mm^2$,\ 拉力设计值$N=)", Fw(8, 1, ZL),
        R"($,\ 拉力标准值$N_k=)", Fw(8, 1, ZLK), R"(kN$\\[9pt])");
@@ -299,6 +309,7 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(9, "拉杆长度$l=", Iw(6, LENGTH), R"(mm$,\ 锚具变形和预应力筋内缩值$a=)", Iw(2, IA), R"(mm$\\[9pt])");
     WR(9, R"(考虑孔道每米长度局部偏差的摩擦系数$\kappa=)", Fw(7, 4, CK), R"($\\[9pt])");
     WR(9, R"(预应力与孔道壁之间的摩擦系数$\mu=)", Fw(7, 2, CMU), R"($\\[9pt])");
+    frictionTableStatement(KD, JSS, CK, CMU);   // GB50010-2010 表10.2.4
     tendonLine(KSC, PSI);
     WRT9(KD, 2);
     solutionMark();
@@ -347,6 +358,7 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
         sigcon = PSI * fptk;
         controlStressPlain(PSI, fptk, sigcon);
     }
+    controlStressStatement(sigcon, JSS);
 
     // Losses of the post-tensioned member.
     WR(8, " 3)预应力损失值计算");
@@ -391,10 +403,11 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
 
     const REAL sl5 = (55.0f + 300.0f * spcI / fcup) / (1.0f + 15.0f * rho);
     WR(9, R"($\sigma_{l5}=\frac{55+300\sigma_{pcI}/f"_{cu}}{1+15\rho}$)");
-    WR(8, " σl5=(55+300σpcI/F\"cuk)/(1+15ρ)");
+    WR(8, " σl5=(55+300σpcI/F\"cu)/(1+15ρ)");
     WR(8, " =(55+300×", Fw(7, 2, spcI), "/", Iw(2, IFUK), ")/(1+15×", Fw(7, 4, rho), ")=", Fw(7, 2, sl5), "MPa");
     WR(9, R"($=\frac{55+300\times)", Fw(7, 2, spcI), "/", Iw(2, IFUK), R"(}{1+15\times)", Fw(6, 4, rho), "}=",
        Fw(7, 2, sl5), R"(MPa$\\[9pt])");
+    humidityNote();
 
     REAL sl = slI + sl4 + sl5;
     WR(8, " ⑥总预应力损失");
@@ -438,15 +451,18 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(9, R"($\sigma_{cc}=\sigma_{con}A_p/A_n=)", Fw(7, 1, sigcon), R"(\times)", Fw(8, 1, AP), "/", Fw(9, 0, An),
        "=", Fw(7, 2, scc), R"(MPa$\\[9pt])");
     WR(8, " σcc=σcon×Ap/An=", Fw(7, 1, sigcon), "×", Fw(7, 1, AP), "/", Fw(9, 0, An), "=", Fw(7, 2, scc), "MPa");
+    // f'_ck at f'_cu, the strength at tensioning (10.1.11), not the grade's;
+    // printed to the hundredth so that 0.8 f'_ck redoes from it (15.38 at
+    // f'_cu = 23).
     const REAL limit = 0.8f * fckp;
     const bool stressOk = scc <= limit;
     if (stressOk) {
-        WR(8, " σcc≤0.8Fck=0.8×", Fw(4, 1, fckp), "=", Fw(5, 2, limit), "MPa,满足混凝土应力要求");
-        WR(9, R"($\sigma_{cc}\leq 0.8f_{ck}=0.8\times)", Fw(4, 1, fckp), "=", Fw(5, 2, limit),
+        WR(8, " σcc≤0.8F\"ck=0.8×", Fw(5, 2, fckp), "=", Fw(5, 2, limit), "MPa,满足混凝土应力要求");
+        WR(9, R"($\sigma_{cc}\leq 0.8f"_{ck}=0.8\times)", Fw(5, 2, fckp), "=", Fw(5, 2, limit),
            R"($MPa,满足混凝土应力要求\\[9pt])");
     } else {
-        WR(8, " σcc>Ftk=0.8Fck=0.8×", Fw(4, 1, fckp), "=", Fw(5, 2, limit), "MPa,不满足混凝土应力要求");
-        WR(9, R"($\sigma_{cc}> 0.8f_{ck}=0.8\times)", Fw(4, 1, fckp), "=", Fw(5, 2, limit),
+        WR(8, " σcc>0.8F\"ck=0.8×", Fw(5, 2, fckp), "=", Fw(5, 2, limit), "MPa,不满足混凝土应力要求");
+        WR(9, R"($\sigma_{cc}> 0.8f"_{ck}=0.8\times)", Fw(5, 2, fckp), "=", Fw(5, 2, limit),
            R"($MPa,不满足混凝土应力要求\\[9pt])");
     }
 

@@ -271,6 +271,7 @@ bool lossesAndRelease(Beam& s) {
     WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", Fw(4, 2, s.PSI), R"(\times)", Fw(5, 0, s.fptk), "=",
        Fw(5, 0, s.sigcon), "MPa$", kEnd9);
     WR(8, " σcon=ψFptk=", Fw(4, 2, s.PSI), "×", Fw(5, 0, s.fptk), "=", Fw(5, 0, s.sigcon), "MPa");
+    controlStressStatement(s.sigcon, strandOfClass(s.JSS));   // GB50010-2010 10.1.3
 
     WR(8, " 3)预应力损失值计算");
     WR(8, " ①锚具变形损失");
@@ -336,6 +337,7 @@ bool lossesAndRelease(Beam& s) {
         s.rhop = reinforcementRatio(s, s.APB, s.ASB, R"(\rho^’=(A^’_p+A^’_s)/A_0=()", " 配筋率ρ\"=(A\"p+A\"s)/A0=");
         s.sl5p = shrinkageLoss(s, s.spcp, s.rhop, R"(^’_{l5})", R"(\sigma^’_{pc})", "σ\"pc");
     }
+    humidityNote();
     bothReports("第二批预应力损失为：", kSheetLineTight);
     WR(9, R"($\sigma_{lII}=\sigma_{l5}=)", Fw(5, 1, s.sl5), R"(N/mm^2$\\[9pt])");
     WR(9, R"(总预应力损失为：\\[5pt])");

@@ -20,24 +20,32 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 struct Design {
     bool seismic = false;
     int32_t IA = 0, IB = 0, IH = 0;
-    REAL a, b, h, h0, fc, ft, xib, fy, alpha1;
+    REAL a, b, h, h0, fc, ft, xib, fy, fyp, alpha1;   // fyp: f'_y of the bars in compression
     REAL N, M, NN;       // N in kN, M in kN.m, the design force gamma_RE*N in N
     REAL e0, e, ep;      // mm
     REAL As, Asp;        // As and A's, mm2
     REAL asMin, aspMin;  // the two minimum areas, mm2
 };
 
-// fy of a steel code and the material line of the brief report; a code the
-// table does not hold has no fy and no line.
-REAL steelStrength(int32_t ISS, int32_t ICS, const REAL& fc, const REAL& xib) {
-    const int32_t grade = eccentricTensionBarGrade(ISS);
-    if (grade == 0) return kNaN;
-    const int32_t fy = INT(GETFY(grade));
-    if (fy <= 360)
-        WR(8, " C", Iw(2, ICS), "; Fy=", Iw(3, fy), " N/mm^2; Fc=", Fw(4, 1, fc), " N/mm^2; ξb=", Fw(5, 3, xib));
+// fy and f'y of a steel code (GB50010-2010 表 4.2.3-1, 2015 edition) and the
+// material line of the brief report, which names f'y where it differs; a
+// code the table does not hold has neither and no line.
+void steelStrengths(Design& d, int32_t ISS, int32_t ICS) {
+    const TensionBarStrengths s = eccentricTensionBarStrengths(ISS);
+    if (!s.known) {
+        d.fy = d.fyp = kNaN;
+        return;
+    }
+    const int32_t fy = s.fy, fyp = s.fyp;
+    d.fy = static_cast<double>(fy);
+    d.fyp = static_cast<double>(fyp);
+    if (fyp != fy)
+        WR(8, " C", Iw(2, ICS), ";Fy=", Iw(3, fy), ",F\"y=", Iw(3, fyp), " N/mm^2;Fc=", Fw(4, 1, d.fc), "N/mm^2;ξb=",
+           Fw(5, 3, d.xib));
+    else if (fy <= 360)
+        WR(8, " C", Iw(2, ICS), "; Fy=", Iw(3, fy), " N/mm^2; Fc=", Fw(4, 1, d.fc), " N/mm^2; ξb=", Fw(5, 3, d.xib));
     else
-        WR(8, " C", Iw(2, ICS), ";Fy=", Iw(3, fy), " N/mm^2;Fc=", Fw(4, 1, fc), "N/mm^2;ξb=", Fw(5, 3, xib));
-    return static_cast<double>(fy);
+        WR(8, " C", Iw(2, ICS), ";Fy=", Iw(3, fy), " N/mm^2;Fc=", Fw(4, 1, d.fc), "N/mm^2;ξb=", Fw(5, 3, d.xib));
 }
 
 // gamma_RE N e / (fy (h0 - a)): the bars that balance N about the other layer.
@@ -105,7 +113,7 @@ REAL tenths(const REAL& area) { return std::round(static_cast<double>(area) * 10
 // A compression zone of at least 2a: A_s from the force equilibrium,
 // GB50010-2010 6.2.23-3 (gamma_RE N in seismic design).
 REAL asByForces(const Design& d, const REAL& x) {
-    return (d.alpha1 * d.fc * d.b * x + d.fy * d.Asp + d.NN) / d.fy;
+    return (d.alpha1 * d.fc * d.b * x + d.fyp * d.Asp + d.NN) / d.fy;
 }
 
 // The x >= 2a branch in both reports: its brief line and sheet lines; sets
@@ -114,13 +122,13 @@ std::string asFromForces(Design& d, const REAL& x) {
     WR(8, " 大偏心受拉,x=", Fw(6, 1, x), "mm≥2a\"");
     WR(9, R"($x\geq 2a^,_s=2\times)", Iw(3, d.IA), "=", Iw(4, 2 * d.IA), R"(mm$\\[9pt])");
     d.As = asByForces(d, x);
-    WR(9, d.seismic ? R"($A_s=\frac{\alpha_1f_cbx+f_yA^,_s+\gamma_{RE}N}{f_y}$\\[9pt])"
-                    : R"($A_s=\frac{\alpha_1f_cbx+f_yA^,_s+N}{f_y}$\\[9pt])");
+    WR(9, d.seismic ? R"($A_s=\frac{\alpha_1f_cbx+f^,_yA^,_s+\gamma_{RE}N}{f_y}$\\[9pt])"
+                    : R"($A_s=\frac{\alpha_1f_cbx+f^,_yA^,_s+N}{f_y}$\\[9pt])");
     WR(9, R"(\indent$=\frac{)", Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB),
-       R"(\times)", Fw(6, 1, x), "+", Fw(4, 0, d.fy), R"(\times)", Fw(7, 1, d.Asp),
+       R"(\times)", Fw(6, 1, x), "+", Fw(4, 0, d.fyp), R"(\times)", Fw(7, 1, d.Asp),
        d.seismic ? R"(+0.85\times)" : "+", Fw(9, 0, d.N * 1000.0f), "}{", Fw(4, 0, d.fy), "}=",
        Fw(8, 1, d.As), R"(mm^2$\\[9pt])");
-    return rec(d.seismic ? "As=(α1×Fc×B×x+Fy×A\"s+γRE×N)/Fy=" : "As=(α1×Fc×B×x+Fy×A\"s+N)/Fy=",
+    return rec(d.seismic ? "As=(α1×Fc×B×x+F\"y×A\"s+γRE×N)/Fy=" : "As=(α1×Fc×B×x+F\"y×A\"s+N)/Fy=",
                Fw(8, 1, d.As), "mm^2");
 }
 
@@ -134,7 +142,7 @@ bool givenLarge(Design& d) {
     WR(9, d.seismic ? R"($x=h_0(1-\sqrt{1-\frac{2[\gamma_{RE}Ne-f^,_yA^,_s(h_0-a^,_s)]})"
                     : R"($x=h_0(1-\sqrt{1-\frac{2[Ne-f^,_yA^,_s(h_0-a^,_s)]})",
        R"({\alpha_1f_cbh^2_0}})$\\[9pt])");
-    const REAL D = 1.0f - 2.0f * (d.NN * d.e - d.fy * d.Asp * (d.h0 - d.a)) /
+    const REAL D = 1.0f - 2.0f * (d.NN * d.e - d.fyp * d.Asp * (d.h0 - d.a)) /
                               (d.alpha1 * d.fc * d.b * d.h0 * d.h0);
     if (D <= 0.0f) {
         WR(9, R"(已知的$A^,_s$过大，致使根号下数小于0\\[9pt])");
@@ -146,7 +154,7 @@ bool givenLarge(Design& d) {
     const REAL x = d.h0 * (1.0f - std::sqrt(static_cast<double>(D)));
     WR(9, R"(\indent $=)", Iw(4, d.IH - d.IA),
        d.seismic ? R"((1-\sqrt{1-\frac{2\times[0.85\times)" : R"((1-\sqrt{1-\frac{2\times[)",
-       Fw(9, 0, d.N * 1000.0f), R"(\times)", Fw(7, 1, d.e), "-", Fw(4, 0, d.fy), R"(\times)",
+       Fw(9, 0, d.N * 1000.0f), R"(\times)", Fw(7, 1, d.e), "-", Fw(4, 0, d.fyp), R"(\times)",
        Fw(7, 1, d.Asp), R"(\times()", Iw(4, d.IH - d.IA), "-", Iw(3, d.IA), ")]}{", Fw(5, 3, d.alpha1),
        R"(\times)", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.IH - d.IA),
        R"(^2}})$\\[9pt])");
@@ -224,13 +232,13 @@ void designLarge(Design& d, const REAL& givenAsp) {
     WR(9, R"(按照《混凝土结构设计规范》式(6.2.23-4)\\[9pt])");
     WR(9, R"(取$\xi=\xi_b=)", Fw(5, 3, d.xib), R"($\\[9pt])");
     const REAL concrete = d.alpha1 * d.fc * d.b * d.h0 * d.h0 * d.xib * (1.0f - 0.5f * d.xib);
-    d.Asp = (d.NN * d.e - concrete) / (d.fy * (d.h0 - d.a));
+    d.Asp = (d.NN * d.e - concrete) / (d.fyp * (d.h0 - d.a));
     WR(9, d.seismic ? R"($A^,_s=\frac{\gamma_{RE}Ne-\alpha_1f_cbh)" : R"($A^,_s=\frac{Ne-\alpha_1f_cbh)", "^2_0",
        R"(\xi(1-0.5\xi)}{f^,_y(h_0-a^,_s)}$\\[9pt])");
     WR(9, d.seismic ? R"(\indent$=\frac{0.85\times)" : R"(\indent$=\frac{)", Fw(9, 0, d.N * 1000.0f),
        R"(\times)", Fw(7, 1, d.e), "-", Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)",
        Iw(4, d.IB), R"(\times)", Iw(4, d.IH - d.IA), R"(^2\times)", Fw(5, 3, d.xib), R"(\times(1-0.5\times)",
-       Fw(5, 3, d.xib), ")}{", Fw(4, 0, d.fy), R"(\times()", Iw(4, d.IH - d.IA), "-", Iw(3, d.IA),
+       Fw(5, 3, d.xib), ")}{", Fw(4, 0, d.fyp), R"(\times()", Iw(4, d.IH - d.IA), "-", Iw(3, d.IA),
        R"()}$\\[9pt])");
     WR(9, R"(\indent$=)", Fw(7, 1, d.Asp), R"(mm^2$\\[9pt])");
 
@@ -245,7 +253,7 @@ void designLarge(Design& d, const REAL& givenAsp) {
            R"(f^,_yA^,_s(h_0-a^,_s)=0$\\[9pt])");
         const REAL aa = 0.5f * d.alpha1 * d.fc * d.b;
         const REAL bb = d.alpha1 * d.fc * d.b * d.h0;
-        const REAL cc = d.NN * d.e - d.fy * d.Asp * (d.h0 - d.a);
+        const REAL cc = d.NN * d.e - d.fyp * d.Asp * (d.h0 - d.a);
         WR(9, R"(转换成标准方程式\ $)", Fw(8, 1, aa), "x^2-", Fw(8, 0, bb), "x+", Fw(12, 0, cc), R"(=0$\\[9pt])");
         REAL x = (bb - std::sqrt(bb * bb - 4.0f * aa * cc)) / (2.0f * aa);
         WR(9, R"(解得\ $x=)", Fw(8, 1, x), R"(mm$\\[9pt])");
@@ -267,14 +275,14 @@ void designLarge(Design& d, const REAL& givenAsp) {
         }
     } else {
         WR(9, R"(按照《混凝土结构设计规范》式(6.2.23-3)\\[9pt])");
-        d.As = (d.alpha1 * d.fc * d.b * d.xib * d.h0 + d.NN) / d.fy + d.Asp;
-        WR(9, R"($A_s=\frac{\alpha_1f_cb\xi h_0)", d.seismic ? R"(+\gamma_{RE}N}{f_y})" : R"(+N}{f_y})",
-           R"(+A^,_s$\\[9pt])");
+        d.As = (d.alpha1 * d.fc * d.b * d.xib * d.h0 + d.fyp * d.Asp + d.NN) / d.fy;
+        WR(9, R"($A_s=\frac{\alpha_1f_cb\xi h_0+f^,_yA^,_s)", d.seismic ? R"(+\gamma_{RE}N}{f_y})" : R"(+N}{f_y})",
+           R"($\\[9pt])");
         WR(9, R"(\indent$=\frac{)", Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB),
-           R"(\times)", Fw(5, 3, d.xib), R"(\times)", Iw(4, d.IH - d.IA), d.seismic ? R"(+0.85\times)" : "+",
-           Fw(9, 0, d.N * 1000.0f), "}{", Fw(4, 0, d.fy), "}+", Fw(8, 1, d.Asp), "=", Fw(8, 1, d.As),
-           R"(mm^2$\\[9pt])");
-        WR(8, " As=(α1×Fc×b×ξ×h0", d.seismic ? "+γRE×N)/Fy" : "+N)/Fy", "+A\"s=", Fw(8, 1, d.As), "mm^2");
+           R"(\times)", Fw(5, 3, d.xib), R"(\times)", Iw(4, d.IH - d.IA), "+", Fw(4, 0, d.fyp), R"(\times)",
+           Fw(7, 1, d.Asp), d.seismic ? R"(+0.85\times)" : "+", Fw(9, 0, d.N * 1000.0f), "}{", Fw(4, 0, d.fy), "}=",
+           Fw(8, 1, d.As), R"(mm^2$\\[9pt])");
+        WR(8, " As=(α1×Fc×b×ξ×h0+F\"y×A\"s", d.seismic ? "+γRE×N)/Fy=" : "+N)/Fy=", Fw(8, 1, d.As), "mm^2");
     }
     if (givenAsp < 0.01f) {
         showResult(rec("大偏心受拉A\"s=", Fw(8, 1, d.Asp), "; As=", Fw(8, 1, d.As), "mm^2"));
@@ -375,7 +383,7 @@ void design(Design& d, const int32_t& ICS, const int32_t& ISS, const int32_t& KZ
     d.fc = GETFC(fcu);
     d.ft = GETFT(fcu);
     d.xib = CKMAX(fcu, ISS);
-    d.fy = steelStrength(ISS, ICS, d.fc, d.xib);
+    steelStrengths(d, ISS, ICS);
 
     const REAL bh = d.b * d.h;
     // 0.002bh as bh/500, exact for whole millimetres: a product of the

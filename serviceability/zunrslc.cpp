@@ -26,14 +26,14 @@ struct Check {
 // fy and f'y of a steel code with the brief line that states them; a code
 // the table does not hold has neither and no line.
 void steelStrengths(Check& c, int32_t ISS, int32_t ICS) {
-    const int32_t grade = eccentricTensionBarGrade(ISS);
-    if (grade == 0) {
+    // f'y of HRB500 is 435: the axial-compression 400 it took gave N_u 0.1 to
+    // 1.2 % low.
+    const TensionBarStrengths s = eccentricTensionBarStrengths(ISS);
+    if (!s.known) {
         c.fy = c.fyp = kNaN;
         return;
     }
-    // f'y of the 500 and 600 bars held at 400 as in axial compression, on the
-    // safe side of their 410.
-    const int32_t fy = INT(GETFY(grade)), fyp = INT(axialCompressionFyc(grade));
+    const int32_t fy = s.fy, fyp = s.fyp;
     c.fy = static_cast<double>(fy);
     c.fyp = static_cast<double>(fyp);
     if (fy <= 300)

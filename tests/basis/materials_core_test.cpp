@@ -204,13 +204,13 @@ TEST(CodeCoefficients, CrackWidthAndItsBounds) {
 }
 
 // GB50010-2010 4.2.3: in axial compression the bars count at f'_y, the 500
-// and 600 grades at 400 (their f'_y 410 elsewhere); a code off the table has none.
+// and 600 grades at 400 (HRB500's f'_y is 435 elsewhere); a code off the table has none.
 TEST(CodeCoefficients, AxialCompressionFycByGrade) {
     struct Row { int32_t code; float fyc; };
     for (const Row& r : {Row{235, 210.0f}, Row{300, 270.0f}, Row{335, 300.0f}, Row{400, 360.0f},
                          Row{500, 400.0f}, Row{600, 400.0f}})
         EXPECT_EQ(axialCompressionFyc(r.code).f(), r.fyc) << r.code;
-    EXPECT_EQ(GETFYC(500).f(), 410.0f);
+    EXPECT_EQ(GETFYC(500).f(), 435.0f);
     EXPECT_TRUE(std::isnan(double(axialCompressionFyc(450))));
 }
 

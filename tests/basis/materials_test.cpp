@@ -153,10 +153,11 @@ TEST_F(MaterialsTest, SteelModulusByCode) {
 }
 
 TEST_F(MaterialsTest, SteelStrengthsByGradeAndNaNOffTheList) {
-    // f'y: GB50010-2010 表 4.2.3-1, 410 for HRB500 (not its f_y of 435).
+    // f'y: GB50010-2010 (2015 edition) 表 4.2.3-1, 435 for HRB500 (410 in the
+    // 2010 printing); the 600 bars, off the table, keep 410.
     const struct { int32_t code; float fy, fyv, fyc; } cases[] = {
         {235, 210.0f, 210.0f, 210.0f}, {300, 270.0f, 270.0f, 270.0f}, {335, 300.0f, 300.0f, 300.0f},
-        {400, 360.0f, 360.0f, 360.0f}, {500, 435.0f, 360.0f, 410.0f}, {600, 520.0f, 360.0f, 410.0f},
+        {400, 360.0f, 360.0f, 360.0f}, {500, 435.0f, 360.0f, 435.0f}, {600, 520.0f, 360.0f, 410.0f},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(GETFY(c.code).f(), c.fy) << c.code;

@@ -10,6 +10,52 @@
 namespace woj::test {
 namespace {
 
+// GB50010-2010 10.1.3 by kind, worked from the clause and Table 4.2.2-2:
+// wires and strands 0.75 f_ptk (raised 0.80), medium-strength wires 0.70
+// f_ptk (0.75), threaded bars 0.85 f_pyk (0.90) with f_pyk 785, 930, 1080
+// for f_ptk 980, 1080, 1230. The strand codes stand for their classes.
+TEST(Prestressing, ControlStressLimitByKind) {
+    struct Case { int32_t code; bool yield; double strength, limit, raised; };
+    const Case cases[] = {
+        {1470, false, 1470, 1102.5, 1176.0}, {1570, false, 1570, 1177.5, 1256.0},
+        {1860, false, 1860, 1395.0, 1488.0}, {1577, false, 1570, 1177.5, 1256.0},
+        {1720, false, 1720, 1290.0, 1376.0}, {1866, false, 1860, 1395.0, 1488.0},
+        {1960, false, 1960, 1470.0, 1568.0},
+        {650, false, 650, 455.0, 487.5},     {800, false, 800, 560.0, 600.0},
+        {970, false, 970, 679.0, 727.5},     {1270, false, 1270, 889.0, 952.5},
+        {980, true, 785, 667.25, 706.5},     {1080, true, 930, 790.5, 837.0},
+        {1230, true, 1080, 918.0, 972.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const ControlStressLimit L = controlStressLimit(c.code);
+        EXPECT_EQ(L.yield, c.yield);
+        EXPECT_FLOAT_EQ(L.strength, float(c.strength));
+        EXPECT_NEAR(double(L.limit), c.limit, 1e-3);
+        EXPECT_NEAR(double(L.raised), c.raised, 1e-3);
+        EXPECT_NEAR(double(L.raisedFactor) - double(L.factor), 0.05, 1e-6);
+    }
+    EXPECT_TRUE(std::isnan(double(controlStressLimit(1000).limit)));
+}
+
+// Either side of each limit, and at it as printed (psi x f_ptk as the
+// calculations form it in single precision).
+TEST(Prestressing, ControlStressBandAcrossBothLimits) {
+    const ControlStressLimit strand = controlStressLimit(1866);
+    const auto band = [&](float psi) { return controlStressBand(REAL(psi * 1860.0f), strand); };
+    EXPECT_EQ(band(0.70f), ControlStressBand::Within);
+    EXPECT_EQ(band(0.75f), ControlStressBand::Within);
+    EXPECT_EQ(band(0.751f), ControlStressBand::Raised);
+    EXPECT_EQ(band(0.80f), ControlStressBand::Raised);
+    EXPECT_EQ(band(0.801f), ControlStressBand::Beyond);
+    const ControlStressLimit bar = controlStressLimit(980);
+    EXPECT_EQ(controlStressBand(667.2f, bar), ControlStressBand::Within);
+    EXPECT_EQ(controlStressBand(686.0f, bar), ControlStressBand::Raised);   // psi 0.70 of 980
+    EXPECT_EQ(controlStressBand(706.5f, bar), ControlStressBand::Raised);
+    EXPECT_EQ(controlStressBand(707.0f, bar), ControlStressBand::Beyond);
+    EXPECT_EQ(controlStressBand(std::nanf(""), bar), ControlStressBand::Within);
+}
+
 // GB50010-2010 6.2.10: a to the resultant of f_py A_p and f_y A_s. The T
 // beam of issue 31, section 4: A_p 493.5 at 60 (f_py 1320), A_s 763 at 35
 // (f_y 360): (651420 x 60 + 274680 x 35)/926100 = 52.585 mm, where the areas'

@@ -115,6 +115,7 @@ TEST_F(Zun103, HandChecked) {
         " 张拉时混凝土立方体抗压强度F\"cu取强度等级值40MPa(用于σpcI≤0.5F\"cu、σl5及施工阶段的F\"ck、F\"tk)",
         // GB50010-2010 10.2.5: sigma_pcI = 18.62 <= 0.5 f'_cu = 20
         " σpcI=  18.62MPa≤0.5F\"cu=0.5×40=20.00MPa,满足GB50010-2010第10.2.5条要求",
+        " (σl5按年平均相对湿度不低于40%计;低于40%时应增加30%,GB50010-2010第10.2.5条)",
         " 扣除第二批预应力损失后：",
         " σck=Mk×y0/I0=        450.×10^6×  420.0/(    18.20×10^9)=  10.38MPa",
         " σck-σpcII=10.38-16.68=-6.30MPa",
@@ -186,8 +187,9 @@ const Variant kVariants[] = {
      " σp= 1229.9MPa; σs=  270.6MPa", nullptr},
     {"over-reinforced: Mu0", [](Zun103::In& v) { v.AP = 1800.0f; }, 8,
      " Mu=α1×Fc×b×x(h0u-0.5x)+α1×Fc(b\"f-b)h\"f(h0u-0.5h\"f)+F\"y×A\"s(h0u-a\"s)= 1375.26kN·m", nullptr},
-    // HRB500 bars: A's at f'y = 410, not f_y = 435 (GB50010 表 4.2.3-1).
-    {"HRB500: A's at f'y", [](Zun103::In& v) { v.ISS = 500; }, 8, " A\"s抗压强度设计值F\"y= 410.MPa", nullptr},
+    // HRB500 bars: A's at f'y = 435 (GB50010-2010 表 4.2.3-1 of the 2015
+    // edition; 410 in the 2010 printing, 400 only in axial compression).
+    {"HRB500: A's at f'y", [](Zun103::In& v) { v.ISS = 500; }, 8, " A\"s抗压强度设计值F\"y= 435.MPa", nullptr},
     // The larger relaxation loss leaves sigma_p0 = 946.0 and xi_b = 0.366:
     // x = 272.04 > 0.366 x 706.3 = 258.3, and the result says so.
     {"ordinary relaxation", [](Zun103::In& v) { v.KSC = 1; }, 8,
@@ -265,7 +267,9 @@ TEST_F(Zun103, Branches) {
         if (v.status) {
             EXPECT_EQ(status(), v.status);
         }
-        EXPECT_EQ(brief[2], " 一、梁跨中弯矩计算");
+        // (behind the line that compares kappa and mu with Table 10.2.4
+        // where they differ from it)
+        EXPECT_EQ(brief[brief[2].starts_with(" κ=") ? 3 : 2], " 一、梁跨中弯矩计算");
     }
 }
 

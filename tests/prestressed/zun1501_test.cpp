@@ -33,7 +33,8 @@ TEST_F(Zun1501, HandCheckedLosses) {
     const std::vector<std::string> expected = {
         " b= 200;h= 200mm",
         " 钢绞线1860MPa, 设计值Fpy=1320.MPa",
-        " C40;Fy=360.;Fpy=1320.MPa;ψ=0.75",
+        // f'_cu = 30 (GB50010-2010 10.2.5: at release), listed beside the grade
+        " C40;F\"cu=30;Fy=360.;Fpy=1320.MPa;ψ=0.75",
         " 一、承载力验算",
         " Nu=Fy×As+Fpy×Ap=360.×  400.0+1320.×  500.0=  804000.N",
         " 二、使用阶段抗裂验算",
@@ -58,8 +59,9 @@ TEST_F(Zun1501, HandCheckedLosses) {
         " ⑤混凝土收缩、徐变损失",
         " σpcI=Np/A0=(σcon-σlI)Ap/A0=( 1395.-228.25)×  500.0/   44562.=  13.09MPa",
         " ρ=0.5×(Ap+As)/A0=0.5×(  500.0+  400.0)/   44562.= 0.0101",
-        " σl5=(60+340σpcI/Fcuk)/(1+15ρ)",
+        " σl5=(60+340σpcI/F\"cu)/(1+15ρ)",
         " =(60+340×  13.09/30)/(1+15× 0.0101)= 180.96MPa",
+        " (σl5按年平均相对湿度不低于40%计;低于40%时应增加30%,GB50010-2010第10.2.5条)",
         " ⑥总预应力损失",
         " σl=σlI+σl5= 228.25+ 180.96= 409.21MPa",
         " 总预应力损失σlII= 409.21MPa",
@@ -70,7 +72,12 @@ TEST_F(Zun1501, HandCheckedLosses) {
     ASSERT_FALSE(u9.empty());
     EXPECT_EQ(u9.back(), "\\end{document}");
     EXPECT_TRUE(hasLine(u9, "$\\sigma_{l1}=(a/l)E_p=(  5/   20000.)\\times195000.=  48.75MPa$\\\\[9pt]"));
-    EXPECT_TRUE(hasLine(u9, "$\\sigma_{l5}=\\frac{60+340\\frac{\\sigma_{pcI}}{f_{cu}}}{1+15\\rho}$"));
+    EXPECT_TRUE(hasLine(u9, "$\\sigma_{l5}=\\frac{60+340\\frac{\\sigma_{pcI}}{f\"_{cu}}}{1+15\\rho}$"));
+    // The sheet lists f'_cu, and l of sigma_l1 is the distance between the
+    // tensioning ends (20 m), not the member's 8000 mm.
+    EXPECT_TRUE(hasLine(u9, R"(混凝土C40,\ 施加预应力时混凝土立方体抗压强度$f"_{cu}=30MPa$,\ 普通钢筋400$MPa$\\[9pt])"));
+    EXPECT_TRUE(hasLine(u9, R"(拉杆长度  8000mm,\ 张拉端间距$l=   20000.mm$,\ 锚具变形和预应力筋内缩值$a= 5mm$\\[9pt])"));
+    EXPECT_TRUE(hasLine(u9, R"($\sigma_{l1}=(a/l)E_p=(  5/   20000.)\times195000.=  48.75MPa$\\[9pt])"));
     EXPECT_TRUE(hasLine(u9, "$=\\frac{60+340\\times\\frac{  13.09}{30}}{1+15\\times0.0101}= 180.96MPa$\\\\[9pt]"));
 }
 

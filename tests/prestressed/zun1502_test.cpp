@@ -39,7 +39,7 @@ TEST_F(Zun1502, HandCheckedRun) {
     const std::vector<std::string> expected = {
         " b= 300;h= 300;D= 50mm,孔数= 2;拉力N=  1000.0,Nk=   700.0kN",
         " 钢绞线1860MPa, 设计值Fpy=1320.MPa",
-        " C40;Fy=360.;Fpy=1320.MPa;ψ=0.75",
+        " C40;F\"cu=30;Fy=360.;Fpy=1320.MPa;ψ=0.75",
         " 一、承载力验算",
         " Nu=Fy×As+Fpy×Ap=360.×  400.0+1320.×  800.0= 1200000.N",
         " Nu≥γ0×N=1.0× 1000.0=  1000.00kN,满足承载力要求！",
@@ -65,8 +65,9 @@ TEST_F(Zun1502, HandCheckedRun) {
         " ⑤混凝土收缩、徐变损失",
         " σpcI=Np/An=(σcon-σlI)Ap/An=( 1395.-132.38)×  800.0/   88135.=  11.46MPa",
         " ρ=(Ap+As)/(2An)=(   800.00+  400.0)/(   88135.)= 0.0068",
-        " σl5=(55+300σpcI/F\"cuk)/(1+15ρ)",
+        " σl5=(55+300σpcI/F\"cu)/(1+15ρ)",
         " =(55+300×  11.46/30)/(1+15× 0.0068)= 153.89MPa",
+        " (σl5按年平均相对湿度不低于40%计;低于40%时应增加30%,GB50010-2010第10.2.5条)",
         " ⑥总预应力损失",
         " σl=σlI+σl4+σl5= 132.38+ 139.50+ 153.89= 425.77MPa",
         " 4)抗裂验算",
@@ -78,7 +79,8 @@ TEST_F(Zun1502, HandCheckedRun) {
         " σck-σpc≤Ftk= 2.39MPa,满足抗裂要求",
         " 三、施工阶段混凝土应力验算",
         " σcc=σcon×Ap/An= 1395.0×  800.0/   88135.=  12.66MPa",
-        " σcc≤0.8Fck=0.8×20.1=16.08MPa,满足混凝土应力要求",
+        // f'_ck at f'_cu = 30 (Table 4.1.3), the strength at tensioning
+        " σcc≤0.8F\"ck=0.8×20.10=16.08MPa,满足混凝土应力要求",
     };
     EXPECT_EQ(lines(8), expected);
     EXPECT_EQ(status(), "满足抗裂要求！满足施工阶段混凝土应力要求！");
@@ -187,6 +189,22 @@ TEST_F(Zun1502, ServiceVerdictsSelectTheMessage) {
         rerun();
         EXPECT_EQ(status(), c.message) << c.nk << " " << c.ifuk;
     }
+}
+
+// The stress at tensioning is held to 0.8 f'_ck at the strength at
+// tensioning f'_cu (GB50010-2010 10.1.11), which both reports list beside
+// the grade: at f'_cu = 23 on a C40 member f'_ck = 13.4 + 3 x 0.66 = 15.38
+// (Table 4.1.3 between C20 and C25), 0.8 f'_ck = 12.30 < sigma_cc = 12.66.
+// (The lines named it f_ck of the C40 member, 26.8, and the failing brief
+// line "σcc>Ftk".)
+TEST_F(Zun1502, TensioningStressAgainstTheStrengthAtTensioning) {
+    in.IFUK = 23;
+    run();
+    const auto u8 = lines(8), u9 = lines(9);
+    EXPECT_TRUE(hasLine(u8, " C40;F\"cu=23;Fy=360.;Fpy=1320.MPa;ψ=0.75"));
+    EXPECT_TRUE(hasLine(u8, " σcc>0.8F\"ck=0.8×15.38=12.30MPa,不满足混凝土应力要求"));
+    EXPECT_TRUE(hasLine(u9, R"(混凝土C40,\ 施加预应力时混凝土立方体抗压强度$f"_{cu}=23MPa$,\ 普通钢筋400$MPa$\\[9pt])"));
+    EXPECT_TRUE(hasLine(u9, R"($\sigma_{cc}> 0.8f"_{ck}=0.8\times15.38=12.30$MPa,不满足混凝土应力要求\\[9pt])"));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // WOJ-203: capacity of a prestressed member in eccentric tension.
+#include <algorithm>
+
 #include "prestressed/zun203.h"
 #include "tests/prestressed/pc_fixture.h"
 
@@ -44,6 +46,8 @@ TEST_F(Zun203, HandChecked) {
     const std::vector<std::string> expected = {
         " b= 300;h= 400;as= 40;a\"s= 40;ap= 80;a\"p= 80mm",
         " C30; Fpy=1220.MPa; e=  10mm;σpe=  800MPa",
+        // every area the formulas take, listed among the inputs
+        " As=  600.0;A\"s=  300.0;Ap=  500.0;A\"p=  200.0mm^2",
         " ①确定As与Ap的合力点距底边距离",
         " a=(Fpy×Ap×ap+Fy×As×as)/(Fpy×Ap+Fy×As)",
         " =(1220.×  500.0× 80+270.×  600.0× 40)/(1220.×  500.0+270.×  600.0)= 71.6mm",
@@ -66,9 +70,11 @@ TEST_F(Zun203, HandChecked) {
     ASSERT_FALSE(u9.empty());
     EXPECT_EQ(u9.back(), "\\end{document}");
     for (const char* l : {
-             "混凝土C30,\\ 普通纵筋 300,\\ 预应力筋1720$MPa$,\\ 有效预应力$\\sigma=    800.0MPa$\\\\[9pt]",
+             "混凝土C30,\\ 普通纵筋 300,\\ 预应力筋1720$MPa$,\\ 有效预应力$\\sigma_{pe}=    800.0MPa$\\\\[9pt]",
+             "$A_s=  600.0,\\ A\"_s=  300.0,\\ A_p=  500.0,\\ A\"_p=  200.0mm^2$\\\\[9pt]",
              "$a_s= 40,\\ a\"_s= 40,\\ a_p=     80,\\ a\"_p= 80mm$\\\\[9pt]",
-             "$A_l=b_1h_1=  300\\times  400=   120000.mm^2$\\\\[9pt]",
+             // e defined as the dialog measures it
+             "轴向拉力$N$至$A_s$与$A_p$合力点的距离（偏向$A\"_s$一侧）$e=  10mm$\\\\[9pt]",
              "$e\"=h-a-e-a\"= 400-  71.6-  10-  70.0=  248.4mm,\\ h\"_0=h-a\"= 400-  70.0= 330.0mm$\\\\[9pt]",
              "$e\\leq h_0-a\"$,\\ 属于小偏心受拉\\\\[9pt]",
              "$=\\frac{270.\\times  300.0\\times( 328.4- 40)+1220.\\times  200.0\\times( 328.4-  80)}{   10}= "
@@ -78,6 +84,8 @@ TEST_F(Zun203, HandChecked) {
              "小偏心受拉，取二者较小值，$N_u=   803.08kN$\\\\[9pt]",
          })
         EXPECT_TRUE(hasLine(u9, l)) << l;
+    // No stray A_l = b_1 h_1 (b_1, h_1 undefined, A_l unused).
+    EXPECT_FALSE(std::any_of(u9.begin(), u9.end(), [](const std::string& l) { return l.find("A_l") != std::string::npos; }));
 }
 
 // Which case applies and which capacity governs.
@@ -186,17 +194,18 @@ TEST_F(Zun203, FarSideAboutTheTopResultant) {
     EXPECT_NEAR(double(farSideCapacity(270.0f, 600.0f, 40, 1220.0f, 0.0f, 80, f)), 167225.8, 0.1);
 }
 
-// The effective prestress is echoed, never used.
+// The effective prestress is echoed, never used (up to the limit of the
+// control stress, which the reports compare it with: GB50010-2010 10.1.3).
 TEST_F(Zun203, EffectivePrestressChangesNoResult) {
     in.IXGM = 0;
     run();
     auto first = lines(8);
     const std::string verdict = status();
-    in.IXGM = 1500;
+    in.IXGM = 1200;
     rerun();
     auto second = lines(8);
     ASSERT_EQ(first.size(), second.size());
-    EXPECT_EQ(second[1], " C30; Fpy=1220.MPa; e=  10mm;σpe= 1500MPa");
+    EXPECT_EQ(second[1], " C30; Fpy=1220.MPa; e=  10mm;σpe= 1200MPa");
     first.erase(first.begin() + 1);
     second.erase(second.begin() + 1);
     EXPECT_EQ(first, second);

@@ -49,6 +49,20 @@ TEST_F(Design204, SmallTensionHandChecked) {
     EXPECT_FALSE(isOpen(8) || isOpen(9));
 }
 
+// The 600 bars, which GB50010-2010 表 4.2.3-1 does not hold, take f_y 520 in
+// tension and the basis's f'_y 410 in compression (it took f_y for both).
+// xi = xi_b = 0.447 at C30, N 2000, M 2000: e = 740, A's = (2.0e6 x 740 -
+// 14.3 x 400 x 560^2 x 0.447 x (1 - 0.2235)) / (410 x 520) = 4021.5, A_s =
+// (14.3 x 400 x 0.447 x 560 + 410 x 4021.5 + 2.0e6) / 520 = 9770.5 mm2.
+TEST_F(Design204, Grade600CompressionBarsAtTheirOwnStrength) {
+    REAL asbar = 0.0f;
+    ZUNRPJSL(40, 400, 600, 30, 600, 0, 2000.0f, asbar, 2000.0f);
+    const auto brief = lines(8);
+    EXPECT_TRUE(hasLine(brief, " C30;Fy=520,F\"y=410 N/mm^2;Fc=14.3N/mm^2;ξb=0.447"));
+    EXPECT_TRUE(hasLine(brief, " As=(α1×Fc×b×ξ×h0+F\"y×A\"s+N)/Fy=  9770.5mm^2"));
+    EXPECT_EQ(status(), "大偏心受拉A\"s=4021.5; As=9770.5mm^2");
+}
+
 // At C40 0.45 ft/fy (1.71/360) is 0.214 %, above 0.2 %: in small eccentric
 // tension both layers take 0.45 x 1.71 x 400 x 600 / 360 = 513.0 (GB50010-2010
 // 8.5.1), so the two signs of M give the mirrored design. A's took 0.002bh
@@ -107,7 +121,7 @@ TEST_F(Design204, PathsByStatus) {
          "大偏心受拉A\"s=480.0; As=673.1mm^2",
          " As=N×e\"/[Fy(h\"0-a)]=  100000.× 1260.0/[360.×( 560- 40)]=   673.1mm^2", 0.0f},
         {"large, xi = xi_b", {.N = 2000.0f, .M = 2000.0f}, "大偏心受拉A\"s=4228.0; As=14392.6mm^2",
-         " As=(α1×Fc×b×ξ×h0+N)/Fy+A\"s= 14392.6mm^2", 0.0f},
+         " As=(α1×Fc×b×ξ×h0+F\"y×A\"s+N)/Fy= 14392.6mm^2", 0.0f},
         {"given A's larger than needed", {.N = 500.0f, .M = 50.0f, .givenAsp = 600.0f},
          "As=N×e\"/(Fy×(h0-a))=961.5mm^2", " A\"s=N×e/(Fy×(h0-a))= 427.4 mm^2", 600.0f},
         {"given A's below 0.002bh, small", {.N = 500.0f, .M = 50.0f, .givenAsp = 300.0f},
@@ -118,7 +132,7 @@ TEST_F(Design204, PathsByStatus) {
         {"given A's, large, x < 2a", {.N = 100.0f, .M = 100.0f, .givenAsp = 480.0f},
          "As=N×e\"/(Fy×(h0-a))=673.1mm^2", " 大偏心受拉,x=  -4.9mm<2a\"", 480.0f},
         {"given A's, large, x >= 2a", {.N = 1000.0f, .M = 1000.0f, .givenAsp = 480.0f},
-         "As=(α1×Fc×B×x+Fy×A\"s+N)/Fy=  7488.5mm^2", " 大偏心受拉,x= 266.3mm≥2a\"", 480.0f},
+         "As=(α1×Fc×B×x+F\"y×A\"s+N)/Fy=  7488.5mm^2", " 大偏心受拉,x= 266.3mm≥2a\"", 480.0f},
         {"given A's too large for the section", {.N = 2000.0f, .M = 2000.0f, .givenAsp = 480.0f},
          "截面尺寸偏小，承载力不够 !", " 已知的A\"s过大，致使根号下数小于0", 480.0f},
     };
@@ -150,20 +164,20 @@ TEST_F(Design204, RaisedCompressionBarsWithADeepZoneTakeTheForceEquation) {
     ZUNRPJSL(40, 400, 600, 30, 400, 0, 500.0f, asbar, 750.0f);
     const auto brief = lines(8);
     EXPECT_TRUE(hasLine(brief, " 大偏心受拉,x= 201.9mm≥2a\""));
-    EXPECT_TRUE(hasLine(brief, " As=(α1×Fc×B×x+Fy×A\"s+N)/Fy=  5076.9mm^2"));
+    EXPECT_TRUE(hasLine(brief, " As=(α1×Fc×B×x+F\"y×A\"s+N)/Fy=  5076.9mm^2"));
     EXPECT_EQ(brief.back(), " As=  5076.9; A\"s=   480.0mm^2");
     EXPECT_EQ(status(), "大偏心受拉A\"s=480.0; As=5076.9mm^2");
     const auto sheet = lines(9);
     EXPECT_TRUE(hasLine(sheet, R"(解得\ $x=   201.9mm$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"($x\geq 2a^,_s=2\times 40=  80mm$\\[9pt])"));
-    EXPECT_TRUE(hasLine(sheet, R"($A_s=\frac{\alpha_1f_cbx+f_yA^,_s+N}{f_y}$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($A_s=\frac{\alpha_1f_cbx+f^,_yA^,_s+N}{f_y}$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"(\indent$=\frac{1.00\times14.3\times 400\times 201.9+360.\times  480.0+  500000.}{360.}=  5076.9mm^2$\\[9pt])"));
 
     // The same member with a given A's below the minimum names the formula used.
     reopen();
     asbar = 300.0f;
     ZUNRPJSL(40, 400, 600, 30, 400, 0, 500.0f, asbar, 750.0f);
-    EXPECT_EQ(status(), "取A\"s=480.0得As=(α1×Fc×B×x+Fy×A\"s+N)/Fy=5076.9mm^2");
+    EXPECT_EQ(status(), "取A\"s=480.0得As=(α1×Fc×B×x+F\"y×A\"s+N)/Fy=5076.9mm^2");
 }
 
 // Just below 2a the moments about A's still govern, and both reports say so:
@@ -181,7 +195,7 @@ TEST_F(Design204, RaisedCompressionBarsWithAShallowZoneTakeMomentsAboutThem) {
 
     reopen();
     ZUNRPJSL(40, 400, 600, 30, 400, 0, 500.0f, asbar, 458.0f);
-    EXPECT_TRUE(hasLine(lines(8), " As=(α1×Fc×B×x+Fy×A\"s+N)/Fy=  3141.1mm^2"));
+    EXPECT_TRUE(hasLine(lines(8), " As=(α1×Fc×B×x+F\"y×A\"s+N)/Fy=  3141.1mm^2"));
 }
 
 // A given A's equal to the printed minimum 0.002bh stays and is designed with

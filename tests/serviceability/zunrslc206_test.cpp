@@ -120,12 +120,26 @@ TEST_F(Check206, NoTensionIsRefused) {
     }
 }
 
-// Grade 500 takes fy 435 and f'y 400; M = 0 gives e = e' = h/2 - a.
+// Grade 500 takes fy 435 and f'y 435 (GB50010-2010 表 4.2.3-1, 2015 edition;
+// 400 is for members in axial compression); M = 0 gives e = e' = h/2 - a.
 TEST_F(Check206, Grade500AndNoMoment) {
     ZUNRSLC(40, 400, 600, 30, 500, 0, 1000.0f, 1000.0f, 0.0f, 500.0f);
     const auto brief = lines(8);
-    EXPECT_TRUE(hasLine(brief, " C30 Fy= 435, F\"y= 400 N/mm^2; Fc=14.3 N/mm^2; ξb=0.482"));
+    EXPECT_TRUE(hasLine(brief, " C30 Fy= 435, F\"y= 435 N/mm^2; Fc=14.3 N/mm^2; ξb=0.482"));
     EXPECT_TRUE(hasLine(brief, " e0=   0.0 mm; e= 260.0 mm; e\"= 260.0 mm"));
+}
+
+// HRB500 in large eccentric tension: A's counts at f'y = 435 (GB50010-2010
+// 6.2.23-3 with 表 4.2.3-1 of the 2015 edition). 400 x 600, a 40, C30, As
+// 4000, A's 500, N 100, M 100: e = 740, e' = 1260, k = 1 + 740/560;
+// xi = k - sqrt(k^2 - 2 (435 x 4000 x 740 - 435 x 500 x 1260) / (14.3 x 400 x
+// 560^2)) = 0.258 within 2a/h0 and xi_b; Nu = 435 x 4000 - 435 x 500 - 14.3 x
+// 400 x 0.2577 x 560 = 697.03 kN (the moments about As give the same); the
+// axial-compression 400 gave 695.42.
+TEST_F(Check206, Grade500CompressionBarsAtTheirDesignStrength) {
+    ZUNRSLC(40, 400, 600, 30, 500, 0, 4000.0f, 500.0f, 100.0f, 100.0f);
+    EXPECT_EQ(status(), "大偏拉e0=1000.0mm;Nu=697.03kN≥N满足。");
+    EXPECT_TRUE(hasLine(lines(9), R"($N_u=f_yA_s-f"_yA"_s-\alpha_1f_cb\xi h_0=435.\times 4000.0-435.\times  500.0-1.00\times14.3\times 400\times0.258\times 560=  697.03kN$\\[9pt])"));
 }
 
 // The capacity of a result text ("...Nu=148.57kN...").
