@@ -135,7 +135,9 @@ TEST_F(Zundefle, DeflectionLimitOfTable343) {
         const bool met = fmax <= w.back();
         EXPECT_EQ(verdict.find("不满足变形要求") == std::string::npos, met) << verdict;
         EXPECT_NE(verdict.find("满足变形要求"), std::string::npos);
-        if (c.l0 == 6990 || c.l0 == 7000) EXPECT_EQ(met, c.l0 == 6990);
+        if (c.l0 == 6990 || c.l0 == 7000) {
+            EXPECT_EQ(met, c.l0 == 6990);
+        }
         if (c.l0 == 6000) {
             EXPECT_FALSE(failedBefore && met);
             failedBefore = failedBefore || !met;
