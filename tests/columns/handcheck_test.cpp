@@ -226,32 +226,34 @@ TEST_F(BiaxialHandCheck, BothAxesAmplified) {
     const std::vector<std::string> brief = {
         " Mx1,Mx2,My1,My2=       80.000      160.000       30.000       60.000 kN-m",
         " Mx1,Mx2,My1,My2=    80000000.   160000000.    30000000.    60000000. N-mm",
-        " Mx1/Mx2= 0.500 [lc/ix]= 28.00",
-        " My1/My2= 0.500 [lc/iy]= 28.00",
+        " Mx1/Mx2= 0.500 [lc/ix]= 28.00 lc/ix= 40.00",
+        " My1/My2= 0.500 [lc/iy]= 28.00 lc/iy= 36.00",
         " ζc=     0.686",
+        " x向需考虑二阶效应: Mx1/Mx2= 0.500≤0.9, N/(fcA)= 0.728≤0.9, lc/ix=  40.0>34-12Mx1/Mx2=  28.0",
         " h0/[1300×(e0+ea)]= 560./[1300×(  64.00+ 20.00)]=0.00513",
         " Cmx=  0.850 ηnsx=  1.479",
+        " y向需考虑二阶效应: My1/My2= 0.500≤0.9, N/(fcA)= 0.728≤0.9, lc/iy=  36.0>34-12My1/My2=  28.0",
         " h0/[1300×(e0+ea)]= 360./[1300×(  24.00+ 20.00)]=0.00629",
         " ea=  20.00 Cmy,ηnsy=   0.85   2.32",
         " Cmx×ηnsx,Cmy×ηnsy=  1.257  1.975",
     };
     EXPECT_EQ(r.brief, brief);
     const std::vector<std::string> sheet = {
-        R"($M_{x1}/M_{x2}=    80.00/   160.00= 0.500,\ [l_c/i_x]= 28.00$\\[9pt])",
-        R"($M_{y1}/M_{y2}= 0.500,\ [l_c/i_y]= 28.00$\\[9pt])",
+        R"($M_{x1}/M_{x2}=    80.00/   160.00= 0.500,\ [l_c/i_x]= 28.00,\ l_c/i_x= 40.00$\\[9pt])",
+        R"($M_{y1}/M_{y2}= 0.500,\ [l_c/i_y]= 28.00,\ l_c/i_y= 36.00$\\[9pt])",
         R"($\zeta_c=0.5f_cA/N=0.5\times14.3\times  240000./ 2500000.=  0.69$)",
         R"(\\[9pt])",
-        R"($l_c/i_x\geq [l_c/i_x]$,\ 考虑$P-\delta$效应\\[9pt])",
+        R"($l_c/i_x>[l_c/i_x]$,\ 考虑$P-\delta$效应\\[9pt])",
         R"($C_{mx}=0.7+0.3\frac{M_{x1}}{M_{x2}}=0.7+0.3\times 0.500=  0.850$\\[9pt])",
         R"($\eta_{nsx}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])",
         R"($=1+\frac{1}{1300(         160.00\times10^3/  2500.00+  20.0)/  560.}(\frac{ 7000.}{  600.})^2\times0.686=1.479$\\[9pt])",
         R"($C_{mx}\eta_{nsx}=  1.257$\\[9pt])",
-        R"(考虑P-δ效应后$M_x=C_{mx}\eta_{nsx}M_{x2}=   201.159kN\bullet m$\\[9pt])",
-        R"($l_c/i_y\geq [l_c/i_y]$,\ 考虑$P-\delta$效应\\[9pt])",
+        R"(考虑$P-\delta$效应后$M_x=C_{mx}\eta_{nsx}M_{x2}=   201.159kN\bullet m$\\[9pt])",
+        R"($l_c/i_y>[l_c/i_y]$,\ 考虑$P-\delta$效应\\[9pt])",
         R"($C_{my}=0.7+0.3\frac{M_{y1}}{M_{y2}}=0.7+0.3\times 0.500=  0.850$\\[9pt])",
         R"($\eta_{nsy}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])",
         R"($=1+\frac{1}{1300(          60.00\times10^3/  2500.00+  20.0)/  360.}(\frac{ 7000.}{  400.})^2\times0.686=2.323$\\[9pt])",
-        R"(考虑P-δ效应后$M_y=C_{my}\eta_{nsy}M_{y2}=   118.473kN\bullet m$\\[9pt])",
+        R"(考虑$P-\delta$效应后$M_y=C_{my}\eta_{nsy}M_{y2}=   118.473kN\bullet m$\\[9pt])",
     };
     EXPECT_EQ(sheetBody(sheetLines(r)), sheet);
     EXPECT_NEAR(mx2, 201.15912e6, 100.0);
