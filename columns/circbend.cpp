@@ -97,9 +97,13 @@ void seismicFactor(Run& run, const REAL& n) {
     // factored moment: N = 1000, M1 = 150, M2 = 300 on D = 600, a_s = 50, C30,
     // 400 bars, lc = 6 m gave 1880.5 mm2, where 0.8 N needs 2155.7.
     run.nd = run.N * static_cast<double>(gre);
-    WR(8, " Mx2=", Fw(11, 2, run.zm2), ", Mx1=", Fw(11, 2, run.zm1), "kN·m");
+    // The end moments of a column bent one way, the moments about x and y
+    // of the slender column's vector moment.
+    const bool ends = run.KCASE == 0;
+    WR(8, ends ? " M2=" : " Mx2=", Fw(11, 2, run.zm2), ends ? ", M1=" : ", My2=", Fw(11, 2, run.zm1), "kN·m");
     WR(8, " N=", Fw(12, 2, run.nd), "kN");
-    WR(9, "$M_{x2}=", Fw(11, 2, run.zm2), R"(,\ M_{x1}=)", Fw(11, 2, run.zm1), R"(kN\bullet m$\\[9pt])");
+    WR(9, ends ? "$M_2=" : "$M_{x2}=", Fw(11, 2, run.zm2), ends ? R"(,\ M_1=)" : R"(,\ M_{y2}=)", Fw(11, 2, run.zm1),
+       R"(kN\bullet m$\\[9pt])");
     WR(9, "$N=", Fw(12, 2, run.nd), R"(kN$\\[9pt])");
     WR(9, R"(以下当做静力问题求解\\[9pt])");
 }
@@ -182,15 +186,17 @@ bool ordinaryRatio(Run& run, const REAL& lci) {
     }
     WR(8, " AN=", Fw(15, 0, run.NN), " N,M=", Fw(15, 0, run.M1), "N·mm");
     const REAL ea = accidentalEccentricity(run.D);
-    const REAL ei = e0 + ea;
-    WR(9, "$e_i=e_0+e_a=", Fw(7, 1, e0), "+", Fw(7, 1, ea), "=", Fw(7, 1, ei), R"(mm$\\[9pt])");
-    run.ratio = (etans * e0 + ea) / run.rs;
-    WR(9, R"($(\eta_{ns} e_0+e_a)/r_s=()", Fw(7, 3, etans), R"(\times)", Fw(7, 1, e0), "+", Fw(7, 1, ea), ")/",
-       Fw(7, 1, run.rs), "=", Fw(7, 3, run.ratio), R"($\\[9pt])");
     // GB50010-2010 6.2.4 takes Cm eta_ns M2, not below M2; eta_ns alone is
     // at least that (Cm <= 1, eta_ns >= 1).
     WR(9, R"(二阶效应偏安全取$\eta_{ns}e_0$（不乘$C_m$，$\eta_{ns}\geq C_m\eta_{ns}$且$\eta_{ns}\geq1$）\\[9pt])");
     WR(8, " 二阶效应偏安全取ηns×e0(不乘Cm), ηns=", Fw(7, 3, etans));
+    // GB50010-2010 6.2.5: e_i = e0 + e_a, e0 from the moment with its
+    // second-order effect; the design below works with e_i/r_s.
+    const REAL ei = etans * e0 + ea;
+    run.ratio = ei / run.rs;
+    WR(9, R"($e_i=\eta_{ns}e_0+e_a=)", Fw(7, 3, etans), R"(\times)", Fw(7, 1, e0), "+", Fw(7, 1, ea), "=", Fw(7, 1, ei),
+       R"(mm,\ e_i/r_s=(\eta_{ns}e_0+e_a)/r_s=)", Fw(7, 1, ei), "/", Fw(7, 1, run.rs), "=", Fw(7, 3, run.ratio),
+       R"($\\[9pt])");
     return true;
 }
 
@@ -594,8 +600,10 @@ void RCCPJ(const int32_t& KCASE, const int32_t& IA, const int32_t& ID, const int
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
     WR(9, "$D=", Iw(5, ID), R"(mm,\ a_s=)", Iw(3, IA), R"(mm,\ h_0=)", Iw(5, ID - IA), R"(mm$,\ 混凝土C)", Iw(2, ICS),
        R"(,\ 钢筋)", Iw(3, ISS), R"($MPa$\\[9pt])");
-    WR(9, "$l_c=", Fw(7, 2, XLC), R"(m,\ N=)", Fw(12, 2, N), R"(kN,\ M_{x2}=)", Fw(11, 2, ZM2), R"(,\ M_{y2}=)",
-       Fw(11, 2, ZM1), R"(kN\bullet m$\\[9pt])");
+    // A column bent one way has two end moments; the slender column's are
+    // the moments about x and y of its vector moment.
+    WR(9, "$l_c=", Fw(7, 2, XLC), R"(m,\ N=)", Fw(12, 2, N), KCASE == 0 ? R"(kN,\ M_2=)" : R"(kN,\ M_{x2}=)",
+       Fw(11, 2, ZM2), KCASE == 0 ? R"(,\ M_1=)" : R"(,\ M_{y2}=)", Fw(11, 2, ZM1), R"(kN\bullet m$\\[9pt])");
     if (KCASE == 0) {
         // The moment magnifier and the design take the end moments in the
         // order of GB50010-2010 6.2.3, whichever was given first.
@@ -662,8 +670,12 @@ void RCCPJ(const int32_t& KCASE, const int32_t& IA, const int32_t& ID, const int
 
     const REAL ri = run.D / 4.0f;
     const REAL lci = run.lcmm / ri;
-    WR(9, R"(圆截面惯性矩$i=D/4=)", Fw(7, 1, ri), R"(mm,\ l_c/i=)", Fw(9, 2, lci), R"($\\[9pt])");
-    WR(8, " 圆截面惯性矩i=D/4=", Fw(7, 1, ri), "mm, lc/i=", Fw(9, 2, lci));
+    // The ordinary column's second-order check prints l_c/i itself.
+    if (KCASE == 0)
+        WR(9, R"(圆截面回转半径$i=D/4=)", Fw(7, 1, ri), R"(mm$\\[9pt])");
+    else
+        WR(9, R"(圆截面回转半径$i=D/4=)", Fw(7, 1, ri), R"(mm,\ l_c/i=)", Fw(9, 2, lci), R"($\\[9pt])");
+    WR(8, " 圆截面回转半径i=D/4=", Fw(7, 1, ri), "mm, lc/i=", Fw(9, 2, lci));
     if (KCASE == 0) {
         if (!ordinaryRatio(run, lci)) {
             endDesignWithoutForce();

@@ -62,7 +62,7 @@ TEST_F(CircularColumnTest, OrdinaryColumnHandChecked) {
                            " CC= 30.0 两方向上下支撑点间距离=    6000. mm",
                            " DC=   600. mm,Fy= 360 N/mm^2",
                            " 作用弯矩M1=    200000000.0N·mm",
-                           " 圆截面惯性矩i=D/4=  150.0mm, lc/i=    40.00",
+                           " 圆截面回转半径i=D/4=  150.0mm, lc/i=    40.00",
                            " 作用弯矩M2= 200000000.0 N·mm; 长细比lc/i= 40.0",
                            " 需考虑二阶效应: M1/M2= 0.500≤0.9, N/(fcA)= 0.495≤0.9, lc/i=  40.0>34-12M1/M2=  28.0",
                            " [lc/i]=34-12M1/M2= 28.0; ζc=1.000",
@@ -83,14 +83,13 @@ TEST_F(CircularColumnTest, OrdinaryColumnHandChecked) {
     const auto sheet = sheetLines(r);
     expectLines(sheet, {
         R"($D=  600mm,\ a_s= 50mm,\ h_0=  550mm$,\ 混凝土C30,\ 钢筋400$MPa$\\[9pt])",
-        R"($l_c=   6.00m,\ N=     2000.00kN,\ M_{x2}=     200.00,\ M_{y2}=     100.00kN\bullet m$\\[9pt])",
+        R"($l_c=   6.00m,\ N=     2000.00kN,\ M_2=     200.00,\ M_1=     100.00kN\bullet m$\\[9pt])",
         R"(非抗震设计。目标最小配筋率$\rho=   0.80\% $\\[9pt])",
         R"($A_c=0.25\pi D^2=0.25\times3.1416\times  600^2=     282743.mm^2$\\[9pt])",
-        R"(圆截面惯性矩$i=D/4=  150.0mm,\ l_c/i=    40.00$\\[9pt])",
+        R"(圆截面回转半径$i=D/4=  150.0mm$\\[9pt])",
         R"($l_c/i=l_c/(0.25D)=   6000./(0.25\times 600)= 40.0$\\[9pt])",
         R"($e_0=M_2/N=      200.00\times10^3/   2000.00=     100.0mm$\\[9pt])",
-        R"($e_i=e_0+e_a=  100.0+   20.0=  120.0mm$\\[9pt])",
-        R"($(\eta_{ns} e_0+e_a)/r_s=(  1.353\times  100.0+   20.0)/  250.0=  0.621$\\[9pt])",
+        R"($e_i=\eta_{ns}e_0+e_a=  1.353\times  100.0+   20.0=  155.3mm,\ e_i/r_s=(\eta_{ns}e_0+e_a)/r_s=  155.3/  250.0=  0.621$\\[9pt])",
         R"(二阶效应偏安全取$\eta_{ns}e_0$（不乘$C_m$，$\eta_{ns}\geq C_m\eta_{ns}$且$\eta_{ns}\geq1$）\\[9pt])",
         R"(按附录E.0.4，$r= 300.0mm,\ r_s=r-a_s= 250.0mm,\ r/r_s=1.20000,\ \alpha_1=1.00,\ e_i/r_s= 0.62103,\ \upsilon=N/(f_cA)=0.49465$\\[9pt])",
         R"(迭代后得$\alpha=    0.4873$\\[9pt])",
@@ -107,6 +106,16 @@ TEST_F(CircularColumnTest, OrdinaryColumnHandChecked) {
     for (const auto& l : sheet) explanations += l.rfind(R"(由E.0.4-2式)", 0) == 0;
     EXPECT_EQ(explanations, 1);
     EXPECT_EQ(bisectionLines(r), 10);
+    // One circle, l_c/i once (the second-order check's), the end moments
+    // named M_2 and M_1, i called the radius of gyration.
+    const auto count = [&](const char* piece) {
+        return std::count_if(sheet.begin(), sheet.end(),
+                             [&](const std::string& l) { return l.find(piece) != std::string::npos; });
+    };
+    EXPECT_EQ(count(R"(\circle{)"), 1);
+    EXPECT_EQ(count("l_c/i="), 1);
+    EXPECT_EQ(count("M_{x2}"), 0);
+    EXPECT_EQ(count("惯性矩"), 0);
     EXPECT_EQ(sheet.back(), R"(\end{document})");
     expectTypesets(r, "zun214");
 }
@@ -189,7 +198,7 @@ TEST_F(CircularColumnTest, SlenderColumnHandChecked) {
                            " DC=   600. mm,Fy= 360 N/mm^2",
                            " 作用弯矩M1=    200000000.0N·mm",
                            " 曲率RDR1=1/r=  0.00000927",
-                           " 圆截面惯性矩i=D/4=  150.0mm, lc/i=    40.00",
+                           " 圆截面回转半径i=D/4=  150.0mm, lc/i=    40.00",
                            " 轴力=   2000000.0 (N) (n= 0.49) 二阶M2=       66763632.0N·mm",
                            " 一阶+二阶M1+M2=      290370432.0N·mm",
                            " ea=max(D/30,20)=  20.0mm, ei=(M1+M2)/N+ea=   145.2+  20.0=   165.2mm",
@@ -233,15 +242,15 @@ TEST_F(CircularColumnTest, SeismicFactorByAxialRatio) {
     const Case cases[] = {
         {2000.0f, " 抗震设计。目标最小配筋率ρ=   0.80%, n=N/(Fc×pi×r^2)=     2000.00/(3.1416× 14.3× 300^2)= 0.495",
          " 抗震设计, n≥0.15, γRE=0.80", R"(抗震设计,\ $n\geq 0.15,\ \gamma_{RE}=0.80$\\[9pt])",
-         " Mx2=     160.00, Mx1=      80.00kN·m", " N=     1600.00kN", " N=  1600.0 M2=   160.0 bars",
+         " M2=     160.00, M1=      80.00kN·m", " N=     1600.00kN", " N=  1600.0 M2=   160.0 bars",
          R"($n=N/(f_c\pi r^2)=     2000.00/(3.1416\times 14.3\times 300^2)= 0.495$\\[9pt])"},
         {500.0f, " 抗震设计。目标最小配筋率ρ=   0.80%, n=N/(Fc×pi×r^2)=      500.00/(3.1416× 14.3× 300^2)= 0.124",
          " 抗震设计, 0≤n＜0.15, γRE=0.75", R"(抗震设计,\ $0\leq n<0.15,\ \gamma_{RE}=0.75$\\[9pt])",
-         " Mx2=     150.00, Mx1=      75.00kN·m", " N=      375.00kN", " N=   375.0 M2=   150.0 bars",
+         " M2=     150.00, M1=      75.00kN·m", " N=      375.00kN", " N=   375.0 M2=   150.0 bars",
          R"($n=N/(f_c\pi r^2)=      500.00/(3.1416\times 14.3\times 300^2)= 0.124$\\[9pt])"},
         {-500.0f, " 抗震设计。目标最小配筋率ρ=   0.80%, n=N/(Fc×pi×r^2)=     -500.00/(3.1416× 14.3× 300^2)=-0.124",
          " 抗震设计, n＜0.0, γRE=0.85", R"(抗震设计,\ $n<0.0,\ \gamma_{RE}=0.85$\\[9pt])",
-         " Mx2=     170.00, Mx1=      85.00kN·m", " N=     -425.00kN", " N=  -425.0 M2=   170.0 bars",
+         " M2=     170.00, M1=      85.00kN·m", " N=     -425.00kN", " N=  -425.0 M2=   170.0 bars",
          R"($n=N/(f_c\pi r^2)=     -500.00/(3.1416\times 14.3\times 300^2)=-0.124$\\[9pt])"},
     };
     for (const Case& c : cases) {
@@ -275,12 +284,12 @@ TEST_F(CircularColumnTest, SeismicColumnHandChecked) {
                            " 抗震设计。目标最小配筋率ρ=   0.80%, n=N/(Fc×pi×r^2)=     2000.00/(3.1416× 14.3× 300^2)= 0.495",
                            " 抗震设计, n≥0.15, γRE=0.80",
                            " 静力方程左端项乘以γRE得到：",
-                           " Mx2=     160.00, Mx1=      80.00kN·m",
+                           " M2=     160.00, M1=      80.00kN·m",
                            " N=     1600.00kN",
                            " CC= 30.0 两方向上下支撑点间距离=    6000. mm",
                            " DC=   600. mm,Fy= 360 N/mm^2",
                            " 作用弯矩M1=    160000000.0N·mm",
-                           " 圆截面惯性矩i=D/4=  150.0mm, lc/i=    40.00",
+                           " 圆截面回转半径i=D/4=  150.0mm, lc/i=    40.00",
                            " 作用弯矩M2= 160000000.0 N·mm; 长细比lc/i= 40.0",
                            " 需考虑二阶效应: M1/M2= 0.500≤0.9, N/(fcA)= 0.495≤0.9, lc/i=  40.0>34-12M1/M2=  28.0",
                            " [lc/i]=34-12M1/M2= 28.0; ζc=1.000",
@@ -297,10 +306,10 @@ TEST_F(CircularColumnTest, SeismicColumnHandChecked) {
                            " 配筋率ρ= 0.81 %"}));
     EXPECT_EQ(r.field1025, "9根18mm直径钢筋,As=2290.5mm^2,ρ=0.81%");
     EXPECT_EQ(r.field1026, "配筋率ρ=0.81 %");
-    expectLines(sheetLines(r), {R"($M_{x2}=     160.00,\ M_{x1}=      80.00kN\bullet m$\\[9pt])",
+    expectLines(sheetLines(r), {R"($M_2=     160.00,\ M_1=      80.00kN\bullet m$\\[9pt])",
                                 R"($N=     1600.00kN$\\[9pt])",
                                 R"($e_0=M_2/N=      160.00\times10^3/   1600.00=     100.0mm$\\[9pt])",
-                                R"($(\eta_{ns} e_0+e_a)/r_s=(  1.423\times  100.0+   20.0)/  250.0=  0.649$\\[9pt])"});
+                                R"($e_i=\eta_{ns}e_0+e_a=  1.423\times  100.0+   20.0=  162.3mm,\ e_i/r_s=(\eta_{ns}e_0+e_a)/r_s=  162.3/  250.0=  0.649$\\[9pt])"});
 }
 
 // A second run on the same variables designs the same: the length in m and
@@ -320,7 +329,7 @@ TEST_F(CircularColumnTest, RepeatedRunOnTheSameVariablesDesignsTheSame) {
     EXPECT_EQ(static_cast<float>(M1), 100.0f);
     EXPECT_EQ(static_cast<float>(M2), 200.0f);
     EXPECT_TRUE(hasLine(second.brief, " CC= 30.0 两方向上下支撑点间距离=    6000. mm"));
-    EXPECT_TRUE(hasLine(second.brief, " Mx2=     160.00, Mx1=      80.00kN·m"));
+    EXPECT_TRUE(hasLine(second.brief, " M2=     160.00, M1=      80.00kN·m"));
 }
 
 // fy by grade: the design strengths of 235, 300 and 335 bars (210, 270 and
@@ -1034,7 +1043,7 @@ TEST_F(CircularE04Test, NoEndMomentDesignsForTheAccidentalEccentricity) {
     const auto sheet = sheetLines(r);
     EXPECT_TRUE(hasLine(sheet, R"($M_1=M_2=0$,\ 取$M_1/M_2=1$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"($C_m=0.7+0.3M_1/M_2= 1.00$\\[9pt])"));
-    EXPECT_TRUE(hasLine(sheet, R"($e_i=e_0+e_a=    0.0+   20.0=   20.0mm$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($e_i=\eta_{ns}e_0+e_a=  3.333\times    0.0+   20.0=   20.0mm,\ e_i/r_s=(\eta_{ns}e_0+e_a)/r_s=   20.0/  200.0=  0.100$\\[9pt])"));
     for (const auto& l : sheet) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
     for (const auto& l : r.brief) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
     const CircDesign d = readCircDesign(r.brief);

@@ -73,7 +73,7 @@ TEST_F(AxialHandCheck, EachBranchWorkedByHand) {
         {"circle",
          0, 400, 30, 400, 4000, 2000.0f,
          {" 轴心受压柱承载力复核",
-          " B,H=     0.,   400.mm; Ac=  125664.mm^2; Lo=   4000mm;As=     2000.0 mm^2",
+          " 圆形截面D=   400.mm; Ac=  125664.mm^2; Lo=   4000mm;As=     2000.0 mm^2",
           " C30; Fyk=400. N/mm^2; 配筋率=1.592%",
           " φ= 0.9575",
           " N=0.9φ[Fc×Ac+Fy×As]",
