@@ -161,6 +161,7 @@ TEST_F(ShearHandCheck, SeismicSquatColumn) {
         " [Vy]=s×βc×Fc×b×h0/γRE=0.15×16.7× 350.× 410./0.85=    422902.9N",
         " ②计算受剪承载力",
         " Vc=1.05×Ft×b×h0/(2.0)=1.05× 1.6× 350.× 410./(2.0)=    118279.9N",
+        " N=     800000.N>0.3fcA=  789075.N, 取N=0.3fcA",
         " Vs=Fyv×Asv×h0/s= 270.×  132.8× 410./ 100.0=147009.61N",
         " Vcal=(Vc+Vn+Vs)/γRE=(   118.28+    44.19+   147.01)/0.85=   364.09kN",
         " Vu取[Vy]和计算值Vcal的较小者，即Vu=   364.09kN",
@@ -192,11 +193,12 @@ TEST_F(ShearHandCheck, SeismicSquatColumn) {
         R"($\lambda=\frac{H_n}{2h_0}=\frac{   600.}{2\times 410.0}=  0.73)",
         R"(<1$,\ 取$\lambda=1$\\[9pt])",
         R"($0.3f_cA=0.3\times16.7\times 350.0\times 450.0=  789075.N$\\[9pt])",
+        R"($N=     800000.N>0.3f_cA=  789075.N$,\ 取$N=0.3f_cA$\\[9pt])",
         R"($V_{cal}=\frac{1}{\gamma_{RE}}[\frac{1.05}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0)",
         R"(+0.056N]$\\[9pt])",
         R"(\indent$=\frac{1}{0.85}[\frac{1.05}{1.00+1}\times1.57\times 350.0\times 410.0+270.\times\frac{  132.8}{100.}\times 410.0+0.056\times     789075.]$\\[9pt])",
         R"(\indent$=   364.09kN$\\[9pt])",
-        R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_{u}=   364.09kN$\\[9pt])",
+        R"($V_u$取$[V]$和计算值$V_{cal}$的较小者，即$V_{u}=   364.09kN$\\[9pt])",
     };
     EXPECT_EQ(fromInputs, sheet);
     expectTypesets(r, "rcvpjc-squat");
