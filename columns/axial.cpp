@@ -134,11 +134,16 @@ void CENTPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int
     if (IB == 0) TEXZDCFIG(0, IH, 0, IH, 0);
     else if (IB > 0) TEXFIG0101(8, IB, IH, 0, 0, 0, 1, 1.0f);
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
-    WR(9, R"(\indent $b=)", Iw(5, IB), R"(mm,\ h=)", Iw(5, IH), R"(mm,\ l_0=)", Iw(7, LH0), R"(mm$,\ 混凝土C)",
-       Iw(2, ICC), R"(,\ 纵筋)", Iw(3, ISS), R"(MPa,\ $A_s=)", Fw(9, 1, ZL), R"(mm^2$\\[9pt])");
+    const Section s = section(IB, IH);
+    // A circular section (b 0) is given by its diameter, which h holds.
+    if (s.circular)
+        WR(9, R"(\indent 圆形截面,\ $D=)", Iw(5, IH), R"(mm,\ l_0=)", Iw(7, LH0), R"(mm$,\ 混凝土C)", Iw(2, ICC),
+           R"(,\ 纵筋)", Iw(3, ISS), R"(MPa,\ $A_s=)", Fw(9, 1, ZL), R"(mm^2$\\[9pt])");
+    else
+        WR(9, R"(\indent $b=)", Iw(5, IB), R"(mm,\ h=)", Iw(5, IH), R"(mm,\ l_0=)", Iw(7, LH0), R"(mm$,\ 混凝土C)",
+           Iw(2, ICC), R"(,\ 纵筋)", Iw(3, ISS), R"(MPa,\ $A_s=)", Fw(9, 1, ZL), R"(mm^2$\\[9pt])");
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
 
-    const Section s = section(IB, IH);
     const REAL x = REAL(LH0) / REAL(s.side);
     const REAL phi = stability(s, x);
     WR(9, s.circular ? "长细比$l_0/d=" : "长细比$l_0/b=", Iw(7, LH0), "/", Iw(4, s.side), "=", Fw(6, 1, x),
@@ -154,8 +159,12 @@ void CENTPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int
     const REAL rho = ZL / A;
     const REAL pct = 100.0f * ZL / A;
     WR(8, " 轴心受压柱承载力复核");
-    WR(8, " B,H=", Fw(7, 0, IB), ",", Fw(7, 0, IH), "mm; Ac=", Fw(9, 0, A), "mm^2; Lo=", Iw(7, LH0), "mm;As=",
-       Fw(11, 1, ZL), " mm^2");
+    if (s.circular)
+        WR(8, " 圆形截面D=", Fw(7, 0, IH), "mm; Ac=", Fw(9, 0, A), "mm^2; Lo=", Iw(7, LH0), "mm;As=", Fw(11, 1, ZL),
+           " mm^2");
+    else
+        WR(8, " B,H=", Fw(7, 0, IB), ",", Fw(7, 0, IH), "mm; Ac=", Fw(9, 0, A), "mm^2; Lo=", Iw(7, LH0), "mm;As=",
+           Fw(11, 1, ZL), " mm^2");
     WR(8, " C", Iw(2, ICC), "; Fyk=", Fw(4, 0, steel.fyk), " N/mm^2; 配筋率=", Fw(5, 3, pct), "%");
     WR(8, " φ=", Fw(7, 4, phi));
 
@@ -213,11 +222,14 @@ void CENTCPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const in
     const REAL A = s.A;
     const REAL rho = AS / A;
     const REAL pct = 100.0f * AS / A;
-    WR(8, " B,H=", Fw(7, 0, IB), ",", Fw(7, 0, IH), " mm; Ac=", Fw(9, 0, A), " mm^2; As=", Fw(7, 1, AS), "mm^2");
+    if (s.circular)
+        WR(8, " 圆形截面D=", Fw(7, 0, IH), " mm; Ac=", Fw(9, 0, A), " mm^2; As=", Fw(7, 1, AS), "mm^2");
+    else
+        WR(8, " B,H=", Fw(7, 0, IB), ",", Fw(7, 0, IH), " mm; Ac=", Fw(9, 0, A), " mm^2; As=", Fw(7, 1, AS), "mm^2");
     WR(8, " 配筋率=", Fw(5, 2, pct), "%");
     WDialogPutReal(1017, pct, "(F6.4)");
     const REAL fcA = fc * A;
-    WR(8, " Lo/b=", Fw(7, 2, x), "; φ=", Fw(7, 4, phi));
+    WR(8, s.circular ? " Lo/D=" : " Lo/b=", Fw(7, 2, x), "; φ=", Fw(7, 4, phi));
     WR(8, " Ac=", Fw(9, 0, A), "mm^2, Fc×Ac=", Fw(11, 1, fcA), "N");
     std::string result;
     if (rho > 0.03f) {

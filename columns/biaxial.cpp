@@ -14,10 +14,6 @@ namespace {
 constexpr float kNoMomentX = 0.00001f;
 constexpr float kNoMomentY = 0.001f;
 
-// GB50010-2010 6.2.3: below this slenderness the member's deflection may be
-// neglected.
-REAL slendernessLimit(REAL ratio) { return 34.0f - 12.0f * ratio; }
-
 // GB50010-2010 6.2.4: ηns = 1 + (lc/h)² ζc / (1300 (M2/N + ea)/h0). A force of
 // a newton or less is not divided by, so that a zero force gives a finite e0.
 struct Magnifier {
@@ -48,13 +44,15 @@ void magnifierLines(const char* axis, REAL m2, REAL nkN, const Magnifier& g, REA
 }
 
 // Why the deflection is considered about an axis ("x" or "y"): its
-// slenderness, else end moments too close to each other. An axial ratio
-// above 0.9 has had its own line for both axes.
-void consideredLine(const char* axis, bool slender, bool close) {
-    if (slender)
-        WR(9, R"($l_c/i_)", axis, R"(\geq [l_c/i_)", axis, R"(]$,\ 考虑$P-\delta$效应\\[9pt])");
-    else if (close)
+// slenderness, else end moments too close to each other (an axial ratio
+// above 0.9 has had its own line for both axes); on the brief report all
+// three conditions of GB50010-2010 6.2.3.
+void consideredLine(const char* axis, const SecondOrderTest& t) {
+    if (t.slender())
+        WR(9, R"($l_c/i_)", axis, R"(>[l_c/i_)", axis, R"(]$,\ 考虑$P-\delta$效应\\[9pt])");
+    else if (t.ratioOver())
         WR(9, R"($M_{)", axis, "1}/M_{", axis, R"(2}>0.9$,\ 考虑$P-\delta$效应\\[9pt])");
+    briefSecondOrderReason(t, axis);
 }
 
 // Cm about one axis ("x" or "y"), GB50010-2010 6.2.4-2, at least 0.7, with
@@ -70,26 +68,31 @@ REAL endMomentFactorLines(const char* axis, REAL ratio, const char* heldLine) {
     return cm;
 }
 
-// M1/M2 about one axis and the slenderness limit it gives; with both end
-// moments nought, the ratio 1 that is taken for them.
-void ratioLines(const char* axis, const EndMoments& em, REAL m1, REAL m2, REAL limit, bool showMoments) {
+// M1/M2 about one axis, the slenderness limit it gives and the slenderness
+// itself; with both end moments nought, the ratio 1 that is taken for them.
+void ratioLines(const char* axis, const EndMoments& em, REAL m1, REAL m2, const SecondOrderTest& t,
+                bool showMoments) {
+    const REAL limit = t.limit, lci = t.slenderness;
     if (em.bothZero) {
         WR(9, "$M_{", axis, "1}=M_{", axis, R"(2}=0$,\ 取$M_{)", axis, "1}/M_{", axis, R"(2}=1,\ [l_c/i_)", axis, "]=",
-           Fw(6, 2, limit), R"($\\[9pt])");
-        WR(8, " M", axis, "1=M", axis, "2=0, 取M", axis, "1/M", axis, "2=1 [lc/i", axis, "]=", Fw(6, 2, limit));
+           Fw(6, 2, limit), R"(,\ l_c/i_)", axis, "=", Fw(6, 2, lci), R"($\\[9pt])");
+        WR(8, " M", axis, "1=M", axis, "2=0, 取M", axis, "1/M", axis, "2=1 [lc/i", axis, "]=", Fw(6, 2, limit), " lc/i",
+           axis, "=", Fw(6, 2, lci));
         return;
     }
     if (showMoments)
         WR(9, "$M_{", axis, "1}/M_{", axis, "2}=", Fw(9, 2, m1 / 1.0e6), "/", Fw(9, 2, m2 / 1.0e6), "=",
-           Fw(6, 3, em.ratio), R"(,\ [l_c/i_)", axis, "]=", Fw(6, 2, limit), R"($\\[9pt])");
+           Fw(6, 3, em.ratio), R"(,\ [l_c/i_)", axis, "]=", Fw(6, 2, limit), R"(,\ l_c/i_)", axis, "=", Fw(6, 2, lci),
+           R"($\\[9pt])");
     else
         WR(9, "$M_{", axis, "1}/M_{", axis, "2}=", Fw(6, 3, em.ratio), R"(,\ [l_c/i_)", axis, "]=", Fw(6, 2, limit),
-           R"($\\[9pt])");
-    WR(8, " M", axis, "1/M", axis, "2=", Fw(6, 3, em.ratio), " [lc/i", axis, "]=", Fw(6, 2, limit));
+           R"(,\ l_c/i_)", axis, "=", Fw(6, 2, lci), R"($\\[9pt])");
+    WR(8, " M", axis, "1/M", axis, "2=", Fw(6, 3, em.ratio), " [lc/i", axis, "]=", Fw(6, 2, limit), " lc/i", axis, "=",
+       Fw(6, 2, lci));
 }
 
 void designMomentLine(const char* axis, REAL m) {
-    WR(9, "考虑P-δ效应后$M_", axis, "=C_{m", axis, R"(}\eta_{ns)", axis, "}M_{", axis, "2}=", Fw(10, 3, m / 1.0e6),
+    WR(9, R"(考虑$P-\delta$效应后$M_)", axis, "=C_{m", axis, R"(}\eta_{ns)", axis, "}M_{", axis, "2}=", Fw(10, 3, m / 1.0e6),
        R"(kN\bullet m$\\[9pt])");
 }
 
@@ -113,9 +116,12 @@ void BECPDELTA(const int32_t& IA, const REAL& AREA, const REAL& HY, const REAL& 
     WR(8, " Mx1,Mx2,My1,My2=", Fw(13, 0, XM1), Fw(13, 0, XM2), Fw(13, 0, YM1), Fw(13, 0, YM2), " N-mm");
 
     const REAL rx = ex.ratio, ry = ey.ratio;
-    const REAL limx = slendernessLimit(rx), limy = slendernessLimit(ry);
-    ratioLines("x", ex, XM1, XM2, limx, true);
-    ratioLines("y", ey, YM1, YM2, limy, false);
+    // GB50010-2010 6.2.3 about each axis: its end moments, the axial ratio
+    // (one for both) and its own slenderness.
+    const REAL axial = n / (FC * AREA);
+    const SecondOrderTest tx = secondOrderTest(rx, axial, SLX), ty = secondOrderTest(ry, axial, SLY);
+    ratioLines("x", ex, XM1, XM2, tx, true);
+    ratioLines("y", ey, YM1, YM2, ty, false);
 
     // GB50010-2010 6.2.4: ζc = 0.5 fc A / N, at most 1.
     REAL zetac = curvatureFactorZetaC(FC, AREA, n);
@@ -130,24 +136,18 @@ void BECPDELTA(const int32_t& IA, const REAL& AREA, const REAL& HY, const REAL& 
         WR(8, " ζc=", Fw(10, 3, zetac));
     }
 
-    // GB50010-2010 6.2.3: the deflection may be neglected about an axis only
-    // while its end moments differ enough (M1/M2 <= 0.9) and the axial ratio
-    // stays at 0.9 or below, besides the slenderness limit.
-    const REAL axial = n / (FC * AREA);
-    const bool axialHigh = axial > 0.9f;
-    const bool closeX = rx > 0.9f, closeY = ry > 0.9f;
-    if (axialHigh)
+    if (tx.axialOver())
         WR(9, "$N/(f_cA)=", Fw(6, 3, axial), R"(>0.9$,\ 考虑$P-\delta$效应\\[9pt])");
 
     REAL cmEtaX = 1.0f, cmEtaY = 1.0f;
-    if (SLX <= limx && !closeX && !axialHigh) {
+    if (!tx.counts()) {
         WR(9, R"($l_c/i_x\leq [l_c/i_x],\ C_{mx}\eta_{nsx}=1.0$\\[9pt])");
         designMomentLine("x", XM2);
         // Case Y1: y alone may be amplified.
-        if (SLY <= limy && !closeY) {
+        if (!ty.counts()) {
             WR(9, R"($l_c/i_y\leq [l_c/i_y],\ C_{my}\eta_{nsy}=1.0$\\[9pt])");
         } else {
-            if (SLY <= limy) consideredLine("y", false, closeY);
+            consideredLine("y", ty);
             const REAL cmy = endMomentFactorLines("y", ry, R"($C_{my}<0.7$,\ 取$C_{my}=0.7$\\[9pt])");
             const Magnifier g = magnifier(YM2, n, HY, IA, XLC, zetac);
             WR(9, R"($\eta_{nsy}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c=)", Fw(5, 3, g.eta),
@@ -161,7 +161,7 @@ void BECPDELTA(const int32_t& IA, const REAL& AREA, const REAL& HY, const REAL& 
             }
         }
     } else {
-        consideredLine("x", SLX > limx, closeX);
+        consideredLine("x", tx);
         const REAL cmx = endMomentFactorLines("x", rx, R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])");
         const Magnifier gx = magnifier(XM2, n, HX, IA, XLC, zetac);
         shareLine(gx);
@@ -173,9 +173,9 @@ void BECPDELTA(const int32_t& IA, const REAL& AREA, const REAL& HY, const REAL& 
         WR(9, R"($C_{mx}\eta_{nsx}=)", Fw(7, 3, cmEtaX), R"($\\[9pt])");
         designMomentLine("x", XM2);
 
-        // Case Y2: x is amplified; y already from its limit on.
-        if (SLY >= limy || closeY || axialHigh) {
-            consideredLine("y", SLY >= limy, closeY);
+        // Case Y2: x is amplified; y by the same three conditions.
+        if (ty.counts()) {
+            consideredLine("y", ty);
             const REAL cmy = endMomentFactorLines("y", ry, R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])");
             const Magnifier gy = magnifier(YM2, n, HY, IA, XLC, zetac);
             shareLine(gy);

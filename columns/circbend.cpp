@@ -5,6 +5,7 @@
 
 #include "basis/circular.h"
 #include "basis/materials.h"
+#include "basis/minratio.h"
 #include "columns/circn.h"
 #include "columns/eccdesign.h"
 #include "columns/secondorder.h"
@@ -56,7 +57,8 @@ REAL forceRatio(const REAL& alpha, const REAL& alpha1, const REAL& upsilon, cons
 // Everything one run works with. The caller's length and moments are copied:
 // the run converts and factors its own copies.
 struct Run {
-    int32_t KCASE = 0, IA = 0, ID = 0;
+    int32_t KCASE = 0, IA = 0, ID = 0, ISS = 0;
+    REAL fcu;
     REAL N, zm1, zm2, rhoMin;
     REAL nd;            // the axial force designed for, kN: gamma_RE N in seismic design
     REAL lcmm, fc, D, fy;
@@ -95,9 +97,13 @@ void seismicFactor(Run& run, const REAL& n) {
     // factored moment: N = 1000, M1 = 150, M2 = 300 on D = 600, a_s = 50, C30,
     // 400 bars, lc = 6 m gave 1880.5 mm2, where 0.8 N needs 2155.7.
     run.nd = run.N * static_cast<double>(gre);
-    WR(8, " Mx2=", Fw(11, 2, run.zm2), ", Mx1=", Fw(11, 2, run.zm1), "kN·m");
+    // The end moments of a column bent one way, the moments about x and y
+    // of the slender column's vector moment.
+    const bool ends = run.KCASE == 0;
+    WR(8, ends ? " M2=" : " Mx2=", Fw(11, 2, run.zm2), ends ? ", M1=" : ", My2=", Fw(11, 2, run.zm1), "kN·m");
     WR(8, " N=", Fw(12, 2, run.nd), "kN");
-    WR(9, "$M_{x2}=", Fw(11, 2, run.zm2), R"(,\ M_{x1}=)", Fw(11, 2, run.zm1), R"(kN\bullet m$\\[9pt])");
+    WR(9, ends ? "$M_2=" : "$M_{x2}=", Fw(11, 2, run.zm2), ends ? R"(,\ M_1=)" : R"(,\ M_{y2}=)", Fw(11, 2, run.zm1),
+       R"(kN\bullet m$\\[9pt])");
     WR(9, "$N=", Fw(12, 2, run.nd), R"(kN$\\[9pt])");
     WR(9, R"(以下当做静力问题求解\\[9pt])");
 }
@@ -180,15 +186,17 @@ bool ordinaryRatio(Run& run, const REAL& lci) {
     }
     WR(8, " AN=", Fw(15, 0, run.NN), " N,M=", Fw(15, 0, run.M1), "N·mm");
     const REAL ea = accidentalEccentricity(run.D);
-    const REAL ei = e0 + ea;
-    WR(9, "$e_i=e_0+e_a=", Fw(7, 1, e0), "+", Fw(7, 1, ea), "=", Fw(7, 1, ei), R"(mm$\\[9pt])");
-    run.ratio = (etans * e0 + ea) / run.rs;
-    WR(9, R"($(\eta_{ns} e_0+e_a)/r_s=()", Fw(7, 3, etans), R"(\times)", Fw(7, 1, e0), "+", Fw(7, 1, ea), ")/",
-       Fw(7, 1, run.rs), "=", Fw(7, 3, run.ratio), R"($\\[9pt])");
     // GB50010-2010 6.2.4 takes Cm eta_ns M2, not below M2; eta_ns alone is
     // at least that (Cm <= 1, eta_ns >= 1).
     WR(9, R"(二阶效应偏安全取$\eta_{ns}e_0$（不乘$C_m$，$\eta_{ns}\geq C_m\eta_{ns}$且$\eta_{ns}\geq1$）\\[9pt])");
     WR(8, " 二阶效应偏安全取ηns×e0(不乘Cm), ηns=", Fw(7, 3, etans));
+    // GB50010-2010 6.2.5: e_i = e0 + e_a, e0 from the moment with its
+    // second-order effect; the design below works with e_i/r_s.
+    const REAL ei = etans * e0 + ea;
+    run.ratio = ei / run.rs;
+    WR(9, R"($e_i=\eta_{ns}e_0+e_a=)", Fw(7, 3, etans), R"(\times)", Fw(7, 1, e0), "+", Fw(7, 1, ea), "=", Fw(7, 1, ei),
+       R"(mm,\ e_i/r_s=(\eta_{ns}e_0+e_a)/r_s=)", Fw(7, 1, ei), "/", Fw(7, 1, run.rs), "=", Fw(7, 3, run.ratio),
+       R"($\\[9pt])");
     return true;
 }
 
@@ -426,8 +434,61 @@ void sectionTooSmall(const Run& run) {
     closeReports();
 }
 
+// GB50010-2010 9.3.1: bars of the routine's sizes round the circle of their
+// centres (`around` its length, mm), at least 6 of them and at least 50 mm
+// clear between neighbours. The layout of least area not below `need`
+// (fewer bars where two hold the same); a count of 0 where none holds it.
+struct BarLayout {
+    int32_t count = 0, dia = 0;
+    REAL area = 0.0f;
+};
+BarLayout leastLayout(const REAL& need, const REAL& around) {
+    BarLayout best;
+    for (int32_t k = 0; k < 11; ++k) {
+        const int32_t most = INT(REAL(around / (kBarSizes[k] + 50.0f)));
+        const double fits = std::ceil(static_cast<double>(need) / kBarAreas[k]);
+        const int32_t count = fits < 6.0 ? 6 : (fits > most ? most + 1 : static_cast<int32_t>(fits));
+        if (count > most) continue;
+        const REAL area = static_cast<double>(count) * kBarAreas[k];
+        if (best.count == 0 || area < best.area || (area == best.area && count < best.count))
+            best = {count, kBarSizes[k], area};
+    }
+    return best;
+}
+
+// The bars the routine places pass 9.3.1's 5 % and no layout of its sizes
+// holds the area within it: no bars are chosen.
+void layoutTooLarge(const Run& run, const REAL& need, const BarLayout& least) {
+    const REAL needPercent = 100.0f * need / run.A;
+    std::string sheet = rec(R"(按规范9.3.1全部纵筋配筋率不大于5\%,\ 钢筋净距不小于50mm,\ 所需$A_s=)", Fw(9, 1, need),
+                            R"(mm^2\ (\rho=)", Fw(5, 2, needPercent), R"(\%)$)");
+    std::string brief = rec(" 按规范9.3.1全部纵筋配筋率不大于5%, 钢筋净距不小于50mm, 所需As=", Fw(9, 1, need), "mm^2(ρ=",
+                            Fw(5, 2, needPercent), "%)");
+    if (least.count > 0) {
+        const REAL percent = 100.0f * least.area / run.A;
+        sheet += rec(R"(,\ 能排下的最小配筋)", Iw(2, least.count), "根直径", Iw(2, least.dia), R"(mm,\ $A_s=)",
+                     Fw(9, 1, least.area), R"(mm^2,\ \rho=)", Fw(5, 2, percent), R"(\%>5\%$)");
+        brief += rec(", 能排下的最小配筋", Iw(2, least.count), "根直径", Iw(2, least.dia), "mm, As=", Fw(9, 1, least.area),
+                     "mm^2, ρ=", Fw(5, 2, percent), "%>5%");
+    } else {
+        sheet += R"(,\ 所列钢筋均排不下)";
+        brief += ", 所列钢筋均排不下";
+    }
+    WR(9, sheet, R"(,\ 截面尺寸偏小，承载力不够 !\\[9pt])");
+    WR(8, brief, ", 截面尺寸偏小，承载力不够 !");
+    const std::string placed = least.count > 0 ? rec(",能排下的最小配筋ρ=", Fw(5, 2, 100.0f * least.area / run.A), "%>5%")
+                                               : std::string(",5%内排不下");
+    putResult(1025, rec("需As=", Fw(9, 1, need), "mm^2,ρ=", Fw(5, 2, needPercent), "%", placed,
+                        ",截面尺寸偏小，承载力不够 !"),
+              3);
+    WDialogPutString(1026, " ");
+    WDialogPutString(1028, " ");
+    closeReports();
+}
+
 // Bars round the perimeter for the larger of the areas found, at least the
-// target least ratio.
+// least ratio: the target's and, in compression, GB50010-2010 8.5.1's for
+// the grades, whichever is larger; and no more than 9.3.1's 5 %.
 void barDesign(Run& run) {
     // An area that is not a number (a branch that found none) counts as none.
     REAL need = std::fmax(std::fmax(0.0, static_cast<double>(run.asCompression)), static_cast<double>(run.asTension));
@@ -439,11 +500,45 @@ void barDesign(Run& run) {
     REAL provided;
     FDASD1T(nbar, asper, dia, provided, kBarSizes, kBarAreas);
     REAL rho = provided / run.A;
-    if (run.rhoMin / 100.0f > rho) {
-        bothReports("计算配筋小于目标最小配筋率，采用以下最小配筋");
-        need = run.rhoMin / 100.0f * run.A;
+    const REAL target = run.rhoMin / 100.0f;
+    // GB50010-2010 8.5.1: all the bars of a member in compression.
+    const REAL code = run.N >= 0.0f ? columnLeastTotalRatio(run.fcu, barGradeAtOrBelow(run.ISS)) : REAL(0.0f);
+    const bool byCode = code > target;
+    const REAL least = byCode ? code : target;
+    if (least > rho) {
+        if (byCode) {
+            const char* note = run.fcu >= 60.0f ? "(C60及以上加0.10%)" : "";
+            const char* noteSheet = run.fcu >= 60.0f ? R"((C60及以上加0.10\%))" : "";
+            WR(9, R"(计算配筋小于规范8.5.1全部纵筋最小配筋率$\rho_{min}=)", Fw(4, 2, 100.0f * code), R"(\%$)",
+               noteSheet, R"(,\ 大于目标最小配筋率$)", Fw(4, 2, 100.0f * target),
+               R"(\%$,\ 采用以下最小配筋\\[9pt])");
+            WR(8, " 计算配筋小于规范8.5.1全部纵筋最小配筋率ρmin=", Fw(4, 2, 100.0f * code), "%", note,
+               ", 大于目标最小配筋率", Fw(4, 2, 100.0f * target), "%, 采用以下最小配筋");
+        } else {
+            bothReports("计算配筋小于目标最小配筋率，采用以下最小配筋");
+        }
+        need = least * run.A;
         asper = need / nbar;
         FDASD1T(nbar, asper, dia, provided, kBarSizes, kBarAreas);
+        rho = provided / run.A;
+    }
+    if (rho > kLargestSteelRatio) {
+        // GB50010-2010 9.3.1: the layout placed passes 5 %: the least one of
+        // the routine's sizes that holds the area within it, if any.
+        const BarLayout alt = leastLayout(need, 2.0f * kPi * run.rs);
+        const REAL was = 100.0f * rho;
+        WR(9, Iw(2, nbar), "根直径", Iw(2, dia), R"(mm,\ $A_s=)", Fw(9, 1, provided), R"(mm^2,\ \rho=)", Fw(5, 2, was),
+           R"(\%>5\%$\\[9pt])");
+        WR(8, " ", Iw(2, nbar), "根直径", Iw(2, dia), "mm, As=", Fw(9, 1, provided), "mm^2, ρ=", Fw(5, 2, was), "%>5%");
+        if (alt.count == 0 || alt.area > kLargestSteelRatio * run.A) {
+            layoutTooLarge(run, need, alt);
+            return;
+        }
+        WR(9, R"(按规范9.3.1全部纵筋配筋率不大于5\%,\ 钢筋净距不小于50mm,\ 改取面积不小于所需的最小配筋\\[9pt])");
+        WR(8, " 按规范9.3.1全部纵筋配筋率不大于5%, 钢筋净距不小于50mm, 改取面积不小于所需的最小配筋");
+        nbar = alt.count;
+        dia = alt.dia;
+        provided = alt.area;
         rho = provided / run.A;
     }
     const REAL percent = 100.0f * rho;
@@ -454,9 +549,7 @@ void barDesign(Run& run) {
     putResult(1025, rec(Iw(2, nbar), "根", Iw(2, dia), "mm直径钢筋,As=", Fw(7, 1, provided), "mm^2,ρ=",
                            Fw(5, 2, percent), "%"));
     const REAL slenderness = run.lcmm / run.D;
-    if (rho > kLargestSteelRatio) {
-        putResult(1026, rec("配筋率ρ=", Fw(5, 2, percent), "%,超过最大配筋率了！"));
-    } else if (run.KCASE == 1 || slenderness < 25.0f) {
+    if (run.KCASE == 1 || slenderness < 25.0f) {
         putResult(1026, rec("配筋率ρ=", Fw(5, 2, percent), " %"));
         WR(8, " 配筋率ρ=", Fw(5, 2, percent), " %");
     } else {
@@ -487,6 +580,7 @@ void RCCPJ(const int32_t& KCASE, const int32_t& IA, const int32_t& ID, const int
     run.KCASE = KCASE;
     run.IA = IA;
     run.ID = ID;
+    run.ISS = ISS;
     run.N = N;
     run.nd = N;
     run.zm1 = ZM1;
@@ -506,8 +600,10 @@ void RCCPJ(const int32_t& KCASE, const int32_t& IA, const int32_t& ID, const int
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
     WR(9, "$D=", Iw(5, ID), R"(mm,\ a_s=)", Iw(3, IA), R"(mm,\ h_0=)", Iw(5, ID - IA), R"(mm$,\ 混凝土C)", Iw(2, ICS),
        R"(,\ 钢筋)", Iw(3, ISS), R"($MPa$\\[9pt])");
-    WR(9, "$l_c=", Fw(7, 2, XLC), R"(m,\ N=)", Fw(12, 2, N), R"(kN,\ M_{x2}=)", Fw(11, 2, ZM2), R"(,\ M_{y2}=)",
-       Fw(11, 2, ZM1), R"(kN\bullet m$\\[9pt])");
+    // A column bent one way has two end moments; the slender column's are
+    // the moments about x and y of its vector moment.
+    WR(9, "$l_c=", Fw(7, 2, XLC), R"(m,\ N=)", Fw(12, 2, N), KCASE == 0 ? R"(kN,\ M_2=)" : R"(kN,\ M_{x2}=)",
+       Fw(11, 2, ZM2), KCASE == 0 ? R"(,\ M_1=)" : R"(,\ M_{y2}=)", Fw(11, 2, ZM1), R"(kN\bullet m$\\[9pt])");
     if (KCASE == 0) {
         // The moment magnifier and the design take the end moments in the
         // order of GB50010-2010 6.2.3, whichever was given first.
@@ -518,6 +614,7 @@ void RCCPJ(const int32_t& KCASE, const int32_t& IA, const int32_t& ID, const int
     }
 
     const REAL fcu = static_cast<double>(ICS);
+    run.fcu = fcu;
     run.fc = GETFC(fcu);
     run.D = static_cast<double>(ID);
     run.NN = 1000.0f * N;
@@ -573,8 +670,12 @@ void RCCPJ(const int32_t& KCASE, const int32_t& IA, const int32_t& ID, const int
 
     const REAL ri = run.D / 4.0f;
     const REAL lci = run.lcmm / ri;
-    WR(9, R"(圆截面惯性矩$i=D/4=)", Fw(7, 1, ri), R"(mm,\ l_c/i=)", Fw(9, 2, lci), R"($\\[9pt])");
-    WR(8, " 圆截面惯性矩i=D/4=", Fw(7, 1, ri), "mm, lc/i=", Fw(9, 2, lci));
+    // The ordinary column's second-order check prints l_c/i itself.
+    if (KCASE == 0)
+        WR(9, R"(圆截面回转半径$i=D/4=)", Fw(7, 1, ri), R"(mm$\\[9pt])");
+    else
+        WR(9, R"(圆截面回转半径$i=D/4=)", Fw(7, 1, ri), R"(mm,\ l_c/i=)", Fw(9, 2, lci), R"($\\[9pt])");
+    WR(8, " 圆截面回转半径i=D/4=", Fw(7, 1, ri), "mm, lc/i=", Fw(9, 2, lci));
     if (KCASE == 0) {
         if (!ordinaryRatio(run, lci)) {
             endDesignWithoutForce();

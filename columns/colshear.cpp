@@ -35,8 +35,14 @@ void lambdaTail(const Span& sp) {
     else WR(9, R"($\\[9pt])");
 }
 
-// A result text as the dialog shows it: written into 95 bytes, then the
-// blank runs after its "=" signs closed up, one per pass.
+// GB50010-2010 6.3.12, 11.4.7: a compression above 0.3 fc A counts as
+// 0.3 fc A; both reports say so where it is held (NN and N03 in N).
+void heldCompression(const REAL& NN, const REAL& N03) {
+    if (!(NN > N03)) return;
+    WR(9, "$N=", Fw(12, 0, NN), R"(N>0.3f_cA=)", Fw(9, 0, N03), R"(N$,\ 取$N=0.3f_cA$\\[9pt])");
+    WR(8, " N=", Fw(12, 0, NN), "N>0.3fcA=", Fw(9, 0, N03), "N, 取N=0.3fcA");
+}
+
 }  // namespace
 
 REAL seismicShearSectionLimit(REAL lambda, REAL betac, REAL fc, REAL b, REAL h0) {
@@ -62,6 +68,7 @@ void CALCRVNE(const int32_t& IDG, const int32_t& NLEGS, const REAL& A, const REA
     // GB50010-2010 6.3.12: the compression counted is at most 0.3 fc A.
     const REAL N03 = 0.3f * FC * A;
     WR(9, R"($0.3f_cA=0.3\times)", Fw(4, 1, FC), R"(\times)", Fw(12, 1, A), "=", Fw(9, 0, N03), R"(N$\\[9pt])");
+    if (N >= 0.0f) heldCompression(Nn, N03);
 
     const REAL asvShown = NLEGS * FASGJ(IDG);
     WR(9, R"($V_{cal}=\frac{1.75}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0)");
@@ -203,6 +210,7 @@ void RCVPJC(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
         const REAL N03 = 0.3f * fc * A;
         WR(9, R"($0.3f_cA=0.3\times)", Fw(4, 1, fc), R"(\times)", Fw(6, 1, b), R"(\times)", Fw(6, 1, h), "=",
            Fw(9, 0, N03), R"(N$\\[9pt])");
+        if (!tension) heldCompression(1000.0f * N, N03);
         WR(9, R"($V_{cal}=\frac{1}{\gamma_{RE}}[\frac{1.05}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0)");
         REAL Vn, Nshown;
         const char* nTerm;
@@ -265,8 +273,10 @@ void RCVPJC(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     // The smaller governs; a capacity that is not a number stays one, so a
     // missing stirrup strength never shows the section limit as the result.
     const REAL Vu = Vlim <= Vcal ? Vlim : Vcal;
-    WR(8, " Vu取[Vy]和计算值Vcal的较小者，即Vu=", Fw(9, 2, Vu / 1000.0f), "kN");
-    WR(9, R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_{u}=)", Fw(9, 2, Vu / 1000.0f), R"(kN$\\[9pt])");
+    // The section limit by the name each report gave it.
+    WR(8, seismic ? " Vu取[Vy]和计算值Vcal的较小者，即Vu=" : " Vu取[V]和计算值Vcal的较小者，即Vu=", Fw(9, 2, Vu / 1000.0f),
+       "kN");
+    WR(9, R"($V_u$取$[V]$和计算值$V_{cal}$的较小者，即$V_{u}=)", Fw(9, 2, Vu / 1000.0f), R"(kN$\\[9pt])");
     putResult(1026, rec("Vu取[Vy]和Vcal的较小者,即Vu=", Fw(9, 2, Vu / 1000.0f), "kN"), 1);
 
     closeReports();

@@ -421,72 +421,112 @@ void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_
     c.ei = e0 + ea;
     WR(9, "$e_i=e_0+e_a=", Fw(7, 1, e0), "+", Fw(7, 1, ea), "=", Fw(7, 1, c.ei), R"(mm$\\[9pt])");
 
-    // ① the member's own curvature
+    // ① the member's own curvature, by the three conditions of GB50010-2010
+    // 6.2.3; the axial ratio is the one at the capacity found.
     WR(9, R"(①确定是否考虑自身挠曲二阶效应\\[9pt])");
+    const REAL lcr = static_cast<double>(LC);
+    const REAL lci = lcr / ri;
+    const REAL area = c.b * c.h;
+    const REAL fcA = s.fc * area;
+    // The capacity with the curvature left out, and its axial ratio.
+    const REAL nFirst = eccentricCapacity(s, e0 + ea, ea).nu;
+    const SecondOrderTest first = secondOrderTest(r12, nFirst / fcA, lci);
     bool curvature = true;
+    // Counted for the axial ratio alone: from N = 0.9 fc A on.
+    bool byAxial = false;
     REAL cm, etans;
-    if (r12 > 0.9f) {
+    if (first.ratioOver()) {
         WR(9, R"($M_1/M_2>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])");
     } else {
         WR(9, R"($M_1/M_2 \leq 0.9$\\[9pt])");
-        const REAL lci = static_cast<double>(LC) / ri;
-        const REAL limit = 34.0f - 12.0f * r12;
-        if (lci > limit) {
+        if (first.slender()) {
             WR(9, R"(但$\frac{l_c}{i}=\frac{)", Iw(7, LC), "}{", Fw(7, 2, ri), "}=", Fw(9, 2, lci),
-               ">34-12(M_1/M_2)=", Fw(6, 2, limit), R"($须考虑自身挠曲二阶效应\\[9pt])");
+               ">34-12(M_1/M_2)=", Fw(6, 2, first.limit), R"($须考虑自身挠曲二阶效应\\[9pt])");
         } else {
             WR(9, R"(且$\frac{l_c}{i}=\frac{)", Iw(7, LC), "}{", Fw(7, 2, ri), "}=", Fw(6, 2, lci),
-               R"(\leq 34-12(M_1/M_2)=)", Fw(6, 2, limit), R"($不考虑自身挠曲二阶效应\\[9pt])");
-            curvature = false;
-            etans = 1.0f;
-            cm = momentFactorCm(r12);
-            WR(9, R"($\eta_{ns}=1.0$\\[9pt])");
+               R"(\leq 34-12(M_1/M_2)=)", Fw(6, 2, first.limit), R"($\\[9pt])");
+            const std::string atFirst =
+                rec(R"(按$e_i=e_0+e_a$(不计二阶效应)求得$N_u=)",
+                    Fw(10, 2, nFirst / 1000.0f), R"(kN,\ N_u/(f_cA)=)", Fw(10, 0, nFirst), "/(", Fw(4, 1, s.fc),
+                    R"(\times)", Fw(9, 0, area), ")=", Fw(6, 3, first.axial));
+            if (first.axialOver()) {
+                byAxial = true;
+                WR(9, atFirst, R"(>0.9$,\ 轴压比超过0.9时须考虑自身挠曲二阶效应\\[9pt])");
+            } else {
+                WR(9, atFirst, R"(\leq0.9$,\ 不考虑自身挠曲二阶效应\\[9pt])");
+                curvature = false;
+                etans = 1.0f;
+                cm = momentFactorCm(r12);
+                WR(9, R"($\eta_{ns}=1.0$\\[9pt])");
+            }
         }
     }
+    // Counted for the axial ratio alone, a capacity with the curvature below
+    // 0.9 fc A where the one without reaches it: the member carries up to
+    // 0.9 fc A, where the curvature begins to count, and no more.
+    bool capped = false;
+    const REAL nLimit = 0.9f * fcA;
     if (curvature) {
-        WR(8, " Lc=", Iw(7, LC), "mm; e0=", Fw(8, 2, e0), " mm; M1/M2=", Fw(6, 3, r12), "; ea=", Fw(8, 2, ea), " mm");
         // With |M1/M2| <= 1 Cm is at most 1.
-        cm = momentFactorCm(r12);
-        if (cm < 0.7f) {
-            WR(9, R"($C_m=0.7+0.3\frac{M_1}{M_2}=0.7+0.3\times)", Fw(6, 3, r12), "=", Fw(7, 3, cm),
-               R"(<0.7$,\ 取$C_m=0.7$\\[9pt])");
-            cm = 0.7f;
-        } else {
-            WR(9, R"($C_m=0.7+0.3\frac{M_1}{M_2}=0.7+0.3\times)", Fw(6, 3, r12), "=", Fw(7, 3, cm), R"($\\[9pt])");
-        }
+        const REAL cmFormula = momentFactorCm(r12);
+        cm = cmFormula < 0.7f ? REAL(0.7f) : cmFormula;
+        const auto capacityAt = [&](const REAL& zeta) {
+            return eccentricCapacity(s, eccentricityWith(cm, magnifierEtaNs(c.h0, lcr, c.h, zeta, e0, ea), e0, ea), ea)
+                .nu;
+        };
         // GB50010-2010 6.2.4-4: zeta_c = 0.5 fc A / N with N the capacity
-        // sought. From zeta_c = 1 (the least capacity) each pass takes the
-        // zeta_c of the capacity before it; the capacities rise to the one
-        // that carries its own zeta_c.
-        const REAL lcr = static_cast<double>(LC);
-        const REAL area = c.b * c.h;
-        REAL zc = 1.0f, nAt = kNaN;
-        for (int32_t pass = 0; pass < kZetaPasses; ++pass) {
-            const REAL ei = eccentricityWith(cm, magnifierEtaNs(c.h0, lcr, c.h, zc, e0, ea), e0, ea);
-            const REAL nu = eccentricCapacity(s, ei, ea).nu;
-            if (pass > 0 && std::fabs(static_cast<double>(nu - nAt)) <= 1.0e-6 * std::fabs(static_cast<double>(nu)))
-                break;
-            nAt = nu;
-            zc = heldZetaC(s.fc, area, nu);
+        // sought. From the least force at which the curvature counts (zeta_c
+        // = 1, or 0.9 fc A where the axial ratio alone brings it in) each
+        // pass takes the zeta_c of the capacity before it; the capacities
+        // rise to the one that carries its own zeta_c.
+        REAL zc = byAxial ? heldZetaC(s.fc, area, nLimit) : REAL(1.0f);
+        REAL nAt = kNaN;
+        if (byAxial) {
+            nAt = capacityAt(zc);
+            capped = !(nAt >= nLimit);
         }
-        const REAL zcFormula = curvatureFactorZetaC(s.fc, area, nAt);
-        WR(9, R"(规范6.2.4:\ $\zeta_c=0.5f_cA/N$，$N$取所求的$N_u$，自$\zeta_c=1$起迭代至$N_u$不变\\[9pt])");
-        if (!(nAt > 0.0f)) {
+        if (!capped) {
+            for (int32_t pass = 0; pass < kZetaPasses; ++pass) {
+                const REAL nu = capacityAt(zc);
+                if (pass > 0 &&
+                    std::fabs(static_cast<double>(nu - nAt)) <= 1.0e-6 * std::fabs(static_cast<double>(nu)))
+                    break;
+                nAt = nu;
+                zc = heldZetaC(s.fc, area, nu);
+            }
+        }
+        // The force zeta_c is taken at.
+        const REAL nZeta = capped ? nLimit : nAt;
+        WR(8, " Lc=", Iw(7, LC), "mm; e0=", Fw(8, 2, e0), " mm; M1/M2=", Fw(6, 3, r12), "; ea=", Fw(8, 2, ea), " mm");
+        briefSecondOrderReason(secondOrderTest(r12, (capped ? nFirst : nAt) / fcA, lci));
+        WR(9, R"($C_m=0.7+0.3\frac{M_1}{M_2}=0.7+0.3\times)", Fw(6, 3, r12), "=", Fw(7, 3, cmFormula),
+           cmFormula < 0.7f ? R"(<0.7$,\ 取$C_m=0.7$\\[9pt])" : R"($\\[9pt])");
+        const REAL zcFormula = curvatureFactorZetaC(s.fc, area, nZeta);
+        if (capped)
+            WR(9, R"(规范6.2.4:\ $\zeta_c=0.5f_cA/N$，$N$取轴压比超过0.9的最小轴力$0.9f_cA=)",
+               Fw(10, 0, nLimit), R"(N$\\[9pt])");
+        else if (byAxial)
+            WR(9, R"(规范6.2.4:\ $\zeta_c=0.5f_cA/N$，$N$取所求的$N_u$，自$N=0.9f_cA$起迭代至$N_u$不变\\[9pt])");
+        else
+            WR(9, R"(规范6.2.4:\ $\zeta_c=0.5f_cA/N$，$N$取所求的$N_u$，自$\zeta_c=1$起迭代至$N_u$不变\\[9pt])");
+        const char* nName = capped ? "N" : "N_u";
+        const char* nBrief = capped ? "N" : "Nu";
+        if (!(nZeta > 0.0f)) {
             // A capacity that is no compression has no zeta_c of its own (and
             // none of 0 to divide by).
-            WR(9, R"($\zeta_c=0.5f_cA/N_u$,\ $N_u=)", Fw(10, 0, nAt), R"(N$不是压力,\ 取$\zeta_c=1.0$\\[9pt])");
-            WR(8, " Cm=", Fw(5, 3, cm), "; ζc=0.5fcA/Nu, Nu=", Fw(10, 0, nAt), "N不是压力, 取ζc=1.0");
+            WR(9, R"($\zeta_c=0.5f_cA/N_u$,\ $N_u=)", Fw(10, 0, nZeta), R"(N$不是压力,\ 取$\zeta_c=1.0$\\[9pt])");
+            WR(8, " Cm=", Fw(5, 3, cm), "; ζc=0.5fcA/Nu, Nu=", Fw(10, 0, nZeta), "N不是压力, 取ζc=1.0");
         } else {
-            WR(9, R"($\zeta_c=0.5f_cA/N_u=0.5\times)", Fw(4, 1, s.fc), R"(\times)", Fw(9, 0, area), "/",
-               Fw(10, 0, nAt), "=", Fw(7, 3, zcFormula), "$");
+            WR(9, R"($\zeta_c=0.5f_cA/)", nName, R"(=0.5\times)", Fw(4, 1, s.fc), R"(\times)", Fw(9, 0, area), "/",
+               Fw(10, 0, nZeta), "=", Fw(7, 3, zcFormula), "$");
             if (zc != zcFormula) {
                 WR(9, R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
-                WR(8, " Cm=", Fw(5, 3, cm), "; ζc=0.5fcA/Nu=0.5×", Fw(4, 1, s.fc), "×", Fw(9, 0, area), "/",
-                   Fw(10, 0, nAt), "=", Fw(7, 3, zcFormula), "; 取ζc=1.0");
+                WR(8, " Cm=", Fw(5, 3, cm), "; ζc=0.5fcA/", nBrief, "=0.5×", Fw(4, 1, s.fc), "×", Fw(9, 0, area), "/",
+                   Fw(10, 0, nZeta), "=", Fw(7, 3, zcFormula), "; 取ζc=1.0");
             } else {
                 WR(9, R"(\\[9pt])");
-                WR(8, " Cm=", Fw(5, 3, cm), "; ζc=0.5fcA/Nu=0.5×", Fw(4, 1, s.fc), "×", Fw(9, 0, area), "/",
-                   Fw(10, 0, nAt), "=", Fw(7, 3, zc));
+                WR(8, " Cm=", Fw(5, 3, cm), "; ζc=0.5fcA/", nBrief, "=0.5×", Fw(4, 1, s.fc), "×", Fw(9, 0, area), "/",
+                   Fw(10, 0, nZeta), "=", Fw(7, 3, zc));
             }
         }
         etans = magnifierEtaNs(c.h0, lcr, c.h, zc, e0, ea);
@@ -556,11 +596,21 @@ void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_
     else
         smallCase(c, k);
     if (k.reverseChecked) reverseCheck(c, k);
+    if (capped) {
+        WR(9, R"(考虑二阶效应时$N_u=)", Fw(10, 2, k.nu / 1000.0f), R"(kN<0.9f_cA=0.9\times)", Fw(4, 1, s.fc),
+           R"(\times)", Fw(9, 0, area), "=", Fw(10, 2, nLimit / 1000.0f), R"(kN$,\ 不考虑时$N_u=)",
+           Fw(10, 2, nFirst / 1000.0f), R"(kN>0.9f_cA$:\ 轴压比不超过0.9时承载力足够,\ 超过0.9即须考虑二阶效应而承载力不足,\ )",
+           R"(取$N_u=0.9f_cA=)", Fw(10, 2, nLimit / 1000.0f), R"(kN$\\[9pt])");
+        WR(8, " 考虑二阶效应时Nu=", Fw(10, 2, k.nu / 1000.0f), "kN<0.9fcA=", Fw(10, 2, nLimit / 1000.0f), "kN, 不考虑时Nu=",
+           Fw(10, 2, nFirst / 1000.0f), "kN>0.9fcA: 取Nu=0.9fcA=", Fw(10, 2, nLimit / 1000.0f), "kN");
+    }
     // The axial check out of the bending plane needs that plane's length,
     // which this check is not given.
     bothReports("未输入垂直弯矩作用平面的计算长度, 未按规范6.2.15验算该平面的轴心受压承载力");
 
-    showResult(resultText(c, k, mirrored));
+    showResult(capped ? rec(mirrored ? "e0<0,As与A\"s互换;" : "", "Nu=", Fw(12, 2, nLimit / 1000.0f),
+                            "kN(0.9fcA,6.2.3)")
+                      : resultText(c, k, mirrored));
     closeReports();
 }
 

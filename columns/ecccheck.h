@@ -14,7 +14,8 @@ namespace woj {
 // units 8 and 9 open and a current dialog with the text field 1025; writes
 // both reports, puts its result into field 1025 and closes both units. A
 // negative E0 puts the force on the side of AS: the check takes |E0| with
-// the two layers swapped.
+// the two layers swapped. Whether the member's curvature counts is GB50010-2010
+// 6.2.3's test with the axial ratio of the capacity found.
 void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int32_t& ISS,
            const REAL& AS, const REAL& ASBAR, const REAL& E0, const int32_t& LC, const REAL& RM12);
 

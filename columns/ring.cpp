@@ -58,11 +58,18 @@ void RCPDELTA(const int32_t& IA, const REAL& AREA, const REAL& /*B*/, const int3
     const REAL h0 = h - IA;
     const REAL ratio = em.ratio;
     const REAL n = 1000.0f * N / (FC * AREA);
+    const REAL slender = XLC / RI;
+    const SecondOrderTest test = secondOrderTest(ratio, n, slender);
+    const REAL limit = test.limit;
+    // The section the check is made for: a ring has less than the full
+    // circle of its outer diameter.
+    const REAL fullCircle = 0.25f * 3.1416f * h * h;
+    WR(9, AREA < 0.999f * fullCircle ? "环形截面" : "圆形截面", R"(,\ $D=)", Iw(5, IH), R"(mm,\ A=)",
+       Fw(10, 0, AREA), R"(mm^2,\ i=)", Fw(7, 1, RI), R"(mm,\ l_c/i=)", Fw(7, 0, XLC), "/", Fw(7, 1, RI), "=",
+       Fw(6, 2, slender), R"($\\[9pt])");
     // GB50010-2010 6.2.3: the member's deflection may be neglected within
     // lc/i <= 34 − 12 M1/M2 when M1/M2 and the axial ratio stay at 0.9 or below.
-    const REAL limit = 34.0f - 12.0f * ratio;
-    const REAL slender = XLC / RI;
-    if (slender > limit)
+    if (test.slender())
         WR(9, "$34-12M_1/M_2=", Fw(6, 1, limit), R"($,\ 所以$l_c/i>34-12M_1/M_2$\\[9pt])");
     else
         WR(9, "$34-12M_1/M_2=", Fw(6, 1, limit), R"($,\ 所以$l_c/i\leq34-12M_1/M_2$\\[9pt])");
@@ -70,7 +77,7 @@ void RCPDELTA(const int32_t& IA, const REAL& AREA, const REAL& /*B*/, const int3
     reportEndMomentRatio(em);
     WR(9, "$N/(f_cA)=", Fw(9, 0, 1000.0f * N), "/(", Fw(4, 1, FC), R"(\times)", Fw(9, 0, AREA), ")=", Fw(5, 3, n),
        R"($\\[9pt])");
-    if (ratio <= 0.9f && n <= 0.9f && slender <= limit) {
+    if (!test.counts()) {
         WR(9, R"($M_1/M_2\leq 0.9,\ n\leq 0.9,\ l_c/i\leq34-12M_1/M_2$,\ 不必考虑挠曲二阶效应\\[9pt])");
         // Cm as the other second-order check leaves it, so that no value of
         // an earlier call stays behind.
@@ -93,14 +100,7 @@ void RCPDELTA(const int32_t& IA, const REAL& AREA, const REAL& /*B*/, const int3
        R"(mm$\\[9pt])");
     const REAL ea = accidentalEccentricity(h);
     WR(9, R"($e_a=max[h/30,\ 20]=)", Fw(10, 1, ea), R"(mm$\\[9pt])");
-    if (ratio <= 0.9f && n <= 0.9f)
-        WR(9, R"($M_1/M_2\leq0.9,\ N/(f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])");
-    else if (ratio > 0.9f && n <= 0.9f)
-        WR(9, R"($M_1/M_2>0.9,\ N/(f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])");
-    else if (ratio <= 0.9f && n > 0.9f)
-        WR(9, R"($M_1/M_2\leq0.9,\ N/(f_cA)>0.9$,\ 需考虑二阶效应\\[9pt])");
-    else
-        WR(9, R"($M_1/M_2>0.9,\ N/(f_cA)>0.9$,\ 需考虑二阶效应\\[9pt])");
+    reportSecondOrderReason(test);
 
     // GB50010-2010 6.2.4: Cm = 0.7 + 0.3 M1/M2, at least 0.7.
     CM = momentFactorCm(ratio);

@@ -24,7 +24,8 @@ REAL GETRN1(const REAL& ALPHA, const REAL& RATIO);
 // least 1). Where the effect need not be considered ETANS and CMETA are 1
 // and CM is 0.7.
 // B and SLEN (width, caller's slenderness) are not read. Writes its lines to
-// units 8 and 9, which the caller holds open.
+// units 8 and 9, which the caller holds open; the sheet names the section (a
+// ring has less than the full circle of IH) and its lc/i.
 void RCPDELTA(const int32_t& IA, const REAL& AREA, const REAL& B, const int32_t& IH, const REAL& SLEN,
               const REAL& FC, const REAL& XLC, const REAL& RI, const REAL& N, const REAL& ZM1,
               const REAL& ZM2, REAL& ETANS, REAL& CM, REAL& CMETA);

@@ -37,6 +37,34 @@ void reportEndMomentRatio(const EndMoments& em) {
     }
 }
 
+SecondOrderTest secondOrderTest(const REAL& r12, const REAL& axial, const REAL& lci) {
+    SecondOrderTest t;
+    t.ratio = r12;
+    t.axial = axial;
+    t.slenderness = lci;
+    t.limit = 34.0f - 12.0f * r12;
+    return t;
+}
+
+void briefSecondOrderReason(const SecondOrderTest& t, const char* axis) {
+    const std::string a = axis;
+    WR(8, " ", a.empty() ? "" : a + "向", "需考虑二阶效应: M", a, "1/M", a, "2=", Fw(6, 3, t.ratio),
+       t.ratioOver() ? ">0.9" : "≤0.9", ", N/(fcA)=", Fw(6, 3, t.axial), t.axialOver() ? ">0.9" : "≤0.9", ", lc/i",
+       a, "=", Fw(6, 1, t.slenderness), t.slender() ? ">" : "≤", "34-12M", a, "1/M", a, "2=", Fw(6, 1, t.limit));
+}
+
+void reportSecondOrderReason(const SecondOrderTest& t) {
+    if (!t.ratioOver() && !t.axialOver())
+        WR(9, R"($M_1/M_2\leq0.9,\ N/(f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])");
+    else if (t.ratioOver() && !t.axialOver())
+        WR(9, R"($M_1/M_2>0.9,\ N/(f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])");
+    else if (!t.ratioOver())
+        WR(9, R"($M_1/M_2\leq0.9,\ N/(f_cA)>0.9$,\ 需考虑二阶效应\\[9pt])");
+    else
+        WR(9, R"($M_1/M_2>0.9,\ N/(f_cA)>0.9$,\ 需考虑二阶效应\\[9pt])");
+    briefSecondOrderReason(t);
+}
+
 REAL momentFactorCm(const REAL& r12) { return 0.7f + 0.3f * r12; }
 
 REAL curvatureFactorZetaC(const REAL& fc, const REAL& A, double NN) { return 0.5f * fc * A / NN; }
@@ -72,9 +100,12 @@ void SCPDELTA(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH
     reportEndMomentOrder(em);
     const REAL r = em.ratio;
     reportEndMomentRatio(em);
+    const REAL NN = 1000.0f * N;
+    const REAL n = NN / (FC * A);
+    const SecondOrderTest test = secondOrderTest(r, n, lambda);
+    const REAL limit = test.limit;
     // GB50010-2010 6.2.3: the member's own deflection counts beyond 34 - 12 M1/M2.
-    const REAL limit = 34.0f - 12.0f * r;
-    if (lambda > limit)
+    if (test.slender())
         WR(9, "$34-12M_1/M_2=", Fw(6, 1, limit), R"($,\ 所以$l_c/i>34-12M_1/M_2$\\[9pt])");
     else
         WR(9, "$34-12M_1/M_2=", Fw(6, 1, limit), R"($,\ 所以$l_c/i\leq34-12M_1/M_2$\\[9pt])");
@@ -83,11 +114,9 @@ void SCPDELTA(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH
         WR(8, " lc/i>100., 应按细长柱计算，这里以下计算不正确！");
     }
 
-    const REAL NN = 1000.0f * N;
-    const REAL n = NN / (FC * A);
     WR(9, "$N/(f_cA)=", Fw(9, 0, NN), "/(", Fw(4, 1, FC), R"(\times)", Fw(9, 0, A), ")=", Fw(5, 3, n),
        R"($\\[9pt])");
-    if (r <= 0.9f && n <= 0.9f && lambda <= limit) {
+    if (!test.counts()) {
         WR(9, R"($M_1/M_2\leq 0.9,\ n\leq 0.9,\ l_c/i\leq34-12M_1/M_2$,\ 不必考虑挠曲二阶效应,\ $\eta_{ns}=1$\\[9pt])");
         CM = 0.7f;
         ETANS = 1.0f;
@@ -107,15 +136,7 @@ void SCPDELTA(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH
     }
     const REAL ea = accidentalEccentricity(h);
     WR(9, R"($e_a=max[h/30,\ 20]=)", Fw(10, 1, ea), R"(mm$\\[9pt])");
-    const bool rOver = !(r <= 0.9f), nOver = !(n <= 0.9f);
-    if (!rOver && !nOver)
-        WR(9, R"($M_1/M_2\leq0.9,\ N/(f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])");
-    else if (rOver && !nOver)
-        WR(9, R"($M_1/M_2>0.9,\ N/(f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])");
-    else if (!rOver)
-        WR(9, R"($M_1/M_2\leq0.9,\ N/(f_cA)>0.9$,\ 需考虑二阶效应\\[9pt])");
-    else
-        WR(9, R"($M_1/M_2>0.9,\ N/(f_cA)>0.9$,\ 需考虑二阶效应\\[9pt])");
+    reportSecondOrderReason(test);
 
     REAL cm = momentFactorCm(r);
     WR(9, "$C_m=0.7+0.3M_1/M_2=", Fw(5, 2, cm), R"($\\[9pt])");

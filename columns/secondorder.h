@@ -30,6 +30,29 @@ void reportEndMomentOrder(const EndMoments& em, const char* axis = "");
 // that it is taken as 1.
 void reportEndMomentRatio(const EndMoments& em);
 
+// GB50010-2010 6.2.3: a member bent about one axis may leave out the
+// second-order effect of its own deflection only where all three hold:
+// M1/M2 <= 0.9, the axial ratio N/(fc A) <= 0.9 and lc/i <= 34 - 12 M1/M2.
+// A value that is no number passes none of them.
+struct SecondOrderTest {
+    REAL ratio;        // M1/M2
+    REAL axial;        // N/(fc A)
+    REAL slenderness;  // lc/i
+    REAL limit;        // 34 - 12 M1/M2
+    bool ratioOver() const { return !(ratio <= 0.9f); }
+    bool axialOver() const { return !(axial <= 0.9f); }
+    bool slender() const { return !(slenderness <= limit); }
+    bool counts() const { return ratioOver() || axialOver() || slender(); }
+};
+SecondOrderTest secondOrderTest(const REAL& r12, const REAL& axial, const REAL& lci);
+// The brief report's line of the three conditions when the effect counts,
+// each with its value and whether it is met. AXIS ("x", "y") names the
+// moments and the slenderness of one axis of a column bent about two.
+void briefSecondOrderReason(const SecondOrderTest& t, const char* axis = "");
+// The same on both reports: the sheet names M1/M2 and N/(fc A) against
+// 0.9 (the slenderness has had its own line before it).
+void reportSecondOrderReason(const SecondOrderTest& t);
+
 // The formulas themselves, without output (lengths mm, forces N).
 // GB50010-2010 6.2.4-2: Cm = 0.7 + 0.3 M1/M2, before any bound.
 REAL momentFactorCm(const REAL& r12);

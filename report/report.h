@@ -88,7 +88,9 @@ void depthBesideBreakMark(int32_t at, int32_t bottom, int32_t top, int32_t v);
 // Rectangular, T or notched section with corner bars and dimensions.
 void TEXFIG0101(const int32_t& KIND, const int32_t& IB, const int32_t& IH, const int32_t& K4,
                 const int32_t& K5, const int32_t& K6, const int32_t& K7, const REAL& FACT);
-// Circular section (K1 scaled below 1 unit) or rectangle with inner rectangle.
+// Circular section (K1 scaled below 1 unit: the circle of ID2, and the inner
+// one of ID where they differ, its diameter beside it in thin lines) or
+// rectangle with inner rectangle.
 void TEXZDCFIG(const int32_t& K1, const int32_t& ID, const int32_t& K3, const int32_t& ID2,
                const int32_t& K5);
 // Rectangular or T section with extra marks by KIND; NCOV receives 5.

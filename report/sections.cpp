@@ -189,9 +189,12 @@ void TEXZDCFIG(const int32_t& K1, const int32_t& ID, const int32_t& K3, const in
         widthDimension(x0 - hw3, x0 + hw3, w3, widthLineUnder(y0));
     } else {
         pic::circle(3, 3, x0, y0 + hd2, d2);
-        put(R"(\color{blue})");
-        pic::circle(3, 3, x0, y0 + hd2, d1);
-        put(R"(\color{black})");
+        // A solid circle is drawn once; a ring has its inner circle.
+        if (ID != ID2) {
+            put(R"(\color{blue})");
+            pic::circle(3, 3, x0, y0 + hd2, d1);
+            put(R"(\color{black})");
+        }
         if (K3 > 0) {
             widthNumber(x0 - hd1, x0 + hd1, ID, widthLineUnder(y0));
             put(R"(\thinlines)");
@@ -217,10 +220,21 @@ void TEXZDCFIG(const int32_t& K1, const int32_t& ID, const int32_t& K3, const in
         }
     }
 
-    pic::dimensionNumber(pic::Side::Right, 98, y0, y0 + d2, ID2);
-    line4("0,1", 98, y0 - 5, d2 + 10);
-    line4("1,0", 90, y0, 18);
-    line4("1,0", 90, y0 + d2, 18);
+    if (REAL(K1 * s) >= 1) {
+        pic::dimensionNumber(pic::Side::Right, 98, y0, y0 + d2, ID2);
+        line4("0,1", 98, y0 - 5, d2 + 10);
+        line4("1,0", 90, y0, 18);
+        line4("1,0", 90, y0 + d2, 18);
+    } else {
+        // The diameter beside the circle, in thin lines from its top and
+        // bottom points.
+        const int32_t xd = x0 + hd2 + 10;
+        put(R"(\thinlines)");
+        pic::dimensionNumber(pic::Side::Right, xd, y0, y0 + d2, ID2);
+        line4("0,1", xd, y0 - 3, d2 + 6);
+        line4("1,0", x0 + 3, y0, xd + 3 - (x0 + 3));
+        line4("1,0", x0 + 3, y0 + d2, xd + 3 - (x0 + 3));
+    }
     pic::endPicture();
 }
 

@@ -155,7 +155,7 @@ TEST_F(AxialTest, CircularColumn) {
     auto r = check(0, 400, 30, 400, 4400, 2000.0f);
     const std::vector<std::string> brief = {
         " 轴心受压柱承载力复核",
-        " B,H=     0.,   400.mm; Ac=  125664.mm^2; Lo=   4400mm;As=     2000.0 mm^2",
+        " 圆形截面D=   400.mm; Ac=  125664.mm^2; Lo=   4400mm;As=     2000.0 mm^2",
         " C30; Fyk=400. N/mm^2; 配筋率=1.592%",
         " φ= 0.9400",
         " N=0.9φ[Fc×Ac+Fy×As]",
@@ -167,6 +167,9 @@ TEST_F(AxialTest, CircularColumn) {
     EXPECT_EQ(r.field1025, "N=0.9φ(Fc×Ac+As×Fy)=2129.37kN,标准值Nk=2813.66kN");
     const auto tex = sheetLines(r);
     EXPECT_TRUE(hasLine(tex, R"(长细比$l_0/d=   4400/ 400=  11.0,\ \varphi=0.940$\\[9pt])"));
+    // The section says it is circular and gives its diameter (it printed
+    // "b=    0mm,\ h=  400mm").
+    EXPECT_TRUE(hasLine(tex, R"(\indent 圆形截面,\ $D=  400mm,\ l_0=   4400mm$,\ 混凝土C30,\ 纵筋400MPa,\ $A_s=   2000.0mm^2$\\[9pt])"));
     EXPECT_NE(r.sheet.find(R"(\begin{picture})"), std::string::npos);
     expectTypesets(r, "centpjc-circle");
 }
@@ -174,7 +177,7 @@ TEST_F(AxialTest, CircularColumn) {
 // A negative width is taken as a circle of diameter h, without a picture.
 TEST_F(AxialTest, NegativeWidthIsACircleWithoutPicture) {
     auto r = check(-100, 400, 30, 400, 4400, 2000.0f);
-    EXPECT_EQ(r.brief[1], " B,H=  -100.,   400.mm; Ac=  125664.mm^2; Lo=   4400mm;As=     2000.0 mm^2");
+    EXPECT_EQ(r.brief[1], " 圆形截面D=   400.mm; Ac=  125664.mm^2; Lo=   4400mm;As=     2000.0 mm^2");
     EXPECT_EQ(r.field1025, "N=0.9φ(Fc×Ac+As×Fy)=2129.37kN,标准值Nk=2813.66kN");
     EXPECT_EQ(r.sheet.find(R"(\begin{picture})"), std::string::npos);
     EXPECT_TRUE(hasLine(sheetLines(r), R"(长细比$l_0/d=   4400/ 400=  11.0,\ \varphi=0.940$\\[9pt])"));
@@ -302,9 +305,9 @@ TEST_F(AxialTest, PlainVariantSteelOfEveryListedGrade) {
     auto r = plain(0, 500, 40, 600, 5.0f, 3000.0f);
     const std::vector<std::string> brief = {
         " C40; Fc= 19.1MPa; Lo=     5.000m",
-        " B,H=     0.,   500. mm; Ac=  196350. mm^2; As= 3000.0mm^2",
+        " 圆形截面D=   500. mm; Ac=  196350. mm^2; As= 3000.0mm^2",
         " 配筋率= 1.53%",
-        " Lo/b=  10.00; φ= 0.9575",
+        " Lo/D=  10.00; φ= 0.9575",
         " Ac=  196350.mm^2, Fc×Ac=  3750276.0N",
         " N=0.9φ(Fc*Ac+As*Fy)=    4265.90kN",
     };

@@ -52,23 +52,25 @@ TEST_F(BiaxialTest, XWithinItsLimitYAmplified) {
     EXPECT_EQ(r.brief, (std::vector<std::string>{
         " Mx1,Mx2,My1,My2=       50.000      100.000       20.000       40.000 kN-m",
         " Mx1,Mx2,My1,My2=    50000000.   100000000.    20000000.    40000000. N-mm",
-        " Mx1/Mx2= 0.500 [lc/ix]= 28.00",
-        " My1/My2= 0.500 [lc/iy]= 28.00",
+        " Mx1/Mx2= 0.500 [lc/ix]= 28.00 lc/ix= 28.00",
+        " My1/My2= 0.500 [lc/iy]= 28.00 lc/iy= 30.00",
         " ζc=     1.000 >1取1",
+        " y向需考虑二阶效应: My1/My2= 0.500≤0.9, N/(fcA)= 0.364≤0.9, lc/iy=  30.0>34-12My1/My2=  28.0",
         " h0/[1300×(e0+ea)]= 360./[1300×(  32.00+ 20.00)]=0.00533",
         " Cmx×ηnsx=1,Cmy,ηnsy=   0.85   2.20",
         " Cmx×ηnsx,Cmy×ηnsy=  1.000  1.868",
     }));
     EXPECT_EQ(body(r), (std::vector<std::string>{
-        R"($M_{x1}/M_{x2}=    50.00/   100.00= 0.500,\ [l_c/i_x]= 28.00$\\[9pt])",
-        R"($M_{y1}/M_{y2}= 0.500,\ [l_c/i_y]= 28.00$\\[9pt])",
+        R"($M_{x1}/M_{x2}=    50.00/   100.00= 0.500,\ [l_c/i_x]= 28.00,\ l_c/i_x= 28.00$\\[9pt])",
+        R"($M_{y1}/M_{y2}= 0.500,\ [l_c/i_y]= 28.00,\ l_c/i_y= 30.00$\\[9pt])",
         R"($\zeta_c=0.5f_cA/N=0.5\times14.3\times  240000./ 1250000.=  1.37$)",
         R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])",
         R"($l_c/i_x\leq [l_c/i_x],\ C_{mx}\eta_{nsx}=1.0$\\[9pt])",
-        R"(考虑P-δ效应后$M_x=C_{mx}\eta_{nsx}M_{x2}=   100.000kN\bullet m$\\[9pt])",
+        R"(考虑$P-\delta$效应后$M_x=C_{mx}\eta_{nsx}M_{x2}=   100.000kN\bullet m$\\[9pt])",
+        R"($l_c/i_y>[l_c/i_y]$,\ 考虑$P-\delta$效应\\[9pt])",
         R"($C_{my}=0.7+0.3\frac{M_{y1}}{M_{y2}}=0.7+0.3\times 0.500=  0.850$\\[9pt])",
         R"($\eta_{nsy}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c=2.198$\\[9pt])",
-        R"(考虑P-δ效应后$M_y=C_{my}\eta_{nsy}M_{y2}=    74.740kN\bullet m$\\[9pt])",
+        R"(考虑$P-\delta$效应后$M_y=C_{my}\eta_{nsy}M_{y2}=    74.740kN\bullet m$\\[9pt])",
     }));
     EXPECT_FLOAT_EQ(mx1, 50.0e6f);
     EXPECT_FLOAT_EQ(mx2, 100.0e6f);   // not amplified, sign kept
@@ -96,28 +98,30 @@ TEST_F(BiaxialTest, XAmplifiedWithItsFactorRaisedYWithoutMoment) {
     EXPECT_EQ(r.brief, (std::vector<std::string>{
         " Mx1,Mx2,My1,My2=     -100.000      100.000        0.000        0.000 kN-m",
         " Mx1,Mx2,My1,My2=  -100000000.   100000000.           0.           0. N-mm",
-        " Mx1/Mx2=-1.000 [lc/ix]= 46.00",
-        " My1=My2=0, 取My1/My2=1 [lc/iy]= 22.00",
+        " Mx1/Mx2=-1.000 [lc/ix]= 46.00 lc/ix= 50.00",
+        " My1=My2=0, 取My1/My2=1 [lc/iy]= 22.00 lc/iy= 46.00",
         " ζc=     0.645",
+        " x向需考虑二阶效应: Mx1/Mx2=-1.000≤0.9, N/(fcA)= 0.776≤0.9, lc/ix=  50.0>34-12Mx1/Mx2=  46.0",
         " h0/[1300×(e0+ea)]= 400./[1300×(  16.67+ 20.00)]=0.00839",
         " Cmx=  0.700 ηnsx=  3.164",
+        " y向需考虑二阶效应: My1/My2= 1.000>0.9, N/(fcA)= 0.776≤0.9, lc/iy=  46.0>34-12My1/My2=  22.0",
         " h0/[1300×(e0+ea)]= 850./[1300×(   0.00+ 30.00)]=0.02179",
         " ea=  30.00 Cmy,ηnsy=   1.00   2.40",
         " Cmx×ηnsx,Cmy×ηnsy=  2.215  2.405",
     }));
     EXPECT_EQ(body(r), (std::vector<std::string>{
-        R"($M_{x1}/M_{x2}=  -100.00/   100.00=-1.000,\ [l_c/i_x]= 46.00$\\[9pt])",
-        R"($M_{y1}=M_{y2}=0$,\ 取$M_{y1}/M_{y2}=1,\ [l_c/i_y]= 22.00$\\[9pt])",
+        R"($M_{x1}/M_{x2}=  -100.00/   100.00=-1.000,\ [l_c/i_x]= 46.00,\ l_c/i_x= 50.00$\\[9pt])",
+        R"($M_{y1}=M_{y2}=0$,\ 取$M_{y1}/M_{y2}=1,\ [l_c/i_y]= 22.00,\ l_c/i_y= 46.00$\\[9pt])",
         R"($\zeta_c=0.5f_cA/N=0.5\times19.1\times  405000./ 6000000.=  0.64$)",
         R"(\\[9pt])",
-        R"($l_c/i_x\geq [l_c/i_x]$,\ 考虑$P-\delta$效应\\[9pt])",
+        R"($l_c/i_x>[l_c/i_x]$,\ 考虑$P-\delta$效应\\[9pt])",
         R"($C_{mx}=0.7+0.3\frac{M_{x1}}{M_{x2}}=0.7+0.3\times-1.000=  0.400$\\[9pt])",
         R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])",
         R"($\eta_{nsx}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])",
         R"($=1+\frac{1}{1300(         100.00\times10^3/  6000.00+  20.0)/  400.}(\frac{ 9000.}{  450.})^2\times0.645=3.164$\\[9pt])",
         R"($C_{mx}\eta_{nsx}=  2.215$\\[9pt])",
-        R"(考虑P-δ效应后$M_x=C_{mx}\eta_{nsx}M_{x2}=   221.464kN\bullet m$\\[9pt])",
-        R"($l_c/i_y\geq [l_c/i_y]$,\ 考虑$P-\delta$效应\\[9pt])",
+        R"(考虑$P-\delta$效应后$M_x=C_{mx}\eta_{nsx}M_{x2}=   221.464kN\bullet m$\\[9pt])",
+        R"($l_c/i_y>[l_c/i_y]$,\ 考虑$P-\delta$效应\\[9pt])",
         R"($C_{my}=0.7+0.3\frac{M_{y1}}{M_{y2}}=0.7+0.3\times 1.000=  1.000$\\[9pt])",
         R"($\eta_{nsy}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])",
         R"($=1+\frac{1}{1300(           0.00\times10^3/  6000.00+  30.0)/  850.}(\frac{ 9000.}{  900.})^2\times0.645=2.405$\\[9pt])",
@@ -142,7 +146,7 @@ TEST_F(BiaxialTest, YProductBelowOneKeepsTheEndMoment) {
     EXPECT_TRUE(hasLine(b, R"($C_{my}<0.7$,\ 取$C_{my}=0.7$\\[9pt])"));
     EXPECT_TRUE(hasLine(b, R"($\eta_{nsy}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c=1.154$\\[9pt])"));
     EXPECT_TRUE(hasLine(b, R"($C_{my}\eta_{ns}= 0.81\leq1.0$,\ 取$C_{my}\eta_{ns}=1.0,\ M=M_2$\\[9pt])"));
-    EXPECT_EQ(b.back(), R"(考虑P-δ效应后$M_y=C_{my}\eta_{nsy}M_{y2}=   200.000kN\bullet m$\\[9pt])");
+    EXPECT_EQ(b.back(), R"(考虑$P-\delta$效应后$M_y=C_{my}\eta_{nsy}M_{y2}=   200.000kN\bullet m$\\[9pt])");
     EXPECT_EQ(lineStarting(r.brief, " Cmx×ηnsx=1"), " Cmx×ηnsx=1,Cmy,ηnsy=   0.70   1.15");
     EXPECT_EQ(r.brief.back(), " Cmx×ηnsx,Cmy×ηnsy=  1.000  1.000");
     EXPECT_FLOAT_EQ(my2, 200.0e6f);
@@ -155,6 +159,7 @@ TEST_F(BiaxialTest, YWithinItsLimit) {
     const Case cases[] = {
         {20.0f, 28.0f, true},    // Y1: λy = [lc/iy] is within
         {40.0f, 27.9f, false},   // Y2: below the limit
+        {40.0f, 28.0f, false},   // Y2: on it, within as in Y1 (it was amplified from the limit on)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.slx);
@@ -164,7 +169,7 @@ TEST_F(BiaxialTest, YWithinItsLimit) {
         auto r = run(c);
         const auto b = body(r);
         EXPECT_EQ(hasLine(b, R"($l_c/i_y\leq [l_c/i_y],\ C_{my}\eta_{nsy}=1.0$\\[9pt])"), k.sayY);
-        EXPECT_EQ(b.back(), R"(考虑P-δ效应后$M_y=C_{my}\eta_{nsy}M_{y2}=    40.000kN\bullet m$\\[9pt])");
+        EXPECT_EQ(b.back(), R"(考虑$P-\delta$效应后$M_y=C_{my}\eta_{nsy}M_{y2}=    40.000kN\bullet m$\\[9pt])");
         EXPECT_EQ(r.brief.back().substr(r.brief.back().size() - 7), "  1.000");
         EXPECT_FLOAT_EQ(my2, 40.0e6f);
     }
@@ -221,12 +226,12 @@ TEST_F(BiaxialTest, NoEndMomentsTakeTheRatioOfEqualMoments) {
         double mx;
     };
     const Case cases[] = {
-        {"no moment at all", 1250.0f, 50.0f, 0.0f, 0.0f, " Mx1=Mx2=0, 取Mx1/Mx2=1 [lc/ix]= 22.00",
+        {"no moment at all", 1250.0f, 50.0f, 0.0f, 0.0f, " Mx1=Mx2=0, 取Mx1/Mx2=1 [lc/ix]= 22.00 lc/ix= 50.00",
          " Cmx=  1.000 ηnsx=  3.154", " Cmx×ηnsx,Cmy×ηnsy=  3.154  4.115", 0.0},
-        {"no axial force", 0.0f, 50.0f, 0.0f, 0.0f, " Mx1=Mx2=0, 取Mx1/Mx2=1 [lc/ix]= 22.00",
+        {"no axial force", 0.0f, 50.0f, 0.0f, 0.0f, " Mx1=Mx2=0, 取Mx1/Mx2=1 [lc/ix]= 22.00 lc/ix= 50.00",
          " Cmx=  1.000 ηnsx=  3.154", " Cmx×ηnsx,Cmy×ηnsy=  3.154  4.115", 0.0},
         // x: 50/100, [lc/ix] = 28 > 20, not amplified; y alone (case Y1).
-        {"y alone", 1250.0f, 20.0f, 50.0f, 100.0f, " Mx1/Mx2= 0.500 [lc/ix]= 28.00", "",
+        {"y alone", 1250.0f, 20.0f, 50.0f, 100.0f, " Mx1/Mx2= 0.500 [lc/ix]= 28.00 lc/ix= 20.00", "",
          " Cmx×ηnsx,Cmy×ηnsy=  1.000  4.115", 100.0},
     };
     for (const Case& k : cases) {
@@ -237,12 +242,12 @@ TEST_F(BiaxialTest, NoEndMomentsTakeTheRatioOfEqualMoments) {
         auto r = run(c);
         const auto b = body(r);
         EXPECT_TRUE(hasLine(r.brief, k.briefX));
-        EXPECT_TRUE(hasLine(r.brief, " My1=My2=0, 取My1/My2=1 [lc/iy]= 22.00"));
-        EXPECT_TRUE(hasLine(b, R"($M_{y1}=M_{y2}=0$,\ 取$M_{y1}/M_{y2}=1,\ [l_c/i_y]= 22.00$\\[9pt])"));
+        EXPECT_TRUE(hasLine(r.brief, " My1=My2=0, 取My1/My2=1 [lc/iy]= 22.00 lc/iy= 50.00"));
+        EXPECT_TRUE(hasLine(b, R"($M_{y1}=M_{y2}=0$,\ 取$M_{y1}/M_{y2}=1,\ [l_c/i_y]= 22.00,\ l_c/i_y= 50.00$\\[9pt])"));
         EXPECT_TRUE(hasLine(b, R"($C_{my}=0.7+0.3\frac{M_{y1}}{M_{y2}}=0.7+0.3\times 1.000=  1.000$\\[9pt])"));
         if (*k.cmx) {
             EXPECT_EQ(lineStarting(r.brief, " Cmx="), k.cmx);
-            EXPECT_TRUE(hasLine(b, R"($M_{x1}=M_{x2}=0$,\ 取$M_{x1}/M_{x2}=1,\ [l_c/i_x]= 22.00$\\[9pt])"));
+            EXPECT_TRUE(hasLine(b, R"($M_{x1}=M_{x2}=0$,\ 取$M_{x1}/M_{x2}=1,\ [l_c/i_x]= 22.00,\ l_c/i_x= 50.00$\\[9pt])"));
             EXPECT_TRUE(hasLine(b, R"($C_{mx}=0.7+0.3\frac{M_{x1}}{M_{x2}}=0.7+0.3\times 1.000=  1.000$\\[9pt])"));
         }
         EXPECT_EQ(r.brief.back(), k.products);
@@ -311,8 +316,8 @@ TEST_F(BiaxialTest, CloseEndMomentsOrAHighAxialRatioAmplifyAStockyColumn) {
             EXPECT_TRUE(hasLine(b, k.reason));
         }
         // None of them is a slenderness case.
-        EXPECT_FALSE(hasLine(b, R"($l_c/i_x\geq [l_c/i_x]$,\ 考虑$P-\delta$效应\\[9pt])"));
-        EXPECT_FALSE(hasLine(b, R"($l_c/i_y\geq [l_c/i_y]$,\ 考虑$P-\delta$效应\\[9pt])"));
+        EXPECT_FALSE(hasLine(b, R"($l_c/i_x>[l_c/i_x]$,\ 考虑$P-\delta$效应\\[9pt])"));
+        EXPECT_FALSE(hasLine(b, R"($l_c/i_y>[l_c/i_y]$,\ 考虑$P-\delta$效应\\[9pt])"));
         EXPECT_NEAR(mx2 / 1.0e6, k.mx, 1e-3);
         EXPECT_NEAR(my2 / 1.0e6, k.my, 1e-3);
     }

@@ -62,8 +62,9 @@ TEST_F(CircularColumnTest, OrdinaryColumnHandChecked) {
                            " CC= 30.0 两方向上下支撑点间距离=    6000. mm",
                            " DC=   600. mm,Fy= 360 N/mm^2",
                            " 作用弯矩M1=    200000000.0N·mm",
-                           " 圆截面惯性矩i=D/4=  150.0mm, lc/i=    40.00",
+                           " 圆截面回转半径i=D/4=  150.0mm, lc/i=    40.00",
                            " 作用弯矩M2= 200000000.0 N·mm; 长细比lc/i= 40.0",
+                           " 需考虑二阶效应: M1/M2= 0.500≤0.9, N/(fcA)= 0.495≤0.9, lc/i=  40.0>34-12M1/M2=  28.0",
                            " [lc/i]=34-12M1/M2= 28.0; ζc=1.000",
                            " ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2",
                            " =1+ 550./[1300×( 100.00+ 20.00)]× 1.000×( 6000./ 600)^2=1.35256",
@@ -82,14 +83,13 @@ TEST_F(CircularColumnTest, OrdinaryColumnHandChecked) {
     const auto sheet = sheetLines(r);
     expectLines(sheet, {
         R"($D=  600mm,\ a_s= 50mm,\ h_0=  550mm$,\ 混凝土C30,\ 钢筋400$MPa$\\[9pt])",
-        R"($l_c=   6.00m,\ N=     2000.00kN,\ M_{x2}=     200.00,\ M_{y2}=     100.00kN\bullet m$\\[9pt])",
+        R"($l_c=   6.00m,\ N=     2000.00kN,\ M_2=     200.00,\ M_1=     100.00kN\bullet m$\\[9pt])",
         R"(非抗震设计。目标最小配筋率$\rho=   0.80\% $\\[9pt])",
         R"($A_c=0.25\pi D^2=0.25\times3.1416\times  600^2=     282743.mm^2$\\[9pt])",
-        R"(圆截面惯性矩$i=D/4=  150.0mm,\ l_c/i=    40.00$\\[9pt])",
+        R"(圆截面回转半径$i=D/4=  150.0mm$\\[9pt])",
         R"($l_c/i=l_c/(0.25D)=   6000./(0.25\times 600)= 40.0$\\[9pt])",
         R"($e_0=M_2/N=      200.00\times10^3/   2000.00=     100.0mm$\\[9pt])",
-        R"($e_i=e_0+e_a=  100.0+   20.0=  120.0mm$\\[9pt])",
-        R"($(\eta_{ns} e_0+e_a)/r_s=(  1.353\times  100.0+   20.0)/  250.0=  0.621$\\[9pt])",
+        R"($e_i=\eta_{ns}e_0+e_a=  1.353\times  100.0+   20.0=  155.3mm,\ e_i/r_s=(\eta_{ns}e_0+e_a)/r_s=  155.3/  250.0=  0.621$\\[9pt])",
         R"(二阶效应偏安全取$\eta_{ns}e_0$（不乘$C_m$，$\eta_{ns}\geq C_m\eta_{ns}$且$\eta_{ns}\geq1$）\\[9pt])",
         R"(按附录E.0.4，$r= 300.0mm,\ r_s=r-a_s= 250.0mm,\ r/r_s=1.20000,\ \alpha_1=1.00,\ e_i/r_s= 0.62103,\ \upsilon=N/(f_cA)=0.49465$\\[9pt])",
         R"(迭代后得$\alpha=    0.4873$\\[9pt])",
@@ -106,6 +106,16 @@ TEST_F(CircularColumnTest, OrdinaryColumnHandChecked) {
     for (const auto& l : sheet) explanations += l.rfind(R"(由E.0.4-2式)", 0) == 0;
     EXPECT_EQ(explanations, 1);
     EXPECT_EQ(bisectionLines(r), 10);
+    // One circle, l_c/i once (the second-order check's), the end moments
+    // named M_2 and M_1, i called the radius of gyration.
+    const auto count = [&](const char* piece) {
+        return std::count_if(sheet.begin(), sheet.end(),
+                             [&](const std::string& l) { return l.find(piece) != std::string::npos; });
+    };
+    EXPECT_EQ(count(R"(\circle{)"), 1);
+    EXPECT_EQ(count("l_c/i="), 1);
+    EXPECT_EQ(count("M_{x2}"), 0);
+    EXPECT_EQ(count("惯性矩"), 0);
     EXPECT_EQ(sheet.back(), R"(\end{document})");
     expectTypesets(r, "zun214");
 }
@@ -188,7 +198,7 @@ TEST_F(CircularColumnTest, SlenderColumnHandChecked) {
                            " DC=   600. mm,Fy= 360 N/mm^2",
                            " 作用弯矩M1=    200000000.0N·mm",
                            " 曲率RDR1=1/r=  0.00000927",
-                           " 圆截面惯性矩i=D/4=  150.0mm, lc/i=    40.00",
+                           " 圆截面回转半径i=D/4=  150.0mm, lc/i=    40.00",
                            " 轴力=   2000000.0 (N) (n= 0.49) 二阶M2=       66763632.0N·mm",
                            " 一阶+二阶M1+M2=      290370432.0N·mm",
                            " ea=max(D/30,20)=  20.0mm, ei=(M1+M2)/N+ea=   145.2+  20.0=   165.2mm",
@@ -232,15 +242,15 @@ TEST_F(CircularColumnTest, SeismicFactorByAxialRatio) {
     const Case cases[] = {
         {2000.0f, " 抗震设计。目标最小配筋率ρ=   0.80%, n=N/(Fc×pi×r^2)=     2000.00/(3.1416× 14.3× 300^2)= 0.495",
          " 抗震设计, n≥0.15, γRE=0.80", R"(抗震设计,\ $n\geq 0.15,\ \gamma_{RE}=0.80$\\[9pt])",
-         " Mx2=     160.00, Mx1=      80.00kN·m", " N=     1600.00kN", " N=  1600.0 M2=   160.0 bars",
+         " M2=     160.00, M1=      80.00kN·m", " N=     1600.00kN", " N=  1600.0 M2=   160.0 bars",
          R"($n=N/(f_c\pi r^2)=     2000.00/(3.1416\times 14.3\times 300^2)= 0.495$\\[9pt])"},
         {500.0f, " 抗震设计。目标最小配筋率ρ=   0.80%, n=N/(Fc×pi×r^2)=      500.00/(3.1416× 14.3× 300^2)= 0.124",
          " 抗震设计, 0≤n＜0.15, γRE=0.75", R"(抗震设计,\ $0\leq n<0.15,\ \gamma_{RE}=0.75$\\[9pt])",
-         " Mx2=     150.00, Mx1=      75.00kN·m", " N=      375.00kN", " N=   375.0 M2=   150.0 bars",
+         " M2=     150.00, M1=      75.00kN·m", " N=      375.00kN", " N=   375.0 M2=   150.0 bars",
          R"($n=N/(f_c\pi r^2)=      500.00/(3.1416\times 14.3\times 300^2)= 0.124$\\[9pt])"},
         {-500.0f, " 抗震设计。目标最小配筋率ρ=   0.80%, n=N/(Fc×pi×r^2)=     -500.00/(3.1416× 14.3× 300^2)=-0.124",
          " 抗震设计, n＜0.0, γRE=0.85", R"(抗震设计,\ $n<0.0,\ \gamma_{RE}=0.85$\\[9pt])",
-         " Mx2=     170.00, Mx1=      85.00kN·m", " N=     -425.00kN", " N=  -425.0 M2=   170.0 bars",
+         " M2=     170.00, M1=      85.00kN·m", " N=     -425.00kN", " N=  -425.0 M2=   170.0 bars",
          R"($n=N/(f_c\pi r^2)=     -500.00/(3.1416\times 14.3\times 300^2)=-0.124$\\[9pt])"},
     };
     for (const Case& c : cases) {
@@ -274,13 +284,14 @@ TEST_F(CircularColumnTest, SeismicColumnHandChecked) {
                            " 抗震设计。目标最小配筋率ρ=   0.80%, n=N/(Fc×pi×r^2)=     2000.00/(3.1416× 14.3× 300^2)= 0.495",
                            " 抗震设计, n≥0.15, γRE=0.80",
                            " 静力方程左端项乘以γRE得到：",
-                           " Mx2=     160.00, Mx1=      80.00kN·m",
+                           " M2=     160.00, M1=      80.00kN·m",
                            " N=     1600.00kN",
                            " CC= 30.0 两方向上下支撑点间距离=    6000. mm",
                            " DC=   600. mm,Fy= 360 N/mm^2",
                            " 作用弯矩M1=    160000000.0N·mm",
-                           " 圆截面惯性矩i=D/4=  150.0mm, lc/i=    40.00",
+                           " 圆截面回转半径i=D/4=  150.0mm, lc/i=    40.00",
                            " 作用弯矩M2= 160000000.0 N·mm; 长细比lc/i= 40.0",
+                           " 需考虑二阶效应: M1/M2= 0.500≤0.9, N/(fcA)= 0.495≤0.9, lc/i=  40.0>34-12M1/M2=  28.0",
                            " [lc/i]=34-12M1/M2= 28.0; ζc=1.000",
                            " ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2",
                            " =1+ 550./[1300×(  80.00+ 20.00)]× 1.000×( 6000./ 600)^2=1.42308",
@@ -295,10 +306,10 @@ TEST_F(CircularColumnTest, SeismicColumnHandChecked) {
                            " 配筋率ρ= 0.81 %"}));
     EXPECT_EQ(r.field1025, "9根18mm直径钢筋,As=2290.5mm^2,ρ=0.81%");
     EXPECT_EQ(r.field1026, "配筋率ρ=0.81 %");
-    expectLines(sheetLines(r), {R"($M_{x2}=     160.00,\ M_{x1}=      80.00kN\bullet m$\\[9pt])",
+    expectLines(sheetLines(r), {R"($M_2=     160.00,\ M_1=      80.00kN\bullet m$\\[9pt])",
                                 R"($N=     1600.00kN$\\[9pt])",
                                 R"($e_0=M_2/N=      160.00\times10^3/   1600.00=     100.0mm$\\[9pt])",
-                                R"($(\eta_{ns} e_0+e_a)/r_s=(  1.423\times  100.0+   20.0)/  250.0=  0.649$\\[9pt])"});
+                                R"($e_i=\eta_{ns}e_0+e_a=  1.423\times  100.0+   20.0=  162.3mm,\ e_i/r_s=(\eta_{ns}e_0+e_a)/r_s=  162.3/  250.0=  0.649$\\[9pt])"});
 }
 
 // A second run on the same variables designs the same: the length in m and
@@ -318,7 +329,7 @@ TEST_F(CircularColumnTest, RepeatedRunOnTheSameVariablesDesignsTheSame) {
     EXPECT_EQ(static_cast<float>(M1), 100.0f);
     EXPECT_EQ(static_cast<float>(M2), 200.0f);
     EXPECT_TRUE(hasLine(second.brief, " CC= 30.0 两方向上下支撑点间距离=    6000. mm"));
-    EXPECT_TRUE(hasLine(second.brief, " Mx2=     160.00, Mx1=      80.00kN·m"));
+    EXPECT_TRUE(hasLine(second.brief, " M2=     160.00, M1=      80.00kN·m"));
 }
 
 // fy by grade: the design strengths of 235, 300 and 335 bars (210, 270 and
@@ -354,16 +365,31 @@ TEST_F(CircularColumnTest, BarStrengthByGrade) {
 // 235 bars, N = 5900: E.0.4 asks 14106.3 mm2 (4.99 %, within the 5 % of
 // GB50010-2010 9.3.1), 1567.4 a bar on 9, more than the 40 mm bar; 11 bars
 // (1282.4) still more, 13 bars 1085.1 -> 40 mm, 13 x 1256.1 = 16329.3 =
-// 5.78 % > 5 %: the bars round the area up past the largest ratio, field
-// 1026 says so and the brief report has no ratio line. (N = 6000, which
-// this test took before, asks 5.17 % and is refused now.)
-TEST_F(CircularColumnTest, MoreBarsAndTooMuchSteel) {
+// 5.78 % > 5 %, which it placed (field 1026 said so). Judged on the bars
+// placed: on the circle of their centres (2 pi x 250 = 1570.8 mm) with 50 mm
+// clear, the least layout of the routine's sizes that holds 14106.3 is
+// 14 x 36 mm = 14250.6 (5.04 %; 32 mm: 18 bars, 14477.4; 40 mm: 12, 15073.2;
+// 28 mm and smaller do not fit): nothing within 14137.2 (5 %), so the
+// section is refused with both ratios. (N = 6000 asks 5.17 % and is refused
+// for the area itself.)
+TEST_F(CircularColumnTest, PlacedBarsPastTheLargestRatio) {
     const auto r = run(Inputs{.ISS = 235, .N = 5900.0f, .M1 = 50.0f, .M2 = 100.0f});
     EXPECT_TRUE(hasLine(r.brief, " As=Fc×Ac×s/Fy= 14.3×     282743.×     0.73266/ 210.=     14106.3mm^2"));
-    EXPECT_EQ(r.brief.back(), " N=  5900.0 M2=   100.0 bars13D40 As=16329.3mm^2,ρ=5.78%");
-    EXPECT_EQ(r.field1025, "13根40mm直径钢筋,As=16329.3mm^2,ρ=5.78%");
-    EXPECT_EQ(r.field1026, "配筋率ρ=5.78%,超过最大配筋率了！");
-    expectLines(sheetLines(r), {R"( 配筋结果： 13根，直径D40钢筋，$A_s=16329.3mm^2,\ \rho_s=5.78\%$\\[9pt])"});
+    EXPECT_EQ(r.brief[r.brief.size() - 2], " 13根直径40mm, As=  16329.3mm^2, ρ= 5.78%>5%");
+    EXPECT_EQ(r.brief.back(), " 按规范9.3.1全部纵筋配筋率不大于5%, 钢筋净距不小于50mm, 所需As=  14106.3mm^2(ρ= 4.99%), "
+                              "能排下的最小配筋14根直径36mm, As=  14250.6mm^2, ρ= 5.04%>5%, 截面尺寸偏小，承载力不够 !");
+    EXPECT_EQ(r.field1025, "需As=14106.3mm^2,ρ=4.99%,能排下的最小配筋ρ=5.04%>5%,截面尺寸偏小，承载力不够 !");
+    EXPECT_EQ(r.field1026, "");
+    const auto sheet = sheetLines(r);
+    expectLines(sheet, {R"(13根直径40mm,\ $A_s=  16329.3mm^2,\ \rho= 5.78\%>5\%$\\[9pt])",
+                        R"(按规范9.3.1全部纵筋配筋率不大于5\%,\ 钢筋净距不小于50mm,\ 所需$A_s=  14106.3mm^2\ (\rho= 4.99\%)$,\ 能排下的最小配筋14根直径36mm,\ $A_s=  14250.6mm^2,\ \rho= 5.04\%>5\%$,\ 截面尺寸偏小，承载力不够 !\\[9pt])"});
+    for (const auto& l : sheet) EXPECT_EQ(l.find("配筋结果"), std::string::npos) << l;
+    expectTypesets(r, "zun214-largest");
+    // 400 bars, N 2000, M1 150, M2 880, lc 6 m: E.0.4 asks 13939.3 (4.93 %),
+    // 13D40 placed 16329.3 (5.78 %); the least layout 14D36 again 5.04 %.
+    reopen();
+    const auto at880 = run(Inputs{.N = 2000.0f, .M1 = 150.0f, .M2 = 880.0f});
+    EXPECT_EQ(at880.field1025, "需As=13939.3mm^2,ρ=4.93%,能排下的最小配筋ρ=5.04%>5%,截面尺寸偏小，承载力不够 !");
 }
 
 // Eccentric tension (N < 0): GB50010-2010 E.0.5 with 6.2.25-1, the least As
@@ -618,12 +644,14 @@ TEST_F(CircularColumnTest, SeismicFactorAtTheThreshold) {
 // A target least ratio of 6 % after a first choice that already raised the
 // count (235 bars, N = 5900: 14106.3 mm2 -> 13D40, 5.78 %): 0.06 x 282743.4 =
 // 16964.6 over the 13 bars is 1305.0 a bar, above the 40 mm bar's 1256.1, so
-// 15 bars, 1131.0 -> 40 mm, 15 x 1256.1 = 18841.5 = 6.66 %: above 5 %.
+// 15 bars, 1131.0 -> 40 mm, 15 x 1256.1 = 18841.5 = 6.66 %: above 5 %, and
+// so is every layout that holds 16964.6 (least 17 x 36 mm = 17304.3, 6.12 %):
+// refused.
 TEST_F(CircularColumnTest, LeastRatioAfterARaisedCount) {
     const auto r = run(Inputs{.ISS = 235, .RHOMIN = 6.0f, .N = 5900.0f, .M1 = 50.0f, .M2 = 100.0f});
-    EXPECT_EQ(r.brief.back(), " N=  5900.0 M2=   100.0 bars15D40 As=18841.5mm^2,ρ=6.66%");
-    EXPECT_EQ(r.brief[r.brief.size() - 2], " 计算配筋小于目标最小配筋率，采用以下最小配筋");
-    EXPECT_EQ(r.field1026, "配筋率ρ=6.66%,超过最大配筋率了！");
+    EXPECT_EQ(r.brief[r.brief.size() - 3], " 计算配筋小于目标最小配筋率，采用以下最小配筋");
+    EXPECT_EQ(r.brief[r.brief.size() - 2], " 15根直径40mm, As=  18841.5mm^2, ρ= 6.66%>5%");
+    EXPECT_EQ(r.field1025, "需As=16964.6mm^2,ρ=6.00%,能排下的最小配筋ρ=6.12%>5%,截面尺寸偏小，承载力不够 !");
 }
 
 }  // namespace
@@ -683,6 +711,23 @@ CircDesign readCircDesign(const std::vector<std::string>& brief) {
         if (l.find("找不到同时满足两式") != std::string::npos) d.noRoot = true;
     }
     return d;
+}
+
+// GB50010-2010 9.3.1 worked apart: the least total area of the routine's
+// bar sizes (12 to 40 mm, its table's areas) that holds `need`, at least 6
+// bars with 50 mm clear between them on the circle of their centres
+// (diameter D - 2 a_s); infinite where none does.
+double leastPlaceable(double D, double as, double need) {
+    const int dias[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
+    const double areas[] = {113.1, 153.9, 201.1, 254.5, 314.2, 380.1, 490.9, 615.8, 804.3, 1017.9, 1256.1};
+    double best = HUGE_VAL;
+    for (int k = 0; k < 11; ++k)
+        for (int n = 6; M_PI * (D - 2.0 * as) / n - dias[k] >= 50.0; ++n)
+            if (n * areas[k] >= need) {
+                best = std::min(best, n * areas[k]);
+                break;
+            }
+    return best;
 }
 
 class CircularE04Test : public LibraryTest {
@@ -875,8 +920,11 @@ TEST_F(CircularE04Test, SweepAgainstAnIndependentE04) {
                             eiGB = eiDesign = (std::hypot(M2, 0.5 * M2) + m2nd) / N + ea;
                         }
                         if (d.tooSmall) {
-                            // Even bars of 5 % of the section (GB50010-2010 9.3.1) do not carry it.
-                            EXPECT_LT(sec.momentCapacity(N, 0.05 * sec.A()), N * eiDesign * 1.001);
+                            // Even bars of 5 % of the section (GB50010-2010 9.3.1) do not carry
+                            // it, or no layout of the routine's sizes holds the area within 5 %.
+                            if (sec.momentCapacity(N, 0.05 * sec.A()) >= N * eiDesign * 1.001) {
+                                EXPECT_GT(leastPlaceable(D, as, d.need), 0.05 * sec.A() * 0.9999);
+                            }
                             lastNeed = HUGE_VAL;
                             continue;
                         }
@@ -995,7 +1043,7 @@ TEST_F(CircularE04Test, NoEndMomentDesignsForTheAccidentalEccentricity) {
     const auto sheet = sheetLines(r);
     EXPECT_TRUE(hasLine(sheet, R"($M_1=M_2=0$,\ 取$M_1/M_2=1$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"($C_m=0.7+0.3M_1/M_2= 1.00$\\[9pt])"));
-    EXPECT_TRUE(hasLine(sheet, R"($e_i=e_0+e_a=    0.0+   20.0=   20.0mm$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($e_i=\eta_{ns}e_0+e_a=  3.333\times    0.0+   20.0=   20.0mm,\ e_i/r_s=(\eta_{ns}e_0+e_a)/r_s=   20.0/  200.0=  0.100$\\[9pt])"));
     for (const auto& l : sheet) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
     for (const auto& l : r.brief) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
     const CircDesign d = readCircDesign(r.brief);
@@ -1041,7 +1089,8 @@ TEST_F(CircularE04Test, EitherOrderOfTheEndMomentsGivesOneSafeDesign) {
 // 400 bars, lc 4 m, forces from 0.3 to 1.3 fc A and eccentricities rising
 // until E.0.4 asks more than 5 %. Against E.0.4 worked above at the
 // eccentricity the routine designs for (eta_ns e0 + e_a): a need within 5 %
-// is designed and its bars carry GB's moment; a need above it is refused,
+// is designed (where a layout of the routine's sizes holds it within 5 %)
+// and its bars carry GB's moment; a need above it is refused,
 // and at one force a larger moment is never designed where a smaller one
 // was refused.
 TEST_F(CircularE04Test, LargestRatioSweep) {
@@ -1061,7 +1110,8 @@ TEST_F(CircularE04Test, LargestRatioSweep) {
             const double e0 = 1.0e6 * m2 / N;
             const double need = e04Need(sec, N, c.etans * e0 + 20.0);
             const double ratio = need / sec.A();
-            if (ratio < 0.05 * 0.998) {
+            // Within 5 %, refused only where no layout holds it within (9.3.1).
+            if (ratio < 0.05 * 0.998 && leastPlaceable(500.0, 50.0, need) < 0.05 * sec.A() * 0.998) {
                 EXPECT_FALSE(d.tooSmall) << "need " << 100.0 * ratio << " %";
             }
             if (ratio > 0.05 * 1.002) {
@@ -1087,6 +1137,121 @@ TEST_F(CircularE04Test, LargestRatioSweep) {
     EXPECT_GT(designed, 0);
     EXPECT_GT(refused, 0);
     EXPECT_GT(pastOldBound, 0);
+}
+
+// The moment swept at a force (the issue's D 600, C30, 400 bars, lc 6 m, N
+// 2000, M1 150; and D 700 at N 3000), up to where the section is refused:
+// the bars placed hold the area E.0.4 asks, at least the larger of the
+// target ratio and 8.5.1's (0.55 % for 400 bars), never more than 9.3.1's 5 %;
+// a refusal only where no layout of the routine's sizes holds that area
+// within 5 %; more moment never placed where less was refused. Some moments
+// take another layout than the trial count's (raised by two bars at a time).
+TEST_F(CircularE04Test, PlacedRatioWithinTheLimitsOf851And931) {
+    struct Column { int32_t D; float n, m1, rhoMin; };
+    int otherLayouts = 0, refusedForLayout = 0;
+    for (const Column& c : {Column{600, 2000.0f, 150.0f, 0.8f}, Column{700, 3000.0f, 0.0f, 0.2f}}) {
+        const double A = 3.141593 * c.D * c.D / 4.0;
+        const double least = std::max(c.rhoMin / 100.0, 0.0055);
+        bool refusedBefore = false;
+        for (float m2 = 100.0f; m2 <= 1400.0f; m2 += 5.0f) {
+            SCOPED_TRACE(testing::Message() << "D " << c.D << " M2 " << m2);
+            const auto r = design(0, 50, c.D, 30, 6.0f, c.rhoMin, c.n, c.m1, m2);
+            const CircDesign d = readCircDesign(r.brief);
+            ASSERT_FALSE(d.noRoot);
+            if (refusedBefore) {
+                EXPECT_TRUE(d.tooSmall);
+            }
+            if (d.tooSmall) {
+                refusedBefore = true;
+                // The area itself past 5 %, or no layout holds it within.
+                if (d.need <= 0.05 * A) {
+                    EXPECT_GT(leastPlaceable(c.D, 50.0, std::max(d.need, least * A)), 0.05 * A * 0.9999);
+                    ++refusedForLayout;
+                }
+                continue;
+            }
+            ASSERT_GT(d.provided, 0.0);
+            EXPECT_LE(d.provided, 0.05 * A * 1.00001);
+            EXPECT_GE(d.provided, least * A * 0.99999);
+            EXPECT_GE(d.provided, d.need);
+            otherLayouts += hasLine(r.brief, " 按规范9.3.1全部纵筋配筋率不大于5%, 钢筋净距不小于50mm, 改取面积不小于所需的最小配筋");
+        }
+    }
+    EXPECT_GT(otherLayouts, 0);
+    EXPECT_GT(refusedForLayout, 0);
+}
+
+// Judged on the bars placed, 9.3.1's 5 % takes another layout where the
+// trial count's passes it: D 700 (a_s 50, r_s 300, 2 pi x 300 = 1885.0 mm
+// round the bar circle), C30, 400 bars, lc 6 m, N 3000, M2 1360: E.0.4 asks
+// 17610.7 mm2 (4.58 %). From 10 bars, raised two at a time, the 40 mm bar
+// holds it at 16: 20097.6 (5.22 % > 5 %). With 50 mm clear, 32 mm bars go 22
+// round (1885.0/22 - 32 = 53.7 mm): 22 x 804.3 = 17694.6 (4.60 %), the least
+// of the sizes (36 mm: 18, 18322.2; 40 mm: 15, 18841.5; 28 mm would need 29
+// where 24 fit).
+TEST_F(CircularE04Test, AnotherLayoutWithinTheLargestRatio) {
+    const auto r = design(0, 50, 700, 30, 6.0f, 0.2f, 3000.0f, 0.0f, 1360.0f);
+    EXPECT_TRUE(hasLine(r.brief, " As=Fc×Ac×s/Fy= 14.3×     384845.×     1.15201/ 360.=     17610.7mm^2"));
+    EXPECT_TRUE(hasLine(r.brief, " 16根直径40mm, As=  20097.6mm^2, ρ= 5.22%>5%"));
+    EXPECT_EQ(r.field1025, "22根32mm直径钢筋,As=17694.6mm^2,ρ=4.60%");
+    EXPECT_NEAR(leastPlaceable(700, 50, 17610.7), 17694.6, 0.05);
+    const auto sheet = sheetLines(r);
+    for (const char* line : {R"(按规范9.3.1全部纵筋配筋率不大于5\%,\ 钢筋净距不小于50mm,\ 改取面积不小于所需的最小配筋\\[9pt])",
+                             R"( 配筋结果： 22根，直径D32钢筋，$A_s=17694.6mm^2,\ \rho_s=4.60\%$\\[9pt])"})
+        EXPECT_TRUE(hasLine(sheet, line)) << line;
+}
+
+// GB50010-2010 8.5.1: a column's bars at least the table's total ratio for
+// the grades (0.60 % for 335 bars, 0.55 % for 400, 0.10 % more from C60),
+// where it is more than the target ratio given; D 600 (A = 282743.4), 9 bars
+// tried. A member in tension keeps the target.
+//   C80, 335 bars, target 0.6 %, N 6000, no moment: 0.70 % x A = 1979.2 (9D16
+//     = 1809.9, 0.64 %, was placed for the target's 1696.5), 219.9 a bar ->
+//     9D18 = 2290.5 (0.81 %);
+//   C30, 400 bars, target 0.2 %, N 1000, M2 50: 0.55 % x A = 1555.1 (9D12 =
+//     1017.9, 0.36 %, before), 172.8 a bar -> 9D16 = 1809.9 (0.64 %); the
+//     slender road (KCASE 1) the same;
+//   C30, 400 bars, target 0.2 %, N -200, no moment: N/fy = 555.6, 61.7 a bar
+//     -> 9D12 = 1017.9 (0.36 %), the target met.
+TEST_F(CircularE04Test, LeastRatioOf851) {
+    struct Case {
+        int32_t kcase, ics, iss;
+        float rhoMin, n, m2;
+        const char* bars;
+        const char* said;   // nullptr: the least ratio not raised
+        const char* sheet;
+    };
+    const Case cases[] = {
+        {0, 80, 335, 0.6f, 6000.0f, 0.0f, "9根18mm直径钢筋,As=2290.5mm^2,ρ=0.81%",
+         " 计算配筋小于规范8.5.1全部纵筋最小配筋率ρmin=0.70%(C60及以上加0.10%), 大于目标最小配筋率0.60%, 采用以下最小配筋",
+         R"(计算配筋小于规范8.5.1全部纵筋最小配筋率$\rho_{min}=0.70\%$(C60及以上加0.10\%),\ 大于目标最小配筋率$0.60\%$,\ 采用以下最小配筋\\[9pt])"},
+        {0, 30, 400, 0.2f, 1000.0f, 50.0f, "9根16mm直径钢筋,As=1809.9mm^2,ρ=0.64%",
+         " 计算配筋小于规范8.5.1全部纵筋最小配筋率ρmin=0.55%, 大于目标最小配筋率0.20%, 采用以下最小配筋",
+         R"(计算配筋小于规范8.5.1全部纵筋最小配筋率$\rho_{min}=0.55\%$,\ 大于目标最小配筋率$0.20\%$,\ 采用以下最小配筋\\[9pt])"},
+        {1, 30, 400, 0.2f, 1000.0f, 50.0f, "9根16mm直径钢筋,As=1809.9mm^2,ρ=0.64%",
+         " 计算配筋小于规范8.5.1全部纵筋最小配筋率ρmin=0.55%, 大于目标最小配筋率0.20%, 采用以下最小配筋", nullptr},
+        {0, 30, 400, 0.2f, -200.0f, 0.0f, "9根12mm直径钢筋,As=1017.9mm^2,ρ=0.36%", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bars);
+        reopen();
+        WDialogSelect(991);
+        const REAL XLC = 5.0f, RHOMIN = c.rhoMin, N = c.n, M1 = 0.0f, M2 = c.m2;
+        RCCPJ(c.kcase, 50, 600, c.ics, c.iss, 0, XLC, RHOMIN, N, M1, M2);
+        const auto r = result();
+        EXPECT_EQ(r.field1025, c.bars);
+        if (c.said != nullptr) {
+            EXPECT_TRUE(hasLine(r.brief, c.said));
+        } else {
+            for (const auto& l : r.brief) EXPECT_EQ(l.find("采用以下最小配筋"), std::string::npos) << l;
+        }
+        if (c.sheet != nullptr) {
+            EXPECT_TRUE(hasLine(sheetLines(r), c.sheet));
+            if (c.ics == 80) {
+                expectTypesets(r, "zun214-least");
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -59,8 +59,9 @@ TEST_F(ColShearTest, NonSeismicCompressionHandChecked) {
         " [V]=0.25βc×fc×b×h0=0.25×14.3× 400.× 560.=    800799.9N",
         " ②计算受剪承载力",
         " N/(Fc×A)= 0.437; Ft×b×h0y= 320320.0",
+        " N=    1500000.N>0.3fcA= 1029600.N, 取N=0.3fcA",
         " Vcal=Vc+Vn+Vs=   152.39+    72.07+   405.62=   630.08kN",
-        " Vu取[Vy]和计算值Vcal的较小者，即Vu=   630.08kN",
+        " Vu取[V]和计算值Vcal的较小者，即Vu=   630.08kN",
     };
     EXPECT_EQ(r.brief, brief);
     EXPECT_EQ(r.field1025, "[Vy]=800.8 kN; 计算值Vcal=630.1kN");
@@ -81,12 +82,13 @@ TEST_F(ColShearTest, NonSeismicCompressionHandChecked) {
         R"($\lambda=\frac{H_n}{2h_0}=\frac{  3000.}{2\times 560.0}=  2.68)",
         R"($\\[9pt])",
         R"($0.3f_cA=0.3\times14.3\times    240000.0= 1029600.N$\\[9pt])",
+        R"($N=    1500000.N>0.3f_cA= 1029600.N$,\ 取$N=0.3f_cA$\\[9pt])",
         R"($V_{cal}=\frac{1.75}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0)",
         R"(+0.07N$\\[9pt])",
         R"(\indent$=\frac{1.75}{2.68+1}\times1.43\times 400.0\times 560.0+360.\times\frac{  201.2}{100.})"
         R"(\times 560.0+0.07\times    1029600.$\\[9pt])",
         R"(\indent$=   630.08kN$\\[9pt])",
-        R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_{u}=   630.08kN$\\[9pt])",
+        R"($V_u$取$[V]$和计算值$V_{cal}$的较小者，即$V_{u}=   630.08kN$\\[9pt])",
         R"(\end{document})",
     };
     EXPECT_EQ(body(r), sheet);
@@ -118,6 +120,7 @@ TEST_F(ColShearTest, SeismicCompressionHandChecked) {
         " [Vy]=s×βc×Fc×b×h0/γRE=0.20×16.7× 500.× 460./0.85=    903764.6N",
         " ②计算受剪承载力",
         " Vc=1.05×Ft×b×h0/(λ+1)=1.05× 1.6× 500.× 460./(2.609+1)=    105067.0N",
+        " N=    2000000.N>0.3fcA= 1252500.N, 取N=0.3fcA",
         " Vs=Fyv×Asv×h0/s= 300.×  314.0× 460./ 100.0=433320.00N",
         " Vcal=(Vc+Vn+Vs)/γRE=(   105.07+    70.14+   433.32)/0.85=   715.91kN",
         " Vu取[Vy]和计算值Vcal的较小者，即Vu=   715.91kN",
@@ -141,12 +144,13 @@ TEST_F(ColShearTest, SeismicCompressionHandChecked) {
         R"($\lambda=\frac{H_n}{2h_0}=\frac{  2400.}{2\times 460.0}=  2.61)",
         R"($\\[9pt])",
         R"($0.3f_cA=0.3\times16.7\times 500.0\times 500.0= 1252500.N$\\[9pt])",
+        R"($N=    2000000.N>0.3f_cA= 1252500.N$,\ 取$N=0.3f_cA$\\[9pt])",
         R"($V_{cal}=\frac{1}{\gamma_{RE}}[\frac{1.05}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0)",
         R"(+0.056N]$\\[9pt])",
         R"(\indent$=\frac{1}{0.85}[\frac{1.05}{2.61+1}\times1.57\times 500.0\times 460.0+300.\times\frac{  314.0})"
         R"({100.}\times 460.0+0.056\times    1252500.]$\\[9pt])",
         R"(\indent$=   715.91kN$\\[9pt])",
-        R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_{u}=   715.91kN$\\[9pt])",
+        R"($V_u$取$[V]$和计算值$V_{cal}$的较小者，即$V_{u}=   715.91kN$\\[9pt])",
         R"(\end{document})",
     };
     EXPECT_EQ(body(r), sheet);
@@ -178,7 +182,7 @@ TEST_F(ColShearTest, NonSeismicTensionTakesTheStirrupsAsTheFloor) {
         " Vcal=Vc+Vn+Vs=   121.68-   160.00+    27.89=   -10.43kN",
         " y方向箍筋不满足0.36Ft×b×ho,应按此配箍, Asv/sY=0.508",
         " 公式右端小于FyvAsvh0/sY=    27.89kN, 取此值做为抗力值",
-        " Vu取[Vy]和计算值Vcal的较小者，即Vu=    27.89kN",
+        " Vu取[V]和计算值Vcal的较小者，即Vu=    27.89kN",
     };
     EXPECT_EQ(r.brief, brief);
     EXPECT_EQ(r.field1025, "[Vy]=325.8 kN; 计算值Vcal=27.9kN");
@@ -195,7 +199,7 @@ TEST_F(ColShearTest, NonSeismicTensionTakesTheStirrupsAsTheFloor) {
         R"(\indent$=   -10.43kN$\\[9pt])",
         R"(y方向箍筋不满足$0.36f_tbh_0$,\ 应按此配箍$A_{sv}/s=0.508mm^2/mm$\\[9pt])",
         R"(公式右端小于$f_{yv}A_{sv}h_0/s=    27.89kN$,\ 取此值做为抗力值\\[9pt])",
-        R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_{u}=    27.89kN$\\[9pt])",
+        R"($V_u$取$[V]$和计算值$V_{cal}$的较小者，即$V_{u}=    27.89kN$\\[9pt])",
         R"(\end{document})",
     };
     ASSERT_GE(ls.size(), tail.size());
@@ -286,7 +290,10 @@ TEST_F(ColShearTest, UnknownStirrupGradeGivesNoResult) {
         auto r = run();
         EXPECT_EQ(r.brief[1], " C30; Fc= 14.3; Ft= 1.43MPa; βc= 1.00; Fyv= NaNMPa");
         EXPECT_EQ(r.field1026, "Vu取[Vy]和Vcal的较小者,即Vu=NaNkN") << kgrade;
-        EXPECT_EQ(lineStarting(r.brief, " Vu取"), " Vu取[Vy]和计算值Vcal的较小者，即Vu=      NaNkN") << kgrade;
+        // The section limit as the brief report introduced it: [V], or [Vy] in seismic design.
+        EXPECT_EQ(lineStarting(r.brief, " Vu取"), kgrade > 4 ? " Vu取[V]和计算值Vcal的较小者，即Vu=      NaNkN"
+                                                             : " Vu取[Vy]和计算值Vcal的较小者，即Vu=      NaNkN")
+            << kgrade;
     }
 }
 
@@ -479,6 +486,28 @@ TEST_F(ColShearTest, TwoCallsInARowAsEachAlone) {
     EXPECT_EQ(body(after), body(alone));
     EXPECT_EQ(after.field1025, alone.field1025);
     EXPECT_EQ(after.field1026, alone.field1026);
+}
+
+// The compression counted is held at 0.3 fc A (GB50010-2010 6.3.12, 11.4.7),
+// and both reports say so only where N passes it: 400 x 600, C30, 0.3 fc A
+// = 1029600 N (1029.6 kN in single precision), either road.
+TEST_F(ColShearTest, HeldCompressionSaidWhereNPassesIt) {
+    struct Case { int32_t kgrade; float n; bool held; };
+    const Case cases[] = {{5, 1000.0f, false}, {5, 1029.6f, false}, {5, 1030.0f, true},
+                          {2, 1000.0f, false}, {2, 1030.0f, true}, {2, -500.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kgrade << " " << c.n);
+        reopen();
+        in.KGRADE = c.kgrade;
+        in.N = c.n;
+        auto r = run();
+        const std::string brief = lineStarting(r.brief, " N=");
+        EXPECT_EQ(!brief.empty(), c.held) << brief;
+        if (c.held) {
+            EXPECT_EQ(brief, " N=    1030000.N>0.3fcA= 1029600.N, 取N=0.3fcA");
+            EXPECT_TRUE(hasLine(sheetLines(r), R"($N=    1030000.N>0.3f_cA= 1029600.N$,\ 取$N=0.3f_cA$\\[9pt])"));
+        }
+    }
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ TEST_F(Zun209Test, LargeEccentricityHandChecked) {
     EXPECT_EQ(r.brief, (std::vector<std::string>{
                            " b=  400.; h=  600.; a= 40mm; C30; Fy=360.MPa; As= 1500.0; A\"s= 1500.0mm^2",
                            " Lc=   4000mm; e0=  400.00 mm; M1/M2= 1.000; ea=   20.00 mm",
+                           " 需考虑二阶效应: M1/M2= 1.000>0.9, N/(fcA)= 0.340≤0.9, lc/i=  23.1>34-12M1/M2=  22.0",
                            " Cm=1.000; ζc=0.5fcA/Nu=0.5×14.3×  240000./  1168271.=  1.469; 取ζc=1.0",
                            " h0/[1300×(e0+ea)]= 560./[1300×( 400.00+ 20.00)]=0.00103",
                            " Cm=1.000; ηns= 1.046; ea=  20.0mm; ei=Cm×ηns×e0+ea=    438.2mm",
@@ -252,13 +253,14 @@ TEST_F(Zun209Test, NoCurvatureEffect) {
                            kNotOutOfPlane}));
     expectLines(sheetLines(r), {
         R"($M_1/M_2 \leq 0.9$\\[9pt])",
-        R"(且$\frac{l_c}{i}=\frac{   4000}{ 173.40}= 23.07\leq 34-12(M_1/M_2)= 23.20$不考虑自身挠曲二阶效应\\[9pt])",
+        R"(且$\frac{l_c}{i}=\frac{   4000}{ 173.40}= 23.07\leq 34-12(M_1/M_2)= 23.20$\\[9pt])",
+        R"(按$e_i=e_0+e_a$(不计二阶效应)求得$N_u=   1232.84kN,\ N_u/(f_cA)=  1232844./(14.3\times  240000.)= 0.359\leq0.9$,\ 不考虑自身挠曲二阶效应\\[9pt])",
         R"($\eta_{ns}=1.0$\\[9pt])",
         R"($C_m\eta_{ns}<1,\ e_i=e_0+e_a= 400.0+  20.0=  420.0mm$\\[9pt])"});
     reopen();
     r = run(Inputs{.IH = 1000, .LC = 9826, .rm12 = 0.0f});
     expectLines(sheetLines(r), {
-        R"(且$\frac{l_c}{i}=\frac{   9826}{ 289.00}= 34.00\leq 34-12(M_1/M_2)= 34.00$不考虑自身挠曲二阶效应\\[9pt])",
+        R"(且$\frac{l_c}{i}=\frac{   9826}{ 289.00}= 34.00\leq 34-12(M_1/M_2)= 34.00$\\[9pt])",
         R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{1000}{30},\ 20\}=   33.3mm$\\[9pt])"});
     EXPECT_EQ(r.brief.size(), 7u);
 }
@@ -328,7 +330,7 @@ TEST_F(Zun209Test, FactorsAtTheirEdges) {
         const auto r = run(c.in);
         const auto sheet = sheetLines(r);
         EXPECT_TRUE(hasLine(sheet, c.ea));
-        EXPECT_EQ(r.brief[2], c.zeta);
+        EXPECT_EQ(r.brief[3], c.zeta);
         EXPECT_EQ(r.field1025, c.result);
         EXPECT_EQ(hasLine(sheet, R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])"), c.in.IH == 450);
     }
@@ -763,6 +765,137 @@ TEST_F(Zun209Test, EndMomentRatioSweep) {
                         EXPECT_GE(given, want * 0.9998 - 0.01);
                     }
                 }
+}
+
+// GB50010-2010 6.2.3 leaves the curvature out only where M1/M2 <= 0.9,
+// N/(fc A) <= 0.9 and lc/i <= 34 - 12 M1/M2 all hold, the axial ratio being
+// that of the N found. Each case against the member's capacity worked apart
+// (clauseMemberCapacity, eccclause.h):
+//  1. 600 x 600, C40 (fc A = 6876 kN), 400 bars 2000 + 2000, e0 30, double
+//     curvature, lc 7959 (lc/i = 45.93 within 46): without the curvature Nu
+//     6971.27 kN, N/(fc A) 1.01 > 0.9, so it counts: Cm 0.7, zeta_c =
+//     0.5 fc A/Nu = 0.506, eta_ns = 1 + (7959/600)^2 x 0.506 x 560/(1300 x 50)
+//     = 1.767, ei = 1.237 x 30 + 20 = 57.1: Nu 6796.25 kN (it printed 6971.27,
+//     +2.6 %); at lc 7980, past the slenderness limit, 6794.05: no jump.
+//  2. 500 x 700, C60, 500 bars 800 + 2500, e0 60, M1/M2 0.9, lc 4683 (lc/i
+//     23.15 within 23.2): 8873.47 kN (it printed 9061.22, +2.1 %).
+//  3. 600 x 600, C40, 400 bars 500 + 500, e0 20, double curvature, lc 7975:
+//     without the curvature Nu 6277.7 kN > 0.9 fc A = 6188.40 kN; with it,
+//     at zeta_c = 0.5/0.9 = 0.556 of the least force past 0.9 fc A, eta_ns =
+//     1 + (7975/600)^2 x 0.556 x 560/(1300 x 40) = 2.057, Cm eta_ns = 1.440,
+//     ei = 48.8: 6072.4 kN < 6188.40: the member carries up to 0.9 fc A,
+//     where the curvature begins to count, and no more: Nu = 6188.40 kN.
+struct MemberCase {
+    int32_t IA, IB, IH, ICS, ISS;
+    float As, Asp, e0;
+    int32_t LC;
+    float rm12;
+};
+
+class Zun209MemberTest : public LibraryTest {
+protected:
+    LibraryResult run(const MemberCase& m) {
+        const REAL As = m.As, Asp = m.Asp, e0 = m.e0, rm = m.rm12;
+        ZUNEN(m.IA, m.IB, m.IH, m.ICS, m.ISS, As, Asp, e0, m.LC, rm);
+        return result();
+    }
+    static double nu(const LibraryResult& r) {
+        const auto at = r.field1025.find("Nu=");
+        EXPECT_NE(at, std::string::npos) << r.field1025;
+        return at == std::string::npos ? std::nan("") : std::stod(r.field1025.substr(at + 3));
+    }
+    // The clause's capacity in kN.
+    static double clause(const MemberCase& m) {
+        const EccSection s = clauseSection(m.IA, m.IB, m.IH, m.ICS, m.ISS, m.As, m.Asp);
+        return clauseMemberCapacity(s, m.e0, m.LC, m.rm12) / 1000.0;
+    }
+};
+
+TEST_F(Zun209MemberTest, AxialRatioAtTheCapacityFound) {
+    struct Case {
+        MemberCase m;
+        const char* result;
+        const char* reason;   // the brief report's line of the three conditions, "" where none counts
+    };
+    const Case cases[] = {
+        {{40, 600, 600, 40, 400, 2000.0f, 2000.0f, 30.0f, 7959, -1.0f}, "x=506.8mm, Nu=6796.25kN",
+         " 需考虑二阶效应: M1/M2=-1.000≤0.9, N/(fcA)= 0.988>0.9, lc/i=  45.9≤34-12M1/M2=  46.0"},
+        {{40, 600, 600, 40, 400, 2000.0f, 2000.0f, 30.0f, 7980, -1.0f}, "x=506.7mm, Nu=6794.05kN",
+         " 需考虑二阶效应: M1/M2=-1.000≤0.9, N/(fcA)= 0.988>0.9, lc/i=  46.0>34-12M1/M2=  46.0"},
+        {{45, 500, 700, 60, 500, 800.0f, 2500.0f, 60.0f, 4683, 0.9f}, "x=570.4mm, Nu=8873.47kN",
+         " 需考虑二阶效应: M1/M2= 0.900≤0.9, N/(fcA)= 0.922>0.9, lc/i=  23.1≤34-12M1/M2=  23.2"},
+        {{40, 600, 600, 40, 400, 500.0f, 500.0f, 20.0f, 7975, -1.0f}, "Nu=6188.40kN(0.9fcA,6.2.3)",
+         " 需考虑二阶效应: M1/M2=-1.000≤0.9, N/(fcA)= 0.913>0.9, lc/i=  46.0≤34-12M1/M2=  46.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        reopen();
+        const auto r = run(c.m);
+        EXPECT_EQ(r.field1025, c.result);
+        const double want = clause(c.m);
+        EXPECT_NEAR(nu(r), want, 2e-4 * want + 0.01);
+        EXPECT_TRUE(hasLine(r.brief, c.reason));
+    }
+}
+
+// Case 3 above on the sheet: the capacity without the curvature and its
+// axial ratio, zeta_c at 0.9 fc A, and the capacity held there.
+TEST_F(Zun209MemberTest, HeldAtTheAxialRatioWhereTheCurvatureBeginsToCount) {
+    const auto r = run({40, 600, 600, 40, 400, 500.0f, 500.0f, 20.0f, 7975, -1.0f});
+    const auto sheet = sheetLines(r);
+    for (const char* line : {
+             R"(且$\frac{l_c}{i}=\frac{   7975}{ 173.40}= 45.99\leq 34-12(M_1/M_2)= 46.00$\\[9pt])",
+             R"(按$e_i=e_0+e_a$(不计二阶效应)求得$N_u=   6277.66kN,\ N_u/(f_cA)=  6277656./(19.1\times  360000.)= 0.913>0.9$,\ 轴压比超过0.9时须考虑自身挠曲二阶效应\\[9pt])",
+             R"(规范6.2.4:\ $\zeta_c=0.5f_cA/N$，$N$取轴压比超过0.9的最小轴力$0.9f_cA=  6188400.N$\\[9pt])",
+             R"($\zeta_c=0.5f_cA/N=0.5\times19.1\times  360000./  6188400.=  0.556$)",
+             R"(\indent$=1+\frac{1}{1300\times(  20.0+  20.0)/ 560}(\frac{   7975}{ 600})^2\times0.556=2.057$\\[9pt])",
+             R"($e_i=C_m\eta_{ns}e_0+e_a=0.700\times2.057\times  20.0+  20.0=   48.8mm$\\[9pt])",
+             R"(考虑二阶效应时$N_u=   6072.40kN<0.9f_cA=0.9\times19.1\times  360000.=   6188.40kN$,\ 不考虑时$N_u=   6277.66kN>0.9f_cA$:\ 轴压比不超过0.9时承载力足够,\ 超过0.9即须考虑二阶效应而承载力不足,\ 取$N_u=0.9f_cA=   6188.40kN$\\[9pt])"})
+        EXPECT_TRUE(hasLine(sheet, line)) << line;
+    EXPECT_TRUE(hasLine(r.brief, " 考虑二阶效应时Nu=   6072.40kN<0.9fcA=   6188.40kN, 不考虑时Nu=   6277.66kN>0.9fcA: 取Nu=0.9fcA=   6188.40kN"));
+    expectTypesets(r, "zun209-axial-ratio");
+}
+
+// The length swept across 34 - 12 M1/M2 and the bars across the area at
+// which the capacity passes 0.9 fc A: the capacity is the clause's at every
+// point (within single precision) and continuous; more bars never carry less.
+TEST_F(Zun209MemberTest, LengthAndBarsSweptAcrossTheLimitsOf623) {
+    // Case 1 across lc/i = 46 (lc 7976) and case 2 across 23.2 (lc 4693);
+    // M1/M2 0.5 across 28 (lc 4855).
+    for (const MemberCase base : {MemberCase{40, 600, 600, 40, 400, 2000.0f, 2000.0f, 30.0f, 0, -1.0f},
+                                  MemberCase{45, 500, 700, 60, 500, 800.0f, 2500.0f, 60.0f, 0, 0.9f},
+                                  MemberCase{40, 600, 600, 40, 400, 2000.0f, 2000.0f, 30.0f, 0, 0.5f}}) {
+        const double i = 0.289 * base.IH, limit = 34.0 - 12.0 * base.rm12;
+        double before = std::nan("");
+        for (int step = -8; step <= 8; ++step) {
+            MemberCase m = base;
+            // Half-millimetre offsets keep clear of the limit itself, where
+            // single and double precision may decide apart.
+            m.LC = static_cast<int32_t>(limit * i) + 5 * step;
+            if (std::fabs(m.LC / i - limit) < 1e-3) continue;
+            SCOPED_TRACE(testing::Message() << "lc " << m.LC << " M1/M2 " << m.rm12);
+            reopen();
+            const double have = nu(run(m)), want = clause(m);
+            EXPECT_NEAR(have, want, 2e-4 * want + 0.01);
+            if (!std::isnan(before)) {
+                EXPECT_LT(std::fabs(have - before), 0.002 * want);
+            }
+            before = have;
+        }
+    }
+    // 600 x 600, C40, e0 20, double curvature, lc 7975: without the
+    // curvature the capacity passes 0.9 fc A near As = A's = 300; the held
+    // capacity and the iterated one follow.
+    double before = 0.0;
+    for (float as = 0.0f; as <= 2000.0f; as += 100.0f) {
+        const MemberCase m{40, 600, 600, 40, 400, as, as, 20.0f, 7975, -1.0f};
+        SCOPED_TRACE(testing::Message() << "As " << as);
+        reopen();
+        const double have = nu(run(m)), want = clause(m);
+        EXPECT_NEAR(have, want, 2e-4 * want + 0.01);
+        EXPECT_GE(have, before);
+        before = have;
+    }
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST_F(AxialHandCheck, EachBranchWorkedByHand) {
         {"circle",
          0, 400, 30, 400, 4000, 2000.0f,
          {" 轴心受压柱承载力复核",
-          " B,H=     0.,   400.mm; Ac=  125664.mm^2; Lo=   4000mm;As=     2000.0 mm^2",
+          " 圆形截面D=   400.mm; Ac=  125664.mm^2; Lo=   4000mm;As=     2000.0 mm^2",
           " C30; Fyk=400. N/mm^2; 配筋率=1.592%",
           " φ= 0.9575",
           " N=0.9φ[Fc×Ac+Fy×As]",
@@ -161,6 +161,7 @@ TEST_F(ShearHandCheck, SeismicSquatColumn) {
         " [Vy]=s×βc×Fc×b×h0/γRE=0.15×16.7× 350.× 410./0.85=    422902.9N",
         " ②计算受剪承载力",
         " Vc=1.05×Ft×b×h0/(2.0)=1.05× 1.6× 350.× 410./(2.0)=    118279.9N",
+        " N=     800000.N>0.3fcA=  789075.N, 取N=0.3fcA",
         " Vs=Fyv×Asv×h0/s= 270.×  132.8× 410./ 100.0=147009.61N",
         " Vcal=(Vc+Vn+Vs)/γRE=(   118.28+    44.19+   147.01)/0.85=   364.09kN",
         " Vu取[Vy]和计算值Vcal的较小者，即Vu=   364.09kN",
@@ -192,11 +193,12 @@ TEST_F(ShearHandCheck, SeismicSquatColumn) {
         R"($\lambda=\frac{H_n}{2h_0}=\frac{   600.}{2\times 410.0}=  0.73)",
         R"(<1$,\ 取$\lambda=1$\\[9pt])",
         R"($0.3f_cA=0.3\times16.7\times 350.0\times 450.0=  789075.N$\\[9pt])",
+        R"($N=     800000.N>0.3f_cA=  789075.N$,\ 取$N=0.3f_cA$\\[9pt])",
         R"($V_{cal}=\frac{1}{\gamma_{RE}}[\frac{1.05}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0)",
         R"(+0.056N]$\\[9pt])",
         R"(\indent$=\frac{1}{0.85}[\frac{1.05}{1.00+1}\times1.57\times 350.0\times 410.0+270.\times\frac{  132.8}{100.}\times 410.0+0.056\times     789075.]$\\[9pt])",
         R"(\indent$=   364.09kN$\\[9pt])",
-        R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_{u}=   364.09kN$\\[9pt])",
+        R"($V_u$取$[V]$和计算值$V_{cal}$的较小者，即$V_{u}=   364.09kN$\\[9pt])",
     };
     EXPECT_EQ(fromInputs, sheet);
     expectTypesets(r, "rcvpjc-squat");
@@ -226,32 +228,34 @@ TEST_F(BiaxialHandCheck, BothAxesAmplified) {
     const std::vector<std::string> brief = {
         " Mx1,Mx2,My1,My2=       80.000      160.000       30.000       60.000 kN-m",
         " Mx1,Mx2,My1,My2=    80000000.   160000000.    30000000.    60000000. N-mm",
-        " Mx1/Mx2= 0.500 [lc/ix]= 28.00",
-        " My1/My2= 0.500 [lc/iy]= 28.00",
+        " Mx1/Mx2= 0.500 [lc/ix]= 28.00 lc/ix= 40.00",
+        " My1/My2= 0.500 [lc/iy]= 28.00 lc/iy= 36.00",
         " ζc=     0.686",
+        " x向需考虑二阶效应: Mx1/Mx2= 0.500≤0.9, N/(fcA)= 0.728≤0.9, lc/ix=  40.0>34-12Mx1/Mx2=  28.0",
         " h0/[1300×(e0+ea)]= 560./[1300×(  64.00+ 20.00)]=0.00513",
         " Cmx=  0.850 ηnsx=  1.479",
+        " y向需考虑二阶效应: My1/My2= 0.500≤0.9, N/(fcA)= 0.728≤0.9, lc/iy=  36.0>34-12My1/My2=  28.0",
         " h0/[1300×(e0+ea)]= 360./[1300×(  24.00+ 20.00)]=0.00629",
         " ea=  20.00 Cmy,ηnsy=   0.85   2.32",
         " Cmx×ηnsx,Cmy×ηnsy=  1.257  1.975",
     };
     EXPECT_EQ(r.brief, brief);
     const std::vector<std::string> sheet = {
-        R"($M_{x1}/M_{x2}=    80.00/   160.00= 0.500,\ [l_c/i_x]= 28.00$\\[9pt])",
-        R"($M_{y1}/M_{y2}= 0.500,\ [l_c/i_y]= 28.00$\\[9pt])",
+        R"($M_{x1}/M_{x2}=    80.00/   160.00= 0.500,\ [l_c/i_x]= 28.00,\ l_c/i_x= 40.00$\\[9pt])",
+        R"($M_{y1}/M_{y2}= 0.500,\ [l_c/i_y]= 28.00,\ l_c/i_y= 36.00$\\[9pt])",
         R"($\zeta_c=0.5f_cA/N=0.5\times14.3\times  240000./ 2500000.=  0.69$)",
         R"(\\[9pt])",
-        R"($l_c/i_x\geq [l_c/i_x]$,\ 考虑$P-\delta$效应\\[9pt])",
+        R"($l_c/i_x>[l_c/i_x]$,\ 考虑$P-\delta$效应\\[9pt])",
         R"($C_{mx}=0.7+0.3\frac{M_{x1}}{M_{x2}}=0.7+0.3\times 0.500=  0.850$\\[9pt])",
         R"($\eta_{nsx}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])",
         R"($=1+\frac{1}{1300(         160.00\times10^3/  2500.00+  20.0)/  560.}(\frac{ 7000.}{  600.})^2\times0.686=1.479$\\[9pt])",
         R"($C_{mx}\eta_{nsx}=  1.257$\\[9pt])",
-        R"(考虑P-δ效应后$M_x=C_{mx}\eta_{nsx}M_{x2}=   201.159kN\bullet m$\\[9pt])",
-        R"($l_c/i_y\geq [l_c/i_y]$,\ 考虑$P-\delta$效应\\[9pt])",
+        R"(考虑$P-\delta$效应后$M_x=C_{mx}\eta_{nsx}M_{x2}=   201.159kN\bullet m$\\[9pt])",
+        R"($l_c/i_y>[l_c/i_y]$,\ 考虑$P-\delta$效应\\[9pt])",
         R"($C_{my}=0.7+0.3\frac{M_{y1}}{M_{y2}}=0.7+0.3\times 0.500=  0.850$\\[9pt])",
         R"($\eta_{nsy}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])",
         R"($=1+\frac{1}{1300(          60.00\times10^3/  2500.00+  20.0)/  360.}(\frac{ 7000.}{  400.})^2\times0.686=2.323$\\[9pt])",
-        R"(考虑P-δ效应后$M_y=C_{my}\eta_{nsy}M_{y2}=   118.473kN\bullet m$\\[9pt])",
+        R"(考虑$P-\delta$效应后$M_y=C_{my}\eta_{nsy}M_{y2}=   118.473kN\bullet m$\\[9pt])",
     };
     EXPECT_EQ(sheetBody(sheetLines(r)), sheet);
     EXPECT_NEAR(mx2, 201.15912e6, 100.0);

@@ -143,11 +143,13 @@ TEST_F(RcpdeltaTest, SlenderColumn) {
     EXPECT_EQ(r.brief, (std::vector<std::string>{
         " 作用弯矩M2= 200000000.0 N·mm; 长细比lc/i= 32.0",
         " e0=M/N=       200000.0/   2000.0=    100.0mm",
+        " 需考虑二阶效应: M1/M2= 0.500≤0.9, N/(fcA)= 0.476≤0.9, lc/i=  32.0>34-12M1/M2=  28.0",
         " [lc/i]=34-12M1/M2= 28.0; ζc=1.000",
         " ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2",
         " =1+ 750./[1300×(  100.0+ 26.67)]× 1.000×( 8000./ 800)^2=  1.455",
     }));
     EXPECT_EQ(body(r), (std::vector<std::string>{
+        R"(环形截面,\ $D=  800mm,\ A=   219912.mm^2,\ i=  250.0mm,\ l_c/i=  8000./  250.0= 32.00$\\[9pt])",
         R"($34-12M_1/M_2=  28.0$,\ 所以$l_c/i>34-12M_1/M_2$\\[9pt])",
         R"($M_1/M_2=  100.00/ 200.00= 0.500$\\[9pt])",
         R"($N/(f_cA)= 2000000./(19.1\times  219912.)=0.476$\\[9pt])",
@@ -174,6 +176,7 @@ TEST_F(RcpdeltaTest, AllOnTheirLimitsNeedsNoSecondOrderEffect) {
     auto r = run(c);
     EXPECT_TRUE(r.brief.empty());
     EXPECT_EQ(body(r), (std::vector<std::string>{
+        R"(环形截面,\ $D=  800mm,\ A=   100000.mm^2,\ i=  100.0mm,\ l_c/i=  2320./  100.0= 23.20$\\[9pt])",
         R"($34-12M_1/M_2=  23.2$,\ 所以$l_c/i\leq34-12M_1/M_2$\\[9pt])",
         R"($M_1/M_2=   90.00/ 100.00= 0.900$\\[9pt])",
         R"($N/(f_cA)=  900000./(10.0\times  100000.)=0.900$\\[9pt])",
@@ -200,8 +203,8 @@ TEST_F(RcpdeltaTest, WhyTheEffectIsConsidered) {
         Ring c;
         c.n = k.n, c.m1 = k.m1;
         const auto b = body(run(c));
-        ASSERT_GT(b.size(), 5u);
-        EXPECT_EQ(b[5], k.line);
+        ASSERT_GT(b.size(), 6u);
+        EXPECT_EQ(b[6], k.line);
     }
 }
 
@@ -331,6 +334,29 @@ TEST_F(RcpdeltaTest, EitherOrderGivesTheClauseDesign) {
     }
 }
 
+// The sheet says which section the check is made for and the slenderness
+// it compares: a ring (less than the full circle of its outer diameter) or
+// a circle, lc/i from the i given (800/600 ring: i = sqrt(800^2 + 600^2)/4
+// = 250; circle of 800: i = D/4 = 200, A = 0.25 x 3.1416 x 800^2 = 502656).
+TEST_F(RcpdeltaTest, NamesTheSectionAndItsSlenderness) {
+    struct Case { float area, ri; const char* line; };
+    const Case cases[] = {
+        {219911.5f, 250.0f,
+         R"(环形截面,\ $D=  800mm,\ A=   219912.mm^2,\ i=  250.0mm,\ l_c/i=  8000./  250.0= 32.00$\\[9pt])"},
+        {502654.8f, 200.0f,
+         R"(圆形截面,\ $D=  800mm,\ A=   502655.mm^2,\ i=  200.0mm,\ l_c/i=  8000./  200.0= 40.00$\\[9pt])"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.line);
+        reopen();
+        Ring c;
+        c.area = k.area, c.ri = k.ri;
+        const auto b = body(run(c));
+        ASSERT_FALSE(b.empty());
+        EXPECT_EQ(b[0], k.line);
+    }
+}
+
 // ea = h/30, not below 20 mm.
 TEST_F(RcpdeltaTest, AdditionalEccentricity) {
     struct Case { int32_t ih; const char* line; };
@@ -346,8 +372,8 @@ TEST_F(RcpdeltaTest, AdditionalEccentricity) {
         Ring c;
         c.ih = k.ih;
         const auto b = body(run(c));
-        ASSERT_GT(b.size(), 4u);
-        EXPECT_EQ(b[4], k.line);
+        ASSERT_GT(b.size(), 5u);
+        EXPECT_EQ(b[5], k.line);
     }
 }
 

@@ -48,6 +48,7 @@ TEST_F(SecondOrderTest, RectangleWithTheEffectHandChecked) {
     const Results res = run(Inputs{.FC = 14.299999f});
     EXPECT_EQ(res.r.brief, (std::vector<std::string>{
                                " 作用弯矩M2= 250000000.0 N·mm; 长细比lc/i= 34.6",
+                               " 需考虑二阶效应: M1/M2= 0.800≤0.9, N/(fcA)= 0.291≤0.9, lc/i=  34.6>34-12M1/M2=  24.4",
                                " [lc/i]=34-12M1/M2= 24.4; ζc=1.000",
                                " ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2",
                                " =1+ 560./[1300×( 250.00+ 20.00)]× 1.000×( 6000./ 600)^2=1.15954"}));
@@ -400,6 +401,34 @@ TEST_F(SecondOrderTest, EitherOrderGivesTheClauseDesign) {
                 }
             }
         }
+    }
+}
+
+// GB50010-2010 6.2.3, the one test every column routine asks: the effect may
+// be left out only where M1/M2 <= 0.9, N/(fc A) <= 0.9 and lc/i <= 34 - 12
+// M1/M2 all hold; each on its limit is within, a step past it brings the
+// effect in alone, and a value that is no number passes none.
+TEST(SecondOrderClause, ThreeConditionsEachOnBothSidesOfItsLimit) {
+    const float nan = std::nanf("");
+    struct Case { float r12, axial, lci; bool ratio, axialOver, slender; };
+    const Case cases[] = {
+        {0.9f, 0.9f, 23.2f, false, false, false},      // all three on their limits
+        {0.901f, 0.5f, 10.0f, true, false, false},
+        {0.5f, 0.901f, 10.0f, false, true, false},
+        {0.5f, 0.5f, 28.01f, false, false, true},      // 34 - 12 x 0.5 = 28
+        {-1.0f, 0.5f, 46.0f, false, false, false},     // double curvature: 46
+        {-1.0f, 0.5f, 46.01f, false, false, true},
+        {nan, 0.5f, 10.0f, true, false, true},
+        {0.5f, nan, 10.0f, false, true, false},
+        {0.5f, 0.5f, nan, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.r12 << " " << c.axial << " " << c.lci);
+        const woj::SecondOrderTest t = secondOrderTest(c.r12, c.axial, c.lci);
+        EXPECT_EQ(t.ratioOver(), c.ratio);
+        EXPECT_EQ(t.axialOver(), c.axialOver);
+        EXPECT_EQ(t.slender(), c.slender);
+        EXPECT_EQ(t.counts(), c.ratio || c.axialOver || c.slender);
     }
 }
 

@@ -157,26 +157,37 @@ TEST_F(SectionsTest, FourBarRowsBlueLineAndMomentArrows) {
                             R"(\end{picture})", R"(\ \\[9pt])"));
 }
 
-// The numbers beside their lines: see RectangularColumnAsTheCalculationsDrawIt.
+// A solid circle drawn once, its diameter beside it in thin lines: s =
+// 40/600, a circle of 26 units on (50, 50); the dimension line 10 units right
+// of the circle (x 73), 3 past its top and bottom, the extension lines from
+// 3 units right of the circle's top and bottom points to 3 past the line.
+// (It drew the circle twice and the dimension in thick lines at x 98.) A ring
+// has its inner circle: 300 in 500 at s = 40/700, 17 units.
 TEST_F(SectionsTest, CircularSection) {
     TEXZDCFIG(0, 400, 0, 400, 0);   // s = 40/600: circles of 26 units
     EXPECT_THAT(sheet(), ElementsAreArray(Records{
         R"(\begin{picture}(120,120)(-10,-10))", R"(\thicklines)",
-        R"(\put( 50, 50){\circle{ 26}})", R"(\color{blue})", R"(\put( 50, 50){\circle{ 26}})",
-        R"(\color{black})", R"(\put( 100,  50){\makebox(0,0)[l]{400}})", R"(\put(  98,  32){\line(0,1){ 36}})",
-        R"(\put(  90,  37){\line(1,0){ 18}})", R"(\put(  90,  63){\line(1,0){ 18}})",
-        R"(\end{picture})", R"(\ \\[9pt])"}));
+        R"(\put( 50, 50){\circle{ 26}})", R"(\thinlines)", R"(\put(  75,  50){\makebox(0,0)[l]{400}})",
+        R"(\put(  73,  34){\line(0,1){ 32}})", R"(\put(  53,  37){\line(1,0){ 23}})",
+        R"(\put(  53,  63){\line(1,0){ 23}})", R"(\end{picture})", R"(\ \\[9pt])"}));
+    newSheet();
+    TEXZDCFIG(0, 300, 0, 500, 0);
+    const Records recs = sheet();
+    ASSERT_GE(recs.size(), 6u);
+    EXPECT_EQ(Records(recs.begin() + 2, recs.begin() + 6),
+              (Records{R"(\put( 50, 50){\circle{ 28}})", R"(\color{blue})", R"(\put( 50, 50){\circle{ 17}})",
+                       R"(\color{black})"}));
 }
 
 // The numbers beside their lines: see RectangularColumnAsTheCalculationsDrawIt.
 TEST_F(SectionsTest, CircularSectionWithDiameterDimensionAndCross) {
     TEXZDCFIG(0, 400, 1, 400, 3);
     const Records recs = sheet();
-    EXPECT_EQ(between(recs, R"(\color{black})", R"(\put( 100,  50){\makebox(0,0)[l]{400}})"),
-              (Records{R"(\color{black})", R"(\put(  50,  25){\makebox(0,0)[b]{400}})", R"(\thinlines)",
+    EXPECT_EQ(between(recs, R"(\put( 50, 50){\circle{ 26}})", R"(\put(  75,  50){\makebox(0,0)[l]{400}})"),
+              (Records{R"(\put( 50, 50){\circle{ 26}})", R"(\put(  50,  25){\makebox(0,0)[b]{400}})", R"(\thinlines)",
                        R"(\put(  32,  23){\line(1,0){ 36}})", R"(\put(  37,  20){\line(0,1){ 10}})",
                        R"(\put(  63,  20){\line(0,1){ 10}})", R"(\thicklines)",
-                       R"(\put(  37,  52){\line(1,0){ 26}})", R"(\put(  50,  39){\line(0,1){ 26}})"}));
+                       R"(\put(  37,  52){\line(1,0){ 26}})", R"(\put(  50,  39){\line(0,1){ 26}})", R"(\thinlines)"}));
 }
 
 // The numbers beside their lines: see RectangularColumnAsTheCalculationsDrawIt.
@@ -198,9 +209,9 @@ TEST_F(SectionsTest, CircularSectionTiePatterns) {
         newSheet();
         TEXZDCFIG(0, 500, 0, 500, c.k5);
         const Records recs = sheet();
-        ASSERT_GE(recs.size(), 12u);
-        EXPECT_EQ(Records(recs.begin() + 6, recs.end() - 6), c.ties);
-        EXPECT_EQ(recs[recs.size() - 6], R"(\put( 100,  50){\makebox(0,0)[l]{500}})");
+        ASSERT_GE(recs.size(), 10u);
+        EXPECT_EQ(Records(recs.begin() + 3, recs.end() - 7), c.ties);
+        EXPECT_EQ(recs[recs.size() - 6], R"(\put(  76,  50){\makebox(0,0)[l]{500}})");
     }
 }
 
