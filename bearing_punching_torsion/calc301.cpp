@@ -35,7 +35,7 @@ void lastSection(int32_t& IB, int32_t& IH) {
     IH = computeTime.IH;
 }
 
-// A value changed in place redraws the anchorage end; the hole diameter
+// The preview: the anchorage end; the hole diameter
 // goes into the main program's JD.
 void anchorageEnd(CalcContext& c) {
     const int32_t IB = fieldInteger(1090), IH = fieldInteger(1120), IH2 = fieldInteger(1121);
@@ -43,7 +43,7 @@ void anchorageEnd(CalcContext& c) {
     c.JD = fieldInteger(1060);
     const int32_t N1 = fieldInteger(1042), N2 = fieldInteger(1057), L1 = fieldInteger(1089),
                   L2 = fieldInteger(1086);
-    // Selected, as for 202's focus moves: the dialog routine may have drawn nothing.
+    // Selected here: the dialog routine may have drawn nothing.
     IGrSelect(3, 1003);
     FIGLOC(c.KEYID, IB, IH, IH2, JU, c.JD, L1, N1, L2, N2);
 }
@@ -66,7 +66,7 @@ const bool registered =
                                     .refuseSection = narrowDeepColumn,
                                     .sectionButtons = {1, 1104}},
                         .error = {"zun0711.pdf", "PC筋矩形局压计算"},
-                        .preview = {.shrink = true, .change = anchorageEnd},
+                        .preview = {.shrink = true, .draw = anchorageEnd},
                         .ops = ops}) &&
     registerDescriptor({.KEYID = 302,
                         .menu = {.command = 40009, .dialog = 146, .group = 7},
@@ -78,7 +78,7 @@ const bool registered =
                                     .refuseSection = narrowDeepColumn,
                                     .sectionButtons = {1, 1104}},
                         .error = {"zun0712.pdf", "PC筋圆形局压计算"},
-                        .preview = {.shrink = true, .change = anchorageEnd},
+                        .preview = {.shrink = true, .draw = anchorageEnd},
                         .ops = ops});
 
 }  // namespace

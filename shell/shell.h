@@ -53,6 +53,9 @@ void openLibraryDialog(int32_t dialog, int32_t keyid, WojState& s);
 
 // ---- field events ----------------------------------------------------------
 void fieldEvent(int32_t value1, int32_t value2, WojState& s);
+// The open dialog's preview drawn from what its fields hold, as a field event
+// draws it (also when the dialog opens).
+void showPreview(WojState& s);
 
 // ---- report viewer ---------------------------------------------------------
 int32_t KHAVETDATA(const int32_t& NPATH, PathText& PATH, const int32_t& IMSG,
