@@ -24,15 +24,15 @@ public:
 
 // The size labels: numbers written beside the figure at the previews' text
 // size (character height 0.11 of the area: 110 user units), clear of it. In
-// user units: the most a digit advances and the height of the digits' ink,
-// both generous for any sans face a front end draws them in, the gap kept
-// between a label and the figure (the figure's lines are two pixels wide
-// whatever the canvas's size, four units a pixel on the smallest), and the
-// margin kept to the edge of the area. A label whose routine puts it on the
-// figure (a tall section reaches the foot of the area, a wide one the
-// upright labels' column) is moved to the nearest place clear of it, and a
-// figure too large to leave that room is drawn smaller.
-constexpr double kLabelDigit = 66.0, kLabelInk = 88.0, kLabelGap = 30.0, kLabelEdge = 12.0;
+// user units: the height of the digits' ink, generous for any sans face a
+// front end draws them in (0.8 of the character height), the gap kept
+// between a label and the figure (its lines are two pixels wide whatever the
+// canvas's size, eight units a pixel on the smallest canvas), and the margin
+// kept to the edge of the area. A label whose routine puts it on the figure
+// (a tall section reaches the foot of the area, a wide one the upright
+// labels' column) is moved to the nearest place clear of it, and a figure
+// too large to leave that room is drawn smaller.
+constexpr double kLabelInk = 88.0, kLabelGap = 30.0, kLabelEdge = 12.0;
 // What a label takes beside the figure: its ink, the gap and the margin.
 constexpr double kLabelBand = kLabelEdge + kLabelInk + kLabelGap;
 
