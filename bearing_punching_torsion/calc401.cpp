@@ -35,7 +35,7 @@ void calculate(CalcContext& c) {
             c.IERR);
 }
 
-// A value changed in place redraws the section with four bars.
+// The preview: the section with four bars.
 void sectionPreview(CalcContext&) {
     const int32_t IB = fieldInteger(1089), IH = fieldInteger(1119);
     IGrSelect(3, 1003);
@@ -59,7 +59,7 @@ const bool registered = registerDescriptor({
                 .sheet = "woj0401.tex",
                 .reportField = 1053},
     .error = {"woj0401.pdf", "矩形构件扭转设计"},
-    .preview = {.shrink = true, .change = sectionPreview},
+    .preview = {.shrink = true, .draw = sectionPreview},
     .ops = {.fill = fill, .read = read, .calculate = calculate, .redraw = redraw}});
 
 }  // namespace

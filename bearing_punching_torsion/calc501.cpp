@@ -54,15 +54,16 @@ void figure(CalcContext&, const PreviewSizes& s) {
     FIGPUNCH(v.IB, v.IH, v.KB, v.IBH);
 }
 
-// A value changed in place redraws the punching figure with the column, the
-// slab thickness and the radio choice as they stand.
+// The preview: the punching figure with the column, the slab thickness and
+// the radio choice as they stand; with neither button set (the defaults set
+// none), the slab on a column, as the compute reads it.
 void punchingSizes(PreviewSizes& p) {
     p.put("IB", fieldInteger(1086));
     p.put("IH", fieldInteger(1089));
     p.put("IBH", fieldInteger(1057));
-    int32_t KB = 0;   // a dialog without the group leaves no choice
+    int32_t KB = 0;
     WDialogGetRadioButton(1110, KB);
-    p.put("KB", KB);
+    p.put("KB", KB == 2 ? 2 : 1);
 }
 
 const Calculation ops{.fill = fill, .read = read, .calculate = calculate, .redraw = redraw, .figure = figure};

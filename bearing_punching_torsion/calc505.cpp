@@ -38,7 +38,7 @@ void figure(CalcContext&, const PreviewSizes& s) {
     FIGPUJ(menuTime.IB, menuTime.IH);
 }
 
-// A value changed in place redraws the joint from the column as it stands.
+// The preview: the joint from the column as it stands.
 void jointSizes(PreviewSizes& p) {
     p.put("IB", fieldInteger(1086));
     p.put("IH", fieldInteger(1089));

@@ -1,7 +1,7 @@
 // The beams with a web opening as the shell sees them: dialogs 127 (1202)
 // and 137 (1203) have no dialog routine and their compute button no
-// calculation; a value changed in place and the brief-report viewer of
-// button 1125 redraw their previews from the sizes read here.
+// calculation; the field events and the brief-report viewer of button 1125
+// redraw their previews from the sizes read here.
 #include "members/opening.h"
 #include "shell/registry.h"
 
@@ -43,7 +43,7 @@ void figure1203(CalcContext&, const PreviewSizes& p) {
     FIGBHOLC(v.IB, v.IH, v.IDH, v.LHF, v.IBF, v.IE);
 }
 
-// A value changed in place reads every size; the viewer's button 1125 only
+// A field event reads every size; the viewer's button 1125 only
 // the opening's eccentricity and its length (1202) or distance (1203).
 void sizes1202(PreviewSizes& p) {
     p.put("IB", fieldInteger(1090));

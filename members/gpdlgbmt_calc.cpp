@@ -22,7 +22,7 @@ void fill(CalcContext& c) {
              v.ASBAR, v.M);
 }
 
-// A value changed in place: the flanged section follows its sizes; the top
+// The preview: the flanged section follows its sizes; the top
 // bars show once a compression steel area is entered.
 void sectionPreview(CalcContext& c) {
     const int32_t IB = fieldInteger(1086), IH = fieldInteger(1089), BF = fieldInteger(1042);
@@ -37,11 +37,11 @@ const bool described =
     registerDescriptor({.KEYID = 105,
                         .panel = {300, 133},
                         .error = {"zun0105.pdf", "Ｔ形梁正截面设计"},
-                        .preview = {.change = sectionPreview}}) &&
+                        .preview = {.draw = sectionPreview}}) &&
     registerDescriptor({.KEYID = 106,
                         .panel = {300, 133},
                         .error = {"zun0106.pdf", "Ｔ形梁正截面复核"},
-                        .preview = {.change = sectionPreview}});
+                        .preview = {.draw = sectionPreview}});
 
 const bool registered = registerLibraryButton({.button = 1104, .KEYID = 105, .fill = fill}) &&
                         registerLibraryButton({.button = 1104, .KEYID = 106, .fill = fill}) &&

@@ -32,8 +32,8 @@ void calculate(CalcContext&) {
              v.XMQ);
 }
 
-// A value changed in place redraws the flanged section; the flange
-// thicknesses are real fields here.
+// The preview: the flanged section; the flange thicknesses are real fields
+// here.
 void sectionPreview(CalcContext&) {
     const int32_t IB = fieldInteger(1059), IH = fieldInteger(1086);
     const REAL bfp = fieldInteger(1089), bf = fieldInteger(1119);
@@ -49,7 +49,7 @@ const bool registered = registerDescriptor({
     .panel = {300, 170},
     .compute = {.button = 1104, .brief = "先张法PC梁板复核.OUT", .sheet = "woj101.tex"},
     .error = {"woj101.pdf", "先张法PC梁板复核"},
-    .preview = {.change = sectionPreview},
+    .preview = {.draw = sectionPreview},
     .ops = {.fill = fill, .read = read, .calculate = calculate}});
 
 }  // namespace

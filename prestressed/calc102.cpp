@@ -30,8 +30,7 @@ void calculate(CalcContext& c) {
              v.QK);
 }
 
-// A value changed in place redraws the flanged section and shows the dialog
-// again.
+// The preview: the flanged section; the dialog is shown again after it.
 void sectionPreview(CalcContext&) {
     const int32_t IB = fieldInteger(1059), IH = fieldInteger(1086);
     const REAL bfp = fieldInteger(1089), bf = fieldInteger(1119), hfp = fieldInteger(1091),
@@ -48,7 +47,7 @@ const bool registered = registerDescriptor({
     .panel = {300, 135},
     .compute = {.button = 1104, .brief = "后张法PC梁板配筋.OUT", .sheet = "woj0102.tex"},
     .error = {"woj102.pdf", "后张法PC梁板配筋"},
-    .preview = {.shrink = true, .change = sectionPreview},
+    .preview = {.shrink = true, .draw = sectionPreview},
     .ops = {.fill = fill, .read = read, .calculate = calculate}});
 
 }  // namespace

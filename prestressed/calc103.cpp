@@ -32,7 +32,7 @@ void calculate(CalcContext&) {
              v.GK, v.QK);
 }
 
-// A focus move redraws the flanged section from the sizes as they stand.
+// The preview: the flanged section from the sizes as they stand.
 void sectionPreview(CalcContext&) {
     const int32_t IB = fieldInteger(1059), IH = fieldInteger(1086);
     const REAL bfp = fieldInteger(1089), bf = fieldInteger(1119), hfp = fieldInteger(1091),
@@ -48,7 +48,7 @@ const bool registered = registerDescriptor({
     .panel = {300, 170},
     .compute = {.button = 1104, .brief = "后张法PC梁板复核.OUT", .sheet = "woj0103.tex"},
     .error = {"woj0103.pdf", "后张法PC梁板复核"},
-    .preview = {.focus = sectionPreview},
+    .preview = {.draw = sectionPreview},
     .ops = {.fill = fill, .read = read, .calculate = calculate}});
 
 }  // namespace

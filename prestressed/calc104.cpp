@@ -29,7 +29,7 @@ void calculate(CalcContext&) {
              v.DEQ, v.EP, v.PSI, v.XL, v.XLENG, v.XMQ);
 }
 
-// A focus move redraws the rectangular section.
+// The preview: the rectangular section.
 void sectionPreview(CalcContext&) {
     const int32_t IB = fieldInteger(1059), IH = fieldInteger(1086);
     IGrSelect(3, 1003);
@@ -54,7 +54,7 @@ const bool registered = registerDescriptor({
     .panel = {300, 170},
     .compute = {.button = 1104, .brief = "后张法PC梁板裂缝.OUT", .sheet = "woj0104.tex"},
     .error = {"woj0104.pdf", "后张法PC梁板裂缝"},
-    .preview = {.focus = sectionPreview},
+    .preview = {.draw = sectionPreview},
     .ops = {.fill = fill, .read = read, .calculate = calculate}});
 
 }  // namespace

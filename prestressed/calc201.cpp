@@ -35,7 +35,7 @@ void calculate(CalcContext& c) {
                  v.LENGTH, v.AP, v.AS, v.CK, v.CMU, v.EP, v.PSI, v.ZL, v.ZLK);
 }
 
-// A focus move redraws the member end. 201 has no ducts: one hole of 30 mm,
+// The preview: the member end. 201 has no ducts: one hole of 30 mm,
 // whatever the hidden duct fields hold.
 void memberEnd201(CalcContext&) {
     const int32_t IB = fieldInteger(1042), IH = fieldInteger(1057);
@@ -70,7 +70,7 @@ const bool registered =
                         .panel = {300, 160},
                         .compute = {.button = 6, .brief = "先张PC轴拉杆损失.OUT", .sheet = "woj201.tex"},
                         .error = {"woj201.pdf", "先张PC轴拉杆复核"},
-                        .preview = {.focus = memberEnd201},
+                        .preview = {.draw = memberEnd201},
                         .ops = {.fill = fill, .read = read, .calculate = calculate}}) &&
     registerDescriptor({.KEYID = 202,
                         .menu = {.command = 40119,
@@ -82,7 +82,7 @@ const bool registered =
                         .panel = {300, 160},
                         .compute = {.button = 6, .brief = "后张PC轴拉杆复核.OUT", .sheet = "woj202.tex"},
                         .error = {"woj202.pdf", "后张PC轴拉杆复核"},
-                        .preview = {.focus = memberEnd202},
+                        .preview = {.draw = memberEnd202},
                         .ops = {.fill = fill, .read = read, .calculate = calculate}});
 
 }  // namespace

@@ -30,7 +30,7 @@ void calculate(CalcContext& c) {
              v.APB, v.AS, v.ASBAR);
 }
 
-// A focus move or a value changed in place: the plain b x h rectangle.
+// The preview: the plain b x h rectangle.
 void sectionPreview(CalcContext&) {
     const int32_t IB = fieldInteger(1090), IH = fieldInteger(1120);
     IGrSelect(3, 1003);
@@ -44,7 +44,7 @@ const bool registered = registerDescriptor({
     .panel = {280, 128},
     .compute = {.button = 6, .brief = "预应力偏拉杆复核.OUT", .sheet = "woj0203.tex"},
     .error = {"woj203.pdf", "预应力偏拉杆复核"},
-    .preview = {.focus = sectionPreview, .shrink = true, .change = sectionPreview},
+    .preview = {.shrink = true, .draw = sectionPreview},
     .ops = {.fill = fill, .read = read, .calculate = calculate}});
 
 }  // namespace

@@ -56,7 +56,7 @@ std::vector<REAL> rowBars(int32_t NBAR, int32_t IB, int32_t IH, const preview::B
 
 void BPUTFIG(const int32_t& KFIG, const int32_t& NBAR, const int32_t& IB, const int32_t& IH) {
     preview::KeptInField kept;
-    const preview::BarFrame f = preview::barFrame(IB, IH);
+    const preview::BarFrame f = preview::barFrame(KFIG, IB, IH);
     preview::openBarCanvas(1, 1);
 
     // The scaled width chooses the form, so a sliver of a rectangle is drawn

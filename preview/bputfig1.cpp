@@ -116,7 +116,7 @@ void rectangleBars(int32_t NBAR, int32_t IB, int32_t IH, const preview::BarFrame
 void BPUTFIG1(const int32_t& KFIG, const int32_t& NBAR, const int32_t& IB, const int32_t& IH,
               const int32_t& KAXIS) {
     preview::KeptInField kept;
-    const preview::BarFrame f = preview::barFrame(IB, IH);
+    const preview::BarFrame f = preview::barFrame(KFIG, IB, IH);
     const bool hollow = KFIG == 7;
     preview::openBarCanvas(hollow ? 0 : 1, 1);
 

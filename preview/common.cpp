@@ -60,6 +60,31 @@ void openCanvas(double textWidth, double textHeight) {
 
 void centredText(double angle) { IGrTextPlacement(1, angle, 0, 1); }
 
+REAL roomForLabels(REAL s, std::initializer_list<Reach> reaches) {
+    const double room = 500.0 - kLabelBand;
+    double k = 1.0;
+    for (const Reach& r : reaches)
+        if (r.scaled > 0.0 && r.scaled + r.fixed > room) k = std::min(k, (room - r.fixed) / r.scaled);
+    return k < 1.0 ? REAL(s * k) : s;
+}
+
+REAL labelBelow(double preferred, double bottom) {
+    const double lowest = kLabelEdge + kLabelInk / 2, highest = bottom - kLabelGap - kLabelInk / 2;
+    return REAL(std::max(lowest, std::min(preferred, highest)));
+}
+
+bool roomRightOf(double right) { return right + kLabelGap + kLabelInk + kLabelEdge <= 1000.0; }
+
+REAL labelRightOf(double preferred, double right) {
+    const double nearest = right + kLabelGap + kLabelInk / 2, farthest = 1000.0 - kLabelEdge - kLabelInk / 2;
+    return REAL(std::min(farthest, std::max(preferred, nearest)));
+}
+
+REAL labelLeftOf(double preferred, double left) {
+    const double nearest = left - kLabelGap - kLabelInk / 2, farthest = kLabelEdge + kLabelInk / 2;
+    return REAL(std::max(farthest, std::min(preferred, nearest)));
+}
+
 void bar(double x, double y, double r) { IGrDrawCircle(x, y, r); }
 
 double meshLine(int32_t i, int32_t n, REAL span) {

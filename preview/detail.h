@@ -1,6 +1,7 @@
 // Pieces shared by the preview routines (not part of their interface).
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "runtime/real.h"
@@ -20,6 +21,46 @@ public:
     KeptInField& operator=(const KeptInField&) = delete;
     ~KeptInField();
 };
+
+// The size labels: numbers written beside the figure at the previews' text
+// size (character height 0.11 of the area: 110 user units), clear of it. In
+// user units: the height of the digits' ink, generous for any sans face a
+// front end draws them in (0.8 of the character height), the gap kept
+// between a label and the figure (its lines are two pixels wide whatever the
+// canvas's size, eight units a pixel on the smallest canvas), and the margin
+// kept to the edge of the area. A label whose routine puts it on the figure
+// (a tall section reaches the foot of the area, a wide one the upright
+// labels' column) is moved to the nearest place clear of it, and a figure
+// too large to leave that room is drawn smaller.
+constexpr double kLabelInk = 88.0, kLabelGap = 30.0, kLabelEdge = 12.0;
+// What a label takes beside the figure: its ink, the gap and the margin.
+constexpr double kLabelBand = kLabelEdge + kLabelInk + kLabelGap;
+
+// How far part of a figure centred on (500, 500) reaches from its centre,
+// across or up, at some scale: a part that scales with it and one that does
+// not (the bar dots' radius of 12 units).
+struct Reach {
+    double scaled, fixed = 0.0;
+};
+// The scale s, reduced where need be so that no part of a figure centred on
+// (500, 500), reaching as far as `reaches` say at scale s, leaves less room
+// than a horizontal label under it and an upright one right of it take (its
+// left and top keep the same margins: it stays centred).
+REAL roomForLabels(REAL s, std::initializer_list<Reach> reaches);
+
+// Centre of a horizontal label under a figure whose lowest point is
+// `bottom`: `preferred`, the routine's own height, where that is clear of
+// the figure and inside the area, else the nearest height that is.
+REAL labelBelow(double preferred, double bottom);
+
+// Centre of an upright label right of whatever reaches `right` (the
+// figure, or the ink of the upright label before it): `preferred` where that
+// is clear of it and inside the area, else the nearest that is.
+REAL labelRightOf(double preferred, double right);
+// Whether an upright label fits right of `right`.
+bool roomRightOf(double right);
+// The same left of whatever reaches `left`.
+REAL labelLeftOf(double preferred, double left);
 
 // The canvas set-up most previews open with: clear the target, the font of
 // the previews at the text size (width, height), colour 223, the plot area
@@ -61,14 +102,15 @@ inline const Fractions kEighths{0.125f, 0.25f, 0.375f, 0.5f, 0.625f, 0.75f, 0.87
 inline const Fractions kNinths{0.111f, 0.222f, 0.333f, 0.444f, 0.556f, 0.667f, 0.778f, 0.889f};
 
 // The bar sections (rectangle with bar dots, or circular): scale, cover and
-// placement. A width of 0 or less is the circular section of size IH.
+// placement. A width of 0 or less is the circular section of size IH, drawn
+// as circularForm draws it for KFIG. Room is left for the size labels.
 struct BarFrame {
     REAL s = 1.0f;    // user units per mm
     REAL c = 40.0f;   // bar centre inset from a face
     REAL b, h;        // drawn width and height
     REAL x0, y0;      // lower-left corner, the section centred on (500, 500)
 };
-BarFrame barFrame(int32_t IB, int32_t IH);
+BarFrame barFrame(int32_t KFIG, int32_t IB, int32_t IH);
 
 // Set-up of the bar sections: canvas, line thickness 2, the given fill
 // style for the outline, colour 48.

@@ -14,10 +14,12 @@ void FIGIO(const int32_t& /*KFIG*/, const int32_t& KFILL, const int32_t& IB, con
     // makes the measure exceed the drawn extent.
     REAL c = 40.0f, s = 1.0f;
     const REAL m = std::max({double(IB), double(IH), double(HX), IB + double(BF), IB + double(BFP)});
-    if (m > 800.0f) {
-        s = 1000.0f / (m + 200.0f);
-        c = 40.0f * s;
-    }
+    if (m > 800.0f) s = 1000.0f / (m + 200.0f);
+    // The drawn width is the widest of web and flanges, the height the
+    // section's or the extension's: room is left for the labels.
+    const double wide = std::max({double(IB), double(BF), double(BFP)}), high = std::max(double(IH), double(HX));
+    s = preview::roomForLabels(s, {{wide * s / 2}, {high * s / 2}});
+    if (s < 1.0f) c = 40.0f * s;
     const REAL b = IB * s, h = IH * s, hx = HX * s;
     REAL bf = BF * s, hf = HF * s, bfp = BFP * s, hfp = HFP * s;
 
@@ -58,13 +60,12 @@ void FIGIO(const int32_t& /*KFIG*/, const int32_t& KFILL, const int32_t& IB, con
         preview::bar(right, high, 12.0f);
         IGrFillStyle(0, 2, 2);
     }
-    const REAL t = y0 - 80.0f;
-    if (t < 70.0f)
-        IGrTextInteger(700.0f, 70.0f, IB, 5);
-    else
-        IGrTextInteger(500.0f, t, IB, 5);
+    // Under the section and right of its widest part, clear of the outline
+    // (the width label once moved to a fixed point on the outline's corner).
+    IGrTextInteger(500.0f, preview::labelBelow(y0 - 80.0f, y0), IB, 5);
     preview::centredText(90.0f);
-    IGrTextInteger(900.0f, REAL(y0 + h / 2 - c), IH, 5);
+    const double right = 500.0 + std::max({b, bf, bfp}) / 2;
+    IGrTextInteger(preview::labelRightOf(900.0, right), REAL(y0 + h / 2 - c), IH, 5);
     if (HX > 1.0f) {
         // The extension's own height, HX - IH rounded half up; a non-finite
         // HX prints as asterisks rather than converting undefined.

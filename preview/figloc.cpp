@@ -36,17 +36,28 @@ void FIGLOC(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const in
     const int32_t m = std::max(IB, IH2);
     if (m > 800) s = 1000.0f / (m + 200.0f);
     const PlateCentres at = KEYID == 302 ? circularPlateCentres(IB, IH, IH2, JU) : PlateCentres{};
-    // Two circular plates reach from the centre to the far edge of the plate
-    // standing farthest out: plates far larger than their distribution area
-    // shrink to fit.
-    if (at.count == 2) {
-        const double reach = std::max({std::abs(at.x[0]), std::abs(at.y[0]), std::abs(at.x[1]), std::abs(at.y[1])}) +
-                             std::abs(static_cast<double>(IB)) / 2.0;
-        if (reach * s > 480.0) s = REAL(480.0 / reach);
-    }
-    const REAL D = IB * s, H = IH * s, H2 = IH2 * s, l1 = L1 * s, l2 = L2 * s;
     // A duct wider than the member (no section has one) is drawn as wide as
     // the member, not past it.
+    const double duct = std::min(double(JD), KEYID == 302 ? double(IH) : std::min(double(IB), double(IH)));
+    const double plate = std::abs(double(IB)) / 2, hole = std::abs(duct) / 2;
+    // How far the figure reaches from its centre (mm): the base, the plate
+    // (the circular plates to the far edge of the one standing farthest
+    // out), the ducts and the mesh. Room is left for the labels: the width
+    // under it, the height right of it, and the base's height beside that
+    // or, where the two do not fit there, left of the figure.
+    double reachX = std::abs(double(L1)) / 2, reachY = std::max(std::abs(double(L2)) / 2, std::abs(double(IH2)) / 2);
+    if (KEYID == 302) {
+        reachX = std::max(reachX, std::abs(double(IH)) / 2);
+        for (int32_t i = 0; i < at.count; ++i) {
+            reachX = std::max(reachX, std::abs(at.x[i]) + std::max(plate, hole));
+            reachY = std::max(reachY, std::abs(at.y[i]) + std::max(plate, hole));
+        }
+    } else {
+        reachX = std::max({reachX, plate, (JU == 2 ? 0.5 * plate : 0.0) + hole});
+        reachY = std::max({reachY, std::abs(double(IH)) / 2, hole});
+    }
+    s = preview::roomForLabels(s, {{reachX * s}, {reachY * s}});
+    const REAL D = IB * s, H = IH * s, H2 = IH2 * s, l1 = L1 * s, l2 = L2 * s;
     const REAL d = std::min(REAL(JD * s), KEYID == 302 ? H : std::min(D, H));
 
     openLocalCanvas();
@@ -79,20 +90,33 @@ void FIGLOC(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const in
     IGrColourN(32);
     preview::drawMesh(l1, N1, l2, N2);
 
-    // The first label keeps the text placement the caller left.
+    // The first label keeps the text placement the caller left. Under the
+    // base, then the upright ones right of the figure, each clear of what
+    // stands before it.
     IGrColourN(223);
-    // Under the base, or at the foot of the user box where the base fills it.
-    const REAL below = std::max(REAL(500.0f - H2 / 2 - 100.0f), REAL(0.0f));
+    using preview::kLabelGap, preview::kLabelInk;
+    const REAL below = preview::labelBelow(500.0 - H2 / 2 - 100.0, 500.0 - reachY * s);
+    // Both upright labels right of the figure where they fit there side by
+    // side, 30 apart; else the base's height goes left of it.
+    const double right = 500.0 + reachX * s;
+    const bool second = IH2 != IH, together = second && preview::roomRightOf(right + kLabelGap + kLabelInk);
+    const REAL first = preview::labelRightOf(together ? std::min(840.0, 1000.0 - preview::kLabelEdge - kLabelInk -
+                                                                            kLabelGap - kLabelInk / 2)
+                                                      : 840.0,
+                                             right);
     if (KEYID == 201 || KEYID == 202 || KEYID == 301) {
         IGrTextInteger(500.0f, below, IB, 5);
         preview::centredText(90.0f);
-        IGrTextInteger(840.0f, 500.0f, IH, 5);
+        IGrTextInteger(first, 500.0f, IH, 5);
     } else if (KEYID == 302) {
         IGrTextInteger(500.0f, below, IH, 5);
         preview::centredText(90.0f);
-        IGrTextInteger(840.0f, 500.0f, IB, 5);
+        IGrTextInteger(first, 500.0f, IB, 5);
     }
-    if (IH2 != IH) IGrTextInteger(940.0f, 500.0f, IH2, 5);
+    if (second)
+        IGrTextInteger(together ? preview::labelRightOf(940.0, first + kLabelInk / 2)
+                                : preview::labelLeftOf(60.0, 500.0 - reachX * s),
+                       500.0f, IH2, 5);
     preview::centredText(0.0f);
 }
 

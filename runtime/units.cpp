@@ -335,6 +335,8 @@ int WRF(int unit, std::string_view format, const std::vector<Value>& values) {
     }
 }
 
+int readWholeRecord(int unit, std::string& text) { return readLine(unit, text); }
+
 int readRecord(int unit, std::string& text, std::size_t n) {
     std::string line;
     int st = readLine(unit, line);

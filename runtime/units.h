@@ -78,6 +78,8 @@ int WRF(int unit, std::string_view format, const std::vector<Value>& values);
 // One record as text padded or cut to n bytes (READ (u,'(A)') into
 // CHARACTER*n). CR LF / LF are not part of the text. -1 at end of file.
 int readRecord(int unit, std::string& text, std::size_t n);
+// One record whole, however long (CR LF / LF not part of it). -1 at end of file.
+int readWholeRecord(int unit, std::string& text);
 
 // Free-form (list-directed) read: values separated by commas and/or blanks,
 // continuing onto further records until every target is filled. An integer

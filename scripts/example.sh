@@ -21,19 +21,10 @@ if [ -z "$bin" ]; then
          "(later runs start at once) ..." >&2
     bash "$repo/scripts/deps.sh"
     bash "$repo/scripts/build.sh" woj-session
-  else
-    # Brought up to date with the sources, so that a change since the last
-    # run never leaves an old program computing: quiet when nothing changed,
-    # the build's own lines (progress, warnings, errors) when something did.
-    set +e
-    cmake --build "$repo/build" -j"$(nproc)" --target woj-session 2>&1 |
-      grep -E '^\[ *[0-9]+%\] (Building|Linking)|warning|error' >&2
-    status=${PIPESTATUS[0]}
-    set -e
-    if [ "$status" != 0 ]; then
-      echo "example: woj-session could not be rebuilt (see above)" >&2
-      exit "$status"
-    fi
+  # Otherwise brought up to date with the sources: quiet when nothing changed.
+  elif ! bash "$repo/scripts/build.sh" --update woj-session; then
+    echo "example: woj-session could not be rebuilt (see above)" >&2
+    exit 1
   fi
 fi
 if [ -n "${WOJ_DRIVES:-}" ]; then

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing (XeLaTeX and the packages the sheets need too, so
+# that the tests typeset every sheet: scripts/deps.sh --typeset), builds
+# everything and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+bash scripts/deps.sh --typeset
 bash scripts/build.sh
 cd build
 log=$(mktemp); trap 'rm -f "$log"' EXIT

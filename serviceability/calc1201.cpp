@@ -30,7 +30,7 @@ void calculate(CalcContext& c) {
             v.ASBAR, v.XM2, v.XM1, v.VM2, v.VM1);
 }
 
-// A value changed in place redraws the flanged section; the flange widths
+// The preview: the flanged section; the flange widths
 // are integer fields, the thicknesses real.
 void sectionPreview(CalcContext&) {
     const int32_t IB = fieldInteger(1090), IH = fieldInteger(1120);
@@ -51,7 +51,7 @@ const bool registered = registerDescriptor({
                 .sheet = "zun1201.tex",
                 .reportField = 1050},
     .error = {"zun1201.pdf", "受弯构件疲劳验算"},
-    .preview = {.shrink = true, .change = sectionPreview},
+    .preview = {.shrink = true, .draw = sectionPreview},
     .ops = {.fill = fill, .read = read, .calculate = calculate}});
 
 }  // namespace

@@ -33,8 +33,8 @@ void calculate(CalcContext& c) {
     else ZUNRPJSL(v.IA, v.IB, v.IH, v.ICS, v.ISS, v.KZ, v.ZL, v.ASBAR, v.XM);
 }
 
-// A value changed in place in the design (204) redraws the section with its
-// bars; the check (206) redraws nothing.
+// The preview of the design (204) and of the check (206): the section with
+// its bars.
 void sectionPreview(CalcContext&) {
     const int32_t IB = fieldInteger(1086), IH = fieldInteger(1089);
     IGrSelect(3, 1003);
@@ -59,7 +59,7 @@ const bool registered =
                                     .brief = "单偏拉非对称筋柱.OUT",
                                     .sheet = "zun0205.tex"},
                         .error = {"zun0204.pdf", "非对称配筋矩形偏心受拉构件承载力计算"},
-                        .preview = {.shrink = true, .change = sectionPreview},
+                        .preview = {.shrink = true, .draw = sectionPreview},
                         .ops = {.fill = fill, .read = read, .calculate = calculate}}) &&
     registerDescriptor({.KEYID = 206,
                         .panel = {300, 105},
@@ -69,6 +69,7 @@ const bool registered =
                                     .brief = "矩形受拉构件复核.out",
                                     .sheet = "zun0206.tex"},
                         .error = {"zun0206.pdf", "矩形单向偏心受拉构件承载力复核"},
+                        .preview = {.shrink = true, .draw = sectionPreview},
                         .ops = {.fill = fill, .read = read, .calculate = calculate}});
 
 }  // namespace

@@ -33,11 +33,11 @@ void calculate(CalcContext& c) {
         ZUNCRACK(v.IB, v.IH, v.IA, v.ICS, v.IC, v.KZY, v.AS, v.DEQ, v.ES, v.MorN, v.E0);
 }
 
-// A value changed in place redraws the section from the sizes as they stand.
+// The preview: the section from the sizes as they stand.
 void sectionPreview(CalcContext& c) { crackSectionPreview(c.KEYID, fieldInteger(1059), fieldInteger(1086)); }
 
 const Calculation ops{.fill = fill, .read = read, .calculate = calculate, .redraw = redraw};
-const FieldPreview preview{.shrink = true, .change = sectionPreview};
+const FieldPreview preview{.shrink = true, .draw = sectionPreview};
 constexpr PanelHeights kPanel{280, 134};
 
 // Dialog 113 serves all three: the axial (801) and flexural (803) checks hide

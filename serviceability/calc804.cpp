@@ -31,7 +31,7 @@ void calculate(CalcContext&) {
     ZUNCRKVT(v.IB, v.IH, v.IBF, v.HF, v.IA, v.ICS, v.IC, v.KZY, v.AS, v.DEQ, v.ES, v.MorN);
 }
 
-// A value changed in place redraws the section with its bottom flange.
+// The preview: the section with its bottom flange.
 void sectionPreview(CalcContext&) {
     flangedSectionPreview(fieldInteger(1059), fieldInteger(1089), fieldInteger(1086), fieldReal(1019));
 }
@@ -47,7 +47,7 @@ const bool registered = registerDescriptor({
                 .brief = "工形受弯构件裂缝.out",
                 .sheet = "zun0804.tex"},
     .error = {"zun0804.pdf", "工形受弯构件裂缝宽度计算"},
-    .preview = {.shrink = true, .change = sectionPreview},
+    .preview = {.shrink = true, .draw = sectionPreview},
     .ops = {.fill = fill, .read = read, .calculate = calculate, .redraw = redraw}});
 
 }  // namespace

@@ -32,7 +32,7 @@ void calculate(CalcContext&) {
            v.XM2, v.ZL);
 }
 
-// A value changed in place redraws the section, hollow.
+// The preview: the section, hollow.
 void sectionPreview(CalcContext&) { fieldSection114(-1); }
 
 const bool registered = registerDescriptor({
@@ -46,7 +46,7 @@ const bool registered = registerDescriptor({
                 .brief = "偏压构件裂缝宽度.OUT",
                 .sheet = "zun0805.tex"},
     .error = {"zun0805.pdf", "偏压构件裂缝宽度计算"},
-    .preview = {.shrink = true, .change = sectionPreview},
+    .preview = {.shrink = true, .draw = sectionPreview},
     .ops = {.fill = fill, .read = read, .calculate = calculate, .redraw = redraw}});
 
 }  // namespace

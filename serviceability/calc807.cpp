@@ -27,7 +27,7 @@ void calculate(CalcContext&) {
     ZUNDEFLE(v.IB, v.IH, v.IA, v.ICS, v.AS, v.ASBAR, v.BF, v.HF, v.BFA, v.HFA, v.ES, v.LH0, v.XM2);
 }
 
-// A value changed in place redraws dialog 114's section.
+// The preview: dialog 114's section.
 void sectionPreview(CalcContext&) { fieldSection114(0); }
 
 // The deflection command carries the number 807; dialog 114 is 805's, less
@@ -48,7 +48,7 @@ const bool registered = registerDescriptor({
                 .brief = "受弯构件挠度验算.OUT",
                 .sheet = "woj0807.tex"},
     .error = {"zun0807.pdf", "受弯构件挠度验算"},
-    .preview = {.shrink = true, .change = sectionPreview},
+    .preview = {.shrink = true, .draw = sectionPreview},
     .ops = {.fill = fill, .read = read, .calculate = calculate}});
 
 }  // namespace

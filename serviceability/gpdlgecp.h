@@ -19,7 +19,7 @@ void GPDLGECP(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
 // Section preview of dialog 114 into its canvas 1003: web IB x IH, tension
 // flange BF x HF at the bottom, compression flange BFA x HFA on top.
 void drawSection114(int32_t KFILL, int32_t IB, int32_t IH, REAL BF, REAL HF, REAL BFA, REAL HFA);
-// The same from the fields as they stand (a value changed in place), on the
+// The same from the fields as they stand (the field events), on the
 // current dialog.
 void fieldSection114(int32_t KFILL);
 

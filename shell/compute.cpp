@@ -89,7 +89,7 @@ bool reportFailedWrites() {
 
 void readBack(const Row& r, int32_t NPATH, PathText& PATH) {
     PATHANDNAMEF(NPATH, r.brief, PATH);
-    if (RDPUTSTR(PATH, computeBuffer())) WDialogPutString(r.reportField, computeBuffer().str());
+    if (RDPUTSTR(PATH, computeBuffer())) WDialogPutString(r.reportField, computeBuffer());
 }
 
 void afterRead(const Row& r, const Calculation& calc, CalcContext& c, int32_t refused) {
@@ -302,7 +302,7 @@ int32_t& computeIERR() {
 }
 
 ReportText& computeBuffer() {
-    static ReportText BUF;
+    static ReportText BUF(6000, ' ');
     return BUF;
 }
 
@@ -316,23 +316,21 @@ void fileWarning(std::string_view pathGbk) {
 }
 
 bool RDPUTSTR(const PathText& PATH, ReportText& BUF) {
-    BUF = "";
-    if (openRead(6, PATH.trimmed()) != IOS_OK) {
-        fileWarning(PATH.trimmed());
-        return false;
-    }
-    constexpr std::size_t kLine = 120, kStep = kLine + 2;
-    std::size_t K = 0;
-    for (int n = 0; n < 50 && K + kStep <= ReportText::size(); ++n) {
+    constexpr std::size_t kLine = 120, kText = 6000;
+    BUF.clear();
+    const bool opened = openRead(6, PATH.trimmed()) == IOS_OK;
+    if (opened) {
         std::string line;
-        if (readRecord(6, line, kLine) != IOS_OK) break;
-        BUF.setSlice(K + 1, K + kLine, line);
-        BUF[K + kLine] = '\r';
-        BUF[K + kLine + 1] = '\n';
-        K += kStep;
+        while (readWholeRecord(6, line) == IOS_OK) {
+            if (line.size() < kLine) line.resize(kLine, ' ');
+            BUF += line;
+            BUF += "\r\n";
+        }
+        closeUnit(6);
     }
-    closeUnit(6);
-    return true;
+    if (BUF.size() < kText) BUF.resize(kText, ' ');
+    if (!opened) fileWarning(PATH.trimmed());
+    return opened;
 }
 
 void PROCESSBUTTON(const int32_t& IDBUTTON, int32_t& NPATH, PathText& PATH, int32_t& IPANEL,

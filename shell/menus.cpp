@@ -64,6 +64,9 @@ void openCalculation(const Descriptor& d, WojState& s) {
     loadCalculation(d);
     if (const Calculation* calc = findCalculation(s.KEYID); calc && calc->fill)
         fillChecked(calc->fill, s, [&] { loadCalculation(d); });
+    // The dialog opens with its preview drawn from the fields as filled,
+    // saved inputs or defaults alike, as any field event draws it.
+    showPreview(s);
 }
 
 }  // namespace
@@ -110,6 +113,7 @@ void openLibraryDialog(int32_t dialog, int32_t keyid, WojState& s) {
             WDialogLoad(dialog);
             WDialogShow(-1, 125, 0, 2);
         });
+    showPreview(s);
 }
 
 bool menuCommand(int32_t id, WojState& s) {

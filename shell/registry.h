@@ -35,7 +35,7 @@
 //       .panel = {300, 160},
 //       .compute = {.button = 6, .brief = "先张PC轴拉杆损失.OUT", .sheet = "woj201.tex"},
 //       .error = {"woj201.pdf", "先张PC轴拉杆复核"},
-//       .preview = {.focus = memberEnd},
+//       .preview = {.draw = memberEnd},
 //       .ops = {.fill = fill, .read = read, .calculate = calculate}});
 //   }  // namespace
 //
@@ -212,18 +212,19 @@ struct ErrorDocument {
     const char* title = nullptr;
 };
 
-// The preview a field event draws. After a value changed in place the shell
-// has reset the status and result fields, and, with `shrink`, returned the
-// dialog to its compact height with the report panel closed. The operations
-// read the fields they need (read mode's checks and boxes are its own; the
-// shell only keeps a text the compute would refuse out of the preview),
-// select the canvas where the design selects it, and draw.
+// The dialog's preview, drawn from what its fields hold: when the dialog
+// opens (after its fill mode) and on every field event, a focus moved as
+// well as a value changed in place, whichever calculation it is. After a
+// value changed in place the shell has first reset the status and result
+// fields, and, with `shrink`, returned the dialog to its compact height with
+// the report panel closed. `draw` reads the fields it needs (read mode's
+// checks and boxes are its own; the shell only keeps a text the compute
+// would refuse out of the preview), selects the canvas and draws.
 struct FieldPreview {
-    CalcOp focus = nullptr;           // the focus moved between fields
     bool shrink = false;
-    CalcOp change = nullptr;          // a value changed in place
-    // A value changed in place redraws the calculation's own figure (its
-    // `figure` operation) from these sizes; the shell selects the canvas.
+    CalcOp draw = nullptr;
+    // Instead of `draw`: the calculation's own figure (its `figure`
+    // operation) from these sizes; the shell selects the canvas.
     SizesOp figureSizes = nullptr;
 };
 

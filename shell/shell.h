@@ -22,8 +22,12 @@ struct WojState {
 };
 WojState& wojState();
 
-// Report text read back from a brief report: 49 lines of 120 bytes + CR LF.
-using ReportText = Chars<6000>;
+// Report text read back from a brief report: every line of it, each padded
+// with blanks to 120 bytes (a longer one kept whole) and followed by CR LF,
+// the text then padded with blanks to at least 6000 bytes. The panel shows
+// the whole brief, however long: a cut one lost its capacity lines and their
+// verdict without a sign, while the status line said the checks passed.
+using ReportText = std::string;
 
 // ---- start-up --------------------------------------------------------------
 void WOJTITLE();                           // the about text in the current drawing area
@@ -49,6 +53,9 @@ void openLibraryDialog(int32_t dialog, int32_t keyid, WojState& s);
 
 // ---- field events ----------------------------------------------------------
 void fieldEvent(int32_t value1, int32_t value2, WojState& s);
+// The open dialog's preview drawn from what its fields hold, as a field event
+// draws it (also when the dialog opens).
+void showPreview(WojState& s);
 
 // ---- report viewer ---------------------------------------------------------
 int32_t KHAVETDATA(const int32_t& NPATH, PathText& PATH, const int32_t& IMSG,

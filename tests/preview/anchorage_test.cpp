@@ -34,9 +34,13 @@ TEST_F(FiglocTest, TensionMemberEnd) {
 TEST_F(FiglocTest, ScaleByWidthOrBaseHeight) {
     struct Case { int32_t ib, ih, ih2; double x1, y1, x2, y2; };
     const std::vector<Case> cases{
-        {800, 600, 600, 100, 200, 900, 800},                      // 800: no scaling
-        {1800, 600, 600, 50, 350, 950, 650},                      // s = 0.5
-        {400, 300, 1300, 366.67, 66.67, 633.33, 933.33},          // s = 1000/1500
+        // Drawn 740 units at most, leaving the labels their room (the ink
+        // 88, 30 clear of the figure and 12 of the edge): 800 at 740/800,
+        {800, 600, 600, 130, 222.5, 870, 777.5},
+        // 1800 at 740/1800 (1000/2000 drew it 900 wide, into the height label),
+        {1800, 600, 600, 130, 376.67, 870, 623.33},
+        // and 1300 at 740/1300 (1000/1500 drew it 867 high, onto the width label).
+        {400, 300, 1300, 386.15, 130, 613.85, 870},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ib);
@@ -49,8 +53,10 @@ TEST_F(FiglocTest, BaseHigherThanPlateGetsThreeLabels) {
     FIGLOC(301, 400, 300, 600, 1, 60, 0, 0, 0, 0);
     ASSERT_EQ(texts(), (std::vector<std::string>{"400", "300", "600"}));
     expectAt(text("400"), 500, 100);
-    expectAt(text("300"), 840, 500);
-    expectAt(text("600"), 940, 500);
+    // Side by side right of the figure (to 700), 30 apart: at 840 and 940
+    // the two stood 12 apart; the pair moves in to 826 and 944.
+    expectAt(text("300"), 826, 500);
+    expectAt(text("600"), 944, 500);
     EXPECT_EQ(text("300").state.textAngle, 90.0);
     EXPECT_EQ(text("600").state.textAngle, 90.0);
     EXPECT_EQ(tk::model().graphicsState().textAngle, 0.0);
@@ -88,7 +94,10 @@ TEST_F(FiglocTest, PlatesAndDuctHoles) {
     expectRectangle(of(DrawKind::Rectangle)[0], 200, 250, 800, 750);
     ASSERT_EQ(texts(), (std::vector<std::string>{"600", "200", "500"}));
     expectAt(text("600"), 500, 150);
-    expectAt(text("200"), 840, 500);
+    // Right of the 600 wide base (to 800), its ink 30 clear of it; the base's
+    // height left of the figure, with no room beside it.
+    expectAt(text("200"), 874, 500);
+    expectAt(text("500"), 60, 500);
     FIGLOC(999, 400, 600, 500, 1, 60, 0, 0, 0, 0);
     EXPECT_EQ(texts(), std::vector<std::string>{"500"});
 }

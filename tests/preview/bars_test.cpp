@@ -37,11 +37,14 @@ TEST_F(BputfigTest, RectangleWithCornerBarsAsTheDialogsDrawIt) {
 }
 
 TEST_F(BputfigTest, ScaleOfLargeSections) {
-    BPUTFIG(1, 4, 400, 1200);   // S = 1000/1300, C = 30.8
-    expectRectangle(of(DrawKind::Rectangle)[0], 346.15, 38.46, 653.85, 961.54);
-    expectCircle(bars()[0], 376.92, 69.23, 12);
-    BPUTFIG(1, 4, 850, 300);    // S = 1000/950: slightly enlarged
-    expectRectangle(of(DrawKind::Rectangle)[0], 52.63, 342.11, 947.37, 657.89);
+    // 1000/1300 would draw it 923 units high, onto the width label's place
+    // at the foot: 740/1200 leaves 130 units for it (its ink 88, 30 clear of
+    // the section and 12 of the edge), and C = 40 x 740/1200 = 24.7.
+    BPUTFIG(1, 4, 400, 1200);
+    expectRectangle(of(DrawKind::Rectangle)[0], 376.67, 130, 623.33, 870);
+    expectCircle(bars()[0], 401.33, 154.67, 12);
+    BPUTFIG(1, 4, 850, 300);    // 1000/950 would enlarge it; 740/850 leaves room
+    expectRectangle(of(DrawKind::Rectangle)[0], 130, 369.41, 870, 630.59);
 }
 
 TEST_F(BputfigTest, NoBarsDrawsTheOutlineAlone) {
@@ -73,7 +76,7 @@ TEST_F(BputfigTest, ExtraBarsPerRow) {
         {20, 500, 500, {415, 585}},
         {20, 610, 500, {}},
         {20, 700, 500, {345, 500, 655}},
-        {20, 900, 500, {254, 418, 582, 746}},
+        {20, 900, 500, {297.73, 432.58, 567.42, 702.27}},
         {22, 500, 500, {}},
         {-4, 500, 500, {}},
     };
@@ -116,16 +119,18 @@ TEST_F(Bputfig1Test, CircularSection) {
     BPUTFIG1(1, 4, 0, 400, 0);
     auto circles = of(DrawKind::Circle);
     ASSERT_EQ(circles.size(), 7u);
-    expectCircle(circles[0], 500, 500, 400);
     EXPECT_EQ(texts(), std::vector<std::string>{"400"});
-    expectAt(text("400"), 500, 70);
-    expectCentres(bars(), {{500, 140}, {500, 860}, {222.88, 700}, {222.88, 300},
-                           {777.12, 700}, {777.12, 300}}, 0.1);
+    // Drawn at 0.925 (radius 370, not 400, down to 130): the label stands
+    // under it, its ink (88 high) 30 clear of the circle and 12 of the foot.
+    expectCircle(circles[0], 500, 500, 370);
+    expectAt(text("400"), 500, 56);
+    expectCentres(bars(), {{500, 167}, {500, 833}, {243.66, 685}, {243.66, 315},
+                           {756.34, 685}, {756.34, 315}}, 0.1);
 
     BPUTFIG1(1, 4, 0, 401, 0);   // s = 400/501
     expectCircle(of(DrawKind::Circle)[0], 500, 500, 401 * 400.0 / 501);
-    BPUTFIG1(2, 4, 0, 400, 0);
-    expectCircle(of(DrawKind::Circle)[0], 500, 500, 440);
+    BPUTFIG1(2, 4, 0, 400, 0);   // 1.1 h: drawn 370, not 440, to leave the label its room
+    expectCircle(of(DrawKind::Circle)[0], 500, 500, 370);
     BPUTFIG1(5, 4, 0, 400, 0);   // no outline, still the number and the bars
     EXPECT_EQ(of(DrawKind::Circle).size(), 6u);
     EXPECT_EQ(texts(), std::vector<std::string>{"400"});
@@ -134,9 +139,9 @@ TEST_F(Bputfig1Test, CircularSection) {
 TEST_F(Bputfig1Test, SliverOfARectangleDrawsTheCircle) {
     // B = 10 x 1000/20100 = 0.5 at the rectangle's scale: the circle takes
     // its own scale, 400/20100 (at the rectangle's, its radius of 995 ran
-    // off the preview)
+    // off the preview), less to leave its label room: radius 370, not 398
     BPUTFIG1(1, 4, 10, 20000, 0);
-    const double s = 400.0 / 20100;
+    const double s = 370.0 / 20000;
     auto circles = of(DrawKind::Circle);
     ASSERT_EQ(circles.size(), 7u);
     expectCircle(circles[0], 500 - 5 * s, 500, 20000 * s, 0.1);
@@ -246,19 +251,19 @@ TEST_F(Bputfig1Test, LayoutPositions) {
         {18, 700, 700, {314, 438, 562, 686}, {345, 500, 655}},
         {20, 500, 700, {248, 353, 451, 549, 647, 752}, {415, 585}},
         {20, 700, 700, {295.4, 394.6, 500, 605.4, 704.6}, {345, 500, 655}},
-        {20, 900, 700, {314, 438, 562, 686}, {254, 418, 582, 746}},
+        {20, 900, 700, {347.07, 449.02, 550.98, 652.93}, {297.73, 432.58, 567.42, 702.27}},
         {22, 700, 700, {276.8, 369.8, 456.6, 543.4, 630.2, 723.2}, {345, 500, 655}},
-        {22, 900, 700, {295.4, 394.6, 500, 605.4, 704.6}, {254, 418, 582, 746}},
-        {24, 900, 700, {276.8, 369.8, 456.6, 543.4, 630.2, 723.2}, {254, 418, 582, 746}},
-        {24, 1100, 700, {329.5, 412.17, 500, 587.83, 670.5}, {219.5, 355.5, 500, 644.5, 780.5}},
-        {26, 900, 700, {267.5, 345, 422.5, 500, 577.5, 655, 732.5}, {254, 418, 582, 746}},
-        {26, 1100, 700, {314, 391.5, 463.83, 536.17, 608.5, 686}, {219.5, 355.5, 500, 644.5, 780.5}},
+        {22, 900, 700, {331.77, 413.34, 500, 586.66, 668.23}, {297.73, 432.58, 567.42, 702.27}},
+        {24, 900, 700, {316.48, 392.95, 464.32, 535.68, 607.05, 683.52}, {297.73, 432.58, 567.42, 702.27}},
+        {24, 1100, 700, {362.36, 429.1, 500, 570.9, 637.64}, {273.56, 383.35, 500, 616.65, 726.44}},
+        {26, 900, 700, {308.83, 372.56, 436.28, 500, 563.72, 627.44, 691.17}, {297.73, 432.58, 567.42, 702.27}},
+        {26, 1100, 700, {349.85, 412.41, 470.8, 529.2, 587.59, 650.15}, {273.56, 383.35, 500, 616.65, 726.44}},
         {28, 500, 700, {276.8, 369.8, 456.6, 543.4, 630.2, 723.2},
          {348.8, 411.8, 470.6, 529.4, 588.2, 651.2}},
         {32, 500, 700, {267.5, 345, 422.5, 500, 577.5, 655, 732.5},
          {342.5, 395, 447.5, 500, 552.5, 605, 657.5}},
-        {36, 500, 900, {181.02, 272.04, 363.06, 454.08, 545.92, 636.94, 727.96, 818.98},
-         {336.62, 383.24, 429.86, 476.48, 523.52, 570.14, 616.76, 663.38}},
+        {36, 500, 900, {237.73, 312.57, 387.4, 462.24, 537.76, 612.6, 687.43, 762.27},
+         {365.67, 404, 442.33, 480.66, 519.34, 557.67, 596, 634.33}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.nbar) + " bars, b " + std::to_string(c.ib) + ", h " +
@@ -266,7 +271,11 @@ TEST_F(Bputfig1Test, LayoutPositions) {
         BPUTFIG1(1, c.nbar, c.ib, c.ih, 0);
         // The corners, 40 mm scaled inside the outline.
         const DrawItem* r = of(DrawKind::Rectangle)[0];
-        const double s = (c.ib > 800 || c.ih > 800) ? 1000.0 / (std::max(c.ib, c.ih) + 100) : 1.0;
+        // Past 740 mm the section is drawn 740 units at most, leaving room
+        // for the labels (the scale 1000/(max + 100) past 800 mm drew it to
+        // the labels).
+        const int32_t most = std::max(c.ib, c.ih);
+        const double s = most > 740 ? 740.0 / most : 1.0;
         const double cover = 40 * s;
         expectCentreSet(bars(), faceBars(r->x[0] + cover, r->x[1] - cover, r->y[0] + cover,
                                          r->y[1] - cover, c.heights, c.abscissae));
@@ -325,10 +334,10 @@ TEST_F(Bputfig1Test, SpansOfTheFaces) {
 }
 
 TEST_F(Bputfig1Test, ScaleAndCover) {
-    BPUTFIG1(1, 4, 300, 900, 0);   // s = 1000/1000
-    expectRectangle(of(DrawKind::Rectangle)[0], 350, 50, 650, 950);
-    BPUTFIG1(1, 4, 300, 850, 0);   // s = 1000/950, drawn larger than natural
-    const double s = 1000.0 / 950;
+    BPUTFIG1(1, 4, 300, 900, 0);   // s = 740/900 (1000/1000 left no room for the width label)
+    expectRectangle(of(DrawKind::Rectangle)[0], 376.67, 130, 623.33, 870);
+    BPUTFIG1(1, 4, 300, 850, 0);   // s = 740/850 (1000/950 drew it larger than natural)
+    const double s = 740.0 / 850;
     expectRectangle(of(DrawKind::Rectangle)[0], 500 - 150 * s, 500 - 425 * s, 500 + 150 * s,
                     500 + 425 * s);
     expectCircle(bars()[0], 500 - 150 * s + 40 * s, 500 - 425 * s + 40 * s, 12);
@@ -338,13 +347,13 @@ TEST_F(Bputfig1Test, HollowRectangle) {
     BPUTFIG1(7, 4, 600, 800, 0);
     auto rects = of(DrawKind::Rectangle);
     ASSERT_EQ(rects.size(), 2u);
-    expectRectangle(rects[1], 200, 100, 800, 900);
+    expectRectangle(rects[1], 222.5, 130, 777.5, 870);   // 800 high: drawn at 0.925
     EXPECT_EQ(rects[0]->state.fillStyle, 0);
 
     BPUTFIG1(7, 4, 600, 800, 212);
     rects = of(DrawKind::Rectangle);
     ASSERT_EQ(rects.size(), 2u);
-    expectRectangle(rects[1], 412, 312, 588, 688);
+    expectRectangle(rects[1], 418.6, 326.1, 581.4, 673.9);   // the wall 212 x 0.925
     EXPECT_EQ(of(DrawKind::Arrow).size(), 4u);
 }
 

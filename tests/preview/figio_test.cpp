@@ -93,14 +93,33 @@ TEST_F(FigioTest, TSectionLabelsAndState) {
     EXPECT_EQ(s.textAngle, 0.0);
 }
 
-TEST_F(FigioTest, TallSectionMovesTheWidthLabelAside) {
+// A tall section: the scale 1000/1100 would draw it 818 high, reaching the
+// foot of the area, and the width label went to a fixed point (700, 70) on
+// the outline's corner. It is drawn 740 high (S = 740/900, C = 32.9),
+// leaving the label its room under it: its ink (88 high) 30 clear of the
+// outline and 12 of the foot.
+TEST_F(FigioTest, TallSectionKeepsItsLabelsClearOfTheOutline) {
     FIGIO(13, 0, 300, 900, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    // S = 1000/1100: h = 818.2, y0 = 90.9, C = 36.4, so y0 - 80 < 70.
-    expectOutline({{363.64, 909.09}, {636.36, 909.09}, {636.36, 909.09}, {636.36, 909.09},
-                   {636.36, 90.91}, {636.36, 90.91}, {636.36, 90.91}, {363.64, 90.91},
-                   {363.64, 90.91}, {363.64, 90.91}, {363.64, 909.09}, {363.64, 909.09}});
-    expectAt(text("300"), 700, 70);
-    expectAt(text("900"), 900, 463.64);
+    expectOutline({{376.67, 870}, {623.33, 870}, {623.33, 870}, {623.33, 870},
+                   {623.33, 130}, {623.33, 130}, {623.33, 130}, {376.67, 130},
+                   {376.67, 130}, {376.67, 130}, {376.67, 870}, {376.67, 870}});
+    expectAt(text("300"), 500, 56);
+    expectAt(text("900"), 900, 467.11);
+    // 600 x 800: drawn at 0.925 (C = 37), the label under it as well, not on
+    // its corner; the height label at 900 is clear of the right edge (777.5).
+    FIGIO(13, 0, 600, 800, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    expectAt(text("600"), 500, 56);
+    expectAt(text("800"), 900, 463);
+    // 1000 x 1200 at 740/1200 (1000/1400 drew it 857 high), 617 wide: right
+    // edge 808, its label 808 + 30 + 44 = 882 < 900 stays.
+    FIGIO(13, 0, 1000, 1200, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    expectAt(text("1000"), 500, 56);
+    expectAt(text("1200"), 900, 475.33);
+    // A flange 2000 wide on a 300 web, 1200 high: 1000/2500 would draw it
+    // 800 wide; at 0.37 it reaches 870, and the height label stands 30 + 44
+    // right of it (C = 14.8).
+    FIGIO(13, 0, 300, 1200, 0.0f, 0.0f, 2000.0f, 150.0f, 0.0f);
+    expectAt(text("1200"), 944, 485.2);
 }
 
 TEST_F(FigioTest, ScaleStartsJustAbove800) {

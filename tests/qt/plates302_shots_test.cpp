@@ -28,8 +28,10 @@ TEST_F(Plates302Shots, TwoPlatesEachOnItsHalf) {
     struct Case {
         const char* shot;
         int32_t D, b, h2;
-        double x1, y1, x2, y2;   // plate centres, user units (s = 1)
+        double x1, y1, x2, y2;   // plate centres, user units at s = 1
         double cx, cy;           // on a plate's rim as they had stood, clear now
+        double s;                // the scale: an area 800 mm high or wide is
+                                 // drawn 740 units, leaving its labels room
     };
     // D 150 in 400 x 800: centres 200 mm below and above the area's centre;
     // D 200 in 800 x 800: 200 mm left and right of it; D 200 in 340 x 380:
@@ -37,9 +39,9 @@ TEST_F(Plates302Shots, TwoPlatesEachOnItsHalf) {
     // plates had stood 0.4 D left and right of the centre, overlapping: a
     // point on such a rim, well away from every line drawn now, is clear.
     const Case cases[] = {
-        {"dialog-302-two-plates-stacked.png", 150, 400, 800, 500, 300, 500, 700, 440 - 75, 500},
-        {"dialog-302-two-plates-side-by-side.png", 200, 800, 800, 300, 500, 700, 500, 580 - 100, 500},
-        {"dialog-302-two-plates-corners.png", 200, 340, 380, 430, 410, 570, 590, 420, 500 + 100},
+        {"dialog-302-two-plates-stacked.png", 150, 400, 800, 500, 300, 500, 700, 440 - 75, 500, 0.925},
+        {"dialog-302-two-plates-side-by-side.png", 200, 800, 800, 300, 500, 700, 500, 580 - 100, 500, 0.925},
+        {"dialog-302-two-plates-corners.png", 200, 340, 380, 430, 410, 570, 590, 420, 500 + 100, 1.0},
     };
     qt::DialogWidget* d = openDialog(146);
     ASSERT_NE(d, nullptr);
@@ -47,19 +49,24 @@ TEST_F(Plates302Shots, TwoPlatesEachOnItsHalf) {
     ASSERT_NE(canvas, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shot);
-        const double r = c.D / 2.0;
+        const double r = c.s * c.D / 2.0;
         IGrSelect(3, 1003);
         // Without the mesh first, so that the ink looked for is the plates'.
         FIGLOC(302, c.D, c.b, c.h2, 2, 60, 0, 0, 0, 0);
         fe->sync();
         QImage bare = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        auto ink = [&](double x, double y) { return inkNearUserPoint(bare, *canvas, x, y); };
+        // A point given at s = 1, where the scale puts it.
+        auto at = [&](double v) { return 500.0 + (v - 500.0) * c.s; };
+        auto ink = [&](double x, double y) { return inkNearUserPoint(bare, *canvas, at(x), at(y)); };
+        auto inkOff = [&](double x, double y, double dx, double dy) {
+            return inkNearUserPoint(bare, *canvas, at(x) + dx, at(y) + dy);
+        };
         for (auto [x, y] : {std::pair{c.x1, c.y1}, std::pair{c.x2, c.y2}}) {
-            EXPECT_TRUE(ink(x - r, y)) << x << ", " << y;
-            EXPECT_TRUE(ink(x + r, y)) << x << ", " << y;
-            EXPECT_TRUE(ink(x, y - r)) << x << ", " << y;
-            EXPECT_TRUE(ink(x, y + r)) << x << ", " << y;
-            EXPECT_TRUE(ink(x, y + 30)) << "duct at " << x << ", " << y;
+            EXPECT_TRUE(inkOff(x, y, -r, 0)) << x << ", " << y;
+            EXPECT_TRUE(inkOff(x, y, r, 0)) << x << ", " << y;
+            EXPECT_TRUE(inkOff(x, y, 0, -r)) << x << ", " << y;
+            EXPECT_TRUE(inkOff(x, y, 0, r)) << x << ", " << y;
+            EXPECT_TRUE(inkOff(x, y, 0, 30 * c.s)) << "duct at " << x << ", " << y;
         }
         EXPECT_FALSE(ink(c.cx, c.cy));
 

@@ -254,30 +254,29 @@ TEST_F(Preview202, LongWidthKeepsToThePreviewBox) {
 }
 
 
-// Every calculation whose preview is drawn again on a focus move: the first
-// drawing in its dialog just opened from the menu is the picture each later
-// focus move draws (before the mend the first one's width label started at
-// the section's centre line in 103, 104, 201, 202 and 203).
+// Every calculation's preview: the drawing its dialog opens with from the
+// menu is the picture each later focus move draws (before the mend the first
+// one's width label started at the section's centre line in 103, 104, 201,
+// 202 and 203, and most dialogs opened with none).
 class FirstDrawing : public QtFrontTest {};
 
-TEST_F(FirstDrawing, EqualsTheRedrawInEveryFocusPreview) {
+TEST_F(FirstDrawing, EveryDialogOpensWithThePictureAFocusMoveDraws) {
     WindowOpen2(39, 1000, 650, 30001, G("WOJ"));
-    int checked = 0;
     for (const MenuDialog& m : menuDialogs()) {
         const Descriptor* d = findDescriptor(m.keyid);
-        if (!d || !d->preview.focus) continue;
-        ++checked;
+        ASSERT_TRUE(d && (d->preview.draw || d->preview.figureSizes)) << m.keyid << ": no preview";
         ASSERT_TRUE(menuCommand(m.command, wojState())) << m.keyid;
         fe->sync();
         qt::DialogWidget* w = fe->dialogWidget(m.dialog);
         ASSERT_NE(w, nullptr) << m.keyid;
         ASSERT_NE(w->canvas(1003), nullptr) << m.keyid;
+        auto shown = [&] { return w->canvas(1003)->grab().toImage().convertToFormat(QImage::Format_RGB32); };
         auto draw = [&] {
             fieldEvent(1042, 1057, wojState());   // the focus from b on to h
             fe->sync();
-            return w->canvas(1003)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            return shown();
         };
-        QImage first = draw(), again = draw();
+        QImage first = shown(), again = draw();
         EXPECT_GT(inkPixels(first), 2 * (first.width() + first.height())) << m.keyid << ": nothing drawn";
         EXPECT_TRUE(first == again) << m.keyid << ": the first drawing differs from the redraw";
         first.save(QString::fromStdString(shotPath("preview-first-" + std::to_string(m.keyid) + ".png")));
@@ -286,7 +285,6 @@ TEST_F(FirstDrawing, EqualsTheRedrawInEveryFocusPreview) {
         OPENRMENU();
         fe->sync();
     }
-    EXPECT_GE(checked, 1);
 }
 
 }  // namespace

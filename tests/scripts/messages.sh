@@ -18,9 +18,7 @@ expect "typeset-sheet.sh without arguments" 2 "usage: typeset-sheet.sh SHEET.tex
 # that one. A failure naming it, and nothing written (no PDF either).
 scratch=$(mktemp -d); trap 'rm -rf "$scratch"' EXIT
 mkdir "$scratch/bin" "$scratch/out"
-for f in /usr/bin/* /usr/local/bin/*; do
-  [ "$(basename "$f")" = pdftoppm ] || ln -sf "$f" "$scratch/bin/"
-done
+find /usr/local/bin /usr/bin -maxdepth 1 \( -type f -o -type l \) ! -name pdftoppm -exec ln -sf -t "$scratch/bin" {} +
 printf '\\documentclass{ctexart}\\begin{document}x\\end{document}\n' > "$scratch/sheet.tex"
 bash=$(command -v bash)
 text=$(PATH="$scratch/bin" "$bash" "$repo/scripts/typeset-sheet.sh" "$scratch/sheet.tex" "$scratch/out" --png 2>&1); status=$?
@@ -31,21 +29,20 @@ expect "typeset-sheet.sh --png without pdftoppm" 77 \
 nodisplay="WOJ needs a desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set).
 Without one, run a calculation end to end with: bash scripts/example.sh"
 headless="Without one, run a calculation end to end with: bash scripts/example.sh"
+# A display number no X server serves here: no socket (file or abstract)
+# and no lock file.
+n=90
+while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix; do
+  n=$((n + 1))
+done
+# A runtime folder with no compositor's socket in it.
+rt="$scratch/runtime"; mkdir "$rt"
 if [ -n "${1:-}" ]; then
   woj=$1
   # The program in a clean display environment plus the given variables.
   run() { env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR "$@" "$woj" 2>&1; }
   text=$(run); status=$?
   expect "woj without a display" 1 "$nodisplay" "$status" "$text"
-
-  # A display number no X server serves here: no socket (file or abstract)
-  # and no lock file.
-  n=90
-  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix; do
-    n=$((n + 1))
-  done
-  # A runtime folder with no compositor's socket in it.
-  rt="$scratch/runtime"; mkdir "$rt"
 
   text=$(run DISPLAY=":$n"); status=$?
   expect "woj with DISPLAY naming no X server" 1 \
@@ -85,6 +82,32 @@ $headless" "$status" "$text"
     "WOJ could not open a display (Qt could not start its platform \"woj-no-such-platform\").
 $headless" "$status" "$(grep -v '^qt\.' <<<"$text")"
 fi
-text=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM bash "$repo/scripts/run.sh" 2>&1); status=$?
-expect "run.sh without a display" 1 "$nodisplay" "$status" "$text"
+# run.sh says so first, in the program's words, before it installs or builds
+# anything: the package tools and the build tool are stand-ins that note
+# being asked.
+mkdir "$scratch/stubs"
+for tool in dpkg-query apt-get cmake; do
+  printf '#!/bin/sh\necho "%s $*" >> "%s"\n' "$tool" "$scratch/asked" > "$scratch/stubs/$tool"
+  chmod +x "$scratch/stubs/$tool"
+done
+runsh() { # WHAT WANT_TEXT VARIABLES...: run.sh in a clean display environment plus VARIABLES
+  local what=$1 want=$2 text status
+  shift 2
+  rm -f "$scratch/asked"
+  text=$(env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR \
+           PATH="$scratch/stubs:$PATH" "$@" bash "$repo/scripts/run.sh" 2>&1); status=$?
+  expect "run.sh $what" 1 "$want" "$status" "$text"
+  [ ! -e "$scratch/asked" ] || { echo "run.sh $what installed or built first:"; cat "$scratch/asked"; fail=1; }
+}
+runsh "without a display" "$nodisplay"
+runsh "with DISPLAY naming no X server" "WOJ could not open a display (DISPLAY=:$n: no X server takes a connection there).
+$headless" DISPLAY=":$n"
+runsh "on xcb, DISPLAY naming no X server" "WOJ could not open a display (QT_QPA_PLATFORM=xcb, DISPLAY=:$n.0: no X server takes a connection there).
+$headless" QT_QPA_PLATFORM=xcb DISPLAY=":$n.0"
+runsh "with WAYLAND_DISPLAY naming no socket" "WOJ could not open a display (WAYLAND_DISPLAY=woj-none: no Wayland compositor answers at $rt/woj-none).
+$headless" XDG_RUNTIME_DIR="$rt" WAYLAND_DISPLAY=woj-none
+runsh "with WAYLAND_DISPLAY and no XDG_RUNTIME_DIR" "WOJ could not open a display (WAYLAND_DISPLAY=woj-none with XDG_RUNTIME_DIR not set).
+$headless" WAYLAND_DISPLAY=woj-none
+runsh "with neither display answering" "WOJ could not open a display (WAYLAND_DISPLAY=$rt/none: no Wayland compositor answers; DISPLAY=:$n: no X server takes a connection there).
+$headless" WAYLAND_DISPLAY="$rt/none" DISPLAY=":$n"
 exit $fail

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # progress.sh WOJ_SESSION: a script that builds shows the build's progress as
 # it goes (the build tool's percentage lines, on stderr), and the headless
-# example builds on its first run and rebuilds only what a change needs. The build tool is a stand-in that
-# prints as CMake does and lays a woj-session that runs the real one, in a
-# copy of the scripts: nothing of the real build folder is touched.
+# example and run.sh build on their first run and afterwards rebuild only
+# what a change needs, silent when nothing changed. The build tool is a
+# stand-in that prints as CMake does and lays a woj-session that runs the
+# real one (and a desktop program that says it started), in a copy of the
+# scripts: nothing of the real build folder is touched.
 set -uo pipefail
 real=$1
 repo=$(cd "$(dirname "$0")/../.." && pwd)
@@ -12,7 +14,7 @@ fail=0
 bad() { printf '%s\n' "$*"; fail=1; }
 
 mkdir -p "$work/repo/scripts" "$work/bin" "$work/drives" "$work/cwd"
-cp "$repo"/scripts/{example.sh,build.sh,deps.sh,example.script} "$work/repo/scripts/"
+cp "$repo"/scripts/{example.sh,run.sh,build.sh,deps.sh,example.script} "$work/repo/scripts/"
 # Everything deps.sh asks about is installed.
 cat > "$work/bin/dpkg-query" <<'STUB'
 #!/bin/sh
@@ -24,16 +26,27 @@ cat > "$work/bin/cmake" <<STUB
 case "\$1" in
   -S) mkdir -p build ;;
   --build)
+    target=woj-session prev=
+    for a in "\$@"; do [ "\$prev" = --target ] && target=\$a; prev=\$a; done
     # Up to date: CMake's line for a target with nothing to do. A source
     # changed (the marker) or no program yet: it is built.
-    if [ -x "\$2/woj-session" ] && [ ! -e "$work/changed" ]; then
-      echo "[100%] Built target woj-session"; exit 0
+    made="\$2/woj-session"
+    [ "\$target" = woj ] && made="\$2/qtfront/woj"
+    if [ -x "\$made" ] && [ ! -e "$work/changed" ]; then
+      echo "[100%] Built target \$target"; exit 0
     fi
     rm -f "$work/changed"
-    echo "[ 50%] Building CXX object CMakeFiles/woj-session.dir/app/woj_session.cpp.o"
-    echo "[100%] Linking CXX executable woj-session"
-    printf '#!/bin/sh\nexec "%s" "\$@"\n' "$real" > "\$2/woj-session"
-    chmod +x "\$2/woj-session" ;;
+    if [ "\$target" = woj ]; then
+      echo "[ 50%] Building CXX object qtfront/CMakeFiles/woj.dir/main.cpp.o"
+      echo "[100%] Linking CXX executable woj"
+      mkdir -p "\$2/qtfront"
+      printf '#!/bin/sh\necho "woj started \$*"\n' > "\$made"
+    else
+      echo "[ 50%] Building CXX object CMakeFiles/woj-session.dir/app/woj_session.cpp.o"
+      echo "[100%] Linking CXX executable woj-session"
+      printf '#!/bin/sh\nexec "%s" "\$@"\n' "$real" > "\$made"
+    fi
+    chmod +x "\$made" ;;
 esac
 STUB
 chmod +x "$work/bin/dpkg-query" "$work/bin/cmake"
@@ -79,4 +92,28 @@ touch "$work/changed"
 [ "$(head -n 1 "$work/err.4")" = "building woj into build/ ($(nproc) jobs) ..." ] || bad "build.sh's heading:" "$(cat "$work/err.4")"
 [ "$(grep -cE '^\[ *[0-9]+%\]' "$work/err.4")" = 2 ] || bad "build.sh's progress lines:" "$(cat "$work/err.4")"
 [ -s "$work/out.4" ] && bad "build.sh printed on stdout:" "$(cat "$work/out.4")"
+# run.sh (a display it need not check): its first run builds the program
+# with the heading and the build's lines, then starts it; a second run
+# starts it at once, silent; after a change only the lines of what is
+# rebuilt, before the program starts.
+runsh() { # RUN
+  (cd "$work/cwd" && PATH="$work/bin:$PATH" QT_QPA_PLATFORM=offscreen bash "$work/repo/scripts/run.sh" a b \
+     >"$work/out.$1" 2>"$work/err.$1")
+}
+rm -rf "$work/repo/build/qtfront"
+runsh 5; status=$?
+[ "$status" = 0 ] || bad "run.sh, first run: status $status; stderr:" "$(cat "$work/err.5")"
+[ "$(head -n 1 "$work/err.5")" = "building woj into build/ ($(nproc) jobs) ..." ] || bad "run.sh, first run, says:" "$(cat "$work/err.5")"
+grep -q '^\[ 50%\] Building CXX object qtfront' "$work/err.5" || bad "run.sh, first run: no build lines:" "$(cat "$work/err.5")"
+[ "$(cat "$work/out.5")" = "woj started a b" ] || bad "run.sh, first run, started:" "$(cat "$work/out.5")"
+runsh 6; status=$?
+[ "$status" = 0 ] || bad "run.sh, second run: status $status"
+[ -s "$work/err.6" ] && bad "run.sh, second run, with nothing changed, says:" "$(cat "$work/err.6")"
+[ "$(cat "$work/out.6")" = "woj started a b" ] || bad "run.sh, second run, started:" "$(cat "$work/out.6")"
+touch "$work/changed"
+runsh 7; status=$?
+[ "$status" = 0 ] || bad "run.sh after a change: status $status"
+[ "$(cat "$work/err.7")" = "[ 50%] Building CXX object qtfront/CMakeFiles/woj.dir/main.cpp.o
+[100%] Linking CXX executable woj" ] || bad "run.sh after a change says:" "$(cat "$work/err.7")"
+[ "$(cat "$work/out.7")" = "woj started a b" ] || bad "run.sh after a change, started:" "$(cat "$work/out.7")"
 exit $fail

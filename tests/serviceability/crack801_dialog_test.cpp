@@ -30,7 +30,7 @@ protected:
     size_t mark_ = 0;
 };
 
-// With no saved file the defaults fill the dialog and no preview is drawn;
+// With no saved file the defaults fill the dialog and the preview draws them;
 // computing them writes both reports, the result line and the read-back.
 TEST_F(Crack113, DefaultsComputeEndToEnd) {
     for (const Command& c : kCommands) {
@@ -47,7 +47,7 @@ TEST_F(Crack113, DefaultsComputeEndToEnd) {
             EXPECT_EQ(text(1015), "20.00");
             EXPECT_EQ(text(1017), "800.0");
             EXPECT_EQ(text(1019), "0.0");
-            EXPECT_EQ(canvasItems(), 0u);
+            EXPECT_GT(canvasItems(), 0u);   // opened with its preview drawn
         });
         compute();
         step([c](tk::Model&) {

@@ -31,7 +31,7 @@ TEST_F(Crack125, DefaultsComputeEndToEnd) {
         EXPECT_EQ(text(1007), "10.00");
         EXPECT_EQ(text(1015), "20.00");
         EXPECT_EQ(text(1017), "800.0");
-        EXPECT_EQ(canvasItems(), 0u);
+        EXPECT_GT(canvasItems(), 0u);   // opened with its preview drawn
     });
     compute();
     step([](tk::Model&) {
@@ -151,7 +151,7 @@ TEST_F(Crack125, DamagedSavedFileFallsBackToTheDefaults) {
     step([](tk::Model&) {
         EXPECT_EQ(integer(1059), 250);
         EXPECT_EQ(text(1017), "800.0");
-        EXPECT_EQ(canvasItems(), 0u);
+        EXPECT_GT(canvasItems(), 0u);   // the defaults' preview
     });
     close();
     EXPECT_EQ(run(), 0);

@@ -78,7 +78,7 @@ TEST_F(Dialog114, EccentricCompressionDefaultsComputeAndRestore) {
         WDialogGetMenu(1036, es);
         EXPECT_EQ(grade, 1);
         EXPECT_EQ(es, 2);
-        EXPECT_EQ(previewItems(), 0u);
+        EXPECT_GT(previewItems(), 0u);   // opened with its preview drawn
     });
     typeInputs({{1017, 1256.0}, {1007, 150.0}, {1064, 500.0}});
     step([](tk::Model&) { WDialogPutMenu(1035, {"C25", "C30", "C35", "C40", "C45", "C50"}, 3, 6, 2); });

@@ -51,7 +51,8 @@ TEST_F(EnmDialog, DefaultsComputeToTheCompressionMessage) {
         EXPECT_EQ(listEntry(1036), 2);
         EXPECT_EQ(checkBox(1060), 0);
         const tk::DisplayList* canvas = m.dialogCanvas(128);
-        EXPECT_TRUE(canvas == nullptr || canvas->items.empty());   // no preview after the defaults
+        ASSERT_NE(canvas, nullptr);
+        EXPECT_FALSE(canvas->items.empty());   // the defaults' preview
     });
     compute();
     step([](tk::Model&) {

@@ -111,7 +111,7 @@ TEST_F(ComputeRoad, InputErrorsWriteTheErrorReportAndKeepTheLastReadBack) {
         EXPECT_EQ(stubLog().calls.back().rfind("read result -- ", 0), 0u);
         EXPECT_EQ(fieldText(1025), kInputError);
         EXPECT_EQ(fieldText(1028), kInputError);
-        EXPECT_EQ(computeBuffer().str(),
+        EXPECT_EQ(computeBuffer(),
                   padTo(reportLine(" first line") + reportLine(" second line"), 6000));
         EXPECT_FALSE(isOpen(8) || isOpen(9));
     });

@@ -1,6 +1,8 @@
-// Field events: focus moves redraw the section for a few calculations; a
-// value changed in place marks the dialog as waiting, and for most
-// calculations closes the report panel and redraws.
+// Field events: every one redraws the preview from the fields, a focus move
+// as well as a value changed in place, in every calculation (before, a focus
+// move drew in five of them and a value change in the others); a value
+// changed in place also marks the dialog as waiting, and for most
+// calculations closes the report panel.
 #include "preview/preview.h"
 #include "tests/shell/shell_fixture.h"
 #include "toolkit/toolkit.h"
@@ -52,23 +54,20 @@ protected:
     }
 };
 
-TEST_F(FieldEvents, FocusMoveRedrawsTheSectionOnlyWhereItFollowsTheSizes) {
-    struct Case { Dlg dlg; bool redraws; };
-    const Case cases[] = {{k103, true}, {k104, true}, {k201, true}, {k202, true}, {k203, true},
-                          {k101, false}, {k102, false}, {k301, false}, {k401, false}};
-    for (const Case& c : cases) {
-        open(c.dlg);
+TEST_F(FieldEvents, FocusMoveRedrawsThePreviewAndChangesNothingElse) {
+    for (const Dlg& dlg : {k101, k102, k103, k104, k201, k202, k203, k301, k401}) {
+        open(dlg);
         auto before = std::make_shared<uint64_t>();
         step([before](tk::Model& m) {
             *before = clears();
             EXPECT_TRUE(m.userFocus(1026, 1049));
         });
-        step([c, before](tk::Model& m) {
-            SCOPED_TRACE(c.dlg.command);
-            EXPECT_EQ(clears() > *before, c.redraws);
+        step([dlg, before](tk::Model& m) {
+            SCOPED_TRACE(dlg.command);
+            EXPECT_GT(clears(), *before);
             EXPECT_EQ(fieldText(1025), "old status");
-            EXPECT_EQ(fieldText(c.dlg.report), "old result");
-            EXPECT_TRUE(m.userPress(c.dlg.close));
+            EXPECT_EQ(fieldText(dlg.report), "old result");
+            EXPECT_TRUE(m.userPress(dlg.close));
         });
     }
     EXPECT_EQ(run(), 0);
@@ -85,8 +84,8 @@ TEST_F(FieldEvents, FocusMoveIn202TakesTheDuctCountIntoJzs) {
 }
 
 // The value-change table: compact height after the change, and whether the
-// section is redrawn and the report panel closed.
-struct Change { Dlg dlg; int32_t field; int32_t height; bool panelReset; bool redraws; };
+// report panel is closed; the preview is redrawn in every one.
+struct Change { Dlg dlg; int32_t field; int32_t height; bool panelReset; };
 
 class ValueChange : public FieldEvents, public ::testing::WithParamInterface<Change> {};
 
@@ -108,7 +107,7 @@ TEST_P(ValueChange, MarksTheDialogAsWaiting) {
         EXPECT_EQ(dialogHeight(), c.height);
         EXPECT_EQ(wojState().IPANEL, c.panelReset ? 0 : 1);
         EXPECT_EQ(fieldText(1124), c.panelReset ? "打开简报" : "关闭简报");
-        EXPECT_EQ(clears() > *before, c.redraws);
+        EXPECT_GT(clears(), *before);
         EXPECT_TRUE(tk::model().currentDialog()->visible);
     });
     // Where the panel was reset, the next press opens it again visibly.
@@ -121,15 +120,15 @@ TEST_P(ValueChange, MarksTheDialogAsWaiting) {
 
 INSTANTIATE_TEST_SUITE_P(
     PerCalculation, ValueChange,
-    ::testing::Values(Change{k101, 1059, 300, false, true},   // redraws only
-                      Change{k102, 1059, 135, true, true},
-                      Change{k103, 1059, 300, false, false},  // status and results only
-                      Change{k104, 1059, 300, false, false},
-                      Change{k201, 1042, 300, false, false},
-                      Change{k202, 1042, 300, false, false},
-                      Change{k203, 1090, 128, true, true},
-                      Change{k301, 1090, 160, true, true},
-                      Change{k401, 1089, 215, true, true}),
+    ::testing::Values(Change{k101, 1059, 300, false},
+                      Change{k102, 1059, 135, true},
+                      Change{k103, 1059, 300, false},
+                      Change{k104, 1059, 300, false},
+                      Change{k201, 1042, 300, false},
+                      Change{k202, 1042, 300, false},
+                      Change{k203, 1090, 128, true},
+                      Change{k301, 1090, 160, true},
+                      Change{k401, 1089, 215, true}),
     [](const auto& info) { return std::to_string(info.param.dlg.command); });
 
 int32_t gKB = 0, gIB = 0, gIBH = 0;

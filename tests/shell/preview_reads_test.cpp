@@ -52,7 +52,7 @@ std::vector<Opening> openings() {
     std::vector<Opening> out;
     for (const Descriptor* d : allDescriptors())
         if (d->menu.command != 0 && d->menu.dialog != 0 && d->compute.button != 0 &&
-            (d->preview.focus || d->preview.change || d->preview.figureSizes))
+            (d->preview.draw || d->preview.figureSizes))
             out.push_back({std::to_string(d->KEYID), d->menu.command, d->compute.button});
     return out;
 }

@@ -1,6 +1,8 @@
 // The report services of the shell: file names behind the folder, the
-// brief report read back into its 6000-byte text, the error report, and the
+// brief report read back whole into its text, the error report, and the
 // report-panel button.
+#include <algorithm>
+
 #include "report/report.h"
 #include "runtime/units.h"
 #include "tests/shell/shell_fixture.h"
@@ -32,49 +34,57 @@ protected:
         for (int i = 1; i <= n; ++i) s += std::string(width, static_cast<char>('a' + i % 26)) + "\r\n";
         return s;
     }
+    // Each line padded to 120 bytes (a longer one whole) and CR LF, the text
+    // padded to at least 6000 bytes.
     static std::string expected(int n, std::size_t width = 10) {
         std::string s;
         for (int i = 1; i <= n; ++i)
-            s += padTo(std::string(std::min<std::size_t>(width, 120), static_cast<char>('a' + i % 26)), 120) +
+            s += padTo(std::string(width, static_cast<char>('a' + i % 26)), std::max<std::size_t>(width, 120)) +
                  "\r\n";
-        return padTo(s, 6000);
+        return s.size() < 6000 ? padTo(s, 6000) : s;
     }
     PathText PATH;
-    ReportText BUF = ReportText(std::string(6000, 'z'));
+    ReportText BUF = ReportText(6000, 'z');
 };
 
 TEST_F(ReadBack, FortyNineLinesFillTheTextTo5978Bytes) {
     report(lines(49));
     EXPECT_TRUE(RDPUTSTR(PATH, BUF));
-    EXPECT_EQ(BUF.str(), expected(49));
-    EXPECT_EQ(BUF.str().substr(5978), std::string(22, ' '));
+    EXPECT_EQ(BUF, expected(49));
+    EXPECT_EQ(BUF.substr(5978), std::string(22, ' '));
     EXPECT_FALSE(isOpen(6));
 }
 
-TEST_F(ReadBack, LongerReportsStopAfterTheLastWholeLine) {
-    for (int n : {50, 51, 80}) {
+// The panel shows the whole brief: a 52-line report of WOJ-101 lost its
+// capacity and its verdict behind the 49th line.
+TEST_F(ReadBack, LongerReportsAreReadWhole) {
+    for (int n : {50, 51, 52, 80, 200}) {
         report(lines(n));
         EXPECT_TRUE(RDPUTSTR(PATH, BUF));
-        EXPECT_EQ(BUF.str(), expected(49)) << n;
+        EXPECT_EQ(BUF, expected(n)) << n;
+        EXPECT_EQ(BUF.size(), std::size_t(122 * n)) << n;
     }
 }
 
-TEST_F(ReadBack, LongLinesAreCutAt120BytesAndShortOnesPadded) {
-    report(std::string(130, 'q') + "\r\nshort\n");
+TEST_F(ReadBack, LongLinesAreKeptWholeAndShortOnesPadded) {
+    report(std::string(130, 'q') + "\r\nshort\n" + std::string(500, 'w') + "\n");
     EXPECT_TRUE(RDPUTSTR(PATH, BUF));
-    EXPECT_EQ(BUF.str(), padTo(std::string(120, 'q') + "\r\n" + padTo("short", 120) + "\r\n", 6000));
+    EXPECT_EQ(BUF, padTo(std::string(130, 'q') + "\r\n" + padTo("short", 120) + "\r\n" + std::string(500, 'w') + "\r\n",
+                         6000));
 }
 
 TEST_F(ReadBack, EmptyReportGivesBlanksAndMissingOneIsNamed) {
     report("");
     EXPECT_TRUE(RDPUTSTR(PATH, BUF));
-    EXPECT_EQ(BUF.str(), std::string(6000, ' '));
+    EXPECT_EQ(BUF, std::string(6000, ' '));
 
     tk::HeadlessFrontEnd fe;
     tk::model().reset();
     tk::model().setFrontEnd(&fe);
     PATHANDNAMEF(11, "missing.OUT", PATH);
+    BUF = "stale";
     EXPECT_FALSE(RDPUTSTR(PATH, BUF));
+    EXPECT_EQ(BUF, std::string(6000, ' '));
     ASSERT_EQ(fe.messages().size(), 1u);
     EXPECT_EQ(fe.messages()[0].title, "警告！");
     EXPECT_EQ(fe.messages()[0].text, "文件不能打开：D:\\ZORERIR\\missing.OUT");

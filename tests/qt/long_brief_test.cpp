@@ -1,0 +1,133 @@
+// The whole brief report in the dialog's report panel, as the engineer reads
+// it: WOJ-101 on the hand-checked I beam with less steel (the session
+// pc101_long_brief), its numbers typed into the real program on the Qt front
+// end key by key, 计算 and 打开简报 clicked. Its brief runs to 52 lines; the
+// panel held 49 of them and ended at σp0II, without the capacity Mu and its
+// verdict, while the status line said that the checks passed. The panel
+// shows every line, scrolls to the last, and is kept as a screenshot.
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTest>
+#include <QTextBlock>
+#include <functional>
+#include <sstream>
+
+#include "runtime/files.h"
+#include "runtime/text.h"
+#include "shell/shell.h"
+#include "shell/woj.h"
+#include "tests/qt/qtsupport.h"
+#include "toolkit/toolkit.h"
+
+namespace woj::test::long_brief {
+namespace {
+
+constexpr int32_t kMenu = 40092, kDialog = 149, kCompute = 1104, kPanel = 1124, kReport = 1028;
+
+QLineEdit* editOf(QWidget* w) {
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e;
+    if (auto* s = qobject_cast<QSpinBox*>(w)) return s->findChild<QLineEdit*>();
+    return nullptr;
+}
+
+std::vector<std::string> scriptLines() {
+    QFile f(QStringLiteral(WOJ_SOURCE_DIR "/tests/sessions/pc101_long_brief.script"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    std::vector<std::string> out;
+    for (const QByteArray& l : f.readAll().split('\n')) {
+        std::string line = l.trimmed().toStdString();
+        if (!line.empty() && line[0] != '#') out.push_back(line);
+    }
+    return out;
+}
+
+// The brief report as written, line by line, without the blanks that end them.
+QStringList briefLines() {
+    QFile f(QString::fromStdString(hostPath(G("D:\\ZORERIR\\先张法PC梁板复核.OUT")).string()));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QStringList lines = qt::fromGbk(std::string_view(bytes.constData(), std::size_t(bytes.size())))
+                            .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    for (QString& l : lines) {
+        while (l.endsWith(QLatin1Char(' '))) l.chop(1);
+    }
+    return lines;
+}
+
+class LongBrief : public QtFrontTest {
+protected:
+    qt::DialogWidget* dialog() const { return fe->dialogWidget(kDialog); }
+
+    // A number typed into its field as a person does: clicked, what it held
+    // selected, the digits typed, Tab to leave.
+    void type(int32_t field, const std::string& text) {
+        qt::DialogWidget* d = dialog();
+        ASSERT_NE(d, nullptr);
+        QLineEdit* edit = editOf(d->widgetOf(field));
+        ASSERT_NE(edit, nullptr) << field;
+        ASSERT_TRUE(activate(d)) << "the dialog did not become the active window";
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromStdString(text));
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+    void click(int32_t button) {
+        qt::DialogWidget* d = dialog();
+        ASSERT_NE(d, nullptr);
+        auto* b = qobject_cast<QPushButton*>(d->widgetOf(button));
+        ASSERT_NE(b, nullptr) << button;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+};
+
+TEST_F(LongBrief, ThePanelShowsEveryLineOfA52LineBrief) {
+    std::vector<std::function<void()>> steps = {[] { tk::model().userMenu(kMenu); }};
+    for (const std::string& line : scriptLines()) {
+        std::istringstream in(line);
+        std::string cmd, value;
+        int32_t field = 0, n = 0;
+        in >> cmd >> field;
+        if (cmd == "int" || cmd == "real") {
+            in >> value;
+            steps.push_back([this, field, value] { type(field, value); });
+        } else if (cmd == "list" && in >> n) {
+            steps.push_back([field, n] { tk::model().userChooseList(field, n); });
+        } else if (cmd == "check" && in >> n) {
+            steps.push_back([field, n] { tk::model().userCheck(field, n); });
+        }
+    }
+    steps.push_back([this] { click(kCompute); });
+    steps.push_back([this] { click(kPanel); });
+    QString shown;
+    int lastVisible = -1, blocks = 0;
+    steps.push_back([&] {
+        qt::DialogWidget* d = dialog();
+        ASSERT_NE(d, nullptr);
+        auto* report = qobject_cast<QPlainTextEdit*>(d->widgetOf(kReport));
+        ASSERT_NE(report, nullptr);
+        ASSERT_TRUE(report->isVisible()) << "the report panel did not open";
+        shown = report->toPlainText();
+        blocks = report->blockCount();
+        // Scrolled to its end, the panel shows the last line.
+        report->verticalScrollBar()->setValue(report->verticalScrollBar()->maximum());
+        QApplication::processEvents();
+        const QRect view = report->viewport()->rect();
+        lastVisible = report->cursorForPosition(QPoint(4, view.bottom() - 4)).block().blockNumber();
+        expectSavedDrawing(d->grab().toImage(), shotPath("long_brief_101.png"), "WOJ-101's 52-line brief");
+    });
+    ASSERT_TRUE(runProgram(steps, "WOJ-101 with a 52-line brief"));
+
+    const QStringList brief = briefLines();
+    ASSERT_EQ(brief.size(), 52);
+    EXPECT_TRUE(brief.last().contains(QStringLiteral("正截面承载力"))) << brief.last().toStdString();
+    EXPECT_EQ(shown.split(QLatin1Char('\n')), brief);
+    EXPECT_EQ(lastVisible, blocks - 1) << "scrolled to its end, the panel does not show its last line";
+}
+
+}  // namespace
+}  // namespace woj::test::long_brief
