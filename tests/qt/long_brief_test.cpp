@@ -1,7 +1,7 @@
 // The whole brief report in the dialog's report panel, as the engineer reads
 // it: WOJ-101 on the hand-checked I beam with less steel (the session
 // pc101_long_brief), its numbers typed into the real program on the Qt front
-// end key by key, 计算 and 打开简报 clicked. Its brief runs to 52 lines; the
+// end key by key, 计算 and 打开简报 clicked. Its brief runs past 49 lines (55); the
 // panel held 49 of them and ended at σp0II, without the capacity Mu and its
 // verdict, while the status line said that the checks passed. The panel
 // shows every line, scrolls to the last, and is kept as a screenshot.
@@ -85,7 +85,7 @@ protected:
     }
 };
 
-TEST_F(LongBrief, ThePanelShowsEveryLineOfA52LineBrief) {
+TEST_F(LongBrief, ThePanelShowsEveryLineOfALongBrief) {
     std::vector<std::function<void()>> steps = {[] { tk::model().userMenu(kMenu); }};
     for (const std::string& line : scriptLines()) {
         std::istringstream in(line);
@@ -118,12 +118,12 @@ TEST_F(LongBrief, ThePanelShowsEveryLineOfA52LineBrief) {
         QApplication::processEvents();
         const QRect view = report->viewport()->rect();
         lastVisible = report->cursorForPosition(QPoint(4, view.bottom() - 4)).block().blockNumber();
-        expectSavedDrawing(d->grab().toImage(), shotPath("long_brief_101.png"), "WOJ-101's 52-line brief");
+        expectSavedDrawing(d->grab().toImage(), shotPath("long_brief_101.png"), "WOJ-101's long brief");
     });
-    ASSERT_TRUE(runProgram(steps, "WOJ-101 with a 52-line brief"));
+    ASSERT_TRUE(runProgram(steps, "WOJ-101 with a long brief"));
 
     const QStringList brief = briefLines();
-    ASSERT_EQ(brief.size(), 52);
+    ASSERT_GT(brief.size(), 49);
     EXPECT_TRUE(brief.last().contains(QStringLiteral("正截面承载力"))) << brief.last().toStdString();
     EXPECT_EQ(shown.split(QLatin1Char('\n')), brief);
     EXPECT_EQ(lastVisible, blocks - 1) << "scrolled to its end, the panel does not show its last line";

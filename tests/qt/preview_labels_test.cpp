@@ -122,9 +122,14 @@ std::vector<Sweep> sweeps() {
     // high (its height labelled beside the plate's).
     v.push_back({301, "area as high", 1090, 1120, {same(1121, 1), fixed(1059, 1), fixed(1060, 50)}});
     v.push_back({301, "area twice as high", 1090, 1120, {same(1121, 2), fixed(1059, 1), fixed(1060, 50)}});
-    // 302: the base b x h with one plate a third of its width.
+    // 302: the base b x h2 with one plate a third of its width, the mesh
+    // within the base (a mesh past it is refused, and not drawn); h2 is at
+    // least b, as the compute asks (底高h2不能小于底宽h).
     v.push_back({302, "one plate", 1120, 1121,
-                 {{1090, [](int32_t b, int32_t h) { return std::min(b, h) / 3; }}, fixed(1059, 1), fixed(1060, 40)}});
+                 {{1121, [](int32_t b, int32_t h) { return std::max(b, h); }},
+                  {1090, [](int32_t b, int32_t h) { return std::min(b, h) / 3; }}, fixed(1059, 1), fixed(1060, 40),
+                  {1089, [](int32_t b, int32_t) { return b * 4 / 5; }},
+                  {1086, [](int32_t b, int32_t h) { return std::max(b, h) * 4 / 5; }}}});
     v.push_back({204, "rectangle", 1086, 1089, {}});
     v.push_back({401, "rectangle", 1089, 1119, {}});
     for (int32_t k : {801, 802, 803}) v.push_back({k, "rectangle", 1059, 1086, {}});
