@@ -48,7 +48,11 @@ REAL concreteFck(REAL FCU) {
     REAL r = kNaN;
     if (f >= 15.0f && f < 20.0f) r = (f - 15.0f) * 0.68f + 10.0f;
     else if (f >= 20.0f && f < 25.0f) r = (f - 20.0f) * 0.66f + 13.4f;
-    else if (f >= 25.0f && f < 40.0f) r = (f - 25.0f) * 0.68f + 16.7f;
+    // C25 to C40 in three pieces through the table's 20.1 and 23.4: one line
+    // from C25 to C40 gave 23.5 at C35, above GB50010-2010 Table 4.1.3.
+    else if (f >= 25.0f && f < 30.0f) r = (f - 25.0f) * 0.68f + 16.7f;
+    else if (f >= 30.0f && f < 35.0f) r = (f - 30.0f) * 0.66f + 20.1f;
+    else if (f >= 35.0f && f < 40.0f) r = (f - 35.0f) * 0.68f + 23.4f;
     else if (f >= 40.0f && f <= 50.0f) r = (f - 40.0f) * 0.56f + 26.8f;
     else if (f > 50.0f && f <= 55.0f) r = (f - 50.0f) * 0.62f + 32.4f;
     else if (f > 55.0f && f <= 70.0f) r = (f - 55.0f) * 0.6f + 35.5f;

@@ -639,7 +639,9 @@ void RCCPJ(const int32_t& KCASE, const int32_t& IA, const int32_t& ID, const int
     WR(8, " CC=", Fw(5, 1, fcu), " 两方向上下支撑点间距离=", Fw(9, 0, run.lcmm), " mm");
     WR(8, " DC=", Fw(7, 0, run.D), " mm,Fy=", Iw(4, INT(run.fy)), " N/mm^2");
     run.M1 = 1.0e6f * run.zm2;
-    WR(8, " 作用弯矩M1=", Fw(15, 1, run.M1), "N·mm");
+    // The larger end moment M2 (about x for the slender column), in N.mm: the
+    // variable is the design's M1, the name on the report the input's.
+    WR(8, KCASE == 0 ? " 作用弯矩M2=" : " 作用弯矩Mx2=", Fw(15, 1, run.M1), "N·mm");
     run.r = run.D / 2.0f;
     run.rs = run.r - static_cast<double>(IA);
     run.k = run.r / run.rs;

@@ -48,9 +48,10 @@ SecondOrderTest secondOrderTest(const REAL& r12, const REAL& axial, const REAL& 
 
 void briefSecondOrderReason(const SecondOrderTest& t, const char* axis) {
     const std::string a = axis;
+    // lc/i and its bound to two places: at one, 45.95 against 46.00 read "46.0≤46.0".
     WR(8, " ", a.empty() ? "" : a + "向", "需考虑二阶效应: M", a, "1/M", a, "2=", Fw(6, 3, t.ratio),
        t.ratioOver() ? ">0.9" : "≤0.9", ", N/(fcA)=", Fw(6, 3, t.axial), t.axialOver() ? ">0.9" : "≤0.9", ", lc/i",
-       a, "=", Fw(6, 1, t.slenderness), t.slender() ? ">" : "≤", "34-12M", a, "1/M", a, "2=", Fw(6, 1, t.limit));
+       a, "=", Fw(7, 2, t.slenderness), t.slender() ? ">" : "≤", "34-12M", a, "1/M", a, "2=", Fw(7, 2, t.limit));
 }
 
 void reportSecondOrderReason(const SecondOrderTest& t) {
@@ -91,7 +92,7 @@ void SCPDELTA(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH
     // usual one of the section kind.
     const REAL lambda = LC / RI;
     if (B > 0.1f)
-        WR(9, R"($l_c/i=l_c/(0.289h_c)=)", Fw(6, 0, LC), R"(/(0.289\times)", Iw(4, IH), ")=", Fw(5, 1, lambda),
+        WR(9, R"($l_c/i=l_c/(0.2887h_c)=)", Fw(6, 0, LC), R"(/(0.2887\times)", Iw(4, IH), ")=", Fw(5, 1, lambda),
            R"($\\[9pt])");
     else
         WR(9, R"($l_c/i=l_c/(0.25D)=)", Fw(8, 0, LC), R"(/(0.25\times)", Iw(4, IH), ")=", Fw(5, 1, lambda),

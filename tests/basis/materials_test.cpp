@@ -13,12 +13,12 @@ using MaterialsTest = BasisTest;
 
 struct GradeRow { int grade; float fc, fck, ft, ftk, ec; };
 
-// The code's table at every grade, with fck at C35 taken from the single
-// line from C25 to C40.
+// The code's table at every grade (fck at C35 is the table's 23.4: one line
+// from C25 to C40 gave 23.5).
 const GradeRow kGrades[] = {
     {15, 7.2f, 10.0f, 0.91f, 1.27f, 2.20f},  {20, 9.6f, 13.4f, 1.10f, 1.54f, 2.55f},
     {25, 11.9f, 16.7f, 1.27f, 1.78f, 2.80f}, {30, 14.3f, 20.1f, 1.43f, 2.01f, 3.00f},
-    {35, 16.7f, 23.5f, 1.57f, 2.20f, 3.15f}, {40, 19.1f, 26.8f, 1.71f, 2.39f, 3.25f},
+    {35, 16.7f, 23.4f, 1.57f, 2.20f, 3.15f}, {40, 19.1f, 26.8f, 1.71f, 2.39f, 3.25f},
     {45, 21.1f, 29.6f, 1.80f, 2.51f, 3.35f}, {50, 23.1f, 32.4f, 1.89f, 2.64f, 3.45f},
     {55, 25.3f, 35.5f, 1.96f, 2.74f, 3.55f}, {60, 27.5f, 38.5f, 2.04f, 2.85f, 3.60f},
     {65, 29.7f, 41.5f, 2.09f, 2.93f, 3.65f}, {70, 31.8f, 44.5f, 2.14f, 2.99f, 3.70f},
@@ -50,7 +50,9 @@ TEST_F(MaterialsTest, InterpolatesBetweenGrades) {
     EXPECT_LT(GETFC(19.99f).f(), 9.6f);
     EXPECT_NEAR(GETFC(19.99f), 9.6, 0.01);
     EXPECT_FLOAT_EQ(GETFT(17.0f).f(), 0.986f);
-    EXPECT_FLOAT_EQ(GETFCK(35.0f).f(), 23.5f);
+    EXPECT_FLOAT_EQ(GETFCK(35.0f).f(), 23.4f);
+    EXPECT_FLOAT_EQ(GETFCK(32.0f).f(), 21.42f);   // between C30 and C35, not on the C25-C40 line (21.46)
+    EXPECT_FLOAT_EQ(GETFCK(37.0f).f(), 24.76f);
     EXPECT_FLOAT_EQ(GETFCK(40.0f).f(), 26.8f);
     EXPECT_FLOAT_EQ(GETFTK(67.5f).f(), 2.96f);
     EXPECT_FLOAT_EQ(GETEC(57.5f).f(), 35750.0f);

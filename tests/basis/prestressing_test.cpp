@@ -290,14 +290,13 @@ TEST(Prestressing, ConstructionStageSweptAcrossTheCentroid) {
     }
 }
 
-// f'_ck and f'_tk at f'_cu by Table 4.1.3 as the design basis holds it,
-// interpolated: 32 N/mm2 (C40 at beta 0.8) gives 16.7 + 7 x 0.68 = 21.46 on
-// the basis's one line from C25 to C40 (21.42 between the table's C30 and
-// C35) and 2.01 + 2 x 0.038 = 2.086; below 15 the table gives nothing.
+// f'_ck and f'_tk at f'_cu by Table 4.1.3, interpolated: 32 N/mm2 (C40 at
+// beta 0.8) gives 20.1 + 2 x 0.66 = 21.42 between the table's C30 and C35
+// and 2.01 + 2 x 0.038 = 2.086; below 15 the table gives nothing.
 TEST(Prestressing, ConstructionStrengthsFromTheGradeTable) {
     const ConstructionStrengths a = constructionStrengths(32.0f);
     EXPECT_TRUE(a.inTable);
-    EXPECT_NEAR(a.fck, 21.46, 1e-4);
+    EXPECT_NEAR(a.fck, 21.42, 1e-4);
     EXPECT_NEAR(a.ftk, 2.086, 1e-4);
     const ConstructionStrengths b = constructionStrengths(15.0f);
     EXPECT_TRUE(b.inTable);

@@ -4,7 +4,7 @@
 //
 // Every expected number is worked by hand from GB50010-2010 6.2.15 in
 // single precision, with fc/fck from Table 4.1.4 (C30 14.3/20.1, C35
-// 16.7/23.5, C40 19.1) and f'y/fyk by grade (300 270/300, 400 360/400,
+// 16.7/23.4, C40 19.1) and f'y/fyk by grade (300 270/300, 400 360/400,
 // 500 400/500 in axial compression, 600 400/600).
 #include <cmath>
 
@@ -110,7 +110,7 @@ TEST_F(AxialTest, RectangularColumnWithoutDeduction) {
 // 300 x 300, l0 = 3000: φ = 1 - 0.01 x 2 = 0.98; C35, grade 500 (f'y = 400,
 // fyk = 500). ρ = 3000/90000 = 3.33 % > 3 %: the concrete is net of bars.
 // Nu = 0.9 x 0.98 x [16.7 x 87000 + 400 x 3000]/1000 = 0.882 x 2652.9 = 2339.86
-// Nuk = 0.882 x [23.5 x 87000 + 500 x 3000]/1000 = 0.882 x 3544.5 = 3126.25
+// Nuk = 0.882 x [23.4 x 87000 + 500 x 3000]/1000 = 0.882 x 3535.8 = 3118.58
 TEST_F(AxialTest, RectangularColumnAboveThreePerCentDeductsTheBars) {
     auto r = check(300, 300, 35, 500, 3000, 3000.0f);
     const std::vector<std::string> brief = {
@@ -122,16 +122,16 @@ TEST_F(AxialTest, RectangularColumnAboveThreePerCentDeductsTheBars) {
         " N=0.9φ[Fc×(Ac-As)+Fy×As]",
         "  =0.9×0.980×[16.7×(   90000.-   3000.0)+400.×     3000.0]=    2339.86kN",
         " Nk=0.9φ[Fck×(Ac-As)+Fyk×As]",
-        "  =0.9×0.980×[23.5×(   90000.-   3000.0)+500.×   3000.0]=    3126.25kN",
+        "  =0.9×0.980×[23.4×(   90000.-   3000.0)+500.×   3000.0]=    3118.58kN",
     };
     EXPECT_EQ(r.brief, brief);
-    EXPECT_EQ(r.field1025, "N=0.9φ[Fc×(Ac-As)+As×Fy]=2339.9kN,Nk=3126.25kN");
+    EXPECT_EQ(r.field1025, "N=0.9φ[Fc×(Ac-As)+As×Fy]=2339.9kN,Nk=3118.58kN");
     EXPECT_EQ(r.field1017, "3.3333");
     const auto tex = sheetLines(r);
     EXPECT_TRUE(hasLine(tex, R"($N_u=0.9\varphi[f_c(A_c-A_s)+f'_yA_s]$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($=0.9\times0.980\times[16.7\times(   90000.-   3000.0)+400.\times   3000.0]=    2339.86\ kN$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($N_{uk}=0.9\varphi[f_{ck}(A_c-A_s)+f'_{yk}A_s]$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"($=0.9\times0.980\times[23.5\times(   90000.-   3000.0)+500.\times   3000.0]=    3126.25\ kN$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($=0.9\times0.980\times[23.4\times(   90000.-   3000.0)+500.\times   3000.0]=    3118.58\ kN$\\[9pt])"));
     expectTypesets(r, "centpjc-net");
 }
 

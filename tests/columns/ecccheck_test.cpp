@@ -14,7 +14,7 @@ namespace {
 // b x h = 400 x 600, a = a' = 40 (h0 = 560), C30 (fc = 14.3, 14.299999 in
 // single precision; alpha_1 = 1, beta_1 = 0.8), bars 400 (fy = 360,
 // xi_b = 0.518, xi_y = 1.6 - 0.518 = 1.082; xi_b h0 = 290.1, xi_y h0 = 605.9),
-// i = 0.289 x 600 = 173.4.
+// i = 600/sqrt(12) = 173.2.
 struct Inputs {
     int32_t IH = 600, ICS = 30, LC = 4000;
     float As = 1500.0f, Asp = 1500.0f, e0 = 400.0f, rm12 = 1.0f;
@@ -60,7 +60,7 @@ TEST_F(Zun209Test, LargeEccentricityHandChecked) {
     EXPECT_EQ(r.brief, (std::vector<std::string>{
                            " b=  400.; h=  600.; a= 40mm; C30; Fy=360.MPa; As= 1500.0; A\"s= 1500.0mm^2",
                            " Lc=   4000mm; e0=  400.00 mm; M1/M2= 1.000; ea=   20.00 mm",
-                           " 需考虑二阶效应: M1/M2= 1.000>0.9, N/(fcA)= 0.340≤0.9, lc/i=  23.1>34-12M1/M2=  22.0",
+                           " 需考虑二阶效应: M1/M2= 1.000>0.9, N/(fcA)= 0.340≤0.9, lc/i=  23.09>34-12M1/M2=  22.00",
                            " Cm=1.000; ζc=0.5fcA/Nu=0.5×14.3×  240000./  1168271.=  1.469; 取ζc=1.0",
                            " h0/[1300×(e0+ea)]= 560./[1300×( 400.00+ 20.00)]=0.00103",
                            " Cm=1.000; ηns= 1.046; ea=  20.0mm; ei=Cm×ηns×e0+ea=    438.2mm",
@@ -238,9 +238,9 @@ TEST_F(Zun209Test, NoRealZoneIsShallowerThanTwoA) {
 // Without the curvature effect (M1/M2 <= 0.9 and lc/i within 34 - 12 M1/M2)
 // eta_ns is 1, Cm = 0.7 + 0.3 M1/M2 unbounded, none of the brief lines of the
 // factors; Cm eta_ns below 1 takes ei = e0 + ea.
-//  M1/M2 = 0.9, lc/i = 4000/173.4 = 23.07 <= 23.2: Cm = 0.97, ei = 420, x = 215.53,
+//  M1/M2 = 0.9, lc/i = 4000/173.2 = 23.09 <= 23.2: Cm = 0.97, ei = 420, x = 215.53,
 //  Nu = 5720 x 215.53 = 1232.84 kN;
-//  h = 1000 (i = 289), lc = 9826, M1/M2 = 0: lc/i = 34.00, exactly the limit.
+//  h = 1000 (i = 288.68), lc = 9814, M1/M2 = 0: lc/i = 33.997, at the limit as printed.
 TEST_F(Zun209Test, NoCurvatureEffect) {
     auto r = run(Inputs{.rm12 = 0.9f});
     EXPECT_EQ(r.brief, (std::vector<std::string>{
@@ -253,14 +253,14 @@ TEST_F(Zun209Test, NoCurvatureEffect) {
                            kNotOutOfPlane}));
     expectLines(sheetLines(r), {
         R"($M_1/M_2 \leq 0.9$\\[9pt])",
-        R"(且$\frac{l_c}{i}=\frac{   4000}{ 173.40}= 23.07\leq 34-12(M_1/M_2)= 23.20$\\[9pt])",
+        R"(且$\frac{l_c}{i}=\frac{   4000}{ 173.21}= 23.09\leq 34-12(M_1/M_2)= 23.20$\\[9pt])",
         R"(按$e_i=e_0+e_a$(不计二阶效应)求得$N_u=   1232.84kN,\ N_u/(f_cA)=  1232844./(14.3\times  240000.)= 0.359\leq0.9$,\ 不考虑自身挠曲二阶效应\\[9pt])",
         R"($\eta_{ns}=1.0$\\[9pt])",
         R"($C_m\eta_{ns}<1,\ e_i=e_0+e_a= 400.0+  20.0=  420.0mm$\\[9pt])"});
     reopen();
-    r = run(Inputs{.IH = 1000, .LC = 9826, .rm12 = 0.0f});
+    r = run(Inputs{.IH = 1000, .LC = 9814, .rm12 = 0.0f});
     expectLines(sheetLines(r), {
-        R"(且$\frac{l_c}{i}=\frac{   9826}{ 289.00}= 34.00\leq 34-12(M_1/M_2)= 34.00$\\[9pt])",
+        R"(且$\frac{l_c}{i}=\frac{   9814}{ 288.68}= 34.00\leq 34-12(M_1/M_2)= 34.00$\\[9pt])",
         R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{1000}{30},\ 20\}=   33.3mm$\\[9pt])"});
     EXPECT_EQ(r.brief.size(), 7u);
 }
@@ -279,7 +279,7 @@ TEST_F(Zun209Test, MomentFactorBounds) {
     const Case cases[] = {
         {"M1 the larger", {.rm12 = 1.5f},
          R"($C_m\eta_{ns}<1,\ e_i=e_0+e_a= 600.0+  20.0=  620.0mm$\\[9pt])"},
-        // lc/i = 8000/173.4 = 46.14 > 34 + 12 = 46; Cm 0.4 shown, 0.7 used,
+        // lc/i = 8000/173.2 = 46.19 > 34 + 12 = 46; Cm 0.4 shown, 0.7 used,
         // 0.7 x 1.18234 = 0.828 < 1.
         {"double curvature", {.LC = 8000, .rm12 = -1.0f},
          R"($C_m=0.7+0.3\frac{M_1}{M_2}=0.7+0.3\times-1.000=  0.400<0.7$,\ 取$C_m=0.7$\\[9pt])"},
@@ -779,11 +779,11 @@ TEST_F(Zun209Test, EndMomentRatioSweep) {
 //     +2.6 %); at lc 7980, past the slenderness limit, 6794.05: no jump.
 //  2. 500 x 700, C60, 500 bars 800 + 2500, e0 60, M1/M2 0.9, lc 4683 (lc/i
 //     23.15 within 23.2): 8873.47 kN (it printed 9061.22, +2.1 %).
-//  3. 600 x 600, C40, 400 bars 500 + 500, e0 20, double curvature, lc 7975:
+//  3. 600 x 600, C40, 400 bars 500 + 500, e0 20, double curvature, lc 7967:
 //     without the curvature Nu 6277.7 kN > 0.9 fc A = 6188.40 kN; with it,
 //     at zeta_c = 0.5/0.9 = 0.556 of the least force past 0.9 fc A, eta_ns =
-//     1 + (7975/600)^2 x 0.556 x 560/(1300 x 40) = 2.057, Cm eta_ns = 1.440,
-//     ei = 48.8: 6072.4 kN < 6188.40: the member carries up to 0.9 fc A,
+//     1 + (7967/600)^2 x 0.556 x 560/(1300 x 40) = 2.055, Cm eta_ns = 1.438,
+//     ei = 48.8: 6073.1 kN < 6188.40: the member carries up to 0.9 fc A,
 //     where the curvature begins to count, and no more: Nu = 6188.40 kN.
 struct MemberCase {
     int32_t IA, IB, IH, ICS, ISS;
@@ -819,13 +819,13 @@ TEST_F(Zun209MemberTest, AxialRatioAtTheCapacityFound) {
     };
     const Case cases[] = {
         {{40, 600, 600, 40, 400, 2000.0f, 2000.0f, 30.0f, 7959, -1.0f}, "x=506.8mm, Nu=6796.25kN",
-         " 需考虑二阶效应: M1/M2=-1.000≤0.9, N/(fcA)= 0.988>0.9, lc/i=  45.9≤34-12M1/M2=  46.0"},
+         " 需考虑二阶效应: M1/M2=-1.000≤0.9, N/(fcA)= 0.988>0.9, lc/i=  45.95≤34-12M1/M2=  46.00"},
         {{40, 600, 600, 40, 400, 2000.0f, 2000.0f, 30.0f, 7980, -1.0f}, "x=506.7mm, Nu=6794.05kN",
-         " 需考虑二阶效应: M1/M2=-1.000≤0.9, N/(fcA)= 0.988>0.9, lc/i=  46.0>34-12M1/M2=  46.0"},
+         " 需考虑二阶效应: M1/M2=-1.000≤0.9, N/(fcA)= 0.988>0.9, lc/i=  46.07>34-12M1/M2=  46.00"},
         {{45, 500, 700, 60, 500, 800.0f, 2500.0f, 60.0f, 4683, 0.9f}, "x=570.4mm, Nu=8873.47kN",
-         " 需考虑二阶效应: M1/M2= 0.900≤0.9, N/(fcA)= 0.922>0.9, lc/i=  23.1≤34-12M1/M2=  23.2"},
-        {{40, 600, 600, 40, 400, 500.0f, 500.0f, 20.0f, 7975, -1.0f}, "Nu=6188.40kN(0.9fcA,6.2.3)",
-         " 需考虑二阶效应: M1/M2=-1.000≤0.9, N/(fcA)= 0.913>0.9, lc/i=  46.0≤34-12M1/M2=  46.0"},
+         " 需考虑二阶效应: M1/M2= 0.900≤0.9, N/(fcA)= 0.922>0.9, lc/i=  23.17≤34-12M1/M2=  23.20"},
+        {{40, 600, 600, 40, 400, 500.0f, 500.0f, 20.0f, 7967, -1.0f}, "Nu=6188.40kN(0.9fcA,6.2.3)",
+         " 需考虑二阶效应: M1/M2=-1.000≤0.9, N/(fcA)= 0.913>0.9, lc/i=  46.00≤34-12M1/M2=  46.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
@@ -841,18 +841,18 @@ TEST_F(Zun209MemberTest, AxialRatioAtTheCapacityFound) {
 // Case 3 above on the sheet: the capacity without the curvature and its
 // axial ratio, zeta_c at 0.9 fc A, and the capacity held there.
 TEST_F(Zun209MemberTest, HeldAtTheAxialRatioWhereTheCurvatureBeginsToCount) {
-    const auto r = run({40, 600, 600, 40, 400, 500.0f, 500.0f, 20.0f, 7975, -1.0f});
+    const auto r = run({40, 600, 600, 40, 400, 500.0f, 500.0f, 20.0f, 7967, -1.0f});
     const auto sheet = sheetLines(r);
     for (const char* line : {
-             R"(且$\frac{l_c}{i}=\frac{   7975}{ 173.40}= 45.99\leq 34-12(M_1/M_2)= 46.00$\\[9pt])",
+             R"(且$\frac{l_c}{i}=\frac{   7967}{ 173.21}= 46.00\leq 34-12(M_1/M_2)= 46.00$\\[9pt])",
              R"(按$e_i=e_0+e_a$(不计二阶效应)求得$N_u=   6277.66kN,\ N_u/(f_cA)=  6277656./(19.1\times  360000.)= 0.913>0.9$,\ 轴压比超过0.9时须考虑自身挠曲二阶效应\\[9pt])",
              R"(规范6.2.4:\ $\zeta_c=0.5f_cA/N$，$N$取轴压比超过0.9的最小轴力$0.9f_cA=  6188400.N$\\[9pt])",
              R"($\zeta_c=0.5f_cA/N=0.5\times19.1\times  360000./  6188400.=  0.556$)",
-             R"(\indent$=1+\frac{1}{1300\times(  20.0+  20.0)/ 560}(\frac{   7975}{ 600})^2\times0.556=2.057$\\[9pt])",
-             R"($e_i=C_m\eta_{ns}e_0+e_a=0.700\times2.057\times  20.0+  20.0=   48.8mm$\\[9pt])",
-             R"(考虑二阶效应时$N_u=   6072.40kN<0.9f_cA=0.9\times19.1\times  360000.=   6188.40kN$,\ 不考虑时$N_u=   6277.66kN>0.9f_cA$:\ 轴压比不超过0.9时承载力足够,\ 超过0.9即须考虑二阶效应而承载力不足,\ 取$N_u=0.9f_cA=   6188.40kN$\\[9pt])"})
+             R"(\indent$=1+\frac{1}{1300\times(  20.0+  20.0)/ 560}(\frac{   7967}{ 600})^2\times0.556=2.055$\\[9pt])",
+             R"($e_i=C_m\eta_{ns}e_0+e_a=0.700\times2.055\times  20.0+  20.0=   48.8mm$\\[9pt])",
+             R"(考虑二阶效应时$N_u=   6073.09kN<0.9f_cA=0.9\times19.1\times  360000.=   6188.40kN$,\ 不考虑时$N_u=   6277.66kN>0.9f_cA$:\ 轴压比不超过0.9时承载力足够,\ 超过0.9即须考虑二阶效应而承载力不足,\ 取$N_u=0.9f_cA=   6188.40kN$\\[9pt])"})
         EXPECT_TRUE(hasLine(sheet, line)) << line;
-    EXPECT_TRUE(hasLine(r.brief, " 考虑二阶效应时Nu=   6072.40kN<0.9fcA=   6188.40kN, 不考虑时Nu=   6277.66kN>0.9fcA: 取Nu=0.9fcA=   6188.40kN"));
+    EXPECT_TRUE(hasLine(r.brief, " 考虑二阶效应时Nu=   6073.09kN<0.9fcA=   6188.40kN, 不考虑时Nu=   6277.66kN>0.9fcA: 取Nu=0.9fcA=   6188.40kN"));
     expectTypesets(r, "zun209-axial-ratio");
 }
 
@@ -860,12 +860,12 @@ TEST_F(Zun209MemberTest, HeldAtTheAxialRatioWhereTheCurvatureBeginsToCount) {
 // which the capacity passes 0.9 fc A: the capacity is the clause's at every
 // point (within single precision) and continuous; more bars never carry less.
 TEST_F(Zun209MemberTest, LengthAndBarsSweptAcrossTheLimitsOf623) {
-    // Case 1 across lc/i = 46 (lc 7976) and case 2 across 23.2 (lc 4693);
+    // Case 1 across lc/i = 46 (lc 7968) and case 2 across 23.2 (lc 4693);
     // M1/M2 0.5 across 28 (lc 4855).
     for (const MemberCase base : {MemberCase{40, 600, 600, 40, 400, 2000.0f, 2000.0f, 30.0f, 0, -1.0f},
                                   MemberCase{45, 500, 700, 60, 500, 800.0f, 2500.0f, 60.0f, 0, 0.9f},
                                   MemberCase{40, 600, 600, 40, 400, 2000.0f, 2000.0f, 30.0f, 0, 0.5f}}) {
-        const double i = 0.289 * base.IH, limit = 34.0 - 12.0 * base.rm12;
+        const double i = base.IH / std::sqrt(12.0), limit = 34.0 - 12.0 * base.rm12;
         double before = std::nan("");
         for (int step = -8; step <= 8; ++step) {
             MemberCase m = base;
@@ -883,12 +883,12 @@ TEST_F(Zun209MemberTest, LengthAndBarsSweptAcrossTheLimitsOf623) {
             before = have;
         }
     }
-    // 600 x 600, C40, e0 20, double curvature, lc 7975: without the
+    // 600 x 600, C40, e0 20, double curvature, lc 7967: without the
     // curvature the capacity passes 0.9 fc A near As = A's = 300; the held
     // capacity and the iterated one follow.
     double before = 0.0;
     for (float as = 0.0f; as <= 2000.0f; as += 100.0f) {
-        const MemberCase m{40, 600, 600, 40, 400, as, as, 20.0f, 7975, -1.0f};
+        const MemberCase m{40, 600, 600, 40, 400, as, as, 20.0f, 7967, -1.0f};
         SCOPED_TRACE(testing::Message() << "As " << as);
         reopen();
         const double have = nu(run(m)), want = clause(m);

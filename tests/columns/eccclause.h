@@ -88,14 +88,14 @@ inline EccSection clauseSection(int32_t a, int32_t b, int32_t h, int32_t grade, 
 // The member's capacity by GB50010-2010 6.2.3 and 6.2.4 about a given e0 =
 // M2/N (mm) with the end-moment ratio r12 = M1/M2 and length lc (mm): a force
 // N is carried where N <= clauseCapacity at e_i(N), the curvature counted at
-// N where M1/M2 > 0.9, N/(fc A) > 0.9 or lc/i > 34 - 12 M1/M2 (i = 0.289 h),
+// N where M1/M2 > 0.9, N/(fc A) > 0.9 or lc/i > 34 - 12 M1/M2 (i = h/sqrt(12)),
 // then e_i = max(1, Cm eta_ns) e0 + e_a with Cm = max(0.7, 0.7 + 0.3 M1/M2),
 // zeta_c = min(1, 0.5 fc A/N) and eta_ns = 1 + (lc/h)^2 zeta_c h0/(1300 (e0 +
 // e_a)). The capacity is the force at which the member first fails: scanned
 // up in steps of fc A/400 and refined by halving.
 inline double clauseMemberCapacity(const EccSection& s, double e0, double lc, double r12) {
     const double b = s.IB, h = s.IH, a = s.IA, h0 = h - a, fcA = double(s.fc) * b * h;
-    const double ea = std::max(20.0, h / 30), i = 0.289 * h;
+    const double ea = std::max(20.0, h / 30), i = h / std::sqrt(12.0);
     auto holds = [&](double n) {
         const bool counts = r12 > 0.9 || n / fcA > 0.9 || lc / i > 34 - 12 * r12;
         double ei = e0 + ea;

@@ -53,7 +53,7 @@ Placed placedBars(const std::string& f) {
 
 // GB50010-2010 6.2.3 to 6.2.5 worked here: M2 the end moment of the larger
 // magnitude, M1/M2 positive in single curvature; no second-order effect
-// where M1/M2 <= 0.9, N/(fc A) <= 0.9 and lc/i <= 34 - 12 M1/M2 (i = 0.289h,
+// where M1/M2 <= 0.9, N/(fc A) <= 0.9 and lc/i <= 34 - 12 M1/M2 (i = h/sqrt(12),
 // as the calculation takes it); else M = Cm eta_ns M2 with Cm >= 0.7 and
 // Cm eta_ns >= 1. Returns ei = M/N + ea (mm).
 double clauseEi(const Column& c) {
@@ -66,7 +66,7 @@ double clauseEi(const Column& c) {
     const double h = c.IH, h0 = h - 40, A = double(c.IB) * c.IH, N = 1000.0 * c.N;
     const double fc = concreteFc(static_cast<float>(c.ICS));
     const double ea = std::max(20.0, h / 30);
-    const double r = m1 / m2, lci = c.LC / (0.289 * h);
+    const double r = m1 / m2, lci = c.LC / (h / std::sqrt(12.0));
     double M = 1.0e6 * m2;
     if (!(r <= 0.9 && N / (fc * A) <= 0.9 && lci <= 34 - 12 * r)) {
         const double cm = std::max(0.7, 0.7 + 0.3 * r);

@@ -48,13 +48,13 @@ TEST_F(SecondOrderTest, RectangleWithTheEffectHandChecked) {
     const Results res = run(Inputs{.FC = 14.299999f});
     EXPECT_EQ(res.r.brief, (std::vector<std::string>{
                                " 作用弯矩M2= 250000000.0 N·mm; 长细比lc/i= 34.6",
-                               " 需考虑二阶效应: M1/M2= 0.800≤0.9, N/(fcA)= 0.291≤0.9, lc/i=  34.6>34-12M1/M2=  24.4",
+                               " 需考虑二阶效应: M1/M2= 0.800≤0.9, N/(fcA)= 0.291≤0.9, lc/i=  34.60>34-12M1/M2=  24.40",
                                " [lc/i]=34-12M1/M2= 24.4; ζc=1.000",
                                " ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2",
                                " =1+ 560./[1300×( 250.00+ 20.00)]× 1.000×( 6000./ 600)^2=1.15954"}));
     const auto sheet = sheetLines(res.r);
     for (const char* line : {
-             R"($l_c/i=l_c/(0.289h_c)= 6000./(0.289\times 600)= 34.6$\\[9pt])",
+             R"($l_c/i=l_c/(0.2887h_c)= 6000./(0.2887\times 600)= 34.6$\\[9pt])",
              R"($M_1/M_2=  200.00/ 250.00= 0.800$\\[9pt])",
              R"($34-12M_1/M_2=  24.4$,\ 所以$l_c/i>34-12M_1/M_2$\\[9pt])",
              R"($N/(f_cA)= 1000000./(14.3\times  240000.)=0.291$\\[9pt])",
@@ -156,7 +156,7 @@ TEST_F(SecondOrderTest, SectionKindAndAccidentalEccentricity) {
     const Case cases[] = {
         {0.1f, 600, R"($l_c/i=l_c/(0.25D)=   6000./(0.25\times 600)= 40.0$\\[9pt])",
          R"($e_a=max[h/30,\ 20]=      20.0mm$\\[9pt])"},
-        {0.11f, 450, R"($l_c/i=l_c/(0.289h_c)= 6000./(0.289\times 450)= 40.0$\\[9pt])",
+        {0.11f, 450, R"($l_c/i=l_c/(0.2887h_c)= 6000./(0.2887\times 450)= 40.0$\\[9pt])",
          R"($e_a=max[h/30,\ 20]=      20.0mm$\\[9pt])"},
         {0.0f, 900, R"($l_c/i=l_c/(0.25D)=   6000./(0.25\times 900)= 40.0$\\[9pt])",
          R"($e_a=max[h/30,\ 20]=      30.0mm$\\[9pt])"},

@@ -45,7 +45,7 @@ protected:
 // W0 = 44884168; sigma_con = 1395 > 0.7 fptk, so sl4 = 0.2(0.75-0.575)1395
 // = 48.825; slI = 19.5 + 40 + 48.825 = 108.325; Np0I = 1286.675 x 1680 =
 // 2161614; sigma_pc = 18.571 > 16 (fails), sigma'_pc = -0.865; sigma_cc =
-// 20.237 > 0.8 f'_ck = 0.8 x 21.46 = 17.17 at f'_cu = 32 (fails), the top in
+// 20.237 > 0.8 f'_ck = 0.8 x 21.42 = 17.14 at f'_cu = 32 (fails), the top in
 // 1.975 tension within f'_tk = 2.09 (GB50010 10.1.11);
 // GB50010 10.2.5 with f'_cu = beta f_cu = 0.8 x 40 = 32 at release and the
 // tensile sigma'_pc taken as 0: sl5 = (60 + 340 x 18.571/32)/(1 + 15 x
@@ -99,8 +99,8 @@ TEST_F(Zun101, HandChecked) {
         " σpc>0.5βFcu=0.5×0.80× 40=16.00MPa,不满足混凝土压应力要求",
         " σ\"pc≤0.5βFcu=0.5×0.80× 40=16.00MPa,满足混凝土应力要求",
         // GB50010-2010 10.1.11 at f'_cu = 32, each edge in its own sense
-        " F\"cu=βFcu=0.80×40=32.0MPa,按表4.1.3内插F\"ck=21.46MPa,F\"tk=2.09MPa",
-        " 下边缘受压σcc= 20.24MPa>0.8F\"ck=0.8×21.46=17.17MPa,不满足混凝土压应力要求",
+        " F\"cu=βFcu=0.80×40=32.0MPa,按表4.1.3内插F\"ck=21.42MPa,F\"tk=2.09MPa",
+        " 下边缘受压σcc= 20.24MPa>0.8F\"ck=0.8×21.42=17.14MPa,不满足混凝土压应力要求",
         " 上边缘受拉σct=  1.98MPa≤F\"tk=2.09MPa,满足混凝土拉应力要求",
         " 配筋率ρ=(Ap+As)/A0=.00741",
         " σl5=[60+340σpc/(F\"cu)]/(1+15ρ)=[60+340×  18.57/(32.0]/(1+15×0.00741)= 231.57MPa",
@@ -964,13 +964,12 @@ Release releaseWorked(const Zun101::In& in) {
                                    : (psi <= 0.7 ? 0.125 * (psi - 0.5) : 0.2 * (psi - 0.575)) * scon;
     const double slI = in.NA * Ep / (1000.0 * in.XLENG) + 2.0 * in.IT + sl4;
     const double N = (scon - slI) * (Ap + App), M = (scon - slI) * (Ap * (y0 - ap) - App * (y0p - app));
-    // Table 4.1.3 as the design basis holds it: f_ck on one line from C25 to
-    // C40 (16.7 + 0.68 (f - 25), 23.5 at C35 where the table's 5 N/mm2 steps
-    // give 23.4), f_tk between C30 and C40 on 2.01 + 0.038 (f - 30).
+    // Table 4.1.3 interpolated between its grades: f_ck 20.1, 23.4, 26.8 at
+    // C30, C35, C40, f_tk between C30 and C40 on 2.01 + 0.038 (f - 30).
     const double fcu = double(in.SCC) * 40.0;
     EXPECT_TRUE(fcu >= 30.0 && fcu <= 40.0) << fcu;
     Release r;
-    r.fck = 16.7 + 0.68 * (fcu - 25.0);
+    r.fck = fcu < 35.0 ? 20.1 + 0.66 * (fcu - 30.0) : 23.4 + 0.68 * (fcu - 35.0);
     r.ftk = 2.01 + 0.038 * (fcu - 30.0);
     r.bottom = N / A0 + M * y0 / I0;
     r.top = N / A0 - M * y0p / I0;
@@ -978,8 +977,8 @@ Release releaseWorked(const Zun101::In& in) {
 }
 
 // GB50010-2010 10.1.11 at release, each edge in its own sense against its
-// own limit at f'_cu = beta f_cu = 32 (0.8 f'_ck = 0.8 x 21.46 = 17.17 by the
-// design basis's table, 17.14 by Table 4.1.3 in its 5 N/mm2 steps;
+// own limit at f'_cu = beta f_cu = 32 (0.8 f'_ck = 0.8 x 21.42 = 17.14 by
+// Table 4.1.3 between C30 and C35;
 // f'_tk = 2.09; the limits were beta f_tk = 1.91 and 0.8 beta f_ck = 17.15,
 // and the top edge was compared signed, so that any tension passed):
 //  - a 250 x 450 rectangle, C40, strand 1720 of ordinary relaxation at psi
@@ -993,8 +992,8 @@ Release releaseWorked(const Zun101::In& in) {
 //    tension, not met (it passed as -4.39);
 //  - the I beam with A'p 1000 at 40 and A_p 140 at 60: the bottom in 2.46
 //    tension past 2.09 (it read "σcc=-2.46≤17.15, 满足压应力要求") and the
-//    top in 13.11 compression, within 17.17 (it read "σct=13.11>1.91");
-//  - the hand-checked I beam itself: the bottom 20.24 past 17.17, the top in
+//    top in 13.11 compression, within 17.14 (it read "σct=13.11>1.91");
+//  - the hand-checked I beam itself: the bottom 20.24 past 17.14, the top in
 //    1.98 tension within 2.09.
 TEST_F(Zun101, ReleaseEdgesEachInItsOwnSense) {
     struct Case {
@@ -1011,19 +1010,19 @@ TEST_F(Zun101, ReleaseEdgesEachInItsOwnSense) {
     static const auto rect = rectangle;
     const Case cases[] = {
         {"rectangle, tendon low", [](Zun101::In& v) { rect(v); }, false, true, true, false,
-         " 下边缘受压σcc= 12.20MPa≤0.8F\"ck=0.8×21.46=17.17MPa,满足混凝土压应力要求",
+         " 下边缘受压σcc= 12.20MPa≤0.8F\"ck=0.8×21.42=17.14MPa,满足混凝土压应力要求",
          " 上边缘受拉σct=  4.87MPa>F\"tk=2.09MPa,不满足混凝土拉应力要求"},
         {"rectangle, tendon at the centroid", [](Zun101::In& v) { rect(v); v.AD = 222.0f; }, false, true, false,
-         true, " 下边缘受压σcc=  3.91MPa≤0.8F\"ck=0.8×21.46=17.17MPa,满足混凝土压应力要求",
-         " 上边缘受压σcc=  3.80MPa≤0.8F\"ck=0.8×21.46=17.17MPa,满足混凝土压应力要求"},
+         true, " 下边缘受压σcc=  3.91MPa≤0.8F\"ck=0.8×21.42=17.14MPa,满足混凝土压应力要求",
+         " 上边缘受压σcc=  3.80MPa≤0.8F\"ck=0.8×21.42=17.14MPa,满足混凝土压应力要求"},
         {"I beam, A'p 0", [](Zun101::In& v) { v.APB = 0.0f; v.ARP = 1000.0f; }, false, true, true, false,
-         " 下边缘受压σcc= 15.75MPa≤0.8F\"ck=0.8×21.46=17.17MPa,满足混凝土压应力要求",
+         " 下边缘受压σcc= 15.75MPa≤0.8F\"ck=0.8×21.42=17.14MPa,满足混凝土压应力要求",
          " 上边缘受拉σct=  4.39MPa>F\"tk=2.09MPa,不满足混凝土拉应力要求"},
         {"I beam, tendons mostly on top", [](Zun101::In& v) { v.APB = 1000.0f; v.ARP = 140.0f; }, true, false,
          false, true, " 下边缘受拉σct=  2.46MPa>F\"tk=2.09MPa,不满足混凝土拉应力要求",
-         " 上边缘受压σcc= 13.11MPa≤0.8F\"ck=0.8×21.46=17.17MPa,满足混凝土压应力要求"},
+         " 上边缘受压σcc= 13.11MPa≤0.8F\"ck=0.8×21.42=17.14MPa,满足混凝土压应力要求"},
         {"I beam as checked by hand", [](Zun101::In&) {}, false, false, true, true,
-         " 下边缘受压σcc= 20.24MPa>0.8F\"ck=0.8×21.46=17.17MPa,不满足混凝土压应力要求",
+         " 下边缘受压σcc= 20.24MPa>0.8F\"ck=0.8×21.42=17.14MPa,不满足混凝土压应力要求",
          " 上边缘受拉σct=  1.98MPa≤F\"tk=2.09MPa,满足混凝土拉应力要求"},
     };
     const In base = in;
@@ -1034,7 +1033,7 @@ TEST_F(Zun101, ReleaseEdgesEachInItsOwnSense) {
         reopen();
         run();
         const auto u8 = lines(8), u9 = lines(9);
-        EXPECT_TRUE(has(u8, " F\"cu=βFcu=0.80×40=32.0MPa,按表4.1.3内插F\"ck=21.46MPa,F\"tk=2.09MPa"));
+        EXPECT_TRUE(has(u8, " F\"cu=βFcu=0.80×40=32.0MPa,按表4.1.3内插F\"ck=21.42MPa,F\"tk=2.09MPa"));
         EXPECT_TRUE(has(u8, c.bottomLine));
         EXPECT_TRUE(has(u8, c.topLine));
         const Release w = releaseWorked(in);
