@@ -59,9 +59,10 @@ void anchorageEnd(CalcContext& c, const PreviewSizes& p) {
     drawAnchorageEnd({c.KEYID, v.IB, v.IH, v.IH2, v.JU, c.JD, v.L1, v.N1, v.L2, v.N2});
 }
 
-// A b = 250 mm column deeper than 900 mm cannot be reinforced yet.
+// A b = 250 mm column deeper than 900 mm cannot be reinforced yet. Only the
+// joint's button (1048, dialog 103) reaches it: its column is b_c x h_c.
 const char* narrowDeepColumn(int32_t IB, int32_t IH) {
-    return IB == 250 && IH > 900 ? "b=250mm,h>900mm的柱暂不能配筋！" : nullptr;
+    return IB == 250 && IH > 900 ? "bc=250mm,hc>900mm的柱暂不能配筋！" : nullptr;
 }
 
 const Calculation ops{

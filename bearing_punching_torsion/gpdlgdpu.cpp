@@ -78,8 +78,8 @@ void GPDLGDPU(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
     // The check without web reinforcement (502) counts a missing load
     // without a box of its own.
     const char* const noLoad = KEYID == 501   ? "力设计值不能是 0 ！"
-                               : KEYID == 503 ? "箍筋值不能是 0 ！"
-                               : KEYID == 504 ? "弯起筋值不能是 0 ！"
+                               : KEYID == 503 ? "箍筋总截面面积Asvu不能是 0 ！"
+                               : KEYID == 504 ? "弯起筋总截面积Asbu不能是 0 ！"
                                               : "";
     constexpr const char* kHighSteel = "500级和以上钢筋不能用在低于C30混凝土中 ！";
     const FieldMap map{

@@ -29,7 +29,7 @@ void putLoads(const REAL& T, const REAL& N, const REAL& V, const REAL& M) {
 
 // Deep beams need stirrups of at least 8 mm.
 bool stirrupTooThin(int32_t IH, int32_t IDG) { return IH > 800 && IDG < 8; }
-constexpr const char* kThinStirrup = "梁截面高大于800 mm，箍筋直径不得小于 8 mm！";
+constexpr const char* kThinStirrup = "梁截面高h大于800 mm，箍筋直径不得小于 8 mm！";
 
 void fillDefaults(const REAL& T, const REAL& N, const REAL& V, const REAL& M, const REAL& AL) {
     WDialogPutInteger(1089, 250);
@@ -85,7 +85,7 @@ void GPDLGDT(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const in
     constexpr const char* kHighSteel = "500级和以上钢筋不能用在低于C30混凝土中 ！";
     const FieldMap map{
         realInput("T", T, 1015, "(F9.2)", 14).then([&] {
-            checkInput(T < 0.001f, "扭矩不能≤ 0 ！", IERR, InputTally::AddOne);
+            checkInput(T < 0.001f, "扭矩T不能≤ 0 ！", IERR, InputTally::AddOne);
         }),
         realInput("N", N, 1017, "(F9.2)", 15),
         realInput("V", V, 1019, "(F9.2)", 16),
@@ -113,11 +113,11 @@ void GPDLGDT(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const in
             checkInput(IC == 0, "保护层厚度不能是 0 ！", IERR, InputTally::AddOne);
         }),
         integerInput("IA", IA, 1057, 6).then([&] {
-            checkInput(IA == 0, "钢筋中心至混凝土近边距离不能是 0 ！", IERR, InputTally::AddOne);
+            checkInput(IA == 0, "钢筋中心至混凝土近边距离a不能是 0 ！", IERR, InputTally::AddOne);
             // Bars at or beyond the far face leave no effective depth, and a cover
             // of half the section leaves no core: the design would divide by zero.
-            if (IA != 0) checkSteelInSection(IH, {double(IA)}, IERR, InputTally::AddOne);
-            checkCoverCore(IC, IB, IH, IERR, InputTally::AddOne);
+            if (IA != 0) checkSteelInSection(IH, {{"a", double(IA)}}, IERR, InputTally::AddOne);
+            checkCoverCore(IC, "c", IB, IH, IERR, InputTally::AddOne);
         }),
         integerInput("JZS", JZS, 1059, 9).then([&] {
             // The stirrup demand is shared among the legs.

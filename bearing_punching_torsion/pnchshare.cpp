@@ -1,5 +1,7 @@
 #include "bearing_punching_torsion/pnchshare.h"
 
+#include <cmath>
+
 #include "runtime/format.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
@@ -45,7 +47,10 @@ void checkPunchBarDepth(const int32_t& IA, const int32_t& IBH, bool thicknessVal
 
 void checkPunchPerimeter(double um0, const int32_t& LNG, bool sizesValid, int32_t& IERR) {
     if (!sizesValid) return;
-    checkInput(!(um0 - LNG > 0.0), rec("临界周长应扣除的长度必须小于临界周长", Fw(1, 0, um0), "mm！"), IERR,
+    // The whole millimetre at or above the perimeter: a whole length is below
+    // the one exactly when it is below the other (870.mm read as a sentence
+    // stop before the unit).
+    checkInput(!(um0 - LNG > 0.0), rec("临界周长应扣除的长度必须小于临界周长", Iw(1, INT(std::ceil(um0))), "mm！"), IERR,
                InputTally::AddOne);
 }
 

@@ -47,17 +47,17 @@ void BCCGPDLG(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
     // No field shows PJLMIN: the file carries it from one run to the next.
     const FieldMap map{
         integerInput("LH0", LH0, 1042, 5).then([&] {
-            checkInput(LH0 <= 0, "柱高度不能是 0 ！", IERR, InputTally::AddOne);
+            checkInput(LH0 <= 0, "柱高度lo不能是 0 ！", IERR, InputTally::AddOne);
         }),
         realInput("ZL", ZL, 1015, "(F9.2)", 7),
         integerInput("IB", IB, 1057, 1),
         integerInput("IH", IH, 1059, 2).then([&] {
             checkInput(IH < 50, "输入的 h 不能小于允许值 50 mm！", IERR, InputTally::AddOne);
-            checkInput(IB == 0 && IH < 300, "圆截面直径 D 不得小于 300 mm !", IERR, InputTally::Warn);
+            checkInput(IB == 0 && IH < 300, "圆截面直径 h 不得小于 300 mm !", IERR, InputTally::Warn);
             // Bars that fill the section leave no concrete: the capacity came
             // out on a negative concrete area (GB50010-2010 6.2.15 nets the
             // bars off above 3 %).
-            checkInput(KEYID == 202 && IH >= 50 && !(ZL < axialSectionArea(IB, IH)), "纵筋面积不能大于等于截面面积！",
+            checkInput(KEYID == 202 && IH >= 50 && !(ZL < axialSectionArea(IB, IH)), "纵筋总面积A's不能大于等于截面面积！",
                        IERR, InputTally::AddOne);
         }),
         listInput("ICC", ICC, 1035, GTCOMBCT, STCOMBCT, concreteGradeTexts(), 3).then([&] {
@@ -73,12 +73,12 @@ void BCCGPDLG(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
         areaCaption(KEYID);
         if (fillFromSaved(path, size, map)) {
             if (LH0 <= 0) {
-                WMessageBox(0, 3, 1, "柱高度 LH0 有误！", "严重错误!");
+                WMessageBox(0, 3, 1, "柱高度 lo 有误！", "严重错误!");
                 IERR = 1;
             }
             NBAR = 2;
             drawPreview(NBAR, IB, IH);
-            if (KEYID == 202 && ZL <= 0.0f) WMessageBox(0, 3, 1, "纵筋面积不能小于等于0！", "严重错误!");
+            if (KEYID == 202 && ZL <= 0.0f) WMessageBox(0, 3, 1, "纵筋总面积A's不能小于等于0！", "严重错误!");
             return;
         }
         fillDefaults();

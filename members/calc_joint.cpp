@@ -65,7 +65,7 @@ FieldMap fields(Inputs& v, int32_t& IERR) {
             // intermediate joint must stay positive.
             const double lever = static_cast<double>(v.Hb - v.IA - v.IAB);
             const double hc = v.HC * 1000.0f;
-            checkInput(v.HC >= 0.1f && hc - v.Hb <= lever, "柱反弯点间距离Hc过小，Hc-hb应大于hb0-a's！", IERR,
+            checkInput(v.HC >= 0.1f && hc - v.Hb <= lever, "柱反弯点间距离Hc过小，Hc-hb应大于梁截面有效高度hb0-a's！", IERR,
                        InputTally::AddOne);
         }),
         integerInput("IE", v.IE, kIE, 0),

@@ -127,13 +127,13 @@ void GPDPC1(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const int
         listInput("KD", KD, 1039, GTCOMKD, STCOMKD, listDuctKind(), pre ? 9 : 10).fillIf(post).readIf(post),
         integerInput("IFUK", IFUK, 1090, pre ? 11 : 6).readIf(pre || post).then([&] {
             if (!post) return;
-            checkInput(IFUK > ICS, "张拉时混凝土立方体强度标准值不能高于28天后强度！", IERR);
+            checkInput(IFUK > ICS, "张拉时混凝土立方体强度标准值f'cu不能高于28天后强度！", IERR);
             // The control stress is defined only for 0 <= d <= 60 (the field's range).
             checkInput(IT < 0 || IT > 60, "夹片锚具锚口损失 d 应在 0~60 MPa 之间！", IERR, InputTally::AddOne);
             checkInput(LENGTH <= 0, "构件长度必须大于零！", IERR, InputTally::AddOne);
         }),
         realInput("XLENG", XLENG, 1023, "(F7.2)", pre ? 17 : 0).fillIf(pre).readIf(pre).then([&] {
-            checkInput(LENGTH > 1000.0f * XLENG, "钢筋张拉长度不能小于构件的长度！", IERR);
+            checkInput(LENGTH > 1000.0f * XLENG, "张拉端间距不能小于构件长！", IERR);
             // A zero or negative tendon length would make the anchorage loss infinite.
             checkInput(!(XLENG > 0.0f), "张拉端间距必须大于零！", IERR, InputTally::AddOne);
         }),

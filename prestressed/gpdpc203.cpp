@@ -85,9 +85,9 @@ void GPDP1(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& I
         integerInput("IAPB", IAPB, 1086, 9),
         integerInput("IE", IE, 1089, 10),
         integerInput("IXGM", IXGM, 1119, 11).then([&] {
-            checkInput(IA == 0, "钢筋中心至混凝土近边距离不能是 0 ！", IERR, InputTally::AddOne);
+            checkInput(IA == 0, "钢筋中心至混凝土近边距离as不能是 0 ！", IERR, InputTally::AddOne);
             if (!checkInput(ASBAR > 0.0f && IAB == 0, "A's＞0，a's不能等于0！", IERR, InputTally::AddOne))
-                checkInput(ASBAR <= 0.0f && IAB != 0, "A's=0.0，a'应填 0 ！", IERR, InputTally::AddOne);
+                checkInput(ASBAR <= 0.0f && IAB != 0, "A's=0.0，a's应填 0 ！", IERR, InputTally::AddOne);
             checkEffectivePrestress(IXGM, strandOfClass(JSS), IERR);
         }),
     };

@@ -92,8 +92,8 @@ void GPDPC3(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
             // Steel at or beyond the far face leaves no effective depth (h0
             // came out negative and the checks were stated on it), and flanges
             // as thick as the section leave the web no height.
-            checkSteelInSection(IH, {AD, double(IA), double(IAPB), double(IAB)}, IERR);
-            if (IH >= 50) checkInput(!(double(HF) + HFA < IH), "翼缘总厚度不得大于截面高度！", IERR);
+            checkSteelInSection(IH, {{"ap", AD}, {"as", double(IA)}, {"a'p", double(IAPB)}, {"a's", double(IAB)}}, IERR);
+            if (IH >= 50) checkInput(!(double(HF) + HFA < IH), "翼缘总厚度h'f+hf不得大于截面高度h！", IERR);
         }),
         realInput("APB", APB, 1017, "(F11.2)", 17),
         realInput("ARP", ARP, 1019, "(F11.2)", 16).then([&] {
@@ -115,7 +115,7 @@ void GPDPC3(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
         }),
         realInput("XLENG", XLENG, 1064, "(F7.2)", 27),
         realInput("XL", XL, 1065, "(F7.2)", 26).then([&] {
-            checkInput(XLENG < XL, "钢筋张拉长度不能小于构件的长度！", IERR);
+            checkInput(XLENG < XL, "筋的张拉长度l不能小于计算跨度lo！", IERR);
             checkInput(!(XLENG > 0.0f), "筋的张拉长度l必须大于0！", IERR);
         }),
         realInput("SCC", SCC, 1048, "(F4.2)", 20),

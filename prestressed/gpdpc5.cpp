@@ -83,7 +83,7 @@ void GPDPC5(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
             // would give areas without meaning rather than an error.
             checkInput((IBB > 0 ? IHFA : 0) + (IBF > 0 ? IHF : 0) >= IH, "翼缘厚度h'f+hf须小于截面高度h！", IERR);
             checkInput(IAP >= IH, "ap须小于截面高度h！", IERR);
-            checkInput(XLENG < XL, "钢筋张拉长度不能小于构件的长度！", IERR);
+            checkInput(XLENG < XL, "筋张拉投影长度l不能小于计算跨度lo！", IERR);
         }),
     };
 

@@ -100,7 +100,8 @@ void GPDPC6(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
         integerInput("IAB", IAB, 1121, 11).then([&] {
             // Steel at or past the far face leaves no effective depth: the
             // losses and the capacity would be stated on a negative h0.
-            checkSteelInSection(IH, {double(IAP), double(IAPB), double(IA), double(IAB)}, IERR);
+            checkSteelInSection(IH, {{"ap", double(IAP)}, {"a'p", double(IAPB)}, {"as", double(IA)}, {"a's", double(IAB)}},
+                                IERR);
         }),
         integerInput("IT", IT, 1060, 15),
         integerInput("IHFA", IHFA, 1091, 6),
@@ -134,7 +135,7 @@ void GPDPC6(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
         realInput("QK", QK, 1087, "(F8.1)", 32),
         realInput("CK", CK, 1067, "(F7.4)", 23),
         realInput("CMU", CMU, 1029, "(F7.2)", 24).then([&] {
-            checkInput(XLENG < XL, "钢筋张拉长度不能小于构件的长度！", IERR);
+            checkInput(XLENG < XL, "筋张拉投影长度l不能小于计算跨度lo！", IERR);
             // The reverse friction length l_f = sqrt(a E_p / (1000 sigma_con
             // (mu/r_c + kappa))) (GB50010-2010 J.0.3) has no value without
             // friction: the run stopped with a box on results not numbers.

@@ -72,9 +72,9 @@ void GPDPC7(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
         integerInput("NA", NA, 1120, 10),
         // Steel at or past the far face, or a cover that leaves no core: no
         // section to check (h0 came out negative and a negative width passed).
-        integerInput("IA", IA, 1121, 3).then([&] { checkSteelInSection(IH, {AD, double(IA)}, IERR); }),
+        integerInput("IA", IA, 1121, 3).then([&] { checkSteelInSection(IH, {{"ap", AD}, {"as", double(IA)}}, IERR); }),
         integerInput("IT", IT, 1060, 9),
-        integerInput("IC", IC, 1122, 5).then([&] { checkCoverCore(IC, IB, IH, IERR); }),
+        integerInput("IC", IC, 1122, 5).then([&] { checkCoverCore(IC, "cs", IB, IH, IERR); }),
         realInput("ARP", ARP, 1019, "(F11.2)", 12).then([&] {
             checkInput(!(ARP > 0.0f), "预应力筋面积Ap必须大于0！", IERR);
         }),
@@ -84,7 +84,7 @@ void GPDPC7(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
         realInput("PSI", PSI, 1043, "(F7.2)", 17).then([&] { checkControlStress(PSI, strandOfClass(JSS), 0, IERR); }),
         realInput("XLENG", XLENG, 1064, "(F7.2)", 19),
         realInput("XL", XL, 1065, "(F7.2)", 18).then([&] {
-            checkInput(XLENG < XL, "钢筋张拉长度不能小于构件的长度！", IERR);
+            checkInput(XLENG < XL, "筋的张拉长度l不能小于计算跨度lo！", IERR);
             checkInput(!(XLENG > 0.0f), "筋的张拉长度l必须大于0！", IERR);
         }),
         realInput("SCC", SCC, 1048, "(F4.2)", 14),

@@ -118,13 +118,13 @@ void GPDFTGM(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t&
                        InputTally::Warn);
             checkInput(HF >= IH, "hf不能大于h！", IERR);
         }),
-        integerInput("IA", IA, 1042, 6).then([&] { checkInput(IA == 0, "钢筋中心至混凝土近边距离不能是 0 ！", IERR); }),
+        integerInput("IA", IA, 1042, 6).then([&] { checkInput(IA == 0, "钢筋中心至混凝土近边距离a不能是 0 ！", IERR); }),
         integerInput("IAB", IAB, 1057, 7).then([&] {
-            checkInput(ASBAR > 0.0f && IAB == 0, "A's＞0，a's不能等于0！", IERR);
+            checkInput(ASBAR > 0.0f && IAB == 0, "A's＞0，a'不能等于0！", IERR);
             checkInput(ASBAR <= 0.0f && IAB != 0, "A's=0.0，a'应填 0 ！", IERR);
             // Steel at or past the far face: h0 came out -429 mm, z0 -413.4 mm
             // and "满足要求" followed.
-            checkSteelInSection(IH, {double(IA), double(IAB)}, IERR);
+            checkSteelInSection(IH, {{"a", double(IA)}, {"a'", double(IAB)}}, IERR);
         }),
         integerInput("JZS", JZS, 1059, 9),
         listInput("IDG", IDG, 1054, GTCOMBGD, STCOMBGD, kStirrupDia, 8),

@@ -74,9 +74,9 @@ void GPDLGDCR(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
     IERR = 0;
 
     const FieldMap map{
-        realInput("MorN", MorN, 1007, kLoadFormat, 10).then([&] { checkInput(MorN < 0.01f, "荷载值不能≤ 0 ！", IERR); }),
+        realInput("MorN", MorN, 1007, kLoadFormat, 10).then([&] { checkInput(MorN < 0.01f, KEYID == 803 ? "荷载值Mq不能≤ 0 ！" : "荷载值Nq不能≤ 0 ！", IERR); }),
         realInput("DEQ", DEQ, 1015, "(F7.2)", 8).then([&] { checkInput(DEQ < 0.01f, "等效直径不能是 0 ！", IERR); }),
-        realInput("AS", AS, 1017, kAreaFormat, 7).then([&] { checkInput(AS < 0.01f, "AS不能≤ 0 ！", IERR); }),
+        realInput("AS", AS, 1017, kAreaFormat, 7).then([&] { checkInput(AS < 0.01f, "As不能≤ 0 ！", IERR); }),
         realInput("E0", E0, 1019, "(F7.1)", 11).readIf(KEYID == 802),
         checkBoxInput("KZY", KZY, 1060, CheckShows::Positive, 6),
         sizeInput("IB", IB, 1059, 1, "输入的 b 不能小于允许值 50 mm！", IERR),
@@ -87,15 +87,15 @@ void GPDLGDCR(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
         listInput("ES", ES, 1036, GTCOMBES, STCOMBES, listEs(), 9),
         integerInput("IC", IC, 1042, 5).then([&] {
             if (checkInput(IC == 0, "保护层厚度不能是 0 ！", IERR)) return;
-            checkCoverCore(IC, IB, IH, IERR);
+            checkCoverCore(IC, "cs", IB, IH, IERR);
         }),
         integerInput("IA", IA, 1057, 3).then([&] {
-            if (checkInput(IA == 0, "钢筋中心至混凝土近边距离不能是 0 ！", IERR)) return;
+            if (checkInput(IA == 0, "钢筋中心至混凝土近边距离a不能是 0 ！", IERR)) return;
             // h0 - a's would be zero or negative: a steel stress of the wrong
             // sign or infinite, and a crack width shown as if it were one.
-            if (checkInput(IH >= 50 && KEYID == 802 && 2.0 * IA >= IH, "钢筋中心至混凝土近边距离不能≥ h/2 ！", IERR))
+            if (checkInput(IH >= 50 && KEYID == 802 && 2.0 * IA >= IH, "钢筋中心至混凝土近边距离a不能≥ h/2 ！", IERR))
                 return;
-            checkInput(IH >= 50 && KEYID == 803 && IA >= IH, "钢筋中心至混凝土近边距离不能≥ h ！", IERR);
+            checkInput(IH >= 50 && KEYID == 803 && IA >= IH, "钢筋中心至混凝土近边距离a不能≥ h ！", IERR);
         }),
     };
 

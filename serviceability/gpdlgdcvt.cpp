@@ -48,30 +48,30 @@ void GPDLGDCVT(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const 
     // a large load, area or flange never comes back as asterisks. The names
     // line has always left KZY out.
     const FieldMap map{
-        realInput("MorN", MorN, 1007, "(F12.2)", 12).then([&] { checkInput(MorN < 0.01f, "荷载值不能≤ 0 ！", IERR); }),
+        realInput("MorN", MorN, 1007, "(F12.2)", 12).then([&] { checkInput(MorN < 0.01f, "荷载值Mq不能≤ 0 ！", IERR); }),
         realInput("DEQ", DEQ, 1015, "(F8.2)", 10).then([&] { checkInput(DEQ < 0.01f, "等效直径不能是 0 ！", IERR); }),
-        realInput("AS", AS, 1017, "(F12.1)", 9).then([&] { checkInput(AS < 0.01f, "AS不能≤ 0 ！", IERR); }),
-        realInput("HF", HF, 1019, "(F7.1)", 4).then([&] { checkInput(HF < -0.01f, "Hf不能< 0 ！", IERR); }),
+        realInput("AS", AS, 1017, "(F12.1)", 9).then([&] { checkInput(AS < 0.01f, "As不能≤ 0 ！", IERR); }),
+        realInput("HF", HF, 1019, "(F7.1)", 4).then([&] { checkInput(HF < -0.01f, "hf不能< 0 ！", IERR); }),
         sizeInput("IB", IB, 1059, 1, "输入的 b 不能小于允许值 50 mm！", IERR),
         sizeInput("IH", IH, 1089, 2, "输入的 h 不能小于允许值 50 mm！", IERR),
         integerInput("IBF", IBF, 1086, 3).then([&] {
-            checkInput(IBF > 0 && IBF <= IB, "b'f不应小于b！", IERR);
-            checkInput((IBF == 0 && HF >= 0.1f) || (IBF > 0 && HF < 0.1f), "b'f与h'f应同为0或同＞0！", IERR,
+            checkInput(IBF > 0 && IBF <= IB, "bf不应小于b！", IERR);
+            checkInput((IBF == 0 && HF >= 0.1f) || (IBF > 0 && HF < 0.1f), "bf与hf应同为0或同＞0！", IERR,
                        InputTally::Warn);
-            checkInput(HF >= static_cast<double>(IH), "h’f不能大于h！", IERR);
+            checkInput(HF >= static_cast<double>(IH), "hf不能大于h！", IERR);
         }),
         listInput("ICS", ICS, 1035, GTCOMBCT, STCOMBCT, listConcreteCrack(), 6).then([&] {
             checkInput(ICS < 25, "钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", IERR, InputTally::Warn);
         }),
         listInput("ES", ES, 1036, GTCOMBES, STCOMBES, listEs(), 11),
         integerInput("IC", IC, 1042, 7).then([&] {
-            if (checkInput(IC == 0, "保护层厚度不能是 0 ！", IERR)) return;
-            checkCoverCore(IC, IB, IH, IERR);
+            if (checkInput(IC == 0, "保护层厚度cs不能是 0 ！", IERR)) return;
+            checkCoverCore(IC, "cs", IB, IH, IERR);
         }),
         integerInput("IA", IA, 1057, 5).then([&] {
-            checkInput(IA == 0, "钢筋中心至混凝土近边距离不能是 0 ！", IERR);
+            checkInput(IA == 0, "钢筋中心至混凝土近边距离a不能是 0 ！", IERR);
             // h0 would be zero or negative: a crack width of the wrong sign or infinite.
-            checkInput(IA != 0 && IH >= 50 && IA >= IH, "钢筋中心至混凝土近边距离不能≥ h ！", IERR);
+            checkInput(IA != 0 && IH >= 50 && IA >= IH, "钢筋中心至混凝土近边距离a不能≥ h ！", IERR);
         }),
         checkBoxInput("", KZY, 1060, CheckShows::Positive, 8),
     };

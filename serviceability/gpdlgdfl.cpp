@@ -45,38 +45,38 @@ void GPDLGDFL(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
         // no load came out as no number (psi = -infinity) and the compute
         // ended in the non-finite refusal; refused by name, as 805 on the
         // same dialog does (the field takes no negative value).
-        realInput("XM2", XM2, 1007, "(F9.3)", 13).then([&] { checkInput(XM2 < 0.01f, "M 不能≤ 0 ！", IERR); }),
+        realInput("XM2", XM2, 1007, "(F9.3)", 13).then([&] { checkInput(XM2 < 0.01f, "Mq 不能≤ 0 ！", IERR); }),
         realInput("ASBAR", ASBAR, 1015, "(F9.1)", 6),
         // Without tension bars the stiffness and the deflection come out as no
         // number at all: refuse to compute rather than report one.
-        realInput("AS", AS, 1017, "(F9.1)", 5).then([&] { checkInput(AS < 0.01f, "AS不能≤ 0 ！", IERR); }),
-        integerInput("LH0", LH0, 1042, 12).then([&] { checkInput(LH0 < 1, "跨度不能≤0！", IERR); }),
+        realInput("AS", AS, 1017, "(F9.1)", 5).then([&] { checkInput(AS < 0.01f, "As不能≤ 0 ！", IERR); }),
+        integerInput("LH0", LH0, 1042, 12).then([&] { checkInput(LH0 < 1, "跨度lo不能≤0！", IERR); }),
         sizeInput("IB", IB, 1086, 1, "输入的 b 不能小于允许值 50 mm！", IERR),
         sizeInput("IH", IH, 1089, 2, "输入的 h 不能小于允许值 50 mm！", IERR),
         realInput("BFA", BFA, 1021, "(F7.0)", 9).then([&] {
-            checkInput(BFA > 0.01f && BFA <= double(IB), "翼缘宽度不得小于腹板宽度！", IERR);
+            checkInput(BFA > 0.01f && BFA <= double(IB), "翼缘宽度b'f不得小于腹板宽度b！", IERR);
         }),
         realInput("HFA", HFA, 1023, "(F7.1)", 10).then([&] {
-            checkInput(HFA >= double(IH), "翼缘厚度不得大于截面高度！", IERR);
+            checkInput(HFA >= double(IH), "翼缘厚度h'f不得大于截面高度h！", IERR);
         }),
         realInput("BF", BF, 1043, "(F7.0)", 7).then([&] {
-            checkInput(BF > 0.01f && BF <= double(IB), "翼缘宽度不得小于腹板宽度！", IERR);
+            checkInput(BF > 0.01f && BF <= double(IB), "翼缘宽度bf不得小于腹板宽度b！", IERR);
         }),
         realInput("HF", HF, 1046, "(F7.1)", 8).then([&] {
-            checkInput(HF >= double(IH), "翼缘厚度不得大于截面高度！", IERR);
+            checkInput(HF >= double(IH), "翼缘厚度hf不得大于截面高度h！", IERR);
             flangePair(BFA, HFA, "b'f与h'f应同为0或同＞0！", IERR);
             flangePair(BF, HF, "bf与hf应同为0或同＞0！", IERR);
-            checkInput(double(HF) + double(HFA) >= double(IH), "翼缘总厚度不得大于截面高度！", IERR);
+            checkInput(double(HF) + double(HFA) >= double(IH), "翼缘总厚度h'f+hf不得大于截面高度h！", IERR);
         }),
         listInput("ICS", ICS, 1035, GTCOMBCT, STCOMBCT, listConcreteCrack(), 3).then([&] {
             checkInput(ICS < 25, "钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", IERR, InputTally::Warn);
         }),
         listInput("ES", ES, 1036, GTCOMBES, STCOMBES, listEs(), 11),
         integerInput("IA", IA, 1057, 4).then([&] {
-            checkInput(IA == 0, "钢筋中心至混凝土近边距离不能是 0 ！", IERR);
+            checkInput(IA == 0, "钢筋中心至混凝土近边距离a不能是 0 ！", IERR);
             // With a_s at or beyond h the effective depth is zero or negative and
             // every result after it is meaningless.
-            checkInput(IA != 0 && IH >= 50 && IA >= IH, "钢筋中心至混凝土近边距离不能大于截面高度 h ！", IERR);
+            checkInput(IA != 0 && IH >= 50 && IA >= IH, "钢筋中心至混凝土近边距离a不能大于截面高度 h ！", IERR);
         }),
     };
 

@@ -57,25 +57,25 @@ void GPDLGECP(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
     const FieldMap map{
         sizeInput("IB", IB, 1086, 1, "输入的 b 不能小于允许值 50 mm！", IERR),
         sizeInput("IH", IH, 1089, 2, "输入的 h 不能小于允许值 50 mm！", IERR),
-        realInput("XM2", XM2, 1007, "(F9.3)", 16).then([&] { checkInput(XM2 < 0.01f, "M 不能≤ 0 ！", IERR); }),
+        realInput("XM2", XM2, 1007, "(F9.3)", 16).then([&] { checkInput(XM2 < 0.01f, "Mq 不能≤ 0 ！", IERR); }),
         realInput("ASBAR", ASBAR, 1015, "(F9.1)", 7),
-        realInput("AS", AS, 1017, "(F9.1)", 6).then([&] { checkInput(AS < 0.01f, "AS不能≤ 0 ！", IERR); }),
-        integerInput("LH0", LH0, 1042, 14).then([&] { checkInput(LH0 < 50, "跨度不能≤50mm ！", IERR); }),
+        realInput("AS", AS, 1017, "(F9.1)", 6).then([&] { checkInput(AS < 0.01f, "As不能≤ 0 ！", IERR); }),
+        integerInput("LH0", LH0, 1042, 14).then([&] { checkInput(LH0 < 50, "跨度lo不能≤50mm ！", IERR); }),
         realInput("BFA", BFA, 1021, "(F7.0)", 10).then([&] {
-            checkInput(BFA > 0.01f && BFA <= double(IB), "翼缘宽度不得小于腹板宽度！", IERR);
+            checkInput(BFA > 0.01f && BFA <= double(IB), "翼缘宽度b'f不得小于腹板宽度b！", IERR);
         }),
         realInput("HFA", HFA, 1023, "(F7.1)", 11).then([&] {
-            checkInput(HFA >= double(IH), "翼缘厚度不得大于截面高度！", IERR);
+            checkInput(HFA >= double(IH), "翼缘厚度h'f不得大于截面高度h！", IERR);
         }),
         realInput("BF", BF, 1043, "(F7.0)", 8).then([&] {
-            checkInput(BF > 0.01f && BF <= double(IB), "翼缘宽度不得小于腹板宽度！", IERR);
+            checkInput(BF > 0.01f && BF <= double(IB), "翼缘宽度bf不得小于腹板宽度b！", IERR);
         }),
         realInput("HF", HF, 1046, "(F7.1)", 9).then([&] {
             const double b = IB, h = IH;
-            checkInput(HF >= h, "翼缘厚度不得大于截面高度！", IERR);
-            checkInput(double(HF) + double(HFA) >= h, "翼缘总厚度不得大于截面高度！", IERR);
+            checkInput(HF >= h, "翼缘厚度hf不得大于截面高度h！", IERR);
+            checkInput(double(HF) + double(HFA) >= h, "翼缘总厚度h'f+hf不得大于截面高度h！", IERR);
             checkInput(BFA > 0.01f && BFA <= b, "b'f不应小于b！", IERR);
-            checkInput(BF > 0.01f && BF <= b, "b'f不应小于b！", IERR);
+            checkInput(BF > 0.01f && BF <= b, "bf不应小于b！", IERR);
             checkInput((BFA < 0.1f && HFA >= 0.1f) || (BFA > 0.1f && HFA < 0.1f), "b'f与h'f应同为0或同＞0！", IERR,
                        InputTally::Warn);
             checkInput(HFA >= h, "h’f不能大于h！", IERR);
@@ -83,19 +83,19 @@ void GPDLGECP(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
                        InputTally::Warn);
             checkInput(HF >= h, "hf不能大于h！", IERR);
         }),
-        realInput("DEQ", DEQ, 1065, "(F7.2)", 12).then([&] { checkInput(DEQ < 0.01f, "等效直径不能是0！", IERR); }),
+        realInput("DEQ", DEQ, 1065, "(F7.2)", 12).then([&] { checkInput(DEQ < 0.01f, "等效直径deq不能是0！", IERR); }),
         realInput("ZL", ZL, 1064, "(F9.2)", 17).then([&] { checkInput(ZL < 0.01f, "偏压构件，Nq不能是0！", IERR); }),
         listInput("ICS", ICS, 1035, GTCOMBCC, STCOMBCC, kGrades, 3),
         listInput("ES", ES, 1036, GTCOMBES, STCOMBES, listEs(), 13),
         integerInput("IA", IA, 1057, 4).then([&] {
-            checkInput(IA == 0, "钢筋中心至混凝土近边距离不能是 0 ！", IERR);
+            checkInput(IA == 0, "钢筋中心至混凝土近边距离a不能是 0 ！", IERR);
             // With a_s at or beyond h the effective depth is zero or negative and
             // every result after it is meaningless.
-            checkInput(IA != 0 && IH >= 50 && IA >= IH, "钢筋中心至混凝土近边距离不能大于截面高度 h ！", IERR);
+            checkInput(IA != 0 && IH >= 50 && IA >= IH, "钢筋中心至混凝土近边距离a不能大于截面高度 h ！", IERR);
         }),
         integerInput("Ic", Ic, 1059, 5).then([&] {
-            if (checkInput(Ic == 0, "最外层纵向钢筋外边缘至受拉区底边距离不能是 0 ！", IERR)) return;
-            checkCoverCore(Ic, IB, IH, IERR);
+            if (checkInput(Ic == 0, "最外层纵向钢筋外边缘至受拉区底边距离cs不能是 0 ！", IERR)) return;
+            checkCoverCore(Ic, "cs", IB, IH, IERR);
         }),
         checkBoxInput("KZY", KZY, 1060, CheckShows::Positive, 15),
     };

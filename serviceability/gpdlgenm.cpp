@@ -67,8 +67,8 @@ void GPDLGENM(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
                        InputTally::AddOne);
         }),
         integerInput("IA", IA, 1042, 1).then([&] {
-            checkInput(IA == 0, "钢筋中心至混凝土近边距离不能是 0 ！", IERR, InputTally::AddOne);
-            checkInput(IA >= IH / 2, "钢筋中心至混凝土近边距离不能大于等于h/2 ！", IERR, InputTally::AddOne);
+            checkInput(IA == 0, "钢筋中心至混凝土近边距离a不能是 0 ！", IERR, InputTally::AddOne);
+            checkInput(IA >= IH / 2, "钢筋中心至混凝土近边距离a不能大于等于h/2 ！", IERR, InputTally::AddOne);
         }),
         listInput("ICS", ICS, 1035, GTCOMBCT, STCOMBCT, listConcreteENM(), 4).then([&] {
             checkInput(ICS < 25, "钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", IERR, InputTally::Warn);

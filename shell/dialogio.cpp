@@ -317,16 +317,17 @@ bool checkInput(bool failed, std::string_view message, int32_t& IERR, InputTally
     return true;
 }
 
-bool checkSteelInSection(int32_t IH, std::initializer_list<double> depths, int32_t& IERR, InputTally tally) {
+bool checkSteelInSection(int32_t IH, std::initializer_list<SteelDepth> depths, int32_t& IERR, InputTally tally) {
     if (IH < 50) return false;
-    bool past = false;
-    for (double a : depths) past = past || !(a < IH);
-    return checkInput(past, "钢筋中心至混凝土近边距离必须小于截面高 h ！", IERR, tally);
+    std::string past;
+    for (const SteelDepth& d : depths)
+        if (!(d.depth < IH)) past += (past.empty() ? "" : "、") + std::string(d.caption);
+    return checkInput(!past.empty(), "钢筋中心至混凝土近边距离" + past + "必须小于截面高 h ！", IERR, tally);
 }
 
-bool checkCoverCore(int32_t IC, int32_t IB, int32_t IH, int32_t& IERR, InputTally tally) {
+bool checkCoverCore(int32_t IC, std::string_view caption, int32_t IB, int32_t IH, int32_t& IERR, InputTally tally) {
     const bool none = IC != 0 && IB >= 50 && IH >= 50 && (2.0 * IC >= IB || 2.0 * IC >= IH);
-    return checkInput(none, "保护层厚度过大，截面核心不存在 ！", IERR, tally);
+    return checkInput(none, "保护层厚度" + std::string(caption) + "过大，截面核心不存在 ！", IERR, tally);
 }
 
 }  // namespace woj

@@ -105,15 +105,22 @@ enum class InputTally { SetOne, AddOne, Warn };
 // Returns `failed`, for a check that does more when it fails.
 bool checkInput(bool failed, std::string_view message, int32_t& IERR, InputTally tally = InputTally::SetOne);
 
-// The section checks several dialogs share. Steel whose centre (or the
+// The section checks several dialogs share; each names the fields by the
+// captions its dialog shows them under. Steel whose centre (or the
 // resultant of several layers) lies at or past the far face leaves no
 // effective depth: h0 = h - a is zero or negative and every stress on it
-// has the wrong sign. `depths` are the distances from the near face, mm; a
+// has the wrong sign. `depths` are the distances from the near face, mm,
+// each with its field's caption (the box names those at or past h); a
 // height below 50 mm is refused by its own check first.
-bool checkSteelInSection(int32_t IH, std::initializer_list<double> depths, int32_t& IERR,
+struct SteelDepth {
+    std::string_view caption;
+    double depth;
+};
+bool checkSteelInSection(int32_t IH, std::initializer_list<SteelDepth> depths, int32_t& IERR,
                          InputTally tally = InputTally::SetOne);
 // A cover of half the width or height or more leaves the section no core
 // for the bars. A cover of 0 is refused by its own check.
-bool checkCoverCore(int32_t IC, int32_t IB, int32_t IH, int32_t& IERR, InputTally tally = InputTally::SetOne);
+bool checkCoverCore(int32_t IC, std::string_view caption, int32_t IB, int32_t IH, int32_t& IERR,
+                    InputTally tally = InputTally::SetOne);
 
 }  // namespace woj

@@ -143,7 +143,7 @@ void concrete(int32_t entry) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Torsion401Checks,
     ::testing::Values(
-        Check{"tiny torque", [] { WDialogPutReal(1015, 0.0005, "(F9.4)"); }, {"错误！ | 扭矩不能≤ 0 ！"}, false},
+        Check{"tiny torque", [] { WDialogPutReal(1015, 0.0005, "(F9.4)"); }, {"错误！ | 扭矩T不能≤ 0 ！"}, false},
         Check{"torque 0.001 passes", [] { WDialogPutReal(1015, 0.001, "(F9.3)"); }, {}, true},
         Check{"narrow", [] { WDialogPutInteger(1089, 49); }, {"错误！ | 输入的 b 不能小于允许值 50 mm！"}, false},
         Check{"shallow", [] { WDialogPutInteger(1119, 49); }, {"错误！ | 输入的 h 不能小于允许值 50 mm！"}, false},
@@ -161,11 +161,11 @@ INSTANTIATE_TEST_SUITE_P(
               {"错误！ | 500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！ | 500级和以上钢筋不能用在低于C30混凝土中 ！"},
               false},
         Check{"no cover", [] { WDialogPutInteger(1042, 0); }, {"错误！ | 保护层厚度不能是 0 ！"}, false},
-        Check{"no a", [] { WDialogPutInteger(1057, 0); }, {"错误！ | 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
+        Check{"no a", [] { WDialogPutInteger(1057, 0); }, {"错误！ | 钢筋中心至混凝土近边距离a不能是 0 ！"}, false},
         Check{"a at the far face", [] { WDialogPutInteger(1057, 500); },
-              {"错误！ | 钢筋中心至混凝土近边距离必须小于截面高 h ！"}, false},
+              {"错误！ | 钢筋中心至混凝土近边距离a必须小于截面高 h ！"}, false},
         Check{"cover of half the width", [] { WDialogPutInteger(1042, 125); },
-              {"错误！ | 保护层厚度过大，截面核心不存在 ！"}, false},
+              {"错误！ | 保护层厚度c过大，截面核心不存在 ！"}, false},
         Check{"no legs", [] { WDialogPutInteger(1059, 0); }, {"错误！ | 箍筋肢数不能小于 1 ！"}, false},
         Check{"h 800 with 6 mm", [] { WDialogPutInteger(1119, 800); }, {}, true},
         Check{"h 801 with 6.5 mm",
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                   WDialogPutInteger(1119, 801);
                   WDialogPutMenu(1054, ListTexts("  66.5  8 10 12 14 16").entries(7, 3), 3, 7, 2);
               },
-              {"错误！ | 梁截面高大于800 mm，箍筋直径不得小于 8 mm！"}, false}),
+              {"错误！ | 梁截面高h大于800 mm，箍筋直径不得小于 8 mm！"}, false}),
     [](const ::testing::TestParamInfo<Check>& i) { return "case" + std::to_string(i.index); });
 
 // The zeta list: the setter matches within 0.04, the getter falls back to 1.2.

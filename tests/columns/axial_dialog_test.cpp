@@ -79,9 +79,9 @@ TEST_F(AxialDialogTest, ReadModeChecksEveryField) {
         int32_t ierr;
     };
     const Case cases[] = {
-        {"small circle only warns", 0, 250, 3000, 25, 300, {err + "圆截面直径 D 不得小于 300 mm !"}, 0},
+        {"small circle only warns", 0, 250, 3000, 25, 300, {err + "圆截面直径 h 不得小于 300 mm !"}, 0},
         {"no height, too shallow", 300, 40, 0, 25, 300,
-         {err + "柱高度不能是 0 ！", err + "输入的 h 不能小于允许值 50 mm！"}, 2},
+         {err + "柱高度lo不能是 0 ！", err + "输入的 h 不能小于允许值 50 mm！"}, 2},
         {"500 in C25", 300, 300, 3000, 25, 500, {err + "500级和以上钢筋不能用在低于C30混凝土中 ！"}, 1},
         {"500 in C30 passes", 300, 300, 3000, 30, 500, {}, 0},
         {"C20 only warns", 300, 300, 3000, 20, 300, {err + "钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, 0},
@@ -152,12 +152,12 @@ TEST_F(AxialDialogTest, SavedInputsThatCannotBeComputedAreNamed) {
     save("     0,   500,    25,   300,     0,   0.00\r\n        0.00\r\n");
     Vars v;
     dialog(1, v);
-    EXPECT_EQ(boxes(), (std::vector<std::string>{"严重错误! | 柱高度 LH0 有误！", "严重错误! | 纵筋面积不能小于等于0！"}));
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"严重错误! | 柱高度 lo 有误！", "严重错误! | 纵筋总面积A's不能小于等于0！"}));
     EXPECT_EQ(v.IERR, 1);
     mark();
     Vars other;
     dialog(1, other, 204);
-    EXPECT_EQ(boxes(), std::vector<std::string>{"严重错误! | 柱高度 LH0 有误！"});
+    EXPECT_EQ(boxes(), std::vector<std::string>{"严重错误! | 柱高度 lo 有误！"});
 }
 
 TEST_F(AxialDialogTest, DamagedSavedInputsGiveTheDefaultsWithAWarning) {

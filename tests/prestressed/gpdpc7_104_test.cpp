@@ -66,7 +66,7 @@ TEST_F(Gpdpc7, InputsThatMakeResultsNotNumbersAreRefused) {
         {"no moment", "800", "0", "30", "8", {"弯矩标准值Mk必须大于0！"}},
         {"no tensioned length", "800", "200", "0", "0", {"筋的张拉长度l必须大于0！"}},
         {"l < l0 and no length", "800", "200", "0", "8",
-         {"钢筋张拉长度不能小于构件的长度！", "筋的张拉长度l必须大于0！"}},
+         {"筋的张拉长度l不能小于计算跨度lo！", "筋的张拉长度l必须大于0！"}},
     };
     for (const Case& c : cases) {
         fe.clearLog();

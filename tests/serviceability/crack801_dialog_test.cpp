@@ -80,15 +80,15 @@ TEST_F(Crack113, InputChecks) {
     };
     const std::string e = "错误！ | ";
     const Case cases[] = {
-        {"load of 0.005", [] { tk::model().userEdit(1007, "0.005"); }, {e + "荷载值不能≤ 0 ！"}, false},
+        {"load of 0.005", [] { tk::model().userEdit(1007, "0.005"); }, {e + "荷载值Nq不能≤ 0 ！"}, false},
         {"deq", [] { WDialogPutReal(1015, 0.0); }, {e + "等效直径不能是 0 ！"}, false},
-        {"As", [] { WDialogPutReal(1017, 0.0); }, {e + "AS不能≤ 0 ！"}, false},
+        {"As", [] { WDialogPutReal(1017, 0.0); }, {e + "As不能≤ 0 ！"}, false},
         {"b and h",
          [] { WDialogPutInteger(1059, 40); WDialogPutInteger(1086, 40); },
          {e + "输入的 b 不能小于允许值 50 mm！", e + "输入的 h 不能小于允许值 50 mm！"},
          false},
         {"cover", [] { WDialogPutInteger(1042, 0); }, {e + "保护层厚度不能是 0 ！"}, false},
-        {"a hidden but read", [] { WDialogPutInteger(1057, 0); }, {e + "钢筋中心至混凝土近边距离不能是 0 ！"}, false},
+        {"a hidden but read", [] { WDialogPutInteger(1057, 0); }, {e + "钢筋中心至混凝土近边距离a不能是 0 ！"}, false},
         {"C20 warns", [] { WDialogPutMenu(1035, ListTexts(listConcreteCrack()).entries(13, 3), 3, 13, 1); },
          {e + "钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"},
          true},
@@ -122,9 +122,9 @@ TEST_F(Crack113, LeverArmChecks) {
     struct Case { int32_t command, IH, IA; std::vector<std::string> boxes; };
     const std::string e = "错误！ | ";
     const Case cases[] = {
-        {1, 400, 200, {e + "钢筋中心至混凝土近边距离不能≥ h/2 ！"}},
+        {1, 400, 200, {e + "钢筋中心至混凝土近边距离a不能≥ h/2 ！"}},
         {1, 400, 199, {}},
-        {2, 400, 400, {e + "钢筋中心至混凝土近边距离不能≥ h ！"}},
+        {2, 400, 400, {e + "钢筋中心至混凝土近边距离a不能≥ h ！"}},
         {2, 400, 399, {}},
         {0, 400, 400, {}},
         {2, 40, 40, {e + "输入的 h 不能小于允许值 50 mm！"}},

@@ -117,9 +117,9 @@ TEST_F(Dialog114, EccentricCompressionInputErrors) {
     typeInputs({{1021, 250.0}, {1023, 100.0}}, {{1057, 500}, {1042, 49}});
     press(1);
     EXPECT_EQ(run(), 0);
-    EXPECT_EQ(boxes(), errors({"M 不能≤ 0 ！", "AS不能≤ 0 ！", "跨度不能≤50mm ！", "翼缘宽度不得小于腹板宽度！",
+    EXPECT_EQ(boxes(), errors({"Mq 不能≤ 0 ！", "As不能≤ 0 ！", "跨度lo不能≤50mm ！", "翼缘宽度b'f不得小于腹板宽度b！",
                                "b'f不应小于b！", "偏压构件，Nq不能是0！",
-                               "钢筋中心至混凝土近边距离不能大于截面高度 h ！"}));
+                               "钢筋中心至混凝土近边距离a不能大于截面高度 h ！"}));
     EXPECT_EQ(project("偏压构件裂缝宽度.OUT").find("Wmax"), std::string::npos);
     // Inputs that failed a check are not saved.
     EXPECT_FALSE(std::filesystem::exists(box.host("D:\\ZORERIR\\woj-0605.TXT")));
@@ -194,17 +194,17 @@ TEST_F(Dialog114, DeflectionInputErrors) {
         std::vector<std::string> boxes;
     };
     const std::vector<Case> cases = {
-        {"no tension bars", {}, {}, errors({"AS不能≤ 0 ！"})},
+        {"no tension bars", {}, {}, errors({"As不能≤ 0 ！"})},
         // No moment: refused by name as 805 on the same dialog (it ended in
         // the non-finite refusal, psi = -infinity).
-        {"no moment", {{1007, 0.0}}, {}, errors({"M 不能≤ 0 ！"})},
+        {"no moment", {{1007, 0.0}}, {}, errors({"Mq 不能≤ 0 ！"})},
         {"b and h below 50", {{1017, 1256.0}}, {{1086, 40}, {1089, 40}},
          errors({"输入的 b 不能小于允许值 50 mm！", "输入的 h 不能小于允许值 50 mm！"})},
-        {"zero span", {{1017, 1256.0}}, {{1042, 0}}, errors({"跨度不能≤0！"})},
+        {"zero span", {{1017, 1256.0}}, {{1042, 0}}, errors({"跨度lo不能≤0！"})},
         {"tension flange without depth", {{1017, 1256.0}, {1043, 600.0}}, {}, errors({"bf与hf应同为0或同＞0！"})},
         {"flanges through the depth", {{1017, 1256.0}, {1043, 600.0}, {1046, 250.0}, {1021, 600.0}, {1023, 250.0}},
-         {}, errors({"翼缘总厚度不得大于截面高度！"})},
-        {"a_s zero", {{1017, 1256.0}}, {{1057, 0}}, errors({"钢筋中心至混凝土近边距离不能是 0 ！"})},
+         {}, errors({"翼缘总厚度h'f+hf不得大于截面高度h！"})},
+        {"a_s zero", {{1017, 1256.0}}, {{1057, 0}}, errors({"钢筋中心至混凝土近边距离a不能是 0 ！"})},
     };
     event(MenuSelect, k807);
     std::vector<std::size_t> marks;

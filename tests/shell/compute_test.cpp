@@ -219,7 +219,7 @@ TEST_F(ComputeRoad, WideColumnSectionOf301IsRefusedOnButtons1And1104) {
     press(6);   // read 250 x 900 and compute
     press(1);
     EXPECT_EQ(run(), 0);
-    const std::string refusal = "警告！ | b=250mm,h>900mm的柱暂不能配筋！";
+    const std::string refusal = "警告！ | bc=250mm,hc>900mm的柱暂不能配筋！";
     EXPECT_EQ(boxes(), (std::vector<std::string>{refusal, refusal}));
     // Neither button 1 nor 1104 computes 301: only button 6 did, twice.
     ASSERT_EQ(stubLog().calls.size(), 5u);
