@@ -8,7 +8,8 @@ namespace {
 
 class Zun102 : public PrestressedTest {
 protected:
-    // C40 (fc 19.1, ftk 2.39), strand 1860 (fpy 1320), Ep 195000, psi 0.75,
+    // C40 (fc 19.1, ftk 2.39), the list's 1860 (the stress-relieved wire,
+    // fpy 1320), Ep 195000, psi 0.75,
     // e_p 300: xi_b = 0.8 x 0.0033 / (1320 / 195000 + 0.0033) = 0.262.
     // The rectangle 300 x 700, a_p 100 (h0 600) under gk 10, qk 18 over
     // 10 m: q = 40, M = 500, Mk = 350.
@@ -65,17 +66,20 @@ TEST_F(Zun102, HandCheckedRectangle) {
     EXPECT_EQ(u9.back(), "\\end{document}");
     for (const char* l : {
              "截面尺寸$b=  300,\\ h=  700,\\ b^’_f=    0,\\ h^’_f=    0,\\ b_f=    0,\\ h_f=    0mm$\\\\[9pt]",
-             "预应力钢绞线$f_{pyk}=1860MPa$,\\ 张拉控制应力比$\\psi=0.75$,\\ 弹性模量$E_p=  195000.MPa$\\\\[9pt]",
+             // the kind of steel chosen, with its f_ptk and f_py (it said
+             // "预应力钢绞线$f_{pyk}=1860" of a wire)
+             "预应力筋：消除应力钢丝1860级,\\ $f_{ptk}=1860N/mm^2$,\\ $f_{py}=1320.N/mm^2$,\\ 张拉控制应力比$\\psi=0.75$,"
+             "\\ 弹性模量$E_p=  195000.MPa$\\\\[9pt]",
              "受弯构件计算长度$l_0=  10.00m$,\\ 筋的张拉投影长度$l=   10.00m$\\\\[9pt]",
              "均布荷载设计值$q=1.3g_k+1.5q_k=1.3\\times    10.0+1.5\\times   18.0=   40.00kN/m$\\\\[9pt]",
-             "梁跨中弯矩设计值$M=\\frac{1}{8}ql^2=\\frac{1}{8}\\times   40.00\\times   10.0^2=      500.00kN\\bullet "
+             "梁跨中弯矩设计值$M=\\frac{1}{8}ql_0^2=\\frac{1}{8}\\times   40.00\\times   10.0^2=      500.00kN\\bullet "
              "m$\\\\[9pt]",
-             "荷载标准组合跨中弯矩$M_k=\\frac{1}{8}(g_k+q_k)l^2=\\frac{1}{8}\\times(    10.0+    18.0)\\times   "
+             "荷载标准组合跨中弯矩$M_k=\\frac{1}{8}(g_k+q_k)l_0^2=\\frac{1}{8}\\times(    10.0+    18.0)\\times   "
              "10.0^2=      350.00kN\\bullet m$\\\\[9pt]",
              "宽度为$b$的矩形梁\\\\[9pt]",
              "$\\xi_b=\\frac{\\beta_1\\varepsilon_{cu}}{\\varepsilon_{cu}+f_{py}/E_p}=\\frac{0.80\\times0.0033}{0.0033+"
              "  1320./  195000.}=0.262$\\\\[9pt]",
-             "相对界限受压区高度$\\xi=1-\\sqrt{1-2\\alpha_s}=0.282>\\xi_b=0.262$\\\\[9pt]",
+             "相对受压区高度$\\xi=1-\\sqrt{1-2\\alpha_s}=0.282>\\xi_b=0.262$\\\\[9pt]",
              "$\\xi>\\xi_b$,\\ 须加大截面\\\\[9pt]",
          })
         EXPECT_TRUE(hasLine(u9, l)) << l;
@@ -106,7 +110,7 @@ TEST_F(Zun102, HandCheckedRectangleWithinTheBalancedDepth) {
         " 三、使用阶段抗裂验算",
         " 1)截面几何特性计算",
         " ①混凝土截面面积Ac",
-        " Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf-Ap-A\"p=   0×   0+ 300× 700+   0×   0=  210000.mm^2",
+        " Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf=   0×   0+ 300× 700+   0×   0=  210000.mm^2",
         " y= 350.0; y\"= 350.0mm",
         " W=I/y=   8.58×10^9/  350.0=  24.50×10^6 mm^3",
     };
@@ -114,13 +118,13 @@ TEST_F(Zun102, HandCheckedRectangleWithinTheBalancedDepth) {
     EXPECT_EQ(status(), "承载要求Ap=547.,抗裂要求Ap,k=497.mm^2");
     const auto u9 = lines(9);
     for (const char* l : {
-             "相对界限受压区高度$\\xi=1-\\sqrt{1-2\\alpha_s}=0.210<\\xi_b=0.262$\\\\[9pt]",
+             "相对受压区高度$\\xi=1-\\sqrt{1-2\\alpha_s}=0.210<\\xi_b=0.262$\\\\[9pt]",
              "$A_p=\\alpha_1\\xi f_cbh_0/f_{py}=1.00\\times0.210\\times19.1\\times   300\\times 600/1320.=  "
              "546.6mm^2$\\\\[9pt]",
              "$\\sigma_{con}=\\psi f_{ptk}=0.75\\times1860.=1395.MPa$\\\\[9pt]",
              "$\\sigma_{pe}=0.75\\sigma_{con}=0.75\\times1395.= 1046.3MPa$\\\\[9pt]",
-             "$A_{p,k}=\\frac{M_k/W-f_{tk}}{(\\frac{1}{A}+\\frac{e_p}{W})\\sigma_{pe}}=\\frac{  275.0\\times10^6/  "
-             "24.50\\times10^6- 2.39}{(\\frac{1}{  210000.}+\\frac{  300}{  24.50\\times10^6,})\\times 1046.3}=   "
+             "$A_{p,k}=\\frac{M_k/W-f_{tk}}{(\\frac{1}{A_c}+\\frac{e_p}{W})\\sigma_{pe}}=\\frac{  275.0\\times10^6/  "
+             "24.50\\times10^6- 2.39}{(\\frac{1}{  210000.}+\\frac{  300}{  24.50\\times10^6})\\times 1046.3}=   "
              "497.mm^2$\\\\[9pt]",
          })
         EXPECT_TRUE(hasLine(u9, l)) << l;
@@ -148,7 +152,7 @@ TEST_F(Zun102, FlangedSectionTypesAndVerdicts) {
         // M = 900: M2 = 511.88, alpha_s = 0.196, x = 158.6 <= 188.8, Ap = 1037.7
         {"second type", 15, 62, 100, "承载要求Ap=1038.,抗裂要求Ap,k=1220.mm^2",
          {" M>Mf属于第二种类型T形梁", " αs=(M-M2)/(α1×Fc×b×h0^2)=0.196", " x=ξh0=[1-√(1-2αs)]h0=  158.6mm",
-          " As=α1×Fc[b×x+(b\"f-b)h\"f]/Fy= 1037.7mm^2"},
+          " Ap=α1×Fc[b×x+(b\"f-b)h\"f]/Fpy= 1037.7mm^2"},
          true},
         // M = 1000: x = 207.3 > xi_b h0 = 188.8
         {"exit B", 20, 66, 100, "x>ξbh0截面高度太小，请增大后再算！",
@@ -197,7 +201,7 @@ TEST_F(Zun102, NarrowTopFlangeIsARectangle) {
         EXPECT_TRUE(hasLine(u9, "宽度为$b$的矩形梁\\\\[9pt]")) << bfp;
         EXPECT_FALSE(hasLine(u8, " ①判别类型：")) << bfp;
         if (bfp == 150) {
-            EXPECT_TRUE(hasLine(u8, " Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf-Ap-A\"p= 150× 100+ 200× 700+   0×   0=  155000.mm^2"));
+            EXPECT_TRUE(hasLine(u8, " Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf= 150× 100+ 200× 700+   0×   0=  155000.mm^2"));
         }
     }
 }
@@ -218,7 +222,7 @@ TEST_F(Zun102, RectangleNearAlphaSMax) {
     const Case cases[] = {
         {36, 10, " αs≥αs,max=0.410; ξ>ξb", "$\\alpha_s=0.505\\geq\\alpha_{s,max}=0.410$\\\\[9pt]", nullptr},
         {35, 9, " ξ=1-√(1-2αs)=1-√(1-2×0.401)=0.556",
-         "相对界限受压区高度$\\xi=1-\\sqrt{1-2\\alpha_s}=0.556>\\xi_b=0.262$\\\\[9pt]",
+         "相对受压区高度$\\xi=1-\\sqrt{1-2\\alpha_s}=0.556>\\xi_b=0.262$\\\\[9pt]",
          " x= 400.21mm; αs= 0.401; αsmax= 0.410; ξb= 0.262"},
     };
     for (const Case& c : cases) {
@@ -253,17 +257,17 @@ TEST_F(Zun102, CrackResistanceArea) {
     const Case cases[] = {
         // h_b 700, Ac 200000, y 470.0, I 1.2487e10, W 26.57e6, Ap,k 1185
         {"T", 800, 600, 100, 0, 0,
-         {" Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf-Ap-A\"p= 600× 100+ 200× 700+   0×   0=  200000.mm^2",
+         {" Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf= 600× 100+ 200× 700+   0×   0=  200000.mm^2",
           " y= 470.0; y\"= 330.0mm", " W=I/y=  12.49×10^9/  470.0=  26.57×10^6 mm^3"},
-         "$A_{p,k}=\\frac{M_k/W-f_{tk}}{(\\frac{1}{A}+\\frac{e_p}{W})\\sigma_{pe}}=\\frac{  600.0\\times10^6/  "
-         "26.57\\times10^6- 2.39}{(\\frac{1}{  200000.}+\\frac{  300}{  26.57\\times10^6,})\\times 1046.3}=  "
+         "$A_{p,k}=\\frac{M_k/W-f_{tk}}{(\\frac{1}{A_c}+\\frac{e_p}{W})\\sigma_{pe}}=\\frac{  600.0\\times10^6/  "
+         "26.57\\times10^6- 2.39}{(\\frac{1}{  200000.}+\\frac{  300}{  26.57\\times10^6})\\times 1046.3}=  "
          "1185.mm^2$\\\\[9pt]"},
         // h_b 730, Ac 278000, y 530.1, I 3.1240e10, W 58.93e6, Ap,k 857
         {"I", 1000, 600, 120, 400, 150,
-         {" Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf-Ap-A\"p= 600× 120+ 200× 730+ 400× 150=  278000.mm^2",
+         {" Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf= 600× 120+ 200× 730+ 400× 150=  278000.mm^2",
           " y= 530.1; y\"= 469.9mm", " W=I/y=  31.24×10^9/  530.1=  58.93×10^6 mm^3"},
-         "$A_{p,k}=\\frac{M_k/W-f_{tk}}{(\\frac{1}{A}+\\frac{e_p}{W})\\sigma_{pe}}=\\frac{  600.0\\times10^6/  "
-         "58.93\\times10^6- 2.39}{(\\frac{1}{  278000.}+\\frac{  300}{  58.93\\times10^6,})\\times 1046.3}=   "
+         "$A_{p,k}=\\frac{M_k/W-f_{tk}}{(\\frac{1}{A_c}+\\frac{e_p}{W})\\sigma_{pe}}=\\frac{  600.0\\times10^6/  "
+         "58.93\\times10^6- 2.39}{(\\frac{1}{  278000.}+\\frac{  300}{  58.93\\times10^6})\\times 1046.3}=   "
          "857.mm^2$\\\\[9pt]"},
     };
     for (const Case& c : cases) {
@@ -298,7 +302,8 @@ TEST_F(Zun102, SmallMomentGivesNegativeCrackArea) {
 }
 
 // Grades and steel codes: alpha_1, beta_1 and alpha_s,max by grade, fpy and
-// fptk of the strand codes, while the echo prints the code itself.
+// fptk of the strand codes; the echo names the steel and the class its code
+// stands for.
 TEST_F(Zun102, MaterialsByGradeAndSteelCode) {
     struct Case {
         int32_t ICS, JSS;
@@ -306,11 +311,15 @@ TEST_F(Zun102, MaterialsByGradeAndSteelCode) {
         const char* xib;      // start of the sheet's xi_b values
         const char* scon;     // sheet sigma_con line
         const char* asmax;    // "; αsmax=" value in the brief
+        const char* steel;    // the sheet's tendons: the kind chosen and its f_ptk
     };
     const Case cases[] = {
-        {50, 1860, " C50;Fpy=1320.MPa;ψ=0.75", "=\\frac{0.80\\times0.0033}", "1860.=1395.", " 0.410"},
-        {65, 1866, " C65;Fpy=1320.MPa;ψ=0.75", "=\\frac{0.77\\times0.0033}", "1860.=1395.", " 0.397"},
-        {80, 1577, " C80;Fpy=1110.MPa;ψ=0.75", "=\\frac{0.74\\times0.0033}", "1570.=1178.", " 0.384"},
+        {50, 1860, " C50;Fpy=1320.MPa;ψ=0.75", "=\\frac{0.80\\times0.0033}", "1860.=1395.", " 0.410",
+         "预应力筋：消除应力钢丝1860级,\\ $f_{ptk}=1860N/mm^2$,\\ $f_{py}=1320.N/mm^2$"},
+        {65, 1866, " C65;Fpy=1320.MPa;ψ=0.75", "=\\frac{0.77\\times0.0033}", "1860.=1395.", " 0.397",
+         "预应力筋：钢绞线1860级,\\ $f_{ptk}=1860N/mm^2$,\\ $f_{py}=1320.N/mm^2$"},
+        {80, 1577, " C80;Fpy=1110.MPa;ψ=0.75", "=\\frac{0.74\\times0.0033}", "1570.=1178.", " 0.384",
+         "预应力筋：钢绞线1570级,\\ $f_{ptk}=1570N/mm^2$,\\ $f_{py}=1110.N/mm^2$"},
     };
     for (const Case& c : cases) {
         reopen();
@@ -328,7 +337,7 @@ TEST_F(Zun102, MaterialsByGradeAndSteelCode) {
         const std::string u9 = report(9);
         EXPECT_NE(u9.find(c.xib), std::string::npos) << c.ICS;
         EXPECT_NE(u9.find(c.scon), std::string::npos) << c.ICS;
-        EXPECT_NE(u9.find(std::string("f_{pyk}=") + std::to_string(c.JSS) + "MPa"), std::string::npos) << c.JSS;
+        EXPECT_NE(u9.find(c.steel), std::string::npos) << c.JSS;
         // no design-basis error line for any of them
         EXPECT_EQ(u9.find("JSS="), std::string::npos) << c.JSS;
     }

@@ -81,18 +81,22 @@ TEST_F(Zun101, HandChecked) {
         " 1)截面几何特性计算",
         " ①预应力钢筋与混凝土弹性模量之比αEp=6.00",
         " ②混凝土截面面积Ac",
-        " Ac=b\"f×h\"f+b×hb+bf×hf-Ap-A\"p= 600×120.0+ 200×  530.0+ 400×150.0-1400.00- 280.00=  235642.mm^2",
+        // every area the value takes is in the line (it stopped at A'p and
+        // did not add up)
+        " Ac=b\"f×h\"f+b×hb+bf×hf-Ap-A\"p-As-A\"s= 600×120.0+ 200×  530.0+ 400×150.0-1400.00- 280.00-  452.0-  226.0"
+        "=  235642.mm^2",
         " ③换算截面面积",
-        " A0=Ac+αEp(Ap+A\"p+As+A\"s)=  235642.+6.00×(1400.00+ 280.00)=  249790.mm^2",
+        " A0=Ac+αEp(Ap+A\"p+As+A\"s)=  235642.+6.00×(1400.00+ 280.00+  452.0+  226.0)=  249790.mm^2",
         " y0=  417.2;y\"0=  382.8mm",
         " 2)张拉控制应力计算",
         " σcon=ψFptk=0.75×1860.=1395.MPa",
         " 3)预应力损失值计算",
         " ①锚具变形损失",
-        " σl1=(a/l)Es=(  5/    50000.)× 195000.=  19.50MPa",
+        " σl1=(a/l)Ep=(  5/    50000.)× 195000.=  19.50MPa",
         " ②温差损失",
         " σl3=2×△t=2× 20=  40.MPa",
         " ③钢筋应力松弛损失",
+        " σl4=0.2(σcon/Fptk-0.575)σcon=0.2×( 1395./ 1860.-0.575)× 1395.=  48.83MPa",
         " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 48.83=108.33MPa",
         " 扣除第一批预应力损失后：",
         " Np0I=(σcon-σlI)(Ap+A\"p)=(1395.-108.3)×(1400.00+ 280.00)=    2161614.N",
@@ -103,11 +107,11 @@ TEST_F(Zun101, HandChecked) {
         " 下边缘受压σcc= 20.24MPa>0.8F\"ck=0.8×21.46=17.17MPa,不满足混凝土压应力要求",
         " 上边缘受拉σct=  1.98MPa≤F\"tk=2.09MPa,满足混凝土拉应力要求",
         " 配筋率ρ=(Ap+As)/A0=.00741",
-        " σl5=[60+340σpc/(F\"cu)]/(1+15ρ)=[60+340×  18.57/(32.0]/(1+15×0.00741)= 231.57MPa",
+        " σl5=[60+340σpc/F\"cu]/(1+15ρ)=[60+340×  18.57/32.0]/(1+15×0.00741)= 231.57MPa",
         " 配筋率ρ\"=(A\"p+A\"s)/A0=.00203",
         // The tensile sigma'_pc taken as 0 is said in the brief report too.
         " σ\"pc=  -0.86MPa<0，为拉应力，取σ\"pc=0",
-        " σl5=[60+340σpc/(F\"cu)]/(1+15ρ)=[60+340×   0.00/(32.0]/(1+15×0.00203)=  58.23MPa",
+        " σ\"l5=[60+340σ\"pc/F\"cu]/(1+15ρ\")=[60+340×   0.00/32.0]/(1+15×0.00203)=  58.23MPa",
         " (σl5按年平均相对湿度不低于40%计;低于40%时应增加30%,GB50010-2010第10.2.5条)",
         " 第二批预应力损失为：",
         " 4)使用阶段抗裂度验算",
@@ -139,11 +143,11 @@ TEST_F(Zun101, HandChecked) {
              "消除应力钢丝、钢绞线采用：低松驰\\\\[9pt]",
              "$W_0=I_0/y_0=18725038080./417.2= 44884168.mm^3$\\\\[9pt]",
              "$\\sigma_l=\\sigma_{lI}+\\sigma_{lII}=108.3+231.6=339.9N/mm^2$\\\\[9pt]",
-             "混凝土施加预应力时的立方体抗压强度$f^’_{cu}=\\beta f_{cu}=0.80\\times40=32.0N/mm^2$\\\\[9pt]",
+             "放张时混凝土立方体抗压强度$f^’_{cu}=\\beta f_{cu}=0.80\\times40=32.0N/mm^2$\\\\[9pt]",
              "$\\sigma_{l5}=\\frac{60+340\\sigma_{pc}/f^’_{cu}}{1+15\\rho}=\\frac{60+340\\times 18.57/32.0}{1+15\\times0.00741}"
              "=231.6N/mm^2$\\\\[9pt]",
              "$\\sigma^’_{pc}=  -0.86MPa<0$，为拉应力，取$\\sigma^’_{pc}=0$\\\\[9pt]",
-             "$\\sigma^’_{l5}=\\frac{60+340\\sigma^’_{pc}/f^’_{cu}}{1+15\\rho}=\\frac{60+340\\times  0.00/32.0}"
+             "$\\sigma^’_{l5}=\\frac{60+340\\sigma^’_{pc}/f^’_{cu}}{1+15\\rho^’}=\\frac{60+340\\times  0.00/32.0}"
              "{1+15\\times0.00203}= 58.2N/mm^2$\\\\[9pt]",
              "上边缘\\ $\\sigma=\\frac{N_{p0I}}{A_0}-\\frac{N_{p0I}e_{p0I}}{I_0}y^’_0=\\frac{    2161614.}{  249790.}-"
              "\\frac{  519909568.}{18725038080.}\\times382.8= -1.98N/mm^2$\\\\[9pt]",
@@ -227,7 +231,7 @@ TEST_F(Zun101, CrackedMemberTakesCrackWidthAndCrackedStiffness) {
                           " ep=y0-a-ep0II= 417.19-  55.12- 220.05= 142.02mm(a:Ap与As合力点至底边,h0=h-a= 744.88mm)",
                           " ρte= 0.01684", " σs1k=   300.35MPa; ψ=   0.7928",
                           " =1.5×   0.7928×    300.3×(1.9× 25+0.08×12.70/0.01684)/195000.=      0.1975mm",
-                          " Wmax≤0.2mm, 裂缝宽度满足要求。"})
+                          " Wmax≤0.2mm(一类环境,表3.4.5), 裂缝宽度满足要求。"})
         EXPECT_TRUE(has(u8, l)) << l;
     const auto u9 = lines(9);
     EXPECT_TRUE(has(u9, R"($a=\frac{A_pa_p+A_sa_s}{A_p+A_s}=\frac{1400.00\times 60.0+  452.0\times 40}{1400.00+  452.0}=  55.12mm,\ h_0=h-a= 800-  55.12= 744.88mm$\\[9pt])"));
@@ -237,7 +241,7 @@ TEST_F(Zun101, CrackedMemberTakesCrackWidthAndCrackedStiffness) {
     // rho as its own line gives it: omega = (1 + 0.21/(6.00 x 0.01243)) x (1 +
     // 0.45 x 0.201) - 0.7 = 3.8158 x 1.0905 - 0.7 = 3.46 (rho printed 0.012
     // gave 3.57)
-    EXPECT_TRUE(has(u9, "$\\omega=(1.0+\\frac{0.21}{\\alpha_E\\rho})(1+0.45\\gamma_f)-0.7=(1.0+\\frac{0.21}{ 6.00\\times0.01243})"
+    EXPECT_TRUE(has(u9, "$\\omega=(1.0+\\frac{0.21}{\\alpha_{Ep}\\rho})(1+0.45\\gamma_f)-0.7=(1.0+\\frac{0.21}{ 6.00\\times0.01243})"
                         "\\times(1+0.45\\times0.201)-0.7= 3.46$\\\\[9pt]"));
     EXPECT_TRUE(has(u9, "$f_l-f_{pl}\\leq l_0/250=  9000./250=  36.00mm$满足变形要求\\\\[9pt]"));
     // the crack-resistance failure itself is not counted
@@ -278,25 +282,32 @@ TEST_F(Zun101, NoTopTendonsTakeTheFirstBatchRaisedTo100) {
     run();
     EXPECT_FALSE(hasPrefix(lines(8), " 配筋率ρ\""));
     const auto u9 = lines(9);
-    EXPECT_TRUE(has(u9, "$\\sigma\"_l=\\sigma_{lI}+\\sigma_{lII}= 82.2+  0.0= 82.2N/mm^2$\\\\[9pt]"));
+    EXPECT_TRUE(has(u9, "$\\sigma\"_l=\\sigma_{lI}+\\sigma^’_{l5}= 82.2+  0.0= 82.2N/mm^2$\\\\[9pt]"));
     EXPECT_TRUE(has(u9, "$\\sigma\"_l<100.0N/mm^2$,\\ 取$\\sigma\"_l=100.0N/mm^2$\\\\[9pt]"));
     EXPECT_FALSE(hasPrefix(u9, "$\\sigma^’_{l5}"));
 }
 
-// Relaxation loss by steel and class: the first-batch line carries it.
+// Relaxation loss by steel and class (GB50010 Table 10.2.1), each with its
+// formula line (the wires and strands printed none, and the first-batch sum
+// showed a sigma_l4 no line gave), and the first-batch line carries it.
 TEST_F(Zun101, RelaxationLossBySteel) {
     struct Case {
         int32_t JSS, KSC;
         float PSI;
         const char* firstBatch;
-        bool valueLine;   // the threaded bars print their own sigma_l4 line
+        const char* lossLine;
     };
     const Case cases[] = {
-        {1860, 1, 0.75f, " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 48.83=108.33MPa", false},
-        {1860, 1, 0.65f, " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 22.67= 82.17MPa", false},
-        {1860, 0, 0.65f, " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 72.54=132.04MPa", false},
-        {1080, 0, 0.70f, " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 22.68= 82.18MPa", true},
-        {650, 0, 0.70f, " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 36.40= 95.90MPa", false},
+        {1860, 1, 0.75f, " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 48.83=108.33MPa",
+         " σl4=0.2(σcon/Fptk-0.575)σcon=0.2×( 1395./ 1860.-0.575)× 1395.=  48.83MPa"},
+        {1860, 1, 0.65f, " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 22.67= 82.17MPa",
+         " σl4=0.125(σcon/Fptk-0.5)σcon=0.125×( 1209./ 1860.-0.5)× 1209.=  22.67MPa"},
+        {1860, 0, 0.65f, " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 72.54=132.04MPa",
+         " σl4=0.4(σcon/Fptk-0.5)σcon=0.4×( 1209./ 1860.-0.5)× 1209.=  72.54MPa"},
+        {1080, 0, 0.70f, " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 22.68= 82.18MPa",
+         " σl4=0.03σcon=0.03× 756.=  22.68MPa"},
+        {650, 0, 0.70f, " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 36.40= 95.90MPa",
+         " σl4=0.08σcon=0.08× 455.=  36.40MPa(中强度预应力钢丝)"},
     };
     for (const Case& c : cases) {
         reopen();
@@ -306,7 +317,7 @@ TEST_F(Zun101, RelaxationLossBySteel) {
         run();
         const auto u8 = lines(8);
         EXPECT_TRUE(has(u8, c.firstBatch)) << c.JSS << " " << c.PSI;
-        EXPECT_EQ(hasPrefix(u8, " σl4=0.03σcon"), c.valueLine) << c.JSS;
+        EXPECT_TRUE(has(u8, c.lossLine)) << c.JSS << " " << c.PSI;
     }
 }
 
