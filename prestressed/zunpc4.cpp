@@ -829,8 +829,12 @@ void flexuralCapacity(Beam& s) {
         WR(8, " Mu≥M, 正截面承载力满足要求。", over);
         WR(9, R"($M_u\geq M$,\ 正截面承载力满足要求。)", overTex, R"(\\[5pt])");
     } else if (mu >= 0.98f * s.XM) {
-        WR(8, " Mu≥0.98M, 正截面承载力近似满足要求。", over);
-        WR(9, R"($M_u\geq 0.98M$,\ 正截面承载力近似满足要求。)", overTex, R"(\\[5pt])");
+        // GB50010-2010 6.2.10 asks M <= Mu: within 2 % of M is still short
+        // of it (it passed as "近似满足" and the result line said every check
+        // was met).
+        ++s.fails;
+        WR(8, " Mu＜M, 正截面承载力不满足要求！(Mu≥0.98M, 相差不足2%)", over);
+        WR(9, R"($M_u<M$,\ 正截面承载力不满足要求！（$M_u\geq 0.98M$，相差不足2\%）)", overTex, R"(\\[5pt])");
     } else {
         ++s.fails;
         WR(8, " Mu＜M, 正截面承载力不满足要求！", over);

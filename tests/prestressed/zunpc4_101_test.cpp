@@ -287,6 +287,49 @@ TEST_F(Zun101, NoTopTendonsTakeTheFirstBatchRaisedTo100) {
     EXPECT_FALSE(hasPrefix(u9, "$\\sigma^’_{l5}"));
 }
 
+// GB50010-2010 6.2.10 asks M <= Mu. With less steel (A_p 900, A_s 330) Mu =
+// 882.49 kN.m: a design moment past it fails the capacity, one failed item,
+// whether it is short by less than 2 % (it passed as "Mu≥0.98M, 正截面承载力
+// 近似满足要求" and the result line said every check was met) or by more; the
+// brief says which. Swept across both bounds: more moment never passes where
+// less failed.
+TEST_F(Zun101, CapacityShortOfTheMomentIsNotMet) {
+    in.ARP = 900.0f;
+    in.AS = 330.0f;
+    const char* const kPass = "满足承载力、抗裂、变形和施工阶段四项要求";
+    const char* const kOneFails = "承载力、抗裂、变形和施工阶段要求中有 1项不满足要求";
+    bool failed = false;
+    for (float m = 870.0f; m <= 910.0f; m += 2.5f) {
+        SCOPED_TRACE(m);
+        reopen();
+        in.XM = m;
+        run();
+        const auto u8 = lines(8);
+        const auto mu = std::find_if(u8.begin(), u8.end(), [](const std::string& l) { return l.starts_with(" Mu="); });
+        ASSERT_NE(mu, u8.end());
+        const double Mu = std::stod(mu->substr(4));
+        EXPECT_NEAR(Mu, 882.49, 0.005);
+        const auto u9 = lines(9);
+        const std::string verdict9 = u9[u9.size() - 2];
+        if (m <= Mu) {
+            EXPECT_FALSE(failed) << "more moment passed where less failed";
+            EXPECT_EQ(u8.back(), " Mu≥M, 正截面承载力满足要求。");
+            EXPECT_EQ(status(), kPass);
+        } else if (m * 0.98 <= Mu) {
+            failed = true;
+            EXPECT_EQ(u8.back(), " Mu＜M, 正截面承载力不满足要求！(Mu≥0.98M, 相差不足2%)");
+            EXPECT_EQ(verdict9, "$M_u<M$,\\ 正截面承载力不满足要求！（$M_u\\geq 0.98M$，相差不足2\\%）\\\\[5pt]");
+            EXPECT_EQ(status(), kOneFails);
+        } else {
+            failed = true;
+            EXPECT_EQ(u8.back(), " Mu＜M, 正截面承载力不满足要求！");
+            EXPECT_EQ(verdict9, "$M_u<M$,\\ 正截面承载力不满足要求！\\\\[5pt]");
+            EXPECT_EQ(status(), kOneFails);
+        }
+    }
+    EXPECT_TRUE(failed);
+}
+
 // Relaxation loss by steel and class (GB50010 Table 10.2.1), each with its
 // formula line (the wires and strands printed none, and the first-batch sum
 // showed a sigma_l4 no line gave), and the first-batch line carries it.
