@@ -147,7 +147,7 @@ bool designSecondType(const Design& d, REAL& Ap) {
     WR(8, R"x( Ap=α1×Fc[b×x+(b"f-b)h"f]/Fpy=)x", Fw(7, 1, Ap), "mm^2");
     WR(9, R"($A_p=\frac{\alpha_1f_c[bx+(b^,_f-b)h^,_f]}{f_{py}}$\\[9pt])");
     WR(9, R"(\indent$=\frac{)", Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times[)", Iw(4, d.b),
-       R"(\times)", Fw(6, 1, x), "+(", Iw(6, d.bfp), "-", Iw(4, d.b), R"()\times)", Iw(5, d.hfp), "]}{",
+       R"(\times)", Fw(7, 2, x), "+(", Iw(6, d.bfp), "-", Iw(4, d.b), R"()\times)", Iw(5, d.hfp), "]}{",
        Fw(5, 0, d.fpy), "}=", Fw(7, 1, Ap), R"(mm^2$\\[9pt])");
     return true;
 }
