@@ -2,6 +2,7 @@
 // crack resistance.
 #include "prestressed/zun102.h"
 #include "tests/prestressed/pc_fixture.h"
+#include "tests/prestressed/sheet_redo.h"
 
 namespace woj::test {
 namespace {
@@ -340,6 +341,95 @@ TEST_F(Zun102, MaterialsByGradeAndSteelCode) {
         EXPECT_NE(u9.find(c.steel), std::string::npos) << c.JSS;
         // no design-basis error line for any of them
         EXPECT_EQ(u9.find("JSS="), std::string::npos) << c.JSS;
+    }
+}
+
+// The moments take the span l_0, not the tendon's length l, and say so: with
+// l_0 8 and l 10, M = 103.5 x 8^2/8 = 828.0 (a checker taking the l the
+// formula named got 1293.8).
+TEST_F(Zun102, SheetMomentsTakeTheSpan) {
+    tSection(45, 30);
+    in.XLENG = 10.0f;
+    run();
+    const auto u9 = lines(9);
+    const std::string spans = lineWith(u9, "受弯构件计算长度$l_0=");
+    const double l0 = redoNumbers(spans, "l_0=").at(0), l = redoNumbers(spans, "l=").at(0);
+    EXPECT_EQ(l0, 8.0);
+    EXPECT_EQ(l, 10.0);
+    const std::string m = lineWith(u9, "梁跨中弯矩设计值$M=");
+    EXPECT_NE(m.find(R"($M=\frac{1}{8}ql_0^2=)"), std::string::npos) << m;
+    const auto a = redoNumbers(m, "ql_0^2=");   // 1, 8, q, l_0, 2, M
+    EXPECT_EQ(a.at(3), l0);
+    expectRedone(a.at(2) * a.at(3) * a.at(3) / 8.0, a.at(5), 0.01, m);
+    const std::string mk = lineWith(u9, "荷载标准组合跨中弯矩$M_k=");
+    EXPECT_NE(mk.find(R"((g_k+q_k)l_0^2=)"), std::string::npos) << mk;
+    const auto k = redoNumbers(mk, "l_0^2=");   // 1, 8, g_k, q_k, l_0, 2, M_k
+    EXPECT_EQ(k.at(4), l0);
+    expectRedone((k.at(2) + k.at(3)) * k.at(4) * k.at(4) / 8.0, k.at(6), 0.01, mk);
+}
+
+// The second type of T beam: h_0 = h - a_p, xi_b and x <= xi_b h0 printed,
+// and the area named A_p with f_py (it named A_s and f_y), each redone.
+TEST_F(Zun102, SheetSecondTypeRedoneFromItsLines) {
+    tSection(45, 30);
+    run();
+    const auto u9 = lines(9);
+    const auto h0 = redoNumbers(lineWith(u9, "$h_0=h-a_p="), "a_p=");   // h, a_p, h0
+    EXPECT_EQ(h0.at(0) - h0.at(1), h0.at(2));
+    const std::string xib = lineWith(u9, R"($\xi_b=\frac{\beta_1\varepsilon_{cu}})");
+    const auto x = redoNumbers(xib, "}=");   // beta1, 0.0033, 0.0033, f_py, E_p, xi_b
+    const double fpy = redoNumbers(lineWith(u9, "预应力筋："), "f_{py}=").at(0);
+    EXPECT_EQ(x.at(3), fpy);
+    expectRedone(x.at(0) * 0.0033 / (0.0033 + x.at(3) / x.at(4)), x.at(5), 0.0005, xib);
+    const std::string limit = lineWith(u9, R"($x\leq\xi_bh_0=)");
+    const auto lim = redoNumbers(limit, "h_0=");   // xi_b, h0, xi_b h0
+    EXPECT_EQ(lim.at(1), h0.at(2));
+    expectRedone(lim.at(0) * lim.at(1), lim.at(2), 0.05 + 0.0005 * lim.at(1), limit);
+    EXPECT_TRUE(hasLine(u9, R"($A_p=\frac{\alpha_1f_c[bx+(b^,_f-b)h^,_f]}{f_{py}}$\\[9pt])"));
+    const std::string ap = lineWith(u9, R"(\indent$=\frac{1.00\times19.1\times[)");
+    const auto a = redoNumbers(ap, R"(\indent$=\frac{)");   // alpha1, f_c, b, x, b'f, b, h'f, f_py, A_p
+    EXPECT_EQ(a.at(7), fpy);
+    expectRedone(a[0] * a[1] * (a[2] * a[3] + (a[4] - a[5]) * a[6]) / a[7], a[8], 0.1, ap);
+    EXPECT_TRUE(hasLine(lines(8), " Ap=α1×Fc[b×x+(b\"f-b)h\"f]/Fpy=  943.3mm^2"));
+}
+
+// A_p,k of the crack chapter redone from its line, with A_c named as printed.
+TEST_F(Zun102, SheetCrackAreaRedoneFromItsLine) {
+    tSection(45, 30);
+    run();
+    const auto u9 = lines(9);
+    const std::string line = lineWith(u9, "$A_{p,k}=");
+    EXPECT_NE(line.find(R"((\frac{1}{A_c}+\frac{e_p}{W}))"), std::string::npos) << line;
+    const auto n = redoNumbers(line, R"(\sigma_{pe}}=)");   // M_k, W, f_tk, 1, A_c, e_p, W, sigma_pe, A_p,k
+    ASSERT_EQ(n.size(), 9u) << line;
+    const double ftk = 2.39;   // C40, GB50010 表 4.1.3-2
+    EXPECT_EQ(n[2], ftk);
+    expectRedone((n[0] / n[1] - n[2]) / ((1.0 / n[4] + n[5] / n[6]) * n[7]), n[8], 1.0, line);
+}
+
+// The tendons are named as the kind chosen from the list, with its f_ptk
+// (f_pyk too for a threaded bar), and the sigma_con line takes that f_ptk
+// (every kind read "预应力钢绞线$f_{pyk}=" and the code, 1866 for a 1860
+// strand).
+TEST_F(Zun102, SheetTendonsNamedByTheirKind) {
+    struct Case { int32_t JSS; const char* named; };
+    const Case cases[] = {
+        {1470, R"(消除应力钢丝1470级,\ $f_{ptk}=1470N/mm^2$)"},
+        {1860, R"(消除应力钢丝1860级,\ $f_{ptk}=1860N/mm^2$)"},
+        {1577, R"(钢绞线1570级,\ $f_{ptk}=1570N/mm^2$)"},
+        {1866, R"(钢绞线1860级,\ $f_{ptk}=1860N/mm^2$)"},
+        {1960, R"(钢绞线1960级,\ $f_{ptk}=1960N/mm^2$)"},
+        {980, R"(预应力螺纹钢筋980级,\ $f_{ptk}=980N/mm^2,\ f_{pyk}=785N/mm^2$)"},
+        {1230, R"(预应力螺纹钢筋1230级,\ $f_{ptk}=1230N/mm^2,\ f_{pyk}=1080N/mm^2$)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.JSS);
+        reopen();
+        tSection(45, 10);   // a moment the tendons carry: the sheet goes on to sigma_con
+        in.JSS = c.JSS;
+        in.PSI = 0.6f;
+        run();
+        expectTendonsNamed(lines(9), c.named);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "tests/prestressed/edge_lines.h"
 #include "tests/prestressed/pc_fixture.h"
+#include "tests/prestressed/sheet_redo.h"
 
 namespace woj::test {
 namespace {
@@ -801,6 +802,118 @@ TEST_F(Zun103, TensioningStageSweptAcrossTheCentroidAndTheArea) {
         passed = passed || holds;
     }
     EXPECT_TRUE(failed && passed);
+}
+
+// M and M_k take l_0 and say so (the formula named l, which the input line
+// gives as the tendon's 12.4 m: 663.1 for the 621.0 printed).
+TEST_F(Zun103, SheetMomentsTakeTheSpan) {
+    run();
+    const auto u9 = lines(9);
+    const double l0 = redoNumbers(lineWith(u9, "受弯构件计算长度$l_0="), "l_0=").at(0);
+    EXPECT_EQ(l0, 12.0);
+    const std::string m = lineWith(u9, "梁跨中弯矩设计值$M=");
+    const auto a = redoNumbers(m, R"($M=\frac{1}{8}ql_0^2=)");   // 1, 8, q, l_0, 2, M
+    ASSERT_EQ(a.size(), 6u) << m;
+    EXPECT_EQ(a[3], l0);
+    expectRedone(a[2] * a[3] * a[3] / 8.0, a[5], 0.05, m);
+    const std::string mk = lineWith(u9, "荷载标准组合跨中弯矩$M_k=");
+    const auto k = redoNumbers(mk, R"((g_k+q_k)l_0^2=)");   // 1, 8, g_k, q_k, l_0, 2, M_k
+    ASSERT_EQ(k.size(), 7u) << mk;
+    expectRedone((k[2] + k[3]) * k[4] * k[4] / 8.0, k[6], 0.05, mk);
+}
+
+// The capacity's a' is that of A'_s: the value printed is the input line's
+// a'_s, under its own name (it read a'=a'_p=35 where a'_p is 650), and the
+// 2a' test takes it; h_0 = h - a is printed.
+TEST_F(Zun103, SheetCompressionSteelDistanceIsTheBars) {
+    run();
+    const auto u9 = lines(9);
+    const std::string given = lineWith(u9, R"(非预应力筋到截面近边的距离$a_s=)");
+    const double asp = redoNumbers(given, R"(a^’_s=)").at(0);
+    EXPECT_EQ(asp, 35.0);
+    EXPECT_EQ(redoNumbers(lineWith(u9, "预应力筋到截面近边的距离$a_p="), R"(a^’_p=)").at(0), 650.0);
+    EXPECT_EQ(redoNumbers(lineWith(u9, R"($a^’=a^’_s=)"), R"(a^’_s=)").at(0), asp);
+    EXPECT_EQ(redoNumbers(lineWith(u9, R"(x\geq 2a^’_s=2\times)"), R"(2\times)").at(0), asp);
+    EXPECT_TRUE(hasLine(lines(8), " a\"=a\"s= 35mm"));
+    const auto h0 = redoNumbers(lineWith(u9, R"(h_0=h-a=)"), "h_0=h-a=");   // h, a, h0
+    expectRedone(h0.at(0) - h0.at(1), h0.at(2), 0.051, "h_0");
+}
+
+// The losses' lines redone: x = l/2 stated, kappa x + mu theta to four
+// places (0.07 left sigma_l2 = 100.16 unredoable), sigma_l4 with its formula.
+TEST_F(Zun103, SheetLossLinesRedone) {
+    run();
+    const auto u9 = lines(9);
+    const double l = redoNumbers(lineWith(u9, "筋的张拉投影长度$l="), "投影长度$l=").at(0);
+    const std::string xl = lineWith(u9, "$x=l/2=");
+    const auto x = redoNumbers(xl, "$x=l/2=");   // l, 2, x
+    EXPECT_EQ(x.at(0), l);
+    expectRedone(x.at(0) / 2.0, x.at(2), 0.005, xl);
+    const std::string e = lineWith(u9, R"($\kappa x+\mu \theta=)");
+    const auto k = redoNumbers(e, R"(\mu \theta=)");   // kappa, x, mu, theta, sum
+    expectRedone(k[0] * k[1] + k[2] * k[3], k[4], 0.00006, e);
+    const std::string f = lineWith(u9, R"($\sigma_{l2}=\sigma_{con}(\kappa x+\mu \theta)=)");
+    const auto s2 = redoNumbers(f, R"(\mu \theta)=)");   // sigma_con, kappa, x, mu, theta, sigma_l2
+    expectRedone(s2[0] * (s2[1] * s2[2] + s2[3] * s2[4]), s2[5], 0.01, f);
+    const std::string l4 = lineWith(u9, R"($\sigma_{l4}=)");
+    const auto r = redoNumbers(l4, R"(\sigma_{con}=)");   // 0.2, sigma_con, f_ptk, 0.575, sigma_con, sigma_l4
+    expectRedone(r[0] * (r[1] / r[2] - r[3]) * r[4], r[5], 0.01, l4);
+    const std::string second = lineWith(u9, R"(第二批预应力损失$\sigma_{lII})");
+    EXPECT_EQ(redoNumbers(second, R"(\sigma_{l5}=)").at(0), r[5]);
+}
+
+// The concrete stresses redone from their lines: I_n and I_0 to five
+// digits (17.31e9 and 18.20e9 left sigma_pcI 3e-4 off what the line gives).
+TEST_F(Zun103, SheetStressesRedoneFromTheirLines) {
+    run();
+    const auto u9 = lines(9);
+    const auto it = std::find_if(u9.begin(), u9.end(), [](const std::string& l) {
+        return l.starts_with(R"($\sigma_{pcI}(y_{pn})=)");
+    });
+    ASSERT_NE(it, u9.end());
+    const std::string sI = *(it + 1);
+    const auto a = redoNumbers(sI, "$=");   // N_pI, A_n, N_pI, e_pnI, I_n, e_pnI, sigma_pcI
+    ASSERT_EQ(a.size(), 7u) << sI;
+    expectRedone(a[0] / a[1] + a[2] * a[3] / a[4] * a[5], a[6], 0.01, sI);
+    const std::string sII = lineWith(u9, R"($\sigma_{pcII}=\frac{N_{p}}{A_n})");
+    const auto b = redoNumbers(sII, R"(y_n=)");   // N_p, A_n, N_p, e_pn, I_n, y_n, sigma_pcII
+    ASSERT_EQ(b.size(), 7u) << sII;
+    expectRedone(b[0] / b[1] + b[2] * b[3] / b[4] * b[5], b[6], 0.01, sII);
+    const std::string ck = lineWith(u9, R"($\sigma_{ck}=\frac{M_ky_0}{I_0}=)");
+    const auto c = redoNumbers(ck, R"(\frac{M_ky_0}{I_0}=)");   // M_k x 1e6, y_0, I_0, sigma_ck
+    ASSERT_EQ(c.size(), 4u) << ck;
+    expectRedone(c[0] * c[1] / c[2], c[3], 0.01, ck);
+    EXPECT_TRUE(hasLine(u9, R"($\sigma_{ck}-\sigma_{pcII}\leq f_{tk}= 2.39MPa,$满足要求\\[9pt])"));
+}
+
+// The brief report's A_c names what its value takes out: the bars and the
+// ducts (it named A_p and A'_p and left 4752 mm2 of ducts unsaid).
+TEST_F(Zun103, SheetBriefAreaAddsUp) {
+    run();
+    const std::string ac = lineWith(lines(8), " Ac=");
+    const auto a = redoNumbers(ac, "n×πD^2/4=");   // b'f, h'f, b, hb, bf, hf, As, A's, n, D, 2, 4, Ac
+    ASSERT_EQ(a.size(), 13u) << ac;
+    expectRedone(a[0] * a[1] + a[2] * a[3] + a[4] * a[5] - a[6] - a[7] - a[8] * 3.1416 * a[9] * a[9] / 4.0, a[12],
+                 1.0, ac);
+}
+
+// The tendons named by the kind chosen, as 102 (every kind read
+// "预应力钢绞线$f_{pyk}=" and the code).
+TEST_F(Zun103, SheetTendonsNamedByTheirKind) {
+    struct Case { int32_t JSS; const char* named; };
+    const Case cases[] = {
+        {1860, R"(消除应力钢丝1860级,\ $f_{ptk}=1860N/mm^2$)"},
+        {1866, R"(钢绞线1860级,\ $f_{ptk}=1860N/mm^2$)"},
+        {1080, R"(预应力螺纹钢筋1080级,\ $f_{ptk}=1080N/mm^2,\ f_{pyk}=930N/mm^2$)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.JSS);
+        reopen();
+        in.JSS = c.JSS;
+        in.PSI = 0.7f;
+        run();
+        expectTendonsNamed(lines(9), c.named);
+    }
 }
 
 }  // namespace

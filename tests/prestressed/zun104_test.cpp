@@ -10,6 +10,7 @@
 
 #include "tests/prestressed/edge_lines.h"
 #include "tests/prestressed/pc_fixture.h"
+#include "tests/prestressed/sheet_redo.h"
 
 namespace woj::test {
 namespace {
@@ -694,6 +695,47 @@ TEST_F(Zun104, CrackWidthTakesTheModulusOfTheSteelInTension) {
         }
         lines(9);
     }
+}
+
+// One y_p = y_d - a_p, with a_p as the input line gives it (80.5 mm here) (a second one
+// took a_p cut to 80 mm), and sigma_pcI redone with it and I_0 to five
+// digits; f'_cu is said to be the grade's.
+TEST_F(Zun104, SheetTendonEccentricityOnceAsEntered) {
+    in.AD = 80.5f;
+    run();
+    const auto u9 = lines(9);
+    EXPECT_EQ(countWith(u9, "$y_p="), 1u);
+    const double ap = redoNumbers(lineWith(u9, "纵筋到截面近边的距离$a_p="), "a_p=").at(0);
+    EXPECT_EQ(ap, 80.5);
+    const std::string ypl = lineWith(u9, "$y_p=y_d-a_p=");
+    const auto y = redoNumbers(ypl, "a_p=");   // y_d, a_p, y_p
+    EXPECT_EQ(y.at(1), ap);
+    expectRedone(y[0] - y[1], y[2], 0.051, ypl);
+    const std::string s = lineWith(u9, R"($\sigma_{pcI}=)");
+    const auto n = redoNumbers(s, R"(y_p=)");   // N_pI, A_c, N_pI, y_p, I_0, y_p, sigma_pcI
+    ASSERT_EQ(n.size(), 7u) << s;
+    EXPECT_EQ(n[3], y[2]);
+    expectRedone(n[0] / n[1] + n[2] * n[3] / n[4] * n[5], n[6], 0.01, s);
+    EXPECT_NE(lineWith(u9, R"(张拉时混凝土立方体抗压强度$f^’_{cu}$取强度等级值$f_{cu,k}=40N/mm^2$)"), "");
+    EXPECT_NE(lineWith(u9, R"($\sigma_{l5}=\frac{60+340\sigma_{pcI}/f^’_{cu}}{1+15\rho})"), "");
+}
+
+// h_0 = h - a printed where z first takes it; the width redone from its line
+// and its verdict naming the limit's environment class in both reports.
+TEST_F(Zun104, SheetCrackWidthRedoneAndItsLimitNamed) {
+    run();
+    const auto u8 = lines(8), u9 = lines(9);
+    const std::string al = lineWith(u9, R"(h_0=h-a=)");
+    const auto h = redoNumbers(al, "h_0=h-a=");   // h, a, h0
+    expectRedone(h[0] - h[1], h[2], 0.051, al);
+    const std::string z = lineWith(u9, "$z=[0.87");
+    EXPECT_EQ(redoNumbers(z, R"(\times(\frac{)").at(0), h[2]) << z;
+    const std::string w = lineWith(u9, R"(\indent$=1.5\times)");
+    const auto n = redoNumbers(w, R"(\indent$=)");   // 1.5, psi, sigma_sk, E_s, 1.9, c, 0.08, d_eq, rho_te, w
+    ASSERT_EQ(n.size(), 10u) << w;
+    expectRedone(1.5 * n[1] * n[2] / n[3] * (1.9 * n[5] + 0.08 * n[7] / n[8]), n[9], 0.0005, w);
+    EXPECT_EQ(u8.back(), " Wmax≤0.2mm(一类环境,表3.4.5), 裂缝宽度满足要求。");
+    EXPECT_EQ(u9[u9.size() - 2], R"($w_{max}\leq 0.2mm$（一类环境，表3.4.5）裂缝宽度满足要求。\\[5pt])");
 }
 
 }  // namespace

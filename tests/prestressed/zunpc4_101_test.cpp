@@ -6,6 +6,7 @@
 #include "prestressed/zunpc4.h"
 #include "tests/prestressed/edge_lines.h"
 #include "tests/prestressed/pc_fixture.h"
+#include "tests/prestressed/sheet_redo.h"
 
 namespace woj::test {
 namespace {
@@ -1174,6 +1175,161 @@ TEST_F(Zun101, ReleaseStrengthBelowTheTable) {
     EXPECT_FALSE(statedEdge(u8, "下边缘").found);
     EXPECT_FALSE(statedEdge(u8, "上边缘").found);
     EXPECT_TRUE(hasPrefix(lines(9), "下边缘\\ $\\sigma=\\frac{N_{p0I}}{A_0}+"));
+}
+
+// The input lines list what the formulas take: beta (the release strength
+// ratio), the bars' grade with f_y, the tendons' kind with f_ptk and E_p. The
+// sigma_con line takes that f_ptk, the one f'_cu = beta f_cu line that beta
+// (it was printed twice), and the sigma_l5 line that f'_cu.
+TEST_F(Zun101, SheetInputsNameWhatTheFormulasTake) {
+    run();
+    const auto u9 = lines(9);
+    const std::string concrete = lineWith(u9, R"(\beta=)");
+    ASSERT_FALSE(concrete.empty());
+    const double beta = redoNumbers(concrete, R"(\beta=)").at(0);
+    EXPECT_DOUBLE_EQ(beta, 0.80);
+    EXPECT_EQ(redoNumbers(concrete, "f_{yk}=").at(0), 400.0);
+    EXPECT_EQ(redoNumbers(concrete, "f_y=f^’_y=").at(0), 360.0);
+    const std::string tendons = lineWith(u9, "预应力筋：");
+    EXPECT_NE(tendons.find("钢绞线1860级"), std::string::npos) << tendons;
+    const double fptk = redoNumbers(tendons, "f_{ptk}=").at(0);
+    EXPECT_EQ(fptk, 1860.0);
+    EXPECT_EQ(redoNumbers(tendons, "E_p=").at(0), 195000.0);
+
+    const std::string scon = lineWith(u9, R"($\sigma_{con}=\psi f_{ptk}=)");
+    const auto s = redoNumbers(scon, R"(\psi f_{ptk}=)");   // psi, f_ptk, sigma_con
+    EXPECT_EQ(s.at(1), fptk) << scon;
+    expectRedone(s.at(0) * s.at(1), s.at(2), 0.5, scon);
+
+    EXPECT_EQ(countWith(u9, R"(f^’_{cu}=\beta f_{cu}=)"), 1u);
+    const std::string release = lineWith(u9, R"(f^’_{cu}=\beta f_{cu}=)");
+    const auto r = redoNumbers(release, R"(\beta f_{cu}=)");   // beta, f_cu, f'_cu
+    EXPECT_EQ(r.at(0), beta);
+    expectRedone(r.at(0) * r.at(1), r.at(2), 0.05, release);
+    const std::string sl5 = lineWith(u9, R"($\sigma_{l5}=)");
+    const auto l = redoNumbers(sl5, R"(=\frac{60+340\times)");   // sigma_pc, f'_cu, 1, 15, rho, sigma_l5
+    EXPECT_EQ(l.at(1), r.at(2)) << sl5;
+    expectRedone((60.0 + 340.0 * l.at(0) / l.at(1)) / (1.0 + 15.0 * l.at(4)), l.at(5), 0.15, sl5);
+}
+
+// Each kind of tendon the class list offers is named as what it is, with its
+// f_ptk, and the threaded bar's f_pyk (it read "预应力钢绞线980" for a bar).
+TEST_F(Zun101, SheetTendonsNamedByTheirKind) {
+    struct Case { int32_t JSS; float PSI; const char* named; };
+    const Case cases[] = {
+        {1860, 0.75f, R"(钢绞线1860级,\ $f_{ptk}=1860N/mm^2$)"},
+        {1470, 0.70f, R"(消除应力钢丝1470级,\ $f_{ptk}=1470N/mm^2$)"},
+        {1080, 0.80f, R"(预应力螺纹钢筋1080级,\ $f_{ptk}=1080N/mm^2,\ f_{pyk}=930N/mm^2$)"},
+        {650, 0.70f, R"(中强度预应力钢丝650级,\ $f_{ptk}=650N/mm^2$)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.JSS);
+        reopen();
+        in.JSS = c.JSS;
+        in.PSI = c.PSI;
+        run();
+        expectTendonsNamed(lines(9), c.named);
+    }
+}
+
+// sigma_l4 (GB50010-2010 Table 10.2.1) printed with its formula for every
+// steel and class (the wires and strands printed none), redone from its own
+// numbers; the first-batch sum takes the value it gives.
+TEST_F(Zun101, SheetRelaxationLossRedoneFromItsLine) {
+    struct Case { int32_t JSS, KSC; float PSI; double k, c; };   // c < 0: k sigma_con
+    const Case cases[] = {
+        {1860, 1, 0.75f, 0.2, 0.575}, {1860, 1, 0.65f, 0.125, 0.5}, {1860, 0, 0.65f, 0.4, 0.5},
+        {1080, 0, 0.70f, 0.03, -1.0}, {650, 0, 0.70f, 0.08, -1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.JSS);
+        reopen();
+        in.JSS = c.JSS;
+        in.KSC = c.KSC;
+        in.PSI = c.PSI;
+        run();
+        const auto u9 = lines(9);
+        const std::string line = lineWith(u9, R"($\sigma_{l4}=)");
+        ASSERT_FALSE(line.empty());
+        const auto n = redoNumbers(line, R"(\sigma_{con}=)");
+        double value;
+        if (c.c < 0.0) {   // k, sigma_con, sigma_l4: sigma_con printed whole
+            EXPECT_EQ(n.at(0), c.k);
+            value = n.at(2);
+            expectRedone(c.k * n.at(1), value, c.k * 0.5 + 0.005, line);
+        } else {           // k, sigma_con, f_ptk, c, sigma_con, sigma_l4
+            EXPECT_EQ(n.at(0), c.k);
+            EXPECT_EQ(n.at(3), c.c);
+            value = n.at(5);
+            expectRedone(c.k * (n.at(1) / n.at(2) - c.c) * n.at(4), value, 0.4, line);
+        }
+        const std::string batch = lineWith(u9, R"(④第一批预应力损失)");
+        const auto b = redoNumbers(batch, R"(\sigma_{l4}=)");   // sigma_l1, sigma_l3, sigma_l4, sigma_lI
+        EXPECT_EQ(b.at(2), value) << batch;
+        expectRedone(b.at(0) + b.at(1) + b.at(2), b.at(3), 0.015, batch);
+        EXPECT_NE(lineWith(lines(8), " σl4="), "");
+    }
+}
+
+// The top layer's shrinkage loss takes rho' = (A'_p + A'_s)/A_0 under its
+// own name in both reports (it printed rho' under the symbol rho).
+TEST_F(Zun101, SheetTopLayerShrinkageLossTakesRhoPrime) {
+    in.ASB = 226.0f;
+    in.IAPB = 40;
+    in.APB = 280.0f;
+    in.SCC = 1.0f;   // sigma'_pc in compression: its term is not 0
+    in.AD = 100.0f;
+    run();
+    const auto u9 = lines(9);
+    const std::string ratio = lineWith(u9, R"($\rho^’=(A^’_p+A^’_s)/A_0=()");
+    const auto r = redoNumbers(ratio, "/A_0=(");   // A'_p, A'_s, A_0, rho'
+    expectRedone((r.at(0) + r.at(1)) / r.at(2), r.at(3), 5e-6, ratio);
+    const std::string loss = lineWith(u9, R"($\sigma^’_{l5}=)");
+    EXPECT_NE(loss.find(R"(}{1+15\rho^’}=)"), std::string::npos) << loss;
+    const auto l = redoNumbers(loss, R"(=\frac{60+340\times)");   // sigma'_pc, f'_cu, 1, 15, rho', loss
+    EXPECT_EQ(l.at(4), r.at(3)) << loss;
+    EXPECT_GT(l.at(0), 0.0);
+    expectRedone((60.0 + 340.0 * l.at(0) / l.at(1)) / (1.0 + 15.0 * l.at(4)), l.at(5), 0.15, loss);
+    const auto u8 = lines(8);
+    const std::string brief = lineWith(u8, " σ\"l5=[60+340σ\"pc/F\"cu]/(1+15ρ\")=");
+    ASSERT_FALSE(brief.empty());
+    const auto rb = redoNumbers(lineWith(u8, " 配筋率ρ\"="), "A0=");
+    EXPECT_EQ(redoNumbers(brief, "(1+15×").at(0), rb.at(0)) << brief;
+    const std::string total = lineWith(u9, R"($\sigma"_l=\sigma_{lI}+)");
+    EXPECT_NE(total.find(R"(+\sigma^’_{l5}=)"), std::string::npos) << total;
+}
+
+// The brief report's A_c and A_0 lines show every area their values take
+// (they stopped at A'_p and did not add up).
+TEST_F(Zun101, SheetBriefAreasAddUp) {
+    run();
+    const auto u8 = lines(8);
+    const std::string ac = lineWith(u8, " Ac=");
+    const auto a = redoNumbers(ac, "A\"s=");   // b'f, h'f, b, hb, bf, hf, Ap, A'p, As, A's, Ac
+    ASSERT_EQ(a.size(), 11u) << ac;
+    expectRedone(a[0] * a[1] + a[2] * a[3] + a[4] * a[5] - a[6] - a[7] - a[8] - a[9], a[10], 1.0, ac);
+    const std::string a0 = lineWith(u8, " A0=");
+    const auto t = redoNumbers(a0, "A\"s)=");   // Ac, alpha, Ap, A'p, As, A's, A0
+    ASSERT_EQ(t.size(), 7u) << a0;
+    expectRedone(t[0] + t[1] * (t[2] + t[3] + t[4] + t[5]), t[6], 0.005 * (t[2] + t[3] + t[4] + t[5]) + 1.0, a0);
+}
+
+// A cracked member (M_k 1100): the width's verdict names the limit's
+// environment class in both reports (0.2 mm is Table 3.4.5's for class 一
+// only), and the width redoes from its substituted line with E_p.
+TEST_F(Zun101, SheetCrackWidthRedoneAndItsLimitNamed) {
+    in.XMK = 1100.0f;
+    run();
+    const auto u8 = lines(8), u9 = lines(9);
+    EXPECT_TRUE(hasLine(u8, " Wmax≤0.2mm(一类环境,表3.4.5), 裂缝宽度满足要求。"));
+    EXPECT_TRUE(hasLine(u9, R"($w_{max}\leq 0.2mm$（一类环境，表3.4.5）裂缝宽度满足要求。\\[5pt])"));
+    EXPECT_NE(lineWith(u9, R"($w_{max}=\alpha_{cr})").find(R"(\frac{\sigma_{sk}}{E_p})"), std::string::npos);
+    const std::string w = lineWith(u9, R"(\indent$=1.5\times)");
+    const auto n = redoNumbers(w, R"(\indent$=)");   // 1.5, psi, sigma_sk, E_p, 1.9, c_s, 0.08, d_eq, rho_te, w
+    ASSERT_EQ(n.size(), 10u) << w;
+    EXPECT_EQ(n[3], 195000.0);
+    expectRedone(1.5 * n[1] * n[2] / n[3] * (1.9 * n[5] + 0.08 * n[7] / n[8]), n[9], 0.0005, w);
+    EXPECT_NE(lineWith(u9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk}})"), "");
 }
 
 }  // namespace
