@@ -286,7 +286,7 @@ Capacity capacity(const Section& c, REAL ASB) {
             r.status = rec("x=", Fw(7, 2, x), " mm; ξ=", Fw(5, 3, x / h0));
             WR(9, R"(按照《混凝土结构设计规范》式(6.2.10-1)\\[9pt])");
             WR(8, R"x( Mu0=α1×Fc×b×x(h0-x/2)+F"y×A"s×(h0-a"))x");
-            WR(9, R"($M_{u0}=\alpha_{10}f_{c0}bx(h_0-0.5x)+f^’_yA^’_s(h_0-a^’)$\\[9pt])");
+            WR(9, R"($M_{u0}=\alpha_1f_cbx(h_0-0.5x)+f^’_yA^’_s(h_0-a^’)$\\[9pt])");
             r.mu = a1 * fc * IB * x * (h0 - 0.5f * x) + FYB * ASB * (h0 - IAB);
             WR(8, "=,", Fw(4, 2, a1), "×", Fw(4, 1, fc), "×", Iw(4, IB), "×", Fw(6, 2, x), "×(", Fw(6, 1, h0),
                "-0.5×", Fw(7, 2, x), ")+", Fw(5, 0, FYB), "×", Fw(6, 1, ASB), "×(", Fw(6, 1, h0), "-",
@@ -306,7 +306,7 @@ Capacity capacity(const Section& c, REAL ASB) {
         WR(9, R"x(按照《混凝土结构设计规范》式(6.2.11-1),\ 忽略$A"_s$作用\\[9pt])x");
     // GB50010-2010 6.2.11-1, A' at its own f'y.
     x = (FPY * AP + FY * AS - FYB * ASB) / (a1 * fc * IBB);
-    WR(9, R"x($x=\frac{f_{py}A_p+f_yA_s-f^’_yA^’_s}{\alpha_1f_{c0}b^’_f}=\frac{)x", Fw(5, 0, FPY), R"(\times)",
+    WR(9, R"x($x=\frac{f_{py}A_p+f_yA_s-f^’_yA^’_s}{\alpha_1f_cb^’_f}=\frac{)x", Fw(5, 0, FPY), R"(\times)",
        Fw(7, 1, AP), "+", Fw(4, 0, FY), R"(\times)", Fw(7, 1, AS), "-", Fw(4, 0, FYB), R"(\times)", Fw(7, 1, ASB),
        "}{", Fw(4, 2, a1),
        R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IBB), "}=", Fw(7, 2, x), R"(mm$\\[9pt])");
@@ -328,7 +328,7 @@ Capacity capacity(const Section& c, REAL ASB) {
         }
         writeWithinLimit(xib, h0, xbh0);
         if (ASB < 0.1f) {
-            WR(9, R"($M_{u}=\alpha_1f_{c0}b^’_fx(h_0-0.5x)$\\[9pt])");
+            WR(9, R"($M_{u}=\alpha_1f_cb^’_fx(h_0-0.5x)$\\[9pt])");
             r.mu = a1 * fc * IBB * x * (h0 - 0.5f * x);
             WR(8, R"x( Mu=α1×Fc×b"f×x(h0-0.5x)=)x", Fw(4, 2, a1), "×", Fw(4, 1, fc), "×", Iw(5, IBB), "×",
                Fw(6, 2, x), "×(", Fw(6, 1, h0), "-0.5×", Fw(6, 2, x), ")=", Fw(8, 2, r.mu / 1.0e6), "kN·m");
@@ -338,7 +338,7 @@ Capacity capacity(const Section& c, REAL ASB) {
             return r;
         }
         WR(9, R"(且$x\geq 2a^’_s=2\times)", Iw(4, IAB), "=", Iw(4, 2 * IAB), R"(mm$\\[9pt])");
-        WR(9, R"($M_{u}=\alpha_1f_{c0}b^’_fx(h_0-0.5x)+f^’_yA^’_s(h_0-a^’_s)$\\[9pt])");
+        WR(9, R"($M_{u}=\alpha_1f_cb^’_fx(h_0-0.5x)+f^’_yA^’_s(h_0-a^’_s)$\\[9pt])");
         r.mu = a1 * fc * IBB * x * (h0 - 0.5f * x) + FYB * ASB * (h0 - IAB);
         WR(8, R"x( Mu=α1×Fc×b"f×x(h0-0.5x)+F"y×A"s(h0-a"s))x");
         WR(8, " =", Fw(4, 2, a1), "×", Fw(4, 1, fc), "×", Iw(5, IBB), "×", Fw(6, 2, x), "×(", Fw(6, 1, h0), "-0.5×",
@@ -352,9 +352,9 @@ Capacity capacity(const Section& c, REAL ASB) {
     }
 
     WR(9, R"(初算得$x>h^’_f$,\ 重算\\[6pt])");
-    WR(9, R"x($x=\frac{f_{py}A_p+f_yA_s-f^’_yA^’_s-\alpha_1f_{c0}(b^’_f-b)h^’_f}{\alpha_1f_{c0}b}$\\[9pt])x");
+    WR(9, R"x($x=\frac{f_{py}A_p+f_yA_s-f^’_yA^’_s-\alpha_1f_c(b^’_f-b)h^’_f}{\alpha_1f_cb}$\\[9pt])x");
     x = (FPY * AP + FY * AS - FYB * ASB - a1 * fc * (IBB - IB) * HFA) / (a1 * fc * IB);
-    WR(8, R"x( x=[Fpy×Ap+Fy×As-F"y×A"s-α1×Fc0(b’f-b)h’f]/(α1×Fc0×b)=)x", Fw(8, 2, x), "mm");
+    WR(8, R"x( x=[Fpy×Ap+Fy×As-F"y×A"s-α1×Fc(b’f-b)h’f]/(α1×Fc×b)=)x", Fw(8, 2, x), "mm");
     WR(9, R"(\indent$=\frac{)", Fw(5, 0, FPY), R"(\times)", Fw(7, 1, AP), "+", Fw(4, 0, FY), R"(\times)",
        Fw(7, 1, AS), "-", Fw(4, 0, FYB), R"(\times)", Fw(7, 1, ASB), "-", Fw(4, 2, a1), R"(\times)", Fw(4, 1, fc),
        R"(\times()", Iw(5, IBB), "-", Iw(4, IB), R"()\times)", Fw(6, 1, HFA), "}{", Fw(4, 2, a1), R"(\times)",
@@ -416,9 +416,10 @@ void RBMMU0(const REAL& XA, const int32_t& IAB, const int32_t& IAP, const int32_
     WR(9, R"($a=\frac{A_pf_{py}a_p+A_sf_ya_s}{A_pf_{py}+A_sf_y}=\frac{)", Fw(6, 1, AP), R"(\times)", Fw(5, 0, FPY),
        R"(\times)", Iw(3, IAP), "+", Fw(7, 1, AS), R"(\times)", Fw(5, 0, FY), R"(\times)", Fw(5, 1, XA), "}{",
        Fw(6, 1, AP), R"(\times)", Fw(5, 0, FPY), "+", Fw(7, 1, AS), R"(\times)", Fw(5, 0, FY), "}=", Fw(7, 1, a),
-       R"(mm$\\[9pt])");
-    WR(9, "$a^’=a^’_p=", Iw(3, IAB), R"(mm$\\[9pt])");
-    WR(8, R"x( a"=a"p=)x", Iw(3, IAB), "mm");
+       R"(mm,\ h_0=h-a=)", Iw(4, IH), "-", Fw(7, 1, a), "=", Fw(7, 1, c.h0), R"(mm$\\[9pt])");
+    // a' is the compression bars' A'_s: the top tendons take no part here.
+    WR(9, "$a^’=a^’_s=", Iw(3, IAB), R"(mm$\\[9pt])");
+    WR(8, R"x( a"=a"s=)x", Iw(3, IAB), "mm");
     if (ASB > 0.0f) {
         // A' are ordinary bars: their own compressive strength (GB50010-2010
         // 表 4.2.3-1), not the tendons' f'py.

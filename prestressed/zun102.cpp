@@ -16,7 +16,7 @@ namespace {
 
 // What the design of one run reads: inputs in mm, strengths in N/mm2.
 struct Design {
-    int32_t b, bfp, hfp, h0;
+    int32_t b, bfp, hfp, h, ap, h0;
     REAL fc, alpha1, beta1, fpy, Ep, asmax;
     REAL M;   // kN m
 };
@@ -39,6 +39,12 @@ REAL balancedDepth(const Design& d) {
     return xib;
 }
 
+// The sheet line of xi_b.
+void balancedDepthLine(const Design& d, REAL xib) {
+    WR(9, R"($\xi_b=\frac{\beta_1\varepsilon_{cu}}{\varepsilon_{cu}+f_{py}/E_p}=\frac{)", Fw(4, 2, d.beta1),
+       R"(\times0.0033}{0.0033+)", Fw(7, 0, d.fpy), "/", Fw(9, 0, d.Ep), "}=", Fw(5, 3, xib), R"($\\[9pt])");
+}
+
 // The verdict that ends the design: the section is too small for the
 // tendons alone.
 void sectionTooSmall(REAL xib) {
@@ -55,8 +61,7 @@ void sectionTooSmall(REAL xib) {
 // prestressing steel (0.40 at most), and keeps the root real.
 bool relativeDepth(const Design& d, REAL as, REAL& xi) {
     const REAL xib = balancedDepth(d);
-    WR(9, R"($\xi_b=\frac{\beta_1\varepsilon_{cu}}{\varepsilon_{cu}+f_{py}/E_p}=\frac{)", Fw(4, 2, d.beta1),
-       R"(\times0.0033}{0.0033+)", Fw(7, 0, d.fpy), "/", Fw(9, 0, d.Ep), "}=", Fw(5, 3, xib), R"($\\[9pt])");
+    balancedDepthLine(d, xib);
     if (as >= d.asmax) {
         WR(8, " αs≥αs,max=", Fw(5, 3, d.asmax), "; ξ>ξb");
         WR(9, R"($\alpha_s=)", Fw(5, 3, as), R"(\geq\alpha_{s,max}=)", Fw(5, 3, d.asmax), R"($\\[9pt])");
@@ -65,10 +70,10 @@ bool relativeDepth(const Design& d, REAL as, REAL& xi) {
     }
     xi = 1.0f - std::sqrt(1.0f - 2.0f * as);
     const char* relation = xi < xib ? "<" : (xi > xib ? ">" : "=");
-    WR(8, " ξ=1-√(1-2αs)=1-√(1-2×", Fw(5, 3, as), ")=", Fw(5, 3, xi));
-    WR(9, R"(相对界限受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)", Fw(5, 3, xi), relation, R"(\xi_b=)", Fw(5, 3, xib),
+    WR(8, " ξ=1-√(1-2αs)=1-√(1-2×", Fw(6, 4, as), ")=", Fw(6, 4, xi));
+    WR(9, R"(相对受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)", Fw(6, 4, xi), relation, R"(\xi_b=)", Fw(5, 3, xib),
        R"($\\[9pt])");
-    WR(8, " x=", Fw(7, 2, xi * d.h0), "mm; αs=", Fw(6, 3, as), "; αsmax=", Fw(6, 3, d.asmax), "; ξb=",
+    WR(8, " x=", Fw(7, 2, xi * d.h0), "mm; αs=", Fw(7, 4, as), "; αsmax=", Fw(6, 3, d.asmax), "; ξb=",
        Fw(6, 3, xib));
     if (xi > xib) {
         sectionTooSmall(xib);
@@ -83,17 +88,17 @@ bool designRectangle(const Design& d, const Rectangle& r, REAL& Ap) {
     bothReports("②受拉钢筋截面积：");
     WR(9, R"(截面弹塑性抵抗矩系数\\[9pt])");
     WR(8, r.briefAlpha, Fw(r.briefMWidth, 2, d.M), "×10^6/(", Fw(4, 2, d.alpha1), "×", Fw(4, 1, d.fc), "×",
-       Iw(6, r.width), "×", Iw(4, d.h0), "^2)=", Fw(r.alphaWidth, 3, as));
+       Iw(6, r.width), "×", Iw(4, d.h0), "^2)=", Fw(r.alphaWidth + 1, 4, as));
     WR(9, r.sheetAlpha, Fw(r.sheetMWidth, 2, d.M), R"(\times10^6}{)", Fw(4, 2, d.alpha1), R"(\times)",
-       Fw(4, 1, d.fc), R"(\times)", Iw(6, r.width), R"(\times)", Iw(4, d.h0), "^2}=", Fw(r.alphaWidth, 3, as),
+       Fw(4, 1, d.fc), R"(\times)", Iw(6, r.width), R"(\times)", Iw(4, d.h0), "^2}=", Fw(r.alphaWidth + 1, 4, as),
        R"($\\[9pt])");
     REAL xi;
     if (!relativeDepth(d, as, xi)) return false;
     bothReports("按照《混凝土结构设计规范》式(6.2.10-2)");
     Ap = d.alpha1 * xi * d.fc * r.width * d.h0 / d.fpy;
-    WR(8, r.briefArea, Fw(5, 3, xi), "×", Fw(4, 2, d.alpha1), "×", Fw(4, 1, d.fc), "×",
+    WR(8, r.briefArea, Fw(6, 4, xi), "×", Fw(4, 2, d.alpha1), "×", Fw(4, 1, d.fc), "×",
        Iw(5, r.width), "×", Iw(4, d.h0), "/", Fw(5, 0, d.fpy), "=", Fw(7, 1, Ap), "mm^2");
-    WR(9, r.sheetArea, Fw(4, 2, d.alpha1), R"(\times)", Fw(5, 3, xi), R"(\times)", Fw(4, 1, d.fc), R"(\times)",
+    WR(9, r.sheetArea, Fw(4, 2, d.alpha1), R"(\times)", Fw(6, 4, xi), R"(\times)", Fw(4, 1, d.fc), R"(\times)",
        Iw(6, r.width), R"(\times)", Iw(4, d.h0), "/", Fw(5, 0, d.fpy), "=", Fw(7, 1, Ap), R"(mm^2$\\[9pt])");
     return true;
 }
@@ -104,14 +109,14 @@ bool designSecondType(const Design& d, REAL& Ap) {
     WR(8, " M>Mf属于第二种类型T形梁");
     showResult("M>Mf属第二种类型T形梁");
     WR(9, R"($M>M_f$属于第二种类型T形梁\\[9pt])");
-    WR(9, R"(②计算受拉钢筋截面积$A_s$：\\[9pt])");
-    WR(8, " ②计算受拉钢筋截面积As");
+    WR(9, R"(②计算受拉预应力筋截面积$A_p$：\\[9pt])");
+    WR(8, " ②计算受拉预应力筋截面积Ap");
     WR(9, R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])");
     const REAL xib = balancedDepth(d);
     const REAL M2 = d.alpha1 * d.fc * (d.bfp - d.b) * double(d.hfp) * (d.h0 - 0.5 * d.hfp);
     WR(8, R"x( 翼缘挑出部分承担的弯矩M2=α1×Fc(b"f-b)h"f(h0-0.5h"f))x");
     const REAL as = (d.M * 1.0e6f - M2) / (d.alpha1 * d.fc * d.b * (double(d.h0) * d.h0));
-    WR(8, " αs=(M-M2)/(α1×Fc×b×h0^2)=", Fw(5, 3, as));
+    WR(8, " αs=(M-M2)/(α1×Fc×b×h0^2)=", Fw(6, 4, as));
     if (as >= d.asmax - 0.001f) {
         WR(9, R"($\alpha_s=)", Fw(5, 3, as), R"(>\alpha_{s,max}=)", Fw(5, 3, d.asmax), R"($\\[9pt])");
         sectionTooSmall(xib);
@@ -125,6 +130,7 @@ bool designSecondType(const Design& d, REAL& Ap) {
        R"(\times()", Iw(4, d.h0), R"(-0.5\times)", Iw(6, d.hfp), ")]}{", Fw(4, 2, d.alpha1), R"(\times)",
        Fw(4, 1, d.fc), R"(\times)", Iw(4, d.b), R"(\times)", Iw(4, d.h0), R"(^2}})$\\[9pt])");
     WR(9, "$=", Fw(7, 2, x), R"(mm$\\[9pt])");
+    balancedDepthLine(d, xib);
     if (x > xib * d.h0) {
         const REAL limit = xib * d.h0;
         WR(9, R"($x>\xi_bh_0=)", Fw(5, 3, xib), R"(\times)", Iw(4, d.h0), "=", Fw(6, 1, limit),
@@ -134,12 +140,14 @@ bool designSecondType(const Design& d, REAL& Ap) {
         showResult("x>ξbh0截面高度太小，请增大后再算！");
         return false;
     }
+    WR(9, R"($x\leq\xi_bh_0=)", Fw(5, 3, xib), R"(\times)", Iw(4, d.h0), "=", Fw(6, 1, xib * d.h0),
+       R"(mm$\\[9pt])");
     bothReports("按照《混凝土结构设计规范》式(6.2.11-3)");
     Ap = d.alpha1 * d.fc * (d.b * x + (d.bfp - d.b) * double(d.hfp)) / d.fpy;
-    WR(8, R"x( As=α1×Fc[b×x+(b"f-b)h"f]/Fy=)x", Fw(7, 1, Ap), "mm^2");
-    WR(9, R"($A_s=\frac{\alpha_1f_c[bx+(b^,_f-b)h^,_f]}{f_y}$\\[9pt])");
+    WR(8, R"x( Ap=α1×Fc[b×x+(b"f-b)h"f]/Fpy=)x", Fw(7, 1, Ap), "mm^2");
+    WR(9, R"($A_p=\frac{\alpha_1f_c[bx+(b^,_f-b)h^,_f]}{f_{py}}$\\[9pt])");
     WR(9, R"(\indent$=\frac{)", Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times[)", Iw(4, d.b),
-       R"(\times)", Fw(6, 1, x), "+(", Iw(6, d.bfp), "-", Iw(4, d.b), R"()\times)", Iw(5, d.hfp), "]}{",
+       R"(\times)", Fw(7, 2, x), "+(", Iw(6, d.bfp), "-", Iw(4, d.b), R"()\times)", Iw(5, d.hfp), "]}{",
        Fw(5, 0, d.fpy), "}=", Fw(7, 1, Ap), R"(mm^2$\\[9pt])");
     return true;
 }
@@ -148,6 +156,7 @@ bool designSecondType(const Design& d, REAL& Ap) {
 // calculation ends here (the section is too small).
 bool capacityArea(const Design& d, REAL& Ap) {
     bothReports("二、承载力设计", kSheetLineTight);
+    WR(9, "$h_0=h-a_p=", Iw(4, d.h), "-", Iw(3, d.ap), "=", Iw(4, d.h0), R"(mm$\\[9pt])");
     if (d.bfp <= d.b) {
         WR(9, R"(宽度为$b$的矩形梁\\[9pt])");
         const Rectangle web = {d.b, " αs=M/(α1×Fc×b×h0^2)=", R"($\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}=\frac{)",
@@ -192,7 +201,7 @@ REAL crackArea(int32_t b, int32_t h, int32_t bfp, int32_t hfp, int32_t bf, int32
     WR(9, R"($A_c=b^’_fh^’_f+bh_b+b_fh_f$\\[9pt])");
     WR(9, "$=", Iw(4, bfp), R"(\times)", Iw(5, hfp), "+", Iw(4, b), R"(\times)", Iw(4, hb), "+", Iw(4, bf),
        R"(\times)", Iw(5, hf), "=", Fw(9, 0, Ac), R"(mm^2$\\[9pt])");
-    WR(8, R"x( Ac=B"f×H"f+B×(H-H"f-Hf)+Bf×Hf-Ap-A"p=)x", Iw(4, bfp), "×", Iw(4, hfp), "+", Iw(4, b), "×",
+    WR(8, R"x( Ac=B"f×H"f+B×(H-H"f-Hf)+Bf×Hf=)x", Iw(4, bfp), "×", Iw(4, hfp), "+", Iw(4, b), "×",
        Iw(4, hb), "+", Iw(4, bf), "×", Iw(4, hf), "=", Fw(9, 0, Ac), "mm^2");
 
     // Centroids of the three parts above the bottom face.
@@ -246,9 +255,9 @@ REAL crackArea(int32_t b, int32_t h, int32_t bfp, int32_t hfp, int32_t bf, int32
 
     WR(9, R"(3)根据二级抗裂要求估算预应力筋的用量\\[5pt])");
     const REAL Apk = (Mk * 1.0e6f / W - ftk) / ((1.0f / Ac + ep / W) * (0.75f * scon));
-    WR(9, R"($A_{p,k}=\frac{M_k/W-f_{tk}}{(\frac{1}{A}+\frac{e_p}{W})\sigma_{pe}}=\frac{)", Fw(7, 1, Mk),
+    WR(9, R"($A_{p,k}=\frac{M_k/W-f_{tk}}{(\frac{1}{A_c}+\frac{e_p}{W})\sigma_{pe}}=\frac{)", Fw(7, 1, Mk),
        R"(\times10^6/)", Fw(7, 2, W / 1.0e6f), R"(\times10^6-)", Fw(5, 2, ftk), R"(}{(\frac{1}{)", Fw(9, 0, Ac),
-       R"(}+\frac{)", Iw(5, ep), "}{", Fw(7, 2, W / 1.0e6f), R"(\times10^6,})\times)", Fw(7, 1, spe), "}=",
+       R"(}+\frac{)", Iw(5, ep), "}{", Fw(7, 2, W / 1.0e6f), R"(\times10^6})\times)", Fw(7, 1, spe), "}=",
        Fw(7, 0, Apk), R"(mm^2$\\[9pt])");
     return Apk;
 }
@@ -272,6 +281,8 @@ void ZUN1505P(const int32_t& IB, const int32_t& IH, const int32_t& IBF, const in
     // 1577 marks a strand of the 1570 class, which has the strength table's row.
     d.fpy = GETFPY(JSS == 1577 ? 1570 : JSS);
     const REAL fptk = fptkOfKind(JSS);
+    d.h = IH;
+    d.ap = IAP;
     d.h0 = IH - IAP;
     d.asmax = ALFSMAX(FCU, 0);
 
@@ -285,8 +296,9 @@ void ZUN1505P(const int32_t& IB, const int32_t& IH, const int32_t& IBF, const in
        Iw(5, IHFA), R"(,\ b_f=)", Iw(5, IBF), R"(,\ h_f=)", Iw(5, IHF), R"(mm$\\[9pt])");
     WR(9, "混凝土C", Iw(2, ICS), R"(,\ 预应力筋到截面近边的距离$a_p=)", Iw(3, IAP), R"(mm$\\[9pt])");
     WR(9, "跨中预应力筋到截面重心的偏心距$e_p=", Iw(5, IEP), R"(mm$\\[9pt])");
-    WR(9, "预应力钢绞线$f_{pyk}=", Iw(4, JSS), R"(MPa$,\ 张拉控制应力比$\psi=)", Fw(4, 2, PSI),
-       R"($,\ 弹性模量$E_p=)", Fw(9, 0, EP), R"(MPa$\\[9pt])");
+    WR(9, "预应力筋：", tendonSteelText(JSS, true), R"(,\ $f_{py}=)", Fw(5, 0, d.fpy),
+       R"(N/mm^2$,\ 张拉控制应力比$\psi=)", Fw(4, 2, PSI), R"($,\ 弹性模量$E_p=)", Fw(9, 0, EP),
+       R"(MPa$\\[9pt])");
     WR(9, "受弯构件计算长度$l_0=", Fw(7, 2, XL), R"(m$,\ 筋的张拉投影长度$l=)", Fw(8, 2, XLENG), R"(m$\\[9pt])");
     WR(9, "均布荷载标准值：恒载$g_k=", Fw(8, 1, GK), R"($,\ 活载$q_k=)", Fw(8, 1, QK),
        R"(kN/m$,\ 二级裂缝控制\\[9pt])");
@@ -297,10 +309,10 @@ void ZUN1505P(const int32_t& IB, const int32_t& IH, const int32_t& IBF, const in
     WR(9, R"(均布荷载设计值$q=1.3g_k+1.5q_k=1.3\times)", Fw(8, 1, GK), R"(+1.5\times)", Fw(7, 1, QK), "=",
        Fw(8, 2, q), R"(kN/m$\\[9pt])");
     d.M = 0.125f * q * XL * XL;
-    WR(9, R"(梁跨中弯矩设计值$M=\frac{1}{8}ql^2=\frac{1}{8}\times)", Fw(8, 2, q), R"(\times)", Fw(7, 1, XL),
+    WR(9, R"(梁跨中弯矩设计值$M=\frac{1}{8}ql_0^2=\frac{1}{8}\times)", Fw(8, 2, q), R"(\times)", Fw(7, 1, XL),
        "^2=", Fw(12, 2, d.M), R"(kN\bullet m$\\[9pt])");
     const REAL Mk = 0.125f * (GK + QK) * XL * XL;
-    WR(9, R"(荷载标准组合跨中弯矩$M_k=\frac{1}{8}(g_k+q_k)l^2=\frac{1}{8}\times()", Fw(8, 1, GK), "+",
+    WR(9, R"(荷载标准组合跨中弯矩$M_k=\frac{1}{8}(g_k+q_k)l_0^2=\frac{1}{8}\times()", Fw(8, 1, GK), "+",
        Fw(8, 1, QK), R"()\times)", Fw(7, 1, XL), "^2=", Fw(12, 2, Mk), R"(kN\bullet m$\\[9pt])");
 
     REAL Ap;

@@ -148,9 +148,9 @@ SectionProperties ductedSectionProperties(const DuctedSection& s, REAL Ep, REAL 
     WR(9, R"(令\ $h_b=h-h^’_f-h_f=)", Iw(4, s.h), "-", Iw(5, s.hfp), "-", Iw(5, s.hf), "=", Iw(4, p.hb),
        R"(mm$\\[9pt])");
 
-    WR(8, R"x( Ac=B"f×H"f+B×(H-H"f-Hf)+Bf×Hf-Ap-A"p=)x", Iw(4, s.bfp), "×", Iw(4, s.hfp), "+", Iw(4, s.b), "×",
-       Iw(4, p.hb), "+", Iw(4, s.bf), "×", Iw(4, s.hf), "-", Fw(7, 2, s.As), "-", Fw(7, 2, s.Asp), "=",
-       Fw(9, 0, p.Ac), "mm^2");
+    WR(8, R"x( Ac=B"f×H"f+B×(H-H"f-Hf)+Bf×Hf-As-A"s-n×πD^2/4=)x", Iw(4, s.bfp), "×", Iw(4, s.hfp), "+",
+       Iw(4, s.b), "×", Iw(4, p.hb), "+", Iw(4, s.bf), "×", Iw(4, s.hf), "-", Fw(7, 2, s.As), "-", Fw(7, 2, s.Asp),
+       "-", Iw(1, s.n), "×π×", Iw(1, s.D), "^2/4=", Fw(9, 0, p.Ac), "mm^2");
     WR(9, R"($A_c=b^’_fh^’_f+bh_b+b_fh_f-A_s-A^’_s-)", Iw(2, s.n), R"(\times\pi \frac{)", Iw(3, s.D),
        R"(^2}{4}$\\[9pt])");
     WR(9, "$=", Iw(4, s.bfp), R"(\times)", Iw(5, s.hfp), "+", Iw(4, s.b), R"(\times)", Iw(4, p.hb), "+",
@@ -207,13 +207,12 @@ SectionProperties ductedSectionProperties(const DuctedSection& s, REAL Ep, REAL 
        R"(\times\pi\times\frac{)", Iw(4, s.D), R"(^2}{4}\times)", Iw(4, s.ap), R"(^2$\\[9pt])");
     WR(9, "$+(", Fw(5, 2, aEs), "-1)[", Fw(7, 1, s.As), R"(\times)", Iw(4, s.as), "^2+", Fw(7, 1, s.Asp),
        R"(\times()", Iw(4, s.h), "-", Iw(3, s.asp), ")^2]=", Fw(15, 0, p.I), R"(mm^4$\\[9pt])");
-    WR(9, "$I_n=I-A_ny^2_n=", Fw(15, 0, p.I), "-", Fw(10, 0, p.An), R"(\times)", Fw(8, 1, p.yn), "^2=",
-       Fw(9, 2, p.In / 1.0e9), R"(\times10^9mm^4$\\[9pt])");
+    WR(9, "$I_n=I-A_ny^2_n=", Fw(15, 0, p.I), "-", Fw(10, 0, p.An), R"(\times)", Fw(8, 2, p.yn), "^2=",
+       texScaled(p.In), R"(mm^4$\\[9pt])");
     WR(9, R"(⑥换算截面惯性矩\\[5pt])");
     WR(9, R"($I_0=I+\alpha_{Ep}A_pa^2_p-A_0y^2_0$\\[9pt])");
     WR(9, "$=", Fw(15, 0, p.I), "+", Fw(5, 2, aEp), R"(\times)", Fw(8, 1, s.Ap), R"(\times)", Iw(3, s.ap),
-       "^2-", Fw(10, 0, p.A0), R"(\times)", Fw(8, 1, p.y0), "^2=", Fw(9, 2, p.I0 / 1.0e9),
-       R"(\times10^9mm^4$\\[9pt])");
+       "^2-", Fw(10, 0, p.A0), R"(\times)", Fw(8, 2, p.y0), "^2=", texScaled(p.I0), R"(mm^4$\\[9pt])");
     return p;
 }
 
@@ -239,6 +238,7 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
        R"(\times)", Fw(9, 0, t.Ep), R"(}{1000\times)", Fw(7, 1, r.scon), R"(\times()", Fw(4, 2, t.mu), "/",
        Fw(6, 2, t.rc), "+", Fw(6, 4, t.kappa), ")}}=", Fw(12, 3, r.lf), R"(m$\\[9pt])");
     const REAL x = t.l / 2.0f;
+    WR(9, R"($x=l/2=)", Fw(7, 2, t.l), "/2=", Fw(7, 2, x), R"(m$（张拉端至跨中截面的距离）\\[9pt])");
     // Both reports give the one loss the calculation takes: the reverse
     // friction of GB50010-2010 J.0.3, which reaches no farther than l_f.
     if (r.lf <= t.l0 / 2.0f) {
@@ -266,7 +266,7 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
     r.kxmt = t.kappa * x + t.mu * t.theta;
     WR(9, R"(②预应力钢筋与孔道之间摩擦引起的预应力损失\\[5pt])");
     WR(9, R"($\kappa x+\mu \theta=)", Fw(6, 4, t.kappa), R"(\times)", Fw(5, 1, x), "+", Fw(5, 2, t.mu),
-       R"(\times)", Fw(7, 3, t.theta), "=", Fw(7, 2, r.kxmt), R"($\\[9pt])");
+       R"(\times)", Fw(7, 3, t.theta), "=", Fw(7, 4, r.kxmt), R"($\\[9pt])");
     if (r.kxmt > 0.3f) {
         r.sl2 = r.scon * (1.0 - 1.0 / std::exp(double(r.kxmt)));
         WR(8, " σl2=σcon[1-1/e^(kx+μθ)]=", Fw(5, 0, r.scon), "×[(1-1/e^(", Fw(6, 4, t.kappa), "×", Fw(7, 2, x),
@@ -294,37 +294,19 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
        Fw(7, 1, s.Ap), "=", Fw(8, 4, r.NpI / 1.0e6), R"(\times10^6\ N$\\[9pt])");
     WR(9, "$e_{pnI}=y_n-a_p=", Fw(6, 1, p.yn), "-", Iw(3, s.ap), "=", Fw(8, 1, r.epnI), R"(mm$\\[9pt])");
 
+    // GB50010-2010 Table 10.2.1, each with its formula in both reports.
     if (isThreadedBar(t.JSS)) {
-        r.sl4 = 0.03f * r.scon;
-        WR(8, " σl4=0.03σcon=0.03×", Fw(6, 1, r.scon), "=", Fw(6, 2, r.sl4), "MPa");
-        WR(9, R"(③钢筋应力松弛损失\\[5pt])");
-        WR(9, R"($\sigma_{l4}=0.03\sigma_{con}=0.03\times)", Fw(6, 1, r.scon), "=", Fw(6, 2, r.sl4),
-           R"(MPa$\\[9pt])");
-    } else if (relaxationNegligible(r.scon / t.fptk)) {
-        bothReports(t.KSC == 1 ? "③钢筋应力松弛损失(普通松弛)" : "③钢筋应力松弛损失(低松弛)", kSheetLineTight);
-        r.sl4 = 0.0f;
-        relaxationZeroLines(r.scon / t.fptk);
+        bothReports("③钢筋应力松弛损失", kSheetLineTight);
+        r.sl4 = fixedRelaxation(true, r.scon);
     } else if (t.KSC == 1) {
-        // f_ptk as taken, not the strand's code (1577 stands for 1570).
-        const int32_t fptk = INT(t.fptk);
-        r.sl4 = 0.4f * (r.scon / t.fptk - 0.5f) * r.scon;
-        WR(8, " ③钢筋应力松弛损失(普通松弛)");
-        WR(8, " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(", Fw(5, 0, r.scon), "/", Iw(4, fptk), "-0.5)×",
-           Fw(5, 0, r.scon), "=", Fw(6, 2, r.sl4), "MPa");
-        WR(9, R"(③钢筋应力松弛损失(普通松弛)\\[5pt])");
-        WR(9, R"($\sigma_{l4}=0.4(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.4()", Fw(5, 0, r.scon), "/",
-           Iw(4, fptk), R"(-0.5)\times)", Fw(5, 0, r.scon), "=", Fw(6, 2, r.sl4), R"(MPa$\\[9pt])");
+        bothReports("③钢筋应力松弛损失(普通松弛)", kSheetLineTight);
+        r.sl4 = wireRelaxation("0.4", "0.5", 0.4f, 0.5f, r.scon, t.fptk);
     } else {
         bothReports("③钢筋应力松弛损失(低松弛)", kSheetLineTight);
-        if (t.psi > 0.7f) {
-            r.sl4 = 0.2f * (r.scon / t.fptk - 0.575f) * r.scon;
-            WR(9, R"($\sigma_{l4}=0.2(\sigma_{con}/f_{ptk}-0.575)\sigma_{con}=0.2()", Fw(5, 2, t.psi),
-               R"(-0.575)\times)", Fw(5, 0, r.scon), "=", Fw(6, 2, r.sl4), R"(MPa$\\[9pt])");
-        } else {
-            r.sl4 = 0.125f * (r.scon / t.fptk - 0.5f) * r.scon;
-            WR(9, R"($\sigma_{l4}=0.125(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.125()", Fw(5, 2, t.psi),
-               R"(-0.5)\times)", Fw(5, 0, r.scon), "=", Fw(6, 2, r.sl4), R"(MPa$\\[9pt])");
-        }
+        if (t.psi > 0.7f)
+            r.sl4 = wireRelaxation("0.2", "0.575", 0.2f, 0.575f, r.scon, t.fptk);
+        else
+            r.sl4 = wireRelaxation("0.125", "0.5", 0.125f, 0.5f, r.scon, t.fptk);
     }
 
     r.rho = (s.Ap + s.As) / p.An;
@@ -339,8 +321,8 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
     WR(9, R"(预应力钢筋合力点处由预应力产生的混凝土法向应力：\\[9pt])");
     WR(9, R"($\sigma_{pcI}(y_{pn})=\frac{N_{pI}}{A_n}+)", R"(\frac{N_{pI}e_{pnI}}{I_n}y_{pn}$\\[9pt])");
     WR(9, "$=", R"(\frac{)", Fw(9, 0, r.NpI), "}{", Fw(9, 0, p.An), R"(}+\frac{)", Fw(9, 0, r.NpI), R"(\times)",
-       Fw(6, 1, r.epnI), "}{", Fw(9, 2, p.In / 1.0e9), R"(\times10^9}\times)", Fw(5, 1, r.epnI), "=",
-       Fw(12, 2, r.spcI), R"(N/mm^2$\\[9pt])");
+       Fw(6, 1, r.epnI), "}{", texScaled(p.In), R"(}\times)", Fw(5, 1, r.epnI), "=", Fw(12, 2, r.spcI),
+       R"(N/mm^2$\\[9pt])");
     const REAL spc = tensilePrecompressionAsZero(r.spcI, "σpcI", R"(\sigma_{pcI})");
     // GB50010-2010 10.2.5: the shrinkage and creep formula holds for
     // sigma_pc <= 0.5 f'_cu; past that the member fails the clause, as the
@@ -361,7 +343,7 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
     WR(9, R"($\sigma_{pcI}=)", Fw(7, 2, spc), r.spcOver ? ">" : R"(\leq )", R"(0.5f^’_{cu}=0.5\times)", Iw(2, t.ICS),
        "=", Fw(5, 2, half), "$MPa,", verdict, R"(\\[9pt])");
     r.sl5 = (55.0f + 300.0f * spc / fcu) / (1.0f + 15.0f * r.rho);
-    WR(9, R"($\sigma_{l5}=\frac{55+300\sigma_{pc}/f^,_{cu}}{1+15\rho})", R"(=\frac{55+300\times)",
+    WR(9, R"($\sigma_{l5}=\frac{55+300\sigma_{pcI}/f^’_{cu}}{1+15\rho})", R"(=\frac{55+300\times)",
        Fw(6, 2, spc), "/", Iw(2, t.ICS), R"(}{1+15\times)", Fw(7, 5, r.rho), "}=", Fw(5, 1, r.sl5),
        R"(N/mm^2$\\[9pt])");
     humidityNote();
@@ -409,17 +391,21 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
     WR(9, "截面尺寸$b=", Iw(5, IB), R"(,\ h=)", Iw(5, IH), R"(,\ b^’_f=)", Iw(5, IBB), R"(,\ h^’_f=)", Iw(5, IHFA),
        R"(,\ b_f=)", Iw(5, IBF), R"(,\ h_f=)", Iw(5, IHF), R"(mm$\\[9pt])");
-    WR(9, Iw(2, JZS), "个直径", Iw(3, IDG), R"(mm孔,\ 非预应力筋到截面近边的距离$a_s=)", Iw(3, IA),
+    WR(9, "孔道$n=", Iw(2, JZS), R"($个,\ 直径$D=)", Iw(3, IDG), R"(mm$,\ 非预应力筋到截面近边的距离$a_s=)", Iw(3, IA),
        R"(,\ a^’_s=)", Iw(3, IAB), R"(mm$\\[9pt])");
     WR(9, "预应力筋到截面近边的距离$a_p=", Iw(3, IAP), R"(,\ a^’_p=)", Iw(3, IAPB), R"(mm$\\[9pt])");
-    WR(9, "混凝土C", Iw(2, ICS), R"(,\ 普通钢筋$f_{yk}=)", Iw(4, ISS), R"(MPa$\\[9pt])");
-    WR(9, "预应力钢绞线$f_{pyk}=", Iw(4, JSS), R"(MPa$,\ 张拉控制应力比$\psi=)", Fw(4, 2, PSI),
+    WR(9, "混凝土C", Iw(2, ICS), R"(,\ 普通钢筋$f_{yk}=)", Iw(4, ISS), R"(MPa,\ f_y=)", Fw(4, 0, fy),
+       R"(N/mm^2$\\[9pt])");
+    WR(9, "预应力筋：", tendonSteelText(JSS, true), R"(,\ $f_{py}=)", Fw(5, 0, fpy), R"(N/mm^2,\ E_p=)",
+       Fw(7, 0, EP), R"(N/mm^2$,\ 张拉控制应力比$\psi=)", Fw(4, 2, PSI),
        KSC == 1 ? R"($普通松弛筋\\[9pt])" : R"($低松弛筋\\[9pt])");
+    // The top tendons are echoed only: no formula of this check takes them.
     WR(9, "$A_p=", Fw(8, 2, AP), R"(,\ A^’_p=)", Fw(8, 2, APB), R"(,\ A_s=)", Fw(8, 1, AS), R"(,\ A^’_s=)",
-       Fw(8, 1, ASB), R"(mm^2$\\[9pt])");
+       Fw(8, 1, ASB), "mm^2$", APB > 0.0f ? R"(（本计算不计入$A^’_p$）)" : "", R"(\\[9pt])");
     WR(9, "受弯构件计算长度$l_0=", Fw(7, 2, XL), R"(m$,\ 筋的张拉投影长度$l=)", Fw(8, 2, XLENG), R"(m$\\[9pt])");
     WR(9, "锚具变形和预应力筋内缩值$a=", Iw(3, IT), R"($mm\\[9pt])");
-    WR(9, "预应力筋曲率半径$r_c=", Fw(8, 2, RC), R"($,\ 曲线孔道夹角之和$\theta=)", Fw(7, 4, THE), R"($\\[9pt])");
+    WR(9, "预应力筋曲率半径$r_c=", Fw(8, 2, RC), R"(m$,\ 曲线孔道夹角之和$\theta=)", Fw(7, 4, THE),
+       R"(rad$\\[9pt])");
     WR(9, R"(考虑孔道每米长度局部偏差的摩擦系数$\kappa=)", Fw(7, 4, CK), R"($\\[9pt])");
     WR(9, R"(预应力与孔道壁之间的摩擦系数$\mu=)", Fw(7, 2, CMU), R"($\\[9pt])");
     frictionTableStatement(KD, JSS, CK, CMU);   // GB50010-2010 表10.2.4
@@ -434,9 +420,9 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(9, R"(一、梁跨中弯矩计算\\[5pt])");
     WR(9, R"(均布荷载设计值$q=1.3g_k+1.5q_k=1.3\times)", Fw(8, 1, GK), R"(+1.5\times)", Fw(7, 1, QK), "=",
        Fw(8, 2, q), R"(kN/m$\\[9pt])");
-    WR(9, R"(梁跨中弯矩设计值$M=\frac{1}{8}ql^2=\frac{1}{8}\times)", Fw(8, 2, q), R"(\times)", Fw(7, 1, XL),
+    WR(9, R"(梁跨中弯矩设计值$M=\frac{1}{8}ql_0^2=\frac{1}{8}\times)", Fw(8, 2, q), R"(\times)", Fw(7, 1, XL),
        "^2=", Fw(9, 1, M), R"(kN\bullet m$\\[9pt])");
-    WR(9, R"(荷载标准组合跨中弯矩$M_k=\frac{1}{8}(g_k+q_k)l^2=\frac{1}{8}\times()", Fw(8, 1, GK), "+",
+    WR(9, R"(荷载标准组合跨中弯矩$M_k=\frac{1}{8}(g_k+q_k)l_0^2=\frac{1}{8}\times()", Fw(8, 1, GK), "+",
        Fw(8, 1, QK), R"()\times)", Fw(7, 1, XL), "^2=", Fw(9, 1, Mk), R"(kN\bullet m$\\[9pt])");
 
     // The section and the losses, worked here for their numbers alone: the
@@ -462,7 +448,7 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(8, " σp0=σcon-σl=", Fw(6, 1, early.scon), "-", Fw(6, 2, early.sl), "=", Fw(6, 1, sp0),
        "MPa(略去αEp×σpc,偏于安全)");
     WR(9, R"($\sigma_{p0}=\sigma_{con}-\sigma_l=)", Fw(6, 1, early.scon), "-", Fw(6, 2, early.sl), "=",
-       Fw(6, 1, sp0), R"(MPa$\ (略去$\alpha_{Ep}\sigma_{pc}$,\ 偏于安全)\\[9pt])");
+       Fw(6, 1, sp0), R"(MPa$\ (略去$\alpha_{Ep}\sigma_{pc}$,\ 偏于安全;\ $\sigma_{con}$、$\sigma_l$的计算见三、使用阶段抗裂验算)\\[9pt])");
     REAL Mu0;
     const REAL as = double(IA), hfp = double(IHFA);
     const REAL fyb = GETFYC(ISS);
@@ -473,11 +459,11 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
         ++failures;
         bothReports("受弯承载力不能确定,按不满足承载力要求计");
     } else if (M * 1.0e6 <= Mu0) {
-        WR(8, " Mu≥M=", Fw(7, 2, M), "kN,满足承载力要求！");
+        WR(8, " Mu≥M=", Fw(7, 2, M), "kN·m,满足承载力要求！");
         WR(9, R"($M_u\geq M=)", Fw(7, 2, M), R"(kN\bullet m,\ $满足承载力要求。\\[9pt])");
     } else {
         ++failures;
-        WR(8, " Mu<M=", Fw(9, 2, M), "kN,不满足承载力要求！");
+        WR(8, " Mu<M=", Fw(9, 2, M), "kN·m,不满足承载力要求！");
         WR(9, "$M_u<M=", Fw(9, 2, M), R"(kN\bullet m$不满足承载力要求。\\[9pt])");
     }
 
@@ -508,27 +494,27 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     const REAL spcII = Np / p.An + Np * epn * p.yn / p.In;
     WR(9, R"(混凝土受拉边缘的有效预压应力：\\[5pt])");
     WR(9, R"($\sigma_{pcII}=\frac{N_{p}}{A_n}+\frac{N_{p}e_{pn}}{I_n}y_n=)", R"(\frac{)", Fw(9, 0, Np), "}{",
-       Fw(9, 0, p.An), R"(}+\frac{)", Fw(9, 0, Np), R"(\times)", Fw(7, 1, epn), "}{", Fw(9, 2, p.In / 1.0e9),
-       R"(\times10^9}\times)", Fw(7, 1, p.yn), "=", Fw(6, 2, spcII), R"(N/mm^2$\\[9pt])");
+       Fw(9, 0, p.An), R"(}+\frac{)", Fw(9, 0, Np), R"(\times)", Fw(7, 1, epn), "}{", texScaled(p.In),
+       R"(}\times)", Fw(7, 1, p.yn), "=", Fw(6, 2, spcII), R"(N/mm^2$\\[9pt])");
 
     const REAL sck = Mk * 1.0e6 * p.y0 / p.I0;
     const REAL diff = sck - spcII;
-    WR(8, " σck=Mk×y0/I0=", Fw(12, 0, Mk), "×10^6×", Fw(7, 1, p.y0), "/(", Fw(9, 2, p.I0 / 1.0e9), "×10^9)=",
+    WR(8, " σck=Mk×y0/I0=", Fw(12, 0, Mk), "×10^6×", Fw(7, 1, p.y0), "/(", briefScaled(p.I0), ")=",
        Fw(7, 2, sck), "MPa");
     WR(8, " σck-σpcII=", Fw(5, 2, sck), "-", Fw(5, 2, spcII), "=", Fw(5, 2, diff), "MPa");
     WR(9, R"(在荷载效应的标准组合下，混凝土的法向应力为：\\[5pt])");
     WR(9, R"($\sigma_{ck}=\frac{M_ky_0}{I_0}=\frac{)", Fw(12, 0, Mk), R"(\times10^6\times)", Fw(7, 1, p.y0), "}{",
-       Fw(9, 2, p.I0 / 1.0e9), R"(\times10^9}=)", Fw(7, 2, sck), R"(MPa$\\[9pt])");
+       texScaled(p.I0), "}=", Fw(7, 2, sck), R"(MPa$\\[9pt])");
     WR(9, R"($\sigma_{ck}-\sigma_{pcII}=)", Fw(7, 2, sck), "-", Fw(7, 2, spcII), "=", Fw(7, 2, diff),
        R"(MPa$\\[9pt])");
     if (diff <= ftk) {
-        WR(8, " σck-σpc≤Ftk=", Fw(5, 2, ftk), "MPa,满足抗裂要求");
-        WR(9, R"($\sigma_{ck}-\sigma_{pc}\leq f_{tk}=)", Fw(5, 2, ftk), R"(MPa,$满足要求\\[9pt])");
+        WR(8, " σck-σpcII≤Ftk=", Fw(5, 2, ftk), "MPa,满足抗裂要求");
+        WR(9, R"($\sigma_{ck}-\sigma_{pcII}\leq f_{tk}=)", Fw(5, 2, ftk), R"(MPa,$满足要求\\[9pt])");
         WR(9, R"(符合裂缝控制等级为二级的抗裂要求\\[5pt])");
     } else {
         ++failures;
-        WR(8, " σck-σpc>Ftk=", Fw(5, 2, ftk), "MPa,不满足抗裂要求");
-        WR(9, R"($\sigma_{ck}-\sigma_{pc}> f_{tk}=)", Fw(5, 2, ftk), R"(MPa,$不满足要求\\[9pt])");
+        WR(8, " σck-σpcII>Ftk=", Fw(5, 2, ftk), "MPa,不满足抗裂要求");
+        WR(9, R"($\sigma_{ck}-\sigma_{pcII}> f_{tk}=)", Fw(5, 2, ftk), R"(MPa,$不满足要求\\[9pt])");
     }
 
     if (!tensioningStage(ICS, p, L, XL, fck, ftk)) ++failures;

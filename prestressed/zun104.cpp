@@ -20,26 +20,9 @@ namespace {
 const char* const kOrdinaryRelaxation = R"(消除应力钢丝、钢绞线采用：普通松驰\\[9pt])";
 const char* const kLowRelaxation = R"(消除应力钢丝、钢绞线采用：低松驰\\[9pt])";
 
-// sigma_l4 = k (sigma_con/f_ptk - c) sigma_con of wires and strands, with its
-// two report lines. k and c are printed as the formula has them.
-REAL wireRelaxation(const char* k, const char* c, double kv, double cv, REAL scon, REAL fptk) {
-    const REAL ratio = scon / fptk;
-    if (relaxationNegligible(ratio)) {
-        relaxationZeroLines(ratio);
-        return 0.0f;
-    }
-    const REAL sl4 = kv * (scon / fptk - cv) * scon;
-    WR(8, " σl4=", k, "(σcon/Fptk-", c, ")σcon=", k, "×(", Fw(6, 0, scon), "/", Fw(6, 0, fptk), "-", c, ")×",
-       Fw(6, 0, scon), "=", Fw(7, 2, sl4), "MPa");
-    WR(9, R"($\sigma_{l4}=)", k, R"((\sigma_{con}/f_{ptk}-)", c, R"()\sigma_{con}=)", k, R"(\times()",
-       Fw(6, 0, scon), "/", Fw(6, 0, fptk), "-", c, R"()\times)", Fw(6, 0, scon), "=", Fw(6, 2, sl4),
-       R"(MPa$\\[9pt])");
-    return sl4;
-}
-
 // Relaxation loss by steel: wires and strands by their relaxation class,
-// threaded bars 0.03 sigma_con, medium-strength wire 0.08 sigma_con (no
-// line). A class other than low counts as ordinary: the larger loss.
+// threaded bars 0.03 sigma_con, medium-strength wire 0.08 sigma_con (each
+// with its line). A class other than low counts as ordinary: the larger loss.
 REAL relaxationLoss(REAL fptk, int32_t KSC, REAL scon) {
     if (fptk > 1300.0f) {
         if (KSC != 1) {
@@ -56,11 +39,7 @@ REAL relaxationLoss(REAL fptk, int32_t KSC, REAL scon) {
     const bool threaded = (fptk - 1230.0f <= 10.0f && fptk - 1230.0f >= -10.0f) ||
                           (fptk - 980.0f <= 10.0f && fptk - 980.0f >= -10.0f) ||
                           (fptk - 1080.0f <= 10.0f && fptk - 1080.0f >= -10.0f);
-    if (!threaded) return 0.08f * scon;
-    const REAL sl4 = 0.03f * scon;
-    WR(8, " σl4=0.03σcon=0.03×", Fw(5, 0, scon), "=", Fw(7, 2, sl4), "MPa");
-    WR(9, R"($\sigma_{l4}=0.03\sigma_{con}=0.03\times)", Fw(5, 0, scon), "=", Fw(6, 2, sl4), R"(MPa$\\[9pt])");
-    return sl4;
+    return fixedRelaxation(threaded, scon);
 }
 
 // A factor of a substituted product, in brackets when negative.
@@ -169,8 +148,10 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     WR(8, " C", Iw(2, ICS), ";Fpy=", Fw(5, 0, fpy), "MPa;ψ=", Fw(4, 2, PSI), ";Ap=", Fw(7, 2, Ap));
     WR(9, "截面尺寸$b=", Iw(5, IB), R"(,\ h=)", Iw(5, IH), R"(mm$\\[9pt])");
     WR(9, "纵筋到截面近边的距离$a_p=", Fw(6, 1, ap), R"(,\ a_s=)", Iw(3, IA), R"(mm$\\[9pt])");
-    WR(9, "混凝土C", Iw(2, ICS), R"(,\ 预应力钢绞线)", Iw(4, JSS), R"($MPa$,\ 张拉控制应力比$\psi=)", Fw(4, 2, PSI),
-       R"($\\[9pt])");
+    WR(9, "混凝土C", Iw(2, ICS), R"(,\ 普通钢筋$f_{yk}=)", Iw(4, ISS), R"(N/mm^2,\ f_y=)", Fw(4, 0, fy),
+       R"(N/mm^2$\\[9pt])");
+    WR(9, "预应力筋：", tendonSteelText(strandOfClass(JSS), true), R"(,\ $f_{py}=)", Fw(5, 0, fpy),
+       R"(N/mm^2,\ E_p=)", Fw(7, 0, EP), R"(N/mm^2$,\ 张拉控制应力比$\psi=)", Fw(4, 2, PSI), R"($\\[9pt])");
     WR(9, "$A_p=", Fw(8, 2, Ap), R"(,\ A_s=)", Fw(7, 1, AS), R"(mm^2$,\ 受弯构件计算长度$l_0=)", Fw(7, 3, XL),
        R"(m$\\[9pt])");
     WR(9, R"(荷载标准组合弯矩值:\ $M_k=)", Fw(11, 2, XMQ), R"(kN\bullet m$\\[9pt])");
@@ -193,7 +174,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     // b h is a whole number; formed wide so that no section overflows it.
     const REAL Ac = double(int64_t(IB) * IH) - Ap - AS;
     WR(8, " ②混凝土截面面积Ac");
-    WR(8, R"x( Ac=B×H-Ap-A"s=)x", Iw(4, IB), "×", Iw(4, IH), "-", Fw(7, 2, Ap), "-", Fw(7, 1, AS), "=",
+    WR(8, " Ac=b×h-Ap-As=", Iw(4, IB), "×", Iw(4, IH), "-", Fw(7, 2, Ap), "-", Fw(7, 1, AS), "=",
        Fw(9, 0, Ac), "mm^2");
     WR(9, R"(②混凝土截面面积\\[5pt])");
     WR(9, "$A_c=bh-A_p-A_s=", Iw(4, IB), R"(\times)", Iw(4, IH), "-", Fw(7, 2, Ap), "-", Fw(7, 1, AS), "=",
@@ -201,8 +182,8 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
 
     const REAL A0 = Ac + aEp * Ap + aEs * AS;
     WR(8, " ③换算截面面积");
-    WR(8, " A0=Ac+αEp×Ap+αEs×As)=", Fw(9, 0, Ac), "+", Fw(4, 2, aEp), "×", Fw(7, 2, Ap), "+", Fw(4, 2, aEs), "×",
-       Fw(7, 1, AS), ")=", Fw(9, 0, A0), "mm^2");
+    WR(8, " A0=Ac+αEp×Ap+αEs×As=", Fw(9, 0, Ac), "+", Fw(4, 2, aEp), "×", Fw(7, 2, Ap), "+", Fw(4, 2, aEs), "×",
+       Fw(7, 1, AS), "=", Fw(9, 0, A0), "mm^2");
     WR(9, R"(③换算截面面积\\[5pt])");
     WR(9, R"($A_0=A_c+\alpha_{Ep}A_p+\alpha_{Es}A_s=)", Fw(9, 0, Ac), "+", Fw(5, 2, aEp), R"(\times)",
        Fw(7, 2, Ap), "+", Fw(5, 2, aEs), R"(\times)", Fw(7, 1, AS), "=", Fw(9, 0, A0), R"(mm^2$\\[9pt])");
@@ -228,7 +209,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     WR(9, R"($I_0=\frac{bh^3}{12}+bh(h/2-y_d)^2+(\alpha_{Ep}-1)A_p(y_d-a_p)^2)",
        R"(+(\alpha_{Es}-1)A_s(y_d-a_s)^2$\\[9pt])");
     WR(9, R"($I_0=\frac{1}{12}\times)", Iw(4, IB), R"(\times)", Iw(5, IH), "^3+", Iw(4, IB), R"(\times)",
-       Iw(4, IH), R"(\times()", Iw(4, IH / 2), "-", Fw(6, 1, yd), R"()^2$\\[9pt])");
+       Iw(4, IH), R"(\times()", Fw(6, 1, h / 2.0), "-", Fw(6, 1, yd), R"()^2$\\[9pt])");
     WR(9, "$+(", Fw(7, 2, aEp), R"(-1)\times)", Fw(9, 2, Ap), R"(\times()", Fw(6, 1, yd), "-", Fw(6, 1, ap),
        ")^2+(", Fw(6, 2, aEs), R"(-1)\times)", Fw(9, 2, AS), R"(\times()", Fw(6, 1, yd), "-", Iw(3, IA), ")^2=",
        Fw(12, 0, I0), R"(mm^4$\\[9pt])");
@@ -250,7 +231,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     const REAL sl1 = NA * EP / lengthMm;
     WR(8, " 3)预应力损失值计算");
     WR(8, " ①锚具变形损失");
-    WR(8, " σl1=(a/l)Es=(", Iw(3, NA), "/", Fw(10, 0, lengthMm), ")×", Fw(8, 0, EP), "=", Fw(7, 2, sl1), "MPa");
+    WR(8, " σl1=(a/l)Ep=(", Iw(3, NA), "/", Fw(10, 0, lengthMm), ")×", Fw(8, 0, EP), "=", Fw(7, 2, sl1), "MPa");
     WR(9, R"(3)预应力损失值计算\\[5pt])");
     WR(9, R"(①锚具变形损失\\[5pt])");
     WR(9, R"($\sigma_{l1}=(a/l)E_p=()", Iw(3, NA), "/", Fw(10, 0, lengthMm), R"()\times)", Fw(8, 0, EP), "=",
@@ -276,25 +257,25 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     const REAL yp = yd - ap;
     const REAL rho = (Ap + AS) / A0;
     WR(8, " 扣除第一批预应力损失后：");
-    WR(8, R"x( Np0I=(σcon-σlI)(Ap+A"p)=()x", Fw(5, 0, scon), "-", Fw(6, 1, slI), ")×", Fw(7, 2, Ap), "=",
+    WR(8, " Np0I=(σcon-σlI)Ap=(", Fw(5, 0, scon), "-", Fw(6, 1, slI), ")×", Fw(7, 2, Ap), "=",
        Fw(12, 0, Np0I), "N");
     WR(8, " 配筋率ρ=(Ap+As)/A0=", Fw(6, 5, rho));
     WR(9, R"(扣除第一批预应力损失后：\\[5pt])");
-    WR(9, R"x($N_{p0I}=(\sigma_{con}-\sigma_{lI})(A_p+A"_p)=()x", Fw(5, 0, scon), "-", Fw(7, 1, slI),
-       R"()\times()", Fw(7, 2, Ap), "+0)=", Fw(12, 0, Np0I), R"(N$\\[9pt])");
+    WR(9, R"($N_{p0I}=(\sigma_{con}-\sigma_{lI})A_p=()", Fw(5, 0, scon), "-", Fw(7, 1, slI), R"()\times)",
+       Fw(7, 2, Ap), "=", Fw(12, 0, Np0I), R"(N$\\[9pt])");
     WR(9, R"(预应力钢筋$A_p$到换算截面形心的距离为：\\[5pt])");
-    WR(9, "$y_p=y_0-a_p=", Fw(6, 1, yd), "-", Fw(5, 1, ap), "=", Fw(7, 1, yp), R"(mm$\\[9pt])");
+    WR(9, "$y_p=y_d-a_p=", Fw(6, 1, yd), "-", Fw(5, 1, ap), "=", Fw(7, 1, yp), R"(mm$\\[9pt])");
     WR(9, R"(配筋率\\[5pt])");
     WR(9, R"($\rho=\frac{A_p+A_s}{A_0}=\frac{)", Fw(7, 2, Ap), "+", Fw(7, 1, AS), "}{", Fw(9, 0, A0), "}=",
        Fw(7, 5, rho), R"($\\[9pt])");
 
     const REAL NpI = (scon - slI) * Ap;
-    const int32_t apInt = INT(ap);
-    const REAL epn = yd - double(apInt);
-    WR(9, R"(预应力钢筋合力$N_{pI}$及其作用点到截面重心的距离$y_p$：\\[9pt])");
+    // The tendons stand y_p = y_d - a_p below the centroid, as printed above
+    // (a_p cut to whole millimetres here gave a second y_p on the sheet).
+    const REAL epn = yp;
+    WR(9, R"(预应力钢筋合力$N_{pI}$（作用点到截面重心的距离为$y_p$）：\\[9pt])");
     WR(9, R"($N_{pI}=(\sigma_{con}-\sigma_{lI})A_p=()", Fw(6, 1, scon), "-", Fw(6, 1, slI), R"()\times)",
        Fw(7, 1, Ap), "=", Fw(8, 4, NpI / 1.0e6), R"(\times10^6\ N$\\[9pt])");
-    WR(9, "$y_p=y_d-a_p=", Fw(6, 1, yd), "-", Iw(3, apInt), "=", Fw(8, 1, epn), R"(mm$\\[9pt])");
 
     // sigma_pc of the shrinkage loss and the stresses after all losses are
     // worked on A_c and the transformed I_0 about y_d (no net section of their
@@ -302,14 +283,19 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     // stage below.
     REAL spc = NpI / Ac + NpI * epn * epn / I0;
     WR(9, R"(预应力钢筋合力点处由预应力产生的混凝土法向应力：\\[9pt])");
-    WR(9, R"($\sigma_{pc}=\frac{N_{pI}}{A_c}+\frac{N_{pI}y_p}{I_0}y_p=\frac{)", Fw(9, 0, NpI), "}{",
-       Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpI), R"(\times)", Fw(6, 1, epn), "}{", Fw(9, 2, I0 / 1.0e9),
-       R"(\times10^9}\times)", Fw(5, 1, epn), "=", Fw(12, 2, spc), R"(N/mm^2$\\[9pt])");
-    spc = tensilePrecompressionAsZero(spc, "σpc", R"(\sigma_{pc})");
+    WR(9, R"($\sigma_{pcI}=\frac{N_{pI}}{A_c}+\frac{N_{pI}y_p}{I_0}y_p=\frac{)", Fw(9, 0, NpI), "}{",
+       Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpI), R"(\times)", Fw(6, 1, epn), "}{", texScaled(I0),
+       R"(}\times)", Fw(5, 1, epn), "=", Fw(12, 2, spc), R"(N/mm^2$\\[9pt])");
+    // The inputs give no strength at tensioning: the grade's own stands for
+    // f'_cu, as for f'_ck and f'_tk below.
+    WR(8, " 张拉时混凝土立方体抗压强度F\"cu取强度等级值", Iw(2, ICS), "MPa");
+    WR(9, R"(张拉时混凝土立方体抗压强度$f^’_{cu}$取强度等级值$f_{cu,k}=)", Iw(2, ICS), R"(N/mm^2$\\[9pt])");
+    spc = tensilePrecompressionAsZero(spc, "σpcI", R"(\sigma_{pcI})");
     if (spc > 0.5f * fcu) {
         spc = 0.5f * fcu;
-        WR(8, " σpc>0.5Fcu,取σpc=0.5Fcu=", Fw(7, 2, spc), "MPa");
-        WR(9, R"($\sigma_{pc}>0.5f_{cu}$取$\sigma_{pc}=0.5f_{cu}$\\[9pt])");
+        WR(8, " σpcI>0.5F\"cu,取σpcI=0.5F\"cu=0.5×", Iw(2, ICS), "=", Fw(7, 2, spc), "MPa");
+        WR(9, R"($\sigma_{pcI}>0.5f^’_{cu}$，取$\sigma_{pcI}=0.5f^’_{cu}=0.5\times)", Iw(2, ICS), "=", Fw(5, 2, spc),
+           R"(N/mm^2$\\[9pt])");
     }
     const TransferStage transfer = transferStage(b, h, Ap, ap, AS, IA, aEs, Ac, NpI, ICS, GETFCK(fcu), ftk);
     if (transfer.refused) return;
@@ -318,15 +304,15 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     // 95 bytes; a calculation refused later states none).
     const std::string transferNote = transfer.tensionFails ? "张拉阶段拉应力不满足！" : "";
     const REAL sl5 = (60.0f + 340.0f * spc / fcu) / (1.0f + 15.0f * rho);
-    WR(8, " σl5=[60+340σpc/(Fcu)]/(1+15ρ)=[60+340×", Fw(7, 2, spc), "/(", Iw(2, ICS), "]/(1+15×", Fw(7, 5, rho),
+    WR(8, " σl5=[60+340σpcI/F\"cu]/(1+15ρ)=[60+340×", Fw(7, 2, spc), "/", Iw(2, ICS), "]/(1+15×", Fw(7, 5, rho),
        ")=", Fw(7, 2, sl5), "MPa");
-    WR(9, R"($\sigma_{l5}=\frac{60+340\sigma_{pc}/(f_{cu})}{1+15\rho})", R"(=\frac{60+340\times)", Fw(6, 2, spc),
+    WR(9, R"($\sigma_{l5}=\frac{60+340\sigma_{pcI}/f^’_{cu}}{1+15\rho})", R"(=\frac{60+340\times)", Fw(6, 2, spc),
        "/", Iw(2, ICS), R"(}{1+15\times)", Fw(7, 5, rho), "}=", Fw(7, 2, sl5), R"(MPa$\\[9pt])");
     humidityNote();
 
     REAL sl = slI + sl5;
     WR(9, R"(总预应力损失为：\\[5pt])");
-    WR(9, R"($\sigma_l=\sigma_{lI}+\sigma_{lII}=)", Fw(7, 1, slI), "+", Fw(7, 1, sl5), "=", Fw(7, 1, sl),
+    WR(9, R"($\sigma_l=\sigma_{lI}+\sigma_{l5}=)", Fw(7, 1, slI), "+", Fw(7, 1, sl5), "=", Fw(7, 1, sl),
        R"(MPa$\\[9pt])");
     if (sl < 100.0f) {
         sl = 100.0f;
@@ -371,8 +357,8 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
        R"(\times)", Fw(7, 2, Ap), R"(\times)", Fw(6, 1, epn), "-", Fw(7, 1, sl5), R"(\times)", Fw(9, 1, AS),
        R"(\times)", Fw(6, 1, ysn), "}{", Fw(12, 0, NpII), "}=", Fw(7, 1, epnII), R"(mm$\\[9pt])");
     WR(9, R"($\sigma_{pcII}=\frac{N_{pII}}{A_c}+\frac{N_{pII}e_{pnII}}{I_0}y_p=\frac{)", Fw(9, 0, NpII), "}{",
-       Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpII), R"(\times)", Fw(7, 1, epnII), "}{", Fw(9, 2, I0 / 1.0e9),
-       R"(\times10^9}\times)", Fw(5, 1, epn), "=", Fw(7, 2, spcII), R"(N/mm^2$\\[9pt])");
+       Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpII), R"(\times)", Fw(7, 1, epnII), "}{", texScaled(I0),
+       R"(}\times)", Fw(5, 1, epn), "=", Fw(7, 2, spcII), R"(N/mm^2$\\[9pt])");
     WR(9, R"($\sigma_{p0}=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pcII}=)", Fw(7, 1, scon), "-", Fw(7, 1, sl), "+",
        Fw(7, 2, aEp), R"(\times)", Fw(7, 2, spcII), "=", Fw(7, 2, sp0), R"(N/mm^2$\\[9pt])");
     WR(9, R"($N_{p0}=\sigma_{p0}A_p-\sigma_{l5}A_s=)", Fw(7, 2, sp0), R"(\times)", Fw(7, 2, Ap), "-", Fw(7, 1, sl5),
@@ -401,8 +387,8 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     WR(9, R"($\sigma_{ck}=\frac{M_k}{W_0}=\frac{)", Fw(9, 2, XMQ), R"(\times10^6}{)", Fw(10, 0, W0), "}=",
        Fw(7, 2, sck), R"(N/mm^2$\\[9pt])");
     WR(9, R"($\sigma_{pc}=\frac{N_{pII}}{A_c}+\frac{N_{pII}e_{pnII}}{I_0}y_d=\frac{)", Fw(9, 0, NpII), "}{",
-       Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpII), R"(\times)", Fw(7, 1, epnII), "}{", Fw(9, 2, I0 / 1.0e9),
-       R"(\times10^9}\times)", Fw(5, 1, yd), "=", Fw(7, 2, spcb), R"(N/mm^2$\\[9pt])");
+       Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpII), R"(\times)", Fw(7, 1, epnII), "}{", texScaled(I0),
+       R"(}\times)", Fw(5, 1, yd), "=", Fw(7, 2, spcb), R"(N/mm^2$\\[9pt])");
     WR(9, R"($\sigma_{ck}-\sigma_{pc}=)", Fw(7, 2, sck), "-", Fw(7, 2, spcb), "=", Fw(7, 2, tension),
        R"(N/mm^2$\\[9pt])");
     if (tension <= 0.0f) {
@@ -430,7 +416,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     WR(9, R"($a=\frac{f_{py}A_pa_p+f_yA_sa_s}{f_{py}A_p+f_yA_s}=\frac{)", Fw(6, 0, fpy), R"(\times)", Fw(9, 2, Ap),
        R"(\times)", Fw(6, 1, ap), "+", Fw(5, 0, fy), R"(\times)", Fw(7, 1, AS), R"(\times)", Iw(3, IA), "}{",
        Fw(6, 0, fpy), R"(\times)", Fw(9, 2, Ap), "+", Fw(5, 0, fy), R"(\times)", Fw(7, 1, AS), "}=", Fw(6, 1, a),
-       R"(mm$\\[9pt])");
+       R"(mm,\ h_0=h-a=)", Iw(4, IH), "-", Fw(6, 1, a), "=", Fw(6, 1, h0), R"(mm$\\[9pt])");
     WR(9, R"($N_{p0}$作用点至受拉区预应力筋和普通钢筋合力点的距离：\\[5pt])");
     WR(9, R"($e_p=\frac{\sigma_{p0}A_pa_p-\sigma_{l5}A_sa_s}{N_{p0}}-a=\frac{)", Fw(7, 2, sp0), R"(\times)",
        Fw(7, 2, Ap), R"(\times)", Fw(6, 1, ap), "-", Fw(7, 1, sl5), R"(\times)", Fw(9, 1, AS), R"(\times)",
@@ -486,19 +472,17 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     // strand's 195000 gives 0.2098.
     const CrackSteelModulus modulus = crackSteelModulus(Ap, EP, AS, Es);
     const REAL wmax = crackWidth(1.5f, psi, ssq, c, DEQ, rhoTe, modulus.E);
-    const bool ok = wmax <= 0.2f;
     WR(8, " σs1k=", Fw(9, 2, ssq), "MPa; ψ=", Fw(9, 4, psi));
     WR(8, " ", modulus.brief, "=", Fw(7, 0, modulus.E), "MPa");
     WR(8, " Wmax=αcr×ψ×σsk(1.9Cs+0.08deq/ρte)/Es");
     WR(8, " =1.5×", Fw(9, 4, psi), "×", Fw(9, 1, ssq), "×(1.9×", Iw(3, c), "+0.08×", Fw(5, 2, DEQ), "/",
        Fw(7, 5, rhoTe), ")/", Fw(7, 0, modulus.E), "=", Fw(12, 4, wmax), "mm");
-    WR(8, ok ? " Wmax≤0.2mm, 裂缝宽度满足要求。" : " Wmax>0.2mm, 裂缝宽度不要满足要求！");
     WR(9, modulus.sheet, "=", Fw(7, 0, modulus.E), R"(N/mm^2$\\[9pt])");
-    WR(9, R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_s}{E_s}(1.9c_s+)", R"(0.08\frac{d_{eq}}{\rho_{te}})$\\[9pt])");
+    WR(9, R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_{sk}}{E_s}(1.9c_s+)", R"(0.08\frac{d_{eq}}{\rho_{te}})$\\[9pt])");
     WR(9, R"(\indent$=1.5\times)", Fw(5, 3, psi), R"(\times\frac{)", Fw(9, 1, ssq), "}{", Fw(9, 0, modulus.E),
        R"(}\times(1.9\times)", Iw(2, c), R"(+0.08\times\frac{)", Fw(5, 2, DEQ), "}{", Fw(9, 5, rhoTe), "})=",
        Fw(12, 4, wmax), R"(mm$\\[9pt])");
-    WR(9, ok ? R"($w_{max}\leq 0.2mm$裂缝宽度满足要求。\\[5pt])" : R"($w_{max}>0.2mm$裂缝宽度不要满足要求！\\[5pt])");
+    const bool ok = crackWidthVerdict(wmax);
 
     showResult(ok ? rec("Wmax=", Fw(7, 4, wmax), "≤0.2mm, 裂缝宽度满足要求。", transferNote)
                   : rec("Wmax=", Fw(7, 4, wmax), ">0.2mm, 裂缝宽度不要满足要求！", transferNote));

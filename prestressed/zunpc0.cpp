@@ -43,11 +43,47 @@ bool isThreadedBar(int32_t JSS) {
     return r && r->threaded;
 }
 
+std::string tendonSteelText(int32_t code, bool sheet) {
+    const PrestressingSteel* r = prestressingSteel(code);
+    const std::string cls = r && r->cls ? std::string(r->cls) : rec(Iw(1, code));
+    const int32_t fptk = INT(fptkOfKind(code));
+    const bool threaded = r && r->threaded;
+    if (sheet)
+        return rec(controlLimitKind(code), cls, R"(级,\ $f_{ptk}=)", Iw(1, fptk), "N/mm^2",
+                   threaded ? rec(R"(,\ f_{pyk}=)", Iw(1, INT(r->fpyk)), "N/mm^2") : std::string(), "$");
+    return rec(controlLimitKind(code), cls, "级,Fptk=", Iw(1, fptk), "MPa",
+               threaded ? rec(",Fpyk=", Iw(1, INT(r->fpyk)), "MPa") : std::string());
+}
+
 bool relaxationNegligible(double ratio) { return ratio <= 0.5; }
 
 void relaxationZeroLines(const REAL& ratio) {
     WR(8, " σcon/Fptk=", Fw(5, 3, ratio), "≤0.5, 取σl4=0");
     WR(9, R"($\sigma_{con}/f_{ptk}=)", Fw(5, 3, ratio), R"(\leq 0.5$,\ 取$\sigma_{l4}=0$\\[9pt])");
+}
+
+REAL wireRelaxation(const char* k, const char* c, double kv, double cv, REAL scon, REAL fptk) {
+    const REAL ratio = scon / fptk;
+    if (relaxationNegligible(ratio)) {
+        relaxationZeroLines(ratio);
+        return 0.0f;
+    }
+    const REAL sl4 = kv * (scon / fptk - cv) * scon;
+    WR(8, " σl4=", k, "(σcon/Fptk-", c, ")σcon=", k, "×(", Fw(6, 0, scon), "/", Fw(6, 0, fptk), "-", c, ")×",
+       Fw(6, 0, scon), "=", Fw(7, 2, sl4), "MPa");
+    WR(9, R"($\sigma_{l4}=)", k, R"((\sigma_{con}/f_{ptk}-)", c, R"()\sigma_{con}=)", k, R"(\times()",
+       Fw(6, 0, scon), "/", Fw(6, 0, fptk), "-", c, R"()\times)", Fw(6, 0, scon), "=", Fw(6, 2, sl4),
+       R"(MPa$\\[9pt])");
+    return sl4;
+}
+
+REAL fixedRelaxation(bool threaded, REAL scon) {
+    const char* k = threaded ? "0.03" : "0.08";
+    const REAL sl4 = (threaded ? 0.03f : 0.08f) * scon;
+    WR(8, " σl4=", k, "σcon=", k, "×", Fw(5, 0, scon), "=", Fw(7, 2, sl4), "MPa", threaded ? "" : "(中强度预应力钢丝)");
+    WR(9, R"($\sigma_{l4}=)", k, R"(\sigma_{con}=)", k, R"(\times)", Fw(5, 0, scon), "=", Fw(6, 2, sl4), "MPa$",
+       threaded ? "" : "（中强度预应力钢丝）", R"(\\[9pt])");
+    return sl4;
 }
 
 namespace {

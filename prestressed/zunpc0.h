@@ -32,12 +32,25 @@ REAL fptkOfKind(int32_t JSS);
 int32_t strandOfClass(int32_t JSS);
 // The tendon steel counts as a threaded bar (980, 1080, 1230).
 bool isThreadedBar(int32_t JSS);
+// The tendons as the input lines name them: the kind of steel of `code` (a
+// steel-kind code) and its class, with the f_ptk sigma_con is taken of and,
+// for a threaded bar, the f_pyk its control stress is bounded by. On the
+// sheet "钢绞线1860级,\ $f_{ptk}=1860N/mm^2$"; in the brief report
+// "钢绞线1860级,Fptk=1860MPa".
+std::string tendonSteelText(int32_t code, bool sheet);
 // GB50010-2010 10.2.1 (note to Table 10.2.1): the relaxation loss of wires
 // and strands is 0 when sigma_con/f_ptk <= 0.5; the k(sigma_con/f_ptk - c)
 // formulas would turn negative below it.
 bool relaxationNegligible(double ratio);
 // The two report lines of that case: the ratio and sigma_l4 = 0.
 void relaxationZeroLines(const REAL& ratio);
+// GB50010-2010 Table 10.2.1: sigma_l4 = k (sigma_con/f_ptk - c) sigma_con of
+// wires and strands (0 at a ratio of 0.5 or less), with its line in both
+// reports. k and c are printed as the formula has them.
+REAL wireRelaxation(const char* k, const char* c, double kv, double cv, REAL scon, REAL fptk);
+// GB50010-2010 Table 10.2.1: sigma_l4 = 0.03 sigma_con of threaded bars, or
+// 0.08 sigma_con of medium-strength wire, with its line in both reports.
+REAL fixedRelaxation(bool threaded, REAL scon);
 
 // The verdicts of the construction-stage check of GB50010-2010 10.1.11
 // (basis/prestressing.h), both reports: each edge (下边缘, 上边缘) named by

@@ -49,8 +49,8 @@ void sectionProperties(Beam& s) {
     bothReports("1)截面几何特性计算", kSheetLineTight);
     WR(8, " ①预应力钢筋与混凝土弹性模量之比αEp=", Fw(4, 2, s.aEp));
     WR(9, R"(①预应力钢筋与混凝土弹性模量之比\\[5pt])");
-    WR(9, R"($\alpha_{Es}=\frac{E_p}{E_c}=\frac{)", Fw(8, 0, s.EP), "}{", Fw(7, 0, s.Ec), "}=", Fw(4, 2, s.aEp),
-       "$", kEnd9);
+    WR(9, R"($\alpha_{Ep}=\frac{E_p}{E_c}=\frac{)", Fw(8, 0, s.EP), "}{", Fw(7, 0, s.Ec), "}=", Fw(4, 2, s.aEp),
+       "$（普通钢筋亦按此比值换算）", kEnd9);
 
     WR(8, " ②混凝土截面面积Ac");
     WR(9, R"(②混凝土截面面积\\[5pt])");
@@ -62,17 +62,17 @@ void sectionProperties(Beam& s) {
     WR(9, "$=", Iw(4, s.IBB), R"(\times)", Fw(5, 1, s.HFA), "+", Iw(4, s.IB), R"(\times)", Fw(6, 1, s.hb), "+",
        Iw(4, s.IBF), R"(\times)", Fw(5, 1, s.HF), "-", Fw(7, 2, s.ARP), "-", Fw(7, 2, s.APB), "-", Fw(7, 1, s.AS),
        "-", Fw(7, 1, s.ASB), "=", Fw(9, 0, s.Ac), "mm^2$", kEnd9);
-    WR(8, " Ac=b\"f×h\"f+b×hb+bf×hf-Ap-A\"p=", Iw(4, s.IBB), "×", Fw(5, 1, s.HFA), "+", Iw(4, s.IB), "×",
-       Fw(7, 1, s.hb), "+", Iw(4, s.IBF), "×", Fw(5, 1, s.HF), "-", Fw(7, 2, s.ARP), "-", Fw(7, 2, s.APB), "=",
-       Fw(9, 0, s.Ac), "mm^2");
+    WR(8, " Ac=b\"f×h\"f+b×hb+bf×hf-Ap-A\"p-As-A\"s=", Iw(4, s.IBB), "×", Fw(5, 1, s.HFA), "+", Iw(4, s.IB), "×",
+       Fw(7, 1, s.hb), "+", Iw(4, s.IBF), "×", Fw(5, 1, s.HF), "-", Fw(7, 2, s.ARP), "-", Fw(7, 2, s.APB), "-",
+       Fw(7, 1, s.AS), "-", Fw(7, 1, s.ASB), "=", Fw(9, 0, s.Ac), "mm^2");
 
     bothReports("③换算截面面积", kSheetLineTight);
     s.A0 = s.Ac + s.aEp * (s.ARP + s.APB + s.AS + s.ASB);
-    WR(9, R"($A_0=A_c+\alpha_{Es}(A_p+A^’_p+A_s+A^’_s)=)", Fw(9, 0, s.Ac), "+", Fw(5, 2, s.aEp), R"(\times()",
+    WR(9, R"($A_0=A_c+\alpha_{Ep}(A_p+A^’_p+A_s+A^’_s)=)", Fw(9, 0, s.Ac), "+", Fw(5, 2, s.aEp), R"(\times()",
        Fw(7, 2, s.ARP), "+", Fw(7, 2, s.APB), "+", Fw(7, 1, s.AS), "+", Fw(7, 1, s.ASB), ")=", Fw(9, 0, s.A0),
        "mm^2$", kEnd9);
     WR(8, " A0=Ac+αEp(Ap+A\"p+As+A\"s)=", Fw(9, 0, s.Ac), "+", Fw(4, 2, s.aEp), "×(", Fw(7, 2, s.ARP), "+",
-       Fw(7, 2, s.APB), ")=", Fw(9, 0, s.A0), "mm^2");
+       Fw(7, 2, s.APB), "+", Fw(7, 1, s.AS), "+", Fw(7, 1, s.ASB), ")=", Fw(9, 0, s.A0), "mm^2");
 
     WR(9, R"(④换算截面重心至截面下边缘、上边缘距离\\[5pt])");
     WR(9, R"(下部预应力筋和非预应力筋合力点距底边距离\\[5pt])");
@@ -82,7 +82,7 @@ void sectionProperties(Beam& s) {
     s.y0 = (s.bfp * s.HFA * (s.h - s.HFA / 2.0f) + s.b * s.hb * (s.HF + s.hb / 2.0f) + s.bf * s.HF * s.HF / 2.0f +
             (s.aEp - 1.0f) * steel) / s.A0;
     WR(9, R"(\begin{small})");
-    WR(9, R"($y_0=\frac{b^’_fh^’_f(h-h^’_f/2)+bh_b(h_f+h_b/2)+b_fh_f^2/2+(\alpha_{Es}-1)[A_pa_p+A^’_p(h-a^’_p)+A_sa_s+A^’_s(h-a^’_s)]}{A_0}$\\[9pt])");
+    WR(9, R"($y_0=\frac{b^’_fh^’_f(h-h^’_f/2)+bh_b(h_f+h_b/2)+b_fh_f^2/2+(\alpha_{Ep}-1)[A_pa_p+A^’_p(h-a^’_p)+A_sa_s+A^’_s(h-a^’_s)]}{A_0}$\\[9pt])");
     WR(9, R"(\end{small})");
     WR(9, R"($=\frac{)", Iw(4, s.IBB), R"(\times)", Fw(5, 1, s.HFA), R"(\times)", Fw(6, 1, s.h - s.HFA / 2.0f),
        "+", Iw(4, s.IB), R"(\times)", Fw(6, 1, s.hb), R"(\times)", Fw(5, 1, s.HF + s.hb / 2.0f), "}{",
@@ -128,36 +128,25 @@ void sectionProperties(Beam& s) {
     WR(9, R"($W_0=I_0/y_0=)", Fw(12, 0, s.I0), "/", Fw(5, 1, s.y0), "=", Fw(10, 0, s.W0), R"(mm^3$\\[9pt])");
 }
 
-// sigma_l4 by steel and relaxation class (fptk as the steel's class).
+// sigma_l4 by steel and relaxation class (fptk as the steel's class), each
+// with its formula in both reports (GB50010-2010 Table 10.2.1).
 REAL relaxationLoss(const Beam& s) {
     const REAL f = s.fptk, c = s.sigcon;
     if (f <= 1300.0f) {
         const bool threaded = std::fabs(f - 1230.0f) <= 10.0f || std::fabs(f - 980.0f) <= 10.0f ||
                               std::fabs(f - 1080.0f) <= 10.0f;
-        if (!threaded) return 0.08f * c;
-        const REAL sl4 = 0.03f * c;
-        WR(8, " σl4=0.03σcon=0.03×", Fw(5, 0, c), "=", Fw(7, 2, sl4), "MPa");
-        WR(9, R"($\sigma_{l4}=0.03\sigma_{con}=0.03\times)", Fw(5, 0, c), "=", Fw(6, 2, sl4), "MPa$", kEnd9);
-        return sl4;
+        return fixedRelaxation(threaded, c);
     }
     // No steel of the dialog lies between 1300 and 1467, and the check box
     // gives only 0 and 1: the loss is then unknown.
     if (f < 1467.0f || (s.KSC != 0 && s.KSC != 1)) return kNaN;
     if (s.KSC == 0) {
         WR(9, R"(消除应力钢丝、钢绞线采用：普通松驰\\[9pt])");
-        if (relaxationNegligible(c / f)) {
-            relaxationZeroLines(c / f);
-            return 0.0f;
-        }
-        return 0.4f * (c / f - 0.5f) * c;
+        return wireRelaxation("0.4", "0.5", 0.4f, 0.5f, c, f);
     }
     WR(9, R"(消除应力钢丝、钢绞线采用：低松驰\\[9pt])");
-    if (relaxationNegligible(c / f)) {
-        relaxationZeroLines(c / f);
-        return 0.0f;
-    }
-    if (c <= 0.7f * f) return 0.125f * (c / f - 0.5f) * c;
-    return 0.2f * (c / f - 0.575f) * c;
+    if (c <= 0.7f * f) return wireRelaxation("0.125", "0.5", 0.125f, 0.5f, c, f);
+    return wireRelaxation("0.2", "0.575", 0.2f, 0.575f, c, f);
 }
 
 // The lines of a release-stage precompression check at a tendon level.
@@ -179,9 +168,9 @@ void precompressionCheck(Beam& s, REAL stress, const char* plain, const char* te
 }
 
 // Stress Np/A0 +- Np e y / I0 with its sheet line.
-REAL fibreStress(const Beam& s, const char* symbol, bool plus, REAL y, int yWidth, int yDec) {
+REAL fibreStress(const Beam& s, const char* symbol, bool plus, const char* yName, REAL y, int yWidth, int yDec) {
     const REAL st = plus ? s.Np0I / s.A0 + s.NeI * y / s.I0 : s.Np0I / s.A0 - s.NeI * y / s.I0;
-    WR(9, "$", symbol, R"(=\frac{N_{p0I}}{A_0})", plus ? "+" : "-", R"(\frac{N_{p0I}e_{p0I}}{I_0}y=\frac{)",
+    WR(9, "$", symbol, R"(=\frac{N_{p0I}}{A_0})", plus ? "+" : "-", R"(\frac{N_{p0I}e_{p0I}}{I_0})", yName, R"(=\frac{)",
        Fw(12, 0, s.Np0I), "}{", Fw(9, 0, s.A0), "}", plus ? "+" : "-", R"(\frac{)", Fw(12, 0, s.NeI), "}{",
        Fw(12, 0, s.I0), R"(}\times)", Fw(yWidth, yDec, y), "=", Fw(6, 2, st), R"(N/mm^2$\\[9pt])");
     return st;
@@ -198,15 +187,23 @@ void edgeStressLine(const Beam& s, const char* edge, const char* sign, const cha
 // 10.2.5: f'_cu is the cube strength at release, beta f_cu, and a tensile
 // stress at the layer counts as 0. (The grade's f_cu and a negative sigma'_pc
 // made the loss too small.)
-REAL shrinkageLoss(const Beam& s, REAL stress, REAL rho, const char* sub, const char* pc, const char* plain) {
+// The names one steel layer's loss lines give it, in each report.
+struct LayerNames {
+    const char *loss, *pc, *rho;            // sheet
+    const char *lossB, *pcB, *rhoB;         // brief report
+};
+const LayerNames kBottomLayer{R"(\sigma_{l5})", R"(\sigma_{pc})", R"(\rho)", "σl5", "σpc", "ρ"};
+const LayerNames kTopLayer{R"(\sigma^’_{l5})", R"(\sigma^’_{pc})", R"(\rho^’)", "σ\"l5", "σ\"pc", "ρ\""};
+
+REAL shrinkageLoss(const Beam& s, REAL stress, REAL rho, const LayerNames& n) {
     const REAL fcup = s.SCC * s.FCU;
-    const std::string t(sub);
-    const REAL taken = tensilePrecompressionAsZero(stress, plain, pc);
+    const REAL taken = tensilePrecompressionAsZero(stress, n.pcB, n.pc);
     const REAL loss = (60.0f + 340.0f * taken / fcup) / (1.0f + 15.0f * rho);
-    WR(9, R"($\sigma)", t, R"(=\frac{60+340)", pc, R"(/f^’_{cu}}{1+15\rho}=\frac{60+340\times)", Fw(6, 2, taken),
-       "/", Fw(4, 1, fcup), R"(}{1+15\times)", Fw(7, 5, rho), "}=", Fw(5, 1, loss), R"(N/mm^2$\\[9pt])");
-    WR(8, " σl5=[60+340σpc/(F\"cu)]/(1+15ρ)=[60+340×", Fw(7, 2, taken), "/(", Fw(4, 1, fcup), "]/(1+15×",
-       Fw(7, 5, rho), ")=", Fw(7, 2, loss), "MPa");
+    WR(9, "$", n.loss, R"(=\frac{60+340)", n.pc, R"(/f^’_{cu}}{1+15)", n.rho, R"(}=\frac{60+340\times)",
+       Fw(6, 2, taken), "/", Fw(4, 1, fcup), R"(}{1+15\times)", Fw(7, 5, rho), "}=", Fw(5, 1, loss),
+       R"(N/mm^2$\\[9pt])");
+    WR(8, " ", n.lossB, "=[60+340", n.pcB, "/F\"cu]/(1+15", n.rhoB, ")=[60+340×", Fw(7, 2, taken), "/",
+       Fw(4, 1, fcup), "]/(1+15×", Fw(7, 5, rho), ")=", Fw(7, 2, loss), "MPa");
     return loss;
 }
 
@@ -218,9 +215,9 @@ REAL reinforcementRatio(const Beam& s, REAL ap, REAL as, const char* symbol, con
 }
 
 // Total loss of a layer, raised to 100 N/mm2 when below.
-REAL totalLoss(Beam& s, REAL second, const char* symbol) {
+REAL totalLoss(Beam& s, REAL second, const char* symbol, const char* secondSymbol) {
     REAL total = s.slI + second;
-    WR(9, "$", symbol, R"(=\sigma_{lI}+\sigma_{lII}=)", Fw(5, 1, s.slI), "+", Fw(5, 1, second), "=",
+    WR(9, "$", symbol, R"(=\sigma_{lI}+)", secondSymbol, "=", Fw(5, 1, s.slI), "+", Fw(5, 1, second), "=",
        Fw(5, 1, total), R"(N/mm^2$\\[9pt])");
     if (total < 100.0f) {
         total = 100.0f;
@@ -277,7 +274,7 @@ bool lossesAndRelease(Beam& s) {
     WR(8, " ①锚具变形损失");
     const REAL l = s.XLENG * 1000.0f;
     s.sl1 = static_cast<REAL>(s.NA) * s.EP / l;
-    WR(8, " σl1=(a/l)Es=(", Iw(3, s.NA), "/", Fw(10, 0, l), ")×", Fw(8, 0, s.EP), "=", Fw(7, 2, s.sl1), "MPa");
+    WR(8, " σl1=(a/l)Ep=(", Iw(3, s.NA), "/", Fw(10, 0, l), ")×", Fw(8, 0, s.EP), "=", Fw(7, 2, s.sl1), "MPa");
     WR(9, R"(3)预应力损失值计算\\[5pt])");
     WR(9, R"(①锚具变形损失\\[5pt])");
     WR(9, R"($\sigma_{l1}=(a/l)E_p=()", Iw(3, s.NA), "/", Fw(10, 0, l), R"()\times)", Fw(8, 0, s.EP), "=",
@@ -319,9 +316,9 @@ bool lossesAndRelease(Beam& s) {
        R"(N\bullet mm$\\[9pt])");
 
     WR(9, R"(受拉区、受压区预应力钢筋合力点处的混凝土法向应力为：\\[5pt])");
-    s.spc = fibreStress(s, R"(\sigma_{pc})", true, s.yp, 7, 1);
+    s.spc = fibreStress(s, R"(\sigma_{pc})", true, "y_p", s.yp, 7, 1);
     precompressionCheck(s, s.spc, "σpc", R"($\sigma_{pc})", R"($\sigma_{pc})");
-    s.spcp = fibreStress(s, R"(\sigma^’_{pc})", false, s.ypp, 7, 1);
+    s.spcp = fibreStress(s, R"(\sigma^’_{pc})", false, "y^’_p", s.ypp, 7, 1);
     precompressionCheck(s, s.spcp, "σ\"pc", R"($\sigma^’_{pc})", R"($\sigma"_{pc})");
 
     releaseEdges(s);
@@ -329,20 +326,18 @@ bool lossesAndRelease(Beam& s) {
     WR(9, R"(配筋率\\[5pt])");
     s.rho = reinforcementRatio(s, s.ARP, s.AS, R"(\rho=(A_p+A_s)/A_0=()", " 配筋率ρ=(Ap+As)/A0=");
     s.rhop = (s.APB + s.ASB) / s.A0;
-    WR(9, R"(混凝土施加预应力时的立方体抗压强度$f^’_{cu}=\beta f_{cu}=)", Fw(4, 2, s.SCC), R"(\times)",
-       Iw(2, s.ICS), "=", Fw(4, 1, s.SCC * s.FCU), R"(N/mm^2$\\[9pt])");
-    s.sl5 = shrinkageLoss(s, s.spc, s.rho, "_{l5}", R"(\sigma_{pc})", "σpc");
+    s.sl5 = shrinkageLoss(s, s.spc, s.rho, kBottomLayer);
     s.sl5p = 0.0f;
     if (s.APB > 0.0f) {
         s.rhop = reinforcementRatio(s, s.APB, s.ASB, R"(\rho^’=(A^’_p+A^’_s)/A_0=()", " 配筋率ρ\"=(A\"p+A\"s)/A0=");
-        s.sl5p = shrinkageLoss(s, s.spcp, s.rhop, R"(^’_{l5})", R"(\sigma^’_{pc})", "σ\"pc");
+        s.sl5p = shrinkageLoss(s, s.spcp, s.rhop, kTopLayer);
     }
     humidityNote();
     bothReports("第二批预应力损失为：", kSheetLineTight);
     WR(9, R"($\sigma_{lII}=\sigma_{l5}=)", Fw(5, 1, s.sl5), R"(N/mm^2$\\[9pt])");
     WR(9, R"(总预应力损失为：\\[5pt])");
-    s.sl = totalLoss(s, s.sl5, R"(\sigma_l)");
-    s.slp = totalLoss(s, s.sl5p, R"(\sigma"_l)");
+    s.sl = totalLoss(s, s.sl5, R"(\sigma_l)", R"(\sigma_{lII})");
+    s.slp = totalLoss(s, s.sl5p, R"(\sigma"_l)", R"(\sigma^’_{l5})");
     if (lossesReachControl(s.sl, s.sigcon, "σl", R"(\sigma_l)")) return false;
     return !(s.APB > 0.0f && lossesReachControl(s.slp, s.sigcon, "σ\"l", R"(\sigma^’_l)"));
 }
@@ -492,28 +487,21 @@ void crackWidth(Beam& s) {
     }
     const REAL psi0 = crackStrainFactor(s.ftk, rte, ssk);
     const REAL psi = heldCrackStrainFactor(psi0);
-    WR(9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)", Fw(4, 2, s.ftk), "}{",
+    WR(9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk}}=1.1-0.65\times\frac{)", Fw(4, 2, s.ftk), "}{",
        Fw(7, 5, rte), R"(\times)", Fw(5, 1, ssk), "}=", Fw(6, 4, psi0), "$", kEnd9);
     if (psi0 < 0.2f) WR(9, R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
     if (psi0 > 1.0f) WR(9, R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
     WR(8, " σs1k=", Fw(9, 2, ssk), "MPa; ψ=", Fw(9, 4, psi));
     const int32_t cs = crackCover(s.IC);
     const REAL w = woj::crackWidth(1.5f, psi, ssk, cs, s.DEQ, rte, s.EP);   // GB50010-2010 7.1.2-1
-    WR(9, R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_{sk}}{E_s}(1.9c_s+\frac{0.08d_{eq}}{\rho_{te}})$\\[9pt])");
+    WR(9, R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_{sk}}{E_p}(1.9c_s+\frac{0.08d_{eq}}{\rho_{te}})$\\[9pt])");
     WR(9, R"(\indent$=1.5\times)", Fw(5, 3, psi), R"(\times\frac{)", Fw(9, 1, ssk), "}{", Fw(9, 0, s.EP),
        R"(}(1.9\times)", Iw(2, cs), R"(+\frac{0.08\times)", Fw(5, 2, s.DEQ), "}{", Fw(9, 5, rte), "})=",
        Fw(12, 4, w), "mm$", kEnd9);
-    WR(8, " Wmax=αcr×ψ×σsk(1.9Cs+0.08deq/ρte)/Es");
+    WR(8, " Wmax=αcr×ψ×σsk(1.9Cs+0.08deq/ρte)/Ep");
     WR(8, " =1.5×", Fw(9, 4, psi), "×", Fw(9, 1, ssk), "×(1.9×", Iw(3, cs), "+0.08×", Fw(5, 2, s.DEQ), "/",
        Fw(7, 5, rte), ")/", Fw(7, 0, s.EP), "=", Fw(12, 4, w), "mm");
-    if (w <= 0.2f) {
-        WR(9, R"($w_{max}\leq 0.2mm$裂缝宽度满足要求。\\[5pt])");
-        WR(8, " Wmax≤0.2mm, 裂缝宽度满足要求。");
-    } else {
-        ++s.fails;
-        WR(9, R"($w_{max}>0.2mm$裂缝宽度不要满足要求！\\[5pt])");
-        WR(8, " Wmax>0.2mm, 裂缝宽度不要满足要求！");
-    }
+    if (!crackWidthVerdict(w)) ++s.fails;
 }
 
 // Chapter 6: stiffness, long-term deflection and camber.
@@ -566,7 +554,7 @@ void deflection(Beam& s) {
         WR(9, R"($\gamma_f=\frac{(b_f-b)h_f}{bh_0}=\frac{()", Iw(4, s.IBF), "-", Iw(4, s.IB), R"()\times)",
            Fw(6, 1, s.HF), "}{", Iw(4, s.IB), R"(\times)", Fw(7, 1, s.h0), "}=", Fw(5, 3, gf), "$", kEnd9);
         const REAL om = (1.0f + 0.21f / (s.aEp * rho)) * (1.0f + 0.45f * gf) - 0.7f;
-        WR(9, R"($\omega=(1.0+\frac{0.21}{\alpha_E\rho})(1+0.45\gamma_f)-0.7=(1.0+\frac{0.21}{)", Fw(5, 2, s.aEp),
+        WR(9, R"($\omega=(1.0+\frac{0.21}{\alpha_{Ep}\rho})(1+0.45\gamma_f)-0.7=(1.0+\frac{0.21}{)", Fw(5, 2, s.aEp),
            R"(\times)", Fw(7, 5, rho), R"(})\times(1+0.45\times)", Fw(5, 3, gf), ")-0.7=", Fw(5, 2, om), "$", kEnd9);
         WR(9, R"(短期刚度：\\[5pt])");
         Bs = 0.85f * s.Ec * s.I0 / (kcr + (1.0f - kcr) * om);
@@ -586,7 +574,7 @@ void deflection(Beam& s) {
        R"(^2}{48\times)", Fw(7, 2, B / 1.0e12), R"(\times10^{12}}=)", Fw(5, 2, fl), "mm$", kEnd9);
     WR(9, R"(预应力产生的反拱值：\\[5pt])");
     const REAL fpl = s.NeII * l0 * l0 / (4.0f * s.Ec * s.I0);
-    WR(9, R"($f_{pl}=\frac{N_{p0}e_{p0}l^2_0}{4E_cI_0}=\frac{)", Fw(11, 0, s.NeII), R"(\times)", Fw(6, 0, l0),
+    WR(9, R"($f_{pl}=\frac{N_{p0II}e_{p0II}l^2_0}{4E_cI_0}=\frac{)", Fw(11, 0, s.NeII), R"(\times)", Fw(6, 0, l0),
        R"(^2}{4\times)", Fw(12, 0, s.Ec), R"(\times)", Fw(12, 0, s.I0), "}=", Fw(5, 2, fpl), "mm$", kEnd9);
     WR(9, R"(荷载作用下构件长期挠度减去预应力产生的反拱值：\\[5pt])");
     const REAL net = fl - fpl;
@@ -637,7 +625,7 @@ void limitDepth(Beam& s, REAL& x, REAL sp0p) {
     // eps_cu by the grade: 0.0033 up to C50 and less above (GB50010-2010 6.2.1-5).
     const REAL ecu = ultimateStrain(s.FCU);
     const REAL xibp = balancedDepthOfTendons(s.beta1, ecu, s.fpy, sp0, s.EP);
-    WR(9, R"($\xi_b=\frac{\beta_1}{1+\frac{0.002}{\varepsilon_{cu}}+\frac{f_{py}-\sigma_{p0}}{E_s\varepsilon_{cu}}}=\frac{)",
+    WR(9, R"($\xi_b=\frac{\beta_1}{1+\frac{0.002}{\varepsilon_{cu}}+\frac{f_{py}-\sigma_{p0}}{E_p\varepsilon_{cu}}}=\frac{)",
        Fw(4, 2, s.beta1), R"(}{1+\frac{0.002}{)", Fw(6, 4, ecu), R"(}+\frac{)", Fw(6, 0, s.fpy), "-", Fw(7, 2, sp0),
        "}{", Fw(9, 0, s.EP), R"(\times)", Fw(6, 4, ecu), "}}=", Fw(5, 3, xibp), "$", kEnd9);
     const bool bars = s.AS > 0.0f;
@@ -740,7 +728,7 @@ REAL firstTypeCapacity(const Beam& s, REAL x, REAL sp0p) {
     const REAL a1fc = s.alpha1 * s.fc;
     const REAL Mu = a1fc * s.bfp * x * (s.h0u - x / 2.0f) + s.fy * s.ASB * (s.h0u - s.asp) -
                     (sp0p - s.fpyb) * s.APB * (s.h0u - s.app);
-    WR(9, R"($M_u=\alpha_1f_cb"_fx(h_0-x/2)+f"_yA"_s(h_0-a"_s)-(\sigma"_{p0}-f"_{py})A"_{py}(h_0-a"_p)$\\[9pt])");
+    WR(9, R"($M_u=\alpha_1f_cb"_fx(h_0-x/2)+f"_yA"_s(h_0-a"_s)-(\sigma"_{p0}-f"_{py})A"_p(h_0-a"_p)$\\[9pt])");
     WR(9, "$=", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IBB), R"(\times)", Fw(7, 1, x),
        R"(\times()", Fw(7, 1, s.h0u), "-", Fw(7, 1, x), "/2)", compressionSteelTerms(s, sp0p), "$", kEnd9);
     return Mu;
@@ -751,7 +739,7 @@ REAL secondTypeCapacity(const Beam& s, REAL x, REAL sp0p) {
     const REAL a1fc = s.alpha1 * s.fc;
     const REAL Mu = a1fc * s.b * x * (s.h0u - x / 2.0f) + a1fc * (s.bfp - s.b) * s.HFA * (s.h0u - s.HFA / 2.0f) +
                     s.fy * s.ASB * (s.h0u - s.asp) - (sp0p - s.fpyb) * s.APB * (s.h0u - s.app);
-    WR(9, R"($M_u=\alpha_1f_cbx(h_0-x/2)+\alpha_1f_c(b"_f-b)h"_f(h_0-h"_f/2)+f"_yA"_s(h_0-a"_s)-(\sigma"_{p0}-f"_{py})A"_{py}(h_0-a"_p)$\\[9pt])");
+    WR(9, R"($M_u=\alpha_1f_cbx(h_0-x/2)+\alpha_1f_c(b"_f-b)h"_f(h_0-h"_f/2)+f"_yA"_s(h_0-a"_s)-(\sigma"_{p0}-f"_{py})A"_p(h_0-a"_p)$\\[9pt])");
     WR(9, "$=", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IB), R"(\times)", Fw(7, 1, x),
        R"(\times()", Fw(7, 1, s.h0u), "-", Fw(7, 1, x), "/2)+", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc),
        R"(\times()", Iw(4, s.IBB), "-", Iw(4, s.IB), R"()\times)", Fw(7, 1, s.HFA), R"(\times()", Fw(7, 1, s.h0u),
@@ -801,7 +789,7 @@ void flexuralCapacity(Beam& s) {
         if (2.0f * ap > x) {
             Mu = s.fpy * s.ARP * (s.h - s.AD - s.asp) + s.fy * s.AS * (s.h - s.as - s.asp) +
                  (sp0p - s.fpyb) * s.APB * (s.app - s.asp);
-            WR(9, R"($M_u=f_{py}A_p(h-a_p-a"_s)+f_yA_s(h-a_s-a"_s)+(\sigma"_{p0}-f"_{py})A"_{py}(a"_p-a"_s)$\\[9pt])");
+            WR(9, R"($M_u=f_{py}A_p(h-a_p-a"_s)+f_yA_s(h-a_s-a"_s)+(\sigma"_{p0}-f"_{py})A"_p(a"_p-a"_s)$\\[9pt])");
             WR(9, "$=", Fw(5, 0, s.fpy), R"(\times)", Fw(7, 2, s.ARP), R"(\times()", Iw(4, s.IH), "-", Fw(6, 1, s.AD),
                "-", Iw(3, s.IAB), ")+", Fw(5, 0, s.fy), R"(\times)", Fw(7, 1, s.AS), R"(\times()", Iw(4, s.IH), "-",
                Iw(4, s.IA), "-", Iw(4, s.IAB), ")+(", Fw(7, 2, sp0p), "-", Fw(6, 0, s.fpyb), R"()\times)",
@@ -841,8 +829,12 @@ void flexuralCapacity(Beam& s) {
         WR(8, " Mu≥M, 正截面承载力满足要求。", over);
         WR(9, R"($M_u\geq M$,\ 正截面承载力满足要求。)", overTex, R"(\\[5pt])");
     } else if (mu >= 0.98f * s.XM) {
-        WR(8, " Mu≥0.98M, 正截面承载力近似满足要求。", over);
-        WR(9, R"($M_u\geq 0.98M$,\ 正截面承载力近似满足要求。)", overTex, R"(\\[5pt])");
+        // GB50010-2010 6.2.10 asks M <= Mu: within 2 % of M is still short
+        // of it (it passed as "近似满足" and the result line said every check
+        // was met).
+        ++s.fails;
+        WR(8, " Mu＜M, 正截面承载力不满足要求！(Mu≥0.98M, 相差不足2%)", over);
+        WR(9, R"($M_u<M$,\ 正截面承载力不满足要求！（$M_u\geq 0.98M$，相差不足2\%）)", overTex, R"(\\[5pt])");
     } else {
         ++s.fails;
         WR(8, " Mu＜M, 正截面承载力不满足要求！", over);
@@ -865,8 +857,10 @@ void opening(Beam& s) {
        Fw(5, 1, s.HFA), ",\\ b_f=", Iw(5, s.IBF), ",\\ h_f=", Fw(5, 1, s.HF), "mm$", kEnd9);
     WR(9, "纵筋到截面近边的距离$a_p=", Fw(4, 1, s.AD), ",\\ a^’_p=", Iw(3, s.IAPB), ",\\ a_s=", Iw(3, s.IA),
        ",\\ a^’_s=", Iw(3, s.IAB), "mm$", kEnd9);
-    WR(9, "混凝土C", Iw(2, s.ICS), ",\\ 预应力钢绞线", Iw(4, s.JSS), "$MPa$", ",\\ 张拉控制应力比$\\psi=",
-       Fw(4, 2, s.PSI), "$", kEnd9);
+    WR(9, "混凝土C", Iw(2, s.ICS), R"(,\ 放张时混凝土立方体抗压强度与强度等级之比$\beta=)", Fw(4, 2, s.SCC),
+       R"($,\ 普通钢筋$f_{yk}=)", Iw(4, s.ISS), R"(N/mm^2,\ f_y=f^’_y=)", Fw(4, 0, s.fy), "N/mm^2$", kEnd9);
+    WR(9, "预应力筋：", tendonSteelText(strandOfClass(s.JSS), true), R"(,\ $E_p=)", Fw(7, 0, s.EP),
+       R"(N/mm^2$,\ 张拉控制应力比$\psi=)", Fw(4, 2, s.PSI), "$", kEnd9);
     WR(9, "$A_p=", Fw(8, 2, s.ARP), ",\\ A^’_p=", Fw(8, 2, s.APB), ",\\ A_s=", Fw(7, 1, s.AS), ",\\ A^’_s=",
        Fw(7, 1, s.ASB), "mm^2$,\\ 受弯构件计算长度$l_0=", Fw(7, 3, s.XL), "m$", kEnd9);
     WR(9, "弯矩:设计值$M=", Fw(8, 2, s.XM), ",\\ $标准值$M_k=", Fw(8, 2, s.XMK), ",\\ $准永久值$M_q=",

@@ -151,7 +151,7 @@ TEST_F(Rbmmu0, Branches) {
         EXPECT_NEAR(mu0 / 1.0e6, c.mu0, 0.006);
         const auto brief = lines(8);
         ASSERT_FALSE(brief.empty());
-        EXPECT_EQ(brief.front(), " a\"=a\"p= 40mm");
+        EXPECT_EQ(brief.front(), " a\"=a\"s= 40mm");
         EXPECT_TRUE(hasLine(brief, " ξbp=β1/(1+0.002/εcu+(fpy-σp0)/(Ep×εcu))=0.80/(1+0.002/0.0033+(1320.-1320.0)/"
                                    "(195000.×0.0033))=0.498"));
         EXPECT_EQ(brief.back(), c.lastBrief);

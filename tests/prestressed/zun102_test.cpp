@@ -2,13 +2,15 @@
 // crack resistance.
 #include "prestressed/zun102.h"
 #include "tests/prestressed/pc_fixture.h"
+#include "tests/prestressed/sheet_redo.h"
 
 namespace woj::test {
 namespace {
 
 class Zun102 : public PrestressedTest {
 protected:
-    // C40 (fc 19.1, ftk 2.39), strand 1860 (fpy 1320), Ep 195000, psi 0.75,
+    // C40 (fc 19.1, ftk 2.39), the list's 1860 (the stress-relieved wire,
+    // fpy 1320), Ep 195000, psi 0.75,
     // e_p 300: xi_b = 0.8 x 0.0033 / (1320 / 195000 + 0.0033) = 0.262.
     // The rectangle 300 x 700, a_p 100 (h0 600) under gk 10, qk 18 over
     // 10 m: q = 40, M = 500, Mk = 350.
@@ -52,9 +54,9 @@ TEST_F(Zun102, HandCheckedRectangle) {
         " 一、梁跨中弯矩计算",
         " 二、承载力设计",
         " ②受拉钢筋截面积：",
-        " αs=M/(α1×Fc×b×h0^2)=      500.00×10^6/(1.00×19.1×   300× 600^2)=    0.242",
-        " ξ=1-√(1-2αs)=1-√(1-2×0.242)=0.282",
-        " x= 169.33mm; αs= 0.242; αsmax= 0.410; ξb= 0.262",
+        " αs=M/(α1×Fc×b×h0^2)=      500.00×10^6/(1.00×19.1×   300× 600^2)=    0.2424",
+        " ξ=1-√(1-2αs)=1-√(1-2×0.2424)=0.2822",
+        " x= 169.33mm; αs= 0.2424; αsmax= 0.410; ξb= 0.262",
         " ξ＞ξb=0.262; 须加大截面",
     };
     EXPECT_EQ(lines(8), expected);
@@ -65,17 +67,20 @@ TEST_F(Zun102, HandCheckedRectangle) {
     EXPECT_EQ(u9.back(), "\\end{document}");
     for (const char* l : {
              "截面尺寸$b=  300,\\ h=  700,\\ b^’_f=    0,\\ h^’_f=    0,\\ b_f=    0,\\ h_f=    0mm$\\\\[9pt]",
-             "预应力钢绞线$f_{pyk}=1860MPa$,\\ 张拉控制应力比$\\psi=0.75$,\\ 弹性模量$E_p=  195000.MPa$\\\\[9pt]",
+             // the kind of steel chosen, with its f_ptk and f_py (it said
+             // "预应力钢绞线$f_{pyk}=1860" of a wire)
+             "预应力筋：消除应力钢丝1860级,\\ $f_{ptk}=1860N/mm^2$,\\ $f_{py}=1320.N/mm^2$,\\ 张拉控制应力比$\\psi=0.75$,"
+             "\\ 弹性模量$E_p=  195000.MPa$\\\\[9pt]",
              "受弯构件计算长度$l_0=  10.00m$,\\ 筋的张拉投影长度$l=   10.00m$\\\\[9pt]",
              "均布荷载设计值$q=1.3g_k+1.5q_k=1.3\\times    10.0+1.5\\times   18.0=   40.00kN/m$\\\\[9pt]",
-             "梁跨中弯矩设计值$M=\\frac{1}{8}ql^2=\\frac{1}{8}\\times   40.00\\times   10.0^2=      500.00kN\\bullet "
+             "梁跨中弯矩设计值$M=\\frac{1}{8}ql_0^2=\\frac{1}{8}\\times   40.00\\times   10.0^2=      500.00kN\\bullet "
              "m$\\\\[9pt]",
-             "荷载标准组合跨中弯矩$M_k=\\frac{1}{8}(g_k+q_k)l^2=\\frac{1}{8}\\times(    10.0+    18.0)\\times   "
+             "荷载标准组合跨中弯矩$M_k=\\frac{1}{8}(g_k+q_k)l_0^2=\\frac{1}{8}\\times(    10.0+    18.0)\\times   "
              "10.0^2=      350.00kN\\bullet m$\\\\[9pt]",
              "宽度为$b$的矩形梁\\\\[9pt]",
              "$\\xi_b=\\frac{\\beta_1\\varepsilon_{cu}}{\\varepsilon_{cu}+f_{py}/E_p}=\\frac{0.80\\times0.0033}{0.0033+"
              "  1320./  195000.}=0.262$\\\\[9pt]",
-             "相对界限受压区高度$\\xi=1-\\sqrt{1-2\\alpha_s}=0.282>\\xi_b=0.262$\\\\[9pt]",
+             "相对受压区高度$\\xi=1-\\sqrt{1-2\\alpha_s}=0.2822>\\xi_b=0.262$\\\\[9pt]",
              "$\\xi>\\xi_b$,\\ 须加大截面\\\\[9pt]",
          })
         EXPECT_TRUE(hasLine(u9, l)) << l;
@@ -98,15 +103,15 @@ TEST_F(Zun102, HandCheckedRectangleWithinTheBalancedDepth) {
         " 一、梁跨中弯矩计算",
         " 二、承载力设计",
         " ②受拉钢筋截面积：",
-        " αs=M/(α1×Fc×b×h0^2)=      387.50×10^6/(1.00×19.1×   300× 600^2)=    0.188",
-        " ξ=1-√(1-2αs)=1-√(1-2×0.188)=0.210",
-        " x= 125.93mm; αs= 0.188; αsmax= 0.410; ξb= 0.262",
+        " αs=M/(α1×Fc×b×h0^2)=      387.50×10^6/(1.00×19.1×   300× 600^2)=    0.1879",
+        " ξ=1-√(1-2αs)=1-√(1-2×0.1879)=0.2099",
+        " x= 125.93mm; αs= 0.1879; αsmax= 0.410; ξb= 0.262",
         " 按照《混凝土结构设计规范》式(6.2.10-2)",
-        " Ap=ξ×α1×Fc×b×h0/Fpy=0.210×1.00×19.1×  300× 600/1320.=  546.6mm^2",
+        " Ap=ξ×α1×Fc×b×h0/Fpy=0.2099×1.00×19.1×  300× 600/1320.=  546.6mm^2",
         " 三、使用阶段抗裂验算",
         " 1)截面几何特性计算",
         " ①混凝土截面面积Ac",
-        " Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf-Ap-A\"p=   0×   0+ 300× 700+   0×   0=  210000.mm^2",
+        " Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf=   0×   0+ 300× 700+   0×   0=  210000.mm^2",
         " y= 350.0; y\"= 350.0mm",
         " W=I/y=   8.58×10^9/  350.0=  24.50×10^6 mm^3",
     };
@@ -114,13 +119,13 @@ TEST_F(Zun102, HandCheckedRectangleWithinTheBalancedDepth) {
     EXPECT_EQ(status(), "承载要求Ap=547.,抗裂要求Ap,k=497.mm^2");
     const auto u9 = lines(9);
     for (const char* l : {
-             "相对界限受压区高度$\\xi=1-\\sqrt{1-2\\alpha_s}=0.210<\\xi_b=0.262$\\\\[9pt]",
-             "$A_p=\\alpha_1\\xi f_cbh_0/f_{py}=1.00\\times0.210\\times19.1\\times   300\\times 600/1320.=  "
+             "相对受压区高度$\\xi=1-\\sqrt{1-2\\alpha_s}=0.2099<\\xi_b=0.262$\\\\[9pt]",
+             "$A_p=\\alpha_1\\xi f_cbh_0/f_{py}=1.00\\times0.2099\\times19.1\\times   300\\times 600/1320.=  "
              "546.6mm^2$\\\\[9pt]",
              "$\\sigma_{con}=\\psi f_{ptk}=0.75\\times1860.=1395.MPa$\\\\[9pt]",
              "$\\sigma_{pe}=0.75\\sigma_{con}=0.75\\times1395.= 1046.3MPa$\\\\[9pt]",
-             "$A_{p,k}=\\frac{M_k/W-f_{tk}}{(\\frac{1}{A}+\\frac{e_p}{W})\\sigma_{pe}}=\\frac{  275.0\\times10^6/  "
-             "24.50\\times10^6- 2.39}{(\\frac{1}{  210000.}+\\frac{  300}{  24.50\\times10^6,})\\times 1046.3}=   "
+             "$A_{p,k}=\\frac{M_k/W-f_{tk}}{(\\frac{1}{A_c}+\\frac{e_p}{W})\\sigma_{pe}}=\\frac{  275.0\\times10^6/  "
+             "24.50\\times10^6- 2.39}{(\\frac{1}{  210000.}+\\frac{  300}{  24.50\\times10^6})\\times 1046.3}=   "
              "497.mm^2$\\\\[9pt]",
          })
         EXPECT_TRUE(hasLine(u9, l)) << l;
@@ -142,19 +147,19 @@ TEST_F(Zun102, FlangedSectionTypesAndVerdicts) {
         // M = 400: alpha_s = 400e6 / (19.1 x 600 x 720^2) = 0.067, xi 0.070, Ap = 436.1
         {"first type", 20, 16, 100, "承载要求Ap=436.,抗裂要求Ap,k=496.mm^2",
          {" =1.00×19.1×   600× 100×( 720-0.5× 100)= 767.82kN·m", " 属于第一种类型T形梁，即截面翼缘就可承担给定的弯矩",
-          " αs=M/(α1×Fc×b\"f×h0^2)=   400.00×10^6/(1.00×19.1×   600× 720^2)=0.067",
-          " Ap=ξ×α1×Fc×b\"f×h0/Fpy=0.070×1.00×19.1×  600× 720/1320.=  436.1mm^2"},
+          " αs=M/(α1×Fc×b\"f×h0^2)=   400.00×10^6/(1.00×19.1×   600× 720^2)=0.0673",
+          " Ap=ξ×α1×Fc×b\"f×h0/Fpy=0.0698×1.00×19.1×  600× 720/1320.=  436.1mm^2"},
          true},
         // M = 900: M2 = 511.88, alpha_s = 0.196, x = 158.6 <= 188.8, Ap = 1037.7
         {"second type", 15, 62, 100, "承载要求Ap=1038.,抗裂要求Ap,k=1220.mm^2",
-         {" M>Mf属于第二种类型T形梁", " αs=(M-M2)/(α1×Fc×b×h0^2)=0.196", " x=ξh0=[1-√(1-2αs)]h0=  158.6mm",
-          " As=α1×Fc[b×x+(b\"f-b)h\"f]/Fy= 1037.7mm^2"},
+         {" M>Mf属于第二种类型T形梁", " αs=(M-M2)/(α1×Fc×b×h0^2)=0.1960", " x=ξh0=[1-√(1-2αs)]h0=  158.6mm",
+          " Ap=α1×Fc[b×x+(b\"f-b)h\"f]/Fpy= 1037.7mm^2"},
          true},
         // M = 1000: x = 207.3 > xi_b h0 = 188.8
         {"exit B", 20, 66, 100, "x>ξbh0截面高度太小，请增大后再算！",
          {" x>ξb×ho=0.262× 720= 188.8mm,截面高度太小，请增大后再算！\\\\[9pt]"}, false},
         // M = 1360: alpha_s = (1360 - 511.88) / 1980.29 = 0.428 >= 0.409
-        {"exit A", 20, 96, 100, "ξ＞ξb=0.262; 须加大截面", {" αs=(M-M2)/(α1×Fc×b×h0^2)=0.428", " ξ＞ξb=0.262; 须加大截面"},
+        {"exit A", 20, 96, 100, "ξ＞ξb=0.262; 须加大截面", {" αs=(M-M2)/(α1×Fc×b×h0^2)=0.4283", " ξ＞ξb=0.262; 须加大截面"},
          false},
         // h'f = 85 is halved to 42 in Mf: 19.1 x 600 x 85 x 678 = 660.44 (not 659.96)
         {"odd flange", 20, 16, 85, "承载要求Ap=436.,抗裂要求Ap,k=495.mm^2",
@@ -164,8 +169,8 @@ TEST_F(Zun102, FlangedSectionTypesAndVerdicts) {
         // 600 x 720^2) = 0.2525 gives xi = 1 - sqrt(0.4950) = 0.2964 > 0.262:
         // too small for the tendons alone (it went on to Ap = 1849.4)
         {"first type above xi_b", 75, 60, 250, "ξ＞ξb=0.262; 须加大截面",
-         {" 属于第一种类型T形梁，即截面翼缘就可承担给定的弯矩", " ξ=1-√(1-2αs)=1-√(1-2×0.252)=0.296",
-          " x= 213.42mm; αs= 0.252; αsmax= 0.410; ξb= 0.262", " ξ＞ξb=0.262; 须加大截面"},
+         {" 属于第一种类型T形梁，即截面翼缘就可承担给定的弯矩", " ξ=1-√(1-2αs)=1-√(1-2×0.2525)=0.2964",
+          " x= 213.42mm; αs= 0.2525; αsmax= 0.410; ξb= 0.262", " ξ＞ξb=0.262; 须加大截面"},
          false},
     };
     for (const Case& c : cases) {
@@ -197,7 +202,7 @@ TEST_F(Zun102, NarrowTopFlangeIsARectangle) {
         EXPECT_TRUE(hasLine(u9, "宽度为$b$的矩形梁\\\\[9pt]")) << bfp;
         EXPECT_FALSE(hasLine(u8, " ①判别类型：")) << bfp;
         if (bfp == 150) {
-            EXPECT_TRUE(hasLine(u8, " Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf-Ap-A\"p= 150× 100+ 200× 700+   0×   0=  155000.mm^2"));
+            EXPECT_TRUE(hasLine(u8, " Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf= 150× 100+ 200× 700+   0×   0=  155000.mm^2"));
         }
     }
 }
@@ -217,9 +222,9 @@ TEST_F(Zun102, RectangleNearAlphaSMax) {
     };
     const Case cases[] = {
         {36, 10, " αs≥αs,max=0.410; ξ>ξb", "$\\alpha_s=0.505\\geq\\alpha_{s,max}=0.410$\\\\[9pt]", nullptr},
-        {35, 9, " ξ=1-√(1-2αs)=1-√(1-2×0.401)=0.556",
-         "相对界限受压区高度$\\xi=1-\\sqrt{1-2\\alpha_s}=0.556>\\xi_b=0.262$\\\\[9pt]",
-         " x= 400.21mm; αs= 0.401; αsmax= 0.410; ξb= 0.262"},
+        {35, 9, " ξ=1-√(1-2αs)=1-√(1-2×0.4014)=0.5558",
+         "相对受压区高度$\\xi=1-\\sqrt{1-2\\alpha_s}=0.5558>\\xi_b=0.262$\\\\[9pt]",
+         " x= 400.21mm; αs= 0.4014; αsmax= 0.410; ξb= 0.262"},
     };
     for (const Case& c : cases) {
         reopen();
@@ -253,17 +258,17 @@ TEST_F(Zun102, CrackResistanceArea) {
     const Case cases[] = {
         // h_b 700, Ac 200000, y 470.0, I 1.2487e10, W 26.57e6, Ap,k 1185
         {"T", 800, 600, 100, 0, 0,
-         {" Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf-Ap-A\"p= 600× 100+ 200× 700+   0×   0=  200000.mm^2",
+         {" Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf= 600× 100+ 200× 700+   0×   0=  200000.mm^2",
           " y= 470.0; y\"= 330.0mm", " W=I/y=  12.49×10^9/  470.0=  26.57×10^6 mm^3"},
-         "$A_{p,k}=\\frac{M_k/W-f_{tk}}{(\\frac{1}{A}+\\frac{e_p}{W})\\sigma_{pe}}=\\frac{  600.0\\times10^6/  "
-         "26.57\\times10^6- 2.39}{(\\frac{1}{  200000.}+\\frac{  300}{  26.57\\times10^6,})\\times 1046.3}=  "
+         "$A_{p,k}=\\frac{M_k/W-f_{tk}}{(\\frac{1}{A_c}+\\frac{e_p}{W})\\sigma_{pe}}=\\frac{  600.0\\times10^6/  "
+         "26.57\\times10^6- 2.39}{(\\frac{1}{  200000.}+\\frac{  300}{  26.57\\times10^6})\\times 1046.3}=  "
          "1185.mm^2$\\\\[9pt]"},
         // h_b 730, Ac 278000, y 530.1, I 3.1240e10, W 58.93e6, Ap,k 857
         {"I", 1000, 600, 120, 400, 150,
-         {" Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf-Ap-A\"p= 600× 120+ 200× 730+ 400× 150=  278000.mm^2",
+         {" Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf= 600× 120+ 200× 730+ 400× 150=  278000.mm^2",
           " y= 530.1; y\"= 469.9mm", " W=I/y=  31.24×10^9/  530.1=  58.93×10^6 mm^3"},
-         "$A_{p,k}=\\frac{M_k/W-f_{tk}}{(\\frac{1}{A}+\\frac{e_p}{W})\\sigma_{pe}}=\\frac{  600.0\\times10^6/  "
-         "58.93\\times10^6- 2.39}{(\\frac{1}{  278000.}+\\frac{  300}{  58.93\\times10^6,})\\times 1046.3}=   "
+         "$A_{p,k}=\\frac{M_k/W-f_{tk}}{(\\frac{1}{A_c}+\\frac{e_p}{W})\\sigma_{pe}}=\\frac{  600.0\\times10^6/  "
+         "58.93\\times10^6- 2.39}{(\\frac{1}{  278000.}+\\frac{  300}{  58.93\\times10^6})\\times 1046.3}=   "
          "857.mm^2$\\\\[9pt]"},
     };
     for (const Case& c : cases) {
@@ -298,7 +303,8 @@ TEST_F(Zun102, SmallMomentGivesNegativeCrackArea) {
 }
 
 // Grades and steel codes: alpha_1, beta_1 and alpha_s,max by grade, fpy and
-// fptk of the strand codes, while the echo prints the code itself.
+// fptk of the strand codes; the echo names the steel and the class its code
+// stands for.
 TEST_F(Zun102, MaterialsByGradeAndSteelCode) {
     struct Case {
         int32_t ICS, JSS;
@@ -306,11 +312,15 @@ TEST_F(Zun102, MaterialsByGradeAndSteelCode) {
         const char* xib;      // start of the sheet's xi_b values
         const char* scon;     // sheet sigma_con line
         const char* asmax;    // "; αsmax=" value in the brief
+        const char* steel;    // the sheet's tendons: the kind chosen and its f_ptk
     };
     const Case cases[] = {
-        {50, 1860, " C50;Fpy=1320.MPa;ψ=0.75", "=\\frac{0.80\\times0.0033}", "1860.=1395.", " 0.410"},
-        {65, 1866, " C65;Fpy=1320.MPa;ψ=0.75", "=\\frac{0.77\\times0.0033}", "1860.=1395.", " 0.397"},
-        {80, 1577, " C80;Fpy=1110.MPa;ψ=0.75", "=\\frac{0.74\\times0.0033}", "1570.=1178.", " 0.384"},
+        {50, 1860, " C50;Fpy=1320.MPa;ψ=0.75", "=\\frac{0.80\\times0.0033}", "1860.=1395.", " 0.410",
+         "预应力筋：消除应力钢丝1860级,\\ $f_{ptk}=1860N/mm^2$,\\ $f_{py}=1320.N/mm^2$"},
+        {65, 1866, " C65;Fpy=1320.MPa;ψ=0.75", "=\\frac{0.77\\times0.0033}", "1860.=1395.", " 0.397",
+         "预应力筋：钢绞线1860级,\\ $f_{ptk}=1860N/mm^2$,\\ $f_{py}=1320.N/mm^2$"},
+        {80, 1577, " C80;Fpy=1110.MPa;ψ=0.75", "=\\frac{0.74\\times0.0033}", "1570.=1178.", " 0.384",
+         "预应力筋：钢绞线1570级,\\ $f_{ptk}=1570N/mm^2$,\\ $f_{py}=1110.N/mm^2$"},
     };
     for (const Case& c : cases) {
         reopen();
@@ -328,9 +338,98 @@ TEST_F(Zun102, MaterialsByGradeAndSteelCode) {
         const std::string u9 = report(9);
         EXPECT_NE(u9.find(c.xib), std::string::npos) << c.ICS;
         EXPECT_NE(u9.find(c.scon), std::string::npos) << c.ICS;
-        EXPECT_NE(u9.find(std::string("f_{pyk}=") + std::to_string(c.JSS) + "MPa"), std::string::npos) << c.JSS;
+        EXPECT_NE(u9.find(c.steel), std::string::npos) << c.JSS;
         // no design-basis error line for any of them
         EXPECT_EQ(u9.find("JSS="), std::string::npos) << c.JSS;
+    }
+}
+
+// The moments take the span l_0, not the tendon's length l, and say so: with
+// l_0 8 and l 10, M = 103.5 x 8^2/8 = 828.0 (a checker taking the l the
+// formula named got 1293.8).
+TEST_F(Zun102, SheetMomentsTakeTheSpan) {
+    tSection(45, 30);
+    in.XLENG = 10.0f;
+    run();
+    const auto u9 = lines(9);
+    const std::string spans = lineWith(u9, "受弯构件计算长度$l_0=");
+    const double l0 = redoNumbers(spans, "l_0=").at(0), l = redoNumbers(spans, "l=").at(0);
+    EXPECT_EQ(l0, 8.0);
+    EXPECT_EQ(l, 10.0);
+    const std::string m = lineWith(u9, "梁跨中弯矩设计值$M=");
+    EXPECT_NE(m.find(R"($M=\frac{1}{8}ql_0^2=)"), std::string::npos) << m;
+    const auto a = redoNumbers(m, "ql_0^2=");   // 1, 8, q, l_0, 2, M
+    EXPECT_EQ(a.at(3), l0);
+    expectRedone(a.at(2) * a.at(3) * a.at(3) / 8.0, a.at(5), 0.01, m);
+    const std::string mk = lineWith(u9, "荷载标准组合跨中弯矩$M_k=");
+    EXPECT_NE(mk.find(R"((g_k+q_k)l_0^2=)"), std::string::npos) << mk;
+    const auto k = redoNumbers(mk, "l_0^2=");   // 1, 8, g_k, q_k, l_0, 2, M_k
+    EXPECT_EQ(k.at(4), l0);
+    expectRedone((k.at(2) + k.at(3)) * k.at(4) * k.at(4) / 8.0, k.at(6), 0.01, mk);
+}
+
+// The second type of T beam: h_0 = h - a_p, xi_b and x <= xi_b h0 printed,
+// and the area named A_p with f_py (it named A_s and f_y), each redone.
+TEST_F(Zun102, SheetSecondTypeRedoneFromItsLines) {
+    tSection(45, 30);
+    run();
+    const auto u9 = lines(9);
+    const auto h0 = redoNumbers(lineWith(u9, "$h_0=h-a_p="), "a_p=");   // h, a_p, h0
+    EXPECT_EQ(h0.at(0) - h0.at(1), h0.at(2));
+    const std::string xib = lineWith(u9, R"($\xi_b=\frac{\beta_1\varepsilon_{cu}})");
+    const auto x = redoNumbers(xib, "}=");   // beta1, 0.0033, 0.0033, f_py, E_p, xi_b
+    const double fpy = redoNumbers(lineWith(u9, "预应力筋："), "f_{py}=").at(0);
+    EXPECT_EQ(x.at(3), fpy);
+    expectRedone(x.at(0) * 0.0033 / (0.0033 + x.at(3) / x.at(4)), x.at(5), 0.0005, xib);
+    const std::string limit = lineWith(u9, R"($x\leq\xi_bh_0=)");
+    const auto lim = redoNumbers(limit, "h_0=");   // xi_b, h0, xi_b h0
+    EXPECT_EQ(lim.at(1), h0.at(2));
+    expectRedone(lim.at(0) * lim.at(1), lim.at(2), 0.05 + 0.0005 * lim.at(1), limit);
+    EXPECT_TRUE(hasLine(u9, R"($A_p=\frac{\alpha_1f_c[bx+(b^,_f-b)h^,_f]}{f_{py}}$\\[9pt])"));
+    const std::string ap = lineWith(u9, R"(\indent$=\frac{1.00\times19.1\times[)");
+    const auto a = redoNumbers(ap, R"(\indent$=\frac{)");   // alpha1, f_c, b, x, b'f, b, h'f, f_py, A_p
+    EXPECT_EQ(a.at(7), fpy);
+    expectRedone(a[0] * a[1] * (a[2] * a[3] + (a[4] - a[5]) * a[6]) / a[7], a[8], 0.1, ap);
+    EXPECT_TRUE(hasLine(lines(8), " Ap=α1×Fc[b×x+(b\"f-b)h\"f]/Fpy=  943.3mm^2"));
+}
+
+// A_p,k of the crack chapter redone from its line, with A_c named as printed.
+TEST_F(Zun102, SheetCrackAreaRedoneFromItsLine) {
+    tSection(45, 30);
+    run();
+    const auto u9 = lines(9);
+    const std::string line = lineWith(u9, "$A_{p,k}=");
+    EXPECT_NE(line.find(R"((\frac{1}{A_c}+\frac{e_p}{W}))"), std::string::npos) << line;
+    const auto n = redoNumbers(line, R"(\sigma_{pe}}=)");   // M_k, W, f_tk, 1, A_c, e_p, W, sigma_pe, A_p,k
+    ASSERT_EQ(n.size(), 9u) << line;
+    const double ftk = 2.39;   // C40, GB50010 表 4.1.3-2
+    EXPECT_EQ(n[2], ftk);
+    expectRedone((n[0] / n[1] - n[2]) / ((1.0 / n[4] + n[5] / n[6]) * n[7]), n[8], 1.0, line);
+}
+
+// The tendons are named as the kind chosen from the list, with its f_ptk
+// (f_pyk too for a threaded bar), and the sigma_con line takes that f_ptk
+// (every kind read "预应力钢绞线$f_{pyk}=" and the code, 1866 for a 1860
+// strand).
+TEST_F(Zun102, SheetTendonsNamedByTheirKind) {
+    struct Case { int32_t JSS; const char* named; };
+    const Case cases[] = {
+        {1470, R"(消除应力钢丝1470级,\ $f_{ptk}=1470N/mm^2$)"},
+        {1860, R"(消除应力钢丝1860级,\ $f_{ptk}=1860N/mm^2$)"},
+        {1577, R"(钢绞线1570级,\ $f_{ptk}=1570N/mm^2$)"},
+        {1866, R"(钢绞线1860级,\ $f_{ptk}=1860N/mm^2$)"},
+        {1960, R"(钢绞线1960级,\ $f_{ptk}=1960N/mm^2$)"},
+        {980, R"(预应力螺纹钢筋980级,\ $f_{ptk}=980N/mm^2,\ f_{pyk}=785N/mm^2$)"},
+        {1230, R"(预应力螺纹钢筋1230级,\ $f_{ptk}=1230N/mm^2,\ f_{pyk}=1080N/mm^2$)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.JSS);
+        reopen();
+        tSection(45, 10);   // a moment the tendons carry: the sheet goes on to sigma_con
+        in.JSS = c.JSS;
+        in.PSI = 0.6f;
+        run();
+        expectTendonsNamed(lines(9), c.named);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "tests/prestressed/edge_lines.h"
 #include "tests/prestressed/pc_fixture.h"
+#include "tests/prestressed/sheet_redo.h"
 
 namespace woj::test {
 namespace {
@@ -87,19 +88,24 @@ TEST_F(Zun103, HandChecked) {
         " 一、梁跨中弯矩计算",
         " 二、承载力验算",
         " σp0=σcon-σl=1395.0-355.62=1039.4MPa(略去αEp×σpc,偏于安全)",
-        " a\"=a\"p= 35mm",
+        // a' is that of A'_s, the compression steel the capacity takes (it
+        // said a'_p, which the input line gives as 650)
+        " a\"=a\"s= 35mm",
         " A\"s抗压强度设计值F\"y= 360.MPa",
         " ξbp=β1/(1+0.002/εcu+(fpy-σp0)/(Ep×εcu))=0.80/(1+0.002/0.0033+(1320.-1039.4)/(195000.×0.0033))=0.392",
         " ξbs=β1/(1+fy/(Es×εcu))=0.80/(1+360./(200000.×0.0033))=0.518; 取较小值ξb=0.392",
-        " x=[Fpy×Ap+Fy×As-F\"y×A\"s-α1×Fc0(b’f-b)h’f]/(α1×Fc0×b)=  272.04mm",
+        " x=[Fpy×Ap+Fy×As-F\"y×A\"s-α1×Fc(b’f-b)h’f]/(α1×Fc×b)=  272.04mm",
         " x≤ξb×h0=0.392× 706.3= 276.7mm",
         " 按照《混凝土结构设计规范》式(6.2.11-2)",
         " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b\"f-b)h\"f(h0-0.5h\"f)+F\"y×A\"s(h0-a\"s)= 1257.62kN·m",
-        " Mu≥M= 621.00kN,满足承载力要求！",
+        " Mu≥M= 621.00kN·m,满足承载力要求！",
         " 三、使用阶段抗裂验算",
         " 1)截面几何特性计算",
         " ①混凝土截面面积Ac",
-        " Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf-Ap-A\"p= 600× 120+ 200× 530+ 400× 150- 600.00- 300.00=  232348.mm^2",
+        // what the value takes out: the bars and the ducts (it named Ap and
+        // A'p and left the ducts' 4752 unsaid)
+        " Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf-As-A\"s-n×πD^2/4= 600× 120+ 200× 530+ 400× 150- 600.00- 300.00-2×π×55^2/4"
+        "=  232348.mm^2",
         " ③换算截面面积",
         " A0=An+αEp×Ap=  237887.+6.00×1400.00=  246287.mm^2",
         " yn=(混凝土及钢筋面积矩-孔道n×πD^2/4×ap)/An=( 103.077- 0.475)×10^6/  237887.= 431.3; y\"n= 368.7mm",
@@ -111,15 +117,16 @@ TEST_F(Zun103, HandChecked) {
         " σl1=2σcon×lf(μ/rc+κ)(1-x/lf)=2× 1395.0×       7.066×0.0140000× 0.1225=  33.81MPa",
         " σl2=σcon(kx+μθ)=1395.×(0.0015×   6.20+ 0.25×  0.250)= 100.16MPa",
         " ③钢筋应力松弛损失(低松弛)",
+        " σl4=0.2(σcon/Fptk-0.575)σcon=0.2×( 1395./ 1860.-0.575)× 1395.=  48.83MPa",
         " 配筋率ρ=(Ap+As)/An=.00841",
         " 张拉时混凝土立方体抗压强度F\"cu取强度等级值40MPa(用于σpcI≤0.5F\"cu、σl5及施工阶段的F\"ck、F\"tk)",
         // GB50010-2010 10.2.5: sigma_pcI = 18.62 <= 0.5 f'_cu = 20
         " σpcI=  18.62MPa≤0.5F\"cu=0.5×40=20.00MPa,满足GB50010-2010第10.2.5条要求",
         " (σl5按年平均相对湿度不低于40%计;低于40%时应增加30%,GB50010-2010第10.2.5条)",
         " 扣除第二批预应力损失后：",
-        " σck=Mk×y0/I0=        450.×10^6×  420.0/(    18.20×10^9)=  10.38MPa",
+        " σck=Mk×y0/I0=        450.×10^6×  420.0/(1.8200×10^10)=  10.38MPa",
         " σck-σpcII=10.38-16.68=-6.30MPa",
-        " σck-σpc≤Ftk= 2.39MPa,满足抗裂要求",
+        " σck-σpcII≤Ftk= 2.39MPa,满足抗裂要求",
         " 4)施工阶段混凝土应力验算",
         " 自重g=25×A=25× 0.2380=  5.95kN/m; Mg=g×l0^2/8=    107.1kN·m",
         " 张拉时混凝土强度取强度等级C40的值:F\"ck=Fck=26.8MPa,F\"tk=Ftk=2.39MPa",
@@ -131,7 +138,7 @@ TEST_F(Zun103, HandChecked) {
     const auto tex = lines(9);
     EXPECT_TRUE(hasLine(tex, R"($S_0=A_ny_n+\alpha_{Ep}A_pa_p=   237887.\times 431.30+ 6.00\times1400.00\times 100=  103.44\times10^6mm^3$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($I_0=I+\alpha_{Ep}A_pa^2_p-A_0y^2_0$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"($=   61562114048.+ 6.00\times  1400.0\times100^2-   246287.\times   420.0^2=    18.20\times10^9mm^4$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($=   61562114048.+ 6.00\times  1400.0\times100^2-   246287.\times  420.00^2=1.8200\times10^{10}mm^4$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"(截面面积$A=b^’_fh^’_f+bh_b+b_fh_f= 0.2380m^2$，构件自重（钢筋混凝土重度$25kN/m^3$）$g=25A=25\times 0.2380=  5.95kN/m$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"(自重引起跨中弯矩$M_g=\frac{1}{8}gl_0^2=\frac{1}{8}\times  5.95\times  12.00^2=    107.1kN\bullet m$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($=\frac{ 1765438.}{  237887.}+\frac{ 1765438.\times  331.3}{1.7310\times10^{10}}\times  431.3-\frac{  107.1\times10^6}{1.8200\times10^{10}}\times  420.0= 19.52N/mm^2$\\[9pt])"));
@@ -143,7 +150,7 @@ TEST_F(Zun103, HandChecked) {
     // the ducts' first moment in the net centroid, substituted
     EXPECT_TRUE(hasLine(tex, R"($=\frac{ 600\times 120\times 740+ 200\times 530\times 415+ 400\times 150\times  75- 2\times\pi \frac{ 55^2}{4}\times 100+ 5.15\times[ 600.00\times  40+ 300.00\times 765]}{   237887.}$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($=\frac{ 102.60\times10^6}{   237887.}=431.3mm$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"($I_n=I-A_ny^2_n=   61562114048.-   237887.\times   431.3^2=    17.31\times10^9mm^4$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($I_n=I-A_ny^2_n=   61562114048.-   237887.\times  431.30^2=1.7310\times10^{10}mm^4$\\[9pt])"));
     EXPECT_EQ(tex.back(), R"(\end{document})");
 }
 
@@ -193,11 +200,11 @@ const Variant kVariants[] = {
     // The larger relaxation loss leaves sigma_p0 = 946.0 and xi_b = 0.366:
     // x = 272.04 > 0.366 x 706.3 = 258.3, and the result says so.
     {"ordinary relaxation", [](Zun103::In& v) { v.KSC = 1; }, 8,
-     " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(1395./1860-0.5)×1395.=139.50MPa", kOneFailsOver},
+     " σl4=0.4(σcon/Fptk-0.5)σcon=0.4×( 1395./ 1860.-0.5)× 1395.= 139.50MPa", kOneFailsOver},
     {"threaded bar whatever the relaxation class", [](Zun103::In& v) { v.JSS = 1230; v.KSC = 1; }, 8,
      " σl4=0.03σcon=0.03×", nullptr},
     {"low relaxation at psi 0.7", [](Zun103::In& v) { v.PSI = 0.7f; }, 9,
-     R"($\sigma_{l4}=0.125(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.125( 0.70-0.5)\times1302.= 32.55MPa$\\[9pt])",
+     R"($\sigma_{l4}=0.125(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.125\times( 1302./ 1860.-0.5)\times 1302.= 32.55MPa$\\[9pt])",
      nullptr},
     {"reverse friction within half the span", [](Zun103::In& v) { v.IT = 1; }, 9,
      R"($l_f\leq l_0/2$,\ 取$\sigma_{l1}=0$\\[9pt])", nullptr},
@@ -214,7 +221,7 @@ const Variant kVariants[] = {
      [](Zun103::In& v) { v.IT = 0; v.CK = 0.0001f; v.CMU = 0.01f; v.THE = 0.0f; v.PSI = 0.5f; v.AP = 100.0f; }, 9,
      R"($\sigma_l<80.0N/mm^2$,\ 取$\sigma_l=80.0N/mm^2$\\[9pt])", nullptr},
     {"capacity and crack resistance failing", [](Zun103::In& v) { v.QK = 60.0f; }, 8,
-     " Mu<M=  1971.00kN,不满足承载力要求！", "承载力、抗裂、变形和施工阶段要求中有 3项不满足要求"},
+     " Mu<M=  1971.00kN·m,不满足承载力要求！", "承载力、抗裂、变形和施工阶段要求中有 3项不满足要求"},
     // At tensioning (GB50010 10.1.11) only the self-weight acts: g_k, from
     // none to 40 kN/m, leaves the edges as they are (7.42 + 14.57 - 2.47 =
     // 19.52 and 7.42 - 12.46 + 2.24 = -2.80; it relieved both, and with g_k 5
@@ -245,9 +252,9 @@ const Variant kVariants[] = {
     // shows f_ptk 1570 as taken: 0.4 x (1178/1570 - 0.5) x 1178 = 117.75 (it
     // showed the code, 1178/1577, which gives 116.4)
     {"strand 1570", [](Zun103::In& v) { v.JSS = 1577; v.KSC = 1; }, 8,
-     " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(1178./1570-0.5)×1178.=117.75MPa", nullptr},
+     " σl4=0.4(σcon/Fptk-0.5)σcon=0.4×( 1178./ 1570.-0.5)× 1178.= 117.75MPa", nullptr},
     {"strand 1570, sheet", [](Zun103::In& v) { v.JSS = 1577; v.KSC = 1; }, 9,
-     R"($\sigma_{l4}=0.4(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.4(1178./1570-0.5)\times1178.=117.75MPa$\\[9pt])",
+     R"($\sigma_{l4}=0.4(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.4\times( 1178./ 1570.-0.5)\times 1178.=117.75MPa$\\[9pt])",
      nullptr},
     // threaded bars: the formula names the 0.03 it substitutes (it read 00.3)
     {"threaded bar, sheet", [](Zun103::In& v) { v.JSS = 1230; }, 9,
@@ -362,7 +369,7 @@ const IssueCase kIssueCases[] = {
          v.ASB = 1017.0f;
      },
      {" =1320.×  278.0×( 800-100.0- 40)+ 360.× 1256.0×( 800- 40.0- 40)= 567.75kN·m",
-      " 取两者中的较大值Mu0=  567.75kN·m", " Mu≥M= 322.20kN,满足承载力要求！"},
+      " 取两者中的较大值Mu0=  567.75kN·m", " Mu≥M= 322.20kN·m,满足承载力要求！"},
      nullptr},
     // 31.6, A's = 980: x = 81.38 >= 80, 6.2.10-1: 5730 x 81.38 x (733.12 -
     // 40.69) + 360 x 980 x 693.12 = 322.88 + 244.53 = 567.43 kN.m: 37 mm2
@@ -422,7 +429,7 @@ const IssueCase kIssueCases[] = {
      [](Zun103::In& v) { v.AP = 2100.0f; },
      {" x>ξb×h0=0.377× 704.3= 265.2mm,截面超筋,受拉钢筋达不到其强度设计值",
       " Mu=α1×Fc×b×x(h0u-0.5x)+α1×Fc(b\"f-b)h\"f(h0u-0.5h\"f)+F\"y×A\"s(h0u-a\"s)= 1435.23kN·m",
-      " Mu≥M= 621.00kN,满足承载力要求！",
+      " Mu≥M= 621.00kN·m,满足承载力要求！",
       " σpcI=  27.92MPa>0.5F\"cu=0.5×40=20.00MPa,不满足GB50010-2010第10.2.5条要求"},
      "承载力、抗裂、变形和施工阶段要求中有 2项不满足要求;截面超筋(x>ξb×h0)"},
 };
@@ -612,11 +619,13 @@ double statedYn(const std::vector<std::string>& brief) {
     return std::nan("");
 }
 // The sheet's I_n in 10^9 mm^4.
+// I_n / 1e9 as the sheet states it, mantissa x 10^power.
 double statedIn(const std::vector<std::string>& tex) {
     for (const auto& l : tex)
         if (l.rfind("$I_n=I-A_ny^2_n=", 0) == 0) {
-            const std::string head = l.substr(0, l.find(R"(\times10^9mm^4)"));
-            return std::stod(head.substr(head.rfind('=') + 1));
+            const std::string head = l.substr(0, l.find(R"(\times10^{)"));
+            const std::string power = l.substr(l.find(R"(\times10^{)") + 10);
+            return std::stod(head.substr(head.rfind('=') + 1)) * std::pow(10.0, std::stoi(power) - 9);
         }
     return std::nan("");
 }
@@ -656,15 +665,15 @@ TEST_F(Zun103, NetCentroidTakesTheDuctsOutByNumber) {
     };
     const Case cases[] = {
         {0, " yn=(混凝土及钢筋面积矩-孔道n×πD^2/4×ap)/An=( 103.077- 0.000)×10^6/  242638.= 424.8; y\"n= 375.2mm",
-         "=    17.82\\times10^9mm^4$\\\\[9pt]",
+         "=1.7822\\times10^{10}mm^4$\\\\[9pt]",
          " σpcI=  17.73MPa≤0.5F\"cu=0.5×40=20.00MPa,满足GB50010-2010第10.2.5条要求", " σck-σpcII= 9.97-16.02=-6.05MPa",
          kOneFails},
         {55, " yn=(混凝土及钢筋面积矩-孔道n×πD^2/4×ap)/An=( 103.077- 0.475)×10^6/  237887.= 431.3; y\"n= 368.7mm",
-         "=    17.31\\times10^9mm^4$\\\\[9pt]",
+         "=1.7310\\times10^{10}mm^4$\\\\[9pt]",
          " σpcI=  18.62MPa≤0.5F\"cu=0.5×40=20.00MPa,满足GB50010-2010第10.2.5条要求", " σck-σpcII=10.38-16.68=-6.30MPa",
          kOneFails},
         {90, " yn=(混凝土及钢筋面积矩-孔道n×πD^2/4×ap)/An=( 103.077- 1.272)×10^6/  229915.= 442.8; y\"n= 357.2mm",
-         "=    16.40\\times10^9mm^4$\\\\[9pt]",
+         "=1.6399\\times10^{10}mm^4$\\\\[9pt]",
          " σpcI=  20.33MPa>0.5F\"cu=0.5×40=20.00MPa,不满足GB50010-2010第10.2.5条要求", " σck-σpcII=11.17-17.92=-6.75MPa",
          "承载力、抗裂、变形和施工阶段要求中有 2项不满足要求"},
     };
@@ -793,6 +802,118 @@ TEST_F(Zun103, TensioningStageSweptAcrossTheCentroidAndTheArea) {
         passed = passed || holds;
     }
     EXPECT_TRUE(failed && passed);
+}
+
+// M and M_k take l_0 and say so (the formula named l, which the input line
+// gives as the tendon's 12.4 m: 663.1 for the 621.0 printed).
+TEST_F(Zun103, SheetMomentsTakeTheSpan) {
+    run();
+    const auto u9 = lines(9);
+    const double l0 = redoNumbers(lineWith(u9, "受弯构件计算长度$l_0="), "l_0=").at(0);
+    EXPECT_EQ(l0, 12.0);
+    const std::string m = lineWith(u9, "梁跨中弯矩设计值$M=");
+    const auto a = redoNumbers(m, R"($M=\frac{1}{8}ql_0^2=)");   // 1, 8, q, l_0, 2, M
+    ASSERT_EQ(a.size(), 6u) << m;
+    EXPECT_EQ(a[3], l0);
+    expectRedone(a[2] * a[3] * a[3] / 8.0, a[5], 0.05, m);
+    const std::string mk = lineWith(u9, "荷载标准组合跨中弯矩$M_k=");
+    const auto k = redoNumbers(mk, R"((g_k+q_k)l_0^2=)");   // 1, 8, g_k, q_k, l_0, 2, M_k
+    ASSERT_EQ(k.size(), 7u) << mk;
+    expectRedone((k[2] + k[3]) * k[4] * k[4] / 8.0, k[6], 0.05, mk);
+}
+
+// The capacity's a' is that of A'_s: the value printed is the input line's
+// a'_s, under its own name (it read a'=a'_p=35 where a'_p is 650), and the
+// 2a' test takes it; h_0 = h - a is printed.
+TEST_F(Zun103, SheetCompressionSteelDistanceIsTheBars) {
+    run();
+    const auto u9 = lines(9);
+    const std::string given = lineWith(u9, R"(非预应力筋到截面近边的距离$a_s=)");
+    const double asp = redoNumbers(given, R"(a^’_s=)").at(0);
+    EXPECT_EQ(asp, 35.0);
+    EXPECT_EQ(redoNumbers(lineWith(u9, "预应力筋到截面近边的距离$a_p="), R"(a^’_p=)").at(0), 650.0);
+    EXPECT_EQ(redoNumbers(lineWith(u9, R"($a^’=a^’_s=)"), R"(a^’_s=)").at(0), asp);
+    EXPECT_EQ(redoNumbers(lineWith(u9, R"(x\geq 2a^’_s=2\times)"), R"(2\times)").at(0), asp);
+    EXPECT_TRUE(hasLine(lines(8), " a\"=a\"s= 35mm"));
+    const auto h0 = redoNumbers(lineWith(u9, R"(h_0=h-a=)"), "h_0=h-a=");   // h, a, h0
+    expectRedone(h0.at(0) - h0.at(1), h0.at(2), 0.051, "h_0");
+}
+
+// The losses' lines redone: x = l/2 stated, kappa x + mu theta to four
+// places (0.07 left sigma_l2 = 100.16 unredoable), sigma_l4 with its formula.
+TEST_F(Zun103, SheetLossLinesRedone) {
+    run();
+    const auto u9 = lines(9);
+    const double l = redoNumbers(lineWith(u9, "筋的张拉投影长度$l="), "投影长度$l=").at(0);
+    const std::string xl = lineWith(u9, "$x=l/2=");
+    const auto x = redoNumbers(xl, "$x=l/2=");   // l, 2, x
+    EXPECT_EQ(x.at(0), l);
+    expectRedone(x.at(0) / 2.0, x.at(2), 0.005, xl);
+    const std::string e = lineWith(u9, R"($\kappa x+\mu \theta=)");
+    const auto k = redoNumbers(e, R"(\mu \theta=)");   // kappa, x, mu, theta, sum
+    expectRedone(k[0] * k[1] + k[2] * k[3], k[4], 0.00006, e);
+    const std::string f = lineWith(u9, R"($\sigma_{l2}=\sigma_{con}(\kappa x+\mu \theta)=)");
+    const auto s2 = redoNumbers(f, R"(\mu \theta)=)");   // sigma_con, kappa, x, mu, theta, sigma_l2
+    expectRedone(s2[0] * (s2[1] * s2[2] + s2[3] * s2[4]), s2[5], 0.01, f);
+    const std::string l4 = lineWith(u9, R"($\sigma_{l4}=)");
+    const auto r = redoNumbers(l4, R"(\sigma_{con}=)");   // 0.2, sigma_con, f_ptk, 0.575, sigma_con, sigma_l4
+    expectRedone(r[0] * (r[1] / r[2] - r[3]) * r[4], r[5], 0.01, l4);
+    const std::string second = lineWith(u9, R"(第二批预应力损失$\sigma_{lII})");
+    EXPECT_EQ(redoNumbers(second, R"(\sigma_{l5}=)").at(0), r[5]);
+}
+
+// The concrete stresses redone from their lines: I_n and I_0 to five
+// digits (17.31e9 and 18.20e9 left sigma_pcI 3e-4 off what the line gives).
+TEST_F(Zun103, SheetStressesRedoneFromTheirLines) {
+    run();
+    const auto u9 = lines(9);
+    const auto it = std::find_if(u9.begin(), u9.end(), [](const std::string& l) {
+        return l.starts_with(R"($\sigma_{pcI}(y_{pn})=)");
+    });
+    ASSERT_NE(it, u9.end());
+    const std::string sI = *(it + 1);
+    const auto a = redoNumbers(sI, "$=");   // N_pI, A_n, N_pI, e_pnI, I_n, e_pnI, sigma_pcI
+    ASSERT_EQ(a.size(), 7u) << sI;
+    expectRedone(a[0] / a[1] + a[2] * a[3] / a[4] * a[5], a[6], 0.01, sI);
+    const std::string sII = lineWith(u9, R"($\sigma_{pcII}=\frac{N_{p}}{A_n})");
+    const auto b = redoNumbers(sII, R"(y_n=)");   // N_p, A_n, N_p, e_pn, I_n, y_n, sigma_pcII
+    ASSERT_EQ(b.size(), 7u) << sII;
+    expectRedone(b[0] / b[1] + b[2] * b[3] / b[4] * b[5], b[6], 0.01, sII);
+    const std::string ck = lineWith(u9, R"($\sigma_{ck}=\frac{M_ky_0}{I_0}=)");
+    const auto c = redoNumbers(ck, R"(\frac{M_ky_0}{I_0}=)");   // M_k x 1e6, y_0, I_0, sigma_ck
+    ASSERT_EQ(c.size(), 4u) << ck;
+    expectRedone(c[0] * c[1] / c[2], c[3], 0.01, ck);
+    EXPECT_TRUE(hasLine(u9, R"($\sigma_{ck}-\sigma_{pcII}\leq f_{tk}= 2.39MPa,$满足要求\\[9pt])"));
+}
+
+// The brief report's A_c names what its value takes out: the bars and the
+// ducts (it named A_p and A'_p and left 4752 mm2 of ducts unsaid).
+TEST_F(Zun103, SheetBriefAreaAddsUp) {
+    run();
+    const std::string ac = lineWith(lines(8), " Ac=");
+    const auto a = redoNumbers(ac, "n×πD^2/4=");   // b'f, h'f, b, hb, bf, hf, As, A's, n, D, 2, 4, Ac
+    ASSERT_EQ(a.size(), 13u) << ac;
+    expectRedone(a[0] * a[1] + a[2] * a[3] + a[4] * a[5] - a[6] - a[7] - a[8] * 3.1416 * a[9] * a[9] / 4.0, a[12],
+                 1.0, ac);
+}
+
+// The tendons named by the kind chosen, as 102 (every kind read
+// "预应力钢绞线$f_{pyk}=" and the code).
+TEST_F(Zun103, SheetTendonsNamedByTheirKind) {
+    struct Case { int32_t JSS; const char* named; };
+    const Case cases[] = {
+        {1860, R"(消除应力钢丝1860级,\ $f_{ptk}=1860N/mm^2$)"},
+        {1866, R"(钢绞线1860级,\ $f_{ptk}=1860N/mm^2$)"},
+        {1080, R"(预应力螺纹钢筋1080级,\ $f_{ptk}=1080N/mm^2,\ f_{pyk}=930N/mm^2$)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.JSS);
+        reopen();
+        in.JSS = c.JSS;
+        in.PSI = 0.7f;
+        run();
+        expectTendonsNamed(lines(9), c.named);
+    }
 }
 
 }  // namespace

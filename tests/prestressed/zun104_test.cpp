@@ -10,6 +10,7 @@
 
 #include "tests/prestressed/edge_lines.h"
 #include "tests/prestressed/pc_fixture.h"
+#include "tests/prestressed/sheet_redo.h"
 
 namespace woj::test {
 namespace {
@@ -84,23 +85,24 @@ TEST_F(Zun104, HandChecked) {
         " 1)截面几何特性计算",
         " ①预应力钢筋与混凝土弹性模量之比αEp=6.00; 钢筋与混凝土弹性模量之比αEs=6.15",
         " ②混凝土截面面积Ac",
-        " Ac=B×H-Ap-A\"s= 300× 700- 560.00-  942.0=  208498.mm^2",
+        " Ac=b×h-Ap-As= 300× 700- 560.00-  942.0=  208498.mm^2",
         " ③换算截面面积",
-        " A0=Ac+αEp×Ap+αEs×As)=  208498.+6.00× 560.00+6.15×  942.0)=  217655.mm^2",
+        " A0=Ac+αEp×Ap+αEs×As=  208498.+6.00× 560.00+6.15×  942.0=  217655.mm^2",
         " y0=  339.7; y\"0=  360.3mm",
         " 2)张拉控制应力计算",
         " σcon=ψFptk=0.65×1860.=1209.MPa",
         " 3)预应力损失值计算",
         " ①锚具变形损失",
-        " σl1=(a/l)Es=(  5/     9200.)× 195000.= 105.98MPa",
+        " σl1=(a/l)Ep=(  5/     9200.)× 195000.= 105.98MPa",
         " ②温差损失",
         " σl3=2×△t=2× 20=  40.MPa",
         " ③钢筋应力松弛损失",
         " σl4=0.125(σcon/Fptk-0.5)σcon=0.125×( 1209./ 1860.-0.5)× 1209.=  22.67MPa",
         " ④第一批预应力损失σlI=σl1+σl3+σl4=105.98+ 40.00+ 22.67= 168.65MPa",
         " 扣除第一批预应力损失后：",
-        " Np0I=(σcon-σlI)(Ap+A\"p)=(1209.- 168.6)× 560.00=     582598.N",
+        " Np0I=(σcon-σlI)Ap=(1209.- 168.6)× 560.00=     582598.N",
         " 配筋率ρ=(Ap+As)/A0=.00690",
+        " 张拉时混凝土立方体抗压强度F\"cu取强度等级值40MPa",
         // GB50010-2010 10.1.11 at the end section, on the net section
         // (10.1.6): A_n = 210000 - 560 + 5.1538 x 942 = 214295, y_n =
         // (73500000 - 44800 + 218473)/214295 = 343.80, I_n = 8.575e9 +
@@ -114,7 +116,7 @@ TEST_F(Zun104, HandChecked) {
         " 张拉时混凝土强度取强度等级C40的值:F\"ck=Fck=26.8MPa,F\"tk=Ftk=2.39MPa",
         " 下边缘受压σcc=  8.60MPa≤0.8F\"ck=0.8×26.80=21.44MPa,满足混凝土压应力要求",
         " 上边缘受拉σct=  3.38MPa>F\"tk=2.39MPa,不满足混凝土拉应力要求",
-        " σl5=[60+340σpc/(Fcu)]/(1+15ρ)=[60+340×   7.06/(40]/(1+15×0.00690)= 108.77MPa",
+        " σl5=[60+340σpcI/F\"cu]/(1+15ρ)=[60+340×   7.06/40]/(1+15×0.00690)= 108.77MPa",
         " (σl5按年平均相对湿度不低于40%计;低于40%时应增加30%,GB50010-2010第10.2.5条)",
         " 4)使用阶段抗裂度验算",
         " 按GB50010-2010第7.1.2条,预应力混凝土构件按荷载标准组合(Mk)计算裂缝宽度",
@@ -133,7 +135,7 @@ TEST_F(Zun104, HandChecked) {
         " 预应力筋与普通钢筋共同受拉,Es取两者较小值Ep=195000.MPa",
         " Wmax=αcr×ψ×σsk(1.9Cs+0.08deq/ρte)/Es",
         " =1.5×   0.6439×    238.1×(1.9× 30+0.08×20.00/0.01430)/195000.=      0.1991mm",
-        " Wmax≤0.2mm, 裂缝宽度满足要求。",
+        " Wmax≤0.2mm(一类环境,表3.4.5), 裂缝宽度满足要求。",
     };
     EXPECT_EQ(lines(8), expected);
     EXPECT_EQ(status(), "Wmax=0.1991≤0.2mm, 裂缝宽度满足要求。张拉阶段拉应力不满足！");
@@ -150,7 +152,7 @@ TEST_F(Zun104, HandChecked) {
              // the moment used, named in the input echo and the method line
              R"(荷载标准组合弯矩值:\ $M_k=     400.00kN\bullet m$\\[9pt])",
              R"(按GB50010-2010第7.1.2条，预应力混凝土构件按荷载标准组合计算裂缝宽度：\\[5pt])",
-             R"($\sigma_{pc}=\frac{N_{pII}}{A_c}+\frac{N_{pII}e_{pnII}}{I_0}y_d=\frac{  419224.}{  208498.}+\frac{  419224.\times  251.2}{     9.21\times10^9}\times339.7=   5.90N/mm^2$\\[9pt])",
+             R"($\sigma_{pc}=\frac{N_{pII}}{A_c}+\frac{N_{pII}e_{pnII}}{I_0}y_d=\frac{  419224.}{  208498.}+\frac{  419224.\times  251.2}{9.2078\times10^{9}}\times339.7=   5.90N/mm^2$\\[9pt])",
              R"($e_p=\frac{\sigma_{p0}A_pa_p-\sigma_{l5}A_sa_s}{N_{p0}}-a=\frac{ 961.47\times 560.00\times  80.0-  108.8\times    942.0\times 45}{     435959.}-  69.0=  19.23mm$\\[9pt])",
              // W0 = I0 / y_d = 9207762944 / 339.7 in mm^3 (it read N/mm^3)
              R"($W_0=\frac{I_0}{y_d}=\frac{ 9207762944.}{339.7}= 27103704.mm^3$\\[9pt])",
@@ -159,16 +161,15 @@ TEST_F(Zun104, HandChecked) {
              R"($\sigma_{sk}=\frac{M_k-N_{p0}(z-e_p)}{(A_p+A_s)z}=\frac{N_{p0}(e-z)}{(A_p+A_s)z}=\frac{     435959.\times(  936.75-  514.6)}{(   560.00+  942.0)\times  514.6}=   238.09N/mm^2$\\[9pt])",
          })
         EXPECT_TRUE(hasLine(tex, l)) << l;
-    EXPECT_TRUE(hasLine(tex, R"($\sigma_{pcII}=\frac{N_{pII}}{A_c}+\frac{N_{pII}e_{pnII}}{I_0}y_p=\frac{  419224.}{  208498.}+\frac{  419224.\times  251.2}{     9.21\times10^9}\times259.7=   4.98N/mm^2$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"($w_{max}\leq 0.2mm$裂缝宽度满足要求。\\[5pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($\sigma_{pcII}=\frac{N_{pII}}{A_c}+\frac{N_{pII}e_{pnII}}{I_0}y_p=\frac{  419224.}{  208498.}+\frac{  419224.\times  251.2}{9.2078\times10^{9}}\times259.7=   4.98N/mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($w_{max}\leq 0.2mm$（一类环境，表3.4.5）裂缝宽度满足要求。\\[5pt])"));
     EXPECT_TRUE(hasLine(tex, R"(下边缘\ $\sigma=\frac{N_{pI}}{A_n}+\frac{N_{pI}e_{pn}}{I_n}y_n=\frac{  582598.}{  214295.}+\frac{  582598.\times  263.8}{8.9776\times10^{9}}\times 343.80=   8.60N/mm^2$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"(上边缘受拉：$\sigma_{ct}=  3.38N/mm^2>f^’_{tk}=2.39N/mm^2$，不满足混凝土拉应力要求\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"(预应力筋与普通钢筋共同受拉，$E_s$取两者较小值$E_p=195000.N/mm^2$\\[9pt])"));
     EXPECT_EQ(tex.back(), R"(\end{document})");
 }
 
-// The relaxation loss by steel and class: which formula, and whether a line
-// is written at all.
+// The relaxation loss by steel and class: which formula, each with its line.
 TEST_F(Zun104, RelaxationBySteel) {
     struct Case { int32_t JSS, KSC; float PSI; const char* line; };
     const Case cases[] = {
@@ -177,8 +178,10 @@ TEST_F(Zun104, RelaxationBySteel) {
         {1860, 1, 0.70f, " σl4=0.125(σcon/Fptk-0.5)σcon=0.125×( 1302./ 1860.-0.5)× 1302.=  32.55MPa"},
         {1860, 1, 0.75f, " σl4=0.2(σcon/Fptk-0.575)σcon=0.2×( 1395./ 1860.-0.575)× 1395.=  48.83MPa"},
         {1230, 0, 0.65f, " σl4=0.03σcon=0.03× 800.=  23.98MPa"},
-        {1270, 0, 0.65f, nullptr},
-        {650, 1, 0.65f, nullptr},
+        // medium-strength wire takes 0.08 sigma_con: the first-batch sum
+        // carried it with no line of its own
+        {1270, 0, 0.65f, " σl4=0.08σcon=0.08× 826.=  66.04MPa(中强度预应力钢丝)"},
+        {650, 1, 0.65f, " σl4=0.08σcon=0.08× 422.=  33.80MPa(中强度预应力钢丝)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.JSS);
@@ -188,12 +191,7 @@ TEST_F(Zun104, RelaxationBySteel) {
         reopen();
         run();
         const auto out = lines(8);
-        if (c.line) {
-            EXPECT_EQ(out.at(17), c.line);
-        } else {
-            EXPECT_FALSE(startsWith(out, " σl4="));
-            EXPECT_FALSE(startsWith(lines(9), R"($\sigma_{l4})"));
-        }
+        EXPECT_EQ(out.at(17), c.line);
         // Medium-strength wire has a design strength: the centroid of the
         // tension steel and every later value are numbers.
         EXPECT_FALSE(startsWith(out, " 提取预应力钢绞线强度设计值错"));
@@ -351,7 +349,7 @@ TEST_F(Zun104, NoSteelFails) {
     in.ARP = 0.0f;
     in.AS = 0.0f;
     run();
-    EXPECT_EQ(lines(8).back(), " Wmax>0.2mm, 裂缝宽度不要满足要求！");
+    EXPECT_EQ(lines(8).back(), " Wmax>0.2mm(一类环境,表3.4.5), 裂缝宽度不要满足要求！");
     EXPECT_EQ(status(), "Wmax=NaN>0.2mm, 裂缝宽度不要满足要求！");
 }
 
@@ -361,8 +359,8 @@ TEST_F(Zun104, NoSteelFails) {
 // bars' E_s 200000 these were 20.9122353 and 20.9122372.)
 TEST_F(Zun104, WidthAtTheBound) {
     struct Case { float DEQ; const char* verdict; };
-    const Case cases[] = {{20.1346245f, " Wmax≤0.2mm, 裂缝宽度满足要求。"},
-                          {20.1346264f, " Wmax>0.2mm, 裂缝宽度不要满足要求！"}};
+    const Case cases[] = {{20.1346245f, " Wmax≤0.2mm(一类环境,表3.4.5), 裂缝宽度满足要求。"},
+                          {20.1346264f, " Wmax>0.2mm(一类环境,表3.4.5), 裂缝宽度不要满足要求！"}};
     for (const Case& c : cases) {
         in.DEQ = c.DEQ;
         reopen();
@@ -381,7 +379,7 @@ TEST_F(Zun104, ClampedStressAndLoss) {
     in.IH = 300;
     in.ICS = 30;
     run();
-    EXPECT_TRUE(hasLine(lines(9), R"($\sigma_{pc}>0.5f_{cu}$取$\sigma_{pc}=0.5f_{cu}$\\[9pt])"));
+    EXPECT_TRUE(hasLine(lines(9), R"($\sigma_{pcI}>0.5f^’_{cu}$，取$\sigma_{pcI}=0.5f^’_{cu}=0.5\times30=15.00N/mm^2$\\[9pt])"));
     in = In{};
     in.NA = 0;
     in.IT = 0;
@@ -676,9 +674,9 @@ TEST_F(Zun104, CrackWidthTakesTheModulusOfTheSteelInTension) {
     };
     const Case cases[] = {
         {0.0f, 195000.0f, 308.0f, 300, " 受拉钢筋仅为预应力筋,Es取Ep=195000.MPa", ")/195000.=      0.2098mm",
-         " Wmax>0.2mm, 裂缝宽度不要满足要求！"},
+         " Wmax>0.2mm(一类环境,表3.4.5), 裂缝宽度不要满足要求！"},
         {942.0f, 195000.0f, 400.0f, 400, " 预应力筋与普通钢筋共同受拉,Es取两者较小值Ep=195000.MPa",
-         ")/195000.=      0.1991mm", " Wmax≤0.2mm, 裂缝宽度满足要求。"},
+         ")/195000.=      0.1991mm", " Wmax≤0.2mm(一类环境,表3.4.5), 裂缝宽度满足要求。"},
         {942.0f, 205000.0f, 400.0f, 400, " 预应力筋与普通钢筋共同受拉,取两者较小值Es=200000.MPa", ")/200000.=", nullptr},
     };
     for (const Case& c : cases) {
@@ -697,6 +695,47 @@ TEST_F(Zun104, CrackWidthTakesTheModulusOfTheSteelInTension) {
         }
         lines(9);
     }
+}
+
+// One y_p = y_d - a_p, with a_p as the input line gives it (80.5 mm here) (a second one
+// took a_p cut to 80 mm), and sigma_pcI redone with it and I_0 to five
+// digits; f'_cu is said to be the grade's.
+TEST_F(Zun104, SheetTendonEccentricityOnceAsEntered) {
+    in.AD = 80.5f;
+    run();
+    const auto u9 = lines(9);
+    EXPECT_EQ(countWith(u9, "$y_p="), 1u);
+    const double ap = redoNumbers(lineWith(u9, "纵筋到截面近边的距离$a_p="), "a_p=").at(0);
+    EXPECT_EQ(ap, 80.5);
+    const std::string ypl = lineWith(u9, "$y_p=y_d-a_p=");
+    const auto y = redoNumbers(ypl, "a_p=");   // y_d, a_p, y_p
+    EXPECT_EQ(y.at(1), ap);
+    expectRedone(y[0] - y[1], y[2], 0.051, ypl);
+    const std::string s = lineWith(u9, R"($\sigma_{pcI}=)");
+    const auto n = redoNumbers(s, R"(y_p=)");   // N_pI, A_c, N_pI, y_p, I_0, y_p, sigma_pcI
+    ASSERT_EQ(n.size(), 7u) << s;
+    EXPECT_EQ(n[3], y[2]);
+    expectRedone(n[0] / n[1] + n[2] * n[3] / n[4] * n[5], n[6], 0.01, s);
+    EXPECT_NE(lineWith(u9, R"(张拉时混凝土立方体抗压强度$f^’_{cu}$取强度等级值$f_{cu,k}=40N/mm^2$)"), "");
+    EXPECT_NE(lineWith(u9, R"($\sigma_{l5}=\frac{60+340\sigma_{pcI}/f^’_{cu}}{1+15\rho})"), "");
+}
+
+// h_0 = h - a printed where z first takes it; the width redone from its line
+// and its verdict naming the limit's environment class in both reports.
+TEST_F(Zun104, SheetCrackWidthRedoneAndItsLimitNamed) {
+    run();
+    const auto u8 = lines(8), u9 = lines(9);
+    const std::string al = lineWith(u9, R"(h_0=h-a=)");
+    const auto h = redoNumbers(al, "h_0=h-a=");   // h, a, h0
+    expectRedone(h[0] - h[1], h[2], 0.051, al);
+    const std::string z = lineWith(u9, "$z=[0.87");
+    EXPECT_EQ(redoNumbers(z, R"(\times(\frac{)").at(0), h[2]) << z;
+    const std::string w = lineWith(u9, R"(\indent$=1.5\times)");
+    const auto n = redoNumbers(w, R"(\indent$=)");   // 1.5, psi, sigma_sk, E_s, 1.9, c, 0.08, d_eq, rho_te, w
+    ASSERT_EQ(n.size(), 10u) << w;
+    expectRedone(1.5 * n[1] * n[2] / n[3] * (1.9 * n[5] + 0.08 * n[7] / n[8]), n[9], 0.0005, w);
+    EXPECT_EQ(u8.back(), " Wmax≤0.2mm(一类环境,表3.4.5), 裂缝宽度满足要求。");
+    EXPECT_EQ(u9[u9.size() - 2], R"($w_{max}\leq 0.2mm$（一类环境，表3.4.5）裂缝宽度满足要求。\\[5pt])");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "prestressed/zunpc4.h"
 #include "tests/prestressed/edge_lines.h"
 #include "tests/prestressed/pc_fixture.h"
+#include "tests/prestressed/sheet_redo.h"
 
 namespace woj::test {
 namespace {
@@ -81,18 +82,22 @@ TEST_F(Zun101, HandChecked) {
         " 1)截面几何特性计算",
         " ①预应力钢筋与混凝土弹性模量之比αEp=6.00",
         " ②混凝土截面面积Ac",
-        " Ac=b\"f×h\"f+b×hb+bf×hf-Ap-A\"p= 600×120.0+ 200×  530.0+ 400×150.0-1400.00- 280.00=  235642.mm^2",
+        // every area the value takes is in the line (it stopped at A'p and
+        // did not add up)
+        " Ac=b\"f×h\"f+b×hb+bf×hf-Ap-A\"p-As-A\"s= 600×120.0+ 200×  530.0+ 400×150.0-1400.00- 280.00-  452.0-  226.0"
+        "=  235642.mm^2",
         " ③换算截面面积",
-        " A0=Ac+αEp(Ap+A\"p+As+A\"s)=  235642.+6.00×(1400.00+ 280.00)=  249790.mm^2",
+        " A0=Ac+αEp(Ap+A\"p+As+A\"s)=  235642.+6.00×(1400.00+ 280.00+  452.0+  226.0)=  249790.mm^2",
         " y0=  417.2;y\"0=  382.8mm",
         " 2)张拉控制应力计算",
         " σcon=ψFptk=0.75×1860.=1395.MPa",
         " 3)预应力损失值计算",
         " ①锚具变形损失",
-        " σl1=(a/l)Es=(  5/    50000.)× 195000.=  19.50MPa",
+        " σl1=(a/l)Ep=(  5/    50000.)× 195000.=  19.50MPa",
         " ②温差损失",
         " σl3=2×△t=2× 20=  40.MPa",
         " ③钢筋应力松弛损失",
+        " σl4=0.2(σcon/Fptk-0.575)σcon=0.2×( 1395./ 1860.-0.575)× 1395.=  48.83MPa",
         " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 48.83=108.33MPa",
         " 扣除第一批预应力损失后：",
         " Np0I=(σcon-σlI)(Ap+A\"p)=(1395.-108.3)×(1400.00+ 280.00)=    2161614.N",
@@ -103,11 +108,11 @@ TEST_F(Zun101, HandChecked) {
         " 下边缘受压σcc= 20.24MPa>0.8F\"ck=0.8×21.42=17.14MPa,不满足混凝土压应力要求",
         " 上边缘受拉σct=  1.98MPa≤F\"tk=2.09MPa,满足混凝土拉应力要求",
         " 配筋率ρ=(Ap+As)/A0=.00741",
-        " σl5=[60+340σpc/(F\"cu)]/(1+15ρ)=[60+340×  18.57/(32.0]/(1+15×0.00741)= 231.57MPa",
+        " σl5=[60+340σpc/F\"cu]/(1+15ρ)=[60+340×  18.57/32.0]/(1+15×0.00741)= 231.57MPa",
         " 配筋率ρ\"=(A\"p+A\"s)/A0=.00203",
         // The tensile sigma'_pc taken as 0 is said in the brief report too.
         " σ\"pc=  -0.86MPa<0，为拉应力，取σ\"pc=0",
-        " σl5=[60+340σpc/(F\"cu)]/(1+15ρ)=[60+340×   0.00/(32.0]/(1+15×0.00203)=  58.23MPa",
+        " σ\"l5=[60+340σ\"pc/F\"cu]/(1+15ρ\")=[60+340×   0.00/32.0]/(1+15×0.00203)=  58.23MPa",
         " (σl5按年平均相对湿度不低于40%计;低于40%时应增加30%,GB50010-2010第10.2.5条)",
         " 第二批预应力损失为：",
         " 4)使用阶段抗裂度验算",
@@ -139,11 +144,11 @@ TEST_F(Zun101, HandChecked) {
              "消除应力钢丝、钢绞线采用：低松驰\\\\[9pt]",
              "$W_0=I_0/y_0=18725038080./417.2= 44884168.mm^3$\\\\[9pt]",
              "$\\sigma_l=\\sigma_{lI}+\\sigma_{lII}=108.3+231.6=339.9N/mm^2$\\\\[9pt]",
-             "混凝土施加预应力时的立方体抗压强度$f^’_{cu}=\\beta f_{cu}=0.80\\times40=32.0N/mm^2$\\\\[9pt]",
+             "放张时混凝土立方体抗压强度$f^’_{cu}=\\beta f_{cu}=0.80\\times40=32.0N/mm^2$\\\\[9pt]",
              "$\\sigma_{l5}=\\frac{60+340\\sigma_{pc}/f^’_{cu}}{1+15\\rho}=\\frac{60+340\\times 18.57/32.0}{1+15\\times0.00741}"
              "=231.6N/mm^2$\\\\[9pt]",
              "$\\sigma^’_{pc}=  -0.86MPa<0$，为拉应力，取$\\sigma^’_{pc}=0$\\\\[9pt]",
-             "$\\sigma^’_{l5}=\\frac{60+340\\sigma^’_{pc}/f^’_{cu}}{1+15\\rho}=\\frac{60+340\\times  0.00/32.0}"
+             "$\\sigma^’_{l5}=\\frac{60+340\\sigma^’_{pc}/f^’_{cu}}{1+15\\rho^’}=\\frac{60+340\\times  0.00/32.0}"
              "{1+15\\times0.00203}= 58.2N/mm^2$\\\\[9pt]",
              "上边缘\\ $\\sigma=\\frac{N_{p0I}}{A_0}-\\frac{N_{p0I}e_{p0I}}{I_0}y^’_0=\\frac{    2161614.}{  249790.}-"
              "\\frac{  519909568.}{18725038080.}\\times382.8= -1.98N/mm^2$\\\\[9pt]",
@@ -227,7 +232,7 @@ TEST_F(Zun101, CrackedMemberTakesCrackWidthAndCrackedStiffness) {
                           " ep=y0-a-ep0II= 417.19-  55.12- 220.05= 142.02mm(a:Ap与As合力点至底边,h0=h-a= 744.88mm)",
                           " ρte= 0.01684", " σs1k=   300.35MPa; ψ=   0.7928",
                           " =1.5×   0.7928×    300.3×(1.9× 25+0.08×12.70/0.01684)/195000.=      0.1975mm",
-                          " Wmax≤0.2mm, 裂缝宽度满足要求。"})
+                          " Wmax≤0.2mm(一类环境,表3.4.5), 裂缝宽度满足要求。"})
         EXPECT_TRUE(has(u8, l)) << l;
     const auto u9 = lines(9);
     EXPECT_TRUE(has(u9, R"($a=\frac{A_pa_p+A_sa_s}{A_p+A_s}=\frac{1400.00\times 60.0+  452.0\times 40}{1400.00+  452.0}=  55.12mm,\ h_0=h-a= 800-  55.12= 744.88mm$\\[9pt])"));
@@ -237,7 +242,7 @@ TEST_F(Zun101, CrackedMemberTakesCrackWidthAndCrackedStiffness) {
     // rho as its own line gives it: omega = (1 + 0.21/(6.00 x 0.01243)) x (1 +
     // 0.45 x 0.201) - 0.7 = 3.8158 x 1.0905 - 0.7 = 3.46 (rho printed 0.012
     // gave 3.57)
-    EXPECT_TRUE(has(u9, "$\\omega=(1.0+\\frac{0.21}{\\alpha_E\\rho})(1+0.45\\gamma_f)-0.7=(1.0+\\frac{0.21}{ 6.00\\times0.01243})"
+    EXPECT_TRUE(has(u9, "$\\omega=(1.0+\\frac{0.21}{\\alpha_{Ep}\\rho})(1+0.45\\gamma_f)-0.7=(1.0+\\frac{0.21}{ 6.00\\times0.01243})"
                         "\\times(1+0.45\\times0.201)-0.7= 3.46$\\\\[9pt]"));
     EXPECT_TRUE(has(u9, "$f_l-f_{pl}\\leq l_0/250=  9000./250=  36.00mm$满足变形要求\\\\[9pt]"));
     // the crack-resistance failure itself is not counted
@@ -278,25 +283,75 @@ TEST_F(Zun101, NoTopTendonsTakeTheFirstBatchRaisedTo100) {
     run();
     EXPECT_FALSE(hasPrefix(lines(8), " 配筋率ρ\""));
     const auto u9 = lines(9);
-    EXPECT_TRUE(has(u9, "$\\sigma\"_l=\\sigma_{lI}+\\sigma_{lII}= 82.2+  0.0= 82.2N/mm^2$\\\\[9pt]"));
+    EXPECT_TRUE(has(u9, "$\\sigma\"_l=\\sigma_{lI}+\\sigma^’_{l5}= 82.2+  0.0= 82.2N/mm^2$\\\\[9pt]"));
     EXPECT_TRUE(has(u9, "$\\sigma\"_l<100.0N/mm^2$,\\ 取$\\sigma\"_l=100.0N/mm^2$\\\\[9pt]"));
     EXPECT_FALSE(hasPrefix(u9, "$\\sigma^’_{l5}"));
 }
 
-// Relaxation loss by steel and class: the first-batch line carries it.
+// GB50010-2010 6.2.10 asks M <= Mu. With less steel (A_p 900, A_s 330) Mu =
+// 882.49 kN.m: a design moment past it fails the capacity, one failed item,
+// whether it is short by less than 2 % (it passed as "Mu≥0.98M, 正截面承载力
+// 近似满足要求" and the result line said every check was met) or by more; the
+// brief says which. Swept across both bounds: more moment never passes where
+// less failed.
+TEST_F(Zun101, CapacityShortOfTheMomentIsNotMet) {
+    in.ARP = 900.0f;
+    in.AS = 330.0f;
+    const char* const kPass = "满足承载力、抗裂、变形和施工阶段四项要求";
+    const char* const kOneFails = "承载力、抗裂、变形和施工阶段要求中有 1项不满足要求";
+    bool failed = false;
+    for (float m = 870.0f; m <= 910.0f; m += 2.5f) {
+        SCOPED_TRACE(m);
+        reopen();
+        in.XM = m;
+        run();
+        const auto u8 = lines(8);
+        const auto mu = std::find_if(u8.begin(), u8.end(), [](const std::string& l) { return l.starts_with(" Mu="); });
+        ASSERT_NE(mu, u8.end());
+        const double Mu = std::stod(mu->substr(4));
+        EXPECT_NEAR(Mu, 882.49, 0.005);
+        const auto u9 = lines(9);
+        const std::string verdict9 = u9[u9.size() - 2];
+        if (m <= Mu) {
+            EXPECT_FALSE(failed) << "more moment passed where less failed";
+            EXPECT_EQ(u8.back(), " Mu≥M, 正截面承载力满足要求。");
+            EXPECT_EQ(status(), kPass);
+        } else if (m * 0.98 <= Mu) {
+            failed = true;
+            EXPECT_EQ(u8.back(), " Mu＜M, 正截面承载力不满足要求！(Mu≥0.98M, 相差不足2%)");
+            EXPECT_EQ(verdict9, "$M_u<M$,\\ 正截面承载力不满足要求！（$M_u\\geq 0.98M$，相差不足2\\%）\\\\[5pt]");
+            EXPECT_EQ(status(), kOneFails);
+        } else {
+            failed = true;
+            EXPECT_EQ(u8.back(), " Mu＜M, 正截面承载力不满足要求！");
+            EXPECT_EQ(verdict9, "$M_u<M$,\\ 正截面承载力不满足要求！\\\\[5pt]");
+            EXPECT_EQ(status(), kOneFails);
+        }
+    }
+    EXPECT_TRUE(failed);
+}
+
+// Relaxation loss by steel and class (GB50010 Table 10.2.1), each with its
+// formula line (the wires and strands printed none, and the first-batch sum
+// showed a sigma_l4 no line gave), and the first-batch line carries it.
 TEST_F(Zun101, RelaxationLossBySteel) {
     struct Case {
         int32_t JSS, KSC;
         float PSI;
         const char* firstBatch;
-        bool valueLine;   // the threaded bars print their own sigma_l4 line
+        const char* lossLine;
     };
     const Case cases[] = {
-        {1860, 1, 0.75f, " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 48.83=108.33MPa", false},
-        {1860, 1, 0.65f, " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 22.67= 82.17MPa", false},
-        {1860, 0, 0.65f, " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 72.54=132.04MPa", false},
-        {1080, 0, 0.70f, " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 22.68= 82.18MPa", true},
-        {650, 0, 0.70f, " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 36.40= 95.90MPa", false},
+        {1860, 1, 0.75f, " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 48.83=108.33MPa",
+         " σl4=0.2(σcon/Fptk-0.575)σcon=0.2×( 1395./ 1860.-0.575)× 1395.=  48.83MPa"},
+        {1860, 1, 0.65f, " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 22.67= 82.17MPa",
+         " σl4=0.125(σcon/Fptk-0.5)σcon=0.125×( 1209./ 1860.-0.5)× 1209.=  22.67MPa"},
+        {1860, 0, 0.65f, " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 72.54=132.04MPa",
+         " σl4=0.4(σcon/Fptk-0.5)σcon=0.4×( 1209./ 1860.-0.5)× 1209.=  72.54MPa"},
+        {1080, 0, 0.70f, " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 22.68= 82.18MPa",
+         " σl4=0.03σcon=0.03× 756.=  22.68MPa"},
+        {650, 0, 0.70f, " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 36.40= 95.90MPa",
+         " σl4=0.08σcon=0.08× 455.=  36.40MPa(中强度预应力钢丝)"},
     };
     for (const Case& c : cases) {
         reopen();
@@ -306,7 +361,7 @@ TEST_F(Zun101, RelaxationLossBySteel) {
         run();
         const auto u8 = lines(8);
         EXPECT_TRUE(has(u8, c.firstBatch)) << c.JSS << " " << c.PSI;
-        EXPECT_EQ(hasPrefix(u8, " σl4=0.03σcon"), c.valueLine) << c.JSS;
+        EXPECT_TRUE(has(u8, c.lossLine)) << c.JSS << " " << c.PSI;
     }
 }
 
@@ -1119,6 +1174,161 @@ TEST_F(Zun101, ReleaseStrengthBelowTheTable) {
     EXPECT_FALSE(statedEdge(u8, "下边缘").found);
     EXPECT_FALSE(statedEdge(u8, "上边缘").found);
     EXPECT_TRUE(hasPrefix(lines(9), "下边缘\\ $\\sigma=\\frac{N_{p0I}}{A_0}+"));
+}
+
+// The input lines list what the formulas take: beta (the release strength
+// ratio), the bars' grade with f_y, the tendons' kind with f_ptk and E_p. The
+// sigma_con line takes that f_ptk, the one f'_cu = beta f_cu line that beta
+// (it was printed twice), and the sigma_l5 line that f'_cu.
+TEST_F(Zun101, SheetInputsNameWhatTheFormulasTake) {
+    run();
+    const auto u9 = lines(9);
+    const std::string concrete = lineWith(u9, R"(\beta=)");
+    ASSERT_FALSE(concrete.empty());
+    const double beta = redoNumbers(concrete, R"(\beta=)").at(0);
+    EXPECT_DOUBLE_EQ(beta, 0.80);
+    EXPECT_EQ(redoNumbers(concrete, "f_{yk}=").at(0), 400.0);
+    EXPECT_EQ(redoNumbers(concrete, "f_y=f^’_y=").at(0), 360.0);
+    const std::string tendons = lineWith(u9, "预应力筋：");
+    EXPECT_NE(tendons.find("钢绞线1860级"), std::string::npos) << tendons;
+    const double fptk = redoNumbers(tendons, "f_{ptk}=").at(0);
+    EXPECT_EQ(fptk, 1860.0);
+    EXPECT_EQ(redoNumbers(tendons, "E_p=").at(0), 195000.0);
+
+    const std::string scon = lineWith(u9, R"($\sigma_{con}=\psi f_{ptk}=)");
+    const auto s = redoNumbers(scon, R"(\psi f_{ptk}=)");   // psi, f_ptk, sigma_con
+    EXPECT_EQ(s.at(1), fptk) << scon;
+    expectRedone(s.at(0) * s.at(1), s.at(2), 0.5, scon);
+
+    EXPECT_EQ(countWith(u9, R"(f^’_{cu}=\beta f_{cu}=)"), 1u);
+    const std::string release = lineWith(u9, R"(f^’_{cu}=\beta f_{cu}=)");
+    const auto r = redoNumbers(release, R"(\beta f_{cu}=)");   // beta, f_cu, f'_cu
+    EXPECT_EQ(r.at(0), beta);
+    expectRedone(r.at(0) * r.at(1), r.at(2), 0.05, release);
+    const std::string sl5 = lineWith(u9, R"($\sigma_{l5}=)");
+    const auto l = redoNumbers(sl5, R"(=\frac{60+340\times)");   // sigma_pc, f'_cu, 1, 15, rho, sigma_l5
+    EXPECT_EQ(l.at(1), r.at(2)) << sl5;
+    expectRedone((60.0 + 340.0 * l.at(0) / l.at(1)) / (1.0 + 15.0 * l.at(4)), l.at(5), 0.15, sl5);
+}
+
+// Each kind of tendon the class list offers is named as what it is, with its
+// f_ptk, and the threaded bar's f_pyk (it read "预应力钢绞线980" for a bar).
+TEST_F(Zun101, SheetTendonsNamedByTheirKind) {
+    struct Case { int32_t JSS; float PSI; const char* named; };
+    const Case cases[] = {
+        {1860, 0.75f, R"(钢绞线1860级,\ $f_{ptk}=1860N/mm^2$)"},
+        {1470, 0.70f, R"(消除应力钢丝1470级,\ $f_{ptk}=1470N/mm^2$)"},
+        {1080, 0.80f, R"(预应力螺纹钢筋1080级,\ $f_{ptk}=1080N/mm^2,\ f_{pyk}=930N/mm^2$)"},
+        {650, 0.70f, R"(中强度预应力钢丝650级,\ $f_{ptk}=650N/mm^2$)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.JSS);
+        reopen();
+        in.JSS = c.JSS;
+        in.PSI = c.PSI;
+        run();
+        expectTendonsNamed(lines(9), c.named);
+    }
+}
+
+// sigma_l4 (GB50010-2010 Table 10.2.1) printed with its formula for every
+// steel and class (the wires and strands printed none), redone from its own
+// numbers; the first-batch sum takes the value it gives.
+TEST_F(Zun101, SheetRelaxationLossRedoneFromItsLine) {
+    struct Case { int32_t JSS, KSC; float PSI; double k, c; };   // c < 0: k sigma_con
+    const Case cases[] = {
+        {1860, 1, 0.75f, 0.2, 0.575}, {1860, 1, 0.65f, 0.125, 0.5}, {1860, 0, 0.65f, 0.4, 0.5},
+        {1080, 0, 0.70f, 0.03, -1.0}, {650, 0, 0.70f, 0.08, -1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.JSS);
+        reopen();
+        in.JSS = c.JSS;
+        in.KSC = c.KSC;
+        in.PSI = c.PSI;
+        run();
+        const auto u9 = lines(9);
+        const std::string line = lineWith(u9, R"($\sigma_{l4}=)");
+        ASSERT_FALSE(line.empty());
+        const auto n = redoNumbers(line, R"(\sigma_{con}=)");
+        double value;
+        if (c.c < 0.0) {   // k, sigma_con, sigma_l4: sigma_con printed whole
+            EXPECT_EQ(n.at(0), c.k);
+            value = n.at(2);
+            expectRedone(c.k * n.at(1), value, c.k * 0.5 + 0.005, line);
+        } else {           // k, sigma_con, f_ptk, c, sigma_con, sigma_l4
+            EXPECT_EQ(n.at(0), c.k);
+            EXPECT_EQ(n.at(3), c.c);
+            value = n.at(5);
+            expectRedone(c.k * (n.at(1) / n.at(2) - c.c) * n.at(4), value, 0.4, line);
+        }
+        const std::string batch = lineWith(u9, R"(④第一批预应力损失)");
+        const auto b = redoNumbers(batch, R"(\sigma_{l4}=)");   // sigma_l1, sigma_l3, sigma_l4, sigma_lI
+        EXPECT_EQ(b.at(2), value) << batch;
+        expectRedone(b.at(0) + b.at(1) + b.at(2), b.at(3), 0.015, batch);
+        EXPECT_NE(lineWith(lines(8), " σl4="), "");
+    }
+}
+
+// The top layer's shrinkage loss takes rho' = (A'_p + A'_s)/A_0 under its
+// own name in both reports (it printed rho' under the symbol rho).
+TEST_F(Zun101, SheetTopLayerShrinkageLossTakesRhoPrime) {
+    in.ASB = 226.0f;
+    in.IAPB = 40;
+    in.APB = 280.0f;
+    in.SCC = 1.0f;   // sigma'_pc in compression: its term is not 0
+    in.AD = 100.0f;
+    run();
+    const auto u9 = lines(9);
+    const std::string ratio = lineWith(u9, R"($\rho^’=(A^’_p+A^’_s)/A_0=()");
+    const auto r = redoNumbers(ratio, "/A_0=(");   // A'_p, A'_s, A_0, rho'
+    expectRedone((r.at(0) + r.at(1)) / r.at(2), r.at(3), 5e-6, ratio);
+    const std::string loss = lineWith(u9, R"($\sigma^’_{l5}=)");
+    EXPECT_NE(loss.find(R"(}{1+15\rho^’}=)"), std::string::npos) << loss;
+    const auto l = redoNumbers(loss, R"(=\frac{60+340\times)");   // sigma'_pc, f'_cu, 1, 15, rho', loss
+    EXPECT_EQ(l.at(4), r.at(3)) << loss;
+    EXPECT_GT(l.at(0), 0.0);
+    expectRedone((60.0 + 340.0 * l.at(0) / l.at(1)) / (1.0 + 15.0 * l.at(4)), l.at(5), 0.15, loss);
+    const auto u8 = lines(8);
+    const std::string brief = lineWith(u8, " σ\"l5=[60+340σ\"pc/F\"cu]/(1+15ρ\")=");
+    ASSERT_FALSE(brief.empty());
+    const auto rb = redoNumbers(lineWith(u8, " 配筋率ρ\"="), "A0=");
+    EXPECT_EQ(redoNumbers(brief, "(1+15×").at(0), rb.at(0)) << brief;
+    const std::string total = lineWith(u9, R"($\sigma"_l=\sigma_{lI}+)");
+    EXPECT_NE(total.find(R"(+\sigma^’_{l5}=)"), std::string::npos) << total;
+}
+
+// The brief report's A_c and A_0 lines show every area their values take
+// (they stopped at A'_p and did not add up).
+TEST_F(Zun101, SheetBriefAreasAddUp) {
+    run();
+    const auto u8 = lines(8);
+    const std::string ac = lineWith(u8, " Ac=");
+    const auto a = redoNumbers(ac, "A\"s=");   // b'f, h'f, b, hb, bf, hf, Ap, A'p, As, A's, Ac
+    ASSERT_EQ(a.size(), 11u) << ac;
+    expectRedone(a[0] * a[1] + a[2] * a[3] + a[4] * a[5] - a[6] - a[7] - a[8] - a[9], a[10], 1.0, ac);
+    const std::string a0 = lineWith(u8, " A0=");
+    const auto t = redoNumbers(a0, "A\"s)=");   // Ac, alpha, Ap, A'p, As, A's, A0
+    ASSERT_EQ(t.size(), 7u) << a0;
+    expectRedone(t[0] + t[1] * (t[2] + t[3] + t[4] + t[5]), t[6], 0.005 * (t[2] + t[3] + t[4] + t[5]) + 1.0, a0);
+}
+
+// A cracked member (M_k 1100): the width's verdict names the limit's
+// environment class in both reports (0.2 mm is Table 3.4.5's for class 一
+// only), and the width redoes from its substituted line with E_p.
+TEST_F(Zun101, SheetCrackWidthRedoneAndItsLimitNamed) {
+    in.XMK = 1100.0f;
+    run();
+    const auto u8 = lines(8), u9 = lines(9);
+    EXPECT_TRUE(hasLine(u8, " Wmax≤0.2mm(一类环境,表3.4.5), 裂缝宽度满足要求。"));
+    EXPECT_TRUE(hasLine(u9, R"($w_{max}\leq 0.2mm$（一类环境，表3.4.5）裂缝宽度满足要求。\\[5pt])"));
+    EXPECT_NE(lineWith(u9, R"($w_{max}=\alpha_{cr})").find(R"(\frac{\sigma_{sk}}{E_p})"), std::string::npos);
+    const std::string w = lineWith(u9, R"(\indent$=1.5\times)");
+    const auto n = redoNumbers(w, R"(\indent$=)");   // 1.5, psi, sigma_sk, E_p, 1.9, c_s, 0.08, d_eq, rho_te, w
+    ASSERT_EQ(n.size(), 10u) << w;
+    EXPECT_EQ(n[3], 195000.0);
+    expectRedone(1.5 * n[1] * n[2] / n[3] * (1.9 * n[5] + 0.08 * n[7] / n[8]), n[9], 0.0005, w);
+    EXPECT_NE(lineWith(u9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk}})"), "");
 }
 
 }  // namespace
