@@ -447,9 +447,11 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     }
     if (load > Flumax) {
         if (KDZ == 0) {
+            WR(8, " Fl＞1.2FtηumH0=", Fw(12, 1, FlumaxK), "kN不满足配筋的截面条件.");
             putResult(1026, rec("Fl＞1.2FtηumH0=", Fw(12, 1, FlumaxK), "kN不满足配筋的截面条件."));
             WR(9, R"($F_l>1.2f_t\eta u_mh_0=)", Fw(12, 2, FlumaxK), R"(kN$不满足配筋的截面条件.\\[9pt])");
         } else {
+            WR(8, " Fl＞1.2Ft×η×Um×h0/0.85=", Fw(12, 1, FlumaxK), "kN不满足配筋的截面条件.");
             putResult(1026, rec("Fl＞1.2Ft×η×Um×h0/0.85=", Fw(12, 1, FlumaxK), "kN不满足配筋的截面条件."));
             WR(9, R"($F_l>1.2f_t\eta u_mh_0/\gamma_{RE}=)", Fw(12, 2, FlumaxK),
                R"(kN$不满足配筋的截面条件.\\[9pt])");

@@ -376,6 +376,7 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     const char* texLimit = seismic ? R"(1.2\beta_hf_t\eta u_mh_0/0.85=)" : R"(1.2\beta_hf_t\eta u_mh_0=)";
     if (!holds) {
         WR(9, R"($F_{l,eq}>)", texLimit, Fw(12, 1, FmaxK), R"(kN$不满足配筋的截面条件.\\[9pt])");
+        WR(8, " Fleq ＞", limit, Fw(12, 1, FmaxK), " kN不满足配筋的截面条件.");
         putResult(1026, rec("Fleq ＞", limit, Fw(12, 1, FmaxK), " kN不满足配筋的截面条件."));
         WDialogPutString(1028, " ");
         closeReports();

@@ -90,11 +90,12 @@ TEST_F(Joint, SeismicSectionFails) {
     in.FL = 800.0f;
     run();
     const auto brief = lines(8);
-    ASSERT_EQ(brief.size(), 13u);
+    ASSERT_EQ(brief.size(), 14u);
     EXPECT_EQ(brief[0], " 柱位置: 中柱(αs=40); 抗震等级二级，ηvb=1.5（规范第11.9.3条）");
     EXPECT_EQ(lineStarting(brief, " FLeq="), " FLeq=         957.89kN");
     EXPECT_EQ(brief[10], " =(0.42×1.00×1.43+0.15×0.0)×1.000×  2280.× 170/0.85=  273.9kN");
     EXPECT_EQ(brief[12], " 1.2×βh×Ft×η×Um×h0/0.85=1.2×1.00000×1.43×1.000×  2280.× 170/0.85=       782.5kN");
+    EXPECT_EQ(brief[13], " Fleq ＞1.2βh×Ft×η×Um×h0/0.85=       782.5 kN不满足配筋的截面条件.");
     const auto sheet = lines(9);
     EXPECT_TRUE(hasLine(sheet, R"($F_{l,eq}>1.2\beta_hf_t\eta u_mh_0/0.85=       782.5kN$不满足配筋的截面条件.\\[9pt])"));
     EXPECT_EQ(field(1026), "Fleq ＞1.2βh×Ft×η×Um×h0/0.85=782.5 kN不满足配筋的截面条件.");
@@ -297,6 +298,11 @@ TEST_F(Joint, EdgeAndCornerColumnsTakeTheirSectionsOfAppendixF) {
         EXPECT_EQ(field(1025), c.f1025);
         EXPECT_EQ(field(1026), c.f1026);
         EXPECT_EQ(field(1028), c.f1028);
+        // a slab too thin for any stirrups says so in the brief too, not
+        // only in the panel's field
+        ASSERT_FALSE(brief.empty());
+        EXPECT_EQ(brief.back().find("不满足配筋的截面条件") != std::string::npos, std::string(c.f1028) == " ")
+            << brief.back();
         for (const auto& l : brief) EXPECT_LE(l.size(), 120u) << l;
     }
 }

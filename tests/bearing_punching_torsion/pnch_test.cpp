@@ -127,9 +127,10 @@ TEST_F(Punching, SeismicDesignFindsTheSlabTooThin) {
     in.FL = 800.0f;
     run501();
     const auto brief = lines(8);
-    ASSERT_EQ(brief.size(), 11u);
+    ASSERT_EQ(brief.size(), 12u);
     EXPECT_EQ(brief[8], " =(0.42× 1.00×1.43+0.15× 1.0)×1.000× 2280.×   170./0.85=       342.3kN");
     EXPECT_EQ(brief[10], " 1.2×Ft×η×Um×h0/0.85=       782.5kN");
+    EXPECT_EQ(brief[11], " Fl＞1.2Ft×η×Um×h0/0.85=       782.5kN不满足配筋的截面条件.");
     const auto sheet = body();
     ASSERT_GE(sheet.size(), 2u);
     EXPECT_EQ(sheet[sheet.size() - 2],
