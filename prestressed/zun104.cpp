@@ -46,7 +46,7 @@ REAL relaxationLoss(REAL fptk, int32_t KSC, REAL scon) {
 std::string factor(REAL v) { return v < 0.0f ? rec("(", Fw(7, 1, v), ")") : rec(Fw(7, 1, v)); }
 
 // The end section at tensioning (GB50010-2010 10.1.11), where the straight
-// tendon carries its first-batch force N_pI and no self-weight moment acts.
+// tendon carries its force at anchoring and no self-weight moment acts.
 // Post-tensioned, the force acts on the net section (10.1.6: the concrete
 // less the duct, here of the tendons' area as A_c takes it, with the bars at
 // alpha_Es): on A_c and the transformed I_0 a 250 x 600 beam passed its
@@ -66,8 +66,16 @@ struct TransferStage {
     bool refused = false;
     bool tensionFails = false;
 };
-TransferStage transferStage(double b, double h, REAL Ap, REAL ap, REAL As, int32_t IA, REAL aEs, REAL Ac, REAL NpI,
-                            int32_t ICS, REAL fck, REAL ftk) {
+TransferStage transferStage(double b, double h, REAL Ap, REAL ap, REAL As, int32_t IA, REAL aEs, REAL Ac, REAL scon,
+                            REAL sl1, int32_t ICS, REAL fck, REAL ftk) {
+    // At anchoring a post-tensioned tendon has lost sigma_l1 + sigma_l2
+    // (GB50010-2010 Table 10.2.7); sigma_l3 and sigma_l4 of the first batch
+    // taken for the losses come later, and taking them off here understated
+    // the force (A_p 900 at a_p 100 in 250 x 600, C40, sigma_con 1395:
+    // the bottom edge passed with 21.38 <= 21.44 where the anchored force
+    // gives 22.93). sigma_l2 is no input: left at 0
+    // the force is the larger, the safe side for either edge.
+    const REAL Npt = (scon - sl1) * Ap;
     const double as = IA;
     const REAL An = Ac + aEs * As;
     const REAL yn = (b * h * h / 2.0 - double(Ap) * ap + (aEs - 1.0) * As * as) / An;
@@ -76,16 +84,23 @@ TransferStage transferStage(double b, double h, REAL Ap, REAL ap, REAL As, int32
     const REAL In = b * h * h * h / 12.0 + b * h * dc * dc - double(Ap) * dp * dp + (aEs - 1.0) * As * ds * ds;
     const REAL epn = yn - ap;
     const SectionEdges net{An, In, yn, ynp};
-    const TensioningStageCheck c = tensioningStageCheck(NpI, epn, net, 0.0f, net, fck, ftk, false);
+    const TensioningStageCheck c = tensioningStageCheck(Npt, epn, net, 0.0f, net, fck, ftk, false);
 
     WR(8, " 张拉阶段端部截面(无自重弯矩),净截面(孔道面积按Ap计):");
+    WR(8, " 张拉锚固时预加力Npt=(σcon-σl1)Ap=(", Fw(5, 0, scon), "-", Fw(6, 2, sl1), ")×", Fw(7, 2, Ap), "=",
+       Fw(12, 0, Npt), "N");
+    WR(8, " (锚固时损失σl1+σl2,GB50010-2010表10.2.7;σl2未输入,按0计偏于安全)");
     WR(8, " An=Ac+αEs×As=", Fw(9, 0, An), "mm^2; yn=", Fw(6, 1, yn), "mm; In=", briefScaled(In), "mm^4; epn=yn-ap=",
        Fw(7, 1, epn), "mm");
-    WR(8, " 下边缘σ=NpI/An+NpI×epn×yn/In=", Fw(7, 2, c.bottom.sigma), "MPa; 上边缘σ=NpI/An-NpI×epn×y\"n/In=",
+    WR(8, " 下边缘σ=Npt/An+Npt×epn×yn/In=", Fw(7, 2, c.bottom.sigma), "MPa; 上边缘σ=Npt/An-Npt×epn×y\"n/In=",
        Fw(7, 2, c.top.sigma), "MPa");
     WR(8, " 张拉时混凝土强度取强度等级C", Iw(2, ICS), "的值:F\"ck=Fck=", Fw(4, 1, fck), "MPa,F\"tk=Ftk=",
        Fw(4, 2, ftk), "MPa");
     WR(9, R"(张拉阶段端部截面（无自重弯矩）混凝土法向应力（GB50010-2010第10.1.11条）：\\[5pt])");
+    WR(9, R"(后张法构件张拉锚固时的预应力损失为$\sigma_{l1}+\sigma_{l2}$（GB50010-2010表10.2.7），)"
+          R"($\sigma_{l2}$未输入，按0计，偏于安全：\\[5pt])");
+    WR(9, R"($N_{pt}=(\sigma_{con}-\sigma_{l1})A_p=()", Fw(6, 1, scon), "-", Fw(6, 2, sl1), R"()\times)", Fw(7, 1, Ap),
+       "=", Fw(12, 0, Npt), R"(N$\\[9pt])");
     WR(9, R"(后张法构件张拉时预加力作用于净截面（孔道面积按$A_p$计）：\\[5pt])");
     WR(9, R"($A_n=A_c+\alpha_{Es}A_s=)", Fw(9, 0, Ac), "+", Fw(5, 2, aEs), R"(\times)", Fw(7, 1, As), "=",
        Fw(9, 0, An), R"(mm^2$\\[9pt])");
@@ -100,11 +115,11 @@ TransferStage transferStage(double b, double h, REAL Ap, REAL ap, REAL As, int32
        Fw(7, 2, yn), "-", Iw(3, IA), ")^2=", texScaled(In), R"(mm^4$\\[9pt])");
     WR(9, R"($e_{pn}=y_n-a_p=)", Fw(7, 2, yn), "-", Fw(6, 1, ap), "=", Fw(7, 2, epn), R"(mm$\\[9pt])");
     WR(9, R"(截面下、上边缘混凝土法向应力（压应力为正）：\\[5pt])");
-    WR(9, R"(下边缘\ $\sigma=\frac{N_{pI}}{A_n}+\frac{N_{pI}e_{pn}}{I_n}y_n=\frac{)", Fw(9, 0, NpI), "}{",
-       Fw(9, 0, An), R"(}+\frac{)", Fw(9, 0, NpI), R"(\times)", factor(epn), "}{", texScaled(In), R"(}\times)",
+    WR(9, R"(下边缘\ $\sigma=\frac{N_{pt}}{A_n}+\frac{N_{pt}e_{pn}}{I_n}y_n=\frac{)", Fw(9, 0, Npt), "}{",
+       Fw(9, 0, An), R"(}+\frac{)", Fw(9, 0, Npt), R"(\times)", factor(epn), "}{", texScaled(In), R"(}\times)",
        Fw(7, 2, yn), "=", Fw(7, 2, c.bottom.sigma), R"(N/mm^2$\\[9pt])");
-    WR(9, R"(上边缘\ $\sigma=\frac{N_{pI}}{A_n}-\frac{N_{pI}e_{pn}}{I_n}y^’_n=\frac{)", Fw(9, 0, NpI), "}{",
-       Fw(9, 0, An), R"(}-\frac{)", Fw(9, 0, NpI), R"(\times)", factor(epn), "}{", texScaled(In), R"(}\times)",
+    WR(9, R"(上边缘\ $\sigma=\frac{N_{pt}}{A_n}-\frac{N_{pt}e_{pn}}{I_n}y^’_n=\frac{)", Fw(9, 0, Npt), "}{",
+       Fw(9, 0, An), R"(}-\frac{)", Fw(9, 0, Npt), R"(\times)", factor(epn), "}{", texScaled(In), R"(}\times)",
        Fw(7, 2, ynp), "=", Fw(7, 2, c.top.sigma), R"(N/mm^2$\\[9pt])");
     WR(9, R"(张拉时混凝土强度取强度等级C)", Iw(2, ICS), R"(的值：$f^’_{ck}=f_{ck}=)", Fw(4, 1, fck),
        R"(N/mm^2$，$f^’_{tk}=f_{tk}=)", Fw(4, 2, ftk), R"(N/mm^2$\\[9pt])");
@@ -291,18 +306,29 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     WR(8, " 张拉时混凝土立方体抗压强度F\"cu取强度等级值", Iw(2, ICS), "MPa");
     WR(9, R"(张拉时混凝土立方体抗压强度$f^’_{cu}$取强度等级值$f_{cu,k}=)", Iw(2, ICS), R"(N/mm^2$\\[9pt])");
     spc = tensilePrecompressionAsZero(spc, "σpcI", R"(\sigma_{pcI})");
-    if (spc > 0.5f * fcu) {
-        spc = 0.5f * fcu;
-        WR(8, " σpcI>0.5F\"cu,取σpcI=0.5F\"cu=0.5×", Iw(2, ICS), "=", Fw(7, 2, spc), "MPa");
-        WR(9, R"($\sigma_{pcI}>0.5f^’_{cu}$，取$\sigma_{pcI}=0.5f^’_{cu}=0.5\times)", Iw(2, ICS), "=", Fw(5, 2, spc),
-           R"(N/mm^2$\\[9pt])");
+    // GB50010-2010 10.2.5 holds sigma_pcI to 0.5 f'_cu: past it the member
+    // fails the clause. Held at 0.5 f'_cu in sigma_l5 without a word, the
+    // loss came out smaller and the crack width with it; the loss is taken
+    // from the stress itself, the larger, and the failure stated, as the
+    // beam check of the same member does.
+    const bool spcOver = spc > 0.5f * fcu;
+    if (spcOver) {
+        const REAL half = 0.5f * fcu;
+        WR(8, " σpcI=", Fw(7, 2, spc), "MPa>0.5F\"cu=0.5×", Iw(2, ICS), "=", Fw(5, 2, half),
+           "MPa,不满足GB50010-2010第10.2.5条要求");
+        WR(9, R"($\sigma_{pcI}=)", Fw(7, 2, spc), R"(>0.5f^’_{cu}=0.5\times)", Iw(2, ICS), "=", Fw(5, 2, half),
+           R"(N/mm^2$，不满足GB50010-2010第10.2.5条要求\\[9pt])");
     }
-    const TransferStage transfer = transferStage(b, h, Ap, ap, AS, IA, aEs, Ac, NpI, ICS, GETFCK(fcu), ftk);
+    const TransferStage transfer = transferStage(b, h, Ap, ap, AS, IA, aEs, Ac, scon, sl1, ICS, GETFCK(fcu), ftk);
     if (transfer.refused) return;
-    // A tension past f'_tk at tensioning is a failed check whatever the width:
-    // every result line that states a verdict carries it (within the line's
-    // 95 bytes; a calculation refused later states none).
-    const std::string transferNote = transfer.tensionFails ? "张拉阶段拉应力不满足！" : "";
+    // A tension past f'_tk at tensioning, and a sigma_pcI past 0.5 f'_cu, are
+    // failed checks whatever the width: every result line that states a
+    // verdict carries them (within the line's 95 bytes; a calculation
+    // refused later states none).
+    const std::string transferNote = transfer.tensionFails && spcOver ? "张拉阶段拉应力及σpcI不满足！"
+                                     : transfer.tensionFails        ? "张拉阶段拉应力不满足！"
+                                     : spcOver                      ? "σpcI>0.5F\"cu不满足！"
+                                                                    : "";
     const REAL sl5 = (60.0f + 340.0f * spc / fcu) / (1.0f + 15.0f * rho);
     WR(8, " σl5=[60+340σpcI/F\"cu]/(1+15ρ)=[60+340×", Fw(7, 2, spc), "/", Iw(2, ICS), "]/(1+15×", Fw(7, 5, rho),
        ")=", Fw(7, 2, sl5), "MPa");

@@ -107,15 +107,20 @@ TEST_F(Zun104, HandChecked) {
         // (10.1.6): A_n = 210000 - 560 + 5.1538 x 942 = 214295, y_n =
         // (73500000 - 44800 + 218473)/214295 = 343.80, I_n = 8.575e9 +
         // 210000 x 6.20^2 - 560 x 263.80^2 + 4854.9 x 298.80^2 = 8.9776e9;
-        // the bottom 2.72 + 582598 x 263.8 x 343.8/8.9776e9 = 8.60 <= 21.44,
-        // the top 2.72 - 6.10 = -3.38, in tension past f_tk = 2.39 (only the
-        // bottom was checked, on A_c and the transformed I_0: 8.38)
+        // under the force at anchoring (Table 10.2.7: sigma_l1 + sigma_l2,
+        // sigma_l2 no input) N_pt = (1209 - 105.98) x 560 = 617692, the
+        // bottom 2.88 + 617692 x 263.8 x 343.8/8.9776e9 = 2.88 + 6.24 =
+        // 9.12 <= 21.44, the top 2.88 - 6.47 = -3.58, in tension past f_tk =
+        // 2.39 (under N_pI after sigma_l3 and sigma_l4 as well: 8.60 and
+        // -3.38; only the bottom was checked, on A_c and I_0: 8.38)
         " 张拉阶段端部截面(无自重弯矩),净截面(孔道面积按Ap计):",
+        " 张拉锚固时预加力Npt=(σcon-σl1)Ap=(1209.-105.98)× 560.00=     617692.N",
+        " (锚固时损失σl1+σl2,GB50010-2010表10.2.7;σl2未输入,按0计偏于安全)",
         " An=Ac+αEs×As=  214295.mm^2; yn= 343.8mm; In=8.9776×10^9mm^4; epn=yn-ap=  263.8mm",
-        " 下边缘σ=NpI/An+NpI×epn×yn/In=   8.60MPa; 上边缘σ=NpI/An-NpI×epn×y\"n/In=  -3.38MPa",
+        " 下边缘σ=Npt/An+Npt×epn×yn/In=   9.12MPa; 上边缘σ=Npt/An-Npt×epn×y\"n/In=  -3.58MPa",
         " 张拉时混凝土强度取强度等级C40的值:F\"ck=Fck=26.8MPa,F\"tk=Ftk=2.39MPa",
-        " 下边缘受压σcc=  8.60MPa≤0.8F\"ck=0.8×26.80=21.44MPa,满足混凝土压应力要求",
-        " 上边缘受拉σct=  3.38MPa>F\"tk=2.39MPa,不满足混凝土拉应力要求",
+        " 下边缘受压σcc=  9.12MPa≤0.8F\"ck=0.8×26.80=21.44MPa,满足混凝土压应力要求",
+        " 上边缘受拉σct=  3.58MPa>F\"tk=2.39MPa,不满足混凝土拉应力要求",
         " σl5=[60+340σpcI/F\"cu]/(1+15ρ)=[60+340×   7.06/40]/(1+15×0.00690)= 108.77MPa",
         " (σl5按年平均相对湿度不低于40%计;低于40%时应增加30%,GB50010-2010第10.2.5条)",
         " 4)使用阶段抗裂度验算",
@@ -163,8 +168,9 @@ TEST_F(Zun104, HandChecked) {
         EXPECT_TRUE(hasLine(tex, l)) << l;
     EXPECT_TRUE(hasLine(tex, R"($\sigma_{pcII}=\frac{N_{pII}}{A_c}+\frac{N_{pII}e_{pnII}}{I_0}y_p=\frac{  419224.}{  208498.}+\frac{  419224.\times  251.2}{9.2078\times10^{9}}\times259.7=   4.98N/mm^2$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($w_{max}\leq 0.2mm$（一类环境，表3.4.5）裂缝宽度满足要求。\\[5pt])"));
-    EXPECT_TRUE(hasLine(tex, R"(下边缘\ $\sigma=\frac{N_{pI}}{A_n}+\frac{N_{pI}e_{pn}}{I_n}y_n=\frac{  582598.}{  214295.}+\frac{  582598.\times  263.8}{8.9776\times10^{9}}\times 343.80=   8.60N/mm^2$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"(上边缘受拉：$\sigma_{ct}=  3.38N/mm^2>f^’_{tk}=2.39N/mm^2$，不满足混凝土拉应力要求\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($N_{pt}=(\sigma_{con}-\sigma_{l1})A_p=(1209.0-105.98)\times  560.0=     617692.N$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(下边缘\ $\sigma=\frac{N_{pt}}{A_n}+\frac{N_{pt}e_{pn}}{I_n}y_n=\frac{  617692.}{  214295.}+\frac{  617692.\times  263.8}{8.9776\times10^{9}}\times 343.80=   9.12N/mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(上边缘受拉：$\sigma_{ct}=  3.58N/mm^2>f^’_{tk}=2.39N/mm^2$，不满足混凝土拉应力要求\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"(预应力筋与普通钢筋共同受拉，$E_s$取两者较小值$E_p=195000.N/mm^2$\\[9pt])"));
     EXPECT_EQ(tex.back(), R"(\end{document})");
 }
@@ -371,15 +377,21 @@ TEST_F(Zun104, WidthAtTheBound) {
     }
 }
 
-// A concrete stress above 0.5 f_cu is held there; a total loss under 100
-// N/mm2 is raised to 100.
-TEST_F(Zun104, ClampedStressAndLoss) {
+// A concrete stress above 0.5 f'_cu is stated as failing 10.2.5 (it was
+// held there, at 15.00), here before the end section is refused at
+// tensioning; a total loss under 100 N/mm2 is raised to 100.
+TEST_F(Zun104, StressPastItsClauseAndLeastLoss) {
     in.ARP = 5000.0f;
     in.IB = 200;
     in.IH = 300;
     in.ICS = 30;
     run();
-    EXPECT_TRUE(hasLine(lines(9), R"($\sigma_{pcI}>0.5f^’_{cu}$，取$\sigma_{pcI}=0.5f^’_{cu}=0.5\times30=15.00N/mm^2$\\[9pt])"));
+    const auto tex = lines(9);
+    const auto spc = std::find_if(tex.begin(), tex.end(), [](const std::string& l) {
+        return l.rfind(R"($\sigma_{pcI}=)", 0) == 0 && l.find("不满足GB50010-2010第10.2.5条要求") != std::string::npos;
+    });
+    EXPECT_NE(spc, tex.end());
+    EXPECT_EQ(status().rfind("σcc>0.8F\"ck,", 0), 0u) << status();
     in = In{};
     in.NA = 0;
     in.IT = 0;
@@ -406,7 +418,9 @@ TEST_F(Zun104, DeepSectionInertia) {
 
 // The beam worked here from GB50010-2010 in double precision, as far as the
 // two states that cannot exist: the end section's edges at tensioning under
-// N_pI on the net section (10.1.6: b h less a hole of A_p, the bars at
+// the force at anchoring, (sigma_con - sigma_l1) A_p (Table 10.2.7 takes
+// sigma_l1 + sigma_l2 off by then; sigma_l2 is no input), on the net
+// section (10.1.6: b h less a hole of A_p, the bars at
 // alpha_Es; checked by 10.1.11 against 0.8 f'_ck = 21.44 and f'_tk = 2.39,
 // the grade's), and the tendon stress at decompression sigma_p0 = sigma_con
 // - sigma_l + alpha_Ep sigma_pcII (10.1.6-3), with sigma_pc as the
@@ -425,15 +439,16 @@ Worked worked(const Zun104::In& in) {
                       (aEp - 1.0) * Ap * (yd - ap) * (yd - ap) + (aEs - 1.0) * As * (yd - as) * (yd - as);
     const double psi = in.PSI, scon = psi * fptk;
     const double sl4 = psi <= 0.7 ? 0.125 * (psi - 0.5) * scon : 0.2 * (psi - 0.575) * scon;   // 10.2.1, low
-    const double slI = in.NA * double(in.EP) / (1000.0 * in.XLENG) + 2.0 * in.IT + sl4;
-    const double NpI = (scon - slI) * Ap, epn = yd - std::trunc(ap);
+    const double sl1 = in.NA * double(in.EP) / (1000.0 * in.XLENG);
+    const double slI = sl1 + 2.0 * in.IT + sl4;
+    const double NpI = (scon - slI) * Ap, epn = yd - std::trunc(ap), Npt = (scon - sl1) * Ap;
     Worked w;
     const double An = b * h - Ap + (aEs - 1.0) * As;
     const double yn = (b * h * h / 2.0 - Ap * ap + (aEs - 1.0) * As * as) / An;
     const double In = b * h * h * h / 12.0 + b * h * (h / 2.0 - yn) * (h / 2.0 - yn) - Ap * (yn - ap) * (yn - ap) +
                       (aEs - 1.0) * As * (yn - as) * (yn - as);
-    w.bottom = NpI / An + NpI * (yn - ap) * yn / In;
-    w.top = NpI / An - NpI * (yn - ap) * (h - yn) / In;
+    w.bottom = Npt / An + Npt * (yn - ap) * yn / In;
+    w.top = Npt / An - Npt * (yn - ap) * (h - yn) / In;
     const double spc = std::clamp(NpI / Ac + NpI * epn * epn / I0, 0.0, 20.0);
     const double rho = (Ap + As) / A0;
     const double sl5 = (60.0 + 340.0 * spc / 40.0) / (1.0 + 15.0 * rho);
@@ -529,15 +544,16 @@ TEST_F(Zun104, TransferStressSweptAcrossItsLimit) {
     EXPECT_TRUE(bottomTension && topCompression);
 }
 
-// The issue's beams at tensioning, by the clause as above with Delta t 0: a
-// tendon above the centroid of a 200 x 500 C30 beam (a_p 420, A_p 1390, A_s
-// 226 at 40, l 12 m, psi 0.75) leaves the bottom in 18.35 tension and the
-// top in 55.04 compression past 0.8 f'_ck = 16.08 (on A_c and I_0 -13.28
-// and 46.75; the bottom passed as "σcc = -13.28 <= 16.08"): refused. A 250 x
-// 600 C40 beam (a_p 60, A_p 826, A_s 402 at 40) leaves its top in 9.44
-// tension past f'_tk = 2.39 (unchecked before) and its bottom in 23.02
-// compression, past 21.44 on the net section (21.38 on A_c and I_0 passed):
-// refused with both edges stated.
+// The issue's beams at tensioning, by the clause as above with Delta t 0,
+// under the force at anchoring (sigma_con - sigma_l1) A_p: a tendon above
+// the centroid of a 200 x 500 C30 beam (a_p 420, A_p 1390, A_s 226 at 40,
+// l 12 m, psi 0.75; N_pt = (1395 - 81.25) x 1390 = 1826113) leaves the
+// bottom in 19.06 tension and the top in 57.16 compression past 0.8 f'_ck =
+// 16.08 (on A_c and I_0 under N_pI -13.28 and 46.75; the bottom passed as
+// "σcc = -13.28 <= 16.08"): refused. A 250 x 600 C40 beam (a_p 60, A_p
+// 826, A_s 402 at 40) leaves its top in 9.81 tension past f'_tk = 2.39
+// (unchecked before) and its bottom in 23.90 compression, past 21.44 on the
+// net section (21.38 on A_c and I_0 passed): refused with both edges stated.
 TEST_F(Zun104, TendonAboveTheCentroidAndTheTopInTension) {
     in.IT = 0;
     in.XLENG = 12.0f;
@@ -547,24 +563,94 @@ TEST_F(Zun104, TendonAboveTheCentroidAndTheTopInTension) {
     run();
     auto brief = lines(8);
     lines(9);
-    EXPECT_TRUE(hasLine(brief, " 下边缘受拉σct= 18.35MPa>F\"tk=2.01MPa,不满足混凝土拉应力要求"));
-    EXPECT_TRUE(hasLine(brief, " 上边缘受压σcc= 55.04MPa>0.8F\"ck=0.8×20.10=16.08MPa,不满足混凝土压应力要求"));
+    EXPECT_TRUE(hasLine(brief, " 下边缘受拉σct= 19.06MPa>F\"tk=2.01MPa,不满足混凝土拉应力要求"));
+    EXPECT_TRUE(hasLine(brief, " 上边缘受压σcc= 57.16MPa>0.8F\"ck=0.8×20.10=16.08MPa,不满足混凝土压应力要求"));
     EXPECT_EQ(status(), "σcc>0.8F\"ck,张拉阶段混凝土压应力超过GB50010-2010第10.1.11条限值,该预应力不能施加,不能计算！");
     in.IB = 250; in.IH = 600; in.ICS = 40; in.AD = 60.0f; in.ARP = 826.0f; in.AS = 402.0f; in.IA = 40;
     reopen();
     run();
     brief = lines(8);
     lines(9);
-    EXPECT_TRUE(hasLine(brief, " 下边缘受压σcc= 23.02MPa>0.8F\"ck=0.8×26.80=21.44MPa,不满足混凝土压应力要求"));
-    EXPECT_TRUE(hasLine(brief, " 上边缘受拉σct=  9.44MPa>F\"tk=2.39MPa,不满足混凝土拉应力要求"));
+    EXPECT_TRUE(hasLine(brief, " 下边缘受压σcc= 23.90MPa>0.8F\"ck=0.8×26.80=21.44MPa,不满足混凝土压应力要求"));
+    EXPECT_TRUE(hasLine(brief, " 上边缘受拉σct=  9.81MPa>F\"tk=2.39MPa,不满足混凝土拉应力要求"));
     EXPECT_EQ(status(), "σcc>0.8F\"ck,张拉阶段混凝土压应力超过GB50010-2010第10.1.11条限值,该预应力不能施加,不能计算！");
+}
+
+// The force at tensioning is the tendon's at anchoring: Table 10.2.7 takes
+// sigma_l1 + sigma_l2 off a post-tensioned tendon by then, not sigma_l3 and
+// sigma_l4, which come later. A 250 x 600 C40 beam (a_p 100, A_s 402 at 40,
+// l 12 m, Delta t 20, psi 0.75 of strand 1860: sigma_con 1395, sigma_l1
+// 81.25, low relaxation: sigma_lI 170.08) passed its bottom edge under N_pI from A_p 850 to
+// 915 (A_p 900: 21.38 <= 21.44); under N_pt = (1395 - 81.25) x 900 =
+// 1182375 on A_n 151172, y_n 297.63, I_n 4.6032e9 the bottom takes 7.82 +
+// 15.11 = 22.93 > 21.44 and the member is refused. A_p 820 stays within it
+// (20.87).
+TEST_F(Zun104, ForceAtTensioningIsTheAnchoredOne) {
+    in.IB = 250; in.IH = 600; in.IA = 40; in.AS = 402.0f; in.AD = 100.0f;
+    in.PSI = 0.75f; in.XL = 12.0f; in.XLENG = 12.0f; in.XMQ = 300.0f;
+    struct Case { float ARP; const char* bottom; bool refused; };
+    const Case cases[] = {
+        {820.0f, " 下边缘受压σcc= 20.87MPa≤0.8F\"ck=0.8×26.80=21.44MPa,满足混凝土压应力要求", false},
+        {850.0f, " 下边缘受压σcc= 21.64MPa>0.8F\"ck=0.8×26.80=21.44MPa,不满足混凝土压应力要求", true},
+        {900.0f, " 下边缘受压σcc= 22.93MPa>0.8F\"ck=0.8×26.80=21.44MPa,不满足混凝土压应力要求", true},
+        {915.0f, " 下边缘受压σcc= 23.32MPa>0.8F\"ck=0.8×26.80=21.44MPa,不满足混凝土压应力要求", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ARP);
+        in.ARP = c.ARP;
+        reopen();
+        run();
+        const auto brief = lines(8);
+        lines(9);
+        EXPECT_TRUE(hasLine(brief, c.bottom));
+        EXPECT_EQ(status().rfind("σcc>0.8F\"ck,", 0) == 0, c.refused) << status();
+    }
+    in.ARP = 900.0f;
+    reopen();
+    run();
+    EXPECT_TRUE(hasLine(lines(8), " 张拉锚固时预加力Npt=(σcon-σl1)Ap=(1395.- 81.25)× 900.00=    1182375.N"));
+    EXPECT_TRUE(hasLine(lines(9), R"($N_{pt}=(\sigma_{con}-\sigma_{l1})A_p=(1395.0- 81.25)\times  900.0=    1182375.N$\\[9pt])"));
+}
+
+// GB50010-2010 10.2.5 holds sigma_pcI to 0.5 f'_cu. A tendon at the
+// centroid of the 300 x 700 beam (a_p 350, psi 0.5, Delta t 0: sigma_l4 0,
+// sigma_lI = sigma_l1 = 105.98) with A_p 5000 gives N_pI = (930 - 105.98) x
+// 5000 = 4120109 on A_c 204058, y_p = 343.83 - 350 = -6.17: sigma_pcI =
+// 20.19 + 0.02 = 20.21 > 20, while both edges stay within 0.8 f'_ck at
+// tensioning. It was held at 20.00 in sigma_l5 without a word (a smaller
+// loss); now the loss takes 20.21, (60 + 340 x 20.21/40)/(1 + 15 x 0.02477)
+// = 168.98, and the failure is stated and carried. A_p 4800 (19.38) passes.
+TEST_F(Zun104, PrecompressionPastHalfTheCubeStrength) {
+    in.AD = 350.0f; in.PSI = 0.5f; in.IT = 0;
+    struct Case { float ARP; const char* spcLine; const char* sl5; const char* note; };
+    const Case cases[] = {
+        {4800.0f, nullptr, "/40]/(1+15×0.02404)= 165.18MPa", "Wmax=0.0287≤0.2mm, 裂缝宽度满足要求。"},
+        {5000.0f, " σpcI=  20.21MPa>0.5F\"cu=0.5×40=20.00MPa,不满足GB50010-2010第10.2.5条要求",
+         "=[60+340×  20.21/40]/(1+15×0.02477)= 168.98MPa", "Wmax=0.0294≤0.2mm, 裂缝宽度满足要求。σpcI>0.5F\"cu不满足！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ARP);
+        in.ARP = c.ARP;
+        reopen();
+        run();
+        const auto brief = lines(8), tex = lines(9);
+        EXPECT_EQ(c.spcLine != nullptr, !lineStarting(brief, " σpcI=").empty());
+        if (c.spcLine) {
+            EXPECT_TRUE(hasLine(brief, c.spcLine));
+            EXPECT_TRUE(hasLine(tex, R"($\sigma_{pcI}=  20.21>0.5f^’_{cu}=0.5\times40=20.00N/mm^2$，不满足GB50010-2010第10.2.5条要求\\[9pt])"));
+        }
+        const std::string sl5 = lineStarting(brief, " σl5=");
+        EXPECT_TRUE(sl5.ends_with(c.sl5)) << sl5;
+        EXPECT_EQ(status(), c.note);
+    }
 }
 
 // sigma_p0 beyond f_ptk is a tendon that would have broken: no verdict on
 // it. The dialog takes any psi from 0.4 up; the hand-checked beam with psi
 // swept from 0.65 to 1.60 (the relaxation loss grows with it, so sigma_p0
-// reaches f_ptk only near psi 1.4; the transfer stress stays within its
-// limit): refused exactly where the working above passes f_ptk = 1860.
+// reaches f_ptk only near psi 1.4): refused exactly where the working above
+// passes f_ptk = 1860, unless the force at anchoring already crushed the
+// bottom edge at tensioning (past psi 1.45), which is refused first.
 TEST_F(Zun104, TendonStressAtDecompressionSweptAcrossFptk) {
     const std::string refused = "σp0>Fptk,预应力筋消压时的应力超过其抗拉强度标准值,该预应力不能存在,不能计算！";
     bool over = false, under = false;
@@ -574,8 +660,12 @@ TEST_F(Zun104, TendonStressAtDecompressionSweptAcrossFptk) {
         reopen();
         run();
         const Worked w = worked(in);
-        ASSERT_LT(w.bottom, 21.44);
         const auto brief = lines(8), tex = lines(9);
+        if (w.bottom > 21.45) {
+            EXPECT_EQ(status().rfind("σcc>0.8F\"ck,", 0), 0u) << status();
+            continue;
+        }
+        if (w.bottom > 21.43) continue;   // the printed figures cannot tell
         if (std::fabs(w.sp0 - 1860.0) < 0.5) continue;
         const bool fails = w.sp0 > 1860.0;
         EXPECT_EQ(status() == refused, fails) << status() << " " << w.sp0;
