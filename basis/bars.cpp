@@ -109,13 +109,6 @@ int hoopRow(double b, double h) {
 // The diamond tie of a small square section, along its centre line.
 double diamondExact(const REAL& bp, const REAL& hp) { return 2.0f * std::sqrt(bp * bp + hp * hp); }
 
-// Outer hoop lc and the whole length of one set (lc plus inner hoops and ties).
-REAL hoopLength(const REAL& B, const REAL& H, REAL& lc) {
-    const RectHoopSet set = rectangularHoopSet(B, H);
-    lc = 2.0f * (set.bp + set.hp);
-    return set.length();
-}
-
 }  // namespace
 
 RectHoopSet rectangularHoopSet(const REAL& B, const REAL& H) {
@@ -153,22 +146,20 @@ RectHoopSet rectangularHoopSet(const REAL& B, const REAL& H) {
     return set;
 }
 
+REAL RectHoopSet::outer() const { return 2.0f * (bp + hp); }
+
 REAL RectHoopSet::length() const {
-    const REAL lc = 2.0f * (bp + hp);
     const double inner = static_cast<double>(nb) * bp + static_cast<double>(nh) * hp;
-    return lc + (inner + (diamond ? diamondExact(bp, hp) : 0.0));
+    return outer() + (inner + (diamond ? diamondExact(bp, hp) : 0.0));
 }
 
-REAL FNDCL(const REAL& B, const REAL& H) {
-    REAL lc;
-    return hoopLength(B, H, lc);
-}
+REAL FNDCL(const REAL& B, const REAL& H) { return rectangularHoopSet(B, H).length(); }
 
 void FINDCL(const REAL& B, const REAL& H, REAL& CL) {
     WR(9, R"(计算矩形截面箍筋长度\\[9pt])");
-    REAL lc;
-    const REAL len = hoopLength(B, H, lc);
-    WR(9, "外围矩形箍筋长度$l_c=2[(h-52)+(b-52)]=", Fw(9, 0, lc), R"(mm$\\[9pt])");
+    const RectHoopSet set = rectangularHoopSet(B, H);
+    const REAL len = set.length();
+    WR(9, "外围矩形箍筋长度$l_c=2[(h-52)+(b-52)]=", Fw(9, 0, set.outer()), R"(mm$\\[9pt])");
     const int row = hoopRow(B, H);
     if (row >= 0)
         WR(9, "加内部两方向", kHoopRows[row].text, "箍筋长$l=l_c+", kHoopRows[row].formula, "=",

@@ -28,6 +28,7 @@ struct RectHoopSet {
     REAL bp, hp;
     int32_t nb, nh;
     bool diamond;
+    REAL outer() const;    // the outer hoop, 2 (b' + h'), mm
     REAL length() const;   // the whole set, mm
 };
 RectHoopSet rectangularHoopSet(const REAL& B, const REAL& H);
