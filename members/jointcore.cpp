@@ -93,6 +93,10 @@ REAL hoopBarArea(int32_t IDG) {
 // rho_v = A_s1 sum(l) / (A_cor s)   // GB50010-2010 6.6.3
 REAL volumetricRatio(REAL suml, REAL as1, REAL acor, REAL s) { return suml * as1 / (acor * s); }
 
+// The hoop set of a b x h core: the hoop-length table takes the smaller side
+// first.
+RectHoopSet coreHoopSet(REAL b, REAL h) { return h < b ? rectangularHoopSet(h, b) : rectangularHoopSet(b, h); }
+
 // Sum l of a rectangular core's hoop set on the sheet, from its legs along
 // their centre lines (b' and h' the shorter and the longer side less 52 mm):
 // b_cor and h_cor, to the hoops' inner faces, do not give it.
@@ -162,7 +166,7 @@ struct CircularCore {
 CircularCore circularCore(int32_t IDG, int32_t KTIE, REAL D, REAL C, REAL S) {
     CircularCore k;
     const TieSet set = tieSet(KTIE);
-    k.d = IDG == 7 ? REAL(6.5f) : REAL(static_cast<double>(IDG));
+    k.d = joint::hoopDiameter(IDG);
     k.as1 = hoopBarArea(IDG);
     k.dcor = D - 2.0f * C;
     k.acor = 0.7854f * k.dcor * k.dcor;
@@ -194,8 +198,7 @@ void CALRSV(const int32_t& KHOOP, const int32_t& IDG, const REAL& B, const REAL&
        Fw(7, 1, bcor), Fw(7, 1, hcor), "mm");
     WR(9, "$b_{cor}=", Fw(7, 0, bcor), R"(mm;\ h_{cor}=)", Fw(7, 0, hcor), R"(mm;\ A_{cor}=)", Fw(12, 0, acor),
        R"(mm^2$\\[9pt])");
-    // The hoop-length table takes the smaller side first.
-    const RectHoopSet set = H < B ? rectangularHoopSet(H, B) : rectangularHoopSet(B, H);
+    const RectHoopSet set = coreHoopSet(B, H);
     const REAL suml = set.length();
     WR(8, " Σl=", Fw(9, 0, suml), "mm");
     hoopSetLines(set, suml);
@@ -266,7 +269,7 @@ namespace joint {
 
 REAL rectangularRatioTimesSpacing(int32_t IDG, REAL b, REAL h, REAL c) {
     const REAL acor = (b - 2.0f * c) * (h - 2.0f * c);
-    const REAL suml = (h < b ? rectangularHoopSet(h, b) : rectangularHoopSet(b, h)).length();
+    const REAL suml = coreHoopSet(b, h).length();
     return volumetricRatio(suml, hoopBarArea(IDG), acor, REAL(1.0f));
 }
 
