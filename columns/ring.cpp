@@ -69,10 +69,7 @@ void RCPDELTA(const int32_t& IA, const REAL& AREA, const REAL& /*B*/, const int3
        Fw(6, 2, slender), R"($\\[9pt])");
     // GB50010-2010 6.2.3: the member's deflection may be neglected within
     // lc/i <= 34 − 12 M1/M2 when M1/M2 and the axial ratio stay at 0.9 or below.
-    if (test.slender())
-        WR(9, "$34-12M_1/M_2=", Fw(6, 1, limit), R"($,\ 所以$l_c/i>34-12M_1/M_2$\\[9pt])");
-    else
-        WR(9, "$34-12M_1/M_2=", Fw(6, 1, limit), R"($,\ 所以$l_c/i\leq34-12M_1/M_2$\\[9pt])");
+    reportSlendernessLimit(test);
     reportEndMomentOrder(em);
     reportEndMomentRatio(em);
     WR(9, "$N/(f_cA)=", Fw(9, 0, 1000.0f * N), "/(", Fw(4, 1, FC), R"(\times)", Fw(9, 0, AREA), ")=", Fw(5, 3, n),

@@ -66,6 +66,13 @@ void reportSecondOrderReason(const SecondOrderTest& t) {
     briefSecondOrderReason(t);
 }
 
+void reportSlendernessLimit(const SecondOrderTest& t) {
+    if (t.slender())
+        WR(9, "$34-12M_1/M_2=", Fw(6, 1, t.limit), R"($,\ 所以$l_c/i>34-12M_1/M_2$\\[9pt])");
+    else
+        WR(9, "$34-12M_1/M_2=", Fw(6, 1, t.limit), R"($,\ 所以$l_c/i\leq34-12M_1/M_2$\\[9pt])");
+}
+
 REAL momentFactorCm(const REAL& r12) { return 0.7f + 0.3f * r12; }
 
 REAL curvatureFactorZetaC(const REAL& fc, const REAL& A, double NN) { return 0.5f * fc * A / NN; }
@@ -106,10 +113,7 @@ void SCPDELTA(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH
     const SecondOrderTest test = secondOrderTest(r, n, lambda);
     const REAL limit = test.limit;
     // GB50010-2010 6.2.3: the member's own deflection counts beyond 34 - 12 M1/M2.
-    if (test.slender())
-        WR(9, "$34-12M_1/M_2=", Fw(6, 1, limit), R"($,\ 所以$l_c/i>34-12M_1/M_2$\\[9pt])");
-    else
-        WR(9, "$34-12M_1/M_2=", Fw(6, 1, limit), R"($,\ 所以$l_c/i\leq34-12M_1/M_2$\\[9pt])");
+    reportSlendernessLimit(test);
     if (lambda > 100.0f) {
         WR(9, R"($l_c/i>100.0$,\ 应按细长柱计算，这里以下计算不正确！\\[9pt])");
         WR(8, " lc/i>100., 应按细长柱计算，这里以下计算不正确！");

@@ -52,6 +52,9 @@ void briefSecondOrderReason(const SecondOrderTest& t, const char* axis = "");
 // The same on both reports: the sheet names M1/M2 and N/(fc A) against
 // 0.9 (the slenderness has had its own line before it).
 void reportSecondOrderReason(const SecondOrderTest& t);
+// The sheet's line of the slenderness bound 34 - 12 M1/M2 and which side of
+// it lc/i lies.
+void reportSlendernessLimit(const SecondOrderTest& t);
 
 // The formulas themselves, without output (lengths mm, forces N).
 // GB50010-2010 6.2.4-2: Cm = 0.7 + 0.3 M1/M2, before any bound.
