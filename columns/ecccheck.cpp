@@ -390,9 +390,7 @@ void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_
        "MPa; As=", Fw(7, 1, AS), "; A\"s=", Fw(7, 1, ASBAR), "mm^2");
     c.ea = accidentalEccentricity(c.h);
     const REAL ea = c.ea;
-    // The rectangle's radius of gyration h/sqrt(12) (0.289 h put the 6.2.3
-    // slenderness bound 0.1 % too far out).
-    const REAL ri = c.h / std::sqrt(12.0);
+    const REAL ri = rectangularRadiusOfGyration(c.h);
 
     const int32_t num = 209;
     sheetHeading(num, "zun0209.pdf", "单偏压柱复核轴力(已知e0求N)");

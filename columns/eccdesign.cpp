@@ -579,9 +579,7 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
            "kN·m设计, As为M2受拉一面的钢筋(与M2>0时两面互换)");
     }
 
-    // The rectangle's radius of gyration h/sqrt(12) (0.289 h put the 6.2.3
-    // slenderness bound 0.1 % too far out).
-    const REAL ri = d.h / std::sqrt(12.0);
+    const REAL ri = rectangularRadiusOfGyration(d.h);
     bothReports("①考虑二阶效应的弯矩值");
     REAL etans = 1.0f, cm = 0.7f, cmeta = 1.0f;
     if (m2 == 0.0f) {

@@ -73,6 +73,8 @@ void reportSlendernessLimit(const SecondOrderTest& t) {
         WR(9, "$34-12M_1/M_2=", Fw(6, 1, t.limit), R"($,\ 所以$l_c/i\leq34-12M_1/M_2$\\[9pt])");
 }
 
+REAL rectangularRadiusOfGyration(const REAL& h) { return h / std::sqrt(12.0); }
+
 REAL momentFactorCm(const REAL& r12) { return 0.7f + 0.3f * r12; }
 
 REAL curvatureFactorZetaC(const REAL& fc, const REAL& A, double NN) { return 0.5f * fc * A / NN; }

@@ -57,6 +57,9 @@ void reportSecondOrderReason(const SecondOrderTest& t);
 void reportSlendernessLimit(const SecondOrderTest& t);
 
 // The formulas themselves, without output (lengths mm, forces N).
+// A rectangle's radius of gyration about its depth h, h/sqrt(12) (0.289 h
+// put the 6.2.3 slenderness bound 0.1 % too far out).
+REAL rectangularRadiusOfGyration(const REAL& h);
 // GB50010-2010 6.2.4-2: Cm = 0.7 + 0.3 M1/M2, before any bound.
 REAL momentFactorCm(const REAL& r12);
 // GB50010-2010 6.2.4-4: zeta_c = 0.5 fc A / N, before the bound of 1.0.
