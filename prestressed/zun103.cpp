@@ -74,10 +74,7 @@ bool tensioningStage(int32_t grade, const SectionProperties& p, const Losses& L,
                         c.bottom, L, p, Mg, p.yn, p.y0);
     tensioningEdgeLines("上边缘", R"(\frac{N_{pI}}{A_n}-\frac{N_{pI}e_{pnI}}{I_n}y^’_n+\frac{M_g}{I_0}y^’_0)", '-', '+',
                         c.top, L, p, Mg, p.ynp, p.y0p);
-    WR(8, " 张拉时混凝土强度取强度等级C", Iw(2, grade), "的值:F\"ck=Fck=", Fw(4, 1, fck), "MPa,F\"tk=Ftk=",
-       Fw(4, 2, ftk), "MPa");
-    WR(9, R"(张拉时混凝土强度取强度等级C)", Iw(2, grade), R"(的值：$f^’_{ck}=f_{ck}=)", Fw(4, 1, fck),
-       R"(N/mm^2$，$f^’_{tk}=f_{tk}=)", Fw(4, 2, ftk), R"(N/mm^2$\\[9pt])");
+    gradeStrengthsAtTensioning(grade, fck, ftk);
     tensioningStageLines(c);
     return c.holds();
 }

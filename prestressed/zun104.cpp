@@ -94,8 +94,6 @@ TransferStage transferStage(double b, double h, REAL Ap, REAL ap, REAL As, int32
        Fw(7, 1, epn), "mm");
     WR(8, " 下边缘σ=Npt/An+Npt×epn×yn/In=", Fw(7, 2, c.bottom.sigma), "MPa; 上边缘σ=Npt/An-Npt×epn×y\"n/In=",
        Fw(7, 2, c.top.sigma), "MPa");
-    WR(8, " 张拉时混凝土强度取强度等级C", Iw(2, ICS), "的值:F\"ck=Fck=", Fw(4, 1, fck), "MPa,F\"tk=Ftk=",
-       Fw(4, 2, ftk), "MPa");
     WR(9, R"(张拉阶段端部截面（无自重弯矩）混凝土法向应力（GB50010-2010第10.1.11条）：\\[5pt])");
     WR(9, R"(后张法构件张拉锚固时的预应力损失为$\sigma_{l1}+\sigma_{l2}$（GB50010-2010表10.2.7），)"
           R"($\sigma_{l2}$未输入，按0计，偏于安全：\\[5pt])");
@@ -121,8 +119,7 @@ TransferStage transferStage(double b, double h, REAL Ap, REAL ap, REAL As, int32
     WR(9, R"(上边缘\ $\sigma=\frac{N_{pt}}{A_n}-\frac{N_{pt}e_{pn}}{I_n}y^’_n=\frac{)", Fw(9, 0, Npt), "}{",
        Fw(9, 0, An), R"(}-\frac{)", Fw(9, 0, Npt), R"(\times)", factor(epn), "}{", texScaled(In), R"(}\times)",
        Fw(7, 2, ynp), "=", Fw(7, 2, c.top.sigma), R"(N/mm^2$\\[9pt])");
-    WR(9, R"(张拉时混凝土强度取强度等级C)", Iw(2, ICS), R"(的值：$f^’_{ck}=f_{ck}=)", Fw(4, 1, fck),
-       R"(N/mm^2$，$f^’_{tk}=f_{tk}=)", Fw(4, 2, ftk), R"(N/mm^2$\\[9pt])");
+    gradeStrengthsAtTensioning(ICS, fck, ftk);
     tensioningStageLines(c);
 
     TransferStage t;

@@ -59,6 +59,10 @@ REAL fixedRelaxation(bool threaded, REAL scon);
 // a simply supported member). The stresses' own lines and the source of
 // f'_ck and f'_tk are the caller's.
 void tensioningStageLines(const TensioningStageCheck& c);
+// WOJ-103 and WOJ-104 are given no strength at tensioning: f'_ck and f'_tk
+// are the grade's, the most the concrete can have by then. Both reports say
+// so, before the edges' verdicts.
+void gradeStrengthsAtTensioning(int32_t grade, REAL fck, REAL ftk);
 
 // GB50010-2010 10.1.3 (`controlStressLimit` in basis/prestressing.h) in the
 // reports' words. `code` is a steel-kind code (WOJ-101 and WOJ-104 pass
