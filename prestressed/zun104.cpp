@@ -42,9 +42,6 @@ REAL relaxationLoss(REAL fptk, int32_t KSC, REAL scon) {
     return fixedRelaxation(threaded, scon);
 }
 
-// A factor of a substituted product, in brackets when negative.
-std::string factor(REAL v) { return v < 0.0f ? rec("(", Fw(7, 1, v), ")") : rec(Fw(7, 1, v)); }
-
 // The end section at tensioning (GB50010-2010 10.1.11), where the straight
 // tendon carries its force at anchoring and no self-weight moment acts.
 // Post-tensioned, the force acts on the net section (10.1.6: the concrete
@@ -114,10 +111,10 @@ TransferStage transferStage(double b, double h, REAL Ap, REAL ap, REAL As, int32
     WR(9, R"($e_{pn}=y_n-a_p=)", Fw(7, 2, yn), "-", Fw(6, 1, ap), "=", Fw(7, 2, epn), R"(mm$\\[9pt])");
     WR(9, R"(截面下、上边缘混凝土法向应力（压应力为正）：\\[5pt])");
     WR(9, R"(下边缘\ $\sigma=\frac{N_{pt}}{A_n}+\frac{N_{pt}e_{pn}}{I_n}y_n=\frac{)", Fw(9, 0, Npt), "}{",
-       Fw(9, 0, An), R"(}+\frac{)", Fw(9, 0, Npt), R"(\times)", factor(epn), "}{", texScaled(In), R"(}\times)",
+       Fw(9, 0, An), R"(}+\frac{)", Fw(9, 0, Npt), R"(\times)", bracketedFactor(epn), "}{", texScaled(In), R"(}\times)",
        Fw(7, 2, yn), "=", Fw(7, 2, c.bottom.sigma), R"(N/mm^2$\\[9pt])");
     WR(9, R"(上边缘\ $\sigma=\frac{N_{pt}}{A_n}-\frac{N_{pt}e_{pn}}{I_n}y^’_n=\frac{)", Fw(9, 0, Npt), "}{",
-       Fw(9, 0, An), R"(}-\frac{)", Fw(9, 0, Npt), R"(\times)", factor(epn), "}{", texScaled(In), R"(}\times)",
+       Fw(9, 0, An), R"(}-\frac{)", Fw(9, 0, Npt), R"(\times)", bracketedFactor(epn), "}{", texScaled(In), R"(}\times)",
        Fw(7, 2, ynp), "=", Fw(7, 2, c.top.sigma), R"(N/mm^2$\\[9pt])");
     gradeStrengthsAtTensioning(ICS, fck, ftk);
     tensioningStageLines(c);

@@ -55,6 +55,8 @@ std::string tendonSteelText(int32_t code, bool sheet) {
                threaded ? rec(",Fpyk=", Iw(1, INT(r->fpyk)), "MPa") : std::string());
 }
 
+std::string bracketedFactor(REAL v) { return v < 0.0f ? rec("(", Fw(7, 1, v), ")") : rec(Fw(7, 1, v)); }
+
 bool relaxationNegligible(double ratio) { return ratio <= 0.5; }
 
 void relaxationZeroLines(const REAL& ratio) {
