@@ -34,16 +34,13 @@ std::string firstMomentSizes(const DuctedSection& s, int32_t hb) {
 // with 16.48 <= 25.92 where its own weight leaves 26.29).
 constexpr double kReinforcedConcreteWeight = 25.0;   // kN/m3
 
-// A factor of a substituted product, in brackets when negative.
-std::string factor(REAL v) { return v < 0.0f ? rec("(", Fw(7, 1, v), ")") : rec(Fw(7, 1, v)); }
-
 // One edge's stress at tensioning, substituted on the sheet: `prestress`
 // and `load` are the signs the formula gives the two moment terms there.
 void tensioningEdgeLines(const char* edge, const char* formula, char prestress, char load, const EdgeStress& e,
                          const Losses& L, const SectionProperties& p, REAL Mg, REAL yn, REAL y0) {
     WR(9, edge, R"(\ $\sigma=)", formula, R"($\\[9pt])");
     WR(9, R"($=\frac{)", Fw(9, 0, L.NpI), "}{", Fw(9, 0, p.An), "}", std::string(1, prestress), R"(\frac{)",
-       Fw(9, 0, L.NpI), R"(\times)", factor(L.epnI), "}{", texScaled(p.In), R"(}\times)", Fw(7, 1, yn),
+       Fw(9, 0, L.NpI), R"(\times)", bracketedFactor(L.epnI), "}{", texScaled(p.In), R"(}\times)", Fw(7, 1, yn),
        std::string(1, load), R"(\frac{)", Fw(7, 1, Mg), R"(\times10^6}{)", texScaled(p.I0), R"(}\times)",
        Fw(7, 1, y0), "=", Fw(6, 2, e.sigma), R"(N/mm^2$\\[9pt])");
 }
@@ -74,10 +71,7 @@ bool tensioningStage(int32_t grade, const SectionProperties& p, const Losses& L,
                         c.bottom, L, p, Mg, p.yn, p.y0);
     tensioningEdgeLines("上边缘", R"(\frac{N_{pI}}{A_n}-\frac{N_{pI}e_{pnI}}{I_n}y^’_n+\frac{M_g}{I_0}y^’_0)", '-', '+',
                         c.top, L, p, Mg, p.ynp, p.y0p);
-    WR(8, " 张拉时混凝土强度取强度等级C", Iw(2, grade), "的值:F\"ck=Fck=", Fw(4, 1, fck), "MPa,F\"tk=Ftk=",
-       Fw(4, 2, ftk), "MPa");
-    WR(9, R"(张拉时混凝土强度取强度等级C)", Iw(2, grade), R"(的值：$f^’_{ck}=f_{ck}=)", Fw(4, 1, fck),
-       R"(N/mm^2$，$f^’_{tk}=f_{tk}=)", Fw(4, 2, ftk), R"(N/mm^2$\\[9pt])");
+    gradeStrengthsAtTensioning(grade, fck, ftk);
     tensioningStageLines(c);
     return c.holds();
 }

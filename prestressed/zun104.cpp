@@ -42,9 +42,6 @@ REAL relaxationLoss(REAL fptk, int32_t KSC, REAL scon) {
     return fixedRelaxation(threaded, scon);
 }
 
-// A factor of a substituted product, in brackets when negative.
-std::string factor(REAL v) { return v < 0.0f ? rec("(", Fw(7, 1, v), ")") : rec(Fw(7, 1, v)); }
-
 // The end section at tensioning (GB50010-2010 10.1.11), where the straight
 // tendon carries its force at anchoring and no self-weight moment acts.
 // Post-tensioned, the force acts on the net section (10.1.6: the concrete
@@ -94,8 +91,6 @@ TransferStage transferStage(double b, double h, REAL Ap, REAL ap, REAL As, int32
        Fw(7, 1, epn), "mm");
     WR(8, " 下边缘σ=Npt/An+Npt×epn×yn/In=", Fw(7, 2, c.bottom.sigma), "MPa; 上边缘σ=Npt/An-Npt×epn×y\"n/In=",
        Fw(7, 2, c.top.sigma), "MPa");
-    WR(8, " 张拉时混凝土强度取强度等级C", Iw(2, ICS), "的值:F\"ck=Fck=", Fw(4, 1, fck), "MPa,F\"tk=Ftk=",
-       Fw(4, 2, ftk), "MPa");
     WR(9, R"(张拉阶段端部截面（无自重弯矩）混凝土法向应力（GB50010-2010第10.1.11条）：\\[5pt])");
     WR(9, R"(后张法构件张拉锚固时的预应力损失为$\sigma_{l1}+\sigma_{l2}$（GB50010-2010表10.2.7），)"
           R"($\sigma_{l2}$未输入，按0计，偏于安全：\\[5pt])");
@@ -116,13 +111,12 @@ TransferStage transferStage(double b, double h, REAL Ap, REAL ap, REAL As, int32
     WR(9, R"($e_{pn}=y_n-a_p=)", Fw(7, 2, yn), "-", Fw(6, 1, ap), "=", Fw(7, 2, epn), R"(mm$\\[9pt])");
     WR(9, R"(截面下、上边缘混凝土法向应力（压应力为正）：\\[5pt])");
     WR(9, R"(下边缘\ $\sigma=\frac{N_{pt}}{A_n}+\frac{N_{pt}e_{pn}}{I_n}y_n=\frac{)", Fw(9, 0, Npt), "}{",
-       Fw(9, 0, An), R"(}+\frac{)", Fw(9, 0, Npt), R"(\times)", factor(epn), "}{", texScaled(In), R"(}\times)",
+       Fw(9, 0, An), R"(}+\frac{)", Fw(9, 0, Npt), R"(\times)", bracketedFactor(epn), "}{", texScaled(In), R"(}\times)",
        Fw(7, 2, yn), "=", Fw(7, 2, c.bottom.sigma), R"(N/mm^2$\\[9pt])");
     WR(9, R"(上边缘\ $\sigma=\frac{N_{pt}}{A_n}-\frac{N_{pt}e_{pn}}{I_n}y^’_n=\frac{)", Fw(9, 0, Npt), "}{",
-       Fw(9, 0, An), R"(}-\frac{)", Fw(9, 0, Npt), R"(\times)", factor(epn), "}{", texScaled(In), R"(}\times)",
+       Fw(9, 0, An), R"(}-\frac{)", Fw(9, 0, Npt), R"(\times)", bracketedFactor(epn), "}{", texScaled(In), R"(}\times)",
        Fw(7, 2, ynp), "=", Fw(7, 2, c.top.sigma), R"(N/mm^2$\\[9pt])");
-    WR(9, R"(张拉时混凝土强度取强度等级C)", Iw(2, ICS), R"(的值：$f^’_{ck}=f_{ck}=)", Fw(4, 1, fck),
-       R"(N/mm^2$，$f^’_{tk}=f_{tk}=)", Fw(4, 2, ftk), R"(N/mm^2$\\[9pt])");
+    gradeStrengthsAtTensioning(ICS, fck, ftk);
     tensioningStageLines(c);
 
     TransferStage t;

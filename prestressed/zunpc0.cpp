@@ -55,6 +55,8 @@ std::string tendonSteelText(int32_t code, bool sheet) {
                threaded ? rec(",Fpyk=", Iw(1, INT(r->fpyk)), "MPa") : std::string());
 }
 
+std::string bracketedFactor(REAL v) { return v < 0.0f ? rec("(", Fw(7, 1, v), ")") : rec(Fw(7, 1, v)); }
+
 bool relaxationNegligible(double ratio) { return ratio <= 0.5; }
 
 void relaxationZeroLines(const REAL& ratio) {
@@ -118,6 +120,13 @@ void edgeLines(const char* edge, const EdgeStress& s, const TensioningStageCheck
 void tensioningStageLines(const TensioningStageCheck& c) {
     edgeLines("下边缘", c.bottom, c);
     edgeLines("上边缘", c.top, c);
+}
+
+void gradeStrengthsAtTensioning(int32_t grade, REAL fck, REAL ftk) {
+    WR(8, " 张拉时混凝土强度取强度等级C", Iw(2, grade), "的值:F\"ck=Fck=", Fw(4, 1, fck), "MPa,F\"tk=Ftk=",
+       Fw(4, 2, ftk), "MPa");
+    WR(9, R"(张拉时混凝土强度取强度等级C)", Iw(2, grade), R"(的值：$f^’_{ck}=f_{ck}=)", Fw(4, 1, fck),
+       R"(N/mm^2$，$f^’_{tk}=f_{tk}=)", Fw(4, 2, ftk), R"(N/mm^2$\\[9pt])");
 }
 
 void SUBGETFPY(const int32_t& KFLAG, const int32_t& JSS, REAL& EP, REAL& FPY) {

@@ -38,6 +38,9 @@ bool isThreadedBar(int32_t JSS);
 // sheet "钢绞线1860级,\ $f_{ptk}=1860N/mm^2$"; in the brief report
 // "钢绞线1860级,Fptk=1860MPa".
 std::string tendonSteelText(int32_t code, bool sheet);
+// A factor of a substituted product on the sheet, F7.1, in brackets when
+// negative (an eccentricity above the centroid): "\times(  -13.3)".
+std::string bracketedFactor(REAL v);
 // GB50010-2010 10.2.1 (note to Table 10.2.1): the relaxation loss of wires
 // and strands is 0 when sigma_con/f_ptk <= 0.5; the k(sigma_con/f_ptk - c)
 // formulas would turn negative below it.
@@ -59,6 +62,10 @@ REAL fixedRelaxation(bool threaded, REAL scon);
 // a simply supported member). The stresses' own lines and the source of
 // f'_ck and f'_tk are the caller's.
 void tensioningStageLines(const TensioningStageCheck& c);
+// WOJ-103 and WOJ-104 are given no strength at tensioning: f'_ck and f'_tk
+// are the grade's, the most the concrete can have by then. Both reports say
+// so, before the edges' verdicts.
+void gradeStrengthsAtTensioning(int32_t grade, REAL fck, REAL ftk);
 
 // GB50010-2010 10.1.3 (`controlStressLimit` in basis/prestressing.h) in the
 // reports' words. `code` is a steel-kind code (WOJ-101 and WOJ-104 pass

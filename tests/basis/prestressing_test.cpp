@@ -292,20 +292,28 @@ TEST(Prestressing, ConstructionStageSweptAcrossTheCentroid) {
 
 // f'_ck and f'_tk at f'_cu by Table 4.1.3, interpolated: 32 N/mm2 (C40 at
 // beta 0.8) gives 20.1 + 2 x 0.66 = 21.42 between the table's C30 and C35
-// and 2.01 + 2 x 0.038 = 2.086; below 15 the table gives nothing.
+// and 2.01 + 2 x 0.038 = 2.086; each end of the table is in it (C15 10.0 and
+// 1.27, C80 50.2 and 3.11), and past either end the table gives nothing.
 TEST(Prestressing, ConstructionStrengthsFromTheGradeTable) {
-    const ConstructionStrengths a = constructionStrengths(32.0f);
-    EXPECT_TRUE(a.inTable);
-    EXPECT_NEAR(a.fck, 21.42, 1e-4);
-    EXPECT_NEAR(a.ftk, 2.086, 1e-4);
-    const ConstructionStrengths b = constructionStrengths(15.0f);
-    EXPECT_TRUE(b.inTable);
-    EXPECT_NEAR(b.fck, 10.0, 1e-5);
-    EXPECT_NEAR(b.ftk, 1.27, 1e-5);
-    const ConstructionStrengths c = constructionStrengths(14.9f);
-    EXPECT_FALSE(c.inTable);
-    EXPECT_TRUE(std::isnan(c.fck));
-    EXPECT_TRUE(std::isnan(c.ftk));
+    struct Case { float fcu; bool inTable; double fck, ftk; };
+    const double none = std::nan("");
+    const Case cases[] = {
+        {32.0f, true, 21.42, 2.086}, {15.0f, true, 10.0, 1.27},  {80.0f, true, 50.2, 3.11},
+        {14.9f, false, none, none},  {80.1f, false, none, none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fcu);
+        const ConstructionStrengths s = constructionStrengths(c.fcu);
+        EXPECT_EQ(s.fcu, c.fcu);
+        EXPECT_EQ(s.inTable, c.inTable);
+        if (c.inTable) {
+            EXPECT_NEAR(s.fck, c.fck, 1e-5);
+            EXPECT_NEAR(s.ftk, c.ftk, 1e-5);
+        } else {
+            EXPECT_TRUE(std::isnan(s.fck));
+            EXPECT_TRUE(std::isnan(s.ftk));
+        }
+    }
 }
 
 // GB50010-2010 7.1.2-1: E_s of the steel in tension; the smaller of the two

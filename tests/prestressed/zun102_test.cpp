@@ -388,7 +388,8 @@ TEST_F(Zun102, SheetSecondTypeRedoneFromItsLines) {
     EXPECT_TRUE(hasLine(u9, R"($A_p=\frac{\alpha_1f_c[bx+(b^,_f-b)h^,_f]}{f_{py}}$\\[9pt])"));
     const std::string ap = lineWith(u9, R"(\indent$=\frac{1.00\times19.1\times[)");
     const auto a = redoNumbers(ap, R"(\indent$=\frac{)");   // alpha1, f_c, b, x, b'f, b, h'f, f_py, A_p
-    EXPECT_EQ(a.at(7), fpy);
+    ASSERT_EQ(a.size(), 9u) << ap;
+    EXPECT_EQ(a[7], fpy);
     expectRedone(a[0] * a[1] * (a[2] * a[3] + (a[4] - a[5]) * a[6]) / a[7], a[8], 0.1, ap);
     EXPECT_TRUE(hasLine(lines(8), " Ap=α1×Fc[b×x+(b\"f-b)h\"f]/Fpy=  943.3mm^2"));
 }

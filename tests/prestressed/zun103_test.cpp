@@ -851,12 +851,15 @@ TEST_F(Zun103, SheetLossLinesRedone) {
     expectRedone(x.at(0) / 2.0, x.at(2), 0.005, xl);
     const std::string e = lineWith(u9, R"($\kappa x+\mu \theta=)");
     const auto k = redoNumbers(e, R"(\mu \theta=)");   // kappa, x, mu, theta, sum
+    ASSERT_EQ(k.size(), 5u) << e;
     expectRedone(k[0] * k[1] + k[2] * k[3], k[4], 0.00006, e);
     const std::string f = lineWith(u9, R"($\sigma_{l2}=\sigma_{con}(\kappa x+\mu \theta)=)");
     const auto s2 = redoNumbers(f, R"(\mu \theta)=)");   // sigma_con, kappa, x, mu, theta, sigma_l2
+    ASSERT_EQ(s2.size(), 6u) << f;
     expectRedone(s2[0] * (s2[1] * s2[2] + s2[3] * s2[4]), s2[5], 0.01, f);
     const std::string l4 = lineWith(u9, R"($\sigma_{l4}=)");
     const auto r = redoNumbers(l4, R"(\sigma_{con}=)");   // 0.2, sigma_con, f_ptk, 0.575, sigma_con, sigma_l4
+    ASSERT_EQ(r.size(), 6u) << l4;
     expectRedone(r[0] * (r[1] / r[2] - r[3]) * r[4], r[5], 0.01, l4);
     const std::string second = lineWith(u9, R"(第二批预应力损失$\sigma_{lII})");
     EXPECT_EQ(redoNumbers(second, R"(\sigma_{l5}=)").at(0), r[5]);

@@ -799,7 +799,8 @@ TEST_F(Zun104, SheetTendonEccentricityOnceAsEntered) {
     EXPECT_EQ(ap, 80.5);
     const std::string ypl = lineWith(u9, "$y_p=y_d-a_p=");
     const auto y = redoNumbers(ypl, "a_p=");   // y_d, a_p, y_p
-    EXPECT_EQ(y.at(1), ap);
+    ASSERT_EQ(y.size(), 3u) << ypl;
+    EXPECT_EQ(y[1], ap);
     expectRedone(y[0] - y[1], y[2], 0.051, ypl);
     const std::string s = lineWith(u9, R"($\sigma_{pcI}=)");
     const auto n = redoNumbers(s, R"(y_p=)");   // N_pI, A_c, N_pI, y_p, I_0, y_p, sigma_pcI
@@ -817,6 +818,7 @@ TEST_F(Zun104, SheetCrackWidthRedoneAndItsLimitNamed) {
     const auto u8 = lines(8), u9 = lines(9);
     const std::string al = lineWith(u9, R"(h_0=h-a=)");
     const auto h = redoNumbers(al, "h_0=h-a=");   // h, a, h0
+    ASSERT_EQ(h.size(), 3u) << al;
     expectRedone(h[0] - h[1], h[2], 0.051, al);
     const std::string z = lineWith(u9, "$z=[0.87");
     EXPECT_EQ(redoNumbers(z, R"(\times(\frac{)").at(0), h[2]) << z;
