@@ -32,20 +32,19 @@ std::string mantissaAndPower(double v, int sig, int& power) {
     return m;
 }
 
+// The mantissa, and the power between `open` and `close` unless it is 0
+// (as it is for zero and for a value that is no number).
+std::string withPower(double v, int sig, const char* open, const char* close) {
+    int p = 0;
+    const std::string m = mantissaAndPower(v, sig, p);
+    if (p == 0) return m;
+    return m + open + std::to_string(p) + close;
+}
+
 }  // namespace
 
-std::string texScaled(double v, int sig) {
-    int p = 0;
-    const std::string m = mantissaAndPower(v, sig, p);
-    if (!std::isfinite(v) || v == 0.0 || p == 0) return m;
-    return m + R"(\times10^{)" + std::to_string(p) + "}";
-}
+std::string texScaled(double v, int sig) { return withPower(v, sig, R"(\times10^{)", "}"); }
 
-std::string briefScaled(double v, int sig) {
-    int p = 0;
-    const std::string m = mantissaAndPower(v, sig, p);
-    if (!std::isfinite(v) || v == 0.0 || p == 0) return m;
-    return m + "×10^" + std::to_string(p);
-}
+std::string briefScaled(double v, int sig) { return withPower(v, sig, "×10^", ""); }
 
 }  // namespace woj

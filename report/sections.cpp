@@ -187,6 +187,10 @@ void TEXZDCFIG(const int32_t& K1, const int32_t& ID, const int32_t& K3, const in
         widthNumber(x0 - hw3, x0 + hw3, K3, widthLineUnder(y0));
         put(R"(\thinlines)");
         widthDimension(x0 - hw3, x0 + hw3, w3, widthLineUnder(y0));
+        pic::dimensionNumber(pic::Side::Right, 98, y0, y0 + d2, ID2);
+        line4("0,1", 98, y0 - 5, d2 + 10);
+        line4("1,0", 90, y0, 18);
+        line4("1,0", 90, y0 + d2, 18);
     } else {
         pic::circle(3, 3, x0, y0 + hd2, d2);
         // A solid circle is drawn once; a ring has its inner circle.
@@ -218,22 +222,14 @@ void TEXZDCFIG(const int32_t& K1, const int32_t& ID, const int32_t& K3, const in
             line4("0,1", x0 - hd1 / 2, y0 + (hd1 * 3) / 10, L);
             line4("0,1", x0 + hd1 / 2, y0 + (hd1 * 3) / 10, L);
         }
-    }
-
-    if (REAL(K1 * s) >= 1) {
-        pic::dimensionNumber(pic::Side::Right, 98, y0, y0 + d2, ID2);
-        line4("0,1", 98, y0 - 5, d2 + 10);
-        line4("1,0", 90, y0, 18);
-        line4("1,0", 90, y0 + d2, 18);
-    } else {
         // The diameter beside the circle, in thin lines from its top and
         // bottom points.
         const int32_t xd = x0 + hd2 + 10;
         put(R"(\thinlines)");
         pic::dimensionNumber(pic::Side::Right, xd, y0, y0 + d2, ID2);
         line4("0,1", xd, y0 - 3, d2 + 6);
-        line4("1,0", x0 + 3, y0, xd + 3 - (x0 + 3));
-        line4("1,0", x0 + 3, y0 + d2, xd + 3 - (x0 + 3));
+        line4("1,0", x0 + 3, y0, xd - x0);
+        line4("1,0", x0 + 3, y0 + d2, xd - x0);
     }
     pic::endPicture();
 }

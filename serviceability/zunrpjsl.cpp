@@ -31,14 +31,8 @@ struct Design {
 // material line of the brief report, which names f'y where it differs; a
 // code the table does not hold has neither and no line.
 void steelStrengths(Design& d, int32_t ISS, int32_t ICS) {
-    const TensionBarStrengths s = eccentricTensionBarStrengths(ISS);
-    if (!s.known) {
-        d.fy = d.fyp = kNaN;
-        return;
-    }
-    const int32_t fy = s.fy, fyp = s.fyp;
-    d.fy = static_cast<double>(fy);
-    d.fyp = static_cast<double>(fyp);
+    if (!eccentricTensionBarStrengths(ISS, d.fy, d.fyp)) return;
+    const int32_t fy = INT(d.fy), fyp = INT(d.fyp);
     if (fyp != fy)
         WR(8, " C", Iw(2, ICS), ";Fy=", Iw(3, fy), ",F\"y=", Iw(3, fyp), " N/mm^2;Fc=", Fw(4, 1, d.fc), "N/mm^2;ξb=",
            Fw(5, 3, d.xib));

@@ -1,5 +1,7 @@
 #include "serviceability/zunrpjsl_share.h"
 
+#include <limits>
+
 #include "basis/materials.h"
 #include "report/report.h"
 #include "runtime/text.h"
@@ -7,10 +9,15 @@
 
 namespace woj {
 
-TensionBarStrengths eccentricTensionBarStrengths(int32_t ISS) {
+bool eccentricTensionBarStrengths(int32_t ISS, REAL& fy, REAL& fyp) {
     const int32_t grade = eccentricTensionBarGrade(ISS);
-    if (grade == 0) return {false, 0, 0};
-    return {true, INT(GETFY(grade)), INT(GETFYC(grade))};
+    if (grade == 0) {
+        fy = fyp = std::numeric_limits<double>::quiet_NaN();
+        return false;
+    }
+    fy = static_cast<double>(INT(GETFY(grade)));
+    fyp = static_cast<double>(INT(GETFYC(grade)));
+    return true;
 }
 
 void eccentricTensionSheetHead(int32_t num, std::string_view docName, std::string_view title,

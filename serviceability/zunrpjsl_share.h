@@ -26,12 +26,8 @@ inline int32_t eccentricTensionBarGrade(int32_t ISS) {
 
 // f_y and f'_y of the bars a steel code stands for (GB50010-2010 表 4.2.3-1,
 // 2015 edition: a member in eccentric tension is not one in axial
-// compression, HRB500's f'_y is 435), whole N/mm2; none for a code with no
-// grade.
-struct TensionBarStrengths {
-    bool known;
-    int32_t fy, fyp;
-};
-TensionBarStrengths eccentricTensionBarStrengths(int32_t ISS);
+// compression, HRB500's f'_y is 435), whole N/mm2, into fy and fyp; false,
+// and both no number, for a code with no grade.
+bool eccentricTensionBarStrengths(int32_t ISS, REAL& fy, REAL& fyp);
 
 }  // namespace woj

@@ -1,7 +1,6 @@
 #include "serviceability/zunrslc.h"
 
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "basis/materials.h"
@@ -13,8 +12,6 @@
 
 namespace woj {
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 struct Check {
     bool seismic = false;
@@ -28,14 +25,8 @@ struct Check {
 void steelStrengths(Check& c, int32_t ISS, int32_t ICS) {
     // f'y of HRB500 is 435: the axial-compression 400 it took gave N_u 0.1 to
     // 1.2 % low.
-    const TensionBarStrengths s = eccentricTensionBarStrengths(ISS);
-    if (!s.known) {
-        c.fy = c.fyp = kNaN;
-        return;
-    }
-    const int32_t fy = s.fy, fyp = s.fyp;
-    c.fy = static_cast<double>(fy);
-    c.fyp = static_cast<double>(fyp);
+    if (!eccentricTensionBarStrengths(ISS, c.fy, c.fyp)) return;
+    const int32_t fy = INT(c.fy), fyp = INT(c.fyp);
     if (fy <= 300)
         WR(8, " C", Iw(2, ICS), "; Fy=F\"y=", Iw(4, fy), " N/mm^2; Fc=", Fw(4, 1, c.fc), " N/mm^2; ξb=", Fw(5, 3, c.xib));
     else if (fy == 360)

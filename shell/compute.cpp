@@ -302,7 +302,7 @@ int32_t& computeIERR() {
 }
 
 ReportText& computeBuffer() {
-    static ReportText BUF(6000, ' ');
+    static ReportText BUF(kReportTextLength, ' ');
     return BUF;
 }
 
@@ -316,7 +316,7 @@ void fileWarning(std::string_view pathGbk) {
 }
 
 bool RDPUTSTR(const PathText& PATH, ReportText& BUF) {
-    constexpr std::size_t kLine = 120, kText = 6000;
+    constexpr std::size_t kLine = 120;
     BUF.clear();
     const bool opened = openRead(6, PATH.trimmed()) == IOS_OK;
     if (opened) {
@@ -328,7 +328,7 @@ bool RDPUTSTR(const PathText& PATH, ReportText& BUF) {
         }
         closeUnit(6);
     }
-    if (BUF.size() < kText) BUF.resize(kText, ' ');
+    if (BUF.size() < kReportTextLength) BUF.resize(kReportTextLength, ' ');
     if (!opened) fileWarning(PATH.trimmed());
     return opened;
 }

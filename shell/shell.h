@@ -1,6 +1,7 @@
 // The shell's routines and the main program's state, for the shell's own
 // files and its tests. The program's entry is runWoj() (shell/woj.h).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,10 +25,12 @@ WojState& wojState();
 
 // Report text read back from a brief report: every line of it, each padded
 // with blanks to 120 bytes (a longer one kept whole) and followed by CR LF,
-// the text then padded with blanks to at least 6000 bytes. The panel shows
-// the whole brief, however long: a cut one lost its capacity lines and their
-// verdict without a sign, while the status line said the checks passed.
+// the text then padded with blanks to at least kReportTextLength bytes. The
+// panel shows the whole brief, however long: a cut one lost its capacity
+// lines and their verdict without a sign, while the status line said the
+// checks passed.
 using ReportText = std::string;
+inline constexpr std::size_t kReportTextLength = 6000;
 
 // ---- start-up --------------------------------------------------------------
 void WOJTITLE();                           // the about text in the current drawing area

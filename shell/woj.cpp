@@ -96,7 +96,7 @@ int WOJ() {
     WojState& s = wojState();
     s = WojState{};
     computeIERR() = 0;
-    computeBuffer().assign(6000, ' ');
+    computeBuffer().assign(kReportTextLength, ' ');
     startUp(s);
     for (;;) {
         int32_t ITYPE = 0;

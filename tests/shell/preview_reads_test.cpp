@@ -13,7 +13,6 @@
 #include <functional>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,24 +22,6 @@
 
 namespace woj::test::preview_reads {
 namespace {
-
-bool numeric(const tk::Field& f) {
-    return f.kind == tk::FieldKind::RealEdit || f.kind == tk::FieldKind::IntegerEdit ||
-           f.kind == tk::FieldKind::IntegerSpin;
-}
-
-// The preview's drawing, item by item, as text to compare.
-std::string drawing(const tk::Model& m) {
-    const tk::DisplayList* l = m.dialogCanvas(m.currentDialogId());
-    if (!l) return "(no canvas)";
-    std::ostringstream o;
-    for (const tk::DrawItem& it : l->items) {
-        o << int(it.kind) << " r" << it.radius << " '" << it.text << "'";
-        for (std::size_t i = 0; i < it.x.size() && i < it.y.size(); ++i) o << " (" << it.x[i] << "," << it.y[i] << ")";
-        o << "\n";
-    }
-    return o.str();
-}
 
 struct Opening {
     std::string name;
@@ -99,9 +80,7 @@ TEST_F(PreviewReads, ARefusedTextIsNeverDrawn) {
         then([this, o](tk::Model& m) {
             const tk::Dialog* d = m.currentDialog();
             ASSERT_NE(d, nullptr) << o.name;
-            std::vector<int32_t> fields;
-            for (const tk::Field& f : d->fields)
-                if (numeric(f) && f.state == tk::FieldState::Enabled) fields.push_back(f.id);
+            const std::vector<int32_t> fields = typableFields(*d);
             ASSERT_GE(fields.size(), 2u) << o.name;
             std::vector<Action> plan;
             for (std::size_t k = 0; k < fields.size(); ++k) {
@@ -112,13 +91,13 @@ TEST_F(PreviewReads, ARefusedTextIsNeverDrawn) {
                     // The drawing of what the dialog shows, then of the text.
                     plan.push_back([id, shown, to](tk::Model& m) { tabOut(m, id, shown, to); });
                     plan.push_back([o, id, before](tk::Model& m) {
-                        *before = drawing(m);
+                        *before = previewDrawing(m);
                         // What the dialog shows is taken, and drawn.
                         EXPECT_FALSE(before->empty()) << o.name << ": nothing drawn of what field " << id << " shows";
                     });
                     plan.push_back([id, typed, to](tk::Model& m) { tabOut(m, id, typed, to); });
                     plan.push_back([o, id, typed, before](tk::Model& m) {
-                        const std::string now = drawing(m);
+                        const std::string now = previewDrawing(m);
                         EXPECT_TRUE(now.empty() || now == *before)
                             << o.name << ": field " << id << " = \"" << typed << "\" was drawn:\n"
                             << gbkToUtf8(now) << "where before it was:\n" << gbkToUtf8(*before);
@@ -140,20 +119,19 @@ TEST_F(PreviewReads, AComputeThatRefusesATextLeavesThePreviewCleared) {
             const tk::Dialog* d = m.currentDialog();
             ASSERT_NE(d, nullptr) << o.name;
             std::vector<Action> plan;
-            for (const tk::Field& f : d->fields) {
-                if (!numeric(f) || f.state != tk::FieldState::Enabled) continue;
-                const int32_t id = f.id;
-                const std::string shown = f.text;
+            for (const int32_t id : typableFields(*d)) {
+                const std::string shown = d->field(id)->text;
                 // A compute of what the dialog shows draws the preview; the
                 // one after the field is emptied refuses it.
                 plan.push_back([o](tk::Model& m) { m.userPress(o.button); });
                 plan.push_back([o, id](tk::Model& m) {
-                    EXPECT_FALSE(drawing(m).empty()) << o.name << ": nothing drawn before field " << id << " was emptied";
+                    EXPECT_FALSE(previewDrawing(m).empty())
+                        << o.name << ": nothing drawn before field " << id << " was emptied";
                     m.userEdit(id, "");
                 });
                 plan.push_back([o](tk::Model& m) { m.userPress(o.button); });
                 plan.push_back([o, id, shown](tk::Model& m) {
-                    EXPECT_EQ(gbkToUtf8(drawing(m)), "") << o.name << ": field " << id << " emptied and refused";
+                    EXPECT_EQ(gbkToUtf8(previewDrawing(m)), "") << o.name << ": field " << id << " emptied and refused";
                     m.userEdit(id, shown);
                 });
             }

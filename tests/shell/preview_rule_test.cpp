@@ -7,7 +7,6 @@
 // others, the punching checks drew nothing until 计算 had chosen the slab on
 // a column, and most dialogs opened with an empty preview.
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,33 +17,9 @@
 namespace woj::test::preview_rule {
 namespace {
 
-// The preview's drawing, item by item, as text to compare.
-std::string drawing(const tk::Model& m) {
-    const tk::DisplayList* l = m.dialogCanvas(m.currentDialogId());
-    if (!l) return "(no canvas)";
-    std::ostringstream o;
-    for (const tk::DrawItem& it : l->items) {
-        o << int(it.kind) << " r" << it.radius << " '" << it.text << "'";
-        for (std::size_t i = 0; i < it.x.size() && i < it.y.size(); ++i) o << " (" << it.x[i] << "," << it.y[i] << ")";
-        o << "\n";
-    }
-    return o.str();
-}
-
 uint64_t clears(const tk::Model& m) {
     const tk::DisplayList* l = m.dialogCanvas(m.currentDialogId());
     return l ? l->clears : 0;
-}
-
-// Two fields a person can type into, for a focus move from one to the other.
-std::vector<int32_t> typable(const tk::Model& m) {
-    std::vector<int32_t> out;
-    for (const tk::Field& f : m.currentDialog()->fields)
-        if ((f.kind == tk::FieldKind::RealEdit || f.kind == tk::FieldKind::IntegerEdit ||
-             f.kind == tk::FieldKind::IntegerSpin) &&
-            f.state == tk::FieldState::Enabled)
-            out.push_back(f.id);
-    return out;
 }
 
 // How a dialog is opened: its menu command, or (a library dialog) by number.
@@ -78,21 +53,23 @@ TEST_F(PreviewRule, EveryDialogOpensDrawnAndEveryFieldEventDrawsTheSamePictureAg
         then(o.open);
         then([o, first, count, fields](tk::Model& m) {
             ASSERT_NE(m.currentDialog(), nullptr) << o.name;
-            *first = drawing(m);
+            *first = previewDrawing(m);
             *count = clears(m);
             EXPECT_NE(*first, "") << o.name << ": the dialog opens with an empty preview";
-            *fields = typable(m);
+            *fields = typableFields(*m.currentDialog());   // a focus move from one to the next
             ASSERT_GE(fields->size(), 2u) << o.name;
             m.userFocus((*fields)[0], (*fields)[1]);   // Tab on, nothing changed
         });
         then([o, first, count, fields](tk::Model& m) {
             EXPECT_EQ(clears(m), *count + 1) << o.name << ": a focus move did not draw the preview";
-            EXPECT_EQ(gbkToUtf8(drawing(m)), gbkToUtf8(*first)) << o.name << ": a focus move drew another picture";
+            EXPECT_EQ(gbkToUtf8(previewDrawing(m)), gbkToUtf8(*first))
+                << o.name << ": a focus move drew another picture";
             m.userEdit((*fields)[1], m.currentDialog()->field((*fields)[1])->text);   // committed as it stood
         });
         then([o, first, count](tk::Model& m) {
             EXPECT_EQ(clears(m), *count + 2) << o.name << ": a value committed did not draw the preview";
-            EXPECT_EQ(gbkToUtf8(drawing(m)), gbkToUtf8(*first)) << o.name << ": a value committed drew another picture";
+            EXPECT_EQ(gbkToUtf8(previewDrawing(m)), gbkToUtf8(*first))
+                << o.name << ": a value committed drew another picture";
             m.userCloseDialog();
         });
         if (o.compute == 0) continue;
@@ -103,7 +80,8 @@ TEST_F(PreviewRule, EveryDialogOpensDrawnAndEveryFieldEventDrawsTheSamePictureAg
         then([](tk::Model& m) { m.userCloseDialog(); });
         then(o.open);
         then([o, first](tk::Model& m) {
-            EXPECT_EQ(gbkToUtf8(drawing(m)), gbkToUtf8(*first)) << o.name << ": opened again, it draws another picture";
+            EXPECT_EQ(gbkToUtf8(previewDrawing(m)), gbkToUtf8(*first))
+                << o.name << ": opened again, it draws another picture";
             m.userCloseDialog();
         });
     }

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,30 @@
 #include "toolkit/model.h"
 
 namespace woj::test {
+
+// The open dialog's preview, item by item, as text to compare.
+inline std::string previewDrawing(const tk::Model& m) {
+    const tk::DisplayList* l = m.dialogCanvas(m.currentDialogId());
+    if (!l) return "(no canvas)";
+    std::ostringstream o;
+    for (const tk::DrawItem& it : l->items) {
+        o << int(it.kind) << " r" << it.radius << " '" << it.text << "'";
+        for (std::size_t i = 0; i < it.x.size() && i < it.y.size(); ++i) o << " (" << it.x[i] << "," << it.y[i] << ")";
+        o << "\n";
+    }
+    return o.str();
+}
+
+// The fields of dialog `d` a person can type a number into, in its order.
+inline std::vector<int32_t> typableFields(const tk::Dialog& d) {
+    std::vector<int32_t> out;
+    for (const tk::Field& f : d.fields)
+        if ((f.kind == tk::FieldKind::RealEdit || f.kind == tk::FieldKind::IntegerEdit ||
+             f.kind == tk::FieldKind::IntegerSpin) &&
+            f.state == tk::FieldState::Enabled)
+            out.push_back(f.id);
+    return out;
+}
 
 inline std::string u8s(std::u8string_view s) {
     return {reinterpret_cast<const char*>(s.data()), s.size()};
