@@ -55,7 +55,7 @@ REAL forceCapacity(const Check& c, const REAL& xi, const char* seismicFormula, c
     const REAL Nu = design(c, c.fy * c.AS - c.fyp * c.ASBAR - c.alpha1 * c.fc * c.b * xi * c.h0);
     WR(9, c.seismic ? seismicFormula : plainFormula, Fw(4, 0, c.fy), R"(\times)", Fw(7, 1, c.AS), "-",
        Fw(4, 0, c.fyp), R"(\times)", Fw(7, 1, c.ASBAR), "-", Fw(4, 2, c.alpha1), R"(\times)", Fw(4, 1, c.fc),
-       R"(\times)", Iw(4, c.IB), R"(\times)", Fw(5, 3, xi), R"(\times)", Iw(4, c.IH - c.IA),
+       R"(\times)", Iw(4, c.IB), R"(\times)", Fw(6, 4, xi), R"(\times)", Iw(4, c.IH - c.IA),
        c.seismic ? ")/0.85=" : "=", Fw(8, 2, Nu / 1000.0f), R"(kN$\\[9pt])");
     return Nu;
 }
@@ -142,7 +142,7 @@ void largeEccentricity(const Check& c, const REAL& e0, const REAL& N) {
        Fw(7, 1, e), "-", Fw(4, 0, c.fyp), R"(\times)", Fw(7, 1, c.ASBAR), R"(\times)", Fw(7, 1, ep), ")}{",
        Fw(4, 2, c.alpha1), R"(\times)", Fw(4, 1, c.fc), R"(\times)", Iw(4, c.IB), R"(\times)",
        Iw(4, c.IH - c.IA), R"(^2}}$\\[9pt])");
-    WR(9, R"(\indent$=)", Fw(7, 3, xi));
+    WR(9, R"(\indent$=)", Fw(7, 4, xi));
     const REAL lower = 2.0f * c.a / c.h0;
     REAL Nu;
     if (xi < 0.0f) {
