@@ -626,22 +626,22 @@ void reinforcedCheck(bool bars, const int32_t& IB, const int32_t& IH, const int3
     const REAL FluK = Flu / 1000.0f;
     fieldFactors(p);
 
-    if (!bars && KDZ == 0) {
-        WR(8, " Flu=(0.5×Ft+0.25×σpc,m)×η×Um×h0+0.8Fyv×Asvu");
-        WR(8, " =(0.5×", Fw(4, 2, ft), "+0.25×", Fw(3, 1, SPCM), ")×", Fw(5, 3, p.eta), "×", Fw(7, 0, p.um), "×",
-           Fw(5, 0, p.h0), "+0.8×", Fw(4, 0, fs), "×", Fw(8, 1, FL), "=", Fw(12, 1, FluK), "kN");
-        WR(9, R"($F_{lu}=(0.5f_t+0.25\sigma_{pc,m})\eta u_mh_0+0.8f_{yv}A_{svu}$\\[9pt])");
-        WR(9, R"(\indent$=(0.5\times)", Fw(4, 2, ft), R"(+0.25\times)", Fw(3, 1, SPCM), R"()\times)",
+    if (!bars) {
+        // 6.5.3-2, or 11.9.4-2 inside [ ]/gamma_RE with seismic design.
+        const bool seismic = KDZ == 1;
+        const char* c1 = seismic ? "0.3" : "0.5";
+        const char* c2 = seismic ? "0.15" : "0.25";
+        const char* open = seismic ? "[(" : "(";
+        const char* close = seismic ? "]/0.85=" : "=";
+        WR(8, seismic ? " Flu=[(0.3×Ft+0.15×σpc,m)×η×Um×h0+0.8Fyv×Asvu]/0.85"
+                      : " Flu=(0.5×Ft+0.25×σpc,m)×η×Um×h0+0.8Fyv×Asvu");
+        WR(8, " =", open, c1, "×", Fw(4, 2, ft), "+", c2, "×", Fw(3, 1, SPCM), ")×", Fw(5, 3, p.eta), "×",
+           Fw(7, 0, p.um), "×", Fw(5, 0, p.h0), "+0.8×", Fw(4, 0, fs), "×", Fw(8, 1, FL), close, Fw(12, 1, FluK), "kN");
+        WR(9, seismic ? R"($F_{lu}=[(0.3f_t+0.15\sigma_{pc,m})\eta u_mh_0+0.8f_{yv}A_{svu}]/\gamma_{RE}$\\[9pt])"
+                      : R"($F_{lu}=(0.5f_t+0.25\sigma_{pc,m})\eta u_mh_0+0.8f_{yv}A_{svu}$\\[9pt])");
+        WR(9, R"(\indent$=)", open, c1, R"(\times)", Fw(4, 2, ft), "+", c2, R"(\times)", Fw(3, 1, SPCM), R"()\times)",
            Fw(5, 3, p.eta), R"(\times)", Fw(7, 0, p.um), R"(\times)", Fw(5, 0, p.h0), R"(+0.8\times)", Fw(4, 0, fs),
-           R"(\times)", Fw(8, 1, FL), "=", Fw(7, 1, FluK), R"(kN$\\[9pt])");
-    } else if (!bars) {
-        WR(8, " Flu=[(0.3×Ft+0.15×σpc,m)×η×Um×h0+0.8Fyv×Asvu]/0.85");
-        WR(8, " =[(0.3×", Fw(4, 2, ft), "+0.15×", Fw(3, 1, SPCM), ")×", Fw(5, 3, p.eta), "×", Fw(7, 0, p.um), "×",
-           Fw(5, 0, p.h0), "+0.8×", Fw(4, 0, fs), "×", Fw(8, 1, FL), "]/0.85=", Fw(12, 1, FluK), "kN");
-        WR(9, R"($F_{lu}=[(0.3f_t+0.15\sigma_{pc,m})\eta u_mh_0+0.8f_{yv}A_{svu}]/\gamma_{RE}$\\[9pt])");
-        WR(9, R"(\indent$=[(0.3\times)", Fw(4, 2, ft), R"(+0.15\times)", Fw(3, 1, SPCM), R"()\times)",
-           Fw(5, 3, p.eta), R"(\times)", Fw(7, 0, p.um), R"(\times)", Fw(5, 0, p.h0), R"(+0.8\times)", Fw(4, 0, fs),
-           R"(\times)", Fw(8, 1, FL), "]/0.85=", Fw(7, 1, FluK), R"(kN$\\[9pt])");
+           R"(\times)", Fw(8, 1, FL), close, Fw(7, 1, FluK), R"(kN$\\[9pt])");
     } else if (KDZ == 0) {
         WR(8, " Flu=(0.5×Ft+0.25×σpc,m)×η×Um×h0+0.8Fy×Asbu×sina");
         WR(8, " =(0.5×", Fw(4, 2, ft), "+0.25×", Fw(4, 1, SPCM), ")×", Fw(5, 3, p.eta), "×", Fw(7, 0, p.um), "×",
