@@ -147,18 +147,24 @@ TEST(DistributionArea, RectangleReachesNoFurtherThanItsShorterSide) {
     }
 }
 
+// The areas worked by hand, pi as 3.1416: 3.1416 x (d + 2e)^2 / 4.
 TEST(DistributionArea, CircleReachesNoFurtherThanItsDiameter) {
     struct Case {
-        double d, room, e;
+        double d, room, e, area;
     };
-    const Case cases[] = {{200, 0, 0}, {200, 100, 100}, {200, 199.5, 199.5}, {200, 200, 200}, {200, 200.5, 200},
-                          {200, 1000, 200}};
+    const Case cases[] = {
+        {200, 0, 0, 31416.0},                // 200^2
+        {200, 100, 100, 125664.0},           // 400^2
+        {200, 199.5, 199.5, 281802.3054},    // 599^2
+        {200, 200, 200, 282744.0},           // 600^2
+        {200, 200.5, 200, 282744.0},
+        {200, 1000, 200, 282744.0},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.room);
         const CircularDistribution a = circularDistribution(c.d, c.room);
         EXPECT_DOUBLE_EQ(a.e, c.e);
-        const double across = c.d + 2 * c.e;
-        EXPECT_FLOAT_EQ(a.area, float(3.1416f * across * across / 4.0));
+        EXPECT_FLOAT_EQ(a.area, float(c.area));
     }
 }
 
