@@ -286,7 +286,7 @@ REAL sectionLimit(int32_t KDZ, const Punch& p) {
 }  // namespace
 
 double punchingArcAngle(int32_t KZHU, double D, double h0) {
-    if (KZHU != 30 && KZHU != 20) return 2.0 * kPi;
+    if (!edgeOrCorner(KZHU)) return 2.0 * kPi;
     // Each free edge cuts the arc of 2 theta about the direction towards it;
     // at a corner the two cut arcs, a right angle apart, may overlap.
     const double theta = std::acos(D / (D + h0));
@@ -296,7 +296,7 @@ double punchingArcAngle(int32_t KZHU, double D, double h0) {
 
 double punchingPerimeter(int32_t KZHU, int32_t IB, int32_t IH, double h0) {
     if (IB <= 0) {
-        if (KZHU != 30 && KZHU != 20) return kPi * (IH + h0);
+        if (!edgeOrCorner(KZHU)) return kPi * (IH + h0);
         return (IH + h0) / 2.0 * punchingArcAngle(KZHU, IH, h0);
     }
     const double shorter = std::min(IB, IH), longer = std::max(IB, IH);
