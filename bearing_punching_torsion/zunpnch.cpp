@@ -30,12 +30,6 @@ struct Punch {
     REAL betah, h0, bb, um0, um, ratio, betas, eta1, eta2, eta, ft;
 };
 
-REAL depthFactor(int32_t IBH) {
-    if (IBH <= 800) return 1.0f;
-    if (IBH >= 2000) return 0.9f;
-    return 1.0f - 0.1f * (IBH - 800.0f) / 1200.0f;
-}
-
 bool edgeOrCorner(int32_t KZHU) { return KZHU == 30 || KZHU == 20; }
 
 // u_m0, b_b and beta_s (GB50010-2010 6.5.1: the longer side over the
@@ -248,7 +242,7 @@ void checkInputHead(int32_t IB, int32_t IH, int32_t IA, int32_t ICS, int32_t KDZ
 Punch checkFactors(int32_t IB, int32_t IH, int32_t IA, int32_t ICS, int32_t KZHU, int32_t IBH, int32_t LNG) {
     Punch p;
     p.ft = GETFT(static_cast<double>(ICS));
-    p.betah = depthFactor(IBH);
+    p.betah = punchingDepthFactor(IBH);
     p.h0 = static_cast<double>(IBH - IA);
     perimeter(IB, IH, KZHU, LNG, true, p);
     return p;
@@ -327,7 +321,7 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
 
     Punch p;
-    p.betah = depthFactor(IBH);
+    p.betah = punchingDepthFactor(IBH);
     p.h0 = static_cast<double>(IBH - IA);
     WR(9, "$h_0=h-a_s=", Iw(6, IBH), "-", Iw(3, IA), "=", Fw(5, 0, p.h0), R"(mm$\\[9pt])");
     perimeter(IB, IH, KZHU, LNG, LNG >= 1, p);
