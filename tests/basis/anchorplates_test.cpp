@@ -52,16 +52,20 @@ TEST(CircularPlateCentres, Layouts) {
 
 // Two circles of diameter D fit in a b x h2 rectangle without overlapping
 // exactly when each fits (D no more than either side) and the diagonal
-// placement holds them: (b - D)^2 + (h2 - D)^2 >= D^2. Wherever they fit,
-// the layout puts both plates inside the area and at least D apart; wherever
-// the area holds them side by side or stacked, on one line through the centre.
+// placement holds them: (b - D)^2 + (h2 - D)^2 >= D^2.
+bool twoCirclesFit(int32_t D, int32_t b, int32_t h2) {
+    const double db = b - D, dh = h2 - D;
+    return b >= D && h2 >= D && db * db + dh * dh >= double(D) * D;
+}
+
+// Wherever two plates fit, the layout puts both inside the area and at least
+// D apart; wherever the area holds them side by side or stacked, on one line
+// through the centre.
 TEST(CircularPlateCentres, TwoPlatesThatFitStandInsideAndApart) {
     for (int32_t D : {100, 150, 200, 333}) {
         for (int32_t b = 50; b <= 900; b += 10) {
             for (int32_t h2 = 50; h2 <= 900; h2 += 10) {
-                const double db = b - D, dh = h2 - D;
-                const bool fits = b >= D && h2 >= D && db * db + dh * dh >= double(D) * D;
-                if (!fits) continue;
+                if (!twoCirclesFit(D, b, h2)) continue;
                 SCOPED_TRACE(testing::Message() << "D " << D << ", " << b << " x " << h2);
                 const PlateCentres at = circularPlateCentres(D, b, h2, 2);
                 ASSERT_EQ(at.count, 2);
@@ -108,15 +112,13 @@ TEST(CircularPlateRoom, ByLayout) {
     EXPECT_TRUE(std::isnan(circularPlateRoom(200, 800, 400, 3)));
 }
 
-// Two plates have room (0 or more) exactly where they fit in the area: each
-// no wider than either side and (b - D)^2 + (h2 - D)^2 >= D^2.
+// Two plates have room (0 or more) exactly where they fit in the area.
 TEST(CircularPlateRoom, TwoPlatesHaveRoomWhereTheyFit) {
     for (int32_t D : {100, 150, 200, 333}) {
         for (int32_t b = 50; b <= 900; b += 5) {
             for (int32_t h2 = 50; h2 <= 900; h2 += 5) {
-                const double db = b - D, dh = h2 - D;
-                const bool fits = b >= D && h2 >= D && db * db + dh * dh >= double(D) * D;
-                EXPECT_EQ(circularPlateRoom(D, b, h2, 2) >= 0.0, fits) << "D " << D << ", " << b << " x " << h2;
+                EXPECT_EQ(circularPlateRoom(D, b, h2, 2) >= 0.0, twoCirclesFit(D, b, h2))
+                    << "D " << D << ", " << b << " x " << h2;
             }
         }
     }
