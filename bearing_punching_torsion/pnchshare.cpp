@@ -33,6 +33,12 @@ REAL reinforcedPunchingConcrete(bool seismic, REAL ft, REAL SPCM, double etaUmH0
     return seismic ? REAL((0.3f * ft + 0.15f * SPCM) * etaUmH0) : REAL((0.5f * ft + 0.25f * SPCM) * etaUmH0);
 }
 
+REAL punchingDepthFactor(int32_t IBH) {
+    if (IBH <= 800) return 1.0f;
+    if (IBH >= 2000) return 0.9f;
+    return 1.0f - 0.1f * (IBH - 800.0f) / 1200.0f;
+}
+
 void warnPunchConcrete(const int32_t& ICS) {
     int32_t none = 0;
     checkInput(ICS < 25, "钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", none, InputTally::Warn);

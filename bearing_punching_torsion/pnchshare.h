@@ -21,6 +21,9 @@ void notePunchPrecompression(REAL SPCM, int unit = 0);
 // reinforcement, (0.5 f_t + 0.25 sigma_pc,m) eta u_m h0, in N; with seismic
 // design 11.9.4-2's (0.3 f_t + 0.15 sigma_pc,m) eta u_m h0, before gamma_RE.
 REAL reinforcedPunchingConcrete(bool seismic, REAL ft, REAL SPCM, double etaUmH0);
+// GB50010-2010 6.5.1: beta_h of a slab of thickness IBH, 1.0 up to 800 mm,
+// 0.9 from 2000 mm, linear between.
+REAL punchingDepthFactor(int32_t IBH);
 void warnPunchConcrete(const int32_t& ICS);
 // a_s: zero, or at or beyond the far face of a slab of thickness IBH (when
 // IBH itself passed its check): one box and one more input error.

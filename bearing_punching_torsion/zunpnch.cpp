@@ -30,12 +30,6 @@ struct Punch {
     REAL betah, h0, bb, um0, um, ratio, betas, eta1, eta2, eta, ft;
 };
 
-REAL depthFactor(int32_t IBH) {
-    if (IBH <= 800) return 1.0f;
-    if (IBH >= 2000) return 0.9f;
-    return 1.0f - 0.1f * (IBH - 800.0f) / 1200.0f;
-}
-
 bool edgeOrCorner(int32_t KZHU) { return KZHU == 30 || KZHU == 20; }
 
 // u_m0, b_b and beta_s (GB50010-2010 6.5.1: the longer side over the
@@ -248,7 +242,7 @@ void checkInputHead(int32_t IB, int32_t IH, int32_t IA, int32_t ICS, int32_t KDZ
 Punch checkFactors(int32_t IB, int32_t IH, int32_t IA, int32_t ICS, int32_t KZHU, int32_t IBH, int32_t LNG) {
     Punch p;
     p.ft = GETFT(static_cast<double>(ICS));
-    p.betah = depthFactor(IBH);
+    p.betah = punchingDepthFactor(IBH);
     p.h0 = static_cast<double>(IBH - IA);
     perimeter(IB, IH, KZHU, LNG, true, p);
     return p;
@@ -286,7 +280,7 @@ REAL sectionLimit(int32_t KDZ, const Punch& p) {
 }  // namespace
 
 double punchingArcAngle(int32_t KZHU, double D, double h0) {
-    if (KZHU != 30 && KZHU != 20) return 2.0 * kPi;
+    if (!edgeOrCorner(KZHU)) return 2.0 * kPi;
     // Each free edge cuts the arc of 2 theta about the direction towards it;
     // at a corner the two cut arcs, a right angle apart, may overlap.
     const double theta = std::acos(D / (D + h0));
@@ -296,7 +290,7 @@ double punchingArcAngle(int32_t KZHU, double D, double h0) {
 
 double punchingPerimeter(int32_t KZHU, int32_t IB, int32_t IH, double h0) {
     if (IB <= 0) {
-        if (KZHU != 30 && KZHU != 20) return kPi * (IH + h0);
+        if (!edgeOrCorner(KZHU)) return kPi * (IH + h0);
         return (IH + h0) / 2.0 * punchingArcAngle(KZHU, IH, h0);
     }
     const double shorter = std::min(IB, IH), longer = std::max(IB, IH);
@@ -327,7 +321,7 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
 
     Punch p;
-    p.betah = depthFactor(IBH);
+    p.betah = punchingDepthFactor(IBH);
     p.h0 = static_cast<double>(IBH - IA);
     WR(9, "$h_0=h-a_s=", Iw(6, IBH), "-", Iw(3, IA), "=", Fw(5, 0, p.h0), R"(mm$\\[9pt])");
     perimeter(IB, IH, KZHU, LNG, LNG >= 1, p);
@@ -626,22 +620,22 @@ void reinforcedCheck(bool bars, const int32_t& IB, const int32_t& IH, const int3
     const REAL FluK = Flu / 1000.0f;
     fieldFactors(p);
 
-    if (!bars && KDZ == 0) {
-        WR(8, " Flu=(0.5×Ft+0.25×σpc,m)×η×Um×h0+0.8Fyv×Asvu");
-        WR(8, " =(0.5×", Fw(4, 2, ft), "+0.25×", Fw(3, 1, SPCM), ")×", Fw(5, 3, p.eta), "×", Fw(7, 0, p.um), "×",
-           Fw(5, 0, p.h0), "+0.8×", Fw(4, 0, fs), "×", Fw(8, 1, FL), "=", Fw(12, 1, FluK), "kN");
-        WR(9, R"($F_{lu}=(0.5f_t+0.25\sigma_{pc,m})\eta u_mh_0+0.8f_{yv}A_{svu}$\\[9pt])");
-        WR(9, R"(\indent$=(0.5\times)", Fw(4, 2, ft), R"(+0.25\times)", Fw(3, 1, SPCM), R"()\times)",
+    if (!bars) {
+        // 6.5.3-2, or 11.9.4-2 inside [ ]/gamma_RE with seismic design.
+        const bool seismic = KDZ == 1;
+        const char* c1 = seismic ? "0.3" : "0.5";
+        const char* c2 = seismic ? "0.15" : "0.25";
+        const char* open = seismic ? "[(" : "(";
+        const char* close = seismic ? "]/0.85=" : "=";
+        WR(8, seismic ? " Flu=[(0.3×Ft+0.15×σpc,m)×η×Um×h0+0.8Fyv×Asvu]/0.85"
+                      : " Flu=(0.5×Ft+0.25×σpc,m)×η×Um×h0+0.8Fyv×Asvu");
+        WR(8, " =", open, c1, "×", Fw(4, 2, ft), "+", c2, "×", Fw(3, 1, SPCM), ")×", Fw(5, 3, p.eta), "×",
+           Fw(7, 0, p.um), "×", Fw(5, 0, p.h0), "+0.8×", Fw(4, 0, fs), "×", Fw(8, 1, FL), close, Fw(12, 1, FluK), "kN");
+        WR(9, seismic ? R"($F_{lu}=[(0.3f_t+0.15\sigma_{pc,m})\eta u_mh_0+0.8f_{yv}A_{svu}]/\gamma_{RE}$\\[9pt])"
+                      : R"($F_{lu}=(0.5f_t+0.25\sigma_{pc,m})\eta u_mh_0+0.8f_{yv}A_{svu}$\\[9pt])");
+        WR(9, R"(\indent$=)", open, c1, R"(\times)", Fw(4, 2, ft), "+", c2, R"(\times)", Fw(3, 1, SPCM), R"()\times)",
            Fw(5, 3, p.eta), R"(\times)", Fw(7, 0, p.um), R"(\times)", Fw(5, 0, p.h0), R"(+0.8\times)", Fw(4, 0, fs),
-           R"(\times)", Fw(8, 1, FL), "=", Fw(7, 1, FluK), R"(kN$\\[9pt])");
-    } else if (!bars) {
-        WR(8, " Flu=[(0.3×Ft+0.15×σpc,m)×η×Um×h0+0.8Fyv×Asvu]/0.85");
-        WR(8, " =[(0.3×", Fw(4, 2, ft), "+0.15×", Fw(3, 1, SPCM), ")×", Fw(5, 3, p.eta), "×", Fw(7, 0, p.um), "×",
-           Fw(5, 0, p.h0), "+0.8×", Fw(4, 0, fs), "×", Fw(8, 1, FL), "]/0.85=", Fw(12, 1, FluK), "kN");
-        WR(9, R"($F_{lu}=[(0.3f_t+0.15\sigma_{pc,m})\eta u_mh_0+0.8f_{yv}A_{svu}]/\gamma_{RE}$\\[9pt])");
-        WR(9, R"(\indent$=[(0.3\times)", Fw(4, 2, ft), R"(+0.15\times)", Fw(3, 1, SPCM), R"()\times)",
-           Fw(5, 3, p.eta), R"(\times)", Fw(7, 0, p.um), R"(\times)", Fw(5, 0, p.h0), R"(+0.8\times)", Fw(4, 0, fs),
-           R"(\times)", Fw(8, 1, FL), "]/0.85=", Fw(7, 1, FluK), R"(kN$\\[9pt])");
+           R"(\times)", Fw(8, 1, FL), close, Fw(7, 1, FluK), R"(kN$\\[9pt])");
     } else if (KDZ == 0) {
         WR(8, " Flu=(0.5×Ft+0.25×σpc,m)×η×Um×h0+0.8Fy×Asbu×sina");
         WR(8, " =(0.5×", Fw(4, 2, ft), "+0.25×", Fw(4, 1, SPCM), ")×", Fw(5, 3, p.eta), "×", Fw(7, 0, p.um), "×",

@@ -216,9 +216,7 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     const REAL ratio = static_cast<double>(std::max(IB, IH)) / std::min(IB, IH);
     REAL betas = ratio;
     if (betas < 2.0f) betas = 2.0f;
-    REAL betah = 1.0f;
-    if (IBH >= 2000) betah = 0.9f;
-    else if (IBH > 800) betah = 1.0f - 0.1f * (IBH - 800) / 1200.0f;
+    const REAL betah = punchingDepthFactor(IBH);
 
     // F.0.1: the ratio of the critical section's sides along and across
     // the moment.

@@ -185,16 +185,18 @@ ShearNeglect shearNeglect(const Design& d) {
     return n;
 }
 
-// The limit's formula with its numbers: the sheet's (TeX) or the brief's.
-std::string neglectSheetTerm(const Design& d, const ShearNeglect& n) {
+// The limit's formula, `less` (what an axial tension takes off) and its
+// numbers: the sheet's (TeX) or the brief's.
+std::string neglectSheetTerm(const Design& d, const ShearNeglect& n, const char* less = "") {
     const std::string product = rec(Fw(4, 2, d.ft), R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.h0i));
-    if (!n.concentrated) return R"(0.35f_tbh_0=0.35\times)" + product;
-    return rec(R"(\frac{0.875}{\lambda+1}f_tbh_0=\frac{0.875}{)", Fw(4, 2, n.lambda), R"(+1}\times)") + product;
+    if (!n.concentrated) return rec(R"(0.35f_tbh_0)", less, R"(=0.35\times)", product);
+    return rec(R"(\frac{0.875}{\lambda+1}f_tbh_0)", less, R"(=\frac{0.875}{)", Fw(4, 2, n.lambda), R"(+1}\times)",
+               product);
 }
-std::string neglectBriefTerm(const Design& d, const ShearNeglect& n) {
+std::string neglectBriefTerm(const Design& d, const ShearNeglect& n, const char* less = "") {
     const std::string product = rec(Fw(4, 2, d.ft), "×", Iw(4, d.IB), "×", Iw(4, d.h0i));
-    if (!n.concentrated) return "0.35Ft×b×h0=0.35×" + product;
-    return "0.875Ft×b×h0/(λ+1)=0.875×" + product + rec("/(", Fw(4, 2, n.lambda), "+1)");
+    if (!n.concentrated) return rec("0.35Ft×b×h0", less, "=0.35×", product);
+    return rec("0.875Ft×b×h0/(λ+1)", less, "=0.875×", product, "/(", Fw(4, 2, n.lambda), "+1)");
 }
 // The shear span of the concentrated load, on the sheet before the limit.
 void neglectSpanLine(const Design& d, const ShearNeglect& n) {
@@ -226,22 +228,13 @@ bool tensionNeglectChecks(const Design& d) {
        R"(-0.1\times\frac{)", Fw(12, 0, d.Nt), "}{", Iw(4, d.IB), R"(\times)", Iw(4, d.IH), R"(})\times)",
        Fw(7, 2, d.Wt / 1.0e6), R"(\times10^6=)", Fw(8, 2, Tneg), R"(kN\cdot m$(规范6.4.18)\\[9pt])");
     neglectSpanLine(d, sn);
-    {
-        std::string term = neglectSheetTerm(d, sn);
-        const auto eq = term.find('=');
-        term.insert(eq, "-0.1N");
-        WR(9, R"(剪力可忽略的限值$)", term, R"(-0.1\times)", Fw(12, 0, d.Nfull), "=", Fw(8, 2, Vraw), R"(kN$)", below,
-           R"((规范6.4.12)\\[9pt])");
-    }
+    WR(9, R"(剪力可忽略的限值$)", neglectSheetTerm(d, sn, "-0.1N"), R"(-0.1\times)", Fw(12, 0, d.Nfull), "=",
+       Fw(8, 2, Vraw), R"(kN$)", below, R"((规范6.4.12)\\[9pt])");
     // Kept within the 120 bytes a line of the report field shows.
     WR(8, " 扭矩可忽略限值(0.175Ft-0.1N/(bh))×Wt=(0.175×", Fw(4, 2, d.ft), "-0.1×", Fw(10, 0, d.Nt), "/(",
        Iw(4, d.IB), "×", Iw(4, d.IH), "))×", Fw(7, 2, d.Wt / 1.0e6), "×10^6=", Fw(8, 2, Tneg), "kN·m(6.4.18)");
-    {
-        std::string term = neglectBriefTerm(d, sn);
-        term.insert(term.find('='), "-0.1N");
-        WR(8, " 剪力可忽略的限值", term, "-0.1×", Fw(12, 0, d.Nfull), "=", Fw(8, 2, Vraw), "kN",
-           Vraw > 0.0 ? "" : ", 取0");
-    }
+    WR(8, " 剪力可忽略的限值", neglectBriefTerm(d, sn, "-0.1N"), "-0.1×", Fw(12, 0, d.Nfull), "=", Fw(8, 2, Vraw), "kN",
+       Vraw > 0.0 ? "" : ", 取0");
     if (1.0e6 * d.T <= factor * d.Wt) {
         constexpr const char* what = "仅需计算偏心受拉正截面承载力和斜截面受剪承载力";
         WR(9, R"($T\le(0.175f_t-0.1\frac{N}{bh})W_t=)", Fw(8, 2, Tneg), R"(kN\cdot m$,\ )", what, R"(\\[9pt])");

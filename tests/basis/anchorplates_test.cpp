@@ -52,16 +52,20 @@ TEST(CircularPlateCentres, Layouts) {
 
 // Two circles of diameter D fit in a b x h2 rectangle without overlapping
 // exactly when each fits (D no more than either side) and the diagonal
-// placement holds them: (b - D)^2 + (h2 - D)^2 >= D^2. Wherever they fit,
-// the layout puts both plates inside the area and at least D apart; wherever
-// the area holds them side by side or stacked, on one line through the centre.
+// placement holds them: (b - D)^2 + (h2 - D)^2 >= D^2.
+bool twoCirclesFit(int32_t D, int32_t b, int32_t h2) {
+    const double db = b - D, dh = h2 - D;
+    return b >= D && h2 >= D && db * db + dh * dh >= double(D) * D;
+}
+
+// Wherever two plates fit, the layout puts both inside the area and at least
+// D apart; wherever the area holds them side by side or stacked, on one line
+// through the centre.
 TEST(CircularPlateCentres, TwoPlatesThatFitStandInsideAndApart) {
     for (int32_t D : {100, 150, 200, 333}) {
         for (int32_t b = 50; b <= 900; b += 10) {
             for (int32_t h2 = 50; h2 <= 900; h2 += 10) {
-                const double db = b - D, dh = h2 - D;
-                const bool fits = b >= D && h2 >= D && db * db + dh * dh >= double(D) * D;
-                if (!fits) continue;
+                if (!twoCirclesFit(D, b, h2)) continue;
                 SCOPED_TRACE(testing::Message() << "D " << D << ", " << b << " x " << h2);
                 const PlateCentres at = circularPlateCentres(D, b, h2, 2);
                 ASSERT_EQ(at.count, 2);
@@ -108,15 +112,13 @@ TEST(CircularPlateRoom, ByLayout) {
     EXPECT_TRUE(std::isnan(circularPlateRoom(200, 800, 400, 3)));
 }
 
-// Two plates have room (0 or more) exactly where they fit in the area: each
-// no wider than either side and (b - D)^2 + (h2 - D)^2 >= D^2.
+// Two plates have room (0 or more) exactly where they fit in the area.
 TEST(CircularPlateRoom, TwoPlatesHaveRoomWhereTheyFit) {
     for (int32_t D : {100, 150, 200, 333}) {
         for (int32_t b = 50; b <= 900; b += 5) {
             for (int32_t h2 = 50; h2 <= 900; h2 += 5) {
-                const double db = b - D, dh = h2 - D;
-                const bool fits = b >= D && h2 >= D && db * db + dh * dh >= double(D) * D;
-                EXPECT_EQ(circularPlateRoom(D, b, h2, 2) >= 0.0, fits) << "D " << D << ", " << b << " x " << h2;
+                EXPECT_EQ(circularPlateRoom(D, b, h2, 2) >= 0.0, twoCirclesFit(D, b, h2))
+                    << "D " << D << ", " << b << " x " << h2;
             }
         }
     }
@@ -147,18 +149,24 @@ TEST(DistributionArea, RectangleReachesNoFurtherThanItsShorterSide) {
     }
 }
 
+// The areas worked by hand, pi as 3.1416: 3.1416 x (d + 2e)^2 / 4.
 TEST(DistributionArea, CircleReachesNoFurtherThanItsDiameter) {
     struct Case {
-        double d, room, e;
+        double d, room, e, area;
     };
-    const Case cases[] = {{200, 0, 0}, {200, 100, 100}, {200, 199.5, 199.5}, {200, 200, 200}, {200, 200.5, 200},
-                          {200, 1000, 200}};
+    const Case cases[] = {
+        {200, 0, 0, 31416.0},                // 200^2
+        {200, 100, 100, 125664.0},           // 400^2
+        {200, 199.5, 199.5, 281802.3054},    // 599^2
+        {200, 200, 200, 282744.0},           // 600^2
+        {200, 200.5, 200, 282744.0},
+        {200, 1000, 200, 282744.0},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.room);
         const CircularDistribution a = circularDistribution(c.d, c.room);
         EXPECT_DOUBLE_EQ(a.e, c.e);
-        const double across = c.d + 2 * c.e;
-        EXPECT_FLOAT_EQ(a.area, float(3.1416f * across * across / 4.0));
+        EXPECT_FLOAT_EQ(a.area, float(c.area));
     }
 }
 
