@@ -39,6 +39,11 @@ REAL punchingDepthFactor(int32_t IBH) {
     return 1.0f - 0.1f * (IBH - 800.0f) / 1200.0f;
 }
 
+Field depthFactorText(int width, REAL betah) {
+    const bool clauseValue = betah == 1.0f || betah == 0.9f;
+    return clauseValue ? Fw(width, 2, betah) : Fw(7, 5, betah);
+}
+
 void warnPunchConcrete(const int32_t& ICS) {
     int32_t none = 0;
     checkInput(ICS < 25, "钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", none, InputTally::Warn);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "runtime/format.h"
 #include "runtime/real.h"
 
 namespace woj {
@@ -24,6 +25,11 @@ REAL reinforcedPunchingConcrete(bool seismic, REAL ft, REAL SPCM, double etaUmH0
 // GB50010-2010 6.5.1: beta_h of a slab of thickness IBH, 1.0 up to 800 mm,
 // 0.9 from 2000 mm, linear between.
 REAL punchingDepthFactor(int32_t IBH);
+// beta_h as a report line prints it: the clause's own 1.0 and 0.9 with two
+// places in `width`, an interpolated value with five, so that a line that
+// substitutes it redoes to the value it prints (0.98 for 0.98333 put a
+// 1000 mm slab's F_lu 10 kN out).
+Field depthFactorText(int width, REAL betah);
 void warnPunchConcrete(const int32_t& ICS);
 // a_s: zero, or at or beyond the far face of a slab of thickness IBH (when
 // IBH itself passed its check): one box and one more input error.

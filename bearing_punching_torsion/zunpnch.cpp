@@ -220,7 +220,7 @@ bool checkZeroPerimeter(const Punch& p) {
 }
 
 void checkEta(int32_t KZHU, const Punch& p) {
-    WR(8, " βh=", Fw(5, 2, p.betah), "; η1=", Fw(5, 3, p.eta1), "; η2=", Fw(5, 3, p.eta2), "; η=", Fw(5, 3, p.eta));
+    WR(8, " βh=", depthFactorText(5, p.betah), "; η1=", Fw(5, 3, p.eta1), "; η2=", Fw(5, 3, p.eta2), "; η=", Fw(5, 3, p.eta));
     WR(9, R"($\eta_1=0.4+\frac{1.2}{\beta_s}=0.4+\frac{1.2}{)", Fw(5, 3, p.betas), "}=", Fw(5, 3, p.eta1),
        R"($\\[9pt])");
     WR(9, R"($\eta_2=0.5+\frac{\alpha_sh_0}{4u_m}=0.5+\frac{)", Iw(2, punchingAlphaS(KZHU)), R"(\times)",
@@ -396,7 +396,7 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
        R"(}{4\times)", Fw(7, 0, p.um), "}=", Fw(5, 3, p.eta2), R"($\\[9pt])");
     WR(9, R"($\eta=min(\eta_1,\ \eta_2)=)", Fw(5, 3, p.eta), R"($\\[9pt])");
     p.ft = GETFT(static_cast<double>(ICS));
-    WR(8, " βh=", Fw(5, 2, p.betah), "; Ft=", Fw(5, 2, p.ft), "MPa");
+    WR(8, " βh=", depthFactorText(5, p.betah), "; Ft=", Fw(5, 2, p.ft), "MPa");
 
     const double area = p.eta * p.um * p.h0;
     const bool seismic = KDZ == 1;
@@ -406,11 +406,11 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     const char* c2 = seismic ? "0.15" : "0.25";
     const char* tail = seismic ? "/0.85=" : "=";
     WR(8, seismic ? " Flu=(0.42×βh×Ft+0.15×σpc,m)×η×Um×h0/0.85" : " Flu=(0.7×βh×Ft+0.25×σpc,m)×η×Um×h0");
-    WR(8, " =(", c1, "×", Fw(5, 2, p.betah), "×", Fw(4, 2, p.ft), "+", c2, "×", Fw(4, 1, SPCM), ")×",
+    WR(8, " =(", c1, "×", depthFactorText(5, p.betah), "×", Fw(4, 2, p.ft), "+", c2, "×", Fw(4, 1, SPCM), ")×",
        Fw(5, 3, p.eta), "×", Fw(6, 0, p.um), "×", Fw(7, 0, p.h0), tail, Fw(12, 1, Flu / 1000.0f), "kN");
     WR(9, seismic ? R"($F_{lu}=(0.42\beta_hf_t+0.15\sigma_{pc,m})\eta u_mh_0/\gamma_{RE}$\\[9pt])"
                   : R"($F_{lu}=(0.7\beta_hf_t+0.25\sigma_{pc,m})\eta u_mh_0$\\[9pt])");
-    WR(9, R"(\indent$=()", c1, R"(\times)", Fw(4, 2, p.betah), R"(\times)", Fw(4, 2, p.ft), "+", c2, R"(\times)",
+    WR(9, R"(\indent$=()", c1, R"(\times)", depthFactorText(4, p.betah), R"(\times)", Fw(4, 2, p.ft), "+", c2, R"(\times)",
        Fw(4, 1, SPCM), R"()\times)", Fw(5, 3, p.eta), R"(\times)", Fw(6, 0, p.um), R"(\times)", Fw(7, 0, p.h0), tail,
        Fw(8, 2, Flu / 1000.0f), R"(kN$\\[9pt])");
 
@@ -517,11 +517,11 @@ void ZUNPNCHC(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     if (IBH <= 800)
         WR(9, R"($h\le 800mm,\ \beta_h=1.0$\\[9pt])");
     else if (IBH < 2000)
-        WR(9, R"($\beta_h=1-0.1(h-800)/1200=1-0.1\times()", Iw(6, IBH), "-800)/1200=", Fw(4, 2, p.betah),
+        WR(9, R"($\beta_h=1-0.1(h-800)/1200=1-0.1\times()", Iw(6, IBH), "-800)/1200=", depthFactorText(4, p.betah),
            R"($\\[9pt])");
     else
         WR(9, R"($h\ge 2000mm,\ \beta_h=0.9$\\[9pt])");
-    WR(9, R"($\beta_h=)", Fw(4, 2, p.betah), R"(,\ h_0=h-a_s=)", Iw(6, IBH), "-", Iw(3, IA), "=", Fw(5, 0, p.h0),
+    WR(9, R"($\beta_h=)", depthFactorText(4, p.betah), R"(,\ h_0=h-a_s=)", Iw(6, IBH), "-", Iw(3, IA), "=", Fw(5, 0, p.h0),
        R"(mm$\\[9pt])");
     if (p.round) Ac = (IH / 1000.0f) * (IH / 1000.0f) * kPi * 0.25f;
     checkPerimeter(IB, IH, LNG, p, 5, 6, 6);
@@ -540,18 +540,18 @@ void ZUNPNCHC(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     const REAL qmax = Flu / (1000.0f * Ac);
     if (KDZ == 0) {
         WR(8, " Flu=(0.7×βh×Ft+0.25×σpc,m)×η×Um×h0");
-        WR(8, " =(0.7×", Fw(4, 2, p.betah), "×", Fw(4, 2, p.ft), "+0.25×", Fw(3, 1, SPCM), ")×", Fw(5, 3, p.eta),
+        WR(8, " =(0.7×", depthFactorText(4, p.betah), "×", Fw(4, 2, p.ft), "+0.25×", Fw(3, 1, SPCM), ")×", Fw(5, 3, p.eta),
            "×", Fw(7, 0, p.um), "×", Fw(5, 0, p.h0), "=", Fw(7, 1, FluK), "kN;Qmax=", Fw(7, 1, qmax), "kN/m^2");
-        WR(9, R"($F_{lu}=(0.7\beta_hf_t+0.25\sigma_{pc,m})\eta u_mh_0=(0.7\times)", Fw(4, 2, p.betah), R"(\times)",
+        WR(9, R"($F_{lu}=(0.7\beta_hf_t+0.25\sigma_{pc,m})\eta u_mh_0=(0.7\times)", depthFactorText(4, p.betah), R"(\times)",
            Fw(4, 2, p.ft), R"(+0.25\times)", Fw(3, 1, SPCM), R"()\times)", Fw(5, 3, p.eta), R"(\times)",
            Fw(7, 0, p.um), R"(\times)", Fw(5, 0, p.h0), "=", Fw(7, 1, FluK), R"(kN$\\[9pt])");
     } else {
         WR(8, " Flu=(0.42×βh×Ft+0.15×σpc,m)×η×Um×h0/0.85");
-        WR(8, " =(0.42×", Fw(4, 2, p.betah), "×", Fw(4, 2, p.ft), "+0.15×", Fw(3, 1, SPCM), ")×", Fw(5, 3, p.eta),
+        WR(8, " =(0.42×", depthFactorText(4, p.betah), "×", Fw(4, 2, p.ft), "+0.15×", Fw(3, 1, SPCM), ")×", Fw(5, 3, p.eta),
            "×", Fw(7, 0, p.um), "×", Fw(5, 0, p.h0), "/0.85=", Fw(7, 1, FluK), "kN;Qmax=", Fw(7, 1, qmax),
            "kN/m^2");
         WR(9, R"($F_{lu}=(0.42\beta_hf_t+0.15\sigma_{pc,m})\eta u_mh_0/\gamma_{RE}$\\[9pt])");
-        WR(9, R"($=(0.42\times)", Fw(4, 2, p.betah), R"(\times)", Fw(4, 2, p.ft), R"(+0.15\times)", Fw(3, 1, SPCM),
+        WR(9, R"($=(0.42\times)", depthFactorText(4, p.betah), R"(\times)", Fw(4, 2, p.ft), R"(+0.15\times)", Fw(3, 1, SPCM),
            R"()\times)", Fw(5, 3, p.eta), R"(\times)", Fw(7, 0, p.um), R"(\times)", Fw(5, 0, p.h0), "/0.85=",
            Fw(7, 1, FluK), R"(kN$\\[9pt])");
     }
@@ -594,7 +594,7 @@ void reinforcedCheck(bool bars, const int32_t& IB, const int32_t& IH, const int3
 
     Punch p = checkFactors(IB, IH, IA, ICS, KZHU, IBH, LNG);
     p.ft = ft;
-    WR(9, R"($\beta_h=)", Fw(4, 2, p.betah), R"(,\ h_0=h-a_s=)", Iw(6, IBH), "-", Iw(3, IA), "=", Fw(5, 0, p.h0),
+    WR(9, R"($\beta_h=)", depthFactorText(4, p.betah), R"(,\ h_0=h-a_s=)", Iw(6, IBH), "-", Iw(3, IA), "=", Fw(5, 0, p.h0),
        R"(mm$\\[9pt])");
     checkPerimeter(IB, IH, LNG, p, 4, bars ? 5 : 6, 5);
     if (checkZeroPerimeter(p)) return;
@@ -651,10 +651,10 @@ void reinforcedCheck(bool bars, const int32_t& IB, const int32_t& IH, const int3
         WR(9, R"(抗震设计：规范第11.9.4条只计入箍筋和栓钉，弯起筋$A_{sbu}=)", Fw(8, 1, FL),
            R"(mm^2$不计入，按无抗冲切钢筋的板计算（式11.9.4-3）\\[9pt])");
         WR(8, " Flu=(0.42×βh×Ft+0.15×σpc,m)×η×Um×h0/0.85");
-        WR(8, " =(0.42×", Fw(4, 2, p.betah), "×", Fw(4, 2, ft), "+0.15×", Fw(4, 1, SPCM), ")×", Fw(5, 3, p.eta),
+        WR(8, " =(0.42×", depthFactorText(4, p.betah), "×", Fw(4, 2, ft), "+0.15×", Fw(4, 1, SPCM), ")×", Fw(5, 3, p.eta),
            "×", Fw(7, 0, p.um), "×", Fw(5, 0, p.h0), "/0.85=", Fw(12, 1, FluK), "kN");
         WR(9, R"($F_{lu}=(0.42\beta_hf_t+0.15\sigma_{pc,m})\eta u_mh_0/\gamma_{RE}$\\[9pt])");
-        WR(9, R"(\indent$=(0.42\times)", Fw(4, 2, p.betah), R"(\times)", Fw(4, 2, ft), R"(+0.15\times)",
+        WR(9, R"(\indent$=(0.42\times)", depthFactorText(4, p.betah), R"(\times)", Fw(4, 2, ft), R"(+0.15\times)",
            Fw(4, 1, SPCM), R"()\times)", Fw(5, 3, p.eta), R"(\times)", Fw(7, 0, p.um), R"(\times)", Fw(5, 0, p.h0),
            "/0.85=", Fw(7, 1, FluK), R"(kN$\\[9pt])");
         // No punching reinforcement counts: the section limit of 11.9.4-1

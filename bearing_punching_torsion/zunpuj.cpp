@@ -268,11 +268,11 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     notePunchPrecompression(SPCM, 8);
     if (seismic) {
         WR(8, " Flu=(0.42×βh×Ft+0.15×σpc,m)×η×Um×h0/0.85");
-        WR(8, " =(0.42×", Fw(4, 2, betah), "×", Fw(4, 2, ft), "+0.15×", Fw(3, 1, SPCM), ")×", Fw(5, 3, eta), "×",
+        WR(8, " =(0.42×", depthFactorText(4, betah), "×", Fw(4, 2, ft), "+0.15×", Fw(3, 1, SPCM), ")×", Fw(5, 3, eta), "×",
            Fw(7, 0, um), "×", Iw(4, h0), "/0.85=", Fw(7, 1, Flu / 1000.0f), "kN");
     } else {
         WR(8, " Flu=(0.7×βh×Ft+0.25×σpc,m)×η×Um×h0");
-        WR(8, " =(0.7×", Fw(4, 2, betah), "×", Fw(4, 2, ft), "+0.25×", Fw(3, 1, SPCM), ")×", Fw(5, 3, eta), "×",
+        WR(8, " =(0.7×", depthFactorText(4, betah), "×", Fw(4, 2, ft), "+0.25×", Fw(3, 1, SPCM), ")×", Fw(5, 3, eta), "×",
            Fw(7, 0, um), "×", Iw(4, h0), "=", Fw(7, 1, Flu / 1000.0f), "kN");
     }
 
@@ -298,7 +298,7 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     if (IBH <= 800)
         WR(9, R"($h\leq 800,\ \beta_h=1$\\[9pt])");
     else if (IBH < 2000)
-        WR(9, R"($800<h<2000,\ \beta_h=1-0.1\times\frac{h-800}{1200}=)", Fw(5, 3, betah), R"($\\[9pt])");
+        WR(9, R"($800<h<2000,\ \beta_h=1-0.1\times\frac{h-800}{1200}=)", depthFactorText(5, betah), R"($\\[9pt])");
     else
         WR(9, R"($h\geq 2000,\ \beta_h=0.9$\\[9pt])");
     WR(9, amplifierSource(NF, etavb, true), R"(\\[9pt])");
@@ -328,11 +328,11 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     WR(9, R"(验算冲切承载力\\[9pt])");
     if (seismic) {
         WR(9, R"($[F_l]=(0.42\beta_hf_t+0.15\sigma_{pc,m})\eta u_mh_0/\gamma_{RE}$\\[9pt])");
-        WR(9, R"($=(0.42\times)", Fw(5, 2, betah), R"(\times)", Fw(4, 2, ft), R"(+0.15\times)", Fw(4, 1, SPCM),
+        WR(9, R"($=(0.42\times)", depthFactorText(5, betah), R"(\times)", Fw(4, 2, ft), R"(+0.15\times)", Fw(4, 1, SPCM),
            R"()\times)", Fw(5, 3, eta), R"(\times)", Fw(9, 0, um), R"(\times)", Iw(5, h0), "/0.85=", Fw(12, 0, Flu),
            R"(N$\\[9pt])");
     } else {
-        WR(9, R"($F_{lu}=(0.7\beta_hf_t+0.25\sigma_{pc,m})\eta u_mh_0=(0.7\times)", Fw(4, 2, betah), R"(\times)",
+        WR(9, R"($F_{lu}=(0.7\beta_hf_t+0.25\sigma_{pc,m})\eta u_mh_0=(0.7\times)", depthFactorText(4, betah), R"(\times)",
            Fw(4, 2, ft), R"(+0.25\times)", Fw(3, 1, SPCM), R"()\times)", Fw(5, 3, eta), R"(\times)", Fw(7, 0, um),
            R"(\times)", Iw(4, h0), "=", Fw(7, 1, Flu / 1000.0f), R"(kN$\\[9pt])");
     }

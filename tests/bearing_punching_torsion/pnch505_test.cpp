@@ -614,7 +614,7 @@ TEST_F(Joint, DepthFactorLines) {
     struct Case { int32_t IBH; const char* line; };
     const Case cases[] = {
         {800, R"($h\leq 800,\ \beta_h=1$\\[9pt])"},
-        {801, R"($800<h<2000,\ \beta_h=1-0.1\times\frac{h-800}{1200}=1.000$\\[9pt])"},
+        {801, R"($800<h<2000,\ \beta_h=1-0.1\times\frac{h-800}{1200}=0.99992$\\[9pt])"},
         {2000, R"($h\geq 2000,\ \beta_h=0.9$\\[9pt])"},
     };
     for (const Case& c : cases) {

@@ -231,15 +231,22 @@ TEST_F(Punching, LongLoadedAreaKeepsItsRatio) {
     EXPECT_TRUE(hasLine(sheet, R"(考虑开洞后$u_m=u_m-L=   2280.- 100=   2180.mm$\\[9pt])"));
 }
 
+// beta_h of GB50010-2010 6.5.1: the clause's 1.0 and 0.9 with two places,
+// an interpolated value with five, as the capacity lines substitute it (at
+// 1000 mm 0.98 was printed for 0.98333, and (0.7 x 0.98 x 1.43 + ...) redid
+// F_lu 0.3 % below the value printed).
 TEST_F(Punching, DepthFactorBySlabThickness) {
     struct Case { int32_t IBH; const char* betah; };
-    const Case cases[] = {{800, "1.00"}, {1400, "0.95"}, {2000, "0.90"}, {2600, "0.90"}};
+    const Case cases[] = {{800, " 1.00"}, {1000, "0.98333"}, {1400, "0.95000"}, {2000, " 0.90"}, {2600, " 0.90"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.IBH);
         in.IBH = c.IBH;
         reopen();
         run501();
-        EXPECT_EQ(lines(8)[6], std::string(" βh= ") + c.betah + "; Ft= 1.43MPa");
+        const auto brief = lines(8);
+        EXPECT_EQ(brief[6], std::string(" βh=") + c.betah + "; Ft= 1.43MPa");
+        const std::string capacity = lineStarting(brief, " =(0.7×");
+        EXPECT_EQ(capacity.rfind(std::string(" =(0.7×") + c.betah + "×", 0), 0u) << capacity;
     }
 }
 
@@ -327,7 +334,7 @@ TEST_F(Punching, CheckDeductsAnyLength) {
 TEST_F(Punching, CheckInterpolatesTheDepthFactor) {
     in.IBH = 1400;
     run502();
-    EXPECT_TRUE(hasLine(body(), R"($\beta_h=1-0.1(h-800)/1200=1-0.1\times(  1400-800)/1200=0.95$\\[9pt])"));
+    EXPECT_TRUE(hasLine(body(), R"($\beta_h=1-0.1(h-800)/1200=1-0.1\times(  1400-800)/1200=0.95000$\\[9pt])"));
 }
 
 // ---- zero perimeter of the three checks, and u_m = 1 going on ------------------
