@@ -487,7 +487,8 @@ TEST_F(Torsion, Issue32Section1LoadsOfEitherSign) {
     EXPECT_TRUE(has(lines(8), " M<0: 截面上侧受拉, 按|M|=   150.00kN·m设计, 受拉边为上侧"));
     EXPECT_TRUE(has(lines(8), " 截面受拉边纵筋面积=  1456.6 mm^2"));
     EXPECT_TRUE(has(lines(9), R"($M<0$,\ 截面上侧受拉,\ 按$|M|=   150.00kN\bullet m$设计,\ 受拉边为上侧\\[9pt])"));
-    EXPECT_TRUE(has(lines(9), R"($=\frac{   150.00\times10^6}{1\times11.9\times 250\times 460^2}=   0.238$\\[9pt])"));
+    // alpha_s and xi to five places, so that A_s redoes from the printed xi.
+    EXPECT_TRUE(has(lines(9), R"($=\frac{   150.00\times10^6}{1\times11.9\times 250\times 460^2}= 0.23828$\\[9pt])"));
 }
 
 // Issue 32, section 4: T 3.5 kN.m (above 0.175 f_t W_t = 2.89), V 80, M 50.
@@ -836,7 +837,9 @@ TEST_F(Torsion, AxialTensionCasesByNumber) {
     In wider = wide;
     wider.N = -400.0f;
     const Case cases[] = {
-        {"a. small eccentricity", with(10, -400, 30, -80), 1050, "小偏心受拉上侧As=1446.2mm^2;另一侧A\"s=35.3mm^2",
+        // Both faces in tension: the far face's 35.3 is raised to rho_min b h
+        // = 0.45 x 1.27/270 x 250 x 500 = 264.6 (GB50010-2010 8.5.1, 9.2.5).
+        {"a. small eccentricity", with(10, -400, 30, -80), 1050, "小偏心受拉上侧As=1446.2mm^2;另一侧A\"s=264.6mm^2",
          " e=h/2-a-e0=     10.0mm; e\"=h/2-a+e0=    410.0mm; As=Ne\"/[Fy(h0-a)]=  1446.2; A\"s=Ne/[Fy(h0-a)]=    35.3mm^2"},
         {"b. axial tension", with(10, -200, 0, 0), 1050,
          "取AstL=ρtL,min×b×h= 498.9mm^2,ρtL,min=0.399%;轴拉As=370.4mm^2;另一侧A\"s=370.4mm^2",
@@ -944,12 +947,19 @@ TEST_F(Torsion, MoreTensionNeverLessSteel) {
             expectShownNumbers(lines(8));
             expectShownNumbers(lines(9));
             double s = adopted(field(1028), field(1050));
+            // The detailing route names its spacing in 1049 when 1050 holds
+            // the bars of the bending plane.
+            if (std::isnan(s)) s = adopted(field(1028), field(1049));
             if (field(1026) == "请使用ZUN相应菜单项计算") s = INFINITY;
             ASSERT_FALSE(std::isnan(s));
             EXPECT_LE(s, lastS);
             lastS = s;
             double As = after(field(1050), "As=");
             if (std::isnan(As)) As = 0.0;
+            // A compression designs the eccentric compression member's bars,
+            // with their least areas even without a moment (its own sweep
+            // checks them); the tension face grows from N = 0 on.
+            if (N > 0.0f) As = 0.0;
             EXPECT_GE(As, lastAs);
             lastAs = As;
         }
@@ -965,6 +975,205 @@ TEST(StirrupSpacingTable, RowsOfTheTable) {
         SCOPED_TRACE(r.h);
         EXPECT_EQ(beamStirrupMaxSpacing(r.h, true), r.high);
         EXPECT_EQ(beamStirrupMaxSpacing(r.h, false), r.low);
+    }
+}
+
+}  // namespace
+}  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+// The axial capacity of a 250 x 500 section (C25, fc 11.9; grade 300 bars,
+// fy = f'y = 270, xi_b 0.576, beta_1 0.8; a = a' = 40) with As and A's at the
+// eccentricity e of N from As, by GB50010-2010 6.2.17 with sigma_s of 6.2.8
+// (6.2.14 where the zone is shallower than 2a'), worked from the clause here
+// and not by the design routine: the first zone depth x, from 2a' up to h,
+// at which the internal moment about As no longer exceeds N e.
+double capacity(double As, double Asp, double e) {
+    const double b = 250, h = 500, a = 40, h0 = 460, fc = 11.9, fy = 270, xib = 0.576, beta1 = 0.8;
+    auto sigma = [&](double x) {
+        const double s = fy * (x / h0 - beta1) / (xib - beta1);
+        return std::min(fy, std::max(-fy, s));
+    };
+    auto force = [&](double x) { return fc * b * x + fy * Asp - sigma(x) * As; };
+    auto moment = [&](double x) { return fc * b * x * (h0 - 0.5 * x) + fy * Asp * (h0 - a); };
+    auto g = [&](double x) { return moment(x) - e * force(x); };
+    if (g(2 * a) < 0.0) return fy * As * (h0 - a) / (e - (h0 - a));   // 6.2.14 about A's
+    double lo = 2 * a, hi = h;
+    if (g(hi) > 0.0) return std::min(force(h), moment(h) / e);
+    for (int k = 0; k < 100; ++k) {
+        const double mid = 0.5 * (lo + hi);
+        (g(mid) > 0.0 ? lo : hi) = mid;
+    }
+    return force(lo);
+}
+
+// GB50010-2010 6.4.16: under an axial compression the bars of the bending
+// plane are the eccentric compression member's (6.2.17); 401 had designed a
+// beam's tension bars and used N in the torsion term only. Dialog defaults
+// with T 10, V 80 (A_stl = rho_tl,min b h = 249.5, bottom share 0.221):
+//  N 1000, M 150: e0 150, e_a 20 (h/30 = 16.7 < 20), e_i 170, e = 170 + 250
+//   - 40 = 380; at x = xi_b h0 = 0.576 x 460 = 264.96: A's = (1e6 x 380 -
+//   11.9 x 250 x 264.96 x (460 - 132.48))/(270 x 420) = 1074.3, As =
+//   (788256 + 270 x 1074.3 - 1e6)/270 = 290.1 >= 0.002 b h = 250: large
+//   eccentricity. The beam's 1401.5 (1456.6 with the torsion share) carries
+//   less than 0.8 N at e_i 170.
+//  N 2000, M 50: e_i 45, e 255; at x = xi_b h0 As = -2267.2 < 250: small
+//   eccentricity; N > fc b h = 1487.5 kN: As = (2e6 x 205 - 1487500 x
+//   210)/113400 = 860.9 (6.2.17-5), A's = (2e6 x 255 - 1487500 x 210)/113400
+//   = 1742.7 (x = h); 6.2.15 at phi = 1 asks As + A's >= (2e6/0.9 -
+//   1487500)/270 = 2721.2, shared in proportion: 899.8 and 1821.4. The
+//   beam's 420.0 left even the squash load at 1515 kN.
+TEST_F(Torsion, AxialCompressionDesignsTheEccentricCompressionBars) {
+    struct Case {
+        REAL N, M;
+        double ei;
+        const char* f1050;
+        const char* kind;
+        const char* faces;
+    };
+    const Case cases[] = {
+        {1000.0f, 150.0f, 170.0, "偏心受压As=290.1mm^2;A\"s=1074.3mm^2", " As,b≥As,min=0.002bh=  250.0mm^2, ξ≤ξb, 属于大偏心受压",
+         " 截面下侧(As侧)纵筋面积=   345.2 mm^2; 截面上侧(A\"s侧)纵筋面积=  1129.5 mm^2"},
+        {2000.0f, 50.0f, 45.0, "偏心受压As=899.8mm^2;A\"s=1821.4mm^2", " As,b<As,min=0.002bh=  250.0mm^2, ξ>ξb, 属于小偏心受压",
+         " 截面下侧(As侧)纵筋面积=   954.9 mm^2; 截面上侧(A\"s侧)纵筋面积=  1876.5 mm^2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.N);
+        in.N = c.N;
+        in.M = c.M;
+        reopen();
+        run();
+        EXPECT_EQ(field(1050), c.f1050);
+        EXPECT_TRUE(has(lines(8), c.kind));
+        EXPECT_TRUE(has(lines(8), c.faces));
+        EXPECT_TRUE(has(lines(8), " M取已计入二阶效应的设计值(砼规6.2.3,6.2.4), 本计算不另计Cm×ηns"));
+        const double As = after(field(1050), "As="), Asp = after(field(1050), "A\"s=");
+        EXPECT_GE(capacity(As, Asp, c.ei + 210.0), 1000.0 * c.N * 0.999);
+        EXPECT_GE(0.9 * (11.9 * 125000 + 270 * (As + Asp)), 1000.0 * c.N * 0.999);
+        EXPECT_EQ(lines(9).back(), R"(\end{document})");
+        expectShownNumbers(lines(8));
+        expectShownNumbers(lines(9));
+    }
+    // The bars 401 gave before carry less than N (the faults, redone here).
+    EXPECT_LT(capacity(1456.6, 0.0, 380.0), 0.8 * 1.0e6);
+    EXPECT_LT(0.9 * (11.9 * 125000 + 270 * 420.0) / 1000.0, 1520.0);
+}
+
+// N from tension through nil to compression, with and without a moment:
+// every compression's bars carry N at e_i = M/N + 20 by 6.2.17 and 0.9 (fc
+// A + f'y (As + A's)) by 6.2.15; up to 0.1 kN the beam's bars (the axial
+// force is left out as in the torsion terms), above it the eccentric
+// compression member's; no number is lost on the way.
+TEST_F(Torsion, AxialForceFromTensionThroughCompression) {
+    const REAL moments[] = {150.0f, 50.0f, -80.0f, 0.0f};
+    const REAL forces[] = {-400.0f, -10.0f, 0.0f, 0.1f, 0.2f, 5.0f, 50.0f, 200.0f, 500.0f, 800.0f,
+                           1000.0f, 1500.0f, 2000.0f, 2500.0f, 3000.0f};
+    for (REAL M : moments) {
+        for (REAL N : forces) {
+            SCOPED_TRACE(std::to_string(M) + " kN.m, N " + std::to_string(N));
+            in.M = M;
+            in.N = N;
+            reopen();
+            run();
+            expectShownNumbers(lines(8));
+            expectShownNumbers(lines(9));
+            EXPECT_EQ(lines(9).back(), R"(\end{document})");
+            const std::string f = field(1050);
+            if (N <= 0.1f) {
+                EXPECT_EQ(f.find("偏心受压"), std::string::npos) << f;
+                continue;
+            }
+            ASSERT_NE(f.find("偏心受压"), std::string::npos) << f;
+            const double As = after(f, "As="), Asp = after(f, "A\"s=");
+            EXPECT_GE(As, 250.0 - 0.05);
+            EXPECT_GE(Asp, 250.0 - 0.05);
+            const double e0 = 1.0e3 * std::fabs(static_cast<double>(M)) / N;
+            EXPECT_GE(capacity(As, Asp, e0 + 20.0 + 210.0), 1000.0 * N * 0.999);
+            EXPECT_GE(0.9 * (11.9 * 125000 + 270 * (As + Asp)), 1000.0 * N * 0.999);
+            // A negative moment puts As on the top face.
+            EXPECT_EQ(f.rfind("偏心受压上侧", 0) != std::string::npos || f.find(";偏心受压上侧") != std::string::npos,
+                      M < 0.0f) << f;
+        }
+    }
+}
+
+// GB50010-2010 6.4.2 leaves out the shear and torsion calculation only; the
+// bending bars are still designed (they were dropped). T 3, V 20, M 100:
+// alpha_s = 100e6/(11.9 x 250 x 460^2) = 0.15886, xi = 0.17399, A_s = 11.9 x
+// 250 x 460 x 0.17399/270 = 881.9; the detailing A_stl = 0.6 sqrt(0.6) 1.27
+// /270 x 125000 = 273.3, 0.221 of it on the tension face: 942.2. With N 500
+// and no moment the eccentric compression bars are designed there too.
+TEST_F(Torsion, DetailingOnlyStillDesignsTheBendingBars) {
+    in.T = 3.0f;
+    in.V = 20.0f;
+    in.M = 100.0f;
+    run();
+    EXPECT_EQ(field(1028), "满足砼规6.4.2条,");
+    EXPECT_EQ(field(1049), "按构造AstL=273.3mm^2,箍筋间距s=171mm");
+    EXPECT_EQ(field(1050), "抗弯纵筋As=881.9mm^2;ξ=0.174;ρ=0.767%");
+    EXPECT_TRUE(has(lines(8), " 截面受拉边纵筋面积=   942.2 mm^2"));
+    const auto sheet = lines(9);
+    EXPECT_TRUE(has(sheet, R"(相对受压区高度，$\xi=1-\sqrt{1-2\alpha_s}=0.17399\leq\xi_b=0.576$\\[9pt])"));
+    EXPECT_TRUE(has(sheet, R"($A_s=\alpha_1\xi bh_0f_c/f_y=1.0\times0.17399\times 250\times 460\times11.9/270.=  881.9mm^2$\\[9pt])"));
+    EXPECT_EQ(sheet.back(), R"(\end{document})");
+
+    in.M = 0.0f;
+    in.N = 500.0f;
+    reopen();
+    run();
+    EXPECT_EQ(field(1028), "满足砼规6.4.2条,");
+    EXPECT_NE(field(1050).find("偏心受压As="), std::string::npos) << field(1050);
+    // Without a moment and without an axial force nothing more is designed.
+    in.N = 0.0f;
+    reopen();
+    run();
+    EXPECT_EQ(field(1050), "AstL= 273.3mm^2,箍筋间距s= 171 mm");
+}
+
+// GB50010-2010 9.2.5 with 8.5.1: the tension face has at least rho_min b h =
+// max(0.2 %, 0.45 x 1.27/270) x 250 x 500 = 264.6 before the torsion share
+// (0.221 x 249.5 = 55.1) is added, on the sagging, hogging and tension
+// routes alike. T 10, V 80: M 5 needs A_s 40.4, M 40 needs 333.0 (alpha_s =
+// 0.06354, xi = 0.06572); N -10 at M 5 is a large eccentric tension of 60.4.
+TEST_F(Torsion, TensionFaceTakesTheLeastBendingArea) {
+    struct Case {
+        const char* name;
+        REAL N, M;
+        double face;   // the tension face, A_s + 0.221 x 249.5
+    };
+    const Case cases[] = {
+        {"M 5", 0.0f, 5.0f, 264.6 + 55.1},
+        {"M -5", 0.0f, -5.0f, 264.6 + 55.1},
+        {"M 20", 0.0f, 20.0f, 264.6 + 55.1},
+        {"M 40", 0.0f, 40.0f, 333.0 + 55.1},
+        {"N -10, M 5", -10.0f, 5.0f, 264.6 + 55.1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        in.N = c.N;
+        in.M = c.M;
+        reopen();
+        run();
+        double face = NAN;
+        for (const auto& l : lines(8))
+            if (l.rfind(" 截面受拉边纵筋面积=", 0) == 0) face = after(l, "面积=");
+        EXPECT_NEAR(face, c.face, 0.15);
+    }
+    // Across the limit the face never falls as the moment grows.
+    double last = 0.0;
+    for (REAL M = 1.0f; M <= 60.0f; M += 1.0f) {
+        in.N = 0.0f;
+        in.M = M;
+        reopen();
+        run();
+        double face = NAN;
+        for (const auto& l : lines(8))
+            if (l.rfind(" 截面受拉边纵筋面积=", 0) == 0) face = after(l, "面积=");
+        EXPECT_GE(face, last) << M;
+        EXPECT_GE(face, 264.6 + 55.1 - 0.15) << M;
+        last = face;
     }
 }
 
