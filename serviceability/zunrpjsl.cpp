@@ -126,8 +126,10 @@ std::string asFromForces(Design& d, const REAL& x) {
                Fw(8, 1, d.As), "mm^2");
 }
 
-// A's given: large eccentric tension. False when the given A's leaves no
-// compression zone (the report then ends without the minimum check).
+// A's given: large eccentric tension. False when the given A's is too few
+// for GB50010-2010 6.2.23: the zone it leaves is deeper than xi_b h0
+// (6.2.10), or deeper than h0 (no root); the caller then designs A's at
+// xi = xi_b, as without a given A's.
 bool givenLarge(Design& d) {
     WR(9, R"($e_0>h/2-a_s=)", Iw(4, d.IH), "/2-", Iw(3, d.IA), "=", Fw(6, 0, d.h * 0.5f - d.a),
        R"(mm$属大偏心受拉\\[9pt])");
@@ -138,10 +140,13 @@ bool givenLarge(Design& d) {
        R"({\alpha_1f_cbh^2_0}})$\\[9pt])");
     const REAL D = 1.0f - 2.0f * (d.NN * d.e - d.fyp * d.Asp * (d.h0 - d.a)) /
                               (d.alpha1 * d.fc * d.b * d.h0 * d.h0);
+    const REAL xb = d.xib * d.h0;
     if (D <= 0.0f) {
-        WR(9, R"(已知的$A^,_s$过大，致使根号下数小于0\\[9pt])");
-        WR(8, " 已知的A\"s过大，致使根号下数小于0");
-        WDialogPutString(1025, "截面尺寸偏小，承载力不够 !");
+        // The moment about As is more than a zone as deep as h0 with the
+        // given A's can take: the given A's is too few, not too many.
+        WR(9, R"(根号下数$)", Fw(9, 5, D), R"(\leq0$,\ 已知的$A^,_s$下$x\geq h_0>\xi_bh_0=)", Fw(6, 1, xb),
+           R"(mm$,\ 已知的$A^,_s$不足(规范6.2.10, 6.2.23)\\[9pt])");
+        WR(8, " 根号下数≤0, 已知A\"s下x≥h0>ξb×h0=", Fw(6, 1, xb), "mm, 已知的A\"s不足");
         return false;
     }
     WR(9, R"(③受压区高度\\[9pt])");
@@ -153,6 +158,16 @@ bool givenLarge(Design& d) {
        R"(\times)", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.IH - d.IA),
        R"(^2}})$\\[9pt])");
     WR(9, R"(\indent $=)", Fw(7, 1, x), R"(mm,\ \xi=)", Fw(5, 3, x / d.h0), R"($\\[9pt])");
+    if (x > xb) {
+        // 6.2.23 holds only with the zone within xi_b h0 (6.2.10): deeper,
+        // the bars As would not reach f_y and the given A's is too few.
+        WR(9, "$x=", Fw(7, 1, x), R"(mm>\xi_bh_0=)", Fw(5, 3, d.xib), R"(\times)", Iw(4, d.IH - d.IA), "=",
+           Fw(6, 1, xb), R"(mm$,\ 已知的$A^,_s$不足(规范6.2.10, 6.2.23)\\[9pt])");
+        WR(8, " 大偏心受拉,x=", Fw(6, 1, x), "mm>ξb×h0=", Fw(6, 1, xb), "mm, 已知的A\"s不足");
+        return false;
+    }
+    WR(9, "$x=", Fw(7, 1, x), R"(mm\leq\xi_bh_0=)", Fw(5, 3, d.xib), R"(\times)", Iw(4, d.IH - d.IA), "=",
+       Fw(6, 1, xb), R"(mm$\\[9pt])");
     WR(9, R"(④计算受拉钢筋面积\\[9pt])");
     if (x < 2.0f * d.a) {
         WR(8, " 大偏心受拉,x=", Fw(6, 1, x), "mm<2a\"");
@@ -386,8 +401,6 @@ void design(Design& d, const int32_t& ICS, const int32_t& ISS, const int32_t& KZ
     d.asMin = std::fmax(static_cast<double>(d.aspMin), 0.45f * d.ft * bh / d.fy);
     const REAL rhoMin = std::fmax(0.002f, 0.45f * d.ft / d.fy);
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
-    WR(9, R"(受压侧最小配筋率$\rho^,_{min}=)", Fw(7, 3, 0.2f), R"(\%$,\ )");
-    WR(9, R"(受拉侧最小配筋率$\rho_{min}=)", Fw(7, 3, 100.0f * rhoMin), R"(\%$\\[9pt])");
 
     if (d.N <= 0.01f) {
         bothReports("偏心受压要用其他菜单项计算");
@@ -400,6 +413,16 @@ void design(Design& d, const int32_t& ICS, const int32_t& ISS, const int32_t& KZ
     WR(8, " e0=M/N=", Fw(12, 0, 1000.0f * d.M), "/", Fw(8, 2, d.N), "=", Fw(7, 1, d.e0), "mm");
 
     const bool small = std::fabs(static_cast<double>(d.e0)) <= d.h / 2.0f - d.a;
+    // A small eccentric tension has no compression side: both layers are in
+    // tension and each takes the tension side's least ratio (GB50010-2010
+    // 8.5.1); the sheet named a compression side's 0.2 % there too.
+    // The line goes on behind e0 as that line does.
+    if (small) {
+        WR(9, R"(,\ 两侧钢筋均受拉,\ 各侧最小配筋率$\rho_{min}=)", Fw(7, 3, 100.0f * rhoMin), R"(\%$)");
+    } else {
+        WR(9, R"(,\ 受压侧最小配筋率$\rho^,_{min}=)", Fw(7, 3, 0.2f), R"(\%$,\ 受拉侧最小配筋率$\rho_{min}=)",
+           Fw(7, 3, 100.0f * rhoMin), R"(\%$)");
+    }
     // A moment of the other sign puts N beyond the A's face: As, the bars
     // nearer N, are then on that face. The small case keeps the faces (its
     // two moments about the bars hold either way); the large case came out
@@ -421,8 +444,17 @@ void design(Design& d, const int32_t& ICS, const int32_t& ISS, const int32_t& KZ
             ASBAR = 0.0f;
         } else {
             d.Asp = ASBAR;
-            if (small) givenSmall(d);
-            else if (!givenLarge(d)) return;
+            if (small || givenLarge(d)) {
+                if (small) givenSmall(d);
+                minimumCheck(d);
+                return;
+            }
+            // The given A's is too few: A's designed at xi = xi_b.
+            WR(9, R"(以下按$A^,_s$未知计算。\\[9pt])");
+            WR(9, "$e_0=", Fw(7, 2, d.e0), "mm$");   // the case line below goes on from it
+            WR(8, " 以下按A\"s未知计算");
+            designLarge(d, 0.0f);
+            showResult(rec("已知A\"s不足,按ξb算得A\"s=", Fw(8, 1, d.Asp), ";As=", Fw(8, 1, d.As), "mm^2"));
             minimumCheck(d);
             return;
         }

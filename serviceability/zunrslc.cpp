@@ -81,7 +81,7 @@ void smallEccentricity(const Check& c, const REAL& e0, const REAL& N) {
     const REAL ep = 0.5f * c.h + e0 - c.a;
     WR(9, R"($e=h/2-e_0-a_s=0.5\times)", Iw(5, c.IH), "-", Fw(7, 1, e0), "-", Iw(3, c.IA), "=", Fw(6, 1, e),
        R"(mm$\\[9pt])");
-    WR(9, R"($e"=h/2+e_0-a_s=0.5\times)", Iw(5, c.IH), "+", Fw(7, 1, e0), "-", Iw(3, c.IA), "=", Fw(6, 1, ep),
+    WR(9, R"($e"=h/2+e_0-a"_s=0.5\times)", Iw(5, c.IH), "+", Fw(7, 1, e0), "-", Iw(3, c.IA), "=", Fw(6, 1, ep),
        R"(mm$\\[9pt])");
     WR(8, " e0=", Fw(6, 1, e0), " mm; e=", Fw(6, 1, e), " mm; e\"=", Fw(6, 1, ep), " mm");
     // N on the line of As (e = 0) or of A's (e' = 0): the moments about that
@@ -127,7 +127,7 @@ void largeEccentricity(const Check& c, const REAL& e0, const REAL& N) {
     sheetEccentricityKind(c, R"($e_0>0.5(h_0-a"_s)=0.5\times()", R"(属于大偏心受拉\\[9pt])");
     const REAL e = e0 - 0.5f * c.h + c.a;
     const REAL ep = e0 + 0.5f * c.h - c.a;
-    WR(9, R"($e=e_0-h/2+a"_s=)", Fw(7, 1, e0), R"(-0.5\times)", Iw(5, c.IH), "+", Iw(3, c.IA), "=", Fw(6, 1, e),
+    WR(9, R"($e=e_0-h/2+a_s=)", Fw(7, 1, e0), R"(-0.5\times)", Iw(5, c.IH), "+", Iw(3, c.IA), "=", Fw(6, 1, e),
        R"(mm$\\[9pt])");
     WR(9, R"($e"=e_0+h/2-a"_s=)", Fw(7, 1, e0), R"(+0.5\times)", Iw(5, c.IH), "-", Iw(3, c.IA), "=",
        Fw(6, 1, ep), R"(mm$\\[9pt])");
@@ -222,7 +222,7 @@ void ZUNRSLC(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int3
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
     WR(9, "$b=", Iw(5, IB), R"(mm,\ h=)", Iw(5, IH), R"(mm,\ a_s=a"_s=)", Iw(3, IA), R"(mm$,\ 混凝土C)", Iw(2, ICS),
        R"(,\ 钢筋)", Iw(3, ISS), R"(MPa\\[9pt])");
-    WR(9, "$A_s=", Fw(7, 1, AS), R"(mm^2,\ A"_s=)", Fw(7, 1, ASBAR), R"(mm^2,\ N=)", Fw(7, 2, ZL), R"(kN,\ M_2=)",
+    WR(9, "$A_s=", Fw(7, 1, AS), R"(mm^2,\ A"_s=)", Fw(7, 1, ASBAR), R"(mm^2,\ N=)", Fw(7, 2, ZL), R"(kN,\ M=)",
        Fw(6, 2, XM), c.seismic ? R"(kN\bullet m$,\ 抗震设计\\[9pt])" : R"(kN\bullet m$,\ 非抗震设计\\[9pt])");
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
 

@@ -133,8 +133,10 @@ TEST_F(Design204, PathsByStatus) {
          "As=N×e\"/(Fy×(h0-a))=673.1mm^2", " 大偏心受拉,x=  -4.9mm<2a\"", 480.0f},
         {"given A's, large, x >= 2a", {.N = 1000.0f, .M = 1000.0f, .givenAsp = 480.0f},
          "As=(α1×Fc×B×x+F\"y×A\"s+N)/Fy=  7488.5mm^2", " 大偏心受拉,x= 266.3mm≥2a\"", 480.0f},
-        {"given A's too large for the section", {.N = 2000.0f, .M = 2000.0f, .givenAsp = 480.0f},
-         "截面尺寸偏小，承载力不够 !", " 已知的A\"s过大，致使根号下数小于0", 480.0f},
+        // The given A's leaves no zone within h0: it is too few (it was said
+        // too large, with no bars); A's is designed at xi_b as without it.
+        {"given A's too few: no zone within h0", {.N = 2000.0f, .M = 2000.0f, .givenAsp = 480.0f},
+         "已知A\"s不足,按ξb算得A\"s=4228.0;As=14392.6mm^2", " 以下按A\"s未知计算", 480.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -230,13 +232,16 @@ TEST_F(Design204, GivenAreaEqualToThePrintedMinimumStays) {
     }
 }
 
-// The runs that stop early write no minimum check.
+// The runs that stop early write no minimum check; a given A's too few for
+// the moment no longer stops (A's is designed), and is checked.
 TEST_F(Design204, EarlyEndsWriteNoMinimumCheck) {
     for (float N : {0.0f, 2000.0f}) {
         reopen();
         REAL asbar = N > 0.0f ? 480.0f : 0.0f;
         ZUNRPJSL(40, 400, 600, 30, 400, 0, N, asbar, 2000.0f);
-        for (const std::string& l : lines(8)) EXPECT_EQ(l.find("纵筋最小配筋限值"), std::string::npos) << l;
+        bool checked = false;
+        for (const std::string& l : lines(8)) checked = checked || l.find("纵筋最小配筋限值") != std::string::npos;
+        EXPECT_EQ(checked, N > 0.0f);
     }
 }
 
@@ -341,6 +346,49 @@ TEST_F(Design204, SweepAgainstAnIndependentCheck) {
                 EXPECT_GE(more[1], as - 0.05);
             }
         }
+}
+
+}  // namespace
+}  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+// GB50010-2010 6.2.23 holds with the zone within xi_b h0 (6.2.10). 400 x 600,
+// a 40, C25 (fc 11.9), HRB400 (fy = f'y = 360, xi_b 0.518), N 100, M 800: e0
+// 8000, e = 7740. A given A's of 500 left x = 560 (1 - sqrt(1 - 2 (1e5 x 7740
+// - 360 x 500 x 520)/(11.9 x 400 x 560^2))) = 393.5 > xi_b h0 = 290.1, and
+// As 5980.9 carried 0.86 N. At xi_b: A's = (774e6 - 11.9 x 400 x 560^2 x
+// 0.518 x 0.741)/(360 x 520) = 1073.9, As = (11.9 x 400 x 0.518 x 560 + 360
+// x 1073.9 + 1e5)/360 = 5187.2. Across that A's the bars adopted carry N by
+// the independent check, and a larger given A's never asks more As.
+TEST_F(Design204, GivenCompressionBarsTooFewForTheBalancedZone) {
+    TensionMember m;
+    m.fc = 11.9;
+    double lastAs = INFINITY;
+    for (float given : {500.0f, 800.0f, 1000.0f, 1073.0f, 1074.0f, 1100.0f, 1500.0f, 2000.0f, 2500.0f}) {
+        SCOPED_TRACE(given);
+        reopen();
+        REAL asbar = given;
+        ZUNRPJSL(40, 400, 600, 25, 400, 0, 100.0f, asbar, 800.0f);
+        const std::string text = status();
+        double asp = given, as = NAN;
+        if (given < 1073.9f) {
+            EXPECT_EQ(text, "已知A\"s不足,按ξb算得A\"s=1073.9;As=5187.2mm^2");
+            EXPECT_TRUE(hasLine(lines(8), " 以下按A\"s未知计算"));
+            asp = 1073.9;
+            as = 5187.2;
+        } else {
+            ASSERT_NE(text.find("As=(α1×Fc×B×x+F\"y×A\"s+N)/Fy="), std::string::npos) << text;
+            as = std::strtod(text.c_str() + text.rfind('=') + 1, nullptr);
+        }
+        EXPECT_GE(tensionCapacity(m, as, asp, 8000.0), 100.0 * (1.0 - 2e-4)) << text;
+        EXPECT_LE(as, lastAs + 0.05);
+        lastAs = as;
+        EXPECT_EQ(lines(9).back(), R"(\end{document})");
+    }
+    // The bars the given 500 had: 5980.9 with 500 carry less than N.
+    EXPECT_LT(tensionCapacity(m, 5980.9, 500.0, 8000.0), 0.9 * 100.0);
 }
 
 }  // namespace
