@@ -94,8 +94,8 @@ void smallEccentricity(const Check& c, const REAL& e0, const REAL& N) {
         WR(8, " e=0，N作用于As合力点上，对该点的力矩平衡式不控制");
     } else {
         Nu = design(c, c.fy * c.ASBAR * (c.h0 - c.a) / e);
-        sheetMomentCapacity(c, c.seismic ? R"($N_u=\frac{f_yA"_s(h_0-a_s)}{\gamma_{RE}e}=\frac{)"
-                                         : R"($N_u=\frac{f_yA"_s(h_0-a_s)}{e}=\frac{)",
+        sheetMomentCapacity(c, c.seismic ? R"($N_u=\frac{f_yA"_s(h_0-a"_s)}{\gamma_{RE}e}=\frac{)"
+                                         : R"($N_u=\frac{f_yA"_s(h_0-a"_s)}{e}=\frac{)",
                             c.fy, c.ASBAR, e, Nu);
     }
     if (onAsp) {
@@ -103,8 +103,8 @@ void smallEccentricity(const Check& c, const REAL& e0, const REAL& N) {
         WR(8, R"x( e"=0，N作用于A"s合力点上，对该点的力矩平衡式不控制)x");
     } else {
         Nu1 = design(c, c.fy * c.AS * (c.h0 - c.a) / ep);
-        sheetMomentCapacity(c, c.seismic ? R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{\gamma_{RE}e"}=\frac{)"
-                                         : R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{e"}=\frac{)",
+        sheetMomentCapacity(c, c.seismic ? R"($N_{u1}=\frac{f_yA_s(h"_0-a_s)}{\gamma_{RE}e"}=\frac{)"
+                                         : R"($N_{u1}=\frac{f_yA_s(h"_0-a_s)}{e"}=\frac{)",
                             c.fy, c.AS, ep, Nu1);
     }
     if (onAs || onAsp) {

@@ -1179,3 +1179,36 @@ TEST_F(Torsion, TensionFaceTakesTheLeastBendingArea) {
 
 }  // namespace
 }  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+// The bending bars' lines redo from what they print: xi from the printed
+// alpha_s, A_s = alpha_1 xi b h0 f_c/f_y from the printed xi (xi printed as
+// 0.062 redid A_s to 410.1 for the 413.3 printed). Moments across the
+// range, C25 and C60 (alpha_1 0.98).
+TEST_F(Torsion, BendingLinesRedoFromWhatTheyPrint) {
+    for (int32_t grade : {25, 60}) {
+        for (REAL M = 10.0f; M <= 160.0f; M += 10.0f) {
+            SCOPED_TRACE(std::to_string(grade) + " " + std::to_string(M));
+            in.ICS = grade;
+            in.M = M;
+            reopen();
+            run();
+            const auto sheet = lines(9);
+            const std::string alphaLine = lineStarting(sheet, R"($=\frac{)");
+            const std::string xiLine = lineStarting(sheet, R"(相对受压区高度，$\xi=1-\sqrt{1-2\alpha_s}=)");
+            const std::string asLine = lineStarting(sheet, R"($A_s=\alpha_1\xi bh_0f_c/f_y=)");
+            ASSERT_FALSE(alphaLine.empty() || xiLine.empty() || asLine.empty());
+            const double alphas = numbersAfter(alphaLine).back();
+            const double xi = numbersAfter(xiLine, R"(2\alpha_s}=)").front();
+            EXPECT_NEAR(1.0 - std::sqrt(1.0 - 2.0 * alphas), xi, 3e-5);
+            const auto v = numbersAfter(asLine, "f_c/f_y=");   // alpha_1, xi, b, h0, fc, fy, A_s (mm^2)
+            ASSERT_EQ(v.size(), 8u) << asLine;
+            EXPECT_NEAR(v[0] * v[1] * v[2] * v[3] * v[4] / v[5], v[6], 0.05 + 2e-4 * v[6]) << asLine;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace woj::test

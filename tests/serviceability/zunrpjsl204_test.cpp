@@ -393,3 +393,30 @@ TEST_F(Design204, GivenCompressionBarsTooFewForTheBalancedZone) {
 
 }  // namespace
 }  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+// A small eccentric tension has both faces in tension: the sheet names no
+// compression side's least ratio there (it named 0.2 % for one), while the
+// large case names both sides'. b 400, h 600, C30, grade 400.
+TEST_F(Design204, LeastRatiosNamedByTheCase) {
+    struct Case { float N, M; bool small; };
+    for (const Case c : {Case{500.0f, 50.0f, true}, Case{100.0f, 100.0f, false}}) {
+        SCOPED_TRACE(c.small ? "small" : "large");
+        reopen();
+        REAL asbar = 0.0f;
+        ZUNRPJSL(40, 400, 600, 30, 400, 0, c.N, asbar, c.M);
+        bool compressionSide = false, bothInTension = false;
+        for (const auto& l : lines(9)) {
+            compressionSide = compressionSide || l.find(R"(受压侧最小配筋率$\rho^,_{min}=  0.200\%$)") != std::string::npos;
+            bothInTension = bothInTension || l.find(R"(两侧钢筋均受拉,\ 各侧最小配筋率$\rho_{min}=  0.200\%$)") !=
+                                                 std::string::npos;
+        }
+        EXPECT_EQ(compressionSide, !c.small);
+        EXPECT_EQ(bothInTension, c.small);
+    }
+}
+
+}  // namespace
+}  // namespace woj::test

@@ -28,7 +28,7 @@ TEST_F(Check206, SmallEccentricityHandChecked) {
     EXPECT_EQ(status(), "小偏心受拉e0=100.0 mm; Nu=520.00kN≥N满足。");
     const auto sheet = lines(9);
     EXPECT_TRUE(hasLine(sheet, R"($e_0\leq 0.5(h_0-a"_s)=0.5\times( 560- 40)= 260mm$属于小偏心受拉\\[9pt])"));
-    EXPECT_TRUE(hasLine(sheet, R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{e"}=\frac{360.\times 1000.0\times( 560- 40)}{  360.0}=  520.00kN$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($N_{u1}=\frac{f_yA_s(h"_0-a_s)}{e"}=\frac{360.\times 1000.0\times( 560- 40)}{  360.0}=  520.00kN$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"(取两者较小者，得$N_u=  520.00kN$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"($N=  500.00kN\leq N_u=  520.00kN$,\ 满足承载力要求\\[9pt])"));
     EXPECT_EQ(sheet.back(), R"(\end{document})");
@@ -234,18 +234,18 @@ TEST_F(Check206, BarLineByGb6_2_23) {
          {" e0= 260.0 mm; e=   0.0 mm; e\"= 520.0 mm", " e=0，N作用于As合力点上，对该点的力矩平衡式不控制",
           " Nu=Nu1=    360000.0N"},
          {R"($e=0$，$N$作用于$A_s$合力点上，对该点的力矩平衡式不控制\\[9pt])",
-          R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{e"}=\frac{360.\times 1000.0\times( 560- 40)}{  520.0}=  360.00kN$\\[9pt])",
+          R"($N_{u1}=\frac{f_yA_s(h"_0-a_s)}{e"}=\frac{360.\times 1000.0\times( 560- 40)}{  520.0}=  360.00kN$\\[9pt])",
           R"(得$N_u=N_{u1}=  360.00kN$\\[9pt])"},
          "小偏心受拉e0=260.0 mm; Nu=360.00kN＜N不满足。"},
         {"N on As, seismic", 130.0f, 1,
          {" Nu=Nu1=    423529.4N"},
-         {R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{\gamma_{RE}e"}=\frac{360.\times 1000.0\times( 560- 40)}{0.85\times  520.0}=  423.53kN$\\[9pt])"},
+         {R"($N_{u1}=\frac{f_yA_s(h"_0-a_s)}{\gamma_{RE}e"}=\frac{360.\times 1000.0\times( 560- 40)}{0.85\times  520.0}=  423.53kN$\\[9pt])"},
          "小偏心受拉e0=260.0 mm; Nu=423.53kN＜N不满足。"},
         {"N on A's", -130.0f, 0,
          {" e0=-260.0 mm; e= 520.0 mm; e\"=   0.0 mm", " e\"=0，N作用于A\"s合力点上，对该点的力矩平衡式不控制",
           " Nu=    180000.0N"},
          {R"x($e"=0$，$N$作用于$A"_s$合力点上，对该点的力矩平衡式不控制\\[9pt])x",
-          R"($N_u=\frac{f_yA"_s(h_0-a_s)}{e}=\frac{360.\times  500.0\times( 560- 40)}{  520.0}=  180.00kN$\\[9pt])",
+          R"($N_u=\frac{f_yA"_s(h_0-a"_s)}{e}=\frac{360.\times  500.0\times( 560- 40)}{  520.0}=  180.00kN$\\[9pt])",
           R"(得$N_u=  180.00kN$\\[9pt])"},
          "小偏心受拉e0=-260.0 mm; Nu=180.00kN＜N不满足。"},
         {"just inside", 129.99f, 0, {}, {}, "小偏心受拉e0=260.0 mm; Nu=360.01kN＜N不满足。"},
@@ -294,6 +294,36 @@ TEST_F(Check206, MomentAcrossTheBarLine) {
             EXPECT_NEAR(statedCapacity(status()), nu, 0.011);
         }
     }
+}
+
+}  // namespace
+}  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+// The sheet names what it uses: the input M (not the column's end moment
+// M_2), e = e0 - h/2 + a_s measured to A_s (it wrote a'_s), e' = h/2 + e0 -
+// a'_s to A'_s, and the lever arms h0 - a'_s and h'0 - a_s of 6.2.23.
+TEST_F(Check206, SheetNamesTheMomentAndTheCoversItUses) {
+    const auto holds = [](const std::vector<std::string>& sheet, const std::string& start) {
+        for (const auto& l : sheet)
+            if (l.rfind(start, 0) == 0) return true;
+        return false;
+    };
+    ZUNRSLC(40, 400, 600, 30, 400, 0, 1000.0f, 500.0f, 100.0f, 100.0f);   // M 100, N 100, e0 1000: large
+    auto sheet = lines(9);
+    EXPECT_TRUE(holds(sheet, R"($A_s= 1000.0mm^2,\ A"_s=  500.0mm^2,\ N= 100.00kN,\ M=100.00kN\bullet m$)"));
+    EXPECT_TRUE(holds(sheet, R"($e=e_0-h/2+a_s=)"));
+    EXPECT_TRUE(holds(sheet, R"($e"=e_0+h/2-a"_s=)"));
+    for (const auto& l : sheet) EXPECT_EQ(l.find("M_2"), std::string::npos) << l;
+    reopen();
+    ZUNRSLC(40, 400, 600, 30, 400, 0, 1000.0f, 500.0f, 50.0f, 500.0f);   // M 50, N 500, e0 100: small
+    sheet = lines(9);
+    EXPECT_TRUE(holds(sheet, R"($e=h/2-e_0-a_s=)"));
+    EXPECT_TRUE(holds(sheet, R"($e"=h/2+e_0-a"_s=)"));
+    EXPECT_TRUE(holds(sheet, R"($N_u=\frac{f_yA"_s(h_0-a"_s)}{e}=)"));
+    EXPECT_TRUE(holds(sheet, R"($N_{u1}=\frac{f_yA_s(h"_0-a_s)}{e"}=)"));
 }
 
 }  // namespace
