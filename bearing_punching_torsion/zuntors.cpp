@@ -1193,9 +1193,9 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
         if (d.Nc > limit) {
             d.Nc = limit;
             WR(8, " 压力N>0.3Fcbh=0.3×", Fw(4, 1, d.fc), "×", Iw(4, IB), "×", Iw(4, IH), "=", Fw(12, 0, d.Nc),
-               "N, 计算中取N=", Fw(12, 0, d.Nc), "N");
+               "N, 受扭计算中取N=", Fw(12, 0, d.Nc), "N(砼规6.4.2,6.4.14)");
             WR(9, R"(压力$N>0.3f_cbh=0.3\times)", Fw(4, 1, d.fc), R"(\times)", Iw(4, IB), R"(\times)", Iw(4, IH),
-               "=", Fw(12, 0, d.Nc), R"(N$,\ 计算中取$N=)", Fw(12, 0, d.Nc), R"(N$\\[9pt])");
+               "=", Fw(12, 0, d.Nc), R"(N$,\ 受扭计算中取$N=)", Fw(12, 0, d.Nc), R"(N$(规范6.4.2,\ 6.4.14)\\[9pt])");
         }
     }
 
