@@ -1063,6 +1063,9 @@ bool bendingOrRatios(Design& d, bool detailing = false) {
     if (d.compression) {
         std::string bars;
         compressionRoute(d, bars);
+        // Behind the ratio text the short name keeps both areas within the
+        // field's 95 bytes.
+        if (!text1050.empty() && bars.rfind("偏心受压", 0) == 0) bars = "偏压" + bars.substr(std::string("偏心受压").size());
         text1050 = text1050.empty() ? bars : text1050 + ";" + bars;
     }
     // |M| of exactly 0.1 kN.m without tension: no text of this calculation

@@ -1056,6 +1056,19 @@ TEST_F(Torsion, AxialCompressionDesignsTheEccentricCompressionBars) {
         expectShownNumbers(lines(8));
         expectShownNumbers(lines(9));
     }
+    // All longitudinal bars of a compression member at least 0.60 % b h for
+    // grade 300 bars (GB50010-2010 8.5.1), the torsion bars counted: T 3,
+    // V 100, N 200, M 0 gives rho_tl,min = 0.6 sqrt(3e6/(1e5 x 250)) 1.27/270
+    // = 0.098 %, A_stl 122.2, and both faces at 0.002 b h = 250: 622.2 < 750,
+    // so each face takes (750 - 122.2)/2 = 313.9.
+    in.T = 3.0f;
+    in.V = 100.0f;
+    in.N = 200.0f;
+    in.M = 0.0f;
+    reopen();
+    run();
+    EXPECT_TRUE(has(lines(8), " 全部纵筋As+A\"s+Astl=   622.2<ρmin×b×h=   750.0mm^2(砼规8.5.1)"));
+    EXPECT_EQ(field(1050), "取AstL=ρtL,min×b×h= 122.2mm^2,ρtL,min=0.098%;偏压As=313.9mm^2;A\"s=313.9mm^2");
     // The bars 401 gave before carry less than N (the faults, redone here).
     EXPECT_LT(capacity(1456.6, 0.0, 380.0), 0.8 * 1.0e6);
     EXPECT_LT(0.9 * (11.9 * 125000 + 270 * 420.0) / 1000.0, 1520.0);
@@ -1083,9 +1096,10 @@ TEST_F(Torsion, AxialForceFromTensionThroughCompression) {
             const std::string f = field(1050);
             if (N <= 0.1f) {
                 EXPECT_EQ(f.find("偏心受压"), std::string::npos) << f;
+                EXPECT_EQ(f.find("偏压"), std::string::npos) << f;
                 continue;
             }
-            ASSERT_NE(f.find("偏心受压"), std::string::npos) << f;
+            ASSERT_TRUE(f.find("偏心受压") != std::string::npos || f.find(";偏压") != std::string::npos) << f;
             const double As = after(f, "As="), Asp = after(f, "A\"s=");
             EXPECT_GE(As, 250.0 - 0.05);
             EXPECT_GE(Asp, 250.0 - 0.05);
@@ -1093,8 +1107,7 @@ TEST_F(Torsion, AxialForceFromTensionThroughCompression) {
             EXPECT_GE(capacity(As, Asp, e0 + 20.0 + 210.0), 1000.0 * N * 0.999);
             EXPECT_GE(0.9 * (11.9 * 125000 + 270 * (As + Asp)), 1000.0 * N * 0.999);
             // A negative moment puts As on the top face.
-            EXPECT_EQ(f.rfind("偏心受压上侧", 0) != std::string::npos || f.find(";偏心受压上侧") != std::string::npos,
-                      M < 0.0f) << f;
+            EXPECT_EQ(f.find("偏心受压上侧") != std::string::npos, M < 0.0f) << f;
         }
     }
 }
