@@ -935,6 +935,13 @@ bool bendingOrRatios(Design& d, bool detailing = false) {
         putResult(1050, kNoLever, 0);
         return true;
     }
+    if (d.compression && !(d.h0 - d.IA > 0.0f)) {
+        // Nor the two layers of 6.2.17.
+        constexpr const char* kNoLever = "错误！h0-a≤0,轴压力N下无法按偏心受压配筋!";
+        bothReports(kNoLever);
+        putResult(1050, kNoLever, 0);
+        return true;
+    }
     const TensionBars t = d.tension ? eccentricTension(d.Nfull, 1.0e6 * absM, d) : TensionBars{};
     const char* face = d.hogging ? "上侧" : "";
     if (d.compression && (absM > 0.1f || detailing)) {

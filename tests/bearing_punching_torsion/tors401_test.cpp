@@ -857,6 +857,9 @@ TEST_F(Torsion, AxialTensionCasesByNumber) {
         // h 100 with a 50: the two layers of 6.2.23 have no lever arm.
         {"g. no lever arm", In{250, 100, 25, 300, 300, 50, 20, 6, 2, 0, 0.0f, 1.2f, 1.0f, -10.0f, 2.0f, 0.5f}, 1050,
          "错误！h0-a≤0,轴拉力N下无法按偏心受拉配筋!", " 错误！h0-a≤0,轴拉力N下无法按偏心受拉配筋!"},
+        // Nor under a compression (6.2.17 about the other layer).
+        {"g. no lever arm, compression", In{250, 100, 25, 300, 300, 50, 20, 6, 2, 0, 0.0f, 1.2f, 1.0f, 10.0f, 2.0f, 0.5f},
+         1050, "错误！h0-a≤0,轴压力N下无法按偏心受压配筋!", " 错误！h0-a≤0,轴压力N下无法按偏心受压配筋!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
