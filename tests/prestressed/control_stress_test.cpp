@@ -130,8 +130,9 @@ protected:
         std::vector<std::string> brief, sheet;
         psi = p.below;
         runAt(calc, brief, sheet);
-        EXPECT_FALSE(anyContains(brief, "第10.1.3条")) << brief.size();
-        EXPECT_FALSE(anyContains(sheet, "第10.1.3条"));
+        // (203's note that sigma_pe serves this check only is no statement)
+        EXPECT_FALSE(anyContains(brief, "(GB50010-2010第10.1.3条,")) << brief.size();
+        EXPECT_FALSE(anyContains(sheet, "$（GB50010-2010第10.1.3条，"));
         EXPECT_EQ(sheet.back(), R"(\end{document})");
 
         psi = p.between;
