@@ -47,7 +47,7 @@ int32_t heldCrackCover(int32_t IC) {
     if (c != IC) {
         WR(8, " cs=", Iw(1, IC), c > IC ? "mm<20mm" : "mm>65mm", ",按GB50010-2010第7.1.2条取cs=", Iw(1, c), "mm");
         WR(9, "$c_s=", Iw(1, IC), c > IC ? "mm<20mm" : "mm>65mm", "$，按GB50010-2010第7.1.2条取$c_s=", Iw(1, c),
-           R"(mm$\[9pt])");
+           R"(mm$\\[9pt])");
     }
     return c;
 }

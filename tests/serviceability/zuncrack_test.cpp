@@ -224,9 +224,9 @@ TEST_F(ZunCrack, CoverHeldWithinItsRangeIsStated) {
         const char* substituted;
     };
     const Case cases[] = {
-        {15, " cs=15mm<20mm,按GB50010-2010第7.1.2条取cs=20mm", "$c_s=15mm<20mm$，按GB50010-2010第7.1.2条取$c_s=20mm$",
+        {15, " cs=15mm<20mm,按GB50010-2010第7.1.2条取cs=20mm", "$c_s=15mm<20mm$，按GB50010-2010第7.1.2条取$c_s=20mm$\\\\[9pt]",
          "(1.9×20+"},
-        {80, " cs=80mm>65mm,按GB50010-2010第7.1.2条取cs=65mm", "$c_s=80mm>65mm$，按GB50010-2010第7.1.2条取$c_s=65mm$",
+        {80, " cs=80mm>65mm,按GB50010-2010第7.1.2条取cs=65mm", "$c_s=80mm>65mm$，按GB50010-2010第7.1.2条取$c_s=65mm$\\\\[9pt]",
          "(1.9×65+"},
         {20, nullptr, nullptr, "(1.9×20+"},
     };
