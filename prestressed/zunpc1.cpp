@@ -84,7 +84,13 @@ REAL relaxation(const char* num, int32_t JSS, int32_t KSC, bool ordinaryAsPsi, R
     } else if (relaxationNegligible(KSC == 1 && ordinaryAsPsi ? double(PSI) : double(sigcon / fptk))) {
         bothReports(n + (KSC == 1 ? "钢筋应力松弛损失(普通松弛)" : "钢筋应力松弛损失(低松弛)"), kSheetLineTight);
         sl4 = 0.0f;
-        relaxationZeroLines(KSC == 1 && ordinaryAsPsi ? PSI : REAL(sigcon / fptk));
+        if (KSC == 1 && ordinaryAsPsi && REAL(double(PSI) * fptk) != sigcon) {
+            // 202 with d > 0 tests psi, which then is not sigma_con/f_ptk.
+            WR(8, " ψ=", typedCoefficient(PSI), "≤0.5, 取σl4=0");
+            WR(9, R"($\psi=)", typedCoefficient(PSI), R"(\leq 0.5$,\ 取$\sigma_{l4}=0$\\[9pt])");
+        } else {
+            relaxationZeroLines(KSC == 1 && ordinaryAsPsi ? PSI : REAL(sigcon / fptk));
+        }
     } else if (KSC == 1) {
         bothReports(n + "钢筋应力松弛损失(普通松弛)", kSheetLineTight);
         if (ordinaryAsPsi) {

@@ -182,6 +182,12 @@ TEST_F(Zun1502, RelaxationRatioWithAnchorMouthLoss) {
     EXPECT_TRUE(hasLine(lines(8), " (取ψ=0.75>σcon/Fptk=0.7392,偏于安全)"));
     EXPECT_NE(report(9).find(R"($\sigma_{l4}=0.4(\psi-0.5)\sigma_{con}=0.4(0.75-0.5)\times1375.0=137.50MPa$)"),
               std::string::npos);
+    // psi 0.48 (sigma_con = 0.48 x 1860 - 20 = 872.8 >= 0.4 f_ptk): psi, the
+    // ratio tested, is named where no loss is taken
+    in.PSI = 0.48f;
+    rerun();
+    EXPECT_TRUE(hasLine(lines(8), " ψ=0.48≤0.5, 取σl4=0"));
+    EXPECT_NE(report(9).find(R"($\psi=0.48\leq 0.5$,\ 取$\sigma_{l4}=0$\\[9pt])"), std::string::npos);
 }
 
 TEST_F(Zun1502, ServiceVerdictsSelectTheMessage) {
