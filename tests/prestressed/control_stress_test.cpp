@@ -371,6 +371,25 @@ protected:
     }
     PathText path{"D:\\ZORERIR\\"};
     int32_t np = 11;
+
+    // Dialog 148 of 201 or 202 filled from its defaults, d (202) or Delta t
+    // (201) in field 1120, and its read.
+    struct Tie {
+        int32_t IB = 0, IH = 0, IA = 0, IFUK = 0, IDG = 0, ICS = 0, ISS = 0, JSS = 0, JZS = 0, IT = 0, KD = 0,
+                KSC = 0, KZY = 0, LENGTH = 0, ierr = 0;
+        REAL AP, AS, CK, CMU, EP, PSI, XLENG, ZL, ZLK;
+    };
+    void tieDialog(Tie& t, int32_t keyid, int32_t field1120) {
+        WDialogLoad(148);
+        GPDPC1(1, np, path, keyid, t.ierr, t.IB, t.IH, t.IA, t.IFUK, t.IDG, t.ICS, t.ISS, t.JSS, t.JZS, t.IT, t.KD,
+               t.KSC, t.KZY, t.LENGTH, t.AP, t.AS, t.CK, t.CMU, t.EP, t.PSI, t.XLENG, t.ZL, t.ZLK);
+        WDialogPutInteger(1120, field1120);
+    }
+    int32_t readTie(Tie& t, int32_t keyid) {
+        GPDPC1(0, np, path, keyid, t.ierr, t.IB, t.IH, t.IA, t.IFUK, t.IDG, t.ICS, t.ISS, t.JSS, t.JZS, t.IT, t.KD,
+               t.KSC, t.KZY, t.LENGTH, t.AP, t.AS, t.CK, t.CMU, t.EP, t.PSI, t.XLENG, t.ZL, t.ZLK);
+        return t.ierr;
+    }
 };
 
 TEST_F(Dialogs, Woj101And104EveryClass) {
@@ -442,26 +461,14 @@ TEST_F(Dialogs, Woj102And103EveryKind) {
 
 TEST_F(Dialogs, Woj201And202EveryKind) {
     const auto setKind = [](int32_t c) { STCOMPCJ(c, 1037, listSteelKind()); };
-    int32_t IB = 0, IH = 0, IA = 0, IFUK = 0, IDG = 0, ICS = 0, ISS = 0, JSS = 0, JZS = 0, IT = 0, KD = 0, KSC = 0,
-            KZY = 0, LENGTH = 0, ierr = 0;
-    REAL AP, AS, CK, CMU, EP, PSI, XLENG, ZL, ZLK;
+    Tie t;
     for (int32_t keyid : {201, 202}) {
         SCOPED_TRACE(keyid);
-        WDialogLoad(148);
-        GPDPC1(1, np, path, keyid, ierr, IB, IH, IA, IFUK, IDG, ICS, ISS, JSS, JZS, IT, KD, KSC, KZY, LENGTH, AP, AS,
-               CK, CMU, EP, PSI, XLENG, ZL, ZLK);
         // 202 bounds psi f_ptk - d: the anchor-mouth loss d = 20 lets psi go 20 MPa higher.
         const int32_t d = keyid == 202 ? 20 : 0;
-        WDialogPutInteger(1120, keyid == 202 ? d : 20);
+        tieDialog(t, keyid, keyid == 202 ? d : 20);
         for (const Kind& k : kKindList)
-            acrossRaised(
-                k, 1007, setKind,
-                [&] {
-                    GPDPC1(0, np, path, keyid, ierr, IB, IH, IA, IFUK, IDG, ICS, ISS, JSS, JZS, IT, KD, KSC, KZY,
-                           LENGTH, AP, AS, CK, CMU, EP, PSI, XLENG, ZL, ZLK);
-                    return ierr;
-                },
-                d);
+            acrossRaised(k, 1007, setKind, [&] { return readTie(t, keyid); }, d);
         WDialogUnload();
     }
 }
@@ -501,21 +508,14 @@ TEST_F(Dialogs, Woj203EffectivePrestressEveryClass) {
 // psi 0.005 on each side of the floor, d = 20 for 202.
 TEST_F(Dialogs, Woj201And202FloorByKind) {
     const auto setKind = [](int32_t c) { STCOMPCJ(c, 1037, listSteelKind()); };
-    int32_t IB = 0, IH = 0, IA = 0, IFUK = 0, IDG = 0, ICS = 0, ISS = 0, JSS = 0, JZS = 0, IT = 0, KD = 0, KSC = 0,
-            KZY = 0, LENGTH = 0, ierr = 0;
-    REAL AP, AS, CK, CMU, EP, PSI, XLENG, ZL, ZLK;
+    Tie t;
     for (int32_t keyid : {201, 202}) {
         SCOPED_TRACE(keyid);
-        WDialogLoad(148);
-        GPDPC1(1, np, path, keyid, ierr, IB, IH, IA, IFUK, IDG, ICS, ISS, JSS, JZS, IT, KD, KSC, KZY, LENGTH, AP, AS,
-               CK, CMU, EP, PSI, XLENG, ZL, ZLK);
         const int32_t d = keyid == 202 ? 20 : 0;
-        WDialogPutInteger(1120, keyid == 202 ? d : 20);
+        tieDialog(t, keyid, keyid == 202 ? d : 20);
         const auto read = [&] {
             fe.clearLog();
-            GPDPC1(0, np, path, keyid, ierr, IB, IH, IA, IFUK, IDG, ICS, ISS, JSS, JZS, IT, KD, KSC, KZY, LENGTH, AP,
-                   AS, CK, CMU, EP, PSI, XLENG, ZL, ZLK);
-            return ierr;
+            return readTie(t, keyid);
         };
         for (const Kind& k : kKindList) {
             SCOPED_TRACE(k.code);
