@@ -297,6 +297,8 @@ int32_t crackCover(int32_t cs) {
     return cs;
 }
 
+REAL reinforcedCrackWidthLimit(bool repeatedLoad) { return repeatedLoad ? 0.20f : 0.30f; }
+
 REAL crackWidth(REAL alphaCr, REAL psi, REAL sigmaS, int32_t cs, REAL deq, REAL rhoTe, REAL Es) {
     return alphaCr * psi * sigmaS * (1.9f * double(cs) + 0.08f * deq / rhoTe) / Es;
 }

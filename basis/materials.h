@@ -108,6 +108,11 @@ REAL accidentalEccentricity(REAL h);
 REAL heldTensionBarRatio(REAL rhoTe);
 // GB50010-2010 7.1.2: the cover c_s entering w_max, held within 20..65 mm.
 int32_t crackCover(int32_t cs);
+// GB50010-2010 Table 3.4.5, environment class 一, grade 三: w_lim of a
+// reinforced member, 0.30 mm; 0.20 mm for one under repeated load, taken as
+// the crane girder needing a fatigue check of note 2 (the safe side; the
+// 0.40 mm of note 1 for dry climates is not taken).
+REAL reinforcedCrackWidthLimit(bool repeatedLoad);
 // GB50010-2010 7.1.2-1: w_max = alpha_cr psi sigma_s (1.9 c_s + 0.08 d_eq /
 // rho_te) / E_s (mm), evaluated wide and rounded once.
 REAL crackWidth(REAL alphaCr, REAL psi, REAL sigmaS, int32_t cs, REAL deq, REAL rhoTe, REAL Es);

@@ -13,7 +13,7 @@ ControlStressLimit controlStressLimit(int32_t code) {
     const PrestressingSteel* r = prestressingSteel(code);
     const double nan = std::nan("");
     if (!r) {
-        L.strength = L.factor = L.limit = L.raisedFactor = L.raised = nan;
+        L.strength = L.factor = L.limit = L.raisedFactor = L.raised = L.floorFactor = L.floor = nan;
         return L;
     }
     L.yield = r->threaded;
@@ -25,7 +25,15 @@ ControlStressLimit controlStressLimit(int32_t code) {
     L.limit = factor * L.strength;
     L.raisedFactor = factor + 0.05;
     L.raised = (factor + 0.05) * L.strength;
+    L.floorFactor = r->threaded ? 0.5 : 0.4;
+    L.floor = (r->threaded ? 0.5 : 0.4) * L.strength;
+    L.floorAdvised = r->threaded;
     return L;
+}
+
+bool belowControlFloor(REAL sigcon, const ControlStressLimit& limit) {
+    constexpr double kPrinted = 0.005;
+    return double(sigcon) < double(limit.floor) - kPrinted;
 }
 
 ControlStressBand controlStressBand(REAL sigcon, const ControlStressLimit& limit) {

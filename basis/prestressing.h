@@ -20,7 +20,10 @@ namespace woj {
 // resistance at construction, and offsetting part of the losses from
 // relaxation, friction, staged tensioning and the temperature difference
 // between tendon and bed. (The relaxation formulas of 10.2.1 stop at 0.8
-// f_ptk.) A code off the table gives NaN limits.
+// f_ptk.) Below, the clause sets a floor: sigma_con 不应 below 0.4 f_ptk for
+// the wires and the strands, 不宜 below 0.5 f_pyk for the threaded bars (an
+// advice: the calculation goes on, saying so). A code off the table gives
+// NaN limits.
 struct ControlStressLimit {
     bool yield;        // the base is f_pyk (a threaded bar), else f_ptk
     REAL strength;     // f_ptk or f_pyk, N/mm2
@@ -28,6 +31,9 @@ struct ControlStressLimit {
     REAL limit;        // factor x strength, N/mm2
     REAL raisedFactor; // factor + 0.05
     REAL raised;       // raisedFactor x strength, N/mm2
+    REAL floorFactor;  // 0.4 (of f_ptk) or 0.5 (of f_pyk, threaded bars)
+    REAL floor;        // floorFactor x strength, N/mm2
+    bool floorAdvised; // the floor is 不宜 (threaded bars), else 不应
 };
 ControlStressLimit controlStressLimit(int32_t code);
 
@@ -37,6 +43,9 @@ ControlStressLimit controlStressLimit(int32_t code);
 // 0.005 N/mm2) is at it; a stress that is no number is within (nothing to say).
 enum class ControlStressBand { Within, Raised, Beyond };
 ControlStressBand controlStressBand(REAL sigcon, const ControlStressLimit& limit);
+// Below the floor of 10.1.3 by more than the printed 0.005 N/mm2 (a stress
+// that is no number is not).
+bool belowControlFloor(REAL sigcon, const ControlStressLimit& limit);
 
 // GB50010-2010 6.2.10: distance a from the near face to the resultant of
 // the forces f_py A_p (at a_p) and f_y A_s (at a_s), mm.

@@ -36,15 +36,4 @@ std::string precompressionForceUsedUp(const char* plain, const char* tex) {
     return std::string(plain) + "≤0" + why;
 }
 
-bool crackWidthVerdict(REAL w) {
-    if (w <= 0.2f) {
-        WR(9, R"($w_{max}\leq 0.2mm$（一类环境，表3.4.5）裂缝宽度满足要求。\\[5pt])");
-        WR(8, " Wmax≤0.2mm(一类环境,表3.4.5), 裂缝宽度满足要求。");
-        return true;
-    }
-    WR(9, R"($w_{max}>0.2mm$（一类环境，表3.4.5）裂缝宽度不要满足要求！\\[5pt])");
-    WR(8, " Wmax>0.2mm(一类环境,表3.4.5), 裂缝宽度不要满足要求！");
-    return false;
-}
-
 }  // namespace woj

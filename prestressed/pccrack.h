@@ -6,6 +6,7 @@
 #include <string>
 
 #include "basis/prestressing.h"
+#include "report/crackverdict.h"   // crackWidthVerdict
 #include "runtime/real.h"
 
 namespace woj {
@@ -34,11 +35,5 @@ std::string noSteelTensionPastDecompression();
 // negative force into a stress near 0). Both reports say so; the line is
 // returned for the result field.
 std::string precompressionForceUsedUp(const char* plain, const char* tex);
-
-// The crack width's verdict in both reports. The 0.2 mm the width is held
-// to is GB50010-2010 Table 3.4.5's limit for environment class 一 only
-// (二a allows 0.10, 二b and beyond no width at all): both say so beside it.
-// True when w_max <= 0.2 mm (a width that is no number is not).
-bool crackWidthVerdict(REAL w);
 
 }  // namespace woj

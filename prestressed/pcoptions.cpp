@@ -28,25 +28,38 @@ void put(int32_t field, const ListTexts& list, int32_t length, int32_t count, in
 
 bool checkControlStress(REAL psi, int32_t JSS, int32_t d, int32_t& IERR, InputTally tally) {
     const REAL fptk = fptkOfKind(JSS);
-    const double p = psi, f = fptk;
-    if (d == 0) {
-        if (checkInput(!(p >= 0.4), "预应力筋张拉系数ψ不应小于0.40（σcon≥0.4fptk，GB50010-2010第10.1.3条）！", IERR,
-                       tally))
-            return true;
-    } else if (checkInput(!(p * f - d >= 0.4 * f),
-                          "张拉控制应力σcon=ψfptk-d不应小于0.4fptk（GB50010-2010第10.1.3条），"
-                          "请加大张拉系数ψ或减小锚口损失d！",
-                          IERR, tally)) {
-        return true;
-    }
+    const ControlStressLimit L = controlStressLimit(JSS);
     // sigma_con as the calculations form it (single precision).
     const REAL sigcon = d == 0 ? REAL(psi * fptk) : REAL(psi * fptk - double(d));
-    if (controlStressBand(sigcon, controlStressLimit(JSS)) != ControlStressBand::Beyond) return false;
-    const std::string formula =
-        d == 0 ? rec("σcon=ψfptk=", Fw(4, 2, psi), "×", Iw(1, INT(fptk)), "=", Fw(1, 1, sigcon), "MPa")
-               : rec("σcon=ψfptk-d=", Fw(4, 2, psi), "×", Iw(1, INT(fptk)), "-", Iw(1, d), "=", Fw(1, 1, sigcon), "MPa");
+    const std::string formula = controlStressFormula(psi, fptk, d, sigcon);
+    const std::string kind = controlLimitKind(JSS);
+    if (L.floorAdvised) {
+        // Threaded bars: the floor is advice (不宜); only a control stress
+        // that puts no tension into the bars is refused.
+        if (checkInput(!(double(sigcon) > 0.0),
+                       "张拉控制应力" + formula + "不大于0，预应力筋中无预应力，请加大张拉系数ψ" +
+                           (d == 0 ? std::string("！") : std::string("或减小锚口损失d！")),
+                       IERR, tally))
+            return true;
+        checkInput(belowControlFloor(sigcon, L),
+                   "张拉控制应力" + formula + "小于" + controlFloorText(JSS, false) + "：GB50010-2010第10.1.3条" + kind +
+                       "的张拉控制应力不宜小于0.5fpyk，计算照常进行。",
+                   IERR, InputTally::Warn);
+    } else if (belowControlFloor(sigcon, L) || !(double(sigcon) == double(sigcon))) {
+        const std::string floor = controlFloorText(JSS, false);
+        if (d == 0)
+            return checkInput(true,
+                              "预应力筋张拉系数ψ不应小于0.40（" + formula + "<" + floor + "，GB50010-2010第10.1.3条" +
+                                  kind + "的σcon≥0.4fptk）！",
+                              IERR, tally);
+        return checkInput(true,
+                          "张拉控制应力" + formula + "不应小于" + floor + "（GB50010-2010第10.1.3条" + kind +
+                              "），请加大张拉系数ψ或减小锚口损失d！",
+                          IERR, tally);
+    }
+    if (controlStressBand(sigcon, L) != ControlStressBand::Beyond) return false;
     return checkInput(true,
-                      "张拉控制应力" + formula + "超过GB50010-2010第10.1.3条" + controlLimitKind(JSS) + "的最大允许值" +
+                      "张拉控制应力" + formula + "超过GB50010-2010第10.1.3条" + kind + "的最大允许值" +
                           controlLimitText(JSS, true, false) + "，请减小张拉系数ψ！",
                       IERR, tally);
 }

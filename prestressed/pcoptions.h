@@ -24,14 +24,17 @@ const std::vector<std::string>& listCrackGrade();   // "一级" "二级" "三级
 void GTCOMBPC(const int32_t& IFIELD, const ListTexts& LIST, int32_t& ICS);
 // GB50010-2010 10.1.3: the control stress sigma_con = psi f_ptk - d of the
 // tendons `JSS` (a steel-kind code; WOJ-101 and WOJ-104 pass their class's
-// `strandOfClass`) is not below 0.4 f_ptk (d the anchor-mouth loss of 202, 0
-// elsewhere) and not above the limit of its kind raised by 0.05 (0.80 f_ptk
+// `strandOfClass`; d the anchor-mouth loss of 202, 0 elsewhere) against the
+// floor of its kind and the limit of its kind raised by 0.05 (0.80 f_ptk
 // for wires and strands, 0.75 f_ptk for medium-strength wires, 0.90 f_pyk
-// for threaded bars). A smaller or negative one gave negative losses with a
-// verdict; a larger one passed checks with a prestress the code does not
-// allow (202: psi 0.95 turned "不满足抗裂要求" into "满足"). The "错误！"
-// box names psi (and d where the dialog has it) and the limit; a stress
-// between the limit and the raised one is computed, and both reports say so.
+// for threaded bars). Wires and strands 不应 go below 0.4 f_ptk: refused
+// (a smaller one gave negative losses with a verdict). Threaded bars 不宜
+// go below 0.5 f_pyk: a warning, the calculation runs (only a sigma_con of
+// 0 or less is refused). A larger one than the raised limit passed checks
+// with a prestress the code does not allow (202: psi 0.95 turned "不满足抗裂
+// 要求" into "满足"). Each box gives sigma_con with psi as typed and the
+// kind's own bound with its numbers; a stress between the limit and the
+// raised one is computed, and both reports say so.
 bool checkControlStress(REAL psi, int32_t JSS, int32_t d, int32_t& IERR, InputTally tally = InputTally::SetOne);
 // WOJ-203's effective prestress sigma_pe: the control stress is at least
 // that, so one above the raised limit of 10.1.3 is refused, naming the field.

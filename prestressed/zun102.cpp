@@ -247,7 +247,7 @@ REAL crackArea(int32_t b, int32_t h, int32_t bfp, int32_t hfp, int32_t bf, int32
 
     WR(9, R"(2)张拉控制应力计算\\[5pt])");
     const REAL scon = psi * fptk;
-    WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", Fw(4, 2, psi), R"(\times)", Fw(5, 0, fptk), "=", Fw(5, 0, scon),
+    WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", typedCoefficient(psi), R"(\times)", Fw(5, 0, fptk), "=", Fw(5, 0, scon),
        R"(MPa$\\[9pt])");
     controlStressStatement(scon, JSS);   // GB50010-2010 10.1.3
     const REAL spe = 0.75f * scon;

@@ -214,9 +214,9 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
     Losses r;
     r.scon = t.psi * t.fptk;
     WR(8, " 2)张拉控制应力计算");
-    WR(8, " σcon=ψFptk=", Fw(4, 2, t.psi), "×", Fw(5, 0, t.fptk), "=", Fw(5, 0, r.scon), "MPa");
+    WR(8, " σcon=ψFptk=", typedCoefficient(t.psi), "×", Fw(5, 0, t.fptk), "=", Fw(5, 0, r.scon), "MPa");
     WR(9, R"(2)张拉控制应力计算\\[5pt])");
-    WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", Fw(4, 2, t.psi), R"(\times)", Fw(5, 0, t.fptk), "=", Fw(5, 0, r.scon),
+    WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", typedCoefficient(t.psi), R"(\times)", Fw(5, 0, t.fptk), "=", Fw(5, 0, r.scon),
        R"(MPa$\\[9pt])");
     controlStressStatement(r.scon, t.JSS);   // GB50010-2010 10.1.3
 

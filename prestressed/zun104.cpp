@@ -229,9 +229,9 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     // Step 2: control stress.
     const REAL scon = PSI * fptk;
     WR(8, " 2)张拉控制应力计算");
-    WR(8, " σcon=ψFptk=", Fw(4, 2, PSI), "×", Fw(5, 0, fptk), "=", Fw(5, 0, scon), "MPa");
+    WR(8, " σcon=ψFptk=", typedCoefficient(PSI), "×", Fw(5, 0, fptk), "=", Fw(5, 0, scon), "MPa");
     WR(9, R"(2)张拉控制应力计算\\[5pt])");
-    WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", Fw(4, 2, PSI), R"(\times)", Fw(5, 0, fptk), "=", Fw(5, 0, scon),
+    WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", typedCoefficient(PSI), R"(\times)", Fw(5, 0, fptk), "=", Fw(5, 0, scon),
        R"(MPa$\\[9pt])");
     controlStressStatement(scon, strandOfClass(JSS));   // GB50010-2010 10.1.3
 

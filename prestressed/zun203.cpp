@@ -87,6 +87,11 @@ void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const 
     WR(9, R"x(轴向拉力$N$至$A_s$与$A_p$合力点的距离（偏向$A"_s$一侧）$e=)x", Iw(4, IE), R"(mm$\\[9pt])");
     // The control stress is at least the effective prestress (GB50010-2010 10.1.3).
     controlStressStatement(double(IXGM), strandOfClass(JSS), true);
+    // The capacity of 6.2.23 takes the steel at f_py and f_y: the effective
+    // prestress enters no line of it.
+    WR(9, R"(（有效预应力$\sigma_{pe}$仅用于核对GB50010-2010第10.1.3条的张拉控制应力限值，)"
+          R"(小偏心受拉承载力按第6.2.23条取预应力筋强度$f_{py}$，不含$\sigma_{pe}$）\\[9pt])");
+    WR(8, " (σpe仅用于核对第10.1.3条张拉控制应力限值,小偏心受拉承载力(第6.2.23条)不含σpe)");
 
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
     WR(9, R"(①确定$A_s$与$A_p$的合力点距底边距离\\[9pt])");
@@ -115,8 +120,12 @@ void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const 
     // small or negative and Nu2 with it: a negative or infinite "capacity".
     // A resultant that is not a number (no top steel) answers no comparison:
     // that is taken as large eccentricity too.
-    if (IE <= h0 - ab) {
-        WR(9, R"x($e\leq h_0-a"$,\ 属于小偏心受拉\\[9pt])x");
+    const REAL reach = h0 - ab;
+    if (IE <= reach) {
+        WR(9, "$e=", Iw(1, IE), R"x(mm\leq h_0-a"=)x", Fw(6, 1, h0), "-", Fw(6, 1, ab), "=", Fw(6, 1, reach),
+           R"(mm$,\ $N$作用于$A_s$与$A_p$合力点和$A"_s$与$A"_p$合力点之间，属于小偏心受拉\\[9pt])");
+        WR(8, " e=", Iw(1, IE), R"x(mm≤h0-a"=)x", Fw(6, 1, h0), "-", Fw(6, 1, ab), "=", Fw(6, 1, reach),
+           "mm,属于小偏心受拉");
         // N on one of the two resultants: the moments about it hold for any
         // N (a zero lever arm), so that equation sets no limit and the other
         // one governs (GB50010-2010 6.2.23).
@@ -165,8 +174,17 @@ void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const 
         if (Nu2 < Nu1 || Nu1 == inf) Nu = Nu2;
         WR(9, "小偏心受拉，取二者较小值，$N_u=", Fw(9, 2, Nu / 1000.0f), R"(kN$\\[9pt])");
         WR(8, " 小偏心受拉，取二者较小值，Nu=", Fw(9, 2, Nu / 1000.0f), "kN");
+        // No design force is given: the result is the force the member
+        // takes at this eccentricity.
+        WR(9, "偏心距$e=", Iw(1, IE), R"(mm$处构件可承受的轴向拉力设计值$N\leq N_u=)", Fw(9, 2, Nu / 1000.0f),
+           R"(kN$\\[9pt])");
+        WR(8, " 偏心距e=", Iw(1, IE), "mm处构件可承受的轴向拉力设计值N≤Nu=", Fw(9, 2, Nu / 1000.0f), "kN");
         verdict = rec("小偏心受拉，Nu=", Fw(9, 2, Nu / 1000.0f), "kN");
     } else {
+        WR(9, "$e=", Iw(1, IE), R"x(mm>h_0-a"=)x", Fw(6, 1, h0), "-", Fw(6, 1, ab), "=", Fw(6, 1, reach),
+           R"(mm$，$N$不在两合力点之间\\[9pt])");
+        WR(8, " e=", Iw(1, IE), R"x(mm>h0-a"=)x", Fw(6, 1, h0), "-", Fw(6, 1, ab), "=", Fw(6, 1, reach),
+           "mm,N不在两合力点之间");
         bothReports("大偏心受拉，暂不能算！");
         verdict = "大偏心受拉，暂不能算！";
     }

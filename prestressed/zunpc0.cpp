@@ -1,6 +1,7 @@
 #include "prestressed/zunpc0.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "basis/materials.h"
 #include "basis/prestressing.h"
@@ -218,7 +219,19 @@ const char* controlLimitKind(int32_t code) {
 }
 
 void controlStressStatement(REAL stress, int32_t code, bool effective) {
-    const ControlStressBand band = controlStressBand(stress, controlStressLimit(code));
+    const ControlStressLimit L = controlStressLimit(code);
+    const ControlStressBand band = controlStressBand(stress, L);
+    // The floor bounds sigma_con only: the effective prestress of 203 lies
+    // below it by the losses.
+    if (!effective && belowControlFloor(stress, L)) {
+        const char* verb = L.floorAdvised ? "不宜" : "不应";
+        const std::string kind = controlLimitKind(code);
+        WR(8, " σcon=", Fw(6, 1, stress), "MPa<", controlFloorText(code, false), "(GB50010-2010第10.1.3条,", kind,
+           "的张拉控制应力", verb, "小于该值)");
+        WR(9, R"($\sigma_{con}=)", Fw(6, 1, stress), "MPa<", controlFloorText(code, true), "$（GB50010-2010第10.1.3条，",
+           kind, "的张拉控制应力", verb, R"(小于该值）\\[9pt])");
+        return;
+    }
     if (band == ControlStressBand::Within) return;
     const bool beyond = band == ControlStressBand::Beyond;
     const char* plain = effective ? "σpe" : "σcon";
@@ -276,6 +289,29 @@ REAL heldTotalLoss(REAL sl, bool pretensioned) {
     WR(9, R"($\sigma_l=)", Fw(7, 2, sl), "MPa<", Fw(5, 1, least), R"(MPa$，)", rule, R"(取$\sigma_l=)",
        Fw(5, 1, least), R"(MPa$(GB50010-2010第10.2.7条)\\[9pt])");
     return least;
+}
+
+Field typedCoefficient(REAL v) {
+    const float f = v;
+    if (std::isfinite(f) && std::fabs(f) < 1.0e6f)
+        for (int d = 2; d <= 7; ++d) {
+            const std::string t = fmtF(d + 9, d, f);
+            if (std::strtof(t.c_str(), nullptr) == f) return Fw(d + 2, d, f);
+        }
+    return Fw(4, 2, v);
+}
+
+std::string controlFloorText(int32_t code, bool sheet) {
+    const ControlStressLimit L = controlStressLimit(code);
+    const char* base = sheet ? (L.yield ? "f_{pyk}" : "f_{ptk}") : (L.yield ? "Fpyk" : "Fptk");
+    return rec(Fw(4, 2, L.floorFactor), base, "=", Fw(4, 2, L.floorFactor), sheet ? R"(\times)" : "×",
+               Iw(1, INT(L.strength)), "=", Fw(1, 1, L.floor), "MPa");
+}
+
+std::string controlStressFormula(REAL psi, REAL fptk, int32_t d, REAL sigcon) {
+    if (d == 0) return rec("σcon=ψfptk=", typedCoefficient(psi), "×", Iw(1, INT(fptk)), "=", Fw(3, 1, sigcon), "MPa");
+    return rec("σcon=ψfptk-d=", typedCoefficient(psi), "×", Iw(1, INT(fptk)), "-", Iw(1, d), "=", Fw(3, 1, sigcon),
+               "MPa");
 }
 
 }  // namespace woj

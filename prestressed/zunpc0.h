@@ -5,6 +5,7 @@
 #include <string>
 
 #include "basis/prestressing.h"
+#include "runtime/format.h"
 #include "runtime/real.h"
 
 namespace woj {
@@ -80,7 +81,11 @@ const char* controlLimitKind(int32_t code);
 // they say it is not allowed (the dialogs refuse that; a call from anywhere
 // else still gets no silent result). Nothing at or below the limit. With
 // `effective` the stress is 203's effective prestress sigma_pe, which the
-// control stress is at least: the lines name sigma_pe and say so.
+// control stress is at least: the lines name sigma_pe and say so. A
+// sigma_con below the floor of its kind (0.4 f_ptk, 0.5 f_pyk for threaded
+// bars, `belowControlFloor`) is said to be so with its numbers; the dialogs
+// refuse it for wires and strands, and only warn for threaded bars, whose
+// floor is advice (不宜). sigma_pe takes no floor.
 void controlStressStatement(REAL stress, int32_t code, bool effective = false);
 
 // GB50010-2010 Table 10.2.4: kappa (per metre) and mu of the duct kind KD
@@ -120,5 +125,18 @@ REAL tensilePrecompressionAsZero(REAL spc, const char* plain, const char* tex);
 REAL leastTotalLoss(bool pretensioned);
 // `sl` held to that least value; where it was below, both reports say so.
 REAL heldTotalLoss(REAL sl, bool pretensioned);
+
+// A coefficient the user typed (psi), printed as typed: two decimals at the
+// least ("0.70"), more where the value has them ("0.755"), as many as give
+// the single-precision value back, so that a product substituted with it
+// redoes to the result printed (0.755 x 1860 = 1404.3, not 0.75 x 1860).
+Field typedCoefficient(REAL v);
+// The floor of GB50010-2010 10.1.3 with its numbers: "0.40Fptk=0.40×1860=
+// 744.0MPa" in the brief report and a dialog's message, "0.50f_{pyk}=0.50
+// \times1080=540.0MPa" on the sheet.
+std::string controlFloorText(int32_t code, bool sheet);
+// sigma_con = psi f_ptk (- d) as substituted, psi as typed: "σcon=ψfptk=
+// 0.755×1860=1404.3MPa" (`d` 0 leaves it out).
+std::string controlStressFormula(REAL psi, REAL fptk, int32_t d, REAL sigcon);
 
 }  // namespace woj

@@ -61,12 +61,14 @@ void controlStressTitles() {
 }
 
 void controlStressPlain(REAL PSI, REAL fptk, REAL sigcon) {
-    WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", Fw(4, 2, PSI), R"(\times)", Fw(5, 0, fptk), "=",
+    WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", typedCoefficient(PSI), R"(\times)", Fw(5, 0, fptk), "=",
        Fw(6, 1, sigcon), R"(MPa$\\[9pt])");
-    WR(8, " σcon=ψFptk=", Fw(4, 2, PSI), "×", Fw(5, 0, fptk), "=", Fw(6, 1, sigcon), "MPa");
+    WR(8, " σcon=ψFptk=", typedCoefficient(PSI), "×", Fw(5, 0, fptk), "=", Fw(6, 1, sigcon), "MPa");
 }
 
 // Relaxation loss. `num` is the item mark (③ in WOJ-201, ④ in WOJ-202).
+// sigma_con is printed to the tenth, as the control-stress line gives it, so
+// that the loss redoes from the printed numbers.
 // Ordinary relaxation: WOJ-201 prints sigma_con/fptk as the two numbers,
 // WOJ-202 prints psi; low relaxation tests and prints `lowRatio`.
 REAL relaxation(const char* num, int32_t JSS, int32_t KSC, bool ordinaryAsPsi, REAL PSI,
@@ -82,35 +84,52 @@ REAL relaxation(const char* num, int32_t JSS, int32_t KSC, bool ordinaryAsPsi, R
     } else if (relaxationNegligible(KSC == 1 && ordinaryAsPsi ? double(PSI) : double(sigcon / fptk))) {
         bothReports(n + (KSC == 1 ? "钢筋应力松弛损失(普通松弛)" : "钢筋应力松弛损失(低松弛)"), kSheetLineTight);
         sl4 = 0.0f;
-        relaxationZeroLines(KSC == 1 && ordinaryAsPsi ? PSI : REAL(sigcon / fptk));
+        if (KSC == 1 && ordinaryAsPsi && REAL(double(PSI) * fptk) != sigcon) {
+            // 202 with d > 0 tests psi, which then is not sigma_con/f_ptk.
+            WR(8, " ψ=", typedCoefficient(PSI), "≤0.5, 取σl4=0");
+            WR(9, R"($\psi=)", typedCoefficient(PSI), R"(\leq 0.5$,\ 取$\sigma_{l4}=0$\\[9pt])");
+        } else {
+            relaxationZeroLines(KSC == 1 && ordinaryAsPsi ? PSI : REAL(sigcon / fptk));
+        }
     } else if (KSC == 1) {
         bothReports(n + "钢筋应力松弛损失(普通松弛)", kSheetLineTight);
         if (ordinaryAsPsi) {
+            // WOJ-202 takes psi for sigma_con/f_ptk: with an anchor-mouth loss
+            // d > 0 psi is the larger ratio and the loss the larger one (on
+            // the safe side); the lines name the ratio they substitute.
             sl4 = 0.4f * (PSI - 0.5f) * sigcon;
-            WR(8, " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(", Fw(5, 2, PSI), "-0.5)×", Fw(5, 0, sigcon), "=",
-               Fw(6, 2, sl4), "MPa");
-            WR(9, R"($\sigma_{l4}=0.4(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.4()", Fw(5, 2, PSI),
-               R"(-0.5)\times)", Fw(5, 0, sigcon), "=", Fw(6, 2, sl4), R"(MPa$\\[9pt])");
+            const bool psiAbove = REAL(double(PSI) * fptk) != sigcon;
+            WR(8, psiAbove ? " σl4=0.4(ψ-0.5)σcon=0.4(" : " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(", typedCoefficient(PSI),
+               "-0.5)×", Fw(6, 1, sigcon), "=", Fw(6, 2, sl4), "MPa");
+            WR(9, psiAbove ? R"($\sigma_{l4}=0.4(\psi-0.5)\sigma_{con}=0.4()"
+                           : R"($\sigma_{l4}=0.4(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.4()",
+               typedCoefficient(PSI), R"(-0.5)\times)", Fw(6, 1, sigcon), "=", Fw(6, 2, sl4), R"(MPa$\\[9pt])");
+            if (psiAbove) {
+                WR(8, " (取ψ=", typedCoefficient(PSI), ">σcon/Fptk=", Fw(6, 4, sigcon / fptk), ",偏于安全)");
+                WR(9, R"(（取$\psi=)", typedCoefficient(PSI), R"(>\sigma_{con}/f_{ptk}=)", Fw(6, 4, sigcon / fptk),
+                   R"($，偏于安全）\\[9pt])");
+            }
         } else {
             sl4 = 0.4f * (sigcon / fptk - 0.5f) * sigcon;
-            WR(8, " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(", Fw(5, 0, sigcon), "/", Iw(4, INT(fptk)),
-               "-0.5)×", Fw(5, 0, sigcon), "=", Fw(6, 2, sl4), "MPa");
-            WR(9, R"($\sigma_{l4}=0.4(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.4()", Fw(5, 0, sigcon),
-               "/", Iw(4, INT(fptk)), R"(-0.5)\times)", Fw(5, 0, sigcon), "=", Fw(6, 2, sl4),
+            WR(8, " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(", Fw(6, 1, sigcon), "/", Iw(4, INT(fptk)),
+               "-0.5)×", Fw(6, 1, sigcon), "=", Fw(6, 2, sl4), "MPa");
+            WR(9, R"($\sigma_{l4}=0.4(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.4()", Fw(6, 1, sigcon),
+               "/", Iw(4, INT(fptk)), R"(-0.5)\times)", Fw(6, 1, sigcon), "=", Fw(6, 2, sl4),
                R"(MPa$\\[9pt])");
         }
     } else {
         bothReports(n + "钢筋应力松弛损失(低松弛)", kSheetLineTight);
+        // The ratio as substituted: psi as typed where it is psi (201),
+        // else the computed ratio to five places (202 with d > 0).
+        const Field ratio = lowRatio == PSI ? typedCoefficient(PSI) : Fw(7, 5, lowRatio);
         if (lowRatio <= 0.7f) {
             sl4 = 0.125f * (sigcon / fptk - 0.5f) * sigcon;
-            WR(9, R"($\sigma_{l4}=0.125(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.125()",
-               Fw(5, 2, lowRatio), R"(-0.5)\times)", Fw(5, 0, sigcon), "=", Fw(6, 2, sl4),
-               R"(MPa$\\[9pt])");
+            WR(9, R"($\sigma_{l4}=0.125(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.125()", ratio, R"(-0.5)\times)",
+               Fw(6, 1, sigcon), "=", Fw(6, 2, sl4), R"(MPa$\\[9pt])");
         } else {
             sl4 = 0.2f * (sigcon / fptk - 0.575f) * sigcon;
-            WR(9, R"($\sigma_{l4}=0.2(\sigma_{con}/f_{ptk}-0.575)\sigma_{con}=0.2()",
-               Fw(5, 2, lowRatio), R"(-0.575)\times)", Fw(5, 0, sigcon), "=", Fw(6, 2, sl4),
-               R"(MPa$\\[9pt])");
+            WR(9, R"($\sigma_{l4}=0.2(\sigma_{con}/f_{ptk}-0.575)\sigma_{con}=0.2()", ratio, R"(-0.575)\times)",
+               Fw(6, 1, sigcon), "=", Fw(6, 2, sl4), R"(MPa$\\[9pt])");
         }
     }
     return sl4;
@@ -141,9 +160,16 @@ bool precompressionPastHalf(REAL spcI, REAL fcup) {
     return true;
 }
 
-void tendonLine(int32_t KSC, REAL PSI) {
-    WR(9, KSC == 1 ? R"(普通松弛预应力钢绞线,\ 张拉系数$\psi=)" : R"(低松弛预应力钢绞线,\ 张拉系数$\psi=)",
-       Fw(4, 2, PSI), R"($\\[9pt])");
+// The tendons as the dialog chose them: the kind of steel and, for wires
+// and strands, the relaxation class; a threaded bar's relaxation loss is
+// 0.03 sigma_con whatever class was ticked.
+void tendonLine(int32_t JSS, int32_t KSC, REAL PSI) {
+    const PrestressingSteel* r = prestressingSteel(JSS);
+    const std::string kind = r && r->kind ? r->kind : "预应力筋";
+    const std::string text =
+        isThreadedBar(JSS) ? kind + R"((松弛损失取$0.03\sigma_{con}$，不分松弛级别))"
+                           : std::string(KSC == 1 ? "普通松弛" : "低松弛") + kind;
+    WR(9, text, R"(,\ 张拉系数$\psi=)", typedCoefficient(PSI), R"($\\[9pt])");
 }
 
 void solutionMark() { WR(9, R"(\indent\heiti【解】\songti\\[9pt])"); }
@@ -181,7 +207,7 @@ void ZUN1501P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     SUBGETFPY(1, JSS, epKind, fpy);
     const REAL aEp = EP / Ec;
     WR(8, " C", Iw(2, ICS), ";F\"cu=", Iw(2, IFUK), ";Fy=", Fw(4, 0, fy), ";Fpy=", Fw(5, 0, fpy), "MPa;ψ=",
-       Fw(4, 2, PSI));
+       typedCoefficient(PSI));
 
     WR(9, "$A_s=", Fw(7, 1, AS), R"(,\ A_p=)", Fw(7, 1, AP), R"(mm^2$,\ 预应力筋弹性模量$E_p=)",
        Fw(9, 0, EP), R"(MPa$\\[9pt])");
@@ -190,7 +216,8 @@ void ZUN1501P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     const REAL l = 1000.0f * XLENG;
     WR(9, "拉杆长度", Iw(6, LENGTH), R"(mm,\ 张拉端间距$l=)", Fw(9, 0, l), R"(mm$,\ 锚具变形和预应力筋内缩值$a=)",
        Iw(2, IA), R"(mm$\\[9pt])");
-    tendonLine(KSC, PSI);
+    tendonLine(JSS, KSC, PSI);
+    WR(9, R"(预应力筋与承受拉力的设备之间的温差$\Delta t=)", Iw(3, IT), R"(^{\circ}C$\\[9pt])");
     solutionMark();
 
     capacityTitles();
@@ -220,7 +247,7 @@ void ZUN1501P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(8, " 3)预应力损失值计算");
     WR(8, " ①锚具变形损失");
     const REAL sl1 = static_cast<double>(IA) * EP / l;
-    WR(8, " σl1=(a/l)Es=(", Iw(3, IA), "/", Fw(9, 0, l), ")×", Fw(7, 0, EP), "=", Fw(7, 2, sl1), "MPa");
+    WR(8, " σl1=(a/l)Ep=(", Iw(3, IA), "/", Fw(9, 0, l), ")×", Fw(7, 0, EP), "=", Fw(7, 2, sl1), "MPa");
     WR(9, R"(3)预应力损失值计算\\[5pt])");
     WR(9, R"(①锚具变形损失\\[5pt])");
     WR(9, R"($\sigma_{l1}=(a/l)E_p=()", Iw(3, IA), "/", Fw(9, 0, l), R"()\times)", Fw(7, 0, EP), "=",
@@ -301,7 +328,7 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     SUBGETFPY(1, JSS, epKind, fpy);
     const REAL aEp = EP / Ec;
     WR(8, " C", Iw(2, ICS), ";F\"cu=", Iw(2, IFUK), ";Fy=", Fw(4, 0, fy), ";Fpy=", Fw(5, 0, fpy), "MPa;ψ=",
-       Fw(4, 2, PSI));
+       typedCoefficient(PSI));
 
     WR(9, "$A_s=", Fw(7, 1, AS), R"(,\ A_p=)", Fw(9, 2, AP), R"(mm^2$,\ 拉力设计值$N=)", Fw(8, 1, ZL),
        R"($,\ 拉力标准值$N_k=)", Fw(8, 1, ZLK), R"(kN$\\[9pt])");
@@ -310,7 +337,7 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(9, R"(考虑孔道每米长度局部偏差的摩擦系数$\kappa=)", Fw(7, 4, CK), R"($\\[9pt])");
     WR(9, R"(预应力与孔道壁之间的摩擦系数$\mu=)", Fw(7, 2, CMU), R"($\\[9pt])");
     frictionTableStatement(KD, JSS, CK, CMU);   // GB50010-2010 表10.2.4
-    tendonLine(KSC, PSI);
+    tendonLine(JSS, KSC, PSI);
     WRT9(KD, 2);
     solutionMark();
 
@@ -349,9 +376,9 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     REAL sigcon;
     if (IT > 0) {
         sigcon = PSI * fptk - static_cast<double>(IT);
-        WR(9, R"($\sigma_{con}=\psi f_{ptk}-d=)", Fw(4, 2, PSI), R"(\times)", Fw(5, 0, fptk), "-", Iw(4, IT),
+        WR(9, R"($\sigma_{con}=\psi f_{ptk}-d=)", typedCoefficient(PSI), R"(\times)", Fw(5, 0, fptk), "-", Iw(4, IT),
            "=", Fw(6, 1, sigcon), R"(MPa$\\[9pt])");
-        WR(8, " σcon=ψFptk-d=", Fw(4, 2, PSI), "×", Fw(5, 0, fptk), "-", Iw(4, IT), "=", Fw(6, 1, sigcon),
+        WR(8, " σcon=ψFptk-d=", typedCoefficient(PSI), "×", Fw(5, 0, fptk), "-", Iw(4, IT), "=", Fw(6, 1, sigcon),
            "MPa");
     } else {
         // A negative d never gets here: the dialog refuses it.
@@ -365,7 +392,7 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(8, " ①锚具变形损失");
     const REAL l = static_cast<double>(LENGTH);
     const REAL sl1 = static_cast<double>(IA) * EP / l;
-    WR(8, " σl1=(a/l)Es=(", Iw(3, IA), "/", Iw(6, LENGTH), ")×", Fw(7, 0, EP), "=", Fw(7, 2, sl1), "MPa");
+    WR(8, " σl1=(a/l)Ep=(", Iw(3, IA), "/", Iw(6, LENGTH), ")×", Fw(7, 0, EP), "=", Fw(7, 2, sl1), "MPa");
     WR(9, R"(3)预应力损失值计算\\[5pt])");
     WR(9, R"(①锚具变形损失\\[5pt])");
     WR(9, R"($\sigma_{l1}=(a/l)E_p=()", Iw(3, IA), "/", Iw(6, LENGTH), R"()\times)", Fw(7, 0, EP), "=",
@@ -381,6 +408,10 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(9, R"($\sigma_{l2}=\sigma_{con}(1-\frac{1}{e^{\kappa x+\mu \theta}})=)", Fw(5, 0, sigcon),
        R"(\times(1-\frac{1}{e^{)", Fw(6, 4, CK), R"(\times)", Fw(7, 3, x), "}})=", Fw(7, 2, sl2),
        R"(MPa$\\[9pt])");
+    // The straight duct of a tie turns through no angle, and the loss is
+    // taken at the far end of a tendon tensioned from one end only.
+    WR(8, " (直线孔道θ=0;按一端张拉,x取构件长l=", Fw(7, 3, x), "m)");
+    WR(9, R"(（直线孔道$\theta=0$；按一端张拉，$x$取构件长$l=)", Fw(7, 3, x), R"(m$）\\[9pt])");
 
     const REAL slI = sl1 + sl2;
     WR(8, " ③第一批预应力损失σlI=σl1+σl2=", Fw(6, 2, sl1), "+", Fw(6, 2, sl2), "=", Fw(6, 2, slI), "MPa");
@@ -438,6 +469,9 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(8, " σck=Nk/A0=", Fw(11, 0, nk), "/", Fw(9, 0, A0), "=", Fw(7, 2, sck), "MPa");
     WR(8, " σck-σpc=", Fw(7, 2, sck), "-", Fw(7, 2, spc), "=", Fw(7, 2, dif), "MPa");
     const bool crackOk = dif <= ftk;
+    // The criterion is the one of crack-control grade 二 (7.1.1-2).
+    WR(8, " 按二级裂缝控制等级验算(GB50010-2010第7.1.1条):σck-σpc≤ftk");
+    WR(9, R"(按二级裂缝控制等级验算（GB50010-2010第7.1.1条）：$\sigma_{ck}-\sigma_{pc}\leq f_{tk}$\\[9pt])");
     if (crackOk) {
         WR(8, " σck-σpc≤Ftk=", Fw(5, 2, ftk), "MPa,满足抗裂要求");
         WR(9, R"($\sigma_{ck}-\sigma_{pc}\leq f_{tk}=)", Fw(5, 2, ftk), R"(MPa,$满足要求\\[9pt])");

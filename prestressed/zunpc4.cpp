@@ -265,9 +265,9 @@ void releaseEdges(Beam& s) {
 bool lossesAndRelease(Beam& s) {
     bothReports("2)张拉控制应力计算", kSheetLineTight);
     s.sigcon = s.PSI * s.fptk;
-    WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", Fw(4, 2, s.PSI), R"(\times)", Fw(5, 0, s.fptk), "=",
+    WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", typedCoefficient(s.PSI), R"(\times)", Fw(5, 0, s.fptk), "=",
        Fw(5, 0, s.sigcon), "MPa$", kEnd9);
-    WR(8, " σcon=ψFptk=", Fw(4, 2, s.PSI), "×", Fw(5, 0, s.fptk), "=", Fw(5, 0, s.sigcon), "MPa");
+    WR(8, " σcon=ψFptk=", typedCoefficient(s.PSI), "×", Fw(5, 0, s.fptk), "=", Fw(5, 0, s.sigcon), "MPa");
     controlStressStatement(s.sigcon, strandOfClass(s.JSS));   // GB50010-2010 10.1.3
 
     WR(8, " 3)预应力损失值计算");

@@ -1,5 +1,6 @@
 #include "serviceability/crackshare.h"
 
+#include "report/finish.h"
 #include "report/report.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
@@ -39,6 +40,16 @@ void crackSigmaMomentLine(REAL MorN, int32_t h0, REAL AS, REAL sigma) {
 
 void crackWmaxFormula() {
     WR(9, R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_s}{E_s}(1.9c_s+)", R"(0.08\frac{d_{eq}}{\rho_{te}})$\\[9pt])");
+}
+
+int32_t heldCrackCover(int32_t IC) {
+    const int32_t c = crackCover(IC);
+    if (c != IC) {
+        WR(8, " cs=", Iw(1, IC), c > IC ? "mm<20mm" : "mm>65mm", ",按GB50010-2010第7.1.2条取cs=", Iw(1, c), "mm");
+        WR(9, "$c_s=", Iw(1, IC), c > IC ? "mm<20mm" : "mm>65mm", "$，按GB50010-2010第7.1.2条取$c_s=", Iw(1, c),
+           R"(mm$\\[9pt])");
+    }
+    return c;
 }
 
 void crackWmaxBrief() { WR(8, " Wmax=αcr×ψ×σsq(1.9Cs+0.08deq/ρte)/Es"); }

@@ -22,7 +22,9 @@ void crackSigmaMomentLine(REAL MorN, int32_t h0, REAL AS, REAL sigma);
 void crackWmaxFormula();
 // The brief report's w_max formula of 801 and 804.
 void crackWmaxBrief();
-// The cover c_s and w_max themselves: crackCover and crackWidth in
-// basis/materials.h.
+// The cover c_s entering w_max (crackCover in basis/materials.h); where the
+// input lies outside 20..65 mm both reports say what was taken (7.1.2).
+int32_t heldCrackCover(int32_t IC);
+// w_max itself: crackWidth in basis/materials.h.
 
 }  // namespace woj

@@ -51,6 +51,31 @@ REAL GTDETY(const REAL& RHOS, const int32_t& ISS) {
     return std::numeric_limits<float>::quiet_NaN();   // a ratio that is not a number
 }
 
+FatigueRangeInterval fatigueRangeInterval(const REAL& RHOS, const int32_t& ISS) {
+    FatigueRangeInterval r;
+    const float* v = ISS == 335 ? kRange335 : ISS == 400 ? kRange400 : nullptr;
+    if (!v || !fatigueRatioInTable(RHOS)) return r;
+    if (RHOS <= 0.0f) {
+        r.valid = r.first = true;
+        r.r0 = r.r1 = 0.0f;
+        r.v0 = r.v1 = v[0];
+        return r;
+    }
+    // The same intervals as GTDETY, the upper end belonging to each.
+    for (int32_t k = 0; k < 9; ++k) {
+        const REAL lo = 0.1f * k, hi = 0.1f * (k + 1);
+        if (RHOS > lo && RHOS <= hi) {
+            r.valid = true;
+            r.r0 = lo;
+            r.r1 = hi;
+            r.v0 = v[k];
+            r.v1 = v[k + 1];
+            return r;
+        }
+    }
+    return r;
+}
+
 bool fatigueRatioInTable(const REAL& RHOS) { return !(RHOS > 0.9f); }
 
 bool tensionCompressionFatigue(const REAL& RHOC) { return RHOC < 0.0f; }

@@ -13,6 +13,15 @@ namespace woj {
 // ratio of 0 or below gives 175. Above 0.9 writes " ρ>0.9,超出规范可用范围"
 // to unit 8 and gives the range at 0.9. Any other grade: NaN.
 REAL GTDETY(const REAL& RHOS, const int32_t& ISS);
+// Where GTDETY read a stress ratio in Table 4.2.6-1: at or below 0 the
+// first point (175, `first`); else between the points r0 = 0.1k and r1 =
+// 0.1(k+1) with their ranges v0 and v1, the range v0 - (rho - r0)/0.1 (v0 -
+// v1). Past 0.9, or for a grade other than 335 and 400, `valid` is false.
+struct FatigueRangeInterval {
+    bool valid = false, first = false;
+    REAL r0, r1, v0, v1;
+};
+FatigueRangeInterval fatigueRangeInterval(const REAL& RHOS, const int32_t& ISS);
 // False for a stress ratio past the end of that table (above 0.9), for
 // which GTDETY said " ρ>0.9,超出规范可用范围": its range is then no limit a
 // verdict may be stated against.

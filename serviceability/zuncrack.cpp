@@ -1,6 +1,7 @@
 #include "serviceability/zuncrack.h"
 
 #include "basis/materials.h"
+#include "report/crackverdict.h"
 #include "report/finish.h"
 #include "report/report.h"
 #include "runtime/format.h"
@@ -45,9 +46,11 @@ REAL strainFactor(int32_t KZY, REAL ftk, REAL rho, REAL sigma, const char* brief
     return heldCrackStrainFactor(psi);
 }
 
-// The result line in the status field, then the end of both reports.
-void finish(const Field& width) {
-    showResult(rec("输出Wmax=", width, "mm"));
+// The verdict against Table 3.4.5 in both reports and the result line, with
+// the width as the lines before printed it; then the end of both reports.
+void finish(REAL w, const Field& width, int32_t KZY) {
+    reinforcedCrackVerdict(w, width, KZY > 0);
+    showResult(rec("输出Wmax=", width, "mm", reinforcedCrackResult(w, KZY > 0)));
     closeReports();
 }
 
@@ -78,7 +81,7 @@ void ZUNCRAN(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
 
     const REAL ftk = GETFTK(static_cast<double>(ICS));
     const REAL psi = strainFactor(KZY, ftk, rho, sigma, " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×");
-    const int32_t c = crackCover(IC);
+    const int32_t c = heldCrackCover(IC);
     crackWmaxFormula();
     const REAL bracket = 1.9f * double(c) + 0.08f * DEQ / rho;
     const REAL w = crackWidth(2.7f, psi, sigma, c, DEQ, rho, ES);
@@ -89,7 +92,7 @@ void ZUNCRAN(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     crackWmaxBrief();
     WR(8, " =2.7×", Fw(9, 4, psi), "×", Fw(9, 1, sigma), "×(1.9×", Iw(3, c), "+0.08×", Fw(5, 2, DEQ), "/",
        Fw(7, 5, rho), ")/", Fw(7, 0, ES), "=", Fw(12, 4, w), "mm");
-    finish(Fw(9, 4, w));
+    finish(w, Fw(9, 4, w), KZY);
 }
 
 void ZUNCRANE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS, const int32_t& IC,
@@ -127,7 +130,7 @@ void ZUNCRANE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     const REAL ftk = GETFTK(static_cast<double>(ICS));
     const REAL psi = strainFactor(KZY, ftk, rho, sigma, " ψ=1.1-0.65ftk/(ρte×σsq)=1.1-0.65×");
     WR(8, " ρte=", Fw(9, 4, rho), "; ψ=", Fw(9, 4, psi), "; αcr=", Fw(4, 2, 2.4f));
-    const int32_t c = crackCover(IC);
+    const int32_t c = heldCrackCover(IC);
     crackWmaxFormula();
     WR(8, " Wmax=αcr×ψ×σsq[1.9cs+0.08(deq/ρte)]/Es");
     const REAL w = crackWidth(2.4f, psi, sigma, c, DEQ, rho, ES);
@@ -136,7 +139,7 @@ void ZUNCRANE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
        Fw(12, 4, w), R"(mm$\\[9pt])");
     WR(8, " =2.4×", Fw(7, 3, psi), "×", Fw(7, 1, sigma), "×[1.9×", Iw(2, c), "+0.08×(", Fw(5, 2, DEQ), "/",
        Fw(7, 5, rho), ")]/", Fw(9, 0, ES), "=", Fw(9, 4, w), "mm");
-    finish(Fw(9, 4, w));
+    finish(w, Fw(9, 4, w), KZY);
 }
 
 void ZUNCRACK(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS, const int32_t& IC,
@@ -144,7 +147,6 @@ void ZUNCRACK(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
               const REAL&) {
     const REAL h0 = static_cast<double>(IH - IA);
     const REAL b = static_cast<double>(IB);
-    const int32_t c = crackCover(IC);
     crackSheetHeading(603, "woj0603.pdf", "受弯构件裂缝宽度计算");
     TEXFIG0101(8, IB, IH, 0, 0, 0, 1, 1.0f);
     WR(9, kInputHeading);
@@ -174,6 +176,7 @@ void ZUNCRACK(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     const REAL ftk = GETFTK(static_cast<double>(ICS));
     const REAL psi = strainFactor(KZY, ftk, rho, sigma, " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×");
     WR(8, " Es=", Fw(8, 0, ES), "MPa; Ftk=", Fw(5, 2, ftk), "MPa; Mq=", Fw(9, 2, MorN), "kN·m");
+    const int32_t c = heldCrackCover(IC);
     crackWmaxFormula();
     const REAL w = crackWidth(1.9f, psi, sigma, c, DEQ, rho, ES);
     WR(9, R"(\indent$=1.9\times)", Fw(7, 3, psi), R"(\times\frac{)", Fw(7, 1, sigma), "}{", Fw(9, 0, ES),
@@ -182,7 +185,7 @@ void ZUNCRACK(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(8, " Wmax=1.9ψ×σsq(1.9Cs+0.08d_eq/ρte)/Es");
     WR(8, " =1.9×", Fw(6, 3, psi), "×", Fw(5, 1, sigma), "×(1.9×", Iw(2, c), "+0.08×", Fw(5, 2, DEQ), "/",
        Fw(7, 5, rho), ")/", Fw(9, 0, ES), "=", Fw(12, 4, w), "mm");
-    finish(Fw(12, 4, w));
+    finish(w, Fw(12, 4, w), KZY);
 }
 
 }  // namespace woj

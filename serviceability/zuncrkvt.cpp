@@ -1,6 +1,7 @@
 #include "serviceability/zuncrkvt.h"
 
 #include "basis/materials.h"
+#include "report/crackverdict.h"
 #include "report/finish.h"
 #include "report/report.h"
 #include "runtime/format.h"
@@ -69,7 +70,7 @@ void ZUNCRKVT(const int32_t& IB, const int32_t& IH, const int32_t& IBF, const RE
     }
     WR(8, " Es=", Fw(8, 0, ES), "MPa; Ftk=", Fw(6, 2, ftk), "MPa; αcr=1.9");
 
-    const int32_t c = crackCover(IC);
+    const int32_t c = heldCrackCover(IC);
     crackWmaxFormula();
     const REAL w = crackWidth(1.9f, psi, sigma, c, DEQ, rho, ES);
     WR(9, R"(\indent$=1.9\times)", Fw(5, 3, psi), R"(\times\frac{)", Fw(7, 1, sigma), "}{", Fw(9, 0, ES),
@@ -78,7 +79,8 @@ void ZUNCRKVT(const int32_t& IB, const int32_t& IH, const int32_t& IBF, const RE
     crackWmaxBrief();
     WR(8, " =1.9×", Fw(9, 4, psi), "×", Fw(6, 1, sigma), "×(1.9×", Iw(3, c), "+0.08×", Fw(5, 2, DEQ), "/",
        Fw(7, 5, rho), ")/", Fw(7, 0, ES), "=", Fw(9, 4, w), "mm");
-    showResult(rec("输出Wmax=", Fw(9, 4, w), " mm"));
+    reinforcedCrackVerdict(w, Fw(9, 4, w), KZY > 0);
+    showResult(rec("输出Wmax=", Fw(9, 4, w), " mm", reinforcedCrackResult(w, KZY > 0)));
     closeReports();
 }
 

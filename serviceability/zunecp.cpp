@@ -6,9 +6,11 @@
 #include "basis/flangedsection.h"
 #include "basis/materials.h"
 #include "basis/prestressing.h"
+#include "report/crackverdict.h"
 #include "report/finish.h"
 #include "report/report.h"
 #include "runtime/format.h"
+#include "serviceability/crackshare.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
 #include "serviceability/zundefle.h"
@@ -206,7 +208,7 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     WR(8, " 0.65×Ftk/(ρte×σsq)=", Fw(9, 4, 0.65f * double(ftk) / (double(rhote) * double(sigma))));
     WR(8, " Z=", Fw(7, 1, z), " σsq=", Fw(9, 2, sigma), "MPa; ψ=", Fw(9, 4, psi));
 
-    const int32_t c = crackCover(Ic);
+    const int32_t c = heldCrackCover(Ic);
     WR(9, R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_s}{E_s}(1.9c_s+)", R"(0.08\frac{d_{eq}}{\rho_{te}})$\\[9pt])");
     const REAL wmax = crackWidth(1.9f, psi, sigma, c, DEQ, rhote, ES);
     WR(9, R"(\indent$=1.9\times)", Fw(5, 3, psi), R"(\times\frac{)", Fw(7, 1, sigma), "}{", Fw(9, 0, ES),
@@ -217,7 +219,13 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
        Fw(7, 5, rhote), ")/", Fw(9, 0, ES), "=", Fw(9, 4, wmax), "mm");
     WR(8, " 偏压裂缝宽度Wmax=", Fw(9, 4, wmax), exempt ? "mm(e0/h0≤0.55, 可不验算, 仅供参考)" : "mm");
 
-    showResult(rec("偏压裂缝宽度Wmax=", Fw(9, 4, wmax), exempt ? "mm(e0/h0≤0.55,可不验算,仅供参考)" : "mm"));
+    // e0/h0 <= 0.55 needs no check (7.1.2): no verdict on the width there.
+    if (exempt) {
+        showResult(rec("偏压裂缝宽度Wmax=", Fw(9, 4, wmax), "mm(e0/h0≤0.55,可不验算,仅供参考)"));
+    } else {
+        reinforcedCrackVerdict(wmax, Fw(9, 4, wmax), KZY != 0);
+        showResult(rec("偏压裂缝宽度Wmax=", Fw(9, 4, wmax), "mm", reinforcedCrackResult(wmax, KZY != 0)));
+    }
     closeReports();
 }
 

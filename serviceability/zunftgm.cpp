@@ -51,6 +51,29 @@ void rectangleEquation(const FatigueSection& sec, int32_t width, int32_t IAB, co
     rootLines(sec.A, sec.B, sec.C, sec.rootD, sec.x0);
 }
 
+// Delta f^f_y of Table 4.2.6-1 on the sheet with the ratio it was read at
+// (`ratio` names it, rho^f_s or rho^f_p) and the interpolation between the
+// two table points about it, so that the range redoes from the table; in the
+// brief report the ratio and the range.
+void fatigueRangeLines(const REAL& rho, int32_t grade, const REAL& dfy, const char* ratio, const char* briefName) {
+    const FatigueRangeInterval t = fatigueRangeInterval(rho, grade);
+    if (!t.valid) {
+        WR(9, "查混凝土规范表4.2.6-1（", Iw(3, grade), R"(级钢筋）得$\triangle f^f_y=)", Fw(6, 1, dfy),
+           R"(N/mm^2$\\[9pt])");
+        return;
+    }
+    if (t.first) {
+        WR(9, "查混凝土规范表4.2.6-1（", Iw(3, grade), "级钢筋），$", ratio, "=", Fw(7, 4, rho),
+           R"(\leq 0$，取$\rho^f=0$的$\triangle f^f_y=)", Fw(6, 1, dfy), R"(N/mm^2$\\[9pt])");
+    } else {
+        WR(9, "查混凝土规范表4.2.6-1（", Iw(3, grade), "级钢筋），$", ratio, "=", Fw(6, 4, rho), R"($在$\rho^f=)",
+           Fw(3, 1, t.r0), "$与", Fw(3, 1, t.r1), R"(之间线性插值\\[9pt])");
+        WR(9, R"($\triangle f^f_y=)", Iw(3, INT(t.v0)), R"(-\frac{)", Fw(6, 4, rho), "-", Fw(3, 1, t.r0),
+           R"(}{0.1}\times()", Iw(3, INT(t.v0)), "-", Iw(3, INT(t.v1)), ")=", Fw(6, 1, dfy), R"(N/mm^2$\\[9pt])");
+    }
+    WR(8, " ", briefName, "=", Fw(6, 4, rho), "; △Fyf=", Fw(6, 1, dfy), "MPa(表4.2.6-1,", Iw(3, grade), "级)");
+}
+
 // The factor gamma_rho on the sheet, from its table, or 0.60 for a cycle
 // through tension and compression (GB50010-2010 4.1.6), which both reports
 // then state.
@@ -207,7 +230,9 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     WR(9, R"($\triangle \sigma^f_{si}=\sigma^f_{si,max}-\sigma^f_{si,min}=)", Fw(6, 1, ssmax), "-",
        bracketedIfNegative(6, 1, ssmin), "=", Fw(6, 1, dss), R"(N/mm^2$\\[9pt])");
     const REAL dfy = GTDETY(rhoS, ISS);
-    WR(9, R"(查混凝土规范表4.2.6-1得钢筋疲劳应力幅限值$\triangle f^f_y=)", Fw(6, 1, dfy), R"(N/mm^2$\\[9pt])");
+    WR(9, R"(钢筋疲劳应力比值$\rho^f_s=\frac{\sigma^f_{si,min}}{\sigma^f_{si,max}}=\frac{)",
+       bracketedIfNegative(5, 1, ssmin), "}{", Fw(5, 1, ssmax), "}=", Fw(7, 4, rhoS), R"($\\[9pt])");
+    fatigueRangeLines(rhoS, ISS, dfy, R"(\rho^f_s)", "ρsf");
     if (!fatigueRatioInTable(rhoS)) {
         // The table's end value stands in for a range the code does not give:
         // no verdict on it.
@@ -264,8 +289,13 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
         const REAL Asv = FASGJ(IDG) * JZS;
         const REAL dssv = (dV * 1.0e3f - 0.1f * eta * ftf * b * h0) * KS / (Asv * z0);
         const bool stirrupsMet = dssv <= dfyv;
-        WR(9, R"(钢筋疲劳应力比值$\rho ^f_p=)", Fw(5, 2, rhoP), R"($\\[9pt])");
-        WR(9, R"(查混凝土规范表4.2.6-1得$\triangle f^f_y=)", Fw(7, 1, dfyv), R"(N/mm^2$\\[9pt])");
+        // The shear stress against its limit, which it passes: the stirrups
+        // take part of the shear (6.7.8).
+        WR(9, R"($\tau^f=)", Fw(5, 2, tau), R"(>0.6f^f_t=0.6\times)", Fw(5, 3, ftf), "=", Fw(5, 3, tauLimit),
+           R"(N/mm^2$，混凝土不能全部承担剪力，计入箍筋抗剪\\[9pt])");
+        WR(9, R"(箍筋疲劳应力比值$\rho^f_p=\frac{V^f_{min}}{V^f_{max}}=\frac{)", bracketedIfNegative(7, 2, VM1), "}{",
+           Fw(7, 2, VM2), "}=", Fw(6, 4, rhoP), R"($\\[9pt])");
+        fatigueRangeLines(rhoP, JSS, dfyv, R"(\rho^f_p)", "ρpf");
         WR(9, R"($\triangle V^f_{max}=V^f_{max}-V^f_{min}=)", Fw(7, 2, VM2), "-", bracketedIfNegative(7, 2, VM1), "=",
            Fw(7, 2, dV), R"(kN$\\[9pt])");
         WR(9, R"($\eta =\triangle V^f_{max}/V^f_{max}=)", Fw(7, 2, dV), "/", Fw(7, 2, VM2), "=", Fw(7, 2, eta),
@@ -285,10 +315,12 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
             return;
         }
         if (stirrupsMet) {
-            WR(9, R"($\triangle \sigma^f_{sv}=)", Fw(6, 1, dssv), R"(\leq \triangle f^f_y$\\[9pt])");
+            WR(9, R"($\triangle \sigma^f_{sv}=)", Fw(6, 1, dssv), R"(\leq \triangle f^f_y=)", Fw(6, 1, dfyv),
+               R"(N/mm^2$\\[9pt])");
             WR(9, R"($\tau^f>0.6f^f_t=)", Fw(5, 3, tauLimit), "N/mm^2$", R"(计入箍筋抗剪,\ 满足要求\\[9pt])");
         } else {
-            WR(9, R"($\triangle \sigma^f_{sv}>\triangle f^f_y$不满足要求\\[9pt])");
+            WR(9, R"($\triangle \sigma^f_{sv}=)", Fw(6, 1, dssv), R"(>\triangle f^f_y=)", Fw(6, 1, dfyv),
+               R"(N/mm^2$，$\tau^f>0.6f^f_t=)", Fw(5, 3, tauLimit), R"(N/mm^2$，计入箍筋抗剪,\ 不满足要求\\[9pt])");
         }
         const char* const relV = stirrupsMet ? "≤" : "＞";
         WR(8, " τf=", Fw(5, 2, tau), "＞", Fw(stirrupsMet ? 5 : 6, 2, tauLimit), "=0.6Fcf;计入箍筋抗剪△σsf=",

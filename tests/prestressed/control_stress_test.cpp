@@ -130,8 +130,9 @@ protected:
         std::vector<std::string> brief, sheet;
         psi = p.below;
         runAt(calc, brief, sheet);
-        EXPECT_FALSE(anyContains(brief, "第10.1.3条")) << brief.size();
-        EXPECT_FALSE(anyContains(sheet, "第10.1.3条"));
+        // (203's note that sigma_pe serves this check only is no statement)
+        EXPECT_FALSE(anyContains(brief, "(GB50010-2010第10.1.3条,")) << brief.size();
+        EXPECT_FALSE(anyContains(sheet, "$（GB50010-2010第10.1.3条，"));
         EXPECT_EQ(sheet.back(), R"(\end{document})");
 
         psi = p.between;
@@ -370,6 +371,25 @@ protected:
     }
     PathText path{"D:\\ZORERIR\\"};
     int32_t np = 11;
+
+    // Dialog 148 of 201 or 202 filled from its defaults, d (202) or Delta t
+    // (201) in field 1120, and its read.
+    struct Tie {
+        int32_t IB = 0, IH = 0, IA = 0, IFUK = 0, IDG = 0, ICS = 0, ISS = 0, JSS = 0, JZS = 0, IT = 0, KD = 0,
+                KSC = 0, KZY = 0, LENGTH = 0, ierr = 0;
+        REAL AP, AS, CK, CMU, EP, PSI, XLENG, ZL, ZLK;
+    };
+    void tieDialog(Tie& t, int32_t keyid, int32_t field1120) {
+        WDialogLoad(148);
+        GPDPC1(1, np, path, keyid, t.ierr, t.IB, t.IH, t.IA, t.IFUK, t.IDG, t.ICS, t.ISS, t.JSS, t.JZS, t.IT, t.KD,
+               t.KSC, t.KZY, t.LENGTH, t.AP, t.AS, t.CK, t.CMU, t.EP, t.PSI, t.XLENG, t.ZL, t.ZLK);
+        WDialogPutInteger(1120, field1120);
+    }
+    int32_t readTie(Tie& t, int32_t keyid) {
+        GPDPC1(0, np, path, keyid, t.ierr, t.IB, t.IH, t.IA, t.IFUK, t.IDG, t.ICS, t.ISS, t.JSS, t.JZS, t.IT, t.KD,
+               t.KSC, t.KZY, t.LENGTH, t.AP, t.AS, t.CK, t.CMU, t.EP, t.PSI, t.XLENG, t.ZL, t.ZLK);
+        return t.ierr;
+    }
 };
 
 TEST_F(Dialogs, Woj101And104EveryClass) {
@@ -441,26 +461,14 @@ TEST_F(Dialogs, Woj102And103EveryKind) {
 
 TEST_F(Dialogs, Woj201And202EveryKind) {
     const auto setKind = [](int32_t c) { STCOMPCJ(c, 1037, listSteelKind()); };
-    int32_t IB = 0, IH = 0, IA = 0, IFUK = 0, IDG = 0, ICS = 0, ISS = 0, JSS = 0, JZS = 0, IT = 0, KD = 0, KSC = 0,
-            KZY = 0, LENGTH = 0, ierr = 0;
-    REAL AP, AS, CK, CMU, EP, PSI, XLENG, ZL, ZLK;
+    Tie t;
     for (int32_t keyid : {201, 202}) {
         SCOPED_TRACE(keyid);
-        WDialogLoad(148);
-        GPDPC1(1, np, path, keyid, ierr, IB, IH, IA, IFUK, IDG, ICS, ISS, JSS, JZS, IT, KD, KSC, KZY, LENGTH, AP, AS,
-               CK, CMU, EP, PSI, XLENG, ZL, ZLK);
         // 202 bounds psi f_ptk - d: the anchor-mouth loss d = 20 lets psi go 20 MPa higher.
         const int32_t d = keyid == 202 ? 20 : 0;
-        WDialogPutInteger(1120, keyid == 202 ? d : 20);
+        tieDialog(t, keyid, keyid == 202 ? d : 20);
         for (const Kind& k : kKindList)
-            acrossRaised(
-                k, 1007, setKind,
-                [&] {
-                    GPDPC1(0, np, path, keyid, ierr, IB, IH, IA, IFUK, IDG, ICS, ISS, JSS, JZS, IT, KD, KSC, KZY,
-                           LENGTH, AP, AS, CK, CMU, EP, PSI, XLENG, ZL, ZLK);
-                    return ierr;
-                },
-                d);
+            acrossRaised(k, 1007, setKind, [&] { return readTie(t, keyid); }, d);
         WDialogUnload();
     }
 }
@@ -493,5 +501,114 @@ TEST_F(Dialogs, Woj203EffectivePrestressEveryClass) {
     }
 }
 
+// The floor of 10.1.3 by kind, worked by hand: wires and strands 不应 go
+// below 0.4 f_ptk (refused, the box gives sigma_con and 0.40Fptk with their
+// numbers); threaded bars 不宜 go below 0.5 f_pyk (785, 930, 1080 of Table
+// 4.2.2-2: 392.5, 465.0, 540.0 MPa), which only warns, the inputs are taken.
+// psi 0.005 on each side of the floor, d = 20 for 202.
+TEST_F(Dialogs, Woj201And202FloorByKind) {
+    const auto setKind = [](int32_t c) { STCOMPCJ(c, 1037, listSteelKind()); };
+    Tie t;
+    for (int32_t keyid : {201, 202}) {
+        SCOPED_TRACE(keyid);
+        const int32_t d = keyid == 202 ? 20 : 0;
+        tieDialog(t, keyid, keyid == 202 ? d : 20);
+        const auto read = [&] {
+            fe.clearLog();
+            return readTie(t, keyid);
+        };
+        for (const Kind& k : kKindList) {
+            SCOPED_TRACE(k.code);
+            setKind(k.code);
+            const bool bar = k.base[2] == 'y';
+            const double floor = bar ? 0.5 * k.strength : 0.4 * k.fptk;
+            const std::string floorText = std::string(bar ? "0.50Fpyk=0.50×" : "0.40Fptk=0.40×") +
+                                          std::to_string(k.strength) + "=" + fixed(1, 1, floor) + "MPa";
+            const double atFloor = std::round((floor + d) / k.fptk * 1000.0) / 1000.0;
+            const double above = atFloor + 0.005, below = atFloor - 0.005;
+            WDialogPutString(1007, fixed(5, 3, above));
+            EXPECT_EQ(read(), 0) << above;
+            EXPECT_EQ(boxes(), std::vector<std::string>{});
+            WDialogPutString(1007, fixed(5, 3, below));
+            const int32_t e = read();
+            const auto b = boxes();
+            ASSERT_EQ(b.size(), 1u) << below;
+            // psi as typed, three places where it has them
+            const std::string sigma = fixed(1, 1, double(REAL(float(below) * float(k.fptk))) - d);
+            std::string psiText = fixed(5, 3, below);
+            if (psiText.back() == '0') psiText.pop_back();
+            const std::string formula = d == 0 ? "σcon=ψfptk=" + psiText + "×" + std::to_string(k.fptk) + "=" + sigma +
+                                                     "MPa"
+                                               : "σcon=ψfptk-d=" + psiText + "×" + std::to_string(k.fptk) + "-" +
+                                                     std::to_string(d) + "=" + sigma + "MPa";
+            if (bar) {
+                EXPECT_EQ(e, 0);
+                EXPECT_EQ(b[0], "张拉控制应力" + formula + "小于" + floorText +
+                                    "：GB50010-2010第10.1.3条预应力螺纹钢筋的张拉控制应力不宜小于0.5fpyk，计算照常进行。");
+            } else if (d == 0) {
+                EXPECT_GT(e, 0);
+                EXPECT_EQ(b[0], "预应力筋张拉系数ψ不应小于0.40（" + formula + "<" + floorText + "，GB50010-2010第10.1.3条" +
+                                    k.kind + "的σcon≥0.4fptk）！");
+            } else {
+                EXPECT_GT(e, 0);
+                EXPECT_EQ(b[0], "张拉控制应力" + formula + "不应小于" + floorText + "（GB50010-2010第10.1.3条" + k.kind +
+                                    "），请加大张拉系数ψ或减小锚口损失d！");
+            }
+        }
+        WDialogUnload();
+    }
+}
+
+// A threaded bar below its floor is computed, and both reports say so:
+// 202 with the 1230 bar at psi 0.43, sigma_con = 0.43 x 1230 = 528.9 MPa
+// < 0.5 x 1080 = 540.0 MPa; at psi 0.44 (541.2 MPa) nothing is said. The
+// sheet typesets.
+TEST_F(Sheets, Woj202ThreadedBarBelowItsFloor) {
+    int32_t IB = 300, IH = 300, IA = 5, IFUK = 30, IDG = 50, ICS = 40, ISS = 400, JSS = 1230, JZS = 1, IT = 0,
+            KD = 1, KSC = 2, KZY = 0, LENGTH = 8500;
+    REAL AP = 800.0f, AS = 400.0f, CK = 0.0015f, CMU = 0.50f, EP = 200000.0f, PSI = 0.43f, ZL = 500.0f, ZLK = 300.0f;
+    ZUN1502P(IB, IH, IA, IFUK, IDG, ICS, ISS, JSS, JZS, IT, KD, KSC, KZY, LENGTH, AP, AS, CK, CMU, EP, PSI, ZL, ZLK);
+    const auto r = result();
+    EXPECT_TRUE(hasLine(r.brief, " σcon= 528.9MPa<0.50Fpyk=0.50×1080=540.0MPa(GB50010-2010第10.1.3条,预应力螺纹钢筋的张拉"
+                                 "控制应力不宜小于该值)"));
+    EXPECT_NE(r.sheet.find(R"($\sigma_{con}= 528.9MPa<0.50f_{pyk}=0.50\times1080=540.0MPa$（GB50010-2010第10.1.3条，)"),
+              std::string::npos);
+    // the kind the dialog chose, not a strand, and no relaxation class for a bar
+    EXPECT_NE(r.sheet.find(R"(预应力螺纹钢筋(松弛损失取$0.03\sigma_{con}$，不分松弛级别),\ 张拉系数$\psi=0.43$)"),
+              std::string::npos);
+    EXPECT_EQ(r.sheet.find("钢绞线"), std::string::npos);
+    typesets("floor202");
+    reopen();
+    PSI = 0.44f;
+    ZUN1502P(IB, IH, IA, IFUK, IDG, ICS, ISS, JSS, JZS, IT, KD, KSC, KZY, LENGTH, AP, AS, CK, CMU, EP, PSI, ZL, ZLK);
+    EXPECT_FALSE(anyContains(result().brief, "第10.1.3条"));
+}
+
+// psi typed with three places is substituted as typed: 201 with the 1860
+// strand at psi 0.755, sigma_con = 0.755 x 1860 = 1404.3 (0.75 x 1860 =
+// 1395.0 would not redo), wire 1570 named as wire with its relaxation class,
+// and the temperature difference on an input line.
+TEST_F(Sheets, Woj201PsiAsTypedAndTheSteelAsChosen) {
+    int32_t IB = 200, IH = 200, IA = 5, ICS = 40, ISS = 400, JSS = 1866, IT = 20, KSC = 1, IFUK = 30, LENGTH = 8000;
+    REAL AP = 500.0f, AS = 400.0f, EP = 195000.0f, PSI = 0.755f, XLENG = 20.0f;
+    ZUN1501P(IB, IH, IA, ICS, ISS, JSS, IT, KSC, IFUK, LENGTH, AP, AS, EP, PSI, XLENG);
+    auto r = result();
+    EXPECT_TRUE(hasLine(r.brief, " σcon=ψFptk=0.755×1860.=1404.3MPa"));
+    EXPECT_NE(r.sheet.find(R"($\sigma_{con}=\psi f_{ptk}=0.755\times1860.=1404.3MPa$)"), std::string::npos);
+    EXPECT_NE(r.sheet.find(R"(普通松弛钢绞线,\ 张拉系数$\psi=0.755$)"), std::string::npos);
+    EXPECT_NE(r.sheet.find(R"(预应力筋与承受拉力的设备之间的温差$\Delta t= 20^{\circ}C$)"), std::string::npos);
+    EXPECT_TRUE(anyContains(r.brief, " σl1=(a/l)Ep=("));
+    typesets("typed201");
+    reopen();
+    JSS = 1570;
+    KSC = 2;
+    PSI = 0.70f;
+    ZUN1501P(IB, IH, IA, ICS, ISS, JSS, IT, KSC, IFUK, LENGTH, AP, AS, EP, PSI, XLENG);
+    r = result();
+    EXPECT_NE(r.sheet.find(R"(低松弛消除应力钢丝,\ 张拉系数$\psi=0.70$)"), std::string::npos);
+    EXPECT_EQ(r.sheet.find("钢绞线"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace woj::test::control_stress
+

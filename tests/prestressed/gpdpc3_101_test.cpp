@@ -112,7 +112,8 @@ TEST_F(Gpdpc3, InputsThatMakeResultsNotNumbersAreRefused) {
         // psi 0.40: sigma_con is not below 0.4 f_ptk (GB50010-2010 10.1.3).
         {"smallest positive values", "0.01", "0.001", "0.40", "0.01", "0.01", {}},
         {"control stress below 0.4 fptk", "1400", "650", "0.39", "50", "9",
-         {"预应力筋张拉系数ψ不应小于0.40（σcon≥0.4fptk，GB50010-2010第10.1.3条）！"}},
+         {"预应力筋张拉系数ψ不应小于0.40（σcon=ψfptk=0.39×1470=573.3MPa<0.40Fptk=0.40×1470=588.0MPa，"
+          "GB50010-2010第10.1.3条消除应力钢丝的σcon≥0.4fptk）！"}},
         {"no tendons", "0", "650", "0.75", "50", "9", {"预应力筋面积Ap必须大于0！"}},
         {"negative tendon area", "-1", "650", "0.75", "50", "9", {"预应力筋面积Ap必须大于0！"}},
         {"no characteristic moment", "1400", "0", "0.75", "50", "9", {"弯矩标准值Mk必须大于0！"}},

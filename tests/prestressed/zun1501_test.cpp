@@ -50,11 +50,11 @@ TEST_F(Zun1501, HandCheckedLosses) {
         " σcon=ψFptk=0.75×1860.=1395.0MPa",
         " 3)预应力损失值计算",
         " ①锚具变形损失",
-        " σl1=(a/l)Es=(  5/   20000.)×195000.=  48.75MPa",
+        " σl1=(a/l)Ep=(  5/   20000.)×195000.=  48.75MPa",
         " ②温度损失",
         " σl3=2×△t=2× 20=  40.MPa",
         " ③钢筋应力松弛损失(普通松弛)",
-        " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(1395./1860-0.5)×1395.=139.50MPa",
+        " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(1395.0/1860-0.5)×1395.0=139.50MPa",
         " ④第一批预应力损失σlI=σl1+σl3+σl4= 48.75+ 40.00+139.50=228.25MPa",
         " ⑤混凝土收缩、徐变损失",
         " σpcI=Np/A0=(σcon-σlI)Ap/A0=( 1395.-228.25)×  500.0/   44562.=  13.09MPa",
@@ -88,8 +88,8 @@ TEST_F(Zun1501, RelaxationBranches) {
         // a threaded bar takes 0.03 sigma_con whatever the class
         {980, 1, 0.75f, " σl4=0.03σcon=0.03× 735.0= 22.05MPa", "0.03\\sigma_{con}=0.03\\times 735.0= 22.05MPa"},
         // low relaxation: psi 0.70 still takes the 0.125 formula, 0.71 the 0.2 one
-        {1866, 2, 0.70f, nullptr, "=0.125( 0.70-0.5)\\times1302.= 32.55MPa"},
-        {1866, 2, 0.71f, nullptr, "=0.2( 0.71-0.575)\\times1321.= 35.66MPa"},
+        {1866, 2, 0.70f, nullptr, "=0.125(0.70-0.5)\\times1302.0= 32.55MPa"},
+        {1866, 2, 0.71f, nullptr, "=0.2(0.71-0.575)\\times1320.6= 35.66MPa"},
         // below sigma_con/f_ptk = 0.5 GB50010 10.2.1 takes no relaxation loss:
         // 0.4 (0.45 - 0.5) 662 = -13.23 MPa was printed and summed before
         {1470, 1, 0.45f, " σcon/Fptk=0.450≤0.5, 取σl4=0", "$\\sigma_{con}/f_{ptk}=0.450\\leq 0.5$,\\ 取$\\sigma_{l4}=0$"},

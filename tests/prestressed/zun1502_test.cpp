@@ -56,12 +56,14 @@ TEST_F(Zun1502, HandCheckedRun) {
         " σcon=ψFptk=0.75×1860.=1395.0MPa",
         " 3)预应力损失值计算",
         " ①锚具变形损失",
-        " σl1=(a/l)Es=(  5/  8500)×195000.= 114.71MPa",
+        " σl1=(a/l)Ep=(  5/  8500)×195000.= 114.71MPa",
         " ②孔道摩擦损失",
         " σl2=σcon[1-1/e^(kx+μθ)]=1395.×[(1-1/e^(0.0015×  8.500)]=  17.67MPa",
+        // a straight duct tensioned from one end: the loss at the far end
+        " (直线孔道θ=0;按一端张拉,x取构件长l=  8.500m)",
         " ③第一批预应力损失σlI=σl1+σl2=114.71+ 17.67=132.38MPa",
         " ④钢筋应力松弛损失(普通松弛)",
-        " σl4=0.4(σcon/Fptk-0.5)σcon=0.4( 0.75-0.5)×1395.=139.50MPa",
+        " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(0.75-0.5)×1395.0=139.50MPa",
         " ⑤混凝土收缩、徐变损失",
         " σpcI=Np/An=(σcon-σlI)Ap/An=( 1395.-132.38)×  800.0/   88135.=  11.46MPa",
         " ρ=(Ap+As)/(2An)=(   800.00+  400.0)/(   88135.)= 0.0068",
@@ -76,6 +78,8 @@ TEST_F(Zun1502, HandCheckedRun) {
         " ②荷载效应标准组合下的混凝土应力",
         " σck=Nk/A0=    700000./   92935.=   7.53MPa",
         " σck-σpc=   7.53-   8.10=  -0.57MPa",
+        // sigma_ck - sigma_pc <= f_tk is the criterion of grade 二 (7.1.1)
+        " 按二级裂缝控制等级验算(GB50010-2010第7.1.1条):σck-σpc≤ftk",
         " σck-σpc≤Ftk= 2.39MPa,满足抗裂要求",
         " 三、施工阶段混凝土应力验算",
         " σcc=σcon×Ap/An= 1395.0×  800.0/   88135.=  12.66MPa",
@@ -163,16 +167,27 @@ TEST_F(Zun1502, AnchorMouthLossLowersTheControlStress) {
     EXPECT_TRUE(hasLine(lines(9), "$\\sigma_{con}=\\psi f_{ptk}-d=0.75\\times1860.-  15=1380.0MPa$\\\\[9pt]"));
 }
 
-// d = 20, psi 0.75, low relaxation: r = 1375 / 1860 = 0.739 > 0.7, so the
-// 0.2 formula; ordinary relaxation prints psi itself.
+// d = 20, psi 0.75, low relaxation: r = 1375 / 1860 = 0.73925 > 0.7, so the
+// 0.2 formula, 0.2 (0.73925 - 0.575) 1375 = 45.17; ordinary relaxation takes
+// psi itself (the larger ratio, the larger loss) and names it: 0.4 (0.75 -
+// 0.5) 1375 = 137.50.
 TEST_F(Zun1502, RelaxationRatioWithAnchorMouthLoss) {
     in.IT = 20;
     in.KSC = 2;
     run();
-    EXPECT_NE(report(9).find("=0.2( 0.74-0.575)\\times1375.="), std::string::npos);
+    EXPECT_NE(report(9).find("=0.2(0.73925-0.575)\\times1375.0= 45.17MPa"), std::string::npos);
     in.KSC = 1;
     rerun();
-    EXPECT_TRUE(hasLine(lines(8), " σl4=0.4(σcon/Fptk-0.5)σcon=0.4( 0.75-0.5)×1375.=137.50MPa"));
+    EXPECT_TRUE(hasLine(lines(8), " σl4=0.4(ψ-0.5)σcon=0.4(0.75-0.5)×1375.0=137.50MPa"));
+    EXPECT_TRUE(hasLine(lines(8), " (取ψ=0.75>σcon/Fptk=0.7392,偏于安全)"));
+    EXPECT_NE(report(9).find(R"($\sigma_{l4}=0.4(\psi-0.5)\sigma_{con}=0.4(0.75-0.5)\times1375.0=137.50MPa$)"),
+              std::string::npos);
+    // psi 0.48 (sigma_con = 0.48 x 1860 - 20 = 872.8 >= 0.4 f_ptk): psi, the
+    // ratio tested, is named where no loss is taken
+    in.PSI = 0.48f;
+    rerun();
+    EXPECT_TRUE(hasLine(lines(8), " ψ=0.48≤0.5, 取σl4=0"));
+    EXPECT_NE(report(9).find(R"($\psi=0.48\leq 0.5$,\ 取$\sigma_{l4}=0$\\[9pt])"), std::string::npos);
 }
 
 TEST_F(Zun1502, ServiceVerdictsSelectTheMessage) {

@@ -48,6 +48,8 @@ TEST_F(Zun203, HandChecked) {
         " C30; Fpy=1220.MPa; e=  10mm;σpe=  800MPa",
         // every area the formulas take, listed among the inputs
         " As=  600.0;A\"s=  300.0;Ap=  500.0;A\"p=  200.0mm^2",
+        // sigma_pe serves the 10.1.3 check only; the capacity does not take it
+        " (σpe仅用于核对第10.1.3条张拉控制应力限值,小偏心受拉承载力(第6.2.23条)不含σpe)",
         " ①确定As与Ap的合力点距底边距离",
         " a=(Fpy×Ap×ap+Fy×As×as)/(Fpy×Ap+Fy×As)",
         " =(1220.×  500.0× 80+270.×  600.0× 40)/(1220.×  500.0+270.×  600.0)= 71.6mm",
@@ -56,11 +58,14 @@ TEST_F(Zun203, HandChecked) {
         " =(1220.×  200.0× 80+270.×  300.0× 40)/(1220.×  200.0+270.×  300.0)= 70.0mm",
         " e\"=h-a-e-a\"= 400-  71.6-  10-  70.0=  248.4mm; h\"0=h-a\"= 400-  70.0= 330.0mm",
         " IH/2-A=  128.4;IH/2-IAB=  160.0mm",
+        // the test of small eccentricity with its numbers
+        " e=10mm≤h0-a\"= 328.4-  70.0= 258.4mm,属于小偏心受拉",
         " Nu1=[Fy×A\"s×(h0-a\"s)+Fpy×A\"p×(h0-a\"p)]/e",
         " =[270.×  300.0×( 328.4-  40)+1220.×  200.0×( 328.4-  80)]/   10= 8396798.N",
         " Nu2=[Fy×As×(h\"0-as)+Fpy×Ap×(h\"0-ap)]/e\"",
         " =[270.×  600.0×( 330.0-  40)+1220.×  500.0×( 330.0-80.0)]/    248.4=  803084.N",
         " 小偏心受拉，取二者较小值，Nu=   803.08kN",
+        " 偏心距e=10mm处构件可承受的轴向拉力设计值N≤Nu=   803.08kN",
     };
     EXPECT_EQ(lines(8), expected);
     // the verdict loses the blanks of its F9.2 field
@@ -76,12 +81,14 @@ TEST_F(Zun203, HandChecked) {
              // e defined as the dialog measures it
              "轴向拉力$N$至$A_s$与$A_p$合力点的距离（偏向$A\"_s$一侧）$e=  10mm$\\\\[9pt]",
              "$e\"=h-a-e-a\"= 400-  71.6-  10-  70.0=  248.4mm,\\ h\"_0=h-a\"= 400-  70.0= 330.0mm$\\\\[9pt]",
-             "$e\\leq h_0-a\"$,\\ 属于小偏心受拉\\\\[9pt]",
+             "$e=10mm\\leq h_0-a\"= 328.4-  70.0= 258.4mm$,\\ $N$作用于$A_s$与$A_p$合力点和$A\"_s$与$A\"_p$"
+             "合力点之间，属于小偏心受拉\\\\[9pt]",
              "$=\\frac{270.\\times  300.0\\times( 328.4- 40)+1220.\\times  200.0\\times( 328.4-  80)}{   10}= "
              "8396798.N$\\\\[9pt]",
              "$=\\frac{270.\\times  600.0\\times( 330.0- 40)+1220.\\times  500.0\\times( 330.0-   80.0)}{    248.4}=  "
              "803084.N$\\\\[9pt]",
              "小偏心受拉，取二者较小值，$N_u=   803.08kN$\\\\[9pt]",
+             "偏心距$e=10mm$处构件可承受的轴向拉力设计值$N\\leq N_u=   803.08kN$\\\\[9pt]",
          })
         EXPECT_TRUE(hasLine(u9, l)) << l;
     // No stray A_l = b_1 h_1 (b_1, h_1 undefined, A_l unused).
@@ -142,13 +149,15 @@ TEST_F(Zun203, EccentricityAndGoverningCapacity) {
         for (const auto* u : {&u8, &u9})
             for (const std::string& l : *u) EXPECT_EQ(l.find("Inf"), std::string::npos) << c.what << ": " << l;
         if (std::string(c.verdict).starts_with("大")) {
-            // the sheet ends right after the e' line, which follows a', the
-            // brief after IH/2-A
+            // the sheet ends right after the test of e with its numbers,
+            // which follows the e' line, the brief after it and IH/2-A
             EXPECT_EQ(u9[u9.size() - 2], "大偏心受拉，暂不能算！\\\\[9pt]") << c.what;
-            EXPECT_EQ(u9[u9.size() - 3].substr(0, 3), "$e\"") << c.what;
-            ASSERT_GE(u8.size(), 2u);
+            EXPECT_NE(u9[u9.size() - 3].find("mm>h_0-a\"="), std::string::npos) << c.what;
+            EXPECT_EQ(u9[u9.size() - 4].substr(0, 3), "$e\"") << c.what;
+            ASSERT_GE(u8.size(), 3u);
             EXPECT_EQ(u8.back(), " 大偏心受拉，暂不能算！") << c.what;
-            EXPECT_EQ(u8[u8.size() - 2].substr(0, 8), " IH/2-A=") << c.what;
+            EXPECT_EQ(u8[u8.size() - 2].rfind(" e=" + std::to_string(c.IE) + "mm>h0-a\"=", 0), 0u) << c.what;
+            EXPECT_EQ(u8[u8.size() - 3].substr(0, 8), " IH/2-A=") << c.what;
         }
         EXPECT_EQ(u9.back(), "\\end{document}") << c.what;
     }

@@ -17,9 +17,9 @@ struct Command {
     const char* result;   // of the defaults
 };
 const Command kCommands[] = {
-    {801, 40064, "轴拉构件裂缝宽度.OUT", "zun0801.tex", "woj-0601.TXT", "输出Wmax=0.0073mm"},
-    {802, 40073, "偏拉构件裂缝宽度.OUT", "zun0802.tex", "woj-0602.TXT", "输出Wmax=0.0021mm"},
-    {803, 40067, "受弯构件裂缝宽度.OUT", "zun0803.tex", "woj-0603.TXT", "输出Wmax=0.0104mm"},
+    {801, 40064, "轴拉构件裂缝宽度.OUT", "zun0801.tex", "woj-0601.TXT", "输出Wmax=0.0073mm≤0.30mm,满足要求"},
+    {802, 40073, "偏拉构件裂缝宽度.OUT", "zun0802.tex", "woj-0602.TXT", "输出Wmax=0.0021mm≤0.30mm,满足要求"},
+    {803, 40067, "受弯构件裂缝宽度.OUT", "zun0803.tex", "woj-0603.TXT", "输出Wmax=0.0104mm≤0.30mm,满足要求"},
 };
 
 class Crack113 : public ShellTest {
@@ -62,7 +62,8 @@ TEST_F(Crack113, DefaultsComputeEndToEnd) {
     for (const Command& c : kCommands) {
         SCOPED_TRACE(c.keyid);
         const std::string brief = project(c.brief), sheet = project(c.sheet);
-        EXPECT_NE(brief.find("mm\r\n", brief.size() - 4), std::string::npos);
+        // the width's verdict against Table 3.4.5 ends the brief report
+        EXPECT_NE(brief.find("裂缝宽度满足要求。\r\n"), std::string::npos);
         EXPECT_NE(sheet.find("\\end{document}\r\n"), std::string::npos);
         EXPECT_FALSE(project(c.saved).empty());
     }

@@ -37,7 +37,7 @@ TEST_F(Crack125, DefaultsComputeEndToEnd) {
     step([](tk::Model&) {
         // sigma = 10e6/(0.87x560x800) = 25.66, psi -> 0.2, rho -> 0.01:
         // w = 1.9x0.2x25.66x217/200000 = 0.01058
-        EXPECT_EQ(text(1025), "输出Wmax=0.0106 mm");
+        EXPECT_EQ(text(1025), "输出Wmax=0.0106 mm≤0.30mm,满足要求");
         EXPECT_EQ(text(1028).rfind("b= 250.; h= 600; bf= 400;", 0), 0u);
         EXPECT_GT(canvasItems(), 0u);
     });

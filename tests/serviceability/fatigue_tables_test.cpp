@@ -94,5 +94,44 @@ TEST_F(FatigueTables, FatigueModulusByGrade) {
     }
 }
 
+// The two points of Table 4.2.6-1 the range is read between, which the
+// sheet prints: the upper end of each interval belongs to it (0.3 lies
+// between 0.2 and 0.3), at or below 0 the first point, past 0.9 or for
+// another grade none. Redone from the points, the range is GTDETY's.
+TEST_F(FatigueTables, IntervalOfTheRangeTable) {
+    struct Case {
+        float rho;
+        int32_t grade;
+        bool valid, first;
+        float r0, v0, v1, range;
+    };
+    const Case cases[] = {
+        {0.32f, 400, true, false, 0.3f, 149, 137, 146.6f},   // 149 - 0.2 x 12
+        {0.3f, 400, true, false, 0.2f, 156, 149, 149.0f},
+        {0.05f, 400, true, false, 0.0f, 175, 162, 168.5f},
+        {0.85f, 335, true, false, 0.8f, 54, 28, 41.0f},
+        {0.9f, 400, true, false, 0.8f, 60, 31, 31.0f},
+        {-0.2f, 335, true, true, 0.0f, 175, 175, 175.0f},
+        {0.0f, 400, true, true, 0.0f, 175, 175, 175.0f},
+        {0.95f, 400, false, false, 0, 0, 0, 0},
+        {0.3f, 300, false, false, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rho << " " << c.grade);
+        const REAL rho = c.rho;
+        const int32_t grade = c.grade;
+        const FatigueRangeInterval t = fatigueRangeInterval(rho, grade);
+        EXPECT_EQ(t.valid, c.valid);
+        if (!c.valid) continue;
+        EXPECT_EQ(t.first, c.first);
+        EXPECT_NEAR(t.r0, c.r0, 1e-6);
+        EXPECT_EQ(float(t.v0), c.v0);
+        EXPECT_EQ(float(t.v1), c.v1);
+        const double redone = t.first ? double(t.v0) : t.v0 - (double(rho) - t.r0) / 0.1 * (t.v0 - t.v1);
+        EXPECT_NEAR(redone, c.range, 0.01);
+        EXPECT_NEAR(double(GTDETY(rho, grade)), c.range, 0.01);
+    }
+}
+
 }  // namespace
 }  // namespace woj::test

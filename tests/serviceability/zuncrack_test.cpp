@@ -23,7 +23,8 @@ protected:
 };
 
 // Worked by hand from the formulas with N_q (M_q) = 150, e0 = 50, the rest
-// the dialog's defaults (ftk of C25 = 1.78):
+// the dialog's defaults (ftk of C25 = 1.78), each width against 0.30 mm
+// (GB50010-2010 Table 3.4.5, environment class 一):
 // 801: rho = 800/80000 = 0.01 (stays, no note), sigma = 187.5,
 //      psi = 1.1 - 0.65x1.78/1.875 = 0.48293, w = 2.7 psi sigma 217/200000 = 0.26527;
 // 802: e' = 50 + 200 - 40 = 210, rho = 0.02, sigma = 150000x210/(800x320) = 123.047,
@@ -42,24 +43,27 @@ TEST_F(ZunCrack, HandCheckedBriefReports) {
           " σsk=N/As=  150000./  800.0=   187.50 MPa",
           " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×1.78/(0.01000×    187.5)= 0.4829",
           " Wmax=αcr×ψ×σsq(1.9Cs+0.08deq/ρte)/Es",
-          " =2.7×   0.4829×    187.5×(1.9× 30+0.08×20.00/0.01000)/200000.=      0.2653mm"},
-         "输出Wmax=0.2653mm"},
+          " =2.7×   0.4829×    187.5×(1.9× 30+0.08×20.00/0.01000)/200000.=      0.2653mm",
+          " Wmax=   0.2653mm≤Wlim=0.30mm(一类环境,GB50010-2010表3.4.5,三级裂缝控制),裂缝宽度满足要求。"},
+         "输出Wmax=0.2653mm≤0.30mm,满足要求"},
         {802,
          {" b= 200.; h= 400; ho= 360.; c= 30mm", " Nq=      150.00kN; e\"=e0+h/2-a\"s=   210.0mm",
           " ρte=As/(0.5bh)=  800.0/(0.5× 200× 400)= 0.0200",
           " σsq=(Ne\")/[As(h0-as)]=(  150.00×10^3×   210.)/[  800.0×( 360- 40)]=  123.0N/mm^2",
           " ψ=1.1-0.65ftk/(ρte×σsq)=1.1-0.65×1.78/(0.02000×    123.0)= 0.6299",
           " ρte=   0.0200; ψ=   0.6299; αcr=2.40", " Wmax=αcr×ψ×σsq[1.9cs+0.08(deq/ρte)]/Es",
-          " =2.4×  0.630×  123.0×[1.9×30+0.08×(20.00/0.02000)]/  200000.=   0.1274mm"},
-         "输出Wmax=0.1274mm"},
+          " =2.4×  0.630×  123.0×[1.9×30+0.08×(20.00/0.02000)]/  200000.=   0.1274mm",
+          " Wmax=   0.1274mm≤Wlim=0.30mm(一类环境,GB50010-2010表3.4.5,三级裂缝控制),裂缝宽度满足要求。"},
+         "输出Wmax=0.1274mm≤0.30mm,满足要求"},
         {803,
          {" b= 200.; h= 400; a=40; ho= 360.; c=   30mm", " As=  800.0mm^2; deq= 20.00mm",
           " ρte=AS/(0.5×b×h)=   800.0/(0.5× 200× 400)=   0.0200",
           " σsk=M/(0.87h0×As)=  150.00×10^6/(0.87× 360×  800.0)=  598.7N/mm^2",
           " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×1.78/(0.02000×    598.7)= 1.0034", " ψ>1.0$,取ψ=1.0",
           " Es= 200000.MPa; Ftk= 1.78MPa; Mq=   150.00kN·m", " Wmax=1.9ψ×σsq(1.9Cs+0.08d_eq/ρte)/Es",
-          " =1.9× 1.000×598.7×(1.9×30+0.08×20.00/0.02000)/  200000.=      0.7792mm"},
-         "输出Wmax=0.7792mm"},
+          " =1.9× 1.000×598.7×(1.9×30+0.08×20.00/0.02000)/  200000.=      0.7792mm",
+          " Wmax=      0.7792mm>Wlim=0.30mm(一类环境,GB50010-2010表3.4.5,三级裂缝控制),裂缝宽度不满足要求！"},
+         "输出Wmax=0.7792mm>0.30mm,不满足要求！"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keyid);
@@ -162,6 +166,92 @@ TEST_F(ZunCrack, WideEccentricityGrowsItsFields) {
     EXPECT_EQ(linesWith(9, R"(e_0=1000.mm)").size(), 1u);
     EXPECT_EQ(linesWith(9, R"($e"=e_0+h/2-a"_s=1000.+)").size(), 1u);
     EXPECT_EQ(linesWith(8, "1160.0mm").size(), 1u);
+}
+
+
+// The width against Table 3.4.5's limit for environment class 一, grade 三:
+// 0.30 mm, and 0.20 mm under repeated load (note 2, the crane girder that
+// needs a fatigue check). 803 with the defaults (C25, f_tk 1.78, 200 x 400,
+// a_s 40, A_s 800, d_eq 20, c 30): w = 1.9 psi sigma 137 / 200000,
+// sigma = M 1e6 / (0.87 x 360 x 800), psi = 1.1 - 57.85 / sigma.
+//   M 65: sigma 259.42, psi 0.8770, w 0.2961 <= 0.30;
+//   M 67: sigma 267.40, psi 0.8837, w 0.3075 > 0.30;
+//   repeated load (psi 1): M 38 gives w 0.1974 <= 0.20, M 39 0.2026 > 0.20.
+TEST_F(ZunCrack, WidthAgainstTheLimitOfEnvironmentClassOne) {
+    struct Case {
+        float m;
+        int32_t kzy;
+        const char* verdict;
+        const char* status;
+    };
+    const Case cases[] = {
+        {65.0f, 0, " Wmax=      0.2961mm≤Wlim=0.30mm(一类环境,GB50010-2010表3.4.5,三级裂缝控制),裂缝宽度满足要求。",
+         "输出Wmax=0.2961mm≤0.30mm,满足要求"},
+        {67.0f, 0, " Wmax=      0.3075mm>Wlim=0.30mm(一类环境,GB50010-2010表3.4.5,三级裂缝控制),裂缝宽度不满足要求！",
+         "输出Wmax=0.3075mm>0.30mm,不满足要求！"},
+        {38.0f, 1,
+         " Wmax=      0.1974mm≤Wlim=0.20mm(一类环境,GB50010-2010表3.4.5,受重复荷载构件按需作疲劳验算的吊车梁取(表注2),"
+         "三级裂缝控制),裂缝宽度满足要求。",
+         "输出Wmax=0.1974mm≤0.20mm,满足要求"},
+        {39.0f, 1,
+         " Wmax=      0.2026mm>Wlim=0.20mm(一类环境,GB50010-2010表3.4.5,受重复荷载构件按需作疲劳验算的吊车梁取(表注2),"
+         "三级裂缝控制),裂缝宽度不满足要求！",
+         "输出Wmax=0.2026mm>0.20mm,不满足要求！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m);
+        in = In{};
+        in.MorN = c.m;
+        in.KZY = c.kzy;
+        reopen();
+        run(803);
+        const std::vector<std::string> brief = lines(8);
+        ASSERT_FALSE(brief.empty());
+        EXPECT_EQ(brief.back(), c.verdict);
+        EXPECT_EQ(status(), c.status);
+        EXPECT_NE(report(9).find(c.kzy ? "w_{lim}=0.20mm$" : "w_{lim}=0.30mm$"), std::string::npos);
+    }
+}
+
+// GB50010-2010 7.1.2 takes c_s within 20..65 mm: an input outside is held,
+// and both reports say so where the width takes it (the input lines keep
+// what was typed); 20 itself is taken as it is, with no word.
+TEST_F(ZunCrack, CoverHeldWithinItsRangeIsStated) {
+    struct Case {
+        int32_t cs;
+        const char* brief;   // nullptr: no line
+        const char* sheet;
+        const char* substituted;
+    };
+    const Case cases[] = {
+        {15, " cs=15mm<20mm,按GB50010-2010第7.1.2条取cs=20mm", "$c_s=15mm<20mm$，按GB50010-2010第7.1.2条取$c_s=20mm$\\\\[9pt]",
+         "(1.9×20+"},
+        {80, " cs=80mm>65mm,按GB50010-2010第7.1.2条取cs=65mm", "$c_s=80mm>65mm$，按GB50010-2010第7.1.2条取$c_s=65mm$\\\\[9pt]",
+         "(1.9×65+"},
+        {20, nullptr, nullptr, "(1.9×20+"},
+    };
+    for (int32_t keyid : {801, 802, 803}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(keyid) + " cs " + std::to_string(c.cs));
+            in = In{};
+            in.MorN = 150.0f;
+            in.IC = c.cs;
+            reopen();
+            run(keyid);
+            const std::string brief = report(8), sheet = report(9);
+            EXPECT_EQ(brief.find("按GB50010-2010第7.1.2条取cs=") != std::string::npos, c.brief != nullptr);
+            if (c.brief) {
+                EXPECT_NE(brief.find(c.brief), std::string::npos);
+                EXPECT_NE(sheet.find(c.sheet), std::string::npos);
+            }
+            // the width takes the held cover (801 prints it in I3, the others
+            // in I2; 802 in square brackets)
+            std::string sub = c.substituted;
+            if (keyid == 801) sub.insert(sub.find("×") + 2, " ");
+            if (keyid == 802) sub[0] = '[';
+            EXPECT_NE(brief.find(sub), std::string::npos) << sub;
+        }
+    }
 }
 
 }  // namespace

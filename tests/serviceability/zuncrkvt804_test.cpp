@@ -44,9 +44,11 @@ TEST_F(ZunCrkvt, HandCheckedBriefReport) {
         " Es= 200000.MPa; Ftk=  1.78MPa; αcr=1.9",
         " Wmax=αcr×ψ×σsq(1.9Cs+0.08deq/ρte)/Es",
         " =1.9×   0.7336× 256.6×(1.9× 30+0.08×20.00/0.01231)/200000.=   0.3344mm",
+        // above 0.30 mm of Table 3.4.5 (environment class 一)
+        " Wmax=   0.3344mm>Wlim=0.30mm(一类环境,GB50010-2010表3.4.5,三级裂缝控制),裂缝宽度不满足要求！",
     };
     EXPECT_EQ(lines(8), expected);
-    EXPECT_EQ(status(), "输出Wmax=0.3344 mm");
+    EXPECT_EQ(status(), "输出Wmax=0.3344 mm>0.30mm,不满足要求！");
     const std::vector<std::string> sheet = lines(9);
     EXPECT_EQ(sheet.back(), R"(\end{document})");
     EXPECT_EQ(linesWith(9, R"(\indent$=\frac{ 1200.0}{   97500.0}=0.01231$\\[9pt])").size(), 1u);

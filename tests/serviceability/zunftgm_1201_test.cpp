@@ -54,7 +54,7 @@ protected:
 // 15.385, h0 = 460): 125 x0^2 + 19332.3 x0 - 8892861 = 0 gives x0 = 200.38,
 // I0 = 250 x0^3 / 3 + 15.385 x 1256.6 (460 - x0)^2 = 1.97352e9 mm4;
 // sigma_c = 100e6 x 200.38 / I0 = 10.15 <= 0.86 x 14.3 = 12.30;
-// sigma_s = 15.385 x M (460 - 200.38) / I0: 141.67 - 42.50 ... range 141.67,
+// sigma_s = 15.385 x M (460 - 200.38) / I0: 202.39 and 60.72, range 141.67,
 // ratio 0.3 gives 149 (HRB400); z0 = 393.2, tau = 60000 / (250 z0) = 0.610
 // <= 0.6 x 0.72 x 1.43 = 0.618: the concrete carries the shear.
 TEST_F(Zunftgm, HandCheckedRectangleAllMet) {
@@ -69,6 +69,8 @@ TEST_F(Zunftgm, HandCheckedRectangleAllMet) {
         " 方程系数A=   125.; B=  19332.3; C=   -8892861. √BB-4AC=     69427.4; X0= 200.38",
         " I0f=       1973520512.; ρcf=0.30; γp=  0.86",
         " σcf=  10.15≤ 12.30=Fcf,满足要求",
+        // ratio 0.3, a point of Table 4.2.6-1 (HRB400)
+        " ρsf=0.3000; △Fyf= 149.0MPa(表4.2.6-1,400级)",
         " △σsf= 141.67≤149.00=△Fyf,满足要求",
         " Ftf=  1.030; ρcf=0.30; γp=  0.72; Z0= 393.2 mm",
         " τf=   0.61≤  0.62=0.6Fcf剪力可由混凝土全部承担,按构造配箍筋",
@@ -82,6 +84,10 @@ TEST_F(Zunftgm, HandCheckedRectangleAllMet) {
     EXPECT_TRUE(hasLine(sheet, R"(解之,\ 得$x_0= 200.38mm$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"($h_0=h-a= 500- 40= 460mm$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"($\tau^f\leq 0.6f^f_t=0.618N/mm^2$剪力可由混凝土全部承担,按构造配箍筋\\[9pt])"));
+    // the ratio the range is read at, and the table's two points about it
+    EXPECT_TRUE(hasLine(sheet, R"(钢筋疲劳应力比值$\rho^f_s=\frac{\sigma^f_{si,min}}{\sigma^f_{si,max}}=\frac{ 60.7}{202.4}= 0.3000$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"(查混凝土规范表4.2.6-1（400级钢筋），$\rho^f_s=0.3000$在$\rho^f=0.2$与0.3之间线性插值\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($\triangle f^f_y=156-\frac{0.3000-0.2}{0.1}\times(156-149)= 149.0N/mm^2$\\[9pt])"));
     // Single reinforcement: no coefficient line.
     for (const auto& l : sheet) EXPECT_EQ(l.find("x^2_0+"), std::string::npos) << l;
     ASSERT_FALSE(sheet.empty());
@@ -96,14 +102,22 @@ TEST_F(Zunftgm, HandCheckedStirrupsFail) {
     in.XM2 = 150.0f; in.XM1 = 45.0f; in.VM2 = 150.0f; in.VM1 = 45.0f;
     run();
     const auto l = lines(8);
-    ASSERT_EQ(l.size(), 10u);
+    ASSERT_EQ(l.size(), 12u);
     EXPECT_EQ(l[6], " σcf=  15.23＞ 12.30=Fcf,不满足要求");
-    EXPECT_EQ(l[7], " △σsf= 212.51＞149.00=△Fyf,不满足要求");
-    EXPECT_EQ(l[9], " τf= 1.53＞  0.62=0.6Fcf;计入箍筋抗剪△σsf= 366.73＞144.00 =△Fyf,不满足要求");
+    EXPECT_EQ(l[7], " ρsf=0.3000; △Fyf= 149.0MPa(表4.2.6-1,400级)");
+    EXPECT_EQ(l[8], " △σsf= 212.51＞149.00=△Fyf,不满足要求");
+    EXPECT_EQ(l[10], " ρpf=0.3000; △Fyf= 144.0MPa(表4.2.6-1,335级)");
+    EXPECT_EQ(l[11], " τf= 1.53＞  0.62=0.6Fcf;计入箍筋抗剪△σsf= 366.73＞144.00 =△Fyf,不满足要求");
     EXPECT_EQ(field(1025), "σcf=15.23＞ 12.30=Fcf,不满足要求");
     EXPECT_EQ(field(1026), "△σsf=212.51＞149.00=△Fyf,不满足要求");
     EXPECT_EQ(field(1028), "τf=1.53＞0.62=0.6Fcf;计入箍筋抗剪△σsf=366.7＞144.0=△Fyf,不满足要求");
-    EXPECT_TRUE(hasLine(lines(9), R"($\triangle \sigma^f_{sv}>\triangle f^f_y$不满足要求\\[9pt])"));
+    // where the stirrups fail, the sheet gives tau^f against its limit and
+    // the stirrups' range against theirs, each with its numbers
+    const auto sheet = lines(9);
+    EXPECT_TRUE(hasLine(sheet, R"($\tau^f= 1.53>0.6f^f_t=0.6\times1.030=0.618N/mm^2$，混凝土不能全部承担剪力，计入箍筋抗剪\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"(箍筋疲劳应力比值$\rho^f_p=\frac{V^f_{min}}{V^f_{max}}=\frac{  45.00}{ 150.00}=0.3000$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($\triangle f^f_y=154-\frac{0.3000-0.2}{0.1}\times(154-144)= 144.0N/mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($\triangle \sigma^f_{sv}= 366.7>\triangle f^f_y= 144.0N/mm^2$，$\tau^f>0.6f^f_t=0.618N/mm^2$，计入箍筋抗剪,\ 不满足要求\\[9pt])"));
 }
 
 // Every substituted line of the transformed section redone from the
@@ -182,8 +196,10 @@ TEST_F(Zunftgm, FlangedSections) {
         " 方程系数A=   125.; B=  86492.3; C=  -22838922. √BB-4AC=    137478.7; X0= 203.95",
         " I0f=       4702324224.; ρcf=0.30; γp=  0.86",
         " σcf=   6.51≤ 12.30=Fcf,满足要求",
+        " ρsf=0.3000; △Fyf= 149.0MPa(表4.2.6-1,400级)",
         " △σsf=  87.96≤149.00=△Fyf,满足要求",
         " Ftf=  1.030; ρcf=0.30; γp=  0.72; Z0= 392.0 mm",
+        " ρpf=0.3000; △Fyf= 144.0MPa(表4.2.6-1,335级)",
         " τf= 1.53＞  0.62=0.6Fcf;计入箍筋抗剪△σsf= 367.85＞144.00 =△Fyf,不满足要求"}));
 
     // The zone in the flange: x0 = 109.15 < h'f = 150 by (6.7.6-3), which no
@@ -197,13 +213,13 @@ TEST_F(Zunftgm, FlangedSections) {
     in.BFA = 1200; in.HFA = 150.0f; in.AS = 1256.6f;
     run();
     const auto l = lines(8);
-    ASSERT_EQ(l.size(), 13u);
+    ASSERT_EQ(l.size(), 15u);
     EXPECT_EQ(l[5], " 方程系数A=   125.; B= 168016.9; C=  -19827746. √BB-4AC=    195303.8; X0= 109.15");
     EXPECT_EQ(l[6], " 初次算出x0小于翼缘厚度,下面按b=b\"f重新计算x0");
     EXPECT_EQ(l[7], " 方程系数A=   600.; B=  25516.9; C=   -9140246. √BB-4AC=    150292.1; X0= 103.98");
     EXPECT_EQ(l[8], " I0f=       2925377024.; ρcf=0.30; γp=  0.86");
     EXPECT_EQ(l[9], " σcf=   5.33≤ 12.30=Fcf,满足要求");
-    EXPECT_EQ(l[10], " △σsf= 196.59＞149.00=△Fyf,不满足要求");
+    EXPECT_EQ(l[11], " △σsf= 196.59＞149.00=△Fyf,不满足要求");
     // The sheet shows the x0 it goes on with and the I0 it uses, each line
     // with its numbers.
     const auto sheet = lines(9);
@@ -444,14 +460,15 @@ TEST_F(Zunftgm, RatiosAtTheEndsOfTheTables) {
     in.XM1 = -30.0f;
     run();
     auto l = lines(8);
-    ASSERT_EQ(l.size(), 12u);
+    ASSERT_EQ(l.size(), 13u);
     EXPECT_EQ(l[5], " I0f=       1973520512.; ρcf=-.30; γp=  0.60");
     EXPECT_EQ(l[6], " ρcf<0,混凝土承受拉-压疲劳应力,γp取0.60(GB50010-2010第4.1.6条)");
     EXPECT_EQ(l[7], " σcf=  10.15＞  8.58=Fcf,不满足要求");
-    EXPECT_EQ(l[8], " △σsf= 263.10＞175.00=△Fyf,不满足要求");
+    EXPECT_EQ(l[8], " ρsf=-.3000; △Fyf= 175.0MPa(表4.2.6-1,400级)");
+    EXPECT_EQ(l[9], " △σsf= 263.10＞175.00=△Fyf,不满足要求");
     // The other face, in compression under the reversed moment, is not
     // checked here: both reports say how to check it.
-    EXPECT_EQ(l[9], " Mfmin<0:反向弯矩下A\"s一侧受拉,该侧须将As、A\"s互换,以|Mfmin|为Mfmax另行验算");
+    EXPECT_EQ(l[10], " Mfmin<0:反向弯矩下A\"s一侧受拉,该侧须将As、A\"s互换,以|Mfmin|为Mfmax另行验算");
     const auto sheet = lines(9);
     EXPECT_TRUE(hasLine(sheet, R"($\rho^f_c<0$，混凝土承受拉-压疲劳应力，由混凝土规范第4.1.6条取$\gamma_p=0.60$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"($\triangle \sigma^f_{si}=\sigma^f_{si,max}-\sigma^f_{si,min}= 202.4-(-60.7)= 263.1N/mm^2$\\[9pt])"));
@@ -490,11 +507,11 @@ TEST_F(Zunftgm, NoTensionSteelMeetsNoCheck) {
     in.AS = 0.0f;
     run();
     const auto l = lines(8);
-    ASSERT_EQ(l.size(), 10u);
+    ASSERT_EQ(l.size(), 11u);
     EXPECT_NE(l[4].find("X0=    NaN"), std::string::npos) << l[4];
     EXPECT_NE(l[6].find("不满足要求"), std::string::npos) << l[6];
     EXPECT_NE(l[7].find("不满足要求"), std::string::npos) << l[7];
-    EXPECT_NE(l[9].find("不满足要求"), std::string::npos) << l[9];
+    EXPECT_NE(l[10].find("不满足要求"), std::string::npos) << l[10];
     EXPECT_FALSE(isOpen(8) || isOpen(9));
 }
 
