@@ -121,4 +121,29 @@ REAL leastTotalLoss(bool pretensioned);
 // `sl` held to that least value; where it was below, both reports say so.
 REAL heldTotalLoss(REAL sl, bool pretensioned);
 
+// The stage of tensioning (release) at both sections of a simply supported
+// member (`tensioningStageSections`, basis/prestressing.h), both reports:
+// each section headed with its moment and the tension limit it takes, each
+// edge's stress substituted on the sheet, and each edge's verdict naming its
+// section and limit (1.2 f'_tk at the end, f'_tk at mid-span). N and e are
+// the prestress and its eccentricity below the centroid of `prestressed`;
+// the self-weight moment acts on `loaded`. `StageSymbols` are the sheet's
+// symbols of the caller's sections.
+struct StageSymbols {
+    const char *N, *e, *A, *I, *y, *yTop;   // the prestress and its section
+    const char *ILoaded, *yLoaded, *yTopLoaded;   // the section the moment acts on
+};
+void tensioningStageSectionLines(const TensioningStageSections& c, REAL N, REAL e, const SectionEdges& prestressed,
+                                 const SectionEdges& loaded, const StageSymbols& symbols);
+
+// GB50010-2010 10.1.17 (`crackingMomentCheck`): M_cr substituted and M_u
+// against it, with the verdict, in both reports.
+void crackingMomentLines(const CrackingMomentCheck& c);
+
+// GB50010-2010 10.1.12 (`tensionZoneSteel`): where the zone at `edge`
+// ("上边缘") is in tension at the stage of tensioning and its steel is short
+// of 0.15 % A, a warning naming the area wanted, in both reports; nothing
+// otherwise. `steel` and `steelTex` name the steel that counts ("A\"s+A\"p").
+void tensionZoneSteelLines(const TensionZoneSteel& z, const char* edge, const char* steel, const char* steelTex);
+
 }  // namespace woj
