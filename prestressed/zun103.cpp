@@ -37,40 +37,49 @@ constexpr double kReinforcedConcreteWeight = 25.0;   // kN/m3
 // One edge's stress at tensioning, substituted on the sheet: `prestress`
 // and `load` are the signs the formula gives the two moment terms there.
 void tensioningEdgeLines(const char* edge, const char* formula, char prestress, char load, const EdgeStress& e,
-                         const Losses& L, const SectionProperties& p, REAL Mg, REAL yn, REAL y0) {
+                         REAL Npt, const Losses& L, const SectionProperties& p, REAL Mg, REAL yn, REAL y0) {
     WR(9, edge, R"(\ $\sigma=)", formula, R"($\\[9pt])");
-    WR(9, R"($=\frac{)", Fw(9, 0, L.NpI), "}{", Fw(9, 0, p.An), "}", std::string(1, prestress), R"(\frac{)",
-       Fw(9, 0, L.NpI), R"(\times)", bracketedFactor(L.epnI), "}{", texScaled(p.In), R"(}\times)", Fw(7, 1, yn),
+    WR(9, R"($=\frac{)", Fw(9, 0, Npt), "}{", Fw(9, 0, p.An), "}", std::string(1, prestress), R"(\frac{)",
+       Fw(9, 0, Npt), R"(\times)", bracketedFactor(L.epnI), "}{", texScaled(p.In), R"(}\times)", Fw(7, 1, yn),
        std::string(1, load), R"(\frac{)", Fw(7, 1, Mg), R"(\times10^6}{)", texScaled(p.I0), R"(}\times)",
        Fw(7, 1, y0), "=", Fw(6, 2, e.sigma), R"(N/mm^2$\\[9pt])");
 }
 
 // Section 4: the concrete at both edges of the mid-span section when the
-// tendons are tensioned, the first-batch force N_pI on the net section and
-// the self-weight moment on the transformed one (GB50010-2010 10.1.11), each
-// edge in its own sense. The inputs give no strength at tensioning: f'_ck and
-// f'_tk are the grade's own, and the reports say so. True when both edges hold.
-bool tensioningStage(int32_t grade, const SectionProperties& p, const Losses& L, REAL l0, REAL fck, REAL ftk) {
+// tendons are tensioned, the jack's force before lock-off on the net section
+// and the self-weight moment on the transformed one (GB50010-2010 10.1.11),
+// each edge in its own sense. The inputs give no strength at tensioning:
+// f'_ck and f'_tk are the grade's own, and the reports say so. True when both
+// edges hold.
+bool tensioningStage(int32_t grade, const SectionProperties& p, const Losses& L, REAL Ap, REAL l0, REAL fck,
+                     REAL ftk) {
     const double area = p.top + p.web + p.bottom;
     const REAL g = kReinforcedConcreteWeight * area / 1.0e6;
     const REAL Mg = g * l0 * l0 / 8.0f;
+    const REAL Npt = forceBeforeLockOff(L.scon, L.sl2, Ap);
     const SectionEdges net{p.An, p.In, p.yn, p.ynp};
     const SectionEdges transformed{p.A0, p.I0, p.y0, p.y0p};
-    const TensioningStageCheck c = tensioningStageCheck(L.NpI, L.epnI, net, Mg * 1.0e6, transformed, fck, ftk, false);
+    const TensioningStageCheck c = tensioningStageCheck(Npt, L.epnI, net, Mg * 1.0e6, transformed, fck, ftk, false);
     WR(9, R"(4)施工阶段混凝土应力验算\\[5pt])");
-    WR(9, R"(张拉时跨中截面作用预加力$N_{pI}$和构件自重（GB50010-2010第10.1.11条）：\\[5pt])");
+    WR(9, R"(张拉时跨中截面作用预加力$N_{pt}$和构件自重（GB50010-2010第10.1.11条）：\\[5pt])");
+    WR(9, R"(张拉时千斤顶持荷、锚固之前，预应力筋在跨中截面的应力为$\sigma_{con}$扣除至该截面的摩擦损失)"
+          R"($\sigma_{l2}$，锚具变形损失$\sigma_{l1}$尚未发生：\\[5pt])");
+    WR(9, R"($N_{pt}=(\sigma_{con}-\sigma_{l2})A_p=()", Fw(6, 1, L.scon), "-", Fw(6, 2, L.sl2), R"()\times)",
+       Fw(7, 1, Ap), "=", Fw(12, 0, Npt), R"(N$\\[9pt])");
     WR(9, R"(截面面积$A=b^’_fh^’_f+bh_b+b_fh_f=)", Fw(7, 4, area / 1.0e6),
        R"(m^2$，构件自重（钢筋混凝土重度$25kN/m^3$）$g=25A=25\times)", Fw(7, 4, area / 1.0e6), "=", Fw(6, 2, g),
        R"(kN/m$\\[9pt])");
     WR(9, R"(自重引起跨中弯矩$M_g=\frac{1}{8}gl_0^2=\frac{1}{8}\times)", Fw(6, 2, g), R"(\times)", Fw(7, 2, l0),
        "^2=", Fw(9, 1, Mg), R"(kN\bullet m$\\[9pt])");
     WR(8, " 4)施工阶段混凝土应力验算");
+    WR(8, " 张拉时(锚固前)跨中预加力Npt=(σcon-σl2)Ap=(", Fw(5, 0, L.scon), "-", Fw(6, 2, L.sl2), ")×", Fw(7, 2, Ap),
+       "=", Fw(12, 0, Npt), "N(千斤顶持荷锚固前,σl1尚未发生)");
     WR(8, " 自重g=25×A=25×", Fw(7, 4, area / 1.0e6), "=", Fw(6, 2, g), "kN/m; Mg=g×l0^2/8=", Fw(9, 1, Mg), "kN·m");
     WR(9, R"(跨中截面边缘混凝土法向应力（压应力为正）：\\[5pt])");
-    tensioningEdgeLines("下边缘", R"(\frac{N_{pI}}{A_n}+\frac{N_{pI}e_{pnI}}{I_n}y_n-\frac{M_g}{I_0}y_0)", '+', '-',
-                        c.bottom, L, p, Mg, p.yn, p.y0);
-    tensioningEdgeLines("上边缘", R"(\frac{N_{pI}}{A_n}-\frac{N_{pI}e_{pnI}}{I_n}y^’_n+\frac{M_g}{I_0}y^’_0)", '-', '+',
-                        c.top, L, p, Mg, p.ynp, p.y0p);
+    tensioningEdgeLines("下边缘", R"(\frac{N_{pt}}{A_n}+\frac{N_{pt}e_{pnI}}{I_n}y_n-\frac{M_g}{I_0}y_0)", '+', '-',
+                        c.bottom, Npt, L, p, Mg, p.yn, p.y0);
+    tensioningEdgeLines("上边缘", R"(\frac{N_{pt}}{A_n}-\frac{N_{pt}e_{pnI}}{I_n}y^’_n+\frac{M_g}{I_0}y^’_0)", '-', '+',
+                        c.top, Npt, L, p, Mg, p.ynp, p.y0p);
     gradeStrengthsAtTensioning(grade, fck, ftk);
     tensioningStageLines(c);
     return c.holds();
@@ -418,6 +427,15 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
        "^2=", Fw(9, 1, M), R"(kN\bullet m$\\[9pt])");
     WR(9, R"(荷载标准组合跨中弯矩$M_k=\frac{1}{8}(g_k+q_k)l_0^2=\frac{1}{8}\times()", Fw(8, 1, GK), "+",
        Fw(8, 1, QK), R"()\times)", Fw(7, 1, XL), "^2=", Fw(9, 1, Mk), R"(kN\bullet m$\\[9pt])");
+    // The moments take the member as simply supported under uniform loads
+    // on the span l_0, and g_k as the whole permanent load, its own weight
+    // included; the reports say so, as they say that the tensioning stage
+    // takes the self-weight alone.
+    WR(8, " 按简支梁满跨均布荷载,计算跨度l0=", Fw(6, 2, XL), "m:M=ql0^2/8=", Fw(9, 1, M), "kN·m,Mk=(gk+qk)l0^2/8=",
+       Fw(9, 1, Mk), "kN·m");
+    WR(8, " (gk为全部永久荷载,应含构件自重;施工阶段只计构件自重)");
+    WR(9, R"(以上按简支梁承受满跨均布荷载计算，计算跨度$l_0=)", Fw(6, 2, XL),
+       R"(m$；$g_k$为全部永久荷载，应含构件自重（施工阶段验算只计构件自重）\\[9pt])");
 
     // The section and the losses, worked here for their numbers alone: the
     // balanced depth of the capacity check needs sigma_p0, and chapter 3
@@ -510,17 +528,27 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
         WR(8, " σck-σpcII>Ftk=", Fw(5, 2, ftk), "MPa,不满足抗裂要求");
         WR(9, R"($\sigma_{ck}-\sigma_{pcII}> f_{tk}=)", Fw(5, 2, ftk), R"(MPa,$不满足要求\\[9pt])");
     }
+    // What the crack check covers: the normal section at mid-span under
+    // grade 二 of GB50010-2010 3.4.5 (7.1.1-2). An environment asking grade
+    // 一, and the inclined section (7.1.6), are not worked.
+    WR(8, " (抗裂验算仅为跨中正截面,按裂缝控制等级二级(GB50010-2010第7.1.1条);"
+          "未验算斜截面抗裂(第7.1.6条),环境要求一级时不适用)");
+    WR(9, R"(（抗裂验算仅为跨中正截面，按裂缝控制等级二级（GB50010-2010第7.1.1条）；)"
+          R"(未验算斜截面抗裂（第7.1.6条），环境类别要求一级时不适用）\\[9pt])");
 
-    if (!tensioningStage(ICS, p, L, XL, fck, ftk)) ++failures;
+    if (!tensioningStage(ICS, p, L, AP, XL, fck, ftk)) ++failures;
 
     // An over-reinforced section is named in the result as in both reports.
     const char* over = capacity.undetermined     ? ";截面超筋,受弯承载力不能确定"
                        : capacity.overReinforced ? ";截面超筋(x>ξb×h0)"
                                                  : "";
+    // The result names the items worked, and only those: no deflection is
+    // worked here (it read "变形" among them).
+    const char* const items = "承载力、正截面抗裂、施工阶段和σpcI≤0.5F\"cu";
     if (failures == 0)
-        showResult(rec("满足承载力、抗裂、变形和施工阶段四项要求", over));
+        showResult(rec("满足", items, "四项要求", over));
     else
-        showResult(rec("承载力、抗裂、变形和施工阶段要求中有", Iw(2, failures), "项不满足要求", over));
+        showResult(rec(items, "要求中有", Iw(2, failures), "项不满足要求", over));
     closeReports();
 }
 

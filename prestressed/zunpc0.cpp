@@ -365,4 +365,6 @@ void tensionZoneSteelLines(const TensionZoneSteel& z, const char* edge, const ch
        R"(（GB50010-2010第10.1.12条：不宜小于），宜配置不少于$)", Fw(7, 1, z.wanted), R"(mm^2$\\[9pt])");
 }
 
+REAL forceBeforeLockOff(REAL scon, REAL sl2, REAL Ap) { return (scon - sl2) * Ap; }
+
 }  // namespace woj

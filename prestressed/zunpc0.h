@@ -146,4 +146,13 @@ void crackingMomentLines(const CrackingMomentCheck& c);
 // otherwise. `steel` and `steelTex` name the steel that counts ("A\"s+A\"p").
 void tensionZoneSteelLines(const TensionZoneSteel& z, const char* edge, const char* steel, const char* steelTex);
 
+// GB50010-2010 10.1.11 for a post-tensioned member: the concrete carries the
+// largest prestress while the jack still holds the tendon, before lock-off,
+// when only the friction to the section (sigma_l2) has been lost; the
+// anchorage loss sigma_l1 comes at lock-off. N = (sigma_con - sigma_l2) A_p,
+// in N (the force after anchoring understated the stage: a 300 x 800 beam
+// passed its bottom edge with 15.99 <= 16.08 where the jack's force gives
+// 16.77).
+REAL forceBeforeLockOff(REAL scon, REAL sl2, REAL Ap);
+
 }  // namespace woj
