@@ -7,6 +7,7 @@
 #include "basis/prestressing.h"
 #include "prestressed/rbmmu0.h"
 #include "prestressed/zunpc0.h"
+#include "prestressed/zunpc4.h"
 #include "report/finish.h"
 #include "report/report.h"
 #include "report/scalednumber.h"
@@ -52,7 +53,7 @@ void tensioningEdgeLines(const char* edge, const char* formula, char prestress, 
 // f'_ck and f'_tk are the grade's own, and the reports say so. True when both
 // edges hold.
 bool tensioningStage(int32_t grade, const SectionProperties& p, const Losses& L, REAL Ap, REAL l0, REAL fck,
-                     REAL ftk) {
+                     REAL ftk, const DuctedSection& s, REAL Apb) {
     const double area = p.top + p.web + p.bottom;
     const REAL g = kReinforcedConcreteWeight * area / 1.0e6;
     const REAL Mg = g * l0 * l0 / 8.0f;
@@ -82,7 +83,49 @@ bool tensioningStage(int32_t grade, const SectionProperties& p, const Losses& L,
                         c.top, Npt, L, p, Mg, p.ynp, p.y0p);
     gradeStrengthsAtTensioning(grade, fck, ftk);
     tensioningStageLines(c);
+    // GB50010-2010 10.1.12: a zone in tension at tensioning should hold 0.15 %
+    // of the section in longitudinal steel; the tendons of a post-tensioned
+    // member do not count.
+    if (c.top.tension) tensionZoneSteelLines(tensionZoneSteel(area, s.Asp, Apb, true), "上边缘", "A\"s", "A^’_s");
+    if (c.bottom.tension) tensionZoneSteelLines(tensionZoneSteel(area, s.As, Ap, true), "下边缘", "As", "A_s");
     return c.holds();
+}
+
+// GB50010-2010 10.1.17: the capacity at least the cracking moment, M_cr =
+// (sigma_pcII + gamma f_tk) W_0 (7.2.3-6) on the transformed section's
+// bottom edge, gamma of 7.2.4 by the section's shape (Table 7.2.4, as the
+// pretensioned check takes it). Nothing checked it: the hand-checked I beam
+// with A_p 250 met M = 221 with M_u 226.25 where M_cr is 254.1. True when it
+// holds; a capacity that could not be found is no M_u to hold it with.
+bool crackingMomentStage(const DuctedSection& s, const SectionProperties& p, REAL spcII, REAL ftk, REAL Mu0,
+                         bool undetermined) {
+    bothReports("5)受弯承载力与开裂弯矩(GB50010-2010第10.1.17条)", kSheetLineTight);
+    if (undetermined) {
+        bothReports("受弯承载力不能确定,不能验算Mu≥Mcr");
+        return false;
+    }
+    REAL gm;
+    FDGAMM(s.b, s.bfp, s.bf, s.h, double(s.hf), gm);
+    const PlasticityCoefficient pc = plasticityCoefficient(gm, double(s.h));
+    const int32_t hUsed = INT(pc.h);
+    const char* side = s.h < pc.h ? "<" : ">";
+    const double W0 = double(p.I0) / p.y0;
+    WR(9, R"(由截面尺寸查GB50010-2010表7.2.4，得$\gamma_m=)", Fw(5, 2, gm), R"($\\[9pt])");
+    if (pc.held)
+        WR(9, "$h=", Iw(4, s.h), "mm", side, Iw(4, hUsed), R"(mm$，取$h=)", Iw(4, hUsed),
+           R"(mm$（GB50010-2010第7.2.4条）\\[9pt])");
+    WR(9, R"($\gamma=(0.7+120/h)\gamma_m=(0.7+120/)", Iw(4, hUsed), R"()\times)", Fw(5, 2, gm), "=",
+       Fw(5, 2, pc.gamma), R"($\\[9pt])");
+    WR(9, R"($W_0=\frac{I_0}{y_0}=\frac{)", texScaled(p.I0), "}{", Fw(6, 1, p.y0), "}=", texScaled(W0),
+       R"(mm^3$\\[9pt])");
+    const std::string held = pc.held ? rec("(h=", Iw(4, s.h), "mm", side, Iw(4, hUsed), "mm,取h=", Iw(4, hUsed),
+                                           "mm,GB50010-2010第7.2.4条)")
+                                     : std::string();
+    WR(8, " γm=", Fw(5, 2, gm), "(表7.2.4); γ=(0.7+120/h)γm=(0.7+120/", Iw(4, hUsed), ")×", Fw(5, 2, gm), "=",
+       Fw(5, 2, pc.gamma), held, "; W0=I0/y0=", briefScaled(W0), "mm^3");
+    const CrackingMomentCheck c = crackingMomentCheck(spcII, pc.gamma, ftk, W0, Mu0);
+    crackingMomentLines(c);
+    return c.holds;
 }
 
 }  // namespace
@@ -536,7 +579,9 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(9, R"(（抗裂验算仅为跨中正截面，按裂缝控制等级二级（GB50010-2010第7.1.1条）；)"
           R"(未验算斜截面抗裂（第7.1.6条），环境类别要求一级时不适用）\\[9pt])");
 
-    if (!tensioningStage(ICS, p, L, AP, XL, fck, ftk)) ++failures;
+    if (!tensioningStage(ICS, p, L, AP, XL, fck, ftk, sec, APB)) ++failures;
+    // (an undetermined capacity is counted once, above)
+    if (!crackingMomentStage(sec, p, spcII, ftk, Mu0, capacity.undetermined) && !capacity.undetermined) ++failures;
 
     // An over-reinforced section is named in the result as in both reports.
     const char* over = capacity.undetermined     ? ";截面超筋,受弯承载力不能确定"
@@ -544,9 +589,9 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
                                                  : "";
     // The result names the items worked, and only those: no deflection is
     // worked here (it read "变形" among them).
-    const char* const items = "承载力、正截面抗裂、施工阶段和σpcI≤0.5F\"cu";
+    const char* const items = "承载力、正截面抗裂、施工阶段、σpcI≤0.5F\"cu和Mu≥Mcr";
     if (failures == 0)
-        showResult(rec("满足", items, "四项要求", over));
+        showResult(rec("满足", items, "五项要求", over));
     else
         showResult(rec(items, "要求中有", Iw(2, failures), "项不满足要求", over));
     closeReports();

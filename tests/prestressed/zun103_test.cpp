@@ -1,6 +1,7 @@
 // WOJ-103: the post-tensioned beam with a circular-arc tendon.
 #include "prestressed/zun103.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -144,10 +145,22 @@ TEST_F(Zun103, HandChecked) {
         " 张拉时混凝土强度取强度等级C40的值:F\"ck=Fck=26.8MPa,F\"tk=Ftk=2.39MPa",
         " 下边缘受压σcc= 20.11MPa≤0.8F\"ck=0.8×26.80=21.44MPa,满足混凝土压应力要求",
         " 上边缘受拉σct=  2.94MPa>F\"tk=2.39MPa,不满足混凝土拉应力要求",
+        // GB50010-2010 10.1.12: the top in tension at tensioning holds A's 300
+        // < 0.15 % x 238000 = 357 (the tendons of a post-tensioned member do
+        // not count)
+        " 注意:施工阶段上边缘受拉,预拉区纵向钢筋A\"s=  300.0mm^2<0.15%A=0.0015×  238000.=  357.0mm^2,"
+        "后张法构件不计预应力筋(GB50010-2010第10.1.12条:不宜小于),宜配置不少于  357.0mm^2",
+        // GB50010-2010 10.1.17: gamma = (0.7 + 120/800) x 1.45 = 1.2325, W_0 =
+        // 18.200e9/420.0 = 43.33e6, M_cr = (16.68 + 1.2325 x 2.39) x 43.33e6
+        // = 850.5 <= M_u 1257.62
+        " 5)受弯承载力与开裂弯矩(GB50010-2010第10.1.17条)",
+        " γm= 1.45(表7.2.4); γ=(0.7+120/h)γm=(0.7+120/ 800)× 1.45= 1.23; W0=I0/y0=4.3334×10^7mm^3",
+        " Mcr=(σpcII+γFtk)W0=(  16.68+ 1.23× 2.39)×4.3334×10^7=   850.54kN·m",
+        " Mu=  1257.62≥Mcr=   850.54kN·m,满足GB50010-2010第10.1.17条要求",
     };
     EXPECT_EQ(lines(8), expected);
     // the items worked, and no deflection among them
-    EXPECT_EQ(status(), "承载力、正截面抗裂、施工阶段和σpcI≤0.5F\"cu要求中有 1项不满足要求");
+    EXPECT_EQ(status(), "承载力、正截面抗裂、施工阶段、σpcI≤0.5F\"cu和Mu≥Mcr要求中有 1项不满足要求");
     const auto tex = lines(9);
     EXPECT_TRUE(hasLine(tex, R"($S_0=A_ny_n+\alpha_{Ep}A_pa_p=   237887.\times 431.30+ 6.00\times1400.00\times 100=  103.44\times10^6mm^3$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($I_0=I+\alpha_{Ep}A_pa^2_p-A_0y^2_0$\\[9pt])"));
@@ -185,10 +198,10 @@ struct Variant {
     const char* status;
 };
 
-constexpr const char* kAllPass = "满足承载力、正截面抗裂、施工阶段和σpcI≤0.5F\"cu四项要求";
-constexpr const char* kOneFails = "承载力、正截面抗裂、施工阶段和σpcI≤0.5F\"cu要求中有 1项不满足要求";
+constexpr const char* kAllPass = "满足承载力、正截面抗裂、施工阶段、σpcI≤0.5F\"cu和Mu≥Mcr五项要求";
+constexpr const char* kOneFails = "承载力、正截面抗裂、施工阶段、σpcI≤0.5F\"cu和Mu≥Mcr要求中有 1项不满足要求";
 constexpr const char* kOneFailsOver =
-    "承载力、正截面抗裂、施工阶段和σpcI≤0.5F\"cu要求中有 1项不满足要求;截面超筋(x>ξb×h0)";
+    "承载力、正截面抗裂、施工阶段、σpcI≤0.5F\"cu和Mu≥Mcr要求中有 1项不满足要求;截面超筋(x>ξb×h0)";
 
 const Variant kVariants[] = {
     // A_p = 1800 (the net centroid without the ducts' moment, as the hand
@@ -236,7 +249,7 @@ const Variant kVariants[] = {
      [](Zun103::In& v) { v.IT = 0; v.CK = 0.0001f; v.CMU = 0.01f; v.THE = 0.0f; v.PSI = 0.5f; v.AP = 100.0f; }, 9,
      R"($\sigma_l<80.0N/mm^2$,\ 取$\sigma_l=80.0N/mm^2$\\[9pt])", nullptr},
     {"capacity and crack resistance failing", [](Zun103::In& v) { v.QK = 60.0f; }, 8,
-     " Mu<M=  1971.00kN·m,不满足承载力要求！", "承载力、正截面抗裂、施工阶段和σpcI≤0.5F\"cu要求中有 3项不满足要求"},
+     " Mu<M=  1971.00kN·m,不满足承载力要求！", "承载力、正截面抗裂、施工阶段、σpcI≤0.5F\"cu和Mu≥Mcr要求中有 3项不满足要求"},
     // At tensioning (GB50010 10.1.11) only the self-weight acts: g_k, from
     // none to 40 kN/m, leaves the edges as they are (7.62 + 14.96 - 2.47 =
     // 20.11 and 7.62 - 12.79 + 2.24 = -2.94; it relieved both, and with g_k 5
@@ -320,11 +333,14 @@ TEST_F(Zun103, BothTensioningLinesWhenBothEdgesFail) {
     in.GK = 25.0f;
     run();
     const auto brief = lines(8), tex = lines(9);
-    EXPECT_EQ(brief[brief.size() - 4], " 自重g=25×A=25× 0.2400=  6.00kN/m; Mg=g×l0^2/8=    108.0kN·m");
-    EXPECT_EQ(brief[brief.size() - 2], " 下边缘受压σcc= 27.82MPa>0.8F\"ck=0.8×32.40=25.92MPa,不满足混凝土压应力要求");
-    EXPECT_EQ(brief.back(), " 上边缘受拉σct=  8.53MPa>F\"tk=2.64MPa,不满足混凝土拉应力要求");
-    EXPECT_EQ(tex[tex.size() - 3], R"(下边缘受压：$\sigma_{cc}= 27.82N/mm^2>0.8f^’_{ck}=0.8\times32.40=25.92N/mm^2$，不满足混凝土压应力要求\\[9pt])");
-    EXPECT_EQ(tex[tex.size() - 2], R"(上边缘受拉：$\sigma_{ct}=  8.53N/mm^2>f^’_{tk}=2.64N/mm^2$，不满足混凝土拉应力要求\\[9pt])");
+    // the two edges' lines follow each other, after the self-weight's
+    const auto at = std::find(brief.begin(), brief.end(), " 自重g=25×A=25× 0.2400=  6.00kN/m; Mg=g×l0^2/8=    108.0kN·m");
+    ASSERT_TRUE(brief.end() - at > 3);
+    EXPECT_EQ(at[2], " 下边缘受压σcc= 27.82MPa>0.8F\"ck=0.8×32.40=25.92MPa,不满足混凝土压应力要求");
+    EXPECT_EQ(at[3], " 上边缘受拉σct=  8.53MPa>F\"tk=2.64MPa,不满足混凝土拉应力要求");
+    const auto cc = std::find(tex.begin(), tex.end(), R"(下边缘受压：$\sigma_{cc}= 27.82N/mm^2>0.8f^’_{ck}=0.8\times32.40=25.92N/mm^2$，不满足混凝土压应力要求\\[9pt])");
+    ASSERT_TRUE(tex.end() - cc > 1);
+    EXPECT_EQ(cc[1], R"(上边缘受拉：$\sigma_{ct}=  8.53N/mm^2>f^’_{tk}=2.64N/mm^2$，不满足混凝土拉应力要求\\[9pt])");
     EXPECT_EQ(status(), kOneFailsOver);
 }
 
@@ -454,7 +470,7 @@ const IssueCase kIssueCases[] = {
       " Mu=α1×Fc×b×x(h0u-0.5x)+α1×Fc(b\"f-b)h\"f(h0u-0.5h\"f)+F\"y×A\"s(h0u-a\"s)= 1435.23kN·m",
       " Mu≥M= 621.00kN·m,满足承载力要求！",
       " σpcI=  27.92MPa>0.5F\"cu=0.5×40=20.00MPa,不满足GB50010-2010第10.2.5条要求"},
-     "承载力、正截面抗裂、施工阶段和σpcI≤0.5F\"cu要求中有 2项不满足要求;截面超筋(x>ξb×h0)"},
+     "承载力、正截面抗裂、施工阶段、σpcI≤0.5F\"cu和Mu≥Mcr要求中有 2项不满足要求;截面超筋(x>ξb×h0)"},
 };
 
 TEST_F(Zun103, IssueCases) {
@@ -698,7 +714,7 @@ TEST_F(Zun103, NetCentroidTakesTheDuctsOutByNumber) {
         {90, " yn=(混凝土及钢筋面积矩-孔道n×πD^2/4×ap)/An=( 103.077- 1.272)×10^6/  229915.= 442.8; y\"n= 357.2mm",
          "=1.6399\\times10^{10}mm^4$\\\\[9pt]",
          " σpcI=  20.33MPa>0.5F\"cu=0.5×40=20.00MPa,不满足GB50010-2010第10.2.5条要求", " σck-σpcII=11.17-17.92=-6.75MPa",
-         "承载力、正截面抗裂、施工阶段和σpcI≤0.5F\"cu要求中有 2项不满足要求"},
+         "承载力、正截面抗裂、施工阶段、σpcI≤0.5F\"cu和Mu≥Mcr要求中有 2项不满足要求"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.D);
@@ -938,6 +954,69 @@ TEST_F(Zun103, SheetTendonsNamedByTheirKind) {
         in.PSI = 0.7f;
         run();
         expectTendonsNamed(lines(9), c.named);
+    }
+}
+
+// GB50010-2010 10.1.17: M_u >= M_cr = (sigma_pcII + gamma f_tk) W_0. The
+// hand-checked I beam (gamma_m 1.45 of Table 7.2.4, gamma = (0.7 + 120/800)
+// x 1.45 = 1.2325, W_0 = I_0/y_0 = 18.200e9/420.0 = 43.33e6): M_cr = (16.68 +
+// 1.2325 x 2.39) x 43.33e6 = 850.5 <= M_u 1257.62, met. With A_p 250 and no
+// bars (A_s = A'_s = 0; g_k 3, q_k 2, M = 124.2): M_u = 226.25 (x = 1320 x
+// 250/(19.1 x 600) = 28.80 in the flange, 19.1 x 600 x 28.80 x (700 -
+// 14.40)) against M_cr = (3.68 + 1.2325 x 2.39) x I_0/y_0 = 6.6257 x
+// 1.6829e10/432.1 = 258.0 (M_u/M_cr 0.88), not met, and counted; nothing
+// checked it. (A gamma_m of 1.40 gives 254.1 and 0.89: not met either.)
+TEST_F(Zun103, CapacityAtLeastTheCrackingMoment) {
+    run();
+    auto brief = lines(8);
+    lines(9);
+    EXPECT_TRUE(hasLine(brief, " Mcr=(σpcII+γFtk)W0=(  16.68+ 1.23× 2.39)×4.3334×10^7=   850.54kN·m"));
+    EXPECT_TRUE(hasLine(brief, " Mu=  1257.62≥Mcr=   850.54kN·m,满足GB50010-2010第10.1.17条要求"));
+    in.AP = 250.0f; in.AS = 0.0f; in.ASB = 0.0f; in.GK = 3.0f; in.QK = 2.0f;
+    reopen();
+    run();
+    brief = lines(8);
+    const auto tex = lines(9);
+    std::string mu;
+    for (const auto& l : brief)
+        if (l.find("Mcr=") != std::string::npos && l.rfind(" Mu=", 0) == 0) mu = l;
+    EXPECT_EQ(mu, " Mu=   226.25<Mcr=   258.04kN·m(Mu/Mcr= 0.88),不满足GB50010-2010第10.1.17条Mu≥Mcr的要求！");
+    EXPECT_TRUE(hasLine(brief, " σck-σpcII= 2.31- 3.68=-1.37MPa"));
+    EXPECT_TRUE(hasLine(brief, " γm= 1.45(表7.2.4); γ=(0.7+120/h)γm=(0.7+120/ 800)× 1.45= 1.23; W0=I0/y0=3.8942×10^7mm^3"));
+    EXPECT_TRUE(hasLine(tex, R"($M_u=   226.25<M_{cr}=   258.04kN\bullet m$（$M_u/M_{cr}= 0.88$），不满足GB50010-2010第10.1.17条$M_u\geq M_{cr}$的要求！\\[5pt])"));
+    EXPECT_TRUE(status().rfind("承载力、正截面抗裂、施工阶段、σpcI≤0.5F\"cu和Mu≥Mcr要求中有", 0) == 0) << status();
+}
+
+// GB50010-2010 10.1.12 on the hand-checked I beam (A = 0.238 m2: 0.15 % is
+// 357 mm2), a warning only where a zone in tension at tensioning holds less
+// and naming the area wanted; the tendons of a post-tensioned member do not
+// count. The top is in 2.94 tension: A's 356 warns, 357 does not (A'_p 500
+// does not count). With the tendon at 600 the bottom is in 2.65 tension: A_s
+// 356 warns (A_p 1400 does not count), 357 does not. At a_p 200 both edges
+// are in compression: nothing, whatever the steel.
+TEST_F(Zun103, TensionZoneSteelAtTensioning) {
+    struct Case { int32_t IAP; float AS, ASB, APB; const char* warning; };
+    const char* top = " 注意:施工阶段上边缘受拉,预拉区纵向钢筋A\"s=  356.0mm^2<0.15%A=0.0015×  238000.=  357.0mm^2,"
+                      "后张法构件不计预应力筋(GB50010-2010第10.1.12条:不宜小于),宜配置不少于  357.0mm^2";
+    const char* bottom = " 注意:施工阶段下边缘受拉,预拉区纵向钢筋As=  356.0mm^2<0.15%A=0.0015×  238000.=  357.0mm^2,"
+                         "后张法构件不计预应力筋(GB50010-2010第10.1.12条:不宜小于),宜配置不少于  357.0mm^2";
+    const Case cases[] = {
+        {100, 600.0f, 356.0f, 500.0f, top}, {100, 600.0f, 357.0f, 500.0f, nullptr},
+        {600, 356.0f, 0.0f, 0.0f, bottom},  {600, 357.0f, 0.0f, 0.0f, nullptr},
+        {200, 0.0f, 0.0f, 0.0f, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.IAP << " " << c.AS << " " << c.ASB);
+        in.IAP = c.IAP; in.AS = c.AS; in.ASB = c.ASB; in.APB = c.APB;
+        reopen();
+        run();
+        const auto brief = lines(8), tex = lines(9);
+        if (c.warning) {
+            EXPECT_TRUE(hasLine(brief, c.warning)) << lineStarting(brief, " 注意:施工阶段");
+            EXPECT_FALSE(lineStarting(tex, "注意：施工阶段").empty());
+        } else {
+            EXPECT_TRUE(lineStarting(brief, " 注意:施工阶段").empty()) << lineStarting(brief, " 注意:施工阶段");
+        }
     }
 }
 

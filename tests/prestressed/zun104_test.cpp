@@ -311,6 +311,20 @@ TEST_F(Zun104, MidSpanUnderItsOwnWeightTurnsTheVerdict) {
     EXPECT_FALSE(startsWith(brief, " 注意:施工阶段"));
     EXPECT_TRUE(status().ends_with("张拉阶段拉应力不满足！")) << status();
     EXPECT_EQ(brief.back(), " 张拉阶段拉应力不满足！");
+    // 10.1.12 on each side of 225 mm2 in the bottom zone (the tendons of a
+    // post-tensioned member do not count)
+    for (const float As : {224.0f, 225.0f}) {
+        SCOPED_TRACE(As);
+        in.AS = As;
+        reopen();
+        run();
+        const auto out = lines(8);
+        lines(9);
+        EXPECT_EQ(hasLine(out, " 注意:施工阶段下边缘受拉,预拉区纵向钢筋As=  224.0mm^2<0.15%A=0.0015×  150000.=  225.0mm^2,"
+                               "后张法构件不计预应力筋(GB50010-2010第10.1.12条:不宜小于),宜配置不少于  225.0mm^2"),
+                  As < 225.0f);
+        EXPECT_EQ(startsWith(out, " 注意:施工阶段"), As < 225.0f);
+    }
 }
 
 // Little steel: rho_te is shown as computed, then raised to 0.01, and both
