@@ -588,8 +588,9 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
                        : capacity.overReinforced ? ";截面超筋(x>ξb×h0)"
                                                  : "";
     // The result names the items worked, and only those: no deflection is
-    // worked here (it read "变形" among them).
-    const char* const items = "承载力、正截面抗裂、施工阶段、σpcI≤0.5F\"cu和Mu≥Mcr";
+    // worked here (it read "变形" among them). σpcI is 10.2.5's sigma_pcI <=
+    // 0.5 f'_cu, named short so that the longest line keeps within 95 bytes.
+    const char* const items = "承载力、正截面抗裂、施工阶段、σpcI和Mu≥Mcr";
     if (failures == 0)
         showResult(rec("满足", items, "五项要求", over));
     else
