@@ -840,6 +840,23 @@ TEST_F(Zun103, TensioningStageSweptAcrossTheCentroidAndTheArea) {
         passed = passed || holds;
     }
     EXPECT_TRUE(failed && passed);
+    // The span: its own weight and the friction to mid-span both grow with
+    // it and relieve the top's tension, which never grows with the span; it
+    // holds within f'_tk on the longer spans only.
+    double lastTop = -1.0e9;
+    bool topFails = false, topHolds = false;
+    for (float l0 = 6.0f; l0 <= 20.0f; l0 += 1.0f) {
+        in = base;
+        in.XL = l0;
+        in.XLENG = l0 + 0.4f;
+        check("l0", l0);
+        const TensioningWorking w(in);
+        EXPECT_GE(w.top, lastTop - 1.0e-9) << l0;
+        lastTop = w.top;
+        topFails = topFails || -w.top > 2.39;
+        topHolds = topHolds || -w.top <= 2.39;
+    }
+    EXPECT_TRUE(topFails && topHolds);
 }
 
 // M and M_k take l_0 and say so (the formula named l, which the input line
