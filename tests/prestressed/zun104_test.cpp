@@ -798,6 +798,33 @@ TEST_F(Zun104, PrecompressionPastHalfTheCubeStrength) {
         const std::string sl5 = lineStarting(brief, " σl5=");
         EXPECT_NE(sl5.find(c.gross + 7, 0, 7), std::string::npos) << sl5;   // the loss takes the gross stress
     }
+    // A_p swept across the limit: the net stress as worked by hand above,
+    // its verdict the clause's, and never a pass again once one failed.
+    bool failed = false, passed = false;
+    for (float Ap = 2900.0f; Ap <= 3300.0f; Ap += 20.0f) {
+        SCOPED_TRACE(Ap);
+        in.ARP = Ap;
+        reopen();
+        run();
+        const auto brief = lines(8);
+        lines(9);
+        const double net = worked(in).spcNet;
+        const std::string l = lineStarting(brief, " σpcI,n=  ");
+        ASSERT_FALSE(l.empty());
+        EXPECT_NEAR(std::stod(l.substr(std::string(" σpcI,n=").size(), 7)), net, 0.006);
+        if (std::fabs(net - 20.0) < 0.005) continue;   // the printed figures cannot tell
+        const bool over = net > 20.0;
+        EXPECT_EQ(l.find(",不满足") != std::string::npos, over) << l;
+        // (from A_p 3180 the end's bottom, 21.49 > 21.44, is crushed at
+        // tensioning: refused)
+        if (status().rfind("σcc>0.8F\"ck,", 0) != 0) {
+            EXPECT_EQ(status().ends_with("σpcI>0.5F\"cu不满足！"), over) << status();
+        }
+        EXPECT_FALSE(failed && !over);
+        failed = failed || over;
+        passed = passed || !over;
+    }
+    EXPECT_TRUE(failed && passed);
     // The issue's beam: a_p 345, psi 0.75, a 5, Delta t 20, l0 9: 19.25 on
     // the gross section, 20.11 on the net one (and its edges crushed at
     // tensioning, where it is then refused).
