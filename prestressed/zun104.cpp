@@ -85,9 +85,10 @@ void netSectionLines(const NetSection& n, double b, double h, REAL Ap, REAL ap, 
 // GB50010-2010 10.2.5 bounds sigma_pcI by 0.5 f'_cu. The loss chain takes
 // sigma_pcI on A_c and I_0 after sigma_l1 + sigma_l3 + sigma_l4; the stress
 // the post-tensioned member has at its tendons after its own first batch
-// (sigma_l1 + sigma_l2, Table 10.2.7) acts on the net section and is the
-// larger (300 x 700, A_p 3300: 19.25 on the gross section, 20.11 on the net
-// one, against 20). Both are held to the limit; true when either exceeds it.
+// (sigma_l1 + sigma_l2, Table 10.2.7) acts on the net section and may be
+// the larger (300 x 700, A_p 3300: 19.25 on the gross section, 20.11 on the
+// net one, against 20, which passed unsaid). Both are held to the limit;
+// true when either exceeds it.
 // sigma_l2 has no input here and is taken as 0, the larger force.
 bool precompressionAtTendonsOver(REAL spcGross, const NetSection& n, REAL scon, REAL sl1, REAL Ap, int32_t ICS) {
     const REAL half = 0.5f * double(ICS);
