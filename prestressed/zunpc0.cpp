@@ -65,26 +65,27 @@ void relaxationZeroLines(const REAL& ratio) {
     WR(9, R"($\sigma_{con}/f_{ptk}=)", Fw(5, 3, ratio), R"(\leq 0.5$,\ 取$\sigma_{l4}=0$\\[9pt])");
 }
 
-REAL wireRelaxation(const char* k, const char* c, double kv, double cv, REAL scon, REAL fptk) {
+REAL wireRelaxation(const char* k, const char* c, double kv, double cv, REAL scon, REAL fptk, int sconDecimals) {
     const REAL ratio = scon / fptk;
     if (relaxationNegligible(ratio)) {
         relaxationZeroLines(ratio);
         return 0.0f;
     }
     const REAL sl4 = kv * (scon / fptk - cv) * scon;
-    WR(8, " σl4=", k, "(σcon/Fptk-", c, ")σcon=", k, "×(", Fw(6, 0, scon), "/", Fw(6, 0, fptk), "-", c, ")×",
-       Fw(6, 0, scon), "=", Fw(7, 2, sl4), "MPa");
-    WR(9, R"($\sigma_{l4}=)", k, R"((\sigma_{con}/f_{ptk}-)", c, R"()\sigma_{con}=)", k, R"(\times()",
-       Fw(6, 0, scon), "/", Fw(6, 0, fptk), "-", c, R"()\times)", Fw(6, 0, scon), "=", Fw(6, 2, sl4),
-       R"(MPa$\\[9pt])");
+    const std::string sc = rec(Fw(6 + sconDecimals, sconDecimals, scon));
+    WR(8, " σl4=", k, "(σcon/Fptk-", c, ")σcon=", k, "×(", sc, "/", Fw(6, 0, fptk), "-", c, ")×", sc, "=",
+       Fw(7, 2, sl4), "MPa");
+    WR(9, R"($\sigma_{l4}=)", k, R"((\sigma_{con}/f_{ptk}-)", c, R"()\sigma_{con}=)", k, R"(\times()", sc, "/",
+       Fw(6, 0, fptk), "-", c, R"()\times)", sc, "=", Fw(6, 2, sl4), R"(MPa$\\[9pt])");
     return sl4;
 }
 
-REAL fixedRelaxation(bool threaded, REAL scon) {
+REAL fixedRelaxation(bool threaded, REAL scon, int sconDecimals) {
     const char* k = threaded ? "0.03" : "0.08";
     const REAL sl4 = (threaded ? 0.03f : 0.08f) * scon;
-    WR(8, " σl4=", k, "σcon=", k, "×", Fw(5, 0, scon), "=", Fw(7, 2, sl4), "MPa", threaded ? "" : "(中强度预应力钢丝)");
-    WR(9, R"($\sigma_{l4}=)", k, R"(\sigma_{con}=)", k, R"(\times)", Fw(5, 0, scon), "=", Fw(6, 2, sl4), "MPa$",
+    const std::string sc = rec(Fw(5 + sconDecimals, sconDecimals, scon));
+    WR(8, " σl4=", k, "σcon=", k, "×", sc, "=", Fw(7, 2, sl4), "MPa", threaded ? "" : "(中强度预应力钢丝)");
+    WR(9, R"($\sigma_{l4}=)", k, R"(\sigma_{con}=)", k, R"(\times)", sc, "=", Fw(6, 2, sl4), "MPa$",
        threaded ? "" : "（中强度预应力钢丝）", R"(\\[9pt])");
     return sl4;
 }
@@ -109,10 +110,11 @@ void edgeLines(const char* edge, const EdgeStress& s, const TensioningStageCheck
     }
     const char* verdict = s.holds ? "满足混凝土拉应力要求" : "不满足混凝土拉应力要求";
     if (c.endOfSimplySupported) {
-        WR(8, " ", edge, "受拉σct=", Fw(6, 2, s.magnitude), "MPa", holds, "1.2F\"tk=1.2×", Fw(4, 2, c.ftk), "=",
+        // f'_tk to three places: 1.2 x 2.09 does not give the 2.50 of f'_tk 2.086.
+        WR(8, " ", edge, "受拉σct=", Fw(6, 2, s.magnitude), "MPa", holds, "1.2F\"tk=1.2×", Fw(5, 3, c.ftk), "=",
            Fw(4, 2, s.limit), "MPa(简支构件端截面),", verdict);
         WR(9, edge, R"(受拉：$\sigma_{ct}=)", Fw(6, 2, s.magnitude), "N/mm^2", texHolds, R"(1.2f^’_{tk}=1.2\times)",
-           Fw(4, 2, c.ftk), "=", Fw(4, 2, s.limit), R"(N/mm^2$（简支构件端截面），)", verdict, R"(\\[9pt])");
+           Fw(5, 3, c.ftk), "=", Fw(4, 2, s.limit), R"(N/mm^2$（简支构件端截面），)", verdict, R"(\\[9pt])");
         return;
     }
     WR(8, " ", edge, "受拉σct=", Fw(6, 2, s.magnitude), "MPa", holds, "F\"tk=", Fw(4, 2, s.limit), "MPa", where, ",",
@@ -297,8 +299,10 @@ void stageEdgeLine(const char* edge, bool bottom, const EdgeStress& s, REAL N, R
     const char* ypName = bottom ? y.y : y.yTop;
     const char* ymName = bottom ? y.yLoaded : y.yTopLoaded;
     std::string formula = rec(R"(\frac{)", y.N, "}{", y.A, "}", ps, R"(\frac{)", y.N, y.e, "}{", y.I, "}", ypName);
+    // e to two places: at one the top of a hand-checked beam redid to -1.97 for -1.98.
+    const std::string eText = e < 0.0f ? rec("(", Fw(8, 2, e), ")") : rec(Fw(8, 2, e));
     std::string values = rec(R"(\frac{)", Fw(12, 0, N), "}{", Fw(9, 0, p.A), "}", ps, R"(\frac{)", Fw(12, 0, N),
-                             R"(\times)", bracketedFactor(e), "}{", texScaled(p.I), R"(}\times)", Fw(6, 1, yp));
+                             R"(\times)", eText, "}{", texScaled(p.I), R"(}\times)", Fw(6, 1, yp));
     if (M != 0.0) {
         formula += rec(ms, R"(\frac{M_g}{)", y.ILoaded, "}", ymName);
         values += rec(ms, R"(\frac{)", Fw(7, 2, M / 1.0e6), R"(\times10^6}{)", texScaled(m.I), R"(}\times)",
@@ -311,14 +315,16 @@ void stageEdgeLine(const char* edge, bool bottom, const EdgeStress& s, REAL N, R
 }  // namespace
 
 void tensioningStageSectionLines(const TensioningStageSections& c, REAL N, REAL e, const SectionEdges& prestressed,
-                                 const SectionEdges& loaded, const StageSymbols& symbols) {
+                                 const SectionEdges& loaded, const StageSymbols& symbols, bool verdicts) {
     const SelfWeightMoment& w = c.weight;
     WR(8, " 端截面(M=0):");
     WR(9, R"(端截面（无弯矩；简支构件端截面受拉边缘取$1.2f^’_{tk}$，GB50010-2010第10.1.11条），边缘混凝土法向应力（压应力为正）：\\[5pt])");
     stageEdgeLine("下边缘", true, c.end.bottom, N, e, prestressed, loaded, 0.0, symbols);
     stageEdgeLine("上边缘", false, c.end.top, N, e, prestressed, loaded, 0.0, symbols);
-    edgeLines("下边缘", c.end.bottom, c.end, "(端截面)", "（端截面）");
-    edgeLines("上边缘", c.end.top, c.end, "(端截面)", "（端截面）");
+    if (verdicts) {
+        edgeLines("下边缘", c.end.bottom, c.end, "(端截面)", "（端截面）");
+        edgeLines("上边缘", c.end.top, c.end, "(端截面)", "（端截面）");
+    }
 
     const double am2 = w.area / 1.0e6;
     WR(8, " 跨中截面:自重g=25A=25×", Fw(7, 4, am2), "=", Fw(6, 3, w.g), "kN/m,Mg=gl0^2/8=", Fw(6, 3, w.g), "×",
@@ -331,15 +337,17 @@ void tensioningStageSectionLines(const TensioningStageSections& c, REAL N, REAL 
     const double M = double(w.M) * 1.0e6;
     stageEdgeLine("下边缘", true, c.midspan.bottom, N, e, prestressed, loaded, M, symbols);
     stageEdgeLine("上边缘", false, c.midspan.top, N, e, prestressed, loaded, M, symbols);
-    edgeLines("下边缘", c.midspan.bottom, c.midspan, "(跨中截面)", "（跨中截面）");
-    edgeLines("上边缘", c.midspan.top, c.midspan, "(跨中截面)", "（跨中截面）");
+    if (verdicts) {
+        edgeLines("下边缘", c.midspan.bottom, c.midspan, "(跨中截面)", "（跨中截面）");
+        edgeLines("上边缘", c.midspan.top, c.midspan, "(跨中截面)", "（跨中截面）");
+    }
 }
 
 void crackingMomentLines(const CrackingMomentCheck& c) {
     const double mcr = c.Mcr / 1.0e6, mu = c.Mu / 1.0e6;
-    WR(9, R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=()", Fw(7, 2, c.spcII), "+", Fw(5, 2, c.gamma), R"(\times)",
+    WR(9, R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=()", Fw(8, 4, c.spcII), "+", Fw(6, 4, c.gamma), R"(\times)",
        Fw(5, 2, c.ftk), R"()\times)", texScaled(c.W0), "=", Fw(9, 2, mcr), R"(kN\bullet m$\\[9pt])");
-    WR(8, " Mcr=(σpcII+γFtk)W0=(", Fw(7, 2, c.spcII), "+", Fw(5, 2, c.gamma), "×", Fw(5, 2, c.ftk), ")×",
+    WR(8, " Mcr=(σpcII+γFtk)W0=(", Fw(8, 4, c.spcII), "+", Fw(6, 4, c.gamma), "×", Fw(5, 2, c.ftk), ")×",
        briefScaled(c.W0), "=", Fw(9, 2, mcr), "kN·m");
     if (c.holds) {
         WR(8, " Mu=", Fw(9, 2, mu), "≥Mcr=", Fw(9, 2, mcr), "kN·m,满足GB50010-2010第10.1.17条要求");

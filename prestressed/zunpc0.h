@@ -49,11 +49,12 @@ bool relaxationNegligible(double ratio);
 void relaxationZeroLines(const REAL& ratio);
 // GB50010-2010 Table 10.2.1: sigma_l4 = k (sigma_con/f_ptk - c) sigma_con of
 // wires and strands (0 at a ratio of 0.5 or less), with its line in both
-// reports. k and c are printed as the formula has them.
-REAL wireRelaxation(const char* k, const char* c, double kv, double cv, REAL scon, REAL fptk);
+// reports. k and c are printed as the formula has them; sigma_con with
+// `sconDecimals` decimals, as the caller's sigma_con line substitutes it.
+REAL wireRelaxation(const char* k, const char* c, double kv, double cv, REAL scon, REAL fptk, int sconDecimals = 0);
 // GB50010-2010 Table 10.2.1: sigma_l4 = 0.03 sigma_con of threaded bars, or
 // 0.08 sigma_con of medium-strength wire, with its line in both reports.
-REAL fixedRelaxation(bool threaded, REAL scon);
+REAL fixedRelaxation(bool threaded, REAL scon, int sconDecimals = 0);
 
 // The verdicts of the construction-stage check of GB50010-2010 10.1.11
 // (basis/prestressing.h), both reports: each edge (下边缘, 上边缘) named by
@@ -128,13 +129,14 @@ REAL heldTotalLoss(REAL sl, bool pretensioned);
 // section and limit (1.2 f'_tk at the end, f'_tk at mid-span). N and e are
 // the prestress and its eccentricity below the centroid of `prestressed`;
 // the self-weight moment acts on `loaded`. `StageSymbols` are the sheet's
-// symbols of the caller's sections.
+// symbols of the caller's sections. Without `verdicts` (no strength to set
+// them against) the stresses alone are written.
 struct StageSymbols {
     const char *N, *e, *A, *I, *y, *yTop;   // the prestress and its section
     const char *ILoaded, *yLoaded, *yTopLoaded;   // the section the moment acts on
 };
 void tensioningStageSectionLines(const TensioningStageSections& c, REAL N, REAL e, const SectionEdges& prestressed,
-                                 const SectionEdges& loaded, const StageSymbols& symbols);
+                                 const SectionEdges& loaded, const StageSymbols& symbols, bool verdicts = true);
 
 // GB50010-2010 10.1.17 (`crackingMomentCheck`): M_cr substituted and M_u
 // against it, with the verdict, in both reports.

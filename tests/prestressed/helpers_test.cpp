@@ -155,7 +155,7 @@ TEST_F(Helpers, StageOfTensioningLinesNameSectionAndLimit) {
                       " 上边缘受压σcc= 12.00MPa≤0.8F\"ck=0.8×20.00=16.00MPa(跨中截面),满足混凝土压应力要求",
                   }));
     const std::string u9 = report(9);
-    EXPECT_NE(u9.find(R"(\indent$=\frac{     400000.}{  100000.}+\frac{     400000.\times(  -30.0)}{1.0000\times10^{9}}\times 200.0-\frac{  20.00\times10^6}{1.0000\times10^{9}}\times 200.0= -2.40N/mm^2$)"),
+    EXPECT_NE(u9.find(R"(\indent$=\frac{     400000.}{  100000.}+\frac{     400000.\times(  -30.00)}{1.0000\times10^{9}}\times 200.0-\frac{  20.00\times10^6}{1.0000\times10^{9}}\times 200.0= -2.40N/mm^2$)"),
               std::string::npos)
         << u9;
 }
@@ -168,7 +168,7 @@ TEST_F(Helpers, StageOfTensioningEndTensionTakesTheRaisedLimit) {
     tensioningStageSectionLines(t, 134000.0f, 100.0f, sec, sec, y);
     const std::vector<std::string> u8 = lines(8);
     ASSERT_GE(u8.size(), 3u);
-    EXPECT_EQ(u8[2], " 上边缘受拉σct=  2.01MPa≤1.2F\"tk=1.2×2.00=2.40MPa(简支构件端截面),满足混凝土拉应力要求");
+    EXPECT_EQ(u8[2], " 上边缘受拉σct=  2.01MPa≤1.2F\"tk=1.2×2.000=2.40MPa(简支构件端截面),满足混凝土拉应力要求");
 }
 
 // GB50010-2010 10.1.17 in both reports, failed and met.
