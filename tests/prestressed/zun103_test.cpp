@@ -155,7 +155,7 @@ TEST_F(Zun103, HandChecked) {
         // = 850.5 <= M_u 1257.62
         " 5)受弯承载力与开裂弯矩(GB50010-2010第10.1.17条)",
         " γm= 1.45(表7.2.4); γ=(0.7+120/h)γm=(0.7+120/ 800)× 1.45= 1.23; W0=I0/y0=4.3334×10^7mm^3",
-        " Mcr=(σpcII+γFtk)W0=(  16.68+ 1.23× 2.39)×4.3334×10^7=   850.54kN·m",
+        " Mcr=(σpcII+γFtk)W0=( 16.6820+1.2325× 2.39)×4.3334×10^7=   850.54kN·m",
         " Mu=  1257.62≥Mcr=   850.54kN·m,满足GB50010-2010第10.1.17条要求",
     };
     EXPECT_EQ(lines(8), expected);
@@ -987,7 +987,7 @@ TEST_F(Zun103, CapacityAtLeastTheCrackingMoment) {
     run();
     auto brief = lines(8);
     lines(9);
-    EXPECT_TRUE(hasLine(brief, " Mcr=(σpcII+γFtk)W0=(  16.68+ 1.23× 2.39)×4.3334×10^7=   850.54kN·m"));
+    EXPECT_TRUE(hasLine(brief, " Mcr=(σpcII+γFtk)W0=( 16.6820+1.2325× 2.39)×4.3334×10^7=   850.54kN·m"));
     EXPECT_TRUE(hasLine(brief, " Mu=  1257.62≥Mcr=   850.54kN·m,满足GB50010-2010第10.1.17条要求"));
     in.AP = 250.0f; in.AS = 0.0f; in.ASB = 0.0f; in.GK = 3.0f; in.QK = 2.0f;
     reopen();

@@ -134,7 +134,7 @@ TEST_F(Zun104, HandChecked) {
         " 张拉时混凝土强度取强度等级C40的值:F\"ck=Fck=26.8MPa,F\"tk=Ftk=2.39MPa",
         " 端截面(M=0):",
         " 下边缘受压σcc= 10.00MPa≤0.8F\"ck=0.8×26.80=21.44MPa(端截面),满足混凝土压应力要求",
-        " 上边缘受拉σct=  3.93MPa>1.2F\"tk=1.2×2.39=2.87MPa(简支构件端截面),不满足混凝土拉应力要求",
+        " 上边缘受拉σct=  3.93MPa>1.2F\"tk=1.2×2.390=2.87MPa(简支构件端截面),不满足混凝土拉应力要求",
         " 跨中截面:自重g=25A=25× 0.2100= 5.250kN/m,Mg=gl0^2/8= 5.250× 9.000^2/8=  53.16kN·m",
         " 下边缘受压σcc=  7.96MPa≤0.8F\"ck=0.8×26.80=21.44MPa(跨中截面),满足混凝土压应力要求",
         " 上边缘受拉σct=  1.82MPa≤F\"tk=2.39MPa(跨中截面),满足混凝土拉应力要求",
@@ -191,10 +191,10 @@ TEST_F(Zun104, HandChecked) {
     EXPECT_TRUE(hasLine(tex, R"($\sigma_{pcII}=\frac{N_{pII}}{A_c}+\frac{N_{pII}e_{pnII}}{I_0}y_p=\frac{  419224.}{  208498.}+\frac{  419224.\times  251.2}{9.2078\times10^{9}}\times259.7=   4.98N/mm^2$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($w_{max}\leq 0.2mm$（一类环境，表3.4.5）裂缝宽度满足要求。\\[5pt])"));
     EXPECT_TRUE(hasLine(tex, R"($N_{pt}=\sigma_{con}A_p=1209.0\times  560.0=     677040.N$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"(\indent$=\frac{     677040.}{  214295.}+\frac{     677040.\times  263.8}{8.9776\times10^{9}}\times 343.8= 10.00N/mm^2$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"(上边缘受拉：$\sigma_{ct}=  3.93N/mm^2>1.2f^’_{tk}=1.2\times2.39=2.87N/mm^2$（简支构件端截面），不满足混凝土拉应力要求\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(\indent$=\frac{     677040.}{  214295.}+\frac{     677040.\times  263.80}{8.9776\times10^{9}}\times 343.8= 10.00N/mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(上边缘受拉：$\sigma_{ct}=  3.93N/mm^2>1.2f^’_{tk}=1.2\times2.390=2.87N/mm^2$（简支构件端截面），不满足混凝土拉应力要求\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($N_{pI,n}=(\sigma_{con}-\sigma_{l1})A_p=(1209.0-105.98)\times  560.0=     617692.N$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"(\indent$=\frac{     677040.}{  214295.}-\frac{     677040.\times  263.8}{8.9776\times10^{9}}\times 356.2+\frac{  53.16\times10^6}{8.9776\times10^{9}}\times 356.2= -1.82N/mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(\indent$=\frac{     677040.}{  214295.}-\frac{     677040.\times  263.80}{8.9776\times10^{9}}\times 356.2+\frac{  53.16\times10^6}{8.9776\times10^{9}}\times 356.2= -1.82N/mm^2$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"(张拉阶段拉应力不满足！\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"(预应力筋与普通钢筋共同受拉，$E_s$取两者较小值$E_p=195000.N/mm^2$\\[9pt])"));
     EXPECT_EQ(tex.back(), R"(\end{document})");
@@ -305,7 +305,7 @@ TEST_F(Zun104, MidSpanUnderItsOwnWeightTurnsTheVerdict) {
     in.PSI = 0.75f; in.XL = 12.0f; in.XLENG = 12.0f; in.XMQ = 150.0f;
     run();
     const auto brief = lines(8), tex = lines(9);
-    EXPECT_TRUE(hasLine(brief, " 下边缘受拉σct=  2.02MPa≤1.2F\"tk=1.2×2.01=2.41MPa(简支构件端截面),满足混凝土拉应力要求"));
+    EXPECT_TRUE(hasLine(brief, " 下边缘受拉σct=  2.02MPa≤1.2F\"tk=1.2×2.010=2.41MPa(简支构件端截面),满足混凝土拉应力要求"));
     EXPECT_TRUE(hasLine(brief, " 跨中截面:自重g=25A=25× 0.1500= 3.750kN/m,Mg=gl0^2/8= 3.750×12.000^2/8=  67.50kN·m"));
     EXPECT_TRUE(hasLine(brief, " 下边缘受拉σct=  6.32MPa>F\"tk=2.01MPa(跨中截面),不满足混凝土拉应力要求"));
     EXPECT_FALSE(startsWith(brief, " 注意:施工阶段"));
@@ -576,15 +576,6 @@ Worked worked(const Zun104::In& in) {
     return w;
 }
 
-// One edge of one section at tensioning, from the lines that name the
-// section ("端截面" or "跨中截面").
-StatedEdge statedEdgeAt(const std::vector<std::string>& brief, const char* edge, const char* section) {
-    std::vector<std::string> these;
-    for (const auto& l : brief)
-        if (l.find(std::string(section) + ")") != std::string::npos) these.push_back(l);
-    return statedEdge(these, edge);
-}
-
 // GB50010-2010 10.1.11 at both sections, each edge against the working
 // above. Each edge's sense, stress and verdict are the clause's, with the
 // tension limit of its section; a compression past 0.8 f'_ck on any edge is
@@ -614,7 +605,7 @@ TEST_F(Zun104, TransferStressSweptAcrossItsLimit) {
                               {"跨中截面", "下边缘", w.midBottom, 2.39}, {"跨中截面", "上边缘", w.midTop, 2.39}};
         for (const Edge& g : edges) {
             SCOPED_TRACE(std::string(g.section) + g.edge);
-            const StatedEdge e = statedEdgeAt(brief, g.edge, g.section);
+            const StatedEdge e = statedEdge(brief, g.edge, g.section);
             EXPECT_TRUE(e.found);
             EXPECT_EQ(e.tension, g.worked < 0.0) << g.worked;
             EXPECT_NEAR(e.stress, std::fabs(g.worked), 0.006 + 1e-5 * std::fabs(g.worked));
@@ -714,7 +705,7 @@ TEST_F(Zun104, TendonAboveTheCentroidAndTheTopInTension) {
     run();
     auto brief = lines(8);
     lines(9);
-    EXPECT_TRUE(hasLine(brief, " 下边缘受拉σct= 20.24MPa>1.2F\"tk=1.2×2.01=2.41MPa(简支构件端截面),不满足混凝土拉应力要求"));
+    EXPECT_TRUE(hasLine(brief, " 下边缘受拉σct= 20.24MPa>1.2F\"tk=1.2×2.010=2.41MPa(简支构件端截面),不满足混凝土拉应力要求"));
     EXPECT_TRUE(hasLine(brief, " 上边缘受压σcc= 60.70MPa>0.8F\"ck=0.8×20.10=16.08MPa(端截面),不满足混凝土压应力要求"));
     EXPECT_EQ(status(), "σcc>0.8F\"ck,张拉阶段混凝土压应力超过GB50010-2010第10.1.11条限值,该预应力不能施加,不能计算！");
     in.IB = 250; in.IH = 600; in.ICS = 40; in.AD = 60.0f; in.ARP = 826.0f; in.AS = 402.0f; in.IA = 40;
@@ -723,7 +714,7 @@ TEST_F(Zun104, TendonAboveTheCentroidAndTheTopInTension) {
     brief = lines(8);
     lines(9);
     EXPECT_TRUE(hasLine(brief, " 下边缘受压σcc= 25.38MPa>0.8F\"ck=0.8×26.80=21.44MPa(端截面),不满足混凝土压应力要求"));
-    EXPECT_TRUE(hasLine(brief, " 上边缘受拉σct= 10.41MPa>1.2F\"tk=1.2×2.39=2.87MPa(简支构件端截面),不满足混凝土拉应力要求"));
+    EXPECT_TRUE(hasLine(brief, " 上边缘受拉σct= 10.41MPa>1.2F\"tk=1.2×2.390=2.87MPa(简支构件端截面),不满足混凝土拉应力要求"));
     EXPECT_EQ(status(), "σcc>0.8F\"ck,张拉阶段混凝土压应力超过GB50010-2010第10.1.11条限值,该预应力不能施加,不能计算！");
 }
 
