@@ -418,7 +418,8 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
               const REAL& AP, const REAL& APB, const int32_t& JZS, const REAL& AS, const REAL& ASB, const REAL& CK,
               const REAL& CMU, const REAL& EP, const int32_t& IHF, const int32_t& IHFA, const REAL& PSI,
               const REAL& RC, const REAL& THE, const REAL& XL, const REAL& XLENG, const REAL& GK, const REAL& QK) {
-    int32_t failures = 0;
+    // The items worked, each failed or not, for the result line.
+    bool capacityFailed = false, crackFailed = false, stageFailed = false, spcFailed = false, mcrFailed = false;
     const REAL fcu = double(ICS);
     const REAL ftk = GETFTK(fcu), fck = GETFCK(fcu), Ec = GETEC(fcu);
     // The 1570 strand (1577) has the design strength of its class; the table
@@ -511,13 +512,13 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     RBMMU0(as, IAB, IAP, IB, IH, IBB, hfp, ICS, fpy, fy, fyb, AP, AS, ASB, Mu0, sp0, EP, capacity);
     if (capacity.undetermined) {
         // No capacity was found: no verdict is stated on one.
-        ++failures;
+        capacityFailed = true;
         bothReports("受弯承载力不能确定,按不满足承载力要求计");
     } else if (M * 1.0e6 <= Mu0) {
         WR(8, " Mu≥M=", Fw(7, 2, M), "kN·m,满足承载力要求！");
         WR(9, R"($M_u\geq M=)", Fw(7, 2, M), R"(kN\bullet m,\ $满足承载力要求。\\[9pt])");
     } else {
-        ++failures;
+        capacityFailed = true;
         WR(8, " Mu<M=", Fw(9, 2, M), "kN·m,不满足承载力要求！");
         WR(9, "$M_u<M=", Fw(9, 2, M), R"(kN\bullet m$不满足承载力要求。\\[9pt])");
     }
@@ -529,7 +530,7 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     if (lossesReachControl(L.slI, L.scon, "σlI", R"(\sigma_{lI})") ||
         lossesReachControl(L.sl, L.scon, "σl", R"(\sigma_l)"))
         return;
-    if (L.spcOver) ++failures;
+    spcFailed = L.spcOver;
 
     const REAL Np = L.spII * AP - L.sl5 * AS;
     const REAL ysn = p.yn - IA;
@@ -567,7 +568,7 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
         WR(9, R"($\sigma_{ck}-\sigma_{pcII}\leq f_{tk}=)", Fw(5, 2, ftk), R"(MPa,$满足要求\\[9pt])");
         WR(9, R"(符合裂缝控制等级为二级的抗裂要求\\[5pt])");
     } else {
-        ++failures;
+        crackFailed = true;
         WR(8, " σck-σpcII>Ftk=", Fw(5, 2, ftk), "MPa,不满足抗裂要求");
         WR(9, R"($\sigma_{ck}-\sigma_{pcII}> f_{tk}=)", Fw(5, 2, ftk), R"(MPa,$不满足要求\\[9pt])");
     }
@@ -579,22 +580,45 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(9, R"(（抗裂验算仅为跨中正截面，按裂缝控制等级二级（GB50010-2010第7.1.1条）；)"
           R"(未验算斜截面抗裂（第7.1.6条），环境类别要求一级时不适用）\\[9pt])");
 
-    if (!tensioningStage(ICS, p, L, AP, XL, fck, ftk, sec, APB)) ++failures;
-    // (an undetermined capacity is counted once, above)
-    if (!crackingMomentStage(sec, p, spcII, ftk, Mu0, capacity.undetermined) && !capacity.undetermined) ++failures;
+    stageFailed = !tensioningStage(ICS, p, L, AP, XL, fck, ftk, sec, APB);
+    // (an undetermined capacity is a failed capacity, above, and no M_u)
+    mcrFailed = !crackingMomentStage(sec, p, spcII, ftk, Mu0, capacity.undetermined) && !capacity.undetermined;
 
     // An over-reinforced section is named in the result as in both reports.
-    const char* over = capacity.undetermined     ? ";截面超筋,受弯承载力不能确定"
-                       : capacity.overReinforced ? ";截面超筋(x>ξb×h0)"
+    const char* over = capacity.undetermined     ? "；截面超筋，受弯承载力不能确定"
+                       : capacity.overReinforced ? "；截面超筋(x>ξb×h0)"
                                                  : "";
-    // The result names the items worked, and only those: no deflection is
-    // worked here (it read "变形" among them). σpcI is 10.2.5's sigma_pcI <=
-    // 0.5 f'_cu, named short so that the longest line keeps within 95 bytes.
-    const char* const items = "承载力、正截面抗裂、施工阶段、σpcI和Mu≥Mcr";
-    if (failures == 0)
-        showResult(rec("满足", items, "五项要求", over));
-    else
-        showResult(rec(items, "要求中有", Iw(2, failures), "项不满足要求", over));
+    // The result names the items worked, and only those (it named a
+    // deflection check, "变形", that is not worked here), and of them every
+    // one that failed; the brief report and the sheet end on it. Crack
+    // resistance is of the normal section at grade 二; σpcI is 10.2.5's
+    // sigma_pcI <= 0.5 f'_cu.
+    std::string failed, failedTex;
+    const auto add = [&](bool f, const char* item, const char* tex) {
+        if (!f) return;
+        if (!failed.empty()) {
+            failed += "、";
+            failedTex += "、";
+        }
+        failed += item;
+        failedTex += tex;
+    };
+    const char* const spcItem = "σpcI≤0.5F\"cu";
+    const char* const spcTex = R"($\sigma_{pcI}\leq 0.5f^’_{cu}$)";
+    add(capacityFailed, "承载力", "承载力");
+    add(mcrFailed, "Mu≥Mcr", R"($M_u\geq M_{cr}$)");
+    add(crackFailed, "正截面抗裂(二级)", "正截面抗裂(二级)");
+    add(stageFailed, "施工阶段", "施工阶段");
+    add(spcFailed, spcItem, spcTex);
+    const std::string result = failed.empty()
+                                   ? rec("满足承载力、Mu≥Mcr、正截面抗裂(二级)、施工阶段和", spcItem, "要求", over)
+                                   : rec("不满足要求：", failed, over);
+    const std::string resultTex =
+        failed.empty() ? rec(R"(满足承载力、$M_u\geq M_{cr}$、正截面抗裂(二级)、施工阶段和)", spcTex, "要求", over)
+                       : rec("不满足要求：", failedTex, over);
+    WR(8, " ", result);
+    WR(9, R"(\indent\heiti【结论】\songti)", resultTex, R"(\\[9pt])");
+    showResult(result);
     closeReports();
 }
 

@@ -157,10 +157,12 @@ TEST_F(Zun103, HandChecked) {
         " γm= 1.45(表7.2.4); γ=(0.7+120/h)γm=(0.7+120/ 800)× 1.45= 1.23; W0=I0/y0=4.3334×10^7mm^3",
         " Mcr=(σpcII+γFtk)W0=( 16.6820+1.2325× 2.39)×4.3334×10^7=   850.54kN·m",
         " Mu=  1257.62≥Mcr=   850.54kN·m,满足GB50010-2010第10.1.17条要求",
+        // the brief ends, as the result line, on the items that failed
+        " 不满足要求：施工阶段",
     };
     EXPECT_EQ(lines(8), expected);
     // the items worked, and no deflection among them
-    EXPECT_EQ(status(), "承载力、正截面抗裂、施工阶段、σpcI和Mu≥Mcr要求中有 1项不满足要求");
+    EXPECT_EQ(status(), "不满足要求：施工阶段");
     const auto tex = lines(9);
     EXPECT_TRUE(hasLine(tex, R"($S_0=A_ny_n+\alpha_{Ep}A_pa_p=   237887.\times 431.30+ 6.00\times1400.00\times 100=  103.44\times10^6mm^3$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($I_0=I+\alpha_{Ep}A_pa^2_p-A_0y^2_0$\\[9pt])"));
@@ -198,10 +200,11 @@ struct Variant {
     const char* status;
 };
 
-constexpr const char* kAllPass = "满足承载力、正截面抗裂、施工阶段、σpcI和Mu≥Mcr五项要求";
-constexpr const char* kOneFails = "承载力、正截面抗裂、施工阶段、σpcI和Mu≥Mcr要求中有 1项不满足要求";
-constexpr const char* kOneFailsOver =
-    "承载力、正截面抗裂、施工阶段、σpcI和Mu≥Mcr要求中有 1项不满足要求;截面超筋(x>ξb×h0)";
+// The result names the items worked (no deflection), and of them those
+// that failed.
+constexpr const char* kAllPass = "满足承载力、Mu≥Mcr、正截面抗裂(二级)、施工阶段和σpcI≤0.5F\"cu要求";
+constexpr const char* kOneFails = "不满足要求：施工阶段";
+constexpr const char* kOneFailsOver = "不满足要求：施工阶段；截面超筋(x>ξb×h0)";
 
 const Variant kVariants[] = {
     // A_p = 1800 (the net centroid without the ducts' moment, as the hand
@@ -249,7 +252,7 @@ const Variant kVariants[] = {
      [](Zun103::In& v) { v.IT = 0; v.CK = 0.0001f; v.CMU = 0.01f; v.THE = 0.0f; v.PSI = 0.5f; v.AP = 100.0f; }, 9,
      R"($\sigma_l<80.0N/mm^2$,\ 取$\sigma_l=80.0N/mm^2$\\[9pt])", nullptr},
     {"capacity and crack resistance failing", [](Zun103::In& v) { v.QK = 60.0f; }, 8,
-     " Mu<M=  1971.00kN·m,不满足承载力要求！", "承载力、正截面抗裂、施工阶段、σpcI和Mu≥Mcr要求中有 3项不满足要求"},
+     " Mu<M=  1971.00kN·m,不满足承载力要求！", "不满足要求：承载力、正截面抗裂(二级)、施工阶段"},
     // At tensioning (GB50010 10.1.11) only the self-weight acts: g_k, from
     // none to 40 kN/m, leaves the edges as they are (7.62 + 14.96 - 2.47 =
     // 20.11 and 7.62 - 12.79 + 2.24 = -2.94; it relieved both, and with g_k 5
@@ -470,7 +473,7 @@ const IssueCase kIssueCases[] = {
       " Mu=α1×Fc×b×x(h0u-0.5x)+α1×Fc(b\"f-b)h\"f(h0u-0.5h\"f)+F\"y×A\"s(h0u-a\"s)= 1435.23kN·m",
       " Mu≥M= 621.00kN·m,满足承载力要求！",
       " σpcI=  27.92MPa>0.5F\"cu=0.5×40=20.00MPa,不满足GB50010-2010第10.2.5条要求"},
-     "承载力、正截面抗裂、施工阶段、σpcI和Mu≥Mcr要求中有 2项不满足要求;截面超筋(x>ξb×h0)"},
+     "不满足要求：施工阶段、σpcI≤0.5F\"cu；截面超筋(x>ξb×h0)"},
 };
 
 TEST_F(Zun103, IssueCases) {
@@ -714,7 +717,7 @@ TEST_F(Zun103, NetCentroidTakesTheDuctsOutByNumber) {
         {90, " yn=(混凝土及钢筋面积矩-孔道n×πD^2/4×ap)/An=( 103.077- 1.272)×10^6/  229915.= 442.8; y\"n= 357.2mm",
          "=1.6399\\times10^{10}mm^4$\\\\[9pt]",
          " σpcI=  20.33MPa>0.5F\"cu=0.5×40=20.00MPa,不满足GB50010-2010第10.2.5条要求", " σck-σpcII=11.17-17.92=-6.75MPa",
-         "承载力、正截面抗裂、施工阶段、σpcI和Mu≥Mcr要求中有 2项不满足要求"},
+         "不满足要求：施工阶段、σpcI≤0.5F\"cu"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.D);
@@ -1001,7 +1004,9 @@ TEST_F(Zun103, CapacityAtLeastTheCrackingMoment) {
     EXPECT_TRUE(hasLine(brief, " σck-σpcII= 2.31- 3.68=-1.37MPa"));
     EXPECT_TRUE(hasLine(brief, " γm= 1.45(表7.2.4); γ=(0.7+120/h)γm=(0.7+120/ 800)× 1.45= 1.23; W0=I0/y0=3.8942×10^7mm^3"));
     EXPECT_TRUE(hasLine(tex, R"($M_u=   226.25<M_{cr}=   258.04kN\bullet m$（$M_u/M_{cr}= 0.88$），不满足GB50010-2010第10.1.17条$M_u\geq M_{cr}$的要求！\\[5pt])"));
-    EXPECT_TRUE(status().rfind("承载力、正截面抗裂、施工阶段、σpcI和Mu≥Mcr要求中有", 0) == 0) << status();
+    EXPECT_EQ(status(), "不满足要求：Mu≥Mcr") << status();
+    EXPECT_EQ(brief.back(), " 不满足要求：Mu≥Mcr");
+    EXPECT_EQ(tex[tex.size() - 2], R"(\indent\heiti【结论】\songti不满足要求：$M_u\geq M_{cr}$\\[9pt])");
 }
 
 // GB50010-2010 10.1.12 on the hand-checked I beam (A = 0.238 m2: 0.15 % is
