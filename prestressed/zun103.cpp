@@ -115,14 +115,14 @@ bool crackingMomentStage(const DuctedSection& s, const SectionProperties& p, REA
         WR(9, "$h=", Iw(4, s.h), "mm", side, Iw(4, hUsed), R"(mm$，取$h=)", Iw(4, hUsed),
            R"(mm$（GB50010-2010第7.2.4条）\\[9pt])");
     WR(9, R"($\gamma=(0.7+120/h)\gamma_m=(0.7+120/)", Iw(4, hUsed), R"()\times)", Fw(5, 2, gm), "=",
-       Fw(5, 2, pc.gamma), R"($\\[9pt])");
+       Fw(6, 4, pc.gamma), R"($\\[9pt])");
     WR(9, R"($W_0=\frac{I_0}{y_0}=\frac{)", texScaled(p.I0), "}{", Fw(6, 1, p.y0), "}=", texScaled(W0),
        R"(mm^3$\\[9pt])");
     const std::string held = pc.held ? rec("(h=", Iw(4, s.h), "mm", side, Iw(4, hUsed), "mm,取h=", Iw(4, hUsed),
                                            "mm,GB50010-2010第7.2.4条)")
                                      : std::string();
     WR(8, " γm=", Fw(5, 2, gm), "(表7.2.4); γ=(0.7+120/h)γm=(0.7+120/", Iw(4, hUsed), ")×", Fw(5, 2, gm), "=",
-       Fw(5, 2, pc.gamma), held, "; W0=I0/y0=", briefScaled(W0), "mm^3");
+       Fw(6, 4, pc.gamma), held, "; W0=I0/y0=", briefScaled(W0), "mm^3");
     const CrackingMomentCheck c = crackingMomentCheck(spcII, pc.gamma, ftk, W0, Mu0);
     crackingMomentLines(c);
     return c.holds;
@@ -588,6 +588,9 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     const char* over = capacity.undetermined     ? "；截面超筋，受弯承载力不能确定"
                        : capacity.overReinforced ? "；截面超筋(x>ξb×h0)"
                                                  : "";
+    const char* overTex = capacity.undetermined     ? over
+                          : capacity.overReinforced ? R"(；截面超筋($x>\xi_bh_0$))"
+                                                    : "";
     // The result names the items worked, and only those (it named a
     // deflection check, "变形", that is not worked here), and of them every
     // one that failed; the brief report and the sheet end on it. Crack
@@ -614,8 +617,8 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
                                    ? rec("满足承载力、Mu≥Mcr、正截面抗裂(二级)、施工阶段和", spcItem, "要求", over)
                                    : rec("不满足要求：", failed, over);
     const std::string resultTex =
-        failed.empty() ? rec(R"(满足承载力、$M_u\geq M_{cr}$、正截面抗裂(二级)、施工阶段和)", spcTex, "要求", over)
-                       : rec("不满足要求：", failedTex, over);
+        failed.empty() ? rec(R"(满足承载力、$M_u\geq M_{cr}$、正截面抗裂(二级)、施工阶段和)", spcTex, "要求", overTex)
+                       : rec("不满足要求：", failedTex, overTex);
     WR(8, " ", result);
     WR(9, R"(\indent\heiti【结论】\songti)", resultTex, R"(\\[9pt])");
     showResult(result);

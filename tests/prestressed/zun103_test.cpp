@@ -154,7 +154,7 @@ TEST_F(Zun103, HandChecked) {
         // 18.200e9/420.0 = 43.33e6, M_cr = (16.68 + 1.2325 x 2.39) x 43.33e6
         // = 850.5 <= M_u 1257.62
         " 5)受弯承载力与开裂弯矩(GB50010-2010第10.1.17条)",
-        " γm= 1.45(表7.2.4); γ=(0.7+120/h)γm=(0.7+120/ 800)× 1.45= 1.23; W0=I0/y0=4.3334×10^7mm^3",
+        " γm= 1.45(表7.2.4); γ=(0.7+120/h)γm=(0.7+120/ 800)× 1.45=1.2325; W0=I0/y0=4.3334×10^7mm^3",
         " Mcr=(σpcII+γFtk)W0=( 16.6820+1.2325× 2.39)×4.3334×10^7=   850.54kN·m",
         " Mu=  1257.62≥Mcr=   850.54kN·m,满足GB50010-2010第10.1.17条要求",
         // the brief ends, as the result line, on the items that failed
@@ -1002,7 +1002,7 @@ TEST_F(Zun103, CapacityAtLeastTheCrackingMoment) {
         if (l.find("Mcr=") != std::string::npos && l.rfind(" Mu=", 0) == 0) mu = l;
     EXPECT_EQ(mu, " Mu=   226.25<Mcr=   258.04kN·m(Mu/Mcr= 0.88),不满足GB50010-2010第10.1.17条Mu≥Mcr的要求！");
     EXPECT_TRUE(hasLine(brief, " σck-σpcII= 2.31- 3.68=-1.37MPa"));
-    EXPECT_TRUE(hasLine(brief, " γm= 1.45(表7.2.4); γ=(0.7+120/h)γm=(0.7+120/ 800)× 1.45= 1.23; W0=I0/y0=3.8942×10^7mm^3"));
+    EXPECT_TRUE(hasLine(brief, " γm= 1.45(表7.2.4); γ=(0.7+120/h)γm=(0.7+120/ 800)× 1.45=1.2325; W0=I0/y0=3.8942×10^7mm^3"));
     EXPECT_TRUE(hasLine(tex, R"($M_u=   226.25<M_{cr}=   258.04kN\bullet m$（$M_u/M_{cr}= 0.88$），不满足GB50010-2010第10.1.17条$M_u\geq M_{cr}$的要求！\\[5pt])"));
     EXPECT_EQ(status(), "不满足要求：Mu≥Mcr") << status();
     EXPECT_EQ(brief.back(), " 不满足要求：Mu≥Mcr");
