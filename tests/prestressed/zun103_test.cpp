@@ -345,6 +345,8 @@ TEST_F(Zun103, BothTensioningLinesWhenBothEdgesFail) {
     ASSERT_TRUE(tex.end() - cc > 1);
     EXPECT_EQ(cc[1], R"(上边缘受拉：$\sigma_{ct}=  8.53N/mm^2>f^’_{tk}=2.64N/mm^2$，不满足混凝土拉应力要求\\[9pt])");
     EXPECT_EQ(status(), kOneFailsOver);
+    // the sheet's conclusion sets x > xi_b h0 in mathematics (no xi in its text font)
+    EXPECT_EQ(tex[tex.size() - 2], R"(\indent\heiti【结论】\songti不满足要求：施工阶段；截面超筋($x>\xi_bh_0$)\\[9pt])");
 }
 
 TEST_F(Zun103, StrandClassHasItsDesignStrength) {
