@@ -159,4 +159,48 @@ CrackSteelModulus crackSteelModulus(REAL Ap, REAL Ep, REAL As, REAL Es) {
     return {Es, "预应力筋与普通钢筋共同受拉,取两者较小值Es", R"(预应力筋与普通钢筋共同受拉，取两者较小值$E_s)"};
 }
 
+SelfWeightMoment selfWeightMoment(double area, REAL l0) {
+    SelfWeightMoment w{};
+    w.area = area;
+    w.l0 = l0;
+    w.g = kMemberUnitWeight * area / 1.0e6;
+    w.M = double(w.g) * l0 * l0 / 8.0;
+    return w;
+}
+
+TensioningStageSections tensioningStageSections(REAL N, REAL e, const SectionEdges& prestressed,
+                                                const SectionEdges& loaded, double grossArea, REAL l0,
+                                                REAL fckPrime, REAL ftkPrime) {
+    TensioningStageSections t{};
+    t.weight = selfWeightMoment(grossArea, l0);
+    t.end = tensioningStageCheck(N, e, prestressed, 0.0f, loaded, fckPrime, ftkPrime, true);
+    t.midspan = tensioningStageCheck(N, e, prestressed, double(t.weight.M) * 1.0e6, loaded, fckPrime, ftkPrime, false);
+    return t;
+}
+
+CrackingMomentCheck crackingMomentCheck(REAL spcII, REAL gamma, REAL ftk, double W0, double Mu) {
+    CrackingMomentCheck c{};
+    c.spcII = spcII;
+    c.gamma = gamma;
+    c.ftk = ftk;
+    c.W0 = W0;
+    c.Mu = Mu;
+    c.Mcr = (double(spcII) + double(gamma) * ftk) * W0;
+    c.ratio = Mu / c.Mcr;
+    c.holds = Mu >= c.Mcr;
+    return c;
+}
+
+TensionZoneSteel tensionZoneSteel(double area, REAL bars, REAL tendons, bool postTensioned) {
+    TensionZoneSteel z{};
+    z.area = area;
+    z.bars = bars;
+    z.tendons = tendons;
+    z.tendonsCounted = !postTensioned;
+    z.provided = double(bars) + (postTensioned ? 0.0 : double(tendons));
+    z.wanted = 0.0015 * area;
+    z.enough = z.provided >= z.wanted;
+    return z;
+}
+
 }  // namespace woj

@@ -192,4 +192,63 @@ struct CrackSteelModulus {
 };
 CrackSteelModulus crackSteelModulus(REAL Ap, REAL Ep, REAL As, REAL Es);
 
+// GB50010-2010 10.1.11 counts the member's own weight at the stage of
+// tensioning (release): g = 25 A kN/m on the gross section area A (reinforced
+// concrete at 25 kN/m3) and, the member simply supported over l0, the
+// mid-span moment M = g l0^2 / 8.
+constexpr double kMemberUnitWeight = 25.0;   // kN/m3
+struct SelfWeightMoment {
+    double area;   // gross section area, mm2
+    REAL g;        // kN/m
+    REAL l0;       // m
+    REAL M;        // kN.m
+};
+SelfWeightMoment selfWeightMoment(double area, REAL l0);   // area in mm2, l0 in m
+
+// GB50010-2010 10.1.11 at the two sections of a simply supported member
+// that govern the stage of tensioning: the end, with no moment, where a
+// tension may reach 1.2 f'_tk; and mid-span under the self-weight moment,
+// where it may reach f'_tk. With the prestress above the centroid the
+// self-weight adds to the bottom's tension at mid-span, so the end alone
+// does not cover the member. The moment acts on `loaded` (the section the
+// caller's check takes it on).
+struct TensioningStageSections {
+    SelfWeightMoment weight;
+    TensioningStageCheck end;       // M = 0, tension limit 1.2 f'_tk
+    TensioningStageCheck midspan;   // M of the self-weight, tension limit f'_tk
+    bool holds() const { return end.holds() && midspan.holds(); }
+};
+TensioningStageSections tensioningStageSections(REAL N, REAL e, const SectionEdges& prestressed,
+                                                const SectionEdges& loaded, double grossArea, REAL l0,
+                                                REAL fckPrime, REAL ftkPrime);
+
+// GB50010-2010 10.1.17: the flexural capacity of a prestressed flexural
+// member shall be at least its cracking moment, M_u >= M_cr, with M_cr =
+// (sigma_pcII + gamma f_tk) W_0 (7.2.3-6; gamma from
+// `plasticityCoefficient`). Moments in N.mm. A capacity or moment that is
+// no number does not hold.
+struct CrackingMomentCheck {
+    REAL spcII, gamma, ftk;
+    double W0;      // mm3
+    double Mcr;     // N.mm
+    double Mu;      // N.mm
+    double ratio;   // M_u / M_cr
+    bool holds;
+};
+CrackingMomentCheck crackingMomentCheck(REAL spcII, REAL gamma, REAL ftk, double W0, double Mu);
+
+// GB50010-2010 10.1.12: a zone allowed into tension at release or
+// tensioning should hold longitudinal steel of at least 0.15 % of the
+// section area A: A'_s + A'_p, A'_p not counted in a post-tensioned member
+// (不宜小于). `wanted` is 0.0015 A, mm2; `provided` what counts of the zone's
+// bars and tendons.
+struct TensionZoneSteel {
+    double area;        // A, mm2
+    REAL bars, tendons; // the zone's A'_s and A'_p, mm2
+    bool tendonsCounted;
+    double provided, wanted;
+    bool enough;
+};
+TensionZoneSteel tensionZoneSteel(double area, REAL bars, REAL tendons, bool postTensioned);
+
 }  // namespace woj

@@ -118,7 +118,14 @@ void GPDPC3(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
             checkInput(XLENG < XL, "筋的张拉长度l不能小于计算跨度lo！", IERR);
             checkInput(!(XLENG > 0.0f), "筋的张拉长度l必须大于0！", IERR);
         }),
-        realInput("SCC", SCC, 1048, "(F4.2)", 20),
+        // GB50010-2010 10.1.4: the concrete at release should have at least
+        // 75 % of its grade (不宜): a warning, the calculation runs.
+        realInput("SCC", SCC, 1048, "(F4.2)", 20).then([&] {
+            checkInput(SCC < 0.75f,
+                       "放张时混凝土强度比β小于0.75：GB50010-2010第10.1.4条，施加预应力时混凝土立方体抗压强度"
+                       "不宜低于设计的混凝土强度等级值的75%（仅提示，继续计算）",
+                       IERR, InputTally::Warn);
+        }),
         realInput("AS", AS, 1088, "(F7.1)", 18),
         realInput("ASB", ASB, 1061, "(F7.1)", 19),
         realInput("DEQ", DEQ, 1046, "(F6.2)", 21).then([&] { checkEquivalentDiameter(DEQ, ARP + AS, IERR); }),

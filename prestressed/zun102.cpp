@@ -4,9 +4,12 @@
 #include <string>
 
 #include "basis/materials.h"
+#include "basis/prestressing.h"
 #include "prestressed/zunpc0.h"
+#include "prestressed/zunpc4.h"
 #include "report/finish.h"
 #include "report/report.h"
+#include "report/scalednumber.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"
@@ -17,7 +20,8 @@ namespace {
 // What the design of one run reads: inputs in mm, strengths in N/mm2.
 struct Design {
     int32_t b, bfp, hfp, h, ap, h0;
-    REAL fc, alpha1, beta1, fpy, Ep, asmax;
+    REAL fc, alpha1, beta1, fpy, Ep;
+    REAL asmax;   // alpha_s at the tendons' xi_b, xi_b (1 - 0.5 xi_b)
     REAL M;   // kN m
 };
 
@@ -53,18 +57,23 @@ void sectionTooSmall(REAL xib) {
     showResult(rec("ξ＞ξb=", Fw(5, 3, xib), "; 须加大截面"));
 }
 
+// alpha_s,max is the tendons' own, xi_b (1 - 0.5 xi_b): the bars' 0.41
+// (a xi of 0.58) printed beside a xi_b of 0.262 belonged to no steel of the
+// member. Past it xi passes xi_b (GB50010 6.2.10-3).
+void alphaSMaxLines(REAL as, REAL asmax) {
+    WR(8, " αs=", Fw(6, 4, as), ">αs,max=ξb(1-0.5ξb)=", Fw(6, 4, asmax), "; ξ>ξb");
+    WR(9, R"($\alpha_s=)", Fw(6, 4, as), R"(>\alpha_{s,max}=\xi_b(1-0.5\xi_b)=)", Fw(6, 4, asmax), R"($\\[9pt])");
+}
+
 // The common steps of the first type and the rectangle: xi_b of the
 // prestressing steel, then xi from alpha_s, compared with xi_b itself (GB50010
 // 6.2.10-3). With xi above xi_b the tendons alone cannot carry M within
-// the section: false, after the verdict. alpha_s,max of the ordinary bars
-// (0.384 to 0.41) stands for a xi of 0.52 and more, above the xi_b of any
-// prestressing steel (0.40 at most), and keeps the root real.
+// the section: false, after the verdict.
 bool relativeDepth(const Design& d, REAL as, REAL& xi) {
     const REAL xib = balancedDepth(d);
     balancedDepthLine(d, xib);
-    if (as >= d.asmax) {
-        WR(8, " αs≥αs,max=", Fw(5, 3, d.asmax), "; ξ>ξb");
-        WR(9, R"($\alpha_s=)", Fw(5, 3, as), R"(\geq\alpha_{s,max}=)", Fw(5, 3, d.asmax), R"($\\[9pt])");
+    if (as > d.asmax) {
+        alphaSMaxLines(as, d.asmax);
         sectionTooSmall(xib);
         return false;
     }
@@ -73,7 +82,7 @@ bool relativeDepth(const Design& d, REAL as, REAL& xi) {
     WR(8, " ξ=1-√(1-2αs)=1-√(1-2×", Fw(6, 4, as), ")=", Fw(6, 4, xi));
     WR(9, R"(相对受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)", Fw(6, 4, xi), relation, R"(\xi_b=)", Fw(5, 3, xib),
        R"($\\[9pt])");
-    WR(8, " x=", Fw(7, 2, xi * d.h0), "mm; αs=", Fw(7, 4, as), "; αsmax=", Fw(6, 3, d.asmax), "; ξb=",
+    WR(8, " x=", Fw(7, 2, xi * d.h0), "mm; αs=", Fw(7, 4, as), "; αs,max=ξb(1-0.5ξb)=", Fw(6, 4, d.asmax), "; ξb=",
        Fw(6, 3, xib));
     if (xi > xib) {
         sectionTooSmall(xib);
@@ -117,8 +126,8 @@ bool designSecondType(const Design& d, REAL& Ap) {
     WR(8, R"x( 翼缘挑出部分承担的弯矩M2=α1×Fc(b"f-b)h"f(h0-0.5h"f))x");
     const REAL as = (d.M * 1.0e6f - M2) / (d.alpha1 * d.fc * d.b * (double(d.h0) * d.h0));
     WR(8, " αs=(M-M2)/(α1×Fc×b×h0^2)=", Fw(6, 4, as));
-    if (as >= d.asmax - 0.001f) {
-        WR(9, R"($\alpha_s=)", Fw(5, 3, as), R"(>\alpha_{s,max}=)", Fw(5, 3, d.asmax), R"($\\[9pt])");
+    if (as > d.asmax) {
+        alphaSMaxLines(as, d.asmax);
         sectionTooSmall(xib);
         return false;
     }
@@ -184,10 +193,17 @@ bool capacityArea(const Design& d, REAL& Ap) {
     return designRectangle(d, flange, Ap);
 }
 
+// What chapter three works out of the gross section and the prestress,
+// for chapter four.
+struct GrossSection {
+    REAL Ac, W;   // mm2, mm3
+    REAL spe;     // N/mm2
+};
+
 // Chapter three: Ap,k from the crack resistance of the bottom fibre (grade
 // 2) on the gross section, with the effective prestress at 0.75 sigma_con.
 REAL crackArea(int32_t b, int32_t h, int32_t bfp, int32_t hfp, int32_t bf, int32_t hf, int32_t ep, REAL psi,
-               REAL ftk, int32_t JSS, REAL fptk, REAL Mk) {
+               REAL ftk, int32_t JSS, REAL fptk, REAL Mk, GrossSection& g) {
     WR(8, " 三、使用阶段抗裂验算");
     WR(8, " 1)截面几何特性计算");
     WR(8, " ①混凝土截面面积Ac");
@@ -255,11 +271,122 @@ REAL crackArea(int32_t b, int32_t h, int32_t bfp, int32_t hfp, int32_t bf, int32
 
     WR(9, R"(3)根据二级抗裂要求估算预应力筋的用量\\[5pt])");
     const REAL Apk = (Mk * 1.0e6f / W - ftk) / ((1.0f / Ac + ep / W) * (0.75f * scon));
+    g.Ac = Ac;
+    g.W = W;
+    g.spe = spe;
     WR(9, R"($A_{p,k}=\frac{M_k/W-f_{tk}}{(\frac{1}{A_c}+\frac{e_p}{W})\sigma_{pe}}=\frac{)", Fw(7, 1, Mk),
        R"(\times10^6/)", Fw(7, 2, W / 1.0e6f), R"(\times10^6-)", Fw(5, 2, ftk), R"(}{(\frac{1}{)", Fw(9, 0, Ac),
        R"(}+\frac{)", Iw(5, ep), "}{", Fw(7, 2, W / 1.0e6f), R"(\times10^6})\times)", Fw(7, 1, spe), "}=",
        Fw(7, 0, Apk), R"(mm^2$\\[9pt])");
     return Apk;
+}
+
+// GB50010-2010 6.2.10 and 6.2.11 with the tendons as the only steel: the
+// capacity of A_p (N.mm) and its compression depth x (mm), over b'_f while
+// x is within the top flange, over the web and the overhangs below it.
+double tendonCapacity(const Design& d, double Ap, double& x) {
+    const double a1fc = double(d.alpha1) * d.fc, T = double(d.fpy) * Ap;
+    if (d.bfp > d.b) {
+        if (T <= a1fc * d.bfp * d.hfp) {
+            x = T / (a1fc * d.bfp);
+            return T * (d.h0 - x / 2.0);
+        }
+        const double overhangs = a1fc * (d.bfp - d.b) * double(d.hfp);
+        x = (T - overhangs) / (a1fc * d.b);
+        return a1fc * d.b * x * (d.h0 - x / 2.0) + overhangs * (d.h0 - d.hfp / 2.0);
+    }
+    x = T / (a1fc * d.b);
+    return T * (d.h0 - x / 2.0);
+}
+
+// GB50010-2010 7.2.3-6 with the precompression of A_p on the gross section
+// (chapter three's sigma_pe): M_cr = [sigma_pe A_p (1/A_c + e_p/W) + gamma
+// f_tk] W, N.mm.
+double crackingMomentOf(const GrossSection& g, double Ap, int32_t ep, REAL gamma, REAL ftk) {
+    const double spc = double(g.spe) * Ap * (1.0 / g.Ac + double(ep) / g.W);
+    return crackingMomentCheck(spc, gamma, ftk, g.W, 0.0).Mcr;
+}
+
+// The tendon area at which x reaches xi_b h0 (GB50010-2010 6.2.10-3): the
+// most the tendons alone may be.
+double balancedArea(const Design& d) {
+    const double a1fc = double(d.alpha1) * d.fc, x = double(balancedDepth(d)) * d.h0;
+    if (d.bfp > d.b && x > d.hfp) return (a1fc * d.b * x + a1fc * (d.bfp - d.b) * double(d.hfp)) / d.fpy;
+    return a1fc * (d.bfp > d.b ? d.bfp : d.b) * x / d.fpy;
+}
+
+// The least A_p with M_u >= M_cr within x <= xi_b h0, or NaN where there is
+// none: M_u grows with A_p as a concave curve, M_cr along a line, so the
+// A_p that meet it form one interval; the largest margin is found first,
+// then the interval's start.
+double leastAreaForCrackingMoment(const Design& d, const GrossSection& g, int32_t ep, REAL gamma, REAL ftk) {
+    const auto margin = [&](double A) {
+        double x;
+        return tendonCapacity(d, A, x) - crackingMomentOf(g, A, ep, gamma, ftk);
+    };
+    double lo = 0.0, hi = balancedArea(d);
+    for (int i = 0; i < 200; ++i) {
+        const double m1 = lo + (hi - lo) / 3.0, m2 = hi - (hi - lo) / 3.0;
+        (margin(m1) < margin(m2) ? lo : hi) = (margin(m1) < margin(m2) ? m1 : m2);
+    }
+    const double peak = 0.5 * (lo + hi);
+    if (!(margin(peak) >= 0.0)) return std::nan("");
+    lo = 0.0;
+    hi = peak;
+    for (int i = 0; i < 200 && hi - lo > 1.0e-9 * hi; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        (margin(mid) < 0.0 ? lo : hi) = mid;
+    }
+    return hi;
+}
+
+// Chapter four: GB50010-2010 10.1.17 asks M_u >= M_cr. The capacity design
+// above sizes A_p for M alone; where the cracking moment of that A_p is
+// larger (a long light member, a deep section), the design takes the least
+// A_p that meets it. gamma from Table 7.2.4 with its depth factor (7.2.4).
+// Returns the design area, or NaN where no A_p within xi_b h0 meets it.
+REAL crackingMomentArea(const Design& d, const GrossSection& g, int32_t bf, int32_t hf, int32_t ep, REAL ftk,
+                        REAL Ap) {
+    bothReports("四、受弯承载力不小于开裂弯矩(GB50010-2010第10.1.17条)", kSheetLineTight);
+    REAL gm;
+    FDGAMM(d.b, d.bfp, bf, d.h, static_cast<REAL>(hf), gm);
+    const PlasticityCoefficient pc = plasticityCoefficient(gm, static_cast<REAL>(d.h));
+    const int32_t hUsed = INT(pc.h);
+    const char* held = pc.held ? "(h取400～1600mm,GB50010-2010第7.2.4条)" : "";
+    WR(9, R"(由截面尺寸查表7.2.4得$\gamma_m=)", Fw(5, 2, gm), R"($，$\gamma=(0.7+120/h)\gamma_m=(0.7+120/)",
+       Iw(4, hUsed), R"()\times)", Fw(5, 2, gm), "=", Fw(6, 4, pc.gamma), "$", held, R"(\\[9pt])");
+    WR(8, " γ=(0.7+120/h)γm=(0.7+120/", Iw(4, hUsed), ")×", Fw(5, 2, gm), "=", Fw(6, 4, pc.gamma), held);
+    WR(9, R"(开裂弯矩按上述毛截面及$\sigma_{pe}$：$M_{cr}=[\sigma_{pe}A_p(\frac{1}{A_c}+\frac{e_p}{W})+\gamma f_{tk}]W$\\[9pt])");
+    const auto momentLines = [&](const char* what, const char* whatTex, double A) {
+        double x;
+        const double Mu = tendonCapacity(d, A, x), Mcr = crackingMomentOf(g, A, ep, pc.gamma, ftk);
+        const char* rel = Mu >= Mcr ? R"(\geq )" : "<";
+        // W and A_p with the digits the product needs to redo to M_cr
+        WR(9, whatTex, R"($A_p=)", Fw(8, 2, A), R"(mm^2$：$M_{cr}=[)", Fw(7, 2, g.spe), R"(\times)", Fw(8, 2, A),
+           R"(\times(\frac{1}{)", Fw(9, 0, g.Ac), R"(}+\frac{)", Iw(5, ep), "}{", texScaled(g.W),
+           R"(})+)", Fw(6, 4, pc.gamma), R"(\times)", Fw(5, 2, ftk), R"(]\times)", texScaled(g.W), "=",
+           Fw(8, 2, Mcr / 1.0e6), R"(kN\bullet m$\\[9pt])");
+        WR(9, R"(\indent$x=)", Fw(7, 1, x), R"(mm$，$M_u=)", Fw(8, 2, Mu / 1.0e6), R"(kN\bullet m)", rel,
+           R"(M_{cr}$\\[9pt])");
+        WR(8, " ", what, "Ap=", Fw(7, 1, A), "mm^2:Mcr=", Fw(8, 2, Mcr / 1.0e6), "kN·m,Mu=", Fw(8, 2, Mu / 1.0e6),
+           "kN·m", Mu >= Mcr ? "≥Mcr" : "<Mcr");
+        return Mu >= Mcr;
+    };
+    if (momentLines("按承载力", "按承载力", Ap)) {
+        WR(8, " 满足Mu≥Mcr,取承载力所需Ap");
+        WR(9, R"(满足$M_u\geq M_{cr}$，取承载力所需$A_p$\\[9pt])");
+        return Ap;
+    }
+    const double least = leastAreaForCrackingMoment(d, g, ep, pc.gamma, ftk);
+    if (std::isnan(least)) {
+        WR(8, " 在x≤ξbh0范围内无Ap能满足Mu≥Mcr,须加大截面或另配普通钢筋！");
+        WR(9, R"(在$x\leq\xi_bh_0$范围内无$A_p$能满足$M_u\geq M_{cr}$，须加大截面或另配普通钢筋！\\[9pt])");
+        return std::nanf("");
+    }
+    momentLines("满足Mu≥Mcr的最小", R"(满足$M_u\geq M_{cr}$的最小)", least);
+    WR(8, " 取Ap=", Fw(7, 1, least), "mm^2(>承载力所需", Fw(7, 1, Ap), "mm^2)");
+    WR(9, R"(取$A_p=)", Fw(7, 1, least), R"(mm^2$（大于承载力所需$)", Fw(7, 1, Ap), R"(mm^2$）\\[9pt])");
+    return least;
 }
 
 }  // namespace
@@ -284,7 +411,10 @@ void ZUN1505P(const int32_t& IB, const int32_t& IH, const int32_t& IBF, const in
     d.h = IH;
     d.ap = IAP;
     d.h0 = IH - IAP;
-    d.asmax = ALFSMAX(FCU, 0);
+    {
+        const REAL xib = balancedDepth(d);
+        d.asmax = xib * (1.0f - 0.5f * xib);
+    }
 
     WR(8, " b=", Iw(4, IB), ";h=", Iw(4, IH), "mm,荷载gk=", Fw(8, 1, GK), ",qk=", Fw(8, 1, QK), "kN/m");
     WR(8, " C", Iw(2, ICS), ";Fpy=", Fw(5, 0, d.fpy), "MPa;ψ=", Fw(4, 2, PSI));
@@ -305,6 +435,11 @@ void ZUN1505P(const int32_t& IB, const int32_t& IH, const int32_t& IBF, const in
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
 
     bothReports("一、梁跨中弯矩计算", kSheetLineTight);
+    // What the moments assume, said: q l0^2/8 is a simply supported span
+    // under a uniform load, and no self-weight is added to g_k.
+    WR(8, " 按简支梁均布荷载计算跨中弯矩,计算跨度l0=", Fw(7, 2, XL), "m;恒载gk按输入值,应已含构件自重(不另计)");
+    WR(9, R"(按简支梁承受均布荷载计算跨中弯矩，计算跨度$l_0=)", Fw(7, 2, XL),
+       R"(m$；恒载$g_k$按输入值，应已包含构件自重（本计算不另计自重）\\[9pt])");
     const REAL q = 1.3f * GK + 1.5f * QK;
     WR(9, R"(均布荷载设计值$q=1.3g_k+1.5q_k=1.3\times)", Fw(8, 1, GK), R"(+1.5\times)", Fw(7, 1, QK), "=",
        Fw(8, 2, q), R"(kN/m$\\[9pt])");
@@ -317,8 +452,15 @@ void ZUN1505P(const int32_t& IB, const int32_t& IH, const int32_t& IBF, const in
 
     REAL Ap;
     if (capacityArea(d, Ap)) {
-        const REAL Apk = crackArea(IB, IH, IBB, IHFA, IBF, IHF, IEP, PSI, ftk, JSS, fptk, Mk);
-        showResult(rec("承载要求Ap=", Fw(7, 0, Ap), ",抗裂要求Ap,k=", Fw(7, 0, Apk), "mm^2"));
+        GrossSection g{};
+        const REAL Apk = crackArea(IB, IH, IBB, IHFA, IBF, IHF, IEP, PSI, ftk, JSS, fptk, Mk, g);
+        const REAL design = crackingMomentArea(d, g, IBF, IHF, IEP, ftk, Ap);
+        if (std::isnan(double(design)))
+            showResult(rec("承载要求Ap=", Fw(7, 0, Ap), "不满足Mu≥Mcr,须加大截面;抗裂要求Ap,k=", Fw(7, 0, Apk), "mm^2"));
+        else if (design > Ap)
+            showResult(rec("承载要求Ap=", Fw(7, 0, design), "(Mu≥Mcr),抗裂要求Ap,k=", Fw(7, 0, Apk), "mm^2"));
+        else
+            showResult(rec("承载要求Ap=", Fw(7, 0, Ap), ",抗裂要求Ap,k=", Fw(7, 0, Apk), "mm^2"));
     }
     closeReports();
 }

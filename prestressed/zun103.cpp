@@ -7,6 +7,7 @@
 #include "basis/prestressing.h"
 #include "prestressed/rbmmu0.h"
 #include "prestressed/zunpc0.h"
+#include "prestressed/zunpc4.h"
 #include "report/finish.h"
 #include "report/report.h"
 #include "report/scalednumber.h"
@@ -37,43 +38,94 @@ constexpr double kReinforcedConcreteWeight = 25.0;   // kN/m3
 // One edge's stress at tensioning, substituted on the sheet: `prestress`
 // and `load` are the signs the formula gives the two moment terms there.
 void tensioningEdgeLines(const char* edge, const char* formula, char prestress, char load, const EdgeStress& e,
-                         const Losses& L, const SectionProperties& p, REAL Mg, REAL yn, REAL y0) {
+                         REAL Npt, const Losses& L, const SectionProperties& p, REAL Mg, REAL yn, REAL y0) {
     WR(9, edge, R"(\ $\sigma=)", formula, R"($\\[9pt])");
-    WR(9, R"($=\frac{)", Fw(9, 0, L.NpI), "}{", Fw(9, 0, p.An), "}", std::string(1, prestress), R"(\frac{)",
-       Fw(9, 0, L.NpI), R"(\times)", bracketedFactor(L.epnI), "}{", texScaled(p.In), R"(}\times)", Fw(7, 1, yn),
+    WR(9, R"($=\frac{)", Fw(9, 0, Npt), "}{", Fw(9, 0, p.An), "}", std::string(1, prestress), R"(\frac{)",
+       Fw(9, 0, Npt), R"(\times)", bracketedFactor(L.epnI), "}{", texScaled(p.In), R"(}\times)", Fw(7, 1, yn),
        std::string(1, load), R"(\frac{)", Fw(7, 1, Mg), R"(\times10^6}{)", texScaled(p.I0), R"(}\times)",
        Fw(7, 1, y0), "=", Fw(6, 2, e.sigma), R"(N/mm^2$\\[9pt])");
 }
 
 // Section 4: the concrete at both edges of the mid-span section when the
-// tendons are tensioned, the first-batch force N_pI on the net section and
-// the self-weight moment on the transformed one (GB50010-2010 10.1.11), each
-// edge in its own sense. The inputs give no strength at tensioning: f'_ck and
-// f'_tk are the grade's own, and the reports say so. True when both edges hold.
-bool tensioningStage(int32_t grade, const SectionProperties& p, const Losses& L, REAL l0, REAL fck, REAL ftk) {
+// tendons are tensioned, the jack's force before lock-off on the net section
+// and the self-weight moment on the transformed one (GB50010-2010 10.1.11),
+// each edge in its own sense. The inputs give no strength at tensioning:
+// f'_ck and f'_tk are the grade's own, and the reports say so. True when both
+// edges hold.
+bool tensioningStage(int32_t grade, const SectionProperties& p, const Losses& L, REAL Ap, REAL l0, REAL fck,
+                     REAL ftk, const DuctedSection& s, REAL Apb) {
     const double area = p.top + p.web + p.bottom;
     const REAL g = kReinforcedConcreteWeight * area / 1.0e6;
     const REAL Mg = g * l0 * l0 / 8.0f;
+    const REAL Npt = forceBeforeLockOff(L.scon, L.sl2, Ap);
     const SectionEdges net{p.An, p.In, p.yn, p.ynp};
     const SectionEdges transformed{p.A0, p.I0, p.y0, p.y0p};
-    const TensioningStageCheck c = tensioningStageCheck(L.NpI, L.epnI, net, Mg * 1.0e6, transformed, fck, ftk, false);
+    const TensioningStageCheck c = tensioningStageCheck(Npt, L.epnI, net, Mg * 1.0e6, transformed, fck, ftk, false);
     WR(9, R"(4)施工阶段混凝土应力验算\\[5pt])");
-    WR(9, R"(张拉时跨中截面作用预加力$N_{pI}$和构件自重（GB50010-2010第10.1.11条）：\\[5pt])");
+    WR(9, R"(张拉时跨中截面作用预加力$N_{pt}$和构件自重（GB50010-2010第10.1.11条）：\\[5pt])");
+    WR(9, R"(张拉时千斤顶持荷、锚固之前，预应力筋在跨中截面的应力为$\sigma_{con}$扣除至该截面的摩擦损失)"
+          R"($\sigma_{l2}$，锚具变形损失$\sigma_{l1}$尚未发生：\\[5pt])");
+    WR(9, R"($N_{pt}=(\sigma_{con}-\sigma_{l2})A_p=()", Fw(6, 1, L.scon), "-", Fw(6, 2, L.sl2), R"()\times)",
+       Fw(7, 1, Ap), "=", Fw(12, 0, Npt), R"(N$\\[9pt])");
     WR(9, R"(截面面积$A=b^’_fh^’_f+bh_b+b_fh_f=)", Fw(7, 4, area / 1.0e6),
        R"(m^2$，构件自重（钢筋混凝土重度$25kN/m^3$）$g=25A=25\times)", Fw(7, 4, area / 1.0e6), "=", Fw(6, 2, g),
        R"(kN/m$\\[9pt])");
     WR(9, R"(自重引起跨中弯矩$M_g=\frac{1}{8}gl_0^2=\frac{1}{8}\times)", Fw(6, 2, g), R"(\times)", Fw(7, 2, l0),
        "^2=", Fw(9, 1, Mg), R"(kN\bullet m$\\[9pt])");
     WR(8, " 4)施工阶段混凝土应力验算");
+    WR(8, " 张拉时(锚固前)跨中预加力Npt=(σcon-σl2)Ap=(", Fw(5, 0, L.scon), "-", Fw(6, 2, L.sl2), ")×", Fw(7, 2, Ap),
+       "=", Fw(12, 0, Npt), "N(千斤顶持荷锚固前,σl1尚未发生)");
     WR(8, " 自重g=25×A=25×", Fw(7, 4, area / 1.0e6), "=", Fw(6, 2, g), "kN/m; Mg=g×l0^2/8=", Fw(9, 1, Mg), "kN·m");
     WR(9, R"(跨中截面边缘混凝土法向应力（压应力为正）：\\[5pt])");
-    tensioningEdgeLines("下边缘", R"(\frac{N_{pI}}{A_n}+\frac{N_{pI}e_{pnI}}{I_n}y_n-\frac{M_g}{I_0}y_0)", '+', '-',
-                        c.bottom, L, p, Mg, p.yn, p.y0);
-    tensioningEdgeLines("上边缘", R"(\frac{N_{pI}}{A_n}-\frac{N_{pI}e_{pnI}}{I_n}y^’_n+\frac{M_g}{I_0}y^’_0)", '-', '+',
-                        c.top, L, p, Mg, p.ynp, p.y0p);
+    tensioningEdgeLines("下边缘", R"(\frac{N_{pt}}{A_n}+\frac{N_{pt}e_{pnI}}{I_n}y_n-\frac{M_g}{I_0}y_0)", '+', '-',
+                        c.bottom, Npt, L, p, Mg, p.yn, p.y0);
+    tensioningEdgeLines("上边缘", R"(\frac{N_{pt}}{A_n}-\frac{N_{pt}e_{pnI}}{I_n}y^’_n+\frac{M_g}{I_0}y^’_0)", '-', '+',
+                        c.top, Npt, L, p, Mg, p.ynp, p.y0p);
     gradeStrengthsAtTensioning(grade, fck, ftk);
     tensioningStageLines(c);
+    // GB50010-2010 10.1.12: a zone in tension at tensioning should hold 0.15 %
+    // of the section in longitudinal steel; the tendons of a post-tensioned
+    // member do not count.
+    if (c.top.tension) tensionZoneSteelLines(tensionZoneSteel(area, s.Asp, Apb, true), "上边缘", "A\"s", "A^’_s");
+    if (c.bottom.tension) tensionZoneSteelLines(tensionZoneSteel(area, s.As, Ap, true), "下边缘", "As", "A_s");
     return c.holds();
+}
+
+// GB50010-2010 10.1.17: the capacity at least the cracking moment, M_cr =
+// (sigma_pcII + gamma f_tk) W_0 (7.2.3-6) on the transformed section's
+// bottom edge, gamma of 7.2.4 by the section's shape (Table 7.2.4, as the
+// pretensioned check takes it). Nothing checked it: the hand-checked I beam
+// with A_p 250 met M = 221 with M_u 226.25 where M_cr is 254.1. True when it
+// holds; a capacity that could not be found is no M_u to hold it with.
+bool crackingMomentStage(const DuctedSection& s, const SectionProperties& p, REAL spcII, REAL ftk, REAL Mu0,
+                         bool undetermined) {
+    bothReports("5)受弯承载力与开裂弯矩(GB50010-2010第10.1.17条)", kSheetLineTight);
+    if (undetermined) {
+        bothReports("受弯承载力不能确定,不能验算Mu≥Mcr");
+        return false;
+    }
+    REAL gm;
+    FDGAMM(s.b, s.bfp, s.bf, s.h, double(s.hf), gm);
+    const PlasticityCoefficient pc = plasticityCoefficient(gm, double(s.h));
+    const int32_t hUsed = INT(pc.h);
+    const char* side = s.h < pc.h ? "<" : ">";
+    const double W0 = double(p.I0) / p.y0;
+    WR(9, R"(由截面尺寸查GB50010-2010表7.2.4，得$\gamma_m=)", Fw(5, 2, gm), R"($\\[9pt])");
+    if (pc.held)
+        WR(9, "$h=", Iw(4, s.h), "mm", side, Iw(4, hUsed), R"(mm$，取$h=)", Iw(4, hUsed),
+           R"(mm$（GB50010-2010第7.2.4条）\\[9pt])");
+    WR(9, R"($\gamma=(0.7+120/h)\gamma_m=(0.7+120/)", Iw(4, hUsed), R"()\times)", Fw(5, 2, gm), "=",
+       Fw(6, 4, pc.gamma), R"($\\[9pt])");
+    WR(9, R"($W_0=\frac{I_0}{y_0}=\frac{)", texScaled(p.I0), "}{", Fw(6, 1, p.y0), "}=", texScaled(W0),
+       R"(mm^3$\\[9pt])");
+    const std::string held = pc.held ? rec("(h=", Iw(4, s.h), "mm", side, Iw(4, hUsed), "mm,取h=", Iw(4, hUsed),
+                                           "mm,GB50010-2010第7.2.4条)")
+                                     : std::string();
+    WR(8, " γm=", Fw(5, 2, gm), "(表7.2.4); γ=(0.7+120/h)γm=(0.7+120/", Iw(4, hUsed), ")×", Fw(5, 2, gm), "=",
+       Fw(6, 4, pc.gamma), held, "; W0=I0/y0=", briefScaled(W0), "mm^3");
+    const CrackingMomentCheck c = crackingMomentCheck(spcII, pc.gamma, ftk, W0, Mu0);
+    crackingMomentLines(c);
+    return c.holds;
 }
 
 }  // namespace
@@ -366,7 +418,8 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
               const REAL& AP, const REAL& APB, const int32_t& JZS, const REAL& AS, const REAL& ASB, const REAL& CK,
               const REAL& CMU, const REAL& EP, const int32_t& IHF, const int32_t& IHFA, const REAL& PSI,
               const REAL& RC, const REAL& THE, const REAL& XL, const REAL& XLENG, const REAL& GK, const REAL& QK) {
-    int32_t failures = 0;
+    // The items worked, each failed or not, for the result line.
+    bool capacityFailed = false, crackFailed = false, stageFailed = false, spcFailed = false, mcrFailed = false;
     const REAL fcu = double(ICS);
     const REAL ftk = GETFTK(fcu), fck = GETFCK(fcu), Ec = GETEC(fcu);
     // The 1570 strand (1577) has the design strength of its class; the table
@@ -418,6 +471,15 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
        "^2=", Fw(9, 1, M), R"(kN\bullet m$\\[9pt])");
     WR(9, R"(荷载标准组合跨中弯矩$M_k=\frac{1}{8}(g_k+q_k)l_0^2=\frac{1}{8}\times()", Fw(8, 1, GK), "+",
        Fw(8, 1, QK), R"()\times)", Fw(7, 1, XL), "^2=", Fw(9, 1, Mk), R"(kN\bullet m$\\[9pt])");
+    // The moments take the member as simply supported under uniform loads
+    // on the span l_0, and g_k as the whole permanent load, its own weight
+    // included; the reports say so, as they say that the tensioning stage
+    // takes the self-weight alone.
+    WR(8, " 按简支梁满跨均布荷载,计算跨度l0=", Fw(6, 2, XL), "m:M=ql0^2/8=", Fw(9, 1, M), "kN·m,Mk=(gk+qk)l0^2/8=",
+       Fw(9, 1, Mk), "kN·m");
+    WR(8, " (gk为全部永久荷载,应含构件自重;施工阶段只计构件自重)");
+    WR(9, R"(以上按简支梁承受满跨均布荷载计算，计算跨度$l_0=)", Fw(6, 2, XL),
+       R"(m$；$g_k$为全部永久荷载，应含构件自重（施工阶段验算只计构件自重）\\[9pt])");
 
     // The section and the losses, worked here for their numbers alone: the
     // balanced depth of the capacity check needs sigma_p0, and chapter 3
@@ -450,13 +512,13 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     RBMMU0(as, IAB, IAP, IB, IH, IBB, hfp, ICS, fpy, fy, fyb, AP, AS, ASB, Mu0, sp0, EP, capacity);
     if (capacity.undetermined) {
         // No capacity was found: no verdict is stated on one.
-        ++failures;
+        capacityFailed = true;
         bothReports("受弯承载力不能确定,按不满足承载力要求计");
     } else if (M * 1.0e6 <= Mu0) {
         WR(8, " Mu≥M=", Fw(7, 2, M), "kN·m,满足承载力要求！");
         WR(9, R"($M_u\geq M=)", Fw(7, 2, M), R"(kN\bullet m,\ $满足承载力要求。\\[9pt])");
     } else {
-        ++failures;
+        capacityFailed = true;
         WR(8, " Mu<M=", Fw(9, 2, M), "kN·m,不满足承载力要求！");
         WR(9, "$M_u<M=", Fw(9, 2, M), R"(kN\bullet m$不满足承载力要求。\\[9pt])");
     }
@@ -468,7 +530,7 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     if (lossesReachControl(L.slI, L.scon, "σlI", R"(\sigma_{lI})") ||
         lossesReachControl(L.sl, L.scon, "σl", R"(\sigma_l)"))
         return;
-    if (L.spcOver) ++failures;
+    spcFailed = L.spcOver;
 
     const REAL Np = L.spII * AP - L.sl5 * AS;
     const REAL ysn = p.yn - IA;
@@ -506,21 +568,60 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
         WR(9, R"($\sigma_{ck}-\sigma_{pcII}\leq f_{tk}=)", Fw(5, 2, ftk), R"(MPa,$满足要求\\[9pt])");
         WR(9, R"(符合裂缝控制等级为二级的抗裂要求\\[5pt])");
     } else {
-        ++failures;
+        crackFailed = true;
         WR(8, " σck-σpcII>Ftk=", Fw(5, 2, ftk), "MPa,不满足抗裂要求");
         WR(9, R"($\sigma_{ck}-\sigma_{pcII}> f_{tk}=)", Fw(5, 2, ftk), R"(MPa,$不满足要求\\[9pt])");
     }
+    // What the crack check covers: the normal section at mid-span under
+    // grade 二 of GB50010-2010 3.4.5 (7.1.1-2). An environment asking grade
+    // 一, and the inclined section (7.1.6), are not worked.
+    WR(8, " (抗裂验算仅为跨中正截面,按裂缝控制等级二级(GB50010-2010第7.1.1条);"
+          "未验算斜截面抗裂(第7.1.6条),环境要求一级时不适用)");
+    WR(9, R"(（抗裂验算仅为跨中正截面，按裂缝控制等级二级（GB50010-2010第7.1.1条）；)"
+          R"(未验算斜截面抗裂（第7.1.6条），环境类别要求一级时不适用）\\[9pt])");
 
-    if (!tensioningStage(ICS, p, L, XL, fck, ftk)) ++failures;
+    stageFailed = !tensioningStage(ICS, p, L, AP, XL, fck, ftk, sec, APB);
+    // (an undetermined capacity is a failed capacity, above, and no M_u)
+    mcrFailed = !crackingMomentStage(sec, p, spcII, ftk, Mu0, capacity.undetermined) && !capacity.undetermined;
 
     // An over-reinforced section is named in the result as in both reports.
-    const char* over = capacity.undetermined     ? ";截面超筋,受弯承载力不能确定"
-                       : capacity.overReinforced ? ";截面超筋(x>ξb×h0)"
+    const char* over = capacity.undetermined     ? "；截面超筋，受弯承载力不能确定"
+                       : capacity.overReinforced ? "；截面超筋(x>ξb×h0)"
                                                  : "";
-    if (failures == 0)
-        showResult(rec("满足承载力、抗裂、变形和施工阶段四项要求", over));
-    else
-        showResult(rec("承载力、抗裂、变形和施工阶段要求中有", Iw(2, failures), "项不满足要求", over));
+    const char* overTex = capacity.undetermined     ? over
+                          : capacity.overReinforced ? R"(；截面超筋($x>\xi_bh_0$))"
+                                                    : "";
+    // The result names the items worked, and only those (it named a
+    // deflection check, "变形", that is not worked here), and of them every
+    // one that failed; the brief report and the sheet end on it. Crack
+    // resistance is of the normal section at grade 二; σpcI is 10.2.5's
+    // sigma_pcI <= 0.5 f'_cu.
+    std::string failed, failedTex;
+    const auto add = [&](bool f, const char* item, const char* tex) {
+        if (!f) return;
+        if (!failed.empty()) {
+            failed += "、";
+            failedTex += "、";
+        }
+        failed += item;
+        failedTex += tex;
+    };
+    const char* const spcItem = "σpcI≤0.5F\"cu";
+    const char* const spcTex = R"($\sigma_{pcI}\leq 0.5f^’_{cu}$)";
+    add(capacityFailed, "承载力", "承载力");
+    add(mcrFailed, "Mu≥Mcr", R"($M_u\geq M_{cr}$)");
+    add(crackFailed, "正截面抗裂(二级)", "正截面抗裂(二级)");
+    add(stageFailed, "施工阶段", "施工阶段");
+    add(spcFailed, spcItem, spcTex);
+    const std::string result = failed.empty()
+                                   ? rec("满足承载力、Mu≥Mcr、正截面抗裂(二级)、施工阶段和", spcItem, "要求", over)
+                                   : rec("不满足要求：", failed, over);
+    const std::string resultTex =
+        failed.empty() ? rec(R"(满足承载力、$M_u\geq M_{cr}$、正截面抗裂(二级)、施工阶段和)", spcTex, "要求", overTex)
+                       : rec("不满足要求：", failedTex, overTex);
+    WR(8, " ", result);
+    WR(9, R"(\indent\heiti【结论】\songti)", resultTex, R"(\\[9pt])");
+    showResult(result);
     closeReports();
 }
 

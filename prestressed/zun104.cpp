@@ -42,87 +42,148 @@ REAL relaxationLoss(REAL fptk, int32_t KSC, REAL scon) {
     return fixedRelaxation(threaded, scon);
 }
 
-// The end section at tensioning (GB50010-2010 10.1.11), where the straight
-// tendon carries its force at anchoring and no self-weight moment acts.
-// Post-tensioned, the force acts on the net section (10.1.6: the concrete
-// less the duct, here of the tendons' area as A_c takes it, with the bars at
-// alpha_Es): on A_c and the transformed I_0 a 250 x 600 beam passed its
-// bottom edge with 21.38 <= 21.44 where the net section gives 23.02. Each
-// edge is checked in its own sense (the bottom alone was, in compression:
-// a tendon above the centroid put it in 13.28 tension and passed, its top
-// in 46.75 compression unchecked). The inputs give no strength at
-// tensioning: f'_ck and f'_tk are the grade's, the most the concrete can
-// have by then; nor do they say how the member is supported, so a tension
-// takes f'_tk, not the 1.2 f'_tk of a simply supported member's end. A compression past 0.8 f'_ck is a prestress the member
-// cannot take: no later stress exists, so no crack width and no verdict on
-// one (A_p 20000 in 100 x 300 went on to sigma_pcII 2160.63 and sigma_p0
-// 13935 N/mm2 and said "不开裂"); the reason goes on both reports and into
-// the result line, both units are closed and `refused` is set. A tension
-// past f'_tk is stated, and the result line carries it.
+// The net section the post-tensioned prestress acts on (GB50010-2010
+// 10.1.6): the concrete less the duct, here of the tendons' area as A_c
+// takes it, with the bars at alpha_Es, about the bottom face. On A_c and
+// the transformed I_0 a 250 x 600 beam passed its bottom edge at tensioning
+// with 21.38 <= 21.44 where the net section gives 23.02.
+struct NetSection {
+    REAL An, yn, ynp, In, epn;
+};
+NetSection netSection(double b, double h, REAL Ap, REAL ap, REAL As, int32_t IA, REAL aEs, REAL Ac) {
+    NetSection n;
+    const double as = IA;
+    n.An = Ac + aEs * As;
+    n.yn = (b * h * h / 2.0 - double(Ap) * ap + (aEs - 1.0) * As * as) / n.An;
+    n.ynp = h - n.yn;
+    const double dc = h / 2.0 - n.yn, dp = n.yn - ap, ds = n.yn - as;
+    n.In = b * h * h * h / 12.0 + b * h * dc * dc - double(Ap) * dp * dp + (aEs - 1.0) * As * ds * ds;
+    n.epn = n.yn - ap;
+    return n;
+}
+
+void netSectionLines(const NetSection& n, double b, double h, REAL Ap, REAL ap, REAL As, int32_t IA, REAL aEs,
+                     REAL Ac) {
+    WR(8, " 后张法构件预加力作用于净截面(孔道面积按Ap计):");
+    WR(8, " An=Ac+αEs×As=", Fw(9, 0, n.An), "mm^2; yn=", Fw(6, 1, n.yn), "mm; In=", briefScaled(n.In),
+       "mm^4; epn=yn-ap=", Fw(7, 1, n.epn), "mm");
+    WR(9, R"(后张法构件预加力作用于净截面（孔道面积按$A_p$计）：\\[5pt])");
+    WR(9, R"($A_n=A_c+\alpha_{Es}A_s=)", Fw(9, 0, Ac), "+", Fw(5, 2, aEs), R"(\times)", Fw(7, 1, As), "=",
+       Fw(9, 0, n.An), R"(mm^2$\\[9pt])");
+    WR(9, R"($y_n=\frac{bh^2/2-A_pa_p+(\alpha_{Es}-1)A_sa_s}{A_n}=\frac{)", Iw(4, INT(b)), R"(\times)",
+       Iw(4, INT(h)), "^2/2-", Fw(7, 2, Ap), R"(\times)", Fw(6, 1, ap), "+(", Fw(5, 2, aEs), R"(-1)\times)",
+       Fw(7, 1, As), R"(\times)", Iw(3, IA), "}{", Fw(9, 0, n.An), "}=", Fw(7, 2, n.yn), R"(mm,\ y^’_n=h-y_n=)",
+       Fw(7, 2, n.ynp), R"(mm$\\[9pt])");
+    WR(9, R"($I_n=\frac{bh^3}{12}+bh(h/2-y_n)^2-A_p(y_n-a_p)^2+(\alpha_{Es}-1)A_s(y_n-a_s)^2$\\[9pt])");
+    WR(9, R"($=\frac{)", Iw(4, INT(b)), R"(\times)", Iw(4, INT(h)), "^3}{12}+", Iw(4, INT(b)), R"(\times)",
+       Iw(4, INT(h)), R"(\times()", Fw(6, 1, h / 2.0), "-", Fw(7, 2, n.yn), ")^2-", Fw(7, 2, Ap), R"(\times()",
+       Fw(7, 2, n.yn), "-", Fw(6, 1, ap), ")^2+(", Fw(5, 2, aEs), R"(-1)\times)", Fw(7, 1, As), R"(\times()",
+       Fw(7, 2, n.yn), "-", Iw(3, IA), ")^2=", texScaled(n.In), R"(mm^4$\\[9pt])");
+    WR(9, R"($e_{pn}=y_n-a_p=)", Fw(7, 2, n.yn), "-", Fw(6, 1, ap), "=", Fw(7, 2, n.epn), R"(mm$\\[9pt])");
+}
+
+// GB50010-2010 10.2.5 bounds sigma_pcI by 0.5 f'_cu. The loss chain takes
+// sigma_pcI on A_c and I_0 after sigma_l1 + sigma_l3 + sigma_l4; the stress
+// the post-tensioned member has at its tendons after its own first batch
+// (sigma_l1 + sigma_l2, Table 10.2.7) acts on the net section and may be
+// the larger (300 x 700, A_p 3300: 19.25 on the gross section, 20.11 on the
+// net one, against 20, which passed unsaid). Both are held to the limit;
+// true when either exceeds it.
+// sigma_l2 has no input here and is taken as 0, the larger force.
+bool precompressionAtTendonsOver(REAL spcGross, const NetSection& n, REAL scon, REAL sl1, REAL Ap, int32_t ICS) {
+    const REAL half = 0.5f * double(ICS);
+    const REAL N = (scon - sl1) * Ap;
+    const REAL spcNet = N / n.An + N * n.epn * n.epn / n.In;
+    const bool grossOver = !(spcGross <= half), netOver = !(spcNet <= half);
+    const auto verdict = [](bool over) {
+        return over ? "不满足GB50010-2010第10.2.5条要求" : "满足GB50010-2010第10.2.5条要求";
+    };
+    WR(8, " 净截面上第一批损失(σl1+σl2,σl2未输入按0计)后预应力筋合力点处:");
+    WR(8, " σpcI,n=NpI,n/An+NpI,n×epn^2/In=", Fw(9, 0, N), "/", Fw(9, 0, n.An), "+", Fw(9, 0, N), "×",
+       bracketedFactor(n.epn), "^2/", briefScaled(n.In), "=", Fw(7, 2, spcNet), "MPa (NpI,n=(σcon-σl1)Ap)");
+    WR(9, R"(后张法构件第一批损失$\sigma_{l1}+\sigma_{l2}$后（$\sigma_{l2}$未输入，按0计）净截面上预应力筋合力点处：\\[5pt])");
+    WR(9, R"($N_{pI,n}=(\sigma_{con}-\sigma_{l1})A_p=()", Fw(6, 1, scon), "-", Fw(6, 2, sl1), R"()\times)",
+       Fw(7, 1, Ap), "=", Fw(12, 0, N), R"(N$\\[9pt])");
+    WR(9, R"($\sigma_{pcI,n}=\frac{N_{pI,n}}{A_n}+\frac{N_{pI,n}e_{pn}}{I_n}e_{pn}=\frac{)", Fw(9, 0, N), "}{",
+       Fw(9, 0, n.An), R"(}+\frac{)", Fw(9, 0, N), R"(\times)", bracketedFactor(n.epn), "}{", texScaled(n.In),
+       R"(}\times)", bracketedFactor(n.epn), "=", Fw(7, 2, spcNet), R"(N/mm^2$\\[9pt])");
+    const auto line = [&](const char* plain, const char* tex, REAL v, bool over) {
+        WR(8, " ", plain, "=", Fw(7, 2, v), "MPa", over ? ">" : "≤", "0.5F\"cu=0.5×", Iw(2, ICS), "=",
+           Fw(5, 2, half), "MPa,", verdict(over));
+        WR(9, "$", tex, "=", Fw(7, 2, v), "N/mm^2", over ? ">" : R"(\leq )", R"(0.5f^’_{cu}=0.5\times)",
+           Iw(2, ICS), "=", Fw(5, 2, half), R"(N/mm^2$，)", verdict(over), R"(\\[9pt])");
+    };
+    line("σpcI", R"(\sigma_{pcI})", spcGross, grossOver);
+    line("σpcI,n", R"(\sigma_{pcI,n})", spcNet, netOver);
+    return grossOver || netOver;
+}
+
+// The stage of tensioning (GB50010-2010 10.1.11) on the net section, at
+// both sections of the member taken as simply supported over l_0: the end,
+// where the straight tendon acts with no moment and a tension may reach
+// 1.2 f'_tk, and mid-span under the member's own weight, which the tendon
+// above the centroid does not relieve (250 x 600, a_p 480: the end's bottom
+// in 1.90 tension passed where mid-span's was 6.20). Each edge is checked in
+// its own sense. The inputs give no strength at tensioning: f'_ck and f'_tk
+// are the grade's, the most the concrete can have by then. A compression
+// past 0.8 f'_ck is a prestress the member cannot take: no later stress
+// exists, so no crack width and no verdict on one (A_p 20000 in 100 x 300
+// went on to sigma_pcII 2160.63 and sigma_p0 13935 N/mm2 and said "不开裂");
+// the reason goes on both reports and into the result line, both units are
+// closed and `refused` is set. A tension past its limit is stated, and the
+// result line carries it. GB50010-2010 10.1.12 asks steel in a zone in
+// tension: the bottom's A_s, and none on top, which has no input here.
 struct TransferStage {
     bool refused = false;
     bool tensionFails = false;
 };
-TransferStage transferStage(double b, double h, REAL Ap, REAL ap, REAL As, int32_t IA, REAL aEs, REAL Ac, REAL scon,
-                            REAL sl1, int32_t ICS, REAL fck, REAL ftk) {
-    // At anchoring a post-tensioned tendon has lost sigma_l1 + sigma_l2
-    // (GB50010-2010 Table 10.2.7); sigma_l3 and sigma_l4 of the first batch
-    // taken for the losses come later, and taking them off here understated
-    // the force (A_p 900 at a_p 100 in 250 x 600, C40, sigma_con 1395:
-    // the bottom edge passed with 21.38 <= 21.44 where the anchored force
-    // gives 22.93). sigma_l2 is no input: left at 0
-    // the force is the larger, the safe side for either edge.
-    const REAL Npt = (scon - sl1) * Ap;
-    const double as = IA;
-    const REAL An = Ac + aEs * As;
-    const REAL yn = (b * h * h / 2.0 - double(Ap) * ap + (aEs - 1.0) * As * as) / An;
-    const REAL ynp = h - yn;
-    const double dc = h / 2.0 - yn, dp = yn - ap, ds = yn - as;
-    const REAL In = b * h * h * h / 12.0 + b * h * dc * dc - double(Ap) * dp * dp + (aEs - 1.0) * As * ds * ds;
-    const REAL epn = yn - ap;
-    const SectionEdges net{An, In, yn, ynp};
-    const TensioningStageCheck c = tensioningStageCheck(Npt, epn, net, 0.0f, net, fck, ftk, false);
+TransferStage transferStage(const NetSection& n, double b, double h, REAL Ap, REAL As, REAL scon, REAL l0,
+                            int32_t ICS, REAL fck, REAL ftk) {
+    // While the jack holds the tendon, before lock-off, nothing but the
+    // friction to the section has been lost (forceBeforeLockOff); this
+    // member has no friction input, so sigma_con itself acts (the force at
+    // anchoring, (sigma_con - sigma_l1) A_p, passed A_p 800 at a_p 100 in
+    // 250 x 600, C40, with 20.35 <= 21.44 where the jack's gives 21.61).
+    const REAL Npt = forceBeforeLockOff(scon, 0.0f, Ap);
+    const SectionEdges net{n.An, n.In, n.yn, n.ynp};
+    const double area = b * h;
+    const TensioningStageSections c = tensioningStageSections(Npt, n.epn, net, net, area, l0, fck, ftk);
 
-    WR(8, " 张拉阶段端部截面(无自重弯矩),净截面(孔道面积按Ap计):");
-    WR(8, " 张拉锚固时预加力Npt=(σcon-σl1)Ap=(", Fw(5, 0, scon), "-", Fw(6, 2, sl1), ")×", Fw(7, 2, Ap), "=",
-       Fw(12, 0, Npt), "N");
-    WR(8, " (锚固时损失σl1+σl2,GB50010-2010表10.2.7;σl2未输入,按0计偏于安全)");
-    WR(8, " An=Ac+αEs×As=", Fw(9, 0, An), "mm^2; yn=", Fw(6, 1, yn), "mm; In=", briefScaled(In), "mm^4; epn=yn-ap=",
-       Fw(7, 1, epn), "mm");
-    WR(8, " 下边缘σ=Npt/An+Npt×epn×yn/In=", Fw(7, 2, c.bottom.sigma), "MPa; 上边缘σ=Npt/An-Npt×epn×y\"n/In=",
-       Fw(7, 2, c.top.sigma), "MPa");
-    WR(9, R"(张拉阶段端部截面（无自重弯矩）混凝土法向应力（GB50010-2010第10.1.11条）：\\[5pt])");
-    WR(9, R"(后张法构件张拉锚固时的预应力损失为$\sigma_{l1}+\sigma_{l2}$（GB50010-2010表10.2.7），)"
-          R"($\sigma_{l2}$未输入，按0计，偏于安全：\\[5pt])");
-    WR(9, R"($N_{pt}=(\sigma_{con}-\sigma_{l1})A_p=()", Fw(6, 1, scon), "-", Fw(6, 2, sl1), R"()\times)", Fw(7, 1, Ap),
-       "=", Fw(12, 0, Npt), R"(N$\\[9pt])");
-    WR(9, R"(后张法构件张拉时预加力作用于净截面（孔道面积按$A_p$计）：\\[5pt])");
-    WR(9, R"($A_n=A_c+\alpha_{Es}A_s=)", Fw(9, 0, Ac), "+", Fw(5, 2, aEs), R"(\times)", Fw(7, 1, As), "=",
-       Fw(9, 0, An), R"(mm^2$\\[9pt])");
-    WR(9, R"($y_n=\frac{bh^2/2-A_pa_p+(\alpha_{Es}-1)A_sa_s}{A_n}=\frac{)", Iw(4, INT(b)), R"(\times)",
-       Iw(4, INT(h)), "^2/2-", Fw(7, 2, Ap), R"(\times)", Fw(6, 1, ap), "+(", Fw(5, 2, aEs), R"(-1)\times)",
-       Fw(7, 1, As), R"(\times)", Iw(3, IA), "}{", Fw(9, 0, An), "}=", Fw(7, 2, yn), R"(mm,\ y^’_n=h-y_n=)",
-       Fw(7, 2, ynp), R"(mm$\\[9pt])");
-    WR(9, R"($I_n=\frac{bh^3}{12}+bh(h/2-y_n)^2-A_p(y_n-a_p)^2+(\alpha_{Es}-1)A_s(y_n-a_s)^2$\\[9pt])");
-    WR(9, R"($=\frac{)", Iw(4, INT(b)), R"(\times)", Iw(4, INT(h)), "^3}{12}+", Iw(4, INT(b)), R"(\times)",
-       Iw(4, INT(h)), R"(\times()", Fw(6, 1, h / 2.0), "-", Fw(7, 2, yn), ")^2-", Fw(7, 2, Ap), R"(\times()",
-       Fw(7, 2, yn), "-", Fw(6, 1, ap), ")^2+(", Fw(5, 2, aEs), R"(-1)\times)", Fw(7, 1, As), R"(\times()",
-       Fw(7, 2, yn), "-", Iw(3, IA), ")^2=", texScaled(In), R"(mm^4$\\[9pt])");
-    WR(9, R"($e_{pn}=y_n-a_p=)", Fw(7, 2, yn), "-", Fw(6, 1, ap), "=", Fw(7, 2, epn), R"(mm$\\[9pt])");
-    WR(9, R"(截面下、上边缘混凝土法向应力（压应力为正）：\\[5pt])");
-    WR(9, R"(下边缘\ $\sigma=\frac{N_{pt}}{A_n}+\frac{N_{pt}e_{pn}}{I_n}y_n=\frac{)", Fw(9, 0, Npt), "}{",
-       Fw(9, 0, An), R"(}+\frac{)", Fw(9, 0, Npt), R"(\times)", bracketedFactor(epn), "}{", texScaled(In), R"(}\times)",
-       Fw(7, 2, yn), "=", Fw(7, 2, c.bottom.sigma), R"(N/mm^2$\\[9pt])");
-    WR(9, R"(上边缘\ $\sigma=\frac{N_{pt}}{A_n}-\frac{N_{pt}e_{pn}}{I_n}y^’_n=\frac{)", Fw(9, 0, Npt), "}{",
-       Fw(9, 0, An), R"(}-\frac{)", Fw(9, 0, Npt), R"(\times)", bracketedFactor(epn), "}{", texScaled(In), R"(}\times)",
-       Fw(7, 2, ynp), "=", Fw(7, 2, c.top.sigma), R"(N/mm^2$\\[9pt])");
+    WR(8, " 张拉阶段(GB50010-2010第10.1.11条,按简支构件,计算跨度l0=", Fw(6, 2, l0), "m):");
+    WR(8, " 张拉时(锚固前)预加力Npt=σcon×Ap=", Fw(5, 0, scon), "×", Fw(7, 2, Ap), "=", Fw(12, 0, Npt), "N");
+    WR(8, " (千斤顶持荷锚固前,锚具变形损失σl1尚未发生;摩擦损失σl2未输入,按0计偏于安全)");
+    WR(9, R"(张拉阶段混凝土法向应力（GB50010-2010第10.1.11条；按简支构件，计算跨度$l_0=)", Fw(6, 2, l0),
+       R"(m$，预加力和构件自重均作用于净截面）：\\[5pt])");
+    WR(9, R"(张拉时千斤顶持荷、锚固之前，锚具变形损失$\sigma_{l1}$尚未发生，)"
+          R"(摩擦损失$\sigma_{l2}$未输入，按0计，偏于安全：\\[5pt])");
+    WR(9, R"($N_{pt}=\sigma_{con}A_p=)", Fw(6, 1, scon), R"(\times)", Fw(7, 1, Ap), "=", Fw(12, 0, Npt),
+       R"(N$\\[9pt])");
     gradeStrengthsAtTensioning(ICS, fck, ftk);
-    tensioningStageLines(c);
+    const StageSymbols symbols{"N_{pt}", "e_{pn}", "A_n", "I_n", "y_n", "y^’_n", "I_n", "y_n", "y^’_n"};
+    tensioningStageSectionLines(c, Npt, n.epn, net, net, symbols);
+
+    // GB50010-2010 10.1.12 in each zone in tension at either section.
+    const bool topTension = c.end.top.tension || c.midspan.top.tension;
+    const bool bottomTension = c.end.bottom.tension || c.midspan.bottom.tension;
+    if (topTension) {
+        const TensionZoneSteel z = tensionZoneSteel(area, 0.0f, 0.0f, true);
+        tensionZoneSteelLines(z, "上边缘", "A\"s", "A^’_s");
+        if (!z.enough) {
+            WR(8, " (本计算无上部纵向钢筋的输入,按A\"s=0计)");
+            WR(9, R"(（本计算无上部纵向钢筋的输入，按$A^’_s=0$计）\\[9pt])");
+        }
+    }
+    if (bottomTension) tensionZoneSteelLines(tensionZoneSteel(area, As, Ap, true), "下边缘", "As", "A_s");
 
     TransferStage t;
-    t.tensionFails = (c.bottom.tension && !c.bottom.holds) || (c.top.tension && !c.top.holds);
-    const bool crushed = (!c.bottom.tension && !c.bottom.holds) || (!c.top.tension && !c.top.holds);
-    if (!crushed) return t;
+    const auto tensionFails = [](const TensioningStageCheck& k) {
+        return (k.bottom.tension && !k.bottom.holds) || (k.top.tension && !k.top.holds);
+    };
+    const auto crushed = [](const TensioningStageCheck& k) {
+        return (!k.bottom.tension && !k.bottom.holds) || (!k.top.tension && !k.top.holds);
+    };
+    t.tensionFails = tensionFails(c.end) || tensionFails(c.midspan);
+    if (!crushed(c.end) && !crushed(c.midspan)) return t;
     const char* why = "张拉阶段混凝土压应力超过GB50010-2010第10.1.11条限值,该预应力不能施加,不能计算！";
     bothReports(why);
     showResult(rec("σcc>0.8F\"ck,", why));
@@ -305,15 +366,10 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     // loss came out smaller and the crack width with it; the loss is taken
     // from the stress itself, the larger, and the failure stated, as the
     // beam check of the same member does.
-    const bool spcOver = spc > 0.5f * fcu;
-    if (spcOver) {
-        const REAL half = 0.5f * fcu;
-        WR(8, " σpcI=", Fw(7, 2, spc), "MPa>0.5F\"cu=0.5×", Iw(2, ICS), "=", Fw(5, 2, half),
-           "MPa,不满足GB50010-2010第10.2.5条要求");
-        WR(9, R"($\sigma_{pcI}=)", Fw(7, 2, spc), R"(>0.5f^’_{cu}=0.5\times)", Iw(2, ICS), "=", Fw(5, 2, half),
-           R"(N/mm^2$，不满足GB50010-2010第10.2.5条要求\\[9pt])");
-    }
-    const TransferStage transfer = transferStage(b, h, Ap, ap, AS, IA, aEs, Ac, scon, sl1, ICS, GETFCK(fcu), ftk);
+    const NetSection net = netSection(b, h, Ap, ap, AS, IA, aEs, Ac);
+    netSectionLines(net, b, h, Ap, ap, AS, IA, aEs, Ac);
+    const bool spcOver = precompressionAtTendonsOver(spc, net, scon, sl1, Ap, ICS);
+    const TransferStage transfer = transferStage(net, b, h, Ap, AS, scon, XL, ICS, GETFCK(fcu), ftk);
     if (transfer.refused) return;
     // A tension past f'_tk at tensioning, and a sigma_pcI past 0.5 f'_cu, are
     // failed checks whatever the width: every result line that states a
@@ -323,6 +379,21 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
                                      : transfer.tensionFails        ? "张拉阶段拉应力不满足！"
                                      : spcOver                      ? "σpcI>0.5F\"cu不满足！"
                                                                     : "";
+    const char* const transferNoteTex = transfer.tensionFails && spcOver ? R"(张拉阶段拉应力及$\sigma_{pcI}$不满足！)"
+                                        : transfer.tensionFails        ? "张拉阶段拉应力不满足！"
+                                        : spcOver                      ? R"($\sigma_{pcI}>0.5f^’_{cu}$不满足！)"
+                                                                       : "";
+    // The brief report and the sheet end, as the result line does, on every
+    // item that failed (the brief ended on the width's verdict alone while
+    // the result line also said the tensioning stage failed).
+    const auto finish = [&](const std::string& result) {
+        if (!transferNote.empty()) {
+            WR(8, " ", transferNote);
+            WR(9, transferNoteTex, R"(\\[9pt])");
+        }
+        showResult(result + transferNote);
+        closeReports();
+    };
     const REAL sl5 = (60.0f + 340.0f * spc / fcu) / (1.0f + 15.0f * rho);
     WR(8, " σl5=[60+340σpcI/F\"cu]/(1+15ρ)=[60+340×", Fw(7, 2, spc), "/", Iw(2, ICS), "]/(1+15×", Fw(7, 5, rho),
        ")=", Fw(7, 2, sl5), "MPa");
@@ -412,8 +483,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     WR(9, R"($\sigma_{ck}-\sigma_{pc}=)", Fw(7, 2, sck), "-", Fw(7, 2, spcb), "=", Fw(7, 2, tension),
        R"(N/mm^2$\\[9pt])");
     if (tension <= 0.0f) {
-        showResult(uncrackedSection("σck-σpc", R"(\sigma_{ck}-\sigma_{pc})", true) + transferNote);
-        closeReports();
+        finish(uncrackedSection("σck-σpc", R"(\sigma_{ck}-\sigma_{pc})", true));
         return;
     }
     // More shrinkage force in the bars than prestress in the tendons leaves
@@ -457,13 +527,11 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
        Fw(7, 1, AS), R"()\times)", Fw(7, 1, st.z), "}=", Fw(9, 2, ssq), R"(N/mm^2$\\[9pt])");
     // GB50010-2010 7.1.2: no tension in the steel past decompression, no width.
     if (ssq <= 0.0f) {
-        showResult(noSteelTensionPastDecompression() + transferNote);
-        closeReports();
+        finish(noSteelTensionPastDecompression());
         return;
     }
     if (serviceStressAboveStrength(ssq, fpy)) {
-        showResult(rec("σsk=", Fw(7, 2, ssq), ">Fpy, 钢筋应力已超过强度设计值, 裂缝宽度不满足要求！", transferNote));
-        closeReports();
+        finish(rec("σsk=", Fw(7, 2, ssq), ">Fpy, 钢筋应力已超过强度设计值, 裂缝宽度不满足要求！"));
         return;
     }
 
@@ -472,21 +540,33 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     REAL rhoTe = rhoTe0;
     WR(8, " 5)使用阶段裂缝宽度计算");
     WR(8, " ρte=", Fw(8, 5, rhoTe0));
-    if (rhoTe < 0.01f) {
-        rhoTe = heldTensionBarRatio(rhoTe);
-        WR(8, " ρte＜0.01 取ρte=", Fw(8, 5, rhoTe));
-    }
     WR(9, R"(5)使用阶段裂缝宽度计算\\[5pt])");
     WR(9, R"($\rho_{te}=\frac{A_p+A_s}{0.5bh}=\frac{)", Fw(7, 2, Ap), "+", Fw(7, 1, AS), R"(}{0.5\times)",
        Iw(4, IB), R"(\times)", Iw(4, IH), "}=", Fw(7, 5, rhoTe0), R"($\\[9pt])");
+    // GB50010-2010 7.1.2: a rho_te below 0.01 is taken as 0.01; both reports
+    // say so where it acts (the sheet substituted 0.01 without a word).
+    if (rhoTe < 0.01f) {
+        rhoTe = heldTensionBarRatio(rhoTe);
+        WR(8, " ρte＜0.01 取ρte=", Fw(8, 5, rhoTe), "(GB50010-2010第7.1.2条)");
+        WR(9, R"($\rho_{te}<0.01$,\ 取$\rho_{te}=)", Fw(7, 5, rhoTe), R"($（GB50010-2010第7.1.2条）\\[9pt])");
+    }
 
     const REAL psi0 = crackStrainFactor(ftk, rhoTe, ssq);
     const REAL psi = heldCrackStrainFactor(psi0);
     WR(9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk}}=1.1-0.65\times\frac{)", Fw(4, 2, ftk), "}{",
-       Fw(7, 5, rhoTe), R"(\times)", Fw(9, 1, ssq), "}=", Fw(6, 4, psi0), R"($\\[9pt])");
+       Fw(7, 5, rhoTe), R"(\times)", Fw(9, 1, ssq), "}=", Fw(7, 4, psi0), R"($\\[9pt])");
     if (psi0 < 0.2f) WR(9, R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
     if (psi0 > 1.0f) WR(9, R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
+    // GB50010-2010 7.1.2: c_s below 20 mm is taken as 20, above 65 as 65;
+    // both reports say which value the width takes (the echo prints c_s as
+    // typed).
     const int32_t c = crackCover(IC);
+    if (c != IC) {
+        const char* side = IC < c ? "<" : ">";
+        WR(8, " Cs=", Iw(1, IC), "mm", side, Iw(1, c), "mm,取Cs=", Iw(1, c), "mm(GB50010-2010第7.1.2条)");
+        WR(9, "$c_s=", Iw(1, IC), "mm", side, Iw(1, c), R"(mm$,\ 取$c_s=)", Iw(1, c),
+           R"(mm$（GB50010-2010第7.1.2条）\\[9pt])");
+    }
     // GB50010-2010 7.1.2-1: the modulus of the tension steel. The bars' E_s
     // taken for strand alone (A_s 0, HPB300) gave 0.1948 mm "满足" where the
     // strand's 195000 gives 0.2098.
@@ -504,9 +584,8 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
        Fw(12, 4, wmax), R"(mm$\\[9pt])");
     const bool ok = crackWidthVerdict(wmax);
 
-    showResult(ok ? rec("Wmax=", Fw(7, 4, wmax), "≤0.2mm, 裂缝宽度满足要求。", transferNote)
-                  : rec("Wmax=", Fw(7, 4, wmax), ">0.2mm, 裂缝宽度不要满足要求！", transferNote));
-    closeReports();
+    finish(ok ? rec("Wmax=", Fw(7, 4, wmax), "≤0.2mm, 裂缝宽度满足要求。")
+              : rec("Wmax=", Fw(7, 4, wmax), ">0.2mm, 裂缝宽度不要满足要求！"));
 }
 
 }  // namespace woj

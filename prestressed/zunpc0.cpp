@@ -6,6 +6,7 @@
 #include "basis/materials.h"
 #include "basis/prestressing.h"
 #include "report/finish.h"
+#include "report/scalednumber.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
@@ -65,55 +66,62 @@ void relaxationZeroLines(const REAL& ratio) {
     WR(9, R"($\sigma_{con}/f_{ptk}=)", Fw(5, 3, ratio), R"(\leq 0.5$,\ 取$\sigma_{l4}=0$\\[9pt])");
 }
 
-REAL wireRelaxation(const char* k, const char* c, double kv, double cv, REAL scon, REAL fptk) {
+REAL wireRelaxation(const char* k, const char* c, double kv, double cv, REAL scon, REAL fptk, int sconDecimals) {
     const REAL ratio = scon / fptk;
     if (relaxationNegligible(ratio)) {
         relaxationZeroLines(ratio);
         return 0.0f;
     }
     const REAL sl4 = kv * (scon / fptk - cv) * scon;
-    WR(8, " σl4=", k, "(σcon/Fptk-", c, ")σcon=", k, "×(", Fw(6, 0, scon), "/", Fw(6, 0, fptk), "-", c, ")×",
-       Fw(6, 0, scon), "=", Fw(7, 2, sl4), "MPa");
-    WR(9, R"($\sigma_{l4}=)", k, R"((\sigma_{con}/f_{ptk}-)", c, R"()\sigma_{con}=)", k, R"(\times()",
-       Fw(6, 0, scon), "/", Fw(6, 0, fptk), "-", c, R"()\times)", Fw(6, 0, scon), "=", Fw(6, 2, sl4),
-       R"(MPa$\\[9pt])");
+    const std::string sc = rec(Fw(6 + sconDecimals, sconDecimals, scon));
+    WR(8, " σl4=", k, "(σcon/Fptk-", c, ")σcon=", k, "×(", sc, "/", Fw(6, 0, fptk), "-", c, ")×", sc, "=",
+       Fw(7, 2, sl4), "MPa");
+    WR(9, R"($\sigma_{l4}=)", k, R"((\sigma_{con}/f_{ptk}-)", c, R"()\sigma_{con}=)", k, R"(\times()", sc, "/",
+       Fw(6, 0, fptk), "-", c, R"()\times)", sc, "=", Fw(6, 2, sl4), R"(MPa$\\[9pt])");
     return sl4;
 }
 
-REAL fixedRelaxation(bool threaded, REAL scon) {
+REAL fixedRelaxation(bool threaded, REAL scon, int sconDecimals) {
     const char* k = threaded ? "0.03" : "0.08";
     const REAL sl4 = (threaded ? 0.03f : 0.08f) * scon;
-    WR(8, " σl4=", k, "σcon=", k, "×", Fw(5, 0, scon), "=", Fw(7, 2, sl4), "MPa", threaded ? "" : "(中强度预应力钢丝)");
-    WR(9, R"($\sigma_{l4}=)", k, R"(\sigma_{con}=)", k, R"(\times)", Fw(5, 0, scon), "=", Fw(6, 2, sl4), "MPa$",
+    const std::string sc = rec(Fw(5 + sconDecimals, sconDecimals, scon));
+    WR(8, " σl4=", k, "σcon=", k, "×", sc, "=", Fw(7, 2, sl4), "MPa", threaded ? "" : "(中强度预应力钢丝)");
+    WR(9, R"($\sigma_{l4}=)", k, R"(\sigma_{con}=)", k, R"(\times)", sc, "=", Fw(6, 2, sl4), "MPa$",
        threaded ? "" : "（中强度预应力钢丝）", R"(\\[9pt])");
     return sl4;
 }
 
 namespace {
 
-void edgeLines(const char* edge, const EdgeStress& s, const TensioningStageCheck& c) {
+// One edge's verdict. `where` names the section in the brief report and the
+// sheet (empty: the caller's only section); at the end of a simply
+// supported member the tension line names its 1.2 f'_tk.
+void edgeLines(const char* edge, const EdgeStress& s, const TensioningStageCheck& c, const char* where = "",
+               const char* whereTex = "") {
     const char* holds = s.holds ? "≤" : ">";
     const char* texHolds = s.holds ? R"(\leq )" : ">";
     if (!s.tension) {
         const char* verdict = s.holds ? "满足混凝土压应力要求" : "不满足混凝土压应力要求";
         WR(8, " ", edge, "受压σcc=", Fw(6, 2, s.magnitude), "MPa", holds, "0.8F\"ck=0.8×", Fw(5, 2, c.fck), "=",
-           Fw(5, 2, s.limit), "MPa,", verdict);
+           Fw(5, 2, s.limit), "MPa", where, ",", verdict);
         WR(9, edge, R"(受压：$\sigma_{cc}=)", Fw(6, 2, s.magnitude), "N/mm^2", texHolds,
-           R"(0.8f^’_{ck}=0.8\times)", Fw(5, 2, c.fck), "=", Fw(5, 2, s.limit), R"(N/mm^2$，)", verdict,
-           R"(\\[9pt])");
+           R"(0.8f^’_{ck}=0.8\times)", Fw(5, 2, c.fck), "=", Fw(5, 2, s.limit), R"(N/mm^2$)", whereTex, "，",
+           verdict, R"(\\[9pt])");
         return;
     }
     const char* verdict = s.holds ? "满足混凝土拉应力要求" : "不满足混凝土拉应力要求";
     if (c.endOfSimplySupported) {
-        WR(8, " ", edge, "受拉σct=", Fw(6, 2, s.magnitude), "MPa", holds, "1.2F\"tk=1.2×", Fw(4, 2, c.ftk), "=",
+        // f'_tk to three places: 1.2 x 2.09 does not give the 2.50 of f'_tk 2.086.
+        WR(8, " ", edge, "受拉σct=", Fw(6, 2, s.magnitude), "MPa", holds, "1.2F\"tk=1.2×", Fw(5, 3, c.ftk), "=",
            Fw(4, 2, s.limit), "MPa(简支构件端截面),", verdict);
         WR(9, edge, R"(受拉：$\sigma_{ct}=)", Fw(6, 2, s.magnitude), "N/mm^2", texHolds, R"(1.2f^’_{tk}=1.2\times)",
-           Fw(4, 2, c.ftk), "=", Fw(4, 2, s.limit), R"(N/mm^2$（简支构件端截面），)", verdict, R"(\\[9pt])");
+           Fw(5, 3, c.ftk), "=", Fw(4, 2, s.limit), R"(N/mm^2$（简支构件端截面），)", verdict, R"(\\[9pt])");
         return;
     }
-    WR(8, " ", edge, "受拉σct=", Fw(6, 2, s.magnitude), "MPa", holds, "F\"tk=", Fw(4, 2, s.limit), "MPa,", verdict);
+    WR(8, " ", edge, "受拉σct=", Fw(6, 2, s.magnitude), "MPa", holds, "F\"tk=", Fw(4, 2, s.limit), "MPa", where, ",",
+       verdict);
     WR(9, edge, R"(受拉：$\sigma_{ct}=)", Fw(6, 2, s.magnitude), "N/mm^2", texHolds, "f^’_{tk}=", Fw(4, 2, s.limit),
-       R"(N/mm^2$，)", verdict, R"(\\[9pt])");
+       R"(N/mm^2$)", whereTex, "，", verdict, R"(\\[9pt])");
 }
 
 }  // namespace
@@ -313,5 +321,94 @@ std::string controlStressFormula(REAL psi, REAL fptk, int32_t d, REAL sigcon) {
     return rec("σcon=ψfptk-d=", typedCoefficient(psi), "×", Iw(1, INT(fptk)), "-", Iw(1, d), "=", Fw(3, 1, sigcon),
                "MPa");
 }
+
+namespace {
+
+// One edge's stress on the sheet, each term substituted: the prestress on
+// its section and, where there is one, the moment on the section carrying it.
+void stageEdgeLine(const char* edge, bool bottom, const EdgeStress& s, REAL N, REAL e, const SectionEdges& p,
+                   const SectionEdges& m, double M, const StageSymbols& y) {
+    const char* ps = bottom ? "+" : "-";
+    const char* ms = bottom ? "-" : "+";
+    const REAL yp = bottom ? p.yBottom : p.yTop;
+    const REAL ym = bottom ? m.yBottom : m.yTop;
+    const char* ypName = bottom ? y.y : y.yTop;
+    const char* ymName = bottom ? y.yLoaded : y.yTopLoaded;
+    std::string formula = rec(R"(\frac{)", y.N, "}{", y.A, "}", ps, R"(\frac{)", y.N, y.e, "}{", y.I, "}", ypName);
+    // e to two places: at one the top of a hand-checked beam redid to -1.97 for -1.98.
+    const std::string eText = e < 0.0f ? rec("(", Fw(8, 2, e), ")") : rec(Fw(8, 2, e));
+    std::string values = rec(R"(\frac{)", Fw(12, 0, N), "}{", Fw(9, 0, p.A), "}", ps, R"(\frac{)", Fw(12, 0, N),
+                             R"(\times)", eText, "}{", texScaled(p.I), R"(}\times)", Fw(6, 1, yp));
+    if (M != 0.0) {
+        formula += rec(ms, R"(\frac{M_g}{)", y.ILoaded, "}", ymName);
+        values += rec(ms, R"(\frac{)", Fw(7, 2, M / 1.0e6), R"(\times10^6}{)", texScaled(m.I), R"(}\times)",
+                      Fw(6, 1, ym));
+    }
+    WR(9, edge, R"(：$\sigma=)", formula, "$", R"(\\[9pt])");
+    WR(9, R"(\indent$=)", values, "=", Fw(6, 2, s.sigma), R"(N/mm^2$\\[9pt])");
+}
+
+}  // namespace
+
+void tensioningStageSectionLines(const TensioningStageSections& c, REAL N, REAL e, const SectionEdges& prestressed,
+                                 const SectionEdges& loaded, const StageSymbols& symbols, bool verdicts) {
+    const SelfWeightMoment& w = c.weight;
+    WR(8, " 端截面(M=0):");
+    WR(9, R"(端截面（无弯矩；简支构件端截面受拉边缘取$1.2f^’_{tk}$，GB50010-2010第10.1.11条），边缘混凝土法向应力（压应力为正）：\\[5pt])");
+    stageEdgeLine("下边缘", true, c.end.bottom, N, e, prestressed, loaded, 0.0, symbols);
+    stageEdgeLine("上边缘", false, c.end.top, N, e, prestressed, loaded, 0.0, symbols);
+    if (verdicts) {
+        edgeLines("下边缘", c.end.bottom, c.end, "(端截面)", "（端截面）");
+        edgeLines("上边缘", c.end.top, c.end, "(端截面)", "（端截面）");
+    }
+
+    const double am2 = w.area / 1.0e6;
+    WR(8, " 跨中截面:自重g=25A=25×", Fw(7, 4, am2), "=", Fw(6, 3, w.g), "kN/m,Mg=gl0^2/8=", Fw(6, 3, w.g), "×",
+       Fw(6, 3, w.l0), "^2/8=", Fw(7, 2, w.M), "kN·m");
+    WR(9, R"(跨中截面（构件自重弯矩，简支；受拉边缘取$f^’_{tk}$，GB50010-2010第10.1.11条）：\\[5pt])");
+    WR(9, R"(截面面积$A=)", Fw(7, 4, am2), R"(m^2$，构件自重（钢筋混凝土重度$25kN/m^3$）$g=25A=25\times)",
+       Fw(7, 4, am2), "=", Fw(6, 3, w.g), R"(kN/m$\\[9pt])");
+    WR(9, R"($M_g=\frac{1}{8}gl_0^2=\frac{1}{8}\times)", Fw(6, 3, w.g), R"(\times)", Fw(6, 3, w.l0), "^2=",
+       Fw(7, 2, w.M), R"(kN\bullet m$\\[9pt])");
+    const double M = double(w.M) * 1.0e6;
+    stageEdgeLine("下边缘", true, c.midspan.bottom, N, e, prestressed, loaded, M, symbols);
+    stageEdgeLine("上边缘", false, c.midspan.top, N, e, prestressed, loaded, M, symbols);
+    if (verdicts) {
+        edgeLines("下边缘", c.midspan.bottom, c.midspan, "(跨中截面)", "（跨中截面）");
+        edgeLines("上边缘", c.midspan.top, c.midspan, "(跨中截面)", "（跨中截面）");
+    }
+}
+
+void crackingMomentLines(const CrackingMomentCheck& c) {
+    const double mcr = c.Mcr / 1.0e6, mu = c.Mu / 1.0e6;
+    WR(9, R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=()", Fw(8, 4, c.spcII), "+", Fw(6, 4, c.gamma), R"(\times)",
+       Fw(5, 2, c.ftk), R"()\times)", texScaled(c.W0), "=", Fw(9, 2, mcr), R"(kN\bullet m$\\[9pt])");
+    WR(8, " Mcr=(σpcII+γFtk)W0=(", Fw(8, 4, c.spcII), "+", Fw(6, 4, c.gamma), "×", Fw(5, 2, c.ftk), ")×",
+       briefScaled(c.W0), "=", Fw(9, 2, mcr), "kN·m");
+    if (c.holds) {
+        WR(8, " Mu=", Fw(9, 2, mu), "≥Mcr=", Fw(9, 2, mcr), "kN·m,满足GB50010-2010第10.1.17条要求");
+        WR(9, R"($M_u=)", Fw(9, 2, mu), R"(\geq M_{cr}=)", Fw(9, 2, mcr),
+           R"(kN\bullet m$，满足GB50010-2010第10.1.17条要求\\[5pt])");
+    } else {
+        WR(8, " Mu=", Fw(9, 2, mu), "<Mcr=", Fw(9, 2, mcr), "kN·m(Mu/Mcr=", Fw(5, 2, c.ratio),
+           "),不满足GB50010-2010第10.1.17条Mu≥Mcr的要求！");
+        WR(9, R"($M_u=)", Fw(9, 2, mu), R"(<M_{cr}=)", Fw(9, 2, mcr), R"(kN\bullet m$（$M_u/M_{cr}=)",
+           Fw(5, 2, c.ratio), R"($），不满足GB50010-2010第10.1.17条$M_u\geq M_{cr}$的要求！\\[5pt])");
+    }
+}
+
+void tensionZoneSteelLines(const TensionZoneSteel& z, const char* edge, const char* steel, const char* steelTex) {
+    if (z.enough) return;
+    const char* post = z.tendonsCounted ? "" : ",后张法构件不计预应力筋";
+    const char* postTex = z.tendonsCounted ? "" : "，后张法构件不计预应力筋";
+    WR(8, " 注意:施工阶段", edge, "受拉,预拉区纵向钢筋", steel, "=", Fw(7, 1, z.provided), "mm^2<0.15%A=0.0015×",
+       Fw(9, 0, z.area), "=", Fw(7, 1, z.wanted), "mm^2", post, "(GB50010-2010第10.1.12条:不宜小于),宜配置不少于",
+       Fw(7, 1, z.wanted), "mm^2");
+    WR(9, R"(注意：施工阶段)", edge, R"(受拉，预拉区纵向钢筋$)", steelTex, "=", Fw(7, 1, z.provided),
+       R"(mm^2<0.15\%A=0.0015\times)", Fw(9, 0, z.area), "=", Fw(7, 1, z.wanted), "mm^2$", postTex,
+       R"(（GB50010-2010第10.1.12条：不宜小于），宜配置不少于$)", Fw(7, 1, z.wanted), R"(mm^2$\\[9pt])");
+}
+
+REAL forceBeforeLockOff(REAL scon, REAL sl2, REAL Ap) { return (scon - sl2) * Ap; }
 
 }  // namespace woj

@@ -50,11 +50,12 @@ bool relaxationNegligible(double ratio);
 void relaxationZeroLines(const REAL& ratio);
 // GB50010-2010 Table 10.2.1: sigma_l4 = k (sigma_con/f_ptk - c) sigma_con of
 // wires and strands (0 at a ratio of 0.5 or less), with its line in both
-// reports. k and c are printed as the formula has them.
-REAL wireRelaxation(const char* k, const char* c, double kv, double cv, REAL scon, REAL fptk);
+// reports. k and c are printed as the formula has them; sigma_con with
+// `sconDecimals` decimals, as the caller's sigma_con line substitutes it.
+REAL wireRelaxation(const char* k, const char* c, double kv, double cv, REAL scon, REAL fptk, int sconDecimals = 0);
 // GB50010-2010 Table 10.2.1: sigma_l4 = 0.03 sigma_con of threaded bars, or
 // 0.08 sigma_con of medium-strength wire, with its line in both reports.
-REAL fixedRelaxation(bool threaded, REAL scon);
+REAL fixedRelaxation(bool threaded, REAL scon, int sconDecimals = 0);
 
 // The verdicts of the construction-stage check of GB50010-2010 10.1.11
 // (basis/prestressing.h), both reports: each edge (下边缘, 上边缘) named by
@@ -138,5 +139,40 @@ std::string controlFloorText(int32_t code, bool sheet);
 // sigma_con = psi f_ptk (- d) as substituted, psi as typed: "σcon=ψfptk=
 // 0.755×1860=1404.3MPa" (`d` 0 leaves it out).
 std::string controlStressFormula(REAL psi, REAL fptk, int32_t d, REAL sigcon);
+
+// The stage of tensioning (release) at both sections of a simply supported
+// member (`tensioningStageSections`, basis/prestressing.h), both reports:
+// each section headed with its moment and the tension limit it takes, each
+// edge's stress substituted on the sheet, and each edge's verdict naming its
+// section and limit (1.2 f'_tk at the end, f'_tk at mid-span). N and e are
+// the prestress and its eccentricity below the centroid of `prestressed`;
+// the self-weight moment acts on `loaded`. `StageSymbols` are the sheet's
+// symbols of the caller's sections. Without `verdicts` (no strength to set
+// them against) the stresses alone are written.
+struct StageSymbols {
+    const char *N, *e, *A, *I, *y, *yTop;   // the prestress and its section
+    const char *ILoaded, *yLoaded, *yTopLoaded;   // the section the moment acts on
+};
+void tensioningStageSectionLines(const TensioningStageSections& c, REAL N, REAL e, const SectionEdges& prestressed,
+                                 const SectionEdges& loaded, const StageSymbols& symbols, bool verdicts = true);
+
+// GB50010-2010 10.1.17 (`crackingMomentCheck`): M_cr substituted and M_u
+// against it, with the verdict, in both reports.
+void crackingMomentLines(const CrackingMomentCheck& c);
+
+// GB50010-2010 10.1.12 (`tensionZoneSteel`): where the zone at `edge`
+// ("上边缘") is in tension at the stage of tensioning and its steel is short
+// of 0.15 % A, a warning naming the area wanted, in both reports; nothing
+// otherwise. `steel` and `steelTex` name the steel that counts ("A\"s+A\"p").
+void tensionZoneSteelLines(const TensionZoneSteel& z, const char* edge, const char* steel, const char* steelTex);
+
+// GB50010-2010 10.1.11 for a post-tensioned member: the concrete carries the
+// largest prestress while the jack still holds the tendon, before lock-off,
+// when only the friction to the section (sigma_l2) has been lost; the
+// anchorage loss sigma_l1 comes at lock-off. N = (sigma_con - sigma_l2) A_p,
+// in N (the force after anchoring understated the stage: a 300 x 800 beam
+// passed its bottom edge with 15.99 <= 16.08 where the jack's force gives
+// 16.77).
+REAL forceBeforeLockOff(REAL scon, REAL sl2, REAL Ap);
 
 }  // namespace woj

@@ -40,9 +40,18 @@ struct Beam {
     REAL au, h0u, Es;
     bool overReinforced;
     int32_t fails;
+    // the items that failed, each named once in the result line
+    bool releaseFailed, widthFailed, deflectionFailed, capacityFailed, crackingMomentFailed;
+    REAL Mu;   // N.mm, chapter 7
 };
 
 constexpr const char* kEnd9 = R"(\\[9pt])";
+
+// The concrete section's own area, steel included: what the member weighs
+// and what 10.1.12's ratio is of.
+double grossArea(const Beam& s) {
+    return double(s.bfp) * s.HFA + double(s.b) * s.hb + double(s.bf) * s.HF;
+}
 
 // Chapter 1: net, transformed area, centroid, second moment and modulus.
 void sectionProperties(Beam& s) {
@@ -135,18 +144,18 @@ REAL relaxationLoss(const Beam& s) {
     if (f <= 1300.0f) {
         const bool threaded = std::fabs(f - 1230.0f) <= 10.0f || std::fabs(f - 980.0f) <= 10.0f ||
                               std::fabs(f - 1080.0f) <= 10.0f;
-        return fixedRelaxation(threaded, c);
+        return fixedRelaxation(threaded, c, 2);
     }
     // No steel of the dialog lies between 1300 and 1467, and the check box
     // gives only 0 and 1: the loss is then unknown.
     if (f < 1467.0f || (s.KSC != 0 && s.KSC != 1)) return kNaN;
     if (s.KSC == 0) {
         WR(9, R"(消除应力钢丝、钢绞线采用：普通松驰\\[9pt])");
-        return wireRelaxation("0.4", "0.5", 0.4f, 0.5f, c, f);
+        return wireRelaxation("0.4", "0.5", 0.4f, 0.5f, c, f, 2);
     }
     WR(9, R"(消除应力钢丝、钢绞线采用：低松驰\\[9pt])");
-    if (c <= 0.7f * f) return wireRelaxation("0.125", "0.5", 0.125f, 0.5f, c, f);
-    return wireRelaxation("0.2", "0.575", 0.2f, 0.575f, c, f);
+    if (c <= 0.7f * f) return wireRelaxation("0.125", "0.5", 0.125f, 0.5f, c, f, 2);
+    return wireRelaxation("0.2", "0.575", 0.2f, 0.575f, c, f, 2);
 }
 
 // The lines of a release-stage precompression check at a tendon level.
@@ -160,6 +169,7 @@ void precompressionCheck(Beam& s, REAL stress, const char* plain, const char* te
            Fw(5, 2, limit), R"($MPa,满足混凝土压应力要求\\[9pt])");
     } else {
         ++s.fails;
+        s.releaseFailed = true;
         WR(8, " ", plain, ">0.5βFcu=0.5×", Fw(4, 2, s.SCC), "×", Iw(3, s.ICS), "=", Fw(5, 2, limit),
            "MPa,不满足混凝土压应力要求");
         WR(9, texFail, R"(> 0.5\beta f_{cu}=0.5\times)", Fw(4, 2, s.SCC), R"(\times)", Iw(3, s.ICS), "=",
@@ -174,13 +184,6 @@ REAL fibreStress(const Beam& s, const char* symbol, bool plus, const char* yName
        Fw(12, 0, s.Np0I), "}{", Fw(9, 0, s.A0), "}", plus ? "+" : "-", R"(\frac{)", Fw(12, 0, s.NeI), "}{",
        Fw(12, 0, s.I0), R"(}\times)", Fw(yWidth, yDec, y), "=", Fw(6, 2, st), R"(N/mm^2$\\[9pt])");
     return st;
-}
-
-// An edge's stress after release, signed as it came out, with its sheet line.
-void edgeStressLine(const Beam& s, const char* edge, const char* sign, const char* y, REAL yValue, REAL sigma) {
-    WR(9, edge, R"(\ $\sigma=\frac{N_{p0I}}{A_0})", sign, R"(\frac{N_{p0I}e_{p0I}}{I_0})", y, R"(=\frac{)",
-       Fw(12, 0, s.Np0I), "}{", Fw(9, 0, s.A0), "}", sign, R"(\frac{)", Fw(12, 0, s.NeI), "}{", Fw(12, 0, s.I0),
-       R"(}\times)", Fw(5, 1, yValue), "=", Fw(6, 2, sigma), R"(N/mm^2$\\[9pt])");
 }
 
 // Shrinkage and creep loss of one steel layer, both reports. GB50010-2010
@@ -226,37 +229,55 @@ REAL totalLoss(Beam& s, REAL second, const char* symbol, const char* secondSymbo
     return total;
 }
 
-// The edge stresses after release (GB50010-2010 10.1.11): the prestress
-// alone, with no self-weight moment to relieve it, each edge checked in the
-// sense its stress has against the limits at the release strength f'_cu =
-// beta f_cu (Table 4.1.3 interpolated there; beta f_ck and beta f_tk put the
-// tension limit 1.91 where the table gives 2.09 at C40, beta 0.8). The
-// check names no section, so a tension takes f'_tk, not the 1.2 f'_tk the
-// end of a simply supported member may have. One failed check whichever
-// edges fail.
+// The edge stresses after release (GB50010-2010 10.1.11), checked edge by
+// edge in the sense each stress has against the limits at the release
+// strength f'_cu = beta f_cu (Table 4.1.3 interpolated there; beta f_ck and
+// beta f_tk put the tension limit 1.91 where the table gives 2.09 at C40,
+// beta 0.8), at both sections of the simply supported member: the end,
+// with no moment and a tension up to 1.2 f'_tk, and mid-span, where the
+// member's own weight lifts it off its bed (with the prestress above the
+// centroid the end alone let a bottom in 2.43 tension past 2.01 pass).
+// One failed check whichever edges fail. A zone in tension there should
+// hold 0.15 % of the section in longitudinal steel (10.1.12): a warning.
 void releaseEdges(Beam& s) {
     const ConstructionStrengths r = constructionStrengths(s.SCC * s.FCU);
     const SectionEdges sec{s.A0, s.I0, s.y0, s.y0p};
-    const TensioningStageCheck c = tensioningStageCheck(s.Np0I, s.ep0I, sec, 0.0f, sec, r.fck, r.ftk, false);
-    WR(9, R"(放张后，截面下、上边缘混凝土法向应力（压应力为正）：\\[5pt])");
-    edgeStressLine(s, "下边缘", "+", R"(y_0)", s.y0, c.bottom.sigma);
-    edgeStressLine(s, "上边缘", "-", R"(y^’_0)", s.y0p, c.top.sigma);
+    const TensioningStageSections t =
+        tensioningStageSections(s.Np0I, s.ep0I, sec, sec, grossArea(s), s.XL, r.fck, r.ftk);
+    const StageSymbols symbols{"N_{p0I}", "e_{p0I}", "A_0", "I_0", "y_0", "y^’_0", "I_0", "y_0", "y^’_0"};
     WR(9, R"(放张时混凝土立方体抗压强度$f^’_{cu}=\beta f_{cu}=)", Fw(4, 2, s.SCC), R"(\times)", Iw(2, s.ICS), "=",
        Fw(4, 1, r.fcu), R"(N/mm^2$)", kEnd9);
+    if (s.SCC < 0.75f) {
+        WR(8, " 注意:β=", Fw(4, 2, s.SCC), "<0.75,放张时混凝土强度不宜低于设计强度等级值的75%(GB50010-2010第10.1.4条)");
+        WR(9, R"(注意：$\beta=)", Fw(4, 2, s.SCC),
+           R"(<0.75$，放张时混凝土立方体抗压强度不宜低于设计的混凝土强度等级值的75\%（GB50010-2010第10.1.4条）)", kEnd9);
+    }
     if (!r.inTable) {
         ++s.fails;
+        s.releaseFailed = true;
         const char* why = "施工阶段混凝土应力不能验算,按不满足要求计";
         WR(8, " F\"cu=βFcu=", Fw(4, 2, s.SCC), "×", Iw(2, s.ICS), "=", Fw(4, 1, r.fcu),
            "MPa<15MPa,表4.1.3无对应的F\"ck、F\"tk,", why);
         WR(9, R"($f^’_{cu}<15N/mm^2$，表4.1.3无对应的$f^’_{ck}$、$f^’_{tk}$，)", why, kEnd9);
+        WR(9, R"(放张后，截面下、上边缘混凝土法向应力（压应力为正）：\\[5pt])");
+        tensioningStageSectionLines(t, s.Np0I, s.ep0I, sec, sec, symbols, false);
         return;
     }
     WR(8, " F\"cu=βFcu=", Fw(4, 2, s.SCC), "×", Iw(2, s.ICS), "=", Fw(4, 1, r.fcu), "MPa,按表4.1.3内插F\"ck=",
        Fw(5, 2, r.fck), "MPa,F\"tk=", Fw(4, 2, r.ftk), "MPa");
     WR(9, R"(按表4.1.3内插：$f^’_{ck}=)", Fw(5, 2, r.fck), R"(N/mm^2$，$f^’_{tk}=)", Fw(4, 2, r.ftk),
        R"(N/mm^2$（GB50010-2010第10.1.11条）)", kEnd9);
-    tensioningStageLines(c);
-    if (!c.holds()) ++s.fails;
+    WR(9, R"(放张后，截面下、上边缘混凝土法向应力（压应力为正）：\\[5pt])");
+    tensioningStageSectionLines(t, s.Np0I, s.ep0I, sec, sec, symbols);
+    if (!t.holds()) {
+        ++s.fails;
+        s.releaseFailed = true;
+    }
+    if (t.end.top.tension || t.midspan.top.tension)
+        tensionZoneSteelLines(tensionZoneSteel(grossArea(s), s.ASB, s.APB, false), "上边缘", "A\"s+A\"p",
+                              "A^’_s+A^’_p");
+    if (t.end.bottom.tension || t.midspan.bottom.tension)
+        tensionZoneSteelLines(tensionZoneSteel(grossArea(s), s.AS, s.ARP, false), "下边缘", "As+Ap", "A_s+A_p");
 }
 
 // Chapters 2 and 3: control stress, losses and the release stage.
@@ -266,8 +287,8 @@ bool lossesAndRelease(Beam& s) {
     bothReports("2)张拉控制应力计算", kSheetLineTight);
     s.sigcon = s.PSI * s.fptk;
     WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", typedCoefficient(s.PSI), R"(\times)", Fw(5, 0, s.fptk), "=",
-       Fw(5, 0, s.sigcon), "MPa$", kEnd9);
-    WR(8, " σcon=ψFptk=", typedCoefficient(s.PSI), "×", Fw(5, 0, s.fptk), "=", Fw(5, 0, s.sigcon), "MPa");
+       Fw(8, 2, s.sigcon), "MPa$", kEnd9);
+    WR(8, " σcon=ψFptk=", typedCoefficient(s.PSI), "×", Fw(5, 0, s.fptk), "=", Fw(8, 2, s.sigcon), "MPa");
     controlStressStatement(s.sigcon, strandOfClass(s.JSS));   // GB50010-2010 10.1.3
 
     WR(8, " 3)预应力损失值计算");
@@ -353,6 +374,15 @@ void prestressAfterLosses(Beam& s) {
              s.sl5p * s.ASB * s.ysp;
 }
 
+// What the crack-resistance pass covers: the normal section's bottom fibre
+// at crack-control grade 二 (GB50010-2010 7.1.1-2); neither the inclined
+// section (7.1.6) nor the pretensioned end zone (7.1.9) is checked, nor an
+// environment that asks grade 一.
+void scopeOfCrackResistance() {
+    bothReports("(抗裂验算仅为正截面、裂缝控制等级二级;未验算斜截面抗裂(第7.1.6条)及先张法构件端部(第7.1.9条),"
+                "未考虑要求一级的环境)");
+}
+
 // Chapter 4; true when the bottom fibre cracks under Mk.
 void crackResistance(Beam& s) {
     bothReports("4)使用阶段抗裂度验算", kSheetLineTight);
@@ -392,6 +422,7 @@ void crackResistance(Beam& s) {
         WR(8, " σck-σpcII≤Ftk=", Fw(5, 2, s.ftk), "MPa,满足抗裂要求");
         WR(9, R"($\sigma_{ck}-\sigma_{pcII}\leq f_{tk}=)", Fw(5, 2, s.ftk), R"(MPa,$满足要求\\[9pt])");
         WR(9, R"(符合裂缝控制等级为二级的抗裂要求\\[5pt])");
+        scopeOfCrackResistance();
         WR(9, R"(5)使用阶段裂缝宽度计算\\[5pt])");
         WR(9, R"(使用阶段裂缝宽度不需要计算\\[5pt])");
     } else {
@@ -410,6 +441,7 @@ void crackWidth(Beam& s) {
         precompressionForceUsedUp("Np0II", "N_{p0II}");
         bothReports("裂缝宽度不能确定,按不满足要求计");
         ++s.fails;
+        s.widthFailed = true;
         return;
     }
     const REAL ep0II = s.NeII / s.Np0II;
@@ -474,6 +506,7 @@ void crackWidth(Beam& s) {
     }
     if (serviceStressAboveStrength(ssk, s.fpy)) {
         ++s.fails;
+        s.widthFailed = true;
         return;
     }
     REAL rte = (s.ARP + s.AS) / (0.5f * s.b * s.h + (s.bf - s.b) * s.HF);
@@ -483,7 +516,8 @@ void crackWidth(Beam& s) {
     WR(8, " ρte=", Fw(8, 5, rte));
     if (rte < 0.01f) {
         rte = heldTensionBarRatio(rte);
-        WR(8, " ρte＜0.01 取ρte=", Fw(8, 5, rte));
+        WR(8, " ρte＜0.01 取ρte=", Fw(8, 5, rte), "(GB50010-2010第7.1.2条)");
+        WR(9, R"($\rho_{te}<0.01$，取$\rho_{te}=)", Fw(7, 5, rte), R"($（GB50010-2010第7.1.2条）)", kEnd9);
     }
     const REAL psi0 = crackStrainFactor(s.ftk, rte, ssk);
     const REAL psi = heldCrackStrainFactor(psi0);
@@ -493,15 +527,24 @@ void crackWidth(Beam& s) {
     if (psi0 > 1.0f) WR(9, R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
     WR(8, " σs1k=", Fw(9, 2, ssk), "MPa; ψ=", Fw(9, 4, psi));
     const int32_t cs = crackCover(s.IC);
-    const REAL w = woj::crackWidth(1.5f, psi, ssk, cs, s.DEQ, rte, s.EP);   // GB50010-2010 7.1.2-1
-    WR(9, R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_{sk}}{E_p}(1.9c_s+\frac{0.08d_{eq}}{\rho_{te}})$\\[9pt])");
-    WR(9, R"(\indent$=1.5\times)", Fw(5, 3, psi), R"(\times\frac{)", Fw(9, 1, ssk), "}{", Fw(9, 0, s.EP),
+    // GB50010-2010 7.1.2-1: E_s of the tension steel, the smaller modulus
+    // where tendons and bars share the tension (E_p alone let a wire of
+    // 205000 beside bars of 200000 pass at 0.1971 for 0.2020 mm).
+    const CrackSteelModulus modulus = crackSteelModulus(s.ARP, s.EP, s.AS, s.Es);
+    WR(8, " ", modulus.brief, "=", Fw(7, 0, modulus.E), "MPa");
+    WR(9, modulus.sheet, "=", Fw(7, 0, modulus.E), R"(N/mm^2$（GB50010-2010第7.1.2条）)", kEnd9);
+    const REAL w = woj::crackWidth(1.5f, psi, ssk, cs, s.DEQ, rte, modulus.E);   // GB50010-2010 7.1.2-1
+    WR(9, R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_{sk}}{E_s}(1.9c_s+\frac{0.08d_{eq}}{\rho_{te}})$\\[9pt])");
+    WR(9, R"(\indent$=1.5\times)", Fw(5, 3, psi), R"(\times\frac{)", Fw(9, 1, ssk), "}{", Fw(9, 0, modulus.E),
        R"(}(1.9\times)", Iw(2, cs), R"(+\frac{0.08\times)", Fw(5, 2, s.DEQ), "}{", Fw(9, 5, rte), "})=",
        Fw(12, 4, w), "mm$", kEnd9);
-    WR(8, " Wmax=αcr×ψ×σsk(1.9Cs+0.08deq/ρte)/Ep");
+    WR(8, " Wmax=αcr×ψ×σsk(1.9Cs+0.08deq/ρte)/Es");
     WR(8, " =1.5×", Fw(9, 4, psi), "×", Fw(9, 1, ssk), "×(1.9×", Iw(3, cs), "+0.08×", Fw(5, 2, s.DEQ), "/",
-       Fw(7, 5, rte), ")/", Fw(7, 0, s.EP), "=", Fw(12, 4, w), "mm");
-    if (!crackWidthVerdict(w)) ++s.fails;
+       Fw(7, 5, rte), ")/", Fw(7, 0, modulus.E), "=", Fw(12, 4, w), "mm");
+    if (!crackWidthVerdict(w)) {
+        ++s.fails;
+        s.widthFailed = true;
+    }
 }
 
 // Chapter 6: stiffness, long-term deflection and camber.
@@ -562,17 +605,18 @@ void deflection(Beam& s) {
            R"(\times)", Fw(12, 0, s.I0), "}{", Fw(5, 3, kcr), "+(1-", Fw(5, 3, kcr), R"()\times)", Fw(5, 2, om),
            "}=", Fw(12, 2, Bs / 1.0e12), R"(\times10^{12}N\bullet mm^2$\\[9pt])");
     }
-    WR(9, R"(长期刚度,\ 取$\theta =2.0$\\[9pt])");
+    WR(9, R"(长期刚度,\ 预应力混凝土受弯构件取$\theta =2.0$（GB50010-2010第7.2.5条）\\[9pt])");
     const REAL B = s.XMK * Bs / (s.XMQ * (2.0f - 1.0f) + s.XMK);
     WR(9, R"($B=\frac{M_k}{M_q(\theta-1)+M_k}B_s=\frac{)", Fw(12, 2, s.XMK), "}{", Fw(6, 2, s.XMQ), "+",
        Fw(12, 2, s.XMK), R"(}\times)", Fw(12, 2, Bs / 1.0e12), R"(\times10^{12}=)", Fw(12, 2, B / 1.0e12),
        R"(\times10^{12}N\bullet mm^2$\\[9pt])");
-    WR(9, R"(荷载作用下构件长期挠度：\\[5pt])");
+    WR(9, R"(荷载作用下构件长期挠度（按简支构件承受均布荷载，$f_l=\frac{5M_kl^2_0}{48B}$）：\\[5pt])");
+    WR(8, " 挠度按简支构件均布荷载5Mkl0^2/(48B),θ=2.0(第7.2.5条);反拱按EcI0并乘长期增大系数2(第7.2.6条)");
     const REAL l0 = s.XL * 1000.0f;
     const REAL fl = 5.0f * (s.XMK * 1.0e6f) * l0 * l0 / (48.0f * B);
     WR(9, R"($f_l=\frac{5M_kl^2_0}{48B}=\frac{5\times)", Fw(7, 2, s.XMK), R"(\times10^6\times)", Fw(6, 0, l0),
        R"(^2}{48\times)", Fw(7, 2, B / 1.0e12), R"(\times10^{12}}=)", Fw(5, 2, fl), "mm$", kEnd9);
-    WR(9, R"(预应力产生的反拱值：\\[5pt])");
+    WR(9, R"(预应力产生的反拱值（GB50010-2010第7.2.6条：刚度取$E_cI_0$，考虑预加力长期作用乘以增大系数2.0，即$2\times\frac{N_{p0II}e_{p0II}l^2_0}{8E_cI_0}$）：\\[5pt])");
     const REAL fpl = s.NeII * l0 * l0 / (4.0f * s.Ec * s.I0);
     WR(9, R"($f_{pl}=\frac{N_{p0II}e_{p0II}l^2_0}{4E_cI_0}=\frac{)", Fw(11, 0, s.NeII), R"(\times)", Fw(6, 0, l0),
        R"(^2}{4\times)", Fw(12, 0, s.Ec), R"(\times)", Fw(12, 0, s.I0), "}=", Fw(5, 2, fpl), "mm$", kEnd9);
@@ -592,6 +636,7 @@ void deflection(Beam& s) {
         WR(8, " fl-fpl=", Fw(7, 2, net), "≤l0/", n, "=", Fw(7, 2, limit), "mm,满足变形要求");
     } else {
         ++s.fails;
+        s.deflectionFailed = true;
         WR(9, R"($f_l-f_{pl}> l_0/)", n, "=", Fw(7, 0, l0), "/", n, "=", Fw(7, 2, limit),
            R"(mm$不满足变形要求\\[9pt])");
         WR(8, " fl-fpl=", Fw(7, 2, net), ">l0/", n, "=", Fw(7, 2, limit), "mm,不满足变形要求！");
@@ -820,6 +865,7 @@ void flexuralCapacity(Beam& s) {
             Mu = secondTypeCapacity(s, x, sp0p);
         }
     }
+    s.Mu = Mu;
     const REAL mu = Mu / 1.0e6f;
     WR(9, "$=", Fw(9, 2, mu), R"(kN\bullet m$\\[9pt])");
     WR(8, " Mu=", Fw(9, 2, mu), "kN·m");
@@ -833,13 +879,60 @@ void flexuralCapacity(Beam& s) {
         // of it (it passed as "近似满足" and the result line said every check
         // was met).
         ++s.fails;
+        s.capacityFailed = true;
         WR(8, " Mu＜M, 正截面承载力不满足要求！(Mu≥0.98M, 相差不足2%)", over);
         WR(9, R"($M_u<M$,\ 正截面承载力不满足要求！（$M_u\geq 0.98M$，相差不足2\%）)", overTex, R"(\\[5pt])");
     } else {
         ++s.fails;
+        s.capacityFailed = true;
         WR(8, " Mu＜M, 正截面承载力不满足要求！", over);
         WR(9, R"($M_u<M$,\ 正截面承载力不满足要求！)", overTex, R"(\\[5pt])");
     }
+}
+
+// GB50010-2010 10.1.17: the capacity of chapter 7 against the cracking
+// moment M_cr = (sigma_pcII + gamma f_tk) W_0, gamma of Table 7.2.4 with its
+// depth factor (7.2.4), as the deflection's M_cr takes it. A section whose
+// capacity is below M_cr would fail as it cracks (应): a failed item.
+void crackingMomentCapacity(Beam& s) {
+    bothReports("8)正截面受弯承载力与开裂弯矩(GB50010-2010第10.1.17条)", kSheetLineTight);
+    REAL gm;
+    FDGAMM(s.IB, s.IBB, s.IBF, s.IH, s.HF, gm);
+    const PlasticityCoefficient pc = plasticityCoefficient(gm, s.h);
+    const int32_t hUsed = INT(pc.h);
+    WR(9, R"(由截面尺寸查砼规范表7.2.4,\ 得$\gamma_m =)", Fw(5, 2, gm), R"($，$\gamma=(0.7+120/h)\gamma_m =(0.7+120/)",
+       Iw(4, hUsed), R"()\times)", Fw(5, 2, gm), "=", Fw(6, 4, pc.gamma), "$",
+       pc.held ? R"(（$h$取400～1600mm，GB50010-2010第7.2.4条）)" : "", kEnd9);
+    WR(8, " γ=(0.7+120/h)γm=(0.7+120/", Iw(4, hUsed), ")×", Fw(5, 2, gm), "=", Fw(6, 4, pc.gamma),
+       pc.held ? "(h取400～1600mm,GB50010-2010第7.2.4条)" : "");
+    const CrackingMomentCheck c = crackingMomentCheck(s.spcII, pc.gamma, s.ftk, s.W0, s.Mu);
+    crackingMomentLines(c);
+    if (!c.holds) {
+        ++s.fails;
+        s.crackingMomentFailed = true;
+    }
+}
+
+// The result line and the brief's last line: every item worked, and of
+// them every one that failed. Crack control is of the normal section at
+// grade 二: its resistance where the section does not crack, else the
+// crack width.
+std::string resultText(const Beam& s) {
+    const char* crack = s.cracked ? "裂缝宽度" : "正截面抗裂(二级)";
+    const char* over = s.overReinforced ? "；截面超筋(x>ξb×h0)" : "";
+    if (s.fails == 0) return rec("满足承载力、Mu≥Mcr、", crack, "、变形和施工阶段要求", over);
+    std::string failed;
+    const auto add = [&](bool f, const char* item) {
+        if (!f) return;
+        if (!failed.empty()) failed += "、";
+        failed += item;
+    };
+    add(s.capacityFailed, "承载力");
+    add(s.crackingMomentFailed, "Mu≥Mcr");
+    add(s.widthFailed, "裂缝宽度");
+    add(s.deflectionFailed, "变形");
+    add(s.releaseFailed, "施工阶段");
+    return rec("不满足要求：", failed, over);
 }
 
 // The report heads and the input echo.
@@ -928,12 +1021,12 @@ void ZUN1504P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     if (s.cracked) crackWidth(s);
     deflection(s);
     flexuralCapacity(s);
+    crackingMomentCapacity(s);
 
-    const char* over = s.overReinforced ? "；截面超筋(x>ξb×h0)" : "";
-    if (s.fails > 0)
-        showResult(rec("承载力、抗裂、变形和施工阶段要求中有", Iw(2, s.fails), "项不满足要求", over));
-    else
-        showResult(rec("满足承载力、抗裂、变形和施工阶段四项要求", over));
+    const std::string result = resultText(s);
+    WR(8, " ", result);
+    WR(9, R"(\indent\heiti【结论】\songti)", result, kEnd9);
+    showResult(result);
     closeReports();
 }
 

@@ -329,5 +329,117 @@ TEST(Prestressing, CrackSteelModulusOfTheTensionSteel) {
     for (const Case& c : cases) EXPECT_EQ(crackSteelModulus(c.Ap, c.Ep, c.As, c.Es).E, c.E) << c.Ap << " " << c.As;
 }
 
+
+// GB50010-2010 10.1.11 with the member's own weight: 250 x 500 (0.125 m2)
+// at 25 kN/m3 is 3.125 kN/m, over a 6 m simple span 3.125 x 36 / 8 =
+// 14.0625 kN.m.
+TEST(Prestressing, SelfWeightMomentOfASimpleSpan) {
+    const SelfWeightMoment w = selfWeightMoment(125000.0, 6.0f);
+    EXPECT_NEAR(w.g, 3.125, 1e-6);
+    EXPECT_NEAR(w.M, 14.0625, 1e-5);
+    EXPECT_NEAR(selfWeightMoment(125000.0, 12.0f).M, 56.25, 1e-4);
+}
+
+// Both sections of the stage of tensioning, on the section of the edge test
+// above (A 1e5, I 1e9, y 200 below and 250 above, f'_ck 20, f'_tk 2.0): the
+// gross area 1e5 mm2 weighs 2.5 kN/m, over l0 8 m M = 20 kN.m, which takes
+// 20e6 x 200/1e9 = 4.0 off the bottom and adds 5.0 to the top at mid-span.
+// The end has no moment and allows a tension of 1.2 f'_tk = 2.4.
+TEST(Prestressing, StageOfTensioningAtTheEndAndAtMidSpan) {
+    const SectionEdges sec{100000.0f, 1.0e9f, 200.0f, 250.0f};
+    struct Case {
+        const char* what;
+        float N, e;
+        float endBottom, endTop, midBottom, midTop;
+        bool endHolds, midHolds;
+    };
+    const Case cases[] = {
+        // prestress above the centroid: 4 - 2.4 = 1.6 at the end, 1.6 - 4 =
+        // -2.4 at mid-span (a tension past 2.0): mid-span governs
+        {"e above, mid-span fails", 400000.0f, -30.0f, 1.6f, 7.0f, -2.4f, 12.0f, true, false},
+        // 4 - 1.6 = 2.4, mid-span -1.6 within 2.0
+        {"e above, mid-span within", 400000.0f, -20.0f, 2.4f, 6.0f, -1.6f, 11.0f, true, true},
+        // the top at the end in 2.01 tension: past f'_tk, within 1.2 f'_tk
+        {"end top within 1.2 f'tk", 134000.0f, 100.0f, 4.02f, -2.01f, 0.02f, 2.99f, true, true},
+        // 1.61 - 4.025 = -2.415 past 2.4
+        {"end top past 1.2 f'tk", 161000.0f, 100.0f, 4.83f, -2.415f, 0.83f, 2.585f, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TensioningStageSections t = tensioningStageSections(c.N, c.e, sec, sec, 100000.0, 8.0f, 20.0f, 2.0f);
+        EXPECT_NEAR(t.weight.M, 20.0, 1e-5);
+        EXPECT_TRUE(t.end.endOfSimplySupported);
+        EXPECT_FALSE(t.midspan.endOfSimplySupported);
+        EXPECT_FLOAT_EQ(t.end.tensionLimit, 2.4f);
+        EXPECT_FLOAT_EQ(t.midspan.tensionLimit, 2.0f);
+        EXPECT_NEAR(t.end.bottom.sigma, c.endBottom, 1e-4);
+        EXPECT_NEAR(t.end.top.sigma, c.endTop, 1e-4);
+        EXPECT_NEAR(t.midspan.bottom.sigma, c.midBottom, 1e-4);
+        EXPECT_NEAR(t.midspan.top.sigma, c.midTop, 1e-4);
+        EXPECT_EQ(t.end.holds(), c.endHolds);
+        EXPECT_EQ(t.midspan.holds(), c.midHolds);
+        EXPECT_EQ(t.holds(), c.endHolds && c.midHolds);
+    }
+}
+
+// The span swept with the prestress above the centroid (N 400000, e -30):
+// the mid-span bottom is 1.6 - 2.5 l0^2/8 x 0.2 = 1.6 - 0.0625 l0^2, in
+// tension past 2.0 from l0 = sqrt(57.6) = 7.589 m; a longer span never
+// passes where a shorter one failed, and the end does not change.
+TEST(Prestressing, StageOfTensioningSweptAcrossTheSpan) {
+    const SectionEdges sec{100000.0f, 1.0e9f, 200.0f, 250.0f};
+    bool failed = false;
+    for (int i = 0; i <= 200; ++i) {
+        const float l0 = 0.1f * i;
+        SCOPED_TRACE(l0);
+        const TensioningStageSections t = tensioningStageSections(400000.0f, -30.0f, sec, sec, 100000.0, l0, 20.0f, 2.0f);
+        EXPECT_NEAR(t.end.bottom.sigma, 1.6, 1e-4);
+        EXPECT_NEAR(t.midspan.bottom.sigma, 1.6 - 0.0625 * double(l0) * l0, 1e-3);
+        if (failed) EXPECT_FALSE(t.holds());
+        if (!t.holds()) failed = true;
+        if (l0 < 7.55f) EXPECT_TRUE(t.holds());
+        if (l0 > 7.65f) EXPECT_FALSE(t.holds());
+    }
+    EXPECT_TRUE(failed);
+}
+
+// GB50010-2010 10.1.17 on the I beam of the issue: M_cr = (3.15 + 1.19 x
+// 2.39) x 40.65e6 = 5.9941 x 40.65e6 = 243.66 kN.m; M_u 192.32 is 0.789 of
+// it. At M_cr exactly the check holds; a capacity that is no number does
+// not.
+TEST(Prestressing, CrackingMomentAgainstTheCapacity) {
+    struct Case { double Mu; bool holds; };
+    const Case cases[] = {{192.32e6, false}, {243.60e6, false}, {243.70e6, true}, {300.0e6, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Mu);
+        const CrackingMomentCheck k = crackingMomentCheck(3.15f, 1.19f, 2.39f, 40.65e6, c.Mu);
+        EXPECT_NEAR(k.Mcr, 243.660e6, 2.0e3);
+        EXPECT_NEAR(k.ratio, c.Mu / 243.660e6, 1e-5);
+        EXPECT_EQ(k.holds, c.holds);
+    }
+    const CrackingMomentCheck at = crackingMomentCheck(3.15f, 1.19f, 2.39f, 40.65e6, 0.0);
+    EXPECT_TRUE(crackingMomentCheck(3.15f, 1.19f, 2.39f, 40.65e6, at.Mcr).holds);
+    EXPECT_FALSE(crackingMomentCheck(3.15f, 1.19f, 2.39f, 40.65e6, std::nan("")).holds);
+}
+
+// GB50010-2010 10.1.12: 0.15 % of A = 250000 mm2 is 375 mm2; the tendons
+// count in a pretensioned member only.
+TEST(Prestressing, SteelOfAZoneInTensionAtTensioning) {
+    struct Case { float bars, tendons; bool post; double provided; bool enough; };
+    const Case cases[] = {
+        {226.0f, 0.0f, false, 226.0, false},  {226.0f, 150.0f, false, 376.0, true},
+        {226.0f, 150.0f, true, 226.0, false}, {375.0f, 0.0f, true, 375.0, true},
+        {374.0f, 0.0f, false, 374.0, false},  {0.0f, 0.0f, false, 0.0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.provided);
+        const TensionZoneSteel z = tensionZoneSteel(250000.0, c.bars, c.tendons, c.post);
+        EXPECT_NEAR(z.wanted, 375.0, 1e-9);
+        EXPECT_NEAR(z.provided, c.provided, 1e-9);
+        EXPECT_EQ(z.tendonsCounted, !c.post);
+        EXPECT_EQ(z.enough, c.enough);
+    }
+}
+
 }  // namespace
 }  // namespace woj::test

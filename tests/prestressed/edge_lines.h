@@ -16,11 +16,15 @@ struct StatedEdge {
     double stress = std::nan("");
 };
 
-inline StatedEdge statedEdge(const std::vector<std::string>& brief, const std::string& edge) {
+// `section`, where given, picks the line of one section by what its line
+// names ("端截面", "跨中截面"); else the last line of the edge counts.
+inline StatedEdge statedEdge(const std::vector<std::string>& brief, const std::string& edge,
+                             const std::string& section = "") {
     StatedEdge e;
     const std::string c = " " + edge + "受压σcc=", t = " " + edge + "受拉σct=";
     for (const std::string& l : brief) {
         if (l.rfind(c, 0) != 0 && l.rfind(t, 0) != 0) continue;
+        if (!section.empty() && l.find(section) == std::string::npos) continue;
         e.found = true;
         e.tension = l.rfind(t, 0) == 0;
         e.stress = std::stod(l.substr(c.size()));

@@ -149,5 +149,23 @@ TEST_F(Gpdpc3, EquivalentDiameterSweptAcrossZero) {
     }
 }
 
+// GB50010-2010 10.1.4: the concrete at release should have at least 75 %
+// of its grade (不宜). Below 0.75 one box says so and the calculation still
+// runs (no input error); at 0.75 and above nothing is said.
+TEST_F(Gpdpc3, ReleaseStrengthBelowThreeQuartersWarns) {
+    const std::string warning = "放张时混凝土强度比β小于0.75：GB50010-2010第10.1.4条，施加预应力时混凝土立方体抗压强度"
+                                "不宜低于设计的混凝土强度等级值的75%（仅提示，继续计算）";
+    struct Case { const char* beta; bool warns; };
+    for (const Case& c : {Case{"0.74", true}, Case{"0.30", true}, Case{"0.75", false}, Case{"1.00", false}}) {
+        SCOPED_TRACE(c.beta);
+        fe.clearLog();
+        WDialogPutString(1019, "1400");
+        WDialogPutString(1023, "650");
+        WDialogPutString(1048, c.beta);
+        EXPECT_EQ(read(), 0);
+        EXPECT_EQ(boxes(), c.warns ? std::vector<std::string>{warning} : std::vector<std::string>{});
+    }
+}
+
 }  // namespace
 }  // namespace woj::test

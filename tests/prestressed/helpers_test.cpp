@@ -134,5 +134,61 @@ TEST_F(Helpers, SettersSelectTheEntryOfACode) {
     EXPECT_EQ(f->entries[2], "      预埋钢管");
 }
 
+
+// The stage of tensioning at both sections in the reports' words: the
+// section of the basis test (A 1e5, I 1e9, y 200/250), N 400000 above the
+// centroid at e -30, f'_ck 20, f'_tk 2.0, l0 8 m (M_g 20 kN.m). Each verdict
+// names its section and its limit, and the sheet's mid-span bottom line
+// redoes: 4.00 + (-2.40) - 20 x 200 / 1000 = -2.40.
+TEST_F(Helpers, StageOfTensioningLinesNameSectionAndLimit) {
+    const SectionEdges sec{100000.0f, 1.0e9f, 200.0f, 250.0f};
+    const TensioningStageSections t = tensioningStageSections(400000.0f, -30.0f, sec, sec, 100000.0, 8.0f, 20.0f, 2.0f);
+    const StageSymbols y{"N_{p0I}", "e_{p0I}", "A_0", "I_0", "y_0", "y^’_0", "I_0", "y_0", "y^’_0"};
+    tensioningStageSectionLines(t, 400000.0f, -30.0f, sec, sec, y);
+    const std::vector<std::string> u8 = lines(8);
+    EXPECT_EQ(u8, (std::vector<std::string>{
+                      " 端截面(M=0):",
+                      " 下边缘受压σcc=  1.60MPa≤0.8F\"ck=0.8×20.00=16.00MPa(端截面),满足混凝土压应力要求",
+                      " 上边缘受压σcc=  7.00MPa≤0.8F\"ck=0.8×20.00=16.00MPa(端截面),满足混凝土压应力要求",
+                      " 跨中截面:自重g=25A=25× 0.1000= 2.500kN/m,Mg=gl0^2/8= 2.500× 8.000^2/8=  20.00kN·m",
+                      " 下边缘受拉σct=  2.40MPa>F\"tk=2.00MPa(跨中截面),不满足混凝土拉应力要求",
+                      " 上边缘受压σcc= 12.00MPa≤0.8F\"ck=0.8×20.00=16.00MPa(跨中截面),满足混凝土压应力要求",
+                  }));
+    const std::string u9 = report(9);
+    EXPECT_NE(u9.find(R"(\indent$=\frac{     400000.}{  100000.}+\frac{     400000.\times(  -30.00)}{1.0000\times10^{9}}\times 200.0-\frac{  20.00\times10^6}{1.0000\times10^{9}}\times 200.0= -2.40N/mm^2$)"),
+              std::string::npos)
+        << u9;
+}
+
+// The end's tension takes 1.2 f'_tk and says so.
+TEST_F(Helpers, StageOfTensioningEndTensionTakesTheRaisedLimit) {
+    const SectionEdges sec{100000.0f, 1.0e9f, 200.0f, 250.0f};
+    const TensioningStageSections t = tensioningStageSections(134000.0f, 100.0f, sec, sec, 100000.0, 8.0f, 20.0f, 2.0f);
+    const StageSymbols y{"N", "e", "A", "I", "y", "y'", "I", "y", "y'"};
+    tensioningStageSectionLines(t, 134000.0f, 100.0f, sec, sec, y);
+    const std::vector<std::string> u8 = lines(8);
+    ASSERT_GE(u8.size(), 3u);
+    EXPECT_EQ(u8[2], " 上边缘受拉σct=  2.01MPa≤1.2F\"tk=1.2×2.000=2.40MPa(简支构件端截面),满足混凝土拉应力要求");
+}
+
+// GB50010-2010 10.1.17 in both reports, failed and met.
+TEST_F(Helpers, CrackingMomentLinesCarryTheVerdict) {
+    crackingMomentLines(crackingMomentCheck(3.15f, 1.19f, 2.39f, 40.65e6, 192.32e6));
+    crackingMomentLines(crackingMomentCheck(3.15f, 1.19f, 2.39f, 40.65e6, 250.0e6));
+    const std::vector<std::string> u8 = lines(8);
+    ASSERT_EQ(u8.size(), 4u);
+    EXPECT_EQ(u8[1], " Mu=   192.32<Mcr=   243.66kN·m(Mu/Mcr= 0.79),不满足GB50010-2010第10.1.17条Mu≥Mcr的要求！");
+    EXPECT_EQ(u8[3], " Mu=   250.00≥Mcr=   243.66kN·m,满足GB50010-2010第10.1.17条要求");
+}
+
+// GB50010-2010 10.1.12: a warning only where the steel is short.
+TEST_F(Helpers, TensionZoneSteelWarnsOnlyWhenShort) {
+    tensionZoneSteelLines(tensionZoneSteel(250000.0, 375.0f, 0.0f, false), "上边缘", "A\"s+A\"p", "A^’_s+A^’_p");
+    tensionZoneSteelLines(tensionZoneSteel(250000.0, 226.0f, 150.0f, true), "上边缘", "A\"s", "A^’_s");
+    EXPECT_EQ(lines(8), std::vector<std::string>{
+                            " 注意:施工阶段上边缘受拉,预拉区纵向钢筋A\"s=  226.0mm^2<0.15%A=0.0015×  250000.=  375.0mm^2,"
+                            "后张法构件不计预应力筋(GB50010-2010第10.1.12条:不宜小于),宜配置不少于  375.0mm^2"});
+}
+
 }  // namespace
 }  // namespace woj::test

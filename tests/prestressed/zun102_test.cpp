@@ -1,5 +1,7 @@
 // WOJ-102: tendon area of a post-tensioned beam by flexural capacity and by
 // crack resistance.
+#include <algorithm>
+
 #include "prestressed/zun102.h"
 #include "tests/prestressed/pc_fixture.h"
 #include "tests/prestressed/sheet_redo.h"
@@ -43,7 +45,9 @@ protected:
 // 300 x 700 (x = 0.2822 x 600 = 169.3 > xi_b h0 = 157.2, GB50010 6.2.10-3),
 // so the design ends with "须加大截面" and the crack chapter is skipped. It
 // printed "0.282<\xi_b=0.262" and went on to Ap = 735.0 (with alpha_s compared
-// with alpha_s,max = 0.41 of the ordinary bars) and Ap,k = 669.
+// with alpha_s,max = 0.41 of the ordinary bars) and Ap,k = 669. alpha_s,max
+// is the tendons' own, xi_b (1 - 0.5 xi_b) = 0.26219 x 0.86890 = 0.2278:
+// alpha_s past it is xi past xi_b.
 TEST_F(Zun102, HandCheckedRectangle) {
     run();
     EXPECT_FALSE(isOpen(8));
@@ -52,11 +56,11 @@ TEST_F(Zun102, HandCheckedRectangle) {
         " b= 300;h= 700mm,荷载gk=    10.0,qk=    18.0kN/m",
         " C40;Fpy=1320.MPa;ψ=0.75",
         " 一、梁跨中弯矩计算",
+        " 按简支梁均布荷载计算跨中弯矩,计算跨度l0=  10.00m;恒载gk按输入值,应已含构件自重(不另计)",
         " 二、承载力设计",
         " ②受拉钢筋截面积：",
         " αs=M/(α1×Fc×b×h0^2)=      500.00×10^6/(1.00×19.1×   300× 600^2)=    0.2424",
-        " ξ=1-√(1-2αs)=1-√(1-2×0.2424)=0.2822",
-        " x= 169.33mm; αs= 0.2424; αsmax= 0.410; ξb= 0.262",
+        " αs=0.2424>αs,max=ξb(1-0.5ξb)=0.2278; ξ>ξb",
         " ξ＞ξb=0.262; 须加大截面",
     };
     EXPECT_EQ(lines(8), expected);
@@ -80,8 +84,10 @@ TEST_F(Zun102, HandCheckedRectangle) {
              "宽度为$b$的矩形梁\\\\[9pt]",
              "$\\xi_b=\\frac{\\beta_1\\varepsilon_{cu}}{\\varepsilon_{cu}+f_{py}/E_p}=\\frac{0.80\\times0.0033}{0.0033+"
              "  1320./  195000.}=0.262$\\\\[9pt]",
-             "相对受压区高度$\\xi=1-\\sqrt{1-2\\alpha_s}=0.2822>\\xi_b=0.262$\\\\[9pt]",
+             "$\\alpha_s=0.2424>\\alpha_{s,max}=\\xi_b(1-0.5\\xi_b)=0.2278$\\\\[9pt]",
              "$\\xi>\\xi_b$,\\ 须加大截面\\\\[9pt]",
+             // the moments' assumptions
+             "按简支梁承受均布荷载计算跨中弯矩，计算跨度$l_0=  10.00m$；恒载$g_k$按输入值，应已包含构件自重（本计算不另计自重）\\\\[9pt]",
          })
         EXPECT_TRUE(hasLine(u9, l)) << l;
     EXPECT_FALSE(hasLine(u9, "三、使用阶段抗裂验算\\\\[5pt]"));
@@ -94,6 +100,9 @@ TEST_F(Zun102, HandCheckedRectangle) {
 // = 546.6; Ac = 210000, y = 350, I = 300 x 700^3/12 = 8.575e9, W = 24.5e6,
 // sigma_con = 1395, sigma_pe = 1046.25, Ap,k = (275e6/24.5e6 - 2.39) /
 // ((1/210000 + 300/24.5e6) x 1046.25) = 8.8345 / 0.017794 = 496.5.
+// GB50010-2010 10.1.17: gamma = (0.7 + 120/700) x 1.55 = 1.3507, M_cr =
+// (1046.25 x 546.6 x 17.0068e-6 + 1.3507 x 2.39) x 24.5e6 = (9.726 + 3.228)
+// x 24.5e6 = 317.4 kN.m, below M_u = M = 387.5: the capacity's A_p stands.
 TEST_F(Zun102, HandCheckedRectangleWithinTheBalancedDepth) {
     in.QK = 12.0f;
     run();
@@ -101,11 +110,12 @@ TEST_F(Zun102, HandCheckedRectangleWithinTheBalancedDepth) {
         " b= 300;h= 700mm,荷载gk=    10.0,qk=    12.0kN/m",
         " C40;Fpy=1320.MPa;ψ=0.75",
         " 一、梁跨中弯矩计算",
+        " 按简支梁均布荷载计算跨中弯矩,计算跨度l0=  10.00m;恒载gk按输入值,应已含构件自重(不另计)",
         " 二、承载力设计",
         " ②受拉钢筋截面积：",
         " αs=M/(α1×Fc×b×h0^2)=      387.50×10^6/(1.00×19.1×   300× 600^2)=    0.1879",
         " ξ=1-√(1-2αs)=1-√(1-2×0.1879)=0.2099",
-        " x= 125.93mm; αs= 0.1879; αsmax= 0.410; ξb= 0.262",
+        " x= 125.93mm; αs= 0.1879; αs,max=ξb(1-0.5ξb)=0.2278; ξb= 0.262",
         " 按照《混凝土结构设计规范》式(6.2.10-2)",
         " Ap=ξ×α1×Fc×b×h0/Fpy=0.2099×1.00×19.1×  300× 600/1320.=  546.6mm^2",
         " 三、使用阶段抗裂验算",
@@ -114,6 +124,10 @@ TEST_F(Zun102, HandCheckedRectangleWithinTheBalancedDepth) {
         " Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf=   0×   0+ 300× 700+   0×   0=  210000.mm^2",
         " y= 350.0; y\"= 350.0mm",
         " W=I/y=   8.58×10^9/  350.0=  24.50×10^6 mm^3",
+        " 四、受弯承载力不小于开裂弯矩(GB50010-2010第10.1.17条)",
+        " γ=(0.7+120/h)γm=(0.7+120/ 700)× 1.55=1.3507",
+        " 按承载力Ap=  546.6mm^2:Mcr=  317.39kN·m,Mu=  387.50kN·m≥Mcr",
+        " 满足Mu≥Mcr,取承载力所需Ap",
     };
     EXPECT_EQ(lines(8), expected);
     EXPECT_EQ(status(), "承载要求Ap=547.,抗裂要求Ap,k=497.mm^2");
@@ -155,12 +169,13 @@ TEST_F(Zun102, FlangedSectionTypesAndVerdicts) {
          {" M>Mf属于第二种类型T形梁", " αs=(M-M2)/(α1×Fc×b×h0^2)=0.1960", " x=ξh0=[1-√(1-2αs)]h0=  158.6mm",
           " Ap=α1×Fc[b×x+(b\"f-b)h\"f]/Fpy= 1037.7mm^2"},
          true},
-        // M = 1000: x = 207.3 > xi_b h0 = 188.8
-        {"exit B", 20, 66, 100, "x>ξbh0截面高度太小，请增大后再算！",
-         {" x>ξb×ho=0.262× 720= 188.8mm,截面高度太小，请增大后再算！\\\\[9pt]"}, false},
-        // M = 1360: alpha_s = (1360 - 511.88) / 1980.29 = 0.428 >= 0.409
-        {"exit A", 20, 96, 100, "ξ＞ξb=0.262; 须加大截面", {" αs=(M-M2)/(α1×Fc×b×h0^2)=0.4283", " ξ＞ξb=0.262; 须加大截面"},
-         false},
+        // M = 1000: alpha_s = (1000 - 511.88)/1980.29 = 0.2465 past the
+        // tendons' alpha_s,max 0.2278 (x = 207.3 > xi_b h0 = 188.8)
+        {"past xi_b", 20, 66, 100, "ξ＞ξb=0.262; 须加大截面",
+         {" αs=0.2465>αs,max=ξb(1-0.5ξb)=0.2278; ξ>ξb", " ξ＞ξb=0.262; 须加大截面"}, false},
+        // M = 1360: alpha_s = (1360 - 511.88) / 1980.29 = 0.428
+        {"far past xi_b", 20, 96, 100, "ξ＞ξb=0.262; 须加大截面",
+         {" αs=(M-M2)/(α1×Fc×b×h0^2)=0.4283", " ξ＞ξb=0.262; 须加大截面"}, false},
         // h'f = 85 is halved to 42 in Mf: 19.1 x 600 x 85 x 678 = 660.44 (not 659.96)
         {"odd flange", 20, 16, 85, "承载要求Ap=436.,抗裂要求Ap,k=495.mm^2",
          {" =1.00×19.1×   600×  85×( 720-0.5×  85)= 660.44kN·m"}, true},
@@ -169,8 +184,8 @@ TEST_F(Zun102, FlangedSectionTypesAndVerdicts) {
         // 600 x 720^2) = 0.2525 gives xi = 1 - sqrt(0.4950) = 0.2964 > 0.262:
         // too small for the tendons alone (it went on to Ap = 1849.4)
         {"first type above xi_b", 75, 60, 250, "ξ＞ξb=0.262; 须加大截面",
-         {" 属于第一种类型T形梁，即截面翼缘就可承担给定的弯矩", " ξ=1-√(1-2αs)=1-√(1-2×0.2525)=0.2964",
-          " x= 213.42mm; αs= 0.2525; αsmax= 0.410; ξb= 0.262", " ξ＞ξb=0.262; 须加大截面"},
+         {" 属于第一种类型T形梁，即截面翼缘就可承担给定的弯矩", " αs=0.2525>αs,max=ξb(1-0.5ξb)=0.2278; ξ>ξb",
+          " ξ＞ξb=0.262; 须加大截面"},
          false},
     };
     for (const Case& c : cases) {
@@ -207,26 +222,32 @@ TEST_F(Zun102, NarrowTopFlangeIsARectangle) {
     }
 }
 
-// Far above xi_b the section is too small as well. alpha_s at or above
-// alpha_s,max (a xi of 0.55 and more) ends the design without the root; just
-// below it the root is taken and compared with xi_b. They took xi = xi_b, or
-// wrote "0.556<\xi_b=0.262", and went on to an area. On the 200 x 800 web
-// (h0 720): M = 1000 gives alpha_s = 0.505, M = 794.81 (q 78.5 over 9 m)
-// gives 0.401 and xi = 0.556 (x = 400.21).
+// alpha_s against the tendons' own alpha_s,max = xi_b (1 - 0.5 xi_b) =
+// 0.2278 on the 200 x 800 web (h0 720, 19.1 x 200 x 720^2 = 1.98029e10):
+// past it xi passes xi_b and the design ends without the root (the bars'
+// 0.41 let alpha_s 0.40 take the root to xi 0.556 first). Over 8 m with gk
+// 20: qk 20.2 gives M 450.4, alpha_s 0.2274, xi 0.2617 < 0.262, an area;
+// qk 20.4 gives M 452.8, alpha_s 0.2287: too small. M 1000 (qk 36, 10 m)
+// and 794.81 (qk 35, 9 m) give 0.5050 and 0.4014.
 TEST_F(Zun102, RectangleNearAlphaSMax) {
     struct Case {
         float qk, l0;
-        const char* brief;
-        const char* sheet;
-        const char* x;   // the brief x line, or null when the root is not taken
+        const char* brief;   // the brief line on alpha_s,max, or the x line
+        const char* sheet;   // the sheet's line of it
+        bool tooSmall;
     };
     const Case cases[] = {
-        {36, 10, " αs≥αs,max=0.410; ξ>ξb", "$\\alpha_s=0.505\\geq\\alpha_{s,max}=0.410$\\\\[9pt]", nullptr},
-        {35, 9, " ξ=1-√(1-2αs)=1-√(1-2×0.4014)=0.5558",
-         "相对受压区高度$\\xi=1-\\sqrt{1-2\\alpha_s}=0.5558>\\xi_b=0.262$\\\\[9pt]",
-         " x= 400.21mm; αs= 0.4014; αsmax= 0.410; ξb= 0.262"},
+        {36, 10, " αs=0.5050>αs,max=ξb(1-0.5ξb)=0.2278; ξ>ξb",
+         "$\\alpha_s=0.5050>\\alpha_{s,max}=\\xi_b(1-0.5\\xi_b)=0.2278$\\\\[9pt]", true},
+        {35, 9, " αs=0.4014>αs,max=ξb(1-0.5ξb)=0.2278; ξ>ξb",
+         "$\\alpha_s=0.4014>\\alpha_{s,max}=\\xi_b(1-0.5\\xi_b)=0.2278$\\\\[9pt]", true},
+        {20.4f, 8, " αs=0.2287>αs,max=ξb(1-0.5ξb)=0.2278; ξ>ξb",
+         "$\\alpha_s=0.2287>\\alpha_{s,max}=\\xi_b(1-0.5\\xi_b)=0.2278$\\\\[9pt]", true},
+        {20.2f, 8, " x= 188.41mm; αs= 0.2274; αs,max=ξb(1-0.5ξb)=0.2278; ξb= 0.262",
+         "相对受压区高度$\\xi=1-\\sqrt{1-2\\alpha_s}=0.2617<\\xi_b=0.262$\\\\[9pt]", false},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.qk);
         reopen();
         tSection(20, c.qk);
         in.XL = in.XLENG = c.l0;
@@ -234,15 +255,16 @@ TEST_F(Zun102, RectangleNearAlphaSMax) {
         run();
         const auto u8 = lines(8);
         EXPECT_TRUE(hasLine(u8, c.brief)) << c.brief;
-        if (c.x) {
-            EXPECT_TRUE(hasLine(u8, c.x)) << c.x;
-        }
-        EXPECT_EQ(u8.back(), " ξ＞ξb=0.262; 须加大截面");
         const auto u9 = lines(9);
         EXPECT_TRUE(hasLine(u9, c.sheet)) << c.sheet;
-        EXPECT_TRUE(hasLine(u9, "$\\xi>\\xi_b$,\\ 须加大截面\\\\[9pt]"));
         EXPECT_EQ(u9.back(), "\\end{document}");
-        EXPECT_EQ(status(), "ξ＞ξb=0.262; 须加大截面");
+        if (c.tooSmall) {
+            EXPECT_EQ(u8.back(), " ξ＞ξb=0.262; 须加大截面");
+            EXPECT_TRUE(hasLine(u9, "$\\xi>\\xi_b$,\\ 须加大截面\\\\[9pt]"));
+            EXPECT_EQ(status(), "ξ＞ξb=0.262; 须加大截面");
+        } else {
+            EXPECT_TRUE(status().starts_with("承载要求Ap=")) << status();
+        }
     }
 }
 
@@ -282,8 +304,12 @@ TEST_F(Zun102, CrackResistanceArea) {
         run();
         const auto u8 = lines(8);
         for (const char* l : c.brief) EXPECT_TRUE(hasLine(u8, l)) << c.what << ": " << l;
-        // the plain report ends with W
-        EXPECT_EQ(u8.back().substr(0, 7), " W=I/y=") << c.what;
+        // the plain report goes on from W to the cracking moment (10.1.17),
+        // which the capacity's A_p meets here
+        const auto w = std::find_if(u8.begin(), u8.end(), [](const std::string& l) { return l.starts_with(" W=I/y="); });
+        ASSERT_NE(w, u8.end()) << c.what;
+        EXPECT_EQ(*(w + 1), " 四、受弯承载力不小于开裂弯矩(GB50010-2010第10.1.17条)") << c.what;
+        EXPECT_EQ(u8.back(), " 满足Mu≥Mcr,取承载力所需Ap") << c.what;
         const auto u9 = lines(9);
         EXPECT_TRUE(hasLine(u9, c.sheetArea)) << c.what;
     }
@@ -311,15 +337,15 @@ TEST_F(Zun102, MaterialsByGradeAndSteelCode) {
         const char* grade;    // brief line 2
         const char* xib;      // start of the sheet's xi_b values
         const char* scon;     // sheet sigma_con line
-        const char* asmax;    // "; αsmax=" value in the brief
+        const char* asmax;    // the tendons' alpha_s,max = xi_b (1 - 0.5 xi_b) in the brief
         const char* steel;    // the sheet's tendons: the kind chosen and its f_ptk
     };
     const Case cases[] = {
-        {50, 1860, " C50;Fpy=1320.MPa;ψ=0.75", "=\\frac{0.80\\times0.0033}", "1860.=1395.", " 0.410",
+        {50, 1860, " C50;Fpy=1320.MPa;ψ=0.75", "=\\frac{0.80\\times0.0033}", "1860.=1395.", "0.2278",
          "预应力筋：消除应力钢丝1860级,\\ $f_{ptk}=1860N/mm^2$,\\ $f_{py}=1320.N/mm^2$"},
-        {65, 1866, " C65;Fpy=1320.MPa;ψ=0.75", "=\\frac{0.77\\times0.0033}", "1860.=1395.", " 0.397",
+        {65, 1866, " C65;Fpy=1320.MPa;ψ=0.75", "=\\frac{0.77\\times0.0033}", "1860.=1395.", "0.2205",
          "预应力筋：钢绞线1860级,\\ $f_{ptk}=1860N/mm^2$,\\ $f_{py}=1320.N/mm^2$"},
-        {80, 1577, " C80;Fpy=1110.MPa;ψ=0.75", "=\\frac{0.74\\times0.0033}", "1570.=1178.", " 0.384",
+        {80, 1577, " C80;Fpy=1110.MPa;ψ=0.75", "=\\frac{0.74\\times0.0033}", "1570.=1178.", "0.2347",
          "预应力筋：钢绞线1570级,\\ $f_{ptk}=1570N/mm^2$,\\ $f_{py}=1110.N/mm^2$"},
     };
     for (const Case& c : cases) {
@@ -333,7 +359,7 @@ TEST_F(Zun102, MaterialsByGradeAndSteelCode) {
         EXPECT_EQ(u8[1], c.grade);
         bool asmaxFound = false;
         for (const auto& l : u8)
-            if (l.find(std::string("; αsmax=") + c.asmax) != std::string::npos) asmaxFound = true;
+            if (l.find(std::string("; αs,max=ξb(1-0.5ξb)=") + c.asmax) != std::string::npos) asmaxFound = true;
         EXPECT_TRUE(asmaxFound) << c.ICS;
         const std::string u9 = report(9);
         EXPECT_NE(u9.find(c.xib), std::string::npos) << c.ICS;
@@ -432,6 +458,61 @@ TEST_F(Zun102, SheetTendonsNamedByTheirKind) {
         run();
         expectTendonsNamed(lines(9), c.named);
     }
+}
+
+// GB50010-2010 10.1.17: the design gives at least the A_p whose capacity
+// reaches its cracking moment. The T section over 8 m under gk 8, qk 4: M
+// = 16.4 x 64/8 = 131.2 kN.m, first type, A_p = 139.6 for M. On the gross
+// section (A_c 200000, W 26.57e6, e_p 300) with sigma_pe 1046.25 and gamma
+// = (0.7 + 120/800) x 1.50 = 1.275 (Table 7.2.4, flange in compression):
+// M_cr(139.6) = (1046.25 x 139.6 x 16.291e-6 + 1.275 x 2.39) x 26.57e6 =
+// 144.19 > 131.2. The least A_p with 1320 A (720 - 1320 A/(2 x 19.1 x 600))
+// = (0.017045 A + 3.04725) x 26.57e6 solves 76.021 A^2 - 497520 A +
+// 80.966e6 = 0: A = 167.0 mm2 (M_u = M_cr = 156.6 kN.m). Under gk 20, qk
+// 16 the capacity's 436.1 has M_u 400 above M_cr 278.4 and stands.
+TEST_F(Zun102, CrackingMomentRaisesTheArea) {
+    tSection(8, 4);
+    run();
+    const auto u8 = lines(8), u9 = lines(9);
+    for (const char* l : {" Ap=ξ×α1×Fc×b\"f×h0/Fpy=0.0223×1.00×19.1×  600× 720/1320.=  139.6mm^2",
+                          " γ=(0.7+120/h)γm=(0.7+120/ 800)× 1.50=1.2750",
+                          " 按承载力Ap=  139.6mm^2:Mcr=  144.18kN·m,Mu=  131.20kN·m<Mcr",
+                          " 满足Mu≥Mcr的最小Ap=  167.0mm^2:Mcr=  156.57kN·m,Mu=  156.57kN·m≥Mcr",
+                          " 取Ap=  167.0mm^2(>承载力所需  139.6mm^2)"})
+        EXPECT_TRUE(hasLine(u8, l)) << l;
+    EXPECT_EQ(status(), "承载要求Ap=167.(Mu≥Mcr),抗裂要求Ap,k=72.mm^2");
+    // the sheet's M_cr of the least A_p redoes from its line
+    const std::string mcr = lineWith(u9, R"(满足$M_u\geq M_{cr}$的最小$A_p=)");
+    const auto n = redoNumbers(mcr, R"(M_{cr}=[)");   // sigma_pe, A_p, 1, A_c, e_p, W, gamma, f_tk, W, M_cr
+    ASSERT_EQ(n.size(), 10u) << mcr;
+    expectRedone((n[0] * n[1] * (1.0 / n[3] + n[4] / n[5]) + n[6] * n[7]) * n[8] / 1.0e6, n[9], 0.01, mcr);
+    EXPECT_TRUE(hasLine(u9, R"(取$A_p=  167.0mm^2$（大于承载力所需$  139.6mm^2$）\\[9pt])"));
+    EXPECT_NE(mcr.find(R"($A_p=  166.97mm^2$)"), std::string::npos) << mcr;
+}
+
+// The dead load swept (qk 4, 8 m): the design area never falls as the load
+// grows, and where M_cr governs the area's capacity meets it.
+TEST_F(Zun102, DesignAreaSweptAcrossTheCrackingMoment) {
+    double last = 0.0;
+    bool raised = false, plain = false;
+    for (float gk = 2.0f; gk <= 40.0f; gk += 2.0f) {
+        SCOPED_TRACE(gk);
+        reopen();
+        tSection(gk, 4);
+        run();
+        const auto u8 = lines(8);
+        lines(9);
+        const std::string st = status();
+        ASSERT_TRUE(st.starts_with("承载要求Ap=")) << st;
+        const double area = std::stod(st.substr(std::string("承载要求Ap=").size()));
+        EXPECT_GE(area, last - 0.5);
+        last = area;
+        const bool byCracking = st.find("(Mu≥Mcr)") != std::string::npos;
+        raised = raised || byCracking;
+        plain = plain || !byCracking;
+        EXPECT_EQ(hasLine(u8, " 满足Mu≥Mcr,取承载力所需Ap"), !byCracking);
+    }
+    EXPECT_TRUE(raised && plain);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // WOJ-103: the post-tensioned beam with a circular-arc tendon.
 #include "prestressed/zun103.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -67,14 +68,18 @@ protected:
 // 391.30)/1351433 = 326.70, sigma_pcII = 5.681 + 1351433 x 326.70 x 431.30/
 // 17.310e9 = 16.68 (17.00 before), sigma_ck = 450e6 x 420.0/18.200e9 = 10.38
 // (10.59);
-// at tensioning (GB50010 10.1.11) the member carries N_pI and its own weight,
-// 25 x 0.238 = 5.95 kN/m, M_g = 5.95 x 12^2/8 = 107.1 kN.m (the whole g_k,
-// 270 kN.m, is not on it yet): the bottom edge 7.4214 + 1765438 x 331.30 x
-// 431.30/17.310e9 - 107.1e6 x 420.0/18.200e9 = 7.42 + 14.57 - 2.47 = 19.52 <=
-// 0.8 f_ck = 21.44 in compression, the top 7.42 - 1765438 x 331.30 x
-// 368.70/17.310e9 + 107.1e6 x 380.0/18.200e9 = 7.42 - 12.46 + 2.24 = -2.80,
-// in tension past f_tk = 2.39 (f'_ck, f'_tk the grade's): one failed item
-// (with M_G = 270 both edges passed, 15.64 and -0.67).
+// at tensioning (GB50010 10.1.11) the member carries the jack's force before
+// lock-off, sigma_con less the friction to mid-span, N_pt = (1395 - 100.16) x
+// 1400 = 1812775 (N_pI = 1765438 after anchoring understated it), and its own
+// weight, 25 x 0.238 = 5.95 kN/m, M_g = 5.95 x 12^2/8 = 107.1 kN.m (the whole
+// g_k, 270 kN.m, is not on it yet): the bottom edge 1812775/237886.8 +
+// 1812775 x 331.30 x 431.30/17.310e9 - 107.1e6 x 420.0/18.200e9 = 7.62 +
+// 14.96 - 2.47 = 20.11 <= 0.8 f_ck = 21.44 in compression (19.52 under
+// N_pI), the top 7.62 - 1812775 x 331.30 x 368.70/17.310e9 + 107.1e6 x
+// 380.0/18.200e9 = 7.62 - 12.79 + 2.24 = -2.94, in tension past f_tk = 2.39
+// (f'_ck, f'_tk the grade's; 2.80 under N_pI): one failed item (with M_G =
+// 270 both edges passed, 15.64 and -0.67). The result line names the items
+// worked: no deflection is among them.
 // The capacity chapter names f'y of A's (360 for HRB400, GB50010 表 4.2.3-1)
 // on a line of its own and writes x with it: f_y (A_s - A'_s) before, the
 // same number for HRB400.
@@ -86,6 +91,9 @@ TEST_F(Zun103, HandChecked) {
         " b= 200;h= 800;a= 40mm,荷载gk=    15.0,qk=    10.0kN/m",
         " C40;Fpy=1320.; Fy= 360.MPa;ψ=0.75",
         " 一、梁跨中弯矩计算",
+        // the span, the load and what g_k holds, said
+        " 按简支梁满跨均布荷载,计算跨度l0= 12.00m:M=ql0^2/8=    621.0kN·m,Mk=(gk+qk)l0^2/8=    450.0kN·m",
+        " (gk为全部永久荷载,应含构件自重;施工阶段只计构件自重)",
         " 二、承载力验算",
         " σp0=σcon-σl=1395.0-355.62=1039.4MPa(略去αEp×σpc,偏于安全)",
         // a' is that of A'_s, the compression steel the capacity takes (it
@@ -127,23 +135,44 @@ TEST_F(Zun103, HandChecked) {
         " σck=Mk×y0/I0=        450.×10^6×  420.0/(1.8200×10^10)=  10.38MPa",
         " σck-σpcII=10.38-16.68=-6.30MPa",
         " σck-σpcII≤Ftk= 2.39MPa,满足抗裂要求",
+        // what the pass covers
+        " (抗裂验算仅为跨中正截面,按裂缝控制等级二级(GB50010-2010第7.1.1条);未验算斜截面抗裂(第7.1.6条),环境要求一级时不适用)",
         " 4)施工阶段混凝土应力验算",
+        // the jack's force before lock-off: sigma_con less the friction to
+        // mid-span, (1395 - 100.16) x 1400
+        " 张拉时(锚固前)跨中预加力Npt=(σcon-σl2)Ap=(1395.-100.16)×1400.00=    1812775.N(千斤顶持荷锚固前,σl1尚未发生)",
         " 自重g=25×A=25× 0.2380=  5.95kN/m; Mg=g×l0^2/8=    107.1kN·m",
         " 张拉时混凝土强度取强度等级C40的值:F\"ck=Fck=26.8MPa,F\"tk=Ftk=2.39MPa",
-        " 下边缘受压σcc= 19.52MPa≤0.8F\"ck=0.8×26.80=21.44MPa,满足混凝土压应力要求",
-        " 上边缘受拉σct=  2.80MPa>F\"tk=2.39MPa,不满足混凝土拉应力要求",
+        " 下边缘受压σcc= 20.11MPa≤0.8F\"ck=0.8×26.80=21.44MPa,满足混凝土压应力要求",
+        " 上边缘受拉σct=  2.94MPa>F\"tk=2.39MPa,不满足混凝土拉应力要求",
+        // GB50010-2010 10.1.12: the top in tension at tensioning holds A's 300
+        // < 0.15 % x 238000 = 357 (the tendons of a post-tensioned member do
+        // not count)
+        " 注意:施工阶段上边缘受拉,预拉区纵向钢筋A\"s=  300.0mm^2<0.15%A=0.0015×  238000.=  357.0mm^2,"
+        "后张法构件不计预应力筋(GB50010-2010第10.1.12条:不宜小于),宜配置不少于  357.0mm^2",
+        // GB50010-2010 10.1.17: gamma = (0.7 + 120/800) x 1.45 = 1.2325, W_0 =
+        // 18.200e9/420.0 = 43.33e6, M_cr = (16.68 + 1.2325 x 2.39) x 43.33e6
+        // = 850.5 <= M_u 1257.62
+        " 5)受弯承载力与开裂弯矩(GB50010-2010第10.1.17条)",
+        " γm= 1.45(表7.2.4); γ=(0.7+120/h)γm=(0.7+120/ 800)× 1.45=1.2325; W0=I0/y0=4.3334×10^7mm^3",
+        " Mcr=(σpcII+γFtk)W0=( 16.6820+1.2325× 2.39)×4.3334×10^7=   850.54kN·m",
+        " Mu=  1257.62≥Mcr=   850.54kN·m,满足GB50010-2010第10.1.17条要求",
+        // the brief ends, as the result line, on the items that failed
+        " 不满足要求：施工阶段",
     };
     EXPECT_EQ(lines(8), expected);
-    EXPECT_EQ(status(), "承载力、抗裂、变形和施工阶段要求中有 1项不满足要求");
+    // the items worked, and no deflection among them
+    EXPECT_EQ(status(), "不满足要求：施工阶段");
     const auto tex = lines(9);
     EXPECT_TRUE(hasLine(tex, R"($S_0=A_ny_n+\alpha_{Ep}A_pa_p=   237887.\times 431.30+ 6.00\times1400.00\times 100=  103.44\times10^6mm^3$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($I_0=I+\alpha_{Ep}A_pa^2_p-A_0y^2_0$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($=   61562114048.+ 6.00\times  1400.0\times100^2-   246287.\times  420.00^2=1.8200\times10^{10}mm^4$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"(截面面积$A=b^’_fh^’_f+bh_b+b_fh_f= 0.2380m^2$，构件自重（钢筋混凝土重度$25kN/m^3$）$g=25A=25\times 0.2380=  5.95kN/m$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"(自重引起跨中弯矩$M_g=\frac{1}{8}gl_0^2=\frac{1}{8}\times  5.95\times  12.00^2=    107.1kN\bullet m$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"($=\frac{ 1765438.}{  237887.}+\frac{ 1765438.\times  331.3}{1.7310\times10^{10}}\times  431.3-\frac{  107.1\times10^6}{1.8200\times10^{10}}\times  420.0= 19.52N/mm^2$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"($=\frac{ 1765438.}{  237887.}-\frac{ 1765438.\times  331.3}{1.7310\times10^{10}}\times  368.7+\frac{  107.1\times10^6}{1.8200\times10^{10}}\times  380.0= -2.80N/mm^2$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"(上边缘受拉：$\sigma_{ct}=  2.80N/mm^2>f^’_{tk}=2.39N/mm^2$，不满足混凝土拉应力要求\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($N_{pt}=(\sigma_{con}-\sigma_{l2})A_p=(1395.0-100.16)\times 1400.0=    1812775.N$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($=\frac{ 1812775.}{  237887.}+\frac{ 1812775.\times  331.3}{1.7310\times10^{10}}\times  431.3-\frac{  107.1\times10^6}{1.8200\times10^{10}}\times  420.0= 20.11N/mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($=\frac{ 1812775.}{  237887.}-\frac{ 1812775.\times  331.3}{1.7310\times10^{10}}\times  368.7+\frac{  107.1\times10^6}{1.8200\times10^{10}}\times  380.0= -2.94N/mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(上边缘受拉：$\sigma_{ct}=  2.94N/mm^2>f^’_{tk}=2.39N/mm^2$，不满足混凝土拉应力要求\\[9pt])"));
     // the whole g_k's moment is no longer worked out: it enters nothing
     for (const auto& l : tex) EXPECT_EQ(l.rfind("恒载引起跨中弯矩", 0), std::string::npos) << l;
     EXPECT_TRUE(hasLine(tex, R"(有效预应力值$\sigma_{pII}=\sigma_{con}-\sigma_{l}= 1395.0-355.62= 1039.4MPa$\\[9pt])"));
@@ -171,9 +200,11 @@ struct Variant {
     const char* status;
 };
 
-constexpr const char* kAllPass = "满足承载力、抗裂、变形和施工阶段四项要求";
-constexpr const char* kOneFails = "承载力、抗裂、变形和施工阶段要求中有 1项不满足要求";
-constexpr const char* kOneFailsOver = "承载力、抗裂、变形和施工阶段要求中有 1项不满足要求;截面超筋(x>ξb×h0)";
+// The result names the items worked (no deflection), and of them those
+// that failed.
+constexpr const char* kAllPass = "满足承载力、Mu≥Mcr、正截面抗裂(二级)、施工阶段和σpcI≤0.5F\"cu要求";
+constexpr const char* kOneFails = "不满足要求：施工阶段";
+constexpr const char* kOneFailsOver = "不满足要求：施工阶段；截面超筋(x>ξb×h0)";
 
 const Variant kVariants[] = {
     // A_p = 1800 (the net centroid without the ducts' moment, as the hand
@@ -221,31 +252,33 @@ const Variant kVariants[] = {
      [](Zun103::In& v) { v.IT = 0; v.CK = 0.0001f; v.CMU = 0.01f; v.THE = 0.0f; v.PSI = 0.5f; v.AP = 100.0f; }, 9,
      R"($\sigma_l<80.0N/mm^2$,\ 取$\sigma_l=80.0N/mm^2$\\[9pt])", nullptr},
     {"capacity and crack resistance failing", [](Zun103::In& v) { v.QK = 60.0f; }, 8,
-     " Mu<M=  1971.00kN·m,不满足承载力要求！", "承载力、抗裂、变形和施工阶段要求中有 3项不满足要求"},
+     " Mu<M=  1971.00kN·m,不满足承载力要求！", "不满足要求：承载力、正截面抗裂(二级)、施工阶段"},
     // At tensioning (GB50010 10.1.11) only the self-weight acts: g_k, from
-    // none to 40 kN/m, leaves the edges as they are (7.42 + 14.57 - 2.47 =
-    // 19.52 and 7.42 - 12.46 + 2.24 = -2.80; it relieved both, and with g_k 5
+    // none to 40 kN/m, leaves the edges as they are (7.62 + 14.96 - 2.47 =
+    // 20.11 and 7.62 - 12.79 + 2.24 = -2.94; it relieved both, and with g_k 5
     // or 0 failed them).
     {"no g_k at tensioning", [](Zun103::In& v) { v.GK = 0.0f; }, 8,
-     " 上边缘受拉σct=  2.80MPa>F\"tk=2.39MPa,不满足混凝土拉应力要求", nullptr},
+     " 上边缘受拉σct=  2.94MPa>F\"tk=2.39MPa,不满足混凝土拉应力要求", nullptr},
     {"g_k 40 at tensioning", [](Zun103::In& v) { v.GK = 40.0f; }, 8,
-     " 下边缘受压σcc= 19.52MPa≤0.8F\"ck=0.8×26.80=21.44MPa,满足混凝土压应力要求", nullptr},
+     " 下边缘受压σcc= 20.11MPa≤0.8F\"ck=0.8×26.80=21.44MPa,满足混凝土压应力要求", nullptr},
     // Each edge in its own sense, worked by the clause on the section as
-    // above: the tendon at 200 puts both edges in compression (14.80, 1.14);
-    // at 600, above the net centroid, the bottom in 2.65 tension past f'_tk
-    // and the top in 16.41 compression; A_p 1000 leaves the top in 1.35
-    // tension within 2.39, A_p 1800 the bottom in 25.86 compression past 21.44;
-    // a 16 m span's own weight (M_g 190.4) brings the top to 1.18 tension.
+    // above under the jack's force before lock-off: the tendon at 200 puts
+    // both edges in compression (15.27, 1.11); at 600, above the net
+    // centroid, the bottom in 2.65 tension past f'_tk and the top in 16.79
+    // compression; A_p 1000 leaves the top in 1.45 tension within 2.39, A_p
+    // 1800 the bottom in 26.62 compression past 21.44; a 16 m span's own
+    // weight (M_g 190.4) brings the top to 1.18 tension (its l_f 7.07 m falls
+    // short of x = 8.2 m: no anchorage loss there either way).
     {"tendon at 200: both edges in compression", [](Zun103::In& v) { v.IAP = 200; }, 8,
-     " 上边缘受压σcc=  1.14MPa≤0.8F\"ck=0.8×26.80=21.44MPa,满足混凝土压应力要求", nullptr},
+     " 上边缘受压σcc=  1.11MPa≤0.8F\"ck=0.8×26.80=21.44MPa,满足混凝土压应力要求", nullptr},
     {"tendon above the centroid: bottom in tension", [](Zun103::In& v) { v.IAP = 600; }, 8,
      " 下边缘受拉σct=  2.65MPa>F\"tk=2.39MPa,不满足混凝土拉应力要求", nullptr},
     {"tendon above the centroid: top in compression", [](Zun103::In& v) { v.IAP = 600; }, 8,
-     " 上边缘受压σcc= 16.41MPa≤0.8F\"ck=0.8×26.80=21.44MPa,满足混凝土压应力要求", nullptr},
+     " 上边缘受压σcc= 16.79MPa≤0.8F\"ck=0.8×26.80=21.44MPa,满足混凝土压应力要求", nullptr},
     {"A_p 1000: top in tension within f'tk", [](Zun103::In& v) { v.AP = 1000.0f; }, 8,
-     " 上边缘受拉σct=  1.35MPa≤F\"tk=2.39MPa,满足混凝土拉应力要求", kAllPass},
+     " 上边缘受拉σct=  1.45MPa≤F\"tk=2.39MPa,满足混凝土拉应力要求", kAllPass},
     {"A_p 1800: bottom past 0.8 f'ck", [](Zun103::In& v) { v.AP = 1800.0f; }, 8,
-     " 下边缘受压σcc= 25.86MPa>0.8F\"ck=0.8×26.80=21.44MPa,不满足混凝土压应力要求", nullptr},
+     " 下边缘受压σcc= 26.62MPa>0.8F\"ck=0.8×26.80=21.44MPa,不满足混凝土压应力要求", nullptr},
     {"16 m span: its own weight relieves the top", [](Zun103::In& v) { v.XL = 16.0f; v.XLENG = 16.4f; }, 8,
      " 上边缘受拉σct=  1.18MPa≤F\"tk=2.39MPa,满足混凝土拉应力要求", nullptr},
     // the 1570 strand has fpy 1110 (no error line, no NaN); the loss line
@@ -283,11 +316,13 @@ TEST_F(Zun103, Branches) {
 // A 300 x 800 rectangle, C50, one D80 duct at 100, strand 1860 A_p 1740 at
 // psi 0.75 (low relaxation), A_s 628 at 40, l0 12, l 12.4, r_c 25 m, g_k 25,
 // q_k 10, worked by GB50010 10.1.6 and 10.1.11: A_n = 237986, y_n = 401.78,
-// I_n = 12.735e9, y_0 = 389.80, I_0 = 13.595e9, N_pI = 2163924 at e_pnI =
-// 301.78; its own weight 25 x 0.24 = 6.00 kN/m, M_g = 108.0: the bottom 9.09
-// + 20.60 - 3.10 = 26.60 past 0.8 f_ck = 25.92, the top 9.09 - 20.42 + 3.26 =
-// -8.07 past f_tk = 2.64. With the whole g_k (M 450) the bottom read 16.48
-// "满足". Both edges failing are one failed item, each with its own line.
+// I_n = 12.735e9, y_0 = 389.80, I_0 = 13.595e9, the jack's force before
+// lock-off (1395 - 100.16) x 1740 = 2253020 at e_pnI = 301.78 (N_pI 2163924
+// after anchoring gave 26.60 and 8.07); its own weight 25 x 0.24 = 6.00 kN/m,
+// M_g = 108.0: the bottom 9.47 + 21.45 - 3.10 = 27.82 past 0.8 f_ck = 25.92,
+// the top 9.47 - 21.26 + 3.26 = -8.53 past f_tk = 2.64. With the whole g_k
+// (M 450) the bottom read 16.48 "满足". Both edges failing are one failed
+// item, each with its own line.
 TEST_F(Zun103, BothTensioningLinesWhenBothEdgesFail) {
     in.IB = 300;
     in.IBB = in.IHFA = in.IBF = in.IHF = 0;
@@ -301,12 +336,17 @@ TEST_F(Zun103, BothTensioningLinesWhenBothEdgesFail) {
     in.GK = 25.0f;
     run();
     const auto brief = lines(8), tex = lines(9);
-    EXPECT_EQ(brief[brief.size() - 4], " 自重g=25×A=25× 0.2400=  6.00kN/m; Mg=g×l0^2/8=    108.0kN·m");
-    EXPECT_EQ(brief[brief.size() - 2], " 下边缘受压σcc= 26.60MPa>0.8F\"ck=0.8×32.40=25.92MPa,不满足混凝土压应力要求");
-    EXPECT_EQ(brief.back(), " 上边缘受拉σct=  8.07MPa>F\"tk=2.64MPa,不满足混凝土拉应力要求");
-    EXPECT_EQ(tex[tex.size() - 3], R"(下边缘受压：$\sigma_{cc}= 26.60N/mm^2>0.8f^’_{ck}=0.8\times32.40=25.92N/mm^2$，不满足混凝土压应力要求\\[9pt])");
-    EXPECT_EQ(tex[tex.size() - 2], R"(上边缘受拉：$\sigma_{ct}=  8.07N/mm^2>f^’_{tk}=2.64N/mm^2$，不满足混凝土拉应力要求\\[9pt])");
-    EXPECT_EQ(status(), "承载力、抗裂、变形和施工阶段要求中有 1项不满足要求;截面超筋(x>ξb×h0)");
+    // the two edges' lines follow each other, after the self-weight's
+    const auto at = std::find(brief.begin(), brief.end(), " 自重g=25×A=25× 0.2400=  6.00kN/m; Mg=g×l0^2/8=    108.0kN·m");
+    ASSERT_TRUE(brief.end() - at > 3);
+    EXPECT_EQ(at[2], " 下边缘受压σcc= 27.82MPa>0.8F\"ck=0.8×32.40=25.92MPa,不满足混凝土压应力要求");
+    EXPECT_EQ(at[3], " 上边缘受拉σct=  8.53MPa>F\"tk=2.64MPa,不满足混凝土拉应力要求");
+    const auto cc = std::find(tex.begin(), tex.end(), R"(下边缘受压：$\sigma_{cc}= 27.82N/mm^2>0.8f^’_{ck}=0.8\times32.40=25.92N/mm^2$，不满足混凝土压应力要求\\[9pt])");
+    ASSERT_TRUE(tex.end() - cc > 1);
+    EXPECT_EQ(cc[1], R"(上边缘受拉：$\sigma_{ct}=  8.53N/mm^2>f^’_{tk}=2.64N/mm^2$，不满足混凝土拉应力要求\\[9pt])");
+    EXPECT_EQ(status(), kOneFailsOver);
+    // the sheet's conclusion sets x > xi_b h0 in mathematics (no xi in its text font)
+    EXPECT_EQ(tex[tex.size() - 2], R"(\indent\heiti【结论】\songti不满足要求：施工阶段；截面超筋($x>\xi_bh_0$)\\[9pt])");
 }
 
 TEST_F(Zun103, StrandClassHasItsDesignStrength) {
@@ -384,16 +424,19 @@ const IssueCase kIssueCases[] = {
     // - 108000)/(0.97 x 29.7 x 600) = 113.16 <= h'f = 120, GB50010 6.2.11-1
     // a rectangle b'f wide and 6.2.10-1 with A's: 1956000 x (706.28 -
     // 56.58) + 360 x 300 x (706.28 - 35) = 1270.81 + 72.50 = 1343.31 kN.m
-    // (1270.81 before, below C60's 1335.66).
+    // (1270.81 before, below C60's 1335.66). At tensioning the jack's force
+    // before lock-off puts its top in 2.97 tension past f'_tk = 2.93 (2.83
+    // under the force after anchoring passed), C60's in 2.96 past 2.85: one
+    // failed item each.
     {"32.3 C65, zone in the flange with A's: GB50010 6.2.11, 6.2.10-1",
      [](Zun103::In& v) { v.ICS = 65; },
      {" Mu=α1×Fc×b\"f×x(h0-0.5x)+F\"y×A\"s(h0-a\"s)",
       " =0.97×29.7×  600×113.16×( 706.3-0.5×113.16)+ 360.×  300.0×( 706.3-  35)= 1343.31kN·m"},
-     kAllPass},
+     kOneFails},
     // 32.3, C60: x = 120.96 > 120, recomputed in the web 122.89: 1335.66
     {"32.3 C60, zone in the web: GB50010 6.2.11-2",
      [](Zun103::In& v) { v.ICS = 60; },
-     {" Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b\"f-b)h\"f(h0-0.5h\"f)+F\"y×A\"s(h0-a\"s)= 1335.66kN·m"}, kAllPass},
+     {" Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b\"f-b)h\"f(h0-0.5h\"f)+F\"y×A\"s(h0-a\"s)= 1335.66kN·m"}, kOneFails},
     // 32.3, C65 with A's 0: x = 2064000/17285.4 = 119.41, 2064000 x (706.28
     // - 59.70) = 1334.53 kN.m
     {"32.3 C65, A's 0",
@@ -401,10 +444,11 @@ const IssueCase kIssueCases[] = {
          v.ICS = 65;
          v.ASB = 0.0f;
      },
-     {" Mu=α1×Fc×b\"f×x(h0-0.5x)=0.97×29.7×  600×119.41×( 706.3-0.5×119.41)= 1334.53kN·m"}, kAllPass},
+     {" Mu=α1×Fc×b\"f×x(h0-0.5x)=0.97×29.7×  600×119.41×( 706.3-0.5×119.41)= 1334.53kN·m"}, kOneFails},
     // 32.3, C65 with A's 800: x = 1776000/17285.4 = 102.75 >= 70: 1776000 x
     // (706.28 - 51.37) + 288000 x 671.28 = 1163.11 + 193.33 = 1356.44 kN.m
-    // (1163.11 before, less than with no A's at all)
+    // (1163.11 before, less than with no A's at all); its top at tensioning
+    // in 2.92 tension, within f'_tk = 2.93.
     {"32.3 C65, A's 800",
      [](Zun103::In& v) {
          v.ICS = 65;
@@ -431,7 +475,7 @@ const IssueCase kIssueCases[] = {
       " Mu=α1×Fc×b×x(h0u-0.5x)+α1×Fc(b\"f-b)h\"f(h0u-0.5h\"f)+F\"y×A\"s(h0u-a\"s)= 1435.23kN·m",
       " Mu≥M= 621.00kN·m,满足承载力要求！",
       " σpcI=  27.92MPa>0.5F\"cu=0.5×40=20.00MPa,不满足GB50010-2010第10.2.5条要求"},
-     "承载力、抗裂、变形和施工阶段要求中有 2项不满足要求;截面超筋(x>ξb×h0)"},
+     "不满足要求：施工阶段、σpcI≤0.5F\"cu；截面超筋(x>ξb×h0)"},
 };
 
 TEST_F(Zun103, IssueCases) {
@@ -675,7 +719,7 @@ TEST_F(Zun103, NetCentroidTakesTheDuctsOutByNumber) {
         {90, " yn=(混凝土及钢筋面积矩-孔道n×πD^2/4×ap)/An=( 103.077- 1.272)×10^6/  229915.= 442.8; y\"n= 357.2mm",
          "=1.6399\\times10^{10}mm^4$\\\\[9pt]",
          " σpcI=  20.33MPa>0.5F\"cu=0.5×40=20.00MPa,不满足GB50010-2010第10.2.5条要求", " σck-σpcII=11.17-17.92=-6.75MPa",
-         "承载力、抗裂、变形和施工阶段要求中有 2项不满足要求"},
+         "不满足要求：施工阶段、σpcI≤0.5F\"cu"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.D);
@@ -716,8 +760,8 @@ TEST_F(Zun103, DuctDiameterSweptAgainstTheNetSection) {
 // The mid-span section at tensioning worked here from GB50010-2010 for any
 // inputs of the fixture's kind (C40: E_c 32500, f_ck 26.8, f_tk 2.39; HRB400
 // E_s 200000): the net section less the ducts with the bars at alpha_Es
-// (10.1.6), the transformed one with alpha_Ep A_p, the first-batch force
-// after the reverse-friction and friction losses (J.0.3, 10.2.4), and the
+// (10.1.6), the transformed one with alpha_Ep A_p, the jack's force before
+// lock-off, sigma_con less the friction to mid-span (10.2.4), and the
 // edges under it and the self-weight moment, 25 kN/m3 on the section
 // (10.1.11-3, the moment on the transformed section).
 struct TensioningWorking {
@@ -745,12 +789,11 @@ struct TensioningWorking {
         for (const Part& p : parts) In += p.Iself + p.A * (p.y - yn) * (p.y - yn);
         const double A0 = An + aEp * Ap, y0 = (S + aEp * Ap * ap) / A0;
         const double I0 = In + An * (yn - y0) * (yn - y0) + aEp * Ap * (ap - y0) * (ap - y0);
-        const double scon = in.PSI * 1860.0, slope = in.CMU / in.RC + in.CK;
-        const double lf = std::sqrt(in.IT * double(in.EP) / (1000.0 * scon * slope)), x = in.XLENG / 2.0;
-        const double sl1 = (lf <= in.XL / 2.0 || lf <= x) ? 0.0 : 2.0 * scon * lf * slope * (1.0 - x / lf);
+        const double scon = in.PSI * 1860.0;
+        const double x = in.XLENG / 2.0;
         const double kx = in.CK * x + in.CMU * in.THE;
         const double sl2 = kx > 0.3 ? scon * (1.0 - std::exp(-kx)) : scon * kx;
-        const double N = (scon - sl1 - sl2) * Ap, e = yn - ap;
+        const double N = (scon - sl2) * Ap, e = yn - ap;   // sigma_l1 comes at lock-off
         const double Mg = 25.0 * (bfp * hfp + b * hb + bf * hf) / 1.0e6 * in.XL * in.XL / 8.0 * 1.0e6;
         bottom = N / An + N * e * yn / In - Mg * y0 / I0;
         top = N / An - N * e * (h - yn) / In + Mg * (h - y0) / I0;
@@ -802,6 +845,23 @@ TEST_F(Zun103, TensioningStageSweptAcrossTheCentroidAndTheArea) {
         passed = passed || holds;
     }
     EXPECT_TRUE(failed && passed);
+    // The span: its own weight and the friction to mid-span both grow with
+    // it and relieve the top's tension, which never grows with the span; it
+    // holds within f'_tk on the longer spans only.
+    double lastTop = -1.0e9;
+    bool topFails = false, topHolds = false;
+    for (float l0 = 6.0f; l0 <= 20.0f; l0 += 1.0f) {
+        in = base;
+        in.XL = l0;
+        in.XLENG = l0 + 0.4f;
+        check("l0", l0);
+        const TensioningWorking w(in);
+        EXPECT_GE(w.top, lastTop - 1.0e-9) << l0;
+        lastTop = w.top;
+        topFails = topFails || -w.top > 2.39;
+        topHolds = topHolds || -w.top <= 2.39;
+    }
+    EXPECT_TRUE(topFails && topHolds);
 }
 
 // M and M_k take l_0 and say so (the formula named l, which the input line
@@ -916,6 +976,71 @@ TEST_F(Zun103, SheetTendonsNamedByTheirKind) {
         in.PSI = 0.7f;
         run();
         expectTendonsNamed(lines(9), c.named);
+    }
+}
+
+// GB50010-2010 10.1.17: M_u >= M_cr = (sigma_pcII + gamma f_tk) W_0. The
+// hand-checked I beam (gamma_m 1.45 of Table 7.2.4, gamma = (0.7 + 120/800)
+// x 1.45 = 1.2325, W_0 = I_0/y_0 = 18.200e9/420.0 = 43.33e6): M_cr = (16.68 +
+// 1.2325 x 2.39) x 43.33e6 = 850.5 <= M_u 1257.62, met. With A_p 250 and no
+// bars (A_s = A'_s = 0; g_k 3, q_k 2, M = 124.2): M_u = 226.25 (x = 1320 x
+// 250/(19.1 x 600) = 28.80 in the flange, 19.1 x 600 x 28.80 x (700 -
+// 14.40)) against M_cr = (3.68 + 1.2325 x 2.39) x I_0/y_0 = 6.6257 x
+// 1.6829e10/432.1 = 258.0 (M_u/M_cr 0.88), not met, and counted; nothing
+// checked it. (A gamma_m of 1.40 gives 254.1 and 0.89: not met either.)
+TEST_F(Zun103, CapacityAtLeastTheCrackingMoment) {
+    run();
+    auto brief = lines(8);
+    lines(9);
+    EXPECT_TRUE(hasLine(brief, " Mcr=(σpcII+γFtk)W0=( 16.6820+1.2325× 2.39)×4.3334×10^7=   850.54kN·m"));
+    EXPECT_TRUE(hasLine(brief, " Mu=  1257.62≥Mcr=   850.54kN·m,满足GB50010-2010第10.1.17条要求"));
+    in.AP = 250.0f; in.AS = 0.0f; in.ASB = 0.0f; in.GK = 3.0f; in.QK = 2.0f;
+    reopen();
+    run();
+    brief = lines(8);
+    const auto tex = lines(9);
+    std::string mu;
+    for (const auto& l : brief)
+        if (l.find("Mcr=") != std::string::npos && l.rfind(" Mu=", 0) == 0) mu = l;
+    EXPECT_EQ(mu, " Mu=   226.25<Mcr=   258.04kN·m(Mu/Mcr= 0.88),不满足GB50010-2010第10.1.17条Mu≥Mcr的要求！");
+    EXPECT_TRUE(hasLine(brief, " σck-σpcII= 2.31- 3.68=-1.37MPa"));
+    EXPECT_TRUE(hasLine(brief, " γm= 1.45(表7.2.4); γ=(0.7+120/h)γm=(0.7+120/ 800)× 1.45=1.2325; W0=I0/y0=3.8942×10^7mm^3"));
+    EXPECT_TRUE(hasLine(tex, R"($M_u=   226.25<M_{cr}=   258.04kN\bullet m$（$M_u/M_{cr}= 0.88$），不满足GB50010-2010第10.1.17条$M_u\geq M_{cr}$的要求！\\[5pt])"));
+    EXPECT_EQ(status(), "不满足要求：Mu≥Mcr") << status();
+    EXPECT_EQ(brief.back(), " 不满足要求：Mu≥Mcr");
+    EXPECT_EQ(tex[tex.size() - 2], R"(\indent\heiti【结论】\songti不满足要求：$M_u\geq M_{cr}$\\[9pt])");
+}
+
+// GB50010-2010 10.1.12 on the hand-checked I beam (A = 0.238 m2: 0.15 % is
+// 357 mm2), a warning only where a zone in tension at tensioning holds less
+// and naming the area wanted; the tendons of a post-tensioned member do not
+// count. The top is in 2.94 tension: A's 356 warns, 357 does not (A'_p 500
+// does not count). With the tendon at 600 the bottom is in 2.65 tension: A_s
+// 356 warns (A_p 1400 does not count), 357 does not. At a_p 200 both edges
+// are in compression: nothing, whatever the steel.
+TEST_F(Zun103, TensionZoneSteelAtTensioning) {
+    struct Case { int32_t IAP; float AS, ASB, APB; const char* warning; };
+    const char* top = " 注意:施工阶段上边缘受拉,预拉区纵向钢筋A\"s=  356.0mm^2<0.15%A=0.0015×  238000.=  357.0mm^2,"
+                      "后张法构件不计预应力筋(GB50010-2010第10.1.12条:不宜小于),宜配置不少于  357.0mm^2";
+    const char* bottom = " 注意:施工阶段下边缘受拉,预拉区纵向钢筋As=  356.0mm^2<0.15%A=0.0015×  238000.=  357.0mm^2,"
+                         "后张法构件不计预应力筋(GB50010-2010第10.1.12条:不宜小于),宜配置不少于  357.0mm^2";
+    const Case cases[] = {
+        {100, 600.0f, 356.0f, 500.0f, top}, {100, 600.0f, 357.0f, 500.0f, nullptr},
+        {600, 356.0f, 0.0f, 0.0f, bottom},  {600, 357.0f, 0.0f, 0.0f, nullptr},
+        {200, 0.0f, 0.0f, 0.0f, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.IAP << " " << c.AS << " " << c.ASB);
+        in.IAP = c.IAP; in.AS = c.AS; in.ASB = c.ASB; in.APB = c.APB;
+        reopen();
+        run();
+        const auto brief = lines(8), tex = lines(9);
+        if (c.warning) {
+            EXPECT_TRUE(hasLine(brief, c.warning)) << lineStarting(brief, " 注意:施工阶段");
+            EXPECT_FALSE(lineStarting(tex, "注意：施工阶段").empty());
+        } else {
+            EXPECT_TRUE(lineStarting(brief, " 注意:施工阶段").empty()) << lineStarting(brief, " 注意:施工阶段");
+        }
     }
 }
 

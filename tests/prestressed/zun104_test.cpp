@@ -103,24 +103,44 @@ TEST_F(Zun104, HandChecked) {
         " Np0I=(σcon-σlI)Ap=(1209.- 168.6)× 560.00=     582598.N",
         " 配筋率ρ=(Ap+As)/A0=.00690",
         " 张拉时混凝土立方体抗压强度F\"cu取强度等级值40MPa",
-        // GB50010-2010 10.1.11 at the end section, on the net section
-        // (10.1.6): A_n = 210000 - 560 + 5.1538 x 942 = 214295, y_n =
-        // (73500000 - 44800 + 218473)/214295 = 343.80, I_n = 8.575e9 +
-        // 210000 x 6.20^2 - 560 x 263.80^2 + 4854.9 x 298.80^2 = 8.9776e9;
-        // under the force at anchoring (Table 10.2.7: sigma_l1 + sigma_l2,
-        // sigma_l2 no input) N_pt = (1209 - 105.98) x 560 = 617692, the
-        // bottom 2.88 + 617692 x 263.8 x 343.8/8.9776e9 = 2.88 + 6.24 =
-        // 9.12 <= 21.44, the top 2.88 - 6.47 = -3.58, in tension past f_tk =
-        // 2.39 (under N_pI after sigma_l3 and sigma_l4 as well: 8.60 and
-        // -3.38; only the bottom was checked, on A_c and I_0: 8.38)
-        " 张拉阶段端部截面(无自重弯矩),净截面(孔道面积按Ap计):",
-        " 张拉锚固时预加力Npt=(σcon-σl1)Ap=(1209.-105.98)× 560.00=     617692.N",
-        " (锚固时损失σl1+σl2,GB50010-2010表10.2.7;σl2未输入,按0计偏于安全)",
+        // The net section (GB50010-2010 10.1.6): A_n = 210000 - 560 +
+        // 5.1538 x 942 = 214295, y_n = (73500000 - 44800 + 218473)/214295 =
+        // 343.80, I_n = 8.575e9 + 210000 x 6.20^2 - 560 x 263.80^2 + 4854.9 x
+        // 298.80^2 = 8.9776e9.
+        " 后张法构件预加力作用于净截面(孔道面积按Ap计):",
         " An=Ac+αEs×As=  214295.mm^2; yn= 343.8mm; In=8.9776×10^9mm^4; epn=yn-ap=  263.8mm",
-        " 下边缘σ=Npt/An+Npt×epn×yn/In=   9.12MPa; 上边缘σ=Npt/An-Npt×epn×y\"n/In=  -3.58MPa",
+        // GB50010-2010 10.2.5 also on the stress the member has at its
+        // tendons after its own first batch (sigma_l1, sigma_l2 no input):
+        // (1209 - 105.98) x 560 = 617692, 617692/214295 + 617692 x 263.80^2/
+        // 8.9776e9 = 2.88 + 4.79 = 7.67 <= 20, beside the chain's 7.06
+        " 净截面上第一批损失(σl1+σl2,σl2未输入按0计)后预应力筋合力点处:",
+        " σpcI,n=NpI,n/An+NpI,n×epn^2/In=  617692./  214295.+  617692.×  263.8^2/8.9776×10^9=   7.67MPa (NpI,n=(σcon-σl1)Ap)",
+        " σpcI=   7.06MPa≤0.5F\"cu=0.5×40=20.00MPa,满足GB50010-2010第10.2.5条要求",
+        " σpcI,n=   7.67MPa≤0.5F\"cu=0.5×40=20.00MPa,满足GB50010-2010第10.2.5条要求",
+        // GB50010-2010 10.1.11 under the jack's force before lock-off, N_pt =
+        // 1209 x 560 = 677040 (sigma_l1 comes at lock-off; the force at
+        // anchoring, 617692, gave 9.12 and -3.58). The end section: the
+        // bottom 3.16 + 677040 x 263.8 x 343.8/8.9776e9 = 3.16 + 6.84 = 10.00
+        // <= 21.44, the top 3.16 - 7.09 = -3.93, in tension past 1.2 f'_tk =
+        // 2.87 (the end of a simply supported member). Mid-span under the
+        // self-weight 25 x 0.21 = 5.25 kN/m, M_g = 5.25 x 9^2/8 = 53.16 kN.m
+        // on the net section: the bottom 10.00 - 53.16e6 x 343.8/8.9776e9 =
+        // 7.96, the top -3.93 + 53.16e6 x 356.2/8.9776e9 = -1.82 within f'_tk
+        // = 2.39. The top is in tension with no steel input there: 10.1.12's
+        // 0.15 % of 210000 = 315 mm2 is wanted.
+        " 张拉阶段(GB50010-2010第10.1.11条,按简支构件,计算跨度l0=  9.00m):",
+        " 张拉时(锚固前)预加力Npt=σcon×Ap=1209.× 560.00=     677040.N",
+        " (千斤顶持荷锚固前,锚具变形损失σl1尚未发生;摩擦损失σl2未输入,按0计偏于安全)",
         " 张拉时混凝土强度取强度等级C40的值:F\"ck=Fck=26.8MPa,F\"tk=Ftk=2.39MPa",
-        " 下边缘受压σcc=  9.12MPa≤0.8F\"ck=0.8×26.80=21.44MPa,满足混凝土压应力要求",
-        " 上边缘受拉σct=  3.58MPa>F\"tk=2.39MPa,不满足混凝土拉应力要求",
+        " 端截面(M=0):",
+        " 下边缘受压σcc= 10.00MPa≤0.8F\"ck=0.8×26.80=21.44MPa(端截面),满足混凝土压应力要求",
+        " 上边缘受拉σct=  3.93MPa>1.2F\"tk=1.2×2.390=2.87MPa(简支构件端截面),不满足混凝土拉应力要求",
+        " 跨中截面:自重g=25A=25× 0.2100= 5.250kN/m,Mg=gl0^2/8= 5.250× 9.000^2/8=  53.16kN·m",
+        " 下边缘受压σcc=  7.96MPa≤0.8F\"ck=0.8×26.80=21.44MPa(跨中截面),满足混凝土压应力要求",
+        " 上边缘受拉σct=  1.82MPa≤F\"tk=2.39MPa(跨中截面),满足混凝土拉应力要求",
+        " 注意:施工阶段上边缘受拉,预拉区纵向钢筋A\"s=    0.0mm^2<0.15%A=0.0015×  210000.=  315.0mm^2,"
+        "后张法构件不计预应力筋(GB50010-2010第10.1.12条:不宜小于),宜配置不少于  315.0mm^2",
+        " (本计算无上部纵向钢筋的输入,按A\"s=0计)",
         " σl5=[60+340σpcI/F\"cu]/(1+15ρ)=[60+340×   7.06/40]/(1+15×0.00690)= 108.77MPa",
         " (σl5按年平均相对湿度不低于40%计;低于40%时应增加30%,GB50010-2010第10.2.5条)",
         " 4)使用阶段抗裂度验算",
@@ -141,6 +161,8 @@ TEST_F(Zun104, HandChecked) {
         " Wmax=αcr×ψ×σsk(1.9Cs+0.08deq/ρte)/Es",
         " =1.5×   0.6439×    238.1×(1.9× 30+0.08×20.00/0.01430)/195000.=      0.1991mm",
         " Wmax≤0.2mm(一类环境,表3.4.5), 裂缝宽度满足要求。",
+        // the brief ends, as the result line does, on every failed item
+        " 张拉阶段拉应力不满足！",
     };
     EXPECT_EQ(lines(8), expected);
     EXPECT_EQ(status(), "Wmax=0.1991≤0.2mm, 裂缝宽度满足要求。张拉阶段拉应力不满足！");
@@ -168,9 +190,12 @@ TEST_F(Zun104, HandChecked) {
         EXPECT_TRUE(hasLine(tex, l)) << l;
     EXPECT_TRUE(hasLine(tex, R"($\sigma_{pcII}=\frac{N_{pII}}{A_c}+\frac{N_{pII}e_{pnII}}{I_0}y_p=\frac{  419224.}{  208498.}+\frac{  419224.\times  251.2}{9.2078\times10^{9}}\times259.7=   4.98N/mm^2$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($w_{max}\leq 0.2mm$（一类环境，表3.4.5）裂缝宽度满足要求。\\[5pt])"));
-    EXPECT_TRUE(hasLine(tex, R"($N_{pt}=(\sigma_{con}-\sigma_{l1})A_p=(1209.0-105.98)\times  560.0=     617692.N$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"(下边缘\ $\sigma=\frac{N_{pt}}{A_n}+\frac{N_{pt}e_{pn}}{I_n}y_n=\frac{  617692.}{  214295.}+\frac{  617692.\times  263.8}{8.9776\times10^{9}}\times 343.80=   9.12N/mm^2$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"(上边缘受拉：$\sigma_{ct}=  3.58N/mm^2>f^’_{tk}=2.39N/mm^2$，不满足混凝土拉应力要求\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($N_{pt}=\sigma_{con}A_p=1209.0\times  560.0=     677040.N$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(\indent$=\frac{     677040.}{  214295.}+\frac{     677040.\times  263.80}{8.9776\times10^{9}}\times 343.8= 10.00N/mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(上边缘受拉：$\sigma_{ct}=  3.93N/mm^2>1.2f^’_{tk}=1.2\times2.390=2.87N/mm^2$（简支构件端截面），不满足混凝土拉应力要求\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($N_{pI,n}=(\sigma_{con}-\sigma_{l1})A_p=(1209.0-105.98)\times  560.0=     617692.N$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(\indent$=\frac{     677040.}{  214295.}-\frac{     677040.\times  263.80}{8.9776\times10^{9}}\times 356.2+\frac{  53.16\times10^6}{8.9776\times10^{9}}\times 356.2= -1.82N/mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(张拉阶段拉应力不满足！\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"(预应力筋与普通钢筋共同受拉，$E_s$取两者较小值$E_p=195000.N/mm^2$\\[9pt])"));
     EXPECT_EQ(tex.back(), R"(\end{document})");
 }
@@ -213,33 +238,114 @@ TEST(Zun104Strength, MediumStrengthWireHasItsDesignStrength) {
     EXPECT_FLOAT_EQ(GETFPY(1270), 810.0f);
 }
 
-// The cover enters the width clamped to 20..65 while the sheet shows it as
-// entered.
+// The cover enters the width clamped to 20..65 while the input echo shows
+// it as entered; both reports say which value the width takes (GB50010-2010
+// 7.1.2), and nothing within the range.
 TEST_F(Zun104, CoverClamped) {
-    struct Case { int32_t IC; const char* used; const char* shown; };
-    const Case cases[] = {{15, "×(1.9× 20+", "c_s=15mm$"}, {70, "×(1.9× 65+", "c_s=70mm$"}};
+    struct Case { int32_t IC; const char *used, *shown, *brief, *sheet; };
+    const Case cases[] = {
+        {15, "×(1.9× 20+", "c_s=15mm$", " Cs=15mm<20mm,取Cs=20mm(GB50010-2010第7.1.2条)",
+         R"($c_s=15mm<20mm$,\ 取$c_s=20mm$（GB50010-2010第7.1.2条）\\[9pt])"},
+        {70, "×(1.9× 65+", "c_s=70mm$", " Cs=70mm>65mm,取Cs=65mm(GB50010-2010第7.1.2条)",
+         R"($c_s=70mm>65mm$,\ 取$c_s=65mm$（GB50010-2010第7.1.2条）\\[9pt])"},
+        {20, "×(1.9× 20+", "c_s=20mm$", nullptr, nullptr},
+        {65, "×(1.9× 65+", "c_s=65mm$", nullptr, nullptr},
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.IC);
         in.IC = c.IC;
         reopen();
         run();
-        const auto out = lines(8);
+        const auto out = lines(8), tex = lines(9);
         EXPECT_NE(widthLine(out).find(c.used), std::string::npos) << widthLine(out);
         bool shown = false;
-        for (const auto& l : lines(9)) shown = shown || l.find(c.shown) != std::string::npos;
+        for (const auto& l : tex) shown = shown || l.find(c.shown) != std::string::npos;
         EXPECT_TRUE(shown) << c.shown;
+        if (c.brief) {
+            EXPECT_TRUE(hasLine(out, c.brief)) << c.brief;
+            EXPECT_TRUE(hasLine(tex, c.sheet)) << c.sheet;
+        } else {
+            EXPECT_FALSE(startsWith(out, " Cs="));
+            EXPECT_FALSE(startsWith(tex, "$c_s="));
+        }
     }
 }
 
-// Little steel: rho_te is shown as computed, then raised to 0.01.
+// psi under 0 (held at 0.2) is printed with its leading zero on the sheet
+// ("-.0434" read as no number to a checking engineer): M_k swept over the
+// steel stresses that put it between -1 and 0.
+TEST_F(Zun104, SheetPsiKeepsItsLeadingZero) {
+    bool negative = false;
+    for (float mk = 160.0f; mk <= 260.0f; mk += 2.0f) {
+        SCOPED_TRACE(mk);
+        in.XMQ = mk;
+        reopen();
+        run();
+        lines(8);
+        const std::string l = lineStarting(lines(9), R"($\psi=1.1-0.65)");
+        ASSERT_FALSE(l.empty());
+        const std::string value = l.substr(l.rfind('=') + 1);
+        EXPECT_NE(value[0] == '-' ? value[1] : value[0], '.') << l;
+        if (value.rfind("-0.", 0) == 0) negative = true;
+    }
+    EXPECT_TRUE(negative);
+}
+
+// GB50010-2010 10.1.11 at both sections of the issue's beam: 250 x 600,
+// C30, a tendon above the centroid (a_p 480, strand 1860 psi 0.75, A_p
+// 280), A_s 402 at 40, l = l0 = 12 m. N_pt = 1395 x 280 = 390600 on A_n
+// 151998, y_n 295.77, I_n 4.6422e9, e_pn = -184.23: the end's bottom 2.57 -
+// 4.58 = -2.02, in tension within 1.2 f'_tk = 2.41; mid-span under its own
+// weight, 3.75 kN/m, M_g = 67.5 kN.m: -2.02 - 67.5e6 x 295.77/4.6422e9 =
+// -6.32, past f'_tk = 2.01 (the end alone was checked, and passed). The
+// bottom's A_s 402 is above 10.1.12's 0.15 % x 150000 = 225: no warning;
+// the top is in compression.
+TEST_F(Zun104, MidSpanUnderItsOwnWeightTurnsTheVerdict) {
+    in.IB = 250; in.IH = 600; in.ICS = 30; in.AD = 480.0f; in.ARP = 280.0f; in.AS = 402.0f; in.IA = 40;
+    in.PSI = 0.75f; in.XL = 12.0f; in.XLENG = 12.0f; in.XMQ = 150.0f;
+    run();
+    const auto brief = lines(8), tex = lines(9);
+    EXPECT_TRUE(hasLine(brief, " 下边缘受拉σct=  2.02MPa≤1.2F\"tk=1.2×2.010=2.41MPa(简支构件端截面),满足混凝土拉应力要求"));
+    EXPECT_TRUE(hasLine(brief, " 跨中截面:自重g=25A=25× 0.1500= 3.750kN/m,Mg=gl0^2/8= 3.750×12.000^2/8=  67.50kN·m"));
+    EXPECT_TRUE(hasLine(brief, " 下边缘受拉σct=  6.32MPa>F\"tk=2.01MPa(跨中截面),不满足混凝土拉应力要求"));
+    EXPECT_FALSE(startsWith(brief, " 注意:施工阶段"));
+    EXPECT_TRUE(status().ends_with("张拉阶段拉应力不满足！")) << status();
+    EXPECT_EQ(brief.back(), " 张拉阶段拉应力不满足！");
+    // 10.1.12 on each side of 225 mm2 in the bottom zone (the tendons of a
+    // post-tensioned member do not count)
+    for (const float As : {224.0f, 225.0f}) {
+        SCOPED_TRACE(As);
+        in.AS = As;
+        reopen();
+        run();
+        const auto out = lines(8);
+        lines(9);
+        EXPECT_EQ(hasLine(out, " 注意:施工阶段下边缘受拉,预拉区纵向钢筋As=  224.0mm^2<0.15%A=0.0015×  150000.=  225.0mm^2,"
+                               "后张法构件不计预应力筋(GB50010-2010第10.1.12条:不宜小于),宜配置不少于  225.0mm^2"),
+                  As < 225.0f);
+        EXPECT_EQ(startsWith(out, " 注意:施工阶段"), As < 225.0f);
+    }
+}
+
+// Little steel: rho_te is shown as computed, then raised to 0.01, and both
+// reports say so with the clause (GB50010-2010 7.1.2; the sheet substituted
+// 0.01 in psi and w_max without a word). At 0.01 itself nothing is said.
 TEST_F(Zun104, RhoTeRaised) {
     in.ARP = 280.0f;
     in.AS = 560.0f;
     run();
     const auto out = lines(8);
     EXPECT_TRUE(hasLine(out, " ρte= 0.00800"));
-    EXPECT_TRUE(hasLine(out, " ρte＜0.01 取ρte= 0.01000"));
-    EXPECT_TRUE(hasLine(lines(9),
-                        R"($\rho_{te}=\frac{A_p+A_s}{0.5bh}=\frac{ 280.00+  560.0}{0.5\times 300\times 700}=0.00800$\\[9pt])"));
+    EXPECT_TRUE(hasLine(out, " ρte＜0.01 取ρte= 0.01000(GB50010-2010第7.1.2条)"));
+    const auto tex = lines(9);
+    EXPECT_TRUE(hasLine(tex, R"($\rho_{te}=\frac{A_p+A_s}{0.5bh}=\frac{ 280.00+  560.0}{0.5\times 300\times 700}=0.00800$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($\rho_{te}<0.01$,\ 取$\rho_{te}=0.01000$（GB50010-2010第7.1.2条）\\[9pt])"));
+    // 1050 mm2 over 0.5 x 300 x 700 is 0.01 exactly: no hold
+    in.ARP = 490.0f;
+    reopen();
+    run();
+    EXPECT_FALSE(startsWith(lines(8), " ρte＜0.01"));
+    EXPECT_FALSE(startsWith(lines(9), R"($\rho_{te}<0.01$)"));
 }
 
 // Issue 31, section 3 (GB50010-2010 7.1.2, 7.1.4-10/-11): a section whose
@@ -254,7 +360,8 @@ TEST_F(Zun104, TensionFaceStillCompressedHasNoWidth) {
     const auto out = lines(8);
     ASSERT_FALSE(out.empty());
     EXPECT_TRUE(hasLine(out, " σck=Mk/W0=   3.69MPa; σpc=NpII/Ac+NpII×epnII×y0/I0=   5.90MPa; σck-σpc=  -2.21MPa"));
-    EXPECT_EQ(out.back(), " σck-σpc≤0，荷载标准组合下截面不开裂，不需验算裂缝宽度（GB50010-2010第7.1.2条的裂缝宽度用于开裂截面）。");
+    EXPECT_EQ(out[out.size() - 2], " σck-σpc≤0，荷载标准组合下截面不开裂，不需验算裂缝宽度（GB50010-2010第7.1.2条的裂缝宽度用于开裂截面）。");
+    EXPECT_EQ(out.back(), " 张拉阶段拉应力不满足！");   // as the result line ends
     for (const std::string& l : out) EXPECT_EQ(l.find("Wmax"), std::string::npos) << l;
     const auto tex = lines(9);
     for (const std::string& l : tex) EXPECT_EQ(l.find("w_{max}"), std::string::npos) << l;
@@ -372,7 +479,8 @@ TEST_F(Zun104, WidthAtTheBound) {
         reopen();
         run();
         const auto out = lines(8);
-        EXPECT_EQ(out.back(), c.verdict);
+        EXPECT_EQ(out[out.size() - 2], c.verdict);
+        EXPECT_EQ(out.back(), " 张拉阶段拉应力不满足！");
         EXPECT_NE(widthLine(out).find("=      0.2000mm"), std::string::npos) << widthLine(out);
     }
 }
@@ -417,17 +525,20 @@ TEST_F(Zun104, DeepSectionInertia) {
 }
 
 // The beam worked here from GB50010-2010 in double precision, as far as the
-// two states that cannot exist: the end section's edges at tensioning under
-// the force at anchoring, (sigma_con - sigma_l1) A_p (Table 10.2.7 takes
-// sigma_l1 + sigma_l2 off by then; sigma_l2 is no input), on the net
-// section (10.1.6: b h less a hole of A_p, the bars at
-// alpha_Es; checked by 10.1.11 against 0.8 f'_ck = 21.44 and f'_tk = 2.39,
-// the grade's), and the tendon stress at decompression sigma_p0 = sigma_con
-// - sigma_l + alpha_Ep sigma_pcII (10.1.6-3), with sigma_pc as the
-// calculation takes it. C40 (E_c 32500), HRB400 bars (E_s 200000), strand
-// 1860 of low relaxation, as the fixture has them.
+// two states that cannot exist: the edges at tensioning (10.1.11) under the
+// jack's force before lock-off, sigma_con A_p (sigma_l1 comes at lock-off,
+// sigma_l2 is no input), on the net section (10.1.6: b h less a hole of A_p,
+// the bars at alpha_Es), at the end of the member taken as simply supported
+// (no moment; a tension up to 1.2 f'_tk = 2.868) and at mid-span under its
+// own weight, 25 b h kN/m over l_0 (a tension up to f'_tk = 2.39), a
+// compression up to 0.8 f'_ck = 21.44 at both, the grade's strengths; the
+// stress at the tendons on the net section after sigma_l1 (10.2.5); and the
+// tendon stress at decompression sigma_p0 = sigma_con - sigma_l + alpha_Ep
+// sigma_pcII (10.1.6-3), with sigma_pc as the calculation takes it. C40
+// (E_c 32500), HRB400 bars (E_s 200000), strand 1860 of low relaxation, as
+// the fixture has them.
 struct Worked {
-    double bottom, top, sp0;
+    double endBottom, endTop, midBottom, midTop, spcNet, sp0;
 };
 Worked worked(const Zun104::In& in) {
     const double Ec = 32500.0, Es = 200000.0, fptk = 1860.0;
@@ -441,15 +552,20 @@ Worked worked(const Zun104::In& in) {
     const double sl4 = psi <= 0.7 ? 0.125 * (psi - 0.5) * scon : 0.2 * (psi - 0.575) * scon;   // 10.2.1, low
     const double sl1 = in.NA * double(in.EP) / (1000.0 * in.XLENG);
     const double slI = sl1 + 2.0 * in.IT + sl4;
-    const double NpI = (scon - slI) * Ap, epn = yd - std::trunc(ap), Npt = (scon - sl1) * Ap;
+    const double NpI = (scon - slI) * Ap, epn = yd - ap, Npt = scon * Ap;
     Worked w;
     const double An = b * h - Ap + (aEs - 1.0) * As;
     const double yn = (b * h * h / 2.0 - Ap * ap + (aEs - 1.0) * As * as) / An;
     const double In = b * h * h * h / 12.0 + b * h * (h / 2.0 - yn) * (h / 2.0 - yn) - Ap * (yn - ap) * (yn - ap) +
                       (aEs - 1.0) * As * (yn - as) * (yn - as);
-    w.bottom = Npt / An + Npt * (yn - ap) * yn / In;
-    w.top = Npt / An - Npt * (yn - ap) * (h - yn) / In;
-    const double spc = std::clamp(NpI / Ac + NpI * epn * epn / I0, 0.0, 20.0);
+    const double Mg = 25.0 * b * h / 1.0e6 * in.XL * in.XL / 8.0 * 1.0e6;
+    w.endBottom = Npt / An + Npt * (yn - ap) * yn / In;
+    w.endTop = Npt / An - Npt * (yn - ap) * (h - yn) / In;
+    w.midBottom = w.endBottom - Mg * yn / In;
+    w.midTop = w.endTop + Mg * (h - yn) / In;
+    const double N1 = (scon - sl1) * Ap;
+    w.spcNet = N1 / An + N1 * (yn - ap) * (yn - ap) / In;
+    const double spc = std::max(NpI / Ac + NpI * epn * epn / I0, 0.0);
     const double rho = (Ap + As) / A0;
     const double sl5 = (60.0 + 340.0 * spc / 40.0) / (1.0 + 15.0 * rho);
     const double sl = std::max(slI + sl5, 100.0), speII = scon - sl;
@@ -460,42 +576,48 @@ Worked worked(const Zun104::In& in) {
     return w;
 }
 
-// GB50010-2010 10.1.11 at the end section, both edges against the working
-// above. Each edge's sense, stress and verdict are the clause's; a
-// compression past 0.8 f'_ck on either edge is a prestress the member cannot
-// take, and no state after it exists: the calculation says so and states no
-// crack width or "不开裂" (A_p 20000 in 100 x 300 went on to sigma_pcII
-// 2160.63 and sigma_p0 13935 N/mm2 and said "不开裂"); a tension past f'_tk
-// is carried into the result line. Swept: A_p on a 100 x 300 beam (a_p 40,
-// A_s 942 at 45), more tendons never bringing a verdict back; and the
-// tendon on the 300 x 700 beam from 40 to 660 mm, across the centroid (the
-// bottom edge was checked alone, in compression: a tendon above it left the
-// bottom in tension and the top crushed, unchecked).
+// GB50010-2010 10.1.11 at both sections, each edge against the working
+// above. Each edge's sense, stress and verdict are the clause's, with the
+// tension limit of its section; a compression past 0.8 f'_ck on any edge is
+// a prestress the member cannot take, and no state after it exists: the
+// calculation says so and states no crack width or "不开裂" (A_p 20000 in
+// 100 x 300 went on to sigma_pcII 2160.63 and sigma_p0 13935 N/mm2 and said
+// "不开裂"); a tension past its limit is carried into the result line and
+// ends the brief report. Swept: A_p on a 100 x 300 beam (a_p 40, A_s 942 at
+// 45), more tendons never bringing a verdict back; the tendon on the 300 x
+// 700 beam from 40 to 660 mm, across the centroid (the bottom edge was
+// checked alone, in compression: a tendon above it left the bottom in
+// tension and the top crushed, unchecked); and l_0 from 3 to 15 m with the
+// tendon above the centroid, where only mid-span's own weight brings the
+// bottom into tension past f'_tk (the end alone passed every span).
 TEST_F(Zun104, TransferStressSweptAcrossItsLimit) {
     const std::string refused = "σcc>0.8F\"ck,张拉阶段混凝土压应力超过GB50010-2010第10.1.11条限值,该预应力不能施加,不能计算！";
     const std::string tensionNote = "张拉阶段拉应力不满足！";
-    // Runs the beam and checks both edges; true when it was refused.
+    // Runs the beam and checks every edge; true when it was refused.
     const auto check = [&]() {
         reopen();
         run();
         const Worked w = worked(in);
         const auto brief = lines(8), tex = lines(9);
         bool crushed = false, cracked = false, certain = true;
-        for (const auto& [edge, worked] : {std::pair{"下边缘", w.bottom}, std::pair{"上边缘", w.top}}) {
-            SCOPED_TRACE(edge);
-            const StatedEdge e = statedEdge(brief, edge);
+        struct Edge { const char *section, *edge; double worked, tensionLimit; };
+        const Edge edges[] = {{"端截面", "下边缘", w.endBottom, 1.2 * 2.39}, {"端截面", "上边缘", w.endTop, 1.2 * 2.39},
+                              {"跨中截面", "下边缘", w.midBottom, 2.39}, {"跨中截面", "上边缘", w.midTop, 2.39}};
+        for (const Edge& g : edges) {
+            SCOPED_TRACE(std::string(g.section) + g.edge);
+            const StatedEdge e = statedEdge(brief, g.edge, g.section);
             EXPECT_TRUE(e.found);
-            EXPECT_EQ(e.tension, worked < 0.0) << worked;
-            EXPECT_NEAR(e.stress, std::fabs(worked), 0.006 + 1e-5 * std::fabs(worked));
-            const double limit = worked < 0.0 ? 2.39 : 21.44;
-            if (std::fabs(std::fabs(worked) - limit) < 0.01) {   // the printed figures cannot tell
+            EXPECT_EQ(e.tension, g.worked < 0.0) << g.worked;
+            EXPECT_NEAR(e.stress, std::fabs(g.worked), 0.006 + 1e-5 * std::fabs(g.worked));
+            const double limit = g.worked < 0.0 ? g.tensionLimit : 21.44;
+            if (std::fabs(std::fabs(g.worked) - limit) < 0.01) {   // the printed figures cannot tell
                 certain = false;
                 continue;
             }
-            const bool holds = std::fabs(worked) <= limit;
-            EXPECT_EQ(e.holds, holds) << worked;
-            crushed = crushed || (worked > 0.0 && !holds);
-            cracked = cracked || (worked < 0.0 && !holds);
+            const bool holds = std::fabs(g.worked) <= limit;
+            EXPECT_EQ(e.holds, holds) << g.worked;
+            crushed = crushed || (g.worked > 0.0 && !holds);
+            cracked = cracked || (g.worked < 0.0 && !holds);
         }
         if (!certain) return status().rfind(refused, 0) == 0;
         EXPECT_EQ(status() == refused, crushed) << status();
@@ -508,6 +630,7 @@ TEST_F(Zun104, TransferStressSweptAcrossItsLimit) {
             EXPECT_EQ(tex.back(), R"(\end{document})");
         } else if (status().rfind("σp0>Fptk", 0) != 0 && status().rfind("Np0≤0", 0) != 0) {
             EXPECT_EQ(status().ends_with(tensionNote), cracked) << status();
+            EXPECT_EQ(brief.back() == " " + tensionNote, cracked) << brief.back();
         }
         return crushed;
     };
@@ -538,21 +661,40 @@ TEST_F(Zun104, TransferStressSweptAcrossItsLimit) {
         in.AD = ap;
         check();
         const Worked w = worked(in);
-        bottomTension = bottomTension || w.bottom < 0.0;
-        topCompression = topCompression || w.top > 0.0;
+        bottomTension = bottomTension || w.endBottom < 0.0 || w.midBottom < 0.0;
+        topCompression = topCompression || w.endTop > 0.0 || w.midTop > 0.0;
     }
     EXPECT_TRUE(bottomTension && topCompression);
+    // A tendon above the centroid of 250 x 600, C40 (a_p 480, A_p 280, A_s
+    // 402 at 40): the end's bottom in tension within 1.2 f'_tk at every span,
+    // mid-span's past f'_tk once its own weight grows; never passing again.
+    bool midFailed = false, endFailed = false;
+    for (float l0 = 3.0f; l0 <= 15.0f; l0 += 0.5f) {
+        SCOPED_TRACE(l0);
+        in = base;
+        in.IB = 250; in.IH = 600; in.AD = 480.0f; in.ARP = 280.0f; in.AS = 402.0f; in.IA = 40;
+        in.PSI = 0.75f; in.XL = l0; in.XLENG = l0; in.XMQ = 150.0f;
+        check();
+        const Worked w = worked(in);
+        const bool fails = -w.midBottom > 2.39;
+        EXPECT_FALSE(midFailed && !fails) << "a longer span passed where a shorter one failed";
+        midFailed = midFailed || fails;
+        endFailed = endFailed || -w.endBottom > 1.2 * 2.39;
+    }
+    EXPECT_TRUE(midFailed);
+    EXPECT_FALSE(endFailed);
 }
 
 // The issue's beams at tensioning, by the clause as above with Delta t 0,
-// under the force at anchoring (sigma_con - sigma_l1) A_p: a tendon above
-// the centroid of a 200 x 500 C30 beam (a_p 420, A_p 1390, A_s 226 at 40,
-// l 12 m, psi 0.75; N_pt = (1395 - 81.25) x 1390 = 1826113) leaves the
-// bottom in 19.06 tension and the top in 57.16 compression past 0.8 f'_ck =
-// 16.08 (on A_c and I_0 under N_pI -13.28 and 46.75; the bottom passed as
-// "σcc = -13.28 <= 16.08"): refused. A 250 x 600 C40 beam (a_p 60, A_p
-// 826, A_s 402 at 40) leaves its top in 9.81 tension past f'_tk = 2.39
-// (unchecked before) and its bottom in 23.90 compression, past 21.44 on the
+// under the jack's force sigma_con A_p: a tendon above the centroid of a 200
+// x 500 C30 beam (a_p 420, A_p 1390, A_s 226 at 40, l 12 m, psi 0.75; N_pt
+// = 1395 x 1390 = 1939050 on A_n 99891, y_n 244.94, I_n 2.0971e9) leaves the
+// end's bottom in 19.41 - 39.65 = -20.24, tension past 1.2 f'_tk = 2.41, and
+// its top in 19.41 + 41.28 = 60.70 compression past 0.8 f'_ck = 16.08 (on A_c
+// and I_0 under N_pI -13.28 and 46.75; the bottom passed as "σcc = -13.28
+// <= 16.08"): refused. A 250 x 600 C40 beam (a_p 60, A_p 826, A_s 402 at
+// 40) leaves the end's top in 10.41 tension past 1.2 f'_tk = 2.87
+// (unchecked before) and its bottom in 25.38 compression, past 21.44 on the
 // net section (21.38 on A_c and I_0 passed): refused with both edges stated.
 TEST_F(Zun104, TendonAboveTheCentroidAndTheTopInTension) {
     in.IT = 0;
@@ -563,37 +705,36 @@ TEST_F(Zun104, TendonAboveTheCentroidAndTheTopInTension) {
     run();
     auto brief = lines(8);
     lines(9);
-    EXPECT_TRUE(hasLine(brief, " 下边缘受拉σct= 19.06MPa>F\"tk=2.01MPa,不满足混凝土拉应力要求"));
-    EXPECT_TRUE(hasLine(brief, " 上边缘受压σcc= 57.16MPa>0.8F\"ck=0.8×20.10=16.08MPa,不满足混凝土压应力要求"));
+    EXPECT_TRUE(hasLine(brief, " 下边缘受拉σct= 20.24MPa>1.2F\"tk=1.2×2.010=2.41MPa(简支构件端截面),不满足混凝土拉应力要求"));
+    EXPECT_TRUE(hasLine(brief, " 上边缘受压σcc= 60.70MPa>0.8F\"ck=0.8×20.10=16.08MPa(端截面),不满足混凝土压应力要求"));
     EXPECT_EQ(status(), "σcc>0.8F\"ck,张拉阶段混凝土压应力超过GB50010-2010第10.1.11条限值,该预应力不能施加,不能计算！");
     in.IB = 250; in.IH = 600; in.ICS = 40; in.AD = 60.0f; in.ARP = 826.0f; in.AS = 402.0f; in.IA = 40;
     reopen();
     run();
     brief = lines(8);
     lines(9);
-    EXPECT_TRUE(hasLine(brief, " 下边缘受压σcc= 23.90MPa>0.8F\"ck=0.8×26.80=21.44MPa,不满足混凝土压应力要求"));
-    EXPECT_TRUE(hasLine(brief, " 上边缘受拉σct=  9.81MPa>F\"tk=2.39MPa,不满足混凝土拉应力要求"));
+    EXPECT_TRUE(hasLine(brief, " 下边缘受压σcc= 25.38MPa>0.8F\"ck=0.8×26.80=21.44MPa(端截面),不满足混凝土压应力要求"));
+    EXPECT_TRUE(hasLine(brief, " 上边缘受拉σct= 10.41MPa>1.2F\"tk=1.2×2.390=2.87MPa(简支构件端截面),不满足混凝土拉应力要求"));
     EXPECT_EQ(status(), "σcc>0.8F\"ck,张拉阶段混凝土压应力超过GB50010-2010第10.1.11条限值,该预应力不能施加,不能计算！");
 }
 
-// The force at tensioning is the tendon's at anchoring: Table 10.2.7 takes
-// sigma_l1 + sigma_l2 off a post-tensioned tendon by then, not sigma_l3 and
-// sigma_l4, which come later. A 250 x 600 C40 beam (a_p 100, A_s 402 at 40,
-// l 12 m, Delta t 20, psi 0.75 of strand 1860: sigma_con 1395, sigma_l1
-// 81.25, low relaxation: sigma_lI 170.08) passed its bottom edge under N_pI from A_p 850 to
-// 915 (A_p 900: 21.38 <= 21.44); under N_pt = (1395 - 81.25) x 900 =
-// 1182375 on A_n 151172, y_n 297.63, I_n 4.6032e9 the bottom takes 7.82 +
-// 15.11 = 22.93 > 21.44 and the member is refused. A_p 820 stays within it
-// (20.87).
-TEST_F(Zun104, ForceAtTensioningIsTheAnchoredOne) {
+// The force at tensioning is the jack's, before lock-off: the concrete
+// carries sigma_con less only the friction to the section (none here, no
+// input), the anchorage loss sigma_l1 coming at lock-off. A 250 x 600 C40
+// beam (a_p 100, A_s 402 at 40, l 12 m, psi 0.75 of strand 1860: sigma_con
+// 1395, sigma_l1 81.25) passed its end's bottom edge under the force at
+// anchoring (sigma_con - sigma_l1) A_p from A_p 800 to 830 (20.35 to 21.12 <=
+// 21.44); under N_pt = 1395 x 800 = 1116000 on A_n 151200, y_n 297.6, I_n
+// 4.6069e9 the bottom takes 7.38 + 14.23 = 21.61 > 21.44 (830: 22.43) and the
+// member is refused. A_p 790 stays within it (21.34).
+TEST_F(Zun104, ForceAtTensioningIsTheJacksBeforeLockOff) {
     in.IB = 250; in.IH = 600; in.IA = 40; in.AS = 402.0f; in.AD = 100.0f;
     in.PSI = 0.75f; in.XL = 12.0f; in.XLENG = 12.0f; in.XMQ = 300.0f;
     struct Case { float ARP; const char* bottom; bool refused; };
     const Case cases[] = {
-        {820.0f, " 下边缘受压σcc= 20.87MPa≤0.8F\"ck=0.8×26.80=21.44MPa,满足混凝土压应力要求", false},
-        {850.0f, " 下边缘受压σcc= 21.64MPa>0.8F\"ck=0.8×26.80=21.44MPa,不满足混凝土压应力要求", true},
-        {900.0f, " 下边缘受压σcc= 22.93MPa>0.8F\"ck=0.8×26.80=21.44MPa,不满足混凝土压应力要求", true},
-        {915.0f, " 下边缘受压σcc= 23.32MPa>0.8F\"ck=0.8×26.80=21.44MPa,不满足混凝土压应力要求", true},
+        {790.0f, " 下边缘受压σcc= 21.34MPa≤0.8F\"ck=0.8×26.80=21.44MPa(端截面),满足混凝土压应力要求", false},
+        {800.0f, " 下边缘受压σcc= 21.61MPa>0.8F\"ck=0.8×26.80=21.44MPa(端截面),不满足混凝土压应力要求", true},
+        {830.0f, " 下边缘受压σcc= 22.43MPa>0.8F\"ck=0.8×26.80=21.44MPa(端截面),不满足混凝土压应力要求", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ARP);
@@ -605,28 +746,35 @@ TEST_F(Zun104, ForceAtTensioningIsTheAnchoredOne) {
         EXPECT_TRUE(hasLine(brief, c.bottom));
         EXPECT_EQ(status().rfind("σcc>0.8F\"ck,", 0) == 0, c.refused) << status();
     }
-    in.ARP = 900.0f;
+    in.ARP = 800.0f;
     reopen();
     run();
-    EXPECT_TRUE(hasLine(lines(8), " 张拉锚固时预加力Npt=(σcon-σl1)Ap=(1395.- 81.25)× 900.00=    1182375.N"));
-    EXPECT_TRUE(hasLine(lines(9), R"($N_{pt}=(\sigma_{con}-\sigma_{l1})A_p=(1395.0- 81.25)\times  900.0=    1182375.N$\\[9pt])"));
+    EXPECT_TRUE(hasLine(lines(8), " 张拉时(锚固前)预加力Npt=σcon×Ap=1395.× 800.00=    1116000.N"));
+    EXPECT_TRUE(hasLine(lines(9), R"($N_{pt}=\sigma_{con}A_p=1395.0\times  800.0=    1116000.N$\\[9pt])"));
 }
 
-// GB50010-2010 10.2.5 holds sigma_pcI to 0.5 f'_cu. A tendon at the
-// centroid of the 300 x 700 beam (a_p 350, psi 0.5, Delta t 0: sigma_l4 0,
-// sigma_lI = sigma_l1 = 105.98) with A_p 5000 gives N_pI = (930 - 105.98) x
-// 5000 = 4120109 on A_c 204058, y_p = 343.83 - 350 = -6.17: sigma_pcI =
-// 20.19 + 0.02 = 20.21 > 20, while both edges stay within 0.8 f'_ck at
-// tensioning. It was held at 20.00 in sigma_l5 without a word (a smaller
-// loss); now the loss takes 20.21, (60 + 340 x 20.21/40)/(1 + 15 x 0.02477)
-// = 168.98, and the failure is stated and carried. A_p 4800 (19.38) passes.
+// GB50010-2010 10.2.5 holds sigma_pcI to 0.5 f'_cu, on the gross section
+// the losses' chain takes (after sigma_l1 + sigma_l3 + sigma_l4) and on the
+// net section after the post-tensioned member's own first batch (sigma_l1,
+// sigma_l2 no input), which is the larger: either past it fails. The 300 x
+// 700 beam with its tendon near the centroid (a_p 340, psi 0.75, a 1 mm,
+// Delta t 0, l0 4 m so that no edge is crushed at tensioning): A_p 3100
+// gives N_pI = (1395 - 21.20 - 48.83) x 3100 = 4107417 on A_c 205958, I_0
+// about y_d: 19.95 <= 20, and (1395 - 21.20) x 3100 = 4258793 on A_n 211755,
+// y_n 343.15, I_n 9.0164e9: 20.11 + 0.005 = 20.12 > 20, failed (it passed
+// with the gross stress alone); A_p 3080 holds both (19.82, 19.98), A_p
+// 3140 fails both (20.21, 20.38). The loss takes the gross stress itself
+// (it was held at 20.00 without a word, a smaller loss).
 TEST_F(Zun104, PrecompressionPastHalfTheCubeStrength) {
-    in.AD = 350.0f; in.PSI = 0.5f; in.IT = 0;
-    struct Case { float ARP; const char* spcLine; const char* sl5; const char* note; };
+    in.AD = 340.0f; in.PSI = 0.75f; in.IT = 0; in.NA = 1; in.XL = 4.0f;
+    struct Case { float ARP; const char *gross, *net; bool over; };
     const Case cases[] = {
-        {4800.0f, nullptr, "/40]/(1+15×0.02404)= 165.18MPa", "Wmax=0.0287≤0.2mm, 裂缝宽度满足要求。"},
-        {5000.0f, " σpcI=  20.21MPa>0.5F\"cu=0.5×40=20.00MPa,不满足GB50010-2010第10.2.5条要求",
-         "=[60+340×  20.21/40]/(1+15×0.02477)= 168.98MPa", "Wmax=0.0294≤0.2mm, 裂缝宽度满足要求。σpcI>0.5F\"cu不满足！"},
+        {3080.0f, " σpcI=  19.82MPa≤0.5F\"cu=0.5×40=20.00MPa,满足GB50010-2010第10.2.5条要求",
+         " σpcI,n=  19.98MPa≤0.5F\"cu=0.5×40=20.00MPa,满足GB50010-2010第10.2.5条要求", false},
+        {3100.0f, " σpcI=  19.95MPa≤0.5F\"cu=0.5×40=20.00MPa,满足GB50010-2010第10.2.5条要求",
+         " σpcI,n=  20.12MPa>0.5F\"cu=0.5×40=20.00MPa,不满足GB50010-2010第10.2.5条要求", true},
+        {3140.0f, " σpcI=  20.21MPa>0.5F\"cu=0.5×40=20.00MPa,不满足GB50010-2010第10.2.5条要求",
+         " σpcI,n=  20.38MPa>0.5F\"cu=0.5×40=20.00MPa,不满足GB50010-2010第10.2.5条要求", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ARP);
@@ -634,23 +782,59 @@ TEST_F(Zun104, PrecompressionPastHalfTheCubeStrength) {
         reopen();
         run();
         const auto brief = lines(8), tex = lines(9);
-        EXPECT_EQ(c.spcLine != nullptr, !lineStarting(brief, " σpcI=").empty());
-        if (c.spcLine) {
-            EXPECT_TRUE(hasLine(brief, c.spcLine));
-            EXPECT_TRUE(hasLine(tex, R"($\sigma_{pcI}=  20.21>0.5f^’_{cu}=0.5\times40=20.00N/mm^2$，不满足GB50010-2010第10.2.5条要求\\[9pt])"));
-        }
+        EXPECT_TRUE(hasLine(brief, c.gross)) << lineStarting(brief, " σpcI=");
+        EXPECT_TRUE(hasLine(brief, c.net)) << lineStarting(brief, " σpcI,n=");
+        EXPECT_EQ(status().ends_with("σpcI>0.5F\"cu不满足！"), c.over) << status();
+        EXPECT_EQ(brief.back() == " σpcI>0.5F\"cu不满足！", c.over) << brief.back();
         const std::string sl5 = lineStarting(brief, " σl5=");
-        EXPECT_TRUE(sl5.ends_with(c.sl5)) << sl5;
-        EXPECT_EQ(status(), c.note);
+        EXPECT_NE(sl5.find(c.gross + 7, 0, 7), std::string::npos) << sl5;   // the loss takes the gross stress
     }
+    // A_p swept across the limit: the net stress as worked by hand above,
+    // its verdict the clause's, and never a pass again once one failed.
+    bool failed = false, passed = false;
+    for (float Ap = 2900.0f; Ap <= 3300.0f; Ap += 20.0f) {
+        SCOPED_TRACE(Ap);
+        in.ARP = Ap;
+        reopen();
+        run();
+        const auto brief = lines(8);
+        lines(9);
+        const double net = worked(in).spcNet;
+        const std::string l = lineStarting(brief, " σpcI,n=  ");
+        ASSERT_FALSE(l.empty());
+        EXPECT_NEAR(std::stod(l.substr(std::string(" σpcI,n=").size(), 7)), net, 0.006);
+        if (std::fabs(net - 20.0) < 0.005) continue;   // the printed figures cannot tell
+        const bool over = net > 20.0;
+        EXPECT_EQ(l.find(",不满足") != std::string::npos, over) << l;
+        // (from A_p 3180 the end's bottom, 21.49 > 21.44, is crushed at
+        // tensioning: refused)
+        if (status().rfind("σcc>0.8F\"ck,", 0) != 0) {
+            EXPECT_EQ(status().ends_with("σpcI>0.5F\"cu不满足！"), over) << status();
+        }
+        EXPECT_FALSE(failed && !over);
+        failed = failed || over;
+        passed = passed || !over;
+    }
+    EXPECT_TRUE(failed && passed);
+    // The issue's beam: a_p 345, psi 0.75, a 5, Delta t 20, l0 9: 19.25 on
+    // the gross section, 20.11 on the net one (and its edges crushed at
+    // tensioning, where it is then refused).
+    in = In{};
+    in.AD = 345.0f; in.PSI = 0.75f; in.ARP = 3300.0f;
+    reopen();
+    run();
+    const auto brief = lines(8);
+    lines(9);
+    EXPECT_TRUE(hasLine(brief, " σpcI=  19.25MPa≤0.5F\"cu=0.5×40=20.00MPa,满足GB50010-2010第10.2.5条要求"));
+    EXPECT_TRUE(hasLine(brief, " σpcI,n=  20.11MPa>0.5F\"cu=0.5×40=20.00MPa,不满足GB50010-2010第10.2.5条要求"));
 }
 
 // sigma_p0 beyond f_ptk is a tendon that would have broken: no verdict on
 // it. The dialog takes any psi from 0.4 up; the hand-checked beam with psi
 // swept from 0.65 to 1.60 (the relaxation loss grows with it, so sigma_p0
 // reaches f_ptk only near psi 1.4): refused exactly where the working above
-// passes f_ptk = 1860, unless the force at anchoring already crushed the
-// bottom edge at tensioning (past psi 1.45), which is refused first.
+// passes f_ptk = 1860, unless the jack's force already crushed an edge at
+// tensioning, which is refused first.
 TEST_F(Zun104, TendonStressAtDecompressionSweptAcrossFptk) {
     const std::string refused = "σp0>Fptk,预应力筋消压时的应力超过其抗拉强度标准值,该预应力不能存在,不能计算！";
     bool over = false, under = false;
@@ -661,11 +845,12 @@ TEST_F(Zun104, TendonStressAtDecompressionSweptAcrossFptk) {
         run();
         const Worked w = worked(in);
         const auto brief = lines(8), tex = lines(9);
-        if (w.bottom > 21.45) {
+        const double compression = std::max({w.endBottom, w.endTop, w.midBottom, w.midTop});
+        if (compression > 21.45) {
             EXPECT_EQ(status().rfind("σcc>0.8F\"ck,", 0), 0u) << status();
             continue;
         }
-        if (w.bottom > 21.43) continue;   // the printed figures cannot tell
+        if (compression > 21.43) continue;   // the printed figures cannot tell
         if (std::fabs(w.sp0 - 1860.0) < 0.5) continue;
         const bool fails = w.sp0 > 1860.0;
         EXPECT_EQ(status() == refused, fails) << status() << " " << w.sp0;
@@ -781,7 +966,7 @@ TEST_F(Zun104, CrackWidthTakesTheModulusOfTheSteelInTension) {
         EXPECT_TRUE(hasLine(out, c.modulus));
         EXPECT_NE(widthLine(out).find(c.divisor), std::string::npos) << widthLine(out);
         if (c.verdict) {
-            EXPECT_EQ(out.back(), c.verdict);
+            EXPECT_TRUE(hasLine(out, c.verdict)) << c.verdict;
         }
         lines(9);
     }
@@ -826,8 +1011,11 @@ TEST_F(Zun104, SheetCrackWidthRedoneAndItsLimitNamed) {
     const auto n = redoNumbers(w, R"(\indent$=)");   // 1.5, psi, sigma_sk, E_s, 1.9, c, 0.08, d_eq, rho_te, w
     ASSERT_EQ(n.size(), 10u) << w;
     expectRedone(1.5 * n[1] * n[2] / n[3] * (1.9 * n[5] + 0.08 * n[7] / n[8]), n[9], 0.0005, w);
-    EXPECT_EQ(u8.back(), " Wmax≤0.2mm(一类环境,表3.4.5), 裂缝宽度满足要求。");
-    EXPECT_EQ(u9[u9.size() - 2], R"($w_{max}\leq 0.2mm$（一类环境，表3.4.5）裂缝宽度满足要求。\\[5pt])");
+    EXPECT_EQ(u8[u8.size() - 2], " Wmax≤0.2mm(一类环境,表3.4.5), 裂缝宽度满足要求。");
+    EXPECT_EQ(u9[u9.size() - 3], R"($w_{max}\leq 0.2mm$（一类环境，表3.4.5）裂缝宽度满足要求。\\[5pt])");
+    // both reports end, as the result line does, on the failed item
+    EXPECT_EQ(u8.back(), " 张拉阶段拉应力不满足！");
+    EXPECT_EQ(u9[u9.size() - 2], R"(张拉阶段拉应力不满足！\\[9pt])");
 }
 
 }  // namespace

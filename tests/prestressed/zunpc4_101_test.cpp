@@ -90,23 +90,35 @@ TEST_F(Zun101, HandChecked) {
         " A0=Ac+αEp(Ap+A\"p+As+A\"s)=  235642.+6.00×(1400.00+ 280.00+  452.0+  226.0)=  249790.mm^2",
         " y0=  417.2;y\"0=  382.8mm",
         " 2)张拉控制应力计算",
-        " σcon=ψFptk=0.75×1860.=1395.MPa",
+        // sigma_con with the digits sigma_l4 substitutes
+        " σcon=ψFptk=0.75×1860.= 1395.00MPa",
         " 3)预应力损失值计算",
         " ①锚具变形损失",
         " σl1=(a/l)Ep=(  5/    50000.)× 195000.=  19.50MPa",
         " ②温差损失",
         " σl3=2×△t=2× 20=  40.MPa",
         " ③钢筋应力松弛损失",
-        " σl4=0.2(σcon/Fptk-0.575)σcon=0.2×( 1395./ 1860.-0.575)× 1395.=  48.83MPa",
+        " σl4=0.2(σcon/Fptk-0.575)σcon=0.2×( 1395.00/ 1860.-0.575)× 1395.00=  48.83MPa",
         " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 48.83=108.33MPa",
         " 扣除第一批预应力损失后：",
         " Np0I=(σcon-σlI)(Ap+A\"p)=(1395.-108.3)×(1400.00+ 280.00)=    2161614.N",
         " σpc>0.5βFcu=0.5×0.80× 40=16.00MPa,不满足混凝土压应力要求",
         " σ\"pc≤0.5βFcu=0.5×0.80× 40=16.00MPa,满足混凝土应力要求",
-        // GB50010-2010 10.1.11 at f'_cu = 32, each edge in its own sense
+        // GB50010-2010 10.1.11 at f'_cu = 32, each edge in its own sense, at
+        // the end (1.2 f'_tk = 2.503 for a tension) and at mid-span under the
+        // self-weight: A = 600 x 120 + 200 x 530 + 400 x 150 = 238000 mm2, g
+        // = 25 x 0.238 = 5.95 kN/m, M = 5.95 x 81/8 = 60.244 kN.m, taking
+        // 60.244e6 x 417.186/1.8725e10 = 1.342 off the bottom (20.237 ->
+        // 18.895, still past 17.14) and adding 60.244e6 x 382.814/1.8725e10 =
+        // 1.232 to the top (1.975 tension -> 0.743). The top zone in tension
+        // has A's + A'p = 506 >= 0.15 % x 238000 = 357: no 10.1.12 warning.
         " F\"cu=βFcu=0.80×40=32.0MPa,按表4.1.3内插F\"ck=21.42MPa,F\"tk=2.09MPa",
-        " 下边缘受压σcc= 20.24MPa>0.8F\"ck=0.8×21.42=17.14MPa,不满足混凝土压应力要求",
-        " 上边缘受拉σct=  1.98MPa≤F\"tk=2.09MPa,满足混凝土拉应力要求",
+        " 端截面(M=0):",
+        " 下边缘受压σcc= 20.24MPa>0.8F\"ck=0.8×21.42=17.14MPa(端截面),不满足混凝土压应力要求",
+        " 上边缘受拉σct=  1.98MPa≤1.2F\"tk=1.2×2.086=2.50MPa(简支构件端截面),满足混凝土拉应力要求",
+        " 跨中截面:自重g=25A=25× 0.2380= 5.950kN/m,Mg=gl0^2/8= 5.950× 9.000^2/8=  60.24kN·m",
+        " 下边缘受压σcc= 18.89MPa>0.8F\"ck=0.8×21.42=17.14MPa(跨中截面),不满足混凝土压应力要求",
+        " 上边缘受拉σct=  0.74MPa≤F\"tk=2.09MPa(跨中截面),满足混凝土拉应力要求",
         " 配筋率ρ=(Ap+As)/A0=.00741",
         " σl5=[60+340σpc/F\"cu]/(1+15ρ)=[60+340×  18.57/32.0]/(1+15×0.00741)= 231.57MPa",
         " 配筋率ρ\"=(A\"p+A\"s)/A0=.00203",
@@ -119,7 +131,9 @@ TEST_F(Zun101, HandChecked) {
         " σck=Mk/W0=  650000000./ 44884168.=  14.48MPa",
         " σck-σpcII=14.48-15.17=-0.69MPa",
         " σck-σpcII≤Ftk= 2.39MPa,满足抗裂要求",
+        " (抗裂验算仅为正截面、裂缝控制等级二级;未验算斜截面抗裂(第7.1.6条)及先张法构件端部(第7.1.9条),未考虑要求一级的环境)",
         " 6)使用阶段挠度验算",
+        " 挠度按简支构件均布荷载5Mkl0^2/(48B),θ=2.0(第7.2.5条);反拱按EcI0并乘长期增大系数2(第7.2.6条)",
         " 挠度限值按GB50010-2010表3.4.3屋盖、楼盖及楼梯构件,7m≤l0≤9m时取l0/250",
         " fl-fpl=   6.29≤l0/250=  36.00mm,满足变形要求",
         " F\"py= 390.MPa(钢绞线1860)",
@@ -132,9 +146,18 @@ TEST_F(Zun101, HandChecked) {
         " x>ξb×h0,截面超筋:按GB50010-2010第6.2.8条σp= 1298.3MPa,σs= 360.MPa,重求x=  318.6mm",
         " Mu=  1226.34kN·m",
         " Mu≥M, 正截面承载力满足要求。(x>ξb×h0, 截面超筋)",
+        // GB50010-2010 10.1.17: bf/b = 2 gives gamma_m 1.45, gamma = (0.7 +
+        // 0.15) x 1.45 = 1.2325; M_cr = (15.1693 + 1.2325 x 2.39) x
+        // 44884168 = 18.1150 x 44.884e6 = 813.07 kN.m <= M_u.
+        " 8)正截面受弯承载力与开裂弯矩(GB50010-2010第10.1.17条)",
+        " γ=(0.7+120/h)γm=(0.7+120/ 800)× 1.45=1.2325",
+        " Mcr=(σpcII+γFtk)W0=( 15.1693+1.2325× 2.39)×4.4884×10^7=   813.07kN·m",
+        " Mu=  1226.34≥Mcr=   813.07kN·m,满足GB50010-2010第10.1.17条要求",
+        // every failed item named, as in the result line
+        " 不满足要求：施工阶段；截面超筋(x>ξb×h0)",
     };
     EXPECT_EQ(lines(8), expected);
-    EXPECT_EQ(status(), "承载力、抗裂、变形和施工阶段要求中有 2项不满足要求；截面超筋(x>ξb×h0)");
+    EXPECT_EQ(status(), "不满足要求：施工阶段；截面超筋(x>ξb×h0)");
 
     const auto u9 = lines(9);
     ASSERT_FALSE(u9.empty());
@@ -150,9 +173,13 @@ TEST_F(Zun101, HandChecked) {
              "$\\sigma^’_{pc}=  -0.86MPa<0$，为拉应力，取$\\sigma^’_{pc}=0$\\\\[9pt]",
              "$\\sigma^’_{l5}=\\frac{60+340\\sigma^’_{pc}/f^’_{cu}}{1+15\\rho^’}=\\frac{60+340\\times  0.00/32.0}"
              "{1+15\\times0.00203}= 58.2N/mm^2$\\\\[9pt]",
-             "上边缘\\ $\\sigma=\\frac{N_{p0I}}{A_0}-\\frac{N_{p0I}e_{p0I}}{I_0}y^’_0=\\frac{    2161614.}{  249790.}-"
-             "\\frac{  519909568.}{18725038080.}\\times382.8= -1.98N/mm^2$\\\\[9pt]",
-             "上边缘受拉：$\\sigma_{ct}=  1.98N/mm^2\\leq f^’_{tk}=2.09N/mm^2$，满足混凝土拉应力要求\\\\[9pt]",
+             "上边缘：$\\sigma=\\frac{N_{p0I}}{A_0}-\\frac{N_{p0I}e_{p0I}}{I_0}y^’_0$\\\\[9pt]",
+             // 8.6537 - 2161614 x 240.52 / 1.8725e10 x 382.8 = 8.6537 - 10.6287
+             "\\indent$=\\frac{    2161614.}{  249790.}-\\frac{    2161614.\\times  240.52}{1.8725\\times10^{10}}\\times 382.8= -1.98N/mm^2$\\\\[9pt]",
+             "上边缘受拉：$\\sigma_{ct}=  1.98N/mm^2\\leq 1.2f^’_{tk}=1.2\\times2.086=2.50N/mm^2$（简支构件端截面），满足混凝土拉应力要求\\\\[9pt]",
+             // mid-span: 8.6537 + 10.6287 ... the bottom, 8.6537 - 10.6287 + 60.24 x 382.8 / 18725 = -0.743
+             "\\indent$=\\frac{    2161614.}{  249790.}-\\frac{    2161614.\\times  240.52}{1.8725\\times10^{10}}\\times 382.8+\\frac{  60.24\\times10^6}{1.8725\\times10^{10}}\\times 382.8= -0.74N/mm^2$\\\\[9pt]",
+             "上边缘受拉：$\\sigma_{ct}=  0.74N/mm^2\\leq f^’_{tk}=2.09N/mm^2$（跨中截面），满足混凝土拉应力要求\\\\[9pt]",
              "使用阶段裂缝宽度不需要计算\\\\[5pt]",
              "$f_l-f_{pl}=  18.76-  12.47=   6.29mm$\\\\[9pt]",
              "挠度限值按GB50010-2010表3.4.3屋盖、楼盖及楼梯构件，$7m\\leq l_0\\leq 9m$时取$l_0/250$\\\\[9pt]",
@@ -245,8 +272,9 @@ TEST_F(Zun101, CrackedMemberTakesCrackWidthAndCrackedStiffness) {
     EXPECT_TRUE(has(u9, "$\\omega=(1.0+\\frac{0.21}{\\alpha_{Ep}\\rho})(1+0.45\\gamma_f)-0.7=(1.0+\\frac{0.21}{ 6.00\\times0.01243})"
                         "\\times(1+0.45\\times0.201)-0.7= 3.46$\\\\[9pt]"));
     EXPECT_TRUE(has(u9, "$f_l-f_{pl}\\leq l_0/250=  9000./250=  36.00mm$满足变形要求\\\\[9pt]"));
-    // the crack-resistance failure itself is not counted
-    EXPECT_EQ(status(), "承载力、抗裂、变形和施工阶段要求中有 2项不满足要求；截面超筋(x>ξb×h0)");
+    // the crack-resistance failure itself is not counted: the crack width
+    // is the item (and the release stage fails, as in the hand case)
+    EXPECT_EQ(status(), "不满足要求：施工阶段；截面超筋(x>ξb×h0)");
 }
 
 // At full strength at release the same beam passes every check.
@@ -259,7 +287,7 @@ TEST_F(Zun101, PassingMemberSaysSo) {
     // No formula of the sheet carries a Greek letter of the GBK text (lead
     // byte 0xA6).
     const auto u9 = lines(9);
-    EXPECT_TRUE(has(u9, "下边缘受压：$\\sigma_{cc}= 20.24N/mm^2\\leq 0.8f^’_{ck}=0.8\\times26.80=21.44N/mm^2$，满足混凝土压应力要求\\\\[9pt]"));
+    EXPECT_TRUE(has(u9, "下边缘受压：$\\sigma_{cc}= 20.24N/mm^2\\leq 0.8f^’_{ck}=0.8\\times26.80=21.44N/mm^2$（端截面），满足混凝土压应力要求\\\\[9pt]"));
     for (const auto& l : u9) {
         bool inMath = false;
         for (size_t i = 0; i < l.size(); ++i) {
@@ -271,7 +299,8 @@ TEST_F(Zun101, PassingMemberSaysSo) {
             }
         }
     }
-    EXPECT_EQ(status(), "满足承载力、抗裂、变形和施工阶段四项要求；截面超筋(x>ξb×h0)");
+    // the items worked, crack control named as the normal section at grade 二
+    EXPECT_EQ(status(), "满足承载力、Mu≥Mcr、正截面抗裂(二级)、变形和施工阶段要求；截面超筋(x>ξb×h0)");
 }
 
 // Without top tendons there is no rho' or sigma'_l5, and sigma'_l is the
@@ -297,8 +326,9 @@ TEST_F(Zun101, NoTopTendonsTakeTheFirstBatchRaisedTo100) {
 TEST_F(Zun101, CapacityShortOfTheMomentIsNotMet) {
     in.ARP = 900.0f;
     in.AS = 330.0f;
-    const char* const kPass = "满足承载力、抗裂、变形和施工阶段四项要求";
-    const char* const kOneFails = "承载力、抗裂、变形和施工阶段要求中有 1项不满足要求";
+    // less steel cracks under M_k: crack control is the width
+    const char* const kPass = "满足承载力、Mu≥Mcr、裂缝宽度、变形和施工阶段要求";
+    const char* const kOneFails = "不满足要求：承载力";
     bool failed = false;
     for (float m = 870.0f; m <= 910.0f; m += 2.5f) {
         SCOPED_TRACE(m);
@@ -311,19 +341,26 @@ TEST_F(Zun101, CapacityShortOfTheMomentIsNotMet) {
         const double Mu = std::stod(mu->substr(4));
         EXPECT_NEAR(Mu, 882.49, 0.005);
         const auto u9 = lines(9);
-        const std::string verdict9 = u9[u9.size() - 2];
+        const auto capacityVerdict = [](const std::vector<std::string>& u, const char* a, const char* b) {
+            const auto l = std::find_if(u.begin(), u.end(), [&](const std::string& x) { return x.starts_with(a) || x.starts_with(b); });
+            return l == u.end() ? std::string("(none)") : *l;
+        };
+        const std::string verdict8 = capacityVerdict(u8, " Mu≥M,", " Mu＜M,");
+        const std::string verdict9 = capacityVerdict(u9, "$M_u\\geq M$", "$M_u<M$");
+        // the brief ends on the result line
+        EXPECT_EQ(u8.back(), " " + status());
         if (m <= Mu) {
             EXPECT_FALSE(failed) << "more moment passed where less failed";
-            EXPECT_EQ(u8.back(), " Mu≥M, 正截面承载力满足要求。");
+            EXPECT_EQ(verdict8, " Mu≥M, 正截面承载力满足要求。");
             EXPECT_EQ(status(), kPass);
         } else if (m * 0.98 <= Mu) {
             failed = true;
-            EXPECT_EQ(u8.back(), " Mu＜M, 正截面承载力不满足要求！(Mu≥0.98M, 相差不足2%)");
+            EXPECT_EQ(verdict8, " Mu＜M, 正截面承载力不满足要求！(Mu≥0.98M, 相差不足2%)");
             EXPECT_EQ(verdict9, "$M_u<M$,\\ 正截面承载力不满足要求！（$M_u\\geq 0.98M$，相差不足2\\%）\\\\[5pt]");
             EXPECT_EQ(status(), kOneFails);
         } else {
             failed = true;
-            EXPECT_EQ(u8.back(), " Mu＜M, 正截面承载力不满足要求！");
+            EXPECT_EQ(verdict8, " Mu＜M, 正截面承载力不满足要求！");
             EXPECT_EQ(verdict9, "$M_u<M$,\\ 正截面承载力不满足要求！\\\\[5pt]");
             EXPECT_EQ(status(), kOneFails);
         }
@@ -343,15 +380,15 @@ TEST_F(Zun101, RelaxationLossBySteel) {
     };
     const Case cases[] = {
         {1860, 1, 0.75f, " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 48.83=108.33MPa",
-         " σl4=0.2(σcon/Fptk-0.575)σcon=0.2×( 1395./ 1860.-0.575)× 1395.=  48.83MPa"},
+         " σl4=0.2(σcon/Fptk-0.575)σcon=0.2×( 1395.00/ 1860.-0.575)× 1395.00=  48.83MPa"},
         {1860, 1, 0.65f, " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 22.67= 82.17MPa",
-         " σl4=0.125(σcon/Fptk-0.5)σcon=0.125×( 1209./ 1860.-0.5)× 1209.=  22.67MPa"},
+         " σl4=0.125(σcon/Fptk-0.5)σcon=0.125×( 1209.00/ 1860.-0.5)× 1209.00=  22.67MPa"},
         {1860, 0, 0.65f, " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 72.54=132.04MPa",
-         " σl4=0.4(σcon/Fptk-0.5)σcon=0.4×( 1209./ 1860.-0.5)× 1209.=  72.54MPa"},
+         " σl4=0.4(σcon/Fptk-0.5)σcon=0.4×( 1209.00/ 1860.-0.5)× 1209.00=  72.54MPa"},
         {1080, 0, 0.70f, " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 22.68= 82.18MPa",
-         " σl4=0.03σcon=0.03× 756.=  22.68MPa"},
+         " σl4=0.03σcon=0.03× 756.00=  22.68MPa"},
         {650, 0, 0.70f, " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 36.40= 95.90MPa",
-         " σl4=0.08σcon=0.08× 455.=  36.40MPa(中强度预应力钢丝)"},
+         " σl4=0.08σcon=0.08× 455.00=  36.40MPa(中强度预应力钢丝)"},
     };
     for (const Case& c : cases) {
         reopen();
@@ -366,8 +403,8 @@ TEST_F(Zun101, RelaxationLossBySteel) {
 }
 
 // Both release-stage edges past their limit at once (a rectangle
-// prestressed on its axis, both in high compression): one failed check, with
-// each edge's own line.
+// prestressed on its axis, both in high compression), at the end and at
+// mid-span: one failed item, with each edge's own line.
 TEST_F(Zun101, BothEdgesOverTheirLimitsFailOnce) {
     in.IBB = 0; in.HFA = 0.0f; in.IBF = 0; in.HF = 0.0f;
     in.ARP = 2000.0f; in.APB = 2000.0f; in.AD = 80.0f; in.IAPB = 80;
@@ -377,12 +414,14 @@ TEST_F(Zun101, BothEdgesOverTheirLimitsFailOnce) {
     EXPECT_TRUE(hasPrefix(u8, " 上边缘受压σcc="));
     EXPECT_EQ(std::count_if(u8.begin(), u8.end(),
                             [](const std::string& l) { return l.ends_with("不满足混凝土压应力要求") && l.find("边缘") != std::string::npos; }),
-              2);
+              4);
     const auto u9 = lines(9);
     EXPECT_TRUE(hasPrefix(u9, "下边缘受压：$\\sigma_{cc}="));
     EXPECT_TRUE(hasPrefix(u9, "上边缘受压：$\\sigma_{cc}="));
-    // sigma_pc, sigma'_pc, the edges and (with A'p this large) the capacity
-    EXPECT_EQ(status(), "承载力、抗裂、变形和施工阶段要求中有 4项不满足要求；截面超筋(x>ξb×h0)");
+    // the release stage (sigma_pc, sigma'_pc and the edges), and with A'p
+    // this large the capacity, short of M and of the cracking moment of the
+    // precompression
+    EXPECT_EQ(status(), "不满足要求：承载力、Mu≥Mcr、施工阶段；截面超筋(x>ξb×h0)");
 }
 
 // Without a top flange the second type gives the capacity of the
@@ -494,11 +533,17 @@ TEST_F(Zun101, LossesReachingTheControlStressStop) {
 namespace woj::test {
 namespace {
 
-// The status line's failure count, or -1.
+// How many items the status line names as failed (0 when it says every
+// item is met), or -1.
 int failures(const std::string& status) {
-    const std::string head = "承载力、抗裂、变形和施工阶段要求中有";
-    if (status.rfind(head, 0) != 0) return status.rfind("满足", 0) == 0 ? 0 : -1;
-    return std::stoi(status.substr(head.size(), 2));
+    if (status.rfind("满足", 0) == 0) return 0;
+    const std::string head = "不满足要求：";
+    if (status.rfind(head, 0) != 0) return -1;
+    const std::string items = status.substr(head.size(), status.find("；") - head.size());
+    int n = 0;
+    for (const char* item : {"承载力", "Mu≥Mcr", "裂缝宽度", "变形", "施工阶段"})
+        if (items.find(item) != std::string::npos) ++n;
+    return n;
 }
 
 // A number behind `prefix` on the brief report's line that starts with it.
@@ -553,7 +598,7 @@ TEST_F(Zun101, Issue31Sec4EffectiveDepthToTheResultantOfTheForces) {
 // members): the limit by the span, with the row named in both reports. The
 // hand-checked beam at 9 m: f_l - f_pl = 6.29 <= 9000/250 = 36.00. At 12 m
 // with M_k 1000 kN.m f_l - f_pl = 41.34: above 12000/300 = 40 (it passed
-// under l0/200 = 60); the failure count rises by one.
+// under l0/200 = 60); the deflection is a failed item.
 TEST_F(Zun101, Issue31Sec4DeflectionLimitByTheSpan) {
     struct Case {
         float XL, XMK;
@@ -584,8 +629,9 @@ TEST_F(Zun101, Issue31Sec4DeflectionLimitByTheSpan) {
     const auto u9 = lines(9);
     EXPECT_TRUE(has(u9, R"(挠度限值按GB50010-2010表3.4.3屋盖、楼盖及楼梯构件，$l_0>9m$时取$l_0/300$\\[9pt])"));
     EXPECT_TRUE(has(u9, R"($f_l-f_{pl}> l_0/300= 12000./300=  40.00mm$不满足变形要求\\[9pt])"));
-    // deflection, crack width (0.2+) and the two release checks
-    EXPECT_EQ(failures(status()), 3);
+    // two items: the deflection and the release stage (its sigma_pc and
+    // edges); the crack width passes
+    EXPECT_EQ(failures(status()), 2);
 }
 
 // Issue 32, section 3: past xi_b h0 both reports and the result line say the
@@ -995,9 +1041,12 @@ TEST_F(Zun101TBeam, MoreSteelNeverRaisesTheWidthWithTopSteel) {
 // the fixture's C40 (E_c 32500) and its strand classes: the transformed
 // section (10.1.6-1), the first-batch losses (10.2.1, 10.2.2 and the
 // temperature loss), the edge stresses N/A0 +- N e y/I0 (10.1.11-3 with no
-// moment) and f'_ck, f'_tk at f'_cu = beta f_cu by Table 4.1.3 interpolated.
+// moment) and f'_ck, f'_tk at f'_cu = beta f_cu by Table 4.1.3 interpolated;
+// at mid-span the self-weight's moment g l0^2/8 (25 kN/m3 on the gross
+// section) less at the bottom and more at the top, M y/I0.
 struct Release {
     double bottom, top, fck, ftk;
+    double midBottom, midTop;
 };
 Release releaseWorked(const Zun101::In& in) {
     const double Ec = 32500.0, Ep = in.EP, aEp = Ep / Ec;
@@ -1028,6 +1077,10 @@ Release releaseWorked(const Zun101::In& in) {
     r.ftk = 2.01 + 0.038 * (fcu - 30.0);
     r.bottom = N / A0 + M * y0 / I0;
     r.top = N / A0 - M * y0p / I0;
+    const double gross = bfp * hfp + b * hb + bf * hf;
+    const double Mg = 25.0 * gross * double(in.XL) * in.XL / 8.0;   // kN/m x m2 -> N.mm: 25e-6 A x l0^2 1e6 / 8
+    r.midBottom = r.bottom - Mg * y0 / I0;
+    r.midTop = r.top + Mg * y0p / I0;
     return r;
 }
 
@@ -1054,7 +1107,8 @@ TEST_F(Zun101, ReleaseEdgesEachInItsOwnSense) {
     struct Case {
         const char* what;
         void (*change)(Zun101::In&);
-        bool bottomTension, bottomHolds, topTension, topHolds;
+        bool bottomTension, bottomHolds, topTension, topHolds;   // at the end
+        bool midBottomHolds, midTopHolds;                        // at mid-span
         const char *bottomLine, *topLine;
     };
     const auto rectangle = [](Zun101::In& v) {
@@ -1064,21 +1118,23 @@ TEST_F(Zun101, ReleaseEdgesEachInItsOwnSense) {
     };
     static const auto rect = rectangle;
     const Case cases[] = {
-        {"rectangle, tendon low", [](Zun101::In& v) { rect(v); }, false, true, true, false,
-         " 下边缘受压σcc= 12.20MPa≤0.8F\"ck=0.8×21.42=17.14MPa,满足混凝土压应力要求",
-         " 上边缘受拉σct=  4.87MPa>F\"tk=2.09MPa,不满足混凝土拉应力要求"},
+        {"rectangle, tendon low", [](Zun101::In& v) { rect(v); }, false, true, true, false, true, false,
+         " 下边缘受压σcc= 12.20MPa≤0.8F\"ck=0.8×21.42=17.14MPa(端截面),满足混凝土压应力要求",
+         " 上边缘受拉σct=  4.87MPa>1.2F\"tk=1.2×2.086=2.50MPa(简支构件端截面),不满足混凝土拉应力要求"},
         {"rectangle, tendon at the centroid", [](Zun101::In& v) { rect(v); v.AD = 222.0f; }, false, true, false,
-         true, " 下边缘受压σcc=  3.91MPa≤0.8F\"ck=0.8×21.42=17.14MPa,满足混凝土压应力要求",
-         " 上边缘受压σcc=  3.80MPa≤0.8F\"ck=0.8×21.42=17.14MPa,满足混凝土压应力要求"},
-        {"I beam, A'p 0", [](Zun101::In& v) { v.APB = 0.0f; v.ARP = 1000.0f; }, false, true, true, false,
-         " 下边缘受压σcc= 15.75MPa≤0.8F\"ck=0.8×21.42=17.14MPa,满足混凝土压应力要求",
-         " 上边缘受拉σct=  4.39MPa>F\"tk=2.09MPa,不满足混凝土拉应力要求"},
-        {"I beam, tendons mostly on top", [](Zun101::In& v) { v.APB = 1000.0f; v.ARP = 140.0f; }, true, false,
-         false, true, " 下边缘受拉σct=  2.46MPa>F\"tk=2.09MPa,不满足混凝土拉应力要求",
-         " 上边缘受压σcc= 13.11MPa≤0.8F\"ck=0.8×21.42=17.14MPa,满足混凝土压应力要求"},
-        {"I beam as checked by hand", [](Zun101::In&) {}, false, false, true, true,
-         " 下边缘受压σcc= 20.24MPa>0.8F\"ck=0.8×21.42=17.14MPa,不满足混凝土压应力要求",
-         " 上边缘受拉σct=  1.98MPa≤F\"tk=2.09MPa,满足混凝土拉应力要求"},
+         true, true, true, " 下边缘受压σcc=  3.91MPa≤0.8F\"ck=0.8×21.42=17.14MPa(端截面),满足混凝土压应力要求",
+         " 上边缘受压σcc=  3.80MPa≤0.8F\"ck=0.8×21.42=17.14MPa(端截面),满足混凝土压应力要求"},
+        {"I beam, A'p 0", [](Zun101::In& v) { v.APB = 0.0f; v.ARP = 1000.0f; }, false, true, true, false, true,
+         false, " 下边缘受压σcc= 15.75MPa≤0.8F\"ck=0.8×21.42=17.14MPa(端截面),满足混凝土压应力要求",
+         " 上边缘受拉σct=  4.39MPa>1.2F\"tk=1.2×2.086=2.50MPa(简支构件端截面),不满足混凝土拉应力要求"},
+        // the end's bottom tension within 1.2 f'_tk, mid-span's past f'_tk
+        {"I beam, tendons mostly on top", [](Zun101::In& v) { v.APB = 1000.0f; v.ARP = 140.0f; }, true, true,
+         false, true, false, true,
+         " 下边缘受拉σct=  2.46MPa≤1.2F\"tk=1.2×2.086=2.50MPa(简支构件端截面),满足混凝土拉应力要求",
+         " 上边缘受压σcc= 13.11MPa≤0.8F\"ck=0.8×21.42=17.14MPa(端截面),满足混凝土压应力要求"},
+        {"I beam as checked by hand", [](Zun101::In&) {}, false, false, true, true, false, true,
+         " 下边缘受压σcc= 20.24MPa>0.8F\"ck=0.8×21.42=17.14MPa(端截面),不满足混凝土压应力要求",
+         " 上边缘受拉σct=  1.98MPa≤1.2F\"tk=1.2×2.086=2.50MPa(简支构件端截面),满足混凝土拉应力要求"},
     };
     const In base = in;
     for (const Case& c : cases) {
@@ -1092,7 +1148,7 @@ TEST_F(Zun101, ReleaseEdgesEachInItsOwnSense) {
         EXPECT_TRUE(has(u8, c.bottomLine));
         EXPECT_TRUE(has(u8, c.topLine));
         const Release w = releaseWorked(in);
-        const StatedEdge bottom = statedEdge(u8, "下边缘"), top = statedEdge(u8, "上边缘");
+        const StatedEdge bottom = statedEdge(u8, "下边缘", "端截面"), top = statedEdge(u8, "上边缘", "端截面");
         EXPECT_EQ(bottom.tension, c.bottomTension);
         EXPECT_EQ(bottom.tension, w.bottom < 0.0);
         EXPECT_NEAR(bottom.stress, std::fabs(w.bottom), 0.006);
@@ -1101,6 +1157,14 @@ TEST_F(Zun101, ReleaseEdgesEachInItsOwnSense) {
         EXPECT_EQ(top.tension, w.top < 0.0);
         EXPECT_NEAR(top.stress, std::fabs(w.top), 0.006);
         EXPECT_EQ(top.holds, c.topHolds);
+        // mid-span under the self-weight, a tension against f'_tk
+        const StatedEdge midBottom = statedEdge(u8, "下边缘", "跨中截面"), midTop = statedEdge(u8, "上边缘", "跨中截面");
+        EXPECT_EQ(midBottom.tension, w.midBottom < 0.0);
+        EXPECT_NEAR(midBottom.stress, std::fabs(w.midBottom), 0.006);
+        EXPECT_EQ(midBottom.holds, c.midBottomHolds);
+        EXPECT_EQ(midTop.tension, w.midTop < 0.0);
+        EXPECT_NEAR(midTop.stress, std::fabs(w.midTop), 0.006);
+        EXPECT_EQ(midTop.holds, c.midTopHolds);
         // the sheet names the sense of each edge and its own limit
         EXPECT_TRUE(hasPrefix(u9, c.bottomTension ? "下边缘受拉：$\\sigma_{ct}=" : "下边缘受压：$\\sigma_{cc}="));
         EXPECT_TRUE(hasPrefix(u9, c.topTension ? "上边缘受拉：$\\sigma_{ct}=" : "上边缘受压：$\\sigma_{cc}="));
@@ -1126,17 +1190,21 @@ TEST_F(Zun101, ReleaseEdgesSweptAcrossTheCentroidAndTheArea) {
         lines(9);
         const Release w = releaseWorked(in);
         const double cLimit = 0.8 * w.fck;
-        struct Edge { StatedEdge line; double worked; };
-        for (const Edge& e : {Edge{statedEdge(u8, "下边缘"), w.bottom}, Edge{statedEdge(u8, "上边缘"), w.top}}) {
+        // the end takes 1.2 f'_tk for a tension, mid-span f'_tk
+        struct Edge { StatedEdge line; double worked, tensionLimit; };
+        for (const Edge& e : {Edge{statedEdge(u8, "下边缘", "端截面"), w.bottom, 1.2 * w.ftk},
+                              Edge{statedEdge(u8, "上边缘", "端截面"), w.top, 1.2 * w.ftk},
+                              Edge{statedEdge(u8, "下边缘", "跨中截面"), w.midBottom, w.ftk},
+                              Edge{statedEdge(u8, "上边缘", "跨中截面"), w.midTop, w.ftk}}) {
             EXPECT_TRUE(e.line.found);
             EXPECT_EQ(e.line.tension, e.worked < 0.0) << e.worked;
             EXPECT_NEAR(e.line.stress, std::fabs(e.worked), 0.006);
-            const double limit = e.worked < 0.0 ? w.ftk : cLimit;
+            const double limit = e.worked < 0.0 ? e.tensionLimit : cLimit;
             if (std::fabs(std::fabs(e.worked) - limit) > 0.01) {   // the printed figures cannot tell
                 EXPECT_EQ(e.line.holds, std::fabs(e.worked) <= limit) << e.worked << " " << limit;
             }
         }
-        return statedEdge(u8, "下边缘").holds;
+        return statedEdge(u8, "下边缘", "端截面").holds && statedEdge(u8, "下边缘", "跨中截面").holds;
     };
     const In base = in;
     bool sawTopTension = false, sawTopCompression = false;
@@ -1173,7 +1241,7 @@ TEST_F(Zun101, ReleaseStrengthBelowTheTable) {
     EXPECT_TRUE(has(u8, " F\"cu=βFcu=0.30×40=12.0MPa<15MPa,表4.1.3无对应的F\"ck、F\"tk,施工阶段混凝土应力不能验算,按不满足要求计"));
     EXPECT_FALSE(statedEdge(u8, "下边缘").found);
     EXPECT_FALSE(statedEdge(u8, "上边缘").found);
-    EXPECT_TRUE(hasPrefix(lines(9), "下边缘\\ $\\sigma=\\frac{N_{p0I}}{A_0}+"));
+    EXPECT_TRUE(hasPrefix(lines(9), "下边缘：$\\sigma=\\frac{N_{p0I}}{A_0}+"));
 }
 
 // The input lines list what the formulas take: beta (the release strength
@@ -1322,13 +1390,214 @@ TEST_F(Zun101, SheetCrackWidthRedoneAndItsLimitNamed) {
     const auto u8 = lines(8), u9 = lines(9);
     EXPECT_TRUE(hasLine(u8, " Wmax≤0.2mm(一类环境,表3.4.5), 裂缝宽度满足要求。"));
     EXPECT_TRUE(hasLine(u9, R"($w_{max}\leq 0.2mm$（一类环境，表3.4.5）裂缝宽度满足要求。\\[5pt])"));
-    EXPECT_NE(lineWith(u9, R"($w_{max}=\alpha_{cr})").find(R"(\frac{\sigma_{sk}}{E_p})"), std::string::npos);
+    // E_s of 7.1.2-1: the strands' 195000, the smaller beside the bars' 200000
+    EXPECT_NE(lineWith(u9, R"($w_{max}=\alpha_{cr})").find(R"(\frac{\sigma_{sk}}{E_s})"), std::string::npos);
     const std::string w = lineWith(u9, R"(\indent$=1.5\times)");
     const auto n = redoNumbers(w, R"(\indent$=)");   // 1.5, psi, sigma_sk, E_p, 1.9, c_s, 0.08, d_eq, rho_te, w
     ASSERT_EQ(n.size(), 10u) << w;
     EXPECT_EQ(n[3], 195000.0);
     expectRedone(1.5 * n[1] * n[2] / n[3] * (1.9 * n[5] + 0.08 * n[7] / n[8]), n[9], 0.0005, w);
     EXPECT_NE(lineWith(u9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk}})"), "");
+}
+
+// GB50010-2010 10.1.11 at mid-span under the member's own weight: 250 x
+// 500, C40 at beta 0.75 (f'_cu 30: f'_ck 20.1, f'_tk 2.01), strand 1860 low
+// relaxation at psi 0.75, A_p 100 at 60, A'_p 300 at 40, dt 20, a 5, bed 50
+// m, l0 6 m. The net prestress lies above the centroid (y0 251.7): the
+// bottom at the end is in 1.17 tension, within 1.2 f'_tk = 2.41, but at
+// mid-span the self-weight (0.125 m2 x 25 = 3.125 kN/m, M = 3.125 x 36/8 =
+// 14.06 kN.m, 14.0625e6 x 251.73/2.688e9 = 1.32 on I_0) puts it in 2.48
+// tension past f'_tk = 2.01: the release stage fails (it passed on the end
+// alone). The bottom zone in tension holds A_s + A_p = 100 < 0.15 % x 125000
+// = 187.5 mm2: 10.1.12's warning.
+class Zun101Release : public Zun101 {
+protected:
+    void liftedBeam() {
+        in.IB = 250; in.IH = 500; in.IBB = 0; in.HFA = 0.0f; in.IBF = 0; in.HF = 0.0f;
+        in.ARP = 100.0f; in.AD = 60.0f; in.APB = 300.0f; in.IAPB = 40; in.AS = 0.0f; in.ASB = 0.0f;
+        in.SCC = 0.75f; in.XL = 6.0f; in.XM = 50.0f; in.XMK = 30.0f; in.XMQ = 20.0f;
+    }
+};
+
+TEST_F(Zun101Release, MidSpanUnderTheSelfWeightTurnsTheVerdict) {
+    liftedBeam();
+    run();
+    const auto u8 = lines(8);
+    for (const char* l : {
+             " 下边缘受拉σct=  1.17MPa≤1.2F\"tk=1.2×2.010=2.41MPa(简支构件端截面),满足混凝土拉应力要求",
+             " 跨中截面:自重g=25A=25× 0.1250= 3.125kN/m,Mg=gl0^2/8= 3.125× 6.000^2/8=  14.06kN·m",
+             " 下边缘受拉σct=  2.48MPa>F\"tk=2.01MPa(跨中截面),不满足混凝土拉应力要求",
+             " 注意:施工阶段下边缘受拉,预拉区纵向钢筋As+Ap=  100.0mm^2<0.15%A=0.0015×  125000.=  187.5mm^2"
+             "(GB50010-2010第10.1.12条:不宜小于),宜配置不少于  187.5mm^2",
+         })
+        EXPECT_TRUE(has(u8, l)) << l;
+    const Release w = releaseWorked(in);
+    EXPECT_NEAR(w.bottom, -1.17, 0.006);
+    EXPECT_NEAR(w.midBottom, -2.48, 0.006);
+    EXPECT_NE(status().find("施工阶段"), std::string::npos) << status();
+    // the sheet says which limit each section takes
+    const auto u9 = lines(9);
+    EXPECT_TRUE(hasPrefix(u9, "端截面（无弯矩；简支构件端截面受拉边缘取$1.2f^’_{tk}$"));
+    EXPECT_TRUE(hasPrefix(u9, "跨中截面（构件自重弯矩，简支；受拉边缘取$f^’_{tk}$"));
+}
+
+// The span swept (2 to 12 m, the bed 50 m): the self-weight's moment grows
+// as l0^2, and with it the mid-span bottom's tension; the end does not
+// change. A longer span never passes where a shorter one failed, and the
+// verdict turns where the working above crosses f'_tk.
+TEST_F(Zun101Release, SpanSweptAcrossTheMidSpanLimit) {
+    liftedBeam();
+    bool failed = false, passed = false;
+    for (float l0 = 2.0f; l0 <= 12.01f; l0 += 0.5f) {
+        SCOPED_TRACE(l0);
+        in.XL = l0;
+        reopen();
+        run();
+        const auto u8 = lines(8);
+        lines(9);
+        const Release w = releaseWorked(in);
+        const StatedEdge end = statedEdge(u8, "下边缘", "端截面"), mid = statedEdge(u8, "下边缘", "跨中截面");
+        EXPECT_NEAR(end.stress, 1.17, 0.006);
+        EXPECT_TRUE(end.holds);
+        EXPECT_TRUE(mid.tension);
+        EXPECT_NEAR(mid.stress, -w.midBottom, 0.006);
+        if (std::fabs(-w.midBottom - w.ftk) > 0.01) EXPECT_EQ(mid.holds, -w.midBottom <= w.ftk);
+        EXPECT_FALSE(failed && mid.holds) << "a longer span passed where a shorter one failed";
+        failed = failed || !mid.holds;
+        passed = passed || mid.holds;
+    }
+    EXPECT_TRUE(failed && passed);
+}
+
+// The report states the release strength ratio below 0.75 (GB50010-2010
+// 10.1.4, 不宜), and calculates on.
+TEST_F(Zun101Release, ReleaseStrengthBelowThreeQuartersIsStated) {
+    const char* note = " 注意:β=0.70<0.75,放张时混凝土强度不宜低于设计强度等级值的75%(GB50010-2010第10.1.4条)";
+    in.SCC = 0.70f;
+    run();
+    EXPECT_TRUE(has(lines(8), note));
+    lines(9);
+    reopen();
+    in.SCC = 0.75f;
+    run();
+    EXPECT_FALSE(has(lines(8), note));
+}
+
+// GB50010-2010 10.1.17, M_u >= M_cr, on the I beam of the fixture with A_p
+// 200 at 60 alone (A_s, A'_p, A'_s 0), beta 0.8, l0 9 m, M 190, M_k 140:
+// M_u 192.32 >= M, but sigma_pcII 3.15 and W_0 40.65e6 (worked
+// independently) give M_cr = (3.15 + 1.2325 x 2.39) x 40.65e6 = 247.8 kN.m
+// with gamma = (0.7 + 120/800) x 1.45 (Table 7.2.4, b_f/b = 2): M_u/M_cr
+// 0.78, not met, and the result line says so (it read "满足…四项要求").
+// A_s 600 at 40 adds about 600 x 360 x 0.72 m = 155 kN.m to M_u and little
+// to M_cr: met. Swept over A_s, more bars never lose the check once met.
+TEST_F(Zun101, CrackingMomentAgainstTheCapacity) {
+    const auto beam = [&](float As) {
+        in.ARP = 200.0f; in.APB = 0.0f; in.AS = As; in.ASB = 0.0f;
+        in.XM = 190.0f; in.XMK = 140.0f; in.XMQ = 100.0f;
+    };
+    beam(0.0f);
+    run();
+    const auto u8 = lines(8), u9 = lines(9);
+    EXPECT_TRUE(has(u8, " Mu=   192.32kN·m"));
+    const std::string mcr = lineWith(u8, " Mcr=(σpcII+γFtk)W0=(");
+    const auto n = redoNumbers(mcr, "W0=");   // sigma_pcII, gamma, f_tk, W0, M_cr
+    ASSERT_EQ(n.size(), 5u) << mcr;
+    EXPECT_NEAR(n[0], 3.15, 0.005);
+    EXPECT_NEAR(n[3], 40.65e6, 0.01e6);
+    EXPECT_NEAR(n[4], (3.15 + 1.2325 * 2.39) * 40.65, 0.5);
+    expectRedone((n[0] + n[1] * n[2]) * n[3] / 1.0e6, n[4], 0.01, mcr);
+    EXPECT_TRUE(hasPrefix(u8, " Mu=   192.32<Mcr=   247."));
+    EXPECT_TRUE(hasPrefix(u9, R"($M_u=   192.32<M_{cr}=   247.)"));
+    EXPECT_EQ(status(), "不满足要求：Mu≥Mcr");
+    EXPECT_EQ(u8.back(), " 不满足要求：Mu≥Mcr");
+
+    bool met = false;
+    for (float As = 0.0f; As <= 800.0f; As += 50.0f) {
+        SCOPED_TRACE(As);
+        reopen();
+        beam(As);
+        run();
+        const auto b = lines(8);
+        lines(9);
+        const bool holds = hasPrefix(b, " Mu=") && std::any_of(b.begin(), b.end(), [](const std::string& l) {
+                               return l.find("满足GB50010-2010第10.1.17条要求") != std::string::npos &&
+                                      l.find("不满足") == std::string::npos;
+                           });
+        EXPECT_FALSE(met && !holds) << "more bars lost the cracking-moment check";
+        met = met || holds;
+        EXPECT_EQ(status().find("Mu≥Mcr") != std::string::npos && status().rfind("不满足", 0) == 0, !holds)
+            << status();
+    }
+    EXPECT_TRUE(met);
+}
+
+// GB50010-2010 10.1.12 on the same I beam with A_p 200 and A_s 226, nothing
+// on top (M 220, M_k 160): at release the top is in tension at the end, and
+// the zone holds no steel: 0.15 % of A = 238000 mm2 is 357 mm2, wanted. A'_s
+// 357 meets it, 356 does not.
+TEST_F(Zun101, SteelOfTheTopZoneInTensionAtRelease) {
+    struct Case { float Asp; const char* line; };
+    const Case cases[] = {
+        {0.0f, " 注意:施工阶段上边缘受拉,预拉区纵向钢筋A\"s+A\"p=    0.0mm^2<0.15%A=0.0015×  238000.=  357.0mm^2"
+               "(GB50010-2010第10.1.12条:不宜小于),宜配置不少于  357.0mm^2"},
+        {356.0f, " 注意:施工阶段上边缘受拉,预拉区纵向钢筋A\"s+A\"p=  356.0mm^2<0.15%A=0.0015×  238000.=  357.0mm^2"
+                 "(GB50010-2010第10.1.12条:不宜小于),宜配置不少于  357.0mm^2"},
+        {357.0f, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Asp);
+        reopen();
+        in.ARP = 200.0f; in.APB = 0.0f; in.AS = 226.0f; in.ASB = c.Asp;
+        in.XM = 220.0f; in.XMK = 160.0f; in.XMQ = 120.0f;
+        run();
+        const auto u8 = lines(8);
+        lines(9);
+        EXPECT_TRUE(statedEdge(u8, "上边缘", "端截面").tension);
+        if (c.line) EXPECT_TRUE(has(u8, c.line));
+        else EXPECT_FALSE(hasPrefix(u8, " 注意:施工阶段"));
+    }
+}
+
+// GB50010-2010 7.1.2-1 takes E_s of the tension steel: with wire of E_p
+// 205000 beside HRB400 bars (200000) the smaller, 200000 (the width with
+// E_p came out 205/200 = 1.025 times too small); the wire alone takes E_p.
+// 300 x 600, C40, wire 1470 low relaxation at psi 0.75, A_p 520 at 50, A_s
+// 628 at 40, M_k 302.
+TEST_F(Zun101, CrackWidthTakesTheSmallerModulus) {
+    struct Case { float As; const char* choice; double E; };
+    const Case cases[] = {
+        {628.0f, " 预应力筋与普通钢筋共同受拉,取两者较小值Es=200000.MPa", 200000.0},
+        {0.0f, " 受拉钢筋仅为预应力筋,Es取Ep=205000.MPa", 205000.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.As);
+        reopen();
+        in.IB = 300; in.IH = 600; in.IBB = 0; in.HFA = 0.0f; in.IBF = 0; in.HF = 0.0f;
+        in.JSS = 1470; in.EP = 205000.0f; in.KSC = 1; in.PSI = 0.75f;
+        in.ARP = 520.0f; in.AD = 50.0f; in.APB = 0.0f; in.AS = c.As; in.IA = 40; in.ASB = 0.0f;
+        in.SCC = 1.0f; in.XL = 6.0f; in.XM = 300.0f; in.XMK = 302.0f; in.XMQ = 250.0f;
+        run();
+        const auto u8 = lines(8), u9 = lines(9);
+        EXPECT_TRUE(has(u8, c.choice));
+        const std::string w = lineWith(u9, R"(\indent$=1.5\times)");
+        const auto n = redoNumbers(w, R"(\indent$=)");
+        ASSERT_EQ(n.size(), 10u) << w;
+        EXPECT_EQ(n[3], c.E);
+        expectRedone(1.5 * n[1] * n[2] / n[3] * (1.9 * n[5] + 0.08 * n[7] / n[8]), n[9], 0.0005, w);
+    }
+}
+
+// rho_te below 0.01 is taken as 0.01 (GB50010-2010 7.1.2), said in both
+// reports; the deflection's assumptions are said too.
+TEST_F(Zun101TBeam, HeldRatioAndDeflectionAssumptionsAreStated) {
+    tBeam(0.0f, 30);
+    run();
+    const auto u8 = lines(8), u9 = lines(9);
+    EXPECT_TRUE(has(u8, " ρte＜0.01 取ρte= 0.01000(GB50010-2010第7.1.2条)"));
+    EXPECT_TRUE(has(u9, R"($\rho_{te}<0.01$，取$\rho_{te}=0.01000$（GB50010-2010第7.1.2条）\\[9pt])"));
+    EXPECT_TRUE(has(u8, " 挠度按简支构件均布荷载5Mkl0^2/(48B),θ=2.0(第7.2.5条);反拱按EcI0并乘长期增大系数2(第7.2.6条)"));
+    EXPECT_TRUE(has(u9, R"(长期刚度,\ 预应力混凝土受弯构件取$\theta =2.0$（GB50010-2010第7.2.5条）\\[9pt])"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // panel held 49 of them and ended at σp0II, without the capacity Mu and its
 // verdict, while the status line said that the checks passed. The panel
 // shows every line, scrolls to the last, and is kept as a screenshot.
+#include <algorithm>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -124,7 +125,10 @@ TEST_F(LongBrief, ThePanelShowsEveryLineOfALongBrief) {
 
     const QStringList brief = briefLines();
     ASSERT_GT(brief.size(), 49);
-    EXPECT_TRUE(brief.last().contains(QStringLiteral("正截面承载力"))) << brief.last().toStdString();
+    // the brief ends on its result line, the capacity's verdict before it
+    EXPECT_EQ(brief.last(), QStringLiteral(" 不满足要求：承载力")) << brief.last().toStdString();
+    EXPECT_TRUE(std::any_of(brief.begin(), brief.end(),
+                            [](const QString& l) { return l.contains(QStringLiteral("正截面承载力不满足要求")); }));
     EXPECT_EQ(shown.split(QLatin1Char('\n')), brief);
     EXPECT_EQ(lastVisible, blocks - 1) << "scrolled to its end, the panel does not show its last line";
 }
