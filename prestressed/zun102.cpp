@@ -366,8 +366,25 @@ REAL crackingMomentArea(const Design& d, const GrossSection& g, int32_t bf, int3
            R"(\times(\frac{1}{)", Fw(9, 0, g.Ac), R"(}+\frac{)", Iw(5, ep), "}{", texScaled(g.W),
            R"(})+)", Fw(6, 4, pc.gamma), R"(\times)", Fw(5, 2, ftk), R"(]\times)", texScaled(g.W), "=",
            Fw(8, 2, Mcr / 1.0e6), R"(kN\bullet m$\\[9pt])");
-        WR(9, R"(\indent$x=)", Fw(7, 1, x), R"(mm$，$M_u=)", Fw(8, 2, Mu / 1.0e6), R"(kN\bullet m)", rel,
-           R"(M_{cr}$\\[9pt])");
+        // M_u of A_p substituted, as 6.2.10 (x within b'_f or over a
+        // rectangle) or 6.2.11 (below the top flange) takes it.
+        const std::string a1fc = rec(Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)");
+        const std::string T = rec(Fw(5, 0, d.fpy), R"(\times)", Fw(8, 2, A));
+        if (d.bfp > d.b && x > d.hfp) {
+            WR(9, R"(\indent$x=\frac{f_{py}A_p-\alpha_1f_c(b^’_f-b)h^’_f}{\alpha_1f_cb}=\frac{)", T, "-", a1fc, "(",
+               Iw(4, d.bfp), "-", Iw(4, d.b), R"()\times)", Iw(4, d.hfp), "}{", a1fc, Iw(4, d.b), "}=", Fw(8, 2, x),
+               R"(mm$\\[9pt])");
+            WR(9, R"(\indent$M_u=\alpha_1f_cbx(h_0-x/2)+\alpha_1f_c(b^’_f-b)h^’_f(h_0-h^’_f/2)=)", a1fc,
+               Iw(4, d.b), R"(\times)", Fw(8, 2, x), R"(\times()", Iw(4, d.h0), "-", Fw(8, 2, x), "/2)+", a1fc, "(",
+               Iw(4, d.bfp), "-", Iw(4, d.b), R"()\times)", Iw(4, d.hfp), R"(\times()", Iw(4, d.h0), "-",
+               Iw(4, d.hfp), "/2)=", Fw(8, 2, Mu / 1.0e6), R"(kN\bullet m)", rel, R"(M_{cr}$\\[9pt])");
+        } else {
+            const int32_t width = d.bfp > d.b ? d.bfp : d.b;
+            WR(9, R"(\indent$x=\frac{f_{py}A_p}{\alpha_1f_c)", d.bfp > d.b ? "b^’_f" : "b", R"(}=\frac{)", T, "}{",
+               a1fc, Iw(4, width), "}=", Fw(8, 2, x), R"(mm$，$M_u=f_{py}A_p(h_0-x/2)=)", T, R"(\times()",
+               Iw(4, d.h0), "-", Fw(8, 2, x), "/2)=", Fw(8, 2, Mu / 1.0e6), R"(kN\bullet m)", rel,
+               R"(M_{cr}$\\[9pt])");
+        }
         WR(8, " ", what, "Ap=", Fw(7, 1, A), "mm^2:Mcr=", Fw(8, 2, Mcr / 1.0e6), "kN·m,Mu=", Fw(8, 2, Mu / 1.0e6),
            "kN·m", Mu >= Mcr ? "≥Mcr" : "<Mcr");
         return Mu >= Mcr;

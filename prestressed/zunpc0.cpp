@@ -365,7 +365,7 @@ void tensioningStageSectionLines(const TensioningStageSections& c, REAL N, REAL 
     const double am2 = w.area / 1.0e6;
     WR(8, " 跨中截面:自重g=25A=25×", Fw(7, 4, am2), "=", Fw(6, 3, w.g), "kN/m,Mg=gl0^2/8=", Fw(6, 3, w.g), "×",
        Fw(6, 3, w.l0), "^2/8=", Fw(7, 2, w.M), "kN·m");
-    WR(9, R"(跨中截面（构件自重弯矩，简支；受拉边缘取$f^’_{tk}$，GB50010-2010第10.1.11条）：\\[5pt])");
+    WR(9, R"(跨中截面（构件自重弯矩，简支；受拉边缘取$f^’_{tk}$，GB50010-2010第10.1.11条），边缘混凝土法向应力（压应力为正）：\\[5pt])");
     WR(9, R"(截面面积$A=)", Fw(7, 4, am2), R"(m^2$，构件自重（钢筋混凝土重度$25kN/m^3$）$g=25A=25\times)",
        Fw(7, 4, am2), "=", Fw(6, 3, w.g), R"(kN/m$\\[9pt])");
     WR(9, R"($M_g=\frac{1}{8}gl_0^2=\frac{1}{8}\times)", Fw(6, 3, w.g), R"(\times)", Fw(6, 3, w.l0), "^2=",

@@ -259,7 +259,7 @@ void releaseEdges(Beam& s) {
         WR(8, " F\"cu=βFcu=", Fw(4, 2, s.SCC), "×", Iw(2, s.ICS), "=", Fw(4, 1, r.fcu),
            "MPa<15MPa,表4.1.3无对应的F\"ck、F\"tk,", why);
         WR(9, R"($f^’_{cu}<15N/mm^2$，表4.1.3无对应的$f^’_{ck}$、$f^’_{tk}$，)", why, kEnd9);
-        WR(9, R"(放张后，截面下、上边缘混凝土法向应力（压应力为正）：\\[5pt])");
+        WR(9, R"(放张后，简支构件端截面和跨中截面下、上边缘混凝土法向应力：\\[5pt])");
         tensioningStageSectionLines(t, s.Np0I, s.ep0I, sec, sec, symbols, false);
         return;
     }
@@ -267,7 +267,7 @@ void releaseEdges(Beam& s) {
        Fw(5, 2, r.fck), "MPa,F\"tk=", Fw(4, 2, r.ftk), "MPa");
     WR(9, R"(按表4.1.3内插：$f^’_{ck}=)", Fw(5, 2, r.fck), R"(N/mm^2$，$f^’_{tk}=)", Fw(4, 2, r.ftk),
        R"(N/mm^2$（GB50010-2010第10.1.11条）)", kEnd9);
-    WR(9, R"(放张后，截面下、上边缘混凝土法向应力（压应力为正）：\\[5pt])");
+    WR(9, R"(放张后，简支构件端截面和跨中截面下、上边缘混凝土法向应力：\\[5pt])");
     tensioningStageSectionLines(t, s.Np0I, s.ep0I, sec, sec, symbols);
     if (!t.holds()) {
         ++s.fails;
@@ -917,10 +917,12 @@ void crackingMomentCapacity(Beam& s) {
 // them every one that failed. Crack control is of the normal section at
 // grade 二: its resistance where the section does not crack, else the
 // crack width.
-std::string resultText(const Beam& s) {
+// `sheet` writes its symbols as the sheet's mathematics.
+std::string resultText(const Beam& s, bool sheet = false) {
     const char* crack = s.cracked ? "裂缝宽度" : "正截面抗裂(二级)";
-    const char* over = s.overReinforced ? "；截面超筋(x>ξb×h0)" : "";
-    if (s.fails == 0) return rec("满足承载力、Mu≥Mcr、", crack, "、变形和施工阶段要求", over);
+    const char* over = !s.overReinforced ? "" : sheet ? R"(；截面超筋($x>\xi_bh_0$))" : "；截面超筋(x>ξb×h0)";
+    const char* cracking = sheet ? R"($M_u\geq M_{cr}$)" : "Mu≥Mcr";
+    if (s.fails == 0) return rec("满足承载力、", cracking, "、", crack, "、变形和施工阶段要求", over);
     std::string failed;
     const auto add = [&](bool f, const char* item) {
         if (!f) return;
@@ -928,7 +930,7 @@ std::string resultText(const Beam& s) {
         failed += item;
     };
     add(s.capacityFailed, "承载力");
-    add(s.crackingMomentFailed, "Mu≥Mcr");
+    add(s.crackingMomentFailed, cracking);
     add(s.widthFailed, "裂缝宽度");
     add(s.deflectionFailed, "变形");
     add(s.releaseFailed, "施工阶段");
@@ -1025,7 +1027,7 @@ void ZUN1504P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
 
     const std::string result = resultText(s);
     WR(8, " ", result);
-    WR(9, R"(\indent\heiti【结论】\songti)", result, kEnd9);
+    WR(9, R"(\indent\heiti【结论】\songti)", resultText(s, true), kEnd9);
     showResult(result);
     closeReports();
 }

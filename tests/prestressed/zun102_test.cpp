@@ -488,6 +488,12 @@ TEST_F(Zun102, CrackingMomentRaisesTheArea) {
     expectRedone((n[0] * n[1] * (1.0 / n[3] + n[4] / n[5]) + n[6] * n[7]) * n[8] / 1.0e6, n[9], 0.01, mcr);
     EXPECT_TRUE(hasLine(u9, R"(取$A_p=  167.0mm^2$（大于承载力所需$  139.6mm^2$）\\[9pt])"));
     EXPECT_NE(mcr.find(R"($A_p=  166.97mm^2$)"), std::string::npos) << mcr;
+    // and so does its capacity, x = 1320 x 166.97/(19.1 x 600) = 19.23
+    const std::string mu = lineWith(u9, R"(M_u=f_{py}A_p(h_0-x/2)=1320.\times  166.97)");
+    const auto m = redoNumbers(mu, R"(M_u=f_{py}A_p(h_0-x/2)=)");   // f_py, A_p, h0, x, 2, M_u
+    ASSERT_EQ(m.size(), 6u) << mu;
+    EXPECT_NEAR(m[3], 19.23, 0.005);
+    expectRedone(m[0] * m[1] * (m[2] - m[3] / m[4]) / 1.0e6, m[5], 0.01, mu);
 }
 
 // The dead load swept (qk 4, 8 m): the design area never falls as the load
