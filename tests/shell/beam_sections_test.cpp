@@ -7,6 +7,7 @@
 // without a box about them. Before, 102 with b 200, h 800, b'f 600, h'f 900,
 // bf 400, hf 150 drew a section overlapping itself next to the box "翼缘厚度
 // h'f+hf须小于截面高度h！", and 101 and 104 drew a 0 mm wide web.
+#include <ostream>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -73,6 +74,9 @@ std::vector<std::pair<int32_t, const char*>> cleanInputs(int32_t command) {
 
 class BeamSections : public ShellTest {};
 class BeamSection : public ShellTest, public ::testing::WithParamInterface<Case> {};
+
+// A failing case says which it is, not its bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(BeamSection, IsDrawnOnlyWhereComputeTakesIt) {
     const Case& c = GetParam();
