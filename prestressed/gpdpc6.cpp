@@ -64,9 +64,8 @@ void checkFlange(int32_t width, int32_t thickness, const char* message, int32_t&
 void checkDuctedSection(int32_t IB, int32_t IH, int32_t IA, int32_t IAB, int32_t IBF, int32_t IBB, int32_t IAP,
                         int32_t ICS, int32_t ISS, int32_t IDG, int32_t JZS, REAL AP, REAL AS, REAL ASB, REAL EP,
                         int32_t IHF, int32_t IHFA, int32_t& IERR) {
-    const bool flangesOk = (IBB > 0) == (IHFA > 0) && (IBF > 0) == (IHF > 0) && IHFA + IHF < IH;
-    const bool ductsOk = curvedDuctFits(IB, IH, IAP, IDG, JZS);
-    if (IB < 50 || IH < 50 || !flangesOk || !ductsOk || IAP >= IH || IA >= IH || IAB >= IH) return;
+    const bool sectionOk = beamSectionTaken(IB, IH, IBF, IHF, IBB, IHFA) && curvedDuctFits(IB, IH, IAP, IDG, JZS);
+    if (!sectionOk || IAP >= IH || IA >= IH || IAB >= IH) return;
     const DuctedSection sec{IB, IH, IBB, IHFA, IBF, IHF, IA, IAB, IAP, JZS, IDG, AS, ASB, AP};
     const SectionProperties p = ductedSectionValues(sec, EP, concreteEc(double(ICS)), GETES(ISS));
     if (checkInput(!(p.Ac > 0.0f), "扣除孔道和非预应力钢筋后的混凝土截面面积Ac必须大于零！", IERR)) return;
