@@ -118,5 +118,32 @@ TEST_F(TypedDialogs, Woj202KeepsWhatWasTypedThroughARefusalAndClose) {
     EXPECT_TRUE(answer.boxes.front().text.contains(QString::fromUtf8("宽b"))) << answer.boxes.front().text.toStdString();
 }
 
+// 104's web typed as 0 (refused: b under 50 mm) is drawn nowhere, where a
+// web of 0 mm had stood with its labels; typed as 50 it is drawn again.
+// 501's length to deduct, typed beside its caption 长度l, shows whole.
+TEST_F(TypedDialogs, Woj104WebOfZeroAndWoj501Length) {
+    BoxAnswerer answer;
+    std::vector<int> ink;
+    QString length;
+    const std::vector<std::function<void()>> steps = {
+        [&] { fe->mainWindow()->action(40089)->trigger(); },
+        [&] { ink.push_back(sectionInk(149, 32, "104-opened")); type(149, 1059, "0"); },
+        [&] { ink.push_back(sectionInk(149, 32, "104-web-of-0")); type(149, 1059, "50"); },
+        [&] { ink.push_back(sectionInk(149, 32, "104-web-of-50")); click(149, 2); },
+        [&] { fe->mainWindow()->action(40014)->trigger(); },
+        [&] { type(109, 1059, "1250"); },
+        [&] {
+            length = shown(109, 1059);
+            sectionInk(109, 32, "501-length-typed");
+        },
+    };
+    ASSERT_TRUE(runProgram(steps, "104's web and 501's length typed"));
+    ASSERT_EQ(ink.size(), 3u);
+    EXPECT_GT(ink[0], 0);
+    EXPECT_EQ(ink[1], 0) << "a web of 0 drawn";
+    EXPECT_GT(ink[2], 0) << "a web of 50 not drawn";
+    EXPECT_EQ(length, "1250");
+}
+
 }  // namespace
 }  // namespace woj::test
