@@ -2,7 +2,7 @@
 // calculation ZUN1504P.
 #include "prestressed/gpdpc3.h"
 #include "prestressed/zunpc4.h"
-#include "preview/preview.h"
+#include "prestressed/pcsection.h"
 #include "shell/registry.h"
 #include "toolkit/toolkit.h"
 
@@ -38,8 +38,7 @@ void sectionPreview(CalcContext&) {
     const int32_t IB = fieldInteger(1059), IH = fieldInteger(1086);
     const REAL bfp = fieldInteger(1089), bf = fieldInteger(1119);
     const REAL hfp = fieldReal(1007), hf = fieldReal(1015);
-    IGrSelect(3, 1003);
-    FIGIO(13, 0, IB, IH, bf, hf, bfp, hfp, 0.0f);
+    drawBeamSection(IB, IH, bf, hf, bfp, hfp);
 }
 
 const bool registered = registerDescriptor({

@@ -2,7 +2,7 @@
 // calculation ZUN1505P.
 #include "prestressed/gpdpc5.h"
 #include "prestressed/zun102.h"
-#include "preview/preview.h"
+#include "prestressed/pcsection.h"
 #include "shell/registry.h"
 #include "toolkit/toolkit.h"
 
@@ -35,8 +35,7 @@ void sectionPreview(CalcContext&) {
     const int32_t IB = fieldInteger(1059), IH = fieldInteger(1086);
     const REAL bfp = fieldInteger(1089), bf = fieldInteger(1119), hfp = fieldInteger(1091),
                hf = fieldInteger(1093);
-    IGrSelect(3, 1003);
-    FIGIO(13, 0, IB, IH, bf, hf, bfp, hfp, 0.0f);
+    drawBeamSection(IB, IH, bf, hf, bfp, hfp);
     WDialogShow(-1, 125, 0, 2);
 }
 

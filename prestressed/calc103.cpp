@@ -2,7 +2,7 @@
 // calculation ZUN1506P.
 #include "prestressed/gpdpc6.h"
 #include "prestressed/zun103.h"
-#include "preview/preview.h"
+#include "prestressed/pcsection.h"
 #include "shell/registry.h"
 #include "toolkit/toolkit.h"
 
@@ -32,13 +32,14 @@ void calculate(CalcContext&) {
              v.GK, v.QK);
 }
 
-// The preview: the flanged section from the sizes as they stand.
+// The preview: the flanged section from the sizes as they stand; nothing
+// where the duct (D 1061, count 1122, at a_p 1057) does not fit.
 void sectionPreview(CalcContext&) {
     const int32_t IB = fieldInteger(1059), IH = fieldInteger(1086);
     const REAL bfp = fieldInteger(1089), bf = fieldInteger(1119), hfp = fieldInteger(1091),
                hf = fieldInteger(1093);
-    IGrSelect(3, 1003);
-    FIGIO(13, 0, IB, IH, bf, hf, bfp, hfp, 0.0f);
+    const bool duct = curvedDuctFits(IB, IH, fieldInteger(1057), fieldInteger(1061), fieldInteger(1122));
+    drawBeamSection(IB, IH, bf, hf, bfp, hfp, duct);
 }
 
 const bool registered = registerDescriptor({

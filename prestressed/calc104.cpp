@@ -2,7 +2,7 @@
 // calculation ZUN1507P.
 #include "prestressed/gpdpc7.h"
 #include "prestressed/zun104.h"
-#include "preview/preview.h"
+#include "prestressed/pcsection.h"
 #include "shell/registry.h"
 #include "toolkit/toolkit.h"
 
@@ -32,8 +32,7 @@ void calculate(CalcContext&) {
 // The preview: the rectangular section.
 void sectionPreview(CalcContext&) {
     const int32_t IB = fieldInteger(1059), IH = fieldInteger(1086);
-    IGrSelect(3, 1003);
-    FIGIO(13, 0, IB, IH, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    drawBeamSection(IB, IH, 0.0, 0.0, 0.0, 0.0);
 }
 
 // Dialog 149 serves 101 too: 104 hides the flanges, the compression steel

@@ -111,8 +111,9 @@ void GPDPC1(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const int
         realInput("PSI", PSI, 1007, "(F4.2)", pre ? 20 : 22),
         realInput("AS", AS, 1015, "(F7.1)", pre ? 15 : 16),
         realInput("AP", AP, 1017, "(F9.2)", pre ? 14 : 15),   // the field's own width: 10000 mm2 and more fit
-        sizeInput("IB", IB, 1042, 1, "输入的 b 不能小于允许值 50 mm！", IERR),
-        sizeInput("IH", IH, 1057, 2, "输入的 h 不能小于允许值 50 mm！", IERR),
+        // Named by the captions the dialog shows them under.
+        sizeInput("IB", IB, 1042, 1, "输入的 宽b 不能小于允许值 50 mm！", IERR),
+        sizeInput("IH", IH, 1057, 2, "输入的 高h 不能小于允许值 50 mm！", IERR),
         integerInput("LENGTH", LENGTH, 1086, pre ? 13 : 14),
         integerInput("IA", IA, 1089, 3),
         integerInput("IT", IT, 1120, pre ? 12 : 13),

@@ -5,8 +5,8 @@
 
 #include "basis/options.h"
 #include "prestressed/pcoptions.h"
+#include "prestressed/pcsection.h"
 #include "prestressed/zunpc0.h"
-#include "preview/preview.h"
 #include "shell/dialogio.h"
 #include "shell/fieldmap.h"
 #include "toolkit/toolkit.h"
@@ -21,9 +21,7 @@ constexpr const char* kFormat =
 
 // The canvas must be selected by the caller's dialog being current.
 void drawPreview(int32_t IB, int32_t IH, int32_t IBF, REAL HF, int32_t IBB, REAL HFA) {
-    IGrSelect(3, 1003);
-    const REAL bf = static_cast<double>(IBF), bfp = static_cast<double>(IBB), zero = 0.0f;
-    FIGIO(13, 0, IB, IH, bf, HF, bfp, HFA, zero);
+    drawBeamSection(IB, IH, IBF, HF, IBB, HFA);
 }
 
 // b'f and h'f (or bf and hf) are both zero or both given.

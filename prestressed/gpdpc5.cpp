@@ -3,7 +3,7 @@
 #include <string>
 
 #include "prestressed/pcoptions.h"
-#include "preview/preview.h"
+#include "prestressed/pcsection.h"
 #include "shell/dialogio.h"
 #include "shell/fieldmap.h"
 #include "toolkit/toolkit.h"
@@ -15,13 +15,12 @@ constexpr const char* kFormat = "(10(I6,','),I6/F9.0,',',F7.3,4(',',F10.2))";
 
 // The web with its top and bottom flanges.
 void drawPreview(int32_t IB, int32_t IH, int32_t IBF, int32_t IHF, int32_t IBB, int32_t IHFA) {
-    IGrSelect(3, 1003);
-    const REAL bf = static_cast<double>(IBF), hf = static_cast<double>(IHF);
-    const REAL bfp = static_cast<double>(IBB), hfp = static_cast<double>(IHFA), zero = 0.0f;
-    FIGIO(13, 0, IB, IH, bf, hf, bfp, hfp, zero);
+    drawBeamSection(IB, IH, IBF, IHF, IBB, IHFA);
 }
 
-// The flange thicknesses, l, and gk keep what the dialog resource gives them.
+// l and gk keep what the dialog resource gives them. No flanges: the
+// resource's thicknesses of 1000 mm beside widths of 0 are a section 计算
+// refuses.
 void fillDefaults() {
     WDialogPutMenu(1035, listConcretePC(), 3, 11, 1);
     WDialogPutMenu(1036, listCrackGrade(), 4, 3, 2);
@@ -33,6 +32,8 @@ void fillDefaults() {
     WDialogPutInteger(1086, 800);
     WDialogPutInteger(1089, 0);
     WDialogPutInteger(1119, 0);
+    WDialogPutInteger(1091, 0);
+    WDialogPutInteger(1093, 0);
     WDialogPutInteger(1061, 625);
     WDialogPutReal(1043, 0.7);
     WDialogPutReal(1065, 5.0);

@@ -5,8 +5,8 @@
 
 #include "basis/materials.h"
 #include "prestressed/pcoptions.h"
+#include "prestressed/pcsection.h"
 #include "prestressed/zun103.h"
-#include "preview/preview.h"
 #include "shell/dialogio.h"
 #include "shell/fieldmap.h"
 #include "toolkit/toolkit.h"
@@ -18,14 +18,16 @@ constexpr const char* kFormat =
     "(16(I6,','),I6/2(F9.2,','),I8,',',2(F9.2,','),F7.4,',',F7.2,',',F9.0,',',2(F7.3,','),F8.4,"
     "4(',',F10.2))";
 
-// The section with both flanges; a flange narrower than the web is drawn as none.
-void drawPreview(int32_t IB, int32_t IH, int32_t IBF, int32_t IHF, int32_t IBB, int32_t IHFA) {
-    IGrSelect(3, 1003);
-    const REAL bf = double(IBF), hf = double(IHF), bfp = double(IBB), hfp = double(IHFA), hx = 0.0f;
-    FIGIO(13, 0, IB, IH, bf, hf, bfp, hfp, hx);
+// The section with both flanges; a flange narrower than the web is drawn as
+// none, and a duct that does not fit leaves the preview empty.
+void drawPreview(int32_t IB, int32_t IH, int32_t IBF, int32_t IHF, int32_t IBB, int32_t IHFA, int32_t IAP,
+                 int32_t IDG, int32_t JZS) {
+    drawBeamSection(IB, IH, IBF, IHF, IBB, IHFA, curvedDuctFits(IB, IH, IAP, IDG, JZS));
 }
 
-// The fields not named here keep the dialog resource's texts.
+// The fields not named here keep the dialog resource's texts. No flanges:
+// the resource's thicknesses of 1000 mm beside widths of 0 are a section
+// 计算 refuses.
 void fillDefaults() {
     WDialogPutMenu(1035, listConcretePC(), 3, 11, 1);
     WDialogPutMenu(1036, steelGradeTexts(), 3, 6, 2);
@@ -38,6 +40,8 @@ void fillDefaults() {
     WDialogPutInteger(1086, 800);
     WDialogPutInteger(1089, 0);
     WDialogPutInteger(1119, 0);
+    WDialogPutInteger(1091, 0);
+    WDialogPutInteger(1093, 0);
     WDialogPutInteger(1090, 650);
     WDialogPutInteger(1120, 5);
     WDialogPutInteger(1060, 20);
@@ -60,9 +64,8 @@ void checkFlange(int32_t width, int32_t thickness, const char* message, int32_t&
 void checkDuctedSection(int32_t IB, int32_t IH, int32_t IA, int32_t IAB, int32_t IBF, int32_t IBB, int32_t IAP,
                         int32_t ICS, int32_t ISS, int32_t IDG, int32_t JZS, REAL AP, REAL AS, REAL ASB, REAL EP,
                         int32_t IHF, int32_t IHFA, int32_t& IERR) {
-    const bool flangesOk = (IBB > 0) == (IHFA > 0) && (IBF > 0) == (IHF > 0) && IHFA + IHF < IH;
-    const bool ductsOk = JZS <= 0 || IDG <= 0 || (IDG < IB && 2.0 * IAP >= IDG && 2.0 * IAP + IDG <= 2.0 * IH);
-    if (IB < 50 || IH < 50 || !flangesOk || !ductsOk || IAP >= IH || IA >= IH || IAB >= IH) return;
+    const bool sectionOk = beamSectionTaken(IB, IH, IBF, IHF, IBB, IHFA) && curvedDuctFits(IB, IH, IAP, IDG, JZS);
+    if (!sectionOk || IAP >= IH || IA >= IH || IAB >= IH) return;
     const DuctedSection sec{IB, IH, IBB, IHFA, IBF, IHF, IA, IAB, IAP, JZS, IDG, AS, ASB, AP};
     const SectionProperties p = ductedSectionValues(sec, EP, concreteEc(double(ICS)), GETES(ISS));
     if (checkInput(!(p.Ac > 0.0f), "扣除孔道和非预应力钢筋后的混凝土截面面积Ac必须大于零！", IERR)) return;
@@ -146,7 +149,7 @@ void GPDPC6(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
 
     if (MODE == 1) {
         if (fillFromSaved(path, size, map)) {
-            drawPreview(IB, IH, IBF, IHF, IBB, IHFA);
+            drawPreview(IB, IH, IBF, IHF, IBB, IHFA, IAP, IDG, JZS);
             return;
         }
         fillDefaults();
@@ -158,7 +161,7 @@ void GPDPC6(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
     checkDuctedSection(IB, IH, IA, IAB, IBF, IBB, IAP, ICS, ISS, IDG, JZS, AP, AS, ASB, EP, IHF, IHFA, IERR);
     saveFields(path, kFormat, " 这是ZUN-PC6屏幕交互输入形成的输入数据文件", map);
     WDialogSelect(150);
-    drawPreview(IB, IH, IBF, IHF, IBB, IHFA);
+    drawPreview(IB, IH, IBF, IHF, IBB, IHFA, IAP, IDG, JZS);
 }
 
 }  // namespace woj

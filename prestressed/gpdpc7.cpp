@@ -5,8 +5,8 @@
 
 #include "basis/options.h"
 #include "prestressed/pcoptions.h"
+#include "prestressed/pcsection.h"
 #include "prestressed/zunpc0.h"
-#include "preview/preview.h"
 #include "shell/dialogio.h"
 #include "shell/fieldmap.h"
 #include "toolkit/toolkit.h"
@@ -22,11 +22,7 @@ constexpr const char* kFormat =
     "2(F12.2,','),F5.2,',',F6.2,',',F9.0,',',F7.3,',',F7.3,2(',',F12.3))";
 
 // The plain b x h rectangle; the caller's dialog must be current.
-void drawPreview(int32_t IB, int32_t IH) {
-    IGrSelect(3, 1003);
-    const REAL zero = 0.0f;
-    FIGIO(13, 0, IB, IH, zero, zero, zero, zero, zero);
-}
+void drawPreview(int32_t IB, int32_t IH) { drawBeamSection(IB, IH, 0.0, 0.0, 0.0, 0.0); }
 
 // The other fields keep their resource texts; no preview is drawn.
 void fillDefaults() {

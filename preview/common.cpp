@@ -80,6 +80,12 @@ REAL labelRightOf(double preferred, double right) {
     return REAL(std::min(farthest, std::max(preferred, nearest)));
 }
 
+REAL labelAbove(double preferred, double top) { return REAL(1000.0 - labelBelow(1000.0 - preferred, 1000.0 - top)); }
+
+void namedSize(double x, double y, const char* name, int32_t value) {
+    IGrTextAt(x, y, std::string(name) + "=" + std::to_string(value));
+}
+
 REAL labelLeftOf(double preferred, double left) {
     const double nearest = left - kLabelGap - kLabelInk / 2, farthest = kLabelEdge + kLabelInk / 2;
     return REAL(std::max(farthest, std::min(preferred, nearest)));

@@ -61,6 +61,13 @@ REAL labelRightOf(double preferred, double right);
 bool roomRightOf(double right);
 // The same left of whatever reaches `left`.
 REAL labelLeftOf(double preferred, double left);
+// Centre of a horizontal label above a figure whose highest point is `top`,
+// as labelBelow under it (the figure is centred: the room is the same).
+REAL labelAbove(double preferred, double top);
+
+// A size label that says which size it is, as the dialog's caption or the
+// sheet names it: "h2=300" at (x, y) in the text placement current.
+void namedSize(double x, double y, const char* name, int32_t value);
 
 // The canvas set-up most previews open with: clear the target, the font of
 // the previews at the text size (width, height), colour 223, the plot area

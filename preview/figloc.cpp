@@ -92,31 +92,46 @@ void FIGLOC(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const in
 
     // The first label keeps the text placement the caller left. Under the
     // base, then the upright ones right of the figure, each clear of what
-    // stands before it.
+    // stands before it. 301 and 302 show three sizes and say which each is,
+    // as their dialogs and sheets name them (two bare numbers side by side,
+    // or a plate diameter where a height would stand, read as the wrong
+    // sizes); 201 and 202 show a width under and a height beside.
     IGrColourN(223);
-    using preview::kLabelGap, preview::kLabelInk;
+    using preview::kLabelGap, preview::kLabelInk, preview::namedSize;
     const REAL below = preview::labelBelow(500.0 - H2 / 2 - 100.0, 500.0 - reachY * s);
+    const double right = 500.0 + reachX * s;
+    if (KEYID == 302) {
+        // The base's width under it and its height beside it, square or not;
+        // the plates' diameter above them.
+        namedSize(500.0, below, "h", IH);
+        namedSize(500.0, preview::labelAbove(500.0 + H2 / 2 + 100.0, 500.0 + reachY * s), "D", IB);
+        preview::centredText(90.0f);
+        namedSize(preview::labelRightOf(840.0, right), 500.0, "h2", IH2);
+        preview::centredText(0.0f);
+        return;
+    }
     // Both upright labels right of the figure where they fit there side by
     // side, 30 apart; else the base's height goes left of it.
-    const double right = 500.0 + reachX * s;
     const bool second = IH2 != IH, together = second && preview::roomRightOf(right + kLabelGap + kLabelInk);
     const REAL first = preview::labelRightOf(together ? std::min(840.0, 1000.0 - preview::kLabelEdge - kLabelInk -
                                                                             kLabelGap - kLabelInk / 2)
                                                       : 840.0,
                                              right);
-    if (KEYID == 201 || KEYID == 202 || KEYID == 301) {
-        IGrTextInteger(500.0f, below, IB, 5);
+    const REAL third = together ? preview::labelRightOf(940.0, first + kLabelInk / 2)
+                                : preview::labelLeftOf(60.0, 500.0 - reachX * s);
+    if (KEYID == 301) {
+        namedSize(500.0, below, "b1", IB);
         preview::centredText(90.0f);
-        IGrTextInteger(first, 500.0f, IH, 5);
-    } else if (KEYID == 302) {
-        IGrTextInteger(500.0f, below, IH, 5);
-        preview::centredText(90.0f);
-        IGrTextInteger(first, 500.0f, IB, 5);
+        namedSize(first, 500.0, "h1", IH);
+        if (second) namedSize(third, 500.0, "h2", IH2);
+    } else {
+        if (KEYID == 201 || KEYID == 202) {
+            IGrTextInteger(500.0f, below, IB, 5);
+            preview::centredText(90.0f);
+            IGrTextInteger(first, 500.0f, IH, 5);
+        }
+        if (second) IGrTextInteger(third, 500.0f, IH2, 5);
     }
-    if (second)
-        IGrTextInteger(together ? preview::labelRightOf(940.0, first + kLabelInk / 2)
-                                : preview::labelLeftOf(60.0, 500.0 - reachX * s),
-                       500.0f, IH2, 5);
     preview::centredText(0.0f);
 }
 

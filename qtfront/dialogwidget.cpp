@@ -377,7 +377,10 @@ void DialogWidget::build(const tk::Dialog& d) {
             r->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             r->setLineWrapMode(QPlainTextEdit::WidgetWidth);
             r->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-            r->setFocusPolicy(Qt::ClickFocus);
+            // Reached by Tab as by a click, so that a keyboard user can
+            // scroll a long brief (arrows, Page Up/Down); Tab leaves it again.
+            r->setFocusPolicy(Qt::StrongFocus);
+            r->setTabChangesFocus(true);
             w = r;
             break;
         }
@@ -425,11 +428,14 @@ void DialogWidget::build(const tk::Dialog& d) {
         }
         fields_.push_back(std::move(fw));
     }
-    // Tab goes through the inputs in template order, then the buttons.
+    // Tab goes through the inputs in template order, then the buttons, then
+    // the brief report while the panel shows it.
     for (const tk::ControlTemplate& c : t.controls)
         if (isInputKind(c.kind, c.id)) tabChain_.push_back(c.id);
     for (const tk::ControlTemplate& c : t.controls)
         if (isButtonKind(c.kind)) tabChain_.push_back(c.id);
+    for (const tk::ControlTemplate& c : t.controls)
+        if (c.kind == FieldKind::Report) tabChain_.push_back(c.id);
     QWidget* prev = nullptr;
     for (int32_t id : tabChain_) {
         QWidget* w = widgetOf(id);

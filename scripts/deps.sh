@@ -2,12 +2,16 @@
 # Installs the Debian packages the build and the tests need, when missing:
 #
 #   bash scripts/deps.sh            what building and running the program needs
-#   bash scripts/deps.sh --typeset  that, and XeLaTeX with what the sheets
-#                                   need, for the tests that typeset them
+#   bash scripts/deps.sh --typeset  that, and what the tests use beyond it:
+#                                   XeLaTeX with what the sheets need, for
+#                                   the tests that typeset them, and the
+#                                   locale sources (Debian's locales), from
+#                                   which the test of a decimal-comma locale
+#                                   builds de_DE.UTF-8 into the build folder
 #
 # Without the first set nothing builds: where it cannot be installed this
-# fails. The second only lets the tests typeset their sheets: where it cannot
-# be installed (no root or sudo, no network) this says so and goes on, and
+# fails. The second only lets those tests run whole: where it cannot be
+# installed (no root or sudo, no network) this says so and goes on, and
 # those tests skip that step, giving the reason.
 set -euo pipefail
 typeset=0
@@ -39,15 +43,15 @@ missing() {
 mapfile -t need < <(missing g++ cmake make libgtest-dev libgmock-dev qt6-base-dev qt6-wayland fonts-noto-cjk)
 # The README's TeX packages ("Typesetting a calculation sheet"): XeLaTeX with
 # ctex and the fonts the sheets use, and pdftoppm (poppler-utils) for the
-# pages as images.
+# pages as images; and locales, the sources localedef builds a locale from.
 tex=()
 [ "$typeset" = 0 ] ||
-  mapfile -t tex < <(missing texlive-xetex texlive-lang-chinese texlive-plain-generic texlive-fonts-recommended poppler-utils)
+  mapfile -t tex < <(missing texlive-xetex texlive-lang-chinese texlive-plain-generic texlive-fonts-recommended poppler-utils locales)
 [ ${#need[@]} -gt 0 ] || [ ${#tex[@]} -gt 0 ] || exit 0
 
 # The TeX packages left out, and why: the tests then skip typesetting.
 skipTex() {
-  echo "could not install ${tex[*]} ($1): the tests that typeset a sheet skip that step" >&2
+  echo "could not install ${tex[*]} ($1): the tests that typeset a sheet skip that step, and the test under a decimal-comma locale may be skipped" >&2
 }
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then
@@ -82,7 +86,7 @@ if [ ${#need[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -q --no-install-recommends "${need[@]}" >/dev/null
 fi
 if [ ${#tex[@]} -gt 0 ]; then
-  echo "installing, for the tests that typeset the sheets (about a minute): ${tex[*]}" >&2
+  echo "installing, for the tests that typeset the sheets and the locale test (about a minute): ${tex[*]}" >&2
   DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -q --no-install-recommends "${tex[@]}" >/dev/null 2>"$err" ||
     skipTex "apt-get install failed: $(said)"
 fi

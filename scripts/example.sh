@@ -46,7 +46,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 touch "$work/stamp"
 sleep 1
-(cd "$work" && "$bin" "$repo/scripts/example.script")
+# woj-session prints each field as "FIELD: text": say which field is what.
+(cd "$work" && "$bin" "$repo/scripts/example.script") | awk '
+  /^1025: / { sub(/^1025: /, ""); print "result line (dialog field 1025, below the inputs): " $0; next }
+  /^1028: / { sub(/^1028: /, ""); print "brief report (dialog field 1028, the panel 打开简报 opens):"; brief = 1 }
+  brief { print "  " $0; next }
+  { print }'
 brief=$(find "$root" -type f -iname '*.OUT' -newer "$work/stamp" | head -n 1)
 sheet=$(find "$root" -type f -iname '*.tex' -newer "$work/stamp" | head -n 1)
 if [ -z "$brief" ] || [ -z "$sheet" ]; then

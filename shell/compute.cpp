@@ -68,7 +68,10 @@ bool readInputs(const Calculation& calc, CalcContext& c, int32_t& refused) {
     // that passed, so that field, preview and file agree when it reopens.
     refused = endInputRead(c.IERR == 0);
     c.IERR += refused;
-    if (!fileFailureReported()) return true;
+    if (!fileFailureReported()) {
+        if (c.IERR == 0) typedInputsSaved(c.KEYID);
+        return true;
+    }
     clearFileFailure();
     discardUnit(9);
     discardUnit(8);
@@ -346,6 +349,7 @@ void PROCESSBUTTON(const int32_t& IDBUTTON, int32_t& NPATH, PathText& PATH, int3
         break;
     case 2:
     case 1105:
+        keepTypedInputs(KEYID);
         closeDialog();
         break;
     default:

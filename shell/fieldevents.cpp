@@ -40,6 +40,7 @@ void shrink(WojState& s, int32_t height) {
 }
 
 void valueChanged(WojState& s, const Descriptor* d) {
+    typedInputChanged();
     WDialogHide();
     WDialogShow(-1, 125, 0, 2);
     WDialogPutString(1025, kWaiting);

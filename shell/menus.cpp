@@ -64,6 +64,7 @@ void openCalculation(const Descriptor& d, WojState& s) {
     loadCalculation(d);
     if (const Calculation* calc = findCalculation(s.KEYID); calc && calc->fill)
         fillChecked(calc->fill, s, [&] { loadCalculation(d); });
+    restoreTypedInputs(s.KEYID);
     // The dialog opens with its preview drawn from the fields as filled,
     // saved inputs or defaults alike, as any field event draws it.
     showPreview(s);
@@ -113,6 +114,7 @@ void openLibraryDialog(int32_t dialog, int32_t keyid, WojState& s) {
             WDialogLoad(dialog);
             WDialogShow(-1, 125, 0, 2);
         });
+    restoreTypedInputs(keyid);
     showPreview(s);
 }
 

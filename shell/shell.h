@@ -54,6 +54,19 @@ bool menuCommand(int32_t id, WojState& s);
 // the calculation registered under it (206 on dialog 128).
 void openLibraryDialog(int32_t dialog, int32_t keyid, WojState& s);
 
+// What the fields of the current dialog hold (what was typed, picked or
+// ticked), kept for the rest of the session when the dialog of KEYID closes
+// holding values its saved inputs do not (typedInputChanged since it opened
+// or since typedInputsSaved, a clean 计算 that saved them), and put back
+// over what its fill mode showed when it opens again: nothing typed is
+// lost, whether 计算 refused it or was never pressed. forgetTypedInputs
+// starts a session with none kept.
+void keepTypedInputs(int32_t KEYID);
+void restoreTypedInputs(int32_t KEYID);
+void typedInputChanged();
+void typedInputsSaved(int32_t KEYID);
+void forgetTypedInputs();
+
 // ---- field events ----------------------------------------------------------
 void fieldEvent(int32_t value1, int32_t value2, WojState& s);
 // The open dialog's preview drawn from what its fields hold, as a field event

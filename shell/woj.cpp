@@ -97,6 +97,7 @@ int WOJ() {
     s = WojState{};
     computeIERR() = 0;
     computeBuffer().assign(kReportTextLength, ' ');
+    forgetTypedInputs();
     startUp(s);
     for (;;) {
         int32_t ITYPE = 0;

@@ -99,9 +99,11 @@ TEST_F(LocalBearingDialogs, ChecksNameCaptionsAndThePreviewShowsOnlyWhatIsTaken)
     for (std::size_t k = 0; k < std::size(kCases); ++k) {
         const Case& c = kCases[k];
         Seen& s = seen[k];
-        // Each case opens on the defaults: the inputs the case before saved go.
+        // Each case opens on the defaults: the inputs the case before saved
+        // go, and what it typed.
         step([this, &c](tk::Model& m) {
             std::filesystem::remove(box.host(c.menu == 40082 ? "D:\\ZORERIR\\woj-0301.TXT" : "D:\\ZORERIR\\woj-0302.TXT"));
+            forgetTypedInputs();
             EXPECT_TRUE(m.userMenu(c.menu)) << c.name;
         });
         step([](tk::Model& m) { EXPECT_TRUE(m.userChooseList(1035, 3)); });

@@ -1,6 +1,7 @@
 // WOJ-401 through the shell: its greyed menu command 40019 opens dialog 108,
 // the compute button runs the dialog routine and the torsion design, and a
 // reopened dialog shows what was entered.
+#include <ostream>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "bearing_punching_torsion/gpdlgdt.h"
 #include "runtime/text.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/params.h"
 #include "tests/support/fields.h"
 #include "toolkit/toolkit.h"
 
@@ -121,6 +123,9 @@ struct Check {
 
 class Torsion401Checks : public Torsion401, public ::testing::WithParamInterface<Check> {};
 
+// A failing case says which it is, not its bytes.
+void PrintTo(const Check& c, std::ostream* os) { *os << c.name; }
+
 TEST_P(Torsion401Checks, ShowsItsBox) {
     open();
     enterLoads();
@@ -174,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                   WDialogPutMenu(1054, ListTexts("  66.5  8 10 12 14 16").entries(7, 3), 3, 7, 2);
               },
               {"错误！ | 梁截面高h大于800 mm，箍筋直径不得小于 8 mm！"}, false}),
-    [](const ::testing::TestParamInfo<Check>& i) { return "case" + std::to_string(i.index); });
+    [](const ::testing::TestParamInfo<Check>& i) { return caseName(i.param.name); });
 
 // The zeta list: the setter matches within 0.04, the getter falls back to 1.2.
 TEST_F(Torsion401, ZetaList) {

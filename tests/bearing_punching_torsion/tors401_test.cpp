@@ -1,4 +1,5 @@
 // WOJ-401: torsion design of a rectangular section.
+#include <ostream>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include "basis/stirrups.h"
 #include "bearing_punching_torsion/zuntors.h"
 #include "runtime/text.h"
+#include "tests/support/params.h"
 #include "tests/support/library.h"
 #include "tests/support/reports.h"
 #include "toolkit/toolkit.h"
@@ -201,6 +203,9 @@ In with(std::initializer_list<std::pair<const char*, double>> changes) {
 
 class TorsionRoutes : public Torsion, public ::testing::WithParamInterface<Route> {};
 
+// A failing case says which it is, not its bytes.
+void PrintTo(const Route& c, std::ostream* os) { *os << c.name; }
+
 TEST_P(TorsionRoutes, EndsWithItsVerdict) {
     in = GetParam().in;
     run();
@@ -253,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
               "错误！算出的箍筋间距小于10mm,应加大箍筋直径!", ""},
         Route{"torsion without shear or bending", with({{"V", 0.0}, {"M", 0.0}, {"T", 15.0}}), 1049,
               "ρsv=0.252%＞ρsv,min=0.132%,满足配箍率要求!", ""}),
-    [](const ::testing::TestParamInfo<Route>& i) { return "case" + std::to_string(i.index); });
+    [](const ::testing::TestParamInfo<Route>& i) { return caseName(i.param.name); });
 
 // A torque the reduced concrete resistance already carries needs no torsion
 // stirrups: T 2.95, V 100 gives beta_t 0.514 and 0.35 beta_t ft W_t = 2.974

@@ -49,16 +49,18 @@ TEST_F(FiglocTest, ScaleByWidthOrBaseHeight) {
     }
 }
 
+// Each of 301's three sizes says which it is, as its dialog names them: the
+// two upright ones stood side by side as bare numbers ("300 600").
 TEST_F(FiglocTest, BaseHigherThanPlateGetsThreeLabels) {
     FIGLOC(301, 400, 300, 600, 1, 60, 0, 0, 0, 0);
-    ASSERT_EQ(texts(), (std::vector<std::string>{"400", "300", "600"}));
-    expectAt(text("400"), 500, 100);
+    ASSERT_EQ(texts(), (std::vector<std::string>{"b1=400", "h1=300", "h2=600"}));
+    expectAt(text("b1=400"), 500, 100);
     // Side by side right of the figure (to 700), 30 apart: at 840 and 940
     // the two stood 12 apart; the pair moves in to 826 and 944.
-    expectAt(text("300"), 826, 500);
-    expectAt(text("600"), 944, 500);
-    EXPECT_EQ(text("300").state.textAngle, 90.0);
-    EXPECT_EQ(text("600").state.textAngle, 90.0);
+    expectAt(text("h1=300"), 826, 500);
+    expectAt(text("h2=600"), 944, 500);
+    EXPECT_EQ(text("h1=300").state.textAngle, 90.0);
+    EXPECT_EQ(text("h2=600").state.textAngle, 90.0);
     EXPECT_EQ(tk::model().graphicsState().textAngle, 0.0);
 }
 
@@ -92,12 +94,27 @@ TEST_F(FiglocTest, PlatesAndDuctHoles) {
     }
     FIGLOC(302, 200, 600, 500, 1, 60, 0, 0, 0, 0);
     expectRectangle(of(DrawKind::Rectangle)[0], 200, 250, 800, 750);
-    ASSERT_EQ(texts(), (std::vector<std::string>{"600", "200", "500"}));
-    expectAt(text("600"), 500, 150);
-    // Right of the 600 wide base (to 800), its ink 30 clear of it; the base's
-    // height left of the figure, with no room beside it.
-    expectAt(text("200"), 874, 500);
-    expectAt(text("500"), 60, 500);
+    // 302 names its three sizes as its sheet does: the base's width h under
+    // it, its height h2 right of it, the plates' diameter D above them (the
+    // diameter stood where the height would, and the height left of the
+    // figure, both bare numbers).
+    ASSERT_EQ(texts(), (std::vector<std::string>{"h=600", "D=200", "h2=500"}));
+    expectAt(text("h=600"), 500, 150);
+    expectAt(text("D=200"), 500, 850);
+    // Right of the 600 wide base (to 800), its ink 30 clear of it.
+    expectAt(text("h2=500"), 874, 500);
+    EXPECT_EQ(text("h2=500").state.textAngle, 90.0);
+    EXPECT_EQ(text("D=200").state.textAngle, 0.0);
+    // A square base says its height too (it said nothing of it, and the
+    // plate's 250 stood where the height would: "400 / 250").
+    FIGLOC(302, 250, 400, 400, 1, 60, 0, 0, 0, 0);
+    ASSERT_EQ(texts(), (std::vector<std::string>{"h=400", "D=250", "h2=400"}));
+    // Two plates of 150 stacked in a 400 x 800 base reach the base's ends:
+    // the diameter keeps clear above them, as the width below.
+    FIGLOC(302, 150, 400, 800, 2, 60, 0, 0, 0, 0);
+    const double top = 500.0 + 400.0 * 740.0 / 800.0;
+    EXPECT_GE(text("D=150").y[0] - 44.0, top + 30.0 - 1e-3);
+    EXPECT_LE(text("D=150").y[0] + 44.0, 1000.0 - 12.0 + 1e-3);
     FIGLOC(999, 400, 600, 500, 1, 60, 0, 0, 0, 0);
     EXPECT_EQ(texts(), std::vector<std::string>{"500"});
 }

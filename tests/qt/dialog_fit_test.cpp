@@ -168,14 +168,19 @@ std::pair<int, int> inkColumns(const QImage& img, QRect band) {
 }
 
 TEST_F(DialogFitTest, SubscriptFollowsItsSymbolInTheDialogsFace) {
-    struct Pair { int32_t dialog, symbol, subscript; };
+    // `next`: the control right behind the subscript, which its last stroke
+    // keeps clear of (0: none). 102's caption lost its last character under
+    // e_p, and 501's l touched its field.
+    struct Pair { int32_t dialog, symbol, subscript, next = 0; };
     const Pair pairs[] = {
-        {109, 1020, 1030},   // σ pc,m
-        {109, 1011, 1004},   // F l
-        {150, 1334, 1335},   // r c
-        {150, 1304, 1305},   // b' f
-        {149, 1244, 1245},   // d eq
-        {147, 1204, 1205},   // a s
+        {109, 1020, 1030},         // σ pc,m
+        {109, 1011, 1004, 1007},   // F l
+        {109, 1038, 1031, 1059},   // 长度 l
+        {150, 1334, 1335},         // r c
+        {150, 1304, 1305},         // b' f
+        {149, 1244, 1245},         // d eq
+        {147, 1204, 1205},         // a s
+        {152, 1223, 1224, 1225},   // 跨中Ap距截面重心e p /mm
     };
     for (const Pair& p : pairs) {
         qt::DialogWidget* d = openDialog(p.dialog);
@@ -201,6 +206,18 @@ TEST_F(DialogFitTest, SubscriptFollowsItsSymbolInTheDialogsFace) {
         ASSERT_GE(subFrom, 0) << p.dialog << "/" << p.subscript;
         EXPECT_GE(subFrom - symbolTo, 0) << p.dialog << "/" << p.symbol;
         EXPECT_LE(subFrom - symbolTo, 5) << p.dialog << "/" << p.symbol;
+        // The symbol's text whole inside its label, its first stroke not cut
+        // at the label's left edge.
+        auto* label = qobject_cast<QLabel*>(symbol);
+        ASSERT_NE(label, nullptr);
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width())
+            << p.dialog << "/" << p.symbol;
+        EXPECT_GT(symbolFrom, symbol->geometry().left()) << p.dialog << "/" << p.symbol;
+        if (p.next != 0) {
+            QWidget* next = d->widgetOf(p.next);
+            ASSERT_NE(next, nullptr);
+            EXPECT_GE(next->geometry().left() - subTo, 3) << p.dialog << "/" << p.subscript << " touches " << p.next;
+        }
         close();
     }
 }

@@ -86,7 +86,8 @@ protected:
     }
 };
 
-TEST_F(LongBrief, ThePanelShowsEveryLineOfALongBrief) {
+// The session's inputs typed key by key, as steps.
+std::vector<std::function<void()>> typedSteps(std::function<void(int32_t, const std::string&)> type) {
     std::vector<std::function<void()>> steps = {[] { tk::model().userMenu(kMenu); }};
     for (const std::string& line : scriptLines()) {
         std::istringstream in(line);
@@ -95,13 +96,19 @@ TEST_F(LongBrief, ThePanelShowsEveryLineOfALongBrief) {
         in >> cmd >> field;
         if (cmd == "int" || cmd == "real") {
             in >> value;
-            steps.push_back([this, field, value] { type(field, value); });
+            steps.push_back([type, field, value] { type(field, value); });
         } else if (cmd == "list" && in >> n) {
             steps.push_back([field, n] { tk::model().userChooseList(field, n); });
         } else if (cmd == "check" && in >> n) {
             steps.push_back([field, n] { tk::model().userCheck(field, n); });
         }
     }
+    return steps;
+}
+
+TEST_F(LongBrief, ThePanelShowsEveryLineOfALongBrief) {
+    std::vector<std::function<void()>> steps =
+        typedSteps([this](int32_t field, const std::string& text) { type(field, text); });
     steps.push_back([this] { click(kCompute); });
     steps.push_back([this] { click(kPanel); });
     QString shown;
@@ -131,6 +138,41 @@ TEST_F(LongBrief, ThePanelShowsEveryLineOfALongBrief) {
                             [](const QString& l) { return l.contains(QStringLiteral("正截面承载力不满足要求")); }));
     EXPECT_EQ(shown.split(QLatin1Char('\n')), brief);
     EXPECT_EQ(lastVisible, blocks - 1) << "scrolled to its end, the panel does not show its last line";
+}
+
+// A keyboard user reaches the opened panel by Tab (after the inputs and the
+// buttons) and scrolls it to its last line with the keys; Tab leaves it
+// again. It took the focus only from a mouse click: a 55-line brief could
+// not be read past its first lines without one.
+TEST_F(LongBrief, TabReachesThePanelAndTheKeysScrollIt) {
+    std::vector<std::function<void()>> steps =
+        typedSteps([this](int32_t field, const std::string& text) { type(field, text); });
+    steps.push_back([this] { click(kCompute); });
+    steps.push_back([this] { click(kPanel); });   // the focus stays on 打开简报
+    bool reached = false, scrolled = false, left = false;
+    steps.push_back([&] {
+        qt::DialogWidget* d = dialog();
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(activate(d));
+        auto* report = qobject_cast<QPlainTextEdit*>(d->widgetOf(kReport));
+        ASSERT_NE(report, nullptr);
+        ASSERT_TRUE(report->isVisible());
+        d->widgetOf(kPanel)->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 10 && QApplication::focusWidget() != report; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached = QApplication::focusWidget() == report;
+        if (!reached) return;
+        QTest::keyClick(report, Qt::Key_End, Qt::ControlModifier);
+        QApplication::processEvents();
+        const QScrollBar* bar = report->verticalScrollBar();
+        scrolled = bar->maximum() > 0 && bar->value() == bar->maximum();
+        QTest::keyClick(report, Qt::Key_Tab);
+        left = QApplication::focusWidget() != report;
+    });
+    ASSERT_TRUE(runProgram(steps, "WOJ-101's long brief by the keyboard"));
+    EXPECT_TRUE(reached) << "Tab does not reach the report panel";
+    EXPECT_TRUE(scrolled) << "Ctrl+End does not scroll the panel to its end";
+    EXPECT_TRUE(left) << "Tab does not leave the report panel";
 }
 
 }  // namespace

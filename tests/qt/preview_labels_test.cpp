@@ -14,6 +14,7 @@
 // Then the cases typed into the running program with key events, a
 // Tab off a field that did not change drawing the same picture again, kept
 // as screenshots to be looked at.
+#include <ostream>
 #include <QApplication>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -195,6 +196,9 @@ struct Typed {
     const char* name;
     int32_t command, dialog, width, height, b, h;
 };
+
+// A failing case says which it is, not its bytes.
+void PrintTo(const Typed& c, std::ostream* os) { *os << c.name; }
 
 QLineEdit* editOf(QWidget* w) {
     if (auto* e = qobject_cast<QLineEdit*>(w)) return e;

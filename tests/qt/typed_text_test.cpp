@@ -4,6 +4,7 @@
 // field's kind is refused with the message that names the field, as it is
 // typed, and nothing is computed; a character dropped on the way would have
 // given a number nobody typed (250.5 becoming 2505) and a verdict on it.
+#include <ostream>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +26,9 @@ struct Typed {
     const char* typed;
     const char* message;   // the box that refuses it, naming the field typed in (UTF-8)
 };
+
+// A failing case says which it is, not its bytes.
+void PrintTo(const Typed& c, std::ostream* os) { *os << c.name; }
 
 const Typed kTyped[] = {
     {"pc202_width", 40119, 148, 1042, 6, "250.5", "输入的 宽b = 250.5 不是整数，该栏只能输入整数！"},

@@ -7,6 +7,7 @@
 #include "runtime/format.h"
 #include "runtime/units.h"
 #include "tests/support/fixture.h"
+#include "tests/support/params.h"
 
 namespace woj {
 namespace {
@@ -53,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(FixedAndInteger, FormatCase, ::testing::Values(
     Case{"(I6)", {0}, {"     0"}},
     Case{"(I11)", {INT32_MIN}, {"***********"}},
     Case{"(I11)", {INT32_MAX}, {" 2147483647"}},
-    Case{"(' Mfmax=',F7.1)", {125.0}, {" Mfmax=  125.0"}}));
+    Case{"(' Mfmax=',F7.1)", {125.0}, {" Mfmax=  125.0"}}),
+                         [](const auto& i) { return test::caseName(i.param.format, std::ptrdiff_t(i.index)); });
 
 // Exact decimal ties go away from zero; values just below a tie (as most
 // decimal fractions are in binary) go down; a negative value that rounds to
@@ -78,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Rounding, FormatCase, ::testing::Values(
     Case{"(F7.2)", {9.995}, {"   9.99"}},   // 9.99499999999999957...
     Case{"(F7.2)", {9.9951}, {"  10.00"}},
     Case{"(F6.1)", {-99.96}, {"-100.0"}},
-    Case{"(F5.1)", {-99.96}, {"*****"}}));
+    Case{"(F5.1)", {-99.96}, {"*****"}}),
+                         [](const auto& i) { return test::caseName(i.param.format, std::ptrdiff_t(i.index)); });
 
 // Fortran's exponent form: 0.ddd, E+xx, a three-digit exponent in place of
 // the E, asterisks when Ee cannot hold the exponent.
@@ -101,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(Exponent, FormatCase, ::testing::Values(
     Case{"(E11.3)", {5e-324}, {"  0.494-323"}},
     Case{"(E12.3)", {1e308}, {"   0.100+309"}},
     Case{"(F6.1,E11.3)", {-0.1}, {"  -0.1"}},
-    Case{"(F6.1,E11.3)", {-0.1, 2.0}, {"  -0.1  0.200E+01"}}));
+    Case{"(F6.1,E11.3)", {-0.1, 2.0}, {"  -0.1  0.200E+01"}}),
+                         [](const auto& i) { return test::caseName(i.param.format, std::ptrdiff_t(i.index)); });
 
 // G: F editing followed by 4 blanks (e+2 for Ee) when 0.1 <= |x| < 10**d
 // once rounded to d digits; otherwise E editing. Zero takes the F form.
@@ -124,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(General, FormatCase, ::testing::Values(
     Case{"(G8.1)", {0.95}, {" 0.9    "}},  // 0.9499999999999999555...
     Case{"(G8.1)", {0.96}, {"  1.    "}},
     Case{"(G5.1)", {0.5}, {"*****"}},
-    Case{"(G4.1)", {0.0}, {"****"}}));
+    Case{"(G4.1)", {0.0}, {"****"}}),
+                         [](const auto& i) { return test::caseName(i.param.format, std::ptrdiff_t(i.index)); });
 
 // REAL values arrive widened to double: their exact binary value is what
 // rounds. Extremes of single precision keep their digits. The G choice of
@@ -141,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(SinglePrecision, FormatCase, ::testing::Values(
     Case{"(E11.3)", {double(1.17549435e-38f / 8)}, {"  0.147E-38"}},  // a denormal
     Case{"(G15.5E2)", {double(1.17549435e-38f / 8)}, {"    0.14694E-38"}},
     Case{"(F7.2)", {double(2.675f)}, {"   2.67"}},  // 2.6749999523...
-    Case{"(G15.5E2)", {double(0.999995f)}, {"    0.99999    "}}));
+    Case{"(G15.5E2)", {double(0.999995f)}, {"    0.99999    "}}),
+                         [](const auto& i) { return test::caseName(i.param.format, std::ptrdiff_t(i.index)); });
 
 // NaN and infinities, right-justified, shortened or starred by width.
 INSTANTIATE_TEST_SUITE_P(NotFinite, FormatCase, ::testing::Values(
@@ -161,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(NotFinite, FormatCase, ::testing::Values(
     Case{"(F3.1)", {-kInf}, {"***"}},
     Case{"(E11.3)", {-kInf}, {"  -Infinity"}},
     Case{"(G15.5E2)", {kInf}, {"       Infinity"}},
-    Case{"(I5)", {kNaN}, {"*****"}}));
+    Case{"(I5)", {kNaN}, {"*****"}}),
+                         [](const auto& i) { return test::caseName(i.param.format, std::ptrdiff_t(i.index)); });
 
 // Text: A alone is the text, Aw right-justifies or keeps the leftmost bytes
 // (GBK: a Chinese character is two bytes).
@@ -174,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(Text, FormatCase, ::testing::Values(
     Case{"(A)", {std::string("先张法PC梁板复核")}, {"先张法PC梁板复核"}},
     Case{"(' Dsk=',A)", {std::string("d")}, {" Dsk=d"}},
     Case{"('梁宽=',I5,'mm')", {300}, {"梁宽=  300mm"}},
-    Case{"(A4)", {7}, {"****"}}));
+    Case{"(A4)", {7}, {"****"}}),
+                         [](const auto& i) { return test::caseName(i.param.format, std::ptrdiff_t(i.index)); });
 
 // Parsing: case, groups and repeat counts, blanks, quotes, record breaks,
 // stopping at the first data descriptor without a value, and reversion to
@@ -202,7 +210,8 @@ INSTANTIATE_TEST_SUITE_P(Strings, FormatCase, ::testing::Values(
     Case{"(I5)", {3.9}, {"    3"}},
     Case{"(I5)", {-3.9}, {"   -3"}},
     Case{"(F5.1)", {3}, {"  3.0"}},
-    Case{"(F5.1)", {std::string("x")}, {"*****"}}));
+    Case{"(F5.1)", {std::string("x")}, {"*****"}}),
+                         [](const auto& i) { return test::caseName(i.param.format, std::ptrdiff_t(i.index)); });
 
 TEST(FormatStrings, MalformedOnesAreRefused) {
     for (const char* f : {"F7.2", "(F7)", "(F7.)", "(Q5)", "(F7.2", "('abc)", "(0(I2))", "(I0)", "(F7.2))",
@@ -266,7 +275,8 @@ INSTANTIATE_TEST_SUITE_P(Reports, GrowingFields, ::testing::Values(
     GrowCase{"(G15.5E2)", 1e-120, "***************", "   0.10000E-119"},
     GrowCase{"(F2.1)", kNaN, "**", "NaN"},
     GrowCase{"(F3.1)", -kInf, "***", "-Inf"},
-    GrowCase{"(F8.1)", -kInf, "    -Inf", "    -Inf"}));
+    GrowCase{"(F8.1)", -kInf, "    -Inf", "    -Inf"}),
+                         [](const auto& i) { return test::caseName(i.param.format, std::ptrdiff_t(i.index)); });
 
 TEST(GrowingFields, RecordsOfReportAndResultText) {
     EXPECT_EQ(rec(" As=", Fw(5, 0, 12566.0), "mm^2"), " As=12566.mm^2");

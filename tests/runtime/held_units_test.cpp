@@ -1,6 +1,7 @@
 // Written units are held until close and put in place whole; a write that
 // fails, or a file the user may not write, keeps the earlier file; a file
 // the user may write keeps its mode; saved inputs are read strictly.
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include <grp.h>
@@ -167,6 +168,9 @@ struct AccessCase {
 
 class MayWrite : public ::testing::TestWithParam<AccessCase> {};
 
+// A failing case says which it is, not its bytes.
+void PrintTo(const AccessCase& c, std::ostream* os) { *os << c.name; }
+
 // The user 1001 is in the groups 100 and 300; files belong to 1000 or 1001
 // and to the group 100 or 200.
 TEST_P(MayWrite, AsTheUsersClassAllowsAndNeverAReadOnlyFile) {
@@ -307,6 +311,9 @@ struct StrictCase {
 };
 
 class StrictRead : public test::SandboxTest, public ::testing::WithParamInterface<StrictCase> {};
+
+// A failing case says which it is, not its bytes.
+void PrintTo(const StrictCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(StrictRead, TakesExactlyTheValuesWritten) {
     const StrictCase& c = GetParam();

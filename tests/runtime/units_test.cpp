@@ -1,5 +1,6 @@
 // Numbered units: open, write, rewind, read back, free-form reads and the
 // default fort.N files.
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -231,6 +232,9 @@ struct FreeCase {
 };
 
 class FreeRead : public test::SandboxTest, public ::testing::WithParamInterface<FreeCase> {};
+
+// A failing case says which it is, not its bytes.
+void PrintTo(const FreeCase& c, std::ostream* os) { *os << c.name; }
 
 // Targets start as -1, -1.0 and -1: what an error leaves untouched shows.
 TEST_P(FreeRead, FillsTargetsInOrder) {

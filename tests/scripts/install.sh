@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # install.sh: what the scripts install on a fresh machine. The test command
 # installs the README's TeX packages (XeLaTeX, ctex, the fonts, pdftoppm)
-# with the others, so that its tests typeset every sheet; run.sh and
+# with the others, so that its tests typeset every sheet, and the locale
+# sources (locales) its decimal-comma test builds a locale from; run.sh and
 # example.sh install none of them. Where they cannot be installed (not root
 # and no sudo, no network) the test command says so and runs the tests all
 # the same, which then skip typesetting with their reason.
@@ -17,6 +18,8 @@ bad() { printf '%s\n' "$*"; fail=1; }
 # The README's TeX packages: those its apt-get lines name, and pdftoppm's.
 mapfile -t texPackages < <(grep 'apt-get install' "$repo/README.md" |
   grep -oE '(texlive|fonts)-[a-z0-9-]+' | sort -u; echo poppler-utils)
+# What only the tests need: those, and the locale sources.
+testPackages=("${texPackages[@]}" locales)
 printf '%s\n' "${texPackages[@]}" | grep -q '^texlive-xetex$' ||
   bad "the README names no TeX package to install (looked for apt-get install lines with texlive-xetex)"
 
@@ -66,7 +69,7 @@ base=(g++ cmake make libgtest-dev libgmock-dev qt6-base-dev qt6-wayland fonts-no
 # then runs the tests.
 run test.sh 0; status=$?
 [ "$status" = 0 ] || bad "test.sh on a fresh machine: status $status:" "$(cat "$work/err")"
-for p in "${base[@]}" "${texPackages[@]}"; do
+for p in "${base[@]}" "${testPackages[@]}"; do
   installed | grep -qx -- "$p" || bad "test.sh on a fresh machine does not install $p; apt-get was asked:" "$(cat "$work/apt.log")"
 done
 grep -q '100% tests passed' "$work/out" || bad "test.sh on a fresh machine ran no tests:" "$(cat "$work/out")"
@@ -77,24 +80,25 @@ for script in run.sh example.sh; do
   for p in "${base[@]}"; do
     installed | grep -qx -- "$p" || bad "$script on a fresh machine does not install $p:" "$(cat "$work/apt.log")"
   done
-  for p in "${texPackages[@]}"; do
+  for p in "${testPackages[@]}"; do
     [ "$p" = fonts-noto-cjk ] && continue   # the program's own font
     installed | grep -qx -- "$p" && bad "$script installs $p, which only the tests need"
   done
 done
 
 # Everything installed: nothing is asked of apt-get.
-run test.sh 0 "${base[@]}" "${texPackages[@]}"; status=$?
+run test.sh 0 "${base[@]}" "${testPackages[@]}"; status=$?
 [ "$status" = 0 ] && [ ! -s "$work/apt.log" ] || bad "test.sh with everything installed: status $status, apt-get asked:" "$(cat "$work/apt.log")"
 
 # The TeX packages cannot be had; the tests run all the same, and the
 # test command says why they will not typeset.
 why() { # CASE REASON: test.sh said why, naming each package, and ran the tests
   local said p
-  said=$(grep -xF -- "$(grep -o '^could not install .* (' "$work/err" | head -n 1)$2): the tests that typeset a sheet skip that step" "$work/err")
+  local skip="the tests that typeset a sheet skip that step, and the test under a decimal-comma locale may be skipped"
+  said=$(grep -xF -- "$(grep -o '^could not install .* (' "$work/err" | head -n 1)$2): $skip" "$work/err")
   [ "$status" = 0 ] || bad "$1: status $status"
-  [ -n "$said" ] || bad "$1: test.sh did not say '... ($2): the tests that typeset a sheet skip that step'; it said:" "$(cat "$work/err")"
-  for p in "${texPackages[@]}"; do
+  [ -n "$said" ] || bad "$1: test.sh did not say '... ($2): $skip'; it said:" "$(cat "$work/err")"
+  for p in "${testPackages[@]}"; do
     [ "$p" = fonts-noto-cjk ] || [[ " $said " == *" $p "* ]] || bad "$1: test.sh does not name $p in: $said"
   done
   grep -q '100% tests passed' "$work/out" || bad "$1: the tests did not run"

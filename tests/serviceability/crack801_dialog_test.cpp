@@ -98,7 +98,9 @@ TEST_F(Crack113, InputChecks) {
         SCOPED_TRACE(k.name);
         step([this](tk::Model&) {
             mark_ = front.messages().size();
+            // A fresh start: no saved inputs, nothing kept of the last case.
             std::filesystem::remove(box.host("D:\\ZORERIR\\woj-0601.TXT"));
+            forgetTypedInputs();
         });
         open(kCommands[0]);
         step([&k](tk::Model&) { k.change(); });

@@ -83,7 +83,9 @@ TEST_F(Crack125, InputChecks) {
         SCOPED_TRACE(k.name);
         step([this](tk::Model&) {
             mark_ = front.messages().size();
+            // A fresh start: no saved inputs, nothing kept of the last case.
             std::filesystem::remove(box.host("D:\\ZORERIR\\woj-0604.TXT"));
+            forgetTypedInputs();
         });
         open();
         step([&k](tk::Model&) { k.change(); });

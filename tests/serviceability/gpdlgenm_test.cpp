@@ -111,6 +111,7 @@ TEST_F(EnmDialog, InputChecks) {
             const auto saved = box.host("D:\\ZORERIR\\woj-0204.TXT");
             EXPECT_EQ(std::filesystem::exists(saved), c.computes);
             std::filesystem::remove(saved);
+            forgetTypedInputs();   // nor what the last case typed
             EXPECT_TRUE(m.userPress(2));
         });
     }

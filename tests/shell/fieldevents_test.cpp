@@ -89,6 +89,9 @@ struct Change { Dlg dlg; int32_t field; int32_t height; bool panelReset; };
 
 class ValueChange : public FieldEvents, public ::testing::WithParamInterface<Change> {};
 
+// A failing case says which it is, not its bytes.
+void PrintTo(const Change& c, std::ostream* os) { *os << "menu command " << c.dlg.command; }
+
 TEST_P(ValueChange, MarksTheDialogAsWaiting) {
     const Change c = GetParam();
     open(c.dlg);

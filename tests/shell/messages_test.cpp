@@ -167,7 +167,7 @@ const std::vector<Row> kRows = {
 
     // WOJ-201: 宽b, 高h, f'cu, ψ, 构件长, a, △t, 张拉端间距, As, Ap.
     {"201", {type(1042, "40"), type(1057, "40")},
-     {"输入的 b 不能小于允许值 50 mm！", "输入的 h 不能小于允许值 50 mm！"}, {"b", "h"}},
+     {"输入的 宽b 不能小于允许值 50 mm！", "输入的 高h 不能小于允许值 50 mm！"}, {"宽b", "高h"}},
     {"201", {type(1023, "5")}, {"张拉端间距不能小于构件长！"}, {"张拉端间距", "构件长"}},
     {"201", {type(1023, "0")}, {"张拉端间距不能小于构件长！", "张拉端间距必须大于零！"}, {"张拉端间距", "构件长"}},
     {"201", {type(1007, "0.3")}, {"预应力筋张拉系数ψ不应小于0.40（σcon=ψfptk=0.30×1470=441.0MPa<0.40Fptk=0.40×1470=588.0MPa，GB50010-2010第10.1.3条消除应力钢丝的σcon≥0.4fptk）！"},
@@ -176,7 +176,7 @@ const std::vector<Row> kRows = {
 
     // WOJ-202: 宽b, 高h, 孔数, 孔D, f'cu, ψ, k, μ, 构件长, a, d, As, Ap, N, Nk.
     {"202", {type(1042, "40"), type(1057, "40")},
-     {"输入的 b 不能小于允许值 50 mm！", "输入的 h 不能小于允许值 50 mm！"}, {"b", "h"}},
+     {"输入的 宽b 不能小于允许值 50 mm！", "输入的 高h 不能小于允许值 50 mm！"}, {"宽b", "高h"}},
     {"202", {type(1090, "40")}, {"张拉时混凝土立方体强度标准值f'cu不能高于28天后强度！"}, {"f'cu"}},
     {"202", {type(1086, "0")}, {"构件长度必须大于零！"}, {"构件长"}},
     {"202", {type(1059, "150")},
@@ -495,8 +495,11 @@ TEST_F(Messages, EveryBoxNamesTheFieldsByTheCaptionsItsDialogShows) {
         ASSERT_TRUE(all.count(r.calc)) << r.calc;
         const Opening& o = all.at(r.calc);
         Seen& s = seen[k];
+        // Each row starts from the dialog as a new session opens it: no
+        // saved inputs, and nothing kept of what earlier rows typed.
         then([this, &o](tk::Model& m) {
             clearSavedInputs();
+            forgetTypedInputs();
             open(m, o);
         });
         for (const Act& a : o.clean) then([a](tk::Model& m) { act(m, a); });

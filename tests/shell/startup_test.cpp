@@ -1,5 +1,6 @@
 // Start-up: the project folder from the path files, the trace line, the main
 // window and its status bar, and the ways the program stops.
+#include <ostream>
 #include <optional>
 
 #include "report/report.h"
@@ -21,6 +22,9 @@ struct PathCase {
 };
 
 class ProjectFolder : public SandboxTest, public ::testing::WithParamInterface<PathCase> {};
+
+// A failing case says which it is, not its bytes.
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(ProjectFolder, SettledFromThePathFiles) {
     const PathCase& c = GetParam();

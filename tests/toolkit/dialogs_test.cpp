@@ -1,6 +1,8 @@
 // Dialogs and their fields: loading, the put and get rules, lists, check
 // boxes, radio groups, state, size and title.
 #include <clocale>
+#include <cstdlib>
+#include <filesystem>
 #include <cmath>
 
 #include "tests/toolkit/toolkit_fixture.h"
@@ -140,31 +142,63 @@ TEST_F(Dialogs, GetsNeverCheckAndIntegersTruncateTowardZero) {
 
 // The Qt front end brings in the user's locale; a decimal comma there must
 // change neither what a typed number reads as nor the limits of a field table.
+// A locale whose decimal point is a comma, for LC_NUMERIC: one the system
+// has, else de_DE.UTF-8 built with localedef into the build folder from the
+// locale sources (Debian's locales, which the test command installs), so
+// that the test runs on a machine that generated none.
 class DecimalCommaLocale {
 public:
     DecimalCommaLocale() {
         if (const char* old = std::setlocale(LC_NUMERIC, nullptr)) old_ = old;
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8",
-                                 "ru_RU.UTF-8", "de_DE", "fr_FR"})
-            if (std::setlocale(LC_NUMERIC, name)) {
-                if (std::localeconv()->decimal_point[0] == ',') {
-                    active_ = true;
-                    return;
-                }
-            }
+        if (trySystem() || tryBuilt()) return;
         std::setlocale(LC_NUMERIC, old_.c_str());
     }
     ~DecimalCommaLocale() { std::setlocale(LC_NUMERIC, old_.c_str()); }
     bool active() const { return active_; }
+    const std::string& why() const { return why_; }
 
 private:
-    std::string old_ = "C";
+    bool trySet(const char* name) {
+        active_ = std::setlocale(LC_NUMERIC, name) && std::localeconv()->decimal_point[0] == ',';
+        return active_;
+    }
+    bool trySystem() {
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "ru_RU.UTF-8", "de_DE",
+                                 "fr_FR"})
+            if (trySet(name)) return true;
+        return false;
+    }
+    bool tryBuilt() {
+        const std::string dir = std::string(WOJ_BINARY_DIR) + "/locale";
+        const std::string built = dir + "/de_DE.UTF-8";
+        if (!std::filesystem::exists(built + "/LC_NUMERIC")) {
+            std::filesystem::create_directories(dir);
+            const std::string command = "localedef -i de_DE -f UTF-8 '" + built + "' >/dev/null 2>&1";
+            if (std::system(command.c_str()) != 0 || !std::filesystem::exists(built + "/LC_NUMERIC")) {
+                why_ = "no locale with a decimal comma is installed, and localedef could not build de_DE.UTF-8 "
+                       "(it needs the locale sources: Debian's locales package, which scripts/deps.sh --typeset "
+                       "installs)";
+                return false;
+            }
+        }
+        // setlocale looks in LOCPATH first while it is set.
+        const char* before = std::getenv("LOCPATH");
+        const std::string kept = before ? before : "";
+        setenv("LOCPATH", dir.c_str(), 1);
+        const bool set = trySet("de_DE.UTF-8");
+        if (before) setenv("LOCPATH", kept.c_str(), 1);
+        else unsetenv("LOCPATH");
+        if (!set) why_ = "de_DE.UTF-8 built into " + dir + " does not load or has no decimal comma";
+        return set;
+    }
+
+    std::string old_ = "C", why_;
     bool active_ = false;
 };
 
 TEST_F(Dialogs, NumbersReadTheSameUnderADecimalCommaLocale) {
     DecimalCommaLocale comma;
-    if (!comma.active()) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    if (!comma.active()) GTEST_SKIP() << comma.why();
     tk::FieldTable t = tk::parseFieldTable("[Ranges] \n 1048 0.30000 1.0000 \n");
     ASSERT_EQ(t.ranges.size(), 1u);
     EXPECT_DOUBLE_EQ(t.ranges[0].lower, 0.3);
