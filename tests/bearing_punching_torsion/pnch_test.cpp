@@ -1038,5 +1038,62 @@ TEST_F(Punching, BentBarsWorkedWithinTheClause) {
     EXPECT_EQ(field(1028), "Asvu=1046.1mm^2(如仅配箍筋);Asbu=1109.6mm^2(仅配弯起筋)");
 }
 
+// Sweeps across the two limits of 9.1.11 as a checking engineer redoes
+// them. 501 under a load the plain slab cannot carry: a thicker slab never
+// turns a design into a failure, nor asks for more stirrups. 504: a steeper
+// bend never credits more than 45 degrees does, and below 30 there is no
+// capacity at all.
+TEST_F(Punching, SweepsAcrossTheReinforcementLimits) {
+    // 0: not met (too thin, or past the section limit), 1: designed, 2: no
+    // reinforcement needed.
+    int lastState = -1;
+    double lastAsvu = 1e30;
+    bool seen[3] = {false, false, false};
+    for (int32_t h = 120; h <= 200; h += 2) {
+        SCOPED_TRACE(h);
+        in = In{};
+        in.IA = 20;
+        in.IBH = h;
+        in.FL = 500.0f;
+        reopen();
+        run501();
+        const std::string r = field(1028);
+        const bool failed = field(1025).find("不满足") != std::string::npos ||
+                            field(1026).find("不满足") != std::string::npos;
+        const int state = failed ? 0 : r.find("Asvu=") != std::string::npos ? 1 : 2;
+        if (h < 150) EXPECT_NE(field(1026).find("9.1.11"), std::string::npos) << field(1026);
+        EXPECT_GE(state, lastState);
+        lastState = state;
+        seen[state] = true;
+        if (state == 1) {
+            const double asvu = valueAfter(r, "Asvu=");
+            EXPECT_LE(asvu, lastAsvu);
+            lastAsvu = asvu;
+        }
+    }
+    EXPECT_TRUE(seen[0] && seen[1] && seen[2]);
+    double at45 = NAN, last = 0.0;
+    for (int32_t angle = 20; angle <= 90; angle += 1) {
+        SCOPED_TRACE(angle);
+        in = In{};
+        in.ISS = 300;
+        in.LTHE = angle;
+        in.FL = 500.0f;
+        reopen();
+        run504();
+        const double flu = valueAfter(field(1028), "Flu=");
+        if (angle < 30) {
+            EXPECT_TRUE(std::isnan(flu)) << field(1028);
+            EXPECT_NE(field(1025).find("不在30°~45°之间"), std::string::npos);
+            continue;
+        }
+        EXPECT_GE(flu, last);
+        last = flu;
+        if (angle == 45) at45 = flu;
+        if (angle > 45) EXPECT_EQ(flu, at45);
+    }
+    EXPECT_NEAR(at45, 450.40, 0.005);
+}
+
 }  // namespace
 }  // namespace woj::test
