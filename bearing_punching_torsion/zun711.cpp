@@ -41,12 +41,12 @@ double meshDirectionRatio(double n1l1, double n2l2) {
 // reports say what F_l stands for and which f_c was taken (unit 8 or 9).
 void tensioningNotes(int unit, int32_t ICS, REAL fc) {
     if (unit == 8) {
-        WR(8, " Fl: 后张法有粘结预应力筋取1.2倍张拉控制力(规范10.3.8)");
+        WR(8, " Fl: 有粘结预应力筋取1.2倍张拉控制力, 无粘结取1.2倍张拉控制力与fptk×Ap的较大值(规范10.3.8)");
         WR(8, " 张拉时混凝土强度取强度等级C", Iw(2, ICS), "的值, Fc=", Fw(4, 1, fc),
            "MPa; 张拉时强度低于设计等级(规范10.1.4)时应按张拉时的f'cu复核(规范6.6.1)");
         return;
     }
-    WR(9, R"(后张法有粘结预应力筋锚固区的局部压力设计值$F_l$取1.2倍张拉控制力（规范第10.3.8条）\\[9pt])");
+    WR(9, R"(后张法预应力筋锚固区的局部压力设计值$F_l$：有粘结预应力取1.2倍张拉控制力，无粘结预应力取1.2倍张拉控制力和$f_{ptk}A_p$中的较大值（规范第10.3.8条）\\[9pt])");
     WR(9, "局部受压验算在张拉时进行，张拉时混凝土强度取强度等级C", Iw(2, ICS), "的值，$f_c=", Fw(4, 1, fc),
        R"(N/mm^2$；张拉时强度低于设计等级时（规范第10.1.4条），应按张拉时的$f'_{cu}$复核（规范第6.6.1条）\\[9pt])");
 }
