@@ -36,8 +36,9 @@ double meshDirectionRatio(double n1l1, double n2l2) {
 }
 
 // GB50010-2010 10.3.8 sets F_l of a bonded tendon's anchorage at 1.2 times
-// the tensioning force; 6.6.1 checks the zone at tensioning, when 10.1.4
-// lets the concrete be weaker than its grade. The dialog asks neither: both
+// the tensioning force (an unbonded one's at the larger of that and f_ptk
+// A_p); the zone is checked at tensioning, where 6.6.1 takes f_c of the
+// strength then, which 10.1.4 lets lie below the grade's. The dialog asks neither: both
 // reports say what F_l stands for and which f_c was taken (unit 8 or 9).
 void tensioningNotes(int unit, int32_t ICS, REAL fc) {
     if (unit == 8) {
