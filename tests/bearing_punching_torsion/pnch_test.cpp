@@ -1030,6 +1030,23 @@ TEST_F(Punching, BentBarsWorkedWithinTheClause) {
         EXPECT_EQ(hasLine(body(), R"(弯起筋$f_y=435.N/mm^2>360N/mm^2$：规范表4.2.3注，用于受冲切承载力计算时取$f_y=360.N/mm^2$\\[9pt])"),
                   c.note);
     }
+    // Across the grades the strength rises to the cap and stays there.
+    double last = 0.0, at400 = NAN;
+    for (int32_t grade : {235, 300, 335, 400, 500, 600}) {
+        SCOPED_TRACE(grade);
+        in = In{};
+        in.IA = 25;
+        in.SPCM = 0.0f;
+        in.ISS = grade;
+        in.FL = 1000.0f;
+        reopen();
+        run504();
+        const double flu = valueAfter(field(1028), "Flu=");
+        EXPECT_GE(flu, last);
+        last = flu;
+        if (grade == 400) at400 = flu;
+        if (grade > 400) EXPECT_EQ(flu, at400);
+    }
     in = In{};
     in.ISS = 500;
     reopen();
