@@ -165,7 +165,7 @@ void ZUN711P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const i
     if (round) {
         WR(8, " D=", Iw(4, IB), ";h=", Iw(4, IH), ";h2=", Iw(4, IH2), ";预应力筋孔个数=", Iw(2, JU), ";筋孔直径d0=",
            Iw(3, JD), "mm");
-        WR(8, " 每个预应力筋孔各设一块直径D的圆形垫板，共", Iw(2, JU), "块");
+        WR(8, " 每个预应力筋孔各设一块圆形垫板(局压面积直径D)，共", Iw(2, JU), "块");
     } else {
         WR(8, " b1=", Iw(4, IB), ";h1=", Iw(4, IH), ";h2=", Iw(4, IH2), ";预应力筋孔个数=", Iw(2, JU), ";筋孔直径d0=",
            Iw(3, JD), "mm");
