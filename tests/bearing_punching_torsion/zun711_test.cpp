@@ -1,6 +1,7 @@
 // WOJ-301/302: local bearing under rectangular and circular anchor plates.
 #include "bearing_punching_torsion/zun711.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -55,15 +56,15 @@ TEST_F(Zun711, RectangularPlateWithAMeshBeyondTheArea) {
         " [F]=1.35×βc×βl×Fc×Aln=1.35×1.00×1.22×11.9×   36073.=  709.8kN",
         " Acor=L1×L2=  300×  400=   120000.mm^2",
         " ρv=[(n1×l1+n2×l2)×As1]/[Acor×s]",
-        " =[( 6×  300+ 8×  400)× 33.2]/[     120000.×100]=  0.0138",
+        " =[( 6×  300+ 8×  400)× 33.2]/[     120000.×100]= 0.01383",
         " 注意：钢筋网两个方向单位长度内钢筋截面面积之比n2l2/(n1l1)= 1.78>1.5，规范6.6.3要求不宜大于1.5",
         " βcor=√(Acor/Al)=√(   60000./   40000.)= 1.22",
         " 0.9×(βc×βl×Fc+2α×ρv×βcor×Fyv)×Aln",
-        " =0.9(1.00×1.22×11.9+2×1.000× 0.0138×1.22×270.)×    36073.=    770.2kN",
+        " =0.9(1.00×1.22×11.9+2×1.000×0.01383×1.22×270.)×    36073.=    770.2kN",
         " [F]=  709.8;Fu=  770.2kN",
         " Fl=    10.0kN≤[F]=  709.8kN, 满足截面限制条件要求",
         " Fl=    10.0kN≤Fu=  770.2kN, 满足局部受压承载力要求",
-        " ρv= 0.0138≥0.005, 满足规范10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求",
+        " ρv=0.01383≥0.005, 满足规范10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求",
     };
     EXPECT_EQ(lines(8), expected);
     EXPECT_EQ(status(), "[F]=710.满足;Fu=770.满足");
@@ -84,16 +85,16 @@ TEST_F(Zun711, RectangularPlateWithAMeshBeyondTheArea) {
     EXPECT_TRUE(hasLine(u9, "$A_l=b_1h_1=  200\\times  200=    40000.mm^2$\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "$\\beta_l=\\sqrt{\\frac{A_b}{A_l}}=\\sqrt{\\frac{   60000.}{   40000.}}=1.225$\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "$F_l=    10.0kN\\leq [F]=    709.8kN$，满足截面限制条件要求\\\\[9pt]"));
-    EXPECT_TRUE(hasLine(u9, "$\\rho_v= 0.0138\\geq0.005$，满足规范第10.3.8条锚固区间接钢筋体积配筋率不应小于0.5\\%的要求\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "$\\rho_v=0.01383\\geq0.005$，满足规范第10.3.8条锚固区间接钢筋体积配筋率不应小于0.5\\%的要求\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "后张法预应力筋锚固区的局部压力设计值$F_l$：有粘结预应力取1.2倍张拉控制力，无粘结预应力取1.2倍张拉控制力和$f_{ptk}A_p$中的较大值（规范第10.3.8条）\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "注意：网片间距$s=100mm$不在$30\\sim80mm$之间（规范第6.6.3条宜在此范围内），按此值计算\\\\[9pt]"));
     // the factors as worked out above them: 1.35 x 1.000 x 1.225 x 11.9 x 36073
-    // = 709.9 and 0.9 (1.000 x 1.225 x 11.9 + 2 x 1.00 x 0.0138 x 1.225 x 270)
-    // x 36073 = 769.6 give the results within their rounding (with 1.22 they
-    // gave 707.0 and 766.0)
+    // = 709.9 and 0.9 (1.000 x 1.225 x 11.9 + 2 x 1.000 x 0.01383 x 1.225 x
+    // 270) x 36073 = 770.3 give the results within their rounding (with 1.22
+    // they gave 707.0 and 766.0; rho_v as 0.0138 gave 769.6)
     EXPECT_TRUE(hasLine(u9, "$[F]=1.35\\beta_c\\beta_lf_cA_{ln}=1.35\\times1.000\\times1.225\\times11.9\\times   36073.=    "
                             "709.8kN$\\\\[9pt]"));
-    EXPECT_TRUE(hasLine(u9, "\\indent$=0.9(1.000\\times1.225\\times11.9+2\\times1.000\\times 0.0138\\times1.225\\times270.)"
+    EXPECT_TRUE(hasLine(u9, "\\indent$=0.9(1.000\\times1.225\\times11.9+2\\times1.000\\times0.01383\\times1.225\\times270.)"
                             "\\times    36073.=    770.2kN$\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "$A_{cor}=l_1l_2=  300\\times  400=   120000.mm^2$\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "$A_{cor}>A_b$,\\ 取$A_{cor}=A_b$\\\\[9pt]"));
@@ -136,14 +137,14 @@ TEST_F(Zun711, TwoCircularPlates) {
         " [F]=1.35×βc×βl×Fc×Aln=1.35×0.93×1.33×27.5×   29688.= 1371.5kN",
         " Acor=L1×L2=  350×  380=   133000.mm^2",
         " ρv=[(n1×l1+n2×l2)×As1]/[Acor×s]",
-        " =[( 5×  350+ 6×  380)× 78.5]/[     133000.× 50]=  0.0476",
+        " =[( 5×  350+ 6×  380)× 78.5]/[     133000.× 50]= 0.04757",
         " βcor=√(Acor/Al)=√(   62832./   35343.)= 1.33",
         " 0.9×(βc×βl×Fc+2α×ρv×βcor×Fyv)×Aln",
-        " =0.9(0.93×1.33×27.5+2×0.950× 0.0476×1.33×360.)×    29688.=   2073.6kN",
+        " =0.9(0.93×1.33×27.5+2×0.950×0.04757×1.33×360.)×    29688.=   2073.6kN",
         " [F]= 1371.5;Fu= 2073.6kN",
         " Fl=  1500.0kN>[F]= 1371.5kN, 不满足截面限制条件要求",
         " Fl=  1500.0kN≤Fu= 2073.6kN, 满足局部受压承载力要求",
-        " ρv= 0.0476≥0.005, 满足规范10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求",
+        " ρv=0.04757≥0.005, 满足规范10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求",
     };
     EXPECT_EQ(lines(8), expected);
     EXPECT_EQ(status(), "[F]=1372.不满足;Fu=2074.满足");
@@ -557,11 +558,11 @@ TEST_F(Zun711, EveryVerdictIsOnTheScreen) {
     EXPECT_EQ(u8[u8.size() - 4], " [F]= 1817.8;Fu= 1321.3kN");
     EXPECT_EQ(u8[u8.size() - 3], " Fl=  1500.0kN≤[F]= 1817.8kN, 满足截面限制条件要求");
     EXPECT_EQ(u8[u8.size() - 2], " Fl=  1500.0kN>Fu= 1321.3kN, 不满足局部受压承载力要求");
-    EXPECT_EQ(u8.back(), " ρv= 0.0038<0.005, 不满足规范10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求");
+    EXPECT_EQ(u8.back(), " ρv=0.00377<0.005, 不满足规范10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求");
     EXPECT_TRUE(hasLine(u8, " c=min((h-D)/2,(h2-D)/2)=min(   75.0,   75.0)=   75.0mm"));
     const auto u9 = lines(9);
     EXPECT_TRUE(hasLine(u9, "$F_l=  1500.0kN\\leq [F]=   1817.8kN$，满足截面限制条件要求\\\\[9pt]"));
-    EXPECT_TRUE(hasLine(u9, "$\\rho_v= 0.0038<0.005$，不满足规范第10.3.8条锚固区间接钢筋体积配筋率不应小于0.5\\%的要求\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "$\\rho_v=0.00377<0.005$，不满足规范第10.3.8条锚固区间接钢筋体积配筋率不应小于0.5\\%的要求\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "$c=\\min(\\frac{h-D}{2},\\frac{h_2-D}{2})=\\min(   75.0,   75.0)=   75.0mm$\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "注意：网片间距$s=200mm$不在$30\\sim80mm$之间（规范第6.6.3条宜在此范围内），按此值计算\\\\[9pt]"));
     expectTypesets(result(), "zun0712_failed_capacity");
@@ -576,10 +577,10 @@ TEST_F(Zun711, EveryVerdictIsOnTheScreen) {
 TEST_F(Zun711, LeastIndirectSteel) {
     struct Case { int32_t L1, L2, JS; const char* last; const char* field; };
     const Case cases[] = {
-        {300, 400, 66, " ρv= 0.0050≥0.005, 满足规范10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求", ""},
-        {300, 400, 67, " ρv= 0.0049<0.005, 不满足规范10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求",
+        {300, 400, 66, " ρv=0.00500≥0.005, 满足规范10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求", ""},
+        {300, 400, 67, " ρv=0.00493<0.005, 不满足规范10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求",
          ";ρv不满足"},
-        {300, 400, 150, " ρv= 0.0022<0.005, 不满足规范10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求",
+        {300, 400, 150, " ρv=0.00220<0.005, 不满足规范10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求",
          ";ρv不满足"},
         {300, 250, 50, " 间接钢筋不计入, 不满足规范10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求",
          ";ρv不满足"},
@@ -650,6 +651,41 @@ TEST_F(Zun711, SweepsKeepTheirSense) {
         steelFailed = steelFailed || !v.steel;
     }
     EXPECT_TRUE(steelFailed);
+}
+
+// The sheet's capacity line redoes from the numbers it prints: alpha with
+// three places and rho_v with five (alpha 0.975 printed as 0.98 put a C55
+// plate's F_u 0.3 % above the value printed; rho_v 0.0038 for 0.003773 put
+// it 0.06 % out). 0.9 (beta_c beta_l f_c + 2 alpha rho_v beta_cor f_yv) A_ln
+// is worked here from the line's own numbers.
+TEST_F(Zun711, CapacityLineRedoesFromItsNumbers) {
+    for (int32_t keyid : {301, 302}) {
+        for (int32_t grade : {40, 55, 65, 75}) {
+            for (int32_t JS : {50, 200}) {
+                SCOPED_TRACE(std::to_string(keyid) + " C" + std::to_string(grade) + " s " + std::to_string(JS));
+                reopen();
+                in = keyid == 301 ? In{301, 300, 250, 500, 6, 1, 60, grade, 300, 300, 4, 300, 4, JS, 1500.0f}
+                                  : In{302, 250, 400, 400, 6, 1, 80, grade, 300, 300, 4, 300, 4, JS, 1500.0f};
+                run();
+                const std::string whole = lineStarting(lines(9), "\\indent$=0.9(");
+                const std::string line = whole.substr(0, whole.find("kN$"));
+                std::vector<double> v;
+                for (const char* p = line.c_str(); *p;) {
+                    if (std::isdigit(static_cast<unsigned char>(*p))) {
+                        char* end = nullptr;
+                        v.push_back(std::strtod(p, &end));
+                        p = end;
+                    } else {
+                        ++p;
+                    }
+                }
+                // 0.9, beta_c, beta_l, f_c, 2, alpha, rho_v, beta_cor, f_yv, A_ln, F_u
+                ASSERT_EQ(v.size(), 11u) << line;
+                const double redone = v[0] * (v[1] * v[2] * v[3] + v[4] * v[5] * v[6] * v[7] * v[8]) * v[9] / 1000.0;
+                EXPECT_NEAR(redone, v[10], 0.001 * v[10]) << line;
+            }
+        }
+    }
 }
 
 }  // namespace
