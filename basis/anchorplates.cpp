@@ -28,17 +28,28 @@ PlateCentres circularPlateCentres(int32_t D, int32_t b, int32_t h2, int32_t n) {
     return at;
 }
 
-double circularPlateRoom(int32_t D, int32_t b, int32_t h2, int32_t n) {
+PlateRoom circularPlateRoomParts(int32_t D, int32_t b, int32_t h2, int32_t n) {
+    PlateRoom p;
     const PlateCentres at = circularPlateCentres(D, b, h2, n);
-    if (at.count == 0) return std::nan("");
+    if (at.count == 0) {
+        p.across = p.up = p.halfGap = p.room = std::nan("");
+        return p;
+    }
     // The two plates stand symmetric about the area's centre: the second's
     // room is the first's.
     const double x = std::abs(at.x[at.count - 1]), y = std::abs(at.y[at.count - 1]), r = D / 2.0;
-    double room = std::min(b / 2.0 - x - r, h2 / 2.0 - y - r);
+    p.across = b / 2.0 - x - r;
+    p.up = h2 / 2.0 - y - r;
+    p.room = std::min(p.across, p.up);
     // The centres' distance from their squares (whole or half mm, exact), so
     // that plates just touching leave a room of exactly 0.
-    if (at.count == 2) room = std::min(room, (std::sqrt(4.0 * x * x + 4.0 * y * y) - D) / 2.0);
-    return room;
+    p.halfGap = at.count == 2 ? (std::sqrt(4.0 * x * x + 4.0 * y * y) - D) / 2.0 : std::nan("");
+    if (at.count == 2) p.room = std::min(p.room, p.halfGap);
+    return p;
+}
+
+double circularPlateRoom(int32_t D, int32_t b, int32_t h2, int32_t n) {
+    return circularPlateRoomParts(D, b, h2, n).room;
 }
 
 RectangularDistribution rectangularDistribution(double a, double b, double roomAcross, double roomUp) {

@@ -33,6 +33,14 @@ PlateCentres circularPlateCentres(int32_t D, int32_t b, int32_t h2, int32_t n);
 // do not overlap). Negative where a plate reaches past an edge; NaN for a
 // count other than 1 or 2.
 double circularPlateRoom(int32_t D, int32_t b, int32_t h2, int32_t n);
+// The same room by its parts, as the reports give the rule: the clear
+// distance from the rim to the nearer edge across b and along h2, and with
+// two plates half the clear gap between them (NaN with one); `room` is the
+// least of them.
+struct PlateRoom {
+    double across = 0.0, up = 0.0, halfGap = 0.0, room = 0.0;
+};
+PlateRoom circularPlateRoomParts(int32_t D, int32_t b, int32_t h2, int32_t n);
 
 // GB50010-2010 6.6.2: the distribution area A_b stands concentric and
 // symmetric with the bearing area and reaches past it on each side by no more

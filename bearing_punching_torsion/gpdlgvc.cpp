@@ -1,4 +1,5 @@
 #include "bearing_punching_torsion/gpdlgvc.h"
+#include "bearing_punching_torsion/zun711.h"
 
 #include <string>
 
@@ -148,7 +149,8 @@ void DLG711P(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const in
             checkInput(meshWithoutArea(end()), "竖向筋长和横向筋长必须大于 0 ！", IERR);
         }),
         integerInput("JS", JS, 1119, 13).then([&] {
-            if (!checkInput(JS == 0, "钢筋间距不能是 0 ！", IERR)) checkInput(JS < 0, "钢筋间距不能小于 0 ！", IERR);
+            if (!checkInput(JS == 0, "钢筋间距不能是 0 ！", IERR) && !checkInput(JS < 0, "钢筋间距不能小于 0 ！", IERR))
+                checkInput(meshSpacingOutside(JS), "钢筋间距宜在30~80mm之间（规范6.6.3条）！", IERR, InputTally::Warn);
         }),
         realInput("FL", FL, 1007, nullptr, 14),
     };

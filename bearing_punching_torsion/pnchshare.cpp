@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "basis/materials.h"
+#include "report/finish.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
@@ -63,6 +65,50 @@ void checkPunchPerimeter(double um0, const int32_t& LNG, bool sizesValid, int32_
     // stop before the unit).
     checkInput(!(um0 - LNG > 0.0), rec("临界周长应扣除的长度必须小于临界周长", Iw(1, INT(std::ceil(um0))), "mm！"), IERR,
                InputTally::AddOne);
+}
+
+bool punchingReinforcementAllowed(int32_t IBH) { return IBH >= kReinforcedPunchingSlab; }
+
+void noteThinSlab(int32_t IBH, const std::string& briefSteel, const std::string& texSteel) {
+    WR(8, " 板厚h=", Iw(4, IBH), "mm<150mm: 规范9.1.11条要求配置抗冲切箍筋或弯起钢筋的板厚不应小于150mm,");
+    WR(8, " ", briefSteel, "不计入, 按无抗冲切钢筋的板计算");
+    WR(9, "板厚$h=", Iw(4, IBH), R"(mm<150mm$，规范第9.1.11条要求配置抗冲切箍筋或弯起钢筋的板厚不应小于150mm，)", texSteel,
+       R"(不计入，按无抗冲切钢筋的板计算\\[9pt])");
+}
+
+int32_t bentBarAngle(int32_t LTHE) {
+    if (LTHE < 30) return 0;
+    return LTHE > 45 ? 45 : LTHE;
+}
+
+std::string bentBarAngleRefusal(int32_t LTHE) {
+    return rec("弯起钢筋的弯起角度", Iw(1, LTHE), "°不在30°~45°之间(规范9.1.11条), 不能计算弯起钢筋");
+}
+
+void noteBentBarAngle(int32_t LTHE, int32_t worked) {
+    if (worked == LTHE) return;
+    if (worked == 0) {
+        WR(8, " ", bentBarAngleRefusal(LTHE));
+        WR(9, "弯起钢筋的弯起角度", Iw(1, LTHE), R"($^\circ$不在$30^\circ\sim45^\circ$之间（规范第9.1.11条），不能计算弯起钢筋\\[9pt])");
+        return;
+    }
+    WR(8, " 弯起角度", Iw(1, LTHE), "°>45°: 规范9.1.11条取30°~45°, 按45°计算");
+    WR(9, "弯起角度", Iw(1, LTHE), R"($^\circ>45^\circ$：规范第9.1.11条取$30^\circ\sim45^\circ$，按$45^\circ$计算\\[9pt])");
+}
+
+REAL bentBarStrength(int32_t ISS) { return GETFYV(ISS); }
+
+void noteBentBarStrength(int32_t ISS) {
+    const REAL fy = GETFY(ISS), capped = bentBarStrength(ISS);
+    if (!(fy > capped)) return;
+    WR(8, " 弯起筋Fy=", Fw(4, 0, fy), "MPa>360MPa: 表4.2.3注, 用于受冲切计算时取Fy=", Fw(4, 0, capped), "MPa");
+    WR(9, "弯起筋$f_y=", Fw(4, 0, fy), R"(N/mm^2>360N/mm^2$：规范表4.2.3注，用于受冲切承载力计算时取$f_y=)",
+       Fw(4, 0, capped), R"(N/mm^2$\\[9pt])");
+}
+
+void noteOutsideReinforcedZone() {
+    WR(9, R"(注：规范第6.5.3条还要求验算配置抗冲切钢筋区域以外、距最外一排抗冲切钢筋$0.5h_0$处的临界截面（按第6.5.1条），)"
+          R"(本程序未输入配筋区域范围，该项验算由设计人员另行完成\\[9pt])");
 }
 
 }  // namespace woj

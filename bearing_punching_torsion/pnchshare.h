@@ -40,4 +40,33 @@ void checkPunchBarDepth(const int32_t& IA, const int32_t& IBH, bool thicknessVal
 // passed (`sizesValid`).
 void checkPunchPerimeter(double um0, const int32_t& LNG, bool sizesValid, int32_t& IERR);
 
+// GB50010-2010 9.1.11-1: stirrups or bent-up bars count against punching
+// only in a slab at least 150 mm thick.
+inline constexpr int32_t kReinforcedPunchingSlab = 150;
+bool punchingReinforcementAllowed(int32_t IBH);
+// Both reports: the slab of thickness IBH is too thin for punching
+// reinforcement, so the steel (as the brief report names it, such as
+// "箍筋Asvu= 400.0mm^2", and as the sheet does) is not counted.
+void noteThinSlab(int32_t IBH, const std::string& briefSteel, const std::string& texSteel);
+
+// GB50010-2010 9.1.11-3: the bend of bent-up bars, 30 to 45 degrees. The
+// angle worked: a steeper bend is worked at 45 (a larger sine would credit
+// more than the clause), one below 30 is refused (0).
+int32_t bentBarAngle(int32_t LTHE);
+// Both reports' line on a bend the calculation did not take as entered:
+// worked at 45 (`worked` 45 for LTHE above 45) or refused (`worked` 0).
+void noteBentBarAngle(int32_t LTHE, int32_t worked);
+// The refusal's text, with the range.
+std::string bentBarAngleRefusal(int32_t LTHE);
+// f_y of bent-up bars against punching: Table 4.2.3's note holds the
+// strength of bars in shear, torsion and punching to 360 N/mm2 (f_yv).
+REAL bentBarStrength(int32_t ISS);
+// Both reports' line when the cap took off strength (HRB500 and up).
+void noteBentBarStrength(int32_t ISS);
+
+// GB50010-2010 6.5.3: with punching reinforcement the section outside the
+// reinforced zone is checked by 6.5.1 as well; the dialog gives no extent of
+// the zone, so the sheet leaves that check to the engineer.
+void noteOutsideReinforcedZone();
+
 }  // namespace woj

@@ -35,6 +35,32 @@ double meshDirectionRatio(double n1l1, double n2l2) {
     return std::max(n1l1, n2l2) / std::min(n1l1, n2l2);
 }
 
+// GB50010-2010 10.3.8 sets F_l of a bonded tendon's anchorage at 1.2 times
+// the tensioning force (an unbonded one's at the larger of that and f_ptk
+// A_p); the zone is checked at tensioning, where 6.6.1 takes f_c of the
+// strength then, which 10.1.4 lets lie below the grade's. The dialog asks neither: both
+// reports say what F_l stands for and which f_c was taken (unit 8 or 9).
+void tensioningNotes(int unit, int32_t ICS, REAL fc) {
+    if (unit == 8) {
+        WR(8, " Fl: 有粘结预应力筋取1.2倍张拉控制力, 无粘结取1.2倍张拉控制力与fptk×Ap的较大值(规范10.3.8)");
+        WR(8, " 张拉时混凝土强度取强度等级C", Iw(2, ICS), "的值, Fc=", Fw(4, 1, fc),
+           "MPa; 张拉时强度低于设计等级(规范10.1.4)时应按张拉时的f'cu复核(规范6.6.1)");
+        return;
+    }
+    WR(9, R"(后张法预应力筋锚固区的局部压力设计值$F_l$：有粘结预应力取1.2倍张拉控制力，无粘结预应力取1.2倍张拉控制力和$f_{ptk}A_p$中的较大值（规范第10.3.8条）\\[9pt])");
+    WR(9, "局部受压验算在张拉时进行，张拉时混凝土强度取强度等级C", Iw(2, ICS), "的值，$f_c=", Fw(4, 1, fc),
+       R"(N/mm^2$；张拉时强度低于设计等级时（规范第10.1.4条），应按张拉时的$f'_{cu}$复核（规范第6.6.1条）\\[9pt])");
+}
+
+// The spacing note of 6.6.3 where the dialog warned (unit 8 or 9).
+void spacingNote(int unit, int32_t JS) {
+    if (!meshSpacingOutside(JS)) return;
+    if (unit == 8)
+        WR(8, " 注意：网片间距s=", Iw(3, JS), "mm不在30~80mm之间(规范6.6.3宜在此范围内)，按此值计算");
+    else
+        WR(9, "注意：网片间距$s=", Iw(3, JS), R"(mm$不在$30\sim80mm$之间（规范第6.6.3条宜在此范围内），按此值计算\\[9pt])");
+}
+
 void sheetHead(int32_t KEYID) {
     if (KEYID == 301)
         sheetHeading(711, "zun0711.pdf", "预应力筋矩形面积局压计算");
@@ -52,13 +78,13 @@ void inputLines(int32_t KEYID, int32_t IB, int32_t IH, int32_t IH2, int32_t IDG,
                 int32_t ICS, int32_t JSS, int32_t L1, int32_t N1, int32_t L2, int32_t N2, int32_t JS, REAL FL) {
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
     if (KEYID == 302)
-        WR(9, "圆形垫板直径$D=", Iw(5, IB), R"(mm,\ $底宽$h=)", Iw(5, IH), R"(mm,\ $底高$h_2=)", Iw(5, IH2),
+        WR(9, "圆形局压面积的直径$D=", Iw(5, IB), R"(mm,\ $底宽$h=)", Iw(5, IH), R"(mm,\ $底高$h_2=)", Iw(5, IH2),
            R"(mm$\\[9pt])");
     else
         WR(9, "局部受压面积边长$b_1=", Iw(5, IB), R"(mm,\ h_1=)", Iw(5, IH), R"(mm,\ $底面高$h_2=)", Iw(5, IH2),
            R"(mm$\\[9pt])");
     WR(9, "预应力筋孔个数$n=", Iw(1, JU), R"($,\ 孔直径$d_0=)", Iw(3, JD), "mm$",
-       KEYID == 302 ? R"(,\ 每孔各设一块直径$D$的圆形垫板)" : "", R"(\\[9pt])");
+       KEYID == 302 ? R"(,\ 每孔各设一块圆形垫板，其局压面积直径为$D$)" : "", R"(\\[9pt])");
     const std::string mesh = rec("钢筋网片边长$l_1=", Iw(5, L1), R"(mm,\ l_2=)", Iw(5, L2), R"(mm$,\ 根数$n_1=)",
                                  Iw(2, N2), R"(,\ n_2=)", Iw(2, N1), R"($,\ )");
     if (IDG == 7)
@@ -71,6 +97,8 @@ void inputLines(int32_t KEYID, int32_t IB, int32_t IH, int32_t IH2, int32_t IDG,
 }
 
 }  // namespace
+
+bool meshSpacingOutside(int32_t JS) { return JS < 30 || JS > 80; }
 
 void ZUN711P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const int32_t& IH2,
              const int32_t& IDG, const int32_t& JU, const int32_t& JD, const int32_t& ICS,
@@ -94,13 +122,15 @@ void ZUN711P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const i
     RectangularDistribution rect;
     CircularDistribution circ;
     double room = std::nan("");
+    PlateRoom roomParts;
     if (KEYID == 301) {
         Al = static_cast<double>(IB) * IH;
         rect = rectangularDistribution(IB, IH, 0.0, (static_cast<double>(IH2) - IH) / 2.0);
         Ab = rect.area;
     } else if (round) {
         Al = static_cast<double>(JU) * kPi * IB * IB / 4.0f;
-        room = circularPlateRoom(IB, IH, IH2, JU);
+        roomParts = circularPlateRoomParts(IB, IH, IH2, JU);
+        room = roomParts.room;
         circ = circularDistribution(IB, room);
         Ab = static_cast<double>(JU) * circ.area;
     }
@@ -128,12 +158,14 @@ void ZUN711P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const i
                                : REAL(0.9f * betac * betal * fc * Aln);
     const REAL Fuk = Fu / 1000.0f;
     const bool capacityOk = Fuk >= FL;
+    // 10.3.8: no mesh counted is no indirect steel at all.
+    const bool steelOk = meshCounts && rhov >= kLeastAnchorageSteel;
 
     // Brief report.
     if (round) {
         WR(8, " D=", Iw(4, IB), ";h=", Iw(4, IH), ";h2=", Iw(4, IH2), ";预应力筋孔个数=", Iw(2, JU), ";筋孔直径d0=",
            Iw(3, JD), "mm");
-        WR(8, " 每个预应力筋孔各设一块直径D的圆形垫板，共", Iw(2, JU), "块");
+        WR(8, " 每个预应力筋孔各设一块圆形垫板(局压面积直径D)，共", Iw(2, JU), "块");
     } else {
         WR(8, " b1=", Iw(4, IB), ";h1=", Iw(4, IH), ";h2=", Iw(4, IH2), ";预应力筋孔个数=", Iw(2, JU), ";筋孔直径d0=",
            Iw(3, JD), "mm");
@@ -143,10 +175,16 @@ void ZUN711P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const i
     else
         WR(8, " C", Iw(2, ICS), "; Fyv=", Fw(5, 0, fyv), "MPa; 筋直径d=", Iw(2, IDG), "; Fl=", Fw(8, 1, FL), "kN");
     if (ICS < 30) WR(8, " ", kBelowC30, "(规范4.1.2)，本例为C", Iw(2, ICS));
+    tensioningNotes(8, ICS, fc);
+    spacingNote(8, JS);
     if (round) {
         WR(8, " Al=nπ×D^2/4=", Iw(1, JU), "×3.1416×", Iw(4, IB), "^2/4=", Fw(10, 0, Al), "mm^2");
-        WR(8, JU == 2 ? " 垫板边至底面边缘或两垫板净距之半的最小值c=" : " 垫板边至底面边缘最小距离c=", Fw(7, 1, room),
-           "mm");
+        if (JU == 2)
+            WR(8, " c=min(至底宽h边,至底高h2边,两垫板净距/2)=min(", Fw(7, 1, roomParts.across), ",",
+               Fw(7, 1, roomParts.up), ",", Fw(7, 1, roomParts.halfGap), ")=", Fw(7, 1, room), "mm");
+        else
+            WR(8, " c=min((h-D)/2,(h2-D)/2)=min(", Fw(7, 1, roomParts.across), ",", Fw(7, 1, roomParts.up), ")=",
+               Fw(7, 1, room), "mm");
         WR(8, " e=min(D,c)=min(", Iw(4, IB), ",", Fw(7, 1, room), ")=", Fw(7, 1, circ.e), "mm(规范6.6.2)");
         WR(8, " Ab=nπ(D+2e)^2/4=", Iw(1, JU), "×3.1416×(", Iw(4, IB), "+2×", Fw(7, 1, circ.e), ")^2/4=",
            Fw(10, 0, Ab), "mm^2");
@@ -165,7 +203,7 @@ void ZUN711P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const i
     if (meshCounts) {
         WR(8, " ρv=[(n1×l1+n2×l2)×As1]/[Acor×s]");
         WR(8, " =[(", Iw(2, N2), "×", Iw(5, L1), "+", Iw(2, N1), "×", Iw(5, L2), ")×", Fw(5, 1, As1), "]/[",
-           Fw(12, 0, AcorMesh), "×", Iw(3, JS), "]=", Fw(8, 4, rhov));
+           Fw(12, 0, AcorMesh), "×", Iw(3, JS), "]=", Fw(8, 5, rhov));
         if (ratioPassed)
             WR(8, " 注意：钢筋网两个方向单位长度内钢筋截面面积之比", n1l1 >= n2l2 ? "n1l1/(n2l2)" : "n2l2/(n1l1)", "=",
                Fw(5, 2, ratio), ">1.5，规范6.6.3要求不宜大于1.5");
@@ -174,8 +212,8 @@ void ZUN711P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const i
         else
             WR(8, " βcor=√(Acor/Al)=√(", Fw(9, 0, Acor), "/", Fw(9, 0, Al), ")=", Fw(5, 2, betacor));
         WR(8, " 0.9×(βc×βl×Fc+2α×ρv×βcor×Fyv)×Aln");
-        WR(8, " =0.9(", Fw(4, 2, betac), "×", Fw(4, 2, betal), "×", Fw(4, 1, fc), "+2×", Fw(4, 2, alpha), "×",
-           Fw(7, 4, rhov), "×", Fw(4, 2, betacor), "×", Fw(4, 0, fyv), ")×", Fw(10, 0, Aln), "=", Fw(9, 1, Fuk),
+        WR(8, " =0.9(", Fw(4, 2, betac), "×", Fw(4, 2, betal), "×", Fw(4, 1, fc), "+2×", Fw(5, 3, alpha), "×",
+           Fw(7, 5, rhov), "×", Fw(4, 2, betacor), "×", Fw(4, 0, fyv), ")×", Fw(10, 0, Aln), "=", Fw(9, 1, Fuk),
            "kN");
     } else {
         WR(8, " Acor=", Fw(9, 0, AcorMesh), "≤Al=", Fw(9, 0, Al), "，间接钢筋不计入(规范6.6.3)，按无间接钢筋计算");
@@ -183,20 +221,40 @@ void ZUN711P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const i
         WR(8, " =0.9×", Fw(4, 2, betac), "×", Fw(4, 2, betal), "×", Fw(4, 1, fc), "×", Fw(10, 0, Aln), "=",
            Fw(9, 1, Fuk), "kN");
     }
-    if (sectionOk) WR(8, " [F]=", Fw(7, 1, Fk), ";Fu=", Fw(7, 1, Fuk), "kN");
+    // Both checks and the least indirect steel, met or not: the brief is
+    // what the engineer reads on the screen.
+    WR(8, " [F]=", Fw(7, 1, Fk), ";Fu=", Fw(7, 1, Fuk), "kN");
+    WR(8, " Fl=", Fw(8, 1, FL), "kN", sectionOk ? "≤[F]=" : ">[F]=", Fw(7, 1, Fk), "kN, ",
+       sectionOk ? "满足截面限制条件要求" : "不满足截面限制条件要求");
+    WR(8, " Fl=", Fw(8, 1, FL), "kN", capacityOk ? "≤Fu=" : ">Fu=", Fw(7, 1, Fuk), "kN, ",
+       capacityOk ? "满足局部受压承载力要求" : "不满足局部受压承载力要求");
+    if (!meshCounts)
+        WR(8, " 间接钢筋不计入, 不满足规范10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求");
+    else
+        WR(8, " ρv=", Fw(7, 5, rhov), steelOk ? "≥0.005, 满足" : "<0.005, 不满足",
+           "规范10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求");
 
     // LaTeX sheet.
     sheetHead(KEYID);
     TEXFIGLOC(KEYID, IB, IH, IH2, JU, JD, L1, N1, L2, N2);
     inputLines(KEYID, IB, IH, IH2, IDG, JU, JD, ICS, JSS, L1, N1, L2, N2, JS, FL);
+    tensioningNotes(9, ICS, fc);
+    spacingNote(9, JS);
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
     WR(9, R"(①确定受压面积\\[9pt])");
     if (round) {
         WR(9, R"($A_l=n\pi D^2/4=)", Iw(1, JU), R"(\times3.1416\times)", Iw(5, IB), "^2/4=", Fw(10, 0, Al),
            R"(mm^2$\\[9pt])");
         WR(9, R"(根据规范第6.6.2条，每块垫板的计算底面积取与其同心的圆，直径$D+2e$，$e$不大于$D$\\[9pt])");
-        WR(9, JU == 2 ? "垫板边至底面边缘或两垫板净距之半的最小值$c=" : "垫板边至底面边缘最小距离$c=", Fw(7, 1, room),
-           R"(mm$\\[9pt])");
+        if (JU == 2) {
+            WR(9, R"(两块垫板在底面$h\times h_2$内的位置见图，$c$取垫板边至底宽$h$边、至底高$h_2$边的净距和两垫板净距之半的最小值\\[9pt])");
+            WR(9, R"($c=\min()", Fw(7, 1, roomParts.across), ",", Fw(7, 1, roomParts.up), ",", Fw(7, 1, roomParts.halfGap),
+               ")=", Fw(7, 1, room), R"(mm$\\[9pt])");
+        } else {
+            WR(9, R"(垫板居底面中心，$c$取垫板边至底面边缘的最小净距\\[9pt])");
+            WR(9, R"($c=\min(\frac{h-D}{2},\frac{h_2-D}{2})=\min()", Fw(7, 1, roomParts.across), ",",
+               Fw(7, 1, roomParts.up), ")=", Fw(7, 1, room), R"(mm$\\[9pt])");
+        }
         WR(9, R"($e=\min(D,c)=\min()", Iw(4, IB), ",", Fw(7, 1, room), ")=", Fw(7, 1, circ.e), R"(mm$\\[9pt])");
         WR(9, R"($A_b=n\frac{\pi(D+2e)^2}{4}=)", Iw(1, JU), R"(\times\frac{3.1416\times()", Iw(4, IB),
            R"(+2\times)", Fw(7, 1, circ.e), ")^2}{4}=", Fw(10, 0, Ab), R"(mm^2$\\[9pt])");
@@ -216,13 +274,14 @@ void ZUN711P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const i
     WR(9, R"(③验算截面限制条件，根据规范式(6.6.1-1)\\[9pt])");
     WR(9, R"($[F]=1.35\beta_c\beta_lf_cA_{ln}=1.35\times)", Fw(5, 3, betac), R"(\times)", Fw(5, 3, betal),
        R"(\times)", Fw(4, 1, fc), R"(\times)", Fw(9, 0, Aln), "=", Fw(9, 1, Fk), R"(kN$\\[9pt])");
-    WR(9, sectionOk ? R"($F_l\leq F_{l,max}$满足要求\\[9pt])" : R"($F_l>F_{l,max}$不满足要求\\[9pt])");
+    WR(9, "$F_l=", Fw(8, 1, FL), sectionOk ? R"(kN\leq [F]=)" : "kN>[F]=", Fw(9, 1, Fk),
+       sectionOk ? R"(kN$，满足截面限制条件要求\\[9pt])" : R"(kN$，不满足截面限制条件要求\\[9pt])");
     WR(9, R"(④计算间接钢筋体积配筋率，根据规范式(6.6.3-2)\\[9pt])");
     WR(9, "$A_{cor}=l_1l_2=", Iw(5, L1), R"(\times)", Iw(5, L2), "=", Fw(10, 0, AcorMesh), R"(mm^2$\\[9pt])");
     if (meshCounts) {
         WR(9, R"($\rho_v=\frac{(n_1l_1+n_2l_2)A_{s1}}{A_{cor}s}=\frac{()", Iw(2, N2), R"(\times)", Iw(5, L1), "+",
            Iw(2, N1), R"(\times)", Iw(5, L2), R"()\times)", Fw(5, 1, As1), "}{", Fw(12, 0, AcorMesh), R"(\times)",
-           Iw(3, JS), "}=", Fw(8, 4, rhov), R"($\\[9pt])");
+           Iw(3, JS), "}=", Fw(8, 5, rhov), R"($\\[9pt])");
         if (ratioPassed)
             WR(9, "注意：钢筋网两个方向单位长度内钢筋截面面积之比$",
                n1l1 >= n2l2 ? R"(\frac{n_1l_1}{n_2l_2})" : R"(\frac{n_2l_2}{n_1l_1})", "=", Fw(5, 2, ratio),
@@ -231,6 +290,11 @@ void ZUN711P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const i
         WR(9, "$A_{cor}=", Fw(9, 0, AcorMesh), R"(\leq A_l=)", Fw(9, 0, Al),
            R"($，间接钢筋不计入（规范第6.6.3条），按无间接钢筋计算\\[9pt])");
     }
+    if (!meshCounts)
+        WR(9, R"(间接钢筋不计入，不满足规范第10.3.8条锚固区间接钢筋体积配筋率不应小于0.5\%的要求\\[9pt])");
+    else
+        WR(9, R"($\rho_v=)", Fw(7, 5, rhov), steelOk ? R"(\geq0.005$，满足)" : R"(<0.005$，不满足)",
+           R"(规范第10.3.8条锚固区间接钢筋体积配筋率不应小于0.5\%的要求\\[9pt])");
     WR(9, R"(⑤验算局部受压承载力，根据规范式(6.6.3-1)\\[9pt])");
     if (meshCounts) {
         if (clamped) WR(9, R"($A_{cor}>A_b$,\ 取$A_{cor}=A_b$\\[9pt])");
@@ -242,26 +306,24 @@ void ZUN711P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const i
                Fw(5, 3, betacor), R"($\\[9pt])");
         WR(9, R"($0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$\\[9pt])");
         WR(9, R"(\indent$=0.9()", Fw(5, 3, betac), R"(\times)", Fw(5, 3, betal), R"(\times)", Fw(4, 1, fc),
-           R"(+2\times)", Fw(4, 2, alpha), R"(\times)", Fw(7, 4, rhov), R"(\times)", Fw(5, 3, betacor), R"(\times)",
+           R"(+2\times)", Fw(5, 3, alpha), R"(\times)", Fw(7, 5, rhov), R"(\times)", Fw(5, 3, betacor), R"(\times)",
            Fw(4, 0, fyv), R"()\times)", Fw(10, 0, Aln), "=", Fw(9, 1, Fuk), R"(kN$\\[9pt])");
-        if (sectionOk) {
-            if (capacityOk)
-                WR(9, R"($F_l\leq 0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$满足要求\\[9pt])");
-            else
-                WR(9, R"($F_l>0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$不满足要求\\[9pt])");
-        }
+        if (capacityOk)
+            WR(9, R"($F_l\leq 0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$满足要求\\[9pt])");
+        else
+            WR(9, R"($F_l>0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$不满足要求\\[9pt])");
     } else {
         WR(9, R"($0.9\beta_c\beta_lf_cA_{ln}=0.9\times)", Fw(5, 3, betac), R"(\times)", Fw(5, 3, betal), R"(\times)",
            Fw(4, 1, fc), R"(\times)", Fw(10, 0, Aln), "=", Fw(9, 1, Fuk), R"(kN$\\[9pt])");
-        if (sectionOk)
-            WR(9, capacityOk ? R"($F_l\leq 0.9\beta_c\beta_lf_cA_{ln}$满足要求\\[9pt])"
-                             : R"($F_l>0.9\beta_c\beta_lf_cA_{ln}$不满足要求\\[9pt])");
+        WR(9, capacityOk ? R"($F_l\leq 0.9\beta_c\beta_lf_cA_{ln}$满足要求\\[9pt])"
+                         : R"($F_l>0.9\beta_c\beta_lf_cA_{ln}$不满足要求\\[9pt])");
     }
-    // The verdict on the capacity stands on the sheet only.
-    if (sectionOk)
-        showResult(rec("[F]=", Fw(6, 0, Fk), ";Fu=", Fw(6, 0, Fuk), "kN"));
-    else
-        showResult("Fl>[F]不满足截面限制条件要求");
+    // Every verdict on the screen as well, met or not, short enough for the
+    // result line; the brief report gives each in full.
+    std::string result = rec("[F]=", Fw(6, 0, Fk), sectionOk ? "满足" : "不满足", ";Fu=", Fw(6, 0, Fuk),
+                             capacityOk ? "满足" : "不满足");
+    if (!steelOk) result += ";ρv不满足";
+    putResult(1025, result, 4);
     closeReports();
 }
 

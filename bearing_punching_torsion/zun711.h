@@ -15,6 +15,13 @@ void ZUN711P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const i
              const int32_t& JSS, const int32_t& L1, const int32_t& N1, const int32_t& L2,
              const int32_t& N2, const int32_t& JS, const REAL& FL);
 
+// GB50010-2010 6.6.3: the mesh layers should lie 30 to 80 mm apart (宜):
+// a spacing outside that range is warned of, and worked as entered.
+bool meshSpacingOutside(int32_t JS);
+// GB50010-2010 10.3.8: the indirect steel of a post-tensioned anchorage zone
+// is at least 0.5 % by volume.
+inline constexpr float kLeastAnchorageSteel = 0.005f;
+
 // Distribution area Ab (mm2) of a rectangular bearing area a x b with edge
 // distances c1, c4 (horizontal) and c2, c3 (vertical); writes its lines to
 // units 8 and 9.

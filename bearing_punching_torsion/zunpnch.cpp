@@ -306,7 +306,7 @@ int32_t punchingAlphaS(int32_t KZHU) { return KZHU >= 50 ? 40 : KZHU; }
 void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS, const int32_t& KB,
              const int32_t& ISS, const int32_t& JSS, const int32_t& KDZ, const int32_t& KZHU, const int32_t& LTHE,
              const int32_t& IBH, const REAL& FL, const int32_t& LNG, const REAL& SPCM) {
-    WR(8, " b=", Iw(5, IH), "mm; h=", Iw(5, IB), "mm; 板厚h=", Iw(5, IBH), "mm; a=", Iw(3, IA), "mm; C",
+    WR(8, " b=", Iw(5, IB), "mm; h=", Iw(5, IH), "mm; 板厚h=", Iw(5, IBH), "mm; a=", Iw(3, IA), "mm; C",
        Iw(2, ICS), "; σpc,m=", Fw(4, 1, SPCM), "N/mm^2");
     sheetHead(501, "woj0501.pdf", "板冲切承载力计算", IB, IH, KB, IBH);
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
@@ -424,6 +424,18 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
         closeReports();
         return;
     }
+    if (!punchingReinforcementAllowed(IBH)) {
+        // 9.1.11-1: no reinforcement can make up what the slab lacks.
+        putResult(1025, rec("Fl=", Fw(12, 1, FL), "＞Flu=", Fw(12, 1, Flu / 1000.0f), "kN不满足要求."));
+        WR(8, " Fl=", Fw(12, 1, FL), " kN＞Flu不满足要求.");
+        WR(9, "$F_l=", Fw(9, 2, FL), R"(kN> F_{lu}$,\ 不满足要求.\\[9pt])");
+        noteThinSlab(IBH, "抗冲切钢筋", "抗冲切钢筋");
+        bothReports("应加大板厚或设置柱帽、托板后重新计算.");
+        putPlain(1026, "板厚h<150mm,规范9.1.11条不允许配置抗冲切钢筋,应加大板厚.");
+        clearField(1028);
+        closeReports();
+        return;
+    }
     putResult(1025, rec("Fl=", Fw(12, 1, FL), "＞Flu=", Fw(12, 1, Flu / 1000.0f), "kN需要配钢筋."));
     WR(8, " Fl=", Fw(12, 1, FL), " kN＞Flu需要配钢筋.");
     WR(9, "$F_l=", Fw(9, 2, FL), R"(kN> F_{lu}$,\ 需要配钢筋.\\[9pt])");
@@ -455,18 +467,17 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
         return;
     }
 
-    const REAL fy = GETFY(ISS), fyv = GETFYV(JSS);
+    const REAL fy = bentBarStrength(ISS), fyv = GETFYV(JSS);
     if (KDZ == 0) {
         putResult(1026, rec("1.2×Ft×η×Um×h0=", Fw(12, 1, FlumaxK), "kN＞Fl,板厚满足配筋要求。"));
         const REAL Vc = reinforcedPunchingConcrete(false, p.ft, SPCM, area);
         const REAL Asvu = (load - Vc) / (0.8f * fyv);
-        const REAL alpha = LTHE * kPi / 180.0f;
+        const int32_t angle = bentBarAngle(LTHE);
+        const REAL alpha = angle * kPi / 180.0f;
         const REAL sina = std::sin(static_cast<double>(alpha));
         const REAL Asbu = (load - Vc) / (0.8f * fy * sina);
         WR(8, " Fl=", Fw(12, 1, FL), "; (0.5×Ft+0.25×σpc,m)×η×Um×h0=", Fw(12, 1, Vc / 1000.0f), "kN");
         WR(8, " Fyv=", Fw(5, 1, fyv), "; Fy=", Fw(5, 1, fy), "; Asvu=", Fw(8, 1, Asvu), "mm^2(如仅配箍筋)");
-        WR(8, " α=", Iw(3, LTHE), "; SINα=", Fw(6, 3, sina));
-        WR(8, " Asbu=", Fw(8, 1, Asbu), "mm^2(如仅配弯起筋)");
         WR(9, R"($F_l\leq1.2f_t\eta u_mh_0=)", Fw(12, 2, FlumaxK), R"(kN$板厚满足配筋的截面条件.\\[9pt])");
         WR(9, R"(如仅配箍筋\\[9pt])");
         // GB50010-2010 6.5.3-2: the concrete term keeps the precompression.
@@ -478,10 +489,20 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
         WR(9, R"(\indent$=\frac{)", Fw(9, 0, load), concrete(), R"(}{0.8\times)", Fw(4, 0, fyv), "}=",
            Fw(8, 1, Asvu), R"(mm^2$\\[9pt])");
         WR(9, R"(如仅配弯起筋\\[9pt])");
-        WR(9, R"($A_{sbu}=\frac{F_l-(0.5f_t+0.25\sigma_{pc,m})\eta u_mh_0}{0.8f_ysin\alpha}$\\[9pt])");
-        WR(9, R"(\indent$=\frac{)", Fw(9, 0, load), concrete(), R"(}{0.8\times)", Fw(4, 0, fy),
-           R"(\times sin)", Iw(3, LTHE), R"(^\circ}=)", Fw(8, 1, Asbu), R"(mm^2$\\[9pt])");
-        putResult(1028, rec("Asvu=", Fw(8, 1, Asvu), "mm^2(如仅配箍筋);Asbu=", Fw(8, 1, Asbu), "mm^2(仅配弯起筋)"));
+        noteBentBarAngle(LTHE, angle);
+        if (angle == 0) {
+            putResult(1028, rec("Asvu=", Fw(8, 1, Asvu), "mm^2(如仅配箍筋);弯起角度<30°,不计算Asbu"));
+        } else {
+            noteBentBarStrength(ISS);
+            WR(8, " α=", Iw(3, angle), "; SINα=", Fw(6, 3, sina));
+            WR(8, " Asbu=", Fw(8, 1, Asbu), "mm^2(如仅配弯起筋)");
+            WR(9, R"($A_{sbu}=\frac{F_l-(0.5f_t+0.25\sigma_{pc,m})\eta u_mh_0}{0.8f_ysin\alpha}$\\[9pt])");
+            WR(9, R"(\indent$=\frac{)", Fw(9, 0, load), concrete(), R"(}{0.8\times)", Fw(4, 0, fy),
+               R"(\times sin)", Iw(3, angle), R"(^\circ}=)", Fw(8, 1, Asbu), R"(mm^2$\\[9pt])");
+            putResult(1028,
+                      rec("Asvu=", Fw(8, 1, Asvu), "mm^2(如仅配箍筋);Asbu=", Fw(8, 1, Asbu), "mm^2(仅配弯起筋)"));
+        }
+        noteOutsideReinforcedZone();
     } else {
         putResult(1026, rec("1.2×Ft×η×Um×h0/0.85=", Fw(12, 1, FlumaxK), "kN＞Fl,板厚满足配筋要求。"));
         const REAL Vc = reinforcedPunchingConcrete(true, p.ft, SPCM, area);
@@ -496,6 +517,7 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
            Fw(4, 1, SPCM), R"()\times)", Fw(5, 3, p.eta), R"(\times)", Fw(9, 0, p.um), R"(\times)", Fw(5, 0, p.h0),
            R"(}{0.8\times)", Fw(4, 0, fyv), "}=", Fw(8, 1, Asvu), R"(mm^2$\\[9pt])");
         putResult(1028, rec("Asvu=", Fw(8, 1, Asvu), "mm^2(仅配箍筋)"));
+        noteOutsideReinforcedZone();
     }
     closeReports();
 }
@@ -555,6 +577,10 @@ void ZUNPNCHC(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
            R"()\times)", Fw(5, 3, p.eta), R"(\times)", Fw(7, 0, p.um), R"(\times)", Fw(5, 0, p.h0), "/0.85=",
            Fw(7, 1, FluK), R"(kN$\\[9pt])");
     }
+    // q_max: the pressure on the loaded area A_c that F_lu allows, for a
+    // distributed load the engineer compares with his own.
+    WR(9, p.round ? R"(局部荷载作用面积$A_c=\pi D^2/4$，)" : R"(局部荷载作用面积$A_c=b_th_t$，)",
+       R"(该面积上可承受的最大均布压力设计值\\[9pt])");
     WR(9, R"($q_{max}=\frac{F_{lu}}{A_c}=)", Fw(7, 1, FluK), "/", Fw(9, 4, Ac), "=", Fw(9, 1, qmax),
        R"(kN/m^2$\\[9pt])");
     fieldFactors(p);
@@ -572,11 +598,11 @@ void reinforcedCheck(bool bars, const int32_t& IB, const int32_t& IH, const int3
                      const int32_t& KSTEEL, const int32_t& KB, const int32_t& KDZ, const int32_t& KZHU,
                      const int32_t& LTHE, const int32_t& IBH, const REAL& FL, const int32_t& LNG, const REAL& SPCM) {
     const REAL ft = GETFT(static_cast<double>(ICS));
-    const REAL fs = bars ? GETFY(KSTEEL) : GETFYV(KSTEEL);
+    const REAL fs = bars ? bentBarStrength(KSTEEL) : GETFYV(KSTEEL);
     if (bars)
-        WR(8, " b=", Iw(5, IH), "; h=", Iw(5, IB), "; a=", Iw(3, IA), "mm; C", Iw(2, ICS));
+        WR(8, " b=", Iw(5, IB), "; h=", Iw(5, IH), "; a=", Iw(3, IA), "mm; C", Iw(2, ICS));
     else
-        WR(8, " b=", Iw(5, IH), "; h=", Iw(5, IB), "; a=", Iw(3, IA), "mm; C", Iw(2, ICS), "; σpc,m=",
+        WR(8, " b=", Iw(5, IB), "; h=", Iw(5, IH), "; a=", Iw(3, IA), "mm; C", Iw(2, ICS), "; σpc,m=",
            Fw(4, 1, SPCM), "N/mm^2");
     if (bars)
         sheetHead(504, "woj0504.pdf", "弯起筋板冲切复核", IB, IH, KB, IBH);
@@ -590,6 +616,15 @@ void reinforcedCheck(bool bars, const int32_t& IB, const int32_t& IH, const int3
         WR(9, "箍筋强度等级", Iw(3, KSTEEL), R"(MPa,\ 箍筋总截面积$A_{svu}=)", Fw(8, 1, FL), R"(mm^2$\\[9pt])");
     sheetPrecompression(SPCM);
     notePunchPrecompression(SPCM);
+    const int32_t angle = bars ? bentBarAngle(LTHE) : 0;
+    if (bars && angle == 0) {
+        noteBentBarAngle(LTHE, angle);
+        putPlain(1025, bentBarAngleRefusal(LTHE));
+        clearField(1026);
+        clearField(1028);
+        closeReports();
+        return;
+    }
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
 
     Punch p = checkFactors(IB, IH, IA, ICS, KZHU, IBH, LNG);
@@ -602,15 +637,18 @@ void reinforcedCheck(bool bars, const int32_t& IB, const int32_t& IH, const int3
     checkEta(KZHU, p);
 
     const double area = p.eta * p.um * p.h0;
-    const REAL sina = std::sin(static_cast<double>(REAL(LTHE * kPi / 180.0f)));
+    const REAL sina = std::sin(static_cast<double>(REAL(angle * kPi / 180.0f)));
     // GB50010-2010 6.5.3-2 (11.9.4-2 with seismic design): the concrete's
     // share without beta_h. With seismic design 11.9.4 counts stirrups and
     // studs only: bent-up bars leave the slab unreinforced (11.9.4-3, with
-    // beta_h as 6.5.1 has it).
-    const bool unreinforced = bars && KDZ == 1;
+    // beta_h as 6.5.1 has it). A slab thinner than 9.1.11-1 allows counts no
+    // reinforcement either (6.5.1, or 11.9.4-3).
+    const bool thin = !punchingReinforcementAllowed(IBH);
+    const bool unreinforced = (bars && KDZ == 1) || thin;
     REAL Flu;
     if (unreinforced) {
-        Flu = (0.42f * p.betah * ft + 0.15f * SPCM) * area / 0.85f;
+        Flu = KDZ == 1 ? REAL((0.42f * p.betah * ft + 0.15f * SPCM) * area / 0.85f)
+                       : REAL((0.7f * p.betah * ft + 0.25f * SPCM) * area);
     } else if (bars) {
         Flu = reinforcedPunchingConcrete(false, ft, SPCM, area) + 0.8f * fs * FL * sina;
     } else {
@@ -620,6 +658,46 @@ void reinforcedCheck(bool bars, const int32_t& IB, const int32_t& IH, const int3
     const REAL FluK = Flu / 1000.0f;
     fieldFactors(p);
 
+    if (unreinforced) {
+        const char* steel = bars ? "弯起筋Asbu=" : "箍筋Asvu=";
+        const char* texSteel = bars ? "弯起筋$A_{sbu}=" : "箍筋$A_{svu}=";
+        if (thin) {
+            noteThinSlab(IBH, rec(steel, Fw(8, 1, FL), "mm^2"), rec(texSteel, Fw(8, 1, FL), "mm^2$"));
+        } else {
+            WR(8, " 抗震设计: 规范第11.9.4条只计入箍筋和栓钉, 弯起筋Asbu=", Fw(8, 1, FL),
+               "mm^2不计入, 按无抗冲切钢筋的板计算(11.9.4-3)");
+            WR(9, R"(抗震设计：规范第11.9.4条只计入箍筋和栓钉，弯起筋$A_{sbu}=)", Fw(8, 1, FL),
+               R"(mm^2$不计入，按无抗冲切钢筋的板计算（式11.9.4-3）\\[9pt])");
+        }
+        if (KDZ == 1) {
+            WR(8, " Flu=(0.42×βh×Ft+0.15×σpc,m)×η×Um×h0/0.85");
+            WR(8, " =(0.42×", depthFactorText(4, p.betah), "×", Fw(4, 2, ft), "+0.15×", Fw(4, 1, SPCM), ")×",
+               Fw(5, 3, p.eta), "×", Fw(7, 0, p.um), "×", Fw(5, 0, p.h0), "/0.85=", Fw(12, 1, FluK), "kN");
+            WR(9, R"($F_{lu}=(0.42\beta_hf_t+0.15\sigma_{pc,m})\eta u_mh_0/\gamma_{RE}$\\[9pt])");
+            WR(9, R"(\indent$=(0.42\times)", depthFactorText(4, p.betah), R"(\times)", Fw(4, 2, ft), R"(+0.15\times)",
+               Fw(4, 1, SPCM), R"()\times)", Fw(5, 3, p.eta), R"(\times)", Fw(7, 0, p.um), R"(\times)",
+               Fw(5, 0, p.h0), "/0.85=", Fw(7, 1, FluK), R"(kN$\\[9pt])");
+        } else {
+            WR(8, " Flu=(0.7×βh×Ft+0.25×σpc,m)×η×Um×h0");
+            WR(8, " =(0.7×", depthFactorText(4, p.betah), "×", Fw(4, 2, ft), "+0.25×", Fw(4, 1, SPCM), ")×",
+               Fw(5, 3, p.eta), "×", Fw(7, 0, p.um), "×", Fw(5, 0, p.h0), "=", Fw(12, 1, FluK), "kN");
+            WR(9, R"($F_{lu}=(0.7\beta_hf_t+0.25\sigma_{pc,m})\eta u_mh_0$\\[9pt])");
+            WR(9, R"(\indent$=(0.7\times)", depthFactorText(4, p.betah), R"(\times)", Fw(4, 2, ft), R"(+0.25\times)",
+               Fw(4, 1, SPCM), R"()\times)", Fw(5, 3, p.eta), R"(\times)", Fw(7, 0, p.um), R"(\times)",
+               Fw(5, 0, p.h0), "=", Fw(7, 1, FluK), R"(kN$\\[9pt])");
+        }
+        // No punching reinforcement counts: the section limit of 6.5.3-1
+        // (11.9.4-1) belongs to a reinforced slab.
+        putResult(1028, rec("Flu=", Fw(9, 2, FluK),
+                            thin ? (bars ? "kN(板厚<150mm弯起筋不计入)" : "kN(板厚<150mm箍筋不计入)")
+                                 : "kN(抗震设计弯起筋不计入)"));
+        closeReports();
+        return;
+    }
+    if (bars) {
+        noteBentBarAngle(LTHE, angle);
+        noteBentBarStrength(KSTEEL);
+    }
     if (!bars) {
         // 6.5.3-2, or 11.9.4-2 inside [ ]/gamma_RE with seismic design.
         const bool seismic = KDZ == 1;
@@ -639,29 +717,12 @@ void reinforcedCheck(bool bars, const int32_t& IB, const int32_t& IH, const int3
     } else if (KDZ == 0) {
         WR(8, " Flu=(0.5×Ft+0.25×σpc,m)×η×Um×h0+0.8Fy×Asbu×sina");
         WR(8, " =(0.5×", Fw(4, 2, ft), "+0.25×", Fw(4, 1, SPCM), ")×", Fw(5, 3, p.eta), "×", Fw(7, 0, p.um), "×",
-           Fw(5, 0, p.h0), "+0.8×", Fw(4, 0, fs), "×", Fw(8, 1, FL), "×sin(", Iw(2, LTHE), ")=", Fw(12, 1, FluK),
+           Fw(5, 0, p.h0), "+0.8×", Fw(4, 0, fs), "×", Fw(8, 1, FL), "×sin(", Iw(2, angle), ")=", Fw(12, 1, FluK),
            "kN");
         WR(9, R"($F_{lu}=(0.5f_t+0.25\sigma_{pc,m})\eta u_mh_0+0.8f_yA_{sbu}sin\alpha$\\[9pt])");
         WR(9, R"(\indent$=(0.5\times)", Fw(4, 2, ft), R"(+0.25\times)", Fw(4, 1, SPCM), R"()\times)",
            Fw(5, 3, p.eta), R"(\times)", Fw(7, 0, p.um), R"(\times)", Fw(5, 0, p.h0), R"(+0.8\times)", Fw(4, 0, fs),
-           R"(\times)", Fw(8, 1, FL), R"(\times sin)", Iw(2, LTHE), R"(^\circ=)", Fw(7, 1, FluK), R"(kN$\\[9pt])");
-    } else {
-        WR(8, " 抗震设计: 规范第11.9.4条只计入箍筋和栓钉, 弯起筋Asbu=", Fw(8, 1, FL),
-           "mm^2不计入, 按无抗冲切钢筋的板计算(11.9.4-3)");
-        WR(9, R"(抗震设计：规范第11.9.4条只计入箍筋和栓钉，弯起筋$A_{sbu}=)", Fw(8, 1, FL),
-           R"(mm^2$不计入，按无抗冲切钢筋的板计算（式11.9.4-3）\\[9pt])");
-        WR(8, " Flu=(0.42×βh×Ft+0.15×σpc,m)×η×Um×h0/0.85");
-        WR(8, " =(0.42×", depthFactorText(4, p.betah), "×", Fw(4, 2, ft), "+0.15×", Fw(4, 1, SPCM), ")×", Fw(5, 3, p.eta),
-           "×", Fw(7, 0, p.um), "×", Fw(5, 0, p.h0), "/0.85=", Fw(12, 1, FluK), "kN");
-        WR(9, R"($F_{lu}=(0.42\beta_hf_t+0.15\sigma_{pc,m})\eta u_mh_0/\gamma_{RE}$\\[9pt])");
-        WR(9, R"(\indent$=(0.42\times)", depthFactorText(4, p.betah), R"(\times)", Fw(4, 2, ft), R"(+0.15\times)",
-           Fw(4, 1, SPCM), R"()\times)", Fw(5, 3, p.eta), R"(\times)", Fw(7, 0, p.um), R"(\times)", Fw(5, 0, p.h0),
-           "/0.85=", Fw(7, 1, FluK), R"(kN$\\[9pt])");
-        // No punching reinforcement counts: the section limit of 11.9.4-1
-        // belongs to a reinforced slab.
-        putResult(1028, rec("Flu=", Fw(9, 2, FluK), "kN(抗震设计弯起筋不计入)"));
-        closeReports();
-        return;
+           R"(\times)", Fw(8, 1, FL), R"(\times sin)", Iw(2, angle), R"(^\circ=)", Fw(7, 1, FluK), R"(kN$\\[9pt])");
     }
 
     const REAL Flumax = sectionLimit(KDZ, p);
@@ -682,6 +743,7 @@ void reinforcedCheck(bool bars, const int32_t& IB, const int32_t& IH, const int3
            Fw(7, 1, FlumaxK), R"(kN$\\[9pt])");
     }
     checkVerdict(Flu, Flumax, !bars);
+    noteOutsideReinforcedZone();
     closeReports();
 }
 

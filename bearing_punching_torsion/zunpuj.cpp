@@ -262,6 +262,8 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
             WR(8, " Munb=M-Fl×eg=", Fw(9, 3, XM), "-", Fw(9, 2, FL), "×", Fw(9, 3, s.eg), "/1000=",
                Fw(9, 3, jm.Munb / 1.0e6), "kN·m, 指向AB边, 取aAB");
     }
+    if (LNG > 0) WR(8, " 开洞: Ic、aAB、aCD、eg按未开洞的临界截面计算, 仅Um扣除开洞长度");
+    if (etavb > 1.0f && !jm.symmetric) WR(8, " ηvb乘以不平衡弯矩项的全部(含Munb中的Fl×eg), 按附录F.0.1式的字面取用");
     WR(8, " ηvb×A0×Munb×a", side, "×Um×h0/Ic=", Fw(15, 0, moment), "N");
     WR(8, " FLeq=", Fw(15, 2, Fleq / 1000.0f), "kN");
     WR(8, " η1=", Fw(5, 3, eta1), "; η2=", Fw(5, 3, eta2), "; η=", Fw(5, 3, eta));
@@ -306,6 +308,10 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
        ratio < 2.0f ? R"($,\ 取$\beta_s=2$\\[9pt])" : R"($\\[9pt])");
     alphaLine(KZHU, KB, IH, h0, IB, alpha0);
     sectionLines(KZHU, KB, IB, IH, h0, LNG, s, um);
+    // The opening's effect on I_c, a_AB and e_g is not worked: the dialog
+    // gives its length only, not where it lies.
+    if (LNG > 0)
+        WR(9, R"(开洞时$I_c$、$a_{AB}$、$a_{CD}$、$e_g$按未开洞的临界截面计算，仅$u_m$扣除开洞长度\\[9pt])");
     WR(9, R"(节点受剪传递的不平衡弯矩（规范附录F.0.1）\\[9pt])");
     if (jm.symmetric)
         WR(9, R"($M_{unb}=|M_{unb,c}|=)", Fw(9, 3, jm.Munb / 1.0e6), R"(kN\cdot m$\\[9pt])");
@@ -317,6 +323,10 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
         WR(9, R"($M_{unb}=M_{unb,c}-F_le_g=)", Fw(9, 3, XM), "-", Fw(9, 2, FL), R"(\times)", Fw(9, 3, s.eg),
            R"(\times10^{-3}=)", Fw(9, 3, jm.Munb / 1.0e6), R"(kN\cdot m\geq0$，指向AB边（式F.0.1-1、F.0.1-2）\\[9pt])");
     WR(9, R"(等效集中反力设计值\\[9pt])");
+    // 11.9.3 amplifies the moment's share; read literally that is the whole
+    // term of F.0.1, the F_l e_g part of M_unb included (where e_g is not 0).
+    if (etavb > 1.0f && !jm.symmetric)
+        WR(9, R"($\eta_{vb}$乘以不平衡弯矩项的全部（$M_{unb}$中含$F_le_g$的部分在内），按附录F.0.1式的字面取用\\[9pt])");
     WR(9, R"($F_{l,eq}=F_l+\eta_{vb}(\frac{a_0M_{unb}a_{)", side, R"(}}{I_c}u_mh_0)$\\[9pt])");
     WR(9, "$=", Fw(12, 0, 1000.0 * FL), "+", Fw(5, 2, etavb), R"(\times(\frac{)", Fw(7, 5, alpha0), R"(\times)",
        Fw(9, 3, jm.Munb / 1.0e6), R"(\times10^6\times)", Fw(9, 3, jm.arm), "}{", texScaled(s.Ic), R"(}\times)",
@@ -343,6 +353,18 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
         WR(9, "$F_{l,eq}=", Fw(12, 1, FleqK), R"(kN\leq [F_l]$,\ 可不配钢筋.\\[9pt])");
         putResult(1025, rec("Fleq=", Fw(9, 1, FleqK), "kN≤Flu=", Fw(9, 1, Flu / 1000.0f), "kN可不配钢筋."));
         WDialogPutString(1026, " ");
+        WDialogPutString(1028, " ");
+        closeReports();
+        return;
+    }
+    if (!punchingReinforcementAllowed(IBH)) {
+        // 9.1.11-1: no stirrups can make up what the slab lacks.
+        WR(8, " Fleq=", Fw(12, 1, FleqK), " kN＞Flu不满足要求.");
+        WR(9, "$F_{l,eq}=", Fw(12, 1, FleqK), R"(kN>[F_l]$,\ 不满足要求.\\[9pt])");
+        noteThinSlab(IBH, "抗冲切箍筋", "抗冲切箍筋");
+        bothReports("应加大板厚或设置柱帽、托板后重新计算.");
+        putResult(1025, rec("Fleq=", Fw(12, 1, FleqK), " ＞Flu=", Fw(12, 1, Flu / 1000.0f), " kN,不满足要求."));
+        WDialogPutString(1026, padTo("板厚h<150mm,规范9.1.11条不允许配置抗冲切钢筋,应加大板厚.", 95));
         WDialogPutString(1028, " ");
         closeReports();
         return;
@@ -405,6 +427,7 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     }
     WR(8, " Fyv=", Fw(5, 1, fyv), "; Asvu=", Fw(8, 1, Asvu), "mm^2(仅配箍筋)");
     putResult(1028, rec("Asvu=", Fw(8, 1, Asvu), "mm^2(仅配箍筋)"));
+    noteOutsideReinforcedZone();
     closeReports();
 }
 

@@ -133,6 +133,11 @@ TEST_F(LocalBearingDialogs, ChecksNameCaptionsAndThePreviewShowsOnlyWhatIsTaken)
             said.push_back(gbkToUtf8(messages[b].text));
         std::vector<std::string> expected;
         for (const char* b : c.boxes) expected.push_back(gbkToUtf8(b));
+        // The opened spacing, 100 mm, lies outside the 30 to 80 mm of
+        // GB50010-2010 6.6.3: every compute that reads it warns of it last.
+        bool spacingTyped = false;
+        for (const Edit& e : c.edits) spacingTyped |= e.field == 1119;
+        if (!spacingTyped) expected.push_back(gbkToUtf8("钢筋间距宜在30~80mm之间（规范6.6.3条）！"));
         EXPECT_EQ(said, expected);
         // Every symbol a box names is a symbol of a caption, every name the
         // case lists is (part of) a caption and is said.

@@ -649,5 +649,73 @@ TEST_F(Joint, PreviewIsFixed) {
     EXPECT_EQ(drawn().size(), first);
 }
 
+// GB50010-2010 9.1.11-1: stirrups count only in a slab at least 150 mm
+// thick. Interior 400 x 400, a 30, C30, F_l 250 kN, M 20 kN.m, stirrups of
+// HRB400. IBH 120: h0 90, a_t = a_m = 490, u_m 1960, I_c = 90 x 490^3 / 6
+// + 2 x 90 x 490 x 245^2 = 7.0589e9, moment term 0.4 x 2e7 x 245 x 1960 x 90
+// / I_c = 48980 N, F_l,eq 298.98 kN; eta_2 = 0.5 + 40 x 90 / 7840 = 0.9592,
+// F_lu = 0.7 x 1.43 x 0.9592 x 1960 x 90 = 169.37 kN < F_l,eq: the slab
+// fails and no stirrups are designed (A_svu 538.2 was given, with
+// "满足配筋的截面条件"). IBH 150: h0 120, u_m 2080, F_lu 0.7 x 1.43 x
+// 1.0 x 2080 x 120 = 249.85 kN < F_l,eq, stirrups designed.
+TEST_F(Joint, StirrupsOnlyInASlabOf150) {
+    in.JSS = 400;
+    in.FL = 250.0f;
+    in.XM = 20.0f;
+    struct Case { int32_t IBH; bool thin; };
+    for (const Case c : {Case{120, true}, Case{149, true}, Case{150, false}}) {
+        SCOPED_TRACE(c.IBH);
+        in.IBH = c.IBH;
+        reopen();
+        run();
+        const auto brief = lines(8);
+        EXPECT_EQ(hasLine(brief, " 抗冲切箍筋不计入, 按无抗冲切钢筋的板计算"), c.thin);
+        if (c.thin) {
+            EXPECT_EQ(field(1026), "板厚h<150mm,规范9.1.11条不允许配置抗冲切钢筋,应加大板厚.");
+            EXPECT_EQ(field(1028), " ");
+            EXPECT_NE(field(1025).find("不满足要求"), std::string::npos) << field(1025);
+            for (const auto& l : brief) EXPECT_EQ(l.find("Asvu"), std::string::npos) << l;
+        } else {
+            EXPECT_NE(field(1028).find("Asvu="), std::string::npos) << field(1028);
+        }
+    }
+    in.IBH = 120;
+    reopen();
+    run();
+    EXPECT_EQ(field(1025), "Fleq=299.0 ＞Flu=169.4 kN,不满足要求.");
+    expectSheetTypesets("pnch505_thin_slab");
+}
+
+// An opening keeps I_c, a_AB and e_g of the whole section, and the reports
+// say so; with a seismic grade that amplifies (1 to 3) and a section whose
+// centroid is off the column's (e_g not 0) they say which reading of eta_vb
+// is taken. Stirrups leave the zone outside them to the engineer (6.5.3).
+TEST_F(Joint, ReadingsTheReportsName) {
+    struct Case { int32_t KZHU, NF, LNG; bool opening, amplified; };
+    const Case cases[] = {{20, 5, 0, false, false}, {40, 5, 100, true, false}, {20, 4, 0, false, false},
+                          {40, 3, 0, false, false}, {20, 3, 0, false, true},   {30, 1, 100, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.KZHU) + " " + std::to_string(c.NF) + " " + std::to_string(c.LNG));
+        in.KZHU = c.KZHU;
+        in.NF = c.NF;
+        in.LNG = c.LNG;
+        in.FL = 300.0f;
+        reopen();
+        run();
+        const auto brief = lines(8);
+        const auto sheet = lines(9);
+        EXPECT_EQ(hasLine(brief, " 开洞: Ic、aAB、aCD、eg按未开洞的临界截面计算, 仅Um扣除开洞长度"), c.opening);
+        EXPECT_EQ(hasLine(sheet, R"(开洞时$I_c$、$a_{AB}$、$a_{CD}$、$e_g$按未开洞的临界截面计算，仅$u_m$扣除开洞长度\\[9pt])"),
+                  c.opening);
+        EXPECT_EQ(hasLine(brief, " ηvb乘以不平衡弯矩项的全部(含Munb中的Fl×eg), 按附录F.0.1式的字面取用"), c.amplified);
+        EXPECT_EQ(hasLine(sheet, R"($\eta_{vb}$乘以不平衡弯矩项的全部（$M_{unb}$中含$F_le_g$的部分在内），按附录F.0.1式的字面取用\\[9pt])"),
+                  c.amplified);
+        const bool stirrups = field(1028).find("Asvu=") != std::string::npos;
+        bool zone = false;
+        for (const auto& l : sheet) zone = zone || l.find("注：规范第6.5.3条还要求验算") == 0;
+        EXPECT_EQ(zone, stirrups);
+    }
+}
+
 }  // namespace
 }  // namespace woj::test

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "bearing_punching_torsion/zunpnch.h"
+#include "runtime/format.h"
+#include "runtime/text.h"
 #include "tests/bearing_punching_torsion/pnch_fixture.h"
 
 namespace woj::test {
@@ -110,6 +112,7 @@ TEST_F(Punching, DesignNeedsReinforcementAndGetsIt) {
         R"(如仅配弯起筋\\[9pt])",
         R"($A_{sbu}=\frac{F_l-(0.5f_t+0.25\sigma_{pc,m})\eta u_mh_0}{0.8f_ysin\alpha}$\\[9pt])",
         R"(\indent$=\frac{  600000.-(0.5\times1.43+0.25\times 1.0)\times1.000\times    2280.\times 170.}{0.8\times360.\times sin 45^\circ}=  1109.6mm^2$\\[9pt])",
+        R"(注：规范第6.5.3条还要求验算配置抗冲切钢筋区域以外、距最外一排抗冲切钢筋$0.5h_0$处的临界截面（按第6.5.1条），本程序未输入配筋区域范围，该项验算由设计人员另行完成\\[9pt])",
         R"(\end{document})",
     };
     EXPECT_EQ(body(), sheet);
@@ -295,6 +298,7 @@ TEST_F(Punching, CheckWithoutReinforcement) {
         R"($\eta_2=0.5+\frac{\alpha_sh_0}{4u_m}=0.5+\frac{40\times 170.}{4\times  2280.}=1.246$\\[9pt])",
         R"($\eta=min(\eta_1,\ \eta_2)=1.000$\\[9pt])",
         R"($F_{lu}=(0.7\beta_hf_t+0.25\sigma_{pc,m})\eta u_mh_0=(0.7\times1.00\times1.43+0.25\times1.0)\times1.000\times  2280.\times 170.=  484.9kN$\\[9pt])",
+        R"(局部荷载作用面积$A_c=b_th_t$，该面积上可承受的最大均布压力设计值\\[9pt])",
         R"($q_{max}=\frac{F_{lu}}{A_c}=  484.9/   0.1600=   3030.5kN/m^2$\\[9pt])",
         R"(\end{document})",
     };
@@ -386,7 +390,9 @@ TEST_F(Punching, StirrupCheck) {
     EXPECT_EQ(sheet[3], R"(箍筋强度等级300MPa,\ 箍筋总截面积$A_{svu}=   500.0mm^2$\\[9pt])");
     EXPECT_TRUE(hasLine(sheet, R"(\indent$=(0.5\times1.43+0.25\times1.0)\times1.000\times  2280.\times 170.+0.8\times270.\times   500.0=  482.0kN$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"($F_{lu,max}=1.2f_t\eta u_mh_0=1.2\times1.43\times1.000\times  2280.\times 170.=  665.1kN$\\[9pt])"));
-    EXPECT_EQ(sheet[sheet.size() - 2], R"($F_{lu}\leq F_{lu,max}$\\[9pt])");
+    EXPECT_EQ(sheet[sheet.size() - 3], R"($F_{lu}\leq F_{lu,max}$\\[9pt])");
+    // The zone outside the reinforcement is left to the engineer (6.5.3).
+    EXPECT_EQ(sheet[sheet.size() - 2].find("注：规范第6.5.3条还要求验算配置抗冲切钢筋区域以外"), 0u);
     EXPECT_EQ(field(1025), "h0= 170.0mm;βh=1.000;βs=2.000;η=1.000");
     EXPECT_EQ(field(1026), "Um=2280.0mm");
     EXPECT_EQ(field(1028), "Flu=482.03kN, Flu≤Flu,max");
@@ -411,7 +417,7 @@ TEST_F(Punching, StirrupCapacityCappedAtTheSectionLimit) {
     run503();
     const auto brief = lines(8);
     EXPECT_EQ(brief.back(), " Flu>Flu,max, 取Flu=Flu,max=  665.1kN");
-    EXPECT_EQ(body()[body().size() - 2], R"($F_{lu}>F_{lu,max}$取$F_{lu}=F_{lu,max}=  665.1kN$\\[9pt])");
+    EXPECT_EQ(body()[body().size() - 3], R"($F_{lu}>F_{lu,max}$取$F_{lu}=F_{lu,max}=  665.1kN$\\[9pt])");
     EXPECT_EQ(field(1028), " Flu>Flu,max, 取Flu=Flu,max=665.12kN");
 }
 
@@ -464,14 +470,18 @@ TEST_F(Punching, SeismicBentUpBarCheckIgnoresTheBars) {
     }
 }
 
-// The bar term scales with sin 30 and sin 60; a cap has no leading blank.
+// The bar term scales with sin 30 and sin 45; a bend steeper than 45 is
+// worked at 45 (GB50010-2010 9.1.11-3) and both reports say so; a cap has
+// no leading blank.
 TEST_F(Punching, BentUpAngleAndCap) {
-    struct Case { int32_t LTHE; REAL FL; const char* result; };
-    // 374034 + 0.8 x 270 x 500 x 0.5 = 428.03; x 0.86603 = 467.56;
-    // 3000 mm2 at 60 degrees: 935.2 kN > 665.12.
-    const Case cases[] = {{30, 500.0f, "Flu=428.03kN, Flu≤Flu,max"},
-                          {60, 500.0f, "Flu=467.56kN, Flu≤Flu,max"},
-                          {60, 3000.0f, "Flu>Flu,max, 取Flu=Flu,max=665.12kN"}};
+    struct Case { int32_t LTHE; REAL FL; const char* result; const char* sine; bool note; };
+    // 374034 + 0.8 x 270 x 500 x 0.5 = 428.03; x 0.70711 = 450.40 (at 60
+    // degrees sin 60 credited 467.56); 3000 mm2: 374.03 + 458.21 = 832.24 kN
+    // > 665.12.
+    const Case cases[] = {{30, 500.0f, "Flu=428.03kN, Flu≤Flu,max", "×sin(30)=", false},
+                          {45, 500.0f, "Flu=450.40kN, Flu≤Flu,max", "×sin(45)=", false},
+                          {60, 500.0f, "Flu=450.40kN, Flu≤Flu,max", "×sin(45)=", true},
+                          {60, 3000.0f, "Flu>Flu,max, 取Flu=Flu,max=665.12kN", "×sin(45)=", true}};
     in.ISS = 300;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
@@ -480,6 +490,11 @@ TEST_F(Punching, BentUpAngleAndCap) {
         reopen();
         run504();
         EXPECT_EQ(field(1028), c.result);
+        const auto brief = lines(8);
+        EXPECT_NE(lineStarting(brief, " =(0.5×").find(c.sine), std::string::npos);
+        EXPECT_EQ(hasLine(brief, " 弯起角度60°>45°: 规范9.1.11条取30°~45°, 按45°计算"), c.note);
+        EXPECT_EQ(hasLine(body(), R"(弯起角度60$^\circ>45^\circ$：规范第9.1.11条取$30^\circ\sim45^\circ$，按$45^\circ$计算\\[9pt])"),
+                  c.note);
     }
 }
 
@@ -830,6 +845,271 @@ TEST_F(Punching, PrecompressionOutsideItsRangeIsStated) {
             }
         }
     }
+}
+
+// ---- GB50010-2010 9.1.11: where punching reinforcement counts -------------------
+
+// Stirrups or bent-up bars count only in a slab at least 150 mm thick
+// (9.1.11-1). A 300 x 300 load that is no column, a = 20, C30, sigma_pc,m 0,
+// stirrups of HPB300 (270) 400 mm2, bent-up bars of HRB400 (360) 400 mm2 at 45.
+// By hand, IBH 120: h0 100, u_m = 4 x 300 + 4 x 100 = 1600, eta_2 = 0.5 + 40
+// x 100 / 6400 = 1.125, eta 1.0, eta u_m h0 = 160000:
+//   plain slab 0.7 x 1.43 x 160000 = 160.16 kN (the stirrups credited
+//   0.5 x 1.43 x 160000 + 0.8 x 270 x 400 = 200.80 kN, +25 %);
+// IBH 149: h0 129, u_m 1716, eta 1.0, eta u_m h0 = 221364:
+//   plain 0.7 x 1.43 x 221364 = 221.59 kN;
+// IBH 150: h0 130, u_m 1720, eta u_m h0 = 223600:
+//   stirrups 0.5 x 1.43 x 223600 + 86400 = 246.27 kN;
+//   bent-up bars 159874 + 0.8 x 360 x 400 x 0.70711 = 241.33 kN.
+TEST_F(Punching, ReinforcementCountsFromASlabOf150) {
+    struct Case { int32_t IBH; bool bars; const char* result; };
+    const Case cases[] = {
+        {120, false, "Flu=160.16kN(板厚<150mm箍筋不计入)"},
+        {149, false, "Flu=221.59kN(板厚<150mm箍筋不计入)"},
+        {150, false, "Flu=246.27kN, Flu≤Flu,max"},
+        {120, true, "Flu=160.16kN(板厚<150mm弯起筋不计入)"},
+        {149, true, "Flu=221.59kN(板厚<150mm弯起筋不计入)"},
+        {150, true, "Flu=241.33kN, Flu≤Flu,max"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        in = In{};
+        in.IB = in.IH = 300;
+        in.KZHU = 99;
+        in.IA = 20;
+        in.IBH = c.IBH;
+        in.SPCM = 0.0f;
+        in.JSS = 300;
+        in.ISS = 400;
+        in.FL = 400.0f;
+        reopen();
+        c.bars ? run504() : run503();
+        EXPECT_EQ(field(1028), c.result);
+        const auto brief = lines(8);
+        const bool thin = c.IBH < 150;
+        EXPECT_EQ(hasLine(brief, rec(" 板厚h=", Iw(4, c.IBH), "mm<150mm: 规范9.1.11条要求配置抗冲切箍筋或弯起钢筋的板厚不应小于150mm,")),
+                  thin);
+        EXPECT_EQ(hasLine(brief, c.bars ? " 弯起筋Asbu=   400.0mm^2不计入, 按无抗冲切钢筋的板计算"
+                                        : " 箍筋Asvu=   400.0mm^2不计入, 按无抗冲切钢筋的板计算"),
+                  thin);
+        // The plain slab has no section limit of its own.
+        EXPECT_EQ(hasLine(brief, " Flu≤Flu,max"), !thin);
+        expectClosed();
+    }
+    // The sheet names the clause and the steel left out, and typesets.
+    in = In{};
+    in.IB = in.IH = 300;
+    in.KZHU = 99;
+    in.IA = 20;
+    in.IBH = 120;
+    in.SPCM = 0.0f;
+    in.FL = 400.0f;
+    reopen();
+    run504();
+    EXPECT_TRUE(hasLine(body(), R"(板厚$h= 120mm<150mm$，规范第9.1.11条要求配置抗冲切箍筋或弯起钢筋的板厚不应小于150mm，弯起筋$A_{sbu}=   400.0mm^2$不计入，按无抗冲切钢筋的板计算\\[9pt])"));
+    EXPECT_TRUE(hasLine(body(), R"(\indent$=(0.7\times1.00\times1.43+0.25\times 0.0)\times1.000\times  1600.\times 100.=  160.2kN$\\[9pt])"));
+    expectSheetTypesets("pnch504_thin_slab");
+}
+
+// The capacity never falls as the slab thickens, across 150 mm too, with
+// the same stirrups (400 mm2 carry more than the 0.2 f_t eta u_m h0 the
+// reinforced formula gives up).
+TEST_F(Punching, ThickerSlabNeverCarriesLess) {
+    for (bool bars : {false, true}) {
+        double last = 0.0;
+        for (int32_t h = 100; h <= 220; h += 1) {
+            SCOPED_TRACE(std::to_string(h) + (bars ? " bent-up bars" : " stirrups"));
+            in = In{};
+            in.IB = in.IH = 300;
+            in.KZHU = 99;
+            in.IA = 20;
+            in.IBH = h;
+            in.SPCM = 0.0f;
+            in.JSS = 300;
+            in.FL = 400.0f;
+            reopen();
+            bars ? run504() : run503();
+            const double flu = valueAfter(field(1028), "Flu=");
+            ASSERT_FALSE(std::isnan(flu)) << field(1028);
+            EXPECT_GE(flu, last);
+            last = flu;
+        }
+    }
+}
+
+// 501 below 150 mm: a slab that needs reinforcement cannot have it, and the
+// three result lines say so (F_l 190 > 160.13 kN: the edge column of 600 x
+// 300 with an opening of 120, slab 120, a 20, sigma_pc,m 1.0: u_m = (600 +
+// 100) + 2 x (300 + 50) - 120 = 1280, eta 1.0, F_lu = (1.001 + 0.25) x 128000
+// = 160.13 kN; the design gave A_svu 230.8 and A_sbu 266.5 and
+// "板厚满足配筋要求"). At 150 mm (h0 130, u_m 1340, F_lu 217.91 kN, limit
+// 1.2 x 1.43 x 174200 = 298.93 kN) a load of 250 kN is designed as before.
+TEST_F(Punching, DesignRefusesReinforcementInAThinSlab) {
+    in = In{};
+    in.IB = 600;
+    in.IH = 300;
+    in.KZHU = 30;
+    in.IA = 20;
+    in.LNG = 120;
+    in.ISS = 400;
+    in.JSS = 400;
+    in.IBH = 120;
+    in.FL = 190.0f;
+    run501();
+    EXPECT_EQ(field(1025), "Fl=190.0＞Flu=160.1kN不满足要求.");
+    EXPECT_EQ(field(1026), "板厚h<150mm,规范9.1.11条不允许配置抗冲切钢筋,应加大板厚.");
+    EXPECT_EQ(field(1028), " ");
+    const auto brief = lines(8);
+    EXPECT_EQ(brief[0], " b=  600mm; h=  300mm; 板厚h=  120mm; a= 20mm; C30; σpc,m= 1.0N/mm^2");
+    EXPECT_TRUE(hasLine(brief, " Fl=       190.0 kN＞Flu不满足要求."));
+    EXPECT_TRUE(hasLine(brief, " 板厚h= 120mm<150mm: 规范9.1.11条要求配置抗冲切箍筋或弯起钢筋的板厚不应小于150mm,"));
+    for (const auto& l : brief) {
+        EXPECT_EQ(l.find("Asvu"), std::string::npos) << l;
+        EXPECT_EQ(l.find("板厚满足"), std::string::npos) << l;
+    }
+    EXPECT_TRUE(hasLine(body(), R"($F_l=   190.00kN> F_{lu}$,\ 不满足要求.\\[9pt])"));
+    expectSheetTypesets("pnch501_thin_slab");
+    expectClosed();
+
+    in.IBH = 150;
+    in.FL = 250.0f;
+    reopen();
+    run501();
+    EXPECT_EQ(field(1025), "Fl=250.0＞Flu=217.9kN需要配钢筋.");
+    EXPECT_NE(field(1028).find("Asvu="), std::string::npos) << field(1028);
+}
+
+// Bent-up bars of 501 and 504: a bend below 30 degrees is refused with the
+// range (9.1.11-3); the stirrups of 501 are designed all the same.
+TEST_F(Punching, BendBelowThirtyIsRefused) {
+    in.LTHE = 20;
+    run504();
+    EXPECT_EQ(field(1025), "弯起钢筋的弯起角度20°不在30°~45°之间(规范9.1.11条), 不能计算弯起钢筋");
+    EXPECT_EQ(field(1028), " ");
+    EXPECT_TRUE(hasLine(lines(8), " 弯起钢筋的弯起角度20°不在30°~45°之间(规范9.1.11条), 不能计算弯起钢筋"));
+    for (const auto& l : body()) EXPECT_EQ(l.find("F_{lu}"), std::string::npos) << l;
+    expectClosed();
+
+    reopen();
+    run501();
+    EXPECT_EQ(field(1028), "Asvu=1046.1mm^2(如仅配箍筋);弯起角度<30°,不计算Asbu");
+    for (const auto& l : lines(8)) EXPECT_EQ(l.find("Asbu="), std::string::npos) << l;
+    EXPECT_TRUE(hasLine(body(), R"(弯起钢筋的弯起角度20$^\circ$不在$30^\circ\sim45^\circ$之间（规范第9.1.11条），不能计算弯起钢筋\\[9pt])"));
+    expectSheetTypesets("pnch501_bend_20");
+}
+
+// 501's design of bent-up bars at 60 degrees works 45 (A_sbu = 225966 /
+// (0.8 x 360 x 0.70711) = 1109.6, where sin 60 gave 906.0); bars of HRB500
+// are worked at 360 (Table 4.2.3's note), not 435.
+// 504: interior 400 x 400, slab 200, a 25, C30, sigma_pc,m 0, 45 degrees,
+// A_sbu 1000: h0 175, u_m 2300, eta 1, 0.5 x 1.43 x 402500 = 287.79 kN;
+// + 0.8 x 360 x 1000 x 0.70711 = 203.65: F_lu 491.43 kN (435 gave 533.86).
+TEST_F(Punching, BentBarsWorkedWithinTheClause) {
+    in.LTHE = 60;
+    run501();
+    EXPECT_EQ(field(1028), "Asvu=1046.1mm^2(如仅配箍筋);Asbu=1109.6mm^2(仅配弯起筋)");
+    EXPECT_TRUE(hasLine(lines(8), " 弯起角度60°>45°: 规范9.1.11条取30°~45°, 按45°计算"));
+    EXPECT_TRUE(hasLine(lines(8), " α= 45; SINα= 0.707"));
+
+    struct Case { int32_t ISS; const char* fy; const char* result; bool note; };
+    const Case cases[] = {{400, "360.", "Flu=491.43kN, Flu≤Flu,max", false},
+                          {500, "360.", "Flu=491.43kN, Flu≤Flu,max", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ISS);
+        in = In{};
+        in.IA = 25;
+        in.SPCM = 0.0f;
+        in.ISS = c.ISS;
+        in.FL = 1000.0f;
+        reopen();
+        run504();
+        EXPECT_EQ(field(1028), c.result);
+        const auto brief = lines(8);
+        EXPECT_NE(lineStarting(brief, " =(0.5×").find(std::string("+0.8×") + c.fy + "×"), std::string::npos);
+        EXPECT_EQ(hasLine(brief, " 弯起筋Fy=435.MPa>360MPa: 表4.2.3注, 用于受冲切计算时取Fy=360.MPa"), c.note);
+        EXPECT_EQ(hasLine(body(), R"(弯起筋$f_y=435.N/mm^2>360N/mm^2$：规范表4.2.3注，用于受冲切承载力计算时取$f_y=360.N/mm^2$\\[9pt])"),
+                  c.note);
+    }
+    // Across the grades the strength rises to the cap and stays there.
+    double last = 0.0, at400 = NAN;
+    for (int32_t grade : {235, 300, 335, 400, 500, 600}) {
+        SCOPED_TRACE(grade);
+        in = In{};
+        in.IA = 25;
+        in.SPCM = 0.0f;
+        in.ISS = grade;
+        in.FL = 1000.0f;
+        reopen();
+        run504();
+        const double flu = valueAfter(field(1028), "Flu=");
+        EXPECT_GE(flu, last);
+        last = flu;
+        if (grade == 400) at400 = flu;
+        if (grade > 400) EXPECT_EQ(flu, at400);
+    }
+    in = In{};
+    in.ISS = 500;
+    reopen();
+    run501();
+    EXPECT_TRUE(hasLine(lines(8), " Fyv=270.0; Fy=360.0; Asvu=  1046.1mm^2(如仅配箍筋)"));
+    EXPECT_EQ(field(1028), "Asvu=1046.1mm^2(如仅配箍筋);Asbu=1109.6mm^2(仅配弯起筋)");
+}
+
+// Sweeps across the two limits of 9.1.11 as a checking engineer redoes
+// them. 501 under a load the plain slab cannot carry: a thicker slab never
+// turns a design into a failure, nor asks for more stirrups. 504: a steeper
+// bend never credits more than 45 degrees does, and below 30 there is no
+// capacity at all.
+TEST_F(Punching, SweepsAcrossTheReinforcementLimits) {
+    // 0: not met (too thin, or past the section limit), 1: designed, 2: no
+    // reinforcement needed.
+    int lastState = -1;
+    double lastAsvu = 1e30;
+    bool seen[3] = {false, false, false};
+    for (int32_t h = 120; h <= 200; h += 2) {
+        SCOPED_TRACE(h);
+        in = In{};
+        in.IA = 20;
+        in.IBH = h;
+        in.FL = 500.0f;
+        reopen();
+        run501();
+        const std::string r = field(1028);
+        const bool failed = field(1025).find("不满足") != std::string::npos ||
+                            field(1026).find("不满足") != std::string::npos;
+        const int state = failed ? 0 : r.find("Asvu=") != std::string::npos ? 1 : 2;
+        if (h < 150) EXPECT_NE(field(1026).find("9.1.11"), std::string::npos) << field(1026);
+        EXPECT_GE(state, lastState);
+        lastState = state;
+        seen[state] = true;
+        if (state == 1) {
+            const double asvu = valueAfter(r, "Asvu=");
+            EXPECT_LE(asvu, lastAsvu);
+            lastAsvu = asvu;
+        }
+    }
+    EXPECT_TRUE(seen[0] && seen[1] && seen[2]);
+    double at45 = NAN, last = 0.0;
+    for (int32_t angle = 20; angle <= 90; angle += 1) {
+        SCOPED_TRACE(angle);
+        in = In{};
+        in.ISS = 300;
+        in.LTHE = angle;
+        in.FL = 500.0f;
+        reopen();
+        run504();
+        const double flu = valueAfter(field(1028), "Flu=");
+        if (angle < 30) {
+            EXPECT_TRUE(std::isnan(flu)) << field(1028);
+            EXPECT_NE(field(1025).find("不在30°~45°之间"), std::string::npos);
+            continue;
+        }
+        EXPECT_GE(flu, last);
+        last = flu;
+        if (angle == 45) at45 = flu;
+        if (angle > 45) EXPECT_EQ(flu, at45);
+    }
+    EXPECT_NEAR(at45, 450.40, 0.005);
 }
 
 }  // namespace

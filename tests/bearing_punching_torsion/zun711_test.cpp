@@ -1,11 +1,13 @@
 // WOJ-301/302: local bearing under rectangular and circular anchor plates.
 #include "bearing_punching_torsion/zun711.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "runtime/format.h"
 #include "tests/bearing_punching_torsion/lb_fixture.h"
 
 namespace woj::test {
@@ -43,6 +45,9 @@ TEST_F(Zun711, RectangularPlateWithAMeshBeyondTheArea) {
         " b1= 200;h1= 200;h2= 300;预应力筋孔个数= 2;筋孔直径d0= 50mm",
         " C25; Fyv= 270.MPa; 筋直径d=6.5mm; Fl=    10.0kN",
         " 注意：预应力混凝土结构构件，混凝土强度等级不能低于C30(规范4.1.2)，本例为C25",
+        " Fl: 有粘结预应力筋取1.2倍张拉控制力, 无粘结取1.2倍张拉控制力与fptk×Ap的较大值(规范10.3.8)",
+        " 张拉时混凝土强度取强度等级C25的值, Fc=11.9MPa; 张拉时强度低于设计等级(规范10.1.4)时应按张拉时的f'cu复核(规范6.6.1)",
+        " 注意：网片间距s=100mm不在30~80mm之间(规范6.6.3宜在此范围内)，按此值计算",
         " Al=b1×h1=  200×  200=    40000.mm^2",
         " c=min(b1,h1,(h2-h1)/2)=min( 200, 200,   50.0)=   50.0mm(规范6.6.2)",
         " Ab=b1×(h1+2c)=  200×(  200+2×   50.0)=    60000.mm^2",
@@ -51,15 +56,18 @@ TEST_F(Zun711, RectangularPlateWithAMeshBeyondTheArea) {
         " [F]=1.35×βc×βl×Fc×Aln=1.35×1.00×1.22×11.9×   36073.=  709.8kN",
         " Acor=L1×L2=  300×  400=   120000.mm^2",
         " ρv=[(n1×l1+n2×l2)×As1]/[Acor×s]",
-        " =[( 6×  300+ 8×  400)× 33.2]/[     120000.×100]=  0.0138",
+        " =[( 6×  300+ 8×  400)× 33.2]/[     120000.×100]= 0.01383",
         " 注意：钢筋网两个方向单位长度内钢筋截面面积之比n2l2/(n1l1)= 1.78>1.5，规范6.6.3要求不宜大于1.5",
         " βcor=√(Acor/Al)=√(   60000./   40000.)= 1.22",
         " 0.9×(βc×βl×Fc+2α×ρv×βcor×Fyv)×Aln",
-        " =0.9(1.00×1.22×11.9+2×1.00× 0.0138×1.22×270.)×    36073.=    770.2kN",
+        " =0.9(1.00×1.22×11.9+2×1.000×0.01383×1.22×270.)×    36073.=    770.2kN",
         " [F]=  709.8;Fu=  770.2kN",
+        " Fl=    10.0kN≤[F]=  709.8kN, 满足截面限制条件要求",
+        " Fl=    10.0kN≤Fu=  770.2kN, 满足局部受压承载力要求",
+        " ρv=0.01383≥0.005, 满足规范10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求",
     };
     EXPECT_EQ(lines(8), expected);
-    EXPECT_EQ(status(), "[F]=710.;Fu=770.kN");
+    EXPECT_EQ(status(), "[F]=710.满足;Fu=770.满足");
     const auto u9 = lines(9);
     ASSERT_FALSE(u9.empty());
     EXPECT_EQ(u9.back(), "\\end{document}");
@@ -76,14 +84,17 @@ TEST_F(Zun711, RectangularPlateWithAMeshBeyondTheArea) {
                             "规范第6.6.3条要求不宜大于1.5\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "$A_l=b_1h_1=  200\\times  200=    40000.mm^2$\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "$\\beta_l=\\sqrt{\\frac{A_b}{A_l}}=\\sqrt{\\frac{   60000.}{   40000.}}=1.225$\\\\[9pt]"));
-    EXPECT_TRUE(hasLine(u9, "$F_l\\leq F_{l,max}$满足要求\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "$F_l=    10.0kN\\leq [F]=    709.8kN$，满足截面限制条件要求\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "$\\rho_v=0.01383\\geq0.005$，满足规范第10.3.8条锚固区间接钢筋体积配筋率不应小于0.5\\%的要求\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "后张法预应力筋锚固区的局部压力设计值$F_l$：有粘结预应力取1.2倍张拉控制力，无粘结预应力取1.2倍张拉控制力和$f_{ptk}A_p$中的较大值（规范第10.3.8条）\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "注意：网片间距$s=100mm$不在$30\\sim80mm$之间（规范第6.6.3条宜在此范围内），按此值计算\\\\[9pt]"));
     // the factors as worked out above them: 1.35 x 1.000 x 1.225 x 11.9 x 36073
-    // = 709.9 and 0.9 (1.000 x 1.225 x 11.9 + 2 x 1.00 x 0.0138 x 1.225 x 270)
-    // x 36073 = 769.6 give the results within their rounding (with 1.22 they
-    // gave 707.0 and 766.0)
+    // = 709.9 and 0.9 (1.000 x 1.225 x 11.9 + 2 x 1.000 x 0.01383 x 1.225 x
+    // 270) x 36073 = 770.3 give the results within their rounding (with 1.22
+    // they gave 707.0 and 766.0; rho_v as 0.0138 gave 769.6)
     EXPECT_TRUE(hasLine(u9, "$[F]=1.35\\beta_c\\beta_lf_cA_{ln}=1.35\\times1.000\\times1.225\\times11.9\\times   36073.=    "
                             "709.8kN$\\\\[9pt]"));
-    EXPECT_TRUE(hasLine(u9, "\\indent$=0.9(1.000\\times1.225\\times11.9+2\\times1.00\\times 0.0138\\times1.225\\times270.)"
+    EXPECT_TRUE(hasLine(u9, "\\indent$=0.9(1.000\\times1.225\\times11.9+2\\times1.000\\times0.01383\\times1.225\\times270.)"
                             "\\times    36073.=    770.2kN$\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "$A_{cor}=l_1l_2=  300\\times  400=   120000.mm^2$\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "$A_{cor}>A_b$,\\ 取$A_{cor}=A_b$\\\\[9pt]"));
@@ -106,16 +117,19 @@ TEST_F(Zun711, RectangularPlateWithAMeshBeyondTheArea) {
 // = 0.04757; Acor 133000 > Ab: 62832, betacor = 1.3333; Fu = 0.9 (0.9333 x
 // 1.3333 x 27.5 + 2 x 0.95 x 0.04757 x 1.3333 x 360) x 29688 = 2073.6 kN
 // (3145.7 before). F_l 1500 kN, which had passed [F], now fails it: the
-// brief ends without the verdict line.
+// brief, the result line and the sheet say so, and give the capacity's
+// verdict as well.
 TEST_F(Zun711, TwoCircularPlates) {
     in = {302, 150, 400, 400, 10, 2, 60, 60, 400, 350, 6, 380, 5, 50, 1500.0f};
     run();
     const std::vector<std::string> expected = {
         " D= 150;h= 400;h2= 400;预应力筋孔个数= 2;筋孔直径d0= 60mm",
-        " 每个预应力筋孔各设一块直径D的圆形垫板，共 2块",
+        " 每个预应力筋孔各设一块圆形垫板(局压面积直径D)，共 2块",
         " C60; Fyv= 360.MPa; 筋直径d=10; Fl=  1500.0kN",
+        " Fl: 有粘结预应力筋取1.2倍张拉控制力, 无粘结取1.2倍张拉控制力与fptk×Ap的较大值(规范10.3.8)",
+        " 张拉时混凝土强度取强度等级C60的值, Fc=27.5MPa; 张拉时强度低于设计等级(规范10.1.4)时应按张拉时的f'cu复核(规范6.6.1)",
         " Al=nπ×D^2/4=2×3.1416× 150^2/4=    35343.mm^2",
-        " 垫板边至底面边缘或两垫板净距之半的最小值c=   25.0mm",
+        " c=min(至底宽h边,至底高h2边,两垫板净距/2)=min(   25.0,  125.0,   25.0)=   25.0mm",
         " e=min(D,c)=min( 150,   25.0)=   25.0mm(规范6.6.2)",
         " Ab=nπ(D+2e)^2/4=2×3.1416×( 150+2×   25.0)^2/4=    62832.mm^2",
         " βl=√(Ab/Al)=√(   62832./   35343.)= 1.33",
@@ -123,28 +137,32 @@ TEST_F(Zun711, TwoCircularPlates) {
         " [F]=1.35×βc×βl×Fc×Aln=1.35×0.93×1.33×27.5×   29688.= 1371.5kN",
         " Acor=L1×L2=  350×  380=   133000.mm^2",
         " ρv=[(n1×l1+n2×l2)×As1]/[Acor×s]",
-        " =[( 5×  350+ 6×  380)× 78.5]/[     133000.× 50]=  0.0476",
+        " =[( 5×  350+ 6×  380)× 78.5]/[     133000.× 50]= 0.04757",
         " βcor=√(Acor/Al)=√(   62832./   35343.)= 1.33",
         " 0.9×(βc×βl×Fc+2α×ρv×βcor×Fyv)×Aln",
-        " =0.9(0.93×1.33×27.5+2×0.95× 0.0476×1.33×360.)×    29688.=   2073.6kN",
+        " =0.9(0.93×1.33×27.5+2×0.950×0.04757×1.33×360.)×    29688.=   2073.6kN",
+        " [F]= 1371.5;Fu= 2073.6kN",
+        " Fl=  1500.0kN>[F]= 1371.5kN, 不满足截面限制条件要求",
+        " Fl=  1500.0kN≤Fu= 2073.6kN, 满足局部受压承载力要求",
+        " ρv=0.04757≥0.005, 满足规范10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求",
     };
     EXPECT_EQ(lines(8), expected);
-    EXPECT_EQ(status(), "Fl>[F]不满足截面限制条件要求");
+    EXPECT_EQ(status(), "[F]=1372.不满足;Fu=2074.满足");
     const auto u9 = lines(9);
     EXPECT_TRUE(hasLine(u9, " {文件名：zun0712.pdf}\\\\"));
     // 1.35 x 0.933 x 1.333 x 27.5 x 29688 = 1371.1 (0.93 x 1.33 gave 1362.8)
     EXPECT_TRUE(hasLine(u9, "$[F]=1.35\\beta_c\\beta_lf_cA_{ln}=1.35\\times0.933\\times1.333\\times27.5\\times   29688.=   "
                             "1371.5kN$\\\\[9pt]"));
-    EXPECT_TRUE(hasLine(u9, "$F_l>F_{l,max}$不满足要求\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "$F_l=  1500.0kN>[F]=   1371.5kN$，不满足截面限制条件要求\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "$A_l=n\\pi D^2/4=2\\times3.1416\\times  150^2/4=    35343.mm^2$\\\\[9pt]"));
-    EXPECT_TRUE(hasLine(u9, "垫板边至底面边缘或两垫板净距之半的最小值$c=   25.0mm$\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "$c=\\min(   25.0,  125.0,   25.0)=   25.0mm$\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "$e=\\min(D,c)=\\min( 150,   25.0)=   25.0mm$\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "$A_b=n\\frac{\\pi(D+2e)^2}{4}=2\\times\\frac{3.1416\\times( 150+2\\times   25.0)^2}{4}=    "
                             "62832.mm^2$\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "$A_{ln}=A_l-n\\frac{\\pi}{4}d_0^2=   35343.- 2\\times\\frac{3.1416}{4}\\times 60^2=    29688.mm^2$\\\\[9pt]"));
     // The plate is D, the ducts d_0, the width h: the input lines name them apart.
-    EXPECT_TRUE(hasLine(u9, "圆形垫板直径$D=  150mm,\\ $底宽$h=  400mm,\\ $底高$h_2=  400mm$\\\\[9pt]"));
-    EXPECT_TRUE(hasLine(u9, "预应力筋孔个数$n=2$,\\ 孔直径$d_0= 60mm$,\\ 每孔各设一块直径$D$的圆形垫板\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "圆形局压面积的直径$D=  150mm,\\ $底宽$h=  400mm,\\ $底高$h_2=  400mm$\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "预应力筋孔个数$n=2$,\\ 孔直径$d_0= 60mm$,\\ 每孔各设一块圆形垫板，其局压面积直径为$D$\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "钢筋网片边长$l_1=  350mm,\\ l_2=  380mm$,\\ 根数$n_1= 5,\\ n_2= 6$,\\ 钢筋直径$d=10mm$,\\ "
                             "网片间距$s= 50mm$\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "$A_{cor}>A_b$,\\ 取$A_{cor}=A_b$\\\\[9pt]"));
@@ -173,9 +191,13 @@ TEST_F(Zun711, TwoCircularPlatesAreDrawnWhereTheyStand) {
 }
 
 // The concrete factors by grade: alpha in the capacity line, betac in both.
+// alpha goes in steps of 0.025 above C50 and is printed with the three
+// places the capacity line substitutes (0.975 printed as 0.98 put F_u
+// 0.3 % out at C55, C65 and C75).
 TEST_F(Zun711, ConcreteFactorsByGrade) {
     struct Case { int32_t ICS; const char* betac; const char* alpha; };
-    const Case cases[] = {{50, "1.00", "1.00"}, {60, "0.93", "0.95"}, {80, "0.80", "0.85"}};
+    const Case cases[] = {{50, "1.00", "1.000"}, {55, "0.97", "0.975"}, {60, "0.93", "0.950"},
+                          {65, "0.90", "0.925"}, {75, "0.83", "0.875"}, {80, "0.80", "0.850"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ICS);
         reopen();
@@ -184,54 +206,58 @@ TEST_F(Zun711, ConcreteFactorsByGrade) {
         const auto u8 = lines(8);
         EXPECT_NE(lineStarting(u8, std::string(" [F]=1.35×βc×βl×Fc×Aln=1.35×") + c.betac + "×"), "");
         EXPECT_NE(lineStarting(u8, " =0.9(").find(std::string("+2×") + c.alpha + "×"), std::string::npos);
+        EXPECT_NE(lineStarting(lines(9), "\\indent$=0.9(").find(std::string("+2\\times") + c.alpha + "\\times"),
+                  std::string::npos);
     }
 }
 
-// A failed section limit: no verdict line in the brief report, none on the
-// capacity on the sheet, and the status says why.
+// A failed section limit does not hide the capacity: both checks' verdicts
+// stand in the brief report, the result line and on the sheet. By hand: A_l
+// 90000, c = min(300, 300, 50), A_b 120000, beta_l 1.1547, A_ln 87172.6,
+// C80: beta_c 0.7999, f_c 35.9, [F] 3902.2 kN < 5000; rho_v = (5 x 300 + 4 x
+// 400) x 113.1 / (120000 x 80) = 0.036522, beta_cor = 1.1547 (A_cor 120000
+// = A_b, above 1.25 A_l), alpha 0.85, f_yv 435: F_u = 0.9 (0.7999 x 1.1547 x
+// 35.9 + 2 x 0.85 x 0.036523 x 1.1547 x 435) x 87172.6 = 5048.2 kN >= 5000.
 TEST_F(Zun711, FailedSectionLimit) {
-    in = {301, 300, 300, 400, 12, 1, 60, 80, 500, 300, 4, 400, 5, 80, 5000.0f};   // [F] = 3902.2 kN
+    in = {301, 300, 300, 400, 12, 1, 60, 80, 500, 300, 4, 400, 5, 80, 5000.0f};
     run();
     const auto u8 = lines(8);
     EXPECT_EQ(lineStarting(u8, " [F]=1.35"), " [F]=1.35×βc×βl×Fc×Aln=1.35×0.80×1.15×35.9×   87173.= 3902.2kN");
-    ASSERT_FALSE(u8.empty());
-    EXPECT_EQ(u8.back().rfind(" =0.9(", 0), 0u) << u8.back();
-    EXPECT_EQ(status(), "Fl>[F]不满足截面限制条件要求");
+    ASSERT_GE(u8.size(), 4u);
+    EXPECT_EQ(u8[u8.size() - 4], " [F]= 3902.2;Fu= 5048.2kN");
+    EXPECT_EQ(u8[u8.size() - 3], " Fl=  5000.0kN>[F]= 3902.2kN, 不满足截面限制条件要求");
+    EXPECT_EQ(u8[u8.size() - 2], " Fl=  5000.0kN≤Fu= 5048.2kN, 满足局部受压承载力要求");
+    EXPECT_EQ(status(), "[F]=3902.不满足;Fu=5048.满足");
     const auto u9 = lines(9);
-    EXPECT_TRUE(hasLine(u9, "$F_l>F_{l,max}$不满足要求\\\\[9pt]"));
-    for (const auto& l : u9) EXPECT_EQ(l.find("$F_l\\leq 0.9"), std::string::npos) << l;
-    for (const auto& l : u9) EXPECT_EQ(l.find("$F_l>0.9"), std::string::npos) << l;
-    ASSERT_GE(u9.size(), 2u);
-    EXPECT_EQ(u9[u9.size() - 2].substr(0, 11), "\\indent$=0.");
+    EXPECT_TRUE(hasLine(u9, "$F_l=  5000.0kN>[F]=   3902.2kN$，不满足截面限制条件要求\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "$F_l\\leq 0.9(\\beta_c\\beta_lf_c+2\\alpha\\rho_v\\beta_{cor}f_{yv})A_{ln}$满足要求\\\\[9pt]"));
     EXPECT_EQ(u9.back(), "\\end{document}");
     EXPECT_FALSE(isOpen(8));
     EXPECT_FALSE(isOpen(9));
 }
 
-// A force equal to a limit passes it; just above, it fails. Without mesh
-// bars the capacity lies below the section limit, so both ties can be reached.
+// A force equal to a limit passes it; just above, it fails; each verdict
+// in all three places. Without mesh bars the capacity lies below the section
+// limit, so both ties can be reached (and rho_v 0 misses 10.3.8's 0.5 %).
 TEST_F(Zun711, ForceEqualToALimitPasses) {
     in.N1 = 0;
     in.N2 = 0;
     run();
-    std::string st = status();   // [F] and Fu of this input, as the run stored them
+    const std::string st = status();
     const auto u8 = lines(8);
-    ASSERT_FALSE(u8.empty());
-    EXPECT_EQ(u8.back(), " [F]=  709.8;Fu=  473.2kN");
-    EXPECT_EQ(st, "[F]=710.;Fu=473.kN");
+    ASSERT_GE(u8.size(), 4u);
+    EXPECT_EQ(u8[u8.size() - 4], " [F]=  709.8;Fu=  473.2kN");
+    EXPECT_EQ(st, "[F]=710.满足;Fu=473.满足;ρv不满足");
 
     // Fu = 0.9 x 1.2247 x 11.9 x 36073 N, as single precision stores it.
     const REAL Fu = 0.9f * (1.0f * REAL(std::sqrt(60000.0 / 40000.0)) * REAL(11.9f)) * 36073.0f;
     const REAL F = 1.35f * 1.0f * REAL(std::sqrt(60000.0 / 40000.0)) * REAL(11.9f) * 36073.0f;
-    struct Case { REAL FL; const char* section; const char* capacity; };
+    struct Case { REAL FL; bool section, capacity; };
     const Case cases[] = {
-        {REAL(Fu / 1000.0f), "$F_l\\leq F_{l,max}$满足要求\\\\[9pt]",
-         "$F_l\\leq 0.9(\\beta_c\\beta_lf_c+2\\alpha\\rho_v\\beta_{cor}f_{yv})A_{ln}$满足要求\\\\[9pt]"},
-        {REAL(Fu / 1000.0f + 0.01f), "$F_l\\leq F_{l,max}$满足要求\\\\[9pt]",
-         "$F_l>0.9(\\beta_c\\beta_lf_c+2\\alpha\\rho_v\\beta_{cor}f_{yv})A_{ln}$不满足要求\\\\[9pt]"},
-        {REAL(F / 1000.0f), "$F_l\\leq F_{l,max}$满足要求\\\\[9pt]",
-         "$F_l>0.9(\\beta_c\\beta_lf_c+2\\alpha\\rho_v\\beta_{cor}f_{yv})A_{ln}$不满足要求\\\\[9pt]"},
-        {REAL(F / 1000.0f + 0.01f), "$F_l>F_{l,max}$不满足要求\\\\[9pt]", nullptr},
+        {REAL(Fu / 1000.0f), true, true},
+        {REAL(Fu / 1000.0f + 0.01f), true, false},
+        {REAL(F / 1000.0f), true, false},
+        {REAL(F / 1000.0f + 0.01f), false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(double(c.FL));
@@ -239,9 +265,19 @@ TEST_F(Zun711, ForceEqualToALimitPasses) {
         in.FL = c.FL;
         run();
         const auto u9 = lines(9);
-        EXPECT_TRUE(hasLine(u9, c.section));
-        if (c.capacity) EXPECT_TRUE(hasLine(u9, c.capacity));
-        else EXPECT_EQ(lines(8).back().rfind(" =0.9(", 0), 0u);
+        const auto brief = lines(8);
+        EXPECT_EQ(lineStarting(u9, "$F_l=").find(c.section ? "，满足截面限制条件要求" : "，不满足截面限制条件要求") !=
+                      std::string::npos,
+                  true);
+        EXPECT_TRUE(hasLine(u9, c.capacity ? "$F_l\\leq 0.9(\\beta_c\\beta_lf_c+2\\alpha\\rho_v\\beta_{cor}f_{yv})A_{ln}$满足要求\\\\[9pt]"
+                                           : "$F_l>0.9(\\beta_c\\beta_lf_c+2\\alpha\\rho_v\\beta_{cor}f_{yv})A_{ln}$不满足要求\\\\[9pt]"));
+        EXPECT_NE(brief[brief.size() - 3].find(c.section ? ", 满足截面限制条件要求" : ", 不满足截面限制条件要求"),
+                  std::string::npos);
+        EXPECT_NE(brief[brief.size() - 2].find(c.capacity ? ", 满足局部受压承载力要求" : ", 不满足局部受压承载力要求"),
+                  std::string::npos);
+        const std::string field = status();
+        EXPECT_EQ(field, rec("[F]=", Fw(1, 0, F / 1000.0f), c.section ? "满足" : "不满足", ";Fu=", Fw(1, 0, Fu / 1000.0f),
+                             c.capacity ? "满足" : "不满足", ";ρv不满足"));
     }
 }
 
@@ -320,7 +356,7 @@ TEST_F(Zun711, DistributionAreaAcrossItsBound) {
             EXPECT_NEAR(lastValue(lineStarting(u8, " Ab=b1×(h1+2c)")), c.Ab, 0.5);
             EXPECT_NEAR(lastValue(lineStarting(u9, "$A_b=b_1(h_1+2c)=")), c.Ab, 0.5);
         } else {
-            const char* room = c.JU == 2 ? " 垫板边至底面边缘或两垫板净距之半的最小值c=" : " 垫板边至底面边缘最小距离c=";
+            const char* room = c.JU == 2 ? " c=min(至底宽h边,至底高h2边,两垫板净距/2)=min(" : " c=min((h-D)/2,(h2-D)/2)=min(";
             EXPECT_NEAR(lastValue(lineStarting(u8, room)), c.c, 1e-9);
             EXPECT_NEAR(lastValue(lineStarting(u8, " e=min(D,c)")), c.e, 1e-9);
             EXPECT_NEAR(lastValue(lineStarting(u8, " Ab=nπ(D+2e)^2/4")), c.Ab, 0.5);
@@ -501,6 +537,155 @@ TEST_F(Zun711, DistributionAreaOfACircle) {
     ASSERT_EQ(u9.size(), 2u);
     EXPECT_EQ(u9[0], "局压面积边界到混凝土边缘最小距离为e=   50mm\\\\[9pt]");
     EXPECT_EQ(u9[1], "$A_b=\\frac{\\pi(b+2e)^2}{4}=\\frac{3.1416\\times(  200+2\\times  50)^2}{4}=   70686.mm^2$\\\\[9pt]");
+}
+
+// ---- what the screen shows, and the anchorage zone's own rules ---------------------
+
+// A failed capacity reads as failed on the screen. 302: a plate of D 250 on
+// 400 x 400, one duct of 80, a 6 mm HPB300 mesh of 4 x 300 + 4 x 300 at 200,
+// C40, F_l 1500 kN. By hand: A_l 49087.5, c = e = 75, A_b 125664, beta_l
+// 1.6000, A_ln 44060.9, [F] = 1.35 x 1.6 x 19.1 x 44060.9 = 1817.8 kN;
+// rho_v = 2400 x 28.3 / (90000 x 200) = 0.003773, beta_cor =
+// sqrt(90000 / 49087.5) = 1.3541, F_u = 0.9 (1.6 x 19.1 + 2 x 0.003773 x
+// 1.3541 x 270) x 44060.9 = 1321.3 kN < 1500 (the field showed
+// "[F]=1818.;Fu=1321.kN", the brief no verdict); rho_v < 0.5 % (10.3.8).
+TEST_F(Zun711, EveryVerdictIsOnTheScreen) {
+    in = {302, 250, 400, 400, 6, 1, 80, 40, 300, 300, 4, 300, 4, 200, 1500.0f};
+    run();
+    EXPECT_EQ(status(), "[F]=1818.满足;Fu=1321.不满足;ρv不满足");
+    const auto u8 = lines(8);
+    ASSERT_GE(u8.size(), 4u);
+    EXPECT_EQ(u8[u8.size() - 4], " [F]= 1817.8;Fu= 1321.3kN");
+    EXPECT_EQ(u8[u8.size() - 3], " Fl=  1500.0kN≤[F]= 1817.8kN, 满足截面限制条件要求");
+    EXPECT_EQ(u8[u8.size() - 2], " Fl=  1500.0kN>Fu= 1321.3kN, 不满足局部受压承载力要求");
+    EXPECT_EQ(u8.back(), " ρv=0.00377<0.005, 不满足规范10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求");
+    EXPECT_TRUE(hasLine(u8, " c=min((h-D)/2,(h2-D)/2)=min(   75.0,   75.0)=   75.0mm"));
+    const auto u9 = lines(9);
+    EXPECT_TRUE(hasLine(u9, "$F_l=  1500.0kN\\leq [F]=   1817.8kN$，满足截面限制条件要求\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "$\\rho_v=0.00377<0.005$，不满足规范第10.3.8条锚固区间接钢筋体积配筋率不应小于0.5\\%的要求\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "$c=\\min(\\frac{h-D}{2},\\frac{h_2-D}{2})=\\min(   75.0,   75.0)=   75.0mm$\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "注意：网片间距$s=200mm$不在$30\\sim80mm$之间（规范第6.6.3条宜在此范围内），按此值计算\\\\[9pt]"));
+    expectTypesets(result(), "zun0712_failed_capacity");
+}
+
+// GB50010-2010 10.3.8: at least 0.5 % of indirect steel by volume. 301, a
+// 300 x 250 plate, h2 500, one duct of 60, C40, a 6 mm mesh 300 x 400 of 2 +
+// 2 bars, F_l 1500: rho_v = (2 x 300 + 2 x 400) x 28.3 / (120000 s) =
+// 0.33017 / s: 0.0050025 at s 66, 0.0049279 at 67, 0.0022 at 150. A mesh
+// whose core is not larger than A_l (75000) counts no steel at all: not
+// met either, though the plain section carries the load.
+TEST_F(Zun711, LeastIndirectSteel) {
+    struct Case { int32_t L1, L2, JS; const char* last; const char* field; };
+    const Case cases[] = {
+        {300, 400, 66, " ρv=0.00500≥0.005, 满足规范10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求", ""},
+        {300, 400, 67, " ρv=0.00493<0.005, 不满足规范10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求",
+         ";ρv不满足"},
+        {300, 400, 150, " ρv=0.00220<0.005, 不满足规范10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求",
+         ";ρv不满足"},
+        {300, 250, 50, " 间接钢筋不计入, 不满足规范10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求",
+         ";ρv不满足"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.JS);
+        reopen();
+        in = {301, 300, 250, 500, 6, 1, 60, 40, 300, c.L1, 2, c.L2, 2, c.JS, 1500.0f};
+        run();
+        EXPECT_EQ(lines(8).back(), c.last);
+        const std::string field = status();
+        EXPECT_EQ(field.size() - field.rfind(c.field), std::string(c.field).size()) << field;
+        if (!*c.field) EXPECT_EQ(field.find("ρv"), std::string::npos) << field;
+    }
+}
+
+// GB50010-2010 6.6.3: mesh layers 30 to 80 mm apart, noted in both reports
+// outside that range and worked as entered.
+TEST_F(Zun711, MeshSpacingOutsideItsRangeIsNoted) {
+    for (int32_t s : {29, 30, 80, 81}) {
+        SCOPED_TRACE(s);
+        reopen();
+        in.JS = s;
+        run();
+        const bool outside = s == 29 || s == 81;
+        EXPECT_EQ(hasLine(lines(8), rec(" 注意：网片间距s=", Iw(3, s), "mm不在30~80mm之间(规范6.6.3宜在此范围内)，按此值计算")),
+                  outside);
+        EXPECT_EQ(hasLine(lines(9), rec("注意：网片间距$s=", Iw(3, s),
+                                        "mm$不在$30\\sim80mm$之间（规范第6.6.3条宜在此范围内），按此值计算\\\\[9pt]")),
+                  outside);
+        EXPECT_EQ(meshSpacingOutside(s), outside);
+    }
+}
+
+// Sweeps of 301 as a checking engineer redoes them: a larger load never
+// passes a check a smaller one failed; a closer mesh (more steel) never
+// lowers F_u nor fails 10.3.8 where a wider one met it.
+TEST_F(Zun711, SweepsKeepTheirSense) {
+    auto verdicts = [&](REAL FL, int32_t JS) {
+        reopen();
+        in = {301, 300, 250, 500, 10, 1, 60, 40, 300, 280, 6, 400, 5, JS, FL};
+        run();
+        const auto u8 = lines(8);
+        struct V { bool section, capacity, steel; double Fu; };
+        return V{u8[u8.size() - 3].find("不满足") == std::string::npos,
+                 u8[u8.size() - 2].find("不满足") == std::string::npos, u8.back().find("不满足") == std::string::npos,
+                 lastValue(lineStarting(u8, " =0.9("))};
+    };
+    bool sectionFailed = false, capacityFailed = false;
+    for (REAL FL = 1000.0f; FL <= 5000.0f; FL += 100.0f) {
+        SCOPED_TRACE(double(FL));
+        const auto v = verdicts(FL, 50);
+        if (sectionFailed) EXPECT_FALSE(v.section);
+        if (capacityFailed) EXPECT_FALSE(v.capacity);
+        sectionFailed = sectionFailed || !v.section;
+        capacityFailed = capacityFailed || !v.capacity;
+    }
+    EXPECT_TRUE(sectionFailed);
+    EXPECT_TRUE(capacityFailed);
+    double lastFu = 1e30;
+    bool steelFailed = false;
+    for (int32_t JS = 30; JS <= 700; JS += 10) {   // rho_v = 2.6634 / s crosses 0.5 % near 533
+        SCOPED_TRACE(JS);
+        const auto v = verdicts(1500.0f, JS);
+        EXPECT_LE(v.Fu, lastFu);
+        lastFu = v.Fu;
+        if (steelFailed) EXPECT_FALSE(v.steel);
+        steelFailed = steelFailed || !v.steel;
+    }
+    EXPECT_TRUE(steelFailed);
+}
+
+// The sheet's capacity line redoes from the numbers it prints: alpha with
+// three places and rho_v with five (alpha 0.975 printed as 0.98 put a C55
+// plate's F_u 0.3 % above the value printed; rho_v 0.0038 for 0.003773 put
+// it 0.06 % out). 0.9 (beta_c beta_l f_c + 2 alpha rho_v beta_cor f_yv) A_ln
+// is worked here from the line's own numbers.
+TEST_F(Zun711, CapacityLineRedoesFromItsNumbers) {
+    for (int32_t keyid : {301, 302}) {
+        for (int32_t grade : {40, 55, 65, 75}) {
+            for (int32_t JS : {50, 200}) {
+                SCOPED_TRACE(std::to_string(keyid) + " C" + std::to_string(grade) + " s " + std::to_string(JS));
+                reopen();
+                in = keyid == 301 ? In{301, 300, 250, 500, 6, 1, 60, grade, 300, 300, 4, 300, 4, JS, 1500.0f}
+                                  : In{302, 250, 400, 400, 6, 1, 80, grade, 300, 300, 4, 300, 4, JS, 1500.0f};
+                run();
+                const std::string whole = lineStarting(lines(9), "\\indent$=0.9(");
+                const std::string line = whole.substr(0, whole.find("kN$"));
+                std::vector<double> v;
+                for (const char* p = line.c_str(); *p;) {
+                    if (std::isdigit(static_cast<unsigned char>(*p))) {
+                        char* end = nullptr;
+                        v.push_back(std::strtod(p, &end));
+                        p = end;
+                    } else {
+                        ++p;
+                    }
+                }
+                // 0.9, beta_c, beta_l, f_c, 2, alpha, rho_v, beta_cor, f_yv, A_ln, F_u
+                ASSERT_EQ(v.size(), 11u) << line;
+                const double redone = v[0] * (v[1] * v[2] * v[3] + v[4] * v[5] * v[6] * v[7] * v[8]) * v[9] / 1000.0;
+                EXPECT_NEAR(redone, v[10], 0.001 * v[10]) << line;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ TEST_F(Plates302Shots, PlatesTheComputeRefusesAreNeverDrawn) {
         EXPECT_GT(seen[k].ink, 0);
     }
     EXPECT_EQ(seen[2].status, QString::fromUtf8("输入数据有误，或超出软件能力！"));
-    EXPECT_EQ(seen[4].status, QString::fromUtf8("[F]=893.;Fu=1106.kN"));
+    EXPECT_EQ(seen[4].status, QString::fromUtf8("[F]=893.满足;Fu=1106.满足"));
     bool refused = false;
     for (const BoxAnswerer::Box& b : answer.boxes)
         refused |= b.text == QString::fromUtf8("预应力筋孔个数 = 2、圆形局压面积的直径 = 190 的两块圆形垫板在 底宽h×底高h2 = 200×300 的面积内放不下 ！");

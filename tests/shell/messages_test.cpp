@@ -62,7 +62,7 @@ std::map<std::string, Opening> openings() {
     out["lib1048"] = {0, 103, 301, 1048, {}};
     // Tendons and moments (101, 104); no flanges and a tendon as long as the
     // span (102, 103), with friction and tendons (103); the four areas
-    // (203); C30 under prestress (301, 302); a torque (401); the loads and
+    // (203); C30 under prestress and meshes 50 apart (301, 302); a torque (401); the loads and
     // bars 805 and 807 need; a column height and its bars (1027).
     out["101"].clean = {type(1019, "600"), type(1023, "100")};
     out["102"].clean = {type(1091, "0"), type(1093, "0"), type(1066, "6.00")};
@@ -70,7 +70,7 @@ std::map<std::string, Opening> openings() {
                         type(1017, "600")};
     out["104"].clean = {type(1019, "600"), type(1066, "100")};
     out["203"].clean = {type(1007, "300"), type(1015, "200"), type(1017, "500"), type(1019, "600")};
-    out["301"].clean = out["302"].clean = {pick(1035, 3)};
+    out["301"].clean = out["302"].clean = {pick(1035, 3), type(1119, "50")};
     out["401"].clean = {type(1015, "20")};
     out["805"].clean = {type(1007, "100"), type(1017, "1256"), type(1064, "500")};
     out["807"].clean = {type(1007, "100"), type(1017, "1256")};
@@ -218,6 +218,8 @@ const std::vector<Row> kRows = {
      {"预应力混凝土结构构件，混凝土强度等级不能低于C30 ！", "500级和以上钢筋不能用在低于C30混凝土中 ！"}, {"混凝土"}},
     {"301", {type(1089, "0")}, {"竖向筋长和横向筋长必须大于 0 ！"}, {"竖向筋长", "横向筋长"}},
     {"302", {type(1086, "0")}, {"竖向筋长和横向筋长必须大于 0 ！"}, {"竖向筋长", "横向筋长"}},
+    {"301", {type(1119, "100")}, {"钢筋间距宜在30~80mm之间（规范6.6.3条）！"}, {"钢筋间距"}},
+    {"302", {type(1119, "29")}, {"钢筋间距宜在30~80mm之间（规范6.6.3条）！"}, {"钢筋间距"}},
 
     // WOJ-401: b, h, a, 纵筋保护层厚度c, the grades, 直径|肢数, T, N, V, M, ζ,
     // 集中力距支座.
