@@ -68,6 +68,10 @@ TEST_F(Joint9Test, WorkedJointEveryBriefLineAndTheResultFields) {
         " 柱反弯点间距离HF=  3600.mm",
         " (1.0-(Hb0-A\"s)/(Hc-Hb))= 0.786 节点剪力Vj       1420.6 kN",
         " ηj= 1.50 Bc=     600.mm; Hc=     600.mm; e0=     0mm",
+        // GB50010-2010 11.6.3: what 1.5 needs that the inputs do not show, and
+        // 1.25 at intensity 9
+        " ηj=1.50的条件(规范11.6.3)：现浇楼板，四侧各梁宽不小于该侧柱宽的1/2，正交梁高不小于框架梁高的3/4，本计算未能校核，由设计者确认",
+        " 9度设防时ηj宜取1.25(规范11.6.3)，本计算取ηj=1.50",
         " Bj=    600.mm; Hj=    600.mm; Fc=19.10MPa; 0.3×ηj×Fc×Bj×Hj/0.85=          3640.2kN",
         " Ft= 1.71MPa; 0.9×ηj×Bj×Hj×Ft=      831059.9 RVJc=         831.1kN",
         " Vj=         1420.6kN; RVJc=          831.1kN; RS=(0.85*Vje-RVjc)=          376.4kN",
@@ -106,6 +110,8 @@ TEST_F(Joint9Test, WorkedJointSheetFromInputToResult) {
         R"($\sum M_{bua}=M^l_{bua}+M^r_{bua}=  649.43+  324.71=    974.1kN$\\[9pt])",
         R"($V_j=1.15\frac{\sum M_{bua}}{h_{b0}-a"_s}(1-\frac{h_{b0}-a"_s}{H_c-h_b})$\\[9pt])",
         R"(\indent$=1.15\times\frac{  974.14}{ 660- 40}(1-\frac{ 660- 40}{  3600.- 700})=   1420.6kN$\\[9pt])",
+        R"($\eta_j=1.50$的条件(规范11.6.3)：现浇楼板，四侧各梁宽不小于该侧柱宽的1/2，正交梁高不小于框架梁高的3/4，本计算未能校核，由设计者确认\\[9pt])",
+        R"(9度设防时$\eta_j$宜取1.25(规范11.6.3)，本计算取$\eta_j=1.50$\\[9pt])",
         R"($0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$\\[9pt])",
         R"($=0.3\times1.50\times1.00\times19.1\times 600.0\times 600.0/0.85=     3640.24kN$\\[9pt])",
         R"($V_j\leq 0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$满足截面尺寸要求\\[9pt])",
@@ -274,20 +280,29 @@ TEST_F(Joint9Test, SectionTooSmall) {
 
 // Effective width (GB50010-2010 11.6.3), b_c = h_c = 600:
 //   concentric, b_b = 300 = b_c/2: b_j = b_c = 600 (no line)
-//   concentric, b_b = 297 < b_c/2: b_j = min(297 + 300, 600) = 597 (the old
+//   concentric, b_b = 297 < b_c/2: b_j = min(297 + 300, 600) = 597, eta_j 1.0:
+//     0.3 x 1.0 x 19.1 x 597 x 600 / 0.85 = 2414.7 kN (the old
 //     threshold 0.495 b_c took b_c = 600, more than GB50010 allows)
 //   concentric, b_b = 296: b_j = min(296 + 300, 600) = 596
 //   e_0 = 1: eccentric rules, b_j = 0.5 x 300 + 300 + 150 - 1 = 599
-//   e_0 = 200 > 150: b_j = 150 + 300 + 150 - 200 = 400, and the haunch warning
+//   e_0 = 150 = b_c/4: b_j = 150 + 300 + 150 - 150 = 450, the last the widths hold for
+//   e_0 = 151, 200 > b_c/4: 11.6.3 gives no width; a haunch is asked for and
+//     the joint is not checked (it was passed at b_j = 400 before)
+// Beams off the centre line or narrower than b_c/2 take eta_j 1.0 (11.6.3).
 TEST_F(Joint9Test, EffectiveWidth) {
-    struct Case { int32_t bb, ie; const char* width; const char* warning; const char* limitLine; };
+    struct Case { int32_t bb, ie; const char* width; const char* warning; const char* limitLine; const char* field; };
     const Case cases[] = {
-        {300, 0, nullptr, nullptr, " Bj=    600.mm;"},
-        {297, 0, nullptr, nullptr, " Bj=    597.mm;"},
-        {296, 0, nullptr, nullptr, " Bj=    596.mm;"},
-        {300, 1, " 节点有效宽Bj=0.5×Bb+0.5×Bc+0.25×Hc-E0=     599. mm", nullptr, " Bj=    599.mm;"},
-        {300, 200, " 节点有效宽Bj=0.5×Bb+0.5×Bc+0.25×Hc-E0=     400. mm",
-         " 节点梁柱中心线偏心距   200. mm,大于1/4柱宽，应加水平腋", " Bj=    400.mm;"},
+        {300, 0, nullptr, nullptr, " Bj=    600.mm;", "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=3640.kN"},
+        {297, 0, nullptr, nullptr, " Bj=    597.mm;", "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=2415.kN"},
+        {296, 0, nullptr, nullptr, " Bj=    596.mm;", "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=2411.kN"},
+        {300, 1, " 节点有效宽Bj=0.5×Bb+0.5×Bc+0.25×Hc-E0=     599. mm", nullptr, " Bj=    599.mm;",
+         "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=2423.kN"},
+        {300, 150, " 节点有效宽Bj=0.5×Bb+0.5×Bc+0.25×Hc-E0=     450. mm", nullptr, " Bj=    450.mm;",
+         "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=1820.kN"},
+        {300, 151, nullptr, " 节点梁柱中心线偏心距   151. mm,大于1/4柱宽，应加水平腋；规范11.6.3的bj公式不适用，未验算节点",
+         nullptr, "偏心距e0=151.mm>bc/4,应加水平腋,未验算节点"},
+        {300, 200, nullptr, " 节点梁柱中心线偏心距   200. mm,大于1/4柱宽，应加水平腋；规范11.6.3的bj公式不适用，未验算节点",
+         nullptr, "偏心距e0=200.mm>bc/4,应加水平腋,未验算节点"},
     };
     for (const Case& k : cases) {
         reopen();
@@ -297,7 +312,10 @@ TEST_F(Joint9Test, EffectiveWidth) {
         auto r = run(j);
         EXPECT_EQ(lineStarting(r.brief, " 节点有效宽Bj="), k.width ? k.width : "") << k.bb << " " << k.ie;
         EXPECT_EQ(lineStarting(r.brief, " 节点梁柱中心线偏心距"), k.warning ? k.warning : "") << k.ie;
-        EXPECT_NE(lineStarting(r.brief, k.limitLine), "") << k.bb << " " << k.ie;
+        if (k.limitLine) EXPECT_NE(lineStarting(r.brief, k.limitLine), "") << k.bb << " " << k.ie;
+        else EXPECT_EQ(lineStarting(r.brief, " Bj="), "") << k.ie;
+        EXPECT_EQ(r.field1026, k.field) << k.bb << " " << k.ie;
+        EXPECT_EQ(IERR, k.limitLine ? 0 : 1) << k.ie;
     }
 }
 
@@ -341,13 +359,15 @@ TEST_F(Joint9Test, HoopGradeWithoutStrengthSizesNoHoops) {
 
 // Hoop sets by the column width: 3 legs (a hoop with a diamond tie, 1.707 x
 // the two-leg area) up to 410 and beyond 1610 mm. b_c = 1700 with b_b = 300:
-// b_j = 300 + 300 = 600, the worked joint's R_s, A_sv = 1.707 x 157 = 268.0,
-// s = 620 x 360 x 268.0 / 376434 = 158.9 -> 158.
+// b_j = 300 + 300 = 600; b_b < b_c/2 takes eta_j = 1.0 (GB50010-2010 11.6.3),
+// R_c = 0.9 x 1.0 x 1.71 x 600 x 600 = 554040 N, R_s = 0.85 x 1420582 -
+// 554040 = 653455 N; A_sv = 1.707 x 157 = 268.0,
+// s = 620 x 360 x 268.0 / 653455 = 91.5 -> 91.
 TEST_F(Joint9Test, WideColumnTakesTheFirstRowOfTheLegTable) {
     Joint j;
     j.IB = 1700;
     auto r = run(j);
-    EXPECT_TRUE(hasLine(r.brief, " 3肢,箍筋截面积Asv=  268.0mm^2; Hbo= 660.0mm; 箍筋间距s= 158mm"));
+    EXPECT_TRUE(hasLine(r.brief, " 3肢,箍筋截面积Asv=  268.0mm^2; Hbo= 660.0mm; 箍筋间距s=  91mm"));
 }
 
 // Concrete alone carries 0.85 V_j (A_s = 982, A's = 491: V_j = 710.3 kN,
@@ -522,25 +542,28 @@ TEST_F(Rndpjr9Test, SpacingThatTruncatesToNothingBecomesOneMillimetre) {
 // narrower: b_b = 100, e_0 = 50 on 600 x 600. First
 //   0.5 x 100 + 0.5 x 600 + 0.25 x 600 - 50 = 450 < 600,
 // then b_b + 0.5 h_c = 100 + 300 = 400 < 450; e_0 = 50 is within b_c / 4 = 150.
-//   limit 0.3 x 1.5 x 19.1 x 400 x 600 / 0.85 = 2426.82 kN
-//   R_c = 0.9 x 1.5 x 1.71 x 400 x 600 = 554040 N
+// Off the centre line and narrower than b_c/2, the joint takes eta_j 1.0
+// whatever is given (GB50010-2010 11.6.3; 1.5 gave 2426.82 kN):
+//   limit 0.3 x 1.0 x 19.1 x 400 x 600 / 0.85 = 1617.88 kN
+//   R_c = 0.9 x 1.0 x 1.71 x 400 x 600 = 369360 N
 TEST_F(Rndpjr9Test, EccentricBeamNarrowerThanHalfTheColumnDepth) {
     Core k;
     k.Bb = 100.0f;
     k.IE = 50;
     auto r = run(k);
-    ASSERT_GE(r.brief.size(), 5u);
-    const std::vector<std::string> head(r.brief.begin(), r.brief.begin() + 5);
+    ASSERT_GE(r.brief.size(), 6u);
+    const std::vector<std::string> head(r.brief.begin(), r.brief.begin() + 6);
     EXPECT_EQ(head, (std::vector<std::string>{
                         " ηj= 1.50 Bc=     600.mm; Hc=     600.mm; e0=    50mm",
+                        " 梁柱中心线偏心、bb<bc/2，不满足规范11.6.3取ηj>1的条件，应取ηj=1.00(输入1.50)",
                         " 节点有效宽Bj=0.5×Bb+0.5×Bc+0.25×Hc-E0=     450. mm",
                         " 节点有效宽Bj=0.5×Bb+0.5×Hc=     400. mm",
-                        " Bj=    400.mm; Hj=    600.mm; Fc=19.10MPa; 0.3×ηj×Fc×Bj×Hj/0.85=          2426.8kN",
-                        " Ft= 1.71MPa; 0.9×ηj×Bj×Hj×Ft=      554040.0 RVJc=         554.0kN",
+                        " Bj=    400.mm; Hj=    600.mm; Fc=19.10MPa; 0.3×ηj×Fc×Bj×Hj/0.85=          1617.9kN",
+                        " Ft= 1.71MPa; 0.9×ηj×Bj×Hj×Ft=      369360.0 RVJc=         369.4kN",
                     }));
     EXPECT_EQ(lineStarting(r.brief, " 节点梁柱中心线偏心距"), "");
     EXPECT_TRUE(hasLine(sheetLines(r),
-                        R"($=0.3\times1.50\times1.00\times19.1\times 400.0\times 600.0/0.85=     2426.82kN$\\[9pt])"));
+                        R"($=0.3\times1.00\times1.00\times19.1\times 400.0\times 600.0/0.85=     1617.88kN$\\[9pt])"));
 }
 
 // A diameter code without a two-leg area: its error lines, the section

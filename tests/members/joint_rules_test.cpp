@@ -556,7 +556,10 @@ TEST_F(JointRulesTest, GradesTwoAndThreeSweep) {
                     for (float n : forces) {
                         const ClauseRow row = clauseRow(grade);
                         const double bj = z.bb >= 0.5 * z.b ? z.b : std::min(z.bb + 0.5 * z.h, double(z.b));
-                        const double limit = 0.3 * 1.5 * cc.fc * bj * z.h / 0.85;
+                        // GB50010-2010 11.6.3: a beam narrower than half the column
+                        // takes eta_j 1.0 whatever is given
+                        const double eta = z.bb >= 0.5 * z.b ? 1.5 : 1.0;
+                        const double limit = 0.3 * eta * cc.fc * bj * z.h / 0.85;
                         int32_t last = 1 << 30;
                         for (int step = 1; step <= 12; ++step) {
                             const float vj = float(limit * step / 12.0 * 1.02);
@@ -571,7 +574,7 @@ TEST_F(JointRulesTest, GradesTwoAndThreeSweep) {
                             const double nUsed = axialUsed(n, cc.fc, double(z.b) * z.h);
                             const int32_t s = expectRectangularCoreMeetsTheClauses(
                                 row, z.b, z.h, cc.fc, bar.second,
-                                1.1 * 1.5 * cc.ft * bj * z.h + 0.05 * 1.5 * nUsed * bj / z.b, vj);
+                                1.1 * eta * cc.ft * bj * z.h + 0.05 * eta * nUsed * bj / z.b, vj);
                             // more V_j, no wider spacing
                             EXPECT_LE(s, last);
                             last = s;
@@ -734,14 +737,16 @@ TEST_F(JointRulesTest, ShearAcrossZeroAndTheSectionLimit) {
             for (const auto& bar : bars) {
                 SCOPED_TRACE(testing::Message() << z.b << "x" << z.h << " fc " << g.fc << " d" << bar.first);
                 const double bj = z.bb >= 0.5 * z.b ? z.b : std::min(z.bb + 0.5 * z.h, double(z.b));
-                const double limit = 0.3 * 1.5 * g.betac * g.fc * bj * z.h / 0.85;
+                // GB50010-2010 11.6.3: eta_j 1.0 for a beam narrower than half the column
+                const double eta = z.bb >= 0.5 * z.b ? 1.5 : 1.0;
+                const double limit = 0.3 * eta * g.betac * g.fc * bj * z.h / 0.85;
                 // RNDPJR9: 0.9 eta_j f_t b_j h_j, grade 1
                 across(
                     limit,
                     [&](float vj) { callNine({z.b, z.h, g.fc, g.ft, bar.first, bar.second, z.bb, 660, 1.5f, g.betac, vj}); },
                     [&](double vj) {
                         return expectRectangularCoreMeetsTheClauses(clauseRow(1), z.b, z.h, g.fc, bar.second,
-                                                                    0.9 * 1.5 * g.ft * bj * z.h, vj);
+                                                                    0.9 * eta * g.ft * bj * z.h, vj);
                     });
                 // RNDPJR: eta_j (1.1 f_t b_j h_j + 0.05 N b_j / b_c), grades 2 and 3
                 for (int32_t grade : {2, 3})
@@ -761,7 +766,7 @@ TEST_F(JointRulesTest, ShearAcrossZeroAndTheSectionLimit) {
                             [&](double vj) {
                                 return expectRectangularCoreMeetsTheClauses(
                                     clauseRow(grade), z.b, z.h, g.fc, bar.second,
-                                    1.1 * 1.5 * g.ft * bj * z.h + 0.05 * 1.5 * nUsed * bj / z.b, vj);
+                                    1.1 * eta * g.ft * bj * z.h + 0.05 * eta * nUsed * bj / z.b, vj);
                             });
                     }
             }

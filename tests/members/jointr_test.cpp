@@ -54,6 +54,8 @@ TEST_F(JointGrade23Test, WorkedJointEveryLine) {
     const std::vector<std::string> brief = {
         " 抗震等级=2; Bb,Bj,Hj=    300.0    600.0    600.0mm; ec=    0 mm",
         " ηj= 1.50 Bc=     600.mm; Hc=     600.mm; e0=     0.mm",
+        // GB50010-2010 11.6.3: what eta_j 1.5 needs that the routine cannot see
+        " ηj=1.50的条件(规范11.6.3)：现浇楼板，四侧各梁宽不小于该侧柱宽的1/2，正交梁高不小于框架梁高的3/4，本计算未能校核，由设计者确认；9度设防时宜取1.25",
         " 上柱轴压力N=    3000.0kN",
         " Bj=    600.mm; Hj=    600.mm; Fc=19.10MPa; 0.3×ηj×Fc×Bj×Hj/0.85=          3640.2kN",
         " Ft= 1.71 1.1×Bj×Hj×Ft=     1015740.0; 0.05×ηj×N×Bj/BC=    225000.0 RVJc=     1240740.0",
@@ -75,6 +77,7 @@ TEST_F(JointGrade23Test, WorkedJointEveryLine) {
     };
     EXPECT_EQ(r.brief, brief);
     const std::vector<std::string> sheet = {
+        R"($\eta_j=1.50$的条件(规范11.6.3)：现浇楼板，四侧各梁宽不小于该侧柱宽的1/2，正交梁高不小于框架梁高的3/4，本计算未能校核，由设计者确认；9度设防时宜取1.25\\[9pt])",
         R"($b_b\ge b_c/2,\ b_j=b_c= 600.0mm$\\[9pt])",
         R"($0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$\\[9pt])",
         R"($=0.3\times1.50\times1.00\times19.1\times 600.0\times 600.0/0.85=     3640.24kN$\\[9pt])",
@@ -176,25 +179,30 @@ TEST_F(JointGrade23Test, AxialForceCountsUpToItsCap) {
     EXPECT_NE(r.sheet.find(R"(-0.05\times1.5\times 3438000.\times)"), std::string::npos);
 }
 
-// Effective width lines, b_c = 600:
+// Effective width lines, b_c = 600; a beam narrower than b_c/2 or off the
+// centre line takes eta_j 1.0 (GB50010-2010 11.6.3), said first:
 //   h_c = 700, b_b = 280 < 297, concentric: b_b + h_c/2 = 630 > b_c, so b_j = 600 (both lines)
-//   b_b = 200, e_0 = 200: b_j = 100 + 300 + 150 - 200 = 350, and e_0 > 150 warns
+//   b_b = 200, e_0 = 200 > b_c/4 = 150: 11.6.3 gives no width, the haunch is
+//     asked for and the joint is not checked (b_j = 350 was used before)
 //   b_b = 100, e_0 = 50: first 450, then b_b + h_c/2 = 400 is smaller
 TEST_F(JointGrade23Test, EffectiveWidthLines) {
     struct Case { float bb, hc; int32_t ie; std::vector<std::string> sheet, brief; };
     const std::vector<Case> cases = {
         {280, 700, 0,
-         {R"($b_b<b_c/2,\ b_j=b_b+h_c/2= 630.0mm$\\[9pt])", R"($b_c<b_j,\ b_j=b_c= 600.0mm$\\[9pt])"},
-         {}},
+         {R"($b_b<b_c/2$，不满足规范11.6.3取$\eta_j>1$的条件，应取$\eta_j=1.00$(输入1.50)\\[9pt])",
+          R"($b_b<b_c/2,\ b_j=b_b+h_c/2= 630.0mm$\\[9pt])", R"($b_c<b_j,\ b_j=b_c= 600.0mm$\\[9pt])"},
+         {" bb<bc/2，不满足规范11.6.3取ηj>1的条件，应取ηj=1.00(输入1.50)"}},
         {200, 600, 200,
-         {R"($b_j=0.5b_b+0.5b_c+0.25h_c-e_0= 350.0mm$\\[9pt])",
-          R"(节点梁柱中心线偏心距   200.mm,\ 大于1/4柱宽，应加水平腋)"},
-         {" 节点有效宽Bj=0.5×Bb+0.5×Bc+0.25×Hc-E0=     350. mm",
-          " 节点梁柱中心线偏心距   200. mm,大于1/4柱宽，应加水平腋"}},
+         {R"(梁柱中心线偏心、$b_b<b_c/2$，不满足规范11.6.3取$\eta_j>1$的条件，应取$\eta_j=1.00$(输入1.50)\\[9pt])",
+          R"(节点梁柱中心线偏心距   200.mm$>b_c/4= 150.0mm$,\ 应加水平腋；规范11.6.3的$b_j$公式不适用，未验算节点\\[9pt])"},
+         {" 梁柱中心线偏心、bb<bc/2，不满足规范11.6.3取ηj>1的条件，应取ηj=1.00(输入1.50)",
+          " 节点梁柱中心线偏心距   200. mm,大于1/4柱宽，应加水平腋；规范11.6.3的bj公式不适用，未验算节点"}},
         {100, 600, 50,
-         {R"($b_j=0.5b_b+0.5b_c+0.25h_c-e_0= 450.0mm$\\[9pt])",
+         {R"(梁柱中心线偏心、$b_b<b_c/2$，不满足规范11.6.3取$\eta_j>1$的条件，应取$\eta_j=1.00$(输入1.50)\\[9pt])",
+          R"($b_j=0.5b_b+0.5b_c+0.25h_c-e_0= 450.0mm$\\[9pt])",
           R"($b_b+0.5h_c<b_j,\ b_j=b_b+h_c/2= 400.0mm$\\[9pt])"},
-         {" 节点有效宽Bj=0.5×Bb+0.5×Bc+0.25×Hc-E0=     450. mm", " 节点有效宽Bj=0.5×Bb+0.5×Hc=     400. mm"}},
+         {" 梁柱中心线偏心、bb<bc/2，不满足规范11.6.3取ηj>1的条件，应取ηj=1.00(输入1.50)",
+          " 节点有效宽Bj=0.5×Bb+0.5×Bc+0.25×Hc-E0=     450. mm", " 节点有效宽Bj=0.5×Bb+0.5×Hc=     400. mm"}},
     };
     for (const Case& k : cases) {
         reopen();
@@ -275,6 +283,7 @@ TEST_F(JointGrade23Test, SpacingThatTruncatesToNothingBecomesOneMillimetre) {
     c.VJ = 40000000.0f;
     c.BCOL = 2000.0f;
     c.HCOL = 2000.0f;
+    c.Bb = 1000.0f;   // half the column: eta_j 1.5 stands (GB50010-2010 11.6.3)
     auto r = run(c);
     EXPECT_EQ(IS, 1);
     const auto guard = std::find(r.brief.begin(), r.brief.end(), " 箍直径 6 箍间距S<1mm设其=1mm,请增大截面或箍直径");
