@@ -88,8 +88,8 @@ void ZUNJPJ9(const int32_t& IB, const int32_t& IH, const int32_t& Bb, const int3
     else
         WR(9, "混凝土C", Iw(2, ICS), R"(,\ 箍筋)", Iw(3, JSS), R"(MPa,\ 箍筋直径=)", Iw(2, IDG), R"(mm,\ $H_c=)",
            Fw(7, 2, HC), R"(m$\\[9pt])");
-    WR(9, "梁纵筋", Iw(3, ISS), R"x(MPa,\ $A_s=)x", Fw(7, 1, AS), R"x(mm,\ A"_s=)x", Fw(7, 1, ASBAR),
-       R"(mm$\\[9pt])");
+    WR(9, "梁纵筋", Iw(3, ISS), R"x(MPa,\ $A_s=)x", Fw(7, 1, AS), R"x(mm^2,\ A"_s=)x", Fw(7, 1, ASBAR),
+       R"(mm^2$\\[9pt])");
     WR(9, R"(约束影响系数$\eta_j=)", Fw(4, 2, ETAJ), R"($,\ 梁柱偏心距$e=)", Iw(4, IE), R"(mm$,\)");
     WR(9, KBEAM > 0 ? R"(节点只一侧有梁\\[9pt])" : R"(节点两侧有梁\\[9pt])");
 
@@ -119,7 +119,7 @@ void ZUNJPJ9(const int32_t& IB, const int32_t& IH, const int32_t& Bb, const int3
            R"(kN\bullet m$\\[9pt])");
         sumM = Ml + Mr;
         WR(9, R"($\sum M_{bua}=M^l_{bua}+M^r_{bua}=)", Fw(8, 2, Ml / 1.0e6f), "+", Fw(8, 2, Mr / 1.0e6f), "=",
-           Fw(9, 1, sumM / 1.0e6f), R"(kN$\\[9pt])");
+           Fw(9, 1, sumM / 1.0e6f), R"(kN\bullet m$\\[9pt])");
     }
     // The side line carries a moment of this joint, so it stands once the
     // moments are formed.
