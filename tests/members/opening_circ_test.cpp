@@ -218,6 +218,29 @@ TEST_F(Zun1203, OpeningSizeHoldsAtEveryStep) {
     }
 }
 
+// Sweep of the opening's diameter and place across the limits, each call of
+// the dialogue: refused exactly where d_0/h > 0.35, h_c/h < 0.35 or a chord
+// is under 150 mm, worked here in whole numbers (h 1000: 20 d_0 > 7 h,
+// 20 h_c < 7 h).
+TEST_F(Zun1203, OpeningSizeSweep) {
+    in.IH = 1000;
+    for (int32_t d0 = 300; d0 <= 400; d0 += 10)
+        for (int32_t e0 = -20; e0 <= 60; e0 += 20) {
+            in.IDH = d0;
+            in.IE = e0;
+            const double hc = (1000.0 - d0) / 2.0 + e0, ht = 1000.0 - d0 - hc;
+            const bool fits = !(20.0 * d0 > 7000.0) && !(20.0 * hc < 7000.0) && hc >= 150.0 && ht >= 150.0;
+            const struct { float av, ad; } steps[] = {{0.0f, 0.0f}, {60.0f, 0.0f}, {60.0f, 100.0f}};
+            for (const auto& st : steps) {
+                SCOPED_TRACE(testing::Message() << "d0 " << d0 << " e0 " << e0 << " Av " << st.av << " Ad " << st.ad);
+                in.AVR = st.av;
+                in.ADR = st.ad;
+                auto r = next();
+                EXPECT_EQ(r.field1025 == "孔洞尺寸不符合要求！", !fits) << r.field1025;
+            }
+        }
+}
+
 // A flanged section (b'_f 600 x 100): the first call's A_v,min comes from the
 // shear-span formula (45.9), the second's from 0.7 f_t b h_0 (1 - 1.61 d_0/h)
 // = 48129 N, which asks for only (100000 - 48129) / 1303.56 = 39.8: A_v 42
