@@ -136,7 +136,7 @@ void PLAS(const int32_t& ICS, const int32_t& ISS, const REAL& H0, const REAL& XM
        R"(\\[9pt])");
     if (AS < asMin) {
         WR(9, "$A_s=", Fw(7, 1, AS), R"(mm^2<A_{s,min}$,\ 取$A_s=A_{s,min}=)", Fw(7, 1, asMin), R"(mm^2$\\[9pt])");
-        WR(8, " As=", Fw(7, 1, AS), "<As,min=", Fw(7, 1, asMin), "(规范8.5.1,h=", Fw(4, 0, h), given ? "" : "=h0+20",
+        WR(8, " As=", Fw(7, 1, AS), "<As,min=", Fw(7, 1, asMin), "(规范8.5.1,h=", given ? "" : "h0+20=", Fw(4, 0, h),
            "mm),取As=", Fw(7, 1, asMin), " mm^2/m");
         AS = asMin;
     }
