@@ -143,6 +143,7 @@ TEST_F(JointEtaTest, GradesTwoAndThreeTakeTheFactorTheClauseAllows) {
 //   b_b 350 < D/2: A_j = 0.8 x 800 x (350 + 400) = 480000 mm2, eta_j 1.0:
 //   0.3 x 1.0 x 19.1 x 480000 / 0.85 = 3235.8 kN < V_j, fails (1.5 passed at 4853.6)
 //   b_b 400 = D/2: A_j = 0.8 x 800^2 = 512000, 1.5 stands: 5177.2 kN, passes
+//   eta_j past 1.5, or none at all, is refused
 TEST_F(JointEtaTest, CircularColumnTakesTheFactorTheClauseAllows) {
     struct Case {
         float bb, eta;
@@ -153,6 +154,7 @@ TEST_F(JointEtaTest, CircularColumnTakesTheFactorTheClauseAllows) {
         {350, 1.5f, "不满足尺寸要求, 0.3ηj×Fc×Aj/0.85=3236.kN", 1},
         {400, 1.5f, "满足尺寸要求, 0.3ηj×Fc×Aj/0.85=5177.kN", 0},
         {400, 1.55f, "ηj=1.55超出规范11.6.3的范围0<ηj≤1.5,不能计算", 1},
+        {400, 0.0f, "ηj=0.00超出规范11.6.3的范围0<ηj≤1.5,不能计算", 1},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << "bb " << k.bb << " eta " << k.eta);
