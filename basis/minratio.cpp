@@ -19,4 +19,13 @@ REAL tensionLeastSideRatio(const REAL& ft, const REAL& fy) {
     return byStrength > floor ? byStrength : floor;
 }
 
+REAL slabLeastTensionFloor(int32_t steel) { return steel >= 400 ? 0.0015f : 0.002f; }
+
+REAL slabLeastTensionRatio(const REAL& ft, const REAL& fy, int32_t steel) {
+    // 表 8.5.1 note 2: slabs with 400 and 500 bars take 0.15 % and 45 f_t/f_y
+    const REAL byStrength = 0.45f * ft / fy;
+    const REAL floor = slabLeastTensionFloor(steel);
+    return byStrength > floor ? byStrength : floor;
+}
+
 }  // namespace woj

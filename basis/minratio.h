@@ -25,4 +25,12 @@ REAL columnLeastSideRatio();
 // flange's overhang (b'_f - b) h'_f (note 5), b h for a rectangle.
 REAL tensionLeastSideRatio(const REAL& ft, const REAL& fy);
 
+// The tension bars of a slab in bending (not a cantilever): as above, with
+// 0.15 % in place of 0.20 % for 400 and 500 bars (note 2; `steel` the bars'
+// grade code, 600 counting as 500). A fraction of the gross section b h.
+REAL slabLeastTensionRatio(const REAL& ft, const REAL& fy, int32_t steel);
+// The floor of that ratio alone (0.15 % or 0.20 %), for the line that
+// names both terms.
+REAL slabLeastTensionFloor(int32_t steel);
+
 }  // namespace woj

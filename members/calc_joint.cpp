@@ -27,7 +27,8 @@ constexpr const char* kDiameters = "  66.5  8 10 12 14 16";
 struct Inputs {
     int32_t IB = 600, IH = 600, Bb = 300, Hb = 700, ICS = 40, JSS = 400, IDG = 10, IE = 0, ISS = 400, IA = 40,
             IAB = 40, KBEAM = 0;
-    REAL ETAJ = 1.5f, HC = 3.6f, AS = 1964.0f, ASBAR = 982.0f;
+    // GB50010-2010 11.6.3: at intensity 9 eta_j should be 1.25.
+    REAL ETAJ = 1.25f, HC = 3.6f, AS = 1964.0f, ASBAR = 982.0f;
 };
 Inputs computeTime;
 
@@ -58,6 +59,7 @@ FieldMap fields(Inputs& v, int32_t& IERR) {
         }),
         realInput("ETAJ", v.ETAJ, kETAJ, nullptr, 0).then([&] {
             checkInput(!(v.ETAJ > 0.0f), "约束影响系数ηj应大于0！", IERR, InputTally::AddOne);
+            checkInput(v.ETAJ > 1.5f, "约束影响系数ηj不应大于1.5(规范11.6.3)！", IERR, InputTally::AddOne);
         }),
         realInput("HC", v.HC, kHC, nullptr, 0).then([&] {
             checkInput(!(v.HC >= 0.0f), "柱反弯点间距离Hc不应小于0！", IERR, InputTally::AddOne);

@@ -28,11 +28,13 @@ void ZUNJPJ9(const int32_t& IB, const int32_t& IH, const int32_t& Bb, const int3
 // Joint core of a rectangular column at intensity 9: effective width, section
 // check, hoops and their volumetric ratio. IDUM is not read. BETAC is the
 // concrete strength factor of the section limit (1.0 up to C50). V_j counts
-// by its magnitude, as in RNDPJR.
+// by its magnitude, as in RNDPJR. bothSides: beams on both sides of the joint
+// (an end joint takes eta_j 1.0, 11.6.3). IERR is 1 also for an eta_j past
+// 1.5 and for an eccentricity past b_c/4, which asks for a haunch.
 void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_t& IS,
              const REAL& FC, const REAL& FT, const REAL& FYV, const REAL& HB0, const REAL& VJ,
              const REAL& Bb, const REAL& BCOL, const REAL& HCOL, const int32_t& IE,
-             const REAL& ETAJ, int32_t& IERR, const REAL& BETAC = REAL(1.0f));
+             const REAL& ETAJ, int32_t& IERR, const REAL& BETAC = REAL(1.0f), bool bothSides = true);
 
 // ---- volumetric hoop ratio of a column core -----------------------------------
 

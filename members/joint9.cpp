@@ -88,8 +88,8 @@ void ZUNJPJ9(const int32_t& IB, const int32_t& IH, const int32_t& Bb, const int3
     else
         WR(9, "混凝土C", Iw(2, ICS), R"(,\ 箍筋)", Iw(3, JSS), R"(MPa,\ 箍筋直径=)", Iw(2, IDG), R"(mm,\ $H_c=)",
            Fw(7, 2, HC), R"(m$\\[9pt])");
-    WR(9, "梁纵筋", Iw(3, ISS), R"x(MPa,\ $A_s=)x", Fw(7, 1, AS), R"x(mm,\ A"_s=)x", Fw(7, 1, ASBAR),
-       R"(mm$\\[9pt])");
+    WR(9, "梁纵筋", Iw(3, ISS), R"x(MPa,\ $A_s=)x", Fw(7, 1, AS), R"x(mm^2,\ A"_s=)x", Fw(7, 1, ASBAR),
+       R"(mm^2$\\[9pt])");
     WR(9, R"(约束影响系数$\eta_j=)", Fw(4, 2, ETAJ), R"($,\ 梁柱偏心距$e=)", Iw(4, IE), R"(mm$,\)");
     WR(9, KBEAM > 0 ? R"(节点只一侧有梁\\[9pt])" : R"(节点两侧有梁\\[9pt])");
 
@@ -119,7 +119,7 @@ void ZUNJPJ9(const int32_t& IB, const int32_t& IH, const int32_t& Bb, const int3
            R"(kN\bullet m$\\[9pt])");
         sumM = Ml + Mr;
         WR(9, R"($\sum M_{bua}=M^l_{bua}+M^r_{bua}=)", Fw(8, 2, Ml / 1.0e6f), "+", Fw(8, 2, Mr / 1.0e6f), "=",
-           Fw(9, 1, sumM / 1.0e6f), R"(kN$\\[9pt])");
+           Fw(9, 1, sumM / 1.0e6f), R"(kN\bullet m$\\[9pt])");
     }
     // The side line carries a moment of this joint, so it stands once the
     // moments are formed.
@@ -159,7 +159,7 @@ void ZUNJPJ9(const int32_t& IB, const int32_t& IH, const int32_t& Bb, const int3
         const int32_t idum = 0;
         int32_t is = 0;
         const REAL bb = static_cast<double>(Bb), bc = static_cast<double>(IB), hc = static_cast<double>(IH);
-        RNDPJR9(IAB, IDG, idum, is, fc, ft, fyv, hb0, Vj, bb, bc, hc, IE, ETAJ, IERR, betac);
+        RNDPJR9(IAB, IDG, idum, is, fc, ft, fyv, hb0, Vj, bb, bc, hc, IE, ETAJ, IERR, betac, KBEAM == 0);
     }
 
     closeReports();
@@ -168,7 +168,7 @@ void ZUNJPJ9(const int32_t& IB, const int32_t& IH, const int32_t& Bb, const int3
 void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_t& IS,
              const REAL& FC, const REAL& FT, const REAL& FYV, const REAL& HB0, const REAL& VJ,
              const REAL& Bb, const REAL& BCOL, const REAL& HCOL, const int32_t& IE,
-             const REAL& ETAJ, int32_t& IERR, const REAL& BETAC) {
+             const REAL& ETAJ, int32_t& IERR, const REAL& BETAC, bool bothSides) {
     (void)IDUM;
     const REAL e0 = std::fabs(static_cast<double>(IE));
     IERR = 0;
@@ -177,6 +177,20 @@ void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_
     WR(8, " ηj=", Fw(5, 2, ETAJ), " Bc=", Fw(9, 0, BCOL), "mm; Hc=", Fw(9, 0, HCOL), "mm; e0=", Iw(6, IE), "mm");
     // The section limit and the hoops take V_j by its magnitude   // GB50010-2010 11.6.3, 11.6.4
     const REAL vj = joint::jointShear(VJ);
+    // The factor 11.6.3 allows this joint, and the eccentricity its widths hold for.
+    joint::JointEtaSight sight;
+    sight.concentric = e0 < 1.0f;
+    sight.wideBeams = joint::jointAsWideAsColumn(Bb, BCOL);
+    sight.bothSides = bothSides;
+    const joint::JointEta eta = joint::jointEta(ETAJ, sight);
+    joint::jointEtaLines(eta, sight, joint::Intensity::Nine, 1026);
+    if (eta.refused || joint::eccentricityPastQuarter(e0, BCOL, 1026)) {
+        // No hoops for this joint: an earlier joint's must not stand beside it.
+        WDialogPutString(1028, " ");
+        IERR = 1;
+        return;
+    }
+    const REAL etaj = eta.used;
 
     // Effective width of the joint   // GB50010-2010 11.6.3
     REAL bj = BCOL;
@@ -196,15 +210,14 @@ void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_
             bj = t2;
             WR(8, " 节点有效宽Bj=0.5×Bb+0.5×Hc=", Fw(9, 0, bj), " mm");
         }
-        if (e0 > 0.25f * BCOL) WR(8, " 节点梁柱中心线偏心距", Fw(7, 0, e0), " mm,大于1/4柱宽，应加水平腋");
     }
 
-    const REAL vlim = sectionLimit(ETAJ, BETAC, FC, bj, HCOL);
+    const REAL vlim = sectionLimit(etaj, BETAC, FC, bj, HCOL);
     WR(9, R"($0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$\\[9pt])");
-    WR(9, R"($=0.3\times)", Fw(4, 2, ETAJ), R"(\times)", Fw(4, 2, BETAC), R"(\times)", Fw(4, 1, FC), R"(\times)",
+    WR(9, R"($=0.3\times)", Fw(4, 2, etaj), R"(\times)", Fw(4, 2, BETAC), R"(\times)", Fw(4, 1, FC), R"(\times)",
        Fw(6, 1, bj), R"(\times)", Fw(6, 1, HCOL), "/0.85=", Fw(12, 2, vlim / 1000.0f), R"(kN$\\[9pt])");
     // Concrete share at intensity 9, 0.9 eta_j f_t b_j h_j   // GB50010-2010 11.6.4
-    const REAL rc = 0.9f * ETAJ * FT * bj * HCOL;
+    const REAL rc = 0.9f * etaj * FT * bj * HCOL;
     WR(8, " Bj=", Fw(8, 0, bj), "mm; Hj=", Fw(8, 0, HCOL), "mm; Fc=", Fw(5, 2, FC), "MPa; 0.3×ηj×Fc×Bj×Hj/0.85=",
        Fw(16, 1, vlim / 1000.0f), "kN");
     WR(8, " Ft=", Fw(5, 2, FT), "MPa; 0.9×ηj×Bj×Hj×Ft=", Fw(14, 1, rc), " RVJc=", Fw(14, 1, rc / 1000.0f), "kN");
@@ -227,7 +240,7 @@ void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_
     WR(9, R"(根据$V_j\leq\frac{1}{\gamma_{RE}}[0.9\eta_jf_tb_jh_j+)",
        R"x(\frac{f_{yv}A_{svj}}{s}(h_{b0}-a"_s)]$\\[9pt])x");
     WR(9, R"(即\\[9pt])");
-    WR(9, "$", Fw(11, 0, vj), R"(\leq\frac{1}{0.85}[0.9\times)", Fw(4, 2, ETAJ), R"(\times)", Fw(4, 2, FT),
+    WR(9, "$", Fw(11, 0, vj), R"(\leq\frac{1}{0.85}[0.9\times)", Fw(4, 2, etaj), R"(\times)", Fw(4, 2, FT),
        R"(\times)", Fw(5, 0, bj), R"(\times)", Fw(6, 0, HCOL), "+", Fw(4, 0, FYV), R"(\times\frac{A_{svj}}{s}\times)",
        Fw(6, 0, lever), R"(]$\\[9pt])");
     WR(9, R"($0.85\times)", Fw(11, 0, vj), R"(\leq )", Fw(9, 0, rc), "+", Fw(8, 0, lever * FYV),

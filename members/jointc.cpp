@@ -48,6 +48,21 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
     const REAL area = 0.7854f * D * D;
     REAL cover = 30.0f;
     const REAL vj = joint::jointShear(VJ);
+    // The factor 11.6.3 allows this joint; its eccentricity is not given here.
+    joint::JointEtaSight sight;
+    sight.eccentricityKnown = false;
+    sight.wideBeams = 0.5f * D <= Bb;
+    sight.narrowText = "bb<D/2";
+    sight.narrowSheet = "b_b<D/2";
+    const joint::JointEta eta = joint::jointEta(ETAJ, sight);
+    joint::jointEtaLines(eta, sight, joint::Intensity::Unknown, 1025);
+    if (eta.refused) {
+        WDialogPutString(1026, " ");
+        WDialogPutString(1028, " ");
+        IERR = 1;
+        return;
+    }
+    const REAL etaj = eta.used;
 
     // Effective area of the joint on a circular column   // GB50010-2010 11.6.5
     REAL aj;
@@ -61,8 +76,8 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
     WR(8, " 中间层节点,节点核心区有效截面积Aj=", Fw(12, 0, aj), " mm^2");
 
     // 0.3 eta_j beta_c f_c A_j / gamma_RE   // GB50010-2010 11.6.5
-    const REAL vlim = 0.3f * ETAJ * BETAC * FC * aj / 0.85f;
-    WR(9, R"($0.3\eta_j\beta_c f_cA_j/\gamma_{RE}=0.3\times)", Fw(3, 1, ETAJ), R"(\times)", Fw(4, 2, BETAC),
+    const REAL vlim = 0.3f * etaj * BETAC * FC * aj / 0.85f;
+    WR(9, R"($0.3\eta_j\beta_c f_cA_j/\gamma_{RE}=0.3\times)", Fw(3, 1, etaj), R"(\times)", Fw(4, 2, BETAC),
        R"(\times)", Fw(4, 1, FC), R"(\times)", Fw(12, 0, aj), "/0.85=", Fw(8, 2, vlim / 1000.0f), R"(kN$\\[9pt])");
     if (vlim < vj) {
         WR(8, " 柱上节点不满足尺寸要求！Vjmax=", Fw(9, 2, vj / 1000.0f), " >", Fw(11, 2, vlim / 1000.0f), "kN");
@@ -84,15 +99,15 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
     const REAL ncap = 0.5f * FC * area;
     const REAL nused = joint::jointAxialForce(N, ncap);
     joint::axialForceLines(N, nused, ncap, "0.5f_cA", "0.5Fc×A");
-    const REAL rc = ETAJ * aj * (1.5f * FT + 0.05f * nused / (D * D));
-    const double concrete = 1.5f * ETAJ * FT * aj;
-    const double axial = 0.05f * ETAJ * nused * aj / (D * D);
-    WR(9, R"($\eta_j=)", Fw(4, 1, ETAJ), R"($;\ 混凝土的抗力\\[9pt])");
-    WR(9, R"($1.5\eta_jf_tAj=1.5\times)", Fw(4, 1, ETAJ), R"(\times)", Fw(5, 2, FT), R"(\times)", Fw(9, 0, aj), "=",
+    const REAL rc = etaj * aj * (1.5f * FT + 0.05f * nused / (D * D));
+    const double concrete = 1.5f * etaj * FT * aj;
+    const double axial = 0.05f * etaj * nused * aj / (D * D);
+    WR(9, R"($\eta_j=)", Fw(4, 1, etaj), R"($;\ 混凝土的抗力\\[9pt])");
+    WR(9, R"($1.5\eta_jf_tAj=1.5\times)", Fw(4, 1, etaj), R"(\times)", Fw(5, 2, FT), R"(\times)", Fw(9, 0, aj), "=",
        Fw(12, 1, concrete), R"(N$\\[9pt])");
-    WR(8, " ηj=", Fw(4, 1, ETAJ), "; 混凝土的抗力 1.5ηj×Ft×Aj=", Fw(12, 1, concrete));
+    WR(8, " ηj=", Fw(4, 1, etaj), "; 混凝土的抗力 1.5ηj×Ft×Aj=", Fw(12, 1, concrete));
     WR(9, R"(上柱底压力产生的抗力\\[9pt])");
-    WR(9, R"($0.05\eta_jNA_j/D^2=0.05\times)", Fw(4, 1, ETAJ), R"(\times)", Fw(12, 2, nused), R"(\times)",
+    WR(9, R"($0.05\eta_jNA_j/D^2=0.05\times)", Fw(4, 1, etaj), R"(\times)", Fw(12, 2, nused), R"(\times)",
        Fw(9, 0, aj), "/", Fw(7, 0, D), "^2=", Fw(12, 1, axial), R"(N$\\[9pt])");
     WR(8, " 上柱底压力产生的抗力 0.05ηj×N×Aj/D^2=", Fw(12, 1, axial));
     WR(9, "混凝土的抗力＋上柱底压力产生的抗力$R_{vjc}=", Fw(12, 1, rc), R"(N$\\[9pt])");

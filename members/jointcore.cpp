@@ -93,16 +93,28 @@ REAL hoopBarArea(int32_t IDG) {
 // rho_v = A_s1 sum(l) / (A_cor s)   // GB50010-2010 6.6.3
 REAL volumetricRatio(REAL suml, REAL as1, REAL acor, REAL s) { return suml * as1 / (acor * s); }
 
-// The hoop set of a b x h core: the hoop-length table takes the smaller side
-// first.
-RectHoopSet coreHoopSet(REAL b, REAL h) { return h < b ? rectangularHoopSet(h, b) : rectangularHoopSet(b, h); }
+// The hoop set of a b x h core within the cover c (the column face to the
+// hoops' inner face) with hoops of code IDG: the legs by the hoop-length
+// table (the smaller side first), each along its centre line, c + d/2 from
+// the face, so b' and h' are the sides less 2c + d. The table's own 52 mm
+// (a cover of 20 and a hoop of 12) counted 548 mm of leg in a 600 mm
+// column whose 30 mm cover and 10 mm hoops leave 530, and rho_v 3.4 % high.
+RectHoopSet coreHoopSet(REAL b, REAL h, REAL c, int32_t IDG) {
+    RectHoopSet set = h < b ? rectangularHoopSet(h, b) : rectangularHoopSet(b, h);
+    const REAL off = 2.0f * c + joint::hoopDiameter(IDG);
+    set.bp = (h < b ? h : b) - off;
+    set.hp = (h < b ? b : h) - off;
+    return set;
+}
 
 // Sum l of a rectangular core's hoop set on the sheet, from its legs along
-// their centre lines (b' and h' the shorter and the longer side less 52 mm):
+// their centre lines (b' and h' the shorter and the longer side less 2c + d):
 // b_cor and h_cor, to the hoops' inner faces, do not give it.
-void hoopSetLines(const RectHoopSet& set, REAL suml) {
+void hoopSetLines(const RectHoopSet& set, REAL suml, REAL c, int32_t IDG) {
+    const REAL d = joint::hoopDiameter(IDG);
     WR(9, R"(箍筋按中心线计长:\ $b'=)", Fw(7, 0, set.bp), R"(mm,\ h'=)", Fw(7, 0, set.hp),
-       R"(mm$(短边、长边各减52mm)\\[9pt])");
+       R"(mm$(短边、长边各减$2c+d=2\times)", Fw(4, 0, c), "+", Fw(4, 1, d), "=", Fw(5, 1, 2.0f * c + d),
+       R"(mm$)\\[9pt])");
     std::string symbols = "2(b'+h')", numbers = rec(R"(2\times()", Fw(7, 0, set.bp), "+", Fw(7, 0, set.hp), ")");
     const auto legs = [&](int32_t n, const char* side, const REAL& length) {
         if (n <= 0) return;
@@ -198,10 +210,10 @@ void CALRSV(const int32_t& KHOOP, const int32_t& IDG, const REAL& B, const REAL&
        Fw(7, 1, bcor), Fw(7, 1, hcor), "mm");
     WR(9, "$b_{cor}=", Fw(7, 0, bcor), R"(mm;\ h_{cor}=)", Fw(7, 0, hcor), R"(mm;\ A_{cor}=)", Fw(12, 0, acor),
        R"(mm^2$\\[9pt])");
-    const RectHoopSet set = coreHoopSet(B, H);
+    const RectHoopSet set = coreHoopSet(B, H, C, IDG);
     const REAL suml = set.length();
     WR(8, " Σl=", Fw(9, 0, suml), "mm");
-    hoopSetLines(set, suml);
+    hoopSetLines(set, suml, C, IDG);
     RHOV = volumetricRatio(suml, as1, acor, S);
     const REAL pct = 100.0f * RHOV;
     if (IDG == 7) {
@@ -269,7 +281,7 @@ namespace joint {
 
 REAL rectangularRatioTimesSpacing(int32_t IDG, REAL b, REAL h, REAL c) {
     const REAL acor = (b - 2.0f * c) * (h - 2.0f * c);
-    const REAL suml = coreHoopSet(b, h).length();
+    const REAL suml = coreHoopSet(b, h, c, IDG).length();
     return volumetricRatio(suml, hoopBarArea(IDG), acor, REAL(1.0f));
 }
 

@@ -7,6 +7,7 @@
 
 #include "basis/materials.h"
 #include "members/jointshare.h"
+#include "report/finish.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
@@ -137,6 +138,66 @@ REAL jointShear(REAL VJ) {
     WR(8, " Vj=", Fw(10, 1, VJ / 1000.0f), "kN为负,按其绝对值计算");
     WR(9, "$V_j=", Fw(10, 1, VJ / 1000.0f), R"(kN$为负,\ 按其绝对值计算\\[9pt])");
     return std::fabs(static_cast<double>(VJ));
+}
+
+}  // namespace woj::joint
+
+namespace woj::joint {
+
+JointEta jointEta(REAL ETAJ, const JointEtaSight& sight) {
+    // GB50010-2010 11.6.3: 1.5 at most; 1.0 unless every condition holds
+    JointEta e{ETAJ, ETAJ, false};
+    if (!(ETAJ > 0.0f) || ETAJ > 1.5f) {
+        e.refused = true;
+        return e;
+    }
+    if (ETAJ > 1.0f && !(sight.concentric && sight.wideBeams && sight.bothSides)) e.used = 1.0f;
+    return e;
+}
+
+void jointEtaLines(const JointEta& e, const JointEtaSight& sight, Intensity k, int32_t field) {
+    if (e.refused) {
+        WR(8, " 约束影响系数ηj=", Fw(5, 2, e.given), "超出规范11.6.3的取值范围(0<ηj≤1.5)，不能计算");
+        WR(9, R"(约束影响系数$\eta_j=)", Fw(5, 2, e.given), R"($超出规范11.6.3的取值范围($0<\eta_j\leq1.5$)，不能计算\\[9pt])");
+        putResult(field, rec("ηj=", Fw(5, 2, e.given), "超出规范11.6.3的范围0<ηj≤1.5,不能计算"), 1);
+        return;
+    }
+    if (e.used < e.given) {
+        std::string brief, sheet;
+        const auto add = [&](const char* b, const char* s) {
+            brief += brief.empty() ? b : rec("、", b);
+            sheet += sheet.empty() ? s : rec("、", s);
+        };
+        if (!sight.concentric) add("梁柱中心线偏心", "梁柱中心线偏心");
+        if (!sight.wideBeams) add(sight.narrowText, rec("$", sight.narrowSheet, "$").c_str());
+        if (!sight.bothSides) add("节点仅一侧有梁", "节点仅一侧有梁");
+        WR(8, " ", brief, "，不满足规范11.6.3取ηj>1的条件，应取ηj=1.00(输入", Fw(4, 2, e.given), ")");
+        WR(9, sheet, R"(，不满足规范11.6.3取$\eta_j>1$的条件，应取$\eta_j=1.00$(输入)", Fw(4, 2, e.given),
+           R"()\\[9pt])");
+        return;
+    }
+    if (!(e.used > 1.0f)) return;
+    const char* ninth = k == Intensity::Unknown && e.used > 1.25f ? "；9度设防时宜取1.25" : "";
+    const char* centred = sight.eccentricityKnown ? "" : "梁柱中心线重合，";
+    WR(8, " ηj=", Fw(4, 2, e.used), "的条件(规范11.6.3)：", centred, "现浇楼板，四侧各梁宽不小于该侧柱宽的1/2，",
+       "正交梁高不小于框架梁高的3/4，本计算未能校核，由设计者确认", ninth);
+    WR(9, R"($\eta_j=)", Fw(4, 2, e.used), R"($的条件(规范11.6.3)：)", centred,
+       R"(现浇楼板，四侧各梁宽不小于该侧柱宽的1/2，正交梁高不小于框架梁高的3/4，本计算未能校核，由设计者确认)", ninth,
+       R"(\\[9pt])");
+    if (k == Intensity::Nine && e.used > 1.25f) {
+        WR(8, " 9度设防时ηj宜取1.25(规范11.6.3)，本计算取ηj=", Fw(4, 2, e.used));
+        WR(9, R"(9度设防时$\eta_j$宜取1.25(规范11.6.3)，本计算取$\eta_j=)", Fw(4, 2, e.used), R"($\\[9pt])");
+    }
+}
+
+bool eccentricityPastQuarter(REAL e0, REAL BCOL, int32_t field) {
+    if (!(e0 > 0.25f * BCOL)) return false;
+    // GB50010-2010 11.6.3: b_j of an eccentric joint for e_0 <= b_c/4 only
+    WR(8, " 节点梁柱中心线偏心距", Fw(7, 0, e0), " mm,大于1/4柱宽，应加水平腋；规范11.6.3的bj公式不适用，未验算节点");
+    WR(9, "节点梁柱中心线偏心距", Fw(7, 0, e0), R"(mm$>b_c/4=)", Fw(6, 1, 0.25f * BCOL),
+       R"(mm$,\ 应加水平腋；规范11.6.3的$b_j$公式不适用，未验算节点\\[9pt])");
+    putResult(field, rec("偏心距e0=", Fw(5, 0, e0), "mm>bc/4,应加水平腋,未验算节点"), 1);
+    return true;
 }
 
 }  // namespace woj::joint

@@ -43,6 +43,19 @@ void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32
     const REAL ncap = 0.5f * FC * BCOL * HCOL;
     const REAL nused = joint::jointAxialForce(N, ncap);
     WR(8, " ηj=", Fw(5, 2, ETAJ), " Bc=", Fw(9, 0, BCOL), "mm; Hc=", Fw(9, 0, HCOL), "mm; e0=", Fw(7, 0, e0), "mm");
+    // The factor 11.6.3 allows this joint, and the eccentricity its widths hold for.
+    joint::JointEtaSight sight;
+    sight.concentric = e0 < 1.0f;
+    sight.wideBeams = joint::jointAsWideAsColumn(Bb, BCOL);
+    const joint::JointEta eta = joint::jointEta(ETAJ, sight);
+    joint::jointEtaLines(eta, sight, joint::Intensity::Unknown, 1025);
+    if (eta.refused || joint::eccentricityPastQuarter(e0, BCOL, 1025)) {
+        IERR = 1;
+        WDialogPutString(1026, " ");
+        WDialogPutString(1028, " ");
+        return;
+    }
+    const REAL etaj = eta.used;
 
     // Effective width of the joint   // GB50010-2010 11.6.3
     REAL bj = BCOL;
@@ -70,21 +83,17 @@ void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32
             WR(9, R"($b_b+0.5h_c<b_j,\ b_j=b_b+h_c/2=)", Fw(6, 1, bj), R"(mm$\\[9pt])");
             WR(8, " 节点有效宽Bj=0.5×Bb+0.5×Hc=", Fw(9, 0, bj), " mm");
         }
-        if (e0 > 0.25f * BCOL) {
-            WR(9, "节点梁柱中心线偏心距", Fw(7, 0, e0), R"(mm,\ 大于1/4柱宽，应加水平腋)");
-            WR(8, " 节点梁柱中心线偏心距", Fw(7, 0, e0), " mm,大于1/4柱宽，应加水平腋");
-        }
     }
 
     // 0.3 eta_j beta_c f_c b_j h_j / gamma_RE   // GB50010-2010 11.6.3
-    const REAL vlim = 0.3f * ETAJ * BETAC * FC * bj * HCOL / 0.85f;
+    const REAL vlim = 0.3f * etaj * BETAC * FC * bj * HCOL / 0.85f;
     WR(9, R"($0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$\\[9pt])");
-    WR(9, R"($=0.3\times)", Fw(4, 2, ETAJ), R"(\times)", Fw(4, 2, BETAC), R"(\times)", Fw(4, 1, FC), R"(\times)",
+    WR(9, R"($=0.3\times)", Fw(4, 2, etaj), R"(\times)", Fw(4, 2, BETAC), R"(\times)", Fw(4, 1, FC), R"(\times)",
        Fw(6, 1, bj), R"(\times)", Fw(6, 1, HCOL), "/0.85=", Fw(12, 2, vlim / 1000.0f), R"(kN$\\[9pt])");
     joint::axialForceLines(N, nused, ncap, "0.5f_cb_ch_c", "0.5Fc×Bc×Hc");
-    const REAL rc = concreteShare(ETAJ, FT, bj, HCOL, nused, BCOL);
-    const double concrete = 1.1f * ETAJ * bj * HCOL * FT;
-    const double axial = 0.05f * ETAJ * nused * bj / BCOL;
+    const REAL rc = concreteShare(etaj, FT, bj, HCOL, nused, BCOL);
+    const double concrete = 1.1f * etaj * bj * HCOL * FT;
+    const double axial = 0.05f * etaj * nused * bj / BCOL;
     WR(8, " Bj=", Fw(8, 0, bj), "mm; Hj=", Fw(8, 0, HCOL), "mm; Fc=", Fw(5, 2, FC), "MPa; 0.3×ηj×Fc×Bj×Hj/0.85=",
        Fw(16, 1, vlim / 1000.0f), "kN");
     WR(8, " Ft=", Fw(5, 2, FT), " 1.1×Bj×Hj×Ft=", Fw(14, 1, concrete), "; 0.05×ηj×N×Bj/BC=", Fw(12, 1, axial),
@@ -121,8 +130,8 @@ void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32
     const REAL asv2d = dg == IDG ? asv2 : GETAS2G(1, dg);
     const joint::HoopSet set = joint::hoopSet(BCOL, asv2d);
     const REAL lever = HB0 - IAB;
-    WR(9, R"(\indent$=\frac{0.85\times)", Fw(9, 0, vj), R"(-1.1\times)", Fw(3, 1, ETAJ), R"(\times)", Fw(4, 2, FT),
-       R"(\times)", Fw(5, 0, bj), R"(\times)", Fw(5, 0, HCOL), R"(-0.05\times)", Fw(3, 1, ETAJ), R"(\times)",
+    WR(9, R"(\indent$=\frac{0.85\times)", Fw(9, 0, vj), R"(-1.1\times)", Fw(3, 1, etaj), R"(\times)", Fw(4, 2, FT),
+       R"(\times)", Fw(5, 0, bj), R"(\times)", Fw(5, 0, HCOL), R"(-0.05\times)", Fw(3, 1, etaj), R"(\times)",
        Fw(9, 0, nused), R"(\times\frac{)", Fw(5, 0, bj), "}{", Fw(5, 0, BCOL), "}}{", Fw(4, 0, FYV), R"(\times()",
        Fw(5, 0, HB0), "-", Iw(3, IAB), R"()}$\\[9pt])");
     WR(9, R"(\indent$=\frac{)", Fw(9, 0, 0.85f * vj), "-", Fw(9, 0, concrete), "-", Fw(9, 0, axial), "}{",

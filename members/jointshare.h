@@ -118,3 +118,39 @@ REAL jointShear(REAL VJ);
 inline bool jointAsWideAsColumn(REAL Bb, REAL BCOL) { return Bb >= 0.5f * BCOL; }
 
 }  // namespace woj::joint
+
+namespace woj::joint {
+
+// ---- the restraint factor of the orthogonal beams (GB50010-2010 11.6.3) ------
+
+// 11.6.3 allows eta_j up to 1.5 only for a concentric joint with beams on all
+// four sides at least half the column's width, a cast floor and orthogonal
+// beams at least 3/4 of the frame beam's depth; otherwise it shall be 1.0,
+// and at intensity 9 it should be 1.25. A routine takes 1.0 where it can see
+// a condition fail, refuses a value past 1.5, and names the conditions it
+// cannot see.
+struct JointEtaSight {
+    bool concentric = true;    // beam and column centre lines meet
+    bool eccentricityKnown = true;   // false: the routine is not given e_0
+    bool wideBeams = true;     // the beams at least half the column's width
+    bool bothSides = true;     // beams on both sides of the frame direction
+    const char* narrowText = "bb<bc/2";         // the narrow-beam condition, brief
+    const char* narrowSheet = "b_b<b_c/2";      // and sheet
+};
+enum class Intensity { Nine, Unknown };
+struct JointEta {
+    REAL given, used;
+    bool refused;   // past 1.5, or no number
+};
+JointEta jointEta(REAL ETAJ, const JointEtaSight& sight);
+// The factor's lines on both reports: the refusal, or why 1.0 was taken, or
+// the conditions of a factor above 1.0 left to the designer (with 1.25 at
+// intensity 9). A refusal also names itself in `field`.
+void jointEtaLines(const JointEta& e, const JointEtaSight& sight, Intensity k, int32_t field);
+
+// 11.6.3's effective widths of an eccentric joint hold for e_0 up to b_c/4;
+// past it the joint asks for a haunch and the clause gives no width. True
+// (with the lines on both reports and the text in `field`) when refused.
+bool eccentricityPastQuarter(REAL e0, REAL BCOL, int32_t field);
+
+}  // namespace woj::joint

@@ -141,21 +141,28 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
         ++failed;
     }
 
+    // The opening's size and place hold for every step of the dialogue: an
+    // A_v or A_d entered later changes neither (d_0/h <= 0.35 and h_c/h >=
+    // 0.35 were tested on the first step only, and a 300 mm opening in a
+    // 600 mm beam got a design from the second). 0.35 is 7/20, compared
+    // exactly.
+    if (20.0 * IDH > 7.0 * IH) {
+        WR(8, " Hh/H=", Fw(5, 3, dRatio), "＞0.35");
+        ++failed;
+    }
+    if (20.0 * static_cast<double>(hc) < 7.0 * IH) {
+        WR(8, " Hc/H=", Fw(5, 3, hcRatio), "＜0.35");
+        ++failed;
+    }
+    if (failed != 0) {
+        bothReports("孔洞尺寸不符合要求！", kSheetLine, SheetLead::Blank);
+        WDialogPutString(1025, "孔洞尺寸不符合要求！");
+        WDialogPutString(1026, " ");
+        closeReports();
+        return;
+    }
+
     if (KSTEP == 0) {
-        if (dRatio > 0.35f) {
-            WR(8, " Hh/H=", Fw(5, 3, dRatio), "＞0.35");
-            ++failed;
-        }
-        if (hcRatio < 0.35f) {
-            WR(8, " Hc/H=", Fw(5, 3, hcRatio), "＜0.35");
-            ++failed;
-        }
-        if (failed != 0) {
-            bothReports("孔洞尺寸不符合要求！", kSheetLine, SheetLead::Blank);
-            WDialogPutString(1025, "孔洞尺寸不符合要求！");
-            closeReports();
-            return;
-        }
         bothReports(rec("Hh/H=", Fw(5, 3, dRatio), "≤0.35; Hc/H=", Fw(5, 3, hcRatio), "≥0.35,孔洞尺寸符合要求！"),
                     kSheetLine, SheetLead::Blank);
         designTitle();

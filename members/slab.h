@@ -31,13 +31,18 @@ int32_t IFDITYP(const int32_t& K1, const int32_t& K2, const int32_t& K3, const i
 
 // Bar diameter IDR and spacing ISR (mm, down to whole 10 mm) whose bars
 // provide at least ASR mm2/m; ASR is left as it is. No bars needed
-// (ASR <= 0): 8 mm and spacing 0.
-void FDGANDS(REAL& ASR, int32_t& IDR, int32_t& ISR);
+// (ASR <= 0): 8 mm and spacing 0. The spacing is at most that of
+// GB50010-2010 9.1.3 for a slab H thick (200 mm up to 150, else 1.5 H and
+// 250 at most); H not given (0) takes 200.
+void FDGANDS(REAL& ASR, int32_t& IDR, int32_t& ISR, const REAL& H = REAL(0.0f));
 
 // Bars per metre width AS for the moment XMS (kN.m/m, either sign) at
 // effective depth H0; lines on unit 9 (and unit 8 for a slab too thin).
 // KERR 1 with AS = 0 where the strip cannot carry the moment: the root
-// fails, or the compression zone passes xi_b.
-void PLAS(const int32_t& ICS, const int32_t& ISS, const REAL& H0, const REAL& XMS, REAL& AS, int32_t& KERR);
+// fails, or the compression zone passes xi_b. AS is at least the slab's
+// least tension bars of GB50010-2010 8.5.1 on the gross section 1000 x H;
+// H not given (0) is taken as H0 + 20 mm, which the sheet says.
+void PLAS(const int32_t& ICS, const int32_t& ISS, const REAL& H0, const REAL& XMS, REAL& AS, int32_t& KERR,
+          const REAL& H = REAL(0.0f));
 
 }  // namespace woj

@@ -1,6 +1,8 @@
 #include <cmath>
+#include <string>
 
 #include "basis/materials.h"
+#include "basis/minratio.h"
 #include "members/slab.h"
 #include "report/finish.h"
 #include "runtime/format.h"
@@ -45,10 +47,20 @@ int32_t IFDITYP(const int32_t& K1, const int32_t& K2, const int32_t& K3, const i
     return c;
 }
 
+// The largest spacing of a slab's tension bars, GB50010-2010 9.1.3: 200 mm
+// up to h = 150, else 1.5 h and at most 250 mm. A thickness not given (0 or
+// less) takes the 200 of thin slabs, the smaller.
+REAL slabBarSpacingLimit(REAL h) {
+    if (!(h > 150.0f)) return 200.0f;
+    const REAL s = 1.5f * h;
+    return s < 250.0f ? s : REAL(250.0f);
+}
+
 // The bars chosen provide the need itself: the need was cut by 1.5 % first,
 // so that 510.3 mm2/m got 8@100 (502.7). The spacing cut down to whole
-// 10 mm only adds bars.
-void FDGANDS(REAL& ASR, int32_t& IDR, int32_t& ISR) {
+// 10 mm only adds bars, and it is never wider than 9.1.3 allows (100 mm2/m
+// got 8@500).
+void FDGANDS(REAL& ASR, int32_t& IDR, int32_t& ISR, const REAL& H) {
     if (ASR >= 1184.0f) IDR = 14;
     else if (ASR >= 754.0f) IDR = 12;
     else if (ASR >= 523.0f) IDR = 10;
@@ -60,11 +72,14 @@ void FDGANDS(REAL& ASR, int32_t& IDR, int32_t& ISR) {
     const REAL bar = IDR * IDR * 0.7854f;
     // Cut down to whole 10 mm; formed wide, so that neither a spacing a hair
     // under a whole 10 mm rounds up to it nor a huge one wraps.
-    const double s = static_cast<double>(bar) * 1000.0 / static_cast<double>(ASR);
+    double s = static_cast<double>(bar) * 1000.0 / static_cast<double>(ASR);
+    const double cap = slabBarSpacingLimit(H);
+    if (s > cap) s = cap;
     ISR = INT(10.0 * INT(s / 10.0));
 }
 
-void PLAS(const int32_t& ICS, const int32_t& ISS, const REAL& H0, const REAL& XMS, REAL& AS, int32_t& KERR) {
+void PLAS(const int32_t& ICS, const int32_t& ISS, const REAL& H0, const REAL& XMS, REAL& AS, int32_t& KERR,
+          const REAL& H) {
     KERR = 0;
     const REAL fcu = static_cast<double>(ICS);
     const REAL fc = GETFC(fcu);
@@ -100,6 +115,31 @@ void PLAS(const int32_t& ICS, const int32_t& ISS, const REAL& H0, const REAL& XM
         WR(9, R"($A_s=\alpha_1f_c\xi bh_0/f_y=)", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times)",
            Fw(5, 3, xi), R"(\times1000\times)", Fw(4, 0, H0), "/", Fw(4, 0, fy), "=", Fw(7, 1, AS),
            R"(mm^2$\\[9pt])");
+
+    // The least tension bars of a slab on the gross section, GB50010-2010
+    // 8.5.1 (note 2): a strip without its thickness takes h = h_0 + 20 mm,
+    // the 15 mm cover of a slab and half a bar of 10, and says so.
+    const bool given = H > 0.0f;
+    const REAL h = given ? H : REAL(H0 + 20.0f);
+    const REAL ft = GETFT(fcu);
+    const REAL floor = slabLeastTensionFloor(ISS);
+    const REAL rho = slabLeastTensionRatio(ft, fy, ISS);
+    const bool byStrength = rho > floor;
+    const REAL asMin = rho * 1000.0f * h;
+    if (!given) {
+        WR(9, R"(板厚$h$未给出,\ 取$h=h_0+20=)", Fw(4, 0, h), R"(mm$\\[9pt])");
+    }
+    const std::string term = byStrength ? rec("45\\times", Fw(4, 2, ft), "/", Fw(4, 0, fy), "\\%")
+                                        : rec(Fw(4, 2, 100.0f * floor), "\\%");
+    WR(9, R"($A_{s,min}=\max()", Fw(4, 2, 100.0f * floor), R"(\%,\ 45f_t/f_y\%)bh=)", term, R"(\times1000\times)",
+       Fw(4, 0, h), "=", Fw(7, 1, asMin), R"(mm^2$(第8.5.1条))", AS < asMin ? "" : R"(,\ $A_s\geq A_{s,min}$)",
+       R"(\\[9pt])");
+    if (AS < asMin) {
+        WR(9, "$A_s=", Fw(7, 1, AS), R"(mm^2<A_{s,min}$,\ 取$A_s=A_{s,min}=)", Fw(7, 1, asMin), R"(mm^2$\\[9pt])");
+        WR(8, " As=", Fw(7, 1, AS), "<As,min=", Fw(7, 1, asMin), "(规范8.5.1,h=", given ? "" : "h0+20=", Fw(4, 0, h),
+           "mm),取As=", Fw(7, 1, asMin), " mm^2/m");
+        AS = asMin;
+    }
 }
 
 }  // namespace woj

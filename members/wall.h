@@ -13,7 +13,12 @@
 //
 // AS is never below the least end bars of GB50010-2010 9.4.8 (without
 // seismic design) or Table 11.7.19 (with it); both reports show them and say
-// when they govern. Where the axial force is no compression or no case fits
+// when they govern. A small eccentricity is also checked out of the plane of
+// bending as an axial member (6.2.17 with 6.2.15) at phi = 1, the routines
+// having no height: AS grows to what that check needs, and both reports say
+// that the slender check is the caller's. In seismic design grades 1 to 3
+// name the axial-ratio limit of 11.7.16 and whether N meets it.
+// Where the axial force is no compression or no case fits
 // (the compression depth comes out not a number), both reports say so, AS
 // is 0 and KERR tells the caller.
 #pragma once
@@ -28,6 +33,9 @@ namespace woj {
 constexpr int32_t kWallDesigned = 0;
 constexpr int32_t kWallRefused = 1;
 constexpr int32_t kWallLeastGoverns = 2;
+// A small eccentricity's check out of the plane of bending as an axial
+// member (GB50010-2010 6.2.17, at phi = 1) asked for more end bars.
+constexpr int32_t kWallAxialGoverns = 3;
 
 // Web bars of ratio RHOSW (%) over the height HSW; ASW receives their area.
 void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& IH, const REAL& BF,

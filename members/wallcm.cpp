@@ -224,6 +224,7 @@ void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
     const wall::Section sec = wall::section(IB, IH, BF, HF, BFA, HFA);
     WR(8, " Ac=", Fw(11, 0, sec.ac), "mm^2; 截面等效Be=", Fw(7, 0, sec.be), "mm");
     if (wall::noCompression(XN, AS, KERR)) return;
+    wall::axialRatioLines(m, KGRADE, sec.ac, XN);
     const wall::LeastEndBars least = wall::leastEndBars(KGRADE, IB);
     const bool flangedEnd = IB < BF || IB < BFA;
 
@@ -233,7 +234,8 @@ void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
     WR(9, "$e=e_i+h/2-a^,_s=", Fw(7, 1, ecc.ei), "+", Iw(7, IH), "/2-", Iw(4, IAB), "=", Fw(7, 1, ecc.e),
        R"(mm$\\[9pt])");
 
-    const auto [flange, nf, seismic, gn, g, gName, n1000] = wall::loading(m, IB, BFA, HFA, GAMMA0, KGRADE, XN);
+    const wall::Loading load = wall::loading(m, IB, BFA, HFA, GAMMA0, KGRADE, XN);
+    const auto& [flange, nf, seismic, gn, g, gName, n1000] = load;
 
     // GB50010-2010 6.2.19-1 and -3 with As = A's at yield.
     const REAL xi = (gn - (1.0f - 2.0f / omega) * fyw * ASW - nf) /
@@ -312,6 +314,7 @@ void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
         }
         smallEccentricityLines(d, in, IB, IAB, g, gName, n1000, flange);
         AS = wall::leastEndBarsGovern(least, static_cast<double>(d.at.as), flangedEnd, KERR);
+        AS = wall::outOfPlaneAxial(m, ISS, ISW, sec.ac, ASW, load, AS, KERR);
     } else {
         // xi (or xi_b) is not a number: no case applies.
         wall::refuse(rec(" ξ=", Fw(5, 3, xi), "; ξb=", Fw(5, 3, xib), ",无法判别大小偏心,未求出A\"s"),

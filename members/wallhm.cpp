@@ -40,6 +40,7 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
     const wall::Section sec = wall::section(IB, IH, BF, HF, BFA, HFA);
     WR(8, " Ac=", Fw(11, 0, sec.ac), "mm^2; 截面等效Be=", Fw(7, 0, sec.be), "mm");
     if (wall::noCompression(XN, AS, KERR)) return;
+    wall::axialRatioLines(m, KGRADE, sec.ac, XN);
     const wall::LeastEndBars least = wall::leastEndBars(KGRADE, IB);
     const bool flangedEnd = IB < BF || IB < BFA;
 
@@ -50,7 +51,8 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
     WR(9, "$e=e_i+h_w/2-a^,_s=", Fw(7, 1, ecc.ei), "+", Iw(7, IH), "/2-", Iw(4, IAB), "=", Fw(7, 1, e),
        R"(mm$\\[9pt])");
 
-    const auto [flange, nf, seismic, gn, g, gName, n1000] = wall::loading(m, IB, BFA, HFA, GAMMA0, KGRADE, XN);
+    const wall::Loading load = wall::loading(m, IB, BFA, HFA, GAMMA0, KGRADE, XN);
+    const auto& [flange, nf, seismic, gn, g, gName, n1000] = load;
 
     // Large-eccentricity force balance, JGJ 3-2010 7.2.8-1 and -8.
     const REAL r = 1.5f * fyw * ASW / hw0;
@@ -174,6 +176,7 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
                Iw(3, IAB), ")}", R"($\\[9pt])");
             WR(9, "$=", Fw(7, 1, AS), R"(mm^2$\\[9pt])");
             AS = wall::leastEndBarsGovern(least, AS, flangedEnd, KERR);
+            AS = wall::outOfPlaneAxial(m, ISS, ISW, sec.ac, ASW, load, AS, KERR);
         } else {
             const REAL f = nf;
             WR(9, R"($\xi=\frac{)", gName, R"(N-\alpha_1f_c(b^,_f-b_w)h^,_f-\xi_b\alpha_1f_cb_wh_{w0}})",
@@ -223,6 +226,7 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
             WR(9, R"(\end{scriptsize}\vspace{18pt})");
             WR(9, "$=", Fw(7, 1, AS), R"(mm^2$\\[9pt])");
             AS = wall::leastEndBarsGovern(least, AS, flangedEnd, KERR);
+            AS = wall::outOfPlaneAxial(m, ISS, ISW, sec.ac, ASW, load, AS, KERR);
         }
     } else {
         wall::refuse(rec(" ξ=", Fw(5, 3, xi), "; ξb=", Fw(5, 3, xib), ",无法判别大小偏心,未求出A\"s"),

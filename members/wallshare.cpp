@@ -139,4 +139,65 @@ Loading loading(const Materials& m, int32_t ib, const REAL& bfa, const REAL& hfa
     return l;
 }
 
+REAL outOfPlaneAxial(const Materials& m, int32_t iss, int32_t isw, const REAL& ac, const REAL& asw, const Loading& l,
+                     const REAL& as, int32_t& kerr) {
+    // 0.9 phi (f_c A + f'_y A'_s), phi = 1; A less A'_s where A'_s / A > 3 %   // GB50010-2010 6.2.15
+    const double fyc = axialCompressionFyc(iss), fywc = axialCompressionFyc(isw), fc = m.fc;
+    const double nd = l.gn / 0.9;
+    auto capacity = [&](double a) {
+        const double bars = 2.0 * a + asw;
+        const double area = bars > 0.03 * ac ? ac - bars : static_cast<double>(ac);
+        return 0.9 * (fc * area + fyc * 2.0 * a + fywc * asw);
+    };
+    const char* gName = l.seismic ? "γRE" : "γ0";
+    WR(8, " 小偏心受压,按轴心受压验算垂直于弯矩作用平面(规范6.2.17、6.2.15),无构件高度取φ=1.0,按l0/b的φ由调用者验算");
+    WR(9, R"(小偏心受压构件按轴心受压验算垂直于弯矩作用平面的承载力(第6.2.17、6.2.15条):\ 本计算无构件高度,\ 取$\varphi=1.0$,\ 按$l_0/b$的$\varphi$由调用者验算\\[9pt])");
+    auto lines = [&](double a, const char* rel) {
+        const double bars = 2.0 * a + asw;
+        const bool net = bars > 0.03 * ac;
+        const double area = net ? ac - bars : static_cast<double>(ac);
+        const double nu = capacity(a);
+        WR(8, " A's=2As+Asw=", Fw(9, 1, bars), "mm^2(ρ'=", Fw(5, 2, 100.0 * bars / ac), "%); 0.9φ(fc", net ? "(A-A's)" : "A",
+           "+f'y×2As+f'yw×Asw)=", Fw(9, 1, nu / 1000.0), "kN", rel, gName, "N=", Fw(9, 1, l.gn / 1000.0), "kN");
+        WR(9, R"($A^,_s=2A_s+A_{sw}=2\times)", Fw(8, 1, a), "+", Fw(8, 1, asw), "=", Fw(9, 1, bars), R"(mm^2$,\ $\rho^,=)",
+           Fw(5, 2, 100.0 * bars / ac), R"(\%$\\[9pt])");
+        WR(9, R"($0.9\varphi[f_c)", net ? "(A-A^,_s)" : "A", R"(+f^,_y\cdot2A_s+f^,_{yw}A_{sw}]=0.9\times1.0\times()",
+           Fw(4, 1, fc), R"(\times)", Fw(9, 0, area), "+", Fw(4, 0, fyc), R"(\times2\times)", Fw(8, 1, a), "+",
+           Fw(4, 0, fywc), R"(\times)", Fw(8, 1, asw), ")=", Fw(9, 1, nu / 1000.0), "kN", rel[0] == '<' ? "<" : R"(\geq)",
+           l.gName, "N=", Fw(9, 1, l.gn / 1000.0), R"(kN$\\[9pt])");
+    };
+    if (capacity(as) >= l.gn) {
+        lines(as, "≥");
+        return as;
+    }
+    lines(as, "<");
+    // The end bars the check needs: with A, then with A less A'_s past 3 %.
+    double need = (nd - fc * ac - fywc * asw) / (2.0 * fyc);
+    if (2.0 * need + asw > 0.03 * ac) need = (nd - fc * ac - (fywc - fc) * asw) / (2.0 * (fyc - fc));
+    const REAL taken = need;
+    WR(8, " 垂直于弯矩作用平面受压承载力不足,按此取As=A's=", Fw(9, 1, taken), " mm^2");
+    WR(9, R"(垂直于弯矩作用平面受压承载力不足,\ 按$)", l.gName, R"(N\leq0.9\varphi(f_cA+f^,_yA^,_s)$取$A_s=A^,_s=)",
+       Fw(9, 1, taken), R"(mm^2$\\[9pt])");
+    lines(taken, "≥");
+    kerr = kWallAxialGoverns;
+    return taken;
+}
+
+void axialRatioLines(const Materials& m, int32_t kgrade, const REAL& ac, const REAL& xn) {
+    if (!seismic(kgrade) || kgrade > 3) return;
+    // GB50010-2010 11.7.16: grade 1 0.5 (0.4 at intensity 9), grades 2 and 3 0.6
+    const int32_t grade = kgrade < 1 ? 1 : kgrade;
+    const double limit = grade == 1 ? 0.5 : 0.6;
+    const double n = 1000.0 * xn / (m.fc * ac);
+    const bool ok = n <= limit;
+    static const char* const grades[3] = {"一", "二", "三"};
+    const char* ninth = grade == 1 ? ",9度时0.4" : "";
+    WR(8, " 轴压比N/(fcA)=", Fw(10, 0, 1000.0 * xn), "/(", Fw(4, 1, m.fc), "×", Fw(9, 0, ac), ")=", Fw(5, 3, n),
+       ok ? "≤" : ">", Fw(3, 1, limit), "(规范11.7.16,", grades[grade - 1], "级", ninth, ")",
+       ok ? "" : ",超过限值", ";N应取重力荷载代表值作用下的设计值,此处按输入N,由设计者核定");
+    WR(9, R"(轴压比$\frac{N}{f_cA}=\frac{)", Fw(10, 0, 1000.0 * xn), "}{", Fw(4, 1, m.fc), R"(\times)", Fw(9, 0, ac),
+       "}=", Fw(5, 3, n), ok ? R"(\leq)" : ">", Fw(3, 1, limit), "$(第11.7.16条,", grades[grade - 1], "级", ninth, ")",
+       ok ? "" : R"(,\ 超过限值)", R"(;\ $N$应取重力荷载代表值作用下的设计值,\ 此处按输入$N$,\ 由设计者核定\\[9pt])");
+}
+
 }  // namespace woj::wall

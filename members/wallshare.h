@@ -88,4 +88,21 @@ struct Loading {
 Loading loading(const Materials& m, int32_t ib, const REAL& bfa, const REAL& hfa, const REAL& gamma0, int32_t kgrade,
                 const REAL& xn);
 
+// GB50010-2010 6.2.17: a member in small eccentric compression is also
+// checked as an axial member out of the plane of bending (6.2.15),
+// gamma N <= 0.9 phi (f_c A + f'_y A'_s), with every vertical bar (both ends
+// and the web) at f'_y of axial compression and A less A'_s past 3 %. The
+// walls have no height here: phi = 1, and both reports say the slender check
+// is the caller's. Returns the end bars each end takes: AS, or what the
+// check needs where AS falls short (KERR kWallAxialGoverns).
+REAL outOfPlaneAxial(const Materials& m, int32_t iss, int32_t isw, const REAL& ac, const REAL& asw, const Loading& l,
+                     const REAL& as, int32_t& kerr);
+
+// GB50010-2010 11.7.16: the axial ratio N / (f_c A) of a wall of seismic
+// grade 1 to 3 (0.5, 0.4 at intensity 9, for grade 1; 0.6 for 2 and 3),
+// with N under the gravity load's representative value. The routines have
+// only the design N: both reports give the ratio of that N, the limit and
+// whether it is met, and that the clause's N is the caller's.
+void axialRatioLines(const Materials& m, int32_t kgrade, const REAL& ac, const REAL& xn);
+
 }  // namespace woj::wall

@@ -50,12 +50,13 @@ protected:
 //   R_s = 0.85 x 1420.58 - 831.06 = 376.43 kN
 //   b_c in (410, 610]: 4 legs, A_sv = 2 x 157 = 314 mm2
 //   s = 620 x 360 x 314 / 376434 = 186.2 -> 186, capped at 100
-//   GB50010-2010 11.6.8, grade 1: A_s1 sum l / A_cor = 78.54 x 4384 / 291600 = 1.181 mm;
-//   lambda_v >= 0.12: s <= 1.181 x 360 / (0.12 x 19.1) = 185.5; rho_v >= 0.6 %: s <= 196.8;
+//   GB50010-2010 11.6.8, grade 1: A_s1 sum l / A_cor = 78.54 x 4240 / 291600 = 1.142 mm;
+//   lambda_v >= 0.12: s <= 1.142 x 360 / (0.12 x 19.1) = 179.4; rho_v >= 0.6 %: s <= 190.3;
 //   so the detailing 100 governs
 //   A_sv/s = 3.140; R_vs = 620 x 3.14 x 360 / 0.85 = 824.5 kN; R_v = 831.06 / 0.85 + 824.5 = 1802.2 kN
-//   core 540 x 540 = 291600 mm2; sum l = FNDCL(600, 600) = 2 (548 + 548) + 2 x 548 + 2 x 548 = 4384
-//   rho_v = 4384 x 78.54 / (291600 x 100) = 0.011808; lambda_v = 0.011808 x 360 / 19.1 = 0.2226
+//   core 540 x 540 = 291600 mm2; legs along their centre lines, 30 + 5 mm in:
+//   b' = h' = 530, sum l = 2 (530 + 530) + 2 x 530 + 2 x 530 = 4240 (the table's b - 52 gave 4384)
+//   rho_v = 4240 x 78.54 / (291600 x 100) = 0.011420; lambda_v = 0.011420 x 360 / 19.1 = 0.2152
 TEST_F(Joint9Test, WorkedJointEveryBriefLineAndTheResultFields) {
     auto r = run(Joint{});
     const std::vector<std::string> brief = {
@@ -68,25 +69,29 @@ TEST_F(Joint9Test, WorkedJointEveryBriefLineAndTheResultFields) {
         " 柱反弯点间距离HF=  3600.mm",
         " (1.0-(Hb0-A\"s)/(Hc-Hb))= 0.786 节点剪力Vj       1420.6 kN",
         " ηj= 1.50 Bc=     600.mm; Hc=     600.mm; e0=     0mm",
+        // GB50010-2010 11.6.3: what 1.5 needs that the inputs do not show, and
+        // 1.25 at intensity 9
+        " ηj=1.50的条件(规范11.6.3)：现浇楼板，四侧各梁宽不小于该侧柱宽的1/2，正交梁高不小于框架梁高的3/4，本计算未能校核，由设计者确认",
+        " 9度设防时ηj宜取1.25(规范11.6.3)，本计算取ηj=1.50",
         " Bj=    600.mm; Hj=    600.mm; Fc=19.10MPa; 0.3×ηj×Fc×Bj×Hj/0.85=          3640.2kN",
         " Ft= 1.71MPa; 0.9×ηj×Bj×Hj×Ft=      831059.9 RVJc=         831.1kN",
         " Vj=         1420.6kN; RVJc=          831.1kN; RS=(0.85*Vje-RVjc)=          376.4kN",
         " 4肢,箍筋截面积Asv=  314.0mm^2; Hbo= 660.0mm; 箍筋间距s= 186mm",
         " 节点核心区箍筋(规范11.6.8,表11.4.12-2)一级抗震: d≥10mm; s≤100mm; λv≥0.12; ρv≥0.60%",
-        " As1Σl/Acor=  1.181mm; 按λv s≤  185.5mm; 按ρv s≤  196.8mm; 按抗剪s≤ 186mm",
+        " As1Σl/Acor=  1.142mm; 按λv s≤  179.4mm; 按ρv s≤  190.3mm; 按抗剪s≤ 186mm",
         " 构造s≤100mm及6倍柱纵筋直径(后者未校核); 取s= 100mm,由构造最大间距控制",
         " Asvj/s=    3.140 实配箍筋承载力Rvs=          824.5kN; 总抗力Rv=         1802.2kN",
         " Bc=   600.mm; Hc=   600.mm; 纵筋保护层厚= 30.mm; 箍筋内表面Bcor,Hcor=  540.0  540.0mm",
-        " Σl=    4384.mm",
-        " dg=10mm;As1=   78.5mm^2;CL=    4384.mm;Acor=  291600.mm^2;s=  100.0mm",
-        " ρv=As1×Σl/(Acor×s)=  0.01181",
-        " dg=10mm;s=100;Bc,Hc=    600.    600.mm;RSV  1.18079;Fyv=  360.;Fc=19.10MPa",
-        " d10mm; s 100mm; λv= 0.22 ρv=1.18%,Vjmax=  1420.58kN",
+        " Σl=    4240.mm",
+        " dg=10mm;As1=   78.5mm^2;CL=    4240.mm;Acor=  291600.mm^2;s=  100.0mm",
+        " ρv=As1×Σl/(Acor×s)=  0.01142",
+        " dg=10mm;s=100;Bc,Hc=    600.    600.mm;RSV  1.14201;Fyv=  360.;Fc=19.10MPa",
+        " d10mm; s 100mm; λv= 0.22 ρv=1.14%,Vjmax=  1420.58kN",
     };
     EXPECT_EQ(r.brief, brief);
     EXPECT_EQ(r.field1025, "算出的节点剪力Vje=1421.kN");
     EXPECT_EQ(r.field1026, "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=3640.kN");
-    EXPECT_EQ(r.field1028, "4肢,d=10mm,s=100mm, λv=0.22; ρv=1.18%");
+    EXPECT_EQ(r.field1028, "4肢,d=10mm,s=100mm, λv=0.22; ρv=1.14%");
     EXPECT_EQ(IERR, 0);
     EXPECT_TRUE(r.boxes.empty());
 }
@@ -97,15 +102,17 @@ TEST_F(Joint9Test, WorkedJointSheetFromInputToResult) {
         R"(\indent\heiti【输入信息】\songti\\[9pt])",
         R"($b_c=  600mm,\ h_c=  600mm,\ b_b= 300mm,\ h_b= 700mm,\ a_s= 40mm,\ a"_s= 40mm$\\[9pt])",
         R"(混凝土C40,\ 箍筋400MPa,\ 箍筋直径=10mm,\ $H_c=   3.60m$\\[9pt])",
-        R"(梁纵筋400MPa,\ $A_s= 1964.0mm,\ A"_s=  982.0mm$\\[9pt])",
+        R"(梁纵筋400MPa,\ $A_s= 1964.0mm^2,\ A"_s=  982.0mm^2$\\[9pt])",
         R"(约束影响系数$\eta_j=1.50$,\ 梁柱偏心距$e=   0mm$,\)",
         R"(节点两侧有梁\\[9pt])",
         R"(\indent\heiti【解】\songti\\[9pt])",
         R"($M^l_{bua}=f_{yk}A_s(h_{b0}-a"_s)/\gamma_{RE}=400.\times 1964.0\times( 660- 40)/0.75=  649.43kN\bullet m$\\[9pt])",
         R"($M^r_{bua}=f_{yk}A"_s(h"_{b0}-a_s)/\gamma_{RE}=400.\times  982.0\times( 660- 40)/0.75=  324.71kN\bullet m$\\[9pt])",
-        R"($\sum M_{bua}=M^l_{bua}+M^r_{bua}=  649.43+  324.71=    974.1kN$\\[9pt])",
+        R"($\sum M_{bua}=M^l_{bua}+M^r_{bua}=  649.43+  324.71=    974.1kN\bullet m$\\[9pt])",
         R"($V_j=1.15\frac{\sum M_{bua}}{h_{b0}-a"_s}(1-\frac{h_{b0}-a"_s}{H_c-h_b})$\\[9pt])",
         R"(\indent$=1.15\times\frac{  974.14}{ 660- 40}(1-\frac{ 660- 40}{  3600.- 700})=   1420.6kN$\\[9pt])",
+        R"($\eta_j=1.50$的条件(规范11.6.3)：现浇楼板，四侧各梁宽不小于该侧柱宽的1/2，正交梁高不小于框架梁高的3/4，本计算未能校核，由设计者确认\\[9pt])",
+        R"(9度设防时$\eta_j$宜取1.25(规范11.6.3)，本计算取$\eta_j=1.50$\\[9pt])",
         R"($0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$\\[9pt])",
         R"($=0.3\times1.50\times1.00\times19.1\times 600.0\times 600.0/0.85=     3640.24kN$\\[9pt])",
         R"($V_j\leq 0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$满足截面尺寸要求\\[9pt])",
@@ -115,15 +122,15 @@ TEST_F(Joint9Test, WorkedJointSheetFromInputToResult) {
         R"($0.85\times   1420582.\leq   831060.+ 223200.\times\frac{A_{svj}}{s}$\\[9pt])",
         R"($\frac{A_{svj}}{s}\geq \frac{0.85\times   1420582.-  831060.}{ 223200.}=    1.69mm^2/mm$\\[9pt])",
         R"(节点核心区箍筋(规范11.6.8、表11.4.12-2),\ 一级抗震:\ $d\geq10mm,\ s\leq100mm,\ \lambda_v\geq0.12,\ \rho_v\geq0.60\%$\\[9pt])",
-        R"($\frac{A_{s1}\sum l}{A_{cor}}=  1.181mm$;\ 按$\lambda_v$:\ $s\leq\frac{  1.181\times360.}{0.12\times19.1}=  185.5mm$;\ 按$\rho_v$:\ $s\leq\frac{  1.181}{0.0060}=  196.8mm$\\[9pt])",
+        R"($\frac{A_{s1}\sum l}{A_{cor}}=  1.142mm$;\ 按$\lambda_v$:\ $s\leq\frac{  1.142\times360.}{0.12\times19.1}=  179.4mm$;\ 按$\rho_v$:\ $s\leq\frac{  1.142}{0.0060}=  190.3mm$\\[9pt])",
         R"(按抗剪计算$s\leq 186mm$,\ 构造$s\leq100mm$及6倍柱纵筋直径(后者未校核);\ 取$s= 100mm$,\ 由构造最大间距控制\\[9pt])",
         R"(实配箍筋$A_{svj}/s=    3.140$\\[9pt])",
         R"($b_{cor}=   540.mm;\ h_{cor}=   540.mm;\ A_{cor}=     291600.mm^2$\\[9pt])",
-        R"(箍筋按中心线计长:\ $b'=   548.mm,\ h'=   548.mm$(短边、长边各减52mm)\\[9pt])",
-        R"($\sum l=2(b'+h')+2b'+2h'=2\times(   548.+   548.)+2\times   548.+2\times   548.=    4384.mm$\\[9pt])",
-        R"($d_g=10mm;\ \rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=\frac{   78.54\times  4384.0}{     291600.\times 100.}=    1.181\%$\\[9pt])",
-        R"($\lambda_v=\rho_vf_{yv}/f_c=0.01181\times360./19.1=0.22$\\[9pt])",
-        R"(配 4肢10mm直径,\ 间距100mm的箍筋,\ $\lambda_v= 0.22,\ \rho_v=1.18\%$\\[9pt])",
+        R"(箍筋按中心线计长:\ $b'=   530.mm,\ h'=   530.mm$(短边、长边各减$2c+d=2\times 30.+10.0= 70.0mm$)\\[9pt])",
+        R"($\sum l=2(b'+h')+2b'+2h'=2\times(   530.+   530.)+2\times   530.+2\times   530.=    4240.mm$\\[9pt])",
+        R"($d_g=10mm;\ \rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=\frac{   78.54\times  4240.0}{     291600.\times 100.}=    1.142\%$\\[9pt])",
+        R"($\lambda_v=\rho_vf_{yv}/f_c=0.01142\times360./19.1=0.22$\\[9pt])",
+        R"(配 4肢10mm直径,\ 间距100mm的箍筋,\ $\lambda_v= 0.22,\ \rho_v=1.14\%$\\[9pt])",
         R"(\end{document})",
     };
     EXPECT_EQ(body(r), sheet);
@@ -274,20 +281,29 @@ TEST_F(Joint9Test, SectionTooSmall) {
 
 // Effective width (GB50010-2010 11.6.3), b_c = h_c = 600:
 //   concentric, b_b = 300 = b_c/2: b_j = b_c = 600 (no line)
-//   concentric, b_b = 297 < b_c/2: b_j = min(297 + 300, 600) = 597 (the old
+//   concentric, b_b = 297 < b_c/2: b_j = min(297 + 300, 600) = 597, eta_j 1.0:
+//     0.3 x 1.0 x 19.1 x 597 x 600 / 0.85 = 2414.7 kN (the old
 //     threshold 0.495 b_c took b_c = 600, more than GB50010 allows)
 //   concentric, b_b = 296: b_j = min(296 + 300, 600) = 596
 //   e_0 = 1: eccentric rules, b_j = 0.5 x 300 + 300 + 150 - 1 = 599
-//   e_0 = 200 > 150: b_j = 150 + 300 + 150 - 200 = 400, and the haunch warning
+//   e_0 = 150 = b_c/4: b_j = 150 + 300 + 150 - 150 = 450, the last the widths hold for
+//   e_0 = 151, 200 > b_c/4: 11.6.3 gives no width; a haunch is asked for and
+//     the joint is not checked (it was passed at b_j = 400 before)
+// Beams off the centre line or narrower than b_c/2 take eta_j 1.0 (11.6.3).
 TEST_F(Joint9Test, EffectiveWidth) {
-    struct Case { int32_t bb, ie; const char* width; const char* warning; const char* limitLine; };
+    struct Case { int32_t bb, ie; const char* width; const char* warning; const char* limitLine; const char* field; };
     const Case cases[] = {
-        {300, 0, nullptr, nullptr, " Bj=    600.mm;"},
-        {297, 0, nullptr, nullptr, " Bj=    597.mm;"},
-        {296, 0, nullptr, nullptr, " Bj=    596.mm;"},
-        {300, 1, " 节点有效宽Bj=0.5×Bb+0.5×Bc+0.25×Hc-E0=     599. mm", nullptr, " Bj=    599.mm;"},
-        {300, 200, " 节点有效宽Bj=0.5×Bb+0.5×Bc+0.25×Hc-E0=     400. mm",
-         " 节点梁柱中心线偏心距   200. mm,大于1/4柱宽，应加水平腋", " Bj=    400.mm;"},
+        {300, 0, nullptr, nullptr, " Bj=    600.mm;", "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=3640.kN"},
+        {297, 0, nullptr, nullptr, " Bj=    597.mm;", "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=2415.kN"},
+        {296, 0, nullptr, nullptr, " Bj=    596.mm;", "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=2411.kN"},
+        {300, 1, " 节点有效宽Bj=0.5×Bb+0.5×Bc+0.25×Hc-E0=     599. mm", nullptr, " Bj=    599.mm;",
+         "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=2423.kN"},
+        {300, 150, " 节点有效宽Bj=0.5×Bb+0.5×Bc+0.25×Hc-E0=     450. mm", nullptr, " Bj=    450.mm;",
+         "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=1820.kN"},
+        {300, 151, nullptr, " 节点梁柱中心线偏心距   151. mm,大于1/4柱宽，应加水平腋；规范11.6.3的bj公式不适用，未验算节点",
+         nullptr, "偏心距e0=151.mm>bc/4,应加水平腋,未验算节点"},
+        {300, 200, nullptr, " 节点梁柱中心线偏心距   200. mm,大于1/4柱宽，应加水平腋；规范11.6.3的bj公式不适用，未验算节点",
+         nullptr, "偏心距e0=200.mm>bc/4,应加水平腋,未验算节点"},
     };
     for (const Case& k : cases) {
         reopen();
@@ -297,17 +313,20 @@ TEST_F(Joint9Test, EffectiveWidth) {
         auto r = run(j);
         EXPECT_EQ(lineStarting(r.brief, " 节点有效宽Bj="), k.width ? k.width : "") << k.bb << " " << k.ie;
         EXPECT_EQ(lineStarting(r.brief, " 节点梁柱中心线偏心距"), k.warning ? k.warning : "") << k.ie;
-        EXPECT_NE(lineStarting(r.brief, k.limitLine), "") << k.bb << " " << k.ie;
+        if (k.limitLine) EXPECT_NE(lineStarting(r.brief, k.limitLine), "") << k.bb << " " << k.ie;
+        else EXPECT_EQ(lineStarting(r.brief, " Bj="), "") << k.ie;
+        EXPECT_EQ(r.field1026, k.field) << k.bb << " " << k.ie;
+        EXPECT_EQ(IERR, k.limitLine ? 0 : 1) << k.ie;
     }
 }
 
-// C30 (f_c 14.3 below 16.7): lambda_v = 0.011808 x 360 / 16.7 = 0.2545.
+// C30 (f_c 14.3 below 16.7): lambda_v = 0.011420 x 360 / 16.7 = 0.2462.
 TEST_F(Joint9Test, WeakConcreteDividesBySixteenSeven) {
     Joint j;
     j.ICS = 30;
     auto r = run(j);
-    EXPECT_TRUE(sheetHas(r, R"($\lambda_v=\rho_vf_{yv}/f_c=0.01181\times360./16.7=0.25$\\[9pt])"));
-    EXPECT_EQ(r.field1028, "4肢,d=10mm,s=100mm, λv=0.25; ρv=1.18%");
+    EXPECT_TRUE(sheetHas(r, R"($\lambda_v=\rho_vf_{yv}/f_c=0.01142\times360./16.7=0.25$\\[9pt])"));
+    EXPECT_EQ(r.field1028, "4肢,d=10mm,s=100mm, λv=0.25; ρv=1.14%");
 }
 
 // Hoop grades: 235 -> 210, 300 -> 270, 335 -> 300, 400 and above -> 360.
@@ -341,13 +360,15 @@ TEST_F(Joint9Test, HoopGradeWithoutStrengthSizesNoHoops) {
 
 // Hoop sets by the column width: 3 legs (a hoop with a diamond tie, 1.707 x
 // the two-leg area) up to 410 and beyond 1610 mm. b_c = 1700 with b_b = 300:
-// b_j = 300 + 300 = 600, the worked joint's R_s, A_sv = 1.707 x 157 = 268.0,
-// s = 620 x 360 x 268.0 / 376434 = 158.9 -> 158.
+// b_j = 300 + 300 = 600; b_b < b_c/2 takes eta_j = 1.0 (GB50010-2010 11.6.3),
+// R_c = 0.9 x 1.0 x 1.71 x 600 x 600 = 554040 N, R_s = 0.85 x 1420582 -
+// 554040 = 653455 N; A_sv = 1.707 x 157 = 268.0,
+// s = 620 x 360 x 268.0 / 653455 = 91.5 -> 91.
 TEST_F(Joint9Test, WideColumnTakesTheFirstRowOfTheLegTable) {
     Joint j;
     j.IB = 1700;
     auto r = run(j);
-    EXPECT_TRUE(hasLine(r.brief, " 3肢,箍筋截面积Asv=  268.0mm^2; Hbo= 660.0mm; 箍筋间距s= 158mm"));
+    EXPECT_TRUE(hasLine(r.brief, " 3肢,箍筋截面积Asv=  268.0mm^2; Hbo= 660.0mm; 箍筋间距s=  91mm"));
 }
 
 // Concrete alone carries 0.85 V_j (A_s = 982, A's = 491: V_j = 710.3 kN,
@@ -360,7 +381,7 @@ TEST_F(Joint9Test, ConcreteAloneGivesTheDetailingSpacing) {
     EXPECT_TRUE(sheetHas(r, R"(混凝土抗力足够，按构造取柱加密区箍距\\[9pt])"));
     EXPECT_EQ(lineStarting(r.brief, " Vj="), "");
     EXPECT_EQ(lineStarting(r.brief, " 4肢,"), "");
-    EXPECT_EQ(r.field1028, "4肢,d=10mm,s=100mm, λv=0.22; ρv=1.18%");
+    EXPECT_EQ(r.field1028, "4肢,d=10mm,s=100mm, λv=0.22; ρv=1.14%");
 }
 
 // The 6.5 mm bar is thinner than the 10 mm that table 11.4.12-2 asks of a
@@ -375,7 +396,7 @@ TEST_F(Joint9Test, BarThinnerThanTheTableIsRaised) {
     EXPECT_TRUE(hasLine(r.brief, " 箍筋直径6.5mm小于规范表11.4.12-2一级抗震的最小直径10mm,取d=10mm"));
     EXPECT_TRUE(sheetHas(r, R"(箍筋直径6.5mm小于规范表11.4.12-2一级抗震的最小直径10mm,\ 取$d=10mm$\\[9pt])"));
     EXPECT_TRUE(hasLine(r.brief, " 4肢,箍筋截面积Asv=  314.0mm^2; Hbo= 660.0mm; 箍筋间距s= 186mm"));
-    EXPECT_EQ(r.field1028, "4肢,d=10mm,s=100mm, λv=0.22; ρv=1.18%");
+    EXPECT_EQ(r.field1028, "4肢,d=10mm,s=100mm, λv=0.22; ρv=1.14%");
 }
 
 // The section limit carries beta_c (GB50010-2010 11.6.3). C60: beta_c =
@@ -484,7 +505,7 @@ TEST_F(Rndpjr9Test, SpacingGivesTheResistanceItWasChosenFor) {
     EXPECT_TRUE(hasLine(r.brief, " 4肢,箍筋截面积Asv=  314.0mm^2; Hbo= 660.0mm; 箍筋间距s=  55mm"));
     EXPECT_TRUE(hasLine(r.brief, " Asvj/s=    5.709 实配箍筋承载力Rvs=         1426.6kN; 总抗力Rv=         2404.3kN"));
     EXPECT_EQ(lineStarting(r.brief, " FyvAsv/s="), "");
-    EXPECT_EQ(r.field1028, "4肢,d=10mm,s=55mm, λv=0.40; ρv=2.15%");
+    EXPECT_EQ(r.field1028, "4肢,d=10mm,s=55mm, λv=0.39; ρv=2.08%");
 }
 
 // A spacing that truncates to nothing becomes 1 mm with its request, at once:
@@ -522,25 +543,28 @@ TEST_F(Rndpjr9Test, SpacingThatTruncatesToNothingBecomesOneMillimetre) {
 // narrower: b_b = 100, e_0 = 50 on 600 x 600. First
 //   0.5 x 100 + 0.5 x 600 + 0.25 x 600 - 50 = 450 < 600,
 // then b_b + 0.5 h_c = 100 + 300 = 400 < 450; e_0 = 50 is within b_c / 4 = 150.
-//   limit 0.3 x 1.5 x 19.1 x 400 x 600 / 0.85 = 2426.82 kN
-//   R_c = 0.9 x 1.5 x 1.71 x 400 x 600 = 554040 N
+// Off the centre line and narrower than b_c/2, the joint takes eta_j 1.0
+// whatever is given (GB50010-2010 11.6.3; 1.5 gave 2426.82 kN):
+//   limit 0.3 x 1.0 x 19.1 x 400 x 600 / 0.85 = 1617.88 kN
+//   R_c = 0.9 x 1.0 x 1.71 x 400 x 600 = 369360 N
 TEST_F(Rndpjr9Test, EccentricBeamNarrowerThanHalfTheColumnDepth) {
     Core k;
     k.Bb = 100.0f;
     k.IE = 50;
     auto r = run(k);
-    ASSERT_GE(r.brief.size(), 5u);
-    const std::vector<std::string> head(r.brief.begin(), r.brief.begin() + 5);
+    ASSERT_GE(r.brief.size(), 6u);
+    const std::vector<std::string> head(r.brief.begin(), r.brief.begin() + 6);
     EXPECT_EQ(head, (std::vector<std::string>{
                         " ηj= 1.50 Bc=     600.mm; Hc=     600.mm; e0=    50mm",
+                        " 梁柱中心线偏心、bb<bc/2，不满足规范11.6.3取ηj>1的条件，应取ηj=1.00(输入1.50)",
                         " 节点有效宽Bj=0.5×Bb+0.5×Bc+0.25×Hc-E0=     450. mm",
                         " 节点有效宽Bj=0.5×Bb+0.5×Hc=     400. mm",
-                        " Bj=    400.mm; Hj=    600.mm; Fc=19.10MPa; 0.3×ηj×Fc×Bj×Hj/0.85=          2426.8kN",
-                        " Ft= 1.71MPa; 0.9×ηj×Bj×Hj×Ft=      554040.0 RVJc=         554.0kN",
+                        " Bj=    400.mm; Hj=    600.mm; Fc=19.10MPa; 0.3×ηj×Fc×Bj×Hj/0.85=          1617.9kN",
+                        " Ft= 1.71MPa; 0.9×ηj×Bj×Hj×Ft=      369360.0 RVJc=         369.4kN",
                     }));
     EXPECT_EQ(lineStarting(r.brief, " 节点梁柱中心线偏心距"), "");
     EXPECT_TRUE(hasLine(sheetLines(r),
-                        R"($=0.3\times1.50\times1.00\times19.1\times 400.0\times 600.0/0.85=     2426.82kN$\\[9pt])"));
+                        R"($=0.3\times1.00\times1.00\times19.1\times 400.0\times 600.0/0.85=     1617.88kN$\\[9pt])"));
 }
 
 // A diameter code without a two-leg area: its error lines, the section

@@ -143,8 +143,9 @@ protected:
     // The hoops a rectangular core shows in field 1028 at the spacing IS,
     // checked by the clauses: with the concrete's share `concrete` (N) they
     // carry V_j by GB50010-2010 11.6.4 (lever h_b0 - a's = 620), and the core
-    // meets 11.6.8 and table 11.4.12-2 of its grade (cover 30, the hoop set of
-    // FNDCL). Returns the spacing.
+    // meets 11.6.8 and table 11.4.12-2 of its grade (cover 30, the legs of
+    // the hoop-length table, each along its centre line 30 + d/2 from the
+    // face). Returns the spacing.
     int32_t expectRectangularCoreMeetsTheClauses(const ClauseRow& row, float b, float h, float fc, float fyv,
                                                  double concrete, double vj) {
         const int32_t s = IS;
@@ -154,7 +155,10 @@ protected:
         const double asv = f.legs == 3 ? 1.707 * a2 : f.legs / 2.0 * a2;
         EXPECT_GE((concrete + fyv * asv * (660 - 40) / s) / 0.85, vj * (1.0 - 1e-5));
         const double a1 = f.d * f.d * 3.1416 / 4.0;
-        const double suml = h < b ? FNDCL(h, b) : FNDCL(b, h);
+        const RectHoopSet legs = h < b ? rectangularHoopSet(h, b) : rectangularHoopSet(b, h);
+        const double bp = std::min(b, h) - 60.0 - f.d, hp = std::max(b, h) - 60.0 - f.d;
+        const double suml = 2.0 * (bp + hp) + legs.nb * bp + legs.nh * hp +
+                            (legs.diamond ? 2.0 * std::sqrt(bp * bp + hp * hp) : 0.0);
         const double rhov = a1 * suml / ((b - 60.0) * (h - 60.0) * s);
         EXPECT_GE(rhov, row.rhoMin * (1.0 - 1e-5));
         EXPECT_GE(rhov * fyv / lambdaFc(fc), row.lambdaMin * (1.0 - 1e-5));
@@ -204,20 +208,21 @@ protected:
 //      V_j 823.5 kN, N = 1500 kN in tension. GB50010-2010 11.6.4: N = 0, so
 //      R_c = 1.1 x 1.43 x 500 x 500 = 393250 N, R_s = 0.85 x 823500 - 393250 = 306725 N,
 //      s <= 520 x 270 x 202 / 306725 = 92.46 -> 92. With |N| counted (R_c + 75000)
-//      it was 122 mm (24 % short of hoops). Core minima (grade 3): A_s1 sum l / A_cor =
-//      50.27 x 3584 / 193600 = 0.931; lambda_v: s <= 0.931 x 270 / (0.08 x 16.7) = 188.1;
-//      rho_v: s <= 232.6; the shear governs.
+//      it was 122 mm (24 % short of hoops). Core minima (grade 3), the legs along their
+//      centre lines 30 + 4 mm in (b' = h' = 432): A_s1 sum l / A_cor =
+//      50.27 x 3456 / 193600 = 0.897; lambda_v: s <= 0.897 x 270 / (0.08 x 16.7) = 181.4;
+//      rho_v: s <= 224.3; the shear governs. rho_v = 0.897 / 92 = 0.98 %.
 // 5.2  grade 2, 800 x 800, C50 (f_c 23.1, f_t 1.89), b_b 400, phi 8 HPB300, h_b0 660,
 //      a's 40, eta_j 1.5, N 3000 kN, V_j 3000 kN: R_c = 1.5 (1.1 x 1.89 x 640000 +
 //      0.05 x 3e6) = 2220840 N, 5 legs, s = 620 x 270 x 252.5 / 329160 = 128.4 -> 128, the
 //      detailing 100 gave lambda_v 0.08 (0.0803). GB50010-2010 11.6.8, grade 2:
-//      lambda_v >= 0.10: s <= 0.687 x 270 / (0.10 x 23.1) = 80.3 -> 80 (A_s1 sum l / A_cor =
-//      50.27 x 7480 / 547600 = 0.687); rho_v >= 0.5 %: s <= 137.3.
+//      lambda_v >= 0.10: s <= 0.672 x 270 / (0.10 x 23.1) = 78.5 -> 78 (A_s1 sum l / A_cor =
+//      50.27 x 7320 / 547600 = 0.672, b' = h' = 732); rho_v >= 0.5 %: s <= 134.4.
 // 5.3  grade 3, 600 x 600, C40, b_b 300, phi 8 HPB300, N 3000 kN, V_j 1000 kN: the
 //      concrete carries the shear (R_c = 1240740 N >= 850000 N), the detailing 150 gave
-//      lambda_v 0.07 (0.0712). 11.6.8, grade 3: lambda_v >= 0.08: s <= 0.756 x 270 /
-//      (0.08 x 19.1) = 133.5 -> 133 (A_s1 sum l / A_cor = 50.27 x 4384 / 291600 = 0.756);
-//      rho_v >= 0.4 %: s <= 188.9. Field 1026 read "计算需配Asvj/s=-2.334mm": now it
+//      lambda_v 0.07. 11.6.8, grade 3: lambda_v >= 0.08: s <= 0.734 x 270 /
+//      (0.08 x 19.1) = 129.6 -> 129 (A_s1 sum l / A_cor = 50.27 x 4256 / 291600 = 0.734,
+//      b' = h' = 532); rho_v >= 0.4 %: s <= 183.4. Field 1026 read "计算需配Asvj/s=-2.334mm": now it
 //      says the concrete carries the shear and the detailing governs.
 TEST_F(JointRulesTest, GradesTwoAndThreeCasesByNumber) {
     struct Case {
@@ -230,14 +235,14 @@ TEST_F(JointRulesTest, GradesTwoAndThreeCasesByNumber) {
     };
     const Case cases[] = {
         {"4.1", {3, 500, 500, 14.3f, 1.43f, 8, 270, 250, 560, 40, 1.0f, -1500000.0f, 823500.0f}, 92,
-         "4肢,d= 8mm,s=  92mm;λv= 0.16;ρv=1.01%", " 构造s≤150mm及8倍柱纵筋直径(后者未校核); 取s=  92mm,由抗剪计算控制",
+         "4肢,d= 8mm,s=  92mm;λv= 0.16;ρv=0.98%", " 构造s≤150mm及8倍柱纵筋直径(后者未校核); 取s=  92mm,由抗剪计算控制",
          "计算需配Asvj/s=2.185mm"},
-        {"5.2", {2, 800, 800, 23.1f, 1.89f, 8, 270, 400, 660, 40, 1.5f, 3000000.0f, 3000000.0f}, 80,
-         "5肢,d= 8mm,s=  80mm;λv= 0.10;ρv=0.86%",
-         " 构造s≤100mm及8倍柱纵筋直径(后者未校核); 取s=  80mm,由最小配箍特征值λv控制", "计算需配Asvj/s=1.966mm"},
-        {"5.3", {3, 600, 600, 19.1f, 1.71f, 8, 270, 300, 660, 40, 1.5f, 3000000.0f, 1000000.0f}, 133,
-         "4肢,d= 8mm,s= 133mm;λv= 0.08;ρv=0.57%",
-         " 构造s≤150mm及8倍柱纵筋直径(后者未校核); 取s= 133mm,由最小配箍特征值λv控制",
+        {"5.2", {2, 800, 800, 23.1f, 1.89f, 8, 270, 400, 660, 40, 1.5f, 3000000.0f, 3000000.0f}, 78,
+         "5肢,d= 8mm,s=  78mm;λv= 0.10;ρv=0.86%",
+         " 构造s≤100mm及8倍柱纵筋直径(后者未校核); 取s=  78mm,由最小配箍特征值λv控制", "计算需配Asvj/s=1.966mm"},
+        {"5.3", {3, 600, 600, 19.1f, 1.71f, 8, 270, 300, 660, 40, 1.5f, 3000000.0f, 1000000.0f}, 129,
+         "4肢,d= 8mm,s= 129mm;λv= 0.08;ρv=0.57%",
+         " 构造s≤150mm及8倍柱纵筋直径(后者未校核); 取s= 129mm,由最小配箍特征值λv控制",
          "混凝土的抗力＞作用剪力,按构造要求配箍筋"},
     };
     for (const Case& c : cases) {
@@ -335,12 +340,13 @@ TEST_F(JointRulesTest, CircularColumnCasesByNumber) {
 // RNDPJR9 through button 1048 (ZUNJPJ9, a first-grade frame at intensity 9):
 // 5.1  C60 (f_c 27.5), HPB300 (f_yv 270), phi 8 as given: V_j = 1420.6 kN, the shear
 //      allows 243 mm; it gave phi 8 at 100 with lambda_v 0.07 (0.0742). Table
-//      11.4.12-2, grade 1: d >= 10; 11.6.8: lambda_v >= 0.12: with phi 10, A_s1 sum l /
-//      A_cor = 78.54 x 4384 / 291600 = 1.181, s <= 1.181 x 270 / (0.12 x 27.5) = 96.6 -> 96;
-//      rho_v >= 0.6 %: s <= 196.8. lambda_v = 0.01230 x 270 / 27.5 = 0.1208.
+//      11.4.12-2, grade 1: d >= 10; 11.6.8: lambda_v >= 0.12: with phi 10, the legs along
+//      their centre lines 35 mm in (b' = h' = 530), A_s1 sum l / A_cor =
+//      78.54 x 4240 / 291600 = 1.142, s <= 1.142 x 270 / (0.12 x 27.5) = 93.4 -> 93;
+//      rho_v >= 0.6 %: s <= 190.3. rho_v = 1.142 / 93 = 1.23 %, lambda_v = 0.1206.
 // 5.4  C40, HPB300, phi 8, A_s 1800, A's 900: V_j = 1302.0 kN, it gave phi 8 at 100 with
 //      lambda_v 0.11 (0.1068). d >= 10: phi 10 at 100 (the shear allows 190, lambda_v
-//      139.1, rho_v 196.8): lambda_v = 0.01181 x 270 / 19.1 = 0.167.
+//      134.5, rho_v 190.3): rho_v = 1.14 %, lambda_v = 0.01142 x 270 / 19.1 = 0.161.
 TEST_F(JointRulesTest, Button1048CasesByNumber) {
     struct Case {
         const char* no;
@@ -350,9 +356,9 @@ TEST_F(JointRulesTest, Button1048CasesByNumber) {
         const char* rule;
     };
     const Case cases[] = {
-        {"5.1", 60, 1964.0f, 982.0f, "4肢,d=10mm,s=96mm, λv=0.12; ρv=1.23%",
-         " 构造s≤100mm及6倍柱纵筋直径(后者未校核); 取s=  96mm,由最小配箍特征值λv控制"},
-        {"5.4", 40, 1800.0f, 900.0f, "4肢,d=10mm,s=100mm, λv=0.17; ρv=1.18%",
+        {"5.1", 60, 1964.0f, 982.0f, "4肢,d=10mm,s=93mm, λv=0.12; ρv=1.23%",
+         " 构造s≤100mm及6倍柱纵筋直径(后者未校核); 取s=  93mm,由最小配箍特征值λv控制"},
+        {"5.4", 40, 1800.0f, 900.0f, "4肢,d=10mm,s=100mm, λv=0.16; ρv=1.14%",
          " 构造s≤100mm及6倍柱纵筋直径(后者未校核); 取s= 100mm,由构造最大间距控制"},
     };
     for (const Case& c : cases) {
@@ -372,8 +378,8 @@ TEST_F(JointRulesTest, Button1048CasesByNumber) {
 //      a's 40, eta_j 1.5. GB50010-2010 11.6.3: limit 0.3 x 1.5 x 0.9333 x 27.5 x 600 x 600 /
 //      0.85 = 4891.8 kN. 11.6.4: R_c = 0.9 x 1.5 x 2.04 x 600 x 600 = 991440 N.
 //      V_j = +-2200 kN: R_s = 0.85 x 2.2e6 - 991440 = 878560 N, s <= 620 x 270 x 314 / 878560
-//      = 59.8 -> 59 (11.6.8: lambda_v s <= 1.181 x 270 / (0.12 x 27.5) = 96.6, rho_v
-//      s <= 196.8); rho_v = 1.181 / 59 = 2.00 %, lambda_v = 0.0200 x 270 / 27.5 = 0.20.
+//      = 59.8 -> 59 (11.6.8: lambda_v s <= 1.142 x 270 / (0.12 x 27.5) = 93.4, rho_v
+//      s <= 190.3); rho_v = 1.142 / 59 = 1.94 %, lambda_v = 0.0194 x 270 / 27.5 = 0.19.
 //      -2200 kN took no shear at all and gave 96 mm by the lambda_v minimum (39 % fewer hoops).
 //      V_j = +-6000 kN > 4891.8 kN: the section is too small; -6000 kN passed it.
 TEST_F(JointRulesTest, IntensityNineCasesByNumber) {
@@ -385,8 +391,8 @@ TEST_F(JointRulesTest, IntensityNineCasesByNumber) {
         const char* field1028;
     };
     const Case cases[] = {
-        {"1 +2200", 2200000.0f, 0, 59, "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=4892.kN", "4肢,d=10mm,s=59mm, λv=0.20; ρv=2.00%"},
-        {"1 -2200", -2200000.0f, 0, 59, "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=4892.kN", "4肢,d=10mm,s=59mm, λv=0.20; ρv=2.00%"},
+        {"1 +2200", 2200000.0f, 0, 59, "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=4892.kN", "4肢,d=10mm,s=59mm, λv=0.19; ρv=1.94%"},
+        {"1 -2200", -2200000.0f, 0, 59, "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=4892.kN", "4肢,d=10mm,s=59mm, λv=0.19; ρv=1.94%"},
         {"1 +6000", 6000000.0f, 1, -5, "不满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=4892.kN", nullptr},
         {"1 -6000", -6000000.0f, 1, -5, "不满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=4892.kN", nullptr},
     };
@@ -556,7 +562,10 @@ TEST_F(JointRulesTest, GradesTwoAndThreeSweep) {
                     for (float n : forces) {
                         const ClauseRow row = clauseRow(grade);
                         const double bj = z.bb >= 0.5 * z.b ? z.b : std::min(z.bb + 0.5 * z.h, double(z.b));
-                        const double limit = 0.3 * 1.5 * cc.fc * bj * z.h / 0.85;
+                        // GB50010-2010 11.6.3: a beam narrower than half the column
+                        // takes eta_j 1.0 whatever is given
+                        const double eta = z.bb >= 0.5 * z.b ? 1.5 : 1.0;
+                        const double limit = 0.3 * eta * cc.fc * bj * z.h / 0.85;
                         int32_t last = 1 << 30;
                         for (int step = 1; step <= 12; ++step) {
                             const float vj = float(limit * step / 12.0 * 1.02);
@@ -571,7 +580,7 @@ TEST_F(JointRulesTest, GradesTwoAndThreeSweep) {
                             const double nUsed = axialUsed(n, cc.fc, double(z.b) * z.h);
                             const int32_t s = expectRectangularCoreMeetsTheClauses(
                                 row, z.b, z.h, cc.fc, bar.second,
-                                1.1 * 1.5 * cc.ft * bj * z.h + 0.05 * 1.5 * nUsed * bj / z.b, vj);
+                                1.1 * eta * cc.ft * bj * z.h + 0.05 * eta * nUsed * bj / z.b, vj);
                             // more V_j, no wider spacing
                             EXPECT_LE(s, last);
                             last = s;
@@ -734,14 +743,16 @@ TEST_F(JointRulesTest, ShearAcrossZeroAndTheSectionLimit) {
             for (const auto& bar : bars) {
                 SCOPED_TRACE(testing::Message() << z.b << "x" << z.h << " fc " << g.fc << " d" << bar.first);
                 const double bj = z.bb >= 0.5 * z.b ? z.b : std::min(z.bb + 0.5 * z.h, double(z.b));
-                const double limit = 0.3 * 1.5 * g.betac * g.fc * bj * z.h / 0.85;
+                // GB50010-2010 11.6.3: eta_j 1.0 for a beam narrower than half the column
+                const double eta = z.bb >= 0.5 * z.b ? 1.5 : 1.0;
+                const double limit = 0.3 * eta * g.betac * g.fc * bj * z.h / 0.85;
                 // RNDPJR9: 0.9 eta_j f_t b_j h_j, grade 1
                 across(
                     limit,
                     [&](float vj) { callNine({z.b, z.h, g.fc, g.ft, bar.first, bar.second, z.bb, 660, 1.5f, g.betac, vj}); },
                     [&](double vj) {
                         return expectRectangularCoreMeetsTheClauses(clauseRow(1), z.b, z.h, g.fc, bar.second,
-                                                                    0.9 * 1.5 * g.ft * bj * z.h, vj);
+                                                                    0.9 * eta * g.ft * bj * z.h, vj);
                     });
                 // RNDPJR: eta_j (1.1 f_t b_j h_j + 0.05 N b_j / b_c), grades 2 and 3
                 for (int32_t grade : {2, 3})
@@ -761,7 +772,7 @@ TEST_F(JointRulesTest, ShearAcrossZeroAndTheSectionLimit) {
                             [&](double vj) {
                                 return expectRectangularCoreMeetsTheClauses(
                                     clauseRow(grade), z.b, z.h, g.fc, bar.second,
-                                    1.1 * 1.5 * g.ft * bj * z.h + 0.05 * 1.5 * nUsed * bj / z.b, vj);
+                                    1.1 * eta * g.ft * bj * z.h + 0.05 * eta * nUsed * bj / z.b, vj);
                             });
                     }
             }

@@ -63,6 +63,8 @@ TEST_F(JointCircularTest, WorkedJointWithSpacingFromTheFormula) {
     Core k;
     auto r = run(k);
     const std::vector<std::string> brief = {
+        // GB50010-2010 11.6.3: what eta_j 1.5 needs that the routine cannot see
+        " ηj=1.50的条件(规范11.6.3)：梁柱中心线重合，现浇楼板，四侧各梁宽不小于该侧柱宽的1/2，正交梁高不小于框架梁高的3/4，本计算未能校核，由设计者确认；9度设防时宜取1.25",
         " 中间层节点,节点核心区有效截面积Aj=     288000. mm^2",
         " 满足尺寸要求, 0.3ηj×Fc×Aj/0.85=    2912.kN",
         " 上柱轴压力N=    2000.0kN",
@@ -80,6 +82,7 @@ TEST_F(JointCircularTest, WorkedJointWithSpacingFromTheFormula) {
     };
     EXPECT_EQ(r.brief, brief);
     const std::vector<std::string> sheet = {
+        R"($\eta_j=1.50$的条件(规范11.6.3)：梁柱中心线重合，现浇楼板，四侧各梁宽不小于该侧柱宽的1/2，正交梁高不小于框架梁高的3/4，本计算未能校核，由设计者确认；9度设防时宜取1.25\\[9pt])",
         R"($b_b\geq0.5D,\ A_j=0.8D^2=     288000.mm^2$\\[9pt])",
         R"($0.3\eta_j\beta_c f_cA_j/\gamma_{RE}=0.3\times1.5\times1.00\times19.1\times     288000./0.85= 2912.19kN$\\[9pt])",
         R"(节点满足尺寸要求！$V_j=  1500.00\leq    2912.19kN$\\[9pt])",
@@ -214,13 +217,19 @@ TEST_F(JointCircularTest, MinimaCloseTheDetailingSpacing) {
     }
 }
 
-// b_b below 0.5 D: A_j = 0.8 x 600 x (250 + 300) = 264000 mm2.
+// b_b below 0.5 D: A_j = 0.8 x 600 x (250 + 300) = 264000 mm2, and eta_j
+// 1.0 whatever is given (GB50010-2010 11.6.3): the limit
+// 0.3 x 1.0 x 19.1 x 264000 / 0.85 = 1779.67 kN (1.5 gave 2669.5).
 TEST_F(JointCircularTest, NarrowBeamTakesTheReducedArea) {
     Core k;
     k.Bb = 250.0f;
     auto r = run(k);
-    EXPECT_EQ(body(r).front(), R"($b_b<0.5D,\ A_j=0.8D(b_b+0.5D)=     264000.mm^2$\\[9pt])");
-    EXPECT_EQ(r.brief.front(), " 中间层节点,节点核心区有效截面积Aj=     264000. mm^2");
+    ASSERT_GE(r.brief.size(), 2u);
+    EXPECT_EQ(body(r).front(), R"($b_b<D/2$，不满足规范11.6.3取$\eta_j>1$的条件，应取$\eta_j=1.00$(输入1.50)\\[9pt])");
+    EXPECT_EQ(body(r)[1], R"($b_b<0.5D,\ A_j=0.8D(b_b+0.5D)=     264000.mm^2$\\[9pt])");
+    EXPECT_EQ(r.brief[0], " bb<D/2，不满足规范11.6.3取ηj>1的条件，应取ηj=1.00(输入1.50)");
+    EXPECT_EQ(r.brief[1], " 中间层节点,节点核心区有效截面积Aj=     264000. mm^2");
+    EXPECT_EQ(r.field1025, "满足尺寸要求, 0.3ηj×Fc×Aj/0.85=1780.kN");
 }
 
 // Section too small (V_j = 3000 kN > 2912.19 kN): the verdict, field 1025,
@@ -233,7 +242,7 @@ TEST_F(JointCircularTest, SectionTooSmall) {
     EXPECT_EQ(r.brief.back(), " 柱上节点不满足尺寸要求！Vjmax=  3000.00 >    2912.19kN");
     EXPECT_EQ(body(r).back(), R"(柱上节点不满足尺寸要求！$V_j=  3000.00>    2912.19kN$\\[9pt])");
     EXPECT_EQ(r.field1025, "不满足尺寸要求, 0.3ηj×Fc×Aj/0.85=2912.kN");
-    EXPECT_EQ(r.brief.size(), 2u);
+    EXPECT_EQ(r.brief.size(), 3u);   // the conditions of eta_j 1.5, A_j, the verdict
 }
 
 // A joint too small after one that was designed: the hoop lines of the

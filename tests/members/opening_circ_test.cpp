@@ -181,17 +181,64 @@ TEST_F(Zun1203, OpeningTooLarge) {
     EXPECT_EQ(ls[ls.size() - 2], R"( 孔洞尺寸不符合要求！\\[9pt])");
 }
 
-// Chords under 150 mm (d_0 210: 145 each) only write their lines once the
-// dialogue is past its first step; the design goes on.
-TEST_F(Zun1203, LowChordsAfterTheFirstStepOnlyWarn) {
-    in.IDH = 210;
-    in.AVR = 60.0f;
-    in.ADR = 100.0f;
-    auto r = call();
-    EXPECT_EQ(r.brief[4], " 孔洞上受压肢高不应小于150mm！");
-    EXPECT_EQ(r.brief[5], " 孔洞下受拉肢高不应小于150mm！");
-    EXPECT_FALSE(hasLine(r.brief, " 孔洞尺寸不符合要求！"));
-    EXPECT_EQ(r.field1025.rfind("孔侧垂直箍Av=", 0), 0u) << r.field1025;
+// The opening's size and place (d_0/h <= 0.35, h_c/h >= 0.35, both chords
+// at least 150 mm) hold at every step of the dialogue: a 300 mm opening in a
+// 600 mm beam got a design once A_v and A_d were entered. Each limit on both
+// sides, through the three calls (the areas placed, A_v 60 and A_d 100, do
+// not change the verdict):
+//   h 1000, d_0 350, e_0 25: d_0/h = 0.35, h_c = 325 + 25 = 350 = 0.35 h,
+//     h_t = 300: passes; d_0 351: 0.351 fails; e_0 24: h_c/h 0.349 fails
+//   h 500, d_0 150, e_0 25: h_c 200, h_t 150: passes; e_0 26: h_t 149 fails
+//   h 600, d_0 300: d_0/h 0.5 fails
+//   h 500, d_0 210: chords 145 fail (and d_0/h 0.42)
+TEST_F(Zun1203, OpeningSizeHoldsAtEveryStep) {
+    struct Case { int32_t ih, idh, ie; bool fits; };
+    const Case cases[] = {
+        {1000, 350, 25, true}, {1000, 351, 25, false}, {1000, 350, 24, false},
+        {500, 150, 25, true},  {500, 150, 26, false},  {600, 300, 0, false}, {500, 210, 0, false},
+    };
+    for (const Case& k : cases) {
+        in.IH = k.ih;
+        in.IDH = k.idh;
+        in.IE = k.ie;
+        const struct { float av, ad; } steps[] = {{0.0f, 0.0f}, {60.0f, 0.0f}, {60.0f, 100.0f}};
+        for (const auto& st : steps) {
+            SCOPED_TRACE(testing::Message() << "h " << k.ih << " d0 " << k.idh << " e0 " << k.ie << " Av " << st.av
+                                            << " Ad " << st.ad);
+            in.AVR = st.av;
+            in.ADR = st.ad;
+            auto r = next();
+            EXPECT_EQ(r.field1025 == "孔洞尺寸不符合要求！", !k.fits) << r.field1025;
+            EXPECT_EQ(hasLine(r.brief, " 孔洞尺寸不符合要求！"), !k.fits);
+            // no chord design for an opening that does not fit
+            if (!k.fits) {
+                EXPECT_FALSE(hasLine(r.brief, " 3.受压弦杆箍筋AsvC"));
+            }
+        }
+    }
+}
+
+// Sweep of the opening's diameter and place across the limits, each call of
+// the dialogue: refused exactly where d_0/h > 0.35, h_c/h < 0.35 or a chord
+// is under 150 mm, worked here in whole numbers (h 1000: 20 d_0 > 7 h,
+// 20 h_c < 7 h).
+TEST_F(Zun1203, OpeningSizeSweep) {
+    in.IH = 1000;
+    for (int32_t d0 = 300; d0 <= 400; d0 += 10)
+        for (int32_t e0 = -20; e0 <= 60; e0 += 20) {
+            in.IDH = d0;
+            in.IE = e0;
+            const double hc = (1000.0 - d0) / 2.0 + e0, ht = 1000.0 - d0 - hc;
+            const bool fits = !(20.0 * d0 > 7000.0) && !(20.0 * hc < 7000.0) && hc >= 150.0 && ht >= 150.0;
+            const struct { float av, ad; } steps[] = {{0.0f, 0.0f}, {60.0f, 0.0f}, {60.0f, 100.0f}};
+            for (const auto& st : steps) {
+                SCOPED_TRACE(testing::Message() << "d0 " << d0 << " e0 " << e0 << " Av " << st.av << " Ad " << st.ad);
+                in.AVR = st.av;
+                in.ADR = st.ad;
+                auto r = next();
+                EXPECT_EQ(r.field1025 == "孔洞尺寸不符合要求！", !fits) << r.field1025;
+            }
+        }
 }
 
 // A flanged section (b'_f 600 x 100): the first call's A_v,min comes from the

@@ -134,22 +134,29 @@ TEST_F(SlabStrip, UnknownEdgeFlagIsNoCase) {
 // 98.5 -> 90 gives 558.5. Worked: 1000 -> 12 mm at 113.1 -> 110 (1028.2);
 // 530 (from 523) -> 10 mm at 148.2 -> 140 (561.0); 1300 -> 14 mm at 118.4
 // -> 110 (1399.5); 600 -> 10 mm at 130.9 -> 130 (604.2); 100 -> 8 mm at
-// 502.7 -> 500.
+// 502.7, which GB50010-2010 9.1.3 holds to 200 mm for a slab up to 150
+// thick (and for one whose thickness is not given; 8@500 before), to 1.5 h
+// above (h 151: 226.5 -> 220; h 160: 240) and to 250 at most (h 200).
 TEST_F(SlabStrip, BarChoice) {
-    struct Case { float asr; int32_t d, s; };
+    struct Case { float asr, h; int32_t d, s; };
     const Case cases[] = {
-        {510.3f, 8, 90},     // issue 30, 7.2
-        {1000.0f, 12, 110},
-        {530.0f, 10, 140},
-        {1300.0f, 14, 110},
-        {600.0f, 10, 130},
-        {100.0f, 8, 500},
+        {510.3f, 0.0f, 8, 90},     // issue 30, 7.2
+        {1000.0f, 0.0f, 12, 110},
+        {530.0f, 0.0f, 10, 140},
+        {1300.0f, 0.0f, 14, 110},
+        {600.0f, 0.0f, 10, 130},
+        {100.0f, 0.0f, 8, 200},
+        {100.0f, 150.0f, 8, 200},
+        {100.0f, 151.0f, 8, 220},
+        {100.0f, 160.0f, 8, 240},
+        {100.0f, 200.0f, 8, 250},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.asr);
+        SCOPED_TRACE(testing::Message() << c.asr << " h " << c.h);
         REAL asr = c.asr;
+        const REAL h = c.h;
         int32_t d = 0, s = 0;
-        FDGANDS(asr, d, s);
+        FDGANDS(asr, d, s, h);
         EXPECT_FLOAT_EQ(asr, c.asr);   // the need is left as it is
         EXPECT_EQ(d, c.d);
         EXPECT_EQ(s, c.s);
@@ -158,7 +165,7 @@ TEST_F(SlabStrip, BarChoice) {
 
 // A sweep of needs from 50 to 2500 mm2/m: the bars chosen always provide
 // the need, and 10 mm more spacing would not (the spacing is the widest
-// whole 10 mm that does).
+// whole 10 mm that does), unless 9.1.3's 200 mm holds it.
 TEST_F(SlabStrip, BarsProvideEveryNeed) {
     for (int32_t k = 50; k <= 2500; k += 7) {
         const double need = k + 0.3;
@@ -169,7 +176,10 @@ TEST_F(SlabStrip, BarsProvideEveryNeed) {
         const double bar = static_cast<double>(REAL(d * d * 0.7854f));
         ASSERT_GT(s, 0);
         EXPECT_GE(bar * 1000.0 / s, static_cast<double>(asr));
-        EXPECT_LT(bar * 1000.0 / (s + 10), static_cast<double>(asr));
+        EXPECT_LE(s, 200);
+        if (s < 200) {
+            EXPECT_LT(bar * 1000.0 / (s + 10), static_cast<double>(asr));
+        }
     }
 }
 
@@ -185,8 +195,8 @@ TEST_F(SlabStrip, NoBarsNeeded) {
     }
     REAL tiny = 1.0e-30f;
     int32_t d = 0, s = 7;
-    FDGANDS(tiny, d, s);   // a spacing beyond any whole number prints as asterisks
-    EXPECT_EQ(s, INT32_MIN);
+    FDGANDS(tiny, d, s);   // a spacing beyond any whole number: 9.1.3's 200
+    EXPECT_EQ(s, 200);
 }
 
 // C30, HRB400, h0 = 100, M = 10: alpha_s = 10e6 / (14.3 x 1000 x 100^2) =
@@ -194,7 +204,9 @@ TEST_F(SlabStrip, NoBarsNeeded) {
 // 100 / 360 = 288.2. C60 (alpha_1 = 0.98, fc = 27.5), h0 = 120, M = -40 as
 // +40: alpha_s = 40e6 / (0.98 x 27.5 x 1000 x 120^2) = 0.1031, xi = 0.1090,
 // As = 0.1090 x 0.98 x 27.5 x 1000 x 120 / 360 = 979.3. The panel's case
-// line and both strips make one sheet.
+// line and both strips make one sheet. Both meet GB50010-2010 8.5.1 on
+// h = h_0 + 20 (no thickness given): 45 x 1.43 / 360 % x 1000 x 120 = 214.5
+// and 45 x 2.04 / 360 % x 1000 x 140 = 357.0 mm2/m.
 TEST_F(SlabStrip, StripReinforcement) {
     REAL as1 = -1.0f, as2 = -1.0f;
     int32_t e1 = 9, e2 = 9;
@@ -213,8 +225,12 @@ TEST_F(SlabStrip, StripReinforcement) {
         R"( 7.\ 上下边简支,左,右边固支\\[9pt])",
         R"($\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}=\frac{      10.00\times10^6}{1.00\times14.3\times1000\times100.^2}=0.070,\ \xi=0.073$\\[9pt])",
         R"($A_s=\alpha_1f_c\xi bh_0/f_y=1.0\times14.3\times0.073\times1000\times100./360.=  288.2mm^2$\\[9pt])",
+        R"(板厚$h$未给出,\ 取$h=h_0+20=120.mm$\\[9pt])",
+        R"($A_{s,min}=\max(0.15\%,\ 45f_t/f_y\%)bh=45\times1.43/360.\%\times1000\times120.=  214.5mm^2$(第8.5.1条),\ $A_s\geq A_{s,min}$\\[9pt])",
         R"($\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}=\frac{      40.00\times10^6}{0.98\times27.5\times1000\times120.^2}=0.103,\ \xi=0.109$\\[9pt])",
         R"($A_s=\alpha_1f_c\xi bh_0/f_y=0.98\times27.5\times0.109\times1000\times120./360.=  979.3mm^2$\\[9pt])",
+        R"(板厚$h$未给出,\ 取$h=h_0+20=140.mm$\\[9pt])",
+        R"($A_{s,min}=\max(0.15\%,\ 45f_t/f_y\%)bh=45\times2.04/360.\%\times1000\times140.=  357.0mm^2$(第8.5.1条),\ $A_s\geq A_{s,min}$\\[9pt])",
         R"(\end{document})",
     };
     ASSERT_GE(ls.size(), body.size());
@@ -256,6 +272,56 @@ TEST_F(SlabStrip, MomentTooLargeIsAFailure) {
     EXPECT_EQ(v[1], 0.518);
     EXPECT_GT(v[0], v[1]);
     expectTypesets(r, "slab-overreinforced");
+}
+
+// GB50010-2010 8.5.1 (note 2) on a 120 mm slab, C30 with HRB400 bars:
+// 45 f_t / f_y = 45 x 1.43 / 360 = 0.179 % above 0.15 %, so 214.5 mm2/m.
+// M = 2 kN m on h_0 = 100 asks for 55.9 mm2/m by 6.2.10 (which was returned,
+// and 8@900 chosen for it): the least bars govern, on both reports, and
+// 9.1.3 holds them to 8@200 (251.3 mm2/m). HPB300 bars keep 0.20 %, with
+// 45 x 1.43 / 270 = 0.238 % over it: 286.0 mm2/m. Across M the strip never
+// takes less than the least bars nor less than 6.2.10 asks, and more M
+// never fewer bars.
+TEST_F(SlabStrip, LeastBarsOfTheSlab) {
+    REAL as = 0.0f;
+    int32_t kerr = 9;
+    const REAL h0 = 100.0f, m = 2.0f, h = 120.0f;
+    auto r = runBody([&] { PLAS(30, 400, h0, m, as, kerr, h); });
+    EXPECT_EQ(kerr, 0);
+    EXPECT_NEAR(as, 214.5, 0.05);
+    EXPECT_EQ(lineStarting(r.brief, " As="), " As=   55.9<As,min=  214.5(规范8.5.1,h=120.mm),取As=  214.5 mm^2/m");
+    EXPECT_TRUE(hasLine(sheetLines(r), R"($A_s=   55.9mm^2<A_{s,min}$,\ 取$A_s=A_{s,min}=  214.5mm^2$\\[9pt])"));
+    REAL need = as;
+    int32_t d = 0, s = 0;
+    FDGANDS(need, d, s, h);
+    EXPECT_EQ(d, 8);
+    EXPECT_EQ(s, 200);
+
+    reopen();
+    r = runBody([&] { PLAS(30, 300, h0, m, as, kerr, h); });
+    EXPECT_NEAR(as, 286.0, 0.05);   // 45 f_t / f_y = 0.238 % over 0.20 %
+    // C20 (f_t 1.10): 45 x 1.10 / 360 = 0.1375 % under 0.15 %, which governs:
+    // 0.15 % x 1000 x 120 = 180.0 mm2/m
+    reopen();
+    r = runBody([&] { PLAS(20, 400, h0, m, as, kerr, h); });
+    EXPECT_NEAR(as, 180.0, 0.05);
+    EXPECT_NE(lineStarting(sheetLines(r), R"($A_{s,min}=\max(0.15\%,\ 45f_t/f_y\%)bh=0.15\%\times1000\times120.=  180.0mm^2$)"), "");
+
+    double last = 0.0;
+    for (int k = 1; k <= 60; ++k) {
+        const double mk = 0.5 * k;
+        SCOPED_TRACE(mk);
+        reopen();
+        const REAL mm = static_cast<float>(mk);
+        runBody([&] { PLAS(30, 400, h0, mm, as, kerr, h); });
+        ASSERT_EQ(kerr, 0);
+        const double alphas = mk * 1.0e6 / (14.3 * 1000.0 * 100.0 * 100.0);
+        const double byMoment = (1.0 - std::sqrt(1.0 - 2.0 * alphas)) * 14.3 * 1000.0 * 100.0 / 360.0;
+        const double least = 0.45 * 1.43 / 360.0 * 1000.0 * 120.0;
+        EXPECT_NEAR(as, std::max(byMoment, least), 0.05 + 1e-4 * byMoment);
+        EXPECT_GE(double(as), last - 1e-3);
+        last = as;
+    }
 }
 
 }  // namespace

@@ -197,7 +197,12 @@ TEST_F(Wallcm, SmallEccentricitySolvesBothBalances) {
 // b'f = 600, h'f = 200): at xi = 2 beta_1 - xi_b = 1.082 the zone is the
 // whole depth (x = h = 2000) and sigma_s = -f_y, and the force balance sets
 // the bars: As = (0.85 x 9e6 - 14.3 x 200 x 2000 - 216000 - 1144000) /
-// (360 + 360) = 791.7, with the moment balance met by more.
+// (360 + 360) = 791.7, with the moment balance met by more. Out of the plane
+// of bending as an axial member (GB50010-2010 6.2.17, phi = 1) that is not
+// enough: A = 200 x 2000 + 400 x 200 = 480000,
+// 0.9 (14.3 x 480000 + 360 x 2 x 791.7 + 270 x 800) = 6880.1 kN < 7650 kN;
+// As = (7.65e6 / 0.9 - 14.3 x 480000 - 270 x 800) / (2 x 360) = 1972.2
+// (rho' = (2 x 1972.2 + 800) / 480000 = 0.99 %, below 3 %).
 TEST_F(Wallcm, AxialForceGovernsTheWholeSectionInCompression) {
     in.KGRADE = 3;
     in.BFA = 600.0f;
@@ -205,8 +210,8 @@ TEST_F(Wallcm, AxialForceGovernsTheWholeSectionInCompression) {
     in.XM = 500.0f;
     in.XN = 9000.0f;
     auto r = run();
-    EXPECT_NEAR(AS, 791.7, 0.05);
-    EXPECT_EQ(KERR, kWallDesigned);
+    EXPECT_NEAR(AS, 1972.2, 0.05);
+    EXPECT_EQ(KERR, kWallAxialGoverns);
     const auto b = body(r);
     EXPECT_TRUE(hasLine(b, R"($A_s=A^,_s=\frac{\gamma_{RE}N-\alpha_1f_cbx-N_{sw}-N_f}{f_y-\sigma_s}=\frac{0.85\times 9000000.-  5720000.-   216000.-  1144000.}{360.+360.}=   791.7mm^2$\\[9pt])"));
     EXPECT_TRUE(hasLine(b, R"($\xi h_0>h$,\ 受压区取$x=h= 2000.0mm$\\[9pt])"));

@@ -229,6 +229,10 @@ TEST_F(Wallhm, SmallEccentricityLeverArmEndsAtTheCompressionBars) {
 // As = (10.2e6 x 1483.3 - 14.3 x [200 x 0.953 x 0.5235 x 2800^2 + 400 x 200
 //      x 2700]) / (360 x 2600) = 913.1. The gap after the last scriptsize
 // block is a \vspace: two line breaks there stop LaTeX with an error.
+// Out of the plane of bending as an axial member (GB50010-2010 6.2.17,
+// phi = 1), A = 200 x 3000 + 400 x 200 = 680000:
+// 0.9 (14.3 x 680000 + 360 x 2 x 913.1 + 270 x 1000) = 9585.3 kN < 10200 kN;
+// As = (10.2e6 / 0.9 - 14.3 x 680000 - 270 x 1000) / 720 = 1860.2.
 TEST_F(Wallhm, SmallEccentricityWithFlange) {
     in.BFA = 600.0f;
     in.HFA = 200.0f;
@@ -262,7 +266,8 @@ TEST_F(Wallhm, SmallEccentricityWithFlange) {
         R"($=  913.1mm^2$\\[9pt])",
     }));
     EXPECT_EQ(b[8], R"($\xi=\frac{\gamma_{RE}N-\alpha_1f_c(b^,_f-b_w)h^,_f-\xi_b\alpha_1f_cb_wh_{w0}}{\frac{\gamma_{RE}Ne-\alpha_1f_c(b^,_f-b_w)h^,_f(h_{w0}-0.5h^,_f)-0.43\alpha_1f_cb_wh^2_{w0}}{(\beta_1-\xi_b)(h_0-a^,)}+\alpha_1f_cb_wh_{w0}}+\xi_b$\\[9pt])");
-    EXPECT_NEAR(AS, 913.1, 0.05);
+    EXPECT_NEAR(AS, 1860.2, 0.05);
+    EXPECT_EQ(KERR, kWallAxialGoverns);
     expectTypesets(r, "wallhm-small-flange");
 }
 

@@ -36,10 +36,15 @@ inline std::vector<std::string> beforeLeastBars(const std::vector<std::string>& 
             return std::vector<std::string>(ls.begin(), ls.begin() + static_cast<std::ptrdiff_t>(i));
     return ls;
 }
-// The least-bar lines of a wall, from the first on.
+// The least-bar lines of a wall, from the first on, up to the check out of
+// the plane of bending that a small eccentricity adds after them.
 inline std::vector<std::string> leastBarLines(const std::vector<std::string>& ls) {
     const std::vector<std::string> before = beforeLeastBars(ls);
-    return std::vector<std::string>(ls.begin() + static_cast<std::ptrdiff_t>(before.size()), ls.end());
+    auto end = ls.begin() + static_cast<std::ptrdiff_t>(before.size());
+    while (end != ls.end() && end->rfind(" 小偏心受压,按轴心受压验算", 0) != 0 &&
+           end->rfind("小偏心受压构件按轴心受压验算", 0) != 0)
+        ++end;
+    return std::vector<std::string>(ls.begin() + static_cast<std::ptrdiff_t>(before.size()), end);
 }
 
 // A current dialog with the list field 1035.
