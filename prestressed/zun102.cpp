@@ -198,12 +198,29 @@ bool capacityArea(const Design& d, REAL& Ap) {
 struct GrossSection {
     REAL Ac, W;   // mm2, mm3
     REAL spe;     // N/mm2
+    int32_t ep;   // mm, the tendon's eccentricity the crack chapter took
 };
+
+// The tendon at mid-span lies a_p above the bottom face (the capacity takes
+// it there), so its eccentricity below the centroid is y - a_p. A larger e_p
+// typed beside it puts the tendon lower than the capacity assumes, past the
+// bottom face where e_p >= y, and credits the crack resistance with more
+// prestress moment than the tendon gives: the smaller, y - a_p (to the whole
+// mm below), is taken, and both reports say so.
+int32_t heldTendonEccentricity(int32_t ep, int32_t ap, REAL y) {
+    const int32_t most = INT(std::floor(double(y) - ap));
+    if (ep <= most) return ep;
+    WR(8, " 注意:跨中预应力筋偏心距ep=", Iw(1, ep), "mm>y-ap=", Fw(6, 1, y), "-", Iw(1, ap), "=", Iw(1, most),
+       "mm(预应力筋应在距截面下边缘ap处),取ep=", Iw(1, most), "mm计算");
+    WR(9, R"(注意：跨中预应力筋偏心距$e_p=)", Iw(1, ep), R"(mm>y-a_p=)", Fw(6, 1, y), "-", Iw(1, ap), "=",
+       Iw(1, most), R"(mm$（预应力筋应在距截面下边缘$a_p$处），取$e_p=)", Iw(1, most), R"(mm$计算\\[9pt])");
+    return most;
+}
 
 // Chapter three: Ap,k from the crack resistance of the bottom fibre (grade
 // 2) on the gross section, with the effective prestress at 0.75 sigma_con.
-REAL crackArea(int32_t b, int32_t h, int32_t bfp, int32_t hfp, int32_t bf, int32_t hf, int32_t ep, REAL psi,
-               REAL ftk, int32_t JSS, REAL fptk, REAL Mk, GrossSection& g) {
+REAL crackArea(int32_t b, int32_t h, int32_t bfp, int32_t hfp, int32_t bf, int32_t hf, int32_t ap, int32_t ep,
+               REAL psi, REAL ftk, int32_t JSS, REAL fptk, REAL Mk, GrossSection& g) {
     WR(8, " 三、使用阶段抗裂验算");
     WR(8, " 1)截面几何特性计算");
     WR(8, " ①混凝土截面面积Ac");
@@ -261,6 +278,8 @@ REAL crackArea(int32_t b, int32_t h, int32_t bfp, int32_t hfp, int32_t bf, int32
     WR(9, R"($W=\frac{I}{y}=\frac{)", Fw(7, 2, I / 1.0e9f), R"(\times10^9}{)", Fw(7, 1, y), "}=",
        Fw(7, 2, W / 1.0e6f), R"(\times10^6mm^3$\\[9pt])");
 
+    ep = heldTendonEccentricity(ep, ap, y);
+
     WR(9, R"(2)张拉控制应力计算\\[5pt])");
     const REAL scon = psi * fptk;
     WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", typedCoefficient(psi), R"(\times)", Fw(5, 0, fptk), "=", Fw(5, 0, scon),
@@ -274,6 +293,7 @@ REAL crackArea(int32_t b, int32_t h, int32_t bfp, int32_t hfp, int32_t bf, int32
     g.Ac = Ac;
     g.W = W;
     g.spe = spe;
+    g.ep = ep;
     WR(9, R"($A_{p,k}=\frac{M_k/W-f_{tk}}{(\frac{1}{A_c}+\frac{e_p}{W})\sigma_{pe}}=\frac{)", Fw(7, 1, Mk),
        R"(\times10^6/)", Fw(7, 2, W / 1.0e6f), R"(\times10^6-)", Fw(5, 2, ftk), R"(}{(\frac{1}{)", Fw(9, 0, Ac),
        R"(}+\frac{)", Iw(5, ep), "}{", Fw(7, 2, W / 1.0e6f), R"(\times10^6})\times)", Fw(7, 1, spe), "}=",
@@ -470,8 +490,8 @@ void ZUN1505P(const int32_t& IB, const int32_t& IH, const int32_t& IBF, const in
     REAL Ap;
     if (capacityArea(d, Ap)) {
         GrossSection g{};
-        const REAL Apk = crackArea(IB, IH, IBB, IHFA, IBF, IHF, IEP, PSI, ftk, JSS, fptk, Mk, g);
-        const REAL design = crackingMomentArea(d, g, IBF, IHF, IEP, ftk, Ap);
+        const REAL Apk = crackArea(IB, IH, IBB, IHFA, IBF, IHF, IAP, IEP, PSI, ftk, JSS, fptk, Mk, g);
+        const REAL design = crackingMomentArea(d, g, IBF, IHF, g.ep, ftk, Ap);
         if (std::isnan(double(design)))
             showResult(rec("承载要求Ap=", Fw(7, 0, Ap), "不满足Mu≥Mcr,须加大截面;抗裂要求Ap,k=", Fw(7, 0, Apk), "mm^2"));
         else if (design > Ap)

@@ -98,11 +98,13 @@ TEST_F(Zun102, HandCheckedRectangle) {
 // alpha_s = 387.5e6 / (19.1 x 300 x 600^2) = 0.18785, xi = 1 - sqrt(0.62430)
 // = 0.20987 < xi_b = 0.262, x = 125.925, Ap = 0.20987 x 19.1 x 300 x 600 / 1320
 // = 546.6; Ac = 210000, y = 350, I = 300 x 700^3/12 = 8.575e9, W = 24.5e6,
-// sigma_con = 1395, sigma_pe = 1046.25, Ap,k = (275e6/24.5e6 - 2.39) /
-// ((1/210000 + 300/24.5e6) x 1046.25) = 8.8345 / 0.017794 = 496.5.
-// GB50010-2010 10.1.17: gamma = (0.7 + 120/700) x 1.55 = 1.3507, M_cr =
-// (1046.25 x 546.6 x 17.0068e-6 + 1.3507 x 2.39) x 24.5e6 = (9.726 + 3.228)
-// x 24.5e6 = 317.4 kN.m, below M_u = M = 387.5: the capacity's A_p stands.
+// sigma_con = 1395, sigma_pe = 1046.25. The e_p 300 typed puts the tendon
+// 50 mm above the bottom face where a_p says 100: e_p is held at y - a_p =
+// 250, so Ap,k = (275e6/24.5e6 - 2.39) / ((1/210000 + 250/24.5e6) x 1046.25)
+// = 8.8345 / 0.015658 = 564.2. GB50010-2010 10.1.17: gamma = (0.7 + 120/700)
+// x 1.55 = 1.3507, M_cr = (1046.25 x 546.6 x 14.966e-6 + 1.3507 x 2.39) x
+// 24.5e6 = (8.559 + 3.228) x 24.5e6 = 288.8 kN.m, below M_u = M = 387.5: the
+// capacity's A_p stands.
 TEST_F(Zun102, HandCheckedRectangleWithinTheBalancedDepth) {
     in.QK = 12.0f;
     run();
@@ -124,13 +126,14 @@ TEST_F(Zun102, HandCheckedRectangleWithinTheBalancedDepth) {
         " Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf=   0×   0+ 300× 700+   0×   0=  210000.mm^2",
         " y= 350.0; y\"= 350.0mm",
         " W=I/y=   8.58×10^9/  350.0=  24.50×10^6 mm^3",
+        " 注意:跨中预应力筋偏心距ep=300mm>y-ap= 350.0-100=250mm(预应力筋应在距截面下边缘ap处),取ep=250mm计算",
         " 四、受弯承载力不小于开裂弯矩(GB50010-2010第10.1.17条)",
         " γ=(0.7+120/h)γm=(0.7+120/ 700)× 1.55=1.3507",
-        " 按承载力Ap=  546.6mm^2:Mcr=  317.39kN·m,Mu=  387.50kN·m≥Mcr",
+        " 按承载力Ap=  546.6mm^2:Mcr=  288.79kN·m,Mu=  387.50kN·m≥Mcr",
         " 满足Mu≥Mcr,取承载力所需Ap",
     };
     EXPECT_EQ(lines(8), expected);
-    EXPECT_EQ(status(), "承载要求Ap=547.,抗裂要求Ap,k=497.mm^2");
+    EXPECT_EQ(status(), "承载要求Ap=547.,抗裂要求Ap,k=564.mm^2");
     const auto u9 = lines(9);
     for (const char* l : {
              "相对受压区高度$\\xi=1-\\sqrt{1-2\\alpha_s}=0.2099<\\xi_b=0.262$\\\\[9pt]",
@@ -139,8 +142,8 @@ TEST_F(Zun102, HandCheckedRectangleWithinTheBalancedDepth) {
              "$\\sigma_{con}=\\psi f_{ptk}=0.75\\times1860.=1395.MPa$\\\\[9pt]",
              "$\\sigma_{pe}=0.75\\sigma_{con}=0.75\\times1395.= 1046.3MPa$\\\\[9pt]",
              "$A_{p,k}=\\frac{M_k/W-f_{tk}}{(\\frac{1}{A_c}+\\frac{e_p}{W})\\sigma_{pe}}=\\frac{  275.0\\times10^6/  "
-             "24.50\\times10^6- 2.39}{(\\frac{1}{  210000.}+\\frac{  300}{  24.50\\times10^6})\\times 1046.3}=   "
-             "497.mm^2$\\\\[9pt]",
+             "24.50\\times10^6- 2.39}{(\\frac{1}{  210000.}+\\frac{  250}{  24.50\\times10^6})\\times 1046.3}=   "
+             "564.mm^2$\\\\[9pt]",
          })
         EXPECT_TRUE(hasLine(u9, l)) << l;
     EXPECT_EQ(u9.back(), "\\end{document}");
@@ -319,13 +322,47 @@ TEST_F(Zun102, CrackResistanceArea) {
                             "75}{   278000.}$\\\\[9pt]"));
 }
 
-// A small Mk leaves Mk / W below ftk: Ap,k is negative and printed so.
+// A small Mk leaves Mk / W below ftk: Ap,k is negative and printed so
+// ((3.125/24.50 - 2.39) / ((1/210000 + 250/24.50e6) x 1046.25) = -144.5,
+// e_p held at y - a_p = 250).
 TEST_F(Zun102, SmallMomentGivesNegativeCrackArea) {
     in.GK = 0.0f;
     in.QK = 1.0f;
     in.XL = in.XLENG = 5.0f;
     run();
-    EXPECT_TRUE(status().ends_with(",抗裂要求Ap,k=-127.mm^2")) << status();
+    EXPECT_TRUE(status().ends_with(",抗裂要求Ap,k=-144.mm^2")) << status();
+}
+
+// The tendon at mid-span stands a_p above the bottom face: e_p is at most
+// y - a_p (350 - 100 = 250 in the 300 x 700 rectangle). Up to it e_p is taken
+// as typed; past it, and past the bottom face (e_p >= y), the crack chapter
+// takes 250 and both reports say so. Ap,k by hand: (275/24.50 - 2.39) /
+// ((1/210000 + e_p/24.50e6) x 1046.25): 564 at 250, 653 at 200.
+TEST_F(Zun102, TendonEccentricityHeldToTheTendonsDepth) {
+    struct Case {
+        int32_t ep;
+        bool held;
+        const char* crack;
+    } cases[] = {{200, false, "Ap,k=653.mm^2"}, {250, false, "Ap,k=564.mm^2"}, {251, true, "Ap,k=564.mm^2"},
+                 {350, true, "Ap,k=564.mm^2"}, {625, true, "Ap,k=564.mm^2"}};
+    in.QK = 12.0f;   // the hand-checked rectangle above
+    for (const Case& c : cases) {
+        reopen();
+        in.IEP = c.ep;
+        run();
+        EXPECT_TRUE(status().ends_with(std::string("抗裂要求") + c.crack)) << c.ep << ": " << status();
+        const auto u8 = lines(8);
+        const auto note = std::find_if(u8.begin(), u8.end(), [](const std::string& l) {
+            return l.starts_with(" 注意:跨中预应力筋偏心距ep=");
+        });
+        EXPECT_EQ(note != u8.end(), c.held) << c.ep;
+        const auto u9 = lines(9);
+        const auto sheetNote = std::find_if(u9.begin(), u9.end(), [](const std::string& l) {
+            return l.starts_with("注意：跨中预应力筋偏心距$e_p=");
+        });
+        EXPECT_EQ(sheetNote != u9.end(), c.held) << c.ep;
+        if (c.held && note != u8.end()) EXPECT_TRUE(note->ends_with(",取ep=250mm计算")) << *note;
+    }
 }
 
 // Grades and steel codes: alpha_1, beta_1 and alpha_s,max by grade, fpy and
