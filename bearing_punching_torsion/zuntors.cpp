@@ -830,7 +830,13 @@ bool compressionBars(const Design& d, REAL& AsPlaced, REAL& AspPlaced) {
                    Fw(12, 0, c.N), R"(\times)", Fw(8, 2, c.ep), "}{", Fw(4, 0, d.fy), R"(\times)", Iw(4, lever), "}=",
                    Fw(9, 1, c.As), R"(mm^2$(规范6.2.14)\\[9pt])");
             }
-            WR(8, " As=", Fw(9, 1, c.As), "mm^2");
+            // A negative area is no area: e' <= 0 (N between the bar layers)
+            // or a zone that carries N alone asks no tension steel, and the
+            // least bars of 8.5.1 below take over.
+            if (c.As < 0.0f)
+                WR(8, " As计算值≤0(受拉侧无需计算钢筋", c.x < 2.0f * d.IA ? ",e'=ei-h/2+a'≤0" : "", "),按最小配筋");
+            else
+                WR(8, " As=", Fw(9, 1, c.As), "mm^2");
         }
     }
     // Each side at least 0.002 b h (GB50010-2010 8.5.1).

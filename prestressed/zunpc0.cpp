@@ -385,7 +385,14 @@ void crackingMomentLines(const CrackingMomentCheck& c) {
        Fw(5, 2, c.ftk), R"()\times)", texScaled(c.W0), "=", Fw(9, 2, mcr), R"(kN\bullet m$\\[9pt])");
     WR(8, " Mcr=(σpcII+γFtk)W0=(", Fw(8, 4, c.spcII), "+", Fw(6, 4, c.gamma), "×", Fw(5, 2, c.ftk), ")×",
        briefScaled(c.W0), "=", Fw(9, 2, mcr), "kN·m");
-    if (c.holds) {
+    if (c.Mcr <= 0.0) {
+        // sigma_pcII + gamma f_tk <= 0: the prestress alone cracks the edge
+        // the load puts in tension (a tendon above the kern), so there is no
+        // cracking moment for M_u to reach and no verdict on it; the crack
+        // check of that edge says what fails.
+        WR(8, " Mcr≤0:预加力下截面受拉边缘已开裂(σpcII+γFtk≤0),不作Mu≥Mcr验算");
+        WR(9, R"($M_{cr}\leq0$：预加力下截面受拉边缘已开裂（$\sigma_{pcII}+\gamma f_{tk}\leq0$），不作$M_u\geq M_{cr}$验算\[5pt])");
+    } else if (c.holds) {
         WR(8, " Mu=", Fw(9, 2, mu), "≥Mcr=", Fw(9, 2, mcr), "kN·m,满足GB50010-2010第10.1.17条要求");
         WR(9, R"($M_u=)", Fw(9, 2, mu), R"(\geq M_{cr}=)", Fw(9, 2, mcr),
            R"(kN\bullet m$，满足GB50010-2010第10.1.17条要求\\[5pt])");

@@ -42,6 +42,7 @@ struct Beam {
     int32_t fails;
     // the items that failed, each named once in the result line
     bool releaseFailed, widthFailed, deflectionFailed, capacityFailed, crackingMomentFailed;
+    bool noCrackingMoment;   // M_cr <= 0: the prestress alone cracks the section, 10.1.17 not worked
     REAL Mu;   // N.mm, chapter 7
 };
 
@@ -907,6 +908,7 @@ void crackingMomentCapacity(Beam& s) {
        pc.held ? "(h取400～1600mm,GB50010-2010第7.2.4条)" : "");
     const CrackingMomentCheck c = crackingMomentCheck(s.spcII, pc.gamma, s.ftk, s.W0, s.Mu);
     crackingMomentLines(c);
+    s.noCrackingMoment = c.Mcr <= 0.0;
     if (!c.holds) {
         ++s.fails;
         s.crackingMomentFailed = true;
@@ -922,7 +924,9 @@ std::string resultText(const Beam& s, bool sheet = false) {
     const char* crack = s.cracked ? "裂缝宽度" : "正截面抗裂(二级)";
     const char* over = !s.overReinforced ? "" : sheet ? R"(；截面超筋($x>\xi_bh_0$))" : "；截面超筋(x>ξb×h0)";
     const char* cracking = sheet ? R"($M_u\geq M_{cr}$)" : "Mu≥Mcr";
-    if (s.fails == 0) return rec("满足承载力、", cracking, "、", crack, "、变形和施工阶段要求", over);
+    if (s.fails == 0)
+        return rec("满足承载力、", s.noCrackingMoment ? "" : cracking, s.noCrackingMoment ? "" : "、", crack,
+                   "、变形和施工阶段要求", over);
     std::string failed;
     const auto add = [&](bool f, const char* item) {
         if (!f) return;

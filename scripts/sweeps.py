@@ -137,10 +137,11 @@ N = r"(-?\s*(?:\d+\.?\d*|\.\d+))"   # a number as the reports print it ("-.948",
 
 
 def fail_count(text):
-    """The number of the four requirements of 101 and 103 that fail."""
-    m = re.search(r"1025: .*?有\s*(\d+)项不满足", text)
+    """The number of the requirements of 101 and 103 that fail: the result
+    line names each failed item ("不满足要求：承载力、施工阶段；截面超筋...")."""
+    m = re.search(r"1025: 不满足要求：([^\n]*)", text)
     if m:
-        return float(m.group(1))
+        return float(len([i for i in re.split(r"[、；]", m.group(1)) if i.strip()]))
     return 0.0 if re.search(r"1025: 满足", text) else None
 
 
@@ -152,7 +153,8 @@ NUMBERS = {
     102: {"Ap": r"承载要求Ap=" + N, "Ap,k": r"抗裂要求Ap,k=" + N},
     # The value closes the formula's line or the substituted line below it
     # ("原梁能承担弯矩 Mu0=", "取两者中的较大值Mu=" name the one adopted).
-    103: {"Mu": r"\n [^=\n]*Mu0?=(?:[^\n]*\n =)?[^\n]*?" + N + r"kN·m", "fails": fail_count,
+    # (not the line that sets M_u against the cracking moment M_cr)
+    103: {"Mu": r"\n (?![^\n]*Mcr)[^=\n]*Mu0?=(?:[^\n]*\n =)?[^\n]*?" + N + r"kN·m", "fails": fail_count,
           "Ac": r"\bAc=[^\n]*=\s*" + N + r"mm", "sigma_ck": r"σck=[^\n]*=\s*" + N + r"MPa"},
     104: {"Wmax": lambda t: _no_crack(t, r"1025: Wmax=" + N), "sigma": r"σcq=[^\n]*=\s*" + N + r"MPa"},
     201: {"Nu": r"Nu=Fy×As\+Fpy×Ap=[^\n]*=\s*" + N + r"N", "sigma_l": r"σlII=\s*" + N},
@@ -422,7 +424,8 @@ SWEEPS = [
     # --- WOJ-501 to WOJ-505, punching
     ("501", 1007, [10, 50, 100, 150, 200, 300],              "worse", "punching section"),
     # The defaults' corner column: F_lu 62.6, the section's limit 83.7 kN.
-    ("501", 1007, [65, 70, 75, 80],                          "up", "Fl-Flu Asvu"),
+    # the default slab of 100 mm is below 9.1.11's 150: no punching steel is counted, none designed
+    ("501", 1007, [65, 70, 75, 80],                          "up", "Fl-Flu"),
     ("501", 1007, [190, 200, 220, 240, 250],                 "up", "Fl-Flu Asvu", {"with": {1057: 200}}),
     ("501", 1007, [300, 350, 400, 450, 500],                 "up", "Fl-Flu Asvu", {"with": {1057: 200, 1039: "40"}}),
     ("501", 1023, [0, 1.0, 2.0, 3.0],                        "down", "Asvu", {"with": {1057: 200, 1007: 450, 1039: "40"}}),

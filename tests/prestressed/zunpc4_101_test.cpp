@@ -1600,5 +1600,28 @@ TEST_F(Zun101TBeam, HeldRatioAndDeflectionAssumptionsAreStated) {
     EXPECT_TRUE(has(u9, R"(长期刚度,\ 预应力混凝土受弯构件取$\theta =2.0$（GB50010-2010第7.2.5条）\\[9pt])"));
 }
 
+// A tendon above the kern (a_p 700 in the 800 deep I section, no A'_p):
+// sigma_pcII + gamma f_tk < 0, the prestress alone cracks the bottom edge,
+// so there is no cracking moment for M_u to reach. Neither report states a
+// 10.1.17 verdict on a negative M_cr, and the result line does not name
+// Mu>=Mcr among the items met.
+TEST_F(Zun101, NoCrackingMomentWhereThePrestressCracksTheSection) {
+    for (float ad : {700.0f, 750.0f}) {
+        reopen();
+        in.AD = ad;
+        in.APB = 0.0f;
+        in.ARP = 1000.0f;
+        run();
+        const auto u8 = lines(8);
+        EXPECT_TRUE(has(u8, " Mcr≤0:预加力下截面受拉边缘已开裂(σpcII+γFtk≤0),不作Mu≥Mcr验算")) << ad;
+        EXPECT_FALSE(hasPrefix(u8, " Mu=") && std::any_of(u8.begin(), u8.end(), [](const std::string& l) {
+                         return l.find("≥Mcr=") != std::string::npos || l.find("<Mcr=") != std::string::npos;
+                     }))
+            << ad;
+        EXPECT_EQ(status().find("满足承载力、Mu≥Mcr"), std::string::npos) << status();
+        EXPECT_EQ(status().find("：Mu≥Mcr"), std::string::npos) << status();
+    }
+}
+
 }  // namespace
 }  // namespace woj::test
