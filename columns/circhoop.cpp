@@ -210,6 +210,12 @@ void CALVCRCE(const int32_t& KPRINT, const REAL& FC, const REAL& A, const REAL& 
     // way it acts (a negative shear asked no hoops).
     const REAL v = shearSize("", V);
     const REAL need = 0.85f * v - vcn;
+    // GB50010-2010 11.4.6 first: a section too small gets no hoops.
+    if (!seismicShearSectionHolds("", lambda, FC, FTBH0, v)) {
+        ASVS = std::numeric_limits<float>::quiet_NaN();
+        if (KPRINT > 0) WR(8, " Vy=", Fw(11, 0, v), " 截面不足, 未设计箍筋");
+        return;
+    }
     ASVS = need > 0.0f ? REAL(need / (FYV * H0)) : REAL(0.0f);
     WR(9, R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times)", Fw(12, 0, v), "-",
        Fw(12, 0, vcn), "}{", Fw(4, 0, FYV), R"(\times)", Fw(5, 0, H0), "}=", Fw(6, 3, ASVS),

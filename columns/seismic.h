@@ -59,11 +59,27 @@ void capConfinedSpacing(const int32_t& KGRADE, const int32_t& IDG, const REAL& A
 // for a single one).
 REAL shearSize(const char* dir, const REAL& V);
 
+// The concrete grade (C15..C80, as a real) whose f_c is FC: the rows of
+// Table 4.1.4-1 give back their own grade. For the values of a grade a
+// routine given only f_c needs (f_t, beta_c).
+REAL concreteGradeOfFc(const REAL& FC);
+
+// GB50010-2010 11.4.6 before any stirrups are designed: gamma_RE V <= c
+// beta_c f_c b h0, c = 0.20 for lambda > 2 and 0.15 for lambda <= 2, with
+// b h0 = FTBH0 / f_t and f_t, beta_c of the grade FC stands for. Writes the
+// check to both reports (DIR names the direction, "" for a single one) and
+// says where the section is too small; true where it holds. V is the
+// shear's size (N).
+bool seismicShearSectionHolds(const char* dir, const REAL& lambda, const REAL& FC, const REAL& FTBH0,
+                              const REAL& V);
+
 // Stirrup area per spacing (mm2/mm) a rectangular column needs for the
 // seismic shears VX, VY (N, either sign) with the axial force FN (N, tension
 // positive). The sheet gives each direction's V_cN and A_sv/s as worked out
 // (a V_cN or A_sv/s below nil with the nil taken), and the axial force by its
-// sense and size. ALAMX, ALAMY come back limited to 1..3.
+// sense and size. ALAMX, ALAMY come back limited to 1..3. A direction whose
+// section fails 11.4.6 gets no stirrups: its A_sv/s is not a number and
+// both reports say the section must grow.
 void CALVCRE(const int32_t& KPRINT, const REAL& A, const REAL& FC, REAL& ALAMX, REAL& ALAMY,
              const REAL& FTBH0X, const REAL& FTBH0Y, const REAL& FYV, const REAL& FN, const REAL& H0X,
              const REAL& H0Y, REAL& ASVSX, REAL& ASVSY, const REAL& VX, const REAL& VY);

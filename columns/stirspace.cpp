@@ -80,20 +80,6 @@ REAL FRGJZSY(const REAL& B, const REAL& H) {
     return legFactor("FRGJZSY", kLegY[row(B)][column(H, kBoundsY)], B, H);
 }
 
-// GB50010-2010 11.4.18: outside the confined zone at most 10 d (grades 1, 2)
-// or 15 d (grades 3, 4); 9.3.2 for more than 3 % steel.
-void SMAXRND(const int32_t& KGRADE, const int32_t& IDM, int32_t& IDG, const REAL& RHOL, const REAL& S0,
-             REAL& SMAX) {
-    SMAX = 2.0f * S0;
-    const int32_t L = KGRADE <= 2 ? 10 * IDM : 15 * IDM;
-    SMAX = rmin(SMAX, L);
-    if (RHOL > 3.0f) {
-        IDG = std::max(IDG, 8);
-        SMAX = rmin(SMAX, 10 * IDM);
-        SMAX = rmin(SMAX, 200.0f);
-    }
-}
-
 namespace {
 
 // GB50010-2010 9.3.2: a hoop at least a quarter of the largest bar's
@@ -109,6 +95,23 @@ void atLeastAQuarterOfTheBar(int32_t& IDG, int32_t IDM) {
 }
 
 }  // namespace
+
+// GB50010-2010 11.4.18: outside the confined zone at most 10 d (grades 1, 2)
+// or 15 d (grades 3, 4); 9.3.2 for more than 3 % steel and for the hoop's
+// least diameter, d/4 (a 32 mm bar had kept a 6 mm hoop).
+void SMAXRND(const int32_t& KGRADE, const int32_t& IDM, int32_t& IDG, const REAL& RHOL, const REAL& S0,
+             REAL& SMAX) {
+    SMAX = 2.0f * S0;
+    const int32_t L = KGRADE <= 2 ? 10 * IDM : 15 * IDM;
+    SMAX = rmin(SMAX, L);
+    if (RHOL > 3.0f) {
+        IDG = std::max(IDG, 8);
+        SMAX = rmin(SMAX, 10 * IDM);
+        SMAX = rmin(SMAX, 200.0f);
+    }
+    atLeastAQuarterOfTheBar(IDG, IDM);
+}
+
 
 // GB50010-2010 9.3.2: at most 400, the short side and 15 d; at least d/4 and
 // 6 mm; with more than 3 % steel at least 8 mm, at most 10 d and 200.

@@ -341,6 +341,37 @@ TEST_F(CircularHoopTest, SeismicShearOfACircularColumn) {
     expectTypesets(r, "calvcrce");
 }
 
+// GB50010-2010 11.4.6 for the circle too: FTBH0 251680 at C30 is b h0 =
+// 176000 mm2; 0.20 x 14.3 x 176000 = 503360 N at lambda 3 (V up to 592188 N),
+// 0.15 x ... = 377520 N at lambda <= 2 (V up to 444141 N). V 1000 kN had been
+// given 6.82 mm2/mm; now no hoops and the reason in both reports.
+TEST_F(CircularHoopTest, SeismicShearSectionLimit) {
+    struct Case { float lambda, v; bool holds; };
+    const Case cases[] = {{3.0f, 1000000.0f, false}, {3.0f, 592000.0f, true}, {3.0f, 593000.0f, false},
+                          {2.0f, 444000.0f, true},   {2.0f, 445000.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "lambda " << c.lambda << " V " << c.v);
+        REAL asvs = 0.0f;
+        ShearIn in;
+        in.A = 196350.0f;
+        in.lambda = c.lambda;
+        in.ftbh0 = 251680.0f;
+        in.n = -1000000.0f;
+        in.h0 = 400.0f;
+        in.v = c.v;
+        reopen();
+        auto r = runBody([&] { asvs = shear(in); });
+        EXPECT_EQ(std::isnan(asvs.f()), !c.holds);
+        EXPECT_EQ(hasLine(r.brief, " 剪力超过截面限制条件(规范11.4.6), 截面尺寸不足, 不设计箍筋; 应加大截面或提高混凝土强度等级"),
+                  !c.holds);
+        for (const std::string& l : r.brief) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+        if (c.v == 1000000.0f) {
+            EXPECT_TRUE(hasLine(sheetLines(r), R"($\gamma_{RE}V=0.85\times    1000000.=     850000.N>0.20\beta_cf_cbh_0=0.20\times1.00\times14.3\times  176000.=     503360.N$\\[9pt])"));
+            expectTypesets(r, "calvcrce-section-limit");
+        }
+    }
+}
+
 TEST_F(CircularHoopTest, AxialForceOfTheSeismicShear) {
     // A compression of 0.3 fc A itself counts as any larger one:
     // 108108 + 0.056 x 686400 = 146546.4.

@@ -346,15 +346,16 @@ TEST_F(Zun209Test, FactorsAtTheirEdges) {
 //   eta_ns = 1 + 44.44 x 0.44422 x 560/(1300 x 40) = 1.21262, ei = 44.25, e = 304.25, e' = 215.75;
 //   B = 1.597807 x 304.25 - 560 = -73.9, C = (-432000 x 304.25/0.282 - 540000 x 215.75)/5720
 //   = -101851, x = 73.9 + sqrt(73.9^2 + 203703) = 531.2, sigma_s = 360 (0.9486 - 0.8)/(-0.282) = -189.7,
-//   Nu = 5720 x 531.2 + 540000 + 189.7 x 1500 = 3863.0 kN; 6.2.17-5 with e' = 260 - (24.25 - 20)
-//   = 255.75: 1173.12e6/255.75 = 4587.0 kN, not governing.
+//   Nu = 5720 x 531.2 + 540000 + 189.7 x 1500 = 3863.0 kN; 6.2.17-5 with the end
+//   section's e0 = 20 (not the amplified 24.25): e' = 260 - (20 - 20) = 260,
+//   1173.12e6/260 = 4512.0 kN, not governing (4587.0 at e' 255.75 had been printed).
 //   0.2 + 2.7 x 40/560 = 0.393 gave eta_ns 1.188 and ei 43.8 (and the block over the
 //   whole depth about the far bars gave 3855.64 kN, 3861.99 kN with the old zeta_c).
 TEST_F(Zun209Test, CurvatureFactorFromTheCapacity) {
     const auto r = run(Inputs{.e0 = 20.0f});
     expectLines(r.brief, {" Cm=1.000; ζc=0.5fcA/Nu=0.5×14.3×  240000./  3862992.=  0.444",
                           " Cm=1.000; ηns= 1.213; ea=  20.0mm; ei=Cm×ηns×e0+ea=     44.3mm",
-                          " N≤[fc×b×h(h0-0.5h)+Fy×As(h0-as)]/e\"= 4587.02kN", " 反向破坏不控制"});
+                          " N≤[fc×b×h(h0-0.5h)+Fy×As(h0-as)]/e\"= 4512.00kN", " 反向破坏不控制"});
     EXPECT_EQ(r.field1025, "x=531.2mm, Nu=3862.99kN");
     const auto sheet = sheetLines(r);
     expectLines(sheet, {
@@ -896,6 +897,47 @@ TEST_F(Zun209MemberTest, LengthAndBarsSweptAcrossTheLimitsOf623) {
         EXPECT_GE(have, before);
         before = have;
     }
+}
+
+// GB50010-2010 6.2.17-5 guards the side away from N: its e' = h/2 - a' -
+// (e0 - ea) takes the end section's e0 = M2/N, not the one amplified by
+// Cm eta_ns (which moved N away from As and let a slender column carry more).
+// 400 x 600, a 40, C30, 400 bars, As 603, A's 3041, M1/M2 0.5 (fc b h = 3432 kN):
+//   e0 12: e' = 300 - 40 - (12 - 20) = 268,
+//     N <= (3432000 x 260 + 360 x 603 x 520)/268 = 1005201600/268 = 3750.75 kN
+//     at every length (l_c 9000 had given 3922.22);
+//   e0 25: e' = 255, 1005201600/255 = 3941.97 kN (l_c 9000 had given 4188.37).
+// Across the lengths the capacity never rises, and it is the clause's
+// (eccclause.h) at each.
+TEST_F(Zun209MemberTest, FarSideCheckTakesTheEndSectionsEccentricity) {
+    struct Case { float e0; double bound; };
+    for (const Case c : {Case{12.0f, 3750.75}, Case{25.0f, 3941.97}}) {
+        double before = 1e30;
+        for (int32_t lc = 1000; lc <= 12000; lc += 500) {
+            const MemberCase m{40, 400, 600, 30, 400, 603.0f, 3041.0f, c.e0, lc, 0.5f};
+            SCOPED_TRACE(testing::Message() << "e0 " << c.e0 << " lc " << lc);
+            reopen();
+            const auto r = run(m);
+            const double have = nu(r), want = clause(m);
+            EXPECT_NEAR(have, want, 2e-4 * want + 0.01);
+            EXPECT_LE(have, c.bound + 0.005);
+            EXPECT_LE(have, before + 0.005);
+            before = have;
+            if (lc == 9000) {
+                EXPECT_NEAR(have, c.bound, 0.005);
+                EXPECT_TRUE(std::any_of(r.brief.begin(), r.brief.end(), [](const std::string& l) {
+                    return l.find("e0取端截面M2/N, 不计二阶效应放大") != std::string::npos;
+                }));
+            }
+        }
+    }
+    // The lines of the end section's e0 at l_c 9000, e0 12.
+    reopen();
+    const auto r = run({40, 400, 600, 30, 400, 603.0f, 3041.0f, 12.0f, 9000, 0.5f});
+    EXPECT_TRUE(hasLine(sheetLines(r),
+                        R"($e"=h/2-a"_s-(e_0-e_a)= 600/2- 40-(   12.0- 20.0)=  268.0mm$,\ $e_0$取端截面的$M_2/N$,\ 不计二阶效应的放大(偏于安全)\\[9pt])"));
+    EXPECT_EQ(r.field1025.substr(r.field1025.find("Nu=")), "Nu=3750.75kN(6.2.17-5)");
+    expectTypesets(r, "zun209-far-side-end-e0");
 }
 
 }  // namespace

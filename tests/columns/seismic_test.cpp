@@ -2,6 +2,7 @@
 // rectangular column ends: the λv and ratio-floor tables of GB50010-2010
 // 11.4.17, the stirrups for shear (11.4.7, 11.4.8) and the stirrup
 // diameter and spacing that give the minimum volumetric ratio.
+#include <algorithm>
 #include <cmath>
 
 #include "columns/seismic.h"
@@ -91,10 +92,104 @@ TEST_F(SeismicTest, ShearInBothDirectionsUnderCompression) {
         R"($N<0.3f_cA$\\[9pt])",
         R"(x向:\ $V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0+0.056N=\frac{1.05}{ 2.00+1}\times  257400.+0.056\times  600000.=     123690.N$\\[9pt])",
         R"(y向:\ $V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0+0.056N=\frac{1.05}{ 1.00+1}\times  263120.+0.056\times  600000.=     171738.N$\\[9pt])",
+        // 11.4.6 before the stirrups: b h0 = 257400/1.43 = 180000 and 263120/1.43 = 184000,
+        // lambda <= 2 both ways: 0.15 x 14.3 x 180000 = 386100 and x 184000 = 394680
+        R"(x向截面限制条件(规范11.4.6):\ $bh_0=f_tbh_0/f_t=  257400./1.43=  180000.mm^2$,\ $\lambda\leq2$\\[9pt])",
+        R"($\gamma_{RE}V=0.85\times     300000.=     255000.N\leq0.15\beta_cf_cbh_0=0.15\times1.00\times14.3\times  180000.=     386100.N$\\[9pt])",
+        R"(y向截面限制条件(规范11.4.6):\ $bh_0=f_tbh_0/f_t=  263120./1.43=  184000.mm^2$,\ $\lambda\leq2$\\[9pt])",
+        R"($\gamma_{RE}V=0.85\times     350000.=     297500.N\leq0.15\beta_cf_cbh_0=0.15\times1.00\times14.3\times  184000.=     394680.N$\\[9pt])",
         R"(x向:\ $\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times     300000.-     123690.}{270.\times 360.}= 1.351mm^2/mm$\\[9pt])",
         R"(y向:\ $\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times     350000.-     171738.}{270.\times 460.}= 1.013mm^2/mm$\\[9pt])",
     };
     EXPECT_EQ(r.sheet, [&] { std::string s; for (const auto& l : sheet) s += l + "\r\n"; return s; }());
+}
+
+// GB50010-2010 11.4.6 before the stirrups: gamma_RE V <= 0.20 beta_c fc b h0
+// (0.15 where lambda <= 2). 400 x 400, C30, h0 360: b h0 = 205920/1.43 =
+// 144000; 0.20 x 14.3 x 144000 = 411840 N (V up to 484517 N), 0.15 x ... =
+// 308880 N (V up to 363388 N). A direction past it gets no stirrups (its
+// A_sv/s no number) and both reports say the section is too small; the other
+// direction is designed. V 1000 kN at lambda 3 had asked 7.79 mm2/mm, 600 kN at
+// lambda 1.5 3.96, nothing said.
+TEST_F(SeismicTest, SectionLimitBeforeTheStirrups) {
+    struct Case { float lambda, vx; bool holds; };
+    const Case cases[] = {
+        {3.0f, 1000000.0f, false}, {1.5f, 600000.0f, false},
+        {3.0f, 484000.0f, true},   {3.0f, 485000.0f, false},
+        {2.0f, 363000.0f, true},   {2.0f, 364000.0f, false},   // lambda 2 is a short column: 0.15
+        {2.01f, 400000.0f, true},                               // just past 2: 0.20
+        {0.5f, 363000.0f, true},   {0.5f, 364000.0f, false},   // held to 1, still 0.15
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "lambda " << c.lambda << " V " << c.vx);
+        reopen();
+        ShearIn in;
+        in.A = 160000.0f;
+        in.ftbh0x = in.ftbh0y = 205920.0f;
+        in.h0x = in.h0y = 360.0f;
+        in.lamx = c.lambda;
+        in.lamy = 3.0f;
+        in.vx = c.vx;
+        in.vy = 100000.0f;
+        in.fn = -1000000.0f;
+        const ShearOut o = shear(in);
+        EXPECT_EQ(std::isnan(o.asvsx.f()), !c.holds);
+        EXPECT_FALSE(std::isnan(o.asvsy.f()));
+        const auto r = result();
+        const char* refusal = " x向剪力超过截面限制条件(规范11.4.6), 截面尺寸不足, 不设计箍筋; 应加大截面或提高混凝土强度等级";
+        EXPECT_EQ(hasLine(r.brief, refusal), !c.holds);
+        EXPECT_EQ(hasLine(r.brief, " Vx=" + rec(Fw(11, 0, in.vx)) + "; 0.85Vx-Vc=" +
+                                       rec(Fw(11, 0, 0.85f * in.vx - (1.05f * 205920.0f / (REAL(std::clamp(c.lambda, 1.0f, 3.0f)) + 1.0f) + 0.056f * 686400.0f))) +
+                                       "; Asvx/s=截面不足"),
+                  !c.holds);
+        for (const std::string& l : r.brief) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+    }
+    // The issue's first case by its lines.
+    reopen();
+    ShearIn in;
+    in.A = 160000.0f;
+    in.ftbh0x = in.ftbh0y = 205920.0f;
+    in.h0x = in.h0y = 360.0f;
+    in.lamx = in.lamy = 3.0f;
+    in.vx = in.vy = 1000000.0f;
+    in.fn = -1000000.0f;
+    ShearOut o{};
+    const auto r = runBody([&] { o = shear(in); });
+    EXPECT_TRUE(std::isnan(o.asvsx.f()));
+    EXPECT_TRUE(std::isnan(o.asvsy.f()));
+    EXPECT_TRUE(hasLine(r.brief, " x向γRE×V=0.85×    1000000.=     850000.N>0.20βc×fc×b×h0=0.20×1.00×14.3×  144000.=     411840.N"));
+    EXPECT_TRUE(hasLine(sheetLines(r), R"($\gamma_{RE}V=0.85\times    1000000.=     850000.N>0.20\beta_cf_cbh_0=0.20\times1.00\times14.3\times  144000.=     411840.N$\\[9pt])"));
+    expectTypesets(r, "calvcre-section-limit");
+}
+
+// V swept up at each lambda: A_sv/s rises with V while the section holds;
+// once refused, a larger V is never designed.
+TEST_F(SeismicTest, SectionLimitSweep) {
+    for (float lambda : {1.0f, 2.0f, 2.5f, 3.0f}) {
+        double before = -1.0;
+        bool refused = false;
+        for (float v = 100000.0f; v <= 700000.0f; v += 5000.0f) {
+            reopen();
+            ShearIn in;
+            in.A = 160000.0f;
+            in.ftbh0x = in.ftbh0y = 205920.0f;
+            in.h0x = in.h0y = 360.0f;
+            in.lamx = in.lamy = lambda;
+            in.vx = in.vy = v;
+            const ShearOut o = shear(in, 0);
+            const double q = o.asvsx.f();
+            const double limit = (lambda > 2.0f ? 0.20 : 0.15) * 14.3 * 144000.0 / 0.85;
+            EXPECT_EQ(std::isnan(q), v > limit + 1.0) << lambda << " " << v;
+            if (std::isnan(q)) {
+                refused = true;
+                continue;
+            }
+            EXPECT_FALSE(refused) << lambda << " " << v;
+            EXPECT_GE(q, before) << lambda << " " << v;
+            before = q;
+        }
+        EXPECT_TRUE(refused) << lambda;
+    }
 }
 
 TEST_F(SeismicTest, ShearSpanRatioIsHeldWithinOneToThree) {
