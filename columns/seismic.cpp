@@ -6,6 +6,7 @@
 
 #include "basis/bars.h"
 #include "basis/materials.h"
+#include "columns/stirspace.h"
 #include "report/finish.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
@@ -264,9 +265,36 @@ void CALVCRE(const int32_t& KPRINT, const REAL& A, const REAL& FC, REAL& ALAMX, 
     }
 }
 
+bool confinementPastTable(const int32_t& KGRADE, const REAL& AN) {
+    if (KGRADE < 1 || KGRADE > 4) return false;   // FDALMDR says so itself
+    const bool first = KGRADE == 1;
+    const float last = first ? kRatioBounds[6] : kRatioBounds[8];
+    if (!(AN > last)) return false;
+    const char* end = first ? "0.90" : "1.05";
+    const char* why = "不满足规范11.4.16的轴压比限值, 未设计箍筋; 应加大截面或提高混凝土强度等级";
+    WR(8, " ", Iw(1, KGRADE), "级抗震, 轴压比n=", Fw(5, 3, AN), "超过", end, ", 表11.4.17无λv值, ", why);
+    WR(9, Iw(1, KGRADE), R"(级抗震,\ 轴压比$n=)", Fw(5, 3, AN), "$超过", end, R"(,\ 表11.4.17无$\lambda_v$值,\ )", why,
+       R"(\\[9pt])");
+    return true;
+}
+
+int32_t leastConfinementHoop(const int32_t& KGRADE, const int32_t& IDG, const REAL& B, const REAL& H,
+                             bool STRICTER) {
+    const int32_t least = seismicHoopLeastDiameter(KGRADE, B, H, STRICTER);
+    if (!(IDG < least)) return IDG;
+    bothReports(rec("箍筋直径", Iw(2, IDG), "mm小于表11.4.12-2的最小直径(", Iw(1, KGRADE), "级抗震)", Iw(2, least),
+                    "mm, 取", Iw(2, least), "mm"));
+    return least;
+}
+
 void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int32_t& IDGOUT,
              const int32_t& KSHORT, const REAL& FC, const REAL& FYV, const REAL& AN, const REAL& B,
              const REAL& H, REAL& SUML, REAL& ALAMV, REAL& RHOV, REAL& S) {
+    if (confinementPastTable(KGRADE, AN)) {
+        IDGOUT = IDG;
+        ALAMV = RHOV = S = kNaN;
+        return;
+    }
     ALAMV = FDALMDR(KGRADE, AN);
     RHOV = 0.004f;
     WR(8, Iw(2, KGRADE), "级抗震, n=", Fw(5, 3, AN), "的柱λv,min=", Fw(4, 2, ALAMV));
@@ -313,9 +341,14 @@ void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int
         bothReports(rec("箍筋直径", Iw(3, IDG), "mm 不是6、8、10、12、14、16mm，未能确定箍筋间距"));
         return;
     }
-    IDGOUT = IDG;
-    REAL as = barArea(IDG);
-    S = volumeRatioSpacing(IDG, SUML, acor, RHOV);
+    // GB50010-2010 Table 11.4.12-2 before the spacing: a 6 or 8 mm hoop the
+    // grade does not allow had been designed and called sufficient.
+    const int32_t idg = leastConfinementHoop(KGRADE, IDG, B, H, KSHORT == 1);
+    for (int i = 0; i < 6; ++i)
+        if (kStirrupDiameters[i] == idg) k = i;
+    IDGOUT = idg;
+    REAL as = barArea(idg);
+    S = volumeRatioSpacing(idg, SUML, acor, RHOV);
     // Closer than 80 mm: the next bar up at the same volume.
     if (k < 5 && S < 80.0f) {
         IDGOUT = kStirrupDiameters[k + 1];
@@ -323,7 +356,7 @@ void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int
         S = S * bigger / as;
         as = bigger;
     }
-    capShortColumnSpacing(KSHORT == 1 || (IDG >= 10 && KCOL >= 20), KGRADE, IDG, IDGOUT, as, SUML, acor, FYV, fcUsed,
+    capShortColumnSpacing(KSHORT == 1 || (idg >= 10 && KCOL >= 20), KGRADE, idg, IDGOUT, as, SUML, acor, FYV, fcUsed,
                           S, RHOV, ALAMV);
 }
 

@@ -84,11 +84,24 @@ void CALVCRE(const int32_t& KPRINT, const REAL& A, const REAL& FC, REAL& ALAMX, 
              const REAL& FTBH0X, const REAL& FTBH0Y, const REAL& FYV, const REAL& FN, const REAL& H0X,
              const REAL& H0Y, REAL& ASVSX, REAL& ASVSY, const REAL& VX, const REAL& VY);
 
+// GB50010-2010 Table 11.4.17 has no lambda_v past n 0.9 for grade 1 and 1.05
+// for grades 2 to 4, the most 11.4.16 allows after every allowance: true
+// past it, with the refusal in both reports.
+bool confinementPastTable(const int32_t& KGRADE, const REAL& AN);
+
+// The hoop a confinement design starts from: IDG, or the least diameter of
+// Table 11.4.12-2 (seismicHoopLeastDiameter) where IDG is thinner, said in
+// both reports.
+int32_t leastConfinementHoop(const int32_t& KGRADE, const int32_t& IDG, const REAL& B, const REAL& H,
+                             bool STRICTER);
+
 // Minimum volumetric stirrup ratio of the confined end of a B x H column
 // (mm) and the stirrup diameter (IDGOUT) and spacing (S) that give it,
 // starting from IDG (6..16 mm; for another diameter IDGOUT is IDG, S is not
 // a number and both reports say so). KCOL >= 20 marks a frame-supporting
-// column.
+// column. A hoop thinner than Table 11.4.12-2 allows is raised to its least
+// diameter; an axial ratio past Table 11.4.17 is refused (ALAMV, RHOV and S
+// no number).
 void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int32_t& IDGOUT,
              const int32_t& KSHORT, const REAL& FC, const REAL& FYV, const REAL& AN, const REAL& B,
              const REAL& H, REAL& SUML, REAL& ALAMV, REAL& RHOV, REAL& S);

@@ -136,24 +136,21 @@ void SMAXDENR(const int32_t& KPOS, const int32_t& KGRADE, const int32_t& IDM, co
     switch (KGRADE) {
         case 1:
             SMAX = std::min(6 * IDM, 100);
-            IDG = 10;
+            IDG = seismicHoopLeastDiameter(KGRADE, B, H, false);
             break;
         case 2:
             SMAX = std::min(8 * IDM, 100);
-            IDG = 8;
+            IDG = seismicHoopLeastDiameter(KGRADE, B, H, false);
             break;
         case 3:
             SMAX = std::min(8 * IDM, 150);
             if (KPOS == 1) SMAX = rmin(SMAX, 100.0f);
-            IDG = (B < 400.0f && H < 400.0f) ? 6 : 8;
+            IDG = seismicHoopLeastDiameter(KGRADE, B, H, false);
             break;
         case 4:
             SMAX = std::min(8 * IDM, 150);
-            IDG = 6;
-            if (KPOS <= 1) {
-                IDG = 8;
-                SMAX = rmin(SMAX, 100.0f);
-            }
+            IDG = seismicHoopLeastDiameter(KGRADE, B, H, KPOS <= 1);
+            if (KPOS <= 1) SMAX = rmin(SMAX, 100.0f);
             break;
         default:
             SMAX = std::min(15 * IDM, 400);
@@ -171,6 +168,17 @@ void SMAXDENR(const int32_t& KPOS, const int32_t& KGRADE, const int32_t& IDM, co
     }
     SMAX = rmin(SMAX, B);
     SMAX = rmin(SMAX, H);
+}
+
+int32_t seismicHoopLeastDiameter(const int32_t& KGRADE, const REAL& B, const REAL& H, bool STRICTER) {
+    switch (KGRADE) {
+        case 1: return 10;
+        case 2: return 8;
+        // The table allows 6 mm at "not above 400"; below 400 is kept.
+        case 3: return (B < 400.0f && H < 400.0f) ? 6 : 8;
+        case 4: return STRICTER ? 8 : 6;
+        default: return 6;
+    }
 }
 
 void SMAXR4(const int32_t& IDG, const REAL& B, const REAL& H, const REAL& S, const REAL& FAC, REAL& ASVX,
