@@ -5,6 +5,7 @@
 #include <string>
 
 #include "basis/materials.h"
+#include "columns/barlimits.h"
 #include "columns/eccdesign.h"
 #include "columns/secondorder.h"
 #include "report/finish.h"
@@ -427,6 +428,12 @@ void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_
            Fw(7, 1, s.Asp), "mm^2");
     }
     WR(9, "$h_0=h-a_s=", Iw(5, IH), "-", Iw(3, IA), "=", Iw(5, IH - IA), R"(mm$\\[9pt])");
+    // The bars given against GB50010-2010 8.5.1 (all, and each face) and
+    // 9.3.1, counting those of the bending plane.
+    const REAL sides[2] = {AS, ASBAR};
+    const REAL given = AS + ASBAR;
+    const REAL gross = c.b * c.h;
+    const GivenBars limits = givenBarLimits("(As+A\"s)", R"((A_s+A"_s))", given, gross, fcu, ISS, sides);
     WR(9, R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)", Iw(4, IH), R"(}{30},\ 20\}=)", Fw(7, 1, ea),
        R"(mm$\\[9pt])");
     c.ei = e0 + ea;
@@ -620,9 +627,10 @@ void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_
     // which this check is not given.
     bothReports("未输入垂直弯矩作用平面的计算长度, 未按规范6.2.15验算该平面的轴心受压承载力");
 
-    showResult(capped ? rec(mirrored ? "e0<0,As与A\"s互换;" : "", "Nu=", Fw(12, 2, nLimit / 1000.0f),
-                            "kN(0.9fcA,6.2.3)")
-                      : resultText(c, k, mirrored));
+    showResult((capped ? rec(mirrored ? "e0<0,As与A\"s互换;" : "", "Nu=", Fw(12, 2, nLimit / 1000.0f),
+                             "kN(0.9fcA,6.2.3)")
+                       : resultText(c, k, mirrored)) +
+               limits.tag());
     closeReports();
 }
 

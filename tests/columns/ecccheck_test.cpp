@@ -170,7 +170,8 @@ TEST_F(Zun209Test, SmallEccentricityZoneSatisfiesBothEquilibria) {
     WDialogSelect(991);
     const auto r = run(Inputs{.LC = 3000, .As = 300.0f, .e0 = 160.0f});
     EXPECT_EQ(r.brief[r.brief.size() - 2], " x=   314.45mm; Nu=     2247.34kN");
-    EXPECT_EQ(r.field1025, "x=314.5mm, Nu=2247.34kN");
+    // As 300 is 0.125 % of b h, below 8.5.1's 0.2 % a side
+    EXPECT_EQ(r.field1025, "x=314.5mm, Nu=2247.34kN(不满足8.5.1)");
     expectLines(sheetLines(r), {R"($\xi_b<\xi=0.562<\xi_y=2\beta_1-\xi_b=2\times0.80-0.518=1.082,\ x\leq h$\\[9pt])",
                                 R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times\frac{0.5615-0.80}{0.518-0.80}=  304.4MPa$\\[9pt])"});
 }
@@ -412,7 +413,8 @@ TEST_F(Zun209Test, Issue30WholeSectionCases) {
         {1, 400, 1000, 320.0f, 2000.0f, 1.0f, 0.0f, "x≥h, Nu=2288.00kN(取fcbh,6.2.17-5)", 3295.47, 2288.0},
         {2, 400, 1000, 320.0f, 2000.0f, 20.0f, 0.0f, "x=380.2mm, Nu=2518.40kN(6.2.17-5)", 2982.40, 2518.4},
         {3, 600, 1000, 480.0f, 2880.0f, 1.0f, 0.0f, "x≥h, Nu=3520.34kN(6.2.17-5)", 5094.15, 3520.3},
-        {4, 600, 3000, 4000.0f, 400.0f, 150.0f, 1.0f, "x=404.5mm, Nu=2061.21kN", 2211.38, 2061.2},
+        // A's 400 is 0.167 % of b h, below 8.5.1's 0.2 % a side
+        {4, 600, 3000, 4000.0f, 400.0f, 150.0f, 1.0f, "x=404.5mm, Nu=2061.21kN(不满足8.5.1)", 2211.38, 2061.2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);
@@ -460,7 +462,8 @@ TEST_F(Zun209Test, ZoneBeyondTheSection) {
         R"($x= 600.2>h= 600mm$,\ 混凝土受压区取$h$,\ $\sigma_s$仍按6.2.8,\ 由力矩平衡:\\[9pt])",
         R"(\indent$=0.80\times 560+\frac{(0.518-0.80)\times 560\times(1.00\times14.3\times 400\times 600\times  40.0-360.\times2000.0\times 220.0)}{360.\times 200.0\times 300.0}= 602.4mm$\\[9pt])",
         R"($N_u=\alpha_1f_cbh+f_yA"_s-\sigma_sA_s=1.00\times14.3\times 400\times 600.0+360.\times2000.0-(-352.0)\times 200.0= 4222.40kN$\\[9pt])"});
-    EXPECT_EQ(r.field1025, "x=602.4mm, Nu=3576.00kN(6.2.17-5)");
+    // As 200 is 0.083 % of b h, below 8.5.1's 0.2 % a side
+    EXPECT_EQ(r.field1025, "x=602.4mm, Nu=3576.00kN(6.2.17-5)(不满足8.5.1)");
 }
 
 }  // namespace
@@ -504,7 +507,8 @@ TEST_F(Zun209Test, NegativeEccentricityIsTheMirroredCheck) {
     }
     reopen();
     const auto r = run(Inputs{.LC = 3000, .As = 400.0f, .Asp = 2000.0f, .e0 = -300.0f});
-    EXPECT_EQ(r.field1025, "e0<0,As与A\"s互换;x=317.1mm, Nu=1360.81kN");
+    // As 400 is 0.167 % of b h, below 8.5.1's 0.2 % a side
+    EXPECT_EQ(r.field1025, "e0<0,As与A\"s互换;x=317.1mm, Nu=1360.81kN(不满足8.5.1)");
     expectLines(r.brief, {" e0<0, 轴力偏向As一侧: 按|e0|=  300.0mm计算, As与A\"s互换, As= 2000.0; A\"s=  400.0mm^2"});
     const auto sheet = sheetLines(r);
     expectLines(sheet, {
@@ -647,7 +651,8 @@ TEST_F(Zun209Test, CapacityThatIsNoCompressionByNumber) {
     const auto r = result();
     expectLines(r.brief, {" Cm=1.000; ζc=0.5fcA/Nu, Nu=        0.N不是压力, 取ζc=1.0",
                           " Cm=1.000; ηns= 1.069; ea=  20.0mm; ei=Cm×ηns×e0+ea=   2158.8mm", " Nu=    0.00kN"});
-    EXPECT_EQ(r.field1025, "x<2a\"=80.0mm, Nu=0.00kN");
+    // no As, and 400/160000 = 0.25 % in all, below 8.5.1's 0.2 % a side and 0.50 % in all
+    EXPECT_EQ(r.field1025, "x<2a\"=80.0mm, Nu=0.00kN(不满足8.5.1)");
     const auto sheet = sheetLines(r);
     expectLines(sheet, {R"($\zeta_c=0.5f_cA/N_u$,\ $N_u=        0.N$不是压力,\ 取$\zeta_c=1.0$\\[9pt])"});
     for (const auto& l : sheet) EXPECT_EQ(l.find("Inf"), std::string::npos) << l;
@@ -825,7 +830,8 @@ TEST_F(Zun209MemberTest, AxialRatioAtTheCapacityFound) {
          " 需考虑二阶效应: M1/M2=-1.000≤0.9, N/(fcA)= 0.988>0.9, lc/i=  46.07>34-12M1/M2=  46.00"},
         {{45, 500, 700, 60, 500, 800.0f, 2500.0f, 60.0f, 4683, 0.9f}, "x=570.4mm, Nu=8873.47kN",
          " 需考虑二阶效应: M1/M2= 0.900≤0.9, N/(fcA)= 0.922>0.9, lc/i=  23.17≤34-12M1/M2=  23.20"},
-        {{40, 600, 600, 40, 400, 500.0f, 500.0f, 20.0f, 7967, -1.0f}, "Nu=6188.40kN(0.9fcA,6.2.3)",
+        // 500 + 500 is 0.28 % of b h, each side 0.14 %: below 8.5.1
+        {{40, 600, 600, 40, 400, 500.0f, 500.0f, 20.0f, 7967, -1.0f}, "Nu=6188.40kN(0.9fcA,6.2.3)(不满足8.5.1)",
          " 需考虑二阶效应: M1/M2=-1.000≤0.9, N/(fcA)= 0.913>0.9, lc/i=  46.00≤34-12M1/M2=  46.00"},
     };
     for (const Case& c : cases) {
@@ -938,6 +944,40 @@ TEST_F(Zun209MemberTest, FarSideCheckTakesTheEndSectionsEccentricity) {
                         R"($e"=h/2-a"_s-(e_0-e_a)= 600/2- 40-(   12.0- 20.0)=  268.0mm$,\ $e_0$取端截面的$M_2/N$,\ 不计二阶效应的放大(偏于安全)\\[9pt])"));
     EXPECT_EQ(r.field1025.substr(r.field1025.find("Nu=")), "Nu=3750.75kN(6.2.17-5)");
     expectTypesets(r, "zun209-far-side-end-e0");
+}
+
+// The bars given against GB50010-2010 8.5.1 (each side 0.2 %, all 0.55 % for
+// 400 bars) and 9.3.1 (5 %), 400 x 600 (b h 240000), e0 400, lc 4000: 4000 +
+// 4000 on 300 x 400 (6.67 % in all; here 8000 + 8000) and 150 a side
+// (0.0625 %) had been checked without a word. Each side on each side of 0.2 % (480 mm2), the
+// total on each side of 5 % (12000 mm2).
+TEST_F(Zun209Test, GivenBarsAgainstTheLeastAndLargestRatios) {
+    struct Case { float As, Asp; const char* tag; };
+    const Case cases[] = {
+        {8000.0f, 8000.0f, "(ρ>5%,9.3.1)"}, {6000.0f, 6000.0f, ""},      {6000.0f, 6010.0f, "(ρ>5%,9.3.1)"},
+        {150.0f, 150.0f, "(不满足8.5.1)"},  {480.0f, 1500.0f, ""},       {470.0f, 1500.0f, "(不满足8.5.1)"},
+        {1500.0f, 470.0f, "(不满足8.5.1)"}, {660.0f, 660.0f, ""},        // 1320 = 0.55 % in all
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.As << " + " << c.Asp);
+        reopen();
+        const auto r = run(Inputs{.As = c.As, .Asp = c.Asp});
+        const std::string tag = c.tag;
+        ASSERT_GE(r.field1025.size(), tag.size());
+        EXPECT_EQ(r.field1025.substr(r.field1025.size() - tag.size()), tag) << r.field1025;
+        if (tag.empty()) {
+            EXPECT_EQ(r.field1025.find("8.5.1"), std::string::npos);
+            EXPECT_EQ(r.field1025.find("9.3.1"), std::string::npos);
+        }
+    }
+    reopen();
+    const auto r = run(Inputs{.As = 150.0f, .Asp = 150.0f});
+    for (const char* line : {" 全部纵筋配筋率ρ=(As+A\"s)/A=    300.0/   240000.= 0.13%<0.55%, 不满足规范8.5.1全部纵向钢筋的最小配筋率",
+                             " As/A=    150.0/   240000.= 0.06%<0.20%, 不满足规范8.5.1一侧纵向钢筋的最小配筋率",
+                             " A\"s/A=    150.0/   240000.= 0.06%<0.20%, 不满足规范8.5.1一侧纵向钢筋的最小配筋率"})
+        EXPECT_TRUE(hasLine(r.brief, line)) << line;
+    EXPECT_TRUE(hasLine(sheetLines(r), R"($A_s/A=    150.0/   240000.= 0.06\%<0.20\%$,\ 不满足规范8.5.1一侧纵向钢筋的最小配筋率\\[9pt])"));
+    expectTypesets(r, "zun209-bars-below-851");
 }
 
 }  // namespace
