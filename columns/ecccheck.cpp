@@ -457,12 +457,15 @@ void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_
         WR(9, R"($M_1/M_2>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])");
     } else {
         WR(9, R"($M_1/M_2 \leq 0.9$\\[9pt])");
+        // lc/i and its limit to the places that show how they compare
+        // (7968/173.21 = 46.0025 had printed "46.00>... 46.00").
+        const int places = comparisonDecimals(lci, first.limit, 2);
         if (first.slender()) {
-            WR(9, R"(但$\frac{l_c}{i}=\frac{)", Iw(7, LC), "}{", Fw(7, 2, ri), "}=", Fw(9, 2, lci),
-               ">34-12(M_1/M_2)=", Fw(6, 2, first.limit), R"($须考虑自身挠曲二阶效应\\[9pt])");
+            WR(9, R"(但$\frac{l_c}{i}=\frac{)", Iw(7, LC), "}{", Fw(7, 2, ri), "}=", Fw(7 + places, places, lci),
+               ">34-12(M_1/M_2)=", Fw(4 + places, places, first.limit), R"($须考虑自身挠曲二阶效应\\[9pt])");
         } else {
-            WR(9, R"(且$\frac{l_c}{i}=\frac{)", Iw(7, LC), "}{", Fw(7, 2, ri), "}=", Fw(6, 2, lci),
-               R"(\leq 34-12(M_1/M_2)=)", Fw(6, 2, first.limit), R"($\\[9pt])");
+            WR(9, R"(且$\frac{l_c}{i}=\frac{)", Iw(7, LC), "}{", Fw(7, 2, ri), "}=", Fw(4 + places, places, lci),
+               R"(\leq 34-12(M_1/M_2)=)", Fw(4 + places, places, first.limit), R"($\\[9pt])");
             const std::string atFirst =
                 rec(R"(按$e_i=e_0+e_a$(不计二阶效应)求得$N_u=)",
                     Fw(10, 2, nFirst / 1000.0f), R"(kN,\ N_u/(f_cA)=)", Fw(10, 0, nFirst), "/(", Fw(4, 1, s.fc),

@@ -261,7 +261,8 @@ TEST_F(Zun209Test, NoCurvatureEffect) {
     reopen();
     r = run(Inputs{.IH = 1000, .LC = 9814, .rm12 = 0.0f});
     expectLines(sheetLines(r), {
-        R"(且$\frac{l_c}{i}=\frac{   9814}{ 288.68}= 34.00\leq 34-12(M_1/M_2)= 34.00$\\[9pt])",
+        // 9814/288.675 = 33.9967: three places show it within 34 (two read 34.00 and 34.00)
+        R"(且$\frac{l_c}{i}=\frac{   9814}{ 288.68}= 33.997\leq 34-12(M_1/M_2)= 34.000$\\[9pt])",
         R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{1000}{30},\ 20\}=   33.3mm$\\[9pt])"});
     EXPECT_EQ(r.brief.size(), 7u);
 }
@@ -832,7 +833,8 @@ TEST_F(Zun209MemberTest, AxialRatioAtTheCapacityFound) {
          " 需考虑二阶效应: M1/M2= 0.900≤0.9, N/(fcA)= 0.922>0.9, lc/i=  23.17≤34-12M1/M2=  23.20"},
         // 500 + 500 is 0.28 % of b h, each side 0.14 %: below 8.5.1
         {{40, 600, 600, 40, 400, 500.0f, 500.0f, 20.0f, 7967, -1.0f}, "Nu=6188.40kN(0.9fcA,6.2.3)(不满足8.5.1)",
-         " 需考虑二阶效应: M1/M2=-1.000≤0.9, N/(fcA)= 0.913>0.9, lc/i=  46.00≤34-12M1/M2=  46.00"},
+         // 7967/173.205 = 45.9975: three places show it within 46
+         " 需考虑二阶效应: M1/M2=-1.000≤0.9, N/(fcA)= 0.913>0.9, lc/i=  45.997≤34-12M1/M2=  46.000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
@@ -851,7 +853,7 @@ TEST_F(Zun209MemberTest, HeldAtTheAxialRatioWhereTheCurvatureBeginsToCount) {
     const auto r = run({40, 600, 600, 40, 400, 500.0f, 500.0f, 20.0f, 7967, -1.0f});
     const auto sheet = sheetLines(r);
     for (const char* line : {
-             R"(且$\frac{l_c}{i}=\frac{   7967}{ 173.21}= 46.00\leq 34-12(M_1/M_2)= 46.00$\\[9pt])",
+             R"(且$\frac{l_c}{i}=\frac{   7967}{ 173.21}= 45.997\leq 34-12(M_1/M_2)= 46.000$\\[9pt])",
              R"(按$e_i=e_0+e_a$(不计二阶效应)求得$N_u=   6277.66kN,\ N_u/(f_cA)=  6277656./(19.1\times  360000.)= 0.913>0.9$,\ 轴压比超过0.9时须考虑自身挠曲二阶效应\\[9pt])",
              R"(规范6.2.4:\ $\zeta_c=0.5f_cA/N$，$N$取轴压比超过0.9的最小轴力$0.9f_cA=  6188400.N$\\[9pt])",
              R"($\zeta_c=0.5f_cA/N=0.5\times19.1\times  360000./  6188400.=  0.556$)",
@@ -978,6 +980,30 @@ TEST_F(Zun209Test, GivenBarsAgainstTheLeastAndLargestRatios) {
         EXPECT_TRUE(hasLine(r.brief, line)) << line;
     EXPECT_TRUE(hasLine(sheetLines(r), R"($A_s/A=    150.0/   240000.= 0.06\%<0.20\%$,\ 不满足规范8.5.1一侧纵向钢筋的最小配筋率\\[9pt])"));
     expectTypesets(r, "zun209-bars-below-851");
+}
+
+// The sheet's l_c/i against 34 - 12 M1/M2 with the digits that show the
+// relation: 600 x 600, M1/M2 -1 (limit 46), i = 173.21: l_c 7968 is
+// 7968/173.205 = 46.0033, which printed "46.00>34-12(M_1/M_2)= 46.00"; now
+// 46.003 > 46.000. Swept across the limit, the printed numbers always give
+// the relation the line names.
+TEST_F(Zun209MemberTest, SlendernessPrintedToTheDigitsThatShowTheRelation) {
+    for (int32_t lc = 7955; lc <= 7980; ++lc) {
+        SCOPED_TRACE(lc);
+        reopen();
+        const auto r = run({40, 600, 600, 40, 400, 2000.0f, 2000.0f, 30.0f, lc, -1.0f});
+        std::string line;
+        for (const std::string& l : sheetLines(r))
+            if (l.find(R"(\frac{l_c}{i}=\frac{)") != std::string::npos) line = l;
+        ASSERT_FALSE(line.empty());
+        const bool over = line.find(">34-12(M_1/M_2)=") != std::string::npos;
+        const double shown = std::atof(line.c_str() + line.find("}=", line.find(R"(\frac{l_c}{i}=\frac{)") + 20) + 2);
+        const double bound = std::atof(line.c_str() + line.find("(M_1/M_2)=") + 10);
+        EXPECT_EQ(over, shown > bound) << line;
+        EXPECT_EQ(over, lc / (600.0 / std::sqrt(12.0)) > 46.0);
+        if (lc == 7968)
+            EXPECT_EQ(line, R"(但$\frac{l_c}{i}=\frac{   7968}{ 173.21}=    46.003>34-12(M_1/M_2)= 46.000$须考虑自身挠曲二阶效应\\[9pt])");
+    }
 }
 
 }  // namespace
