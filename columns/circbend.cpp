@@ -457,7 +457,7 @@ BarLayout leastLayout(const REAL& need, const REAL& rs) {
     for (int32_t k = 0; k < 11; ++k) {
         const double fits = std::ceil(static_cast<double>(need) / kBarAreas[k]);
         // More bars only close the gaps: the fewest that hold the area decide.
-        if (fits > 1000.0) continue;
+        if (!(fits <= 1000.0)) continue;
         const int32_t count = fits < 6.0 ? 6 : static_cast<int32_t>(fits);
         if (clearBetweenBars(count, kBarSizes[k], rs) < kLeastClearSpacing) continue;
         const REAL area = static_cast<double>(count) * kBarAreas[k];
