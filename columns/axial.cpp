@@ -7,6 +7,7 @@
 
 #include "basis/materials.h"
 #include "columns/axialphi.h"
+#include "columns/barlimits.h"
 #include "columns/stability.h"
 #include "report/finish.h"
 #include "report/report.h"
@@ -146,7 +147,9 @@ void CENTPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int
 
     const REAL x = REAL(LH0) / REAL(s.side);
     const REAL phi = stability(s, x);
-    WR(9, s.circular ? "长细比$l_0/d=" : "长细比$l_0/b=", Iw(7, LH0), "/", Iw(4, s.side), "=", Fw(6, 1, x),
+    // The slenderness is over the shorter side, which the line names (b=450,
+    // h=350 had printed l_0/b=5600/350).
+    WR(9, "长细比$l_0/", s.circular ? "d" : shorterSideName(IB, IH), "=", Iw(7, LH0), "/", Iw(4, s.side), "=", Fw(6, 1, x),
        R"(,\ \varphi=)", Fw(5, 3, phi), R"($\\[9pt])");
     if (pastTable(s, x)) {
         if (s.circular)
@@ -167,6 +170,8 @@ void CENTPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int
            Fw(11, 1, ZL), " mm^2");
     WR(8, " C", Iw(2, ICC), "; Fyk=", Fw(4, 0, steel.fyk), " N/mm^2; 配筋率=", Fw(5, 3, pct), "%");
     WR(8, " φ=", Fw(7, 4, phi));
+    // The bars given against GB50010-2010 8.5.1 and 9.3.1.
+    const GivenBars limits = givenBarLimits("As", "A_s", ZL, A, grade, ISS);
 
     std::string result;
     if (rho > 0.03f) {
@@ -206,7 +211,7 @@ void CENTPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int
            Fw(4, 0, steel.fyk), R"(\times)", Fw(7, 1, ZL), ")=", Fw(11, 2, Nuk), R"(\ kN$\\[9pt])");
     }
     WDialogPutReal(1017, pct, "(F6.4)");
-    showResult(result);
+    showResult(result + limits.tag());
     closeReports();
 }
 
@@ -229,7 +234,7 @@ void CENTCPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const in
     WR(8, " 配筋率=", Fw(5, 2, pct), "%");
     WDialogPutReal(1017, pct, "(F6.4)");
     const REAL fcA = fc * A;
-    WR(8, s.circular ? " Lo/D=" : " Lo/b=", Fw(7, 2, x), "; φ=", Fw(7, 4, phi));
+    WR(8, s.circular ? " Lo/D=" : IB <= IH ? " Lo/b=" : " Lo/h=", Fw(7, 2, x), "; φ=", Fw(7, 4, phi));
     WR(8, " Ac=", Fw(9, 0, A), "mm^2, Fc×Ac=", Fw(11, 1, fcA), "N");
     std::string result;
     if (rho > 0.03f) {

@@ -19,4 +19,6 @@ REAL rectangleStability(const REAL& L0B) {
     return GETRPHI(one, one, L0B);
 }
 
+const char* shorterSideName(int32_t IB, int32_t IH) { return IH < IB ? "h" : "b"; }
+
 }  // namespace woj

@@ -2,6 +2,8 @@
 // GB50010-2010 Table 6.2.15 (l0/b 50, l0/d 43).
 #pragma once
 
+#include <cstdint>
+
 #include "runtime/real.h"
 
 namespace woj {
@@ -20,5 +22,9 @@ bool pastRectangleTable(const REAL& L0B);
 // stabilityPastTable beyond (the table's end, 0.19, had been held at any
 // length). Writes nothing; a caller past the table says so in its reports.
 REAL rectangleStability(const REAL& L0B);
+
+// The name of a b x h rectangle's shorter side, over which Table 6.2.15
+// takes l0/b: "b", or "h" where h is the shorter.
+const char* shorterSideName(int32_t IB, int32_t IH);
 
 }  // namespace woj

@@ -73,22 +73,24 @@ REAL endMomentFactorLines(const char* axis, REAL ratio, const char* heldLine) {
 void ratioLines(const char* axis, const EndMoments& em, REAL m1, REAL m2, const SecondOrderTest& t,
                 bool showMoments) {
     const REAL limit = t.limit, lci = t.slenderness;
+    // Both to the places that show how they compare.
+    const int d = comparisonDecimals(lci, limit, 2);
     if (em.bothZero) {
         WR(9, "$M_{", axis, "1}=M_{", axis, R"(2}=0$,\ 取$M_{)", axis, "1}/M_{", axis, R"(2}=1,\ [l_c/i_)", axis, "]=",
-           Fw(6, 2, limit), R"(,\ l_c/i_)", axis, "=", Fw(6, 2, lci), R"($\\[9pt])");
-        WR(8, " M", axis, "1=M", axis, "2=0, 取M", axis, "1/M", axis, "2=1 [lc/i", axis, "]=", Fw(6, 2, limit), " lc/i",
-           axis, "=", Fw(6, 2, lci));
+           Fw(4 + d, d, limit), R"(,\ l_c/i_)", axis, "=", Fw(4 + d, d, lci), R"($\\[9pt])");
+        WR(8, " M", axis, "1=M", axis, "2=0, 取M", axis, "1/M", axis, "2=1 [lc/i", axis, "]=", Fw(4 + d, d, limit), " lc/i",
+           axis, "=", Fw(4 + d, d, lci));
         return;
     }
     if (showMoments)
         WR(9, "$M_{", axis, "1}/M_{", axis, "2}=", Fw(9, 2, m1 / 1.0e6), "/", Fw(9, 2, m2 / 1.0e6), "=",
-           Fw(6, 3, em.ratio), R"(,\ [l_c/i_)", axis, "]=", Fw(6, 2, limit), R"(,\ l_c/i_)", axis, "=", Fw(6, 2, lci),
+           Fw(6, 3, em.ratio), R"(,\ [l_c/i_)", axis, "]=", Fw(4 + d, d, limit), R"(,\ l_c/i_)", axis, "=", Fw(4 + d, d, lci),
            R"($\\[9pt])");
     else
-        WR(9, "$M_{", axis, "1}/M_{", axis, "2}=", Fw(6, 3, em.ratio), R"(,\ [l_c/i_)", axis, "]=", Fw(6, 2, limit),
-           R"(,\ l_c/i_)", axis, "=", Fw(6, 2, lci), R"($\\[9pt])");
-    WR(8, " M", axis, "1/M", axis, "2=", Fw(6, 3, em.ratio), " [lc/i", axis, "]=", Fw(6, 2, limit), " lc/i", axis, "=",
-       Fw(6, 2, lci));
+        WR(9, "$M_{", axis, "1}/M_{", axis, "2}=", Fw(6, 3, em.ratio), R"(,\ [l_c/i_)", axis, "]=", Fw(4 + d, d, limit),
+           R"(,\ l_c/i_)", axis, "=", Fw(4 + d, d, lci), R"($\\[9pt])");
+    WR(8, " M", axis, "1/M", axis, "2=", Fw(6, 3, em.ratio), " [lc/i", axis, "]=", Fw(4 + d, d, limit), " lc/i", axis, "=",
+       Fw(4 + d, d, lci));
 }
 
 void designMomentLine(const char* axis, REAL m) {

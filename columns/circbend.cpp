@@ -434,21 +434,32 @@ void sectionTooSmall(const Run& run) {
     closeReports();
 }
 
+// GB50010-2010 9.3.1: the clear distance (mm) between neighbours of `count`
+// bars of `dia` mm evenly round the circle of their centres (radius `rs`):
+// the chord between two centres less one bar.
+REAL clearBetweenBars(int32_t count, int32_t dia, const REAL& rs) {
+    const REAL chord = 2.0 * rs * std::sin(static_cast<double>(kPi) / count);
+    return chord - static_cast<double>(dia);
+}
+// 9.3.1 asks at least 50 mm clear.
+constexpr float kLeastClearSpacing = 50.0f;
+
 // GB50010-2010 9.3.1: bars of the routine's sizes round the circle of their
-// centres (`around` its length, mm), at least 6 of them and at least 50 mm
-// clear between neighbours. The layout of least area not below `need`
-// (fewer bars where two hold the same); a count of 0 where none holds it.
+// centres (radius `rs`, mm), at least 6 of them and at least 50 mm clear
+// between neighbours. The layout of least area not below `need` (fewer bars
+// where two hold the same); a count of 0 where none holds it.
 struct BarLayout {
     int32_t count = 0, dia = 0;
     REAL area = 0.0f;
 };
-BarLayout leastLayout(const REAL& need, const REAL& around) {
+BarLayout leastLayout(const REAL& need, const REAL& rs) {
     BarLayout best;
     for (int32_t k = 0; k < 11; ++k) {
-        const int32_t most = INT(REAL(around / (kBarSizes[k] + 50.0f)));
         const double fits = std::ceil(static_cast<double>(need) / kBarAreas[k]);
-        const int32_t count = fits < 6.0 ? 6 : (fits > most ? most + 1 : static_cast<int32_t>(fits));
-        if (count > most) continue;
+        // More bars only close the gaps: the fewest that hold the area decide.
+        if (!(fits <= 1000.0)) continue;
+        const int32_t count = fits < 6.0 ? 6 : static_cast<int32_t>(fits);
+        if (clearBetweenBars(count, kBarSizes[k], rs) < kLeastClearSpacing) continue;
         const REAL area = static_cast<double>(count) * kBarAreas[k];
         if (best.count == 0 || area < best.area || (area == best.area && count < best.count))
             best = {count, kBarSizes[k], area};
@@ -471,13 +482,13 @@ void layoutTooLarge(const Run& run, const REAL& need, const BarLayout& least) {
         brief += rec(", 能排下的最小配筋", Iw(2, least.count), "根直径", Iw(2, least.dia), "mm, As=", Fw(9, 1, least.area),
                      "mm^2, ρ=", Fw(5, 2, percent), "%>5%");
     } else {
-        sheet += R"(,\ 所列钢筋均排不下)";
-        brief += ", 所列钢筋均排不下";
+        sheet += R"(,\ 所列钢筋以净距50mm均排不下)";
+        brief += ", 所列钢筋以净距50mm均排不下";
     }
     WR(9, sheet, R"(,\ 截面尺寸偏小，承载力不够 !\\[9pt])");
     WR(8, brief, ", 截面尺寸偏小，承载力不够 !");
     const std::string placed = least.count > 0 ? rec(",能排下的最小配筋ρ=", Fw(5, 2, 100.0f * least.area / run.A), "%>5%")
-                                               : std::string(",5%内排不下");
+                                               : std::string(",净距50mm排不下");
     putResult(1025, rec("需As=", Fw(9, 1, need), "mm^2,ρ=", Fw(5, 2, needPercent), "%", placed,
                         ",截面尺寸偏小，承载力不够 !"),
               3);
@@ -522,14 +533,25 @@ void barDesign(Run& run) {
         FDASD1T(nbar, asper, dia, provided, kBarSizes, kBarAreas);
         rho = provided / run.A;
     }
-    if (rho > kLargestSteelRatio) {
-        // GB50010-2010 9.3.1: the layout placed passes 5 %: the least one of
-        // the routine's sizes that holds the area within it, if any.
-        const BarLayout alt = leastLayout(need, 2.0f * kPi * run.rs);
+    // GB50010-2010 9.3.1: the layout placed keeps 50 mm clear (tested only
+    // past 5 % before: 44 D40 on a 530 mm circle stood 35.6 mm apart).
+    const REAL clear = clearBetweenBars(nbar, dia, run.rs);
+    const bool tooClose = clear < kLeastClearSpacing;
+    if (rho > kLargestSteelRatio || tooClose) {
+        // The least layout of the routine's sizes that holds the area within
+        // 5 % and 50 mm clear, if any.
+        const BarLayout alt = leastLayout(need, run.rs);
         const REAL was = 100.0f * rho;
-        WR(9, Iw(2, nbar), "根直径", Iw(2, dia), R"(mm,\ $A_s=)", Fw(9, 1, provided), R"(mm^2,\ \rho=)", Fw(5, 2, was),
-           R"(\%>5\%$\\[9pt])");
-        WR(8, " ", Iw(2, nbar), "根直径", Iw(2, dia), "mm, As=", Fw(9, 1, provided), "mm^2, ρ=", Fw(5, 2, was), "%>5%");
+        if (rho > kLargestSteelRatio) {
+            WR(9, Iw(2, nbar), "根直径", Iw(2, dia), R"(mm,\ $A_s=)", Fw(9, 1, provided), R"(mm^2,\ \rho=)", Fw(5, 2, was),
+               R"(\%>5\%$\\[9pt])");
+            WR(8, " ", Iw(2, nbar), "根直径", Iw(2, dia), "mm, As=", Fw(9, 1, provided), "mm^2, ρ=", Fw(5, 2, was), "%>5%");
+        } else {
+            WR(9, Iw(2, nbar), "根直径", Iw(2, dia), R"(mm,\ 钢筋净距$2r_s\sin(\pi/n)-d=2\times)", Fw(6, 1, run.rs),
+               R"(\times\sin(\pi/)", Iw(2, nbar), ")-", Iw(2, dia), "=", Fw(5, 1, clear), R"(mm<50mm$\\[9pt])");
+            WR(8, " ", Iw(2, nbar), "根直径", Iw(2, dia), "mm, 钢筋净距2rs×sin(π/n)-d=2×", Fw(6, 1, run.rs), "×sin(π/",
+               Iw(2, nbar), ")-", Iw(2, dia), "=", Fw(5, 1, clear), "mm<50mm");
+        }
         if (alt.count == 0 || alt.area > kLargestSteelRatio * run.A) {
             layoutTooLarge(run, need, alt);
             return;

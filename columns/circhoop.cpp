@@ -119,6 +119,11 @@ void CCPVE(const int32_t& C, const REAL& DG, const int32_t& D, const int32_t& S,
 void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int32_t& KCOL,
             const int32_t& IDG, int32_t& IDGOUT, const int32_t& KSHORT, REAL& ACOR, const REAL& FC,
             const REAL& FYV, const REAL& AN, REAL& ALAMV, REAL& RHOV, REAL& S) {
+    if (confinementPastTable(KGRADE, AN)) {
+        IDGOUT = IDG;
+        ALAMV = RHOV = S = std::numeric_limits<float>::quiet_NaN();
+        return;
+    }
     ALAMV = FDALMDR(KGRADE, AN);
     WR(9, Iw(1, KGRADE), R"(级抗震,\ n=)", Fw(5, 3, AN), R"(的圆形柱$\lambda_{v,min}=)", Fw(4, 2, ALAMV),
        R"($\\[9pt])");
@@ -146,7 +151,12 @@ void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int
     } else if (rhoMin < RHOV) {
         ALAMV = FYV * RHOV / fcUsed;
     }
-    const REAL d = IDG;
+    // GB50010-2010 Table 11.4.12-2 before the spacing (a diameter this
+    // routine has no row for is refused below as it stands).
+    const bool offered = IDG == 6 || IDG == 8 || IDG == 10 || IDG == 12;
+    const REAL side = static_cast<double>(D);
+    const int32_t idg = offered ? leastConfinementHoop(KGRADE, IDG, side, side, KSHORT == 1) : IDG;
+    const REAL d = idg;
     const REAL suml = FNDCLC(C, D, d);
     const REAL dcor = D - 2 * C;
     WR(8, " dcor=D-2c=", Iw(5, D), "-2×", Iw(3, C), "=", Fw(9, 0, dcor), "mm");
@@ -158,7 +168,7 @@ void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int
 
     int k = -1;
     for (int i = 0; i < 4; ++i)
-        if (kHoopDiameters[i] == IDG) k = i;
+        if (kHoopDiameters[i] == idg) k = i;
     if (k < 0) {
         // No spacing can be worked out for a bar this routine has no row
         // for: say so rather than hand back a spacing from another column.
@@ -167,9 +177,9 @@ void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int
         bothReports(rec("箍筋直径", Iw(3, IDG), "mm 不是6、8、10、12mm，未能确定箍筋间距"));
         return;
     }
-    IDGOUT = IDG;
-    REAL as1 = barArea(IDG);
-    S = volumeRatioSpacing(IDG, suml, ACOR, RHOV);
+    IDGOUT = idg;
+    REAL as1 = barArea(idg);
+    S = volumeRatioSpacing(idg, suml, ACOR, RHOV);
     // Closer than 80 mm: the next bar up at the same volume.
     if (S < 80.0f) {
         IDGOUT = kHoopDiameters[k + 1];
@@ -177,7 +187,7 @@ void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int
         S = S * bigger / as1;
         as1 = bigger;
     }
-    capShortColumnSpacing(KSHORT == 1 || ((IDG == 10 || IDG == 12) && KCOL >= 20), KGRADE, IDG, IDGOUT, as1, suml,
+    capShortColumnSpacing(KSHORT == 1 || ((idg == 10 || idg == 12) && KCOL >= 20), KGRADE, idg, IDGOUT, as1, suml,
                           ACOR, FYV, fcUsed, S, RHOV, ALAMV);
 }
 
@@ -210,6 +220,12 @@ void CALVCRCE(const int32_t& KPRINT, const REAL& FC, const REAL& A, const REAL& 
     // way it acts (a negative shear asked no hoops).
     const REAL v = shearSize("", V);
     const REAL need = 0.85f * v - vcn;
+    // GB50010-2010 11.4.6 first: a section too small gets no hoops.
+    if (!seismicShearSectionHolds("", lambda, FC, FTBH0, v)) {
+        ASVS = std::numeric_limits<float>::quiet_NaN();
+        if (KPRINT > 0) WR(8, " Vy=", Fw(11, 0, v), " 截面不足, 未设计箍筋");
+        return;
+    }
     ASVS = need > 0.0f ? REAL(need / (FYV * H0)) : REAL(0.0f);
     WR(9, R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times)", Fw(12, 0, v), "-",
        Fw(12, 0, vcn), "}{", Fw(4, 0, FYV), R"(\times)", Fw(5, 0, H0), "}=", Fw(6, 3, ASVS),

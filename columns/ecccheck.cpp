@@ -5,6 +5,7 @@
 #include <string>
 
 #include "basis/materials.h"
+#include "columns/barlimits.h"
 #include "columns/eccdesign.h"
 #include "columns/secondorder.h"
 #include "report/finish.h"
@@ -32,6 +33,11 @@ REAL farBarStress(const EccSection& s, const REAL& h0, const REAL& x) {
 }  // namespace
 
 EccCapacity eccentricCapacity(const EccSection& s, const REAL& ei, const REAL& ea) {
+    const REAL e0 = ei - ea;
+    return eccentricCapacity(s, ei, ea, e0);
+}
+
+EccCapacity eccentricCapacity(const EccSection& s, const REAL& ei, const REAL& ea, const REAL& e0End) {
     const REAL a = static_cast<double>(s.IA);
     const REAL b = static_cast<double>(s.IB);
     const REAL h = static_cast<double>(s.IH);
@@ -126,11 +132,15 @@ EccCapacity eccentricCapacity(const EccSection& s, const REAL& ei, const REAL& e
     r.nu = r.nBalance;
 
     // GB50010-2010 6.2.17-5: above fc b h the far side may fail first;
-    // e' = h/2 - a' - (e0 - ea) with e0 = ei - ea (6.2.17-4, the second-order
-    // moment in it).
+    // e' = h/2 - a' - (e0 - ea) with e0 the end section's M2/N: the
+    // second-order moment moves N away from the far bars and would raise
+    // what they carry, so it is not counted here.
     if (r.nBalance > r.fcbh) {
         r.reverseChecked = true;
-        r.e0 = ei - ea;
+        const REAL amplified = ei - ea;
+        // Below by more than the sheet's 0.1 mm: ei = e0 + ea rounds.
+        r.e0FromEnd = amplified - e0End > 0.05f;
+        r.e0 = r.e0FromEnd ? e0End : amplified;
         r.eRev = 0.5f * h - a - (r.e0 - ea);
         if (r.eRev > 0.0f) {
             r.nRev = (r.fcbh * (h0 - 0.5f * h) + s.fy * s.As * (h0 - a)) / r.eRev;
@@ -312,9 +322,11 @@ void reverseCheck(const Check& c, const EccCapacity& k) {
        R"(\times)", Iw(4, s.IH), "=", Fw(8, 2, k.fcbh / 1000.0f),
        R"(kN$,\ 按规范6.2.17-5验算$A_s$一侧的破坏\\[9pt])");
     WR(9, R"($e")", R"(=h/2-a")", R"(_s-(e_0-e_a)=)", Iw(4, s.IH), "/2-", Iw(3, s.IA), "-(", Fw(7, 1, k.e0), "-",
-       Fw(5, 1, c.ea), ")=", Fw(7, 1, k.eRev), R"(mm,\ e_0=e_i-e_a$\\[9pt])");
+       Fw(5, 1, c.ea), ")=", Fw(7, 1, k.eRev),
+       k.e0FromEnd ? R"(mm$,\ $e_0$取端截面的$M_2/N$,\ 不计二阶效应的放大(偏于安全)\\[9pt])"
+                   : R"(mm,\ e_0=e_i-e_a$\\[9pt])");
     WR(8, " N>fc×b×h=", Fw(8, 2, k.fcbh / 1000.0f), "kN, 按6.2.17-5验算: e\"=h/2-a\"s-(e0-ea)=", Fw(7, 1, k.eRev),
-       "mm");
+       "mm", k.e0FromEnd ? ", e0取端截面M2/N, 不计二阶效应放大" : "");
     if (!(k.eRev > 0.0f)) {
         bothReports("e\"≤0, 轴力不在两侧钢筋之间, 不发生As一侧的破坏");
         return;
@@ -416,6 +428,12 @@ void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_
            Fw(7, 1, s.Asp), "mm^2");
     }
     WR(9, "$h_0=h-a_s=", Iw(5, IH), "-", Iw(3, IA), "=", Iw(5, IH - IA), R"(mm$\\[9pt])");
+    // The bars given against GB50010-2010 8.5.1 (all, and each face) and
+    // 9.3.1, counting those of the bending plane.
+    const REAL sides[2] = {AS, ASBAR};
+    const REAL given = AS + ASBAR;
+    const REAL gross = c.b * c.h;
+    const GivenBars limits = givenBarLimits("(As+A\"s)", R"((A_s+A"_s))", given, gross, fcu, ISS, sides);
     WR(9, R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)", Iw(4, IH), R"(}{30},\ 20\}=)", Fw(7, 1, ea),
        R"(mm$\\[9pt])");
     c.ei = e0 + ea;
@@ -439,12 +457,15 @@ void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_
         WR(9, R"($M_1/M_2>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])");
     } else {
         WR(9, R"($M_1/M_2 \leq 0.9$\\[9pt])");
+        // lc/i and its limit to the places that show how they compare
+        // (7968/173.21 = 46.0025 had printed "46.00>... 46.00").
+        const int places = comparisonDecimals(lci, first.limit, 2);
         if (first.slender()) {
-            WR(9, R"(但$\frac{l_c}{i}=\frac{)", Iw(7, LC), "}{", Fw(7, 2, ri), "}=", Fw(9, 2, lci),
-               ">34-12(M_1/M_2)=", Fw(6, 2, first.limit), R"($须考虑自身挠曲二阶效应\\[9pt])");
+            WR(9, R"(但$\frac{l_c}{i}=\frac{)", Iw(7, LC), "}{", Fw(7, 2, ri), "}=", Fw(7 + places, places, lci),
+               ">34-12(M_1/M_2)=", Fw(4 + places, places, first.limit), R"($须考虑自身挠曲二阶效应\\[9pt])");
         } else {
-            WR(9, R"(且$\frac{l_c}{i}=\frac{)", Iw(7, LC), "}{", Fw(7, 2, ri), "}=", Fw(6, 2, lci),
-               R"(\leq 34-12(M_1/M_2)=)", Fw(6, 2, first.limit), R"($\\[9pt])");
+            WR(9, R"(且$\frac{l_c}{i}=\frac{)", Iw(7, LC), "}{", Fw(7, 2, ri), "}=", Fw(4 + places, places, lci),
+               R"(\leq 34-12(M_1/M_2)=)", Fw(4 + places, places, first.limit), R"($\\[9pt])");
             const std::string atFirst =
                 rec(R"(按$e_i=e_0+e_a$(不计二阶效应)求得$N_u=)",
                     Fw(10, 2, nFirst / 1000.0f), R"(kN,\ N_u/(f_cA)=)", Fw(10, 0, nFirst), "/(", Fw(4, 1, s.fc),
@@ -471,7 +492,8 @@ void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_
         const REAL cmFormula = momentFactorCm(r12);
         cm = cmFormula < 0.7f ? REAL(0.7f) : cmFormula;
         const auto capacityAt = [&](const REAL& zeta) {
-            return eccentricCapacity(s, eccentricityWith(cm, magnifierEtaNs(c.h0, lcr, c.h, zeta, e0, ea), e0, ea), ea)
+            return eccentricCapacity(s, eccentricityWith(cm, magnifierEtaNs(c.h0, lcr, c.h, zeta, e0, ea), e0, ea), ea,
+                                     e0)
                 .nu;
         };
         // GB50010-2010 6.2.4-4: zeta_c = 0.5 fc A / N with N the capacity
@@ -550,7 +572,7 @@ void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_
         WR(9, R"($e_i=C_m\eta_{ns}e_0+e_a=)", Fw(5, 3, cm), R"(\times)", Fw(5, 3, etans), R"(\times)", Fw(6, 1, e0),
            "+", Fw(6, 1, ea), "=", Fw(7, 1, c.ei), R"(mm$\\[9pt])");
     }
-    const EccCapacity k = eccentricCapacity(s, c.ei, ea);
+    const EccCapacity k = eccentricCapacity(s, c.ei, ea, e0);
     WR(9, "$e=e_i+h/2-a_s=", Fw(9, 1, c.ei), "+", Iw(4, IH), "/2-", Iw(4, IA), "=", Fw(7, 1, k.e), R"(mm$\\[9pt])");
     // The label names what the line prints: Cm eta_ns e0 + ea, or e0 + ea
     // where Cm eta_ns is below 1.
@@ -608,9 +630,10 @@ void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_
     // which this check is not given.
     bothReports("未输入垂直弯矩作用平面的计算长度, 未按规范6.2.15验算该平面的轴心受压承载力");
 
-    showResult(capped ? rec(mirrored ? "e0<0,As与A\"s互换;" : "", "Nu=", Fw(12, 2, nLimit / 1000.0f),
-                            "kN(0.9fcA,6.2.3)")
-                      : resultText(c, k, mirrored));
+    showResult((capped ? rec(mirrored ? "e0<0,As与A\"s互换;" : "", "Nu=", Fw(12, 2, nLimit / 1000.0f),
+                             "kN(0.9fcA,6.2.3)")
+                       : resultText(c, k, mirrored)) +
+               limits.tag());
     closeReports();
 }
 

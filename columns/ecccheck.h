@@ -60,8 +60,14 @@ struct EccCapacity {
     // GB50010-2010 6.2.17-5, made when nBalance > fc b h in small eccentricity.
     bool reverseChecked = false;
     REAL fcbh, e0, eRev, nRev;
+    bool e0FromEnd = false;   // e0 is the end section's, below ei - ea
     REAL nu;               // the capacity
 };
 EccCapacity eccentricCapacity(const EccSection& s, const REAL& ei, const REAL& ea);
+// The same with the end section's e0 = M2/N (mm) beside ei: 6.2.17-5's e'
+// takes the lower of it and ei - ea, never the second-order amplified one
+// alone (the far side fails where N lies nearer it than assumed; a more
+// slender column, its ei amplified, had carried more).
+EccCapacity eccentricCapacity(const EccSection& s, const REAL& ei, const REAL& ea, const REAL& e0End);
 
 }  // namespace woj

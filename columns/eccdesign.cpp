@@ -7,6 +7,7 @@
 #include "basis/materials.h"
 #include "basis/minratio.h"
 #include "columns/axialphi.h"
+#include "columns/barlimits.h"
 #include "columns/secondorder.h"
 #include "report/finish.h"
 #include "report/report.h"
@@ -338,12 +339,13 @@ bool axialCheck(Design& d, const int32_t& LH0, REAL& asAx) {
     // below give the areas they print (0.156 for 0.156055 moved 7 mm2).
     const int phiPlaces = past ? 5 : 3;
     const auto phiText = [&] { return Fw(phiPlaces + 2, phiPlaces, phi); };
-    WR(9, "长细比$l_0/b=", Iw(7, LH0), "/", Iw(4, side), "=", Fw(6, 1, l0b), R"(,\ \varphi=)", phiText(),
+    WR(9, "长细比$l_0/", shorterSideName(d.IB, d.IH), "=", Iw(7, LH0), "/", Iw(4, side), "=", Fw(6, 1, l0b),
+       R"(,\ \varphi=)", phiText(),
        R"($\\[9pt])");
     if (past)
         WR(9, R"(长细比超出规范表6.2.15,\ 按条文说明$\varphi=\min\{0.19,1/[1+0.002(l_0/b-8)^2]\})",
            R"(=\min\{0.19,1/[1+0.002\times()", Fw(5, 1, l0b), R"(-8)^2]\}=)", phiText(), R"($\\[9pt])");
-    WR(8, " Lo/b=", Fw(7, 2, l0b), "; φ=", Fw(7, 4, phi));
+    WR(8, " Lo/", shorterSideName(d.IB, d.IH), "=", Fw(7, 2, l0b), "; φ=", Fw(7, 4, phi));
     // fc A as the single-precision product the line prints (29.7 x 240000 is
     // 7128000.0, not the 7128000.2 of the unrounded product).
     const REAL fcA = d.fc * d.A;
@@ -418,7 +420,7 @@ REAL leastTotalArea(const REAL& rhoMin, const Design& d) {
 
 // The least areas and ratio, and the share-out of a larger total that the
 // axial check asks for; returns the closing summary.
-std::string minimumCheck(Design& d, const REAL& ASBAR, bool axialMade, const REAL& asAx) {
+std::string minimumCheck(Design& d, const REAL& ASBAR, bool axialMade, const REAL& asAx, REAL& placed) {
     WR(9, R"(⑤检查纵筋最小配筋限值:\ \\[5pt])");
     WR(9, "受拉侧最小配筋$A_{s,min}=", Fw(7, 1, d.asMin), R"(mm^2$,\ 受压侧最小配筋$A")", "_{s,min}=",
        Fw(7, 1, d.asMin), R"(mm^2$\\[9pt])");
@@ -489,6 +491,7 @@ std::string minimumCheck(Design& d, const REAL& ASBAR, bool axialMade, const REA
         text = rec("As=", Fw(8, 1, farPlaced), ";A\"s=", Fw(8, 1, nearPlaced), "mm^2(按全部纵筋", Fw(6, 4, rhoMin),
                    "bh提高)");
     }
+    placed = (farPlaced + nearPlaced) / (static_cast<double>(d.IB) * d.IH);
     return text;
 }
 
@@ -638,7 +641,19 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
     } else {
         WR(9, R"(\indent受拉不验算垂直弯矩作用平面的承载力\\[5pt])");
     }
-    text = minimumCheck(d, ASBAR, axialMade, asAx);
+    REAL placed = kNaN;
+    text = minimumCheck(d, ASBAR, axialMade, asAx, placed);
+    if (placed > kColumnLargestTotalRatio) {
+        // GB50010-2010 9.3.1, as the out-of-plane check says it: the bars the
+        // bending plane asks pass 5 % of the section (6.40 % had been placed
+        // with only the ratio printed).
+        WR(8, " 配筋率=", Fw(5, 2, 100.0f * placed), "%大于5%(规范9.3.1), 截面太小，请增大后再算");
+        WR(9, " 配筋率=", Fw(5, 2, 100.0f * placed), R"(\%$>$5\%(规范9.3.1), 截面太小，请增大后再算\\[5pt])");
+        WDialogPutString(1025, rec("配筋率=", Fw(5, 2, 100.0f * placed), "%大于5%, 截面太小，请增大后再算"));
+        WDialogPutString(1028, " ");
+        closeReports();
+        return;
+    }
     putResult(1028, faces + text, 4);
     closeReports();
 }

@@ -61,15 +61,17 @@ void RCPDELTA(const int32_t& IA, const REAL& AREA, const REAL& /*B*/, const int3
     const REAL slender = XLC / RI;
     const SecondOrderTest test = secondOrderTest(ratio, n, slender);
     const REAL limit = test.limit;
+    // lc/i and its limit to the places that show how they compare.
+    const int places = comparisonDecimals(slender, limit, 2);
     // The section the check is made for: a ring has less than the full
     // circle of its outer diameter.
     const REAL fullCircle = 0.25f * 3.1416f * h * h;
     WR(9, AREA < 0.999f * fullCircle ? "环形截面" : "圆形截面", R"(,\ $D=)", Iw(5, IH), R"(mm,\ A=)",
        Fw(10, 0, AREA), R"(mm^2,\ i=)", Fw(7, 1, RI), R"(mm,\ l_c/i=)", Fw(7, 0, XLC), "/", Fw(7, 1, RI), "=",
-       Fw(6, 2, slender), R"($\\[9pt])");
+       Fw(4 + places, places, slender), R"($\\[9pt])");
     // GB50010-2010 6.2.3: the member's deflection may be neglected within
     // lc/i <= 34 − 12 M1/M2 when M1/M2 and the axial ratio stay at 0.9 or below.
-    reportSlendernessLimit(test);
+    reportSlendernessLimit(test, places);
     reportEndMomentOrder(em);
     reportEndMomentRatio(em);
     WR(9, "$N/(f_cA)=", Fw(9, 0, 1000.0f * N), "/(", Fw(4, 1, FC), R"(\times)", Fw(9, 0, AREA), ")=", Fw(5, 3, n),

@@ -1,6 +1,8 @@
 #include "columns/secondorder.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "runtime/units.h"
@@ -46,12 +48,26 @@ SecondOrderTest secondOrderTest(const REAL& r12, const REAL& axial, const REAL& 
     return t;
 }
 
+int comparisonDecimals(double VALUE, double BOUND, int LEAST) {
+    if (!(VALUE != BOUND)) return LEAST;
+    char a[64], b[64];
+    for (int d = LEAST; d < 6; ++d) {
+        std::snprintf(a, sizeof a, "%.*f", d, VALUE);
+        std::snprintf(b, sizeof b, "%.*f", d, BOUND);
+        if (std::strcmp(a, b) != 0) return d;
+    }
+    return 6;
+}
+
 void briefSecondOrderReason(const SecondOrderTest& t, const char* axis) {
     const std::string a = axis;
-    // lc/i and its bound to two places: at one, 45.95 against 46.00 read "46.0≤46.0".
+    // lc/i and its bound to two places at least (at one, 45.95 against 46.00
+    // read "46.0≤46.0"), more where they print alike.
+    const int d = comparisonDecimals(t.slenderness, t.limit, 2);
     WR(8, " ", a.empty() ? "" : a + "向", "需考虑二阶效应: M", a, "1/M", a, "2=", Fw(6, 3, t.ratio),
        t.ratioOver() ? ">0.9" : "≤0.9", ", N/(fcA)=", Fw(6, 3, t.axial), t.axialOver() ? ">0.9" : "≤0.9", ", lc/i",
-       a, "=", Fw(7, 2, t.slenderness), t.slender() ? ">" : "≤", "34-12M", a, "1/M", a, "2=", Fw(7, 2, t.limit));
+       a, "=", Fw(5 + d, d, t.slenderness), t.slender() ? ">" : "≤", "34-12M", a, "1/M", a, "2=",
+       Fw(5 + d, d, t.limit));
 }
 
 void reportSecondOrderReason(const SecondOrderTest& t) {
@@ -66,11 +82,11 @@ void reportSecondOrderReason(const SecondOrderTest& t) {
     briefSecondOrderReason(t);
 }
 
-void reportSlendernessLimit(const SecondOrderTest& t) {
+void reportSlendernessLimit(const SecondOrderTest& t, int DECIMALS) {
     if (t.slender())
-        WR(9, "$34-12M_1/M_2=", Fw(6, 1, t.limit), R"($,\ 所以$l_c/i>34-12M_1/M_2$\\[9pt])");
+        WR(9, "$34-12M_1/M_2=", Fw(5 + DECIMALS, DECIMALS, t.limit), R"($,\ 所以$l_c/i>34-12M_1/M_2$\\[9pt])");
     else
-        WR(9, "$34-12M_1/M_2=", Fw(6, 1, t.limit), R"($,\ 所以$l_c/i\leq34-12M_1/M_2$\\[9pt])");
+        WR(9, "$34-12M_1/M_2=", Fw(5 + DECIMALS, DECIMALS, t.limit), R"($,\ 所以$l_c/i\leq34-12M_1/M_2$\\[9pt])");
 }
 
 REAL rectangularRadiusOfGyration(const REAL& h) { return h / std::sqrt(12.0); }
@@ -100,11 +116,14 @@ void SCPDELTA(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH
     // The callers hand in their own radius of gyration; the sheet names the
     // usual one of the section kind.
     const REAL lambda = LC / RI;
+    // l_c/i to the places that show how it stands to 34 - 12 M1/M2 below
+    // (28.0 against 28.0 had been followed by "所以 l_c/i >").
+    const int places = comparisonDecimals(lambda, secondOrderTest(em.ratio, 0.0f, lambda).limit, 1);
     if (B > 0.1f)
-        WR(9, R"($l_c/i=l_c/(0.2887h_c)=)", Fw(6, 0, LC), R"(/(0.2887\times)", Iw(4, IH), ")=", Fw(5, 1, lambda),
-           R"($\\[9pt])");
+        WR(9, R"($l_c/i=l_c/(0.2887h_c)=)", Fw(6, 0, LC), R"(/(0.2887\times)", Iw(4, IH), ")=",
+           Fw(4 + places, places, lambda), R"($\\[9pt])");
     else
-        WR(9, R"($l_c/i=l_c/(0.25D)=)", Fw(8, 0, LC), R"(/(0.25\times)", Iw(4, IH), ")=", Fw(5, 1, lambda),
+        WR(9, R"($l_c/i=l_c/(0.25D)=)", Fw(8, 0, LC), R"(/(0.25\times)", Iw(4, IH), ")=", Fw(4 + places, places, lambda),
            R"($\\[9pt])");
 
     reportEndMomentOrder(em);
@@ -115,7 +134,7 @@ void SCPDELTA(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH
     const SecondOrderTest test = secondOrderTest(r, n, lambda);
     const REAL limit = test.limit;
     // GB50010-2010 6.2.3: the member's own deflection counts beyond 34 - 12 M1/M2.
-    reportSlendernessLimit(test);
+    reportSlendernessLimit(test, places);
     if (lambda > 100.0f) {
         WR(9, R"($l_c/i>100.0$,\ 应按细长柱计算，这里以下计算不正确！\\[9pt])");
         WR(8, " lc/i>100., 应按细长柱计算，这里以下计算不正确！");

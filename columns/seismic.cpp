@@ -6,6 +6,7 @@
 
 #include "basis/bars.h"
 #include "basis/materials.h"
+#include "columns/stirspace.h"
 #include "report/finish.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
@@ -172,6 +173,43 @@ REAL seismicStirrups(const char* dir, const REAL& v, const REAL& vcn, const REAL
 
 }  // namespace
 
+REAL concreteGradeOfFc(const REAL& FC) {
+    double lo = 15.0, hi = 80.0;
+    if (!(FC > concreteFc(15.0f))) return 15.0f;
+    if (!(FC < concreteFc(80.0f))) return 80.0f;
+    for (int k = 0; k < 60; ++k) {
+        const double mid = 0.5 * (lo + hi);
+        (concreteFc(static_cast<float>(mid)) < FC ? lo : hi) = mid;
+    }
+    // A table row's f_c comes back as its own grade, not a hair past it.
+    const double whole = std::round(hi);
+    return std::fabs(hi - whole) < 0.01 ? whole : hi;
+}
+
+bool seismicShearSectionHolds(const char* dir, const REAL& lambda, const REAL& FC, const REAL& FTBH0,
+                              const REAL& V) {
+    const REAL grade = concreteGradeOfFc(FC);
+    const REAL ft = concreteFt(grade);
+    const REAL betac = concreteBetaC(grade);
+    const REAL bh0 = FTBH0 / ft;
+    const REAL c = lambda > 2.0f ? 0.20f : 0.15f;
+    const REAL limit = c * betac * FC * bh0;
+    const REAL acting = 0.85f * V;
+    const bool holds = !(acting > limit);
+    WR(9, dir, R"(截面限制条件(规范11.4.6):\ $bh_0=f_tbh_0/f_t=)", Fw(9, 0, FTBH0), "/", Fw(4, 2, ft), "=",
+       Fw(9, 0, bh0), R"(mm^2$,\ $\lambda)", lambda > 2.0f ? ">" : R"(\leq)", R"(2$\\[9pt])");
+    WR(9, R"($\gamma_{RE}V=0.85\times)", Fw(12, 0, V), "=", Fw(12, 0, acting), "N", holds ? R"(\leq)" : ">",
+       Fw(4, 2, c), R"(\beta_cf_cbh_0=)", Fw(4, 2, c), R"(\times)", Fw(4, 2, betac), R"(\times)", Fw(4, 1, FC),
+       R"(\times)", Fw(9, 0, bh0), "=", Fw(12, 0, limit), R"(N$\\[9pt])");
+    // The brief report names the limit where it stops the design.
+    if (!holds) {
+        WR(8, " ", dir, "γRE×V=0.85×", Fw(12, 0, V), "=", Fw(12, 0, acting), "N>", Fw(4, 2, c), "βc×fc×b×h0=",
+           Fw(4, 2, c), "×", Fw(4, 2, betac), "×", Fw(4, 1, FC), "×", Fw(9, 0, bh0), "=", Fw(12, 0, limit), "N");
+        bothReports(rec(dir, "剪力超过截面限制条件(规范11.4.6), 截面尺寸不足, 不设计箍筋; 应加大截面或提高混凝土强度等级"));
+    }
+    return holds;
+}
+
 void CALVCRE(const int32_t& KPRINT, const REAL& A, const REAL& FC, REAL& ALAMX, REAL& ALAMY,
              const REAL& FTBH0X, const REAL& FTBH0Y, const REAL& FYV, const REAL& FN, const REAL& H0X,
              const REAL& H0Y, REAL& ASVSX, REAL& ASVSY, const REAL& VX, const REAL& VY) {
@@ -209,21 +247,54 @@ void CALVCRE(const int32_t& KPRINT, const REAL& A, const REAL& FC, REAL& ALAMX, 
     const REAL vx = shearSize("x向", VX), vy = shearSize("y向", VY);
     const REAL dx = 0.85f * vx - vcnx;
     const REAL dy = 0.85f * vy - vcny;
-    ASVSX = seismicStirrups("x向", vx, vcnx, FYV, H0X);
-    ASVSY = seismicStirrups("y向", vy, vcny, FYV, H0Y);
+    // GB50010-2010 11.4.6 first: a section too small gets no stirrups.
+    const bool holdsX = seismicShearSectionHolds("x向", ALAMX, FC, FTBH0X, vx);
+    const bool holdsY = seismicShearSectionHolds("y向", ALAMY, FC, FTBH0Y, vy);
+    ASVSX = holdsX ? seismicStirrups("x向", vx, vcnx, FYV, H0X) : REAL(kNaN);
+    ASVSY = holdsY ? seismicStirrups("y向", vy, vcny, FYV, H0Y) : REAL(kNaN);
     if (tension) {
-        tensionFloor("x向", FTBH0X, FYV, H0X, ASVSX);
-        tensionFloor("y向", FTBH0Y, FYV, H0Y, ASVSY);
+        if (holdsX) tensionFloor("x向", FTBH0X, FYV, H0X, ASVSX);
+        if (holdsY) tensionFloor("y向", FTBH0Y, FYV, H0Y, ASVSY);
     }
     if (KPRINT > 0) {
-        WR(8, " Vx=", Fw(11, 0, vx), "; 0.85Vx-Vc=", Fw(11, 0, dx), "; Asvx/s=", Fw(5, 2, ASVSX));
-        WR(8, Xn(15), "; 0.85Vy-Vc=", Fw(11, 0, dy), "; Asvy/s=", Fw(5, 2, ASVSY));
+        const auto asvs = [](bool holds, const REAL& q) {
+            return holds ? rec(Fw(5, 2, q)) : std::string("截面不足");
+        };
+        WR(8, " Vx=", Fw(11, 0, vx), "; 0.85Vx-Vc=", Fw(11, 0, dx), "; Asvx/s=", asvs(holdsX, ASVSX));
+        WR(8, Xn(15), "; 0.85Vy-Vc=", Fw(11, 0, dy), "; Asvy/s=", asvs(holdsY, ASVSY));
     }
+}
+
+bool confinementPastTable(const int32_t& KGRADE, const REAL& AN) {
+    if (KGRADE < 1 || KGRADE > 4) return false;   // FDALMDR says so itself
+    const bool first = KGRADE == 1;
+    const float last = first ? kRatioBounds[6] : kRatioBounds[8];
+    if (!(AN > last)) return false;
+    const char* end = first ? "0.90" : "1.05";
+    const char* why = "不满足规范11.4.16的轴压比限值, 未设计箍筋; 应加大截面或提高混凝土强度等级";
+    WR(8, " ", Iw(1, KGRADE), "级抗震, 轴压比n=", Fw(5, 3, AN), "超过", end, ", 表11.4.17无λv值, ", why);
+    WR(9, Iw(1, KGRADE), R"(级抗震,\ 轴压比$n=)", Fw(5, 3, AN), "$超过", end, R"(,\ 表11.4.17无$\lambda_v$值,\ )", why,
+       R"(\\[9pt])");
+    return true;
+}
+
+int32_t leastConfinementHoop(const int32_t& KGRADE, const int32_t& IDG, const REAL& B, const REAL& H,
+                             bool STRICTER) {
+    const int32_t least = seismicHoopLeastDiameter(KGRADE, B, H, STRICTER);
+    if (!(IDG < least)) return IDG;
+    bothReports(rec("箍筋直径", Iw(2, IDG), "mm小于表11.4.12-2的最小直径(", Iw(1, KGRADE), "级抗震)", Iw(2, least),
+                    "mm, 取", Iw(2, least), "mm"));
+    return least;
 }
 
 void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int32_t& IDGOUT,
              const int32_t& KSHORT, const REAL& FC, const REAL& FYV, const REAL& AN, const REAL& B,
              const REAL& H, REAL& SUML, REAL& ALAMV, REAL& RHOV, REAL& S) {
+    if (confinementPastTable(KGRADE, AN)) {
+        IDGOUT = IDG;
+        ALAMV = RHOV = S = kNaN;
+        return;
+    }
     ALAMV = FDALMDR(KGRADE, AN);
     RHOV = 0.004f;
     WR(8, Iw(2, KGRADE), "级抗震, n=", Fw(5, 3, AN), "的柱λv,min=", Fw(4, 2, ALAMV));
@@ -270,9 +341,14 @@ void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int
         bothReports(rec("箍筋直径", Iw(3, IDG), "mm 不是6、8、10、12、14、16mm，未能确定箍筋间距"));
         return;
     }
-    IDGOUT = IDG;
-    REAL as = barArea(IDG);
-    S = volumeRatioSpacing(IDG, SUML, acor, RHOV);
+    // GB50010-2010 Table 11.4.12-2 before the spacing: a 6 or 8 mm hoop the
+    // grade does not allow had been designed and called sufficient.
+    const int32_t idg = leastConfinementHoop(KGRADE, IDG, B, H, KSHORT == 1);
+    for (int i = 0; i < 6; ++i)
+        if (kStirrupDiameters[i] == idg) k = i;
+    IDGOUT = idg;
+    REAL as = barArea(idg);
+    S = volumeRatioSpacing(idg, SUML, acor, RHOV);
     // Closer than 80 mm: the next bar up at the same volume.
     if (k < 5 && S < 80.0f) {
         IDGOUT = kStirrupDiameters[k + 1];
@@ -280,7 +356,7 @@ void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int
         S = S * bigger / as;
         as = bigger;
     }
-    capShortColumnSpacing(KSHORT == 1 || (IDG >= 10 && KCOL >= 20), KGRADE, IDG, IDGOUT, as, SUML, acor, FYV, fcUsed,
+    capShortColumnSpacing(KSHORT == 1 || (idg >= 10 && KCOL >= 20), KGRADE, idg, IDGOUT, as, SUML, acor, FYV, fcUsed,
                           S, RHOV, ALAMV);
 }
 

@@ -59,20 +59,49 @@ void capConfinedSpacing(const int32_t& KGRADE, const int32_t& IDG, const REAL& A
 // for a single one).
 REAL shearSize(const char* dir, const REAL& V);
 
+// The concrete grade (C15..C80, as a real) whose f_c is FC: the rows of
+// Table 4.1.4-1 give back their own grade. For the values of a grade a
+// routine given only f_c needs (f_t, beta_c).
+REAL concreteGradeOfFc(const REAL& FC);
+
+// GB50010-2010 11.4.6 before any stirrups are designed: gamma_RE V <= c
+// beta_c f_c b h0, c = 0.20 for lambda > 2 and 0.15 for lambda <= 2, with
+// b h0 = FTBH0 / f_t and f_t, beta_c of the grade FC stands for. Writes the
+// check to both reports (DIR names the direction, "" for a single one) and
+// says where the section is too small; true where it holds. V is the
+// shear's size (N).
+bool seismicShearSectionHolds(const char* dir, const REAL& lambda, const REAL& FC, const REAL& FTBH0,
+                              const REAL& V);
+
 // Stirrup area per spacing (mm2/mm) a rectangular column needs for the
 // seismic shears VX, VY (N, either sign) with the axial force FN (N, tension
 // positive). The sheet gives each direction's V_cN and A_sv/s as worked out
 // (a V_cN or A_sv/s below nil with the nil taken), and the axial force by its
-// sense and size. ALAMX, ALAMY come back limited to 1..3.
+// sense and size. ALAMX, ALAMY come back limited to 1..3. A direction whose
+// section fails 11.4.6 gets no stirrups: its A_sv/s is not a number and
+// both reports say the section must grow.
 void CALVCRE(const int32_t& KPRINT, const REAL& A, const REAL& FC, REAL& ALAMX, REAL& ALAMY,
              const REAL& FTBH0X, const REAL& FTBH0Y, const REAL& FYV, const REAL& FN, const REAL& H0X,
              const REAL& H0Y, REAL& ASVSX, REAL& ASVSY, const REAL& VX, const REAL& VY);
+
+// GB50010-2010 Table 11.4.17 has no lambda_v past n 0.9 for grade 1 and 1.05
+// for grades 2 to 4, the most 11.4.16 allows after every allowance: true
+// past it, with the refusal in both reports.
+bool confinementPastTable(const int32_t& KGRADE, const REAL& AN);
+
+// The hoop a confinement design starts from: IDG, or the least diameter of
+// Table 11.4.12-2 (seismicHoopLeastDiameter) where IDG is thinner, said in
+// both reports.
+int32_t leastConfinementHoop(const int32_t& KGRADE, const int32_t& IDG, const REAL& B, const REAL& H,
+                             bool STRICTER);
 
 // Minimum volumetric stirrup ratio of the confined end of a B x H column
 // (mm) and the stirrup diameter (IDGOUT) and spacing (S) that give it,
 // starting from IDG (6..16 mm; for another diameter IDGOUT is IDG, S is not
 // a number and both reports say so). KCOL >= 20 marks a frame-supporting
-// column.
+// column. A hoop thinner than Table 11.4.12-2 allows is raised to its least
+// diameter; an axial ratio past Table 11.4.17 is refused (ALAMV, RHOV and S
+// no number).
 void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int32_t& IDGOUT,
              const int32_t& KSHORT, const REAL& FC, const REAL& FYV, const REAL& AN, const REAL& B,
              const REAL& H, REAL& SUML, REAL& ALAMV, REAL& RHOV, REAL& S);

@@ -4,10 +4,15 @@
 #include <limits>
 
 #include "basis/materials.h"
+#include "columns/axialphi.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
 
 namespace woj {
+
+namespace {
+constexpr double kSqrt12 = 3.4641016151377544;
+}
 
 // GB50010-2010 Table 6.2.15 as straight segments through its points.
 REAL GETRPHI(const int32_t& /*KDUM1*/, const int32_t& /*KDUM2*/, const REAL& RLB) {
@@ -23,8 +28,10 @@ REAL GETRPHI(const int32_t& /*KDUM1*/, const int32_t& /*KDUM2*/, const REAL& RLB
     else if (x < 46.0f) phi = 0.32f - 0.015f * (x - 40.0f);
     else if (x <= 50.0f) phi = 0.23f - 0.01f * (x - 46.0f);
     else {
-        phi = 0.19f;
-        WR(8, " 砼轴心受压构件长细比=", Fw(7, 1, x), " > 50 超出规范,取=50 计算");
+        // Past the table the code commentary's formula, as the circle takes
+        // it (holding the table's 0.19 gave a 60-long column 22 % more).
+        phi = stabilityPastTable(x);
+        WR(8, " 砼轴心受压构件长细比=", Fw(7, 1, x), " > 50,按砼规条文说明计算");
     }
     return phi;
 }
@@ -45,8 +52,10 @@ REAL GTRPHI(const REAL& RLI) {
     const REAL x = RLI;
     if (x <= 28.0f) return 1.0f;
     if (x > 174.0f) {
-        WR(8, " 砼轴心受压构件长细比=", Fw(7, 1, x), " >174 超出规范,取=174计算");
-        return 0.19f;
+        // Past the table the commentary's formula by l0/b, b = sqrt(12) i
+        // for the rectangle whose radius of gyration this is.
+        WR(8, " 砼轴心受压构件长细比=", Fw(7, 1, x), " >174,按砼规条文说明计算");
+        return stabilityPastTable(x / kSqrt12);
     }
     const Segment* s = &kSegments[0];
     for (const Segment& k : kSegments)

@@ -80,20 +80,6 @@ REAL FRGJZSY(const REAL& B, const REAL& H) {
     return legFactor("FRGJZSY", kLegY[row(B)][column(H, kBoundsY)], B, H);
 }
 
-// GB50010-2010 11.4.18: outside the confined zone at most 10 d (grades 1, 2)
-// or 15 d (grades 3, 4); 9.3.2 for more than 3 % steel.
-void SMAXRND(const int32_t& KGRADE, const int32_t& IDM, int32_t& IDG, const REAL& RHOL, const REAL& S0,
-             REAL& SMAX) {
-    SMAX = 2.0f * S0;
-    const int32_t L = KGRADE <= 2 ? 10 * IDM : 15 * IDM;
-    SMAX = rmin(SMAX, L);
-    if (RHOL > 3.0f) {
-        IDG = std::max(IDG, 8);
-        SMAX = rmin(SMAX, 10 * IDM);
-        SMAX = rmin(SMAX, 200.0f);
-    }
-}
-
 namespace {
 
 // GB50010-2010 9.3.2: a hoop at least a quarter of the largest bar's
@@ -109,6 +95,23 @@ void atLeastAQuarterOfTheBar(int32_t& IDG, int32_t IDM) {
 }
 
 }  // namespace
+
+// GB50010-2010 11.4.18: outside the confined zone at most 10 d (grades 1, 2)
+// or 15 d (grades 3, 4); 9.3.2 for more than 3 % steel and for the hoop's
+// least diameter, d/4 (a 32 mm bar had kept a 6 mm hoop).
+void SMAXRND(const int32_t& KGRADE, const int32_t& IDM, int32_t& IDG, const REAL& RHOL, const REAL& S0,
+             REAL& SMAX) {
+    SMAX = 2.0f * S0;
+    const int32_t L = KGRADE <= 2 ? 10 * IDM : 15 * IDM;
+    SMAX = rmin(SMAX, L);
+    if (RHOL > 3.0f) {
+        IDG = std::max(IDG, 8);
+        SMAX = rmin(SMAX, 10 * IDM);
+        SMAX = rmin(SMAX, 200.0f);
+    }
+    atLeastAQuarterOfTheBar(IDG, IDM);
+}
+
 
 // GB50010-2010 9.3.2: at most 400, the short side and 15 d; at least d/4 and
 // 6 mm; with more than 3 % steel at least 8 mm, at most 10 d and 200.
@@ -133,24 +136,21 @@ void SMAXDENR(const int32_t& KPOS, const int32_t& KGRADE, const int32_t& IDM, co
     switch (KGRADE) {
         case 1:
             SMAX = std::min(6 * IDM, 100);
-            IDG = 10;
+            IDG = seismicHoopLeastDiameter(KGRADE, B, H, false);
             break;
         case 2:
             SMAX = std::min(8 * IDM, 100);
-            IDG = 8;
+            IDG = seismicHoopLeastDiameter(KGRADE, B, H, false);
             break;
         case 3:
             SMAX = std::min(8 * IDM, 150);
             if (KPOS == 1) SMAX = rmin(SMAX, 100.0f);
-            IDG = (B < 400.0f && H < 400.0f) ? 6 : 8;
+            IDG = seismicHoopLeastDiameter(KGRADE, B, H, false);
             break;
         case 4:
             SMAX = std::min(8 * IDM, 150);
-            IDG = 6;
-            if (KPOS <= 1) {
-                IDG = 8;
-                SMAX = rmin(SMAX, 100.0f);
-            }
+            IDG = seismicHoopLeastDiameter(KGRADE, B, H, KPOS <= 1);
+            if (KPOS <= 1) SMAX = rmin(SMAX, 100.0f);
             break;
         default:
             SMAX = std::min(15 * IDM, 400);
@@ -168,6 +168,17 @@ void SMAXDENR(const int32_t& KPOS, const int32_t& KGRADE, const int32_t& IDM, co
     }
     SMAX = rmin(SMAX, B);
     SMAX = rmin(SMAX, H);
+}
+
+int32_t seismicHoopLeastDiameter(const int32_t& KGRADE, const REAL& B, const REAL& H, bool STRICTER) {
+    switch (KGRADE) {
+        case 1: return 10;
+        case 2: return 8;
+        // The table allows 6 mm at "not above 400"; below 400 is kept.
+        case 3: return (B < 400.0f && H < 400.0f) ? 6 : 8;
+        case 4: return STRICTER ? 8 : 6;
+        default: return 6;
+    }
 }
 
 void SMAXR4(const int32_t& IDG, const REAL& B, const REAL& H, const REAL& S, const REAL& FAC, REAL& ASVX,

@@ -18,6 +18,13 @@ void SMAXR5(const int32_t& IDM, const REAL& B, const REAL& H, const REAL& RHOL, 
 // 1 (grade 3) or 1 and less (grade 4) marks the stricter position.
 void SMAXDENR(const int32_t& KPOS, const int32_t& KGRADE, const int32_t& IDM, const REAL& B, const REAL& H,
               const REAL& RHOL, int32_t& IDG, REAL& SMAX);
+// GB50010-2010 Table 11.4.12-2: the least hoop diameter (mm) of a column
+// end's confined zone by seismic grade: 10 (grade 1), 8 (grade 2), 8 for
+// grade 3 but 6 where both sides (or the diameter) are below 400, 6 for
+// grade 4 but 8 where STRICTER (a short column, or the column base); 6 for
+// any other grade.
+int32_t seismicHoopLeastDiameter(const int32_t& KGRADE, const REAL& B, const REAL& H, bool STRICTER);
+
 // Stirrup area per spacing in x and y from the leg factors, times FAC. With
 // S <= 0 a message, and ASVX, ASVY left as they were.
 void SMAXR4(const int32_t& IDG, const REAL& B, const REAL& H, const REAL& S, const REAL& FAC, REAL& ASVX,

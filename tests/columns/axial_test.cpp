@@ -6,6 +6,7 @@
 // single precision, with fc/fck from Table 4.1.4 (C30 14.3/20.1, C35
 // 16.7/23.4, C40 19.1) and f'y/fyk by grade (300 270/300, 400 360/400,
 // 500 400/500 in axial compression, 600 400/600).
+#include <algorithm>
 #include <cmath>
 
 #include "columns/axial.h"
@@ -97,7 +98,8 @@ TEST_F(AxialTest, RectangularColumnWithoutDeduction) {
     EXPECT_EQ(ierr_, 0);
     const auto tex = sheetLines(r);
     EXPECT_TRUE(hasLine(tex, R"(\indent $b=  400mm,\ h=  300mm,\ l_0=   4200mm$,\ 混凝土C30,\ 纵筋400MPa,\ $A_s=   1884.0mm^2$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"(长细比$l_0/b=   4200/ 300=  14.0,\ \varphi=0.920$\\[9pt])"));
+    // the shorter side is h, and the line names it (l_0/b had stood over 300)
+    EXPECT_TRUE(hasLine(tex, R"(长细比$l_0/h=   4200/ 300=  14.0,\ \varphi=0.920$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($N_u=0.9\varphi(f_cA+f'_yA_s)$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($=0.9\times0.920\times(14.3\times  120000.+360.\times 1884.0)=    1982.43\ kN$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($=0.9\times0.920\times(20.1\times  120000.+400.\times 1884.0)=    2621.12\ kN$\\[9pt])"));
@@ -276,7 +278,7 @@ TEST_F(AxialTest, PlainVariantTakesTheShorterSide) {
         " C30; Fc= 14.3MPa; Lo=     4.200m",
         " B,H=   400.,   300. mm; Ac=  120000. mm^2; As= 1884.0mm^2",
         " 配筋率= 1.57%",
-        " Lo/b=  14.00; φ= 0.9200",
+        " Lo/h=  14.00; φ= 0.9200",   // over h, the shorter side, and named so
         " Ac=  120000.mm^2, Fc×Ac=  1715999.9N",   // fc = 0.48 x 30 - 0.1 = 14.2999992 in single precision
         " N=0.9φ(Fc*Ac+As*Fy)=    1982.43kN",
     };
@@ -315,6 +317,49 @@ TEST_F(AxialTest, PlainVariantSteelOfEveryListedGrade) {
     reopen();
     auto old = plain(400, 400, 30, 235, 3.2f, 1600.0f);
     EXPECT_EQ(old.brief.back(), " N=0.9φ(Fc*Ac+As*Fy)=    2361.60kN");
+}
+
+// The bars given against GB50010-2010 8.5.1 (0.55 % in all for 400 bars,
+// shall) and 9.3.1 (5 %, should), 300 x 300 (A = 90000), C30, l0 3 m: the
+// capacity is worked as before and the result line and the brief say which
+// limit fails; the sheet states the ratio either way. 9000 mm2 (10 %) had
+// given 3879.30 kN without a word, 198 mm2 (0.22 %) 1198.64 kN.
+TEST_F(AxialTest, GivenBarsAgainstTheLeastAndLargestRatios) {
+    struct Case { float area; const char* tag; const char* brief; };
+    const Case cases[] = {
+        {9000.0f, "(ρ>5%,9.3.1)",
+         " 全部纵筋配筋率ρ=As/A=   9000.0/    90000.=10.00%>5.00%, 超过规范9.3.1全部纵向钢筋配筋率不宜大于5%的规定"},
+        {4510.0f, "(ρ>5%,9.3.1)",
+         " 全部纵筋配筋率ρ=As/A=   4510.0/    90000.= 5.01%>5.00%, 超过规范9.3.1全部纵向钢筋配筋率不宜大于5%的规定"},
+        {4500.0f, "", nullptr},
+        {495.0f, "", nullptr},
+        {490.0f, "(不满足8.5.1)",
+         " 全部纵筋配筋率ρ=As/A=    490.0/    90000.= 0.54%<0.55%, 不满足规范8.5.1全部纵向钢筋的最小配筋率"},
+        {198.0f, "(不满足8.5.1)",
+         " 全部纵筋配筋率ρ=As/A=    198.0/    90000.= 0.22%<0.55%, 不满足规范8.5.1全部纵向钢筋的最小配筋率"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.area);
+        reopen();
+        auto r = check(300, 300, 30, 400, 3000, c.area);
+        const std::string tag = c.tag;
+        EXPECT_EQ(r.field1025.size() >= tag.size() ? r.field1025.substr(r.field1025.size() - tag.size()) : "", tag)
+            << r.field1025;
+        if (!tag.empty()) {
+            EXPECT_EQ(r.field1025.find("(", r.field1025.find("kN,")), r.field1025.size() - tag.size());
+        }
+        const bool said = c.brief != nullptr;
+        EXPECT_EQ(said, std::any_of(r.brief.begin(), r.brief.end(),
+                                    [](const std::string& l) { return l.find("全部纵筋配筋率ρ=") != std::string::npos; }));
+        if (said) EXPECT_TRUE(hasLine(r.brief, c.brief));
+        const auto tex = sheetLines(r);
+        EXPECT_TRUE(std::any_of(tex.begin(), tex.end(),
+                                [](const std::string& l) { return l.rfind(R"(全部纵筋配筋率$\rho=A_s/A=)", 0) == 0; }));
+        if (c.area == 9000.0f) {
+            EXPECT_NE(r.field1025.find("=3879.3kN,"), std::string::npos) << r.field1025;
+            expectTypesets(r, "centpjc-past-five");
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // second-order effect of 6.2.4, gamma_RE of seismic design, eccentric
 // tension, and the bar layout.
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "columns/circbend.h"
@@ -716,13 +718,15 @@ CircDesign readCircDesign(const std::vector<std::string>& brief) {
 // GB50010-2010 9.3.1 worked apart: the least total area of the routine's
 // bar sizes (12 to 40 mm, its table's areas) that holds `need`, at least 6
 // bars with 50 mm clear between them on the circle of their centres
-// (diameter D - 2 a_s); infinite where none does.
+// (diameter D - 2 a_s; the clear distance is the chord between two centres
+// less one bar); infinite where none does.
+double clearOnCircle(double D, double as, int n, int dia) { return (D - 2.0 * as) * std::sin(M_PI / n) - dia; }
 double leastPlaceable(double D, double as, double need) {
     const int dias[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
     const double areas[] = {113.1, 153.9, 201.1, 254.5, 314.2, 380.1, 490.9, 615.8, 804.3, 1017.9, 1256.1};
     double best = HUGE_VAL;
     for (int k = 0; k < 11; ++k)
-        for (int n = 6; M_PI * (D - 2.0 * as) / n - dias[k] >= 50.0; ++n)
+        for (int n = 6; clearOnCircle(D, as, n, dias[k]) >= 50.0; ++n)
             if (n * areas[k] >= need) {
                 best = std::min(best, n * areas[k]);
                 break;
@@ -1199,6 +1203,72 @@ TEST_F(CircularE04Test, AnotherLayoutWithinTheLargestRatio) {
     for (const char* line : {R"(按规范9.3.1全部纵筋配筋率不大于5\%,\ 钢筋净距不小于50mm,\ 改取面积不小于所需的最小配筋\\[9pt])",
                              R"( 配筋结果： 22根，直径D32钢筋，$A_s=17694.6mm^2,\ \rho_s=4.60\%$\\[9pt])"})
         EXPECT_TRUE(hasLine(sheet, line)) << line;
+}
+
+// GB50010-2010 9.3.1's 50 mm clear holds for the first layout too, not only
+// past 5 %: C40, 400 bars, lc 10 m, target 0.5 %, M1/M2 0.5.
+//   D 1200, a_s 70 (r_s 530), N 12000, M2 7750: 44 D40 (4.89 %) had been placed
+//     2 x 530 sin(pi/44) - 40 = 35.6 mm apart; 40 mm bars go at most 36 round
+//     (2 x 530 sin(pi/36) - 40 = 52.4; 37: 49.9), 45219.6 mm2, short of the
+//     area: refused;
+//   D 1500, a_s 60 (r_s 690), N 15000, M2 17350: 69 D40 (4.90 %, 22.8 mm):
+//     at most 48 D40 (2 x 690 sin(pi/48) - 40 = 50.3): refused;
+//   D 1500, N 15000, M2 13250: 49 D40 (3.48 %, 48.4 mm clear) is replaced by
+//     the least layout with 50 mm clear, 48 D40 = 60292.8 mm2 (3.41 %) for the
+//     59319.6 asked.
+// Every layout placed keeps 50 mm clear and 5 %.
+TEST_F(CircularE04Test, FiftyMillimetresClearInTheFirstLayout) {
+    struct Case { int32_t ia, id; float n, m1, m2; const char* tried; bool refused; };
+    const Case cases[] = {
+        {70, 1200, 12000.0f, 3875.0f, 7750.0f, " 44根直径40mm, 钢筋净距2rs×sin(π/n)-d=2× 530.0×sin(π/44)-40= 35.6mm<50mm", true},
+        {60, 1500, 15000.0f, 8675.0f, 17350.0f, " 69根直径40mm, 钢筋净距2rs×sin(π/n)-d=2× 690.0×sin(π/69)-40= 22.8mm<50mm", true},
+        {60, 1500, 15000.0f, 6625.0f, 13250.0f, " 49根直径40mm, 钢筋净距2rs×sin(π/n)-d=2× 690.0×sin(π/49)-40= 48.4mm<50mm", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const auto r = design(0, c.ia, c.id, 40, 10.0f, 0.5f, c.n, c.m1, c.m2);
+        EXPECT_TRUE(hasLine(r.brief, c.tried));
+        const CircDesign d = readCircDesign(r.brief);
+        EXPECT_EQ(d.tooSmall, c.refused);
+        const double A = 3.141593 * c.id * c.id / 4.0;
+        const double least = leastPlaceable(c.id, c.ia, d.need);
+        if (c.refused) {
+            EXPECT_GT(least, 0.05 * A);
+            EXPECT_NE(r.field1025.find(",净距50mm排不下,截面尺寸偏小"), std::string::npos) << r.field1025;
+        } else {
+            EXPECT_NEAR(d.provided, least, 0.05);
+            EXPECT_TRUE(hasLine(r.brief, " 按规范9.3.1全部纵筋配筋率不大于5%, 钢筋净距不小于50mm, 改取面积不小于所需的最小配筋"));
+        }
+    }
+}
+
+// A sweep of sizes and moments: every layout placed (the result line's
+// count and diameter) keeps 50 mm clear and 5 %, holds the area asked, and
+// a refusal stands only where no layout of the sizes does.
+TEST_F(CircularE04Test, FiftyMillimetresClearSweep) {
+    int placed = 0, refused = 0;
+    for (int32_t D : {800, 1000, 1200, 1400, 1500}) {
+        const double A = 3.141593 * D * D / 4.0;
+        for (float m2 = 1000.0f; m2 <= 20000.0f; m2 += 750.0f) {
+            SCOPED_TRACE(testing::Message() << "D " << D << " M2 " << m2);
+            const auto r = design(0, 60, D, 40, 10.0f, 0.5f, 0.008f * D * D, 0.5f * m2, m2);
+            const CircDesign d = readCircDesign(r.brief);
+            if (d.noRoot) continue;
+            if (d.tooSmall) {
+                ++refused;
+                if (d.need > 0.0 && d.need <= 0.05 * A) EXPECT_GT(leastPlaceable(D, 60, d.need), 0.05 * A * 0.9999);
+                continue;
+            }
+            ++placed;
+            int n = 0, dia = 0;
+            ASSERT_EQ(std::sscanf(r.field1025.c_str(), "%d根%dmm", &n, &dia), 2) << r.field1025;
+            EXPECT_GE(clearOnCircle(D, 60, n, dia), 50.0 - 1e-6) << n << " D" << dia;
+            EXPECT_LE(d.provided, 0.05 * A * 1.00001);
+            EXPECT_GE(d.provided, d.need);
+        }
+    }
+    EXPECT_GT(placed, 0);
+    EXPECT_GT(refused, 0);
 }
 
 // GB50010-2010 8.5.1: a column's bars at least the table's total ratio for

@@ -136,35 +136,37 @@ ConfineOut confine(const ConfineIn& in) {
     return o;
 }
 
-// Grade 1, n = 0.5, D = 600, c = 30, C30 (taken as C35's 16.7), 8 mm:
+// Grade 1, n = 0.5, D = 600, c = 30, C30 (taken as C35's 16.7), 8 mm offered:
 // λv = 0.13, ρmin = 0.13 x 16.7/270 = 0.0080407 > 0.008, so ρv = 0.0080407;
-// Σl = 3.1416 x 548 + 3.6 x 540 = 3665.60, dcor = 600 - 60 = 540 (within the
+// grade 1's least hoop of GB50010-2010 table 11.4.12-2 is 10 mm (the 8 mm had
+// been designed and called sufficient), so 10 mm:
+// Σl = 3.1416 x 550 + 3.6 x 540 = 3671.88, dcor = 600 - 60 = 540 (within the
 // hoops: c reaches their inner face; 524 took it to their outer face while
 // the hoop's length took it to the inner one), Acor = 0.7854 x 540^2 =
-// 229022.6; s = 50.3 x 3665.60/(229022.6 x 0.0080407) = 100.12, more than
-// grade 1's 100 mm of GB50010-2010 table 11.4.12-2: s = 100,
-// ρv = 50.3 x 3665.60/(229022.6 x 100) = 0.0080507, λv = 270 x 0.0080507/16.7
-// = 0.13016 (0.0084326 and 0.13634 before); both reports say which limit
-// governs.
+// 229022.6; s = 78.5 x 3671.88/(229022.6 x 0.0080407) = 156.53, more than
+// grade 1's 100 mm of the same table: s = 100,
+// ρv = 78.5 x 3671.88/(229022.6 x 100) = 0.0125858, λv = 270 x 0.0125858/16.7
+// = 0.203482; both reports say which limit governs.
 TEST_F(CircularHoopTest, ConfinementOfACircularColumn) {
     ConfineIn in;
     in.fc = 14.3f;
     ConfineOut o;
     auto r = runBody([&] { o = confine(in); });
-    EXPECT_EQ(o.idgout, 8);
+    EXPECT_EQ(o.idgout, 10);
     EXPECT_FLOAT_EQ(o.s, 100.0f);
-    EXPECT_NEAR(o.rho, 0.0080507, 1e-7);
-    EXPECT_NEAR(o.lambda, 0.130161, 1e-5);
+    EXPECT_NEAR(o.rho, 0.0125858, 1e-7);
+    EXPECT_NEAR(o.lambda, 0.203482, 1e-5);
     EXPECT_NEAR(o.acor, 229022.6, 0.1);
     const std::vector<std::string> brief = {
         " 1级抗震等级要求加密区的λv=0.130 相应的配箍率ρv=0.804%",
         " 再据规范11.4.17-2和11.4.17-4确定最小配箍率ρv,min= 0.0080",
+        " 箍筋直径 8mm小于表11.4.12-2的最小直径(1级抗震)10mm, 取10mm",
         " c为纵筋保护层厚度(柱表面至箍筋内表面): 核心直径D-2c, 箍筋中心线直径D-2c+d",
-        " 外圈筋长Lx=π(D-2c+d)=3.1416×( 600-2× 30+ 8.0)=       1722.mm",
-        " Lx=Lx+4×0.9×(D-2c)=   1722.+3.6×( 600-2× 30)=   3666.mm",
+        " 外圈筋长Lx=π(D-2c+d)=3.1416×( 600-2× 30+10.0)=       1728.mm",
+        " Lx=Lx+4×0.9×(D-2c)=   1728.+3.6×( 600-2× 30)=   3672.mm",
         " 箍筋长=外圈筋长+四根0.9直径长拉筋的长度",
         " dcor=D-2c=  600-2× 30=     540.mm",
-        " 一级抗震柱端加密区箍筋最大间距100mm(且不大于6d, d为纵筋最小直径): 箍筋直径 8mm时s= 100.1mm>100.mm, 取s=100.mm, ρv=0.00805",
+        " 一级抗震柱端加密区箍筋最大间距100mm(且不大于6d, d为纵筋最小直径): 箍筋直径10mm时s= 156.5mm>100.mm, 取s=100.mm, ρv=0.01259",
     };
     EXPECT_EQ(r.brief, brief);
     const auto tex = sheetLines(r);
@@ -173,14 +175,15 @@ TEST_F(CircularHoopTest, ConfinementOfACircularColumn) {
              R"(相应的配箍率$\rho_{min}=\lambda_vf_c/f_{yv}=0.13\times16.7/270.=0.0080$\\[9pt])",
              R"(再据规范11.4.17-2和11.4.17-4确定最小配箍率$\rho_{min}= 0.0080$\\[9pt])",
              R"(现在的配箍小于规范要求的配箍率,\ 选两者的大值$\rho_v=  0.0080$\\[9pt])",
+             R"(箍筋直径 8mm小于表11.4.12-2的最小直径(1级抗震)10mm, 取10mm\\[9pt])",
              R"($c$为纵筋保护层厚度(柱表面至箍筋内表面):\ 核心直径$D-2c$,\ 箍筋中心线直径$D-2c+d$\\[9pt])",
-             R"(外圈筋长$l_x=\pi (D-2c+d)=\pi \times(  600-2\times 30+ 8.0)=3.1416\times       548.0=       1722.mm$\\[9pt])",
+             R"(外圈筋长$l_x=\pi (D-2c+d)=\pi \times(  600-2\times 30+10.0)=3.1416\times       550.0=       1728.mm$\\[9pt])",
              R"($d_{cor}=D-2c=  600-2\times 30=     540.mm$\\[9pt])",
-             R"($\sum l=       3666.mm,\ )",
+             R"($\sum l=       3672.mm,\ )",
              R"(A_{cor}=\frac{\pi d_{cor}^2}{4}=\frac{3.1416\times 540.^2}{4}=  229023.mm^2$\\[9pt])",
-             // rho_v to five places: 0.0080 redid the spacing as 100.6
-             R"(箍筋直径8mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{50.3\times    3666.}{  229023.\times0.00804}= 100.1mm$\\[9pt])",
-             R"(一级抗震柱端加密区箍筋最大间距100mm(且不大于6d, d为纵筋最小直径):\ 箍筋直径 8mm时$s= 100.1mm>100.mm$,\ 取$s=100.mm,\ \rho_v=\frac{A_s\sum l}{A_{cor}s}=\frac{ 50.3\times    3666.}{  229023.\times100.}=0.00805$\\[9pt])",
+             // rho_v to five places: 0.0080 would redo the spacing otherwise
+             R"(箍筋直径10mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{78.5\times    3672.}{  229023.\times0.00804}= 156.5mm$\\[9pt])",
+             R"(一级抗震柱端加密区箍筋最大间距100mm(且不大于6d, d为纵筋最小直径):\ 箍筋直径10mm时$s= 156.5mm>100.mm$,\ 取$s=100.mm,\ \rho_v=\frac{A_s\sum l}{A_{cor}s}=\frac{ 78.5\times    3672.}{  229023.\times100.}=0.01259$\\[9pt])",
          })
         EXPECT_TRUE(hasLine(tex, line)) << line;
     expectTypesets(r, "pvminc");
@@ -198,10 +201,15 @@ TEST_F(CircularHoopTest, HoopDiameterAndSpacing) {
     // Σl = 3.1416 (540 + d) + 3.6 x 540 for the bar offered (6: 3659.31, 8:
     // 3665.60, 10: 3671.88, 12: 3678.16), Acor = 0.7854 x 540^2 = 229022.6
     const Case cases[] = {
-        // 6 mm: s = 28.3 x 3659.31/(229022.6 x 0.0080407) = 56.24 < 80, so
-        // 8 mm at 56.24 x 50.3/28.3 = 99.95, within grade 1's 100 mm:
-        // ρv = 0.0080407 and λv = 0.13 stand
-        {"6 mm too close", {1, 600, 30, 0, 6, 0}, 8, 99.9524f, 0.0080407f, 0.13f, false},
+        // 6 mm, below grade 1's least hoop (table 11.4.12-2): 10 mm at
+        // s = 78.5 x 3671.88/(229022.6 x 0.0080407) = 156.53, held at 100 mm:
+        // ρv = 0.0125858, λv = 270 x 0.0125858/16.7 = 0.20348 (8 mm at
+        // 99.95 had been given)
+        {"6 mm raised", {1, 600, 30, 0, 6, 0}, 10, 100.0f, 0.0125858f, 0.203482f, false},
+        // grade 4 allows 6 mm; n 0.9: λv 0.17, ρmin = 0.17 x 16.7/270 =
+        // 0.0105148; s = 28.3 x 3659.31/(229022.6 x 0.0105148) = 43.00 < 80,
+        // so 8 mm at 43.00 x 50.3/28.3 = 76.43, within grade 4's 150 mm
+        {"6 mm too close", {4, 600, 30, 0, 6, 0, 16.7f, 270.0f, 0.9f}, 8, 76.4342f, 0.0105148f, 0.17f, false},
         // the issue's case: grade 1, C40 (19.1), fyv 360, n 0.55: λv = 0.15,
         // ρmin = 0.15 x 19.1/360 = 0.0079583 < 0.008; 10 mm:
         // s = 78.5 x 3671.88/(229022.6 x 0.008) = 157.32, capped at 100:
@@ -266,8 +274,13 @@ TEST_F(CircularHoopTest, ConfinementHoldsAtEverySize) {
                     const double dcor = D - 60.0, acor = M_PI * dcor * dcor / 4.0;
                     const int layout = (D - 190) / 200 + 2;
                     const double ties = layout == 3 ? 2.0 : layout == 4 ? 3.6 : layout == 5 ? 5.464 : 0.0;
-                    // the hoop of the bar offered: a bar taken up is thicker, its hoop longer
-                    const double suml = M_PI * (dcor + idg) + ties * dcor;
+                    // the hoop of the bar it starts from: the one offered, or the least
+                    // of table 11.4.12-2 (grade 1 10, 2 8, 3 8 but 6 below D 400, 4 6 but
+                    // 8 for a short column); a bar taken up is thicker, its hoop longer
+                    const int32_t least = grade == 1 ? 10 : grade == 2 ? 8 : grade == 3 ? (D < 400 ? 6 : 8)
+                                                                                        : (kshort == 1 ? 8 : 6);
+                    const int32_t start = std::max(idg, least);
+                    const double suml = M_PI * (dcor + start) + ties * dcor;
                     const double lambda = grade == 1 ? 0.15 : grade == 2 ? 0.13 : 0.11;   // n = 0.6
                     const double floor = kshort == 1 ? (grade == 1 ? 0.015 : 0.012)
                                          : (grade == 1 ? 0.008 : grade == 2 ? 0.006 : 0.004);
@@ -275,10 +288,35 @@ TEST_F(CircularHoopTest, ConfinementHoldsAtEverySize) {
                     const double rho = areaOf(o.idgout) * suml / (acor * o.s);
                     EXPECT_GE(rho, need * (1.0 - 2e-4));
                     EXPECT_NEAR(o.rho, std::max(rho, need), 2e-4 * need);
-                    EXPECT_GE(o.idgout, idg);
+                    EXPECT_GE(o.idgout, start);
                     EXPECT_LE(o.s, grade <= 2 || kshort == 1 ? 100.0f : 150.0f);
                     EXPECT_NEAR(o.acor, acor, 1e-4 * acor);
                 }
+}
+
+// Past Table 11.4.17 (grade 1 above n 0.9, grades 2 to 4 above 1.05) the
+// circle's hoops are refused as the rectangle's: D 600 grade 2 at n 1.2 had
+// been given λv 0.30.
+TEST_F(CircularHoopTest, AxialRatioPastTheConfinementTable) {
+    struct Case { int32_t grade; float n; bool past; };
+    for (const Case c : {Case{2, 1.2f, true}, Case{2, 1.05f, false}, Case{1, 0.95f, true}, Case{1, 0.9f, false}}) {
+        SCOPED_TRACE(testing::Message() << "grade " << c.grade << " n " << c.n);
+        ConfineIn in;
+        in.grade = c.grade;
+        in.n = c.n;
+        in.fc = 19.1f;
+        ConfineOut o;
+        reopen();
+        auto r = runBody([&] { o = confine(in); });
+        EXPECT_EQ(std::isnan(o.s.f()), c.past);
+        EXPECT_EQ(std::isnan(o.lambda.f()), c.past);
+        EXPECT_EQ(hasLine(r.brief, " " + rec(Iw(1, c.grade), "级抗震, 轴压比n=", Fw(5, 3, REAL(c.n)), "超过",
+                                             c.grade == 1 ? "0.90" : "1.05",
+                                             ", 表11.4.17无λv值, 不满足规范11.4.16的轴压比限值, 未设计箍筋; 应加大截面或提高混凝土强度等级")),
+                  c.past);
+        for (const std::string& l : r.brief) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+        if (c.past && c.grade == 2) expectTypesets(r, "pvminc-past-table");
+    }
 }
 
 // A bar outside 6..12 has no row: a spacing is not worked out, and the
@@ -302,9 +340,9 @@ TEST_F(CircularHoopTest, WeakHoopSteelIsTakenAt210) {
     EXPECT_EQ(r.textWindow, " ERROR! FJC小于210 in PVMINR\r\n");
     // 0.13 x 16.7/210
     EXPECT_TRUE(hasLine(sheetLines(r), R"(相应的配箍率$\rho_{min}=\lambda_vf_c/f_{yv}=0.13\times16.7/210.=0.0103$\\[9pt])"));
-    // 8 mm: s = 50.3 x 3665.60/(229022.6 x 0.0103381) = 77.88 < 80, so 10 mm
-    // at 121.54, capped at grade 1's 100: ρv = 78.5 x 3665.60/(229022.6 x 100)
-    EXPECT_NEAR(o.rho, 0.0125642, 1e-6);
+    // grade 1's least hoop, 10 mm (8 offered): s = 78.5 x 3671.88/(229022.6 x
+    // 0.0103381) = 121.74, capped at grade 1's 100: ρv = 78.5 x 3671.88/(229022.6 x 100)
+    EXPECT_NEAR(o.rho, 0.0125858, 1e-6);
 }
 
 // ---- CALVCRCE ----------------------------------------------------------------
@@ -339,6 +377,37 @@ TEST_F(CircularHoopTest, SeismicShearOfACircularColumn) {
     EXPECT_TRUE(hasLine(tex, R"($V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0+0.056N=\frac{1.05}{ 1.00+1}\times  205920.+0.056\times  500000.=     136108.N$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times     300000.-     136108.}{270.\times 360.}= 1.223mm^2/mm$\\[9pt])"));
     expectTypesets(r, "calvcrce");
+}
+
+// GB50010-2010 11.4.6 for the circle too: FTBH0 251680 at C30 is b h0 =
+// 176000 mm2; 0.20 x 14.3 x 176000 = 503360 N at lambda 3 (V up to 592188 N),
+// 0.15 x ... = 377520 N at lambda <= 2 (V up to 444141 N). V 1000 kN had been
+// given 6.82 mm2/mm; now no hoops and the reason in both reports.
+TEST_F(CircularHoopTest, SeismicShearSectionLimit) {
+    struct Case { float lambda, v; bool holds; };
+    const Case cases[] = {{3.0f, 1000000.0f, false}, {3.0f, 592000.0f, true}, {3.0f, 593000.0f, false},
+                          {2.0f, 444000.0f, true},   {2.0f, 445000.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "lambda " << c.lambda << " V " << c.v);
+        REAL asvs = 0.0f;
+        ShearIn in;
+        in.A = 196350.0f;
+        in.lambda = c.lambda;
+        in.ftbh0 = 251680.0f;
+        in.n = -1000000.0f;
+        in.h0 = 400.0f;
+        in.v = c.v;
+        reopen();
+        auto r = runBody([&] { asvs = shear(in); });
+        EXPECT_EQ(std::isnan(asvs.f()), !c.holds);
+        EXPECT_EQ(hasLine(r.brief, " 剪力超过截面限制条件(规范11.4.6), 截面尺寸不足, 不设计箍筋; 应加大截面或提高混凝土强度等级"),
+                  !c.holds);
+        for (const std::string& l : r.brief) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+        if (c.v == 1000000.0f) {
+            EXPECT_TRUE(hasLine(sheetLines(r), R"($\gamma_{RE}V=0.85\times    1000000.=     850000.N>0.20\beta_cf_cbh_0=0.20\times1.00\times14.3\times  176000.=     503360.N$\\[9pt])"));
+            expectTypesets(r, "calvcrce-section-limit");
+        }
+    }
 }
 
 TEST_F(CircularHoopTest, AxialForceOfTheSeismicShear) {

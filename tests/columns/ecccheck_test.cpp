@@ -170,7 +170,8 @@ TEST_F(Zun209Test, SmallEccentricityZoneSatisfiesBothEquilibria) {
     WDialogSelect(991);
     const auto r = run(Inputs{.LC = 3000, .As = 300.0f, .e0 = 160.0f});
     EXPECT_EQ(r.brief[r.brief.size() - 2], " x=   314.45mm; Nu=     2247.34kN");
-    EXPECT_EQ(r.field1025, "x=314.5mm, Nu=2247.34kN");
+    // As 300 is 0.125 % of b h, below 8.5.1's 0.2 % a side
+    EXPECT_EQ(r.field1025, "x=314.5mm, Nu=2247.34kN(不满足8.5.1)");
     expectLines(sheetLines(r), {R"($\xi_b<\xi=0.562<\xi_y=2\beta_1-\xi_b=2\times0.80-0.518=1.082,\ x\leq h$\\[9pt])",
                                 R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times\frac{0.5615-0.80}{0.518-0.80}=  304.4MPa$\\[9pt])"});
 }
@@ -260,7 +261,8 @@ TEST_F(Zun209Test, NoCurvatureEffect) {
     reopen();
     r = run(Inputs{.IH = 1000, .LC = 9814, .rm12 = 0.0f});
     expectLines(sheetLines(r), {
-        R"(且$\frac{l_c}{i}=\frac{   9814}{ 288.68}= 34.00\leq 34-12(M_1/M_2)= 34.00$\\[9pt])",
+        // 9814/288.675 = 33.9967: three places show it within 34 (two read 34.00 and 34.00)
+        R"(且$\frac{l_c}{i}=\frac{   9814}{ 288.68}= 33.997\leq 34-12(M_1/M_2)= 34.000$\\[9pt])",
         R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{1000}{30},\ 20\}=   33.3mm$\\[9pt])"});
     EXPECT_EQ(r.brief.size(), 7u);
 }
@@ -346,15 +348,16 @@ TEST_F(Zun209Test, FactorsAtTheirEdges) {
 //   eta_ns = 1 + 44.44 x 0.44422 x 560/(1300 x 40) = 1.21262, ei = 44.25, e = 304.25, e' = 215.75;
 //   B = 1.597807 x 304.25 - 560 = -73.9, C = (-432000 x 304.25/0.282 - 540000 x 215.75)/5720
 //   = -101851, x = 73.9 + sqrt(73.9^2 + 203703) = 531.2, sigma_s = 360 (0.9486 - 0.8)/(-0.282) = -189.7,
-//   Nu = 5720 x 531.2 + 540000 + 189.7 x 1500 = 3863.0 kN; 6.2.17-5 with e' = 260 - (24.25 - 20)
-//   = 255.75: 1173.12e6/255.75 = 4587.0 kN, not governing.
+//   Nu = 5720 x 531.2 + 540000 + 189.7 x 1500 = 3863.0 kN; 6.2.17-5 with the end
+//   section's e0 = 20 (not the amplified 24.25): e' = 260 - (20 - 20) = 260,
+//   1173.12e6/260 = 4512.0 kN, not governing (4587.0 at e' 255.75 had been printed).
 //   0.2 + 2.7 x 40/560 = 0.393 gave eta_ns 1.188 and ei 43.8 (and the block over the
 //   whole depth about the far bars gave 3855.64 kN, 3861.99 kN with the old zeta_c).
 TEST_F(Zun209Test, CurvatureFactorFromTheCapacity) {
     const auto r = run(Inputs{.e0 = 20.0f});
     expectLines(r.brief, {" Cm=1.000; ζc=0.5fcA/Nu=0.5×14.3×  240000./  3862992.=  0.444",
                           " Cm=1.000; ηns= 1.213; ea=  20.0mm; ei=Cm×ηns×e0+ea=     44.3mm",
-                          " N≤[fc×b×h(h0-0.5h)+Fy×As(h0-as)]/e\"= 4587.02kN", " 反向破坏不控制"});
+                          " N≤[fc×b×h(h0-0.5h)+Fy×As(h0-as)]/e\"= 4512.00kN", " 反向破坏不控制"});
     EXPECT_EQ(r.field1025, "x=531.2mm, Nu=3862.99kN");
     const auto sheet = sheetLines(r);
     expectLines(sheet, {
@@ -411,7 +414,8 @@ TEST_F(Zun209Test, Issue30WholeSectionCases) {
         {1, 400, 1000, 320.0f, 2000.0f, 1.0f, 0.0f, "x≥h, Nu=2288.00kN(取fcbh,6.2.17-5)", 3295.47, 2288.0},
         {2, 400, 1000, 320.0f, 2000.0f, 20.0f, 0.0f, "x=380.2mm, Nu=2518.40kN(6.2.17-5)", 2982.40, 2518.4},
         {3, 600, 1000, 480.0f, 2880.0f, 1.0f, 0.0f, "x≥h, Nu=3520.34kN(6.2.17-5)", 5094.15, 3520.3},
-        {4, 600, 3000, 4000.0f, 400.0f, 150.0f, 1.0f, "x=404.5mm, Nu=2061.21kN", 2211.38, 2061.2},
+        // A's 400 is 0.167 % of b h, below 8.5.1's 0.2 % a side
+        {4, 600, 3000, 4000.0f, 400.0f, 150.0f, 1.0f, "x=404.5mm, Nu=2061.21kN(不满足8.5.1)", 2211.38, 2061.2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);
@@ -459,7 +463,8 @@ TEST_F(Zun209Test, ZoneBeyondTheSection) {
         R"($x= 600.2>h= 600mm$,\ 混凝土受压区取$h$,\ $\sigma_s$仍按6.2.8,\ 由力矩平衡:\\[9pt])",
         R"(\indent$=0.80\times 560+\frac{(0.518-0.80)\times 560\times(1.00\times14.3\times 400\times 600\times  40.0-360.\times2000.0\times 220.0)}{360.\times 200.0\times 300.0}= 602.4mm$\\[9pt])",
         R"($N_u=\alpha_1f_cbh+f_yA"_s-\sigma_sA_s=1.00\times14.3\times 400\times 600.0+360.\times2000.0-(-352.0)\times 200.0= 4222.40kN$\\[9pt])"});
-    EXPECT_EQ(r.field1025, "x=602.4mm, Nu=3576.00kN(6.2.17-5)");
+    // As 200 is 0.083 % of b h, below 8.5.1's 0.2 % a side
+    EXPECT_EQ(r.field1025, "x=602.4mm, Nu=3576.00kN(6.2.17-5)(不满足8.5.1)");
 }
 
 }  // namespace
@@ -503,7 +508,8 @@ TEST_F(Zun209Test, NegativeEccentricityIsTheMirroredCheck) {
     }
     reopen();
     const auto r = run(Inputs{.LC = 3000, .As = 400.0f, .Asp = 2000.0f, .e0 = -300.0f});
-    EXPECT_EQ(r.field1025, "e0<0,As与A\"s互换;x=317.1mm, Nu=1360.81kN");
+    // As 400 is 0.167 % of b h, below 8.5.1's 0.2 % a side
+    EXPECT_EQ(r.field1025, "e0<0,As与A\"s互换;x=317.1mm, Nu=1360.81kN(不满足8.5.1)");
     expectLines(r.brief, {" e0<0, 轴力偏向As一侧: 按|e0|=  300.0mm计算, As与A\"s互换, As= 2000.0; A\"s=  400.0mm^2"});
     const auto sheet = sheetLines(r);
     expectLines(sheet, {
@@ -646,7 +652,8 @@ TEST_F(Zun209Test, CapacityThatIsNoCompressionByNumber) {
     const auto r = result();
     expectLines(r.brief, {" Cm=1.000; ζc=0.5fcA/Nu, Nu=        0.N不是压力, 取ζc=1.0",
                           " Cm=1.000; ηns= 1.069; ea=  20.0mm; ei=Cm×ηns×e0+ea=   2158.8mm", " Nu=    0.00kN"});
-    EXPECT_EQ(r.field1025, "x<2a\"=80.0mm, Nu=0.00kN");
+    // no As, and 400/160000 = 0.25 % in all, below 8.5.1's 0.2 % a side and 0.50 % in all
+    EXPECT_EQ(r.field1025, "x<2a\"=80.0mm, Nu=0.00kN(不满足8.5.1)");
     const auto sheet = sheetLines(r);
     expectLines(sheet, {R"($\zeta_c=0.5f_cA/N_u$,\ $N_u=        0.N$不是压力,\ 取$\zeta_c=1.0$\\[9pt])"});
     for (const auto& l : sheet) EXPECT_EQ(l.find("Inf"), std::string::npos) << l;
@@ -824,8 +831,10 @@ TEST_F(Zun209MemberTest, AxialRatioAtTheCapacityFound) {
          " 需考虑二阶效应: M1/M2=-1.000≤0.9, N/(fcA)= 0.988>0.9, lc/i=  46.07>34-12M1/M2=  46.00"},
         {{45, 500, 700, 60, 500, 800.0f, 2500.0f, 60.0f, 4683, 0.9f}, "x=570.4mm, Nu=8873.47kN",
          " 需考虑二阶效应: M1/M2= 0.900≤0.9, N/(fcA)= 0.922>0.9, lc/i=  23.17≤34-12M1/M2=  23.20"},
-        {{40, 600, 600, 40, 400, 500.0f, 500.0f, 20.0f, 7967, -1.0f}, "Nu=6188.40kN(0.9fcA,6.2.3)",
-         " 需考虑二阶效应: M1/M2=-1.000≤0.9, N/(fcA)= 0.913>0.9, lc/i=  46.00≤34-12M1/M2=  46.00"},
+        // 500 + 500 is 0.28 % of b h, each side 0.14 %: below 8.5.1
+        {{40, 600, 600, 40, 400, 500.0f, 500.0f, 20.0f, 7967, -1.0f}, "Nu=6188.40kN(0.9fcA,6.2.3)(不满足8.5.1)",
+         // 7967/173.205 = 45.9975: three places show it within 46
+         " 需考虑二阶效应: M1/M2=-1.000≤0.9, N/(fcA)= 0.913>0.9, lc/i=  45.997≤34-12M1/M2=  46.000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
@@ -844,7 +853,7 @@ TEST_F(Zun209MemberTest, HeldAtTheAxialRatioWhereTheCurvatureBeginsToCount) {
     const auto r = run({40, 600, 600, 40, 400, 500.0f, 500.0f, 20.0f, 7967, -1.0f});
     const auto sheet = sheetLines(r);
     for (const char* line : {
-             R"(且$\frac{l_c}{i}=\frac{   7967}{ 173.21}= 46.00\leq 34-12(M_1/M_2)= 46.00$\\[9pt])",
+             R"(且$\frac{l_c}{i}=\frac{   7967}{ 173.21}= 45.997\leq 34-12(M_1/M_2)= 46.000$\\[9pt])",
              R"(按$e_i=e_0+e_a$(不计二阶效应)求得$N_u=   6277.66kN,\ N_u/(f_cA)=  6277656./(19.1\times  360000.)= 0.913>0.9$,\ 轴压比超过0.9时须考虑自身挠曲二阶效应\\[9pt])",
              R"(规范6.2.4:\ $\zeta_c=0.5f_cA/N$，$N$取轴压比超过0.9的最小轴力$0.9f_cA=  6188400.N$\\[9pt])",
              R"($\zeta_c=0.5f_cA/N=0.5\times19.1\times  360000./  6188400.=  0.556$)",
@@ -895,6 +904,105 @@ TEST_F(Zun209MemberTest, LengthAndBarsSweptAcrossTheLimitsOf623) {
         EXPECT_NEAR(have, want, 2e-4 * want + 0.01);
         EXPECT_GE(have, before);
         before = have;
+    }
+}
+
+// GB50010-2010 6.2.17-5 guards the side away from N: its e' = h/2 - a' -
+// (e0 - ea) takes the end section's e0 = M2/N, not the one amplified by
+// Cm eta_ns (which moved N away from As and let a slender column carry more).
+// 400 x 600, a 40, C30, 400 bars, As 603, A's 3041, M1/M2 0.5 (fc b h = 3432 kN):
+//   e0 12: e' = 300 - 40 - (12 - 20) = 268,
+//     N <= (3432000 x 260 + 360 x 603 x 520)/268 = 1005201600/268 = 3750.75 kN
+//     at every length (l_c 9000 had given 3922.22);
+//   e0 25: e' = 255, 1005201600/255 = 3941.97 kN (l_c 9000 had given 4188.37).
+// Across the lengths the capacity never rises, and it is the clause's
+// (eccclause.h) at each.
+TEST_F(Zun209MemberTest, FarSideCheckTakesTheEndSectionsEccentricity) {
+    struct Case { float e0; double bound; };
+    for (const Case c : {Case{12.0f, 3750.75}, Case{25.0f, 3941.97}}) {
+        double before = 1e30;
+        for (int32_t lc = 1000; lc <= 12000; lc += 500) {
+            const MemberCase m{40, 400, 600, 30, 400, 603.0f, 3041.0f, c.e0, lc, 0.5f};
+            SCOPED_TRACE(testing::Message() << "e0 " << c.e0 << " lc " << lc);
+            reopen();
+            const auto r = run(m);
+            const double have = nu(r), want = clause(m);
+            EXPECT_NEAR(have, want, 2e-4 * want + 0.01);
+            EXPECT_LE(have, c.bound + 0.005);
+            EXPECT_LE(have, before + 0.005);
+            before = have;
+            if (lc == 9000) {
+                EXPECT_NEAR(have, c.bound, 0.005);
+                EXPECT_TRUE(std::any_of(r.brief.begin(), r.brief.end(), [](const std::string& l) {
+                    return l.find("e0取端截面M2/N, 不计二阶效应放大") != std::string::npos;
+                }));
+            }
+        }
+    }
+    // The lines of the end section's e0 at l_c 9000, e0 12.
+    reopen();
+    const auto r = run({40, 400, 600, 30, 400, 603.0f, 3041.0f, 12.0f, 9000, 0.5f});
+    EXPECT_TRUE(hasLine(sheetLines(r),
+                        R"($e"=h/2-a"_s-(e_0-e_a)= 600/2- 40-(   12.0- 20.0)=  268.0mm$,\ $e_0$取端截面的$M_2/N$,\ 不计二阶效应的放大(偏于安全)\\[9pt])"));
+    EXPECT_EQ(r.field1025.substr(r.field1025.find("Nu=")), "Nu=3750.75kN(6.2.17-5)");
+    expectTypesets(r, "zun209-far-side-end-e0");
+}
+
+// The bars given against GB50010-2010 8.5.1 (each side 0.2 %, all 0.55 % for
+// 400 bars) and 9.3.1 (5 %), 400 x 600 (b h 240000), e0 400, lc 4000: 4000 +
+// 4000 on 300 x 400 (6.67 % in all; here 8000 + 8000) and 150 a side
+// (0.0625 %) had been checked without a word. Each side on each side of 0.2 % (480 mm2), the
+// total on each side of 5 % (12000 mm2).
+TEST_F(Zun209Test, GivenBarsAgainstTheLeastAndLargestRatios) {
+    struct Case { float As, Asp; const char* tag; };
+    const Case cases[] = {
+        {8000.0f, 8000.0f, "(ρ>5%,9.3.1)"}, {6000.0f, 6000.0f, ""},      {6000.0f, 6010.0f, "(ρ>5%,9.3.1)"},
+        {150.0f, 150.0f, "(不满足8.5.1)"},  {480.0f, 1500.0f, ""},       {470.0f, 1500.0f, "(不满足8.5.1)"},
+        {1500.0f, 470.0f, "(不满足8.5.1)"}, {660.0f, 660.0f, ""},        // 1320 = 0.55 % in all
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.As << " + " << c.Asp);
+        reopen();
+        const auto r = run(Inputs{.As = c.As, .Asp = c.Asp});
+        const std::string tag = c.tag;
+        ASSERT_GE(r.field1025.size(), tag.size());
+        EXPECT_EQ(r.field1025.substr(r.field1025.size() - tag.size()), tag) << r.field1025;
+        if (tag.empty()) {
+            EXPECT_EQ(r.field1025.find("8.5.1"), std::string::npos);
+            EXPECT_EQ(r.field1025.find("9.3.1"), std::string::npos);
+        }
+    }
+    reopen();
+    const auto r = run(Inputs{.As = 150.0f, .Asp = 150.0f});
+    for (const char* line : {" 全部纵筋配筋率ρ=(As+A\"s)/A=    300.0/   240000.= 0.13%<0.55%, 不满足规范8.5.1全部纵向钢筋的最小配筋率",
+                             " As/A=    150.0/   240000.= 0.06%<0.20%, 不满足规范8.5.1一侧纵向钢筋的最小配筋率",
+                             " A\"s/A=    150.0/   240000.= 0.06%<0.20%, 不满足规范8.5.1一侧纵向钢筋的最小配筋率"})
+        EXPECT_TRUE(hasLine(r.brief, line)) << line;
+    EXPECT_TRUE(hasLine(sheetLines(r), R"($A_s/A=    150.0/   240000.= 0.06\%<0.20\%$,\ 不满足规范8.5.1一侧纵向钢筋的最小配筋率\\[9pt])"));
+    expectTypesets(r, "zun209-bars-below-851");
+}
+
+// The sheet's l_c/i against 34 - 12 M1/M2 with the digits that show the
+// relation: 600 x 600, M1/M2 -1 (limit 46), i = 173.21: l_c 7968 is
+// 7968/173.205 = 46.0033, which printed "46.00>34-12(M_1/M_2)= 46.00"; now
+// 46.003 > 46.000. Swept across the limit, the printed numbers always give
+// the relation the line names.
+TEST_F(Zun209MemberTest, SlendernessPrintedToTheDigitsThatShowTheRelation) {
+    for (int32_t lc = 7955; lc <= 7980; ++lc) {
+        SCOPED_TRACE(lc);
+        reopen();
+        const auto r = run({40, 600, 600, 40, 400, 2000.0f, 2000.0f, 30.0f, lc, -1.0f});
+        std::string line;
+        for (const std::string& l : sheetLines(r))
+            if (l.find(R"(\frac{l_c}{i}=\frac{)") != std::string::npos) line = l;
+        ASSERT_FALSE(line.empty());
+        const bool over = line.find(">34-12(M_1/M_2)=") != std::string::npos;
+        const double shown = std::atof(line.c_str() + line.find("}=", line.find(R"(\frac{l_c}{i}=\frac{)") + 20) + 2);
+        const double bound = std::atof(line.c_str() + line.find("(M_1/M_2)=") + 10);
+        EXPECT_EQ(over, shown > bound) << line;
+        EXPECT_EQ(over, lc / (600.0 / std::sqrt(12.0)) > 46.0);
+        if (lc == 7968)
+            EXPECT_EQ(line, R"(但$\frac{l_c}{i}=\frac{   7968}{ 173.21}=    46.003>34-12(M_1/M_2)= 46.000$须考虑自身挠曲二阶效应\\[9pt])");
     }
 }
 

@@ -20,8 +20,10 @@ namespace woj::test {
 // 6.2.14, N = fy As (h - a - a')/e'; no balance up to the depth where nothing
 // changes any more: the smaller of N and M/e there. Above fc b h in small
 // eccentricity, 6.2.17-5: N e' <= fc b h (h0 - h/2) + fy As (h0 - a) with
-// e' = h/2 - a' - (e0 - ea), no force above fc b h passing where it fails.
-inline double clauseCapacity(const EccSection& s, double ei, double ea) {
+// e' = h/2 - a' - (e0 - ea), no force above fc b h passing where it fails;
+// e0 there is the end section's M2/N (e0End, where given below ei - ea), not
+// the second-order amplified one.
+inline double clauseCapacity(const EccSection& s, double ei, double ea, double e0End = -1.0) {
     const double a = s.IA, b = s.IB, h = s.IH, h0 = h - a;
     const double fc = s.fc, fy = s.fy, a1 = s.alpha1, b1 = s.beta1, xib = s.xib;
     const double As = s.As, Asp = s.Asp;
@@ -60,7 +62,8 @@ inline double clauseCapacity(const EccSection& s, double ei, double ea) {
     }
     const double fcbh = fc * b * h;
     if (x > xib * h0 && n > fcbh) {
-        const double eRev = h / 2 - a - (ei - ea - ea);
+        const double e0 = e0End >= 0 && e0End < ei - ea ? e0End : ei - ea;
+        const double eRev = h / 2 - a - (e0 - ea);
         if (eRev > 0) n = std::min(n, std::max(fcbh, (fcbh * (h0 - h / 2) + fy * As * (h0 - a)) / eRev));
     }
     return n;
@@ -105,7 +108,7 @@ inline double clauseMemberCapacity(const EccSection& s, double e0, double lc, do
             const double eta = 1 + (lc / h) * (lc / h) * zeta * h0 / (1300 * (e0 + ea));
             ei = std::max(1.0, cm * eta) * e0 + ea;
         }
-        return n <= clauseCapacity(s, ei, ea);
+        return n <= clauseCapacity(s, ei, ea, e0);
     };
     const double step = fcA / 400;
     double lo = 0;

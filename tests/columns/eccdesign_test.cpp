@@ -448,12 +448,12 @@ TEST_F(Zun207Test, GradesOfConcreteAndSteel) {
 }
 
 // b > h: the slenderness out of the plane is l0 over the smaller side h,
-// and the sheet names that side (l0/b = 4000/400 = 10; it printed 4000/600 =
-// 10.0, a division that does not give its result).
+// and the sheet names that side (l0/h = 4000/400 = 10; it printed 4000/600 =
+// 10.0, a division that does not give its result, and then l0/b over h).
 TEST_F(Zun207Test, WideSectionUsesItsSmallerSide) {
     const auto r = run(Inputs{.IB = 600, .IH = 400, .M1 = 0.0f, .M2 = 100.0f});
-    expectLines(r.brief, {" Lo/b=  10.00; φ= 0.9800"});
-    expectLines(sheetLines(r), {R"(长细比$l_0/b=   4000/ 400=  10.0,\ \varphi=0.980$\\[9pt])"});
+    expectLines(r.brief, {" Lo/h=  10.00; φ= 0.9800"});
+    expectLines(sheetLines(r), {R"(长细比$l_0/h=   4000/ 400=  10.0,\ \varphi=0.980$\\[9pt])"});
 }
 
 }  // namespace
@@ -885,6 +885,42 @@ TEST_F(Zun207Test, SweepPastTheTableBarsNeverFallWithLength) {
                     }
     EXPECT_GT(designs, 300);
     EXPECT_GT(past, 200);
+}
+
+// GB50010-2010 9.3.1 for the bars designed, as the out-of-plane check says
+// it: 300 x 400, C30, 400 bars, l0 = lc = 3000, N 800, M1 = M2 = 500 asks
+// 6.40 % in the bending plane, which had been placed with only the ratio
+// printed. Past 5 % both reports and the result line say the section is too
+// small and no bars are given; a moment that asks less is designed.
+TEST_F(Zun207Test, BendingPlaneBarsPastFivePerCent) {
+    reopen();
+    auto r = run(Inputs{.IB = 300, .IH = 400, .LH0 = 3000, .LC = 3000.0f, .N = 800.0f, .M1 = 500.0f, .M2 = 500.0f});
+    EXPECT_EQ(r.field1025.rfind("配筋率= 6.40%大于5%", 0), 0u) << r.field1025;
+    EXPECT_TRUE(hasLine(r.brief, " 配筋率= 6.40%大于5%(规范9.3.1), 截面太小，请增大后再算"));
+    EXPECT_EQ(r.field1028, std::string(95, ' ').substr(0, r.field1028.size()));
+    // The sweep: the moment up at N 800; the placed ratio (the brief's
+    // " 全截面纵筋配筋率" line) is within 5 % wherever a design is given, and
+    // once refused a larger moment is refused too.
+    bool refused = false;
+    int designed = 0, pastFive = 0;
+    for (float m = 100.0f; m <= 600.0f; m += 10.0f) {
+        SCOPED_TRACE(m);
+        reopen();
+        r = run(Inputs{.IB = 300, .IH = 400, .LH0 = 3000, .LC = 3000.0f, .N = 800.0f, .M1 = m, .M2 = m});
+        const bool past = r.field1025.find("大于5%") != std::string::npos;
+        if (refused) EXPECT_TRUE(past);
+        refused = refused || past;
+        pastFive += past;
+        if (past) continue;
+        ++designed;
+        for (const std::string& l : r.brief)
+            if (l.rfind(" 全截面纵筋配筋率", 0) == 0) {
+                const double rho = std::atof(l.c_str() + l.rfind('=') + 1);
+                EXPECT_LE(rho, 0.05) << l;
+            }
+    }
+    EXPECT_GT(designed, 0);
+    EXPECT_GT(pastFive, 0);
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ TEST_F(AxialHandCheck, EachBranchWorkedByHand) {
           " Nk=0.9φ[Fck×Ac+Fyk×As]",
           "  =0.9×0.895×(26.8×   60000.+300.×  600.0)=    1440.23kN"},
          "N=0.9φ(Fc×Ac+As×Fy)=1053.59kN,标准值Nk=1440.23kN", "1.0000",
-         R"(长细比$l_0/b=   3000/ 200=  15.0,\ \varphi=0.895$\\[9pt])",
+         R"(长细比$l_0/h=   3000/ 200=  15.0,\ \varphi=0.895$\\[9pt])",
          R"($=0.9\times0.895\times(19.1\times   60000.+270.\times  600.0)=    1053.59\ kN$\\[9pt])",
          R"($=0.9\times0.895\times(26.8\times   60000.+300.\times  600.0)=    1440.23\ kN$\\[9pt])"},
         {"bars above 3 per cent",

@@ -150,7 +150,8 @@ TEST_F(RcpdeltaTest, SlenderColumn) {
     }));
     EXPECT_EQ(body(r), (std::vector<std::string>{
         R"(环形截面,\ $D=  800mm,\ A=   219912.mm^2,\ i=  250.0mm,\ l_c/i=  8000./  250.0= 32.00$\\[9pt])",
-        R"($34-12M_1/M_2=  28.0$,\ 所以$l_c/i>34-12M_1/M_2$\\[9pt])",
+        // the limit to the places l_c/i is printed with
+        R"($34-12M_1/M_2=  28.00$,\ 所以$l_c/i>34-12M_1/M_2$\\[9pt])",
         R"($M_1/M_2=  100.00/ 200.00= 0.500$\\[9pt])",
         R"($N/(f_cA)= 2000000./(19.1\times  219912.)=0.476$\\[9pt])",
         R"($e_0=M/N=       200000.0/   2000.0=    100.0mm$\\[9pt])",
@@ -177,7 +178,7 @@ TEST_F(RcpdeltaTest, AllOnTheirLimitsNeedsNoSecondOrderEffect) {
     EXPECT_TRUE(r.brief.empty());
     EXPECT_EQ(body(r), (std::vector<std::string>{
         R"(环形截面,\ $D=  800mm,\ A=   100000.mm^2,\ i=  100.0mm,\ l_c/i=  2320./  100.0= 23.20$\\[9pt])",
-        R"($34-12M_1/M_2=  23.2$,\ 所以$l_c/i\leq34-12M_1/M_2$\\[9pt])",
+        R"($34-12M_1/M_2=  23.20$,\ 所以$l_c/i\leq34-12M_1/M_2$\\[9pt])",
         R"($M_1/M_2=   90.00/ 100.00= 0.900$\\[9pt])",
         R"($N/(f_cA)=  900000./(10.0\times  100000.)=0.900$\\[9pt])",
         R"($M_1/M_2\leq 0.9,\ n\leq 0.9,\ l_c/i\leq34-12M_1/M_2$,\ 不必考虑挠曲二阶效应\\[9pt])",

@@ -432,5 +432,44 @@ TEST(SecondOrderClause, ThreeConditionsEachOnBothSidesOfItsLimit) {
     }
 }
 
+// Where l_c/i and 34 - 12 M1/M2 agree to the printed digits, more are
+// printed, so that the sheet's own numbers show the relation it states: a
+// circle D 800 (i = 200), M1/M2 0.5 (limit 28): l_c 5604 printed "28.0" and
+// then "34-12M_1/M_2=28.0, 所以 l_c/i >"; now 28.02 and 28.00. Swept across
+// the limit, the printed l_c/i against the printed limit always gives the
+// relation the line names, and at least one place is kept.
+TEST_F(SecondOrderTest, SlendernessPrintedToTheDigitsThatShowTheRelation) {
+    const auto numberAfter = [](const std::string& l, const std::string& key) {
+        return std::atof(l.c_str() + l.rfind(key) + key.size());
+    };
+    for (float lc = 5580.0f; lc <= 5610.0f; lc += 1.0f) {
+        SCOPED_TRACE(lc);
+        reopen();
+        const auto sheet = sheetLines(run(Inputs{.IA = 50, .IH = 800, .A = 502655.0f, .B = 0.0f, .LC = lc,
+                                                  .RI = 200.0f, .M1 = 100.0f, .M2 = 200.0f}).r);
+        std::string lci, limit;
+        for (const std::string& l : sheet) {
+            if (l.rfind("$l_c/i=l_c/(0.25D)=", 0) == 0) lci = l;
+            if (l.rfind("$34-12M_1/M_2=", 0) == 0) limit = l;
+        }
+        ASSERT_FALSE(lci.empty());
+        ASSERT_FALSE(limit.empty());
+        const double shown = numberAfter(lci, ")=");
+        const double bound = std::atof(limit.c_str() + std::string("$34-12M_1/M_2=").size());
+        const bool over = limit.find("l_c/i>34") != std::string::npos;
+        EXPECT_EQ(over, shown > bound) << lci << " | " << limit;
+        EXPECT_EQ(over, lc / 200.0f > 28.0f);
+        if (lc == 5604.0f) {
+            EXPECT_TRUE(hasLine(sheet, R"($l_c/i=l_c/(0.25D)=   5604./(0.25\times 800)= 28.02$\\[9pt])"));
+            EXPECT_TRUE(hasLine(sheet, R"($34-12M_1/M_2=  28.00$,\ 所以$l_c/i>34-12M_1/M_2$\\[9pt])"));
+        }
+        if (lc == 5580.0f) EXPECT_TRUE(hasLine(sheet, R"($34-12M_1/M_2=  28.0$,\ 所以$l_c/i\leq34-12M_1/M_2$\\[9pt])"));
+    }
+    EXPECT_EQ(comparisonDecimals(46.0025, 46.0, 2), 3);
+    EXPECT_EQ(comparisonDecimals(46.0, 46.0, 2), 2);
+    EXPECT_EQ(comparisonDecimals(45.95, 46.0, 2), 2);
+    EXPECT_EQ(comparisonDecimals(28.02, 28.0, 1), 2);
+}
+
 }  // namespace
 }  // namespace woj::test

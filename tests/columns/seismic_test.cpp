@@ -2,9 +2,11 @@
 // rectangular column ends: the λv and ratio-floor tables of GB50010-2010
 // 11.4.17, the stirrups for shear (11.4.7, 11.4.8) and the stirrup
 // diameter and spacing that give the minimum volumetric ratio.
+#include <algorithm>
 #include <cmath>
 
 #include "columns/seismic.h"
+#include "columns/stirspace.h"
 #include "tests/support/library.h"
 
 namespace woj::test {
@@ -91,10 +93,104 @@ TEST_F(SeismicTest, ShearInBothDirectionsUnderCompression) {
         R"($N<0.3f_cA$\\[9pt])",
         R"(x向:\ $V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0+0.056N=\frac{1.05}{ 2.00+1}\times  257400.+0.056\times  600000.=     123690.N$\\[9pt])",
         R"(y向:\ $V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0+0.056N=\frac{1.05}{ 1.00+1}\times  263120.+0.056\times  600000.=     171738.N$\\[9pt])",
+        // 11.4.6 before the stirrups: b h0 = 257400/1.43 = 180000 and 263120/1.43 = 184000,
+        // lambda <= 2 both ways: 0.15 x 14.3 x 180000 = 386100 and x 184000 = 394680
+        R"(x向截面限制条件(规范11.4.6):\ $bh_0=f_tbh_0/f_t=  257400./1.43=  180000.mm^2$,\ $\lambda\leq2$\\[9pt])",
+        R"($\gamma_{RE}V=0.85\times     300000.=     255000.N\leq0.15\beta_cf_cbh_0=0.15\times1.00\times14.3\times  180000.=     386100.N$\\[9pt])",
+        R"(y向截面限制条件(规范11.4.6):\ $bh_0=f_tbh_0/f_t=  263120./1.43=  184000.mm^2$,\ $\lambda\leq2$\\[9pt])",
+        R"($\gamma_{RE}V=0.85\times     350000.=     297500.N\leq0.15\beta_cf_cbh_0=0.15\times1.00\times14.3\times  184000.=     394680.N$\\[9pt])",
         R"(x向:\ $\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times     300000.-     123690.}{270.\times 360.}= 1.351mm^2/mm$\\[9pt])",
         R"(y向:\ $\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times     350000.-     171738.}{270.\times 460.}= 1.013mm^2/mm$\\[9pt])",
     };
     EXPECT_EQ(r.sheet, [&] { std::string s; for (const auto& l : sheet) s += l + "\r\n"; return s; }());
+}
+
+// GB50010-2010 11.4.6 before the stirrups: gamma_RE V <= 0.20 beta_c fc b h0
+// (0.15 where lambda <= 2). 400 x 400, C30, h0 360: b h0 = 205920/1.43 =
+// 144000; 0.20 x 14.3 x 144000 = 411840 N (V up to 484517 N), 0.15 x ... =
+// 308880 N (V up to 363388 N). A direction past it gets no stirrups (its
+// A_sv/s no number) and both reports say the section is too small; the other
+// direction is designed. V 1000 kN at lambda 3 had asked 7.79 mm2/mm, 600 kN at
+// lambda 1.5 3.96, nothing said.
+TEST_F(SeismicTest, SectionLimitBeforeTheStirrups) {
+    struct Case { float lambda, vx; bool holds; };
+    const Case cases[] = {
+        {3.0f, 1000000.0f, false}, {1.5f, 600000.0f, false},
+        {3.0f, 484000.0f, true},   {3.0f, 485000.0f, false},
+        {2.0f, 363000.0f, true},   {2.0f, 364000.0f, false},   // lambda 2 is a short column: 0.15
+        {2.01f, 400000.0f, true},                               // just past 2: 0.20
+        {0.5f, 363000.0f, true},   {0.5f, 364000.0f, false},   // held to 1, still 0.15
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "lambda " << c.lambda << " V " << c.vx);
+        reopen();
+        ShearIn in;
+        in.A = 160000.0f;
+        in.ftbh0x = in.ftbh0y = 205920.0f;
+        in.h0x = in.h0y = 360.0f;
+        in.lamx = c.lambda;
+        in.lamy = 3.0f;
+        in.vx = c.vx;
+        in.vy = 100000.0f;
+        in.fn = -1000000.0f;
+        const ShearOut o = shear(in);
+        EXPECT_EQ(std::isnan(o.asvsx.f()), !c.holds);
+        EXPECT_FALSE(std::isnan(o.asvsy.f()));
+        const auto r = result();
+        const char* refusal = " x向剪力超过截面限制条件(规范11.4.6), 截面尺寸不足, 不设计箍筋; 应加大截面或提高混凝土强度等级";
+        EXPECT_EQ(hasLine(r.brief, refusal), !c.holds);
+        EXPECT_EQ(hasLine(r.brief, " Vx=" + rec(Fw(11, 0, in.vx)) + "; 0.85Vx-Vc=" +
+                                       rec(Fw(11, 0, 0.85f * in.vx - (1.05f * 205920.0f / (REAL(std::clamp(c.lambda, 1.0f, 3.0f)) + 1.0f) + 0.056f * 686400.0f))) +
+                                       "; Asvx/s=截面不足"),
+                  !c.holds);
+        for (const std::string& l : r.brief) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+    }
+    // The issue's first case by its lines.
+    reopen();
+    ShearIn in;
+    in.A = 160000.0f;
+    in.ftbh0x = in.ftbh0y = 205920.0f;
+    in.h0x = in.h0y = 360.0f;
+    in.lamx = in.lamy = 3.0f;
+    in.vx = in.vy = 1000000.0f;
+    in.fn = -1000000.0f;
+    ShearOut o{};
+    const auto r = runBody([&] { o = shear(in); });
+    EXPECT_TRUE(std::isnan(o.asvsx.f()));
+    EXPECT_TRUE(std::isnan(o.asvsy.f()));
+    EXPECT_TRUE(hasLine(r.brief, " x向γRE×V=0.85×    1000000.=     850000.N>0.20βc×fc×b×h0=0.20×1.00×14.3×  144000.=     411840.N"));
+    EXPECT_TRUE(hasLine(sheetLines(r), R"($\gamma_{RE}V=0.85\times    1000000.=     850000.N>0.20\beta_cf_cbh_0=0.20\times1.00\times14.3\times  144000.=     411840.N$\\[9pt])"));
+    expectTypesets(r, "calvcre-section-limit");
+}
+
+// V swept up at each lambda: A_sv/s rises with V while the section holds;
+// once refused, a larger V is never designed.
+TEST_F(SeismicTest, SectionLimitSweep) {
+    for (float lambda : {1.0f, 2.0f, 2.5f, 3.0f}) {
+        double before = -1.0;
+        bool refused = false;
+        for (float v = 100000.0f; v <= 700000.0f; v += 5000.0f) {
+            reopen();
+            ShearIn in;
+            in.A = 160000.0f;
+            in.ftbh0x = in.ftbh0y = 205920.0f;
+            in.h0x = in.h0y = 360.0f;
+            in.lamx = in.lamy = lambda;
+            in.vx = in.vy = v;
+            const ShearOut o = shear(in, 0);
+            const double q = o.asvsx.f();
+            const double limit = (lambda > 2.0f ? 0.20 : 0.15) * 14.3 * 144000.0 / 0.85;
+            EXPECT_EQ(std::isnan(q), v > limit + 1.0) << lambda << " " << v;
+            if (std::isnan(q)) {
+                refused = true;
+                continue;
+            }
+            EXPECT_FALSE(refused) << lambda << " " << v;
+            EXPECT_GE(q, before) << lambda << " " << v;
+            before = q;
+        }
+        EXPECT_TRUE(refused) << lambda;
+    }
 }
 
 TEST_F(SeismicTest, ShearSpanRatioIsHeldWithinOneToThree) {
@@ -309,25 +405,27 @@ ConfineOut confine(const ConfineIn& in) {
 // Grade 1, n = 0.5, 500 x 500, C30 (fc below C35's is taken as 16.7):
 // λv = 0.13, ρmin = 0.13 x 16.7/270 = 0.0080407 > 0.008, so ρv = 0.0080407.
 // Σl = 2(448 + 448) + 2(448 + 448) = 3584, Acor = 440 x 440 = 193600;
-// 6 mm: s = 28.3 x 3584/(193600 x 0.0080407) = 65.16 < 80, so 8 mm at
-// 65.16 x 50.3/28.3 = 115.81, above grade 1's 100 mm of GB50010-2010 table
-// 11.4.12-2 (115.81 came back): s = 100, ρv = 50.3 x 3584/(193600 x 100)
-// = 0.0093118, λv = 270 x 0.0093118/16.7 = 0.15055; both reports say so.
+// the 6 mm hoop offered is below grade 1's 10 mm of GB50010-2010 table
+// 11.4.12-2 (6 went up only to 8 mm and was called sufficient): 10 mm,
+// s = 78.5 x 3584/(193600 x 0.0080407) = 180.74, above grade 1's 100 mm:
+// s = 100, ρv = 78.5 x 3584/(193600 x 100) = 0.0145322, λv = 270 x
+// 0.0145322/16.7 = 0.234952; both reports say so.
 TEST_F(SeismicTest, ConfinementOfARectangularColumn) {
     ConfineIn in;
     in.fc = 14.3f;
     const ConfineOut o = confine(in);
-    EXPECT_EQ(o.idgout, 8);
+    EXPECT_EQ(o.idgout, 10);
     EXPECT_FLOAT_EQ(o.s, 100.0f);
-    EXPECT_NEAR(o.rho, 0.00931178, 1e-7);
-    EXPECT_NEAR(o.lambda, 0.150549, 1e-5);
+    EXPECT_NEAR(o.rho, 0.0145322, 1e-7);
+    EXPECT_NEAR(o.lambda, 0.234952, 1e-5);
     EXPECT_FLOAT_EQ(o.suml, 3584.0f);
     auto r = result();
     const std::vector<std::string> brief = {
         " 1级抗震, n=0.500的柱λv,min=0.13",
         " 1级抗震等级要求加密区的λv=0.130 相应的配箍率ρv=0.804 %",
         " Σl=       3584.mm",
-        " 一级抗震柱端加密区箍筋最大间距100mm(且不大于6d, d为纵筋最小直径): 箍筋直径 8mm时s= 115.8mm>100.mm, 取s=100.mm, ρv=0.00931",
+        " 箍筋直径 6mm小于表11.4.12-2的最小直径(1级抗震)10mm, 取10mm",
+        " 一级抗震柱端加密区箍筋最大间距100mm(且不大于6d, d为纵筋最小直径): 箍筋直径10mm时s= 180.7mm>100.mm, 取s=100.mm, ρv=0.01453",
     };
     EXPECT_EQ(r.brief, brief);
     const auto tex = sheetLines(r);
@@ -335,8 +433,94 @@ TEST_F(SeismicTest, ConfinementOfARectangularColumn) {
     EXPECT_TRUE(hasLine(tex, R"(现在的配箍小于规范要求的配箍率,\ 选两者的大值$\rho_v=  0.0080$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($\sum l=       3584.mm,\ )"));
     EXPECT_TRUE(hasLine(tex, R"(A_{cor}=(h-60)\times(b-60)=     193600.mm^2$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"(箍筋直径6mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{28.3\times    3584.}{  193600.\times0.00804}=  65.2mm$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"(一级抗震柱端加密区箍筋最大间距100mm(且不大于6d, d为纵筋最小直径):\ 箍筋直径 8mm时$s= 115.8mm>100.mm$,\ 取$s=100.mm,\ \rho_v=\frac{A_s\sum l}{A_{cor}s}=\frac{ 50.3\times    3584.}{  193600.\times100.}=0.00931$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(箍筋直径 6mm小于表11.4.12-2的最小直径(1级抗震)10mm, 取10mm\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(箍筋直径10mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{78.5\times    3584.}{  193600.\times0.00804}= 180.7mm$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(一级抗震柱端加密区箍筋最大间距100mm(且不大于6d, d为纵筋最小直径):\ 箍筋直径10mm时$s= 180.7mm>100.mm$,\ 取$s=100.mm,\ \rho_v=\frac{A_s\sum l}{A_{cor}s}=\frac{ 78.5\times    3584.}{  193600.\times100.}=0.01453$\\[9pt])"));
+}
+
+// A grade that allows 6 mm (grade 4, not short), n 0.9: λv 0.17, ρmin =
+// 0.17 x 16.7/270 = 0.0105148 > 0.004; 6 mm at s = 28.3 x 3584/(193600 x
+// 0.0105148) = 49.82 < 80, so 8 mm at 49.82 x 50.3/28.3 = 88.56, within
+// grade 4's 150 mm; ρv stands and nothing is raised for the table.
+TEST_F(SeismicTest, TooCloseTakesTheNextBarUp) {
+    ConfineIn in;
+    in.grade = 4;
+    in.fc = 14.3f;
+    in.n = 0.9f;
+    const ConfineOut o = confine(in);
+    EXPECT_EQ(o.idgout, 8);
+    EXPECT_NEAR(o.s, 50.3 * 3584.0 / (193600.0 * 0.17 * 16.7 / 270.0), 2e-3);
+    EXPECT_NEAR(o.rho, 0.17 * 16.7 / 270.0, 1e-7);
+    auto r = result();
+    for (const std::string& l : r.brief) EXPECT_EQ(l.find("11.4.12-2的最小直径"), std::string::npos) << l;
+}
+
+// GB50010-2010 Table 11.4.12-2's least hoop by grade, in PVMINR1 and SMAXDENR
+// alike: grade 1 10 mm, grade 2 8, grade 3 8 (6 where both sides are below
+// 400), grade 4 6 (8 for a short column); a thicker hoop offered is kept.
+TEST_F(SeismicTest, ConfinementHoopNotThinnerThanTheTable) {
+    struct Case { int32_t grade, kshort, idg; float side; int32_t start; };
+    const Case cases[] = {
+        {1, 0, 8, 500, 10},  {1, 0, 12, 500, 12}, {2, 0, 6, 500, 8},  {2, 0, 8, 500, 8},
+        {3, 0, 6, 500, 8},   {3, 0, 6, 399, 6},   {3, 0, 6, 400, 8},  {4, 0, 6, 500, 6},
+        {4, 1, 6, 500, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "grade " << c.grade << " short " << c.kshort << " d " << c.idg
+                                        << " side " << c.side);
+        reopen();
+        ConfineIn in;
+        in.grade = c.grade;
+        in.kshort = c.kshort;
+        in.idg = c.idg;
+        in.b = in.h = c.side;
+        in.n = 0.3f;
+        const ConfineOut o = confine(in);
+        EXPECT_GE(o.idgout, c.start);
+        const auto r = result();
+        const bool raised = c.start > c.idg;
+        EXPECT_EQ(hasLine(r.brief, " 箍筋直径" + rec(Iw(2, c.idg)) + "mm小于表11.4.12-2的最小直径(" +
+                                       rec(Iw(1, c.grade)) + "级抗震)" + rec(Iw(2, c.start)) + "mm, 取" +
+                                       rec(Iw(2, c.start)) + "mm"),
+                  raised);
+        const REAL side = c.side, rho = 2.0f;
+        int32_t idg = -1;
+        REAL smax = 0.0f;
+        SMAXDENR(c.kshort == 1 ? 1 : 2, c.grade, 12, side, side, rho, idg, smax);
+        EXPECT_EQ(idg, seismicHoopLeastDiameter(c.grade, side, side, c.kshort == 1));
+        EXPECT_EQ(std::max(idg, c.idg), c.start);
+    }
+}
+
+// Past Table 11.4.17 (grade 1 above n 0.9, grades 2 to 4 above 1.05; 11.4.16
+// allows no more) no hoops are designed: λv, ρv and s are no number and both
+// reports name 11.4.16. Grade 2 at n 1.20 had printed λv,min = 0.30 and
+// designed 10 mm at 55.6; grade 1 at 0.95 12 mm at 80.1.
+TEST_F(SeismicTest, AxialRatioPastTheConfinementTable) {
+    struct Case { int32_t grade; float n; bool past; };
+    const Case cases[] = {{2, 1.20f, true}, {1, 0.95f, true}, {1, 0.90f, false}, {1, 0.905f, true},
+                          {2, 1.05f, false}, {2, 1.06f, true}, {3, 1.05f, false}, {4, 1.10f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "grade " << c.grade << " n " << c.n);
+        reopen();
+        ConfineIn in;
+        in.grade = c.grade;
+        in.idg = 8;
+        in.fc = 19.1f;
+        in.n = c.n;
+        in.b = in.h = 600.0f;
+        const ConfineOut o = confine(in);
+        EXPECT_EQ(std::isnan(o.s.f()), c.past);
+        EXPECT_EQ(std::isnan(o.lambda.f()), c.past);
+        EXPECT_EQ(std::isnan(o.rho.f()), c.past);
+        const auto r = result();
+        const std::string refusal = " " + rec(Iw(1, c.grade), "级抗震, 轴压比n=", Fw(5, 3, REAL(c.n)), "超过",
+                                              c.grade == 1 ? "0.90" : "1.05",
+                                              ", 表11.4.17无λv值, 不满足规范11.4.16的轴压比限值, 未设计箍筋; 应加大截面或提高混凝土强度等级");
+        EXPECT_EQ(hasLine(r.brief, refusal), c.past);
+        if (c.past) EXPECT_EQ(r.brief.size(), 1u);
+        for (const std::string& l : r.brief) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+    }
 }
 
 // The diameter only grows to 16 mm: 1300 x 1300 frame-supporting column,
@@ -361,16 +545,19 @@ TEST_F(SeismicTest, SixteenMillimetresIsTheLargestStirrup) {
 // 250 x 250, frame-supporting (ρv = 0.015), Σl = 4 x 198 + 2 x 280.01 =
 // 1352.03, Acor = 190^2 = 36100: 8 mm gives 125.59 mm, 10 mm 196.00 mm.
 // The 100 mm cap takes short columns, and frame-supporting ones from 10 mm;
-// grade 1's table 11.4.12-2 holds every confined zone to 100 mm (125.59 came
+// grade 2's table 11.4.12-2 holds every confined zone to 100 mm (125.59 came
 // back for 8 mm, the column neither short nor capped by its kind), and grade 3's
-// to 150 mm (the other side: 125.59 stands).
+// to 150 mm (the other side: 125.59 stands). Grade 1 starts from its least
+// hoop, 10 mm (8 mm had been designed): capped at 100 by its kind.
 TEST_F(SeismicTest, HundredMillimetreCap) {
-    struct Case { int32_t idg, kshort; float s, rho; bool line; int32_t grade = 1; };
+    struct Case { int32_t idg, kshort; float s, rho; bool line; int32_t grade = 1; int32_t idgout = 0; };
     const Case cases[] = {
-        {8, 0, 100.0f, 0.0188385f, false},   // 50.3 x 1352.03/(36100 x 100)
+        {8, 0, 100.0f, 0.0294001f, true, 1, 10},   // 78.5 x 1352.03/(36100 x 100)
+        {8, 0, 100.0f, 0.0188385f, false, 2},      // 50.3 x 1352.03/(36100 x 100)
         {8, 0, 125.5901f, 0.015f, false, 3},
-        {8, 1, 100.0f, 0.0188385f, false},   // 50.3 x 1352.03/(36100 x 100)
-        {10, 0, 100.0f, 0.0294001f, true},   // 78.5 x 1352.03/(36100 x 100)
+        {8, 1, 100.0f, 0.0294001f, true, 1, 10},
+        {8, 1, 100.0f, 0.0188385f, false, 2},      // 50.3 x 1352.03/(36100 x 100)
+        {10, 0, 100.0f, 0.0294001f, true},         // 78.5 x 1352.03/(36100 x 100)
     };
     for (const Case& c : cases) {
         ConfineIn in;
@@ -380,7 +567,7 @@ TEST_F(SeismicTest, HundredMillimetreCap) {
         in.kshort = c.kshort;
         in.b = in.h = 250.0f;
         const ConfineOut o = confine(in);
-        EXPECT_EQ(o.idgout, c.idg);
+        EXPECT_EQ(o.idgout, c.idgout > 0 ? c.idgout : c.idg);
         EXPECT_NEAR(o.s, c.s, 1e-3) << c.idg << " " << c.kshort;
         EXPECT_NEAR(o.rho, c.rho, 1e-6) << c.idg << " " << c.kshort;
         auto r = result();
@@ -389,13 +576,15 @@ TEST_F(SeismicTest, HundredMillimetreCap) {
     }
 }
 
-// fyv below 210: both messages, and 210 in ρmin = 0.13 x 16.7/210 = 0.010338.
+// fyv below 210: both messages, and 210 in ρmin = 0.13 x 16.7/210 = 0.010338;
+// grade 1's 10 mm at s = 78.5 x 3584/(193600 x 0.010338) = 140.6, held at
+// 100: ρv = 0.0145322.
 TEST_F(SeismicTest, WeakStirrupSteelIsTakenAt210) {
     ConfineIn in;
     in.idg = 8;
     in.fyv = 200.0f;
     const ConfineOut o = confine(in);
-    EXPECT_NEAR(o.rho, 0.0103381, 1e-6);
+    EXPECT_NEAR(o.rho, 0.0145322, 1e-6);
     auto r = result();
     EXPECT_EQ(r.brief[1], " ERROR!!! FJC<210.0 in PVMINR,软件取210");
     EXPECT_EQ(r.textWindow, " ERROR! FJC小于210 in PVMINR\r\n");

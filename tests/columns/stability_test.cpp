@@ -24,13 +24,43 @@ TEST_F(StabilityTest, GetrphiFollowsTheTableAndClampsPastItsEnd) {
     EXPECT_TRUE(result().brief.empty());   // nothing written up to 50
 }
 
-TEST_F(StabilityTest, GetrphiPastFiftyWritesItsRecord) {
+// Past l0/b 50 the code commentary's 1/[1 + 0.002 (l0/b - 8)^2], held at
+// 0.19 next to the table: 50.5 -> 1/(1 + 0.002 x 42.5^2) = 0.2168, so 0.19;
+// 60 -> 1/6.408 = 0.156055; 62.5 -> 1/(1 + 0.002 x 54.5^2) = 0.144082 (the
+// table's 0.19 had been held at any length). Each writes its record.
+TEST_F(StabilityTest, GetrphiPastFiftyTakesTheCommentaryFormula) {
     const int32_t one = 1;
-    const REAL x = 62.5f;
-    EXPECT_FLOAT_EQ(GETRPHI(one, one, x), 0.19f);
+    struct Case { float rlb; double phi; const char* line; };
+    const Case cases[] = {
+        {50.5f, 0.19, " 砼轴心受压构件长细比=   50.5 > 50,按砼规条文说明计算"},
+        {60.0f, 0.156055, " 砼轴心受压构件长细比=   60.0 > 50,按砼规条文说明计算"},
+        {62.5f, 0.144082, " 砼轴心受压构件长细比=   62.5 > 50,按砼规条文说明计算"},
+    };
+    for (const Case& c : cases) {
+        const REAL x = c.rlb;
+        EXPECT_NEAR(GETRPHI(one, one, x).f(), c.phi, 2e-6) << c.rlb;
+    }
     auto r = result();
-    ASSERT_EQ(r.brief.size(), 1u);
-    EXPECT_EQ(r.brief[0], " 砼轴心受压构件长细比=   62.5 > 50 超出规范,取=50 计算");
+    ASSERT_EQ(r.brief.size(), 3u);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(r.brief[k], cases[k].line);
+}
+
+// Across the end of the table and far past it phi never rises with length.
+TEST_F(StabilityTest, GetrphiAndGtrphiNeverRiseWithLength) {
+    const int32_t one = 1;
+    double beforeB = 2.0, beforeI = 2.0;
+    for (int k = 0; k <= 1000; ++k) {
+        const REAL xb = 0.1f * k;
+        const REAL xi = 0.35f * k;
+        const double phiB = GETRPHI(one, one, xb).f();
+        const double phiI = GTRPHI(xi).f();
+        EXPECT_LE(phiB, beforeB) << k;
+        EXPECT_LE(phiI, beforeI) << k;
+        EXPECT_GT(phiB, 0.0);
+        EXPECT_GT(phiI, 0.0);
+        beforeB = phiB;
+        beforeI = phiI;
+    }
 }
 
 // phi of a rectangle by l0/b: Table 6.2.15 up to 50, past it the code
@@ -76,12 +106,24 @@ TEST_F(StabilityTest, GtrphiFollowsTheTableByRadiusOfGyration) {
     EXPECT_TRUE(result().brief.empty());   // nothing written up to 174
 }
 
-TEST_F(StabilityTest, GtrphiPast174WritesItsRecord) {
-    const REAL x = 180.0f;
-    EXPECT_FLOAT_EQ(GTRPHI(x), 0.19f);
+// Past l0/i 174 the commentary's formula at l0/b = (l0/i)/sqrt(12), the
+// rectangle of that radius of gyration: 180 -> 51.96, 1/(1 + 0.002 x 43.96^2)
+// = 0.2055, held at 0.19; 200 -> 57.735, 1/(1 + 0.002 x 49.735^2) = 0.168148;
+// 250 -> 72.169, 0.108281 (0.19 had been held at both).
+TEST_F(StabilityTest, GtrphiPast174TakesTheCommentaryFormula) {
+    struct Case { float rli; double phi; const char* line; };
+    const Case cases[] = {
+        {180.0f, 0.19, " 砼轴心受压构件长细比=  180.0 >174,按砼规条文说明计算"},
+        {200.0f, 0.168148, " 砼轴心受压构件长细比=  200.0 >174,按砼规条文说明计算"},
+        {250.0f, 0.108281, " 砼轴心受压构件长细比=  250.0 >174,按砼规条文说明计算"},
+    };
+    for (const Case& c : cases) {
+        const REAL x = c.rli;
+        EXPECT_NEAR(GTRPHI(x).f(), c.phi, 2e-6) << c.rli;
+    }
     auto r = result();
-    ASSERT_EQ(r.brief.size(), 1u);
-    EXPECT_EQ(r.brief[0], " 砼轴心受压构件长细比=  180.0 >174 超出规范,取=174计算");
+    ASSERT_EQ(r.brief.size(), 3u);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(r.brief[k], cases[k].line);
 }
 
 // ea = max(20, side/30): 300 gives 20, 900 gives 30. Near an axis (within

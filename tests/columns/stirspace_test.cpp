@@ -57,7 +57,8 @@ TEST_F(StirSpaceTest, LegFactorCellsWithoutATableValue) {
 }
 
 // Outside the confined zone: 2 S0, at most 10 d (grades 1, 2) or 15 d
-// (grades 3, 4); above 3 % steel at least 8 mm, at most 10 d and 200.
+// (grades 3, 4); above 3 % steel at least 8 mm, at most 10 d and 200; a
+// hoop never below a quarter of the bar (9.3.2), as SMAXR5 and SMAXDENR.
 TEST_F(StirSpaceTest, SpacingOutsideTheConfinedZone) {
     struct Case { int32_t kgrade, idm, idgIn; float rhol, s0, smax; int32_t idg; };
     const Case cases[] = {
@@ -65,10 +66,16 @@ TEST_F(StirSpaceTest, SpacingOutsideTheConfinedZone) {
         {3, 20, 6, 2.0f, 100, 200, 6},    // 15 d = 300 does not bind
         {2, 16, 6, 1.0f, 100, 160, 6},    // 10 d
         {4, 16, 6, 1.0f, 120, 240, 6},    // 15 d = 240 = 2 S0
-        {3, 25, 6, 3.0f, 150, 300, 6},    // 3 % exactly: ordinary rules
+        {3, 25, 6, 3.0f, 150, 300, 8},    // 3 % exactly: ordinary rules; 6 < 25/4
         {3, 25, 6, 3.5f, 150, 200, 8},    // min(2 S0, 200), 8 mm
         {2, 25, 10, 3.5f, 80, 160, 10},   // 2 S0 below 200; 10 mm kept
         {1, 18, 6, 3.5f, 150, 180, 8},    // 10 d = 180 below 200
+        {4, 32, 6, 2.0f, 150, 300, 8},    // 32/4 = 8: 6 mm had come back
+        {4, 50, 6, 2.0f, 150, 300, 14},   // 12.5: 14 mm
+        {4, 24, 6, 2.0f, 150, 300, 6},    // 6 = 24/4 is enough
+        {4, 26, 7, 2.0f, 150, 300, 7},    // 6.5 = 26/4 is enough
+        {4, 27, 7, 2.0f, 150, 300, 8},    // 6.5 < 6.75
+        {4, 28, 7, 2.0f, 150, 300, 8},    // 6.5 < 7
     };
     for (const Case& c : cases) {
         int32_t idg = c.idgIn;
@@ -156,7 +163,7 @@ TEST_F(StirSpaceTest, ConfinedZoneSpacingAndDiameter) {
 }
 
 // GB50010-2010 9.3.2 at every bar of the list and every hoop offered, in
-// both routines and every grade: the hoop is at least a quarter of the bar;
+// the three routines and every grade: the hoop is at least a quarter of the bar;
 // one raised for it is the least of 8, 10, 12, 14, 16 mm that is; a thicker
 // bar never gets a thinner hoop; and the other rules (6 mm, 8 mm above 3 %,
 // the grade's table) still stand.
@@ -182,6 +189,16 @@ TEST_F(StirSpaceTest, HoopAtLeastAQuarterOfTheBarAtEveryBar) {
                 EXPECT_EQ(mm(idg), want) << "SMAXR5 bar " << idm << " hoop " << given << " rho " << rhol;
                 EXPECT_GE(mm(idg), before) << "SMAXR5 bar " << idm << " hoop " << given;
                 before = mm(idg);
+                // outside the confined zone: the hoop given, 8 above 3 %
+                for (int32_t grade : {1, 3}) {
+                    int32_t out = given;
+                    REAL smax = 0.0f;
+                    const REAL s0 = 100.0f;
+                    SMAXRND(grade, idm, out, rho, s0, smax);
+                    const double kept = rhol > 3.0f ? std::max(mm(given), 8.0) : mm(given);
+                    const double least = kept >= quarter ? kept : leastEven(quarter);
+                    EXPECT_EQ(mm(out), least) << "SMAXRND bar " << idm << " hoop " << given << " rho " << rhol;
+                }
             }
         }
         for (int32_t grade : {0, 1, 2, 3, 4}) {
