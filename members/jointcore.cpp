@@ -94,26 +94,27 @@ REAL hoopBarArea(int32_t IDG) {
 REAL volumetricRatio(REAL suml, REAL as1, REAL acor, REAL s) { return suml * as1 / (acor * s); }
 
 // The hoop set of a b x h core within the cover c (the column face to the
-// hoops' inner face) with hoops of code IDG: the legs by the hoop-length
-// table (the smaller side first), each along its centre line, c + d/2 from
-// the face, so b' and h' are the sides less 2c + d. The table's own 52 mm
-// (a cover of 20 and a hoop of 12) counted 548 mm of leg in a 600 mm
-// column whose 30 mm cover and 10 mm hoops leave 530, and rho_v 3.4 % high.
+// hoops' inner face, as b_cor and the circular core take it) with hoops of
+// code IDG: the legs by the hoop-length table (the smaller side first), each
+// along its centre line, c - d/2 from the face, so b' and h' are the sides
+// less 2c - d. Taking the centre line at c + d/2 had put it inside the
+// hoops' inner face (b' 530 beside b_cor 540 in a 600 mm column with 30 mm
+// cover and 10 mm hoops, whose legs are 550).
 RectHoopSet coreHoopSet(REAL b, REAL h, REAL c, int32_t IDG) {
     RectHoopSet set = h < b ? rectangularHoopSet(h, b) : rectangularHoopSet(b, h);
-    const REAL off = 2.0f * c + joint::hoopDiameter(IDG);
+    const REAL off = 2.0f * c - joint::hoopDiameter(IDG);
     set.bp = (h < b ? h : b) - off;
     set.hp = (h < b ? b : h) - off;
     return set;
 }
 
 // Sum l of a rectangular core's hoop set on the sheet, from its legs along
-// their centre lines (b' and h' the shorter and the longer side less 2c + d):
+// their centre lines (b' and h' the shorter and the longer side less 2c - d):
 // b_cor and h_cor, to the hoops' inner faces, do not give it.
 void hoopSetLines(const RectHoopSet& set, REAL suml, REAL c, int32_t IDG) {
     const REAL d = joint::hoopDiameter(IDG);
     WR(9, R"(箍筋按中心线计长:\ $b'=)", Fw(7, 0, set.bp), R"(mm,\ h'=)", Fw(7, 0, set.hp),
-       R"(mm$(短边、长边各减$2c+d=2\times)", Fw(4, 0, c), "+", Fw(4, 1, d), "=", Fw(5, 1, 2.0f * c + d),
+       R"(mm$(短边、长边各减$2c-d=2\times)", Fw(4, 0, c), "-", Fw(4, 1, d), "=", Fw(5, 1, 2.0f * c - d),
        R"(mm$)\\[9pt])");
     std::string symbols = "2(b'+h')", numbers = rec(R"(2\times()", Fw(7, 0, set.bp), "+", Fw(7, 0, set.hp), ")");
     const auto legs = [&](int32_t n, const char* side, const REAL& length) {

@@ -196,7 +196,7 @@ bool eccentricityPastQuarter(REAL e0, REAL BCOL, int32_t field) {
     WR(8, " 节点梁柱中心线偏心距", Fw(7, 0, e0), " mm,大于1/4柱宽，应加水平腋；规范11.6.3的bj公式不适用，未验算节点");
     WR(9, "节点梁柱中心线偏心距", Fw(7, 0, e0), R"(mm$>b_c/4=)", Fw(6, 1, 0.25f * BCOL),
        R"(mm$,\ 应加水平腋；规范11.6.3的$b_j$公式不适用，未验算节点\\[9pt])");
-    putResult(field, rec("偏心距e0=", Fw(5, 0, e0), "mm>bc/4,应加水平腋,未验算节点"), 1);
+    putResult(field, rec("偏心距e0=", Fw(5, 0, e0), "mm>bc/4,不满足11.6.3,应加水平腋,未验算节点"), 1);
     return true;
 }
 

@@ -532,6 +532,15 @@ SWEEPS = [
     ("1048", 1014, [1000, 1964, 3000, 5000, 7000],           "worse", "size"),
     ("1048", 1007, ["C30", "C40", "C50", "C60"],             "better", "size", {"with": {1014: 7000}}),
     ("1048", 1020, [50, 100],                                "sign", "Vj s"),
+    # eta_j (GB50010 11.6.3): more never fails where less passed, and it
+    # counts above 1.0 only for a concentric joint with beams at least half
+    # the column wide (V_j 2459 kN: 2427 kN at 1.0, 3034 at 1.25, 3640 at 1.5);
+    # an eccentricity or a narrower beam never passes where less did
+    ("1048", 1018, [0.8, 1.0, 1.25, 1.5],                    "better", "size", {"with": {1014: 3400, 1015: 1700}}),
+    ("1048", 1020, [0, 1, 50, 100, 150, 160],                "worse", "size",
+     {"with": {1014: 3400, 1015: 1700, 1018: 1.5}}),
+    ("1048", 1005, [200, 250, 299, 300, 400],                "better", "size",
+     {"with": {1014: 3400, 1015: 1700, 1018: 1.5}}),
 ]
 
 RELATIONS = ("up", "down", "falls", "worse", "better", "sign", "refused")

@@ -50,13 +50,13 @@ protected:
 //   R_s = 0.85 x 1420.58 - 831.06 = 376.43 kN
 //   b_c in (410, 610]: 4 legs, A_sv = 2 x 157 = 314 mm2
 //   s = 620 x 360 x 314 / 376434 = 186.2 -> 186, capped at 100
-//   GB50010-2010 11.6.8, grade 1: A_s1 sum l / A_cor = 78.54 x 4240 / 291600 = 1.142 mm;
-//   lambda_v >= 0.12: s <= 1.142 x 360 / (0.12 x 19.1) = 179.4; rho_v >= 0.6 %: s <= 190.3;
+//   GB50010-2010 11.6.8, grade 1: A_s1 sum l / A_cor = 78.54 x 4400 / 291600 = 1.185 mm;
+//   lambda_v >= 0.12: s <= 1.185 x 360 / (0.12 x 19.1) = 186.1; rho_v >= 0.6 %: s <= 197.5;
 //   so the detailing 100 governs
 //   A_sv/s = 3.140; R_vs = 620 x 3.14 x 360 / 0.85 = 824.5 kN; R_v = 831.06 / 0.85 + 824.5 = 1802.2 kN
-//   core 540 x 540 = 291600 mm2; legs along their centre lines, 30 + 5 mm in:
-//   b' = h' = 530, sum l = 2 (530 + 530) + 2 x 530 + 2 x 530 = 4240 (the table's b - 52 gave 4384)
-//   rho_v = 4240 x 78.54 / (291600 x 100) = 0.011420; lambda_v = 0.011420 x 360 / 19.1 = 0.2152
+//   core 540 x 540 = 291600 mm2 (to the hoops' inner faces); legs along their centre lines, 30 - 5 mm in:
+//   b' = h' = 550, sum l = 2 (550 + 550) + 2 x 550 + 2 x 550 = 4400 (30 + 5 mm in gave 4240)
+//   rho_v = 4400 x 78.54 / (291600 x 100) = 0.011851; lambda_v = 0.011851 x 360 / 19.1 = 0.2234
 TEST_F(Joint9Test, WorkedJointEveryBriefLineAndTheResultFields) {
     auto r = run(Joint{});
     const std::vector<std::string> brief = {
@@ -78,20 +78,20 @@ TEST_F(Joint9Test, WorkedJointEveryBriefLineAndTheResultFields) {
         " Vj=         1420.6kN; RVJc=          831.1kN; RS=(0.85*Vje-RVjc)=          376.4kN",
         " 4肢,箍筋截面积Asv=  314.0mm^2; Hbo= 660.0mm; 箍筋间距s= 186mm",
         " 节点核心区箍筋(规范11.6.8,表11.4.12-2)一级抗震: d≥10mm; s≤100mm; λv≥0.12; ρv≥0.60%",
-        " As1Σl/Acor=  1.142mm; 按λv s≤  179.4mm; 按ρv s≤  190.3mm; 按抗剪s≤ 186mm",
+        " As1Σl/Acor=  1.185mm; 按λv s≤  186.1mm; 按ρv s≤  197.5mm; 按抗剪s≤ 186mm",
         " 构造s≤100mm及6倍柱纵筋直径(后者未校核); 取s= 100mm,由构造最大间距控制",
         " Asvj/s=    3.140 实配箍筋承载力Rvs=          824.5kN; 总抗力Rv=         1802.2kN",
         " Bc=   600.mm; Hc=   600.mm; 纵筋保护层厚= 30.mm; 箍筋内表面Bcor,Hcor=  540.0  540.0mm",
-        " Σl=    4240.mm",
-        " dg=10mm;As1=   78.5mm^2;CL=    4240.mm;Acor=  291600.mm^2;s=  100.0mm",
-        " ρv=As1×Σl/(Acor×s)=  0.01142",
-        " dg=10mm;s=100;Bc,Hc=    600.    600.mm;RSV  1.14201;Fyv=  360.;Fc=19.10MPa",
-        " d10mm; s 100mm; λv= 0.22 ρv=1.14%,Vjmax=  1420.58kN",
+        " Σl=    4400.mm",
+        " dg=10mm;As1=   78.5mm^2;CL=    4400.mm;Acor=  291600.mm^2;s=  100.0mm",
+        " ρv=As1×Σl/(Acor×s)=  0.01185",
+        " dg=10mm;s=100;Bc,Hc=    600.    600.mm;RSV  1.18510;Fyv=  360.;Fc=19.10MPa",
+        " d10mm; s 100mm; λv= 0.22 ρv=1.19%,Vjmax=  1420.58kN",
     };
     EXPECT_EQ(r.brief, brief);
     EXPECT_EQ(r.field1025, "算出的节点剪力Vje=1421.kN");
     EXPECT_EQ(r.field1026, "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=3640.kN");
-    EXPECT_EQ(r.field1028, "4肢,d=10mm,s=100mm, λv=0.22; ρv=1.14%");
+    EXPECT_EQ(r.field1028, "4肢,d=10mm,s=100mm, λv=0.22; ρv=1.19%");
     EXPECT_EQ(IERR, 0);
     EXPECT_TRUE(r.boxes.empty());
 }
@@ -122,15 +122,15 @@ TEST_F(Joint9Test, WorkedJointSheetFromInputToResult) {
         R"($0.85\times   1420582.\leq   831060.+ 223200.\times\frac{A_{svj}}{s}$\\[9pt])",
         R"($\frac{A_{svj}}{s}\geq \frac{0.85\times   1420582.-  831060.}{ 223200.}=    1.69mm^2/mm$\\[9pt])",
         R"(节点核心区箍筋(规范11.6.8、表11.4.12-2),\ 一级抗震:\ $d\geq10mm,\ s\leq100mm,\ \lambda_v\geq0.12,\ \rho_v\geq0.60\%$\\[9pt])",
-        R"($\frac{A_{s1}\sum l}{A_{cor}}=  1.142mm$;\ 按$\lambda_v$:\ $s\leq\frac{  1.142\times360.}{0.12\times19.1}=  179.4mm$;\ 按$\rho_v$:\ $s\leq\frac{  1.142}{0.0060}=  190.3mm$\\[9pt])",
+        R"($\frac{A_{s1}\sum l}{A_{cor}}=  1.185mm$;\ 按$\lambda_v$:\ $s\leq\frac{  1.185\times360.}{0.12\times19.1}=  186.1mm$;\ 按$\rho_v$:\ $s\leq\frac{  1.185}{0.0060}=  197.5mm$\\[9pt])",
         R"(按抗剪计算$s\leq 186mm$,\ 构造$s\leq100mm$及6倍柱纵筋直径(后者未校核);\ 取$s= 100mm$,\ 由构造最大间距控制\\[9pt])",
         R"(实配箍筋$A_{svj}/s=    3.140$\\[9pt])",
         R"($b_{cor}=   540.mm;\ h_{cor}=   540.mm;\ A_{cor}=     291600.mm^2$\\[9pt])",
-        R"(箍筋按中心线计长:\ $b'=   530.mm,\ h'=   530.mm$(短边、长边各减$2c+d=2\times 30.+10.0= 70.0mm$)\\[9pt])",
-        R"($\sum l=2(b'+h')+2b'+2h'=2\times(   530.+   530.)+2\times   530.+2\times   530.=    4240.mm$\\[9pt])",
-        R"($d_g=10mm;\ \rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=\frac{   78.54\times  4240.0}{     291600.\times 100.}=    1.142\%$\\[9pt])",
-        R"($\lambda_v=\rho_vf_{yv}/f_c=0.01142\times360./19.1=0.22$\\[9pt])",
-        R"(配 4肢10mm直径,\ 间距100mm的箍筋,\ $\lambda_v= 0.22,\ \rho_v=1.14\%$\\[9pt])",
+        R"(箍筋按中心线计长:\ $b'=   550.mm,\ h'=   550.mm$(短边、长边各减$2c-d=2\times 30.-10.0= 50.0mm$)\\[9pt])",
+        R"($\sum l=2(b'+h')+2b'+2h'=2\times(   550.+   550.)+2\times   550.+2\times   550.=    4400.mm$\\[9pt])",
+        R"($d_g=10mm;\ \rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=\frac{   78.54\times  4400.0}{     291600.\times 100.}=    1.185\%$\\[9pt])",
+        R"($\lambda_v=\rho_vf_{yv}/f_c=0.01185\times360./19.1=0.22$\\[9pt])",
+        R"(配 4肢10mm直径,\ 间距100mm的箍筋,\ $\lambda_v= 0.22,\ \rho_v=1.19\%$\\[9pt])",
         R"(\end{document})",
     };
     EXPECT_EQ(body(r), sheet);
@@ -301,9 +301,9 @@ TEST_F(Joint9Test, EffectiveWidth) {
         {300, 150, " 节点有效宽Bj=0.5×Bb+0.5×Bc+0.25×Hc-E0=     450. mm", nullptr, " Bj=    450.mm;",
          "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=1820.kN"},
         {300, 151, nullptr, " 节点梁柱中心线偏心距   151. mm,大于1/4柱宽，应加水平腋；规范11.6.3的bj公式不适用，未验算节点",
-         nullptr, "偏心距e0=151.mm>bc/4,应加水平腋,未验算节点"},
+         nullptr, "偏心距e0=151.mm>bc/4,不满足11.6.3,应加水平腋,未验算节点"},
         {300, 200, nullptr, " 节点梁柱中心线偏心距   200. mm,大于1/4柱宽，应加水平腋；规范11.6.3的bj公式不适用，未验算节点",
-         nullptr, "偏心距e0=200.mm>bc/4,应加水平腋,未验算节点"},
+         nullptr, "偏心距e0=200.mm>bc/4,不满足11.6.3,应加水平腋,未验算节点"},
     };
     for (const Case& k : cases) {
         reopen();
@@ -320,13 +320,13 @@ TEST_F(Joint9Test, EffectiveWidth) {
     }
 }
 
-// C30 (f_c 14.3 below 16.7): lambda_v = 0.011420 x 360 / 16.7 = 0.2462.
+// C30 (f_c 14.3 below 16.7): lambda_v = 0.011851 x 360 / 16.7 = 0.2555.
 TEST_F(Joint9Test, WeakConcreteDividesBySixteenSeven) {
     Joint j;
     j.ICS = 30;
     auto r = run(j);
-    EXPECT_TRUE(sheetHas(r, R"($\lambda_v=\rho_vf_{yv}/f_c=0.01142\times360./16.7=0.25$\\[9pt])"));
-    EXPECT_EQ(r.field1028, "4肢,d=10mm,s=100mm, λv=0.25; ρv=1.14%");
+    EXPECT_TRUE(sheetHas(r, R"($\lambda_v=\rho_vf_{yv}/f_c=0.01185\times360./16.7=0.26$\\[9pt])"));
+    EXPECT_EQ(r.field1028, "4肢,d=10mm,s=100mm, λv=0.26; ρv=1.19%");
 }
 
 // Hoop grades: 235 -> 210, 300 -> 270, 335 -> 300, 400 and above -> 360.
@@ -381,7 +381,7 @@ TEST_F(Joint9Test, ConcreteAloneGivesTheDetailingSpacing) {
     EXPECT_TRUE(sheetHas(r, R"(混凝土抗力足够，按构造取柱加密区箍距\\[9pt])"));
     EXPECT_EQ(lineStarting(r.brief, " Vj="), "");
     EXPECT_EQ(lineStarting(r.brief, " 4肢,"), "");
-    EXPECT_EQ(r.field1028, "4肢,d=10mm,s=100mm, λv=0.22; ρv=1.14%");
+    EXPECT_EQ(r.field1028, "4肢,d=10mm,s=100mm, λv=0.22; ρv=1.19%");
 }
 
 // The 6.5 mm bar is thinner than the 10 mm that table 11.4.12-2 asks of a
@@ -396,7 +396,7 @@ TEST_F(Joint9Test, BarThinnerThanTheTableIsRaised) {
     EXPECT_TRUE(hasLine(r.brief, " 箍筋直径6.5mm小于规范表11.4.12-2一级抗震的最小直径10mm,取d=10mm"));
     EXPECT_TRUE(sheetHas(r, R"(箍筋直径6.5mm小于规范表11.4.12-2一级抗震的最小直径10mm,\ 取$d=10mm$\\[9pt])"));
     EXPECT_TRUE(hasLine(r.brief, " 4肢,箍筋截面积Asv=  314.0mm^2; Hbo= 660.0mm; 箍筋间距s= 186mm"));
-    EXPECT_EQ(r.field1028, "4肢,d=10mm,s=100mm, λv=0.22; ρv=1.14%");
+    EXPECT_EQ(r.field1028, "4肢,d=10mm,s=100mm, λv=0.22; ρv=1.19%");
 }
 
 // The section limit carries beta_c (GB50010-2010 11.6.3). C60: beta_c =
@@ -495,6 +495,7 @@ protected:
 //   s = 590 x 360 x 314 / 1208940 = 55.2 -> 55; R_vs = 590 x 314/55 x 360 / 0.85 = 1426.6 kN
 //   R_v = 977.7 + 1426.6 = 2404.3 kN >= 2400: no shortfall line.
 // Sized with a fixed 40 mm (620) it would be 57 mm, giving only 2354.3 kN.
+// rho_v = 1.1851 / 55 = 2.155 %, lambda_v = 0.021547 x 360 / 19.1 = 0.41.
 TEST_F(Rndpjr9Test, SpacingGivesTheResistanceItWasChosenFor) {
     Core k;
     k.IAB = 70;
@@ -505,7 +506,7 @@ TEST_F(Rndpjr9Test, SpacingGivesTheResistanceItWasChosenFor) {
     EXPECT_TRUE(hasLine(r.brief, " 4肢,箍筋截面积Asv=  314.0mm^2; Hbo= 660.0mm; 箍筋间距s=  55mm"));
     EXPECT_TRUE(hasLine(r.brief, " Asvj/s=    5.709 实配箍筋承载力Rvs=         1426.6kN; 总抗力Rv=         2404.3kN"));
     EXPECT_EQ(lineStarting(r.brief, " FyvAsv/s="), "");
-    EXPECT_EQ(r.field1028, "4肢,d=10mm,s=55mm, λv=0.39; ρv=2.08%");
+    EXPECT_EQ(r.field1028, "4肢,d=10mm,s=55mm, λv=0.41; ρv=2.15%");
 }
 
 // A spacing that truncates to nothing becomes 1 mm with its request, at once:

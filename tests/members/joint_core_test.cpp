@@ -14,22 +14,23 @@ class JointCoreTest : public LibraryTest {};
 // 400 x 600, cover 30, phi 8 @ 100:
 //   b_cor = 340, h_cor = 540, A_cor = 183600 mm2
 //   A_s1 = 8^2 x 3.1416 / 4 = 50.2656 mm2
-//   the legs along their centre lines, 30 + 8/2 from each face:
-//   b' = 400 - 68 = 332, h' = 600 - 68 = 532, L0 = 2 (332 + 532) = 1728,
-//           400 < b <= 405 band, h in (410, 610]: L0 + 2 b' + h' = 1728 + 664 + 532 = 2924
-//           (the table's b - 52 gave 3036 and rho_v 0.831 %)
-//   rho_v = 2924 x 50.2656 / (183600 x 100) = 0.0080053  (sheet 0.801 %)
+//   the legs along their centre lines, 30 - 8/2 from each face (the cover
+//   runs to the hoops' inner face, as b_cor does):
+//   b' = 400 - 52 = 348, h' = 600 - 52 = 548, L0 = 2 (348 + 548) = 1792,
+//           400 < b <= 405 band, h in (410, 610]: L0 + 2 b' + h' = 1792 + 696 + 548 = 3036
+//           (30 + 8/2 in gave 2924, legs inside the hoops' inner face)
+//   rho_v = 3036 x 50.2656 / (183600 x 100) = 0.0083119  (sheet 0.831 %)
 TEST_F(JointCoreTest, RectangularCoreOfTheWorkedSection) {
     REAL rhov = 0.0f;
     const REAL B = 400.0f, H = 600.0f, C = 30.0f, S = 100.0f;
     CALRSV(4, 8, B, H, C, S, rhov);
-    EXPECT_NEAR(rhov, 0.0080053, 5e-7);
+    EXPECT_NEAR(rhov, 0.0083119, 5e-7);
     auto r = result();
     const std::vector<std::string> brief = {
         " Bc=   400.mm; Hc=   600.mm; 纵筋保护层厚= 30.mm; 箍筋内表面Bcor,Hcor=  340.0  540.0mm",
-        " Σl=    2924.mm",
-        " dg= 8mm;As1=   50.3mm^2;CL=    2924.mm;Acor=  183600.mm^2;s=  100.0mm",
-        " ρv=As1×Σl/(Acor×s)=  0.00801",
+        " Σl=    3036.mm",
+        " dg= 8mm;As1=   50.3mm^2;CL=    3036.mm;Acor=  183600.mm^2;s=  100.0mm",
+        " ρv=As1×Σl/(Acor×s)=  0.00831",
     };
     EXPECT_EQ(r.brief, brief);
     // sum l derived from the legs along their centre lines (b_cor and h_cor
@@ -37,9 +38,9 @@ TEST_F(JointCoreTest, RectangularCoreOfTheWorkedSection) {
     // with the rule that gives b' and h' from the cover and the bar
     const std::vector<std::string> sheet = {
         R"($b_{cor}=   340.mm;\ h_{cor}=   540.mm;\ A_{cor}=     183600.mm^2$\\[9pt])",
-        R"(箍筋按中心线计长:\ $b'=   332.mm,\ h'=   532.mm$(短边、长边各减$2c+d=2\times 30.+ 8.0= 68.0mm$)\\[9pt])",
-        R"($\sum l=2(b'+h')+2b'+h'=2\times(   332.+   532.)+2\times   332.+   532.=    2924.mm$\\[9pt])",
-        R"($d_g= 8mm;\ \rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=\frac{   50.27\times  2924.0}{     183600.\times 100.}=    0.801\%$\\[9pt])",
+        R"(箍筋按中心线计长:\ $b'=   348.mm,\ h'=   548.mm$(短边、长边各减$2c-d=2\times 30.- 8.0= 52.0mm$)\\[9pt])",
+        R"($\sum l=2(b'+h')+2b'+h'=2\times(   348.+   548.)+2\times   348.+   548.=    3036.mm$\\[9pt])",
+        R"($d_g= 8mm;\ \rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=\frac{   50.27\times  3036.0}{     183600.\times 100.}=    0.831\%$\\[9pt])",
     };
     EXPECT_EQ(sheetLines(r), sheet);
 }
@@ -53,30 +54,30 @@ TEST_F(JointCoreTest, RectangularCoreIgnoresSideOrderAndLayoutKind) {
         REAL rhov = 0.0f;
         const REAL B = k.b, H = k.h;
         CALRSV(k.khoop, 8, B, H, C, S, rhov);
-        EXPECT_NEAR(rhov, 0.0080053, 5e-7) << k.khoop << " " << k.b;
+        EXPECT_NEAR(rhov, 0.0083119, 5e-7) << k.khoop << " " << k.b;
     }
     auto r = result();
     EXPECT_EQ(r.brief[8], " Bc=   600.mm; Hc=   400.mm; 纵筋保护层厚= 30.mm; 箍筋内表面Bcor,Hcor=  540.0  340.0mm");
-    EXPECT_EQ(r.brief[9], " Σl=    2924.mm");
+    EXPECT_EQ(r.brief[9], " Σl=    3036.mm");
 }
 
 // sum l on the sheet, from its legs in every kind of set, each redone by
-// hand from b' = b - 68, h' = h - 68 (the shorter side first; cover 30 and
-// a bar of 8 put the centre lines 34 mm in from each face):
-//   200 x 500:   2 (132 + 432) + 2 x 132                 = 1392
-//   300 x 300:   2 (232 + 232) + 2 sqrt(232^2 + 232^2)   = 928 + 656.2 = 1584.2
-//   600 x 600:   2 (532 + 532) + 2 x 532 + 2 x 532       = 4256 (b_cor 540 and
+// hand from b' = b - 52, h' = h - 52 (the shorter side first; a cover of 30
+// to the hoops' inner face and a bar of 8 put the centre lines 26 mm in):
+//   200 x 500:   2 (148 + 448) + 2 x 148                 = 1488
+//   300 x 300:   2 (248 + 248) + 2 sqrt(248^2 + 248^2)   = 992 + 701.4 = 1693.4
+//   600 x 600:   2 (548 + 548) + 2 x 548 + 2 x 548       = 4384 (b_cor 540 and
 //                four legs each way, 4320, were all a checker had)
-//   900 x 700:   2 (632 + 832) + 4 x 632 + 3 x 832       = 7952
-//   1300 x 1300: 2 (1232 + 1232)                          = 4928
+//   900 x 700:   2 (648 + 848) + 4 x 648 + 3 x 848       = 8128
+//   1300 x 1300: 2 (1248 + 1248)                          = 4992
 TEST_F(JointCoreTest, RectangularCoreSumOfLegsOnTheSheet) {
     struct Case { float b, h; const char* line; };
     const Case cases[] = {
-        {200, 500, R"($\sum l=2(b'+h')+2b'=2\times(   132.+   432.)+2\times   132.=    1392.mm$\\[9pt])"},
-        {300, 300, R"($\sum l=2(b'+h')+2\sqrt{b'^2+h'^2}=2\times(   232.+   232.)+2\sqrt{   232.^2+   232.^2}=    1584.mm$\\[9pt])"},
-        {600, 600, R"($\sum l=2(b'+h')+2b'+2h'=2\times(   532.+   532.)+2\times   532.+2\times   532.=    4256.mm$\\[9pt])"},
-        {900, 700, R"($\sum l=2(b'+h')+4b'+3h'=2\times(   632.+   832.)+4\times   632.+3\times   832.=    7952.mm$\\[9pt])"},
-        {1300, 1300, R"($\sum l=2(b'+h')=2\times(  1232.+  1232.)=    4928.mm$\\[9pt])"},
+        {200, 500, R"($\sum l=2(b'+h')+2b'=2\times(   148.+   448.)+2\times   148.=    1488.mm$\\[9pt])"},
+        {300, 300, R"($\sum l=2(b'+h')+2\sqrt{b'^2+h'^2}=2\times(   248.+   248.)+2\sqrt{   248.^2+   248.^2}=    1693.mm$\\[9pt])"},
+        {600, 600, R"($\sum l=2(b'+h')+2b'+2h'=2\times(   548.+   548.)+2\times   548.+2\times   548.=    4384.mm$\\[9pt])"},
+        {900, 700, R"($\sum l=2(b'+h')+4b'+3h'=2\times(   648.+   848.)+4\times   648.+3\times   848.=    8128.mm$\\[9pt])"},
+        {1300, 1300, R"($\sum l=2(b'+h')=2\times(  1248.+  1248.)=    4992.mm$\\[9pt])"},
     };
     for (const Case& k : cases) {
         reopen();
@@ -88,19 +89,19 @@ TEST_F(JointCoreTest, RectangularCoreSumOfLegsOnTheSheet) {
     }
 }
 
-// The 6.5 mm bar: A_s1 = 33.18315; b' = 400 - 66.5 = 333.5, h' = 533.5,
-// sum l = 2 (333.5 + 533.5) + 2 x 333.5 + 533.5 = 2934.5;
-// rho_v = 2934.5 x 33.18315 / 18360000 = 0.0053036.
+// The 6.5 mm bar: A_s1 = 33.18315; b' = 400 - 53.5 = 346.5, h' = 546.5,
+// sum l = 2 (346.5 + 546.5) + 2 x 346.5 + 546.5 = 3025.5;
+// rho_v = 3025.5 x 33.18315 / 18360000 = 0.0054682.
 TEST_F(JointCoreTest, RectangularCoreOfTheSixAndAHalfBar) {
     REAL rhov = 0.0f;
     const REAL B = 400.0f, H = 600.0f, C = 30.0f, S = 100.0f;
     CALRSV(3, 7, B, H, C, S, rhov);
-    EXPECT_NEAR(rhov, 0.0053036, 5e-7);
+    EXPECT_NEAR(rhov, 0.0054682, 5e-7);
     auto r = result();
-    EXPECT_EQ(r.brief[2], " dg=6.5mm;As1=,   33.2mm^2;CL=    2935.mm;Acor=  183600.mm^2;s=  100.0mm");
-    EXPECT_EQ(r.brief[3], " ρv=As1×Σl/(Acor×s)=  0.00530");
+    EXPECT_EQ(r.brief[2], " dg=6.5mm;As1=,   33.2mm^2;CL=    3026.mm;Acor=  183600.mm^2;s=  100.0mm");
+    EXPECT_EQ(r.brief[3], " ρv=As1×Σl/(Acor×s)=  0.00547");
     EXPECT_EQ(sheetLines(r)[3],
-              R"($d_g=6.5mm;\ A_{s1}=   33.2mm^2;\ CL=    2935.mm;\ A_{cor}=  183600.mm^2;\ s=  100.0mm;\ \rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=    0.530\%$\\[9pt])");
+              R"($d_g=6.5mm;\ A_{s1}=   33.2mm^2;\ CL=    3026.mm;\ A_{cor}=  183600.mm^2;\ s=  100.0mm;\ \rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=    0.547\%$\\[9pt])");
 }
 
 // A core that vanishes (B = 2C) gives an infinite ratio, printed as such.

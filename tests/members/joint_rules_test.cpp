@@ -144,8 +144,8 @@ protected:
     // checked by the clauses: with the concrete's share `concrete` (N) they
     // carry V_j by GB50010-2010 11.6.4 (lever h_b0 - a's = 620), and the core
     // meets 11.6.8 and table 11.4.12-2 of its grade (cover 30, the legs of
-    // the hoop-length table, each along its centre line 30 + d/2 from the
-    // face). Returns the spacing.
+    // the hoop-length table, each along its centre line 30 - d/2 from the
+    // face, the cover reaching the hoops' inner face). Returns the spacing.
     int32_t expectRectangularCoreMeetsTheClauses(const ClauseRow& row, float b, float h, float fc, float fyv,
                                                  double concrete, double vj) {
         const int32_t s = IS;
@@ -156,7 +156,7 @@ protected:
         EXPECT_GE((concrete + fyv * asv * (660 - 40) / s) / 0.85, vj * (1.0 - 1e-5));
         const double a1 = f.d * f.d * 3.1416 / 4.0;
         const RectHoopSet legs = h < b ? rectangularHoopSet(h, b) : rectangularHoopSet(b, h);
-        const double bp = std::min(b, h) - 60.0 - f.d, hp = std::max(b, h) - 60.0 - f.d;
+        const double bp = std::min(b, h) - 60.0 + f.d, hp = std::max(b, h) - 60.0 + f.d;
         const double suml = 2.0 * (bp + hp) + legs.nb * bp + legs.nh * hp +
                             (legs.diamond ? 2.0 * std::sqrt(bp * bp + hp * hp) : 0.0);
         const double rhov = a1 * suml / ((b - 60.0) * (h - 60.0) * s);
@@ -209,20 +209,20 @@ protected:
 //      R_c = 1.1 x 1.43 x 500 x 500 = 393250 N, R_s = 0.85 x 823500 - 393250 = 306725 N,
 //      s <= 520 x 270 x 202 / 306725 = 92.46 -> 92. With |N| counted (R_c + 75000)
 //      it was 122 mm (24 % short of hoops). Core minima (grade 3), the legs along their
-//      centre lines 30 + 4 mm in (b' = h' = 432): A_s1 sum l / A_cor =
-//      50.27 x 3456 / 193600 = 0.897; lambda_v: s <= 0.897 x 270 / (0.08 x 16.7) = 181.4;
-//      rho_v: s <= 224.3; the shear governs. rho_v = 0.897 / 92 = 0.98 %.
+//      centre lines 30 - 4 mm in (b' = h' = 448): A_s1 sum l / A_cor =
+//      50.27 x 3584 / 193600 = 0.931; lambda_v: s <= 0.931 x 270 / (0.08 x 16.7) = 188.1;
+//      rho_v: s <= 232.6; the shear governs. rho_v = 0.931 / 92 = 1.01 %.
 // 5.2  grade 2, 800 x 800, C50 (f_c 23.1, f_t 1.89), b_b 400, phi 8 HPB300, h_b0 660,
 //      a's 40, eta_j 1.5, N 3000 kN, V_j 3000 kN: R_c = 1.5 (1.1 x 1.89 x 640000 +
 //      0.05 x 3e6) = 2220840 N, 5 legs, s = 620 x 270 x 252.5 / 329160 = 128.4 -> 128, the
 //      detailing 100 gave lambda_v 0.08 (0.0803). GB50010-2010 11.6.8, grade 2:
-//      lambda_v >= 0.10: s <= 0.672 x 270 / (0.10 x 23.1) = 78.5 -> 78 (A_s1 sum l / A_cor =
-//      50.27 x 7320 / 547600 = 0.672, b' = h' = 732); rho_v >= 0.5 %: s <= 134.4.
+//      lambda_v >= 0.10: s <= 0.687 x 270 / (0.10 x 23.1) = 80.3 -> 80 (A_s1 sum l / A_cor =
+//      50.27 x 7480 / 547600 = 0.687, b' = h' = 748); rho_v >= 0.5 %: s <= 137.3.
 // 5.3  grade 3, 600 x 600, C40, b_b 300, phi 8 HPB300, N 3000 kN, V_j 1000 kN: the
 //      concrete carries the shear (R_c = 1240740 N >= 850000 N), the detailing 150 gave
-//      lambda_v 0.07. 11.6.8, grade 3: lambda_v >= 0.08: s <= 0.734 x 270 /
-//      (0.08 x 19.1) = 129.6 -> 129 (A_s1 sum l / A_cor = 50.27 x 4256 / 291600 = 0.734,
-//      b' = h' = 532); rho_v >= 0.4 %: s <= 183.4. Field 1026 read "计算需配Asvj/s=-2.334mm": now it
+//      lambda_v 0.07. 11.6.8, grade 3: lambda_v >= 0.08: s <= 0.756 x 270 /
+//      (0.08 x 19.1) = 133.5 -> 133 (A_s1 sum l / A_cor = 50.27 x 4384 / 291600 = 0.756,
+//      b' = h' = 548); rho_v >= 0.4 %: s <= 188.9. Field 1026 read "计算需配Asvj/s=-2.334mm": now it
 //      says the concrete carries the shear and the detailing governs.
 TEST_F(JointRulesTest, GradesTwoAndThreeCasesByNumber) {
     struct Case {
@@ -235,14 +235,14 @@ TEST_F(JointRulesTest, GradesTwoAndThreeCasesByNumber) {
     };
     const Case cases[] = {
         {"4.1", {3, 500, 500, 14.3f, 1.43f, 8, 270, 250, 560, 40, 1.0f, -1500000.0f, 823500.0f}, 92,
-         "4肢,d= 8mm,s=  92mm;λv= 0.16;ρv=0.98%", " 构造s≤150mm及8倍柱纵筋直径(后者未校核); 取s=  92mm,由抗剪计算控制",
+         "4肢,d= 8mm,s=  92mm;λv= 0.16;ρv=1.01%", " 构造s≤150mm及8倍柱纵筋直径(后者未校核); 取s=  92mm,由抗剪计算控制",
          "计算需配Asvj/s=2.185mm"},
-        {"5.2", {2, 800, 800, 23.1f, 1.89f, 8, 270, 400, 660, 40, 1.5f, 3000000.0f, 3000000.0f}, 78,
-         "5肢,d= 8mm,s=  78mm;λv= 0.10;ρv=0.86%",
-         " 构造s≤100mm及8倍柱纵筋直径(后者未校核); 取s=  78mm,由最小配箍特征值λv控制", "计算需配Asvj/s=1.966mm"},
-        {"5.3", {3, 600, 600, 19.1f, 1.71f, 8, 270, 300, 660, 40, 1.5f, 3000000.0f, 1000000.0f}, 129,
-         "4肢,d= 8mm,s= 129mm;λv= 0.08;ρv=0.57%",
-         " 构造s≤150mm及8倍柱纵筋直径(后者未校核); 取s= 129mm,由最小配箍特征值λv控制",
+        {"5.2", {2, 800, 800, 23.1f, 1.89f, 8, 270, 400, 660, 40, 1.5f, 3000000.0f, 3000000.0f}, 80,
+         "5肢,d= 8mm,s=  80mm;λv= 0.10;ρv=0.86%",
+         " 构造s≤100mm及8倍柱纵筋直径(后者未校核); 取s=  80mm,由最小配箍特征值λv控制", "计算需配Asvj/s=1.966mm"},
+        {"5.3", {3, 600, 600, 19.1f, 1.71f, 8, 270, 300, 660, 40, 1.5f, 3000000.0f, 1000000.0f}, 133,
+         "4肢,d= 8mm,s= 133mm;λv= 0.08;ρv=0.57%",
+         " 构造s≤150mm及8倍柱纵筋直径(后者未校核); 取s= 133mm,由最小配箍特征值λv控制",
          "混凝土的抗力＞作用剪力,按构造要求配箍筋"},
     };
     for (const Case& c : cases) {
@@ -341,12 +341,12 @@ TEST_F(JointRulesTest, CircularColumnCasesByNumber) {
 // 5.1  C60 (f_c 27.5), HPB300 (f_yv 270), phi 8 as given: V_j = 1420.6 kN, the shear
 //      allows 243 mm; it gave phi 8 at 100 with lambda_v 0.07 (0.0742). Table
 //      11.4.12-2, grade 1: d >= 10; 11.6.8: lambda_v >= 0.12: with phi 10, the legs along
-//      their centre lines 35 mm in (b' = h' = 530), A_s1 sum l / A_cor =
-//      78.54 x 4240 / 291600 = 1.142, s <= 1.142 x 270 / (0.12 x 27.5) = 93.4 -> 93;
-//      rho_v >= 0.6 %: s <= 190.3. rho_v = 1.142 / 93 = 1.23 %, lambda_v = 0.1206.
+//      their centre lines 25 mm in (b' = h' = 550), A_s1 sum l / A_cor =
+//      78.54 x 4400 / 291600 = 1.185, s <= 1.185 x 270 / (0.12 x 27.5) = 97.0 -> 96;
+//      rho_v >= 0.6 %: s <= 197.5. rho_v = 1.185 / 96 = 1.23 %, lambda_v = 0.1212.
 // 5.4  C40, HPB300, phi 8, A_s 1800, A's 900: V_j = 1302.0 kN, it gave phi 8 at 100 with
 //      lambda_v 0.11 (0.1068). d >= 10: phi 10 at 100 (the shear allows 190, lambda_v
-//      134.5, rho_v 190.3): rho_v = 1.14 %, lambda_v = 0.01142 x 270 / 19.1 = 0.161.
+//      139.6, rho_v 197.5): rho_v = 1.19 %, lambda_v = 0.01185 x 270 / 19.1 = 0.168.
 TEST_F(JointRulesTest, Button1048CasesByNumber) {
     struct Case {
         const char* no;
@@ -356,9 +356,9 @@ TEST_F(JointRulesTest, Button1048CasesByNumber) {
         const char* rule;
     };
     const Case cases[] = {
-        {"5.1", 60, 1964.0f, 982.0f, "4肢,d=10mm,s=93mm, λv=0.12; ρv=1.23%",
-         " 构造s≤100mm及6倍柱纵筋直径(后者未校核); 取s=  93mm,由最小配箍特征值λv控制"},
-        {"5.4", 40, 1800.0f, 900.0f, "4肢,d=10mm,s=100mm, λv=0.16; ρv=1.14%",
+        {"5.1", 60, 1964.0f, 982.0f, "4肢,d=10mm,s=96mm, λv=0.12; ρv=1.23%",
+         " 构造s≤100mm及6倍柱纵筋直径(后者未校核); 取s=  96mm,由最小配箍特征值λv控制"},
+        {"5.4", 40, 1800.0f, 900.0f, "4肢,d=10mm,s=100mm, λv=0.17; ρv=1.19%",
          " 构造s≤100mm及6倍柱纵筋直径(后者未校核); 取s= 100mm,由构造最大间距控制"},
     };
     for (const Case& c : cases) {
@@ -378,8 +378,8 @@ TEST_F(JointRulesTest, Button1048CasesByNumber) {
 //      a's 40, eta_j 1.5. GB50010-2010 11.6.3: limit 0.3 x 1.5 x 0.9333 x 27.5 x 600 x 600 /
 //      0.85 = 4891.8 kN. 11.6.4: R_c = 0.9 x 1.5 x 2.04 x 600 x 600 = 991440 N.
 //      V_j = +-2200 kN: R_s = 0.85 x 2.2e6 - 991440 = 878560 N, s <= 620 x 270 x 314 / 878560
-//      = 59.8 -> 59 (11.6.8: lambda_v s <= 1.142 x 270 / (0.12 x 27.5) = 93.4, rho_v
-//      s <= 190.3); rho_v = 1.142 / 59 = 1.94 %, lambda_v = 0.0194 x 270 / 27.5 = 0.19.
+//      = 59.8 -> 59 (11.6.8: lambda_v s <= 1.185 x 270 / (0.12 x 27.5) = 97.0, rho_v
+//      s <= 197.5); rho_v = 1.185 / 59 = 2.01 %, lambda_v = 0.0201 x 270 / 27.5 = 0.197.
 //      -2200 kN took no shear at all and gave 96 mm by the lambda_v minimum (39 % fewer hoops).
 //      V_j = +-6000 kN > 4891.8 kN: the section is too small; -6000 kN passed it.
 TEST_F(JointRulesTest, IntensityNineCasesByNumber) {
@@ -391,8 +391,8 @@ TEST_F(JointRulesTest, IntensityNineCasesByNumber) {
         const char* field1028;
     };
     const Case cases[] = {
-        {"1 +2200", 2200000.0f, 0, 59, "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=4892.kN", "4肢,d=10mm,s=59mm, λv=0.19; ρv=1.94%"},
-        {"1 -2200", -2200000.0f, 0, 59, "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=4892.kN", "4肢,d=10mm,s=59mm, λv=0.19; ρv=1.94%"},
+        {"1 +2200", 2200000.0f, 0, 59, "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=4892.kN", "4肢,d=10mm,s=59mm, λv=0.20; ρv=2.01%"},
+        {"1 -2200", -2200000.0f, 0, 59, "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=4892.kN", "4肢,d=10mm,s=59mm, λv=0.20; ρv=2.01%"},
         {"1 +6000", 6000000.0f, 1, -5, "不满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=4892.kN", nullptr},
         {"1 -6000", -6000000.0f, 1, -5, "不满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=4892.kN", nullptr},
     };

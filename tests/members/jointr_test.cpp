@@ -46,10 +46,10 @@ protected:
 //   4 legs, A_sv = 314: s = 620 x 360 x 314 / 289260 = 242.3 -> 242 (sheet: 4 x 78.5 / 1.296 = 242.3)
 //   above the detailing 100 of grade 2: s = 100
 //   R_vs = 620 x 3.14 x 360 / 0.85 = 824.5 kN; R_v = 1240.74 / 0.85 + 824.5 = 2284.2 kN
-//   GB50010-2010 11.6.8, grade 2: A_s1 sum l / A_cor = 1.142 mm (legs along their centre
-//   lines, b' = h' = 600 - 2 x 30 - 10 = 530, sum l = 4240); lambda_v >= 0.10:
-//   s <= 1.142 x 360 / (0.10 x 19.1) = 215.2; rho_v >= 0.5 %: s <= 228.4; the 100 governs
-//   rho_v = 4240 x 78.54 / (291600 x 100) = 0.011420, lambda_v = 0.2152
+//   GB50010-2010 11.6.8, grade 2: A_s1 sum l / A_cor = 1.185 mm (legs along their centre
+//   lines, the cover to the hoops' inner face: b' = h' = 600 - 2 x 30 + 10 = 550, sum l = 4400); lambda_v >= 0.10:
+//   s <= 1.185 x 360 / (0.10 x 19.1) = 223.4; rho_v >= 0.5 %: s <= 237.0; the 100 governs
+//   rho_v = 4400 x 78.54 / (291600 x 100) = 0.011851, lambda_v = 0.2234
 TEST_F(JointGrade23Test, WorkedJointEveryLine) {
     auto r = run(Core{});
     const std::vector<std::string> brief = {
@@ -65,16 +65,16 @@ TEST_F(JointGrade23Test, WorkedJointEveryLine) {
         "       =    1.296mm^2/mm",
         " 4肢,箍筋截面积Asv=  314.0mm^2; Hbo= 660.0mm; 箍筋间距s= 242mm",
         " 节点核心区箍筋(规范11.6.8,表11.4.12-2)二级抗震: d≥ 8mm; s≤100mm; λv≥0.10; ρv≥0.50%",
-        " As1Σl/Acor=  1.142mm; 按λv s≤  215.2mm; 按ρv s≤  228.4mm; 按抗剪s≤ 242mm",
+        " As1Σl/Acor=  1.185mm; 按λv s≤  223.4mm; 按ρv s≤  237.0mm; 按抗剪s≤ 242mm",
         " 构造s≤100mm及8倍柱纵筋直径(后者未校核); 取s= 100mm,由构造最大间距控制",
         " 实配RS=Rvs=    824.5kN; 总抗力Rv=   2284.2kN",
         " Ac,N,ZYB,RVC,RVS,RVMIN 0.360E+06 0.300E+07 0.436 0.124E+07  0.825E+06  0.228E+07",
         " Bc=   600.mm; Hc=   600.mm; 纵筋保护层厚= 30.mm; 箍筋内表面Bcor,Hcor=  540.0  540.0mm",
-        " Σl=    4240.mm",
-        " dg=10mm;As1=   78.5mm^2;CL=    4240.mm;Acor=  291600.mm^2;s=  100.0mm",
-        " ρv=As1×Σl/(Acor×s)=  0.01142",
-        " dg=10mm;s=100;Bc,Hc=    600.    600.mm;RSV=  1.14201;Fyv=  360.;Fc=19.10MPa",
-        " d10mm; s 100mm; λv= 0.22 ρv=1.14%,Vjmax=  1800.00kN",
+        " Σl=    4400.mm",
+        " dg=10mm;As1=   78.5mm^2;CL=    4400.mm;Acor=  291600.mm^2;s=  100.0mm",
+        " ρv=As1×Σl/(Acor×s)=  0.01185",
+        " dg=10mm;s=100;Bc,Hc=    600.    600.mm;RSV=  1.18510;Fyv=  360.;Fc=19.10MPa",
+        " d10mm; s 100mm; λv= 0.22 ρv=1.19%,Vjmax=  1800.00kN",
     };
     EXPECT_EQ(r.brief, brief);
     const std::vector<std::string> sheet = {
@@ -93,18 +93,18 @@ TEST_F(JointGrade23Test, WorkedJointEveryLine) {
         R"($s=\frac{nA_{sv1}}{    1.296}=\frac{4\times 78.5}{    1.296}= 242.3mm$\\[9pt])",
         R"(其比构造要求的箍筋间距大，按构造要求的要求取s=100mm\\[9pt])",
         R"(节点核心区箍筋(规范11.6.8、表11.4.12-2),\ 二级抗震:\ $d\geq 8mm,\ s\leq100mm,\ \lambda_v\geq0.10,\ \rho_v\geq0.50\%$\\[9pt])",
-        R"($\frac{A_{s1}\sum l}{A_{cor}}=  1.142mm$;\ 按$\lambda_v$:\ $s\leq\frac{  1.142\times360.}{0.10\times19.1}=  215.2mm$;\ 按$\rho_v$:\ $s\leq\frac{  1.142}{0.0050}=  228.4mm$\\[9pt])",
+        R"($\frac{A_{s1}\sum l}{A_{cor}}=  1.185mm$;\ 按$\lambda_v$:\ $s\leq\frac{  1.185\times360.}{0.10\times19.1}=  223.4mm$;\ 按$\rho_v$:\ $s\leq\frac{  1.185}{0.0050}=  237.0mm$\\[9pt])",
         R"(按抗剪计算$s\leq 242mm$,\ 构造$s\leq100mm$及8倍柱纵筋直径(后者未校核);\ 取$s= 100mm$,\ 由构造最大间距控制\\[9pt])",
         R"($b_{cor}=   540.mm;\ h_{cor}=   540.mm;\ A_{cor}=     291600.mm^2$\\[9pt])",
-        R"(箍筋按中心线计长:\ $b'=   530.mm,\ h'=   530.mm$(短边、长边各减$2c+d=2\times 30.+10.0= 70.0mm$)\\[9pt])",
-        R"($\sum l=2(b'+h')+2b'+2h'=2\times(   530.+   530.)+2\times   530.+2\times   530.=    4240.mm$\\[9pt])",
-        R"($d_g=10mm;\ \rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=\frac{   78.54\times  4240.0}{     291600.\times 100.}=    1.142\%$\\[9pt])",
-        R"($\lambda_v=\rho_vf_{yv}/f_c=0.01142\times360./19.1=0.22$\\[9pt])",
+        R"(箍筋按中心线计长:\ $b'=   550.mm,\ h'=   550.mm$(短边、长边各减$2c-d=2\times 30.-10.0= 50.0mm$)\\[9pt])",
+        R"($\sum l=2(b'+h')+2b'+2h'=2\times(   550.+   550.)+2\times   550.+2\times   550.=    4400.mm$\\[9pt])",
+        R"($d_g=10mm;\ \rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=\frac{   78.54\times  4400.0}{     291600.\times 100.}=    1.185\%$\\[9pt])",
+        R"($\lambda_v=\rho_vf_{yv}/f_c=0.01185\times360./19.1=0.22$\\[9pt])",
     };
     EXPECT_EQ(body(r), sheet);
     EXPECT_EQ(r.field1025, "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/γRE=3640.kN");
     EXPECT_EQ(r.field1026, "计算需配Asvj/s=1.296mm");
-    EXPECT_EQ(r.field1028, "4肢,d=10mm,s= 100mm;λv= 0.22;ρv=1.14%");
+    EXPECT_EQ(r.field1028, "4肢,d=10mm,s= 100mm;λv= 0.22;ρv=1.19%");
     EXPECT_EQ(IS, 100);
     EXPECT_EQ(IERR, 0);
     expectTypesets(r, "joint23");
@@ -115,7 +115,7 @@ TEST_F(JointGrade23Test, WorkedJointEveryLine) {
 // The formula's need is negative here (-1.751 mm2/mm), which is no need: the
 // reports and field 1026 say that the concrete carries the shear and the
 // detailing governs, where "计算需配Asvj/s=-1.751mm" stood.
-// Grade 3: R_vs = 620 x 314/150 x 360 / 0.85 = 549.7 kN, rho_v = 0.011420 x 100/150 = 0.0076134.
+// Grade 3: R_vs = 620 x 314/150 x 360 / 0.85 = 549.7 kN, rho_v = 0.011851 x 100/150 = 0.0079007.
 TEST_F(JointGrade23Test, ConcreteAloneGivesTheGradesSpacing) {
     struct Case { int32_t grade; int32_t s; const char* sheet; const char* brief; };
     const Case cases[] = {
@@ -149,13 +149,13 @@ TEST_F(JointGrade23Test, ConcreteAloneGivesTheGradesSpacing) {
     c.VJ = 1000000.0f;
     auto r = run(c);
     EXPECT_TRUE(hasLine(r.brief, " 实配RS=Rvs=    549.7kN; 总抗力Rv=   2009.4kN"));
-    EXPECT_TRUE(hasLine(r.brief, " ρv=As1×Σl/(Acor×s)=  0.00761"));
+    EXPECT_TRUE(hasLine(r.brief, " ρv=As1×Σl/(Acor×s)=  0.00790"));
 }
 
 // Grade 3 with a computed spacing of 180 (V_j = 1917.7 kN: R_s = 389.3 kN,
 // s = 620 x 360 x 314 / 389305 = 180.0): the brief report keeps 180, the
-// sheet says it is capped, and 150 goes on: rho_v = 1.142 / 150 = 0.76 %,
-// lambda_v = 0.0076134 x 360 / 19.1 = 0.14.
+// sheet says it is capped, and 150 goes on: rho_v = 1.185 / 150 = 0.79 %,
+// lambda_v = 0.0079007 x 360 / 19.1 = 0.149.
 TEST_F(JointGrade23Test, SpacingAboveTheDetailingIsCapped) {
     Core c;
     c.KGRADE = 3;
@@ -164,7 +164,7 @@ TEST_F(JointGrade23Test, SpacingAboveTheDetailingIsCapped) {
     EXPECT_TRUE(hasLine(r.brief, " 4肢,箍筋截面积Asv=  314.0mm^2; Hbo= 660.0mm; 箍筋间距s= 180mm"));
     EXPECT_TRUE(hasLine(sheetLines(r), R"(其比构造要求的箍筋间距大，按构造要求的要求取s=150mm\\[9pt])"));
     EXPECT_EQ(IS, 150);
-    EXPECT_EQ(r.field1028, "4肢,d=10mm,s= 150mm;λv= 0.14;ρv=0.76%");
+    EXPECT_EQ(r.field1028, "4肢,d=10mm,s= 150mm;λv= 0.15;ρv=0.79%");
 }
 
 // N above 0.5 f_c b_c h_c (4000 kN > 3438 kN) counts at the cap, and both
