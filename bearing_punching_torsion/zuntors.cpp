@@ -852,20 +852,27 @@ bool compressionBars(const Design& d, REAL& AsPlaced, REAL& AspPlaced) {
     }
     // GB50010-2010 6.2.15 at phi = 1: the least the clause asks.
     const AxialCheck k = squashCheck(d, c.N, fyc);
+    const bool axialFree = !(k.need > 0.0f);
     WR(9, R"(轴心受压承载力(规范6.2.15,\ 无计算长度,\ 取$\varphi=1.0$,\ $l_0/b>8$时应另行验算):\ )",
        R"($A^,_{s,tot}=\frac{N/0.9-f_cA}{)", k.net ? R"(f^,_y-f_c})" : R"(f^,_y})", "=", R"(\frac{)",
        Fw(12, 0, c.N), "/0.9-", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.IH), "}{",
-       Fw(4, 0, fyc), k.net ? rec("-", Fw(4, 1, d.fc)) : std::string(), "}=", Fw(9, 1, k.need), R"(mm^2$\\[9pt])");
-    WR(8, " 轴压(砼规6.2.15,φ取1.0,l0/b>8时另行验算): As+A\"s≥(N/0.9-Fc×A)/F\"y", k.net ? "(扣除钢筋面积)" : "", "=",
-       Fw(9, 1, k.need), "mm^2");
-    if (As + Asp < k.need) {
+       Fw(4, 0, fyc), k.net ? rec("-", Fw(4, 1, d.fc)) : std::string(), "}",
+       axialFree ? std::string(R"(\leq0$,\ 混凝土即可承受$N$,\ 无需钢筋\\[9pt])")
+                 : rec("=", Fw(9, 1, k.need), R"(mm^2$\\[9pt])"));
+    // A total of zero or less is no area: the concrete alone carries N.
+    if (axialFree)
+        WR(8, " 轴压(砼规6.2.15,φ取1.0,l0/b>8时另行验算): (N/0.9-Fc×A)/F\"y≤0, 混凝土即可承受N, 无需钢筋");
+    else
+        WR(8, " 轴压(砼规6.2.15,φ取1.0,l0/b>8时另行验算): As+A\"s≥(N/0.9-Fc×A)/F\"y", k.net ? "(扣除钢筋面积)" : "", "=",
+           Fw(9, 1, k.need), "mm^2");
+    if (!axialFree && As + Asp < k.need) {
         const REAL scale = k.need / (As + Asp);
         As = As * scale;
         Asp = Asp * scale;
         WR(9, R"($A_s+A^,_s<A^,_{s,tot}$,\ 按比例提高:\ $A_s=)", Fw(8, 1, As), R"(mm^2,\ A^,_s=)", Fw(8, 1, Asp),
            R"(mm^2$\\[9pt])");
         WR(8, " As+A\"s<", Fw(9, 1, k.need), ", 按比例提高: As=", Fw(8, 1, As), "mm^2; A\"s=", Fw(8, 1, Asp), "mm^2");
-    } else {
+    } else if (!axialFree) {
         WR(9, "$A_s+A^,_s=", Fw(8, 1, As + Asp), R"(\geq )", Fw(9, 1, k.need), R"(mm^2$,\ 满足\\[9pt])");
     }
     // GB50010-2010 8.5.1: all longitudinal bars of a compression member, the

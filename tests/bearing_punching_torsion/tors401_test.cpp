@@ -1231,5 +1231,36 @@ TEST_F(Torsion, BendingLinesRedoFromWhatTheyPrint) {
     }
 }
 
+// GB50010-2010 6.2.15 at phi = 1 asks bars only where N/0.9 exceeds fc A =
+// 11.9 x 250 x 500 = 1487.5 kN, that is N above 1338.75 kN. Below, the total
+// (N/0.9 - fc A)/f'y is negative: it is said as none needed, with no
+// negative area in either report (N 1000 printed -1394.0 and "1364.4 >=
+// -1394.0 满足"). Above, N 1350 at M 5 asks (1.5e6 - 1487500)/270 = 46.3.
+TEST_F(Torsion, SquashCheckNeedsNoBarsBelowTheConcretesShare) {
+    struct Case {
+        REAL N, M;
+        bool free;
+        const char* brief;
+    };
+    const Case cases[] = {
+        {1000.0f, 150.0f, true, " 轴压(砼规6.2.15,φ取1.0,l0/b>8时另行验算): (N/0.9-Fc×A)/F\"y≤0, 混凝土即可承受N, 无需钢筋"},
+        {1330.0f, 5.0f, true, " 轴压(砼规6.2.15,φ取1.0,l0/b>8时另行验算): (N/0.9-Fc×A)/F\"y≤0, 混凝土即可承受N, 无需钢筋"},
+        {1350.0f, 5.0f, false, " 轴压(砼规6.2.15,φ取1.0,l0/b>8时另行验算): As+A\"s≥(N/0.9-Fc×A)/F\"y=     46.3mm^2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.N);
+        in.N = c.N;
+        in.M = c.M;
+        reopen();
+        run();
+        EXPECT_TRUE(has(lines(8), c.brief));
+        const std::string sheetLine = lineStarting(lines(9), R"(轴心受压承载力(规范6.2.15)");
+        ASSERT_FALSE(sheetLine.empty());
+        EXPECT_EQ(sheetLine.find(R"(\leq0$,\ 混凝土即可承受$N$,\ 无需钢筋)") != std::string::npos, c.free) << sheetLine;
+        EXPECT_EQ(sheetLine.find("=  -"), std::string::npos) << sheetLine;
+        for (const auto& l : lines(9)) EXPECT_EQ(l.find(R"(\geq   -)"), std::string::npos) << l;
+    }
+}
+
 }  // namespace
 }  // namespace woj::test
