@@ -230,8 +230,10 @@ VERDICTS = {
     103: {"capacity": (r"^ Mu[≥<＜]M", FAILS), "crack": (CRACK, FAILS), "edges": (EDGES, FAILS)},
     104: {"crack": (r"1025: ", FAILS), "edges": (EDGES, FAILS)},
     202: {"capacity": (r"^ Nu[≥<＜]γ0", FAILS), "crack": (CRACK, FAILS)},
-    501: {"punching": (r"1025: ", r"需要配"), "section": (r"1026: ", FAILS)},
-    505: {"punching": (r"1025: ", r"需要配"), "section": (r"1026: ", FAILS)},
+    # (a slab thinner than 150 mm that needs reinforcement fails outright:
+    # 9.1.11 lets none count there)
+    501: {"punching": (r"1025: ", r"需要配|" + FAILS), "section": (r"1026: ", FAILS)},
+    505: {"punching": (r"1025: ", r"需要配|" + FAILS), "section": (r"1026: ", FAILS)},
     1201: {"concrete": (r"1025: ", FAILS), "steel": (r"1026: ", FAILS),
            "shear": (r"1028: ", FAILS)},
     1048: {"size": (r"1026: ", FAILS)},
@@ -452,6 +454,7 @@ SWEEPS = [
     ("501", 1007, [300, 350, 400, 450, 500],                 "up", "Fl-Flu Asvu", {"with": {1057: 200, 1039: "40"}}),
     ("501", 1023, [0, 1.0, 2.0, 3.0],                        "down", "Asvu", {"with": {1057: 200, 1007: 450, 1039: "40"}}),
     ("501", 1057, [100, 120, 150, 200],                      "better", "punching"),
+    ("501", 1007, [10, 50, 100, 150, 200, 300],              "worse", "punching", {"with": {1057: 120}}),  # 9.1.11
     ("501", 1035, ["C25", "C30", "C40", "C50"],              "better", "punching", {"with": {1007: 110}}),
     ("501", 1007, [10],                                      "sign", "", {"box": "力|F"}),
     ("502", 1057, [100, 120, 150, 200, 250],                 "up", "Flu"),
@@ -473,6 +476,7 @@ SWEEPS = [
     ("504", 1040, ["45", "60"],                              "down", "Flu", {"with": {1057: 200, 1007: 1000}}),
     ("505", 1007, [300, 400, 520.25, 600, 800],              "worse", "punching section"),
     ("505", 1007, [600, 700, 800, 900],                      "up", "Fleq"),
+    ("505", 1007, [50, 100, 200, 300, 400, 520.25],          "worse", "punching", {"with": {1057: 140}}),  # 9.1.11
     ("505p", 1007, [400, 450, 500, 550],                     "up", "Fleq Asvu"),
     # An edge column with the moment across the free edge (GB50010-2010
     # F.0.1): M - F_l e_g turns at M = F_l e_g = 520.25 x 0.14515 = 75.5
