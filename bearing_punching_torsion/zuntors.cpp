@@ -852,20 +852,27 @@ bool compressionBars(const Design& d, REAL& AsPlaced, REAL& AspPlaced) {
     }
     // GB50010-2010 6.2.15 at phi = 1: the least the clause asks.
     const AxialCheck k = squashCheck(d, c.N, fyc);
+    const bool axialFree = !(k.need > 0.0f);
     WR(9, R"(轴心受压承载力(规范6.2.15,\ 无计算长度,\ 取$\varphi=1.0$,\ $l_0/b>8$时应另行验算):\ )",
        R"($A^,_{s,tot}=\frac{N/0.9-f_cA}{)", k.net ? R"(f^,_y-f_c})" : R"(f^,_y})", "=", R"(\frac{)",
        Fw(12, 0, c.N), "/0.9-", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.IH), "}{",
-       Fw(4, 0, fyc), k.net ? rec("-", Fw(4, 1, d.fc)) : std::string(), "}=", Fw(9, 1, k.need), R"(mm^2$\\[9pt])");
-    WR(8, " 轴压(砼规6.2.15,φ取1.0,l0/b>8时另行验算): As+A\"s≥(N/0.9-Fc×A)/F\"y", k.net ? "(扣除钢筋面积)" : "", "=",
-       Fw(9, 1, k.need), "mm^2");
-    if (As + Asp < k.need) {
+       Fw(4, 0, fyc), k.net ? rec("-", Fw(4, 1, d.fc)) : std::string(), "}",
+       axialFree ? std::string(R"(\leq0$,\ 混凝土即可承受$N$,\ 无需钢筋\\[9pt])")
+                 : rec("=", Fw(9, 1, k.need), R"(mm^2$\\[9pt])"));
+    // A total of zero or less is no area: the concrete alone carries N.
+    if (axialFree)
+        WR(8, " 轴压(砼规6.2.15,φ取1.0,l0/b>8时另行验算): (N/0.9-Fc×A)/F\"y≤0, 混凝土即可承受N, 无需钢筋");
+    else
+        WR(8, " 轴压(砼规6.2.15,φ取1.0,l0/b>8时另行验算): As+A\"s≥(N/0.9-Fc×A)/F\"y", k.net ? "(扣除钢筋面积)" : "", "=",
+           Fw(9, 1, k.need), "mm^2");
+    if (!axialFree && As + Asp < k.need) {
         const REAL scale = k.need / (As + Asp);
         As = As * scale;
         Asp = Asp * scale;
         WR(9, R"($A_s+A^,_s<A^,_{s,tot}$,\ 按比例提高:\ $A_s=)", Fw(8, 1, As), R"(mm^2,\ A^,_s=)", Fw(8, 1, Asp),
            R"(mm^2$\\[9pt])");
         WR(8, " As+A\"s<", Fw(9, 1, k.need), ", 按比例提高: As=", Fw(8, 1, As), "mm^2; A\"s=", Fw(8, 1, Asp), "mm^2");
-    } else {
+    } else if (!axialFree) {
         WR(9, "$A_s+A^,_s=", Fw(8, 1, As + Asp), R"(\geq )", Fw(9, 1, k.need), R"(mm^2$,\ 满足\\[9pt])");
     }
     // GB50010-2010 8.5.1: all longitudinal bars of a compression member, the
@@ -1266,17 +1273,22 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
         }
     } else if (1.0e6 * T <= 0.175 * ftWt) {
         if (d.V > Vneg) {
-            const char* what = d.M < 1.0f ? "仅需计算受剪承载力" : "仅需计算受弯承载力和受剪承载力";
+            // Under an axial compression the member is an eccentric
+            // compression member (6.4.15): its bars are not a beam's.
+            const char* what = d.compression ? "仅需计算偏心受压正截面承载力和受剪承载力(砼规6.4.15)"
+                               : d.M < 1.0f  ? "仅需计算受剪承载力"
+                                             : "仅需计算受弯承载力和受剪承载力";
             WR(9, R"($T\le 0.175F_tW_t=0.175\times)", Fw(5, 2, d.ft), R"(\times)", Fw(10, 0, d.Wt), "=",
                Fw(8, 2, Tneg), R"(kN$,\ )", what, R"(\\[9pt])");
             WR(8, " T≤0.175FtWt=0.175×", Fw(5, 2, d.ft), "×", Fw(10, 0, d.Wt), "=", Fw(8, 2, Tneg), "kN, ", what);
             putResult(1025, rec("T≤0.175FtWt=", Fw(8, 2, Tneg), "kN, ", what), 1);
         } else {
+            const char* what = d.compression ? "仅需计算偏心受压正截面承载力(砼规6.4.15)" : "仅需计算受弯承载力";
             WR(9, R"($T\le 0.175F_tW_t=0.175\times)", Fw(5, 2, d.ft), R"(\times)", Fw(10, 0, d.Wt), "=",
-               Fw(8, 2, Tneg), R"(kN$,\ 仅需计算受弯承载力\\[9pt])");
-            WR(8, " T≤0.175Ft×Wt=", Fw(8, 2, Tneg), "kN, V≤", vBrief, Fw(8, 2, Vneg), "kN, 仅需计算受弯承载力");
-            putResult(1025, rec("T≤0.175FtWt=", Fw(8, 2, Tneg), "kN, V≤", vField, "=", Fw(8, 2, Vneg),
-                                "kN, 仅需算受弯承载力"), 1);
+               Fw(8, 2, Tneg), R"(kN$,\ )", what, R"(\\[9pt])");
+            WR(8, " T≤0.175Ft×Wt=", Fw(8, 2, Tneg), "kN, V≤", vBrief, Fw(8, 2, Vneg), "kN, ", what);
+            putResult(1025, rec("T≤0.175FtWt=", Fw(8, 2, Tneg), "kN, V≤", vField, "=", Fw(8, 2, Vneg), "kN, ",
+                                d.compression ? "仅需算偏压正截面承载力" : "仅需算受弯承载力"), 1);
         }
         putResult(1026, "请使用ZUN相应菜单项计算", 0);
         WR(9, R"(请使用ZUN相应菜单项计算\\[9pt])");

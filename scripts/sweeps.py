@@ -165,7 +165,9 @@ NUMBERS = {
     301: {"[F]": r"1025: \[F\]=" + N, "Fu": r"1025: .*Fu=" + N},
     302: {"[F]": r"1025: \[F\]=" + N, "Fu": r"1025: .*Fu=" + N},
     401: {"Asv/s+2Ast1/s": r"Asv/s\+2Ast1/s=" + N, "s": r"采用s=" + N, "AstL": r"\n10(?:49|50): .*?AstL=\s*" + N,
-          "As": r"1050: .*抗弯纵筋As=" + N, "As_face": r"截面受拉边纵筋面积=\s*" + N},
+          "As": r"1050: .*抗弯纵筋As=" + N, "As_face": r"截面受拉边纵筋面积=\s*" + N,
+          # the far face's bars of the eccentric compression member (6.4.16)
+          "A's_c": r"1050: .*偏(?:心受)?压[^\n]*?A\"s=" + N},
     501: {"Asvu": lambda t: _none_needed(t, r"Asvu=\s*" + N),
           "Fl-Flu": lambda t: _diff(t, r"1025: Fl=" + N, r"Flu=" + N)},
     502: {"Flu": r"1028: Flu=" + N},
@@ -228,13 +230,21 @@ VERDICTS = {
     103: {"capacity": (r"^ Mu[≥<＜]M", FAILS), "crack": (CRACK, FAILS), "edges": (EDGES, FAILS)},
     104: {"crack": (r"1025: ", FAILS), "edges": (EDGES, FAILS)},
     202: {"capacity": (r"^ Nu[≥<＜]γ0", FAILS), "crack": (CRACK, FAILS)},
-    501: {"punching": (r"1025: ", r"需要配"), "section": (r"1026: ", FAILS)},
-    505: {"punching": (r"1025: ", r"需要配"), "section": (r"1026: ", FAILS)},
+    # (a slab thinner than 150 mm that needs reinforcement fails outright:
+    # 9.1.11 lets none count there)
+    501: {"punching": (r"1025: ", r"需要配|" + FAILS), "section": (r"1026: ", FAILS)},
+    505: {"punching": (r"1025: ", r"需要配|" + FAILS), "section": (r"1026: ", FAILS)},
     1201: {"concrete": (r"1025: ", FAILS), "steel": (r"1026: ", FAILS),
            "shear": (r"1028: ", FAILS)},
     1048: {"size": (r"1026: ", FAILS)},
     807: {"deflection": (r"1025: ", FAILS)},
     206: {"capacity": (r"1025: ", FAILS)},
+    # 301/302's result line gives each check's verdict (and 10.3.8's least
+    # indirect steel only where it is not met)
+    301: {"section": (r"1025: ", r"\[F\]=\s*\S+不满足"), "capacity": (r"1025: ", r"Fu=\s*\S+不满足"),
+          "steel": (r"1025: ", r"ρv不满足")},
+    302: {"section": (r"1025: ", r"\[F\]=\s*\S+不满足"), "capacity": (r"1025: ", r"Fu=\s*\S+不满足"),
+          "steel": (r"1025: ", r"ρv不满足")},
 }
 
 # Per row: (base, field moved, values in the order moved -- a list field's by
@@ -392,6 +402,12 @@ SWEEPS = [
     ("301", 1054, ["6", "8", "10", "12"],                    "up", "Fu"),
     ("301", 1119, [100, 80, 60, 50],                         "up", "Fu"),        # a closer mesh
     ("301", 1007, [10],                                      "sign", "", {"box": "F|压力"}),
+    # more force never passes where less failed; a wider mesh spacing or a
+    # thinner bar never meets 10.3.8's 0.5 % where a closer one failed
+    ("301", 1007, [500, 1000, 1500, 2000, 2500, 3000],       "worse", "section capacity"),
+    # (the default mesh, 6+8 bars of 6.5 over 200 x 300, gives 0.5 % near s 400)
+    ("301", 1119, [30, 80, 100, 200, 300, 398, 400, 500],    "worse", "steel capacity"),
+    ("301", 1054, ["10", "8", "6.5", "6"],                   "worse", "steel capacity", {"with": {1119: 400}}),
     ("302", 1035, ["C30", "C40", "C50", "C60"],              "up", "[F] Fu"),
     ("302", 1121, [300, 350, 400, 500],                      "up", "[F] Fu"),
     ("302", 1090, [100, 150, 180, 200],                      "up", "[F]"),
@@ -399,6 +415,8 @@ SWEEPS = [
     ("302", 1090, [250, 300],                                "refused", ""),     # a plate wider than the area
     ("302", 1090, [200, 250],                                "refused", "", {"with": {1059: 2}}),
     ("302", 1007, [10],                                      "sign", "", {"box": "F|压力"}),
+    ("302", 1007, [500, 1000, 1500, 2000, 2500],             "worse", "section capacity"),
+    ("302", 1119, [30, 80, 100, 200, 300, 398, 400, 500],    "worse", "steel capacity"),
     # The distribution area across GB50010-2010 6.6.2's bound (it reaches past
     # the plate by no more than the plate's shorter side or diameter): 301's
     # 200 x 200 plate reaches its full 200 at h2 = 600, 302's plate of 200 at
@@ -421,6 +439,12 @@ SWEEPS = [
     ("401", 1019, [80, 200],                                 "sign", "Asv/s+2Ast1/s s AstL As"),
     ("401", 1021, [50, 150],                                 "sign", "Asv/s+2Ast1/s s AstL As As_face"),
     ("401", 1015, [10],                                      "sign", "", {"box": "扭矩|T"}),
+    # the tension face at least rho_min b h = 264.6 before the torsion share
+    # (9.2.5; A_s reaches it near M 32); under an axial compression of 1000
+    # the far face's bars of the eccentric compression member grow with M
+    ("401", 1021, [1, 5, 20, 30, 32, 35, 40, 60],            "up", "As_face"),
+    ("401", 1021, [1, 5, 20, 30, 32, 35, 40, 60],            "up", "As_face", {"with": {1021: 0, 1017: -20}}),
+    ("401", 1021, [5, 20, 50, 100, 150, 250],                "up", "A's_c", {"with": {1017: 1000}}),
     # --- WOJ-501 to WOJ-505, punching
     ("501", 1007, [10, 50, 100, 150, 200, 300],              "worse", "punching section"),
     # The defaults' corner column: F_lu 62.6, the section's limit 83.7 kN.
@@ -430,6 +454,7 @@ SWEEPS = [
     ("501", 1007, [300, 350, 400, 450, 500],                 "up", "Fl-Flu Asvu", {"with": {1057: 200, 1039: "40"}}),
     ("501", 1023, [0, 1.0, 2.0, 3.0],                        "down", "Asvu", {"with": {1057: 200, 1007: 450, 1039: "40"}}),
     ("501", 1057, [100, 120, 150, 200],                      "better", "punching"),
+    ("501", 1007, [10, 50, 100, 150, 200, 300],              "worse", "punching", {"with": {1057: 120}}),  # 9.1.11
     ("501", 1035, ["C25", "C30", "C40", "C50"],              "better", "punching", {"with": {1007: 110}}),
     ("501", 1007, [10],                                      "sign", "", {"box": "力|F"}),
     ("502", 1057, [100, 120, 150, 200, 250],                 "up", "Flu"),
@@ -443,8 +468,15 @@ SWEEPS = [
     ("504", 1007, [10, 50, 100, 200, 400],                   "up", "Flu"),
     ("504", 1057, [100, 120, 150, 200],                      "up", "Flu"),
     ("504", 1035, ["C25", "C30", "C40", "C50"],              "up", "Flu"),
+    # GB50010-2010 9.1.11: the steel counts from a slab of 150 on; the bend
+    # is worked at 30 to 45 degrees (a steeper one as 45)
+    ("503", 1057, [140, 149, 150, 151, 200],                 "up", "Flu", {"with": {1007: 400, 1035: "C30"}}),
+    ("504", 1057, [140, 149, 150, 151, 200],                 "up", "Flu", {"with": {1007: 1000, 1035: "C30"}}),
+    ("504", 1040, ["30", "45"],                              "up", "Flu", {"with": {1057: 200, 1007: 1000}}),
+    ("504", 1040, ["45", "60"],                              "down", "Flu", {"with": {1057: 200, 1007: 1000}}),
     ("505", 1007, [300, 400, 520.25, 600, 800],              "worse", "punching section"),
     ("505", 1007, [600, 700, 800, 900],                      "up", "Fleq"),
+    ("505", 1007, [50, 100, 200, 300, 400, 520.25],          "worse", "punching", {"with": {1057: 140}}),  # 9.1.11
     ("505p", 1007, [400, 450, 500, 550],                     "up", "Fleq Asvu"),
     # An edge column with the moment across the free edge (GB50010-2010
     # F.0.1): M - F_l e_g turns at M = F_l e_g = 520.25 x 0.14515 = 75.5

@@ -235,6 +235,13 @@ INSTANTIATE_TEST_SUITE_P(
               "T≤0.175FtWt=2.89kN, V≤0.35Ftbho=   51.12kN, 仅需算受弯承载力",
               " T≤0.175Ft×Wt=    2.89kN, V≤0.35Ft×b×ho=   51.12kN, 仅需计算受弯承载力"},
         Route{"neglected, fields after", with({{"T", 2.0}}), 1026, "请使用ZUN相应菜单项计算", ""},
+        // Under an axial compression the member left for another calculation
+        // is an eccentric compression member (6.4.15), not a beam.
+        Route{"neglected under a compression", with({{"T", 2.0}, {"N", 500.0}}), 1025,
+              "T≤0.175FtWt=2.89kN, 仅需计算偏心受压正截面承载力和受剪承载力(砼规6.4.15)", ""},
+        Route{"neglected under a compression, small shear", with({{"T", 2.0}, {"V", 20.0}, {"N", 500.0}}), 1025,
+              "T≤0.175FtWt=2.89kN, V≤0.35Ftbho=   51.12kN, 仅需算偏压正截面承载力",
+              " T≤0.175Ft×Wt=    2.89kN, V≤0.35Ft×b×ho=   51.12kN, 仅需计算偏心受压正截面承载力(砼规6.4.15)"},
         Route{"slender web", with({{"IB", 60}, {"IH", 500}}), 1026, "截面尺寸不符合hw/b不大于6的条件！",
               " 截面尺寸不符合hw/b不大于6的条件！"},
         Route{"section too small", with({{"T", 60.0}, {"V", 300.0}}), 1028, "错误！不满足截面尺寸限制条件！",
@@ -1228,6 +1235,37 @@ TEST_F(Torsion, BendingLinesRedoFromWhatTheyPrint) {
             ASSERT_EQ(v.size(), 8u) << asLine;
             EXPECT_NEAR(v[0] * v[1] * v[2] * v[3] * v[4] / v[5], v[6], 0.05 + 2e-4 * v[6]) << asLine;
         }
+    }
+}
+
+// GB50010-2010 6.2.15 at phi = 1 asks bars only where N/0.9 exceeds fc A =
+// 11.9 x 250 x 500 = 1487.5 kN, that is N above 1338.75 kN. Below, the total
+// (N/0.9 - fc A)/f'y is negative: it is said as none needed, with no
+// negative area in either report (N 1000 printed -1394.0 and "1364.4 >=
+// -1394.0 满足"). Above, N 1350 at M 5 asks (1.5e6 - 1487500)/270 = 46.3.
+TEST_F(Torsion, SquashCheckNeedsNoBarsBelowTheConcretesShare) {
+    struct Case {
+        REAL N, M;
+        bool free;
+        const char* brief;
+    };
+    const Case cases[] = {
+        {1000.0f, 150.0f, true, " 轴压(砼规6.2.15,φ取1.0,l0/b>8时另行验算): (N/0.9-Fc×A)/F\"y≤0, 混凝土即可承受N, 无需钢筋"},
+        {1330.0f, 5.0f, true, " 轴压(砼规6.2.15,φ取1.0,l0/b>8时另行验算): (N/0.9-Fc×A)/F\"y≤0, 混凝土即可承受N, 无需钢筋"},
+        {1350.0f, 5.0f, false, " 轴压(砼规6.2.15,φ取1.0,l0/b>8时另行验算): As+A\"s≥(N/0.9-Fc×A)/F\"y=     46.3mm^2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.N);
+        in.N = c.N;
+        in.M = c.M;
+        reopen();
+        run();
+        EXPECT_TRUE(has(lines(8), c.brief));
+        const std::string sheetLine = lineStarting(lines(9), R"(轴心受压承载力(规范6.2.15)");
+        ASSERT_FALSE(sheetLine.empty());
+        EXPECT_EQ(sheetLine.find(R"(\leq0$,\ 混凝土即可承受$N$,\ 无需钢筋)") != std::string::npos, c.free) << sheetLine;
+        EXPECT_EQ(sheetLine.find("=  -"), std::string::npos) << sheetLine;
+        for (const auto& l : lines(9)) EXPECT_EQ(l.find(R"(\geq   -)"), std::string::npos) << l;
     }
 }
 

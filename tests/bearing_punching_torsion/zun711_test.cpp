@@ -51,20 +51,20 @@ TEST_F(Zun711, RectangularPlateWithAMeshBeyondTheArea) {
         " Al=b1×h1=  200×  200=    40000.mm^2",
         " c=min(b1,h1,(h2-h1)/2)=min( 200, 200,   50.0)=   50.0mm(规范6.6.2)",
         " Ab=b1×(h1+2c)=  200×(  200+2×   50.0)=    60000.mm^2",
-        " βl=√(Ab/Al)=√(   60000./   40000.)= 1.22",
+        " βl=√(Ab/Al)=√(   60000./   40000.)=1.2247",
         " Aln=Al-n×π×(d0/2)^2=   40000.- 2×3.1416×( 50/2)^2=    36073.mm^2",
-        " [F]=1.35×βc×βl×Fc×Aln=1.35×1.00×1.22×11.9×   36073.=  709.8kN",
+        " [F]=1.35×βc×βl×Fc×Aln=1.35×1.0000×1.2247×11.9×   36073.=  709.8kN",
         " Acor=L1×L2=  300×  400=   120000.mm^2",
         " ρv=[(n1×l1+n2×l2)×As1]/[Acor×s]",
-        " =[( 6×  300+ 8×  400)× 33.2]/[     120000.×100]= 0.01383",
+        " =[( 6×  300+ 8×  400)× 33.2]/[     120000.×100]=0.013833",
         " 注意：钢筋网两个方向单位长度内钢筋截面面积之比n2l2/(n1l1)= 1.78>1.5，规范6.6.3要求不宜大于1.5",
-        " βcor=√(Acor/Al)=√(   60000./   40000.)= 1.22",
+        " βcor=√(Acor/Al)=√(   60000./   40000.)=1.2247",
         " 0.9×(βc×βl×Fc+2α×ρv×βcor×Fyv)×Aln",
-        " =0.9(1.00×1.22×11.9+2×1.000×0.01383×1.22×270.)×    36073.=    770.2kN",
+        " =0.9(1.0000×1.2247×11.9+2×1.000×0.013833×1.2247×270.)×    36073.=    770.2kN",
         " [F]=  709.8;Fu=  770.2kN",
         " Fl=    10.0kN≤[F]=  709.8kN, 满足截面限制条件要求",
         " Fl=    10.0kN≤Fu=  770.2kN, 满足局部受压承载力要求",
-        " ρv=0.01383≥0.005, 满足规范10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求",
+        " ρv=0.013833≥0.005, 满足规范10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求",
     };
     EXPECT_EQ(lines(8), expected);
     EXPECT_EQ(status(), "[F]=710.满足;Fu=770.满足");
@@ -83,22 +83,23 @@ TEST_F(Zun711, RectangularPlateWithAMeshBeyondTheArea) {
     EXPECT_TRUE(hasLine(u9, "注意：钢筋网两个方向单位长度内钢筋截面面积之比$\\frac{n_2l_2}{n_1l_1}= 1.78>1.5$，"
                             "规范第6.6.3条要求不宜大于1.5\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "$A_l=b_1h_1=  200\\times  200=    40000.mm^2$\\\\[9pt]"));
-    EXPECT_TRUE(hasLine(u9, "$\\beta_l=\\sqrt{\\frac{A_b}{A_l}}=\\sqrt{\\frac{   60000.}{   40000.}}=1.225$\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "$\\beta_l=\\sqrt{\\frac{A_b}{A_l}}=\\sqrt{\\frac{   60000.}{   40000.}}=1.2247$\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "$F_l=    10.0kN\\leq [F]=    709.8kN$，满足截面限制条件要求\\\\[9pt]"));
-    EXPECT_TRUE(hasLine(u9, "$\\rho_v=0.01383\\geq0.005$，满足规范第10.3.8条锚固区间接钢筋体积配筋率不应小于0.5\\%的要求\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "$\\rho_v=0.013833\\geq0.005$，满足规范第10.3.8条锚固区间接钢筋体积配筋率不应小于0.5\\%的要求\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "后张法预应力筋锚固区的局部压力设计值$F_l$：有粘结预应力取1.2倍张拉控制力，无粘结预应力取1.2倍张拉控制力和$f_{ptk}A_p$中的较大值（规范第10.3.8条）\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "注意：网片间距$s=100mm$不在$30\\sim80mm$之间（规范第6.6.3条宜在此范围内），按此值计算\\\\[9pt]"));
-    // the factors as worked out above them: 1.35 x 1.000 x 1.225 x 11.9 x 36073
-    // = 709.9 and 0.9 (1.000 x 1.225 x 11.9 + 2 x 1.000 x 0.01383 x 1.225 x
-    // 270) x 36073 = 770.3 give the results within their rounding (with 1.22
-    // they gave 707.0 and 766.0; rho_v as 0.0138 gave 769.6)
-    EXPECT_TRUE(hasLine(u9, "$[F]=1.35\\beta_c\\beta_lf_cA_{ln}=1.35\\times1.000\\times1.225\\times11.9\\times   36073.=    "
+    // the factors as worked out above them: 1.35 x 1.0000 x 1.2247 x 11.9 x
+    // 36073 = 709.7 (709.8 with beta_l 1.22474) and 0.9 (1.0000 x 1.2247 x
+    // 11.9 + 2 x 1.000 x 0.013833 x 1.2247 x 270) x 36073 = 770.2 (with 1.225
+    // they gave 709.9 and 770.3, with 1.22 707.0 and 766.0; rho_v as 0.01383
+    // gave 770.1, as 0.0138 769.6)
+    EXPECT_TRUE(hasLine(u9, "$[F]=1.35\\beta_c\\beta_lf_cA_{ln}=1.35\\times1.0000\\times1.2247\\times11.9\\times   36073.=    "
                             "709.8kN$\\\\[9pt]"));
-    EXPECT_TRUE(hasLine(u9, "\\indent$=0.9(1.000\\times1.225\\times11.9+2\\times1.000\\times0.01383\\times1.225\\times270.)"
+    EXPECT_TRUE(hasLine(u9, "\\indent$=0.9(1.0000\\times1.2247\\times11.9+2\\times1.000\\times0.013833\\times1.2247\\times270.)"
                             "\\times    36073.=    770.2kN$\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "$A_{cor}=l_1l_2=  300\\times  400=   120000.mm^2$\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "$A_{cor}>A_b$,\\ 取$A_{cor}=A_b$\\\\[9pt]"));
-    EXPECT_TRUE(hasLine(u9, "$\\beta_{cor}=\\sqrt{\\frac{A_{cor}}{A_l}}=\\sqrt{\\frac{   60000.}{   40000.}}=1.225$\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "$\\beta_{cor}=\\sqrt{\\frac{A_{cor}}{A_l}}=\\sqrt{\\frac{   60000.}{   40000.}}=1.2247$\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "$F_l\\leq 0.9(\\beta_c\\beta_lf_c+2\\alpha\\rho_v\\beta_{cor}f_{yv})A_{ln}$满足要求\\\\[9pt]"));
     EXPECT_FALSE(isOpen(8));
     EXPECT_FALSE(isOpen(9));
@@ -132,26 +133,27 @@ TEST_F(Zun711, TwoCircularPlates) {
         " c=min(至底宽h边,至底高h2边,两垫板净距/2)=min(   25.0,  125.0,   25.0)=   25.0mm",
         " e=min(D,c)=min( 150,   25.0)=   25.0mm(规范6.6.2)",
         " Ab=nπ(D+2e)^2/4=2×3.1416×( 150+2×   25.0)^2/4=    62832.mm^2",
-        " βl=√(Ab/Al)=√(   62832./   35343.)= 1.33",
+        " βl=√(Ab/Al)=√(   62832./   35343.)=1.3333",
         " Aln=Al-n×π×(d0/2)^2=   35343.- 2×3.1416×( 60/2)^2=    29688.mm^2",
-        " [F]=1.35×βc×βl×Fc×Aln=1.35×0.93×1.33×27.5×   29688.= 1371.5kN",
+        " [F]=1.35×βc×βl×Fc×Aln=1.35×0.9333×1.3333×27.5×   29688.= 1371.5kN",
         " Acor=L1×L2=  350×  380=   133000.mm^2",
         " ρv=[(n1×l1+n2×l2)×As1]/[Acor×s]",
-        " =[( 5×  350+ 6×  380)× 78.5]/[     133000.× 50]= 0.04757",
-        " βcor=√(Acor/Al)=√(   62832./   35343.)= 1.33",
+        " =[( 5×  350+ 6×  380)× 78.5]/[     133000.× 50]=0.047572",
+        " βcor=√(Acor/Al)=√(   62832./   35343.)=1.3333",
         " 0.9×(βc×βl×Fc+2α×ρv×βcor×Fyv)×Aln",
-        " =0.9(0.93×1.33×27.5+2×0.950×0.04757×1.33×360.)×    29688.=   2073.6kN",
+        " =0.9(0.9333×1.3333×27.5+2×0.950×0.047572×1.3333×360.)×    29688.=   2073.6kN",
         " [F]= 1371.5;Fu= 2073.6kN",
         " Fl=  1500.0kN>[F]= 1371.5kN, 不满足截面限制条件要求",
         " Fl=  1500.0kN≤Fu= 2073.6kN, 满足局部受压承载力要求",
-        " ρv=0.04757≥0.005, 满足规范10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求",
+        " ρv=0.047572≥0.005, 满足规范10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求",
     };
     EXPECT_EQ(lines(8), expected);
     EXPECT_EQ(status(), "[F]=1372.不满足;Fu=2074.满足");
     const auto u9 = lines(9);
     EXPECT_TRUE(hasLine(u9, " {文件名：zun0712.pdf}\\\\"));
-    // 1.35 x 0.933 x 1.333 x 27.5 x 29688 = 1371.1 (0.93 x 1.33 gave 1362.8)
-    EXPECT_TRUE(hasLine(u9, "$[F]=1.35\\beta_c\\beta_lf_cA_{ln}=1.35\\times0.933\\times1.333\\times27.5\\times   29688.=   "
+    // 1.35 x 0.9333 x 1.3333 x 27.5 x 29688 = 1371.5 (0.933 x 1.333 gave
+    // 1371.1, 0.93 x 1.33 1362.8)
+    EXPECT_TRUE(hasLine(u9, "$[F]=1.35\\beta_c\\beta_lf_cA_{ln}=1.35\\times0.9333\\times1.3333\\times27.5\\times   29688.=   "
                             "1371.5kN$\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "$F_l=  1500.0kN>[F]=   1371.5kN$，不满足截面限制条件要求\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "$A_l=n\\pi D^2/4=2\\times3.1416\\times  150^2/4=    35343.mm^2$\\\\[9pt]"));
@@ -194,10 +196,13 @@ TEST_F(Zun711, TwoCircularPlatesAreDrawnWhereTheyStand) {
 // alpha goes in steps of 0.025 above C50 and is printed with the three
 // places the capacity line substitutes (0.975 printed as 0.98 put F_u
 // 0.3 % out at C55, C65 and C75).
+// beta_c = 1 - 0.00667 (f_cu - 50) is printed with four places in both
+// reports (0.93 in the brief put [F] 0.4 % out at C60, 0.933 on the sheet
+// 0.03 %).
 TEST_F(Zun711, ConcreteFactorsByGrade) {
     struct Case { int32_t ICS; const char* betac; const char* alpha; };
-    const Case cases[] = {{50, "1.00", "1.000"}, {55, "0.97", "0.975"}, {60, "0.93", "0.950"},
-                          {65, "0.90", "0.925"}, {75, "0.83", "0.875"}, {80, "0.80", "0.850"}};
+    const Case cases[] = {{50, "1.0000", "1.000"}, {55, "0.9667", "0.975"}, {60, "0.9333", "0.950"},
+                          {65, "0.9000", "0.925"}, {75, "0.8332", "0.875"}, {80, "0.7999", "0.850"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ICS);
         reopen();
@@ -222,7 +227,7 @@ TEST_F(Zun711, FailedSectionLimit) {
     in = {301, 300, 300, 400, 12, 1, 60, 80, 500, 300, 4, 400, 5, 80, 5000.0f};
     run();
     const auto u8 = lines(8);
-    EXPECT_EQ(lineStarting(u8, " [F]=1.35"), " [F]=1.35×βc×βl×Fc×Aln=1.35×0.80×1.15×35.9×   87173.= 3902.2kN");
+    EXPECT_EQ(lineStarting(u8, " [F]=1.35"), " [F]=1.35×βc×βl×Fc×Aln=1.35×0.7999×1.1547×35.9×   87173.= 3902.2kN");
     ASSERT_GE(u8.size(), 4u);
     EXPECT_EQ(u8[u8.size() - 4], " [F]= 3902.2;Fu= 5048.2kN");
     EXPECT_EQ(u8[u8.size() - 3], " Fl=  5000.0kN>[F]= 3902.2kN, 不满足截面限制条件要求");
@@ -289,7 +294,7 @@ TEST_F(Zun711, MeshEqualToTheDistributionAreaIsKept) {
     run();
     const auto u8 = lines(8);
     EXPECT_TRUE(hasLine(u8, " C25; Fyv= 270.MPa; 筋直径d= 8; Fl=    10.0kN"));
-    EXPECT_TRUE(hasLine(u8, " βcor=√(Acor/Al)=√(   60000./   40000.)= 1.22"));
+    EXPECT_TRUE(hasLine(u8, " βcor=√(Acor/Al)=√(   60000./   40000.)=1.2247"));
     const auto u9 = lines(9);
     EXPECT_FALSE(hasLine(u9, "$A_{cor}>A_b$,\\ 取$A_{cor}=A_b$\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "钢筋网片边长$l_1=  200mm,\\ l_2=  300mm$,\\ 根数$n_1= 6,\\ n_2= 8$,\\ 钢筋直径$d= 8mm$,\\ "
@@ -558,11 +563,11 @@ TEST_F(Zun711, EveryVerdictIsOnTheScreen) {
     EXPECT_EQ(u8[u8.size() - 4], " [F]= 1817.8;Fu= 1321.3kN");
     EXPECT_EQ(u8[u8.size() - 3], " Fl=  1500.0kN≤[F]= 1817.8kN, 满足截面限制条件要求");
     EXPECT_EQ(u8[u8.size() - 2], " Fl=  1500.0kN>Fu= 1321.3kN, 不满足局部受压承载力要求");
-    EXPECT_EQ(u8.back(), " ρv=0.00377<0.005, 不满足规范10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求");
+    EXPECT_EQ(u8.back(), " ρv=0.003773<0.005, 不满足规范10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求");
     EXPECT_TRUE(hasLine(u8, " c=min((h-D)/2,(h2-D)/2)=min(   75.0,   75.0)=   75.0mm"));
     const auto u9 = lines(9);
     EXPECT_TRUE(hasLine(u9, "$F_l=  1500.0kN\\leq [F]=   1817.8kN$，满足截面限制条件要求\\\\[9pt]"));
-    EXPECT_TRUE(hasLine(u9, "$\\rho_v=0.00377<0.005$，不满足规范第10.3.8条锚固区间接钢筋体积配筋率不应小于0.5\\%的要求\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "$\\rho_v=0.003773<0.005$，不满足规范第10.3.8条锚固区间接钢筋体积配筋率不应小于0.5\\%的要求\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "$c=\\min(\\frac{h-D}{2},\\frac{h_2-D}{2})=\\min(   75.0,   75.0)=   75.0mm$\\\\[9pt]"));
     EXPECT_TRUE(hasLine(u9, "注意：网片间距$s=200mm$不在$30\\sim80mm$之间（规范第6.6.3条宜在此范围内），按此值计算\\\\[9pt]"));
     expectTypesets(result(), "zun0712_failed_capacity");
@@ -577,10 +582,10 @@ TEST_F(Zun711, EveryVerdictIsOnTheScreen) {
 TEST_F(Zun711, LeastIndirectSteel) {
     struct Case { int32_t L1, L2, JS; const char* last; const char* field; };
     const Case cases[] = {
-        {300, 400, 66, " ρv=0.00500≥0.005, 满足规范10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求", ""},
-        {300, 400, 67, " ρv=0.00493<0.005, 不满足规范10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求",
+        {300, 400, 66, " ρv=0.005003≥0.005, 满足规范10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求", ""},
+        {300, 400, 67, " ρv=0.004928<0.005, 不满足规范10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求",
          ";ρv不满足"},
-        {300, 400, 150, " ρv=0.00220<0.005, 不满足规范10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求",
+        {300, 400, 150, " ρv=0.002201<0.005, 不满足规范10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求",
          ";ρv不满足"},
         {300, 250, 50, " 间接钢筋不计入, 不满足规范10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求",
          ";ρv不满足"},
