@@ -1279,15 +1279,15 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
                                : d.M < 1.0f  ? "仅需计算受剪承载力"
                                              : "仅需计算受弯承载力和受剪承载力";
             WR(9, R"($T\le 0.175F_tW_t=0.175\times)", Fw(5, 2, d.ft), R"(\times)", Fw(10, 0, d.Wt), "=",
-               Fw(8, 2, Tneg), R"(kN$,\ )", what, R"(\\[9pt])");
-            WR(8, " T≤0.175FtWt=0.175×", Fw(5, 2, d.ft), "×", Fw(10, 0, d.Wt), "=", Fw(8, 2, Tneg), "kN, ", what);
-            putResult(1025, rec("T≤0.175FtWt=", Fw(8, 2, Tneg), "kN, ", what), 1);
+               Fw(8, 2, Tneg), R"(kN\cdot m$,\ )", what, R"(\\[9pt])");
+            WR(8, " T≤0.175FtWt=0.175×", Fw(5, 2, d.ft), "×", Fw(10, 0, d.Wt), "=", Fw(8, 2, Tneg), "kN·m, ", what);
+            putResult(1025, rec("T≤0.175FtWt=", Fw(8, 2, Tneg), "kN·m, ", what), 1);
         } else {
             const char* what = d.compression ? "仅需计算偏心受压正截面承载力(砼规6.4.15)" : "仅需计算受弯承载力";
             WR(9, R"($T\le 0.175F_tW_t=0.175\times)", Fw(5, 2, d.ft), R"(\times)", Fw(10, 0, d.Wt), "=",
-               Fw(8, 2, Tneg), R"(kN$,\ )", what, R"(\\[9pt])");
-            WR(8, " T≤0.175Ft×Wt=", Fw(8, 2, Tneg), "kN, V≤", vBrief, Fw(8, 2, Vneg), "kN, ", what);
-            putResult(1025, rec("T≤0.175FtWt=", Fw(8, 2, Tneg), "kN, V≤", vField, "=", Fw(8, 2, Vneg), "kN, ",
+               Fw(8, 2, Tneg), R"(kN\cdot m$,\ )", what, R"(\\[9pt])");
+            WR(8, " T≤0.175Ft×Wt=", Fw(8, 2, Tneg), "kN·m, V≤", vBrief, Fw(8, 2, Vneg), "kN, ", what);
+            putResult(1025, rec("T≤0.175FtWt=", Fw(8, 2, Tneg), "kN·m, V≤", vField, "=", Fw(8, 2, Vneg), "kN, ",
                                 d.compression ? "仅需算偏压正截面承载力" : "仅需算受弯承载力"), 1);
         }
         putResult(1026, "请使用ZUN相应菜单项计算", 0);

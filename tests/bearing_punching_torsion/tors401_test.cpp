@@ -228,20 +228,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 0.175 ft Wt = 2.89 kN.m, 0.35 ft b h0 = 51.12 kN.
         Route{"neglected, shear only", with({{"T", 2.0}, {"M", 0.5}}), 1025,
-              "T≤0.175FtWt=2.89kN, 仅需计算受剪承载力", ""},
+              "T≤0.175FtWt=2.89kN·m, 仅需计算受剪承载力", ""},
         Route{"neglected, M exactly 1 is bending and shear", with({{"T", 2.0}, {"M", 1.0}}), 1025,
-              "T≤0.175FtWt=2.89kN, 仅需计算受弯承载力和受剪承载力", ""},
+              "T≤0.175FtWt=2.89kN·m, 仅需计算受弯承载力和受剪承载力", ""},
         Route{"neglected, small shear", with({{"T", 2.0}, {"V", 20.0}}), 1025,
-              "T≤0.175FtWt=2.89kN, V≤0.35Ftbho=   51.12kN, 仅需算受弯承载力",
-              " T≤0.175Ft×Wt=    2.89kN, V≤0.35Ft×b×ho=   51.12kN, 仅需计算受弯承载力"},
+              "T≤0.175FtWt=2.89kN·m, V≤0.35Ftbho=   51.12kN, 仅需算受弯承载力",
+              " T≤0.175Ft×Wt=    2.89kN·m, V≤0.35Ft×b×ho=   51.12kN, 仅需计算受弯承载力"},
         Route{"neglected, fields after", with({{"T", 2.0}}), 1026, "请使用ZUN相应菜单项计算", ""},
         // Under an axial compression the member left for another calculation
         // is an eccentric compression member (6.4.15), not a beam.
         Route{"neglected under a compression", with({{"T", 2.0}, {"N", 500.0}}), 1025,
-              "T≤0.175FtWt=2.89kN, 仅需计算偏心受压正截面承载力和受剪承载力(砼规6.4.15)", ""},
+              "T≤0.175FtWt=2.89kN·m, 仅需计算偏心受压正截面承载力和受剪承载力(砼规6.4.15)", ""},
         Route{"neglected under a compression, small shear", with({{"T", 2.0}, {"V", 20.0}, {"N", 500.0}}), 1025,
-              "T≤0.175FtWt=2.89kN, V≤0.35Ftbho=   51.12kN, 仅需算偏压正截面承载力",
-              " T≤0.175Ft×Wt=    2.89kN, V≤0.35Ft×b×ho=   51.12kN, 仅需计算偏心受压正截面承载力(砼规6.4.15)"},
+              "T≤0.175FtWt=2.89kN·m, V≤0.35Ftbho=   51.12kN, 仅需算偏压正截面承载力",
+              " T≤0.175Ft×Wt=    2.89kN·m, V≤0.35Ft×b×ho=   51.12kN, 仅需计算偏心受压正截面承载力(砼规6.4.15)"},
         Route{"slender web", with({{"IB", 60}, {"IH", 500}}), 1026, "截面尺寸不符合hw/b不大于6的条件！",
               " 截面尺寸不符合hw/b不大于6的条件！"},
         Route{"section too small", with({{"T", 60.0}, {"V", 300.0}}), 1028, "错误！不满足截面尺寸限制条件！",
