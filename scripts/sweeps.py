@@ -341,6 +341,7 @@ SWEEPS = [
     ("201", 1017, [200, 500, 800, 1200],                     "up", "Nu"),
     ("201", 1015, [0, 400, 800, 1200],                       "up", "Nu"),
     ("201", 1007, [0.81, 0.90, 1.00],                        "refused", ""),   # 10.1.3, past 0.80 f_ptk
+    ("201", 1007, [0.10, 0.30, 0.39],                        "refused", ""),   # 10.1.3, strand below 0.4 f_ptk
     ("202", 1019, [600, 800, 1000, 1200, 1400],              "worse", "capacity"),
     ("202", 1021, [400, 600, 700, 900, 1200],                "worse", "crack"),
     ("202", 1017, [600, 800, 1000, 1200],                    "up", "Nu"),
@@ -353,6 +354,7 @@ SWEEPS = [
     # fails the crack check where less passed); past it it is refused.
     ("202", 1007, [0.70, 0.75, 0.78, 0.80],                  "better", "crack", {"with": {1021: 900}}),
     ("202", 1007, [0.81, 0.90, 1.00],                        "refused", ""),
+    ("202", 1007, [0.10, 0.30, 0.39],                        "refused", ""),   # 10.1.3, strand below 0.4 f_ptk
     # two ducts of 50 at the quarter points need b >= 220 (GB50010-2010 10.3.7-1: 30 mm to the faces)
     ("202", 1042, [200, 219],                                "refused", ""),
     ("202", 1059, [80, 100, 150],                            "refused", "", {"with": {1042: 300}}),  # D/2 to the faces
