@@ -80,6 +80,10 @@ TEST_F(ZunCrack, HandCheckedBriefReports) {
         const std::vector<std::string> sheet = lines(9);
         ASSERT_FALSE(sheet.empty());
         EXPECT_EQ(sheet.back(), R"(\end{document})");
+        // the tension N_q of 801 and 802 is named a tension on the input line
+        const std::string all = report(9);
+        EXPECT_EQ(all.find(R"(轴拉力$N_q=   150.00kN$)") != std::string::npos, c.keyid != 803);
+        EXPECT_EQ(all.find("轴压力"), std::string::npos);
     }
 }
 
