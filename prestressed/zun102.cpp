@@ -454,7 +454,7 @@ void ZUN1505P(const int32_t& IB, const int32_t& IH, const int32_t& IBF, const in
     }
 
     WR(8, " b=", Iw(4, IB), ";h=", Iw(4, IH), "mm,荷载gk=", Fw(8, 1, GK), ",qk=", Fw(8, 1, QK), "kN/m");
-    WR(8, " C", Iw(2, ICS), ";Fpy=", Fw(5, 0, d.fpy), "MPa;ψ=", Fw(4, 2, PSI));
+    WR(8, " C", Iw(2, ICS), ";Fpy=", Fw(5, 0, d.fpy), "MPa;ψ=", typedCoefficient(PSI));
     sheetHeading(1505, "zun1505.pdf", "后张法PC梁板纵筋计算（根据承载力或抗裂要求）");
     TEXFIGI(4, IB, IH, IBF, IHF, IBB, IHFA);
 
@@ -464,7 +464,7 @@ void ZUN1505P(const int32_t& IB, const int32_t& IH, const int32_t& IBF, const in
     WR(9, "混凝土C", Iw(2, ICS), R"(,\ 预应力筋到截面近边的距离$a_p=)", Iw(3, IAP), R"(mm$\\[9pt])");
     WR(9, "跨中预应力筋到截面重心的偏心距$e_p=", Iw(5, IEP), R"(mm$\\[9pt])");
     WR(9, "预应力筋：", tendonSteelText(JSS, true), R"(,\ $f_{py}=)", Fw(5, 0, d.fpy),
-       R"(N/mm^2$,\ 张拉控制应力比$\psi=)", Fw(4, 2, PSI), R"($,\ 弹性模量$E_p=)", Fw(9, 0, EP),
+       R"(N/mm^2$,\ 张拉控制应力比$\psi=)", typedCoefficient(PSI), R"($,\ 弹性模量$E_p=)", Fw(9, 0, EP),
        R"(MPa$\\[9pt])");
     WR(9, "受弯构件计算长度$l_0=", Fw(7, 2, XL), R"(m$,\ 筋的张拉投影长度$l=)", Fw(8, 2, XLENG), R"(m$\\[9pt])");
     WR(9, "均布荷载标准值：恒载$g_k=", Fw(8, 1, GK), R"($,\ 活载$q_k=)", Fw(8, 1, QK),

@@ -430,7 +430,7 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
 
     WR(8, " b=", Iw(4, IB), ";h=", Iw(4, IH), ";a=", Iw(3, IA), "mm,荷载gk=", Fw(8, 1, GK), ",qk=", Fw(8, 1, QK),
        "kN/m");
-    WR(8, " C", Iw(2, ICS), ";Fpy=", Fw(5, 0, fpy), "; Fy=", Fw(5, 0, fy), "MPa;ψ=", Fw(4, 2, PSI));
+    WR(8, " C", Iw(2, ICS), ";Fpy=", Fw(5, 0, fpy), "; Fy=", Fw(5, 0, fy), "MPa;ψ=", typedCoefficient(PSI));
 
     sheetHeading(1506, "zun1506.pdf", "后张法PC梁板复核");
     TEXFIGI(4, IB, IH, IBF, IHF, IBB, IHFA);
@@ -444,7 +444,7 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(9, "混凝土C", Iw(2, ICS), R"(,\ 普通钢筋$f_{yk}=)", Iw(4, ISS), R"(MPa,\ f_y=)", Fw(4, 0, fy),
        R"(N/mm^2$\\[9pt])");
     WR(9, "预应力筋：", tendonSteelText(JSS, true), R"(,\ $f_{py}=)", Fw(5, 0, fpy), R"(N/mm^2,\ E_p=)",
-       Fw(7, 0, EP), R"(N/mm^2$,\ 张拉控制应力比$\psi=)", Fw(4, 2, PSI),
+       Fw(7, 0, EP), R"(N/mm^2$,\ 张拉控制应力比$\psi=)", typedCoefficient(PSI),
        KSC == 1 ? R"($普通松弛筋\\[9pt])" : R"($低松弛筋\\[9pt])");
     // The top tendons are echoed only: no formula of this check takes them.
     WR(9, "$A_p=", Fw(8, 2, AP), R"(,\ A^’_p=)", Fw(8, 2, APB), R"(,\ A_s=)", Fw(8, 1, AS), R"(,\ A^’_s=)",

@@ -215,13 +215,13 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     const REAL fpy = GETFPY(JSS);
 
     WR(8, " b=", Iw(4, IB), ";h=", Iw(4, IH), ";a=", Iw(3, IA), "mm,弯矩Mk=", Fw(9, 2, XMQ), "kN·m");
-    WR(8, " C", Iw(2, ICS), ";Fpy=", Fw(5, 0, fpy), "MPa;ψ=", Fw(4, 2, PSI), ";Ap=", Fw(7, 2, Ap));
+    WR(8, " C", Iw(2, ICS), ";Fpy=", Fw(5, 0, fpy), "MPa;ψ=", typedCoefficient(PSI), ";Ap=", Fw(7, 2, Ap));
     WR(9, "截面尺寸$b=", Iw(5, IB), R"(,\ h=)", Iw(5, IH), R"(mm$\\[9pt])");
     WR(9, "纵筋到截面近边的距离$a_p=", Fw(6, 1, ap), R"(,\ a_s=)", Iw(3, IA), R"(mm$\\[9pt])");
     WR(9, "混凝土C", Iw(2, ICS), R"(,\ 普通钢筋$f_{yk}=)", Iw(4, ISS), R"(N/mm^2,\ f_y=)", Fw(4, 0, fy),
        R"(N/mm^2$\\[9pt])");
     WR(9, "预应力筋：", tendonSteelText(strandOfClass(JSS), true), R"(,\ $f_{py}=)", Fw(5, 0, fpy),
-       R"(N/mm^2,\ E_p=)", Fw(7, 0, EP), R"(N/mm^2$,\ 张拉控制应力比$\psi=)", Fw(4, 2, PSI), R"($\\[9pt])");
+       R"(N/mm^2,\ E_p=)", Fw(7, 0, EP), R"(N/mm^2$,\ 张拉控制应力比$\psi=)", typedCoefficient(PSI), R"($\\[9pt])");
     WR(9, "$A_p=", Fw(8, 2, Ap), R"(,\ A_s=)", Fw(7, 1, AS), R"(mm^2$,\ 受弯构件计算长度$l_0=)", Fw(7, 3, XL),
        R"(m$\\[9pt])");
     WR(9, R"(荷载标准组合弯矩值:\ $M_k=)", Fw(11, 2, XMQ), R"(kN\bullet m$\\[9pt])");

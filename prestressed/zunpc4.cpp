@@ -950,7 +950,7 @@ void opening(Beam& s) {
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
     s.fpy = GETFPY(s.JSS);
     s.fpyb = GETFPYB(strandOfClass(s.JSS));
-    WR(8, " C", Iw(2, s.ICS), ";Fpy=", Fw(5, 0, s.fpy), "MPa;ψ=", Fw(4, 2, s.PSI), ";A\"p=", Fw(7, 2, s.APB),
+    WR(8, " C", Iw(2, s.ICS), ";Fpy=", Fw(5, 0, s.fpy), "MPa;ψ=", typedCoefficient(s.PSI), ";A\"p=", Fw(7, 2, s.APB),
        ";Ap=", Fw(7, 2, s.ARP));
     WR(9, "截面尺寸$b=", Iw(5, s.IB), ",\\ h=", Iw(5, s.IH), ",\\ b^’_f=", Iw(5, s.IBB), ",\\ h^’_f=",
        Fw(5, 1, s.HFA), ",\\ b_f=", Iw(5, s.IBF), ",\\ h_f=", Fw(5, 1, s.HF), "mm$", kEnd9);
@@ -959,7 +959,7 @@ void opening(Beam& s) {
     WR(9, "混凝土C", Iw(2, s.ICS), R"(,\ 放张时混凝土立方体抗压强度与强度等级之比$\beta=)", Fw(4, 2, s.SCC),
        R"($,\ 普通钢筋$f_{yk}=)", Iw(4, s.ISS), R"(N/mm^2,\ f_y=f^’_y=)", Fw(4, 0, s.fy), "N/mm^2$", kEnd9);
     WR(9, "预应力筋：", tendonSteelText(strandOfClass(s.JSS), true), R"(,\ $E_p=)", Fw(7, 0, s.EP),
-       R"(N/mm^2$,\ 张拉控制应力比$\psi=)", Fw(4, 2, s.PSI), "$", kEnd9);
+       R"(N/mm^2$,\ 张拉控制应力比$\psi=)", typedCoefficient(s.PSI), "$", kEnd9);
     WR(9, "$A_p=", Fw(8, 2, s.ARP), ",\\ A^’_p=", Fw(8, 2, s.APB), ",\\ A_s=", Fw(7, 1, s.AS), ",\\ A^’_s=",
        Fw(7, 1, s.ASB), "mm^2$,\\ 受弯构件计算长度$l_0=", Fw(7, 3, s.XL), "m$", kEnd9);
     WR(9, "弯矩:设计值$M=", Fw(8, 2, s.XM), ",\\ $标准值$M_k=", Fw(8, 2, s.XMK), ",\\ $准永久值$M_q=",

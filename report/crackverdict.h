@@ -21,7 +21,10 @@ bool crackWidthVerdict(REAL w);
 // The same for a reinforced member (grade 三), its limit by
 // `reinforcedCrackWidthLimit` (basis/materials.h): the width `shown` as the
 // lines before printed it, against the limit, the environment class and the
-// note that gave 0.20 mm where it did. True when w_max <= the limit.
+// note that gave 0.20 mm where it did. A width between 0.20 and 0.30 mm
+// passes only for the members and the class the 0.30 mm is for: both reports
+// and the result line name the members of note 2 and the classes 二a to 三b
+// (0.20 mm) for which it does not. True when w_max <= the limit.
 bool reinforcedCrackVerdict(REAL w, const Field& shown, bool repeatedLoad);
 // The result line's tail for that verdict: "≤0.30mm,满足要求" or
 // ">0.30mm,不满足要求！".

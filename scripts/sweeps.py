@@ -238,6 +238,12 @@ VERDICTS = {
            "shear": (r"1028: ", FAILS)},
     1048: {"size": (r"1026: ", FAILS)},
     807: {"deflection": (r"1025: ", FAILS)},
+    # the crack width against w_lim of Table 3.4.5 (805 exempt below e0/h0 0.55)
+    801: {"width": (r"1025: ", FAILS)},
+    802: {"width": (r"1025: ", FAILS)},
+    803: {"width": (r"1025: ", FAILS)},
+    804: {"width": (r"1025: ", FAILS)},
+    805: {"width": (r"1025: ", FAILS)},
     206: {"capacity": (r"1025: ", FAILS)},
     # 301/302's result line gives each check's verdict (and 10.3.8's least
     # indirect steel only where it is not met)
@@ -345,6 +351,7 @@ SWEEPS = [
     ("201", 1017, [200, 500, 800, 1200],                     "up", "Nu"),
     ("201", 1015, [0, 400, 800, 1200],                       "up", "Nu"),
     ("201", 1007, [0.81, 0.90, 1.00],                        "refused", ""),   # 10.1.3, past 0.80 f_ptk
+    ("201", 1007, [0.10, 0.30, 0.39],                        "refused", ""),   # 10.1.3, strand below 0.4 f_ptk
     ("202", 1019, [600, 800, 1000, 1200, 1400],              "worse", "capacity"),
     ("202", 1021, [400, 600, 700, 900, 1200],                "worse", "crack"),
     ("202", 1017, [600, 800, 1000, 1200],                    "up", "Nu"),
@@ -357,6 +364,7 @@ SWEEPS = [
     # fails the crack check where less passed); past it it is refused.
     ("202", 1007, [0.70, 0.75, 0.78, 0.80],                  "better", "crack", {"with": {1021: 900}}),
     ("202", 1007, [0.81, 0.90, 1.00],                        "refused", ""),
+    ("202", 1007, [0.10, 0.30, 0.39],                        "refused", ""),   # 10.1.3, strand below 0.4 f_ptk
     # two ducts of 50 at the quarter points need b >= 220 (GB50010-2010 10.3.7-1: 30 mm to the faces)
     ("202", 1042, [200, 219],                                "refused", ""),
     ("202", 1059, [80, 100, 150],                            "refused", "", {"with": {1042: 300}}),  # D/2 to the faces
@@ -518,6 +526,18 @@ SWEEPS = [
     ("805", 1035, ["C25", "C30", "C40", "C50"],              "down", "Wmax"),
     ("805", 1023, [300, 400],                                "refused", "", {"with": {1021: 500, 1043: 500, 1046: 200}}),
     ("805", 1007, [150],                                     "sign", "", {"box": "M"}),
+    # the verdict against w_lim (0.30 mm, class 一): more load never passes
+    # where less failed, more steel never fails where less passed
+    ("801", 1007, [50, 100, 150, 170, 200, 300],             "worse", "width"),
+    ("801", 1017, [600, 700, 800, 1200, 1600],               "better", "width"),
+    ("802", 1007, [100, 200, 250, 300, 400],                 "worse", "width"),
+    ("802", 1017, [400, 600, 800, 1200],                     "better", "width"),
+    ("803", 1007, [30, 60, 65, 67, 100, 150],                "worse", "width"),
+    ("803", 1017, [600, 800, 1200, 1600],                    "better", "width"),
+    ("804", 1007, [50, 100, 120, 150, 200],                  "worse", "width"),
+    ("804", 1017, [800, 1000, 1200, 1600, 2000],             "better", "width"),
+    ("805", 1007, [100, 150, 200, 250, 300, 400],            "worse", "width"),
+    ("805", 1017, [1000, 1256, 1600, 2000],                  "better", "width", {"with": {1007: 250}}),
     # A compression flange widened across gamma'f = 1 (b'f 1200 on a web of
     # 200 x 800, h'f taken as 0.2 h0): the lever arm never shortens.
     ("805", 1021, [900, 1100, 1190, 1200, 1210, 1300, 1500], "up", "Z",

@@ -18,7 +18,7 @@ void crackMaterialLine(int32_t ICS, REAL ES, REAL AS, REAL MorN, bool moment) {
            R"(mm^2,\ $弯矩$M_q=)", Fw(9, 2, MorN), R"(kN\bullet m$\\[9pt])");
     else
         WR(9, "混凝土C", Iw(2, ICS), R"(,\ $E_s=)", Fw(8, 0, ES), R"(MPa,\ A_s=)", Fw(6, 1, AS),
-           R"(mm^2,\ $轴压力$N_q=)", Fw(9, 2, MorN), R"(kN$\\[9pt])");
+           R"(mm^2,\ $轴拉力$N_q=)", Fw(9, 2, MorN), R"(kN$\\[9pt])");
 }
 
 void crackRhoHalfLine(REAL AS, int32_t IB, int32_t IH, REAL rho) {

@@ -268,8 +268,10 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     WR(9, R"($\rho^f_c=\frac{V^f_{c,min}}{V^f_{c,max}}=\frac{)", Fw(7, 0, VM1 * 1.0e3f), "}{", Fw(7, 0, VM2 * 1.0e3f),
        "}=", Fw(5, 2, rhoV), R"($\\[9pt])");
     fatigueFactorLines(rhoV, gammaT, "4.1.6-2", "ρcf");
+    // f^f_t to four places, as exact as gamma and f_t give it: the stirrups'
+    // range substitutes it.
     WR(9, R"(混凝土抗拉疲劳强度设计值为：$f^f_t=\gamma_pf_t=)", Fw(4, 2, gammaT), R"(\times)", Fw(5, 2, ft), "=",
-       Fw(5, 3, ftf), R"(N/mm^2$\\[9pt])");
+       Fw(6, 4, ftf), R"(N/mm^2$\\[9pt])");
     WR(9, R"(受压区合力点至受拉钢筋合力点的距离为\\[9pt])");
     WR(9, R"($z_0=h_0-\frac{x_0}{3}=)", Iw(4, INT(h0)), R"(-\frac{)", Fw(7, 2, x0), "}{3}=", Fw(6, 1, z0),
        R"(mm$\\[9pt])");
@@ -291,18 +293,19 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
         const bool stirrupsMet = dssv <= dfyv;
         // The shear stress against its limit, which it passes: the stirrups
         // take part of the shear (6.7.8).
-        WR(9, R"($\tau^f=)", Fw(5, 2, tau), R"(>0.6f^f_t=0.6\times)", Fw(5, 3, ftf), "=", Fw(5, 3, tauLimit),
+        WR(9, R"($\tau^f=)", Fw(5, 2, tau), R"(>0.6f^f_t=0.6\times)", Fw(6, 4, ftf), "=", Fw(5, 3, tauLimit),
            R"(N/mm^2$，混凝土不能全部承担剪力，计入箍筋抗剪\\[9pt])");
         WR(9, R"(箍筋疲劳应力比值$\rho^f_p=\frac{V^f_{min}}{V^f_{max}}=\frac{)", bracketedIfNegative(7, 2, VM1), "}{",
            Fw(7, 2, VM2), "}=", Fw(6, 4, rhoP), R"($\\[9pt])");
         fatigueRangeLines(rhoP, JSS, dfyv, R"(\rho^f_p)", "ρpf");
         WR(9, R"($\triangle V^f_{max}=V^f_{max}-V^f_{min}=)", Fw(7, 2, VM2), "-", bracketedIfNegative(7, 2, VM1), "=",
            Fw(7, 2, dV), R"(kN$\\[9pt])");
-        WR(9, R"($\eta =\triangle V^f_{max}/V^f_{max}=)", Fw(7, 2, dV), "/", Fw(7, 2, VM2), "=", Fw(7, 2, eta),
+        // eta and f^f_t with the places that redo the range below
+        WR(9, R"($\eta =\triangle V^f_{max}/V^f_{max}=)", Fw(7, 2, dV), "/", Fw(7, 2, VM2), "=", Fw(8, 4, eta),
            R"($\\[9pt])");
         WR(9, R"($\triangle \sigma^f_{sv}=\frac{(\triangle V^f_{max}-0.1\eta f^f_tbh_0)s}{A_{sv}z_0}$\\[9pt])");
-        WR(9, R"(\indent$=\frac{()", Fw(7, 0, dV * 1.0e3f), R"(-0.1\times)", Fw(4, 2, eta), R"(\times)",
-           Fw(5, 3, ftf), R"(\times)", Iw(4, IB), R"(\times)", Iw(4, INT(h0)), R"()\times)", Iw(3, KS), "}{",
+        WR(9, R"(\indent$=\frac{()", Fw(7, 0, dV * 1.0e3f), R"(-0.1\times)", Fw(8, 4, eta), R"(\times)",
+           Fw(6, 4, ftf), R"(\times)", Iw(4, IB), R"(\times)", Iw(4, INT(h0)), R"()\times)", Iw(3, KS), "}{",
            Fw(6, 1, Asv), R"(\times)", Fw(6, 1, z0), "}=", Fw(6, 1, dssv), R"(N/mm^2$\\[9pt])");
         if (!fatigueRatioInTable(rhoP)) {
             WR(9, R"($\rho^f_p>0.9$，)", kOutsideTable, R"(\\[9pt])");

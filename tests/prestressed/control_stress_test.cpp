@@ -220,6 +220,56 @@ TEST_F(Calculations, Woj104EveryClass) {
     }
 }
 
+// psi typed with three places is given as typed wherever it is printed:
+// the input lines of 101-104 and sigma_con = 0.755 x 1860 = 1404.3 (printed
+// to the whole MPa in 102-104), with the 1860 strand.
+TEST_F(Calculations, Woj101To104PsiAsTyped) {
+    const REAL PSI = 0.755f;
+    const std::function<void()> calcs[] = {
+        [&] {
+            int32_t IB = 200, IH = 800, IA = 40, IAB = 35, IBF = 400, IBB = 600, IAPB = 40, IC = 25, ICS = 40,
+                    ISS = 400, JSS = 1860, IT = 20, KSC = 1, NA = 5;
+            REAL AD = 60.0f, ARP = 1400.0f, APB = 280.0f, AS = 452.0f, ASB = 226.0f, SCC = 0.8f, DEQ = 12.7f,
+                 EP = 195000.0f, HF = 150.0f, HFA = 120.0f, XL = 9.0f, XLENG = 50.0f, XM = 900.0f, XMK = 650.0f,
+                 XMQ = 500.0f;
+            ZUN1504P(IB, IH, IA, IAB, IBF, IBB, AD, IAPB, IC, ICS, ISS, JSS, IT, KSC, NA, ARP, APB, AS, ASB, SCC,
+                     DEQ, EP, HF, HFA, PSI, XL, XLENG, XM, XMK, XMQ);
+        },
+        [&] {
+            int32_t IB = 200, IH = 800, IBF = 0, IBB = 600, IAP = 80, IEP = 300, ICS = 40, JSS = 1860, IHF = 0,
+                    IHFA = 100;
+            REAL EP = 195000.0f, XL = 8.0f, XLENG = 8.0f, GK = 45.0f, QK = 30.0f;
+            ZUN1505P(IB, IH, IBF, IBB, IAP, IEP, ICS, JSS, EP, IHF, IHFA, PSI, XL, XLENG, GK, QK);
+        },
+        [&] {
+            int32_t IB = 200, IH = 800, IA = 40, IAB = 35, IBF = 400, IBB = 600, IAP = 100, IAPB = 650, IDG = 55,
+                    ICS = 40, ISS = 400, JSS = 1860, IT = 5, KD = 1, KSC = 2, JZS = 2, IHF = 150, IHFA = 120;
+            REAL AP = 1400.0f, APB = 0.0f, AS = 600.0f, ASB = 300.0f, CK = 0.0015f, CMU = 0.25f, EP = 195000.0f,
+                 RC = 20.0f, THE = 0.25f, XL = 12.0f, XLENG = 12.4f, GK = 15.0f, QK = 10.0f;
+            ZUN1506P(IB, IH, IA, IAB, IBF, IBB, IAP, IAPB, IDG, ICS, ISS, JSS, IT, KD, KSC, AP, APB, JZS, AS, ASB,
+                     CK, CMU, EP, IHF, IHFA, PSI, RC, THE, XL, XLENG, GK, QK);
+        },
+        [&] {
+            int32_t IB = 300, IH = 700, IA = 45, IAPB = 0, IC = 30, ICS = 40, ISS = 400, JSS = 1860, IT = 20,
+                    KSC = 1, NA = 5;
+            REAL AD = 80.0f, ARP = 560.0f, AS = 942.0f, SCC = 1.0f, DEQ = 20.0f, EP = 195000.0f, XL = 9.0f,
+                 XLENG = 9.2f, XMQ = 400.0f;
+            ZUN1507P(IB, IH, IA, AD, IAPB, IC, ICS, ISS, JSS, IT, KSC, NA, ARP, AS, SCC, DEQ, EP, PSI, XL, XLENG,
+                     XMQ);
+        },
+    };
+    int32_t keyid = 101;
+    for (const auto& calc : calcs) {
+        SCOPED_TRACE(keyid++);
+        std::vector<std::string> brief, sheet;
+        runAt(calc, brief, sheet);
+        EXPECT_TRUE(anyContains(brief, "MPa;ψ=0.755"));
+        EXPECT_FALSE(anyContains(brief, "MPa;ψ=0.75;") || anyContains(brief, "MPa;ψ=0.76"));
+        EXPECT_TRUE(anyContains(sheet, R"(张拉控制应力比$\psi=0.755$)"));
+        EXPECT_TRUE(anyContains(sheet, R"(\sigma_{con}=\psi f_{ptk}=0.755\times1860.=)"));
+    }
+}
+
 TEST_F(Calculations, Woj201EveryKind) {
     int32_t IB = 200, IH = 200, IA = 5, ICS = 40, ISS = 400, JSS = 1866, IT = 20, KSC = 1, IFUK = 30, LENGTH = 8000;
     REAL AP = 500.0f, AS = 400.0f, EP = 195000.0f, XLENG = 20.0f;

@@ -44,8 +44,10 @@ TEST_F(ZunCrack, HandCheckedBriefReports) {
           " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×1.78/(0.01000×    187.5)= 0.4829",
           " Wmax=αcr×ψ×σsq(1.9Cs+0.08deq/ρte)/Es",
           " =2.7×   0.4829×    187.5×(1.9× 30+0.08×20.00/0.01000)/200000.=      0.2653mm",
-          " Wmax=   0.2653mm≤Wlim=0.30mm(一类环境,GB50010-2010表3.4.5,三级裂缝控制),裂缝宽度满足要求。"},
-         "输出Wmax=0.2653mm≤0.30mm,满足要求"},
+          " Wmax=   0.2653mm≤Wlim=0.30mm(一类环境,GB50010-2010表3.4.5,三级裂缝控制),裂缝宽度满足要求。",
+          // past 0.20 mm: the pass holds for the general member of class 一 only
+          " 注意:Wmax>0.20mm,若为屋架、托架、需作疲劳验算的吊车梁(表3.4.5注2)或处于二a、二b、三a、三b类环境(Wlim=0.20mm),则不满足要求！"},
+         "输出Wmax=0.2653mm≤0.30mm,一般构件满足要求"},
         {802,
          {" b= 200.; h= 400; ho= 360.; c= 30mm", " Nq=      150.00kN; e\"=e0+h/2-a\"s=   210.0mm",
           " ρte=As/(0.5bh)=  800.0/(0.5× 200× 400)= 0.0200",
@@ -78,6 +80,10 @@ TEST_F(ZunCrack, HandCheckedBriefReports) {
         const std::vector<std::string> sheet = lines(9);
         ASSERT_FALSE(sheet.empty());
         EXPECT_EQ(sheet.back(), R"(\end{document})");
+        // the tension N_q of 801 and 802 is named a tension on the input line
+        const std::string all = report(9);
+        EXPECT_EQ(all.find(R"(轴拉力$N_q=   150.00kN$)") != std::string::npos, c.keyid != 803);
+        EXPECT_EQ(all.find("轴压力"), std::string::npos);
     }
 }
 
@@ -177,39 +183,57 @@ TEST_F(ZunCrack, WideEccentricityGrowsItsFields) {
 //   M 65: sigma 259.42, psi 0.8770, w 0.2961 <= 0.30;
 //   M 67: sigma 267.40, psi 0.8837, w 0.3075 > 0.30;
 //   repeated load (psi 1): M 38 gives w 0.1974 <= 0.20, M 39 0.2026 > 0.20.
+// Table 3.4.5 gives 0.20 mm to the members of its note 2 and to classes 二a
+// to 三b: a width between 0.20 and 0.30 mm (unticked) passes with a note
+// naming them, on both reports, and the result line says whose pass it is.
 TEST_F(ZunCrack, WidthAgainstTheLimitOfEnvironmentClassOne) {
     struct Case {
         float m;
         int32_t kzy;
         const char* verdict;
+        bool note;   // the 0.30 mm pass holds for the general member of class 一 only
         const char* status;
     };
     const Case cases[] = {
-        {65.0f, 0, " Wmax=      0.2961mm≤Wlim=0.30mm(一类环境,GB50010-2010表3.4.5,三级裂缝控制),裂缝宽度满足要求。",
-         "输出Wmax=0.2961mm≤0.30mm,满足要求"},
+        {65.0f, 0, " Wmax=      0.2961mm≤Wlim=0.30mm(一类环境,GB50010-2010表3.4.5,三级裂缝控制),裂缝宽度满足要求。", true,
+         "输出Wmax=0.2961mm≤0.30mm,一般构件满足要求"},
         {67.0f, 0, " Wmax=      0.3075mm>Wlim=0.30mm(一类环境,GB50010-2010表3.4.5,三级裂缝控制),裂缝宽度不满足要求！",
-         "输出Wmax=0.3075mm>0.30mm,不满足要求！"},
+         false, "输出Wmax=0.3075mm>0.30mm,不满足要求！"},
+        // without the box, 0.20 mm either side: M 38 gives sigma 151.66, psi
+        // 0.7186, w 0.1418; M 50 gives sigma 199.56, psi 0.8101, w 0.2104
+        {38.0f, 0, " Wmax=      0.1418mm≤Wlim=0.30mm(一类环境,GB50010-2010表3.4.5,三级裂缝控制),裂缝宽度满足要求。", false,
+         "输出Wmax=0.1418mm≤0.30mm,满足要求"},
+        {50.0f, 0, " Wmax=      0.2104mm≤Wlim=0.30mm(一类环境,GB50010-2010表3.4.5,三级裂缝控制),裂缝宽度满足要求。", true,
+         "输出Wmax=0.2104mm≤0.30mm,一般构件满足要求"},
         {38.0f, 1,
          " Wmax=      0.1974mm≤Wlim=0.20mm(一类环境,GB50010-2010表3.4.5,受重复荷载构件按需作疲劳验算的吊车梁取(表注2),"
          "三级裂缝控制),裂缝宽度满足要求。",
-         "输出Wmax=0.1974mm≤0.20mm,满足要求"},
+         false, "输出Wmax=0.1974mm≤0.20mm,满足要求"},
         {39.0f, 1,
          " Wmax=      0.2026mm>Wlim=0.20mm(一类环境,GB50010-2010表3.4.5,受重复荷载构件按需作疲劳验算的吊车梁取(表注2),"
          "三级裂缝控制),裂缝宽度不满足要求！",
-         "输出Wmax=0.2026mm>0.20mm,不满足要求！"},
+         false, "输出Wmax=0.2026mm>0.20mm,不满足要求！"},
     };
+    const std::string note =
+        " 注意:Wmax>0.20mm,若为屋架、托架、需作疲劳验算的吊车梁(表3.4.5注2)或处于二a、二b、三a、三b类环境(Wlim=0.20mm),"
+        "则不满足要求！";
+    const std::string sheetNote = "注意：$w_{max}>0.20mm$，若为屋架、托架、需作疲劳验算的吊车梁（表3.4.5注2）或处于二a、二b、"
+                                  "三a、三b类环境（$w_{lim}=0.20mm$），则不满足要求！\\\\[5pt]";
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.m);
+        SCOPED_TRACE(std::to_string(c.m) + (c.kzy ? " repeated" : ""));
         in = In{};
         in.MorN = c.m;
         in.KZY = c.kzy;
         reopen();
         run(803);
         const std::vector<std::string> brief = lines(8);
-        ASSERT_FALSE(brief.empty());
-        EXPECT_EQ(brief.back(), c.verdict);
+        ASSERT_GE(brief.size(), 2u);
+        EXPECT_EQ(brief[brief.size() - (c.note ? 2 : 1)], c.verdict);
+        EXPECT_EQ(brief.back() == note, c.note);
         EXPECT_EQ(status(), c.status);
-        EXPECT_NE(report(9).find(c.kzy ? "w_{lim}=0.20mm$" : "w_{lim}=0.30mm$"), std::string::npos);
+        const std::string sheet = report(9);
+        EXPECT_NE(sheet.find(c.kzy ? "w_{lim}=0.20mm$" : "w_{lim}=0.30mm$"), std::string::npos);
+        EXPECT_EQ(sheet.find(sheetNote) != std::string::npos, c.note);
     }
 }
 

@@ -114,7 +114,13 @@ TEST_F(Zunftgm, HandCheckedStirrupsFail) {
     // where the stirrups fail, the sheet gives tau^f against its limit and
     // the stirrups' range against theirs, each with its numbers
     const auto sheet = lines(9);
-    EXPECT_TRUE(hasLine(sheet, R"($\tau^f= 1.53>0.6f^f_t=0.6\times1.030=0.618N/mm^2$，混凝土不能全部承担剪力，计入箍筋抗剪\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"($\tau^f= 1.53>0.6f^f_t=0.6\times1.0296=0.618N/mm^2$，混凝土不能全部承担剪力，计入箍筋抗剪\\[9pt])"));
+    // eta and f^f_t with the places the range redoes from: (105000 - 0.1 x
+    // 0.7000 x 1.0296 x 250 x 460) x 150 / (100.6 x 393.2) = 96711.7 x 150 /
+    // 39555.9 = 366.74. (With eta to two places and f^f_t to three, the
+    // 400 x 800 beam under V 260/100 redid to 465.9 for the 466.5 printed.)
+    EXPECT_TRUE(hasLine(sheet, R"($\eta =\triangle V^f_{max}/V^f_{max}= 105.00/ 150.00=  0.7000$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"(\indent$=\frac{(105000.-0.1\times  0.7000\times1.0296\times 250\times 460)\times150}{ 100.6\times 393.2}= 366.7N/mm^2$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"(箍筋疲劳应力比值$\rho^f_p=\frac{V^f_{min}}{V^f_{max}}=\frac{  45.00}{ 150.00}=0.3000$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"($\triangle f^f_y=154-\frac{0.3000-0.2}{0.1}\times(154-144)= 144.0N/mm^2$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"($\triangle \sigma^f_{sv}= 366.7>\triangle f^f_y= 144.0N/mm^2$，$\tau^f>0.6f^f_t=0.618N/mm^2$，计入箍筋抗剪,\ 不满足要求\\[9pt])"));
