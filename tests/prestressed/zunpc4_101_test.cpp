@@ -7,6 +7,7 @@
 #include "tests/prestressed/edge_lines.h"
 #include "tests/prestressed/pc_fixture.h"
 #include "tests/prestressed/sheet_redo.h"
+#include "tests/support/library.h"
 
 namespace woj::test {
 namespace {
@@ -1621,6 +1622,31 @@ TEST_F(Zun101, NoCrackingMomentWhereThePrestressCracksTheSection) {
         EXPECT_EQ(status().find("满足承载力、Mu≥Mcr"), std::string::npos) << status();
         EXPECT_EQ(status().find("：Mu≥Mcr"), std::string::npos) << status();
     }
+}
+
+}  // namespace
+}  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+// The sheet of a section the prestress alone cracks (a_p 700 in the I
+// section, no A'_p: M_cr < 0) says no 10.1.17 verdict is worked and still
+// typesets: its line ended in "\[5pt]", which opened display mathematics
+// that the conclusion's "\\[9pt]" and \end{document} fell into.
+class Zun101NoCrackingMomentSheet : public LibraryTest {};
+
+TEST_F(Zun101NoCrackingMomentSheet, Typesets) {
+    int32_t IB = 200, IH = 800, IA = 40, IAB = 35, IBF = 400, IBB = 600, IAPB = 40, IC = 25, ICS = 40, ISS = 400,
+            JSS = 1860, IT = 20, KSC = 1, NA = 5;
+    REAL AD = 700.0f, ARP = 1000.0f, APB = 0.0f, AS = 452.0f, ASB = 226.0f, SCC = 0.8f, DEQ = 12.7f,
+         EP = 195000.0f, HF = 150.0f, HFA = 120.0f, PSI = 0.75f, XL = 9.0f, XLENG = 50.0f, XM = 900.0f,
+         XMK = 650.0f, XMQ = 500.0f;
+    ZUN1504P(IB, IH, IA, IAB, IBF, IBB, AD, IAPB, IC, ICS, ISS, JSS, IT, KSC, NA, ARP, APB, AS, ASB, SCC, DEQ, EP, HF,
+             HFA, PSI, XL, XLENG, XM, XMK, XMQ);
+    const LibraryResult r = result();
+    EXPECT_NE(r.sheet.find(R"(不作$M_u\geq M_{cr}$验算\\[5pt])" "\r\n"), std::string::npos);
+    expectTypesets(r, "zun101_no_mcr");
 }
 
 }  // namespace
