@@ -316,9 +316,9 @@ bool lossesAndRelease(Beam& s) {
 
     bothReports("扣除第一批预应力损失后：", kSheetLineTight);
     s.Np0I = (s.sigcon - s.slI) * (s.ARP + s.APB);
-    WR(8, " Np0I=(σcon-σlI)(Ap+A\"p)=(", Fw(5, 0, s.sigcon), "-", Fw(5, 1, s.slI), ")×(", Fw(7, 2, s.ARP), "+",
+    WR(8, " Np0I=(σcon-σlI)(Ap+A\"p)=(", Fw(7, 2, s.sigcon), "-", Fw(5, 1, s.slI), ")×(", Fw(7, 2, s.ARP), "+",
        Fw(7, 2, s.APB), ")=", Fw(12, 0, s.Np0I), "N");
-    WR(9, R"($N_{p0I}=(\sigma_{con}-\sigma_{lI})(A_p+A^’_p)=()", Fw(5, 0, s.sigcon), "-", Fw(5, 1, s.slI),
+    WR(9, R"($N_{p0I}=(\sigma_{con}-\sigma_{lI})(A_p+A^’_p)=()", Fw(7, 2, s.sigcon), "-", Fw(5, 1, s.slI),
        R"()\times()", Fw(7, 2, s.ARP), "+", Fw(7, 2, s.APB), ")=", Fw(12, 0, s.Np0I), "N$", kEnd9);
     WR(9, R"(预应力钢筋$A_p$、$A"_p$到换算截面形心的距离为：\\[5pt])");
     s.yp = s.y0 - s.AD;
@@ -329,11 +329,11 @@ bool lossesAndRelease(Beam& s) {
     s.NeI = (s.sigcon - s.slI) * (s.ARP * s.yp - s.APB * s.ypp);
     s.ep0I = s.NeI / s.Np0I;
     WR(9, R"($e_{p0I}=\frac{(\sigma_{con}-\sigma_{lI})(A_py_p-A^’_py^’_p)}{N_{p0I}}$\\[9pt])");
-    WR(9, R"($=\frac{()", Fw(5, 0, s.sigcon), "-", Fw(5, 1, s.slI), R"()\times()", Fw(7, 2, s.ARP), R"(\times)",
+    WR(9, R"($=\frac{()", Fw(7, 2, s.sigcon), "-", Fw(5, 1, s.slI), R"()\times()", Fw(7, 2, s.ARP), R"(\times)",
        Fw(7, 1, s.yp), "-", Fw(7, 2, s.APB), R"(\times)", Fw(7, 1, s.ypp), ")}{", Fw(9, 0, s.Np0I), "}=",
        Fw(7, 1, s.ep0I), "mm$", kEnd9);
     WR(9, R"($N_{p0I}e_{p0I}=(\sigma_{con}-\sigma_{lI})(A_py_p-A^’_py^’_p)$\\[9pt])");
-    WR(9, "$=(", Fw(5, 0, s.sigcon), "-", Fw(5, 1, s.slI), R"()\times()", Fw(7, 2, s.ARP), R"(\times)",
+    WR(9, "$=(", Fw(7, 2, s.sigcon), "-", Fw(5, 1, s.slI), R"()\times()", Fw(7, 2, s.ARP), R"(\times)",
        Fw(7, 1, s.yp), "-", Fw(7, 2, s.APB), R"(\times)", Fw(6, 1, s.ypp), ")=", Fw(12, 0, s.NeI),
        R"(N\bullet mm$\\[9pt])");
 
@@ -397,7 +397,7 @@ void crackResistance(Beam& s) {
     prestressAfterLosses(s);
     const REAL t1 = (s.sigcon - s.sl) * s.ARP, t2 = (s.sigcon - s.slp) * s.APB, t3 = s.sl5 * s.AS,
                t4 = s.sl5p * s.ASB;
-    WR(9, "$=(", Fw(5, 0, s.sigcon), "-", Fw(6, 1, s.sl), R"()\times)", Fw(7, 2, s.ARP), "+(", Fw(5, 0, s.sigcon),
+    WR(9, "$=(", Fw(7, 2, s.sigcon), "-", Fw(6, 1, s.sl), R"()\times)", Fw(7, 2, s.ARP), "+(", Fw(7, 2, s.sigcon),
        "-", Fw(6, 1, s.slp), R"()\times)", Fw(7, 2, s.APB), "-", Fw(7, 2, s.sl5), R"(\times)", Fw(7, 1, s.AS), "-",
        Fw(7, 2, s.sl5p), R"(\times)", Fw(7, 1, s.ASB), "$", kEnd9);
     WR(9, "$=", Fw(12, 0, t1), "+", Fw(12, 0, t2), "-", Fw(12, 0, t3), "-", Fw(12, 0, t4), "=", Fw(12, 0, s.Np0II),
@@ -448,8 +448,8 @@ void crackWidth(Beam& s) {
     const REAL ep0II = s.NeII / s.Np0II;
     WR(9, R"($e_{p0II}=\frac{(\sigma_{con}-\sigma_l)A_py_p-(\sigma_{con}-\sigma^’_l)A^’_py^’_p-\sigma_{l5}A_sy_s+\sigma^’_{l5}A^’_sy^’_s}{N_{p0II}}$\\[9pt])");
     WR(9, R"(\begin{small})");
-    WR(9, R"($=\frac{()", Fw(6, 0, s.sigcon), "-", Fw(5, 1, s.sl), R"()\times)", Fw(7, 2, s.ARP), R"(\times)",
-       Fw(7, 1, s.yp), "-(", Fw(6, 0, s.sigcon), "-", Fw(5, 1, s.slp), R"()\times)", Fw(7, 1, s.APB), R"(\times)",
+    WR(9, R"($=\frac{()", Fw(7, 2, s.sigcon), "-", Fw(5, 1, s.sl), R"()\times)", Fw(7, 2, s.ARP), R"(\times)",
+       Fw(7, 1, s.yp), "-(", Fw(7, 2, s.sigcon), "-", Fw(5, 1, s.slp), R"()\times)", Fw(7, 1, s.APB), R"(\times)",
        Fw(7, 1, s.ypp), "-", Fw(7, 1, s.sl5), R"(\times)", Fw(7, 2, s.AS), R"(\times)", Fw(7, 1, s.ys), "+",
        Fw(7, 2, s.sl5p), R"(\times)", Fw(7, 2, s.ASB), R"(\times)", Fw(7, 1, s.ysp), "}{", Fw(12, 0, s.Np0II),
        "}$", kEnd9);
@@ -665,8 +665,8 @@ double concreteForce(const Beam& s, double x) {
 // tendons lowers sigma_p0 and with it xi_b.
 void limitDepth(Beam& s, REAL& x, REAL sp0p) {
     const REAL sp0 = s.sigcon - s.sl;
-    WR(8, " σp0II=σcon-σl=", Fw(7, 0, s.sigcon), "-", Fw(7, 2, s.sl), "=", Fw(7, 2, sp0), "N/mm^2");
-    WR(9, R"($\sigma_{p0II}=\sigma_{con}-\sigma_l=)", Fw(7, 0, s.sigcon), "-", Fw(7, 2, s.sl), "=", Fw(7, 2, sp0),
+    WR(8, " σp0II=σcon-σl=", Fw(8, 2, s.sigcon), "-", Fw(7, 2, s.sl), "=", Fw(7, 2, sp0), "N/mm^2");
+    WR(9, R"($\sigma_{p0II}=\sigma_{con}-\sigma_l=)", Fw(8, 2, s.sigcon), "-", Fw(7, 2, s.sl), "=", Fw(7, 2, sp0),
        R"(N/mm^2$\\[9pt])");
     // eps_cu by the grade: 0.0033 up to C50 and less above (GB50010-2010 6.2.1-5).
     const REAL ecu = ultimateStrain(s.FCU);
@@ -798,7 +798,7 @@ REAL secondTypeCapacity(const Beam& s, REAL x, REAL sp0p) {
 void flexuralCapacity(Beam& s) {
     WR(9, R"(7)正截面承载力计算\\[5pt])");
     const REAL sp0p = s.sigcon - s.slp;
-    WR(9, R"($\sigma"_{p0}=\sigma_{con}-\sigma"_l=)", Fw(7, 0, s.sigcon), "-", Fw(7, 2, s.slp), "=", Fw(7, 2, sp0p),
+    WR(9, R"($\sigma"_{p0}=\sigma_{con}-\sigma"_l=)", Fw(8, 2, s.sigcon), "-", Fw(7, 2, s.slp), "=", Fw(7, 2, sp0p),
        R"(N/mm^2$\\[9pt])");
     // The f'_py the A'_p terms take, with the steel it belongs to.
     const PrestressingSteel* steel = prestressingSteel(strandOfClass(s.JSS));

@@ -102,7 +102,7 @@ TEST_F(Zun101, HandChecked) {
         " σl4=0.2(σcon/Fptk-0.575)σcon=0.2×( 1395.00/ 1860.-0.575)× 1395.00=  48.83MPa",
         " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 48.83=108.33MPa",
         " 扣除第一批预应力损失后：",
-        " Np0I=(σcon-σlI)(Ap+A\"p)=(1395.-108.3)×(1400.00+ 280.00)=    2161614.N",
+        " Np0I=(σcon-σlI)(Ap+A\"p)=(1395.00-108.3)×(1400.00+ 280.00)=    2161614.N",
         " σpc>0.5βFcu=0.5×0.80× 40=16.00MPa,不满足混凝土压应力要求",
         " σ\"pc≤0.5βFcu=0.5×0.80× 40=16.00MPa,满足混凝土应力要求",
         // GB50010-2010 10.1.11 at f'_cu = 32, each edge in its own sense, at
@@ -142,7 +142,7 @@ TEST_F(Zun101, HandChecked) {
         " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p)/(α1×fc×b\"f)=  188.8mm",
         " 第二类T形截面，重求x！",
         " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p-α1×fc×(b\"f-b)h\"f)/(α1×fc×b)=  326.5mm",
-        " σp0II=σcon-σl=  1395.- 339.89=1055.11N/mm^2",
+        " σp0II=σcon-σl= 1395.00- 339.89=1055.11N/mm^2",
         " ξb=0.396, ξb×h0=  294.0mm",
         " x>ξb×h0,截面超筋:按GB50010-2010第6.2.8条σp= 1298.3MPa,σs= 360.MPa,重求x=  318.6mm",
         " Mu=  1226.34kN·m",
@@ -1599,6 +1599,30 @@ TEST_F(Zun101TBeam, HeldRatioAndDeflectionAssumptionsAreStated) {
     EXPECT_TRUE(has(u9, R"($\rho_{te}<0.01$，取$\rho_{te}=0.01000$（GB50010-2010第7.1.2条）\\[9pt])"));
     EXPECT_TRUE(has(u8, " 挠度按简支构件均布荷载5Mkl0^2/(48B),θ=2.0(第7.2.5条);反拱按EcI0并乘长期增大系数2(第7.2.6条)"));
     EXPECT_TRUE(has(u9, R"(长期刚度,\ 预应力混凝土受弯构件取$\theta =2.0$（GB50010-2010第7.2.5条）\\[9pt])"));
+}
+
+// sigma_con that is no whole number (wire 1470 at psi 0.65: 955.5) is
+// substituted as its own line gives it, so that N_p0I, e_p0I, N_p0II and
+// sigma_p0 redo from the printed numbers ("956." took 0.5 more of each).
+TEST_F(Zun101, ControlStressSubstitutedAsPrinted) {
+    in.JSS = 1470;
+    in.PSI = 0.65f;
+    run();
+    const auto u8 = lines(8), u9 = lines(9);
+    const std::string sp0 = lineWith(u8, " σp0II=σcon-σl=");
+    const auto a = redoNumbers(sp0, "σp0II=σcon-σl=");   // sigma_con, sigma_l, sigma_p0II
+    ASSERT_EQ(a.size(), 3u) << sp0;
+    EXPECT_DOUBLE_EQ(a[0], 955.5) << sp0;
+    expectRedone(a[0] - a[1], a[2], 0.006, sp0);
+    const std::string np0 = lineWith(u9, R"($N_{p0I}=(\sigma_{con}-\sigma_{lI})(A_p+A^’_p)=()");
+    const auto n = redoNumbers(np0, "=(");   // sigma_con, sigma_lI, A_p, A'_p, N_p0I
+    ASSERT_EQ(n.size(), 5u) << np0;
+    EXPECT_DOUBLE_EQ(n[0], 955.5) << np0;
+    expectRedone((n[0] - n[1]) * (n[2] + n[3]), n[4], 0.05 * (n[2] + n[3]) + 1.0, np0);
+    const std::string sp0p = lineWith(u9, R"($\sigma"_{p0}=\sigma_{con}-\sigma"_l=)");
+    const auto b = redoNumbers(sp0p, R"(\sigma"_l=)");
+    ASSERT_GE(b.size(), 3u) << sp0p;
+    expectRedone(b[0] - b[1], b[2], 0.006, sp0p);
 }
 
 // A tendon above the kern (a_p 700 in the 800 deep I section, no A'_p):
