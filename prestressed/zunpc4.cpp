@@ -569,8 +569,10 @@ void deflection(Beam& s) {
         if (pc.held)
             WR(9, "$h=", Iw(4, s.IH), "mm", side, Iw(4, hUsed), R"(mm$，取$h=)", Iw(4, hUsed),
                R"(mm$（GB50010-2010第7.2.4条）)", kEnd9);
+        // gamma and sigma_pcII with the places M_cr needs to redo from them
+        // (gamma 1.46 for 1.4570 moved M_cr by 0.3 %)
         WR(9, R"($\gamma=(0.7+120/h)\gamma_m =(0.7+120/)", Iw(4, hUsed), R"()\times)", Fw(5, 2, gm), "=",
-           Fw(5, 2, g), "$", kEnd9);
+           Fw(6, 4, g), "$", kEnd9);
         const REAL Mcr = (s.spcII + g * s.ftk) * s.W0;
         // One brief line: the report panel holds 49 lines of the brief report.
         const std::string held =
@@ -578,7 +580,7 @@ void deflection(Beam& s) {
                     : std::string();
         WR(8, " γ=(0.7+120/h)γm=(0.7+120/", Iw(4, hUsed), ")×", Fw(5, 2, gm), "=", Fw(5, 2, g), held, "; Mcr=",
            Fw(8, 2, Mcr / 1.0e6), "kN·m");
-        WR(9, R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=()", Fw(7, 2, s.spcII), "+", Fw(5, 2, g), R"(\times)",
+        WR(9, R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=()", Fw(8, 4, s.spcII), "+", Fw(6, 4, g), R"(\times)",
            Fw(5, 2, s.ftk), R"()\times)", Fw(9, 0, s.W0), "=", Fw(9, 2, Mcr / 1.0e6), R"(kN\bullet m$\\[9pt])");
         // GB50010-2010 7.2.3: kappa_cr = M_cr/M_k, taken as 1.0 above 1.0 (the
         // denominator below could otherwise turn negative).

@@ -278,6 +278,21 @@ TEST_F(Zun101, CrackedMemberTakesCrackWidthAndCrackedStiffness) {
     EXPECT_EQ(status(), "不满足要求：施工阶段；截面超筋(x>ξb×h0)");
 }
 
+// The cracked member's M_cr in the deflection chapter redoes from the
+// numbers it prints: gamma = 0.85 x 1.45 = 1.2325 was printed 1.23 (and
+// sigma_pcII to two places), which redid 0.3 % away from the M_cr printed.
+TEST_F(Zun101, CrackingMomentOfTheStiffnessRedoesFromItsNumbers) {
+    in.XMK = 1100.0f;
+    run();
+    const auto u9 = lines(9);
+    const std::string g = lineWith(u9, R"($\gamma=(0.7+120/h)\gamma_m =()");
+    EXPECT_NE(g.find("=1.2325$"), std::string::npos) << g;
+    const std::string m = lineWith(u9, R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=()");
+    const auto n = redoNumbers(m, "W_0=(");   // sigma_pcII (> 0 here), gamma, f_tk, W_0, M_cr
+    ASSERT_EQ(n.size(), 5u) << m;
+    expectRedone((n[0] + n[1] * n[2]) * n[3] / 1.0e6, n[4], 0.006, m);
+}
+
 // At full strength at release the same beam passes every check.
 TEST_F(Zun101, PassingMemberSaysSo) {
     in.SCC = 1.0f;
@@ -738,8 +753,9 @@ TEST_F(Zun101, PlasticityCoefficientOfAShallowSectionTakesH400) {
     const auto u9 = lines(9);
     for (const char* l : {
              R"($h= 300mm< 400mm$，取$h= 400mm$（GB50010-2010第7.2.4条）\\[9pt])",
-             R"($\gamma=(0.7+120/h)\gamma_m =(0.7+120/ 400)\times 1.50= 1.50$\\[9pt])",
-             R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=(   4.88+ 1.50\times 2.39)\times 3366874.=    28.50kN\bullet m$\\[9pt])",
+             R"($\gamma=(0.7+120/h)\gamma_m =(0.7+120/ 400)\times 1.50=1.5000$\\[9pt])",
+             // (4.8792 + 1.5000 x 2.39) x 3366874 = 28.498e6
+             R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=(  4.8792+1.5000\times 2.39)\times 3366874.=    28.50kN\bullet m$\\[9pt])",
              R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{  28.50}{  50.40}=  0.565$\\[9pt])",
              R"($f_l-f_{pl}=  35.62-   5.47=  30.15mm$\\[9pt])",
              R"($f_l-f_{pl}> l_0/200=  6000./200=  30.00mm$不满足变形要求\\[9pt])",
