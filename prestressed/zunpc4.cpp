@@ -582,17 +582,6 @@ void deflection(Beam& s) {
            Fw(8, 2, Mcr / 1.0e6), "kN·m");
         WR(9, R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=()", Fw(8, 4, s.spcII), "+", Fw(6, 4, g), R"(\times)",
            Fw(5, 2, s.ftk), R"()\times)", Fw(9, 0, s.W0), "=", Fw(9, 2, Mcr / 1.0e6), R"(kN\bullet m$\\[9pt])");
-        // GB50010-2010 7.2.3: kappa_cr = M_cr/M_k, taken as 1.0 above 1.0 (the
-        // denominator below could otherwise turn negative).
-        REAL kcr = Mcr / (s.XMK * 1.0e6f);
-        if (kcr > 1.0f) {
-            WR(9, R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{)", Fw(7, 2, Mcr / 1.0e6), "}{", Fw(7, 2, s.XMK), "}=",
-               Fw(7, 3, kcr), R"(>1.0$,\ 取$\kappa_{cr}=1.0$)", kEnd9);
-            kcr = 1.0f;
-        } else {
-            WR(9, R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{)", Fw(7, 2, Mcr / 1.0e6), "}{", Fw(7, 2, s.XMK), "}=",
-               Fw(7, 3, kcr), "$", kEnd9);
-        }
         const REAL rho = (s.ARP + s.AS) / (s.b * s.h0);
         WR(9, R"(纵向受拉钢筋配筋率$\rho=\frac{A_p+A_s}{bh_0}=\frac{)", Fw(7, 2, s.ARP), "+", Fw(7, 1, s.AS), "}{",
            Iw(4, s.IB), R"(\times)", Fw(7, 1, s.h0), "}=", Fw(7, 5, rho), "$", kEnd9);
@@ -602,11 +591,31 @@ void deflection(Beam& s) {
         const REAL om = (1.0f + 0.21f / (s.aEp * rho)) * (1.0f + 0.45f * gf) - 0.7f;
         WR(9, R"($\omega=(1.0+\frac{0.21}{\alpha_{Ep}\rho})(1+0.45\gamma_f)-0.7=(1.0+\frac{0.21}{)", Fw(5, 2, s.aEp),
            R"(\times)", Fw(7, 5, rho), R"(})\times(1+0.45\times)", Fw(5, 3, gf), ")-0.7=", Fw(5, 2, om), "$", kEnd9);
+        // GB50010-2010 7.2.3: kappa_cr = M_cr/M_k within 0..1, and B_s no
+        // more than the uncracked 0.85 E_c I_0 (crackedStiffness).
+        const CrackedStiffness cs = crackedStiffness(Mcr, s.XMK * 1.0e6f, om, s.Ec, s.I0);
+        const REAL kcr = cs.kappaUsed;
+        const std::string kappaLine = rec(R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{)", Fw(7, 2, Mcr / 1.0e6), "}{",
+                                          Fw(7, 2, s.XMK), "}=", Fw(7, 3, cs.kappa));
+        if (cs.kappa > 1.0f)
+            WR(9, kappaLine, R"(>1.0$,\ 取$\kappa_{cr}=1.0$)", kEnd9);
+        else if (cs.kappaHeld)
+            WR(9, kappaLine, R"(<0$（$M_{cr}\leq0$，预加力下受拉边缘已开裂），取$\kappa_{cr}=0$)", kEnd9);
+        else
+            WR(9, kappaLine, "$", kEnd9);
         WR(9, R"(短期刚度：\\[5pt])");
-        Bs = 0.85f * s.Ec * s.I0 / (kcr + (1.0f - kcr) * om);
+        const REAL Bf = 0.85f * s.Ec * s.I0 / (kcr + (1.0f - kcr) * om);
         WR(9, R"($B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega}=\frac{0.85\times)", Fw(9, 0, s.Ec),
            R"(\times)", Fw(12, 0, s.I0), "}{", Fw(5, 3, kcr), "+(1-", Fw(5, 3, kcr), R"()\times)", Fw(5, 2, om),
-           "}=", Fw(12, 2, Bs / 1.0e12), R"(\times10^{12}N\bullet mm^2$\\[9pt])");
+           "}=", Fw(12, 2, Bf / 1.0e12), R"(\times10^{12}N\bullet mm^2$\\[9pt])");
+        if (cs.uncrackedHeld)
+            WR(9, R"($B_s>0.85E_cI_0$（$\omega<1$），开裂构件刚度不大于不开裂构件，取$B_s=0.85E_cI_0=)",
+               Fw(12, 2, cs.Bs / 1.0e12), R"(\times10^{12}N\bullet mm^2$\\[9pt])");
+        Bs = cs.Bs;
+        if (cs.kappaHeld && cs.kappa < 0.0f)
+            WR(8, " κcr=Mcr/Mk=", Fw(7, 3, cs.kappa), "<0,取κcr=0(GB50010-2010第7.2.3条)");
+        if (cs.uncrackedHeld)
+            WR(8, " ω=", Fw(5, 2, om), "<1:Bs取0.85EcI0=", Fw(8, 2, cs.Bs / 1.0e12), "×10^12N·mm^2(开裂构件刚度不大于不开裂构件)");
     }
     WR(9, R"(长期刚度,\ 预应力混凝土受弯构件取$\theta =2.0$（GB50010-2010第7.2.5条）\\[9pt])");
     const REAL B = s.XMK * Bs / (s.XMQ * (2.0f - 1.0f) + s.XMK);

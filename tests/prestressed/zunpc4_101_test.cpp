@@ -293,6 +293,37 @@ TEST_F(Zun101, CrackingMomentOfTheStiffnessRedoesFromItsNumbers) {
     expectRedone((n[0] + n[1] * n[2]) * n[3] / 1.0e6, n[4], 0.006, m);
 }
 
+// A section the prestress alone cracks (200 x 300, A'_p 600 on top, A_p 100
+// and A_s 3000 below: M_cr = -16.81 kN.m) with omega = 0.89 (rho 5.96 %):
+// kappa_cr = -16.81/5 = -3.362 gave B_s = 0.85 E_c I_0 / 0.52 = 35.37e12,
+// twice the uncracked 0.85 x 32500 x 649765632 = 17.95e12, and with M_k 2
+// (kappa -8.4) a negative denominator, so a negative stiffness and
+// deflection. kappa_cr is taken as 0 and B_s at most 17.95e12, in both
+// reports; the long-term deflection stays positive.
+TEST_F(Zun101, NegativeCrackingMomentTakesNoStiffnessPastTheUncracked) {
+    in.IB = 200; in.IH = 300; in.IBB = 0; in.IBF = 0; in.HF = 0.0f; in.HFA = 0.0f;
+    in.AD = 40.0f; in.IAPB = 40; in.IA = 40; in.ARP = 100.0f; in.APB = 600.0f; in.AS = 3000.0f; in.ASB = 0.0f;
+    in.SCC = 0.75f; in.XL = 4.0f; in.XM = 10.0f;
+    for (const float mk : {5.0f, 2.0f}) {
+        SCOPED_TRACE(mk);
+        reopen();
+        in.XMK = mk;
+        in.XMQ = 0.6f * mk;
+        run();
+        const auto u8 = lines(8), u9 = lines(9);
+        EXPECT_TRUE(hasPrefix(u8, " κcr=Mcr/Mk="));
+        EXPECT_TRUE(has(u8, " ω= 0.89<1:Bs取0.85EcI0=   17.95×10^12N·mm^2(开裂构件刚度不大于不开裂构件)"));
+        EXPECT_NE(lineWith(u9, R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=)").find(R"(，取$\kappa_{cr}=0$)"), std::string::npos);
+        const std::string b = lineWith(u9, R"($B=\frac{M_k}{M_q(\theta-1)+M_k}B_s=)");
+        EXPECT_NE(b.find(R"(\times       17.95\times10^{12}=)"), std::string::npos) << b;
+        const std::string f = lineWith(u9, R"($f_l=\frac{5M_kl^2_0}{48B}=)");
+        const auto n = redoNumbers(f, "{48B}=");
+        ASSERT_FALSE(n.empty()) << f;
+        EXPECT_EQ(f.find("=-"), std::string::npos) << f;
+        EXPECT_GT(n.back(), 0.0) << f;
+    }
+}
+
 // At full strength at release the same beam passes every check.
 TEST_F(Zun101, PassingMemberSaysSo) {
     in.SCC = 1.0f;
