@@ -203,4 +203,16 @@ TensionZoneSteel tensionZoneSteel(double area, REAL bars, REAL tendons, bool pos
     return z;
 }
 
+CrackedStiffness crackedStiffness(REAL Mcr, REAL Mk, REAL omega, REAL Ec, REAL I0) {
+    CrackedStiffness c{};
+    c.kappa = Mcr / Mk;
+    c.kappaUsed = c.kappa > 1.0f ? REAL(1.0f) : c.kappa < 0.0f ? REAL(0.0f) : c.kappa;
+    c.kappaHeld = c.kappaUsed != c.kappa;
+    const REAL uncracked = 0.85f * Ec * I0;
+    const REAL d = c.kappaUsed + (1.0f - c.kappaUsed) * omega;
+    c.uncrackedHeld = d < 1.0f;
+    c.Bs = c.uncrackedHeld ? uncracked : REAL(uncracked / d);
+    return c;
+}
+
 }  // namespace woj

@@ -251,4 +251,22 @@ struct TensionZoneSteel {
 };
 TensionZoneSteel tensionZoneSteel(double area, REAL bars, REAL tendons, bool postTensioned);
 
+// GB50010-2010 7.2.3-2: the short-term stiffness of a cracked prestressed
+// flexural member, B_s = 0.85 E_c I_0 / (kappa_cr + (1 - kappa_cr) omega),
+// with kappa_cr = M_cr / M_k taken within 0..1. Above 1 it is 1 (7.2.3).
+// M_cr <= 0 (the prestress alone cracks the tension edge) gave a negative
+// kappa_cr that the formula is not made for: with omega < 1 it raised B_s
+// past the uncracked 0.85 E_c I_0 and could turn it negative; kappa_cr is
+// taken as 0 there, the fully cracked section. A cracked member is no
+// stiffer than the uncracked one: B_s is held at 0.85 E_c I_0 where the
+// denominator falls below 1 (omega < 1, a ratio of steel past some 5 %).
+struct CrackedStiffness {
+    REAL kappa;        // kappa_cr as computed
+    REAL kappaUsed;    // within 0..1
+    REAL Bs;           // N.mm2
+    bool kappaHeld;    // kappaUsed differs from kappa
+    bool uncrackedHeld;   // B_s held at 0.85 E_c I_0
+};
+CrackedStiffness crackedStiffness(REAL Mcr, REAL Mk, REAL omega, REAL Ec, REAL I0);   // M in N.mm
+
 }  // namespace woj

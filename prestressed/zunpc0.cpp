@@ -391,7 +391,7 @@ void crackingMomentLines(const CrackingMomentCheck& c) {
         // cracking moment for M_u to reach and no verdict on it; the crack
         // check of that edge says what fails.
         WR(8, " Mcr≤0:预加力下截面受拉边缘已开裂(σpcII+γFtk≤0),不作Mu≥Mcr验算");
-        WR(9, R"($M_{cr}\leq0$：预加力下截面受拉边缘已开裂（$\sigma_{pcII}+\gamma f_{tk}\leq0$），不作$M_u\geq M_{cr}$验算\[5pt])");
+        WR(9, R"($M_{cr}\leq0$：预加力下截面受拉边缘已开裂（$\sigma_{pcII}+\gamma f_{tk}\leq0$），不作$M_u\geq M_{cr}$验算\\[5pt])");
     } else if (c.holds) {
         WR(8, " Mu=", Fw(9, 2, mu), "≥Mcr=", Fw(9, 2, mcr), "kN·m,满足GB50010-2010第10.1.17条要求");
         WR(9, R"($M_u=)", Fw(9, 2, mu), R"(\geq M_{cr}=)", Fw(9, 2, mcr),

@@ -316,9 +316,9 @@ bool lossesAndRelease(Beam& s) {
 
     bothReports("扣除第一批预应力损失后：", kSheetLineTight);
     s.Np0I = (s.sigcon - s.slI) * (s.ARP + s.APB);
-    WR(8, " Np0I=(σcon-σlI)(Ap+A\"p)=(", Fw(5, 0, s.sigcon), "-", Fw(5, 1, s.slI), ")×(", Fw(7, 2, s.ARP), "+",
+    WR(8, " Np0I=(σcon-σlI)(Ap+A\"p)=(", Fw(7, 2, s.sigcon), "-", Fw(5, 1, s.slI), ")×(", Fw(7, 2, s.ARP), "+",
        Fw(7, 2, s.APB), ")=", Fw(12, 0, s.Np0I), "N");
-    WR(9, R"($N_{p0I}=(\sigma_{con}-\sigma_{lI})(A_p+A^’_p)=()", Fw(5, 0, s.sigcon), "-", Fw(5, 1, s.slI),
+    WR(9, R"($N_{p0I}=(\sigma_{con}-\sigma_{lI})(A_p+A^’_p)=()", Fw(7, 2, s.sigcon), "-", Fw(5, 1, s.slI),
        R"()\times()", Fw(7, 2, s.ARP), "+", Fw(7, 2, s.APB), ")=", Fw(12, 0, s.Np0I), "N$", kEnd9);
     WR(9, R"(预应力钢筋$A_p$、$A"_p$到换算截面形心的距离为：\\[5pt])");
     s.yp = s.y0 - s.AD;
@@ -329,11 +329,11 @@ bool lossesAndRelease(Beam& s) {
     s.NeI = (s.sigcon - s.slI) * (s.ARP * s.yp - s.APB * s.ypp);
     s.ep0I = s.NeI / s.Np0I;
     WR(9, R"($e_{p0I}=\frac{(\sigma_{con}-\sigma_{lI})(A_py_p-A^’_py^’_p)}{N_{p0I}}$\\[9pt])");
-    WR(9, R"($=\frac{()", Fw(5, 0, s.sigcon), "-", Fw(5, 1, s.slI), R"()\times()", Fw(7, 2, s.ARP), R"(\times)",
+    WR(9, R"($=\frac{()", Fw(7, 2, s.sigcon), "-", Fw(5, 1, s.slI), R"()\times()", Fw(7, 2, s.ARP), R"(\times)",
        Fw(7, 1, s.yp), "-", Fw(7, 2, s.APB), R"(\times)", Fw(7, 1, s.ypp), ")}{", Fw(9, 0, s.Np0I), "}=",
        Fw(7, 1, s.ep0I), "mm$", kEnd9);
     WR(9, R"($N_{p0I}e_{p0I}=(\sigma_{con}-\sigma_{lI})(A_py_p-A^’_py^’_p)$\\[9pt])");
-    WR(9, "$=(", Fw(5, 0, s.sigcon), "-", Fw(5, 1, s.slI), R"()\times()", Fw(7, 2, s.ARP), R"(\times)",
+    WR(9, "$=(", Fw(7, 2, s.sigcon), "-", Fw(5, 1, s.slI), R"()\times()", Fw(7, 2, s.ARP), R"(\times)",
        Fw(7, 1, s.yp), "-", Fw(7, 2, s.APB), R"(\times)", Fw(6, 1, s.ypp), ")=", Fw(12, 0, s.NeI),
        R"(N\bullet mm$\\[9pt])");
 
@@ -397,7 +397,7 @@ void crackResistance(Beam& s) {
     prestressAfterLosses(s);
     const REAL t1 = (s.sigcon - s.sl) * s.ARP, t2 = (s.sigcon - s.slp) * s.APB, t3 = s.sl5 * s.AS,
                t4 = s.sl5p * s.ASB;
-    WR(9, "$=(", Fw(5, 0, s.sigcon), "-", Fw(6, 1, s.sl), R"()\times)", Fw(7, 2, s.ARP), "+(", Fw(5, 0, s.sigcon),
+    WR(9, "$=(", Fw(7, 2, s.sigcon), "-", Fw(6, 1, s.sl), R"()\times)", Fw(7, 2, s.ARP), "+(", Fw(7, 2, s.sigcon),
        "-", Fw(6, 1, s.slp), R"()\times)", Fw(7, 2, s.APB), "-", Fw(7, 2, s.sl5), R"(\times)", Fw(7, 1, s.AS), "-",
        Fw(7, 2, s.sl5p), R"(\times)", Fw(7, 1, s.ASB), "$", kEnd9);
     WR(9, "$=", Fw(12, 0, t1), "+", Fw(12, 0, t2), "-", Fw(12, 0, t3), "-", Fw(12, 0, t4), "=", Fw(12, 0, s.Np0II),
@@ -448,8 +448,8 @@ void crackWidth(Beam& s) {
     const REAL ep0II = s.NeII / s.Np0II;
     WR(9, R"($e_{p0II}=\frac{(\sigma_{con}-\sigma_l)A_py_p-(\sigma_{con}-\sigma^’_l)A^’_py^’_p-\sigma_{l5}A_sy_s+\sigma^’_{l5}A^’_sy^’_s}{N_{p0II}}$\\[9pt])");
     WR(9, R"(\begin{small})");
-    WR(9, R"($=\frac{()", Fw(6, 0, s.sigcon), "-", Fw(5, 1, s.sl), R"()\times)", Fw(7, 2, s.ARP), R"(\times)",
-       Fw(7, 1, s.yp), "-(", Fw(6, 0, s.sigcon), "-", Fw(5, 1, s.slp), R"()\times)", Fw(7, 1, s.APB), R"(\times)",
+    WR(9, R"($=\frac{()", Fw(7, 2, s.sigcon), "-", Fw(5, 1, s.sl), R"()\times)", Fw(7, 2, s.ARP), R"(\times)",
+       Fw(7, 1, s.yp), "-(", Fw(7, 2, s.sigcon), "-", Fw(5, 1, s.slp), R"()\times)", Fw(7, 1, s.APB), R"(\times)",
        Fw(7, 1, s.ypp), "-", Fw(7, 1, s.sl5), R"(\times)", Fw(7, 2, s.AS), R"(\times)", Fw(7, 1, s.ys), "+",
        Fw(7, 2, s.sl5p), R"(\times)", Fw(7, 2, s.ASB), R"(\times)", Fw(7, 1, s.ysp), "}{", Fw(12, 0, s.Np0II),
        "}$", kEnd9);
@@ -569,8 +569,10 @@ void deflection(Beam& s) {
         if (pc.held)
             WR(9, "$h=", Iw(4, s.IH), "mm", side, Iw(4, hUsed), R"(mm$，取$h=)", Iw(4, hUsed),
                R"(mm$（GB50010-2010第7.2.4条）)", kEnd9);
+        // gamma and sigma_pcII with the places M_cr needs to redo from them
+        // (gamma 1.46 for 1.4570 moved M_cr by 0.3 %)
         WR(9, R"($\gamma=(0.7+120/h)\gamma_m =(0.7+120/)", Iw(4, hUsed), R"()\times)", Fw(5, 2, gm), "=",
-           Fw(5, 2, g), "$", kEnd9);
+           Fw(6, 4, g), "$", kEnd9);
         const REAL Mcr = (s.spcII + g * s.ftk) * s.W0;
         // One brief line: the report panel holds 49 lines of the brief report.
         const std::string held =
@@ -578,19 +580,8 @@ void deflection(Beam& s) {
                     : std::string();
         WR(8, " γ=(0.7+120/h)γm=(0.7+120/", Iw(4, hUsed), ")×", Fw(5, 2, gm), "=", Fw(5, 2, g), held, "; Mcr=",
            Fw(8, 2, Mcr / 1.0e6), "kN·m");
-        WR(9, R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=()", Fw(7, 2, s.spcII), "+", Fw(5, 2, g), R"(\times)",
+        WR(9, R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=()", Fw(8, 4, s.spcII), "+", Fw(6, 4, g), R"(\times)",
            Fw(5, 2, s.ftk), R"()\times)", Fw(9, 0, s.W0), "=", Fw(9, 2, Mcr / 1.0e6), R"(kN\bullet m$\\[9pt])");
-        // GB50010-2010 7.2.3: kappa_cr = M_cr/M_k, taken as 1.0 above 1.0 (the
-        // denominator below could otherwise turn negative).
-        REAL kcr = Mcr / (s.XMK * 1.0e6f);
-        if (kcr > 1.0f) {
-            WR(9, R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{)", Fw(7, 2, Mcr / 1.0e6), "}{", Fw(7, 2, s.XMK), "}=",
-               Fw(7, 3, kcr), R"(>1.0$,\ 取$\kappa_{cr}=1.0$)", kEnd9);
-            kcr = 1.0f;
-        } else {
-            WR(9, R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{)", Fw(7, 2, Mcr / 1.0e6), "}{", Fw(7, 2, s.XMK), "}=",
-               Fw(7, 3, kcr), "$", kEnd9);
-        }
         const REAL rho = (s.ARP + s.AS) / (s.b * s.h0);
         WR(9, R"(纵向受拉钢筋配筋率$\rho=\frac{A_p+A_s}{bh_0}=\frac{)", Fw(7, 2, s.ARP), "+", Fw(7, 1, s.AS), "}{",
            Iw(4, s.IB), R"(\times)", Fw(7, 1, s.h0), "}=", Fw(7, 5, rho), "$", kEnd9);
@@ -600,11 +591,31 @@ void deflection(Beam& s) {
         const REAL om = (1.0f + 0.21f / (s.aEp * rho)) * (1.0f + 0.45f * gf) - 0.7f;
         WR(9, R"($\omega=(1.0+\frac{0.21}{\alpha_{Ep}\rho})(1+0.45\gamma_f)-0.7=(1.0+\frac{0.21}{)", Fw(5, 2, s.aEp),
            R"(\times)", Fw(7, 5, rho), R"(})\times(1+0.45\times)", Fw(5, 3, gf), ")-0.7=", Fw(5, 2, om), "$", kEnd9);
+        // GB50010-2010 7.2.3: kappa_cr = M_cr/M_k within 0..1, and B_s no
+        // more than the uncracked 0.85 E_c I_0 (crackedStiffness).
+        const CrackedStiffness cs = crackedStiffness(Mcr, s.XMK * 1.0e6f, om, s.Ec, s.I0);
+        const REAL kcr = cs.kappaUsed;
+        const std::string kappaLine = rec(R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{)", Fw(7, 2, Mcr / 1.0e6), "}{",
+                                          Fw(7, 2, s.XMK), "}=", Fw(7, 3, cs.kappa));
+        if (cs.kappa > 1.0f)
+            WR(9, kappaLine, R"(>1.0$,\ 取$\kappa_{cr}=1.0$)", kEnd9);
+        else if (cs.kappaHeld)
+            WR(9, kappaLine, R"(<0$（$M_{cr}\leq0$，预加力下受拉边缘已开裂），取$\kappa_{cr}=0$)", kEnd9);
+        else
+            WR(9, kappaLine, "$", kEnd9);
         WR(9, R"(短期刚度：\\[5pt])");
-        Bs = 0.85f * s.Ec * s.I0 / (kcr + (1.0f - kcr) * om);
+        const REAL Bf = 0.85f * s.Ec * s.I0 / (kcr + (1.0f - kcr) * om);
         WR(9, R"($B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega}=\frac{0.85\times)", Fw(9, 0, s.Ec),
            R"(\times)", Fw(12, 0, s.I0), "}{", Fw(5, 3, kcr), "+(1-", Fw(5, 3, kcr), R"()\times)", Fw(5, 2, om),
-           "}=", Fw(12, 2, Bs / 1.0e12), R"(\times10^{12}N\bullet mm^2$\\[9pt])");
+           "}=", Fw(12, 2, Bf / 1.0e12), R"(\times10^{12}N\bullet mm^2$\\[9pt])");
+        if (cs.uncrackedHeld)
+            WR(9, R"($B_s>0.85E_cI_0$（$\omega<1$），开裂构件刚度不大于不开裂构件，取$B_s=0.85E_cI_0=)",
+               Fw(12, 2, cs.Bs / 1.0e12), R"(\times10^{12}N\bullet mm^2$\\[9pt])");
+        Bs = cs.Bs;
+        if (cs.kappaHeld && cs.kappa < 0.0f)
+            WR(8, " κcr=Mcr/Mk=", Fw(7, 3, cs.kappa), "<0,取κcr=0(GB50010-2010第7.2.3条)");
+        if (cs.uncrackedHeld)
+            WR(8, " ω=", Fw(5, 2, om), "<1:Bs取0.85EcI0=", Fw(8, 2, cs.Bs / 1.0e12), "×10^12N·mm^2(开裂构件刚度不大于不开裂构件)");
     }
     WR(9, R"(长期刚度,\ 预应力混凝土受弯构件取$\theta =2.0$（GB50010-2010第7.2.5条）\\[9pt])");
     const REAL B = s.XMK * Bs / (s.XMQ * (2.0f - 1.0f) + s.XMK);
@@ -665,8 +676,8 @@ double concreteForce(const Beam& s, double x) {
 // tendons lowers sigma_p0 and with it xi_b.
 void limitDepth(Beam& s, REAL& x, REAL sp0p) {
     const REAL sp0 = s.sigcon - s.sl;
-    WR(8, " σp0II=σcon-σl=", Fw(7, 0, s.sigcon), "-", Fw(7, 2, s.sl), "=", Fw(7, 2, sp0), "N/mm^2");
-    WR(9, R"($\sigma_{p0II}=\sigma_{con}-\sigma_l=)", Fw(7, 0, s.sigcon), "-", Fw(7, 2, s.sl), "=", Fw(7, 2, sp0),
+    WR(8, " σp0II=σcon-σl=", Fw(8, 2, s.sigcon), "-", Fw(7, 2, s.sl), "=", Fw(7, 2, sp0), "N/mm^2");
+    WR(9, R"($\sigma_{p0II}=\sigma_{con}-\sigma_l=)", Fw(8, 2, s.sigcon), "-", Fw(7, 2, s.sl), "=", Fw(7, 2, sp0),
        R"(N/mm^2$\\[9pt])");
     // eps_cu by the grade: 0.0033 up to C50 and less above (GB50010-2010 6.2.1-5).
     const REAL ecu = ultimateStrain(s.FCU);
@@ -798,7 +809,7 @@ REAL secondTypeCapacity(const Beam& s, REAL x, REAL sp0p) {
 void flexuralCapacity(Beam& s) {
     WR(9, R"(7)正截面承载力计算\\[5pt])");
     const REAL sp0p = s.sigcon - s.slp;
-    WR(9, R"($\sigma"_{p0}=\sigma_{con}-\sigma"_l=)", Fw(7, 0, s.sigcon), "-", Fw(7, 2, s.slp), "=", Fw(7, 2, sp0p),
+    WR(9, R"($\sigma"_{p0}=\sigma_{con}-\sigma"_l=)", Fw(8, 2, s.sigcon), "-", Fw(7, 2, s.slp), "=", Fw(7, 2, sp0p),
        R"(N/mm^2$\\[9pt])");
     // The f'_py the A'_p terms take, with the steel it belongs to.
     const PrestressingSteel* steel = prestressingSteel(strandOfClass(s.JSS));

@@ -287,6 +287,9 @@ SWEEPS = [
     ("101", 1087, [60, 150, 250, 350, 418],                  "better", "edges", {"with": {1017: 0, 1019: 1000}}),
     ("101", 1087, [418, 500, 600, 700, 750],                 "worse", "edges", {"with": {1017: 0, 1019: 1000}}),
     ("101", 1048, [0.75, 0.8, 0.9, 1.0],                     "better", "edges"),
+    # the tendon above the centroid: a longer span's self-weight at mid-span
+    # adds to the bottom's tension and the top's compression at release
+    ("101", 1065, [3, 6, 9, 12, 15],                         "worse", "edges", {"with": {1017: 0, 1019: 400, 1087: 600}}),
     ("101", 1021, [300, 900],                                "sign", "Mu", {"box": "M"}),
     # GB50010-2010 10.1.3: psi past 0.80 f_ptk (the strand's raised limit) is refused
     ("101", 1043, [0.81, 0.90, 1.00],                        "refused", ""),
@@ -302,6 +305,9 @@ SWEEPS = [
     ("102", 1087, [10, 20, 30, 35],                          "up", "Ap Ap,k"),
     ("102", 1035, ["C40", "C50", "C60"],                     "down", "Ap"),
     ("102", 1086, [800, 900, 1000],                          "down", "Ap"),
+    # a light load over a long span, where 10.1.17's M_u >= M_cr sets A_p:
+    # a longer span never takes less
+    ("102", 1065, [4, 6, 8, 10, 12],                         "up", "Ap", {"with": {1048: 8, 1087: 4, 1066: 12}}),
     ("102", 1091, [500, 700],                                "refused", "", {"with": {1086: 800, 1119: 400, 1093: 300}}),
     ("102", 1048, [45],                                      "sign", "", {"box": "g|荷载"}),
     ("102", 1043, [0.81, 0.90, 1.00],                        "refused", ""),   # 10.1.3, past 0.80 f_ptk
@@ -346,6 +352,7 @@ SWEEPS = [
     ("104", 1019, [200, 400, 560, 800, 1200, 1600],          "worse", "edges"),
     ("104", 1087, [40, 80, 160, 240, 344],                   "better", "edges"),
     ("104", 1087, [344, 420, 500, 600, 660],                 "worse", "edges"),
+    ("104", 1065, [3, 6, 9, 12, 15],                         "worse", "edges", {"with": {1087: 500, 1064: 15}}),  # above it, a longer span
     ("104", 1043, [0.81, 0.90, 1.00],                        "refused", ""),   # 10.1.3, past 0.80 f_ptk
     # --- WOJ-201, pretensioned tie; WOJ-202, post-tensioned tie
     ("201", 1017, [200, 500, 800, 1200],                     "up", "Nu"),

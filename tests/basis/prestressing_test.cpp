@@ -441,5 +441,35 @@ TEST(Prestressing, SteelOfAZoneInTensionAtTensioning) {
     }
 }
 
+// GB50010-2010 7.2.3: kappa_cr held within 0..1 on both sides, and B_s no
+// more than the uncracked 0.85 E_c I_0 (= 0.85 x 32500 x 1e9 = 27.625e12
+// here) on either side of a denominator of 1. Worked by hand: 27.625 / (0.5
+// + 0.5 x 2.9) = 14.167; / 2.0 = 13.8125 (kappa 0, fully cracked); 0.2 + 0.8
+// x 1.05 = 1.04 -> 26.563; 0.2 + 0.8 x 0.95 = 0.96 < 1 -> held.
+TEST(Prestressing, CrackedStiffnessHoldsKappaAndTheUncrackedStiffness) {
+    struct Case { float Mcr, omega, kappaUsed; bool kappaHeld, uncrackedHeld; double Bs; };
+    const Case cases[] = {
+        {50.0f, 2.9f, 0.5f, false, false, 27.625 / 1.95},    // within both
+        {100.0f, 2.9f, 1.0f, false, false, 27.625},          // exactly 1
+        {120.0f, 2.9f, 1.0f, true, false, 27.625},           // above 1
+        {0.0f, 2.0f, 0.0f, false, false, 27.625 / 2.0},      // M_cr 0
+        {-336.2f, 2.0f, 0.0f, true, false, 27.625 / 2.0},    // M_cr < 0: the prestress cracks the edge
+        {-336.2f, 0.89f, 0.0f, true, true, 27.625},          // and omega < 1 (it gave 77.9e12)
+        {20.0f, 1.05f, 0.2f, false, false, 27.625 / 1.04},   // a denominator just above 1
+        {20.0f, 0.95f, 0.2f, false, true, 27.625},           // just below
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Mcr << " " << c.omega);
+        const CrackedStiffness k = crackedStiffness(c.Mcr * 1.0e6f, 100.0e6f, c.omega, 32500.0f, 1.0e9f);
+        EXPECT_NEAR(k.kappa, c.Mcr / 100.0, 1e-6);
+        EXPECT_NEAR(k.kappaUsed, c.kappaUsed, 1e-6);
+        EXPECT_EQ(k.kappaHeld, c.kappaHeld);
+        EXPECT_EQ(k.uncrackedHeld, c.uncrackedHeld);
+        EXPECT_NEAR(k.Bs / 1.0e12, c.Bs, 1e-4);
+        EXPECT_GT(k.Bs, 0.0f);
+        EXPECT_LE(k.Bs / 1.0e12, 27.625 + 1e-4);
+    }
+}
+
 }  // namespace
 }  // namespace woj::test

@@ -7,6 +7,7 @@
 #include "tests/prestressed/edge_lines.h"
 #include "tests/prestressed/pc_fixture.h"
 #include "tests/prestressed/sheet_redo.h"
+#include "tests/support/library.h"
 
 namespace woj::test {
 namespace {
@@ -101,7 +102,7 @@ TEST_F(Zun101, HandChecked) {
         " σl4=0.2(σcon/Fptk-0.575)σcon=0.2×( 1395.00/ 1860.-0.575)× 1395.00=  48.83MPa",
         " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 48.83=108.33MPa",
         " 扣除第一批预应力损失后：",
-        " Np0I=(σcon-σlI)(Ap+A\"p)=(1395.-108.3)×(1400.00+ 280.00)=    2161614.N",
+        " Np0I=(σcon-σlI)(Ap+A\"p)=(1395.00-108.3)×(1400.00+ 280.00)=    2161614.N",
         " σpc>0.5βFcu=0.5×0.80× 40=16.00MPa,不满足混凝土压应力要求",
         " σ\"pc≤0.5βFcu=0.5×0.80× 40=16.00MPa,满足混凝土应力要求",
         // GB50010-2010 10.1.11 at f'_cu = 32, each edge in its own sense, at
@@ -141,7 +142,7 @@ TEST_F(Zun101, HandChecked) {
         " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p)/(α1×fc×b\"f)=  188.8mm",
         " 第二类T形截面，重求x！",
         " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p-α1×fc×(b\"f-b)h\"f)/(α1×fc×b)=  326.5mm",
-        " σp0II=σcon-σl=  1395.- 339.89=1055.11N/mm^2",
+        " σp0II=σcon-σl= 1395.00- 339.89=1055.11N/mm^2",
         " ξb=0.396, ξb×h0=  294.0mm",
         " x>ξb×h0,截面超筋:按GB50010-2010第6.2.8条σp= 1298.3MPa,σs= 360.MPa,重求x=  318.6mm",
         " Mu=  1226.34kN·m",
@@ -275,6 +276,52 @@ TEST_F(Zun101, CrackedMemberTakesCrackWidthAndCrackedStiffness) {
     // the crack-resistance failure itself is not counted: the crack width
     // is the item (and the release stage fails, as in the hand case)
     EXPECT_EQ(status(), "不满足要求：施工阶段；截面超筋(x>ξb×h0)");
+}
+
+// The cracked member's M_cr in the deflection chapter redoes from the
+// numbers it prints: gamma = 0.85 x 1.45 = 1.2325 was printed 1.23 (and
+// sigma_pcII to two places), which redid 0.3 % away from the M_cr printed.
+TEST_F(Zun101, CrackingMomentOfTheStiffnessRedoesFromItsNumbers) {
+    in.XMK = 1100.0f;
+    run();
+    const auto u9 = lines(9);
+    const std::string g = lineWith(u9, R"($\gamma=(0.7+120/h)\gamma_m =()");
+    EXPECT_NE(g.find("=1.2325$"), std::string::npos) << g;
+    const std::string m = lineWith(u9, R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=()");
+    const auto n = redoNumbers(m, "W_0=(");   // sigma_pcII (> 0 here), gamma, f_tk, W_0, M_cr
+    ASSERT_EQ(n.size(), 5u) << m;
+    expectRedone((n[0] + n[1] * n[2]) * n[3] / 1.0e6, n[4], 0.006, m);
+}
+
+// A section the prestress alone cracks (200 x 300, A'_p 600 on top, A_p 100
+// and A_s 3000 below: M_cr = -16.81 kN.m) with omega = 0.89 (rho 5.96 %):
+// kappa_cr = -16.81/5 = -3.362 gave B_s = 0.85 E_c I_0 / 0.52 = 35.37e12,
+// twice the uncracked 0.85 x 32500 x 649765632 = 17.95e12, and with M_k 2
+// (kappa -8.4) a negative denominator, so a negative stiffness and
+// deflection. kappa_cr is taken as 0 and B_s at most 17.95e12, in both
+// reports; the long-term deflection stays positive.
+TEST_F(Zun101, NegativeCrackingMomentTakesNoStiffnessPastTheUncracked) {
+    in.IB = 200; in.IH = 300; in.IBB = 0; in.IBF = 0; in.HF = 0.0f; in.HFA = 0.0f;
+    in.AD = 40.0f; in.IAPB = 40; in.IA = 40; in.ARP = 100.0f; in.APB = 600.0f; in.AS = 3000.0f; in.ASB = 0.0f;
+    in.SCC = 0.75f; in.XL = 4.0f; in.XM = 10.0f;
+    for (const float mk : {5.0f, 2.0f}) {
+        SCOPED_TRACE(mk);
+        reopen();
+        in.XMK = mk;
+        in.XMQ = 0.6f * mk;
+        run();
+        const auto u8 = lines(8), u9 = lines(9);
+        EXPECT_TRUE(hasPrefix(u8, " κcr=Mcr/Mk="));
+        EXPECT_TRUE(has(u8, " ω= 0.89<1:Bs取0.85EcI0=   17.95×10^12N·mm^2(开裂构件刚度不大于不开裂构件)"));
+        EXPECT_NE(lineWith(u9, R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=)").find(R"(，取$\kappa_{cr}=0$)"), std::string::npos);
+        const std::string b = lineWith(u9, R"($B=\frac{M_k}{M_q(\theta-1)+M_k}B_s=)");
+        EXPECT_NE(b.find(R"(\times       17.95\times10^{12}=)"), std::string::npos) << b;
+        const std::string f = lineWith(u9, R"($f_l=\frac{5M_kl^2_0}{48B}=)");
+        const auto n = redoNumbers(f, "{48B}=");
+        ASSERT_FALSE(n.empty()) << f;
+        EXPECT_EQ(f.find("=-"), std::string::npos) << f;
+        EXPECT_GT(n.back(), 0.0) << f;
+    }
 }
 
 // At full strength at release the same beam passes every check.
@@ -737,8 +784,9 @@ TEST_F(Zun101, PlasticityCoefficientOfAShallowSectionTakesH400) {
     const auto u9 = lines(9);
     for (const char* l : {
              R"($h= 300mm< 400mm$，取$h= 400mm$（GB50010-2010第7.2.4条）\\[9pt])",
-             R"($\gamma=(0.7+120/h)\gamma_m =(0.7+120/ 400)\times 1.50= 1.50$\\[9pt])",
-             R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=(   4.88+ 1.50\times 2.39)\times 3366874.=    28.50kN\bullet m$\\[9pt])",
+             R"($\gamma=(0.7+120/h)\gamma_m =(0.7+120/ 400)\times 1.50=1.5000$\\[9pt])",
+             // (4.8792 + 1.5000 x 2.39) x 3366874 = 28.498e6
+             R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=(  4.8792+1.5000\times 2.39)\times 3366874.=    28.50kN\bullet m$\\[9pt])",
              R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{  28.50}{  50.40}=  0.565$\\[9pt])",
              R"($f_l-f_{pl}=  35.62-   5.47=  30.15mm$\\[9pt])",
              R"($f_l-f_{pl}> l_0/200=  6000./200=  30.00mm$不满足变形要求\\[9pt])",
@@ -1600,6 +1648,30 @@ TEST_F(Zun101TBeam, HeldRatioAndDeflectionAssumptionsAreStated) {
     EXPECT_TRUE(has(u9, R"(长期刚度,\ 预应力混凝土受弯构件取$\theta =2.0$（GB50010-2010第7.2.5条）\\[9pt])"));
 }
 
+// sigma_con that is no whole number (wire 1470 at psi 0.65: 955.5) is
+// substituted as its own line gives it, so that N_p0I, e_p0I, N_p0II and
+// sigma_p0 redo from the printed numbers ("956." took 0.5 more of each).
+TEST_F(Zun101, ControlStressSubstitutedAsPrinted) {
+    in.JSS = 1470;
+    in.PSI = 0.65f;
+    run();
+    const auto u8 = lines(8), u9 = lines(9);
+    const std::string sp0 = lineWith(u8, " σp0II=σcon-σl=");
+    const auto a = redoNumbers(sp0, "σp0II=σcon-σl=");   // sigma_con, sigma_l, sigma_p0II
+    ASSERT_EQ(a.size(), 3u) << sp0;
+    EXPECT_DOUBLE_EQ(a[0], 955.5) << sp0;
+    expectRedone(a[0] - a[1], a[2], 0.006, sp0);
+    const std::string np0 = lineWith(u9, R"($N_{p0I}=(\sigma_{con}-\sigma_{lI})(A_p+A^’_p)=()");
+    const auto n = redoNumbers(np0, "=(");   // sigma_con, sigma_lI, A_p, A'_p, N_p0I
+    ASSERT_EQ(n.size(), 5u) << np0;
+    EXPECT_DOUBLE_EQ(n[0], 955.5) << np0;
+    expectRedone((n[0] - n[1]) * (n[2] + n[3]), n[4], 0.05 * (n[2] + n[3]) + 1.0, np0);
+    const std::string sp0p = lineWith(u9, R"($\sigma"_{p0}=\sigma_{con}-\sigma"_l=)");
+    const auto b = redoNumbers(sp0p, R"(\sigma"_l=)");
+    ASSERT_GE(b.size(), 3u) << sp0p;
+    expectRedone(b[0] - b[1], b[2], 0.006, sp0p);
+}
+
 // A tendon above the kern (a_p 700 in the 800 deep I section, no A'_p):
 // sigma_pcII + gamma f_tk < 0, the prestress alone cracks the bottom edge,
 // so there is no cracking moment for M_u to reach. Neither report states a
@@ -1621,6 +1693,31 @@ TEST_F(Zun101, NoCrackingMomentWhereThePrestressCracksTheSection) {
         EXPECT_EQ(status().find("满足承载力、Mu≥Mcr"), std::string::npos) << status();
         EXPECT_EQ(status().find("：Mu≥Mcr"), std::string::npos) << status();
     }
+}
+
+}  // namespace
+}  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+// The sheet of a section the prestress alone cracks (a_p 700 in the I
+// section, no A'_p: M_cr < 0) says no 10.1.17 verdict is worked and still
+// typesets: its line ended in "\[5pt]", which opened display mathematics
+// that the conclusion's "\\[9pt]" and \end{document} fell into.
+class Zun101NoCrackingMomentSheet : public LibraryTest {};
+
+TEST_F(Zun101NoCrackingMomentSheet, Typesets) {
+    int32_t IB = 200, IH = 800, IA = 40, IAB = 35, IBF = 400, IBB = 600, IAPB = 40, IC = 25, ICS = 40, ISS = 400,
+            JSS = 1860, IT = 20, KSC = 1, NA = 5;
+    REAL AD = 700.0f, ARP = 1000.0f, APB = 0.0f, AS = 452.0f, ASB = 226.0f, SCC = 0.8f, DEQ = 12.7f,
+         EP = 195000.0f, HF = 150.0f, HFA = 120.0f, PSI = 0.75f, XL = 9.0f, XLENG = 50.0f, XM = 900.0f,
+         XMK = 650.0f, XMQ = 500.0f;
+    ZUN1504P(IB, IH, IA, IAB, IBF, IBB, AD, IAPB, IC, ICS, ISS, JSS, IT, KSC, NA, ARP, APB, AS, ASB, SCC, DEQ, EP, HF,
+             HFA, PSI, XL, XLENG, XM, XMK, XMQ);
+    const LibraryResult r = result();
+    EXPECT_NE(r.sheet.find(R"(不作$M_u\geq M_{cr}$验算\\[5pt])" "\r\n"), std::string::npos);
+    expectTypesets(r, "zun101_no_mcr");
 }
 
 }  // namespace
