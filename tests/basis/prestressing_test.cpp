@@ -395,10 +395,10 @@ TEST(Prestressing, StageOfTensioningSweptAcrossTheSpan) {
         const TensioningStageSections t = tensioningStageSections(400000.0f, -30.0f, sec, sec, 100000.0, l0, 20.0f, 2.0f);
         EXPECT_NEAR(t.end.bottom.sigma, 1.6, 1e-4);
         EXPECT_NEAR(t.midspan.bottom.sigma, 1.6 - 0.0625 * double(l0) * l0, 1e-3);
-        if (failed) EXPECT_FALSE(t.holds());
+        if (failed) { EXPECT_FALSE(t.holds()); }
         if (!t.holds()) failed = true;
-        if (l0 < 7.55f) EXPECT_TRUE(t.holds());
-        if (l0 > 7.65f) EXPECT_FALSE(t.holds());
+        if (l0 < 7.55f) { EXPECT_TRUE(t.holds()); }
+        if (l0 > 7.65f) { EXPECT_FALSE(t.holds()); }
     }
     EXPECT_TRUE(failed);
 }

@@ -1045,7 +1045,7 @@ TEST_F(Punching, BentBarsWorkedWithinTheClause) {
         EXPECT_GE(flu, last);
         last = flu;
         if (grade == 400) at400 = flu;
-        if (grade > 400) EXPECT_EQ(flu, at400);
+        if (grade > 400) { EXPECT_EQ(flu, at400); }
     }
     in = In{};
     in.ISS = 500;
@@ -1078,7 +1078,7 @@ TEST_F(Punching, SweepsAcrossTheReinforcementLimits) {
         const bool failed = field(1025).find("不满足") != std::string::npos ||
                             field(1026).find("不满足") != std::string::npos;
         const int state = failed ? 0 : r.find("Asvu=") != std::string::npos ? 1 : 2;
-        if (h < 150) EXPECT_NE(field(1026).find("9.1.11"), std::string::npos) << field(1026);
+        if (h < 150) { EXPECT_NE(field(1026).find("9.1.11"), std::string::npos) << field(1026); }
         EXPECT_GE(state, lastState);
         lastState = state;
         seen[state] = true;
@@ -1107,7 +1107,7 @@ TEST_F(Punching, SweepsAcrossTheReinforcementLimits) {
         EXPECT_GE(flu, last);
         last = flu;
         if (angle == 45) at45 = flu;
-        if (angle > 45) EXPECT_EQ(flu, at45);
+        if (angle > 45) { EXPECT_EQ(flu, at45); }
     }
     EXPECT_NEAR(at45, 450.40, 0.005);
 }

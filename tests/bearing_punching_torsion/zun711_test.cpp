@@ -593,7 +593,7 @@ TEST_F(Zun711, LeastIndirectSteel) {
         EXPECT_EQ(lines(8).back(), c.last);
         const std::string field = status();
         EXPECT_EQ(field.size() - field.rfind(c.field), std::string(c.field).size()) << field;
-        if (!*c.field) EXPECT_EQ(field.find("ρv"), std::string::npos) << field;
+        if (!*c.field) { EXPECT_EQ(field.find("ρv"), std::string::npos) << field; }
     }
 }
 
@@ -633,8 +633,8 @@ TEST_F(Zun711, SweepsKeepTheirSense) {
     for (REAL FL = 1000.0f; FL <= 5000.0f; FL += 100.0f) {
         SCOPED_TRACE(double(FL));
         const auto v = verdicts(FL, 50);
-        if (sectionFailed) EXPECT_FALSE(v.section);
-        if (capacityFailed) EXPECT_FALSE(v.capacity);
+        if (sectionFailed) { EXPECT_FALSE(v.section); }
+        if (capacityFailed) { EXPECT_FALSE(v.capacity); }
         sectionFailed = sectionFailed || !v.section;
         capacityFailed = capacityFailed || !v.capacity;
     }
@@ -647,7 +647,7 @@ TEST_F(Zun711, SweepsKeepTheirSense) {
         const auto v = verdicts(1500.0f, JS);
         EXPECT_LE(v.Fu, lastFu);
         lastFu = v.Fu;
-        if (steelFailed) EXPECT_FALSE(v.steel);
+        if (steelFailed) { EXPECT_FALSE(v.steel); }
         steelFailed = steelFailed || !v.steel;
     }
     EXPECT_TRUE(steelFailed);

@@ -351,7 +351,7 @@ TEST_F(AxialTest, GivenBarsAgainstTheLeastAndLargestRatios) {
         const bool said = c.brief != nullptr;
         EXPECT_EQ(said, std::any_of(r.brief.begin(), r.brief.end(),
                                     [](const std::string& l) { return l.find("全部纵筋配筋率ρ=") != std::string::npos; }));
-        if (said) EXPECT_TRUE(hasLine(r.brief, c.brief));
+        if (said) { EXPECT_TRUE(hasLine(r.brief, c.brief)); }
         const auto tex = sheetLines(r);
         EXPECT_TRUE(std::any_of(tex.begin(), tex.end(),
                                 [](const std::string& l) { return l.rfind(R"(全部纵筋配筋率$\rho=A_s/A=)", 0) == 0; }));

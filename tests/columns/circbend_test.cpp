@@ -1256,7 +1256,7 @@ TEST_F(CircularE04Test, FiftyMillimetresClearSweep) {
             if (d.noRoot) continue;
             if (d.tooSmall) {
                 ++refused;
-                if (d.need > 0.0 && d.need <= 0.05 * A) EXPECT_GT(leastPlaceable(D, 60, d.need), 0.05 * A * 0.9999);
+                if (d.need > 0.0 && d.need <= 0.05 * A) { EXPECT_GT(leastPlaceable(D, 60, d.need), 0.05 * A * 0.9999); }
                 continue;
             }
             ++placed;

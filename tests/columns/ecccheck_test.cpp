@@ -1001,8 +1001,9 @@ TEST_F(Zun209MemberTest, SlendernessPrintedToTheDigitsThatShowTheRelation) {
         const double bound = std::atof(line.c_str() + line.find("(M_1/M_2)=") + 10);
         EXPECT_EQ(over, shown > bound) << line;
         EXPECT_EQ(over, lc / (600.0 / std::sqrt(12.0)) > 46.0);
-        if (lc == 7968)
+        if (lc == 7968) {
             EXPECT_EQ(line, R"(但$\frac{l_c}{i}=\frac{   7968}{ 173.21}=    46.003>34-12(M_1/M_2)= 46.000$须考虑自身挠曲二阶效应\\[9pt])");
+        }
     }
 }
 

@@ -908,7 +908,7 @@ TEST_F(Zun207Test, BendingPlaneBarsPastFivePerCent) {
         reopen();
         r = run(Inputs{.IB = 300, .IH = 400, .LH0 = 3000, .LC = 3000.0f, .N = 800.0f, .M1 = m, .M2 = m});
         const bool past = r.field1025.find("大于5%") != std::string::npos;
-        if (refused) EXPECT_TRUE(past);
+        if (refused) { EXPECT_TRUE(past); }
         refused = refused || past;
         pastFive += past;
         if (past) continue;

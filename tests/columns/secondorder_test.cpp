@@ -463,7 +463,7 @@ TEST_F(SecondOrderTest, SlendernessPrintedToTheDigitsThatShowTheRelation) {
             EXPECT_TRUE(hasLine(sheet, R"($l_c/i=l_c/(0.25D)=   5604./(0.25\times 800)= 28.02$\\[9pt])"));
             EXPECT_TRUE(hasLine(sheet, R"($34-12M_1/M_2=  28.00$,\ 所以$l_c/i>34-12M_1/M_2$\\[9pt])"));
         }
-        if (lc == 5580.0f) EXPECT_TRUE(hasLine(sheet, R"($34-12M_1/M_2=  28.0$,\ 所以$l_c/i\leq34-12M_1/M_2$\\[9pt])"));
+        if (lc == 5580.0f) { EXPECT_TRUE(hasLine(sheet, R"($34-12M_1/M_2=  28.0$,\ 所以$l_c/i\leq34-12M_1/M_2$\\[9pt])")); }
     }
     EXPECT_EQ(comparisonDecimals(46.0025, 46.0, 2), 3);
     EXPECT_EQ(comparisonDecimals(46.0, 46.0, 2), 2);

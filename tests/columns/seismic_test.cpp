@@ -518,7 +518,7 @@ TEST_F(SeismicTest, AxialRatioPastTheConfinementTable) {
                                               c.grade == 1 ? "0.90" : "1.05",
                                               ", 表11.4.17无λv值, 不满足规范11.4.16的轴压比限值, 未设计箍筋; 应加大截面或提高混凝土强度等级");
         EXPECT_EQ(hasLine(r.brief, refusal), c.past);
-        if (c.past) EXPECT_EQ(r.brief.size(), 1u);
+        if (c.past) { EXPECT_EQ(r.brief.size(), 1u); }
         for (const std::string& l : r.brief) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
     }
 }

@@ -361,7 +361,7 @@ TEST_F(Zun102, TendonEccentricityHeldToTheTendonsDepth) {
             return l.starts_with("注意：跨中预应力筋偏心距$e_p=");
         });
         EXPECT_EQ(sheetNote != u9.end(), c.held) << c.ep;
-        if (c.held && note != u8.end()) EXPECT_TRUE(note->ends_with(",取ep=250mm计算")) << *note;
+        if (c.held && note != u8.end()) { EXPECT_TRUE(note->ends_with(",取ep=250mm计算")) << *note; }
     }
 }
 

@@ -1461,7 +1461,7 @@ TEST_F(Zun101Release, SpanSweptAcrossTheMidSpanLimit) {
         EXPECT_TRUE(end.holds);
         EXPECT_TRUE(mid.tension);
         EXPECT_NEAR(mid.stress, -w.midBottom, 0.006);
-        if (std::fabs(-w.midBottom - w.ftk) > 0.01) EXPECT_EQ(mid.holds, -w.midBottom <= w.ftk);
+        if (std::fabs(-w.midBottom - w.ftk) > 0.01) { EXPECT_EQ(mid.holds, -w.midBottom <= w.ftk); }
         EXPECT_FALSE(failed && mid.holds) << "a longer span passed where a shorter one failed";
         failed = failed || !mid.holds;
         passed = passed || mid.holds;
