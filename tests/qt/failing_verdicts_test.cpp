@@ -2,7 +2,8 @@
 // on the Qt front end, a load its member cannot carry typed key by key, 计算
 // and 打开简报 clicked. The verdict the sheet states must stand on the screen
 // too: in a result line of the dialog and in the brief report panel, both
-// visible. Each dialog is kept as a screenshot (verdict-*.png).
+// visible, and the panel reached from 打开简报 by Tab. Each dialog is kept as a screenshot (verdict-*.png).
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -87,6 +88,7 @@ TEST_P(FailingVerdicts, StandInAResultLineAndInTheBriefPanel) {
     BoxAnswerer answer;
     QStringList lines;
     QString brief;
+    bool tabbed = false;
     std::vector<std::function<void()>> steps = {[&] {
         if (c.greyed) tk::model().forceMenu(c.command);
         else fe->mainWindow()->action(c.command)->trigger();
@@ -99,15 +101,27 @@ TEST_P(FailingVerdicts, StandInAResultLineAndInTheBriefPanel) {
         ASSERT_NE(d, nullptr);
         for (QLineEdit* e : d->findChildren<QLineEdit*>())
             if (e->isVisible()) lines << e->text();
+        QPlainTextEdit* panel = nullptr;
         for (QPlainTextEdit* p : d->findChildren<QPlainTextEdit*>())
-            if (p->isVisible()) brief += p->toPlainText();
+            if (p->isVisible()) {
+                brief += p->toPlainText();
+                panel = p;
+            }
         d->grab().save(QString::fromStdString(shotPath("verdict-" + std::string(c.name) + ".png")));
+        // A keyboard user gets there too: Tab on from 打开简报.
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(activate(d));
+        d->widgetOf(1124)->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 10 && QApplication::focusWidget() != panel; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        tabbed = QApplication::focusWidget() == panel;
     });
     ASSERT_TRUE(runProgram(steps, c.name));
     EXPECT_TRUE(lines.filter(QString::fromUtf8(c.result)).size() > 0)
         << "no result line on the screen says \"" << c.result << "\"";
     EXPECT_TRUE(brief.contains(QString::fromUtf8(c.brief)))
         << "the brief panel does not say \"" << c.brief << "\": " << brief.toStdString();
+    EXPECT_TRUE(tabbed) << "Tab from 打开简报 does not reach the brief panel";
 }
 
 INSTANTIATE_TEST_SUITE_P(OnTheScreen, FailingVerdicts, ::testing::ValuesIn(kCases),
