@@ -2,7 +2,8 @@
 // on the Qt front end, a load its member cannot carry typed key by key, 计算
 // and 打开简报 clicked. The verdict the sheet states must stand on the screen
 // too: in a result line of the dialog and in the brief report panel, both
-// visible, and the panel reached from 打开简报 by Tab. Each dialog is kept as a screenshot (verdict-*.png).
+// visible, and the panel reached from 打开简报 by Tab. Each dialog is kept as
+// a screenshot (verdict-*.png).
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
