@@ -285,6 +285,15 @@ void clearPreview() {
     IGrClearArea();
 }
 
+bool previewSizesTaken(std::initializer_list<int32_t> sizes) {
+    for (int32_t s : sizes)
+        if (s < kLeastSectionSize) {
+            clearPreview();
+            return false;
+        }
+    return true;
+}
+
 void reportWriteFailure(std::string_view path) {
     reportFileFailure(path, "文件不能写入，原有内容未改动：");
 }
