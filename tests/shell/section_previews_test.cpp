@@ -1,4 +1,4 @@
-// The section previews of the tension members (201, 202), punching (501),
+// The section previews of the tension members (201-203), punching (501),
 // crack-width (801-805), deflection (807), torsion (401) and fatigue (1201)
 // dialogs draw only a section their 计算 takes, as the beam dialogs of
 // 101-104 do. A web typed as 49 mm was drawn
@@ -30,13 +30,16 @@ struct Case {
 constexpr const char* kNarrow = "输入的 b 不能小于允许值 50 mm！";
 constexpr const char* kShallow = "输入的 h 不能小于允许值 50 mm！";
 
-// b and h of each dialog: 201/202 on dialog 148 (1042, 1057), 501 on 109 (B 1086, L 1089), 801-803 on dialog 113 (1059, 1086), 804 on 125
+// b and h of each dialog: 201/202 on dialog 148 (1042, 1057), 203 on 147
+// (1090, 1120), 501 on 109 (B 1086, L 1089), 801-803 on dialog 113 (1059, 1086), 804 on 125
 // (1059, 1089), 805 and 807 on 114 (1086, 1089), 401 on 108 (1089, 1119),
 // 1201 on 124 (1090, 1120; b'f 1089, h'f 1023, bf 1119, hf 1046).
 const std::vector<Case> kCases = {
     {"Woj201DepthOf49", 40007, 6, {{1057, "49"}}, false, "输入的 高h 不能小于允许值 50 mm！"},
     {"Woj201DepthOf50", 40007, 6, {{1057, "50"}}, true, nullptr},
     {"Woj202WidthOf49", 40119, 6, {{1042, "49"}}, false, "输入的 宽b 不能小于允许值 50 mm！"},
+    {"Woj203WebOf49", 40117, 6, {{1090, "49"}}, false, kNarrow},
+    {"Woj203WebOf50", 40117, 6, {{1090, "50"}}, true, nullptr},
     {"Woj501ShortSideOf49", 40014, 1106, {{1086, "49"}}, false, "短边B不能小于50 mm（圆截面柱填0）！"},
     {"Woj501RoundColumn", 40014, 1106, {{1086, "0"}}, true, nullptr},
     {"Woj501LongSideOf49", 40014, 1106, {{1086, "0"}, {1089, "49"}}, false, "长边L或D不能小于50 mm！"},
