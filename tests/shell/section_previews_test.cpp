@@ -4,7 +4,8 @@
 // 101-104 do. A web typed as 49 mm was drawn
 // as a sliver beside the box that refused it, and 1201 drew the I and
 // inverted-T sections and the flanges no wider than the web that its 计算
-// refuses. One millimetre inside the limit the section is drawn again.
+// refuses; 804 and 805 drew flanges narrower than the web or deeper than the
+// section. One millimetre inside the limit the section is drawn again.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -31,8 +32,9 @@ constexpr const char* kNarrow = "输入的 b 不能小于允许值 50 mm！";
 constexpr const char* kShallow = "输入的 h 不能小于允许值 50 mm！";
 
 // b and h of each dialog: 201/202 on dialog 148 (1042, 1057), 203 on 147
-// (1090, 1120), 501 on 109 (B 1086, L 1089), 801-803 on dialog 113 (1059, 1086), 804 on 125
-// (1059, 1089), 805 and 807 on 114 (1086, 1089), 401 on 108 (1089, 1119),
+// (1090, 1120), 501 on 109 (B 1086, L 1089), 801-803 on 113 (1059, 1086),
+// 804 on 125 (1059, 1089; bf 1086, hf 1019), 805 and 807 on 114 (1086,
+// 1089; b'f 1021, h'f 1023, bf 1043, hf 1046), 401 on 108 (1089, 1119),
 // 1201 on 124 (1090, 1120; b'f 1089, h'f 1023, bf 1119, hf 1046).
 const std::vector<Case> kCases = {
     {"Woj201DepthOf49", 40007, 6, {{1057, "49"}}, false, "输入的 高h 不能小于允许值 50 mm！"},
@@ -49,7 +51,15 @@ const std::vector<Case> kCases = {
     {"Zun803WebOf0", 40067, 1, {{1059, "0"}}, false, kNarrow},
     {"Zun804WebOf49", 40158, 1, {{1059, "49"}}, false, kNarrow},
     {"Zun804WebOf50", 40158, 1, {{1059, "50"}}, true, nullptr},
+    {"Zun804FlangeNarrowerThanTheWeb", 40158, 1, {{1086, "100"}}, false, "bf不应小于b！"},
+    {"Zun804FlangeDeeperThanTheSection", 40158, 1, {{1019, "700"}}, false, "hf不能大于h！"},
     {"Zun805WebOf49", 40076, 1, {{1086, "49"}}, false, kNarrow},
+    {"Zun805TopFlangeNarrowerThanTheWeb", 40076, 1, {{1021, "200"}, {1023, "100"}}, false,
+     "翼缘宽度b'f不得小于腹板宽度b！"},
+    {"Zun805FlangesAsDeepAsTheSection", 40076, 1, {{1021, "600"}, {1023, "300"}, {1043, "600"}, {1046, "200"}},
+     false, "翼缘总厚度h'f+hf不得大于截面高度h！"},
+    {"Zun805FlangesOneMillimetreShallower", 40076, 1,
+     {{1021, "600"}, {1023, "300"}, {1043, "600"}, {1046, "199"}}, true, nullptr},
     {"Zun805WebOf50", 40076, 1, {{1086, "50"}}, true, nullptr},
     {"Woj807DepthOf0", 40041, 1, {{1089, "0"}}, false, kShallow},
     {"Woj401WebOf49", 40019, 1106, {{1089, "49"}}, false, kNarrow},
