@@ -1,11 +1,11 @@
-// The section previews of the tension members (201-203), punching (501),
+// The section previews of the tension members (201-204), punching (501),
 // crack-width (801-805), deflection (807), torsion (401) and fatigue (1201)
 // dialogs draw only a section their 计算 takes, as the beam dialogs of
-// 101-104 do. A web typed as 49 mm was drawn
-// as a sliver beside the box that refused it, and 1201 drew the I and
-// inverted-T sections and the flanges no wider than the web that its 计算
-// refuses; 804 and 805 drew flanges narrower than the web or deeper than the
-// section. One millimetre inside the limit the section is drawn again.
+// 101-104 do. A web typed as 49 mm was drawn as a sliver beside the box
+// that refused it; 1201 drew the I and inverted-T sections and the flanges
+// no wider than the web that its 计算 refuses, and 804 and 805 drew flanges
+// narrower than the web or deeper than the section. One millimetre inside
+// the limit the section is drawn again.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -32,8 +32,8 @@ constexpr const char* kNarrow = "输入的 b 不能小于允许值 50 mm！";
 constexpr const char* kShallow = "输入的 h 不能小于允许值 50 mm！";
 
 // b and h of each dialog: 201/202 on dialog 148 (1042, 1057), 203 on 147
-// (1090, 1120), 501 on 109 (B 1086, L 1089), 801-803 on 113 (1059, 1086),
-// 804 on 125 (1059, 1089; bf 1086, hf 1019), 805 and 807 on 114 (1086,
+// (1090, 1120), 204 on 128 (1086, 1089), 501 on 109 (B 1086, L 1089),
+// 801-803 on 113 (1059, 1086), 804 on 125 (1059, 1089; bf 1086, hf 1019), 805 and 807 on 114 (1086,
 // 1089; b'f 1021, h'f 1023, bf 1043, hf 1046), 401 on 108 (1089, 1119),
 // 1201 on 124 (1090, 1120; b'f 1089, h'f 1023, bf 1119, hf 1046).
 const std::vector<Case> kCases = {
@@ -42,6 +42,8 @@ const std::vector<Case> kCases = {
     {"Woj202WidthOf49", 40119, 6, {{1042, "49"}}, false, "输入的 宽b 不能小于允许值 50 mm！"},
     {"Woj203WebOf49", 40117, 6, {{1090, "49"}}, false, kNarrow},
     {"Woj203WebOf50", 40117, 6, {{1090, "50"}}, true, nullptr},
+    {"Calc204WebOf49", 40044, 1123, {{1086, "49"}}, false, kNarrow},
+    {"Calc204WebOf50", 40044, 1123, {{1086, "50"}}, true, nullptr},
     {"Woj501ShortSideOf49", 40014, 1106, {{1086, "49"}}, false, "短边B不能小于50 mm（圆截面柱填0）！"},
     {"Woj501RoundColumn", 40014, 1106, {{1086, "0"}}, true, nullptr},
     {"Woj501LongSideOf49", 40014, 1106, {{1086, "0"}, {1089, "49"}}, false, "长边L或D不能小于50 mm！"},
