@@ -4,6 +4,7 @@
 #include "bearing_punching_torsion/gpdlgdt.h"
 #include "bearing_punching_torsion/zuntors.h"
 #include "preview/preview.h"
+#include "shell/dialogio.h"
 #include "shell/registry.h"
 #include "toolkit/toolkit.h"
 
@@ -24,10 +25,14 @@ void dialog(int32_t mode, CalcContext& c, Inputs& v) {
 void fill(CalcContext& c) { dialog(1, c, menuTime); }
 void read(CalcContext& c) { dialog(0, c, computeTime); }
 
-void redraw(CalcContext&) {
+// The section as the read took it; nothing for sizes it refused.
+void drawSection(int32_t IB, int32_t IH) {
+    if (!previewSizesTaken({IB, IH})) return;
     IGrSelect(3, 1003);
-    BPUTFIG1(1, 4, computeTime.IB, computeTime.IH, 0);
+    BPUTFIG1(1, 4, IB, IH, 0);
 }
+
+void redraw(CalcContext&) { drawSection(computeTime.IB, computeTime.IH); }
 
 void calculate(CalcContext& c) {
     const Inputs& v = computeTime;
@@ -37,9 +42,7 @@ void calculate(CalcContext& c) {
 
 // The preview: the section with four bars.
 void sectionPreview(CalcContext&) {
-    const int32_t IB = fieldInteger(1089), IH = fieldInteger(1119);
-    IGrSelect(3, 1003);
-    BPUTFIG1(1, 4, IB, IH, 0);
+    drawSection(fieldInteger(1089), fieldInteger(1119));
 }
 
 const bool registered = registerDescriptor({

@@ -3,6 +3,7 @@
 // the compute road and the field events.
 #include "bearing_punching_torsion/gpdlgdpu.h"
 #include "bearing_punching_torsion/zunpnch.h"
+#include "shell/dialogio.h"
 #include "shell/registry.h"
 #include "toolkit/toolkit.h"
 
@@ -40,10 +41,14 @@ void calculate(CalcContext& c) {
     }
 }
 
-void redraw(CalcContext&) {
-    const Inputs& v = computeTime;
+// The column B x L (B 0: a round one of diameter L) on its slab; nothing
+// for a side under 50 mm, which 计算 refuses.
+void drawPunching(const Inputs& v) {
+    if (!previewSizesTaken({v.IB == 0 ? kLeastSectionSize : v.IB, v.IH})) return;
     FIGPUNCH(v.IB, v.IH, v.KB, v.IBH);
 }
+
+void redraw(CalcContext&) { drawPunching(computeTime); }
 
 void figure(CalcContext&, const PreviewSizes& s) {
     Inputs& v = menuTime;
@@ -51,7 +56,7 @@ void figure(CalcContext&, const PreviewSizes& s) {
     v.IH = s.get("IH", v.IH);
     v.KB = s.get("KB", v.KB);
     v.IBH = s.get("IBH", v.IBH);
-    FIGPUNCH(v.IB, v.IH, v.KB, v.IBH);
+    drawPunching(v);
 }
 
 // The preview: the punching figure with the column, the slab thickness and

@@ -16,6 +16,7 @@ constexpr const char* kZeta = "1.01.11.21.31.41.51.61.7";
 constexpr int32_t kZetaCount = 8;
 
 void drawPreview(int32_t IB, int32_t IH) {
+    if (!previewSizesTaken({IB, IH})) return;
     IGrSelect(3, 1003);
     BPUTFIG1(1, 4, IB, IH, 0);
 }

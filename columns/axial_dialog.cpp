@@ -17,7 +17,9 @@ namespace {
 constexpr const char* kSavedInputs = "zun-0202.TXT";
 constexpr const char* kFormat = "(5(I6,','),F7.2/F12.2)";
 
+// Nothing for a depth (or diameter) under 50 mm, which 计算 refuses.
 void drawPreview(int32_t& NBAR, int32_t IB, int32_t IH) {
+    if (!previewSizesTaken({IH})) return;
     IGrSelect(3, 1003);
     BPUTFIG1(2, NBAR, IB, IH, 0);
 }

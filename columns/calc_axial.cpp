@@ -4,6 +4,7 @@
 #include "columns/axial.h"
 #include "columns/axial_dialog.h"
 #include "preview/preview.h"
+#include "shell/dialogio.h"
 #include "shell/registry.h"
 #include "toolkit/toolkit.h"
 
@@ -28,7 +29,8 @@ void read(CalcContext& c) {
     // one saved again.
     v.PJLMIN = menuTime.PJLMIN;
     dialog(0, c, v);
-    BPUTFIG1(2, 4, v.IB, v.IH, 0);
+    // The section as read; nothing for a depth 计算 refuses.
+    if (previewSizesTaken({v.IH})) BPUTFIG1(2, 4, v.IB, v.IH, 0);
 }
 
 void calculate(CalcContext& c) {

@@ -3,6 +3,7 @@
 #include "prestressed/gpdpc1.h"
 #include "prestressed/zunpc1.h"
 #include "preview/preview.h"
+#include "shell/dialogio.h"
 #include "shell/registry.h"
 #include "toolkit/toolkit.h"
 
@@ -39,6 +40,7 @@ void calculate(CalcContext& c) {
 // whatever the hidden duct fields hold.
 void memberEnd201(CalcContext&) {
     const int32_t IB = fieldInteger(1042), IH = fieldInteger(1057);
+    if (!previewSizesTaken({IB, IH})) return;
     IGrSelect(3, 1003);
     FIGLOC(201, IB, IH, IH, 1, 30, 0, 0, 0, 0);
 }
@@ -49,8 +51,9 @@ void memberEnd202(CalcContext& c) {
     // Selected here too: with no saved inputs the dialog routine drew
     // nothing, and the target would still be the main window.
     IGrSelect(3, 1003);
-    // Ducts that cannot lie in the section are drawn nowhere.
-    if (!ductsFit(IB, IH, c.JZS, IDG)) {
+    // Sizes 计算 refuses, and ducts that cannot lie in the section, are
+    // drawn nowhere.
+    if (!previewSizesTaken({IB, IH}) || !ductsFit(IB, IH, c.JZS, IDG)) {
         IGrClearArea();
         return;
     }

@@ -3,6 +3,7 @@
 #include "prestressed/gpdpc203.h"
 #include "prestressed/zun203.h"
 #include "preview/preview.h"
+#include "shell/dialogio.h"
 #include "shell/registry.h"
 #include "toolkit/toolkit.h"
 
@@ -33,6 +34,7 @@ void calculate(CalcContext& c) {
 // The preview: the plain b x h rectangle.
 void sectionPreview(CalcContext&) {
     const int32_t IB = fieldInteger(1090), IH = fieldInteger(1120);
+    if (!previewSizesTaken({IB, IH})) return;
     IGrSelect(3, 1003);
     FIGIO(13, 0, IB, IH, static_cast<REAL>(IB), 0.0f, static_cast<REAL>(IB), 0.0f, 0.0f);
 }

@@ -26,6 +26,7 @@ constexpr const char* kFormat202 =
 constexpr const char* kHeading = " 这是ZUN-PC1屏幕交互输入形成的输入数据文件";
 
 void drawPreview(int32_t KEYID, int32_t IB, int32_t IH, int32_t JZS, int32_t IDG) {
+    if (!previewSizesTaken({IB, IH})) return;
     IGrSelect(3, 1003);
     // Ducts that cannot lie in the section are drawn nowhere.
     if (KEYID == 202 && !ductsFit(IB, IH, JZS, IDG)) {

@@ -21,6 +21,7 @@ constexpr const char* kAreaFormat = "(F8.1)";
 
 // A plain b x h rectangle.
 void drawPreview(int32_t IB, int32_t IH) {
+    if (!previewSizesTaken({IB, IH})) return;
     IGrSelect(3, 1003);
     const REAL b = static_cast<double>(IB), zero = 0.0f;
     FIGIO(13, 0, IB, IH, b, zero, b, zero, zero);

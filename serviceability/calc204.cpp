@@ -5,6 +5,7 @@
 #include "serviceability/zunrpjsl.h"
 #include "serviceability/zunrslc.h"
 #include "preview/preview.h"
+#include "shell/dialogio.h"
 #include "shell/registry.h"
 #include "toolkit/toolkit.h"
 
@@ -37,6 +38,7 @@ void calculate(CalcContext& c) {
 // its bars.
 void sectionPreview(CalcContext&) {
     const int32_t IB = fieldInteger(1086), IH = fieldInteger(1089);
+    if (!previewSizesTaken({IB, IH})) return;
     IGrSelect(3, 1003);
     BPUTFIG(1, 4, IB, IH);
 }

@@ -19,8 +19,13 @@ constexpr const char* kFormat = "(11(I5,','),F7.0,',',I6,',',F7.0,6(',',F8.1))";
 // large values as asterisks, which read back as no number at all.
 constexpr const char* kRealFormat = "(F8.1)";
 
-// The section with both flanges, on the preview canvas of the current dialog.
+// The section with both flanges, on the preview canvas of the current dialog;
+// nothing for one the read refuses.
 void drawPreview(int32_t IB, int32_t IH, int32_t BF, REAL HF, int32_t BFA, REAL HFA) {
+    if (!fatigueSectionTaken(IB, IH, BF, HF, BFA, HFA)) {
+        clearPreview();
+        return;
+    }
     IGrSelect(3, 1003);
     const REAL bf = static_cast<double>(BF), bfa = static_cast<double>(BFA), zero = 0.0f;
     FIGIO(13, 0, IB, IH, bf, HF, bfa, HFA, zero);
@@ -58,6 +63,12 @@ void notice(std::string_view text, std::string_view title, int32_t& IERR) {
 }
 
 }  // namespace
+
+bool fatigueSectionTaken(int32_t IB, int32_t IH, int32_t BF, double HF, int32_t BFA, double HFA) {
+    if (IB < kLeastSectionSize || IH < kLeastSectionSize) return false;
+    if (BF > 0 || HF > 0.0 || HFA >= IH) return false;
+    return BFA <= 0 || BFA > IB;
+}
 
 void GTCOMBJ(const int32_t& IFIELD, const ListTexts&, int32_t& KSTEEL) {
     int32_t n = 0;

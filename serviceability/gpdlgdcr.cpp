@@ -61,6 +61,7 @@ void STCOMBES(const REAL& ES, const int32_t& IFIELD, const ListTexts& LIST) {
 }
 
 void crackSectionPreview(int32_t KEYID, int32_t IB, int32_t IH) {
+    if (!previewSizesTaken({IB, IH})) return;
     IGrSelect(3, 1003);
     BPUTFIG1(1, KEYID == 803 ? 2 : 4, IB, IH, 0);
 }

@@ -32,6 +32,7 @@ void fillDefaults() {
 }  // namespace
 
 void flangedSectionPreview(int32_t IB, int32_t IH, int32_t IBF, REAL HF) {
+    if (!previewSectionTaken(IB, IH, {{double(IBF), HF}})) return;
     IGrSelect(3, 1003);
     const REAL bf = static_cast<double>(IBF), zero = 0.0f;
     FIGIO(13, -1, IB, IH, bf, HF, zero, zero, zero);

@@ -14,6 +14,7 @@ namespace woj {
 
 void drawSection114(int32_t KFILL, int32_t IB, int32_t IH, REAL BF, REAL HF, REAL BFA, REAL HFA) {
     WDialogSelect(114);
+    if (!previewSectionTaken(IB, IH, {{BFA, HFA}, {BF, HF}})) return;
     IGrSelect(3, 1003);
     FIGIO(13, KFILL, IB, IH, BF, HF, BFA, HFA, REAL(0.0f));
 }
@@ -21,6 +22,7 @@ void drawSection114(int32_t KFILL, int32_t IB, int32_t IH, REAL BF, REAL HF, REA
 void fieldSection114(int32_t KFILL) {
     const int32_t IB = fieldInteger(1086), IH = fieldInteger(1089);
     const REAL bfa = fieldReal(1021), hfa = fieldReal(1023), bf = fieldReal(1043), hf = fieldReal(1046);
+    if (!previewSectionTaken(IB, IH, {{bfa, hfa}, {bf, hf}})) return;
     IGrSelect(3, 1003);
     FIGIO(13, KFILL, IB, IH, bf, hf, bfa, hfa, REAL(0.0f));
 }

@@ -17,6 +17,7 @@ constexpr const char* kAreaFormat = "(F12.1)";
 constexpr const char* kMomentFormat = "(F9.3)";
 
 void drawPreview(int32_t IB, int32_t IH) {
+    if (!previewSizesTaken({IB, IH})) return;
     IGrSelect(3, 1003);
     BPUTFIG(1, 4, IB, IH);
 }

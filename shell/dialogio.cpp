@@ -285,6 +285,28 @@ void clearPreview() {
     IGrClearArea();
 }
 
+bool previewSizesTaken(std::initializer_list<int32_t> sizes) {
+    for (int32_t s : sizes)
+        if (s < kLeastSectionSize) {
+            clearPreview();
+            return false;
+        }
+    return true;
+}
+
+bool previewSectionTaken(int32_t IB, int32_t IH, std::initializer_list<FlangeSize> flanges) {
+    if (!previewSizesTaken({IB, IH})) return false;
+    double thickness = 0.0;
+    bool taken = true;
+    for (const FlangeSize& f : flanges) {
+        taken = taken && !(f.width > 0.01 && f.width <= IB);
+        thickness += f.thickness > 0.0 ? f.thickness : 0.0;
+    }
+    if (taken && thickness < IH) return true;
+    clearPreview();
+    return false;
+}
+
 void reportWriteFailure(std::string_view path) {
     reportFileFailure(path, "文件不能写入，原有内容未改动：");
 }

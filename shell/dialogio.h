@@ -81,6 +81,19 @@ bool endPreviewRead();
 // Clears the current dialog's preview field 1003 (and leaves it the drawing
 // target).
 void clearPreview();
+// The least section size, mm, that a size field takes (sizeInput).
+constexpr int32_t kLeastSectionSize = 50;
+// Whether a preview may draw a section of these sizes (mm): none under
+// kLeastSectionSize, which 计算 refuses. When not, the preview is cleared:
+// a web of 0 mm drawn beside the box that refuses it reads as taken.
+bool previewSizesTaken(std::initializer_list<int32_t> sizes);
+// The same for a web b x h with flanges (width 0 for none): each flange
+// given is wider than the web, and the flanges together are thinner than h,
+// as the flanged dialogs' reads ask.
+struct FlangeSize {
+    double width, thickness;
+};
+bool previewSectionTaken(int32_t IB, int32_t IH, std::initializer_list<FlangeSize> flanges);
 
 // The "警告！" box for a file that could not be written (its previous content
 // is kept), and the same skip of the calculation as a file that cannot be

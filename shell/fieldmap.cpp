@@ -64,7 +64,7 @@ InputField integerInput(const char* name, int32_t& v, int32_t field, int32_t sav
 InputField sizeInput(const char* name, int32_t& v, int32_t field, int32_t saved, std::string_view message,
                      int32_t& IERR) {
     return integerInput(name, v, field, saved).then(
-        [&v, &IERR, message] { checkInput(v < 50, message, IERR, InputTally::AddOne); });
+        [&v, &IERR, message] { checkInput(v < kLeastSectionSize, message, IERR, InputTally::AddOne); });
 }
 
 InputField realInput(const char* name, REAL& v, int32_t field, const char* format, int32_t saved) {

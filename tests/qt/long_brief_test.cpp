@@ -18,6 +18,7 @@
 #include <functional>
 #include <sstream>
 
+#include "qtfront/text.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
 #include "shell/shell.h"

@@ -108,8 +108,15 @@ std::vector<Sweep> sweeps() {
                       hf = k == 101 ? 1015 : k == 1201 ? 1046 : 1093;
         v.push_back({k, "rectangle", w, hh,
                      {fixed(bfp, 0), fixed(bf, 0), fixed(hfp, 0, realThickness), fixed(hf, 0, realThickness)}});
-        v.push_back({k, "I section", w, hh,
-                     {wide(bfp, 3), wide(bf, 3), same(hfp, 1.0 / 6, realThickness), same(hf, 1.0 / 6, realThickness)}});
+        // 1201 takes no bottom flange (计算 refuses it, and the preview draws
+        // nothing): its flanged section is a T.
+        if (k == 1201)
+            v.push_back({k, "T section", w, hh,
+                         {wide(bfp, 3), fixed(bf, 0), same(hfp, 1.0 / 6, true), fixed(hf, 0, true)}});
+        else
+            v.push_back({k, "I section", w, hh,
+                         {wide(bfp, 3), wide(bf, 3), same(hfp, 1.0 / 6, realThickness),
+                          same(hf, 1.0 / 6, realThickness)}});
     }
     v.push_back({104, "rectangle", 1059, 1086, {}});
     v.push_back({203, "rectangle", 1090, 1120, {}});

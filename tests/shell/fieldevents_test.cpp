@@ -85,12 +85,12 @@ TEST_F(FieldEvents, FocusMoveIn202TakesTheDuctCountIntoJzs) {
 
 // The value-change table: compact height after the change, and whether the
 // report panel is closed; the preview is redrawn in every one.
-struct Change { Dlg dlg; int32_t field; int32_t height; bool panelReset; };
+struct Change { const char* name; Dlg dlg; int32_t field; int32_t height; bool panelReset; };
 
 class ValueChange : public FieldEvents, public ::testing::WithParamInterface<Change> {};
 
 // A failing case says which it is, not its bytes.
-void PrintTo(const Change& c, std::ostream* os) { *os << "menu command " << c.dlg.command; }
+void PrintTo(const Change& c, std::ostream* os) { *os << c.name << " (menu command " << c.dlg.command << ")"; }
 
 TEST_P(ValueChange, MarksTheDialogAsWaiting) {
     const Change c = GetParam();
@@ -123,16 +123,16 @@ TEST_P(ValueChange, MarksTheDialogAsWaiting) {
 
 INSTANTIATE_TEST_SUITE_P(
     PerCalculation, ValueChange,
-    ::testing::Values(Change{k101, 1059, 300, false},
-                      Change{k102, 1059, 135, true},
-                      Change{k103, 1059, 300, false},
-                      Change{k104, 1059, 300, false},
-                      Change{k201, 1042, 300, false},
-                      Change{k202, 1042, 300, false},
-                      Change{k203, 1090, 128, true},
-                      Change{k301, 1090, 160, true},
-                      Change{k401, 1089, 215, true}),
-    [](const auto& info) { return std::to_string(info.param.dlg.command); });
+    ::testing::Values(Change{"Woj101", k101, 1059, 300, false},
+                      Change{"Woj102", k102, 1059, 135, true},
+                      Change{"Woj103", k103, 1059, 300, false},
+                      Change{"Woj104", k104, 1059, 300, false},
+                      Change{"Woj201", k201, 1042, 300, false},
+                      Change{"Woj202", k202, 1042, 300, false},
+                      Change{"Woj203", k203, 1090, 128, true},
+                      Change{"Woj301", k301, 1090, 160, true},
+                      Change{"Woj401", k401, 1089, 215, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 int32_t gKB = 0, gIB = 0, gIBH = 0;
 void recordFigure(CalcContext&, const PreviewSizes& s) {

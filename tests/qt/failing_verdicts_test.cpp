@@ -1,0 +1,136 @@
+// A failing verdict as the engineer sees it: each calculation's dialog opened
+// on the Qt front end, a load its member cannot carry typed key by key, 计算
+// and 打开简报 clicked. The verdict the sheet states must stand on the screen
+// too: in a result line of the dialog and in the brief report panel, both
+// visible, and the panel reached from 打开简报 by Tab. Each dialog is kept as
+// a screenshot (verdict-*.png).
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "qtfront/mainwindow.h"
+#include "tests/qt/qtsupport.h"
+#include "tests/support/params.h"
+#include "toolkit/model.h"
+#include "toolkit/toolkit.h"
+
+namespace woj::test::failing_verdicts {
+namespace {
+
+struct Case {
+    const char* name;
+    int32_t command;
+    bool greyed;   // behind a greyed menu command: opened as the tests do
+    int32_t dialog, compute;
+    std::vector<std::pair<int32_t, const char*>> typed;
+    const char* result;   // in a result line (UTF-8)
+    const char* brief;    // in the brief report panel (UTF-8)
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+// Loads past what each member carries, on the dialogs' own defaults.
+const std::vector<Case> kCases = {
+    {"Woj102SectionTooSmall", 40024, false, 152, 1104, {{1066, "5.2"}, {1087, "300"}}, "须加大截面",
+     "须加大截面"},
+    {"Woj202TensionPastCapacity", 40119, false, 148, 6, {{1015, "615"}, {1017, "420"}, {1019, "2000"}},
+     "不满足承载力要求", "不满足承载力要求"},
+    {"Woj301BearingPastCapacity", 40082, false, 145, 6, {{1007, "1500"}}, "Fu=901.不满足",
+     "不满足局部受压承载力要求"},
+    {"Woj302BearingPastCapacity", 40009, false, 146, 6, {{1007, "3000"}}, "Fu=601.不满足",
+     "不满足局部受压承载力要求"},
+    {"Woj401SectionPastItsLimit", 40019, true, 108, 1106, {{1015, "100"}, {1019, "400"}, {1021, "500"}},
+     "不满足截面尺寸限制条件", "不满足截面尺寸限制条件"},
+    {"Woj501PunchingPastCapacity", 40014, false, 109, 1106, {{1007, "3000"}}, "不满足要求", "不满足要求"},
+    {"Zun801CrackTooWide", 40064, true, 113, 1, {{1007, "400"}}, "不满足要求", "裂缝宽度不满足要求"},
+    {"Zun802CrackTooWide", 40073, true, 113, 1, {{1007, "600"}}, "不满足要求", "裂缝宽度不满足要求"},
+    {"Zun803CrackTooWide", 40067, true, 113, 1, {{1007, "600"}}, "不满足要求", "裂缝宽度不满足要求"},
+    {"Zun804CrackTooWide", 40158, true, 125, 1, {{1007, "600"}}, "不满足要求", "裂缝宽度不满足要求"},
+    {"Zun805CrackTooWide", 40076, true, 114, 1, {{1017, "1256"}, {1007, "400"}, {1064, "500"}}, "不满足要求",
+     "裂缝宽度不满足要求"},
+    {"Zun1201BarsFatigue", 40318, true, 124, 1, {{1064, "100"}}, "不满足要求", "不满足要求"},
+};
+
+class FailingVerdicts : public QtFrontTest, public ::testing::WithParamInterface<Case> {
+protected:
+    qt::DialogWidget* dialog() { return fe->dialogWidget(GetParam().dialog); }
+
+    static QLineEdit* editOf(QWidget* w) {
+        auto* spin = qobject_cast<QSpinBox*>(w);
+        return spin ? spin->findChild<QLineEdit*>() : qobject_cast<QLineEdit*>(w);
+    }
+    // Clicked, what it held selected, the text typed, Tab to leave.
+    void type(int32_t field, const char* text) {
+        qt::DialogWidget* d = dialog();
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(activate(d)) << "the dialog did not become the active window";
+        QLineEdit* edit = editOf(d->widgetOf(field));
+        ASSERT_NE(edit, nullptr) << field;
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromUtf8(text));
+        ASSERT_EQ(edit->text(), QString::fromUtf8(text)) << field;
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+    void click(int32_t button) {
+        qt::DialogWidget* d = dialog();
+        ASSERT_NE(d, nullptr);
+        auto* b = qobject_cast<QPushButton*>(d->widgetOf(button));
+        ASSERT_NE(b, nullptr) << button;
+        ASSERT_TRUE(b->isVisible()) << button;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+};
+
+TEST_P(FailingVerdicts, StandInAResultLineAndInTheBriefPanel) {
+    const Case& c = GetParam();
+    BoxAnswerer answer;
+    QStringList lines;
+    QString brief;
+    bool tabbed = false;
+    std::vector<std::function<void()>> steps = {[&] {
+        if (c.greyed) tk::model().forceMenu(c.command);
+        else fe->mainWindow()->action(c.command)->trigger();
+    }};
+    for (const auto& [field, text] : c.typed) steps.push_back([this, field, text] { type(field, text); });
+    steps.push_back([this, &c] { click(c.compute); });
+    steps.push_back([this] { click(1124); });
+    steps.push_back([&] {
+        qt::DialogWidget* d = dialog();
+        ASSERT_NE(d, nullptr);
+        for (QLineEdit* e : d->findChildren<QLineEdit*>())
+            if (e->isVisible()) lines << e->text();
+        QPlainTextEdit* panel = nullptr;
+        for (QPlainTextEdit* p : d->findChildren<QPlainTextEdit*>())
+            if (p->isVisible()) {
+                brief += p->toPlainText();
+                panel = p;
+            }
+        d->grab().save(QString::fromStdString(shotPath("verdict-" + std::string(c.name) + ".png")));
+        // A keyboard user gets there too: Tab on from 打开简报.
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(activate(d));
+        d->widgetOf(1124)->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 10 && QApplication::focusWidget() != panel; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        tabbed = QApplication::focusWidget() == panel;
+    });
+    ASSERT_TRUE(runProgram(steps, c.name));
+    EXPECT_TRUE(lines.filter(QString::fromUtf8(c.result)).size() > 0)
+        << "no result line on the screen says \"" << c.result << "\"";
+    EXPECT_TRUE(brief.contains(QString::fromUtf8(c.brief)))
+        << "the brief panel does not say \"" << c.brief << "\": " << brief.toStdString();
+    EXPECT_TRUE(tabbed) << "Tab from 打开简报 does not reach the brief panel";
+}
+
+INSTANTIATE_TEST_SUITE_P(OnTheScreen, FailingVerdicts, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return caseName(info.param.name); });
+
+}  // namespace
+}  // namespace woj::test::failing_verdicts
