@@ -138,7 +138,7 @@ struct TransferStage {
     bool tensionFails = false;
 };
 TransferStage transferStage(const NetSection& n, double b, double h, REAL Ap, REAL As, REAL scon, REAL l0,
-                            int32_t ICS, REAL fck, REAL ftk) {
+                            int32_t ICS, REAL fck, REAL ftk, bool spcOver) {
     // While the jack holds the tendon, before lock-off, nothing but the
     // friction to the section has been lost (forceBeforeLockOff); this
     // member has no friction input, so sigma_con itself acts (the force at
@@ -186,6 +186,17 @@ TransferStage transferStage(const NetSection& n, double b, double h, REAL Ap, RE
     if (!crushed(c.end) && !crushed(c.midspan)) return t;
     const char* why = "张拉阶段混凝土压应力超过GB50010-2010第10.1.11条限值,该预应力不能施加,不能计算！";
     bothReports(why);
+    // The result line has room for the refusal alone; the reports end on it
+    // and on every other item already found failed.
+    if (t.tensionFails || spcOver) {
+        WR(8, " 另:", t.tensionFails && spcOver ? "张拉阶段拉应力及σpcI≤0.5F\"cu亦不满足！"
+                      : t.tensionFails          ? "张拉阶段拉应力亦不满足！"
+                                                : "σpcI≤0.5F\"cu亦不满足！");
+        WR(9, "另：", t.tensionFails && spcOver ? R"(张拉阶段拉应力及$\sigma_{pcI}\leq 0.5f^’_{cu}$亦不满足！)"
+                      : t.tensionFails          ? "张拉阶段拉应力亦不满足！"
+                                                : R"($\sigma_{pcI}\leq 0.5f^’_{cu}$亦不满足！)",
+           R"(\\[9pt])");
+    }
     showResult(rec("σcc>0.8F\"ck,", why));
     closeReports();
     t.refused = true;
@@ -369,7 +380,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     const NetSection net = netSection(b, h, Ap, ap, AS, IA, aEs, Ac);
     netSectionLines(net, b, h, Ap, ap, AS, IA, aEs, Ac);
     const bool spcOver = precompressionAtTendonsOver(spc, net, scon, sl1, Ap, ICS);
-    const TransferStage transfer = transferStage(net, b, h, Ap, AS, scon, XL, ICS, GETFCK(fcu), ftk);
+    const TransferStage transfer = transferStage(net, b, h, Ap, AS, scon, XL, ICS, GETFCK(fcu), ftk, spcOver);
     if (transfer.refused) return;
     // A tension past f'_tk at tensioning, and a sigma_pcI past 0.5 f'_cu, are
     // failed checks whatever the width: every result line that states a

@@ -622,7 +622,13 @@ TEST_F(Zun104, TransferStressSweptAcrossItsLimit) {
         if (!certain) return status().rfind(refused, 0) == 0;
         EXPECT_EQ(status() == refused, crushed) << status();
         if (crushed) {
-            EXPECT_EQ(brief.back(), " 张拉阶段混凝土压应力超过GB50010-2010第10.1.11条限值,该预应力不能施加,不能计算！");
+            // the refusal, then every other item already found failed (the
+            // result line has room for the refusal alone)
+            const auto at = std::find(brief.begin(), brief.end(),
+                                      " 张拉阶段混凝土压应力超过GB50010-2010第10.1.11条限值,该预应力不能施加,不能计算！");
+            EXPECT_TRUE(at != brief.end() &&
+                        (at + 1 == brief.end() || (at + 2 == brief.end() && (at + 1)->starts_with(" 另:"))));
+            EXPECT_EQ(brief.back().starts_with(" 另:张拉阶段拉应力"), cracked) << brief.back();
             for (const auto& l : brief) {
                 EXPECT_EQ(l.find("Wmax"), std::string::npos) << l;
                 EXPECT_EQ(l.find("不开裂"), std::string::npos) << l;
