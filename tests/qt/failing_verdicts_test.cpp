@@ -61,10 +61,6 @@ class FailingVerdicts : public QtFrontTest, public ::testing::WithParamInterface
 protected:
     qt::DialogWidget* dialog() { return fe->dialogWidget(GetParam().dialog); }
 
-    static QLineEdit* editOf(QWidget* w) {
-        auto* spin = qobject_cast<QSpinBox*>(w);
-        return spin ? spin->findChild<QLineEdit*>() : qobject_cast<QLineEdit*>(w);
-    }
     // Clicked, what it held selected, the text typed, Tab to leave.
     void type(int32_t field, const char* text) {
         qt::DialogWidget* d = dialog();

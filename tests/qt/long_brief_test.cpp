@@ -31,12 +31,6 @@ namespace {
 
 constexpr int32_t kMenu = 40092, kDialog = 149, kCompute = 1104, kPanel = 1124, kReport = 1028;
 
-QLineEdit* editOf(QWidget* w) {
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return e;
-    if (auto* s = qobject_cast<QSpinBox*>(w)) return s->findChild<QLineEdit*>();
-    return nullptr;
-}
-
 std::vector<std::string> scriptLines() {
     QFile f(QStringLiteral(WOJ_SOURCE_DIR "/tests/sessions/pc101_long_brief.script"));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));

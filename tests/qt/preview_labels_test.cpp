@@ -207,12 +207,6 @@ struct Typed {
 // A failing case says which it is, not its bytes.
 void PrintTo(const Typed& c, std::ostream* os) { *os << c.name; }
 
-QLineEdit* editOf(QWidget* w) {
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return e;
-    if (auto* s = qobject_cast<QSpinBox*>(w)) return s->findChild<QLineEdit*>();
-    return nullptr;
-}
-
 class TypedSizes : public QtFrontTest, public ::testing::WithParamInterface<Typed> {
 protected:
     void type(qt::DialogWidget* d, int32_t field, const QString& text) {

@@ -42,12 +42,6 @@ protected:
         ASSERT_NE(fe->mainWindow(), nullptr);
         fe->mainWindow()->action(kMenu202)->trigger();
     }
-    // The line edit a person types into: the field's own, or its spin box's.
-    static QLineEdit* editOf(QWidget* w) {
-        if (auto* e = qobject_cast<QLineEdit*>(w)) return e;
-        if (auto* s = qobject_cast<QSpinBox*>(w)) return s->findChild<QLineEdit*>();
-        return nullptr;
-    }
     // Into `field`: its text selected and replaced by `text` typed key by
     // key (an empty text: the selection deleted), then `leave` pressed on
     // the field: Tab moves on (the edit is committed and the focus move

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTimer>
 
 #include "runtime/text.h"
@@ -53,6 +54,12 @@ int pixelsNear(const QImage& image, QRgb colour, int tol) {
 QRgb rgbOf(int32_t colour) {
     uint32_t c = tk::paletteRgb(colour);
     return qRgb(static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>(c & 0xFF));
+}
+
+QLineEdit* editOf(QWidget* w) {
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e;
+    if (auto* s = qobject_cast<QSpinBox*>(w)) return s->findChild<QLineEdit*>();
+    return nullptr;
 }
 
 bool inkNearUserPoint(const QImage& image, const QWidget& canvas, double x, double y) {

@@ -3,6 +3,7 @@
 // while the program waits in WEventWait.
 #pragma once
 #include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <QString>
@@ -36,6 +37,9 @@ QRgb rgbOf(int32_t colour);
 // point (x, y) in the previews' user units (0..1000 both ways, square,
 // centred in the canvas less its two-pixel frame).
 bool inkNearUserPoint(const QImage& image, const QWidget& canvas, double x, double y);
+// The line edit a person types into: the field's own, or its spin box's
+// (none for any other widget).
+QLineEdit* editOf(QWidget* w);
 // Saves `image` as the screenshot `file` and expects what was saved to hold
 // a drawing: ink past a bare frame, and more than a flat colour.
 void expectSavedDrawing(const QImage& image, const std::string& file, const std::string& name);

@@ -27,10 +27,6 @@ class TypedDialogs : public QtFrontTest {
 protected:
     qt::DialogWidget* dialog(int32_t id) { return fe->dialogWidget(id); }
 
-    static QLineEdit* editOf(QWidget* w) {
-        auto* spin = qobject_cast<QSpinBox*>(w);
-        return spin ? spin->findChild<QLineEdit*>() : qobject_cast<QLineEdit*>(w);
-    }
     // `text` typed over the field's own, key by key, then Tab.
     void type(int32_t dlg, int32_t field, const char* text) {
         qt::DialogWidget* d = dialog(dlg);

@@ -46,13 +46,6 @@ const Typed kTyped[] = {
 
 class TypedText : public QtFrontTest, public ::testing::WithParamInterface<Typed> {};
 
-// The line edit a person types into: the field's own, or the spin box's.
-QLineEdit* editOf(QWidget* w) {
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return e;
-    if (auto* s = qobject_cast<QSpinBox*>(w)) return s->findChild<QLineEdit*>();
-    return nullptr;
-}
-
 TEST_P(TypedText, ReachesTheProgramAsTypedAndIsRefused) {
     const Typed t = GetParam();
     BoxAnswerer answer;
