@@ -1,7 +1,10 @@
 // WOJ-202: capacity, sections, control stress, losses, crack resistance and
 // the stress at tensioning of a post-tensioned tie.
+#include <regex>
+
 #include "prestressed/zunpc1.h"
 #include "tests/prestressed/pc_fixture.h"
+#include "tests/support/library.h"
 
 namespace woj::test {
 namespace {
@@ -128,6 +131,26 @@ TEST_F(Zun1502, PrecompressionAboveHalfTheCubeStrengthStops) {
     auto u9 = lines(9);
     EXPECT_EQ(u9[u9.size() - 2], "$\\sigma_{pc}>f\"_{cu}/2= 30.0/2$，不符合GB50010-2010第10.2.5条！\\\\[9pt]");
     EXPECT_EQ(status(), "σpc>F\"cu/2=30.0/2，不符合GB50010-2010第10.2.5条！");
+}
+
+// sigma_ck - sigma_pc redone from its printed operands comes to the printed
+// difference within its rounding (half its last place) and the operands'
+// (0.0005 each): printed to the hundredth they gave "8.02-7.75=0.28", which
+// redoes to 0.27. N_k over 760..860 kN on the hand-checked tie.
+TEST_F(Zun1502, CrackStressDifferenceRedoes) {
+    const std::regex parts(R"(=\s*([0-9.]+)-\s*([0-9.]+)=\s*(-?[0-9.]+)MPa)");
+    for (int k = 0; k <= 100; ++k) {
+        in.ZLK = 760.0f + 1.01f * float(k);
+        SCOPED_TRACE(double(in.ZLK));
+        rerun();
+        for (const std::string& line : {lineStarting(lines(8), " σck-σpc="),
+                                        lineStarting(lines(9), R"($\sigma_{ck}-\sigma_{pc}=)")}) {
+            std::smatch m;
+            ASSERT_TRUE(std::regex_search(line, m, parts)) << line;
+            const double redone = std::stod(m[1]) - std::stod(m[2]);
+            EXPECT_NEAR(redone, std::stod(m[3]), 0.005 + 0.001 + 1e-9) << line;
+        }
+    }
 }
 
 // 10.2.5's condition sigma_pcI <= 0.5 f'_cu is said when it holds too.
