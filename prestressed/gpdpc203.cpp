@@ -89,6 +89,16 @@ void GPDP1(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& I
             checkInput(IA == 0, "钢筋中心至混凝土近边距离as不能是 0 ！", IERR, InputTally::AddOne);
             if (!checkInput(ASBAR > 0.0f && IAB == 0, "A's＞0，a's不能等于0！", IERR, InputTally::AddOne))
                 checkInput(ASBAR <= 0.0f && IAB != 0, "A's=0.0，a's应填 0 ！", IERR, InputTally::AddOne);
+            // Steel at or past the far face leaves no effective depth: h0 and
+            // e" came out negative and the member was called in large
+            // eccentricity. a'p is read only with A'p, which it places.
+            if (APB > 0.0f)
+                checkSteelInSection(IH, {{"as", double(IA)}, {"a's", double(IAB)}, {"ap", double(IAP)},
+                                         {"a'p", double(IAPB)}},
+                                    IERR, InputTally::AddOne);
+            else
+                checkSteelInSection(IH, {{"as", double(IA)}, {"a's", double(IAB)}, {"ap", double(IAP)}}, IERR,
+                                    InputTally::AddOne);
             checkEffectivePrestress(IXGM, strandOfClass(JSS), IERR);
         }),
     };

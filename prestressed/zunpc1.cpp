@@ -149,9 +149,17 @@ REAL precompression(const char* sub, REAL sigcon, REAL slI, REAL AP, REAL A) {
 }
 
 // GB50010-2010 10.2.5 holds for sigma_pc <= 0.5 f'_cu only: past it the
-// check stops with the reason (true; both reports closed).
+// check stops with the reason (true; both reports closed). Within it both
+// reports show the comparison, so that the use of 10.2.5 is seen checked.
 bool precompressionPastHalf(REAL spcI, REAL fcup) {
-    if (!(spcI > 0.5f * fcup)) return false;
+    if (!(spcI > 0.5f * fcup)) {
+        const REAL half = 0.5f * fcup;
+        WR(8, " σpcI=", Fw(7, 2, spcI), "MPa≤F\"cu/2=", Fw(5, 1, fcup), "/2=", Fw(6, 2, half),
+           "MPa，符合GB50010-2010第10.2.5条");
+        WR(9, R"($\sigma_{pcI}=)", Fw(7, 2, spcI), R"(MPa\leq f"_{cu}/2=)", Fw(5, 1, fcup), "/2=", Fw(6, 2, half),
+           R"(MPa$，符合GB50010-2010第10.2.5条\\[9pt])");
+        return false;
+    }
     const std::string breach = rec("σpc>F\"cu/2=", Fw(5, 1, fcup), "/2，不符合GB50010-2010第10.2.5条！");
     WR(8, " ", breach);
     WR(9, R"($\sigma_{pc}>f"_{cu}/2=)", Fw(5, 1, fcup), R"(/2$，不符合GB50010-2010第10.2.5条！\\[9pt])");
@@ -465,9 +473,11 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     const REAL sck = nk / A0;
     const REAL dif = sck - spc;
     WR(9, R"($\sigma_{ck}=N_k/A_0=)", Fw(11, 0, nk), "/", Fw(9, 0, A0), "=", Fw(7, 2, sck), R"(MPa$\\[9pt])");
-    WR(9, R"($\sigma_{ck}-\sigma_{pc}=)", Fw(7, 2, sck), "-", Fw(7, 2, spc), "=", Fw(7, 2, dif), R"(MPa$\\[9pt])");
+    // The operands to the thousandth, so that the difference redoes to its
+    // hundredth (8.02 - 7.75 printed 0.28 where it redoes to 0.27).
+    WR(9, R"($\sigma_{ck}-\sigma_{pc}=)", Fw(8, 3, sck), "-", Fw(8, 3, spc), "=", Fw(7, 2, dif), R"(MPa$\\[9pt])");
     WR(8, " σck=Nk/A0=", Fw(11, 0, nk), "/", Fw(9, 0, A0), "=", Fw(7, 2, sck), "MPa");
-    WR(8, " σck-σpc=", Fw(7, 2, sck), "-", Fw(7, 2, spc), "=", Fw(7, 2, dif), "MPa");
+    WR(8, " σck-σpc=", Fw(8, 3, sck), "-", Fw(8, 3, spc), "=", Fw(7, 2, dif), "MPa");
     const bool crackOk = dif <= ftk;
     // The criterion is the one of crack-control grade 二 (7.1.1-2).
     WR(8, " 按二级裂缝控制等级验算(GB50010-2010第7.1.1条):σck-σpc≤ftk");

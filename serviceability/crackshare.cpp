@@ -1,5 +1,8 @@
 #include "serviceability/crackshare.h"
 
+#include <algorithm>
+
+#include "basis/flangedsection.h"
 #include "report/finish.h"
 #include "report/report.h"
 #include "runtime/files.h"
@@ -53,5 +56,21 @@ int32_t heldCrackCover(int32_t IC) {
 }
 
 void crackWmaxBrief() { WR(8, " Wmax=αcr×ψ×σsq(1.9Cs+0.08deq/ρte)/Es"); }
+
+TensionFaceStress tensionFaceStress(double b, double h, double bf, double hf, double bfa, double hfa, double M,
+                                    double N) {
+    TensionFaceStress t;
+    const double top = std::max(0.0, bfa - b), topT = std::max(0.0, hfa);
+    const double bottom = std::max(0.0, bf - b), bottomT = std::max(0.0, hf);
+    t.yc = centroidDepth(b, h, bf, hf, bfa, hfa);
+    t.area = b * h + top * topT + bottom * bottomT;
+    const auto part = [&](double width, double depth, double centre) {
+        const double d = centre - t.yc;
+        return width * depth * depth * depth / 12.0 + width * depth * d * d;
+    };
+    t.inertia = part(b, h, h / 2.0) + part(top, topT, topT / 2.0) + part(bottom, bottomT, h - bottomT / 2.0);
+    t.sigma = M * (h - t.yc) / t.inertia - N / t.area;
+    return t;
+}
 
 }  // namespace woj

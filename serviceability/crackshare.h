@@ -27,4 +27,17 @@ void crackWmaxBrief();
 int32_t heldCrackCover(int32_t IC);
 // w_max itself: crackWidth in basis/materials.h.
 
+// The gross concrete section under N (compression, N) and M (N·mm) about its
+// centroid: the normal stress at the face of the tension bars, tension
+// positive, M y_t / I - N / A with y_t = h - y_c. At or below zero the whole
+// section is in compression and does not crack: the widths of GB50010-2010
+// 7.1.2 with sigma_sq of 7.1.4 are those of a cracked section. The flanges
+// count by their overhang, as centroidDepth (basis/flangedsection.h) takes
+// them.
+struct TensionFaceStress {
+    double area, yc, inertia, sigma;   // mm^2, mm, mm^4, MPa
+};
+TensionFaceStress tensionFaceStress(double b, double h, double bf, double hf, double bfa, double hfa, double M,
+                                    double N);
+
 }  // namespace woj

@@ -42,13 +42,11 @@ REAL GTDETY(const REAL& RHOS, const int32_t& ISS) {
         // beyond, which always lie below it.
         return v ? REAL(v[9]) : REAL(std::numeric_limits<float>::quiet_NaN());
     }
-    if (!v) return std::numeric_limits<float>::quiet_NaN();
-    if (RHOS <= 0.0f) return v[0];
-    for (int32_t k = 0; k < 9; ++k) {
-        const REAL lo = 0.1f * k, hi = 0.1f * (k + 1);
-        if (RHOS > lo && RHOS <= hi) return v[k] - (RHOS - lo) * 10.0f * (v[k] - v[k + 1]);
-    }
-    return std::numeric_limits<float>::quiet_NaN();   // a ratio that is not a number
+    // Another grade, or a ratio that is not a number: no point of the table.
+    const FatigueRangeInterval r = fatigueRangeInterval(RHOS, ISS);
+    if (!r.valid) return std::numeric_limits<float>::quiet_NaN();
+    if (r.first) return r.v0;
+    return r.v0 - (RHOS - r.r0) * 10.0f * (r.v0 - r.v1);
 }
 
 FatigueRangeInterval fatigueRangeInterval(const REAL& RHOS, const int32_t& ISS) {
@@ -61,7 +59,7 @@ FatigueRangeInterval fatigueRangeInterval(const REAL& RHOS, const int32_t& ISS) 
         r.v0 = r.v1 = v[0];
         return r;
     }
-    // The same intervals as GTDETY, the upper end belonging to each.
+    // Each interval of 0.1 holds its upper end.
     for (int32_t k = 0; k < 9; ++k) {
         const REAL lo = 0.1f * k, hi = 0.1f * (k + 1);
         if (RHOS > lo && RHOS <= hi) {

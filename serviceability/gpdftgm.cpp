@@ -66,8 +66,9 @@ void notice(std::string_view text, std::string_view title, int32_t& IERR) {
 
 bool fatigueSectionTaken(int32_t IB, int32_t IH, int32_t BF, double HF, int32_t BFA, double HFA) {
     if (IB < kLeastSectionSize || IH < kLeastSectionSize) return false;
-    if (BF > 0 || HF > 0.0 || HFA >= IH) return false;
-    return BFA <= 0 || BFA > IB;
+    // The check takes no tension flange.
+    if (BF > 0 || HF > 0.0) return false;
+    return !flangesReachDepth(IH, {{double(BFA), HFA}}) && !flangeNoWiderThanWeb(BFA, IB);
 }
 
 void GTCOMBJ(const int32_t& IFIELD, const ListTexts&, int32_t& KSTEEL) {
@@ -120,14 +121,14 @@ void GPDFTGM(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t&
         realInput("HFA", HFA, 1023, kRealFormat, 14),
         integerInput("BF", BF, 1119, 11),
         realInput("HF", HF, 1046, kRealFormat, 12).then([&] {
-            checkInput(BFA > 0 && BFA <= IB, "b'f不应小于b！", IERR);
-            checkInput(BF > 0 && BF <= IB, "bf不应小于b！", IERR);
+            checkInput(flangeNoWiderThanWeb(BFA, IB), "b'f不应小于b！", IERR);
+            checkInput(flangeNoWiderThanWeb(BF, IB), "bf不应小于b！", IERR);
             checkInput((BFA == 0 && HFA >= 0.1f) || (BFA > 0 && HFA < 0.1f), "b'f与h'f应同为0或同＞0！", IERR,
                        InputTally::Warn);
-            checkInput(HFA >= IH, "h’f不能大于h！", IERR);
+            checkInput(flangesReachDepth(IH, {{double(BFA), HFA}}), "h’f不能大于h！", IERR);
             checkInput((BF == 0 && HF >= 0.1f) || (BF > 0 && HF < 0.1f), "bf与hf应同为0或同＞0！", IERR,
                        InputTally::Warn);
-            checkInput(HF >= IH, "hf不能大于h！", IERR);
+            checkInput(flangesReachDepth(IH, {{double(BF), HF}}), "hf不能大于h！", IERR);
         }),
         integerInput("IA", IA, 1042, 6).then([&] { checkInput(IA == 0, "钢筋中心至混凝土近边距离a不能是 0 ！", IERR); }),
         integerInput("IAB", IAB, 1057, 7).then([&] {

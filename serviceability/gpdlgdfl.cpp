@@ -54,19 +54,19 @@ void GPDLGDFL(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
         sizeInput("IB", IB, 1086, 1, "输入的 b 不能小于允许值 50 mm！", IERR),
         sizeInput("IH", IH, 1089, 2, "输入的 h 不能小于允许值 50 mm！", IERR),
         realInput("BFA", BFA, 1021, "(F7.0)", 9).then([&] {
-            checkInput(BFA > 0.01f && BFA <= double(IB), "翼缘宽度b'f不得小于腹板宽度b！", IERR);
+            checkInput(flangeNoWiderThanWeb(BFA, IB), "翼缘宽度b'f不得小于腹板宽度b！", IERR);
         }),
         realInput("HFA", HFA, 1023, "(F7.1)", 10).then([&] {
-            checkInput(HFA >= double(IH), "翼缘厚度h'f不得大于截面高度h！", IERR);
+            checkInput(flangesReachDepth(IH, {{BFA, HFA}}), "翼缘厚度h'f不得大于截面高度h！", IERR);
         }),
         realInput("BF", BF, 1043, "(F7.0)", 7).then([&] {
-            checkInput(BF > 0.01f && BF <= double(IB), "翼缘宽度bf不得小于腹板宽度b！", IERR);
+            checkInput(flangeNoWiderThanWeb(BF, IB), "翼缘宽度bf不得小于腹板宽度b！", IERR);
         }),
         realInput("HF", HF, 1046, "(F7.1)", 8).then([&] {
-            checkInput(HF >= double(IH), "翼缘厚度hf不得大于截面高度h！", IERR);
+            checkInput(flangesReachDepth(IH, {{BF, HF}}), "翼缘厚度hf不得大于截面高度h！", IERR);
             flangePair(BFA, HFA, "b'f与h'f应同为0或同＞0！", IERR);
             flangePair(BF, HF, "bf与hf应同为0或同＞0！", IERR);
-            checkInput(double(HF) + double(HFA) >= double(IH), "翼缘总厚度h'f+hf不得大于截面高度h！", IERR);
+            checkInput(flangesReachDepth(IH, {{BFA, HFA}, {BF, HF}}), "翼缘总厚度h'f+hf不得大于截面高度h！", IERR);
         }),
         listInput("ICS", ICS, 1035, GTCOMBCT, STCOMBCT, listConcreteCrack(), 3).then([&] {
             checkInput(ICS < 25, "钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", IERR, InputTally::Warn);

@@ -79,6 +79,26 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
 
     const REAL e0 = XM2 * 1000.0f / double(ZL);
     WR(9, "$e_0=M_q/N_q=", Fw(11, 0, XM2 * 1000.0f), "/", Fw(8, 2, ZL), "=", Fw(7, 2, e0), R"(mm$\\[9pt])");
+    const auto briefE0 = [&] {
+        WR(8, " e0=Mq/Nq=", Fw(11, 0, XM2 * 1000.0f), "/", Fw(8, 2, ZL), "=", Fw(8, 2, e0), "mm");
+    };
+
+    // e0 within the core: the whole section is in compression, and 7.1.4's
+    // sigma_sq (a cracked section's) would state a width for no crack.
+    const double axial = double(ZL) * 1000.0, moment = double(XM2) * 1.0e6;
+    const TensionFaceStress face = tensionFaceStress(b, double(IH), BF, HF, BFA, HFA, moment, axial);
+    if (face.sigma <= 0.0) {
+        const double yt = double(IH) - face.yc;
+        WR(9, R"(受拉钢筋一侧截面边缘的混凝土应力$\sigma_t=\frac{M_q(h-y_c)}{I}-\frac{N_q}{A}=\frac{)",
+           Fw(11, 0, moment), R"(\times)", Fw(7, 2, yt), "}{", Fw(12, 4, face.inertia / 1.0e6), R"(\times10^6}-\frac{)",
+           Fw(11, 0, axial), "}{", Fw(10, 0, face.area), "}=", Fw(7, 3, face.sigma), R"(MPa$，全截面受压\\[9pt])");
+        briefE0();
+        WR(8, " σt=Mq(h-yc)/I-Nq/A=", Fw(11, 0, moment), "×", Fw(7, 2, yt), "/(", Fw(12, 4, face.inertia / 1.0e6),
+           "e6)-", Fw(11, 0, axial), "/", Fw(10, 0, face.area), "=", Fw(7, 3, face.sigma), "MPa,全截面受压");
+        showResult(uncrackedSection("σt", R"(\sigma_t)"));
+        closeReports();
+        return;
+    }
     // GB50010-2010 7.1.2 exempts e0/h0 <= 0.55 from the crack check: the
     // width is still worked out, as information (it had been given with no
     // word of the exemption).
@@ -103,7 +123,7 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
         WR(9, R"($\eta_s=1+\frac{1}{4000e_0/h_0}(\frac{l_0}{h})^2=1+\frac{)", Fw(5, 0, h0), R"(}{4000\times)",
            Fw(5, 1, e0), R"(}\times)", Fw(5, 1, l0h), "^2=", Fw(6, 3, etas), R"($\\[9pt])");
     }
-    WR(8, " e0=Mq/Nq=", Fw(11, 0, XM2 * 1000.0f), "/", Fw(8, 2, ZL), "=", Fw(8, 2, e0), "mm");
+    briefE0();
     WR(8, " lo/h=", Fw(8, 2, l0h), "; ηs=", Fw(8, 2, etas));
     WR(8, " e0/h0=", Fw(7, 2, e0), "/", Fw(5, 0, h0), "=", Fw(5, 3, e0h0),
        exempt ? "≤0.55, 按GB50010-2010第7.1.2条可不验算裂缝宽度, 以下裂缝宽度仅供参考"

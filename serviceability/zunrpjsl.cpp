@@ -194,7 +194,6 @@ void sheetHalfDepth(const Design& d, const char* relation) {
 
 // A's not given: small eccentric tension, both areas from the moments.
 void designSmall(Design& d) {
-    sheetHalfDepth(d, R"($\leq )");
     WR(9, R"(属小偏心受拉\\[9pt])");
     WR(9, R"(②计算$A_s,\ A^,_s$\\[9pt])");
     WR(9, R"(按照《混凝土结构设计规范》式(6.2.23-1),\ (6.2.23-2)\\[9pt])");
@@ -229,7 +228,6 @@ void designSmall(Design& d) {
 // A's not given: large eccentric tension with xi = xi_b, A's at least the
 // minimum.
 void designLarge(Design& d, const REAL& givenAsp) {
-    sheetHalfDepth(d, "$>");
     WR(9, R"(属大偏心受拉\\[9pt])");
     WR(9, R"(②计算$A_s,\ A^,_s$\\[9pt])");
     d.e = d.e0 - d.h / 2.0f + d.a;
@@ -413,29 +411,33 @@ void design(Design& d, const int32_t& ICS, const int32_t& ISS, const int32_t& KZ
     WR(8, " e0=M/N=", Fw(12, 0, 1000.0f * d.M), "/", Fw(8, 2, d.N), "=", Fw(7, 1, d.e0), "mm");
 
     const bool small = std::fabs(static_cast<double>(d.e0)) <= d.h / 2.0f - d.a;
+    // e0's comparison ends its line; the least ratios follow on their own
+    // (they stood between e0 and its comparison). A moment of the other sign
+    // compares |e0|.
+    const bool reversedLarge = !small && d.M < 0.0f;
+    if (reversedLarge) WR(9, R"(,\ $|e_0|>0.5h-a_s=)", Fw(6, 0, d.h * 0.5f - d.a), R"(mm$\\[9pt])");
+    else sheetHalfDepth(d, small ? R"($\leq )" : "$>");
     // A small eccentric tension has no compression side: both layers are in
     // tension and each takes the tension side's least ratio (GB50010-2010
     // 8.5.1); the sheet named a compression side's 0.2 % there too.
-    // The line goes on behind e0 as that line does.
     if (small) {
-        WR(9, R"(,\ 两侧钢筋均受拉,\ 各侧最小配筋率$\rho_{min}=)", Fw(7, 3, 100.0f * rhoMin), R"(\%$)");
+        WR(9, R"(两侧钢筋均受拉,\ 各侧最小配筋率$\rho_{min}=)", Fw(7, 3, 100.0f * rhoMin), R"(\%$\\[9pt])");
     } else {
-        WR(9, R"(,\ 受压侧最小配筋率$\rho^,_{min}=)", Fw(7, 3, 0.2f), R"(\%$,\ 受拉侧最小配筋率$\rho_{min}=)",
-           Fw(7, 3, 100.0f * rhoMin), R"(\%$)");
+        WR(9, R"(受压侧最小配筋率$\rho^,_{min}=)", Fw(7, 3, 0.2f), R"(\%$,\ 受拉侧最小配筋率$\rho_{min}=)",
+           Fw(7, 3, 100.0f * rhoMin), R"(\%$\\[9pt])");
     }
     // A moment of the other sign puts N beyond the A's face: As, the bars
     // nearer N, are then on that face. The small case keeps the faces (its
     // two moments about the bars hold either way); the large case came out
     // with e, x and As below zero and both faces at the minimum.
-    if (!small && d.M < 0.0f) {
-        WR(9, R"(,\ $|e_0|>0.5h-a_s=)", Fw(6, 0, d.h * 0.5f - d.a), R"(mm$\\[9pt])");
+    if (reversedLarge) {
         const char* const refusal = "M＜0且属大偏心受拉：As为靠近轴向拉力一侧的钢筋，请将M取正值计算！";
         bothReports(refusal);
         WDialogPutString(1025, refusal);
         return;
     }
     if (ASBAR >= 0.01f) {
-        WR(9, R"(\\[9pt]②判断受拉类型\\[9pt])");
+        WR(9, R"(②判断受拉类型\\[9pt])");
         // A given area equal to the minimum as the sheet prints it (0.1 mm2)
         // is enough.
         if (ASBAR < tenths(d.aspMin)) {
@@ -451,7 +453,6 @@ void design(Design& d, const int32_t& ICS, const int32_t& ISS, const int32_t& KZ
             }
             // The given A's is too few: A's designed at xi = xi_b.
             WR(9, R"(以下按$A^,_s$未知计算。\\[9pt])");
-            WR(9, "$e_0=", Fw(7, 2, d.e0), "mm$");   // the case line below goes on from it
             WR(8, " 以下按A\"s未知计算");
             designLarge(d, 0.0f);
             showResult(rec("已知A\"s不足,按ξb算得A\"s=", Fw(8, 1, d.Asp), ";As=", Fw(8, 1, d.As), "mm^2"));

@@ -294,15 +294,19 @@ bool previewSizesTaken(std::initializer_list<int32_t> sizes) {
     return true;
 }
 
+bool flangeNoWiderThanWeb(double width, int32_t IB) { return width > 0.01f && width <= IB; }
+
+bool flangesReachDepth(int32_t IH, std::initializer_list<FlangeSize> flanges) {
+    double thickness = 0.0;
+    for (const FlangeSize& f : flanges) thickness += f.thickness > 0.0 ? f.thickness : 0.0;
+    return thickness >= IH;
+}
+
 bool previewSectionTaken(int32_t IB, int32_t IH, std::initializer_list<FlangeSize> flanges) {
     if (!previewSizesTaken({IB, IH})) return false;
-    double thickness = 0.0;
-    bool taken = true;
-    for (const FlangeSize& f : flanges) {
-        taken = taken && !(f.width > 0.01 && f.width <= IB);
-        thickness += f.thickness > 0.0 ? f.thickness : 0.0;
-    }
-    if (taken && thickness < IH) return true;
+    bool taken = !flangesReachDepth(IH, flanges);
+    for (const FlangeSize& f : flanges) taken = taken && !flangeNoWiderThanWeb(f.width, IB);
+    if (taken) return true;
     clearPreview();
     return false;
 }

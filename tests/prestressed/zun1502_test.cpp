@@ -1,7 +1,10 @@
 // WOJ-202: capacity, sections, control stress, losses, crack resistance and
 // the stress at tensioning of a post-tensioned tie.
+#include <regex>
+
 #include "prestressed/zunpc1.h"
 #include "tests/prestressed/pc_fixture.h"
+#include "tests/support/library.h"
 
 namespace woj::test {
 namespace {
@@ -30,7 +33,7 @@ protected:
 // Worked by hand: Nu = 1320 x 800 + 360 x 400 = 1.2e6 N >= 1000 kN;
 // Ac = 90000 - 2 x 3.1416 x 2500 / 4 - 400 = 85673; An = 88134.5,
 // A0 = 92934.5; l1 = 5 x 195000 / 8500 = 114.71; l2 = 1395 (1 - e^-0.01275)
-// = 17.67, its line showing x = 8.500 m (whole metres, 8, gave 16.64); l4 = 139.5; pcI = 1262.62 x 800 / 88134.5 = 11.46 (< 15);
+// = 17.67, its line showing x = 8.500 m (whole metres, 8, gave 16.64); l4 = 139.5; pcI = 1262.62 x 800 / 88134.5 = 11.46 (<= 30/2 = 15, said);
 // rho = 1200 / 176269 = 0.0068; l5 = (55 + 114.6) / 1.1021 = 153.89;
 // total 425.77; pc = (969.23 x 800 - 153.89 x 400) / 88134.5 = 8.10;
 // ck = 700000 / 92934.5 = 7.53; cc = 1395 x 800 / 88134.5 = 12.66 <= 16.08.
@@ -66,6 +69,7 @@ TEST_F(Zun1502, HandCheckedRun) {
         " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(0.75-0.5)×1395.0=139.50MPa",
         " ⑤混凝土收缩、徐变损失",
         " σpcI=Np/An=(σcon-σlI)Ap/An=( 1395.-132.38)×  800.0/   88135.=  11.46MPa",
+        " σpcI=  11.46MPa≤F\"cu/2= 30.0/2= 15.00MPa，符合GB50010-2010第10.2.5条",
         " ρ=(Ap+As)/(2An)=(   800.00+  400.0)/(   88135.)= 0.0068",
         " σl5=(55+300σpcI/F\"cu)/(1+15ρ)",
         " =(55+300×  11.46/30)/(1+15× 0.0068)= 153.89MPa",
@@ -77,7 +81,8 @@ TEST_F(Zun1502, HandCheckedRun) {
         " σpc=[(σcon-σl)Ap-σl5×As]/An=[( 1395.-425.77)×  800.0- 153.89×  400.0]/   88135.=   8.10MPa",
         " ②荷载效应标准组合下的混凝土应力",
         " σck=Nk/A0=    700000./   92935.=   7.53MPa",
-        " σck-σpc=   7.53-   8.10=  -0.57MPa",
+        // the operands to the thousandth, so that the difference redoes
+        " σck-σpc=   7.532-   8.099=  -0.57MPa",
         // sigma_ck - sigma_pc <= f_tk is the criterion of grade 二 (7.1.1)
         " 按二级裂缝控制等级验算(GB50010-2010第7.1.1条):σck-σpc≤ftk",
         " σck-σpc≤Ftk= 2.39MPa,满足抗裂要求",
@@ -126,6 +131,54 @@ TEST_F(Zun1502, PrecompressionAboveHalfTheCubeStrengthStops) {
     auto u9 = lines(9);
     EXPECT_EQ(u9[u9.size() - 2], "$\\sigma_{pc}>f\"_{cu}/2= 30.0/2$，不符合GB50010-2010第10.2.5条！\\\\[9pt]");
     EXPECT_EQ(status(), "σpc>F\"cu/2=30.0/2，不符合GB50010-2010第10.2.5条！");
+}
+
+// sigma_ck - sigma_pc redone from its printed operands comes to the printed
+// difference within its rounding (half its last place) and the operands'
+// (0.0005 each): printed to the hundredth they gave "8.02-7.75=0.28", which
+// redoes to 0.27. N_k over 760..860 kN on the hand-checked tie.
+TEST_F(Zun1502, CrackStressDifferenceRedoes) {
+    const std::regex parts(R"(=\s*([0-9.]+)-\s*([0-9.]+)=\s*(-?[0-9.]+)MPa)");
+    for (int k = 0; k <= 100; ++k) {
+        in.ZLK = 760.0f + 1.01f * float(k);
+        SCOPED_TRACE(double(in.ZLK));
+        rerun();
+        for (const std::string& line : {lineStarting(lines(8), " σck-σpc="),
+                                        lineStarting(lines(9), R"($\sigma_{ck}-\sigma_{pc}=)")}) {
+            std::smatch m;
+            ASSERT_TRUE(std::regex_search(line, m, parts)) << line;
+            const double redone = std::stod(m[1]) - std::stod(m[2]);
+            EXPECT_NEAR(redone, std::stod(m[3]), 0.005 + 0.001 + 1e-9) << line;
+        }
+    }
+}
+
+// 10.2.5's condition sigma_pcI <= 0.5 f'_cu is said when it holds too.
+// sigma_lI = 132.38 whatever A_p, so sigma_pcI = 1262.62 A_p / 88134.5:
+// 14.90 at A_p 1040 (the comparison, then sigma_l5), 15.04 at 1050 (stops).
+TEST_F(Zun1502, PrecompressionHalfTheCubeStrengthBothSides) {
+    struct Case {
+        float ap;
+        const char* brief;   // the line after sigma_pcI's
+        const char* sheet;
+    };
+    const Case cases[] = {
+        {1040.0f, " σpcI=  14.90MPa≤F\"cu/2= 30.0/2= 15.00MPa，符合GB50010-2010第10.2.5条",
+         "$\\sigma_{pcI}=  14.90MPa\\leq f\"_{cu}/2= 30.0/2= 15.00MPa$，符合GB50010-2010第10.2.5条\\\\[9pt]"},
+        {1050.0f, " σpc>F\"cu/2= 30.0/2，不符合GB50010-2010第10.2.5条！",
+         "$\\sigma_{pc}>f\"_{cu}/2= 30.0/2$，不符合GB50010-2010第10.2.5条！\\\\[9pt]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ap);
+        in.AP = c.ap;
+        rerun();
+        const auto u8 = lines(8);
+        bool after = false;
+        for (std::size_t i = 0; i + 1 < u8.size(); ++i)
+            if (u8[i].rfind(" σpcI=Np/An=", 0) == 0) after = u8[i + 1] == c.brief;
+        EXPECT_TRUE(after);
+        EXPECT_TRUE(hasLine(lines(9), c.sheet));
+    }
 }
 
 // Losses that reach sigma_con = 1395 leave no prestress. A slip of 5 mm on a

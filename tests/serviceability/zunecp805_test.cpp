@@ -280,16 +280,17 @@ TEST_F(Zunecp, FlangeWideningAcrossGammaOne) {
     }
 }
 
-// A nearly axial load with the bars far in from the face: e = 0.02 + 200 -
-// 100 = 100.02 mm, h0 = 300, z = (0.87 - 0.12 x 3.0^2) x 300 = -63 mm. A
-// lever arm below zero once gave sigma_sq < 0 and a negative w_max stated as
-// the crack width; the steel is not in tension and the section does not
-// crack (GB50010-2010 7.1.2): no width at all.
+// The bars at mid-depth, e0 just outside the core (the face of the bars in
+// tension, 35e6 x 200 / 1333.33e6 - 500000 / 100000 = 0.25 MPa): e = 70 +
+// 200 - 200 = 70 mm, h0 = 200, z = (0.87 - 0.12 x (200/70)^2) x 200 = -21.9
+// mm. A lever arm below zero once gave sigma_sq < 0 and a negative w_max
+// stated as the crack width; the steel is not in tension and the section
+// does not crack (GB50010-2010 7.1.2): no width at all.
 TEST_F(Zunecp, NoLeverArmNoCrackWidth) {
     EcpInputs v;
     v.IH = 400;
-    v.IA = 100;
-    v.XM2 = 0.01f;
+    v.IA = 200;
+    v.XM2 = 35.0f;
     run(v);
     const auto brief = lines(8);
     ASSERT_FALSE(brief.empty());
@@ -300,6 +301,58 @@ TEST_F(Zunecp, NoLeverArmNoCrackWidth) {
     EXPECT_TRUE(hasLine(sheet, R"($z\leq 0$，荷载准永久组合下截面不开裂，不需验算裂缝宽度（GB50010-2010第7.1.2条的裂缝宽度用于开裂截面）。\\[9pt])"));
     EXPECT_EQ(sheet.back(), R"(\end{document})");
     EXPECT_FALSE(isOpen(8) || isOpen(9));
+}
+
+// The whole section in compression (e0 within the core): the section does
+// not crack, and 7.1.4's sigma_sq, a cracked section's, states no width.
+// 250 x 500 under N_q 500: N_q/A = 4.000 MPa; the face of the bars comes to
+// tension at M_q = 4.0 x 250 x 500^2 / 6 = 41.667 kN·m (e0 = h/6 = 83.3 mm).
+// Before, M_q 0.1 gave a reference width 0.2109 mm. With a compression flange
+// 600 x 100 (A 160000, y_c 206.25, y_t 293.75, I 3727.083e6): the face of
+// the bars reaches tension at M_q = 3727.083e6 / 293.75 x 500000 / 160000 =
+// 39.650 kN·m. The moments are exact in single precision.
+TEST_F(Zunecp, WholeSectionCompressedNoWidth) {
+    struct Case {
+        float m, bfa, hfa;
+        const char* sigma;   // the brief's stress line; nullptr: cracked, a width follows
+    };
+    const Case cases[] = {
+        {0.1f, 0.0f, 0.0f,
+         " σt=Mq(h-yc)/I-Nq/A=    100000.× 250.00/(   2604.1667e6)-    500000./   125000.= -3.990MPa,全截面受压"},
+        {41.5f, 0.0f, 0.0f,
+         " σt=Mq(h-yc)/I-Nq/A=  41500000.× 250.00/(   2604.1667e6)-    500000./   125000.= -0.016MPa,全截面受压"},
+        {41.75f, 0.0f, 0.0f, nullptr},   // +0.008 MPa
+        {39.5f, 600.0f, 100.0f,
+         " σt=Mq(h-yc)/I-Nq/A=  39500000.× 293.75/(   3727.0833e6)-    500000./   160000.= -0.012MPa,全截面受压"},
+        {39.75f, 600.0f, 100.0f, nullptr},   // +0.008 MPa
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Mq " << c.m << " b'f " << c.bfa);
+        reopen();
+        EcpInputs v;
+        v.XM2 = c.m;
+        v.BFA = c.bfa;
+        v.HFA = c.hfa;
+        run(v);
+        const auto brief = lines(8);
+        const auto sheet = lines(9);
+        bool width = false;
+        for (const std::string& l : brief) width = width || l.find("Wmax") != std::string::npos;
+        if (!c.sigma) {
+            EXPECT_TRUE(width);
+            EXPECT_NE(status().find("Wmax="), std::string::npos) << status();
+            continue;
+        }
+        EXPECT_FALSE(width);
+        ASSERT_GE(brief.size(), 2u);
+        EXPECT_EQ(brief[brief.size() - 2], c.sigma);
+        EXPECT_EQ(brief.back(),
+                  " σt≤0，荷载准永久组合下截面不开裂，不需验算裂缝宽度（GB50010-2010第7.1.2条的裂缝宽度用于开裂截面）。");
+        EXPECT_EQ(status(), "σt≤0，荷载准永久组合下截面不开裂，不需验算裂缝宽度。");
+        EXPECT_TRUE(hasLine(sheet, R"($\sigma_t\leq 0$，荷载准永久组合下截面不开裂，不需验算裂缝宽度（GB50010-2010第7.1.2条的裂缝宽度用于开裂截面）。\\[9pt])"));
+        EXPECT_EQ(lineStarting(sheet, "$e_0/h_0="), "");
+        EXPECT_EQ(sheet.back(), R"(\end{document})");
+    }
 }
 
 // The branches that change what is written, one case each.

@@ -418,5 +418,45 @@ TEST_F(Design204, LeastRatiosNamedByTheCase) {
     }
 }
 
+// e0's line ends on its comparison with 0.5h - a_s, and the least ratios
+// follow on a line of their own: they stood between e0 and its comparison
+// ("rho_min = 0.200 % > 0.5h - a_s = 260mm"). A given A's below 0.002bh, or
+// too few for the balanced zone, went on to the comparison again on a line
+// of its own ("<= 0.5h - a_s" with no e0 before it): it is stated once.
+TEST_F(Design204, EccentricityComparisonOnItsOwnLine) {
+    struct Case {
+        const char* name;
+        int32_t ics;
+        float N, M, given;
+        const char* relation;   // how the record after e0's starts
+        const char* ratios;     // how the record after that starts
+    };
+    const Case cases[] = {
+        {"small", 30, 500.0f, 50.0f, 0.0f, R"($\leq 0.5h-a_s=)", "两侧钢筋均受拉"},
+        {"large", 30, 100.0f, 100.0f, 0.0f, "$>0.5h-a_s=", "受压侧最小配筋率"},
+        {"large, M < 0", 30, 100.0f, -100.0f, 0.0f, R"(,\ $|e_0|>0.5h-a_s=)", "受压侧最小配筋率"},
+        {"small, A's below 0.002bh", 30, 500.0f, 50.0f, 100.0f, R"($\leq 0.5h-a_s=)", "两侧钢筋均受拉"},
+        {"large, A's below 0.002bh", 30, 100.0f, 100.0f, 100.0f, "$>0.5h-a_s=", "受压侧最小配筋率"},
+        {"large, A's too few", 25, 100.0f, 800.0f, 500.0f, "$>0.5h-a_s=", "受压侧最小配筋率"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        REAL asbar = c.given;
+        ZUNRPJSL(40, 400, 600, c.ics, 400, 0, c.N, asbar, c.M);
+        const auto sheet = lines(9);
+        std::size_t at = sheet.size(), comparisons = 0;
+        for (std::size_t i = 0; i < sheet.size(); ++i) {
+            if (sheet[i].rfind("$e_0=M/N=", 0) == 0) at = i;
+            if (sheet[i].find("0.5h-a_s=") != std::string::npos) ++comparisons;
+        }
+        ASSERT_LT(at + 2, sheet.size());
+        EXPECT_EQ(sheet[at + 1].rfind(c.relation, 0), 0u) << sheet[at + 1];
+        EXPECT_EQ(sheet[at + 1].find("rho"), std::string::npos) << sheet[at + 1];
+        EXPECT_EQ(sheet[at + 2].rfind(c.ratios, 0), 0u) << sheet[at + 2];
+        EXPECT_EQ(comparisons, 1u);
+    }
+}
+
 }  // namespace
 }  // namespace woj::test
