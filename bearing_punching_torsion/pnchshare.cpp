@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "basis/materials.h"
+#include "bearing_punching_torsion/zunpnch.h"
+#include "bearing_punching_torsion/zunpuj.h"
 #include "report/finish.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -49,6 +51,24 @@ Field depthFactorText(int width, REAL betah) {
 void warnPunchConcrete(const int32_t& ICS) {
     int32_t none = 0;
     checkInput(ICS < 25, "钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", none, InputTally::Warn);
+}
+
+bool slabDepthTaken(int32_t IA, int32_t IBH) { return IBH > 0 && IA > 0 && IA < IBH; }
+
+// A slab of 0 mm was drawn as a line, a 40 mm column as a sliver, beside the
+// box that refused them.
+void drawSlabPreview(int32_t IB, int32_t IH, int32_t KB, int32_t IA, int32_t IBH) {
+    if (!previewSizesTaken({IB == 0 ? kLeastSectionSize : IB, IH})) return;
+    if (!slabDepthTaken(IA, IBH)) {
+        clearPreview();
+        return;
+    }
+    FIGPUNCH(IB, IH, KB, IBH);
+}
+
+void drawJointPreview(int32_t IB, int32_t IH) {
+    if (!previewSizesTaken({IB, IH})) return;
+    FIGPUJ(IB, IH);
 }
 
 void checkPunchBarDepth(const int32_t& IA, const int32_t& IBH, bool thicknessValid, int32_t& IERR) {

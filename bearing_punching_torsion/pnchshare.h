@@ -31,6 +31,14 @@ REAL punchingDepthFactor(int32_t IBH);
 // 1000 mm slab's F_lu 10 kN out).
 Field depthFactorText(int width, REAL betah);
 void warnPunchConcrete(const int32_t& ICS);
+// Whether 计算 takes a slab of thickness IBH with its bars IA from the face:
+// both given, the bars inside the slab.
+bool slabDepthTaken(int32_t IA, int32_t IBH);
+// The previews, drawn only for what 计算 takes (else left blank): 501-504's
+// column B x L (B 0: a round one of diameter L) on its slab, 505's joint
+// column B x L.
+void drawSlabPreview(int32_t IB, int32_t IH, int32_t KB, int32_t IA, int32_t IBH);
+void drawJointPreview(int32_t IB, int32_t IH);
 // a_s: zero, or at or beyond the far face of a slab of thickness IBH (when
 // IBH itself passed its check): one box and one more input error.
 void checkPunchBarDepth(const int32_t& IA, const int32_t& IBH, bool thicknessValid, int32_t& IERR);
