@@ -6,6 +6,7 @@
 #include "bearing_punching_torsion/zunpnch.h"
 #include "bearing_punching_torsion/zunpuj.h"
 #include "report/finish.h"
+#include "report/scalednumber.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
@@ -14,7 +15,10 @@
 
 namespace woj {
 
-bool precompressionOffRange(REAL SPCM) { return SPCM >= 0.01f && (SPCM < 1.0f || SPCM > 3.5f); }
+// 0 is a slab without prestress, which the clause's range is not about; any
+// other value outside it is warned of alike (0.001 passed without a word
+// where 0.1 was warned of).
+bool precompressionOffRange(REAL SPCM) { return SPCM != 0.0f && (SPCM < 1.0f || SPCM > 3.5f); }
 
 // Warnings: they count no input error.
 void warnPunchPrecompression(const REAL& SPCM) {
@@ -27,9 +31,9 @@ void warnPunchPrecompression(const REAL& SPCM) {
 void notePunchPrecompression(REAL SPCM, int unit) {
     if (!precompressionOffRange(SPCM)) return;
     if (unit != 9)
-        WR(8, " 注意: σpc,m=", Fw(4, 2, SPCM), "N/mm^2不在1.0-3.5之间(σpc,m值可是0，或介于1.0-3.5之间), 按此值计算");
+        WR(8, " 注意: σpc,m=", substitutedValue(4, 2, SPCM), "N/mm^2不在1.0-3.5之间(σpc,m值可是0，或介于1.0-3.5之间), 按此值计算");
     if (unit != 8)
-        WR(9, R"(注意：$\sigma_{pc,m}=)", Fw(4, 2, SPCM),
+        WR(9, R"(注意：$\sigma_{pc,m}=)", substitutedValue(4, 2, SPCM),
            R"(N/mm^2$不在$1.0\sim3.5N/mm^2$之间（规范6.5.1条宜控制在此范围内），按此值计算\\[9pt])");
 }
 

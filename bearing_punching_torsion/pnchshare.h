@@ -11,7 +11,8 @@
 namespace woj {
 
 // GB50010-2010 6.5.1 would have sigma_pc,m between 1.0 and 3.5 N/mm2; the
-// dialogs take 0 or that range and only warn about a value between.
+// dialogs take 0 (no prestress) or that range and only warn about any other
+// value.
 bool precompressionOffRange(REAL SPCM);
 // The sigma_pc,m and concrete-grade warnings (no input error).
 void warnPunchPrecompression(const REAL& SPCM);
