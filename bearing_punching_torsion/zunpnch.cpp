@@ -599,11 +599,10 @@ void reinforcedCheck(bool bars, const int32_t& IB, const int32_t& IH, const int3
                      const int32_t& LTHE, const int32_t& IBH, const REAL& FL, const int32_t& LNG, const REAL& SPCM) {
     const REAL ft = GETFT(static_cast<double>(ICS));
     const REAL fs = bars ? bentBarStrength(KSTEEL) : GETFYV(KSTEEL);
-    if (bars)
-        WR(8, " b=", Iw(5, IB), "; h=", Iw(5, IH), "; a=", Iw(3, IA), "mm; C", Iw(2, ICS));
-    else
-        WR(8, " b=", Iw(5, IB), "; h=", Iw(5, IH), "; a=", Iw(3, IA), "mm; C", Iw(2, ICS), "; σpc,m=",
-           Fw(4, 1, SPCM), "N/mm^2");
+    // The input line gives every value the lines below substitute, the
+    // slab's thickness and sigma_pc,m among them, as 501's does.
+    WR(8, " b=", Iw(5, IB), "; h=", Iw(5, IH), "; 板厚h=", Iw(5, IBH), "mm; a=", Iw(3, IA), "mm; C", Iw(2, ICS),
+       "; σpc,m=", Fw(4, 1, SPCM), "N/mm^2");
     if (bars)
         sheetHead(504, "woj0504.pdf", "弯起筋板冲切复核", IB, IH, KB, IBH);
     else

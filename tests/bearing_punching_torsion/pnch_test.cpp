@@ -379,7 +379,7 @@ TEST_F(Punching, StirrupCheck) {
     in.FL = 500.0f;
     run503();
     const std::vector<std::string> brief = {
-        " b=  400; h=  400; a= 30mm; C30; σpc,m= 1.0N/mm^2",
+        " b=  400; h=  400; 板厚h=  200mm; a= 30mm; C30; σpc,m= 1.0N/mm^2",
         " ho= 170.0; bb=   740.; Um=  2280.; 考虑开洞后Um=  2280.mm; βs= 2.00",
         " βh= 1.00; η1=1.000; η2=1.246; η=1.000",
         " Flu=(0.5×Ft+0.25×σpc,m)×η×Um×h0+0.8Fyv×Asvu",
@@ -431,7 +431,7 @@ TEST_F(Punching, BentUpBarCheck) {
     in.ISS = 300;
     run504();
     const std::vector<std::string> brief = {
-        " b=  400; h=  400; a= 30mm; C30",
+        " b=  400; h=  400; 板厚h=  200mm; a= 30mm; C30; σpc,m= 1.0N/mm^2",
         " ho= 170.0; bb=   740.; Um=  2280.; 考虑开洞后Um=  2280.mm; βs= 2.00",
         " βh= 1.00; η1=1.000; η2=1.246; η=1.000",
         " Flu=(0.5×Ft+0.25×σpc,m)×η×Um×h0+0.8Fy×Asbu×sina",
