@@ -41,6 +41,48 @@ REAL reinforcedPunchingConcrete(bool seismic, REAL ft, REAL SPCM, double etaUmH0
     return seismic ? REAL((0.3f * ft + 0.15f * SPCM) * etaUmH0) : REAL((0.5f * ft + 0.25f * SPCM) * etaUmH0);
 }
 
+REAL unreinforcedPunchingCapacity(bool seismic, REAL betah, REAL ft, REAL SPCM, double etaUmH0) {
+    return seismic ? REAL((0.42f * betah * ft + 0.15f * SPCM) * etaUmH0 / 0.85f)
+                   : REAL((0.7f * betah * ft + 0.25f * SPCM) * etaUmH0);
+}
+
+UnreinforcedPunching unreinforcedPunching(bool seismic, REAL betah, REAL ft, REAL SPCM, REAL eta, REAL um, double h0) {
+    return {seismic, betah, ft, SPCM, eta, um, h0, unreinforcedPunchingCapacity(seismic, betah, ft, SPCM, eta * um * h0)};
+}
+
+namespace {
+
+// The substitution after "=": the values in `times` ("×" or "\times"),
+// then the result and its unit.
+std::string punchingValues(const UnreinforcedPunching& u, const PunchingLineShape& w, const char* times) {
+    const Field h0 = w.wholeH0 ? Iw(w.h0, INT(u.h0)) : Fw(w.h0, 0, u.h0);
+    const Field result = w.newtons ? Fw(w.result, w.places, u.Flu) : Fw(w.result, w.places, u.Flu / 1000.0f);
+    return rec("=(", u.seismic ? "0.42" : "0.7", times, depthFactorText(w.betah, u.betah), times, Fw(4, 2, u.ft), "+",
+               u.seismic ? "0.15" : "0.25", times, Fw(w.spcm, 1, u.SPCM), ")", times, Fw(5, 3, u.eta), times,
+               Fw(w.um, 0, u.um), times, h0, u.seismic ? "/0.85=" : "=", result, w.newtons ? "N" : "kN");
+}
+
+}  // namespace
+
+void unreinforcedPunchingBrief(const UnreinforcedPunching& u, const PunchingLineShape& shape, const std::string& after) {
+    WR(8, u.seismic ? " Flu=(0.42×βh×Ft+0.15×σpc,m)×η×Um×h0/0.85" : " Flu=(0.7×βh×Ft+0.25×σpc,m)×η×Um×h0");
+    WR(8, " ", punchingValues(u, shape, "×"), after);
+}
+
+void unreinforcedPunchingSheet(const UnreinforcedPunching& u, const PunchingLineShape& shape,
+                               const PunchingSheetForm& form) {
+    const std::string formula =
+        rec("$", form.name, u.seismic ? R"(=(0.42\beta_hf_t+0.15\sigma_{pc,m})\eta u_mh_0/\gamma_{RE})"
+                                      : R"(=(0.7\beta_hf_t+0.25\sigma_{pc,m})\eta u_mh_0)");
+    const std::string values = punchingValues(u, shape, R"(\times)");
+    if (form.joined) {
+        WR(9, formula, values, R"($\\[9pt])");
+        return;
+    }
+    WR(9, formula, R"($\\[9pt])");
+    WR(9, form.lead, "$", values, R"($\\[9pt])");
+}
+
 REAL punchingDepthFactor(int32_t IBH) {
     if (IBH <= 800) return 1.0f;
     if (IBH >= 2000) return 0.9f;

@@ -23,6 +23,40 @@ void notePunchPrecompression(REAL SPCM, int unit = 0);
 // reinforcement, (0.5 f_t + 0.25 sigma_pc,m) eta u_m h0, in N; with seismic
 // design 11.9.4-2's (0.3 f_t + 0.15 sigma_pc,m) eta u_m h0, before gamma_RE.
 REAL reinforcedPunchingConcrete(bool seismic, REAL ft, REAL SPCM, double etaUmH0);
+// GB50010-2010 6.5.1-1: the punching capacity of a slab without punching
+// reinforcement, (0.7 beta_h f_t + 0.25 sigma_pc,m) eta u_m h0, in N; with
+// seismic design 11.9.4-3's (0.42 beta_h f_t + 0.15 sigma_pc,m) eta u_m h0
+// over gamma_RE 0.85.
+REAL unreinforcedPunchingCapacity(bool seismic, REAL betah, REAL ft, REAL SPCM, double etaUmH0);
+// That capacity with the values its lines substitute.
+struct UnreinforcedPunching {
+    bool seismic = false;
+    REAL betah, ft, SPCM, eta, um;
+    double h0 = 0.0;
+    REAL Flu;
+};
+UnreinforcedPunching unreinforcedPunching(bool seismic, REAL betah, REAL ft, REAL SPCM, REAL eta, REAL um, double h0);
+// The widths the capacity's lines give beta_h, sigma_pc,m (one place), u_m
+// and h0 (whole, or with a point), and the result (kN, or N).
+struct PunchingLineShape {
+    int betah = 4, spcm = 4, um = 7, h0 = 5;
+    bool wholeH0 = false;
+    int result = 7, places = 1;
+    bool newtons = false;
+};
+// The brief report's two lines, the formula and it substituted; `after`
+// follows the result on its line.
+void unreinforcedPunchingBrief(const UnreinforcedPunching& u, const PunchingLineShape& shape,
+                               const std::string& after = "");
+// The sheet's: the capacity named `name`, the formula on a line of its own
+// and the substitution after `lead`, or both on one line (`joined`).
+struct PunchingSheetForm {
+    const char* name = "F_{lu}";
+    const char* lead = "";
+    bool joined = false;
+};
+void unreinforcedPunchingSheet(const UnreinforcedPunching& u, const PunchingLineShape& shape,
+                               const PunchingSheetForm& form);
 // GB50010-2010 6.5.1: beta_h of a slab of thickness IBH, 1.0 up to 800 mm,
 // 0.9 from 2000 mm, linear between.
 REAL punchingDepthFactor(int32_t IBH);

@@ -232,8 +232,8 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     if (eta2 < eta1) eta = eta2;
     const REAL ft = GETFT(static_cast<double>(ICS));
     const double area = eta * um * h0;
-    const REAL Flu = seismic ? REAL((0.42f * betah * ft + 0.15f * SPCM) * area / 0.85f)
-                             : REAL((0.7f * betah * ft + 0.25f * SPCM) * area);
+    const UnreinforcedPunching slab = unreinforcedPunching(seismic, betah, ft, SPCM, eta, um, h0);
+    const REAL Flu = slab.Flu;
     const char* side = jm.towardsCD ? "CD" : "AB";
     const bool perpendicular = KZHU == 30 && KB == 1;
 
@@ -268,15 +268,7 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     WR(8, " FLeq=", Fw(15, 2, Fleq / 1000.0f), "kN");
     WR(8, " η1=", Fw(5, 3, eta1), "; η2=", Fw(5, 3, eta2), "; η=", Fw(5, 3, eta));
     notePunchPrecompression(SPCM, 8);
-    if (seismic) {
-        WR(8, " Flu=(0.42×βh×Ft+0.15×σpc,m)×η×Um×h0/0.85");
-        WR(8, " =(0.42×", depthFactorText(4, betah), "×", Fw(4, 2, ft), "+0.15×", Fw(3, 1, SPCM), ")×", Fw(5, 3, eta), "×",
-           Fw(7, 0, um), "×", Iw(4, h0), "/0.85=", Fw(7, 1, Flu / 1000.0f), "kN");
-    } else {
-        WR(8, " Flu=(0.7×βh×Ft+0.25×σpc,m)×η×Um×h0");
-        WR(8, " =(0.7×", depthFactorText(4, betah), "×", Fw(4, 2, ft), "+0.25×", Fw(3, 1, SPCM), ")×", Fw(5, 3, eta), "×",
-           Fw(7, 0, um), "×", Iw(4, h0), "=", Fw(7, 1, Flu / 1000.0f), "kN");
-    }
+    unreinforcedPunchingBrief(slab, {.spcm = 3, .h0 = 4, .wholeH0 = true});
 
     // Sheet, up to the capacity.
     sheetHeading(505, "woj0505.pdf", "板柱节点冲切计算");
@@ -336,16 +328,11 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
        Fw(9, 0, um), "}=", Fw(5, 3, eta2), R"($\\[9pt])");
     WR(9, R"(取$\eta=min(\eta_1,\eta_2)=)", Fw(5, 3, eta), R"($\\[9pt])");
     WR(9, R"(验算冲切承载力\\[9pt])");
-    if (seismic) {
-        WR(9, R"($[F_l]=(0.42\beta_hf_t+0.15\sigma_{pc,m})\eta u_mh_0/\gamma_{RE}$\\[9pt])");
-        WR(9, R"($=(0.42\times)", depthFactorText(5, betah), R"(\times)", Fw(4, 2, ft), R"(+0.15\times)", Fw(4, 1, SPCM),
-           R"()\times)", Fw(5, 3, eta), R"(\times)", Fw(9, 0, um), R"(\times)", Iw(5, h0), "/0.85=", Fw(12, 0, Flu),
-           R"(N$\\[9pt])");
-    } else {
-        WR(9, R"($F_{lu}=(0.7\beta_hf_t+0.25\sigma_{pc,m})\eta u_mh_0=(0.7\times)", depthFactorText(4, betah), R"(\times)",
-           Fw(4, 2, ft), R"(+0.25\times)", Fw(3, 1, SPCM), R"()\times)", Fw(5, 3, eta), R"(\times)", Fw(7, 0, um),
-           R"(\times)", Iw(4, h0), "=", Fw(7, 1, Flu / 1000.0f), R"(kN$\\[9pt])");
-    }
+    if (seismic)
+        unreinforcedPunchingSheet(slab, {.betah = 5, .um = 9, .wholeH0 = true, .result = 12, .places = 0, .newtons = true},
+                                  {.name = "[F_l]"});
+    else
+        unreinforcedPunchingSheet(slab, {.spcm = 3, .h0 = 4, .wholeH0 = true}, {.joined = true});
 
     const REAL FleqK = Fleq / 1000.0f;
     if (Fleq <= Flu) {
