@@ -91,7 +91,7 @@ REAL punchingDepthFactor(int32_t IBH) {
 
 Field depthFactorText(int width, REAL betah) {
     const bool clauseValue = betah == 1.0f || betah == 0.9f;
-    return clauseValue ? Fw(width, 2, betah) : Fw(7, 5, betah);
+    return clauseValue ? Fw(width, 2, betah) : substitutedValue(7, 5, betah);
 }
 
 void warnPunchConcrete(const int32_t& ICS) {

@@ -61,9 +61,9 @@ void unreinforcedPunchingSheet(const UnreinforcedPunching& u, const PunchingLine
 // 0.9 from 2000 mm, linear between.
 REAL punchingDepthFactor(int32_t IBH);
 // beta_h as a report line prints it: the clause's own 1.0 and 0.9 with two
-// places in `width`, an interpolated value with five, so that a line that
-// substitutes it redoes to the value it prints (0.98 for 0.98333 put a
-// 1000 mm slab's F_lu 10 kN out).
+// places in `width`, an interpolated value as a substituted value with five
+// at the least, so that a line that substitutes it redoes to the value it
+// prints (0.98 for 0.98333 put a 1000 mm slab's F_lu 10 kN out).
 Field depthFactorText(int width, REAL betah);
 void warnPunchConcrete(const int32_t& ICS);
 // Whether 计算 takes a slab of thickness IBH with its bars IA from the face:

@@ -146,7 +146,7 @@ void alphaLine(int32_t KZHU, int32_t KB, int32_t IH, int32_t h0, int32_t IB, dou
     }
     WR(9, R"($a_0=1-\frac{1}{1+\frac{2}{3}\sqrt{\frac{)", num, "}{", den, "}}}",
        R"(=1-\frac{1}{1+\frac{2}{3}\sqrt{\frac{)", Iw(5, IH), "+", Iw(5, h0), numHalf, "}{", Iw(5, IB), "+", Iw(5, h0),
-       denHalf, "}}}=", Fw(7, 5, alpha0), R"($\\[9pt])");
+       denHalf, "}}}=", substitutedValue(7, 5, alpha0), R"($\\[9pt])");
 }
 
 // The critical section's sides, u_m, a_AB, a_CD, e_g and I_c on the sheet.
@@ -246,10 +246,10 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     WR(8, " at=", atText, "=", Fw(7, 1, s.at), "; am=", amText, "=", Fw(7, 1, s.am), "; Um=", umText, "=",
        Fw(7, 0, s.um), "; 考虑开洞后Um=", Fw(7, 0, um), "mm");
     if (jm.symmetric)
-        WR(8, " aAB=aCD=at/2=", Fw(9, 3, s.aAB), "; eg=0; A0=", Fw(7, 5, alpha0));
+        WR(8, " aAB=aCD=at/2=", Fw(9, 3, s.aAB), "; eg=0; A0=", substitutedValue(7, 5, alpha0));
     else
         WR(8, " aAB=", KZHU == 20 ? "at^2/(2(am+at))=" : "at^2/(am+2at)=", Fw(9, 3, s.aAB), "; aCD=at-aAB=",
-           Fw(9, 3, s.aCD), "; eg=aCD-hc/2=", Fw(9, 3, s.eg), "mm; A0=", Fw(7, 5, alpha0));
+           Fw(9, 3, s.aCD), "; eg=aCD-hc/2=", Fw(9, 3, s.eg), "mm; A0=", substitutedValue(7, 5, alpha0));
     WR(8, " Ic=", briefScaled(s.Ic), "mm^4");
     if (jm.symmetric) {
         WR(8, " 临界截面对称(aAB=aCD, eg=0): M的正负不影响结果; Munb=|M|=", Fw(9, 3, jm.Munb / 1.0e6), "kN·m");
@@ -320,7 +320,7 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     if (etavb > 1.0f && !jm.symmetric)
         WR(9, R"($\eta_{vb}$乘以不平衡弯矩项的全部（$M_{unb}$中含$F_le_g$的部分在内），按附录F.0.1式的字面取用\\[9pt])");
     WR(9, R"($F_{l,eq}=F_l+\eta_{vb}(\frac{a_0M_{unb}a_{)", side, R"(}}{I_c}u_mh_0)$\\[9pt])");
-    WR(9, "$=", Fw(12, 0, 1000.0 * FL), "+", Fw(5, 2, etavb), R"(\times(\frac{)", Fw(7, 5, alpha0), R"(\times)",
+    WR(9, "$=", Fw(12, 0, 1000.0 * FL), "+", Fw(5, 2, etavb), R"(\times(\frac{)", substitutedValue(7, 5, alpha0), R"(\times)",
        Fw(9, 3, jm.Munb / 1.0e6), R"(\times10^6\times)", Fw(9, 3, jm.arm), "}{", texScaled(s.Ic), R"(}\times)",
        Fw(9, 0, um), R"(\times)", Iw(5, h0), ")=", Fw(12, 0, Fleq), R"(N$\\[9pt])");
     WR(9, R"($\eta_1=0.4+\frac{1.2}{\beta_s}=0.4+\frac{1.2}{)", Fw(5, 2, betas), "}=", Fw(5, 3, eta1), R"($\\[9pt])");
@@ -369,14 +369,14 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     const bool holds = Fleq <= Fmax;
     const char* limit = seismic ? "1.2βh×Ft×η×Um×h0/0.85=" : "1.2βh×Ft×η×Um×h0=";
     const char* gammaRE = seismic ? "/0.85=" : "=";
-    WR(8, " 1.2×βh×Ft×η×Um×h0", gammaRE, "1.2×", Fw(7, 5, betah), "×", Fw(4, 2, ft), "×", Fw(5, 3, eta), "×",
+    WR(8, " 1.2×βh×Ft×η×Um×h0", gammaRE, "1.2×", substitutedValue(7, 5, betah), "×", Fw(4, 2, ft), "×", Fw(5, 3, eta), "×",
        Fw(7, 0, um), "×", Iw(4, h0), gammaRE, Fw(12, 1, FmaxK), "kN");
     if (seismic) {
         WR(9, R"($F_{lu}=1.2\beta_hf_t\eta u_mh_0/\gamma_{RE}$\\[9pt])");
-        WR(9, R"($=1.2\times)", Fw(7, 5, betah), R"(\times)", Fw(4, 2, ft), R"(\times)", Fw(5, 3, eta), R"(\times)",
+        WR(9, R"($=1.2\times)", substitutedValue(7, 5, betah), R"(\times)", Fw(4, 2, ft), R"(\times)", Fw(5, 3, eta), R"(\times)",
            Fw(9, 0, um), R"(\times)", Iw(5, h0), "/0.85=", Fw(12, 0, Fmax), R"(N$\\[9pt])");
     } else {
-        WR(9, R"($F_{lu}=1.2\beta_hf_t\eta u_mh_0=1.2\times)", Fw(7, 5, betah), R"(\times)", Fw(4, 2, ft),
+        WR(9, R"($F_{lu}=1.2\beta_hf_t\eta u_mh_0=1.2\times)", substitutedValue(7, 5, betah), R"(\times)", Fw(4, 2, ft),
            R"(\times)", Fw(5, 3, eta), R"(\times)", Fw(9, 0, um), R"(\times)", Iw(5, h0), "=", Fw(12, 0, Fmax),
            R"(N$\\[9pt])");
     }
