@@ -2,8 +2,8 @@
 // over dialog 109, the four punching routines, and the punching preview for
 // the compute road and the field events.
 #include "bearing_punching_torsion/gpdlgdpu.h"
+#include "bearing_punching_torsion/pnchshare.h"
 #include "bearing_punching_torsion/zunpnch.h"
-#include "shell/dialogio.h"
 #include "shell/registry.h"
 #include "toolkit/toolkit.h"
 
@@ -41,12 +41,7 @@ void calculate(CalcContext& c) {
     }
 }
 
-// The column B x L (B 0: a round one of diameter L) on its slab; nothing
-// for a side under 50 mm, which 计算 refuses.
-void drawPunching(const Inputs& v) {
-    if (!previewSizesTaken({v.IB == 0 ? kLeastSectionSize : v.IB, v.IH})) return;
-    FIGPUNCH(v.IB, v.IH, v.KB, v.IBH);
-}
+void drawPunching(const Inputs& v) { drawSlabPreview(v.IB, v.IH, v.KB, v.IA, v.IBH); }
 
 void redraw(CalcContext&) { drawPunching(computeTime); }
 
@@ -56,16 +51,18 @@ void figure(CalcContext&, const PreviewSizes& s) {
     v.IH = s.get("IH", v.IH);
     v.KB = s.get("KB", v.KB);
     v.IBH = s.get("IBH", v.IBH);
+    v.IA = s.get("IA", v.IA);
     drawPunching(v);
 }
 
-// The preview: the punching figure with the column, the slab thickness and
-// the radio choice as they stand; with neither button set (the defaults set
+// The preview: the punching figure with the column, the slab thickness (and
+// the bars' depth it must exceed) and the radio choice as they stand; with neither button set (the defaults set
 // none), the slab on a column, as the compute reads it.
 void punchingSizes(PreviewSizes& p) {
     p.put("IB", fieldInteger(1086));
     p.put("IH", fieldInteger(1089));
     p.put("IBH", fieldInteger(1057));
+    p.put("IA", fieldInteger(1042));
     int32_t KB = 0;
     WDialogGetRadioButton(1110, KB);
     p.put("KB", KB == 2 ? 2 : 1);

@@ -3,6 +3,7 @@
 // the field events.
 #include "bearing_punching_torsion/gpdlgdpuj.h"
 #include "bearing_punching_torsion/zunpuj.h"
+#include "bearing_punching_torsion/pnchshare.h"
 #include "shell/registry.h"
 #include "toolkit/toolkit.h"
 
@@ -30,12 +31,14 @@ void calculate(CalcContext&) {
     ZUNPUJ(v.IB, v.IH, v.IA, v.ICS, v.JSS, v.KB, v.KZHU, v.NF, v.IBH, v.FL, v.XM, v.LNG, v.SPCM);
 }
 
-void redraw(CalcContext&) { FIGPUJ(computeTime.IB, computeTime.IH); }
+void drawJoint(const Inputs& v) { drawJointPreview(v.IB, v.IH); }
+
+void redraw(CalcContext&) { drawJoint(computeTime); }
 
 void figure(CalcContext&, const PreviewSizes& s) {
     menuTime.IB = s.get("IB", menuTime.IB);
     menuTime.IH = s.get("IH", menuTime.IH);
-    FIGPUJ(menuTime.IB, menuTime.IH);
+    drawJoint(menuTime);
 }
 
 // The preview: the joint from the column as it stands.

@@ -121,7 +121,7 @@ void GPDLGDPU(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
         integerInput("IA", IA, 1042, 3).then([&] {
             checkPunchBarDepth(IA, IBH, IBH > 0, IERR);
             // The perimeter the calculation takes for the column's position.
-            const bool sizes = IBH > IA && IA != 0 && (IB == 0 || IB >= 50) && IH >= 50;
+            const bool sizes = slabDepthTaken(IA, IBH) && (IB == 0 || IB >= 50) && IH >= 50;
             checkPunchPerimeter(sizes ? punchingPerimeter(KZHU, IB, IH, double(IBH) - IA) : 0.0, LNG, sizes, IERR);
         }),
         // With neither button set (the defaults set none) the slab on a column.
@@ -138,7 +138,7 @@ void GPDLGDPU(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
     if (MODE == 1) {
         if (fillFromSaved(path, size, map)) {
             IGrSelect(3, 1003);
-            FIGPUNCH(IB, IH, KB, IBH);
+            drawSlabPreview(IB, IH, KB, IA, IBH);
             return;
         }
         fillDefaults();
@@ -150,7 +150,7 @@ void GPDLGDPU(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
     saveFields(path, "(10(I6,','),I8,',',F8.2,',',I8,',',F4.1)", " 这是ZUN-PU屏幕交互输入形成的输入数据文件", map);
     WDialogSelect(109);
     IGrSelect(3, 1003);
-    FIGPUNCH(IB, IH, KB, IBH);
+    drawSlabPreview(IB, IH, KB, IA, IBH);
 }
 
 }  // namespace woj

@@ -91,7 +91,7 @@ void GPDLGDPUJ(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const 
     if (MODE == 1) {
         if (fillFromSaved(path, size, map)) {
             IGrSelect(3, 1003);
-            FIGPUJ(IB, IH);
+            drawJointPreview(IB, IH);
             return;
         }
         fillDefaults();
@@ -103,7 +103,7 @@ void GPDLGDPUJ(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const 
     saveFields(path, "(9(I6,','),2(F12.2,','),I6,',',F4.1)", " 这是ZUN-PUJ屏幕交互输入形成的输入数据文件", map);
     WDialogSelect(109);
     IGrSelect(3, 1003);
-    FIGPUJ(IB, IH);
+    drawJointPreview(IB, IH);
 }
 
 }  // namespace woj

@@ -48,6 +48,13 @@ bool meshHigherThanBase(const AnchorageEnd& e) { return e.L2 > e.IH2; }
 // infinite capacity.
 bool meshWithoutArea(const AnchorageEnd& e) { return e.L1 <= 0 || e.L2 <= 0; }
 
+// The mesh's bars of diameter code IDG (7 the 6.5 mm bar) at a spacing JS
+// below their diameter would overlap: no such mesh exists, and its volume
+// ratio credits steel that is not there (s 1 mm with 12 mm bars gave F_u
+// 245194 kN).
+double meshBarDiameter(int32_t IDG) { return IDG == 7 ? 6.5 : IDG; }
+bool meshSpacingUnderBar(int32_t JS, int32_t IDG) { return JS < meshBarDiameter(IDG); }
+
 std::string whole(int32_t v) { return std::to_string(v); }
 
 // The layout the dialog opens with must pass its own checks: the mesh lies
@@ -149,8 +156,14 @@ void DLG711P(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const in
             checkInput(meshWithoutArea(end()), "竖向筋长和横向筋长必须大于 0 ！", IERR);
         }),
         integerInput("JS", JS, 1119, 13).then([&] {
-            if (!checkInput(JS == 0, "钢筋间距不能是 0 ！", IERR) && !checkInput(JS < 0, "钢筋间距不能小于 0 ！", IERR))
-                checkInput(meshSpacingOutside(JS), "钢筋间距宜在30~80mm之间（规范6.6.3条）！", IERR, InputTally::Warn);
+            if (checkInput(JS == 0, "钢筋间距不能是 0 ！", IERR) || checkInput(JS < 0, "钢筋间距不能小于 0 ！", IERR))
+                return;
+            if (checkInput(meshSpacingUnderBar(JS, IDG),
+                           "钢筋间距 = " + whole(JS) + " 小于钢筋直径 = " + (IDG == 7 ? std::string("6.5") : whole(IDG)) +
+                               "，网片钢筋相互重叠，不能成立 ！",
+                           IERR))
+                return;
+            checkInput(meshSpacingOutside(JS), "钢筋间距宜在30~80mm之间（规范6.6.3条）！", IERR, InputTally::Warn);
         }),
         realInput("FL", FL, 1007, nullptr, 14),
     };

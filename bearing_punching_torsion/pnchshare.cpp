@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "basis/materials.h"
+#include "bearing_punching_torsion/zunpnch.h"
+#include "bearing_punching_torsion/zunpuj.h"
 #include "report/finish.h"
+#include "report/scalednumber.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
@@ -12,7 +15,10 @@
 
 namespace woj {
 
-bool precompressionOffRange(REAL SPCM) { return SPCM >= 0.01f && (SPCM < 1.0f || SPCM > 3.5f); }
+// 0 is a slab without prestress, which the clause's range is not about; any
+// other value outside it is warned of alike (0.001 passed without a word
+// where 0.1 was warned of).
+bool precompressionOffRange(REAL SPCM) { return SPCM != 0.0f && (SPCM < 1.0f || SPCM > 3.5f); }
 
 // Warnings: they count no input error.
 void warnPunchPrecompression(const REAL& SPCM) {
@@ -25,14 +31,56 @@ void warnPunchPrecompression(const REAL& SPCM) {
 void notePunchPrecompression(REAL SPCM, int unit) {
     if (!precompressionOffRange(SPCM)) return;
     if (unit != 9)
-        WR(8, " 注意: σpc,m=", Fw(4, 2, SPCM), "N/mm^2不在1.0-3.5之间(σpc,m值可是0，或介于1.0-3.5之间), 按此值计算");
+        WR(8, " 注意: σpc,m=", substitutedValue(4, 2, SPCM), "N/mm^2不在1.0-3.5之间(σpc,m值可是0，或介于1.0-3.5之间), 按此值计算");
     if (unit != 8)
-        WR(9, R"(注意：$\sigma_{pc,m}=)", Fw(4, 2, SPCM),
+        WR(9, R"(注意：$\sigma_{pc,m}=)", substitutedValue(4, 2, SPCM),
            R"(N/mm^2$不在$1.0\sim3.5N/mm^2$之间（规范6.5.1条宜控制在此范围内），按此值计算\\[9pt])");
 }
 
 REAL reinforcedPunchingConcrete(bool seismic, REAL ft, REAL SPCM, double etaUmH0) {
     return seismic ? REAL((0.3f * ft + 0.15f * SPCM) * etaUmH0) : REAL((0.5f * ft + 0.25f * SPCM) * etaUmH0);
+}
+
+REAL unreinforcedPunchingCapacity(bool seismic, REAL betah, REAL ft, REAL SPCM, double etaUmH0) {
+    return seismic ? REAL((0.42f * betah * ft + 0.15f * SPCM) * etaUmH0 / 0.85f)
+                   : REAL((0.7f * betah * ft + 0.25f * SPCM) * etaUmH0);
+}
+
+UnreinforcedPunching unreinforcedPunching(bool seismic, REAL betah, REAL ft, REAL SPCM, REAL eta, REAL um, double h0) {
+    return {seismic, betah, ft, SPCM, eta, um, h0, unreinforcedPunchingCapacity(seismic, betah, ft, SPCM, eta * um * h0)};
+}
+
+namespace {
+
+// The substitution after "=": the values in `times` ("×" or "\times"),
+// then the result and its unit.
+std::string punchingValues(const UnreinforcedPunching& u, const PunchingLineShape& w, const char* times) {
+    const Field h0 = w.wholeH0 ? Iw(w.h0, INT(u.h0)) : Fw(w.h0, 0, u.h0);
+    const Field result = w.newtons ? Fw(w.result, w.places, u.Flu) : Fw(w.result, w.places, u.Flu / 1000.0f);
+    return rec("=(", u.seismic ? "0.42" : "0.7", times, depthFactorText(w.betah, u.betah), times, Fw(4, 2, u.ft), "+",
+               u.seismic ? "0.15" : "0.25", times, Fw(w.spcm, 1, u.SPCM), ")", times, Fw(5, 3, u.eta), times,
+               Fw(w.um, 0, u.um), times, h0, u.seismic ? "/0.85=" : "=", result, w.newtons ? "N" : "kN");
+}
+
+}  // namespace
+
+void unreinforcedPunchingBrief(const UnreinforcedPunching& u, const PunchingLineShape& shape, const std::string& after) {
+    WR(8, u.seismic ? " Flu=(0.42×βh×Ft+0.15×σpc,m)×η×Um×h0/0.85" : " Flu=(0.7×βh×Ft+0.25×σpc,m)×η×Um×h0");
+    WR(8, " ", punchingValues(u, shape, "×"), after);
+}
+
+void unreinforcedPunchingSheet(const UnreinforcedPunching& u, const PunchingLineShape& shape,
+                               const PunchingSheetForm& form) {
+    const std::string formula =
+        rec("$", form.name, u.seismic ? R"(=(0.42\beta_hf_t+0.15\sigma_{pc,m})\eta u_mh_0/\gamma_{RE})"
+                                      : R"(=(0.7\beta_hf_t+0.25\sigma_{pc,m})\eta u_mh_0)");
+    const std::string values = punchingValues(u, shape, R"(\times)");
+    if (form.joined) {
+        WR(9, formula, values, R"($\\[9pt])");
+        return;
+    }
+    WR(9, formula, R"($\\[9pt])");
+    WR(9, form.lead, "$", values, R"($\\[9pt])");
 }
 
 REAL punchingDepthFactor(int32_t IBH) {
@@ -43,12 +91,30 @@ REAL punchingDepthFactor(int32_t IBH) {
 
 Field depthFactorText(int width, REAL betah) {
     const bool clauseValue = betah == 1.0f || betah == 0.9f;
-    return clauseValue ? Fw(width, 2, betah) : Fw(7, 5, betah);
+    return clauseValue ? Fw(width, 2, betah) : substitutedValue(7, 5, betah);
 }
 
 void warnPunchConcrete(const int32_t& ICS) {
     int32_t none = 0;
     checkInput(ICS < 25, "钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", none, InputTally::Warn);
+}
+
+bool slabDepthTaken(int32_t IA, int32_t IBH) { return IBH > 0 && IA > 0 && IA < IBH; }
+
+// A slab of 0 mm was drawn as a line, a 40 mm column as a sliver, beside the
+// box that refused them.
+void drawSlabPreview(int32_t IB, int32_t IH, int32_t KB, int32_t IA, int32_t IBH) {
+    if (!previewSizesTaken({IB == 0 ? kLeastSectionSize : IB, IH})) return;
+    if (!slabDepthTaken(IA, IBH)) {
+        clearPreview();
+        return;
+    }
+    FIGPUNCH(IB, IH, KB, IBH);
+}
+
+void drawJointPreview(int32_t IB, int32_t IH) {
+    if (!previewSizesTaken({IB, IH})) return;
+    FIGPUJ(IB, IH);
 }
 
 void checkPunchBarDepth(const int32_t& IA, const int32_t& IBH, bool thicknessValid, int32_t& IERR) {

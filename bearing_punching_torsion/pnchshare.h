@@ -11,7 +11,8 @@
 namespace woj {
 
 // GB50010-2010 6.5.1 would have sigma_pc,m between 1.0 and 3.5 N/mm2; the
-// dialogs take 0 or that range and only warn about a value between.
+// dialogs take 0 (no prestress) or that range and only warn about any other
+// value.
 bool precompressionOffRange(REAL SPCM);
 // The sigma_pc,m and concrete-grade warnings (no input error).
 void warnPunchPrecompression(const REAL& SPCM);
@@ -22,15 +23,57 @@ void notePunchPrecompression(REAL SPCM, int unit = 0);
 // reinforcement, (0.5 f_t + 0.25 sigma_pc,m) eta u_m h0, in N; with seismic
 // design 11.9.4-2's (0.3 f_t + 0.15 sigma_pc,m) eta u_m h0, before gamma_RE.
 REAL reinforcedPunchingConcrete(bool seismic, REAL ft, REAL SPCM, double etaUmH0);
+// GB50010-2010 6.5.1-1: the punching capacity of a slab without punching
+// reinforcement, (0.7 beta_h f_t + 0.25 sigma_pc,m) eta u_m h0, in N; with
+// seismic design 11.9.4-3's (0.42 beta_h f_t + 0.15 sigma_pc,m) eta u_m h0
+// over gamma_RE 0.85.
+REAL unreinforcedPunchingCapacity(bool seismic, REAL betah, REAL ft, REAL SPCM, double etaUmH0);
+// That capacity with the values its lines substitute.
+struct UnreinforcedPunching {
+    bool seismic = false;
+    REAL betah, ft, SPCM, eta, um;
+    double h0 = 0.0;
+    REAL Flu;
+};
+UnreinforcedPunching unreinforcedPunching(bool seismic, REAL betah, REAL ft, REAL SPCM, REAL eta, REAL um, double h0);
+// The widths the capacity's lines give beta_h, sigma_pc,m (one place), u_m
+// and h0 (whole, or with a point), and the result (kN, or N).
+struct PunchingLineShape {
+    int betah = 4, spcm = 4, um = 7, h0 = 5;
+    bool wholeH0 = false;
+    int result = 7, places = 1;
+    bool newtons = false;
+};
+// The brief report's two lines, the formula and it substituted; `after`
+// follows the result on its line.
+void unreinforcedPunchingBrief(const UnreinforcedPunching& u, const PunchingLineShape& shape,
+                               const std::string& after = "");
+// The sheet's: the capacity named `name`, the formula on a line of its own
+// and the substitution after `lead`, or both on one line (`joined`).
+struct PunchingSheetForm {
+    const char* name = "F_{lu}";
+    const char* lead = "";
+    bool joined = false;
+};
+void unreinforcedPunchingSheet(const UnreinforcedPunching& u, const PunchingLineShape& shape,
+                               const PunchingSheetForm& form);
 // GB50010-2010 6.5.1: beta_h of a slab of thickness IBH, 1.0 up to 800 mm,
 // 0.9 from 2000 mm, linear between.
 REAL punchingDepthFactor(int32_t IBH);
 // beta_h as a report line prints it: the clause's own 1.0 and 0.9 with two
-// places in `width`, an interpolated value with five, so that a line that
-// substitutes it redoes to the value it prints (0.98 for 0.98333 put a
-// 1000 mm slab's F_lu 10 kN out).
+// places in `width`, an interpolated value as a substituted value with five
+// at the least, so that a line that substitutes it redoes to the value it
+// prints (0.98 for 0.98333 put a 1000 mm slab's F_lu 10 kN out).
 Field depthFactorText(int width, REAL betah);
 void warnPunchConcrete(const int32_t& ICS);
+// Whether 计算 takes a slab of thickness IBH with its bars IA from the face:
+// both given, the bars inside the slab.
+bool slabDepthTaken(int32_t IA, int32_t IBH);
+// The previews, drawn only for what 计算 takes (else left blank): 501-504's
+// column B x L (B 0: a round one of diameter L) on its slab, 505's joint
+// column B x L.
+void drawSlabPreview(int32_t IB, int32_t IH, int32_t KB, int32_t IA, int32_t IBH);
+void drawJointPreview(int32_t IB, int32_t IH);
 // a_s: zero, or at or beyond the far face of a slab of thickness IBH (when
 // IBH itself passed its check): one box and one more input error.
 void checkPunchBarDepth(const int32_t& IA, const int32_t& IBH, bool thicknessValid, int32_t& IERR);

@@ -10,6 +10,7 @@
 #include "basis/materials.h"
 #include "report/finish.h"
 #include "report/report.h"
+#include "report/scalednumber.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
@@ -194,31 +195,31 @@ void ZUN711P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const i
            ")=", Fw(7, 1, rect.cy), "mm(规范6.6.2)");
         WR(8, " Ab=b1×(h1+2c)=", Iw(5, IB), "×(", Iw(5, IH), "+2×", Fw(7, 1, rect.cy), ")=", Fw(10, 0, Ab), "mm^2");
     }
-    WR(8, " βl=√(Ab/Al)=√(", Fw(9, 0, Ab), "/", Fw(9, 0, Al), ")=", Fw(6, 4, betal));
+    WR(8, " βl=√(Ab/Al)=√(", Fw(9, 0, Ab), "/", Fw(9, 0, Al), ")=", substitutedValue(6, 4, betal));
     WR(8, " Aln=Al-n×π×(d0/2)^2=", Fw(9, 0, Al), "-", Iw(2, JU), "×3.1416×(", Iw(3, JD), "/2)^2=", Fw(10, 0, Aln),
        "mm^2");
-    WR(8, " [F]=1.35×βc×βl×Fc×Aln=1.35×", Fw(6, 4, betac), "×", Fw(6, 4, betal), "×", Fw(4, 1, fc), "×",
+    WR(8, " [F]=1.35×βc×βl×Fc×Aln=1.35×", substitutedValue(6, 4, betac), "×", substitutedValue(6, 4, betal), "×", Fw(4, 1, fc), "×",
        Fw(9, 0, Aln), "=", Fw(7, 1, Fk), "kN");
     WR(8, " Acor=L1×L2=", Iw(5, L1), "×", Iw(5, L2), "=", Fw(10, 0, AcorMesh), "mm^2");
     if (meshCounts) {
         WR(8, " ρv=[(n1×l1+n2×l2)×As1]/[Acor×s]");
         WR(8, " =[(", Iw(2, N2), "×", Iw(5, L1), "+", Iw(2, N1), "×", Iw(5, L2), ")×", Fw(5, 1, As1), "]/[",
-           Fw(12, 0, AcorMesh), "×", Iw(3, JS), "]=", Fw(8, 6, rhov));
+           Fw(12, 0, AcorMesh), "×", Iw(3, JS), "]=", substitutedValue(8, 6, rhov));
         if (ratioPassed)
             WR(8, " 注意：钢筋网两个方向单位长度内钢筋截面面积之比", n1l1 >= n2l2 ? "n1l1/(n2l2)" : "n2l2/(n1l1)", "=",
                Fw(5, 2, ratio), ">1.5，规范6.6.3要求不宜大于1.5");
         if (unitCore)
             WR(8, " βcor=1.0 (Acor=", Fw(9, 0, Acor), "≤1.25Al=", Fw(9, 0, coreLimit), ")");
         else
-            WR(8, " βcor=√(Acor/Al)=√(", Fw(9, 0, Acor), "/", Fw(9, 0, Al), ")=", Fw(6, 4, betacor));
+            WR(8, " βcor=√(Acor/Al)=√(", Fw(9, 0, Acor), "/", Fw(9, 0, Al), ")=", substitutedValue(6, 4, betacor));
         WR(8, " 0.9×(βc×βl×Fc+2α×ρv×βcor×Fyv)×Aln");
-        WR(8, " =0.9(", Fw(6, 4, betac), "×", Fw(6, 4, betal), "×", Fw(4, 1, fc), "+2×", Fw(5, 3, alpha), "×",
-           Fw(8, 6, rhov), "×", Fw(6, 4, betacor), "×", Fw(4, 0, fyv), ")×", Fw(10, 0, Aln), "=", Fw(9, 1, Fuk),
+        WR(8, " =0.9(", substitutedValue(6, 4, betac), "×", substitutedValue(6, 4, betal), "×", Fw(4, 1, fc), "+2×", Fw(5, 3, alpha), "×",
+           substitutedValue(8, 6, rhov), "×", substitutedValue(6, 4, betacor), "×", Fw(4, 0, fyv), ")×", Fw(10, 0, Aln), "=", Fw(9, 1, Fuk),
            "kN");
     } else {
         WR(8, " Acor=", Fw(9, 0, AcorMesh), "≤Al=", Fw(9, 0, Al), "，间接钢筋不计入(规范6.6.3)，按无间接钢筋计算");
         WR(8, " 0.9×βc×βl×Fc×Aln");
-        WR(8, " =0.9×", Fw(6, 4, betac), "×", Fw(6, 4, betal), "×", Fw(4, 1, fc), "×", Fw(10, 0, Aln), "=",
+        WR(8, " =0.9×", substitutedValue(6, 4, betac), "×", substitutedValue(6, 4, betal), "×", Fw(4, 1, fc), "×", Fw(10, 0, Aln), "=",
            Fw(9, 1, Fuk), "kN");
     }
     // Both checks and the least indirect steel, met or not: the brief is
@@ -231,7 +232,7 @@ void ZUN711P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const i
     if (!meshCounts)
         WR(8, " 间接钢筋不计入, 不满足规范10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求");
     else
-        WR(8, " ρv=", Fw(8, 6, rhov), steelOk ? "≥0.005, 满足" : "<0.005, 不满足",
+        WR(8, " ρv=", substitutedValue(8, 6, rhov), steelOk ? "≥0.005, 满足" : "<0.005, 不满足",
            "规范10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求");
 
     // LaTeX sheet.
@@ -267,12 +268,12 @@ void ZUN711P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const i
            Fw(10, 0, Ab), R"(mm^2$\\[9pt])");
     }
     WR(9, R"(②计算局部受压承载力提高系数，根据规范式(6.6.1-2)\\[9pt])");
-    WR(9, R"($\beta_l=\sqrt{\frac{A_b}{A_l}}=\sqrt{\frac{)", Fw(9, 0, Ab), "}{", Fw(9, 0, Al), "}}=", Fw(6, 4, betal),
+    WR(9, R"($\beta_l=\sqrt{\frac{A_b}{A_l}}=\sqrt{\frac{)", Fw(9, 0, Ab), "}{", Fw(9, 0, Al), "}}=", substitutedValue(6, 4, betal),
        R"($\\[9pt])");
     WR(9, R"($A_{ln}=A_l-n\frac{\pi}{4}d_0^2=)", Fw(9, 0, Al), "-", Iw(2, JU), R"(\times\frac{3.1416}{4}\times)",
        Iw(3, JD), "^2=", Fw(10, 0, Aln), R"(mm^2$\\[9pt])");
     WR(9, R"(③验算截面限制条件，根据规范式(6.6.1-1)\\[9pt])");
-    WR(9, R"($[F]=1.35\beta_c\beta_lf_cA_{ln}=1.35\times)", Fw(6, 4, betac), R"(\times)", Fw(6, 4, betal),
+    WR(9, R"($[F]=1.35\beta_c\beta_lf_cA_{ln}=1.35\times)", substitutedValue(6, 4, betac), R"(\times)", substitutedValue(6, 4, betal),
        R"(\times)", Fw(4, 1, fc), R"(\times)", Fw(9, 0, Aln), "=", Fw(9, 1, Fk), R"(kN$\\[9pt])");
     WR(9, "$F_l=", Fw(8, 1, FL), sectionOk ? R"(kN\leq [F]=)" : "kN>[F]=", Fw(9, 1, Fk),
        sectionOk ? R"(kN$，满足截面限制条件要求\\[9pt])" : R"(kN$，不满足截面限制条件要求\\[9pt])");
@@ -281,7 +282,7 @@ void ZUN711P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const i
     if (meshCounts) {
         WR(9, R"($\rho_v=\frac{(n_1l_1+n_2l_2)A_{s1}}{A_{cor}s}=\frac{()", Iw(2, N2), R"(\times)", Iw(5, L1), "+",
            Iw(2, N1), R"(\times)", Iw(5, L2), R"()\times)", Fw(5, 1, As1), "}{", Fw(12, 0, AcorMesh), R"(\times)",
-           Iw(3, JS), "}=", Fw(8, 6, rhov), R"($\\[9pt])");
+           Iw(3, JS), "}=", substitutedValue(8, 6, rhov), R"($\\[9pt])");
         if (ratioPassed)
             WR(9, "注意：钢筋网两个方向单位长度内钢筋截面面积之比$",
                n1l1 >= n2l2 ? R"(\frac{n_1l_1}{n_2l_2})" : R"(\frac{n_2l_2}{n_1l_1})", "=", Fw(5, 2, ratio),
@@ -293,7 +294,7 @@ void ZUN711P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const i
     if (!meshCounts)
         WR(9, R"(间接钢筋不计入，不满足规范第10.3.8条锚固区间接钢筋体积配筋率不应小于0.5\%的要求\\[9pt])");
     else
-        WR(9, R"($\rho_v=)", Fw(8, 6, rhov), steelOk ? R"(\geq0.005$，满足)" : R"(<0.005$，不满足)",
+        WR(9, R"($\rho_v=)", substitutedValue(8, 6, rhov), steelOk ? R"(\geq0.005$，满足)" : R"(<0.005$，不满足)",
            R"(规范第10.3.8条锚固区间接钢筋体积配筋率不应小于0.5\%的要求\\[9pt])");
     WR(9, R"(⑤验算局部受压承载力，根据规范式(6.6.3-1)\\[9pt])");
     if (meshCounts) {
@@ -303,17 +304,17 @@ void ZUN711P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const i
                R"($,\ 取$\beta_{cor}=1.0$\\[9pt])");
         else
             WR(9, R"($\beta_{cor}=\sqrt{\frac{A_{cor}}{A_l}}=\sqrt{\frac{)", Fw(9, 0, Acor), "}{", Fw(9, 0, Al), "}}=",
-               Fw(6, 4, betacor), R"($\\[9pt])");
+               substitutedValue(6, 4, betacor), R"($\\[9pt])");
         WR(9, R"($0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$\\[9pt])");
-        WR(9, R"(\indent$=0.9()", Fw(6, 4, betac), R"(\times)", Fw(6, 4, betal), R"(\times)", Fw(4, 1, fc),
-           R"(+2\times)", Fw(5, 3, alpha), R"(\times)", Fw(8, 6, rhov), R"(\times)", Fw(6, 4, betacor), R"(\times)",
+        WR(9, R"(\indent$=0.9()", substitutedValue(6, 4, betac), R"(\times)", substitutedValue(6, 4, betal), R"(\times)", Fw(4, 1, fc),
+           R"(+2\times)", Fw(5, 3, alpha), R"(\times)", substitutedValue(8, 6, rhov), R"(\times)", substitutedValue(6, 4, betacor), R"(\times)",
            Fw(4, 0, fyv), R"()\times)", Fw(10, 0, Aln), "=", Fw(9, 1, Fuk), R"(kN$\\[9pt])");
         if (capacityOk)
             WR(9, R"($F_l\leq 0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$满足要求\\[9pt])");
         else
             WR(9, R"($F_l>0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$不满足要求\\[9pt])");
     } else {
-        WR(9, R"($0.9\beta_c\beta_lf_cA_{ln}=0.9\times)", Fw(6, 4, betac), R"(\times)", Fw(6, 4, betal), R"(\times)",
+        WR(9, R"($0.9\beta_c\beta_lf_cA_{ln}=0.9\times)", substitutedValue(6, 4, betac), R"(\times)", substitutedValue(6, 4, betal), R"(\times)",
            Fw(4, 1, fc), R"(\times)", Fw(10, 0, Aln), "=", Fw(9, 1, Fuk), R"(kN$\\[9pt])");
         WR(9, capacityOk ? R"($F_l\leq 0.9\beta_c\beta_lf_cA_{ln}$满足要求\\[9pt])"
                          : R"($F_l>0.9\beta_c\beta_lf_cA_{ln}$不满足要求\\[9pt])");

@@ -400,19 +400,11 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
 
     const double area = p.eta * p.um * p.h0;
     const bool seismic = KDZ == 1;
-    const REAL Flu = seismic ? REAL((0.42f * p.betah * p.ft + 0.15f * SPCM) * area / 0.85f)
-                             : REAL((0.7f * p.betah * p.ft + 0.25f * SPCM) * area);
-    const char* c1 = seismic ? "0.42" : "0.7";
-    const char* c2 = seismic ? "0.15" : "0.25";
-    const char* tail = seismic ? "/0.85=" : "=";
-    WR(8, seismic ? " Flu=(0.42×βh×Ft+0.15×σpc,m)×η×Um×h0/0.85" : " Flu=(0.7×βh×Ft+0.25×σpc,m)×η×Um×h0");
-    WR(8, " =(", c1, "×", depthFactorText(5, p.betah), "×", Fw(4, 2, p.ft), "+", c2, "×", Fw(4, 1, SPCM), ")×",
-       Fw(5, 3, p.eta), "×", Fw(6, 0, p.um), "×", Fw(7, 0, p.h0), tail, Fw(12, 1, Flu / 1000.0f), "kN");
-    WR(9, seismic ? R"($F_{lu}=(0.42\beta_hf_t+0.15\sigma_{pc,m})\eta u_mh_0/\gamma_{RE}$\\[9pt])"
-                  : R"($F_{lu}=(0.7\beta_hf_t+0.25\sigma_{pc,m})\eta u_mh_0$\\[9pt])");
-    WR(9, R"(\indent$=()", c1, R"(\times)", depthFactorText(4, p.betah), R"(\times)", Fw(4, 2, p.ft), "+", c2, R"(\times)",
-       Fw(4, 1, SPCM), R"()\times)", Fw(5, 3, p.eta), R"(\times)", Fw(6, 0, p.um), R"(\times)", Fw(7, 0, p.h0), tail,
-       Fw(8, 2, Flu / 1000.0f), R"(kN$\\[9pt])");
+    const UnreinforcedPunching slab = unreinforcedPunching(seismic, p.betah, p.ft, SPCM, p.eta, p.um, p.h0);
+    const REAL Flu = slab.Flu;
+    unreinforcedPunchingBrief(slab, {.betah = 5, .spcm = 4, .um = 6, .h0 = 7, .result = 12});
+    unreinforcedPunchingSheet(slab, {.betah = 4, .spcm = 4, .um = 6, .h0 = 7, .result = 8, .places = 2},
+                              {.lead = R"(\indent)"});
 
     const REAL load = 1000.0f * FL;
     if (load <= Flu) {
@@ -551,32 +543,13 @@ void ZUNPNCHC(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     etaFactors(KZHU, p);
     checkEta(KZHU, p);
 
-    const double area = p.eta * p.um * p.h0;
-    REAL Flu;
-    if (KDZ == 0) {
-        Flu = (0.7f * p.betah * p.ft + 0.25f * SPCM) * area;
-    } else {
-        Flu = (0.42f * p.betah * p.ft + 0.15f * SPCM) * area / 0.85f;
-    }
+    const UnreinforcedPunching slab = unreinforcedPunching(KDZ == 1, p.betah, p.ft, SPCM, p.eta, p.um, p.h0);
+    const REAL Flu = slab.Flu;
     const REAL FluK = Flu / 1000.0f;
     const REAL qmax = Flu / (1000.0f * Ac);
-    if (KDZ == 0) {
-        WR(8, " Flu=(0.7×βh×Ft+0.25×σpc,m)×η×Um×h0");
-        WR(8, " =(0.7×", depthFactorText(4, p.betah), "×", Fw(4, 2, p.ft), "+0.25×", Fw(3, 1, SPCM), ")×", Fw(5, 3, p.eta),
-           "×", Fw(7, 0, p.um), "×", Fw(5, 0, p.h0), "=", Fw(7, 1, FluK), "kN;Qmax=", Fw(7, 1, qmax), "kN/m^2");
-        WR(9, R"($F_{lu}=(0.7\beta_hf_t+0.25\sigma_{pc,m})\eta u_mh_0=(0.7\times)", depthFactorText(4, p.betah), R"(\times)",
-           Fw(4, 2, p.ft), R"(+0.25\times)", Fw(3, 1, SPCM), R"()\times)", Fw(5, 3, p.eta), R"(\times)",
-           Fw(7, 0, p.um), R"(\times)", Fw(5, 0, p.h0), "=", Fw(7, 1, FluK), R"(kN$\\[9pt])");
-    } else {
-        WR(8, " Flu=(0.42×βh×Ft+0.15×σpc,m)×η×Um×h0/0.85");
-        WR(8, " =(0.42×", depthFactorText(4, p.betah), "×", Fw(4, 2, p.ft), "+0.15×", Fw(3, 1, SPCM), ")×", Fw(5, 3, p.eta),
-           "×", Fw(7, 0, p.um), "×", Fw(5, 0, p.h0), "/0.85=", Fw(7, 1, FluK), "kN;Qmax=", Fw(7, 1, qmax),
-           "kN/m^2");
-        WR(9, R"($F_{lu}=(0.42\beta_hf_t+0.15\sigma_{pc,m})\eta u_mh_0/\gamma_{RE}$\\[9pt])");
-        WR(9, R"($=(0.42\times)", depthFactorText(4, p.betah), R"(\times)", Fw(4, 2, p.ft), R"(+0.15\times)", Fw(3, 1, SPCM),
-           R"()\times)", Fw(5, 3, p.eta), R"(\times)", Fw(7, 0, p.um), R"(\times)", Fw(5, 0, p.h0), "/0.85=",
-           Fw(7, 1, FluK), R"(kN$\\[9pt])");
-    }
+    const PunchingLineShape shape{.betah = 4, .spcm = 3, .um = 7, .h0 = 5};
+    unreinforcedPunchingBrief(slab, shape, rec(";Qmax=", Fw(7, 1, qmax), "kN/m^2"));
+    unreinforcedPunchingSheet(slab, shape, {.joined = KDZ == 0});
     // q_max: the pressure on the loaded area A_c that F_lu allows, for a
     // distributed load the engineer compares with his own.
     WR(9, p.round ? R"(局部荷载作用面积$A_c=\pi D^2/4$，)" : R"(局部荷载作用面积$A_c=b_th_t$，)",
@@ -599,11 +572,10 @@ void reinforcedCheck(bool bars, const int32_t& IB, const int32_t& IH, const int3
                      const int32_t& LTHE, const int32_t& IBH, const REAL& FL, const int32_t& LNG, const REAL& SPCM) {
     const REAL ft = GETFT(static_cast<double>(ICS));
     const REAL fs = bars ? bentBarStrength(KSTEEL) : GETFYV(KSTEEL);
-    if (bars)
-        WR(8, " b=", Iw(5, IB), "; h=", Iw(5, IH), "; a=", Iw(3, IA), "mm; C", Iw(2, ICS));
-    else
-        WR(8, " b=", Iw(5, IB), "; h=", Iw(5, IH), "; a=", Iw(3, IA), "mm; C", Iw(2, ICS), "; σpc,m=",
-           Fw(4, 1, SPCM), "N/mm^2");
+    // The input line gives every value the lines below substitute, the
+    // slab's thickness and sigma_pc,m among them, as 501's does.
+    WR(8, " b=", Iw(5, IB), "; h=", Iw(5, IH), "; 板厚h=", Iw(5, IBH), "mm; a=", Iw(3, IA), "mm; C", Iw(2, ICS),
+       "; σpc,m=", Fw(4, 1, SPCM), "N/mm^2");
     if (bars)
         sheetHead(504, "woj0504.pdf", "弯起筋板冲切复核", IB, IH, KB, IBH);
     else
@@ -645,10 +617,10 @@ void reinforcedCheck(bool bars, const int32_t& IB, const int32_t& IH, const int3
     // reinforcement either (6.5.1, or 11.9.4-3).
     const bool thin = !punchingReinforcementAllowed(IBH);
     const bool unreinforced = (bars && KDZ == 1) || thin;
+    const UnreinforcedPunching slab = unreinforcedPunching(KDZ == 1, p.betah, ft, SPCM, p.eta, p.um, p.h0);
     REAL Flu;
     if (unreinforced) {
-        Flu = KDZ == 1 ? REAL((0.42f * p.betah * ft + 0.15f * SPCM) * area / 0.85f)
-                       : REAL((0.7f * p.betah * ft + 0.25f * SPCM) * area);
+        Flu = slab.Flu;
     } else if (bars) {
         Flu = reinforcedPunchingConcrete(false, ft, SPCM, area) + 0.8f * fs * FL * sina;
     } else {
@@ -669,23 +641,8 @@ void reinforcedCheck(bool bars, const int32_t& IB, const int32_t& IH, const int3
             WR(9, R"(抗震设计：规范第11.9.4条只计入箍筋和栓钉，弯起筋$A_{sbu}=)", Fw(8, 1, FL),
                R"(mm^2$不计入，按无抗冲切钢筋的板计算（式11.9.4-3）\\[9pt])");
         }
-        if (KDZ == 1) {
-            WR(8, " Flu=(0.42×βh×Ft+0.15×σpc,m)×η×Um×h0/0.85");
-            WR(8, " =(0.42×", depthFactorText(4, p.betah), "×", Fw(4, 2, ft), "+0.15×", Fw(4, 1, SPCM), ")×",
-               Fw(5, 3, p.eta), "×", Fw(7, 0, p.um), "×", Fw(5, 0, p.h0), "/0.85=", Fw(12, 1, FluK), "kN");
-            WR(9, R"($F_{lu}=(0.42\beta_hf_t+0.15\sigma_{pc,m})\eta u_mh_0/\gamma_{RE}$\\[9pt])");
-            WR(9, R"(\indent$=(0.42\times)", depthFactorText(4, p.betah), R"(\times)", Fw(4, 2, ft), R"(+0.15\times)",
-               Fw(4, 1, SPCM), R"()\times)", Fw(5, 3, p.eta), R"(\times)", Fw(7, 0, p.um), R"(\times)",
-               Fw(5, 0, p.h0), "/0.85=", Fw(7, 1, FluK), R"(kN$\\[9pt])");
-        } else {
-            WR(8, " Flu=(0.7×βh×Ft+0.25×σpc,m)×η×Um×h0");
-            WR(8, " =(0.7×", depthFactorText(4, p.betah), "×", Fw(4, 2, ft), "+0.25×", Fw(4, 1, SPCM), ")×",
-               Fw(5, 3, p.eta), "×", Fw(7, 0, p.um), "×", Fw(5, 0, p.h0), "=", Fw(12, 1, FluK), "kN");
-            WR(9, R"($F_{lu}=(0.7\beta_hf_t+0.25\sigma_{pc,m})\eta u_mh_0$\\[9pt])");
-            WR(9, R"(\indent$=(0.7\times)", depthFactorText(4, p.betah), R"(\times)", Fw(4, 2, ft), R"(+0.25\times)",
-               Fw(4, 1, SPCM), R"()\times)", Fw(5, 3, p.eta), R"(\times)", Fw(7, 0, p.um), R"(\times)",
-               Fw(5, 0, p.h0), "=", Fw(7, 1, FluK), R"(kN$\\[9pt])");
-        }
+        unreinforcedPunchingBrief(slab, {.result = 12});
+        unreinforcedPunchingSheet(slab, {}, {.lead = R"(\indent)"});
         // No punching reinforcement counts: the section limit of 6.5.3-1
         // (11.9.4-1) belongs to a reinforced slab.
         putResult(1028, rec("Flu=", Fw(9, 2, FluK),

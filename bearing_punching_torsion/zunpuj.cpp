@@ -146,7 +146,7 @@ void alphaLine(int32_t KZHU, int32_t KB, int32_t IH, int32_t h0, int32_t IB, dou
     }
     WR(9, R"($a_0=1-\frac{1}{1+\frac{2}{3}\sqrt{\frac{)", num, "}{", den, "}}}",
        R"(=1-\frac{1}{1+\frac{2}{3}\sqrt{\frac{)", Iw(5, IH), "+", Iw(5, h0), numHalf, "}{", Iw(5, IB), "+", Iw(5, h0),
-       denHalf, "}}}=", Fw(7, 5, alpha0), R"($\\[9pt])");
+       denHalf, "}}}=", substitutedValue(7, 5, alpha0), R"($\\[9pt])");
 }
 
 // The critical section's sides, u_m, a_AB, a_CD, e_g and I_c on the sheet.
@@ -232,8 +232,8 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     if (eta2 < eta1) eta = eta2;
     const REAL ft = GETFT(static_cast<double>(ICS));
     const double area = eta * um * h0;
-    const REAL Flu = seismic ? REAL((0.42f * betah * ft + 0.15f * SPCM) * area / 0.85f)
-                             : REAL((0.7f * betah * ft + 0.25f * SPCM) * area);
+    const UnreinforcedPunching slab = unreinforcedPunching(seismic, betah, ft, SPCM, eta, um, h0);
+    const REAL Flu = slab.Flu;
     const char* side = jm.towardsCD ? "CD" : "AB";
     const bool perpendicular = KZHU == 30 && KB == 1;
 
@@ -246,10 +246,10 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     WR(8, " at=", atText, "=", Fw(7, 1, s.at), "; am=", amText, "=", Fw(7, 1, s.am), "; Um=", umText, "=",
        Fw(7, 0, s.um), "; 考虑开洞后Um=", Fw(7, 0, um), "mm");
     if (jm.symmetric)
-        WR(8, " aAB=aCD=at/2=", Fw(9, 3, s.aAB), "; eg=0; A0=", Fw(7, 5, alpha0));
+        WR(8, " aAB=aCD=at/2=", Fw(9, 3, s.aAB), "; eg=0; A0=", substitutedValue(7, 5, alpha0));
     else
         WR(8, " aAB=", KZHU == 20 ? "at^2/(2(am+at))=" : "at^2/(am+2at)=", Fw(9, 3, s.aAB), "; aCD=at-aAB=",
-           Fw(9, 3, s.aCD), "; eg=aCD-hc/2=", Fw(9, 3, s.eg), "mm; A0=", Fw(7, 5, alpha0));
+           Fw(9, 3, s.aCD), "; eg=aCD-hc/2=", Fw(9, 3, s.eg), "mm; A0=", substitutedValue(7, 5, alpha0));
     WR(8, " Ic=", briefScaled(s.Ic), "mm^4");
     if (jm.symmetric) {
         WR(8, " 临界截面对称(aAB=aCD, eg=0): M的正负不影响结果; Munb=|M|=", Fw(9, 3, jm.Munb / 1.0e6), "kN·m");
@@ -268,15 +268,7 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     WR(8, " FLeq=", Fw(15, 2, Fleq / 1000.0f), "kN");
     WR(8, " η1=", Fw(5, 3, eta1), "; η2=", Fw(5, 3, eta2), "; η=", Fw(5, 3, eta));
     notePunchPrecompression(SPCM, 8);
-    if (seismic) {
-        WR(8, " Flu=(0.42×βh×Ft+0.15×σpc,m)×η×Um×h0/0.85");
-        WR(8, " =(0.42×", depthFactorText(4, betah), "×", Fw(4, 2, ft), "+0.15×", Fw(3, 1, SPCM), ")×", Fw(5, 3, eta), "×",
-           Fw(7, 0, um), "×", Iw(4, h0), "/0.85=", Fw(7, 1, Flu / 1000.0f), "kN");
-    } else {
-        WR(8, " Flu=(0.7×βh×Ft+0.25×σpc,m)×η×Um×h0");
-        WR(8, " =(0.7×", depthFactorText(4, betah), "×", Fw(4, 2, ft), "+0.25×", Fw(3, 1, SPCM), ")×", Fw(5, 3, eta), "×",
-           Fw(7, 0, um), "×", Iw(4, h0), "=", Fw(7, 1, Flu / 1000.0f), "kN");
-    }
+    unreinforcedPunchingBrief(slab, {.spcm = 3, .h0 = 4, .wholeH0 = true});
 
     // Sheet, up to the capacity.
     sheetHeading(505, "woj0505.pdf", "板柱节点冲切计算");
@@ -328,7 +320,7 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     if (etavb > 1.0f && !jm.symmetric)
         WR(9, R"($\eta_{vb}$乘以不平衡弯矩项的全部（$M_{unb}$中含$F_le_g$的部分在内），按附录F.0.1式的字面取用\\[9pt])");
     WR(9, R"($F_{l,eq}=F_l+\eta_{vb}(\frac{a_0M_{unb}a_{)", side, R"(}}{I_c}u_mh_0)$\\[9pt])");
-    WR(9, "$=", Fw(12, 0, 1000.0 * FL), "+", Fw(5, 2, etavb), R"(\times(\frac{)", Fw(7, 5, alpha0), R"(\times)",
+    WR(9, "$=", Fw(12, 0, 1000.0 * FL), "+", Fw(5, 2, etavb), R"(\times(\frac{)", substitutedValue(7, 5, alpha0), R"(\times)",
        Fw(9, 3, jm.Munb / 1.0e6), R"(\times10^6\times)", Fw(9, 3, jm.arm), "}{", texScaled(s.Ic), R"(}\times)",
        Fw(9, 0, um), R"(\times)", Iw(5, h0), ")=", Fw(12, 0, Fleq), R"(N$\\[9pt])");
     WR(9, R"($\eta_1=0.4+\frac{1.2}{\beta_s}=0.4+\frac{1.2}{)", Fw(5, 2, betas), "}=", Fw(5, 3, eta1), R"($\\[9pt])");
@@ -336,16 +328,11 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
        Fw(9, 0, um), "}=", Fw(5, 3, eta2), R"($\\[9pt])");
     WR(9, R"(取$\eta=min(\eta_1,\eta_2)=)", Fw(5, 3, eta), R"($\\[9pt])");
     WR(9, R"(验算冲切承载力\\[9pt])");
-    if (seismic) {
-        WR(9, R"($[F_l]=(0.42\beta_hf_t+0.15\sigma_{pc,m})\eta u_mh_0/\gamma_{RE}$\\[9pt])");
-        WR(9, R"($=(0.42\times)", depthFactorText(5, betah), R"(\times)", Fw(4, 2, ft), R"(+0.15\times)", Fw(4, 1, SPCM),
-           R"()\times)", Fw(5, 3, eta), R"(\times)", Fw(9, 0, um), R"(\times)", Iw(5, h0), "/0.85=", Fw(12, 0, Flu),
-           R"(N$\\[9pt])");
-    } else {
-        WR(9, R"($F_{lu}=(0.7\beta_hf_t+0.25\sigma_{pc,m})\eta u_mh_0=(0.7\times)", depthFactorText(4, betah), R"(\times)",
-           Fw(4, 2, ft), R"(+0.25\times)", Fw(3, 1, SPCM), R"()\times)", Fw(5, 3, eta), R"(\times)", Fw(7, 0, um),
-           R"(\times)", Iw(4, h0), "=", Fw(7, 1, Flu / 1000.0f), R"(kN$\\[9pt])");
-    }
+    if (seismic)
+        unreinforcedPunchingSheet(slab, {.betah = 5, .um = 9, .wholeH0 = true, .result = 12, .places = 0, .newtons = true},
+                                  {.name = "[F_l]"});
+    else
+        unreinforcedPunchingSheet(slab, {.spcm = 3, .h0 = 4, .wholeH0 = true}, {.joined = true});
 
     const REAL FleqK = Fleq / 1000.0f;
     if (Fleq <= Flu) {
@@ -382,14 +369,14 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     const bool holds = Fleq <= Fmax;
     const char* limit = seismic ? "1.2βh×Ft×η×Um×h0/0.85=" : "1.2βh×Ft×η×Um×h0=";
     const char* gammaRE = seismic ? "/0.85=" : "=";
-    WR(8, " 1.2×βh×Ft×η×Um×h0", gammaRE, "1.2×", Fw(7, 5, betah), "×", Fw(4, 2, ft), "×", Fw(5, 3, eta), "×",
+    WR(8, " 1.2×βh×Ft×η×Um×h0", gammaRE, "1.2×", substitutedValue(7, 5, betah), "×", Fw(4, 2, ft), "×", Fw(5, 3, eta), "×",
        Fw(7, 0, um), "×", Iw(4, h0), gammaRE, Fw(12, 1, FmaxK), "kN");
     if (seismic) {
         WR(9, R"($F_{lu}=1.2\beta_hf_t\eta u_mh_0/\gamma_{RE}$\\[9pt])");
-        WR(9, R"($=1.2\times)", Fw(7, 5, betah), R"(\times)", Fw(4, 2, ft), R"(\times)", Fw(5, 3, eta), R"(\times)",
+        WR(9, R"($=1.2\times)", substitutedValue(7, 5, betah), R"(\times)", Fw(4, 2, ft), R"(\times)", Fw(5, 3, eta), R"(\times)",
            Fw(9, 0, um), R"(\times)", Iw(5, h0), "/0.85=", Fw(12, 0, Fmax), R"(N$\\[9pt])");
     } else {
-        WR(9, R"($F_{lu}=1.2\beta_hf_t\eta u_mh_0=1.2\times)", Fw(7, 5, betah), R"(\times)", Fw(4, 2, ft),
+        WR(9, R"($F_{lu}=1.2\beta_hf_t\eta u_mh_0=1.2\times)", substitutedValue(7, 5, betah), R"(\times)", Fw(4, 2, ft),
            R"(\times)", Fw(5, 3, eta), R"(\times)", Fw(9, 0, um), R"(\times)", Iw(5, h0), "=", Fw(12, 0, Fmax),
            R"(N$\\[9pt])");
     }

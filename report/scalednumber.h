@@ -7,6 +7,8 @@
 #pragma once
 #include <string>
 
+#include "runtime/format.h"
+
 namespace woj {
 
 // Power of ten of |v| (v = m x 10^p, 1 <= |m| < 10); 0 for zero or a value that
@@ -16,5 +18,15 @@ int decimalPower(double v);
 // significant digits; a value that is no number prints as the engine prints it.
 std::string texScaled(double v, int sig = 5);
 std::string briefScaled(double v, int sig = 5);
+
+// A value a report line substitutes, as Fw(w, d, v) with d places at the
+// least, and more (the field one wider for each) where the value needs them
+// for the line to redo: the fewest places at which the printed value lies
+// within kSubstitutedTolerance of the value (0.00377 for 0.003773 put a
+// capacity 0.06 % out; 0.001 printed "0.00" read as no value at all). A
+// value that is no number, or too large for more places to matter, prints
+// as Fw(w, d, v).
+inline constexpr double kSubstitutedTolerance = 1.0e-4;
+Field substitutedValue(int w, int d, double v);
 
 }  // namespace woj

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "bearing_punching_torsion/pnchshare.h"
 #include "bearing_punching_torsion/zunpnch.h"
+#include "bearing_punching_torsion/zunpuj.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
 #include "tests/bearing_punching_torsion/pnch_fixture.h"
@@ -377,7 +379,7 @@ TEST_F(Punching, StirrupCheck) {
     in.FL = 500.0f;
     run503();
     const std::vector<std::string> brief = {
-        " b=  400; h=  400; a= 30mm; C30; σpc,m= 1.0N/mm^2",
+        " b=  400; h=  400; 板厚h=  200mm; a= 30mm; C30; σpc,m= 1.0N/mm^2",
         " ho= 170.0; bb=   740.; Um=  2280.; 考虑开洞后Um=  2280.mm; βs= 2.00",
         " βh= 1.00; η1=1.000; η2=1.246; η=1.000",
         " Flu=(0.5×Ft+0.25×σpc,m)×η×Um×h0+0.8Fyv×Asvu",
@@ -429,7 +431,7 @@ TEST_F(Punching, BentUpBarCheck) {
     in.ISS = 300;
     run504();
     const std::vector<std::string> brief = {
-        " b=  400; h=  400; a= 30mm; C30",
+        " b=  400; h=  400; 板厚h=  200mm; a= 30mm; C30; σpc,m= 1.0N/mm^2",
         " ho= 170.0; bb=   740.; Um=  2280.; 考虑开洞后Um=  2280.mm; βs= 2.00",
         " βh= 1.00; η1=1.000; η2=1.246; η=1.000",
         " Flu=(0.5×Ft+0.25×σpc,m)×η×Um×h0+0.8Fy×Asbu×sina",
@@ -817,30 +819,41 @@ TEST_F(Punching, DesignSweepsMoveOneWay) {
     }
 }
 
-// A sigma_pc,m the dialog warns of (0.01 to 1.0, GB50010
-// 6.5.1 would have 1.0 to 3.5) is computed with as entered, and both reports
-// of 501 to 504 say so with the value used; 1.0 and 0 bring no note. 504 with
-// 0.5: F_lu = (0.715 + 0.125) x 387600 + 0.8 x 270 x 500 x 0.70711 = 401.95 kN.
+// A sigma_pc,m the dialog warns of (any but 0 outside 1.0 to 3.5: GB50010
+// 6.5.1 would have 1.0 to 3.5, and 0 is a slab without prestress) is
+// computed with as entered, and both reports of 501 to 505 say so with the
+// value used, in the digits it has (0.001 read "0.00", a value the note
+// says is not 0); 1.0, 3.5 and 0 bring no note. 504 with 0.5: F_lu =
+// (0.715 + 0.125) x 387600 + 0.8 x 270 x 500 x 0.70711 = 401.95 kN.
 TEST_F(Punching, PrecompressionOutsideItsRangeIsStated) {
-    const std::string brief = " 注意: σpc,m=0.50N/mm^2不在1.0-3.5之间(σpc,m值可是0，或介于1.0-3.5之间), 按此值计算";
-    const std::string sheet =
-        R"(注意：$\sigma_{pc,m}=0.50N/mm^2$不在$1.0\sim3.5N/mm^2$之间（规范6.5.1条宜控制在此范围内），按此值计算\\[9pt])";
-    for (int calc = 501; calc <= 504; ++calc) {
-        for (REAL spcm : {0.5f, 1.0f, 0.0f}) {
-            SCOPED_TRACE(std::to_string(calc) + " sigma " + std::to_string(float(spcm)));
+    struct Case {
+        REAL spcm;
+        const char* printed;   // as the note gives it, nullptr for no note
+    };
+    const Case cases[] = {{0.5f, "0.50"}, {0.001f, "0.001"}, {0.99f, "0.99"}, {1.0f, nullptr},
+                          {3.5f, nullptr}, {3.6f, "3.60"},   {0.0f, nullptr}};
+    for (int calc = 501; calc <= 505; ++calc) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(calc) + " sigma " + std::to_string(float(c.spcm)));
+            const std::string value = c.printed ? c.printed : "";
+            const std::string brief =
+                " 注意: σpc,m=" + value + "N/mm^2不在1.0-3.5之间(σpc,m值可是0，或介于1.0-3.5之间), 按此值计算";
+            const std::string sheet = R"(注意：$\sigma_{pc,m}=)" + value +
+                                      R"(N/mm^2$不在$1.0\sim3.5N/mm^2$之间（规范6.5.1条宜控制在此范围内），按此值计算\\[9pt])";
             in = In{};
             in.ISS = 300;
             in.FL = 500.0f;
-            in.SPCM = spcm;
+            in.SPCM = c.spcm;
             reopen();
             if (calc == 501) run501();
             else if (calc == 502) run502();
             else if (calc == 503) run503();
-            else run504();
-            const bool warned = spcm == 0.5f;
-            EXPECT_EQ(hasLine(lines(8), brief), warned);
-            EXPECT_EQ(hasLine(lines(9), sheet), warned);
-            if (calc == 504 && warned) {
+            else if (calc == 504) run504();
+            else ZUNPUJ(in.IB, in.IH, in.IA, in.ICS, in.JSS, 1, 40, 5, in.IBH, in.FL, 0.0f, in.LNG, in.SPCM);
+            EXPECT_EQ(precompressionOffRange(c.spcm), c.printed != nullptr);
+            EXPECT_EQ(hasLine(lines(8), brief), c.printed != nullptr);
+            EXPECT_EQ(hasLine(lines(9), sheet), c.printed != nullptr);
+            if (calc == 504 && c.spcm == 0.5f) {
                 EXPECT_EQ(field(1028), "Flu=401.95kN, Flu≤Flu,max");
             }
         }

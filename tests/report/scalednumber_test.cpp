@@ -1,5 +1,7 @@
 #include "report/scalednumber.h"
 
+#include "runtime/format.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -44,6 +46,40 @@ TEST(ScaledNumber, ReadsBackWithinItsDigits) {
 TEST(ScaledNumber, NoNumberPrintsAsTheEngineDoes) {
     EXPECT_EQ(briefScaled(std::numeric_limits<double>::quiet_NaN()), "NaN");
     EXPECT_EQ(texScaled(std::numeric_limits<double>::infinity()), "Inf");
+}
+
+// A substituted value keeps the places its site gives where they are
+// enough, and takes more, one column wider each, where they are not:
+// 301/302's rho_v 0.003773 at five places (0.00377) put F_u 0.06 % out,
+// beta_l 1.3333 at three (1.333) [F] 0.03 %, and 0.001 at two read "0.00".
+TEST(ScaledNumber, SubstitutedValueTakesThePlacesItNeeds) {
+    struct Case { int w, d; double v; const char* printed; };
+    const Case cases[] = {
+        {6, 4, 1.0, "1.0000"},                // the site's places, exact
+        {6, 4, 1.224745, "1.2247"},           // within 1e-4 at four places
+        {6, 4, 0.933333, "0.9333"},
+        {5, 3, 1.333333, "1.3333"},           // three leave 2.5e-4: one more
+        {8, 6, 0.013830, "0.013830"},
+        {7, 5, 0.0037730, "0.003773"},        // five leave 8e-4: one more
+        {4, 2, 0.001, "0.001"},               // two read as no value at all
+        {4, 2, 0.5, "0.50"},
+        {4, 2, 12.345678, "12.346"},          // two leave 3.5e-4: one more
+        {4, 1, 0.0, " 0.0"},
+        {6, 4, -1.224745, "-1.2247"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(rec(substitutedValue(c.w, c.d, c.v)), c.printed) << c.v;
+    // Each side of the tolerance: 0.50005 is within 1e-4 of 0.50 (two
+    // places), 0.5001 is not (four).
+    EXPECT_EQ(rec(substitutedValue(4, 2, 0.50004)), "0.50");
+    EXPECT_EQ(rec(substitutedValue(4, 2, 0.5001)), "0.5001");
+    EXPECT_EQ(rec(substitutedValue(4, 2, std::numeric_limits<double>::quiet_NaN())), " NaN");
+}
+
+TEST(ScaledNumber, SubstitutedValueReadsBackWithinTheTolerance) {
+    for (double v = 1.0e-4; v < 1.0e5; v *= 1.37) {
+        const std::string t = rec(substitutedValue(6, 2, v));
+        EXPECT_NEAR(std::stod(t), v, v * kSubstitutedTolerance) << v;
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The section previews of the tension members (201-204), punching (501),
+// The section previews of the tension members (201-204), punching (501-505),
 // crack-width (801-805), deflection (807), torsion (401), fatigue (1201)
 // and axial column (library button 1027) dialogs draw only a section their
 // 计算 takes, as the beam dialogs of 101-104 do. A web typed as 49 mm was
@@ -35,7 +35,7 @@ constexpr const char* kShallow = "输入的 h 不能小于允许值 50 mm！";
 
 // b and h of each dialog: 201/202 on dialog 148 (1042, 1057), 203 on 147
 // (1090, 1120), 204 on 128 (1086, 1089), the axial column on 102 (1057,
-// 1059), 501 on 109 (B 1086, L 1089),
+// 1059), 501-505 on 109 (B 1086, L 1089, slab h 1057),
 // 801-803 on 113 (1059, 1086), 804 on 125 (1059, 1089; bf 1086, hf 1019), 805 and 807 on 114 (1086,
 // 1089; b'f 1021, h'f 1023, bf 1043, hf 1046), 401 on 108 (1089, 1119),
 // 1201 on 124 (1090, 1120; b'f 1089, h'f 1023, bf 1119, hf 1046).
@@ -52,6 +52,15 @@ const std::vector<Case> kCases = {
     {"Woj501ShortSideOf49", 40014, 1106, {{1086, "49"}}, false, "短边B不能小于50 mm（圆截面柱填0）！"},
     {"Woj501RoundColumn", 40014, 1106, {{1086, "0"}}, true, nullptr},
     {"Woj501LongSideOf49", 40014, 1106, {{1086, "0"}, {1089, "49"}}, false, "长边L或D不能小于50 mm！"},
+    // The slab (a 30 mm as opened) must be deeper than its bars; 505 has no
+    // slab in its preview, only the column.
+    {"Woj501SlabOf0", 40014, 1106, {{1057, "0"}}, false, "板厚h不能≤0 ！"},
+    {"Woj502SlabOf30", 40022, 1106, {{1057, "30"}}, false, "板筋中心至板表面距离a必须小于板厚h ！"},
+    {"Woj503SlabOf31", 40034, 1106, {{1057, "31"}}, true, nullptr},
+    {"Woj504SlabOf1", 40037, 1106, {{1057, "1"}}, false, "板筋中心至板表面距离a必须小于板厚h ！"},
+    {"Woj505SideBOf49", 40040, 1106, {{1086, "49"}}, false, "边长B不得小于50 mm！"},
+    {"Woj505SideBOf50", 40040, 1106, {{1086, "50"}}, true, nullptr},
+    {"Woj505SideLOf0", 40040, 1106, {{1089, "0"}}, false, "边长L不得小于50 mm！"},
     {"Zun801WebOf49", 40064, 1, {{1059, "49"}}, false, kNarrow},
     {"Zun801WebOf50", 40064, 1, {{1059, "50"}}, true, nullptr},
     {"Zun802DepthOf49", 40073, 1, {{1086, "49"}}, false, kShallow},
