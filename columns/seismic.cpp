@@ -6,6 +6,7 @@
 
 #include "basis/bars.h"
 #include "basis/materials.h"
+#include "columns/secondorder.h"
 #include "columns/stirspace.h"
 #include "report/finish.h"
 #include "runtime/format.h"
@@ -18,13 +19,17 @@ namespace {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-// GB50010-2010 Table 11.4.17: λv by grade, a step per row of n. The first
-// bound of grade 1 is 0.301; every row takes its own bound.
-const float kRatioBounds[9] = {0.3f, 0.401f, 0.501f, 0.601f, 0.701f, 0.801f, 0.901f, 1.001f, 1.051f};
-const float kLambdaV[3][10] = {
-    {0.10f, 0.11f, 0.13f, 0.15f, 0.17f, 0.20f, 0.23f, 0.30f, 0.30f, 0.30f},
-    {0.08f, 0.09f, 0.11f, 0.13f, 0.15f, 0.17f, 0.19f, 0.22f, 0.24f, 0.30f},
-    {0.06f, 0.07f, 0.09f, 0.11f, 0.13f, 0.15f, 0.17f, 0.20f, 0.22f, 0.30f},
+// GB50010-2010 Table 11.4.17 (ordinary and compound hoops): λv by grade, a
+// row for n up to its own bound. The table gives no value between two rows:
+// n between them takes the next row up, the larger λv. Grade 1 has no value
+// past 0.90 (its last two rows are blank), grades 2 to 4 none past 1.05.
+// (Each bound had been read 0.001 further out, 0.301 for grade 1's first:
+// n 0.9009 took the 0.9 row, and grade 1 a λv of 0.30 the table lacks.)
+const float kRatioBounds[9] = {0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f, 1.05f};
+const float kLambdaV[3][9] = {
+    {0.10f, 0.11f, 0.13f, 0.15f, 0.17f, 0.20f, 0.23f, kNaN, kNaN},
+    {0.08f, 0.09f, 0.11f, 0.13f, 0.15f, 0.17f, 0.19f, 0.22f, 0.24f},
+    {0.06f, 0.07f, 0.09f, 0.11f, 0.13f, 0.15f, 0.17f, 0.20f, 0.22f},
 };
 
 // GB50010-2010 11.4.7 / 11.4.8: Vc = 1.05 ft b h0 / (λ + 1), λ within 1..3.
@@ -109,12 +114,12 @@ REAL FDALMDR(const int32_t& KGRADE, const REAL& AN) {
         return kNaN;
     }
     const float* row = kLambdaV[KGRADE <= 2 ? KGRADE - 1 : 2];
-    const float first = KGRADE == 1 ? 0.301f : 0.3f;
-    if (AN <= first) return row[0];
-    for (int k = 1; k < 9; ++k)
+    for (int k = 0; k < 9; ++k)
         if (AN <= kRatioBounds[k]) return row[k];
-    return row[9];
+    return kNaN;
 }
+
+REAL lambdaVTableEnd(const int32_t& KGRADE) { return KGRADE == 1 ? 0.9f : 1.05f; }
 
 // GB50010-2010 11.4.17-2 and -4 (short columns at the stricter value).
 REAL FDPVMINR(const int32_t& KSHORT, const int32_t& KGRADE) {
@@ -267,13 +272,14 @@ void CALVCRE(const int32_t& KPRINT, const REAL& A, const REAL& FC, REAL& ALAMX, 
 
 bool confinementPastTable(const int32_t& KGRADE, const REAL& AN) {
     if (KGRADE < 1 || KGRADE > 4) return false;   // FDALMDR says so itself
-    const bool first = KGRADE == 1;
-    const float last = first ? kRatioBounds[6] : kRatioBounds[8];
+    const REAL last = lambdaVTableEnd(KGRADE);
     if (!(AN > last)) return false;
-    const char* end = first ? "0.90" : "1.05";
+    const char* end = KGRADE == 1 ? "0.90" : "1.05";
     const char* why = "不满足规范11.4.16的轴压比限值, 未设计箍筋; 应加大截面或提高混凝土强度等级";
-    WR(8, " ", Iw(1, KGRADE), "级抗震, 轴压比n=", Fw(5, 3, AN), "超过", end, ", 表11.4.17无λv值, ", why);
-    WR(9, Iw(1, KGRADE), R"(级抗震,\ 轴压比$n=)", Fw(5, 3, AN), "$超过", end, R"(,\ 表11.4.17无$\lambda_v$值,\ )", why,
+    // n with the places that show it past the bound (0.9004 is not "0.900").
+    const int d = comparisonDecimals(AN, last, 3);
+    WR(8, " ", Iw(1, KGRADE), "级抗震, 轴压比n=", Fw(2 + d, d, AN), "超过", end, ", 表11.4.17无λv值, ", why);
+    WR(9, Iw(1, KGRADE), R"(级抗震,\ 轴压比$n=)", Fw(2 + d, d, AN), "$超过", end, R"(,\ 表11.4.17无$\lambda_v$值,\ )", why,
        R"(\\[9pt])");
     return true;
 }

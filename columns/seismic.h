@@ -10,9 +10,14 @@
 namespace woj {
 
 // Minimum stirrup characteristic value λv by seismic grade (1..4) and
-// axial compression ratio AN. Another grade: an error record on unit 8
-// and NaN.
+// axial compression ratio AN (GB50010-2010 Table 11.4.17: the row whose
+// bound is the first not below AN). Another grade: an error record on unit 8
+// and NaN; AN past the table's end (lambdaVTableEnd): NaN, which the callers
+// refuse first (confinementPastTable).
 REAL FDALMDR(const int32_t& KGRADE, const REAL& AN);
+// The last n Table 11.4.17 gives a λv for: 0.90 for grade 1, 1.05 for the
+// others.
+REAL lambdaVTableEnd(const int32_t& KGRADE);
 
 // Floor of the volumetric stirrup ratio (fraction) by short-column flag
 // (1 short, 0 not) and seismic grade.

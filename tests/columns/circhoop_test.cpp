@@ -296,10 +296,11 @@ TEST_F(CircularHoopTest, ConfinementHoldsAtEverySize) {
 
 // Past Table 11.4.17 (grade 1 above n 0.9, grades 2 to 4 above 1.05) the
 // circle's hoops are refused as the rectangle's: D 600 grade 2 at n 1.2 had
-// been given λv 0.30.
+// been given λv 0.30, grade 1 at 0.9009 λv 0.23 (each bound read 0.001 out).
 TEST_F(CircularHoopTest, AxialRatioPastTheConfinementTable) {
     struct Case { int32_t grade; float n; bool past; };
-    for (const Case c : {Case{2, 1.2f, true}, Case{2, 1.05f, false}, Case{1, 0.95f, true}, Case{1, 0.9f, false}}) {
+    for (const Case c : {Case{2, 1.2f, true}, Case{2, 1.05f, false}, Case{1, 0.95f, true}, Case{1, 0.9f, false},
+                         Case{1, 0.9009f, true}, Case{2, 1.0509f, true}, Case{3, 1.0509f, true}}) {
         SCOPED_TRACE(testing::Message() << "grade " << c.grade << " n " << c.n);
         ConfineIn in;
         in.grade = c.grade;

@@ -4,6 +4,7 @@
 // diameter and spacing that give the minimum volumetric ratio.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "columns/seismic.h"
 #include "columns/stirspace.h"
@@ -14,27 +15,46 @@ namespace {
 
 class SeismicTest : public LibraryTest {};
 
+// GB50010-2010 Table 11.4.17 as it stands: a row for n up to its bound, n
+// between rows the next row up, each side of every bound; grade 1 has no
+// value past 0.90, grades 2 to 4 none past 1.05. Each bound had been read
+// 0.001 out: n 0.9009 took the 0.9 row (grade 1 0.23 where the table has
+// none, grade 2 0.19 for 0.22), 0.3005 of grade 1 0.10.
 TEST_F(SeismicTest, LambdaVStepsByGradeAndCompressionRatio) {
+    const float none = std::numeric_limits<float>::quiet_NaN();
     struct Case { int32_t grade; float n; float lambda; };
     const Case cases[] = {
-        {1, 0.0f, 0.10f},   {1, 0.3f, 0.10f},   {1, 0.301f, 0.10f},  {1, 0.302f, 0.11f},
-        {1, 0.5f, 0.13f},   {1, 0.85f, 0.23f},  {1, 0.95f, 0.30f},
-        {2, 0.3f, 0.08f},   {2, 0.301f, 0.09f}, {2, 1.0f, 0.22f},    {2, 1.05f, 0.24f},  {2, 1.06f, 0.30f},
-        {3, 0.3f, 0.06f},   {3, 0.3005f, 0.07f}, {3, 1.001f, 0.20f}, {3, 1.051f, 0.22f},
-        {4, 0.5f, 0.09f},   {4, 0.7f, 0.13f},   {4, 2.0f, 0.30f},
+        {1, 0.0f, 0.10f},    {1, 0.3f, 0.10f},    {1, 0.3005f, 0.11f}, {1, 0.4f, 0.11f},    {1, 0.4009f, 0.13f},
+        {1, 0.5f, 0.13f},    {1, 0.5009f, 0.15f}, {1, 0.6f, 0.15f},    {1, 0.6009f, 0.17f}, {1, 0.7f, 0.17f},
+        {1, 0.7009f, 0.20f}, {1, 0.8f, 0.20f},    {1, 0.8009f, 0.23f}, {1, 0.9f, 0.23f},    {1, 0.9009f, none},
+        {1, 0.95f, none},
+        {2, 0.3f, 0.08f},    {2, 0.3009f, 0.09f}, {2, 0.4f, 0.09f},    {2, 0.4009f, 0.11f}, {2, 0.5f, 0.11f},
+        {2, 0.5009f, 0.13f}, {2, 0.6f, 0.13f},    {2, 0.6009f, 0.15f}, {2, 0.7f, 0.15f},    {2, 0.7009f, 0.17f},
+        {2, 0.8f, 0.17f},    {2, 0.8009f, 0.19f}, {2, 0.9f, 0.19f},    {2, 0.9009f, 0.22f}, {2, 1.0f, 0.22f},
+        {2, 1.0009f, 0.24f}, {2, 1.05f, 0.24f},   {2, 1.0509f, none},  {2, 1.06f, none},
+        {3, 0.3f, 0.06f},    {3, 0.3005f, 0.07f}, {3, 0.4f, 0.07f},    {3, 0.4009f, 0.09f}, {3, 0.5f, 0.09f},
+        {3, 0.5009f, 0.11f}, {3, 0.6f, 0.11f},    {3, 0.6009f, 0.13f}, {3, 0.7f, 0.13f},    {3, 0.7009f, 0.15f},
+        {3, 0.8f, 0.15f},    {3, 0.8009f, 0.17f}, {3, 0.9f, 0.17f},    {3, 0.9009f, 0.20f}, {3, 1.0f, 0.20f},
+        {3, 1.001f, 0.22f},  {3, 1.05f, 0.22f},   {3, 1.051f, none},
+        {4, 0.5f, 0.09f},    {4, 0.7f, 0.13f},    {4, 0.9009f, 0.20f}, {4, 1.05f, 0.22f},   {4, 2.0f, none},
     };
     for (const Case& c : cases) {
         const REAL n = c.n;
-        EXPECT_FLOAT_EQ(FDALMDR(c.grade, n), c.lambda) << c.grade << " " << c.n;
+        const REAL got = FDALMDR(c.grade, n);
+        if (std::isnan(c.lambda))
+            EXPECT_TRUE(std::isnan(got.f())) << c.grade << " " << c.n;
+        else
+            EXPECT_FLOAT_EQ(got, c.lambda) << c.grade << " " << c.n;
     }
     EXPECT_TRUE(result().brief.empty());
+    for (int32_t grade : {1, 2, 3, 4}) EXPECT_FLOAT_EQ(lambdaVTableEnd(grade), grade == 1 ? 0.9f : 1.05f);
 }
 
 // A grade without a row: its error record and no value, never the value
 // of the call before.
 TEST_F(SeismicTest, LambdaVOfAnotherGradeIsNoValue) {
-    const REAL n = 0.95f;
-    EXPECT_FLOAT_EQ(FDALMDR(1, n), 0.30f);
+    const REAL n = 0.85f;
+    EXPECT_FLOAT_EQ(FDALMDR(1, n), 0.23f);
     EXPECT_TRUE(std::isnan(FDALMDR(5, n)));
     EXPECT_TRUE(std::isnan(FDALMDR(0, n)));
     auto r = result();
@@ -495,11 +515,19 @@ TEST_F(SeismicTest, ConfinementHoopNotThinnerThanTheTable) {
 // Past Table 11.4.17 (grade 1 above n 0.9, grades 2 to 4 above 1.05; 11.4.16
 // allows no more) no hoops are designed: λv, ρv and s are no number and both
 // reports name 11.4.16. Grade 2 at n 1.20 had printed λv,min = 0.30 and
-// designed 10 mm at 55.6; grade 1 at 0.95 12 mm at 80.1.
+// designed 10 mm at 55.6; grade 1 at 0.95 12 mm at 80.1; grade 1 at 0.9009
+// "n=0.901的柱λv,min=0.23". n is printed with the places that show it past
+// the bound (0.9004, not "0.900超过0.90"); below it the line of λv names the
+// row taken (grade 2 at 0.9009: the 1.0 row, 0.22).
 TEST_F(SeismicTest, AxialRatioPastTheConfinementTable) {
-    struct Case { int32_t grade; float n; bool past; };
-    const Case cases[] = {{2, 1.20f, true}, {1, 0.95f, true}, {1, 0.90f, false}, {1, 0.905f, true},
-                          {2, 1.05f, false}, {2, 1.06f, true}, {3, 1.05f, false}, {4, 1.10f, true}};
+    struct Case { int32_t grade; float n; bool past; const char* printed; const char* lambda = ""; };
+    const Case cases[] = {
+        {2, 1.20f, true, "1.200"},   {1, 0.95f, true, "0.950"},    {1, 0.90f, false, "0.900", "0.23"},
+        {1, 0.905f, true, "0.905"},  {1, 0.9009f, true, "0.901"},  {1, 0.9004f, true, "0.9004"},
+        {2, 0.9009f, false, "0.901", "0.22"},                     {2, 1.05f, false, "1.050", "0.24"},
+        {2, 1.0509f, true, "1.051"}, {2, 1.06f, true, "1.060"},    {3, 1.05f, false, "1.050", "0.22"},
+        {3, 1.0504f, true, "1.0504"}, {4, 1.05f, false, "1.050", "0.22"}, {4, 1.10f, true, "1.100"},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "grade " << c.grade << " n " << c.n);
         reopen();
@@ -514,11 +542,14 @@ TEST_F(SeismicTest, AxialRatioPastTheConfinementTable) {
         EXPECT_EQ(std::isnan(o.lambda.f()), c.past);
         EXPECT_EQ(std::isnan(o.rho.f()), c.past);
         const auto r = result();
-        const std::string refusal = " " + rec(Iw(1, c.grade), "级抗震, 轴压比n=", Fw(5, 3, REAL(c.n)), "超过",
+        const std::string refusal = " " + rec(Iw(1, c.grade), "级抗震, 轴压比n=", c.printed, "超过",
                                               c.grade == 1 ? "0.90" : "1.05",
                                               ", 表11.4.17无λv值, 不满足规范11.4.16的轴压比限值, 未设计箍筋; 应加大截面或提高混凝土强度等级");
         EXPECT_EQ(hasLine(r.brief, refusal), c.past);
         if (c.past) { EXPECT_EQ(r.brief.size(), 1u); }
+        if (!c.past) {
+            EXPECT_TRUE(hasLine(r.brief, " " + rec(Iw(1, c.grade), "级抗震, n=", c.printed, "的柱λv,min=", c.lambda)));
+        }
         for (const std::string& l : r.brief) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
     }
 }
