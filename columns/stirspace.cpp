@@ -164,9 +164,8 @@ void SMAXDENR(const int32_t& KPOS, const int32_t& KGRADE, const int32_t& IDM, co
     // The seismic grades' table diameters do not replace d/4 (a 28 mm bar
     // took 6 mm hoops in grades 3 and 4, a 40 mm bar 8 mm without seismic
     // design).
-    atLeastAQuarterOfTheBar(IDG, IDM);
+    leastHoopOfTheBars(IDG, IDM, RHOL);
     if (RHOL > 3.0f) {
-        IDG = std::max(IDG, 8);
         SMAX = rmin(SMAX, 10 * IDM);
         SMAX = rmin(SMAX, 200.0f);
     }
