@@ -87,7 +87,7 @@ const char* confinedSpacingRule(const int32_t& KGRADE) {
 }
 
 void capConfinedSpacing(const int32_t& KGRADE, const int32_t& IDG, const REAL& AS1, const REAL& SUML,
-                        const REAL& ACOR, const REAL& FYV, const REAL& FCUSED, bool SHORTCAPPED, REAL& S,
+                        const REAL& ACOR, const REAL& FYV, const REAL& FCUSED, const char* SHORTCAPPED, REAL& S,
                         REAL& RHOV, REAL& ALAMV) {
     const REAL limit = confinedSpacingLimit(KGRADE);
     const char* rule = confinedSpacingRule(KGRADE);
@@ -103,7 +103,7 @@ void capConfinedSpacing(const int32_t& KGRADE, const int32_t& IDG, const REAL& A
            Fw(7, 5, RHOV));
         return;
     }
-    const char* why = SHORTCAPPED ? "已按短柱或框支柱取100mm" : "由体积配箍率控制";
+    const std::string why = SHORTCAPPED ? rec("已按", SHORTCAPPED, "取100mm") : std::string("由体积配箍率控制");
     WR(9, rule, R"(:\ 箍筋直径)", Iw(2, IDG), R"(mm时$s=)", Fw(6, 1, S), R"(mm\leq)", Fw(4, 0, limit), R"(mm$,\ )", why, R"(\\[9pt])");
     WR(8, " ", rule, ": 箍筋直径", Iw(2, IDG), "mm时s=", Fw(6, 1, S), "mm≤", Fw(4, 0, limit), "mm, ", why);
 }
@@ -201,8 +201,14 @@ bool seismicShearSectionHolds(const char* dir, const REAL& lambda, const REAL& F
     const REAL limit = c * betac * FC * bh0;
     const REAL acting = 0.85f * V;
     const bool holds = !(acting > limit);
+    // The column's kind is not seen here: past lambda 2 say which factor was
+    // taken (at or below it a frame column and a frame-supporting one alike
+    // take 0.15).
+    const char* frame = "按框架柱取0.20(框支柱应取0.15)";
     WR(9, dir, R"(截面限制条件(规范11.4.6):\ $bh_0=f_tbh_0/f_t=)", Fw(9, 0, FTBH0), "/", Fw(4, 2, ft), "=",
-       Fw(9, 0, bh0), R"(mm^2$,\ $\lambda)", lambda > 2.0f ? ">" : R"(\leq)", R"(2$\\[9pt])");
+       Fw(9, 0, bh0), R"(mm^2$,\ $\lambda)", lambda > 2.0f ? R"(>2$,\ )" : R"(\leq2$)", lambda > 2.0f ? frame : "",
+       R"(\\[9pt])");
+    if (lambda > 2.0f) WR(8, " ", dir, "截面限制条件(规范11.4.6): λ>2, ", frame);
     WR(9, R"($\gamma_{RE}V=0.85\times)", Fw(12, 0, V), "=", Fw(12, 0, acting), "N", holds ? R"(\leq)" : ">",
        Fw(4, 2, c), R"(\beta_cf_cbh_0=)", Fw(4, 2, c), R"(\times)", Fw(4, 2, betac), R"(\times)", Fw(4, 1, FC),
        R"(\times)", Fw(9, 0, bh0), "=", Fw(12, 0, limit), R"(N$\\[9pt])");
@@ -284,6 +290,60 @@ bool confinementPastTable(const int32_t& KGRADE, const REAL& AN) {
     return true;
 }
 
+bool frameSupportingRefused(const int32_t& KGRADE, const int32_t& KCOL, const REAL& AN) {
+    if (KCOL < 20 || KGRADE < 1 || KGRADE > 4) return false;   // FDALMDR names a grade without a row
+    const FrameSupportingRatio r = frameSupportingRatio(KGRADE, AN);
+    frameSupportingRatioLines(KGRADE, AN, r);
+    return r.refused;
+}
+
+std::string confinementLambdaV(const int32_t& KCOL, REAL& ALAMV) {
+    if (KCOL < 20) return rec(Fw(4, 2, ALAMV));
+    const REAL table = ALAMV;
+    ALAMV = ALAMV + 0.02f;
+    return rec(Fw(4, 2, table), "+0.02=", Fw(4, 2, ALAMV));
+}
+
+const char* confinementCapKind(const int32_t& KSHORT, const int32_t& KCOL, bool THICK) {
+    if (KSHORT == 1) return "短柱";
+    return KCOL >= 20 && THICK ? "框支柱" : nullptr;
+}
+
+FrameSupportingRatio frameSupportingRatio(const int32_t& KGRADE, const REAL& AN) {
+    FrameSupportingRatio r{};
+    r.ofGrade2 = KGRADE != 1 && KGRADE != 2;
+    r.limit = KGRADE == 1 ? 0.60f : 0.70f;
+    r.most = KGRADE == 1 ? 0.75f : 0.85f;
+    r.within = AN <= r.limit;
+    r.refused = !(AN <= r.most);
+    return r;
+}
+
+void frameSupportingRatioLines(const int32_t& KGRADE, const REAL& AN, const FrameSupportingRatio& r) {
+    if (r.ofGrade2)
+        bothReports(rec("框支柱, ", Iw(1, KGRADE), "级抗震: 表11.4.16无此抗震等级框支柱的轴压比限值, 按二级取0.70"));
+    const std::string head = rec("框支柱, ", Iw(1, KGRADE), "级抗震, 轴压比");
+    const std::string sheetHead = rec("框支柱,\\ ", Iw(1, KGRADE), "级抗震,\\ 轴压比");
+    if (r.refused) {
+        const int d = comparisonDecimals(AN, r.most, 3);
+        const char* why = "不满足规范11.4.16的轴压比限值, 未设计箍筋; 应加大截面或提高混凝土强度等级";
+        WR(8, " ", head, "n=", Fw(2 + d, d, AN), ">", Fw(4, 2, r.limit), "+0.15=", Fw(4, 2, r.most),
+           "(表11.4.16及其注4、注5), ", why);
+        WR(9, sheetHead, "$n=", Fw(2 + d, d, AN), ">", Fw(4, 2, r.limit), "+0.15=", Fw(4, 2, r.most),
+           R"($(表11.4.16及其注4、注5),\ )", why, R"(\\[9pt])");
+        return;
+    }
+    const int d = comparisonDecimals(AN, r.limit, 3);
+    if (r.within) {
+        WR(8, " ", head, "n=", Fw(2 + d, d, AN), "≤", Fw(4, 2, r.limit), "(表11.4.16)");
+        WR(9, sheetHead, "$n=", Fw(2 + d, d, AN), R"(\leq)", Fw(4, 2, r.limit), R"($(表11.4.16)\\[9pt])");
+        return;
+    }
+    const char* only = "仅在采取表11.4.16注4、注5的箍筋或芯柱措施(限值至多增加0.15)时可用";
+    WR(8, " ", head, "n=", Fw(2 + d, d, AN), ">", Fw(4, 2, r.limit), "(表11.4.16), ", only);
+    WR(9, sheetHead, "$n=", Fw(2 + d, d, AN), ">", Fw(4, 2, r.limit), R"($(表11.4.16),\ )", only, R"(\\[9pt])");
+}
+
 int32_t leastConfinementHoop(const int32_t& KGRADE, const int32_t& IDG, const REAL& B, const REAL& H,
                              bool STRICTER) {
     const int32_t least = seismicHoopLeastDiameter(KGRADE, B, H, STRICTER);
@@ -296,19 +356,19 @@ int32_t leastConfinementHoop(const int32_t& KGRADE, const int32_t& IDG, const RE
 void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int32_t& IDGOUT,
              const int32_t& KSHORT, const REAL& FC, const REAL& FYV, const REAL& AN, const REAL& B,
              const REAL& H, REAL& SUML, REAL& ALAMV, REAL& RHOV, REAL& S) {
-    if (confinementPastTable(KGRADE, AN)) {
+    if (confinementPastTable(KGRADE, AN) || frameSupportingRefused(KGRADE, KCOL, AN)) {
         IDGOUT = IDG;
         ALAMV = RHOV = S = kNaN;
         return;
     }
     ALAMV = FDALMDR(KGRADE, AN);
     RHOV = 0.004f;
-    WR(8, Iw(2, KGRADE), "级抗震, n=", Fw(5, 3, AN), "的柱λv,min=", Fw(4, 2, ALAMV));
-    // The sheet's record goes on with ρmin below, after the raise.
-    const std::string head = rec(Iw(1, KGRADE), R"(级抗震,\ n=)", Fw(5, 3, AN), R"(的柱$\lambda_{v,min}=)",
-                                 Fw(4, 2, ALAMV));
     // GB50010-2010 11.4.17-3: frame-supporting columns 0.02 more.
-    if (KCOL >= 20) ALAMV = ALAMV + 0.02f;
+    const std::string table = confinementLambdaV(KCOL, ALAMV);
+    const char* kind = KCOL >= 20 ? "的框支柱" : "的柱";
+    WR(8, Iw(2, KGRADE), "级抗震, n=", Fw(5, 3, AN), kind, "λv,min=", table);
+    // The sheet's record goes on with ρmin below, after the raise.
+    const std::string head = rec(Iw(1, KGRADE), R"(级抗震,\ n=)", Fw(5, 3, AN), kind, R"($\lambda_{v,min}=)", table);
     // GB50010-2010 11.4.17-1: fc not below C35's.
     const REAL fcUsed = confinementFc(FC);
     REAL fyvUsed = FYV;
@@ -362,21 +422,22 @@ void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int
         S = S * bigger / as;
         as = bigger;
     }
-    capShortColumnSpacing(KSHORT == 1 || (idg >= 10 && KCOL >= 20), KGRADE, idg, IDGOUT, as, SUML, acor, FYV, fcUsed,
-                          S, RHOV, ALAMV);
+    capShortColumnSpacing(confinementCapKind(KSHORT, KCOL, idg >= 10), KGRADE, idg, IDGOUT, as, SUML, acor, FYV,
+                          fcUsed, S, RHOV, ALAMV);
 }
 
-void capShortColumnSpacing(bool capped, const int32_t& KGRADE, const int32_t& IDG, const int32_t& IDGOUT,
+void capShortColumnSpacing(const char* CAPPEDAS, const int32_t& KGRADE, const int32_t& IDG, const int32_t& IDGOUT,
                            const REAL& AS1, const REAL& SUML, const REAL& ACOR, const REAL& FYV, const REAL& FCUSED,
                            REAL& S, REAL& RHOV, REAL& ALAMV) {
-    const bool shortCapped = S > 100.0f && capped;
+    const bool shortCapped = S > 100.0f && CAPPEDAS;
     if (shortCapped) {
         S = 100.0f;
         RHOV = AS1 * SUML / (ACOR * 100.0f);
         ALAMV = FYV * RHOV / FCUSED;
-        if (IDG == 10) WR(9, R"(短柱且箍筋间距s>100mm，则取$s=100mm$\\[9pt])");
+        if (IDG == 10) WR(9, CAPPEDAS, R"(且箍筋间距s>100mm，则取$s=100mm$\\[9pt])");
     }
-    capConfinedSpacing(KGRADE, IDGOUT, AS1, SUML, ACOR, FYV, FCUSED, shortCapped, S, RHOV, ALAMV);
+    capConfinedSpacing(KGRADE, IDGOUT, AS1, SUML, ACOR, FYV, FCUSED, shortCapped ? CAPPEDAS : nullptr, S, RHOV,
+                       ALAMV);
 }
 
 }  // namespace woj

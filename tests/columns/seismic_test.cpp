@@ -164,6 +164,14 @@ TEST_F(SeismicTest, SectionLimitBeforeTheStirrups) {
                                        "; Asvx/s=截面不足"),
                   !c.holds);
         for (const std::string& l : r.brief) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+        // The column's kind is not known: past lambda 2 both reports say a
+        // frame column's 0.20 was taken, at 2 and below no kind is named.
+        const bool frame = c.lambda > 2.0f;
+        EXPECT_EQ(hasLine(r.brief, " x向截面限制条件(规范11.4.6): λ>2, 按框架柱取0.20(框支柱应取0.15)"), frame);
+        EXPECT_EQ(hasLine(sheetLines(r), R"(x向截面限制条件(规范11.4.6):\ $bh_0=f_tbh_0/f_t=  205920./1.43=  144000.mm^2$,\ $\lambda>2$,\ 按框架柱取0.20(框支柱应取0.15)\\[9pt])"),
+                  frame);
+        EXPECT_EQ(hasLine(sheetLines(r), R"(x向截面限制条件(规范11.4.6):\ $bh_0=f_tbh_0/f_t=  205920./1.43=  144000.mm^2$,\ $\lambda\leq2$\\[9pt])"),
+                  !frame);
     }
     // The issue's first case by its lines.
     reopen();
@@ -214,7 +222,8 @@ TEST_F(SeismicTest, SectionLimitSweep) {
 }
 
 TEST_F(SeismicTest, ShearSpanRatioIsHeldWithinOneToThree) {
-    // Vc = 1.05 x 257400 / (λ + 1) and 1.05 x 263120 / (λ + 1), λ within 1..3
+    // Vc = 1.05 x 257400 / (λ + 1) and 1.05 x 263120 / (λ + 1), λ within 1..3;
+    // past λ 2 11.4.6's factor is named (a frame column's 0.20)
     struct Case { float lambda, held; const char* line; };
     const Case cases[] = {
         {0.5f, 1.0f, " VCx=1.05Ft×h×bo/(λ+1)=   135135.0; VCy=1.05Ft×b×ho/(λ+1)=   138138.0"},
@@ -231,7 +240,11 @@ TEST_F(SeismicTest, ShearSpanRatioIsHeldWithinOneToThree) {
         EXPECT_FLOAT_EQ(o.lamx, c.held) << c.lambda;
         EXPECT_FLOAT_EQ(o.lamy, c.held) << c.lambda;
         auto r = result();
-        EXPECT_EQ(r.brief, std::vector<std::string>{c.line}) << c.lambda;
+        std::vector<std::string> brief{c.line};
+        if (c.held > 2.0f)
+            for (const char* dir : {"x", "y"})
+                brief.push_back(std::string(" ") + dir + "向截面限制条件(规范11.4.6): λ>2, 按框架柱取0.20(框支柱应取0.15)");
+        EXPECT_EQ(r.brief, brief) << c.lambda;
         reopen();
     }
 }
@@ -602,9 +615,82 @@ TEST_F(SeismicTest, HundredMillimetreCap) {
         EXPECT_NEAR(o.s, c.s, 1e-3) << c.idg << " " << c.kshort;
         EXPECT_NEAR(o.rho, c.rho, 1e-6) << c.idg << " " << c.kshort;
         auto r = result();
-        EXPECT_EQ(hasLine(sheetLines(r), R"(短柱且箍筋间距s>100mm，则取$s=100mm$\\[9pt])"), c.line);
+        // The cap names the kind it holds for: a column not short capped as
+        // frame-supporting had been called "短柱".
+        const std::string kind = c.kshort == 1 ? "短柱" : "框支柱";
+        EXPECT_EQ(hasLine(sheetLines(r), kind + R"(且箍筋间距s>100mm，则取$s=100mm$\\[9pt])"), c.line);
+        EXPECT_FALSE(hasLine(sheetLines(r), (c.kshort == 1 ? "框支柱" : "短柱") + std::string(R"(且箍筋间距s>100mm，则取$s=100mm$\\[9pt])")));
+        const bool capped = c.s == 100.0f && (c.kshort == 1 || o.idgout >= 10);
+        for (const std::string& l : r.brief) {
+            if (l.find("时s=") != std::string::npos) {
+                EXPECT_EQ(l.find("已按" + kind + "取100mm") != std::string::npos, capped) << l;
+            }
+        }
         reopen();
     }
+}
+
+// GB50010-2010 Table 11.4.16 for a frame-supporting column: n at most 0.60
+// (grade 1), 0.70 (grade 2; grades 3 and 4, which the table has no such
+// column for, take it); notes 4 and 5 allow at most 0.15 more with hoops or
+// a core the routine cannot see: between the two the column is designed and
+// both reports say on what; past the value and 0.15 it is refused. Grade 2 at
+// n 1.00 had been designed without a word. The column is named as what it is,
+// with λv 0.02 above the table (11.4.17-3) shown: 500 x 500, n 0.55 grade 1
+// takes the 0.6 row: 0.15 + 0.02 = 0.17, ρmin = 0.17 x 16.7/270 = 0.0105.
+TEST_F(SeismicTest, FrameSupportingAxialRatio) {
+    struct Case { int32_t grade; float n; const char* line; bool refused; };
+    const Case cases[] = {
+        {1, 0.55f, " 框支柱, 1级抗震, 轴压比n=0.550≤0.60(表11.4.16)", false},
+        {1, 0.60f, " 框支柱, 1级抗震, 轴压比n=0.600≤0.60(表11.4.16)", false},
+        {1, 0.6004f, " 框支柱, 1级抗震, 轴压比n=0.6004>0.60(表11.4.16), 仅在采取表11.4.16注4、注5的箍筋或芯柱措施(限值至多增加0.15)时可用", false},
+        {1, 0.75f, " 框支柱, 1级抗震, 轴压比n=0.750>0.60(表11.4.16), 仅在采取表11.4.16注4、注5的箍筋或芯柱措施(限值至多增加0.15)时可用", false},
+        {1, 0.751f, " 框支柱, 1级抗震, 轴压比n=0.751>0.60+0.15=0.75(表11.4.16及其注4、注5), 不满足规范11.4.16的轴压比限值, 未设计箍筋; 应加大截面或提高混凝土强度等级", true},
+        {2, 0.70f, " 框支柱, 2级抗震, 轴压比n=0.700≤0.70(表11.4.16)", false},
+        {2, 0.701f, " 框支柱, 2级抗震, 轴压比n=0.701>0.70(表11.4.16), 仅在采取表11.4.16注4、注5的箍筋或芯柱措施(限值至多增加0.15)时可用", false},
+        {2, 0.85f, " 框支柱, 2级抗震, 轴压比n=0.850>0.70(表11.4.16), 仅在采取表11.4.16注4、注5的箍筋或芯柱措施(限值至多增加0.15)时可用", false},
+        {2, 0.8504f, " 框支柱, 2级抗震, 轴压比n=0.8504>0.70+0.15=0.85(表11.4.16及其注4、注5), 不满足规范11.4.16的轴压比限值, 未设计箍筋; 应加大截面或提高混凝土强度等级", true},
+        {2, 1.00f, " 框支柱, 2级抗震, 轴压比n=1.000>0.70+0.15=0.85(表11.4.16及其注4、注5), 不满足规范11.4.16的轴压比限值, 未设计箍筋; 应加大截面或提高混凝土强度等级", true},
+        {3, 0.70f, " 框支柱, 3级抗震, 轴压比n=0.700≤0.70(表11.4.16)", false},
+        {4, 0.90f, " 框支柱, 4级抗震, 轴压比n=0.900>0.70+0.15=0.85(表11.4.16及其注4、注5), 不满足规范11.4.16的轴压比限值, 未设计箍筋; 应加大截面或提高混凝土强度等级", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "grade " << c.grade << " n " << c.n);
+        reopen();
+        ConfineIn in;
+        in.grade = c.grade;
+        in.kcol = 20;
+        in.idg = 10;
+        in.n = c.n;
+        const ConfineOut o = confine(in);
+        EXPECT_EQ(std::isnan(o.s.f()), c.refused);
+        EXPECT_EQ(std::isnan(o.lambda.f()), c.refused);
+        const auto r = result();
+        EXPECT_TRUE(hasLine(r.brief, c.line));
+        EXPECT_EQ(hasLine(r.brief, " 框支柱, " + rec(Iw(1, c.grade)) +
+                                       "级抗震: 表11.4.16无此抗震等级框支柱的轴压比限值, 按二级取0.70"),
+                  c.grade > 2);
+        if (c.refused) {
+            EXPECT_EQ(r.brief.size(), c.grade > 2 ? 2u : 1u);
+        } else {
+            EXPECT_TRUE(std::any_of(r.brief.begin(), r.brief.end(),
+                                    [](const std::string& l) { return l.find("的框支柱λv,min=") != std::string::npos; }));
+        }
+        for (const std::string& l : r.brief) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+    }
+    // The kind named and its λv raised where it is worked.
+    reopen();
+    ConfineIn in;
+    in.kcol = 20;
+    in.idg = 10;
+    in.n = 0.55f;
+    ConfineOut o;
+    const auto r = runBody([&] { o = confine(in); });
+    EXPECT_FALSE(std::isnan(o.s.f()));
+    EXPECT_TRUE(hasLine(r.brief, " 1级抗震, n=0.550的框支柱λv,min=0.15+0.02=0.17"));
+    EXPECT_TRUE(hasLine(sheetLines(r), R"(框支柱,\ 1级抗震,\ 轴压比$n=0.550\leq0.60$(表11.4.16)\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheetLines(r), R"(1级抗震,\ n=0.550的框支柱$\lambda_{v,min}=0.15+0.02=0.17,\ \rho_{min}=\lambda_vf_c/f_{yv}=0.17\times16.7/270.=0.0105$\\[9pt])"));
+    expectTypesets(r, "pvminr1-frame-supporting");
 }
 
 // fyv below 210: both messages, and 210 in ρmin = 0.13 x 16.7/210 = 0.010338;
