@@ -119,7 +119,9 @@ void CCPVE(const int32_t& C, const REAL& DG, const int32_t& D, const int32_t& S,
 void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int32_t& KCOL,
             const int32_t& IDG, int32_t& IDGOUT, const int32_t& KSHORT, REAL& ACOR, const REAL& FC,
             const REAL& FYV, const REAL& AN, REAL& ALAMV, REAL& RHOV, REAL& S) {
-    if (confinementPastTable(KGRADE, AN) || frameSupportingRefused(KGRADE, KCOL, AN)) {
+    const ConfinementRatio ratio = confinementRatio(KGRADE, KCOL, AN);
+    confinementRatioLines(KGRADE, AN, ratio);
+    if (ratio.refused()) {
         IDGOUT = IDG;
         ALAMV = RHOV = S = std::numeric_limits<float>::quiet_NaN();
         return;
@@ -221,7 +223,9 @@ void CALVCRCE(const int32_t& KPRINT, const REAL& FC, const REAL& A, const REAL& 
     const REAL v = shearSize("", V);
     const REAL need = 0.85f * v - vcn;
     // GB50010-2010 11.4.6 first: a section too small gets no hoops.
-    if (!seismicShearSectionHolds("", lambda, FC, FTBH0, v)) {
+    const SeismicShearSection section = seismicShearSection(lambda, FC, FTBH0, v);
+    seismicShearSectionLines("", section);
+    if (!section.holds) {
         ASVS = std::numeric_limits<float>::quiet_NaN();
         if (KPRINT > 0) WR(8, " Vy=", Fw(11, 0, v), " 截面不足, 未设计箍筋");
         return;

@@ -191,34 +191,42 @@ REAL concreteGradeOfFc(const REAL& FC) {
     return std::fabs(hi - whole) < 0.01 ? whole : hi;
 }
 
-bool seismicShearSectionHolds(const char* dir, const REAL& lambda, const REAL& FC, const REAL& FTBH0,
-                              const REAL& V) {
+SeismicShearSection seismicShearSection(const REAL& lambda, const REAL& FC, const REAL& FTBH0, const REAL& V) {
+    SeismicShearSection s{};
+    s.FC = FC;
+    s.FTBH0 = FTBH0;
+    s.V = V;
     const REAL grade = concreteGradeOfFc(FC);
-    const REAL ft = concreteFt(grade);
-    const REAL betac = concreteBetaC(grade);
-    const REAL bh0 = FTBH0 / ft;
-    const REAL c = lambda > 2.0f ? 0.20f : 0.15f;
-    const REAL limit = c * betac * FC * bh0;
-    const REAL acting = 0.85f * V;
-    const bool holds = !(acting > limit);
+    s.ft = concreteFt(grade);
+    s.betac = concreteBetaC(grade);
+    s.bh0 = FTBH0 / s.ft;
+    s.frame = lambda > 2.0f;
+    s.c = s.frame ? 0.20f : 0.15f;
+    s.limit = s.c * s.betac * FC * s.bh0;
+    s.acting = 0.85f * V;
+    s.holds = !(s.acting > s.limit);
+    return s;
+}
+
+void seismicShearSectionLines(const char* dir, const SeismicShearSection& s) {
     // The column's kind is not seen here: past lambda 2 say which factor was
     // taken (at or below it a frame column and a frame-supporting one alike
     // take 0.15).
     const char* frame = "按框架柱取0.20(框支柱应取0.15)";
-    WR(9, dir, R"(截面限制条件(规范11.4.6):\ $bh_0=f_tbh_0/f_t=)", Fw(9, 0, FTBH0), "/", Fw(4, 2, ft), "=",
-       Fw(9, 0, bh0), R"(mm^2$,\ $\lambda)", lambda > 2.0f ? R"(>2$,\ )" : R"(\leq2$)", lambda > 2.0f ? frame : "",
+    WR(9, dir, R"(截面限制条件(规范11.4.6):\ $bh_0=f_tbh_0/f_t=)", Fw(9, 0, s.FTBH0), "/", Fw(4, 2, s.ft), "=",
+       Fw(9, 0, s.bh0), R"(mm^2$,\ $\lambda)", s.frame ? R"(>2$,\ )" : R"(\leq2$)", s.frame ? frame : "",
        R"(\\[9pt])");
-    if (lambda > 2.0f) WR(8, " ", dir, "截面限制条件(规范11.4.6): λ>2, ", frame);
-    WR(9, R"($\gamma_{RE}V=0.85\times)", Fw(12, 0, V), "=", Fw(12, 0, acting), "N", holds ? R"(\leq)" : ">",
-       Fw(4, 2, c), R"(\beta_cf_cbh_0=)", Fw(4, 2, c), R"(\times)", Fw(4, 2, betac), R"(\times)", Fw(4, 1, FC),
-       R"(\times)", Fw(9, 0, bh0), "=", Fw(12, 0, limit), R"(N$\\[9pt])");
+    if (s.frame) WR(8, " ", dir, "截面限制条件(规范11.4.6): λ>2, ", frame);
+    WR(9, R"($\gamma_{RE}V=0.85\times)", Fw(12, 0, s.V), "=", Fw(12, 0, s.acting), "N", s.holds ? R"(\leq)" : ">",
+       Fw(4, 2, s.c), R"(\beta_cf_cbh_0=)", Fw(4, 2, s.c), R"(\times)", Fw(4, 2, s.betac), R"(\times)",
+       Fw(4, 1, s.FC), R"(\times)", Fw(9, 0, s.bh0), "=", Fw(12, 0, s.limit), R"(N$\\[9pt])");
     // The brief report names the limit where it stops the design.
-    if (!holds) {
-        WR(8, " ", dir, "γRE×V=0.85×", Fw(12, 0, V), "=", Fw(12, 0, acting), "N>", Fw(4, 2, c), "βc×fc×b×h0=",
-           Fw(4, 2, c), "×", Fw(4, 2, betac), "×", Fw(4, 1, FC), "×", Fw(9, 0, bh0), "=", Fw(12, 0, limit), "N");
+    if (!s.holds) {
+        WR(8, " ", dir, "γRE×V=0.85×", Fw(12, 0, s.V), "=", Fw(12, 0, s.acting), "N>", Fw(4, 2, s.c), "βc×fc×b×h0=",
+           Fw(4, 2, s.c), "×", Fw(4, 2, s.betac), "×", Fw(4, 1, s.FC), "×", Fw(9, 0, s.bh0), "=", Fw(12, 0, s.limit),
+           "N");
         bothReports(rec(dir, "剪力超过截面限制条件(规范11.4.6), 截面尺寸不足, 不设计箍筋; 应加大截面或提高混凝土强度等级"));
     }
-    return holds;
 }
 
 void CALVCRE(const int32_t& KPRINT, const REAL& A, const REAL& FC, REAL& ALAMX, REAL& ALAMY,
@@ -259,8 +267,11 @@ void CALVCRE(const int32_t& KPRINT, const REAL& A, const REAL& FC, REAL& ALAMX, 
     const REAL dx = 0.85f * vx - vcnx;
     const REAL dy = 0.85f * vy - vcny;
     // GB50010-2010 11.4.6 first: a section too small gets no stirrups.
-    const bool holdsX = seismicShearSectionHolds("x向", ALAMX, FC, FTBH0X, vx);
-    const bool holdsY = seismicShearSectionHolds("y向", ALAMY, FC, FTBH0Y, vy);
+    const SeismicShearSection sectionX = seismicShearSection(ALAMX, FC, FTBH0X, vx);
+    seismicShearSectionLines("x向", sectionX);
+    const SeismicShearSection sectionY = seismicShearSection(ALAMY, FC, FTBH0Y, vy);
+    seismicShearSectionLines("y向", sectionY);
+    const bool holdsX = sectionX.holds, holdsY = sectionY.holds;
     ASVSX = holdsX ? seismicStirrups("x向", vx, vcnx, FYV, H0X) : REAL(kNaN);
     ASVSY = holdsY ? seismicStirrups("y向", vy, vcny, FYV, H0Y) : REAL(kNaN);
     if (tension) {
@@ -276,25 +287,28 @@ void CALVCRE(const int32_t& KPRINT, const REAL& A, const REAL& FC, REAL& ALAMX, 
     }
 }
 
-bool confinementPastTable(const int32_t& KGRADE, const REAL& AN) {
-    if (KGRADE < 1 || KGRADE > 4) return false;   // FDALMDR says so itself
-    const REAL last = lambdaVTableEnd(KGRADE);
-    if (!(AN > last)) return false;
+ConfinementRatio confinementRatio(const int32_t& KGRADE, const int32_t& KCOL, const REAL& AN) {
+    ConfinementRatio r{};
+    if (KGRADE < 1 || KGRADE > 4) return r;   // FDALMDR says so itself
+    r.tableEnd = lambdaVTableEnd(KGRADE);
+    r.pastTable = AN > r.tableEnd;
+    r.frameSupporting = KCOL >= 20;
+    if (r.frameSupporting) r.fs = frameSupportingRatio(KGRADE, AN);
+    return r;
+}
+
+void confinementRatioLines(const int32_t& KGRADE, const REAL& AN, const ConfinementRatio& r) {
+    if (!r.pastTable) {
+        if (r.frameSupporting) frameSupportingRatioLines(KGRADE, AN, r.fs);
+        return;
+    }
     const char* end = KGRADE == 1 ? "0.90" : "1.05";
     const char* why = "不满足规范11.4.16的轴压比限值, 未设计箍筋; 应加大截面或提高混凝土强度等级";
     // n with the places that show it past the bound (0.9004 is not "0.900").
-    const int d = comparisonDecimals(AN, last, 3);
+    const int d = comparisonDecimals(AN, r.tableEnd, 3);
     WR(8, " ", Iw(1, KGRADE), "级抗震, 轴压比n=", Fw(2 + d, d, AN), "超过", end, ", 表11.4.17无λv值, ", why);
     WR(9, Iw(1, KGRADE), R"(级抗震,\ 轴压比$n=)", Fw(2 + d, d, AN), "$超过", end, R"(,\ 表11.4.17无$\lambda_v$值,\ )", why,
        R"(\\[9pt])");
-    return true;
-}
-
-bool frameSupportingRefused(const int32_t& KGRADE, const int32_t& KCOL, const REAL& AN) {
-    if (KCOL < 20 || KGRADE < 1 || KGRADE > 4) return false;   // FDALMDR names a grade without a row
-    const FrameSupportingRatio r = frameSupportingRatio(KGRADE, AN);
-    frameSupportingRatioLines(KGRADE, AN, r);
-    return r.refused;
 }
 
 std::string confinementLambdaV(const int32_t& KCOL, REAL& ALAMV) {
@@ -356,7 +370,9 @@ int32_t leastConfinementHoop(const int32_t& KGRADE, const int32_t& IDG, const RE
 void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int32_t& IDGOUT,
              const int32_t& KSHORT, const REAL& FC, const REAL& FYV, const REAL& AN, const REAL& B,
              const REAL& H, REAL& SUML, REAL& ALAMV, REAL& RHOV, REAL& S) {
-    if (confinementPastTable(KGRADE, AN) || frameSupportingRefused(KGRADE, KCOL, AN)) {
+    const ConfinementRatio ratio = confinementRatio(KGRADE, KCOL, AN);
+    confinementRatioLines(KGRADE, AN, ratio);
+    if (ratio.refused()) {
         IDGOUT = IDG;
         ALAMV = RHOV = S = kNaN;
         return;

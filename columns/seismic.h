@@ -14,7 +14,7 @@ namespace woj {
 // axial compression ratio AN (GB50010-2010 Table 11.4.17: the row whose
 // bound is the first not below AN). Another grade: an error record on unit 8
 // and NaN; AN past the table's end (lambdaVTableEnd): NaN, which the callers
-// refuse first (confinementPastTable).
+// refuse first (confinementRatio).
 REAL FDALMDR(const int32_t& KGRADE, const REAL& AN);
 // The last n Table 11.4.17 gives a λv for: 0.90 for grade 1, 1.05 for the
 // others.
@@ -79,12 +79,21 @@ REAL concreteGradeOfFc(const REAL& FC);
 // GB50010-2010 11.4.6 before any stirrups are designed: gamma_RE V <= c
 // beta_c f_c b h0, c = 0.20 for lambda > 2 and 0.15 for lambda <= 2, with
 // b h0 = FTBH0 / f_t and f_t, beta_c of the grade FC stands for. The column's
-// kind is not known here: lambda > 2 takes a frame column's 0.20, and both
-// reports say so (a frame-supporting column asks 0.15). Writes the check to
-// both reports (DIR names the direction, "" for a single one) and says where
-// the section is too small; true where it holds. V is the shear's size (N).
-bool seismicShearSectionHolds(const char* dir, const REAL& lambda, const REAL& FC, const REAL& FTBH0,
-                              const REAL& V);
+// kind is not known here: lambda > 2 takes a frame column's 0.20 (a
+// frame-supporting column asks 0.15). V is the shear's size (N).
+struct SeismicShearSection {
+    REAL FC, FTBH0, V;     // as given
+    REAL ft, betac, bh0;   // of the grade FC stands for; b h0 = FTBH0 / f_t
+    REAL c;                // 0.20 past lambda 2 (a frame column's), else 0.15
+    REAL acting, limit;    // gamma_RE V = 0.85 V and c beta_c f_c b h0
+    bool frame;            // lambda > 2
+    bool holds;            // acting <= limit
+};
+SeismicShearSection seismicShearSection(const REAL& lambda, const REAL& FC, const REAL& FTBH0, const REAL& V);
+// Its lines on both reports (DIR names the direction, "" for a single one):
+// the factor taken past lambda 2, the check, and where the section is too
+// small the refusal.
+void seismicShearSectionLines(const char* dir, const SeismicShearSection& s);
 
 // Stirrup area per spacing (mm2/mm) a rectangular column needs for the
 // seismic shears VX, VY (N, either sign) with the axial force FN (N, tension
@@ -96,11 +105,6 @@ bool seismicShearSectionHolds(const char* dir, const REAL& lambda, const REAL& F
 void CALVCRE(const int32_t& KPRINT, const REAL& A, const REAL& FC, REAL& ALAMX, REAL& ALAMY,
              const REAL& FTBH0X, const REAL& FTBH0Y, const REAL& FYV, const REAL& FN, const REAL& H0X,
              const REAL& H0Y, REAL& ASVSX, REAL& ASVSY, const REAL& VX, const REAL& VY);
-
-// GB50010-2010 Table 11.4.17 has no lambda_v past n 0.9 for grade 1 and 1.05
-// for grades 2 to 4, the most 11.4.16 allows after every allowance: true
-// past it, with the refusal in both reports.
-bool confinementPastTable(const int32_t& KGRADE, const REAL& AN);
 
 // GB50010-2010 Table 11.4.16 for a frame-supporting column: n at most 0.60
 // (grade 1) or 0.70 (grade 2). The table has no frame-supporting column of
@@ -119,8 +123,22 @@ FrameSupportingRatio frameSupportingRatio(const int32_t& KGRADE, const REAL& AN)
 // Its lines on both reports, n to the places the comparison needs.
 void frameSupportingRatioLines(const int32_t& KGRADE, const REAL& AN, const FrameSupportingRatio& r);
 
-// For KCOL >= 20 the check above with its lines; true where it refuses.
-bool frameSupportingRefused(const int32_t& KGRADE, const int32_t& KCOL, const REAL& AN);
+// The axial ratio a confinement design may take. Every column: Table
+// 11.4.17 has no lambda_v past n 0.9 for grade 1 and 1.05 for grades 2 to 4
+// (lambdaVTableEnd), the most 11.4.16 allows after every allowance; a
+// frame-supporting one (KCOL >= 20) also frameSupportingRatio. A grade
+// outside 1..4 is checked by neither (FDALMDR names it).
+struct ConfinementRatio {
+    bool pastTable;        // n past Table 11.4.17's end
+    REAL tableEnd;
+    bool frameSupporting;  // `fs` was worked
+    FrameSupportingRatio fs;
+    bool refused() const { return pastTable || (frameSupporting && fs.refused); }
+};
+ConfinementRatio confinementRatio(const int32_t& KGRADE, const int32_t& KCOL, const REAL& AN);
+// Its lines on both reports: past the table the refusal alone, else a
+// frame-supporting column's check.
+void confinementRatioLines(const int32_t& KGRADE, const REAL& AN, const ConfinementRatio& r);
 // GB50010-2010 11.4.17-3: a frame-supporting column (KCOL >= 20) takes ALAMV
 // 0.02 above the table's; the value as both reports print it ("0.13", or
 // "0.13+0.02=0.15").
