@@ -491,12 +491,13 @@ TEST_F(SeismicTest, TooCloseTakesTheNextBarUp) {
 // GB50010-2010 Table 11.4.12-2's least hoop by grade, in PVMINR1 and SMAXDENR
 // alike: grade 1 10 mm, grade 2 8, grade 3 8 (6 where both sides are below
 // 400), grade 4 6 (8 for a short column); a thicker hoop offered is kept.
+// `least` is the table's, which SMAXDENR gives (12 mm bars ask no more).
 TEST_F(SeismicTest, ConfinementHoopNotThinnerThanTheTable) {
-    struct Case { int32_t grade, kshort, idg; float side; int32_t start; };
+    struct Case { int32_t grade, kshort, idg; float side; int32_t start, least; };
     const Case cases[] = {
-        {1, 0, 8, 500, 10},  {1, 0, 12, 500, 12}, {2, 0, 6, 500, 8},  {2, 0, 8, 500, 8},
-        {3, 0, 6, 500, 8},   {3, 0, 6, 399, 6},   {3, 0, 6, 400, 8},  {4, 0, 6, 500, 6},
-        {4, 1, 6, 500, 8},
+        {1, 0, 8, 500, 10, 10}, {1, 0, 12, 500, 12, 10}, {2, 0, 6, 500, 8, 8}, {2, 0, 8, 500, 8, 8},
+        {3, 0, 6, 500, 8, 8},   {3, 0, 6, 399, 6, 6},    {3, 0, 6, 400, 8, 8}, {4, 0, 6, 500, 6, 6},
+        {4, 1, 6, 500, 8, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "grade " << c.grade << " short " << c.kshort << " d " << c.idg
@@ -520,8 +521,7 @@ TEST_F(SeismicTest, ConfinementHoopNotThinnerThanTheTable) {
         int32_t idg = -1;
         REAL smax = 0.0f;
         SMAXDENR(c.kshort == 1 ? 1 : 2, c.grade, 12, side, side, rho, idg, smax);
-        EXPECT_EQ(idg, seismicHoopLeastDiameter(c.grade, side, side, c.kshort == 1));
-        EXPECT_EQ(std::max(idg, c.idg), c.start);
+        EXPECT_EQ(idg, c.least);
     }
 }
 
