@@ -693,6 +693,38 @@ TEST_F(SeismicTest, FrameSupportingAxialRatio) {
     expectTypesets(r, "pvminr1-frame-supporting");
 }
 
+// n swept up by 0.005 at each grade, frame and frame-supporting: λv never
+// falls, and once a confinement is refused (past the table, or past a
+// frame-supporting column's most) a larger n is never designed.
+TEST_F(SeismicTest, ConfinementSweepByAxialRatio) {
+    for (int32_t grade : {1, 2, 3, 4}) {
+        for (int32_t kcol : {0, 20}) {
+            double before = 0.0;
+            bool refused = false;
+            for (int k = 0; k <= 220; ++k) {
+                SCOPED_TRACE(testing::Message() << "grade " << grade << " kcol " << kcol << " step " << k);
+                reopen();
+                ConfineIn in;
+                in.grade = grade;
+                in.kcol = kcol;
+                in.idg = 10;
+                in.n = 0.005f * k;
+                const ConfineOut o = confine(in);
+                if (std::isnan(o.s.f())) {
+                    EXPECT_TRUE(std::isnan(o.lambda.f()));
+                    refused = true;
+                    continue;
+                }
+                EXPECT_FALSE(refused);
+                const double lambda = FDALMDR(grade, REAL(in.n));
+                EXPECT_GE(lambda, before);
+                before = lambda;
+            }
+            EXPECT_TRUE(refused);
+        }
+    }
+}
+
 // fyv below 210: both messages, and 210 in ρmin = 0.13 x 16.7/210 = 0.010338;
 // grade 1's 10 mm at s = 78.5 x 3584/(193600 x 0.010338) = 140.6, held at
 // 100: ρv = 0.0145322.
