@@ -119,16 +119,18 @@ void CCPVE(const int32_t& C, const REAL& DG, const int32_t& D, const int32_t& S,
 void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int32_t& KCOL,
             const int32_t& IDG, int32_t& IDGOUT, const int32_t& KSHORT, REAL& ACOR, const REAL& FC,
             const REAL& FYV, const REAL& AN, REAL& ALAMV, REAL& RHOV, REAL& S) {
-    if (confinementPastTable(KGRADE, AN)) {
+    const ConfinementRatio ratio = confinementRatio(KGRADE, KCOL, AN);
+    confinementRatioLines(KGRADE, AN, ratio);
+    if (ratio.refused()) {
         IDGOUT = IDG;
         ALAMV = RHOV = S = std::numeric_limits<float>::quiet_NaN();
         return;
     }
     ALAMV = FDALMDR(KGRADE, AN);
-    WR(9, Iw(1, KGRADE), R"(级抗震,\ n=)", Fw(5, 3, AN), R"(的圆形柱$\lambda_{v,min}=)", Fw(4, 2, ALAMV),
-       R"($\\[9pt])");
     // GB50010-2010 11.4.17-3: frame-supporting columns 0.02 more.
-    if (KCOL >= 20) ALAMV = ALAMV + 0.02f;
+    const std::string table = confinementLambdaV(KCOL, ALAMV);
+    WR(9, Iw(1, KGRADE), R"(级抗震,\ n=)", Fw(5, 3, AN), KCOL >= 20 ? "的圆形框支柱" : "的圆形柱",
+       R"($\lambda_{v,min}=)", table, R"($\\[9pt])");
     // GB50010-2010 11.4.17-1: fc not below C35's.
     const REAL fcUsed = confinementFc(FC);
     REAL f = FYV;
@@ -187,8 +189,8 @@ void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int
         S = S * bigger / as1;
         as1 = bigger;
     }
-    capShortColumnSpacing(KSHORT == 1 || ((idg == 10 || idg == 12) && KCOL >= 20), KGRADE, idg, IDGOUT, as1, suml,
-                          ACOR, FYV, fcUsed, S, RHOV, ALAMV);
+    capShortColumnSpacing(confinementCapKind(KSHORT, KCOL, idg == 10 || idg == 12), KGRADE, idg, IDGOUT, as1,
+                          suml, ACOR, FYV, fcUsed, S, RHOV, ALAMV);
 }
 
 void CALVCRCE(const int32_t& KPRINT, const REAL& FC, const REAL& A, const REAL& LAMBDA,
@@ -221,7 +223,9 @@ void CALVCRCE(const int32_t& KPRINT, const REAL& FC, const REAL& A, const REAL& 
     const REAL v = shearSize("", V);
     const REAL need = 0.85f * v - vcn;
     // GB50010-2010 11.4.6 first: a section too small gets no hoops.
-    if (!seismicShearSectionHolds("", lambda, FC, FTBH0, v)) {
+    const SeismicShearSection section = seismicShearSection(lambda, FC, FTBH0, v);
+    seismicShearSectionLines("", section);
+    if (!section.holds) {
         ASVS = std::numeric_limits<float>::quiet_NaN();
         if (KPRINT > 0) WR(8, " Vy=", Fw(11, 0, v), " 截面不足, 未设计箍筋");
         return;

@@ -6,6 +6,7 @@
 
 #include "basis/bars.h"
 #include "basis/materials.h"
+#include "columns/secondorder.h"
 #include "columns/stirspace.h"
 #include "report/finish.h"
 #include "runtime/format.h"
@@ -18,13 +19,17 @@ namespace {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-// GB50010-2010 Table 11.4.17: λv by grade, a step per row of n. The first
-// bound of grade 1 is 0.301; every row takes its own bound.
-const float kRatioBounds[9] = {0.3f, 0.401f, 0.501f, 0.601f, 0.701f, 0.801f, 0.901f, 1.001f, 1.051f};
-const float kLambdaV[3][10] = {
-    {0.10f, 0.11f, 0.13f, 0.15f, 0.17f, 0.20f, 0.23f, 0.30f, 0.30f, 0.30f},
-    {0.08f, 0.09f, 0.11f, 0.13f, 0.15f, 0.17f, 0.19f, 0.22f, 0.24f, 0.30f},
-    {0.06f, 0.07f, 0.09f, 0.11f, 0.13f, 0.15f, 0.17f, 0.20f, 0.22f, 0.30f},
+// GB50010-2010 Table 11.4.17 (ordinary and compound hoops): λv by grade, a
+// row for n up to its own bound. The table gives no value between two rows:
+// n between them takes the next row up, the larger λv. Grade 1 has no value
+// past 0.90 (its last two rows are blank), grades 2 to 4 none past 1.05.
+// (Each bound had been read 0.001 further out, 0.301 for grade 1's first:
+// n 0.9009 took the 0.9 row, and grade 1 a λv of 0.30 the table lacks.)
+const float kRatioBounds[9] = {0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f, 1.05f};
+const float kLambdaV[3][9] = {
+    {0.10f, 0.11f, 0.13f, 0.15f, 0.17f, 0.20f, 0.23f, kNaN, kNaN},
+    {0.08f, 0.09f, 0.11f, 0.13f, 0.15f, 0.17f, 0.19f, 0.22f, 0.24f},
+    {0.06f, 0.07f, 0.09f, 0.11f, 0.13f, 0.15f, 0.17f, 0.20f, 0.22f},
 };
 
 // GB50010-2010 11.4.7 / 11.4.8: Vc = 1.05 ft b h0 / (λ + 1), λ within 1..3.
@@ -82,7 +87,7 @@ const char* confinedSpacingRule(const int32_t& KGRADE) {
 }
 
 void capConfinedSpacing(const int32_t& KGRADE, const int32_t& IDG, const REAL& AS1, const REAL& SUML,
-                        const REAL& ACOR, const REAL& FYV, const REAL& FCUSED, bool SHORTCAPPED, REAL& S,
+                        const REAL& ACOR, const REAL& FYV, const REAL& FCUSED, const char* SHORTCAPPED, REAL& S,
                         REAL& RHOV, REAL& ALAMV) {
     const REAL limit = confinedSpacingLimit(KGRADE);
     const char* rule = confinedSpacingRule(KGRADE);
@@ -98,7 +103,7 @@ void capConfinedSpacing(const int32_t& KGRADE, const int32_t& IDG, const REAL& A
            Fw(7, 5, RHOV));
         return;
     }
-    const char* why = SHORTCAPPED ? "已按短柱或框支柱取100mm" : "由体积配箍率控制";
+    const std::string why = SHORTCAPPED ? rec("已按", SHORTCAPPED, "取100mm") : std::string("由体积配箍率控制");
     WR(9, rule, R"(:\ 箍筋直径)", Iw(2, IDG), R"(mm时$s=)", Fw(6, 1, S), R"(mm\leq)", Fw(4, 0, limit), R"(mm$,\ )", why, R"(\\[9pt])");
     WR(8, " ", rule, ": 箍筋直径", Iw(2, IDG), "mm时s=", Fw(6, 1, S), "mm≤", Fw(4, 0, limit), "mm, ", why);
 }
@@ -109,12 +114,12 @@ REAL FDALMDR(const int32_t& KGRADE, const REAL& AN) {
         return kNaN;
     }
     const float* row = kLambdaV[KGRADE <= 2 ? KGRADE - 1 : 2];
-    const float first = KGRADE == 1 ? 0.301f : 0.3f;
-    if (AN <= first) return row[0];
-    for (int k = 1; k < 9; ++k)
+    for (int k = 0; k < 9; ++k)
         if (AN <= kRatioBounds[k]) return row[k];
-    return row[9];
+    return kNaN;
 }
+
+REAL lambdaVTableEnd(const int32_t& KGRADE) { return KGRADE == 1 ? 0.9f : 1.05f; }
 
 // GB50010-2010 11.4.17-2 and -4 (short columns at the stricter value).
 REAL FDPVMINR(const int32_t& KSHORT, const int32_t& KGRADE) {
@@ -186,28 +191,42 @@ REAL concreteGradeOfFc(const REAL& FC) {
     return std::fabs(hi - whole) < 0.01 ? whole : hi;
 }
 
-bool seismicShearSectionHolds(const char* dir, const REAL& lambda, const REAL& FC, const REAL& FTBH0,
-                              const REAL& V) {
+SeismicShearSection seismicShearSection(const REAL& lambda, const REAL& FC, const REAL& FTBH0, const REAL& V) {
+    SeismicShearSection s{};
+    s.FC = FC;
+    s.FTBH0 = FTBH0;
+    s.V = V;
     const REAL grade = concreteGradeOfFc(FC);
-    const REAL ft = concreteFt(grade);
-    const REAL betac = concreteBetaC(grade);
-    const REAL bh0 = FTBH0 / ft;
-    const REAL c = lambda > 2.0f ? 0.20f : 0.15f;
-    const REAL limit = c * betac * FC * bh0;
-    const REAL acting = 0.85f * V;
-    const bool holds = !(acting > limit);
-    WR(9, dir, R"(截面限制条件(规范11.4.6):\ $bh_0=f_tbh_0/f_t=)", Fw(9, 0, FTBH0), "/", Fw(4, 2, ft), "=",
-       Fw(9, 0, bh0), R"(mm^2$,\ $\lambda)", lambda > 2.0f ? ">" : R"(\leq)", R"(2$\\[9pt])");
-    WR(9, R"($\gamma_{RE}V=0.85\times)", Fw(12, 0, V), "=", Fw(12, 0, acting), "N", holds ? R"(\leq)" : ">",
-       Fw(4, 2, c), R"(\beta_cf_cbh_0=)", Fw(4, 2, c), R"(\times)", Fw(4, 2, betac), R"(\times)", Fw(4, 1, FC),
-       R"(\times)", Fw(9, 0, bh0), "=", Fw(12, 0, limit), R"(N$\\[9pt])");
+    s.ft = concreteFt(grade);
+    s.betac = concreteBetaC(grade);
+    s.bh0 = FTBH0 / s.ft;
+    s.frame = lambda > 2.0f;
+    s.c = s.frame ? 0.20f : 0.15f;
+    s.limit = s.c * s.betac * FC * s.bh0;
+    s.acting = 0.85f * V;
+    s.holds = !(s.acting > s.limit);
+    return s;
+}
+
+void seismicShearSectionLines(const char* dir, const SeismicShearSection& s) {
+    // The column's kind is not seen here: past lambda 2 say which factor was
+    // taken (at or below it a frame column and a frame-supporting one alike
+    // take 0.15).
+    const char* frame = "按框架柱取0.20(框支柱应取0.15)";
+    WR(9, dir, R"(截面限制条件(规范11.4.6):\ $bh_0=f_tbh_0/f_t=)", Fw(9, 0, s.FTBH0), "/", Fw(4, 2, s.ft), "=",
+       Fw(9, 0, s.bh0), R"(mm^2$,\ $\lambda)", s.frame ? R"(>2$,\ )" : R"(\leq2$)", s.frame ? frame : "",
+       R"(\\[9pt])");
+    if (s.frame) WR(8, " ", dir, "截面限制条件(规范11.4.6): λ>2, ", frame);
+    WR(9, R"($\gamma_{RE}V=0.85\times)", Fw(12, 0, s.V), "=", Fw(12, 0, s.acting), "N", s.holds ? R"(\leq)" : ">",
+       Fw(4, 2, s.c), R"(\beta_cf_cbh_0=)", Fw(4, 2, s.c), R"(\times)", Fw(4, 2, s.betac), R"(\times)",
+       Fw(4, 1, s.FC), R"(\times)", Fw(9, 0, s.bh0), "=", Fw(12, 0, s.limit), R"(N$\\[9pt])");
     // The brief report names the limit where it stops the design.
-    if (!holds) {
-        WR(8, " ", dir, "γRE×V=0.85×", Fw(12, 0, V), "=", Fw(12, 0, acting), "N>", Fw(4, 2, c), "βc×fc×b×h0=",
-           Fw(4, 2, c), "×", Fw(4, 2, betac), "×", Fw(4, 1, FC), "×", Fw(9, 0, bh0), "=", Fw(12, 0, limit), "N");
+    if (!s.holds) {
+        WR(8, " ", dir, "γRE×V=0.85×", Fw(12, 0, s.V), "=", Fw(12, 0, s.acting), "N>", Fw(4, 2, s.c), "βc×fc×b×h0=",
+           Fw(4, 2, s.c), "×", Fw(4, 2, s.betac), "×", Fw(4, 1, s.FC), "×", Fw(9, 0, s.bh0), "=", Fw(12, 0, s.limit),
+           "N");
         bothReports(rec(dir, "剪力超过截面限制条件(规范11.4.6), 截面尺寸不足, 不设计箍筋; 应加大截面或提高混凝土强度等级"));
     }
-    return holds;
 }
 
 void CALVCRE(const int32_t& KPRINT, const REAL& A, const REAL& FC, REAL& ALAMX, REAL& ALAMY,
@@ -248,8 +267,11 @@ void CALVCRE(const int32_t& KPRINT, const REAL& A, const REAL& FC, REAL& ALAMX, 
     const REAL dx = 0.85f * vx - vcnx;
     const REAL dy = 0.85f * vy - vcny;
     // GB50010-2010 11.4.6 first: a section too small gets no stirrups.
-    const bool holdsX = seismicShearSectionHolds("x向", ALAMX, FC, FTBH0X, vx);
-    const bool holdsY = seismicShearSectionHolds("y向", ALAMY, FC, FTBH0Y, vy);
+    const SeismicShearSection sectionX = seismicShearSection(ALAMX, FC, FTBH0X, vx);
+    seismicShearSectionLines("x向", sectionX);
+    const SeismicShearSection sectionY = seismicShearSection(ALAMY, FC, FTBH0Y, vy);
+    seismicShearSectionLines("y向", sectionY);
+    const bool holdsX = sectionX.holds, holdsY = sectionY.holds;
     ASVSX = holdsX ? seismicStirrups("x向", vx, vcnx, FYV, H0X) : REAL(kNaN);
     ASVSY = holdsY ? seismicStirrups("y向", vy, vcny, FYV, H0Y) : REAL(kNaN);
     if (tension) {
@@ -265,17 +287,75 @@ void CALVCRE(const int32_t& KPRINT, const REAL& A, const REAL& FC, REAL& ALAMX, 
     }
 }
 
-bool confinementPastTable(const int32_t& KGRADE, const REAL& AN) {
-    if (KGRADE < 1 || KGRADE > 4) return false;   // FDALMDR says so itself
-    const bool first = KGRADE == 1;
-    const float last = first ? kRatioBounds[6] : kRatioBounds[8];
-    if (!(AN > last)) return false;
-    const char* end = first ? "0.90" : "1.05";
+ConfinementRatio confinementRatio(const int32_t& KGRADE, const int32_t& KCOL, const REAL& AN) {
+    ConfinementRatio r{};
+    if (KGRADE < 1 || KGRADE > 4) return r;   // FDALMDR says so itself
+    r.tableEnd = lambdaVTableEnd(KGRADE);
+    r.pastTable = AN > r.tableEnd;
+    r.frameSupporting = KCOL >= 20;
+    if (r.frameSupporting) r.fs = frameSupportingRatio(KGRADE, AN);
+    return r;
+}
+
+void confinementRatioLines(const int32_t& KGRADE, const REAL& AN, const ConfinementRatio& r) {
+    if (!r.pastTable) {
+        if (r.frameSupporting) frameSupportingRatioLines(KGRADE, AN, r.fs);
+        return;
+    }
+    const char* end = KGRADE == 1 ? "0.90" : "1.05";
     const char* why = "不满足规范11.4.16的轴压比限值, 未设计箍筋; 应加大截面或提高混凝土强度等级";
-    WR(8, " ", Iw(1, KGRADE), "级抗震, 轴压比n=", Fw(5, 3, AN), "超过", end, ", 表11.4.17无λv值, ", why);
-    WR(9, Iw(1, KGRADE), R"(级抗震,\ 轴压比$n=)", Fw(5, 3, AN), "$超过", end, R"(,\ 表11.4.17无$\lambda_v$值,\ )", why,
+    // n with the places that show it past the bound (0.9004 is not "0.900").
+    const int d = comparisonDecimals(AN, r.tableEnd, 3);
+    WR(8, " ", Iw(1, KGRADE), "级抗震, 轴压比n=", Fw(2 + d, d, AN), "超过", end, ", 表11.4.17无λv值, ", why);
+    WR(9, Iw(1, KGRADE), R"(级抗震,\ 轴压比$n=)", Fw(2 + d, d, AN), "$超过", end, R"(,\ 表11.4.17无$\lambda_v$值,\ )", why,
        R"(\\[9pt])");
-    return true;
+}
+
+std::string confinementLambdaV(const int32_t& KCOL, REAL& ALAMV) {
+    if (KCOL < 20) return rec(Fw(4, 2, ALAMV));
+    const REAL table = ALAMV;
+    ALAMV = ALAMV + 0.02f;
+    return rec(Fw(4, 2, table), "+0.02=", Fw(4, 2, ALAMV));
+}
+
+const char* confinementCapKind(const int32_t& KSHORT, const int32_t& KCOL, bool THICK) {
+    if (KSHORT == 1) return "短柱";
+    return KCOL >= 20 && THICK ? "框支柱" : nullptr;
+}
+
+FrameSupportingRatio frameSupportingRatio(const int32_t& KGRADE, const REAL& AN) {
+    FrameSupportingRatio r{};
+    r.ofGrade2 = KGRADE != 1 && KGRADE != 2;
+    r.limit = KGRADE == 1 ? 0.60f : 0.70f;
+    r.most = KGRADE == 1 ? 0.75f : 0.85f;
+    r.within = AN <= r.limit;
+    r.refused = !(AN <= r.most);
+    return r;
+}
+
+void frameSupportingRatioLines(const int32_t& KGRADE, const REAL& AN, const FrameSupportingRatio& r) {
+    if (r.ofGrade2)
+        bothReports(rec("框支柱, ", Iw(1, KGRADE), "级抗震: 表11.4.16无此抗震等级框支柱的轴压比限值, 按二级取0.70"));
+    const std::string head = rec("框支柱, ", Iw(1, KGRADE), "级抗震, 轴压比");
+    const std::string sheetHead = rec("框支柱,\\ ", Iw(1, KGRADE), "级抗震,\\ 轴压比");
+    if (r.refused) {
+        const int d = comparisonDecimals(AN, r.most, 3);
+        const char* why = "不满足规范11.4.16的轴压比限值, 未设计箍筋; 应加大截面或提高混凝土强度等级";
+        WR(8, " ", head, "n=", Fw(2 + d, d, AN), ">", Fw(4, 2, r.limit), "+0.15=", Fw(4, 2, r.most),
+           "(表11.4.16及其注4、注5), ", why);
+        WR(9, sheetHead, "$n=", Fw(2 + d, d, AN), ">", Fw(4, 2, r.limit), "+0.15=", Fw(4, 2, r.most),
+           R"($(表11.4.16及其注4、注5),\ )", why, R"(\\[9pt])");
+        return;
+    }
+    const int d = comparisonDecimals(AN, r.limit, 3);
+    if (r.within) {
+        WR(8, " ", head, "n=", Fw(2 + d, d, AN), "≤", Fw(4, 2, r.limit), "(表11.4.16)");
+        WR(9, sheetHead, "$n=", Fw(2 + d, d, AN), R"(\leq)", Fw(4, 2, r.limit), R"($(表11.4.16)\\[9pt])");
+        return;
+    }
+    const char* only = "仅在采取表11.4.16注4、注5的箍筋或芯柱措施(限值至多增加0.15)时可用";
+    WR(8, " ", head, "n=", Fw(2 + d, d, AN), ">", Fw(4, 2, r.limit), "(表11.4.16), ", only);
+    WR(9, sheetHead, "$n=", Fw(2 + d, d, AN), ">", Fw(4, 2, r.limit), R"($(表11.4.16),\ )", only, R"(\\[9pt])");
 }
 
 int32_t leastConfinementHoop(const int32_t& KGRADE, const int32_t& IDG, const REAL& B, const REAL& H,
@@ -290,19 +370,21 @@ int32_t leastConfinementHoop(const int32_t& KGRADE, const int32_t& IDG, const RE
 void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int32_t& IDGOUT,
              const int32_t& KSHORT, const REAL& FC, const REAL& FYV, const REAL& AN, const REAL& B,
              const REAL& H, REAL& SUML, REAL& ALAMV, REAL& RHOV, REAL& S) {
-    if (confinementPastTable(KGRADE, AN)) {
+    const ConfinementRatio ratio = confinementRatio(KGRADE, KCOL, AN);
+    confinementRatioLines(KGRADE, AN, ratio);
+    if (ratio.refused()) {
         IDGOUT = IDG;
         ALAMV = RHOV = S = kNaN;
         return;
     }
     ALAMV = FDALMDR(KGRADE, AN);
     RHOV = 0.004f;
-    WR(8, Iw(2, KGRADE), "级抗震, n=", Fw(5, 3, AN), "的柱λv,min=", Fw(4, 2, ALAMV));
-    // The sheet's record goes on with ρmin below, after the raise.
-    const std::string head = rec(Iw(1, KGRADE), R"(级抗震,\ n=)", Fw(5, 3, AN), R"(的柱$\lambda_{v,min}=)",
-                                 Fw(4, 2, ALAMV));
     // GB50010-2010 11.4.17-3: frame-supporting columns 0.02 more.
-    if (KCOL >= 20) ALAMV = ALAMV + 0.02f;
+    const std::string table = confinementLambdaV(KCOL, ALAMV);
+    const char* kind = KCOL >= 20 ? "的框支柱" : "的柱";
+    WR(8, Iw(2, KGRADE), "级抗震, n=", Fw(5, 3, AN), kind, "λv,min=", table);
+    // The sheet's record goes on with ρmin below, after the raise.
+    const std::string head = rec(Iw(1, KGRADE), R"(级抗震,\ n=)", Fw(5, 3, AN), kind, R"($\lambda_{v,min}=)", table);
     // GB50010-2010 11.4.17-1: fc not below C35's.
     const REAL fcUsed = confinementFc(FC);
     REAL fyvUsed = FYV;
@@ -356,21 +438,22 @@ void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int
         S = S * bigger / as;
         as = bigger;
     }
-    capShortColumnSpacing(KSHORT == 1 || (idg >= 10 && KCOL >= 20), KGRADE, idg, IDGOUT, as, SUML, acor, FYV, fcUsed,
-                          S, RHOV, ALAMV);
+    capShortColumnSpacing(confinementCapKind(KSHORT, KCOL, idg >= 10), KGRADE, idg, IDGOUT, as, SUML, acor, FYV,
+                          fcUsed, S, RHOV, ALAMV);
 }
 
-void capShortColumnSpacing(bool capped, const int32_t& KGRADE, const int32_t& IDG, const int32_t& IDGOUT,
+void capShortColumnSpacing(const char* CAPPEDAS, const int32_t& KGRADE, const int32_t& IDG, const int32_t& IDGOUT,
                            const REAL& AS1, const REAL& SUML, const REAL& ACOR, const REAL& FYV, const REAL& FCUSED,
                            REAL& S, REAL& RHOV, REAL& ALAMV) {
-    const bool shortCapped = S > 100.0f && capped;
+    const bool shortCapped = S > 100.0f && CAPPEDAS;
     if (shortCapped) {
         S = 100.0f;
         RHOV = AS1 * SUML / (ACOR * 100.0f);
         ALAMV = FYV * RHOV / FCUSED;
-        if (IDG == 10) WR(9, R"(短柱且箍筋间距s>100mm，则取$s=100mm$\\[9pt])");
+        if (IDG == 10) WR(9, CAPPEDAS, R"(且箍筋间距s>100mm，则取$s=100mm$\\[9pt])");
     }
-    capConfinedSpacing(KGRADE, IDGOUT, AS1, SUML, ACOR, FYV, FCUSED, shortCapped, S, RHOV, ALAMV);
+    capConfinedSpacing(KGRADE, IDGOUT, AS1, SUML, ACOR, FYV, FCUSED, shortCapped ? CAPPEDAS : nullptr, S, RHOV,
+                       ALAMV);
 }
 
 }  // namespace woj

@@ -4,15 +4,21 @@
 // (unit 8) and the sheet (unit 9) their caller holds open.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "runtime/real.h"
 
 namespace woj {
 
 // Minimum stirrup characteristic value λv by seismic grade (1..4) and
-// axial compression ratio AN. Another grade: an error record on unit 8
-// and NaN.
+// axial compression ratio AN (GB50010-2010 Table 11.4.17: the row whose
+// bound is the first not below AN). Another grade: an error record on unit 8
+// and NaN; AN past the table's end (lambdaVTableEnd): NaN, which the callers
+// refuse first (confinementRatio).
 REAL FDALMDR(const int32_t& KGRADE, const REAL& AN);
+// The last n Table 11.4.17 gives a λv for: 0.90 for grade 1, 1.05 for the
+// others.
+REAL lambdaVTableEnd(const int32_t& KGRADE);
 
 // Floor of the volumetric stirrup ratio (fraction) by short-column flag
 // (1 short, 0 not) and seismic grade.
@@ -36,22 +42,28 @@ REAL volumeRatioSpacing(int32_t d, const REAL& suml, const REAL& acor, const REA
 REAL confinedSpacingLimit(const int32_t& KGRADE);
 // The table's words for that limit, for both reports.
 const char* confinedSpacingRule(const int32_t& KGRADE);
-// GB50010-2010 11.4.12: where `capped` (a short column, or a frame-supporting
-// one with 10 mm hoops or larger), S above 100 mm is held to 100 mm, with
-// the ratio RHOV = AS1 SUML / (ACOR 100) and ALAMV = FYV RHOV / FCUSED the
-// hoops then give (IDG, the diameter asked for, names the line of a 10 mm
-// hoop); then capConfinedSpacing for the hoops IDGOUT chosen.
-void capShortColumnSpacing(bool capped, const int32_t& KGRADE, const int32_t& IDG, const int32_t& IDGOUT,
+// GB50010-2010 11.4.12: where CAPPEDAS names the column's kind ("短柱", or
+// "框支柱" for a frame-supporting one with 10 mm hoops or larger; null where
+// neither holds), S above 100 mm is held to 100 mm, with the ratio RHOV =
+// AS1 SUML / (ACOR 100) and ALAMV = FYV RHOV / FCUSED the hoops then give
+// (IDG, the diameter asked for, names the line of a 10 mm hoop); then
+// capConfinedSpacing for the hoops IDGOUT chosen.
+void capShortColumnSpacing(const char* CAPPEDAS, const int32_t& KGRADE, const int32_t& IDG, const int32_t& IDGOUT,
                            const REAL& AS1, const REAL& SUML, const REAL& ACOR, const REAL& FYV, const REAL& FCUSED,
                            REAL& S, REAL& RHOV, REAL& ALAMV);
+
+// The kind a confined zone's 100 mm cap holds for: "短柱" (KSHORT 1), or
+// "框支柱" (KCOL >= 20) where its hoops are THICK enough (10 mm or more);
+// null where neither.
+const char* confinementCapKind(const int32_t& KSHORT, const int32_t& KCOL, bool THICK);
 
 // Holds the spacing S (mm) of IDG mm hoops (one-bar area AS1, mm2, layer
 // length SUML, mm) round the core ACOR (mm2) to that limit and says in both
 // reports which limit governs; a capped S gives back the ratio RHOV the hoops
-// then provide and ALAMV = FYV RHOV / FCUSED. SHORTCAPPED: S was already held
-// to 100 mm for a short or frame-supporting column.
+// then provide and ALAMV = FYV RHOV / FCUSED. SHORTCAPPED names the kind
+// ("短柱", "框支柱") S was already held to 100 mm for; null where it was not.
 void capConfinedSpacing(const int32_t& KGRADE, const int32_t& IDG, const REAL& AS1, const REAL& SUML,
-                        const REAL& ACOR, const REAL& FYV, const REAL& FCUSED, bool SHORTCAPPED, REAL& S,
+                        const REAL& ACOR, const REAL& FYV, const REAL& FCUSED, const char* SHORTCAPPED, REAL& S,
                         REAL& RHOV, REAL& ALAMV);
 
 // The size of the shear V (N) that GB50010-2010 11.4.7 designs for; a
@@ -66,12 +78,22 @@ REAL concreteGradeOfFc(const REAL& FC);
 
 // GB50010-2010 11.4.6 before any stirrups are designed: gamma_RE V <= c
 // beta_c f_c b h0, c = 0.20 for lambda > 2 and 0.15 for lambda <= 2, with
-// b h0 = FTBH0 / f_t and f_t, beta_c of the grade FC stands for. Writes the
-// check to both reports (DIR names the direction, "" for a single one) and
-// says where the section is too small; true where it holds. V is the
-// shear's size (N).
-bool seismicShearSectionHolds(const char* dir, const REAL& lambda, const REAL& FC, const REAL& FTBH0,
-                              const REAL& V);
+// b h0 = FTBH0 / f_t and f_t, beta_c of the grade FC stands for. The column's
+// kind is not known here: lambda > 2 takes a frame column's 0.20 (a
+// frame-supporting column asks 0.15). V is the shear's size (N).
+struct SeismicShearSection {
+    REAL FC, FTBH0, V;     // as given
+    REAL ft, betac, bh0;   // of the grade FC stands for; b h0 = FTBH0 / f_t
+    REAL c;                // 0.20 past lambda 2 (a frame column's), else 0.15
+    REAL acting, limit;    // gamma_RE V = 0.85 V and c beta_c f_c b h0
+    bool frame;            // lambda > 2
+    bool holds;            // acting <= limit
+};
+SeismicShearSection seismicShearSection(const REAL& lambda, const REAL& FC, const REAL& FTBH0, const REAL& V);
+// Its lines on both reports (DIR names the direction, "" for a single one):
+// the factor taken past lambda 2, the check, and where the section is too
+// small the refusal.
+void seismicShearSectionLines(const char* dir, const SeismicShearSection& s);
 
 // Stirrup area per spacing (mm2/mm) a rectangular column needs for the
 // seismic shears VX, VY (N, either sign) with the axial force FN (N, tension
@@ -84,10 +106,43 @@ void CALVCRE(const int32_t& KPRINT, const REAL& A, const REAL& FC, REAL& ALAMX, 
              const REAL& FTBH0X, const REAL& FTBH0Y, const REAL& FYV, const REAL& FN, const REAL& H0X,
              const REAL& H0Y, REAL& ASVSX, REAL& ASVSY, const REAL& VX, const REAL& VY);
 
-// GB50010-2010 Table 11.4.17 has no lambda_v past n 0.9 for grade 1 and 1.05
-// for grades 2 to 4, the most 11.4.16 allows after every allowance: true
-// past it, with the refusal in both reports.
-bool confinementPastTable(const int32_t& KGRADE, const REAL& AN);
+// GB50010-2010 Table 11.4.16 for a frame-supporting column: n at most 0.60
+// (grade 1) or 0.70 (grade 2). The table has no frame-supporting column of
+// grades 3 and 4; they take grade 2's 0.70. Its notes 4 and 5 raise the limit
+// by at most 0.15 with hoops or a core the routines here cannot see: past the
+// table's value the column holds only with them, past the value and 0.15 it
+// is refused.
+struct FrameSupportingRatio {
+    REAL limit;      // the table's value taken
+    REAL most;       // with notes 4 and 5: limit + 0.15
+    bool ofGrade2;   // a grade the table has no value for: grade 2's
+    bool within;     // n <= limit
+    bool refused;    // n > most
+};
+FrameSupportingRatio frameSupportingRatio(const int32_t& KGRADE, const REAL& AN);
+// Its lines on both reports, n to the places the comparison needs.
+void frameSupportingRatioLines(const int32_t& KGRADE, const REAL& AN, const FrameSupportingRatio& r);
+
+// The axial ratio a confinement design may take. Every column: Table
+// 11.4.17 has no lambda_v past n 0.9 for grade 1 and 1.05 for grades 2 to 4
+// (lambdaVTableEnd), the most 11.4.16 allows after every allowance; a
+// frame-supporting one (KCOL >= 20) also frameSupportingRatio. A grade
+// outside 1..4 is checked by neither (FDALMDR names it).
+struct ConfinementRatio {
+    bool pastTable;        // n past Table 11.4.17's end
+    REAL tableEnd;
+    bool frameSupporting;  // `fs` was worked
+    FrameSupportingRatio fs;
+    bool refused() const { return pastTable || (frameSupporting && fs.refused); }
+};
+ConfinementRatio confinementRatio(const int32_t& KGRADE, const int32_t& KCOL, const REAL& AN);
+// Its lines on both reports: past the table the refusal alone, else a
+// frame-supporting column's check.
+void confinementRatioLines(const int32_t& KGRADE, const REAL& AN, const ConfinementRatio& r);
+// GB50010-2010 11.4.17-3: a frame-supporting column (KCOL >= 20) takes ALAMV
+// 0.02 above the table's; the value as both reports print it ("0.13", or
+// "0.13+0.02=0.15").
+std::string confinementLambdaV(const int32_t& KCOL, REAL& ALAMV);
 
 // The hoop a confinement design starts from: IDG, or the least diameter of
 // Table 11.4.12-2 (seismicHoopLeastDiameter) where IDG is thinner, said in
@@ -99,9 +154,10 @@ int32_t leastConfinementHoop(const int32_t& KGRADE, const int32_t& IDG, const RE
 // (mm) and the stirrup diameter (IDGOUT) and spacing (S) that give it,
 // starting from IDG (6..16 mm; for another diameter IDGOUT is IDG, S is not
 // a number and both reports say so). KCOL >= 20 marks a frame-supporting
-// column. A hoop thinner than Table 11.4.12-2 allows is raised to its least
-// diameter; an axial ratio past Table 11.4.17 is refused (ALAMV, RHOV and S
-// no number).
+// column, named so on both reports and held to Table 11.4.16's ratio
+// (frameSupportingRatio). A hoop thinner than Table 11.4.12-2 allows is
+// raised to its least diameter; an axial ratio past Table 11.4.17, or past a
+// frame-supporting column's most, is refused (ALAMV, RHOV and S no number).
 void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int32_t& IDGOUT,
              const int32_t& KSHORT, const REAL& FC, const REAL& FYV, const REAL& AN, const REAL& B,
              const REAL& H, REAL& SUML, REAL& ALAMV, REAL& RHOV, REAL& S);

@@ -94,22 +94,29 @@ void atLeastAQuarterOfTheBar(int32_t& IDG, int32_t IDM) {
     IDG = even < 8.0 ? 8 : INT(even);
 }
 
+// GB50010-2010 9.3.2's least hoop diameter: 6 mm, 8 mm with more than 3 %
+// longitudinal steel, and a quarter of the largest bar.
+void leastHoopOfTheBars(int32_t& IDG, int32_t IDM, const REAL& RHOL) {
+    IDG = std::max(IDG, RHOL > 3.0f ? 8 : 6);
+    atLeastAQuarterOfTheBar(IDG, IDM);
+}
+
 }  // namespace
 
 // GB50010-2010 11.4.18: outside the confined zone at most 10 d (grades 1, 2)
 // or 15 d (grades 3, 4); 9.3.2 for more than 3 % steel and for the hoop's
-// least diameter, d/4 (a 32 mm bar had kept a 6 mm hoop).
+// least diameter, 6 mm and d/4 (a 32 mm bar had kept a 6 mm hoop, a 12 mm
+// bar a 4 mm one).
 void SMAXRND(const int32_t& KGRADE, const int32_t& IDM, int32_t& IDG, const REAL& RHOL, const REAL& S0,
              REAL& SMAX) {
     SMAX = 2.0f * S0;
     const int32_t L = KGRADE <= 2 ? 10 * IDM : 15 * IDM;
     SMAX = rmin(SMAX, L);
     if (RHOL > 3.0f) {
-        IDG = std::max(IDG, 8);
         SMAX = rmin(SMAX, 10 * IDM);
         SMAX = rmin(SMAX, 200.0f);
     }
-    atLeastAQuarterOfTheBar(IDG, IDM);
+    leastHoopOfTheBars(IDG, IDM, RHOL);
 }
 
 
@@ -119,14 +126,11 @@ void SMAXR5(const int32_t& IDM, const REAL& B, const REAL& H, const REAL& RHOL, 
     ISMAX = 400;
     if (ISMAX > H) ISMAX = INT(H + 0.5f);
     if (ISMAX > B) ISMAX = INT(B + 0.5f);
-    if (RHOL > 3.0f) {
-        IDG = std::max(IDG, 8);
+    if (RHOL > 3.0f)
         ISMAX = std::min({ISMAX, 10 * IDM, 200});
-    } else {
-        IDG = std::max(IDG, 6);
+    else
         ISMAX = std::min(ISMAX, 15 * IDM);
-    }
-    atLeastAQuarterOfTheBar(IDG, IDM);
+    leastHoopOfTheBars(IDG, IDM, RHOL);
 }
 
 // GB50010-2010 11.4.12 (Table 11.4.12-2) by grade; 9.3.2 without seismic
@@ -160,9 +164,8 @@ void SMAXDENR(const int32_t& KPOS, const int32_t& KGRADE, const int32_t& IDM, co
     // The seismic grades' table diameters do not replace d/4 (a 28 mm bar
     // took 6 mm hoops in grades 3 and 4, a 40 mm bar 8 mm without seismic
     // design).
-    atLeastAQuarterOfTheBar(IDG, IDM);
+    leastHoopOfTheBars(IDG, IDM, RHOL);
     if (RHOL > 3.0f) {
-        IDG = std::max(IDG, 8);
         SMAX = rmin(SMAX, 10 * IDM);
         SMAX = rmin(SMAX, 200.0f);
     }

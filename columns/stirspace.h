@@ -9,7 +9,8 @@
 namespace woj {
 
 // Spacing outside the confined zone from the confined-zone spacing S0; IDG is
-// raised to 8 for more than 3 % longitudinal steel.
+// raised to GB50010-2010 9.3.2's least, as in SMAXR5: 6 mm (8 for more than
+// 3 % longitudinal steel) and a quarter of the bar IDM.
 void SMAXRND(const int32_t& KGRADE, const int32_t& IDM, int32_t& IDG, const REAL& RHOL, const REAL& S0,
              REAL& SMAX);
 // Non-seismic largest spacing ISMAX (mm) and smallest stirrup diameter IDG.

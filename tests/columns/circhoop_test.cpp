@@ -296,10 +296,11 @@ TEST_F(CircularHoopTest, ConfinementHoldsAtEverySize) {
 
 // Past Table 11.4.17 (grade 1 above n 0.9, grades 2 to 4 above 1.05) the
 // circle's hoops are refused as the rectangle's: D 600 grade 2 at n 1.2 had
-// been given λv 0.30.
+// been given λv 0.30, grade 1 at 0.9009 λv 0.23 (each bound read 0.001 out).
 TEST_F(CircularHoopTest, AxialRatioPastTheConfinementTable) {
     struct Case { int32_t grade; float n; bool past; };
-    for (const Case c : {Case{2, 1.2f, true}, Case{2, 1.05f, false}, Case{1, 0.95f, true}, Case{1, 0.9f, false}}) {
+    for (const Case c : {Case{2, 1.2f, true}, Case{2, 1.05f, false}, Case{1, 0.95f, true}, Case{1, 0.9f, false},
+                         Case{1, 0.9009f, true}, Case{2, 1.0509f, true}, Case{3, 1.0509f, true}}) {
         SCOPED_TRACE(testing::Message() << "grade " << c.grade << " n " << c.n);
         ConfineIn in;
         in.grade = c.grade;
@@ -316,6 +317,36 @@ TEST_F(CircularHoopTest, AxialRatioPastTheConfinementTable) {
                   c.past);
         for (const std::string& l : r.brief) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
         if (c.past && c.grade == 2) expectTypesets(r, "pvminc-past-table");
+    }
+}
+
+// A frame-supporting circle is held to Table 11.4.16 as the rectangle is (grade
+// 2: 0.70, with notes 4 and 5 at most 0.85; n 1.00 had been designed) and
+// named as what it is, its λv 0.02 above the table: n 0.7, 0.15 + 0.02.
+TEST_F(CircularHoopTest, FrameSupportingAxialRatio) {
+    struct Case { float n; bool refused; const char* line; };
+    const Case cases[] = {
+        {0.70f, false, " 框支柱, 2级抗震, 轴压比n=0.700≤0.70(表11.4.16)"},
+        {0.85f, false, " 框支柱, 2级抗震, 轴压比n=0.850>0.70(表11.4.16), 仅在采取表11.4.16注4、注5的箍筋或芯柱措施(限值至多增加0.15)时可用"},
+        {0.851f, true, " 框支柱, 2级抗震, 轴压比n=0.851>0.70+0.15=0.85(表11.4.16及其注4、注5), 不满足规范11.4.16的轴压比限值, 未设计箍筋; 应加大截面或提高混凝土强度等级"},
+        {1.00f, true, " 框支柱, 2级抗震, 轴压比n=1.000>0.70+0.15=0.85(表11.4.16及其注4、注5), 不满足规范11.4.16的轴压比限值, 未设计箍筋; 应加大截面或提高混凝土强度等级"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "n " << c.n);
+        ConfineIn in;
+        in.grade = 2;
+        in.kcol = 20;
+        in.n = c.n;
+        reopen();
+        ConfineOut o;
+        auto r = runBody([&] { o = confine(in); });
+        EXPECT_EQ(std::isnan(o.s.f()), c.refused);
+        EXPECT_EQ(std::isnan(o.lambda.f()), c.refused);
+        EXPECT_TRUE(hasLine(r.brief, c.line));
+        if (c.refused) { EXPECT_EQ(r.brief.size(), 1u); }
+        if (c.n == 0.70f) {
+            EXPECT_TRUE(hasLine(sheetLines(r), R"(2级抗震,\ n=0.700的圆形框支柱$\lambda_{v,min}=0.15+0.02=0.17$\\[9pt])"));
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 // diameter and spacing that give the minimum volumetric ratio.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "columns/seismic.h"
 #include "columns/stirspace.h"
@@ -14,27 +15,46 @@ namespace {
 
 class SeismicTest : public LibraryTest {};
 
+// GB50010-2010 Table 11.4.17 as it stands: a row for n up to its bound, n
+// between rows the next row up, each side of every bound; grade 1 has no
+// value past 0.90, grades 2 to 4 none past 1.05. Each bound had been read
+// 0.001 out: n 0.9009 took the 0.9 row (grade 1 0.23 where the table has
+// none, grade 2 0.19 for 0.22), 0.3005 of grade 1 0.10.
 TEST_F(SeismicTest, LambdaVStepsByGradeAndCompressionRatio) {
+    const float none = std::numeric_limits<float>::quiet_NaN();
     struct Case { int32_t grade; float n; float lambda; };
     const Case cases[] = {
-        {1, 0.0f, 0.10f},   {1, 0.3f, 0.10f},   {1, 0.301f, 0.10f},  {1, 0.302f, 0.11f},
-        {1, 0.5f, 0.13f},   {1, 0.85f, 0.23f},  {1, 0.95f, 0.30f},
-        {2, 0.3f, 0.08f},   {2, 0.301f, 0.09f}, {2, 1.0f, 0.22f},    {2, 1.05f, 0.24f},  {2, 1.06f, 0.30f},
-        {3, 0.3f, 0.06f},   {3, 0.3005f, 0.07f}, {3, 1.001f, 0.20f}, {3, 1.051f, 0.22f},
-        {4, 0.5f, 0.09f},   {4, 0.7f, 0.13f},   {4, 2.0f, 0.30f},
+        {1, 0.0f, 0.10f},    {1, 0.3f, 0.10f},    {1, 0.3005f, 0.11f}, {1, 0.4f, 0.11f},    {1, 0.4009f, 0.13f},
+        {1, 0.5f, 0.13f},    {1, 0.5009f, 0.15f}, {1, 0.6f, 0.15f},    {1, 0.6009f, 0.17f}, {1, 0.7f, 0.17f},
+        {1, 0.7009f, 0.20f}, {1, 0.8f, 0.20f},    {1, 0.8009f, 0.23f}, {1, 0.9f, 0.23f},    {1, 0.9009f, none},
+        {1, 0.95f, none},
+        {2, 0.3f, 0.08f},    {2, 0.3009f, 0.09f}, {2, 0.4f, 0.09f},    {2, 0.4009f, 0.11f}, {2, 0.5f, 0.11f},
+        {2, 0.5009f, 0.13f}, {2, 0.6f, 0.13f},    {2, 0.6009f, 0.15f}, {2, 0.7f, 0.15f},    {2, 0.7009f, 0.17f},
+        {2, 0.8f, 0.17f},    {2, 0.8009f, 0.19f}, {2, 0.9f, 0.19f},    {2, 0.9009f, 0.22f}, {2, 1.0f, 0.22f},
+        {2, 1.0009f, 0.24f}, {2, 1.05f, 0.24f},   {2, 1.0509f, none},  {2, 1.06f, none},
+        {3, 0.3f, 0.06f},    {3, 0.3005f, 0.07f}, {3, 0.4f, 0.07f},    {3, 0.4009f, 0.09f}, {3, 0.5f, 0.09f},
+        {3, 0.5009f, 0.11f}, {3, 0.6f, 0.11f},    {3, 0.6009f, 0.13f}, {3, 0.7f, 0.13f},    {3, 0.7009f, 0.15f},
+        {3, 0.8f, 0.15f},    {3, 0.8009f, 0.17f}, {3, 0.9f, 0.17f},    {3, 0.9009f, 0.20f}, {3, 1.0f, 0.20f},
+        {3, 1.001f, 0.22f},  {3, 1.05f, 0.22f},   {3, 1.051f, none},
+        {4, 0.5f, 0.09f},    {4, 0.7f, 0.13f},    {4, 0.9009f, 0.20f}, {4, 1.05f, 0.22f},   {4, 2.0f, none},
     };
     for (const Case& c : cases) {
         const REAL n = c.n;
-        EXPECT_FLOAT_EQ(FDALMDR(c.grade, n), c.lambda) << c.grade << " " << c.n;
+        const REAL got = FDALMDR(c.grade, n);
+        if (std::isnan(c.lambda))
+            EXPECT_TRUE(std::isnan(got.f())) << c.grade << " " << c.n;
+        else
+            EXPECT_FLOAT_EQ(got, c.lambda) << c.grade << " " << c.n;
     }
     EXPECT_TRUE(result().brief.empty());
+    for (int32_t grade : {1, 2, 3, 4}) EXPECT_FLOAT_EQ(lambdaVTableEnd(grade), grade == 1 ? 0.9f : 1.05f);
 }
 
 // A grade without a row: its error record and no value, never the value
 // of the call before.
 TEST_F(SeismicTest, LambdaVOfAnotherGradeIsNoValue) {
-    const REAL n = 0.95f;
-    EXPECT_FLOAT_EQ(FDALMDR(1, n), 0.30f);
+    const REAL n = 0.85f;
+    EXPECT_FLOAT_EQ(FDALMDR(1, n), 0.23f);
     EXPECT_TRUE(std::isnan(FDALMDR(5, n)));
     EXPECT_TRUE(std::isnan(FDALMDR(0, n)));
     auto r = result();
@@ -144,6 +164,14 @@ TEST_F(SeismicTest, SectionLimitBeforeTheStirrups) {
                                        "; Asvx/s=截面不足"),
                   !c.holds);
         for (const std::string& l : r.brief) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+        // The column's kind is not known: past lambda 2 both reports say a
+        // frame column's 0.20 was taken, at 2 and below no kind is named.
+        const bool frame = c.lambda > 2.0f;
+        EXPECT_EQ(hasLine(r.brief, " x向截面限制条件(规范11.4.6): λ>2, 按框架柱取0.20(框支柱应取0.15)"), frame);
+        EXPECT_EQ(hasLine(sheetLines(r), R"(x向截面限制条件(规范11.4.6):\ $bh_0=f_tbh_0/f_t=  205920./1.43=  144000.mm^2$,\ $\lambda>2$,\ 按框架柱取0.20(框支柱应取0.15)\\[9pt])"),
+                  frame);
+        EXPECT_EQ(hasLine(sheetLines(r), R"(x向截面限制条件(规范11.4.6):\ $bh_0=f_tbh_0/f_t=  205920./1.43=  144000.mm^2$,\ $\lambda\leq2$\\[9pt])"),
+                  !frame);
     }
     // The issue's first case by its lines.
     reopen();
@@ -194,7 +222,8 @@ TEST_F(SeismicTest, SectionLimitSweep) {
 }
 
 TEST_F(SeismicTest, ShearSpanRatioIsHeldWithinOneToThree) {
-    // Vc = 1.05 x 257400 / (λ + 1) and 1.05 x 263120 / (λ + 1), λ within 1..3
+    // Vc = 1.05 x 257400 / (λ + 1) and 1.05 x 263120 / (λ + 1), λ within 1..3;
+    // past λ 2 11.4.6's factor is named (a frame column's 0.20)
     struct Case { float lambda, held; const char* line; };
     const Case cases[] = {
         {0.5f, 1.0f, " VCx=1.05Ft×h×bo/(λ+1)=   135135.0; VCy=1.05Ft×b×ho/(λ+1)=   138138.0"},
@@ -211,7 +240,11 @@ TEST_F(SeismicTest, ShearSpanRatioIsHeldWithinOneToThree) {
         EXPECT_FLOAT_EQ(o.lamx, c.held) << c.lambda;
         EXPECT_FLOAT_EQ(o.lamy, c.held) << c.lambda;
         auto r = result();
-        EXPECT_EQ(r.brief, std::vector<std::string>{c.line}) << c.lambda;
+        std::vector<std::string> brief{c.line};
+        if (c.held > 2.0f)
+            for (const char* dir : {"x", "y"})
+                brief.push_back(std::string(" ") + dir + "向截面限制条件(规范11.4.6): λ>2, 按框架柱取0.20(框支柱应取0.15)");
+        EXPECT_EQ(r.brief, brief) << c.lambda;
         reopen();
     }
 }
@@ -458,12 +491,13 @@ TEST_F(SeismicTest, TooCloseTakesTheNextBarUp) {
 // GB50010-2010 Table 11.4.12-2's least hoop by grade, in PVMINR1 and SMAXDENR
 // alike: grade 1 10 mm, grade 2 8, grade 3 8 (6 where both sides are below
 // 400), grade 4 6 (8 for a short column); a thicker hoop offered is kept.
+// `least` is the table's, which SMAXDENR gives (12 mm bars ask no more).
 TEST_F(SeismicTest, ConfinementHoopNotThinnerThanTheTable) {
-    struct Case { int32_t grade, kshort, idg; float side; int32_t start; };
+    struct Case { int32_t grade, kshort, idg; float side; int32_t start, least; };
     const Case cases[] = {
-        {1, 0, 8, 500, 10},  {1, 0, 12, 500, 12}, {2, 0, 6, 500, 8},  {2, 0, 8, 500, 8},
-        {3, 0, 6, 500, 8},   {3, 0, 6, 399, 6},   {3, 0, 6, 400, 8},  {4, 0, 6, 500, 6},
-        {4, 1, 6, 500, 8},
+        {1, 0, 8, 500, 10, 10}, {1, 0, 12, 500, 12, 10}, {2, 0, 6, 500, 8, 8}, {2, 0, 8, 500, 8, 8},
+        {3, 0, 6, 500, 8, 8},   {3, 0, 6, 399, 6, 6},    {3, 0, 6, 400, 8, 8}, {4, 0, 6, 500, 6, 6},
+        {4, 1, 6, 500, 8, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "grade " << c.grade << " short " << c.kshort << " d " << c.idg
@@ -487,19 +521,26 @@ TEST_F(SeismicTest, ConfinementHoopNotThinnerThanTheTable) {
         int32_t idg = -1;
         REAL smax = 0.0f;
         SMAXDENR(c.kshort == 1 ? 1 : 2, c.grade, 12, side, side, rho, idg, smax);
-        EXPECT_EQ(idg, seismicHoopLeastDiameter(c.grade, side, side, c.kshort == 1));
-        EXPECT_EQ(std::max(idg, c.idg), c.start);
+        EXPECT_EQ(idg, c.least);
     }
 }
 
 // Past Table 11.4.17 (grade 1 above n 0.9, grades 2 to 4 above 1.05; 11.4.16
 // allows no more) no hoops are designed: λv, ρv and s are no number and both
 // reports name 11.4.16. Grade 2 at n 1.20 had printed λv,min = 0.30 and
-// designed 10 mm at 55.6; grade 1 at 0.95 12 mm at 80.1.
+// designed 10 mm at 55.6; grade 1 at 0.95 12 mm at 80.1; grade 1 at 0.9009
+// "n=0.901的柱λv,min=0.23". n is printed with the places that show it past
+// the bound (0.9004, not "0.900超过0.90"); below it the line of λv names the
+// row taken (grade 2 at 0.9009: the 1.0 row, 0.22).
 TEST_F(SeismicTest, AxialRatioPastTheConfinementTable) {
-    struct Case { int32_t grade; float n; bool past; };
-    const Case cases[] = {{2, 1.20f, true}, {1, 0.95f, true}, {1, 0.90f, false}, {1, 0.905f, true},
-                          {2, 1.05f, false}, {2, 1.06f, true}, {3, 1.05f, false}, {4, 1.10f, true}};
+    struct Case { int32_t grade; float n; bool past; const char* printed; const char* lambda = ""; };
+    const Case cases[] = {
+        {2, 1.20f, true, "1.200"},   {1, 0.95f, true, "0.950"},    {1, 0.90f, false, "0.900", "0.23"},
+        {1, 0.905f, true, "0.905"},  {1, 0.9009f, true, "0.901"},  {1, 0.9004f, true, "0.9004"},
+        {2, 0.9009f, false, "0.901", "0.22"},                     {2, 1.05f, false, "1.050", "0.24"},
+        {2, 1.0509f, true, "1.051"}, {2, 1.06f, true, "1.060"},    {3, 1.05f, false, "1.050", "0.22"},
+        {3, 1.0504f, true, "1.0504"}, {4, 1.05f, false, "1.050", "0.22"}, {4, 1.10f, true, "1.100"},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "grade " << c.grade << " n " << c.n);
         reopen();
@@ -514,11 +555,14 @@ TEST_F(SeismicTest, AxialRatioPastTheConfinementTable) {
         EXPECT_EQ(std::isnan(o.lambda.f()), c.past);
         EXPECT_EQ(std::isnan(o.rho.f()), c.past);
         const auto r = result();
-        const std::string refusal = " " + rec(Iw(1, c.grade), "级抗震, 轴压比n=", Fw(5, 3, REAL(c.n)), "超过",
+        const std::string refusal = " " + rec(Iw(1, c.grade), "级抗震, 轴压比n=", c.printed, "超过",
                                               c.grade == 1 ? "0.90" : "1.05",
                                               ", 表11.4.17无λv值, 不满足规范11.4.16的轴压比限值, 未设计箍筋; 应加大截面或提高混凝土强度等级");
         EXPECT_EQ(hasLine(r.brief, refusal), c.past);
         if (c.past) { EXPECT_EQ(r.brief.size(), 1u); }
+        if (!c.past) {
+            EXPECT_TRUE(hasLine(r.brief, " " + rec(Iw(1, c.grade), "级抗震, n=", c.printed, "的柱λv,min=", c.lambda)));
+        }
         for (const std::string& l : r.brief) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
     }
 }
@@ -571,8 +615,113 @@ TEST_F(SeismicTest, HundredMillimetreCap) {
         EXPECT_NEAR(o.s, c.s, 1e-3) << c.idg << " " << c.kshort;
         EXPECT_NEAR(o.rho, c.rho, 1e-6) << c.idg << " " << c.kshort;
         auto r = result();
-        EXPECT_EQ(hasLine(sheetLines(r), R"(短柱且箍筋间距s>100mm，则取$s=100mm$\\[9pt])"), c.line);
+        // The cap names the kind it holds for: a column not short capped as
+        // frame-supporting had been called "短柱".
+        const std::string kind = c.kshort == 1 ? "短柱" : "框支柱";
+        EXPECT_EQ(hasLine(sheetLines(r), kind + R"(且箍筋间距s>100mm，则取$s=100mm$\\[9pt])"), c.line);
+        EXPECT_FALSE(hasLine(sheetLines(r), (c.kshort == 1 ? "框支柱" : "短柱") + std::string(R"(且箍筋间距s>100mm，则取$s=100mm$\\[9pt])")));
+        const bool capped = c.s == 100.0f && (c.kshort == 1 || o.idgout >= 10);
+        for (const std::string& l : r.brief) {
+            if (l.find("时s=") != std::string::npos) {
+                EXPECT_EQ(l.find("已按" + kind + "取100mm") != std::string::npos, capped) << l;
+            }
+        }
         reopen();
+    }
+}
+
+// GB50010-2010 Table 11.4.16 for a frame-supporting column: n at most 0.60
+// (grade 1), 0.70 (grade 2; grades 3 and 4, which the table has no such
+// column for, take it); notes 4 and 5 allow at most 0.15 more with hoops or
+// a core the routine cannot see: between the two the column is designed and
+// both reports say on what; past the value and 0.15 it is refused. Grade 2 at
+// n 1.00 had been designed without a word. The column is named as what it is,
+// with λv 0.02 above the table (11.4.17-3) shown: 500 x 500, n 0.55 grade 1
+// takes the 0.6 row: 0.15 + 0.02 = 0.17, ρmin = 0.17 x 16.7/270 = 0.0105.
+TEST_F(SeismicTest, FrameSupportingAxialRatio) {
+    struct Case { int32_t grade; float n; const char* line; bool refused; };
+    const Case cases[] = {
+        {1, 0.55f, " 框支柱, 1级抗震, 轴压比n=0.550≤0.60(表11.4.16)", false},
+        {1, 0.60f, " 框支柱, 1级抗震, 轴压比n=0.600≤0.60(表11.4.16)", false},
+        {1, 0.6004f, " 框支柱, 1级抗震, 轴压比n=0.6004>0.60(表11.4.16), 仅在采取表11.4.16注4、注5的箍筋或芯柱措施(限值至多增加0.15)时可用", false},
+        {1, 0.75f, " 框支柱, 1级抗震, 轴压比n=0.750>0.60(表11.4.16), 仅在采取表11.4.16注4、注5的箍筋或芯柱措施(限值至多增加0.15)时可用", false},
+        {1, 0.751f, " 框支柱, 1级抗震, 轴压比n=0.751>0.60+0.15=0.75(表11.4.16及其注4、注5), 不满足规范11.4.16的轴压比限值, 未设计箍筋; 应加大截面或提高混凝土强度等级", true},
+        {2, 0.70f, " 框支柱, 2级抗震, 轴压比n=0.700≤0.70(表11.4.16)", false},
+        {2, 0.701f, " 框支柱, 2级抗震, 轴压比n=0.701>0.70(表11.4.16), 仅在采取表11.4.16注4、注5的箍筋或芯柱措施(限值至多增加0.15)时可用", false},
+        {2, 0.85f, " 框支柱, 2级抗震, 轴压比n=0.850>0.70(表11.4.16), 仅在采取表11.4.16注4、注5的箍筋或芯柱措施(限值至多增加0.15)时可用", false},
+        {2, 0.8504f, " 框支柱, 2级抗震, 轴压比n=0.8504>0.70+0.15=0.85(表11.4.16及其注4、注5), 不满足规范11.4.16的轴压比限值, 未设计箍筋; 应加大截面或提高混凝土强度等级", true},
+        {2, 1.00f, " 框支柱, 2级抗震, 轴压比n=1.000>0.70+0.15=0.85(表11.4.16及其注4、注5), 不满足规范11.4.16的轴压比限值, 未设计箍筋; 应加大截面或提高混凝土强度等级", true},
+        {3, 0.70f, " 框支柱, 3级抗震, 轴压比n=0.700≤0.70(表11.4.16)", false},
+        {4, 0.90f, " 框支柱, 4级抗震, 轴压比n=0.900>0.70+0.15=0.85(表11.4.16及其注4、注5), 不满足规范11.4.16的轴压比限值, 未设计箍筋; 应加大截面或提高混凝土强度等级", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "grade " << c.grade << " n " << c.n);
+        reopen();
+        ConfineIn in;
+        in.grade = c.grade;
+        in.kcol = 20;
+        in.idg = 10;
+        in.n = c.n;
+        const ConfineOut o = confine(in);
+        EXPECT_EQ(std::isnan(o.s.f()), c.refused);
+        EXPECT_EQ(std::isnan(o.lambda.f()), c.refused);
+        const auto r = result();
+        EXPECT_TRUE(hasLine(r.brief, c.line));
+        EXPECT_EQ(hasLine(r.brief, " 框支柱, " + rec(Iw(1, c.grade)) +
+                                       "级抗震: 表11.4.16无此抗震等级框支柱的轴压比限值, 按二级取0.70"),
+                  c.grade > 2);
+        if (c.refused) {
+            EXPECT_EQ(r.brief.size(), c.grade > 2 ? 2u : 1u);
+        } else {
+            EXPECT_TRUE(std::any_of(r.brief.begin(), r.brief.end(),
+                                    [](const std::string& l) { return l.find("的框支柱λv,min=") != std::string::npos; }));
+        }
+        for (const std::string& l : r.brief) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+    }
+    // The kind named and its λv raised where it is worked.
+    reopen();
+    ConfineIn in;
+    in.kcol = 20;
+    in.idg = 10;
+    in.n = 0.55f;
+    ConfineOut o;
+    const auto r = runBody([&] { o = confine(in); });
+    EXPECT_FALSE(std::isnan(o.s.f()));
+    EXPECT_TRUE(hasLine(r.brief, " 1级抗震, n=0.550的框支柱λv,min=0.15+0.02=0.17"));
+    EXPECT_TRUE(hasLine(sheetLines(r), R"(框支柱,\ 1级抗震,\ 轴压比$n=0.550\leq0.60$(表11.4.16)\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheetLines(r), R"(1级抗震,\ n=0.550的框支柱$\lambda_{v,min}=0.15+0.02=0.17,\ \rho_{min}=\lambda_vf_c/f_{yv}=0.17\times16.7/270.=0.0105$\\[9pt])"));
+    expectTypesets(r, "pvminr1-frame-supporting");
+}
+
+// n swept up by 0.005 at each grade, frame and frame-supporting: λv never
+// falls, and once a confinement is refused (past the table, or past a
+// frame-supporting column's most) a larger n is never designed.
+TEST_F(SeismicTest, ConfinementSweepByAxialRatio) {
+    for (int32_t grade : {1, 2, 3, 4}) {
+        for (int32_t kcol : {0, 20}) {
+            double before = 0.0;
+            bool refused = false;
+            for (int k = 0; k <= 220; ++k) {
+                SCOPED_TRACE(testing::Message() << "grade " << grade << " kcol " << kcol << " step " << k);
+                reopen();
+                ConfineIn in;
+                in.grade = grade;
+                in.kcol = kcol;
+                in.idg = 10;
+                in.n = 0.005f * k;
+                const ConfineOut o = confine(in);
+                if (std::isnan(o.s.f())) {
+                    EXPECT_TRUE(std::isnan(o.lambda.f()));
+                    refused = true;
+                    continue;
+                }
+                EXPECT_FALSE(refused);
+                const double lambda = FDALMDR(grade, REAL(in.n));
+                EXPECT_GE(lambda, before);
+                before = lambda;
+            }
+            EXPECT_TRUE(refused);
+        }
     }
 }
 

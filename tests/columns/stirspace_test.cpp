@@ -76,6 +76,10 @@ TEST_F(StirSpaceTest, SpacingOutsideTheConfinedZone) {
         {4, 26, 7, 2.0f, 150, 300, 7},    // 6.5 = 26/4 is enough
         {4, 27, 7, 2.0f, 150, 300, 8},    // 6.5 < 6.75
         {4, 28, 7, 2.0f, 150, 300, 8},    // 6.5 < 7
+        // 9.3.2's 6 mm, as SMAXR5: a 4 or 5 mm hoop had been kept
+        {1, 12, 4, 2.0f, 100, 120, 6},    {1, 12, 5, 2.0f, 100, 120, 6},
+        {3, 12, 6, 2.0f, 100, 180, 6},    {3, 12, 7, 2.0f, 100, 180, 7},
+        {1, 12, 4, 3.5f, 100, 120, 8},    // 8 mm above 3 %
     };
     for (const Case& c : cases) {
         int32_t idg = c.idgIn;
@@ -189,15 +193,13 @@ TEST_F(StirSpaceTest, HoopAtLeastAQuarterOfTheBarAtEveryBar) {
                 EXPECT_EQ(mm(idg), want) << "SMAXR5 bar " << idm << " hoop " << given << " rho " << rhol;
                 EXPECT_GE(mm(idg), before) << "SMAXR5 bar " << idm << " hoop " << given;
                 before = mm(idg);
-                // outside the confined zone: the hoop given, 8 above 3 %
+                // outside the confined zone: the same rule, 6 mm (8 above 3 %) and d/4
                 for (int32_t grade : {1, 3}) {
                     int32_t out = given;
                     REAL smax = 0.0f;
                     const REAL s0 = 100.0f;
                     SMAXRND(grade, idm, out, rho, s0, smax);
-                    const double kept = rhol > 3.0f ? std::max(mm(given), 8.0) : mm(given);
-                    const double least = kept >= quarter ? kept : leastEven(quarter);
-                    EXPECT_EQ(mm(out), least) << "SMAXRND bar " << idm << " hoop " << given << " rho " << rhol;
+                    EXPECT_EQ(mm(out), want) << "SMAXRND bar " << idm << " hoop " << given << " rho " << rhol;
                 }
             }
         }
