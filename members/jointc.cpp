@@ -215,7 +215,7 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
            Fw(7, 3, asvs));
         CALRSVC(d, D, cover, s, rhov);
         lamv = FYV * rhov / divisor;
-        putResult(1026, rec("计算需配Asvj/s=", Fw(9, 3, need), "mm"), 2);
+        putResult(1026, rec("计算需配Asvj/s=", Fw(9, 3, need), "mm^2/mm"), 2);
     }
 
     const REAL pct = 100.0f * rhov;

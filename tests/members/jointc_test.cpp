@@ -110,7 +110,7 @@ TEST_F(JointCircularTest, WorkedJointWithSpacingFromTheFormula) {
     };
     EXPECT_EQ(body(r), sheet);
     EXPECT_EQ(r.field1025, "满足尺寸要求, 0.3ηj×Fc×Aj/0.85=2912.kN");
-    EXPECT_EQ(r.field1026, "计算需配Asvj/s=0.209mm");
+    EXPECT_EQ(r.field1026, "计算需配Asvj/s=0.209mm^2/mm");
     EXPECT_EQ(r.field1028, "4肢,d=10mm;s=100.;λv=0.21;ρv=1.10%");
     EXPECT_EQ(k.JZSOFGZ, 4);
     EXPECT_EQ(IERR, 0);
@@ -356,11 +356,11 @@ TEST_F(JointCircularTest, NeedAndProvidedHoopsWithTheBeamsCover) {
     };
     const Case cases[] = {
         {35.0f, 1500000.0f, " HB0=   660. 箍直径10 箍间距   1343.9",
-         " 需配Asvj/s=(0.85Vj-Vc)/[Fyv(HB0-a\"s)]=  0.209; s=100.mm时实配Asvj/s=  2.802", "计算需配Asvj/s=0.209mm"},
+         " 需配Asvj/s=(0.85Vj-Vc)/[Fyv(HB0-a\"s)]=  0.209; s=100.mm时实配Asvj/s=  2.802", "计算需配Asvj/s=0.209mm^2/mm"},
         {60.0f, 1500000.0f, " HB0=   660. 箍直径10 箍间距   1290.1",
-         " 需配Asvj/s=(0.85Vj-Vc)/[Fyv(HB0-a\"s)]=  0.217; s=100.mm时实配Asvj/s=  2.802", "计算需配Asvj/s=0.217mm"},
+         " 需配Asvj/s=(0.85Vj-Vc)/[Fyv(HB0-a\"s)]=  0.217; s=100.mm时实配Asvj/s=  2.802", "计算需配Asvj/s=0.217mm^2/mm"},
         {35.0f, 2500000.0f, " HB0=   660. 箍直径10 箍间距     70.3",
-         " 需配Asvj/s=(0.85Vj-Vc)/[Fyv(HB0-a\"s)]=  3.986; s= 70.mm时实配Asvj/s=  4.003", "计算需配Asvj/s=3.986mm"},
+         " 需配Asvj/s=(0.85Vj-Vc)/[Fyv(HB0-a\"s)]=  3.986; s= 70.mm时实配Asvj/s=  4.003", "计算需配Asvj/s=3.986mm^2/mm"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.need);
