@@ -386,7 +386,7 @@ TEST_F(Wallhm, Issue30Cases) {
         EXPECT_EQ(KERR, c.kerr);
         for (const auto& l : r.brief) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
         if (c.kerr == kWallLeastGoverns) {
-            EXPECT_EQ(r.brief.back(), " A\"s=  -2905.8<  960.0,最小配筋控制,取A\"s=  960.0 mm^2");
+            EXPECT_EQ(r.brief.back(), " 计算不需配筋,最小配筋控制,取A\"s=  960.0 mm^2");
         }
     }
 }
