@@ -49,7 +49,9 @@ void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32
     sight.wideBeams = joint::jointAsWideAsColumn(Bb, BCOL);
     const joint::JointEta eta = joint::jointEta(ETAJ, sight);
     joint::jointEtaLines(eta, sight, joint::Intensity::Unknown, 1025);
-    if (eta.refused || joint::eccentricityPastQuarter(e0, BCOL, 1025)) {
+    const joint::JointEccentricity offset = joint::jointEccentricity(e0, BCOL);
+    if (!eta.refused) joint::jointEccentricityLines(offset, 1025);
+    if (eta.refused || offset.pastQuarter) {
         IERR = 1;
         WDialogPutString(1026, " ");
         WDialogPutString(1028, " ");
