@@ -75,7 +75,17 @@ int32_t JCFZSOFGZ(const REAL& D);
 // column's joint needs for gamma_RE V_j above the concrete's share RC (N),
 // the hoops acting over h_b0 - a's.
 REAL jointHoopNeed(const REAL& VJ, const REAL& RC, const REAL& FYV, const REAL& HB0, const REAL& ASB);
-// ASB: a's of the beam (mm), 35 where the caller does not know it. N and V_j
+// GB50010-2010 11.6.5: the effective area of a circular column's joint,
+// for beam and column centre lines that coincide: 0.8 D^2 for beams at least
+// D/2 wide, 0.8 D (b_b + D/2) from 0.4 D up; a narrower beam is outside the
+// clause (`within` false, no area).
+struct CircularJointArea {
+    bool within, wide;
+    REAL aj;
+};
+CircularJointArea circularJointArea(REAL D, REAL Bb);
+// ASB: a's of the beam (mm), 35 where the caller does not know it. A beam
+// narrower than 0.4 D is refused (IERR 1, with the reason in field 1025). N and V_j
 // as in RNDPJR (GB50010-2010 11.6.5); both roads meet the core's minima.
 // JZSOFGZ returns the legs of the hoop set by the diameter (JCFZSOFGZ), the
 // set whose volumetric ratio both roads work on.

@@ -184,7 +184,9 @@ void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_
     sight.bothSides = bothSides;
     const joint::JointEta eta = joint::jointEta(ETAJ, sight);
     joint::jointEtaLines(eta, sight, joint::Intensity::Nine, 1026);
-    if (eta.refused || joint::eccentricityPastQuarter(e0, BCOL, 1026)) {
+    const joint::JointEccentricity offset = joint::jointEccentricity(e0, BCOL);
+    if (!eta.refused) joint::jointEccentricityLines(offset, 1026);
+    if (eta.refused || offset.pastQuarter) {
         // No hoops for this joint: an earlier joint's must not stand beside it.
         WDialogPutString(1028, " ");
         IERR = 1;

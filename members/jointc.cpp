@@ -35,6 +35,15 @@ void legLines(int32_t d, REAL as1, int32_t legs) {
 
 }  // namespace
 
+CircularJointArea circularJointArea(REAL D, REAL Bb) {
+    // GB50010-2010 11.6.5; 5 b_b against 2 D keeps a beam of exactly 0.4 D
+    // (320 of 800) within, which 0.4f D, a little above 320, would not.
+    const double b = Bb, d = D;
+    if (!(5.0 * b >= 2.0 * d)) return {false, false, 0.0f};
+    if (2.0 * b >= d) return {true, true, REAL(0.8f * D * D)};
+    return {true, false, REAL(0.8f * D * (Bb + 0.5f * D))};
+}
+
 REAL jointHoopNeed(const REAL& VJ, const REAL& RC, const REAL& FYV, const REAL& HB0, const REAL& ASB) {
     return (0.85f * VJ - RC) / (FYV * (HB0 - ASB));
 }
@@ -65,14 +74,25 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
     const REAL etaj = eta.used;
 
     // Effective area of the joint on a circular column   // GB50010-2010 11.6.5
-    REAL aj;
-    if (0.5f * D <= Bb) {
-        aj = 0.8f * D * D;
-        WR(9, R"($b_b\geq0.5D,\ A_j=0.8D^2=)", Fw(12, 0, aj), R"(mm^2$\\[9pt])");
-    } else {
-        aj = 0.8f * D * (Bb + 0.5f * D);
-        WR(9, R"($b_b<0.5D,\ A_j=0.8D(b_b+0.5D)=)", Fw(12, 0, aj), R"(mm^2$\\[9pt])");
+    WR(8, " 规范11.6.5的Aj适用于梁柱中心线重合的节点，本计算未能校核，由设计者确认");
+    WR(9, R"(规范11.6.5的$A_j$适用于梁柱中心线重合的节点，本计算未能校核，由设计者确认\\[9pt])");
+    const CircularJointArea area_j = circularJointArea(D, Bb);
+    if (!area_j.within) {
+        WR(8, " 梁宽bb=", Fw(7, 0, Bb), "<0.4D=", Fw(7, 0, 0.4 * D),
+           "mm，规范11.6.5的节点有效面积Aj不适用，未验算节点");
+        WR(9, "梁宽$b_b=", Fw(7, 0, Bb), "<0.4D=", Fw(7, 0, 0.4 * D),
+           R"(mm$，规范11.6.5的节点有效面积$A_j$不适用，未验算节点\\[9pt])");
+        putResult(1025, rec("梁宽bb=", Fw(7, 0, Bb), "<0.4D=", Fw(7, 0, 0.4 * D), "mm,超出规范11.6.5适用范围,未验算节点"));
+        WDialogPutString(1026, " ");
+        WDialogPutString(1028, " ");
+        IERR = 1;
+        return;
     }
+    const REAL aj = area_j.aj;
+    if (area_j.wide)
+        WR(9, R"($b_b\geq0.5D,\ A_j=0.8D^2=)", Fw(12, 0, aj), R"(mm^2$\\[9pt])");
+    else
+        WR(9, R"($0.4D\leq b_b<0.5D,\ A_j=0.8D(b_b+0.5D)=)", Fw(12, 0, aj), R"(mm^2$\\[9pt])");
     WR(8, " 中间层节点,节点核心区有效截面积Aj=", Fw(12, 0, aj), " mm^2");
 
     // 0.3 eta_j beta_c f_c A_j / gamma_RE   // GB50010-2010 11.6.5
@@ -195,7 +215,7 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
            Fw(7, 3, asvs));
         CALRSVC(d, D, cover, s, rhov);
         lamv = FYV * rhov / divisor;
-        putResult(1026, rec("计算需配Asvj/s=", Fw(9, 3, need), "mm"), 2);
+        putResult(1026, rec("计算需配Asvj/s=", Fw(9, 3, need), "mm^2/mm"), 2);
     }
 
     const REAL pct = 100.0f * rhov;

@@ -190,14 +190,18 @@ void jointEtaLines(const JointEta& e, const JointEtaSight& sight, Intensity k, i
     }
 }
 
-bool eccentricityPastQuarter(REAL e0, REAL BCOL, int32_t field) {
-    if (!(e0 > 0.25f * BCOL)) return false;
+JointEccentricity jointEccentricity(REAL e0, REAL BCOL) {
     // GB50010-2010 11.6.3: b_j of an eccentric joint for e_0 <= b_c/4 only
-    WR(8, " 节点梁柱中心线偏心距", Fw(7, 0, e0), " mm,大于1/4柱宽，应加水平腋；规范11.6.3的bj公式不适用，未验算节点");
-    WR(9, "节点梁柱中心线偏心距", Fw(7, 0, e0), R"(mm$>b_c/4=)", Fw(6, 1, 0.25f * BCOL),
+    const REAL quarter = 0.25f * BCOL;
+    return {e0, quarter, e0 > quarter};
+}
+
+void jointEccentricityLines(const JointEccentricity& c, int32_t field) {
+    if (!c.pastQuarter) return;
+    WR(8, " 节点梁柱中心线偏心距", Fw(7, 0, c.e0), " mm,大于1/4柱宽，应加水平腋；规范11.6.3的bj公式不适用，未验算节点");
+    WR(9, "节点梁柱中心线偏心距", Fw(7, 0, c.e0), R"(mm$>b_c/4=)", Fw(6, 1, c.quarter),
        R"(mm$,\ 应加水平腋；规范11.6.3的$b_j$公式不适用，未验算节点\\[9pt])");
-    putResult(field, rec("偏心距e0=", Fw(5, 0, e0), "mm>bc/4,不满足11.6.3,应加水平腋,未验算节点"), 1);
-    return true;
+    putResult(field, rec("偏心距e0=", Fw(5, 0, c.e0), "mm>bc/4,不满足11.6.3,应加水平腋,未验算节点"), 1);
 }
 
 }  // namespace woj::joint

@@ -49,7 +49,9 @@ void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32
     sight.wideBeams = joint::jointAsWideAsColumn(Bb, BCOL);
     const joint::JointEta eta = joint::jointEta(ETAJ, sight);
     joint::jointEtaLines(eta, sight, joint::Intensity::Unknown, 1025);
-    if (eta.refused || joint::eccentricityPastQuarter(e0, BCOL, 1025)) {
+    const joint::JointEccentricity offset = joint::jointEccentricity(e0, BCOL);
+    if (!eta.refused) joint::jointEccentricityLines(offset, 1025);
+    if (eta.refused || offset.pastQuarter) {
         IERR = 1;
         WDialogPutString(1026, " ");
         WDialogPutString(1028, " ");
@@ -152,7 +154,7 @@ void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32
     } else {
         const REAL r = (0.85f * vj - rc) / (lever * FYV);
         WR(9, R"(\indent$=)", Fw(9, 3, r), R"(mm^2/mm$\\[9pt])");
-        putResult(1026, rec("计算需配Asvj/s=", Fw(9, 3, r), "mm"), 2);
+        putResult(1026, rec("计算需配Asvj/s=", Fw(9, 3, r), "mm^2/mm"), 2);
         const REAL rs = 0.85f * vj - rc;
         WR(8, " Vj=", Fw(15, 1, vj / 1000.0f), "kN; RVJc=", Fw(15, 1, rc / 1000.0f), "kN; RS=(0.85*Vje-RVjc)=",
            Fw(15, 1, rs / 1000.0f), "kN");

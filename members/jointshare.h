@@ -149,8 +149,14 @@ JointEta jointEta(REAL ETAJ, const JointEtaSight& sight);
 void jointEtaLines(const JointEta& e, const JointEtaSight& sight, Intensity k, int32_t field);
 
 // 11.6.3's effective widths of an eccentric joint hold for e_0 up to b_c/4;
-// past it the joint asks for a haunch and the clause gives no width. True
-// (with the lines on both reports and the text in `field`) when refused.
-bool eccentricityPastQuarter(REAL e0, REAL BCOL, int32_t field);
+// past it the joint asks for a haunch and the clause gives no width.
+struct JointEccentricity {
+    REAL e0, quarter;   // e_0 and b_c/4, mm
+    bool pastQuarter;   // the joint is refused
+};
+JointEccentricity jointEccentricity(REAL e0, REAL BCOL);
+// A refusal's lines on both reports and its text in `field`; nothing for a
+// joint within the clause.
+void jointEccentricityLines(const JointEccentricity& c, int32_t field);
 
 }  // namespace woj::joint

@@ -48,7 +48,12 @@ void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
             const int32_t& ISS, const int32_t& ISW, const int32_t& IA, const int32_t& IAB,
             const int32_t& KGRADE, REAL& ASW, const REAL& RHOSW, const REAL& XM, const REAL& XN, REAL& AS);
 
-// Web bars of area ASW; the two arguments after it are not read.
+// Web bars of area ASW; the two arguments after it are not read. A small
+// eccentricity leaves the web bars out and takes xi by GB50010-2010
+// 6.2.17-8 where that approximation holds (a positive denominator and
+// xi_b < xi <= h/h_w0); elsewhere it solves the force and moment balances
+// together as WALLCM does (wallSmallDesign without web bars), refusing
+// (KERR) where no depth balances them.
 void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& IH, const REAL& BF,
             const REAL& HF, const REAL& BFA, const REAL& HFA, const int32_t& ICS, const int32_t& ISS,
             const int32_t& ISW, const int32_t& IA, const int32_t& IAB, const int32_t& KGRADE,

@@ -8,6 +8,79 @@
 #include "runtime/units.h"
 
 namespace woj {
+namespace {
+
+// GB50010-2010 6.2.17-8 gives xi of a small eccentricity only where its
+// denominator is positive and xi lands within xi_b < xi <= h/h0: past the
+// denominator's zero it gave xi of 3.07 or -1.39 and end bars thousands of
+// times what the section needs.
+bool approximateXiHolds(double xi, double denominator, double xib, int32_t ih, double hw0) {
+    return denominator > 0.0 && xi > xib && xi <= ih / hw0;
+}
+
+// Outside the approximation: the force and the moment balance of
+// GB50010-2010 6.2.17-1 and -2, sigma_s by 6.2.8-3 and x at most h, solved
+// together as WALLCM does (wallSmallDesign, here without web bars). Both
+// reports; returns A_s, or refuses (KERR) where no depth balances.
+REAL balancesSolved(double xi, int32_t ih, double hw0, const WallSmallInput& in, int32_t IB,
+                    int32_t IAB, const std::string& g, const char* gName, const REAL& n1000, bool flange,
+                    int32_t& KERR) {
+    WR(8, " ξ=", Fw(7, 3, xi), "不在ξb<ξ≤h/hw0=", Fw(5, 3, ih / hw0), "之内,近似公式不适用");
+    WR(9, R"($\xi=)", Fw(7, 3, xi), R"($不在$\xi_b<\xi\leq h/h_{w0}=)", Fw(5, 3, ih / hw0),
+       R"($之内,\ 上式不适用,\ 由式(6.2.17-1)、(6.2.17-2)及(6.2.8-3)联立求解($x\leq h$)\\[9pt])");
+    const WallSmallDesign d = wallSmallDesign(in);
+    REAL as = 0.0f;
+    if (d.kind == WallSmallDesign::NotFound) {
+        wall::refuse(rec(" 迭代", Iw(3, d.passes), "次未求得x,未求出A\"s"),
+                     rec("迭代", Iw(3, d.passes), R"(次未求得$x$,\ 未求出$A^,_s$\\[9pt])"), as, KERR);
+        return as;
+    }
+    const WallSmallState& s = d.at;
+    if (d.kind == WallSmallDesign::Balanced) {
+        WR(8, " 迭代", Iw(3, d.passes), "次: x=", Fw(7, 1, s.x), "mm; ξ=", Fw(6, 3, s.xi));
+        WR(9, "迭代", Iw(3, d.passes), R"(次,\ 两式所得$A_s$相差不大于$)", Fw(4, 2, kWallAreaTolerance),
+           R"(mm^2$:\ $\xi=)", Fw(6, 3, s.xi), R"(,\ x=)", Fw(7, 1, s.x), R"(mm$\\[9pt])");
+    } else if (d.kind == WallSmallDesign::NoSteel) {
+        WR(8, " 不计As迭代", Iw(3, d.passes), "次: x=", Fw(7, 1, s.x), "mm; ξ=", Fw(6, 3, s.xi));
+        WR(9, R"(不计$A_s$时由式(6.2.17-1)迭代)", Iw(3, d.passes), R"(次:\ $\xi=)", Fw(6, 3, s.xi), R"(,\ x=)",
+           Fw(7, 1, s.x), R"(mm$\\[9pt])");
+    } else {
+        WR(8, " 全截面受压仍不足以平衡轴力: ξ=", Fw(6, 3, s.xi), "; σs=-fy,按轴力平衡求As");
+        WR(9, R"(受压区达全截面仍不足以平衡轴力:\ $\xi=)", Fw(6, 3, s.xi), R"(,\ x=h=)", Fw(7, 1, s.x),
+           R"(mm$,\ $\sigma_s=-f_y$,\ 按轴力平衡求$A_s$\\[9pt])");
+    }
+    WR(9, R"($\sigma_s=)", Fw(4, 0, in.fy), R"(\times\frac{)", Fw(7, 4, s.xi), "-", Fw(4, 2, in.beta1), "}{",
+       Fw(5, 3, in.xib), "-", Fw(4, 2, in.beta1), "}", (std::fabs(s.sigma) < in.fy ? "=" : R"(\Rightarrow)"),
+       Fw(7, 1, s.sigma), R"(N/mm^2$\\[9pt])");
+    WR(9, R"($M_c=\alpha_1f_cb_wx(h_{w0}-0.5x)=)", Fw(4, 2, in.alpha1), R"(\times)", Fw(4, 1, in.fc), R"(\times)",
+       Iw(5, IB), R"(\times)", Fw(9, 3, s.x), R"(\times()", Fw(6, 0, in.h0), R"(-0.5\times)", Fw(9, 3, s.x), ")=",
+       Fw(9, 2, s.mc / 1.0e6), R"(kN\bullet m$\\[9pt])");
+    WR(8, " σs=", Fw(7, 1, s.sigma), "; Mc=", Fw(9, 2, s.mc / 1.0e6), " kN-m");
+    const char* mfSym = flange ? "-M_f" : "";
+    const std::string mfVal = flange ? rec("-", Fw(12, 0, in.mf)) : "";
+    if (d.kind != WallSmallDesign::AxialGoverns) {
+        WR(9, R"($A_s=A^,_s=\frac{)", gName, R"(Ne-M_c)", mfSym, R"(}{f^,_y(h_{w0}-a^,)}=\frac{)", g,
+           Fw(9, 0, n1000), R"(\times)", Fw(8, 2, in.e), "-", Fw(12, 0, s.mc), mfVal, "}{", Fw(4, 0, in.fy),
+           R"(\times()", Fw(6, 0, in.h0), "-", Iw(4, IAB), ")}=", Fw(8, 1, s.as), R"(mm^2$\\[9pt])");
+    } else {
+        const double concrete = in.alpha1 * in.fc * in.b * s.x;
+        WR(9, R"($A_s=A^,_s=\frac{)", gName, R"(N-\alpha_1f_cb_wx)", flange ? "-N_f" : "",
+           R"(}{f_y-\sigma_s}=\frac{)", g, Fw(9, 0, n1000), "-", Fw(10, 0, concrete),
+           flange ? rec("-", Fw(10, 0, in.nf)) : "", "}{", Fw(4, 0, in.fy), "+", Fw(4, 0, -s.sigma), "}=",
+           Fw(8, 1, s.as), R"(mm^2$\\[9pt])");
+    }
+    if (d.kind != WallSmallDesign::NoSteel) {
+        const double concrete = in.alpha1 * in.fc * in.b * s.x;
+        WR(9, R"($\alpha_1f_cb_wx+f^,_yA^,_s-\sigma_sA_s)", flange ? "+N_f" : "", "=", Fw(10, 0, concrete), "+",
+           Fw(10, 0, in.fy * s.as), (s.sigma > 0.0 ? "-" : "+"), Fw(10, 0, std::fabs(s.sigma * s.as)),
+           flange ? rec("+", Fw(10, 0, in.nf)) : "", "=", Fw(11, 0, s.force), R"(N\approx)", gName, "N=",
+           Fw(11, 0, in.gn), R"(N$\\[9pt])");
+    }
+    WR(8, " A\"s=", Fw(12, 1, s.as), " mm^2");
+    return static_cast<REAL>(s.as);
+}
+
+}  // namespace
 
 // JGJ 3-2010 7.2.8: the web bars act over h_w0 - 1.5x, their force
 // (h_w0 - 1.5x) fyw Asw / h_w0 and moment 0.5 (h_w0 - 1.5x)^2 fyw Asw / h_w0.
@@ -149,6 +222,11 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
         const REAL lever = hw0 - IAB;
         const REAL fz = (seismic ? 0.85f * 1000.0f * XN : 1000.0f * XN) - xib * alpha1 * fc * IB * hw0;
         const int32_t hw0i = IH - IA;
+        // The same balances without the web bars, which the small
+        // eccentricity leaves out (JGJ 3-2010 7.2.8).
+        const REAL mf = flange ? REAL(nf * (hw0 - 0.5f * HFA)) : REAL(0.0f);
+        const WallSmallInput small{gn, e, alpha1, fc, static_cast<double>(IB), static_cast<double>(IH), hw0,
+                                   static_cast<double>(IAB), fy, fyw, 0.0, 0.0, 1.0, beta1, xib, nf, mf};
         REAL xis;
         if (IB >= BFA) {
             xis = (gn - xib * alpha1 * fc * IB * hw0) /
@@ -167,6 +245,15 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
             WR(8, "; FZ=", Fw(16, 1, fz));
             WR(9, "$=", Fw(5, 3, xis), R"($\\[9pt])");
             WR(8, " ξ=", Fw(16, 3, xis));
+            const REAL denominator = alpha1 * fc * IB * hw0 +
+                                     (gn * e - 0.43f * alpha1 * fc * IB * hw0 * hw0) / ((beta1 - xib) * lever);
+            if (!approximateXiHolds(xis, denominator, xib, IH, hw0)) {
+                AS = balancesSolved(xis, IH, hw0, small, IB, IAB, g, gName, n1000, flange, KERR);
+                if (KERR == kWallRefused) return;
+                AS = wall::leastEndBarsGovern(least, AS, flangedEnd, KERR);
+                AS = wall::outOfPlaneAxial(m, ISS, ISW, sec.ac, ASW, load, AS, KERR);
+                return;
+            }
             AS = (gn * e - alpha1 * fc * IB * hw0 * hw0 * xis * (1.0f - 0.5f * xis)) / (lever * fy);
             WR(9, R"($A_s=A^,_s=\frac{)", gName, R"(Ne-\alpha_1f_cb_wh^2_{w0}\xi(1-0.5\xi)})",
                R"({f^,_y(h_{w0}-a^,)}$\\[9pt])");
@@ -206,6 +293,13 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
             WR(8, "; FZ=", Fw(16, 1, fz));
             WR(9, R"(\indent$+)", Fw(5, 3, xib), "=", Fw(5, 3, xis), R"($\\[9pt])");
             WR(8, " ξ=", Fw(16, 3, xis));
+            if (!approximateXiHolds(xis, alpha1 * fc * IB * hw0 + d1, xib, IH, hw0)) {
+                AS = balancesSolved(xis, IH, hw0, small, IB, IAB, g, gName, n1000, flange, KERR);
+                if (KERR == kWallRefused) return;
+                AS = wall::leastEndBarsGovern(least, AS, flangedEnd, KERR);
+                AS = wall::outOfPlaneAxial(m, ISS, ISW, sec.ac, ASW, load, AS, KERR);
+                return;
+            }
             AS = (gn * e - alpha1 * fc * (IB * (1.0f - 0.5f * xis) * xis * hw0 * hw0 + (BFA - IB) * HFA * (hw0 - 0.5f * HFA))) /
                  (lever * fy);
             WR(9, R"($A_s=A^,_s=\frac{)", gName, R"(Ne-\alpha_1f_c[\xi(1-0.5\xi)b_wh^2_{w0})",

@@ -103,9 +103,15 @@ REAL leastEndBarsGovern(const LeastEndBars& l, const REAL& as, bool flangedEnd, 
         }
     }
     if (!(as < l.area)) return as;
-    WR(8, " A\"s=", Fw(9, 1, as), "<", Fw(7, 1, l.area), ",最小配筋控制,取A\"s=", Fw(7, 1, l.area), " mm^2");
-    WR(9, R"($A_s=A^,_s=)", Fw(9, 1, as), "<", Fw(7, 1, l.area), R"(mm^2$,\ 最小配筋控制,\ 取$A_s=A^,_s=)",
-       Fw(7, 1, l.area), R"(mm^2$\\[9pt])");
+    if (!(as > 0.0f)) {
+        // A need of none or less is no area to compare with the minimum.
+        WR(8, " 计算不需配筋,最小配筋控制,取A\"s=", Fw(7, 1, l.area), " mm^2");
+        WR(9, R"(计算不需配筋,\ 最小配筋控制,\ 取$A_s=A^,_s=)", Fw(7, 1, l.area), R"(mm^2$\\[9pt])");
+    } else {
+        WR(8, " A\"s=", Fw(9, 1, as), "<", Fw(7, 1, l.area), ",最小配筋控制,取A\"s=", Fw(7, 1, l.area), " mm^2");
+        WR(9, R"($A_s=A^,_s=)", Fw(9, 1, as), "<", Fw(7, 1, l.area), R"(mm^2$,\ 最小配筋控制,\ 取$A_s=A^,_s=)",
+           Fw(7, 1, l.area), R"(mm^2$\\[9pt])");
+    }
     kerr = kWallLeastGoverns;
     return l.area;
 }

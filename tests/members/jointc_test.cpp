@@ -65,6 +65,7 @@ TEST_F(JointCircularTest, WorkedJointWithSpacingFromTheFormula) {
     const std::vector<std::string> brief = {
         // GB50010-2010 11.6.3: what eta_j 1.5 needs that the routine cannot see
         " ηj=1.50的条件(规范11.6.3)：梁柱中心线重合，现浇楼板，四侧各梁宽不小于该侧柱宽的1/2，正交梁高不小于框架梁高的3/4，本计算未能校核，由设计者确认；9度设防时宜取1.25",
+        " 规范11.6.5的Aj适用于梁柱中心线重合的节点，本计算未能校核，由设计者确认",
         " 中间层节点,节点核心区有效截面积Aj=     288000. mm^2",
         " 满足尺寸要求, 0.3ηj×Fc×Aj/0.85=    2912.kN",
         " 上柱轴压力N=    2000.0kN",
@@ -83,6 +84,7 @@ TEST_F(JointCircularTest, WorkedJointWithSpacingFromTheFormula) {
     EXPECT_EQ(r.brief, brief);
     const std::vector<std::string> sheet = {
         R"($\eta_j=1.50$的条件(规范11.6.3)：梁柱中心线重合，现浇楼板，四侧各梁宽不小于该侧柱宽的1/2，正交梁高不小于框架梁高的3/4，本计算未能校核，由设计者确认；9度设防时宜取1.25\\[9pt])",
+        R"(规范11.6.5的$A_j$适用于梁柱中心线重合的节点，本计算未能校核，由设计者确认\\[9pt])",
         R"($b_b\geq0.5D,\ A_j=0.8D^2=     288000.mm^2$\\[9pt])",
         R"($0.3\eta_j\beta_c f_cA_j/\gamma_{RE}=0.3\times1.5\times1.00\times19.1\times     288000./0.85= 2912.19kN$\\[9pt])",
         R"(节点满足尺寸要求！$V_j=  1500.00\leq    2912.19kN$\\[9pt])",
@@ -108,7 +110,7 @@ TEST_F(JointCircularTest, WorkedJointWithSpacingFromTheFormula) {
     };
     EXPECT_EQ(body(r), sheet);
     EXPECT_EQ(r.field1025, "满足尺寸要求, 0.3ηj×Fc×Aj/0.85=2912.kN");
-    EXPECT_EQ(r.field1026, "计算需配Asvj/s=0.209mm");
+    EXPECT_EQ(r.field1026, "计算需配Asvj/s=0.209mm^2/mm");
     EXPECT_EQ(r.field1028, "4肢,d=10mm;s=100.;λv=0.21;ρv=1.10%");
     EXPECT_EQ(k.JZSOFGZ, 4);
     EXPECT_EQ(IERR, 0);
@@ -177,7 +179,7 @@ TEST_F(JointCircularTest, DetailingRowByGrade) {
 
 // The minima of GB50010-2010 11.6.8 close the detailing spacing, in whole
 // millimetres down. Grade 4 (grade 3's minima: lambda_v >= 0.08, rho_v >= 0.4 %),
-// D = 900, b_b = 300, phi 6: the square and the ties, 2 sqrt 2 (840 - sqrt 2 x 6) + 2 x 840
+// D = 900, b_b = 360 (0.4 D, the narrowest beam 11.6.5 takes), phi 6: the square and the ties, 2 sqrt 2 (840 - sqrt 2 x 6) + 2 x 840
 // = 2351.88 + 1680 = 4031.88, count as 4.5 x 840 = 3780 in this band, the smaller:
 // sum l = 3.1416 x 846 + 3780 = 2657.79 + 3780 = 6437.79,
 // A_s1 sum l / A_cor = 6437.79 x 28.274 / 554178 = 0.32845 mm;
@@ -204,6 +206,7 @@ TEST_F(JointCircularTest, MinimaCloseTheDetailingSpacing) {
         reopen();
         Core k;
         k.ID = 900;
+        k.Bb = 360.0f;
         k.IDG = 6;
         k.KGRADE = 4;
         k.VJ = 1000000.0f;
@@ -217,7 +220,7 @@ TEST_F(JointCircularTest, MinimaCloseTheDetailingSpacing) {
     }
 }
 
-// b_b below 0.5 D: A_j = 0.8 x 600 x (250 + 300) = 264000 mm2, and eta_j
+// b_b from 0.4 D to below 0.5 D: A_j = 0.8 x 600 x (250 + 300) = 264000 mm2, and eta_j
 // 1.0 whatever is given (GB50010-2010 11.6.3): the limit
 // 0.3 x 1.0 x 19.1 x 264000 / 0.85 = 1779.67 kN (1.5 gave 2669.5).
 TEST_F(JointCircularTest, NarrowBeamTakesTheReducedArea) {
@@ -226,10 +229,62 @@ TEST_F(JointCircularTest, NarrowBeamTakesTheReducedArea) {
     auto r = run(k);
     ASSERT_GE(r.brief.size(), 2u);
     EXPECT_EQ(body(r).front(), R"($b_b<D/2$，不满足规范11.6.3取$\eta_j>1$的条件，应取$\eta_j=1.00$(输入1.50)\\[9pt])");
-    EXPECT_EQ(body(r)[1], R"($b_b<0.5D,\ A_j=0.8D(b_b+0.5D)=     264000.mm^2$\\[9pt])");
+    EXPECT_EQ(body(r)[2], R"($0.4D\leq b_b<0.5D,\ A_j=0.8D(b_b+0.5D)=     264000.mm^2$\\[9pt])");
     EXPECT_EQ(r.brief[0], " bb<D/2，不满足规范11.6.3取ηj>1的条件，应取ηj=1.00(输入1.50)");
-    EXPECT_EQ(r.brief[1], " 中间层节点,节点核心区有效截面积Aj=     264000. mm^2");
+    EXPECT_EQ(r.brief[2], " 中间层节点,节点核心区有效截面积Aj=     264000. mm^2");
     EXPECT_EQ(r.field1025, "满足尺寸要求, 0.3ηj×Fc×Aj/0.85=1780.kN");
+}
+
+// GB50010-2010 11.6.5 gives A_j for beams of 0.4 D and wider, the beam and
+// column centre lines coinciding (said on both reports: the routine is not
+// given the eccentricity). D = 800, eta_j 1.0, V_j 1000 kN:
+//   b_b 200 (0.25 D) and 319: outside the clause, refused (200 printed
+//     "满足尺寸要求 ... 2589kN" from 0.8 x 800 x 600 = 384000 and designed hoops)
+//   b_b 320 (0.4 D): 0.8 x 800 x (320 + 400) = 460800
+//   b_b 399: 0.8 x 800 x 799 = 511360; b_b 400 (D/2): 0.8 x 800^2 = 512000
+TEST_F(JointCircularTest, EffectiveAreaWithinTheBeamWidthsOfTheClause) {
+    struct Case { float bb; const char* sheet; const char* brief; const char* field; int32_t ierr; };
+    const Case cases[] = {
+        {200.0f, R"(梁宽$b_b=   200.<0.4D=   320.mm$，规范11.6.5的节点有效面积$A_j$不适用，未验算节点\\[9pt])",
+         " 梁宽bb=   200.<0.4D=   320.mm，规范11.6.5的节点有效面积Aj不适用，未验算节点",
+         "梁宽bb=200.<0.4D=320.mm,超出规范11.6.5适用范围,未验算节点", 1},
+        {319.0f, R"(梁宽$b_b=   319.<0.4D=   320.mm$，规范11.6.5的节点有效面积$A_j$不适用，未验算节点\\[9pt])",
+         " 梁宽bb=   319.<0.4D=   320.mm，规范11.6.5的节点有效面积Aj不适用，未验算节点",
+         "梁宽bb=319.<0.4D=320.mm,超出规范11.6.5适用范围,未验算节点", 1},
+        {320.0f, R"($0.4D\leq b_b<0.5D,\ A_j=0.8D(b_b+0.5D)=     460800.mm^2$\\[9pt])",
+         " 中间层节点,节点核心区有效截面积Aj=     460800. mm^2", "满足尺寸要求, 0.3ηj×Fc×Aj/0.85=3106.kN", 0},
+        {399.0f, R"($0.4D\leq b_b<0.5D,\ A_j=0.8D(b_b+0.5D)=     511360.mm^2$\\[9pt])",
+         " 中间层节点,节点核心区有效截面积Aj=     511360. mm^2", "满足尺寸要求, 0.3ηj×Fc×Aj/0.85=3447.kN", 0},
+        {400.0f, R"($b_b\geq0.5D,\ A_j=0.8D^2=     512000.mm^2$\\[9pt])",
+         " 中间层节点,节点核心区有效截面积Aj=     512000. mm^2", "满足尺寸要求, 0.3ηj×Fc×Aj/0.85=3451.kN", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bb);
+        reopen();
+        Core k;
+        k.ID = 800;
+        k.Bb = c.bb;
+        k.ETAJ = 1.0f;
+        k.VJ = 1000000.0f;
+        auto r = run(k);
+        const auto b = body(r);
+        ASSERT_GE(b.size(), 2u);
+        EXPECT_EQ(b[0], R"(规范11.6.5的$A_j$适用于梁柱中心线重合的节点，本计算未能校核，由设计者确认\\[9pt])");
+        EXPECT_EQ(b[1], c.sheet);
+        ASSERT_GE(r.brief.size(), 2u);
+        EXPECT_EQ(r.brief[0], " 规范11.6.5的Aj适用于梁柱中心线重合的节点，本计算未能校核，由设计者确认");
+        EXPECT_EQ(r.brief[1], c.brief);
+        EXPECT_EQ(r.field1025, c.field);
+        EXPECT_EQ(IERR, c.ierr);
+        if (c.ierr == 1) {
+            EXPECT_EQ(b.size(), 2u);
+            EXPECT_EQ(r.brief.size(), 2u);
+            EXPECT_EQ(r.field1026, "");
+            EXPECT_EQ(r.field1028, "");
+        } else {
+            EXPECT_NE(r.field1028, "");
+        }
+    }
 }
 
 // Section too small (V_j = 3000 kN > 2912.19 kN): the verdict, field 1025,
@@ -242,7 +297,7 @@ TEST_F(JointCircularTest, SectionTooSmall) {
     EXPECT_EQ(r.brief.back(), " 柱上节点不满足尺寸要求！Vjmax=  3000.00 >    2912.19kN");
     EXPECT_EQ(body(r).back(), R"(柱上节点不满足尺寸要求！$V_j=  3000.00>    2912.19kN$\\[9pt])");
     EXPECT_EQ(r.field1025, "不满足尺寸要求, 0.3ηj×Fc×Aj/0.85=2912.kN");
-    EXPECT_EQ(r.brief.size(), 3u);   // the conditions of eta_j 1.5, A_j, the verdict
+    EXPECT_EQ(r.brief.size(), 4u);   // the conditions of eta_j 1.5 and of A_j, A_j, the verdict
 }
 
 // A joint too small after one that was designed: the hoop lines of the
@@ -301,11 +356,11 @@ TEST_F(JointCircularTest, NeedAndProvidedHoopsWithTheBeamsCover) {
     };
     const Case cases[] = {
         {35.0f, 1500000.0f, " HB0=   660. 箍直径10 箍间距   1343.9",
-         " 需配Asvj/s=(0.85Vj-Vc)/[Fyv(HB0-a\"s)]=  0.209; s=100.mm时实配Asvj/s=  2.802", "计算需配Asvj/s=0.209mm"},
+         " 需配Asvj/s=(0.85Vj-Vc)/[Fyv(HB0-a\"s)]=  0.209; s=100.mm时实配Asvj/s=  2.802", "计算需配Asvj/s=0.209mm^2/mm"},
         {60.0f, 1500000.0f, " HB0=   660. 箍直径10 箍间距   1290.1",
-         " 需配Asvj/s=(0.85Vj-Vc)/[Fyv(HB0-a\"s)]=  0.217; s=100.mm时实配Asvj/s=  2.802", "计算需配Asvj/s=0.217mm"},
+         " 需配Asvj/s=(0.85Vj-Vc)/[Fyv(HB0-a\"s)]=  0.217; s=100.mm时实配Asvj/s=  2.802", "计算需配Asvj/s=0.217mm^2/mm"},
         {35.0f, 2500000.0f, " HB0=   660. 箍直径10 箍间距     70.3",
-         " 需配Asvj/s=(0.85Vj-Vc)/[Fyv(HB0-a\"s)]=  3.986; s= 70.mm时实配Asvj/s=  4.003", "计算需配Asvj/s=3.986mm"},
+         " 需配Asvj/s=(0.85Vj-Vc)/[Fyv(HB0-a\"s)]=  3.986; s= 70.mm时实配Asvj/s=  4.003", "计算需配Asvj/s=3.986mm^2/mm"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.need);

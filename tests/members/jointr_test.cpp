@@ -103,7 +103,7 @@ TEST_F(JointGrade23Test, WorkedJointEveryLine) {
     };
     EXPECT_EQ(body(r), sheet);
     EXPECT_EQ(r.field1025, "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/γRE=3640.kN");
-    EXPECT_EQ(r.field1026, "计算需配Asvj/s=1.296mm");
+    EXPECT_EQ(r.field1026, "计算需配Asvj/s=1.296mm^2/mm");
     EXPECT_EQ(r.field1028, "4肢,d=10mm,s= 100mm;λv= 0.22;ρv=1.19%");
     EXPECT_EQ(IS, 100);
     EXPECT_EQ(IERR, 0);

@@ -299,10 +299,10 @@ TEST_F(Wallcm, ConcreteAloneCarriesThePier) {
     EXPECT_EQ(lineStarting(r.brief, " 不计As迭代"), " 不计As迭代 17次: x=  640.4mm; ξ= 0.640");
     EXPECT_EQ(leastBarLines(r.brief), (std::vector<std::string>{
         " 端部纵筋最小配筋(GB50010-2010第9.4.8条):4φ12或2φ16,A\"s≥  402.2 mm^2",
-        " A\"s=  -1077.5<  402.2,最小配筋控制,取A\"s=  402.2 mm^2"}));
+        " 计算不需配筋,最小配筋控制,取A\"s=  402.2 mm^2"}));
     EXPECT_EQ(leastBarLines(sheetBody(r)), (std::vector<std::string>{
         R"(端部纵筋最小配筋(GB50010-2010第9.4.8条):\ $4\phi12$或$2\phi16$,\ $A_{s,min}=  402.2mm^2$\\[9pt])",
-        R"($A_s=A^,_s=  -1077.5<  402.2mm^2$,\ 最小配筋控制,\ 取$A_s=A^,_s=  402.2mm^2$\\[9pt])"}));
+        R"(计算不需配筋,\ 最小配筋控制,\ 取$A_s=A^,_s=  402.2mm^2$\\[9pt])"}));
     EXPECT_NEAR(AS, 402.2, 0.05);
     EXPECT_EQ(KERR, kWallLeastGoverns);
 }
@@ -487,7 +487,7 @@ TEST_F(Wallcm, Issue30Cases) {
     reopen();
     in = cases[1].in;
     auto r = run();
-    EXPECT_EQ(lineStarting(r.brief, " A\"s=  -3300.0<"), " A\"s=  -3300.0<  960.0,最小配筋控制,取A\"s=  960.0 mm^2");
+    EXPECT_EQ(lineStarting(r.brief, " 计算不需配筋"), " 计算不需配筋,最小配筋控制,取A\"s=  960.0 mm^2");
     EXPECT_EQ(leastBarLines(sheetBody(r)).front(),
               R"(端部纵筋最小配筋(GB50010-2010表11.7.19,\ 一级):\ $0.008A_c=0.008\times 120000.=  960.0mm^2$,\ $6\phi14=  923.4mm^2$,\ $A_{s,min}=  960.0mm^2$\\[9pt])");
     EXPECT_TRUE(hasLine(sheetBody(r), R"(底部加强部位及约束边缘构件(第11.7.18条)的更大配筋未校核\\[9pt])"));

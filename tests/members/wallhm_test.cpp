@@ -1,5 +1,6 @@
 // Flanged shear wall in eccentric compression (WALLHM): body lines into the
 // caller's reports, framed here by the harness.
+#include <algorithm>
 #include <cmath>
 
 #include "members/wall.h"
@@ -386,7 +387,7 @@ TEST_F(Wallhm, Issue30Cases) {
         EXPECT_EQ(KERR, c.kerr);
         for (const auto& l : r.brief) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
         if (c.kerr == kWallLeastGoverns) {
-            EXPECT_EQ(r.brief.back(), " A\"s=  -2905.8<  960.0,最小配筋控制,取A\"s=  960.0 mm^2");
+            EXPECT_EQ(r.brief.back(), " 计算不需配筋,最小配筋控制,取A\"s=  960.0 mm^2");
         }
     }
 }
@@ -397,6 +398,106 @@ TEST_F(Wallhm, MomentOfEitherSignGivesTheSameDesign) {
     for (float m : {300.0f, 3000.0f}) {
         SCOPED_TRACE(m);
         expectSameDesignForEitherSign([&] { reopen(); return run(); }, in.XM, AS, m);
+    }
+}
+
+}  // namespace
+}  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+// GB50010-2010 6.2.17-8 gives the small eccentricity's xi only for a
+// positive denominator and xi_b < xi <= h/h_w0; outside it the force and the
+// moment balance (6.2.17-1, -2 with sigma_s of 6.2.8-3, x at most h) are
+// solved together. The wall of the report: 200 x 2000, compression flange
+// 600 x 200, a = a' = 200 (h/h_w0 = 1.111), C30, grade 2 (0.85 N), M 1 kN.m:
+//   N 5000: e = 0.2 + 66.7 + 800 = 866.9; F = 14.3 x 400 x 200 = 1144000;
+//     D1 = (4.25e6 x 866.9 - 1144000 x 1700 - 0.43 x 14.3 x 200 x 1800^2)
+//        / (0.282 x 1600) = -4975994, the denominator 5148000 - 4975994 =
+//        172006 near its zero: xi = 439336 / 172006 + 0.518 = 3.072, and
+//        A_s = 29515.8 per end from xi(1 - 0.5 xi) = -1.64.
+//     The concrete and the flange alone carry 0.85 N at
+//        x = (4.25e6 - 1144000) / (14.3 x 200) = 1086.0 (xi 0.603), where
+//        M_c + M_f = 14.3 x 200 x 1086.0 x (1800 - 543.0) + 1144000 x 1700
+//        = 3904.2e6 + 1944.8e6 = 5849.0e6 >= 0.85 N e = 3684.2e6: no bars by
+//        calculation, the least bars of Table 11.7.19 (6 of 12, 678.6).
+//   N 7750: xi = 1.114, past h/h_w0 (solved: x = 1903.3, none needed);
+//   N 8000: xi = 1.108, within it (the approximation: A_s = -1094.0).
+TEST_F(Wallhm, SmallEccentricityXiHeldWithinItsRange) {
+    struct Case { float m, n; const char* xi; bool solved; float as; int32_t kerr; };
+    const Case cases[] = {
+        {1.0f, 5000.0f, " ξ=           3.072", true, 678.6f, kWallLeastGoverns},
+        {300.0f, 5000.0f, " ξ=           1.116", true, 678.6f, kWallLeastGoverns},
+        {600.0f, 5000.0f, " ξ=           0.856", false, 678.6f, kWallLeastGoverns},
+        {1.0f, 7750.0f, " ξ=           1.114", true, 678.6f, kWallLeastGoverns},
+        {1.0f, 8000.0f, " ξ=           1.108", false, 678.6f, kWallLeastGoverns},
+        {2000.0f, 8000.0f, " ξ=           0.856", false, 1928.8f, kWallDesigned},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xi);
+        reopen();
+        in.IH = 2000;
+        in.BFA = 600.0f;
+        in.HFA = 200.0f;
+        in.KGRADE = 2;
+        in.XM = c.m;
+        in.XN = c.n;
+        auto r = run();
+        EXPECT_TRUE(hasLine(r.brief, c.xi));
+        const bool solved = std::any_of(r.brief.begin(), r.brief.end(), [](const std::string& l) {
+            return l.find("近似公式不适用") != std::string::npos;
+        });
+        EXPECT_EQ(solved, c.solved);
+        EXPECT_NEAR(AS, c.as, 0.05);
+        EXPECT_EQ(KERR, c.kerr);
+        if (c.m == 1.0f && c.n == 5000.0f) {
+            EXPECT_EQ(tailFrom(design(r), 9), (std::vector<std::string>{
+                " ξ=  3.072不在ξb<ξ≤h/hw0=1.111之内,近似公式不适用",
+                " 不计As迭代 17次: x= 1086.0mm; ξ= 0.603",
+                " σs=  251.1; Mc=  3904.22 kN-m",
+                " A\"s=     -3758.4 mm^2",
+            }));
+            EXPECT_EQ(lineStarting(r.brief, " 计算不需配筋"), " 计算不需配筋,最小配筋控制,取A\"s=  678.6 mm^2");
+            const auto b = body(r);
+            EXPECT_TRUE(hasLine(b, R"(不计$A_s$时由式(6.2.17-1)迭代 17次:\ $\xi= 0.603,\ x= 1086.0mm$\\[9pt])"));
+            EXPECT_TRUE(hasLine(b, R"($\sigma_s=360.\times\frac{ 0.6033-0.80}{0.518-0.80}=  251.1N/mm^2$\\[9pt])"));
+            expectTypesets(r, "wallhm-small-solved");
+        }
+    }
+}
+
+// More load never needs less steel: the flanged wall above, through both
+// eccentricities and both sides of the approximation's range, with M
+// growing at each N, and M and N growing together at each e_0 (at a fixed M
+// a larger N needs less steel in large eccentricity, as it should).
+TEST_F(Wallhm, MoreLoadNeverNeedsLessSteel) {
+    const auto design = [&](double m, double n) {
+        reopen();
+        in.IH = 2000;
+        in.BFA = 600.0f;
+        in.HFA = 200.0f;
+        in.KGRADE = 2;
+        in.XM = static_cast<float>(m);
+        in.XN = static_cast<float>(n);
+        run();
+        return static_cast<double>(AS);
+    };
+    for (double n = 2000.0; n <= 14000.0; n += 2000.0) {
+        double last = 0.0;
+        for (double m = 1.0; m <= 3001.0; m += 250.0) {
+            const double as = design(m, n);
+            EXPECT_GE(as, last - 0.05) << "N " << n << " M " << m;
+            last = as;
+        }
+    }
+    for (const double e0 : {0.0002, 0.05, 0.1, 0.2, 0.4, 0.8}) {
+        double last = 0.0;
+        for (double n = 1000.0; n <= 16000.0; n += 500.0) {
+            const double as = design(e0 * n, n);
+            EXPECT_GE(as, last - 0.05) << "e0 " << e0 << " N " << n;
+            last = as;
+        }
     }
 }
 
