@@ -25,6 +25,13 @@ struct Design {
     REAL M;   // kN m
 };
 
+// A top flange other than the web's width shapes the compression zone,
+// narrower as well as wider: a flange narrower than the web was worked as a
+// rectangle of the web's width, crediting concrete not there (b 800, b'f
+// 600, h'f 100 designed 922.2 where the T needs 942.1). 6.2.10/6.2.11 with
+// b'_f - b negative take it.
+bool flanged(const Design& d) { return d.hfp > 0 && d.bfp > 0 && d.bfp != d.b; }
+
 // A rectangle of one width (the web, or the top flange of a first-type T
 // beam) with the tendons as its only tension steel. The two differ only in
 // how their lines name the width and how wide they print M and alpha_s.
@@ -123,7 +130,8 @@ bool designSecondType(const Design& d, REAL& Ap) {
     WR(9, R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])");
     const REAL xib = balancedDepth(d);
     const REAL M2 = d.alpha1 * d.fc * (d.bfp - d.b) * double(d.hfp) * (d.h0 - 0.5 * d.hfp);
-    WR(8, R"x( 翼缘挑出部分承担的弯矩M2=α1×Fc(b"f-b)h"f(h0-0.5h"f))x");
+    WR(8, d.bfp > d.b ? R"x( 翼缘挑出部分承担的弯矩M2=α1×Fc(b"f-b)h"f(h0-0.5h"f))x"
+                      : R"x( 翼缘两侧缺少部分的弯矩M2=α1×Fc(b"f-b)h"f(h0-0.5h"f)(b"f<b,为负值))x");
     const REAL as = (d.M * 1.0e6f - M2) / (d.alpha1 * d.fc * d.b * (double(d.h0) * d.h0));
     WR(8, " αs=(M-M2)/(α1×Fc×b×h0^2)=", Fw(6, 4, as));
     if (as > d.asmax) {
@@ -166,11 +174,28 @@ bool designSecondType(const Design& d, REAL& Ap) {
 bool capacityArea(const Design& d, REAL& Ap) {
     bothReports("二、承载力设计", kSheetLineTight);
     WR(9, "$h_0=h-a_p=", Iw(4, d.h), "-", Iw(3, d.ap), "=", Iw(4, d.h0), R"(mm$\\[9pt])");
-    if (d.bfp <= d.b) {
+    if (!flanged(d)) {
         WR(9, R"(宽度为$b$的矩形梁\\[9pt])");
         const Rectangle web = {d.b, " αs=M/(α1×Fc×b×h0^2)=", R"($\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}=\frac{)",
                                " Ap=ξ×α1×Fc×b×h0/Fpy=", R"($A_p=\alpha_1\xi f_cbh_0/f_{py}=)", 12, 11, 9};
         return designRectangle(d, web, Ap);
+    }
+    const Rectangle flange = {d.bfp, R"x( αs=M/(α1×Fc×b"f×h0^2)=)x",
+                              R"x($\alpha_s=\frac{M}{\alpha_1f_cb"_fh_0^2}=\frac{)x", R"x( Ap=ξ×α1×Fc×b"f×h0/Fpy=)x",
+                              R"x($A_p=\alpha_1\xi f_cb"_fh_0/f_{py}=)x", 9, 9, 5};
+    if (d.hfp >= d.h0) {
+        // x stays below h0, so within the top flange: there is no type to
+        // tell, and Mf's lever arm h0 - h'f/2 could be negative (h 120
+        // printed "Mf = -11.46 kN·m" before its verdict).
+        WR(8, R"x( h"f=)x", Iw(1, d.hfp), "mm≥h0=", Iw(1, d.h0), R"x(mm,受压区在翼缘内,按宽度为b"f的矩形梁计算)x");
+        WR(9, R"x($h"_f=)x", Iw(1, d.hfp), R"(mm\geq h_0=)", Iw(1, d.h0),
+           R"x(mm$，受压区在翼缘内，按宽度为$b"_f$的矩形梁计算\\[9pt])x");
+        return designRectangle(d, flange, Ap);
+    }
+    if (d.bfp < d.b) {
+        WR(8, R"x( 顶部翼缘b"f=)x", Iw(1, d.bfp), "mm窄于腹板b=", Iw(1, d.b), "mm,按T形截面计算(受压区伸入腹板时扣除翼缘两侧缺少的部分)");
+        WR(9, R"x(顶部翼缘$b"_f=)x", Iw(1, d.bfp), R"(mm$窄于腹板$b=)", Iw(1, d.b),
+           R"(mm$，按T形截面计算（受压区伸入腹板时扣除翼缘两侧缺少的部分）\\[9pt])");
     }
     bothReports("①判别类型：");
     const int32_t arm = d.h0 - d.hfp / 2;
@@ -187,9 +212,6 @@ bool capacityArea(const Design& d, REAL& Ap) {
     WR(9, R"x($M\leq M_f$属于第一种类型T形梁，按宽度为$b"_f$的矩形梁计算\\[9pt])x");
     showResult("单筋截面梁就可承担给定的弯矩");
     WR(8, " 属于第一种类型T形梁，即截面翼缘就可承担给定的弯矩");
-    const Rectangle flange = {d.bfp, R"x( αs=M/(α1×Fc×b"f×h0^2)=)x",
-                              R"x($\alpha_s=\frac{M}{\alpha_1f_cb"_fh_0^2}=\frac{)x", R"x( Ap=ξ×α1×Fc×b"f×h0/Fpy=)x",
-                              R"x($A_p=\alpha_1\xi f_cb"_fh_0/f_{py}=)x", 9, 9, 5};
     return designRectangle(d, flange, Ap);
 }
 
@@ -201,19 +223,22 @@ struct GrossSection {
     int32_t ep;   // mm, the tendon's eccentricity the crack chapter took
 };
 
-// The tendon at mid-span lies a_p above the bottom face (the capacity takes
-// it there), so its eccentricity below the centroid is y - a_p. A larger e_p
-// typed beside it puts the tendon lower than the capacity assumes, past the
-// bottom face where e_p >= y, and credits the crack resistance with more
-// prestress moment than the tendon gives: the smaller, y - a_p (to the whole
-// mm below), is taken, and both reports say so.
+// The tendon at mid-span lies a_p above the bottom face, where the capacity
+// puts it (h0 = h - a_p), so its eccentricity below the centroid is y - a_p
+// (to the whole mm below). The crack resistance and the cracking moment take
+// that one position whatever e_p is typed: a larger e_p credited them with
+// more prestress moment than the tendon gives (past the bottom face where
+// e_p >= y), and any e_p other than y - a_p let M_cr and M_u of 10.1.17 see
+// two tendons (the T 200 x 800 with e_p 300 against y - a_p 390 designed
+// 167.0 where one position needs 208.9). Both reports say so.
 int32_t heldTendonEccentricity(int32_t ep, int32_t ap, REAL y) {
     const int32_t most = INT(std::floor(double(y) - ap));
-    if (ep <= most) return ep;
-    WR(8, " 注意:跨中预应力筋偏心距ep=", Iw(1, ep), "mm>y-ap=", Fw(6, 1, y), "-", Iw(1, ap), "=", Iw(1, most),
-       "mm(预应力筋应在距截面下边缘ap处),取ep=", Iw(1, most), "mm计算");
-    WR(9, R"(注意：跨中预应力筋偏心距$e_p=)", Iw(1, ep), R"(mm>y-a_p=)", Fw(6, 1, y), "-", Iw(1, ap), "=",
-       Iw(1, most), R"(mm$（预应力筋应在距截面下边缘$a_p$处），取$e_p=)", Iw(1, most), R"(mm$计算\\[9pt])");
+    if (ep == most) return ep;
+    WR(8, " 注意:跨中预应力筋偏心距ep=", Iw(1, ep), "mm≠y-ap=", Fw(6, 1, y), "-", Iw(1, ap), "=", Iw(1, most),
+       "mm(预应力筋在距截面下边缘ap处,承载力按此位置计算),取ep=", Iw(1, most), "mm计算");
+    WR(9, R"(注意：跨中预应力筋偏心距$e_p=)", Iw(1, ep), R"(mm\neq y-a_p=)", Fw(6, 1, y), "-", Iw(1, ap), "=",
+       Iw(1, most), R"(mm$（预应力筋在距截面下边缘$a_p$处，承载力按此位置计算），取$e_p=)", Iw(1, most),
+       R"(mm$计算\\[9pt])");
     return most;
 }
 
@@ -298,6 +323,8 @@ REAL crackArea(int32_t b, int32_t h, int32_t bfp, int32_t hfp, int32_t bf, int32
        R"(\times10^6/)", Fw(7, 2, W / 1.0e6f), R"(\times10^6-)", Fw(5, 2, ftk), R"(}{(\frac{1}{)", Fw(9, 0, Ac),
        R"(}+\frac{)", Iw(5, ep), "}{", Fw(7, 2, W / 1.0e6f), R"(\times10^6})\times)", Fw(7, 1, spe), "}=",
        Fw(7, 0, Apk), R"(mm^2$\\[9pt])");
+    if (Apk <= 0.0f)
+        WR(9, R"($A_{p,k}\leq0$：$M_k/W\leq f_{tk}$，二级抗裂不需配置预应力筋\\[9pt])");
     return Apk;
 }
 
@@ -306,7 +333,7 @@ REAL crackArea(int32_t b, int32_t h, int32_t bfp, int32_t hfp, int32_t bf, int32
 // x is within the top flange, over the web and the overhangs below it.
 double tendonCapacity(const Design& d, double Ap, double& x) {
     const double a1fc = double(d.alpha1) * d.fc, T = double(d.fpy) * Ap;
-    if (d.bfp > d.b) {
+    if (flanged(d)) {
         if (T <= a1fc * d.bfp * d.hfp) {
             x = T / (a1fc * d.bfp);
             return T * (d.h0 - x / 2.0);
@@ -331,8 +358,8 @@ double crackingMomentOf(const GrossSection& g, double Ap, int32_t ep, REAL gamma
 // most the tendons alone may be.
 double balancedArea(const Design& d) {
     const double a1fc = double(d.alpha1) * d.fc, x = double(balancedDepth(d)) * d.h0;
-    if (d.bfp > d.b && x > d.hfp) return (a1fc * d.b * x + a1fc * (d.bfp - d.b) * double(d.hfp)) / d.fpy;
-    return a1fc * (d.bfp > d.b ? d.bfp : d.b) * x / d.fpy;
+    if (flanged(d) && x > d.hfp) return (a1fc * d.b * x + a1fc * (d.bfp - d.b) * double(d.hfp)) / d.fpy;
+    return a1fc * (flanged(d) ? d.bfp : d.b) * x / d.fpy;
 }
 
 // The least A_p with M_u >= M_cr within x <= xi_b h0, or NaN where there is
@@ -358,6 +385,18 @@ double leastAreaForCrackingMoment(const Design& d, const GrossSection& g, int32_
         (margin(mid) < 0.0 ? lo : hi) = mid;
     }
     return hi;
+}
+
+// M_cr is worked at the estimated sigma_pe = 0.75 sigma_con, not at what the
+// losses leave: a higher sigma_pe raises M_cr, so 10.1.17 holds only at the
+// estimate until the losses are known (103 on the beam 102 designed, with
+// losses of 21-24 %, found M_u 195.31 < M_cr 203.24). Said on the screen and
+// in both reports.
+constexpr const char* kEstimatedPrestress = ";σpe为估算,须按实际损失复核";
+
+void estimatedPrestressLines() {
+    WR(8, " 注意:Mcr按估算的σpe=0.75σcon计算,Ap须按实际预应力损失在\"后张法PC梁板复核\"中复核Mu≥Mcr");
+    WR(9, R"(注意：$M_{cr}$按估算的$\sigma_{pe}=0.75\sigma_{con}$计算，$A_p$须按实际预应力损失在“后张法PC梁板复核”中复核$M_u\geq M_{cr}$\\[9pt])");
 }
 
 // Chapter four: GB50010-2010 10.1.17 asks M_u >= M_cr. The capacity design
@@ -390,7 +429,7 @@ REAL crackingMomentArea(const Design& d, const GrossSection& g, int32_t bf, int3
         // rectangle) or 6.2.11 (below the top flange) takes it.
         const std::string a1fc = rec(Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)");
         const std::string T = rec(Fw(5, 0, d.fpy), R"(\times)", Fw(8, 2, A));
-        if (d.bfp > d.b && x > d.hfp) {
+        if (flanged(d) && x > d.hfp) {
             WR(9, R"(\indent$x=\frac{f_{py}A_p-\alpha_1f_c(b^’_f-b)h^’_f}{\alpha_1f_cb}=\frac{)", T, "-", a1fc, "(",
                Iw(4, d.bfp), "-", Iw(4, d.b), R"()\times)", Iw(4, d.hfp), "}{", a1fc, Iw(4, d.b), "}=", Fw(8, 2, x),
                R"(mm$\\[9pt])");
@@ -399,8 +438,8 @@ REAL crackingMomentArea(const Design& d, const GrossSection& g, int32_t bf, int3
                Iw(4, d.bfp), "-", Iw(4, d.b), R"()\times)", Iw(4, d.hfp), R"(\times()", Iw(4, d.h0), "-",
                Iw(4, d.hfp), "/2)=", Fw(8, 2, Mu / 1.0e6), R"(kN\bullet m)", rel, R"(M_{cr}$\\[9pt])");
         } else {
-            const int32_t width = d.bfp > d.b ? d.bfp : d.b;
-            WR(9, R"(\indent$x=\frac{f_{py}A_p}{\alpha_1f_c)", d.bfp > d.b ? "b^’_f" : "b", R"(}=\frac{)", T, "}{",
+            const int32_t width = flanged(d) ? d.bfp : d.b;
+            WR(9, R"(\indent$x=\frac{f_{py}A_p}{\alpha_1f_c)", flanged(d) ? "b^’_f" : "b", R"(}=\frac{)", T, "}{",
                a1fc, Iw(4, width), "}=", Fw(8, 2, x), R"(mm$，$M_u=f_{py}A_p(h_0-x/2)=)", T, R"(\times()",
                Iw(4, d.h0), "-", Fw(8, 2, x), "/2)=", Fw(8, 2, Mu / 1.0e6), R"(kN\bullet m)", rel,
                R"(M_{cr}$\\[9pt])");
@@ -412,17 +451,20 @@ REAL crackingMomentArea(const Design& d, const GrossSection& g, int32_t bf, int3
     if (momentLines("按承载力", "按承载力", Ap)) {
         WR(8, " 满足Mu≥Mcr,取承载力所需Ap");
         WR(9, R"(满足$M_u\geq M_{cr}$，取承载力所需$A_p$\\[9pt])");
+        estimatedPrestressLines();
         return Ap;
     }
     const double least = leastAreaForCrackingMoment(d, g, ep, pc.gamma, ftk);
     if (std::isnan(least)) {
         WR(8, " 在x≤ξbh0范围内无Ap能满足Mu≥Mcr,须加大截面或另配普通钢筋！");
         WR(9, R"(在$x\leq\xi_bh_0$范围内无$A_p$能满足$M_u\geq M_{cr}$，须加大截面或另配普通钢筋！\\[9pt])");
+        estimatedPrestressLines();
         return std::nanf("");
     }
     momentLines("满足Mu≥Mcr的最小", R"(满足$M_u\geq M_{cr}$的最小)", least);
     WR(8, " 取Ap=", Fw(7, 1, least), "mm^2(>承载力所需", Fw(7, 1, Ap), "mm^2)");
     WR(9, R"(取$A_p=)", Fw(7, 1, least), R"(mm^2$（大于承载力所需$)", Fw(7, 1, Ap), R"(mm^2$）\\[9pt])");
+    estimatedPrestressLines();
     return least;
 }
 
@@ -492,12 +534,15 @@ void ZUN1505P(const int32_t& IB, const int32_t& IH, const int32_t& IBF, const in
         GrossSection g{};
         const REAL Apk = crackArea(IB, IH, IBB, IHFA, IBF, IHF, IAP, IEP, PSI, ftk, JSS, fptk, Mk, g);
         const REAL design = crackingMomentArea(d, g, IBF, IHF, g.ep, ftk, Ap);
+        // Mk / W <= f_tk: the crack control asks no tendon (a negative
+        // area was shown).
+        const std::string crack = Apk > 0.0f ? rec("抗裂要求Ap,k=", Fw(7, 0, Apk), "mm^2") : "抗裂不需配预应力筋";
         if (std::isnan(double(design)))
-            showResult(rec("承载要求Ap=", Fw(7, 0, Ap), "不满足Mu≥Mcr,须加大截面;抗裂要求Ap,k=", Fw(7, 0, Apk), "mm^2"));
+            showResult(rec("承载要求Ap=", Fw(7, 0, Ap), "不满足Mu≥Mcr,须加大截面;", crack, kEstimatedPrestress));
         else if (design > Ap)
-            showResult(rec("承载要求Ap=", Fw(7, 0, design), "(Mu≥Mcr),抗裂要求Ap,k=", Fw(7, 0, Apk), "mm^2"));
+            showResult(rec("承载要求Ap=", Fw(7, 0, design), "(Mu≥Mcr),", crack, kEstimatedPrestress));
         else
-            showResult(rec("承载要求Ap=", Fw(7, 0, Ap), ",抗裂要求Ap,k=", Fw(7, 0, Apk), "mm^2"));
+            showResult(rec("承载要求Ap=", Fw(7, 0, Ap), ",", crack, kEstimatedPrestress));
     }
     closeReports();
 }
