@@ -10,6 +10,7 @@
 #include "prestressed/zunpc0.h"
 #include "report/finish.h"
 #include "report/report.h"
+#include "report/signednumber.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
@@ -415,9 +416,11 @@ void crackResistance(Beam& s) {
        Fw(12, 0, s.A0), R"(}+\frac{)", Fw(10, 0, s.NeII), "}{", Fw(12, 0, s.W0), "}=", Fw(7, 2, s.spcII), "MPa$",
        kEnd9);
     const REAL diff = s.sck - s.spcII;
-    WR(9, R"($\sigma_{ck}-\sigma_{pcII}=)", Fw(7, 2, s.sck), "-", Fw(7, 2, s.spcII), "=", Fw(7, 2, diff), "MPa$",
-       kEnd9);
-    WR(8, " σck-σpcII=", Fw(5, 2, s.sck), "-", Fw(5, 2, s.spcII), "=", Fw(5, 2, diff), "MPa");
+    // a negative sigma_pcII (the prestress puts the edge in tension) is
+    // bracketed: "2.73--1.15" read as a typing slip
+    WR(9, R"($\sigma_{ck}-\sigma_{pcII}=)", Fw(7, 2, s.sck), "-", bracketedIfNegative(7, 2, s.spcII), "=",
+       Fw(7, 2, diff), "MPa$", kEnd9);
+    WR(8, " σck-σpcII=", Fw(5, 2, s.sck), "-", bracketedIfNegative(5, 2, s.spcII), "=", Fw(5, 2, diff), "MPa");
     s.cracked = !(diff <= s.ftk);
     if (!s.cracked) {
         WR(8, " σck-σpcII≤Ftk=", Fw(5, 2, s.ftk), "MPa,满足抗裂要求");
@@ -590,13 +593,13 @@ void deflection(Beam& s) {
            Fw(6, 1, s.HF), "}{", Iw(4, s.IB), R"(\times)", Fw(7, 1, s.h0), "}=", Fw(5, 3, gf), "$", kEnd9);
         const REAL om = (1.0f + 0.21f / (s.aEp * rho)) * (1.0f + 0.45f * gf) - 0.7f;
         WR(9, R"($\omega=(1.0+\frac{0.21}{\alpha_{Ep}\rho})(1+0.45\gamma_f)-0.7=(1.0+\frac{0.21}{)", Fw(5, 2, s.aEp),
-           R"(\times)", Fw(7, 5, rho), R"(})\times(1+0.45\times)", Fw(5, 3, gf), ")-0.7=", Fw(5, 2, om), "$", kEnd9);
+           R"(\times)", Fw(7, 5, rho), R"(})\times(1+0.45\times)", Fw(5, 3, gf), ")-0.7=", Fw(6, 4, om), "$", kEnd9);
         // GB50010-2010 7.2.3: kappa_cr = M_cr/M_k within 0..1, and B_s no
         // more than the uncracked 0.85 E_c I_0 (crackedStiffness).
         const CrackedStiffness cs = crackedStiffness(Mcr, s.XMK * 1.0e6f, om, s.Ec, s.I0);
         const REAL kcr = cs.kappaUsed;
         const std::string kappaLine = rec(R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{)", Fw(7, 2, Mcr / 1.0e6), "}{",
-                                          Fw(7, 2, s.XMK), "}=", Fw(7, 3, cs.kappa));
+                                          Fw(7, 2, s.XMK), "}=", Fw(7, 4, cs.kappa));
         if (cs.kappa > 1.0f)
             WR(9, kappaLine, R"(>1.0$,\ 取$\kappa_{cr}=1.0$)", kEnd9);
         else if (cs.kappaHeld)
@@ -606,7 +609,7 @@ void deflection(Beam& s) {
         WR(9, R"(短期刚度：\\[5pt])");
         const REAL Bf = 0.85f * s.Ec * s.I0 / (kcr + (1.0f - kcr) * om);
         WR(9, R"($B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega}=\frac{0.85\times)", Fw(9, 0, s.Ec),
-           R"(\times)", Fw(12, 0, s.I0), "}{", Fw(5, 3, kcr), "+(1-", Fw(5, 3, kcr), R"()\times)", Fw(5, 2, om),
+           R"(\times)", Fw(12, 0, s.I0), "}{", Fw(6, 4, kcr), "+(1-", Fw(6, 4, kcr), R"()\times)", Fw(6, 4, om),
            "}=", Fw(12, 2, Bf / 1.0e12), R"(\times10^{12}N\bullet mm^2$\\[9pt])");
         if (cs.uncrackedHeld)
             WR(9, R"($B_s>0.85E_cI_0$（$\omega<1$），开裂构件刚度不大于不开裂构件，取$B_s=0.85E_cI_0=)",
@@ -932,7 +935,7 @@ void crackingMomentCapacity(Beam& s) {
 // crack width.
 // `sheet` writes its symbols as the sheet's mathematics.
 std::string resultText(const Beam& s, bool sheet = false) {
-    const char* crack = s.cracked ? "裂缝宽度" : "正截面抗裂(二级)";
+    const char* crack = s.cracked ? "裂缝宽度(三级)" : "正截面抗裂(二级)";
     const char* over = !s.overReinforced ? "" : sheet ? R"(；截面超筋($x>\xi_bh_0$))" : "；截面超筋(x>ξb×h0)";
     const char* cracking = sheet ? R"($M_u\geq M_{cr}$)" : "Mu≥Mcr";
     if (s.fails == 0)
