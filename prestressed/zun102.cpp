@@ -387,6 +387,65 @@ double leastAreaForCrackingMoment(const Design& d, const GrossSection& g, int32_
     return hi;
 }
 
+// GB50010-2010 10.1.17 for a tendon area A: its capacity (6.2.10/6.2.11,
+// the tendons alone) against its cracking moment on the gross section.
+struct TendonCrackingMoment {
+    double A;          // mm2
+    int32_t ep;        // mm
+    REAL gamma, ftk;
+    double x;          // the capacity's compression depth, mm
+    double Mu, Mcr;    // N.mm
+    bool holds;        // M_u >= M_cr
+};
+TendonCrackingMoment tendonCrackingMoment(const Design& d, const GrossSection& g, double A, int32_t ep, REAL gamma,
+                                          REAL ftk) {
+    TendonCrackingMoment t{};
+    t.A = A;
+    t.ep = ep;
+    t.gamma = gamma;
+    t.ftk = ftk;
+    t.Mu = tendonCapacity(d, A, t.x);
+    t.Mcr = crackingMomentOf(g, A, ep, gamma, ftk);
+    t.holds = t.Mu >= t.Mcr;
+    return t;
+}
+
+// Its lines in both reports: M_cr and M_u substituted, M_u against M_cr.
+// `what` and `whatTex` name the area ("按承载力").
+void tendonCrackingMomentLines(const Design& d, const GrossSection& g, const TendonCrackingMoment& t,
+                               const char* what, const char* whatTex) {
+    const double A = t.A, x = t.x, Mu = t.Mu, Mcr = t.Mcr;
+    const int32_t ep = t.ep;
+    const REAL gamma = t.gamma, ftk = t.ftk;
+    const char* rel = t.holds ? R"(\geq )" : "<";
+    // W and A_p with the digits the product needs to redo to M_cr
+    WR(9, whatTex, R"($A_p=)", Fw(8, 2, A), R"(mm^2$：$M_{cr}=[)", Fw(7, 2, g.spe), R"(\times)", Fw(8, 2, A),
+       R"(\times(\frac{1}{)", Fw(9, 0, g.Ac), R"(}+\frac{)", Iw(5, ep), "}{", texScaled(g.W),
+       R"(})+)", Fw(6, 4, gamma), R"(\times)", Fw(5, 2, ftk), R"(]\times)", texScaled(g.W), "=",
+       Fw(8, 2, Mcr / 1.0e6), R"(kN\bullet m$\\[9pt])");
+    // M_u of A_p substituted, as 6.2.10 (x within b'_f or over a
+    // rectangle) or 6.2.11 (below the top flange) takes it.
+    const std::string a1fc = rec(Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)");
+    const std::string T = rec(Fw(5, 0, d.fpy), R"(\times)", Fw(8, 2, A));
+    if (flanged(d) && x > d.hfp) {
+        WR(9, R"(\indent$x=\frac{f_{py}A_p-\alpha_1f_c(b^’_f-b)h^’_f}{\alpha_1f_cb}=\frac{)", T, "-", a1fc, "(",
+           Iw(4, d.bfp), "-", Iw(4, d.b), R"()\times)", Iw(4, d.hfp), "}{", a1fc, Iw(4, d.b), "}=", Fw(8, 2, x),
+           R"(mm$\\[9pt])");
+        WR(9, R"(\indent$M_u=\alpha_1f_cbx(h_0-x/2)+\alpha_1f_c(b^’_f-b)h^’_f(h_0-h^’_f/2)=)", a1fc,
+           Iw(4, d.b), R"(\times)", Fw(8, 2, x), R"(\times()", Iw(4, d.h0), "-", Fw(8, 2, x), "/2)+", a1fc, "(",
+           Iw(4, d.bfp), "-", Iw(4, d.b), R"()\times)", Iw(4, d.hfp), R"(\times()", Iw(4, d.h0), "-",
+           Iw(4, d.hfp), "/2)=", Fw(8, 2, Mu / 1.0e6), R"(kN\bullet m)", rel, R"(M_{cr}$\\[9pt])");
+    } else {
+        const int32_t width = flanged(d) ? d.bfp : d.b;
+        WR(9, R"(\indent$x=\frac{f_{py}A_p}{\alpha_1f_c)", flanged(d) ? "b^’_f" : "b", R"(}=\frac{)", T, "}{",
+           a1fc, Iw(4, width), "}=", Fw(8, 2, x), R"(mm$，$M_u=f_{py}A_p(h_0-x/2)=)", T, R"(\times()",
+           Iw(4, d.h0), "-", Fw(8, 2, x), "/2)=", Fw(8, 2, Mu / 1.0e6), R"(kN\bullet m)", rel,
+           R"(M_{cr}$\\[9pt])");
+    }
+    WR(8, " ", what, "Ap=", Fw(7, 1, A), "mm^2:Mcr=", Fw(8, 2, Mcr / 1.0e6), "kN·m,Mu=", Fw(8, 2, Mu / 1.0e6),
+       "kN·m", t.holds ? "≥Mcr" : "<Mcr");
+}
+
 // M_cr is worked at the estimated sigma_pe = 0.75 sigma_con, not at what the
 // losses leave: a higher sigma_pe raises M_cr, so 10.1.17 holds only at the
 // estimate until the losses are known (103 on the beam 102 designed, with
@@ -416,39 +475,9 @@ REAL crackingMomentArea(const Design& d, const GrossSection& g, int32_t bf, int3
        Iw(4, hUsed), R"()\times)", Fw(5, 2, gm), "=", Fw(6, 4, pc.gamma), "$", held, R"(\\[9pt])");
     WR(8, " γ=(0.7+120/h)γm=(0.7+120/", Iw(4, hUsed), ")×", Fw(5, 2, gm), "=", Fw(6, 4, pc.gamma), held);
     WR(9, R"(开裂弯矩按上述毛截面及$\sigma_{pe}$：$M_{cr}=[\sigma_{pe}A_p(\frac{1}{A_c}+\frac{e_p}{W})+\gamma f_{tk}]W$\\[9pt])");
-    const auto momentLines = [&](const char* what, const char* whatTex, double A) {
-        double x;
-        const double Mu = tendonCapacity(d, A, x), Mcr = crackingMomentOf(g, A, ep, pc.gamma, ftk);
-        const char* rel = Mu >= Mcr ? R"(\geq )" : "<";
-        // W and A_p with the digits the product needs to redo to M_cr
-        WR(9, whatTex, R"($A_p=)", Fw(8, 2, A), R"(mm^2$：$M_{cr}=[)", Fw(7, 2, g.spe), R"(\times)", Fw(8, 2, A),
-           R"(\times(\frac{1}{)", Fw(9, 0, g.Ac), R"(}+\frac{)", Iw(5, ep), "}{", texScaled(g.W),
-           R"(})+)", Fw(6, 4, pc.gamma), R"(\times)", Fw(5, 2, ftk), R"(]\times)", texScaled(g.W), "=",
-           Fw(8, 2, Mcr / 1.0e6), R"(kN\bullet m$\\[9pt])");
-        // M_u of A_p substituted, as 6.2.10 (x within b'_f or over a
-        // rectangle) or 6.2.11 (below the top flange) takes it.
-        const std::string a1fc = rec(Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)");
-        const std::string T = rec(Fw(5, 0, d.fpy), R"(\times)", Fw(8, 2, A));
-        if (flanged(d) && x > d.hfp) {
-            WR(9, R"(\indent$x=\frac{f_{py}A_p-\alpha_1f_c(b^’_f-b)h^’_f}{\alpha_1f_cb}=\frac{)", T, "-", a1fc, "(",
-               Iw(4, d.bfp), "-", Iw(4, d.b), R"()\times)", Iw(4, d.hfp), "}{", a1fc, Iw(4, d.b), "}=", Fw(8, 2, x),
-               R"(mm$\\[9pt])");
-            WR(9, R"(\indent$M_u=\alpha_1f_cbx(h_0-x/2)+\alpha_1f_c(b^’_f-b)h^’_f(h_0-h^’_f/2)=)", a1fc,
-               Iw(4, d.b), R"(\times)", Fw(8, 2, x), R"(\times()", Iw(4, d.h0), "-", Fw(8, 2, x), "/2)+", a1fc, "(",
-               Iw(4, d.bfp), "-", Iw(4, d.b), R"()\times)", Iw(4, d.hfp), R"(\times()", Iw(4, d.h0), "-",
-               Iw(4, d.hfp), "/2)=", Fw(8, 2, Mu / 1.0e6), R"(kN\bullet m)", rel, R"(M_{cr}$\\[9pt])");
-        } else {
-            const int32_t width = flanged(d) ? d.bfp : d.b;
-            WR(9, R"(\indent$x=\frac{f_{py}A_p}{\alpha_1f_c)", flanged(d) ? "b^’_f" : "b", R"(}=\frac{)", T, "}{",
-               a1fc, Iw(4, width), "}=", Fw(8, 2, x), R"(mm$，$M_u=f_{py}A_p(h_0-x/2)=)", T, R"(\times()",
-               Iw(4, d.h0), "-", Fw(8, 2, x), "/2)=", Fw(8, 2, Mu / 1.0e6), R"(kN\bullet m)", rel,
-               R"(M_{cr}$\\[9pt])");
-        }
-        WR(8, " ", what, "Ap=", Fw(7, 1, A), "mm^2:Mcr=", Fw(8, 2, Mcr / 1.0e6), "kN·m,Mu=", Fw(8, 2, Mu / 1.0e6),
-           "kN·m", Mu >= Mcr ? "≥Mcr" : "<Mcr");
-        return Mu >= Mcr;
-    };
-    if (momentLines("按承载力", "按承载力", Ap)) {
+    const TendonCrackingMoment byCapacity = tendonCrackingMoment(d, g, Ap, ep, pc.gamma, ftk);
+    tendonCrackingMomentLines(d, g, byCapacity, "按承载力", "按承载力");
+    if (byCapacity.holds) {
         WR(8, " 满足Mu≥Mcr,取承载力所需Ap");
         WR(9, R"(满足$M_u\geq M_{cr}$，取承载力所需$A_p$\\[9pt])");
         estimatedPrestressLines();
@@ -461,7 +490,8 @@ REAL crackingMomentArea(const Design& d, const GrossSection& g, int32_t bf, int3
         estimatedPrestressLines();
         return std::nanf("");
     }
-    momentLines("满足Mu≥Mcr的最小", R"(满足$M_u\geq M_{cr}$的最小)", least);
+    tendonCrackingMomentLines(d, g, tendonCrackingMoment(d, g, least, ep, pc.gamma, ftk), "满足Mu≥Mcr的最小",
+                              R"(满足$M_u\geq M_{cr}$的最小)");
     WR(8, " 取Ap=", Fw(7, 1, least), "mm^2(>承载力所需", Fw(7, 1, Ap), "mm^2)");
     WR(9, R"(取$A_p=)", Fw(7, 1, least), R"(mm^2$（大于承载力所需$)", Fw(7, 1, Ap), R"(mm^2$）\\[9pt])");
     estimatedPrestressLines();
