@@ -351,7 +351,7 @@ double tendonCapacity(const Design& d, double Ap, double& x) {
 // f_tk] W, N.mm.
 double crackingMomentOf(const GrossSection& g, double Ap, int32_t ep, REAL gamma, REAL ftk) {
     const double spc = double(g.spe) * Ap * (1.0 / g.Ac + double(ep) / g.W);
-    return crackingMomentCheck(spc, gamma, ftk, g.W, 0.0).Mcr;
+    return crackingMoment(static_cast<REAL>(spc), gamma, ftk, g.W);
 }
 
 // The tendon area at which x reaches xi_b h0 (GB50010-2010 6.2.10-3): the

@@ -36,6 +36,9 @@ struct Beam {
     // chapters 4 and 5
     REAL sck, Np0II, ys, ysp, NeII, spcII;
     bool cracked;
+    // M_cr with 7.2.4's gamma, worked once for the cracked stiffness
+    // (chapter 6) and 10.1.17 (chapter 8)
+    SectionCrackingMoment cm;
     // chapter 7: the resultant of the tension steel, h0 to it (GB50010-2010
     // 6.2.10), the bars' modulus, and whether x passed xi_b h0
     REAL au, h0u, Es;
@@ -551,6 +554,14 @@ void crackWidth(Beam& s) {
     }
 }
 
+// GB50010-2010 7.2.3-6 with gamma of 7.2.4 (gamma_m of Table 7.2.4 by the
+// section's shape): the one M_cr of the member.
+SectionCrackingMoment beamCrackingMoment(const Beam& s) {
+    REAL gm;
+    FDGAMM(s.IB, s.IBB, s.IBF, s.IH, s.HF, gm);
+    return sectionCrackingMoment(gm, s.h, s.spcII, s.ftk, s.W0);
+}
+
 // Chapter 6: stiffness, long-term deflection and camber.
 void deflection(Beam& s) {
     bothReports("6)使用阶段挠度验算", kSheetLineTight);
@@ -561,11 +572,10 @@ void deflection(Beam& s) {
         WR(9, R"($B_s=0.85E_cI_0=0.85\times)", Fw(9, 0, s.Ec), R"(\times)", Fw(12, 0, s.I0), "=",
            Fw(12, 2, Bs / 1.0e12), R"(\times10^{12}N\bullet mm^2$\\[9pt])");
     } else {
-        REAL gm;
-        FDGAMM(s.IB, s.IBB, s.IBF, s.IH, s.HF, gm);
+        const REAL gm = s.cm.gammaM;
         WR(9, R"(由截面尺寸查砼规范表7.2.4,\ 得$\gamma_m =)", Fw(5, 2, gm), "$", kEnd9);
         // GB50010-2010 7.2.4: h within 400..1600 mm in the depth factor.
-        const PlasticityCoefficient pc = plasticityCoefficient(gm, s.h);
+        const PlasticityCoefficient pc = s.cm.pc;
         const REAL g = pc.gamma;
         const int32_t hUsed = INT(pc.h);
         const char* side = s.h < pc.h ? "<" : ">";
@@ -576,15 +586,14 @@ void deflection(Beam& s) {
         // (gamma 1.46 for 1.4570 moved M_cr by 0.3 %)
         WR(9, R"($\gamma=(0.7+120/h)\gamma_m =(0.7+120/)", Iw(4, hUsed), R"()\times)", Fw(5, 2, gm), "=",
            Fw(6, 4, g), "$", kEnd9);
-        const REAL Mcr = (s.spcII + g * s.ftk) * s.W0;
+        const REAL Mcr = s.cm.Mcr;
         // One brief line: the report panel holds 49 lines of the brief report.
         const std::string held =
             pc.held ? rec("(h=", Iw(4, s.IH), "mm", side, Iw(4, hUsed), "mm,取h=", Iw(4, hUsed), "mm,GB50010-2010第7.2.4条)")
                     : std::string();
         WR(8, " γ=(0.7+120/h)γm=(0.7+120/", Iw(4, hUsed), ")×", Fw(5, 2, gm), "=", Fw(5, 2, g), held, "; Mcr=",
            Fw(8, 2, Mcr / 1.0e6), "kN·m");
-        WR(9, R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=()", Fw(8, 4, s.spcII), "+", Fw(6, 4, g), R"(\times)",
-           Fw(5, 2, s.ftk), R"()\times)", Fw(9, 0, s.W0), "=", Fw(9, 2, Mcr / 1.0e6), R"(kN\bullet m$\\[9pt])");
+        crackingMomentSheetLine(s.spcII, g, s.ftk, s.W0, s.cm.Mcr);
         const REAL rho = (s.ARP + s.AS) / (s.b * s.h0);
         WR(9, R"(纵向受拉钢筋配筋率$\rho=\frac{A_p+A_s}{bh_0}=\frac{)", Fw(7, 2, s.ARP), "+", Fw(7, 1, s.AS), "}{",
            Iw(4, s.IB), R"(\times)", Fw(7, 1, s.h0), "}=", Fw(7, 5, rho), "$", kEnd9);
@@ -911,16 +920,15 @@ void flexuralCapacity(Beam& s) {
 // capacity is below M_cr would fail as it cracks (应): a failed item.
 void crackingMomentCapacity(Beam& s) {
     bothReports("8)正截面受弯承载力与开裂弯矩(GB50010-2010第10.1.17条)", kSheetLineTight);
-    REAL gm;
-    FDGAMM(s.IB, s.IBB, s.IBF, s.IH, s.HF, gm);
-    const PlasticityCoefficient pc = plasticityCoefficient(gm, s.h);
+    const REAL gm = s.cm.gammaM;
+    const PlasticityCoefficient pc = s.cm.pc;
     const int32_t hUsed = INT(pc.h);
     WR(9, R"(由截面尺寸查砼规范表7.2.4,\ 得$\gamma_m =)", Fw(5, 2, gm), R"($，$\gamma=(0.7+120/h)\gamma_m =(0.7+120/)",
        Iw(4, hUsed), R"()\times)", Fw(5, 2, gm), "=", Fw(6, 4, pc.gamma), "$",
        pc.held ? R"(（$h$取400～1600mm，GB50010-2010第7.2.4条）)" : "", kEnd9);
     WR(8, " γ=(0.7+120/h)γm=(0.7+120/", Iw(4, hUsed), ")×", Fw(5, 2, gm), "=", Fw(6, 4, pc.gamma),
        pc.held ? "(h取400～1600mm,GB50010-2010第7.2.4条)" : "");
-    const CrackingMomentCheck c = crackingMomentCheck(s.spcII, pc.gamma, s.ftk, s.W0, s.Mu);
+    const CrackingMomentCheck c = crackingMomentCheck(s.cm, s.Mu);
     crackingMomentLines(c);
     s.noCrackingMoment = c.Mcr <= 0.0;
     if (!c.holds) {
@@ -1038,6 +1046,7 @@ void ZUN1504P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     sectionProperties(s);
     if (!lossesAndRelease(s)) return;
     crackResistance(s);
+    s.cm = beamCrackingMoment(s);
     if (s.cracked) crackWidth(s);
     deflection(s);
     flexuralCapacity(s);

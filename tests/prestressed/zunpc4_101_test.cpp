@@ -795,8 +795,9 @@ TEST_F(Zun101, PlasticityCoefficientOfAShallowSectionTakesH400) {
     for (const char* l : {
              R"($h= 300mm< 400mm$，取$h= 400mm$（GB50010-2010第7.2.4条）\\[9pt])",
              R"($\gamma=(0.7+120/h)\gamma_m =(0.7+120/ 400)\times 1.50=1.5000$\\[9pt])",
-             // (4.8792 + 1.5000 x 2.39) x 3366874 = 28.498e6
-             R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=(  4.8792+1.5000\times 2.39)\times 3366874.=    28.50kN\bullet m$\\[9pt])",
+             // (4.8792 + 1.5000 x 2.39) x 3.3669e6 = 28.498e6, W_0 as the 10.1.17
+             // chapter prints the same M_cr (it read 3366874. here)
+             R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=(  4.8792+1.5000\times 2.39)\times3.3669\times10^{6}=    28.50kN\bullet m$\\[9pt])",
              R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{  28.50}{  50.40}= 0.5654$\\[9pt])",
              R"($f_l-f_{pl}=  35.62-   5.47=  30.15mm$\\[9pt])",
              R"($f_l-f_{pl}> l_0/200=  6000./200=  30.00mm$不满足变形要求\\[9pt])",
