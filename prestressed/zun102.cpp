@@ -469,11 +469,7 @@ REAL crackingMomentArea(const Design& d, const GrossSection& g, int32_t bf, int3
     REAL gm;
     FDGAMM(d.b, d.bfp, bf, d.h, static_cast<REAL>(hf), gm);
     const PlasticityCoefficient pc = plasticityCoefficient(gm, static_cast<REAL>(d.h));
-    const int32_t hUsed = INT(pc.h);
-    const char* held = pc.held ? "(h取400～1600mm,GB50010-2010第7.2.4条)" : "";
-    WR(9, R"(由截面尺寸查表7.2.4得$\gamma_m=)", Fw(5, 2, gm), R"($，$\gamma=(0.7+120/h)\gamma_m=(0.7+120/)",
-       Iw(4, hUsed), R"()\times)", Fw(5, 2, gm), "=", Fw(6, 4, pc.gamma), "$", held, R"(\\[9pt])");
-    WR(8, " γ=(0.7+120/h)γm=(0.7+120/", Iw(4, hUsed), ")×", Fw(5, 2, gm), "=", Fw(6, 4, pc.gamma), held);
+    plasticityCoefficientLines(gm, pc);
     WR(9, R"(开裂弯矩按上述毛截面及$\sigma_{pe}$：$M_{cr}=[\sigma_{pe}A_p(\frac{1}{A_c}+\frac{e_p}{W})+\gamma f_{tk}]W$\\[9pt])");
     const TendonCrackingMoment byCapacity = tendonCrackingMoment(d, g, Ap, ep, pc.gamma, ftk);
     tendonCrackingMomentLines(d, g, byCapacity, "按承载力", "按承载力");

@@ -920,14 +920,7 @@ void flexuralCapacity(Beam& s) {
 // capacity is below M_cr would fail as it cracks (应): a failed item.
 void crackingMomentCapacity(Beam& s) {
     bothReports("8)正截面受弯承载力与开裂弯矩(GB50010-2010第10.1.17条)", kSheetLineTight);
-    const REAL gm = s.cm.gammaM;
-    const PlasticityCoefficient pc = s.cm.pc;
-    const int32_t hUsed = INT(pc.h);
-    WR(9, R"(由截面尺寸查砼规范表7.2.4,\ 得$\gamma_m =)", Fw(5, 2, gm), R"($，$\gamma=(0.7+120/h)\gamma_m =(0.7+120/)",
-       Iw(4, hUsed), R"()\times)", Fw(5, 2, gm), "=", Fw(6, 4, pc.gamma), "$",
-       pc.held ? R"(（$h$取400～1600mm，GB50010-2010第7.2.4条）)" : "", kEnd9);
-    WR(8, " γ=(0.7+120/h)γm=(0.7+120/", Iw(4, hUsed), ")×", Fw(5, 2, gm), "=", Fw(6, 4, pc.gamma),
-       pc.held ? "(h取400～1600mm,GB50010-2010第7.2.4条)" : "");
+    plasticityCoefficientLines(s.cm.gammaM, s.cm.pc);
     const CrackingMomentCheck c = crackingMomentCheck(s.cm, s.Mu);
     crackingMomentLines(c);
     s.noCrackingMoment = c.Mcr <= 0.0;
