@@ -234,10 +234,12 @@ struct GrossSection {
 int32_t heldTendonEccentricity(int32_t ep, int32_t ap, REAL y) {
     const int32_t most = INT(std::floor(double(y) - ap));
     if (ep == most) return ep;
-    WR(8, " 注意:跨中预应力筋偏心距ep=", Iw(1, ep), "mm≠y-ap=", Fw(6, 1, y), "-", Iw(1, ap), "=", Iw(1, most),
+    // y - a_p to the places y is printed with, then the whole mm taken
+    const REAL below = y - ap;
+    WR(8, " 注意:跨中预应力筋偏心距ep=", Iw(1, ep), "mm≠y-ap=", Fw(6, 1, y), "-", Iw(1, ap), "=", Fw(6, 1, below),
        "mm(预应力筋在距截面下边缘ap处,承载力按此位置计算),取ep=", Iw(1, most), "mm计算");
     WR(9, R"(注意：跨中预应力筋偏心距$e_p=)", Iw(1, ep), R"(mm\neq y-a_p=)", Fw(6, 1, y), "-", Iw(1, ap), "=",
-       Iw(1, most), R"(mm$（预应力筋在距截面下边缘$a_p$处，承载力按此位置计算），取$e_p=)", Iw(1, most),
+       Fw(6, 1, below), R"(mm$（预应力筋在距截面下边缘$a_p$处，承载力按此位置计算），取$e_p=)", Iw(1, most),
        R"(mm$计算\\[9pt])");
     return most;
 }

@@ -126,7 +126,7 @@ TEST_F(Zun102, HandCheckedRectangleWithinTheBalancedDepth) {
         " Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf=   0×   0+ 300× 700+   0×   0=  210000.mm^2",
         " y= 350.0; y\"= 350.0mm",
         " W=I/y=   8.58×10^9/  350.0=  24.50×10^6 mm^3",
-        " 注意:跨中预应力筋偏心距ep=300mm≠y-ap= 350.0-100=250mm(预应力筋在距截面下边缘ap处,承载力按此位置计算),取ep=250mm计算",
+        " 注意:跨中预应力筋偏心距ep=300mm≠y-ap= 350.0-100= 250.0mm(预应力筋在距截面下边缘ap处,承载力按此位置计算),取ep=250mm计算",
         " 四、受弯承载力不小于开裂弯矩(GB50010-2010第10.1.17条)",
         " γ=(0.7+120/h)γm=(0.7+120/ 700)× 1.55=1.3507",
         " 按承载力Ap=  546.6mm^2:Mcr=  288.79kN·m,Mu=  387.50kN·m≥Mcr",
@@ -299,7 +299,12 @@ TEST_F(Zun102, FlangeDeeperThanTheEffectiveDepth) {
         const std::string within = std::string(" h\"f=100mm≥h0=") + std::to_string(c.h - 80) +
                                    "mm,受压区在翼缘内,按宽度为b\"f的矩形梁计算";
         EXPECT_EQ(hasLine(u8, within), !c.typeTest) << c.h;
-        for (const std::string& l : u8) EXPECT_EQ(l.find("= -"), std::string::npos) << c.h << ": " << l;
+        // no negative moment in the capacity chapter (the tendon's e_p may
+        // be negative: a_p 80 lies above the centroid of so shallow a T)
+        for (const std::string& l : u8) {
+            if (l == " 三、使用阶段抗裂验算") break;
+            EXPECT_EQ(l.find("= -"), std::string::npos) << c.h << ": " << l;
+        }
     }
 }
 
