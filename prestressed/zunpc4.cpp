@@ -602,7 +602,7 @@ void deflection(Beam& s) {
            Fw(6, 1, s.HF), "}{", Iw(4, s.IB), R"(\times)", Fw(7, 1, s.h0), "}=", Fw(5, 3, gf), "$", kEnd9);
         const REAL om = (1.0f + 0.21f / (s.aEp * rho)) * (1.0f + 0.45f * gf) - 0.7f;
         WR(9, R"($\omega=(1.0+\frac{0.21}{\alpha_{Ep}\rho})(1+0.45\gamma_f)-0.7=(1.0+\frac{0.21}{)", Fw(5, 2, s.aEp),
-           R"(\times)", Fw(7, 5, rho), R"(})\times(1+0.45\times)", Fw(5, 3, gf), ")-0.7=", Fw(6, 4, om), "$", kEnd9);
+           R"(\times)", Fw(7, 5, rho), R"(})\times(1+0.45\times)", Fw(5, 3, gf), ")-0.7=", Fw(5, 3, om), "$", kEnd9);
         // GB50010-2010 7.2.3: kappa_cr = M_cr/M_k within 0..1, and B_s no
         // more than the uncracked 0.85 E_c I_0 (crackedStiffness).
         const CrackedStiffness cs = crackedStiffness(Mcr, s.XMK * 1.0e6f, om, s.Ec, s.I0);
@@ -618,7 +618,7 @@ void deflection(Beam& s) {
         WR(9, R"(短期刚度：\\[5pt])");
         const REAL Bf = 0.85f * s.Ec * s.I0 / (kcr + (1.0f - kcr) * om);
         WR(9, R"($B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega}=\frac{0.85\times)", Fw(9, 0, s.Ec),
-           R"(\times)", Fw(12, 0, s.I0), "}{", Fw(6, 4, kcr), "+(1-", Fw(6, 4, kcr), R"()\times)", Fw(6, 4, om),
+           R"(\times)", Fw(12, 0, s.I0), "}{", Fw(6, 4, kcr), "+(1-", Fw(6, 4, kcr), R"()\times)", Fw(5, 3, om),
            "}=", Fw(12, 2, Bf / 1.0e12), R"(\times10^{12}N\bullet mm^2$\\[9pt])");
         if (cs.uncrackedHeld)
             WR(9, R"($B_s>0.85E_cI_0$（$\omega<1$），开裂构件刚度不大于不开裂构件，取$B_s=0.85E_cI_0=)",

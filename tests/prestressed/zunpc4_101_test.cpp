@@ -271,11 +271,12 @@ TEST_F(Zun101, CrackedMemberTakesCrackWidthAndCrackedStiffness) {
     // 0.45 x 0.201) - 0.7 = 3.8158 x 1.0905 - 0.7 = 3.461 (rho printed 0.012
     // gave 3.57), printed to the places B_s is redone from
     EXPECT_TRUE(has(u9, "$\\omega=(1.0+\\frac{0.21}{\\alpha_{Ep}\\rho})(1+0.45\\gamma_f)-0.7=(1.0+\\frac{0.21}{ 6.00\\times0.01243})"
-                        "\\times(1+0.45\\times0.201)-0.7=3.4612$\\\\[9pt]"));
+                        "\\times(1+0.45\\times0.201)-0.7=3.461$\\\\[9pt]"));
     // B_s redoes from the kappa_cr and omega it prints: 0.85 x 32500 x
-    // 18725038080 / (0.7392 + 0.2608 x 3.4612) = 315.05e12 (kappa and omega
-    // to three and two places moved it by 0.1 %)
-    EXPECT_TRUE(has(u9, R"($B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega}=\frac{0.85\times   32500.\times18725038080.}{0.7392+(1-0.7392)\times3.4612}=      315.03\times10^{12}N\bullet mm^2$\\[9pt])"));
+    // 18725038080 / (0.7392 + 0.2608 x 3.461) = 315.05e12 (kappa and omega
+    // to three and two places moved it by 0.1 %); omega to three places,
+    // what it redoes to from the rho printed beside it
+    EXPECT_TRUE(has(u9, R"($B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega}=\frac{0.85\times   32500.\times18725038080.}{0.7392+(1-0.7392)\times3.461}=      315.03\times10^{12}N\bullet mm^2$\\[9pt])"));
     EXPECT_TRUE(has(u9, "$f_l-f_{pl}\\leq l_0/250=  9000./250=  36.00mm$满足变形要求\\\\[9pt]"));
     // the crack-resistance failure itself is not counted: the crack width
     // is the item (and the release stage fails, as in the hand case)
