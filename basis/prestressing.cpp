@@ -185,10 +185,29 @@ CrackingMomentCheck crackingMomentCheck(REAL spcII, REAL gamma, REAL ftk, double
     c.ftk = ftk;
     c.W0 = W0;
     c.Mu = Mu;
-    c.Mcr = (double(spcII) + double(gamma) * ftk) * W0;
+    c.Mcr = crackingMoment(spcII, gamma, ftk, W0);
     c.ratio = Mu / c.Mcr;
     c.holds = Mu >= c.Mcr;
     return c;
+}
+
+double crackingMoment(REAL spcII, REAL gamma, REAL ftk, double W0) {
+    return (double(spcII) + double(gamma) * ftk) * W0;
+}
+
+SectionCrackingMoment sectionCrackingMoment(REAL gammaM, REAL h, REAL spcII, REAL ftk, double W0) {
+    SectionCrackingMoment m{};
+    m.gammaM = gammaM;
+    m.pc = plasticityCoefficient(gammaM, h);
+    m.spcII = spcII;
+    m.ftk = ftk;
+    m.W0 = W0;
+    m.Mcr = crackingMoment(spcII, m.pc.gamma, ftk, W0);
+    return m;
+}
+
+CrackingMomentCheck crackingMomentCheck(const SectionCrackingMoment& m, double Mu) {
+    return crackingMomentCheck(m.spcII, m.pc.gamma, m.ftk, m.W0, Mu);
 }
 
 TensionZoneSteel tensionZoneSteel(double area, REAL bars, REAL tendons, bool postTensioned) {

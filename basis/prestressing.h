@@ -237,6 +237,25 @@ struct CrackingMomentCheck {
 };
 CrackingMomentCheck crackingMomentCheck(REAL spcII, REAL gamma, REAL ftk, double W0, double Mu);
 
+// GB50010-2010 7.2.3-6: the cracking moment M_cr = (sigma_pcII + gamma
+// f_tk) W_0, N.mm (W_0 in mm3, stresses in N/mm2). Every M_cr is worked by
+// it: the 10.1.17 check above, the cracked stiffness's kappa_cr (7.2.3),
+// and 102's search for the least area.
+double crackingMoment(REAL spcII, REAL gamma, REAL ftk, double W0);
+
+// M_cr of a section with gamma of 7.2.4 (`plasticityCoefficient`) from the
+// gamma_m of Table 7.2.4 and the depth h (mm): what both chapters of a
+// member that states it take.
+struct SectionCrackingMoment {
+    REAL gammaM;
+    PlasticityCoefficient pc;   // gamma and the depth it took
+    REAL spcII, ftk;
+    double W0, Mcr;             // mm3, N.mm
+};
+SectionCrackingMoment sectionCrackingMoment(REAL gammaM, REAL h, REAL spcII, REAL ftk, double W0);
+// The 10.1.17 check of that M_cr against M_u (N.mm).
+CrackingMomentCheck crackingMomentCheck(const SectionCrackingMoment& m, double Mu);
+
 // GB50010-2010 10.1.12: a zone allowed into tension at release or
 // tensioning should hold longitudinal steel of at least 0.15 % of the
 // section area A: A'_s + A'_p, A'_p not counted in a post-tensioned member

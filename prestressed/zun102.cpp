@@ -25,6 +25,13 @@ struct Design {
     REAL M;   // kN m
 };
 
+// A top flange other than the web's width shapes the compression zone,
+// narrower as well as wider: a flange narrower than the web was worked as a
+// rectangle of the web's width, crediting concrete not there (b 800, b'f
+// 600, h'f 100 designed 922.2 where the T needs 942.1). 6.2.10/6.2.11 with
+// b'_f - b negative take it.
+bool flanged(const Design& d) { return d.hfp > 0 && d.bfp > 0 && d.bfp != d.b; }
+
 // A rectangle of one width (the web, or the top flange of a first-type T
 // beam) with the tendons as its only tension steel. The two differ only in
 // how their lines name the width and how wide they print M and alpha_s.
@@ -123,7 +130,8 @@ bool designSecondType(const Design& d, REAL& Ap) {
     WR(9, R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])");
     const REAL xib = balancedDepth(d);
     const REAL M2 = d.alpha1 * d.fc * (d.bfp - d.b) * double(d.hfp) * (d.h0 - 0.5 * d.hfp);
-    WR(8, R"x( 翼缘挑出部分承担的弯矩M2=α1×Fc(b"f-b)h"f(h0-0.5h"f))x");
+    WR(8, d.bfp > d.b ? R"x( 翼缘挑出部分承担的弯矩M2=α1×Fc(b"f-b)h"f(h0-0.5h"f))x"
+                      : R"x( 翼缘两侧缺少部分的弯矩M2=α1×Fc(b"f-b)h"f(h0-0.5h"f)(b"f<b,为负值))x");
     const REAL as = (d.M * 1.0e6f - M2) / (d.alpha1 * d.fc * d.b * (double(d.h0) * d.h0));
     WR(8, " αs=(M-M2)/(α1×Fc×b×h0^2)=", Fw(6, 4, as));
     if (as > d.asmax) {
@@ -166,11 +174,28 @@ bool designSecondType(const Design& d, REAL& Ap) {
 bool capacityArea(const Design& d, REAL& Ap) {
     bothReports("二、承载力设计", kSheetLineTight);
     WR(9, "$h_0=h-a_p=", Iw(4, d.h), "-", Iw(3, d.ap), "=", Iw(4, d.h0), R"(mm$\\[9pt])");
-    if (d.bfp <= d.b) {
+    if (!flanged(d)) {
         WR(9, R"(宽度为$b$的矩形梁\\[9pt])");
         const Rectangle web = {d.b, " αs=M/(α1×Fc×b×h0^2)=", R"($\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}=\frac{)",
                                " Ap=ξ×α1×Fc×b×h0/Fpy=", R"($A_p=\alpha_1\xi f_cbh_0/f_{py}=)", 12, 11, 9};
         return designRectangle(d, web, Ap);
+    }
+    const Rectangle flange = {d.bfp, R"x( αs=M/(α1×Fc×b"f×h0^2)=)x",
+                              R"x($\alpha_s=\frac{M}{\alpha_1f_cb"_fh_0^2}=\frac{)x", R"x( Ap=ξ×α1×Fc×b"f×h0/Fpy=)x",
+                              R"x($A_p=\alpha_1\xi f_cb"_fh_0/f_{py}=)x", 9, 9, 5};
+    if (d.hfp >= d.h0) {
+        // x stays below h0, so within the top flange: there is no type to
+        // tell, and Mf's lever arm h0 - h'f/2 could be negative (h 120
+        // printed "Mf = -11.46 kN·m" before its verdict).
+        WR(8, R"x( h"f=)x", Iw(1, d.hfp), "mm≥h0=", Iw(1, d.h0), R"x(mm,受压区在翼缘内,按宽度为b"f的矩形梁计算)x");
+        WR(9, R"x($h"_f=)x", Iw(1, d.hfp), R"(mm\geq h_0=)", Iw(1, d.h0),
+           R"x(mm$，受压区在翼缘内，按宽度为$b"_f$的矩形梁计算\\[9pt])x");
+        return designRectangle(d, flange, Ap);
+    }
+    if (d.bfp < d.b) {
+        WR(8, R"x( 顶部翼缘b"f=)x", Iw(1, d.bfp), "mm窄于腹板b=", Iw(1, d.b), "mm,按T形截面计算(受压区伸入腹板时扣除翼缘两侧缺少的部分)");
+        WR(9, R"x(顶部翼缘$b"_f=)x", Iw(1, d.bfp), R"(mm$窄于腹板$b=)", Iw(1, d.b),
+           R"(mm$，按T形截面计算（受压区伸入腹板时扣除翼缘两侧缺少的部分）\\[9pt])");
     }
     bothReports("①判别类型：");
     const int32_t arm = d.h0 - d.hfp / 2;
@@ -187,9 +212,6 @@ bool capacityArea(const Design& d, REAL& Ap) {
     WR(9, R"x($M\leq M_f$属于第一种类型T形梁，按宽度为$b"_f$的矩形梁计算\\[9pt])x");
     showResult("单筋截面梁就可承担给定的弯矩");
     WR(8, " 属于第一种类型T形梁，即截面翼缘就可承担给定的弯矩");
-    const Rectangle flange = {d.bfp, R"x( αs=M/(α1×Fc×b"f×h0^2)=)x",
-                              R"x($\alpha_s=\frac{M}{\alpha_1f_cb"_fh_0^2}=\frac{)x", R"x( Ap=ξ×α1×Fc×b"f×h0/Fpy=)x",
-                              R"x($A_p=\alpha_1\xi f_cb"_fh_0/f_{py}=)x", 9, 9, 5};
     return designRectangle(d, flange, Ap);
 }
 
@@ -201,19 +223,24 @@ struct GrossSection {
     int32_t ep;   // mm, the tendon's eccentricity the crack chapter took
 };
 
-// The tendon at mid-span lies a_p above the bottom face (the capacity takes
-// it there), so its eccentricity below the centroid is y - a_p. A larger e_p
-// typed beside it puts the tendon lower than the capacity assumes, past the
-// bottom face where e_p >= y, and credits the crack resistance with more
-// prestress moment than the tendon gives: the smaller, y - a_p (to the whole
-// mm below), is taken, and both reports say so.
+// The tendon at mid-span lies a_p above the bottom face, where the capacity
+// puts it (h0 = h - a_p), so its eccentricity below the centroid is y - a_p
+// (to the whole mm below). The crack resistance and the cracking moment take
+// that one position whatever e_p is typed: a larger e_p credited them with
+// more prestress moment than the tendon gives (past the bottom face where
+// e_p >= y), and any e_p other than y - a_p let M_cr and M_u of 10.1.17 see
+// two tendons (the T 200 x 800 with e_p 300 against y - a_p 390 designed
+// 167.0 where one position needs 208.9). Both reports say so.
 int32_t heldTendonEccentricity(int32_t ep, int32_t ap, REAL y) {
     const int32_t most = INT(std::floor(double(y) - ap));
-    if (ep <= most) return ep;
-    WR(8, " 注意:跨中预应力筋偏心距ep=", Iw(1, ep), "mm>y-ap=", Fw(6, 1, y), "-", Iw(1, ap), "=", Iw(1, most),
-       "mm(预应力筋应在距截面下边缘ap处),取ep=", Iw(1, most), "mm计算");
-    WR(9, R"(注意：跨中预应力筋偏心距$e_p=)", Iw(1, ep), R"(mm>y-a_p=)", Fw(6, 1, y), "-", Iw(1, ap), "=",
-       Iw(1, most), R"(mm$（预应力筋应在距截面下边缘$a_p$处），取$e_p=)", Iw(1, most), R"(mm$计算\\[9pt])");
+    if (ep == most) return ep;
+    // y - a_p to the places y is printed with, then the whole mm taken
+    const REAL below = y - ap;
+    WR(8, " 注意:跨中预应力筋偏心距ep=", Iw(1, ep), "mm≠y-ap=", Fw(6, 1, y), "-", Iw(1, ap), "=", Fw(6, 1, below),
+       "mm(预应力筋在距截面下边缘ap处,承载力按此位置计算),取ep=", Iw(1, most), "mm计算");
+    WR(9, R"(注意：跨中预应力筋偏心距$e_p=)", Iw(1, ep), R"(mm\neq y-a_p=)", Fw(6, 1, y), "-", Iw(1, ap), "=",
+       Fw(6, 1, below), R"(mm$（预应力筋在距截面下边缘$a_p$处，承载力按此位置计算），取$e_p=)", Iw(1, most),
+       R"(mm$计算\\[9pt])");
     return most;
 }
 
@@ -298,6 +325,8 @@ REAL crackArea(int32_t b, int32_t h, int32_t bfp, int32_t hfp, int32_t bf, int32
        R"(\times10^6/)", Fw(7, 2, W / 1.0e6f), R"(\times10^6-)", Fw(5, 2, ftk), R"(}{(\frac{1}{)", Fw(9, 0, Ac),
        R"(}+\frac{)", Iw(5, ep), "}{", Fw(7, 2, W / 1.0e6f), R"(\times10^6})\times)", Fw(7, 1, spe), "}=",
        Fw(7, 0, Apk), R"(mm^2$\\[9pt])");
+    if (Apk <= 0.0f)
+        WR(9, R"($A_{p,k}\leq0$：$M_k/W\leq f_{tk}$，二级抗裂不需配置预应力筋\\[9pt])");
     return Apk;
 }
 
@@ -306,7 +335,7 @@ REAL crackArea(int32_t b, int32_t h, int32_t bfp, int32_t hfp, int32_t bf, int32
 // x is within the top flange, over the web and the overhangs below it.
 double tendonCapacity(const Design& d, double Ap, double& x) {
     const double a1fc = double(d.alpha1) * d.fc, T = double(d.fpy) * Ap;
-    if (d.bfp > d.b) {
+    if (flanged(d)) {
         if (T <= a1fc * d.bfp * d.hfp) {
             x = T / (a1fc * d.bfp);
             return T * (d.h0 - x / 2.0);
@@ -324,15 +353,15 @@ double tendonCapacity(const Design& d, double Ap, double& x) {
 // f_tk] W, N.mm.
 double crackingMomentOf(const GrossSection& g, double Ap, int32_t ep, REAL gamma, REAL ftk) {
     const double spc = double(g.spe) * Ap * (1.0 / g.Ac + double(ep) / g.W);
-    return crackingMomentCheck(spc, gamma, ftk, g.W, 0.0).Mcr;
+    return crackingMoment(static_cast<REAL>(spc), gamma, ftk, g.W);
 }
 
 // The tendon area at which x reaches xi_b h0 (GB50010-2010 6.2.10-3): the
 // most the tendons alone may be.
 double balancedArea(const Design& d) {
     const double a1fc = double(d.alpha1) * d.fc, x = double(balancedDepth(d)) * d.h0;
-    if (d.bfp > d.b && x > d.hfp) return (a1fc * d.b * x + a1fc * (d.bfp - d.b) * double(d.hfp)) / d.fpy;
-    return a1fc * (d.bfp > d.b ? d.bfp : d.b) * x / d.fpy;
+    if (flanged(d) && x > d.hfp) return (a1fc * d.b * x + a1fc * (d.bfp - d.b) * double(d.hfp)) / d.fpy;
+    return a1fc * (flanged(d) ? d.bfp : d.b) * x / d.fpy;
 }
 
 // The least A_p with M_u >= M_cr within x <= xi_b h0, or NaN where there is
@@ -360,6 +389,77 @@ double leastAreaForCrackingMoment(const Design& d, const GrossSection& g, int32_
     return hi;
 }
 
+// GB50010-2010 10.1.17 for a tendon area A: its capacity (6.2.10/6.2.11,
+// the tendons alone) against its cracking moment on the gross section.
+struct TendonCrackingMoment {
+    double A;          // mm2
+    int32_t ep;        // mm
+    REAL gamma, ftk;
+    double x;          // the capacity's compression depth, mm
+    double Mu, Mcr;    // N.mm
+    bool holds;        // M_u >= M_cr
+};
+TendonCrackingMoment tendonCrackingMoment(const Design& d, const GrossSection& g, double A, int32_t ep, REAL gamma,
+                                          REAL ftk) {
+    TendonCrackingMoment t{};
+    t.A = A;
+    t.ep = ep;
+    t.gamma = gamma;
+    t.ftk = ftk;
+    t.Mu = tendonCapacity(d, A, t.x);
+    t.Mcr = crackingMomentOf(g, A, ep, gamma, ftk);
+    t.holds = t.Mu >= t.Mcr;
+    return t;
+}
+
+// Its lines in both reports: M_cr and M_u substituted, M_u against M_cr.
+// `what` and `whatTex` name the area ("按承载力").
+void tendonCrackingMomentLines(const Design& d, const GrossSection& g, const TendonCrackingMoment& t,
+                               const char* what, const char* whatTex) {
+    const double A = t.A, x = t.x, Mu = t.Mu, Mcr = t.Mcr;
+    const int32_t ep = t.ep;
+    const REAL gamma = t.gamma, ftk = t.ftk;
+    const char* rel = t.holds ? R"(\geq )" : "<";
+    // W and A_p with the digits the product needs to redo to M_cr
+    WR(9, whatTex, R"($A_p=)", Fw(8, 2, A), R"(mm^2$：$M_{cr}=[)", Fw(7, 2, g.spe), R"(\times)", Fw(8, 2, A),
+       R"(\times(\frac{1}{)", Fw(9, 0, g.Ac), R"(}+\frac{)", Iw(5, ep), "}{", texScaled(g.W),
+       R"(})+)", Fw(6, 4, gamma), R"(\times)", Fw(5, 2, ftk), R"(]\times)", texScaled(g.W), "=",
+       Fw(8, 2, Mcr / 1.0e6), R"(kN\bullet m$\\[9pt])");
+    // M_u of A_p substituted, as 6.2.10 (x within b'_f or over a
+    // rectangle) or 6.2.11 (below the top flange) takes it.
+    const std::string a1fc = rec(Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)");
+    const std::string T = rec(Fw(5, 0, d.fpy), R"(\times)", Fw(8, 2, A));
+    if (flanged(d) && x > d.hfp) {
+        WR(9, R"(\indent$x=\frac{f_{py}A_p-\alpha_1f_c(b^’_f-b)h^’_f}{\alpha_1f_cb}=\frac{)", T, "-", a1fc, "(",
+           Iw(4, d.bfp), "-", Iw(4, d.b), R"()\times)", Iw(4, d.hfp), "}{", a1fc, Iw(4, d.b), "}=", Fw(8, 2, x),
+           R"(mm$\\[9pt])");
+        WR(9, R"(\indent$M_u=\alpha_1f_cbx(h_0-x/2)+\alpha_1f_c(b^’_f-b)h^’_f(h_0-h^’_f/2)=)", a1fc,
+           Iw(4, d.b), R"(\times)", Fw(8, 2, x), R"(\times()", Iw(4, d.h0), "-", Fw(8, 2, x), "/2)+", a1fc, "(",
+           Iw(4, d.bfp), "-", Iw(4, d.b), R"()\times)", Iw(4, d.hfp), R"(\times()", Iw(4, d.h0), "-",
+           Iw(4, d.hfp), "/2)=", Fw(8, 2, Mu / 1.0e6), R"(kN\bullet m)", rel, R"(M_{cr}$\\[9pt])");
+    } else {
+        const int32_t width = flanged(d) ? d.bfp : d.b;
+        WR(9, R"(\indent$x=\frac{f_{py}A_p}{\alpha_1f_c)", flanged(d) ? "b^’_f" : "b", R"(}=\frac{)", T, "}{",
+           a1fc, Iw(4, width), "}=", Fw(8, 2, x), R"(mm$，$M_u=f_{py}A_p(h_0-x/2)=)", T, R"(\times()",
+           Iw(4, d.h0), "-", Fw(8, 2, x), "/2)=", Fw(8, 2, Mu / 1.0e6), R"(kN\bullet m)", rel,
+           R"(M_{cr}$\\[9pt])");
+    }
+    WR(8, " ", what, "Ap=", Fw(7, 1, A), "mm^2:Mcr=", Fw(8, 2, Mcr / 1.0e6), "kN·m,Mu=", Fw(8, 2, Mu / 1.0e6),
+       "kN·m", t.holds ? "≥Mcr" : "<Mcr");
+}
+
+// M_cr is worked at the estimated sigma_pe = 0.75 sigma_con, not at what the
+// losses leave: a higher sigma_pe raises M_cr, so 10.1.17 holds only at the
+// estimate until the losses are known (103 on the beam 102 designed, with
+// losses of 21-24 %, found M_u 195.31 < M_cr 203.24). Said on the screen and
+// in both reports.
+constexpr const char* kEstimatedPrestress = ";σpe为估算,须按实际损失复核";
+
+void estimatedPrestressLines() {
+    WR(8, " 注意:Mcr按估算的σpe=0.75σcon计算,Ap须按实际预应力损失在\"后张法PC梁板复核\"中复核Mu≥Mcr");
+    WR(9, R"(注意：$M_{cr}$按估算的$\sigma_{pe}=0.75\sigma_{con}$计算，$A_p$须按实际预应力损失在“后张法PC梁板复核”中复核$M_u\geq M_{cr}$\\[9pt])");
+}
+
 // Chapter four: GB50010-2010 10.1.17 asks M_u >= M_cr. The capacity design
 // above sizes A_p for M alone; where the cracking moment of that A_p is
 // larger (a long light member, a deep section), the design takes the least
@@ -371,58 +471,28 @@ REAL crackingMomentArea(const Design& d, const GrossSection& g, int32_t bf, int3
     REAL gm;
     FDGAMM(d.b, d.bfp, bf, d.h, static_cast<REAL>(hf), gm);
     const PlasticityCoefficient pc = plasticityCoefficient(gm, static_cast<REAL>(d.h));
-    const int32_t hUsed = INT(pc.h);
-    const char* held = pc.held ? "(h取400～1600mm,GB50010-2010第7.2.4条)" : "";
-    WR(9, R"(由截面尺寸查表7.2.4得$\gamma_m=)", Fw(5, 2, gm), R"($，$\gamma=(0.7+120/h)\gamma_m=(0.7+120/)",
-       Iw(4, hUsed), R"()\times)", Fw(5, 2, gm), "=", Fw(6, 4, pc.gamma), "$", held, R"(\\[9pt])");
-    WR(8, " γ=(0.7+120/h)γm=(0.7+120/", Iw(4, hUsed), ")×", Fw(5, 2, gm), "=", Fw(6, 4, pc.gamma), held);
+    plasticityCoefficientLines(gm, pc);
     WR(9, R"(开裂弯矩按上述毛截面及$\sigma_{pe}$：$M_{cr}=[\sigma_{pe}A_p(\frac{1}{A_c}+\frac{e_p}{W})+\gamma f_{tk}]W$\\[9pt])");
-    const auto momentLines = [&](const char* what, const char* whatTex, double A) {
-        double x;
-        const double Mu = tendonCapacity(d, A, x), Mcr = crackingMomentOf(g, A, ep, pc.gamma, ftk);
-        const char* rel = Mu >= Mcr ? R"(\geq )" : "<";
-        // W and A_p with the digits the product needs to redo to M_cr
-        WR(9, whatTex, R"($A_p=)", Fw(8, 2, A), R"(mm^2$：$M_{cr}=[)", Fw(7, 2, g.spe), R"(\times)", Fw(8, 2, A),
-           R"(\times(\frac{1}{)", Fw(9, 0, g.Ac), R"(}+\frac{)", Iw(5, ep), "}{", texScaled(g.W),
-           R"(})+)", Fw(6, 4, pc.gamma), R"(\times)", Fw(5, 2, ftk), R"(]\times)", texScaled(g.W), "=",
-           Fw(8, 2, Mcr / 1.0e6), R"(kN\bullet m$\\[9pt])");
-        // M_u of A_p substituted, as 6.2.10 (x within b'_f or over a
-        // rectangle) or 6.2.11 (below the top flange) takes it.
-        const std::string a1fc = rec(Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)");
-        const std::string T = rec(Fw(5, 0, d.fpy), R"(\times)", Fw(8, 2, A));
-        if (d.bfp > d.b && x > d.hfp) {
-            WR(9, R"(\indent$x=\frac{f_{py}A_p-\alpha_1f_c(b^’_f-b)h^’_f}{\alpha_1f_cb}=\frac{)", T, "-", a1fc, "(",
-               Iw(4, d.bfp), "-", Iw(4, d.b), R"()\times)", Iw(4, d.hfp), "}{", a1fc, Iw(4, d.b), "}=", Fw(8, 2, x),
-               R"(mm$\\[9pt])");
-            WR(9, R"(\indent$M_u=\alpha_1f_cbx(h_0-x/2)+\alpha_1f_c(b^’_f-b)h^’_f(h_0-h^’_f/2)=)", a1fc,
-               Iw(4, d.b), R"(\times)", Fw(8, 2, x), R"(\times()", Iw(4, d.h0), "-", Fw(8, 2, x), "/2)+", a1fc, "(",
-               Iw(4, d.bfp), "-", Iw(4, d.b), R"()\times)", Iw(4, d.hfp), R"(\times()", Iw(4, d.h0), "-",
-               Iw(4, d.hfp), "/2)=", Fw(8, 2, Mu / 1.0e6), R"(kN\bullet m)", rel, R"(M_{cr}$\\[9pt])");
-        } else {
-            const int32_t width = d.bfp > d.b ? d.bfp : d.b;
-            WR(9, R"(\indent$x=\frac{f_{py}A_p}{\alpha_1f_c)", d.bfp > d.b ? "b^’_f" : "b", R"(}=\frac{)", T, "}{",
-               a1fc, Iw(4, width), "}=", Fw(8, 2, x), R"(mm$，$M_u=f_{py}A_p(h_0-x/2)=)", T, R"(\times()",
-               Iw(4, d.h0), "-", Fw(8, 2, x), "/2)=", Fw(8, 2, Mu / 1.0e6), R"(kN\bullet m)", rel,
-               R"(M_{cr}$\\[9pt])");
-        }
-        WR(8, " ", what, "Ap=", Fw(7, 1, A), "mm^2:Mcr=", Fw(8, 2, Mcr / 1.0e6), "kN·m,Mu=", Fw(8, 2, Mu / 1.0e6),
-           "kN·m", Mu >= Mcr ? "≥Mcr" : "<Mcr");
-        return Mu >= Mcr;
-    };
-    if (momentLines("按承载力", "按承载力", Ap)) {
+    const TendonCrackingMoment byCapacity = tendonCrackingMoment(d, g, Ap, ep, pc.gamma, ftk);
+    tendonCrackingMomentLines(d, g, byCapacity, "按承载力", "按承载力");
+    if (byCapacity.holds) {
         WR(8, " 满足Mu≥Mcr,取承载力所需Ap");
         WR(9, R"(满足$M_u\geq M_{cr}$，取承载力所需$A_p$\\[9pt])");
+        estimatedPrestressLines();
         return Ap;
     }
     const double least = leastAreaForCrackingMoment(d, g, ep, pc.gamma, ftk);
     if (std::isnan(least)) {
         WR(8, " 在x≤ξbh0范围内无Ap能满足Mu≥Mcr,须加大截面或另配普通钢筋！");
         WR(9, R"(在$x\leq\xi_bh_0$范围内无$A_p$能满足$M_u\geq M_{cr}$，须加大截面或另配普通钢筋！\\[9pt])");
+        estimatedPrestressLines();
         return std::nanf("");
     }
-    momentLines("满足Mu≥Mcr的最小", R"(满足$M_u\geq M_{cr}$的最小)", least);
+    tendonCrackingMomentLines(d, g, tendonCrackingMoment(d, g, least, ep, pc.gamma, ftk), "满足Mu≥Mcr的最小",
+                              R"(满足$M_u\geq M_{cr}$的最小)");
     WR(8, " 取Ap=", Fw(7, 1, least), "mm^2(>承载力所需", Fw(7, 1, Ap), "mm^2)");
     WR(9, R"(取$A_p=)", Fw(7, 1, least), R"(mm^2$（大于承载力所需$)", Fw(7, 1, Ap), R"(mm^2$）\\[9pt])");
+    estimatedPrestressLines();
     return least;
 }
 
@@ -492,12 +562,15 @@ void ZUN1505P(const int32_t& IB, const int32_t& IH, const int32_t& IBF, const in
         GrossSection g{};
         const REAL Apk = crackArea(IB, IH, IBB, IHFA, IBF, IHF, IAP, IEP, PSI, ftk, JSS, fptk, Mk, g);
         const REAL design = crackingMomentArea(d, g, IBF, IHF, g.ep, ftk, Ap);
+        // Mk / W <= f_tk: the crack control asks no tendon (a negative
+        // area was shown).
+        const std::string crack = Apk > 0.0f ? rec("抗裂要求Ap,k=", Fw(7, 0, Apk), "mm^2") : "抗裂不需配预应力筋";
         if (std::isnan(double(design)))
-            showResult(rec("承载要求Ap=", Fw(7, 0, Ap), "不满足Mu≥Mcr,须加大截面;抗裂要求Ap,k=", Fw(7, 0, Apk), "mm^2"));
+            showResult(rec("承载要求Ap=", Fw(7, 0, Ap), "不满足Mu≥Mcr,须加大截面;", crack, kEstimatedPrestress));
         else if (design > Ap)
-            showResult(rec("承载要求Ap=", Fw(7, 0, design), "(Mu≥Mcr),抗裂要求Ap,k=", Fw(7, 0, Apk), "mm^2"));
+            showResult(rec("承载要求Ap=", Fw(7, 0, design), "(Mu≥Mcr),", crack, kEstimatedPrestress));
         else
-            showResult(rec("承载要求Ap=", Fw(7, 0, Ap), ",抗裂要求Ap,k=", Fw(7, 0, Apk), "mm^2"));
+            showResult(rec("承载要求Ap=", Fw(7, 0, Ap), ",", crack, kEstimatedPrestress));
     }
     closeReports();
 }

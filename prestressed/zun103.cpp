@@ -106,10 +106,11 @@ bool crackingMomentStage(const DuctedSection& s, const SectionProperties& p, REA
     }
     REAL gm;
     FDGAMM(s.b, s.bfp, s.bf, s.h, double(s.hf), gm);
-    const PlasticityCoefficient pc = plasticityCoefficient(gm, double(s.h));
+    const double W0 = double(p.I0) / p.y0;
+    const SectionCrackingMoment m = sectionCrackingMoment(gm, double(s.h), spcII, ftk, W0);
+    const PlasticityCoefficient pc = m.pc;
     const int32_t hUsed = INT(pc.h);
     const char* side = s.h < pc.h ? "<" : ">";
-    const double W0 = double(p.I0) / p.y0;
     WR(9, R"(由截面尺寸查GB50010-2010表7.2.4，得$\gamma_m=)", Fw(5, 2, gm), R"($\\[9pt])");
     if (pc.held)
         WR(9, "$h=", Iw(4, s.h), "mm", side, Iw(4, hUsed), R"(mm$，取$h=)", Iw(4, hUsed),
@@ -123,7 +124,7 @@ bool crackingMomentStage(const DuctedSection& s, const SectionProperties& p, REA
                                      : std::string();
     WR(8, " γm=", Fw(5, 2, gm), "(表7.2.4); γ=(0.7+120/h)γm=(0.7+120/", Iw(4, hUsed), ")×", Fw(5, 2, gm), "=",
        Fw(6, 4, pc.gamma), held, "; W0=I0/y0=", briefScaled(W0), "mm^3");
-    const CrackingMomentCheck c = crackingMomentCheck(spcII, pc.gamma, ftk, W0, Mu0);
+    const CrackingMomentCheck c = crackingMomentCheck(m, Mu0);
     crackingMomentLines(c);
     return c.holds;
 }

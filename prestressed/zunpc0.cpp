@@ -379,10 +379,23 @@ void tensioningStageSectionLines(const TensioningStageSections& c, REAL N, REAL 
     }
 }
 
+void plasticityCoefficientLines(REAL gammaM, const PlasticityCoefficient& pc) {
+    const int32_t hUsed = INT(pc.h);
+    WR(9, R"(由截面尺寸查砼规范表7.2.4,\ 得$\gamma_m =)", Fw(5, 2, gammaM),
+       R"($，$\gamma=(0.7+120/h)\gamma_m =(0.7+120/)", Iw(4, hUsed), R"()\times)", Fw(5, 2, gammaM), "=",
+       Fw(6, 4, pc.gamma), "$", pc.held ? R"(（$h$取400～1600mm，GB50010-2010第7.2.4条）)" : "", R"(\\[9pt])");
+    WR(8, " γ=(0.7+120/h)γm=(0.7+120/", Iw(4, hUsed), ")×", Fw(5, 2, gammaM), "=", Fw(6, 4, pc.gamma),
+       pc.held ? "(h取400～1600mm,GB50010-2010第7.2.4条)" : "");
+}
+
+void crackingMomentSheetLine(REAL spcII, REAL gamma, REAL ftk, double W0, double Mcr) {
+    WR(9, R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=()", Fw(8, 4, spcII), "+", Fw(6, 4, gamma), R"(\times)",
+       Fw(5, 2, ftk), R"()\times)", texScaled(W0), "=", Fw(9, 2, Mcr / 1.0e6), R"(kN\bullet m$\\[9pt])");
+}
+
 void crackingMomentLines(const CrackingMomentCheck& c) {
     const double mcr = c.Mcr / 1.0e6, mu = c.Mu / 1.0e6;
-    WR(9, R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=()", Fw(8, 4, c.spcII), "+", Fw(6, 4, c.gamma), R"(\times)",
-       Fw(5, 2, c.ftk), R"()\times)", texScaled(c.W0), "=", Fw(9, 2, mcr), R"(kN\bullet m$\\[9pt])");
+    crackingMomentSheetLine(c.spcII, c.gamma, c.ftk, c.W0, c.Mcr);
     WR(8, " Mcr=(σpcII+γFtk)W0=(", Fw(8, 4, c.spcII), "+", Fw(6, 4, c.gamma), "×", Fw(5, 2, c.ftk), ")×",
        briefScaled(c.W0), "=", Fw(9, 2, mcr), "kN·m");
     if (c.Mcr <= 0.0) {

@@ -159,6 +159,14 @@ void tensioningStageSectionLines(const TensioningStageSections& c, REAL N, REAL 
 // GB50010-2010 10.1.17 (`crackingMomentCheck`): M_cr substituted and M_u
 // against it, with the verdict, in both reports.
 void crackingMomentLines(const CrackingMomentCheck& c);
+// gamma of 7.2.4 from Table 7.2.4's gamma_m, in one line of each report,
+// with the depth clamp said where it was taken: the 10.1.17 chapters of 101
+// and 102.
+void plasticityCoefficientLines(REAL gammaM, const PlasticityCoefficient& pc);
+// The sheet's line of M_cr (7.2.3-6, `crackingMoment`) substituted, W_0 with
+// the digits M_cr is redone from: the 10.1.17 check's and the cracked
+// stiffness's alike.
+void crackingMomentSheetLine(REAL spcII, REAL gamma, REAL ftk, double W0, double Mcr);
 
 // GB50010-2010 10.1.12 (`tensionZoneSteel`): where the zone at `edge`
 // ("上边缘") is in tension at the stage of tensioning and its steel is short

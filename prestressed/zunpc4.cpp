@@ -10,6 +10,7 @@
 #include "prestressed/zunpc0.h"
 #include "report/finish.h"
 #include "report/report.h"
+#include "report/signednumber.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
@@ -35,6 +36,9 @@ struct Beam {
     // chapters 4 and 5
     REAL sck, Np0II, ys, ysp, NeII, spcII;
     bool cracked;
+    // M_cr with 7.2.4's gamma, worked once for the cracked stiffness
+    // (chapter 6) and 10.1.17 (chapter 8)
+    SectionCrackingMoment cm;
     // chapter 7: the resultant of the tension steel, h0 to it (GB50010-2010
     // 6.2.10), the bars' modulus, and whether x passed xi_b h0
     REAL au, h0u, Es;
@@ -415,9 +419,11 @@ void crackResistance(Beam& s) {
        Fw(12, 0, s.A0), R"(}+\frac{)", Fw(10, 0, s.NeII), "}{", Fw(12, 0, s.W0), "}=", Fw(7, 2, s.spcII), "MPa$",
        kEnd9);
     const REAL diff = s.sck - s.spcII;
-    WR(9, R"($\sigma_{ck}-\sigma_{pcII}=)", Fw(7, 2, s.sck), "-", Fw(7, 2, s.spcII), "=", Fw(7, 2, diff), "MPa$",
-       kEnd9);
-    WR(8, " σck-σpcII=", Fw(5, 2, s.sck), "-", Fw(5, 2, s.spcII), "=", Fw(5, 2, diff), "MPa");
+    // a negative sigma_pcII (the prestress puts the edge in tension) is
+    // bracketed: "2.73--1.15" read as a typing slip
+    WR(9, R"($\sigma_{ck}-\sigma_{pcII}=)", Fw(7, 2, s.sck), "-", bracketedIfNegative(7, 2, s.spcII), "=",
+       Fw(7, 2, diff), "MPa$", kEnd9);
+    WR(8, " σck-σpcII=", Fw(5, 2, s.sck), "-", bracketedIfNegative(5, 2, s.spcII), "=", Fw(5, 2, diff), "MPa");
     s.cracked = !(diff <= s.ftk);
     if (!s.cracked) {
         WR(8, " σck-σpcII≤Ftk=", Fw(5, 2, s.ftk), "MPa,满足抗裂要求");
@@ -548,6 +554,14 @@ void crackWidth(Beam& s) {
     }
 }
 
+// GB50010-2010 7.2.3-6 with gamma of 7.2.4 (gamma_m of Table 7.2.4 by the
+// section's shape): the one M_cr of the member.
+SectionCrackingMoment beamCrackingMoment(const Beam& s) {
+    REAL gm;
+    FDGAMM(s.IB, s.IBB, s.IBF, s.IH, s.HF, gm);
+    return sectionCrackingMoment(gm, s.h, s.spcII, s.ftk, s.W0);
+}
+
 // Chapter 6: stiffness, long-term deflection and camber.
 void deflection(Beam& s) {
     bothReports("6)使用阶段挠度验算", kSheetLineTight);
@@ -558,11 +572,10 @@ void deflection(Beam& s) {
         WR(9, R"($B_s=0.85E_cI_0=0.85\times)", Fw(9, 0, s.Ec), R"(\times)", Fw(12, 0, s.I0), "=",
            Fw(12, 2, Bs / 1.0e12), R"(\times10^{12}N\bullet mm^2$\\[9pt])");
     } else {
-        REAL gm;
-        FDGAMM(s.IB, s.IBB, s.IBF, s.IH, s.HF, gm);
+        const REAL gm = s.cm.gammaM;
         WR(9, R"(由截面尺寸查砼规范表7.2.4,\ 得$\gamma_m =)", Fw(5, 2, gm), "$", kEnd9);
         // GB50010-2010 7.2.4: h within 400..1600 mm in the depth factor.
-        const PlasticityCoefficient pc = plasticityCoefficient(gm, s.h);
+        const PlasticityCoefficient pc = s.cm.pc;
         const REAL g = pc.gamma;
         const int32_t hUsed = INT(pc.h);
         const char* side = s.h < pc.h ? "<" : ">";
@@ -573,15 +586,14 @@ void deflection(Beam& s) {
         // (gamma 1.46 for 1.4570 moved M_cr by 0.3 %)
         WR(9, R"($\gamma=(0.7+120/h)\gamma_m =(0.7+120/)", Iw(4, hUsed), R"()\times)", Fw(5, 2, gm), "=",
            Fw(6, 4, g), "$", kEnd9);
-        const REAL Mcr = (s.spcII + g * s.ftk) * s.W0;
+        const REAL Mcr = s.cm.Mcr;
         // One brief line: the report panel holds 49 lines of the brief report.
         const std::string held =
             pc.held ? rec("(h=", Iw(4, s.IH), "mm", side, Iw(4, hUsed), "mm,取h=", Iw(4, hUsed), "mm,GB50010-2010第7.2.4条)")
                     : std::string();
         WR(8, " γ=(0.7+120/h)γm=(0.7+120/", Iw(4, hUsed), ")×", Fw(5, 2, gm), "=", Fw(5, 2, g), held, "; Mcr=",
            Fw(8, 2, Mcr / 1.0e6), "kN·m");
-        WR(9, R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=()", Fw(8, 4, s.spcII), "+", Fw(6, 4, g), R"(\times)",
-           Fw(5, 2, s.ftk), R"()\times)", Fw(9, 0, s.W0), "=", Fw(9, 2, Mcr / 1.0e6), R"(kN\bullet m$\\[9pt])");
+        crackingMomentSheetLine(s.spcII, g, s.ftk, s.W0, s.cm.Mcr);
         const REAL rho = (s.ARP + s.AS) / (s.b * s.h0);
         WR(9, R"(纵向受拉钢筋配筋率$\rho=\frac{A_p+A_s}{bh_0}=\frac{)", Fw(7, 2, s.ARP), "+", Fw(7, 1, s.AS), "}{",
            Iw(4, s.IB), R"(\times)", Fw(7, 1, s.h0), "}=", Fw(7, 5, rho), "$", kEnd9);
@@ -590,13 +602,13 @@ void deflection(Beam& s) {
            Fw(6, 1, s.HF), "}{", Iw(4, s.IB), R"(\times)", Fw(7, 1, s.h0), "}=", Fw(5, 3, gf), "$", kEnd9);
         const REAL om = (1.0f + 0.21f / (s.aEp * rho)) * (1.0f + 0.45f * gf) - 0.7f;
         WR(9, R"($\omega=(1.0+\frac{0.21}{\alpha_{Ep}\rho})(1+0.45\gamma_f)-0.7=(1.0+\frac{0.21}{)", Fw(5, 2, s.aEp),
-           R"(\times)", Fw(7, 5, rho), R"(})\times(1+0.45\times)", Fw(5, 3, gf), ")-0.7=", Fw(5, 2, om), "$", kEnd9);
+           R"(\times)", Fw(7, 5, rho), R"(})\times(1+0.45\times)", Fw(5, 3, gf), ")-0.7=", Fw(5, 3, om), "$", kEnd9);
         // GB50010-2010 7.2.3: kappa_cr = M_cr/M_k within 0..1, and B_s no
         // more than the uncracked 0.85 E_c I_0 (crackedStiffness).
         const CrackedStiffness cs = crackedStiffness(Mcr, s.XMK * 1.0e6f, om, s.Ec, s.I0);
         const REAL kcr = cs.kappaUsed;
         const std::string kappaLine = rec(R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{)", Fw(7, 2, Mcr / 1.0e6), "}{",
-                                          Fw(7, 2, s.XMK), "}=", Fw(7, 3, cs.kappa));
+                                          Fw(7, 2, s.XMK), "}=", Fw(7, 4, cs.kappa));
         if (cs.kappa > 1.0f)
             WR(9, kappaLine, R"(>1.0$,\ 取$\kappa_{cr}=1.0$)", kEnd9);
         else if (cs.kappaHeld)
@@ -606,7 +618,7 @@ void deflection(Beam& s) {
         WR(9, R"(短期刚度：\\[5pt])");
         const REAL Bf = 0.85f * s.Ec * s.I0 / (kcr + (1.0f - kcr) * om);
         WR(9, R"($B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega}=\frac{0.85\times)", Fw(9, 0, s.Ec),
-           R"(\times)", Fw(12, 0, s.I0), "}{", Fw(5, 3, kcr), "+(1-", Fw(5, 3, kcr), R"()\times)", Fw(5, 2, om),
+           R"(\times)", Fw(12, 0, s.I0), "}{", Fw(6, 4, kcr), "+(1-", Fw(6, 4, kcr), R"()\times)", Fw(5, 3, om),
            "}=", Fw(12, 2, Bf / 1.0e12), R"(\times10^{12}N\bullet mm^2$\\[9pt])");
         if (cs.uncrackedHeld)
             WR(9, R"($B_s>0.85E_cI_0$（$\omega<1$），开裂构件刚度不大于不开裂构件，取$B_s=0.85E_cI_0=)",
@@ -908,16 +920,8 @@ void flexuralCapacity(Beam& s) {
 // capacity is below M_cr would fail as it cracks (应): a failed item.
 void crackingMomentCapacity(Beam& s) {
     bothReports("8)正截面受弯承载力与开裂弯矩(GB50010-2010第10.1.17条)", kSheetLineTight);
-    REAL gm;
-    FDGAMM(s.IB, s.IBB, s.IBF, s.IH, s.HF, gm);
-    const PlasticityCoefficient pc = plasticityCoefficient(gm, s.h);
-    const int32_t hUsed = INT(pc.h);
-    WR(9, R"(由截面尺寸查砼规范表7.2.4,\ 得$\gamma_m =)", Fw(5, 2, gm), R"($，$\gamma=(0.7+120/h)\gamma_m =(0.7+120/)",
-       Iw(4, hUsed), R"()\times)", Fw(5, 2, gm), "=", Fw(6, 4, pc.gamma), "$",
-       pc.held ? R"(（$h$取400～1600mm，GB50010-2010第7.2.4条）)" : "", kEnd9);
-    WR(8, " γ=(0.7+120/h)γm=(0.7+120/", Iw(4, hUsed), ")×", Fw(5, 2, gm), "=", Fw(6, 4, pc.gamma),
-       pc.held ? "(h取400～1600mm,GB50010-2010第7.2.4条)" : "");
-    const CrackingMomentCheck c = crackingMomentCheck(s.spcII, pc.gamma, s.ftk, s.W0, s.Mu);
+    plasticityCoefficientLines(s.cm.gammaM, s.cm.pc);
+    const CrackingMomentCheck c = crackingMomentCheck(s.cm, s.Mu);
     crackingMomentLines(c);
     s.noCrackingMoment = c.Mcr <= 0.0;
     if (!c.holds) {
@@ -932,7 +936,7 @@ void crackingMomentCapacity(Beam& s) {
 // crack width.
 // `sheet` writes its symbols as the sheet's mathematics.
 std::string resultText(const Beam& s, bool sheet = false) {
-    const char* crack = s.cracked ? "裂缝宽度" : "正截面抗裂(二级)";
+    const char* crack = s.cracked ? "裂缝宽度(三级)" : "正截面抗裂(二级)";
     const char* over = !s.overReinforced ? "" : sheet ? R"(；截面超筋($x>\xi_bh_0$))" : "；截面超筋(x>ξb×h0)";
     const char* cracking = sheet ? R"($M_u\geq M_{cr}$)" : "Mu≥Mcr";
     if (s.fails == 0)
@@ -1035,6 +1039,7 @@ void ZUN1504P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     sectionProperties(s);
     if (!lossesAndRelease(s)) return;
     crackResistance(s);
+    s.cm = beamCrackingMoment(s);
     if (s.cracked) crackWidth(s);
     deflection(s);
     flexuralCapacity(s);

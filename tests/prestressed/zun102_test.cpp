@@ -126,14 +126,15 @@ TEST_F(Zun102, HandCheckedRectangleWithinTheBalancedDepth) {
         " Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf=   0×   0+ 300× 700+   0×   0=  210000.mm^2",
         " y= 350.0; y\"= 350.0mm",
         " W=I/y=   8.58×10^9/  350.0=  24.50×10^6 mm^3",
-        " 注意:跨中预应力筋偏心距ep=300mm>y-ap= 350.0-100=250mm(预应力筋应在距截面下边缘ap处),取ep=250mm计算",
+        " 注意:跨中预应力筋偏心距ep=300mm≠y-ap= 350.0-100= 250.0mm(预应力筋在距截面下边缘ap处,承载力按此位置计算),取ep=250mm计算",
         " 四、受弯承载力不小于开裂弯矩(GB50010-2010第10.1.17条)",
         " γ=(0.7+120/h)γm=(0.7+120/ 700)× 1.55=1.3507",
         " 按承载力Ap=  546.6mm^2:Mcr=  288.79kN·m,Mu=  387.50kN·m≥Mcr",
         " 满足Mu≥Mcr,取承载力所需Ap",
+        " 注意:Mcr按估算的σpe=0.75σcon计算,Ap须按实际预应力损失在\"后张法PC梁板复核\"中复核Mu≥Mcr",
     };
     EXPECT_EQ(lines(8), expected);
-    EXPECT_EQ(status(), "承载要求Ap=547.,抗裂要求Ap,k=564.mm^2");
+    EXPECT_EQ(status(), "承载要求Ap=547.,抗裂要求Ap,k=564.mm^2;σpe为估算,须按实际损失复核");
     const auto u9 = lines(9);
     for (const char* l : {
              "相对受压区高度$\\xi=1-\\sqrt{1-2\\alpha_s}=0.2099<\\xi_b=0.262$\\\\[9pt]",
@@ -162,13 +163,13 @@ TEST_F(Zun102, FlangedSectionTypesAndVerdicts) {
     };
     const Case cases[] = {
         // M = 400: alpha_s = 400e6 / (19.1 x 600 x 720^2) = 0.067, xi 0.070, Ap = 436.1
-        {"first type", 20, 16, 100, "承载要求Ap=436.,抗裂要求Ap,k=496.mm^2",
+        {"first type", 20, 16, 100, "承载要求Ap=436.,抗裂要求Ap,k=410.mm^2;σpe为估算,须按实际损失复核",
          {" =1.00×19.1×   600× 100×( 720-0.5× 100)= 767.82kN·m", " 属于第一种类型T形梁，即截面翼缘就可承担给定的弯矩",
           " αs=M/(α1×Fc×b\"f×h0^2)=   400.00×10^6/(1.00×19.1×   600× 720^2)=0.0673",
           " Ap=ξ×α1×Fc×b\"f×h0/Fpy=0.0698×1.00×19.1×  600× 720/1320.=  436.1mm^2"},
          true},
         // M = 900: M2 = 511.88, alpha_s = 0.196, x = 158.6 <= 188.8, Ap = 1037.7
-        {"second type", 15, 62, 100, "承载要求Ap=1038.,抗裂要求Ap,k=1220.mm^2",
+        {"second type", 15, 62, 100, "承载要求Ap=1038.,抗裂要求Ap,k=1010.mm^2;σpe为估算,须按实际损失复核",
          {" M>Mf属于第二种类型T形梁", " αs=(M-M2)/(α1×Fc×b×h0^2)=0.1960", " x=ξh0=[1-√(1-2αs)]h0=  158.6mm",
           " Ap=α1×Fc[b×x+(b\"f-b)h\"f]/Fpy= 1037.7mm^2"},
          true},
@@ -180,7 +181,7 @@ TEST_F(Zun102, FlangedSectionTypesAndVerdicts) {
         {"far past xi_b", 20, 96, 100, "ξ＞ξb=0.262; 须加大截面",
          {" αs=(M-M2)/(α1×Fc×b×h0^2)=0.4283", " ξ＞ξb=0.262; 须加大截面"}, false},
         // h'f = 85 is halved to 42 in Mf: 19.1 x 600 x 85 x 678 = 660.44 (not 659.96)
-        {"odd flange", 20, 16, 85, "承载要求Ap=436.,抗裂要求Ap,k=495.mm^2",
+        {"odd flange", 20, 16, 85, "承载要求Ap=436.,抗裂要求Ap,k=416.mm^2;σpe为估算,须按实际损失复核",
          {" =1.00×19.1×   600×  85×( 720-0.5×  85)= 660.44kN·m"}, true},
         // a thick flange: Mf = 19.1 x 600 x 250 x (720 - 125) = 1704.68 takes
         // M = 1500 (q 187.5) in the first type, but alpha_s = 1500e6 / (19.1 x
@@ -206,21 +207,103 @@ TEST_F(Zun102, FlangedSectionTypesAndVerdicts) {
     }
 }
 
-// A top flange no wider than the web plays no part in the capacity: the
-// web's rectangle is designed, while the crack chapter counts the flange.
-TEST_F(Zun102, NarrowTopFlangeIsARectangle) {
-    for (int32_t bfp : {0, 200, 150}) {
+// A top flange either side of the web's width on the T above, M = 200 (gk
+// 10, qk 8 over 8 m): as wide as the web (or none) it is the web's
+// rectangle, alpha_s = 200e6 / (19.1 x 200 x 720^2) = 0.1010, A_p = 222.3;
+// wider, the flange's (250: Mf = 19.1 x 250 x 100 x 670 = 319.9 takes M,
+// A_p 219.7); narrower, the T it is (150: Mf = 191.96 < M, M2 = 19.1 x (150
+// - 200) x 100 x 670 = -63.99, alpha_s = 263.99e6 / 1.98029e9 = 0.1333, x =
+// 103.4, A_p = 19.1 x (200 x 103.4 - 50 x 100) / 1320 = 226.9, where the
+// web's rectangle credited concrete not there and gave 222.3). The crack
+// chapter counts the flange in every case.
+TEST_F(Zun102, TopFlangeEitherSideOfTheWebWidth) {
+    struct Case {
+        int32_t bfp;
+        const char* area;        // the brief's capacity A_p line
+        const char* sheetKind;   // the sheet's line naming the section worked
+        bool narrow;             // the brief says the T of a narrow flange
+    } cases[] = {
+        {0, " Ap=ξ×α1×Fc×b×h0/Fpy=0.1067×1.00×19.1×  200× 720/1320.=  222.3mm^2", "宽度为$b$的矩形梁\\\\[9pt]", false},
+        {200, " Ap=ξ×α1×Fc×b×h0/Fpy=0.1067×1.00×19.1×  200× 720/1320.=  222.3mm^2", "宽度为$b$的矩形梁\\\\[9pt]", false},
+        {150, " Ap=α1×Fc[b×x+(b\"f-b)h\"f]/Fpy=  226.9mm^2", "$M>M_f$属于第二种类型T形梁\\\\[9pt]", true},
+        // 199: Mf = 254.7 takes M, x = 77.2 within the flange 199 wide
+        {199, " Ap=ξ×α1×Fc×b\"f×h0/Fpy=0.1073×1.00×19.1×  199× 720/1320.=  222.4mm^2",
+         "$M\\leq M_f$属于第一种类型T形梁，按宽度为$b\"_f$的矩形梁计算\\\\[9pt]", true},
+        {250, " Ap=ξ×α1×Fc×b\"f×h0/Fpy=0.0844×1.00×19.1×  250× 720/1320.=  219.7mm^2",
+         "$M\\leq M_f$属于第一种类型T形梁，按宽度为$b\"_f$的矩形梁计算\\\\[9pt]", false},
+    };
+    for (const Case& c : cases) {
         reopen();
-        tSection(20, 16);
-        in.IBB = bfp;
-        in.IHFA = bfp > 0 ? 100 : 0;
+        tSection(10, 8);
+        in.IBB = c.bfp;
+        in.IHFA = c.bfp > 0 ? 100 : 0;
         run();
         const auto u8 = lines(8);
         const auto u9 = lines(9);
-        EXPECT_TRUE(hasLine(u9, "宽度为$b$的矩形梁\\\\[9pt]")) << bfp;
-        EXPECT_FALSE(hasLine(u8, " ①判别类型：")) << bfp;
-        if (bfp == 150) {
+        EXPECT_TRUE(hasLine(u8, c.area)) << c.bfp;
+        EXPECT_TRUE(hasLine(u9, c.sheetKind)) << c.bfp;
+        EXPECT_EQ(hasLine(u8, " ①判别类型："), c.bfp > 0 && c.bfp != 200) << c.bfp;
+        const bool narrow = std::any_of(u8.begin(), u8.end(), [](const std::string& l) {
+            return l.starts_with(" 顶部翼缘b\"f=") && l.ends_with("按T形截面计算(受压区伸入腹板时扣除翼缘两侧缺少的部分)");
+        });
+        EXPECT_EQ(narrow, c.narrow) << c.bfp;
+        if (c.bfp == 150) {
             EXPECT_TRUE(hasLine(u8, " Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf= 150× 100+ 200× 700+   0×   0=  155000.mm^2"));
+            EXPECT_TRUE(hasLine(u8, " x=ξh0=[1-√(1-2αs)]h0=  103.4mm"));
+        }
+    }
+}
+
+// The issue's beam with the web 800 and 1500 under the flange 600 x 100 (M
+// 828): the T needs 942.1 and 941.9 where the web's rectangle gave 922.2
+// and 897.0, falling as the web grew; at b 599 (a flange 1 mm wider) it is
+// 942.2, as at b 600.
+TEST_F(Zun102, NarrowTopFlangeAreaAcrossTheWebWidth) {
+    struct Case {
+        int32_t b;
+        const char* area;
+    } cases[] = {{599, "  942.2mm^2"}, {600, "  942.2mm^2"}, {601, "  942.2mm^2"}, {800, "  942.1mm^2"},
+                 {1500, "  941.9mm^2"}};
+    for (const Case& c : cases) {
+        reopen();
+        tSection(45, 30);
+        in.IB = c.b;
+        run();
+        const auto u8 = lines(8);
+        lines(9);
+        const bool found = std::any_of(u8.begin(), u8.end(), [&](const std::string& l) {
+            return l.starts_with(" Ap=") && l.ends_with(c.area);
+        });
+        EXPECT_TRUE(found) << c.b;
+    }
+}
+
+// A top flange as deep as h0 or deeper holds the whole compression zone: the
+// flange's rectangle is worked without the type test, whose Mf took a
+// negative lever arm (h 120, a_p 80: h0 40, h'f 100 printed "Mf = -11.46
+// kN·m" before its verdict). h 181 leaves h0 101 > h'f and the test.
+TEST_F(Zun102, FlangeDeeperThanTheEffectiveDepth) {
+    struct Case {
+        int32_t h;
+        bool typeTest;
+    } cases[] = {{120, false}, {180, false}, {181, true}};
+    for (const Case& c : cases) {
+        reopen();
+        tSection(1, 1);
+        in.IH = c.h;
+        in.XL = in.XLENG = 2.0f;
+        run();
+        const auto u8 = lines(8);
+        lines(9);
+        EXPECT_EQ(hasLine(u8, " ①判别类型："), c.typeTest) << c.h;
+        const std::string within = std::string(" h\"f=100mm≥h0=") + std::to_string(c.h - 80) +
+                                   "mm,受压区在翼缘内,按宽度为b\"f的矩形梁计算";
+        EXPECT_EQ(hasLine(u8, within), !c.typeTest) << c.h;
+        // no negative moment in the capacity chapter (the tendon's e_p may
+        // be negative: a_p 80 lies above the centroid of so shallow a T)
+        for (const std::string& l : u8) {
+            if (l == " 三、使用阶段抗裂验算") break;
+            EXPECT_EQ(l.find("= -"), std::string::npos) << c.h << ": " << l;
         }
     }
 }
@@ -272,7 +355,11 @@ TEST_F(Zun102, RectangleNearAlphaSMax) {
 }
 
 // Crack resistance of the gross section: the T and I sections of the
-// design examples with Mk = 600 (gk 45, qk 30 over 8 m).
+// design examples with Mk = 600 (gk 45, qk 30 over 8 m). The tendon is
+// where the capacity puts it, e_p = y - a_p (390 and 450 for the e_p 300
+// typed): Ap,k = (600/26.57 - 2.39) / ((1/200000 + 390/26.57e6) x 1046.25)
+// = 980.7 and (600/58.93 - 2.39) / ((1/278000 + 450/58.93e6) x 1046.25) =
+// 663.0.
 TEST_F(Zun102, CrackResistanceArea) {
     struct Case {
         const char* what;
@@ -286,15 +373,15 @@ TEST_F(Zun102, CrackResistanceArea) {
          {" Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf= 600× 100+ 200× 700+   0×   0=  200000.mm^2",
           " y= 470.0; y\"= 330.0mm", " W=I/y=  12.49×10^9/  470.0=  26.57×10^6 mm^3"},
          "$A_{p,k}=\\frac{M_k/W-f_{tk}}{(\\frac{1}{A_c}+\\frac{e_p}{W})\\sigma_{pe}}=\\frac{  600.0\\times10^6/  "
-         "26.57\\times10^6- 2.39}{(\\frac{1}{  200000.}+\\frac{  300}{  26.57\\times10^6})\\times 1046.3}=  "
-         "1185.mm^2$\\\\[9pt]"},
+         "26.57\\times10^6- 2.39}{(\\frac{1}{  200000.}+\\frac{  390}{  26.57\\times10^6})\\times 1046.3}=   "
+         "981.mm^2$\\\\[9pt]"},
         // h_b 730, Ac 278000, y 530.1, I 3.1240e10, W 58.93e6, Ap,k 857
         {"I", 1000, 600, 120, 400, 150,
          {" Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf= 600× 120+ 200× 730+ 400× 150=  278000.mm^2",
           " y= 530.1; y\"= 469.9mm", " W=I/y=  31.24×10^9/  530.1=  58.93×10^6 mm^3"},
          "$A_{p,k}=\\frac{M_k/W-f_{tk}}{(\\frac{1}{A_c}+\\frac{e_p}{W})\\sigma_{pe}}=\\frac{  600.0\\times10^6/  "
-         "58.93\\times10^6- 2.39}{(\\frac{1}{  278000.}+\\frac{  300}{  58.93\\times10^6})\\times 1046.3}=   "
-         "857.mm^2$\\\\[9pt]"},
+         "58.93\\times10^6- 2.39}{(\\frac{1}{  278000.}+\\frac{  450}{  58.93\\times10^6})\\times 1046.3}=   "
+         "663.mm^2$\\\\[9pt]"},
     };
     for (const Case& c : cases) {
         reopen();
@@ -307,12 +394,16 @@ TEST_F(Zun102, CrackResistanceArea) {
         run();
         const auto u8 = lines(8);
         for (const char* l : c.brief) EXPECT_TRUE(hasLine(u8, l)) << c.what << ": " << l;
-        // the plain report goes on from W to the cracking moment (10.1.17),
-        // which the capacity's A_p meets here
+        // the plain report goes on from W to the tendon's position taken and
+        // the cracking moment (10.1.17), which the capacity's A_p meets here
+        // at the estimated sigma_pe
         const auto w = std::find_if(u8.begin(), u8.end(), [](const std::string& l) { return l.starts_with(" W=I/y="); });
         ASSERT_NE(w, u8.end()) << c.what;
-        EXPECT_EQ(*(w + 1), " 四、受弯承载力不小于开裂弯矩(GB50010-2010第10.1.17条)") << c.what;
-        EXPECT_EQ(u8.back(), " 满足Mu≥Mcr,取承载力所需Ap") << c.what;
+        EXPECT_TRUE((w + 1)->starts_with(" 注意:跨中预应力筋偏心距ep=300mm≠y-ap=")) << c.what;
+        EXPECT_EQ(*(w + 2), " 四、受弯承载力不小于开裂弯矩(GB50010-2010第10.1.17条)") << c.what;
+        EXPECT_EQ(*(u8.end() - 2), " 满足Mu≥Mcr,取承载力所需Ap") << c.what;
+        EXPECT_EQ(u8.back(), " 注意:Mcr按估算的σpe=0.75σcon计算,Ap须按实际预应力损失在\"后张法PC梁板复核\"中复核Mu≥Mcr")
+            << c.what;
         const auto u9 = lines(9);
         EXPECT_TRUE(hasLine(u9, c.sheetArea)) << c.what;
     }
@@ -322,35 +413,54 @@ TEST_F(Zun102, CrackResistanceArea) {
                             "75}{   278000.}$\\\\[9pt]"));
 }
 
-// A small Mk leaves Mk / W below ftk: Ap,k is negative and printed so
-// ((3.125/24.50 - 2.39) / ((1/210000 + 250/24.50e6) x 1046.25) = -144.5,
-// e_p held at y - a_p = 250).
-TEST_F(Zun102, SmallMomentGivesNegativeCrackArea) {
-    in.GK = 0.0f;
-    in.QK = 1.0f;
-    in.XL = in.XLENG = 5.0f;
-    run();
-    EXPECT_TRUE(status().ends_with(",抗裂要求Ap,k=-144.mm^2")) << status();
+// A small Mk leaves Mk / W at or below ftk: the crack control asks no
+// tendon, and the screen and the sheet say so where they showed a negative
+// area ("抗裂要求Ap,k=-144.mm^2"). Over 5 m on the 300 x 700 rectangle (W
+// 24.5e6, e_p held at y - a_p = 250) Mk / W = ftk at Mk = 58.56 kN m, qk
+// 18.74: qk 19 gives (59.375/24.5 - 2.39) / ((1/210000 + 250/24.5e6) x
+// 1046.25) = 2.1, qk 18.7 -0.8 and qk 1 -144.5.
+TEST_F(Zun102, SmallMomentNeedsNoCrackArea) {
+    struct Case {
+        float qk;
+        const char* crack;   // the result line's crack part
+        bool none;
+    } cases[] = {{19.0f, ",抗裂要求Ap,k=2.mm^2;", false}, {18.7f, ",抗裂不需配预应力筋;", true},
+                 {1.0f, ",抗裂不需配预应力筋;", true}};
+    for (const Case& c : cases) {
+        reopen();
+        in.GK = 0.0f;
+        in.QK = c.qk;
+        in.XL = in.XLENG = 5.0f;
+        run();
+        lines(8);
+        const std::string st = status();
+        EXPECT_NE(st.find(c.crack), std::string::npos) << c.qk << ": " << st;
+        EXPECT_TRUE(st.ends_with(";σpe为估算,须按实际损失复核")) << st;
+        EXPECT_EQ(hasLine(lines(9), R"($A_{p,k}\leq0$：$M_k/W\leq f_{tk}$，二级抗裂不需配置预应力筋\\[9pt])"), c.none)
+            << c.qk;
+    }
 }
 
-// The tendon at mid-span stands a_p above the bottom face: e_p is at most
-// y - a_p (350 - 100 = 250 in the 300 x 700 rectangle). Up to it e_p is taken
-// as typed; past it, and past the bottom face (e_p >= y), the crack chapter
-// takes 250 and both reports say so. Ap,k by hand: (275/24.50 - 2.39) /
-// ((1/210000 + e_p/24.50e6) x 1046.25): 564 at 250, 653 at 200.
+// The tendon at mid-span stands a_p above the bottom face, where the
+// capacity puts it: e_p is y - a_p (350 - 100 = 250 in the 300 x 700
+// rectangle) whatever is typed, so that the crack chapter and M_cr see the
+// capacity's tendon. Any other e_p, below it, past it or past the bottom face
+// (e_p >= y), is taken as 250 and both reports say so. Ap,k by hand:
+// (275/24.50 - 2.39) / ((1/210000 + 250/24.50e6) x 1046.25) = 564 (653 at
+// the 200 typed, which it took before).
 TEST_F(Zun102, TendonEccentricityHeldToTheTendonsDepth) {
     struct Case {
         int32_t ep;
         bool held;
         const char* crack;
-    } cases[] = {{200, false, "Ap,k=653.mm^2"}, {250, false, "Ap,k=564.mm^2"}, {251, true, "Ap,k=564.mm^2"},
-                 {350, true, "Ap,k=564.mm^2"}, {625, true, "Ap,k=564.mm^2"}};
+    } cases[] = {{200, true, "Ap,k=564.mm^2"}, {249, true, "Ap,k=564.mm^2"}, {250, false, "Ap,k=564.mm^2"},
+                 {251, true, "Ap,k=564.mm^2"}, {350, true, "Ap,k=564.mm^2"}, {625, true, "Ap,k=564.mm^2"}};
     in.QK = 12.0f;   // the hand-checked rectangle above
     for (const Case& c : cases) {
         reopen();
         in.IEP = c.ep;
         run();
-        EXPECT_TRUE(status().ends_with(std::string("抗裂要求") + c.crack)) << c.ep << ": " << status();
+        EXPECT_NE(status().find(std::string("抗裂要求") + c.crack), std::string::npos) << c.ep << ": " << status();
         const auto u8 = lines(8);
         const auto note = std::find_if(u8.begin(), u8.end(), [](const std::string& l) {
             return l.starts_with(" 注意:跨中预应力筋偏心距ep=");
@@ -500,36 +610,41 @@ TEST_F(Zun102, SheetTendonsNamedByTheirKind) {
 // GB50010-2010 10.1.17: the design gives at least the A_p whose capacity
 // reaches its cracking moment. The T section over 8 m under gk 8, qk 4: M
 // = 16.4 x 64/8 = 131.2 kN.m, first type, A_p = 139.6 for M. On the gross
-// section (A_c 200000, W 26.57e6, e_p 300) with sigma_pe 1046.25 and gamma
-// = (0.7 + 120/800) x 1.50 = 1.275 (Table 7.2.4, flange in compression):
-// M_cr(139.6) = (1046.25 x 139.6 x 16.291e-6 + 1.275 x 2.39) x 26.57e6 =
-// 144.19 > 131.2. The least A_p with 1320 A (720 - 1320 A/(2 x 19.1 x 600))
-// = (0.017045 A + 3.04725) x 26.57e6 solves 76.021 A^2 - 497520 A +
-// 80.966e6 = 0: A = 167.0 mm2 (M_u = M_cr = 156.6 kN.m). Under gk 20, qk
-// 16 the capacity's 436.1 has M_u 400 above M_cr 278.4 and stands.
+// section (A_c 200000, y 470, W 26.567e6) the tendon is where the capacity
+// puts it, a_p 80 above the bottom, e_p = 470 - 80 = 390 (the e_p 300 typed
+// gave M_cr a second tendon and designed 167.0). With sigma_pe 1046.25 and
+// gamma = (0.7 + 120/800) x 1.50 = 1.275 (Table 7.2.4, flange in
+// compression): M_cr(139.6) = (1046.25 x 139.6 x 19.680e-6 + 1.275 x 2.39)
+// x 26.567e6 = 157.3 > 131.2. The least A_p with 1320 A (720 - 1320 A/(2 x
+// 19.1 x 600)) = (0.020590 A + 3.04725) x 26.567e6 solves 76.021 A^2 -
+// 403440 A + 80.956e6 = 0: A = 208.9 mm2 (M_u = M_cr = 195.2 kN.m).
 TEST_F(Zun102, CrackingMomentRaisesTheArea) {
     tSection(8, 4);
     run();
     const auto u8 = lines(8), u9 = lines(9);
     for (const char* l : {" Ap=ξ×α1×Fc×b\"f×h0/Fpy=0.0223×1.00×19.1×  600× 720/1320.=  139.6mm^2",
                           " γ=(0.7+120/h)γm=(0.7+120/ 800)× 1.50=1.2750",
-                          " 按承载力Ap=  139.6mm^2:Mcr=  144.18kN·m,Mu=  131.20kN·m<Mcr",
-                          " 满足Mu≥Mcr的最小Ap=  167.0mm^2:Mcr=  156.57kN·m,Mu=  156.57kN·m≥Mcr",
-                          " 取Ap=  167.0mm^2(>承载力所需  139.6mm^2)"})
+                          " 按承载力Ap=  139.6mm^2:Mcr=  157.32kN·m,Mu=  131.20kN·m<Mcr",
+                          " 满足Mu≥Mcr的最小Ap=  208.9mm^2:Mcr=  195.24kN·m,Mu=  195.24kN·m≥Mcr",
+                          " 取Ap=  208.9mm^2(>承载力所需  139.6mm^2)"})
         EXPECT_TRUE(hasLine(u8, l)) << l;
-    EXPECT_EQ(status(), "承载要求Ap=167.(Mu≥Mcr),抗裂要求Ap,k=72.mm^2");
+    EXPECT_EQ(status(), "承载要求Ap=209.(Mu≥Mcr),抗裂要求Ap,k=59.mm^2;σpe为估算,须按实际损失复核");
+    // sigma_pe is the estimate 0.75 sigma_con, not what the losses leave:
+    // both reports say the area meets 10.1.17 at it only
+    EXPECT_EQ(u8.back(), " 注意:Mcr按估算的σpe=0.75σcon计算,Ap须按实际预应力损失在\"后张法PC梁板复核\"中复核Mu≥Mcr");
+    EXPECT_TRUE(hasLine(u9, R"(注意：$M_{cr}$按估算的$\sigma_{pe}=0.75\sigma_{con}$计算，$A_p$须按实际预应力损失在“后张法PC梁板复核”中复核$M_u\geq M_{cr}$\\[9pt])"));
     // the sheet's M_cr of the least A_p redoes from its line
     const std::string mcr = lineWith(u9, R"(满足$M_u\geq M_{cr}$的最小$A_p=)");
     const auto n = redoNumbers(mcr, R"(M_{cr}=[)");   // sigma_pe, A_p, 1, A_c, e_p, W, gamma, f_tk, W, M_cr
     ASSERT_EQ(n.size(), 10u) << mcr;
     expectRedone((n[0] * n[1] * (1.0 / n[3] + n[4] / n[5]) + n[6] * n[7]) * n[8] / 1.0e6, n[9], 0.01, mcr);
-    EXPECT_TRUE(hasLine(u9, R"(取$A_p=  167.0mm^2$（大于承载力所需$  139.6mm^2$）\\[9pt])"));
-    EXPECT_NE(mcr.find(R"($A_p=  166.97mm^2$)"), std::string::npos) << mcr;
-    // and so does its capacity, x = 1320 x 166.97/(19.1 x 600) = 19.23
-    const std::string mu = lineWith(u9, R"(M_u=f_{py}A_p(h_0-x/2)=1320.\times  166.97)");
+    EXPECT_TRUE(hasLine(u9, R"(取$A_p=  208.9mm^2$（大于承载力所需$  139.6mm^2$）\\[9pt])"));
+    EXPECT_NE(mcr.find(R"($A_p=  208.92mm^2$)"), std::string::npos) << mcr;
+    // and so does its capacity, x = 1320 x 208.92/(19.1 x 600) = 24.06
+    const std::string mu = lineWith(u9, R"(M_u=f_{py}A_p(h_0-x/2)=1320.\times  208.92)");
     const auto m = redoNumbers(mu, R"(M_u=f_{py}A_p(h_0-x/2)=)");   // f_py, A_p, h0, x, 2, M_u
     ASSERT_EQ(m.size(), 6u) << mu;
-    EXPECT_NEAR(m[3], 19.23, 0.005);
+    EXPECT_NEAR(m[3], 24.06, 0.005);
     expectRedone(m[0] * m[1] * (m[2] - m[3] / m[4]) / 1.0e6, m[5], 0.01, mu);
 }
 
@@ -556,6 +671,21 @@ TEST_F(Zun102, DesignAreaSweptAcrossTheCrackingMoment) {
         EXPECT_EQ(hasLine(u8, " 满足Mu≥Mcr,取承载力所需Ap"), !byCracking);
     }
     EXPECT_TRUE(raised && plain);
+}
+
+// The e_p typed swept over 200...500 on the beam above: M_u and M_cr take
+// one tendon, a_p above the bottom face, so the design no longer follows
+// the typed e_p (it gave 140, 150, 167, 188, 203, 209, 209).
+TEST_F(Zun102, DesignAreaIndependentOfTheTypedEccentricity) {
+    for (int32_t ep = 200; ep <= 500; ep += 50) {
+        reopen();
+        tSection(8, 4);
+        in.IEP = ep;
+        run();
+        lines(8);
+        lines(9);
+        EXPECT_EQ(status(), "承载要求Ap=209.(Mu≥Mcr),抗裂要求Ap,k=59.mm^2;σpe为估算,须按实际损失复核") << ep;
+    }
 }
 
 }  // namespace

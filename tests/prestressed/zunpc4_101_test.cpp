@@ -268,10 +268,15 @@ TEST_F(Zun101, CrackedMemberTakesCrackWidthAndCrackedStiffness) {
     EXPECT_TRUE(has(u9, R"($e=e_p+\frac{M_k}{N_{p0II}}= 142.02+\frac{1100.00\times10^6}{    1703290.}= 787.83mm$\\[9pt])"));
     EXPECT_TRUE(has(u9, "由截面尺寸查砼规范表7.2.4,\\ 得$\\gamma_m = 1.45$\\\\[9pt]"));
     // rho as its own line gives it: omega = (1 + 0.21/(6.00 x 0.01243)) x (1 +
-    // 0.45 x 0.201) - 0.7 = 3.8158 x 1.0905 - 0.7 = 3.46 (rho printed 0.012
-    // gave 3.57)
+    // 0.45 x 0.201) - 0.7 = 3.8158 x 1.0905 - 0.7 = 3.461 (rho printed 0.012
+    // gave 3.57), printed to the places B_s is redone from
     EXPECT_TRUE(has(u9, "$\\omega=(1.0+\\frac{0.21}{\\alpha_{Ep}\\rho})(1+0.45\\gamma_f)-0.7=(1.0+\\frac{0.21}{ 6.00\\times0.01243})"
-                        "\\times(1+0.45\\times0.201)-0.7= 3.46$\\\\[9pt]"));
+                        "\\times(1+0.45\\times0.201)-0.7=3.461$\\\\[9pt]"));
+    // B_s redoes from the kappa_cr and omega it prints: 0.85 x 32500 x
+    // 18725038080 / (0.7392 + 0.2608 x 3.461) = 315.05e12 (kappa and omega
+    // to three and two places moved it by 0.1 %); omega to three places,
+    // what it redoes to from the rho printed beside it
+    EXPECT_TRUE(has(u9, R"($B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega}=\frac{0.85\times   32500.\times18725038080.}{0.7392+(1-0.7392)\times3.461}=      315.03\times10^{12}N\bullet mm^2$\\[9pt])"));
     EXPECT_TRUE(has(u9, "$f_l-f_{pl}\\leq l_0/250=  9000./250=  36.00mm$满足变形要求\\\\[9pt]"));
     // the crack-resistance failure itself is not counted: the crack width
     // is the item (and the release stage fails, as in the hand case)
@@ -312,6 +317,12 @@ TEST_F(Zun101, NegativeCrackingMomentTakesNoStiffnessPastTheUncracked) {
         run();
         const auto u8 = lines(8), u9 = lines(9);
         EXPECT_TRUE(hasPrefix(u8, " κcr=Mcr/Mk="));
+        // sigma_pcII is negative here: bracketed where it is subtracted (it
+        // read "2.73--1.15")
+        for (const std::string& d : {lineWith(u8, " σck-σpcII="), lineWith(u9, R"($\sigma_{ck}-\sigma_{pcII}=)")}) {
+            EXPECT_NE(d.find("-(-"), std::string::npos) << d;
+            EXPECT_EQ(d.find("--"), std::string::npos) << d;
+        }
         EXPECT_TRUE(has(u8, " ω= 0.89<1:Bs取0.85EcI0=   17.95×10^12N·mm^2(开裂构件刚度不大于不开裂构件)"));
         EXPECT_NE(lineWith(u9, R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=)").find(R"(，取$\kappa_{cr}=0$)"), std::string::npos);
         const std::string b = lineWith(u9, R"($B=\frac{M_k}{M_q(\theta-1)+M_k}B_s=)");
@@ -374,7 +385,7 @@ TEST_F(Zun101, CapacityShortOfTheMomentIsNotMet) {
     in.ARP = 900.0f;
     in.AS = 330.0f;
     // less steel cracks under M_k: crack control is the width
-    const char* const kPass = "满足承载力、Mu≥Mcr、裂缝宽度、变形和施工阶段要求";
+    const char* const kPass = "满足承载力、Mu≥Mcr、裂缝宽度(三级)、变形和施工阶段要求";
     const char* const kOneFails = "不满足要求：承载力";
     bool failed = false;
     for (float m = 870.0f; m <= 910.0f; m += 2.5f) {
@@ -551,7 +562,7 @@ TEST_F(Zun101, CrackingMomentAboveTheServiceMomentCapsKappaAtOne) {
         if (l.rfind(R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=)", 0) == 0)
             capped = l.find(R"(>1.0$,\ 取$\kappa_{cr}=1.0$\\[9pt])") != std::string::npos;
         if (l.rfind(R"($B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega}=)", 0) == 0)
-            stiffness = l.find("{1.000+(1-1.000)") != std::string::npos &&
+            stiffness = l.find("{1.0000+(1-1.0000)") != std::string::npos &&
                         l.find("=      517.28\\times10^{12}") != std::string::npos;
     }
     EXPECT_TRUE(capped);
@@ -785,9 +796,10 @@ TEST_F(Zun101, PlasticityCoefficientOfAShallowSectionTakesH400) {
     for (const char* l : {
              R"($h= 300mm< 400mm$，取$h= 400mm$（GB50010-2010第7.2.4条）\\[9pt])",
              R"($\gamma=(0.7+120/h)\gamma_m =(0.7+120/ 400)\times 1.50=1.5000$\\[9pt])",
-             // (4.8792 + 1.5000 x 2.39) x 3366874 = 28.498e6
-             R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=(  4.8792+1.5000\times 2.39)\times 3366874.=    28.50kN\bullet m$\\[9pt])",
-             R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{  28.50}{  50.40}=  0.565$\\[9pt])",
+             // (4.8792 + 1.5000 x 2.39) x 3.3669e6 = 28.498e6, W_0 as the 10.1.17
+             // chapter prints the same M_cr (it read 3366874. here)
+             R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=(  4.8792+1.5000\times 2.39)\times3.3669\times10^{6}=    28.50kN\bullet m$\\[9pt])",
+             R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{  28.50}{  50.40}= 0.5654$\\[9pt])",
              R"($f_l-f_{pl}=  35.62-   5.47=  30.15mm$\\[9pt])",
              R"($f_l-f_{pl}> l_0/200=  6000./200=  30.00mm$不满足变形要求\\[9pt])",
          })

@@ -170,8 +170,10 @@ std::pair<int, int> inkColumns(const QImage& img, QRect band) {
 TEST_F(DialogFitTest, SubscriptFollowsItsSymbolInTheDialogsFace) {
     // `next`: the control right behind the subscript, which its last stroke
     // keeps clear of (0: none). 102's caption lost its last character under
-    // e_p, and 501's l touched its field.
-    struct Pair { int32_t dialog, symbol, subscript, next = 0; };
+    // e_p, and 501's l touched its field. `words`: the symbol's label holds
+    // words before its letter, whose last character keeps clear of it (102's
+    // 心 ran into its e in the CJK face).
+    struct Pair { int32_t dialog, symbol, subscript, next = 0; bool words = false; };
     const Pair pairs[] = {
         {109, 1020, 1030},         // σ pc,m
         {109, 1011, 1004, 1007},   // F l
@@ -180,7 +182,7 @@ TEST_F(DialogFitTest, SubscriptFollowsItsSymbolInTheDialogsFace) {
         {150, 1304, 1305},         // b' f
         {149, 1244, 1245},         // d eq
         {147, 1204, 1205},         // a s
-        {152, 1223, 1224, 1225},   // 跨中Ap距截面重心e p /mm
+        {152, 1223, 1224, 1225, true},   // 跨中Ap距截面重心 e p /mm
     };
     for (const Pair& p : pairs) {
         qt::DialogWidget* d = openDialog(p.dialog);
@@ -213,6 +215,22 @@ TEST_F(DialogFitTest, SubscriptFollowsItsSymbolInTheDialogsFace) {
         EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width())
             << p.dialog << "/" << p.symbol;
         EXPECT_GT(symbolFrom, symbol->geometry().left()) << p.dialog << "/" << p.symbol;
+        if (p.words) {
+            // a column without ink between the words and the letter that
+            // ends the label (without it 心's last dot stood in the column
+            // next to e's first)
+            const QRect g = symbol->geometry();
+            const QRgb bg = img.pixel(g.left() + 1, g.top() + 1);
+            const int letter = QFontMetrics(label->font()).horizontalAdvance(label->text().right(1));
+            bool gap = false;
+            for (int x = symbolTo - letter - 4; x <= symbolTo && !gap; ++x) {
+                int ink = 0;
+                for (int y = g.top(); y <= g.bottom(); ++y)
+                    ink = std::max(ink, std::abs(qGray(img.pixel(x, y)) - qGray(bg)));
+                gap = ink < 24;
+            }
+            EXPECT_TRUE(gap) << p.dialog << "/" << p.symbol << ": its words run into its letter";
+        }
         if (p.next != 0) {
             QWidget* next = d->widgetOf(p.next);
             ASSERT_NE(next, nullptr);
