@@ -10,6 +10,7 @@
 
 #include "basis/stirrups.h"
 #include "bearing_punching_torsion/zuntors.h"
+#include "runtime/format.h"
 #include "runtime/text.h"
 #include "tests/support/params.h"
 #include "tests/support/library.h"
@@ -1266,6 +1267,67 @@ TEST_F(Torsion, SquashCheckNeedsNoBarsBelowTheConcretesShare) {
         EXPECT_EQ(sheetLine.find(R"(\leq0$,\ 混凝土即可承受$N$,\ 无需钢筋)") != std::string::npos, c.free) << sheetLine;
         EXPECT_EQ(sheetLine.find("=  -"), std::string::npos) << sheetLine;
         for (const auto& l : lines(9)) EXPECT_EQ(l.find(R"(\geq   -)"), std::string::npos) << l;
+    }
+}
+
+// GB50010-2010 9.2.5 spreads A_stl round the core's perimeter: the tension
+// face holds more than nothing and at most half of it. b_cor/[2b_cor +
+// 2(h_cor - 200)] leaves (0, 1/2] wherever h_cor < 200: negative below
+// b_cor + h_cor = 200, no number at it, above one half between; there the
+// face takes b_cor/u_cor. 150 x 150, c 30, a 35, C25, T 1, V 10, M 5: b_cor =
+// h_cor = 90, 90/360 = 0.250 (the formula gave -2.250, and face areas of
+// 14.0, -49.2 and -71.7 mm2 for N 0, -50 and +200 where the bending bars alone
+// need more). 160 x 160: b_cor + h_cor = 200, 100/400 = 0.250 (refused as
+// non-finite before); 170 x 170: 110/(220 - 180) = 2.75, taken 110/440 =
+// 0.250; 150 x 259: h_cor 199, 90/178 = 0.506, taken 90/578 = 0.156; 150 x
+// 260: h_cor 200, 90/180 = 0.500 by the formula; 150 x 300: 90/260 = 0.346.
+TEST_F(Torsion, TorsionBarShareOfAFaceStaysWithinHalf) {
+    struct Case {
+        int32_t IB, IH;
+        const char* brief;   // the share's line
+    };
+    const Case cases[] = {
+        {150, 150, " 截面下侧抗扭纵筋占总抗扭纵筋的比例取b_cor/u_cor=  90/  360=0.250"},
+        {160, 160, " 截面下侧抗扭纵筋占总抗扭纵筋的比例取b_cor/u_cor= 100/  400=0.250"},
+        {170, 170, " 截面下侧抗扭纵筋占总抗扭纵筋的比例取b_cor/u_cor= 110/  440=0.250"},
+        {150, 259, " 截面下侧抗扭纵筋占总抗扭纵筋的比例取b_cor/u_cor=  90/  578=0.156"},
+        {150, 260, " 截面下侧抗扭纵筋占总抗扭纵筋的比例为b_cor/[2b_cor+2(h_cor-200)]=0.500"},
+        {150, 300, " 截面下侧抗扭纵筋占总抗扭纵筋的比例为b_cor/[2b_cor+2(h_cor-200)]=0.346"},
+    };
+    for (const Case& c : cases) {
+        for (REAL N : {0.0f, -50.0f, 200.0f}) {
+            SCOPED_TRACE(std::to_string(c.IB) + " x " + std::to_string(c.IH) + ", N " + std::to_string(N));
+            In i;
+            i.IB = c.IB;
+            i.IH = c.IH;
+            i.IA = 35;
+            i.IC = 30;
+            i.T = 1.0f;
+            i.V = 10.0f;
+            i.M = 5.0f;
+            i.N = N;
+            rerun(i);
+            const auto brief = lines(8), sheet = lines(9);
+            EXPECT_TRUE(has(brief, c.brief));
+            const bool perimeter = c.IH - 2 * i.IC < 200;
+            EXPECT_EQ(has(brief, rec(" h_cor=", Iw(4, c.IH - 2 * i.IC),
+                                     "mm<200mm: b_cor/[2b_cor+2(h_cor-200)]不在(0,0.5]内(抗扭纵筋沿核心周边布置,砼规9.2.5)")),
+                      perimeter);
+            EXPECT_EQ(lineStarting(sheet, R"(截面下侧抗扭纵筋占总抗扭纵筋的比例取$\frac{b_{cor}}{u_{cor}})").empty(), !perimeter);
+            expectShownNumbers(brief);
+            expectShownNumbers(sheet);
+            EXPECT_EQ(sheet.back(), R"(\end{document})");
+            // Every face area a sheet line adds up is at least the bars it
+            // adds the torsion share to: no share takes bars off a face.
+            for (const auto& l : sheet) {
+                const auto at = l.find("纵筋面积$=");
+                if (at == std::string::npos) continue;
+                const auto nums = numbersAfter(l, "纵筋面积$=");
+                ASSERT_GE(nums.size(), 4u) << l;
+                EXPECT_GT(nums[1], 0.0) << l;
+                EXPECT_GE(nums[3], nums[0]) << l;
+            }
+        }
     }
 }
 
