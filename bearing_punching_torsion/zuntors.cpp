@@ -307,6 +307,22 @@ REAL axialTorsionQuotient(const Design& d, REAL betat) {
     return q;
 }
 
+// The shear span an eccentric compression member's shear takes (GB50010-2010
+// 6.4.14-1 with lambda of 6.3.12): 401 knows no clear height, so the member
+// is one of 6.3.12's other compression members, lambda = 1.5 under general
+// loads (the 0.7 of the beam's term) and a/h0 held within 1.5 and 3 under
+// concentrated loads, the span already worked for beta_t.
+void compressionShearSpanLines(const Design& d, REAL lambda) {
+    if (d.KJZ == 1) {
+        WR(8, " 轴压力下受剪的剪跨比按砼规6.3.12(非框架柱,集中荷载为主)取λ=a/h0(1.5≤λ≤3)=", Fw(4, 2, lambda));
+        WR(9, R"(轴压力下受剪的剪跨比按规范6.3.12(非框架柱,\ 集中荷载为主)取$\lambda=\frac{a}{h_0}(1.5\leq\lambda\leq3)=)",
+           Fw(4, 2, lambda), R"($\\[9pt])");
+    } else {
+        WR(8, " 轴压力下受剪的剪跨比按砼规6.3.12(非框架柱,均布荷载)取λ=1.5, 即1.75/(λ+1)=0.7");
+        WR(9, R"(轴压力下受剪的剪跨比按规范6.3.12(非框架柱,\ 均布荷载)取$\lambda=1.5$,\ 即$\frac{1.75}{\lambda+1}=0.7$\\[9pt])");
+    }
+}
+
 // Stirrups and longitudinal torsion bars when the shear is not negligible.
 void shearTorsion(Design& d) {
     WR(9, R"(③剪扭箍筋计算\\[9pt])");
@@ -398,6 +414,7 @@ void shearTorsion(Design& d) {
     if (d.N > 0.1f) {
         WR(9, R"(轴压力的有利作用$0.07N$(规范6.4.14-1)不计入受剪\\[9pt])");
         WR(8, " 轴压力的有利作用0.07N(砼规6.4.14-1)不计入受剪");
+        compressionShearSpanLines(d, lambda);
     }
     if (Asv < 0.0f) {
         Asv = 0.0f;

@@ -1331,5 +1331,45 @@ TEST_F(Torsion, TorsionBarShareOfAFaceStaysWithinHalf) {
     }
 }
 
+// Under an axial compression the shear of GB50010-2010 6.4.14-1 takes lambda
+// by 6.3.12, which both reports name: 401 has no clear height, so the member
+// is one of the clause's other compression members, lambda 1.5 under general
+// loads (1.75/2.5 = 0.7, the term the stirrups are worked with) and a/h0
+// within 1.5 and 3 under concentrated ones (a 0.92 m: 920/460 = 2.00). No
+// such line without an axial compression.
+TEST_F(Torsion, CompressionShearNamesItsShearSpan) {
+    struct Case {
+        int32_t KJZ;
+        REAL AL, N;
+        const char* brief;   // nullptr: no line
+        const char* sheet;
+    };
+    const Case cases[] = {
+        {0, 0.0f, 500.0f, " 轴压力下受剪的剪跨比按砼规6.3.12(非框架柱,均布荷载)取λ=1.5, 即1.75/(λ+1)=0.7",
+         R"(轴压力下受剪的剪跨比按规范6.3.12(非框架柱,\ 均布荷载)取$\lambda=1.5$,\ 即$\frac{1.75}{\lambda+1}=0.7$\\[9pt])"},
+        {1, 0.92f, 500.0f, " 轴压力下受剪的剪跨比按砼规6.3.12(非框架柱,集中荷载为主)取λ=a/h0(1.5≤λ≤3)=2.00",
+         R"(轴压力下受剪的剪跨比按规范6.3.12(非框架柱,\ 集中荷载为主)取$\lambda=\frac{a}{h_0}(1.5\leq\lambda\leq3)=2.00$\\[9pt])"},
+        {1, 0.30f, 500.0f, " 轴压力下受剪的剪跨比按砼规6.3.12(非框架柱,集中荷载为主)取λ=a/h0(1.5≤λ≤3)=1.50",
+         R"(轴压力下受剪的剪跨比按规范6.3.12(非框架柱,\ 集中荷载为主)取$\lambda=\frac{a}{h_0}(1.5\leq\lambda\leq3)=1.50$\\[9pt])"},
+        {0, 0.0f, 0.0f, nullptr, nullptr},
+        {1, 0.92f, -50.0f, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.KJZ) + ", N " + std::to_string(c.N));
+        In i;
+        i.KJZ = c.KJZ;
+        i.AL = c.AL;
+        i.N = c.N;
+        rerun(i);
+        const auto brief = lines(8), sheet = lines(9);
+        if (c.brief) {
+            EXPECT_TRUE(has(brief, c.brief));
+            EXPECT_TRUE(has(sheet, c.sheet));
+        } else {
+            EXPECT_TRUE(lineStarting(brief, " 轴压力下受剪的剪跨比").empty());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace woj::test
