@@ -108,7 +108,7 @@ REAL magnifierEtaNs(const REAL& h0, const REAL& lc, const REAL& h, const REAL& z
 
 void SCPDELTA(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH, const REAL& /*RLCI*/,
               const REAL& FC, const REAL& LC, const REAL& RI, const REAL& N, const REAL& GIVEN1,
-              const REAL& GIVEN2, REAL& ETANS, REAL& CM, REAL& CMETA) {
+              const REAL& GIVEN2, REAL& ETANS, REAL& CM, REAL& CMETA, bool* COUNTS) {
     const EndMoments em = orderEndMoments(GIVEN1, GIVEN2);
     const REAL M2 = em.m2;
     const REAL h = static_cast<double>(IH);
@@ -132,6 +132,7 @@ void SCPDELTA(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH
     const REAL NN = 1000.0f * N;
     const REAL n = NN / (FC * A);
     const SecondOrderTest test = secondOrderTest(r, n, lambda);
+    if (COUNTS) *COUNTS = test.counts();
     const REAL limit = test.limit;
     // GB50010-2010 6.2.3: the member's own deflection counts beyond 34 - 12 M1/M2.
     reportSlendernessLimit(test, places);
