@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "basis/axialcapacity.h"
 #include "basis/bars.h"
 #include "basis/materials.h"
 #include "basis/minratio.h"
@@ -792,20 +793,15 @@ CompressionBars compressionTrial(const Design& d, REAL xib) {
 }
 
 // GB50010-2010 6.2.15 with phi = 1 (no length to take it from): the total of
-// As and A's that carries N, with A less the bars above 3 %.
+// As and A's that carries N, with A less the bars where they pass 3 %, the
+// bars asked or those the bending plane already placed.
 struct AxialCheck {
     REAL need;      // total area asked, mm2
     bool net;       // the concrete area less the bars (ratio above 3 %)
 };
-AxialCheck squashCheck(const Design& d, REAL N, REAL fyc) {
-    AxialCheck k{};
-    const double A = d.b * d.h;
-    k.need = (N / 0.9 - d.fc * A) / fyc;
-    if (k.need > 0.03 * A) {
-        k.net = true;
-        k.need = (N / 0.9 - d.fc * A) / (fyc - d.fc);
-    }
-    return k;
+AxialCheck squashCheck(const Design& d, REAL N, REAL fyc, REAL placed) {
+    const AxialBarsNeeded k = axialBarsNeeded(N / 0.9, d.fc, d.b * d.h, fyc, placed);
+    return {k.area, k.net};
 }
 
 // The eccentric-compression bars in both reports; As and A's as placed (at
@@ -887,7 +883,7 @@ bool compressionBars(const Design& d, REAL& AsPlaced, REAL& AspPlaced) {
         Asp = c.asMin;
     }
     // GB50010-2010 6.2.15 at phi = 1: the least the clause asks.
-    const AxialCheck k = squashCheck(d, c.N, fyc);
+    const AxialCheck k = squashCheck(d, c.N, fyc, As + Asp);
     const bool axialFree = !(k.need > 0.0f);
     WR(9, R"(轴心受压承载力(规范6.2.15,\ 无计算长度,\ 取$\varphi=1.0$,\ $l_0/b>8$时应另行验算):\ )",
        R"($A^,_{s,tot}=\frac{N/0.9-f_cA}{)", k.net ? R"(f^,_y-f_c})" : R"(f^,_y})", "=", R"(\frac{)",

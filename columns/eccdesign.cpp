@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "basis/axialcapacity.h"
 #include "basis/materials.h"
 #include "basis/minratio.h"
 #include "columns/axialphi.h"
@@ -351,7 +352,11 @@ bool axialCheck(Design& d, const int32_t& LH0, REAL& asAx) {
     const REAL fcA = d.fc * d.A;
     WR(8, " Ac=", Fw(9, 0, d.A), "mm^2, Fc×Ac=", Fw(11, 1, fcA), " N");
     const REAL nphi = d.NN / (0.9f * phi);
-    asAx = (nphi - fcA) / d.fyc;
+    // GB50010-2010 6.2.15: above 3 % of bars the concrete area is A less the
+    // bars. The ratio is that of the bars the column gets: the area the check
+    // needs, or the bars the bending plane already asks for where they are more.
+    const AxialBarsNeeded need = axialBarsNeeded(nphi, d.fc, d.A, d.fyc, placedFar(d) + placedNear(d));
+    asAx = need.gross;
     // A total of zero or less is no area: the concrete alone carries N.
     if (asAx < 0.0f)
         WR(8, " N/(0.9φ)=", Fw(11, 1, nphi), "N≤Fc×Ac, 混凝土即可承受N, 轴压无需钢筋");
@@ -362,17 +367,14 @@ bool axialCheck(Design& d, const int32_t& LH0, REAL& asAx) {
        "}{", Fw(5, 0, d.fyc), "}",
        asAx < 0.0f ? std::string(R"(\leq0$,\ 混凝土即可承受$N$,\ 无需钢筋\\[9pt])")
                    : rec("=", Fw(12, 2, asAx), R"(\ mm^2$\\[9pt])"));
-    // GB50010-2010 6.2.15: above 3 % of bars the concrete area is A less the
-    // bars. The ratio is that of the bars the column gets: the area the check
-    // needs, or the bars the bending plane already asks for where they are more.
     const REAL rho = asAx / d.A;
     const REAL barsRho = (placedFar(d) + placedNear(d)) / d.A;
     if (asAx < 0.0f) {
         bothReports("满足垂直弯矩作用平面的承载力复核。");
-    } else if (rho <= 0.03f && barsRho <= 0.03f) {
+    } else if (!need.net) {
         sheetAxialComparison(d, nphi, asAx);
     } else if (rho <= 0.05f) {
-        if (rho > 0.03f) {
+        if (axialNetArea(need.gross, d.A)) {
             WR(8, " 配筋率=", Fw(5, 2, 100.0f * rho), "% 大于 3%, 截面积扣除钢筋面积再算");
             WR(9, " 配筋率=", Fw(5, 2, 100.0f * rho), R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])");
         } else {
@@ -380,7 +382,7 @@ bool axialCheck(Design& d, const int32_t& LH0, REAL& asAx) {
             WR(9, R"( 纵筋配筋率$(A_s+A")", R"(_s)/A=)", Fw(5, 2, 100.0f * barsRho),
                R"(\%>3\%$, 截面积扣除钢筋面积再算\\[9pt])");
         }
-        asAx = (nphi - fcA) / (d.fyc - d.fc);
+        asAx = need.area;
         WR(9, R"($A")", R"(_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f")", R"(_y-f_c}=\frac{\frac{)",
            Fw(9, 0, d.NN), R"(}{0.9\times)", phiText(), "}-", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB),
            R"(\times)", Iw(4, d.IH), "}{", Fw(5, 0, d.fyc), "-", Fw(4, 1, d.fc), "}=", Fw(7, 2, asAx),

@@ -1371,5 +1371,36 @@ TEST_F(Torsion, CompressionShearNamesItsShearSpan) {
     }
 }
 
+// GB50010-2010 6.2.15 takes A less the bars where the bars the member gets
+// pass 3 % of A, whichever asks it: the total the check needs, or the bars the
+// bending plane has already placed (401 had looked at the first alone, the
+// column design at both). Every design of the sweep carries N at phi = 1 with
+// the net area where its bars pass 3 % (250 x 500, C25, f'y 270).
+TEST_F(Torsion, SquashCheckTakesTheNetAreaPastThreePerCentOfTheBarsPlaced) {
+    for (REAL M : {0.0f, 100.0f, 200.0f, 300.0f}) {
+        for (REAL N : {1400.0f, 1600.0f, 1800.0f, 2000.0f, 2200.0f, 2400.0f}) {
+            SCOPED_TRACE(std::to_string(M) + " kN.m, N " + std::to_string(N));
+            in.M = M;
+            in.N = N;
+            reopen();
+            run();
+            const std::string f = field(1050);
+            const double As = after(f, "As="), Asp = after(f, "A\"s=");
+            if (std::isnan(As) || std::isnan(Asp)) continue;
+            const double A = 125000.0, bars = As + Asp;
+            const double concrete = bars > 0.03 * A ? A - bars : A;
+            EXPECT_GE(0.9 * (11.9 * concrete + 270.0 * bars), 1000.0 * N * 0.9999) << f;
+        }
+    }
+    // M 300, N 2000: the bending plane places 4510.0 (3.6 %) where the check
+    // asks (2e6/0.9 - 1487500)/270 = 2721.2 (2.2 %): with A less the bars the
+    // total is (2e6/0.9 - 1487500)/(270 - 11.9) = 2846.7.
+    in.M = 300.0f;
+    in.N = 2000.0f;
+    reopen();
+    run();
+    EXPECT_TRUE(has(lines(8), " 轴压(砼规6.2.15,φ取1.0,l0/b>8时另行验算): As+A\"s≥(N/0.9-Fc×A)/F\"y(扣除钢筋面积)=   2846.7mm^2"));
+}
+
 }  // namespace
 }  // namespace woj::test
