@@ -9,7 +9,7 @@
 #include "basis/materials.h"
 #include "basis/minratio.h"
 #include "basis/stirrups.h"
-#include "columns/eccdesign.h"
+#include "bearing_punching_torsion/torsiondesign.h"
 #include "report/finish.h"
 #include "report/report.h"
 #include "runtime/format.h"
@@ -18,7 +18,22 @@
 #include "toolkit/toolkit.h"
 
 namespace woj {
+
+namespace torsion {
+
+std::string bare(REAL v) {
+    const std::string s = rec(Fw(8, 1, v));
+    return s.substr(s.find_first_not_of(' '));
+}
+
+}  // namespace torsion
+
 namespace {
+
+using torsion::bare;
+using torsion::compressionRoute;
+using torsion::Design;
+using torsion::Governs;
 
 // The end of every route that designs nothing further.
 void earlyEnd() {
@@ -35,37 +50,24 @@ int32_t adoptedSpacing(double s) {
     return 10 * tens;
 }
 
-// What fixed the stirrup spacing: the demand, the least stirrup ratio of
-// GB50010-2010 9.2.10, or the largest spacing of its table 9.2.9.
-enum class Governs { Demand, Ratio, Table };
-
-// The values every step of the design shares. V and M are the magnitudes
-// the design takes; a load of either sign designs the same section (a
-// negative moment the top face).
-struct Design {
-    int32_t IB, IH, ICS, ISS, JSS, IA, IC, IDG, n, KJZ;
-    REAL AL, zeta, T, N, V, M;
-    bool hogging = false;         // M < 0: the top face is in tension
-    int32_t h0i;                  // IH - IA
-    REAL fc, ft, fy, fyv, alpha1, betac;
-    REAL b, h, h0, Acor, ucor, share, Wt;
-    REAL Nc = 0.0f, Nt = 0.0f;
-    // An axial tension above 0.1 kN and its whole magnitude (N): the clamp of
-    // N_t serves the torsion term alone (GB50010-2010 6.4.11, 6.4.17-2 take
-    // the concrete's term not below nil); the shear term and the bars of the
-    // eccentric tension take the whole force.
-    bool tension = false;
-    REAL Nfull = 0.0f;
-    // An axial compression above 0.1 kN: the bars of the bending plane are
-    // those of the eccentric compression member (GB50010-2010 6.4.16).
-    bool compression = false;
-    REAL Ast1, rhoTlMin, AstlMin, rhoSvMin, smax;
-    int32_t sTable = 0;           // table 9.2.9
-    // Results of the stirrup and longitudinal-bar steps.
-    REAL Astl = 0.0f;
-    int32_t sa = 0;
-    Governs governs = Governs::Demand;
+// The share of A_stl on the tension face, b_cor/[2b_cor + 2(h_cor - 200)].
+// GB50010-2010 9.2.5 spreads A_stl round the core's perimeter, so a face
+// holds more than nothing and at most half of it; with h_cor under 200 mm the
+// formula leaves that range (above one half, no number at b_cor + h_cor = 200,
+// negative below) and the face takes its part of the perimeter, b_cor/u_cor.
+struct TorsionShare {
+    REAL share;
+    bool perimeter;   // b_cor/u_cor taken
 };
+
+TorsionShare torsionBarShare(double bcor, double hcor) {
+    const double denominator = 2.0 * bcor + 2.0 * (hcor - 200.0);
+    if (denominator > 0.0) {
+        const double share = bcor / denominator;
+        if (share > 0.0 && share <= 0.5) return {static_cast<REAL>(share), false};
+    }
+    return {static_cast<REAL>(bcor / (2.0 * (bcor + hcor))), true};
+}
 
 // A_st1/s as the formula gives it (the sheet substitutes into the formula
 // and shows this); negative when the concrete carries more than T.
@@ -288,6 +290,22 @@ REAL axialTorsionQuotient(const Design& d, REAL betat) {
     return q;
 }
 
+// The shear span an eccentric compression member's shear takes (GB50010-2010
+// 6.4.14-1 with lambda of 6.3.12): 401 knows no clear height, so the member
+// is one of 6.3.12's other compression members, lambda = 1.5 under general
+// loads (the 0.7 of the beam's term) and a/h0 held within 1.5 and 3 under
+// concentrated loads, the span already worked for beta_t.
+void compressionShearSpanLines(const Design& d, REAL lambda) {
+    if (d.KJZ == 1) {
+        WR(8, " 轴压力下受剪的剪跨比按砼规6.3.12(非框架柱,集中荷载为主)取λ=a/h0(1.5≤λ≤3)=", Fw(4, 2, lambda));
+        WR(9, R"(轴压力下受剪的剪跨比按规范6.3.12(非框架柱,\ 集中荷载为主)取$\lambda=\frac{a}{h_0}(1.5\leq\lambda\leq3)=)",
+           Fw(4, 2, lambda), R"($\\[9pt])");
+    } else {
+        WR(8, " 轴压力下受剪的剪跨比按砼规6.3.12(非框架柱,均布荷载)取λ=1.5, 即1.75/(λ+1)=0.7");
+        WR(9, R"(轴压力下受剪的剪跨比按规范6.3.12(非框架柱,\ 均布荷载)取$\lambda=1.5$,\ 即$\frac{1.75}{\lambda+1}=0.7$\\[9pt])");
+    }
+}
+
 // Stirrups and longitudinal torsion bars when the shear is not negligible.
 void shearTorsion(Design& d) {
     WR(9, R"(③剪扭箍筋计算\\[9pt])");
@@ -379,6 +397,7 @@ void shearTorsion(Design& d) {
     if (d.N > 0.1f) {
         WR(9, R"(轴压力的有利作用$0.07N$(规范6.4.14-1)不计入受剪\\[9pt])");
         WR(8, " 轴压力的有利作用0.07N(砼规6.4.14-1)不计入受剪");
+        compressionShearSpanLines(d, lambda);
     }
     if (Asv < 0.0f) {
         Asv = 0.0f;
@@ -691,11 +710,6 @@ void tensionBarsBrief(const Design& d, const TensionBars& t, REAL bending) {
         WR(8, " 偏心受拉As=", Fw(8, 1, t.As), "<仅按弯矩算得的As=", Fw(8, 1, bending), "mm^2; 取后者");
 }
 
-// A number of a result text without the blanks of its field.
-std::string bare(REAL v) {
-    const std::string s = rec(Fw(8, 1, v));
-    return s.substr(s.find_first_not_of(' '));
-}
 
 // The far face of a small eccentric tension: its bars and its share of the
 // longitudinal torsion bars (the same share as the near face).
@@ -704,197 +718,6 @@ void farFaceLines(const Design& d, const TensionBars& t) {
     WR(9, "截面另一侧纵筋面积$=", Fw(8, 1, t.Asp), "+", Fw(5, 3, d.share), R"(\times)", Fw(8, 1, d.Astl), "=",
        Fw(8, 1, Atop), R"(mm^2$\\[9pt])");
     WR(8, " 截面另一侧纵筋面积=", Fw(8, 1, Atop), " mm^2");
-}
-
-// GB50010-2010 6.4.16: under an axial compression the longitudinal bars of
-// the bending plane are those of the eccentric compression member (6.2.17),
-// for the whole N (the clamp 0.3 f_c A serves the torsion term alone), with
-// the torsion bars of the faces added. The moment is taken as the design
-// moment with its second-order effect (6.2.3, 6.2.4): this calculation has
-// no member length to work it out. a_s = a'_s = a; As on the face the moment
-// puts in tension, A's on the other.
-struct CompressionBars {
-    REAL N, e0, ea, ei, e;   // N in N, lengths in mm
-    REAL xb, Asb, Aspb;      // the trial at x = xi_b h0
-    REAL asMin;              // 0.002 b h a side (8.5.1)
-    bool small = false;      // xi > xi_b: SMALLP designs both sides
-    bool aspRaised = false;  // A's_b below the minimum, x found again
-    REAL x = 0.0f, ep = 0.0f;
-    REAL As, Asp;            // as designed (the least area not yet applied)
-};
-
-// The trial at x = xi_b h0 and, when A's_b is below its minimum, the zone
-// and As for A's at the minimum (6.2.17-1, -2; 6.2.14 below 2a'). The
-// small-eccentricity case is flagged for SMALLP.
-CompressionBars compressionTrial(const Design& d, REAL xib) {
-    CompressionBars c{};
-    c.N = 1000.0 * d.N;
-    c.e0 = 1.0e6 * d.M / c.N;
-    c.ea = accidentalEccentricity(d.h);
-    c.ei = c.e0 + c.ea;
-    c.e = c.ei + 0.5 * d.h - d.IA;
-    c.asMin = columnLeastSideRatio() * d.b * d.h;
-    const double a = d.IA, lever = d.h0 - a;
-    c.xb = xib * d.h0;
-    c.Aspb = (c.N * c.e - d.alpha1 * d.fc * d.b * c.xb * (d.h0 - 0.5 * c.xb)) / (d.fy * lever);
-    c.Asb = (d.alpha1 * d.fc * d.b * c.xb + d.fy * c.Aspb - c.N) / d.fy;
-    c.As = c.Asb;
-    c.Asp = c.Aspb;
-    c.small = c.Asb < c.asMin;
-    if (c.small || c.Aspb >= c.asMin) return c;
-    c.aspRaised = true;
-    c.Asp = c.asMin;
-    const double disc = d.h0 * d.h0 - 2.0 * (c.N * c.e - d.fy * c.Asp * lever) / (d.alpha1 * d.fc * d.b);
-    c.x = d.h0 - std::sqrt(disc);
-    if (c.x >= 2.0 * a) {
-        c.As = (d.alpha1 * d.fc * d.b * c.x + d.fy * c.Asp - c.N) / d.fy;
-    } else {
-        c.ep = c.ei - 0.5 * d.h + a;
-        c.As = c.N * c.ep / (d.fy * lever);
-    }
-    return c;
-}
-
-// GB50010-2010 6.2.15 with phi = 1 (no length to take it from): the total of
-// As and A's that carries N, with A less the bars above 3 %.
-struct AxialCheck {
-    REAL need;      // total area asked, mm2
-    bool net;       // the concrete area less the bars (ratio above 3 %)
-};
-AxialCheck squashCheck(const Design& d, REAL N, REAL fyc) {
-    AxialCheck k{};
-    const double A = d.b * d.h;
-    k.need = (N / 0.9 - d.fc * A) / fyc;
-    if (k.need > 0.03 * A) {
-        k.net = true;
-        k.need = (N / 0.9 - d.fc * A) / (fyc - d.fc);
-    }
-    return k;
-}
-
-// The eccentric-compression bars in both reports; As and A's as placed (at
-// least the minimum, raised for 6.2.15 where it asks more). False where the
-// small-eccentricity design finds none.
-bool compressionBars(const Design& d, REAL& AsPlaced, REAL& AspPlaced) {
-    const REAL FCU = static_cast<double>(d.ICS);
-    const int32_t grade = barGradeAtOrBelow(d.ISS);
-    const REAL xib = CKMAX(FCU, grade);
-    const REAL beta1 = stressBlockBeta1(FCU);
-    const REAL fyc = axialCompressionFyc(grade);
-    const CompressionBars c = compressionTrial(d, xib);
-    const int32_t h0i = d.h0i, lever = d.h0i - d.IA;
-    WR(9, R"(纵向钢筋按偏心受压构件计算(规范6.4.16,\ 6.2.17),\ 取全部压力$N=)", Fw(12, 0, c.N), R"(N$\\[9pt])");
-    WR(9, R"($M$取已计入二阶效应的设计值(规范6.2.3,\ 6.2.4),\ 本计算不另计$C_m\eta_{ns}$\\[9pt])");
-    WR(8, " 纵筋按偏心受压构件计算(砼规6.4.16,6.2.17), 取全部压力N=", Fw(12, 0, c.N), "N");
-    WR(8, " M取已计入二阶效应的设计值(砼规6.2.3,6.2.4), 本计算不另计Cm×ηns");
-    WR(9, R"($e_0=\frac{M}{N}=\frac{)", Fw(9, 2, d.M), R"(\times10^6}{)", Fw(12, 0, c.N), "}=", Fw(8, 2, c.e0),
-       R"(mm,\ e_a=)", Fw(5, 1, c.ea), R"(mm$(规范6.2.5)\\[9pt])");
-    WR(9, "$e_i=e_0+e_a=", Fw(8, 2, c.e0), "+", Fw(5, 1, c.ea), "=", Fw(8, 2, c.ei), R"(mm,\ e=e_i+\frac{h}{2}-a=)",
-       Fw(8, 2, c.ei), "+", Iw(5, d.IH), "/2-", Iw(3, d.IA), "=", Fw(8, 2, c.e), R"(mm$\\[9pt])");
-    WR(8, " e0=M/N=", Fw(8, 2, c.e0), "mm; ea=", Fw(5, 1, c.ea), "mm; ei=", Fw(8, 2, c.ei), "mm; e=", Fw(8, 2, c.e),
-       "mm");
-    WR(9, R"(取$x=\xi_bh_0=)", Fw(5, 3, xib), R"(\times)", Iw(4, h0i), "=", Fw(7, 2, c.xb), R"(mm$\\[9pt])");
-    WR(9, R"($A^,_s=\frac{Ne-\alpha_1f_cbx(h_0-0.5x)}{f_y(h_0-a^,_s)}=\frac{)", Fw(12, 0, c.N), R"(\times)",
-       Fw(8, 2, c.e), "-", Fw(5, 3, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB), R"(\times)",
-       Fw(7, 2, c.xb), R"(\times()", Iw(4, h0i), R"(-0.5\times)", Fw(7, 2, c.xb), ")}{", Fw(4, 0, d.fy), R"(\times)",
-       Iw(4, lever), "}=", Fw(9, 1, c.Aspb), R"(mm^2$\\[9pt])");
-    WR(9, R"($A_s=\frac{\alpha_1f_cbx+f_yA^,_s-N}{f_y}=\frac{)", Fw(5, 3, d.alpha1), R"(\times)", Fw(4, 1, d.fc),
-       R"(\times)", Iw(4, d.IB), R"(\times)", Fw(7, 2, c.xb), "+", Fw(4, 0, d.fy), R"(\times)",
-       c.Aspb < 0.0f ? "(" : "", Fw(9, 1, c.Aspb), c.Aspb < 0.0f ? ")" : "", "-", Fw(12, 0, c.N), "}{",
-       Fw(4, 0, d.fy), "}=", Fw(9, 1, c.Asb), R"(mm^2$\\[9pt])");
-    WR(8, " x=ξb×h0=", Fw(7, 2, c.xb), "mm: A\"s,b=", Fw(9, 1, c.Aspb), "mm^2; As,b=", Fw(9, 1, c.Asb), "mm^2");
-    REAL As = c.As, Asp = c.Asp;
-    if (c.small) {
-        WR(9, R"($A_s<A_{s,min}=0.002bh=)", Fw(7, 1, c.asMin), R"(mm^2$,\ $\xi>\xi_b$,\ 属于小偏心受压\\[9pt])");
-        WR(8, " As,b<As,min=0.002bh=", Fw(7, 1, c.asMin), "mm^2, ξ>ξb, 属于小偏心受压");
-        REAL sigmas = 0.0f;
-        const REAL xicy = 2.0 * beta1 - xib;
-        const REAL zl = d.N;
-        if (!SMALLP(d.IA, d.IB, d.IH, d.alpha1, beta1, xib, xicy, d.fc, d.fy, c.e, c.e0, c.ea, c.ei, c.asMin, As,
-                    Asp, sigmas, zl))
-            return false;
-    } else {
-        WR(9, R"($A_s\geq A_{s,min}=0.002bh=)", Fw(7, 1, c.asMin), R"(mm^2$,\ $\xi\leq\xi_b$,\ 属于大偏心受压\\[9pt])");
-        WR(8, " As,b≥As,min=0.002bh=", Fw(7, 1, c.asMin), "mm^2, ξ≤ξb, 属于大偏心受压");
-        if (c.aspRaised) {
-            WR(9, R"($A^,_s<0.002bh$,\ 取$A^,_s=)", Fw(7, 1, c.asMin), R"(mm^2$,\ $x=h_0-\sqrt{h^2_0-\frac{2[Ne-f_yA^,_s(h_0-a^,_s)]}{\alpha_1f_cb}}=)",
-               Fw(7, 2, c.x), R"(mm$\\[9pt])");
-            WR(8, " A\"s,b<0.002bh, 取A\"s=", Fw(7, 1, c.asMin), "mm^2; x=", Fw(7, 2, c.x), "mm");
-            if (c.x >= 2.0f * d.IA) {
-                WR(9, R"($A_s=\frac{\alpha_1f_cbx+f_yA^,_s-N}{f_y}=\frac{)", Fw(5, 3, d.alpha1), R"(\times)",
-                   Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB), R"(\times)", Fw(7, 2, c.x), "+", Fw(4, 0, d.fy),
-                   R"(\times)", Fw(7, 1, c.Asp), "-", Fw(12, 0, c.N), "}{", Fw(4, 0, d.fy), "}=", Fw(9, 1, c.As),
-                   R"(mm^2$\\[9pt])");
-            } else {
-                WR(9, R"($x<2a^,_s$,\ $e^,=e_i-\frac{h}{2}+a^,_s=)", Fw(8, 2, c.ep), R"(mm$,\ $A_s=\frac{Ne^,}{f_y(h_0-a^,_s)}=\frac{)",
-                   Fw(12, 0, c.N), R"(\times)", Fw(8, 2, c.ep), "}{", Fw(4, 0, d.fy), R"(\times)", Iw(4, lever), "}=",
-                   Fw(9, 1, c.As), R"(mm^2$(规范6.2.14)\\[9pt])");
-            }
-            // A negative area is no area: e' <= 0 (N between the bar layers)
-            // or a zone that carries N alone asks no tension steel, and the
-            // least bars of 8.5.1 below take over.
-            if (c.As < 0.0f)
-                WR(8, " As计算值≤0(受拉侧无需计算钢筋", c.x < 2.0f * d.IA ? ",e'=ei-h/2+a'≤0" : "", "),按最小配筋");
-            else
-                WR(8, " As=", Fw(9, 1, c.As), "mm^2");
-        }
-    }
-    // Each side at least 0.002 b h (GB50010-2010 8.5.1).
-    if (As < c.asMin) {
-        WR(9, R"($A_s<0.002bh$,\ 取$A_s=)", Fw(7, 1, c.asMin), R"(mm^2$(规范8.5.1)\\[9pt])");
-        WR(8, " As<0.002bh, 取As=", Fw(7, 1, c.asMin), "mm^2(砼规8.5.1)");
-        As = c.asMin;
-    }
-    if (Asp < c.asMin) {
-        WR(9, R"($A^,_s<0.002bh$,\ 取$A^,_s=)", Fw(7, 1, c.asMin), R"(mm^2$(规范8.5.1)\\[9pt])");
-        WR(8, " A\"s<0.002bh, 取A\"s=", Fw(7, 1, c.asMin), "mm^2(砼规8.5.1)");
-        Asp = c.asMin;
-    }
-    // GB50010-2010 6.2.15 at phi = 1: the least the clause asks.
-    const AxialCheck k = squashCheck(d, c.N, fyc);
-    const bool axialFree = !(k.need > 0.0f);
-    WR(9, R"(轴心受压承载力(规范6.2.15,\ 无计算长度,\ 取$\varphi=1.0$,\ $l_0/b>8$时应另行验算):\ )",
-       R"($A^,_{s,tot}=\frac{N/0.9-f_cA}{)", k.net ? R"(f^,_y-f_c})" : R"(f^,_y})", "=", R"(\frac{)",
-       Fw(12, 0, c.N), "/0.9-", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.IH), "}{",
-       Fw(4, 0, fyc), k.net ? rec("-", Fw(4, 1, d.fc)) : std::string(), "}",
-       axialFree ? std::string(R"(\leq0$,\ 混凝土即可承受$N$,\ 无需钢筋\\[9pt])")
-                 : rec("=", Fw(9, 1, k.need), R"(mm^2$\\[9pt])"));
-    // A total of zero or less is no area: the concrete alone carries N.
-    if (axialFree)
-        WR(8, " 轴压(砼规6.2.15,φ取1.0,l0/b>8时另行验算): (N/0.9-Fc×A)/F\"y≤0, 混凝土即可承受N, 无需钢筋");
-    else
-        WR(8, " 轴压(砼规6.2.15,φ取1.0,l0/b>8时另行验算): As+A\"s≥(N/0.9-Fc×A)/F\"y", k.net ? "(扣除钢筋面积)" : "", "=",
-           Fw(9, 1, k.need), "mm^2");
-    if (!axialFree && As + Asp < k.need) {
-        const REAL scale = k.need / (As + Asp);
-        As = As * scale;
-        Asp = Asp * scale;
-        WR(9, R"($A_s+A^,_s<A^,_{s,tot}$,\ 按比例提高:\ $A_s=)", Fw(8, 1, As), R"(mm^2,\ A^,_s=)", Fw(8, 1, Asp),
-           R"(mm^2$\\[9pt])");
-        WR(8, " As+A\"s<", Fw(9, 1, k.need), ", 按比例提高: As=", Fw(8, 1, As), "mm^2; A\"s=", Fw(8, 1, Asp), "mm^2");
-    } else if (!axialFree) {
-        WR(9, "$A_s+A^,_s=", Fw(8, 1, As + Asp), R"(\geq )", Fw(9, 1, k.need), R"(mm^2$,\ 满足\\[9pt])");
-    }
-    // GB50010-2010 8.5.1: all longitudinal bars of a compression member, the
-    // torsion bars with them, at least rho_min b h; As and A's take the rest.
-    const REAL rhoMin = columnLeastTotalRatio(FCU, grade);
-    const REAL least = rhoMin * d.b * d.h;
-    const REAL total = As + Asp + d.Astl;
-    WR(9, R"(全部纵筋$A_s+A^,_s+A_{stl}=)", Fw(8, 1, As), "+", Fw(8, 1, Asp), "+", Fw(8, 1, d.Astl), "=", Fw(8, 1, total),
-       total < least ? "<" : R"(\geq )", R"(\rho_{min}bh=)", Fw(6, 4, rhoMin), R"(\times)", Iw(4, d.IB), R"(\times)",
-       Iw(4, d.IH), "=", Fw(8, 1, least), R"(mm^2$(规范8.5.1)\\[9pt])");
-    WR(8, " 全部纵筋As+A\"s+Astl=", Fw(8, 1, total), total < least ? "<" : "≥", "ρmin×b×h=", Fw(8, 1, least),
-       "mm^2(砼规8.5.1)");
-    if (total < least) {
-        const REAL scale = (least - d.Astl) / (As + Asp);
-        As = As * scale;
-        Asp = Asp * scale;
-        WR(9, R"(按比例提高:\ $A_s=)", Fw(8, 1, As), R"(mm^2,\ A^,_s=)", Fw(8, 1, Asp), R"(mm^2$\\[9pt])");
-        WR(8, " 按比例提高: As=", Fw(8, 1, As), "mm^2; A\"s=", Fw(8, 1, Asp), "mm^2");
-    }
-    AsPlaced = As;
-    AspPlaced = Asp;
-    return true;
 }
 
 // GB50010-2010 9.2.5 with 8.5.1: the bars of a face in tension are at least
@@ -911,28 +734,6 @@ REAL leastTensionFace(const Design& d, REAL As, const char* name, const char* br
     WR(8, " ", brief, "=", Fw(8, 1, As), "<ρmin×b×h=", Fw(8, 6, rho), "×", Iw(4, d.IB), "×", Iw(4, d.IH), "=",
        Fw(8, 1, least), "mm^2, 取后者(砼规8.5.1,9.2.5)");
     return least;
-}
-
-// The eccentric-compression bars with the torsion bars of each face; the
-// text for field 1050. False where no bars were found.
-bool compressionRoute(const Design& d, std::string& text) {
-    WR(9, d.hogging ? R"(偏心受压纵向钢筋计算(负弯矩,\ $A_s$在截面上侧)\\[9pt])" : R"(偏心受压纵向钢筋计算\\[9pt])");
-    REAL As = 0.0f, Asp = 0.0f;
-    if (!compressionBars(d, As, Asp)) {
-        text = "偏心受压纵筋未求出";
-        return false;
-    }
-    const REAL Aface = As + d.share * d.Astl, Apface = Asp + d.share * d.Astl;
-    const char* near = d.hogging ? "截面上侧" : "截面下侧";
-    const char* far = d.hogging ? "截面下侧" : "截面上侧";
-    WR(9, near, "($A_s$侧)纵筋面积$=", Fw(8, 1, As), "+", Fw(5, 3, d.share), R"(\times)", Fw(8, 1, d.Astl), "=",
-       Fw(8, 1, Aface), R"(mm^2$\\[9pt])");
-    WR(9, far, "($A^,_s$侧)纵筋面积$=", Fw(8, 1, Asp), "+", Fw(5, 3, d.share), R"(\times)", Fw(8, 1, d.Astl), "=",
-       Fw(8, 1, Apface), R"(mm^2$\\[9pt])");
-    WR(8, " 偏心受压As=", Fw(8, 1, As), "mm^2; A\"s=", Fw(8, 1, Asp), "mm^2");
-    WR(8, " ", near, "(As侧)纵筋面积=", Fw(8, 1, Aface), " mm^2; ", far, "(A\"s侧)纵筋面积=", Fw(8, 1, Apface), " mm^2");
-    text = "偏心受压" + std::string(d.hogging ? "上侧" : "") + "As=" + bare(As) + "mm^2;A\"s=" + bare(Asp) + "mm^2";
-    return true;
 }
 
 // Bending bars (true) or the final ratio checks; false when the section
@@ -1169,10 +970,21 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
     const REAL bc = static_cast<double>(bcor), hc = static_cast<double>(hcor);
     d.Acor = bc * hc;
     d.ucor = 2.0 * (bc + hc);
-    d.share = bc / (2.0 * bc + 2.0 * (hc - 200.0));
-    WR(8, " 截面下侧抗扭纵筋占总抗扭纵筋的比例为b_cor/[2b_cor+2(h_cor-200)]=", Fw(5, 3, d.share));
-    WR(9, R"(截面下侧抗扭纵筋占总抗扭纵筋的比例为$\frac{b_{cor}}{2[b_{cor}+(h_{cor}-200)]}=)", Fw(5, 3, d.share),
-       R"($\\[9pt])");
+    const TorsionShare share = torsionBarShare(bc, hc);
+    d.share = share.share;
+    if (!share.perimeter) {
+        WR(8, " 截面下侧抗扭纵筋占总抗扭纵筋的比例为b_cor/[2b_cor+2(h_cor-200)]=", Fw(5, 3, d.share));
+        WR(9, R"(截面下侧抗扭纵筋占总抗扭纵筋的比例为$\frac{b_{cor}}{2[b_{cor}+(h_{cor}-200)]}=)", Fw(5, 3, d.share),
+           R"($\\[9pt])");
+    } else {
+        WR(8, " h_cor=", Iw(4, hcor), "mm<200mm: b_cor/[2b_cor+2(h_cor-200)]不在(0,0.5]内(抗扭纵筋沿核心周边布置,砼规9.2.5)");
+        WR(8, " 截面下侧抗扭纵筋占总抗扭纵筋的比例取b_cor/u_cor=", Iw(4, bcor), "/", Iw(5, 2 * (bcor + hcor)), "=",
+           Fw(5, 3, d.share));
+        WR(9, "$h_{cor}=", Iw(4, hcor), R"(mm<200mm$,\ $\frac{b_{cor}}{2[b_{cor}+(h_{cor}-200)]}$不在$(0,0.5]$内)",
+           R"((抗扭纵筋沿核心周边布置,\ 规范9.2.5)\\[9pt])");
+        WR(9, R"(截面下侧抗扭纵筋占总抗扭纵筋的比例取$\frac{b_{cor}}{u_{cor}}=\frac{)", Iw(4, bcor), "}{",
+           Iw(5, 2 * (bcor + hcor)), "}=", Fw(5, 3, d.share), R"($\\[9pt])");
+    }
     WR(9, R"(\indent\heiti【解】\songti 确定基本参数\\[9pt])");
     WR(8, " Bcor=", Fw(6, 0, bc), "mm; Hcor=", Fw(6, 0, hc), "mm; Acor=", Fw(9, 0, d.Acor), "mm^2; Ucor=",
        Fw(9, 0, d.ucor), "mm");

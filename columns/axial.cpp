@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "basis/axialcapacity.h"
 #include "basis/materials.h"
 #include "columns/axialphi.h"
 #include "columns/barlimits.h"
@@ -68,11 +69,10 @@ REAL stability(const Section& s, const REAL& X) {
     return rectangleStability(X);
 }
 
-// GB50010-2010 6.2.15: Nu = 0.9 φ (fc A + f'y A's); above 3 % of bars
-// the concrete area is net of the bars.
-REAL capacity(REAL phi, REAL fc, REAL A, REAL fy, REAL As, bool net) {
-    const REAL Nu = net ? phi * 0.9f * (fc * (A - As) + fy * As) / 1000.0f
-                        : phi * 0.9f * (fc * A + fy * As) / 1000.0f;
+// GB50010-2010 6.2.15 in kN (above 3 % of bars the concrete area is net of
+// the bars, as the callers' lines say).
+REAL capacity(REAL phi, REAL fc, REAL A, REAL fy, REAL As) {
+    const REAL Nu = axialCapacity(phi, fc, A, As, fy * As) / 1000.0f;
     return Nu;
 }
 
@@ -175,8 +175,8 @@ void CENTPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int
 
     std::string result;
     if (rho > 0.03f) {
-        const REAL Nu = capacity(phi, fc, A, steel.fy, ZL, true);
-        const REAL Nuk = capacity(phi, fck, A, steel.fyk, ZL, true);
+        const REAL Nu = capacity(phi, fc, A, steel.fy, ZL);
+        const REAL Nuk = capacity(phi, fck, A, steel.fyk, ZL);
         WR(8, " 配筋率=", Fw(5, 2, pct), "% 大于 3%, 截面积扣除钢筋面积计算");
         WR(8, " N=0.9φ[Fc×(Ac-As)+Fy×As]");
         WR(8, "  =0.9×", Fw(5, 3, phi), "×[", Fw(4, 1, fc), "×(", Fw(9, 0, A), "-", Fw(9, 1, ZL), ")+",
@@ -194,8 +194,8 @@ void CENTPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int
            Fw(9, 1, ZL), ")+", Fw(4, 0, steel.fyk), R"(\times)", Fw(9, 1, ZL), "]=", Fw(11, 2, Nuk),
            R"(\ kN$\\[9pt])");
     } else {
-        const REAL Nu = capacity(phi, fc, A, steel.fy, ZL, false);
-        const REAL Nuk = capacity(phi, fck, A, steel.fyk, ZL, false);
+        const REAL Nu = capacity(phi, fc, A, steel.fy, ZL);
+        const REAL Nuk = capacity(phi, fck, A, steel.fyk, ZL);
         WR(8, " N=0.9φ[Fc×Ac+Fy×As]");
         WR(8, "  =0.9×", Fw(5, 3, phi), "×(", Fw(4, 1, fc), "×", Fw(9, 0, A), "+", Fw(4, 0, steel.fy), "×",
            Fw(7, 1, ZL), ")=", Fw(11, 2, Nu), "kN");
@@ -239,11 +239,11 @@ void CENTCPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const in
     std::string result;
     if (rho > 0.03f) {
         WR(8, " 配筋率=", Fw(5, 2, pct), "% 大于 3%, 截面积扣除钢筋面积计算");
-        const REAL N = capacity(phi, fc, A, fy, AS, true);
+        const REAL N = capacity(phi, fc, A, fy, AS);
         WR(8, " N=0.9φ(FC*(AC-AS)+AS*FY)=", Fw(11, 2, N), "kN");
         result = rec("N=0.9φ(FC*(AC-AS)+AS*FY)=", Fw(11, 2, N), "kN");
     } else {
-        const REAL N = capacity(phi, fc, A, fy, AS, false);
+        const REAL N = capacity(phi, fc, A, fy, AS);
         WR(8, " N=0.9φ(Fc*Ac+As*Fy)=", Fw(11, 2, N), "kN");
         result = rec("N=0.9φ(Fc*Ac+As*Fy)=", Fw(11, 2, N), "kN");
     }

@@ -350,6 +350,9 @@ void reverseCheck(const Check& c, const EccCapacity& k) {
     }
 }
 
+// The result line's note that 6.2.15 out of the bending plane was not worked.
+constexpr const char* kOutOfPlaneNotWorked = "(平面外轴压未验)";
+
 // The capacity in the result line, and what bounds it.
 std::string resultText(const Check& c, const EccCapacity& k, bool mirrored) {
     std::string text = mirrored ? "e0<0,As与A\"s互换;" : "";
@@ -630,10 +633,12 @@ void ZUNEN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_
     // which this check is not given.
     bothReports("未输入垂直弯矩作用平面的计算长度, 未按规范6.2.15验算该平面的轴心受压承载力");
 
+    // The result line says so too: near e0 = 0 the bending plane's N_u may
+    // pass the 6.2.15 capacity this check did not work.
     showResult((capped ? rec(mirrored ? "e0<0,As与A\"s互换;" : "", "Nu=", Fw(12, 2, nLimit / 1000.0f),
                              "kN(0.9fcA,6.2.3)")
                        : resultText(c, k, mirrored)) +
-               limits.tag());
+               kOutOfPlaneNotWorked + limits.tag());
     closeReports();
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "basis/axialcapacity.h"
 #include "basis/materials.h"
 #include "basis/minratio.h"
 #include "columns/axialphi.h"
@@ -309,13 +310,13 @@ bool callSmallp(Design& d, const REAL& ZL) {
 void sheetAxialComparison(const Design& d, const REAL& nphi, const REAL& asAx) {
     const REAL both = placedFar(d) + placedNear(d);
     if (both >= asAx) {
-        WR(8, " N/(0.9φ)=", Fw(11, 1, nphi), "N,轴压As=", Fw(9, 1, asAx), "≤2×", Fw(9, 1, both), "mm^2");
+        WR(8, " N/(0.9φ)=", Fw(11, 1, nphi), "N,轴压需As+A\"s=", Fw(9, 1, asAx), "≤", Fw(9, 1, both), "mm^2");
         WR(9, "轴压$A_s=", Fw(9, 1, asAx), R"(\leq)", Fw(9, 1, both),
            R"(mm^2$满足垂直弯矩作用平面的承载力复核。\\[9pt])");
         WR(8, " 满足垂直弯矩作用平面的承载力复核。");
     } else {
         WR(9, "为满足垂直弯矩作用平面的稳定,$A_s$应增加至$", Fw(9, 1, asAx), R"(mm^2$\\[9pt])");
-        WR(8, " N/(0.9φ)=", Fw(11, 1, nphi), "N,轴压As=", Fw(9, 1, asAx), "＞2×", Fw(9, 1, both), "mm^2");
+        WR(8, " N/(0.9φ)=", Fw(11, 1, nphi), "N,轴压需As+A\"s=", Fw(9, 1, asAx), "＞", Fw(9, 1, both), "mm^2");
         WR(8, " 为满足垂直弯矩作用平面的稳定,As应增加至", Fw(9, 1, asAx), "mm^2");
     }
 }
@@ -351,22 +352,29 @@ bool axialCheck(Design& d, const int32_t& LH0, REAL& asAx) {
     const REAL fcA = d.fc * d.A;
     WR(8, " Ac=", Fw(9, 0, d.A), "mm^2, Fc×Ac=", Fw(11, 1, fcA), " N");
     const REAL nphi = d.NN / (0.9f * phi);
-    asAx = (nphi - fcA) / d.fyc;
-    WR(8, " N/(0.9φ)=", Fw(11, 1, nphi), "N, As=", Fw(12, 1, asAx), "mm^2");
-    WR(9, R"($A")", R"(_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f")", R"(_y}=\frac{\frac{)", Fw(12, 0, d.NN),
-       R"(}{0.9\times)", phiText(), "}-", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.IH),
-       "}{", Fw(5, 0, d.fyc), "}=", Fw(12, 2, asAx), R"(\ mm^2$\\[9pt])");
     // GB50010-2010 6.2.15: above 3 % of bars the concrete area is A less the
     // bars. The ratio is that of the bars the column gets: the area the check
     // needs, or the bars the bending plane already asks for where they are more.
+    const AxialBarsNeeded need = axialBarsNeeded(nphi, d.fc, d.A, d.fyc, placedFar(d) + placedNear(d));
+    asAx = need.gross;
+    // A total of zero or less is no area: the concrete alone carries N.
+    if (asAx < 0.0f)
+        WR(8, " N/(0.9φ)=", Fw(11, 1, nphi), "N≤Fc×Ac, 混凝土即可承受N, 轴压无需钢筋");
+    else
+        WR(8, " N/(0.9φ)=", Fw(11, 1, nphi), "N, As=", Fw(12, 1, asAx), "mm^2");
+    WR(9, R"($A")", R"(_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f")", R"(_y}=\frac{\frac{)", Fw(12, 0, d.NN),
+       R"(}{0.9\times)", phiText(), "}-", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.IH),
+       "}{", Fw(5, 0, d.fyc), "}",
+       asAx < 0.0f ? std::string(R"(\leq0$,\ 混凝土即可承受$N$,\ 无需钢筋\\[9pt])")
+                   : rec("=", Fw(12, 2, asAx), R"(\ mm^2$\\[9pt])"));
     const REAL rho = asAx / d.A;
     const REAL barsRho = (placedFar(d) + placedNear(d)) / d.A;
     if (asAx < 0.0f) {
         bothReports("满足垂直弯矩作用平面的承载力复核。");
-    } else if (rho <= 0.03f && barsRho <= 0.03f) {
+    } else if (!need.net) {
         sheetAxialComparison(d, nphi, asAx);
     } else if (rho <= 0.05f) {
-        if (rho > 0.03f) {
+        if (axialNetArea(need.gross, d.A)) {
             WR(8, " 配筋率=", Fw(5, 2, 100.0f * rho), "% 大于 3%, 截面积扣除钢筋面积再算");
             WR(9, " 配筋率=", Fw(5, 2, 100.0f * rho), R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])");
         } else {
@@ -374,7 +382,7 @@ bool axialCheck(Design& d, const int32_t& LH0, REAL& asAx) {
             WR(9, R"( 纵筋配筋率$(A_s+A")", R"(_s)/A=)", Fw(5, 2, 100.0f * barsRho),
                R"(\%>3\%$, 截面积扣除钢筋面积再算\\[9pt])");
         }
-        asAx = (nphi - fcA) / (d.fyc - d.fc);
+        asAx = need.area;
         WR(9, R"($A")", R"(_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f")", R"(_y-f_c}=\frac{\frac{)",
            Fw(9, 0, d.NN), R"(}{0.9\times)", phiText(), "}-", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB),
            R"(\times)", Iw(4, d.IH), "}{", Fw(5, 0, d.fyc), "-", Fw(4, 1, d.fc), "}=", Fw(7, 2, asAx),
@@ -585,6 +593,7 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
     const REAL ri = rectangularRadiusOfGyration(d.h);
     bothReports("①考虑二阶效应的弯矩值");
     REAL etans = 1.0f, cm = 0.7f, cmeta = 1.0f;
+    bool secondOrder = false;   // Cm and eta_ns taken (6.2.3)
     if (m2 == 0.0f) {
         // No end moment (M2 the larger is 0, so M1 is too): nothing to
         // amplify, and M1/M2 is no number (it printed Cm = NaN and judged
@@ -593,7 +602,7 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
         WR(8, " M1=M2=0, 无杆端弯矩, 不考虑挠曲二阶效应, M=0");
     } else {
         const REAL lci = LC / ri;
-        SCPDELTA(IA, d.A, d.b, IH, lci, d.fc, LC, ri, ZL, m1, m2, etans, cm, cmeta);
+        SCPDELTA(IA, d.A, d.b, IH, lci, d.fc, LC, ri, ZL, m1, m2, etans, cm, cmeta, &secondOrder);
     }
     const REAL M = cmeta * m2 * 1.0e6f;
 
@@ -606,11 +615,17 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
        R"(mm,\ e_a=)", Fw(5, 1, d.ea), R"(mm$\\[9pt])");
     WR(9, "$e_i=e_0+e_a=", Fw(6, 1, d.e0), "+", Fw(6, 1, d.ea), "=", Fw(7, 1, d.ei), R"(mm$\\[9pt])");
     WR(9, "$e=e_i+h/2-a=", Fw(6, 1, d.ei), "+", Iw(5, IH), "/2-", Iw(4, IA), "=", Fw(7, 1, d.e), R"(mm$\\[9pt])");
-    WR(8, " ηns=", Fw(5, 3, etans), "; Cm=", Fw(5, 3, cm), "; e0=", Fw(7, 2, d.e0), "mm; ei=", Fw(7, 2, d.ei),
-       "; e=", Fw(7, 2, d.e), "mm");
+    // Where 6.2.3 leaves the second-order effect out no Cm was taken: both
+    // say so instead of showing the 0.7 nothing used.
+    if (secondOrder)
+        WR(8, " ηns=", Fw(5, 3, etans), "; Cm=", Fw(5, 3, cm), "; e0=", Fw(7, 2, d.e0), "mm; ei=", Fw(7, 2, d.ei),
+           "; e=", Fw(7, 2, d.e), "mm");
+    else
+        WR(8, " 不考虑挠曲二阶效应; e0=", Fw(7, 2, d.e0), "mm; ei=", Fw(7, 2, d.ei), "; e=", Fw(7, 2, d.e),
+           "mm");
     const int eDecimals = (d.ei > d.e ? d.ei : d.e) >= 1000.0f ? 1 : 2;
-    putResult(1025, rec("ηns=", Fw(5, 3, etans), ";Cm=", Fw(5, 3, cm), ";e0=", Fw(6, 1, d.e0), ";ei=",
-                           Fw(6, 1, d.ei), ";e=", Fw(6, eDecimals, d.e), "mm"), 2);
+    putResult(1025, rec(secondOrder ? rec("ηns=", Fw(5, 3, etans), ";Cm=", Fw(5, 3, cm)) : std::string("不计二阶效应"),
+                        ";e0=", Fw(6, 1, d.e0), ";ei=", Fw(6, 1, d.ei), ";e=", Fw(6, eDecimals, d.e), "mm"), 2);
 
     // ei > 0.3 h0 is the first guess only; each route settles the case by xi
     // against xi_b.

@@ -35,7 +35,9 @@ void reportEndMomentRatio(const EndMoments& em) {
         WR(8, " M1=M2=0, 取M1/M2=1");
         WR(9, R"($M_1=M_2=0$,\ 取$M_1/M_2=1$\\[9pt])");
     } else {
-        WR(9, "$M_1/M_2=", Fw(8, 2, em.m1), "/", Fw(7, 2, em.m2), "=", Fw(6, 3, em.ratio), R"($\\[9pt])");
+        // To the places that show how it stands to the 0.9 of 6.2.3.
+        const int d = comparisonDecimals(em.ratio, 0.9f, 3);
+        WR(9, "$M_1/M_2=", Fw(8, 2, em.m1), "/", Fw(7, 2, em.m2), "=", Fw(3 + d, d, em.ratio), R"($\\[9pt])");
     }
 }
 
@@ -63,9 +65,11 @@ void briefSecondOrderReason(const SecondOrderTest& t, const char* axis) {
     const std::string a = axis;
     // lc/i and its bound to two places at least (at one, 45.95 against 46.00
     // read "46.0≤46.0"), more where they print alike.
+    // M1/M2 and N/(fc A) likewise against their 0.9 (0.90004 read "0.900>0.9").
     const int d = comparisonDecimals(t.slenderness, t.limit, 2);
-    WR(8, " ", a.empty() ? "" : a + "向", "需考虑二阶效应: M", a, "1/M", a, "2=", Fw(6, 3, t.ratio),
-       t.ratioOver() ? ">0.9" : "≤0.9", ", N/(fcA)=", Fw(6, 3, t.axial), t.axialOver() ? ">0.9" : "≤0.9", ", lc/i",
+    const int dr = comparisonDecimals(t.ratio, 0.9f, 3), dn = comparisonDecimals(t.axial, 0.9f, 3);
+    WR(8, " ", a.empty() ? "" : a + "向", "需考虑二阶效应: M", a, "1/M", a, "2=", Fw(3 + dr, dr, t.ratio),
+       t.ratioOver() ? ">0.9" : "≤0.9", ", N/(fcA)=", Fw(3 + dn, dn, t.axial), t.axialOver() ? ">0.9" : "≤0.9", ", lc/i",
        a, "=", Fw(5 + d, d, t.slenderness), t.slender() ? ">" : "≤", "34-12M", a, "1/M", a, "2=",
        Fw(5 + d, d, t.limit));
 }
@@ -108,7 +112,7 @@ REAL magnifierEtaNs(const REAL& h0, const REAL& lc, const REAL& h, const REAL& z
 
 void SCPDELTA(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH, const REAL& /*RLCI*/,
               const REAL& FC, const REAL& LC, const REAL& RI, const REAL& N, const REAL& GIVEN1,
-              const REAL& GIVEN2, REAL& ETANS, REAL& CM, REAL& CMETA) {
+              const REAL& GIVEN2, REAL& ETANS, REAL& CM, REAL& CMETA, bool* COUNTS) {
     const EndMoments em = orderEndMoments(GIVEN1, GIVEN2);
     const REAL M2 = em.m2;
     const REAL h = static_cast<double>(IH);
@@ -132,6 +136,7 @@ void SCPDELTA(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH
     const REAL NN = 1000.0f * N;
     const REAL n = NN / (FC * A);
     const SecondOrderTest test = secondOrderTest(r, n, lambda);
+    if (COUNTS) *COUNTS = test.counts();
     const REAL limit = test.limit;
     // GB50010-2010 6.2.3: the member's own deflection counts beyond 34 - 12 M1/M2.
     reportSlendernessLimit(test, places);
@@ -140,8 +145,9 @@ void SCPDELTA(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH
         WR(8, " lc/i>100., 应按细长柱计算，这里以下计算不正确！");
     }
 
-    WR(9, "$N/(f_cA)=", Fw(9, 0, NN), "/(", Fw(4, 1, FC), R"(\times)", Fw(9, 0, A), ")=", Fw(5, 3, n),
-       R"($\\[9pt])");
+    const int axialPlaces = comparisonDecimals(n, 0.9f, 3);
+    WR(9, "$N/(f_cA)=", Fw(9, 0, NN), "/(", Fw(4, 1, FC), R"(\times)", Fw(9, 0, A), ")=",
+       Fw(2 + axialPlaces, axialPlaces, n), R"($\\[9pt])");
     if (!test.counts()) {
         WR(9, R"($M_1/M_2\leq 0.9,\ n\leq 0.9,\ l_c/i\leq34-12M_1/M_2$,\ 不必考虑挠曲二阶效应,\ $\eta_{ns}=1$\\[9pt])");
         CM = 0.7f;
@@ -180,7 +186,9 @@ void SCPDELTA(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH
     } else {
         WR(9, R"(\\[9pt])");
     }
-    WR(8, " [lc/i]=34-12M1/M2=", Fw(5, 1, limit), "; ζc=", Fw(5, 3, zc));
+    // The bound with the places of the brief's line of the three conditions.
+    const int limitPlaces = comparisonDecimals(lambda, limit, 2);
+    WR(8, " [lc/i]=34-12M1/M2=", Fw(4 + limitPlaces, limitPlaces, limit), "; ζc=", Fw(5, 3, zc));
 
     const REAL eta = magnifierEtaNs(h0, LC, h, zc, e0, ea);
     WR(9, R"($\eta_{ns}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])");

@@ -83,9 +83,10 @@ REAL magnifierEtaNs(const REAL& h0, const REAL& lc, const REAL& h, const REAL& z
 // RI: radius of gyration; N kN (compression positive); M1, M2 kN.m, in
 // either order: the larger in size is taken as M2 (the caller amplifies that
 // one). Results: ETANS, CM, and CMETA = Cm eta_ns but never below 1.0.
-// Without a second-order effect: 1.0, 0.7 and 1.0.
+// Without a second-order effect: 1.0, 0.7 and 1.0, and COUNTS (where given)
+// false, so that a caller prints no Cm it did not take.
 void SCPDELTA(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH, const REAL& RLCI,
               const REAL& FC, const REAL& LC, const REAL& RI, const REAL& N, const REAL& M1,
-              const REAL& M2, REAL& ETANS, REAL& CM, REAL& CMETA);
+              const REAL& M2, REAL& ETANS, REAL& CM, REAL& CMETA, bool* COUNTS = nullptr);
 
 }  // namespace woj

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "basis/axialcapacity.h"
 #include "basis/bars.h"
 #include "basis/materials.h"
 #include "members/wall.h"
@@ -150,17 +151,13 @@ REAL outOfPlaneAxial(const Materials& m, int32_t iss, int32_t isw, const REAL& a
     // 0.9 phi (f_c A + f'_y A'_s), phi = 1; A less A'_s where A'_s / A > 3 %   // GB50010-2010 6.2.15
     const double fyc = axialCompressionFyc(iss), fywc = axialCompressionFyc(isw), fc = m.fc;
     const double nd = l.gn / 0.9;
-    auto capacity = [&](double a) {
-        const double bars = 2.0 * a + asw;
-        const double area = bars > 0.03 * ac ? ac - bars : static_cast<double>(ac);
-        return 0.9 * (fc * area + fyc * 2.0 * a + fywc * asw);
-    };
+    auto capacity = [&](double a) { return axialCapacity(1.0, fc, ac, 2.0 * a + asw, fyc * 2.0 * a + fywc * asw); };
     const char* gName = l.seismic ? "γRE" : "γ0";
     WR(8, " 小偏心受压,按轴心受压验算垂直于弯矩作用平面(规范6.2.17、6.2.15),无构件高度取φ=1.0,按l0/b的φ由调用者验算");
     WR(9, R"(小偏心受压构件按轴心受压验算垂直于弯矩作用平面的承载力(第6.2.17、6.2.15条):\ 本计算无构件高度,\ 取$\varphi=1.0$,\ 按$l_0/b$的$\varphi$由调用者验算\\[9pt])");
     auto lines = [&](double a, const char* rel) {
         const double bars = 2.0 * a + asw;
-        const bool net = bars > 0.03 * ac;
+        const bool net = axialNetArea(bars, ac);
         const double area = net ? ac - bars : static_cast<double>(ac);
         const double nu = capacity(a);
         WR(8, " A's=2As+Asw=", Fw(9, 1, bars), "mm^2(ρ'=", Fw(5, 2, 100.0 * bars / ac), "%); 0.9φ(fc", net ? "(A-A's)" : "A",
@@ -178,9 +175,7 @@ REAL outOfPlaneAxial(const Materials& m, int32_t iss, int32_t isw, const REAL& a
     }
     lines(as, "<");
     // The end bars the check needs: with A, then with A less A'_s past 3 %.
-    double need = (nd - fc * ac - fywc * asw) / (2.0 * fyc);
-    if (2.0 * need + asw > 0.03 * ac) need = (nd - fc * ac - (fywc - fc) * asw) / (2.0 * (fyc - fc));
-    const REAL taken = need;
+    const REAL taken = axialBarsNeeded(nd, m.fc, ac, fyc, 0.0, asw, fywc).area / 2.0;
     WR(8, " 垂直于弯矩作用平面受压承载力不足,按此取As=A's=", Fw(9, 1, taken), " mm^2");
     WR(9, R"(垂直于弯矩作用平面受压承载力不足,\ 按$)", l.gName, R"(N\leq0.9\varphi(f_cA+f^,_yA^,_s)$取$A_s=A^,_s=)",
        Fw(9, 1, taken), R"(mm^2$\\[9pt])");

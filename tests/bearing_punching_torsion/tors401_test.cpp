@@ -10,6 +10,7 @@
 
 #include "basis/stirrups.h"
 #include "bearing_punching_torsion/zuntors.h"
+#include "runtime/format.h"
 #include "runtime/text.h"
 #include "tests/support/params.h"
 #include "tests/support/library.h"
@@ -1267,6 +1268,138 @@ TEST_F(Torsion, SquashCheckNeedsNoBarsBelowTheConcretesShare) {
         EXPECT_EQ(sheetLine.find("=  -"), std::string::npos) << sheetLine;
         for (const auto& l : lines(9)) EXPECT_EQ(l.find(R"(\geq   -)"), std::string::npos) << l;
     }
+}
+
+// GB50010-2010 9.2.5 spreads A_stl round the core's perimeter: the tension
+// face holds more than nothing and at most half of it. b_cor/[2b_cor +
+// 2(h_cor - 200)] leaves (0, 1/2] wherever h_cor < 200: negative below
+// b_cor + h_cor = 200, no number at it, above one half between; there the
+// face takes b_cor/u_cor. 150 x 150, c 30, a 35, C25, T 1, V 10, M 5: b_cor =
+// h_cor = 90, 90/360 = 0.250 (the formula gave -2.250, and face areas of
+// 14.0, -49.2 and -71.7 mm2 for N 0, -50 and +200 where the bending bars alone
+// need more). 160 x 160: b_cor + h_cor = 200, 100/400 = 0.250 (refused as
+// non-finite before); 170 x 170: 110/(220 - 180) = 2.75, taken 110/440 =
+// 0.250; 150 x 259: h_cor 199, 90/178 = 0.506, taken 90/578 = 0.156; 150 x
+// 260: h_cor 200, 90/180 = 0.500 by the formula; 150 x 300: 90/260 = 0.346.
+TEST_F(Torsion, TorsionBarShareOfAFaceStaysWithinHalf) {
+    struct Case {
+        int32_t IB, IH;
+        const char* brief;   // the share's line
+    };
+    const Case cases[] = {
+        {150, 150, " 截面下侧抗扭纵筋占总抗扭纵筋的比例取b_cor/u_cor=  90/  360=0.250"},
+        {160, 160, " 截面下侧抗扭纵筋占总抗扭纵筋的比例取b_cor/u_cor= 100/  400=0.250"},
+        {170, 170, " 截面下侧抗扭纵筋占总抗扭纵筋的比例取b_cor/u_cor= 110/  440=0.250"},
+        {150, 259, " 截面下侧抗扭纵筋占总抗扭纵筋的比例取b_cor/u_cor=  90/  578=0.156"},
+        {150, 260, " 截面下侧抗扭纵筋占总抗扭纵筋的比例为b_cor/[2b_cor+2(h_cor-200)]=0.500"},
+        {150, 300, " 截面下侧抗扭纵筋占总抗扭纵筋的比例为b_cor/[2b_cor+2(h_cor-200)]=0.346"},
+    };
+    for (const Case& c : cases) {
+        for (REAL N : {0.0f, -50.0f, 200.0f}) {
+            SCOPED_TRACE(std::to_string(c.IB) + " x " + std::to_string(c.IH) + ", N " + std::to_string(N));
+            In i;
+            i.IB = c.IB;
+            i.IH = c.IH;
+            i.IA = 35;
+            i.IC = 30;
+            i.T = 1.0f;
+            i.V = 10.0f;
+            i.M = 5.0f;
+            i.N = N;
+            rerun(i);
+            const auto brief = lines(8), sheet = lines(9);
+            EXPECT_TRUE(has(brief, c.brief));
+            const bool perimeter = c.IH - 2 * i.IC < 200;
+            EXPECT_EQ(has(brief, rec(" h_cor=", Iw(4, c.IH - 2 * i.IC),
+                                     "mm<200mm: b_cor/[2b_cor+2(h_cor-200)]不在(0,0.5]内(抗扭纵筋沿核心周边布置,砼规9.2.5)")),
+                      perimeter);
+            EXPECT_EQ(lineStarting(sheet, R"(截面下侧抗扭纵筋占总抗扭纵筋的比例取$\frac{b_{cor}}{u_{cor}})").empty(), !perimeter);
+            expectShownNumbers(brief);
+            expectShownNumbers(sheet);
+            EXPECT_EQ(sheet.back(), R"(\end{document})");
+            // Every face area a sheet line adds up is at least the bars it
+            // adds the torsion share to: no share takes bars off a face.
+            for (const auto& l : sheet) {
+                const auto at = l.find("纵筋面积$=");
+                if (at == std::string::npos) continue;
+                const auto nums = numbersAfter(l, "纵筋面积$=");
+                ASSERT_GE(nums.size(), 4u) << l;
+                EXPECT_GT(nums[1], 0.0) << l;
+                EXPECT_GE(nums[3], nums[0]) << l;
+            }
+        }
+    }
+}
+
+// Under an axial compression the shear of GB50010-2010 6.4.14-1 takes lambda
+// by 6.3.12, which both reports name: 401 has no clear height, so the member
+// is one of the clause's other compression members, lambda 1.5 under general
+// loads (1.75/2.5 = 0.7, the term the stirrups are worked with) and a/h0
+// within 1.5 and 3 under concentrated ones (a 0.92 m: 920/460 = 2.00). No
+// such line without an axial compression.
+TEST_F(Torsion, CompressionShearNamesItsShearSpan) {
+    struct Case {
+        int32_t KJZ;
+        REAL AL, N;
+        const char* brief;   // nullptr: no line
+        const char* sheet;
+    };
+    const Case cases[] = {
+        {0, 0.0f, 500.0f, " 轴压力下受剪的剪跨比按砼规6.3.12(非框架柱,均布荷载)取λ=1.5, 即1.75/(λ+1)=0.7",
+         R"(轴压力下受剪的剪跨比按规范6.3.12(非框架柱,\ 均布荷载)取$\lambda=1.5$,\ 即$\frac{1.75}{\lambda+1}=0.7$\\[9pt])"},
+        {1, 0.92f, 500.0f, " 轴压力下受剪的剪跨比按砼规6.3.12(非框架柱,集中荷载为主)取λ=a/h0(1.5≤λ≤3)=2.00",
+         R"(轴压力下受剪的剪跨比按规范6.3.12(非框架柱,\ 集中荷载为主)取$\lambda=\frac{a}{h_0}(1.5\leq\lambda\leq3)=2.00$\\[9pt])"},
+        {1, 0.30f, 500.0f, " 轴压力下受剪的剪跨比按砼规6.3.12(非框架柱,集中荷载为主)取λ=a/h0(1.5≤λ≤3)=1.50",
+         R"(轴压力下受剪的剪跨比按规范6.3.12(非框架柱,\ 集中荷载为主)取$\lambda=\frac{a}{h_0}(1.5\leq\lambda\leq3)=1.50$\\[9pt])"},
+        {0, 0.0f, 0.0f, nullptr, nullptr},
+        {1, 0.92f, -50.0f, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.KJZ) + ", N " + std::to_string(c.N));
+        In i;
+        i.KJZ = c.KJZ;
+        i.AL = c.AL;
+        i.N = c.N;
+        rerun(i);
+        const auto brief = lines(8), sheet = lines(9);
+        if (c.brief) {
+            EXPECT_TRUE(has(brief, c.brief));
+            EXPECT_TRUE(has(sheet, c.sheet));
+        } else {
+            EXPECT_TRUE(lineStarting(brief, " 轴压力下受剪的剪跨比").empty());
+        }
+    }
+}
+
+// GB50010-2010 6.2.15 takes A less the bars where the bars the member gets
+// pass 3 % of A, whichever asks it: the total the check needs, or the bars the
+// bending plane has already placed (401 had looked at the first alone, the
+// column design at both). Every design of the sweep carries N at phi = 1 with
+// the net area where its bars pass 3 % (250 x 500, C25, f'y 270).
+TEST_F(Torsion, SquashCheckTakesTheNetAreaPastThreePerCentOfTheBarsPlaced) {
+    for (REAL M : {0.0f, 100.0f, 200.0f, 300.0f}) {
+        for (REAL N : {1400.0f, 1600.0f, 1800.0f, 2000.0f, 2200.0f, 2400.0f}) {
+            SCOPED_TRACE(std::to_string(M) + " kN.m, N " + std::to_string(N));
+            in.M = M;
+            in.N = N;
+            reopen();
+            run();
+            const std::string f = field(1050);
+            const double As = after(f, "As="), Asp = after(f, "A\"s=");
+            if (std::isnan(As) || std::isnan(Asp)) continue;
+            const double A = 125000.0, bars = As + Asp;
+            const double concrete = bars > 0.03 * A ? A - bars : A;
+            EXPECT_GE(0.9 * (11.9 * concrete + 270.0 * bars), 1000.0 * N * 0.9999) << f;
+        }
+    }
+    // M 300, N 2000: the bending plane places 4510.0 (3.6 %) where the check
+    // asks (2e6/0.9 - 1487500)/270 = 2721.2 (2.2 %): with A less the bars the
+    // total is (2e6/0.9 - 1487500)/(270 - 11.9) = 2846.7.
+    in.M = 300.0f;
+    in.N = 2000.0f;
+    reopen();
+    run();
+    EXPECT_TRUE(has(lines(8), " 轴压(砼规6.2.15,φ取1.0,l0/b>8时另行验算): As+A\"s≥(N/0.9-Fc×A)/F\"y(扣除钢筋面积)=   2846.7mm^2"));
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(Zun209Test, LargeEccentricityHandChecked) {
                            " =1.00×14.3× 400× 204.2+360.×( 1500.0- 1500.0)= 1168.27kN",
                            " x=   204.24mm; Nu=     1168.27kN",
                            kNotOutOfPlane}));
-    EXPECT_EQ(r.field1025, "x=204.2mm, Nu=1168.27kN");
+    EXPECT_EQ(r.field1025, "x=204.2mm, Nu=1168.27kN(平面外轴压未验)");
     const auto sheet = sheetLines(r);
     expectLines(sheet, {
         R"($b=  400mm,\ h=  600mm,\ a_s=a"_s= 40mm,\ l_0=   4000mm$\\[9pt])",
@@ -108,7 +108,7 @@ TEST_F(Zun209Test, ZoneNotDeeperThanTwoA) {
     expectLines(sheetLines(r), {
         R"($x\leq2a"_s$,\ 大偏心受压\\[9pt])",
         R"($N_u=\frac{f_yA_s(h_0-a"_s)}{e"}=\frac{360.\times1000.0\times( 560- 40)}{  378.5}=  494.55kN$\\[9pt])"});
-    EXPECT_EQ(r.field1025, "x=25.4mm, Nu=494.55kN");
+    EXPECT_EQ(r.field1025, "x=25.4mm, Nu=494.55kN(平面外轴压未验)");
 }
 
 // Small eccentricity: e0 = 150. zeta_c = 0.5 fc A/Nu (GB50010-2010 6.2.4) with
@@ -136,7 +136,7 @@ TEST_F(Zun209Test, SmallEccentricityHandChecked) {
                           " x=   376.26mm; ξ=0.672; σs=  163.55MPa",
                           " Nu=α1×Fc×b×x+Fy×A\"s-σs×As= 2446.86kN; 对As取矩: Nu= 2446.86kN"});
     EXPECT_EQ(r.brief[r.brief.size() - 2], " x=   376.26mm; Nu=     2446.86kN");
-    EXPECT_EQ(r.field1025, "x=376.3mm, Nu=2446.86kN");
+    EXPECT_EQ(r.field1025, "x=376.3mm, Nu=2446.86kN(平面外轴压未验)");
     const auto sheet = sheetLines(r);
     expectLines(sheet, {
         R"($x= 453.0>\xi_bh_0=0.518\times 560= 290.1mm$,\ 小偏心受压\\[9pt])",
@@ -171,7 +171,7 @@ TEST_F(Zun209Test, SmallEccentricityZoneSatisfiesBothEquilibria) {
     const auto r = run(Inputs{.LC = 3000, .As = 300.0f, .e0 = 160.0f});
     EXPECT_EQ(r.brief[r.brief.size() - 2], " x=   314.45mm; Nu=     2247.34kN");
     // As 300 is 0.125 % of b h, below 8.5.1's 0.2 % a side
-    EXPECT_EQ(r.field1025, "x=314.5mm, Nu=2247.34kN(不满足8.5.1)");
+    EXPECT_EQ(r.field1025, "x=314.5mm, Nu=2247.34kN(平面外轴压未验)(不满足8.5.1)");
     expectLines(sheetLines(r), {R"($\xi_b<\xi=0.562<\xi_y=2\beta_1-\xi_b=2\times0.80-0.518=1.082,\ x\leq h$\\[9pt])",
                                 R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times\frac{0.5615-0.80}{0.518-0.80}=  304.4MPa$\\[9pt])"});
 }
@@ -197,7 +197,7 @@ TEST_F(Zun209Test, WholeSectionInCompression) {
                           " N>fc×b×h= 3432.00kN, 按6.2.17-5验算: e\"=h/2-a\"s-(e0-ea)=  280.0mm",
                           " N≤[fc×b×h(h0-0.5h)+Fy×As(h0-as)]/e\"= 4189.71kN",
                           " 反向破坏控制, Nu= 4189.71kN"});
-    EXPECT_EQ(r.field1025, "x=568.7mm, Nu=4189.71kN(6.2.17-5)");
+    EXPECT_EQ(r.field1025, "x=568.7mm, Nu=4189.71kN(6.2.17-5)(平面外轴压未验)");
     const auto sheet = sheetLines(r);
     expectLines(sheet, {
         R"($N= 4205.29kN>f_cbh=14.3\times 400\times 600= 3432.00kN$,\ 按规范6.2.17-5验算$A_s$一侧的破坏\\[9pt])",
@@ -209,7 +209,37 @@ TEST_F(Zun209Test, WholeSectionInCompression) {
     reopen();
     r = run(Inputs{.ICS = 80, .e0 = 0.0f});
     EXPECT_EQ(r.brief[r.brief.size() - 2], " x=   557.45mm; Nu=     8561.80kN");
-    EXPECT_EQ(r.field1025, "x=557.5mm, Nu=8561.80kN");
+    EXPECT_EQ(r.field1025, "x=557.5mm, Nu=8561.80kN(平面外轴压未验)");
+}
+
+// GB50010-2010 6.2.17 asks the 6.2.15 check out of the bending plane too,
+// which this check is not given the length for: near e0 = 0 its N_u passes
+// that capacity. 400 x 600, C30, As = A's = 1500, lc 4000 (l0/b 10, phi
+// 0.98): 0.9 x 0.98 x (14.3 x 240000 + 360 x 3000) = 3979.58 kN, where e0 0
+// gives 4189.71 (C30) and 8561.80 kN (C80, 0.9 x 0.98 x (35.9 x 240000 +
+// 1080000) = 8552.30). The result line says the check was not worked, as
+// the brief does, at every e0, before the tags of 8.5.1 and 9.3.1.
+TEST_F(Zun209Test, ResultLineSaysTheCheckOutOfThePlaneWasNotWorked) {
+    struct Case {
+        Inputs in;
+        double outOfPlane;   // 6.2.15 at phi 0.98, kN
+    };
+    const Case cases[] = {
+        {Inputs{.e0 = 0.0f}, 3979.58},
+        {Inputs{.ICS = 80, .e0 = 0.0f}, 8552.30},
+        {Inputs{.e0 = 400.0f}, 3979.58},
+        {Inputs{.As = 150.0f, .Asp = 150.0f}, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.in.ICS << ", e0 " << c.in.e0 << ", As " << c.in.As);
+        reopen();
+        const auto r = run(c.in);
+        EXPECT_EQ(r.brief.back(), kNotOutOfPlane);
+        EXPECT_NE(r.field1025.find("(平面外轴压未验)"), std::string::npos) << r.field1025;
+        if (c.in.e0 == 0.0f) {
+            EXPECT_GT(resultNu(r), c.outOfPlane);
+        }
+    }
 }
 
 // Heavy near bars and a large eccentricity leave the moment equation about
@@ -228,7 +258,7 @@ TEST_F(Zun209Test, NoRealZoneIsShallowerThanTwoA) {
     expectLines(sheet, {R"($A=1,\ B=  1077.4,\ C=    295056.,\ B^2-4C=       -19524.8$\\[9pt])",
                         R"($B^2-4C<0$,\ 方程无实根,\ 受压区高度小于$2a"_s$\\[9pt])",
                         R"($N_u=\frac{f_yA_s(h_0-a"_s)}{e"}=\frac{360.\times 500.0\times( 560- 40)}{  578.7}=  161.75kN$\\[9pt])"});
-    EXPECT_EQ(r.field1025, "x<2a\"=80.0mm, Nu=161.75kN");
+    EXPECT_EQ(r.field1025, "x<2a\"=80.0mm, Nu=161.75kN(平面外轴压未验)");
     for (const auto& l : sheet) {
         EXPECT_EQ(l.find(R"(\geq\xi_yh_0)"), std::string::npos) << l;
         EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
@@ -321,10 +351,10 @@ TEST_F(Zun209Test, FactorsAtTheirEdges) {
     const Case cases[] = {
         {{.IH = 580, .e0 = 140.0f},
          R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{ 580}{30},\ 20\}=   20.0mm$\\[9pt])",
-         " Cm=1.000; ζc=0.5fcA/Nu=0.5×14.3×  232000./  2415722.=  0.687", "x=367.8mm, Nu=2415.72kN"},
+         " Cm=1.000; ζc=0.5fcA/Nu=0.5×14.3×  232000./  2415722.=  0.687", "x=367.8mm, Nu=2415.72kN(平面外轴压未验)"},
         {{.IH = 450, .LC = 3000, .As = 1000.0f, .Asp = 1000.0f, .e0 = 300.0f},
          R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{ 450}{30},\ 20\}=   20.0mm$\\[9pt])",
-         " Cm=1.000; ζc=0.5fcA/Nu=0.5×14.3×  180000./   762170.=  1.689; 取ζc=1.0", "x=133.2mm, Nu=762.17kN"},
+         " Cm=1.000; ζc=0.5fcA/Nu=0.5×14.3×  180000./   762170.=  1.689; 取ζc=1.0", "x=133.2mm, Nu=762.17kN(平面外轴压未验)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.zeta);
@@ -358,7 +388,7 @@ TEST_F(Zun209Test, CurvatureFactorFromTheCapacity) {
     expectLines(r.brief, {" Cm=1.000; ζc=0.5fcA/Nu=0.5×14.3×  240000./  3862992.=  0.444",
                           " Cm=1.000; ηns= 1.213; ea=  20.0mm; ei=Cm×ηns×e0+ea=     44.3mm",
                           " N≤[fc×b×h(h0-0.5h)+Fy×As(h0-as)]/e\"= 4512.00kN", " 反向破坏不控制"});
-    EXPECT_EQ(r.field1025, "x=531.2mm, Nu=3862.99kN");
+    EXPECT_EQ(r.field1025, "x=531.2mm, Nu=3862.99kN(平面外轴压未验)");
     const auto sheet = sheetLines(r);
     expectLines(sheet, {
         R"($\zeta_c=0.5f_cA/N_u=0.5\times14.3\times  240000./  3862992.=  0.444$)",
@@ -411,11 +441,11 @@ TEST_F(Zun209Test, Issue30WholeSectionCases) {
         double before, gb;
     };
     const Case cases[] = {
-        {1, 400, 1000, 320.0f, 2000.0f, 1.0f, 0.0f, "x≥h, Nu=2288.00kN(取fcbh,6.2.17-5)", 3295.47, 2288.0},
-        {2, 400, 1000, 320.0f, 2000.0f, 20.0f, 0.0f, "x=380.2mm, Nu=2518.40kN(6.2.17-5)", 2982.40, 2518.4},
-        {3, 600, 1000, 480.0f, 2880.0f, 1.0f, 0.0f, "x≥h, Nu=3520.34kN(6.2.17-5)", 5094.15, 3520.3},
+        {1, 400, 1000, 320.0f, 2000.0f, 1.0f, 0.0f, "x≥h, Nu=2288.00kN(取fcbh,6.2.17-5)(平面外轴压未验)", 3295.47, 2288.0},
+        {2, 400, 1000, 320.0f, 2000.0f, 20.0f, 0.0f, "x=380.2mm, Nu=2518.40kN(6.2.17-5)(平面外轴压未验)", 2982.40, 2518.4},
+        {3, 600, 1000, 480.0f, 2880.0f, 1.0f, 0.0f, "x≥h, Nu=3520.34kN(6.2.17-5)(平面外轴压未验)", 5094.15, 3520.3},
         // A's 400 is 0.167 % of b h, below 8.5.1's 0.2 % a side
-        {4, 600, 3000, 4000.0f, 400.0f, 150.0f, 1.0f, "x=404.5mm, Nu=2061.21kN(不满足8.5.1)", 2211.38, 2061.2},
+        {4, 600, 3000, 4000.0f, 400.0f, 150.0f, 1.0f, "x=404.5mm, Nu=2061.21kN(平面外轴压未验)(不满足8.5.1)", 2211.38, 2061.2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);
@@ -464,7 +494,7 @@ TEST_F(Zun209Test, ZoneBeyondTheSection) {
         R"(\indent$=0.80\times 560+\frac{(0.518-0.80)\times 560\times(1.00\times14.3\times 400\times 600\times  40.0-360.\times2000.0\times 220.0)}{360.\times 200.0\times 300.0}= 602.4mm$\\[9pt])",
         R"($N_u=\alpha_1f_cbh+f_yA"_s-\sigma_sA_s=1.00\times14.3\times 400\times 600.0+360.\times2000.0-(-352.0)\times 200.0= 4222.40kN$\\[9pt])"});
     // As 200 is 0.083 % of b h, below 8.5.1's 0.2 % a side
-    EXPECT_EQ(r.field1025, "x=602.4mm, Nu=3576.00kN(6.2.17-5)(不满足8.5.1)");
+    EXPECT_EQ(r.field1025, "x=602.4mm, Nu=3576.00kN(6.2.17-5)(平面外轴压未验)(不满足8.5.1)");
 }
 
 }  // namespace
@@ -509,7 +539,7 @@ TEST_F(Zun209Test, NegativeEccentricityIsTheMirroredCheck) {
     reopen();
     const auto r = run(Inputs{.LC = 3000, .As = 400.0f, .Asp = 2000.0f, .e0 = -300.0f});
     // As 400 is 0.167 % of b h, below 8.5.1's 0.2 % a side
-    EXPECT_EQ(r.field1025, "e0<0,As与A\"s互换;x=317.1mm, Nu=1360.81kN(不满足8.5.1)");
+    EXPECT_EQ(r.field1025, "e0<0,As与A\"s互换;x=317.1mm, Nu=1360.81kN(平面外轴压未验)(不满足8.5.1)");
     expectLines(r.brief, {" e0<0, 轴力偏向As一侧: 按|e0|=  300.0mm计算, As与A\"s互换, As= 2000.0; A\"s=  400.0mm^2"});
     const auto sheet = sheetLines(r);
     expectLines(sheet, {
@@ -636,7 +666,7 @@ TEST_F(Zun209Test, FirstEquationWithoutARealRootByNumber) {
                            " B^2-4C<0, 方程无实根, 受压区高度小于2a\"",
                            " Nu=  551.12kN",
                            kNotOutOfPlane}));
-    EXPECT_EQ(r.field1025, "x<2a\"=80.0mm, Nu=551.12kN");
+    EXPECT_EQ(r.field1025, "x<2a\"=80.0mm, Nu=551.12kN(平面外轴压未验)");
     for (const auto& l : sheetLines(r)) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
 }
 
@@ -653,7 +683,7 @@ TEST_F(Zun209Test, CapacityThatIsNoCompressionByNumber) {
     expectLines(r.brief, {" Cm=1.000; ζc=0.5fcA/Nu, Nu=        0.N不是压力, 取ζc=1.0",
                           " Cm=1.000; ηns= 1.069; ea=  20.0mm; ei=Cm×ηns×e0+ea=   2158.8mm", " Nu=    0.00kN"});
     // no As, and 400/160000 = 0.25 % in all, below 8.5.1's 0.2 % a side and 0.50 % in all
-    EXPECT_EQ(r.field1025, "x<2a\"=80.0mm, Nu=0.00kN(不满足8.5.1)");
+    EXPECT_EQ(r.field1025, "x<2a\"=80.0mm, Nu=0.00kN(平面外轴压未验)(不满足8.5.1)");
     const auto sheet = sheetLines(r);
     expectLines(sheet, {R"($\zeta_c=0.5f_cA/N_u$,\ $N_u=        0.N$不是压力,\ 取$\zeta_c=1.0$\\[9pt])"});
     for (const auto& l : sheet) EXPECT_EQ(l.find("Inf"), std::string::npos) << l;
@@ -720,7 +750,7 @@ TEST_F(Zun209Test, EndMomentRatioAboveOneByNumber) {
         const char* said;
     };
     const Case cases[] = {
-        {{.e0 = 400.0f, .rm12 = 1.5f}, {.e0 = 600.0f, .rm12 = 1.0f / 1.5f}, "x=127.9mm, Nu=731.38kN",
+        {{.e0 = 400.0f, .rm12 = 1.5f}, {.e0 = 600.0f, .rm12 = 1.0f / 1.5f}, "x=127.9mm, Nu=731.38kN(平面外轴压未验)",
          " |M1/M2|>1, 按规范6.2.3取绝对值较大的端弯矩为M2: e0=   1.500×  400.0=   600.0mm, M1/M2=1/   1.500= 0.667"},
         {{.As = 1000.0f, .e0 = 200.0f, .rm12 = -2.0f}, {.As = 1000.0f, .e0 = -400.0f, .rm12 = -0.5f}, nullptr,
          " |M1/M2|>1, 按规范6.2.3取绝对值较大的端弯矩为M2: e0=  -2.000×  200.0=  -400.0mm, M1/M2=1/  -2.000=-0.500"},
@@ -825,14 +855,14 @@ TEST_F(Zun209MemberTest, AxialRatioAtTheCapacityFound) {
         const char* reason;   // the brief report's line of the three conditions, "" where none counts
     };
     const Case cases[] = {
-        {{40, 600, 600, 40, 400, 2000.0f, 2000.0f, 30.0f, 7959, -1.0f}, "x=506.8mm, Nu=6796.25kN",
+        {{40, 600, 600, 40, 400, 2000.0f, 2000.0f, 30.0f, 7959, -1.0f}, "x=506.8mm, Nu=6796.25kN(平面外轴压未验)",
          " 需考虑二阶效应: M1/M2=-1.000≤0.9, N/(fcA)= 0.988>0.9, lc/i=  45.95≤34-12M1/M2=  46.00"},
-        {{40, 600, 600, 40, 400, 2000.0f, 2000.0f, 30.0f, 7980, -1.0f}, "x=506.7mm, Nu=6794.05kN",
+        {{40, 600, 600, 40, 400, 2000.0f, 2000.0f, 30.0f, 7980, -1.0f}, "x=506.7mm, Nu=6794.05kN(平面外轴压未验)",
          " 需考虑二阶效应: M1/M2=-1.000≤0.9, N/(fcA)= 0.988>0.9, lc/i=  46.07>34-12M1/M2=  46.00"},
-        {{45, 500, 700, 60, 500, 800.0f, 2500.0f, 60.0f, 4683, 0.9f}, "x=570.4mm, Nu=8873.47kN",
+        {{45, 500, 700, 60, 500, 800.0f, 2500.0f, 60.0f, 4683, 0.9f}, "x=570.4mm, Nu=8873.47kN(平面外轴压未验)",
          " 需考虑二阶效应: M1/M2= 0.900≤0.9, N/(fcA)= 0.922>0.9, lc/i=  23.17≤34-12M1/M2=  23.20"},
         // 500 + 500 is 0.28 % of b h, each side 0.14 %: below 8.5.1
-        {{40, 600, 600, 40, 400, 500.0f, 500.0f, 20.0f, 7967, -1.0f}, "Nu=6188.40kN(0.9fcA,6.2.3)(不满足8.5.1)",
+        {{40, 600, 600, 40, 400, 500.0f, 500.0f, 20.0f, 7967, -1.0f}, "Nu=6188.40kN(0.9fcA,6.2.3)(平面外轴压未验)(不满足8.5.1)",
          // 7967/173.205 = 45.9975: three places show it within 46
          " 需考虑二阶效应: M1/M2=-1.000≤0.9, N/(fcA)= 0.913>0.9, lc/i=  45.997≤34-12M1/M2=  46.000"},
     };
@@ -944,7 +974,7 @@ TEST_F(Zun209MemberTest, FarSideCheckTakesTheEndSectionsEccentricity) {
     const auto r = run({40, 400, 600, 30, 400, 603.0f, 3041.0f, 12.0f, 9000, 0.5f});
     EXPECT_TRUE(hasLine(sheetLines(r),
                         R"($e"=h/2-a"_s-(e_0-e_a)= 600/2- 40-(   12.0- 20.0)=  268.0mm$,\ $e_0$取端截面的$M_2/N$,\ 不计二阶效应的放大(偏于安全)\\[9pt])"));
-    EXPECT_EQ(r.field1025.substr(r.field1025.find("Nu=")), "Nu=3750.75kN(6.2.17-5)");
+    EXPECT_EQ(r.field1025.substr(r.field1025.find("Nu=")), "Nu=3750.75kN(6.2.17-5)(平面外轴压未验)");
     expectTypesets(r, "zun209-far-side-end-e0");
 }
 

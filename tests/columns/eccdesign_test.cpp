@@ -61,7 +61,7 @@ TEST_F(Zun207Test, LargeEccentricityHandChecked) {
                            " C30; α1=1.00; β1=0.80; Fy=360 N/mm^2; Fc=14.3 N/mm^2; ξb=0.518",
                            " ①考虑二阶效应的弯矩值",
                            " ②初步判断偏心受压类型",
-                           " ηns=1.000; Cm=0.700; e0= 300.00mm; ei= 320.00; e= 580.00mm",
+                           " 不考虑挠曲二阶效应; e0= 300.00mm; ei= 320.00; e= 580.00mm",
                            " ei>0.3ho, 可先按大偏压计算",
                            " 取x=ξb×h0=,0.518×  560= 290.1mm",
                            " A\"s=[N×e-α1×Fc×b×h0×h0×ξb(1-0.5ξb)]/[Fy(h0-a)]=      -579.7mm^2",
@@ -71,7 +71,7 @@ TEST_F(Zun207Test, LargeEccentricityHandChecked) {
                            " x<ξb×h0,属于大偏心受压,x= 182.88mm,As=  608.0mm^2",
                            " Lo/b=  10.00; φ= 0.9800",
                            " Ac=  240000.mm^2, Fc×Ac=  3431999.8 N",
-                           " N/(0.9φ)=  1133786.9N, As=     -6383.9mm^2",
+                           " N/(0.9φ)=  1133786.9N≤Fc×Ac, 混凝土即可承受N, 轴压无需钢筋",
                            " 满足垂直弯矩作用平面的承载力复核。",
                            " 纵筋最小配筋限值, 0.002b×h=  480.0 mm^2",
                            " As=   608.0mm^2; A\"s=   480.0 mm^2≥0.002b×h=  480.0mm^2",
@@ -79,7 +79,7 @@ TEST_F(Zun207Test, LargeEccentricityHandChecked) {
                            " 全截面纵筋配筋率应满足: (As+A\"s)/(b×h)≥0.0055",
                            " 全部纵筋取ρmin×b×h=0.0055×  400×  600=  1320.0mm^2",
                            " 按全截面纵筋配筋率提高,配筋As=   737.6mm^2,A\"s=   582.4mm^2"}));
-    EXPECT_EQ(r.field1025, "ηns=1.000;Cm=0.700;e0=300.0;ei=320.0;e=580.00mm");
+    EXPECT_EQ(r.field1025, "不计二阶效应;e0=300.0;ei=320.0;e=580.00mm");
     EXPECT_EQ(r.field1026, "ei>0.3ho, 可先按大偏压计算");
     EXPECT_EQ(r.field1028, "As=737.6;A\"s=582.4mm^2(按全部纵筋0.0055bh提高)");
     const auto sheet = sheetLines(r);
@@ -106,7 +106,7 @@ TEST_F(Zun207Test, LargeEccentricityHandChecked) {
         R"(\indent$=\frac{1.00\times14.3\times 400\times0.327\times 560+360.\times  480.0- 1000000.}{360.}=   608.0mm^2$\\[9pt])",
         R"(④验算垂直弯矩作用平面的承载力\\[5pt])",
         R"(长细比$l_0/b=   4000/ 400=  10.0,\ \varphi=0.980$\\[9pt])",
-        R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f"_y}=\frac{\frac{    1000000.}{0.9\times0.980}-14.3\times 400\times 600}{ 360.}=    -6383.92\ mm^2$\\[9pt])",
+        R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f"_y}=\frac{\frac{    1000000.}{0.9\times0.980}-14.3\times 400\times 600}{ 360.}\leq0$,\ 混凝土即可承受$N$,\ 无需钢筋\\[9pt])",
         R"(满足垂直弯矩作用平面的承载力复核。\\[9pt])",
         R"(⑤检查纵筋最小配筋限值:\ \\[5pt])",
         R"(受拉侧最小配筋$A_{s,min}=  480.0mm^2$,\ 受压侧最小配筋$A"_{s,min}=  480.0mm^2$\\[9pt])",
@@ -176,7 +176,7 @@ TEST_F(Zun207Test, SmallEccentricityHandChecked) {
                            " C30; α1=1.00; β1=0.80; Fy=360 N/mm^2; Fc=14.3 N/mm^2; ξb=0.518",
                            " ①考虑二阶效应的弯矩值",
                            " ②初步判断偏心受压类型",
-                           " ηns=1.000; Cm=0.700; e0=  50.00mm; ei=  70.00; e= 330.00mm",
+                           " 不考虑挠曲二阶效应; e0=  50.00mm; ei=  70.00; e= 330.00mm",
                            " ei≤0.3ho, 可先按小偏压计算",
                            " 以界限受压区高度x=ξb×h0试算, 判别大小偏压",
                            " 取x=ξb×h0=,0.518×  560= 290.1mm",
@@ -192,7 +192,7 @@ TEST_F(Zun207Test, SmallEccentricityHandChecked) {
                            " x=  480.87mm;ξ=0.859; σs=  -74.92MPa;ξcy=1.082",
                            " Lo/b=  10.00; φ= 0.9800",
                            " Ac=  240000.mm^2, Fc×Ac=  3431999.8 N",
-                           " N/(0.9φ)=  3401360.5N, As=       -85.1mm^2",
+                           " N/(0.9φ)=  3401360.5N≤Fc×Ac, 混凝土即可承受N, 轴压无需钢筋",
                            " 满足垂直弯矩作用平面的承载力复核。",
                            " 纵筋最小配筋限值, 0.002b×h=  480.0 mm^2",
                            " As=   480.0mm^2; A\"s=   593.0 mm^2≥0.002b×h=  480.0mm^2",
@@ -347,7 +347,7 @@ TEST_F(Zun207Test, NegativeForceEndsWithItsMessage) {
 TEST_F(Zun207Test, AxialCheckOutOfPlane) {
     auto r = run(Inputs{.LH0 = 8000, .N = 3000.0f, .M1 = 0.0f, .M2 = 150.0f});
     expectLines(r.brief, {" Lo/b=  20.00; φ= 0.7500", " N/(0.9φ)=  4444444.5N, As=      2812.3mm^2",
-                          " N/(0.9φ)=  4444444.5N,轴压As=   2812.3＞2×   1073.0mm^2",
+                          " N/(0.9φ)=  4444444.5N,轴压需As+A\"s=   2812.3＞   1073.0mm^2",
                           " 为满足垂直弯矩作用平面的稳定,As应增加至   2812.3mm^2",
                           " 垂直弯矩作用方向轴心受压控制, 总配筋面积A\"s=  2812.3mm^2",
                           " 平面外轴心受压控制,配筋As=  1258.1mm^2,A\"s=  1554.3mm^2"});
@@ -359,7 +359,7 @@ TEST_F(Zun207Test, AxialCheckOutOfPlane) {
     reopen();
     r = run(Inputs{.LH0 = 12000, .N = 3000.0f, .M1 = 0.0f, .M2 = 150.0f});
     expectLines(r.brief, {" 配筋率= 3.45% 大于 3%, 截面积扣除钢筋面积再算",
-                          " N/(0.9φ)=  6410256.0N,轴压As=   8615.1＞2×   1073.0mm^2",
+                          " N/(0.9φ)=  6410256.0N,轴压需As+A\"s=   8615.1＞   1073.0mm^2",
                           " 平面外轴心受压控制,配筋As=  3853.8mm^2,A\"s=  4761.3mm^2"});
     expectLines(sheetLines(r), {
         R"( 配筋率= 3.45\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])",
@@ -499,7 +499,7 @@ TEST_F(Zun207Test, NoEndMomentsDesignForTheAccidentalEccentricity) {
         WDialogSelect(991);
         const auto r = run(Inputs{.LC = lc, .N = 1000.0f, .M1 = 0.0f, .M2 = 0.0f});
         expectLines(r.brief, {" M1=M2=0, 无杆端弯矩, 不考虑挠曲二阶效应, M=0",
-                              " ηns=1.000; Cm=0.700; e0=   0.00mm; ei=  20.00; e= 280.00mm"});
+                              " 不考虑挠曲二阶效应; e0=   0.00mm; ei=  20.00; e= 280.00mm"});
         expectLines(sheetLines(r), {R"($M_1=M_2=0$,\ 无杆端弯矩,\ 不考虑挠曲二阶效应,\ $M=0$\\[9pt])"});
         for (const auto& l : r.brief) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
         EXPECT_EQ(r.sheet.find("NaN"), std::string::npos);
@@ -539,7 +539,7 @@ TEST_F(Zun207Test, AxialCheckPrintsTheStoredProduct) {
                           " x=  264.57mm;ξ=0.472; σs=  411.55MPa;ξcy=1.085",
                           " Lo/b=  15.00; φ= 0.8950",
                           " Ac=  240000.mm^2, Fc×Ac=  7128000.0 N",
-                          " N/(0.9φ)=  3103662.3N, As=    -10060.8mm^2"});
+                          " N/(0.9φ)=  3103662.3N≤Fc×Ac, 混凝土即可承受N, 轴压无需钢筋"});
     EXPECT_EQ(r.field1028, "As=720.0;A\"s=720.0mm^2(按全部纵筋0.0060bh提高)");
     for (const auto& l : r.brief) EXPECT_EQ(l.find("平面外轴心受压控制"), std::string::npos) << l;
 }
@@ -654,7 +654,7 @@ TEST_F(Zun207Test, Issue30OutOfPlaneThreePercentByTheBars) {
                               .M2 = 410.0f});
     expectLines(r.brief, {" N/(0.9φ)=  3751111.3N, As=      4461.4mm^2",
                           " 纵筋配筋率(As+A\"s)/A= 3.08% 大于 3%, 截面积扣除钢筋面积再算",
-                          " N/(0.9φ)=  3751111.3N,轴压As=   4646.0＞2×   4626.4mm^2",
+                          " N/(0.9φ)=  3751111.3N,轴压需As+A\"s=   4646.0＞   4626.4mm^2",
                           " 平面外轴心受压控制,配筋As=   301.3mm^2,A\"s=  4344.7mm^2"});
     EXPECT_EQ(r.field1028, "平面外轴压控制,配As=301.3mm^2,A\"s=4344.7mm^2");
     expectLines(sheetLines(r), {
@@ -803,7 +803,7 @@ TEST_F(Zun207Test, Issue30OutOfPlanePastTheTable) {
         {20800, " Lo/b=  52.00; φ= 0.1900", " N/(0.9φ)=  5847953.5N, As=      6711.0mm^2",
          R"(长细比$l_0/b=  20800/ 400=  52.0,\ \varphi=0.19000$\\[9pt])",
          " 砼轴心受压构件长细比=   52.0 > 50,按砼规条文说明计算", "平面外轴压控制,配As=3355.5mm^2,A\"s=3355.5mm^2"},
-        {24000, " Lo/b=  60.00; φ= 0.1561", " N/(0.9φ)=  7120000.5N,轴压As=  10668.2＞2×    960.0mm^2",
+        {24000, " Lo/b=  60.00; φ= 0.1561", " N/(0.9φ)=  7120000.5N,轴压需As+A\"s=  10668.2＞    960.0mm^2",
          R"(长细比$l_0/b=  24000/ 400=  60.0,\ \varphi=0.15605$\\[9pt])",
          " 砼轴心受压构件长细比=   60.0 > 50,按砼规条文说明计算", "平面外轴压控制,配As=5334.1mm^2,A\"s=5334.1mm^2"},
     };
@@ -885,6 +885,45 @@ TEST_F(Zun207Test, SweepPastTheTableBarsNeverFallWithLength) {
                     }
     EXPECT_GT(designs, 300);
     EXPECT_GT(past, 200);
+}
+
+// What the out-of-plane lines and the result line name. 400 x 600, C30, bars
+// 400, l0 = lc = 4000, N 1500, M1 200, M2 300: M1/M2 = 0.667, N/(f_c A) =
+// 1.5e6/3431999.8 = 0.437 and lc/i = 23.09 <= 34 - 8 = 26: no second-order
+// effect, so no Cm (it showed "Cm=0.700", the value nothing took); out of the
+// plane N/(0.9 x 0.98) = 1700680.3 < f_c A: no bars asked (it printed
+// "As= -4809.2mm^2"). With M1 290 (M1/M2 0.967 > 0.9) the effect counts and
+// Cm = 0.7 + 0.3 x 0.967 = 0.990 is shown. N 3080 at M 100/120 (N/(f_c A)
+// 0.897, no effect) asks (3080000/0.882 - 3431999.8)/360 = 166.8 of As + A's
+// out of the plane: the line names the total as the sum of both faces (it
+// read "2x").
+TEST_F(Zun207Test, OutOfPlaneAndSecondOrderLinesNameWhatTheyTook) {
+    struct Case {
+        float N, M1, M2;
+        const char* field;    // the start of field 1025
+        const char* axial;    // the brief's out-of-plane line, from its start
+    };
+    const Case cases[] = {
+        {1500.0f, 200.0f, 300.0f, "不计二阶效应;e0=200.0;", " N/(0.9φ)=  1700680.3N≤Fc×Ac, 混凝土即可承受N, 轴压无需钢筋"},
+        {1500.0f, 290.0f, 300.0f, "ηns=", " N/(0.9φ)=  1700680.3N≤Fc×Ac, 混凝土即可承受N, 轴压无需钢筋"},
+        {3080.0f, 100.0f, 120.0f, "不计二阶效应;", " N/(0.9φ)=  3492063.5N,轴压需As+A\"s="},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.N << ", " << c.M1 << ", " << c.M2);
+        reopen();
+        const auto r = run(Inputs{.N = c.N, .M1 = c.M1, .M2 = c.M2});
+        EXPECT_EQ(r.field1025.rfind(c.field, 0), 0u) << r.field1025;
+        EXPECT_EQ(r.field1025.find("Cm=") != std::string::npos, c.M1 == 290.0f) << r.field1025;
+        EXPECT_FALSE(lineStarting(r.brief, c.axial).empty()) << c.axial;
+        for (const auto& l : r.brief) {
+            EXPECT_EQ(l.find("2×"), std::string::npos) << l;
+            EXPECT_EQ(l.find("As=  -"), std::string::npos) << l;
+        }
+        if (c.M1 == 290.0f) {
+            EXPECT_FALSE(lineStarting(r.brief, " ηns=1.").empty());
+            EXPECT_NE(lineStarting(r.brief, " ηns=1.").find("; Cm=0.990; "), std::string::npos) << lineStarting(r.brief, " ηns=1.");
+        }
+    }
 }
 
 // GB50010-2010 9.3.1 for the bars designed, as the out-of-plane check says

@@ -49,7 +49,7 @@ TEST_F(SecondOrderTest, RectangleWithTheEffectHandChecked) {
     EXPECT_EQ(res.r.brief, (std::vector<std::string>{
                                " 作用弯矩M2= 250000000.0 N·mm; 长细比lc/i= 34.6",
                                " 需考虑二阶效应: M1/M2= 0.800≤0.9, N/(fcA)= 0.291≤0.9, lc/i=  34.60>34-12M1/M2=  24.40",
-                               " [lc/i]=34-12M1/M2= 24.4; ζc=1.000",
+                               " [lc/i]=34-12M1/M2= 24.40; ζc=1.000",
                                " ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2",
                                " =1+ 560./[1300×( 250.00+ 20.00)]× 1.000×( 6000./ 600)^2=1.15954"}));
     const auto sheet = sheetLines(res.r);
@@ -429,6 +429,47 @@ TEST(SecondOrderClause, ThreeConditionsEachOnBothSidesOfItsLimit) {
         EXPECT_EQ(t.axialOver(), c.axialOver);
         EXPECT_EQ(t.slender(), c.slender);
         EXPECT_EQ(t.counts(), c.ratio || c.axialOver || c.slender);
+    }
+}
+
+// Every 6.2.3 line prints M1/M2 and N/(f_c A) against 0.9, and the bound
+// 34 - 12 M1/M2, with the places that show how they stand (comparisonDecimals):
+// M1/M2 = 225.1/250 = 0.9004 read "0.900>0.9", N/(f_c A) = 3088900/3432000 =
+// 0.90003 likewise, and the brief's "[lc/i]" line gave the bound 23.1952 to
+// one place (23.2) beside "lc/i= 23.19" (l_c 4021.1: 23.1898). Values clear of
+// 0.9 keep their three places.
+TEST_F(SecondOrderTest, ConditionsPrintedToTheDigitsThatShowTheRelation) {
+    struct Case {
+        float M1, N, LC;
+        const char* reason;   // the brief's line of the three conditions
+        const char* bound;    // the brief's [lc/i] line, up to zeta_c
+        const char* sheet;    // a sheet line
+    };
+    const Case cases[] = {
+        {225.1f, 1000.0f, 6000.0f,
+         " 需考虑二阶效应: M1/M2= 0.9004>0.9, N/(fcA)= 0.291≤0.9, lc/i=  34.60>34-12M1/M2=  23.20",
+         " [lc/i]=34-12M1/M2= 23.20; ", R"($M_1/M_2=  225.10/ 250.00= 0.9004$\\[9pt])"},
+        {225.0f, 1000.0f, 6000.0f,
+         " 需考虑二阶效应: M1/M2= 0.900≤0.9, N/(fcA)= 0.291≤0.9, lc/i=  34.60>34-12M1/M2=  23.20",
+         " [lc/i]=34-12M1/M2= 23.20; ", R"($M_1/M_2=  225.00/ 250.00= 0.900$\\[9pt])"},
+        {200.0f, 3088.9f, 6000.0f,
+         " 需考虑二阶效应: M1/M2= 0.800≤0.9, N/(fcA)= 0.90003>0.9, lc/i=  34.60>34-12M1/M2=  24.40",
+         " [lc/i]=34-12M1/M2= 24.40; ", R"($N/(f_cA)= 3088900./(14.3\times  240000.)=0.90003$\\[9pt])"},
+        {200.0f, 3088.0f, 6000.0f,
+         " 需考虑二阶效应: M1/M2= 0.800≤0.9, N/(fcA)= 0.8998≤0.9, lc/i=  34.60>34-12M1/M2=  24.40",
+         " [lc/i]=34-12M1/M2= 24.40; ", R"($N/(f_cA)= 3088000./(14.3\times  240000.)=0.8998$\\[9pt])"},
+        {225.1f, 1000.0f, 4021.1f,
+         " 需考虑二阶效应: M1/M2= 0.9004>0.9, N/(fcA)= 0.291≤0.9, lc/i=  23.19≤34-12M1/M2=  23.20",
+         " [lc/i]=34-12M1/M2= 23.20; ", R"($M_1/M_2=  225.10/ 250.00= 0.9004$\\[9pt])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        reopen();
+        const Results res = run(Inputs{.LC = c.LC, .N = c.N, .M1 = c.M1});
+        EXPECT_TRUE(hasLine(res.r.brief, c.reason));
+        EXPECT_FALSE(lineStarting(res.r.brief, c.bound).empty()) << c.bound;
+        const auto sheet = sheetLines(res.r);
+        EXPECT_TRUE(hasLine(sheet, c.sheet)) << c.sheet << "\n" << lineStarting(sheet, std::string(c.sheet).substr(0, 8));
     }
 }
 

@@ -1,0 +1,36 @@
+// GB50010-2010 6.2.15, the axial capacity of a reinforced concrete member and
+// the bars it asks, for every calculation that works the clause: the axial
+// column, the eccentric column's check out of its bending plane, the member in
+// torsion under compression and the shear wall's end bars.
+#pragma once
+
+#include "runtime/real.h"
+
+namespace woj {
+
+// Past 3 % of bars the concrete area is A less the bars.
+inline constexpr float kAxialNetBarRatio = 0.03f;
+
+// Whether bars of area BARS (mm2) in a section of A (mm2) take their area
+// off the concrete's: their ratio, as a single-precision value, past 3 %.
+bool axialNetArea(double BARS, double A);
+
+// 0.9 phi (f_c A + f'_y A'_s) in N, with A less BARS where BARS passes 3 %;
+// STEEL is the bars' f'_y A'_s (N), summed over bars of different steels.
+double axialCapacity(double PHI, double FC, double A, double BARS, double STEEL);
+
+// The bars at FYC (mm2) that carry NPHI = N/(0.9 phi) (N) beside bars of area
+// FIXED at strength FIXEDFY that the section has already (a wall's web bars;
+// 0 elsewhere): (N/(0.9 phi) - f_c A - f'_yw A_sw)/f'_y, or with A less all
+// the bars, (N/(0.9 phi) - f_c A - (f'_yw - f_c) A_sw)/(f'_y - f_c), where
+// those bars with the FIXED ones, or PLACED (the bars the section gets
+// otherwise), pass 3 %. Zero or less: the concrete carries N alone.
+struct AxialBarsNeeded {
+    REAL gross;   // with A
+    REAL area;    // as taken: gross, or with A less the bars
+    bool net;     // A less the bars
+};
+AxialBarsNeeded axialBarsNeeded(double NPHI, const REAL& FC, const REAL& A, double FYC, double PLACED = 0.0,
+                                double FIXED = 0.0, double FIXEDFY = 0.0);
+
+}  // namespace woj

@@ -1,0 +1,51 @@
+// What WOJ-401's torsion design and its eccentric-compression route share:
+// the values of one run and the compression bars of GB50010-2010 6.4.16.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "runtime/real.h"
+
+namespace woj::torsion {
+
+// What fixed the stirrup spacing: the demand, the least stirrup ratio of
+// GB50010-2010 9.2.10, or the largest spacing of its table 9.2.9.
+enum class Governs { Demand, Ratio, Table };
+
+// The values every step of the design shares. V and M are the magnitudes
+// the design takes; a load of either sign designs the same section (a
+// negative moment the top face).
+struct Design {
+    int32_t IB, IH, ICS, ISS, JSS, IA, IC, IDG, n, KJZ;
+    REAL AL, zeta, T, N, V, M;
+    bool hogging = false;         // M < 0: the top face is in tension
+    int32_t h0i;                  // IH - IA
+    REAL fc, ft, fy, fyv, alpha1, betac;
+    REAL b, h, h0, Acor, ucor, share, Wt;
+    REAL Nc = 0.0f, Nt = 0.0f;
+    // An axial tension above 0.1 kN and its whole magnitude (N): the clamp of
+    // N_t serves the torsion term alone (GB50010-2010 6.4.11, 6.4.17-2 take
+    // the concrete's term not below nil); the shear term and the bars of the
+    // eccentric tension take the whole force.
+    bool tension = false;
+    REAL Nfull = 0.0f;
+    // An axial compression above 0.1 kN: the bars of the bending plane are
+    // those of the eccentric compression member (GB50010-2010 6.4.16).
+    bool compression = false;
+    REAL Ast1, rhoTlMin, AstlMin, rhoSvMin, smax;
+    int32_t sTable = 0;           // table 9.2.9
+    // Results of the stirrup and longitudinal-bar steps.
+    REAL Astl = 0.0f;
+    int32_t sa = 0;
+    Governs governs = Governs::Demand;
+};
+
+// A number of a result text without the blanks of its field.
+std::string bare(REAL v);
+
+// The eccentric-compression bars (GB50010-2010 6.4.16, 6.2.17) with the
+// torsion bars of each face, in both reports; the text for field 1050.
+// False where no bars were found.
+bool compressionRoute(const Design& d, std::string& text);
+
+}  // namespace woj::torsion
