@@ -595,7 +595,9 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     // deflection check, "变形", that is not worked here), and of them every
     // one that failed; the brief report and the sheet end on it. Crack
     // resistance is of the normal section at grade 二; σpcI is 10.2.5's
-    // sigma_pcI <= 0.5 f'_cu.
+    // sigma_pcI <= 0.5 f'_cu; the only stage of construction worked is that
+    // of tensioning under the member's own weight, and the line names it (it
+    // said "施工阶段").
     std::string failed, failedTex;
     const auto add = [&](bool f, const char* item, const char* tex) {
         if (!f) return;
@@ -611,13 +613,13 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     add(capacityFailed, "承载力", "承载力");
     add(mcrFailed, "Mu≥Mcr", R"($M_u\geq M_{cr}$)");
     add(crackFailed, "正截面抗裂(二级)", "正截面抗裂(二级)");
-    add(stageFailed, "施工阶段", "施工阶段");
+    add(stageFailed, "张拉阶段", "张拉阶段");
     add(spcFailed, spcItem, spcTex);
     const std::string result = failed.empty()
-                                   ? rec("满足承载力、Mu≥Mcr、正截面抗裂(二级)、施工阶段和", spcItem, "要求", over)
+                                   ? rec("满足承载力、Mu≥Mcr、正截面抗裂(二级)、张拉阶段和", spcItem, "要求", over)
                                    : rec("不满足要求：", failed, over);
     const std::string resultTex =
-        failed.empty() ? rec(R"(满足承载力、$M_u\geq M_{cr}$、正截面抗裂(二级)、施工阶段和)", spcTex, "要求", overTex)
+        failed.empty() ? rec(R"(满足承载力、$M_u\geq M_{cr}$、正截面抗裂(二级)、张拉阶段和)", spcTex, "要求", overTex)
                        : rec("不满足要求：", failedTex, overTex);
     WR(8, " ", result);
     WR(9, R"(\indent\heiti【结论】\songti)", resultTex, R"(\\[9pt])");

@@ -930,6 +930,8 @@ void crackingMomentCapacity(Beam& s) {
 // them every one that failed. Crack control is of the normal section at
 // grade 二: its resistance where the section does not crack, else the
 // crack width.
+// The only stage of construction worked is the release, under the
+// member's own weight: the line names it (it said "施工阶段").
 // `sheet` writes its symbols as the sheet's mathematics.
 std::string resultText(const Beam& s, bool sheet = false) {
     const char* crack = s.cracked ? "裂缝宽度" : "正截面抗裂(二级)";
@@ -937,7 +939,7 @@ std::string resultText(const Beam& s, bool sheet = false) {
     const char* cracking = sheet ? R"($M_u\geq M_{cr}$)" : "Mu≥Mcr";
     if (s.fails == 0)
         return rec("满足承载力、", s.noCrackingMoment ? "" : cracking, s.noCrackingMoment ? "" : "、", crack,
-                   "、变形和施工阶段要求", over);
+                   "、变形和放张阶段要求", over);
     std::string failed;
     const auto add = [&](bool f, const char* item) {
         if (!f) return;
@@ -948,7 +950,7 @@ std::string resultText(const Beam& s, bool sheet = false) {
     add(s.crackingMomentFailed, cracking);
     add(s.widthFailed, "裂缝宽度");
     add(s.deflectionFailed, "变形");
-    add(s.releaseFailed, "施工阶段");
+    add(s.releaseFailed, "放张阶段");
     return rec("不满足要求：", failed, over);
 }
 

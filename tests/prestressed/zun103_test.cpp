@@ -158,11 +158,11 @@ TEST_F(Zun103, HandChecked) {
         " Mcr=(σpcII+γFtk)W0=( 16.6820+1.2325× 2.39)×4.3334×10^7=   850.54kN·m",
         " Mu=  1257.62≥Mcr=   850.54kN·m,满足GB50010-2010第10.1.17条要求",
         // the brief ends, as the result line, on the items that failed
-        " 不满足要求：施工阶段",
+        " 不满足要求：张拉阶段",
     };
     EXPECT_EQ(lines(8), expected);
     // the items worked, and no deflection among them
-    EXPECT_EQ(status(), "不满足要求：施工阶段");
+    EXPECT_EQ(status(), "不满足要求：张拉阶段");
     const auto tex = lines(9);
     EXPECT_TRUE(hasLine(tex, R"($S_0=A_ny_n+\alpha_{Ep}A_pa_p=   237887.\times 431.30+ 6.00\times1400.00\times 100=  103.44\times10^6mm^3$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($I_0=I+\alpha_{Ep}A_pa^2_p-A_0y^2_0$\\[9pt])"));
@@ -202,9 +202,9 @@ struct Variant {
 
 // The result names the items worked (no deflection), and of them those
 // that failed.
-constexpr const char* kAllPass = "满足承载力、Mu≥Mcr、正截面抗裂(二级)、施工阶段和σpcI≤0.5F\"cu要求";
-constexpr const char* kOneFails = "不满足要求：施工阶段";
-constexpr const char* kOneFailsOver = "不满足要求：施工阶段；截面超筋(x>ξb×h0)";
+constexpr const char* kAllPass = "满足承载力、Mu≥Mcr、正截面抗裂(二级)、张拉阶段和σpcI≤0.5F\"cu要求";
+constexpr const char* kOneFails = "不满足要求：张拉阶段";
+constexpr const char* kOneFailsOver = "不满足要求：张拉阶段；截面超筋(x>ξb×h0)";
 
 const Variant kVariants[] = {
     // A_p = 1800 (the net centroid without the ducts' moment, as the hand
@@ -255,7 +255,7 @@ const Variant kVariants[] = {
      [](Zun103::In& v) { v.IT = 0; v.CK = 0.0001f; v.CMU = 0.01f; v.THE = 0.0f; v.PSI = 0.5f; v.AP = 100.0f; }, 9,
      R"($\sigma_l<80.0N/mm^2$,\ 取$\sigma_l=80.0N/mm^2$\\[9pt])", nullptr},
     {"capacity and crack resistance failing", [](Zun103::In& v) { v.QK = 60.0f; }, 8,
-     " Mu<M=  1971.00kN·m,不满足承载力要求！", "不满足要求：承载力、正截面抗裂(二级)、施工阶段"},
+     " Mu<M=  1971.00kN·m,不满足承载力要求！", "不满足要求：承载力、正截面抗裂(二级)、张拉阶段"},
     // At tensioning (GB50010 10.1.11) only the self-weight acts: g_k, from
     // none to 40 kN/m, leaves the edges as they are (7.62 + 14.96 - 2.47 =
     // 20.11 and 7.62 - 12.79 + 2.24 = -2.94; it relieved both, and with g_k 5
@@ -349,7 +349,7 @@ TEST_F(Zun103, BothTensioningLinesWhenBothEdgesFail) {
     EXPECT_EQ(cc[1], R"(上边缘受拉：$\sigma_{ct}=  8.53N/mm^2>f^’_{tk}=2.64N/mm^2$，不满足混凝土拉应力要求\\[9pt])");
     EXPECT_EQ(status(), kOneFailsOver);
     // the sheet's conclusion sets x > xi_b h0 in mathematics (no xi in its text font)
-    EXPECT_EQ(tex[tex.size() - 2], R"(\indent\heiti【结论】\songti不满足要求：施工阶段；截面超筋($x>\xi_bh_0$)\\[9pt])");
+    EXPECT_EQ(tex[tex.size() - 2], R"(\indent\heiti【结论】\songti不满足要求：张拉阶段；截面超筋($x>\xi_bh_0$)\\[9pt])");
 }
 
 TEST_F(Zun103, StrandClassHasItsDesignStrength) {
@@ -527,7 +527,7 @@ const IssueCase kIssueCases[] = {
       " Mu=α1×Fc×b×x(h0u-0.5x)+α1×Fc(b\"f-b)h\"f(h0u-0.5h\"f)+F\"y×A\"s(h0u-a\"s)= 1450.72kN·m",
       " Mu≥M= 621.00kN·m,满足承载力要求！",
       " σpcI=  27.92MPa>0.5F\"cu=0.5×40=20.00MPa,不满足GB50010-2010第10.2.5条要求"},
-     "不满足要求：施工阶段、σpcI≤0.5F\"cu；截面超筋(x>ξb×h0)"},
+     "不满足要求：张拉阶段、σpcI≤0.5F\"cu；截面超筋(x>ξb×h0)"},
 };
 
 TEST_F(Zun103, IssueCases) {
@@ -771,7 +771,7 @@ TEST_F(Zun103, NetCentroidTakesTheDuctsOutByNumber) {
         {90, " yn=(混凝土及钢筋面积矩-孔道n×πD^2/4×ap)/An=( 103.077- 1.272)×10^6/  229915.= 442.8; y\"n= 357.2mm",
          "=1.6399\\times10^{10}mm^4$\\\\[9pt]",
          " σpcI=  20.33MPa>0.5F\"cu=0.5×40=20.00MPa,不满足GB50010-2010第10.2.5条要求", " σck-σpcII=11.17-17.92=-6.75MPa",
-         "不满足要求：施工阶段、σpcI≤0.5F\"cu"},
+         "不满足要求：张拉阶段、σpcI≤0.5F\"cu"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.D);
