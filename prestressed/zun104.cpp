@@ -94,34 +94,51 @@ void netSectionLines(const NetSection& n, double b, double h, REAL Ap, REAL ap, 
 // (sigma_l1 + sigma_l2, Table 10.2.7) acts on the net section and may be
 // the larger (300 x 700, A_p 3300: 19.25 on the gross section, 20.11 on the
 // net one, against 20, which passed unsaid). Both are held to the limit;
-// true when either exceeds it.
+// the check fails when either exceeds it.
 // sigma_l2 has no input here and is taken as 0, the larger force.
-bool precompressionAtTendonsOver(REAL spcGross, const NetSection& n, REAL scon, REAL sl1, REAL Ap, int32_t ICS) {
-    const REAL half = 0.5f * double(ICS);
-    const REAL N = (scon - sl1) * Ap;
-    const REAL spcNet = N / n.An + N * n.epn * n.epn / n.In;
-    const bool grossOver = !(spcGross <= half), netOver = !(spcNet <= half);
+struct PrecompressionAtTendons {
+    REAL half;       // 0.5 f'_cu
+    REAL N;          // (sigma_con - sigma_l1) A_p on the net section
+    REAL spcGross, spcNet;
+    bool grossOver, netOver;
+    bool over() const { return grossOver || netOver; }
+};
+PrecompressionAtTendons precompressionAtTendons(REAL spcGross, const NetSection& n, REAL scon, REAL sl1, REAL Ap,
+                                                int32_t ICS) {
+    PrecompressionAtTendons c;
+    c.half = 0.5f * double(ICS);
+    c.N = (scon - sl1) * Ap;
+    c.spcGross = spcGross;
+    c.spcNet = c.N / n.An + c.N * n.epn * n.epn / n.In;
+    c.grossOver = !(c.spcGross <= c.half);
+    c.netOver = !(c.spcNet <= c.half);
+    return c;
+}
+
+// Both reports: the net section's stress substituted, then each stress
+// against the limit with its verdict.
+void precompressionAtTendonsLines(const PrecompressionAtTendons& c, const NetSection& n, REAL scon, REAL sl1,
+                                  REAL Ap, int32_t ICS) {
     const auto verdict = [](bool over) {
         return over ? "不满足GB50010-2010第10.2.5条要求" : "满足GB50010-2010第10.2.5条要求";
     };
     WR(8, " 净截面上第一批损失(σl1+σl2,σl2未输入按0计)后预应力筋合力点处:");
-    WR(8, " σpcI,n=NpI,n/An+NpI,n×epn^2/In=", Fw(9, 0, N), "/", Fw(9, 0, n.An), "+", Fw(9, 0, N), "×",
-       bracketedFactor(n.epn), "^2/", briefScaled(n.In), "=", Fw(7, 2, spcNet), "MPa (NpI,n=(σcon-σl1)Ap)");
+    WR(8, " σpcI,n=NpI,n/An+NpI,n×epn^2/In=", Fw(9, 0, c.N), "/", Fw(9, 0, n.An), "+", Fw(9, 0, c.N), "×",
+       bracketedFactor(n.epn), "^2/", briefScaled(n.In), "=", Fw(7, 2, c.spcNet), "MPa (NpI,n=(σcon-σl1)Ap)");
     WR(9, R"(后张法构件第一批损失$\sigma_{l1}+\sigma_{l2}$后（$\sigma_{l2}$未输入，按0计）净截面上预应力筋合力点处：\\[5pt])");
     WR(9, R"($N_{pI,n}=(\sigma_{con}-\sigma_{l1})A_p=()", Fw(8, 2, scon), "-", Fw(6, 2, sl1), R"()\times)",
-       Fw(7, 1, Ap), "=", Fw(12, 0, N), R"(N$\\[9pt])");
-    WR(9, R"($\sigma_{pcI,n}=\frac{N_{pI,n}}{A_n}+\frac{N_{pI,n}e_{pn}}{I_n}e_{pn}=\frac{)", Fw(9, 0, N), "}{",
-       Fw(9, 0, n.An), R"(}+\frac{)", Fw(9, 0, N), R"(\times)", bracketedFactor(n.epn), "}{", texScaled(n.In),
-       R"(}\times)", bracketedFactor(n.epn), "=", Fw(7, 2, spcNet), R"(N/mm^2$\\[9pt])");
+       Fw(7, 1, Ap), "=", Fw(12, 0, c.N), R"(N$\\[9pt])");
+    WR(9, R"($\sigma_{pcI,n}=\frac{N_{pI,n}}{A_n}+\frac{N_{pI,n}e_{pn}}{I_n}e_{pn}=\frac{)", Fw(9, 0, c.N), "}{",
+       Fw(9, 0, n.An), R"(}+\frac{)", Fw(9, 0, c.N), R"(\times)", bracketedFactor(n.epn), "}{", texScaled(n.In),
+       R"(}\times)", bracketedFactor(n.epn), "=", Fw(7, 2, c.spcNet), R"(N/mm^2$\\[9pt])");
     const auto line = [&](const char* plain, const char* tex, REAL v, bool over) {
         WR(8, " ", plain, "=", Fw(7, 2, v), "MPa", over ? ">" : "≤", "0.5F\"cu=0.5×", Iw(2, ICS), "=",
-           Fw(5, 2, half), "MPa,", verdict(over));
+           Fw(5, 2, c.half), "MPa,", verdict(over));
         WR(9, "$", tex, "=", Fw(7, 2, v), "N/mm^2", over ? ">" : R"(\leq )", R"(0.5f^’_{cu}=0.5\times)",
-           Iw(2, ICS), "=", Fw(5, 2, half), R"(N/mm^2$，)", verdict(over), R"(\\[9pt])");
+           Iw(2, ICS), "=", Fw(5, 2, c.half), R"(N/mm^2$，)", verdict(over), R"(\\[9pt])");
     };
-    line("σpcI", R"(\sigma_{pcI})", spcGross, grossOver);
-    line("σpcI,n", R"(\sigma_{pcI,n})", spcNet, netOver);
-    return grossOver || netOver;
+    line("σpcI", R"(\sigma_{pcI})", c.spcGross, c.grossOver);
+    line("σpcI,n", R"(\sigma_{pcI,n})", c.spcNet, c.netOver);
 }
 
 // The stage of tensioning (GB50010-2010 10.1.11) on the net section, at
@@ -385,7 +402,9 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     // beam check of the same member does.
     const NetSection net = netSection(b, h, Ap, ap, AS, IA, aEs, Ac);
     netSectionLines(net, b, h, Ap, ap, AS, IA, aEs, Ac);
-    const bool spcOver = precompressionAtTendonsOver(spc, net, scon, sl1, Ap, ICS);
+    const PrecompressionAtTendons precompression = precompressionAtTendons(spc, net, scon, sl1, Ap, ICS);
+    precompressionAtTendonsLines(precompression, net, scon, sl1, Ap, ICS);
+    const bool spcOver = precompression.over();
     const TransferStage transfer = transferStage(net, b, h, Ap, AS, scon, XL, ICS, GETFCK(fcu), ftk, spcOver);
     if (transfer.refused) return;
     // A tension past f'_tk at tensioning, and a sigma_pcI past 0.5 f'_cu, are
