@@ -29,12 +29,6 @@ std::string firstMomentSizes(const DuctedSection& s, int32_t hb) {
                Iw(4, s.hf), R"(\times)", Iw(4, s.hf / 2));
 }
 
-// GB50010-2010 10.1.11: at tensioning the member carries its own weight,
-// 25 kN/m3 of reinforced concrete on the section's outline; the rest of g_k
-// comes later (the whole g_k relieved the edges: a 300 x 800 beam passed
-// with 16.48 <= 25.92 where its own weight leaves 26.29).
-constexpr double kReinforcedConcreteWeight = 25.0;   // kN/m3
-
 // One edge's stress at tensioning, substituted on the sheet: `prestress`
 // and `load` are the signs the formula gives the two moment terms there.
 void tensioningEdgeLines(const char* edge, const char* formula, char prestress, char load, const EdgeStress& e,
@@ -54,9 +48,13 @@ void tensioningEdgeLines(const char* edge, const char* formula, char prestress, 
 // edges hold.
 bool tensioningStage(int32_t grade, const SectionProperties& p, const Losses& L, REAL Ap, REAL l0, REAL fck,
                      REAL ftk, const DuctedSection& s, REAL Apb) {
+    // At tensioning the member carries its own weight (selfWeightMoment, at
+    // kMemberUnitWeight on the section's outline); the rest of g_k comes
+    // later (the whole g_k relieved the edges: a 300 x 800 beam passed with
+    // 16.48 <= 25.92 where its own weight leaves 26.29).
     const double area = p.top + p.web + p.bottom;
-    const REAL g = kReinforcedConcreteWeight * area / 1.0e6;
-    const REAL Mg = g * l0 * l0 / 8.0f;
+    const SelfWeightMoment w = selfWeightMoment(area, l0);
+    const REAL g = w.g, Mg = w.M;
     const REAL Npt = forceBeforeLockOff(L.scon, L.sl2, Ap);
     const SectionEdges net{p.An, p.In, p.yn, p.ynp};
     const SectionEdges transformed{p.A0, p.I0, p.y0, p.y0p};
