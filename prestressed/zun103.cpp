@@ -8,6 +8,7 @@
 #include "prestressed/rbmmu0.h"
 #include "prestressed/zunpc0.h"
 #include "prestressed/zunpc4.h"
+#include "report/faileditems.h"
 #include "report/finish.h"
 #include "report/report.h"
 #include "report/scalednumber.h"
@@ -596,33 +597,17 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     // sigma_pcI <= 0.5 f'_cu; the only stage of construction worked is that
     // of tensioning under the member's own weight, and the line names it (it
     // said "施工阶段").
-    std::string failed, failedTex;
-    const auto add = [&](bool f, const char* item, const char* tex) {
-        if (!f) return;
-        if (!failed.empty()) {
-            failed += "、";
-            failedTex += "、";
-        }
-        failed += item;
-        failedTex += tex;
-    };
     const char* const spcItem = "σpcI≤0.5F\"cu";
     const char* const spcTex = R"($\sigma_{pcI}\leq 0.5f^’_{cu}$)";
-    add(capacityFailed, "承载力", "承载力");
-    add(mcrFailed, "Mu≥Mcr", R"($M_u\geq M_{cr}$)");
-    add(crackFailed, "正截面抗裂(二级)", "正截面抗裂(二级)");
-    add(stageFailed, "张拉阶段", "张拉阶段");
-    add(spcFailed, spcItem, spcTex);
-    const std::string result = failed.empty()
-                                   ? rec("满足承载力、Mu≥Mcr、正截面抗裂(二级)、张拉阶段和", spcItem, "要求", over)
-                                   : rec("不满足要求：", failed, over);
-    const std::string resultTex =
-        failed.empty() ? rec(R"(满足承载力、$M_u\geq M_{cr}$、正截面抗裂(二级)、张拉阶段和)", spcTex, "要求", overTex)
-                       : rec("不满足要求：", failedTex, overTex);
-    WR(8, " ", result);
-    WR(9, R"(\indent\heiti【结论】\songti)", resultTex, R"(\\[9pt])");
-    showResult(result);
-    closeReports();
+    FailedItems failed;
+    failed.add(capacityFailed, "承载力");
+    failed.add(mcrFailed, "Mu≥Mcr", R"($M_u\geq M_{cr}$)");
+    failed.add(crackFailed, "正截面抗裂(二级)");
+    failed.add(stageFailed, "张拉阶段");
+    failed.add(spcFailed, spcItem, spcTex);
+    concludeRun(failed.verdict(false, rec("满足承载力、Mu≥Mcr、正截面抗裂(二级)、张拉阶段和", spcItem, "要求"), over),
+                failed.verdict(true, rec(R"(满足承载力、$M_u\geq M_{cr}$、正截面抗裂(二级)、张拉阶段和)", spcTex, "要求"),
+                               overTex));
 }
 
 }  // namespace woj

@@ -6,6 +6,7 @@
 #include "basis/prestressing.h"
 #include "prestressed/pccrack.h"
 #include "prestressed/zunpc0.h"
+#include "report/faileditems.h"
 #include "report/finish.h"
 #include "report/report.h"
 #include "report/scalednumber.h"
@@ -156,6 +157,21 @@ void precompressionAtTendonsLines(const PrecompressionAtTendons& c, const NetSec
 // closed and `refused` is set. A tension past its limit is stated, and the
 // result line carries it. GB50010-2010 10.1.12 asks steel in a zone in
 // tension: the bottom's A_s, and none on top, which has no input here.
+// The items of the stage of tensioning and of 10.2.5 found failed, as the
+// reports name them; `inResult`: as the result line, within its 95 bytes,
+// names them (σpcI alone beside the tension, σpcI>0.5F"cu by itself).
+FailedItems transferItems(bool tensionFails, bool spcOver, bool inResult) {
+    FailedItems f;
+    f.add(tensionFails, "张拉阶段拉应力");
+    if (!inResult)
+        f.add(spcOver, "σpcI≤0.5F\"cu", R"($\sigma_{pcI}\leq 0.5f^’_{cu}$)");
+    else if (tensionFails)
+        f.add(spcOver, "σpcI", R"($\sigma_{pcI}$)");
+    else
+        f.add(spcOver, "σpcI>0.5F\"cu", R"($\sigma_{pcI}>0.5f^’_{cu}$)");
+    return f;
+}
+
 struct TransferStage {
     bool refused = false;
     bool tensionFails = false;
@@ -211,14 +227,10 @@ TransferStage transferStage(const NetSection& n, double b, double h, REAL Ap, RE
     bothReports(why);
     // The result line has room for the refusal alone; the reports end on it
     // and on every other item already found failed.
-    if (t.tensionFails || spcOver) {
-        WR(8, " 另:", t.tensionFails && spcOver ? "张拉阶段拉应力及σpcI≤0.5F\"cu亦不满足！"
-                      : t.tensionFails          ? "张拉阶段拉应力亦不满足！"
-                                                : "σpcI≤0.5F\"cu亦不满足！");
-        WR(9, "另：", t.tensionFails && spcOver ? R"(张拉阶段拉应力及$\sigma_{pcI}\leq 0.5f^’_{cu}$亦不满足！)"
-                      : t.tensionFails          ? "张拉阶段拉应力亦不满足！"
-                                                : R"($\sigma_{pcI}\leq 0.5f^’_{cu}$亦不满足！)",
-           R"(\\[9pt])");
+    const FailedItems also = transferItems(t.tensionFails, spcOver, false);
+    if (!also.empty()) {
+        WR(8, " 另:", also.joined(false, "及"), "亦不满足！");
+        WR(9, "另：", also.joined(true, "及"), R"(亦不满足！\\[9pt])");
     }
     showResult(rec("σcc>0.8F\"ck,", why));
     closeReports();
@@ -411,14 +423,11 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     // failed checks whatever the width: every result line that states a
     // verdict carries them (within the line's 95 bytes; a calculation
     // refused later states none).
-    const std::string transferNote = transfer.tensionFails && spcOver ? "张拉阶段拉应力及σpcI不满足！"
-                                     : transfer.tensionFails        ? "张拉阶段拉应力不满足！"
-                                     : spcOver                      ? "σpcI>0.5F\"cu不满足！"
-                                                                    : "";
-    const char* const transferNoteTex = transfer.tensionFails && spcOver ? R"(张拉阶段拉应力及$\sigma_{pcI}$不满足！)"
-                                        : transfer.tensionFails        ? "张拉阶段拉应力不满足！"
-                                        : spcOver                      ? R"($\sigma_{pcI}>0.5f^’_{cu}$不满足！)"
-                                                                       : "";
+    const FailedItems transferFailed = transferItems(transfer.tensionFails, spcOver, true);
+    const std::string transferNote =
+        transferFailed.empty() ? std::string() : rec(transferFailed.joined(false, "及"), "不满足！");
+    const std::string transferNoteTex =
+        transferFailed.empty() ? std::string() : rec(transferFailed.joined(true, "及"), "不满足！");
     // The brief report and the sheet end, as the result line does, on every
     // item that failed (the brief ended on the width's verdict alone while
     // the result line also said the tensioning stage failed).
