@@ -127,10 +127,12 @@ bool overReinforced(const Steel& s, REAL sp0, REAL a1, REAL fc, int32_t b, int32
 
     WR(9, "$h_{0p}=h-a_p=", Iw(4, s.h), "-", Fw(5, 1, s.ap), "=", Fw(6, 1, h0p), R"(mm,\ h_{0s}=h-a_s=)",
        Iw(4, s.h), "-", Fw(5, 1, s.as), "=", Fw(6, 1, h0s), R"(mm$\\[9pt])");
+    // xi_b to five places and k to two, so that the line and the fractions
+    // below redo to what they print.
     WR(9, R"($k_p=\beta_1h_{0p}-\xi_{bp}h_{0p}=)", Fw(4, 2, bd.beta1), R"(\times)", Fw(6, 1, h0p), "-",
-       Fw(5, 3, bd.xibp), R"(\times)", Fw(6, 1, h0p), "=", Fw(6, 1, z.kp),
+       Fw(7, 5, bd.xibp), R"(\times)", Fw(6, 1, h0p), "=", Fw(7, 2, z.kp),
        R"(mm,\ k_s=\beta_1h_{0s}-\xi_{bs}h_{0s}=)", Fw(4, 2, bd.beta1), R"(\times)", Fw(6, 1, h0s), "-",
-       Fw(5, 3, bd.xibs), R"(\times)", Fw(6, 1, h0s), "=", Fw(6, 1, z.ks), R"(mm$\\[9pt])");
+       Fw(7, 5, bd.xibs), R"(\times)", Fw(6, 1, h0s), "=", Fw(7, 2, z.ks), R"(mm$\\[9pt])");
     WR(8, " h0p=h-ap=", Fw(6, 1, h0p), "; h0s=h-as=", Fw(6, 1, h0s), "; kp=β1×h0p-ξbp×h0p=", Fw(6, 1, z.kp),
        "; ks=β1×h0s-ξbs×h0s=", Fw(6, 1, z.ks), "mm");
     WR(9, R"($\sigma_p=\sigma_{p0}+(f_{py}-\sigma_{p0})\frac{\beta_1h_{0p}-x}{k_p}\leq f_{py},\ )",
@@ -174,9 +176,9 @@ bool overReinforced(const Steel& s, REAL sp0, REAL a1, REAL fc, int32_t b, int32
     // The numerator and the denominator substituted on lines of their own:
     // one fraction of them all is wider than the sheet.
     const std::string pNumValue = z.pYield ? rec("+", Fw(10, 0, z.Dp))
-                                           : rec("+", Fw(10, 0, z.Dp), R"(\times)", Fw(6, 1, bp), "/", Fw(6, 1, z.kp));
+                                           : rec("+", Fw(10, 0, z.Dp), R"(\times)", Fw(6, 1, bp), "/", Fw(7, 2, z.kp));
     const std::string sNumValue = z.sYield ? rec("+", Fw(10, 0, z.Ds))
-                                           : rec("+", Fw(10, 0, z.Ds), R"(\times)", Fw(6, 1, bs), "/", Fw(6, 1, z.ks));
+                                           : rec("+", Fw(10, 0, z.Ds), R"(\times)", Fw(6, 1, bs), "/", Fw(7, 2, z.ks));
     WR(9, R"(\indent 其中分子$=)", Fw(7, 1, s.Ap), R"(\times)", Fw(6, 1, sp0), pNumValue, sNumValue,
        flange || bars ? "$" : rec("=", Fw(10, 0, z.num), "N$"), kSheetLine);
     if (flange || bars)
@@ -187,8 +189,8 @@ bool overReinforced(const Steel& s, REAL sp0, REAL a1, REAL fc, int32_t b, int32
            bars ? rec("-", Fw(5, 0, s.fyb), R"(\times)", Fw(7, 1, s.Asp)) : std::string(), "=", Fw(10, 0, z.num),
            "N$", kSheetLine);
     WR(9, R"(\indent 分母$=)", Fw(5, 3, a1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(5, width),
-       z.pYield ? std::string() : rec("+", Fw(10, 0, z.Dp), "/", Fw(6, 1, z.kp)),
-       z.sYield ? std::string() : rec("+", Fw(10, 0, z.Ds), "/", Fw(6, 1, z.ks)), "=", Fw(9, 1, z.den),
+       z.pYield ? std::string() : rec("+", Fw(10, 0, z.Dp), "/", Fw(7, 2, z.kp)),
+       z.sYield ? std::string() : rec("+", Fw(10, 0, z.Ds), "/", Fw(7, 2, z.ks)), "=", Fw(9, 1, z.den),
        R"(N/mm$\\[9pt])");
     WR(9, R"(\indent$x=\frac{)", Fw(10, 0, z.num), "}{", Fw(9, 1, z.den), "}=", Fw(7, 1, z.x), R"(mm$\\[9pt])");
     WR(8, " x=(Ap×σp0", z.pYield ? "+Dp" : "+Dp×β1×h0p/kp", z.sYield ? "+Ds" : "+Ds×β1×h0s/ks",
@@ -199,10 +201,10 @@ bool overReinforced(const Steel& s, REAL sp0, REAL a1, REAL fc, int32_t b, int32
     const std::string spValue = z.pYield ? rec("f_{py}=", Fw(5, 0, s.fpy))
                                          : rec(Fw(6, 1, sp0), "+(", Fw(5, 0, s.fpy), "-", Fw(6, 1, sp0),
                                                R"()\times\frac{)", Fw(6, 1, bp), "-", Fw(6, 1, z.x), "}{",
-                                               Fw(6, 1, z.kp), "}=", Fw(7, 1, z.sp));
+                                               Fw(7, 2, z.kp), "}=", Fw(7, 1, z.sp));
     const std::string ssValue = z.sYield ? rec("f_y=", Fw(5, 0, s.fy))
                                          : rec(Fw(5, 0, s.fy), R"(\times\frac{)", Fw(6, 1, bs), "-", Fw(6, 1, z.x),
-                                               "}{", Fw(6, 1, z.ks), "}=", Fw(7, 1, z.ss));
+                                               "}{", Fw(7, 2, z.ks), "}=", Fw(7, 1, z.ss));
     WR(9, R"($\sigma_p=)", spValue, R"(N/mm^2,\ \sigma_s=)", ssValue, R"(N/mm^2$\\[9pt])");
     WR(8, " σp=", Fw(7, 1, z.sp), "MPa; σs=", Fw(7, 1, z.ss), "MPa");
     // The resultant of the forces the steel carries: the lever arms of the
