@@ -30,17 +30,6 @@ std::string firstMomentSizes(const DuctedSection& s, int32_t hb) {
                Iw(4, s.hf), R"(\times)", Iw(4, s.hf / 2));
 }
 
-// One edge's stress at tensioning, substituted on the sheet: `prestress`
-// and `load` are the signs the formula gives the two moment terms there.
-void tensioningEdgeLines(const char* edge, const char* formula, char prestress, char load, const EdgeStress& e,
-                         REAL Npt, const Losses& L, const SectionProperties& p, REAL Mg, REAL yn, REAL y0) {
-    WR(9, edge, R"(\ $\sigma=)", formula, R"($\\[9pt])");
-    WR(9, R"($=\frac{)", Fw(9, 0, Npt), "}{", Fw(9, 0, p.An), "}", std::string(1, prestress), R"(\frac{)",
-       Fw(9, 0, Npt), R"(\times)", bracketedFactor(L.epnI), "}{", texScaled(p.In), R"(}\times)", Fw(7, 1, yn),
-       std::string(1, load), R"(\frac{)", Fw(7, 1, Mg), R"(\times10^6}{)", texScaled(p.I0), R"(}\times)",
-       Fw(7, 1, y0), "=", Fw(6, 2, e.sigma), R"(N/mm^2$\\[9pt])");
-}
-
 // Section 4: the concrete at both edges of the mid-span section when the
 // tendons are tensioned, the jack's force before lock-off on the net section
 // and the self-weight moment on the transformed one (GB50010-2010 10.1.11),
@@ -76,10 +65,9 @@ bool tensioningStage(int32_t grade, const SectionProperties& p, const Losses& L,
        "=", Fw(12, 0, Npt), "N(千斤顶持荷锚固前,σl1尚未发生)");
     WR(8, " 自重g=25×A=25×", Fw(7, 4, area / 1.0e6), "=", Fw(6, 2, g), "kN/m; Mg=g×l0^2/8=", Fw(9, 1, Mg), "kN·m");
     WR(9, R"(跨中截面边缘混凝土法向应力（压应力为正）：\\[5pt])");
-    tensioningEdgeLines("下边缘", R"(\frac{N_{pt}}{A_n}+\frac{N_{pt}e_{pnI}}{I_n}y_n-\frac{M_g}{I_0}y_0)", '+', '-',
-                        c.bottom, Npt, L, p, Mg, p.yn, p.y0);
-    tensioningEdgeLines("上边缘", R"(\frac{N_{pt}}{A_n}-\frac{N_{pt}e_{pnI}}{I_n}y^’_n+\frac{M_g}{I_0}y^’_0)", '-', '+',
-                        c.top, Npt, L, p, Mg, p.ynp, p.y0p);
+    const StageSymbols symbols{"N_{pt}", "e_{pnI}", "A_n", "I_n", "y_n", "y^’_n", "I_0", "y_0", "y^’_0"};
+    stageEdgeLine("下边缘", true, c.bottom, Npt, L.epnI, net, transformed, Mg * 1.0e6, symbols);
+    stageEdgeLine("上边缘", false, c.top, Npt, L.epnI, net, transformed, Mg * 1.0e6, symbols);
     gradeStrengthsAtTensioning(grade, fck, ftk);
     tensioningStageLines(c);
     // GB50010-2010 10.1.12: a zone in tension at tensioning should hold 0.15 %

@@ -170,8 +170,12 @@ TEST_F(Zun103, HandChecked) {
     EXPECT_TRUE(hasLine(tex, R"(截面面积$A=b^’_fh^’_f+bh_b+b_fh_f= 0.2380m^2$，构件自重（钢筋混凝土重度$25kN/m^3$）$g=25A=25\times 0.2380=  5.95kN/m$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"(自重引起跨中弯矩$M_g=\frac{1}{8}gl_0^2=\frac{1}{8}\times  5.95\times  12.00^2=    107.1kN\bullet m$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($N_{pt}=(\sigma_{con}-\sigma_{l2})A_p=(1395.0-100.16)\times 1400.0=    1812775.N$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"($=\frac{ 1812775.}{  237887.}+\frac{ 1812775.\times  331.3}{1.7310\times10^{10}}\times  431.3-\frac{  107.1\times10^6}{1.8200\times10^{10}}\times  420.0= 20.11N/mm^2$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"($=\frac{ 1812775.}{  237887.}-\frac{ 1812775.\times  331.3}{1.7310\times10^{10}}\times  368.7+\frac{  107.1\times10^6}{1.8200\times10^{10}}\times  380.0= -2.94N/mm^2$\\[9pt])"));
+    // each edge by the lines every prestressed check writes, e_pnI and M_g
+    // to two places: 7.6203 + 14.964 - 2.4715 = 20.11, 7.6203 - 12.792 +
+    // 2.2361 = -2.94
+    EXPECT_TRUE(hasLine(tex, R"(下边缘：$\sigma=\frac{N_{pt}}{A_n}+\frac{N_{pt}e_{pnI}}{I_n}y_n-\frac{M_g}{I_0}y_0$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(\indent$=\frac{    1812775.}{  237887.}+\frac{    1812775.\times  331.30}{1.7310\times10^{10}}\times 431.3-\frac{ 107.10\times10^6}{1.8200\times10^{10}}\times 420.0= 20.11N/mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(\indent$=\frac{    1812775.}{  237887.}-\frac{    1812775.\times  331.30}{1.7310\times10^{10}}\times 368.7+\frac{ 107.10\times10^6}{1.8200\times10^{10}}\times 380.0= -2.94N/mm^2$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"(上边缘受拉：$\sigma_{ct}=  2.94N/mm^2>f^’_{tk}=2.39N/mm^2$，不满足混凝土拉应力要求\\[9pt])"));
     // the whole g_k's moment is no longer worked out: it enters nothing
     for (const auto& l : tex) EXPECT_EQ(l.rfind("恒载引起跨中弯矩", 0), std::string::npos) << l;
