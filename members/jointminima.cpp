@@ -7,6 +7,7 @@
 
 #include "basis/materials.h"
 #include "members/jointshare.h"
+#include "report/faileditems.h"
 #include "report/finish.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -163,17 +164,14 @@ void jointEtaLines(const JointEta& e, const JointEtaSight& sight, Intensity k, i
         return;
     }
     if (e.used < e.given) {
-        std::string brief, sheet;
-        const auto add = [&](const char* b, const char* s) {
-            brief += brief.empty() ? b : rec("、", b);
-            sheet += sheet.empty() ? s : rec("、", s);
-        };
-        if (!sight.concentric) add("梁柱中心线偏心", "梁柱中心线偏心");
-        if (!sight.wideBeams) add(sight.narrowText, rec("$", sight.narrowSheet, "$").c_str());
-        if (!sight.bothSides) add("节点仅一侧有梁", "节点仅一侧有梁");
-        WR(8, " ", brief, "，不满足规范11.6.3取ηj>1的条件，应取ηj=1.00(输入", Fw(4, 2, e.given), ")");
-        WR(9, sheet, R"(，不满足规范11.6.3取$\eta_j>1$的条件，应取$\eta_j=1.00$(输入)", Fw(4, 2, e.given),
-           R"()\\[9pt])");
+        // the conditions of eta_j > 1 the joint does not meet
+        FailedItems unmet;
+        unmet.add(!sight.concentric, "梁柱中心线偏心");
+        unmet.add(!sight.wideBeams, sight.narrowText, rec("$", sight.narrowSheet, "$"));
+        unmet.add(!sight.bothSides, "节点仅一侧有梁");
+        WR(8, " ", unmet.joined(false), "，不满足规范11.6.3取ηj>1的条件，应取ηj=1.00(输入", Fw(4, 2, e.given), ")");
+        WR(9, unmet.joined(true), R"(，不满足规范11.6.3取$\eta_j>1$的条件，应取$\eta_j=1.00$(输入)",
+           Fw(4, 2, e.given), R"()\\[9pt])");
         return;
     }
     if (!(e.used > 1.0f)) return;

@@ -12,17 +12,21 @@
 #include "toolkit/toolkit.h"
 
 namespace woj {
+
+bool topFlangeNarrowerThanWeb(int32_t IB, int32_t IBB, int32_t IHFA) { return IBB > 0 && IHFA > 0 && IBB < IB; }
+
 namespace {
 
 constexpr const char* kFormat =
     "(16(I6,','),I6/2(F9.2,','),I8,',',2(F9.2,','),F7.4,',',F7.2,',',F9.0,',',2(F7.3,','),F8.4,"
     "4(',',F10.2))";
 
-// The section with both flanges; a flange narrower than the web is drawn as
-// none, and a duct that does not fit leaves the preview empty.
+// The section with both flanges; a top flange narrower than the web, and a
+// duct that does not fit, leave the preview empty.
 void drawPreview(int32_t IB, int32_t IH, int32_t IBF, int32_t IHF, int32_t IBB, int32_t IHFA, int32_t IAP,
                  int32_t IDG, int32_t JZS) {
-    drawBeamSection(IB, IH, IBF, IHF, IBB, IHFA, curvedDuctFits(IB, IH, IAP, IDG, JZS));
+    drawBeamSection(IB, IH, IBF, IHF, IBB, IHFA,
+                    curvedDuctFits(IB, IH, IAP, IDG, JZS) && !topFlangeNarrowerThanWeb(IB, IBB, IHFA));
 }
 
 // The fields not named here keep the dialog resource's texts. No flanges:
@@ -111,6 +115,8 @@ void GPDPC6(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
         integerInput("IHF", IHF, 1093, 4).then([&] {
             checkFlange(IBB, IHFA, "b'f与h'f应同为0或同＞0！", IERR);
             checkFlange(IBF, IHF, "bf与hf应同为0或同＞0！", IERR);
+            checkInput(topFlangeNarrowerThanWeb(IB, IBB, IHFA), "受压翼缘宽度b'f不能小于腹板宽度b（无受压翼缘时b'f与h'f同为0）！",
+                       IERR);
             // Flanges as deep as the section leave the web a height of zero
             // or less (it was worked as "200×-100" with four passing checks).
             checkInput(IH >= 50 && (IBB > 0 ? IHFA : 0) + (IBF > 0 ? IHF : 0) >= IH, "翼缘厚度h'f+hf须小于截面高度h！",

@@ -93,8 +93,9 @@ REAL aboutCompressionBars(const Steel& s, const char* sheet, const char* brief) 
 }
 
 // x > xi_b h0: the section is over-reinforced. The tension steel does not
-// reach its strength; its stresses follow GB50010-2010 6.2.8 and x the
-// balance of forces with them, so that more steel or a better concrete never
+// all reach its strength; its stresses follow GB50010-2010 6.2.8, each layer
+// by its own xi_b (the bars' 6.2.7-1, not the tendons'), and x the balance
+// of forces with them, so that more steel or a better concrete never
 // gives less capacity (x cut to xi_b h0, with h0 at the resultant of the
 // design forces, lost capacity to every added tendon). Both reports say so
 // and show each step. Returns false, with Mu 0, where the balance needs the
@@ -105,16 +106,19 @@ bool overReinforced(const Steel& s, REAL sp0, REAL a1, REAL fc, int32_t b, int32
     const REAL xbh0 = bd.xib * h0;
     const REAL h0p = s.h - s.ap, h0s = s.h - s.as;
     const REAL bp = bd.beta1 * h0p, bs = bd.beta1 * h0s;
+    // Each layer by its own xi_b (6.2.7-2 for the tendons, 6.2.7-1 for the
+    // bars) at its own depth.
+    const REAL xbp = bd.xibp * h0p, xbs = bd.xibs * h0s;
     WR(9, R"($x>\xi_bh_0=)", Fw(5, 3, bd.xib), R"(\times)", Fw(6, 1, h0), "=", Fw(6, 1, xbh0),
        R"(mm$,\ 截面超筋,\ 受拉钢筋达不到其强度设计值\\[9pt])");
     WR(8, " x>ξb×h0=", Fw(5, 3, bd.xib), "×", Fw(6, 1, h0), "=", Fw(6, 1, xbh0),
        "mm,截面超筋,受拉钢筋达不到其强度设计值");
-    WR(9, R"(按照《混凝土结构设计规范》式(6.2.8-4)、(6.2.8-3),\ 各层钢筋在$x=\xi_bh_0$时达到强度设计值,)",
-       R"(\ 在$x=\beta_1h_{0i}$时降为$\sigma_{p0}$(普通钢筋为零)\\[9pt])");
-    WR(8, " 按照《混凝土结构设计规范》式(6.2.8-4)、(6.2.8-3),钢筋应力在x=ξb×h0时为强度设计值,x=β1×h0i时为σp0(普通钢筋为零)");
+    WR(9, R"(按照《混凝土结构设计规范》式(6.2.8-4)、(6.2.8-3),\ 各层钢筋在$x\leq\xi_{bi}h_{0i}$时取强度设计值)",
+       R"((各取其$\xi_b$),\ 在$x=\beta_1h_{0i}$时降为$\sigma_{p0}$(普通钢筋为零)\\[9pt])");
+    WR(8, " 按照《混凝土结构设计规范》式(6.2.8-4)、(6.2.8-3),钢筋应力在x≤ξbi×h0i时取强度设计值(各取其ξb),x=β1×h0i时为σp0(普通钢筋为零)");
 
     const ZoneInputs in{a1 * fc, double(b), double(bf), hf, s.fyb * s.Asp, s.Ap, s.fpy, sp0, h0p,
-                        s.As, s.fy, h0s, bd.beta1, xbh0};
+                        s.As, s.fy, h0s, bd.beta1, xbp, xbs};
     const OverReinforcedZone z = overReinforcedZone(in);
     const int32_t width = z.inFlange ? bf : b;
     const char* w = z.inFlange ? "b^’_f" : "b";
@@ -123,36 +127,59 @@ bool overReinforced(const Steel& s, REAL sp0, REAL a1, REAL fc, int32_t b, int32
 
     WR(9, "$h_{0p}=h-a_p=", Iw(4, s.h), "-", Fw(5, 1, s.ap), "=", Fw(6, 1, h0p), R"(mm,\ h_{0s}=h-a_s=)",
        Iw(4, s.h), "-", Fw(5, 1, s.as), "=", Fw(6, 1, h0s), R"(mm$\\[9pt])");
-    WR(9, R"($k_p=\beta_1h_{0p}-\xi_bh_0=)", Fw(4, 2, bd.beta1), R"(\times)", Fw(6, 1, h0p), "-", Fw(6, 1, xbh0),
-       "=", Fw(6, 1, z.kp), R"(mm,\ k_s=\beta_1h_{0s}-\xi_bh_0=)", Fw(4, 2, bd.beta1), R"(\times)", Fw(6, 1, h0s),
-       "-", Fw(6, 1, xbh0), "=", Fw(6, 1, z.ks), R"(mm$\\[9pt])");
-    WR(8, " h0p=h-ap=", Fw(6, 1, h0p), "; h0s=h-as=", Fw(6, 1, h0s), "; kp=β1×h0p-ξb×h0=", Fw(6, 1, z.kp),
-       "; ks=β1×h0s-ξb×h0=", Fw(6, 1, z.ks), "mm");
-    WR(9, R"($\sigma_p=\sigma_{p0}+(f_{py}-\sigma_{p0})\frac{\beta_1h_{0p}-x}{k_p},\ )",
-       R"(\sigma_s=f_y\frac{\beta_1h_{0s}-x}{k_s}$\\[9pt])");
-    WR(8, " σp=σp0+(Fpy-σp0)(β1×h0p-x)/kp; σs=Fy(β1×h0s-x)/ks");
+    // xi_b to five places and k to two, so that the line and the fractions
+    // below redo to what they print.
+    WR(9, R"($k_p=\beta_1h_{0p}-\xi_{bp}h_{0p}=)", Fw(4, 2, bd.beta1), R"(\times)", Fw(6, 1, h0p), "-",
+       Fw(7, 5, bd.xibp), R"(\times)", Fw(6, 1, h0p), "=", Fw(7, 2, z.kp),
+       R"(mm,\ k_s=\beta_1h_{0s}-\xi_{bs}h_{0s}=)", Fw(4, 2, bd.beta1), R"(\times)", Fw(6, 1, h0s), "-",
+       Fw(7, 5, bd.xibs), R"(\times)", Fw(6, 1, h0s), "=", Fw(7, 2, z.ks), R"(mm$\\[9pt])");
+    WR(8, " h0p=h-ap=", Fw(6, 1, h0p), "; h0s=h-as=", Fw(6, 1, h0s), "; kp=β1×h0p-ξbp×h0p=", Fw(6, 1, z.kp),
+       "; ks=β1×h0s-ξbs×h0s=", Fw(6, 1, z.ks), "mm");
+    WR(9, R"($\sigma_p=\sigma_{p0}+(f_{py}-\sigma_{p0})\frac{\beta_1h_{0p}-x}{k_p}\leq f_{py},\ )",
+       R"(\sigma_s=f_y\frac{\beta_1h_{0s}-x}{k_s}\leq f_y$\\[9pt])");
+    WR(8, " σp=σp0+(Fpy-σp0)(β1×h0p-x)/kp≤Fpy; σs=Fy(β1×h0s-x)/ks≤Fy");
     const auto outside = [&] {
         WR(9, R"(受压区高度超出$\beta_1h_{0i}$,\ 受拉钢筋已转为受压,\ 超出本计算的适用范围,\ 不能确定受弯承载力\\[9pt])");
         WR(8, " 受压区高度超出β1×h0i,受拉钢筋已转为受压,超出本计算的适用范围,不能确定受弯承载力");
         mu = 0.0f;
         return false;
     };
-    // A layer at or above beta_1 h0i = xi_b h0 cannot reach its strength
+    // A layer at or above beta_1 h0i = xi_bi h0i cannot reach its strength
     // where the section is taken to.
     if ((s.Ap > 0.0f && !(z.kp > 0.0f)) || (s.As > 0.0f && !(z.ks > 0.0f))) return outside();
     WR(9, R"($D_p=A_p(f_{py}-\sigma_{p0})=)", Fw(7, 1, s.Ap), R"(\times()", Fw(5, 0, s.fpy), "-", Fw(6, 1, sp0),
        ")=", Fw(10, 0, z.Dp), R"(N,\ D_s=A_sf_y=)", Fw(7, 1, s.As), R"(\times)", Fw(5, 0, s.fy), "=",
        Fw(10, 0, z.Ds), R"(N$\\[9pt])");
     WR(8, " Dp=Ap(Fpy-σp0)=", Fw(10, 0, z.Dp), "N; Ds=As×Fy=", Fw(10, 0, z.Ds), "N");
+    // A layer held at its strength puts its whole force D_i in the
+    // numerator and nothing in the denominator.
+    if (z.pYield || z.sYield) {
+        const std::string held = rec(z.pYield ? rec(R"($x\leq\xi_{bp}h_{0p}=)", Fw(6, 1, xbp), R"(mm$,\ 取$\sigma_p=f_{py}$)")
+                                              : std::string(),
+                                     z.pYield && z.sYield ? R"(;\ )" : "",
+                                     z.sYield ? rec(R"($x\leq\xi_{bs}h_{0s}=)", Fw(6, 1, xbs), R"(mm$,\ 取$\sigma_s=f_y$)")
+                                              : std::string());
+        WR(9, held, R"(\\[9pt])");
+        WR(8, " ", z.pYield ? rec("x≤ξbp×h0p=", Fw(6, 1, xbp), "mm,取σp=Fpy") : std::string(),
+           z.pYield && z.sYield ? "; " : "",
+           z.sYield ? rec("x≤ξbs×h0s=", Fw(6, 1, xbs), "mm,取σs=Fy") : std::string());
+    }
+    const char* pNum = z.pYield ? "+D_p" : R"(+D_p\beta_1h_{0p}/k_p)";
+    const char* sNum = z.sYield ? "+D_s" : R"(+D_s\beta_1h_{0s}/k_s)";
+    const char* pDen = z.pYield ? "" : "+D_p/k_p";
+    const char* sDen = z.sYield ? "" : "+D_s/k_s";
     WR(9, R"(由$\alpha_1f_c)", w, "x", flange ? R"(+\alpha_1f_c(b^’_f-b)h^’_f)" : "", bars ? R"(+f^’_yA^’_s)" : "",
        R"(=\sigma_pA_p+\sigma_sA_s$解得\\[9pt])");
-    WR(9, R"($x=\frac{A_p\sigma_{p0}+D_p\beta_1h_{0p}/k_p+D_s\beta_1h_{0s}/k_s)",
+    WR(9, R"($x=\frac{A_p\sigma_{p0})", pNum, sNum,
        flange ? R"(-\alpha_1f_c(b^’_f-b)h^’_f)" : "", bars ? R"(-f^’_yA^’_s)" : "", R"(}{\alpha_1f_c)", w,
-       R"(+D_p/k_p+D_s/k_s}$\\[9pt])");
+       pDen, sDen, R"(}$\\[9pt])");
     // The numerator and the denominator substituted on lines of their own:
     // one fraction of them all is wider than the sheet.
-    WR(9, R"(\indent 其中分子$=)", Fw(7, 1, s.Ap), R"(\times)", Fw(6, 1, sp0), "+", Fw(10, 0, z.Dp), R"(\times)",
-       Fw(6, 1, bp), "/", Fw(6, 1, z.kp), "+", Fw(10, 0, z.Ds), R"(\times)", Fw(6, 1, bs), "/", Fw(6, 1, z.ks),
+    const std::string pNumValue = z.pYield ? rec("+", Fw(10, 0, z.Dp))
+                                           : rec("+", Fw(10, 0, z.Dp), R"(\times)", Fw(6, 1, bp), "/", Fw(7, 2, z.kp));
+    const std::string sNumValue = z.sYield ? rec("+", Fw(10, 0, z.Ds))
+                                           : rec("+", Fw(10, 0, z.Ds), R"(\times)", Fw(6, 1, bs), "/", Fw(7, 2, z.ks));
+    WR(9, R"(\indent 其中分子$=)", Fw(7, 1, s.Ap), R"(\times)", Fw(6, 1, sp0), pNumValue, sNumValue,
        flange || bars ? "$" : rec("=", Fw(10, 0, z.num), "N$"), kSheetLine);
     if (flange || bars)
         WR(9, R"(\indent\ \ \ \ \ \ \ \ \ \ $)",
@@ -161,18 +188,24 @@ bool overReinforced(const Steel& s, REAL sp0, REAL a1, REAL fc, int32_t b, int32
                   : std::string(),
            bars ? rec("-", Fw(5, 0, s.fyb), R"(\times)", Fw(7, 1, s.Asp)) : std::string(), "=", Fw(10, 0, z.num),
            "N$", kSheetLine);
-    WR(9, R"(\indent 分母$=)", Fw(5, 3, a1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(5, width), "+",
-       Fw(10, 0, z.Dp), "/", Fw(6, 1, z.kp), "+", Fw(10, 0, z.Ds), "/", Fw(6, 1, z.ks), "=", Fw(9, 1, z.den),
+    WR(9, R"(\indent 分母$=)", Fw(5, 3, a1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(5, width),
+       z.pYield ? std::string() : rec("+", Fw(10, 0, z.Dp), "/", Fw(7, 2, z.kp)),
+       z.sYield ? std::string() : rec("+", Fw(10, 0, z.Ds), "/", Fw(7, 2, z.ks)), "=", Fw(9, 1, z.den),
        R"(N/mm$\\[9pt])");
     WR(9, R"(\indent$x=\frac{)", Fw(10, 0, z.num), "}{", Fw(9, 1, z.den), "}=", Fw(7, 1, z.x), R"(mm$\\[9pt])");
-    WR(8, " x=(Ap×σp0+Dp×β1×h0p/kp+Ds×β1×h0s/ks", flange ? R"x(-α1×Fc(b"f-b)h"f)x" : "",
-       bars ? R"x(-F"y×A"s)x" : "", ")/(α1×Fc×", wb, "+Dp/kp+Ds/ks)=", Fw(7, 1, z.x), "mm");
+    WR(8, " x=(Ap×σp0", z.pYield ? "+Dp" : "+Dp×β1×h0p/kp", z.sYield ? "+Ds" : "+Ds×β1×h0s/ks",
+       flange ? R"x(-α1×Fc(b"f-b)h"f)x" : "", bars ? R"x(-F"y×A"s)x" : "", ")/(α1×Fc×", wb,
+       z.pYield ? "" : "+Dp/kp", z.sYield ? "" : "+Ds/ks", ")=", Fw(7, 1, z.x), "mm");
     if (!z.found) return outside();
 
-    WR(9, R"($\sigma_p=)", Fw(6, 1, sp0), "+(", Fw(5, 0, s.fpy), "-", Fw(6, 1, sp0), R"()\times\frac{)",
-       Fw(6, 1, bp), "-", Fw(6, 1, z.x), "}{", Fw(6, 1, z.kp), "}=", Fw(7, 1, z.sp), R"(N/mm^2,\ \sigma_s=)",
-       Fw(5, 0, s.fy), R"(\times\frac{)", Fw(6, 1, bs), "-", Fw(6, 1, z.x), "}{", Fw(6, 1, z.ks), "}=",
-       Fw(7, 1, z.ss), R"(N/mm^2$\\[9pt])");
+    const std::string spValue = z.pYield ? rec("f_{py}=", Fw(5, 0, s.fpy))
+                                         : rec(Fw(6, 1, sp0), "+(", Fw(5, 0, s.fpy), "-", Fw(6, 1, sp0),
+                                               R"()\times\frac{)", Fw(6, 1, bp), "-", Fw(6, 1, z.x), "}{",
+                                               Fw(7, 2, z.kp), "}=", Fw(7, 1, z.sp));
+    const std::string ssValue = z.sYield ? rec("f_y=", Fw(5, 0, s.fy))
+                                         : rec(Fw(5, 0, s.fy), R"(\times\frac{)", Fw(6, 1, bs), "-", Fw(6, 1, z.x),
+                                               "}{", Fw(7, 2, z.ks), "}=", Fw(7, 1, z.ss));
+    WR(9, R"($\sigma_p=)", spValue, R"(N/mm^2,\ \sigma_s=)", ssValue, R"(N/mm^2$\\[9pt])");
     WR(8, " σp=", Fw(7, 1, z.sp), "MPa; σs=", Fw(7, 1, z.ss), "MPa");
     // The resultant of the forces the steel carries: the lever arms of the
     // concrete and of A'_s are taken to it.

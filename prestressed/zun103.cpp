@@ -8,6 +8,7 @@
 #include "prestressed/rbmmu0.h"
 #include "prestressed/zunpc0.h"
 #include "prestressed/zunpc4.h"
+#include "report/faileditems.h"
 #include "report/finish.h"
 #include "report/report.h"
 #include "report/scalednumber.h"
@@ -29,23 +30,6 @@ std::string firstMomentSizes(const DuctedSection& s, int32_t hb) {
                Iw(4, s.hf), R"(\times)", Iw(4, s.hf / 2));
 }
 
-// GB50010-2010 10.1.11: at tensioning the member carries its own weight,
-// 25 kN/m3 of reinforced concrete on the section's outline; the rest of g_k
-// comes later (the whole g_k relieved the edges: a 300 x 800 beam passed
-// with 16.48 <= 25.92 where its own weight leaves 26.29).
-constexpr double kReinforcedConcreteWeight = 25.0;   // kN/m3
-
-// One edge's stress at tensioning, substituted on the sheet: `prestress`
-// and `load` are the signs the formula gives the two moment terms there.
-void tensioningEdgeLines(const char* edge, const char* formula, char prestress, char load, const EdgeStress& e,
-                         REAL Npt, const Losses& L, const SectionProperties& p, REAL Mg, REAL yn, REAL y0) {
-    WR(9, edge, R"(\ $\sigma=)", formula, R"($\\[9pt])");
-    WR(9, R"($=\frac{)", Fw(9, 0, Npt), "}{", Fw(9, 0, p.An), "}", std::string(1, prestress), R"(\frac{)",
-       Fw(9, 0, Npt), R"(\times)", bracketedFactor(L.epnI), "}{", texScaled(p.In), R"(}\times)", Fw(7, 1, yn),
-       std::string(1, load), R"(\frac{)", Fw(7, 1, Mg), R"(\times10^6}{)", texScaled(p.I0), R"(}\times)",
-       Fw(7, 1, y0), "=", Fw(6, 2, e.sigma), R"(N/mm^2$\\[9pt])");
-}
-
 // Section 4: the concrete at both edges of the mid-span section when the
 // tendons are tensioned, the jack's force before lock-off on the net section
 // and the self-weight moment on the transformed one (GB50010-2010 10.1.11),
@@ -54,9 +38,13 @@ void tensioningEdgeLines(const char* edge, const char* formula, char prestress, 
 // edges hold.
 bool tensioningStage(int32_t grade, const SectionProperties& p, const Losses& L, REAL Ap, REAL l0, REAL fck,
                      REAL ftk, const DuctedSection& s, REAL Apb) {
+    // At tensioning the member carries its own weight (selfWeightMoment, at
+    // kMemberUnitWeight on the section's outline); the rest of g_k comes
+    // later (the whole g_k relieved the edges: a 300 x 800 beam passed with
+    // 16.48 <= 25.92 where its own weight leaves 26.29).
     const double area = p.top + p.web + p.bottom;
-    const REAL g = kReinforcedConcreteWeight * area / 1.0e6;
-    const REAL Mg = g * l0 * l0 / 8.0f;
+    const SelfWeightMoment w = selfWeightMoment(area, l0);
+    const REAL g = w.g, Mg = w.M;
     const REAL Npt = forceBeforeLockOff(L.scon, L.sl2, Ap);
     const SectionEdges net{p.An, p.In, p.yn, p.ynp};
     const SectionEdges transformed{p.A0, p.I0, p.y0, p.y0p};
@@ -77,10 +65,9 @@ bool tensioningStage(int32_t grade, const SectionProperties& p, const Losses& L,
        "=", Fw(12, 0, Npt), "N(千斤顶持荷锚固前,σl1尚未发生)");
     WR(8, " 自重g=25×A=25×", Fw(7, 4, area / 1.0e6), "=", Fw(6, 2, g), "kN/m; Mg=g×l0^2/8=", Fw(9, 1, Mg), "kN·m");
     WR(9, R"(跨中截面边缘混凝土法向应力（压应力为正）：\\[5pt])");
-    tensioningEdgeLines("下边缘", R"(\frac{N_{pt}}{A_n}+\frac{N_{pt}e_{pnI}}{I_n}y_n-\frac{M_g}{I_0}y_0)", '+', '-',
-                        c.bottom, Npt, L, p, Mg, p.yn, p.y0);
-    tensioningEdgeLines("上边缘", R"(\frac{N_{pt}}{A_n}-\frac{N_{pt}e_{pnI}}{I_n}y^’_n+\frac{M_g}{I_0}y^’_0)", '-', '+',
-                        c.top, Npt, L, p, Mg, p.ynp, p.y0p);
+    const StageSymbols symbols{"N_{pt}", "e_{pnI}", "A_n", "I_n", "y_n", "y^’_n", "I_0", "y_0", "y^’_0"};
+    stageEdgeLine("下边缘", true, c.bottom, Npt, L.epnI, net, transformed, Mg * 1.0e6, symbols);
+    stageEdgeLine("上边缘", false, c.top, Npt, L.epnI, net, transformed, Mg * 1.0e6, symbols);
     gradeStrengthsAtTensioning(grade, fck, ftk);
     tensioningStageLines(c);
     // GB50010-2010 10.1.12: a zone in tension at tensioning should hold 0.15 %
@@ -596,34 +583,20 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     // deflection check, "变形", that is not worked here), and of them every
     // one that failed; the brief report and the sheet end on it. Crack
     // resistance is of the normal section at grade 二; σpcI is 10.2.5's
-    // sigma_pcI <= 0.5 f'_cu.
-    std::string failed, failedTex;
-    const auto add = [&](bool f, const char* item, const char* tex) {
-        if (!f) return;
-        if (!failed.empty()) {
-            failed += "、";
-            failedTex += "、";
-        }
-        failed += item;
-        failedTex += tex;
-    };
+    // sigma_pcI <= 0.5 f'_cu; the only stage of construction worked is that
+    // of tensioning under the member's own weight, and the line names it (it
+    // said "施工阶段").
     const char* const spcItem = "σpcI≤0.5F\"cu";
     const char* const spcTex = R"($\sigma_{pcI}\leq 0.5f^’_{cu}$)";
-    add(capacityFailed, "承载力", "承载力");
-    add(mcrFailed, "Mu≥Mcr", R"($M_u\geq M_{cr}$)");
-    add(crackFailed, "正截面抗裂(二级)", "正截面抗裂(二级)");
-    add(stageFailed, "施工阶段", "施工阶段");
-    add(spcFailed, spcItem, spcTex);
-    const std::string result = failed.empty()
-                                   ? rec("满足承载力、Mu≥Mcr、正截面抗裂(二级)、施工阶段和", spcItem, "要求", over)
-                                   : rec("不满足要求：", failed, over);
-    const std::string resultTex =
-        failed.empty() ? rec(R"(满足承载力、$M_u\geq M_{cr}$、正截面抗裂(二级)、施工阶段和)", spcTex, "要求", overTex)
-                       : rec("不满足要求：", failedTex, overTex);
-    WR(8, " ", result);
-    WR(9, R"(\indent\heiti【结论】\songti)", resultTex, R"(\\[9pt])");
-    showResult(result);
-    closeReports();
+    FailedItems failed;
+    failed.add(capacityFailed, "承载力");
+    failed.add(mcrFailed, "Mu≥Mcr", R"($M_u\geq M_{cr}$)");
+    failed.add(crackFailed, "正截面抗裂(二级)");
+    failed.add(stageFailed, "张拉阶段");
+    failed.add(spcFailed, spcItem, spcTex);
+    concludeRun(failed.verdict(false, rec("满足承载力、Mu≥Mcr、正截面抗裂(二级)、张拉阶段和", spcItem, "要求"), over),
+                failed.verdict(true, rec(R"(满足承载力、$M_u\geq M_{cr}$、正截面抗裂(二级)、张拉阶段和)", spcTex, "要求"),
+                               overTex));
 }
 
 }  // namespace woj

@@ -6,6 +6,7 @@
 #include "basis/prestressing.h"
 #include "prestressed/pccrack.h"
 #include "prestressed/zunpc0.h"
+#include "report/faileditems.h"
 #include "report/finish.h"
 #include "report/report.h"
 #include "report/scalednumber.h"
@@ -17,6 +18,12 @@
 namespace woj {
 namespace {
 
+// sigma_con = psi f_ptk with psi as typed is printed to two places wherever
+// it is substituted, so that each line redoes to what it prints (as a whole
+// number, 0.72 x 1860 = 1339.2 showed as 1339. and sigma_l4 redid to 38.80
+// for 38.84).
+constexpr int kSconDecimals = 2;
+
 const char* const kOrdinaryRelaxation = R"(消除应力钢丝、钢绞线采用：普通松驰\\[9pt])";
 const char* const kLowRelaxation = R"(消除应力钢丝、钢绞线采用：低松驰\\[9pt])";
 
@@ -27,19 +34,19 @@ REAL relaxationLoss(REAL fptk, int32_t KSC, REAL scon) {
     if (fptk > 1300.0f) {
         if (KSC != 1) {
             WR(9, kOrdinaryRelaxation);
-            return wireRelaxation("0.4", "0.5", 0.4f, 0.5f, scon, fptk);
+            return wireRelaxation("0.4", "0.5", 0.4f, 0.5f, scon, fptk, kSconDecimals);
         }
         WR(9, kLowRelaxation);
         // The bound is a REAL like sigma_con: psi_con = 0.70 sits on it, not
         // a rounding error above it.
         const REAL bound = 0.7f * fptk;
-        if (scon <= bound) return wireRelaxation("0.125", "0.5", 0.125f, 0.5f, scon, fptk);
-        return wireRelaxation("0.2", "0.575", 0.2f, 0.575f, scon, fptk);
+        if (scon <= bound) return wireRelaxation("0.125", "0.5", 0.125f, 0.5f, scon, fptk, kSconDecimals);
+        return wireRelaxation("0.2", "0.575", 0.2f, 0.575f, scon, fptk, kSconDecimals);
     }
     const bool threaded = (fptk - 1230.0f <= 10.0f && fptk - 1230.0f >= -10.0f) ||
                           (fptk - 980.0f <= 10.0f && fptk - 980.0f >= -10.0f) ||
                           (fptk - 1080.0f <= 10.0f && fptk - 1080.0f >= -10.0f);
-    return fixedRelaxation(threaded, scon);
+    return fixedRelaxation(threaded, scon, kSconDecimals);
 }
 
 // The net section the post-tensioned prestress acts on (GB50010-2010
@@ -88,34 +95,51 @@ void netSectionLines(const NetSection& n, double b, double h, REAL Ap, REAL ap, 
 // (sigma_l1 + sigma_l2, Table 10.2.7) acts on the net section and may be
 // the larger (300 x 700, A_p 3300: 19.25 on the gross section, 20.11 on the
 // net one, against 20, which passed unsaid). Both are held to the limit;
-// true when either exceeds it.
+// the check fails when either exceeds it.
 // sigma_l2 has no input here and is taken as 0, the larger force.
-bool precompressionAtTendonsOver(REAL spcGross, const NetSection& n, REAL scon, REAL sl1, REAL Ap, int32_t ICS) {
-    const REAL half = 0.5f * double(ICS);
-    const REAL N = (scon - sl1) * Ap;
-    const REAL spcNet = N / n.An + N * n.epn * n.epn / n.In;
-    const bool grossOver = !(spcGross <= half), netOver = !(spcNet <= half);
+struct PrecompressionAtTendons {
+    REAL half;       // 0.5 f'_cu
+    REAL N;          // (sigma_con - sigma_l1) A_p on the net section
+    REAL spcGross, spcNet;
+    bool grossOver, netOver;
+    bool over() const { return grossOver || netOver; }
+};
+PrecompressionAtTendons precompressionAtTendons(REAL spcGross, const NetSection& n, REAL scon, REAL sl1, REAL Ap,
+                                                int32_t ICS) {
+    PrecompressionAtTendons c;
+    c.half = 0.5f * double(ICS);
+    c.N = (scon - sl1) * Ap;
+    c.spcGross = spcGross;
+    c.spcNet = c.N / n.An + c.N * n.epn * n.epn / n.In;
+    c.grossOver = !(c.spcGross <= c.half);
+    c.netOver = !(c.spcNet <= c.half);
+    return c;
+}
+
+// Both reports: the net section's stress substituted, then each stress
+// against the limit with its verdict.
+void precompressionAtTendonsLines(const PrecompressionAtTendons& c, const NetSection& n, REAL scon, REAL sl1,
+                                  REAL Ap, int32_t ICS) {
     const auto verdict = [](bool over) {
         return over ? "不满足GB50010-2010第10.2.5条要求" : "满足GB50010-2010第10.2.5条要求";
     };
     WR(8, " 净截面上第一批损失(σl1+σl2,σl2未输入按0计)后预应力筋合力点处:");
-    WR(8, " σpcI,n=NpI,n/An+NpI,n×epn^2/In=", Fw(9, 0, N), "/", Fw(9, 0, n.An), "+", Fw(9, 0, N), "×",
-       bracketedFactor(n.epn), "^2/", briefScaled(n.In), "=", Fw(7, 2, spcNet), "MPa (NpI,n=(σcon-σl1)Ap)");
+    WR(8, " σpcI,n=NpI,n/An+NpI,n×epn^2/In=", Fw(9, 0, c.N), "/", Fw(9, 0, n.An), "+", Fw(9, 0, c.N), "×",
+       bracketedFactor(n.epn), "^2/", briefScaled(n.In), "=", Fw(7, 2, c.spcNet), "MPa (NpI,n=(σcon-σl1)Ap)");
     WR(9, R"(后张法构件第一批损失$\sigma_{l1}+\sigma_{l2}$后（$\sigma_{l2}$未输入，按0计）净截面上预应力筋合力点处：\\[5pt])");
-    WR(9, R"($N_{pI,n}=(\sigma_{con}-\sigma_{l1})A_p=()", Fw(6, 1, scon), "-", Fw(6, 2, sl1), R"()\times)",
-       Fw(7, 1, Ap), "=", Fw(12, 0, N), R"(N$\\[9pt])");
-    WR(9, R"($\sigma_{pcI,n}=\frac{N_{pI,n}}{A_n}+\frac{N_{pI,n}e_{pn}}{I_n}e_{pn}=\frac{)", Fw(9, 0, N), "}{",
-       Fw(9, 0, n.An), R"(}+\frac{)", Fw(9, 0, N), R"(\times)", bracketedFactor(n.epn), "}{", texScaled(n.In),
-       R"(}\times)", bracketedFactor(n.epn), "=", Fw(7, 2, spcNet), R"(N/mm^2$\\[9pt])");
+    WR(9, R"($N_{pI,n}=(\sigma_{con}-\sigma_{l1})A_p=()", Fw(8, 2, scon), "-", Fw(6, 2, sl1), R"()\times)",
+       Fw(7, 1, Ap), "=", Fw(12, 0, c.N), R"(N$\\[9pt])");
+    WR(9, R"($\sigma_{pcI,n}=\frac{N_{pI,n}}{A_n}+\frac{N_{pI,n}e_{pn}}{I_n}e_{pn}=\frac{)", Fw(9, 0, c.N), "}{",
+       Fw(9, 0, n.An), R"(}+\frac{)", Fw(9, 0, c.N), R"(\times)", bracketedFactor(n.epn), "}{", texScaled(n.In),
+       R"(}\times)", bracketedFactor(n.epn), "=", Fw(7, 2, c.spcNet), R"(N/mm^2$\\[9pt])");
     const auto line = [&](const char* plain, const char* tex, REAL v, bool over) {
         WR(8, " ", plain, "=", Fw(7, 2, v), "MPa", over ? ">" : "≤", "0.5F\"cu=0.5×", Iw(2, ICS), "=",
-           Fw(5, 2, half), "MPa,", verdict(over));
+           Fw(5, 2, c.half), "MPa,", verdict(over));
         WR(9, "$", tex, "=", Fw(7, 2, v), "N/mm^2", over ? ">" : R"(\leq )", R"(0.5f^’_{cu}=0.5\times)",
-           Iw(2, ICS), "=", Fw(5, 2, half), R"(N/mm^2$，)", verdict(over), R"(\\[9pt])");
+           Iw(2, ICS), "=", Fw(5, 2, c.half), R"(N/mm^2$，)", verdict(over), R"(\\[9pt])");
     };
-    line("σpcI", R"(\sigma_{pcI})", spcGross, grossOver);
-    line("σpcI,n", R"(\sigma_{pcI,n})", spcNet, netOver);
-    return grossOver || netOver;
+    line("σpcI", R"(\sigma_{pcI})", c.spcGross, c.grossOver);
+    line("σpcI,n", R"(\sigma_{pcI,n})", c.spcNet, c.netOver);
 }
 
 // The stage of tensioning (GB50010-2010 10.1.11) on the net section, at
@@ -133,6 +157,21 @@ bool precompressionAtTendonsOver(REAL spcGross, const NetSection& n, REAL scon, 
 // closed and `refused` is set. A tension past its limit is stated, and the
 // result line carries it. GB50010-2010 10.1.12 asks steel in a zone in
 // tension: the bottom's A_s, and none on top, which has no input here.
+// The items of the stage of tensioning and of 10.2.5 found failed, as the
+// reports name them; `inResult`: as the result line, within its 95 bytes,
+// names them (σpcI alone beside the tension, σpcI>0.5F"cu by itself).
+FailedItems transferItems(bool tensionFails, bool spcOver, bool inResult) {
+    FailedItems f;
+    f.add(tensionFails, "张拉阶段拉应力");
+    if (!inResult)
+        f.add(spcOver, "σpcI≤0.5F\"cu", R"($\sigma_{pcI}\leq 0.5f^’_{cu}$)");
+    else if (tensionFails)
+        f.add(spcOver, "σpcI", R"($\sigma_{pcI}$)");
+    else
+        f.add(spcOver, "σpcI>0.5F\"cu", R"($\sigma_{pcI}>0.5f^’_{cu}$)");
+    return f;
+}
+
 struct TransferStage {
     bool refused = false;
     bool tensionFails = false;
@@ -150,13 +189,13 @@ TransferStage transferStage(const NetSection& n, double b, double h, REAL Ap, RE
     const TensioningStageSections c = tensioningStageSections(Npt, n.epn, net, net, area, l0, fck, ftk);
 
     WR(8, " 张拉阶段(GB50010-2010第10.1.11条,按简支构件,计算跨度l0=", Fw(6, 2, l0), "m):");
-    WR(8, " 张拉时(锚固前)预加力Npt=σcon×Ap=", Fw(5, 0, scon), "×", Fw(7, 2, Ap), "=", Fw(12, 0, Npt), "N");
+    WR(8, " 张拉时(锚固前)预加力Npt=σcon×Ap=", Fw(8, 2, scon), "×", Fw(7, 2, Ap), "=", Fw(12, 0, Npt), "N");
     WR(8, " (千斤顶持荷锚固前,锚具变形损失σl1尚未发生;摩擦损失σl2未输入,按0计偏于安全)");
     WR(9, R"(张拉阶段混凝土法向应力（GB50010-2010第10.1.11条；按简支构件，计算跨度$l_0=)", Fw(6, 2, l0),
        R"(m$，预加力和构件自重均作用于净截面）：\\[5pt])");
     WR(9, R"(张拉时千斤顶持荷、锚固之前，锚具变形损失$\sigma_{l1}$尚未发生，)"
           R"(摩擦损失$\sigma_{l2}$未输入，按0计，偏于安全：\\[5pt])");
-    WR(9, R"($N_{pt}=\sigma_{con}A_p=)", Fw(6, 1, scon), R"(\times)", Fw(7, 1, Ap), "=", Fw(12, 0, Npt),
+    WR(9, R"($N_{pt}=\sigma_{con}A_p=)", Fw(8, 2, scon), R"(\times)", Fw(7, 1, Ap), "=", Fw(12, 0, Npt),
        R"(N$\\[9pt])");
     gradeStrengthsAtTensioning(ICS, fck, ftk);
     const StageSymbols symbols{"N_{pt}", "e_{pn}", "A_n", "I_n", "y_n", "y^’_n", "I_n", "y_n", "y^’_n"};
@@ -188,14 +227,10 @@ TransferStage transferStage(const NetSection& n, double b, double h, REAL Ap, RE
     bothReports(why);
     // The result line has room for the refusal alone; the reports end on it
     // and on every other item already found failed.
-    if (t.tensionFails || spcOver) {
-        WR(8, " 另:", t.tensionFails && spcOver ? "张拉阶段拉应力及σpcI≤0.5F\"cu亦不满足！"
-                      : t.tensionFails          ? "张拉阶段拉应力亦不满足！"
-                                                : "σpcI≤0.5F\"cu亦不满足！");
-        WR(9, "另：", t.tensionFails && spcOver ? R"(张拉阶段拉应力及$\sigma_{pcI}\leq 0.5f^’_{cu}$亦不满足！)"
-                      : t.tensionFails          ? "张拉阶段拉应力亦不满足！"
-                                                : R"($\sigma_{pcI}\leq 0.5f^’_{cu}$亦不满足！)",
-           R"(\\[9pt])");
+    const FailedItems also = transferItems(t.tensionFails, spcOver, false);
+    if (!also.empty()) {
+        WR(8, " 另:", also.joined(false, "及"), "亦不满足！");
+        WR(9, "另：", also.joined(true, "及"), R"(亦不满足！\\[9pt])");
     }
     showResult(rec("σcc>0.8F\"ck,", why));
     closeReports();
@@ -301,9 +336,9 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     // Step 2: control stress.
     const REAL scon = PSI * fptk;
     WR(8, " 2)张拉控制应力计算");
-    WR(8, " σcon=ψFptk=", typedCoefficient(PSI), "×", Fw(5, 0, fptk), "=", Fw(5, 0, scon), "MPa");
+    WR(8, " σcon=ψFptk=", typedCoefficient(PSI), "×", Fw(5, 0, fptk), "=", Fw(8, 2, scon), "MPa");
     WR(9, R"(2)张拉控制应力计算\\[5pt])");
-    WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", typedCoefficient(PSI), R"(\times)", Fw(5, 0, fptk), "=", Fw(5, 0, scon),
+    WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", typedCoefficient(PSI), R"(\times)", Fw(5, 0, fptk), "=", Fw(8, 2, scon),
        R"(MPa$\\[9pt])");
     controlStressStatement(scon, strandOfClass(JSS));   // GB50010-2010 10.1.3
 
@@ -338,11 +373,11 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     const REAL yp = yd - ap;
     const REAL rho = (Ap + AS) / A0;
     WR(8, " 扣除第一批预应力损失后：");
-    WR(8, " Np0I=(σcon-σlI)Ap=(", Fw(5, 0, scon), "-", Fw(6, 1, slI), ")×", Fw(7, 2, Ap), "=",
+    WR(8, " Np0I=(σcon-σlI)Ap=(", Fw(8, 2, scon), "-", Fw(7, 2, slI), ")×", Fw(7, 2, Ap), "=",
        Fw(12, 0, Np0I), "N");
     WR(8, " 配筋率ρ=(Ap+As)/A0=", Fw(6, 5, rho));
     WR(9, R"(扣除第一批预应力损失后：\\[5pt])");
-    WR(9, R"($N_{p0I}=(\sigma_{con}-\sigma_{lI})A_p=()", Fw(5, 0, scon), "-", Fw(7, 1, slI), R"()\times)",
+    WR(9, R"($N_{p0I}=(\sigma_{con}-\sigma_{lI})A_p=()", Fw(8, 2, scon), "-", Fw(7, 2, slI), R"()\times)",
        Fw(7, 2, Ap), "=", Fw(12, 0, Np0I), R"(N$\\[9pt])");
     WR(9, R"(预应力钢筋$A_p$到换算截面形心的距离为：\\[5pt])");
     WR(9, "$y_p=y_d-a_p=", Fw(6, 1, yd), "-", Fw(5, 1, ap), "=", Fw(7, 1, yp), R"(mm$\\[9pt])");
@@ -355,7 +390,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     // (a_p cut to whole millimetres here gave a second y_p on the sheet).
     const REAL epn = yp;
     WR(9, R"(预应力钢筋合力$N_{pI}$（作用点到截面重心的距离为$y_p$）：\\[9pt])");
-    WR(9, R"($N_{pI}=(\sigma_{con}-\sigma_{lI})A_p=()", Fw(6, 1, scon), "-", Fw(6, 1, slI), R"()\times)",
+    WR(9, R"($N_{pI}=(\sigma_{con}-\sigma_{lI})A_p=()", Fw(8, 2, scon), "-", Fw(7, 2, slI), R"()\times)",
        Fw(7, 1, Ap), "=", Fw(8, 4, NpI / 1.0e6), R"(\times10^6\ N$\\[9pt])");
 
     // sigma_pc of the shrinkage loss and the stresses after all losses are
@@ -379,21 +414,20 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     // beam check of the same member does.
     const NetSection net = netSection(b, h, Ap, ap, AS, IA, aEs, Ac);
     netSectionLines(net, b, h, Ap, ap, AS, IA, aEs, Ac);
-    const bool spcOver = precompressionAtTendonsOver(spc, net, scon, sl1, Ap, ICS);
+    const PrecompressionAtTendons precompression = precompressionAtTendons(spc, net, scon, sl1, Ap, ICS);
+    precompressionAtTendonsLines(precompression, net, scon, sl1, Ap, ICS);
+    const bool spcOver = precompression.over();
     const TransferStage transfer = transferStage(net, b, h, Ap, AS, scon, XL, ICS, GETFCK(fcu), ftk, spcOver);
     if (transfer.refused) return;
     // A tension past f'_tk at tensioning, and a sigma_pcI past 0.5 f'_cu, are
     // failed checks whatever the width: every result line that states a
     // verdict carries them (within the line's 95 bytes; a calculation
     // refused later states none).
-    const std::string transferNote = transfer.tensionFails && spcOver ? "张拉阶段拉应力及σpcI不满足！"
-                                     : transfer.tensionFails        ? "张拉阶段拉应力不满足！"
-                                     : spcOver                      ? "σpcI>0.5F\"cu不满足！"
-                                                                    : "";
-    const char* const transferNoteTex = transfer.tensionFails && spcOver ? R"(张拉阶段拉应力及$\sigma_{pcI}$不满足！)"
-                                        : transfer.tensionFails        ? "张拉阶段拉应力不满足！"
-                                        : spcOver                      ? R"($\sigma_{pcI}>0.5f^’_{cu}$不满足！)"
-                                                                       : "";
+    const FailedItems transferFailed = transferItems(transfer.tensionFails, spcOver, true);
+    const std::string transferNote =
+        transferFailed.empty() ? std::string() : rec(transferFailed.joined(false, "及"), "不满足！");
+    const std::string transferNoteTex =
+        transferFailed.empty() ? std::string() : rec(transferFailed.joined(true, "及"), "不满足！");
     // The brief report and the sheet end, as the result line does, on every
     // item that failed (the brief ended on the width's verdict alone while
     // the result line also said the tensioning stage failed).
@@ -443,14 +477,14 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     WR(8, " NpII=σpeII×Ap-σl5×As=", Fw(7, 1, speII), "×", Fw(7, 2, Ap), "-", Fw(7, 1, sl5), "×", Fw(7, 1, AS), "=",
        Fw(12, 0, NpII), "N");
     WR(8, " epnII=", Fw(7, 1, epnII), "mm; σpcII=NpII/Ac+NpII×epnII×yp/I0=", Fw(7, 2, spcII), "MPa");
-    WR(8, " Np0=(σcon-σl+αEp×σpcII)Ap-σl5×As=(", Fw(7, 1, scon), "-", Fw(7, 1, sl), "+", Fw(5, 2, aEp), "×",
+    WR(8, " Np0=(σcon-σl+αEp×σpcII)Ap-σl5×As=(", Fw(8, 2, scon), "-", Fw(7, 1, sl), "+", Fw(5, 2, aEp), "×",
        Fw(6, 2, spcII), ")×", Fw(7, 2, Ap), "-", Fw(7, 1, sl5), "×", Fw(7, 1, AS), "=", Fw(12, 0, Np0), "N");
     WR(9, R"(4)使用阶段抗裂度验算\\[5pt])");
     // GB50010-2010 7.1.2: the crack width of a prestressed member is that
     // under the characteristic combination (M_k, sigma_sk of 7.1.4-10); the
     // quasi-permanent moment with e = M_q / N_p0 gave less.
     WR(9, R"(按GB50010-2010第7.1.2条，预应力混凝土构件按荷载标准组合计算裂缝宽度：\\[5pt])");
-    WR(9, R"($\sigma_{peII}=\sigma_{con}-\sigma_l=)", Fw(7, 1, scon), "-", Fw(7, 1, sl), "=", Fw(7, 1, speII),
+    WR(9, R"($\sigma_{peII}=\sigma_{con}-\sigma_l=)", Fw(8, 2, scon), "-", Fw(7, 1, sl), "=", Fw(7, 1, speII),
        R"(MPa$\\[9pt])");
     WR(9, R"($N_{pII}=\sigma_{peII}A_p-\sigma_{l5}A_s=)", Fw(7, 1, speII), R"(\times)", Fw(7, 2, Ap), "-",
        Fw(7, 1, sl5), R"(\times)", Fw(9, 1, AS), "=", Fw(12, 0, NpII), R"(N$\\[9pt])");
@@ -461,7 +495,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     WR(9, R"($\sigma_{pcII}=\frac{N_{pII}}{A_c}+\frac{N_{pII}e_{pnII}}{I_0}y_p=\frac{)", Fw(9, 0, NpII), "}{",
        Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpII), R"(\times)", Fw(7, 1, epnII), "}{", texScaled(I0),
        R"(}\times)", Fw(5, 1, epn), "=", Fw(7, 2, spcII), R"(N/mm^2$\\[9pt])");
-    WR(9, R"($\sigma_{p0}=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pcII}=)", Fw(7, 1, scon), "-", Fw(7, 1, sl), "+",
+    WR(9, R"($\sigma_{p0}=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pcII}=)", Fw(8, 2, scon), "-", Fw(7, 1, sl), "+",
        Fw(7, 2, aEp), R"(\times)", Fw(7, 2, spcII), "=", Fw(7, 2, sp0), R"(N/mm^2$\\[9pt])");
     WR(9, R"($N_{p0}=\sigma_{p0}A_p-\sigma_{l5}A_s=)", Fw(7, 2, sp0), R"(\times)", Fw(7, 2, Ap), "-", Fw(7, 1, sl5),
        R"(\times)", Fw(9, 1, AS), "=", Fw(12, 1, Np0), R"(N$\\[9pt])");
@@ -497,6 +531,11 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
         finish(uncrackedSection("σck-σpc", R"(\sigma_{ck}-\sigma_{pc})", true));
         return;
     }
+    // Past zero the tension edge is in tension under M_k: the width below is
+    // worked for it, and the line says so (it printed the difference alone).
+    WR(8, " σck-σpc=", Fw(7, 2, tension), "MPa>0，荷载标准组合下受拉边缘混凝土受拉，按开裂截面计算裂缝宽度（GB50010-2010第7.1.2条）");
+    WR(9, R"($\sigma_{ck}-\sigma_{pc}=)", Fw(7, 2, tension),
+       R"(N/mm^2>0$，荷载标准组合下受拉边缘混凝土受拉，按开裂截面计算裂缝宽度（GB50010-2010第7.1.2条）\\[9pt])");
     // More shrinkage force in the bars than prestress in the tendons leaves
     // no pre-compression force for 7.1.4-10 to work with.
     if (Np0 <= 0.0f) {
@@ -520,8 +559,8 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
        R"(mm,\ h_0=h-a=)", Iw(4, IH), "-", Fw(6, 1, a), "=", Fw(6, 1, h0), R"(mm$\\[9pt])");
     WR(9, R"($N_{p0}$作用点至受拉区预应力筋和普通钢筋合力点的距离：\\[5pt])");
     WR(9, R"($e_p=\frac{\sigma_{p0}A_pa_p-\sigma_{l5}A_sa_s}{N_{p0}}-a=\frac{)", Fw(7, 2, sp0), R"(\times)",
-       Fw(7, 2, Ap), R"(\times)", Fw(6, 1, ap), "-", Fw(7, 1, sl5), R"(\times)", Fw(9, 1, AS), R"(\times)",
-       Iw(3, IA), "}{", Fw(12, 0, Np0), "}-", Fw(6, 1, a), "=", Fw(7, 2, ep), R"(mm$\\[9pt])");
+       Fw(7, 2, Ap), R"(\times)", Fw(6, 1, ap), "-", Fw(7, 2, sl5), R"(\times)", Fw(9, 1, AS), R"(\times)",
+       Iw(3, IA), "}{", Fw(12, 0, Np0), "}-", Fw(7, 2, a), "=", Fw(7, 2, ep), R"(mm$\\[9pt])");
     WR(9, R"($e=e_p+\frac{M_k}{N_{p0}}=)", Fw(7, 2, ep), R"(+\frac{)", Fw(9, 2, XMQ), R"(\times10^6}{)",
        Fw(12, 0, Np0), "}=", Fw(8, 2, st.e), R"(mm$\\[9pt])");
     lowEccentricityLines(st, h0);

@@ -322,10 +322,6 @@ std::string controlStressFormula(REAL psi, REAL fptk, int32_t d, REAL sigcon) {
                "MPa");
 }
 
-namespace {
-
-// One edge's stress on the sheet, each term substituted: the prestress on
-// its section and, where there is one, the moment on the section carrying it.
 void stageEdgeLine(const char* edge, bool bottom, const EdgeStress& s, REAL N, REAL e, const SectionEdges& p,
                    const SectionEdges& m, double M, const StageSymbols& y) {
     const char* ps = bottom ? "+" : "-";
@@ -347,8 +343,6 @@ void stageEdgeLine(const char* edge, bool bottom, const EdgeStress& s, REAL N, R
     WR(9, edge, R"(：$\sigma=)", formula, "$", R"(\\[9pt])");
     WR(9, R"(\indent$=)", values, "=", Fw(6, 2, s.sigma), R"(N/mm^2$\\[9pt])");
 }
-
-}  // namespace
 
 void tensioningStageSectionLines(const TensioningStageSections& c, REAL N, REAL e, const SectionEdges& prestressed,
                                  const SectionEdges& loaded, const StageSymbols& symbols, bool verdicts) {

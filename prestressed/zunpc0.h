@@ -155,6 +155,11 @@ struct StageSymbols {
 };
 void tensioningStageSectionLines(const TensioningStageSections& c, REAL N, REAL e, const SectionEdges& prestressed,
                                  const SectionEdges& loaded, const StageSymbols& symbols, bool verdicts = true);
+// One edge's stress at that stage on the sheet, each term substituted: the
+// prestress N at e on `prestressed` and, where M (N.mm) is not 0, the moment
+// on `loaded`.
+void stageEdgeLine(const char* edge, bool bottom, const EdgeStress& s, REAL N, REAL e, const SectionEdges& prestressed,
+                   const SectionEdges& loaded, double M, const StageSymbols& symbols);
 
 // GB50010-2010 10.1.17 (`crackingMomentCheck`): M_cr substituted and M_u
 // against it, with the verdict, in both reports.

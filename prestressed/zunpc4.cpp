@@ -8,6 +8,7 @@
 #include "basis/prestressing.h"
 #include "prestressed/pccrack.h"
 #include "prestressed/zunpc0.h"
+#include "report/faileditems.h"
 #include "report/finish.h"
 #include "report/report.h"
 #include "report/signednumber.h"
@@ -43,8 +44,7 @@ struct Beam {
     // 6.2.10), the bars' modulus, and whether x passed xi_b h0
     REAL au, h0u, Es;
     bool overReinforced;
-    int32_t fails;
-    // the items that failed, each named once in the result line
+    // the items that failed, each named once in the result line (resultText)
     bool releaseFailed, widthFailed, deflectionFailed, capacityFailed, crackingMomentFailed;
     bool noCrackingMoment;   // M_cr <= 0: the prestress alone cracks the section, 10.1.17 not worked
     REAL Mu;   // N.mm, chapter 7
@@ -173,7 +173,6 @@ void precompressionCheck(Beam& s, REAL stress, const char* plain, const char* te
         WR(9, texPass, R"(\leq 0.5\beta f_{cu}=0.5\times)", Fw(4, 2, s.SCC), R"(\times)", Iw(3, s.ICS), "=",
            Fw(5, 2, limit), R"($MPa,满足混凝土压应力要求\\[9pt])");
     } else {
-        ++s.fails;
         s.releaseFailed = true;
         WR(8, " ", plain, ">0.5βFcu=0.5×", Fw(4, 2, s.SCC), "×", Iw(3, s.ICS), "=", Fw(5, 2, limit),
            "MPa,不满足混凝土压应力要求");
@@ -258,7 +257,6 @@ void releaseEdges(Beam& s) {
            R"(<0.75$，放张时混凝土立方体抗压强度不宜低于设计的混凝土强度等级值的75\%（GB50010-2010第10.1.4条）)", kEnd9);
     }
     if (!r.inTable) {
-        ++s.fails;
         s.releaseFailed = true;
         const char* why = "施工阶段混凝土应力不能验算,按不满足要求计";
         WR(8, " F\"cu=βFcu=", Fw(4, 2, s.SCC), "×", Iw(2, s.ICS), "=", Fw(4, 1, r.fcu),
@@ -275,7 +273,6 @@ void releaseEdges(Beam& s) {
     WR(9, R"(放张后，简支构件端截面和跨中截面下、上边缘混凝土法向应力：\\[5pt])");
     tensioningStageSectionLines(t, s.Np0I, s.ep0I, sec, sec, symbols);
     if (!t.holds()) {
-        ++s.fails;
         s.releaseFailed = true;
     }
     if (t.end.top.tension || t.midspan.top.tension)
@@ -447,7 +444,6 @@ void crackWidth(Beam& s) {
     if (!(s.Np0II > 0.0f)) {
         precompressionForceUsedUp("Np0II", "N_{p0II}");
         bothReports("裂缝宽度不能确定,按不满足要求计");
-        ++s.fails;
         s.widthFailed = true;
         return;
     }
@@ -512,7 +508,6 @@ void crackWidth(Beam& s) {
         return;
     }
     if (serviceStressAboveStrength(ssk, s.fpy)) {
-        ++s.fails;
         s.widthFailed = true;
         return;
     }
@@ -549,7 +544,6 @@ void crackWidth(Beam& s) {
     WR(8, " =1.5×", Fw(9, 4, psi), "×", Fw(9, 1, ssk), "×(1.9×", Iw(3, cs), "+0.08×", Fw(5, 2, s.DEQ), "/",
        Fw(7, 5, rte), ")/", Fw(7, 0, modulus.E), "=", Fw(12, 4, w), "mm");
     if (!crackWidthVerdict(w)) {
-        ++s.fails;
         s.widthFailed = true;
     }
 }
@@ -659,7 +653,6 @@ void deflection(Beam& s) {
            R"(mm$满足变形要求\\[9pt])");
         WR(8, " fl-fpl=", Fw(7, 2, net), "≤l0/", n, "=", Fw(7, 2, limit), "mm,满足变形要求");
     } else {
-        ++s.fails;
         s.deflectionFailed = true;
         WR(9, R"($f_l-f_{pl}> l_0/)", n, "=", Fw(7, 0, l0), "/", n, "=", Fw(7, 2, limit),
            R"(mm$不满足变形要求\\[9pt])");
@@ -902,12 +895,10 @@ void flexuralCapacity(Beam& s) {
         // GB50010-2010 6.2.10 asks M <= Mu: within 2 % of M is still short
         // of it (it passed as "近似满足" and the result line said every check
         // was met).
-        ++s.fails;
         s.capacityFailed = true;
         WR(8, " Mu＜M, 正截面承载力不满足要求！(Mu≥0.98M, 相差不足2%)", over);
         WR(9, R"($M_u<M$,\ 正截面承载力不满足要求！（$M_u\geq 0.98M$，相差不足2\%）)", overTex, R"(\\[5pt])");
     } else {
-        ++s.fails;
         s.capacityFailed = true;
         WR(8, " Mu＜M, 正截面承载力不满足要求！", over);
         WR(9, R"($M_u<M$,\ 正截面承载力不满足要求！)", overTex, R"(\\[5pt])");
@@ -925,7 +916,6 @@ void crackingMomentCapacity(Beam& s) {
     crackingMomentLines(c);
     s.noCrackingMoment = c.Mcr <= 0.0;
     if (!c.holds) {
-        ++s.fails;
         s.crackingMomentFailed = true;
     }
 }
@@ -934,26 +924,26 @@ void crackingMomentCapacity(Beam& s) {
 // them every one that failed. Crack control is of the normal section at
 // grade 二: its resistance where the section does not crack, else the
 // crack width.
+// The only stage of construction worked is the release, under the
+// member's own weight: the line names it (it said "施工阶段").
 // `sheet` writes its symbols as the sheet's mathematics.
+FailedItems failedItems(const Beam& s) {
+    FailedItems f;
+    f.add(s.capacityFailed, "承载力");
+    f.add(s.crackingMomentFailed, "Mu≥Mcr", R"($M_u\geq M_{cr}$)");
+    f.add(s.widthFailed, "裂缝宽度");
+    f.add(s.deflectionFailed, "变形");
+    f.add(s.releaseFailed, "放张阶段");
+    return f;
+}
+
 std::string resultText(const Beam& s, bool sheet = false) {
     const char* crack = s.cracked ? "裂缝宽度(三级)" : "正截面抗裂(二级)";
     const char* over = !s.overReinforced ? "" : sheet ? R"(；截面超筋($x>\xi_bh_0$))" : "；截面超筋(x>ξb×h0)";
     const char* cracking = sheet ? R"($M_u\geq M_{cr}$)" : "Mu≥Mcr";
-    if (s.fails == 0)
-        return rec("满足承载力、", s.noCrackingMoment ? "" : cracking, s.noCrackingMoment ? "" : "、", crack,
-                   "、变形和施工阶段要求", over);
-    std::string failed;
-    const auto add = [&](bool f, const char* item) {
-        if (!f) return;
-        if (!failed.empty()) failed += "、";
-        failed += item;
-    };
-    add(s.capacityFailed, "承载力");
-    add(s.crackingMomentFailed, cracking);
-    add(s.widthFailed, "裂缝宽度");
-    add(s.deflectionFailed, "变形");
-    add(s.releaseFailed, "施工阶段");
-    return rec("不满足要求：", failed, over);
+    const std::string passed = rec("满足承载力、", s.noCrackingMoment ? "" : cracking, s.noCrackingMoment ? "" : "、",
+                                   crack, "、变形和放张阶段要求");
+    return failedItems(s).verdict(sheet, passed, over);
 }
 
 // The report heads and the input echo.
@@ -1035,7 +1025,6 @@ void ZUN1504P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
 
     setMaterials(s);
     opening(s);
-    s.fails = 0;
     sectionProperties(s);
     if (!lossesAndRelease(s)) return;
     crackResistance(s);
@@ -1045,11 +1034,7 @@ void ZUN1504P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     flexuralCapacity(s);
     crackingMomentCapacity(s);
 
-    const std::string result = resultText(s);
-    WR(8, " ", result);
-    WR(9, R"(\indent\heiti【结论】\songti)", resultText(s, true), kEnd9);
-    showResult(result);
-    closeReports();
+    concludeRun(resultText(s), resultText(s, true));
 }
 
 }  // namespace woj

@@ -31,7 +31,7 @@ TEST(PrestressedFlexure, SteelStressPastBalance) {
 // tendons at h0p = 600 with sigma_p0 = 1000, no bars: beta_1 h0p = 480.
 ZoneInputs rectangle(REAL Ap, REAL xb) {
     return ZoneInputs{19.1f, 300.0f, 0.0f, 0.0f, 0.0f, Ap, 1320.0f, 1000.0f, 600.0f,
-                      0.0f, 360.0f, 660.0f, 0.8f, xb};
+                      0.0f, 360.0f, 660.0f, 0.8f, xb, xb};
 }
 
 TEST(PrestressedFlexure, OverReinforcedZone) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -556,6 +557,29 @@ TEST_F(Dialogs, Woj203EffectivePrestressEveryClass) {
 // numbers); threaded bars 不宜 go below 0.5 f_pyk (785, 930, 1080 of Table
 // 4.2.2-2: 392.5, 465.0, 540.0 MPa), which only warns, the inputs are taken.
 // psi 0.005 on each side of the floor, d = 20 for 202.
+// Below the floor, psi as the box prints it and sigma_con = psi f_ptk (- d)
+// worked by hand: 201 (d 0) 0.395 x 1470 = 580.65, 0.396 x 980 = 388.08;
+// 202 (d 20) 0.409 x 1470 - 20 = 581.23, 0.45 x 1230 - 20 = 533.50.
+struct BelowFloor {
+    int32_t code;
+    const char *psi, *sigma;
+};
+const BelowFloor kBelowFloor201[] = {
+    {1470, "0.395", "580.7"}, {1570, "0.395", "620.2"}, {1860, "0.395", "734.7"}, {1577, "0.395", "620.2"},
+    {1720, "0.395", "679.4"}, {1866, "0.395", "734.7"}, {1960, "0.395", "774.2"}, {980, "0.396", "388.1"},
+    {1080, "0.426", "460.1"}, {1230, "0.434", "533.8"},
+};
+const BelowFloor kBelowFloor202[] = {
+    {1470, "0.409", "581.2"}, {1570, "0.408", "620.6"}, {1860, "0.406", "735.2"}, {1577, "0.408", "620.6"},
+    {1720, "0.407", "680.0"}, {1866, "0.406", "735.2"}, {1960, "0.405", "773.8"}, {980, "0.416", "387.7"},
+    {1080, "0.444", "459.5"}, {1230, "0.45", "533.5"},
+};
+const BelowFloor& belowFloor(int32_t keyid, int32_t code) {
+    const auto& table = keyid == 202 ? kBelowFloor202 : kBelowFloor201;
+    for (const BelowFloor& b : table)
+        if (b.code == code) return b;
+    throw std::logic_error("no worked case for this kind");
+}
 TEST_F(Dialogs, Woj201And202FloorByKind) {
     const auto setKind = [](int32_t c) { STCOMPCJ(c, 1037, listSteelKind()); };
     Tie t;
@@ -584,13 +608,12 @@ TEST_F(Dialogs, Woj201And202FloorByKind) {
             const auto b = boxes();
             ASSERT_EQ(b.size(), 1u) << below;
             // psi as typed, three places where it has them
-            const std::string sigma = fixed(1, 1, double(REAL(float(below) * float(k.fptk))) - d);
-            std::string psiText = fixed(5, 3, below);
-            if (psiText.back() == '0') psiText.pop_back();
-            const std::string formula = d == 0 ? "σcon=ψfptk=" + psiText + "×" + std::to_string(k.fptk) + "=" + sigma +
-                                                     "MPa"
-                                               : "σcon=ψfptk-d=" + psiText + "×" + std::to_string(k.fptk) + "-" +
-                                                     std::to_string(d) + "=" + sigma + "MPa";
+            const BelowFloor& worked = belowFloor(keyid, k.code);
+            const std::string formula = d == 0 ? "σcon=ψfptk=" + std::string(worked.psi) + "×" +
+                                                     std::to_string(k.fptk) + "=" + worked.sigma + "MPa"
+                                               : "σcon=ψfptk-d=" + std::string(worked.psi) + "×" +
+                                                     std::to_string(k.fptk) + "-" + std::to_string(d) + "=" +
+                                                     worked.sigma + "MPa";
             if (bar) {
                 EXPECT_EQ(e, 0);
                 EXPECT_EQ(b[0], "张拉控制应力" + formula + "小于" + floorText +

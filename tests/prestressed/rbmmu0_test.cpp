@@ -112,21 +112,24 @@ TEST_F(Rbmmu0, Branches) {
         // Over-reinforced (GB50010 6.2.8): A_p = 2000, a = 96.17, h0 = 603.83,
         // x = (2640000 + 180000 - 458400)/5730 = 412.15 > 0.498 x 603.83 =
         // 300.78. The tendons keep f_py (sigma_p0 = f_py); the bars by 6.2.8-3
-        // at their depth 660: k_s = 0.8 x 660 - 300.78 = 227.22, x = (2640000
-        // + 180000 x 528/227.22 - 458400)/(5730 + 180000/227.22) = 398.62,
-        // sigma_s = 360 x (528 - 398.62)/227.22 = 205.0; a_u = (2640000 x 100
-        // + 102491 x 40)/2742491 = 97.76, h0u = 602.24; Mu = 5730 x 398.62 x
-        // (602.24 - 199.31) + 458400 x (602.24 - 40) = 920.33 + 257.73 =
-        // 1178.07 kN.m (x cut to xi_b h0 with h0 at the design resultant
-        // before, which lost capacity to every added tendon)
-        {"flanged over xi_b h0", 600, 80.0f, 2000.0f, 500.0f, 0.0f, 40, 1178.07,
-         " Mu=α1×Fc×b×x(h0u-0.5x)+α1×Fc(b\"f-b)h\"f(h0u-0.5h\"f)= 1178.07kN·m", ""},
+        // at their depth 660 with their own xi_b 0.5176 (6.2.7-1): k_s = 0.8 x
+        // 660 - 0.5176 x 660 = 186.35, x = (2640000 + 180000 x 528/186.35 -
+        // 458400)/(5730 + 180000/186.35) = 401.98 > 341.65, sigma_s = 360 x
+        // (528 - 401.98)/186.35 = 243.5; a_u = (2640000 x 100 + 121730 x
+        // 40)/2761730 = 97.36, h0u = 602.64; Mu = 5730 x 401.98 x (602.64 -
+        // 200.99) + 458400 x (602.64 - 40) = 925.12 + 257.94 = 1183.06 kN.m
+        // (1178.07 with the bars at the tendons' xi_b h0, k_s 227.22 and
+        // sigma_s 205.0; x cut to xi_b h0 with h0 at the design resultant
+        // before that, which lost capacity to every added tendon)
+        {"flanged over xi_b h0", 600, 80.0f, 2000.0f, 500.0f, 0.0f, 40, 1183.06,
+         " Mu=α1×Fc×b×x(h0u-0.5x)+α1×Fc(b\"f-b)h\"f(h0u-0.5h\"f)= 1183.06kN·m", ""},
         // A' = 0.05 joins the balance and the moment (f'y A' = 18 N)
-        {"flanged over xi_b h0, tiny A'", 600, 80.0f, 2000.0f, 500.0f, 0.05f, 40, 1178.07,
-         " Mu=α1×Fc×b×x(h0u-0.5x)+α1×Fc(b\"f-b)h\"f(h0u-0.5h\"f)+F\"y×A\"s(h0u-a\"s)= 1178.07kN·m", ""},
-        // A' = 300: x = 382.06, sigma_s = 231.2, a_u = 97.48, Mu = 1219.44 kN.m
-        {"flanged over xi_b h0 with A'", 600, 80.0f, 2000.0f, 500.0f, 300.0f, 40, 1219.44,
-         " Mu=α1×Fc×b×x(h0u-0.5x)+α1×Fc(b\"f-b)h\"f(h0u-0.5h\"f)+F\"y×A\"s(h0u-a\"s)= 1219.44kN·m", ""},
+        {"flanged over xi_b h0, tiny A'", 600, 80.0f, 2000.0f, 500.0f, 0.05f, 40, 1183.07,
+         " Mu=α1×Fc×b×x(h0u-0.5x)+α1×Fc(b\"f-b)h\"f(h0u-0.5h\"f)+F\"y×A\"s(h0u-a\"s)= 1183.07kN·m", ""},
+        // A' = 300: x = 385.85, sigma_s = 274.6, a_u = 97.03, Mu = 1225.43 kN.m
+        // (1219.44 before)
+        {"flanged over xi_b h0 with A'", 600, 80.0f, 2000.0f, 500.0f, 300.0f, 40, 1225.43,
+         " Mu=α1×Fc×b×x(h0u-0.5x)+α1×Fc(b\"f-b)h\"f(h0u-0.5h\"f)+F\"y×A\"s(h0u-a\"s)= 1225.43kN·m", ""},
         // A_p = 3000: the balance needs x = 601 > 0.8 x 660 = 528, the neutral
         // axis below the bars, which 6.2.8-3 then squeezes (-115 MPa): no
         // flexural capacity is stated (Mu0 = 0 with the flag; 1036.22 was
@@ -135,14 +138,15 @@ TEST_F(Rbmmu0, Branches) {
          " 受压区高度超出β1×h0i,受拉钢筋已转为受压,超出本计算的适用范围,不能确定受弯承载力", ""},
         // GB50010 6.2.7: with ordinary bars of HRB500 (fy 435) theirs is the
         // smaller, 0.8/(1 + 435/(200000 x 0.0033)) = 0.482: a = 94.06, h0 =
-        // 605.94, x = 303.5 > 0.482 x 605.94 = 292.18: over-reinforced.
-        // 6.2.8-3 with the bars at 660: k_s = 528 - 292.18 = 235.82, x =
-        // (1980000 + 217500 x 528/235.82 - 458400)/(5730 + 217500/235.82) =
-        // 301.94, sigma_s = 435 x (528 - 301.94)/235.82 = 417.0; a_u = 94.28,
-        // h0u = 605.72; Mu = 5730 x 301.94 x (605.72 - 150.97) + 458400 x
-        // (605.72 - 40) = 786.80 + 259.33 = 1046.08 kN.m (1029.30 with x cut)
-        {"bars' xi_b the smaller", 600, 80.0f, 1500.0f, 500.0f, 0.0f, 40, 1046.08,
-         " Mu=α1×Fc×b×x(h0u-0.5x)+α1×Fc(b\"f-b)h\"f(h0u-0.5h\"f)= 1046.08kN·m", "", 1320.0f, 435.0f},
+        // 605.94, x = 303.5 > 0.482 x 605.94 = 292.18: over-reinforced by
+        // 6.2.10. The bars at 660 reach f_y up to their own 0.482 x 660 =
+        // 318.25 and the tendons keep f_py: x = (1980000 + 217500 -
+        // 458400)/5730 = 303.51, a_u = 94.06; Mu = 5730 x 303.51 x (605.94 -
+        // 151.76) + 458400 x 565.94 = 789.87 + 259.43 = 1049.30 kN.m (1046.08
+        // with the bars at 6.2.8-3 from xi_b h0 = 292.18, sigma_s 417.0;
+        // 1029.30 with x cut)
+        {"bars' xi_b the smaller", 600, 80.0f, 1500.0f, 500.0f, 0.0f, 40, 1049.30,
+         " Mu=α1×Fc×b×x(h0u-0.5x)+α1×Fc(b\"f-b)h\"f(h0u-0.5h\"f)= 1049.30kN·m", "", 1320.0f, 435.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -231,26 +235,28 @@ TEST_F(Rbmmu0, BalancedDepthOfTheTendons) {
 // An over-reinforced flange with sigma_p0 = 1000 (GB50010 6.2.8): A_p =
 // 3000, a = 97.39, h0 = 602.61, xi_b = 0.380 (the tendons'; the bars' 0.518
 // is the larger and both are printed), xi_b h0 = 229.20 against x = 642.5.
-// k_p = 0.8 x 600 - 229.20 = 250.80, k_s = 0.8 x 660 - 229.20 = 298.80, D_p
-// = 3000 x 320 = 960000, D_s = 180000: x = (3000000 + 960000 x 480/250.80 +
-// 180000 x 528/298.80 - 458400)/(5730 + 960000/250.80 + 180000/298.80) =
-// 462.30, sigma_p = 1000 + 320 x (480 - 462.30)/250.80 = 1022.6, sigma_s =
-// 360 x (528 - 462.30)/298.80 = 79.2; a_u = 99.24, h0u = 600.76; Mu = 5730 x
-// 462.30 x (600.76 - 231.15) + 458400 x 560.76 = 979.08 + 257.05 = 1236.15
-// kN.m (x cut to xi_b h0 gave 898.81; 1143.27 with xi_b 0.614 before).
+// Each layer by its own xi_b at its own depth: k_p = 0.8 x 600 - 0.3803 x
+// 600 = 251.79, k_s = 0.8 x 660 - 0.5176 x 660 = 186.35, D_p = 3000 x 320 =
+// 960000, D_s = 180000: x = (3000000 + 960000 x 480/251.79 + 180000 x
+// 528/186.35 - 458400)/(5730 + 960000/251.79 + 180000/186.35) = 464.54,
+// sigma_p = 1000 + 320 x (480 - 464.54)/251.79 = 1019.6, sigma_s = 360 x
+// (528 - 464.54)/186.35 = 122.6; a_u = 98.82, h0u = 601.18; Mu = 5730 x
+// 464.54 x (601.18 - 232.27) + 458400 x 561.18 = 981.97 + 257.24 = 1239.21
+// kN.m (1236.15 with both layers at the tendons' xi_b h0, sigma_s 79.2; x
+// cut to xi_b h0 gave 898.81; 1143.27 with xi_b 0.614 before).
 // Every step is in both reports.
 TEST_F(Rbmmu0, OverReinforcedFlangeWithBars) {
-    const Case c = {"over", 600, 80.0f, 3000.0f, 500.0f, 0.0f, 40, 1236.15, "", "", 1000.0f};
-    EXPECT_NEAR(run(c) / 1.0e6, 1236.15, 0.006);
+    const Case c = {"over", 600, 80.0f, 3000.0f, 500.0f, 0.0f, 40, 1239.21, "", "", 1000.0f};
+    EXPECT_NEAR(run(c) / 1.0e6, 1239.21, 0.006);
     EXPECT_TRUE(outcome.overReinforced);
     EXPECT_FALSE(outcome.undetermined);
     const auto brief = lines(8);
     EXPECT_TRUE(hasLine(brief, " ξbs=β1/(1+fy/(Es×εcu))=0.80/(1+360./(200000.×0.0033))=0.518; 取较小值ξb=0.380"));
     EXPECT_TRUE(hasLine(brief, " x>ξb×h0=0.380× 602.6= 229.2mm,截面超筋,受拉钢筋达不到其强度设计值"));
-    EXPECT_TRUE(hasLine(brief, " h0p=h-ap= 600.0; h0s=h-as= 660.0; kp=β1×h0p-ξb×h0= 250.8; ks=β1×h0s-ξb×h0= 298.8mm"));
+    EXPECT_TRUE(hasLine(brief, " h0p=h-ap= 600.0; h0s=h-as= 660.0; kp=β1×h0p-ξbp×h0p= 251.8; ks=β1×h0s-ξbs×h0s= 186.4mm"));
     EXPECT_TRUE(hasLine(brief, " Dp=Ap(Fpy-σp0)=   960000.N; Ds=As×Fy=   180000.N"));
-    EXPECT_TRUE(hasLine(brief, " σp= 1022.6MPa; σs=   79.2MPa"));
-    EXPECT_TRUE(hasLine(brief, " au=(σp×Ap×ap+σs×As×as)/(σp×Ap+σs×As)=  99.2mm; h0u=h-au= 600.8mm"));
+    EXPECT_TRUE(hasLine(brief, " σp= 1019.6MPa; σs=  122.6MPa"));
+    EXPECT_TRUE(hasLine(brief, " au=(σp×Ap×ap+σs×As×as)/(σp×Ap+σs×As)=  98.8mm; h0u=h-au= 601.2mm"));
     const auto sheet = lines(9);
     EXPECT_TRUE(hasLine(sheet, "$M_{u}=\\alpha_1f_cbx(h_{0u}-0.5x)+\\alpha_1f_c(b^’_f-b)h^’_f(h_{0u}-0.5h^’_f)$\\\\[9pt]"));
 }

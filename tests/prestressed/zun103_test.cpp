@@ -158,11 +158,11 @@ TEST_F(Zun103, HandChecked) {
         " Mcr=(σpcII+γFtk)W0=( 16.6820+1.2325× 2.39)×4.3334×10^7=   850.54kN·m",
         " Mu=  1257.62≥Mcr=   850.54kN·m,满足GB50010-2010第10.1.17条要求",
         // the brief ends, as the result line, on the items that failed
-        " 不满足要求：施工阶段",
+        " 不满足要求：张拉阶段",
     };
     EXPECT_EQ(lines(8), expected);
     // the items worked, and no deflection among them
-    EXPECT_EQ(status(), "不满足要求：施工阶段");
+    EXPECT_EQ(status(), "不满足要求：张拉阶段");
     const auto tex = lines(9);
     EXPECT_TRUE(hasLine(tex, R"($S_0=A_ny_n+\alpha_{Ep}A_pa_p=   237887.\times 431.30+ 6.00\times1400.00\times 100=  103.44\times10^6mm^3$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($I_0=I+\alpha_{Ep}A_pa^2_p-A_0y^2_0$\\[9pt])"));
@@ -170,8 +170,12 @@ TEST_F(Zun103, HandChecked) {
     EXPECT_TRUE(hasLine(tex, R"(截面面积$A=b^’_fh^’_f+bh_b+b_fh_f= 0.2380m^2$，构件自重（钢筋混凝土重度$25kN/m^3$）$g=25A=25\times 0.2380=  5.95kN/m$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"(自重引起跨中弯矩$M_g=\frac{1}{8}gl_0^2=\frac{1}{8}\times  5.95\times  12.00^2=    107.1kN\bullet m$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($N_{pt}=(\sigma_{con}-\sigma_{l2})A_p=(1395.0-100.16)\times 1400.0=    1812775.N$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"($=\frac{ 1812775.}{  237887.}+\frac{ 1812775.\times  331.3}{1.7310\times10^{10}}\times  431.3-\frac{  107.1\times10^6}{1.8200\times10^{10}}\times  420.0= 20.11N/mm^2$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"($=\frac{ 1812775.}{  237887.}-\frac{ 1812775.\times  331.3}{1.7310\times10^{10}}\times  368.7+\frac{  107.1\times10^6}{1.8200\times10^{10}}\times  380.0= -2.94N/mm^2$\\[9pt])"));
+    // each edge by the lines every prestressed check writes, e_pnI and M_g
+    // to two places: 7.6203 + 14.964 - 2.4715 = 20.11, 7.6203 - 12.792 +
+    // 2.2361 = -2.94
+    EXPECT_TRUE(hasLine(tex, R"(下边缘：$\sigma=\frac{N_{pt}}{A_n}+\frac{N_{pt}e_{pnI}}{I_n}y_n-\frac{M_g}{I_0}y_0$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(\indent$=\frac{    1812775.}{  237887.}+\frac{    1812775.\times  331.30}{1.7310\times10^{10}}\times 431.3-\frac{ 107.10\times10^6}{1.8200\times10^{10}}\times 420.0= 20.11N/mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(\indent$=\frac{    1812775.}{  237887.}-\frac{    1812775.\times  331.30}{1.7310\times10^{10}}\times 368.7+\frac{ 107.10\times10^6}{1.8200\times10^{10}}\times 380.0= -2.94N/mm^2$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"(上边缘受拉：$\sigma_{ct}=  2.94N/mm^2>f^’_{tk}=2.39N/mm^2$，不满足混凝土拉应力要求\\[9pt])"));
     // the whole g_k's moment is no longer worked out: it enters nothing
     for (const auto& l : tex) EXPECT_EQ(l.rfind("恒载引起跨中弯矩", 0), std::string::npos) << l;
@@ -202,29 +206,32 @@ struct Variant {
 
 // The result names the items worked (no deflection), and of them those
 // that failed.
-constexpr const char* kAllPass = "满足承载力、Mu≥Mcr、正截面抗裂(二级)、施工阶段和σpcI≤0.5F\"cu要求";
-constexpr const char* kOneFails = "不满足要求：施工阶段";
-constexpr const char* kOneFailsOver = "不满足要求：施工阶段；截面超筋(x>ξb×h0)";
+constexpr const char* kAllPass = "满足承载力、Mu≥Mcr、正截面抗裂(二级)、张拉阶段和σpcI≤0.5F\"cu要求";
+constexpr const char* kOneFails = "不满足要求：张拉阶段";
+constexpr const char* kOneFailsOver = "不满足要求：张拉阶段；截面超筋(x>ξb×h0)";
 
 const Variant kVariants[] = {
     // A_p = 1800 (the net centroid without the ducts' moment, as the hand
     // case above): sigma_p0 = 1395 - 386.48 = 1008.52, xi_b = 0.8/(1 + 0.60606
     // + (1320 - 1008.52)/643.5) = 0.383 (GB50010 6.2.7-2); a = 95.0, h0 =
     // 705.0, x = 410.26 > 0.383 x 705.0 = 269.84: over-reinforced, the steel
-    // below its strength by GB50010 6.2.8: k_p = 560 - 269.84 = 290.16, k_s =
-    // 608 - 269.84 = 338.16, D_p = 1800 x 311.48 = 560672, D_s = 216000; x =
-    // (1800 x 1008.52 + 560672 x 560/290.16 + 216000 x 608/338.16 - 916800 -
-    // 108000)/(3820 + 560672/290.16 + 216000/338.16) = 353.77, sigma_p =
-    // 1229.9, sigma_s = 270.6, a_u = 95.90, h0u = 704.10; Mu = 3820 x 353.77
-    // x (704.10 - 176.89) + 916800 x 644.10 + 108000 x 669.10 = 1375.26 kN.m
-    // (1374.62 with y_n 2 mm high). (x cut to xi_b h0 gave 1250.19, less
-    // than the 1257.62 of A_p = 1400.)
+    // below its strength by GB50010 6.2.8, each layer by its own xi_b: k_p =
+    // 560 - 0.3828 x 700 = 292.07, D_p = 1800 x 311.48 = 560664, D_s =
+    // 216000; the bars reach f_y up to 0.5176 x 760 = 393.4 and hold it: x =
+    // (1800 x 1008.52 + 560664 x 560/292.07 + 216000 - 916800 - 108000)/(3820
+    // + 560664/292.07) = 362.66, sigma_p = 1219.0, sigma_s = 360, a_u = 94.62,
+    // h0u = 705.38; Mu = 3820 x 362.66 x (705.38 - 181.33) + 916800 x 645.38
+    // + 108000 x 670.38 = 725.99 + 591.68 + 72.40 = 1390.08 kN.m (1390.07 in
+    // single precision; 1375.26
+    // with the bars at the tendons' xi_b h0, sigma_s 270.6; 1374.62 with y_n
+    // 2 mm high). (x cut to xi_b h0 gave 1250.19, less than the 1257.62 of
+    // A_p = 1400.)
     {"over-reinforced: named", [](Zun103::In& v) { v.AP = 1800.0f; }, 8,
      " x>ξb×h0=0.383× 705.0= 269.8mm,截面超筋,受拉钢筋达不到其强度设计值", nullptr},
     {"over-reinforced: the steel's stresses", [](Zun103::In& v) { v.AP = 1800.0f; }, 8,
-     " σp= 1229.9MPa; σs=  270.6MPa", nullptr},
+     " σp= 1219.0MPa; σs=  360.0MPa", nullptr},
     {"over-reinforced: Mu0", [](Zun103::In& v) { v.AP = 1800.0f; }, 8,
-     " Mu=α1×Fc×b×x(h0u-0.5x)+α1×Fc(b\"f-b)h\"f(h0u-0.5h\"f)+F\"y×A\"s(h0u-a\"s)= 1375.26kN·m", nullptr},
+     " Mu=α1×Fc×b×x(h0u-0.5x)+α1×Fc(b\"f-b)h\"f(h0u-0.5h\"f)+F\"y×A\"s(h0u-a\"s)= 1390.07kN·m", nullptr},
     // HRB500 bars: A's at f'y = 435 (GB50010-2010 表 4.2.3-1 of the 2015
     // edition; 410 in the 2010 printing, 400 only in axial compression).
     {"HRB500: A's at f'y", [](Zun103::In& v) { v.ISS = 500; }, 8, " A\"s抗压强度设计值F\"y= 435.MPa", nullptr},
@@ -252,7 +259,7 @@ const Variant kVariants[] = {
      [](Zun103::In& v) { v.IT = 0; v.CK = 0.0001f; v.CMU = 0.01f; v.THE = 0.0f; v.PSI = 0.5f; v.AP = 100.0f; }, 9,
      R"($\sigma_l<80.0N/mm^2$,\ 取$\sigma_l=80.0N/mm^2$\\[9pt])", nullptr},
     {"capacity and crack resistance failing", [](Zun103::In& v) { v.QK = 60.0f; }, 8,
-     " Mu<M=  1971.00kN·m,不满足承载力要求！", "不满足要求：承载力、正截面抗裂(二级)、施工阶段"},
+     " Mu<M=  1971.00kN·m,不满足承载力要求！", "不满足要求：承载力、正截面抗裂(二级)、张拉阶段"},
     // At tensioning (GB50010 10.1.11) only the self-weight acts: g_k, from
     // none to 40 kN/m, leaves the edges as they are (7.62 + 14.96 - 2.47 =
     // 20.11 and 7.62 - 12.79 + 2.24 = -2.94; it relieved both, and with g_k 5
@@ -346,7 +353,7 @@ TEST_F(Zun103, BothTensioningLinesWhenBothEdgesFail) {
     EXPECT_EQ(cc[1], R"(上边缘受拉：$\sigma_{ct}=  8.53N/mm^2>f^’_{tk}=2.64N/mm^2$，不满足混凝土拉应力要求\\[9pt])");
     EXPECT_EQ(status(), kOneFailsOver);
     // the sheet's conclusion sets x > xi_b h0 in mathematics (no xi in its text font)
-    EXPECT_EQ(tex[tex.size() - 2], R"(\indent\heiti【结论】\songti不满足要求：施工阶段；截面超筋($x>\xi_bh_0$)\\[9pt])");
+    EXPECT_EQ(tex[tex.size() - 2], R"(\indent\heiti【结论】\songti不满足要求：张拉阶段；截面超筋($x>\xi_bh_0$)\\[9pt])");
 }
 
 TEST_F(Zun103, StrandClassHasItsDesignStrength) {
@@ -397,7 +404,54 @@ void issue31Beam(Zun103::In& v) {
     v.QK = 13.85f;
 }
 
+// Issue 56 section 4: a rectangle 250 x 500, a_s = a_p = 45 (h0 455), one
+// 55 mm duct, C35 (alpha_1 f_c 16.7 x 250 = 4175 N/mm), wire 1860 (f_py
+// 1320) A_p 420, HRB400 A_s 603, no A's, l0 6 m, l 6.4 m.
+void issue56Beam(Zun103::In& v) {
+    v.IB = 250;
+    v.IH = 500;
+    v.IBB = v.IHFA = v.IBF = v.IHF = 0;
+    v.IA = v.IAP = 45;
+    v.JZS = 1;
+    v.ICS = 35;
+    v.AP = 420.0f;
+    v.AS = 603.0f;
+    v.ASB = 0.0f;
+    v.XL = 6.0f;
+    v.XLENG = 6.4f;
+}
+
 const IssueCase kIssueCases[] = {
+    // 56.4: sigma_p0 = 1395.0 - 430.02 = 964.98, the tendons' xi_b 0.8/(1 +
+    // 0.60606 + 355.02/643.5) = 0.3708, the bars' 0.8/(1 + 360/660) =
+    // 0.5176; x = (554400 + 217080)/4175 = 184.8 > 0.3708 x 455 = 168.7,
+    // over-reinforced. GB50010 6.2.8 by each layer's own xi_b: k_p = 364 -
+    // 168.7 = 195.3, and the bars yield up to 0.5176 x 455 = 235.5 (k_s =
+    // 364 - 235.5 = 128.5): x = (420 x 964.98 + 149109 x 364/195.3 +
+    // 217080)/(4175 + 149109/195.3) = 182.30 <= 235.5, sigma_s = f_y = 360,
+    // sigma_p = 964.98 + 355.02 x 181.7/195.3 = 1295.3, M_u0 = 4175 x 182.30 x
+    // (455 - 91.15) = 276.92 kN.m. The tendons' xi_b for the bars (k_s =
+    // 195.3) gave x 179.80, sigma_s 339.5, M_u0 274.07.
+    {"56.4 the bars yield by their own xi_b: GB50010 6.2.7-1",
+     [](Zun103::In& v) { issue56Beam(v); },
+     {" h0p=h-ap= 455.0; h0s=h-as= 455.0; kp=β1×h0p-ξbp×h0p= 195.3; ks=β1×h0s-ξbs×h0s= 128.5mm",
+      " x≤ξbs×h0s= 235.5mm,取σs=Fy", " x=(Ap×σp0+Dp×β1×h0p/kp+Ds)/(α1×Fc×b+Dp/kp)=  182.3mm",
+      " σp= 1295.3MPa; σs=  360.0MPa", " Mu0=α1×Fc×b×x(h0u-0.5x)=  276.92kN·m"},
+     nullptr},
+    // 56.4 with A_s 1500: sigma_p0 984.16, xi_bp 0.3759; x = 262.1 > 171.1.
+    // Past the bars' own balanced depth both layers fall: k_p = 364 - 171.0
+    // = 192.9, k_s = 128.5, x = (413347 + 141052 x 364/192.9 + 540000 x
+    // 364/128.5)/(4175 + 141052/192.9 + 540000/128.5) = 242.54 > 235.5,
+    // sigma_s = 360 x 121.46/128.5 = 340.3 (267.9 with k_s 192.9), sigma_p =
+    // 1195.6, M_u0 = 4175 x 242.54 x (455 - 121.27) = 337.94 (317.28).
+    {"56.4 past the bars' own xi_b: GB50010 6.2.8-3",
+     [](Zun103::In& v) {
+         issue56Beam(v);
+         v.AS = 1500.0f;
+     },
+     {" x=(Ap×σp0+Dp×β1×h0p/kp+Ds×β1×h0s/ks)/(α1×Fc×b+Dp/kp+Ds/ks)=  242.5mm", " σp= 1195.6MPa; σs=  340.3MPa",
+      " Mu0=α1×Fc×b×x(h0u-0.5x)=  337.94kN·m"},
+     nullptr},
     // 31.6, A's = 1017: x = (366960 + 452160 - 366120)/5730 = 79.06 < 2a's =
     // 80. GB50010 6.2.14: 1320 x 278 x (800 - 100 - 40) + 360 x 1256 x (800
     // - 40 - 40) = 242.19 + 325.56 = 567.75 kN.m; A's left out x = 142.95,
@@ -456,15 +510,17 @@ const IssueCase kIssueCases[] = {
      },
      {" =0.97×29.7×  600×102.75×( 706.3-0.5×102.75)+ 360.×  800.0×( 706.3-  35)= 1356.44kN·m"}, kAllPass},
     // 32.3, A_p 2100 (the net centroid as the hand case above: sigma_p0 =
-    // 986.24, xi_b = 0.377, h0 = 704.34): x = 513.93 > 265.20, over-
-    // reinforced, GB50010 6.2.8: k_p = 560 - 265.20 = 294.80, k_s = 608 -
-    // 265.20 = 342.80, D_p = 2100 x 333.76 = 700892, D_s = 216000; x =
-    // (2071108 + 700892 x 560/294.80 + 216000 x 608/342.80 - 916800 -
-    // 108000)/(3820 + 700892/294.80 + 216000/342.80) = 404.36, sigma_p =
-    // 1162.4, sigma_s = 213.9, a_u = 97.00, h0u = 703.00; Mu = 3820 x 404.36 x
-    // (703.00 - 202.18) + 916800 x 643.00 + 108000 x 668.00 = 1435.23 kN.m
-    // (1434.39 with y_n 2 mm high; 1240.94 with x cut to xi_b h0, below A_p
-    // 1400's 1257.62, and no word of the over-reinforcement). Its tendons
+    // 986.24, xi_b = 0.3765, h0 = 704.34): x = 513.93 > 265.20, over-
+    // reinforced, GB50010 6.2.8, each layer by its own xi_b at its own depth:
+    // k_p = 560 - 0.3765 x 700 = 296.44, k_s = 608 - 0.5176 x 760 = 214.59,
+    // D_p = 2100 x 333.76 = 700892, D_s = 216000; x = (2071104 + 700892 x
+    // 560/296.44 + 216000 x 608/214.59 - 916800 - 108000)/(3820 +
+    // 700892/296.44 + 216000/214.59) = 414.73, sigma_p = 1149.8, sigma_s =
+    // 324.2, a_u = 95.53, h0u = 704.47; Mu = 3820 x 414.73 x (704.47 -
+    // 207.37) + 916800 x 644.47 + 108000 x 669.47 = 1450.7 kN.m (1435.23 with
+    // both layers at the tendons' xi_b h0, sigma_s 213.9; 1434.39 with y_n 2 mm
+    // high; 1240.94 with x cut to xi_b h0, below A_p 1400's 1257.62, and no
+    // word of the over-reinforcement). Its tendons
     // also press the concrete past GB50010 10.2.5: N_pI = (1395 - 33.81 -
     // 100.16) x 2100 = 2648157, sigma_pcI = 2648157/237886.8 + 2648157 x
     // 331.3^2/17.310e9 = 11.13 + 16.79 = 27.92 > 0.5 x 40 (0.698 of f'_cu,
@@ -472,10 +528,10 @@ const IssueCase kIssueCases[] = {
     {"32.3 past xi_b: GB50010 6.2.8",
      [](Zun103::In& v) { v.AP = 2100.0f; },
      {" x>ξb×h0=0.377× 704.3= 265.2mm,截面超筋,受拉钢筋达不到其强度设计值",
-      " Mu=α1×Fc×b×x(h0u-0.5x)+α1×Fc(b\"f-b)h\"f(h0u-0.5h\"f)+F\"y×A\"s(h0u-a\"s)= 1435.23kN·m",
+      " Mu=α1×Fc×b×x(h0u-0.5x)+α1×Fc(b\"f-b)h\"f(h0u-0.5h\"f)+F\"y×A\"s(h0u-a\"s)= 1450.72kN·m",
       " Mu≥M= 621.00kN·m,满足承载力要求！",
       " σpcI=  27.92MPa>0.5F\"cu=0.5×40=20.00MPa,不满足GB50010-2010第10.2.5条要求"},
-     "不满足要求：施工阶段、σpcI≤0.5F\"cu；截面超筋(x>ξb×h0)"},
+     "不满足要求：张拉阶段、σpcI≤0.5F\"cu；截面超筋(x>ξb×h0)"},
 };
 
 TEST_F(Zun103, IssueCases) {
@@ -719,7 +775,7 @@ TEST_F(Zun103, NetCentroidTakesTheDuctsOutByNumber) {
         {90, " yn=(混凝土及钢筋面积矩-孔道n×πD^2/4×ap)/An=( 103.077- 1.272)×10^6/  229915.= 442.8; y\"n= 357.2mm",
          "=1.6399\\times10^{10}mm^4$\\\\[9pt]",
          " σpcI=  20.33MPa>0.5F\"cu=0.5×40=20.00MPa,不满足GB50010-2010第10.2.5条要求", " σck-σpcII=11.17-17.92=-6.75MPa",
-         "不满足要求：施工阶段、σpcI≤0.5F\"cu"},
+         "不满足要求：张拉阶段、σpcI≤0.5F\"cu"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.D);

@@ -90,17 +90,17 @@ TEST_F(Zun104, HandChecked) {
         " A0=Ac+αEp×Ap+αEs×As=  208498.+6.00× 560.00+6.15×  942.0=  217655.mm^2",
         " y0=  339.7; y\"0=  360.3mm",
         " 2)张拉控制应力计算",
-        " σcon=ψFptk=0.65×1860.=1209.MPa",
+        " σcon=ψFptk=0.65×1860.= 1209.00MPa",
         " 3)预应力损失值计算",
         " ①锚具变形损失",
         " σl1=(a/l)Ep=(  5/     9200.)× 195000.= 105.98MPa",
         " ②温差损失",
         " σl3=2×△t=2× 20=  40.MPa",
         " ③钢筋应力松弛损失",
-        " σl4=0.125(σcon/Fptk-0.5)σcon=0.125×( 1209./ 1860.-0.5)× 1209.=  22.67MPa",
+        " σl4=0.125(σcon/Fptk-0.5)σcon=0.125×( 1209.00/ 1860.-0.5)× 1209.00=  22.67MPa",
         " ④第一批预应力损失σlI=σl1+σl3+σl4=105.98+ 40.00+ 22.67= 168.65MPa",
         " 扣除第一批预应力损失后：",
-        " Np0I=(σcon-σlI)Ap=(1209.- 168.6)× 560.00=     582598.N",
+        " Np0I=(σcon-σlI)Ap=( 1209.00- 168.65)× 560.00=     582598.N",
         " 配筋率ρ=(Ap+As)/A0=.00690",
         " 张拉时混凝土立方体抗压强度F\"cu取强度等级值40MPa",
         // The net section (GB50010-2010 10.1.6): A_n = 210000 - 560 +
@@ -129,7 +129,7 @@ TEST_F(Zun104, HandChecked) {
         // = 2.39. The top is in tension with no steel input there: 10.1.12's
         // 0.15 % of 210000 = 315 mm2 is wanted.
         " 张拉阶段(GB50010-2010第10.1.11条,按简支构件,计算跨度l0=  9.00m):",
-        " 张拉时(锚固前)预加力Npt=σcon×Ap=1209.× 560.00=     677040.N",
+        " 张拉时(锚固前)预加力Npt=σcon×Ap= 1209.00× 560.00=     677040.N",
         " (千斤顶持荷锚固前,锚具变形损失σl1尚未发生;摩擦损失σl2未输入,按0计偏于安全)",
         " 张拉时混凝土强度取强度等级C40的值:F\"ck=Fck=26.8MPa,F\"tk=Ftk=2.39MPa",
         " 端截面(M=0):",
@@ -147,8 +147,11 @@ TEST_F(Zun104, HandChecked) {
         " 按GB50010-2010第7.1.2条,预应力混凝土构件按荷载标准组合(Mk)计算裂缝宽度",
         " NpII=σpeII×Ap-σl5×As=  931.6× 560.00-  108.8×  942.0=     419224.N",
         " epnII=  251.2mm; σpcII=NpII/Ac+NpII×epnII×yp/I0=   4.98MPa",
-        " Np0=(σcon-σl+αEp×σpcII)Ap-σl5×As=( 1209.0-  277.4+ 6.00×  4.98)× 560.00-  108.8×  942.0=     435959.N",
+        " Np0=(σcon-σl+αEp×σpcII)Ap-σl5×As=( 1209.00-  277.4+ 6.00×  4.98)× 560.00-  108.8×  942.0=     435959.N",
         " σck=Mk/W0=  14.76MPa; σpc=NpII/Ac+NpII×epnII×y0/I0=   5.90MPa; σck-σpc=   8.86MPa",
+        // the difference said against its limit: past zero the bottom is in
+        // tension under M_k and the width is worked for a cracked section
+        " σck-σpc=   8.86MPa>0，荷载标准组合下受拉边缘混凝土受拉，按开裂截面计算裂缝宽度（GB50010-2010第7.1.2条）",
         " ep=(σp0×Ap×ap-σl5×As×as)/Np0-a=  19.23mm; e=ep+Mk/Np0=  936.75mm",
         " z=[0.87-0.12(h0/e)^2]h0=[0.87-0.12×( 631.0/  936.75)^2]× 631.0=  514.6mm",
         " σsk=Np0(e-z)/[(Ap+As)z]=     435959.×(  936.75-  514.6)/[(   560.00+  942.0)×  514.6]= 238.09MPa",
@@ -168,19 +171,21 @@ TEST_F(Zun104, HandChecked) {
     EXPECT_EQ(status(), "Wmax=0.1991≤0.2mm, 裂缝宽度满足要求。张拉阶段拉应力不满足！");
     const auto tex = lines(9);
     EXPECT_TRUE(hasLine(tex, R"(\indent\heiti【输入信息】\songti\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"($\sigma_{con}=\psi f_{ptk}=0.65\times1860.=1209.MPa$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($\sigma_{con}=\psi f_{ptk}=0.65\times1860.= 1209.00MPa$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($\rho_{te}=\frac{A_p+A_s}{0.5bh}=\frac{ 560.00+  942.0}{0.5\times 300\times 700}=0.01430$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"(消除应力钢丝、钢绞线采用：低松驰\\[9pt])"));
     for (const char* l : {
              R"($N_{pII}=\sigma_{peII}A_p-\sigma_{l5}A_s=  931.6\times 560.00-  108.8\times    942.0=     419224.N$\\[9pt])",
              R"($y_{sn}=y_d-a_s= 339.7- 45=   294.7mm$\\[9pt])",
              R"($e_{pnII}=\frac{\sigma_{peII}A_py_p-\sigma_{l5}A_sy_{sn}}{N_{pII}}=\frac{  931.6\times 560.00\times 259.7-  108.8\times    942.0\times 294.7}{     419224.}=  251.2mm$\\[9pt])",
-             R"($\sigma_{p0}=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pcII}= 1209.0-  277.4+   6.00\times   4.98= 961.47N/mm^2$\\[9pt])",
+             R"($\sigma_{p0}=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pcII}= 1209.00-  277.4+   6.00\times   4.98= 961.47N/mm^2$\\[9pt])",
              // the moment used, named in the input echo and the method line
              R"(荷载标准组合弯矩值:\ $M_k=     400.00kN\bullet m$\\[9pt])",
              R"(按GB50010-2010第7.1.2条，预应力混凝土构件按荷载标准组合计算裂缝宽度：\\[5pt])",
              R"($\sigma_{pc}=\frac{N_{pII}}{A_c}+\frac{N_{pII}e_{pnII}}{I_0}y_d=\frac{  419224.}{  208498.}+\frac{  419224.\times  251.2}{9.2078\times10^{9}}\times339.7=   5.90N/mm^2$\\[9pt])",
-             R"($e_p=\frac{\sigma_{p0}A_pa_p-\sigma_{l5}A_sa_s}{N_{p0}}-a=\frac{ 961.47\times 560.00\times  80.0-  108.8\times    942.0\times 45}{     435959.}-  69.0=  19.23mm$\\[9pt])",
+             // sigma_l5 and a to two places, so that the line redoes: (43073856 -
+             // 108.77 x 942 x 45)/435959 - 68.99 = 19.23 (108.8 and 69.0 gave 19.22)
+             R"($e_p=\frac{\sigma_{p0}A_pa_p-\sigma_{l5}A_sa_s}{N_{p0}}-a=\frac{ 961.47\times 560.00\times  80.0- 108.77\times    942.0\times 45}{     435959.}-  68.99=  19.23mm$\\[9pt])",
              // W0 = I0 / y_d = 9207762944 / 339.7 in mm^3 (it read N/mm^3)
              R"($W_0=\frac{I_0}{y_d}=\frac{ 9207762944.}{339.7}= 27103704.mm^3$\\[9pt])",
              // e = e_p + M_k/N_p0 (GB50010-2010 7.1.4-11); it was M_q/N_p0 = 917.52
@@ -190,10 +195,10 @@ TEST_F(Zun104, HandChecked) {
         EXPECT_TRUE(hasLine(tex, l)) << l;
     EXPECT_TRUE(hasLine(tex, R"($\sigma_{pcII}=\frac{N_{pII}}{A_c}+\frac{N_{pII}e_{pnII}}{I_0}y_p=\frac{  419224.}{  208498.}+\frac{  419224.\times  251.2}{9.2078\times10^{9}}\times259.7=   4.98N/mm^2$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($w_{max}\leq 0.2mm$（一类环境，表3.4.5）裂缝宽度满足要求。\\[5pt])"));
-    EXPECT_TRUE(hasLine(tex, R"($N_{pt}=\sigma_{con}A_p=1209.0\times  560.0=     677040.N$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($N_{pt}=\sigma_{con}A_p= 1209.00\times  560.0=     677040.N$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"(\indent$=\frac{     677040.}{  214295.}+\frac{     677040.\times  263.80}{8.9776\times10^{9}}\times 343.8= 10.00N/mm^2$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"(上边缘受拉：$\sigma_{ct}=  3.93N/mm^2>1.2f^’_{tk}=1.2\times2.390=2.87N/mm^2$（简支构件端截面），不满足混凝土拉应力要求\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"($N_{pI,n}=(\sigma_{con}-\sigma_{l1})A_p=(1209.0-105.98)\times  560.0=     617692.N$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($N_{pI,n}=(\sigma_{con}-\sigma_{l1})A_p=( 1209.00-105.98)\times  560.0=     617692.N$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"(\indent$=\frac{     677040.}{  214295.}-\frac{     677040.\times  263.80}{8.9776\times10^{9}}\times 356.2+\frac{  53.16\times10^6}{8.9776\times10^{9}}\times 356.2= -1.82N/mm^2$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"(张拉阶段拉应力不满足！\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"(预应力筋与普通钢筋共同受拉，$E_s$取两者较小值$E_p=195000.N/mm^2$\\[9pt])"));
@@ -204,15 +209,17 @@ TEST_F(Zun104, HandChecked) {
 TEST_F(Zun104, RelaxationBySteel) {
     struct Case { int32_t JSS, KSC; float PSI; const char* line; };
     const Case cases[] = {
-        {1860, 0, 0.65f, " σl4=0.4(σcon/Fptk-0.5)σcon=0.4×( 1209./ 1860.-0.5)× 1209.=  72.54MPa"},
-        {1860, 1, 0.65f, " σl4=0.125(σcon/Fptk-0.5)σcon=0.125×( 1209./ 1860.-0.5)× 1209.=  22.67MPa"},
-        {1860, 1, 0.70f, " σl4=0.125(σcon/Fptk-0.5)σcon=0.125×( 1302./ 1860.-0.5)× 1302.=  32.55MPa"},
-        {1860, 1, 0.75f, " σl4=0.2(σcon/Fptk-0.575)σcon=0.2×( 1395./ 1860.-0.575)× 1395.=  48.83MPa"},
-        {1230, 0, 0.65f, " σl4=0.03σcon=0.03× 800.=  23.98MPa"},
+        {1860, 0, 0.65f, " σl4=0.4(σcon/Fptk-0.5)σcon=0.4×( 1209.00/ 1860.-0.5)× 1209.00=  72.54MPa"},
+        {1860, 1, 0.65f, " σl4=0.125(σcon/Fptk-0.5)σcon=0.125×( 1209.00/ 1860.-0.5)× 1209.00=  22.67MPa"},
+        {1860, 1, 0.70f, " σl4=0.125(σcon/Fptk-0.5)σcon=0.125×( 1302.00/ 1860.-0.5)× 1302.00=  32.55MPa"},
+        {1860, 1, 0.75f, " σl4=0.2(σcon/Fptk-0.575)σcon=0.2×( 1395.00/ 1860.-0.575)× 1395.00=  48.83MPa"},
+        // sigma_con as substituted: 0.65 x 1230 = 799.5 (printed "800." it
+        // redid to 24.00 for 23.98), 0.65 x 1270 = 825.5, 0.65 x 650 = 422.5
+        {1230, 0, 0.65f, " σl4=0.03σcon=0.03× 799.50=  23.98MPa"},
         // medium-strength wire takes 0.08 sigma_con: the first-batch sum
         // carried it with no line of its own
-        {1270, 0, 0.65f, " σl4=0.08σcon=0.08× 826.=  66.04MPa(中强度预应力钢丝)"},
-        {650, 1, 0.65f, " σl4=0.08σcon=0.08× 422.=  33.80MPa(中强度预应力钢丝)"},
+        {1270, 0, 0.65f, " σl4=0.08σcon=0.08× 825.50=  66.04MPa(中强度预应力钢丝)"},
+        {650, 1, 0.65f, " σl4=0.08σcon=0.08× 422.50=  33.80MPa(中强度预应力钢丝)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.JSS);
@@ -755,8 +762,8 @@ TEST_F(Zun104, ForceAtTensioningIsTheJacksBeforeLockOff) {
     in.ARP = 800.0f;
     reopen();
     run();
-    EXPECT_TRUE(hasLine(lines(8), " 张拉时(锚固前)预加力Npt=σcon×Ap=1395.× 800.00=    1116000.N"));
-    EXPECT_TRUE(hasLine(lines(9), R"($N_{pt}=\sigma_{con}A_p=1395.0\times  800.0=    1116000.N$\\[9pt])"));
+    EXPECT_TRUE(hasLine(lines(8), " 张拉时(锚固前)预加力Npt=σcon×Ap= 1395.00× 800.00=    1116000.N"));
+    EXPECT_TRUE(hasLine(lines(9), R"($N_{pt}=\sigma_{con}A_p= 1395.00\times  800.0=    1116000.N$\\[9pt])"));
 }
 
 // GB50010-2010 10.2.5 holds sigma_pcI to 0.5 f'_cu, on the gross section

@@ -155,10 +155,10 @@ TEST_F(Zun101, HandChecked) {
         " Mcr=(σpcII+γFtk)W0=( 15.1693+1.2325× 2.39)×4.4884×10^7=   813.07kN·m",
         " Mu=  1226.34≥Mcr=   813.07kN·m,满足GB50010-2010第10.1.17条要求",
         // every failed item named, as in the result line
-        " 不满足要求：施工阶段；截面超筋(x>ξb×h0)",
+        " 不满足要求：放张阶段；截面超筋(x>ξb×h0)",
     };
     EXPECT_EQ(lines(8), expected);
-    EXPECT_EQ(status(), "不满足要求：施工阶段；截面超筋(x>ξb×h0)");
+    EXPECT_EQ(status(), "不满足要求：放张阶段；截面超筋(x>ξb×h0)");
 
     const auto u9 = lines(9);
     ASSERT_FALSE(u9.empty());
@@ -280,7 +280,7 @@ TEST_F(Zun101, CrackedMemberTakesCrackWidthAndCrackedStiffness) {
     EXPECT_TRUE(has(u9, "$f_l-f_{pl}\\leq l_0/250=  9000./250=  36.00mm$满足变形要求\\\\[9pt]"));
     // the crack-resistance failure itself is not counted: the crack width
     // is the item (and the release stage fails, as in the hand case)
-    EXPECT_EQ(status(), "不满足要求：施工阶段；截面超筋(x>ξb×h0)");
+    EXPECT_EQ(status(), "不满足要求：放张阶段；截面超筋(x>ξb×h0)");
 }
 
 // The cracked member's M_cr in the deflection chapter redoes from the
@@ -358,7 +358,7 @@ TEST_F(Zun101, PassingMemberSaysSo) {
         }
     }
     // the items worked, crack control named as the normal section at grade 二
-    EXPECT_EQ(status(), "满足承载力、Mu≥Mcr、正截面抗裂(二级)、变形和施工阶段要求；截面超筋(x>ξb×h0)");
+    EXPECT_EQ(status(), "满足承载力、Mu≥Mcr、正截面抗裂(二级)、变形和放张阶段要求；截面超筋(x>ξb×h0)");
 }
 
 // Without top tendons there is no rho' or sigma'_l5, and sigma'_l is the
@@ -385,7 +385,7 @@ TEST_F(Zun101, CapacityShortOfTheMomentIsNotMet) {
     in.ARP = 900.0f;
     in.AS = 330.0f;
     // less steel cracks under M_k: crack control is the width
-    const char* const kPass = "满足承载力、Mu≥Mcr、裂缝宽度(三级)、变形和施工阶段要求";
+    const char* const kPass = "满足承载力、Mu≥Mcr、裂缝宽度(三级)、变形和放张阶段要求";
     const char* const kOneFails = "不满足要求：承载力";
     bool failed = false;
     for (float m = 870.0f; m <= 910.0f; m += 2.5f) {
@@ -479,7 +479,7 @@ TEST_F(Zun101, BothEdgesOverTheirLimitsFailOnce) {
     // the release stage (sigma_pc, sigma'_pc and the edges), and with A'p
     // this large the capacity, short of M and of the cracking moment of the
     // precompression
-    EXPECT_EQ(status(), "不满足要求：承载力、Mu≥Mcr、施工阶段；截面超筋(x>ξb×h0)");
+    EXPECT_EQ(status(), "不满足要求：承载力、Mu≥Mcr、放张阶段；截面超筋(x>ξb×h0)");
 }
 
 // Without a top flange the second type gives the capacity of the
@@ -599,7 +599,7 @@ int failures(const std::string& status) {
     if (status.rfind(head, 0) != 0) return -1;
     const std::string items = status.substr(head.size(), status.find("；") - head.size());
     int n = 0;
-    for (const char* item : {"承载力", "Mu≥Mcr", "裂缝宽度", "变形", "施工阶段"})
+    for (const char* item : {"承载力", "Mu≥Mcr", "裂缝宽度", "变形", "放张阶段"})
         if (items.find(item) != std::string::npos) ++n;
     return n;
 }
@@ -1494,7 +1494,7 @@ TEST_F(Zun101Release, MidSpanUnderTheSelfWeightTurnsTheVerdict) {
     const Release w = releaseWorked(in);
     EXPECT_NEAR(w.bottom, -1.17, 0.006);
     EXPECT_NEAR(w.midBottom, -2.48, 0.006);
-    EXPECT_NE(status().find("施工阶段"), std::string::npos) << status();
+    EXPECT_NE(status().find("放张阶段"), std::string::npos) << status();
     // the sheet says which limit each section takes
     const auto u9 = lines(9);
     EXPECT_TRUE(hasPrefix(u9, "端截面（无弯矩；简支构件端截面受拉边缘取$1.2f^’_{tk}$"));
