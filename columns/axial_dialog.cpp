@@ -89,7 +89,8 @@ void BCCGPDLG(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
     if (MODE != 0) return;
 
     getFields(map);
-    // Saved whatever the checks found: the next fill shows what was typed.
+    // Written only when every check passes: what a refused 计算 leaves in
+    // the fields the session keeps, the file keeps the last inputs computed.
     saveFields(path, kFormat, " 这是ZUN屏幕交互输入形成的输入数据文件", map);
     WDialogSelect(102);
     drawPreview(NBAR, IB, IH);

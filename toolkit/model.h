@@ -359,6 +359,9 @@ public:
     int32_t putReal(int32_t field, double value, std::string_view format = {});
     int32_t putCheck(int32_t field, int32_t state);
     int32_t putRadio(int32_t field);
+    // Clears every radio button of the group `field` belongs to, as a
+    // dialog whose template sets none shows it (no toolkit operation does).
+    int32_t clearRadioGroup(int32_t field);
     int32_t putMenu(int32_t field, const std::vector<std::string>& texts, int32_t length,
                     int32_t count, int32_t selected);
     bool getString(int32_t field, std::string& text) const;
@@ -451,6 +454,10 @@ private:
     void switchTarget(Target target, int32_t dialog, int32_t field);
     double penX_ = 0.0, penY_ = 0.0;
 };
+
+// Whether two texts of a numeric field hold the same number, as a read
+// takes it (single precision): "750.5" typed and "750.50" put.
+bool sameNumberText(std::string_view a, std::string_view b);
 
 // The one model behind the toolkit operations.
 Model& model();
