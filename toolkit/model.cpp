@@ -617,23 +617,25 @@ int32_t Model::putCheck(int32_t field, int32_t state) {
     return 0;
 }
 
-int32_t Model::putRadio(int32_t field) {
+Field* Model::clearedRadio(int32_t field) {
     Dialog* d = cur();
     Field* f = d ? d->field(field) : nullptr;
-    if (!f || f->kind != FieldKind::Radio) return fail(1006, field);
+    if (!f || f->kind != FieldKind::Radio) return nullptr;
     for (Field& g : d->fields)
         if (g.kind == FieldKind::Radio && g.radioGroup == f->radioGroup) g.checked = 0;
+    return f;
+}
+
+int32_t Model::putRadio(int32_t field) {
+    Field* f = clearedRadio(field);
+    if (!f) return fail(1006, field);
     f->checked = 1;
     touch();
     return 0;
 }
 
 int32_t Model::clearRadioGroup(int32_t field) {
-    Dialog* d = cur();
-    Field* f = d ? d->field(field) : nullptr;
-    if (!f || f->kind != FieldKind::Radio) return fail(1006, field);
-    for (Field& g : d->fields)
-        if (g.kind == FieldKind::Radio && g.radioGroup == f->radioGroup) g.checked = 0;
+    if (!clearedRadio(field)) return fail(1006, field);
     touch();
     return 0;
 }

@@ -417,6 +417,9 @@ private:
     Dialog* cur() { return mutableDialog(current_); }
     const Dialog* cur() const { return dialog(current_); }
     Field* curField(int32_t id);
+    // Clears the radio group of `field` on the current dialog; the field, or
+    // nullptr (nothing changed) when it is no radio button there.
+    Field* clearedRadio(int32_t field);
     const Field* readField(int32_t id) const;   // error 1006 when missing
     DisplayList* mutableTarget();
     MenuItem* findMenu(int32_t id);

@@ -24,11 +24,7 @@ using saving::Typed;
 
 class RefusedCompute : public ShellTest, public ::testing::WithParamInterface<Case> {
 protected:
-    void open(tk::Model& m) {
-        const Case& c = GetParam();
-        if (c.command != 0) m.forceMenu(c.command);
-        else openLibraryDialog(c.dialog, c.keyid, wojState());
-    }
+    void open(tk::Model& m) { openCalculation(m, GetParam().command, GetParam().dialog, GetParam().keyid); }
     static void type(tk::Model& m, const std::vector<Typed>& fields) {
         for (const Typed& t : fields) EXPECT_TRUE(m.userEdit(t.field, t.text)) << t.field;
     }

@@ -128,11 +128,7 @@ const Reopened kReopened[] = {
 
 class ReopenAfterCompute : public ShellTest, public ::testing::WithParamInterface<Reopened> {
 protected:
-    void open(tk::Model& m) {
-        const Reopened& r = GetParam();
-        if (r.command != 0) m.userMenu(r.command);
-        else openLibraryDialog(r.dialog, r.keyid, wojState());
-    }
+    void open(tk::Model& m) { openCalculation(m, GetParam().command, GetParam().dialog, GetParam().keyid); }
     static std::string shown(int32_t field) {
         const tk::Field* f = tk::model().currentDialog()->field(field);
         if (!f) return "(no field)";
