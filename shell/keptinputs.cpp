@@ -28,6 +28,12 @@ bool& unsaved() {
     return u;
 }
 
+// Set by forgetTypedInputs: the open dialog is not kept when it closes.
+bool& forgotten() {
+    static bool f = false;
+    return f;
+}
+
 struct KeptField {
     int32_t id = 0;
     tk::FieldKind kind = tk::FieldKind::Label;
@@ -75,15 +81,19 @@ void typedInputsSaved() { unsaved() = false; }
 
 void keepTypedInputs(int32_t KEYID) {
     const tk::Dialog* d = tk::model().currentDialog();
-    if (!d) return;
+    if (!d || forgotten()) return;
     KeptDialog k{unsaved(), {}};
     for (const tk::Field& f : d->fields)
-        if (isInput(f.kind)) k.fields.push_back({f.id, f.kind, f.text, f.entries, f.selected, f.checked});
+        // A field the calculation hides is none of its inputs (801 saves
+        // e0 as 0.0 whatever the hidden field holds).
+        if (isInput(f.kind) && f.state != tk::FieldState::Hidden)
+            k.fields.push_back({f.id, f.kind, f.text, f.entries, f.selected, f.checked});
     kept()[{KEYID, d->id}] = std::move(k);
 }
 
 void restoreTypedInputs(int32_t KEYID) {
     unsaved() = false;
+    forgotten() = false;
     const tk::Dialog* d = tk::model().currentDialog();
     if (!d) return;
     const auto it = kept().find({KEYID, d->id});
@@ -118,6 +128,7 @@ void restoreTypedInputs(int32_t KEYID) {
 void forgetTypedInputs() {
     kept().clear();
     unsaved() = false;
+    forgotten() = true;
 }
 
 }  // namespace woj

@@ -61,7 +61,8 @@ void openLibraryDialog(int32_t dialog, int32_t keyid, WojState& s);
 // another value: nothing typed is lost, whether 计算 took it, refused it or
 // was never pressed. Values changed since the dialog opened or since the
 // last 计算 that saved (typedInputChanged, typedInputsSaved) come back as
-// typed. forgetTypedInputs starts a session with none kept.
+// typed. forgetTypedInputs starts a session with none kept, nor the dialog
+// open (if any) when it closes.
 void keepTypedInputs(int32_t KEYID);
 void restoreTypedInputs(int32_t KEYID);
 void typedInputChanged();
