@@ -116,6 +116,20 @@ REAL GETPHIC(const REAL& X) {
     return phi;
 }
 
+// The decimals the report lines substitute phi with: 3, or as many more as
+// it takes for N redone from the printed phi to give N as printed (a
+// slender column's phi 0.0279 printed 0.028 redid N to 8.98 against 8.95).
+int phiDecimals(REAL phi, std::initializer_list<REAL> capacities) {
+    for (int d = 3; d < 6; ++d) {
+        const double scale = std::pow(10.0, d), printed = std::round(phi * scale) / scale;
+        bool redoes = true;
+        for (const REAL N : capacities)
+            redoes = redoes && std::round(100.0 * N / phi * printed) == std::round(100.0 * N);
+        if (redoes) return d;
+    }
+    return 6;
+}
+
 void CENTPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int32_t& ISS, int32_t& IERR,
              const int32_t& LH0, const REAL& /*PJLMIN*/, const REAL& ZL) {
     if (ZL <= 0.0f) {
@@ -139,18 +153,21 @@ void CENTPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int
     // A circular section (b 0) is given by its diameter, which h holds.
     if (s.circular)
         WR(9, R"(\indent 圆形截面,\ $D=)", Iw(5, IH), R"(mm,\ l_0=)", Iw(7, LH0), R"(mm$,\ 混凝土C)", Iw(2, ICC),
-           R"(,\ 纵筋)", Iw(3, ISS), R"(MPa,\ $A_s=)", Fw(9, 1, ZL), R"(mm^2$\\[9pt])");
+           R"(,\ 纵筋)", Iw(3, ISS), R"(MPa,\ $A'_s=)", Fw(9, 1, ZL), R"(mm^2$\\[9pt])");
     else
         WR(9, R"(\indent $b=)", Iw(5, IB), R"(mm,\ h=)", Iw(5, IH), R"(mm,\ l_0=)", Iw(7, LH0), R"(mm$,\ 混凝土C)",
-           Iw(2, ICC), R"(,\ 纵筋)", Iw(3, ISS), R"(MPa,\ $A_s=)", Fw(9, 1, ZL), R"(mm^2$\\[9pt])");
+           Iw(2, ICC), R"(,\ 纵筋)", Iw(3, ISS), R"(MPa,\ $A'_s=)", Fw(9, 1, ZL), R"(mm^2$\\[9pt])");
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
 
     const REAL x = REAL(LH0) / REAL(s.side);
     const REAL phi = stability(s, x);
+    const bool past3 = REAL(ZL / s.A) > 0.03f;
+    const int dphi = phiDecimals(phi, {capacity(phi, fc, s.A, steel.fy, ZL, past3),
+                                       capacity(phi, fck, s.A, steel.fyk, ZL, past3)});
     // The slenderness is over the shorter side, which the line names (b=450,
     // h=350 had printed l_0/b=5600/350).
     WR(9, "长细比$l_0/", s.circular ? "d" : shorterSideName(IB, IH), "=", Iw(7, LH0), "/", Iw(4, s.side), "=", Fw(6, 1, x),
-       R"(,\ \varphi=)", Fw(5, 3, phi), R"($\\[9pt])");
+       R"(,\ \varphi=)", Fw(dphi + 2, dphi, phi), R"($\\[9pt])");
     if (pastTable(s, x)) {
         if (s.circular)
             WR(9, R"(长细比超出规范表6.2.15，按条文说明$\varphi=1/[1+0.002(l_0/b-8)^2]$，$b=0.866d$，且不大于表末的0.19\\[9pt])");
@@ -171,7 +188,7 @@ void CENTPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int
     WR(8, " C", Iw(2, ICC), "; Fyk=", Fw(4, 0, steel.fyk), " N/mm^2; 配筋率=", Fw(5, 3, pct), "%");
     WR(8, " φ=", Fw(7, 4, phi));
     // The bars given against GB50010-2010 8.5.1 and 9.3.1.
-    const GivenBars limits = givenBarLimits("As", "A_s", ZL, A, grade, ISS);
+    const GivenBars limits = givenBarLimits("As", "A'_s", ZL, A, grade, ISS);
 
     std::string result;
     if (rho > 0.03f) {
@@ -179,37 +196,40 @@ void CENTPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int
         const REAL Nuk = capacity(phi, fck, A, steel.fyk, ZL);
         WR(8, " 配筋率=", Fw(5, 2, pct), "% 大于 3%, 截面积扣除钢筋面积计算");
         WR(8, " N=0.9φ[Fc×(Ac-As)+Fy×As]");
-        WR(8, "  =0.9×", Fw(5, 3, phi), "×[", Fw(4, 1, fc), "×(", Fw(9, 0, A), "-", Fw(9, 1, ZL), ")+",
+        WR(8, "  =0.9×", Fw(dphi + 2, dphi, phi), "×[", Fw(4, 1, fc), "×(", Fw(9, 0, A), "-", Fw(9, 1, ZL), ")+",
            Fw(4, 0, steel.fy), "×", Fw(11, 1, ZL), "]=", Fw(11, 2, Nu), "kN");
         WR(8, " Nk=0.9φ[Fck×(Ac-As)+Fyk×As]");
-        WR(8, "  =0.9×", Fw(5, 3, phi), "×[", Fw(4, 1, fck), "×(", Fw(9, 0, A), "-", Fw(9, 1, ZL), ")+",
+        WR(8, "  =0.9×", Fw(dphi + 2, dphi, phi), "×[", Fw(4, 1, fck), "×(", Fw(9, 0, A), "-", Fw(9, 1, ZL), ")+",
            Fw(4, 0, steel.fyk), "×", Fw(9, 1, ZL), "]=", Fw(11, 2, Nuk), "kN");
         result = rec("N=0.9φ[Fc×(Ac-As)+As×Fy]=", Fw(11, 1, Nu), "kN,Nk=", Fw(11, 2, Nuk), "kN");
-        WR(9, R"($N_u=0.9\varphi[f_c(A_c-A_s)+f'_yA_s]$\\[9pt])");
-        WR(9, R"($=0.9\times)", Fw(5, 3, phi), R"(\times[)", Fw(4, 1, fc), R"(\times()", Fw(9, 0, A), "-",
+        WR(9, R"($N_u=0.9\varphi[f_c(A_c-A'_s)+f'_yA'_s]$\\[9pt])");
+        WR(9, R"($=0.9\times)", Fw(dphi + 2, dphi, phi), R"(\times[)", Fw(4, 1, fc), R"(\times()", Fw(9, 0, A), "-",
            Fw(9, 1, ZL), ")+", Fw(4, 0, steel.fy), R"(\times)", Fw(9, 1, ZL), "]=", Fw(11, 2, Nu),
            R"(\ kN$\\[9pt])");
-        WR(9, R"($N_{uk}=0.9\varphi[f_{ck}(A_c-A_s)+f'_{yk}A_s]$\\[9pt])");
-        WR(9, R"($=0.9\times)", Fw(5, 3, phi), R"(\times[)", Fw(4, 1, fck), R"(\times()", Fw(9, 0, A), "-",
+        WR(9, R"($N_{uk}=0.9\varphi[f_{ck}(A_c-A'_s)+f'_{yk}A'_s]$\\[9pt])");
+        WR(9, R"($=0.9\times)", Fw(dphi + 2, dphi, phi), R"(\times[)", Fw(4, 1, fck), R"(\times()", Fw(9, 0, A), "-",
            Fw(9, 1, ZL), ")+", Fw(4, 0, steel.fyk), R"(\times)", Fw(9, 1, ZL), "]=", Fw(11, 2, Nuk),
            R"(\ kN$\\[9pt])");
     } else {
         const REAL Nu = capacity(phi, fc, A, steel.fy, ZL);
         const REAL Nuk = capacity(phi, fck, A, steel.fyk, ZL);
         WR(8, " N=0.9φ[Fc×Ac+Fy×As]");
-        WR(8, "  =0.9×", Fw(5, 3, phi), "×(", Fw(4, 1, fc), "×", Fw(9, 0, A), "+", Fw(4, 0, steel.fy), "×",
+        WR(8, "  =0.9×", Fw(dphi + 2, dphi, phi), "×(", Fw(4, 1, fc), "×", Fw(9, 0, A), "+", Fw(4, 0, steel.fy), "×",
            Fw(7, 1, ZL), ")=", Fw(11, 2, Nu), "kN");
         WR(8, " Nk=0.9φ[Fck×Ac+Fyk×As]");
-        WR(8, "  =0.9×", Fw(5, 3, phi), "×(", Fw(4, 1, fck), "×", Fw(9, 0, A), "+", Fw(4, 0, steel.fyk), "×",
+        WR(8, "  =0.9×", Fw(dphi + 2, dphi, phi), "×(", Fw(4, 1, fck), "×", Fw(9, 0, A), "+", Fw(4, 0, steel.fyk), "×",
            Fw(7, 1, ZL), ")=", Fw(11, 2, Nuk), "kN");
         result = rec("N=0.9φ(Fc×Ac+As×Fy)=", Fw(11, 2, Nu), "kN,标准值Nk=", Fw(11, 2, Nuk), "kN");
-        WR(9, R"($N_u=0.9\varphi(f_cA+f'_yA_s)$\\[9pt])");
-        WR(9, R"($=0.9\times)", Fw(5, 3, phi), R"(\times()", Fw(4, 1, fc), R"(\times)", Fw(9, 0, A), "+",
+        WR(9, R"($N_u=0.9\varphi(f_cA+f'_yA'_s)$\\[9pt])");
+        WR(9, R"($=0.9\times)", Fw(dphi + 2, dphi, phi), R"(\times()", Fw(4, 1, fc), R"(\times)", Fw(9, 0, A), "+",
            Fw(4, 0, steel.fy), R"(\times)", Fw(7, 1, ZL), ")=", Fw(11, 2, Nu), R"(\ kN$\\[9pt])");
-        WR(9, R"($N_{uk}=0.9\varphi(f_{ck}A+f'_{yk}A_s)$\\[9pt])");
-        WR(9, R"($=0.9\times)", Fw(5, 3, phi), R"(\times()", Fw(4, 1, fck), R"(\times)", Fw(9, 0, A), "+",
+        WR(9, R"($N_{uk}=0.9\varphi(f_{ck}A+f'_{yk}A'_s)$\\[9pt])");
+        WR(9, R"($=0.9\times)", Fw(dphi + 2, dphi, phi), R"(\times()", Fw(4, 1, fck), R"(\times)", Fw(9, 0, A), "+",
            Fw(4, 0, steel.fyk), R"(\times)", Fw(7, 1, ZL), ")=", Fw(11, 2, Nuk), R"(\ kN$\\[9pt])");
     }
+    // N_uk is no capacity of the code: the same formula, its 0.9 included,
+    // with the characteristic strengths.
+    WR(9, R"($N_{uk}$为以材料强度标准值$f_{ck}$、$f_{yk}$代入同一公式（含系数0.9）所得，并非承载力设计值，仅供参考\\[9pt])");
     WDialogPutReal(1017, pct, "(F6.4)");
     showResult(result + limits.tag());
     closeReports();

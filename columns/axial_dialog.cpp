@@ -17,9 +17,8 @@ namespace {
 constexpr const char* kSavedInputs = "zun-0202.TXT";
 constexpr const char* kFormat = "(5(I6,','),F7.2/F12.2)";
 
-// Nothing for a depth (or diameter) under 50 mm, which 计算 refuses.
 void drawPreview(int32_t& NBAR, int32_t IB, int32_t IH) {
-    if (!previewSizesTaken({IH})) return;
+    if (!axialPreviewTaken(IB, IH)) return;
     IGrSelect(3, 1003);
     BPUTFIG1(2, NBAR, IB, IH, 0);
 }
@@ -39,6 +38,10 @@ void fillDefaults() {
 
 }  // namespace
 
+bool axialPreviewTaken(int32_t IB, int32_t IH) {
+    return IB == 0 ? previewSizesTaken({IH}) : previewSizesTaken({IB, IH});
+}
+
 void BCCGPDLG(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const int32_t& KEYID, int32_t& NBAR,
               int32_t& IB, int32_t& IH, int32_t& ICC, int32_t& ISS, int32_t& LH0, REAL& PJLMIN, REAL& ZL,
               int32_t& IERR) {
@@ -52,7 +55,11 @@ void BCCGPDLG(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
             checkInput(LH0 <= 0, "柱高度lo不能是 0 ！", IERR, InputTally::AddOne);
         }),
         realInput("ZL", ZL, 1015, "(F9.2)", 7),
-        integerInput("IB", IB, 1057, 1),
+        integerInput("IB", IB, 1057, 1).then([&] {
+            // 0 is the circular column; a side under 50 mm is refused as h is.
+            checkInput(IB != 0 && IB < kLeastSectionSize, "输入的 b 不能小于允许值 50 mm（圆截面柱b填0）！", IERR,
+                       InputTally::AddOne);
+        }),
         integerInput("IH", IH, 1059, 2).then([&] {
             checkInput(IH < 50, "输入的 h 不能小于允许值 50 mm！", IERR, InputTally::AddOne);
             checkInput(IB == 0 && IH < 300, "圆截面直径 h 不得小于 300 mm !", IERR, InputTally::Warn);
@@ -89,7 +96,8 @@ void BCCGPDLG(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
     if (MODE != 0) return;
 
     getFields(map);
-    // Saved whatever the checks found: the next fill shows what was typed.
+    // Written only when every check passes: what a refused 计算 leaves in
+    // the fields the session keeps, the file keeps the last inputs computed.
     saveFields(path, kFormat, " 这是ZUN屏幕交互输入形成的输入数据文件", map);
     WDialogSelect(102);
     drawPreview(NBAR, IB, IH);

@@ -29,8 +29,8 @@ void read(CalcContext& c) {
     // one saved again.
     v.PJLMIN = menuTime.PJLMIN;
     dialog(0, c, v);
-    // The section as read; nothing for a depth 计算 refuses.
-    if (previewSizesTaken({v.IH})) BPUTFIG1(2, 4, v.IB, v.IH, 0);
+    // The section as read; nothing for a side 计算 refuses.
+    if (axialPreviewTaken(v.IB, v.IH)) BPUTFIG1(2, 4, v.IB, v.IH, 0);
 }
 
 void calculate(CalcContext& c) {

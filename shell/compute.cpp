@@ -64,12 +64,12 @@ bool readInputs(const Calculation& calc, CalcContext& c, int32_t& refused) {
     clearFileFailure();
     beginInputRead();
     calc.read(c);
-    // Inputs that failed a check are not saved: the file keeps the last ones
-    // that passed, so that field, preview and file agree when it reopens.
+    // Inputs that failed a check or a read are not saved: the file keeps the
+    // last ones a 计算 took.
     refused = endInputRead(c.IERR == 0);
     c.IERR += refused;
     if (!fileFailureReported()) {
-        if (c.IERR == 0) typedInputsSaved(c.KEYID);
+        if (c.IERR == 0) typedInputsSaved();
         return true;
     }
     clearFileFailure();

@@ -258,11 +258,13 @@ void beginInputRead() {
         tk::ReadLimits{kWholeInputMaximum, kRealInputMaximum});
 }
 
-int32_t endInputRead(bool save) {
+int32_t endInputRead(bool checksPassed) {
     ReadState& s = state();
     tk::model().setReadCheck({});
     s.reading = false;
-    if (save && s.pending) writeNow(*s.pending);
+    // A refused text left its variable as it was: the file would pair it
+    // with what was typed elsewhere, inputs no 计算 took.
+    if (checksPassed && s.refused == 0 && s.pending) writeNow(*s.pending);
     s.pending.reset();
     return s.refused;
 }

@@ -61,13 +61,14 @@ inline constexpr double kRealInputMaximum = 1.0e8;
 // that holds no finite number, a value outside the field's declared range
 // (or past the physical limits above where it declares none) or one its
 // format cannot show gets one "错误！" box naming the field, and the
-// variable keeps its value. endInputRead returns how many were refused; with
-// `save` it writes the saved-input file the routine wrote, else the previous
-// file stays as it was (inputs that failed a check are not saved). After a
-// refusal the compute road clears the preview: the routine drew it with the
-// refused variable as it was before, a state nobody typed.
+// variable keeps its value. endInputRead returns how many were refused. It
+// writes the saved-input file the routine wrote only when `checksPassed` and
+// no text was refused; else the previous file (or none) stays as it was: a
+// refused 计算 saves nothing. After a refusal the compute road clears the
+// preview: the routine drew it with the refused variable as it was before, a
+// state nobody typed.
 void beginInputRead();
-int32_t endInputRead(bool save);
+int32_t endInputRead(bool checksPassed);
 
 // A preview drawn from the fields as they stand (a field event, a figure
 // redrawn once a report viewer closes) takes only what the compute's read

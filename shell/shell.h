@@ -55,16 +55,18 @@ bool menuCommand(int32_t id, WojState& s);
 void openLibraryDialog(int32_t dialog, int32_t keyid, WojState& s);
 
 // What the fields of the current dialog hold (what was typed, picked or
-// ticked), kept for the rest of the session when the dialog of KEYID closes
-// holding values its saved inputs do not (typedInputChanged since it opened
-// or since typedInputsSaved, a clean 计算 that saved them), and put back
-// over what its fill mode showed when it opens again: nothing typed is
-// lost, whether 计算 refused it or was never pressed. forgetTypedInputs
-// starts a session with none kept.
+// ticked, and a value a calculation wrote into an edit field), kept for the
+// rest of the session when the dialog of KEYID closes, and put back over
+// what its fill mode showed when it opens again, where the fill shows
+// another value: nothing typed is lost, whether 计算 took it, refused it or
+// was never pressed. Values changed since the dialog opened or since the
+// last 计算 that saved (typedInputChanged, typedInputsSaved) come back as
+// typed. forgetTypedInputs starts a session with none kept, nor the dialog
+// open (if any) when it closes.
 void keepTypedInputs(int32_t KEYID);
 void restoreTypedInputs(int32_t KEYID);
 void typedInputChanged();
-void typedInputsSaved(int32_t KEYID);
+void typedInputsSaved();
 void forgetTypedInputs();
 
 // ---- field events ----------------------------------------------------------

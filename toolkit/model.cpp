@@ -145,6 +145,11 @@ const Field* Dialog::field(int32_t id) const {
     return nullptr;
 }
 
+bool sameNumberText(std::string_view a, std::string_view b) {
+    const std::optional<double> x = decimalNumber(trim(a)), y = decimalNumber(trim(b));
+    return x && y && std::isfinite(*x) && std::isfinite(*y) && static_cast<float>(*x) == static_cast<float>(*y);
+}
+
 Model& model() {
     static Model m;
     return m;
@@ -612,13 +617,25 @@ int32_t Model::putCheck(int32_t field, int32_t state) {
     return 0;
 }
 
-int32_t Model::putRadio(int32_t field) {
+Field* Model::clearedRadio(int32_t field) {
     Dialog* d = cur();
     Field* f = d ? d->field(field) : nullptr;
-    if (!f || f->kind != FieldKind::Radio) return fail(1006, field);
+    if (!f || f->kind != FieldKind::Radio) return nullptr;
     for (Field& g : d->fields)
         if (g.kind == FieldKind::Radio && g.radioGroup == f->radioGroup) g.checked = 0;
+    return f;
+}
+
+int32_t Model::putRadio(int32_t field) {
+    Field* f = clearedRadio(field);
+    if (!f) return fail(1006, field);
     f->checked = 1;
+    touch();
+    return 0;
+}
+
+int32_t Model::clearRadioGroup(int32_t field) {
+    if (!clearedRadio(field)) return fail(1006, field);
     touch();
     return 0;
 }

@@ -359,6 +359,9 @@ public:
     int32_t putReal(int32_t field, double value, std::string_view format = {});
     int32_t putCheck(int32_t field, int32_t state);
     int32_t putRadio(int32_t field);
+    // Clears every radio button of the group `field` belongs to, as a
+    // dialog whose template sets none shows it (no toolkit operation does).
+    int32_t clearRadioGroup(int32_t field);
     int32_t putMenu(int32_t field, const std::vector<std::string>& texts, int32_t length,
                     int32_t count, int32_t selected);
     bool getString(int32_t field, std::string& text) const;
@@ -414,6 +417,9 @@ private:
     Dialog* cur() { return mutableDialog(current_); }
     const Dialog* cur() const { return dialog(current_); }
     Field* curField(int32_t id);
+    // Clears the radio group of `field` on the current dialog; the field, or
+    // nullptr (nothing changed) when it is no radio button there.
+    Field* clearedRadio(int32_t field);
     const Field* readField(int32_t id) const;   // error 1006 when missing
     DisplayList* mutableTarget();
     MenuItem* findMenu(int32_t id);
@@ -451,6 +457,10 @@ private:
     void switchTarget(Target target, int32_t dialog, int32_t field);
     double penX_ = 0.0, penY_ = 0.0;
 };
+
+// Whether two texts of a numeric field hold the same number, as a read
+// takes it (single precision): "750.5" typed and "750.50" put.
+bool sameNumberText(std::string_view a, std::string_view b);
 
 // The one model behind the toolkit operations.
 Model& model();

@@ -97,10 +97,10 @@ TEST_F(AxialTest, RectangularColumnWithoutDeduction) {
     EXPECT_EQ(r.field1017, "1.5700");
     EXPECT_EQ(ierr_, 0);
     const auto tex = sheetLines(r);
-    EXPECT_TRUE(hasLine(tex, R"(\indent $b=  400mm,\ h=  300mm,\ l_0=   4200mm$,\ 混凝土C30,\ 纵筋400MPa,\ $A_s=   1884.0mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(\indent $b=  400mm,\ h=  300mm,\ l_0=   4200mm$,\ 混凝土C30,\ 纵筋400MPa,\ $A'_s=   1884.0mm^2$\\[9pt])"));
     // the shorter side is h, and the line names it (l_0/b had stood over 300)
     EXPECT_TRUE(hasLine(tex, R"(长细比$l_0/h=   4200/ 300=  14.0,\ \varphi=0.920$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"($N_u=0.9\varphi(f_cA+f'_yA_s)$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($N_u=0.9\varphi(f_cA+f'_yA'_s)$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($=0.9\times0.920\times(14.3\times  120000.+360.\times 1884.0)=    1982.43\ kN$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($=0.9\times0.920\times(20.1\times  120000.+400.\times 1884.0)=    2621.12\ kN$\\[9pt])"));
     EXPECT_EQ(tex.back(), R"(\end{document})");
@@ -130,9 +130,9 @@ TEST_F(AxialTest, RectangularColumnAboveThreePerCentDeductsTheBars) {
     EXPECT_EQ(r.field1025, "N=0.9φ[Fc×(Ac-As)+As×Fy]=2339.9kN,Nk=3118.58kN");
     EXPECT_EQ(r.field1017, "3.3333");
     const auto tex = sheetLines(r);
-    EXPECT_TRUE(hasLine(tex, R"($N_u=0.9\varphi[f_c(A_c-A_s)+f'_yA_s]$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($N_u=0.9\varphi[f_c(A_c-A'_s)+f'_yA'_s]$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($=0.9\times0.980\times[16.7\times(   90000.-   3000.0)+400.\times   3000.0]=    2339.86\ kN$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"($N_{uk}=0.9\varphi[f_{ck}(A_c-A_s)+f'_{yk}A_s]$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($N_{uk}=0.9\varphi[f_{ck}(A_c-A'_s)+f'_{yk}A'_s]$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($=0.9\times0.980\times[23.4\times(   90000.-   3000.0)+500.\times   3000.0]=    3118.58\ kN$\\[9pt])"));
     expectTypesets(r, "centpjc-net");
 }
@@ -171,7 +171,7 @@ TEST_F(AxialTest, CircularColumn) {
     EXPECT_TRUE(hasLine(tex, R"(长细比$l_0/d=   4400/ 400=  11.0,\ \varphi=0.940$\\[9pt])"));
     // The section says it is circular and gives its diameter (it printed
     // "b=    0mm,\ h=  400mm").
-    EXPECT_TRUE(hasLine(tex, R"(\indent 圆形截面,\ $D=  400mm,\ l_0=   4400mm$,\ 混凝土C30,\ 纵筋400MPa,\ $A_s=   2000.0mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(\indent 圆形截面,\ $D=  400mm,\ l_0=   4400mm$,\ 混凝土C30,\ 纵筋400MPa,\ $A'_s=   2000.0mm^2$\\[9pt])"));
     EXPECT_NE(r.sheet.find(R"(\begin{picture})"), std::string::npos);
     expectTypesets(r, "centpjc-circle");
 }
@@ -208,7 +208,7 @@ TEST_F(AxialTest, SlenderRectangleGoesOnPastTheTable) {
     EXPECT_EQ(r.brief[0], " 砼轴心受压构件长细比=   60.0 > 50,按砼规条文说明计算");
     EXPECT_EQ(r.brief[4], " φ= 0.1561");
     const auto sheet = sheetLines(r);
-    EXPECT_TRUE(hasLine(sheet, R"(长细比$l_0/b=  18000/ 300=  60.0,\ \varphi=0.156$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"(长细比$l_0/b=  18000/ 300=  60.0,\ \varphi=0.156055$\\[9pt])"));
     EXPECT_TRUE(hasLine(
         sheet, R"(长细比超出规范表6.2.15，按条文说明$\varphi=1/[1+0.002(l_0/b-8)^2]$，且不大于表末的0.19\\[9pt])"));
     expectTypesets(r, "zun202slender");
@@ -354,7 +354,7 @@ TEST_F(AxialTest, GivenBarsAgainstTheLeastAndLargestRatios) {
         if (said) { EXPECT_TRUE(hasLine(r.brief, c.brief)); }
         const auto tex = sheetLines(r);
         EXPECT_TRUE(std::any_of(tex.begin(), tex.end(),
-                                [](const std::string& l) { return l.rfind(R"(全部纵筋配筋率$\rho=A_s/A=)", 0) == 0; }));
+                                [](const std::string& l) { return l.rfind(R"(全部纵筋配筋率$\rho=A'_s/A=)", 0) == 0; }));
         if (c.area == 9000.0f) {
             EXPECT_NE(r.field1025.find("=3879.3kN,"), std::string::npos) << r.field1025;
             expectTypesets(r, "centpjc-past-five");

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTest>
 #include <functional>
 #include <string>
@@ -60,28 +59,6 @@ const std::vector<Case> kCases = {
 class FailingVerdicts : public QtFrontTest, public ::testing::WithParamInterface<Case> {
 protected:
     qt::DialogWidget* dialog() { return fe->dialogWidget(GetParam().dialog); }
-
-    // Clicked, what it held selected, the text typed, Tab to leave.
-    void type(int32_t field, const char* text) {
-        qt::DialogWidget* d = dialog();
-        ASSERT_NE(d, nullptr);
-        ASSERT_TRUE(activate(d)) << "the dialog did not become the active window";
-        QLineEdit* edit = editOf(d->widgetOf(field));
-        ASSERT_NE(edit, nullptr) << field;
-        QTest::mouseClick(edit, Qt::LeftButton);
-        edit->selectAll();
-        QTest::keyClicks(edit, QString::fromUtf8(text));
-        ASSERT_EQ(edit->text(), QString::fromUtf8(text)) << field;
-        QTest::keyClick(edit, Qt::Key_Tab);
-    }
-    void click(int32_t button) {
-        qt::DialogWidget* d = dialog();
-        ASSERT_NE(d, nullptr);
-        auto* b = qobject_cast<QPushButton*>(d->widgetOf(button));
-        ASSERT_NE(b, nullptr) << button;
-        ASSERT_TRUE(b->isVisible()) << button;
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
 };
 
 TEST_P(FailingVerdicts, StandInAResultLineAndInTheBriefPanel) {
@@ -94,9 +71,10 @@ TEST_P(FailingVerdicts, StandInAResultLineAndInTheBriefPanel) {
         if (c.greyed) tk::model().forceMenu(c.command);
         else fe->mainWindow()->action(c.command)->trigger();
     }};
-    for (const auto& [field, text] : c.typed) steps.push_back([this, field, text] { type(field, text); });
-    steps.push_back([this, &c] { click(c.compute); });
-    steps.push_back([this] { click(1124); });
+    for (const auto& [field, text] : c.typed)
+        steps.push_back([this, &c, field, text] { type(c.dialog, field, text); });
+    steps.push_back([this, &c] { click(c.dialog, c.compute); });
+    steps.push_back([this, &c] { click(c.dialog, 1124); });
     steps.push_back([&] {
         qt::DialogWidget* d = dialog();
         ASSERT_NE(d, nullptr);

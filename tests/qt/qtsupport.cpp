@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 
 #include "runtime/text.h"
@@ -187,6 +188,28 @@ bool QtFrontTest::runProgram(const std::vector<std::function<void()>>& steps, co
     watchdog.start(60000);
     EXPECT_EQ(runWoj(), 0) << what;
     return !stuck && next == steps.size();
+}
+
+void QtFrontTest::type(int32_t dlg, int32_t field, const char* text) {
+    qt::DialogWidget* d = fe->dialogWidget(dlg);
+    ASSERT_NE(d, nullptr) << dlg;
+    ASSERT_TRUE(activate(d)) << "the dialog did not become the active window";
+    QLineEdit* edit = editOf(d->widgetOf(field));
+    ASSERT_NE(edit, nullptr) << field;
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->selectAll();
+    QTest::keyClicks(edit, QString::fromUtf8(text));
+    ASSERT_EQ(edit->text(), QString::fromUtf8(text)) << field;
+    QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+void QtFrontTest::click(int32_t dlg, int32_t button) {
+    qt::DialogWidget* d = fe->dialogWidget(dlg);
+    ASSERT_NE(d, nullptr) << dlg;
+    auto* b = qobject_cast<QPushButton*>(d->widgetOf(button));
+    ASSERT_NE(b, nullptr) << button;
+    ASSERT_TRUE(b->isVisible()) << button;
+    QTest::mouseClick(b, Qt::LeftButton);
 }
 
 bool QtFrontTest::activate(QWidget* w) {

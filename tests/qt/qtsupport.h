@@ -79,6 +79,12 @@ protected:
     // the last. False (and a failure naming `what`) when it did not get
     // through them within a minute.
     bool runProgram(const std::vector<std::function<void()>>& steps, const std::string& what);
+    // A person's typing into field `field` of dialog `dlg` (UTF-8 `text`):
+    // the field clicked, what it held selected, the text typed key by key,
+    // Tab to leave.
+    void type(int32_t dlg, int32_t field, const char* text);
+    // A person's click on push button `button` of dialog `dlg`.
+    void click(int32_t dlg, int32_t button);
 
     std::unique_ptr<qt::QtFrontEnd> fe;
 };

@@ -5,6 +5,7 @@
 // saved inputs keeps A_s, A_p and 宽b, typed and refused, through 关闭 and
 // the menu command that opens it again. Each state is kept as a screenshot
 // (typed-*.png).
+#include <QAbstractButton>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 
 #include "qtfront/canvas.h"
 #include "qtfront/mainwindow.h"
+#include "shell/shell.h"
 #include "tests/qt/qtsupport.h"
 #include "toolkit/model.h"
 #include "toolkit/toolkit.h"
@@ -139,6 +141,56 @@ TEST_F(TypedDialogs, Woj104WebOfZeroAndWoj501Length) {
     EXPECT_EQ(ink[1], 0) << "a web of 0 drawn";
     EXPECT_GT(ink[2], 0) << "a web of 50 not drawn";
     EXPECT_EQ(length, "1250");
+}
+
+// After an accepted 计算, closed and opened again: the joint of button 1048
+// (no saved inputs) shows e0 and eta_j as typed and computes the same limit
+// (it came back as e0 0 and eta_j 1.25: 3034 kN where 2022 kN was worked);
+// 501 computed from its defaults shows neither radio button set, as it did.
+TEST_F(TypedDialogs, ReopenedAfterAnAcceptedComputeAsClosed) {
+    BoxAnswerer answer;
+    QString e0, etaj, limitBefore, limitAfter;
+    bool radio1110 = true, radio1111 = true;
+    auto checked = [this](int32_t id) {
+        auto* b = qobject_cast<QAbstractButton*>(dialog(109)->widgetOf(id));
+        return b && b->isChecked();
+    };
+    const std::vector<std::function<void()>> steps = {
+        [&] { openLibraryDialog(103, 301, wojState()); },
+        [&] { type(103, 1020, "100"); },
+        [&] { type(103, 1018, "1.0"); },
+        [&] { click(103, 1048); },
+        [&] {
+            limitBefore = shown(103, 1026);
+            click(103, 2);
+        },
+        [&] { openLibraryDialog(103, 301, wojState()); },
+        [&] {
+            e0 = shown(103, 1020);
+            etaj = shown(103, 1018);
+            click(103, 1048);
+        },
+        [&] {
+            limitAfter = shown(103, 1026);
+            click(103, 2);
+        },
+        [&] { fe->mainWindow()->action(40014)->trigger(); },
+        [&] { click(109, 1106); },
+        [&] { click(109, 1105); },
+        [&] { fe->mainWindow()->action(40014)->trigger(); },
+        [&] {
+            radio1110 = checked(1110);
+            radio1111 = checked(1111);
+            dialog(109)->grab().save(QString::fromStdString(shotPath("typed-501-reopened.png")));
+        },
+    };
+    ASSERT_TRUE(runProgram(steps, "the joint and 501 computed, closed and opened again"));
+    EXPECT_EQ(e0, "100");
+    EXPECT_EQ(etaj, "1.0");
+    EXPECT_TRUE(limitBefore.contains("2022.kN")) << limitBefore.toStdString();
+    EXPECT_EQ(limitAfter, limitBefore);
+    EXPECT_FALSE(radio1110);
+    EXPECT_FALSE(radio1111);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "basis/options.h"
 #include "runtime/units.h"
+#include "shell/shell.h"
 #include "tests/shell/shell_fixture.h"
 #include "toolkit/toolkit.h"
 
@@ -132,8 +133,12 @@ TEST_F(Fatigue1201Dialog, InputChecks) {
             EXPECT_EQ(trimmed(1025).rfind("σcf=", 0) == 0, !c.refused) << c.name << ": " << trimmed(1025);
         });
         close();
-        // Back to the defaults for the next case.
-        step([&](tk::Model&) { std::filesystem::remove(box.host("D:\\ZORERIR\\woj-0701.TXT")); });
+        // Back to the defaults for the next case: no saved inputs, nothing
+        // kept of this one.
+        step([&](tk::Model&) {
+            std::filesystem::remove(box.host("D:\\ZORERIR\\woj-0701.TXT"));
+            forgetTypedInputs();
+        });
     }
     EXPECT_EQ(run(), 0);
 }

@@ -120,6 +120,13 @@ protected:
     }
     int run() { return runWoj(); }
 
+    // Opens calculation `command` (a greyed one too, as the tests reach it),
+    // or with command 0 the library dialog `dialog` under `keyid`.
+    static void openCalculation(tk::Model& m, int32_t command, int32_t dialog, int32_t keyid) {
+        if (command != 0) m.forceMenu(command);
+        else openLibraryDialog(dialog, keyid, wojState());
+    }
+
     // Stand a calculation in for c.KEYID (or none, with only KEYID set).
     void stub(const Calculation& c) {
         if (!saved_.count(c.KEYID)) {

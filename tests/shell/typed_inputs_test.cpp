@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/text.h"
+#include "shell/shell.h"
 #include "tests/shell/shell_fixture.h"
 #include "toolkit/toolkit.h"
 
@@ -98,6 +99,76 @@ TEST_F(TypedInputs, ValuesTypedAfterTheLastComputeComeBackForTheirOwnCalculation
     });
     runPlan();
 }
+
+// After an accepted 计算 the dialog reopens as it was closed, also where
+// its saved inputs cannot show it. The joint of button 1048 has no saved
+// file: e0 100 and eta_j 1.0 (b_j = 600 - 100 = 500) computed the limit
+// 0.3 x 1.0 x 19.1 x 500 x 600 / 0.85 = 2022 kN and came back as e0 0 and
+// eta_j 1.25 (3034 kN, +50 %). 501's defaults set neither radio button (the
+// read takes neither as the slab on a column) and it came back with 1110
+// set. 1027's ratio, 100 x 2512.5 / (350 x 450) = 1.5952 %, came back as
+// 0.0000. Values the fill shows alike keep its digits (2512.50).
+struct Reopened {
+    const char* name;
+    int32_t dialog, keyid, command, button, close;
+    std::vector<std::pair<int32_t, const char*>> typed;
+    int32_t radio;   // a radio button set by hand, or 0
+    std::vector<std::pair<int32_t, const char*>> shown;   // the text; a radio button's 0 or 1
+};
+
+void PrintTo(const Reopened& r, std::ostream* os) { *os << r.name; }
+
+const Reopened kReopened[] = {
+    {"Joint1048", 103, 301, 0, 1048, 2, {{1020, "100"}, {1018, "1.0"}}, 0, {{1020, "100"}, {1018, "1.0"}}},
+    {"Punching501RadiosUnset", 109, 501, 40014, 1106, 1105, {}, 0, {{1110, "0"}, {1111, "0"}}},
+    {"Punching501RadioSet", 109, 501, 40014, 1106, 1105, {}, 1111, {{1110, "0"}, {1111, "1"}}},
+    {"Axial1027Ratio", 102, 202, 0, 1027, 1105, {{1057, "350"}, {1059, "450"}, {1042, "5250"}, {1015, "2512.5"}}, 0,
+     {{1017, "1.5952"}, {1015, "2512.50"}, {1042, "5250"}}},
+};
+
+class ReopenAfterCompute : public ShellTest, public ::testing::WithParamInterface<Reopened> {
+protected:
+    void open(tk::Model& m) { openCalculation(m, GetParam().command, GetParam().dialog, GetParam().keyid); }
+    static std::string shown(int32_t field) {
+        const tk::Field* f = tk::model().currentDialog()->field(field);
+        if (!f) return "(no field)";
+        return f->kind == tk::FieldKind::Radio ? std::to_string(f->checked) : f->text;
+    }
+    static std::string results() {
+        std::string all;
+        for (int32_t f : {1025, 1026, 1028}) all += gbkToUtf8(fieldText(f)) + "\n";
+        return all;
+    }
+};
+
+TEST_P(ReopenAfterCompute, ShowsWhatItWasClosedWith) {
+    const Reopened& r = GetParam();
+    std::string computed;
+    then([this](tk::Model& m) { open(m); });
+    then([&r](tk::Model& m) {
+        for (const auto& [field, text] : r.typed) m.userEdit(field, text);
+        if (r.radio) m.userRadio(r.radio);
+        m.userPress(r.button);
+    });
+    then([&r, &computed](tk::Model& m) {
+        computed = results();
+        EXPECT_EQ(fieldText(1025).find("输入数据有误"), std::string::npos) << computed;
+        m.userPress(r.close);
+    });
+    then([this](tk::Model& m) { open(m); });
+    then([&r](tk::Model& m) {
+        for (const auto& [field, text] : r.shown) EXPECT_EQ(shown(field), text) << field;
+        m.userPress(r.button);
+    });
+    then([&r, &computed](tk::Model& m) {
+        EXPECT_EQ(results(), computed) << "computed again as reopened";
+        m.userPress(r.close);
+    });
+    runPlan();
+}
+
+INSTANTIATE_TEST_SUITE_P(AcceptedComputes, ReopenAfterCompute, ::testing::ValuesIn(kReopened),
+                         [](const ::testing::TestParamInfo<Reopened>& i) { return std::string(i.param.name); });
 
 }  // namespace
 }  // namespace woj::test::typed_inputs
