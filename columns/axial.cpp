@@ -161,9 +161,7 @@ void CENTPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int
 
     const REAL x = REAL(LH0) / REAL(s.side);
     const REAL phi = stability(s, x);
-    const bool past3 = REAL(ZL / s.A) > 0.03f;
-    const int dphi = phiDecimals(phi, {capacity(phi, fc, s.A, steel.fy, ZL, past3),
-                                       capacity(phi, fck, s.A, steel.fyk, ZL, past3)});
+    const int dphi = phiDecimals(phi, {capacity(phi, fc, s.A, steel.fy, ZL), capacity(phi, fck, s.A, steel.fyk, ZL)});
     // The slenderness is over the shorter side, which the line names (b=450,
     // h=350 had printed l_0/b=5600/350).
     WR(9, "长细比$l_0/", s.circular ? "d" : shorterSideName(IB, IH), "=", Iw(7, LH0), "/", Iw(4, s.side), "=", Fw(6, 1, x),

@@ -923,7 +923,7 @@ void crackingMomentCapacity(Beam& s) {
 // The result line and the brief's last line: every item worked, and of
 // them every one that failed. Crack control is of the normal section at
 // grade 二: its resistance where the section does not crack, else the
-// crack width.
+// crack width, which is worked at grade 三 (0.2 mm): the item names it.
 // The only stage of construction worked is the release, under the
 // member's own weight: the line names it (it said "施工阶段").
 // `sheet` writes its symbols as the sheet's mathematics.
@@ -931,7 +931,7 @@ FailedItems failedItems(const Beam& s) {
     FailedItems f;
     f.add(s.capacityFailed, "承载力");
     f.add(s.crackingMomentFailed, "Mu≥Mcr", R"($M_u\geq M_{cr}$)");
-    f.add(s.widthFailed, "裂缝宽度");
+    f.add(s.widthFailed, "裂缝宽度(三级)");
     f.add(s.deflectionFailed, "变形");
     f.add(s.releaseFailed, "放张阶段");
     return f;
