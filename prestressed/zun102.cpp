@@ -471,7 +471,7 @@ REAL crackingMomentArea(const Design& d, const GrossSection& g, int32_t bf, int3
     REAL gm;
     FDGAMM(d.b, d.bfp, bf, d.h, static_cast<REAL>(hf), gm);
     const PlasticityCoefficient pc = plasticityCoefficient(gm, static_cast<REAL>(d.h));
-    plasticityCoefficientLines(gm, pc);
+    plasticityCoefficientLines(gm, pc, d.h);
     WR(9, R"(开裂弯矩按上述毛截面及$\sigma_{pe}$：$M_{cr}=[\sigma_{pe}A_p(\frac{1}{A_c}+\frac{e_p}{W})+\gamma f_{tk}]W$\\[9pt])");
     const TendonCrackingMoment byCapacity = tendonCrackingMoment(d, g, Ap, ep, pc.gamma, ftk);
     tendonCrackingMomentLines(d, g, byCapacity, "按承载力", "按承载力");

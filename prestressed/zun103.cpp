@@ -95,22 +95,13 @@ bool crackingMomentStage(const DuctedSection& s, const SectionProperties& p, REA
     FDGAMM(s.b, s.bfp, s.bf, s.h, double(s.hf), gm);
     const double W0 = double(p.I0) / p.y0;
     const SectionCrackingMoment m = sectionCrackingMoment(gm, double(s.h), spcII, ftk, W0);
-    const PlasticityCoefficient pc = m.pc;
-    const int32_t hUsed = INT(pc.h);
-    const char* side = s.h < pc.h ? "<" : ">";
-    WR(9, R"(由截面尺寸查GB50010-2010表7.2.4，得$\gamma_m=)", Fw(5, 2, gm), R"($\\[9pt])");
-    if (pc.held)
-        WR(9, "$h=", Iw(4, s.h), "mm", side, Iw(4, hUsed), R"(mm$，取$h=)", Iw(4, hUsed),
-           R"(mm$（GB50010-2010第7.2.4条）\\[9pt])");
-    WR(9, R"($\gamma=(0.7+120/h)\gamma_m=(0.7+120/)", Iw(4, hUsed), R"()\times)", Fw(5, 2, gm), "=",
-       Fw(6, 4, pc.gamma), R"($\\[9pt])");
+    PlasticityLineShape shape;
+    shape.joined = false;
+    shape.codeCited = true;
+    shape.briefAfter = rec("; W0=I0/y0=", briefScaled(W0), "mm^3");
+    plasticityCoefficientLines(gm, m.pc, s.h, shape);
     WR(9, R"($W_0=\frac{I_0}{y_0}=\frac{)", texScaled(p.I0), "}{", Fw(6, 1, p.y0), "}=", texScaled(W0),
        R"(mm^3$\\[9pt])");
-    const std::string held = pc.held ? rec("(h=", Iw(4, s.h), "mm", side, Iw(4, hUsed), "mm,取h=", Iw(4, hUsed),
-                                           "mm,GB50010-2010第7.2.4条)")
-                                     : std::string();
-    WR(8, " γm=", Fw(5, 2, gm), "(表7.2.4); γ=(0.7+120/h)γm=(0.7+120/", Iw(4, hUsed), ")×", Fw(5, 2, gm), "=",
-       Fw(6, 4, pc.gamma), held, "; W0=I0/y0=", briefScaled(W0), "mm^3");
     const CrackingMomentCheck c = crackingMomentCheck(m, Mu0);
     crackingMomentLines(c);
     return c.holds;

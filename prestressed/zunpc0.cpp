@@ -373,13 +373,32 @@ void tensioningStageSectionLines(const TensioningStageSections& c, REAL N, REAL 
     }
 }
 
-void plasticityCoefficientLines(REAL gammaM, const PlasticityCoefficient& pc) {
+void plasticityCoefficientLines(REAL gammaM, const PlasticityCoefficient& pc, int32_t h,
+                                const PlasticityLineShape& shape) {
     const int32_t hUsed = INT(pc.h);
-    WR(9, R"(由截面尺寸查砼规范表7.2.4,\ 得$\gamma_m =)", Fw(5, 2, gammaM),
-       R"($，$\gamma=(0.7+120/h)\gamma_m =(0.7+120/)", Iw(4, hUsed), R"()\times)", Fw(5, 2, gammaM), "=",
-       Fw(6, 4, pc.gamma), "$", pc.held ? R"(（$h$取400～1600mm，GB50010-2010第7.2.4条）)" : "", R"(\\[9pt])");
-    WR(8, " γ=(0.7+120/h)γm=(0.7+120/", Iw(4, hUsed), ")×", Fw(5, 2, gammaM), "=", Fw(6, 4, pc.gamma),
-       pc.held ? "(h取400～1600mm,GB50010-2010第7.2.4条)" : "");
+    const char* side = h < pc.h ? "<" : ">";
+    const std::string table = shape.codeCited ? rec(R"(由截面尺寸查GB50010-2010表7.2.4，得$\gamma_m=)", Fw(5, 2, gammaM))
+                                              : rec(R"(由截面尺寸查砼规范表7.2.4,\ 得$\gamma_m =)", Fw(5, 2, gammaM));
+    // gamma with the places M_cr needs to be redone from it (1.46 for 1.4570
+    // moved M_cr by 0.3 %).
+    const std::string gamma = rec(R"($\gamma=(0.7+120/h)\gamma_m)", shape.codeCited ? "=" : " =", "(0.7+120/",
+                                  Iw(4, hUsed), R"()\times)", Fw(5, 2, gammaM), "=", Fw(6, 4, pc.gamma), "$");
+    std::string held;
+    if (shape.joined) {
+        WR(9, table, "$，", gamma, pc.held ? R"(（$h$取400～1600mm，GB50010-2010第7.2.4条）)" : "", R"(\\[9pt])");
+        if (pc.held) held = "(h取400～1600mm,GB50010-2010第7.2.4条)";
+    } else {
+        WR(9, table, R"($\\[9pt])");
+        if (pc.held) {
+            WR(9, "$h=", Iw(4, h), "mm", side, Iw(4, hUsed), R"(mm$，取$h=)", Iw(4, hUsed),
+               R"(mm$（GB50010-2010第7.2.4条）\\[9pt])");
+            held = rec("(h=", Iw(4, h), "mm", side, Iw(4, hUsed), "mm,取h=", Iw(4, hUsed), "mm,GB50010-2010第7.2.4条)");
+        }
+        WR(9, gamma, R"(\\[9pt])");
+    }
+    const std::string gammaM8 = shape.codeCited ? rec(" γm=", Fw(5, 2, gammaM), "(表7.2.4);") : std::string();
+    WR(8, gammaM8, " γ=(0.7+120/h)γm=(0.7+120/", Iw(4, hUsed), ")×", Fw(5, 2, gammaM), "=",
+       Fw(shape.briefWidth, shape.briefPlaces, pc.gamma), held, shape.briefAfter);
 }
 
 void crackingMomentSheetLine(REAL spcII, REAL gamma, REAL ftk, double W0, double Mcr) {

@@ -164,10 +164,25 @@ void stageEdgeLine(const char* edge, bool bottom, const EdgeStress& s, REAL N, R
 // GB50010-2010 10.1.17 (`crackingMomentCheck`): M_cr substituted and M_u
 // against it, with the verdict, in both reports.
 void crackingMomentLines(const CrackingMomentCheck& c);
-// gamma of 7.2.4 from Table 7.2.4's gamma_m, in one line of each report,
-// with the depth clamp said where it was taken: the 10.1.17 chapters of 101
-// and 102.
-void plasticityCoefficientLines(REAL gammaM, const PlasticityCoefficient& pc);
+// How a chapter lays out gamma of 7.2.4 (`plasticityCoefficientLines`).
+struct PlasticityLineShape {
+    // gamma_m and gamma on one sheet line, a clamped depth named by the
+    // clause's range (the 10.1.17 chapters of 101 and 102); else gamma_m,
+    // the depth taken beside the depth given, and gamma each on a line of
+    // their own, the brief naming both depths too.
+    bool joined = true;
+    // Table 7.2.4 cited as GB50010-2010's, and gamma_m in the brief (103).
+    bool codeCited = false;
+    // gamma's width and places in the brief.
+    int briefWidth = 6, briefPlaces = 4;
+    // What follows gamma on the brief's line.
+    std::string briefAfter;
+};
+// gamma of 7.2.4 (`plasticityCoefficient`) from Table 7.2.4's gamma_m for a
+// section h deep (mm), in both reports, with the depth clamp said where it
+// was taken: every chapter that works M_cr.
+void plasticityCoefficientLines(REAL gammaM, const PlasticityCoefficient& pc, int32_t h,
+                                const PlasticityLineShape& shape = {});
 // The sheet's line of M_cr (7.2.3-6, `crackingMoment`) substituted, W_0 with
 // the digits M_cr is redone from: the 10.1.17 check's and the cracked
 // stiffness's alike.

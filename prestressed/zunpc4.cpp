@@ -566,27 +566,16 @@ void deflection(Beam& s) {
         WR(9, R"($B_s=0.85E_cI_0=0.85\times)", Fw(9, 0, s.Ec), R"(\times)", Fw(12, 0, s.I0), "=",
            Fw(12, 2, Bs / 1.0e12), R"(\times10^{12}N\bullet mm^2$\\[9pt])");
     } else {
-        const REAL gm = s.cm.gammaM;
-        WR(9, R"(由截面尺寸查砼规范表7.2.4,\ 得$\gamma_m =)", Fw(5, 2, gm), "$", kEnd9);
-        // GB50010-2010 7.2.4: h within 400..1600 mm in the depth factor.
         const PlasticityCoefficient pc = s.cm.pc;
-        const REAL g = pc.gamma;
-        const int32_t hUsed = INT(pc.h);
-        const char* side = s.h < pc.h ? "<" : ">";
-        if (pc.held)
-            WR(9, "$h=", Iw(4, s.IH), "mm", side, Iw(4, hUsed), R"(mm$，取$h=)", Iw(4, hUsed),
-               R"(mm$（GB50010-2010第7.2.4条）)", kEnd9);
-        // gamma and sigma_pcII with the places M_cr needs to redo from them
-        // (gamma 1.46 for 1.4570 moved M_cr by 0.3 %)
-        WR(9, R"($\gamma=(0.7+120/h)\gamma_m =(0.7+120/)", Iw(4, hUsed), R"()\times)", Fw(5, 2, gm), "=",
-           Fw(6, 4, g), "$", kEnd9);
         const REAL Mcr = s.cm.Mcr;
         // One brief line: the report panel holds 49 lines of the brief report.
-        const std::string held =
-            pc.held ? rec("(h=", Iw(4, s.IH), "mm", side, Iw(4, hUsed), "mm,取h=", Iw(4, hUsed), "mm,GB50010-2010第7.2.4条)")
-                    : std::string();
-        WR(8, " γ=(0.7+120/h)γm=(0.7+120/", Iw(4, hUsed), ")×", Fw(5, 2, gm), "=", Fw(5, 2, g), held, "; Mcr=",
-           Fw(8, 2, Mcr / 1.0e6), "kN·m");
+        PlasticityLineShape shape;
+        shape.joined = false;
+        shape.briefWidth = 5;
+        shape.briefPlaces = 2;
+        shape.briefAfter = rec("; Mcr=", Fw(8, 2, Mcr / 1.0e6), "kN·m");
+        plasticityCoefficientLines(s.cm.gammaM, pc, s.IH, shape);
+        const REAL g = pc.gamma;
         crackingMomentSheetLine(s.spcII, g, s.ftk, s.W0, s.cm.Mcr);
         const REAL rho = (s.ARP + s.AS) / (s.b * s.h0);
         WR(9, R"(纵向受拉钢筋配筋率$\rho=\frac{A_p+A_s}{bh_0}=\frac{)", Fw(7, 2, s.ARP), "+", Fw(7, 1, s.AS), "}{",
@@ -911,7 +900,7 @@ void flexuralCapacity(Beam& s) {
 // capacity is below M_cr would fail as it cracks (应): a failed item.
 void crackingMomentCapacity(Beam& s) {
     bothReports("8)正截面受弯承载力与开裂弯矩(GB50010-2010第10.1.17条)", kSheetLineTight);
-    plasticityCoefficientLines(s.cm.gammaM, s.cm.pc);
+    plasticityCoefficientLines(s.cm.gammaM, s.cm.pc, s.IH);
     const CrackingMomentCheck c = crackingMomentCheck(s.cm, s.Mu);
     crackingMomentLines(c);
     s.noCrackingMoment = c.Mcr <= 0.0;

@@ -1100,5 +1100,34 @@ TEST_F(Zun103, TensionZoneSteelAtTensioning) {
     }
 }
 
+// GB50010-2010 7.2.4: gamma = (0.7 + 120/h) gamma_m with h held to
+// 400..1600 mm, 10.1.17's M_cr taking it. The hand-checked I beam (gamma_m
+// 1.45) at 1600 deep takes its own depth, (0.7 + 120/1600) x 1.45 = 1.1237;
+// at 1700 it takes 1600, the same gamma, and both reports say which depth
+// was taken; at 380 it takes 400, (0.7 + 0.3) x 1.45 = 1.45 (1.4079 + 0.0421
+// with h itself: 1.4579).
+TEST_F(Zun103, PlasticityCoefficientDepthHeld) {
+    struct Case { int32_t IH; const char* brief; const char* held; };
+    const Case cases[] = {
+        {1600, " γm= 1.45(表7.2.4); γ=(0.7+120/h)γm=(0.7+120/1600)× 1.45=1.1237; W0=I0/y0=", nullptr},
+        {1700, " γm= 1.45(表7.2.4); γ=(0.7+120/h)γm=(0.7+120/1600)× 1.45=1.1237(h=1700mm>1600mm,取h=1600mm,"
+               "GB50010-2010第7.2.4条); W0=I0/y0=",
+         R"($h=1700mm>1600mm$，取$h=1600mm$（GB50010-2010第7.2.4条）\\[9pt])"},
+        {380, " γm= 1.45(表7.2.4); γ=(0.7+120/h)γm=(0.7+120/ 400)× 1.45=1.4500(h= 380mm< 400mm,取h= 400mm,"
+              "GB50010-2010第7.2.4条); W0=I0/y0=",
+         R"($h= 380mm< 400mm$，取$h= 400mm$（GB50010-2010第7.2.4条）\\[9pt])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.IH);
+        in.IH = c.IH;
+        reopen();
+        run();
+        const auto brief = lines(8), tex = lines(9);
+        EXPECT_EQ(lineStarting(brief, " γm=").rfind(c.brief, 0), 0u) << lineStarting(brief, " γm=");
+        EXPECT_EQ(lineStarting(tex, "$h=").empty(), c.held == nullptr) << lineStarting(tex, "$h=");
+        if (c.held) EXPECT_TRUE(hasLine(tex, c.held)) << lineStarting(tex, "$h=");
+    }
+}
+
 }  // namespace
 }  // namespace woj::test
