@@ -3,10 +3,11 @@
 
 #include "basis/axialcapacity.h"
 #include "basis/bars.h"
+#include "basis/eccentricdesign.h"
 #include "basis/materials.h"
 #include "basis/minratio.h"
 #include "bearing_punching_torsion/torsiondesign.h"
-#include "columns/eccdesign.h"
+#include "report/eccentricsmall.h"
 #include "report/finish.h"
 #include "report/report.h"
 #include "runtime/format.h"
@@ -27,7 +28,7 @@ struct CompressionBars {
     REAL N, e0, ea, ei, e;   // N in N, lengths in mm
     REAL xb, Asb, Aspb;      // the trial at x = xi_b h0
     REAL asMin;              // 0.002 b h a side (8.5.1)
-    bool small = false;      // xi > xi_b: SMALLP designs both sides
+    bool small = false;      // xi > xi_b: the small-eccentricity design, both sides
     bool aspRaised = false;  // A's_b below the minimum, x found again
     REAL x = 0.0f, ep = 0.0f;
     REAL As, Asp;            // as designed (the least area not yet applied)
@@ -35,7 +36,7 @@ struct CompressionBars {
 
 // The trial at x = xi_b h0 and, when A's_b is below its minimum, the zone
 // and As for A's at the minimum (6.2.17-1, -2; 6.2.14 below 2a'). The
-// small-eccentricity case is flagged for SMALLP.
+// small-eccentricity case is flagged for smallEccentricityDesign.
 CompressionBars compressionTrial(const Design& d, REAL xib) {
     CompressionBars c{};
     c.N = 1000.0 * d.N;
@@ -112,12 +113,15 @@ bool compressionBars(const Design& d, REAL& AsPlaced, REAL& AspPlaced) {
     if (c.small) {
         WR(9, R"($A_s<A_{s,min}=0.002bh=)", Fw(7, 1, c.asMin), R"(mm^2$,\ $\xi>\xi_b$,\ 属于小偏心受压\\[9pt])");
         WR(8, " As,b<As,min=0.002bh=", Fw(7, 1, c.asMin), "mm^2, ξ>ξb, 属于小偏心受压");
-        REAL sigmas = 0.0f;
         const REAL xicy = 2.0 * beta1 - xib;
         const REAL zl = d.N;
-        if (!SMALLP(d.IA, d.IB, d.IH, d.alpha1, beta1, xib, xicy, d.fc, d.fy, c.e, c.e0, c.ea, c.ei, c.asMin, As,
-                    Asp, sigmas, zl))
-            return false;
+        const SmallEccentricity s = smallEccentricityDesign(d.IA, d.IB, d.IH, d.alpha1, beta1, xib, xicy, d.fc,
+                                                            d.fy, c.e, c.e0, c.ea, c.ei, c.asMin, zl);
+        smallEccentricityLines(s, d.IA, d.IB, d.IH, d.alpha1, beta1, xib, xicy, d.fc, d.fy, c.e, c.e0, c.ea, c.ei,
+                               c.asMin, zl);
+        if (s.tension) return false;
+        As = s.As;
+        Asp = s.Asp;
     } else {
         WR(9, R"($A_s\geq A_{s,min}=0.002bh=)", Fw(7, 1, c.asMin), R"(mm^2$,\ $\xi\leq\xi_b$,\ 属于大偏心受压\\[9pt])");
         WR(8, " As,b≥As,min=0.002bh=", Fw(7, 1, c.asMin), "mm^2, ξ≤ξb, 属于大偏心受压");
