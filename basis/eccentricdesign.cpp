@@ -31,6 +31,25 @@ REAL farBarStress(const REAL& fy, const REAL& xi, const REAL& beta1, const REAL&
 
 }  // namespace
 
+BalancedBars balancedBars(const EccentricSection& s, const REAL& xib) {
+    BalancedBars r;
+    r.x = xib * s.h0;
+    r.concrete = s.alpha1 * s.fc * s.b * s.h0 * xib;
+    r.Asp = (s.NN * s.e - s.alpha1 * s.fc * s.b * s.h0 * s.h0 * xib * (1.0f - 0.5f * xib)) / (s.fy * (s.h0 - s.a));
+    r.As = (r.concrete + s.fy * r.Asp - s.NN) / s.fy;
+    return r;
+}
+
+REAL zoneDiscriminant(const EccentricSection& s, const REAL& Asp) {
+    return s.h0 * s.h0 - 2.0f * (s.NN * s.e - s.fy * Asp * (s.h0 - s.a)) / (s.alpha1 * s.fc * s.b);
+}
+
+REAL farBarsFor(const EccentricSection& s, const REAL& x, const REAL& Asp) {
+    return (s.alpha1 * s.fc * s.b * x + s.fy * Asp - s.NN) / s.fy;
+}
+
+REAL farBarsAboutNear(const EccentricSection& s, const REAL& ep) { return s.NN * ep / (s.fy * (s.h0 - s.a)); }
+
 SmallEccentricity smallEccentricityDesign(int32_t IA, int32_t IB, int32_t IH, const REAL& ALPHA1,
                                           const REAL& BETA1, const REAL& XIB, const REAL& XICY, const REAL& FC,
                                           const REAL& FY, const REAL& E, const REAL& E0, const REAL& EA,

@@ -1,14 +1,42 @@
-// The small-eccentricity design of a rectangular section in eccentric
-// compression with both bar layers at f_y (GB50010-2010 6.2.17, 6.2.8), the
-// numbers alone: the columns' asymmetric design and 401's longitudinal bars
-// under an axial compression (6.4.16) both take it, and each prints what it
-// found (report/eccentricsmall.h).
+// The design of a rectangular section in eccentric compression with both bar
+// layers at f_y (GB50010-2010 6.2.17, 6.2.14, 6.2.8), the numbers alone: the
+// columns' asymmetric design and 401's longitudinal bars under an axial
+// compression (6.4.16) both take it. The large-eccentricity steps are
+// printed by each caller in its own lines; the small-eccentricity design by
+// one writer (report/eccentricsmall.h).
 #pragma once
 #include <cstdint>
 
 #include "runtime/real.h"
 
 namespace woj {
+
+// A b x h0 section with a = a' under N (N) at e (mm) from the far bars.
+struct EccentricSection {
+    REAL NN, e;
+    REAL alpha1, fc, fy;
+    REAL b, h0, a;
+};
+
+// GB50010-2010 6.2.17 at the balanced zone x = xi_b h0, both bar layers at
+// f_y: A's from the moments about the far bars (6.2.17-2), As from the
+// forces (6.2.17-1); concrete is alpha_1 f_c b xi_b h0.
+struct BalancedBars {
+    REAL x, concrete, Asp, As;
+};
+BalancedBars balancedBars(const EccentricSection& s, const REAL& xib);
+
+// GB50010-2010 6.2.17-2 about the far bars for a known A's: what is left
+// under the root of the zone depth x = h0 - sqrt(...); no zone where it is
+// not positive.
+REAL zoneDiscriminant(const EccentricSection& s, const REAL& Asp);
+
+// GB50010-2010 6.2.17-1 with both bar layers yielding: As for the zone x.
+REAL farBarsFor(const EccentricSection& s, const REAL& x, const REAL& Asp);
+
+// GB50010-2010 6.2.14: x < 2a', As from the moments about the compression
+// bars, e' = e_i - h/2 + a' (a negative area asks for no tension bars).
+REAL farBarsAboutNear(const EccentricSection& s, const REAL& ep);
 
 // The way the near bars A's were found once the zone x was solved, by the
 // far bars' stress sigma_s (tension positive, 6.2.8-3).

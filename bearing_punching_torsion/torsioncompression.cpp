@@ -45,6 +45,10 @@ CompressionBars compressionTrial(const Design& d, REAL xib) {
     c.ei = c.e0 + c.ea;
     c.e = c.ei + 0.5 * d.h - d.IA;
     c.asMin = columnLeastSideRatio() * d.b * d.h;
+    // The balanced trial and the zone's root are worked in this route's own
+    // order of operations (x(h0 - x/2), the root in double): the columns'
+    // order (h0^2 xi_b(1 - xi_b/2), the root's argument stored) moves the last
+    // printed place of A's_b, As_b or As in about one case in two hundred.
     const double a = d.IA, lever = d.h0 - a;
     c.xb = xib * d.h0;
     c.Aspb = (c.N * c.e - d.alpha1 * d.fc * d.b * c.xb * (d.h0 - 0.5 * c.xb)) / (d.fy * lever);
@@ -57,11 +61,12 @@ CompressionBars compressionTrial(const Design& d, REAL xib) {
     c.Asp = c.asMin;
     const double disc = d.h0 * d.h0 - 2.0 * (c.N * c.e - d.fy * c.Asp * lever) / (d.alpha1 * d.fc * d.b);
     c.x = d.h0 - std::sqrt(disc);
+    const EccentricSection s{c.N, c.e, d.alpha1, d.fc, d.fy, d.b, d.h0, a};
     if (c.x >= 2.0 * a) {
-        c.As = (d.alpha1 * d.fc * d.b * c.x + d.fy * c.Asp - c.N) / d.fy;
+        c.As = farBarsFor(s, c.x, c.Asp);
     } else {
         c.ep = c.ei - 0.5 * d.h + a;
-        c.As = c.N * c.ep / (d.fy * lever);
+        c.As = farBarsAboutNear(s, c.ep);
     }
     return c;
 }
