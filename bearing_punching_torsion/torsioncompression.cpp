@@ -3,10 +3,11 @@
 
 #include "basis/axialcapacity.h"
 #include "basis/bars.h"
+#include "basis/eccentricdesign.h"
 #include "basis/materials.h"
 #include "basis/minratio.h"
 #include "bearing_punching_torsion/torsiondesign.h"
-#include "columns/eccdesign.h"
+#include "report/eccentricsmall.h"
 #include "report/finish.h"
 #include "report/report.h"
 #include "runtime/format.h"
@@ -27,7 +28,7 @@ struct CompressionBars {
     REAL N, e0, ea, ei, e;   // N in N, lengths in mm
     REAL xb, Asb, Aspb;      // the trial at x = xi_b h0
     REAL asMin;              // 0.002 b h a side (8.5.1)
-    bool small = false;      // xi > xi_b: SMALLP designs both sides
+    bool small = false;      // xi > xi_b: the small-eccentricity design, both sides
     bool aspRaised = false;  // A's_b below the minimum, x found again
     REAL x = 0.0f, ep = 0.0f;
     REAL As, Asp;            // as designed (the least area not yet applied)
@@ -35,7 +36,7 @@ struct CompressionBars {
 
 // The trial at x = xi_b h0 and, when A's_b is below its minimum, the zone
 // and As for A's at the minimum (6.2.17-1, -2; 6.2.14 below 2a'). The
-// small-eccentricity case is flagged for SMALLP.
+// small-eccentricity case is flagged for smallEccentricityDesign.
 CompressionBars compressionTrial(const Design& d, REAL xib) {
     CompressionBars c{};
     c.N = 1000.0 * d.N;
@@ -44,6 +45,10 @@ CompressionBars compressionTrial(const Design& d, REAL xib) {
     c.ei = c.e0 + c.ea;
     c.e = c.ei + 0.5 * d.h - d.IA;
     c.asMin = columnLeastSideRatio() * d.b * d.h;
+    // The balanced trial and the zone's root are worked in this route's own
+    // order of operations (x(h0 - x/2), the root in double): the columns'
+    // order (h0^2 xi_b(1 - xi_b/2), the root's argument stored) moves the last
+    // printed place of A's_b, As_b or As in about one case in two hundred.
     const double a = d.IA, lever = d.h0 - a;
     c.xb = xib * d.h0;
     c.Aspb = (c.N * c.e - d.alpha1 * d.fc * d.b * c.xb * (d.h0 - 0.5 * c.xb)) / (d.fy * lever);
@@ -56,11 +61,12 @@ CompressionBars compressionTrial(const Design& d, REAL xib) {
     c.Asp = c.asMin;
     const double disc = d.h0 * d.h0 - 2.0 * (c.N * c.e - d.fy * c.Asp * lever) / (d.alpha1 * d.fc * d.b);
     c.x = d.h0 - std::sqrt(disc);
+    const EccentricSection s{c.N, c.e, d.alpha1, d.fc, d.fy, d.b, d.h0, a};
     if (c.x >= 2.0 * a) {
-        c.As = (d.alpha1 * d.fc * d.b * c.x + d.fy * c.Asp - c.N) / d.fy;
+        c.As = farBarsFor(s, c.x, c.Asp);
     } else {
         c.ep = c.ei - 0.5 * d.h + a;
-        c.As = c.N * c.ep / (d.fy * lever);
+        c.As = farBarsAboutNear(s, c.ep);
     }
     return c;
 }
@@ -112,12 +118,15 @@ bool compressionBars(const Design& d, REAL& AsPlaced, REAL& AspPlaced) {
     if (c.small) {
         WR(9, R"($A_s<A_{s,min}=0.002bh=)", Fw(7, 1, c.asMin), R"(mm^2$,\ $\xi>\xi_b$,\ 属于小偏心受压\\[9pt])");
         WR(8, " As,b<As,min=0.002bh=", Fw(7, 1, c.asMin), "mm^2, ξ>ξb, 属于小偏心受压");
-        REAL sigmas = 0.0f;
         const REAL xicy = 2.0 * beta1 - xib;
         const REAL zl = d.N;
-        if (!SMALLP(d.IA, d.IB, d.IH, d.alpha1, beta1, xib, xicy, d.fc, d.fy, c.e, c.e0, c.ea, c.ei, c.asMin, As,
-                    Asp, sigmas, zl))
-            return false;
+        const SmallEccentricity s = smallEccentricityDesign(d.IA, d.IB, d.IH, d.alpha1, beta1, xib, xicy, d.fc,
+                                                            d.fy, c.e, c.e0, c.ea, c.ei, c.asMin, zl);
+        smallEccentricityLines(s, d.IA, d.IB, d.IH, d.alpha1, beta1, xib, xicy, d.fc, d.fy, c.e, c.e0, c.ea, c.ei,
+                               c.asMin, zl);
+        if (s.tension) return false;
+        As = s.As;
+        Asp = s.Asp;
     } else {
         WR(9, R"($A_s\geq A_{s,min}=0.002bh=)", Fw(7, 1, c.asMin), R"(mm^2$,\ $\xi\leq\xi_b$,\ 属于大偏心受压\\[9pt])");
         WR(8, " As,b≥As,min=0.002bh=", Fw(7, 1, c.asMin), "mm^2, ξ≤ξb, 属于大偏心受压");

@@ -1,4 +1,4 @@
-// What WOJ-401's torsion design and its eccentric-compression route share:
+// What WOJ-401's torsion design, its bending bars and its eccentric-compression route share:
 // the values of one run and the compression bars of GB50010-2010 6.4.16.
 #pragma once
 #include <cstdint>
@@ -42,6 +42,12 @@ struct Design {
 
 // A number of a result text without the blanks of its field.
 std::string bare(REAL v);
+
+// The bending bars of the tension face (true), with those of an eccentric
+// tension (GB50010-2010 6.2.23) or compression (6.4.16) where N asks for
+// them, or, without a moment, the final ratio checks; false when the
+// section needs compression bars and the calculation ends early.
+bool bendingOrRatios(Design& d, bool detailing = false);
 
 // The eccentric-compression bars (GB50010-2010 6.4.16, 6.2.17) with the
 // torsion bars of each face, in both reports; the text for field 1050.

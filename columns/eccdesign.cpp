@@ -5,6 +5,7 @@
 #include <string>
 
 #include "basis/axialcapacity.h"
+#include "basis/eccentricdesign.h"
 #include "basis/materials.h"
 #include "basis/minratio.h"
 #include "columns/axialphi.h"
@@ -54,17 +55,11 @@ struct Design {
 REAL placedFar(const Design& d) { return d.As < d.asMin ? d.asMin : d.As; }
 REAL placedNear(const Design& d) { return d.Asp < d.asMin ? d.asMin : d.Asp; }
 
-// GB50010-2010 6.2.17-2 about the far bars: what is left under the root of
-// the zone depth x = h0 - sqrt(...) for a known A's.
-REAL zoneDiscriminant(const Design& d) {
-    return d.h0 * d.h0 - 2.0f * (d.NN * d.e - d.fy * d.Asp * (d.h0 - d.a)) / (d.alpha1 * d.fc * d.b);
-}
-// GB50010-2010 6.2.17-1 with both bar layers yielding.
-REAL farBarsFor(const Design& d, const REAL& x) {
-    return (d.alpha1 * d.fc * d.b * x + d.fy * d.Asp - d.NN) / d.fy;
-}
-// GB50010-2010 6.2.14: x < 2a', moments about the compression bars.
-REAL farBarsAboutNear(const Design& d, const REAL& ep) { return d.NN * ep / (d.fy * (d.h0 - d.a)); }
+// The section and force the large-eccentricity steps work with.
+EccentricSection sectionOf(const Design& d) { return {d.NN, d.e, d.alpha1, d.fc, d.fy, d.b, d.h0, d.a}; }
+REAL zoneDiscriminant(const Design& d) { return woj::zoneDiscriminant(sectionOf(d), d.Asp); }
+REAL farBarsFor(const Design& d, const REAL& x) { return woj::farBarsFor(sectionOf(d), x, d.Asp); }
+REAL farBarsAboutNear(const Design& d, const REAL& ep) { return woj::farBarsAboutNear(sectionOf(d), ep); }
 
 void sheetZoneFormula(const Design& d, const REAL& x) {
     WR(9, R"($x=h_0-\sqrt{h^2_0-\frac{2[Ne-f_yA")", R"(_s(h_0-a")", R"(_s)]})", R"({\alpha_1f_cb}}$\\[9pt])");
@@ -94,20 +89,8 @@ void sheetLimitLine(const Design& d, const char* relation, const char* verdict) 
     WR(9, relation, R"(0.3h_0=0.3\times)", Iw(4, d.IH - d.IA), "=", Fw(6, 1, limit), "mm$", verdict);
 }
 
-// GB50010-2010 6.2.17 at the balanced zone x = xi_b h0, both bar layers at
-// f_y: A's from the moments about the far bars, As from the forces.
-struct Balanced {
-    REAL x, concrete, Asp, As;
-};
-Balanced balancedBars(const Design& d) {
-    Balanced r;
-    r.x = d.xib * d.h0;
-    r.concrete = d.alpha1 * d.fc * d.b * d.h0 * d.xib;
-    r.Asp = (d.NN * d.e - d.alpha1 * d.fc * d.b * d.h0 * d.h0 * d.xib * (1.0f - 0.5f * d.xib)) /
-            (d.fy * (d.h0 - d.a));
-    r.As = (r.concrete + d.fy * r.Asp - d.NN) / d.fy;
-    return r;
-}
+using Balanced = BalancedBars;
+Balanced balancedBars(const Design& d) { return woj::balancedBars(sectionOf(d), d.xib); }
 // The axial force of the balanced zone with these near bars and the far
 // bars at their least area: above it As would fall below 0.002bh at
 // x = xi_b h0, so the zone lies deeper (xi > xi_b, small eccentricity).

@@ -1,0 +1,145 @@
+#include "report/eccentricsmall.h"
+
+#include "runtime/units.h"
+
+namespace woj {
+namespace {
+
+void sheetNearBarsFormula() {
+    WR(9, R"($A")", R"(_s=\frac{Ne-\alpha_1f_cbx(h_0-0.5x)}{f")", R"(_y(h_0-a")", R"(_s)}$\\[9pt])");
+}
+
+// The substituted A's line with the compression zone x in both places.
+void sheetNearBarsValues(const REAL& NN, const REAL& e, const REAL& alpha1, const REAL& fc, int32_t IB,
+                         const REAL& x, int32_t IH, int32_t IA, const REAL& fy) {
+    WR(9, R"(\indent$=\frac{)", Fw(9, 0, NN), R"(\times)", Fw(7, 1, e), "-", Fw(4, 2, alpha1), R"(\times)",
+       Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times)", Fw(6, 1, x), R"(\times()", Iw(4, IH - IA),
+       R"(-0.5\times)", Fw(6, 1, x), ")}{", Fw(4, 0, fy), R"(\times()", Iw(4, IH - IA), "-", Iw(3, IA),
+       R"()}$\\[9pt])");
+}
+
+}  // namespace
+
+void smallEccentricityLines(const SmallEccentricity& r, int32_t IA, int32_t IB, int32_t IH, const REAL& ALPHA1,
+                            const REAL& BETA1, const REAL& XIB, const REAL& XICY, const REAL& FC, const REAL& FY,
+                            const REAL& E, const REAL& E0, const REAL& EA, const REAL& EI, const REAL& ASMIN,
+                            const REAL& ZL) {
+    if (r.tension) {
+        WR(9, "$N=", Fw(10, 2, ZL), R"(kN<0$,\ 受拉,\ 不是小偏心受压,\ 未求出$A_s$、$A")", R"(_s$\\[9pt])");
+        WR(8, " N=", Fw(10, 2, ZL), "kN<0, 受拉, 不是小偏心受压, 未求出As、A\"s");
+        return;
+    }
+    // The caller settles the case (xi against xi_b), not ei against 0.3 h0.
+    WR(8, " 按小偏心受压计算; e\"=", Fw(6, 2, r.ep), " mm");
+    WR(9, R"(先配远侧钢筋$A_s=0.2\%bh=0.002\times)", Iw(4, IB), R"(\times)", Iw(4, IH), "=", Fw(6, 1, ASMIN),
+       R"(mm^2$\\[9pt])");
+    const REAL NN = r.NN;
+    if (r.reverse) {
+        WR(9, R"(由于$N>f_cbh=)", Fw(4, 1, FC), R"(\times)", Iw(4, IB), R"(\times)", Iw(4, IH), "=",
+           Fw(8, 1, r.fcbh / 1000.0f), R"(kN$\\[9pt])");
+        WR(9, R"(尚须验算反向承载力\\[9pt])");
+        WR(9, R"($e")", R"(=0.5h_c-e_0+e_a-a")", R"(_s=0.5\times)", Iw(4, IH), "-", Fw(7, 1, E0), "+",
+           Fw(7, 1, EA), "-", Iw(3, IA), "=", Fw(7, 1, r.e2), R"(mm$\\[9pt])");
+        WR(9, R"($A_s=\frac{Ne")", R"(-f_cbh(h")", R"(_0-0.5h)}{f")", R"(_y(h")", R"(_0-a_s)}$\\[9pt])");
+        WR(9, R"(\indent$=\frac{)", Fw(9, 0, NN), R"(\times)", Fw(6, 1, r.e2), "-", Fw(4, 1, FC), R"(\times)",
+           Iw(4, IB), R"(\times)", Iw(5, IH), R"(\times()", Iw(4, IH - IA), R"(-0.5\times)", Iw(5, IH), ")}{",
+           Fw(4, 0, FY), R"(\times()", Iw(4, IH - IA), "-", Iw(3, IA), ")}=", Fw(8, 1, r.asReverseRaw),
+           R"(mm^2$\\[9pt])");
+        WR(9, R"(按反向破坏算$A_s=)", Fw(7, 1, r.asReverseRaw), R"(mm^2$\\[9pt])");
+        WR(9, R"($A")", R"(_s=\frac{Ne-\alpha_1f_cbh(h_0-0.5h)}{f")", R"(_y(h_0-a")", R"(_s)}$\\[9pt])");
+        WR(9, R"(\indent$=\frac{)", Fw(9, 0, NN), R"(\times)", Fw(7, 1, E), "-", Fw(4, 2, ALPHA1), R"(\times)",
+           Fw(4, 1, FC), R"(\times)", Iw(4, IB), R"(\times)", Iw(4, IH), R"(\times()", Iw(4, IH - IA),
+           R"(-0.5\times)", Iw(4, IH), ")}{", Fw(4, 0, FY), R"(\times()", Iw(4, IH - IA), "-", Iw(3, IA),
+           R"()}$\\[9pt])");
+        WR(9, R"(\indent$=)", Fw(7, 1, r.aspFullRaw), R"(mm^2$\\[9pt])");
+        if (r.reverseGoverns) return;
+    }
+
+    WR(9, R"($e")", R"(=h/2-e_i-a")", "_s=", Iw(5, IH), "/2-", Fw(6, 1, EI), "-", Iw(4, IA), "=", Fw(6, 1, r.ep),
+       R"(mm$\\[9pt])");
+    WR(8, " As=", Fw(6, 1, ASMIN), "mm^2; h0-a\"=", Fw(5, 0, r.h0 - r.a), "mm;β1=", Fw(5, 1, BETA1), "; ξb=",
+       Fw(6, 3, XIB));
+    WR(9, R"(代入公式，经整理得方程$Ax^2+Bx+C=0$\\[9pt])");
+    WR(9, R"($A=0.5\alpha_1f_cb=0.5\times)", Fw(4, 2, ALPHA1), R"(\times)", Fw(4, 1, FC), R"(\times)", Iw(4, IB),
+       "=", Fw(9, 2, r.qa), R"($\\[9pt])");
+    WR(9, R"($B=\frac{A_sf_y(h_0-a")", R"(_s)}{h_0(\beta_1-\xi_b)}-\alpha_1f_cba")", R"(_s=\frac{)",
+       Fw(7, 1, ASMIN), R"(\times)", Fw(4, 0, FY), R"(\times()", Iw(4, IH - IA), "-", Iw(3, IA), ")}{",
+       Iw(4, IH - IA), R"(\times()", Fw(4, 2, BETA1), "-", Fw(5, 3, XIB), ")}-", Fw(4, 2, ALPHA1), R"(\times)",
+       Fw(4, 1, FC), R"(\times)", Iw(4, IB), R"(\times)", Iw(3, IA), R"($\\[9pt])");
+    WR(9, "$=", Fw(9, 0, r.qb), R"($\\[9pt])");
+    WR(9, R"($C=-\frac{\beta_1A_sf_y(h_0-a")", R"(_s)}{\beta_1-\xi_b}+N(e-h_0+a")", R"(_s)$\\[9pt])");
+    WR(9, R"(\indent$=-\frac{)", Fw(4, 2, BETA1), R"(\times)", Fw(7, 1, ASMIN), R"(\times)", Fw(4, 0, FY),
+       R"(\times()", Iw(4, IH - IA), "-", Iw(3, IA), ")}{", Fw(4, 2, BETA1), "-", Fw(5, 3, XIB), "}+",
+       Fw(10, 0, NN), R"(\times()", Fw(7, 2, E), "-", Iw(5, IH - IA), "+", Iw(3, IA), R"()$\\[9pt])");
+    WR(9, R"(\indent$=)", Fw(12, 0, r.qc), R"($\\[9pt])");
+    // K is a moment (N.mm), the far bars' term of B and C; no shear.
+    WR(8, " N=", Fw(10, 0, ZL), "kN; K=(h0-a\")As×Fy/(β1-ξb)=", Fw(11, 0, r.K), "N·mm");
+    WR(8, " 方程Ax^2+Bx+C=0; A=", Fw(6, 0, r.qa), "; B=", Fw(12, 1, r.qb), "; C=", Fw(13, 0, r.qc));
+    WR(9, "化为A=1标准式：$x^2+", Fw(9, 2, r.bn), "x", Fw(12, 1, r.cn), R"(=0$\\[9pt])");
+    WR(8, " 方程A=1.0; B=", Fw(8, 0, r.bn), "; C=", Fw(10, 1, r.cn));
+    const REAL x = r.xSolved, xi = r.xi, sigmas = r.sigmas;
+    WR(9, "解上面一元二次方程，得$x=", Fw(8, 1, x), R"(mm$\\[9pt])");
+    WR(9, R"($\xi_y=2\beta_1-\xi_b=2\times)", Fw(4, 2, BETA1), "-", Fw(5, 3, XIB), "=", Fw(5, 3, XICY),
+       R"($\\[9pt])");
+    // Say only the comparison that holds: the preliminary ei <= 0.3h0 does not
+    // make every solved zone deeper than the balanced one.
+    if (xi > XIB) {
+        WR(9, R"($\xi=\frac{x}{h_0}=\frac{)", Fw(7, 1, x), "}{", Iw(4, IH - IA), "}=", Fw(5, 3, xi),
+           R"(>\xi_b$,\ 属于小偏心受压\\[9pt])");
+        WR(8, " ξ>ξb, 属于小偏心受压");
+    } else if (xi <= XIB) {
+        WR(9, R"($\xi=\frac{x}{h_0}=\frac{)", Fw(7, 1, x), "}{", Iw(4, IH - IA), "}=", Fw(5, 3, xi),
+           R"(\leq\xi_b$\\[9pt])");
+        WR(8, " ξ≤ξb");
+    } else {
+        WR(9, R"($\xi=\frac{x}{h_0}=\frac{)", Fw(7, 1, x), "}{", Iw(4, IH - IA), "}=", Fw(5, 3, xi),
+           R"($\\[9pt])");
+    }
+    WR(8, " x=", Fw(8, 2, x), "mm;ξ=", Fw(5, 3, xi), "; σs=", Fw(8, 2, sigmas), "MPa;ξcy=", Fw(5, 3, XICY));
+    WR(9, "$x=", Fw(8, 2, x), R"(mm,\ \xi=)", Fw(5, 3, xi), R"(,\ \sigma_s=)", Fw(8, 2, sigmas),
+       R"(MPa,\ \xi_{cy}=)", Fw(5, 3, XICY), R"($\\[9pt])");
+
+    switch (r.way) {
+    case SmallEccentricityWay::FarInTension:
+        sheetNearBarsFormula();
+        sheetNearBarsValues(NN, E, ALPHA1, FC, IB, r.xh, IH, IA, FY);
+        WR(9, R"(\indent$=)", Fw(12, 1, r.aspRaw), R"(mm^2$\\[9pt])");
+        break;
+    case SmallEccentricityWay::FarCompressed:
+        WR(9, R"($A")", R"(_s=\frac{N-\alpha_1f_cbx+A_s \sigma_s}{f_y}$\\[9pt])");
+        WR(9, R"(\indent$=\frac{)", Fw(11, 0, NN), "-", Fw(4, 2, ALPHA1), R"(\times)", Fw(4, 1, FC), R"(\times)",
+           Iw(4, IB), R"(\times)", Fw(7, 1, x), "+", Fw(7, 1, ASMIN), R"(\times()", Fw(6, 1, sigmas), ")}{",
+           Fw(5, 0, FY), "}=", Fw(7, 1, r.aspRaw), R"(mm^2$\\[9pt])");
+        break;
+    case SmallEccentricityWay::FarCompressedDeep:
+        WR(9, R"($A")", R"(_s=\frac{Ne-\alpha_1f_cbh^2_0\xi(1-0.5\xi)}{f")", R"(_y(h_0-a")",
+           R"(_s)}$\\[9pt])");
+        WR(9, R"(\indent$=\frac{)", Fw(9, 0, NN), R"(\times)", Fw(7, 1, E), "-", Fw(4, 2, ALPHA1), R"(\times)",
+           Fw(4, 1, FC), R"(\times)", Iw(4, IB), R"(\times)", Iw(5, IH - IA), R"(^2\times)", Fw(5, 3, xi),
+           R"(\times(1-0.5\times)", Fw(6, 3, xi), ")}{", Fw(4, 0, FY), R"(\times()", Iw(4, IH - IA), "-",
+           Iw(3, IA), R"()}$\\[9pt])");
+        WR(9, R"(\indent$=)", Fw(7, 1, r.aspRaw), R"(mm^2$\\[9pt])");
+        break;
+    case SmallEccentricityWay::FarYielding:
+        sheetNearBarsFormula();
+        sheetNearBarsValues(NN, E, ALPHA1, FC, IB, r.x, IH, IA, FY);
+        WR(9, R"(\indent$=)", Fw(12, 1, r.aspRaw), R"(mm^2$\\[9pt])");
+        WR(8, " x=", Fw(6, 1, r.x), "; A\"s=", Fw(12, 1, r.aspRaw));
+        if (r.asFound) {
+            WR(9, R"($A_s=\frac{N-\alpha_1f_cbx-f_yA")", R"(_s}{f_y}$\\[9pt])");
+            WR(9, R"(\indent$=\frac{)", Fw(9, 0, NN), "-", Fw(4, 2, ALPHA1), R"(\times)", Fw(4, 1, FC),
+               R"(\times)", Iw(4, IB), R"(\times)", Fw(6, 1, r.x), "-", Fw(4, 0, FY), R"(\times)", Fw(6, 1, r.Asp),
+               "}{", Fw(4, 0, FY), "}=", Fw(7, 1, r.asRaw), R"(mm^2$\\[9pt])");
+            WR(8, " Fy=", Fw(5, 0, FY), "MPa; As=", Fw(7, 1, r.asRaw));
+            if (r.asRaw < ASMIN) {
+                WR(9, R"(算出的$A_s$小于最小配筋,\ 取$A_s$为最小配筋$A_s=)", Fw(7, 1, r.As), R"(mm^2$\\[9pt])");
+                WR(8, " 算出的As小于最小配筋, 取As为最小配筋As=", Fw(7, 1, r.As), "mm^2");
+            }
+        }
+        break;
+    case SmallEccentricityWay::None:
+        break;
+    }
+}
+
+}  // namespace woj
