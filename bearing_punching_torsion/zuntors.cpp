@@ -50,23 +50,22 @@ int32_t adoptedSpacing(double s) {
     return 10 * tens;
 }
 
-// The share of A_stl on the tension face, b_cor/[2b_cor + 2(h_cor - 200)].
-// GB50010-2010 9.2.5 spreads A_stl round the core's perimeter, so a face
-// holds more than nothing and at most half of it; with h_cor under 200 mm the
-// formula leaves that range (above one half, no number at b_cor + h_cor = 200,
-// negative below) and the face takes its part of the perimeter, b_cor/u_cor.
+// The share of A_stl on the tension face, b_cor/[2b_cor + 2(h_cor - 200)]:
+// the side faces carry bars for their height past 200 mm, the most GB50010-2010
+// 9.2.5 lets the bars round the core stand apart. With h_cor under 200 mm the
+// sides need none between the corners and the formula leaves (0, 1/2] (above
+// one half, no number at b_cor + h_cor = 200, negative below): the corner
+// bars then hold A_stl, and the face its two corners, one half. One half is
+// also where the formula ends at h_cor = 200, so the share does not fall as
+// the section grows past it.
 struct TorsionShare {
     REAL share;
-    bool perimeter;   // b_cor/u_cor taken
+    bool corners;   // h_cor < 200: one half taken
 };
 
 TorsionShare torsionBarShare(double bcor, double hcor) {
-    const double denominator = 2.0 * bcor + 2.0 * (hcor - 200.0);
-    if (denominator > 0.0) {
-        const double share = bcor / denominator;
-        if (share > 0.0 && share <= 0.5) return {static_cast<REAL>(share), false};
-    }
-    return {static_cast<REAL>(bcor / (2.0 * (bcor + hcor))), true};
+    if (hcor < 200.0) return {0.5f, true};
+    return {static_cast<REAL>(bcor / (2.0 * bcor + 2.0 * (hcor - 200.0))), false};
 }
 
 // A_st1/s as the formula gives it (the sheet substitutes into the formula
@@ -704,18 +703,16 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
     d.ucor = 2.0 * (bc + hc);
     const TorsionShare share = torsionBarShare(bc, hc);
     d.share = share.share;
-    if (!share.perimeter) {
+    if (!share.corners) {
         WR(8, " 截面下侧抗扭纵筋占总抗扭纵筋的比例为b_cor/[2b_cor+2(h_cor-200)]=", Fw(5, 3, d.share));
         WR(9, R"(截面下侧抗扭纵筋占总抗扭纵筋的比例为$\frac{b_{cor}}{2[b_{cor}+(h_{cor}-200)]}=)", Fw(5, 3, d.share),
            R"($\\[9pt])");
     } else {
-        WR(8, " h_cor=", Iw(4, hcor), "mm<200mm: b_cor/[2b_cor+2(h_cor-200)]不在(0,0.5]内(抗扭纵筋沿核心周边布置,砼规9.2.5)");
-        WR(8, " 截面下侧抗扭纵筋占总抗扭纵筋的比例取b_cor/u_cor=", Iw(4, bcor), "/", Iw(5, 2 * (bcor + hcor)), "=",
-           Fw(5, 3, d.share));
-        WR(9, "$h_{cor}=", Iw(4, hcor), R"(mm<200mm$,\ $\frac{b_{cor}}{2[b_{cor}+(h_{cor}-200)]}$不在$(0,0.5]$内)",
-           R"((抗扭纵筋沿核心周边布置,\ 规范9.2.5)\\[9pt])");
-        WR(9, R"(截面下侧抗扭纵筋占总抗扭纵筋的比例取$\frac{b_{cor}}{u_{cor}}=\frac{)", Iw(4, bcor), "}{",
-           Iw(5, 2 * (bcor + hcor)), "}=", Fw(5, 3, d.share), R"($\\[9pt])");
+        WR(8, " h_cor=", Iw(4, hcor), "mm<200mm: b_cor/[2b_cor+2(h_cor-200)]不在(0,0.5]内; 侧边无需中部抗扭纵筋(间距≤200mm,砼规9.2.5)");
+        WR(8, " 抗扭纵筋置于核心四角, 截面下侧抗扭纵筋占总抗扭纵筋的比例取0.500");
+        WR(9, "$h_{cor}=", Iw(4, hcor), R"(mm<200mm$,\ $\frac{b_{cor}}{2[b_{cor}+(h_{cor}-200)]}$不在$(0,0.5]$内;\ )",
+           R"(侧边无需中部抗扭纵筋(间距$\leq200mm$,\ 规范9.2.5)\\[9pt])");
+        WR(9, R"(抗扭纵筋置于核心四角,\ 截面下侧抗扭纵筋占总抗扭纵筋的比例取0.500\\[9pt])");
     }
     WR(9, R"(\indent\heiti【解】\songti 确定基本参数\\[9pt])");
     WR(8, " Bcor=", Fw(6, 0, bc), "mm; Hcor=", Fw(6, 0, hc), "mm; Acor=", Fw(9, 0, d.Acor), "mm^2; Ucor=",

@@ -1270,27 +1270,29 @@ TEST_F(Torsion, SquashCheckNeedsNoBarsBelowTheConcretesShare) {
     }
 }
 
-// GB50010-2010 9.2.5 spreads A_stl round the core's perimeter: the tension
-// face holds more than nothing and at most half of it. b_cor/[2b_cor +
-// 2(h_cor - 200)] leaves (0, 1/2] wherever h_cor < 200: negative below
-// b_cor + h_cor = 200, no number at it, above one half between; there the
-// face takes b_cor/u_cor. 150 x 150, c 30, a 35, C25, T 1, V 10, M 5: b_cor =
-// h_cor = 90, 90/360 = 0.250 (the formula gave -2.250, and face areas of
+// b_cor/[2b_cor + 2(h_cor - 200)] gives the side faces bars for their height
+// past 200 mm (GB50010-2010 9.2.5 spaces the bars round the core at most 200
+// apart). It leaves (0, 1/2] wherever h_cor < 200: negative below b_cor +
+// h_cor = 200, no number at it, above one half between; there the sides need
+// no bars between the corners and the face holds its two corners, one half,
+// where the formula ends at h_cor = 200. 150 x 150, c 30, a 35, C25, T 1, V
+// 10, M 5: b_cor = h_cor = 90 (the formula gave -2.250, and face areas of
 // 14.0, -49.2 and -71.7 mm2 for N 0, -50 and +200 where the bending bars alone
-// need more). 160 x 160: b_cor + h_cor = 200, 100/400 = 0.250 (refused as
-// non-finite before); 170 x 170: 110/(220 - 180) = 2.75, taken 110/440 =
-// 0.250; 150 x 259: h_cor 199, 90/178 = 0.506, taken 90/578 = 0.156; 150 x
-// 260: h_cor 200, 90/180 = 0.500 by the formula; 150 x 300: 90/260 = 0.346.
+// need more); 160 x 160: b_cor + h_cor = 200 (refused as non-finite before);
+// 170 x 170: 110/(220 - 180) = 2.75; 150 x 259: h_cor 199, 90/178 = 0.506;
+// all take 0.500. 150 x 260: h_cor 200, 90/180 = 0.500 by the formula, so the
+// share does not drop as h passes 260; 150 x 300: 90/260 = 0.346.
 TEST_F(Torsion, TorsionBarShareOfAFaceStaysWithinHalf) {
+    const char* const kCorners = " 抗扭纵筋置于核心四角, 截面下侧抗扭纵筋占总抗扭纵筋的比例取0.500";
     struct Case {
         int32_t IB, IH;
         const char* brief;   // the share's line
     };
     const Case cases[] = {
-        {150, 150, " 截面下侧抗扭纵筋占总抗扭纵筋的比例取b_cor/u_cor=  90/  360=0.250"},
-        {160, 160, " 截面下侧抗扭纵筋占总抗扭纵筋的比例取b_cor/u_cor= 100/  400=0.250"},
-        {170, 170, " 截面下侧抗扭纵筋占总抗扭纵筋的比例取b_cor/u_cor= 110/  440=0.250"},
-        {150, 259, " 截面下侧抗扭纵筋占总抗扭纵筋的比例取b_cor/u_cor=  90/  578=0.156"},
+        {150, 150, kCorners},
+        {160, 160, kCorners},
+        {170, 170, kCorners},
+        {150, 259, kCorners},
         {150, 260, " 截面下侧抗扭纵筋占总抗扭纵筋的比例为b_cor/[2b_cor+2(h_cor-200)]=0.500"},
         {150, 300, " 截面下侧抗扭纵筋占总抗扭纵筋的比例为b_cor/[2b_cor+2(h_cor-200)]=0.346"},
     };
@@ -1309,11 +1311,11 @@ TEST_F(Torsion, TorsionBarShareOfAFaceStaysWithinHalf) {
             rerun(i);
             const auto brief = lines(8), sheet = lines(9);
             EXPECT_TRUE(has(brief, c.brief));
-            const bool perimeter = c.IH - 2 * i.IC < 200;
+            const bool corners = c.IH - 2 * i.IC < 200;
             EXPECT_EQ(has(brief, rec(" h_cor=", Iw(4, c.IH - 2 * i.IC),
-                                     "mm<200mm: b_cor/[2b_cor+2(h_cor-200)]不在(0,0.5]内(抗扭纵筋沿核心周边布置,砼规9.2.5)")),
-                      perimeter);
-            EXPECT_EQ(lineStarting(sheet, R"(截面下侧抗扭纵筋占总抗扭纵筋的比例取$\frac{b_{cor}}{u_{cor}})").empty(), !perimeter);
+                                     "mm<200mm: b_cor/[2b_cor+2(h_cor-200)]不在(0,0.5]内; 侧边无需中部抗扭纵筋(间距≤200mm,砼规9.2.5)")),
+                      corners);
+            EXPECT_EQ(lineStarting(sheet, R"(抗扭纵筋置于核心四角,\ 截面下侧抗扭纵筋占总抗扭纵筋的比例取0.500)").empty(), !corners);
             expectShownNumbers(brief);
             expectShownNumbers(sheet);
             EXPECT_EQ(sheet.back(), R"(\end{document})");
