@@ -45,23 +45,19 @@ CompressionBars compressionTrial(const Design& d, REAL xib) {
     c.ei = c.e0 + c.ea;
     c.e = c.ei + 0.5 * d.h - d.IA;
     c.asMin = columnLeastSideRatio() * d.b * d.h;
-    // The balanced trial and the zone's root are worked in this route's own
-    // order of operations (x(h0 - x/2), the root in double): the columns'
-    // order (h0^2 xi_b(1 - xi_b/2), the root's argument stored) moves the last
-    // printed place of A's_b, As_b or As in about one case in two hundred.
-    const double a = d.IA, lever = d.h0 - a;
-    c.xb = xib * d.h0;
-    c.Aspb = (c.N * c.e - d.alpha1 * d.fc * d.b * c.xb * (d.h0 - 0.5 * c.xb)) / (d.fy * lever);
-    c.Asb = (d.alpha1 * d.fc * d.b * c.xb + d.fy * c.Aspb - c.N) / d.fy;
+    const double a = d.IA;
+    const EccentricSection s{c.N, c.e, d.alpha1, d.fc, d.fy, d.b, d.h0, a};
+    const BalancedBars balanced = balancedBars(s, xib);
+    c.xb = balanced.x;
+    c.Aspb = balanced.Asp;
+    c.Asb = balanced.As;
     c.As = c.Asb;
     c.Asp = c.Aspb;
     c.small = c.Asb < c.asMin;
     if (c.small || c.Aspb >= c.asMin) return c;
     c.aspRaised = true;
     c.Asp = c.asMin;
-    const double disc = d.h0 * d.h0 - 2.0 * (c.N * c.e - d.fy * c.Asp * lever) / (d.alpha1 * d.fc * d.b);
-    c.x = d.h0 - std::sqrt(disc);
-    const EccentricSection s{c.N, c.e, d.alpha1, d.fc, d.fy, d.b, d.h0, a};
+    c.x = d.h0 - std::sqrt(static_cast<double>(zoneDiscriminant(s, c.Asp)));
     if (c.x >= 2.0 * a) {
         c.As = farBarsFor(s, c.x, c.Asp);
     } else {
