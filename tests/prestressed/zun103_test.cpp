@@ -1125,7 +1125,9 @@ TEST_F(Zun103, PlasticityCoefficientDepthHeld) {
         const auto brief = lines(8), tex = lines(9);
         EXPECT_EQ(lineStarting(brief, " γm=").rfind(c.brief, 0), 0u) << lineStarting(brief, " γm=");
         EXPECT_EQ(lineStarting(tex, "$h=").empty(), c.held == nullptr) << lineStarting(tex, "$h=");
-        if (c.held) EXPECT_TRUE(hasLine(tex, c.held)) << lineStarting(tex, "$h=");
+        if (c.held) {
+            EXPECT_TRUE(hasLine(tex, c.held)) << lineStarting(tex, "$h=");
+        }
     }
 }
 
