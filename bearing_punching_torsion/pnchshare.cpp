@@ -58,7 +58,8 @@ std::string punchingValues(const UnreinforcedPunching& u, const PunchingLineShap
     const Field h0 = w.wholeH0 ? Iw(w.h0, INT(u.h0)) : Fw(w.h0, 0, u.h0);
     const Field result = w.newtons ? Fw(w.result, w.places, u.Flu) : Fw(w.result, w.places, u.Flu / 1000.0f);
     return rec("=(", u.seismic ? "0.42" : "0.7", times, depthFactorText(w.betah, u.betah), times, Fw(4, 2, u.ft), "+",
-               u.seismic ? "0.15" : "0.25", times, Fw(w.spcm, 1, u.SPCM), ")", times, Fw(5, 3, u.eta), times,
+               u.seismic ? "0.15" : "0.25", times, punchingPrecompressionText(w.spcm, u.SPCM), ")", times,
+               punchingEtaText(u.eta), times,
                Fw(w.um, 0, u.um), times, h0, u.seismic ? "/0.85=" : "=", result, w.newtons ? "N" : "kN");
 }
 
@@ -93,6 +94,10 @@ Field depthFactorText(int width, REAL betah) {
     const bool clauseValue = betah == 1.0f || betah == 0.9f;
     return clauseValue ? Fw(width, 2, betah) : substitutedValue(7, 5, betah);
 }
+
+Field punchingEtaText(REAL eta) { return substitutedValue(5, 3, eta); }
+
+Field punchingPrecompressionText(int width, REAL SPCM) { return substitutedValue(width, 1, SPCM); }
 
 void warnPunchConcrete(const int32_t& ICS) {
     int32_t none = 0;

@@ -65,6 +65,14 @@ REAL punchingDepthFactor(int32_t IBH);
 // at the least, so that a line that substitutes it redoes to the value it
 // prints (0.98 for 0.98333 put a 1000 mm slab's F_lu 10 kN out).
 Field depthFactorText(int width, REAL betah);
+// eta (6.5.1's min(eta1, eta2)) as the report lines print it: three places
+// at the least, more where a line that substitutes eta needs them to redo
+// to what it prints (0.902 for 0.90230 put a corner column's F_lu 62.59 kN
+// 0.02 kN out).
+Field punchingEtaText(REAL eta);
+// sigma_pc,m as the capacity lines substitute it: its one place, more where
+// the value entered has more.
+Field punchingPrecompressionText(int width, REAL SPCM);
 void warnPunchConcrete(const int32_t& ICS);
 // Whether 计算 takes a slab of thickness IBH with its bars IA from the face:
 // both given, the bars inside the slab.

@@ -220,12 +220,13 @@ bool checkZeroPerimeter(const Punch& p) {
 }
 
 void checkEta(int32_t KZHU, const Punch& p) {
-    WR(8, " βh=", depthFactorText(5, p.betah), "; η1=", Fw(5, 3, p.eta1), "; η2=", Fw(5, 3, p.eta2), "; η=", Fw(5, 3, p.eta));
+    WR(8, " βh=", depthFactorText(5, p.betah), "; η1=", Fw(5, 3, p.eta1), "; η2=", Fw(5, 3, p.eta2),
+       "; η=", punchingEtaText(p.eta));
     WR(9, R"($\eta_1=0.4+\frac{1.2}{\beta_s}=0.4+\frac{1.2}{)", Fw(5, 3, p.betas), "}=", Fw(5, 3, p.eta1),
        R"($\\[9pt])");
     WR(9, R"($\eta_2=0.5+\frac{\alpha_sh_0}{4u_m}=0.5+\frac{)", Iw(2, punchingAlphaS(KZHU)), R"(\times)",
        Fw(5, 0, p.h0), R"(}{4\times)", Fw(7, 0, p.um), "}=", Fw(5, 3, p.eta2), R"($\\[9pt])");
-    WR(9, R"($\eta=min(\eta_1,\ \eta_2)=)", Fw(5, 3, p.eta), R"($\\[9pt])");
+    WR(9, R"($\eta=min(\eta_1,\ \eta_2)=)", punchingEtaText(p.eta), R"($\\[9pt])");
 }
 
 // Input block lines 1 to 3 of the checks and the common start of the
@@ -391,10 +392,10 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     const int32_t alphas = punchingAlphaS(KZHU);
     WR(8, " η2=0.5+αs×h0/(4×u_m)=0.5+", Iw(2, alphas), "×", Iw(6, IBH - IA), "/(4×", Fw(7, 0, p.um), ")=",
        Fw(5, 3, p.eta2));
-    WR(8, " η1=", Fw(5, 3, p.eta1), "; η2=", Fw(5, 3, p.eta2), "; η=", Fw(5, 3, p.eta));
+    WR(8, " η1=", Fw(5, 3, p.eta1), "; η2=", Fw(5, 3, p.eta2), "; η=", punchingEtaText(p.eta));
     WR(9, R"($\eta_2=0.5+\frac{\alpha_sh_0}{4u_m}=0.5+\frac{)", Iw(2, alphas), R"(\times)", Iw(6, IBH - IA),
        R"(}{4\times)", Fw(7, 0, p.um), "}=", Fw(5, 3, p.eta2), R"($\\[9pt])");
-    WR(9, R"($\eta=min(\eta_1,\ \eta_2)=)", Fw(5, 3, p.eta), R"($\\[9pt])");
+    WR(9, R"($\eta=min(\eta_1,\ \eta_2)=)", punchingEtaText(p.eta), R"($\\[9pt])");
     p.ft = GETFT(static_cast<double>(ICS));
     WR(8, " βh=", depthFactorText(5, p.betah), "; Ft=", Fw(5, 2, p.ft), "MPa");
 
@@ -436,11 +437,11 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     const REAL FlumaxK = Flumax / 1000.0f;
     if (KDZ == 0) {
         WR(8, " 1.2×Ft×η×Um×h0=", Fw(12, 1, FlumaxK), "kN");
-        WR(9, R"($1.2f_t\eta u_mh_0=1.2\times)", Fw(4, 2, p.ft), R"(\times)", Fw(5, 3, p.eta), R"(\times)",
+        WR(9, R"($1.2f_t\eta u_mh_0=1.2\times)", Fw(4, 2, p.ft), R"(\times)", punchingEtaText(p.eta), R"(\times)",
            Fw(6, 0, p.um), R"(\times)", Fw(5, 0, p.h0), "=", Fw(7, 2, FlumaxK), R"(kN$\\[9pt])");
     } else {
         WR(8, " 1.2×Ft×η×Um×h0/0.85=", Fw(12, 1, FlumaxK), "kN");
-        WR(9, R"($1.2f_t\eta u_mh_0/\gamma_{RE}=1.2\times)", Fw(4, 2, p.ft), R"(\times)", Fw(5, 3, p.eta),
+        WR(9, R"($1.2f_t\eta u_mh_0/\gamma_{RE}=1.2\times)", Fw(4, 2, p.ft), R"(\times)", punchingEtaText(p.eta),
            R"(\times)", Fw(6, 0, p.um), R"(\times)", Fw(5, 0, p.h0), "/0.85=", Fw(7, 2, FlumaxK), R"(kN$\\[9pt])");
     }
     if (load > Flumax) {
@@ -474,8 +475,8 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
         WR(9, R"(如仅配箍筋\\[9pt])");
         // GB50010-2010 6.5.3-2: the concrete term keeps the precompression.
         const auto concrete = [&] {
-            return rec(R"(-(0.5\times)", Fw(4, 2, p.ft), R"(+0.25\times)", Fw(4, 1, SPCM), R"()\times)",
-                       Fw(5, 3, p.eta), R"(\times)", Fw(9, 0, p.um), R"(\times)", Fw(5, 0, p.h0));
+            return rec(R"(-(0.5\times)", Fw(4, 2, p.ft), R"(+0.25\times)", punchingPrecompressionText(4, SPCM),
+                       R"()\times)", punchingEtaText(p.eta), R"(\times)", Fw(9, 0, p.um), R"(\times)", Fw(5, 0, p.h0));
         };
         WR(9, R"($A_{svu}=\frac{F_l-(0.5f_t+0.25\sigma_{pc,m})\eta u_mh_0}{0.8f_{yv}}$\\[9pt])");
         WR(9, R"(\indent$=\frac{)", Fw(9, 0, load), concrete(), R"(}{0.8\times)", Fw(4, 0, fyv), "}=",
@@ -506,8 +507,8 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
         WR(9, R"(仅配箍筋\\[9pt])");
         WR(9, R"($A_{svu}=\frac{\gamma_{RE}F_l-(0.3f_t+0.15\sigma_{pc,m})\eta u_mh_0}{0.8f_{yv}}$\\[9pt])");
         WR(9, R"(\indent$=\frac{0.85\times)", Fw(9, 0, load), R"(-(0.3\times)", Fw(4, 2, p.ft), R"(+0.15\times)",
-           Fw(4, 1, SPCM), R"()\times)", Fw(5, 3, p.eta), R"(\times)", Fw(9, 0, p.um), R"(\times)", Fw(5, 0, p.h0),
-           R"(}{0.8\times)", Fw(4, 0, fyv), "}=", Fw(8, 1, Asvu), R"(mm^2$\\[9pt])");
+           punchingPrecompressionText(4, SPCM), R"()\times)", punchingEtaText(p.eta), R"(\times)", Fw(9, 0, p.um),
+           R"(\times)", Fw(5, 0, p.h0), R"(}{0.8\times)", Fw(4, 0, fyv), "}=", Fw(8, 1, Asvu), R"(mm^2$\\[9pt])");
         putResult(1028, rec("Asvu=", Fw(8, 1, Asvu), "mm^2(仅配箍筋)"));
         noteOutsideReinforcedZone();
     }
@@ -664,28 +665,31 @@ void reinforcedCheck(bool bars, const int32_t& IB, const int32_t& IH, const int3
         const char* close = seismic ? "]/0.85=" : "=";
         WR(8, seismic ? " Flu=[(0.3×Ft+0.15×σpc,m)×η×Um×h0+0.8Fyv×Asvu]/0.85"
                       : " Flu=(0.5×Ft+0.25×σpc,m)×η×Um×h0+0.8Fyv×Asvu");
-        WR(8, " =", open, c1, "×", Fw(4, 2, ft), "+", c2, "×", Fw(3, 1, SPCM), ")×", Fw(5, 3, p.eta), "×",
-           Fw(7, 0, p.um), "×", Fw(5, 0, p.h0), "+0.8×", Fw(4, 0, fs), "×", Fw(8, 1, FL), close, Fw(12, 1, FluK), "kN");
+        WR(8, " =", open, c1, "×", Fw(4, 2, ft), "+", c2, "×", punchingPrecompressionText(3, SPCM), ")×",
+           punchingEtaText(p.eta), "×", Fw(7, 0, p.um), "×", Fw(5, 0, p.h0), "+0.8×", Fw(4, 0, fs), "×", Fw(8, 1, FL),
+           close, Fw(12, 1, FluK), "kN");
         WR(9, seismic ? R"($F_{lu}=[(0.3f_t+0.15\sigma_{pc,m})\eta u_mh_0+0.8f_{yv}A_{svu}]/\gamma_{RE}$\\[9pt])"
                       : R"($F_{lu}=(0.5f_t+0.25\sigma_{pc,m})\eta u_mh_0+0.8f_{yv}A_{svu}$\\[9pt])");
-        WR(9, R"(\indent$=)", open, c1, R"(\times)", Fw(4, 2, ft), "+", c2, R"(\times)", Fw(3, 1, SPCM), R"()\times)",
-           Fw(5, 3, p.eta), R"(\times)", Fw(7, 0, p.um), R"(\times)", Fw(5, 0, p.h0), R"(+0.8\times)", Fw(4, 0, fs),
-           R"(\times)", Fw(8, 1, FL), close, Fw(7, 1, FluK), R"(kN$\\[9pt])");
+        WR(9, R"(\indent$=)", open, c1, R"(\times)", Fw(4, 2, ft), "+", c2, R"(\times)",
+           punchingPrecompressionText(3, SPCM), R"()\times)", punchingEtaText(p.eta), R"(\times)", Fw(7, 0, p.um),
+           R"(\times)", Fw(5, 0, p.h0), R"(+0.8\times)", Fw(4, 0, fs), R"(\times)", Fw(8, 1, FL), close, Fw(7, 1, FluK),
+           R"(kN$\\[9pt])");
     } else if (KDZ == 0) {
         WR(8, " Flu=(0.5×Ft+0.25×σpc,m)×η×Um×h0+0.8Fy×Asbu×sina");
-        WR(8, " =(0.5×", Fw(4, 2, ft), "+0.25×", Fw(4, 1, SPCM), ")×", Fw(5, 3, p.eta), "×", Fw(7, 0, p.um), "×",
-           Fw(5, 0, p.h0), "+0.8×", Fw(4, 0, fs), "×", Fw(8, 1, FL), "×sin(", Iw(2, angle), ")=", Fw(12, 1, FluK),
-           "kN");
+        WR(8, " =(0.5×", Fw(4, 2, ft), "+0.25×", punchingPrecompressionText(4, SPCM), ")×", punchingEtaText(p.eta), "×",
+           Fw(7, 0, p.um), "×", Fw(5, 0, p.h0), "+0.8×", Fw(4, 0, fs), "×", Fw(8, 1, FL), "×sin(", Iw(2, angle),
+           ")=", Fw(12, 1, FluK), "kN");
         WR(9, R"($F_{lu}=(0.5f_t+0.25\sigma_{pc,m})\eta u_mh_0+0.8f_yA_{sbu}sin\alpha$\\[9pt])");
-        WR(9, R"(\indent$=(0.5\times)", Fw(4, 2, ft), R"(+0.25\times)", Fw(4, 1, SPCM), R"()\times)",
-           Fw(5, 3, p.eta), R"(\times)", Fw(7, 0, p.um), R"(\times)", Fw(5, 0, p.h0), R"(+0.8\times)", Fw(4, 0, fs),
-           R"(\times)", Fw(8, 1, FL), R"(\times sin)", Iw(2, angle), R"(^\circ=)", Fw(7, 1, FluK), R"(kN$\\[9pt])");
+        WR(9, R"(\indent$=(0.5\times)", Fw(4, 2, ft), R"(+0.25\times)", punchingPrecompressionText(4, SPCM),
+           R"()\times)", punchingEtaText(p.eta), R"(\times)", Fw(7, 0, p.um), R"(\times)", Fw(5, 0, p.h0),
+           R"(+0.8\times)", Fw(4, 0, fs), R"(\times)", Fw(8, 1, FL), R"(\times sin)", Iw(2, angle), R"(^\circ=)",
+           Fw(7, 1, FluK), R"(kN$\\[9pt])");
     }
 
     const REAL Flumax = sectionLimit(KDZ, p);
     const REAL FlumaxK = Flumax / 1000.0f;
     const auto factors = [&](const char* times) {
-        return rec(Fw(4, 2, ft), times, Fw(5, 3, p.eta), times, Fw(7, 0, p.um), times, Fw(5, 0, p.h0));
+        return rec(Fw(4, 2, ft), times, punchingEtaText(p.eta), times, Fw(7, 0, p.um), times, Fw(5, 0, p.h0));
     };
     if (KDZ == 0) {
         if (bars)

@@ -266,7 +266,7 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     if (etavb > 1.0f && !jm.symmetric) WR(8, " ηvb乘以不平衡弯矩项的全部(含Munb中的Fl×eg), 按附录F.0.1式的字面取用");
     WR(8, " ηvb×A0×Munb×a", side, "×Um×h0/Ic=", Fw(15, 0, moment), "N");
     WR(8, " FLeq=", Fw(15, 2, Fleq / 1000.0f), "kN");
-    WR(8, " η1=", Fw(5, 3, eta1), "; η2=", Fw(5, 3, eta2), "; η=", Fw(5, 3, eta));
+    WR(8, " η1=", Fw(5, 3, eta1), "; η2=", Fw(5, 3, eta2), "; η=", punchingEtaText(eta));
     notePunchPrecompression(SPCM, 8);
     unreinforcedPunchingBrief(slab, {.spcm = 3, .h0 = 4, .wholeH0 = true});
 
@@ -326,7 +326,7 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     WR(9, R"($\eta_1=0.4+\frac{1.2}{\beta_s}=0.4+\frac{1.2}{)", Fw(5, 2, betas), "}=", Fw(5, 3, eta1), R"($\\[9pt])");
     WR(9, R"($\eta_2=0.5+\frac{\alpha_sh_0}{4u_m}=0.5+\frac{)", Iw(4, KZHU), R"(\times)", Iw(5, h0), R"(}{4\times)",
        Fw(9, 0, um), "}=", Fw(5, 3, eta2), R"($\\[9pt])");
-    WR(9, R"(取$\eta=min(\eta_1,\eta_2)=)", Fw(5, 3, eta), R"($\\[9pt])");
+    WR(9, R"(取$\eta=min(\eta_1,\eta_2)=)", punchingEtaText(eta), R"($\\[9pt])");
     WR(9, R"(验算冲切承载力\\[9pt])");
     if (seismic)
         unreinforcedPunchingSheet(slab, {.betah = 5, .um = 9, .wholeH0 = true, .result = 12, .places = 0, .newtons = true},
@@ -369,15 +369,16 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     const bool holds = Fleq <= Fmax;
     const char* limit = seismic ? "1.2βh×Ft×η×Um×h0/0.85=" : "1.2βh×Ft×η×Um×h0=";
     const char* gammaRE = seismic ? "/0.85=" : "=";
-    WR(8, " 1.2×βh×Ft×η×Um×h0", gammaRE, "1.2×", substitutedValue(7, 5, betah), "×", Fw(4, 2, ft), "×", Fw(5, 3, eta), "×",
-       Fw(7, 0, um), "×", Iw(4, h0), gammaRE, Fw(12, 1, FmaxK), "kN");
+    WR(8, " 1.2×βh×Ft×η×Um×h0", gammaRE, "1.2×", substitutedValue(7, 5, betah), "×", Fw(4, 2, ft), "×",
+       punchingEtaText(eta), "×", Fw(7, 0, um), "×", Iw(4, h0), gammaRE, Fw(12, 1, FmaxK), "kN");
     if (seismic) {
         WR(9, R"($F_{lu}=1.2\beta_hf_t\eta u_mh_0/\gamma_{RE}$\\[9pt])");
-        WR(9, R"($=1.2\times)", substitutedValue(7, 5, betah), R"(\times)", Fw(4, 2, ft), R"(\times)", Fw(5, 3, eta), R"(\times)",
-           Fw(9, 0, um), R"(\times)", Iw(5, h0), "/0.85=", Fw(12, 0, Fmax), R"(N$\\[9pt])");
+        WR(9, R"($=1.2\times)", substitutedValue(7, 5, betah), R"(\times)", Fw(4, 2, ft), R"(\times)",
+           punchingEtaText(eta), R"(\times)", Fw(9, 0, um), R"(\times)", Iw(5, h0), "/0.85=", Fw(12, 0, Fmax),
+           R"(N$\\[9pt])");
     } else {
         WR(9, R"($F_{lu}=1.2\beta_hf_t\eta u_mh_0=1.2\times)", substitutedValue(7, 5, betah), R"(\times)", Fw(4, 2, ft),
-           R"(\times)", Fw(5, 3, eta), R"(\times)", Fw(9, 0, um), R"(\times)", Iw(5, h0), "=", Fw(12, 0, Fmax),
+           R"(\times)", punchingEtaText(eta), R"(\times)", Fw(9, 0, um), R"(\times)", Iw(5, h0), "=", Fw(12, 0, Fmax),
            R"(N$\\[9pt])");
     }
     const char* texLimit = seismic ? R"(1.2\beta_hf_t\eta u_mh_0/0.85=)" : R"(1.2\beta_hf_t\eta u_mh_0=)";
@@ -400,17 +401,17 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
         WR(8, " 0.85Fleq=", Fw(12, 1, 0.85f * FleqK), "; (0.3×Ft+0.15×σpc,m)×η×Um×h0=", Fw(12, 1, concrete / 1000.0f),
            "kN");
         WR(9, R"($A_{svu}=[\gamma_{RE}F_{l,eq}-(0.3f_t+0.15\sigma_{pc,m})\eta u_mh_0]/(0.8f_{yv})$\\[9pt])");
-        WR(9, R"($=[0.85\times)", Fw(12, 0, Fleq), R"(-(0.3\times)", Fw(4, 2, ft), R"(+0.15\times)", Fw(4, 1, SPCM),
-           R"()\times)", Fw(5, 3, eta), R"(\times)", Fw(9, 0, um), R"(\times)", Iw(5, h0), R"(]/(0.8\times)",
-           Fw(4, 0, fyv), ")=", Fw(12, 1, Asvu), R"(mm^2$\\[9pt])");
+        WR(9, R"($=[0.85\times)", Fw(12, 0, Fleq), R"(-(0.3\times)", Fw(4, 2, ft), R"(+0.15\times)",
+           punchingPrecompressionText(4, SPCM), R"()\times)", punchingEtaText(eta), R"(\times)", Fw(9, 0, um),
+           R"(\times)", Iw(5, h0), R"(]/(0.8\times)", Fw(4, 0, fyv), ")=", Fw(12, 1, Asvu), R"(mm^2$\\[9pt])");
     } else {
         const REAL concrete = reinforcedPunchingConcrete(false, ft, SPCM, area);
         Asvu = (Fleq - concrete) / (0.8f * fyv);
         WR(8, " Fleq=", Fw(12, 1, FleqK), "; (0.5×Ft+0.25×σpc,m)×η×Um×h0=", Fw(12, 1, concrete / 1000.0f), "kN");
         WR(9, R"($A_{svu}=[F_{l,eq}-(0.5f_t+0.25\sigma_{pc,m})\eta u_mh_0]/(0.8f_{yv})$\\[9pt])");
-        WR(9, "$=[", Fw(12, 0, Fleq), R"(-(0.5\times)", Fw(4, 2, ft), R"(+0.25\times)", Fw(4, 1, SPCM), R"()\times)",
-           Fw(5, 3, eta), R"(\times)", Fw(9, 0, um), R"(\times)", Iw(5, h0), R"(]/(0.8\times)", Fw(4, 0, fyv), ")=",
-           Fw(12, 1, Asvu), R"(mm^2$\\[9pt])");
+        WR(9, "$=[", Fw(12, 0, Fleq), R"(-(0.5\times)", Fw(4, 2, ft), R"(+0.25\times)",
+           punchingPrecompressionText(4, SPCM), R"()\times)", punchingEtaText(eta), R"(\times)", Fw(9, 0, um),
+           R"(\times)", Iw(5, h0), R"(]/(0.8\times)", Fw(4, 0, fyv), ")=", Fw(12, 1, Asvu), R"(mm^2$\\[9pt])");
     }
     WR(8, " Fyv=", Fw(5, 1, fyv), "; Asvu=", Fw(8, 1, Asvu), "mm^2(仅配箍筋)");
     putResult(1028, rec("Asvu=", Fw(8, 1, Asvu), "mm^2(仅配箍筋)"));

@@ -74,8 +74,10 @@ void RCPDELTA(const int32_t& IA, const REAL& AREA, const REAL& /*B*/, const int3
     reportSlendernessLimit(test, places);
     reportEndMomentOrder(em);
     reportEndMomentRatio(em);
-    WR(9, "$N/(f_cA)=", Fw(9, 0, 1000.0f * N), "/(", Fw(4, 1, FC), R"(\times)", Fw(9, 0, AREA), ")=", Fw(5, 3, n),
-       R"($\\[9pt])");
+    // N/(fc A) to the places that show how it stands to the 0.9 of 6.2.3.
+    const int axialPlaces = comparisonDecimals(n, 0.9f, 3);
+    WR(9, "$N/(f_cA)=", Fw(9, 0, 1000.0f * N), "/(", Fw(4, 1, FC), R"(\times)", Fw(9, 0, AREA), ")=",
+       Fw(2 + axialPlaces, axialPlaces, n), R"($\\[9pt])");
     if (!test.counts()) {
         WR(9, R"($M_1/M_2\leq 0.9,\ n\leq 0.9,\ l_c/i\leq34-12M_1/M_2$,\ 不必考虑挠曲二阶效应\\[9pt])");
         // Cm as the other second-order check leaves it, so that no value of
@@ -118,7 +120,10 @@ void RCPDELTA(const int32_t& IA, const REAL& AREA, const REAL& /*B*/, const int3
     } else {
         WR(9, zetaLine, R"(\\[9pt])");
     }
-    WR(8, " [lc/i]=34-12M1/M2=", Fw(5, 1, limit), "; ζc=", Fw(5, 3, zetac));
+    // The bound with the places of the brief's line of the three conditions
+    // (28.0 had stood beside a slenderness printed 27.96).
+    const int limitPlaces = comparisonDecimals(slender, limit, 2);
+    WR(8, " [lc/i]=34-12M1/M2=", Fw(4 + limitPlaces, limitPlaces, limit), "; ζc=", Fw(5, 3, zetac));
 
     // GB50010-2010 6.2.4: ηns = 1 + (lc/h)² ζc / (1300 (M2/N + ea)/h0).
     ETANS = magnifierEtaNs(h0, XLC, h, zetac, e0, ea);

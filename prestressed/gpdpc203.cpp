@@ -1,5 +1,7 @@
 #include "prestressed/gpdpc203.h"
 
+#include <string>
+
 #include "prestressed/pcoptions.h"
 #include "prestressed/zunpc0.h"
 #include "preview/preview.h"
@@ -40,6 +42,22 @@ void fillDefaults() {
     WDialogPutMenu(1036, steelGradeTexts(), 3, 6, 2);
     WDialogPutMenu(1037, listStrandClass(), 4, 4, 2);
     WDialogPutInteger(1119, 800);
+}
+
+// Layers that each lie inside the section may still cross: with a_s + a'_s
+// or a_p + a'_p at h or more the compression-side steel lies at or below the
+// tension-side steel, the lever arm h0 - a' is zero or negative and the member
+// came out in large eccentricity. A face's far layer is placed only by its
+// area (a'_s by A'_s, a'_p by A'_p). A height below 50 mm is refused by its
+// own check first.
+void checkLayersApart(int32_t IH, int32_t IA, int32_t IAB, bool withAsb, int32_t IAP, int32_t IAPB,
+                      bool withApb, int32_t& IERR) {
+    if (IH < 50) return;
+    std::string crossed;
+    if (withApb && IAP + IAPB >= IH) crossed = "ap+a'p";
+    if (withAsb && IA + IAB >= IH) crossed += (crossed.empty() ? "" : "、") + std::string("as+a's");
+    checkInput(!crossed.empty(), "两侧钢筋中心至近边距离之和" + crossed + "必须小于截面高 h ！", IERR,
+               InputTally::AddOne);
 }
 
 }  // namespace
@@ -92,13 +110,13 @@ void GPDP1(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& I
             // Steel at or past the far face leaves no effective depth: h0 and
             // e" came out negative and the member was called in large
             // eccentricity. a'p is read only with A'p, which it places.
-            if (APB > 0.0f)
-                checkSteelInSection(IH, {{"as", double(IA)}, {"a's", double(IAB)}, {"ap", double(IAP)},
-                                         {"a'p", double(IAPB)}},
-                                    IERR, InputTally::AddOne);
-            else
-                checkSteelInSection(IH, {{"as", double(IA)}, {"a's", double(IAB)}, {"ap", double(IAP)}}, IERR,
-                                    InputTally::AddOne);
+            const bool past =
+                APB > 0.0f ? checkSteelInSection(IH, {{"as", double(IA)}, {"a's", double(IAB)}, {"ap", double(IAP)},
+                                                      {"a'p", double(IAPB)}},
+                                                 IERR, InputTally::AddOne)
+                           : checkSteelInSection(IH, {{"as", double(IA)}, {"a's", double(IAB)}, {"ap", double(IAP)}},
+                                                 IERR, InputTally::AddOne);
+            if (!past) checkLayersApart(IH, IA, IAB, ASBAR > 0.0f, IAP, IAPB, APB > 0.0f, IERR);
             checkEffectivePrestress(IXGM, strandOfClass(JSS), IERR);
         }),
     };

@@ -272,6 +272,38 @@ TEST_F(Punching, ZeroPerimeterEndsTheDesign) {
     expectClosed();
 }
 
+// eta is printed with the places the capacity lines need to redo to what they
+// print. The corner column of the defaults (400 x 400, slab 100, a 30, C25:
+// f_t 1.27, alpha_s 20, sigma_pc,m 1.0): u_m = 2 x 435 = 870, h0 70, eta2 =
+// 0.5 + 20 x 70 / 3480 = 0.90230 = eta; F_lu = (0.7 x 1.27 + 0.25) x 0.90230
+// x 870 x 70 = 62.59 kN. Printed as 0.902 the line redid 62.57; 0.9023 redoes
+// 62.59. An eta exact at three places (the fixture's interior column, 1.000:
+// F_lu 484.89 kN) keeps them.
+TEST_F(Punching, EtaPrintedSoThatTheCapacityLineRedoes) {
+    struct Case {
+        int32_t KZHU, IBH, ICS;
+        const char* eta;    // as the lines substitute it
+        const char* sheet;  // the sheet's F_lu, kN
+        const char* brief;  // the brief report's substitution
+    };
+    const Case cases[] = {
+        {20, 100, 25, "0.9023", "62.59kN", " =(0.7× 1.00×1.27+0.25× 1.0)×0.9023×  870.×    70.=        62.6kN"},
+        {40, 200, 30, "1.000", "484.89kN", " =(0.7× 1.00×1.43+0.25× 1.0)×1.000× 2280.×   170.=       484.9kN"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.eta);
+        reopen();
+        in.KZHU = c.KZHU, in.IBH = c.IBH, in.ICS = c.ICS, in.FL = 10.0f;
+        run501();
+        std::string line;
+        for (const auto& l : body())
+            if (l.find("F_{lu}=") != std::string::npos || l.rfind(R"(\indent$=(0.7)", 0) == 0) line += l;
+        EXPECT_NE(line.find(std::string(R"(\times)") + c.eta + R"(\times)"), std::string::npos) << line;
+        EXPECT_NE(line.find(c.sheet), std::string::npos) << line;
+        EXPECT_EQ(lineStarting(lines(8), " =(0.7"), c.brief);
+    }
+}
+
 // ---- 502 ----------------------------------------------------------------------
 
 // q_max = 484.89 / 0.16 = 3030.5 kN/m2.

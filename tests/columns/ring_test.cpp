@@ -144,7 +144,7 @@ TEST_F(RcpdeltaTest, SlenderColumn) {
         " 作用弯矩M2= 200000000.0 N·mm; 长细比lc/i= 32.0",
         " e0=M/N=       200000.0/   2000.0=    100.0mm",
         " 需考虑二阶效应: M1/M2= 0.500≤0.9, N/(fcA)= 0.476≤0.9, lc/i=  32.00>34-12M1/M2=  28.00",
-        " [lc/i]=34-12M1/M2= 28.0; ζc=1.000",
+        " [lc/i]=34-12M1/M2= 28.00; ζc=1.000",
         " ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2",
         " =1+ 750./[1300×(  100.0+ 26.67)]× 1.000×( 8000./ 800)^2=  1.455",
     }));
@@ -206,6 +206,56 @@ TEST_F(RcpdeltaTest, WhyTheEffectIsConsidered) {
         const auto b = body(run(c));
         ASSERT_GT(b.size(), 6u);
         EXPECT_EQ(b[6], k.line);
+    }
+}
+
+// M1/M2 and N/(f_c A) against 0.9, and lc/i against 34 - 12 M1/M2, each
+// printed with the places that show how they stand (comparisonDecimals), on
+// each side of each bound. The brief's [lc/i] line gave the bound to one
+// place: "28.0" beside lc/i = 6990/250 = 27.96 on the line of the three
+// conditions. M1/M2 = 180.08/200 = 0.9004 read "0.900" (> 0.9); N/(f_c A) =
+// 3780500/(19.1 x 219911.5) = 0.90005 and 3779000/... = 0.89970 likewise;
+// lc/i = 7001/250 = 28.004 and 6999/250 = 27.996 against 28.
+TEST_F(RcpdeltaTest, ConditionsPrintedToTheDigitsThatShowTheRelation) {
+    struct Case {
+        float n, m1, xlc;
+        const char* reason;   // the brief's line of the three conditions
+        const char* bound;    // the brief's [lc/i] line, up to zeta_c
+        const char* sheet;    // the sheet's line of M1/M2 or N/(f_c A)
+    };
+    const Case cases[] = {
+        {2000.0f, 180.08f, 8000.0f,
+         " 需考虑二阶效应: M1/M2= 0.9004>0.9, N/(fcA)= 0.476≤0.9, lc/i=  32.00>34-12M1/M2=  23.20",
+         " [lc/i]=34-12M1/M2= 23.20; ", R"($M_1/M_2=  180.08/ 200.00= 0.9004$\\[9pt])"},
+        {2000.0f, 180.0f, 8000.0f,
+         " 需考虑二阶效应: M1/M2= 0.900≤0.9, N/(fcA)= 0.476≤0.9, lc/i=  32.00>34-12M1/M2=  23.20",
+         " [lc/i]=34-12M1/M2= 23.20; ", R"($M_1/M_2=  180.00/ 200.00= 0.900$\\[9pt])"},
+        {3780.5f, 100.0f, 8000.0f,
+         " 需考虑二阶效应: M1/M2= 0.500≤0.9, N/(fcA)= 0.9001>0.9, lc/i=  32.00>34-12M1/M2=  28.00",
+         " [lc/i]=34-12M1/M2= 28.00; ", R"($N/(f_cA)= 3780500./(19.1\times  219912.)=0.9001$\\[9pt])"},
+        {3779.0f, 100.0f, 8000.0f,
+         " 需考虑二阶效应: M1/M2= 0.500≤0.9, N/(fcA)= 0.8997≤0.9, lc/i=  32.00>34-12M1/M2=  28.00",
+         " [lc/i]=34-12M1/M2= 28.00; ", R"($N/(f_cA)= 3779000./(19.1\times  219912.)=0.8997$\\[9pt])"},
+        {4000.0f, 100.0f, 6990.0f,
+         " 需考虑二阶效应: M1/M2= 0.500≤0.9, N/(fcA)= 0.952>0.9, lc/i=  27.96≤34-12M1/M2=  28.00",
+         " [lc/i]=34-12M1/M2= 28.00; ", R"($N/(f_cA)= 4000000./(19.1\times  219912.)=0.952$\\[9pt])"},
+        {4000.0f, 100.0f, 6999.0f,
+         " 需考虑二阶效应: M1/M2= 0.500≤0.9, N/(fcA)= 0.952>0.9, lc/i=  27.996≤34-12M1/M2=  28.000",
+         " [lc/i]=34-12M1/M2= 28.000; ", R"($N/(f_cA)= 4000000./(19.1\times  219912.)=0.952$\\[9pt])"},
+        {2000.0f, 100.0f, 7001.0f,
+         " 需考虑二阶效应: M1/M2= 0.500≤0.9, N/(fcA)= 0.476≤0.9, lc/i=  28.004>34-12M1/M2=  28.000",
+         " [lc/i]=34-12M1/M2= 28.000; ", R"($N/(f_cA)= 2000000./(19.1\times  219912.)=0.476$\\[9pt])"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.reason);
+        reopen();
+        Ring c;
+        c.n = k.n, c.m1 = k.m1, c.xlc = k.xlc;
+        const auto r = run(c);
+        EXPECT_TRUE(hasLine(r.brief, k.reason)) << lineStarting(r.brief, " 需考虑");
+        EXPECT_FALSE(lineStarting(r.brief, k.bound).empty()) << lineStarting(r.brief, " [lc/i]");
+        const auto b = body(r);
+        EXPECT_TRUE(hasLine(b, k.sheet)) << k.sheet;
     }
 }
 

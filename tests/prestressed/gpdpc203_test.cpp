@@ -31,7 +31,8 @@ TEST_F(StrandList, NothingSelectedReads1570) {
 // Dialog 147 read for 计算: steel whose centre lies at or past the far face
 // (a_s, a'_s, a_p from their own faces; a'_p only where A'p places it) is
 // refused with one box naming each such field; a depth 1 mm short of h is
-// taken. Before, h 80 with a_p 80 computed h0 -21.6 and e" -101.6.
+// taken. Before, h 80 with a_p 80 computed h0 -21.6 and e" -101.6. Two
+// layers of one kind that cross (a + a' >= h) are refused likewise.
 class TendonDepths : public PrestressedTest {
 protected:
     void SetUp() override {
@@ -53,9 +54,22 @@ TEST_F(TendonDepths, PastTheSectionRefused) {
         {50, 50, 0, 80, 80, 0.0f, 0.0f, "钢筋中心至混凝土近边距离as、ap必须小于截面高 h ！"},
         {50, 49, 0, 49, 80, 0.0f, 0.0f, nullptr},
         {100, 40, 0, 40, 100, 0.0f, 200.0f, "钢筋中心至混凝土近边距离a'p必须小于截面高 h ！"},
-        {100, 40, 0, 40, 99, 0.0f, 200.0f, nullptr},
+        // Each layer inside the section, but with the far one at or below
+        // the near one (a + a' >= h): before, these computed and ended in
+        // "大偏心受拉，暂不能算！".
+        {100, 40, 0, 40, 99, 0.0f, 200.0f, "两侧钢筋中心至近边距离之和ap+a'p必须小于截面高 h ！"},
+        {100, 40, 0, 1, 98, 0.0f, 200.0f, nullptr},
+        {100, 40, 0, 80, 80, 0.0f, 200.0f, "两侧钢筋中心至近边距离之和ap+a'p必须小于截面高 h ！"},
+        {100, 40, 0, 80, 20, 0.0f, 200.0f, "两侧钢筋中心至近边距离之和ap+a'p必须小于截面高 h ！"},
+        {100, 40, 0, 80, 19, 0.0f, 200.0f, nullptr},
         {100, 40, 100, 40, 40, 300.0f, 0.0f, "钢筋中心至混凝土近边距离a's必须小于截面高 h ！"},
-        {100, 40, 99, 40, 40, 300.0f, 0.0f, nullptr},
+        {100, 40, 99, 40, 40, 300.0f, 0.0f, "两侧钢筋中心至近边距离之和as+a's必须小于截面高 h ！"},
+        {100, 1, 98, 40, 40, 300.0f, 0.0f, nullptr},
+        {100, 60, 40, 40, 40, 300.0f, 0.0f, "两侧钢筋中心至近边距离之和as+a's必须小于截面高 h ！"},
+        {100, 60, 39, 40, 40, 300.0f, 0.0f, nullptr},
+        {100, 60, 40, 80, 20, 300.0f, 200.0f, "两侧钢筋中心至近边距离之和ap+a'p、as+a's必须小于截面高 h ！"},
+        {100, 60, 39, 80, 19, 300.0f, 200.0f, nullptr},
+        {100, 60, 0, 80, 80, 0.0f, 0.0f, nullptr},   // a'p unread without A'p
     };
     PathText path{"D:\\ZORERIR\\"};
     const int32_t np = 11;
