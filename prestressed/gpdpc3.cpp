@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "basis/options.h"
+#include "basis/sectionshape.h"
 #include "prestressed/pcoptions.h"
 #include "prestressed/pcsection.h"
 #include "prestressed/zunpc0.h"
@@ -91,7 +92,8 @@ void GPDPC3(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
             // came out negative and the checks were stated on it), and flanges
             // as thick as the section leave the web no height.
             checkSteelInSection(IH, {{"ap", AD}, {"as", double(IA)}, {"a'p", double(IAPB)}, {"a's", double(IAB)}}, IERR);
-            if (IH >= 50) checkInput(flangesReachDepth(IH, {double(HFA), double(HF)}), "翼缘总厚度h'f+hf不得大于截面高度h！", IERR);
+            if (IH >= 50)
+                checkInput(flangesReachDepth(IH, {double(HFA), double(HF)}), "翼缘总厚度h'f+hf不得大于截面高度h！", IERR);
         }),
         realInput("APB", APB, 1017, "(F11.2)", 17),
         realInput("ARP", ARP, 1019, "(F11.2)", 16).then([&] {

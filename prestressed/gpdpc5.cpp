@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "basis/sectionshape.h"
 #include "prestressed/pcoptions.h"
 #include "prestressed/pcsection.h"
 #include "shell/dialogio.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "basis/materials.h"
+#include "basis/sectionshape.h"
 #include "prestressed/pcoptions.h"
 #include "prestressed/pcsection.h"
 #include "prestressed/zun103.h"

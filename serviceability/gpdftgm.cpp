@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "basis/sectionshape.h"
 #include "preview/preview.h"
 #include "runtime/units.h"
 #include "shell/dialogio.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "basis/options.h"
+#include "basis/sectionshape.h"
 #include "preview/preview.h"
 #include "serviceability/gpdlgdcr.h"
 #include "serviceability/gpdlgecp.h"

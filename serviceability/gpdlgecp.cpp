@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "basis/options.h"
+#include "basis/sectionshape.h"
 #include "preview/preview.h"
 #include "serviceability/gpdlgdcr.h"
 #include "shell/dialogio.h"

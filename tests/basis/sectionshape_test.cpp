@@ -71,7 +71,8 @@ TEST(SectionShapeRule, FlangesAgainstTheHeight) {
         {399.0, 400.0, false}, {400.0, 400.0, true}, {800.0, 0.0, true},   {799.9, 0.0, false},
         {-50.0, 799.0, false}, {-50.0, 800.0, true}, {0.0, 0.0, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(flangesReachDepth(800.0, {c.top, c.bottom}), c.reach) << c.top << " " << c.bottom;
+    for (const Case& c : cases)
+        EXPECT_EQ(flangesReachDepth(800.0, {c.top, c.bottom}), c.reach) << c.top << " " << c.bottom;
 }
 
 }  // namespace
