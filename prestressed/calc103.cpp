@@ -33,15 +33,14 @@ void calculate(CalcContext&) {
 }
 
 // The preview: the flanged section from the sizes as they stand; nothing
-// where the duct (D 1061, count 1122, at a_p 1057) does not fit or the top
-// flange is narrower than the web.
+// where 计算 refuses the section (a top flange narrower than the web among
+// it) or the duct (D 1061, count 1122, at a_p 1057) does not fit.
 void sectionPreview(CalcContext&) {
     const int32_t IB = fieldInteger(1059), IH = fieldInteger(1086);
     const REAL bfp = fieldInteger(1089), bf = fieldInteger(1119), hfp = fieldInteger(1091),
                hf = fieldInteger(1093);
-    const bool taken = curvedDuctFits(IB, IH, fieldInteger(1057), fieldInteger(1061), fieldInteger(1122)) &&
-                       !topFlangeNarrowerThanWeb(IB, fieldInteger(1089), fieldInteger(1091));
-    drawBeamSection(IB, IH, bf, hf, bfp, hfp, taken);
+    const bool fits = curvedDuctFits(IB, IH, fieldInteger(1057), fieldInteger(1061), fieldInteger(1122));
+    drawBeamSection(IB, IH, bf, hf, bfp, hfp, kWoj103Flanges, fits);
 }
 
 const bool registered = registerDescriptor({

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "basis/options.h"
+#include "basis/sectionshape.h"
 #include "prestressed/pcoptions.h"
 #include "prestressed/pcsection.h"
 #include "prestressed/zunpc0.h"
@@ -26,7 +27,7 @@ void drawPreview(int32_t IB, int32_t IH, int32_t IBF, REAL HF, int32_t IBB, REAL
 
 // b'f and h'f (or bf and hf) are both zero or both given.
 void checkFlange(int32_t width, REAL thickness, const char* message, int32_t& IERR) {
-    if (checkInput((width == 0 && thickness > 0.0f) || (width > 0 && thickness == 0.0f), message, IERR))
+    if (checkInput(flangeHalfGiven({double(width), double(thickness)}), message, IERR))
         WDialogPutString(1025, "等待计算。。。");
 }
 
@@ -91,7 +92,8 @@ void GPDPC3(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
             // came out negative and the checks were stated on it), and flanges
             // as thick as the section leave the web no height.
             checkSteelInSection(IH, {{"ap", AD}, {"as", double(IA)}, {"a'p", double(IAPB)}, {"a's", double(IAB)}}, IERR);
-            if (IH >= 50) checkInput(!(double(HF) + HFA < IH), "翼缘总厚度h'f+hf不得大于截面高度h！", IERR);
+            if (IH >= 50)
+                checkInput(flangesReachDepth(IH, {double(HFA), double(HF)}), "翼缘总厚度h'f+hf不得大于截面高度h！", IERR);
         }),
         realInput("APB", APB, 1017, "(F11.2)", 17),
         realInput("ARP", ARP, 1019, "(F11.2)", 16).then([&] {

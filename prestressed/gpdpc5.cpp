@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "basis/sectionshape.h"
 #include "prestressed/pcoptions.h"
 #include "prestressed/pcsection.h"
 #include "shell/dialogio.h"
@@ -41,7 +42,7 @@ void fillDefaults() {
 
 // A flange has both a width and a thickness, or neither.
 void checkFlange(int32_t width, int32_t thickness, const char* message, int32_t& IERR) {
-    if (checkInput((width == 0 && thickness > 0) || (width > 0 && thickness == 0), message, IERR))
+    if (checkInput(flangeHalfGiven({double(width), double(thickness)}), message, IERR))
         WDialogPutString(1025, "等待计算。。。");
 }
 
@@ -82,7 +83,9 @@ void GPDPC5(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
         realInput("QK", QK, 1087, "(F10.2)", 17).then([&] {
             // A section with no web left, or tendons at or above its top face,
             // would give areas without meaning rather than an error.
-            checkInput((IBB > 0 ? IHFA : 0) + (IBF > 0 ? IHF : 0) >= IH, "翼缘厚度h'f+hf须小于截面高度h！", IERR);
+            // Under 50 mm the height has had its own box.
+            checkInput(IH >= 50 && flangesReachDepth(IH, {double(IHFA), double(IHF)}), "翼缘厚度h'f+hf须小于截面高度h！",
+                       IERR);
             checkInput(IAP >= IH, "ap须小于截面高度h！", IERR);
             checkInput(XLENG < XL, "筋张拉投影长度l不能小于计算跨度lo！", IERR);
         }),

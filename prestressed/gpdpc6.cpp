@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "basis/materials.h"
+#include "basis/sectionshape.h"
 #include "prestressed/pcoptions.h"
 #include "prestressed/pcsection.h"
 #include "prestressed/zun103.h"
@@ -13,20 +14,18 @@
 
 namespace woj {
 
-bool topFlangeNarrowerThanWeb(int32_t IB, int32_t IBB, int32_t IHFA) { return IBB > 0 && IHFA > 0 && IBB < IB; }
-
 namespace {
 
 constexpr const char* kFormat =
     "(16(I6,','),I6/2(F9.2,','),I8,',',2(F9.2,','),F7.4,',',F7.2,',',F9.0,',',2(F7.3,','),F8.4,"
     "4(',',F10.2))";
 
-// The section with both flanges; a top flange narrower than the web, and a
-// duct that does not fit, leave the preview empty.
+// The section with both flanges; one 计算 refuses (a top flange narrower
+// than the web among them), and a duct that does not fit, leave the preview
+// empty.
 void drawPreview(int32_t IB, int32_t IH, int32_t IBF, int32_t IHF, int32_t IBB, int32_t IHFA, int32_t IAP,
                  int32_t IDG, int32_t JZS) {
-    drawBeamSection(IB, IH, IBF, IHF, IBB, IHFA,
-                    curvedDuctFits(IB, IH, IAP, IDG, JZS) && !topFlangeNarrowerThanWeb(IB, IBB, IHFA));
+    drawBeamSection(IB, IH, IBF, IHF, IBB, IHFA, kWoj103Flanges, curvedDuctFits(IB, IH, IAP, IDG, JZS));
 }
 
 // The fields not named here keep the dialog resource's texts. No flanges:
@@ -58,7 +57,7 @@ void fillDefaults() {
 
 // A flange is given by both its width and its thickness, or by neither.
 void checkFlange(int32_t width, int32_t thickness, const char* message, int32_t& IERR) {
-    if (checkInput((width == 0 && thickness > 0) || (width > 0 && thickness == 0), message, IERR))
+    if (checkInput(flangeHalfGiven({double(width), double(thickness)}), message, IERR))
         WDialogPutString(1025, "等待计算。。。");
 }
 
@@ -68,7 +67,8 @@ void checkFlange(int32_t width, int32_t thickness, const char* message, int32_t&
 void checkDuctedSection(int32_t IB, int32_t IH, int32_t IA, int32_t IAB, int32_t IBF, int32_t IBB, int32_t IAP,
                         int32_t ICS, int32_t ISS, int32_t IDG, int32_t JZS, REAL AP, REAL AS, REAL ASB, REAL EP,
                         int32_t IHF, int32_t IHFA, int32_t& IERR) {
-    const bool sectionOk = beamSectionTaken(IB, IH, IBF, IHF, IBB, IHFA) && curvedDuctFits(IB, IH, IAP, IDG, JZS);
+    const bool sectionOk =
+        beamSectionTaken(IB, IH, IBF, IHF, IBB, IHFA, kWoj103Flanges) && curvedDuctFits(IB, IH, IAP, IDG, JZS);
     if (!sectionOk || IAP >= IH || IA >= IH || IAB >= IH) return;
     const DuctedSection sec{IB, IH, IBB, IHFA, IBF, IHF, IA, IAB, IAP, JZS, IDG, AS, ASB, AP};
     const SectionProperties p = ductedSectionValues(sec, EP, concreteEc(double(ICS)), GETES(ISS));
@@ -115,11 +115,12 @@ void GPDPC6(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
         integerInput("IHF", IHF, 1093, 4).then([&] {
             checkFlange(IBB, IHFA, "b'f与h'f应同为0或同＞0！", IERR);
             checkFlange(IBF, IHF, "bf与hf应同为0或同＞0！", IERR);
-            checkInput(topFlangeNarrowerThanWeb(IB, IBB, IHFA), "受压翼缘宽度b'f不能小于腹板宽度b（无受压翼缘时b'f与h'f同为0）！",
-                       IERR);
+            // A top flange without its thickness has had its box above.
+            checkInput(IHFA > 0 && flangeWidth(IBB, IB) == FlangeWidth::Narrower,
+                       "受压翼缘宽度b'f不能小于腹板宽度b（无受压翼缘时b'f与h'f同为0）！", IERR);
             // Flanges as deep as the section leave the web a height of zero
             // or less (it was worked as "200×-100" with four passing checks).
-            checkInput(IH >= 50 && (IBB > 0 ? IHFA : 0) + (IBF > 0 ? IHF : 0) >= IH, "翼缘厚度h'f+hf须小于截面高度h！",
+            checkInput(IH >= 50 && flangesReachDepth(IH, {double(IHFA), double(IHF)}), "翼缘厚度h'f+hf须小于截面高度h！",
                        IERR);
         }),
         integerInput("IDG", IDG, 1061, 9),

@@ -10,13 +10,6 @@
 
 namespace woj {
 
-// A top flange narrower than the web (b'f < b with h'f > 0) is not the
-// rectangle of the web's width the capacity would take, crediting concrete
-// that is not there (b 800, b'f 600, h'f 120: M_u0 1328.8 where the T gives
-// 1290.8 kN.m): 计算 refuses it and the preview draws nothing. b'f = b is a
-// rectangle.
-bool topFlangeNarrowerThanWeb(int32_t IB, int32_t IBB, int32_t IHFA);
-
 void GPDPC6(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& IERR, int32_t& IB,
             int32_t& IH, int32_t& IA, int32_t& IAB, int32_t& IBF, int32_t& IBB, int32_t& IAP, int32_t& IAPB,
             int32_t& ICS, int32_t& ISS, int32_t& JSS, int32_t& IDG, int32_t& IT, int32_t& KD, int32_t& KSC,

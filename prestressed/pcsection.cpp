@@ -2,14 +2,14 @@
 
 #include "preview/preview.h"
 #include "runtime/real.h"
+#include "shell/dialogio.h"
 #include "toolkit/toolkit.h"
 
 namespace woj {
 
-bool beamSectionTaken(double IB, double IH, double BF, double HF, double BFP, double HFP) {
+bool beamSectionTaken(double IB, double IH, double BF, double HF, double BFP, double HFP, FlangeRefusals refusals) {
     if (!(IB >= 50.0 && IH >= 50.0)) return false;
-    if ((BFP > 0.0) != (HFP > 0.0) || (BF > 0.0) != (HF > 0.0)) return false;
-    return (BFP > 0.0 ? HFP : 0.0) + (BF > 0.0 ? HF : 0.0) < IH;
+    return !sectionForm(IB, IH, {BFP, HFP}, {BF, HF}, refusals).refused();
 }
 
 bool curvedDuctFits(int32_t IB, int32_t IH, int32_t IAP, int32_t IDG, int32_t JZS) {
@@ -17,9 +17,10 @@ bool curvedDuctFits(int32_t IB, int32_t IH, int32_t IAP, int32_t IDG, int32_t JZ
     return IDG < IB && 2.0 * IAP >= IDG && 2.0 * IAP + IDG <= 2.0 * IH;
 }
 
-void drawBeamSection(int32_t IB, int32_t IH, double BF, double HF, double BFP, double HFP, bool taken) {
+void drawBeamSection(int32_t IB, int32_t IH, double BF, double HF, double BFP, double HFP, FlangeRefusals refusals,
+                     bool taken) {
     IGrSelect(3, 1003);
-    if (!taken || !beamSectionTaken(IB, IH, BF, HF, BFP, HFP)) {
+    if (!taken || !beamSectionTaken(IB, IH, BF, HF, BFP, HFP, refusals)) {
         IGrClearArea();
         return;
     }

@@ -6,6 +6,7 @@
 
 #include "basis/materials.h"
 #include "basis/prestressing.h"
+#include "basis/sectionshape.h"
 #include "prestressed/pccrack.h"
 #include "prestressed/zunpc0.h"
 #include "report/faileditems.h"
@@ -987,14 +988,23 @@ void FDGAMM(const int32_t& IB, const int32_t& IBB, const int32_t& IBF, const int
     const REAL r = static_cast<REAL>(IBF) / static_cast<REAL>(IB);
     const REAL t = HF / static_cast<REAL>(IH);
     const bool wide = r > 2.0f && t < 0.2f;
-    if (IBB == 0 && IBF == 0) GAMM = 1.55f;
-    else if (IBB > 0 && IBF == 0) GAMM = 1.50f;
-    else if (IBB > 0 && IBF > 0) {
-        if (!wide) GAMM = 1.45f;
-        else if (IBB <= IBF) GAMM = 1.35f;
-        else GAMM = 1.35f + 0.15f * static_cast<REAL>(IBF - IB) / static_cast<REAL>(IBB);
-    } else if (IBB == 0 && IBF > 0) GAMM = wide ? 1.40f : 1.50f;
-    else GAMM = kNaN;
+    // No row of the table for a negative width.
+    if (IBB < 0 || IBF < 0) {
+        GAMM = kNaN;
+        return;
+    }
+    // The section's shape by the one flange rule: a flange as wide as the
+    // web is the web (b'f = b took the T's 1.50 for the rectangle's 1.55).
+    switch (sectionShape(IB, IBB, IBF)) {
+        case SectionShape::Rectangle: GAMM = 1.55f; break;
+        case SectionShape::T: GAMM = 1.50f; break;
+        case SectionShape::I:
+            if (!wide) GAMM = 1.45f;
+            else if (IBB <= IBF) GAMM = 1.35f;
+            else GAMM = 1.35f + 0.15f * static_cast<REAL>(IBF - IB) / static_cast<REAL>(IBB);
+            break;
+        case SectionShape::InvertedT: GAMM = wide ? 1.40f : 1.50f; break;
+    }
 }
 
 void ZUN1504P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& IAB, const int32_t& IBF,

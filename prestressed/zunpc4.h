@@ -15,8 +15,9 @@ void ZUN1504P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
               const REAL& DEQ, const REAL& EP, const REAL& HF, const REAL& HFA, const REAL& PSI,
               const REAL& XL, const REAL& XLENG, const REAL& XM, const REAL& XMK, const REAL& XMQ);
 
-// Basic plasticity coefficient gamma_m of the section by its flange widths;
-// NaN for a negative flange width, which no row of the table covers.
+// Basic plasticity coefficient gamma_m of the section by its flange widths
+// (sectionShape: a flange as wide as the web is none); NaN for a negative
+// flange width, which no row of the table covers.
 void FDGAMM(const int32_t& IB, const int32_t& IBB, const int32_t& IBF, const int32_t& IH, const REAL& HF,
             REAL& GAMM);
 

@@ -27,8 +27,8 @@ void calculate(CalcContext&) {
     ZUNDEFLE(v.IB, v.IH, v.IA, v.ICS, v.AS, v.ASBAR, v.BF, v.HF, v.BFA, v.HFA, v.ES, v.LH0, v.XM2);
 }
 
-// The preview: dialog 114's section.
-void sectionPreview(CalcContext&) { fieldSection114(0); }
+// The preview: dialog 114's section, none where the deflection check refuses it.
+void sectionPreview(CalcContext&) { fieldSection114(0, kDeflectionFlanges); }
 
 // The deflection command carries the number 807; dialog 114 is 805's, less
 // the crack-width inputs.

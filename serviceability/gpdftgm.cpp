@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "basis/sectionshape.h"
 #include "preview/preview.h"
 #include "runtime/units.h"
 #include "shell/dialogio.h"
@@ -64,11 +65,14 @@ void notice(std::string_view text, std::string_view title, int32_t& IERR) {
 
 }  // namespace
 
+bool fatigueTensionFlange(int32_t IB, int32_t BF, double HF) {
+    return (BF > 0 || HF > 0.0) && flangeWidth(BF, IB) != FlangeWidth::Web;
+}
+
 bool fatigueSectionTaken(int32_t IB, int32_t IH, int32_t BF, double HF, int32_t BFA, double HFA) {
     if (IB < kLeastSectionSize || IH < kLeastSectionSize) return false;
-    // The check takes no tension flange.
-    if (BF > 0 || HF > 0.0) return false;
-    return !flangesReachDepth(IH, {{double(BFA), HFA}}) && !flangeNoWiderThanWeb(BFA, IB);
+    if (fatigueTensionFlange(IB, BF, HF)) return false;
+    return !sectionForm(IB, IH, {double(BFA), HFA}, {double(BF), HF}).refused();
 }
 
 void GTCOMBJ(const int32_t& IFIELD, const ListTexts&, int32_t& KSTEEL) {
@@ -121,14 +125,20 @@ void GPDFTGM(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t&
         realInput("HFA", HFA, 1023, kRealFormat, 14),
         integerInput("BF", BF, 1119, 11),
         realInput("HF", HF, 1046, kRealFormat, 12).then([&] {
-            checkInput(flangeNoWiderThanWeb(BFA, IB), "b'f不应小于b！", IERR);
-            checkInput(flangeNoWiderThanWeb(BF, IB), "bf不应小于b！", IERR);
+            // A flange as wide as the web is the rectangle: nothing to refuse.
+            checkInput(flangeWidth(BFA, IB) == FlangeWidth::Narrower, "b'f不应小于b！", IERR);
+            checkInput(flangeWidth(BF, IB) == FlangeWidth::Narrower, "bf不应小于b！", IERR);
             checkInput((BFA == 0 && HFA >= 0.1f) || (BFA > 0 && HFA < 0.1f), "b'f与h'f应同为0或同＞0！", IERR,
                        InputTally::Warn);
-            checkInput(flangesReachDepth(IH, {{double(BFA), HFA}}), "h’f不能大于h！", IERR);
+            const bool topTooDeep = checkInput(flangesReachDepth(IH, {HFA}), "h’f不能大于h！", IERR);
             checkInput((BF == 0 && HF >= 0.1f) || (BF > 0 && HF < 0.1f), "bf与hf应同为0或同＞0！", IERR,
                        InputTally::Warn);
-            checkInput(flangesReachDepth(IH, {{double(BF), HF}}), "hf不能大于h！", IERR);
+            const bool bottomTooDeep = checkInput(flangesReachDepth(IH, {HF}), "hf不能大于h！", IERR);
+            // A bottom flange as wide as the web is taken (the rectangle)
+            // with its thickness: the two together must leave the web some
+            // height, as every flanged dialog's do.
+            checkInput(!topTooDeep && !bottomTooDeep && flangesReachDepth(IH, {HFA, HF}),
+                       "翼缘总厚度h'f+hf不得大于截面高度h！", IERR);
         }),
         integerInput("IA", IA, 1042, 6).then([&] { checkInput(IA == 0, "钢筋中心至混凝土近边距离a不能是 0 ！", IERR); }),
         integerInput("IAB", IAB, 1057, 7).then([&] {
@@ -160,7 +170,7 @@ void GPDFTGM(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t&
             // one of the larger size. A cycle from +20 to -95 kN was checked
             // at 20 kN and passed where 95 kN needs stirrups.
             checkInput(!(VM1 > VM2) && -VM1 > VM2, "|Vfmin|不能大于Vfmax（以绝对值较大的剪力为Vfmax）！", IERR);
-            if (HF > 0.0f || BF > 0) notice("ZUN还不能用于工字形截面！", "提示!", IERR);
+            if (fatigueTensionFlange(IB, BF, HF)) notice("ZUN还不能用于工字形截面！", "提示!", IERR);
         }),
     };
 

@@ -26,9 +26,14 @@ void STCOMBJ(const int32_t& KSTEEL, const int32_t& IFIELD, const ListTexts& LIST
 void GTCOMGZS(const int32_t& IFIELD, const ListTexts& LIST, int32_t& JZS);
 void STCOMGZS(int32_t& JZS, const int32_t& IFIELD, const ListTexts& LIST);
 
-// Whether the read takes this section (mm): b and h at least 50, no bottom
-// flange (bf x hf: not yet worked), h'f under h, and a top flange b'f, if
-// any, wider than the web. The preview draws nothing else.
+// A bottom (tension) flange bf x hf, which the check does not yet work: a
+// width or a thickness given, unless the width is the web's (the
+// rectangle, whatever its thickness).
+bool fatigueTensionFlange(int32_t IB, int32_t BF, double HF);
+// Whether the read takes this section (mm): b and h at least 50, no
+// tension flange, flanges that leave the web some height, and a top flange
+// b'f, if any, no narrower than the web (b'f = b is the rectangle). The
+// preview draws nothing else.
 bool fatigueSectionTaken(int32_t IB, int32_t IH, int32_t BF, double HF, int32_t BFA, double HFA);
 
 }  // namespace woj

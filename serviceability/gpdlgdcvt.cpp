@@ -3,6 +3,7 @@
 #include <string>
 
 #include "basis/options.h"
+#include "basis/sectionshape.h"
 #include "preview/preview.h"
 #include "serviceability/gpdlgdcr.h"
 #include "shell/dialogio.h"
@@ -32,7 +33,7 @@ void fillDefaults() {
 }  // namespace
 
 void flangedSectionPreview(int32_t IB, int32_t IH, int32_t IBF, REAL HF) {
-    if (!previewSectionTaken(IB, IH, {{double(IBF), HF}})) return;
+    if (!previewSectionTaken(IB, IH, {}, {double(IBF), HF})) return;
     IGrSelect(3, 1003);
     const REAL bf = static_cast<double>(IBF), zero = 0.0f;
     FIGIO(13, -1, IB, IH, bf, HF, zero, zero, zero);
@@ -56,10 +57,11 @@ void GPDLGDCVT(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const 
         sizeInput("IB", IB, 1059, 1, "输入的 b 不能小于允许值 50 mm！", IERR),
         sizeInput("IH", IH, 1089, 2, "输入的 h 不能小于允许值 50 mm！", IERR),
         integerInput("IBF", IBF, 1086, 3).then([&] {
-            checkInput(flangeNoWiderThanWeb(IBF, IB), "bf不应小于b！", IERR);
+            // b_f = b is the rectangle: nothing overhangs, nothing to refuse.
+            checkInput(flangeWidth(IBF, IB) == FlangeWidth::Narrower, "bf不应小于b！", IERR);
             checkInput((IBF == 0 && HF >= 0.1f) || (IBF > 0 && HF < 0.1f), "bf与hf应同为0或同＞0！", IERR,
                        InputTally::Warn);
-            checkInput(flangesReachDepth(IH, {{double(IBF), HF}}), "hf不能大于h！", IERR);
+            checkInput(flangesReachDepth(IH, {double(HF)}), "hf不能大于h！", IERR);
         }),
         listInput("ICS", ICS, 1035, GTCOMBCT, STCOMBCT, listConcreteCrack(), 6).then([&] {
             checkInput(ICS < 25, "钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", IERR, InputTally::Warn);

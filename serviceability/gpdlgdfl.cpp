@@ -3,6 +3,7 @@
 #include <string>
 
 #include "basis/options.h"
+#include "basis/sectionshape.h"
 #include "preview/preview.h"
 #include "serviceability/gpdlgdcr.h"
 #include "serviceability/gpdlgecp.h"
@@ -26,7 +27,7 @@ void fillDefaults() {
 
 // A flange given by only one of its two sizes.
 void flangePair(REAL width, REAL depth, const char* message, int32_t& IERR) {
-    if (checkInput((width == 0.0f && depth > 0.0f) || (width > 0.0f && depth == 0.0f), message, IERR))
+    if (checkInput(flangeHalfGiven({width, depth}), message, IERR))
         WDialogPutString(1025, "等待计算。。。");
 }
 
@@ -54,19 +55,19 @@ void GPDLGDFL(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
         sizeInput("IB", IB, 1086, 1, "输入的 b 不能小于允许值 50 mm！", IERR),
         sizeInput("IH", IH, 1089, 2, "输入的 h 不能小于允许值 50 mm！", IERR),
         realInput("BFA", BFA, 1021, "(F7.0)", 9).then([&] {
-            checkInput(flangeNoWiderThanWeb(BFA, IB), "翼缘宽度b'f不得小于腹板宽度b！", IERR);
+            checkInput(flangeWidth(BFA, IB) == FlangeWidth::Narrower, "翼缘宽度b'f不得小于腹板宽度b！", IERR);
         }),
         realInput("HFA", HFA, 1023, "(F7.1)", 10).then([&] {
-            checkInput(flangesReachDepth(IH, {{BFA, HFA}}), "翼缘厚度h'f不得大于截面高度h！", IERR);
+            checkInput(flangesReachDepth(IH, {HFA}), "翼缘厚度h'f不得大于截面高度h！", IERR);
         }),
         realInput("BF", BF, 1043, "(F7.0)", 7).then([&] {
-            checkInput(flangeNoWiderThanWeb(BF, IB), "翼缘宽度bf不得小于腹板宽度b！", IERR);
+            checkInput(flangeWidth(BF, IB) == FlangeWidth::Narrower, "翼缘宽度bf不得小于腹板宽度b！", IERR);
         }),
         realInput("HF", HF, 1046, "(F7.1)", 8).then([&] {
-            checkInput(flangesReachDepth(IH, {{BF, HF}}), "翼缘厚度hf不得大于截面高度h！", IERR);
+            checkInput(flangesReachDepth(IH, {HF}), "翼缘厚度hf不得大于截面高度h！", IERR);
             flangePair(BFA, HFA, "b'f与h'f应同为0或同＞0！", IERR);
             flangePair(BF, HF, "bf与hf应同为0或同＞0！", IERR);
-            checkInput(flangesReachDepth(IH, {{BFA, HFA}, {BF, HF}}), "翼缘总厚度h'f+hf不得大于截面高度h！", IERR);
+            checkInput(flangesReachDepth(IH, {HFA, HF}), "翼缘总厚度h'f+hf不得大于截面高度h！", IERR);
         }),
         listInput("ICS", ICS, 1035, GTCOMBCT, STCOMBCT, listConcreteCrack(), 3).then([&] {
             checkInput(ICS < 25, "钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", IERR, InputTally::Warn);
@@ -82,7 +83,7 @@ void GPDLGDFL(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
 
     if (MODE == 1) {
         if (fillFromSaved(path, size, map)) {
-            drawSection114(0, IB, IH, BF, HF, BFA, HFA);
+            drawSection114(0, IB, IH, BF, HF, BFA, HFA, kDeflectionFlanges);
             return;
         }
         fillDefaults();
@@ -92,7 +93,7 @@ void GPDLGDFL(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
 
     getFields(map);
     saveFields(path, kFormat, " 这是ZUN-BMT屏幕交互输入形成的输入数据文件", map);
-    drawSection114(0, IB, IH, BF, HF, BFA, HFA);
+    drawSection114(0, IB, IH, BF, HF, BFA, HFA, kDeflectionFlanges);
 }
 
 }  // namespace woj

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "basis/options.h"
+#include "basis/sectionshape.h"
 #include "preview/preview.h"
 #include "serviceability/gpdlgdcr.h"
 #include "shell/dialogio.h"
@@ -12,17 +13,18 @@
 
 namespace woj {
 
-void drawSection114(int32_t KFILL, int32_t IB, int32_t IH, REAL BF, REAL HF, REAL BFA, REAL HFA) {
+void drawSection114(int32_t KFILL, int32_t IB, int32_t IH, REAL BF, REAL HF, REAL BFA, REAL HFA,
+                    FlangeRefusals refusals) {
     WDialogSelect(114);
-    if (!previewSectionTaken(IB, IH, {{BFA, HFA}, {BF, HF}})) return;
+    if (!previewSectionTaken(IB, IH, {BFA, HFA}, {BF, HF}, refusals)) return;
     IGrSelect(3, 1003);
     FIGIO(13, KFILL, IB, IH, BF, HF, BFA, HFA, REAL(0.0f));
 }
 
-void fieldSection114(int32_t KFILL) {
+void fieldSection114(int32_t KFILL, FlangeRefusals refusals) {
     const int32_t IB = fieldInteger(1086), IH = fieldInteger(1089);
     const REAL bfa = fieldReal(1021), hfa = fieldReal(1023), bf = fieldReal(1043), hf = fieldReal(1046);
-    if (!previewSectionTaken(IB, IH, {{bfa, hfa}, {bf, hf}})) return;
+    if (!previewSectionTaken(IB, IH, {bfa, hfa}, {bf, hf}, refusals)) return;
     IGrSelect(3, 1003);
     FIGIO(13, KFILL, IB, IH, bf, hf, bfa, hfa, REAL(0.0f));
 }
@@ -64,25 +66,25 @@ void GPDLGECP(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
         realInput("AS", AS, 1017, "(F9.1)", 6).then([&] { checkInput(AS < 0.01f, "As不能≤ 0 ！", IERR); }),
         integerInput("LH0", LH0, 1042, 14).then([&] { checkInput(LH0 < 50, "跨度lo不能≤50mm ！", IERR); }),
         realInput("BFA", BFA, 1021, "(F7.0)", 10).then([&] {
-            checkInput(flangeNoWiderThanWeb(BFA, IB), "翼缘宽度b'f不得小于腹板宽度b！", IERR);
+            checkInput(flangeWidth(BFA, IB) == FlangeWidth::Narrower, "翼缘宽度b'f不得小于腹板宽度b！", IERR);
         }),
         realInput("HFA", HFA, 1023, "(F7.1)", 11).then([&] {
-            checkInput(flangesReachDepth(IH, {{BFA, HFA}}), "翼缘厚度h'f不得大于截面高度h！", IERR);
+            checkInput(flangesReachDepth(IH, {HFA}), "翼缘厚度h'f不得大于截面高度h！", IERR);
         }),
         realInput("BF", BF, 1043, "(F7.0)", 8).then([&] {
-            checkInput(flangeNoWiderThanWeb(BF, IB), "翼缘宽度bf不得小于腹板宽度b！", IERR);
+            checkInput(flangeWidth(BF, IB) == FlangeWidth::Narrower, "翼缘宽度bf不得小于腹板宽度b！", IERR);
         }),
         realInput("HF", HF, 1046, "(F7.1)", 9).then([&] {
-            checkInput(flangesReachDepth(IH, {{BF, HF}}), "翼缘厚度hf不得大于截面高度h！", IERR);
-            checkInput(flangesReachDepth(IH, {{BFA, HFA}, {BF, HF}}), "翼缘总厚度h'f+hf不得大于截面高度h！", IERR);
-            checkInput(flangeNoWiderThanWeb(BFA, IB), "b'f不应小于b！", IERR);
-            checkInput(flangeNoWiderThanWeb(BF, IB), "bf不应小于b！", IERR);
+            checkInput(flangesReachDepth(IH, {HF}), "翼缘厚度hf不得大于截面高度h！", IERR);
+            checkInput(flangesReachDepth(IH, {HFA, HF}), "翼缘总厚度h'f+hf不得大于截面高度h！", IERR);
+            checkInput(flangeWidth(BFA, IB) == FlangeWidth::Narrower, "b'f不应小于b！", IERR);
+            checkInput(flangeWidth(BF, IB) == FlangeWidth::Narrower, "bf不应小于b！", IERR);
             checkInput((BFA < 0.1f && HFA >= 0.1f) || (BFA > 0.1f && HFA < 0.1f), "b'f与h'f应同为0或同＞0！", IERR,
                        InputTally::Warn);
-            checkInput(flangesReachDepth(IH, {{BFA, HFA}}), "h’f不能大于h！", IERR);
+            checkInput(flangesReachDepth(IH, {HFA}), "h’f不能大于h！", IERR);
             checkInput((BF < 0.1f && HF >= 0.1f) || (BF > 0.1f && HF < 0.1f), "bf与hf应同为0或同＞0！", IERR,
                        InputTally::Warn);
-            checkInput(flangesReachDepth(IH, {{BF, HF}}), "hf不能大于h！", IERR);
+            checkInput(flangesReachDepth(IH, {HF}), "hf不能大于h！", IERR);
         }),
         realInput("DEQ", DEQ, 1065, "(F7.2)", 12).then([&] { checkInput(DEQ < 0.01f, "等效直径deq不能是0！", IERR); }),
         realInput("ZL", ZL, 1064, "(F9.2)", 17).then([&] { checkInput(ZL < 0.01f, "偏压构件，Nq不能是0！", IERR); }),

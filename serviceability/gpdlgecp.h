@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "basis/sectionshape.h"
 #include "runtime/real.h"
 #include "shell/registry.h"
 
@@ -17,10 +18,17 @@ void GPDLGECP(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
               REAL& XM2, REAL& ZL);
 
 // Section preview of dialog 114 into its canvas 1003: web IB x IH, tension
-// flange BF x HF at the bottom, compression flange BFA x HFA on top.
-void drawSection114(int32_t KFILL, int32_t IB, int32_t IH, REAL BF, REAL HF, REAL BFA, REAL HFA);
+// flange BF x HF at the bottom, compression flange BFA x HFA on top; none
+// for a section the calculation refuses (`refusals`: 805 only warns of a
+// flange given by one of its sizes, the deflection check refuses it).
+void drawSection114(int32_t KFILL, int32_t IB, int32_t IH, REAL BF, REAL HF, REAL BFA, REAL HFA,
+                    FlangeRefusals refusals = {});
 // The same from the fields as they stand (the field events), on the
 // current dialog.
-void fieldSection114(int32_t KFILL);
+void fieldSection114(int32_t KFILL, FlangeRefusals refusals = {});
+
+// What the deflection check refuses of dialog 114's flanges: each given by
+// both its sizes or neither, and none narrower than the web.
+inline constexpr FlangeRefusals kDeflectionFlanges{true, true, true};
 
 }  // namespace woj

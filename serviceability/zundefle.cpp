@@ -4,6 +4,7 @@
 
 #include "basis/materials.h"
 #include "basis/prestressing.h"
+#include "basis/sectionshape.h"
 #include "report/finish.h"
 #include "report/report.h"
 #include "runtime/format.h"
@@ -76,7 +77,11 @@ void DEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_
     WR(9, R"(配筋率$\rho"=\frac{A"_s}{bh_0}=\frac{)", Fw(7, 1, ASBAR), "}{", Iw(4, IB), R"(\times)", Iw(4, IH - IA),
        "}=", Fw(7, 5, rhobar), R"($\\[9pt])");
 
-    REAL rhote = tensionRatio(AS, IB, IH, BF, HF, BF >= b);
+    // A flange counts where it is wider than the web (basis/sectionshape.h):
+    // one as wide is the rectangle.
+    const bool bottomFlange = flangeWidth(BF, b) == FlangeWidth::Wider;
+    const bool topFlange = flangeWidth(BFA, b) == FlangeWidth::Wider;
+    REAL rhote = tensionRatio(AS, IB, IH, BF, HF, bottomFlange);
     WR(8, " 纵筋配筋率ρ=", Fw(8, 5, rho), "; ρ\"=", Fw(8, 5, rhobar), "; ρte=", Fw(8, 5, rhote));
     if (rhote < 0.01f) {
         rhote = heldTensionBarRatio(rhote);
@@ -103,7 +108,7 @@ void DEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_
     if (raw > 1.0f) WR(8, " ψ>1.0,取ψ=1.0");
 
     REAL gammaf = 0.0f;
-    if (BF >= b || BFA >= b) {
+    if (bottomFlange || topFlange) {
         gammaf = flangeFactor(IB, IH, IA, BFA, HFA);
         WR(8, " 有受压翼缘截面γ\"f=", Fw(7, 3, gammaf));
     } else {
@@ -170,7 +175,9 @@ void ZUNDEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
            "})=", Fw(5, 3, theta), R"($\\[9pt])");
         WR(8, " ρ\"/ρ=", Fw(6, 3, double(rhobar) / double(rho)), " θ=", Fw(5, 3, theta));
     }
-    if (BFA < 0.1f && HFA < 0.1f && HF > 10.0f && double(IB) < double(BF)) {
+    // GB50010-2010 7.2.5: the inverted T, its flange in tension, a top
+    // flange as wide as the web among them (no overhang above).
+    if (sectionShape(IB, BFA, BF) == SectionShape::InvertedT && HF > 10.0f) {
         theta = 1.2f * double(theta);
         WR(8, " 倒T形梁,θ增加20%, θ=", Fw(9, 3, theta));
         WR(9, R"(倒T形梁,\ $\theta$增加20\%,\ $\theta=)", Fw(5, 3, theta), R"($\\[9pt])");

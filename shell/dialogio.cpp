@@ -296,19 +296,9 @@ bool previewSizesTaken(std::initializer_list<int32_t> sizes) {
     return true;
 }
 
-bool flangeNoWiderThanWeb(double width, int32_t IB) { return width > 0.01f && width <= IB; }
-
-bool flangesReachDepth(int32_t IH, std::initializer_list<FlangeSize> flanges) {
-    double thickness = 0.0;
-    for (const FlangeSize& f : flanges) thickness += f.thickness > 0.0 ? f.thickness : 0.0;
-    return thickness >= IH;
-}
-
-bool previewSectionTaken(int32_t IB, int32_t IH, std::initializer_list<FlangeSize> flanges) {
+bool previewSectionTaken(int32_t IB, int32_t IH, Flange top, Flange bottom, FlangeRefusals refusals) {
     if (!previewSizesTaken({IB, IH})) return false;
-    bool taken = !flangesReachDepth(IH, flanges);
-    for (const FlangeSize& f : flanges) taken = taken && !flangeNoWiderThanWeb(f.width, IB);
-    if (taken) return true;
+    if (!sectionForm(IB, IH, top, bottom, refusals).refused()) return true;
     clearPreview();
     return false;
 }

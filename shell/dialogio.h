@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "basis/sectionshape.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
 #include "shell/registry.h"
@@ -88,19 +89,11 @@ constexpr int32_t kLeastSectionSize = 50;
 // kLeastSectionSize, which 计算 refuses. When not, the preview is cleared:
 // a web of 0 mm drawn beside the box that refuses it reads as taken.
 bool previewSizesTaken(std::initializer_list<int32_t> sizes);
-// The flange rule of the flanged sections (805, 807, 804, 1201), one for
-// their dialogs' reads and their previews. A flange is given by a width
-// above 0.01 mm; one no wider than the web b is refused (true).
-struct FlangeSize {
-    double width, thickness;
-};
-bool flangeNoWiderThanWeb(double width, int32_t IB);
-// Flanges whose thicknesses (one below 0 counting as none) together reach
-// the height h leave the web none: refused (true). The widths play no part.
-bool flangesReachDepth(int32_t IH, std::initializer_list<FlangeSize> flanges);
-// The same for a preview of a web b x h with flanges (width 0 for none):
-// drawn only where the sizes and both rules above let 计算 take it.
-bool previewSectionTaken(int32_t IB, int32_t IH, std::initializer_list<FlangeSize> flanges);
+// A preview of a web b x h with its top and bottom flanges (width 0 for
+// none) is drawn only where 计算 takes the section: the sizes above and the
+// flange rule of sectionForm (basis/sectionshape.h) with what the
+// calculation refuses. When not, the preview is cleared.
+bool previewSectionTaken(int32_t IB, int32_t IH, Flange top, Flange bottom, FlangeRefusals refusals = {});
 
 // The "警告！" box for a file that could not be written (its previous content
 // is kept), and the same skip of the calculation as a file that cannot be

@@ -648,6 +648,36 @@ TEST_F(Zun102, CrackingMomentRaisesTheArea) {
     expectRedone(m[0] * m[1] * (m[2] - m[3] / m[4]) / 1.0e6, m[5], 0.01, mu);
 }
 
+// A top flange as wide as the web is the rectangle, gamma_m 1.55 of Table
+// 7.2.4 (it took the T's 1.50 and designed 440.6, 3.5 % short): 600 x 800,
+// b'f 600, h'f 100, a_p 80, C40, the 1860 wire, psi 0.75, l0 = l = 8 m, gk
+// 5, qk 3, e_p 300 taken as y - a_p = 320. By hand: sigma_pe = 0.75 x 0.75
+// x 1860 = 1046.25, A_c = 480000, W = 600 x 800^2/6 = 64.0e6, gamma = (0.7 +
+// 120/800) x 1.55 = 1.3175: M_cr = 1046.25 A (133.33 + 320) + 1.3175 x 2.39
+// x 64e6 = 474300 A + 201.52e6; M_u = 1320 A (720 - 1320 A/(2 x 19.1 x
+// 600)) = 950400 A - 76.021 A^2; they meet at A = 456.6 mm2 (418.07 kN.m),
+// the area of the same beam typed without a flange.
+TEST_F(Zun102, TopFlangeAsWideAsTheWebIsTheRectangle) {
+    for (int32_t bfp : {0, 600}) {
+        reopen();
+        in.IB = bfp > 0 ? bfp : 600;
+        in.IH = 800;
+        in.IBB = bfp;
+        in.IHFA = bfp > 0 ? 100 : 0;
+        in.IAP = 80;
+        in.XL = in.XLENG = 8.0f;
+        in.GK = 5.0f;
+        in.QK = 3.0f;
+        run();
+        const auto u8 = lines(8);
+        lines(9);
+        for (const char* l : {" γ=(0.7+120/h)γm=(0.7+120/ 800)× 1.55=1.3175",
+                              " 满足Mu≥Mcr的最小Ap=  456.6mm^2:Mcr=  418.07kN·m,Mu=  418.07kN·m≥Mcr"})
+            EXPECT_TRUE(hasLine(u8, l)) << bfp << ": " << l;
+        EXPECT_EQ(status(), "承载要求Ap=457.(Mu≥Mcr),抗裂不需配预应力筋;σpe为估算,须按实际损失复核") << bfp;
+    }
+}
+
 // The dead load swept (qk 4, 8 m): the design area never falls as the load
 // grows, and where M_cr governs the area's capacity meets it.
 TEST_F(Zun102, DesignAreaSweptAcrossTheCrackingMoment) {

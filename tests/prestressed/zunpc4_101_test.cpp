@@ -527,6 +527,17 @@ TEST(Fdgamm101, PlasticityCoefficientBySection) {
         {200, 600, 600, 1000, 200.0f, 1.45f},   // t = 0.2
         {200, 0, 600, 1000, 100.0f, 1.40f},     // inverted T
         {200, 0, 600, 1000, 200.0f, 1.50f},
+        // A flange as wide as the web is none: the rectangle, the T or the
+        // inverted T of the other flange (the I's 1.35 and 1.45 before, and
+        // the T's 1.50 for the rectangle). A narrower one is the flange 101
+        // and 102 work.
+        {200, 200, 0, 600, 100.0f, 1.55f},
+        {200, 0, 200, 600, 100.0f, 1.55f},
+        {200, 200, 200, 1000, 100.0f, 1.55f},
+        {200, 199, 0, 600, 0.0f, 1.50f},
+        {200, 201, 0, 600, 0.0f, 1.50f},
+        {200, 200, 600, 1000, 100.0f, 1.40f},
+        {200, 600, 200, 1000, 100.0f, 1.50f},
     };
     for (const Case& c : cases) {
         REAL g = 0.0f;

@@ -68,8 +68,10 @@ TEST_F(Crack125, InputChecks) {
         {"b and h", [] { WDialogPutInteger(1059, 40); WDialogPutInteger(1089, 40); },
          {e + "输入的 b 不能小于允许值 50 mm！", e + "输入的 h 不能小于允许值 50 mm！", e + "hf不能大于h！"},
          false},
-        {"bf equal to b", [] { WDialogPutInteger(1086, 250); WDialogPutInteger(1059, 250); },
+        // A flange as wide as the web is the rectangle; one narrower is refused.
+        {"bf below b", [] { WDialogPutInteger(1086, 249); WDialogPutInteger(1059, 250); },
          {e + "bf不应小于b！"}, false},
+        {"bf equal to b", [] { WDialogPutInteger(1086, 250); WDialogPutInteger(1059, 250); }, {}, true},
         {"hf equal to h", [] { tk::model().userEdit(1019, "600"); }, {e + "hf不能大于h！"}, false},
         {"hf without bf warns", [] { WDialogPutInteger(1086, 0); }, {e + "bf与hf应同为0或同＞0！"}, true},
         {"cover", [] { WDialogPutInteger(1042, 0); }, {e + "保护层厚度cs不能是 0 ！"}, false},

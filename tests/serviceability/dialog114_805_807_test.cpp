@@ -112,9 +112,9 @@ TEST_F(Dialog114, EccentricCompressionDefaultsComputeAndRestore) {
 
 TEST_F(Dialog114, EccentricCompressionInputErrors) {
     event(MenuSelect, k805);
-    // No moment, bars or axial force; a compression flange as wide as the web
-    // and a_s through the whole depth.
-    typeInputs({{1021, 250.0}, {1023, 100.0}}, {{1057, 500}, {1042, 49}});
+    // No moment, bars or axial force; a compression flange narrower than the
+    // web and a_s through the whole depth.
+    typeInputs({{1021, 249.0}, {1023, 100.0}}, {{1057, 500}, {1042, 49}});
     press(1);
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(boxes(), errors({"Mq 不能≤ 0 ！", "As不能≤ 0 ！", "跨度lo不能≤50mm ！", "翼缘宽度b'f不得小于腹板宽度b！",

@@ -3,7 +3,7 @@
 // and axial column (library button 1027) dialogs draw only a section their
 // 计算 takes, as the beam dialogs of 101-104 do. A web typed as 49 mm was
 // drawn as a sliver beside the box that refused it; 1201 drew the I and
-// inverted-T sections and the flanges no wider than the web that its 计算
+// inverted-T sections and the flanges narrower than the web that its 计算
 // refuses, and 804 and 805 drew flanges narrower than the web or deeper
 // than the section. One millimetre inside the limit the section is drawn
 // again.
@@ -82,7 +82,7 @@ const std::vector<Case> kCases = {
     {"Woj401WebOf50", 40019, 1106, {{1089, "50"}}, true, nullptr},
     {"Zun1201WebOf49", 40318, 1, {{1090, "49"}}, false, kNarrow},
     {"Zun1201TSection", 40318, 1, {{1089, "1200"}, {1023, "150"}}, true, nullptr},
-    {"Zun1201TopFlangeAsWideAsTheWeb", 40318, 1, {{1089, "400"}, {1023, "150"}}, false, "b'f不应小于b！"},
+    {"Zun1201TopFlangeNarrowerThanTheWeb", 40318, 1, {{1089, "399"}, {1023, "150"}}, false, "b'f不应小于b！"},
     {"Zun1201TopFlangeAsDeepAsTheSection", 40318, 1, {{1089, "1200"}, {1023, "800"}}, false, "h’f不能大于h！"},
     {"Zun1201BottomFlange", 40318, 1, {{1119, "1200"}, {1046, "150"}}, false, nullptr},
 };
