@@ -158,10 +158,12 @@ std::string refusalText(const tk::RefusedRead& r) {
         return "输入的 " + name + " = " + typed + "，" + name + " " + rule + "！";
     }
     case Why::NotShown:
+    case Why::ShownAsZero:
         break;
     }
     std::string fmt = r.format;
     if (fmt.size() > 2 && fmt.front() == '(' && fmt.back() == ')') fmt = fmt.substr(1, fmt.size() - 2);
+    if (r.why == Why::ShownAsZero) return "输入的 " + name + " = " + typed + " 太接近 0，该栏（" + fmt + "）只能显示为 0！";
     return "输入的 " + name + " = " + typed + " 超出该栏（" + fmt + "）能显示的范围！";
 }
 
