@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -35,6 +36,7 @@ struct ReadState {
     int32_t refused = 0;
     std::optional<PendingSave> pending;
     Settlement settlement;
+    std::map<int32_t, std::pair<std::string, std::string>> rangeWords;   // under, over
     bool ignoreSaved = false;  // the fill after a refused put
     bool previewRefused = false;   // between beginPreviewRead and endPreviewRead
 };
@@ -149,6 +151,11 @@ std::string refusalText(const tk::RefusedRead& r) {
     case Why::OutOfRange: {
         // A bound the template declares is always named; a physical limit
         // only when the value crossed it.
+        const auto words = state().rangeWords.find(r.field);
+        if (words != state().rangeWords.end()) {
+            const std::string& said = r.value < r.lower ? words->second.first : words->second.second;
+            if (!said.empty()) return "输入的 " + name + " = " + typed + "，" + said + "！";
+        }
         const bool low = r.lower > -1.0e30 && r.lower > -2147483647.0 && (!r.lowerImposed || r.value < r.lower);
         const bool high = r.upper < 1.0e30 && r.upper < 2147483647.0 && (!r.upperImposed || r.value > r.upper);
         std::string rule = low && high ? "应在 " + limitText(r.lower) + " ~ " + limitText(r.upper) + " 之间"
@@ -303,6 +310,7 @@ void beginInputRead() {
     s.refused = 0;
     s.pending.reset();
     s.settlement = {};
+    s.rangeWords.clear();
     tk::model().setReadCheck(
         [](const tk::RefusedRead& r) {
             ++state().refused;
@@ -315,6 +323,7 @@ int32_t endInputRead(bool checksPassed) {
     ReadState& s = state();
     tk::model().setReadCheck({});
     s.reading = false;
+    s.rangeWords.clear();
     // A refused text left its variable as it was: the file would pair it
     // with what was typed elsewhere, inputs no 计算 took.
     if (checksPassed && s.refused == 0 && s.pending) {
@@ -326,6 +335,10 @@ int32_t endInputRead(bool checksPassed) {
     }
     s.pending.reset();
     return s.refused;
+}
+
+void rangeRefusalWords(int32_t field, std::string_view under, std::string_view over) {
+    if (state().reading) state().rangeWords[field] = {std::string(under), std::string(over)};
 }
 
 bool settleInputSave(bool taken) {

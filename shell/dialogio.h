@@ -77,6 +77,10 @@ inline constexpr double kRealInputMaximum = 1.0e8;
 void beginInputRead();
 int32_t endInputRead(bool checksPassed);
 bool settleInputSave(bool taken);
+// For the rest of the read under way, the box that refuses a value of
+// `field` under its declared range says `under` where it would say "应在
+// a ~ b 之间", and over it `over` (InputField::refusedOutsideAs).
+void rangeRefusalWords(int32_t field, std::string_view under, std::string_view over);
 
 // A preview drawn from the fields as they stand (a field event, a figure
 // redrawn once a report viewer closes) takes only what the compute's read
