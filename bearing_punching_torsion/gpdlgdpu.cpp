@@ -61,6 +61,13 @@ void fillDefaults() {
 
 }  // namespace
 
+InputField precompressionInput(REAL& SPCM, int32_t saved) {
+    return realInput("SPCM", SPCM, 1023, "(F4.1)", saved)
+        .then([&SPCM] { warnPunchPrecompression(SPCM); })
+        .refusedOutsideAs("σpc,m 不能小于 0（σpc,m值可是0，或介于1.0-3.5之间）",
+                          "σpc,m 不能大于 3.5（σpc,m值可是0，或介于1.0-3.5之间）");
+}
+
 void GPDLGDPU(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const int32_t& KEYID, int32_t& IERR,
               int32_t& IB, int32_t& IH, int32_t& IA, int32_t& ICS, int32_t& ISS, int32_t& JSS, int32_t& KB,
               int32_t& KDZ, int32_t& KZHU, int32_t& LTHE, int32_t& IBH, REAL& FL, int32_t& LNG, REAL& SPCM) {
@@ -86,7 +93,7 @@ void GPDLGDPU(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
         realInput("FL", FL, 1007, "(F9.2)", 12).then([&] {
             checkInput(FL < 0.001f, noLoad, IERR, InputTally::AddOne);
         }),
-        realInput("SPCM", SPCM, 1023, "(F4.1)", 14).then([&] { warnPunchPrecompression(SPCM); }),
+        precompressionInput(SPCM, 14),
         integerInput("IBH", IBH, 1057, 11).then([&] {
             checkInput(IBH <= 0, "板厚h不能≤0 ！", IERR, InputTally::AddOne);
         }),

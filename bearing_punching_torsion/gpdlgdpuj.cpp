@@ -3,6 +3,7 @@
 #include <string>
 
 #include "basis/options.h"
+#include "bearing_punching_torsion/gpdlgdpu.h"
 #include "bearing_punching_torsion/pnchshare.h"
 #include "bearing_punching_torsion/zunpuj.h"
 #include "shell/dialogio.h"
@@ -66,7 +67,7 @@ void GPDLGDPUJ(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const 
     static constexpr int32_t columns[] = {20, 30, 40};
     const FieldMap map{
         realInput("FL", FL, 1007, "(F9.2)", 10).then([&] { checkInput(FL < 0.001f, "力设计值不能≤ 0 ！", IERR); }),
-        realInput("SPCM", SPCM, 1023, "(F4.1)", 13).then([&] { warnPunchPrecompression(SPCM); }),
+        precompressionInput(SPCM, 13),
         integerInput("IBH", IBH, 1057, 9).then([&] { checkInput(IBH <= 50, "板厚h不能≤ 50mm ！", IERR); }),
         integerInput("LNG", LNG, 1059, 12),
         realInput("XM", XM, 1021, "(F9.2)", 11),

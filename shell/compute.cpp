@@ -68,10 +68,7 @@ bool readInputs(const Calculation& calc, CalcContext& c, int32_t& refused) {
     // last ones a 计算 took.
     refused = endInputRead(c.IERR == 0);
     c.IERR += refused;
-    if (!fileFailureReported()) {
-        if (c.IERR == 0) typedInputsSaved();
-        return true;
-    }
+    if (!fileFailureReported()) return true;
     clearFileFailure();
     discardUnit(9);
     discardUnit(8);
@@ -134,7 +131,8 @@ bool resultShowsNoNumber(const Row& r, int32_t NPATH, PathText& PATH) {
 }
 
 // A result that is not a finite number is no result: no verdict may stand
-// on it. Both reports are replaced by the error report.
+// on it. Both reports are replaced by the error report (and the saved
+// inputs are left as they were: settleInputSave).
 bool refuseNonFinite(const Row& r, int32_t KEYID, int32_t NPATH, PathText& PATH) {
     if (!resultShowsNoNumber(r, NPATH, PATH)) return false;
     WMessageBox(0, 3, 1, "计算结果中出现非有限数值（NaN、无穷大或超出输出宽度），输入超出本计算的适用范围！", "错误！");
@@ -146,26 +144,64 @@ bool refuseNonFinite(const Row& r, int32_t KEYID, int32_t NPATH, PathText& PATH)
 // After a calculation closed both reports: a brief report that could not be
 // written is said so (its earlier content is no result of this compute, nor
 // something to judge it by); one that shows no number gives way to the error
-// report; else it is read back into the dialog.
-void finishReports(const Row& r, int32_t KEYID, int32_t NPATH, PathText& PATH) {
+// report; else it is read back into the dialog. True when the result was
+// refused.
+bool finishReports(const Row& r, int32_t KEYID, int32_t NPATH, PathText& PATH) {
     if (reportFailedWrites()) {
         WDialogPutString(r.reportField, "简报文件不能写入，本次计算的简报未保存！");
-        return;
+        return false;
     }
-    if (refuseNonFinite(r, KEYID, NPATH, PATH)) return;
+    if (refuseNonFinite(r, KEYID, NPATH, PATH)) return true;
     readBack(r, NPATH, PATH);
+    return false;
 }
 
-void calculate(const Row& r, const Calculation& calc, CalcContext& c) {
+// True when the result was refused.
+bool calculate(const Row& r, const CalcOp& op, CalcContext& c) {
     takeWriteFailures();   // only this calculation's files count
-    calc.calculate(c);
+    op(c);
     // A calculation closes both units itself; one that did not must not
     // leave its report unfinished for the read-back.
     closeUnit(9);
     closeUnit(8);
-    finishReports(r, c.KEYID, c.NPATH, c.PATH);
+    return finishReports(r, c.KEYID, c.NPATH, c.PATH);
 }
 
+// The end of a press that read the dialog: the saved inputs stand, or go
+// back to what they were when the result was refused.
+void settleInputs(bool resultRefused, int32_t IERR) {
+    if (settleInputSave(!resultRefused) && IERR == 0) typedInputsSaved();
+}
+
+// The road of one press from the read on; true when the calculation's
+// result was refused.
+bool computeRoad(const Row& r, const Calculation& calc, CalcContext& c) {
+    int32_t refused = 0;
+    if (r.order == RoadOrder::DialogFirst) {
+        if (!readInputs(calc, c, refused)) return false;
+        afterRead(r, calc, c, refused);
+        if (!openReports(r, c.NPATH, c.PATH)) return false;
+        if (c.IERR > 0) {
+            errorReport(c.KEYID);
+            return false;
+        }
+        WDialogPutString(1025, kComputing);
+        return calculate(r, calc.calculate, c);
+    }
+    if (!openReports(r, c.NPATH, c.PATH)) return false;
+    WDialogPutString(1025, kComputing);
+    if (!readInputs(calc, c, refused)) {
+        // Nothing is computing: the status must not say so.
+        WDialogPutString(1025, kWaiting);
+        return false;
+    }
+    afterRead(r, calc, c, refused);
+    if (c.IERR > 0) {
+        errorReport(c.KEYID);
+        return false;
+    }
+    return calculate(r, calc.calculate, c);
+}
 
 void compute(const Row& r, int32_t& NPATH, PathText& PATH, int32_t& KEYID, int32_t& JD,
              int32_t& JZS) {
@@ -173,32 +209,8 @@ void compute(const Row& r, int32_t& NPATH, PathText& PATH, int32_t& KEYID, int32
     if (!calc || !calc->read || !calc->calculate) return;   // not built yet: nothing to compute
     int32_t& IERR = computeIERR();
     CalcContext c{NPATH, PATH, KEYID, IERR, JD, JZS};
-    int32_t refused = 0;
-    if (r.order == RoadOrder::DialogFirst) {
-        if (!readInputs(*calc, c, refused)) return;
-        afterRead(r, *calc, c, refused);
-        if (!openReports(r, NPATH, PATH)) return;
-        if (IERR > 0) {
-            errorReport(KEYID);
-            return;
-        }
-        WDialogPutString(1025, kComputing);
-        calculate(r, *calc, c);
-    } else {
-        if (!openReports(r, NPATH, PATH)) return;
-        WDialogPutString(1025, kComputing);
-        if (!readInputs(*calc, c, refused)) {
-            // Nothing is computing: the status must not say so.
-            WDialogPutString(1025, kWaiting);
-            return;
-        }
-        afterRead(r, *calc, c, refused);
-        if (IERR > 0) {
-            errorReport(KEYID);
-            return;
-        }
-        calculate(r, *calc, c);
-    }
+    const bool refusedResult = computeRoad(r, *calc, c);
+    settleInputs(refusedResult, IERR);
 }
 
 // A section the calculation's descriptor refuses: say so and stop.
@@ -288,13 +300,11 @@ void libraryCompute(const LibraryButton& b, int32_t& NPATH, PathText& PATH, int3
     }
     if (IERR > 0) {
         errorReport(KEYID);
+        settleInputs(false, IERR);
         return;
     }
-    takeWriteFailures();
-    b.calculate(c);
-    closeUnit(9);
-    closeUnit(8);
-    finishReports(r, KEYID, NPATH, PATH);
+    const bool refusedResult = calculate(r, b.calculate, c);
+    settleInputs(refusedResult, IERR);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <optional>
+#include <utility>
 
 #include "runtime/files.h"
 #include "toolkit/model.h"
@@ -18,10 +20,23 @@ struct PendingSave {
     std::vector<std::string> records;
 };
 
+// The saved inputs of a 计算 whose result is not known yet. Where the file
+// they replace can be written back byte for byte, they are written before
+// the calculation (a file that cannot be written then skips it) and the
+// earlier file is kept here, to be put back should the result be refused;
+// else (no file, or one whose line ends the records would not give back)
+// they are held here and written once the result is taken.
+struct Settlement {
+    std::optional<PendingSave> earlier;
+    std::optional<PendingSave> held;
+};
+
 struct ReadState {
     bool reading = false;     // between beginInputRead and endInputRead
     int32_t refused = 0;
     std::optional<PendingSave> pending;
+    Settlement settlement;
+    std::map<int32_t, std::pair<std::string, std::string>> rangeWords;   // under, over
     bool ignoreSaved = false;  // the fill after a refused put
     bool previewRefused = false;   // between beginPreviewRead and endPreviewRead
 };
@@ -136,6 +151,11 @@ std::string refusalText(const tk::RefusedRead& r) {
     case Why::OutOfRange: {
         // A bound the template declares is always named; a physical limit
         // only when the value crossed it.
+        const auto words = state().rangeWords.find(r.field);
+        if (words != state().rangeWords.end()) {
+            const std::string& said = r.value < r.lower ? words->second.first : words->second.second;
+            if (!said.empty()) return "输入的 " + name + " = " + typed + "，" + said + "！";
+        }
         const bool low = r.lower > -1.0e30 && r.lower > -2147483647.0 && (!r.lowerImposed || r.value < r.lower);
         const bool high = r.upper < 1.0e30 && r.upper < 2147483647.0 && (!r.upperImposed || r.value > r.upper);
         std::string rule = low && high ? "应在 " + limitText(r.lower) + " ~ " + limitText(r.upper) + " 之间"
@@ -145,23 +165,62 @@ std::string refusalText(const tk::RefusedRead& r) {
         return "输入的 " + name + " = " + typed + "，" + name + " " + rule + "！";
     }
     case Why::NotShown:
+    case Why::ShownAsZero:
         break;
     }
     std::string fmt = r.format;
     if (fmt.size() > 2 && fmt.front() == '(' && fmt.back() == ')') fmt = fmt.substr(1, fmt.size() - 2);
+    if (r.why == Why::ShownAsZero) return "输入的 " + name + " = " + typed + " 太接近 0，该栏（" + fmt + "）只能显示为 0！";
     return "输入的 " + name + " = " + typed + " 超出该栏（" + fmt + "）能显示的范围！";
 }
 
-void writeNow(const PendingSave& s) {
+// False, after its box, when the file could not be written.
+bool writeNow(const PendingSave& s) {
     if (openWrite(5, s.path) != IOS_OK) {
         reportFileFailure(s.path);
-        return;
+        return false;
     }
     writeRecords(5, s.records);
     if (closeUnit(5) != IOS_OK) {
         takeWriteFailures();   // told here, by name
         reportWriteFailure(s.path);
+        return false;
     }
+    return true;
+}
+
+// Whether `path` opens for writing (its name is no folder's, its folder
+// takes a file); false after the box that says it does not. Nothing is
+// written.
+bool opensForWriting(const std::string& path) {
+    if (openWrite(5, path) != IOS_OK) {
+        reportFileFailure(path);
+        return false;
+    }
+    discardUnit(5);
+    return true;
+}
+
+// The file at `path` as records that writeNow gives back byte for byte:
+// none when there is no file, or when a line of it does not end in CR LF.
+std::optional<PendingSave> earlierFile(const std::string& path) {
+    int32_t info[12] = {};
+    IOsFileQuery(path, info);
+    if (info[0] < 0 || openRead(5, path) != IOS_OK) return std::nullopt;
+    PendingSave earlier{path, {}};
+    std::string line;
+    int st = IOS_OK;
+    long long bytes = 0;
+    while ((st = readWholeRecord(5, line)) == IOS_OK) {
+        bytes += static_cast<long long>(line.size()) + 2;
+        earlier.records.push_back(line);
+    }
+    closeUnit(5);
+    // Each record reads back without its CR LF or LF (or without either at
+    // the end): only a file whose every line ended in CR LF has the size
+    // its records written again make.
+    if (st != IOS_END || bytes != info[0]) return std::nullopt;
+    return earlier;
 }
 
 }  // namespace
@@ -250,6 +309,8 @@ void beginInputRead() {
     s.reading = true;
     s.refused = 0;
     s.pending.reset();
+    s.settlement = {};
+    s.rangeWords.clear();
     tk::model().setReadCheck(
         [](const tk::RefusedRead& r) {
             ++state().refused;
@@ -262,11 +323,33 @@ int32_t endInputRead(bool checksPassed) {
     ReadState& s = state();
     tk::model().setReadCheck({});
     s.reading = false;
+    s.rangeWords.clear();
     // A refused text left its variable as it was: the file would pair it
     // with what was typed elsewhere, inputs no 计算 took.
-    if (checksPassed && s.refused == 0 && s.pending) writeNow(*s.pending);
+    if (checksPassed && s.refused == 0 && s.pending) {
+        if (std::optional<PendingSave> earlier = earlierFile(s.pending->path)) {
+            if (writeNow(*s.pending)) s.settlement.earlier = std::move(earlier);
+        } else if (opensForWriting(s.pending->path)) {
+            s.settlement.held = std::move(s.pending);
+        }
+    }
     s.pending.reset();
     return s.refused;
+}
+
+void rangeRefusalWords(int32_t field, std::string_view under, std::string_view over) {
+    if (state().reading) state().rangeWords[field] = {std::string(under), std::string(over)};
+}
+
+bool settleInputSave(bool taken) {
+    const Settlement s = std::exchange(state().settlement, {});
+    if (!taken) {
+        // Put back as it was; a failure to do so has its own box.
+        if (s.earlier) writeNow(*s.earlier);
+        return false;
+    }
+    if (s.held) return writeNow(*s.held);
+    return s.earlier.has_value();
 }
 
 void beginPreviewRead() {

@@ -63,13 +63,25 @@ inline constexpr double kRealInputMaximum = 1.0e8;
 // (or past the physical limits above where it declares none) or one its
 // format cannot show gets one "错误！" box naming the field, and the
 // variable keeps its value. endInputRead returns how many were refused. It
-// writes the saved-input file the routine wrote only when `checksPassed` and
+// takes the saved-input file the routine wrote only when `checksPassed` and
 // no text was refused; else the previous file (or none) stays as it was: a
 // refused 计算 saves nothing. After a refusal the compute road clears the
 // preview: the routine drew it with the refused variable as it was before, a
 // state nobody typed.
+// A file taken is written at once where the file it replaces can be put
+// back byte for byte (one that cannot be written then skips the
+// calculation, as before), else held; settleInputSave then ends the 计算:
+// its result refused (`taken` false: no number in it), the earlier file is
+// put back and a held one dropped, so that a 计算 refused after the
+// calculation saves nothing either; taken, a held file is written. It
+// returns whether the inputs of this 计算 now stand in the file.
 void beginInputRead();
 int32_t endInputRead(bool checksPassed);
+bool settleInputSave(bool taken);
+// For the rest of the read under way, the box that refuses a value of
+// `field` under its declared range says `under` where it would say "应在
+// a ~ b 之间", and over it `over` (InputField::refusedOutsideAs).
+void rangeRefusalWords(int32_t field, std::string_view under, std::string_view over);
 
 // A preview drawn from the fields as they stand (a field event, a figure
 // redrawn once a report viewer closes) takes only what the compute's read

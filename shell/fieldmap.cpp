@@ -29,6 +29,12 @@ InputField InputField::fillIf(bool on) && {
     return std::move(*this);
 }
 
+InputField InputField::refusedOutsideAs(std::string under, std::string over) && {
+    below = std::move(under);
+    above = std::move(over);
+    return std::move(*this);
+}
+
 namespace {
 
 InputField entry(const char* name, int32_t* i, REAL* r, int32_t field, FieldKind kind, int32_t saved) {
@@ -178,6 +184,7 @@ void putFields(const FieldMap& map) {
 void getFields(const FieldMap& map) {
     for (const InputField& f : map) {
         if (!f.reads) continue;
+        if (!f.below.empty() || !f.above.empty()) rangeRefusalWords(f.field, f.below, f.above);
         if (f.get) f.get();
         if (f.check) f.check();
     }

@@ -49,6 +49,9 @@ struct InputField {
     std::function<void()> put;     // the variable into the field (the builders set it)
     std::function<void()> get;     // the field into the variable
     std::function<void()> check;   // read mode, right after the get
+    // What a refusal of a value under or over the field's declared range
+    // says in place of "应在 a ~ b 之间" (empty: that).
+    std::string below, above;
 
     // Attaches checks that run right after the field is read, after those
     // it has already (a size field's own).
@@ -58,6 +61,11 @@ struct InputField {
     InputField readIf(bool on) &&;
     // Fill mode leaves the field alone unless `on`.
     InputField fillIf(bool on) &&;
+    // Where the bounds of the field's range, named together, would read as
+    // the values it should take (a narrower range inside them is only
+    // warned of): the refusal of a value under them says `under`, of one
+    // over them `over`.
+    InputField refusedOutsideAs(std::string under, std::string over) &&;
 };
 using FieldMap = std::vector<InputField>;
 

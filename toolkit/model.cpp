@@ -736,6 +736,15 @@ bool Model::refusedRead(const Field& f, bool asInteger, double& value) const {
         readCheck_(r);
         return true;
     }
+    // A number other than 0 that the field would show as 0, put back from
+    // the saved inputs with all the places the fill gives it (1e-30 in an
+    // F8.2 area): the next session would take the 0 it shows.
+    if (!asInteger && !r.format.empty() && value != 0.0 &&
+        parseNumber(trim(faithfulNumber(r.format, static_cast<float>(value)))).value_or(0.0) == 0.0) {
+        r.why = RefusedRead::Why::ShownAsZero;
+        readCheck_(r);
+        return true;
+    }
     return false;
 }
 

@@ -238,10 +238,12 @@ public:
 
 // What a checked read of a numeric field refused: its text holds no finite
 // number written in decimals, or the number lies outside the range the field
-// table declares, or the field's format cannot show it, or (read as a whole
-// number) it has a fraction, which the whole number would silently drop.
+// table declares, or the field's format cannot show it (too wide, or a
+// number other than 0 shown as 0 however many places a fill gives it), or
+// (read as a whole number) it has a fraction, which the whole number would
+// silently drop.
 struct RefusedRead {
-    enum class Why { NotANumber, OutOfRange, NotShown, NotWhole };
+    enum class Why { NotANumber, OutOfRange, NotShown, ShownAsZero, NotWhole };
     Why why = Why::NotANumber;
     int32_t field = 0;
     std::string text;          // what the field held (GBK, trimmed)

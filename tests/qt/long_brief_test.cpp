@@ -8,11 +8,8 @@
 #include <algorithm>
 #include <QApplication>
 #include <QFile>
-#include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScrollBar>
-#include <QSpinBox>
 #include <QTest>
 #include <QTextBlock>
 #include <functional>
@@ -58,27 +55,6 @@ QStringList briefLines() {
 class LongBrief : public QtFrontTest {
 protected:
     qt::DialogWidget* dialog() const { return fe->dialogWidget(kDialog); }
-
-    // A number typed into its field as a person does: clicked, what it held
-    // selected, the digits typed, Tab to leave.
-    void type(int32_t field, const std::string& text) {
-        qt::DialogWidget* d = dialog();
-        ASSERT_NE(d, nullptr);
-        QLineEdit* edit = editOf(d->widgetOf(field));
-        ASSERT_NE(edit, nullptr) << field;
-        ASSERT_TRUE(activate(d)) << "the dialog did not become the active window";
-        QTest::mouseClick(edit, Qt::LeftButton);
-        edit->selectAll();
-        QTest::keyClicks(edit, QString::fromStdString(text));
-        QTest::keyClick(edit, Qt::Key_Tab);
-    }
-    void click(int32_t button) {
-        qt::DialogWidget* d = dialog();
-        ASSERT_NE(d, nullptr);
-        auto* b = qobject_cast<QPushButton*>(d->widgetOf(button));
-        ASSERT_NE(b, nullptr) << button;
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
 };
 
 // The session's inputs typed key by key, as steps.
@@ -103,9 +79,9 @@ std::vector<std::function<void()>> typedSteps(std::function<void(int32_t, const 
 
 TEST_F(LongBrief, ThePanelShowsEveryLineOfALongBrief) {
     std::vector<std::function<void()>> steps =
-        typedSteps([this](int32_t field, const std::string& text) { type(field, text); });
-    steps.push_back([this] { click(kCompute); });
-    steps.push_back([this] { click(kPanel); });
+        typedSteps([this](int32_t field, const std::string& text) { type(kDialog, field, text.c_str()); });
+    steps.push_back([this] { click(kDialog, kCompute); });
+    steps.push_back([this] { click(kDialog, kPanel); });
     QString shown;
     int lastVisible = -1, blocks = 0;
     steps.push_back([&] {
@@ -141,9 +117,9 @@ TEST_F(LongBrief, ThePanelShowsEveryLineOfALongBrief) {
 // not be read past its first lines without one.
 TEST_F(LongBrief, TabReachesThePanelAndTheKeysScrollIt) {
     std::vector<std::function<void()>> steps =
-        typedSteps([this](int32_t field, const std::string& text) { type(field, text); });
-    steps.push_back([this] { click(kCompute); });
-    steps.push_back([this] { click(kPanel); });   // the focus stays on 打开简报
+        typedSteps([this](int32_t field, const std::string& text) { type(kDialog, field, text.c_str()); });
+    steps.push_back([this] { click(kDialog, kCompute); });
+    steps.push_back([this] { click(kDialog, kPanel); });   // the focus stays on 打开简报
     bool reached = false, scrolled = false, left = false;
     steps.push_back([&] {
         qt::DialogWidget* d = dialog();

@@ -5,9 +5,6 @@
 // with key events that 计算 would refuse, never drawn.
 #include <QImage>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QSpinBox>
-#include <QTest>
 #include <functional>
 #include <string>
 #include <vector>
@@ -98,26 +95,6 @@ TEST_F(Plates302Shots, PlatesTheComputeRefusesAreNeverDrawn) {
     BoxAnswerer answer;
     std::vector<Look> seen;
     auto dialog = [this] { return fe->dialogWidget(146); };
-    // `text` typed over the field's own, key by key, then Tab.
-    auto type = [&](int32_t field, const char* text) {
-        qt::DialogWidget* d = dialog();
-        ASSERT_NE(d, nullptr);
-        ASSERT_TRUE(activate(d)) << "the dialog did not become the active window";
-        QWidget* w = d->widgetOf(field);
-        auto* spin = qobject_cast<QSpinBox*>(w);
-        QLineEdit* edit = spin ? spin->findChild<QLineEdit*>() : qobject_cast<QLineEdit*>(w);
-        ASSERT_NE(edit, nullptr) << field;
-        w->setFocus(Qt::MouseFocusReason);
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-        ASSERT_EQ(edit->text(), QString::fromUtf8(text)) << field;
-        QTest::keyClick(w, Qt::Key_Tab);
-    };
-    auto compute = [&] {
-        auto* b = qobject_cast<QPushButton*>(dialog()->widgetOf(6));
-        ASSERT_NE(b, nullptr);
-        QTest::mouseClick(b, Qt::LeftButton);
-    };
     auto look = [&](const char* name) {
         Look l{name, 0, 0, {}};
         qt::DialogWidget* d = dialog();
@@ -131,11 +108,11 @@ TEST_F(Plates302Shots, PlatesTheComputeRefusesAreNeverDrawn) {
     };
     const std::vector<std::function<void()>> steps = {
         [&] { fe->mainWindow()->action(40009)->trigger(); },
-        [&] { type(1059, "2"); },
-        [&] { look("two-of-200"); type(1090, "190"); },
-        [&] { look("two-of-190"); compute(); },
-        [&] { look("two-of-190-computed"); type(1121, "400"); },
-        [&] { look("two-of-190-in-400"); compute(); },
+        [&] { type(146, 1059, "2"); },
+        [&] { look("two-of-200"); type(146, 1090, "190"); },
+        [&] { look("two-of-190"); click(146, 6); },
+        [&] { look("two-of-190-computed"); type(146, 1121, "400"); },
+        [&] { look("two-of-190-in-400"); click(146, 6); },
         [&] { look("two-of-190-in-400-computed"); },
     };
     ASSERT_TRUE(runProgram(steps, "302 plates typed"));

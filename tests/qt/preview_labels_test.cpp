@@ -17,7 +17,6 @@
 #include <ostream>
 #include <QApplication>
 #include <QLineEdit>
-#include <QSpinBox>
 #include <QTest>
 #include <functional>
 #include <sstream>
@@ -207,18 +206,7 @@ struct Typed {
 // A failing case says which it is, not its bytes.
 void PrintTo(const Typed& c, std::ostream* os) { *os << c.name; }
 
-class TypedSizes : public QtFrontTest, public ::testing::WithParamInterface<Typed> {
-protected:
-    void type(qt::DialogWidget* d, int32_t field, const QString& text) {
-        QLineEdit* edit = editOf(d->widgetOf(field));
-        ASSERT_NE(edit, nullptr) << field;
-        ASSERT_TRUE(activate(d)) << "the dialog did not become the active window";
-        QTest::mouseClick(edit, Qt::LeftButton);
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-    }
-};
+class TypedSizes : public QtFrontTest, public ::testing::WithParamInterface<Typed> {};
 
 TEST_P(TypedSizes, DrawTheLabelsClearOfTheFigure) {
     const Typed t = GetParam();
@@ -227,8 +215,8 @@ TEST_P(TypedSizes, DrawTheLabelsClearOfTheFigure) {
     std::string why;
     std::vector<std::function<void()>> steps = {
         [&] { tk::model().forceMenu(t.command); },
-        [&] { type(fe->dialogWidget(t.dialog), t.width, QString::number(t.b)); },
-        [&] { type(fe->dialogWidget(t.dialog), t.height, QString::number(t.h)); },
+        [&] { type(t.dialog, t.width, std::to_string(t.b).c_str()); },
+        [&] { type(t.dialog, t.height, std::to_string(t.h).c_str()); },
         [&] {
             qt::DialogWidget* d = fe->dialogWidget(t.dialog);
             ASSERT_NE(d, nullptr);

@@ -9,9 +9,6 @@
 // qt-shots as preview-values-*.png to be looked at.
 #include <QApplication>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QSpinBox>
-#include <QTest>
 #include <functional>
 #include <string>
 #include <vector>
@@ -41,25 +38,6 @@ protected:
     void pickMenu() {
         ASSERT_NE(fe->mainWindow(), nullptr);
         fe->mainWindow()->action(kMenu202)->trigger();
-    }
-    // Into `field`: its text selected and replaced by `text` typed key by
-    // key (an empty text: the selection deleted), then `leave` pressed on
-    // the field: Tab moves on (the edit is committed and the focus move
-    // redraws the preview), Return commits and presses 计算.
-    void type(int32_t field, const char* text, Qt::Key leave) {
-        qt::DialogWidget* d = dialog();
-        ASSERT_NE(d, nullptr);
-        ASSERT_TRUE(activate(d)) << "the dialog did not become the active window";
-        QWidget* w = d->widgetOf(field);
-        QLineEdit* edit = editOf(w);
-        ASSERT_NE(edit, nullptr) << field;
-        w->setFocus(Qt::MouseFocusReason);
-        ASSERT_TRUE(w->hasFocus() || edit->hasFocus()) << field << " did not take the focus";
-        edit->selectAll();
-        if (*text) QTest::keyClicks(edit, text);
-        else QTest::keyClick(edit, Qt::Key_Backspace);
-        ASSERT_EQ(edit->text(), QString::fromUtf8(text)) << field;
-        QTest::keyClick(leave == Qt::Key_Tab ? w : static_cast<QWidget*>(edit), leave);
     }
     Look look(const std::string& name) {
         Look l{name, {}, {}, {}};
@@ -127,7 +105,7 @@ TEST_F(PreviewValues, ATextTheComputeRefusesIsNeverDrawn) {
     std::vector<Look> seen;
     std::vector<std::function<void()>> steps = {[&] { pickMenu(); }};
     for (const Typed& t : kTyped) {
-        steps.push_back([this, &t] { type(t.field, t.text, Qt::Key_Tab); });
+        steps.push_back([this, &t] { type(kDialog, t.field, t.text, Qt::Key_Tab); });
         steps.push_back([this, &t, &seen] { seen.push_back(look(t.name)); });
     }
     ASSERT_TRUE(runProgram(steps, "202 typed and tabbed"));
@@ -165,7 +143,7 @@ TEST_F(PreviewValues, AfterARefusedComputeThePreviewIsCleared) {
     for (const Computed& c : kComputed) {
         steps.push_back([this, &c, &answer, &boxesBefore] {
             boxesBefore.push_back(answer.boxes.size());
-            type(c.field, c.text, Qt::Key_Return);
+            type(kDialog, c.field, c.text, Qt::Key_Return);
         });
         steps.push_back([this, &c, &seen] { seen.push_back(look(c.name)); });
     }
@@ -198,23 +176,23 @@ TEST_F(PreviewValues, DuctsThatCannotExistAreRefusedAndNotDrawn) {
     Look typed, refused, fitting, computed;
     const std::vector<std::function<void()>> steps = {
         [&] { pickMenu(); },
-        [&] { type(kAp, "200", Qt::Key_Tab); },
-        [&] { type(kN, "200", Qt::Key_Tab); },
-        [&] { type(kDepth, "250", Qt::Key_Tab); },
-        [&] { type(kDucts, "2", Qt::Key_Tab); },
-        [&] { type(kDuct, "150", Qt::Key_Tab); },
-        [&] { type(kWidth, "250", Qt::Key_Tab); },
+        [&] { type(kDialog, kAp, "200", Qt::Key_Tab); },
+        [&] { type(kDialog, kN, "200", Qt::Key_Tab); },
+        [&] { type(kDialog, kDepth, "250", Qt::Key_Tab); },
+        [&] { type(kDialog, kDucts, "2", Qt::Key_Tab); },
+        [&] { type(kDialog, kDuct, "150", Qt::Key_Tab); },
+        [&] { type(kDialog, kWidth, "250", Qt::Key_Tab); },
         [&] {
             typed = look("ducts-150-typed");
-            type(kWidth, "250", Qt::Key_Return);
+            type(kDialog, kWidth, "250", Qt::Key_Return);
         },
         [&] {
             refused = look("ducts-150-computed");
-            type(kDuct, "50", Qt::Key_Tab);
+            type(kDialog, kDuct, "50", Qt::Key_Tab);
         },
         [&] {
             fitting = look("ducts-50-typed");
-            type(kWidth, "250", Qt::Key_Return);
+            type(kDialog, kWidth, "250", Qt::Key_Return);
         },
         [&] { computed = look("ducts-50-computed"); },
     };

@@ -190,17 +190,23 @@ bool QtFrontTest::runProgram(const std::vector<std::function<void()>>& steps, co
     return !stuck && next == steps.size();
 }
 
-void QtFrontTest::type(int32_t dlg, int32_t field, const char* text) {
+void QtFrontTest::type(int32_t dlg, int32_t field, const char* text, Qt::Key leave) {
     qt::DialogWidget* d = fe->dialogWidget(dlg);
     ASSERT_NE(d, nullptr) << dlg;
     ASSERT_TRUE(activate(d)) << "the dialog did not become the active window";
-    QLineEdit* edit = editOf(d->widgetOf(field));
+    QWidget* w = d->widgetOf(field);
+    QLineEdit* edit = editOf(w);
     ASSERT_NE(edit, nullptr) << field;
     QTest::mouseClick(edit, Qt::LeftButton);
+    ASSERT_TRUE(w->hasFocus() || edit->hasFocus()) << "a click on " << field << " did not focus it";
     edit->selectAll();
-    QTest::keyClicks(edit, QString::fromUtf8(text));
+    if (*text) QTest::keyClicks(edit, QString::fromUtf8(text));
+    else QTest::keyClick(edit, Qt::Key_Backspace);
     ASSERT_EQ(edit->text(), QString::fromUtf8(text)) << field;
-    QTest::keyClick(edit, Qt::Key_Tab);
+    QTest::keyClick(edit, leave);
+    if (leave == Qt::Key_Tab) {
+        EXPECT_FALSE(w->hasFocus() || edit->hasFocus()) << "Tab left the focus in " << field;
+    }
 }
 
 void QtFrontTest::click(int32_t dlg, int32_t button) {

@@ -80,9 +80,12 @@ protected:
     // through them within a minute.
     bool runProgram(const std::vector<std::function<void()>>& steps, const std::string& what);
     // A person's typing into field `field` of dialog `dlg` (UTF-8 `text`):
-    // the field clicked, what it held selected, the text typed key by key,
-    // Tab to leave.
-    void type(int32_t dlg, int32_t field, const char* text);
+    // the field clicked (it must take the focus), what it held selected,
+    // the text typed key by key (an empty one: the selection deleted), then
+    // `leave` pressed in the field: Tab commits the edit and moves the focus
+    // on (it must leave the field), Return commits it and presses the
+    // dialog's default button.
+    void type(int32_t dlg, int32_t field, const char* text, Qt::Key leave = Qt::Key_Tab);
     // A person's click on push button `button` of dialog `dlg`.
     void click(int32_t dlg, int32_t button);
 

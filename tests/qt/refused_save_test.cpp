@@ -2,7 +2,9 @@
 // person types, key by key, into every calculation that saves its inputs.
 // Before, 202 with A_s 615, A_p 420 and 宽b -250 wrote woj-202.TXT on the
 // very first 计算, refused; after an accepted 计算 a refused one rewrote the
-// file with the values typed elsewhere and the refused field as held. The
+// file with the values typed elsewhere and the refused field as held. Nor
+// does a 计算 whose numbers come out not finite, refused after the
+// calculation (203 with a's and every area 0 rewrote woj-0203.TXT). The
 // cases are the headless test's (tests/shell/saving_calculations.h).
 #include <QLineEdit>
 #include <functional>
@@ -119,6 +121,61 @@ TEST_P(RefusedComputeOnScreen, AsTheFirstOneWritesNoFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySavingCalculation, RefusedComputeOnScreen, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return caseName(info.param.name); });
+
+// Inputs every check takes whose numbers come out not finite: the box says
+// so, and the saved inputs stay as they were, byte for byte.
+class RefusedResultOnScreen : public RefusedComputeOnScreen {
+protected:
+    static bool saidNoNumber(const BoxAnswerer& answer) {
+        for (const BoxAnswerer::Box& b : answer.boxes)
+            if (b.text.contains(QString::fromUtf8("非有限数值"))) return true;
+        return false;
+    }
+};
+
+TEST_P(RefusedResultOnScreen, AfterAnAcceptedOneLeavesTheSavedInputsByteForByte) {
+    const Case& c = GetParam();
+    BoxAnswerer answer;
+    std::string first;
+    Steps steps{[this] { open(); }};
+    typeSteps(steps, c.accepted);
+    computeStep(steps);
+    steps.push_back([&] { first = saved(); });
+    typeSteps(steps, c.nonFinite);
+    computeStep(steps);
+    steps.push_back([&] {
+        expectRefused("no finite result");
+        EXPECT_TRUE(saidNoNumber(answer));
+        EXPECT_EQ(saved(), first) << "rewritten by a 计算 whose result was refused";
+    });
+    typeSteps(steps, c.mended);
+    typeSteps(steps, {c.changed});
+    computeStep(steps);
+    ASSERT_TRUE(runProgram(steps, c.name));
+    EXPECT_FALSE(first.empty()) << "the accepted 计算 saved nothing";
+    EXPECT_NE(saved(), first) << "an accepted 计算 did not save the changed value";
+}
+
+TEST_P(RefusedResultOnScreen, AsTheFirstOneWritesNoFile) {
+    const Case& c = GetParam();
+    BoxAnswerer answer;
+    Steps steps{[this] { open(); }};
+    typeSteps(steps, c.accepted);
+    typeSteps(steps, c.nonFinite);
+    computeStep(steps);
+    steps.push_back([&] {
+        expectRefused("no finite result");
+        EXPECT_TRUE(saidNoNumber(answer));
+        EXPECT_EQ(saved(), "") << "written by a 计算 whose result was refused";
+    });
+    typeSteps(steps, c.mended);
+    computeStep(steps);
+    ASSERT_TRUE(runProgram(steps, c.name));
+    EXPECT_NE(saved(), "") << "an accepted 计算 saved nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(NonFiniteResults, RefusedResultOnScreen, ::testing::ValuesIn(saving::nonFiniteCases()),
                          [](const auto& info) { return caseName(info.param.name); });
 
 }  // namespace

@@ -9,7 +9,6 @@
 // nothing past the preview's box, in screenshots to be looked at.
 #include <QApplication>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -37,21 +36,6 @@ protected:
         ASSERT_NE(fe->mainWindow(), nullptr);
         fe->mainWindow()->action(kMenu202)->trigger();
     }
-    // Select what the width field holds, type `text` and leave with Tab, as
-    // a person would: leaving the field redraws the preview.
-    void typeWidth(const char* text) {
-        qt::DialogWidget* d = dialog();
-        ASSERT_NE(d, nullptr);
-        ASSERT_TRUE(activate(d)) << "the dialog did not become the active window";
-        auto* edit = qobject_cast<QLineEdit*>(d->widgetOf(kWidth));
-        ASSERT_NE(edit, nullptr);
-        QTest::mouseClick(edit, Qt::LeftButton);
-        ASSERT_TRUE(edit->hasFocus()) << "a click on the width field did not focus it";
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-        EXPECT_NE(d->focusWidget(), edit) << "Tab left the focus in the width field";
-    }
     // Focus on from the dialog's own focus field, once more: a second redraw.
     // (The dialog's, not the application's: a dialog opened afresh holds its
     // focus field before the window system makes it the active window.)
@@ -64,13 +48,6 @@ protected:
         ASSERT_TRUE(from->hasFocus()) << "activating the dialog moved its focus";
         QTest::keyClick(from, Qt::Key_Tab);
         EXPECT_NE(d->focusWidget(), from) << "Tab left the focus where it was";
-    }
-    void click(int32_t button) {
-        qt::DialogWidget* d = dialog();
-        ASSERT_NE(d, nullptr);
-        auto* b = qobject_cast<QPushButton*>(d->widgetOf(button));
-        ASSERT_NE(b, nullptr);
-        QTest::mouseClick(b, Qt::LeftButton);
     }
     // How often the program has cleared the preview to draw it anew.
     uint64_t clears() const {
@@ -146,7 +123,7 @@ TEST_F(Preview202, ReopenedDialogDrawsAsTheFreshOneDid) {
         [&] { pickMenu(); },
         [&] {
             typing = clears();
-            typeWidth("300");
+            type(kDialog, kWidth, "300");
         },
         [&] {
             typed = clears();
@@ -156,11 +133,11 @@ TEST_F(Preview202, ReopenedDialogDrawsAsTheFreshOneDid) {
         [&] {
             tabbed = clears();
             second = preview("preview-202-fresh-second.png");
-            click(kCompute);
+            click(kDialog, kCompute);
         },
         [&] {
             computed = preview("preview-202-computed.png");
-            click(kClose);
+            click(kDialog, kClose);
         },
         [&] {
             EXPECT_EQ(dialog(), nullptr) << "the close button left the dialog loaded";
@@ -208,7 +185,7 @@ TEST_F(Preview202, LongWidthKeepsToThePreviewBox) {
     std::vector<std::function<void()>> steps = {[&] { pickMenu(); }};
     const std::vector<const char*> widths = {"9999", "100000", "100001", "99999999", "2147483647", "99999999999"};
     for (const char* typed : widths) {
-        steps.push_back([this, typed] { typeWidth(typed); });
+        steps.push_back([this, typed] { type(kDialog, kWidth, typed); });
         steps.push_back([&, typed] {
             Seen s{typed, {}, {}, {}};
             s.im = preview(std::string("preview-202-width-") + typed + ".png");

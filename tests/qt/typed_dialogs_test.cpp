@@ -8,9 +8,6 @@
 #include <QAbstractButton>
 #include <QImage>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QSpinBox>
-#include <QTest>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,25 +26,6 @@ class TypedDialogs : public QtFrontTest {
 protected:
     qt::DialogWidget* dialog(int32_t id) { return fe->dialogWidget(id); }
 
-    // `text` typed over the field's own, key by key, then Tab.
-    void type(int32_t dlg, int32_t field, const char* text) {
-        qt::DialogWidget* d = dialog(dlg);
-        ASSERT_NE(d, nullptr);
-        ASSERT_TRUE(activate(d)) << "the dialog did not become the active window";
-        QWidget* w = d->widgetOf(field);
-        QLineEdit* edit = editOf(w);
-        ASSERT_NE(edit, nullptr) << field;
-        w->setFocus(Qt::MouseFocusReason);
-        edit->selectAll();
-        QTest::keyClicks(edit, QString::fromUtf8(text));
-        ASSERT_EQ(edit->text(), QString::fromUtf8(text)) << field;
-        QTest::keyClick(w, Qt::Key_Tab);
-    }
-    void click(int32_t dlg, int32_t button) {
-        auto* b = qobject_cast<QPushButton*>(dialog(dlg)->widgetOf(button));
-        ASSERT_NE(b, nullptr) << button;
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
     // The section's ink on the screen, in the colour its preview draws it
     // in (102's flanged section 32, 202's member end 160), and a screenshot
     // of the dialog.

@@ -6,7 +6,8 @@
 // sizes of WOJ-301 and WOJ-302 are in bearing_punching_torsion/
 // lb_dialog_test.cpp, with their previews; a box no input can provoke (a
 // value the field's range refuses first, a field the calculation hides) has
-// no row.
+// no row, nor has the shell's own refusal of a text, except where the
+// calculation words it (501 to 505's σpc,m).
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -244,6 +245,11 @@ const std::vector<Row> kRows = {
     // 柱类型影响系数, 弯起角度, σpc,m, the load or the bars' area, 抗震设计.
     {"501", {type(1007, "0")}, {"力设计值不能是 0 ！"}, {"力设计值"}},
     {"501", {type(1023, "0.5")}, {"σpc,m值可是0，或介于1.0-3.5之间 ！"}, {"σpc,m"}},
+    // The field's range refuses what lies outside 0 to 3.5 in words that
+    // agree with the warning above (not "应在 0 ~ 3.5 之间").
+    {"501", {type(1023, "3.6")},
+     {"输入的 混凝土有效预压应力平均值σpc,m(N/mm^2) = 3.6，σpc,m 不能大于 3.5（σpc,m值可是0，或介于1.0-3.5之间）！"},
+     {"σpc,m"}},
     {"501", {type(1057, "0")}, {"板厚h不能≤0 ！"}, {"板厚h"}},
     {"501", {type(1086, "40"), type(1089, "40")},
      {"短边B不能小于50 mm（圆截面柱填0）！", "长边L或D不能小于50 mm！"}, {"短边B", "长边L或D"}},
@@ -268,6 +274,9 @@ const std::vector<Row> kRows = {
     // 影响系数, 抗震等级, σpc,m, Fl, M.
     {"505", {type(1007, "0")}, {"力设计值不能≤ 0 ！"}, {"力设计值"}},
     {"505", {type(1023, "0.5")}, {"σpc,m值可是0，或介于1.0-3.5之间 ！"}, {"σpc,m"}},
+    {"505", {type(1023, "-0.5")},
+     {"输入的 混凝土有效预压应力平均值σpc,m(N/mm^2) = -0.5，σpc,m 不能小于 0（σpc,m值可是0，或介于1.0-3.5之间）！"},
+     {"σpc,m"}},
     {"505", {type(1057, "50")}, {"板厚h不能≤ 50mm ！"}, {"板厚h"}},
     {"505", {type(1086, "40"), type(1089, "40")}, {"边长B不得小于50 mm！", "边长L不得小于50 mm！"},
      {"边长B", "边长L"}},

@@ -9,6 +9,10 @@
 // checks refuses. The refused text is one whose field's variable, at the
 // program's start, passes every check, so that a first 计算 reached the
 // save (except 801 and 803, whose checks stop any such 计算 first).
+//
+// Where inputs are known that every check takes but whose numbers come out
+// not finite (a result refused after the calculation), `nonFinite` gives
+// them, typed over the accepted ones; `mended` puts them right again.
 #pragma once
 #include <cstdint>
 #include <ostream>
@@ -28,6 +32,7 @@ struct Case {
     const char* saved;   // the saved-input file in the project folder
     std::vector<Typed> accepted;
     Typed changed, refused, failing;
+    std::vector<Typed> nonFinite = {}, mended = {};
 };
 
 inline void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -43,13 +48,18 @@ inline const std::vector<Case> kCases = {
      {1019, "0"}},
     {"102", 40024, 152, 102, 1104, "woj-0102.TXT", {{1065, "8"}, {1066, "8"}}, {1048, "45"}, {1057, "-250"},
      {1043, "0"}},
-    {"103", 40027, 150, 103, 1104, "woj-0103.TXT", k103, {1087, "12"}, {1017, "-250"}, {1089, "0"}},
+    // No steel at all: the depth and the losses are NaN.
+    {"103", 40027, 150, 103, 1104, "woj-0103.TXT", k103, {1087, "12"}, {1017, "-250"}, {1089, "0"},
+     {{1017, "0"}, {1021, "0"}, {1023, "0"}}, {{1017, "1400"}, {1021, "600"}, {1023, "300"}}},
     {"104", 40089, 149, 104, 1104, "woj-0104.TXT", {{1019, "560"}, {1066, "400"}}, {1088, "942"}, {1087, "-250"},
      {1019, "0"}},
     {"201", 40007, 148, 201, 6, "woj-201.TXT", {}, {1015, "999"}, {1089, "-250"}, {1007, "0"}},
     {"202", 40119, 148, 202, 6, "woj-202.TXT", {}, {1015, "615"}, {1059, "-250"}, {1086, "0"}},
+    // No steel at all (and a's = 0): its centroid is 0/0.
     {"203", 40117, 147, 203, 6, "woj-0203.TXT", {{1007, "300"}, {1015, "200"}, {1017, "500"}, {1019, "600"}},
-     {1019, "650"}, {1059, "-250"}, {1042, "0"}},
+     {1019, "650"}, {1059, "-250"}, {1042, "0"},
+     {{1057, "0"}, {1007, "0"}, {1015, "0"}, {1017, "0"}, {1019, "0"}},
+     {{1057, "40"}, {1007, "300"}, {1015, "200"}, {1017, "500"}, {1019, "600"}}},
     {"204", 40044, 128, 204, 1123, "woj-0204.TXT", {}, {1021, "50"}, {1015, "-250"}, {1042, "0"}},
     {"206", 0, 128, 206, 1123, "woj-0206.TXT", {}, {1021, "50"}, {1015, "-250"}, {1042, "0"}},
     {"301", 40082, 145, 301, 6, "woj-0301.TXT", {}, {1007, "700"}, {1042, "abc"}, {1121, "0"}},
@@ -72,5 +82,13 @@ inline const std::vector<Case> kCases = {
     {"Library1027", 0, 102, 202, 1027, "zun-0202.TXT", {{1042, "5250"}, {1015, "2512.5"}}, {1015, "3000"},
      {1057, "-250"}, {1042, "0"}},
 };
+
+// The cases with inputs whose numbers come out not finite.
+inline std::vector<Case> nonFiniteCases() {
+    std::vector<Case> out;
+    for (const Case& c : kCases)
+        if (!c.nonFinite.empty()) out.push_back(c);
+    return out;
+}
 
 }  // namespace woj::test::saving

@@ -67,6 +67,17 @@ TEST_F(CheckedReads, RefusedTextLeavesTheVariableAndSaysWhy) {
         {1050, "123456", false, Why::NotShown, 0.0},     // f7.3 cannot show it
         {1050, "200000", true, Why::OutOfRange, 100000.0},   // a whole number from a real field
         {1050, "1.E2", false, std::nullopt, 100.0},
+        // A number other than 0 that the field shows as 0, with the nine
+        // places more a fill gives it (f7.3: twelve): a later session would
+        // take 0. 1e-12 comes back as 0.000000000001; 4e-13 would not.
+        {1050, "1e-12", false, std::nullopt, 1.0e-12},
+        {1050, "4e-13", false, Why::ShownAsZero, 0.0},
+        {1050, "1e-30", false, Why::ShownAsZero, 0.0},
+        {1050, "-1e-30", false, Why::ShownAsZero, 0.0},
+        {1050, "1e-50", false, Why::ShownAsZero, 0.0},   // past a single-precision real: 0
+        {1050, "0", false, std::nullopt, 0.0},
+        {1050, "-0.000", false, std::nullopt, 0.0},
+        {1048, "0.001", false, Why::OutOfRange, 0.3},    // a range below is refused as such
     };
     for (const ReadCase& c : cases) {
         refused.clear();
