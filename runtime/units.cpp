@@ -260,6 +260,42 @@ std::vector<WriteFailure> takeWriteFailures() {
     return out;
 }
 
+FileBefore fileBefore(std::string_view winPath) {
+    FileBefore b;
+    b.winPath = std::string(winPath);
+    const fs::path p = hostPath(winPath);
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0) {
+        b.known = errno == ENOENT;
+        return b;
+    }
+    if (!S_ISREG(st.st_mode)) return b;
+    std::FILE* f = std::fopen(p.c_str(), "rb");
+    if (!f) return b;
+    char buf[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) b.bytes.append(buf, n);
+    b.known = !std::ferror(f);
+    std::fclose(f);
+    b.existed = true;
+    return b;
+}
+
+bool putFileBack(const FileBefore& before) {
+    if (!before.known) return true;
+    const fs::path p = hostPath(before.winPath);
+    std::error_code ec;
+    if (!before.existed) return fs::remove(p, ec) || !ec;
+    fs::path temp;
+    const int fd = makeTemp(p, temp);
+    if (fd < 0) return false;
+    bool ok = takeOver(fd, p) && writeAll(fd, before.bytes) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok) ok = ::rename(temp.c_str(), p.c_str()) == 0;
+    if (!ok) fs::remove(temp, ec);
+    return ok;
+}
+
 void rewindUnit(int unit) {
     if (Unit* u = find(unit)) {
         if (buffered(*u))

@@ -44,6 +44,19 @@ void closeAllUnits();
 struct WriteFailure { int unit; std::string name; };
 std::vector<WriteFailure> takeWriteFailures();
 void rewindUnit(int unit);
+// A file as it stood before a write replaced it, so that it can be put back
+// (a 计算 whose result is refused leaves its saved inputs as they were).
+struct FileBefore {
+    std::string winPath;
+    bool known = false;     // false: it could not be read, and is not put back
+    bool existed = false;
+    std::string bytes;
+};
+FileBefore fileBefore(std::string_view winPath);
+// Puts the file back: its bytes whole, through a temporary file beside it
+// (keeping its mode, as a closed unit does), or removed where there was none.
+// True when done or when there was nothing to put back.
+bool putFileBack(const FileBefore& before);
 // The file a unit is connected to (host path, UTF-8), empty when closed.
 std::string unitFile(int unit);
 

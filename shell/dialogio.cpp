@@ -20,22 +20,13 @@ struct PendingSave {
     std::vector<std::string> records;
 };
 
-// The saved inputs of a 计算 whose result is not known yet. Where the file
-// they replace can be written back byte for byte, they are written before
-// the calculation (a file that cannot be written then skips it) and the
-// earlier file is kept here, to be put back should the result be refused;
-// else (no file, or one whose line ends the records would not give back)
-// they are held here and written once the result is taken.
-struct Settlement {
-    std::optional<PendingSave> earlier;
-    std::optional<PendingSave> held;
-};
-
 struct ReadState {
     bool reading = false;     // between beginInputRead and endInputRead
     int32_t refused = 0;
     std::optional<PendingSave> pending;
-    Settlement settlement;
+    // The saved-input file as it was before this 计算 wrote it, to be put
+    // back should the result be refused (settleInputSave).
+    std::optional<FileBefore> before;
     std::map<int32_t, std::pair<std::string, std::string>> rangeWords;   // under, over
     bool ignoreSaved = false;  // the fill after a refused put
     bool previewRefused = false;   // between beginPreviewRead and endPreviewRead
@@ -189,40 +180,6 @@ bool writeNow(const PendingSave& s) {
     return true;
 }
 
-// Whether `path` opens for writing (its name is no folder's, its folder
-// takes a file); false after the box that says it does not. Nothing is
-// written.
-bool opensForWriting(const std::string& path) {
-    if (openWrite(5, path) != IOS_OK) {
-        reportFileFailure(path);
-        return false;
-    }
-    discardUnit(5);
-    return true;
-}
-
-// The file at `path` as records that writeNow gives back byte for byte:
-// none when there is no file, or when a line of it does not end in CR LF.
-std::optional<PendingSave> earlierFile(const std::string& path) {
-    int32_t info[12] = {};
-    IOsFileQuery(path, info);
-    if (info[0] < 0 || openRead(5, path) != IOS_OK) return std::nullopt;
-    PendingSave earlier{path, {}};
-    std::string line;
-    int st = IOS_OK;
-    long long bytes = 0;
-    while ((st = readWholeRecord(5, line)) == IOS_OK) {
-        bytes += static_cast<long long>(line.size()) + 2;
-        earlier.records.push_back(line);
-    }
-    closeUnit(5);
-    // Each record reads back without its CR LF or LF (or without either at
-    // the end): only a file whose every line ended in CR LF has the size
-    // its records written again make.
-    if (st != IOS_END || bytes != info[0]) return std::nullopt;
-    return earlier;
-}
-
 }  // namespace
 
 std::string savedInputPath(const int32_t& NPATH, std::string_view NAME, PathText& PATH, int32_t& size) {
@@ -309,7 +266,7 @@ void beginInputRead() {
     s.reading = true;
     s.refused = 0;
     s.pending.reset();
-    s.settlement = {};
+    s.before.reset();
     s.rangeWords.clear();
     tk::model().setReadCheck(
         [](const tk::RefusedRead& r) {
@@ -327,11 +284,8 @@ int32_t endInputRead(bool checksPassed) {
     // A refused text left its variable as it was: the file would pair it
     // with what was typed elsewhere, inputs no 计算 took.
     if (checksPassed && s.refused == 0 && s.pending) {
-        if (std::optional<PendingSave> earlier = earlierFile(s.pending->path)) {
-            if (writeNow(*s.pending)) s.settlement.earlier = std::move(earlier);
-        } else if (opensForWriting(s.pending->path)) {
-            s.settlement.held = std::move(s.pending);
-        }
+        FileBefore before = fileBefore(s.pending->path);
+        if (writeNow(*s.pending)) s.before = std::move(before);
     }
     s.pending.reset();
     return s.refused;
@@ -342,14 +296,11 @@ void rangeRefusalWords(int32_t field, std::string_view under, std::string_view o
 }
 
 bool settleInputSave(bool taken) {
-    const Settlement s = std::exchange(state().settlement, {});
-    if (!taken) {
-        // Put back as it was; a failure to do so has its own box.
-        if (s.earlier) writeNow(*s.earlier);
-        return false;
-    }
-    if (s.held) return writeNow(*s.held);
-    return s.earlier.has_value();
+    const std::optional<FileBefore> before = std::exchange(state().before, std::nullopt);
+    if (!before) return false;
+    if (taken) return true;
+    if (!putFileBack(*before)) reportFileFailure(before->winPath, "输入数据文件不能恢复为本次计算前的内容：");
+    return false;
 }
 
 void beginPreviewRead() {

@@ -68,13 +68,13 @@ inline constexpr double kRealInputMaximum = 1.0e8;
 // refused 计算 saves nothing. After a refusal the compute road clears the
 // preview: the routine drew it with the refused variable as it was before, a
 // state nobody typed.
-// A file taken is written at once where the file it replaces can be put
-// back byte for byte (one that cannot be written then skips the
-// calculation, as before), else held; settleInputSave then ends the 计算:
-// its result refused (`taken` false: no number in it), the earlier file is
-// put back and a held one dropped, so that a 计算 refused after the
-// calculation saves nothing either; taken, a held file is written. It
-// returns whether the inputs of this 计算 now stand in the file.
+// A file taken is written at once (one that cannot be written skips the
+// calculation), and the file it replaced (or that there was none) is kept;
+// settleInputSave then ends the 计算: its result refused (`taken` false: no
+// number in it), the earlier file is put back byte for byte, or the new one
+// removed where there was none, so that a 计算 refused after the
+// calculation saves nothing either. It returns whether the inputs of this
+// 计算 now stand in the file.
 void beginInputRead();
 int32_t endInputRead(bool checksPassed);
 bool settleInputSave(bool taken);

@@ -243,6 +243,48 @@ TEST_F(HeldUnits, AReplacedFileKeepsItsModeAndANewOneTakesTheUsual) {
     EXPECT_TRUE(takeWriteFailures().empty());
 }
 
+// A file replaced by a write can be put back as it stood, byte for byte and
+// with its mode (LF-ended lines and no end of line kept as they were); one
+// that did not exist is removed again; a second put-back changes nothing.
+TEST_F(HeldUnits, AFileReplacedIsPutBackAsItStood) {
+    const std::string winPath = "D:\\ZORERIR\\woj-0203.TXT";
+    const fs::path file = box.host(winPath);
+    const std::string earlier = "  300,  400\n written by hand\r\n no end";
+    Sandbox::write(file, earlier);
+    fs::permissions(file, fs::perms(0640));
+    const FileBefore before = fileBefore(winPath);
+    ASSERT_TRUE(before.known);
+    EXPECT_EQ(writeOne(5, file, "new"), IOS_OK);
+    ASSERT_EQ(Sandbox::read(file), "new\r\n");
+    EXPECT_TRUE(putFileBack(before));
+    EXPECT_EQ(Sandbox::read(file), earlier);
+    EXPECT_EQ(statOf(file).mode, 0640u);
+    EXPECT_TRUE(putFileBack(before));
+    EXPECT_EQ(Sandbox::read(file), earlier);
+    EXPECT_EQ(entries(file.parent_path()), 1u);
+
+    const std::string newName = "D:\\ZORERIR\\woj-0201.TXT";
+    const FileBefore none = fileBefore(newName);
+    ASSERT_TRUE(none.known);
+    EXPECT_FALSE(none.existed);
+    EXPECT_EQ(writeOne(5, box.host(newName), "new"), IOS_OK);
+    EXPECT_TRUE(putFileBack(none));
+    EXPECT_FALSE(fs::exists(box.host(newName)));
+    EXPECT_TRUE(putFileBack(none));
+    EXPECT_EQ(entries(file.parent_path()), 1u);
+    EXPECT_TRUE(takeWriteFailures().empty());
+}
+
+// A file that could not be read is not known, and nothing is put back.
+TEST_F(HeldUnits, AFileThatCannotBeReadIsNotPutBack) {
+    const std::string winPath = "D:\\ZORERIR\\sub";
+    fs::create_directories(box.host(winPath));
+    const FileBefore before = fileBefore(winPath);
+    EXPECT_FALSE(before.known);
+    EXPECT_TRUE(putFileBack(before));
+    EXPECT_TRUE(fs::is_directory(box.host(winPath)));
+}
+
 // As a user other than the files' owner, in a folder that user may write:
 // another's read-only file and another's file only its owner may write are
 // kept whole, with their owner and mode; one that anyone may write is

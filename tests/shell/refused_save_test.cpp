@@ -184,9 +184,8 @@ TEST_P(RefusedResult, AsTheFirstOneWritesNoFile) {
 INSTANTIATE_TEST_SUITE_P(NonFiniteResults, RefusedResult, ::testing::ValuesIn(saving::nonFiniteCases()),
                          [](const ::testing::TestParamInfo<Case>& i) { return caseName(i.param.name); });
 
-// A saved file whose lines end in LF alone (written by hand) cannot be put
-// back byte for byte from its records: the inputs are then written only
-// once the result is taken, and a refused one leaves the file untouched.
+// A saved file whose lines end in LF alone (written by hand) is put back as
+// it was, byte for byte, when the result is refused.
 TEST_F(ShellTest, ARefusedResultLeavesAHandWrittenSavedFileUntouched) {
     const std::string earlier =
         "   300,   400,    30,   300,  1720,    40,    40,    80,    80,    10,   800,   500.0,   200.0,   600.0,   300.0\n"
