@@ -12,6 +12,7 @@
 #include "columns/stability.h"
 #include "report/finish.h"
 #include "report/report.h"
+#include "report/scalednumber.h"
 #include "runtime/files.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -116,18 +117,16 @@ REAL GETPHIC(const REAL& X) {
     return phi;
 }
 
-// The decimals the report lines substitute phi with: 3, or as many more as
-// it takes for N redone from the printed phi to give N as printed (a
-// slender column's phi 0.0279 printed 0.028 redid N to 8.98 against 8.95).
+// The decimals the report lines substitute phi with: 3, or as many more (up
+// to 6) as it takes for N redone from the printed phi to give N as printed
+// (a slender column's phi 0.0279 printed 0.028 redid N to 8.98 against 8.95).
 int phiDecimals(REAL phi, std::initializer_list<REAL> capacities) {
-    for (int d = 3; d < 6; ++d) {
-        const double scale = std::pow(10.0, d), printed = std::round(phi * scale) / scale;
-        bool redoes = true;
+    const auto redoes = [&](double printed) {
         for (const REAL N : capacities)
-            redoes = redoes && std::round(100.0 * N / phi * printed) == std::round(100.0 * N);
-        if (redoes) return d;
-    }
-    return 6;
+            if (std::round(100.0 * N / phi * printed) != std::round(100.0 * N)) return false;
+        return true;
+    };
+    return substitutedValue(5, 3, phi, redoes, 6).d;
 }
 
 void CENTPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int32_t& ISS, int32_t& IERR,
