@@ -191,6 +191,24 @@ REAL concreteGradeOfFc(const REAL& FC) {
     return std::fabs(hi - whole) < 0.01 ? whole : hi;
 }
 
+SeismicShearLimit seismicShearLimit(const REAL& lambda, const REAL& betac, const REAL& fc, const REAL& B,
+                                    const REAL& H0) {
+    SeismicShearLimit l{};
+    l.frame = lambda > 2.0f;
+    l.c = l.frame ? 0.20f : 0.15f;
+    l.bound = static_cast<double>(l.c) * betac * fc * B * H0;
+    return l;
+}
+
+void seismicShearFactorLines(const char* dir, const SeismicShearLimit& limit, const std::string& WORK) {
+    // At or below lambda 2 a frame column and a frame-supporting one alike
+    // take 0.15; past it the kind decides, which is not seen here.
+    const char* frame = "按框架柱取0.20(框支柱应取0.15)";
+    WR(9, dir, R"(截面限制条件(规范11.4.6):\ )", WORK, R"($\lambda)", limit.frame ? R"(>2$,\ )" : R"(\leq2$)",
+       limit.frame ? frame : "", R"(\\[9pt])");
+    if (limit.frame) WR(8, " ", dir, "截面限制条件(规范11.4.6): λ>2, ", frame);
+}
+
 SeismicShearSection seismicShearSection(const REAL& lambda, const REAL& FC, const REAL& FTBH0, const REAL& V) {
     SeismicShearSection s{};
     s.FC = FC;
@@ -200,23 +218,20 @@ SeismicShearSection seismicShearSection(const REAL& lambda, const REAL& FC, cons
     s.ft = concreteFt(grade);
     s.betac = concreteBetaC(grade);
     s.bh0 = FTBH0 / s.ft;
-    s.frame = lambda > 2.0f;
-    s.c = s.frame ? 0.20f : 0.15f;
-    s.limit = s.c * s.betac * FC * s.bh0;
+    // b h0 known as one product.
+    const SeismicShearLimit limit = seismicShearLimit(lambda, s.betac, FC, s.bh0, 1.0f);
+    s.frame = limit.frame;
+    s.c = limit.c;
+    s.limit = limit.bound;
     s.acting = 0.85f * V;
     s.holds = !(s.acting > s.limit);
     return s;
 }
 
 void seismicShearSectionLines(const char* dir, const SeismicShearSection& s) {
-    // The column's kind is not seen here: past lambda 2 say which factor was
-    // taken (at or below it a frame column and a frame-supporting one alike
-    // take 0.15).
-    const char* frame = "按框架柱取0.20(框支柱应取0.15)";
-    WR(9, dir, R"(截面限制条件(规范11.4.6):\ $bh_0=f_tbh_0/f_t=)", Fw(9, 0, s.FTBH0), "/", Fw(4, 2, s.ft), "=",
-       Fw(9, 0, s.bh0), R"(mm^2$,\ $\lambda)", s.frame ? R"(>2$,\ )" : R"(\leq2$)", s.frame ? frame : "",
-       R"(\\[9pt])");
-    if (s.frame) WR(8, " ", dir, "截面限制条件(规范11.4.6): λ>2, ", frame);
+    seismicShearFactorLines(dir, {s.c, s.frame, s.limit},
+                            rec(R"($bh_0=f_tbh_0/f_t=)", Fw(9, 0, s.FTBH0), "/", Fw(4, 2, s.ft), "=", Fw(9, 0, s.bh0),
+                                R"(mm^2$,\ )"));
     WR(9, R"($\gamma_{RE}V=0.85\times)", Fw(12, 0, s.V), "=", Fw(12, 0, s.acting), "N", s.holds ? R"(\leq)" : ">",
        Fw(4, 2, s.c), R"(\beta_cf_cbh_0=)", Fw(4, 2, s.c), R"(\times)", Fw(4, 2, s.betac), R"(\times)",
        Fw(4, 1, s.FC), R"(\times)", Fw(9, 0, s.bh0), "=", Fw(12, 0, s.limit), R"(N$\\[9pt])");

@@ -76,11 +76,29 @@ REAL shearSize(const char* dir, const REAL& V);
 // routine given only f_c needs (f_t, beta_c).
 REAL concreteGradeOfFc(const REAL& FC);
 
-// GB50010-2010 11.4.6 before any stirrups are designed: gamma_RE V <= c
-// beta_c f_c b h0, c = 0.20 for lambda > 2 and 0.15 for lambda <= 2, with
-// b h0 = FTBH0 / f_t and f_t, beta_c of the grade FC stands for. The column's
-// kind is not known here: lambda > 2 takes a frame column's 0.20 (a
-// frame-supporting column asks 0.15). V is the shear's size (N).
+// GB50010-2010 11.4.6: gamma_RE V <= c beta_c f_c b h0, c = 0.20 for a frame
+// column with lambda > 2, 0.15 for lambda <= 2 and for a frame-supporting
+// column. The column's kind is not known to the routines that take it:
+// past lambda 2 a frame column's 0.20 is taken, and their reports say so
+// (seismicShearFactorLines). B and H0 in mm (a caller that knows only b h0
+// gives it as B, with H0 1).
+struct SeismicShearLimit {
+    REAL c;         // the factor taken
+    bool frame;     // lambda > 2: a frame column's 0.20
+    double bound;   // c beta_c f_c b h0 (N), before it is stored
+};
+SeismicShearLimit seismicShearLimit(const REAL& lambda, const REAL& betac, const REAL& fc, const REAL& B,
+                                    const REAL& H0);
+// Both reports on the factor taken: the sheet's record "截面限制条件(规范
+// 11.4.6): ..." with WORK (the sheet's working of b h0, or nothing) before
+// lambda's side of 2 and, past it, the frame column's 0.20 it took; the brief
+// report names that factor only past lambda 2. DIR names the direction ("x向",
+// or "" for a single one).
+void seismicShearFactorLines(const char* dir, const SeismicShearLimit& limit, const std::string& WORK);
+
+// GB50010-2010 11.4.6 before any stirrups are designed (seismicShearLimit),
+// with b h0 = FTBH0 / f_t and f_t, beta_c of the grade FC stands for. V is
+// the shear's size (N).
 struct SeismicShearSection {
     REAL FC, FTBH0, V;     // as given
     REAL ft, betac, bh0;   // of the grade FC stands for; b h0 = FTBH0 / f_t
