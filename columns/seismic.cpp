@@ -382,12 +382,42 @@ int32_t leastConfinementHoop(const int32_t& KGRADE, const int32_t& IDG, const RE
     return least;
 }
 
+std::vector<ArgumentRange> confinementArguments(const int32_t& KGRADE, const int32_t& KSHORT, const REAL& FC,
+                                                const REAL& FYV, const REAL& AN) {
+    const REAL lo = concreteFc(15.0f), hi = concreteFc(80.0f);
+    return {
+        {"抗震等级", static_cast<double>(KGRADE), KGRADE >= 1 && KGRADE <= 4, "应为1至4"},
+        {"短柱标志", static_cast<double>(KSHORT), KSHORT == 0 || KSHORT == 1, "应为0或1"},
+        {"混凝土强度设计值fc", FC, FC >= lo && FC <= hi,
+         rec("应在C15至C80的", Fw(3, 1, lo), "至", Fw(4, 1, hi), "N/mm^2之间")},
+        {"箍筋强度设计值fyv", FYV, FYV > 0.0f, "应大于0"},
+        {"轴压比n", AN, AN >= 0.0f, "不应小于0"},
+    };
+}
+
+bool confinementRefused(const char* ROUTINE, const std::vector<ArgumentRange>& ARGS, const int32_t& KGRADE,
+                        const int32_t& KCOL, const REAL& AN, int32_t& KERR) {
+    if (!refuseArguments(ROUTINE, ARGS, KERR).empty()) return true;
+    const ConfinementRatio ratio = confinementRatio(KGRADE, KCOL, AN);
+    confinementRatioLines(KGRADE, AN, ratio);
+    if (ratio.refused()) KERR = kArgumentRefused;
+    return ratio.refused();
+}
+
 void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int32_t& IDGOUT,
              const int32_t& KSHORT, const REAL& FC, const REAL& FYV, const REAL& AN, const REAL& B,
              const REAL& H, REAL& SUML, REAL& ALAMV, REAL& RHOV, REAL& S) {
-    const ConfinementRatio ratio = confinementRatio(KGRADE, KCOL, AN);
-    confinementRatioLines(KGRADE, AN, ratio);
-    if (ratio.refused()) {
+    int32_t kerr = kArgumentsTaken;
+    PVMINR1(KGRADE, KCOL, IDG, IDGOUT, KSHORT, FC, FYV, AN, B, H, SUML, ALAMV, RHOV, S, kerr);
+}
+
+void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int32_t& IDGOUT,
+             const int32_t& KSHORT, const REAL& FC, const REAL& FYV, const REAL& AN, const REAL& B,
+             const REAL& H, REAL& SUML, REAL& ALAMV, REAL& RHOV, REAL& S, int32_t& KERR) {
+    std::vector<ArgumentRange> args = confinementArguments(KGRADE, KSHORT, FC, FYV, AN);
+    args.push_back({"截面宽度b", B, B > 60.0f, "应大于60mm, 核心为(b-60)(h-60)"});
+    args.push_back({"截面高度h", H, H > 60.0f, "应大于60mm, 核心为(b-60)(h-60)"});
+    if (confinementRefused("PVMINR1", args, KGRADE, KCOL, AN, KERR)) {
         IDGOUT = IDG;
         ALAMV = RHOV = S = kNaN;
         return;
@@ -435,6 +465,7 @@ void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int
         // for: say so, rather than hand back the spacing of another column.
         IDGOUT = IDG;
         S = kNaN;
+        KERR = kArgumentRefused;
         bothReports(rec("箍筋直径", Iw(3, IDG), "mm 不是6、8、10、12、14、16mm，未能确定箍筋间距"));
         return;
     }
