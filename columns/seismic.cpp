@@ -384,7 +384,8 @@ int32_t leastConfinementHoop(const int32_t& KGRADE, const int32_t& IDG, const RE
 
 std::vector<ArgumentRange> confinementArguments(const int32_t& KGRADE, const int32_t& KSHORT, const REAL& FC,
                                                 const REAL& FYV, const REAL& AN) {
-    const REAL lo = concreteFc(15.0f), hi = concreteFc(80.0f);
+    // Table 4.1.4-1's ends, C15's 7.2 and C80's 35.9.
+    const REAL lo = 7.2f, hi = 35.9f;
     return {
         {"抗震等级", static_cast<double>(KGRADE), KGRADE >= 1 && KGRADE <= 4, "应为1至4"},
         {"短柱标志", static_cast<double>(KSHORT), KSHORT == 0 || KSHORT == 1, "应为0或1"},

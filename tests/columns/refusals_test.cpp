@@ -83,6 +83,9 @@ TEST_F(RefusalsTest, RectangularConfinementRefusesWhatItsTablesLack) {
         {4, 0, "混凝土强度设计值fc=0超出适用范围(应在C15至C80的7.2至35.9N/mm^2之间), PVMINR1未计算"},
         {4, -1, "混凝土强度设计值fc=-1超出适用范围(应在C15至C80的7.2至35.9N/mm^2之间), PVMINR1未计算"},
         {4, 40, "混凝土强度设计值fc=40超出适用范围(应在C15至C80的7.2至35.9N/mm^2之间), PVMINR1未计算"},
+        {4, 7.1, "混凝土强度设计值fc=7.1超出适用范围(应在C15至C80的7.2至35.9N/mm^2之间), PVMINR1未计算"},
+        {4, 7.2, nullptr},    // C15's and C80's f_c themselves are taken
+        {4, 35.9, nullptr},
         {5, 0, "箍筋强度设计值fyv=0超出适用范围(应大于0), PVMINR1未计算"},
         {5, -1, "箍筋强度设计值fyv=-1超出适用范围(应大于0), PVMINR1未计算"},
         {6, 0, nullptr},
@@ -91,6 +94,8 @@ TEST_F(RefusalsTest, RectangularConfinementRefusesWhatItsTablesLack) {
                  "应加大截面或提高混凝土强度等级"},
         {7, 0, "截面宽度b=0超出适用范围(应大于60mm, 核心为(b-60)(h-60)), PVMINR1未计算"},
         {7, -1, "截面宽度b=-1超出适用范围(应大于60mm, 核心为(b-60)(h-60)), PVMINR1未计算"},
+        {7, 60, "截面宽度b=60超出适用范围(应大于60mm, 核心为(b-60)(h-60)), PVMINR1未计算"},
+        {7, 61, nullptr},
         {8, 0, "截面高度h=0超出适用范围(应大于60mm, 核心为(b-60)(h-60)), PVMINR1未计算"},
         {8, -1, "截面高度h=-1超出适用范围(应大于60mm, 核心为(b-60)(h-60)), PVMINR1未计算"},
     };
@@ -147,6 +152,7 @@ TEST_F(RefusalsTest, CircularConfinementRefusesWhatItsTablesLack) {
         {1, 0, "柱直径D=0超出适用范围(应大于2c, 核心直径为D-2c), PVMINC未计算"},
         {1, -1, "柱直径D=-1超出适用范围(应大于2c, 核心直径为D-2c), PVMINC未计算"},
         {1, 60, "柱直径D=60超出适用范围(应大于2c, 核心直径为D-2c), PVMINC未计算"},
+        {1, 61, nullptr},
         {2, 0, "保护层厚度c=0超出适用范围(应大于0), PVMINC未计算"},
         {2, -1, "保护层厚度c=-1超出适用范围(应大于0), PVMINC未计算"},
         {2, 300, "柱直径D=600超出适用范围(应大于2c, 核心直径为D-2c), PVMINC未计算"},
@@ -211,7 +217,8 @@ struct Spacing {
 
 // An IDG of nil or less asks for the least hoop: 9.3.2's 6 mm for 20 mm
 // bars (a quarter is 5 mm); the spacing is the least of 2 s0 = 200 and
-// 10 d = 200.
+// 10 d = 200. The bar table's ends: 6 mm bars keep the 8 mm hoop at 10 d =
+// 60 mm; 50 mm bars ask d/4 = 12.5, a 14 mm hoop, at 2 s0 = 200.
 TEST_F(RefusalsTest, SpacingOutsideTheZoneRefusesWhatItsTablesLack) {
     const Probe probes[] = {
         {0, 0, "抗震等级=0超出适用范围(应为1至4), SMAXRND未计算"},
@@ -220,12 +227,15 @@ TEST_F(RefusalsTest, SpacingOutsideTheZoneRefusesWhatItsTablesLack) {
         {1, 0, "纵筋直径d=0超出适用范围(应在6至50mm之间), SMAXRND未计算"},
         {1, -1, "纵筋直径d=-1超出适用范围(应在6至50mm之间), SMAXRND未计算"},
         {1, 60, "纵筋直径d=60超出适用范围(应在6至50mm之间), SMAXRND未计算"},
+        {1, 6, nullptr},
+        {1, 50, nullptr},
         {2, 0, nullptr},
         {2, -1, nullptr},
         {2, 60, "箍筋直径=60超出适用范围(不应大于50mm), SMAXRND未计算"},
         {3, 0, nullptr},
         {3, -1, "纵筋配筋率=-1超出适用范围(应在0至100之间, 以百分数计), SMAXRND未计算"},
         {3, 150, "纵筋配筋率=150超出适用范围(应在0至100之间, 以百分数计), SMAXRND未计算"},
+        {3, 100, nullptr},
         {4, 0, "加密区箍筋间距s0=0超出适用范围(应大于0), SMAXRND未计算"},
         {4, -1, "加密区箍筋间距s0=-1超出适用范围(应大于0), SMAXRND未计算"},
     };
@@ -242,8 +252,9 @@ TEST_F(RefusalsTest, SpacingOutsideTheZoneRefusesWhatItsTablesLack) {
             EXPECT_EQ(in.idg, given);
             EXPECT_TRUE(std::isnan(static_cast<double>(smax)));
         } else {
-            EXPECT_EQ(in.idg, p.arg == 2 ? 6 : 8);
-            EXPECT_FLOAT_EQ(smax, 200.0f);
+            const bool thin = p.arg == 1 && p.value == 6, thick = p.arg == 1 && p.value == 50;
+            EXPECT_EQ(in.idg, p.arg == 2 ? 6 : thick ? 14 : 8);
+            EXPECT_FLOAT_EQ(smax, thin ? 60.0f : 200.0f);
             EXPECT_TRUE(r.brief.empty());   // a worked call writes nothing
         }
     }
@@ -279,6 +290,7 @@ TEST_F(RefusalsTest, EccentricCheckRefusesWhatItsFormulasLack) {
         {0, 0, "钢筋合力点至截面边缘距离a=0超出适用范围(应大于0且小于h/2), ZUNEN未计算"},
         {0, -1, "钢筋合力点至截面边缘距离a=-1超出适用范围(应大于0且小于h/2), ZUNEN未计算"},
         {0, 300, "钢筋合力点至截面边缘距离a=300超出适用范围(应大于0且小于h/2), ZUNEN未计算"},
+        {0, 299, nullptr},
         {1, 0, "截面宽度b=0超出适用范围(应大于0), ZUNEN未计算"},
         {1, -1, "截面宽度b=-1超出适用范围(应大于0), ZUNEN未计算"},
         {2, 0, "截面高度h=0超出适用范围(应大于0), ZUNEN未计算"},
@@ -286,6 +298,8 @@ TEST_F(RefusalsTest, EccentricCheckRefusesWhatItsFormulasLack) {
         {3, 0, "混凝土强度等级C=0超出适用范围(应为15至80), ZUNEN未计算"},
         {3, -1, "混凝土强度等级C=-1超出适用范围(应为15至80), ZUNEN未计算"},
         {3, 85, "混凝土强度等级C=85超出适用范围(应为15至80), ZUNEN未计算"},
+        {3, 15, nullptr},
+        {3, 80, nullptr},
         {4, 0, "钢筋强度等级=0超出适用范围(应为235、300、335、400、500或600), ZUNEN未计算"},
         {4, -1, "钢筋强度等级=-1超出适用范围(应为235、300、335、400、500或600), ZUNEN未计算"},
         {4, 450, "钢筋强度等级=450超出适用范围(应为235、300、335、400、500或600), ZUNEN未计算"},
