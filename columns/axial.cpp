@@ -78,9 +78,10 @@ REAL capacity(REAL phi, REAL fc, REAL A, REAL fy, REAL As) {
 }
 
 // Field 1017 shows the ratio 100 A's/A. The dialog refuses bars of the
-// whole section or more, so it stays below 100 %: F7.4 shows every such
-// ratio (F6.4 had shown 50.9 % as "******").
-constexpr const char* kRatioFormat = "(F7.4)";
+// whole section or more, so it stays below 100 % and at four places rounds
+// to 100.0000 at most: F8.4 shows every such ratio (F6.4 had shown 50.9 %
+// as "******").
+constexpr const char* kRatioFormat = "(F8.4)";
 
 void closeBoth() {
     closeUnit(8);

@@ -366,10 +366,21 @@ TEST_F(AxialTest, GivenBarsAgainstTheLeastAndLargestRatios) {
             EXPECT_TRUE(hasLine(tex, R"(全部纵筋配筋率$\rho=A'_s/A=   4501.0/    90000.= 5.001\%>5.000\%$,\ 超过规范9.3.1全部纵向钢筋配筋率不宜大于5\%的规定\\[9pt])"));
         }
         if (c.area == 9000.0f) {
-            EXPECT_EQ(r.field1017, "10.0000");
+            EXPECT_EQ(r.field1017, "10.0000");   // F6.4 had room for 9.9999 at most
             EXPECT_NE(r.field1025.find("=3879.3kN,"), std::string::npos) << r.field1025;
             expectTypesets(r, "centpjc-past-five");
         }
+    }
+}
+
+// Field 1017 shows the ratio whole up to the most the dialog takes, bars just
+// short of the section: 89999.99 of 90000 is 99.99999 %, 100.0000 at four
+// places, which F6.4 (and F7.4) showed as asterisks.
+TEST_F(AxialTest, TheRatioFieldShowsEveryRatioTheDialogTakes) {
+    struct Case { float area; const char* shown; };
+    for (const Case& c : {Case{89999.99f, "100.0000"}, Case{45838.0f, "50.9311"}, Case{900.0f, "1.0000"}}) {
+        reopen();
+        EXPECT_EQ(check(300, 300, 30, 400, 3000, c.area).field1017, c.shown) << c.area;
     }
 }
 
