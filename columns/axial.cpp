@@ -12,6 +12,7 @@
 #include "columns/stability.h"
 #include "report/finish.h"
 #include "report/report.h"
+#include "report/scalednumber.h"
 #include "runtime/files.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -76,6 +77,12 @@ REAL capacity(REAL phi, REAL fc, REAL A, REAL fy, REAL As) {
     return Nu;
 }
 
+// Field 1017 shows the ratio 100 A's/A. The dialog refuses bars of the
+// whole section or more, so it stays below 100 % and at four places rounds
+// to 100.0000 at most: F8.4 shows every such ratio (F6.4 had shown 50.9 %
+// as "******").
+constexpr const char* kRatioFormat = "(F8.4)";
+
 void closeBoth() {
     closeUnit(8);
     closeUnit(9);
@@ -116,18 +123,16 @@ REAL GETPHIC(const REAL& X) {
     return phi;
 }
 
-// The decimals the report lines substitute phi with: 3, or as many more as
-// it takes for N redone from the printed phi to give N as printed (a
-// slender column's phi 0.0279 printed 0.028 redid N to 8.98 against 8.95).
+// The decimals the report lines substitute phi with: 3, or as many more (up
+// to 6) as it takes for N redone from the printed phi to give N as printed
+// (a slender column's phi 0.0279 printed 0.028 redid N to 8.98 against 8.95).
 int phiDecimals(REAL phi, std::initializer_list<REAL> capacities) {
-    for (int d = 3; d < 6; ++d) {
-        const double scale = std::pow(10.0, d), printed = std::round(phi * scale) / scale;
-        bool redoes = true;
+    const auto redoes = [&](double printed) {
         for (const REAL N : capacities)
-            redoes = redoes && std::round(100.0 * N / phi * printed) == std::round(100.0 * N);
-        if (redoes) return d;
-    }
-    return 6;
+            if (std::round(100.0 * N / phi * printed) != std::round(100.0 * N)) return false;
+        return true;
+    };
+    return substitutedValue(5, 3, phi, redoes, 6).d;
 }
 
 void CENTPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int32_t& ISS, int32_t& IERR,
@@ -178,28 +183,28 @@ void CENTPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int
     const REAL pct = 100.0f * ZL / A;
     WR(8, " 轴心受压柱承载力复核");
     if (s.circular)
-        WR(8, " 圆形截面D=", Fw(7, 0, IH), "mm; Ac=", Fw(9, 0, A), "mm^2; Lo=", Iw(7, LH0), "mm;As=", Fw(11, 1, ZL),
+        WR(8, " 圆形截面D=", Fw(7, 0, IH), "mm; Ac=", Fw(9, 0, A), "mm^2; Lo=", Iw(7, LH0), "mm;A\"s=", Fw(11, 1, ZL),
            " mm^2");
     else
-        WR(8, " B,H=", Fw(7, 0, IB), ",", Fw(7, 0, IH), "mm; Ac=", Fw(9, 0, A), "mm^2; Lo=", Iw(7, LH0), "mm;As=",
+        WR(8, " B,H=", Fw(7, 0, IB), ",", Fw(7, 0, IH), "mm; Ac=", Fw(9, 0, A), "mm^2; Lo=", Iw(7, LH0), "mm;A\"s=",
            Fw(11, 1, ZL), " mm^2");
     WR(8, " C", Iw(2, ICC), "; Fyk=", Fw(4, 0, steel.fyk), " N/mm^2; 配筋率=", Fw(5, 3, pct), "%");
     WR(8, " φ=", Fw(7, 4, phi));
     // The bars given against GB50010-2010 8.5.1 and 9.3.1.
-    const GivenBars limits = givenBarLimits("As", "A'_s", ZL, A, grade, ISS);
+    const GivenBars limits = givenBarLimits("A\"s", "A'_s", ZL, A, grade, ISS);
 
     std::string result;
     if (rho > 0.03f) {
         const REAL Nu = capacity(phi, fc, A, steel.fy, ZL);
         const REAL Nuk = capacity(phi, fck, A, steel.fyk, ZL);
         WR(8, " 配筋率=", Fw(5, 2, pct), "% 大于 3%, 截面积扣除钢筋面积计算");
-        WR(8, " N=0.9φ[Fc×(Ac-As)+Fy×As]");
+        WR(8, " Nu=0.9φ[Fc×(Ac-A\"s)+Fy×A\"s]");
         WR(8, "  =0.9×", Fw(dphi + 2, dphi, phi), "×[", Fw(4, 1, fc), "×(", Fw(9, 0, A), "-", Fw(9, 1, ZL), ")+",
            Fw(4, 0, steel.fy), "×", Fw(11, 1, ZL), "]=", Fw(11, 2, Nu), "kN");
-        WR(8, " Nk=0.9φ[Fck×(Ac-As)+Fyk×As]");
+        WR(8, " Nuk=0.9φ[Fck×(Ac-A\"s)+Fyk×A\"s]");
         WR(8, "  =0.9×", Fw(dphi + 2, dphi, phi), "×[", Fw(4, 1, fck), "×(", Fw(9, 0, A), "-", Fw(9, 1, ZL), ")+",
            Fw(4, 0, steel.fyk), "×", Fw(9, 1, ZL), "]=", Fw(11, 2, Nuk), "kN");
-        result = rec("N=0.9φ[Fc×(Ac-As)+As×Fy]=", Fw(11, 1, Nu), "kN,Nk=", Fw(11, 2, Nuk), "kN");
+        result = rec("Nu=0.9φ[Fc×(Ac-A\"s)+A\"s×Fy]=", Fw(11, 1, Nu), "kN,Nuk=", Fw(11, 2, Nuk), "kN");
         WR(9, R"($N_u=0.9\varphi[f_c(A_c-A'_s)+f'_yA'_s]$\\[9pt])");
         WR(9, R"($=0.9\times)", Fw(dphi + 2, dphi, phi), R"(\times[)", Fw(4, 1, fc), R"(\times()", Fw(9, 0, A), "-",
            Fw(9, 1, ZL), ")+", Fw(4, 0, steel.fy), R"(\times)", Fw(9, 1, ZL), "]=", Fw(11, 2, Nu),
@@ -211,13 +216,15 @@ void CENTPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int
     } else {
         const REAL Nu = capacity(phi, fc, A, steel.fy, ZL);
         const REAL Nuk = capacity(phi, fck, A, steel.fyk, ZL);
-        WR(8, " N=0.9φ[Fc×Ac+Fy×As]");
+        WR(8, " Nu=0.9φ[Fc×Ac+Fy×A\"s]");
         WR(8, "  =0.9×", Fw(dphi + 2, dphi, phi), "×(", Fw(4, 1, fc), "×", Fw(9, 0, A), "+", Fw(4, 0, steel.fy), "×",
            Fw(7, 1, ZL), ")=", Fw(11, 2, Nu), "kN");
-        WR(8, " Nk=0.9φ[Fck×Ac+Fyk×As]");
+        WR(8, " Nuk=0.9φ[Fck×Ac+Fyk×A\"s]");
         WR(8, "  =0.9×", Fw(dphi + 2, dphi, phi), "×(", Fw(4, 1, fck), "×", Fw(9, 0, A), "+", Fw(4, 0, steel.fyk), "×",
            Fw(7, 1, ZL), ")=", Fw(11, 2, Nuk), "kN");
-        result = rec("N=0.9φ(Fc×Ac+As×Fy)=", Fw(11, 2, Nu), "kN,标准值Nk=", Fw(11, 2, Nuk), "kN");
+        // N_uk is named as the sheet names it: the same formula with the
+        // characteristic strengths, no characteristic load.
+        result = rec("Nu=0.9φ(Fc×Ac+A\"s×Fy)=", Fw(11, 2, Nu), "kN,Nuk=", Fw(11, 2, Nuk), "kN");
         WR(9, R"($N_u=0.9\varphi(f_cA+f'_yA'_s)$\\[9pt])");
         WR(9, R"($=0.9\times)", Fw(dphi + 2, dphi, phi), R"(\times()", Fw(4, 1, fc), R"(\times)", Fw(9, 0, A), "+",
            Fw(4, 0, steel.fy), R"(\times)", Fw(7, 1, ZL), ")=", Fw(11, 2, Nu), R"(\ kN$\\[9pt])");
@@ -228,7 +235,7 @@ void CENTPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int
     // N_uk is no capacity of the code: the same formula, its 0.9 included,
     // with the characteristic strengths.
     WR(9, R"($N_{uk}$为以材料强度标准值$f_{ck}$、$f_{yk}$代入同一公式（含系数0.9）所得，并非承载力设计值，仅供参考\\[9pt])");
-    WDialogPutReal(1017, pct, "(F6.4)");
+    WDialogPutReal(1017, pct, kRatioFormat);
     showResult(result + limits.tag());
     closeReports();
 }
@@ -250,7 +257,7 @@ void CENTCPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const in
     else
         WR(8, " B,H=", Fw(7, 0, IB), ",", Fw(7, 0, IH), " mm; Ac=", Fw(9, 0, A), " mm^2; As=", Fw(7, 1, AS), "mm^2");
     WR(8, " 配筋率=", Fw(5, 2, pct), "%");
-    WDialogPutReal(1017, pct, "(F6.4)");
+    WDialogPutReal(1017, pct, kRatioFormat);
     const REAL fcA = fc * A;
     WR(8, s.circular ? " Lo/D=" : IB <= IH ? " Lo/b=" : " Lo/h=", Fw(7, 2, x), "; φ=", Fw(7, 4, phi));
     WR(8, " Ac=", Fw(9, 0, A), "mm^2, Fc×Ac=", Fw(11, 1, fcA), "N");

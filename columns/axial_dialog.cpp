@@ -29,6 +29,16 @@ void areaCaption(int32_t KEYID) {
     if (KEYID == 202) WDialogPutString(1016, "纵筋总面积A's/mm^2");
 }
 
+// Field 1017 is no input: the check writes the ratio 100 A's/A it found
+// there and never reads it (its resource names it an input of the least
+// ratio, and it took any text). The person cannot type into it, and its
+// captions say what it shows.
+void ratioIsAResult() {
+    WDialogFieldState(1017, 2);
+    WDialogPutString(1012, "配筋率");
+    WDialogPutString(1004, "%（输出）");
+}
+
 void fillDefaults() {
     WDialogPutInteger(1057, 0);
     WDialogPutInteger(1059, 500);
@@ -80,6 +90,7 @@ void BCCGPDLG(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
 
     if (MODE == 1) {
         areaCaption(KEYID);
+        ratioIsAResult();
         if (fillFromSaved(path, size, map)) {
             if (LH0 <= 0) {
                 WMessageBox(0, 3, 1, "柱高度 lo 有误！", "严重错误!");

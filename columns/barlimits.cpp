@@ -2,6 +2,7 @@
 
 #include "basis/materials.h"
 #include "basis/minratio.h"
+#include "columns/secondorder.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
 
@@ -31,12 +32,15 @@ GivenBars givenBarLimits(const char* NAME, const char* TEXNAME, const REAL& AREA
     const char* verdictTex = g.belowTotal     ? "不满足规范8.5.1全部纵向钢筋的最小配筋率"
                              : g.aboveLargest ? R"(超过规范9.3.1全部纵向钢筋配筋率不宜大于5\%的规定)"
                                               : R"(满足规范8.5.1的最小配筋率,\ 且不大于规范9.3.1的5\%)";
-    WR(9, R"(全部纵筋配筋率$\rho=)", TEXNAME, "/A=", Fw(9, 1, AREA), "/", Fw(10, 0, A), "=", Fw(5, 2, pct), R"(\%)",
-       relTex, Fw(4, 2, bound), R"(\%$,\ )", verdictTex, R"(\\[9pt])");
+    // The ratio and its bound to the places that show how they compare
+    // (5.0011 % had printed "5.00%>5.00%").
+    const int d = comparisonDecimals(pct, bound, 2);
+    WR(9, R"(全部纵筋配筋率$\rho=)", TEXNAME, "/A=", Fw(9, 1, AREA), "/", Fw(10, 0, A), "=", Fw(3 + d, d, pct), R"(\%)",
+       relTex, Fw(2 + d, d, bound), R"(\%$,\ )", verdictTex, R"(\\[9pt])");
     // The brief report names a limit that fails; the sheet states both.
     if (g.belowTotal || g.aboveLargest)
-        WR(8, " 全部纵筋配筋率ρ=", NAME, "/A=", Fw(9, 1, AREA), "/", Fw(10, 0, A), "=", Fw(5, 2, pct), "%", rel,
-           Fw(4, 2, bound), "%, ", verdict);
+        WR(8, " 全部纵筋配筋率ρ=", NAME, "/A=", Fw(9, 1, AREA), "/", Fw(10, 0, A), "=", Fw(3 + d, d, pct), "%", rel,
+           Fw(2 + d, d, bound), "%, ", verdict);
     if (SIDES) {
         const REAL side = columnLeastSideRatio();
         for (int k = 0; k < 2; ++k) {
@@ -45,10 +49,12 @@ GivenBars givenBarLimits(const char* NAME, const char* TEXNAME, const REAL& AREA
             g.belowSide = true;
             const char* name = k == 0 ? "As" : "A\"s";
             const char* texName = k == 0 ? "A_s" : "A\"_s";
-            WR(9, "$", texName, "/A=", Fw(9, 1, SIDES[k]), "/", Fw(10, 0, A), "=", Fw(5, 2, 100.0f * r), R"(\%<)",
-               Fw(4, 2, 100.0f * side), R"(\%$,\ 不满足规范8.5.1一侧纵向钢筋的最小配筋率\\[9pt])");
-            WR(8, " ", name, "/A=", Fw(9, 1, SIDES[k]), "/", Fw(10, 0, A), "=", Fw(5, 2, 100.0f * r), "%<",
-               Fw(4, 2, 100.0f * side), "%, 不满足规范8.5.1一侧纵向钢筋的最小配筋率");
+            const double rPct = 100.0f * r, sidePct = 100.0f * side;
+            const int ds = comparisonDecimals(rPct, sidePct, 2);
+            WR(9, "$", texName, "/A=", Fw(9, 1, SIDES[k]), "/", Fw(10, 0, A), "=", Fw(3 + ds, ds, rPct), R"(\%<)",
+               Fw(2 + ds, ds, sidePct), R"(\%$,\ 不满足规范8.5.1一侧纵向钢筋的最小配筋率\\[9pt])");
+            WR(8, " ", name, "/A=", Fw(9, 1, SIDES[k]), "/", Fw(10, 0, A), "=", Fw(3 + ds, ds, rPct), "%<",
+               Fw(2 + ds, ds, sidePct), "%, 不满足规范8.5.1一侧纵向钢筋的最小配筋率");
         }
     }
     return g;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "basis/bars.h"
 #include "basis/materials.h"
@@ -119,9 +120,18 @@ void CCPVE(const int32_t& C, const REAL& DG, const int32_t& D, const int32_t& S,
 void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int32_t& KCOL,
             const int32_t& IDG, int32_t& IDGOUT, const int32_t& KSHORT, REAL& ACOR, const REAL& FC,
             const REAL& FYV, const REAL& AN, REAL& ALAMV, REAL& RHOV, REAL& S) {
-    const ConfinementRatio ratio = confinementRatio(KGRADE, KCOL, AN);
-    confinementRatioLines(KGRADE, AN, ratio);
-    if (ratio.refused()) {
+    int32_t kerr = kArgumentsTaken;
+    PVMINC(KGRADE, D, C, KCOL, IDG, IDGOUT, KSHORT, ACOR, FC, FYV, AN, ALAMV, RHOV, S, kerr);
+}
+
+void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int32_t& KCOL,
+            const int32_t& IDG, int32_t& IDGOUT, const int32_t& KSHORT, REAL& ACOR, const REAL& FC,
+            const REAL& FYV, const REAL& AN, REAL& ALAMV, REAL& RHOV, REAL& S, int32_t& KERR) {
+    std::vector<ArgumentRange> args = confinementArguments(KGRADE, KSHORT, FC, FYV, AN);
+    // The core D - 2c across must be there.
+    args.push_back({"保护层厚度c", static_cast<double>(C), C > 0, "应大于0"});
+    args.push_back({"柱直径D", static_cast<double>(D), D > 0 && D > 2 * C, "应大于2c, 核心直径为D-2c"});
+    if (confinementRefused("PVMINC", args, KGRADE, KCOL, AN, KERR)) {
         IDGOUT = IDG;
         ALAMV = RHOV = S = std::numeric_limits<float>::quiet_NaN();
         return;
@@ -176,6 +186,7 @@ void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int
         // for: say so rather than hand back a spacing from another column.
         IDGOUT = IDG;
         S = std::numeric_limits<float>::quiet_NaN();
+        KERR = kArgumentRefused;
         bothReports(rec("箍筋直径", Iw(3, IDG), "mm 不是6、8、10、12mm，未能确定箍筋间距"));
         return;
     }

@@ -30,7 +30,14 @@ void CCPVE(const int32_t& C, const REAL& DG, const int32_t& D, const int32_t& S,
 // the hoop diameter (IDGOUT) and spacing (S) that provide it, starting from
 // the offered diameter IDG (6, 8, 10 or 12 mm). KCOL >= 20 marks a
 // frame-supporting column, KSHORT 1 a short column. Another diameter: an
-// error record, IDGOUT = IDG and S = NaN.
+// error record, IDGOUT = IDG and S = NaN. An argument outside the ranges
+// of confinementArguments, a cover c of nil or less or a diameter D that
+// leaves no core D - 2c is refused before any working, named on both
+// reports (ALAMV, RHOV and S no number). KERR says whether the design was
+// worked (kArgumentsTaken) or refused.
+void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int32_t& KCOL,
+            const int32_t& IDG, int32_t& IDGOUT, const int32_t& KSHORT, REAL& ACOR, const REAL& FC,
+            const REAL& FYV, const REAL& AN, REAL& ALAMV, REAL& RHOV, REAL& S, int32_t& KERR);
 void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int32_t& KCOL,
             const int32_t& IDG, int32_t& IDGOUT, const int32_t& KSHORT, REAL& ACOR, const REAL& FC,
             const REAL& FYV, const REAL& AN, REAL& ALAMV, REAL& RHOV, REAL& S);

@@ -6,6 +6,7 @@
 
 #include "basis/bars.h"
 #include "basis/materials.h"
+#include "columns/seismic.h"
 #include "report/finish.h"
 #include "report/report.h"
 #include "runtime/files.h"
@@ -44,11 +45,6 @@ void heldCompression(const REAL& NN, const REAL& N03) {
 }
 
 }  // namespace
-
-REAL seismicShearSectionLimit(REAL lambda, REAL betac, REAL fc, REAL b, REAL h0) {
-    const REAL c = lambda > 2.0f ? 0.2f : 0.15f;
-    return c * betac * fc * b * h0 / 0.85f;
-}
 
 void CALCRVNE(const int32_t& IDG, const int32_t& NLEGS, const REAL& A, const REAL& B, const REAL& /*H*/,
               const REAL& H0, const REAL& FC, const REAL& FT, const REAL& FYV, const REAL& HNMM,
@@ -177,9 +173,12 @@ void RCVPJC(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
         bothReports("①计算地震下柱斜截面受剪尺寸限制条件");
         WR(9, R"($\lambda=\frac{H_n}{2h_0}=\frac{)", Fw(7, 0, Hn), R"(}{2\times)", Fw(6, 1, h0), "}=",
            Fw(6, 2, lam), R"($\\[9pt])");
-        // GB50010-2010 11.4.6: a short column (lambda <= 2) takes 0.15.
-        const REAL c = lam > 2.0f ? 0.2f : 0.15f;
-        Vlim = seismicShearSectionLimit(lam, bc, fc, b, h0);
+        // GB50010-2010 11.4.6 as [V] = c beta_c fc b h0 / gamma_RE, and
+        // past lambda 2 which column's factor that is.
+        const SeismicShearLimit limit = seismicShearLimit(lam, bc, fc, b, h0);
+        if (limit.frame) seismicShearFactorLines("", limit, "");
+        const REAL c = limit.c;
+        Vlim = limit.bound / 0.85f;
         WR(8, " [Vy]=s×βc×Fc×b×h0/γRE=", Fw(4, 2, c), "×", Fw(4, 1, fc), "×", Fw(5, 0, b), "×", Fw(5, 0, h0),
            "/0.85=", Fw(12, 1, Vlim), "N");
         WR(9, "$[V]=", Fw(4, 2, c), R"(\beta_cf_cbh_0/\gamma_{RE}=)", Fw(4, 2, c), R"(\times)", Fw(4, 2, bc),

@@ -22,8 +22,4 @@ void CALCRVNE(const int32_t& IDG, const int32_t& NLEGS, const REAL& A, const REA
               const REAL& H0, const REAL& FC, const REAL& FT, const REAL& FYV, const REAL& HNMM,
               const REAL& ASV, const REAL& S, const REAL& N, REAL& VCAL);
 
-// GB50010-2010 11.4.6: the seismic section limit, 0.2 beta_c f_c b h0 / gamma_RE,
-// 0.15 for a short column (lambda <= 2); gamma_RE = 0.85 (N).
-REAL seismicShearSectionLimit(REAL lambda, REAL betac, REAL fc, REAL b, REAL h0);
-
 }  // namespace woj

@@ -191,6 +191,24 @@ REAL concreteGradeOfFc(const REAL& FC) {
     return std::fabs(hi - whole) < 0.01 ? whole : hi;
 }
 
+SeismicShearLimit seismicShearLimit(const REAL& lambda, const REAL& betac, const REAL& fc, const REAL& B,
+                                    const REAL& H0) {
+    SeismicShearLimit l{};
+    l.frame = lambda > 2.0f;
+    l.c = l.frame ? 0.20f : 0.15f;
+    l.bound = static_cast<double>(l.c) * betac * fc * B * H0;
+    return l;
+}
+
+void seismicShearFactorLines(const char* dir, const SeismicShearLimit& limit, const std::string& WORK) {
+    // At or below lambda 2 a frame column and a frame-supporting one alike
+    // take 0.15; past it the kind decides, which is not seen here.
+    const char* frame = "按框架柱取0.20(框支柱应取0.15)";
+    WR(9, dir, R"(截面限制条件(规范11.4.6):\ )", WORK, R"($\lambda)", limit.frame ? R"(>2$,\ )" : R"(\leq2$)",
+       limit.frame ? frame : "", R"(\\[9pt])");
+    if (limit.frame) WR(8, " ", dir, "截面限制条件(规范11.4.6): λ>2, ", frame);
+}
+
 SeismicShearSection seismicShearSection(const REAL& lambda, const REAL& FC, const REAL& FTBH0, const REAL& V) {
     SeismicShearSection s{};
     s.FC = FC;
@@ -200,23 +218,20 @@ SeismicShearSection seismicShearSection(const REAL& lambda, const REAL& FC, cons
     s.ft = concreteFt(grade);
     s.betac = concreteBetaC(grade);
     s.bh0 = FTBH0 / s.ft;
-    s.frame = lambda > 2.0f;
-    s.c = s.frame ? 0.20f : 0.15f;
-    s.limit = s.c * s.betac * FC * s.bh0;
+    // b h0 known as one product.
+    const SeismicShearLimit limit = seismicShearLimit(lambda, s.betac, FC, s.bh0, 1.0f);
+    s.frame = limit.frame;
+    s.c = limit.c;
+    s.limit = limit.bound;
     s.acting = 0.85f * V;
     s.holds = !(s.acting > s.limit);
     return s;
 }
 
 void seismicShearSectionLines(const char* dir, const SeismicShearSection& s) {
-    // The column's kind is not seen here: past lambda 2 say which factor was
-    // taken (at or below it a frame column and a frame-supporting one alike
-    // take 0.15).
-    const char* frame = "按框架柱取0.20(框支柱应取0.15)";
-    WR(9, dir, R"(截面限制条件(规范11.4.6):\ $bh_0=f_tbh_0/f_t=)", Fw(9, 0, s.FTBH0), "/", Fw(4, 2, s.ft), "=",
-       Fw(9, 0, s.bh0), R"(mm^2$,\ $\lambda)", s.frame ? R"(>2$,\ )" : R"(\leq2$)", s.frame ? frame : "",
-       R"(\\[9pt])");
-    if (s.frame) WR(8, " ", dir, "截面限制条件(规范11.4.6): λ>2, ", frame);
+    seismicShearFactorLines(dir, {s.c, s.frame, s.limit},
+                            rec(R"($bh_0=f_tbh_0/f_t=)", Fw(9, 0, s.FTBH0), "/", Fw(4, 2, s.ft), "=", Fw(9, 0, s.bh0),
+                                R"(mm^2$,\ )"));
     WR(9, R"($\gamma_{RE}V=0.85\times)", Fw(12, 0, s.V), "=", Fw(12, 0, s.acting), "N", s.holds ? R"(\leq)" : ">",
        Fw(4, 2, s.c), R"(\beta_cf_cbh_0=)", Fw(4, 2, s.c), R"(\times)", Fw(4, 2, s.betac), R"(\times)",
        Fw(4, 1, s.FC), R"(\times)", Fw(9, 0, s.bh0), "=", Fw(12, 0, s.limit), R"(N$\\[9pt])");
@@ -367,12 +382,43 @@ int32_t leastConfinementHoop(const int32_t& KGRADE, const int32_t& IDG, const RE
     return least;
 }
 
+std::vector<ArgumentRange> confinementArguments(const int32_t& KGRADE, const int32_t& KSHORT, const REAL& FC,
+                                                const REAL& FYV, const REAL& AN) {
+    // Table 4.1.4-1's ends, C15's 7.2 and C80's 35.9.
+    const REAL lo = 7.2f, hi = 35.9f;
+    return {
+        {"抗震等级", static_cast<double>(KGRADE), KGRADE >= 1 && KGRADE <= 4, "应为1至4"},
+        {"短柱标志", static_cast<double>(KSHORT), KSHORT == 0 || KSHORT == 1, "应为0或1"},
+        {"混凝土强度设计值fc", FC, FC >= lo && FC <= hi,
+         rec("应在C15至C80的", Fw(3, 1, lo), "至", Fw(4, 1, hi), "N/mm^2之间")},
+        {"箍筋强度设计值fyv", FYV, FYV > 0.0f, "应大于0"},
+        {"轴压比n", AN, AN >= 0.0f, "不应小于0"},
+    };
+}
+
+bool confinementRefused(const char* ROUTINE, const std::vector<ArgumentRange>& ARGS, const int32_t& KGRADE,
+                        const int32_t& KCOL, const REAL& AN, int32_t& KERR) {
+    if (!refuseArguments(ROUTINE, ARGS, KERR).empty()) return true;
+    const ConfinementRatio ratio = confinementRatio(KGRADE, KCOL, AN);
+    confinementRatioLines(KGRADE, AN, ratio);
+    if (ratio.refused()) KERR = kArgumentRefused;
+    return ratio.refused();
+}
+
 void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int32_t& IDGOUT,
              const int32_t& KSHORT, const REAL& FC, const REAL& FYV, const REAL& AN, const REAL& B,
              const REAL& H, REAL& SUML, REAL& ALAMV, REAL& RHOV, REAL& S) {
-    const ConfinementRatio ratio = confinementRatio(KGRADE, KCOL, AN);
-    confinementRatioLines(KGRADE, AN, ratio);
-    if (ratio.refused()) {
+    int32_t kerr = kArgumentsTaken;
+    PVMINR1(KGRADE, KCOL, IDG, IDGOUT, KSHORT, FC, FYV, AN, B, H, SUML, ALAMV, RHOV, S, kerr);
+}
+
+void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int32_t& IDGOUT,
+             const int32_t& KSHORT, const REAL& FC, const REAL& FYV, const REAL& AN, const REAL& B,
+             const REAL& H, REAL& SUML, REAL& ALAMV, REAL& RHOV, REAL& S, int32_t& KERR) {
+    std::vector<ArgumentRange> args = confinementArguments(KGRADE, KSHORT, FC, FYV, AN);
+    args.push_back({"截面宽度b", B, B > 60.0f, "应大于60mm, 核心为(b-60)(h-60)"});
+    args.push_back({"截面高度h", H, H > 60.0f, "应大于60mm, 核心为(b-60)(h-60)"});
+    if (confinementRefused("PVMINR1", args, KGRADE, KCOL, AN, KERR)) {
         IDGOUT = IDG;
         ALAMV = RHOV = S = kNaN;
         return;
@@ -420,6 +466,7 @@ void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int
         // for: say so, rather than hand back the spacing of another column.
         IDGOUT = IDG;
         S = kNaN;
+        KERR = kArgumentRefused;
         bothReports(rec("箍筋直径", Iw(3, IDG), "mm 不是6、8、10、12、14、16mm，未能确定箍筋间距"));
         return;
     }

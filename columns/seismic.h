@@ -5,7 +5,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "columns/arguments.h"
 #include "runtime/real.h"
 
 namespace woj {
@@ -76,11 +78,29 @@ REAL shearSize(const char* dir, const REAL& V);
 // routine given only f_c needs (f_t, beta_c).
 REAL concreteGradeOfFc(const REAL& FC);
 
-// GB50010-2010 11.4.6 before any stirrups are designed: gamma_RE V <= c
-// beta_c f_c b h0, c = 0.20 for lambda > 2 and 0.15 for lambda <= 2, with
-// b h0 = FTBH0 / f_t and f_t, beta_c of the grade FC stands for. The column's
-// kind is not known here: lambda > 2 takes a frame column's 0.20 (a
-// frame-supporting column asks 0.15). V is the shear's size (N).
+// GB50010-2010 11.4.6: gamma_RE V <= c beta_c f_c b h0, c = 0.20 for a frame
+// column with lambda > 2, 0.15 for lambda <= 2 and for a frame-supporting
+// column. The column's kind is not known to the routines that take it:
+// past lambda 2 a frame column's 0.20 is taken, and their reports say so
+// (seismicShearFactorLines). B and H0 in mm (a caller that knows only b h0
+// gives it as B, with H0 1).
+struct SeismicShearLimit {
+    REAL c;         // the factor taken
+    bool frame;     // lambda > 2: a frame column's 0.20
+    double bound;   // c beta_c f_c b h0 (N), before it is stored
+};
+SeismicShearLimit seismicShearLimit(const REAL& lambda, const REAL& betac, const REAL& fc, const REAL& B,
+                                    const REAL& H0);
+// Both reports on the factor taken: the sheet's record "截面限制条件(规范
+// 11.4.6): ..." with WORK (the sheet's working of b h0, or nothing) before
+// lambda's side of 2 and, past it, the frame column's 0.20 it took; the brief
+// report names that factor only past lambda 2. DIR names the direction ("x向",
+// or "" for a single one).
+void seismicShearFactorLines(const char* dir, const SeismicShearLimit& limit, const std::string& WORK);
+
+// GB50010-2010 11.4.6 before any stirrups are designed (seismicShearLimit),
+// with b h0 = FTBH0 / f_t and f_t, beta_c of the grade FC stands for. V is
+// the shear's size (N).
 struct SeismicShearSection {
     REAL FC, FTBH0, V;     // as given
     REAL ft, betac, bh0;   // of the grade FC stands for; b h0 = FTBH0 / f_t
@@ -150,6 +170,22 @@ std::string confinementLambdaV(const int32_t& KCOL, REAL& ALAMV);
 int32_t leastConfinementHoop(const int32_t& KGRADE, const int32_t& IDG, const REAL& B, const REAL& H,
                              bool STRICTER);
 
+// The arguments both confinement designs (PVMINR1, PVMINC) take from the same
+// tables, against their ranges: a seismic grade of Table 11.4.17 (1 to 4), the
+// short-column flag 0 or 1 (another had taken Table 11.4.17's floor of a
+// column of no grade, 0.004 where grade 1 asks 0.008), f_c of C15 to C80,
+// f_yv above nil and an axial ratio n not below nil (n past the table's end
+// is confinementRatio's).
+std::vector<ArgumentRange> confinementArguments(const int32_t& KGRADE, const int32_t& KSHORT, const REAL& FC,
+                                                const REAL& FYV, const REAL& AN);
+
+// What both confinement designs refuse before any working: ARGS outside
+// their ranges (refuseArguments, naming ROUTINE), then an axial ratio past
+// what the clauses allow (confinementRatio, with its lines). True when
+// refused; KERR says which.
+bool confinementRefused(const char* ROUTINE, const std::vector<ArgumentRange>& ARGS, const int32_t& KGRADE,
+                        const int32_t& KCOL, const REAL& AN, int32_t& KERR);
+
 // Minimum volumetric stirrup ratio of the confined end of a B x H column
 // (mm) and the stirrup diameter (IDGOUT) and spacing (S) that give it,
 // starting from IDG (6..16 mm; for another diameter IDGOUT is IDG, S is not
@@ -158,6 +194,13 @@ int32_t leastConfinementHoop(const int32_t& KGRADE, const int32_t& IDG, const RE
 // (frameSupportingRatio). A hoop thinner than Table 11.4.12-2 allows is
 // raised to its least diameter; an axial ratio past Table 11.4.17, or past a
 // frame-supporting column's most, is refused (ALAMV, RHOV and S no number).
+// So is an argument outside confinementArguments' ranges, or a side of 60
+// mm or less (the core is (B - 60) x (H - 60)), named on both reports. KERR
+// says whether the design was worked (kArgumentsTaken) or refused, a
+// diameter outside the six included.
+void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int32_t& IDGOUT,
+             const int32_t& KSHORT, const REAL& FC, const REAL& FYV, const REAL& AN, const REAL& B,
+             const REAL& H, REAL& SUML, REAL& ALAMV, REAL& RHOV, REAL& S, int32_t& KERR);
 void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int32_t& IDGOUT,
              const int32_t& KSHORT, const REAL& FC, const REAL& FYV, const REAL& AN, const REAL& B,
              const REAL& H, REAL& SUML, REAL& ALAMV, REAL& RHOV, REAL& S);

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "basis/bars.h"
+#include "columns/arguments.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"
 
@@ -109,6 +112,23 @@ void leastHoopOfTheBars(int32_t& IDG, int32_t IDM, const REAL& RHOL) {
 // bar a 4 mm one).
 void SMAXRND(const int32_t& KGRADE, const int32_t& IDM, int32_t& IDG, const REAL& RHOL, const REAL& S0,
              REAL& SMAX) {
+    int32_t kerr = kArgumentsTaken;
+    SMAXRND(KGRADE, IDM, IDG, RHOL, S0, SMAX, kerr);
+}
+
+void SMAXRND(const int32_t& KGRADE, const int32_t& IDM, int32_t& IDG, const REAL& RHOL, const REAL& S0,
+             REAL& SMAX, int32_t& KERR) {
+    const std::vector<ArgumentRange> args = {
+        {"抗震等级", static_cast<double>(KGRADE), KGRADE >= 1 && KGRADE <= 4, "应为1至4"},
+        {"纵筋直径d", static_cast<double>(IDM), IDM >= 6 && IDM <= 50, "应在6至50mm之间"},
+        {"箍筋直径", static_cast<double>(IDG), IDG <= 50, "不应大于50mm"},
+        {"纵筋配筋率", RHOL, RHOL >= 0.0f && RHOL <= 100.0f, "应在0至100之间, 以百分数计"},
+        {"加密区箍筋间距s0", S0, S0 > 0.0f, "应大于0"},
+    };
+    if (!refuseArguments("SMAXRND", args, KERR).empty()) {
+        SMAX = std::numeric_limits<float>::quiet_NaN();
+        return;
+    }
     SMAX = 2.0f * S0;
     const int32_t L = KGRADE <= 2 ? 10 * IDM : 15 * IDM;
     SMAX = rmin(SMAX, L);

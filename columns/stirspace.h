@@ -10,7 +10,14 @@ namespace woj {
 
 // Spacing outside the confined zone from the confined-zone spacing S0; IDG is
 // raised to GB50010-2010 9.3.2's least, as in SMAXR5: 6 mm (8 for more than
-// 3 % longitudinal steel) and a quarter of the bar IDM.
+// 3 % longitudinal steel) and a quarter of the bar IDM (an IDG of nil or
+// less asks for that least). Writes nothing, unless an argument lies outside
+// its range: a seismic grade other than 1 to 4, a bar IDM outside the bar
+// table's 6 to 50 mm, a hoop above 50 mm, a ratio RHOL (%) outside 0 to 100
+// or a spacing S0 of nil or less is named on both reports, SMAX is no number,
+// IDG stays as given and KERR is kArgumentRefused (kArgumentsTaken else).
+void SMAXRND(const int32_t& KGRADE, const int32_t& IDM, int32_t& IDG, const REAL& RHOL, const REAL& S0,
+             REAL& SMAX, int32_t& KERR);
 void SMAXRND(const int32_t& KGRADE, const int32_t& IDM, int32_t& IDG, const REAL& RHOL, const REAL& S0,
              REAL& SMAX);
 // Non-seismic largest spacing ISMAX (mm) and smallest stirrup diameter IDG.

@@ -5,6 +5,7 @@
 // enough significant digits that a line substituting it redoes to what that
 // line prints.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "runtime/format.h"
@@ -28,5 +29,11 @@ std::string briefScaled(double v, int sig = 5);
 // as Fw(w, d, v).
 inline constexpr double kSubstitutedTolerance = 1.0e-4;
 Field substitutedValue(int w, int d, double v);
+// The same finder where the line's own result says what is enough: REDOES
+// is given the value as printed at each number of places, from d on, and
+// says whether the line redone from it gives the result the line prints (a
+// capacity to its last printed place, say); the fewest such places, else
+// MOST places. A value that is no number, or zero, prints as Fw(w, d, v).
+Field substitutedValue(int w, int d, double v, const std::function<bool(double printed)>& REDOES, int MOST);
 
 }  // namespace woj

@@ -183,7 +183,7 @@ NUMBERS = {
     807: {"Fmax": r"Fmax=[^\n;]*?" + N + r"mm"},
     1201: {"sigma_c": r"1025: σcf=" + N, "Fcf": r"1025: .*[≤＞]\s*" + N + r"=Fcf", "dsigma_s": r"1026: △σsf=" + N,
            "tau": r"1028: τf=" + N, "Ftf": r"Ftf=\s*" + N},
-    1027: {"N": r"1025: .*?=" + N + r"kN", "Nk": r"1025: .*Nk=" + N},
+    1027: {"Nu": r"1025: .*?=" + N + r"kN", "Nuk": r"1025: .*Nuk=" + N},
     1048: {"Vj": r"节点剪力Vj\s*" + N, "s": lambda t: _spacing(t, r"箍筋间距s=\s*" + N + r"mm")},
 }
 
@@ -577,15 +577,15 @@ SWEEPS = [
     ("1201", 1017, [100],                                    "sign", "", {"box": "M"}),
     ("1201", 1064, [60],                                     "sign", "", {"box": "V"}),
     # --- button 1027 (the axial column of dialog 102), button 1048 (the joint)
-    ("1027", 1042, [2400, 4200, 6000, 9000, 12000, 15000],   "falls", "N Nk"),
+    ("1027", 1042, [2400, 4200, 6000, 9000, 12000, 15000],   "falls", "Nu Nuk"),
     # Past l0/b 50 phi goes on by the commentary's formula, held at the
     # table's last 0.19 until the formula falls below it (l0/b 54.8): the
     # capacity never rises from 15 m on, and falls at every step from 17 m.
-    ("1027", 1042, [15000, 16000, 17000],                    "down", "N Nk"),
-    ("1027", 1042, [17000, 20000, 26000],                    "falls", "N Nk", {"refuse": True}),
-    ("1027", 1015, [1000, 1884, 3000, 4000],                 "up", "N Nk"),
-    ("1027", 1035, ["C25", "C30", "C40", "C50"],             "up", "N Nk"),
-    ("1027", 1059, [300, 350, 400],                          "up", "N Nk"),
+    ("1027", 1042, [15000, 16000, 17000],                    "down", "Nu Nuk"),
+    ("1027", 1042, [17000, 20000, 26000],                    "falls", "Nu Nuk", {"refuse": True}),
+    ("1027", 1015, [1000, 1884, 3000, 4000],                 "up", "Nu Nuk"),
+    ("1027", 1035, ["C25", "C30", "C40", "C50"],             "up", "Nu Nuk"),
+    ("1027", 1059, [300, 350, 400],                          "up", "Nu Nuk"),
     ("1048", 1014, [1000, 1500, 1964, 2500],                 "up", "Vj"),
     ("1048", 1014, [1000, 1500, 1964, 2500],                 "down", "s"),
     ("1048", 1014, [1000, 1964, 3000, 5000, 7000],           "worse", "size"),

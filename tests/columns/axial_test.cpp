@@ -84,16 +84,16 @@ TEST_F(AxialTest, RectangularColumnWithoutDeduction) {
     auto r = check(400, 300, 30, 400, 4200, 1884.0f);
     const std::vector<std::string> brief = {
         " 轴心受压柱承载力复核",
-        " B,H=   400.,   300.mm; Ac=  120000.mm^2; Lo=   4200mm;As=     1884.0 mm^2",
+        " B,H=   400.,   300.mm; Ac=  120000.mm^2; Lo=   4200mm;A\"s=     1884.0 mm^2",
         " C30; Fyk=400. N/mm^2; 配筋率=1.570%",
         " φ= 0.9200",
-        " N=0.9φ[Fc×Ac+Fy×As]",
+        " Nu=0.9φ[Fc×Ac+Fy×A\"s]",
         "  =0.9×0.920×(14.3×  120000.+360.× 1884.0)=    1982.43kN",
-        " Nk=0.9φ[Fck×Ac+Fyk×As]",
+        " Nuk=0.9φ[Fck×Ac+Fyk×A\"s]",
         "  =0.9×0.920×(20.1×  120000.+400.× 1884.0)=    2621.12kN",
     };
     EXPECT_EQ(r.brief, brief);
-    EXPECT_EQ(r.field1025, "N=0.9φ(Fc×Ac+As×Fy)=1982.43kN,标准值Nk=2621.12kN");
+    EXPECT_EQ(r.field1025, "Nu=0.9φ(Fc×Ac+A\"s×Fy)=1982.43kN,Nuk=2621.12kN");
     EXPECT_EQ(r.field1017, "1.5700");
     EXPECT_EQ(ierr_, 0);
     const auto tex = sheetLines(r);
@@ -117,17 +117,17 @@ TEST_F(AxialTest, RectangularColumnAboveThreePerCentDeductsTheBars) {
     auto r = check(300, 300, 35, 500, 3000, 3000.0f);
     const std::vector<std::string> brief = {
         " 轴心受压柱承载力复核",
-        " B,H=   300.,   300.mm; Ac=   90000.mm^2; Lo=   3000mm;As=     3000.0 mm^2",
+        " B,H=   300.,   300.mm; Ac=   90000.mm^2; Lo=   3000mm;A\"s=     3000.0 mm^2",
         " C35; Fyk=500. N/mm^2; 配筋率=3.333%",
         " φ= 0.9800",
         " 配筋率= 3.33% 大于 3%, 截面积扣除钢筋面积计算",
-        " N=0.9φ[Fc×(Ac-As)+Fy×As]",
+        " Nu=0.9φ[Fc×(Ac-A\"s)+Fy×A\"s]",
         "  =0.9×0.980×[16.7×(   90000.-   3000.0)+400.×     3000.0]=    2339.86kN",
-        " Nk=0.9φ[Fck×(Ac-As)+Fyk×As]",
+        " Nuk=0.9φ[Fck×(Ac-A\"s)+Fyk×A\"s]",
         "  =0.9×0.980×[23.4×(   90000.-   3000.0)+500.×   3000.0]=    3118.58kN",
     };
     EXPECT_EQ(r.brief, brief);
-    EXPECT_EQ(r.field1025, "N=0.9φ[Fc×(Ac-As)+As×Fy]=2339.9kN,Nk=3118.58kN");
+    EXPECT_EQ(r.field1025, "Nu=0.9φ[Fc×(Ac-A\"s)+A\"s×Fy]=2339.9kN,Nuk=3118.58kN");
     EXPECT_EQ(r.field1017, "3.3333");
     const auto tex = sheetLines(r);
     EXPECT_TRUE(hasLine(tex, R"($N_u=0.9\varphi[f_c(A_c-A'_s)+f'_yA'_s]$\\[9pt])"));
@@ -142,11 +142,11 @@ TEST_F(AxialTest, ThreePerCentItselfKeepsTheGrossArea) {
     const std::string deduction = " 配筋率= 3.00% 大于 3%, 截面积扣除钢筋面积计算";
     auto atLimit = check(300, 300, 30, 400, 2400, 2700.0f);
     EXPECT_EQ(lineStarting(atLimit.brief, " 配筋率="), "");
-    EXPECT_EQ(lineStarting(atLimit.brief, " N="), " N=0.9φ[Fc×Ac+Fy×As]");
+    EXPECT_EQ(lineStarting(atLimit.brief, " Nu="), " Nu=0.9φ[Fc×Ac+Fy×A\"s]");
     reopen();
     auto above = check(300, 300, 30, 400, 2400, 2701.0f);
     EXPECT_EQ(lineStarting(above.brief, " 配筋率="), deduction);
-    EXPECT_EQ(lineStarting(above.brief, " N="), " N=0.9φ[Fc×(Ac-As)+Fy×As]");
+    EXPECT_EQ(lineStarting(above.brief, " Nu="), " Nu=0.9φ[Fc×(Ac-A\"s)+Fy×A\"s]");
 }
 
 // D = 400 (b = 0), l0 = 4400: l0/d = 11, φ = 0.95 - 0.02 x 0.5 = 0.94.
@@ -157,16 +157,16 @@ TEST_F(AxialTest, CircularColumn) {
     auto r = check(0, 400, 30, 400, 4400, 2000.0f);
     const std::vector<std::string> brief = {
         " 轴心受压柱承载力复核",
-        " 圆形截面D=   400.mm; Ac=  125664.mm^2; Lo=   4400mm;As=     2000.0 mm^2",
+        " 圆形截面D=   400.mm; Ac=  125664.mm^2; Lo=   4400mm;A\"s=     2000.0 mm^2",
         " C30; Fyk=400. N/mm^2; 配筋率=1.592%",
         " φ= 0.9400",
-        " N=0.9φ[Fc×Ac+Fy×As]",
+        " Nu=0.9φ[Fc×Ac+Fy×A\"s]",
         "  =0.9×0.940×(14.3×  125664.+360.× 2000.0)=    2129.37kN",
-        " Nk=0.9φ[Fck×Ac+Fyk×As]",
+        " Nuk=0.9φ[Fck×Ac+Fyk×A\"s]",
         "  =0.9×0.940×(20.1×  125664.+400.× 2000.0)=    2813.66kN",
     };
     EXPECT_EQ(r.brief, brief);
-    EXPECT_EQ(r.field1025, "N=0.9φ(Fc×Ac+As×Fy)=2129.37kN,标准值Nk=2813.66kN");
+    EXPECT_EQ(r.field1025, "Nu=0.9φ(Fc×Ac+A\"s×Fy)=2129.37kN,Nuk=2813.66kN");
     const auto tex = sheetLines(r);
     EXPECT_TRUE(hasLine(tex, R"(长细比$l_0/d=   4400/ 400=  11.0,\ \varphi=0.940$\\[9pt])"));
     // The section says it is circular and gives its diameter (it printed
@@ -179,8 +179,8 @@ TEST_F(AxialTest, CircularColumn) {
 // A negative width is taken as a circle of diameter h, without a picture.
 TEST_F(AxialTest, NegativeWidthIsACircleWithoutPicture) {
     auto r = check(-100, 400, 30, 400, 4400, 2000.0f);
-    EXPECT_EQ(r.brief[1], " 圆形截面D=   400.mm; Ac=  125664.mm^2; Lo=   4400mm;As=     2000.0 mm^2");
-    EXPECT_EQ(r.field1025, "N=0.9φ(Fc×Ac+As×Fy)=2129.37kN,标准值Nk=2813.66kN");
+    EXPECT_EQ(r.brief[1], " 圆形截面D=   400.mm; Ac=  125664.mm^2; Lo=   4400mm;A\"s=     2000.0 mm^2");
+    EXPECT_EQ(r.field1025, "Nu=0.9φ(Fc×Ac+A\"s×Fy)=2129.37kN,Nuk=2813.66kN");
     EXPECT_EQ(r.sheet.find(R"(\begin{picture})"), std::string::npos);
     EXPECT_TRUE(hasLine(sheetLines(r), R"(长细比$l_0/d=   4400/ 400=  11.0,\ \varphi=0.940$\\[9pt])"));
 }
@@ -195,7 +195,7 @@ TEST_F(AxialTest, SlenderCircularColumnTakesTheTablesEnd) {
     EXPECT_EQ(r.brief[1], " 轴心受压柱承载力复核");
     EXPECT_EQ(r.brief[4], " φ= 0.1900");
     EXPECT_EQ(r.brief[6], "  =0.9×0.190×(14.3×  125664.+360.× 2000.0)=     430.41kN");
-    EXPECT_EQ(r.field1025, "N=0.9φ(Fc×Ac+As×Fy)=430.41kN,标准值Nk=568.72kN");
+    EXPECT_EQ(r.field1025, "Nu=0.9φ(Fc×Ac+A\"s×Fy)=430.41kN,Nuk=568.72kN");
 }
 
 // Slenderness past 50 of a rectangle: the code commentary's phi = 1/[1 +
@@ -226,11 +226,11 @@ TEST_F(AxialTest, SlenderRectangleGoesOnPastTheTable) {
 TEST_F(AxialTest, Issue32Case3CapacityFallsWithLength) {
     struct Case { int32_t l0; const char* result; };
     const Case cases[] = {
-        {15000, "N=0.9φ(Fc×Ac+As×Fy)=409.42kN,标准值Nk=541.32kN"},
-        {16000, "N=0.9φ(Fc×Ac+As×Fy)=409.42kN,标准值Nk=541.32kN"},
-        {20000, "N=0.9φ(Fc×Ac+As×Fy)=273.33kN,标准值Nk=361.39kN"},
-        {25000, "N=0.9φ(Fc×Ac+As×Fy)=174.48kN,标准值Nk=230.69kN"},
-        {26000, "N=0.9φ(Fc×Ac+As×Fy)=161.08kN,标准值Nk=212.98kN"},
+        {15000, "Nu=0.9φ(Fc×Ac+A\"s×Fy)=409.42kN,Nuk=541.32kN"},
+        {16000, "Nu=0.9φ(Fc×Ac+A\"s×Fy)=409.42kN,Nuk=541.32kN"},
+        {20000, "Nu=0.9φ(Fc×Ac+A\"s×Fy)=273.33kN,Nuk=361.39kN"},
+        {25000, "Nu=0.9φ(Fc×Ac+A\"s×Fy)=174.48kN,Nuk=230.69kN"},
+        {26000, "Nu=0.9φ(Fc×Ac+A\"s×Fy)=161.08kN,Nuk=212.98kN"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.l0);
@@ -328,15 +328,22 @@ TEST_F(AxialTest, GivenBarsAgainstTheLeastAndLargestRatios) {
     struct Case { float area; const char* tag; const char* brief; };
     const Case cases[] = {
         {9000.0f, "(ρ>5%,9.3.1)",
-         " 全部纵筋配筋率ρ=As/A=   9000.0/    90000.=10.00%>5.00%, 超过规范9.3.1全部纵向钢筋配筋率不宜大于5%的规定"},
+         " 全部纵筋配筋率ρ=A\"s/A=   9000.0/    90000.=10.00%>5.00%, 超过规范9.3.1全部纵向钢筋配筋率不宜大于5%的规定"},
         {4510.0f, "(ρ>5%,9.3.1)",
-         " 全部纵筋配筋率ρ=As/A=   4510.0/    90000.= 5.01%>5.00%, 超过规范9.3.1全部纵向钢筋配筋率不宜大于5%的规定"},
+         " 全部纵筋配筋率ρ=A\"s/A=   4510.0/    90000.= 5.01%>5.00%, 超过规范9.3.1全部纵向钢筋配筋率不宜大于5%的规定"},
+        // 4501 is 5.0011 %: the ratio and its bound to the places that show
+        // how they compare (it had read "5.00%>5.00%"); 494.9 likewise
+        // against 0.55 % ("0.55%<0.55%").
+        {4501.0f, "(ρ>5%,9.3.1)",
+         " 全部纵筋配筋率ρ=A\"s/A=   4501.0/    90000.= 5.001%>5.000%, 超过规范9.3.1全部纵向钢筋配筋率不宜大于5%的规定"},
         {4500.0f, "", nullptr},
         {495.0f, "", nullptr},
+        {494.9f, "(不满足8.5.1)",
+         " 全部纵筋配筋率ρ=A\"s/A=    494.9/    90000.= 0.5499%<0.5500%, 不满足规范8.5.1全部纵向钢筋的最小配筋率"},
         {490.0f, "(不满足8.5.1)",
-         " 全部纵筋配筋率ρ=As/A=    490.0/    90000.= 0.54%<0.55%, 不满足规范8.5.1全部纵向钢筋的最小配筋率"},
+         " 全部纵筋配筋率ρ=A\"s/A=    490.0/    90000.= 0.54%<0.55%, 不满足规范8.5.1全部纵向钢筋的最小配筋率"},
         {198.0f, "(不满足8.5.1)",
-         " 全部纵筋配筋率ρ=As/A=    198.0/    90000.= 0.22%<0.55%, 不满足规范8.5.1全部纵向钢筋的最小配筋率"},
+         " 全部纵筋配筋率ρ=A\"s/A=    198.0/    90000.= 0.22%<0.55%, 不满足规范8.5.1全部纵向钢筋的最小配筋率"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.area);
@@ -355,10 +362,25 @@ TEST_F(AxialTest, GivenBarsAgainstTheLeastAndLargestRatios) {
         const auto tex = sheetLines(r);
         EXPECT_TRUE(std::any_of(tex.begin(), tex.end(),
                                 [](const std::string& l) { return l.rfind(R"(全部纵筋配筋率$\rho=A'_s/A=)", 0) == 0; }));
+        if (c.area == 4501.0f) {
+            EXPECT_TRUE(hasLine(tex, R"(全部纵筋配筋率$\rho=A'_s/A=   4501.0/    90000.= 5.001\%>5.000\%$,\ 超过规范9.3.1全部纵向钢筋配筋率不宜大于5\%的规定\\[9pt])"));
+        }
         if (c.area == 9000.0f) {
+            EXPECT_EQ(r.field1017, "10.0000");   // F6.4 had room for 9.9999 at most
             EXPECT_NE(r.field1025.find("=3879.3kN,"), std::string::npos) << r.field1025;
             expectTypesets(r, "centpjc-past-five");
         }
+    }
+}
+
+// Field 1017 shows the ratio whole up to the most the dialog takes, bars just
+// short of the section: 89999.99 of 90000 is 99.99999 %, 100.0000 at four
+// places, which F6.4 (and F7.4) showed as asterisks.
+TEST_F(AxialTest, TheRatioFieldShowsEveryRatioTheDialogTakes) {
+    struct Case { float area; const char* shown; };
+    for (const Case& c : {Case{89999.99f, "100.0000"}, Case{45838.0f, "50.9311"}, Case{900.0f, "1.0000"}}) {
+        reopen();
+        EXPECT_EQ(check(300, 300, 30, 400, 3000, c.area).field1017, c.shown) << c.area;
     }
 }
 

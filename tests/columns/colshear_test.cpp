@@ -1,10 +1,12 @@
 // Calculation 502: shear capacity of a rectangular column in one direction,
 // non-seismic (GB50010-2010 6.3.1, 6.3.12, 6.3.14) and seismic (11.4.6 to
 // 11.4.8), under compression and tension.
+#include <algorithm>
 #include <cmath>
 
 #include "basis/materials.h"
 #include "columns/colshear.h"
+#include "columns/seismic.h"
 #include "tests/support/library.h"
 
 namespace woj::test {
@@ -117,6 +119,7 @@ TEST_F(ColShearTest, SeismicCompressionHandChecked) {
         " 柱净高Hn=  2400.0mm; λy=0.5Hn/h0=   2.61",
         " 抗震设计",
         " ①计算地震下柱斜截面受剪尺寸限制条件",
+        " 截面限制条件(规范11.4.6): λ>2, 按框架柱取0.20(框支柱应取0.15)",
         " [Vy]=s×βc×Fc×b×h0/γRE=0.20×16.7× 500.× 460./0.85=    903764.6N",
         " ②计算受剪承载力",
         " Vc=1.05×Ft×b×h0/(λ+1)=1.05× 1.6× 500.× 460./(2.609+1)=    105067.0N",
@@ -139,6 +142,7 @@ TEST_F(ColShearTest, SeismicCompressionHandChecked) {
         R"($h_0= 500- 40=  460mm,\ A_{sv}= 4\times  78.5= 314.0mm^2$\\[9pt])",
         R"(①计算地震下柱斜截面受剪尺寸限制条件\\[9pt])",
         R"($\lambda=\frac{H_n}{2h_0}=\frac{  2400.}{2\times 460.0}=  2.61$\\[9pt])",
+        R"(截面限制条件(规范11.4.6):\ $\lambda>2$,\ 按框架柱取0.20(框支柱应取0.15)\\[9pt])",
         R"($[V]=0.20\beta_cf_cbh_0/\gamma_{RE}=0.20\times1.00\times16.7\times 500.0\times 460.0/0.85=  903.8kN$\\[9pt])",
         R"(②计算受剪承载力\\[9pt])",
         R"($\lambda=\frac{H_n}{2h_0}=\frac{  2400.}{2\times 460.0}=  2.61)",
@@ -226,6 +230,7 @@ TEST_F(ColShearTest, SeismicTensionFloorIsTheStirrupsOverGammaRE) {
         " 柱净高Hn=  3000.0mm; λy=0.5Hn/h0=   4.11",
         " 抗震设计",
         " ①计算地震下柱斜截面受剪尺寸限制条件",
+        " 截面限制条件(规范11.4.6): λ>2, 按框架柱取0.20(框支柱应取0.15)",
         " [Vy]=s×βc×Fc×b×h0/γRE=0.20×11.9× 300.× 365./0.85=    306600.0N",
         " ②计算受剪承载力",
         " Vc=1.05×Ft×b×h0/(4.0)=1.05× 1.3× 300.× 365./(4.0)=     36504.6N",
@@ -349,6 +354,42 @@ TEST_F(ColShearTest, ShearSpanClampsAndSectionCoefficient) {
     }
 }
 
+// Past lambda 2 a frame column takes 0.20 and a frame-supporting one 0.15
+// (GB50010-2010 11.4.6): the check does not know which it has, and says
+// which factor it took as the stirrup design of CALVCRE does, on both
+// reports and before the limit it gives. At or below 2 both kinds take 0.15
+// and nothing more is said. b = 400, h0 = 500, C30.
+TEST_F(ColShearTest, SeismicSectionLimitSaysWhichColumnsFactorItTook) {
+    const std::string brief = " 截面限制条件(规范11.4.6): λ>2, 按框架柱取0.20(框支柱应取0.15)";
+    const std::string sheet = R"(截面限制条件(规范11.4.6):\ $\lambda>2$,\ 按框架柱取0.20(框支柱应取0.15)\\[9pt])";
+    in.IH = 540;
+    in.N = 500.0f;
+    in.KGRADE = 1;
+    for (const float hn : {2.0f, 2.01f, 2.5f}) {
+        SCOPED_TRACE(hn);
+        reopen();
+        in.HN = hn;   // lambda = 0.5 Hn / h0 = Hn (m) here
+        auto r = run();
+        const bool frame = hn > 2.0f;
+        EXPECT_EQ(hasLine(r.brief, brief), frame);
+        const auto ls = body(r);
+        EXPECT_EQ(hasLine(ls, sheet), frame);
+        if (frame) {
+            const auto at = std::find(r.brief.begin(), r.brief.end(), brief);
+            ASSERT_NE(at, r.brief.end());
+            EXPECT_EQ((at + 1)->rfind(" [Vy]=s×βc×Fc×b×h0/γRE=0.20×", 0), 0u) << *(at + 1);
+            const auto sheetAt = std::find(ls.begin(), ls.end(), sheet);
+            ASSERT_NE(sheetAt, ls.end());
+            EXPECT_EQ((sheetAt + 1)->rfind(R"($[V]=0.20\beta_cf_cbh_0)", 0), 0u) << *(sheetAt + 1);
+        }
+    }
+    // Without seismic design the clause is 6.3.1's, with no such factor.
+    reopen();
+    in.KGRADE = 5;
+    in.HN = 2.5f;
+    EXPECT_FALSE(hasLine(run().brief, brief));
+}
+
 // The section limits by number. b = 400, h0 = 500: C30 (beta_c 1, fc 14.3)
 // 0.25 x 14.3 x 400 x 500 = 715000 N; C60 (beta_c 1 - 10 x 0.00667 = 0.9333,
 // fc 27.5) 0.25 x 0.9333 x 27.5 x 400 x 500 = 1283287.5 N. Seismic, C30:
@@ -360,7 +401,9 @@ TEST(ColShearFormulas, SectionLimitsByNumber) {
     struct Case { float lambda; double limit; };
     for (const Case& c : {Case{1.0f, 504705.9}, Case{2.0f, 504705.9}, Case{2.01f, 672941.2}, Case{3.0f, 672941.2}}) {
         SCOPED_TRACE(c.lambda);
-        EXPECT_NEAR(double(seismicShearSectionLimit(c.lambda, 1.0f, 14.3f, 400.0f, 500.0f)), c.limit, 0.1);
+        const SeismicShearLimit limit = seismicShearLimit(c.lambda, 1.0f, 14.3f, 400.0f, 500.0f);
+        EXPECT_NEAR(limit.bound / 0.85f, c.limit, 0.1);
+        EXPECT_EQ(limit.frame, c.lambda > 2.0f);
     }
     // GB50010-2010 6.3.1 by h_w/b: 0.25 up to 4, 0.025 (14 - h_w/b) to 6, 0.2 on.
     struct Factor { float ratio, factor; };

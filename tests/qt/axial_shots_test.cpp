@@ -2,10 +2,15 @@
 // laid out within their groups without covering each other, and dialog 102
 // with a column drawn in its preview.
 #include <QImage>
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
+#include <vector>
 
 #include "columns/axial_dialog.h"
 #include "preview/preview.h"
 #include "qtfront/canvas.h"
+#include "shell/shell.h"
 #include "tests/qt/qtsupport.h"
 #include "toolkit/toolkit.h"
 
@@ -59,6 +64,54 @@ TEST_F(AxialShots, Dialog102WithARectangularColumn) {
     QImage canvas = d->canvas(1003)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_GT(inkPixels(canvas), 200);
     EXPECT_TRUE(d->grab().save(QString::fromStdString(shotPath("dialog-102-axial.png"))));
+}
+
+// Field 1017 shows the ratio 100 A's/A that 计算 found and is never read:
+// it took any text (2.5, abc, -3) without a word and 计算 wrote over it. Now
+// the person's keys leave it as it was, its captions call it the ratio the
+// check gives, and a circle of 500 with A's 99999 (A = 196349.5 mm2) shows
+// 100 x 99999/196349.5 = 50.9291 % whole, where F6.4 had shown "******".
+TEST_F(AxialShots, TheRatioIsAResultNoOneTypes) {
+    BoxAnswerer answer;
+    QString before, afterKeys, computed;
+    std::string unit, group;
+    const auto shown = [this](int32_t field) {
+        QLineEdit* e = editOf(fe->dialogWidget(102)->widgetOf(field));
+        return e ? e->text() : QString("(none)");
+    };
+    std::vector<std::function<void()>> steps{[] { openLibraryDialog(102, 202, wojState()); }};
+    steps.push_back([&] {
+        qt::DialogWidget* d = fe->dialogWidget(102);
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(activate(d));
+        QLineEdit* ratio = editOf(d->widgetOf(1017));
+        ASSERT_NE(ratio, nullptr);
+        EXPECT_TRUE(ratio->isReadOnly());
+        before = ratio->text();
+        for (const char* keys : {"2.5", "abc", "-3"}) {
+            QTest::mouseClick(ratio, Qt::LeftButton);
+            ratio->selectAll();
+            QTest::keyClicks(ratio, QString::fromUtf8(keys));
+            QTest::keyClick(ratio, Qt::Key_Tab);
+        }
+        afterKeys = ratio->text();
+    });
+    for (const auto& [field, text] : std::vector<std::pair<int32_t, const char*>>{
+             {1057, "0"}, {1059, "500"}, {1042, "5250"}, {1015, "99999"}})
+        steps.push_back([this, field, text] { type(102, field, text); });
+    steps.push_back([this] { click(102, 1027); });
+    steps.push_back([&] {
+        computed = shown(1017);
+        unit = tk::model().currentDialog()->field(1004)->text;
+        group = tk::model().currentDialog()->field(1012)->text;
+        fe->sync();
+        EXPECT_TRUE(fe->dialogWidget(102)->grab().save(QString::fromStdString(shotPath("dialog-102-ratio.png"))));
+    });
+    ASSERT_TRUE(runProgram(steps, "1027's ratio"));
+    EXPECT_EQ(afterKeys, before);
+    EXPECT_EQ(computed, QString("50.9291"));
+    EXPECT_EQ(unit, G("%（输出）"));
+    EXPECT_EQ(group, G("配筋率"));
 }
 
 TEST_F(AxialShots, Dialog118) {

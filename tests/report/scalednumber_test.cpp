@@ -75,11 +75,34 @@ TEST(ScaledNumber, SubstitutedValueTakesThePlacesItNeeds) {
     EXPECT_EQ(rec(substitutedValue(4, 2, std::numeric_limits<double>::quiet_NaN())), " NaN");
 }
 
-TEST(ScaledNumber, SubstitutedValueReadsBackWithinTheTolerance) {
+// One part in ten thousand, this test's own figure, not the production
+// constant's: each value prints within it, and at the fewest places that
+// are: one place fewer than printed would have fallen outside it.
+TEST(ScaledNumber, SubstitutedValueTakesTheFewestPlacesWithinOnePartInTenThousand) {
+    constexpr double kOnePartIn10000 = 1.0e-4;
     for (double v = 1.0e-4; v < 1.0e5; v *= 1.37) {
-        const std::string t = rec(substitutedValue(6, 2, v));
-        EXPECT_NEAR(std::stod(t), v, v * kSubstitutedTolerance) << v;
+        const Field f = substitutedValue(6, 2, v);
+        EXPECT_LE(std::fabs(std::stod(rec(f)) - v), v * kOnePartIn10000) << v;
+        if (f.d > 2) {
+            EXPECT_GT(std::fabs(std::stod(fmtF(40, f.d - 1, v)) - v), v * kOnePartIn10000) << v;
+        }
     }
+}
+
+// The finder with the line's own test of what redoes: a slender column's
+// phi 0.0279436 under a capacity printed 8.95 kN (N/phi = 320.288): at three
+// places 0.028 redoes N to 8.97, at four 0.0279 to 8.94, at five 0.02794 to
+// 8.95. A value no places redo takes the most; zero and no number the
+// site's places.
+TEST(ScaledNumber, SubstitutedValueTakesThePlacesItsLineRedoesWith) {
+    const double phi = 0.0279436, perPhi = 8.95 / phi;
+    const auto redoes = [&](double printed) { return std::round(100.0 * perPhi * printed) == 895.0; };
+    EXPECT_EQ(rec(substitutedValue(5, 3, phi, redoes, 6)), "0.02794");
+    EXPECT_EQ(rec(substitutedValue(5, 3, 0.92, redoes, 6)), "0.920000");   // 0.92 x 320.288 is no 8.95
+    EXPECT_EQ(rec(substitutedValue(5, 3, 0.0, redoes, 6)), "0.000");
+    EXPECT_EQ(rec(substitutedValue(5, 3, std::numeric_limits<double>::quiet_NaN(), redoes, 6)), "  NaN");
+    const auto always = [](double) { return true; };
+    EXPECT_EQ(rec(substitutedValue(5, 3, 0.95750004, always, 6)), "0.958");
 }
 
 }  // namespace

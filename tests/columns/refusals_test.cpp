@@ -1,0 +1,356 @@
+// Library routines given an argument outside the range of their tables and
+// formulas. Each input of a worked call is taken in turn to 0, to -1 and past
+// its table: a call the routine cannot work is refused, KERR 1 and a line on
+// both reports naming the argument, its value and its range; any other is
+// worked, KERR 0. Neither report ever holds NaN, an infinity or asterisks (a
+// seismic grade of 0 had printed "λv= NaN", a width of 0 "Inf%", a steel
+// code of 0 "Fy= NaN").
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "columns/circhoop.h"
+#include "columns/ecccheck.h"
+#include "columns/seismic.h"
+#include "columns/stirspace.h"
+#include "tests/support/library.h"
+
+namespace woj::test {
+namespace {
+
+// One input of a routine set to a value, and what the routine must make of
+// it: refused with the line `named` (in GBK once read), or worked (null).
+struct Probe {
+    int arg;
+    double value;
+    const char* named;
+};
+
+class RefusalsTest : public LibraryTest {
+protected:
+    // No report line that is no number (the engine prints NaN, Inf and,
+    // past a field it may not widen, asterisks).
+    static void expectNoNonNumber(const LibraryResult& r) {
+        for (const char* bad : {"NaN", "Inf", "***"}) {
+            for (const std::string& l : r.brief) EXPECT_EQ(l.find(bad), std::string::npos) << l;
+            EXPECT_EQ(r.sheet.find(bad), std::string::npos) << bad;
+            EXPECT_EQ(r.field1025.find(bad), std::string::npos) << r.field1025;
+        }
+    }
+    // What a probe of `what` must have left: KERR and the naming line on both
+    // reports, or a worked call without any refusal line.
+    static void expectProbe(const Probe& p, int32_t kerr, const LibraryResult& r) {
+        SCOPED_TRACE(testing::Message() << "argument " << p.arg << " = " << p.value);
+        expectNoNonNumber(r);
+        if (!p.named) {
+            EXPECT_EQ(kerr, kArgumentsTaken);
+            EXPECT_EQ(r.sheet.find("超出适用范围"), std::string::npos);
+            return;
+        }
+        EXPECT_EQ(kerr, kArgumentRefused);
+        const std::string named = p.named;
+        EXPECT_TRUE(hasLine(r.brief, " " + named)) << named;
+        EXPECT_TRUE(hasLine(sheetLines(r), named + R"(\\[9pt])")) << named;
+    }
+};
+
+// ---- PVMINR1: grade 1, n 0.5, 500 x 500, fc 16.7, fyv 270, 8 mm, not short.
+
+struct Rectangular {
+    int32_t grade = 1, kcol = 0, idg = 8, kshort = 0;
+    REAL fc = 16.7f, fyv = 270.0f, n = 0.5f, b = 500.0f, h = 500.0f;
+    void set(int arg, double v) {
+        int32_t* whole[] = {&grade, &kcol, &idg, &kshort};
+        REAL* real[] = {&fc, &fyv, &n, &b, &h};
+        if (arg < 4) *whole[arg] = static_cast<int32_t>(v);
+        else *real[arg - 4] = v;
+    }
+};
+
+TEST_F(RefusalsTest, RectangularConfinementRefusesWhatItsTablesLack) {
+    const Probe probes[] = {
+        {0, 0, "抗震等级=0超出适用范围(应为1至4), PVMINR1未计算"},
+        {0, -1, "抗震等级=-1超出适用范围(应为1至4), PVMINR1未计算"},
+        {0, 5, "抗震等级=5超出适用范围(应为1至4), PVMINR1未计算"},
+        {1, 0, nullptr},
+        {1, -1, nullptr},   // any kind below 20 is an ordinary column
+        {2, 0, "箍筋直径  0mm 不是6、8、10、12、14、16mm，未能确定箍筋间距"},
+        {2, -1, "箍筋直径 -1mm 不是6、8、10、12、14、16mm，未能确定箍筋间距"},
+        {2, 18, "箍筋直径 18mm 不是6、8、10、12、14、16mm，未能确定箍筋间距"},
+        {3, 0, nullptr},
+        {3, -1, "短柱标志=-1超出适用范围(应为0或1), PVMINR1未计算"},
+        {3, 2, "短柱标志=2超出适用范围(应为0或1), PVMINR1未计算"},
+        {4, 0, "混凝土强度设计值fc=0超出适用范围(应在C15至C80的7.2至35.9N/mm^2之间), PVMINR1未计算"},
+        {4, -1, "混凝土强度设计值fc=-1超出适用范围(应在C15至C80的7.2至35.9N/mm^2之间), PVMINR1未计算"},
+        {4, 40, "混凝土强度设计值fc=40超出适用范围(应在C15至C80的7.2至35.9N/mm^2之间), PVMINR1未计算"},
+        {4, 7.1, "混凝土强度设计值fc=7.1超出适用范围(应在C15至C80的7.2至35.9N/mm^2之间), PVMINR1未计算"},
+        {4, 7.2, nullptr},    // C15's and C80's f_c themselves are taken
+        {4, 35.9, nullptr},
+        {5, 0, "箍筋强度设计值fyv=0超出适用范围(应大于0), PVMINR1未计算"},
+        {5, -1, "箍筋强度设计值fyv=-1超出适用范围(应大于0), PVMINR1未计算"},
+        {6, 0, nullptr},
+        {6, -1, "轴压比n=-1超出适用范围(不应小于0), PVMINR1未计算"},
+        {6, 1.2, "1级抗震, 轴压比n=1.200超过0.90, 表11.4.17无λv值, 不满足规范11.4.16的轴压比限值, 未设计箍筋; "
+                 "应加大截面或提高混凝土强度等级"},
+        {7, 0, "截面宽度b=0超出适用范围(应大于60mm, 核心为(b-60)(h-60)), PVMINR1未计算"},
+        {7, -1, "截面宽度b=-1超出适用范围(应大于60mm, 核心为(b-60)(h-60)), PVMINR1未计算"},
+        {7, 60, "截面宽度b=60超出适用范围(应大于60mm, 核心为(b-60)(h-60)), PVMINR1未计算"},
+        {7, 61, nullptr},
+        {8, 0, "截面高度h=0超出适用范围(应大于60mm, 核心为(b-60)(h-60)), PVMINR1未计算"},
+        {8, -1, "截面高度h=-1超出适用范围(应大于60mm, 核心为(b-60)(h-60)), PVMINR1未计算"},
+    };
+    for (const Probe& p : probes) {
+        reopen();
+        Rectangular in;
+        in.set(p.arg, p.value);
+        int32_t out = -7, kerr = -7;
+        REAL suml = 0.0f, lambda = 0.0f, rho = 0.0f, s = 0.0f;
+        const auto r = runBody([&] {
+            PVMINR1(in.grade, in.kcol, in.idg, out, in.kshort, in.fc, in.fyv, in.n, in.b, in.h, suml, lambda, rho, s,
+                    kerr);
+        });
+        if (p.arg == 6 && p.value == 1.2) {
+            // The ratio's refusal has its own line, the sheet's in TeX.
+            EXPECT_EQ(kerr, kArgumentRefused);
+            EXPECT_TRUE(hasLine(r.brief, std::string(" ") + p.named));
+            expectNoNonNumber(r);
+            continue;
+        }
+        expectProbe(p, kerr, r);
+        if (p.named) EXPECT_EQ(out, in.idg) << p.arg;
+        else EXPECT_GT(s, 0.0f) << p.arg;
+    }
+    reopen();
+    Rectangular in;
+    in.grade = 0;
+    int32_t out = 0, kerr = 0;
+    REAL suml = 0.0f, lambda = 0.0f, rho = 0.0f, s = 0.0f;
+    const auto r = runBody([&] {
+        PVMINR1(in.grade, in.kcol, in.idg, out, in.kshort, in.fc, in.fyv, in.n, in.b, in.h, suml, lambda, rho, s, kerr);
+    });
+    expectTypesets(r, "pvminr1-refused-grade");
+}
+
+// ---- PVMINC: grade 1, n 0.5, D 600, c 30, fc 16.7, fyv 270, 8 mm offered.
+
+struct Circular {
+    int32_t grade = 1, D = 600, c = 30, kcol = 0, idg = 8, kshort = 0;
+    REAL fc = 16.7f, fyv = 270.0f, n = 0.5f;
+    void set(int arg, double v) {
+        int32_t* whole[] = {&grade, &D, &c, &kcol, &idg, &kshort};
+        REAL* real[] = {&fc, &fyv, &n};
+        if (arg < 6) *whole[arg] = static_cast<int32_t>(v);
+        else *real[arg - 6] = v;
+    }
+};
+
+TEST_F(RefusalsTest, CircularConfinementRefusesWhatItsTablesLack) {
+    const Probe probes[] = {
+        {0, 0, "抗震等级=0超出适用范围(应为1至4), PVMINC未计算"},
+        {0, -1, "抗震等级=-1超出适用范围(应为1至4), PVMINC未计算"},
+        {0, 5, "抗震等级=5超出适用范围(应为1至4), PVMINC未计算"},
+        {1, 0, "柱直径D=0超出适用范围(应大于2c, 核心直径为D-2c), PVMINC未计算"},
+        {1, -1, "柱直径D=-1超出适用范围(应大于2c, 核心直径为D-2c), PVMINC未计算"},
+        {1, 60, "柱直径D=60超出适用范围(应大于2c, 核心直径为D-2c), PVMINC未计算"},
+        {1, 61, nullptr},
+        {2, 0, "保护层厚度c=0超出适用范围(应大于0), PVMINC未计算"},
+        {2, -1, "保护层厚度c=-1超出适用范围(应大于0), PVMINC未计算"},
+        {2, 300, "柱直径D=600超出适用范围(应大于2c, 核心直径为D-2c), PVMINC未计算"},
+        {3, 0, nullptr},
+        {3, -1, nullptr},
+        {4, 0, "箍筋直径  0mm 不是6、8、10、12mm，未能确定箍筋间距"},
+        {4, -1, "箍筋直径 -1mm 不是6、8、10、12mm，未能确定箍筋间距"},
+        {4, 14, "箍筋直径 14mm 不是6、8、10、12mm，未能确定箍筋间距"},
+        {5, 0, nullptr},
+        {5, -1, "短柱标志=-1超出适用范围(应为0或1), PVMINC未计算"},
+        {5, 2, "短柱标志=2超出适用范围(应为0或1), PVMINC未计算"},
+        {6, 0, "混凝土强度设计值fc=0超出适用范围(应在C15至C80的7.2至35.9N/mm^2之间), PVMINC未计算"},
+        {6, -1, "混凝土强度设计值fc=-1超出适用范围(应在C15至C80的7.2至35.9N/mm^2之间), PVMINC未计算"},
+        {6, 36.5, "混凝土强度设计值fc=36.5超出适用范围(应在C15至C80的7.2至35.9N/mm^2之间), PVMINC未计算"},
+        {7, 0, "箍筋强度设计值fyv=0超出适用范围(应大于0), PVMINC未计算"},
+        {7, -1, "箍筋强度设计值fyv=-1超出适用范围(应大于0), PVMINC未计算"},
+        {8, 0, nullptr},
+        {8, -1, "轴压比n=-1超出适用范围(不应小于0), PVMINC未计算"},
+    };
+    for (const Probe& p : probes) {
+        reopen();
+        Circular in;
+        in.set(p.arg, p.value);
+        int32_t out = -7, kerr = -7;
+        REAL acor = 0.0f, lambda = 0.0f, rho = 0.0f, s = 0.0f;
+        const auto r = runBody([&] {
+            PVMINC(in.grade, in.D, in.c, in.kcol, in.idg, out, in.kshort, acor, in.fc, in.fyv, in.n, lambda, rho, s,
+                   kerr);
+        });
+        expectProbe(p, kerr, r);
+        if (p.named) EXPECT_EQ(out, in.idg) << p.arg;
+        else EXPECT_GT(s, 0.0f) << p.arg;
+    }
+    // Each argument outside its range named, the cover and the core alike.
+    reopen();
+    Circular in;
+    in.c = -1;
+    in.fyv = 0.0f;
+    int32_t out = 0, kerr = 0;
+    REAL acor = 0.0f, lambda = 0.0f, rho = 0.0f, s = 0.0f;
+    const auto r = runBody([&] {
+        PVMINC(in.grade, in.D, in.c, in.kcol, in.idg, out, in.kshort, acor, in.fc, in.fyv, in.n, lambda, rho, s, kerr);
+    });
+    const std::vector<std::string> brief = {" 箍筋强度设计值fyv=0超出适用范围(应大于0), PVMINC未计算",
+                                            " 保护层厚度c=-1超出适用范围(应大于0), PVMINC未计算"};
+    EXPECT_EQ(r.brief, brief);
+    expectTypesets(r, "pvminc-refused-cover");
+}
+
+// ---- SMAXRND: grade 2, 20 mm bars, 8 mm hoops, 1.5 %, s0 100 mm.
+
+struct Spacing {
+    int32_t grade = 2, idm = 20, idg = 8;
+    REAL rhol = 1.5f, s0 = 100.0f;
+    void set(int arg, double v) {
+        int32_t* whole[] = {&grade, &idm, &idg};
+        REAL* real[] = {&rhol, &s0};
+        if (arg < 3) *whole[arg] = static_cast<int32_t>(v);
+        else *real[arg - 3] = v;
+    }
+};
+
+// An IDG of nil or less asks for the least hoop: 9.3.2's 6 mm for 20 mm
+// bars (a quarter is 5 mm); the spacing is the least of 2 s0 = 200 and
+// 10 d = 200. The bar table's ends: 6 mm bars keep the 8 mm hoop at 10 d =
+// 60 mm; 50 mm bars ask d/4 = 12.5, a 14 mm hoop, at 2 s0 = 200.
+TEST_F(RefusalsTest, SpacingOutsideTheZoneRefusesWhatItsTablesLack) {
+    const Probe probes[] = {
+        {0, 0, "抗震等级=0超出适用范围(应为1至4), SMAXRND未计算"},
+        {0, -1, "抗震等级=-1超出适用范围(应为1至4), SMAXRND未计算"},
+        {0, 5, "抗震等级=5超出适用范围(应为1至4), SMAXRND未计算"},
+        {1, 0, "纵筋直径d=0超出适用范围(应在6至50mm之间), SMAXRND未计算"},
+        {1, -1, "纵筋直径d=-1超出适用范围(应在6至50mm之间), SMAXRND未计算"},
+        {1, 60, "纵筋直径d=60超出适用范围(应在6至50mm之间), SMAXRND未计算"},
+        {1, 6, nullptr},
+        {1, 50, nullptr},
+        {2, 0, nullptr},
+        {2, -1, nullptr},
+        {2, 60, "箍筋直径=60超出适用范围(不应大于50mm), SMAXRND未计算"},
+        {3, 0, nullptr},
+        {3, -1, "纵筋配筋率=-1超出适用范围(应在0至100之间, 以百分数计), SMAXRND未计算"},
+        {3, 150, "纵筋配筋率=150超出适用范围(应在0至100之间, 以百分数计), SMAXRND未计算"},
+        {3, 100, nullptr},
+        {4, 0, "加密区箍筋间距s0=0超出适用范围(应大于0), SMAXRND未计算"},
+        {4, -1, "加密区箍筋间距s0=-1超出适用范围(应大于0), SMAXRND未计算"},
+    };
+    for (const Probe& p : probes) {
+        reopen();
+        Spacing in;
+        in.set(p.arg, p.value);
+        const int32_t given = in.idg;
+        int32_t kerr = -7;
+        REAL smax = -7.0f;
+        const auto r = runBody([&] { SMAXRND(in.grade, in.idm, in.idg, in.rhol, in.s0, smax, kerr); });
+        expectProbe(p, kerr, r);
+        if (p.named) {
+            EXPECT_EQ(in.idg, given);
+            EXPECT_TRUE(std::isnan(static_cast<double>(smax)));
+        } else {
+            const bool thin = p.arg == 1 && p.value == 6, thick = p.arg == 1 && p.value == 50;
+            EXPECT_EQ(in.idg, p.arg == 2 ? 6 : thick ? 14 : 8);
+            EXPECT_FLOAT_EQ(smax, thin ? 60.0f : 200.0f);
+            EXPECT_TRUE(r.brief.empty());   // a worked call writes nothing
+        }
+    }
+}
+
+// ---- ZUNEN: 400 x 600, a 40, C30, 400 bars, 1500 + 1500 mm2, e0 400 mm,
+// lc 4000 mm, M1/M2 1. A complete calculation: a refusal is named under the
+// sheet's heading, in field 1025 as well, and both units are closed.
+
+struct Given {
+    int32_t IA = 40, IB = 400, IH = 600, ICS = 30, ISS = 400, LC = 4000;
+    REAL AS = 1500.0f, ASBAR = 1500.0f, E0 = 400.0f, RM12 = 1.0f;
+    void set(int arg, double v) {
+        switch (arg) {
+            case 0: IA = static_cast<int32_t>(v); break;
+            case 1: IB = static_cast<int32_t>(v); break;
+            case 2: IH = static_cast<int32_t>(v); break;
+            case 3: ICS = static_cast<int32_t>(v); break;
+            case 4: ISS = static_cast<int32_t>(v); break;
+            case 5: AS = v; break;
+            case 6: ASBAR = v; break;
+            case 7: E0 = v; break;
+            case 8: LC = static_cast<int32_t>(v); break;
+            default: RM12 = v; break;
+        }
+    }
+};
+
+// A negative e0 (the force on the side of As) and |M1/M2| past 1 (the other
+// end's moment the larger) are the check's own cases.
+TEST_F(RefusalsTest, EccentricCheckRefusesWhatItsFormulasLack) {
+    const Probe probes[] = {
+        {0, 0, "钢筋合力点至截面边缘距离a=0超出适用范围(应大于0且小于h/2), ZUNEN未计算"},
+        {0, -1, "钢筋合力点至截面边缘距离a=-1超出适用范围(应大于0且小于h/2), ZUNEN未计算"},
+        {0, 300, "钢筋合力点至截面边缘距离a=300超出适用范围(应大于0且小于h/2), ZUNEN未计算"},
+        {0, 299, nullptr},
+        {1, 0, "截面宽度b=0超出适用范围(应大于0), ZUNEN未计算"},
+        {1, -1, "截面宽度b=-1超出适用范围(应大于0), ZUNEN未计算"},
+        {2, 0, "截面高度h=0超出适用范围(应大于0), ZUNEN未计算"},
+        {2, -1, "截面高度h=-1超出适用范围(应大于0), ZUNEN未计算"},
+        {3, 0, "混凝土强度等级C=0超出适用范围(应为15至80), ZUNEN未计算"},
+        {3, -1, "混凝土强度等级C=-1超出适用范围(应为15至80), ZUNEN未计算"},
+        {3, 85, "混凝土强度等级C=85超出适用范围(应为15至80), ZUNEN未计算"},
+        {3, 15, nullptr},
+        {3, 80, nullptr},
+        {4, 0, "钢筋强度等级=0超出适用范围(应为235、300、335、400、500或600), ZUNEN未计算"},
+        {4, -1, "钢筋强度等级=-1超出适用范围(应为235、300、335、400、500或600), ZUNEN未计算"},
+        {4, 450, "钢筋强度等级=450超出适用范围(应为235、300、335、400、500或600), ZUNEN未计算"},
+        {5, 0, nullptr},
+        {5, -1, "受拉钢筋面积As=-1超出适用范围(不应小于0), ZUNEN未计算"},
+        {6, 0, nullptr},
+        {6, -1, "受压钢筋面积A\"s=-1超出适用范围(不应小于0), ZUNEN未计算"},
+        {7, 0, nullptr},
+        {7, -1, nullptr},
+        {8, 0, "计算长度lc=0超出适用范围(应大于0), ZUNEN未计算"},
+        {8, -1, "计算长度lc=-1超出适用范围(应大于0), ZUNEN未计算"},
+        {9, 0, nullptr},
+        {9, -1, nullptr},
+        {9, 1.5, nullptr},
+    };
+    for (const Probe& p : probes) {
+        reopen();
+        Given in;
+        in.set(p.arg, p.value);
+        int32_t kerr = -7;
+        ZUNEN(in.IA, in.IB, in.IH, in.ICS, in.ISS, in.AS, in.ASBAR, in.E0, in.LC, in.RM12, kerr);
+        EXPECT_FALSE(isOpen(8));
+        EXPECT_FALSE(isOpen(9));
+        const auto r = result();
+        expectProbe(p, kerr, r);
+        if (p.named) {
+            ASSERT_FALSE(r.brief.empty());
+            EXPECT_EQ(" " + r.field1025, r.brief.front());   // the first named
+            EXPECT_EQ(sheetLines(r).back(), R"(\end{document})");
+        } else {
+            EXPECT_NE(r.field1025.find("Nu="), std::string::npos) << r.field1025;
+        }
+    }
+    reopen();
+    Given in;
+    in.IH = 0;
+    in.ASBAR = -1.0f;
+    int32_t kerr = 0;
+    ZUNEN(in.IA, in.IB, in.IH, in.ICS, in.ISS, in.AS, in.ASBAR, in.E0, in.LC, in.RM12, kerr);
+    const auto r = result();
+    // Every argument outside its range, in the order of the arguments; a
+    // depth of nil leaves a of 40 no room either.
+    const std::vector<std::string> brief = {
+        " 钢筋合力点至截面边缘距离a=40超出适用范围(应大于0且小于h/2), ZUNEN未计算",
+        " 截面高度h=0超出适用范围(应大于0), ZUNEN未计算",
+        " 受压钢筋面积A\"s=-1超出适用范围(不应小于0), ZUNEN未计算",
+    };
+    EXPECT_EQ(r.brief, brief);
+    EXPECT_EQ(r.field1025, brief[0].substr(1));
+    expectTypesets(r, "zunen-refused");
+}
+
+}  // namespace
+}  // namespace woj::test
