@@ -98,20 +98,26 @@ void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const 
     WR(8, " ①确定As与Ap的合力点距底边距离");
     const REAL a = resultant(kBottom, fpy, fy, AP, IAP, AS, IA);
 
-    const REAL h0 = IH - a;
-    WR(9, "$h_0=h-a=", Iw(4, IH), "-", Fw(5, 1, a), "=", Fw(6, 1, h0), R"(mm$\\[9pt])");
-    WR(8, " h0=h-a=", Iw(4, IH), "-", Fw(5, 1, a), "=", Fw(6, 1, h0), "mm");
+    // Each difference's terms with the places that give its result as
+    // printed (376.5 - 62.8 = 313.8 did not add).
+    const PrintedSum h0Sum = printedSum({double(IH), -a}, 1, 1);
+    const REAL h0 = h0Sum.total;
+    WR(9, "$h_0=h-a=", Iw(4, IH), "-", h0Sum.term(5, a), "=", Fw(6, 1, h0), R"(mm$\\[9pt])");
+    WR(8, " h0=h-a=", Iw(4, IH), "-", h0Sum.term(5, a), "=", Fw(6, 1, h0), "mm");
 
     const REAL ab = resultant(kTop, fpy, fy, APB, IAPB, ASBAR, IAB);
 
     // Distance of N from the resultant of A's and A'p, and the depth of As
     // and Ap from the top below it (GB50010-2010 6.2.23: e', h'0 = h - a').
     const FarSide far = farSide(IH, a, IE, ab);
-    WR(9, R"x($e"=h-a-e-a"=)x", Iw(4, IH), "-", Fw(6, 1, a), "-", Iw(4, IE), "-", Fw(6, 1, ab), "=",
-       Fw(7, 1, far.ep), R"x(mm,\ h"_0=h-a"=)x", Iw(4, IH), "-", Fw(6, 1, ab), "=", Fw(6, 1, far.h0p),
+    const PrintedSum epSum = printedSum({double(IH), -a, -double(IE), -ab}, 1, 1);
+    const PrintedSum h0pSum = printedSum({double(IH), -ab}, 1, 1);
+    WR(9, R"x($e"=h-a-e-a"=)x", Iw(4, IH), "-", epSum.term(6, a), "-", Iw(4, IE), "-", epSum.term(6, ab), "=",
+       Fw(7, 1, epSum.total), R"x(mm,\ h"_0=h-a"=)x", Iw(4, IH), "-", h0pSum.term(6, ab), "=", Fw(6, 1, h0pSum.total),
        R"(mm$\\[9pt])");
-    WR(8, R"x( e"=h-a-e-a"=)x", Iw(4, IH), "-", Fw(6, 1, a), "-", Iw(4, IE), "-", Fw(6, 1, ab), "=",
-       Fw(7, 1, far.ep), R"x(mm; h"0=h-a"=)x", Iw(4, IH), "-", Fw(6, 1, ab), "=", Fw(6, 1, far.h0p), "mm");
+    WR(8, R"x( e"=h-a-e-a"=)x", Iw(4, IH), "-", epSum.term(6, a), "-", Iw(4, IE), "-", epSum.term(6, ab), "=",
+       Fw(7, 1, epSum.total), R"x(mm; h"0=h-a"=)x", Iw(4, IH), "-", h0pSum.term(6, ab), "=", Fw(6, 1, h0pSum.total),
+       "mm");
     WR(8, " IH/2-A=", Fw(7, 1, IH / 2 - a), ";IH/2-IAB=", Fw(7, 1, IH * 0.5 - IAB), "mm");
 
     std::string verdict;
@@ -120,12 +126,16 @@ void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const 
     // small or negative and Nu2 with it: a negative or infinite "capacity".
     // A resultant that is not a number (no top steel) answers no comparison:
     // that is taken as large eccentricity too.
-    const REAL reach = h0 - ab;
+    const PrintedSum reachSum = printedSum({double(h0), -ab}, 1, 1);
+    const REAL reach = reachSum.total;
+    // h0, h'0 and e' where the capacities substitute them: to the
+    // hundredth, since h0 - a'_s takes the tenth's rounding to 2e-4 of N_u1.
+    const auto lever = [](REAL v) { return Fw(7, 2, v); };
     if (IE <= reach) {
-        WR(9, "$e=", Iw(1, IE), R"x(mm\leq h_0-a"=)x", Fw(6, 1, h0), "-", Fw(6, 1, ab), "=", Fw(6, 1, reach),
-           R"(mm$,\ $N$作用于$A_s$与$A_p$合力点和$A"_s$与$A"_p$合力点之间，属于小偏心受拉\\[9pt])");
-        WR(8, " e=", Iw(1, IE), R"x(mm≤h0-a"=)x", Fw(6, 1, h0), "-", Fw(6, 1, ab), "=", Fw(6, 1, reach),
-           "mm,属于小偏心受拉");
+        WR(9, "$e=", Iw(1, IE), R"x(mm\leq h_0-a"=)x", reachSum.term(6, h0), "-", reachSum.term(6, ab), "=",
+           Fw(6, 1, reach), R"(mm$,\ $N$作用于$A_s$与$A_p$合力点和$A"_s$与$A"_p$合力点之间，属于小偏心受拉\\[9pt])");
+        WR(8, " e=", Iw(1, IE), R"x(mm≤h0-a"=)x", reachSum.term(6, h0), "-", reachSum.term(6, ab), "=",
+           Fw(6, 1, reach), "mm,属于小偏心受拉");
         // N on one of the two resultants: the moments about it hold for any
         // N (a zero lever arm), so that equation sets no limit and the other
         // one governs (GB50010-2010 6.2.23).
@@ -135,12 +145,12 @@ void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const 
             // Moments about the resultant of As and Ap.
             Nu1 = (fy * ASBAR * (h0 - IAB) + fpy * APB * (h0 - IAPB)) / IE;
             WR(9, R"x($N_{u1}=\frac{F_yA"_s(h_0-a"_s)+F_{py}A"_p(h_0-a"_p)}{e}$\\[9pt])x");
-            WR(9, R"($=\frac{)", Fw(4, 0, fy), R"(\times)", Fw(7, 1, ASBAR), R"(\times()", Fw(6, 1, h0), "-",
-               Iw(3, IAB), ")+", Fw(5, 0, fpy), R"(\times)", Fw(7, 1, APB), R"(\times()", Fw(6, 1, h0), "-",
+            WR(9, R"($=\frac{)", Fw(4, 0, fy), R"(\times)", Fw(7, 1, ASBAR), R"(\times()", lever(h0), "-",
+               Iw(3, IAB), ")+", Fw(5, 0, fpy), R"(\times)", Fw(7, 1, APB), R"(\times()", lever(h0), "-",
                Iw(4, IAPB), ")}{", Iw(5, IE), "}=", Fw(9, 0, Nu1), R"(N$\\[9pt])");
             WR(8, R"x( Nu1=[Fy×A"s×(h0-a"s)+Fpy×A"p×(h0-a"p)]/e)x");
-            WR(8, " =[", Fw(4, 0, fy), "×", Fw(7, 1, ASBAR), "×(", Fw(6, 1, h0), "-", Iw(4, IAB), ")+",
-               Fw(5, 0, fpy), "×", Fw(7, 1, APB), "×(", Fw(6, 1, h0), "-", Iw(4, IAPB), ")]/", Iw(5, IE), "=",
+            WR(8, " =[", Fw(4, 0, fy), "×", Fw(7, 1, ASBAR), "×(", lever(h0), "-", Iw(4, IAB), ")+",
+               Fw(5, 0, fpy), "×", Fw(7, 1, APB), "×(", lever(h0), "-", Iw(4, IAPB), ")]/", Iw(5, IE), "=",
                Fw(9, 0, Nu1), "N");
         } else {
             WR(9, R"($e=0$，$N$作用于$A_s$与$A_p$的合力点上，对该点的力矩平衡式不控制\\[9pt])");
@@ -151,13 +161,13 @@ void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const 
             // Moments about the resultant of A's and A'p.
             Nu2 = farSideCapacity(fy, AS, IA, fpy, AP, IAP, far);
             WR(9, R"x($N_{u2}=\frac{F_yA_s(h"_0-a_s)+F_{py}A_p(h"_0-a_p)}{e"}$\\[9pt])x");
-            WR(9, R"($=\frac{)", Fw(4, 0, fy), R"(\times)", Fw(7, 1, AS), R"(\times()", Fw(6, 1, far.h0p), "-",
-               Iw(3, IA), ")+", Fw(5, 0, fpy), R"(\times)", Fw(7, 1, AP), R"(\times()", Fw(6, 1, far.h0p), "-",
-               Fw(7, 1, IAP), ")}{", Fw(9, 1, far.ep), "}=", Fw(9, 0, Nu2), R"(N$\\[9pt])");
+            WR(9, R"($=\frac{)", Fw(4, 0, fy), R"(\times)", Fw(7, 1, AS), R"(\times()", lever(far.h0p), "-",
+               Iw(3, IA), ")+", Fw(5, 0, fpy), R"(\times)", Fw(7, 1, AP), R"(\times()", lever(far.h0p), "-",
+               Fw(7, 1, IAP), ")}{", Fw(9, 2, far.ep), "}=", Fw(9, 0, Nu2), R"(N$\\[9pt])");
             WR(8, R"x( Nu2=[Fy×As×(h"0-as)+Fpy×Ap×(h"0-ap)]/e")x");
-            WR(8, " =[", Fw(4, 0, fy), "×", Fw(7, 1, AS), "×(", Fw(6, 1, far.h0p), "-", Iw(4, IA), ")+",
-               Fw(5, 0, fpy), "×", Fw(7, 1, AP), "×(", Fw(6, 1, far.h0p), "-", Fw(4, 1, IAP), ")]/",
-               Fw(9, 1, far.ep), "=", Fw(9, 0, Nu2), "N");
+            WR(8, " =[", Fw(4, 0, fy), "×", Fw(7, 1, AS), "×(", lever(far.h0p), "-", Iw(4, IA), ")+",
+               Fw(5, 0, fpy), "×", Fw(7, 1, AP), "×(", lever(far.h0p), "-", Fw(4, 1, IAP), ")]/",
+               Fw(9, 2, far.ep), "=", Fw(9, 0, Nu2), "N");
         } else {
             WR(9, R"x($e"=0$，$N$作用于$A"_s$与$A"_p$的合力点上，对该点的力矩平衡式不控制\\[9pt])x");
             WR(8, R"x( e"=0，N作用于A"s与A"p的合力点上，对该点的力矩平衡式不控制)x");
@@ -181,9 +191,9 @@ void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const 
         WR(8, " 偏心距e=", Iw(1, IE), "mm处构件可承受的轴向拉力设计值N≤Nu=", Fw(9, 2, Nu / 1000.0f), "kN");
         verdict = rec("小偏心受拉，Nu=", Fw(9, 2, Nu / 1000.0f), "kN");
     } else {
-        WR(9, "$e=", Iw(1, IE), R"x(mm>h_0-a"=)x", Fw(6, 1, h0), "-", Fw(6, 1, ab), "=", Fw(6, 1, reach),
+        WR(9, "$e=", Iw(1, IE), R"x(mm>h_0-a"=)x", reachSum.term(6, h0), "-", reachSum.term(6, ab), "=", Fw(6, 1, reach),
            R"(mm$，$N$不在两合力点之间\\[9pt])");
-        WR(8, " e=", Iw(1, IE), R"x(mm>h0-a"=)x", Fw(6, 1, h0), "-", Fw(6, 1, ab), "=", Fw(6, 1, reach),
+        WR(8, " e=", Iw(1, IE), R"x(mm>h0-a"=)x", reachSum.term(6, h0), "-", reachSum.term(6, ab), "=", Fw(6, 1, reach),
            "mm,N不在两合力点之间");
         bothReports("大偏心受拉，暂不能算！");
         verdict = "大偏心受拉，暂不能算！";
