@@ -252,20 +252,14 @@ SectionProperties ductedSectionProperties(const DuctedSection& s, REAL Ep, REAL 
     return p;
 }
 
-Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const SectionProperties& p) {
-    Losses r;
-    r.scon = t.psi * t.fptk;
-    // The inputs each line substitutes, with the places it is redone from
-    // (x = 7.25 m printed 7.3 and sigma_l2 redid to 98.35 for 98.26).
-    const Field mu = substitutedValue(4, 2, t.mu), rc = substitutedValue(6, 2, t.rc);
-    const Field kappa = substitutedValue(6, 4, t.kappa), theta = substitutedValue(7, 3, t.theta);
-    WR(8, " 2)张拉控制应力计算");
-    WR(8, " σcon=ψFptk=", typedCoefficient(t.psi), "×", Fw(5, 0, t.fptk), "=", sconField(r.scon), "MPa");
-    WR(9, R"(2)张拉控制应力计算\\[5pt])");
-    WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", typedCoefficient(t.psi), R"(\times)", Fw(5, 0, t.fptk), "=",
-       sconField(r.scon), R"(MPa$\\[9pt])");
-    controlStressStatement(r.scon, t.JSS);   // GB50010-2010 10.1.3
+namespace {
 
+// GB50010-2010 J.0.3: the anchorage loss at mid-span of the arc, with the
+// reverse friction length l_f (J.0.3-2), in both reports.
+void anchorageLoss(const TendonInputs& t, Losses& r) {
+    // The inputs each line substitutes, with the places it is redone from.
+    const Field mu = substitutedValue(4, 2, t.mu), rc = substitutedValue(6, 2, t.rc);
+    const Field kappa = substitutedValue(6, 4, t.kappa);
     WR(8, " 3)预应力损失值计算");
     WR(8, " ①锚具变形和钢筋内缩引起的预应力损失");
 
@@ -307,6 +301,16 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
            R"(\times)", restText, "=", Fw(5, 1, r.sl1), R"(N/mm^2$\\[9pt])");
     }
 
+}
+
+// GB50010-2010 10.2.4: the friction loss to mid-span, the linear form
+// where kappa x + mu theta <= 0.3, in both reports.
+void frictionLoss(const TendonInputs& t, Losses& r) {
+    // x with the places sigma_l2 is redone from (7.25 m printed 7.3 and
+    // sigma_l2 redid to 98.35 for 98.26).
+    const Field kappa = substitutedValue(6, 4, t.kappa), theta = substitutedValue(7, 3, t.theta);
+    const REAL x = t.l / 2.0f;
+    const Field xText = substitutedValue(7, 2, x);
     r.kxmt = t.kappa * x + t.mu * t.theta;
     WR(9, R"(②预应力钢筋与孔道之间摩擦引起的预应力损失\\[5pt])");
     const Field xShort = substitutedValue(5, 1, x), muShort = substitutedValue(5, 2, t.mu);
@@ -328,18 +332,10 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
            R"(\times)", xShort, "+", muShort, R"(\times)", theta, ")=", Fw(7, 2, r.sl2), R"(MPa$\\[9pt])");
     }
 
-    const PrintedSum first = printedSum({r.sl1, r.sl2}, 2, 2);
-    r.slI = first.total;
-    WR(9, R"(第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l2}=)", first.term(6, r.sl1), "+", first.term(6, r.sl2),
-       "=", Fw(6, 2, first.total), R"(MPa$\\[9pt])");
-    r.NpI = (r.scon - r.slI) * s.Ap;
-    r.epnI = p.yn - s.ap;
-    WR(9, R"(预应力钢筋合力及其作用点的位置：\\[9pt])");
-    WR(9, R"($N_{pI}=(\sigma_{con}-\sigma_{lI})A_p=()", sconField(r.scon), "-", Fw(6, 2, r.slI), R"()\times)",
-       Fw(7, 1, s.Ap), "=", Fw(8, 4, r.NpI / 1.0e6), R"(\times10^6\ N$\\[9pt])");
-    WR(9, "$e_{pnI}=y_n-a_p=", Fw(6, 1, p.yn), "-", Iw(3, s.ap), "=", Fw(8, 1, r.epnI), R"(mm$\\[9pt])");
+}
 
-    // GB50010-2010 Table 10.2.1, each with its formula in both reports.
+// GB50010-2010 Table 10.2.1, each with its formula in both reports.
+void relaxationLoss(const TendonInputs& t, Losses& r) {
     if (isThreadedBar(t.JSS)) {
         bothReports("③钢筋应力松弛损失", kSheetLineTight);
         r.sl4 = fixedRelaxation(true, r.scon, kSconDecimals);
@@ -354,6 +350,11 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
             r.sl4 = wireRelaxation("0.125", "0.5", 0.125f, 0.5f, r.scon, t.fptk, kSconDecimals);
     }
 
+}
+
+// GB50010-2010 10.2.5: the shrinkage and creep loss from sigma_pcI at the
+// tendons after the first batch, held to the clause's range, in both reports.
+void shrinkageLoss(const TendonInputs& t, const DuctedSection& s, const SectionProperties& p, Losses& r) {
     r.rho = (s.Ap + s.As) / p.An;
     // rho with the places sigma_l5 is redone from (0.00841 for 0.008407).
     const Field rho = substitutedValue(7, 5, r.rho);
@@ -398,6 +399,35 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
        R"(N/mm^2$\\[9pt])");
     humidityNote();
 
+}
+
+}  // namespace
+
+Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const SectionProperties& p) {
+    Losses r;
+    r.scon = t.psi * t.fptk;
+    WR(8, " 2)张拉控制应力计算");
+    WR(8, " σcon=ψFptk=", typedCoefficient(t.psi), "×", Fw(5, 0, t.fptk), "=", sconField(r.scon), "MPa");
+    WR(9, R"(2)张拉控制应力计算\\[5pt])");
+    WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", typedCoefficient(t.psi), R"(\times)", Fw(5, 0, t.fptk), "=",
+       sconField(r.scon), R"(MPa$\\[9pt])");
+    controlStressStatement(r.scon, t.JSS);   // GB50010-2010 10.1.3
+
+    anchorageLoss(t, r);
+    frictionLoss(t, r);
+    const PrintedSum first = printedSum({r.sl1, r.sl2}, 2, 2);
+    r.slI = first.total;
+    WR(9, R"(第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l2}=)", first.term(6, r.sl1), "+", first.term(6, r.sl2),
+       "=", Fw(6, 2, first.total), R"(MPa$\\[9pt])");
+    r.NpI = (r.scon - r.slI) * s.Ap;
+    r.epnI = p.yn - s.ap;
+    WR(9, R"(预应力钢筋合力及其作用点的位置：\\[9pt])");
+    WR(9, R"($N_{pI}=(\sigma_{con}-\sigma_{lI})A_p=()", sconField(r.scon), "-", Fw(6, 2, r.slI), R"()\times)",
+       Fw(7, 1, s.Ap), "=", Fw(8, 4, r.NpI / 1.0e6), R"(\times10^6\ N$\\[9pt])");
+    WR(9, "$e_{pnI}=y_n-a_p=", Fw(6, 1, p.yn), "-", Iw(3, s.ap), "=", Fw(8, 1, r.epnI), R"(mm$\\[9pt])");
+
+    relaxationLoss(t, r);
+    shrinkageLoss(t, s, p, r);
     const PrintedSum second = printedSum({r.sl4, r.sl5}, 2, 2);
     r.slII = second.total;
     WR(9, R"(第二批预应力损失$\sigma_{lII}=\sigma_{l4}+\sigma_{l5}=)", second.term(6, r.sl4), "+",
@@ -420,6 +450,160 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
     WR(8, " 扣除第二批预应力损失后：");
     return r;
 }
+
+namespace {
+
+// The loads and the mid-span moments of the member simply supported over
+// l_0, in both reports (M for the capacity, M_k for the crack check).
+struct SpanMoments {
+    REAL M, Mk;
+};
+SpanMoments spanMoments(REAL GK, REAL QK, REAL XL) {
+    const REAL q = 1.3f * GK + 1.5f * QK;
+    const REAL M = q * XL * XL / 8.0f;
+    const REAL Mk = (GK + QK) * XL * XL / 8.0f;
+    WR(8, " 一、梁跨中弯矩计算");
+    WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
+    WR(9, R"(一、梁跨中弯矩计算\\[5pt])");
+    // The loads and the span with the places the moments are redone from
+    // (a span of 12.35 m was squared as 12.4).
+    const Field gk = substitutedValue(8, 1, GK), qk = substitutedValue(8, 1, QK), l0 = substitutedValue(7, 1, XL);
+    WR(9, R"(均布荷载设计值$q=1.3g_k+1.5q_k=1.3\times)", gk, R"(+1.5\times)", substitutedValue(7, 1, QK), "=",
+       substitutedValue(8, 2, q), R"(kN/m$\\[9pt])");
+    WR(9, R"(梁跨中弯矩设计值$M=\frac{1}{8}ql_0^2=\frac{1}{8}\times)", substitutedValue(8, 2, q), R"(\times)", l0,
+       "^2=", Fw(9, 1, M), R"(kN\bullet m$\\[9pt])");
+    WR(9, R"(荷载标准组合跨中弯矩$M_k=\frac{1}{8}(g_k+q_k)l_0^2=\frac{1}{8}\times()", gk, "+", qk, R"()\times)",
+       l0, "^2=", substitutedValue(9, 1, Mk), R"(kN\bullet m$\\[9pt])");
+    // The moments take the member as simply supported under uniform loads
+    // on the span l_0, and g_k as the whole permanent load, its own weight
+    // included; the reports say so, as they say that the tensioning stage
+    // takes the self-weight alone.
+    WR(8, " 按简支梁满跨均布荷载,计算跨度l0=", Fw(6, 2, XL), "m:M=ql0^2/8=", Fw(9, 1, M), "kN·m,Mk=(gk+qk)l0^2/8=",
+       Fw(9, 1, Mk), "kN·m");
+    WR(8, " (gk为全部永久荷载,应含构件自重;施工阶段只计构件自重)");
+    WR(9, R"(以上按简支梁承受满跨均布荷载计算，计算跨度$l_0=)", Fw(6, 2, XL),
+       R"(m$；$g_k$为全部永久荷载，应含构件自重（施工阶段验算只计构件自重）\\[9pt])");
+
+    return {M, Mk};
+}
+
+// The capacity against the design moment M, in both reports. True when it
+// fails: a capacity that could not be found is no verdict on one.
+bool capacityFails(REAL M, REAL Mu0, const CapacityOutcome& capacity) {
+    if (capacity.undetermined) {
+        // No capacity was found: no verdict is stated on one.
+        bothReports("受弯承载力不能确定,按不满足承载力要求计");
+        return true;
+    }
+    if (M * 1.0e6 <= Mu0) {
+        WR(8, " Mu≥M=", Fw(7, 2, M), "kN·m,满足承载力要求！");
+        WR(9, R"($M_u\geq M=)", Fw(7, 2, M), R"(kN\bullet m,\ $满足承载力要求。\\[9pt])");
+        return false;
+    }
+    WR(8, " Mu<M=", Fw(9, 2, M), "kN·m,不满足承载力要求！");
+    WR(9, "$M_u<M=", Fw(9, 2, M), R"(kN\bullet m$不满足承载力要求。\\[9pt])");
+    return true;
+}
+
+// GB50010-2010 7.1.5 (grade 二): the normal section at mid-span after all
+// losses, sigma_ck - sigma_pcII against f_tk, in both reports. True when it
+// fails; sigma_pcII for the cracking moment.
+bool normalSectionCrack(const Losses& L, const SectionProperties& p, const DuctedSection& s, REAL Mk, REAL ftk,
+                        REAL& spcII) {
+    const REAL AP = s.Ap, AS = s.As;
+    const int32_t IA = s.as;
+    bool crackFailed = false;
+    const REAL Np = L.spII * AP - L.sl5 * AS;
+    const REAL ysn = p.yn - IA;
+    const REAL epn = (L.spII * AP * L.epnI - L.sl5 * AS * ysn) / Np;
+    // The brief report numbers the chapter as the sheet does (it went on
+    // from 3) to 4)施工阶段 with none between; the sheet had two 2)).
+    WR(8, " 4)正截面抗裂验算");
+    WR(9, R"(4)正截面抗裂验算\\[5pt])");
+    WR(9, R"(所有预应力损失完成后，预应力钢筋与非预应力钢筋的合力及偏心距：\\[5pt])");
+    // sigma_pII and sigma_l5 to the hundredth, as their own lines give them
+    // (1039.4 and 172.8 put N_p back rounded).
+    WR(9, R"($N_p=\sigma_{pII}A_p-\sigma_{l5}A_s=)", Fw(7, 2, L.spII), R"(\times)", Fw(7, 1, AP), "-",
+       Fw(7, 2, L.sl5), R"(\times)", Fw(7, 1, AS), "=", Fw(12, 0, Np), R"(N$\\[9pt])");
+    WR(9, "$y_{sn}=y_n-a_s=", Fw(6, 1, p.yn), "-", Iw(3, IA), "=", Fw(8, 1, ysn), R"(mm$\\[9pt])");
+    WR(9, R"($e_{pn}=\frac{\sigma_{pII}A_py_{pn}-\sigma_{l5}A_sy_{sn}})",
+       R"({\sigma_{pII}A_p-\sigma_{l5}A_s}$\\[9pt])");
+    WR(9, R"($=\frac{)", Fw(8, 2, L.spII), R"(\times)", Fw(7, 1, AP), R"(\times)", substitutedValue(6, 1, L.epnI),
+       "-", Fw(8, 2, L.sl5), R"(\times)", Fw(7, 1, AS), R"(\times)", substitutedValue(6, 1, ysn), "}{",
+       Fw(8, 2, L.spII), R"(\times)", Fw(7, 1, AP), "-", Fw(8, 2, L.sl5), R"(\times)", Fw(7, 1, AS), "}=",
+       Fw(7, 1, epn), R"(mm$\\[9pt])");
+
+    spcII = Np / p.An + Np * epn * p.yn / p.In;
+    WR(9, R"(混凝土受拉边缘的有效预压应力：\\[5pt])");
+    WR(9, R"($\sigma_{pcII}=\frac{N_{p}}{A_n}+\frac{N_{p}e_{pn}}{I_n}y_n=)", R"(\frac{)", Fw(9, 0, Np), "}{",
+       Fw(9, 0, p.An), R"(}+\frac{)", Fw(9, 0, Np), R"(\times)", substitutedValue(7, 1, epn), "}{",
+       texScaled(p.In), R"(}\times)", substitutedValue(7, 1, p.yn), "=", Fw(6, 2, spcII), R"(N/mm^2$\\[9pt])");
+
+    const REAL sck = Mk * 1.0e6 * p.y0 / p.I0;
+    const PrintedSum tension = printedSum({sck, -spcII}, 2, 2);
+    const double diff = tension.total;
+    const Field mk = substitutedValue(12, 0, Mk), y0 = substitutedValue(7, 1, p.y0);
+    WR(8, " σck=Mk×y0/I0=", mk, "×10^6×", y0, "/(", briefScaled(p.I0), ")=", Fw(7, 2, sck), "MPa");
+    WR(8, " σck-σpcII=", tension.term(5, sck), "-", tension.term(5, spcII), "=", Fw(5, 2, diff), "MPa");
+    WR(9, R"(在荷载效应的标准组合下，混凝土的法向应力为：\\[5pt])");
+    WR(9, R"($\sigma_{ck}=\frac{M_ky_0}{I_0}=\frac{)", mk, R"(\times10^6\times)", y0, "}{", texScaled(p.I0), "}=",
+       Fw(7, 2, sck), R"(MPa$\\[9pt])");
+    WR(9, R"($\sigma_{ck}-\sigma_{pcII}=)", tension.term(7, sck), "-", tension.term(7, spcII), "=", Fw(7, 2, diff),
+       R"(MPa$\\[9pt])");
+    if (diff <= ftk) {
+        WR(8, " σck-σpcII≤Ftk=", Fw(5, 2, ftk), "MPa,满足抗裂要求");
+        WR(9, R"($\sigma_{ck}-\sigma_{pcII}\leq f_{tk}=)", Fw(5, 2, ftk), R"(MPa,$满足要求\\[9pt])");
+        WR(9, R"(符合裂缝控制等级为二级的抗裂要求\\[5pt])");
+    } else {
+        crackFailed = true;
+        WR(8, " σck-σpcII>Ftk=", Fw(5, 2, ftk), "MPa,不满足抗裂要求");
+        WR(9, R"($\sigma_{ck}-\sigma_{pcII}> f_{tk}=)", Fw(5, 2, ftk), R"(MPa,$不满足要求\\[9pt])");
+    }
+    // What the crack check covers: the normal section at mid-span under
+    // grade 二 of GB50010-2010 3.4.5 (7.1.1-2). An environment asking grade
+    // 一, and the inclined section (7.1.6), are not worked.
+    WR(8, " (抗裂验算仅为跨中正截面,按裂缝控制等级二级(GB50010-2010第7.1.1条);"
+          "未验算斜截面抗裂(第7.1.6条),环境要求一级时不适用)");
+    WR(9, R"(（抗裂验算仅为跨中正截面，按裂缝控制等级二级（GB50010-2010第7.1.1条）；)"
+          R"(未验算斜截面抗裂（第7.1.6条），环境类别要求一级时不适用）\\[9pt])");
+
+    return crackFailed;
+}
+
+// The result: the items worked, and of them every one that failed, with an
+// over-reinforced section named, in field 1025 and at the end of both reports.
+struct WorkedItems {
+    bool capacity, mcr, crack, stage, spc;
+};
+void concludeCheck(const WorkedItems& f, const CapacityOutcome& capacity) {
+    // An over-reinforced section is named in the result as in both reports.
+    const char* over = capacity.undetermined     ? "；截面超筋，受弯承载力不能确定"
+                       : capacity.overReinforced ? "；截面超筋(x>ξb×h0)"
+                                                 : "";
+    const char* overTex = capacity.undetermined     ? over
+                          : capacity.overReinforced ? R"(；截面超筋($x>\xi_bh_0$))"
+                                                    : "";
+    // The result names the items worked, and only those (it named a
+    // deflection check, "变形", that is not worked here), and of them every
+    // one that failed; the brief report and the sheet end on it. Crack
+    // resistance is of the normal section at grade 二; σpcI is 10.2.5's
+    // sigma_pcI <= 0.5 f'_cu; the only stage of construction worked is that
+    // of tensioning under the member's own weight, and the line names it (it
+    // said "施工阶段").
+    const char* const spcItem = "σpcI≤0.5F\"cu";
+    const char* const spcTex = R"($\sigma_{pcI}\leq 0.5f^’_{cu}$)";
+    FailedItems failed;
+    failed.add(f.capacity, "承载力");
+    failed.add(f.mcr, "Mu≥Mcr", R"($M_u\geq M_{cr}$)");
+    failed.add(f.crack, "正截面抗裂(二级)");
+    failed.add(f.stage, "张拉阶段");
+    failed.add(f.spc, spcItem, spcTex);
+    concludeRun(failed.verdict(false, rec("满足承载力、Mu≥Mcr、正截面抗裂(二级)、张拉阶段和", spcItem, "要求"), over),
+                failed.verdict(true, rec(R"(满足承载力、$M_u\geq M_{cr}$、正截面抗裂(二级)、张拉阶段和)", spcTex, "要求"),
+                               overTex));
+}
+
+}  // namespace
 
 void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& IAB, const int32_t& IBF,
               const int32_t& IBB, const int32_t& IAP, const int32_t& IAPB, const int32_t& IDG, const int32_t& ICS,
@@ -467,31 +651,8 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     frictionTableStatement(KD, JSS, CK, CMU);   // GB50010-2010 表10.2.4
     WR(9, "均布荷载标准值：恒载$g_k=", Fw(8, 1, GK), R"($,\ 活载$q_k=)", Fw(8, 1, QK), R"(kN/m$\\[9pt])");
 
-    // Loads and mid-span moments.
-    const REAL q = 1.3f * GK + 1.5f * QK;
-    const REAL M = q * XL * XL / 8.0f;
-    const REAL Mk = (GK + QK) * XL * XL / 8.0f;
-    WR(8, " 一、梁跨中弯矩计算");
-    WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
-    WR(9, R"(一、梁跨中弯矩计算\\[5pt])");
-    // The loads and the span with the places the moments are redone from
-    // (a span of 12.35 m was squared as 12.4).
-    const Field gk = substitutedValue(8, 1, GK), qk = substitutedValue(8, 1, QK), l0 = substitutedValue(7, 1, XL);
-    WR(9, R"(均布荷载设计值$q=1.3g_k+1.5q_k=1.3\times)", gk, R"(+1.5\times)", substitutedValue(7, 1, QK), "=",
-       substitutedValue(8, 2, q), R"(kN/m$\\[9pt])");
-    WR(9, R"(梁跨中弯矩设计值$M=\frac{1}{8}ql_0^2=\frac{1}{8}\times)", substitutedValue(8, 2, q), R"(\times)", l0,
-       "^2=", Fw(9, 1, M), R"(kN\bullet m$\\[9pt])");
-    WR(9, R"(荷载标准组合跨中弯矩$M_k=\frac{1}{8}(g_k+q_k)l_0^2=\frac{1}{8}\times()", gk, "+", qk, R"()\times)",
-       l0, "^2=", substitutedValue(9, 1, Mk), R"(kN\bullet m$\\[9pt])");
-    // The moments take the member as simply supported under uniform loads
-    // on the span l_0, and g_k as the whole permanent load, its own weight
-    // included; the reports say so, as they say that the tensioning stage
-    // takes the self-weight alone.
-    WR(8, " 按简支梁满跨均布荷载,计算跨度l0=", Fw(6, 2, XL), "m:M=ql0^2/8=", Fw(9, 1, M), "kN·m,Mk=(gk+qk)l0^2/8=",
-       Fw(9, 1, Mk), "kN·m");
-    WR(8, " (gk为全部永久荷载,应含构件自重;施工阶段只计构件自重)");
-    WR(9, R"(以上按简支梁承受满跨均布荷载计算，计算跨度$l_0=)", Fw(6, 2, XL),
-       R"(m$；$g_k$为全部永久荷载，应含构件自重（施工阶段验算只计构件自重）\\[9pt])");
+    const SpanMoments moments = spanMoments(GK, QK, XL);
+    const REAL M = moments.M, Mk = moments.Mk;
 
     // The section and the losses, worked here for their numbers alone: the
     // balanced depth of the capacity check needs sigma_p0, and chapter 3
@@ -523,18 +684,7 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     const REAL fyb = GETFYC(ISS);
     CapacityOutcome capacity;
     RBMMU0(as, IAB, IAP, IB, IH, IBB, hfp, ICS, fpy, fy, fyb, AP, AS, ASB, Mu0, sp0, EP, capacity);
-    if (capacity.undetermined) {
-        // No capacity was found: no verdict is stated on one.
-        capacityFailed = true;
-        bothReports("受弯承载力不能确定,按不满足承载力要求计");
-    } else if (M * 1.0e6 <= Mu0) {
-        WR(8, " Mu≥M=", Fw(7, 2, M), "kN·m,满足承载力要求！");
-        WR(9, R"($M_u\geq M=)", Fw(7, 2, M), R"(kN\bullet m,\ $满足承载力要求。\\[9pt])");
-    } else {
-        capacityFailed = true;
-        WR(8, " Mu<M=", Fw(9, 2, M), "kN·m,不满足承载力要求！");
-        WR(9, "$M_u<M=", Fw(9, 2, M), R"(kN\bullet m$不满足承载力要求。\\[9pt])");
-    }
+    capacityFailed = capacityFails(M, Mu0, capacity);
 
     // Crack resistance in service.
     bothReports("三、使用阶段抗裂验算", kSheetLineTight);
@@ -545,89 +695,14 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
         return;
     spcFailed = L.spcOver;
 
-    const REAL Np = L.spII * AP - L.sl5 * AS;
-    const REAL ysn = p.yn - IA;
-    const REAL epn = (L.spII * AP * L.epnI - L.sl5 * AS * ysn) / Np;
-    // The brief report numbers the chapter as the sheet does (it went on
-    // from 3) to 4)施工阶段 with none between; the sheet had two 2)).
-    WR(8, " 4)正截面抗裂验算");
-    WR(9, R"(4)正截面抗裂验算\\[5pt])");
-    WR(9, R"(所有预应力损失完成后，预应力钢筋与非预应力钢筋的合力及偏心距：\\[5pt])");
-    // sigma_pII and sigma_l5 to the hundredth, as their own lines give them
-    // (1039.4 and 172.8 put N_p back rounded).
-    WR(9, R"($N_p=\sigma_{pII}A_p-\sigma_{l5}A_s=)", Fw(7, 2, L.spII), R"(\times)", Fw(7, 1, AP), "-",
-       Fw(7, 2, L.sl5), R"(\times)", Fw(7, 1, AS), "=", Fw(12, 0, Np), R"(N$\\[9pt])");
-    WR(9, "$y_{sn}=y_n-a_s=", Fw(6, 1, p.yn), "-", Iw(3, IA), "=", Fw(8, 1, ysn), R"(mm$\\[9pt])");
-    WR(9, R"($e_{pn}=\frac{\sigma_{pII}A_py_{pn}-\sigma_{l5}A_sy_{sn}})",
-       R"({\sigma_{pII}A_p-\sigma_{l5}A_s}$\\[9pt])");
-    WR(9, R"($=\frac{)", Fw(8, 2, L.spII), R"(\times)", Fw(7, 1, AP), R"(\times)", substitutedValue(6, 1, L.epnI),
-       "-", Fw(8, 2, L.sl5), R"(\times)", Fw(7, 1, AS), R"(\times)", substitutedValue(6, 1, ysn), "}{",
-       Fw(8, 2, L.spII), R"(\times)", Fw(7, 1, AP), "-", Fw(8, 2, L.sl5), R"(\times)", Fw(7, 1, AS), "}=",
-       Fw(7, 1, epn), R"(mm$\\[9pt])");
-
-    const REAL spcII = Np / p.An + Np * epn * p.yn / p.In;
-    WR(9, R"(混凝土受拉边缘的有效预压应力：\\[5pt])");
-    WR(9, R"($\sigma_{pcII}=\frac{N_{p}}{A_n}+\frac{N_{p}e_{pn}}{I_n}y_n=)", R"(\frac{)", Fw(9, 0, Np), "}{",
-       Fw(9, 0, p.An), R"(}+\frac{)", Fw(9, 0, Np), R"(\times)", substitutedValue(7, 1, epn), "}{",
-       texScaled(p.In), R"(}\times)", substitutedValue(7, 1, p.yn), "=", Fw(6, 2, spcII), R"(N/mm^2$\\[9pt])");
-
-    const REAL sck = Mk * 1.0e6 * p.y0 / p.I0;
-    const PrintedSum tension = printedSum({sck, -spcII}, 2, 2);
-    const double diff = tension.total;
-    const Field mk = substitutedValue(12, 0, Mk), y0 = substitutedValue(7, 1, p.y0);
-    WR(8, " σck=Mk×y0/I0=", mk, "×10^6×", y0, "/(", briefScaled(p.I0), ")=", Fw(7, 2, sck), "MPa");
-    WR(8, " σck-σpcII=", tension.term(5, sck), "-", tension.term(5, spcII), "=", Fw(5, 2, diff), "MPa");
-    WR(9, R"(在荷载效应的标准组合下，混凝土的法向应力为：\\[5pt])");
-    WR(9, R"($\sigma_{ck}=\frac{M_ky_0}{I_0}=\frac{)", mk, R"(\times10^6\times)", y0, "}{", texScaled(p.I0), "}=",
-       Fw(7, 2, sck), R"(MPa$\\[9pt])");
-    WR(9, R"($\sigma_{ck}-\sigma_{pcII}=)", tension.term(7, sck), "-", tension.term(7, spcII), "=", Fw(7, 2, diff),
-       R"(MPa$\\[9pt])");
-    if (diff <= ftk) {
-        WR(8, " σck-σpcII≤Ftk=", Fw(5, 2, ftk), "MPa,满足抗裂要求");
-        WR(9, R"($\sigma_{ck}-\sigma_{pcII}\leq f_{tk}=)", Fw(5, 2, ftk), R"(MPa,$满足要求\\[9pt])");
-        WR(9, R"(符合裂缝控制等级为二级的抗裂要求\\[5pt])");
-    } else {
-        crackFailed = true;
-        WR(8, " σck-σpcII>Ftk=", Fw(5, 2, ftk), "MPa,不满足抗裂要求");
-        WR(9, R"($\sigma_{ck}-\sigma_{pcII}> f_{tk}=)", Fw(5, 2, ftk), R"(MPa,$不满足要求\\[9pt])");
-    }
-    // What the crack check covers: the normal section at mid-span under
-    // grade 二 of GB50010-2010 3.4.5 (7.1.1-2). An environment asking grade
-    // 一, and the inclined section (7.1.6), are not worked.
-    WR(8, " (抗裂验算仅为跨中正截面,按裂缝控制等级二级(GB50010-2010第7.1.1条);"
-          "未验算斜截面抗裂(第7.1.6条),环境要求一级时不适用)");
-    WR(9, R"(（抗裂验算仅为跨中正截面，按裂缝控制等级二级（GB50010-2010第7.1.1条）；)"
-          R"(未验算斜截面抗裂（第7.1.6条），环境类别要求一级时不适用）\\[9pt])");
+    REAL spcII = 0.0f;
+    crackFailed = normalSectionCrack(L, p, sec, Mk, ftk, spcII);
 
     stageFailed = !tensioningStage(ICS, p, L, AP, XL, fck, ftk, sec, APB);
     // (an undetermined capacity is a failed capacity, above, and no M_u)
     mcrFailed = !crackingMomentStage(sec, p, spcII, ftk, Mu0, capacity.undetermined) && !capacity.undetermined;
 
-    // An over-reinforced section is named in the result as in both reports.
-    const char* over = capacity.undetermined     ? "；截面超筋，受弯承载力不能确定"
-                       : capacity.overReinforced ? "；截面超筋(x>ξb×h0)"
-                                                 : "";
-    const char* overTex = capacity.undetermined     ? over
-                          : capacity.overReinforced ? R"(；截面超筋($x>\xi_bh_0$))"
-                                                    : "";
-    // The result names the items worked, and only those (it named a
-    // deflection check, "变形", that is not worked here), and of them every
-    // one that failed; the brief report and the sheet end on it. Crack
-    // resistance is of the normal section at grade 二; σpcI is 10.2.5's
-    // sigma_pcI <= 0.5 f'_cu; the only stage of construction worked is that
-    // of tensioning under the member's own weight, and the line names it (it
-    // said "施工阶段").
-    const char* const spcItem = "σpcI≤0.5F\"cu";
-    const char* const spcTex = R"($\sigma_{pcI}\leq 0.5f^’_{cu}$)";
-    FailedItems failed;
-    failed.add(capacityFailed, "承载力");
-    failed.add(mcrFailed, "Mu≥Mcr", R"($M_u\geq M_{cr}$)");
-    failed.add(crackFailed, "正截面抗裂(二级)");
-    failed.add(stageFailed, "张拉阶段");
-    failed.add(spcFailed, spcItem, spcTex);
-    concludeRun(failed.verdict(false, rec("满足承载力、Mu≥Mcr、正截面抗裂(二级)、张拉阶段和", spcItem, "要求"), over),
-                failed.verdict(true, rec(R"(满足承载力、$M_u\geq M_{cr}$、正截面抗裂(二级)、张拉阶段和)", spcTex, "要求"),
-                               overTex));
+    concludeCheck({capacityFailed, mcrFailed, crackFailed, stageFailed, spcFailed}, capacity);
 }
 
 }  // namespace woj

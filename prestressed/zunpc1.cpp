@@ -199,6 +199,64 @@ void capacityTitles() {
 
 }  // namespace
 
+namespace {
+
+// The pretensioned tie's sections: the concrete less the bars, the net
+// section with the bars at alpha_Es and the transformed one with the tendons
+// at alpha_Ep - 1, in both reports. A_0.
+REAL pretensionedSection(int32_t IB, int32_t IH, REAL AS, REAL AP, REAL Es, REAL Ec, REAL EP) {
+    const REAL aEs = Es / Ec, aEp = EP / Ec;
+    sectionTitles();
+    const REAL Ac = static_cast<double>(IB) * IH - AS;
+    WR(9, R"($A_c=bh-A_s=)", Iw(4, IB), R"(\times)", Iw(4, IH), "-", Fw(7, 1, AS), "=", Fw(9, 0, Ac),
+       R"(mm^2$\\[9pt])");
+    WR(8, " Ac=B×H-As=", Iw(4, IB), "×", Iw(4, IH), "-", Fw(7, 1, AS), "=", Fw(9, 0, Ac), "mm^2");
+    const REAL An = Ac + aEs * AS;
+    ratiosAndNet(Es, Ec, EP, aEs, aEp, Ac, AS, An);
+    const REAL A0 = Ac + aEs * AS + (aEp - 1.0f) * AP;
+    const REAL aEp1 = aEp - 1.0f;
+    WR(8, " A0=Ac+αEs×As+(αEp-1)×Ap=", Fw(9, 0, Ac), "+", ratioField(aEs), "×", Fw(7, 1, AS), "+",
+       ratioField(aEp1), "×", Fw(7, 1, AP), "=", Fw(9, 0, A0), "mm^2");
+    WR(9, R"($A_0=A_c+\alpha_{Es}As+(\alpha_{Ep}-1)A_p$\\[9pt])");
+    WR(9, "$=", Fw(9, 0, Ac), "+", ratioField(aEs), R"(\times)", Fw(7, 1, AS), "+", ratioField(aEp1),
+       R"(\times)", Fw(7, 1, AP), "=", Fw(9, 0, A0), R"(mm^2$\\[9pt])");
+
+    return A0;
+}
+
+// GB50010-2010 10.2.5: the shrinkage and creep loss of a pretensioned tie,
+// sigma_pcI and rho with the places it redoes from, in both reports.
+REAL pretensionedShrinkage(REAL spcI, REAL rho, int32_t IFUK) {
+    const REAL fcup = static_cast<double>(IFUK);
+    const Field rhoText = substitutedValue(7, 4, rho);
+    const REAL sl5 = (60.0f + 340.0f * spcI / fcup) / (1.0f + 15.0f * rho);
+    WR(9, R"($\sigma_{l5}=\frac{60+340\frac{\sigma_{pcI}}{f^’_{cu}}}{1+15\rho}$)");
+    WR(8, " σl5=(60+340σpcI/F\"cu)/(1+15ρ)");
+    WR(8, " =(60+340×", substitutedValue(7, 2, spcI), "/", Iw(2, IFUK), ")/(1+15×", rhoText, ")=", Fw(7, 2, sl5),
+       "MPa");
+    WR(9, R"($=\frac{60+340\times\frac{)", substitutedValue(7, 2, spcI), "}{", Iw(2, IFUK), R"(}}{1+15\times)",
+       substitutedValue(6, 4, rho), "}=", Fw(7, 2, sl5), R"(MPa$\\[9pt])");
+    return sl5;
+}
+
+}  // namespace
+
+namespace {
+
+// The total loss of the pretensioned tie, its terms with the places the
+// total needs, in both reports.
+REAL pretensionedTotalLoss(REAL slI, REAL sl5) {
+    const PrintedSum all = printedSum({slI, sl5}, 2, 2);
+    WR(8, " ⑥总预应力损失");
+    WR(8, " σl=σlI+σl5=", all.term(7, slI), "+", all.term(7, sl5), "=", Fw(7, 2, all.total), "MPa");
+    WR(9, R"(总预应力损失\\[5pt])");
+    WR(9, R"($\sigma_{l}=\sigma_{lI}+\sigma_{l5}=)", all.term(7, slI), "+", all.term(7, sl5), "=",
+       Fw(7, 2, all.total), R"(MPa$\\[9pt])");
+    return all.total;
+}
+
+}  // namespace
+
 void ZUN1501P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS,
               const int32_t& ISS, const int32_t& JSS, const int32_t& IT, const int32_t& KSC,
               const int32_t& IFUK, const int32_t& LENGTH, const REAL& AP, const REAL& AS,
@@ -208,7 +266,6 @@ void ZUN1501P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     const REAL Ec = GETEC(fcu);
     const REAL Es = GETES(ISS);
     const REAL fptk = fptkOfKind(JSS);
-    const REAL aEs = Es / Ec;
 
     WR(8, " b=", Iw(4, IB), ";h=", Iw(4, IH), "mm");
     const REAL g0 = 1.0f;
@@ -223,7 +280,6 @@ void ZUN1501P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
 
     REAL epKind = 0.0f, fpy = std::nanf("");
     SUBGETFPY(1, JSS, epKind, fpy);
-    const REAL aEp = EP / Ec;
     WR(8, " C", Iw(2, ICS), ";F\"cu=", Iw(2, IFUK), ";Fy=", Fw(4, 0, fy), ";Fpy=", Fw(5, 0, fpy), "MPa;ψ=",
        typedCoefficient(PSI));
 
@@ -242,20 +298,7 @@ void ZUN1501P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     const REAL Nu = fpy * AP + fy * AS;
     capacityLines(fy, AS, fpy, AP, Nu);
 
-    sectionTitles();
-    const REAL Ac = static_cast<double>(IB) * IH - AS;
-    WR(9, R"($A_c=bh-A_s=)", Iw(4, IB), R"(\times)", Iw(4, IH), "-", Fw(7, 1, AS), "=", Fw(9, 0, Ac),
-       R"(mm^2$\\[9pt])");
-    WR(8, " Ac=B×H-As=", Iw(4, IB), "×", Iw(4, IH), "-", Fw(7, 1, AS), "=", Fw(9, 0, Ac), "mm^2");
-    const REAL An = Ac + aEs * AS;
-    ratiosAndNet(Es, Ec, EP, aEs, aEp, Ac, AS, An);
-    const REAL A0 = Ac + aEs * AS + (aEp - 1.0f) * AP;
-    const REAL aEp1 = aEp - 1.0f;
-    WR(8, " A0=Ac+αEs×As+(αEp-1)×Ap=", Fw(9, 0, Ac), "+", ratioField(aEs), "×", Fw(7, 1, AS), "+",
-       ratioField(aEp1), "×", Fw(7, 1, AP), "=", Fw(9, 0, A0), "mm^2");
-    WR(9, R"($A_0=A_c+\alpha_{Es}As+(\alpha_{Ep}-1)A_p$\\[9pt])");
-    WR(9, "$=", Fw(9, 0, Ac), "+", ratioField(aEs), R"(\times)", Fw(7, 1, AS), "+", ratioField(aEp1),
-       R"(\times)", Fw(7, 1, AP), "=", Fw(9, 0, A0), R"(mm^2$\\[9pt])");
+    const REAL A0 = pretensionedSection(IB, IH, AS, AP, Es, Ec, EP);
 
     controlStressTitles();
     const REAL sigcon = PSI * fptk;
@@ -299,22 +342,10 @@ void ZUN1501P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
        Fw(9, 0, A0), "}=", rhoText, R"($\\[9pt])");
     const REAL fcup = static_cast<double>(IFUK);
     if (precompressionPastHalf(spcI, fcup)) return;
-    const REAL sl5 = (60.0f + 340.0f * spcI / fcup) / (1.0f + 15.0f * rho);
-    WR(9, R"($\sigma_{l5}=\frac{60+340\frac{\sigma_{pcI}}{f^’_{cu}}}{1+15\rho}$)");
-    WR(8, " σl5=(60+340σpcI/F\"cu)/(1+15ρ)");
-    WR(8, " =(60+340×", substitutedValue(7, 2, spcI), "/", Iw(2, IFUK), ")/(1+15×", rhoText, ")=", Fw(7, 2, sl5),
-       "MPa");
-    WR(9, R"($=\frac{60+340\times\frac{)", substitutedValue(7, 2, spcI), "}{", Iw(2, IFUK), R"(}}{1+15\times)",
-       substitutedValue(6, 4, rho), "}=", Fw(7, 2, sl5), R"(MPa$\\[9pt])");
+    const REAL sl5 = pretensionedShrinkage(spcI, rho, IFUK);
     humidityNote();
 
-    const PrintedSum all = printedSum({slI, sl5}, 2, 2);
-    REAL sl = all.total;
-    WR(8, " ⑥总预应力损失");
-    WR(8, " σl=σlI+σl5=", all.term(7, slI), "+", all.term(7, sl5), "=", Fw(7, 2, all.total), "MPa");
-    WR(9, R"(总预应力损失\\[5pt])");
-    WR(9, R"($\sigma_{l}=\sigma_{lI}+\sigma_{l5}=)", all.term(7, slI), "+", all.term(7, sl5), "=",
-       Fw(7, 2, all.total), R"(MPa$\\[9pt])");
+    REAL sl = pretensionedTotalLoss(slI, sl5);
     sl = heldTotalLoss(sl, true);
     if (lossesReachControl(sl, sigcon, "σl", R"(\sigma_l)")) return;
     // The total loss under its own name, as the sheet gives it (σlII names
@@ -325,54 +356,11 @@ void ZUN1501P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     closeReports();
 }
 
-void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& IFUK,
-              const int32_t& IDG, const int32_t& ICS, const int32_t& ISS, const int32_t& JSS,
-              const int32_t& JZS, const int32_t& IT, const int32_t& KD, const int32_t& KSC,
-              const int32_t& KZY, const int32_t& LENGTH, const REAL& AP, const REAL& AS,
-              const REAL& CK, const REAL& CMU, const REAL& EP, const REAL& PSI, const REAL& ZL,
-              const REAL& ZLK) {
-    const REAL fcu = static_cast<double>(ICS);
-    const REAL fcup = static_cast<double>(IFUK);
-    const REAL fy = GETFY(ISS);
-    const REAL ftk = GETFTK(fcu);
-    const REAL Ec = GETEC(fcu);
-    const REAL Es = GETES(ISS);
-    const REAL fckp = GETFCK(fcup);
-    const REAL fptk = fptkOfKind(JSS);
-    const REAL aEs = Es / Ec;
+namespace {
 
-    WR(8, " b=", Iw(4, IB), ";h=", Iw(4, IH), ";D=", Iw(3, IDG), "mm,孔数=", Iw(2, JZS), ";拉力N=",
-       Fw(8, 1, ZL), ",Nk=", Fw(8, 1, ZLK), "kN");
-    const REAL g0 = KZY == 1 ? 1.1f : 1.0f;
-    sheetHead(1502, "zun1502.pdf", "后张PC轴拉杆复核", IB, IH, JZS, IDG, 202);
-
-    inputMark();
-    WR(9, "边长$b=", Iw(5, IB), R"(mm,\ h=)", Iw(5, IH), "mm$预应力孔直径$D=", Iw(3, IDG), R"(mm$,\ 孔数=)",
-       Iw(2, JZS), R"(,\ $\gamma_0=)", Fw(3, 1, g0), R"($\\[9pt])");
-    WR(9, "混凝土C", Iw(2, ICS), R"(,\ 施加预应力时混凝土立方体抗压强度$f^’_{cu}=)", Iw(2, IFUK), R"(MPa$,\ 普通钢筋)",
-       Iw(3, ISS), R"($MPa$\\[9pt])");
-
-    REAL epKind = 0.0f, fpy = std::nanf("");
-    SUBGETFPY(1, JSS, epKind, fpy);
-    const REAL aEp = EP / Ec;
-    WR(8, " C", Iw(2, ICS), ";F\"cu=", Iw(2, IFUK), ";Fy=", Fw(4, 0, fy), ";Fpy=", Fw(5, 0, fpy), "MPa;ψ=",
-       typedCoefficient(PSI));
-
-    WR(9, "$A_s=", Fw(7, 1, AS), R"(,\ A_p=)", Fw(9, 2, AP), R"(mm^2$,\ 拉力设计值$N=)", Fw(8, 1, ZL),
-       R"($,\ 拉力标准值$N_k=)", Fw(8, 1, ZLK), R"(kN$\\[9pt])");
-    WR(9, "夹片式锚具的锚口损失$d=", Iw(4, IT), R"(MPa$\\[9pt])");
-    WR(9, "拉杆长度$l=", Iw(6, LENGTH), R"(mm$,\ 锚具变形和预应力筋内缩值$a=)", Iw(2, IA), R"(mm$\\[9pt])");
-    WR(9, R"(考虑孔道每米长度局部偏差的摩擦系数$\kappa=)", Fw(7, 4, CK), R"($\\[9pt])");
-    WR(9, R"(预应力与孔道壁之间的摩擦系数$\mu=)", Fw(7, 2, CMU), R"($\\[9pt])");
-    frictionTableStatement(KD, JSS, CK, CMU);   // GB50010-2010 表10.2.4
-    tendonLine(JSS, KSC, PSI);
-    WRT9(KD, 2);
-    solutionMark();
-
-    capacityTitles();
-    const REAL Nu = fpy * AP + fy * AS;
-    capacityLines(fy, AS, fpy, AP, Nu);
-
+// N_u against gamma_0 N, in both reports. False, with the result line put
+// and both units closed, where it fails: the run stops there.
+bool tieCapacityHolds(REAL Nu, REAL g0, REAL ZL) {
     const REAL g0N = g0 * ZL;
     if (static_cast<double>(g0) * ZL * 1000.0 <= Nu) {
         WR(9, R"($N_u\geq \gamma_0N=)", Fw(3, 1, g0), R"(\times)", Fw(7, 1, ZL), "=", Fw(9, 2, g0N),
@@ -383,54 +371,20 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
         WR(8, " Nu<γ0×N=", Fw(3, 1, g0), "×", Fw(7, 1, ZL), "=", Fw(9, 2, g0N), "kN,不满足承载力要求！");
         showResult("Nu<γ0×N,不满足承载力要求！");
         closeReports();
-        return;
+        return false;
     }
+    return true;
 
-    sectionTitles();
-    const REAL Ac = static_cast<double>(IB) * IH - static_cast<double>(JZS) * 3.1416f * IDG * IDG / 4.0 - AS;
-    WR(9, R"($A_c=bh-n\pi D^2/4-A_s=)", Iw(4, IB), R"(\times)", Iw(4, IH), "-", Iw(2, JZS),
-       R"(\times3.1416\times)", Iw(3, IDG), "^2/4-", Fw(7, 1, AS), "=", Fw(9, 0, Ac), R"(mm^2$\\[9pt])");
-    WR(8, " Ac=B×H-nπ×D×D/4-As=", Iw(4, IB), "×", Iw(4, IH), "-", Iw(2, JZS), "×π×", Iw(3, IDG), "×",
-       Iw(3, IDG), "/4-", Fw(7, 1, AS), "=", Fw(9, 0, Ac), "mm^2");
-    const REAL An = Ac + aEs * AS;
-    ratiosAndNet(Es, Ec, EP, aEs, aEp, Ac, AS, An);
-    const REAL A0 = Ac + aEs * AS + aEp * AP;
-    WR(8, " A0=Ac+αEs×As+αEp×Ap=", Fw(9, 0, Ac), "+", ratioField(aEs), "×", Fw(7, 1, AS), "+", ratioField(aEp),
-       "×", Fw(9, 2, AP), "=", Fw(9, 0, A0), "mm^2");
-    WR(9, R"($A_0=A_c+\alpha_{Es}As+\alpha_{Ep}A_p=)", Fw(9, 0, Ac), "+", ratioField(aEs), R"(\times)",
-       Fw(7, 1, AS), "+", ratioField(aEp), R"(\times)", Fw(9, 2, AP), "=", Fw(9, 0, A0), R"(mm^2$\\[9pt])");
+}
 
-    controlStressTitles();
-    REAL sigcon;
-    if (IT > 0) {
-        sigcon = PSI * fptk - static_cast<double>(IT);
-        WR(9, R"($\sigma_{con}=\psi f_{ptk}-d=)", typedCoefficient(PSI), R"(\times)", Fw(5, 0, fptk), "-", Iw(4, IT),
-           "=", sconField(sigcon), R"(MPa$\\[9pt])");
-        WR(8, " σcon=ψFptk-d=", typedCoefficient(PSI), "×", Fw(5, 0, fptk), "-", Iw(4, IT), "=", sconField(sigcon),
-           "MPa");
-    } else {
-        // A negative d never gets here: the dialog refuses it.
-        sigcon = PSI * fptk;
-        controlStressPlain(PSI, fptk, sigcon);
-    }
-    controlStressStatement(sigcon, JSS);
-
-    // Losses of the post-tensioned member.
-    WR(8, " 3)预应力损失值计算");
-    WR(8, " ①锚具变形损失");
+// GB50010-2010 10.2.4: the friction loss of the straight duct, in both
+// reports. x in metres as the loss takes it: whole metres made the line
+// disagree with its own result (8 for 8.5 m).
+REAL ductFrictionLoss(REAL sigcon, REAL CK, int32_t LENGTH) {
     const REAL l = static_cast<double>(LENGTH);
-    const REAL sl1 = static_cast<double>(IA) * EP / l;
-    WR(8, " σl1=(a/l)Ep=(", Iw(3, IA), "/", Iw(6, LENGTH), ")×", Fw(7, 0, EP), "=", Fw(7, 2, sl1), "MPa");
-    WR(9, R"(3)预应力损失值计算\\[5pt])");
-    WR(9, R"(①锚具变形损失\\[5pt])");
-    WR(9, R"($\sigma_{l1}=(a/l)E_p=()", Iw(3, IA), "/", Iw(6, LENGTH), R"()\times)", Fw(7, 0, EP), "=",
-       Fw(7, 2, sl1), R"(MPa$\\[9pt])");
-
     bothReports("②孔道摩擦损失", kSheetLineTight);
     const REAL x = l / 1000.0f;
     const REAL sl2 = sigcon * (1.0f - 1.0f / std::exp(CK * x));
-    // x in metres as the loss takes it: whole metres made the line disagree
-    // with its own result (8 for 8.5 m).
     WR(8, " σl2=σcon[1-1/e^(kx+μθ)]=", sconField(sigcon), "×[(1-1/e^(", substitutedValue(6, 4, CK), "×", Fw(7, 3, x),
        ")]=", Fw(7, 2, sl2), "MPa");
     WR(9, R"($\sigma_{l2}=\sigma_{con}(1-\frac{1}{e^{\kappa x+\mu \theta}})=)", sconField(sigcon),
@@ -441,22 +395,13 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(8, " (直线孔道θ=0;按一端张拉,x取构件长l=", Fw(7, 3, x), "m)");
     WR(9, R"(（直线孔道$\theta=0$；按一端张拉，$x$取构件长$l=)", Fw(7, 3, x), R"(m$）\\[9pt])");
 
-    const PrintedSum first = printedSum({sl1, sl2}, 2, 2);
-    const REAL slI = first.total;
-    WR(8, " ③第一批预应力损失σlI=σl1+σl2=", first.term(6, sl1), "+", first.term(6, sl2), "=", Fw(6, 2, first.total),
-       "MPa");
-    WR(9, R"(③第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l2}=)", first.term(6, sl1), "+", first.term(6, sl2),
-       "=", Fw(6, 2, first.total), R"(MPa$\\[9pt])");
-    if (lossesReachControl(slI, sigcon, "σlI", R"(\sigma_{lI})")) return;
+    return sl2;
+}
 
-    const REAL r = sigcon / fptk;
-    const REAL sl4 = relaxation("④", JSS, KSC, true, PSI, sigcon, fptk, r);
-
-    const REAL spcI =
-        tensilePrecompressionAsZero(precompression("n", sigcon, slI, AP, An), "σpcI", R"(\sigma_{pcI})");
-
-    if (precompressionPastHalf(spcI, fcup)) return;
-
+// GB50010-2010 10.2.5: the shrinkage and creep loss of a post-tensioned
+// tie, rho and sigma_pcI with the places it redoes from, in both reports.
+REAL postTensionedShrinkage(REAL spcI, REAL AP, REAL AS, REAL An, int32_t IFUK) {
+    const REAL fcup = static_cast<double>(IFUK);
     const REAL rho = (AP + AS) / (2.0f * An);
     const Field rhoText = substitutedValue(7, 4, rho);
     // The brief's denominator with its 2, as the formula has it (it showed
@@ -474,17 +419,12 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
        substitutedValue(6, 4, rho), "}=", Fw(7, 2, sl5), R"(MPa$\\[9pt])");
     humidityNote();
 
-    const PrintedSum all = printedSum({slI, sl4, sl5}, 2, 2);
-    REAL sl = all.total;
-    WR(8, " ⑥总预应力损失");
-    WR(8, " σl=σlI+σl4+σl5=", all.term(7, slI), "+", all.term(7, sl4), "+", all.term(7, sl5), "=",
-       Fw(7, 2, all.total), "MPa");
-    WR(9, R"(总预应力损失\\[5pt])");
-    WR(9, R"($\sigma_{l}=\sigma_{lI}+\sigma_{l4}+\sigma_{l5}=)", all.term(7, slI), "+", all.term(7, sl4), "+",
-       all.term(7, sl5), "=", Fw(7, 2, all.total), R"(MPa$\\[9pt])");
-    sl = heldTotalLoss(sl, false);
-    if (lossesReachControl(sl, sigcon, "σl", R"(\sigma_l)")) return;
+    return sl5;
+}
 
+// The crack resistance of grade 二 under N_k: the effective precompression
+// sigma_pc on A_n and sigma_ck on A_0, in both reports. True when it holds.
+bool tieCrackResistance(REAL sigcon, REAL sl, REAL sl5, REAL AP, REAL AS, REAL An, REAL A0, REAL ZLK, REAL ftk) {
     WR(9, R"(4)抗裂验算\\[5pt])");
     WR(9, R"(①混凝土有效预压应力\\[5pt])");
     WR(8, " 4)抗裂验算");
@@ -519,6 +459,12 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
         WR(9, R"($\sigma_{ck}-\sigma_{pc}> f_{tk}=)", Fw(5, 2, ftk), R"(MPa,$不满足要求\\[9pt])");
     }
 
+    return crackOk;
+}
+
+// The concrete at tensioning, sigma_con A_p / A_n against 0.8 f'_ck at
+// the strength at tensioning (10.1.11), in both reports. True when it holds.
+bool tieTensioningStress(REAL sigcon, REAL AP, REAL An, REAL fckp) {
     bothReports("三、施工阶段混凝土应力验算", kSheetLineTight);
     const REAL scc = sigcon * AP / An;
     WR(9, R"($\sigma_{cc}=\sigma_{con}A_p/A_n=)", sconField(sigcon), R"(\times)", Fw(8, 1, AP), "/", Fw(9, 0, An),
@@ -539,6 +485,169 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
            R"($MPa,不满足混凝土应力要求\\[9pt])");
     }
 
+    return stressOk;
+}
+
+}  // namespace
+
+namespace {
+
+// The tie's sections: the concrete less the ducts and the bars, the net
+// section with the bars at alpha_Es and the transformed one with the tendons
+// at alpha_Ep, in both reports.
+struct TieSection {
+    REAL Ac, An, A0;
+};
+TieSection postTensionedSection(int32_t IB, int32_t IH, int32_t JZS, int32_t IDG, REAL AS, REAL AP, REAL Es, REAL Ec,
+                                REAL EP) {
+    const REAL aEs = Es / Ec, aEp = EP / Ec;
+    sectionTitles();
+    const REAL Ac = static_cast<double>(IB) * IH - static_cast<double>(JZS) * 3.1416f * IDG * IDG / 4.0 - AS;
+    WR(9, R"($A_c=bh-n\pi D^2/4-A_s=)", Iw(4, IB), R"(\times)", Iw(4, IH), "-", Iw(2, JZS),
+       R"(\times3.1416\times)", Iw(3, IDG), "^2/4-", Fw(7, 1, AS), "=", Fw(9, 0, Ac), R"(mm^2$\\[9pt])");
+    WR(8, " Ac=B×H-nπ×D×D/4-As=", Iw(4, IB), "×", Iw(4, IH), "-", Iw(2, JZS), "×π×", Iw(3, IDG), "×",
+       Iw(3, IDG), "/4-", Fw(7, 1, AS), "=", Fw(9, 0, Ac), "mm^2");
+    const REAL An = Ac + aEs * AS;
+    ratiosAndNet(Es, Ec, EP, aEs, aEp, Ac, AS, An);
+    const REAL A0 = Ac + aEs * AS + aEp * AP;
+    WR(8, " A0=Ac+αEs×As+αEp×Ap=", Fw(9, 0, Ac), "+", ratioField(aEs), "×", Fw(7, 1, AS), "+", ratioField(aEp),
+       "×", Fw(9, 2, AP), "=", Fw(9, 0, A0), "mm^2");
+    WR(9, R"($A_0=A_c+\alpha_{Es}As+\alpha_{Ep}A_p=)", Fw(9, 0, Ac), "+", ratioField(aEs), R"(\times)",
+       Fw(7, 1, AS), "+", ratioField(aEp), R"(\times)", Fw(9, 2, AP), "=", Fw(9, 0, A0), R"(mm^2$\\[9pt])");
+
+    return {Ac, An, A0};
+}
+
+// sigma_con = psi f_ptk, less the anchor-mouth loss d of wedge anchors
+// where there is one, in both reports.
+REAL tieControlStress(REAL PSI, REAL fptk, int32_t IT, int32_t JSS) {
+    controlStressTitles();
+    REAL sigcon;
+    if (IT > 0) {
+        sigcon = PSI * fptk - static_cast<double>(IT);
+        WR(9, R"($\sigma_{con}=\psi f_{ptk}-d=)", typedCoefficient(PSI), R"(\times)", Fw(5, 0, fptk), "-", Iw(4, IT),
+           "=", sconField(sigcon), R"(MPa$\\[9pt])");
+        WR(8, " σcon=ψFptk-d=", typedCoefficient(PSI), "×", Fw(5, 0, fptk), "-", Iw(4, IT), "=", sconField(sigcon),
+           "MPa");
+    } else {
+        // A negative d never gets here: the dialog refuses it.
+        sigcon = PSI * fptk;
+        controlStressPlain(PSI, fptk, sigcon);
+    }
+    controlStressStatement(sigcon, JSS);
+
+    return sigcon;
+}
+
+}  // namespace
+
+namespace {
+
+// The total loss of the post-tensioned tie, its terms with the places the
+// total needs, in both reports.
+REAL postTensionedTotalLoss(REAL slI, REAL sl4, REAL sl5) {
+    const PrintedSum all = printedSum({slI, sl4, sl5}, 2, 2);
+    WR(8, " ⑥总预应力损失");
+    WR(8, " σl=σlI+σl4+σl5=", all.term(7, slI), "+", all.term(7, sl4), "+", all.term(7, sl5), "=",
+       Fw(7, 2, all.total), "MPa");
+    WR(9, R"(总预应力损失\\[5pt])");
+    WR(9, R"($\sigma_{l}=\sigma_{lI}+\sigma_{l4}+\sigma_{l5}=)", all.term(7, slI), "+", all.term(7, sl4), "+",
+       all.term(7, sl5), "=", Fw(7, 2, all.total), R"(MPa$\\[9pt])");
+    return all.total;
+}
+
+}  // namespace
+
+void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& IFUK,
+              const int32_t& IDG, const int32_t& ICS, const int32_t& ISS, const int32_t& JSS,
+              const int32_t& JZS, const int32_t& IT, const int32_t& KD, const int32_t& KSC,
+              const int32_t& KZY, const int32_t& LENGTH, const REAL& AP, const REAL& AS,
+              const REAL& CK, const REAL& CMU, const REAL& EP, const REAL& PSI, const REAL& ZL,
+              const REAL& ZLK) {
+    const REAL fcu = static_cast<double>(ICS);
+    const REAL fcup = static_cast<double>(IFUK);
+    const REAL fy = GETFY(ISS);
+    const REAL ftk = GETFTK(fcu);
+    const REAL Ec = GETEC(fcu);
+    const REAL Es = GETES(ISS);
+    const REAL fckp = GETFCK(fcup);
+    const REAL fptk = fptkOfKind(JSS);
+
+    WR(8, " b=", Iw(4, IB), ";h=", Iw(4, IH), ";D=", Iw(3, IDG), "mm,孔数=", Iw(2, JZS), ";拉力N=",
+       Fw(8, 1, ZL), ",Nk=", Fw(8, 1, ZLK), "kN");
+    const REAL g0 = KZY == 1 ? 1.1f : 1.0f;
+    sheetHead(1502, "zun1502.pdf", "后张PC轴拉杆复核", IB, IH, JZS, IDG, 202);
+
+    inputMark();
+    WR(9, "边长$b=", Iw(5, IB), R"(mm,\ h=)", Iw(5, IH), "mm$预应力孔直径$D=", Iw(3, IDG), R"(mm$,\ 孔数=)",
+       Iw(2, JZS), R"(,\ $\gamma_0=)", Fw(3, 1, g0), R"($\\[9pt])");
+    WR(9, "混凝土C", Iw(2, ICS), R"(,\ 施加预应力时混凝土立方体抗压强度$f^’_{cu}=)", Iw(2, IFUK), R"(MPa$,\ 普通钢筋)",
+       Iw(3, ISS), R"($MPa$\\[9pt])");
+
+    REAL epKind = 0.0f, fpy = std::nanf("");
+    SUBGETFPY(1, JSS, epKind, fpy);
+    WR(8, " C", Iw(2, ICS), ";F\"cu=", Iw(2, IFUK), ";Fy=", Fw(4, 0, fy), ";Fpy=", Fw(5, 0, fpy), "MPa;ψ=",
+       typedCoefficient(PSI));
+
+    WR(9, "$A_s=", Fw(7, 1, AS), R"(,\ A_p=)", Fw(9, 2, AP), R"(mm^2$,\ 拉力设计值$N=)", Fw(8, 1, ZL),
+       R"($,\ 拉力标准值$N_k=)", Fw(8, 1, ZLK), R"(kN$\\[9pt])");
+    WR(9, "夹片式锚具的锚口损失$d=", Iw(4, IT), R"(MPa$\\[9pt])");
+    WR(9, "拉杆长度$l=", Iw(6, LENGTH), R"(mm$,\ 锚具变形和预应力筋内缩值$a=)", Iw(2, IA), R"(mm$\\[9pt])");
+    WR(9, R"(考虑孔道每米长度局部偏差的摩擦系数$\kappa=)", Fw(7, 4, CK), R"($\\[9pt])");
+    WR(9, R"(预应力与孔道壁之间的摩擦系数$\mu=)", Fw(7, 2, CMU), R"($\\[9pt])");
+    frictionTableStatement(KD, JSS, CK, CMU);   // GB50010-2010 表10.2.4
+    tendonLine(JSS, KSC, PSI);
+    WRT9(KD, 2);
+    solutionMark();
+
+    capacityTitles();
+    const REAL Nu = fpy * AP + fy * AS;
+    capacityLines(fy, AS, fpy, AP, Nu);
+
+    if (!tieCapacityHolds(Nu, g0, ZL)) return;
+
+    const TieSection section = postTensionedSection(IB, IH, JZS, IDG, AS, AP, Es, Ec, EP);
+    const REAL An = section.An, A0 = section.A0;
+
+    const REAL sigcon = tieControlStress(PSI, fptk, IT, JSS);
+
+    // Losses of the post-tensioned member.
+    WR(8, " 3)预应力损失值计算");
+    WR(8, " ①锚具变形损失");
+    const REAL l = static_cast<double>(LENGTH);
+    const REAL sl1 = static_cast<double>(IA) * EP / l;
+    WR(8, " σl1=(a/l)Ep=(", Iw(3, IA), "/", Iw(6, LENGTH), ")×", Fw(7, 0, EP), "=", Fw(7, 2, sl1), "MPa");
+    WR(9, R"(3)预应力损失值计算\\[5pt])");
+    WR(9, R"(①锚具变形损失\\[5pt])");
+    WR(9, R"($\sigma_{l1}=(a/l)E_p=()", Iw(3, IA), "/", Iw(6, LENGTH), R"()\times)", Fw(7, 0, EP), "=",
+       Fw(7, 2, sl1), R"(MPa$\\[9pt])");
+
+    const REAL sl2 = ductFrictionLoss(sigcon, CK, LENGTH);
+
+    const PrintedSum first = printedSum({sl1, sl2}, 2, 2);
+    const REAL slI = first.total;
+    WR(8, " ③第一批预应力损失σlI=σl1+σl2=", first.term(6, sl1), "+", first.term(6, sl2), "=", Fw(6, 2, first.total),
+       "MPa");
+    WR(9, R"(③第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l2}=)", first.term(6, sl1), "+", first.term(6, sl2),
+       "=", Fw(6, 2, first.total), R"(MPa$\\[9pt])");
+    if (lossesReachControl(slI, sigcon, "σlI", R"(\sigma_{lI})")) return;
+
+    const REAL r = sigcon / fptk;
+    const REAL sl4 = relaxation("④", JSS, KSC, true, PSI, sigcon, fptk, r);
+
+    const REAL spcI =
+        tensilePrecompressionAsZero(precompression("n", sigcon, slI, AP, An), "σpcI", R"(\sigma_{pcI})");
+
+    if (precompressionPastHalf(spcI, fcup)) return;
+
+    const REAL sl5 = postTensionedShrinkage(spcI, AP, AS, An, IFUK);
+
+    REAL sl = postTensionedTotalLoss(slI, sl4, sl5);
+    sl = heldTotalLoss(sl, false);
+    if (lossesReachControl(sl, sigcon, "σl", R"(\sigma_l)")) return;
+
+    const bool crackOk = tieCrackResistance(sigcon, sl, sl5, AP, AS, An, A0, ZLK, ftk);
+    const bool stressOk = tieTensioningStress(sigcon, AP, An, fckp);
     showResult(std::string(crackOk ? "满足抗裂要求！" : "不满足抗裂要求！") +
                (stressOk ? "满足施工阶段混凝土应力要求！" : "不满足施工阶段混凝土应力要求！"));
     closeReports();

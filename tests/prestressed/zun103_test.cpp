@@ -992,6 +992,23 @@ TEST_F(Zun103, SheetLossLinesRedone) {
     EXPECT_EQ(redoNumbers(second, R"(\sigma_{l5}=)").at(0), r[5]);
 }
 
+// A capacity that cannot be found (the balance puts the neutral axis below
+// the tendons of an over-reinforced rectangle) states no verdict on one: both
+// reports say the capacity is counted as failing, and the result names it.
+TEST_F(Zun103, UndeterminedCapacityCountsAsFailing) {
+    in.IBB = in.IHFA = in.IBF = in.IHF = 0;
+    in.AP = 6000.0f;
+    in.JZS = 2;
+    in.IDG = 90;
+    run();
+    const auto brief = lines(8), sheet = lines(9);
+    EXPECT_TRUE(hasLine(brief, " 受弯承载力不能确定,按不满足承载力要求计"));
+    EXPECT_TRUE(hasLine(sheet, R"(受弯承载力不能确定,按不满足承载力要求计\\[9pt])"));
+    for (const auto& l : brief) EXPECT_EQ(l.find("满足承载力要求！"), std::string::npos) << l;
+    EXPECT_NE(status().find("承载力"), std::string::npos) << status();
+    EXPECT_NE(status().find("受弯承载力不能确定"), std::string::npos) << status();
+}
+
 // Every substituted line of both reports, and every sum they print, redone
 // from the numbers it shows, as a checker does: the hand-checked beam and
 // the inputs that made lines fail to redo, each alone.
