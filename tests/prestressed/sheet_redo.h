@@ -125,6 +125,30 @@ inline int expectLinesRedo(const std::vector<std::string>& brief, const std::vec
     return found;
 }
 
+// A case of inputs: its name and what it changes from the worked case.
+template <class In>
+struct InputCase {
+    const char* name;
+    void (*change)(In&);
+};
+
+// Each case run from `in` as it stands (`rerun` opens fresh units and
+// computes), and every line of `table` its reports (`lines` of a unit) hold
+// redone: at least `least` of them found in each.
+template <class In, class Rerun, class Lines>
+void expectCasesRedo(In& in, const std::vector<InputCase<In>>& cases, Rerun rerun, Lines lines,
+                     const std::vector<RedoneLine>& table, int least) {
+    const In base = in;
+    for (const InputCase<In>& c : cases) {
+        SCOPED_TRACE(c.name);
+        in = base;
+        c.change(in);
+        rerun();
+        EXPECT_GE(expectLinesRedo(lines(8), lines(9), table), least);
+    }
+    in = base;
+}
+
 // The tendons' input line names `named` (the kind of steel and its class,
 // with f_ptk), and the sigma_con line takes the f_ptk it gives.
 inline void expectTendonsNamed(const std::vector<std::string>& sheet, const std::string& named) {

@@ -1133,11 +1133,7 @@ const std::vector<RedoneLine> kRedone103 = {
 };
 
 TEST_F(Zun103, EveryLineRedoesFromWhatItPrints) {
-    struct Case {
-        const char* name;
-        void (*change)(In&);
-    };
-    const Case cases[] = {
+    const std::vector<InputCase<In>> cases = {
         {"the hand-checked beam", [](In&) {}},
         // 0.72 x 1860 = 1339.2, x = 7.25 m
         {"psi 0.72, l 14.5 m", [](In& v) { v.PSI = 0.72f; v.XL = 14.0f; v.XLENG = 14.5f; v.AP = 1650.0f; }},
@@ -1149,15 +1145,7 @@ TEST_F(Zun103, EveryLineRedoesFromWhatItPrints) {
         {"loads and span off the tenth", [](In& v) { v.GK = 15.25f; v.QK = 9.85f; v.XL = 12.35f; v.XLENG = 12.75f; }},
         {"rectangle, one duct", [](In& v) { v.IBB = v.IHFA = v.IBF = v.IHF = 0; v.IB = 300; v.JZS = 1; }},
     };
-    const In base = in;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        in = base;
-        c.change(in);
-        reopen();
-        run();
-        EXPECT_GE(expectLinesRedo(lines(8), lines(9), kRedone103), 40);
-    }
+    expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, kRedone103, 40);
 }
 
 // The substitutions that run over several lines, redone from what they

@@ -1125,26 +1125,14 @@ const std::vector<RedoneLine> kRedone104 = {
 };
 
 TEST_F(Zun104, EveryLineRedoesFromWhatItPrints) {
-    struct Case {
-        const char* name;
-        void (*change)(In&);
-    };
-    const Case cases[] = {
+    const std::vector<InputCase<In>> cases = {
         {"the hand-checked beam", [](In&) {}},
         {"psi 0.72", [](In& v) { v.PSI = 0.72f; }},
         {"C35", [](In& v) { v.ICS = 35; }},
         {"ordinary relaxation, A_s 1256", [](In& v) { v.KSC = 0; v.AS = 1256.0f; }},
         {"a larger moment", [](In& v) { v.XMQ = 520.0f; }},
     };
-    const In base = in;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        in = base;
-        c.change(in);
-        reopen();
-        run();
-        EXPECT_GE(expectLinesRedo(lines(8), lines(9), kRedone104), 30);
-    }
+    expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, kRedone104, 30);
 }
 
 }  // namespace

@@ -202,26 +202,14 @@ const std::vector<RedoneLine> kRedone201 = {
 };
 
 TEST_F(Zun1501, EveryLineRedoesFromWhatItPrints) {
-    struct Case {
-        const char* name;
-        void (*change)(In&);
-    };
-    const Case cases[] = {
+    const std::vector<InputCase<In>> cases = {
         {"the hand-checked tie", [](In&) {}},
         {"psi 0.72, strand 1570", [](In& v) { v.PSI = 0.72f; v.JSS = 1577; }},
         {"psi 0.72, strand 1570, E_p 190000, a 30 m tendon",
          [](In& v) { v.PSI = 0.72f; v.JSS = 1577; v.EP = 190000.0f; v.XLENG = 30.0f; }},
         {"C35, A_s 628", [](In& v) { v.ICS = 35; v.AS = 628.0f; }},
     };
-    const In base = in;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        in = base;
-        c.change(in);
-        reopen();
-        run();
-        EXPECT_GE(expectLinesRedo(lines(8), lines(9), kRedone201), 17);
-    }
+    expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, kRedone201, 17);
 }
 
 }  // namespace

@@ -353,25 +353,13 @@ const std::vector<RedoneLine> kRedone202 = {
 };
 
 TEST_F(Zun1502, EveryLineRedoesFromWhatItPrints) {
-    struct Case {
-        const char* name;
-        void (*change)(In&);
-    };
-    const Case cases[] = {
+    const std::vector<InputCase<In>> cases = {
         {"the hand-checked tie", [](In&) {}},
         {"psi 0.72, strand 1570", [](In& v) { v.PSI = 0.72f; v.JSS = 1577; v.ZL = 900.0f; }},
         {"anchor-mouth loss 15", [](In& v) { v.IT = 15; }},
         {"C35, a 12.35 m tie", [](In& v) { v.ICS = 35; v.LENGTH = 12350; v.CK = 0.0014f; }},
     };
-    const In base = in;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        in = base;
-        c.change(in);
-        reopen();
-        run();
-        EXPECT_GE(expectLinesRedo(lines(8), lines(9), kRedone202), 18);
-    }
+    expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, kRedone202, 18);
 }
 
 }  // namespace

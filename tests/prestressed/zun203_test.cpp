@@ -260,24 +260,13 @@ const std::vector<RedoneLine> kRedone203 = {
 };
 
 TEST_F(Zun203, EveryLineRedoesFromWhatItPrints) {
-    struct Case {
-        const char* name;
-        void (*change)(In&);
-    };
-    const Case cases[] = {
+    const std::vector<InputCase<In>> cases = {
         {"the hand-checked member", [](In&) {}},
         {"h 450, e 50", [](In& v) { v.IH = 450; v.IE = 50; v.AS = 628.0f; v.ASBAR = 402.0f; }},
         {"h 500, e 2, A'p 140", [](In& v) { v.IH = 500; v.IE = 2; v.APB = 140.0f; v.IAPB = 65; v.IA = 35; }},
         {"h 600, e 180", [](In& v) { v.IH = 600; v.IE = 180; v.AP = 840.0f; v.APB = 280.0f; v.IAB = 45; }},
     };
-    const In base = in;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        in = base;
-        c.change(in);
-        rerun();
-        EXPECT_GE(expectLinesRedo(lines(8), lines(9), kRedone203), 14);
-    }
+    expectCasesRedo(in, cases, [&] { rerun(); }, [&](int unit) { return lines(unit); }, kRedone203, 14);
 }
 
 }  // namespace
