@@ -22,12 +22,25 @@ namespace {
 
 constexpr double kPi = 3.1416f;
 
+// sigma_con = psi f_ptk with psi as typed is printed to two places wherever
+// it is substituted, as 101 and 104 print it (0.72 x 1860 = 1339.2 showed
+// as 1339. and sigma_l4 redid to 38.80 for 38.84).
+constexpr int kSconDecimals = 2;
+Field sconField(REAL scon) { return Fw(7, kSconDecimals, scon); }
+
+// A size a substitution line gives, whole or the half millimetre an odd
+// thickness halved leaves ("737.5"; the truncated 737 did not redo).
+Field sizeField(int w, double v) {
+    if (v == std::floor(v)) return Iw(w, INT(v));
+    return Fw(w + 2, 1, v);
+}
+
 // The nine sizes of the three concrete parts' first moments about the bottom
-// edge, as the substitution lines print them (halves truncated).
+// edge, as the substitution lines print them.
 std::string firstMomentSizes(const DuctedSection& s, int32_t hb) {
-    return rec(Iw(4, s.bfp), R"(\times)", Iw(4, s.hfp), R"(\times)", Iw(4, s.h - s.hfp / 2), "+", Iw(4, s.b),
-               R"(\times)", Iw(4, hb), R"(\times)", Iw(4, hb / 2 + s.hf), "+", Iw(4, s.bf), R"(\times)",
-               Iw(4, s.hf), R"(\times)", Iw(4, s.hf / 2));
+    return rec(Iw(4, s.bfp), R"(\times)", Iw(4, s.hfp), R"(\times)", sizeField(4, s.h - s.hfp / 2.0), "+",
+               Iw(4, s.b), R"(\times)", Iw(4, hb), R"(\times)", sizeField(4, hb / 2.0 + s.hf), "+", Iw(4, s.bf),
+               R"(\times)", Iw(4, s.hf), R"(\times)", sizeField(4, s.hf / 2.0));
 }
 
 // Section 4: the concrete at both edges of the mid-span section when the
@@ -44,26 +57,21 @@ bool tensioningStage(int32_t grade, const SectionProperties& p, const Losses& L,
     // 16.48 <= 25.92 where its own weight leaves 26.29).
     const double area = p.top + p.web + p.bottom;
     const SelfWeightMoment w = selfWeightMoment(area, l0);
-    const REAL g = w.g, Mg = w.M;
+    const REAL Mg = w.M;
     const REAL Npt = forceBeforeLockOff(L.scon, L.sl2, Ap);
     const SectionEdges net{p.An, p.In, p.yn, p.ynp};
     const SectionEdges transformed{p.A0, p.I0, p.y0, p.y0p};
     const TensioningStageCheck c = tensioningStageCheck(Npt, L.epnI, net, Mg * 1.0e6, transformed, fck, ftk, false);
-    WR(9, R"(4)施工阶段混凝土应力验算\\[5pt])");
+    WR(9, R"(5)施工阶段混凝土应力验算\\[5pt])");
     WR(9, R"(张拉时跨中截面作用预加力$N_{pt}$和构件自重（GB50010-2010第10.1.11条）：\\[5pt])");
     WR(9, R"(张拉时千斤顶持荷、锚固之前，预应力筋在跨中截面的应力为$\sigma_{con}$扣除至该截面的摩擦损失)"
           R"($\sigma_{l2}$，锚具变形损失$\sigma_{l1}$尚未发生：\\[5pt])");
-    WR(9, R"($N_{pt}=(\sigma_{con}-\sigma_{l2})A_p=()", Fw(6, 1, L.scon), "-", Fw(6, 2, L.sl2), R"()\times)",
+    WR(9, R"($N_{pt}=(\sigma_{con}-\sigma_{l2})A_p=()", sconField(L.scon), "-", Fw(6, 2, L.sl2), R"()\times)",
        Fw(7, 1, Ap), "=", Fw(12, 0, Npt), R"(N$\\[9pt])");
-    WR(9, R"(截面面积$A=b^’_fh^’_f+bh_b+b_fh_f=)", Fw(7, 4, area / 1.0e6),
-       R"(m^2$，构件自重（钢筋混凝土重度$25kN/m^3$）$g=25A=25\times)", Fw(7, 4, area / 1.0e6), "=", Fw(6, 2, g),
-       R"(kN/m$\\[9pt])");
-    WR(9, R"(自重引起跨中弯矩$M_g=\frac{1}{8}gl_0^2=\frac{1}{8}\times)", Fw(6, 2, g), R"(\times)", Fw(7, 2, l0),
-       "^2=", Fw(9, 1, Mg), R"(kN\bullet m$\\[9pt])");
-    WR(8, " 4)施工阶段混凝土应力验算");
-    WR(8, " 张拉时(锚固前)跨中预加力Npt=(σcon-σl2)Ap=(", Fw(5, 0, L.scon), "-", Fw(6, 2, L.sl2), ")×", Fw(7, 2, Ap),
-       "=", Fw(12, 0, Npt), "N(千斤顶持荷锚固前,σl1尚未发生)");
-    WR(8, " 自重g=25×A=25×", Fw(7, 4, area / 1.0e6), "=", Fw(6, 2, g), "kN/m; Mg=g×l0^2/8=", Fw(9, 1, Mg), "kN·m");
+    WR(8, " 5)施工阶段混凝土应力验算");
+    WR(8, " 张拉时(锚固前)跨中预加力Npt=(σcon-σl2)Ap=(", sconField(L.scon), "-", Fw(6, 2, L.sl2), ")×",
+       Fw(7, 2, Ap), "=", Fw(12, 0, Npt), "N(千斤顶持荷锚固前,σl1尚未发生)");
+    selfWeightLines(w, " ", "b^’_fh^’_f+bh_b+b_fh_f=");
     WR(9, R"(跨中截面边缘混凝土法向应力（压应力为正）：\\[5pt])");
     const StageSymbols symbols{"N_{pt}", "e_{pnI}", "A_n", "I_n", "y_n", "y^’_n", "I_0", "y_0", "y^’_0"};
     stageEdgeLine("下边缘", true, c.bottom, Npt, L.epnI, net, transformed, Mg * 1.0e6, symbols);
@@ -86,7 +94,7 @@ bool tensioningStage(int32_t grade, const SectionProperties& p, const Losses& L,
 // holds; a capacity that could not be found is no M_u to hold it with.
 bool crackingMomentStage(const DuctedSection& s, const SectionProperties& p, REAL spcII, REAL ftk, REAL Mu0,
                          bool undetermined) {
-    bothReports("5)受弯承载力与开裂弯矩(GB50010-2010第10.1.17条)", kSheetLineTight);
+    bothReports("6)受弯承载力与开裂弯矩(GB50010-2010第10.1.17条)", kSheetLineTight);
     if (undetermined) {
         bothReports("受弯承载力不能确定,不能验算Mu≥Mcr");
         return false;
@@ -143,13 +151,12 @@ SectionProperties ductedSectionValues(const DuctedSection& s, REAL Ep, REAL Ec, 
     p.S0 = p.numerator + aEp * s.Ap * double(s.ap);
     p.y0 = p.S0 / p.A0;
     p.y0p = s.h - p.y0;
-    const REAL hfpReal = double(s.hfp);
-    p.Itop = p.top * hfpReal * hfpReal / 12.0;
+    const double hfp = s.hfp;
+    p.Itop = p.top * hfp * hfp / 12.0;
     p.Iweb = p.web * p.hb * double(p.hb) / 12.0;
     p.Ibottom = p.bottom * s.hf * double(s.hf) / 12.0;
     p.Iducts = s.n * kPi * std::pow(double(s.D), 4) / 64.0;
-    p.Ip = (double(s.bfp) * hfpReal * hfpReal * hfpReal + double(s.b) * std::pow(double(p.hb), 3) +
-            double(s.bf) * std::pow(double(s.hf), 3)) / 12.0 - p.Iducts;
+    p.Ip = p.Itop + p.Iweb + p.Ibottom - p.Iducts;
     p.I = p.Ip + p.top * p.yTop * p.yTop + p.web * p.yWeb * p.yWeb + p.bottom * p.yBottom * p.yBottom -
           double(s.ap) * s.ap * p.ducts + (aEs - 1.0) * (s.As * double(s.as) * s.as +
                                                         s.Asp * double(s.h - s.asp) * (s.h - s.asp));
@@ -161,13 +168,16 @@ SectionProperties ductedSectionValues(const DuctedSection& s, REAL Ep, REAL Ec, 
 SectionProperties ductedSectionProperties(const DuctedSection& s, REAL Ep, REAL Ec, REAL Es) {
     const SectionProperties p = ductedSectionValues(s, Ep, Ec, Es);
     const REAL aEp = p.aEp, aEs = p.aEs;
+    // The modular ratios with the places the areas, moments and inertias
+    // that take them are redone with (6.15 for 6.1538 put A_n 3 mm^2 off).
+    const auto ratio = [](int w, double v) { return substitutedValue(w, 2, v); };
 
     WR(8, " 1)截面几何特性计算");
     WR(8, " ①混凝土截面面积Ac");
     WR(9, R"(1)截面几何特性计算\\[5pt])");
     WR(9, R"(①预应力钢筋、普通钢筋与混凝土弹性模量之比\\[5pt])");
-    WR(9, R"($\alpha_{Ep}=\frac{E_p}{E_c}=\frac{)", Fw(8, 0, Ep), "}{", Fw(7, 0, Ec), "}=", Fw(4, 2, aEp),
-       R"(;\ \alpha_{Es}=\frac{E_s}{E_c}=\frac{)", Fw(8, 0, Es), "}{", Fw(7, 0, Ec), "}=", Fw(4, 2, aEs),
+    WR(9, R"($\alpha_{Ep}=\frac{E_p}{E_c}=\frac{)", Fw(8, 0, Ep), "}{", Fw(7, 0, Ec), "}=", ratio(4, aEp),
+       R"(;\ \alpha_{Es}=\frac{E_s}{E_c}=\frac{)", Fw(8, 0, Es), "}{", Fw(7, 0, Ec), "}=", ratio(4, aEs),
        R"($\\[9pt])");
     WR(9, R"(②混凝土截面面积\\[5pt])");
     WR(9, R"(令\ $h_b=h-h^’_f-h_f=)", Iw(4, s.h), "-", Iw(5, s.hfp), "-", Iw(5, s.hf), "=", Iw(4, p.hb),
@@ -183,19 +193,19 @@ SectionProperties ductedSectionProperties(const DuctedSection& s, REAL Ep, REAL 
        R"(\times\pi \frac{)", Iw(3, s.D), "^2}{4}=", Fw(9, 0, p.Ac), R"(mm^2$\\[9pt])");
 
     WR(9, R"(③换算截面面积\\[5pt])");
-    WR(9, R"($A_n=A_c+\alpha_{Es}(A_s+A^,_s)=)", Fw(9, 0, p.Ac), "+", Fw(5, 2, aEs), R"(\times()", Fw(7, 1, s.As),
+    WR(9, R"($A_n=A_c+\alpha_{Es}(A_s+A^,_s)=)", Fw(9, 0, p.Ac), "+", ratio(5, aEs), R"(\times()", Fw(7, 1, s.As),
        "+", Fw(7, 1, s.Asp), ")=", Fw(9, 0, p.An), R"(mm^2$\\[9pt])");
-    WR(9, R"($A_0=A_n+\alpha_{Ep}A_p=)", Fw(9, 0, p.An), "+", Fw(5, 2, aEp), R"(\times)", Fw(7, 2, s.Ap), "=",
+    WR(9, R"($A_0=A_n+\alpha_{Ep}A_p=)", Fw(9, 0, p.An), "+", ratio(5, aEp), R"(\times)", Fw(7, 2, s.Ap), "=",
        Fw(9, 0, p.A0), R"(mm^2$\\[9pt])");
     WR(8, " ③换算截面面积");
-    WR(8, " A0=An+αEp×Ap=", Fw(9, 0, p.An), "+", Fw(4, 2, aEp), "×", Fw(7, 2, s.Ap), "=", Fw(9, 0, p.A0), "mm^2");
+    WR(8, " A0=An+αEp×Ap=", Fw(9, 0, p.An), "+", ratio(4, aEp), "×", Fw(7, 2, s.Ap), "=", Fw(9, 0, p.A0), "mm^2");
 
     WR(9, R"(④换算截面重心至截面下边缘、上边缘距离\\[5pt])");
     WR(9, R"($y_n=\frac{b^’_fh^’_f(h-h^’_f/2)+bh_b(h_f+h_b/2)+)",
        R"(b_fh_f^2/2-n\pi \frac{D^2}{4}a_p+(\alpha_{Es}-1)[A_sa_s+A^’_s(h-a^’_s)]}{A_n}$\\[9pt])");
     WR(9, R"(\begin{small})");
     WR(9, R"($=\frac{)", firstMomentSizes(s, p.hb), "-", Iw(2, s.n), R"(\times\pi \frac{)", Iw(3, s.D),
-       R"(^2}{4}\times)", Iw(4, s.ap), "+", Fw(5, 2, aEs - 1.0), R"(\times[)", Fw(7, 2, s.As), R"(\times)",
+       R"(^2}{4}\times)", Iw(4, s.ap), "+", ratio(5, aEs - 1.0), R"(\times[)", Fw(7, 2, s.As), R"(\times)",
        Iw(4, s.as), "+", Fw(7, 2, s.Asp), R"(\times)", Iw(4, s.h - s.asp), "]}{", Fw(10, 0, p.An),
        R"(}$\\[9pt])");
     WR(9, R"(\end{small})");
@@ -208,7 +218,7 @@ SectionProperties ductedSectionProperties(const DuctedSection& s, REAL Ep, REAL 
        Fw(6, 3, ductMoment / 1.0e6), ")×10^6/", Fw(9, 0, p.An), "=", Fw(6, 1, p.yn), R"x(; y"n=)x",
        Fw(6, 1, p.ynp), "mm");
 
-    WR(9, R"($S_0=A_ny_n+\alpha_{Ep}A_pa_p=)", Fw(10, 0, p.An), R"(\times)", Fw(7, 2, p.yn), "+", Fw(5, 2, aEp),
+    WR(9, R"($S_0=A_ny_n+\alpha_{Ep}A_pa_p=)", Fw(10, 0, p.An), R"(\times)", Fw(7, 2, p.yn), "+", ratio(5, aEp),
        R"(\times)", Fw(7, 2, s.Ap), R"(\times)", Iw(4, s.ap), "=", Fw(8, 2, p.S0 / 1.0e6), R"(\times10^6mm^3$\\[9pt])");
     WR(9, R"($y_0=\frac{S_0}{A_0}=\frac{)", Fw(8, 2, p.S0 / 1.0e6), R"(\times10^6}{)", Fw(10, 0, p.A0), "}=",
        Fw(6, 1, p.y0), R"(mm$\\[9pt])");
@@ -220,50 +230,50 @@ SectionProperties ductedSectionProperties(const DuctedSection& s, REAL Ep, REAL 
     WR(9, R"($I^,=\frac{1}{12}\times()", Iw(4, s.bfp), R"(\times)", Fw(5, 1, hfpReal), "^3+", Iw(4, s.b),
        R"(\times)", Iw(4, p.hb), "^3+", Iw(4, s.bf), R"(\times)", Iw(4, s.hf), "^3)-", Iw(2, s.n),
        R"(\times\pi\times\frac{)", Iw(3, s.D), R"(^4}{64}$\\[9pt])");
-    WR(9, "$=", Fw(12, 0, p.Itop), "+", Fw(12, 0, p.Iweb), "+", Fw(12, 0, p.Ibottom), "-", Fw(12, 0, p.Iducts), "=",
-       Fw(12, 0, p.Ip), R"(mm^4$\\[9pt])");
+    const PrintedSum own = printedSum({p.Itop, p.Iweb, p.Ibottom, -p.Iducts}, 0, 0);
+    WR(9, "$=", own.term(12, p.Itop), "+", own.term(12, p.Iweb), "+", own.term(12, p.Ibottom), "-",
+       own.term(12, p.Iducts), "=", Fw(12, 0, own.total), R"(mm^4$\\[9pt])");
 
     WR(9, R"(⑤静截面惯性矩\\[5pt])");
     WR(9, R"(\ \ \ \ 对截面底边的静截面惯性矩\\[5pt])");
     WR(9, "$I=I^,+", Iw(4, s.bfp), R"(\times)", Fw(5, 1, hfpReal), R"(\times()", Iw(4, s.h), "-",
        Fw(5, 1, s.hfp / 2.0), ")^2+", Iw(4, s.b), R"(\times)", Iw(4, p.hb), R"(\times()", Iw(4, s.hf), "+",
        Fw(5, 1, p.hb / 2.0), R"()^2$\\[9pt])");
-    WR(9, "$+", Iw(4, s.bf), R"(\times)", Iw(4, s.hf), R"(\times)", Iw(4, s.hf / 2), "^2-", Iw(2, s.n),
+    WR(9, "$+", Iw(4, s.bf), R"(\times)", Iw(4, s.hf), R"(\times)", sizeField(4, s.hf / 2.0), "^2-", Iw(2, s.n),
        R"(\times\pi\times\frac{)", Iw(4, s.D), R"(^2}{4}\times)", Iw(4, s.ap), R"(^2$\\[9pt])");
-    WR(9, "$+(", Fw(5, 2, aEs), "-1)[", Fw(7, 1, s.As), R"(\times)", Iw(4, s.as), "^2+", Fw(7, 1, s.Asp),
+    WR(9, "$+(", ratio(5, aEs), "-1)[", Fw(7, 1, s.As), R"(\times)", Iw(4, s.as), "^2+", Fw(7, 1, s.Asp),
        R"(\times()", Iw(4, s.h), "-", Iw(3, s.asp), ")^2]=", Fw(15, 0, p.I), R"(mm^4$\\[9pt])");
     WR(9, "$I_n=I-A_ny^2_n=", Fw(15, 0, p.I), "-", Fw(10, 0, p.An), R"(\times)", Fw(8, 2, p.yn), "^2=",
        texScaled(p.In), R"(mm^4$\\[9pt])");
     WR(9, R"(⑥换算截面惯性矩\\[5pt])");
     WR(9, R"($I_0=I+\alpha_{Ep}A_pa^2_p-A_0y^2_0$\\[9pt])");
-    WR(9, "$=", Fw(15, 0, p.I), "+", Fw(5, 2, aEp), R"(\times)", Fw(8, 1, s.Ap), R"(\times)", Iw(3, s.ap),
+    WR(9, "$=", Fw(15, 0, p.I), "+", ratio(5, aEp), R"(\times)", Fw(8, 1, s.Ap), R"(\times)", Iw(3, s.ap),
        "^2-", Fw(10, 0, p.A0), R"(\times)", Fw(8, 2, p.y0), "^2=", texScaled(p.I0), R"(mm^4$\\[9pt])");
     return p;
 }
 
-Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const SectionProperties& p) {
-    Losses r;
-    r.scon = t.psi * t.fptk;
-    WR(8, " 2)张拉控制应力计算");
-    WR(8, " σcon=ψFptk=", typedCoefficient(t.psi), "×", Fw(5, 0, t.fptk), "=", Fw(5, 0, r.scon), "MPa");
-    WR(9, R"(2)张拉控制应力计算\\[5pt])");
-    WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", typedCoefficient(t.psi), R"(\times)", Fw(5, 0, t.fptk), "=", Fw(5, 0, r.scon),
-       R"(MPa$\\[9pt])");
-    controlStressStatement(r.scon, t.JSS);   // GB50010-2010 10.1.3
+namespace {
 
+// GB50010-2010 J.0.3: the anchorage loss at mid-span of the arc, with the
+// reverse friction length l_f (J.0.3-2), in both reports.
+void anchorageLoss(const TendonInputs& t, Losses& r) {
+    // The inputs each line substitutes, with the places it is redone from.
+    const Field mu = substitutedValue(4, 2, t.mu), rc = substitutedValue(6, 2, t.rc);
+    const Field kappa = substitutedValue(6, 4, t.kappa);
     WR(8, " 3)预应力损失值计算");
     WR(8, " ①锚具变形和钢筋内缩引起的预应力损失");
 
-    WR(9, R"(2)预应力损失值计算\\[5pt])");
+    WR(9, R"(3)预应力损失值计算\\[5pt])");
     WR(9, R"(①锚具变形和钢筋内缩引起的预应力损失\\[5pt])");
     WR(9, R"(反摩擦影响长度,\ 由规范式(J.0.3-2)\\[5pt])");
     const REAL slope = t.mu / t.rc + t.kappa;
     r.lf = std::sqrt(t.a * double(t.Ep) / (1000.0f * r.scon * (t.mu / t.rc + t.kappa)));
     WR(9, R"($l_f=\sqrt{\frac{aE_p}{1000\sigma_{con}(\mu/r_c+\kappa)}}=)", R"(\sqrt{\frac{)", Iw(3, t.a),
-       R"(\times)", Fw(9, 0, t.Ep), R"(}{1000\times)", Fw(7, 1, r.scon), R"(\times()", Fw(4, 2, t.mu), "/",
-       Fw(6, 2, t.rc), "+", Fw(6, 4, t.kappa), ")}}=", Fw(12, 3, r.lf), R"(m$\\[9pt])");
+       R"(\times)", Fw(9, 0, t.Ep), R"(}{1000\times)", sconField(r.scon), R"(\times()", mu, "/", rc, "+",
+       kappa, ")}}=", Fw(12, 3, r.lf), R"(m$\\[9pt])");
     const REAL x = t.l / 2.0f;
-    WR(9, R"($x=l/2=)", Fw(7, 2, t.l), "/2=", Fw(7, 2, x), R"(m$（张拉端至跨中截面的距离）\\[9pt])");
+    const Field xText = substitutedValue(7, 2, x);
+    WR(9, R"($x=l/2=)", substitutedValue(7, 2, t.l), "/2=", xText, R"(m$（张拉端至跨中截面的距离）\\[9pt])");
     // Both reports give the one loss the calculation takes: the reverse
     // friction of GB50010-2010 J.0.3, which reaches no farther than l_f.
     if (r.lf <= t.l0 / 2.0f) {
@@ -272,81 +282,95 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
         WR(9, R"($l_f\leq l_0/2$,\ 取$\sigma_{l1}=0$\\[9pt])");
     } else if (r.lf <= x) {
         r.sl1 = 0.0f;
-        WR(8, " lf=", Fw(12, 3, r.lf), "m≤x=l/2=", Fw(7, 2, x), "m, 取σl1=0");
-        WR(9, R"($l_f\leq x=l/2=)", Fw(7, 2, x), R"(m$,\ 取$\sigma_{l1}=0$\\[9pt])");
+        WR(8, " lf=", Fw(12, 3, r.lf), "m≤x=l/2=", xText, "m, 取σl1=0");
+        WR(9, R"($l_f\leq x=l/2=)", xText, R"(m$,\ 取$\sigma_{l1}=0$\\[9pt])");
     } else {
         const REAL rest = 1.0 - x / r.lf;
         r.sl1 = 2.0f * r.scon * r.lf * (t.mu / t.rc + t.kappa) * (1.0 - x / r.lf);
-        WR(8, " σl1=2σcon×lf(μ/rc+κ)(1-x/lf)=2×", Fw(7, 1, r.scon), "×", Fw(12, 3, r.lf), "×", Fw(9, 7, slope),
-           "×", Fw(7, 4, rest), "=", Fw(7, 2, r.sl1), "MPa");
+        // 1 - x/l_f to the places sigma_l1 is redone from (0.1225 for
+        // 0.12256 put it 5e-4 out).
+        const Field restText = substitutedValue(7, 4, rest);
+        WR(8, " σl1=2σcon×lf(μ/rc+κ)(1-x/lf)=2×", sconField(r.scon), "×", Fw(12, 3, r.lf), "×", Fw(9, 7, slope),
+           "×", restText, "=", Fw(7, 2, r.sl1), "MPa");
         WR(9, R"(再由混凝土结构设计规范式(J.0.3-1)\\[5pt])");
         WR(9, R"($\sigma_{l1}=2\sigma_{con}l_f(\frac{\mu}{r_c}+\kappa)(1-\frac{x}{l_f})$\\[9pt])");
-        WR(9, R"($=2\times)", Fw(7, 1, r.scon), R"(\times)", Fw(12, 3, r.lf), R"(\times(\frac{)", Fw(5, 2, t.mu),
-           "}{", Fw(6, 2, t.rc), "}+", Fw(6, 4, t.kappa), R"()\times(1-\frac{)", Fw(7, 2, x), "}{",
-           Fw(12, 3, r.lf), R"(})$\\[9pt])");
-        WR(9, R"($=2\times)", Fw(7, 1, r.scon), R"(\times)", Fw(12, 3, r.lf), R"(\times)", Fw(9, 7, slope),
-           R"(\times)", Fw(7, 4, rest), "=", Fw(5, 1, r.sl1), R"(N/mm^2$\\[9pt])");
+        WR(9, R"($=2\times)", sconField(r.scon), R"(\times)", Fw(12, 3, r.lf), R"(\times(\frac{)",
+           substitutedValue(5, 2, t.mu), "}{", rc, "}+", kappa, R"()\times(1-\frac{)", xText, "}{", Fw(12, 3, r.lf),
+           R"(})$\\[9pt])");
+        WR(9, R"($=2\times)", sconField(r.scon), R"(\times)", Fw(12, 3, r.lf), R"(\times)", Fw(9, 7, slope),
+           R"(\times)", restText, "=", Fw(5, 1, r.sl1), R"(N/mm^2$\\[9pt])");
     }
 
+}
+
+// GB50010-2010 10.2.4: the friction loss to mid-span, the linear form
+// where kappa x + mu theta <= 0.3, in both reports.
+void frictionLoss(const TendonInputs& t, Losses& r) {
+    // x with the places sigma_l2 is redone from (7.25 m printed 7.3 and
+    // sigma_l2 redid to 98.35 for 98.26).
+    const Field kappa = substitutedValue(6, 4, t.kappa), theta = substitutedValue(7, 3, t.theta);
+    const REAL x = t.l / 2.0f;
+    const Field xText = substitutedValue(7, 2, x);
     r.kxmt = t.kappa * x + t.mu * t.theta;
     WR(9, R"(②预应力钢筋与孔道之间摩擦引起的预应力损失\\[5pt])");
-    WR(9, R"($\kappa x+\mu \theta=)", Fw(6, 4, t.kappa), R"(\times)", Fw(5, 1, x), "+", Fw(5, 2, t.mu),
-       R"(\times)", Fw(7, 3, t.theta), "=", Fw(7, 4, r.kxmt), R"($\\[9pt])");
+    const Field xShort = substitutedValue(5, 1, x), muShort = substitutedValue(5, 2, t.mu);
+    WR(9, R"($\kappa x+\mu \theta=)", kappa, R"(\times)", xShort, "+", muShort, R"(\times)", theta, "=",
+       Fw(7, 4, r.kxmt), R"($\\[9pt])");
     if (r.kxmt > 0.3f) {
         r.sl2 = r.scon * (1.0 - 1.0 / std::exp(double(r.kxmt)));
-        WR(8, " σl2=σcon[1-1/e^(kx+μθ)]=", Fw(5, 0, r.scon), "×[(1-1/e^(", Fw(6, 4, t.kappa), "×", Fw(7, 2, x),
-           "+", Fw(5, 2, t.mu), "×", Fw(7, 3, t.theta), ")]=", Fw(7, 2, r.sl2), "MPa");
-        WR(9, R"($\sigma_{l2}=\sigma_{con}(1-\frac{1}{e^{\kappa x+\mu \theta}})=)", Fw(5, 0, r.scon),
-           R"(\times(1-\frac{1}{e^{)", Fw(6, 4, t.kappa), R"(\times)", Fw(5, 1, x), "+", Fw(5, 2, t.mu),
-           R"(\times)", Fw(7, 3, t.theta), "}})=", Fw(7, 2, r.sl2), R"(MPa$\\[9pt])");
+        WR(8, " σl2=σcon[1-1/e^(kx+μθ)]=", sconField(r.scon), "×[(1-1/e^(", kappa, "×", xText, "+", muShort, "×",
+           theta, ")]=", Fw(7, 2, r.sl2), "MPa");
+        WR(9, R"($\sigma_{l2}=\sigma_{con}(1-\frac{1}{e^{\kappa x+\mu \theta}})=)", sconField(r.scon),
+           R"(\times(1-\frac{1}{e^{)", kappa, R"(\times)", xShort, "+", muShort, R"(\times)", theta, "}})=",
+           Fw(7, 2, r.sl2), R"(MPa$\\[9pt])");
     } else {
         r.sl2 = r.scon * r.kxmt;
-        WR(8, " σl2=σcon(kx+μθ)=", Fw(5, 0, r.scon), "×(", Fw(6, 4, t.kappa), "×", Fw(7, 2, x), "+",
-           Fw(5, 2, t.mu), "×", Fw(7, 3, t.theta), ")=", Fw(7, 2, r.sl2), "MPa");
+        WR(8, " σl2=σcon(kx+μθ)=", sconField(r.scon), "×(", kappa, "×", xText, "+", muShort, "×", theta, ")=",
+           Fw(7, 2, r.sl2), "MPa");
         WR(9, R"(由于$\kappa x+\mu \theta\leq 0.3$,\ 可取\\[9pt])");
-        WR(9, R"($\sigma_{l2}=\sigma_{con}(\kappa x+\mu \theta)=)", Fw(5, 0, r.scon), R"(\times()",
-           Fw(6, 4, t.kappa), R"(\times)", Fw(5, 1, x), "+", Fw(5, 2, t.mu), R"(\times)", Fw(7, 3, t.theta),
-           ")=", Fw(7, 2, r.sl2), R"(MPa$\\[9pt])");
+        WR(9, R"($\sigma_{l2}=\sigma_{con}(\kappa x+\mu \theta)=)", sconField(r.scon), R"(\times()", kappa,
+           R"(\times)", xShort, "+", muShort, R"(\times)", theta, ")=", Fw(7, 2, r.sl2), R"(MPa$\\[9pt])");
     }
 
-    r.slI = r.sl1 + r.sl2;
-    WR(9, R"(第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l2}=)", Fw(6, 2, r.sl1), "+", Fw(6, 2, r.sl2), "=",
-       Fw(6, 2, r.slI), R"(MPa$\\[9pt])");
-    r.NpI = (r.scon - r.slI) * s.Ap;
-    r.epnI = p.yn - s.ap;
-    WR(9, R"(预应力钢筋合力及其作用点的位置：\\[9pt])");
-    WR(9, R"($N_{pI}=(\sigma_{con}-\sigma_{lI})A_p=()", Fw(6, 1, r.scon), "-", Fw(6, 1, r.slI), R"()\times)",
-       Fw(7, 1, s.Ap), "=", Fw(8, 4, r.NpI / 1.0e6), R"(\times10^6\ N$\\[9pt])");
-    WR(9, "$e_{pnI}=y_n-a_p=", Fw(6, 1, p.yn), "-", Iw(3, s.ap), "=", Fw(8, 1, r.epnI), R"(mm$\\[9pt])");
+}
 
-    // GB50010-2010 Table 10.2.1, each with its formula in both reports.
+// GB50010-2010 Table 10.2.1, each with its formula in both reports.
+void relaxationLoss(const TendonInputs& t, Losses& r) {
     if (isThreadedBar(t.JSS)) {
         bothReports("③钢筋应力松弛损失", kSheetLineTight);
-        r.sl4 = fixedRelaxation(true, r.scon);
+        r.sl4 = fixedRelaxation(true, r.scon, kSconDecimals);
     } else if (t.KSC == 1) {
         bothReports("③钢筋应力松弛损失(普通松弛)", kSheetLineTight);
-        r.sl4 = wireRelaxation("0.4", "0.5", 0.4f, 0.5f, r.scon, t.fptk);
+        r.sl4 = wireRelaxation("0.4", "0.5", 0.4f, 0.5f, r.scon, t.fptk, kSconDecimals);
     } else {
         bothReports("③钢筋应力松弛损失(低松弛)", kSheetLineTight);
         if (t.psi > 0.7f)
-            r.sl4 = wireRelaxation("0.2", "0.575", 0.2f, 0.575f, r.scon, t.fptk);
+            r.sl4 = wireRelaxation("0.2", "0.575", 0.2f, 0.575f, r.scon, t.fptk, kSconDecimals);
         else
-            r.sl4 = wireRelaxation("0.125", "0.5", 0.125f, 0.5f, r.scon, t.fptk);
+            r.sl4 = wireRelaxation("0.125", "0.5", 0.125f, 0.5f, r.scon, t.fptk, kSconDecimals);
     }
 
+}
+
+// GB50010-2010 10.2.5: the shrinkage and creep loss from sigma_pcI at the
+// tendons after the first batch, held to the clause's range, in both reports.
+void shrinkageLoss(const TendonInputs& t, const DuctedSection& s, const SectionProperties& p, Losses& r) {
     r.rho = (s.Ap + s.As) / p.An;
+    // rho with the places sigma_l5 is redone from (0.00841 for 0.008407).
+    const Field rho = substitutedValue(7, 5, r.rho);
     WR(8, " 配筋率ρ=(Ap+As)/An=", Fw(6, 5, r.rho));
     WR(9, R"(④混凝土收缩和徐变引起的预应力损失\\[5pt])");
     WR(9, R"(预压区预应力钢筋和非预应力钢筋配筋率\\[5pt])");
-    WR(9, R"($\rho=\frac{A_p+A_s}{A_n}=\frac{)", Fw(7, 2, s.Ap), "+", Fw(7, 1, s.As), "}{", Fw(9, 0, p.An), "}=",
-       Fw(7, 5, r.rho), R"($\\[9pt])");
+    WR(9, R"($\rho=\frac{A_p+A_s}{A_n}=\frac{)", Fw(7, 2, s.Ap), "+", Fw(7, 1, s.As), "}{", Fw(9, 0, p.An), "}=", rho,
+       R"($\\[9pt])");
 
     r.spcI = r.NpI / p.An + r.NpI * r.epnI * r.epnI / p.In;
     const REAL fcu = double(t.ICS);
     WR(9, R"(预应力钢筋合力点处由预应力产生的混凝土法向应力：\\[9pt])");
     WR(9, R"($\sigma_{pcI}(y_{pn})=\frac{N_{pI}}{A_n}+)", R"(\frac{N_{pI}e_{pnI}}{I_n}y_{pn}$\\[9pt])");
     WR(9, "$=", R"(\frac{)", Fw(9, 0, r.NpI), "}{", Fw(9, 0, p.An), R"(}+\frac{)", Fw(9, 0, r.NpI), R"(\times)",
-       Fw(6, 1, r.epnI), "}{", texScaled(p.In), R"(}\times)", Fw(5, 1, r.epnI), "=", Fw(12, 2, r.spcI),
+       substitutedValue(6, 1, r.epnI), "}{", texScaled(p.In), R"(}\times)", substitutedValue(5, 1, r.epnI), "=",
+       Fw(12, 2, r.spcI),
        R"(N/mm^2$\\[9pt])");
     const REAL spc = tensilePrecompressionAsZero(r.spcI, "σpcI", R"(\sigma_{pcI})");
     // GB50010-2010 10.2.5: the shrinkage and creep formula holds for
@@ -368,28 +392,218 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
     WR(9, R"($\sigma_{pcI}=)", Fw(7, 2, spc), r.spcOver ? ">" : R"(\leq )", R"(0.5f^’_{cu}=0.5\times)", Iw(2, t.ICS),
        "=", Fw(5, 2, half), "$MPa,", verdict, R"(\\[9pt])");
     r.sl5 = (55.0f + 300.0f * spc / fcu) / (1.0f + 15.0f * r.rho);
+    // sigma_l5 to the places every later line substitutes it with (172.8
+    // here, 172.82 in sigma_lII and 172.8 again in N_p).
     WR(9, R"($\sigma_{l5}=\frac{55+300\sigma_{pcI}/f^’_{cu}}{1+15\rho})", R"(=\frac{55+300\times)",
-       Fw(6, 2, spc), "/", Iw(2, t.ICS), R"(}{1+15\times)", Fw(7, 5, r.rho), "}=", Fw(5, 1, r.sl5),
+       substitutedValue(6, 2, spc), "/", Iw(2, t.ICS), R"(}{1+15\times)", rho, "}=", Fw(6, 2, r.sl5),
        R"(N/mm^2$\\[9pt])");
     humidityNote();
 
-    r.slII = r.sl4 + r.sl5;
-    WR(9, R"(第二批预应力损失$\sigma_{lII}=\sigma_{l4}+\sigma_{l5}=)", Fw(6, 2, r.sl4), "+", Fw(6, 2, r.sl5),
-       "=", Fw(6, 2, r.slII), R"(MPa$\\[9pt])");
-    r.sl = r.slI + r.slII;
+}
+
+}  // namespace
+
+Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const SectionProperties& p) {
+    Losses r;
+    r.scon = t.psi * t.fptk;
+    WR(8, " 2)张拉控制应力计算");
+    WR(8, " σcon=ψFptk=", typedCoefficient(t.psi), "×", Fw(5, 0, t.fptk), "=", sconField(r.scon), "MPa");
+    WR(9, R"(2)张拉控制应力计算\\[5pt])");
+    WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", typedCoefficient(t.psi), R"(\times)", Fw(5, 0, t.fptk), "=",
+       sconField(r.scon), R"(MPa$\\[9pt])");
+    controlStressStatement(r.scon, t.JSS);   // GB50010-2010 10.1.3
+
+    anchorageLoss(t, r);
+    frictionLoss(t, r);
+    const PrintedSum first = printedSum({r.sl1, r.sl2}, 2, 2);
+    r.slI = first.total;
+    WR(9, R"(第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l2}=)", first.term(6, r.sl1), "+", first.term(6, r.sl2),
+       "=", Fw(6, 2, first.total), R"(MPa$\\[9pt])");
+    r.NpI = (r.scon - r.slI) * s.Ap;
+    r.epnI = p.yn - s.ap;
+    WR(9, R"(预应力钢筋合力及其作用点的位置：\\[9pt])");
+    WR(9, R"($N_{pI}=(\sigma_{con}-\sigma_{lI})A_p=()", sconField(r.scon), "-", Fw(6, 2, r.slI), R"()\times)",
+       Fw(7, 1, s.Ap), "=", Fw(8, 4, r.NpI / 1.0e6), R"(\times10^6\ N$\\[9pt])");
+    WR(9, "$e_{pnI}=y_n-a_p=", Fw(6, 1, p.yn), "-", Iw(3, s.ap), "=", Fw(8, 1, r.epnI), R"(mm$\\[9pt])");
+
+    relaxationLoss(t, r);
+    shrinkageLoss(t, s, p, r);
+    const PrintedSum second = printedSum({r.sl4, r.sl5}, 2, 2);
+    r.slII = second.total;
+    WR(9, R"(第二批预应力损失$\sigma_{lII}=\sigma_{l4}+\sigma_{l5}=)", second.term(6, r.sl4), "+",
+       second.term(6, r.sl5), "=", Fw(6, 2, second.total), R"(MPa$\\[9pt])");
+    // Both batches to the hundredth, as their own lines give them (134.0 +
+    // 221.6 = 355.6 was printed to the tenth).
+    const PrintedSum all = printedSum({r.slI, r.slII}, 2, 2);
+    r.sl = all.total;
     WR(9, R"(总预应力损失为：\\[5pt])");
-    WR(9, R"($\sigma_l=\sigma_{lI}+\sigma_{lII}=)", Fw(5, 1, r.slI), "+", Fw(5, 1, r.slII), "=", Fw(5, 1, r.sl),
-       R"(N/mm^2$\\[9pt])");
+    WR(9, R"($\sigma_l=\sigma_{lI}+\sigma_{lII}=)", all.term(6, r.slI), "+", all.term(6, r.slII), "=",
+       Fw(6, 2, all.total), R"(N/mm^2$\\[9pt])");
     if (r.sl < leastTotalLoss(false)) {   // GB50010-2010 10.2.7, post-tensioned
         r.sl = leastTotalLoss(false);
         WR(9, R"($\sigma_l<80.0N/mm^2$,\ 取$\sigma_l=80.0N/mm^2$\\[9pt])");
     }
-    r.spII = r.scon - r.sl;
-    WR(9, R"(有效预应力值$\sigma_{pII}=\sigma_{con}-\sigma_{l}=)", Fw(7, 1, r.scon), "-", Fw(6, 2, r.sl), "=",
-       Fw(7, 1, r.spII), R"(MPa$\\[9pt])");
+    const PrintedSum effective = printedSum({r.scon, -r.sl}, 2, 2);
+    r.spII = effective.total;
+    WR(9, R"(有效预应力值$\sigma_{pII}=\sigma_{con}-\sigma_{l}=)", effective.term(7, r.scon), "-",
+       effective.term(6, r.sl), "=", Fw(7, 2, effective.total), R"(MPa$\\[9pt])");
     WR(8, " 扣除第二批预应力损失后：");
     return r;
 }
+
+namespace {
+
+// The loads and the mid-span moments of the member simply supported over
+// l_0, in both reports (M for the capacity, M_k for the crack check).
+struct SpanMoments {
+    REAL M, Mk;
+};
+SpanMoments spanMoments(REAL GK, REAL QK, REAL XL) {
+    const REAL q = 1.3f * GK + 1.5f * QK;
+    const REAL M = q * XL * XL / 8.0f;
+    const REAL Mk = (GK + QK) * XL * XL / 8.0f;
+    WR(8, " 一、梁跨中弯矩计算");
+    WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
+    WR(9, R"(一、梁跨中弯矩计算\\[5pt])");
+    // The loads and the span with the places the moments are redone from
+    // (a span of 12.35 m was squared as 12.4).
+    const Field gk = substitutedValue(8, 1, GK), qk = substitutedValue(8, 1, QK), l0 = substitutedValue(7, 1, XL);
+    WR(9, R"(均布荷载设计值$q=1.3g_k+1.5q_k=1.3\times)", gk, R"(+1.5\times)", substitutedValue(7, 1, QK), "=",
+       substitutedValue(8, 2, q), R"(kN/m$\\[9pt])");
+    WR(9, R"(梁跨中弯矩设计值$M=\frac{1}{8}ql_0^2=\frac{1}{8}\times)", substitutedValue(8, 2, q), R"(\times)", l0,
+       "^2=", Fw(9, 1, M), R"(kN\bullet m$\\[9pt])");
+    WR(9, R"(荷载标准组合跨中弯矩$M_k=\frac{1}{8}(g_k+q_k)l_0^2=\frac{1}{8}\times()", gk, "+", qk, R"()\times)",
+       l0, "^2=", substitutedValue(9, 1, Mk), R"(kN\bullet m$\\[9pt])");
+    // The moments take the member as simply supported under uniform loads
+    // on the span l_0, and g_k as the whole permanent load, its own weight
+    // included; the reports say so, as they say that the tensioning stage
+    // takes the self-weight alone.
+    WR(8, " 按简支梁满跨均布荷载,计算跨度l0=", Fw(6, 2, XL), "m:M=ql0^2/8=", Fw(9, 1, M), "kN·m,Mk=(gk+qk)l0^2/8=",
+       Fw(9, 1, Mk), "kN·m");
+    WR(8, " (gk为全部永久荷载,应含构件自重;施工阶段只计构件自重)");
+    WR(9, R"(以上按简支梁承受满跨均布荷载计算，计算跨度$l_0=)", Fw(6, 2, XL),
+       R"(m$；$g_k$为全部永久荷载，应含构件自重（施工阶段验算只计构件自重）\\[9pt])");
+
+    return {M, Mk};
+}
+
+// The capacity against the design moment M, in both reports. True when it
+// fails: a capacity that could not be found is no verdict on one.
+bool capacityFails(REAL M, REAL Mu0, const CapacityOutcome& capacity) {
+    if (capacity.undetermined) {
+        // No capacity was found: no verdict is stated on one.
+        bothReports("受弯承载力不能确定,按不满足承载力要求计");
+        return true;
+    }
+    if (M * 1.0e6 <= Mu0) {
+        WR(8, " Mu≥M=", Fw(7, 2, M), "kN·m,满足承载力要求！");
+        WR(9, R"($M_u\geq M=)", Fw(7, 2, M), R"(kN\bullet m,\ $满足承载力要求。\\[9pt])");
+        return false;
+    }
+    WR(8, " Mu<M=", Fw(9, 2, M), "kN·m,不满足承载力要求！");
+    WR(9, "$M_u<M=", Fw(9, 2, M), R"(kN\bullet m$不满足承载力要求。\\[9pt])");
+    return true;
+}
+
+// GB50010-2010 7.1.5 (grade 二): the normal section at mid-span after all
+// losses, sigma_ck - sigma_pcII against f_tk, in both reports. True when it
+// fails; sigma_pcII for the cracking moment.
+bool normalSectionCrack(const Losses& L, const SectionProperties& p, const DuctedSection& s, REAL Mk, REAL ftk,
+                        REAL& spcII) {
+    const REAL AP = s.Ap, AS = s.As;
+    const int32_t IA = s.as;
+    bool crackFailed = false;
+    const REAL Np = L.spII * AP - L.sl5 * AS;
+    const REAL ysn = p.yn - IA;
+    const REAL epn = (L.spII * AP * L.epnI - L.sl5 * AS * ysn) / Np;
+    // The brief report numbers the chapter as the sheet does (it went on
+    // from 3) to 4)施工阶段 with none between; the sheet had two 2)).
+    WR(8, " 4)正截面抗裂验算");
+    WR(9, R"(4)正截面抗裂验算\\[5pt])");
+    WR(9, R"(所有预应力损失完成后，预应力钢筋与非预应力钢筋的合力及偏心距：\\[5pt])");
+    // sigma_pII and sigma_l5 to the hundredth, as their own lines give them
+    // (1039.4 and 172.8 put N_p back rounded).
+    WR(9, R"($N_p=\sigma_{pII}A_p-\sigma_{l5}A_s=)", Fw(7, 2, L.spII), R"(\times)", Fw(7, 1, AP), "-",
+       Fw(7, 2, L.sl5), R"(\times)", Fw(7, 1, AS), "=", Fw(12, 0, Np), R"(N$\\[9pt])");
+    WR(9, "$y_{sn}=y_n-a_s=", Fw(6, 1, p.yn), "-", Iw(3, IA), "=", Fw(8, 1, ysn), R"(mm$\\[9pt])");
+    WR(9, R"($e_{pn}=\frac{\sigma_{pII}A_py_{pn}-\sigma_{l5}A_sy_{sn}})",
+       R"({\sigma_{pII}A_p-\sigma_{l5}A_s}$\\[9pt])");
+    WR(9, R"($=\frac{)", Fw(8, 2, L.spII), R"(\times)", Fw(7, 1, AP), R"(\times)", substitutedValue(6, 1, L.epnI),
+       "-", Fw(8, 2, L.sl5), R"(\times)", Fw(7, 1, AS), R"(\times)", substitutedValue(6, 1, ysn), "}{",
+       Fw(8, 2, L.spII), R"(\times)", Fw(7, 1, AP), "-", Fw(8, 2, L.sl5), R"(\times)", Fw(7, 1, AS), "}=",
+       Fw(7, 1, epn), R"(mm$\\[9pt])");
+
+    spcII = Np / p.An + Np * epn * p.yn / p.In;
+    WR(9, R"(混凝土受拉边缘的有效预压应力：\\[5pt])");
+    WR(9, R"($\sigma_{pcII}=\frac{N_{p}}{A_n}+\frac{N_{p}e_{pn}}{I_n}y_n=)", R"(\frac{)", Fw(9, 0, Np), "}{",
+       Fw(9, 0, p.An), R"(}+\frac{)", Fw(9, 0, Np), R"(\times)", substitutedValue(7, 1, epn), "}{",
+       texScaled(p.In), R"(}\times)", substitutedValue(7, 1, p.yn), "=", Fw(6, 2, spcII), R"(N/mm^2$\\[9pt])");
+
+    const REAL sck = Mk * 1.0e6 * p.y0 / p.I0;
+    const PrintedSum tension = printedSum({sck, -spcII}, 2, 2);
+    const double diff = tension.total;
+    const Field mk = substitutedValue(12, 0, Mk), y0 = substitutedValue(7, 1, p.y0);
+    WR(8, " σck=Mk×y0/I0=", mk, "×10^6×", y0, "/(", briefScaled(p.I0), ")=", Fw(7, 2, sck), "MPa");
+    WR(8, " σck-σpcII=", tension.term(5, sck), "-", tension.term(5, spcII), "=", Fw(5, 2, diff), "MPa");
+    WR(9, R"(在荷载效应的标准组合下，混凝土的法向应力为：\\[5pt])");
+    WR(9, R"($\sigma_{ck}=\frac{M_ky_0}{I_0}=\frac{)", mk, R"(\times10^6\times)", y0, "}{", texScaled(p.I0), "}=",
+       Fw(7, 2, sck), R"(MPa$\\[9pt])");
+    WR(9, R"($\sigma_{ck}-\sigma_{pcII}=)", tension.term(7, sck), "-", tension.term(7, spcII), "=", Fw(7, 2, diff),
+       R"(MPa$\\[9pt])");
+    if (diff <= ftk) {
+        WR(8, " σck-σpcII≤Ftk=", Fw(5, 2, ftk), "MPa,满足抗裂要求");
+        WR(9, R"($\sigma_{ck}-\sigma_{pcII}\leq f_{tk}=)", Fw(5, 2, ftk), R"(MPa,$满足要求\\[9pt])");
+        WR(9, R"(符合裂缝控制等级为二级的抗裂要求\\[5pt])");
+    } else {
+        crackFailed = true;
+        WR(8, " σck-σpcII>Ftk=", Fw(5, 2, ftk), "MPa,不满足抗裂要求");
+        WR(9, R"($\sigma_{ck}-\sigma_{pcII}> f_{tk}=)", Fw(5, 2, ftk), R"(MPa,$不满足要求\\[9pt])");
+    }
+    // What the crack check covers: the normal section at mid-span under
+    // grade 二 of GB50010-2010 3.4.5 (7.1.1-2). An environment asking grade
+    // 一, and the inclined section (7.1.6), are not worked.
+    WR(8, " (抗裂验算仅为跨中正截面,按裂缝控制等级二级(GB50010-2010第7.1.1条);"
+          "未验算斜截面抗裂(第7.1.6条),环境要求一级时不适用)");
+    WR(9, R"(（抗裂验算仅为跨中正截面，按裂缝控制等级二级（GB50010-2010第7.1.1条）；)"
+          R"(未验算斜截面抗裂（第7.1.6条），环境类别要求一级时不适用）\\[9pt])");
+
+    return crackFailed;
+}
+
+// The result: the items worked, and of them every one that failed, with an
+// over-reinforced section named, in field 1025 and at the end of both reports.
+struct WorkedItems {
+    bool capacity, mcr, crack, stage, spc;
+};
+void concludeCheck(const WorkedItems& f, const CapacityOutcome& capacity) {
+    // An over-reinforced section is named in the result as in both reports.
+    const char* over = capacity.undetermined     ? "；截面超筋，受弯承载力不能确定"
+                       : capacity.overReinforced ? "；截面超筋(x>ξb×h0)"
+                                                 : "";
+    const char* overTex = capacity.undetermined     ? over
+                          : capacity.overReinforced ? R"(；截面超筋($x>\xi_bh_0$))"
+                                                    : "";
+    // The result names the items worked, and only those (it named a
+    // deflection check, "变形", that is not worked here), and of them every
+    // one that failed; the brief report and the sheet end on it. Crack
+    // resistance is of the normal section at grade 二; σpcI is 10.2.5's
+    // sigma_pcI <= 0.5 f'_cu; the only stage of construction worked is that
+    // of tensioning under the member's own weight, and the line names it (it
+    // said "施工阶段").
+    const char* const spcItem = "σpcI≤0.5F\"cu";
+    const char* const spcTex = R"($\sigma_{pcI}\leq 0.5f^’_{cu}$)";
+    FailedItems failed;
+    failed.add(f.capacity, "承载力");
+    failed.add(f.mcr, "Mu≥Mcr", R"($M_u\geq M_{cr}$)");
+    failed.add(f.crack, "正截面抗裂(二级)");
+    failed.add(f.stage, "张拉阶段");
+    failed.add(f.spc, spcItem, spcTex);
+    concludeRun(failed.verdict(false, rec("满足承载力、Mu≥Mcr、正截面抗裂(二级)、张拉阶段和", spcItem, "要求"), over),
+                failed.verdict(true, rec(R"(满足承载力、$M_u\geq M_{cr}$、正截面抗裂(二级)、张拉阶段和)", spcTex, "要求"),
+                               overTex));
+}
+
+}  // namespace
 
 void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& IAB, const int32_t& IBF,
               const int32_t& IBB, const int32_t& IAP, const int32_t& IAPB, const int32_t& IDG, const int32_t& ICS,
@@ -437,28 +651,8 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     frictionTableStatement(KD, JSS, CK, CMU);   // GB50010-2010 表10.2.4
     WR(9, "均布荷载标准值：恒载$g_k=", Fw(8, 1, GK), R"($,\ 活载$q_k=)", Fw(8, 1, QK), R"(kN/m$\\[9pt])");
 
-    // Loads and mid-span moments.
-    const REAL q = 1.3f * GK + 1.5f * QK;
-    const REAL M = q * XL * XL / 8.0f;
-    const REAL Mk = (GK + QK) * XL * XL / 8.0f;
-    WR(8, " 一、梁跨中弯矩计算");
-    WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
-    WR(9, R"(一、梁跨中弯矩计算\\[5pt])");
-    WR(9, R"(均布荷载设计值$q=1.3g_k+1.5q_k=1.3\times)", Fw(8, 1, GK), R"(+1.5\times)", Fw(7, 1, QK), "=",
-       Fw(8, 2, q), R"(kN/m$\\[9pt])");
-    WR(9, R"(梁跨中弯矩设计值$M=\frac{1}{8}ql_0^2=\frac{1}{8}\times)", Fw(8, 2, q), R"(\times)", Fw(7, 1, XL),
-       "^2=", Fw(9, 1, M), R"(kN\bullet m$\\[9pt])");
-    WR(9, R"(荷载标准组合跨中弯矩$M_k=\frac{1}{8}(g_k+q_k)l_0^2=\frac{1}{8}\times()", Fw(8, 1, GK), "+",
-       Fw(8, 1, QK), R"()\times)", Fw(7, 1, XL), "^2=", Fw(9, 1, Mk), R"(kN\bullet m$\\[9pt])");
-    // The moments take the member as simply supported under uniform loads
-    // on the span l_0, and g_k as the whole permanent load, its own weight
-    // included; the reports say so, as they say that the tensioning stage
-    // takes the self-weight alone.
-    WR(8, " 按简支梁满跨均布荷载,计算跨度l0=", Fw(6, 2, XL), "m:M=ql0^2/8=", Fw(9, 1, M), "kN·m,Mk=(gk+qk)l0^2/8=",
-       Fw(9, 1, Mk), "kN·m");
-    WR(8, " (gk为全部永久荷载,应含构件自重;施工阶段只计构件自重)");
-    WR(9, R"(以上按简支梁承受满跨均布荷载计算，计算跨度$l_0=)", Fw(6, 2, XL),
-       R"(m$；$g_k$为全部永久荷载，应含构件自重（施工阶段验算只计构件自重）\\[9pt])");
+    const SpanMoments moments = spanMoments(GK, QK, XL);
+    const REAL M = moments.M, Mk = moments.Mk;
 
     // The section and the losses, worked here for their numbers alone: the
     // balanced depth of the capacity check needs sigma_p0, and chapter 3
@@ -480,27 +674,17 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     // GB50010-2010 10.1.6 adds alpha_Ep sigma_pc for post-tensioning: left
     // out, sigma_p0 and with it xi_b come out smaller, on the safe side.
     const REAL sp0 = early.spII;
-    WR(8, " σp0=σcon-σl=", Fw(6, 1, early.scon), "-", Fw(6, 2, early.sl), "=", Fw(6, 1, sp0),
+    const PrintedSum p0 = printedSum({early.scon, -early.sl}, 2, 1);
+    WR(8, " σp0=σcon-σl=", p0.term(7, early.scon), "-", p0.term(6, early.sl), "=", Fw(6, 1, sp0),
        "MPa(略去αEp×σpc,偏于安全)");
-    WR(9, R"($\sigma_{p0}=\sigma_{con}-\sigma_l=)", Fw(6, 1, early.scon), "-", Fw(6, 2, early.sl), "=",
+    WR(9, R"($\sigma_{p0}=\sigma_{con}-\sigma_l=)", p0.term(7, early.scon), "-", p0.term(6, early.sl), "=",
        Fw(6, 1, sp0), R"(MPa$\ (略去$\alpha_{Ep}\sigma_{pc}$,\ 偏于安全;\ $\sigma_{con}$、$\sigma_l$的计算见三、使用阶段抗裂验算)\\[9pt])");
     REAL Mu0;
     const REAL as = double(IA), hfp = double(IHFA);
     const REAL fyb = GETFYC(ISS);
     CapacityOutcome capacity;
     RBMMU0(as, IAB, IAP, IB, IH, IBB, hfp, ICS, fpy, fy, fyb, AP, AS, ASB, Mu0, sp0, EP, capacity);
-    if (capacity.undetermined) {
-        // No capacity was found: no verdict is stated on one.
-        capacityFailed = true;
-        bothReports("受弯承载力不能确定,按不满足承载力要求计");
-    } else if (M * 1.0e6 <= Mu0) {
-        WR(8, " Mu≥M=", Fw(7, 2, M), "kN·m,满足承载力要求！");
-        WR(9, R"($M_u\geq M=)", Fw(7, 2, M), R"(kN\bullet m,\ $满足承载力要求。\\[9pt])");
-    } else {
-        capacityFailed = true;
-        WR(8, " Mu<M=", Fw(9, 2, M), "kN·m,不满足承载力要求！");
-        WR(9, "$M_u<M=", Fw(9, 2, M), R"(kN\bullet m$不满足承载力要求。\\[9pt])");
-    }
+    capacityFailed = capacityFails(M, Mu0, capacity);
 
     // Crack resistance in service.
     bothReports("三、使用阶段抗裂验算", kSheetLineTight);
@@ -511,83 +695,14 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
         return;
     spcFailed = L.spcOver;
 
-    const REAL Np = L.spII * AP - L.sl5 * AS;
-    const REAL ysn = p.yn - IA;
-    const REAL epn = (L.spII * AP * L.epnI - L.sl5 * AS * ysn) / Np;
-    WR(9, R"(3)正截面抗裂验算\\[5pt])");
-    WR(9, R"(所有预应力损失完成后，预应力钢筋与非预应力钢筋的合力及偏心距：\\[5pt])");
-    WR(9, R"($N_p=\sigma_{pII}A_p-\sigma_{l5}A_s=)", Fw(7, 1, L.spII), R"(\times)", Fw(7, 1, AP), "-",
-       Fw(7, 1, L.sl5), R"(\times)", Fw(7, 1, AS), "=", Fw(12, 0, Np), R"(N$\\[9pt])");
-    WR(9, "$y_{sn}=y_n-a_s=", Fw(6, 1, p.yn), "-", Iw(3, IA), "=", Fw(8, 1, ysn), R"(mm$\\[9pt])");
-    WR(9, R"($e_{pn}=\frac{\sigma_{pII}A_py_{pn}-\sigma_{l5}A_sy_{sn}})",
-       R"({\sigma_{pII}A_p-\sigma_{l5}A_s}$\\[9pt])");
-    WR(9, R"($=\frac{)", Fw(8, 1, L.spII), R"(\times)", Fw(7, 1, AP), R"(\times)", Fw(6, 1, L.epnI), "-",
-       Fw(8, 1, L.sl5), R"(\times)", Fw(7, 1, AS), R"(\times)", Fw(6, 1, ysn), "}{", Fw(8, 1, L.spII),
-       R"(\times)", Fw(7, 1, AP), "-", Fw(8, 1, L.sl5), R"(\times)", Fw(7, 1, AS), "}=", Fw(7, 1, epn),
-       R"(mm$\\[9pt])");
-
-    const REAL spcII = Np / p.An + Np * epn * p.yn / p.In;
-    WR(9, R"(混凝土受拉边缘的有效预压应力：\\[5pt])");
-    WR(9, R"($\sigma_{pcII}=\frac{N_{p}}{A_n}+\frac{N_{p}e_{pn}}{I_n}y_n=)", R"(\frac{)", Fw(9, 0, Np), "}{",
-       Fw(9, 0, p.An), R"(}+\frac{)", Fw(9, 0, Np), R"(\times)", Fw(7, 1, epn), "}{", texScaled(p.In),
-       R"(}\times)", Fw(7, 1, p.yn), "=", Fw(6, 2, spcII), R"(N/mm^2$\\[9pt])");
-
-    const REAL sck = Mk * 1.0e6 * p.y0 / p.I0;
-    const REAL diff = sck - spcII;
-    WR(8, " σck=Mk×y0/I0=", Fw(12, 0, Mk), "×10^6×", Fw(7, 1, p.y0), "/(", briefScaled(p.I0), ")=",
-       Fw(7, 2, sck), "MPa");
-    WR(8, " σck-σpcII=", Fw(5, 2, sck), "-", Fw(5, 2, spcII), "=", Fw(5, 2, diff), "MPa");
-    WR(9, R"(在荷载效应的标准组合下，混凝土的法向应力为：\\[5pt])");
-    WR(9, R"($\sigma_{ck}=\frac{M_ky_0}{I_0}=\frac{)", Fw(12, 0, Mk), R"(\times10^6\times)", Fw(7, 1, p.y0), "}{",
-       texScaled(p.I0), "}=", Fw(7, 2, sck), R"(MPa$\\[9pt])");
-    WR(9, R"($\sigma_{ck}-\sigma_{pcII}=)", Fw(7, 2, sck), "-", Fw(7, 2, spcII), "=", Fw(7, 2, diff),
-       R"(MPa$\\[9pt])");
-    if (diff <= ftk) {
-        WR(8, " σck-σpcII≤Ftk=", Fw(5, 2, ftk), "MPa,满足抗裂要求");
-        WR(9, R"($\sigma_{ck}-\sigma_{pcII}\leq f_{tk}=)", Fw(5, 2, ftk), R"(MPa,$满足要求\\[9pt])");
-        WR(9, R"(符合裂缝控制等级为二级的抗裂要求\\[5pt])");
-    } else {
-        crackFailed = true;
-        WR(8, " σck-σpcII>Ftk=", Fw(5, 2, ftk), "MPa,不满足抗裂要求");
-        WR(9, R"($\sigma_{ck}-\sigma_{pcII}> f_{tk}=)", Fw(5, 2, ftk), R"(MPa,$不满足要求\\[9pt])");
-    }
-    // What the crack check covers: the normal section at mid-span under
-    // grade 二 of GB50010-2010 3.4.5 (7.1.1-2). An environment asking grade
-    // 一, and the inclined section (7.1.6), are not worked.
-    WR(8, " (抗裂验算仅为跨中正截面,按裂缝控制等级二级(GB50010-2010第7.1.1条);"
-          "未验算斜截面抗裂(第7.1.6条),环境要求一级时不适用)");
-    WR(9, R"(（抗裂验算仅为跨中正截面，按裂缝控制等级二级（GB50010-2010第7.1.1条）；)"
-          R"(未验算斜截面抗裂（第7.1.6条），环境类别要求一级时不适用）\\[9pt])");
+    REAL spcII = 0.0f;
+    crackFailed = normalSectionCrack(L, p, sec, Mk, ftk, spcII);
 
     stageFailed = !tensioningStage(ICS, p, L, AP, XL, fck, ftk, sec, APB);
     // (an undetermined capacity is a failed capacity, above, and no M_u)
     mcrFailed = !crackingMomentStage(sec, p, spcII, ftk, Mu0, capacity.undetermined) && !capacity.undetermined;
 
-    // An over-reinforced section is named in the result as in both reports.
-    const char* over = capacity.undetermined     ? "；截面超筋，受弯承载力不能确定"
-                       : capacity.overReinforced ? "；截面超筋(x>ξb×h0)"
-                                                 : "";
-    const char* overTex = capacity.undetermined     ? over
-                          : capacity.overReinforced ? R"(；截面超筋($x>\xi_bh_0$))"
-                                                    : "";
-    // The result names the items worked, and only those (it named a
-    // deflection check, "变形", that is not worked here), and of them every
-    // one that failed; the brief report and the sheet end on it. Crack
-    // resistance is of the normal section at grade 二; σpcI is 10.2.5's
-    // sigma_pcI <= 0.5 f'_cu; the only stage of construction worked is that
-    // of tensioning under the member's own weight, and the line names it (it
-    // said "施工阶段").
-    const char* const spcItem = "σpcI≤0.5F\"cu";
-    const char* const spcTex = R"($\sigma_{pcI}\leq 0.5f^’_{cu}$)";
-    FailedItems failed;
-    failed.add(capacityFailed, "承载力");
-    failed.add(mcrFailed, "Mu≥Mcr", R"($M_u\geq M_{cr}$)");
-    failed.add(crackFailed, "正截面抗裂(二级)");
-    failed.add(stageFailed, "张拉阶段");
-    failed.add(spcFailed, spcItem, spcTex);
-    concludeRun(failed.verdict(false, rec("满足承载力、Mu≥Mcr、正截面抗裂(二级)、张拉阶段和", spcItem, "要求"), over),
-                failed.verdict(true, rec(R"(满足承载力、$M_u\geq M_{cr}$、正截面抗裂(二级)、张拉阶段和)", spcTex, "要求"),
-                               overTex));
+    concludeCheck({capacityFailed, mcrFailed, crackFailed, stageFailed, spcFailed}, capacity);
 }
 
 }  // namespace woj

@@ -27,12 +27,16 @@ struct DuctedSection {
 // Net and transformed section properties (and the parts the report lines
 // substitute), worked without output; `ductedSectionProperties` works them
 // and writes their lines in both reports.
+// The second moments, and the first moments they are made of, are worked in
+// double: a float's 24 bits printed I' as 6821708800 beside terms that add
+// to 6821708874.
 struct SectionProperties {
     int32_t hb = 0;
     REAL aEp, aEs;
     double top, web, bottom, ducts, yTop, yWeb, yBottom, bars;   // the three parts, the ducts, A_s a_s + A'_s (h - a'_s)
-    REAL concreteMoment, numerator, Itop, Iweb, Ibottom, Iducts;
-    REAL Ac, An, A0, yn, ynp, S0, y0, y0p, Ip, I, In, I0;
+    double concreteMoment, numerator, Itop, Iweb, Ibottom, Iducts;
+    REAL Ac, An, A0, yn, ynp, y0, y0p;
+    double S0, Ip, I, In, I0;
 };
 SectionProperties ductedSectionValues(const DuctedSection& s, REAL Ep, REAL Ec, REAL Es);
 SectionProperties ductedSectionProperties(const DuctedSection& s, REAL Ep, REAL Ec, REAL Es);

@@ -75,16 +75,16 @@ void netSectionLines(const NetSection& n, double b, double h, REAL Ap, REAL ap, 
     WR(8, " An=Ac+αEs×As=", Fw(9, 0, n.An), "mm^2; yn=", Fw(6, 1, n.yn), "mm; In=", briefScaled(n.In),
        "mm^4; epn=yn-ap=", Fw(7, 1, n.epn), "mm");
     WR(9, R"(后张法构件预加力作用于净截面（孔道面积按$A_p$计）：\\[5pt])");
-    WR(9, R"($A_n=A_c+\alpha_{Es}A_s=)", Fw(9, 0, Ac), "+", Fw(5, 2, aEs), R"(\times)", Fw(7, 1, As), "=",
+    WR(9, R"($A_n=A_c+\alpha_{Es}A_s=)", Fw(9, 0, Ac), "+", substitutedValue(5, 2, aEs), R"(\times)", Fw(7, 1, As), "=",
        Fw(9, 0, n.An), R"(mm^2$\\[9pt])");
     WR(9, R"($y_n=\frac{bh^2/2-A_pa_p+(\alpha_{Es}-1)A_sa_s}{A_n}=\frac{)", Iw(4, INT(b)), R"(\times)",
-       Iw(4, INT(h)), "^2/2-", Fw(7, 2, Ap), R"(\times)", Fw(6, 1, ap), "+(", Fw(5, 2, aEs), R"(-1)\times)",
+       Iw(4, INT(h)), "^2/2-", Fw(7, 2, Ap), R"(\times)", Fw(6, 1, ap), "+(", substitutedValue(5, 2, aEs), R"(-1)\times)",
        Fw(7, 1, As), R"(\times)", Iw(3, IA), "}{", Fw(9, 0, n.An), "}=", Fw(7, 2, n.yn), R"(mm,\ y^’_n=h-y_n=)",
        Fw(7, 2, n.ynp), R"(mm$\\[9pt])");
     WR(9, R"($I_n=\frac{bh^3}{12}+bh(h/2-y_n)^2-A_p(y_n-a_p)^2+(\alpha_{Es}-1)A_s(y_n-a_s)^2$\\[9pt])");
     WR(9, R"($=\frac{)", Iw(4, INT(b)), R"(\times)", Iw(4, INT(h)), "^3}{12}+", Iw(4, INT(b)), R"(\times)",
        Iw(4, INT(h)), R"(\times()", Fw(6, 1, h / 2.0), "-", Fw(7, 2, n.yn), ")^2-", Fw(7, 2, Ap), R"(\times()",
-       Fw(7, 2, n.yn), "-", Fw(6, 1, ap), ")^2+(", Fw(5, 2, aEs), R"(-1)\times)", Fw(7, 1, As), R"(\times()",
+       Fw(7, 2, n.yn), "-", Fw(6, 1, ap), ")^2+(", substitutedValue(5, 2, aEs), R"(-1)\times)", Fw(7, 1, As), R"(\times()",
        Fw(7, 2, n.yn), "-", Iw(3, IA), ")^2=", texScaled(n.In), R"(mm^4$\\[9pt])");
     WR(9, R"($e_{pn}=y_n-a_p=)", Fw(7, 2, n.yn), "-", Fw(6, 1, ap), "=", Fw(7, 2, n.epn), R"(mm$\\[9pt])");
 }
@@ -280,11 +280,11 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
 
     // Step 1: the transformed section about the bottom face.
     WR(8, " 1)截面几何特性计算");
-    WR(8, " ①预应力钢筋与混凝土弹性模量之比αEp=", Fw(4, 2, aEp), "; 钢筋与混凝土弹性模量之比αEs=", Fw(4, 2, aEs));
+    WR(8, " ①预应力钢筋与混凝土弹性模量之比αEp=", substitutedValue(4, 2, aEp), "; 钢筋与混凝土弹性模量之比αEs=", substitutedValue(4, 2, aEs));
     WR(9, R"(1)截面几何特性计算\\[5pt])");
     WR(9, R"(①预应力钢筋与混凝土弹性模量之比\\[5pt])");
-    WR(9, R"($\alpha_{Ep}=\frac{E_p}{E_c}=\frac{)", Fw(8, 0, EP), "}{", Fw(7, 0, Ec), "}=", Fw(4, 2, aEp),
-       R"(;\ \alpha_{Es}=\frac{E_s}{E_c}=\frac{)", Fw(8, 0, Es), "}{", Fw(7, 0, Ec), "}=", Fw(4, 2, aEs),
+    WR(9, R"($\alpha_{Ep}=\frac{E_p}{E_c}=\frac{)", Fw(8, 0, EP), "}{", Fw(7, 0, Ec), "}=", substitutedValue(4, 2, aEp),
+       R"(;\ \alpha_{Es}=\frac{E_s}{E_c}=\frac{)", Fw(8, 0, Es), "}{", Fw(7, 0, Ec), "}=", substitutedValue(4, 2, aEs),
        R"($\\[9pt])");
 
     // b h is a whole number; formed wide so that no section overflows it.
@@ -298,11 +298,11 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
 
     const REAL A0 = Ac + aEp * Ap + aEs * AS;
     WR(8, " ③换算截面面积");
-    WR(8, " A0=Ac+αEp×Ap+αEs×As=", Fw(9, 0, Ac), "+", Fw(4, 2, aEp), "×", Fw(7, 2, Ap), "+", Fw(4, 2, aEs), "×",
+    WR(8, " A0=Ac+αEp×Ap+αEs×As=", Fw(9, 0, Ac), "+", substitutedValue(4, 2, aEp), "×", Fw(7, 2, Ap), "+", substitutedValue(4, 2, aEs), "×",
        Fw(7, 1, AS), "=", Fw(9, 0, A0), "mm^2");
     WR(9, R"(③换算截面面积\\[5pt])");
-    WR(9, R"($A_0=A_c+\alpha_{Ep}A_p+\alpha_{Es}A_s=)", Fw(9, 0, Ac), "+", Fw(5, 2, aEp), R"(\times)",
-       Fw(7, 2, Ap), "+", Fw(5, 2, aEs), R"(\times)", Fw(7, 1, AS), "=", Fw(9, 0, A0), R"(mm^2$\\[9pt])");
+    WR(9, R"($A_0=A_c+\alpha_{Ep}A_p+\alpha_{Es}A_s=)", Fw(9, 0, Ac), "+", substitutedValue(5, 2, aEp), R"(\times)",
+       Fw(7, 2, Ap), "+", substitutedValue(5, 2, aEs), R"(\times)", Fw(7, 1, AS), "=", Fw(9, 0, A0), R"(mm^2$\\[9pt])");
 
     const REAL a = tensionResultantDepth(fpy, Ap, ap, fy, AS, double(IA));   // GB50010-2010 6.2.10
     const REAL h0 = h - a;
@@ -312,25 +312,26 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     WR(9, R"(④换算截面重心至截面下边缘、上边缘距离\\[5pt])");
     WR(9, R"(下部预应力筋和非预应力筋合力点距底边距离\\[5pt])");
     WR(9, R"($y_d=\frac{bh^2/2+(\alpha_{Ep}-1)A_pa_p+(\alpha_{Es}-1)A_sa_s}{A_0}$\\[9pt])");
-    WR(9, R"($=\frac{)", Iw(4, IB), R"(\times)", Iw(4, IH), "^2/2+(", Fw(5, 2, aEp), R"(-1)\times)", Fw(9, 2, Ap),
-       R"(\times)", Fw(6, 1, ap), "+(", Fw(5, 2, aEs), R"(-1)\times)", Fw(9, 1, AS), R"(\times)", Iw(3, IA), "}{",
+    WR(9, R"($=\frac{)", Iw(4, IB), R"(\times)", Iw(4, IH), "^2/2+(", substitutedValue(5, 2, aEp), R"(-1)\times)", Fw(9, 2, Ap),
+       R"(\times)", Fw(6, 1, ap), "+(", substitutedValue(5, 2, aEs), R"(-1)\times)", Fw(9, 1, AS), R"(\times)", Iw(3, IA), "}{",
        Fw(9, 1, A0), "}=", Fw(6, 1, yd), R"(mm$\\[9pt])");
     WR(9, "$y^’_0=h-y_d=", Iw(4, IH), "-", Fw(7, 1, yd), "=", Fw(7, 1, y0p), R"(mm$\\[9pt])");
 
     // b h^3 is far beyond the integer range for ordinary sections.
     const double dp = yd - ap, ds = yd - double(IA), dc = h / 2.0 - yd;
-    const REAL I0 = b * h * h * h / 12.0 + b * h * dc * dc + (aEp - 1.0) * Ap * dp * dp + (aEs - 1.0) * AS * ds * ds;
-    const REAL W0 = I0 / yd;
+    // In double: a float's 24 bits printed I_0 with digits it did not have.
+    const double I0 = b * h * h * h / 12.0 + b * h * dc * dc + (aEp - 1.0) * Ap * dp * dp + (aEs - 1.0) * AS * ds * ds;
+    const double W0 = I0 / yd;
     WR(9, R"(⑤换算截面惯性矩\\[5pt])");
     WR(9, R"($I_0=\frac{bh^3}{12}+bh(h/2-y_d)^2+(\alpha_{Ep}-1)A_p(y_d-a_p)^2)",
        R"(+(\alpha_{Es}-1)A_s(y_d-a_s)^2$\\[9pt])");
     WR(9, R"($I_0=\frac{1}{12}\times)", Iw(4, IB), R"(\times)", Iw(5, IH), "^3+", Iw(4, IB), R"(\times)",
        Iw(4, IH), R"(\times()", Fw(6, 1, h / 2.0), "-", Fw(6, 1, yd), R"()^2$\\[9pt])");
-    WR(9, "$+(", Fw(7, 2, aEp), R"(-1)\times)", Fw(9, 2, Ap), R"(\times()", Fw(6, 1, yd), "-", Fw(6, 1, ap),
-       ")^2+(", Fw(6, 2, aEs), R"(-1)\times)", Fw(9, 2, AS), R"(\times()", Fw(6, 1, yd), "-", Iw(3, IA), ")^2=",
+    WR(9, "$+(", substitutedValue(7, 2, aEp), R"(-1)\times)", Fw(9, 2, Ap), R"(\times()", Fw(6, 1, yd), "-", Fw(6, 1, ap),
+       ")^2+(", substitutedValue(6, 2, aEs), R"(-1)\times)", Fw(9, 2, AS), R"(\times()", Fw(6, 1, yd), "-", Iw(3, IA), ")^2=",
        Fw(12, 0, I0), R"(mm^4$\\[9pt])");
     WR(9, R"(⑥换算截面抵抗矩\\[5pt])");
-    WR(9, R"($W_0=\frac{I_0}{y_d}=\frac{)", Fw(12, 0, I0), "}{", Fw(5, 1, yd), "}=", Fw(10, 0, W0),
+    WR(9, R"($W_0=\frac{I_0}{y_d}=\frac{)", Fw(12, 0, I0), "}{", substitutedValue(5, 1, yd), "}=", Fw(10, 0, W0),
        R"(mm^3$\\[9pt])");
 
     // Step 2: control stress.
@@ -362,11 +363,12 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     bothReports("③钢筋应力松弛损失", kSheetLineTight);
     const REAL sl4 = relaxationLoss(fptk, KSC, scon);
 
-    const REAL slI = sl1 + sl3 + sl4;
-    WR(8, " ④第一批预应力损失σlI=σl1+σl3+σl4=", Fw(6, 2, sl1), "+", Fw(6, 2, sl3), "+", Fw(6, 2, sl4), "=",
-       Fw(7, 2, slI), "MPa");
-    WR(9, R"(④第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l3}+\sigma_{l4}=)", Fw(6, 2, sl1), "+",
-       Fw(6, 2, sl3), "+", Fw(6, 2, sl4), "=", Fw(7, 2, slI), R"(MPa$\\[9pt])");
+    const PrintedSum first = printedSum({sl1, sl3, sl4}, 2, 2);
+    const REAL slI = first.total;
+    WR(8, " ④第一批预应力损失σlI=σl1+σl3+σl4=", first.term(6, sl1), "+", first.term(6, sl3), "+", first.term(6, sl4),
+       "=", Fw(7, 2, first.total), "MPa");
+    WR(9, R"(④第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l3}+\sigma_{l4}=)", first.term(6, sl1), "+",
+       first.term(6, sl3), "+", first.term(6, sl4), "=", Fw(7, 2, first.total), R"(MPa$\\[9pt])");
     if (lossesReachControl(slI, scon, "σlI", R"(\sigma_{lI})")) return;
 
     const REAL Np0I = (scon - slI) * Ap;
@@ -380,10 +382,15 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     WR(9, R"($N_{p0I}=(\sigma_{con}-\sigma_{lI})A_p=()", Fw(8, 2, scon), "-", Fw(7, 2, slI), R"()\times)",
        Fw(7, 2, Ap), "=", Fw(12, 0, Np0I), R"(N$\\[9pt])");
     WR(9, R"(预应力钢筋$A_p$到换算截面形心的距离为：\\[5pt])");
-    WR(9, "$y_p=y_d-a_p=", Fw(6, 1, yd), "-", Fw(5, 1, ap), "=", Fw(7, 1, yp), R"(mm$\\[9pt])");
+    // y_p with the places sigma_pcI substitutes it with, its terms with those
+    // its difference needs.
+    const Field ypText = substitutedValue(7, 1, yp);
+    const PrintedSum ypSum = printedSum({yd, -ap}, 1, ypText.d);
+    WR(9, "$y_p=y_d-a_p=", ypSum.term(6, yd), "-", ypSum.term(5, ap), "=", ypText, R"(mm$\\[9pt])");
     WR(9, R"(配筋率\\[5pt])");
+    // rho with the places sigma_l5 redoes from (0.00690 for 0.006901).
     WR(9, R"($\rho=\frac{A_p+A_s}{A_0}=\frac{)", Fw(7, 2, Ap), "+", Fw(7, 1, AS), "}{", Fw(9, 0, A0), "}=",
-       Fw(7, 5, rho), R"($\\[9pt])");
+       substitutedValue(7, 5, rho), R"($\\[9pt])");
 
     const REAL NpI = (scon - slI) * Ap;
     // The tendons stand y_p = y_d - a_p below the centroid, as printed above
@@ -400,8 +407,8 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     REAL spc = NpI / Ac + NpI * epn * epn / I0;
     WR(9, R"(预应力钢筋合力点处由预应力产生的混凝土法向应力：\\[9pt])");
     WR(9, R"($\sigma_{pcI}=\frac{N_{pI}}{A_c}+\frac{N_{pI}y_p}{I_0}y_p=\frac{)", Fw(9, 0, NpI), "}{",
-       Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpI), R"(\times)", Fw(6, 1, epn), "}{", texScaled(I0),
-       R"(}\times)", Fw(5, 1, epn), "=", Fw(12, 2, spc), R"(N/mm^2$\\[9pt])");
+       Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpI), R"(\times)", substitutedValue(6, 1, epn), "}{", texScaled(I0),
+       R"(}\times)", substitutedValue(5, 1, epn), "=", Fw(12, 2, spc), R"(N/mm^2$\\[9pt])");
     // The inputs give no strength at tensioning: the grade's own stands for
     // f'_cu, as for f'_ck and f'_tk below.
     WR(8, " 张拉时混凝土立方体抗压强度F\"cu取强度等级值", Iw(2, ICS), "MPa");
@@ -440,15 +447,19 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
         closeReports();
     };
     const REAL sl5 = (60.0f + 340.0f * spc / fcu) / (1.0f + 15.0f * rho);
-    WR(8, " σl5=[60+340σpcI/F\"cu]/(1+15ρ)=[60+340×", Fw(7, 2, spc), "/", Iw(2, ICS), "]/(1+15×", Fw(7, 5, rho),
-       ")=", Fw(7, 2, sl5), "MPa");
-    WR(9, R"($\sigma_{l5}=\frac{60+340\sigma_{pcI}/f^’_{cu}}{1+15\rho})", R"(=\frac{60+340\times)", Fw(6, 2, spc),
-       "/", Iw(2, ICS), R"(}{1+15\times)", Fw(7, 5, rho), "}=", Fw(7, 2, sl5), R"(MPa$\\[9pt])");
+    WR(8, " σl5=[60+340σpcI/F\"cu]/(1+15ρ)=[60+340×", substitutedValue(7, 2, spc), "/", Iw(2, ICS), "]/(1+15×",
+       substitutedValue(7, 5, rho), ")=", Fw(7, 2, sl5), "MPa");
+    WR(9, R"($\sigma_{l5}=\frac{60+340\sigma_{pcI}/f^’_{cu}}{1+15\rho})", R"(=\frac{60+340\times)",
+       substitutedValue(6, 2, spc), "/", Iw(2, ICS), R"(}{1+15\times)", substitutedValue(7, 5, rho), "}=",
+       Fw(7, 2, sl5), R"(MPa$\\[9pt])");
     humidityNote();
 
-    REAL sl = slI + sl5;
+    // Both losses and their sum to the hundredth, as their own lines give
+    // them (sigma_l5 130.45 came back as 130.5, and N_pII with it 26 N out).
+    const PrintedSum all = printedSum({slI, sl5}, 2, 2);
+    REAL sl = all.total;
     WR(9, R"(总预应力损失为：\\[5pt])");
-    WR(9, R"($\sigma_l=\sigma_{lI}+\sigma_{l5}=)", Fw(7, 1, slI), "+", Fw(7, 1, sl5), "=", Fw(7, 1, sl),
+    WR(9, R"($\sigma_l=\sigma_{lI}+\sigma_{l5}=)", all.term(7, slI), "+", all.term(7, sl5), "=", Fw(7, 2, all.total),
        R"(MPa$\\[9pt])");
     if (sl < 100.0f) {
         sl = 100.0f;
@@ -465,7 +476,8 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     // shrinkage and creep loss as a compression, sigma_l5 A_s, which acts
     // against the tendons' force at its own level; left out, the stress at
     // the tendons and N_p0 came out high and the crack width low.
-    const REAL speII = scon - sl;
+    const PrintedSum effective = printedSum({scon, -sl}, 2, 2);
+    const REAL speII = effective.total;
     const REAL NpII = speII * Ap - sl5 * AS;
     const REAL ysn = yd - double(IA);
     const REAL epnII = (speII * Ap * epn - sl5 * AS * ysn) / NpII;
@@ -474,30 +486,31 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     const REAL Np0 = sp0 * Ap - sl5 * AS;
     WR(8, " 4)使用阶段抗裂度验算");
     WR(8, " 按GB50010-2010第7.1.2条,预应力混凝土构件按荷载标准组合(Mk)计算裂缝宽度");
-    WR(8, " NpII=σpeII×Ap-σl5×As=", Fw(7, 1, speII), "×", Fw(7, 2, Ap), "-", Fw(7, 1, sl5), "×", Fw(7, 1, AS), "=",
+    WR(8, " NpII=σpeII×Ap-σl5×As=", Fw(7, 2, speII), "×", Fw(7, 2, Ap), "-", Fw(7, 2, sl5), "×", Fw(7, 1, AS), "=",
        Fw(12, 0, NpII), "N");
     WR(8, " epnII=", Fw(7, 1, epnII), "mm; σpcII=NpII/Ac+NpII×epnII×yp/I0=", Fw(7, 2, spcII), "MPa");
-    WR(8, " Np0=(σcon-σl+αEp×σpcII)Ap-σl5×As=(", Fw(8, 2, scon), "-", Fw(7, 1, sl), "+", Fw(5, 2, aEp), "×",
-       Fw(6, 2, spcII), ")×", Fw(7, 2, Ap), "-", Fw(7, 1, sl5), "×", Fw(7, 1, AS), "=", Fw(12, 0, Np0), "N");
+    WR(8, " Np0=(σcon-σl+αEp×σpcII)Ap-σl5×As=(", Fw(8, 2, scon), "-", Fw(7, 2, sl), "+", substitutedValue(5, 2, aEp), "×",
+       Fw(6, 2, spcII), ")×", Fw(7, 2, Ap), "-", Fw(7, 2, sl5), "×", Fw(7, 1, AS), "=", Fw(12, 0, Np0), "N");
     WR(9, R"(4)使用阶段抗裂度验算\\[5pt])");
     // GB50010-2010 7.1.2: the crack width of a prestressed member is that
     // under the characteristic combination (M_k, sigma_sk of 7.1.4-10); the
     // quasi-permanent moment with e = M_q / N_p0 gave less.
     WR(9, R"(按GB50010-2010第7.1.2条，预应力混凝土构件按荷载标准组合计算裂缝宽度：\\[5pt])");
-    WR(9, R"($\sigma_{peII}=\sigma_{con}-\sigma_l=)", Fw(8, 2, scon), "-", Fw(7, 1, sl), "=", Fw(7, 1, speII),
-       R"(MPa$\\[9pt])");
-    WR(9, R"($N_{pII}=\sigma_{peII}A_p-\sigma_{l5}A_s=)", Fw(7, 1, speII), R"(\times)", Fw(7, 2, Ap), "-",
-       Fw(7, 1, sl5), R"(\times)", Fw(9, 1, AS), "=", Fw(12, 0, NpII), R"(N$\\[9pt])");
+    WR(9, R"($\sigma_{peII}=\sigma_{con}-\sigma_l=)", effective.term(8, scon), "-", effective.term(7, sl), "=",
+       Fw(7, 2, speII), R"(MPa$\\[9pt])");
+    WR(9, R"($N_{pII}=\sigma_{peII}A_p-\sigma_{l5}A_s=)", Fw(7, 2, speII), R"(\times)", Fw(7, 2, Ap), "-",
+       Fw(7, 2, sl5), R"(\times)", Fw(9, 1, AS), "=", Fw(12, 0, NpII), R"(N$\\[9pt])");
     WR(9, "$y_{sn}=y_d-a_s=", Fw(6, 1, yd), "-", Iw(3, IA), "=", Fw(8, 1, ysn), R"(mm$\\[9pt])");
-    WR(9, R"($e_{pnII}=\frac{\sigma_{peII}A_py_p-\sigma_{l5}A_sy_{sn}}{N_{pII}}=\frac{)", Fw(7, 1, speII),
-       R"(\times)", Fw(7, 2, Ap), R"(\times)", Fw(6, 1, epn), "-", Fw(7, 1, sl5), R"(\times)", Fw(9, 1, AS),
-       R"(\times)", Fw(6, 1, ysn), "}{", Fw(12, 0, NpII), "}=", Fw(7, 1, epnII), R"(mm$\\[9pt])");
+    WR(9, R"($e_{pnII}=\frac{\sigma_{peII}A_py_p-\sigma_{l5}A_sy_{sn}}{N_{pII}}=\frac{)", Fw(7, 2, speII),
+       R"(\times)", Fw(7, 2, Ap), R"(\times)", substitutedValue(6, 1, epn), "-", Fw(7, 2, sl5), R"(\times)",
+       Fw(9, 1, AS), R"(\times)", substitutedValue(6, 1, ysn), "}{", Fw(12, 0, NpII), "}=", Fw(7, 1, epnII),
+       R"(mm$\\[9pt])");
     WR(9, R"($\sigma_{pcII}=\frac{N_{pII}}{A_c}+\frac{N_{pII}e_{pnII}}{I_0}y_p=\frac{)", Fw(9, 0, NpII), "}{",
-       Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpII), R"(\times)", Fw(7, 1, epnII), "}{", texScaled(I0),
-       R"(}\times)", Fw(5, 1, epn), "=", Fw(7, 2, spcII), R"(N/mm^2$\\[9pt])");
-    WR(9, R"($\sigma_{p0}=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pcII}=)", Fw(8, 2, scon), "-", Fw(7, 1, sl), "+",
-       Fw(7, 2, aEp), R"(\times)", Fw(7, 2, spcII), "=", Fw(7, 2, sp0), R"(N/mm^2$\\[9pt])");
-    WR(9, R"($N_{p0}=\sigma_{p0}A_p-\sigma_{l5}A_s=)", Fw(7, 2, sp0), R"(\times)", Fw(7, 2, Ap), "-", Fw(7, 1, sl5),
+       Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpII), R"(\times)", substitutedValue(7, 1, epnII), "}{", texScaled(I0),
+       R"(}\times)", substitutedValue(5, 1, epn), "=", Fw(7, 2, spcII), R"(N/mm^2$\\[9pt])");
+    WR(9, R"($\sigma_{p0}=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pcII}=)", Fw(8, 2, scon), "-", Fw(7, 2, sl), "+",
+       substitutedValue(7, 2, aEp), R"(\times)", Fw(7, 2, spcII), "=", Fw(7, 2, sp0), R"(N/mm^2$\\[9pt])");
+    WR(9, R"($N_{p0}=\sigma_{p0}A_p-\sigma_{l5}A_s=)", Fw(7, 2, sp0), R"(\times)", Fw(7, 2, Ap), "-", Fw(7, 2, sl5),
        R"(\times)", Fw(9, 1, AS), "=", Fw(12, 1, Np0), R"(N$\\[9pt])");
     // The tendon stress at decompression cannot pass the steel's strength:
     // beyond f_ptk the tendon would have broken, and no stress after this
@@ -516,16 +529,17 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     // its lever arm barely past zero gave 1494.84 N/mm2 in the steel.
     const REAL sck = XMQ * 1.0e6 / W0;
     const REAL spcb = NpII / Ac + NpII * epnII * yd / I0;
-    const REAL tension = sck - spcb;
-    WR(8, " σck=Mk/W0=", Fw(7, 2, sck), "MPa; σpc=NpII/Ac+NpII×epnII×y0/I0=", Fw(7, 2, spcb), "MPa; σck-σpc=",
-       Fw(7, 2, tension), "MPa");
+    const PrintedSum past = printedSum({sck, -spcb}, 2, 2);
+    const REAL tension = past.total;
+    WR(8, " σck=Mk/W0=", past.term(7, sck), "MPa; σpc=NpII/Ac+NpII×epnII×y0/I0=", past.term(7, spcb),
+       "MPa; σck-σpc=", Fw(7, 2, tension), "MPa");
     WR(9, R"(受拉边缘混凝土的法向应力：\\[5pt])");
     WR(9, R"($\sigma_{ck}=\frac{M_k}{W_0}=\frac{)", Fw(9, 2, XMQ), R"(\times10^6}{)", Fw(10, 0, W0), "}=",
        Fw(7, 2, sck), R"(N/mm^2$\\[9pt])");
     WR(9, R"($\sigma_{pc}=\frac{N_{pII}}{A_c}+\frac{N_{pII}e_{pnII}}{I_0}y_d=\frac{)", Fw(9, 0, NpII), "}{",
-       Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpII), R"(\times)", Fw(7, 1, epnII), "}{", texScaled(I0),
-       R"(}\times)", Fw(5, 1, yd), "=", Fw(7, 2, spcb), R"(N/mm^2$\\[9pt])");
-    WR(9, R"($\sigma_{ck}-\sigma_{pc}=)", Fw(7, 2, sck), "-", Fw(7, 2, spcb), "=", Fw(7, 2, tension),
+       Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpII), R"(\times)", substitutedValue(7, 1, epnII), "}{", texScaled(I0),
+       R"(}\times)", substitutedValue(5, 1, yd), "=", Fw(7, 2, spcb), R"(N/mm^2$\\[9pt])");
+    WR(9, R"($\sigma_{ck}-\sigma_{pc}=)", past.term(7, sck), "-", past.term(7, spcb), "=", Fw(7, 2, tension),
        R"(N/mm^2$\\[9pt])");
     if (tension <= 0.0f) {
         finish(uncrackedSection("σck-σpc", R"(\sigma_{ck}-\sigma_{pc})", true));
@@ -566,15 +580,15 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     lowEccentricityLines(st, h0);
     WR(9, R"($\gamma^,_f=\frac{(b^,_f-b)h^,_f}{bh_0}=0.0$\\[9pt])");
     WR(8, " z=[0.87-0.12(h0/e)^2]h0=[0.87-0.12×(", Fw(6, 1, h0), "/", Fw(8, 2, st.eUsed), ")^2]×", Fw(6, 1, h0),
-       "=", Fw(7, 1, st.z), "mm");
+       "=", Fw(8, 2, st.z), "mm");
     WR(9, R"($z=[0.87-0.12(1-\gamma^’_f)(\frac{h_0}{e})^2]h_0=[0.87-0.12\times(1-)", Fw(5, 3, 0.0f),
        R"()\times(\frac{)", Fw(6, 1, h0), "}{", Fw(8, 2, st.eUsed), R"(})^2]\times)", Fw(6, 1, h0), "=",
-       Fw(8, 1, st.z), R"(mm$\\[9pt])");
-    WR(8, " σsk=Np0(e-z)/[(Ap+As)z]=", Fw(12, 0, Np0), "×(", Fw(8, 2, st.eUsed), "-", Fw(7, 1, st.z), ")/[(",
-       Fw(9, 2, Ap), "+", Fw(7, 1, AS), ")×", Fw(7, 1, st.z), "]=", Fw(7, 2, ssq), "MPa");
+       Fw(9, 2, st.z), R"(mm$\\[9pt])");
+    WR(8, " σsk=Np0(e-z)/[(Ap+As)z]=", Fw(12, 0, Np0), "×(", Fw(8, 2, st.eUsed), "-", Fw(8, 2, st.z), ")/[(",
+       Fw(9, 2, Ap), "+", Fw(7, 1, AS), ")×", Fw(8, 2, st.z), "]=", Fw(7, 2, ssq), "MPa");
     WR(9, R"($\sigma_{sk}=\frac{M_k-N_{p0}(z-e_p)}{(A_p+A_s)z}=\frac{N_{p0}(e-z)}{(A_p+A_s)z}=\frac{)",
-       Fw(12, 0, Np0), R"(\times()", Fw(8, 2, st.eUsed), "-", Fw(7, 1, st.z), ")}{(", Fw(9, 2, Ap), "+",
-       Fw(7, 1, AS), R"()\times)", Fw(7, 1, st.z), "}=", Fw(9, 2, ssq), R"(N/mm^2$\\[9pt])");
+       Fw(12, 0, Np0), R"(\times()", Fw(8, 2, st.eUsed), "-", Fw(8, 2, st.z), ")}{(", Fw(9, 2, Ap), "+",
+       Fw(7, 1, AS), R"()\times)", Fw(8, 2, st.z), "}=", Fw(9, 2, ssq), R"(N/mm^2$\\[9pt])");
     // GB50010-2010 7.1.2: no tension in the steel past decompression, no width.
     if (ssq <= 0.0f) {
         finish(noSteelTensionPastDecompression());
@@ -629,7 +643,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
        Fw(7, 5, rhoTe), ")/", Fw(7, 0, modulus.E), "=", Fw(12, 4, wmax), "mm");
     WR(9, modulus.sheet, "=", Fw(7, 0, modulus.E), R"(N/mm^2$\\[9pt])");
     WR(9, R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_{sk}}{E_s}(1.9c_s+)", R"(0.08\frac{d_{eq}}{\rho_{te}})$\\[9pt])");
-    WR(9, R"(\indent$=1.5\times)", Fw(5, 3, psi), R"(\times\frac{)", Fw(9, 1, ssq), "}{", Fw(9, 0, modulus.E),
+    WR(9, R"(\indent$=1.5\times)", substitutedValue(5, 3, psi), R"(\times\frac{)", Fw(9, 1, ssq), "}{", Fw(9, 0, modulus.E),
        R"(}\times(1.9\times)", Iw(2, c), R"(+0.08\times\frac{)", Fw(5, 2, DEQ), "}{", Fw(9, 5, rhoTe), "})=",
        Fw(12, 4, wmax), R"(mm$\\[9pt])");
     const bool ok = crackWidthVerdict(wmax);

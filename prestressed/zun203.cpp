@@ -59,6 +59,92 @@ REAL farSideCapacity(REAL fy, REAL As, int32_t as, REAL fpy, REAL Ap, int32_t ap
     return (fy * As * (f.h0p - as) + fpy * Ap * (f.h0p - ap)) / f.ep;
 }
 
+namespace {
+
+// h0 and h'0 where the capacities substitute them: to the hundredth, since
+// h0 - a'_s takes the tenth's rounding to 2e-4 of N_u1.
+Field lever(REAL v) { return Fw(7, 2, v); }
+
+// GB50010-2010 6.2.23-1, moments about the resultant of A_s and A_p, in
+// both reports; infinite where N acts on that resultant (e = 0): that
+// equation then sets no limit.
+REAL nearSideCapacity(REAL fy, REAL ASBAR, int32_t IAB, REAL fpy, REAL APB, int32_t IAPB, int32_t IE, REAL h0) {
+    REAL Nu1 = std::numeric_limits<float>::infinity();
+    if (IE > 0) {
+        // Moments about the resultant of As and Ap.
+        Nu1 = (fy * ASBAR * (h0 - IAB) + fpy * APB * (h0 - IAPB)) / IE;
+        WR(9, R"x($N_{u1}=\frac{F_yA"_s(h_0-a"_s)+F_{py}A"_p(h_0-a"_p)}{e}$\\[9pt])x");
+        WR(9, R"($=\frac{)", Fw(4, 0, fy), R"(\times)", Fw(7, 1, ASBAR), R"(\times()", lever(h0), "-",
+           Iw(3, IAB), ")+", Fw(5, 0, fpy), R"(\times)", Fw(7, 1, APB), R"(\times()", lever(h0), "-",
+           Iw(4, IAPB), ")}{", Iw(5, IE), "}=", Fw(9, 0, Nu1), R"(N$\\[9pt])");
+        WR(8, R"x( Nu1=[Fy×A"s×(h0-a"s)+Fpy×A"p×(h0-a"p)]/e)x");
+        WR(8, " =[", Fw(4, 0, fy), "×", Fw(7, 1, ASBAR), "×(", lever(h0), "-", Iw(4, IAB), ")+",
+           Fw(5, 0, fpy), "×", Fw(7, 1, APB), "×(", lever(h0), "-", Iw(4, IAPB), ")]/", Iw(5, IE), "=",
+           Fw(9, 0, Nu1), "N");
+    } else {
+        WR(9, R"($e=0$，$N$作用于$A_s$与$A_p$的合力点上，对该点的力矩平衡式不控制\\[9pt])");
+        WR(8, " e=0，N作用于As与Ap的合力点上，对该点的力矩平衡式不控制");
+    }
+
+    return Nu1;
+}
+
+// GB50010-2010 6.2.23-2, moments about the resultant of A'_s and A'_p, in
+// both reports; infinite where N acts on that resultant (e' = 0).
+REAL farSideCapacityLines(REAL fy, REAL AS, int32_t IA, REAL fpy, REAL AP, int32_t IAP, const FarSide& far) {
+    REAL Nu2 = std::numeric_limits<float>::infinity();
+    if (far.ep > 0.0f) {
+        // Moments about the resultant of A's and A'p.
+        Nu2 = farSideCapacity(fy, AS, IA, fpy, AP, IAP, far);
+        WR(9, R"x($N_{u2}=\frac{F_yA_s(h"_0-a_s)+F_{py}A_p(h"_0-a_p)}{e"}$\\[9pt])x");
+        WR(9, R"($=\frac{)", Fw(4, 0, fy), R"(\times)", Fw(7, 1, AS), R"(\times()", lever(far.h0p), "-",
+           Iw(3, IA), ")+", Fw(5, 0, fpy), R"(\times)", Fw(7, 1, AP), R"(\times()", lever(far.h0p), "-",
+           Fw(7, 1, IAP), ")}{", Fw(9, 2, far.ep), "}=", Fw(9, 0, Nu2), R"(N$\\[9pt])");
+        WR(8, R"x( Nu2=[Fy×As×(h"0-as)+Fpy×Ap×(h"0-ap)]/e")x");
+        WR(8, " =[", Fw(4, 0, fy), "×", Fw(7, 1, AS), "×(", lever(far.h0p), "-", Iw(4, IA), ")+",
+           Fw(5, 0, fpy), "×", Fw(7, 1, AP), "×(", lever(far.h0p), "-", Fw(4, 1, IAP), ")]/",
+           Fw(9, 2, far.ep), "=", Fw(9, 0, Nu2), "N");
+    } else {
+        WR(9, R"x($e"=0$，$N$作用于$A"_s$与$A"_p$的合力点上，对该点的力矩平衡式不控制\\[9pt])x");
+        WR(8, R"x( e"=0，N作用于A"s与A"p的合力点上，对该点的力矩平衡式不控制)x");
+    }
+    return Nu2;
+}
+
+// e' and h'0 of 6.2.23-2 with their lines in both reports, each
+// difference's terms with the places that give its result as printed.
+FarSide farSideGeometry(int32_t IH, REAL a, int32_t IE, REAL ab) {
+    const FarSide far = farSide(IH, a, IE, ab);
+    const PrintedSum epSum = printedSum({double(IH), -a, -double(IE), -ab}, 1, 1);
+    const PrintedSum h0pSum = printedSum({double(IH), -ab}, 1, 1);
+    WR(9, R"x($e"=h-a-e-a"=)x", Iw(4, IH), "-", epSum.term(6, a), "-", Iw(4, IE), "-", epSum.term(6, ab), "=",
+       Fw(7, 1, epSum.total), R"x(mm,\ h"_0=h-a"=)x", Iw(4, IH), "-", h0pSum.term(6, ab), "=", Fw(6, 1, h0pSum.total),
+       R"(mm$\\[9pt])");
+    WR(8, R"x( e"=h-a-e-a"=)x", Iw(4, IH), "-", epSum.term(6, a), "-", Iw(4, IE), "-", epSum.term(6, ab), "=",
+       Fw(7, 1, epSum.total), R"x(mm; h"0=h-a"=)x", Iw(4, IH), "-", h0pSum.term(6, ab), "=", Fw(6, 1, h0pSum.total),
+       "mm");
+    return far;
+}
+
+// The smaller of the two capacities, with the force the member takes at
+// this eccentricity, in both reports; the result line.
+std::string governingCapacity(REAL Nu1, REAL Nu2, int32_t IE) {
+    const REAL inf = std::numeric_limits<float>::infinity();
+    // A tie, or a capacity that is not a number, keeps Nu1.
+    REAL Nu = Nu1;
+    if (Nu2 < Nu1 || Nu1 == inf) Nu = Nu2;
+    WR(9, "小偏心受拉，取二者较小值，$N_u=", Fw(9, 2, Nu / 1000.0f), R"(kN$\\[9pt])");
+    WR(8, " 小偏心受拉，取二者较小值，Nu=", Fw(9, 2, Nu / 1000.0f), "kN");
+    // No design force is given: the result is the force the member
+    // takes at this eccentricity.
+    WR(9, "偏心距$e=", Iw(1, IE), R"(mm$处构件可承受的轴向拉力设计值$N\leq N_u=)", Fw(9, 2, Nu / 1000.0f),
+       R"(kN$\\[9pt])");
+    WR(8, " 偏心距e=", Iw(1, IE), "mm处构件可承受的轴向拉力设计值N≤Nu=", Fw(9, 2, Nu / 1000.0f), "kN");
+    return rec("小偏心受拉，Nu=", Fw(9, 2, Nu / 1000.0f), "kN");
+}
+
+}  // namespace
+
 void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const int32_t& ICS,
               const int32_t& ISS, const int32_t& JSS, const int32_t& IA, const int32_t& IAB,
               const int32_t& IAP, const int32_t& IAPB, const int32_t& IE, const int32_t& IXGM,
@@ -98,20 +184,18 @@ void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const 
     WR(8, " ①确定As与Ap的合力点距底边距离");
     const REAL a = resultant(kBottom, fpy, fy, AP, IAP, AS, IA);
 
-    const REAL h0 = IH - a;
-    WR(9, "$h_0=h-a=", Iw(4, IH), "-", Fw(5, 1, a), "=", Fw(6, 1, h0), R"(mm$\\[9pt])");
-    WR(8, " h0=h-a=", Iw(4, IH), "-", Fw(5, 1, a), "=", Fw(6, 1, h0), "mm");
+    // Each difference's terms with the places that give its result as
+    // printed (376.5 - 62.8 = 313.8 did not add).
+    const PrintedSum h0Sum = printedSum({double(IH), -a}, 1, 1);
+    const REAL h0 = h0Sum.total;
+    WR(9, "$h_0=h-a=", Iw(4, IH), "-", h0Sum.term(5, a), "=", Fw(6, 1, h0), R"(mm$\\[9pt])");
+    WR(8, " h0=h-a=", Iw(4, IH), "-", h0Sum.term(5, a), "=", Fw(6, 1, h0), "mm");
 
     const REAL ab = resultant(kTop, fpy, fy, APB, IAPB, ASBAR, IAB);
 
     // Distance of N from the resultant of A's and A'p, and the depth of As
     // and Ap from the top below it (GB50010-2010 6.2.23: e', h'0 = h - a').
-    const FarSide far = farSide(IH, a, IE, ab);
-    WR(9, R"x($e"=h-a-e-a"=)x", Iw(4, IH), "-", Fw(6, 1, a), "-", Iw(4, IE), "-", Fw(6, 1, ab), "=",
-       Fw(7, 1, far.ep), R"x(mm,\ h"_0=h-a"=)x", Iw(4, IH), "-", Fw(6, 1, ab), "=", Fw(6, 1, far.h0p),
-       R"(mm$\\[9pt])");
-    WR(8, R"x( e"=h-a-e-a"=)x", Iw(4, IH), "-", Fw(6, 1, a), "-", Iw(4, IE), "-", Fw(6, 1, ab), "=",
-       Fw(7, 1, far.ep), R"x(mm; h"0=h-a"=)x", Iw(4, IH), "-", Fw(6, 1, ab), "=", Fw(6, 1, far.h0p), "mm");
+    const FarSide far = farSideGeometry(IH, a, IE, ab);
     WR(8, " IH/2-A=", Fw(7, 1, IH / 2 - a), ";IH/2-IAB=", Fw(7, 1, IH * 0.5 - IAB), "mm");
 
     std::string verdict;
@@ -120,48 +204,19 @@ void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const 
     // small or negative and Nu2 with it: a negative or infinite "capacity".
     // A resultant that is not a number (no top steel) answers no comparison:
     // that is taken as large eccentricity too.
-    const REAL reach = h0 - ab;
+    const PrintedSum reachSum = printedSum({double(h0), -ab}, 1, 1);
+    const REAL reach = reachSum.total;
     if (IE <= reach) {
-        WR(9, "$e=", Iw(1, IE), R"x(mm\leq h_0-a"=)x", Fw(6, 1, h0), "-", Fw(6, 1, ab), "=", Fw(6, 1, reach),
-           R"(mm$,\ $N$作用于$A_s$与$A_p$合力点和$A"_s$与$A"_p$合力点之间，属于小偏心受拉\\[9pt])");
-        WR(8, " e=", Iw(1, IE), R"x(mm≤h0-a"=)x", Fw(6, 1, h0), "-", Fw(6, 1, ab), "=", Fw(6, 1, reach),
-           "mm,属于小偏心受拉");
+        WR(9, "$e=", Iw(1, IE), R"x(mm\leq h_0-a"=)x", reachSum.term(6, h0), "-", reachSum.term(6, ab), "=",
+           Fw(6, 1, reach), R"(mm$,\ $N$作用于$A_s$与$A_p$合力点和$A"_s$与$A"_p$合力点之间，属于小偏心受拉\\[9pt])");
+        WR(8, " e=", Iw(1, IE), R"x(mm≤h0-a"=)x", reachSum.term(6, h0), "-", reachSum.term(6, ab), "=",
+           Fw(6, 1, reach), "mm,属于小偏心受拉");
         // N on one of the two resultants: the moments about it hold for any
         // N (a zero lever arm), so that equation sets no limit and the other
         // one governs (GB50010-2010 6.2.23).
         const REAL inf = std::numeric_limits<float>::infinity();
-        REAL Nu1 = inf, Nu2 = inf;
-        if (IE > 0) {
-            // Moments about the resultant of As and Ap.
-            Nu1 = (fy * ASBAR * (h0 - IAB) + fpy * APB * (h0 - IAPB)) / IE;
-            WR(9, R"x($N_{u1}=\frac{F_yA"_s(h_0-a"_s)+F_{py}A"_p(h_0-a"_p)}{e}$\\[9pt])x");
-            WR(9, R"($=\frac{)", Fw(4, 0, fy), R"(\times)", Fw(7, 1, ASBAR), R"(\times()", Fw(6, 1, h0), "-",
-               Iw(3, IAB), ")+", Fw(5, 0, fpy), R"(\times)", Fw(7, 1, APB), R"(\times()", Fw(6, 1, h0), "-",
-               Iw(4, IAPB), ")}{", Iw(5, IE), "}=", Fw(9, 0, Nu1), R"(N$\\[9pt])");
-            WR(8, R"x( Nu1=[Fy×A"s×(h0-a"s)+Fpy×A"p×(h0-a"p)]/e)x");
-            WR(8, " =[", Fw(4, 0, fy), "×", Fw(7, 1, ASBAR), "×(", Fw(6, 1, h0), "-", Iw(4, IAB), ")+",
-               Fw(5, 0, fpy), "×", Fw(7, 1, APB), "×(", Fw(6, 1, h0), "-", Iw(4, IAPB), ")]/", Iw(5, IE), "=",
-               Fw(9, 0, Nu1), "N");
-        } else {
-            WR(9, R"($e=0$，$N$作用于$A_s$与$A_p$的合力点上，对该点的力矩平衡式不控制\\[9pt])");
-            WR(8, " e=0，N作用于As与Ap的合力点上，对该点的力矩平衡式不控制");
-        }
-
-        if (far.ep > 0.0f) {
-            // Moments about the resultant of A's and A'p.
-            Nu2 = farSideCapacity(fy, AS, IA, fpy, AP, IAP, far);
-            WR(9, R"x($N_{u2}=\frac{F_yA_s(h"_0-a_s)+F_{py}A_p(h"_0-a_p)}{e"}$\\[9pt])x");
-            WR(9, R"($=\frac{)", Fw(4, 0, fy), R"(\times)", Fw(7, 1, AS), R"(\times()", Fw(6, 1, far.h0p), "-",
-               Iw(3, IA), ")+", Fw(5, 0, fpy), R"(\times)", Fw(7, 1, AP), R"(\times()", Fw(6, 1, far.h0p), "-",
-               Fw(7, 1, IAP), ")}{", Fw(9, 1, far.ep), "}=", Fw(9, 0, Nu2), R"(N$\\[9pt])");
-            WR(8, R"x( Nu2=[Fy×As×(h"0-as)+Fpy×Ap×(h"0-ap)]/e")x");
-            WR(8, " =[", Fw(4, 0, fy), "×", Fw(7, 1, AS), "×(", Fw(6, 1, far.h0p), "-", Iw(4, IA), ")+",
-               Fw(5, 0, fpy), "×", Fw(7, 1, AP), "×(", Fw(6, 1, far.h0p), "-", Fw(4, 1, IAP), ")]/",
-               Fw(9, 1, far.ep), "=", Fw(9, 0, Nu2), "N");
-        } else {
-            WR(9, R"x($e"=0$，$N$作用于$A"_s$与$A"_p$的合力点上，对该点的力矩平衡式不控制\\[9pt])x");
-            WR(8, R"x( e"=0，N作用于A"s与A"p的合力点上，对该点的力矩平衡式不控制)x");
-        }
+        const REAL Nu1 = nearSideCapacity(fy, ASBAR, IAB, fpy, APB, IAPB, IE, h0);
+        const REAL Nu2 = farSideCapacityLines(fy, AS, IA, fpy, AP, IAP, far);
         if (Nu1 == inf && Nu2 == inf) {
             bothReports("两合力点重合，不能计算！");
             showResult("两合力点重合，不能计算！");
@@ -169,21 +224,11 @@ void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const 
             return;
         }
 
-        // A tie, or a capacity that is not a number, keeps Nu1.
-        REAL Nu = Nu1;
-        if (Nu2 < Nu1 || Nu1 == inf) Nu = Nu2;
-        WR(9, "小偏心受拉，取二者较小值，$N_u=", Fw(9, 2, Nu / 1000.0f), R"(kN$\\[9pt])");
-        WR(8, " 小偏心受拉，取二者较小值，Nu=", Fw(9, 2, Nu / 1000.0f), "kN");
-        // No design force is given: the result is the force the member
-        // takes at this eccentricity.
-        WR(9, "偏心距$e=", Iw(1, IE), R"(mm$处构件可承受的轴向拉力设计值$N\leq N_u=)", Fw(9, 2, Nu / 1000.0f),
-           R"(kN$\\[9pt])");
-        WR(8, " 偏心距e=", Iw(1, IE), "mm处构件可承受的轴向拉力设计值N≤Nu=", Fw(9, 2, Nu / 1000.0f), "kN");
-        verdict = rec("小偏心受拉，Nu=", Fw(9, 2, Nu / 1000.0f), "kN");
+        verdict = governingCapacity(Nu1, Nu2, IE);
     } else {
-        WR(9, "$e=", Iw(1, IE), R"x(mm>h_0-a"=)x", Fw(6, 1, h0), "-", Fw(6, 1, ab), "=", Fw(6, 1, reach),
+        WR(9, "$e=", Iw(1, IE), R"x(mm>h_0-a"=)x", reachSum.term(6, h0), "-", reachSum.term(6, ab), "=", Fw(6, 1, reach),
            R"(mm$，$N$不在两合力点之间\\[9pt])");
-        WR(8, " e=", Iw(1, IE), R"x(mm>h0-a"=)x", Fw(6, 1, h0), "-", Fw(6, 1, ab), "=", Fw(6, 1, reach),
+        WR(8, " e=", Iw(1, IE), R"x(mm>h0-a"=)x", reachSum.term(6, h0), "-", reachSum.term(6, ab), "=", Fw(6, 1, reach),
            "mm,N不在两合力点之间");
         bothReports("大偏心受拉，暂不能算！");
         verdict = "大偏心受拉，暂不能算！";

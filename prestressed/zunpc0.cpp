@@ -356,14 +356,8 @@ void tensioningStageSectionLines(const TensioningStageSections& c, REAL N, REAL 
         edgeLines("上边缘", c.end.top, c.end, "(端截面)", "（端截面）");
     }
 
-    const double am2 = w.area / 1.0e6;
-    WR(8, " 跨中截面:自重g=25A=25×", Fw(7, 4, am2), "=", Fw(6, 3, w.g), "kN/m,Mg=gl0^2/8=", Fw(6, 3, w.g), "×",
-       Fw(6, 3, w.l0), "^2/8=", Fw(7, 2, w.M), "kN·m");
     WR(9, R"(跨中截面（构件自重弯矩，简支；受拉边缘取$f^’_{tk}$，GB50010-2010第10.1.11条），边缘混凝土法向应力（压应力为正）：\\[5pt])");
-    WR(9, R"(截面面积$A=)", Fw(7, 4, am2), R"(m^2$，构件自重（钢筋混凝土重度$25kN/m^3$）$g=25A=25\times)",
-       Fw(7, 4, am2), "=", Fw(6, 3, w.g), R"(kN/m$\\[9pt])");
-    WR(9, R"($M_g=\frac{1}{8}gl_0^2=\frac{1}{8}\times)", Fw(6, 3, w.g), R"(\times)", Fw(6, 3, w.l0), "^2=",
-       Fw(7, 2, w.M), R"(kN\bullet m$\\[9pt])");
+    selfWeightLines(w, " 跨中截面:");
     const double M = double(w.M) * 1.0e6;
     stageEdgeLine("下边缘", true, c.midspan.bottom, N, e, prestressed, loaded, M, symbols);
     stageEdgeLine("上边缘", false, c.midspan.top, N, e, prestressed, loaded, M, symbols);
@@ -443,5 +437,85 @@ void tensionZoneSteelLines(const TensionZoneSteel& z, const char* edge, const ch
 }
 
 REAL forceBeforeLockOff(REAL scon, REAL sl2, REAL Ap) { return (scon - sl2) * Ap; }
+
+namespace {
+
+// The unit weight as the lines print it: "25", or with its places where it
+// is no whole number.
+std::string unitWeightText() {
+    const double g = kMemberUnitWeight;
+    if (g == std::floor(g)) return rec(Iw(1, INT(g)));
+    return rec(substitutedValue(1, 1, g));
+}
+
+}  // namespace
+
+void selfWeightLines(const SelfWeightMoment& w, const char* lead, const char* areaTex) {
+    const std::string gamma = unitWeightText();
+    const Field A = substitutedValue(7, 4, w.area / 1.0e6);
+    const Field g = substitutedValue(6, 3, w.g);
+    const Field l0 = substitutedValue(6, 3, w.l0);
+    WR(8, lead, "自重g=", gamma, "A=", gamma, "×", A, "=", g, "kN/m,Mg=gl0^2/8=", g, "×", l0, "^2/8=", Fw(7, 2, w.M),
+       "kN·m");
+    WR(9, R"(截面面积$A=)", areaTex, A, R"(m^2$，构件自重（钢筋混凝土重度$)", gamma, R"(kN/m^3$）$g=)", gamma, "A=",
+       gamma, R"(\times)", A, "=", g, R"(kN/m$\\[9pt])");
+    WR(9, R"($M_g=\frac{1}{8}gl_0^2=\frac{1}{8}\times)", g, R"(\times)", l0, "^2=", Fw(7, 2, w.M),
+       R"(kN\bullet m$\\[9pt])");
+}
+
+namespace {
+
+// v as printed with `places` places, counted in units of 10^-scale (scale
+// >= places). False where the count would pass what 64 bits hold.
+bool printedUnits(double v, int places, int scale, long long& units) {
+    const std::string t = fmtF(1, places, v, Overflow::Grow);
+    long long n = 0;
+    int digits = 0;
+    for (char ch : t) {
+        if (ch < '0' || ch > '9') continue;
+        if (++digits + (scale - places) > 17) return false;
+        n = n * 10 + (ch - '0');
+    }
+    for (int i = places; i < scale; ++i) n *= 10;
+    units = t.find('-') != std::string::npos ? -n : n;
+    return true;
+}
+
+// The terms printed with `places` give the total printed with
+// `totalPlaces` to its last place.
+bool termsAdd(std::initializer_list<double> terms, double total, int places, int totalPlaces) {
+    const int scale = places > totalPlaces ? places : totalPlaces;
+    long long sum = 0, printedTotal = 0;
+    for (double t : terms) {
+        long long u = 0;
+        if (!printedUnits(t, places, scale, u)) return false;
+        sum += u;
+    }
+    if (!printedUnits(total, totalPlaces, scale, printedTotal)) return false;
+    long long half = 1;
+    for (int i = totalPlaces; i < scale; ++i) half *= 10;
+    if (half == 1) return sum == printedTotal;
+    half /= 2;
+    return std::llabs(sum - printedTotal) < half;
+}
+
+}  // namespace
+
+PrintedSum printedSum(std::initializer_list<double> terms, int least, int totalPlaces) {
+    PrintedSum s{least, least, 0.0};
+    bool finite = true;
+    for (double t : terms) {
+        s.total += t;
+        finite = finite && std::isfinite(t);
+    }
+    if (!finite) return s;
+    for (int p = least; p <= 9; ++p) {
+        if (termsAdd(terms, s.total, p, totalPlaces)) {
+            s.places = p;
+            return s;
+        }
+    }
+    return s;
+}
 
 }  // namespace woj

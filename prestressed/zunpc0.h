@@ -2,6 +2,7 @@
 // only to the two report units the compute road has opened (8 and 9).
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "basis/prestressing.h"
@@ -140,6 +141,23 @@ std::string controlFloorText(int32_t code, bool sheet);
 // 0.755×1860=1404.3MPa" (`d` 0 leaves it out).
 std::string controlStressFormula(REAL psi, REAL fptk, int32_t d, REAL sigcon);
 
+// A sum or difference a report prints, a + b - c = d: its total worked in
+// double from the terms (a difference passes -c), and the places its terms
+// are printed with so that, as printed, they give the total as printed
+// (`totalPlaces`) to its last place: `least` places, one more at a time
+// (up to nine) where they would not (31.67 + 40.00 + 99.48 = 171.14 did
+// not add). A total on a rounding tie of the printed terms counts as not
+// adding. Terms that are no number take `least`.
+struct PrintedSum {
+    int least;      // the places asked
+    int places;     // the places the terms take
+    double total;   // the terms' sum
+    // A term as Fw(w, least, v) would print it, with the places it takes
+    // (the field one wider for each place more).
+    Field term(int w, double v) const { return Fw(w + places - least, places, v); }
+};
+PrintedSum printedSum(std::initializer_list<double> terms, int least, int totalPlaces);
+
 // The stage of tensioning (release) at both sections of a simply supported
 // member (`tensioningStageSections`, basis/prestressing.h), both reports:
 // each section headed with its moment and the tension limit it takes, each
@@ -202,5 +220,12 @@ void tensionZoneSteelLines(const TensionZoneSteel& z, const char* edge, const ch
 // passed its bottom edge with 15.99 <= 16.08 where the jack's force gives
 // 16.77).
 REAL forceBeforeLockOff(REAL scon, REAL sl2, REAL Ap);
+
+// The member's own weight on its section's outline, g = 25A
+// (kMemberUnitWeight), and its moment at mid-span, M_g = g l0^2/8
+// (`selfWeightMoment`), in both reports: A, g and l0 with the places M_g is
+// redone from. `lead` opens the brief report's line (" 跨中截面:"); the
+// sheet says what A is made of where `areaTex` names it ("b^’_fh^’_f+...").
+void selfWeightLines(const SelfWeightMoment& w, const char* lead, const char* areaTex = "");
 
 }  // namespace woj

@@ -8,6 +8,7 @@
 #include "prestressed/zunpc0.h"
 #include "report/finish.h"
 #include "report/report.h"
+#include "report/scalednumber.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
@@ -15,6 +16,11 @@
 
 namespace woj {
 namespace {
+
+// sigma_con to two places wherever it is substituted, as 101, 103 and 104
+// print it (0.72 x 1570 = 1130.4 was substituted as 1130.).
+constexpr int kSconDecimals = 2;
+Field sconField(REAL sigcon) { return Fw(7, kSconDecimals, sigcon); }
 
 // The sheet's head and the member-end picture, common to both members.
 void sheetHead(int32_t num, const char* docname, const char* title, int32_t IB, int32_t IH,
@@ -40,18 +46,22 @@ void sectionTitles() {
 }
 
 // The modular ratios and the net section, word for word the same in both.
+// The modular ratios with the places the areas that take them are redone
+// with (6.15 for 6.1538 put A_n 2 mm^2 off).
+Field ratioField(REAL v) { return substitutedValue(4, 2, v); }
+
 void ratiosAndNet(REAL Es, REAL Ec, REAL EP, REAL aEs, REAL aEp, REAL Ac, REAL AS, REAL An) {
-    WR(8, " ②非预应力钢筋与混凝土弹性模量之比αEs=Es/Ec=", Fw(4, 2, aEs));
+    WR(8, " ②非预应力钢筋与混凝土弹性模量之比αEs=Es/Ec=", ratioField(aEs));
     WR(9, R"(②非预应力钢筋与混凝土弹性模量之比\\[5pt])");
-    WR(9, R"($\alpha_{Es}=\frac{E_s}{E_c}=\frac{)", Fw(7, 0, Es), "}{", Fw(7, 0, Ec), "}=",
-       Fw(4, 2, aEs), R"($\\[9pt])");
+    WR(9, R"($\alpha_{Es}=\frac{E_s}{E_c}=\frac{)", Fw(7, 0, Es), "}{", Fw(7, 0, Ec), "}=", ratioField(aEs),
+       R"($\\[9pt])");
     WR(9, R"(③预应力钢筋与混凝土弹性模量之比\\[5pt])");
-    WR(9, R"($\alpha_{Ep}=\frac{E_p}{E_c}=\frac{)", Fw(7, 0, EP), "}{", Fw(7, 0, Ec), "}=",
-       Fw(4, 2, aEp), R"($\\[9pt])");
-    WR(8, " ③预应力钢筋与混凝土弹性模量之比αEp=Ep/Ec=", Fw(4, 2, aEp));
-    WR(8, " ④净截面面积An=Ac+αEs×As=", Fw(9, 0, Ac), "+", Fw(4, 2, aEs), "×", Fw(7, 1, AS), "=",
+    WR(9, R"($\alpha_{Ep}=\frac{E_p}{E_c}=\frac{)", Fw(7, 0, EP), "}{", Fw(7, 0, Ec), "}=", ratioField(aEp),
+       R"($\\[9pt])");
+    WR(8, " ③预应力钢筋与混凝土弹性模量之比αEp=Ep/Ec=", ratioField(aEp));
+    WR(8, " ④净截面面积An=Ac+αEs×As=", Fw(9, 0, Ac), "+", ratioField(aEs), "×", Fw(7, 1, AS), "=",
        Fw(9, 0, An), "mm^2");
-    WR(9, R"(④净截面面积$A_n=A_c+\alpha_{Es}As=)", Fw(9, 0, Ac), "+", Fw(4, 2, aEs), R"(\times)",
+    WR(9, R"(④净截面面积$A_n=A_c+\alpha_{Es}As=)", Fw(9, 0, Ac), "+", ratioField(aEs), R"(\times)",
        Fw(7, 1, AS), "=", Fw(9, 0, An), R"(mm^2$\\[9pt])");
     bothReports("⑤换算截面面积", kSheetLineTight);
 }
@@ -62,8 +72,8 @@ void controlStressTitles() {
 
 void controlStressPlain(REAL PSI, REAL fptk, REAL sigcon) {
     WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", typedCoefficient(PSI), R"(\times)", Fw(5, 0, fptk), "=",
-       Fw(6, 1, sigcon), R"(MPa$\\[9pt])");
-    WR(8, " σcon=ψFptk=", typedCoefficient(PSI), "×", Fw(5, 0, fptk), "=", Fw(6, 1, sigcon), "MPa");
+       sconField(sigcon), R"(MPa$\\[9pt])");
+    WR(8, " σcon=ψFptk=", typedCoefficient(PSI), "×", Fw(5, 0, fptk), "=", sconField(sigcon), "MPa");
 }
 
 // Relaxation loss. `num` is the item mark (③ in WOJ-201, ④ in WOJ-202).
@@ -78,8 +88,8 @@ REAL relaxation(const char* num, int32_t JSS, int32_t KSC, bool ordinaryAsPsi, R
     if (isThreadedBar(JSS)) {
         sl4 = 0.03f * sigcon;
         WR(9, n, R"(钢筋应力松弛损失\\[5pt])");
-        WR(8, " σl4=0.03σcon=0.03×", Fw(6, 1, sigcon), "=", Fw(6, 2, sl4), "MPa");
-        WR(9, R"($\sigma_{l4}=0.03\sigma_{con}=0.03\times)", Fw(6, 1, sigcon), "=", Fw(6, 2, sl4),
+        WR(8, " σl4=0.03σcon=0.03×", sconField(sigcon), "=", Fw(6, 2, sl4), "MPa");
+        WR(9, R"($\sigma_{l4}=0.03\sigma_{con}=0.03\times)", sconField(sigcon), "=", Fw(6, 2, sl4),
            R"(MPa$\\[9pt])");
     } else if (relaxationNegligible(KSC == 1 && ordinaryAsPsi ? double(PSI) : double(sigcon / fptk))) {
         bothReports(n + (KSC == 1 ? "钢筋应力松弛损失(普通松弛)" : "钢筋应力松弛损失(低松弛)"), kSheetLineTight);
@@ -100,10 +110,10 @@ REAL relaxation(const char* num, int32_t JSS, int32_t KSC, bool ordinaryAsPsi, R
             sl4 = 0.4f * (PSI - 0.5f) * sigcon;
             const bool psiAbove = REAL(double(PSI) * fptk) != sigcon;
             WR(8, psiAbove ? " σl4=0.4(ψ-0.5)σcon=0.4(" : " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(", typedCoefficient(PSI),
-               "-0.5)×", Fw(6, 1, sigcon), "=", Fw(6, 2, sl4), "MPa");
+               "-0.5)×", sconField(sigcon), "=", Fw(6, 2, sl4), "MPa");
             WR(9, psiAbove ? R"($\sigma_{l4}=0.4(\psi-0.5)\sigma_{con}=0.4()"
                            : R"($\sigma_{l4}=0.4(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.4()",
-               typedCoefficient(PSI), R"(-0.5)\times)", Fw(6, 1, sigcon), "=", Fw(6, 2, sl4), R"(MPa$\\[9pt])");
+               typedCoefficient(PSI), R"(-0.5)\times)", sconField(sigcon), "=", Fw(6, 2, sl4), R"(MPa$\\[9pt])");
             if (psiAbove) {
                 WR(8, " (取ψ=", typedCoefficient(PSI), ">σcon/Fptk=", Fw(6, 4, sigcon / fptk), ",偏于安全)");
                 WR(9, R"(（取$\psi=)", typedCoefficient(PSI), R"(>\sigma_{con}/f_{ptk}=)", Fw(6, 4, sigcon / fptk),
@@ -111,10 +121,10 @@ REAL relaxation(const char* num, int32_t JSS, int32_t KSC, bool ordinaryAsPsi, R
             }
         } else {
             sl4 = 0.4f * (sigcon / fptk - 0.5f) * sigcon;
-            WR(8, " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(", Fw(6, 1, sigcon), "/", Iw(4, INT(fptk)),
-               "-0.5)×", Fw(6, 1, sigcon), "=", Fw(6, 2, sl4), "MPa");
-            WR(9, R"($\sigma_{l4}=0.4(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.4()", Fw(6, 1, sigcon),
-               "/", Iw(4, INT(fptk)), R"(-0.5)\times)", Fw(6, 1, sigcon), "=", Fw(6, 2, sl4),
+            WR(8, " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(", sconField(sigcon), "/", Iw(4, INT(fptk)),
+               "-0.5)×", sconField(sigcon), "=", Fw(6, 2, sl4), "MPa");
+            WR(9, R"($\sigma_{l4}=0.4(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.4()", sconField(sigcon),
+               "/", Iw(4, INT(fptk)), R"(-0.5)\times)", sconField(sigcon), "=", Fw(6, 2, sl4),
                R"(MPa$\\[9pt])");
         }
     } else {
@@ -125,11 +135,11 @@ REAL relaxation(const char* num, int32_t JSS, int32_t KSC, bool ordinaryAsPsi, R
         if (lowRatio <= 0.7f) {
             sl4 = 0.125f * (sigcon / fptk - 0.5f) * sigcon;
             WR(9, R"($\sigma_{l4}=0.125(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.125()", ratio, R"(-0.5)\times)",
-               Fw(6, 1, sigcon), "=", Fw(6, 2, sl4), R"(MPa$\\[9pt])");
+               sconField(sigcon), "=", Fw(6, 2, sl4), R"(MPa$\\[9pt])");
         } else {
             sl4 = 0.2f * (sigcon / fptk - 0.575f) * sigcon;
             WR(9, R"($\sigma_{l4}=0.2(\sigma_{con}/f_{ptk}-0.575)\sigma_{con}=0.2()", ratio, R"(-0.575)\times)",
-               Fw(6, 1, sigcon), "=", Fw(6, 2, sl4), R"(MPa$\\[9pt])");
+               sconField(sigcon), "=", Fw(6, 2, sl4), R"(MPa$\\[9pt])");
         }
     }
     return sl4;
@@ -141,9 +151,9 @@ REAL precompression(const char* sub, REAL sigcon, REAL slI, REAL AP, REAL A) {
     bothReports("⑤混凝土收缩、徐变损失", kSheetLineTight);
     const REAL spcI = (sigcon - slI) * AP / A;
     const std::string a(sub);
-    WR(8, " σpcI=Np/A" + a + "=(σcon-σlI)Ap/A" + a + "=(", Fw(6, 0, sigcon), "-", Fw(6, 2, slI), ")×",
+    WR(8, " σpcI=Np/A" + a + "=(σcon-σlI)Ap/A" + a + "=(", sconField(sigcon), "-", Fw(6, 2, slI), ")×",
        Fw(7, 1, AP), "/", Fw(9, 0, A), "=", Fw(7, 2, spcI), "MPa");
-    WR(9, R"($\sigma_{pcI}=N_p/A_)" + a + R"(=(\sigma_{con}-\sigma_{lI})A_p/A_)" + a + "=(", Fw(6, 0, sigcon), "-",
+    WR(9, R"($\sigma_{pcI}=N_p/A_)" + a + R"(=(\sigma_{con}-\sigma_{lI})A_p/A_)" + a + "=(", sconField(sigcon), "-",
        Fw(6, 2, slI), R"()\times)", Fw(7, 1, AP), "/", Fw(9, 0, A), "=", Fw(7, 2, spcI), R"(MPa$\\[9pt])");
     return spcI;
 }
@@ -156,13 +166,13 @@ bool precompressionPastHalf(REAL spcI, REAL fcup) {
         const REAL half = 0.5f * fcup;
         WR(8, " σpcI=", Fw(7, 2, spcI), "MPa≤F\"cu/2=", Fw(5, 1, fcup), "/2=", Fw(6, 2, half),
            "MPa，符合GB50010-2010第10.2.5条");
-        WR(9, R"($\sigma_{pcI}=)", Fw(7, 2, spcI), R"(MPa\leq f"_{cu}/2=)", Fw(5, 1, fcup), "/2=", Fw(6, 2, half),
+        WR(9, R"($\sigma_{pcI}=)", Fw(7, 2, spcI), R"(MPa\leq f^’_{cu}/2=)", Fw(5, 1, fcup), "/2=", Fw(6, 2, half),
            R"(MPa$，符合GB50010-2010第10.2.5条\\[9pt])");
         return false;
     }
     const std::string breach = rec("σpc>F\"cu/2=", Fw(5, 1, fcup), "/2，不符合GB50010-2010第10.2.5条！");
     WR(8, " ", breach);
-    WR(9, R"($\sigma_{pc}>f"_{cu}/2=)", Fw(5, 1, fcup), R"(/2$，不符合GB50010-2010第10.2.5条！\\[9pt])");
+    WR(9, R"($\sigma_{pc}>f^’_{cu}/2=)", Fw(5, 1, fcup), R"(/2$，不符合GB50010-2010第10.2.5条！\\[9pt])");
     showResult(breach);
     closeReports();
     return true;
@@ -189,6 +199,64 @@ void capacityTitles() {
 
 }  // namespace
 
+namespace {
+
+// The pretensioned tie's sections: the concrete less the bars, the net
+// section with the bars at alpha_Es and the transformed one with the tendons
+// at alpha_Ep - 1, in both reports. A_0.
+REAL pretensionedSection(int32_t IB, int32_t IH, REAL AS, REAL AP, REAL Es, REAL Ec, REAL EP) {
+    const REAL aEs = Es / Ec, aEp = EP / Ec;
+    sectionTitles();
+    const REAL Ac = static_cast<double>(IB) * IH - AS;
+    WR(9, R"($A_c=bh-A_s=)", Iw(4, IB), R"(\times)", Iw(4, IH), "-", Fw(7, 1, AS), "=", Fw(9, 0, Ac),
+       R"(mm^2$\\[9pt])");
+    WR(8, " Ac=B×H-As=", Iw(4, IB), "×", Iw(4, IH), "-", Fw(7, 1, AS), "=", Fw(9, 0, Ac), "mm^2");
+    const REAL An = Ac + aEs * AS;
+    ratiosAndNet(Es, Ec, EP, aEs, aEp, Ac, AS, An);
+    const REAL A0 = Ac + aEs * AS + (aEp - 1.0f) * AP;
+    const REAL aEp1 = aEp - 1.0f;
+    WR(8, " A0=Ac+αEs×As+(αEp-1)×Ap=", Fw(9, 0, Ac), "+", ratioField(aEs), "×", Fw(7, 1, AS), "+",
+       ratioField(aEp1), "×", Fw(7, 1, AP), "=", Fw(9, 0, A0), "mm^2");
+    WR(9, R"($A_0=A_c+\alpha_{Es}As+(\alpha_{Ep}-1)A_p$\\[9pt])");
+    WR(9, "$=", Fw(9, 0, Ac), "+", ratioField(aEs), R"(\times)", Fw(7, 1, AS), "+", ratioField(aEp1),
+       R"(\times)", Fw(7, 1, AP), "=", Fw(9, 0, A0), R"(mm^2$\\[9pt])");
+
+    return A0;
+}
+
+// GB50010-2010 10.2.5: the shrinkage and creep loss of a pretensioned tie,
+// sigma_pcI and rho with the places it redoes from, in both reports.
+REAL pretensionedShrinkage(REAL spcI, REAL rho, int32_t IFUK) {
+    const REAL fcup = static_cast<double>(IFUK);
+    const Field rhoText = substitutedValue(7, 4, rho);
+    const REAL sl5 = (60.0f + 340.0f * spcI / fcup) / (1.0f + 15.0f * rho);
+    WR(9, R"($\sigma_{l5}=\frac{60+340\frac{\sigma_{pcI}}{f^’_{cu}}}{1+15\rho}$)");
+    WR(8, " σl5=(60+340σpcI/F\"cu)/(1+15ρ)");
+    WR(8, " =(60+340×", substitutedValue(7, 2, spcI), "/", Iw(2, IFUK), ")/(1+15×", rhoText, ")=", Fw(7, 2, sl5),
+       "MPa");
+    WR(9, R"($=\frac{60+340\times\frac{)", substitutedValue(7, 2, spcI), "}{", Iw(2, IFUK), R"(}}{1+15\times)",
+       substitutedValue(6, 4, rho), "}=", Fw(7, 2, sl5), R"(MPa$\\[9pt])");
+    return sl5;
+}
+
+}  // namespace
+
+namespace {
+
+// The total loss of the pretensioned tie, its terms with the places the
+// total needs, in both reports.
+REAL pretensionedTotalLoss(REAL slI, REAL sl5) {
+    const PrintedSum all = printedSum({slI, sl5}, 2, 2);
+    WR(8, " ⑥总预应力损失");
+    WR(8, " σl=σlI+σl5=", all.term(7, slI), "+", all.term(7, sl5), "=", Fw(7, 2, all.total), "MPa");
+    WR(9, R"(总预应力损失\\[5pt])");
+    WR(9, R"($\sigma_{l}=\sigma_{lI}+\sigma_{l5}=)", all.term(7, slI), "+", all.term(7, sl5), "=",
+       Fw(7, 2, all.total), R"(MPa$\\[9pt])");
+    return all.total;
+}
+
+}  // namespace
+
 void ZUN1501P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS,
               const int32_t& ISS, const int32_t& JSS, const int32_t& IT, const int32_t& KSC,
               const int32_t& IFUK, const int32_t& LENGTH, const REAL& AP, const REAL& AS,
@@ -198,7 +266,6 @@ void ZUN1501P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     const REAL Ec = GETEC(fcu);
     const REAL Es = GETES(ISS);
     const REAL fptk = fptkOfKind(JSS);
-    const REAL aEs = Es / Ec;
 
     WR(8, " b=", Iw(4, IB), ";h=", Iw(4, IH), "mm");
     const REAL g0 = 1.0f;
@@ -208,12 +275,11 @@ void ZUN1501P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(9, "边长$b=", Iw(5, IB), R"(mm,\ h=)", Iw(5, IH), R"(mm,\ \gamma_0=)", Fw(3, 1, g0), R"($\\[9pt])");
     // f'_cu is the strength the shrinkage and creep loss takes (10.2.5), not
     // the grade's.
-    WR(9, "混凝土C", Iw(2, ICS), R"(,\ 施加预应力时混凝土立方体抗压强度$f"_{cu}=)", Iw(2, IFUK), R"(MPa$,\ 普通钢筋)",
+    WR(9, "混凝土C", Iw(2, ICS), R"(,\ 施加预应力时混凝土立方体抗压强度$f^’_{cu}=)", Iw(2, IFUK), R"(MPa$,\ 普通钢筋)",
        Iw(3, ISS), R"($MPa$\\[9pt])");
 
     REAL epKind = 0.0f, fpy = std::nanf("");
     SUBGETFPY(1, JSS, epKind, fpy);
-    const REAL aEp = EP / Ec;
     WR(8, " C", Iw(2, ICS), ";F\"cu=", Iw(2, IFUK), ";Fy=", Fw(4, 0, fy), ";Fpy=", Fw(5, 0, fpy), "MPa;ψ=",
        typedCoefficient(PSI));
 
@@ -232,20 +298,7 @@ void ZUN1501P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     const REAL Nu = fpy * AP + fy * AS;
     capacityLines(fy, AS, fpy, AP, Nu);
 
-    sectionTitles();
-    const REAL Ac = static_cast<double>(IB) * IH - AS;
-    WR(9, R"($A_c=bh-A_s=)", Iw(4, IB), R"(\times)", Iw(4, IH), "-", Fw(7, 1, AS), "=", Fw(9, 0, Ac),
-       R"(mm^2$\\[9pt])");
-    WR(8, " Ac=B×H-As=", Iw(4, IB), "×", Iw(4, IH), "-", Fw(7, 1, AS), "=", Fw(9, 0, Ac), "mm^2");
-    const REAL An = Ac + aEs * AS;
-    ratiosAndNet(Es, Ec, EP, aEs, aEp, Ac, AS, An);
-    const REAL A0 = Ac + aEs * AS + (aEp - 1.0f) * AP;
-    const REAL aEp1 = aEp - 1.0f;
-    WR(8, " A0=Ac+αEs×As+(αEp-1)×Ap=", Fw(9, 0, Ac), "+", Fw(4, 2, aEs), "×", Fw(7, 1, AS), "+",
-       Fw(4, 2, aEp1), "×", Fw(7, 1, AP), "=", Fw(9, 0, A0), "mm^2");
-    WR(9, R"($A_0=A_c+\alpha_{Es}As+(\alpha_{Ep}-1)A_p$\\[9pt])");
-    WR(9, "$=", Fw(9, 0, Ac), "+", Fw(4, 2, aEs), R"(\times)", Fw(7, 1, AS), "+", Fw(4, 2, aEp1),
-       R"(\times)", Fw(7, 1, AP), "=", Fw(9, 0, A0), R"(mm^2$\\[9pt])");
+    const REAL A0 = pretensionedSection(IB, IH, AS, AP, Es, Ec, EP);
 
     controlStressTitles();
     const REAL sigcon = PSI * fptk;
@@ -268,42 +321,242 @@ void ZUN1501P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
 
     const REAL sl4 = relaxation("③", JSS, KSC, false, PSI, sigcon, fptk, PSI);
 
-    const REAL slI = sl1 + sl3 + sl4;
-    WR(8, " ④第一批预应力损失σlI=σl1+σl3+σl4=", Fw(6, 2, sl1), "+", Fw(6, 2, sl3), "+", Fw(6, 2, sl4), "=",
-       Fw(6, 2, slI), "MPa");
-    WR(9, R"(④第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l3}+\sigma_{l4}=)", Fw(6, 2, sl1), "+",
-       Fw(6, 2, sl3), "+", Fw(6, 2, sl4), "=", Fw(6, 2, slI), R"(MPa$\\[9pt])");
+    // (31.67 + 40.00 + 99.48 = 171.14 did not add: the terms take the places
+    // their total needs)
+    const PrintedSum first = printedSum({sl1, sl3, sl4}, 2, 2);
+    const REAL slI = first.total;
+    WR(8, " ④第一批预应力损失σlI=σl1+σl3+σl4=", first.term(6, sl1), "+", first.term(6, sl3), "+", first.term(6, sl4),
+       "=", Fw(6, 2, first.total), "MPa");
+    WR(9, R"(④第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l3}+\sigma_{l4}=)", first.term(6, sl1), "+",
+       first.term(6, sl3), "+", first.term(6, sl4), "=", Fw(6, 2, first.total), R"(MPa$\\[9pt])");
     if (lossesReachControl(slI, sigcon, "σlI", R"(\sigma_{lI})")) return;
 
     const REAL spcI =
         tensilePrecompressionAsZero(precompression("0", sigcon, slI, AP, A0), "σpcI", R"(\sigma_{pcI})");
     const REAL rho = 0.5f * (AP + AS) / A0;
-    WR(8, " ρ=0.5×(Ap+As)/A0=0.5×(", Fw(7, 1, AP), "+", Fw(7, 1, AS), ")/", Fw(9, 0, A0), "=", Fw(7, 4, rho));
+    // rho and sigma_pcI with the places sigma_l5 redoes from (0.0101 for
+    // 0.010098 put it 0.02 out)
+    const Field rhoText = substitutedValue(7, 4, rho);
+    WR(8, " ρ=0.5×(Ap+As)/A0=0.5×(", Fw(7, 1, AP), "+", Fw(7, 1, AS), ")/", Fw(9, 0, A0), "=", rhoText);
     WR(9, R"($\rho=\frac{0.5(A_p+A_s)}{A_0}=\frac{0.5\times()", Fw(7, 1, AP), "+", Fw(7, 1, AS), ")}{",
-       Fw(9, 0, A0), "}=", Fw(7, 4, rho), R"($\\[9pt])");
+       Fw(9, 0, A0), "}=", rhoText, R"($\\[9pt])");
     const REAL fcup = static_cast<double>(IFUK);
     if (precompressionPastHalf(spcI, fcup)) return;
-    const REAL sl5 = (60.0f + 340.0f * spcI / fcup) / (1.0f + 15.0f * rho);
-    WR(9, R"($\sigma_{l5}=\frac{60+340\frac{\sigma_{pcI}}{f"_{cu}}}{1+15\rho}$)");
-    WR(8, " σl5=(60+340σpcI/F\"cu)/(1+15ρ)");
-    WR(8, " =(60+340×", Fw(7, 2, spcI), "/", Iw(2, IFUK), ")/(1+15×", Fw(7, 4, rho), ")=", Fw(7, 2, sl5), "MPa");
-    WR(9, R"($=\frac{60+340\times\frac{)", Fw(7, 2, spcI), "}{", Iw(2, IFUK), R"(}}{1+15\times)",
-       Fw(6, 4, rho), "}=", Fw(7, 2, sl5), R"(MPa$\\[9pt])");
+    const REAL sl5 = pretensionedShrinkage(spcI, rho, IFUK);
     humidityNote();
 
-    REAL sl = slI + sl5;
-    WR(8, " ⑥总预应力损失");
-    WR(8, " σl=σlI+σl5=", Fw(7, 2, slI), "+", Fw(7, 2, sl5), "=", Fw(7, 2, sl), "MPa");
-    WR(9, R"(总预应力损失\\[5pt])");
-    WR(9, R"($\sigma_{l}=\sigma_{lI}+\sigma_{l5}=)", Fw(7, 2, slI), "+", Fw(7, 2, sl5), "=", Fw(7, 2, sl),
-       R"(MPa$\\[9pt])");
+    REAL sl = pretensionedTotalLoss(slI, sl5);
     sl = heldTotalLoss(sl, true);
     if (lossesReachControl(sl, sigcon, "σl", R"(\sigma_l)")) return;
-    WR(8, " 总预应力损失σlII=", Fw(7, 2, sl), "MPa");
+    // The total loss under its own name, as the sheet gives it (σlII names
+    // the second batch of losses, here sigma_l5 alone).
+    WR(8, " 总预应力损失σl=", Fw(7, 2, sl), "MPa");
 
-    showResult(rec("总预应力损失σlII=", Fw(7, 2, sl), "MPa"));
+    showResult(rec("总预应力损失σl=", Fw(7, 2, sl), "MPa"));
     closeReports();
 }
+
+namespace {
+
+// N_u against gamma_0 N, in both reports. False, with the result line put
+// and both units closed, where it fails: the run stops there.
+bool tieCapacityHolds(REAL Nu, REAL g0, REAL ZL) {
+    const REAL g0N = g0 * ZL;
+    if (static_cast<double>(g0) * ZL * 1000.0 <= Nu) {
+        WR(9, R"($N_u\geq \gamma_0N=)", Fw(3, 1, g0), R"(\times)", Fw(7, 1, ZL), "=", Fw(9, 2, g0N),
+           R"(kN,\ $满足承载力要求。\\[9pt])");
+        WR(8, " Nu≥γ0×N=", Fw(3, 1, g0), "×", Fw(7, 1, ZL), "=", Fw(9, 2, g0N), "kN,满足承载力要求！");
+    } else {
+        WR(9, R"($N_u<\gamma_0N=)", Fw(9, 2, g0N), R"(kN$不满足承载力要求。\\[9pt])");
+        WR(8, " Nu<γ0×N=", Fw(3, 1, g0), "×", Fw(7, 1, ZL), "=", Fw(9, 2, g0N), "kN,不满足承载力要求！");
+        showResult("Nu<γ0×N,不满足承载力要求！");
+        closeReports();
+        return false;
+    }
+    return true;
+
+}
+
+// GB50010-2010 10.2.4: the friction loss of the straight duct, in both
+// reports. x in metres as the loss takes it: whole metres made the line
+// disagree with its own result (8 for 8.5 m).
+REAL ductFrictionLoss(REAL sigcon, REAL CK, int32_t LENGTH) {
+    const REAL l = static_cast<double>(LENGTH);
+    bothReports("②孔道摩擦损失", kSheetLineTight);
+    const REAL x = l / 1000.0f;
+    const REAL sl2 = sigcon * (1.0f - 1.0f / std::exp(CK * x));
+    WR(8, " σl2=σcon[1-1/e^(kx+μθ)]=", sconField(sigcon), "×[(1-1/e^(", substitutedValue(6, 4, CK), "×", Fw(7, 3, x),
+       ")]=", Fw(7, 2, sl2), "MPa");
+    WR(9, R"($\sigma_{l2}=\sigma_{con}(1-\frac{1}{e^{\kappa x+\mu \theta}})=)", sconField(sigcon),
+       R"(\times(1-\frac{1}{e^{)", substitutedValue(6, 4, CK), R"(\times)", Fw(7, 3, x), "}})=", Fw(7, 2, sl2),
+       R"(MPa$\\[9pt])");
+    // The straight duct of a tie turns through no angle, and the loss is
+    // taken at the far end of a tendon tensioned from one end only.
+    WR(8, " (直线孔道θ=0;按一端张拉,x取构件长l=", Fw(7, 3, x), "m)");
+    WR(9, R"(（直线孔道$\theta=0$；按一端张拉，$x$取构件长$l=)", Fw(7, 3, x), R"(m$）\\[9pt])");
+
+    return sl2;
+}
+
+// GB50010-2010 10.2.5: the shrinkage and creep loss of a post-tensioned
+// tie, rho and sigma_pcI with the places it redoes from, in both reports.
+REAL postTensionedShrinkage(REAL spcI, REAL AP, REAL AS, REAL An, int32_t IFUK) {
+    const REAL fcup = static_cast<double>(IFUK);
+    const REAL rho = (AP + AS) / (2.0f * An);
+    const Field rhoText = substitutedValue(7, 4, rho);
+    // The brief's denominator with its 2, as the formula has it (it showed
+    // A_n alone: 1200/88135 read 0.0136 for the 0.0068 printed).
+    WR(8, " ρ=(Ap+As)/(2An)=(", Fw(9, 2, AP), "+", Fw(7, 1, AS), ")/(2×", Fw(9, 0, An), ")=", rhoText);
+    WR(9, R"($\rho=\frac{A_p+A_s}{2A_n}=\frac{)", Fw(9, 2, AP), "+", Fw(7, 1, AS), R"(}{2\times)",
+       Fw(9, 0, An), "}=", rhoText, R"($\\[9pt])");
+
+    const REAL sl5 = (55.0f + 300.0f * spcI / fcup) / (1.0f + 15.0f * rho);
+    WR(9, R"($\sigma_{l5}=\frac{55+300\sigma_{pcI}/f^’_{cu}}{1+15\rho}$)");
+    WR(8, " σl5=(55+300σpcI/F\"cu)/(1+15ρ)");
+    WR(8, " =(55+300×", substitutedValue(7, 2, spcI), "/", Iw(2, IFUK), ")/(1+15×", rhoText, ")=", Fw(7, 2, sl5),
+       "MPa");
+    WR(9, R"($=\frac{55+300\times)", substitutedValue(7, 2, spcI), "/", Iw(2, IFUK), R"(}{1+15\times)",
+       substitutedValue(6, 4, rho), "}=", Fw(7, 2, sl5), R"(MPa$\\[9pt])");
+    humidityNote();
+
+    return sl5;
+}
+
+// The crack resistance of grade 二 under N_k: the effective precompression
+// sigma_pc on A_n and sigma_ck on A_0, in both reports. True when it holds.
+bool tieCrackResistance(REAL sigcon, REAL sl, REAL sl5, REAL AP, REAL AS, REAL An, REAL A0, REAL ZLK, REAL ftk) {
+    WR(9, R"(4)抗裂验算\\[5pt])");
+    WR(9, R"(①混凝土有效预压应力\\[5pt])");
+    WR(8, " 4)抗裂验算");
+    WR(8, " ①混凝土有效预压应力");
+    const REAL spc = ((sigcon - sl) * AP - sl5 * AS) / An;
+    WR(8, " σpc=[(σcon-σl)Ap-σl5×As]/An=[(", sconField(sigcon), "-", Fw(6, 2, sl), ")×", Fw(7, 1, AP), "-",
+       Fw(7, 2, sl5), "×", Fw(7, 1, AS), "]/", Fw(9, 0, An), "=", Fw(7, 2, spc), "MPa");
+    WR(9, R"($\sigma_{pc}=\frac{(\sigma_{con}-\sigma_{l})A_p-\sigma_{l5}A_s}{A_n}$\\[9pt])");
+    WR(9, R"($=\frac{()", sconField(sigcon), "-", Fw(6, 2, sl), R"()\times)", Fw(7, 1, AP), "-", Fw(7, 2, sl5),
+       R"(\times)", Fw(7, 1, AS), "}{", Fw(9, 0, An), "}=", Fw(7, 2, spc), R"(MPa$\\[9pt])");
+
+    bothReports("②荷载效应标准组合下的混凝土应力", kSheetLineTight);
+    const REAL nk = 1000.0f * ZLK;
+    const REAL sck = nk / A0;
+    const PrintedSum past = printedSum({sck, -spc}, 3, 2);
+    const REAL dif = past.total;
+    WR(9, R"($\sigma_{ck}=N_k/A_0=)", Fw(11, 0, nk), "/", Fw(9, 0, A0), "=", Fw(7, 2, sck), R"(MPa$\\[9pt])");
+    // The operands to the thousandth, so that the difference redoes to its
+    // hundredth (8.02 - 7.75 printed 0.28 where it redoes to 0.27).
+    WR(9, R"($\sigma_{ck}-\sigma_{pc}=)", past.term(8, sck), "-", past.term(8, spc), "=", Fw(7, 2, dif), R"(MPa$\\[9pt])");
+    WR(8, " σck=Nk/A0=", Fw(11, 0, nk), "/", Fw(9, 0, A0), "=", Fw(7, 2, sck), "MPa");
+    WR(8, " σck-σpc=", past.term(8, sck), "-", past.term(8, spc), "=", Fw(7, 2, dif), "MPa");
+    const bool crackOk = dif <= ftk;
+    // The criterion is the one of crack-control grade 二 (7.1.1-2).
+    WR(8, " 按二级裂缝控制等级验算(GB50010-2010第7.1.1条):σck-σpc≤ftk");
+    WR(9, R"(按二级裂缝控制等级验算（GB50010-2010第7.1.1条）：$\sigma_{ck}-\sigma_{pc}\leq f_{tk}$\\[9pt])");
+    if (crackOk) {
+        WR(8, " σck-σpc≤Ftk=", Fw(5, 2, ftk), "MPa,满足抗裂要求");
+        WR(9, R"($\sigma_{ck}-\sigma_{pc}\leq f_{tk}=)", Fw(5, 2, ftk), R"(MPa,$满足要求\\[9pt])");
+    } else {
+        WR(8, " σck-σpc>Ftk=", Fw(5, 2, ftk), "MPa,不满足抗裂要求");
+        WR(9, R"($\sigma_{ck}-\sigma_{pc}> f_{tk}=)", Fw(5, 2, ftk), R"(MPa,$不满足要求\\[9pt])");
+    }
+
+    return crackOk;
+}
+
+// The concrete at tensioning, sigma_con A_p / A_n against 0.8 f'_ck at
+// the strength at tensioning (10.1.11), in both reports. True when it holds.
+bool tieTensioningStress(REAL sigcon, REAL AP, REAL An, REAL fckp) {
+    bothReports("三、施工阶段混凝土应力验算", kSheetLineTight);
+    const REAL scc = sigcon * AP / An;
+    WR(9, R"($\sigma_{cc}=\sigma_{con}A_p/A_n=)", sconField(sigcon), R"(\times)", Fw(8, 1, AP), "/", Fw(9, 0, An),
+       "=", Fw(7, 2, scc), R"(MPa$\\[9pt])");
+    WR(8, " σcc=σcon×Ap/An=", sconField(sigcon), "×", Fw(7, 1, AP), "/", Fw(9, 0, An), "=", Fw(7, 2, scc), "MPa");
+    // f'_ck at f'_cu, the strength at tensioning (10.1.11), not the grade's;
+    // printed to the hundredth so that 0.8 f'_ck redoes from it (15.38 at
+    // f'_cu = 23).
+    const REAL limit = 0.8f * fckp;
+    const bool stressOk = scc <= limit;
+    if (stressOk) {
+        WR(8, " σcc≤0.8F\"ck=0.8×", Fw(5, 2, fckp), "=", Fw(5, 2, limit), "MPa,满足混凝土应力要求");
+        WR(9, R"($\sigma_{cc}\leq 0.8f^’_{ck}=0.8\times)", Fw(5, 2, fckp), "=", Fw(5, 2, limit),
+           R"($MPa,满足混凝土应力要求\\[9pt])");
+    } else {
+        WR(8, " σcc>0.8F\"ck=0.8×", Fw(5, 2, fckp), "=", Fw(5, 2, limit), "MPa,不满足混凝土应力要求");
+        WR(9, R"($\sigma_{cc}> 0.8f^’_{ck}=0.8\times)", Fw(5, 2, fckp), "=", Fw(5, 2, limit),
+           R"($MPa,不满足混凝土应力要求\\[9pt])");
+    }
+
+    return stressOk;
+}
+
+}  // namespace
+
+namespace {
+
+// The tie's sections: the concrete less the ducts and the bars, the net
+// section with the bars at alpha_Es and the transformed one with the tendons
+// at alpha_Ep, in both reports.
+struct TieSection {
+    REAL Ac, An, A0;
+};
+TieSection postTensionedSection(int32_t IB, int32_t IH, int32_t JZS, int32_t IDG, REAL AS, REAL AP, REAL Es, REAL Ec,
+                                REAL EP) {
+    const REAL aEs = Es / Ec, aEp = EP / Ec;
+    sectionTitles();
+    const REAL Ac = static_cast<double>(IB) * IH - static_cast<double>(JZS) * 3.1416f * IDG * IDG / 4.0 - AS;
+    WR(9, R"($A_c=bh-n\pi D^2/4-A_s=)", Iw(4, IB), R"(\times)", Iw(4, IH), "-", Iw(2, JZS),
+       R"(\times3.1416\times)", Iw(3, IDG), "^2/4-", Fw(7, 1, AS), "=", Fw(9, 0, Ac), R"(mm^2$\\[9pt])");
+    WR(8, " Ac=B×H-nπ×D×D/4-As=", Iw(4, IB), "×", Iw(4, IH), "-", Iw(2, JZS), "×π×", Iw(3, IDG), "×",
+       Iw(3, IDG), "/4-", Fw(7, 1, AS), "=", Fw(9, 0, Ac), "mm^2");
+    const REAL An = Ac + aEs * AS;
+    ratiosAndNet(Es, Ec, EP, aEs, aEp, Ac, AS, An);
+    const REAL A0 = Ac + aEs * AS + aEp * AP;
+    WR(8, " A0=Ac+αEs×As+αEp×Ap=", Fw(9, 0, Ac), "+", ratioField(aEs), "×", Fw(7, 1, AS), "+", ratioField(aEp),
+       "×", Fw(9, 2, AP), "=", Fw(9, 0, A0), "mm^2");
+    WR(9, R"($A_0=A_c+\alpha_{Es}As+\alpha_{Ep}A_p=)", Fw(9, 0, Ac), "+", ratioField(aEs), R"(\times)",
+       Fw(7, 1, AS), "+", ratioField(aEp), R"(\times)", Fw(9, 2, AP), "=", Fw(9, 0, A0), R"(mm^2$\\[9pt])");
+
+    return {Ac, An, A0};
+}
+
+// sigma_con = psi f_ptk, less the anchor-mouth loss d of wedge anchors
+// where there is one, in both reports.
+REAL tieControlStress(REAL PSI, REAL fptk, int32_t IT, int32_t JSS) {
+    controlStressTitles();
+    REAL sigcon;
+    if (IT > 0) {
+        sigcon = PSI * fptk - static_cast<double>(IT);
+        WR(9, R"($\sigma_{con}=\psi f_{ptk}-d=)", typedCoefficient(PSI), R"(\times)", Fw(5, 0, fptk), "-", Iw(4, IT),
+           "=", sconField(sigcon), R"(MPa$\\[9pt])");
+        WR(8, " σcon=ψFptk-d=", typedCoefficient(PSI), "×", Fw(5, 0, fptk), "-", Iw(4, IT), "=", sconField(sigcon),
+           "MPa");
+    } else {
+        // A negative d never gets here: the dialog refuses it.
+        sigcon = PSI * fptk;
+        controlStressPlain(PSI, fptk, sigcon);
+    }
+    controlStressStatement(sigcon, JSS);
+
+    return sigcon;
+}
+
+}  // namespace
+
+namespace {
+
+// The total loss of the post-tensioned tie, its terms with the places the
+// total needs, in both reports.
+REAL postTensionedTotalLoss(REAL slI, REAL sl4, REAL sl5) {
+    const PrintedSum all = printedSum({slI, sl4, sl5}, 2, 2);
+    WR(8, " ⑥总预应力损失");
+    WR(8, " σl=σlI+σl4+σl5=", all.term(7, slI), "+", all.term(7, sl4), "+", all.term(7, sl5), "=",
+       Fw(7, 2, all.total), "MPa");
+    WR(9, R"(总预应力损失\\[5pt])");
+    WR(9, R"($\sigma_{l}=\sigma_{lI}+\sigma_{l4}+\sigma_{l5}=)", all.term(7, slI), "+", all.term(7, sl4), "+",
+       all.term(7, sl5), "=", Fw(7, 2, all.total), R"(MPa$\\[9pt])");
+    return all.total;
+}
+
+}  // namespace
 
 void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& IFUK,
               const int32_t& IDG, const int32_t& ICS, const int32_t& ISS, const int32_t& JSS,
@@ -319,7 +572,6 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     const REAL Es = GETES(ISS);
     const REAL fckp = GETFCK(fcup);
     const REAL fptk = fptkOfKind(JSS);
-    const REAL aEs = Es / Ec;
 
     WR(8, " b=", Iw(4, IB), ";h=", Iw(4, IH), ";D=", Iw(3, IDG), "mm,孔数=", Iw(2, JZS), ";拉力N=",
        Fw(8, 1, ZL), ",Nk=", Fw(8, 1, ZLK), "kN");
@@ -329,12 +581,11 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     inputMark();
     WR(9, "边长$b=", Iw(5, IB), R"(mm,\ h=)", Iw(5, IH), "mm$预应力孔直径$D=", Iw(3, IDG), R"(mm$,\ 孔数=)",
        Iw(2, JZS), R"(,\ $\gamma_0=)", Fw(3, 1, g0), R"($\\[9pt])");
-    WR(9, "混凝土C", Iw(2, ICS), R"(,\ 施加预应力时混凝土立方体抗压强度$f"_{cu}=)", Iw(2, IFUK), R"(MPa$,\ 普通钢筋)",
+    WR(9, "混凝土C", Iw(2, ICS), R"(,\ 施加预应力时混凝土立方体抗压强度$f^’_{cu}=)", Iw(2, IFUK), R"(MPa$,\ 普通钢筋)",
        Iw(3, ISS), R"($MPa$\\[9pt])");
 
     REAL epKind = 0.0f, fpy = std::nanf("");
     SUBGETFPY(1, JSS, epKind, fpy);
-    const REAL aEp = EP / Ec;
     WR(8, " C", Iw(2, ICS), ";F\"cu=", Iw(2, IFUK), ";Fy=", Fw(4, 0, fy), ";Fpy=", Fw(5, 0, fpy), "MPa;ψ=",
        typedCoefficient(PSI));
 
@@ -353,47 +604,12 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     const REAL Nu = fpy * AP + fy * AS;
     capacityLines(fy, AS, fpy, AP, Nu);
 
-    const REAL g0N = g0 * ZL;
-    if (static_cast<double>(g0) * ZL * 1000.0 <= Nu) {
-        WR(9, R"($N_u\geq \gamma_0N=)", Fw(3, 1, g0), R"(\times)", Fw(7, 1, ZL), "=", Fw(9, 2, g0N),
-           R"(kN,\ $满足承载力要求。\\[9pt])");
-        WR(8, " Nu≥γ0×N=", Fw(3, 1, g0), "×", Fw(7, 1, ZL), "=", Fw(9, 2, g0N), "kN,满足承载力要求！");
-    } else {
-        WR(9, R"($N_u<\gamma_0N=)", Fw(9, 2, g0N), R"(kN$不满足承载力要求。\\[9pt])");
-        WR(8, " Nu<γ0×N=", Fw(3, 1, g0), "×", Fw(7, 1, ZL), "=", Fw(9, 2, g0N), "kN,不满足承载力要求！");
-        showResult("Nu<γ0×N,不满足承载力要求！");
-        closeReports();
-        return;
-    }
+    if (!tieCapacityHolds(Nu, g0, ZL)) return;
 
-    sectionTitles();
-    const REAL Ac = static_cast<double>(IB) * IH - static_cast<double>(JZS) * 3.1416f * IDG * IDG / 4.0 - AS;
-    WR(9, R"($A_c=bh-n\pi D^2/4-A_s=)", Iw(4, IB), R"(\times)", Iw(4, IH), "-", Iw(2, JZS),
-       R"(\times3.1416\times)", Iw(3, IDG), "^2/4-", Fw(7, 1, AS), "=", Fw(9, 0, Ac), R"(mm^2$\\[9pt])");
-    WR(8, " Ac=B×H-nπ×D×D/4-As=", Iw(4, IB), "×", Iw(4, IH), "-", Iw(2, JZS), "×π×", Iw(3, IDG), "×",
-       Iw(3, IDG), "/4-", Fw(7, 1, AS), "=", Fw(9, 0, Ac), "mm^2");
-    const REAL An = Ac + aEs * AS;
-    ratiosAndNet(Es, Ec, EP, aEs, aEp, Ac, AS, An);
-    const REAL A0 = Ac + aEs * AS + aEp * AP;
-    WR(8, " A0=Ac+αEs×As+αEp×Ap=", Fw(9, 0, Ac), "+", Fw(4, 2, aEs), "×", Fw(7, 1, AS), "+", Fw(4, 2, aEp),
-       "×", Fw(9, 2, AP), "=", Fw(9, 0, A0), "mm^2");
-    WR(9, R"($A_0=A_c+\alpha_{Es}As+\alpha_{Ep}A_p=)", Fw(9, 0, Ac), "+", Fw(4, 2, aEs), R"(\times)",
-       Fw(7, 1, AS), "+", Fw(4, 2, aEp), R"(\times)", Fw(9, 2, AP), "=", Fw(9, 0, A0), R"(mm^2$\\[9pt])");
+    const TieSection section = postTensionedSection(IB, IH, JZS, IDG, AS, AP, Es, Ec, EP);
+    const REAL An = section.An, A0 = section.A0;
 
-    controlStressTitles();
-    REAL sigcon;
-    if (IT > 0) {
-        sigcon = PSI * fptk - static_cast<double>(IT);
-        WR(9, R"($\sigma_{con}=\psi f_{ptk}-d=)", typedCoefficient(PSI), R"(\times)", Fw(5, 0, fptk), "-", Iw(4, IT),
-           "=", Fw(6, 1, sigcon), R"(MPa$\\[9pt])");
-        WR(8, " σcon=ψFptk-d=", typedCoefficient(PSI), "×", Fw(5, 0, fptk), "-", Iw(4, IT), "=", Fw(6, 1, sigcon),
-           "MPa");
-    } else {
-        // A negative d never gets here: the dialog refuses it.
-        sigcon = PSI * fptk;
-        controlStressPlain(PSI, fptk, sigcon);
-    }
-    controlStressStatement(sigcon, JSS);
+    const REAL sigcon = tieControlStress(PSI, fptk, IT, JSS);
 
     // Losses of the post-tensioned member.
     WR(8, " 3)预应力损失值计算");
@@ -406,25 +622,14 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(9, R"($\sigma_{l1}=(a/l)E_p=()", Iw(3, IA), "/", Iw(6, LENGTH), R"()\times)", Fw(7, 0, EP), "=",
        Fw(7, 2, sl1), R"(MPa$\\[9pt])");
 
-    bothReports("②孔道摩擦损失", kSheetLineTight);
-    const REAL x = l / 1000.0f;
-    const REAL sl2 = sigcon * (1.0f - 1.0f / std::exp(CK * x));
-    // x in metres as the loss takes it: whole metres made the line disagree
-    // with its own result (8 for 8.5 m).
-    WR(8, " σl2=σcon[1-1/e^(kx+μθ)]=", Fw(5, 0, sigcon), "×[(1-1/e^(", Fw(6, 4, CK), "×", Fw(7, 3, x),
-       ")]=", Fw(7, 2, sl2), "MPa");
-    WR(9, R"($\sigma_{l2}=\sigma_{con}(1-\frac{1}{e^{\kappa x+\mu \theta}})=)", Fw(5, 0, sigcon),
-       R"(\times(1-\frac{1}{e^{)", Fw(6, 4, CK), R"(\times)", Fw(7, 3, x), "}})=", Fw(7, 2, sl2),
-       R"(MPa$\\[9pt])");
-    // The straight duct of a tie turns through no angle, and the loss is
-    // taken at the far end of a tendon tensioned from one end only.
-    WR(8, " (直线孔道θ=0;按一端张拉,x取构件长l=", Fw(7, 3, x), "m)");
-    WR(9, R"(（直线孔道$\theta=0$；按一端张拉，$x$取构件长$l=)", Fw(7, 3, x), R"(m$）\\[9pt])");
+    const REAL sl2 = ductFrictionLoss(sigcon, CK, LENGTH);
 
-    const REAL slI = sl1 + sl2;
-    WR(8, " ③第一批预应力损失σlI=σl1+σl2=", Fw(6, 2, sl1), "+", Fw(6, 2, sl2), "=", Fw(6, 2, slI), "MPa");
-    WR(9, R"(③第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l2}=)", Fw(6, 2, sl1), "+", Fw(6, 2, sl2), "=",
-       Fw(6, 2, slI), R"(MPa$\\[9pt])");
+    const PrintedSum first = printedSum({sl1, sl2}, 2, 2);
+    const REAL slI = first.total;
+    WR(8, " ③第一批预应力损失σlI=σl1+σl2=", first.term(6, sl1), "+", first.term(6, sl2), "=", Fw(6, 2, first.total),
+       "MPa");
+    WR(9, R"(③第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l2}=)", first.term(6, sl1), "+", first.term(6, sl2),
+       "=", Fw(6, 2, first.total), R"(MPa$\\[9pt])");
     if (lossesReachControl(slI, sigcon, "σlI", R"(\sigma_{lI})")) return;
 
     const REAL r = sigcon / fptk;
@@ -435,81 +640,14 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
 
     if (precompressionPastHalf(spcI, fcup)) return;
 
-    const REAL rho = (AP + AS) / (2.0f * An);
-    WR(8, " ρ=(Ap+As)/(2An)=(", Fw(9, 2, AP), "+", Fw(7, 1, AS), ")/(", Fw(9, 0, An), ")=", Fw(7, 4, rho));
-    WR(9, R"($\rho=\frac{A_p+A_s}{2A_n}=\frac{)", Fw(9, 2, AP), "+", Fw(7, 1, AS), R"(}{2\times)",
-       Fw(9, 0, An), "}=", Fw(7, 4, rho), R"($\\[9pt])");
+    const REAL sl5 = postTensionedShrinkage(spcI, AP, AS, An, IFUK);
 
-    const REAL sl5 = (55.0f + 300.0f * spcI / fcup) / (1.0f + 15.0f * rho);
-    WR(9, R"($\sigma_{l5}=\frac{55+300\sigma_{pcI}/f"_{cu}}{1+15\rho}$)");
-    WR(8, " σl5=(55+300σpcI/F\"cu)/(1+15ρ)");
-    WR(8, " =(55+300×", Fw(7, 2, spcI), "/", Iw(2, IFUK), ")/(1+15×", Fw(7, 4, rho), ")=", Fw(7, 2, sl5), "MPa");
-    WR(9, R"($=\frac{55+300\times)", Fw(7, 2, spcI), "/", Iw(2, IFUK), R"(}{1+15\times)", Fw(6, 4, rho), "}=",
-       Fw(7, 2, sl5), R"(MPa$\\[9pt])");
-    humidityNote();
-
-    REAL sl = slI + sl4 + sl5;
-    WR(8, " ⑥总预应力损失");
-    WR(8, " σl=σlI+σl4+σl5=", Fw(7, 2, slI), "+", Fw(7, 2, sl4), "+", Fw(7, 2, sl5), "=", Fw(7, 2, sl), "MPa");
-    WR(9, R"(总预应力损失\\[5pt])");
-    WR(9, R"($\sigma_{l}=\sigma_{lI}+\sigma_{l4}+\sigma_{l5}=)", Fw(7, 2, slI), "+", Fw(7, 2, sl4), "+",
-       Fw(7, 2, sl5), "=", Fw(7, 2, sl), R"(MPa$\\[9pt])");
+    REAL sl = postTensionedTotalLoss(slI, sl4, sl5);
     sl = heldTotalLoss(sl, false);
     if (lossesReachControl(sl, sigcon, "σl", R"(\sigma_l)")) return;
 
-    WR(9, R"(4)抗裂验算\\[5pt])");
-    WR(9, R"(①混凝土有效预压应力\\[5pt])");
-    WR(8, " 4)抗裂验算");
-    WR(8, " ①混凝土有效预压应力");
-    const REAL spc = ((sigcon - sl) * AP - sl5 * AS) / An;
-    WR(8, " σpc=[(σcon-σl)Ap-σl5×As]/An=[(", Fw(6, 0, sigcon), "-", Fw(6, 2, sl), ")×", Fw(7, 1, AP), "-",
-       Fw(7, 2, sl5), "×", Fw(7, 1, AS), "]/", Fw(9, 0, An), "=", Fw(7, 2, spc), "MPa");
-    WR(9, R"($\sigma_{pc}=\frac{(\sigma_{con}-\sigma_{l})A_p-\sigma_{l5}A_s}{A_n}$\\[9pt])");
-    WR(9, R"($=\frac{()", Fw(6, 0, sigcon), "-", Fw(6, 2, sl), R"()\times)", Fw(7, 1, AP), "-", Fw(7, 2, sl5),
-       R"(\times)", Fw(7, 1, AS), "}{", Fw(9, 0, An), "}=", Fw(7, 2, spc), R"(MPa$\\[9pt])");
-
-    bothReports("②荷载效应标准组合下的混凝土应力", kSheetLineTight);
-    const REAL nk = 1000.0f * ZLK;
-    const REAL sck = nk / A0;
-    const REAL dif = sck - spc;
-    WR(9, R"($\sigma_{ck}=N_k/A_0=)", Fw(11, 0, nk), "/", Fw(9, 0, A0), "=", Fw(7, 2, sck), R"(MPa$\\[9pt])");
-    // The operands to the thousandth, so that the difference redoes to its
-    // hundredth (8.02 - 7.75 printed 0.28 where it redoes to 0.27).
-    WR(9, R"($\sigma_{ck}-\sigma_{pc}=)", Fw(8, 3, sck), "-", Fw(8, 3, spc), "=", Fw(7, 2, dif), R"(MPa$\\[9pt])");
-    WR(8, " σck=Nk/A0=", Fw(11, 0, nk), "/", Fw(9, 0, A0), "=", Fw(7, 2, sck), "MPa");
-    WR(8, " σck-σpc=", Fw(8, 3, sck), "-", Fw(8, 3, spc), "=", Fw(7, 2, dif), "MPa");
-    const bool crackOk = dif <= ftk;
-    // The criterion is the one of crack-control grade 二 (7.1.1-2).
-    WR(8, " 按二级裂缝控制等级验算(GB50010-2010第7.1.1条):σck-σpc≤ftk");
-    WR(9, R"(按二级裂缝控制等级验算（GB50010-2010第7.1.1条）：$\sigma_{ck}-\sigma_{pc}\leq f_{tk}$\\[9pt])");
-    if (crackOk) {
-        WR(8, " σck-σpc≤Ftk=", Fw(5, 2, ftk), "MPa,满足抗裂要求");
-        WR(9, R"($\sigma_{ck}-\sigma_{pc}\leq f_{tk}=)", Fw(5, 2, ftk), R"(MPa,$满足要求\\[9pt])");
-    } else {
-        WR(8, " σck-σpc>Ftk=", Fw(5, 2, ftk), "MPa,不满足抗裂要求");
-        WR(9, R"($\sigma_{ck}-\sigma_{pc}> f_{tk}=)", Fw(5, 2, ftk), R"(MPa,$不满足要求\\[9pt])");
-    }
-
-    bothReports("三、施工阶段混凝土应力验算", kSheetLineTight);
-    const REAL scc = sigcon * AP / An;
-    WR(9, R"($\sigma_{cc}=\sigma_{con}A_p/A_n=)", Fw(7, 1, sigcon), R"(\times)", Fw(8, 1, AP), "/", Fw(9, 0, An),
-       "=", Fw(7, 2, scc), R"(MPa$\\[9pt])");
-    WR(8, " σcc=σcon×Ap/An=", Fw(7, 1, sigcon), "×", Fw(7, 1, AP), "/", Fw(9, 0, An), "=", Fw(7, 2, scc), "MPa");
-    // f'_ck at f'_cu, the strength at tensioning (10.1.11), not the grade's;
-    // printed to the hundredth so that 0.8 f'_ck redoes from it (15.38 at
-    // f'_cu = 23).
-    const REAL limit = 0.8f * fckp;
-    const bool stressOk = scc <= limit;
-    if (stressOk) {
-        WR(8, " σcc≤0.8F\"ck=0.8×", Fw(5, 2, fckp), "=", Fw(5, 2, limit), "MPa,满足混凝土应力要求");
-        WR(9, R"($\sigma_{cc}\leq 0.8f"_{ck}=0.8\times)", Fw(5, 2, fckp), "=", Fw(5, 2, limit),
-           R"($MPa,满足混凝土应力要求\\[9pt])");
-    } else {
-        WR(8, " σcc>0.8F\"ck=0.8×", Fw(5, 2, fckp), "=", Fw(5, 2, limit), "MPa,不满足混凝土应力要求");
-        WR(9, R"($\sigma_{cc}> 0.8f"_{ck}=0.8\times)", Fw(5, 2, fckp), "=", Fw(5, 2, limit),
-           R"($MPa,不满足混凝土应力要求\\[9pt])");
-    }
-
+    const bool crackOk = tieCrackResistance(sigcon, sl, sl5, AP, AS, An, A0, ZLK, ftk);
+    const bool stressOk = tieTensioningStress(sigcon, AP, An, fckp);
     showResult(std::string(crackOk ? "满足抗裂要求！" : "不满足抗裂要求！") +
                (stressOk ? "满足施工阶段混凝土应力要求！" : "不满足施工阶段混凝土应力要求！"));
     closeReports();

@@ -157,7 +157,7 @@ NUMBERS = {
     103: {"Mu": r"\n (?![^\n]*Mcr)[^=\n]*Mu0?=(?:[^\n]*\n =)?[^\n]*?" + N + r"kN·m", "fails": fail_count,
           "Ac": r"\bAc=[^\n]*=\s*" + N + r"mm", "sigma_ck": r"σck=[^\n]*=\s*" + N + r"MPa"},
     104: {"Wmax": lambda t: _no_crack(t, r"1025: Wmax=" + N), "sigma": r"σcq=[^\n]*=\s*" + N + r"MPa"},
-    201: {"Nu": r"Nu=Fy×As\+Fpy×Ap=[^\n]*=\s*" + N + r"N", "sigma_l": r"σlII=\s*" + N},
+    201: {"Nu": r"Nu=Fy×As\+Fpy×Ap=[^\n]*=\s*" + N + r"N", "sigma_l": r"总预应力损失σl=\s*" + N},
     202: {"Nu": r"Nu=Fy×As\+Fpy×Ap=[^\n]*=\s*" + N + r"N"},
     203: {"Nu": r"1025: .*Nu=" + N},
     204: {"A's": r"1025: .*A\"s=" + N, "As": r"1025: .*\bAs=" + N},

@@ -666,8 +666,8 @@ TEST_F(Sheets, Woj201PsiAsTypedAndTheSteelAsChosen) {
     REAL AP = 500.0f, AS = 400.0f, EP = 195000.0f, PSI = 0.755f, XLENG = 20.0f;
     ZUN1501P(IB, IH, IA, ICS, ISS, JSS, IT, KSC, IFUK, LENGTH, AP, AS, EP, PSI, XLENG);
     auto r = result();
-    EXPECT_TRUE(hasLine(r.brief, " σcon=ψFptk=0.755×1860.=1404.3MPa"));
-    EXPECT_NE(r.sheet.find(R"($\sigma_{con}=\psi f_{ptk}=0.755\times1860.=1404.3MPa$)"), std::string::npos);
+    EXPECT_TRUE(hasLine(r.brief, " σcon=ψFptk=0.755×1860.=1404.30MPa"));
+    EXPECT_NE(r.sheet.find(R"($\sigma_{con}=\psi f_{ptk}=0.755\times1860.=1404.30MPa$)"), std::string::npos);
     EXPECT_NE(r.sheet.find(R"(普通松弛钢绞线,\ 张拉系数$\psi=0.755$)"), std::string::npos);
     EXPECT_NE(r.sheet.find(R"(预应力筋与承受拉力的设备之间的温差$\Delta t= 20^{\circ}C$)"), std::string::npos);
     EXPECT_TRUE(anyContains(r.brief, " σl1=(a/l)Ep=("));

@@ -12,6 +12,7 @@
 #include "prestressed/zunpc0.h"
 #include "prestressed/zunpc1.h"
 #include "tests/prestressed/pc_fixture.h"
+#include "tests/support/library.h"
 
 namespace woj::test::duct_friction {
 namespace {
@@ -74,7 +75,14 @@ TEST_F(DuctFrictionTable, Woj202TakesKappaAsTypedAndSaysTheTables) {
     EXPECT_TRUE(hasLine(brief, " κ=0.0000,μ=0.25与GB50010-2010表10.2.4预埋金属波纹管(钢绞线、钢丝束)的κ=0.0015,"
                                "μ=0.25不同,按输入值计算"));
     EXPECT_TRUE(hasLine(sheet, R"($\kappa=0.0000,\ \mu=0.25$与GB50010-2010表10.2.4中预埋金属波纹管（钢绞线、钢丝束）的$\kappa=0.0015,\ \mu=0.25$不同，按输入值计算\\[9pt])"));
-    EXPECT_TRUE(hasLine(brief, " σl=σlI+σl4+σl5= 114.71+ 139.50+ 155.35= 409.55MPa"));
+    // (its terms with the places that make them add: 114.71 + 139.50 +
+    // 155.35 is 409.56)
+    const std::string sl = lineStarting(brief, " σl=σlI+σl4+σl5=");
+    const auto n = numbersAfter(sl, "σl5=");   // sigma_lI, sigma_l4, sigma_l5, sigma_l
+    ASSERT_EQ(n.size(), 4u) << sl;
+    EXPECT_EQ(n[3], 409.55);
+    EXPECT_NEAR(n[0] + n[1] + n[2], n[3], 0.005) << sl;
+    EXPECT_NEAR(n[0], 114.71, 0.005);
 }
 
 // WOJ-103 works the reverse friction length l_f = sqrt(a E_p / (1000

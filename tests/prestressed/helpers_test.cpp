@@ -1,9 +1,11 @@
 // Prestressing data by code and the option lists of the prestressed dialogs.
 #include <cmath>
+#include <initializer_list>
 
 #include "prestressed/pcoptions.h"
 #include "prestressed/zunpc0.h"
 #include "tests/prestressed/pc_fixture.h"
+#include "tests/support/library.h"
 
 namespace woj::test {
 namespace {
@@ -188,6 +190,62 @@ TEST_F(Helpers, TensionZoneSteelWarnsOnlyWhenShort) {
     EXPECT_EQ(lines(8), std::vector<std::string>{
                             " 注意:施工阶段上边缘受拉,预拉区纵向钢筋A\"s=  226.0mm^2<0.15%A=0.0015×  250000.=  375.0mm^2,"
                             "后张法构件不计预应力筋(GB50010-2010第10.1.12条:不宜小于),宜配置不少于  375.0mm^2"});
+}
+
+// A printed sum's terms take the places that make them, as printed, give
+// the total as printed: two places where they add (48.75 + 40 + 139.5),
+// one more where two places would not (31.6667 + 40 + 99.4766 = 171.1433
+// printed 31.67 + 40.00 + 99.48 = 171.14), a difference as well, and a
+// total to fewer places than its terms.
+TEST(PrintedSum, TermsTakeThePlacesTheTotalNeeds) {
+    struct Case {
+        const char* name;
+        std::initializer_list<double> terms;
+        int least, totalPlaces, places;
+        double total;
+    };
+    const Case cases[] = {
+        {"adding at two places", {48.75, 40.0, 139.5}, 2, 2, 2, 228.25},
+        {"one place more", {31.666666, 40.0, 99.476634}, 2, 2, 3, 171.1433},
+        {"a difference", {10.3849, -16.6851}, 2, 2, 3, -6.3002},
+        {"a total to the tenth", {1395.0, -355.6249}, 2, 1, 2, 1039.3751},
+        {"whole numbers", {86400000.0, 2481283333.333, 112500000.0, -898362.6}, 0, 0, 1, 2679284970.73},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PrintedSum s = printedSum(c.terms, c.least, c.totalPlaces);
+        EXPECT_EQ(s.places, c.places);
+        EXPECT_NEAR(s.total, c.total, 1e-3 * std::fabs(c.total));
+        EXPECT_EQ(s.least, c.least);
+    }
+    const PrintedSum s = printedSum({31.666666, 40.0, 99.476634}, 2, 2);
+    EXPECT_EQ(rec(s.term(6, 31.666666)), " 31.667");
+    EXPECT_EQ(rec(s.term(6, 40.0)), " 40.000");
+    // terms that are no number take the places asked
+    EXPECT_EQ(printedSum({std::nan(""), 1.0}, 2, 2).places, 2);
+}
+
+// The self-weight and its mid-span moment, both reports: A, g and l0 with
+// the places M_g redoes from (A = 151253 mm2 printed 0.1513 m2 gave g =
+// 3.7825 for 3.7813), and the sheet's A named where the caller says what it
+// is made of.
+TEST_F(Helpers, SelfWeightLinesRedo) {
+    selfWeightLines(selfWeightMoment(240000.0, 12.0f), " 跨中截面:");
+    selfWeightLines(selfWeightMoment(151253.0, 6.0f), " ", "bh=");
+    const auto u8 = lines(8), u9 = lines(9);
+    ASSERT_EQ(u8.size(), 2u);
+    ASSERT_EQ(u9.size(), 4u);
+    EXPECT_EQ(u8[0], " 跨中截面:自重g=25A=25× 0.2400= 6.000kN/m,Mg=gl0^2/8= 6.000×12.000^2/8= 108.00kN·m");
+    EXPECT_EQ(u9[0], R"(截面面积$A= 0.2400m^2$，构件自重（钢筋混凝土重度$25kN/m^3$）$g=25A=25\times 0.2400= 6.000kN/m$\\[9pt])");
+    EXPECT_EQ(u9[1], R"($M_g=\frac{1}{8}gl_0^2=\frac{1}{8}\times 6.000\times12.000^2= 108.00kN\bullet m$\\[9pt])");
+    EXPECT_EQ(u8[1], " 自重g=25A=25× 0.15125= 3.781kN/m,Mg=gl0^2/8= 3.781× 6.000^2/8=  17.02kN·m");
+    EXPECT_EQ(u9[2].rfind(R"(截面面积$A=bh= 0.15125m^2$)", 0), 0u) << u9[2];
+    const auto g = numbersAfter(u9[2], "g=25A=");   // 25, A, g
+    ASSERT_EQ(g.size(), 3u);
+    EXPECT_NEAR(g[0] * g[1], g[2], 0.0005);
+    const auto m = numbersAfter(u9[3], "gl_0^2=");   // 1, 8, g, l0, 2, M_g
+    ASSERT_EQ(m.size(), 6u);
+    EXPECT_NEAR(m[2] * m[3] * m[3] / 8.0, m[5], 0.01);
 }
 
 }  // namespace

@@ -28,27 +28,35 @@ inline std::size_t countWith(const std::vector<std::string>& ls, const std::stri
 // The numbers of `line` after `marker`, as a reader takes them: a number
 // written m\times10^{p} (or m×10^p) is its value, ".00741" is 0.00741, a unit
 // (mm^2) is no number, and a minus is the operation it stands for (the
-// magnitudes are read; each test puts the signs of its formula back).
-inline std::vector<double> redoNumbers(std::string line, const std::string& marker) {
+// magnitudes are read; each test puts the signs of its formula back). Each
+// with the places it is printed to (m\times10^{p}: those of m less p).
+struct PrintedNumber {
+    double value;
+    int places;
+};
+inline std::vector<PrintedNumber> printedNumbers(std::string line, const std::string& marker) {
     const auto at = line.find(marker);
     if (at == std::string::npos) return {};
     line = line.substr(at + marker.size());
+    const auto end = line.rfind(R"(\\[)");
+    if (end != std::string::npos) line.erase(end);
     static const std::regex scaled(R"(([0-9]+\.?[0-9]*)(\\times|\xA1\xC1)10\^\{?([0-9]+)\}?)");
-    std::string plain;
-    auto it = std::sregex_iterator(line.begin(), line.end(), scaled);
-    std::size_t last = 0;
-    for (; it != std::sregex_iterator(); ++it) {
-        plain += line.substr(last, it->position() - last);
-        char buf[64];
-        std::snprintf(buf, sizeof buf, " %.3f ", std::stod((*it)[1]) * std::pow(10.0, std::stoi((*it)[3])));
-        plain += buf;
-        last = it->position() + it->length();
+    line = std::regex_replace(line, scaled, " $1e$3 ");
+    line = std::regex_replace(line, std::regex(R"(mm\^[234])"), "mm");
+    line = std::regex_replace(line, std::regex(R"((^|[^0-9])\.([0-9]))"), "$010.$2");
+    std::replace(line.begin(), line.end(), '-', ' ');
+    static const std::regex number(R"(([0-9]+)(\.([0-9]*))?(e([0-9]+))?)");
+    std::vector<PrintedNumber> out;
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), number); it != std::sregex_iterator(); ++it) {
+        const int power = (*it)[5].matched ? std::stoi((*it)[5]) : 0;
+        out.push_back({std::stod((*it)[0]), int((*it)[3].length()) - power});
     }
-    plain += line.substr(last);
-    plain = std::regex_replace(plain, std::regex(R"(mm\^[234])"), "mm");
-    plain = std::regex_replace(plain, std::regex(R"((^|[^0-9])\.([0-9]))"), "$010.$2");
-    std::replace(plain.begin(), plain.end(), '-', ' ');
-    return numbersAfter(plain);
+    return out;
+}
+inline std::vector<double> redoNumbers(const std::string& line, const std::string& marker) {
+    std::vector<double> out;
+    for (const PrintedNumber& p : printedNumbers(line, marker)) out.push_back(p.value);
+    return out;
 }
 
 // A value redone from a line's rounded operands against the value the line
@@ -56,6 +64,89 @@ inline std::vector<double> redoNumbers(std::string line, const std::string& mark
 // rounding moves (`tolerance`).
 inline void expectRedone(double redone, double printed, double tolerance, const std::string& line) {
     EXPECT_NEAR(redone, printed, tolerance) << line;
+}
+
+// A report line redone from the numbers it prints, as a checker works it:
+// `redo` gives the line's result from the numbers read after `from` (their
+// magnitudes; the function puts the signs of its formula back), and the
+// line prints it as number `result` (the last where negative). A sum of
+// printed terms gives its total to the last place; any other line agrees
+// with its result to a unit of the last place, or to 1e-4 of it where its
+// digits run past what its operands' rounding leaves (a force in newtons).
+struct RedoneLine {
+    const char* name;
+    int unit;             // 8 brief report, 9 sheet
+    const char* line;     // a marker of the line
+    const char* also;     // a second marker it holds ("" none)
+    bool next;            // the line after it is the one redone
+    const char* from;     // the numbers read follow this
+    std::size_t count;    // the numbers read
+    int result;           // the result's position (-1 the last)
+    bool sum;             // a sum of printed terms
+    double (*redo)(const std::vector<double>& n);
+};
+
+// The line of `ls` holding both markers (and the one after it with `next`),
+// "" where there is none.
+inline std::string redoneLine(const std::vector<std::string>& ls, const RedoneLine& r) {
+    for (std::size_t i = 0; i < ls.size(); ++i) {
+        if (ls[i].find(r.line) == std::string::npos || ls[i].find(r.also) == std::string::npos) continue;
+        if (!r.next) return ls[i];
+        return i + 1 < ls.size() ? ls[i + 1] : "";
+    }
+    return "";
+}
+
+// Every line of `table` the reports hold redoes; the number of them found.
+inline int expectLinesRedo(const std::vector<std::string>& brief, const std::vector<std::string>& sheet,
+                           const std::vector<RedoneLine>& table) {
+    int found = 0;
+    for (const RedoneLine& r : table) {
+        const std::string line = redoneLine(r.unit == 8 ? brief : sheet, r);
+        if (line.empty()) continue;
+        ++found;
+        const auto p = printedNumbers(line, r.from);
+        std::vector<double> n;
+        for (const PrintedNumber& v : p) n.push_back(v.value);
+        if (n.size() != r.count) {
+            ADD_FAILURE() << r.name << ": " << n.size() << " numbers in " << line;
+            continue;
+        }
+        const PrintedNumber& result = p[r.result < 0 ? p.size() - 1 : std::size_t(r.result)];
+        const double printed = result.value;
+        const double unit = std::pow(10.0, -result.places);
+        const double redone = std::fabs(r.redo(n));
+        if (r.sum) {
+            EXPECT_NEAR(redone, printed, 0.5 * unit * 1.0000001) << r.name << ": " << line;
+        } else {
+            EXPECT_NEAR(redone, printed, std::max(1.0000001 * unit, 1.0e-4 * printed)) << r.name << ": " << line;
+        }
+    }
+    return found;
+}
+
+// A case of inputs: its name and what it changes from the worked case.
+template <class In>
+struct InputCase {
+    const char* name;
+    void (*change)(In&);
+};
+
+// Each case run from `in` as it stands (`rerun` opens fresh units and
+// computes), and every line of `table` its reports (`lines` of a unit) hold
+// redone: at least `least` of them found in each.
+template <class In, class Rerun, class Lines>
+void expectCasesRedo(In& in, const std::vector<InputCase<In>>& cases, Rerun rerun, Lines lines,
+                     const std::vector<RedoneLine>& table, int least) {
+    const In base = in;
+    for (const InputCase<In>& c : cases) {
+        SCOPED_TRACE(c.name);
+        in = base;
+        c.change(in);
+        rerun();
+        EXPECT_GE(expectLinesRedo(lines(8), lines(9), table), least);
+    }
+    in = base;
 }
 
 // The tendons' input line names `named` (the kind of steel and its class,

@@ -95,7 +95,7 @@ TEST_F(Zun103, HandChecked) {
         " 按简支梁满跨均布荷载,计算跨度l0= 12.00m:M=ql0^2/8=    621.0kN·m,Mk=(gk+qk)l0^2/8=    450.0kN·m",
         " (gk为全部永久荷载,应含构件自重;施工阶段只计构件自重)",
         " 二、承载力验算",
-        " σp0=σcon-σl=1395.0-355.62=1039.4MPa(略去αEp×σpc,偏于安全)",
+        " σp0=σcon-σl=1395.00-355.62=1039.4MPa(略去αEp×σpc,偏于安全)",
         // a' is that of A'_s, the compression steel the capacity takes (it
         // said a'_p, which the input line gives as 650)
         " a\"=a\"s= 35mm",
@@ -119,29 +119,32 @@ TEST_F(Zun103, HandChecked) {
         " yn=(混凝土及钢筋面积矩-孔道n×πD^2/4×ap)/An=( 103.077- 0.475)×10^6/  237887.= 431.3; y\"n= 368.7mm",
         " y0= 420.0; y\"0= 380.0mm",
         " 2)张拉控制应力计算",
-        " σcon=ψFptk=0.75×1860.=1395.MPa",
+        " σcon=ψFptk=0.75×1860.=1395.00MPa",
         " 3)预应力损失值计算",
         " ①锚具变形和钢筋内缩引起的预应力损失",
-        " σl1=2σcon×lf(μ/rc+κ)(1-x/lf)=2× 1395.0×       7.066×0.0140000× 0.1225=  33.81MPa",
-        " σl2=σcon(kx+μθ)=1395.×(0.0015×   6.20+ 0.25×  0.250)= 100.16MPa",
+        " σl1=2σcon×lf(μ/rc+κ)(1-x/lf)=2×1395.00×       7.066×0.0140000× 0.12251=  33.81MPa",
+        " σl2=σcon(kx+μθ)=1395.00×(0.0015×   6.20+ 0.25×  0.250)= 100.16MPa",
         " ③钢筋应力松弛损失(低松弛)",
-        " σl4=0.2(σcon/Fptk-0.575)σcon=0.2×( 1395./ 1860.-0.575)× 1395.=  48.83MPa",
+        " σl4=0.2(σcon/Fptk-0.575)σcon=0.2×( 1395.00/ 1860.-0.575)× 1395.00=  48.83MPa",
         " 配筋率ρ=(Ap+As)/An=.00841",
         " 张拉时混凝土立方体抗压强度F\"cu取强度等级值40MPa(用于σpcI≤0.5F\"cu、σl5及施工阶段的F\"ck、F\"tk)",
         // GB50010-2010 10.2.5: sigma_pcI = 18.62 <= 0.5 f'_cu = 20
         " σpcI=  18.62MPa≤0.5F\"cu=0.5×40=20.00MPa,满足GB50010-2010第10.2.5条要求",
         " (σl5按年平均相对湿度不低于40%计;低于40%时应增加30%,GB50010-2010第10.2.5条)",
         " 扣除第二批预应力损失后：",
+        // numbered as the sheet numbers it (the brief went from 3) to 4)施工阶段)
+        " 4)正截面抗裂验算",
         " σck=Mk×y0/I0=        450.×10^6×  420.0/(1.8200×10^10)=  10.38MPa",
         " σck-σpcII=10.38-16.68=-6.30MPa",
         " σck-σpcII≤Ftk= 2.39MPa,满足抗裂要求",
         // what the pass covers
         " (抗裂验算仅为跨中正截面,按裂缝控制等级二级(GB50010-2010第7.1.1条);未验算斜截面抗裂(第7.1.6条),环境要求一级时不适用)",
-        " 4)施工阶段混凝土应力验算",
+        " 5)施工阶段混凝土应力验算",
         // the jack's force before lock-off: sigma_con less the friction to
         // mid-span, (1395 - 100.16) x 1400
-        " 张拉时(锚固前)跨中预加力Npt=(σcon-σl2)Ap=(1395.-100.16)×1400.00=    1812775.N(千斤顶持荷锚固前,σl1尚未发生)",
-        " 自重g=25×A=25× 0.2380=  5.95kN/m; Mg=g×l0^2/8=    107.1kN·m",
+        " 张拉时(锚固前)跨中预加力Npt=(σcon-σl2)Ap=(1395.00-100.16)×1400.00=    1812775.N(千斤顶持荷锚固前,σl1尚未发生)",
+        // the self-weight's lines every prestressed check writes
+        " 自重g=25A=25× 0.2380= 5.950kN/m,Mg=gl0^2/8= 5.950×12.000^2/8= 107.10kN·m",
         " 张拉时混凝土强度取强度等级C40的值:F\"ck=Fck=26.8MPa,F\"tk=Ftk=2.39MPa",
         " 下边缘受压σcc= 20.11MPa≤0.8F\"ck=0.8×26.80=21.44MPa,满足混凝土压应力要求",
         " 上边缘受拉σct=  2.94MPa>F\"tk=2.39MPa,不满足混凝土拉应力要求",
@@ -153,7 +156,7 @@ TEST_F(Zun103, HandChecked) {
         // GB50010-2010 10.1.17: gamma = (0.7 + 120/800) x 1.45 = 1.2325, W_0 =
         // 18.200e9/420.0 = 43.33e6, M_cr = (16.68 + 1.2325 x 2.39) x 43.33e6
         // = 850.5 <= M_u 1257.62
-        " 5)受弯承载力与开裂弯矩(GB50010-2010第10.1.17条)",
+        " 6)受弯承载力与开裂弯矩(GB50010-2010第10.1.17条)",
         " γm= 1.45(表7.2.4); γ=(0.7+120/h)γm=(0.7+120/ 800)× 1.45=1.2325; W0=I0/y0=4.3334×10^7mm^3",
         " Mcr=(σpcII+γFtk)W0=( 16.6820+1.2325× 2.39)×4.3334×10^7=   850.54kN·m",
         " Mu=  1257.62≥Mcr=   850.54kN·m,满足GB50010-2010第10.1.17条要求",
@@ -166,10 +169,11 @@ TEST_F(Zun103, HandChecked) {
     const auto tex = lines(9);
     EXPECT_TRUE(hasLine(tex, R"($S_0=A_ny_n+\alpha_{Ep}A_pa_p=   237887.\times 431.30+ 6.00\times1400.00\times 100=  103.44\times10^6mm^3$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($I_0=I+\alpha_{Ep}A_pa^2_p-A_0y^2_0$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"($=   61562114048.+ 6.00\times  1400.0\times100^2-   246287.\times  420.00^2=1.8200\times10^{10}mm^4$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"(截面面积$A=b^’_fh^’_f+bh_b+b_fh_f= 0.2380m^2$，构件自重（钢筋混凝土重度$25kN/m^3$）$g=25A=25\times 0.2380=  5.95kN/m$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"(自重引起跨中弯矩$M_g=\frac{1}{8}gl_0^2=\frac{1}{8}\times  5.95\times  12.00^2=    107.1kN\bullet m$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"($N_{pt}=(\sigma_{con}-\sigma_{l2})A_p=(1395.0-100.16)\times 1400.0=    1812775.N$\\[9pt])"));
+    // I in double: 61562114048 was a float's
+    EXPECT_TRUE(hasLine(tex, R"($=   61562113869.+ 6.00\times  1400.0\times100^2-   246287.\times  420.00^2=1.8200\times10^{10}mm^4$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(截面面积$A=b^’_fh^’_f+bh_b+b_fh_f= 0.2380m^2$，构件自重（钢筋混凝土重度$25kN/m^3$）$g=25A=25\times 0.2380= 5.950kN/m$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($M_g=\frac{1}{8}gl_0^2=\frac{1}{8}\times 5.950\times12.000^2= 107.10kN\bullet m$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($N_{pt}=(\sigma_{con}-\sigma_{l2})A_p=(1395.00-100.16)\times 1400.0=    1812775.N$\\[9pt])"));
     // each edge by the lines every prestressed check writes, e_pnI and M_g
     // to two places: 7.6203 + 14.964 - 2.4715 = 20.11, 7.6203 - 12.792 +
     // 2.2361 = -2.94
@@ -179,11 +183,18 @@ TEST_F(Zun103, HandChecked) {
     EXPECT_TRUE(hasLine(tex, R"(上边缘受拉：$\sigma_{ct}=  2.94N/mm^2>f^’_{tk}=2.39N/mm^2$，不满足混凝土拉应力要求\\[9pt])"));
     // the whole g_k's moment is no longer worked out: it enters nothing
     for (const auto& l : tex) EXPECT_EQ(l.rfind("恒载引起跨中弯矩", 0), std::string::npos) << l;
-    EXPECT_TRUE(hasLine(tex, R"(有效预应力值$\sigma_{pII}=\sigma_{con}-\sigma_{l}= 1395.0-355.62= 1039.4MPa$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(有效预应力值$\sigma_{pII}=\sigma_{con}-\sigma_{l}=1395.00-355.62=1039.38MPa$\\[9pt])"));
     // the ducts' first moment in the net centroid, substituted
-    EXPECT_TRUE(hasLine(tex, R"($=\frac{ 600\times 120\times 740+ 200\times 530\times 415+ 400\times 150\times  75- 2\times\pi \frac{ 55^2}{4}\times 100+ 5.15\times[ 600.00\times  40+ 300.00\times 765]}{   237887.}$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($=\frac{ 600\times 120\times 740+ 200\times 530\times 415+ 400\times 150\times  75- 2\times\pi \frac{ 55^2}{4}\times 100+ 5.154\times[ 600.00\times  40+ 300.00\times 765]}{   237887.}$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($=\frac{ 102.60\times10^6}{   237887.}=431.3mm$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"($I_n=I-A_ny^2_n=   61562114048.-   237887.\times  431.30^2=1.7310\times10^{10}mm^4$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($I_n=I-A_ny^2_n=   61562113869.-   237887.\times  431.30^2=1.7310\times10^{10}mm^4$\\[9pt])"));
+    // I' in double, its terms to the tenth where whole ones would not add
+    // (it printed 2679284992 beside terms that add to 2679284969)
+    EXPECT_TRUE(hasLine(tex, R"($=   86400000.0+ 2481283333.3+  112500000.0-     898362.6= 2679284971.mm^4$\\[9pt])"));
+    // the sections numbered once each (the losses were a second 2))
+    EXPECT_TRUE(hasLine(tex, R"(3)预应力损失值计算\\[5pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(4)正截面抗裂验算\\[5pt])"));
+    EXPECT_TRUE(hasLine(tex, R"(5)施工阶段混凝土应力验算\\[5pt])"));
     EXPECT_EQ(tex.back(), R"(\end{document})");
 }
 
@@ -238,11 +249,11 @@ const Variant kVariants[] = {
     // The larger relaxation loss leaves sigma_p0 = 946.0 and xi_b = 0.366:
     // x = 272.04 > 0.366 x 706.3 = 258.3, and the result says so.
     {"ordinary relaxation", [](Zun103::In& v) { v.KSC = 1; }, 8,
-     " σl4=0.4(σcon/Fptk-0.5)σcon=0.4×( 1395./ 1860.-0.5)× 1395.= 139.50MPa", kOneFailsOver},
+     " σl4=0.4(σcon/Fptk-0.5)σcon=0.4×( 1395.00/ 1860.-0.5)× 1395.00= 139.50MPa", kOneFailsOver},
     {"threaded bar whatever the relaxation class", [](Zun103::In& v) { v.JSS = 1230; v.KSC = 1; }, 8,
      " σl4=0.03σcon=0.03×", nullptr},
     {"low relaxation at psi 0.7", [](Zun103::In& v) { v.PSI = 0.7f; }, 9,
-     R"($\sigma_{l4}=0.125(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.125\times( 1302./ 1860.-0.5)\times 1302.= 32.55MPa$\\[9pt])",
+     R"($\sigma_{l4}=0.125(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.125\times( 1302.00/ 1860.-0.5)\times 1302.00= 32.55MPa$\\[9pt])",
      nullptr},
     {"reverse friction within half the span", [](Zun103::In& v) { v.IT = 1; }, 9,
      R"($l_f\leq l_0/2$,\ 取$\sigma_{l1}=0$\\[9pt])", nullptr},
@@ -254,7 +265,7 @@ const Variant kVariants[] = {
     {"reverse friction short of mid-span, sheet", [](Zun103::In& v) { v.XLENG = 15.0f; }, 9,
      R"($l_f\leq x=l/2=   7.50m$,\ 取$\sigma_{l1}=0$\\[9pt])", nullptr},
     {"friction exponent above 0.3", [](Zun103::In& v) { v.THE = 1.5f; }, 8,
-     " σl2=σcon[1-1/e^(kx+μθ)]=1395.×[(1-1/e^(0.0015×   6.20+ 0.25×  1.500)]=", nullptr},
+     " σl2=σcon[1-1/e^(kx+μθ)]=1395.00×[(1-1/e^(0.0015×   6.20+ 0.25×  1.500)]=", nullptr},
     {"total loss raised to 80",
      [](Zun103::In& v) { v.IT = 0; v.CK = 0.0001f; v.CMU = 0.01f; v.THE = 0.0f; v.PSI = 0.5f; v.AP = 100.0f; }, 9,
      R"($\sigma_l<80.0N/mm^2$,\ 取$\sigma_l=80.0N/mm^2$\\[9pt])", nullptr},
@@ -292,9 +303,9 @@ const Variant kVariants[] = {
     // shows f_ptk 1570 as taken: 0.4 x (1178/1570 - 0.5) x 1178 = 117.75 (it
     // showed the code, 1178/1577, which gives 116.4)
     {"strand 1570", [](Zun103::In& v) { v.JSS = 1577; v.KSC = 1; }, 8,
-     " σl4=0.4(σcon/Fptk-0.5)σcon=0.4×( 1178./ 1570.-0.5)× 1178.= 117.75MPa", nullptr},
+     " σl4=0.4(σcon/Fptk-0.5)σcon=0.4×( 1177.50/ 1570.-0.5)× 1177.50= 117.75MPa", nullptr},
     {"strand 1570, sheet", [](Zun103::In& v) { v.JSS = 1577; v.KSC = 1; }, 9,
-     R"($\sigma_{l4}=0.4(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.4\times( 1178./ 1570.-0.5)\times 1178.=117.75MPa$\\[9pt])",
+     R"($\sigma_{l4}=0.4(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.4\times( 1177.50/ 1570.-0.5)\times 1177.50=117.75MPa$\\[9pt])",
      nullptr},
     // threaded bars: the formula names the 0.03 it substitutes (it read 00.3)
     {"threaded bar, sheet", [](Zun103::In& v) { v.JSS = 1230; }, 9,
@@ -344,7 +355,7 @@ TEST_F(Zun103, BothTensioningLinesWhenBothEdgesFail) {
     run();
     const auto brief = lines(8), tex = lines(9);
     // the two edges' lines follow each other, after the self-weight's
-    const auto at = std::find(brief.begin(), brief.end(), " 自重g=25×A=25× 0.2400=  6.00kN/m; Mg=g×l0^2/8=    108.0kN·m");
+    const auto at = std::find(brief.begin(), brief.end(), " 自重g=25A=25× 0.2400= 6.000kN/m,Mg=gl0^2/8= 6.000×12.000^2/8= 108.00kN·m");
     ASSERT_TRUE(brief.end() - at > 3);
     EXPECT_EQ(at[2], " 下边缘受压σcc= 27.82MPa>0.8F\"ck=0.8×32.40=25.92MPa,不满足混凝土压应力要求");
     EXPECT_EQ(at[3], " 上边缘受拉σct=  8.53MPa>F\"tk=2.64MPa,不满足混凝土拉应力要求");
@@ -979,6 +990,218 @@ TEST_F(Zun103, SheetLossLinesRedone) {
     expectRedone(r[0] * (r[1] / r[2] - r[3]) * r[4], r[5], 0.01, l4);
     const std::string second = lineWith(u9, R"(第二批预应力损失$\sigma_{lII})");
     EXPECT_EQ(redoNumbers(second, R"(\sigma_{l5}=)").at(0), r[5]);
+}
+
+// A capacity that cannot be found (the balance puts the neutral axis below
+// the tendons of an over-reinforced rectangle) states no verdict on one: both
+// reports say the capacity is counted as failing, and the result names it.
+TEST_F(Zun103, UndeterminedCapacityCountsAsFailing) {
+    in.IBB = in.IHFA = in.IBF = in.IHF = 0;
+    in.AP = 6000.0f;
+    in.JZS = 2;
+    in.IDG = 90;
+    run();
+    const auto brief = lines(8), sheet = lines(9);
+    EXPECT_TRUE(hasLine(brief, " 受弯承载力不能确定,按不满足承载力要求计"));
+    EXPECT_TRUE(hasLine(sheet, R"(受弯承载力不能确定,按不满足承载力要求计\\[9pt])"));
+    for (const auto& l : brief) EXPECT_EQ(l.find("满足承载力要求！"), std::string::npos) << l;
+    EXPECT_NE(status().find("承载力"), std::string::npos) << status();
+    EXPECT_NE(status().find("受弯承载力不能确定"), std::string::npos) << status();
+}
+
+// Every substituted line of both reports, and every sum they print, redone
+// from the numbers it shows, as a checker does: the hand-checked beam and
+// the inputs that made lines fail to redo, each alone.
+const double kPiAsTaken = 3.1416;
+const std::vector<RedoneLine> kRedone103 = {
+    {"q", 9, "q=1.3g_k+1.5q_k=", "", false, "q=1.3g_k+1.5q_k=", 5, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1] + n[2] * n[3]; }},
+    {"M", 9, R"($M=\frac{1}{8}ql_0^2=)", "", false, R"($M=\frac{1}{8}ql_0^2=)", 6, -1, false,
+     [](const std::vector<double>& n) { return n[2] * n[3] * n[3] / 8.0; }},
+    {"M_k", 9, R"($M_k=\frac{1}{8}(g_k+q_k)l_0^2=)", "", false, R"((g_k+q_k)l_0^2=)", 7, -1, false,
+     [](const std::vector<double>& n) { return (n[2] + n[3]) * n[4] * n[4] / 8.0; }},
+    {"sigma_p0", 9, R"($\sigma_{p0}=\sigma_{con}-\sigma_l=)", "", false, R"(\sigma_l=)", 3, 2, true,
+     [](const std::vector<double>& n) { return n[0] - n[1]; }},
+    {"sigma_p0, brief", 8, " σp0=σcon-σl=", "", false, "σl=", 3, 2, true,
+     [](const std::vector<double>& n) { return n[0] - n[1]; }},
+    {"alpha_Ep", 9, R"($\alpha_{Ep}=\frac{E_p}{E_c}=)", "", false, R"($\alpha_{Ep}=\frac{E_p}{E_c}=)", 6, 2, false,
+     [](const std::vector<double>& n) { return n[0] / n[1]; }},
+    {"alpha_Es", 9, R"(\alpha_{Es}=\frac{E_s}{E_c}=)", "", false, R"(\alpha_{Es}=\frac{E_s}{E_c}=)", 3, -1, false,
+     [](const std::vector<double>& n) { return n[0] / n[1]; }},
+    {"h_b", 9, R"($h_b=h-h^’_f-h_f=)", "", false, "h_f=", 4, -1, true,
+     [](const std::vector<double>& n) { return n[0] - n[1] - n[2]; }},
+    {"A_c", 9, R"(^2}{4}=)", "", false, "$=", 13, -1, false,
+     [](const std::vector<double>& n) {
+         return n[0] * n[1] + n[2] * n[3] + n[4] * n[5] - n[6] - n[7] - n[8] * kPiAsTaken * n[9] * n[9] / 4.0;
+     }},
+    {"A_n", 9, R"($A_n=A_c+\alpha_{Es}(A_s+A^,_s)=)", "", false, R"(A^,_s)=)", 5, -1, false,
+     [](const std::vector<double>& n) { return n[0] + n[1] * (n[2] + n[3]); }},
+    {"A_0", 9, R"($A_0=A_n+\alpha_{Ep}A_p=)", "", false, R"(A_p=)", 4, -1, false,
+     [](const std::vector<double>& n) { return n[0] + n[1] * n[2]; }},
+    {"A_0, brief", 8, " A0=An+αEp×Ap=", "", false, "Ap=", 4, -1, false,
+     [](const std::vector<double>& n) { return n[0] + n[1] * n[2]; }},
+    {"y_n", 9, R"($=\frac{)", R"(\times10^6}{)", false, R"($=\frac{)", 3, -1, false,
+     [](const std::vector<double>& n) { return n[0] / n[1]; }},
+    {"y'_n", 9, R"($y^’_n=h-y_n=)", "", false, "y_n=", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] - n[1]; }},
+    {"S_0", 9, R"($S_0=A_ny_n+\alpha_{Ep}A_pa_p=)", "", false, "A_pa_p=", 6, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1] + n[2] * n[3] * n[4]; }},
+    {"y_0", 9, R"($y_0=\frac{S_0}{A_0}=)", "", false, R"({A_0}=)", 3, -1, false,
+     [](const std::vector<double>& n) { return n[0] / n[1]; }},
+    {"y'_0", 9, R"($y^’_0=h-y_0=)", "", false, "y_0=", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] - n[1]; }},
+    {"I'", 9, R"($I^,=\frac{1}{12})", "", true, "$=", 5, -1, true,
+     [](const std::vector<double>& n) { return n[0] + n[1] + n[2] - n[3]; }},
+    {"I_n", 9, R"($I_n=I-A_ny^2_n=)", "", false, "y^2_n=", 5, -1, false,
+     [](const std::vector<double>& n) { return n[0] - n[1] * n[2] * n[2]; }},
+    {"I_0", 9, R"($I_0=I+\alpha_{Ep}A_pa^2_p-A_0y^2_0$)", "", true, "$=", 9, -1, false,
+     [](const std::vector<double>& n) { return n[0] + n[1] * n[2] * n[3] * n[3] - n[5] * n[6] * n[6]; }},
+    {"sigma_con", 9, R"($\sigma_{con}=\psi f_{ptk}=)", "", false, R"(f_{ptk}=)", 3, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1]; }},
+    {"sigma_con, brief", 8, " σcon=ψFptk=", "", false, "Fptk=", 3, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1]; }},
+    {"l_f", 9, R"($l_f=\sqrt{)", "", false, R"(}}=\sqrt{\frac{)", 8, -1, false,
+     [](const std::vector<double>& n) { return std::sqrt(n[0] * n[1] / (n[2] * n[3] * (n[4] / n[5] + n[6]))); }},
+    {"x", 9, "$x=l/2=", "", false, "$x=l/2=", 3, -1, false,
+     [](const std::vector<double>& n) { return n[0] / n[1]; }},
+    {"sigma_l1", 9, R"($=2\times)", "N/mm^2", false, "$=", 6, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1] * n[2] * n[3] * n[4]; }},
+    {"sigma_l1, brief", 8, " σl1=2σcon×lf", "", false, "(1-x/lf)=", 6, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1] * n[2] * n[3] * n[4]; }},
+    {"kappa x + mu theta", 9, R"($\kappa x+\mu \theta=)", "", false, R"(\mu \theta=)", 5, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1] + n[2] * n[3]; }},
+    {"sigma_l2", 9, R"($\sigma_{l2}=\sigma_{con}(\kappa x+\mu \theta)=)", "", false, R"(\mu \theta)=)", 6, -1, false,
+     [](const std::vector<double>& n) { return n[0] * (n[1] * n[2] + n[3] * n[4]); }},
+    {"sigma_l2, brief", 8, " σl2=σcon(kx+μθ)=", "", false, "μθ)=", 6, -1, false,
+     [](const std::vector<double>& n) { return n[0] * (n[1] * n[2] + n[3] * n[4]); }},
+    {"sigma_l2, exponential", 9, R"($\sigma_{l2}=\sigma_{con}(1-\frac{1}{e^)", "", false, R"(\theta}})=)", 8, -1, false,
+     [](const std::vector<double>& n) { return n[0] * (1.0 - std::exp(-(n[3] * n[4] + n[5] * n[6]))); }},
+    {"sigma_l2, exponential, brief", 8, " σl2=σcon[1-1/e^(kx+μθ)]=", "", false, "μθ)]=", 8, -1, false,
+     [](const std::vector<double>& n) { return n[0] * (1.0 - std::exp(-(n[3] * n[4] + n[5] * n[6]))); }},
+    {"sigma_lI", 9, R"(第一批预应力损失$\sigma_{lI}=)", "", false, R"(\sigma_{l2}=)", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] + n[1]; }},
+    {"N_pI", 9, R"($N_{pI}=(\sigma_{con}-\sigma_{lI})A_p=()", "", false, R"(A_p=()", 4, -1, false,
+     [](const std::vector<double>& n) { return (n[0] - n[1]) * n[2]; }},
+    {"e_pnI", 9, "$e_{pnI}=y_n-a_p=", "", false, "a_p=", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] - n[1]; }},
+    {"sigma_l4", 9, R"(\sigma_{con}/f_{ptk}-0.)", "", false, R"(\sigma_{con}=)", 6, -1, false,
+     [](const std::vector<double>& n) { return n[0] * (n[1] / n[2] - n[3]) * n[4]; }},
+    {"sigma_l4, brief", 8, " σl4=0.", "σcon/Fptk-", false, "σcon=", 6, -1, false,
+     [](const std::vector<double>& n) { return n[0] * (n[1] / n[2] - n[3]) * n[4]; }},
+    {"sigma_l4, threaded", 9, R"($\sigma_{l4}=0.03\sigma_{con}=)", "", false, R"(\sigma_{con}=)", 3, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1]; }},
+    {"rho", 9, R"($\rho=\frac{A_p+A_s}{A_n}=)", "", false, R"({A_n}=)", 4, -1, false,
+     [](const std::vector<double>& n) { return (n[0] + n[1]) / n[2]; }},
+    {"sigma_pcI", 9, R"($\sigma_{pcI}(y_{pn})=)", "", true, "$=", 7, -1, false,
+     [](const std::vector<double>& n) { return n[0] / n[1] + n[2] * n[3] / n[4] * n[5]; }},
+    {"sigma_l5", 9, R"($\sigma_{l5}=\frac{55+300)", "", false, R"(=\frac{55+300\times)", 6, -1, false,
+     [](const std::vector<double>& n) { return (55.0 + 300.0 * n[0] / n[1]) / (1.0 + 15.0 * n[4]); }},
+    {"sigma_lII", 9, "第二批预应力损失", "", false, R"(\sigma_{l5}=)", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] + n[1]; }},
+    {"sigma_l", 9, R"($\sigma_l=\sigma_{lI}+\sigma_{lII}=)", "", false, R"(\sigma_{lII}=)", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] + n[1]; }},
+    {"sigma_pII", 9, "有效预应力值", "", false, R"(\sigma_{l}=)", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] - n[1]; }},
+    {"N_p", 9, R"($N_p=\sigma_{pII}A_p-\sigma_{l5}A_s=)", "", false, R"(A_s=)", 5, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1] - n[2] * n[3]; }},
+    {"y_sn", 9, "$y_{sn}=y_n-a_s=", "", false, "a_s=", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] - n[1]; }},
+    {"e_pn", 9, R"($e_{pn}=\frac{)", "", true, "$=", 11, -1, false,
+     [](const std::vector<double>& n) {
+         return (n[0] * n[1] * n[2] - n[3] * n[4] * n[5]) / (n[6] * n[7] - n[8] * n[9]);
+     }},
+    {"sigma_pcII", 9, R"($\sigma_{pcII}=\frac{N_{p}}{A_n})", "", false, R"(y_n=)", 7, -1, false,
+     [](const std::vector<double>& n) { return n[0] / n[1] + n[2] * n[3] / n[4] * n[5]; }},
+    {"sigma_ck", 9, R"($\sigma_{ck}=\frac{M_ky_0}{I_0}=)", "", false, R"({I_0}=)", 4, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1] / n[2]; }},
+    {"sigma_ck, brief", 8, " σck=Mk×y0/I0=", "", false, "I0=", 4, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1] / n[2]; }},
+    {"sigma_ck - sigma_pcII", 9, R"($\sigma_{ck}-\sigma_{pcII}=)", "", false, R"(\sigma_{pcII}=)", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] - n[1]; }},
+    {"sigma_ck - sigma_pcII, brief", 8, " σck-σpcII=", "", false, "σpcII=", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] - n[1]; }},
+    {"N_pt", 9, R"($N_{pt}=(\sigma_{con}-\sigma_{l2})A_p=()", "", false, R"(A_p=()", 4, -1, false,
+     [](const std::vector<double>& n) { return (n[0] - n[1]) * n[2]; }},
+    {"N_pt, brief", 8, " 张拉时(锚固前)跨中预加力Npt=", "", false, "Ap=(", 5, 3, false,
+     [](const std::vector<double>& n) { return (n[0] - n[1]) * n[2]; }},
+    {"g", 9, "截面面积$A=", "", false, "g=25A=", 3, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1]; }},
+    {"M_g", 9, R"($M_g=\frac{1}{8}gl_0^2=)", "", false, R"(gl_0^2=)", 6, -1, false,
+     [](const std::vector<double>& n) { return n[2] * n[3] * n[3] / 8.0; }},
+    {"g and M_g, brief", 8, " 自重g=25A=25×", "", false, "Mg=gl0^2/8=", 5, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1] * n[1] / 8.0; }},
+};
+
+TEST_F(Zun103, EveryLineRedoesFromWhatItPrints) {
+    const std::vector<InputCase<In>> cases = {
+        {"the hand-checked beam", [](In&) {}},
+        // 0.72 x 1860 = 1339.2, x = 7.25 m
+        {"psi 0.72, l 14.5 m", [](In& v) { v.PSI = 0.72f; v.XL = 14.0f; v.XLENG = 14.5f; v.AP = 1650.0f; }},
+        {"C35: alpha_E 6.19 and 6.35", [](In& v) { v.ICS = 35; }},
+        {"odd flanges", [](In& v) { v.IHFA = 125; v.IHF = 155; }},
+        {"ordinary relaxation", [](In& v) { v.KSC = 1; }},
+        {"threaded bar", [](In& v) { v.JSS = 1230; }},
+        {"friction past 0.3", [](In& v) { v.THE = 1.5f; }},
+        {"loads and span off the tenth", [](In& v) { v.GK = 15.25f; v.QK = 9.85f; v.XL = 12.35f; v.XLENG = 12.75f; }},
+        {"rectangle, one duct", [](In& v) { v.IBB = v.IHFA = v.IBF = v.IHF = 0; v.IB = 300; v.JZS = 1; }},
+    };
+    expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, kRedone103, 40);
+}
+
+// The substitutions that run over several lines, redone from what they
+// print: the net centroid's first moment (an odd flange's half printed
+// whole did not redo: h - h'f/2 of a 125 flange read 738 for 737.5), the
+// net section's I about the bottom edge from I' and its three lines, and
+// M_u from its three terms.
+TEST_F(Zun103, SubstitutionsOverSeveralLinesRedo) {
+    for (const int32_t hfp : {120, 125}) {
+        SCOPED_TRACE(hfp);
+        in.IHFA = hfp;
+        in.IHF = hfp + 30;
+        reopen();
+        run();
+        const auto u9 = lines(9);
+        const auto small = std::find(u9.begin(), u9.end(), R"(\begin{small})");
+        ASSERT_TRUE(u9.end() - small > 3);
+        // b'f h'f y, b h_b y, b_f h_f y, n D 2 4 a_p, alpha_Es - 1, A_s a_s, A'_s (h - a'_s), A_n
+        const auto m = redoNumbers(small[1], R"($=\frac{)");
+        ASSERT_EQ(m.size(), 20u) << small[1];
+        const double moment = m[0] * m[1] * m[2] + m[3] * m[4] * m[5] + m[6] * m[7] * m[8] -
+                              m[9] * kPiAsTaken * m[10] * m[10] / 4.0 * m[13] + m[14] * (m[15] * m[16] + m[17] * m[18]);
+        const auto y = redoNumbers(small[3], R"($=\frac{)");   // moment, A_n, y_n
+        ASSERT_EQ(y.size(), 3u) << small[3];
+        expectRedone(moment, y[0], 1.0e-4 * y[0], small[1]);
+        EXPECT_EQ(m[2], 800 - hfp / 2.0);
+        EXPECT_EQ(m[8], (hfp + 30) / 2.0);
+
+        const double ip = redoNumbers(*(std::find_if(u9.begin(), u9.end(), [](const std::string& l) {
+                                          return l.starts_with(R"($I^,=)");
+                                      }) + 1), "$=").back();
+        const auto i = std::find_if(u9.begin(), u9.end(), [](const std::string& l) { return l.starts_with("$I=I^,+"); });
+        ASSERT_TRUE(u9.end() - i > 2);
+        const auto a = redoNumbers(i[0], "I^,+");   // b'f h'f (h - h'f/2) 2, b h_b (h_f + h_b/2) 2
+        const auto b = redoNumbers(i[1], "$+");     // b_f h_f (h_f/2) 2, n D 2 4 a_p 2
+        const auto c = redoNumbers(i[2], "$+(");    // alpha_Es 1, A_s a_s 2, A'_s h a'_s 2, I
+        ASSERT_EQ(a.size(), 10u) << i[0];
+        ASSERT_EQ(b.size(), 10u) << i[1];
+        ASSERT_EQ(c.size(), 10u) << i[2];
+        const double I = ip + a[0] * a[1] * (a[2] - a[3]) * (a[2] - a[3]) + a[5] * a[6] * (a[7] + a[8]) * (a[7] + a[8]) +
+                         b[0] * b[1] * b[2] * b[2] - b[4] * kPiAsTaken * b[5] * b[5] / 4.0 * b[8] * b[8] +
+                         (c[0] - 1.0) * (c[2] * c[3] * c[3] + c[5] * (c[6] - c[7]) * (c[6] - c[7]));
+        expectRedone(I, c[9], 1.0e-4 * c[9], i[2]);
+
+        const auto mu = std::find_if(u9.begin(), u9.end(), [](const std::string& l) { return l.starts_with("$M_{u}="); });
+        ASSERT_TRUE(u9.end() - mu > 3);
+        const auto w = redoNumbers(mu[1], "$=");   // alpha_1 f_c b x h0 0.5 x
+        const auto f = redoNumbers(mu[2], "$+");   // alpha_1 f_c b'f b h'f h0 0.5 h'f
+        const auto s = redoNumbers(mu[3], "$+");   // f'y A's h0 a's Mu
+        ASSERT_EQ(w.size(), 7u) << mu[1];
+        ASSERT_EQ(f.size(), 8u) << mu[2];
+        ASSERT_EQ(s.size(), 5u) << mu[3];
+        const double M = w[0] * w[1] * w[2] * w[3] * (w[4] - w[5] * w[6]) +
+                         f[0] * f[1] * (f[2] - f[3]) * f[4] * (f[5] - f[6] * f[7]) + s[0] * s[1] * (s[2] - s[3]);
+        expectRedone(M / 1.0e6, s[4], 1.0e-4 * s[4], mu[3]);
+    }
 }
 
 // The concrete stresses redone from their lines: I_n and I_0 to five

@@ -83,11 +83,11 @@ TEST_F(Zun104, HandChecked) {
         " b= 300;h= 700;a= 45mm,弯矩Mk=   400.00kN·m",
         " C40;Fpy=1320.MPa;ψ=0.65;Ap= 560.00",
         " 1)截面几何特性计算",
-        " ①预应力钢筋与混凝土弹性模量之比αEp=6.00; 钢筋与混凝土弹性模量之比αEs=6.15",
+        " ①预应力钢筋与混凝土弹性模量之比αEp=6.00; 钢筋与混凝土弹性模量之比αEs=6.154",
         " ②混凝土截面面积Ac",
         " Ac=b×h-Ap-As= 300× 700- 560.00-  942.0=  208498.mm^2",
         " ③换算截面面积",
-        " A0=Ac+αEp×Ap+αEs×As=  208498.+6.00× 560.00+6.15×  942.0=  217655.mm^2",
+        " A0=Ac+αEp×Ap+αEs×As=  208498.+6.00× 560.00+6.154×  942.0=  217655.mm^2",
         " y0=  339.7; y\"0=  360.3mm",
         " 2)张拉控制应力计算",
         " σcon=ψFptk=0.65×1860.= 1209.00MPa",
@@ -141,20 +141,21 @@ TEST_F(Zun104, HandChecked) {
         " 注意:施工阶段上边缘受拉,预拉区纵向钢筋A\"s=    0.0mm^2<0.15%A=0.0015×  210000.=  315.0mm^2,"
         "后张法构件不计预应力筋(GB50010-2010第10.1.12条:不宜小于),宜配置不少于  315.0mm^2",
         " (本计算无上部纵向钢筋的输入,按A\"s=0计)",
-        " σl5=[60+340σpcI/F\"cu]/(1+15ρ)=[60+340×   7.06/40]/(1+15×0.00690)= 108.77MPa",
+        // sigma_pcI and rho with the places sigma_l5 redoes from
+        " σl5=[60+340σpcI/F\"cu]/(1+15ρ)=[60+340×   7.062/40]/(1+15×0.006901)= 108.77MPa",
         " (σl5按年平均相对湿度不低于40%计;低于40%时应增加30%,GB50010-2010第10.2.5条)",
         " 4)使用阶段抗裂度验算",
         " 按GB50010-2010第7.1.2条,预应力混凝土构件按荷载标准组合(Mk)计算裂缝宽度",
-        " NpII=σpeII×Ap-σl5×As=  931.6× 560.00-  108.8×  942.0=     419224.N",
+        " NpII=σpeII×Ap-σl5×As= 931.58× 560.00- 108.77×  942.0=     419224.N",
         " epnII=  251.2mm; σpcII=NpII/Ac+NpII×epnII×yp/I0=   4.98MPa",
-        " Np0=(σcon-σl+αEp×σpcII)Ap-σl5×As=( 1209.00-  277.4+ 6.00×  4.98)× 560.00-  108.8×  942.0=     435959.N",
+        " Np0=(σcon-σl+αEp×σpcII)Ap-σl5×As=( 1209.00- 277.42+ 6.00×  4.98)× 560.00- 108.77×  942.0=     435959.N",
         " σck=Mk/W0=  14.76MPa; σpc=NpII/Ac+NpII×epnII×y0/I0=   5.90MPa; σck-σpc=   8.86MPa",
         // the difference said against its limit: past zero the bottom is in
         // tension under M_k and the width is worked for a cracked section
         " σck-σpc=   8.86MPa>0，荷载标准组合下受拉边缘混凝土受拉，按开裂截面计算裂缝宽度（GB50010-2010第7.1.2条）",
         " ep=(σp0×Ap×ap-σl5×As×as)/Np0-a=  19.23mm; e=ep+Mk/Np0=  936.75mm",
-        " z=[0.87-0.12(h0/e)^2]h0=[0.87-0.12×( 631.0/  936.75)^2]× 631.0=  514.6mm",
-        " σsk=Np0(e-z)/[(Ap+As)z]=     435959.×(  936.75-  514.6)/[(   560.00+  942.0)×  514.6]= 238.09MPa",
+        " z=[0.87-0.12(h0/e)^2]h0=[0.87-0.12×( 631.0/  936.75)^2]× 631.0=  514.62mm",
+        " σsk=Np0(e-z)/[(Ap+As)z]=     435959.×(  936.75-  514.62)/[(   560.00+  942.0)×  514.62]= 238.09MPa",
         " 5)使用阶段裂缝宽度计算",
         " ρte= 0.01430",
         " σs1k=   238.09MPa; ψ=   0.6439",
@@ -175,25 +176,28 @@ TEST_F(Zun104, HandChecked) {
     EXPECT_TRUE(hasLine(tex, R"($\rho_{te}=\frac{A_p+A_s}{0.5bh}=\frac{ 560.00+  942.0}{0.5\times 300\times 700}=0.01430$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"(消除应力钢丝、钢绞线采用：低松驰\\[9pt])"));
     for (const char* l : {
-             R"($N_{pII}=\sigma_{peII}A_p-\sigma_{l5}A_s=  931.6\times 560.00-  108.8\times    942.0=     419224.N$\\[9pt])",
+             // sigma_peII and sigma_l5 to the hundredth, as their lines give them
+             R"($N_{pII}=\sigma_{peII}A_p-\sigma_{l5}A_s= 931.58\times 560.00- 108.77\times    942.0=     419224.N$\\[9pt])",
              R"($y_{sn}=y_d-a_s= 339.7- 45=   294.7mm$\\[9pt])",
-             R"($e_{pnII}=\frac{\sigma_{peII}A_py_p-\sigma_{l5}A_sy_{sn}}{N_{pII}}=\frac{  931.6\times 560.00\times 259.7-  108.8\times    942.0\times 294.7}{     419224.}=  251.2mm$\\[9pt])",
-             R"($\sigma_{p0}=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pcII}= 1209.00-  277.4+   6.00\times   4.98= 961.47N/mm^2$\\[9pt])",
+             R"($e_{pnII}=\frac{\sigma_{peII}A_py_p-\sigma_{l5}A_sy_{sn}}{N_{pII}}=\frac{ 931.58\times 560.00\times 259.7- 108.77\times    942.0\times 294.7}{     419224.}=  251.2mm$\\[9pt])",
+             R"($\sigma_{p0}=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pcII}= 1209.00- 277.42+   6.00\times   4.98= 961.47N/mm^2$\\[9pt])",
              // the moment used, named in the input echo and the method line
              R"(荷载标准组合弯矩值:\ $M_k=     400.00kN\bullet m$\\[9pt])",
              R"(按GB50010-2010第7.1.2条，预应力混凝土构件按荷载标准组合计算裂缝宽度：\\[5pt])",
-             R"($\sigma_{pc}=\frac{N_{pII}}{A_c}+\frac{N_{pII}e_{pnII}}{I_0}y_d=\frac{  419224.}{  208498.}+\frac{  419224.\times  251.2}{9.2078\times10^{9}}\times339.7=   5.90N/mm^2$\\[9pt])",
+             R"($\sigma_{pc}=\frac{N_{pII}}{A_c}+\frac{N_{pII}e_{pnII}}{I_0}y_d=\frac{  419224.}{  208498.}+\frac{  419224.\times  251.17}{9.2078\times10^{9}}\times339.7=   5.90N/mm^2$\\[9pt])",
              // sigma_l5 and a to two places, so that the line redoes: (43073856 -
              // 108.77 x 942 x 45)/435959 - 68.99 = 19.23 (108.8 and 69.0 gave 19.22)
              R"($e_p=\frac{\sigma_{p0}A_pa_p-\sigma_{l5}A_sa_s}{N_{p0}}-a=\frac{ 961.47\times 560.00\times  80.0- 108.77\times    942.0\times 45}{     435959.}-  68.99=  19.23mm$\\[9pt])",
-             // W0 = I0 / y_d = 9207762944 / 339.7 in mm^3 (it read N/mm^3)
-             R"($W_0=\frac{I_0}{y_d}=\frac{ 9207762944.}{339.7}= 27103704.mm^3$\\[9pt])",
+             // W0 = I0 / y_d = 9207763038 / 339.7 in mm^3 (it read N/mm^3); I_0 in
+             // double (9207762944 was a float's)
+             R"($W_0=\frac{I_0}{y_d}=\frac{ 9207763038.}{339.7}= 27103704.mm^3$\\[9pt])",
              // e = e_p + M_k/N_p0 (GB50010-2010 7.1.4-11); it was M_q/N_p0 = 917.52
              R"($e=e_p+\frac{M_k}{N_{p0}}=  19.23+\frac{   400.00\times10^6}{     435959.}=  936.75mm$\\[9pt])",
-             R"($\sigma_{sk}=\frac{M_k-N_{p0}(z-e_p)}{(A_p+A_s)z}=\frac{N_{p0}(e-z)}{(A_p+A_s)z}=\frac{     435959.\times(  936.75-  514.6)}{(   560.00+  942.0)\times  514.6}=   238.09N/mm^2$\\[9pt])",
+             // z to the hundredth: to the tenth e - z put sigma_sk 1.5e-4 out
+             R"($\sigma_{sk}=\frac{M_k-N_{p0}(z-e_p)}{(A_p+A_s)z}=\frac{N_{p0}(e-z)}{(A_p+A_s)z}=\frac{     435959.\times(  936.75-  514.62)}{(   560.00+  942.0)\times  514.62}=   238.09N/mm^2$\\[9pt])",
          })
         EXPECT_TRUE(hasLine(tex, l)) << l;
-    EXPECT_TRUE(hasLine(tex, R"($\sigma_{pcII}=\frac{N_{pII}}{A_c}+\frac{N_{pII}e_{pnII}}{I_0}y_p=\frac{  419224.}{  208498.}+\frac{  419224.\times  251.2}{9.2078\times10^{9}}\times259.7=   4.98N/mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($\sigma_{pcII}=\frac{N_{pII}}{A_c}+\frac{N_{pII}e_{pnII}}{I_0}y_p=\frac{  419224.}{  208498.}+\frac{  419224.\times  251.17}{9.2078\times10^{9}}\times259.7=   4.98N/mm^2$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($w_{max}\leq 0.2mm$（一类环境，表3.4.5）裂缝宽度满足要求。\\[5pt])"));
     EXPECT_TRUE(hasLine(tex, R"($N_{pt}=\sigma_{con}A_p= 1209.00\times  560.0=     677040.N$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"(\indent$=\frac{     677040.}{  214295.}+\frac{     677040.\times  263.80}{8.9776\times10^{9}}\times 343.8= 10.00N/mm^2$\\[9pt])"));
@@ -799,8 +803,9 @@ TEST_F(Zun104, PrecompressionPastHalfTheCubeStrength) {
         EXPECT_TRUE(hasLine(brief, c.net)) << lineStarting(brief, " σpcI,n=");
         EXPECT_EQ(status().ends_with("σpcI>0.5F\"cu不满足！"), c.over) << status();
         EXPECT_EQ(brief.back() == " σpcI>0.5F\"cu不满足！", c.over) << brief.back();
+        // the loss takes the gross stress
         const std::string sl5 = lineStarting(brief, " σl5=");
-        EXPECT_NE(sl5.find(c.gross + 7, 0, 7), std::string::npos) << sl5;   // the loss takes the gross stress
+        EXPECT_NEAR(redoNumbers(sl5, "[60+340×").at(0), numbersAfter(c.gross, "σpcI=").at(0), 0.005) << sl5;
     }
     // A_p swept across the limit: the net stress as worked by hand above,
     // its verdict the clause's, and never a pass again once one failed.
@@ -1029,6 +1034,105 @@ TEST_F(Zun104, SheetCrackWidthRedoneAndItsLimitNamed) {
     // both reports end, as the result line does, on the failed item
     EXPECT_EQ(u8.back(), " 张拉阶段拉应力不满足！");
     EXPECT_EQ(u9[u9.size() - 2], R"(张拉阶段拉应力不满足！\\[9pt])");
+}
+
+
+// Every substituted line of both reports, and every sum they print, redone
+// from the numbers it shows: the hand-checked beam and the inputs that made
+// lines fail to redo, each alone (sigma_l5 130.45 came back as 130.5 and
+// N_pII redid to 514789 for 514763; alpha_Es 6.15 put A_0 3 mm^2 out).
+const std::vector<RedoneLine> kRedone104 = {
+    {"alpha_Es", 9, R"(\alpha_{Es}=\frac{E_s}{E_c}=)", "", false, R"(\alpha_{Es}=\frac{E_s}{E_c}=)", 3, -1, false,
+     [](const std::vector<double>& n) { return n[0] / n[1]; }},
+    {"A_c", 9, "$A_c=bh-A_p-A_s=", "", false, "A_s=", 5, -1, true,
+     [](const std::vector<double>& n) { return n[0] * n[1] - n[2] - n[3]; }},
+    {"A_0", 9, R"($A_0=A_c+\alpha_{Ep}A_p+\alpha_{Es}A_s=)", "", false, R"(\alpha_{Es}A_s=)", 6, -1, false,
+     [](const std::vector<double>& n) { return n[0] + n[1] * n[2] + n[3] * n[4]; }},
+    {"A_0, brief", 8, " A0=Ac+αEp×Ap+αEs×As=", "", false, "αEs×As=", 6, -1, false,
+     [](const std::vector<double>& n) { return n[0] + n[1] * n[2] + n[3] * n[4]; }},
+    {"y_d", 9, R"(^2/2+()", R"($=\frac{)", false, "$=", 14, -1, false,
+     [](const std::vector<double>& n) {
+         return (n[0] * n[1] * n[1] / 2.0 + (n[4] - 1.0) * n[6] * n[7] + (n[8] - 1.0) * n[10] * n[11]) / n[12];
+     }},
+    {"z", 9, R"($z=[0.87-0.12(1-\gamma^’_f))", "", false, R"(\gamma^’_f)(\frac{h_0}{e})^2]h_0=)", 9, -1, false,
+     [](const std::vector<double>& n) { return (n[0] - n[1] * (1.0 - n[3]) * (n[4] / n[5]) * (n[4] / n[5])) * n[7]; }},
+    {"sigma_sk, brief", 8, " σsk=Np0(e-z)/[(Ap+As)z]=", "", false, "(Ap+As)z]=", 7, -1, false,
+     [](const std::vector<double>& n) { return n[0] * (n[1] - n[2]) / ((n[3] + n[4]) * n[5]); }},
+    {"y'_0", 9, "$y^’_0=h-y_d=", "", false, "y_d=", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] - n[1]; }},
+    {"W_0", 9, R"($W_0=\frac{I_0}{y_d}=)", "", false, R"({y_d}=)", 3, -1, false,
+     [](const std::vector<double>& n) { return n[0] / n[1]; }},
+    {"sigma_con", 9, R"($\sigma_{con}=\psi f_{ptk}=)", "", false, R"(f_{ptk}=)", 3, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1]; }},
+    {"sigma_l1", 9, R"($\sigma_{l1}=(a/l)E_p=()", "", false, "E_p=(", 4, -1, false,
+     [](const std::vector<double>& n) { return n[0] / n[1] * n[2]; }},
+    {"sigma_l4", 9, R"(\sigma_{con}/f_{ptk}-0.)", "", false, R"(\sigma_{con}=)", 6, -1, false,
+     [](const std::vector<double>& n) { return n[0] * (n[1] / n[2] - n[3]) * n[4]; }},
+    {"sigma_lI", 9, R"(④第一批预应力损失$\sigma_{lI}=)", "", false, R"(\sigma_{l4}=)", 4, -1, true,
+     [](const std::vector<double>& n) { return n[0] + n[1] + n[2]; }},
+    {"sigma_lI, brief", 8, " ④第一批预应力损失σlI=", "", false, "σl4=", 4, -1, true,
+     [](const std::vector<double>& n) { return n[0] + n[1] + n[2]; }},
+    {"N_p0I", 9, R"($N_{p0I}=(\sigma_{con}-\sigma_{lI})A_p=()", "", false, "A_p=(", 4, -1, false,
+     [](const std::vector<double>& n) { return (n[0] - n[1]) * n[2]; }},
+    {"y_p", 9, "$y_p=y_d-a_p=", "", false, "a_p=", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] - n[1]; }},
+    {"rho", 9, R"($\rho=\frac{A_p+A_s}{A_0}=)", "", false, R"({A_0}=)", 4, -1, false,
+     [](const std::vector<double>& n) { return (n[0] + n[1]) / n[2]; }},
+    {"sigma_pcI", 9, R"($\sigma_{pcI}=\frac{N_{pI}}{A_c})", "", false, R"(y_p=)", 7, -1, false,
+     [](const std::vector<double>& n) { return n[0] / n[1] + n[2] * n[3] / n[4] * n[5]; }},
+    {"A_n", 9, R"($A_n=A_c+\alpha_{Es}A_s=)", "", false, R"(A_s=)", 4, -1, false,
+     [](const std::vector<double>& n) { return n[0] + n[1] * n[2]; }},
+    {"e_pn", 9, R"($e_{pn}=y_n-a_p=)", "", false, "a_p=", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] - n[1]; }},
+    {"sigma_l5", 9, R"($\sigma_{l5}=\frac{60+340)", "", false, R"(=\frac{60+340\times)", 6, -1, false,
+     [](const std::vector<double>& n) { return (60.0 + 340.0 * n[0] / n[1]) / (1.0 + 15.0 * n[4]); }},
+    {"sigma_l5, brief", 8, " σl5=[60+340σpcI", "", false, "[60+340×", 6, -1, false,
+     [](const std::vector<double>& n) { return (60.0 + 340.0 * n[0] / n[1]) / (1.0 + 15.0 * n[4]); }},
+    {"sigma_l", 9, R"($\sigma_l=\sigma_{lI}+\sigma_{l5}=)", "", false, R"(\sigma_{l5}=)", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] + n[1]; }},
+    {"sigma_peII", 9, R"($\sigma_{peII}=\sigma_{con}-\sigma_l=)", "", false, R"(\sigma_l=)", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] - n[1]; }},
+    {"N_pII", 9, R"($N_{pII}=\sigma_{peII}A_p-\sigma_{l5}A_s=)", "", false, "A_s=", 5, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1] - n[2] * n[3]; }},
+    {"N_pII, brief", 8, " NpII=σpeII×Ap-σl5×As=", "", false, "As=", 5, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1] - n[2] * n[3]; }},
+    {"y_sn", 9, "$y_{sn}=y_d-a_s=", "", false, "a_s=", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] - n[1]; }},
+    {"e_pnII", 9, R"($e_{pnII}=\frac{)", "", false, "{N_{pII}}=", 8, -1, false,
+     [](const std::vector<double>& n) { return (n[0] * n[1] * n[2] - n[3] * n[4] * n[5]) / n[6]; }},
+    {"sigma_pcII", 9, R"($\sigma_{pcII}=\frac{N_{pII}}{A_c})", "", false, R"(y_p=)", 7, -1, false,
+     [](const std::vector<double>& n) { return n[0] / n[1] + n[2] * n[3] / n[4] * n[5]; }},
+    {"sigma_p0", 9, R"($\sigma_{p0}=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pcII}=)", "", false,
+     R"(\sigma_{pcII}=)", 5, -1, false, [](const std::vector<double>& n) { return n[0] - n[1] + n[2] * n[3]; }},
+    {"N_p0", 9, R"($N_{p0}=\sigma_{p0}A_p-\sigma_{l5}A_s=)", "", false, "A_s=", 5, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1] - n[2] * n[3]; }},
+    {"N_p0, brief", 8, " Np0=(σcon-σl+αEp×σpcII)Ap-σl5×As=(", "", false, "As=(", 8, -1, false,
+     [](const std::vector<double>& n) { return (n[0] - n[1] + n[2] * n[3]) * n[4] - n[5] * n[6]; }},
+    {"sigma_ck", 9, R"($\sigma_{ck}=\frac{M_k}{W_0}=)", "", false, R"({W_0}=)", 3, -1, false,
+     [](const std::vector<double>& n) { return n[0] / n[1]; }},
+    {"sigma_pc", 9, R"($\sigma_{pc}=\frac{N_{pII}}{A_c})", "", false, R"(y_d=)", 7, -1, false,
+     [](const std::vector<double>& n) { return n[0] / n[1] + n[2] * n[3] / n[4] * n[5]; }},
+    {"sigma_ck - sigma_pc", 9, R"($\sigma_{ck}-\sigma_{pc}=)", R"(N/mm^2$\\[9pt])", false, R"(\sigma_{pc}=)", 3, -1,
+     true, [](const std::vector<double>& n) { return n[0] - n[1]; }},
+    {"e_p", 9, R"($e_p=\frac{)", "", false, "-a=", 9, -1, false,
+     [](const std::vector<double>& n) { return (n[0] * n[1] * n[2] - n[3] * n[4] * n[5]) / n[6] - n[7]; }},
+    {"e", 9, R"($e=e_p+\frac{M_k}{N_{p0}}=)", "", false, R"({N_{p0}}=)", 4, -1, false,
+     [](const std::vector<double>& n) { return n[0] + n[1] / n[2]; }},
+    {"sigma_sk", 9, R"($\sigma_{sk}=\frac{M_k-N_{p0}(z-e_p)})", "", false, R"(\frac{N_{p0}(e-z)}{(A_p+A_s)z}=)", 7, -1,
+     false, [](const std::vector<double>& n) { return n[0] * (n[1] - n[2]) / ((n[3] + n[4]) * n[5]); }},
+    {"w_max", 9, R"(\indent$=1.5\times)", "", false, R"(\indent$=)", 10, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1] * n[2] / n[3] * (n[4] * n[5] + n[6] * n[7] / n[8]); }},
+};
+
+TEST_F(Zun104, EveryLineRedoesFromWhatItPrints) {
+    const std::vector<InputCase<In>> cases = {
+        {"the hand-checked beam", [](In&) {}},
+        {"psi 0.72", [](In& v) { v.PSI = 0.72f; }},
+        {"C35", [](In& v) { v.ICS = 35; }},
+        {"ordinary relaxation, A_s 1256", [](In& v) { v.KSC = 0; v.AS = 1256.0f; }},
+        {"a larger moment", [](In& v) { v.XMQ = 520.0f; }},
+    };
+    expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, kRedone104, 30);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // WOJ-202: capacity, sections, control stress, losses, crack resistance and
 // the stress at tensioning of a post-tensioned tie.
 #include <regex>
+#include <tuple>
 
 #include "prestressed/zunpc1.h"
 #include "tests/prestressed/pc_fixture.h"
+#include "tests/prestressed/sheet_redo.h"
 #include "tests/support/library.h"
 
 namespace woj::test {
@@ -50,35 +52,35 @@ TEST_F(Zun1502, HandCheckedRun) {
         " 1)截面几何特性计算",
         " ①混凝土截面面积Ac",
         " Ac=B×H-nπ×D×D/4-As= 300× 300- 2×π× 50× 50/4-  400.0=   85673.mm^2",
-        " ②非预应力钢筋与混凝土弹性模量之比αEs=Es/Ec=6.15",
+        " ②非预应力钢筋与混凝土弹性模量之比αEs=Es/Ec=6.154",
         " ③预应力钢筋与混凝土弹性模量之比αEp=Ep/Ec=6.00",
-        " ④净截面面积An=Ac+αEs×As=   85673.+6.15×  400.0=   88135.mm^2",
+        " ④净截面面积An=Ac+αEs×As=   85673.+6.154×  400.0=   88135.mm^2",
         " ⑤换算截面面积",
-        " A0=Ac+αEs×As+αEp×Ap=   85673.+6.15×  400.0+6.00×   800.00=   92935.mm^2",
+        " A0=Ac+αEs×As+αEp×Ap=   85673.+6.154×  400.0+6.00×   800.00=   92935.mm^2",
         " 2)张拉控制应力计算",
-        " σcon=ψFptk=0.75×1860.=1395.0MPa",
+        " σcon=ψFptk=0.75×1860.=1395.00MPa",
         " 3)预应力损失值计算",
         " ①锚具变形损失",
         " σl1=(a/l)Ep=(  5/  8500)×195000.= 114.71MPa",
         " ②孔道摩擦损失",
-        " σl2=σcon[1-1/e^(kx+μθ)]=1395.×[(1-1/e^(0.0015×  8.500)]=  17.67MPa",
+        " σl2=σcon[1-1/e^(kx+μθ)]=1395.00×[(1-1/e^(0.0015×  8.500)]=  17.67MPa",
         // a straight duct tensioned from one end: the loss at the far end
         " (直线孔道θ=0;按一端张拉,x取构件长l=  8.500m)",
         " ③第一批预应力损失σlI=σl1+σl2=114.71+ 17.67=132.38MPa",
         " ④钢筋应力松弛损失(普通松弛)",
-        " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(0.75-0.5)×1395.0=139.50MPa",
+        " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(0.75-0.5)×1395.00=139.50MPa",
         " ⑤混凝土收缩、徐变损失",
-        " σpcI=Np/An=(σcon-σlI)Ap/An=( 1395.-132.38)×  800.0/   88135.=  11.46MPa",
+        " σpcI=Np/An=(σcon-σlI)Ap/An=(1395.00-132.38)×  800.0/   88135.=  11.46MPa",
         " σpcI=  11.46MPa≤F\"cu/2= 30.0/2= 15.00MPa，符合GB50010-2010第10.2.5条",
-        " ρ=(Ap+As)/(2An)=(   800.00+  400.0)/(   88135.)= 0.0068",
+        " ρ=(Ap+As)/(2An)=(   800.00+  400.0)/(2×   88135.)= 0.006808",
         " σl5=(55+300σpcI/F\"cu)/(1+15ρ)",
-        " =(55+300×  11.46/30)/(1+15× 0.0068)= 153.89MPa",
+        " =(55+300×  11.46/30)/(1+15× 0.006808)= 153.89MPa",
         " (σl5按年平均相对湿度不低于40%计;低于40%时应增加30%,GB50010-2010第10.2.5条)",
         " ⑥总预应力损失",
         " σl=σlI+σl4+σl5= 132.38+ 139.50+ 153.89= 425.77MPa",
         " 4)抗裂验算",
         " ①混凝土有效预压应力",
-        " σpc=[(σcon-σl)Ap-σl5×As]/An=[( 1395.-425.77)×  800.0- 153.89×  400.0]/   88135.=   8.10MPa",
+        " σpc=[(σcon-σl)Ap-σl5×As]/An=[(1395.00-425.77)×  800.0- 153.89×  400.0]/   88135.=   8.10MPa",
         " ②荷载效应标准组合下的混凝土应力",
         " σck=Nk/A0=    700000./   92935.=   7.53MPa",
         // the operands to the thousandth, so that the difference redoes
@@ -87,7 +89,7 @@ TEST_F(Zun1502, HandCheckedRun) {
         " 按二级裂缝控制等级验算(GB50010-2010第7.1.1条):σck-σpc≤ftk",
         " σck-σpc≤Ftk= 2.39MPa,满足抗裂要求",
         " 三、施工阶段混凝土应力验算",
-        " σcc=σcon×Ap/An= 1395.0×  800.0/   88135.=  12.66MPa",
+        " σcc=σcon×Ap/An=1395.00×  800.0/   88135.=  12.66MPa",
         // f'_ck at f'_cu = 30 (Table 4.1.3), the strength at tensioning
         " σcc≤0.8F\"ck=0.8×20.10=16.08MPa,满足混凝土应力要求",
     };
@@ -97,7 +99,7 @@ TEST_F(Zun1502, HandCheckedRun) {
     ASSERT_FALSE(u9.empty());
     EXPECT_EQ(u9.back(), "\\end{document}");
     EXPECT_TRUE(hasLine(u9, "孔成型方式和张拉法：预埋金属波纹管;\\ 后张法\\\\[5pt]"));
-    EXPECT_TRUE(hasLine(u9, "$\\sigma_{l5}=\\frac{55+300\\sigma_{pcI}/f\"_{cu}}{1+15\\rho}$"));
+    EXPECT_TRUE(hasLine(u9, "$\\sigma_{l5}=\\frac{55+300\\sigma_{pcI}/f^’_{cu}}{1+15\\rho}$"));
     EXPECT_TRUE(hasLine(u9, "$A_c=bh-n\\pi D^2/4-A_s= 300\\times 300- 2\\times3.1416\\times 50^2/4-  400.0=   85673.mm^2$\\\\[9pt]"));
 }
 
@@ -129,7 +131,8 @@ TEST_F(Zun1502, PrecompressionAboveHalfTheCubeStrengthStops) {
     auto u8 = lines(8);
     EXPECT_EQ(u8.back(), " σpc>F\"cu/2= 30.0/2，不符合GB50010-2010第10.2.5条！");
     auto u9 = lines(9);
-    EXPECT_EQ(u9[u9.size() - 2], "$\\sigma_{pc}>f\"_{cu}/2= 30.0/2$，不符合GB50010-2010第10.2.5条！\\\\[9pt]");
+    // the sheet primes f'_cu as the mathematics does (a double quote set as ”)
+    EXPECT_EQ(u9[u9.size() - 2], "$\\sigma_{pc}>f^’_{cu}/2= 30.0/2$，不符合GB50010-2010第10.2.5条！\\\\[9pt]");
     EXPECT_EQ(status(), "σpc>F\"cu/2=30.0/2，不符合GB50010-2010第10.2.5条！");
 }
 
@@ -164,9 +167,9 @@ TEST_F(Zun1502, PrecompressionHalfTheCubeStrengthBothSides) {
     };
     const Case cases[] = {
         {1040.0f, " σpcI=  14.90MPa≤F\"cu/2= 30.0/2= 15.00MPa，符合GB50010-2010第10.2.5条",
-         "$\\sigma_{pcI}=  14.90MPa\\leq f\"_{cu}/2= 30.0/2= 15.00MPa$，符合GB50010-2010第10.2.5条\\\\[9pt]"},
+         "$\\sigma_{pcI}=  14.90MPa\\leq f^’_{cu}/2= 30.0/2= 15.00MPa$，符合GB50010-2010第10.2.5条\\\\[9pt]"},
         {1050.0f, " σpc>F\"cu/2= 30.0/2，不符合GB50010-2010第10.2.5条！",
-         "$\\sigma_{pc}>f\"_{cu}/2= 30.0/2$，不符合GB50010-2010第10.2.5条！\\\\[9pt]"},
+         "$\\sigma_{pc}>f^’_{cu}/2= 30.0/2$，不符合GB50010-2010第10.2.5条！\\\\[9pt]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ap);
@@ -216,8 +219,8 @@ TEST_F(Zun1502, AnchorMouthLossLowersTheControlStress) {
     in.IT = 15;
     run();
     auto u8 = lines(8);
-    EXPECT_TRUE(hasLine(u8, " σcon=ψFptk-d=0.75×1860.-  15=1380.0MPa"));
-    EXPECT_TRUE(hasLine(lines(9), "$\\sigma_{con}=\\psi f_{ptk}-d=0.75\\times1860.-  15=1380.0MPa$\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u8, " σcon=ψFptk-d=0.75×1860.-  15=1380.00MPa"));
+    EXPECT_TRUE(hasLine(lines(9), "$\\sigma_{con}=\\psi f_{ptk}-d=0.75\\times1860.-  15=1380.00MPa$\\\\[9pt]"));
 }
 
 // d = 20, psi 0.75, low relaxation: r = 1375 / 1860 = 0.73925 > 0.7, so the
@@ -228,12 +231,12 @@ TEST_F(Zun1502, RelaxationRatioWithAnchorMouthLoss) {
     in.IT = 20;
     in.KSC = 2;
     run();
-    EXPECT_NE(report(9).find("=0.2(0.73925-0.575)\\times1375.0= 45.17MPa"), std::string::npos);
+    EXPECT_NE(report(9).find("=0.2(0.73925-0.575)\\times1375.00= 45.17MPa"), std::string::npos);
     in.KSC = 1;
     rerun();
-    EXPECT_TRUE(hasLine(lines(8), " σl4=0.4(ψ-0.5)σcon=0.4(0.75-0.5)×1375.0=137.50MPa"));
+    EXPECT_TRUE(hasLine(lines(8), " σl4=0.4(ψ-0.5)σcon=0.4(0.75-0.5)×1375.00=137.50MPa"));
     EXPECT_TRUE(hasLine(lines(8), " (取ψ=0.75>σcon/Fptk=0.7392,偏于安全)"));
-    EXPECT_NE(report(9).find(R"($\sigma_{l4}=0.4(\psi-0.5)\sigma_{con}=0.4(0.75-0.5)\times1375.0=137.50MPa$)"),
+    EXPECT_NE(report(9).find(R"($\sigma_{l4}=0.4(\psi-0.5)\sigma_{con}=0.4(0.75-0.5)\times1375.00=137.50MPa$)"),
               std::string::npos);
     // psi 0.48 (sigma_con = 0.48 x 1860 - 20 = 872.8 >= 0.4 f_ptk): psi, the
     // ratio tested, is named where no loss is taken
@@ -271,8 +274,92 @@ TEST_F(Zun1502, TensioningStressAgainstTheStrengthAtTensioning) {
     const auto u8 = lines(8), u9 = lines(9);
     EXPECT_TRUE(hasLine(u8, " C40;F\"cu=23;Fy=360.;Fpy=1320.MPa;ψ=0.75"));
     EXPECT_TRUE(hasLine(u8, " σcc>0.8F\"ck=0.8×15.38=12.30MPa,不满足混凝土应力要求"));
-    EXPECT_TRUE(hasLine(u9, R"(混凝土C40,\ 施加预应力时混凝土立方体抗压强度$f"_{cu}=23MPa$,\ 普通钢筋400$MPa$\\[9pt])"));
-    EXPECT_TRUE(hasLine(u9, R"($\sigma_{cc}> 0.8f"_{ck}=0.8\times15.38=12.30$MPa,不满足混凝土应力要求\\[9pt])"));
+    EXPECT_TRUE(hasLine(u9, R"(混凝土C40,\ 施加预应力时混凝土立方体抗压强度$f^’_{cu}=23MPa$,\ 普通钢筋400$MPa$\\[9pt])"));
+    EXPECT_TRUE(hasLine(u9, R"($\sigma_{cc}> 0.8f^’_{ck}=0.8\times15.38=12.30$MPa,不满足混凝土应力要求\\[9pt])"));
+}
+
+
+
+// sigma_con is substituted as its own line gives it, in every line that
+// takes it (0.72 x 1570 = 1130.4 went into sigma_l2, sigma_pcI and sigma_pc
+// as 1130.).
+TEST_F(Zun1502, ControlStressSubstitutedAsWorked) {
+    in.PSI = 0.72f;
+    in.JSS = 1577;
+    in.ZL = 900.0f;
+    run();
+    const auto u8 = lines(8), u9 = lines(9);
+    EXPECT_EQ(redoNumbers(lineWith(u9, R"($\sigma_{con}=\psi f_{ptk}=)"), R"(f_{ptk}=)").at(2), 1130.4);
+    for (const auto& [ls, line, from] :
+         {std::tuple{&u9, R"($\sigma_{l2}=)", R"(\theta}})=)"}, std::tuple{&u8, " σl2=", "μθ)]="},
+          std::tuple{&u9, R"($\sigma_{pcI}=N_p/A_n=)", "A_p/A_n=("}, std::tuple{&u8, " σpcI=Np/An=", "Ap/An=("},
+          std::tuple{&u9, R"($=\frac{()", R"($=\frac{()"}, std::tuple{&u8, " σpc=", "As]/An=[("},
+          std::tuple{&u9, R"($\sigma_{cc}=)", "A_p/A_n="}, std::tuple{&u8, " σcc=", "Ap/An="},
+          std::tuple{&u9, R"($\sigma_{l4}=)", R"(-0.5)\times)"}, std::tuple{&u8, " σl4=", "-0.5)×"}}) {
+        const std::string l = lineWith(*ls, line);
+        EXPECT_EQ(redoNumbers(l, from).at(0), 1130.4) << l;
+    }
+}
+
+// Every substituted line of both reports, and every sum they print, redone
+// from the numbers it shows: the hand-checked tie and the inputs that made
+// lines fail (psi 0.72 with strand 1570: sigma_con 1130.4 substituted as
+// 1130.; an anchor-mouth loss; rho to four places put sigma_l5 0.01 out).
+const std::vector<RedoneLine> kRedone202 = {
+    {"N_u", 9, "$N_u=f_yA_s+f_{py}A_p=", "", false, "f_{py}A_p=", 5, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1] + n[2] * n[3]; }},
+    {"A_c", 9, R"($A_c=bh-n\pi D^2/4-A_s=)", "", false, "A_s=", 9, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1] - n[2] * n[3] * n[4] * n[4] / n[6] - n[7]; }},
+    {"A_n", 9, R"(④净截面面积$A_n=)", "", false, "As=", 4, -1, false,
+     [](const std::vector<double>& n) { return n[0] + n[1] * n[2]; }},
+    {"A_0", 9, R"($A_0=A_c+\alpha_{Es}As+\alpha_{Ep}A_p=)", "", false, "A_p=", 6, -1, false,
+     [](const std::vector<double>& n) { return n[0] + n[1] * n[2] + n[3] * n[4]; }},
+    {"A_0, brief", 8, " A0=Ac+αEs×As+αEp×Ap=", "", false, "αEp×Ap=", 6, -1, false,
+     [](const std::vector<double>& n) { return n[0] + n[1] * n[2] + n[3] * n[4]; }},
+    {"sigma_con", 9, R"($\sigma_{con}=\psi f_{ptk}=)", "", false, R"(f_{ptk}=)", 3, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1]; }},
+    {"sigma_con less d", 9, R"($\sigma_{con}=\psi f_{ptk}-d=)", "", false, "-d=", 4, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1] - n[2]; }},
+    {"sigma_l2", 9, R"($\sigma_{l2}=\sigma_{con}(1-\frac{1}{e^)", "", false, R"(\theta}})=)", 6, -1, false,
+     [](const std::vector<double>& n) { return n[0] * (1.0 - std::exp(-n[3] * n[4])); }},
+    {"sigma_l2, brief", 8, " σl2=σcon[1-1/e^(kx+μθ)]=", "", false, "μθ)]=", 6, -1, false,
+     [](const std::vector<double>& n) { return n[0] * (1.0 - std::exp(-n[3] * n[4])); }},
+    {"sigma_lI", 9, R"(③第一批预应力损失$\sigma_{lI}=)", "", false, R"(\sigma_{l2}=)", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] + n[1]; }},
+    {"sigma_l4", 9, R"($\sigma_{l4}=0.4(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.4()", "", false,
+     R"(\sigma_{con}=0.4()", 4, -1, false, [](const std::vector<double>& n) { return 0.4 * (n[0] - n[1]) * n[2]; }},
+    {"sigma_pcI", 9, R"($\sigma_{pcI}=N_p/A_n=)", "", false, "A_p/A_n=(", 5, -1, false,
+     [](const std::vector<double>& n) { return (n[0] - n[1]) * n[2] / n[3]; }},
+    {"rho", 9, R"($\rho=\frac{A_p+A_s}{2A_n}=)", "", false, R"({2A_n}=)", 5, -1, false,
+     [](const std::vector<double>& n) { return (n[0] + n[1]) / (n[2] * n[3]); }},
+    {"rho, brief", 8, " ρ=(Ap+As)/(2An)=", "", false, "(2An)=", 5, -1, false,
+     [](const std::vector<double>& n) { return (n[0] + n[1]) / (n[2] * n[3]); }},
+    {"sigma_l5", 9, R"($=\frac{55+300\times)", "", false, R"($=\frac{55+300\times)", 6, -1, false,
+     [](const std::vector<double>& n) { return (55.0 + 300.0 * n[0] / n[1]) / (1.0 + 15.0 * n[4]); }},
+    {"sigma_l5, brief", 8, " =(55+300×", "", false, " =(55+300×", 6, -1, false,
+     [](const std::vector<double>& n) { return (55.0 + 300.0 * n[0] / n[1]) / (1.0 + 15.0 * n[4]); }},
+    {"sigma_l", 9, R"($\sigma_{l}=\sigma_{lI}+\sigma_{l4}+\sigma_{l5}=)", "", false, R"(\sigma_{l5}=)", 4, -1, true,
+     [](const std::vector<double>& n) { return n[0] + n[1] + n[2]; }},
+    {"sigma_pc", 9, R"($=\frac{()", "", false, R"($=\frac{()", 7, -1, false,
+     [](const std::vector<double>& n) { return ((n[0] - n[1]) * n[2] - n[3] * n[4]) / n[5]; }},
+    {"sigma_ck", 9, R"($\sigma_{ck}=N_k/A_0=)", "", false, "A_0=", 3, -1, false,
+     [](const std::vector<double>& n) { return n[0] / n[1]; }},
+    {"sigma_ck - sigma_pc", 9, R"($\sigma_{ck}-\sigma_{pc}=)", "", false, R"(\sigma_{pc}=)", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] - n[1]; }},
+    {"sigma_cc", 9, R"($\sigma_{cc}=\sigma_{con}A_p/A_n=)", "", false, "A_p/A_n=", 4, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1] / n[2]; }},
+    {"0.8 f'_ck", 9, R"(0.8f^’_{ck}=0.8\times)", "", false, R"(=0.8\times)", 2, -1, false,
+     [](const std::vector<double>& n) { return 0.8 * n[0]; }},
+};
+
+TEST_F(Zun1502, EveryLineRedoesFromWhatItPrints) {
+    const std::vector<InputCase<In>> cases = {
+        {"the hand-checked tie", [](In&) {}},
+        {"psi 0.72, strand 1570", [](In& v) { v.PSI = 0.72f; v.JSS = 1577; v.ZL = 900.0f; }},
+        {"anchor-mouth loss 15", [](In& v) { v.IT = 15; }},
+        {"C35, a 12.35 m tie", [](In& v) { v.ICS = 35; v.LENGTH = 12350; v.CK = 0.0014f; }},
+    };
+    expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, kRedone202, 18);
 }
 
 }  // namespace

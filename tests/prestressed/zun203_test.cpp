@@ -3,6 +3,7 @@
 
 #include "prestressed/zun203.h"
 #include "tests/prestressed/pc_fixture.h"
+#include "tests/prestressed/sheet_redo.h"
 
 namespace woj::test {
 namespace {
@@ -61,9 +62,10 @@ TEST_F(Zun203, HandChecked) {
         // the test of small eccentricity with its numbers
         " e=10mm≤h0-a\"= 328.4-  70.0= 258.4mm,属于小偏心受拉",
         " Nu1=[Fy×A\"s×(h0-a\"s)+Fpy×A\"p×(h0-a\"p)]/e",
-        " =[270.×  300.0×( 328.4-  40)+1220.×  200.0×( 328.4-  80)]/   10= 8396798.N",
+        // h0, h'0 and e' to the hundredth where the capacities substitute them
+        " =[270.×  300.0×( 328.39-  40)+1220.×  200.0×( 328.39-  80)]/   10= 8396798.N",
         " Nu2=[Fy×As×(h\"0-as)+Fpy×Ap×(h\"0-ap)]/e\"",
-        " =[270.×  600.0×( 330.0-  40)+1220.×  500.0×( 330.0-80.0)]/    248.4=  803084.N",
+        " =[270.×  600.0×( 329.97-  40)+1220.×  500.0×( 329.97-80.0)]/   248.36=  803084.N",
         " 小偏心受拉，取二者较小值，Nu=   803.08kN",
         " 偏心距e=10mm处构件可承受的轴向拉力设计值N≤Nu=   803.08kN",
     };
@@ -83,9 +85,9 @@ TEST_F(Zun203, HandChecked) {
              "$e\"=h-a-e-a\"= 400-  71.6-  10-  70.0=  248.4mm,\\ h\"_0=h-a\"= 400-  70.0= 330.0mm$\\\\[9pt]",
              "$e=10mm\\leq h_0-a\"= 328.4-  70.0= 258.4mm$,\\ $N$作用于$A_s$与$A_p$合力点和$A\"_s$与$A\"_p$"
              "合力点之间，属于小偏心受拉\\\\[9pt]",
-             "$=\\frac{270.\\times  300.0\\times( 328.4- 40)+1220.\\times  200.0\\times( 328.4-  80)}{   10}= "
+             "$=\\frac{270.\\times  300.0\\times( 328.39- 40)+1220.\\times  200.0\\times( 328.39-  80)}{   10}= "
              "8396798.N$\\\\[9pt]",
-             "$=\\frac{270.\\times  600.0\\times( 330.0- 40)+1220.\\times  500.0\\times( 330.0-   80.0)}{    248.4}=  "
+             "$=\\frac{270.\\times  600.0\\times( 329.97- 40)+1220.\\times  500.0\\times( 329.97-   80.0)}{   248.36}=  "
              "803084.N$\\\\[9pt]",
              "小偏心受拉，取二者较小值，$N_u=   803.08kN$\\\\[9pt]",
              "偏心距$e=10mm$处构件可承受的轴向拉力设计值$N\\leq N_u=   803.08kN$\\\\[9pt]",
@@ -174,7 +176,7 @@ TEST_F(Zun203, TendonDepthOf100GrowsTheBriefsField) {
     for (const auto& l : u8)
         if (l.find("-100.0)]/") != std::string::npos) found = true;
     EXPECT_TRUE(found);
-    EXPECT_NE(u9.find("( 330.0-  100.0)}{"), std::string::npos);
+    EXPECT_NE(u9.find("( 329.97-  100.0)}{"), std::string::npos);
 }
 
 // GB50010 6.2.23-2 with the tendons A'p nearer the top than the bars A's
@@ -190,10 +192,10 @@ TEST_F(Zun203, FarSideAboutTheTopResultant) {
     EXPECT_EQ(status(), "小偏心受拉，Nu=799.24kN");
     const auto u8 = lines(8);
     EXPECT_TRUE(hasLine(u8, " e\"=h-a-e-a\"= 400-  71.6-  10-  35.0=  283.4mm; h\"0=h-a\"= 400-  35.0= 365.0mm"));
-    EXPECT_TRUE(hasLine(u8, " =[270.×  600.0×( 365.0-  40)+1220.×  500.0×( 365.0-80.0)]/    283.4=  799240.N"));
+    EXPECT_TRUE(hasLine(u8, " =[270.×  600.0×( 365.02-  40)+1220.×  500.0×( 365.02-80.0)]/   283.41=  799240.N"));
     const auto u9 = lines(9);
-    EXPECT_TRUE(hasLine(u9, "$=\\frac{270.\\times  600.0\\times( 365.0- 40)+1220.\\times  500.0\\times( 365.0-   "
-                            "80.0)}{    283.4}=  799240.N$\\\\[9pt]"));
+    EXPECT_TRUE(hasLine(u9, "$=\\frac{270.\\times  600.0\\times( 365.02- 40)+1220.\\times  500.0\\times( 365.02-   "
+                            "80.0)}{   283.41}=  799240.N$\\\\[9pt]"));
 
     // The function alone, with a' = a's (no A'p to move the resultant): the
     // two levers agree, 270 x 600 x (360 - 40) / (400 - 40 - 10 - 40) = 167226 N.
@@ -219,6 +221,52 @@ TEST_F(Zun203, EffectivePrestressChangesNoResult) {
     second.erase(second.begin() + 1);
     EXPECT_EQ(first, second);
     EXPECT_EQ(status(), verdict);
+}
+
+
+// Every substituted line of both reports, and every sum and difference they
+// print, redone from the numbers it shows: the hand-checked member and inputs
+// whose resultants fall between tenths (376.5 - 62.8 = 313.8 did not add; h0
+// to the tenth put N_u1 2e-4 out).
+const std::vector<RedoneLine> kRedone203 = {
+    {"a", 9, R"($a=\frac{F_{py}A_pa_p)", "", false, R"({F_{py}A_p+F_yA_s}=\frac{)", 11, -1, false,
+     [](const std::vector<double>& n) { return (n[0] * n[1] * n[2] + n[3] * n[4] * n[5]) / (n[6] * n[7] + n[8] * n[9]); }},
+    {"a, brief", 8, " =(", "", false, " =(", 11, -1, false,
+     [](const std::vector<double>& n) { return (n[0] * n[1] * n[2] + n[3] * n[4] * n[5]) / (n[6] * n[7] + n[8] * n[9]); }},
+    {"h_0", 9, "$h_0=h-a=", "", false, "$h_0=h-a=", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] - n[1]; }},
+    {"h_0, brief", 8, " h0=h-a=", "", false, " h0=h-a=", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] - n[1]; }},
+    {"e'", 9, R"(=h-a-e-a)", "", false, R"(=h-a-e-a)", 9, 4, true,
+     [](const std::vector<double>& n) { return n[0] - n[1] - n[2] - n[3]; }},
+    {"e', brief", 8, R"x( e"=h-a-e-a")x", "", false, R"x( e"=h-a-e-a"=)x", 9, 4, true,
+     [](const std::vector<double>& n) { return n[0] - n[1] - n[2] - n[3]; }},
+    {"h'_0", 9, R"(=h-a-e-a)", "", false, R"(_0=h-a)", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] - n[1]; }},
+    {"h'_0, brief", 8, R"x( e"=h-a-e-a")x", "", false, R"x(h"0=h-a")x", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] - n[1]; }},
+    {"h_0 - a'", 9, R"(mm\leq h_0-a)", "", false, R"(mm\leq h_0-a)", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] - n[1]; }},
+    {"h_0 - a', brief", 8, "mm≤h0-a", "", false, "mm≤h0-a", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] - n[1]; }},
+    {"N_u1", 9, R"($N_{u1}=\frac)", "", true, R"($=\frac{)", 10, -1, false,
+     [](const std::vector<double>& n) { return (n[0] * n[1] * (n[2] - n[3]) + n[4] * n[5] * (n[6] - n[7])) / n[8]; }},
+    {"N_u1, brief", 8, " Nu1=", "", true, " =[", 10, -1, false,
+     [](const std::vector<double>& n) { return (n[0] * n[1] * (n[2] - n[3]) + n[4] * n[5] * (n[6] - n[7])) / n[8]; }},
+    {"N_u2", 9, R"($N_{u2}=\frac)", "", true, R"($=\frac{)", 10, -1, false,
+     [](const std::vector<double>& n) { return (n[0] * n[1] * (n[2] - n[3]) + n[4] * n[5] * (n[6] - n[7])) / n[8]; }},
+    {"N_u2, brief", 8, " Nu2=", "", true, " =[", 10, -1, false,
+     [](const std::vector<double>& n) { return (n[0] * n[1] * (n[2] - n[3]) + n[4] * n[5] * (n[6] - n[7])) / n[8]; }},
+};
+
+TEST_F(Zun203, EveryLineRedoesFromWhatItPrints) {
+    const std::vector<InputCase<In>> cases = {
+        {"the hand-checked member", [](In&) {}},
+        {"h 450, e 50", [](In& v) { v.IH = 450; v.IE = 50; v.AS = 628.0f; v.ASBAR = 402.0f; }},
+        {"h 500, e 2, A'p 140", [](In& v) { v.IH = 500; v.IE = 2; v.APB = 140.0f; v.IAPB = 65; v.IA = 35; }},
+        {"h 600, e 180", [](In& v) { v.IH = 600; v.IE = 180; v.AP = 840.0f; v.APB = 280.0f; v.IAB = 45; }},
+    };
+    expectCasesRedo(in, cases, [&] { rerun(); }, [&](int unit) { return lines(unit); }, kRedone203, 14);
 }
 
 }  // namespace

@@ -65,13 +65,13 @@ progress=$(grep -E '^\[ *[0-9]+%\]' "$work/err.1")
 [ "$progress" = "[ 50%] Building CXX object CMakeFiles/woj-session.dir/app/woj_session.cpp.o
 [100%] Linking CXX executable woj-session" ] || bad "first run: the build's progress lines on stderr are:" "$progress"
 grep -q '%\]' "$work/out.1" && bad "first run: build lines in the example's own output:" "$(cat "$work/out.1")"
-grep -qx 'result line (dialog field 1025, below the inputs): 总预应力损失σlII=409.21MPa' "$work/out.1" || bad "first run: no result line:" "$(cat "$work/out.1")"
+grep -qx 'result line (dialog field 1025, below the inputs): 总预应力损失σl=409.21MPa' "$work/out.1" || bad "first run: no result line:" "$(cat "$work/out.1")"
 
 # Second run: no build, the same result.
 example 2; status=$?
 [ "$status" = 0 ] || bad "second run: status $status; stderr:" "$(cat "$work/err.2")"
 [ -s "$work/err.2" ] && bad "second run builds or complains:" "$(cat "$work/err.2")"
-grep -qx 'result line (dialog field 1025, below the inputs): 总预应力损失σlII=409.21MPa' "$work/out.2" || bad "second run: no result line:" "$(cat "$work/out.2")"
+grep -qx 'result line (dialog field 1025, below the inputs): 总预应力损失σl=409.21MPa' "$work/out.2" || bad "second run: no result line:" "$(cat "$work/out.2")"
 
 # A source changed since: the example rebuilds before it computes (an old
 # program must not answer), its progress on stderr, the same result.
@@ -82,7 +82,7 @@ example 3; status=$?
 progress=$(grep -E '^\[ *[0-9]+%\]' "$work/err.3")
 [ "$progress" = "[ 50%] Building CXX object CMakeFiles/woj-session.dir/app/woj_session.cpp.o
 [100%] Linking CXX executable woj-session" ] || bad "run after a change: the build's progress lines on stderr are:" "$progress"
-grep -qx 'result line (dialog field 1025, below the inputs): 总预应力损失σlII=409.21MPa' "$work/out.3" || bad "run after a change: no result line:" "$(cat "$work/out.3")"
+grep -qx 'result line (dialog field 1025, below the inputs): 总预应力损失σl=409.21MPa' "$work/out.3" || bad "run after a change: no result line:" "$(cat "$work/out.3")"
 
 # build.sh alone (as run.sh and test.sh call it): its heading and the build
 # tool's lines on stderr, nothing on stdout.

@@ -12,7 +12,7 @@ work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 check() { # FOLDER ROOT OUTPUT
   local from=$1 root=$2 out=$3
   printf '%s\n' "$out"
-  grep -qx 'result line (dialog field 1025, below the inputs): 总预应力损失σlII=409.21MPa' <<<"$out"
+  grep -qx 'result line (dialog field 1025, below the inputs): 总预应力损失σl=409.21MPa' <<<"$out"
   grep -qx 'brief report (dialog field 1028, the panel 打开简报 opens):' <<<"$out"
   brief=$(sed -n 's/^brief report: //p' <<<"$out")
   sheet=$(sed -n 's/^sheet: *//p' <<<"$out")
