@@ -70,14 +70,14 @@ void smallEccentricityLines(const WallSmallDesign& d, const WallSmallInput& in, 
     if (d.kind != WallSmallDesign::AxialGoverns) {
         WR(9, R"($A_s=A^,_s=\frac{)", gName, R"(Ne-M_c)", mfSym, R"(-M_{sw}}{f^,_y(h_0-a^,_s)}=\frac{)", g,
            Fw(9, 0, n1000), R"(\times)", Fw(7, 1, in.e), "-", Fw(12, 0, s.mc), mfVal, minusOf(s.msw),
-           Fw(11, 0, std::fabs(s.msw)), "}{", Fw(4, 0, in.fy), R"(\times()", Fw(6, 0, in.h0), "-", Iw(4, IAB), ")}=",
-           Fw(8, 1, s.as), R"(mm^2$\\[9pt])");
+           Fw(11, 0, std::fabs(s.msw)), "}{", Fw(4, 0, in.fy), R"(\times()", Fw(6, 0, in.h0), "-", Iw(4, IAB), ")}",
+           wall::sheetAreaEnd(s.as, 8));
     } else {
         WR(9, R"($A_s=A^,_s=\frac{)", gName, R"(N-\alpha_1f_cbx-N_{sw})", flange ? "-N_f" : "",
            R"(}{f_y-\sigma_s}=\frac{)", g,
            Fw(9, 0, n1000), "-", Fw(10, 0, s.force - (in.fy - s.sigma) * s.as - s.nsw - in.nf), "-",
            Fw(10, 0, s.nsw), flange ? rec("-", Fw(10, 0, in.nf)) : "", "}{", Fw(4, 0, in.fy), "+",
-           Fw(4, 0, -s.sigma), "}=", Fw(8, 1, s.as), R"(mm^2$\\[9pt])");
+           Fw(4, 0, -s.sigma), "}", wall::sheetAreaEnd(s.as, 8));
         // The moment balance then holds with room to spare.
         const double resist = s.mc + in.mf + s.msw + in.fy * s.as * (in.h0 - in.aps);
         WR(9, R"($)", gName, R"(Ne=)", Fw(12, 0, in.gn * in.e), R"(\leq M_c)", flange ? "+M_f" : "",
@@ -90,7 +90,7 @@ void smallEccentricityLines(const WallSmallDesign& d, const WallSmallInput& in, 
            flange ? rec("+", Fw(10, 0, in.nf)) : "", "=", Fw(11, 0, s.force), R"(N\approx)", gName, "N=",
            Fw(11, 0, in.gn), R"(N$\\[9pt])");
     }
-    WR(8, " A\"s=", Fw(12, 1, s.as), " mm^2");
+    wall::briefAreaLine(s.as);
 }
 
 }  // namespace
@@ -268,7 +268,7 @@ void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
         WR(9, R"($A_s=\frac{)", gName, R"(Ne^,-M^,_{sw}}{f_y(h_0-a^,_s)})");
         WR(9, R"(=\frac{)", g, Fw(9, 0, n1000), R"(\times)", Fw(7, 1, e1), minusOf(msw1),
            Fw(12, 0, std::fabs(static_cast<double>(msw1))), "}{", Fw(4, 0, fy), R"(\times()", Fw(6, 0, h0), "-",
-           Iw(4, IAB), ")}=", Fw(8, 1, AS), R"(mm^2$\\[9pt])");
+           Iw(4, IAB), ")}", wall::sheetAreaEnd(AS, 8));
         AS = wall::leastEndBarsGovern(least, AS, flangedEnd, KERR);
     } else if (xi <= xib) {
         // Large eccentricity, GB50010-2010 6.2.19-2.
@@ -294,8 +294,8 @@ void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
         if (!seismic)
             WR(9, R"(\indent$=\frac{)", g, Fw(9, 0, n1000), R"(\times)", Fw(7, 1, ecc.e), "-", Fw(12, 0, mc),
                minusOf(msw), Fw(11, 0, std::fabs(static_cast<double>(msw))), "}{", Fw(4, 0, fy), R"(\times()",
-               Fw(5, 0, h0), "-", Iw(3, IAB), ")}=", Fw(7, 1, AS), R"(mm^2$\\[9pt])");
-        WR(8, " A\"s=", Fw(12, 1, AS), " mm^2");
+               Fw(5, 0, h0), "-", Iw(3, IAB), ")}", wall::sheetAreaEnd(AS, 7));
+        wall::briefAreaLine(AS);
         AS = wall::leastEndBarsGovern(least, AS, flangedEnd, KERR);
     } else if (xi > xib) {
         // Small eccentricity, GB50010-2010 6.2.19: the depth at which the

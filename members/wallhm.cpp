@@ -61,13 +61,13 @@ REAL balancesSolved(double xi, int32_t ih, double hw0, const WallSmallInput& in,
     if (d.kind != WallSmallDesign::AxialGoverns) {
         WR(9, R"($A_s=A^,_s=\frac{)", gName, R"(Ne-M_c)", mfSym, R"(}{f^,_y(h_{w0}-a^,)}=\frac{)", g,
            Fw(9, 0, n1000), R"(\times)", Fw(8, 2, in.e), "-", Fw(12, 0, s.mc), mfVal, "}{", Fw(4, 0, in.fy),
-           R"(\times()", Fw(6, 0, in.h0), "-", Iw(4, IAB), ")}=", Fw(8, 1, s.as), R"(mm^2$\\[9pt])");
+           R"(\times()", Fw(6, 0, in.h0), "-", Iw(4, IAB), ")}", wall::sheetAreaEnd(s.as, 8));
     } else {
         const double concrete = in.alpha1 * in.fc * in.b * s.x;
         WR(9, R"($A_s=A^,_s=\frac{)", gName, R"(N-\alpha_1f_cb_wx)", flange ? "-N_f" : "",
            R"(}{f_y-\sigma_s}=\frac{)", g, Fw(9, 0, n1000), "-", Fw(10, 0, concrete),
-           flange ? rec("-", Fw(10, 0, in.nf)) : "", "}{", Fw(4, 0, in.fy), "+", Fw(4, 0, -s.sigma), "}=",
-           Fw(8, 1, s.as), R"(mm^2$\\[9pt])");
+           flange ? rec("-", Fw(10, 0, in.nf)) : "", "}{", Fw(4, 0, in.fy), "+", Fw(4, 0, -s.sigma), "}",
+           wall::sheetAreaEnd(s.as, 8));
     }
     if (d.kind != WallSmallDesign::NoSteel) {
         const double concrete = in.alpha1 * in.fc * in.b * s.x;
@@ -76,7 +76,7 @@ REAL balancesSolved(double xi, int32_t ih, double hw0, const WallSmallInput& in,
            flange ? rec("+", Fw(10, 0, in.nf)) : "", "=", Fw(11, 0, s.force), R"(N\approx)", gName, "N=",
            Fw(11, 0, in.gn), R"(N$\\[9pt])");
     }
-    WR(8, " A\"s=", Fw(12, 1, s.as), " mm^2");
+    wall::briefAreaLine(s.as);
     return static_cast<REAL>(s.as);
 }
 
@@ -201,18 +201,18 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
         if (!seismic) {
             if (msw >= 0.0f)
                 WR(9, R"(\indent$=\frac{)", g, Fw(9, 0, n1000), R"(\times)", Fw(7, 1, e), "-", Fw(12, 0, mc), "+",
-                   Fw(13, 0, msw), "}{", Fw(4, 0, fy), R"(\times()", Fw(5, 0, hw0), "-", Iw(3, IAB), ")}=",
-                   Fw(7, 1, AS), R"(mm^2$\\[9pt])");
+                   Fw(13, 0, msw), "}{", Fw(4, 0, fy), R"(\times()", Fw(5, 0, hw0), "-", Iw(3, IAB), ")}",
+                   wall::sheetAreaEnd(AS, 7));
             else
                 WR(9, R"(\indent$=\frac{)", g, Fw(9, 0, n1000), R"(\times)", Fw(7, 1, e), "-", Fw(12, 0, mc), "-",
                    Fw(11, 0, std::fabs(static_cast<double>(msw))), "}{", Fw(4, 0, fy), R"(\times()", Fw(5, 0, hw0),
-                   "-", Iw(3, IAB), ")}=", Fw(7, 1, AS), R"(mm^2$\\[9pt])");
+                   "-", Iw(3, IAB), ")}", wall::sheetAreaEnd(AS, 7));
         } else {
             WR(9, R"(\indent$=\frac{)", g, Fw(9, 0, n1000), R"(\times)", Fw(7, 1, e), "+", Fw(13, 0, msw), "-",
-               Fw(13, 0, mc), "}{", Fw(4, 0, fy), R"(\times()", Fw(6, 0, hw0), "-", Iw(3, IAB), ")}=", Fw(7, 1, AS),
-               R"(mm^2$\\[9pt])");
+               Fw(13, 0, mc), "}{", Fw(4, 0, fy), R"(\times()", Fw(6, 0, hw0), "-", Iw(3, IAB), ")}",
+               wall::sheetAreaEnd(AS, 7));
         }
-        WR(8, " A\"s=", Fw(12, 1, AS), " mm^2");
+        wall::briefAreaLine(AS);
         AS = wall::leastEndBarsGovern(least, AS, flangedEnd, KERR);
     } else if (xi > xib) {
         // Small eccentricity: GB50010-2010 6.2.17-8 for xi, the flange force
@@ -261,7 +261,7 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
                Fw(4, 1, fc), R"(\times)", Iw(5, IB), R"(\times)", Fw(6, 0, hw0), R"(^2\times)", Fw(5, 3, xis),
                R"(\times(1-0.5\times)", Fw(5, 3, xis), R"()}{)", Fw(4, 0, fy), R"(\times()", Fw(6, 0, hw0), "-",
                Iw(3, IAB), ")}", R"($\\[9pt])");
-            WR(9, "$=", Fw(7, 1, AS), R"(mm^2$\\[9pt])");
+            WR(9, "$", wall::sheetAreaEnd(AS, 7));
             AS = wall::leastEndBarsGovern(least, AS, flangedEnd, KERR);
             AS = wall::outOfPlaneAxial(m, ISS, ISW, sec.ac, ASW, load, AS, KERR);
         } else {
@@ -318,7 +318,7 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
             // The line before has ended its paragraph: a further line break
             // here would be a LaTeX error, so the gap is a plain space.
             WR(9, R"(\end{scriptsize}\vspace{18pt})");
-            WR(9, "$=", Fw(7, 1, AS), R"(mm^2$\\[9pt])");
+            WR(9, "$", wall::sheetAreaEnd(AS, 7));
             AS = wall::leastEndBarsGovern(least, AS, flangedEnd, KERR);
             AS = wall::outOfPlaneAxial(m, ISS, ISW, sec.ac, ASW, load, AS, KERR);
         }

@@ -104,7 +104,7 @@ REAL leastEndBarsGovern(const LeastEndBars& l, const REAL& as, bool flangedEnd, 
         }
     }
     if (!(as < l.area)) return as;
-    if (!(as > 0.0f)) {
+    if (!needsBars(as)) {
         // A need of none or less is no area to compare with the minimum.
         WR(8, " 计算不需配筋,最小配筋控制,取A\"s=", Fw(7, 1, l.area), " mm^2");
         WR(9, R"(计算不需配筋,\ 最小配筋控制,\ 取$A_s=A^,_s=)", Fw(7, 1, l.area), R"(mm^2$\\[9pt])");
@@ -115,6 +115,17 @@ REAL leastEndBarsGovern(const LeastEndBars& l, const REAL& as, bool flangedEnd, 
     }
     kerr = kWallLeastGoverns;
     return l.area;
+}
+
+bool needsBars(const REAL& as) { return as > 0.0f; }
+
+std::string sheetAreaEnd(const REAL& as, int w) {
+    if (!needsBars(as)) return R"(\leq0$\\[9pt])";
+    return rec("=", Fw(w, 1, as), R"(mm^2$\\[9pt])");
+}
+
+void briefAreaLine(const REAL& as) {
+    if (needsBars(as)) WR(8, " A\"s=", Fw(12, 1, as), " mm^2");
 }
 
 bool seismic(int32_t kgrade) { return kgrade < 5; }

@@ -67,6 +67,15 @@ LeastEndBars leastEndBars(int32_t kgrade, int32_t ib);
 // kWallLeastGoverns where the least bars govern.
 REAL leastEndBarsGovern(const LeastEndBars& least, const REAL& as, bool flangedEnd, int32_t& kerr);
 
+// A calculated need of end bars that comes out none or less is no area: a
+// substituted line of A_s ends in "\leq0" instead of the area
+// (`sheetAreaEnd`: "=  748.0mm^2$\\[9pt]" or "\leq0$\\[9pt]", the area
+// w wide), the brief report leaves its line of A's out (`briefAreaLine`),
+// and the least end bars that follow say that none is needed.
+bool needsBars(const REAL& as);
+std::string sheetAreaEnd(const REAL& as, int w);
+void briefAreaLine(const REAL& as);
+
 // A compression flange thinner than 1 mm is no flange.
 inline bool hasFlange(const REAL& hfa) { return hfa > 1.0f; }
 

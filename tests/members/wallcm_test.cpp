@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <algorithm>
+#include <regex>
 
 #include "basis/materials.h"
 #include "members/wall.h"
@@ -429,6 +430,49 @@ TEST_F(Wallcm, GradeOutsideTheTable) {
     EXPECT_EQ(design(r)[1], " ERROR in FT > C80. set FT=2.22");
     EXPECT_FLOAT_EQ(ALPHA1, 0.94f);
     EXPECT_TRUE(hasLine(body(r), R"(\indent$=\frac{1.0\times    1000000.-(1-\frac{2}{0.842})\times270.\times  800.0-      0.0}{0.94\times35.9\times  200\times  1900.+\frac{2\times270.\times  800.0}{0.7\times0.842}}=0.096$\\[9pt])"));
+}
+
+// A need of none or less is said so and the least end bars follow, on every
+// road of the design: no area below nothing stands in either report.
+//  - x < 2a' (the wall above, M 10, N 300): e' = 100.0 - 1000 + 100 = -800.0,
+//    300000 x (-800.0) - 145.46e6 < 0;
+//  - large, seismic grade 1 (300 x 4000, C60, a = a' = 250, h_sw 3500, 0.4 %
+//    of HRB400, HRB500 end bars, M 12000, N 16000): 0.85 x 16e6 x 2633.3 -
+//    39314.63e6 - 1523.02e6 < 0 (the seismic sheet has no substituted line);
+//  - small, the concrete and the web bars alone carrying the 160 x 1200 pier
+//    (a = a' = 200, h_sw 800, 0.2 %, M 50, N 1500) at x = 640.4:
+//    1.5e6 x 473.3 - 996.10e6 - 24.21e6 < 0.
+TEST_F(Wallcm, NeedOfNoneSaysSoBeforeTheLeastBars) {
+    struct Case {
+        const char* road;
+        In in;
+        const char* areaLine;   // the sheet's last line of the design
+        const char* least;      // the least end bars, brief
+    };
+    const Case cases[] = {
+        {"x<2a'", {1.0f, 200, 2000, 0.0f, 0.0f, 0.0f, 0.0f, 1600.0f, 30, 400, 300, 100, 100, 5, 0.25f, 10.0f, 300.0f},
+         R"(=\frac{1.0\times  300000.\times -800.0-  145462512.}{360.\times( 1900.- 100)}\leq0$\\[9pt])",
+         " 计算不需配筋,最小配筋控制,取A\"s=  402.2 mm^2"},
+        {"large", {1.0f, 300, 4000, 0.0f, 0.0f, 0.0f, 0.0f, 3500.0f, 60, 500, 400, 250, 250, 1, 0.4f, 12000.0f, 16000.0f},
+         R"($A_s=A^,_s=\frac{\gamma_{RE}Ne-M_c-M_{sw}}{f^,_y(h_0-a^,_s)}$\\[9pt])",
+         " 计算不需配筋,最小配筋控制,取A\"s=  960.0 mm^2"},
+        {"small", {1.0f, 160, 1200, 0.0f, 0.0f, 0.0f, 0.0f, 800.0f, 30, 400, 300, 200, 200, 5, 0.2f, 50.0f, 1500.0f},
+         R"($A_s=A^,_s=\frac{\gamma_0Ne-M_c-M_{sw}}{f^,_y(h_0-a^,_s)}=\frac{1.0\times 1500000.\times  473.3-  996104201.-  24211215.}{360.\times( 1000.- 200)}\leq0$\\[9pt])",
+         " 计算不需配筋,最小配筋控制,取A\"s=  402.2 mm^2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        reopen();
+        in = c.in;
+        auto r = run();
+        EXPECT_EQ(body(r).back(), c.areaLine);
+        for (const auto& l : r.brief) EXPECT_NE(l.rfind(" A\"s=", 0), 0u) << l;
+        const std::regex negativeArea(R"(=\s*-[0-9.]+\s*mm\^2)");
+        for (const auto& l : sheetBody(r)) EXPECT_FALSE(std::regex_search(l, negativeArea)) << l;
+        EXPECT_EQ(lineStarting(r.brief, " 计算不需配筋"), c.least);
+        EXPECT_EQ(KERR, kWallLeastGoverns);
+        if (c.road[0] == 'x') expectTypesets(r, "wallcm-none-needed");
+    }
 }
 
 // gamma_0 = 1.1 is the first number of the xi line.
