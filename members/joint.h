@@ -84,6 +84,8 @@ struct CircularJointArea {
     REAL aj;
 };
 CircularJointArea circularJointArea(REAL D, REAL Bb);
+// 0.4 D as the REAL a beam width is compared with.
+REAL circularJointLeastBeam(REAL D);
 // ASB: a's of the beam (mm), 35 where the caller does not know it. A beam
 // narrower than 0.4 D is refused (IERR 1, with the reason in field 1025). N and V_j
 // as in RNDPJR (GB50010-2010 11.6.5); both roads meet the core's minima.

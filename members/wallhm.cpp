@@ -100,6 +100,10 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
             const REAL& ASW, const REAL& /*UNUSED1*/, const REAL& /*UNUSED2*/, const REAL& XM, const REAL& XN,
             REAL& AS, int32_t& KERR) {
     KERR = kWallDesigned;
+    member::ArgumentCheck check;
+    wall::checkArguments(check, {GAMMA0, KGRADE, IB, IH, BF, HF, BFA, HFA, ICS, ISS, ISW, IA, IAB, XM, XN});
+    check.atLeast(member::Argument{"分布筋面积Asw", R"(分布筋面积$A_{sw}$)", "ASW"}, ASW, 0.0f);
+    if (wall::refuseArguments(check, AS, KERR)) return;
     const REAL hw0 = static_cast<double>(IH - IA);
     WR(8, " b=", Iw(5, IB), "; h=", Iw(7, IH), "; h0=", Fw(7, 1, hw0), "mm; C", Iw(2, ICS), ";竖向、水平筋",
        Iw(4, ISS), "、", Iw(4, ISW), "级");
@@ -198,15 +202,11 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
         WR(9, R"(按高规式(7.2.8-2),\ \\[9pt])");
         AS = (gn * e + msw - mc) / ((hw0 - IAB) * fy);
         WR(9, R"($A_s=A^,_s=\frac{)", gName, R"(Ne+M_{sw}-M_c}{f^,_y(h_{w0}-a^,_s)}$\\[9pt])");
+        // M_sw is never negative: A_sw, f_yw and h_w0 are not.
         if (!seismic) {
-            if (msw >= 0.0f)
-                WR(9, R"(\indent$=\frac{)", g, Fw(9, 0, n1000), R"(\times)", Fw(7, 1, e), "-", Fw(12, 0, mc), "+",
-                   Fw(13, 0, msw), "}{", Fw(4, 0, fy), R"(\times()", Fw(5, 0, hw0), "-", Iw(3, IAB), ")}",
-                   wall::sheetAreaEnd(AS, 7));
-            else
-                WR(9, R"(\indent$=\frac{)", g, Fw(9, 0, n1000), R"(\times)", Fw(7, 1, e), "-", Fw(12, 0, mc), "-",
-                   Fw(11, 0, std::fabs(static_cast<double>(msw))), "}{", Fw(4, 0, fy), R"(\times()", Fw(5, 0, hw0),
-                   "-", Iw(3, IAB), ")}", wall::sheetAreaEnd(AS, 7));
+            WR(9, R"(\indent$=\frac{)", g, Fw(9, 0, n1000), R"(\times)", Fw(7, 1, e), "-", Fw(12, 0, mc), "+",
+               Fw(13, 0, msw), "}{", Fw(4, 0, fy), R"(\times()", Fw(5, 0, hw0), "-", Iw(3, IAB), ")}",
+               wall::sheetAreaEnd(AS, 7));
         } else {
             WR(9, R"(\indent$=\frac{)", g, Fw(9, 0, n1000), R"(\times)", Fw(7, 1, e), "+", Fw(13, 0, msw), "-",
                Fw(13, 0, mc), "}{", Fw(4, 0, fy), R"(\times()", Fw(6, 0, hw0), "-", Iw(3, IAB), ")}",

@@ -5,9 +5,30 @@
 #include <cstdint>
 #include <string>
 
+#include "members/arguments.h"
 #include "runtime/real.h"
 
 namespace woj::wall {
+
+// The arguments both walls take. Each is checked against what the design
+// can take before anything is worked from it: sizes above nothing (a and a'
+// leaving h - a - a' > 0, the flanges none or more and together thinner
+// than h), a grade of C15 or more (above C80 the strengths hold C80's and
+// say so), the steel codes of the bar table, gamma_0 of 0.9 or more
+// (GB50010-2010 3.3.2; not read in seismic design), and M and N finite (N
+// that is no compression is refused by `noCompression`). KGRADE takes every
+// value: below 1 is grade 1, 5 and above no seismic design.
+struct Arguments {
+    REAL gamma0;
+    int32_t kgrade, ib, ih;
+    REAL bf, hf, bfa, hfa;
+    int32_t ics, iss, isw, ia, iab;
+    REAL xm, xn;
+};
+void checkArguments(member::ArgumentCheck& c, const Arguments& a);
+// Both reports name every argument outside its range; AS = 0 and KERR =
+// kWallRefused. True when that is so.
+bool refuseArguments(const member::ArgumentCheck& c, REAL& as, int32_t& kerr);
 
 struct Materials {
     REAL fcu, fc, fy, fyw, xib, alpha1, beta1;

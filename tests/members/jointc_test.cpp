@@ -240,29 +240,45 @@ TEST_F(JointCircularTest, NarrowBeamTakesTheReducedArea) {
 // given the eccentricity). D = 800, eta_j 1.0, V_j 1000 kN:
 //   b_b 200 (0.25 D) and 319: outside the clause, refused (200 printed
 //     "满足尺寸要求 ... 2589kN" from 0.8 x 800 x 600 = 384000 and designed hoops)
+//   b_b 319.92 and 319.999: refused, each printed with the places that give
+//     it back (319.92 printed "320.<0.4D=320.")
 //   b_b 320 (0.4 D): 0.8 x 800 x (320 + 400) = 460800
 //   b_b 399: 0.8 x 800 x 799 = 511360; b_b 400 (D/2): 0.8 x 800^2 = 512000
+// D = 601, 0.4 D = 240.4: a beam typed 240.4 is within (5 b_b against 2 D,
+// the REAL 240.39999 against 240.4, refused it): 0.8 x 601 x (240.4 +
+// 300.5) = 260064.7, 0.3 x 19.1 x 260064.7 / 0.85 = 1753.1 kN; 240.39 is not.
 TEST_F(JointCircularTest, EffectiveAreaWithinTheBeamWidthsOfTheClause) {
-    struct Case { float bb; const char* sheet; const char* brief; const char* field; int32_t ierr; };
+    struct Case { int32_t d; float bb; const char* sheet; const char* brief; const char* field; int32_t ierr; };
     const Case cases[] = {
-        {200.0f, R"(梁宽$b_b=   200.<0.4D=   320.mm$，规范11.6.5的节点有效面积$A_j$不适用，未验算节点\\[9pt])",
+        {800, 200.0f, R"(梁宽$b_b=   200.<0.4D=   320.mm$，规范11.6.5的节点有效面积$A_j$不适用，未验算节点\\[9pt])",
          " 梁宽bb=   200.<0.4D=   320.mm，规范11.6.5的节点有效面积Aj不适用，未验算节点",
          "梁宽bb=200.<0.4D=320.mm,超出规范11.6.5适用范围,未验算节点", 1},
-        {319.0f, R"(梁宽$b_b=   319.<0.4D=   320.mm$，规范11.6.5的节点有效面积$A_j$不适用，未验算节点\\[9pt])",
+        {800, 319.0f, R"(梁宽$b_b=   319.<0.4D=   320.mm$，规范11.6.5的节点有效面积$A_j$不适用，未验算节点\\[9pt])",
          " 梁宽bb=   319.<0.4D=   320.mm，规范11.6.5的节点有效面积Aj不适用，未验算节点",
          "梁宽bb=319.<0.4D=320.mm,超出规范11.6.5适用范围,未验算节点", 1},
-        {320.0f, R"($0.4D\leq b_b<0.5D,\ A_j=0.8D(b_b+0.5D)=     460800.mm^2$\\[9pt])",
+        {800, 319.92f, R"(梁宽$b_b= 319.92<0.4D=   320.mm$，规范11.6.5的节点有效面积$A_j$不适用，未验算节点\\[9pt])",
+         " 梁宽bb= 319.92<0.4D=   320.mm，规范11.6.5的节点有效面积Aj不适用，未验算节点",
+         "梁宽bb=319.92<0.4D=320.mm,超出规范11.6.5适用范围,未验算节点", 1},
+        {800, 319.999f, R"(梁宽$b_b=319.999<0.4D=   320.mm$，规范11.6.5的节点有效面积$A_j$不适用，未验算节点\\[9pt])",
+         " 梁宽bb=319.999<0.4D=   320.mm，规范11.6.5的节点有效面积Aj不适用，未验算节点",
+         "梁宽bb=319.999<0.4D=320.mm,超出规范11.6.5适用范围,未验算节点", 1},
+        {800, 320.0f, R"($0.4D\leq b_b<0.5D,\ A_j=0.8D(b_b+0.5D)=     460800.mm^2$\\[9pt])",
          " 中间层节点,节点核心区有效截面积Aj=     460800. mm^2", "满足尺寸要求, 0.3ηj×Fc×Aj/0.85=3106.kN", 0},
-        {399.0f, R"($0.4D\leq b_b<0.5D,\ A_j=0.8D(b_b+0.5D)=     511360.mm^2$\\[9pt])",
+        {800, 399.0f, R"($0.4D\leq b_b<0.5D,\ A_j=0.8D(b_b+0.5D)=     511360.mm^2$\\[9pt])",
          " 中间层节点,节点核心区有效截面积Aj=     511360. mm^2", "满足尺寸要求, 0.3ηj×Fc×Aj/0.85=3447.kN", 0},
-        {400.0f, R"($b_b\geq0.5D,\ A_j=0.8D^2=     512000.mm^2$\\[9pt])",
+        {800, 400.0f, R"($b_b\geq0.5D,\ A_j=0.8D^2=     512000.mm^2$\\[9pt])",
          " 中间层节点,节点核心区有效截面积Aj=     512000. mm^2", "满足尺寸要求, 0.3ηj×Fc×Aj/0.85=3451.kN", 0},
+        {601, 240.4f, R"($0.4D\leq b_b<0.5D,\ A_j=0.8D(b_b+0.5D)=     260065.mm^2$\\[9pt])",
+         " 中间层节点,节点核心区有效截面积Aj=     260065. mm^2", "满足尺寸要求, 0.3ηj×Fc×Aj/0.85=1753.kN", 0},
+        {601, 240.39f, R"(梁宽$b_b= 240.39<0.4D=  240.4mm$，规范11.6.5的节点有效面积$A_j$不适用，未验算节点\\[9pt])",
+         " 梁宽bb= 240.39<0.4D=  240.4mm，规范11.6.5的节点有效面积Aj不适用，未验算节点",
+         "梁宽bb=240.39<0.4D=240.4mm,超出规范11.6.5适用范围,未验算节点", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bb);
         reopen();
         Core k;
-        k.ID = 800;
+        k.ID = c.d;
         k.Bb = c.bb;
         k.ETAJ = 1.0f;
         k.VJ = 1000000.0f;
@@ -378,15 +394,21 @@ TEST_F(JointCircularTest, NeedAndProvidedHoopsWithTheBeamsCover) {
     }
 }
 
-// A bar code without an area: FASGJ's error line and no hoops.
-TEST_F(JointCircularTest, BarCodeWithoutAreaDesignsNoHoops) {
+// A bar code without an area: FASGJ's error line, no hoops and IERR 0, a
+// failure that read as success. The code is refused before anything is
+// worked: named on both reports and in field 1025, IERR 1.
+TEST_F(JointCircularTest, BarCodeWithoutAreaIsRefused) {
     Core k;
     k.IDG = 9;
     auto r = run(k);
-    EXPECT_EQ(r.brief.back(), " ERROR ! in FASGJ,idg=    9");
+    const char* line = "箍筋直径(IDG)=9,不在钢筋直径表(6,7即6.5,8,10,12,14,16,18,20,22,25,28,32,36,40,50)中,不能计算";
+    EXPECT_EQ(r.brief, std::vector<std::string>{std::string(" ") + line});
+    EXPECT_EQ(body(r), std::vector<std::string>{
+        R"(箍筋直径(IDG)$=9$,\ 不在钢筋直径表(6,7即6.5,8,10,12,14,16,18,20,22,25,28,32,36,40,50)中,\ 不能计算\\[9pt])"});
+    EXPECT_EQ(r.field1025, line);
     EXPECT_EQ(r.field1026, "");
     EXPECT_EQ(r.field1028, "");
-    EXPECT_EQ(r.sheet.find("NaN"), std::string::npos);
+    EXPECT_EQ(IERR, 1);
 }
 
 // GB50010-2010 11.6.4 by number: (gamma_RE V_j - concrete share) / (fyv (h_b0 - a's)).

@@ -336,26 +336,30 @@ TEST_F(Wallcm, NoAxialCompressionIsNoDesign) {
     }
 }
 
-// No web-bar zone (h_sw = 0) makes xi not a number; so does a steel code
-// without xi_b. Neither fits any case: both reports say so and As is 0 with KERR 1,
-// not the caller's old value.
-TEST_F(Wallcm, UnclassifiableXiIsReported) {
-    in.HSW = 0.0f;
-    auto r = run();
-    ASSERT_EQ(design(r).size(), 4u);
-    EXPECT_EQ(design(r)[3], " ξ=  NaN; ξb=0.518,无法判别大小偏心,未求出A\"s");
-    EXPECT_EQ(body(r).back(), R"($\xi=  NaN,\ \xi_b=0.518$,\ 无法判别大小偏心,\ 未求出$A^,_s$\\[9pt])");
-    EXPECT_EQ(AS, 0.0f);
-    EXPECT_EQ(KERR, kWallRefused);
-
-    reopen();
-    in.HSW = 1600.0f;
-    in.ISS = 450;
-    AS = 123.0f;
-    r = run();
-    EXPECT_EQ(design(r).back(), " ξ=0.213; ξb=  NaN,无法判别大小偏心,未求出A\"s");
-    EXPECT_EQ(AS, 0.0f);
-    EXPECT_EQ(KERR, kWallRefused);
+// No web-bar zone (h_sw = 0) made xi not a number, printed as "ξ= NaN";
+// a steel code without xi_b did the same to xi_b. Both arguments are now
+// refused before anything is worked, each named with its value and range on
+// both reports, As 0 with KERR 1, not the caller's old value.
+TEST_F(Wallcm, WebZoneAndSteelCodeOutsideTheirRange) {
+    struct Case { float hsw; int32_t iss; const char* brief; const char* sheet; };
+    const Case cases[] = {
+        {0.0f, 400, " 分布筋区段高hsw(HSW)=0,应>0,不能计算",
+         R"(分布筋区段高$h_{sw}$(HSW)$=0$,\ 应$>0$,\ 不能计算\\[9pt])"},
+        {1600.0f, 450, " 端部纵筋强度等级(ISS)=450,不在钢筋强度等级表(235,300,335,400,500,600)中,不能计算",
+         R"(端部纵筋强度等级(ISS)$=450$,\ 不在钢筋强度等级表(235,300,335,400,500,600)中,\ 不能计算\\[9pt])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.brief);
+        reopen();
+        in.HSW = c.hsw;
+        in.ISS = c.iss;
+        AS = 123.0f;
+        auto r = run();
+        EXPECT_EQ(r.brief, std::vector<std::string>{c.brief});
+        EXPECT_EQ(sheetBody(r), std::vector<std::string>{c.sheet});
+        EXPECT_EQ(AS, 0.0f);
+        EXPECT_EQ(KERR, kWallRefused);
+    }
 }
 
 // The end zone: 400 long, or as long as a wall thicker than 400; none at an

@@ -305,16 +305,21 @@ TEST_F(Wallhm, FlangeOfOneMillimetreIsNoFlange) {
     EXPECT_TRUE(hasLine(b, R"($M_c=\alpha_1f_cb_wx(h_{w0}-0.5x)$\\[9pt])"));
 }
 
-// A negative Msw (here from a negative web-bar area) prints as "-" and its
-// magnitude in non-seismic design, signed after "+" in seismic design.
-TEST_F(Wallhm, NegativeWebMomentSigns) {
-    in.ASW = -1000.0f;
-    auto r = run();
-    EXPECT_EQ(body(r).back(), R"(\indent$=\frac{1.0\times 2000000.\times 2900.0- 4521569280.- 164002496.}{360.\times(2800.-200)}= 1190.6mm^2$\\[9pt])");
-    reopen();
-    in.KGRADE = 2;
-    r = run();
-    EXPECT_EQ(body(r).back(), R"(\indent$=\frac{0.85\times 2000000.\times 2900.0+  -194799952.-  3820685568.}{360.\times( 2800.-200)}=  977.0mm^2$\\[9pt])");
+// A negative web-bar area gave a negative Msw, worked on as a design; it is
+// refused now, in seismic and non-seismic design alike, and no area that is
+// not one can make Msw negative.
+TEST_F(Wallhm, NegativeWebAreaIsRefused) {
+    for (const int32_t grade : {5, 2}) {
+        SCOPED_TRACE(grade);
+        reopen();
+        in.ASW = -1000.0f;
+        in.KGRADE = grade;
+        auto r = run();
+        EXPECT_EQ(r.brief, std::vector<std::string>{" 分布筋面积Asw(ASW)=-1000,应≥0,不能计算"});
+        EXPECT_EQ(sheetBody(r), std::vector<std::string>{R"(分布筋面积$A_{sw}$(ASW)$=-1000$,\ 应$\geq0$,\ 不能计算\\[9pt])"});
+        EXPECT_EQ(AS, 0.0f);
+        EXPECT_EQ(KERR, kWallRefused);
+    }
 }
 
 // A wall without axial compression is outside this design: N = 0 made the
@@ -340,25 +345,25 @@ TEST_F(Wallhm, NoAxialCompressionIsNoDesign) {
     }
 }
 
-// Without h_w0 (a = h) xi is not a number; a steel code without xi_b gives
-// none either. Both reports say so and As is 0 with KERR 1, not the caller's value.
-TEST_F(Wallhm, UnclassifiableXiIsReported) {
-    struct Case { int32_t ia, iss; const char* line; };
+// Without h_w0 (a = h) xi was not a number, and a steel code without xi_b
+// gave none either, both printed as NaN. Both are refused before anything is
+// worked, named on both reports, As 0 with KERR 1, not the caller's value.
+TEST_F(Wallhm, SectionAndSteelCodeOutsideTheirRange) {
+    struct Case { int32_t ia, iss; const char* brief; };
     const Case cases[] = {
-        {3000, 400, " ξ=  NaN; ξb=0.518,无法判别大小偏心,未求出A\"s"},
-        {200, 450, " ξ=0.270; ξb=  NaN,无法判别大小偏心,未求出A\"s"},
+        {3000, 400, " h-a-a'(IH-IA-IAB)=3000-3000-200=-200,应>0,不能计算"},
+        {200, 450, " 端部纵筋强度等级(ISS)=450,不在钢筋强度等级表(235,300,335,400,500,600)中,不能计算"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
+        SCOPED_TRACE(c.brief);
         reopen();
         in.IA = c.ia;
         in.ISS = c.iss;
         AS = 123.0f;
         auto r = run();
-        EXPECT_EQ(design(r).back(), c.line);
-        EXPECT_NE(body(r).back().find(R"(无法判别大小偏心,\ 未求出$A^,_s$)"), std::string::npos);
+        EXPECT_EQ(r.brief, std::vector<std::string>{c.brief});
         EXPECT_EQ(AS, 0.0f);
-    EXPECT_EQ(KERR, kWallRefused);
+        EXPECT_EQ(KERR, kWallRefused);
     }
 }
 
