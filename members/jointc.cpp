@@ -10,6 +10,7 @@
 #include "members/arguments.h"
 #include "members/joint.h"
 #include "members/jointshare.h"
+#include "members/printed.h"
 #include "report/finish.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
@@ -168,9 +169,12 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
     const REAL ncap = 0.5f * FC * area;
     const REAL nused = joint::jointAxialForce(N, ncap);
     joint::axialForceLines(N, nused, ncap, "0.5f_cA", "0.5Fc×A");
-    const REAL rc = etaj * aj * (1.5f * FT + 0.05f * nused / (D * D));
     const double concrete = 1.5f * etaj * FT * aj;
     const double axial = 0.05f * etaj * nused * aj / (D * D);
+    // Worked in double as the two shares, printed as the sum of their
+    // printed values (1108079.9 + 120000.0 had read 1228080.0).
+    const REAL rc = concrete + axial;
+    const double rcShown = member::printedSum(1, {concrete, axial});
     WR(9, R"($\eta_j=)", Fw(4, 1, etaj), R"($;\ 混凝土的抗力\\[9pt])");
     WR(9, R"($1.5\eta_jf_tAj=1.5\times)", Fw(4, 1, etaj), R"(\times)", Fw(5, 2, FT), R"(\times)", Fw(9, 0, aj), "=",
        Fw(12, 1, concrete), R"(N$\\[9pt])");
@@ -179,8 +183,8 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
     WR(9, R"($0.05\eta_jNA_j/D^2=0.05\times)", Fw(4, 1, etaj), R"(\times)", Fw(12, 2, nused), R"(\times)",
        Fw(9, 0, aj), "/", Fw(7, 0, D), "^2=", Fw(12, 1, axial), R"(N$\\[9pt])");
     WR(8, " 上柱底压力产生的抗力 0.05ηj×N×Aj/D^2=", Fw(12, 1, axial));
-    WR(9, "混凝土的抗力＋上柱底压力产生的抗力$R_{vjc}=", Fw(12, 1, rc), R"(N$\\[9pt])");
-    WR(8, " 混凝土的抗力 ＋ 上柱底压力产生的抗力 Rvjc=", Fw(12, 1, rc));
+    WR(9, "混凝土的抗力＋上柱底压力产生的抗力$R_{vjc}=", Fw(12, 1, rcShown), R"(N$\\[9pt])");
+    WR(8, " 混凝土的抗力 ＋ 上柱底压力产生的抗力 Rvjc=", Fw(12, 1, rcShown));
 
     // Strengths that the tables lack size no hoops.
     if (!joint::isNumber(FYV) || !joint::isNumber(FC)) {

@@ -46,6 +46,9 @@ Section section(int32_t ib, int32_t ih, const REAL& bf, const REAL& hf, const RE
 
 struct Eccentricity {
     REAL e0, ea, ei, e;
+    // e_i = e_0 + e_a and e as the reports add them from their printed
+    // terms (0.1 mm), and print them wherever they stand.
+    double eiShown, eShown;
 };
 // GB50010-2010 6.2.5 and 6.2.17: e = e_i + h/2 - a'.
 Eccentricity eccentricity(const REAL& xm, const REAL& xn, int32_t ih, int32_t iab);

@@ -153,7 +153,9 @@ TEST_F(Wallcm, NegativeWebMomentOfShortCompressionBars) {
 //   M_c = 14.3 x 200 x 1746.4 x (1900 - 873.2) = 5128.57 kN.m
 //   As = (6e6 x 1050 - 5128.57e6 - 172.80e6) / (360 x 1800) = 1541.1
 //   sigma_s = 360 x (0.9192 - 0.8) / (0.518 - 0.8) = -152.1
-//   4994763 + 360 x 1541.1 + 152.1 x 1541.1 + 216000 = 6000000 N.
+//   4994763 + 360 x 1541.1 + 152.1 x 1541.1 + 216000 = 6000000 N; the line
+//   prints the total of its printed terms, 4994763 + 554794 + 234447 +
+//   216000 = 6000004 (it printed 6000005, which they do not add to).
 // The passes that stopped once x moved 50 mm or less gave 1595.9.
 TEST_F(Wallcm, SmallEccentricitySolvesBothBalances) {
     in.XM = 500.0f;
@@ -178,7 +180,7 @@ TEST_F(Wallcm, SmallEccentricitySolvesBothBalances) {
         R"($M_{sw}=[0.5-(\frac{\xi-\beta_1}{\beta_1\omega})^2]f_{yw}A_{sw}h_{sw}=[0.5-(\frac{ 0.800-0.80}{0.80\times0.842})^2]\times270.\times  800.0\times 1600.=   172.80kN\bullet m$\\[9pt])",
         R"($M_c=\alpha_1f_cbx(h_0-0.5x)=1.00\times14.3\times  200\times 1746.4\times( 1900.-0.5\times 1746.4)=  5128.57kN\bullet m$\\[9pt])",
         R"($A_s=A^,_s=\frac{\gamma_0Ne-M_c-M_{sw}}{f^,_y(h_0-a^,_s)}=\frac{1.0\times 6000000.\times 1050.0- 5128570939.- 172800000.}{360.\times( 1900.- 100)}=  1541.1mm^2$\\[9pt])",
-        R"($\alpha_1f_cbx+f^,_yA^,_s-\sigma_sA_s+N_{sw}=  4994763.+   554794.+   234447.+   216000.=   6000005.N\approx\gamma_0N=   6000000.N$\\[9pt])",
+        R"($\alpha_1f_cbx+f^,_yA^,_s-\sigma_sA_s+N_{sw}=  4994763.+   554794.+   234447.+   216000.=   6000004.N\approx\gamma_0N=   6000000.N$\\[9pt])",
     };
     ASSERT_GE(b.size(), tail.size());
     EXPECT_EQ(std::vector<std::string>(b.end() - tail.size(), b.end()), tail);
