@@ -280,7 +280,8 @@ void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
            R"(\times)", Fw(6, 0, HSW), "=", Fw(9, 2, msw1 / 1.0e6f), R"(kN\bullet m$\\[9pt])");
         AS = (gn * e1 - msw1) / ((h0 - IAB) * fy);
         WR(9, R"($A_s=\frac{)", gName, R"(Ne^,-M^,_{sw}}{f_y(h_0-a^,_s)})");
-        WR(9, R"(=\frac{)", g, Fw(9, 0, n1000), R"(\times)", Fw(7, 1, e1Shown), minusOf(msw1),
+        WR(9, R"(=\frac{)", g, Fw(9, 0, n1000), R"(\times)",
+           e1Shown < 0.0 ? rec("(", Fw(7, 1, e1Shown), ")") : rec(Fw(7, 1, e1Shown)), minusOf(msw1),
            Fw(12, 0, std::fabs(static_cast<double>(msw1))), "}{", Fw(4, 0, fy), R"(\times()", Fw(6, 0, h0), "-",
            Iw(4, IAB), ")}", wall::sheetAreaEnd(AS, 8));
         AS = wall::leastEndBarsGovern(least, AS, flangedEnd, KERR);

@@ -324,5 +324,46 @@ TEST_F(JointArguments, CircularColumn) {
     }
 }
 
+// Several arguments out at once: a line for each, and the sheet typesets.
+TEST_F(WallArguments, EveryArgumentOutOfRangeIsNamed) {
+    WebBarWall w;
+    w.GAMMA0 = 0.0f;
+    w.HSW = 0.0f;
+    w.RHOSW = -1.0f;
+    w.ISW = 450;
+    const LibraryResult r = runBody([&] {
+        WALLCM(ALPHA1, w.GAMMA0, w.IB, w.IH, w.BF, w.HF, w.BFA, w.HFA, w.HSW, w.ICS, w.ISS, w.ISW, w.IA, w.IAB,
+               w.KGRADE, ASW, w.RHOSW, w.XM, w.XN, AS, KERR);
+    });
+    EXPECT_EQ(r.brief, (std::vector<std::string>{
+        " 重要性系数γ0(GAMMA0)=0,应≥0.9,不能计算",
+        " 分布筋强度等级(ISW)=450,不在钢筋强度等级表(235,300,335,400,500,600)中,不能计算",
+        " 分布筋区段高hsw(HSW)=0,应>0,不能计算",
+        " 分布筋配筋率ρsw(%)(RHOSW)=-1,应≥0,不能计算",
+    }));
+    EXPECT_EQ(KERR, kWallRefused);
+    expectTypesets(r, "wallcm-refused");
+}
+
+TEST_F(JointArguments, EveryArgumentOutOfRangeIsNamed) {
+    CircularJoint j;
+    j.BETAC = 0.7f;
+    j.FYV = 435.0f;
+    j.ASB = 700.0f;
+    int32_t IERR = -5;
+    const LibraryResult r = runBody([&] {
+        RNDPJC(j.ID, j.IDG, j.JZSOFGZ, j.KGRADE, j.BETAC, j.FC, j.N, j.FT, j.FYV, j.HB0, j.VJ, j.Bb, j.ETAJ, IERR,
+               j.ASB);
+    });
+    EXPECT_EQ(r.brief, (std::vector<std::string>{
+        " 混凝土强度影响系数βc(BETAC)=0.7,应在0.8~1之间,不能计算",
+        " 箍筋抗拉强度fyv(FYV)=435,应在210~360之间,不能计算",
+        " 梁有效高度hb0(HB0)=660,应>a's=700,不能计算",
+    }));
+    EXPECT_EQ(r.field1025, "混凝土强度影响系数βc(BETAC)=0.7,应在0.8~1之间,不能计算");
+    EXPECT_EQ(IERR, 1);
+    expectTypesets(r, "jointc-refused");
+}
+
 }  // namespace
 }  // namespace woj::test

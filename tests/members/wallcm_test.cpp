@@ -440,8 +440,8 @@ TEST_F(Wallcm, GradeOutsideTheTable) {
 
 // A need of none or less is said so and the least end bars follow, on every
 // road of the design: no area below nothing stands in either report.
-//  - x < 2a' (the wall above, M 10, N 300): e' = 100.0 - 1000 + 100 = -800.0,
-//    300000 x (-800.0) - 145.46e6 < 0;
+//  - x < 2a' (the wall above, M 10, N 300): e' = 100.0 - 1000 + 100 = -800.0
+//    (in brackets after its "\times"), 300000 x (-800.0) - 145.46e6 < 0;
 //  - large, seismic grade 1 (300 x 4000, C60, a = a' = 250, h_sw 3500, 0.4 %
 //    of HRB400, HRB500 end bars, M 12000, N 16000): 0.85 x 16e6 x 2633.3 -
 //    39314.63e6 - 1523.02e6 < 0 (the seismic sheet has no substituted line);
@@ -457,7 +457,7 @@ TEST_F(Wallcm, NeedOfNoneSaysSoBeforeTheLeastBars) {
     };
     const Case cases[] = {
         {"x<2a'", {1.0f, 200, 2000, 0.0f, 0.0f, 0.0f, 0.0f, 1600.0f, 30, 400, 300, 100, 100, 5, 0.25f, 10.0f, 300.0f},
-         R"(=\frac{1.0\times  300000.\times -800.0-  145462512.}{360.\times( 1900.- 100)}\leq0$\\[9pt])",
+         R"(=\frac{1.0\times  300000.\times( -800.0)-  145462512.}{360.\times( 1900.- 100)}\leq0$\\[9pt])",
          " 计算不需配筋,最小配筋控制,取A\"s=  402.2 mm^2"},
         {"large", {1.0f, 300, 4000, 0.0f, 0.0f, 0.0f, 0.0f, 3500.0f, 60, 500, 400, 250, 250, 1, 0.4f, 12000.0f, 16000.0f},
          R"($A_s=A^,_s=\frac{\gamma_{RE}Ne-M_c-M_{sw}}{f^,_y(h_0-a^,_s)}$\\[9pt])",
