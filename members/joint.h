@@ -84,8 +84,13 @@ struct CircularJointArea {
     REAL aj;
 };
 CircularJointArea circularJointArea(REAL D, REAL Bb);
+// 0.4 D as the REAL a beam width is compared with.
+REAL circularJointLeastBeam(REAL D);
 // ASB: a's of the beam (mm), 35 where the caller does not know it. A beam
-// narrower than 0.4 D is refused (IERR 1, with the reason in field 1025). N and V_j
+// narrower than 0.4 D is refused (IERR 1, with the reason in field 1025), as
+// is an argument outside what the joint can be worked with (a core inside
+// the cover, a bar code of the table, beta_c, f_c, f_t and f_yv within their
+// tables, a's within h_b0, eta_j within 11.6.3's range, finite forces). N and V_j
 // as in RNDPJR (GB50010-2010 11.6.5); both roads meet the core's minima.
 // JZSOFGZ returns the legs of the hoop set by the diameter (JCFZSOFGZ), the
 // set whose volumetric ratio both roads work on.

@@ -7,8 +7,10 @@
 
 #include "basis/bars.h"
 #include "basis/materials.h"
+#include "members/arguments.h"
 #include "members/joint.h"
 #include "members/jointshare.h"
+#include "members/printed.h"
 #include "report/finish.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
@@ -33,14 +35,55 @@ void legLines(int32_t d, REAL as1, int32_t legs) {
        R"(\\[9pt])");
 }
 
+// What the joint can be worked with: a core inside the cover (D > 2c =
+// 60 mm), a hoop bar of the bar table, beta_c of GB50010-2010 6.3.1 (0.8 to
+// 1.0), f_c and f_t of a grade C15 to C80 (Table 4.1.4), f_yv of a hoop bar
+// (Table 4.2.3-1: 210 to 360, the most that shear takes), a's > 0 within
+// h_b0, and the forces and the beam width finite (a beam narrower than 0.4 D
+// is refused by GB50010-2010 11.6.5's own line, eta_j by 11.6.3's).
+// JZSOFGZ, set from D, and KGRADE, every value of which has its row, take
+// anything. Both reports and field 1025 name each argument outside its
+// range.
+bool argumentsRefused(int32_t ID, int32_t IDG, REAL BETAC, REAL FC, REAL N, REAL FT, REAL FYV, REAL HB0, REAL VJ,
+                      REAL Bb, REAL ETAJ, REAL ASB) {
+    using member::Argument;
+    member::ArgumentCheck c;
+    c.wholeAbove(Argument{"柱直径D", "柱直径$D$", "ID"}, ID, 60);
+    c.inTable(Argument{"箍筋直径", "箍筋直径", "IDG"}, IDG, joint::isNumber(barArea(IDG)),
+              "钢筋直径表(6,7即6.5,8,10,12,14,16,18,20,22,25,28,32,36,40,50)");
+    c.within(Argument{"混凝土强度影响系数βc", R"(混凝土强度影响系数$\beta_c$)", "BETAC"}, BETAC, 0.8f, 1.0f);
+    // The table's ends as the lookups hold a grade past C80 (C80 itself,
+    // interpolated, rounds a little below 35.9).
+    const REAL pastC80 = std::nextafter(80.0f, 81.0f);
+    c.within(Argument{"混凝土抗压强度fc", "混凝土抗压强度$f_c$", "FC"}, FC, concreteFc(15.0f), concreteFc(pastC80));
+    c.within(Argument{"混凝土抗拉强度ft", "混凝土抗拉强度$f_t$", "FT"}, FT, concreteFt(15.0f), concreteFt(pastC80));
+    c.within(Argument{"箍筋抗拉强度fyv", R"(箍筋抗拉强度$f_{yv}$)", "FYV"}, FYV, 210.0f, 360.0f);
+    c.above(Argument{"梁纵筋合力点至边缘a's", R"(梁纵筋合力点至边缘$a^,_s$)", "ASB"}, ASB, 0.0f);
+    c.finite(Argument{"梁有效高度hb0", R"(梁有效高度$h_{b0}$)", "HB0"}, HB0);
+    if (std::isfinite(static_cast<float>(HB0)) && ASB > 0.0f && std::isfinite(static_cast<float>(ASB))) {
+        const std::string hb0 = member::givenValue(HB0), asb = member::givenValue(ASB);
+        c.require(HB0 > ASB, rec("梁有效高度hb0(HB0)=", hb0, ",应>a's=", asb),
+                  rec(R"(梁有效高度$h_{b0}$(HB0)$=)", hb0, R"($,\ 应$>a^,_s=)", asb, "$"));
+    }
+    c.finite(Argument{"上柱轴力N", "上柱轴力$N$", "N"}, N);
+    c.finite(Argument{"节点剪力Vj", "节点剪力$V_j$", "VJ"}, VJ);
+    c.finite(Argument{"梁宽bb", "梁宽$b_b$", "Bb"}, Bb);
+    c.finite(Argument{"约束影响系数ηj", R"(约束影响系数$\eta_j$)", "ETAJ"}, ETAJ);
+    if (!c.report()) return false;
+    putResult(1025, c.first(), 1);
+    return true;
+}
+
 }  // namespace
 
+REAL circularJointLeastBeam(REAL D) { return 2.0 * static_cast<double>(D) / 5.0; }
+
 CircularJointArea circularJointArea(REAL D, REAL Bb) {
-    // GB50010-2010 11.6.5; 5 b_b against 2 D keeps a beam of exactly 0.4 D
-    // (320 of 800) within, which 0.4f D, a little above 320, would not.
-    const double b = Bb, d = D;
-    if (!(5.0 * b >= 2.0 * d)) return {false, false, 0.0f};
-    if (2.0 * b >= d) return {true, true, REAL(0.8f * D * D)};
+    // GB50010-2010 11.6.5. 0.4 D is compared as the REAL it rounds to, as
+    // b_b is held: a beam typed as 0.4 D (240.4 of 601) is within, which
+    // 5 b_b against 2 D, a little below 1202, had refused.
+    if (!(Bb >= circularJointLeastBeam(D))) return {false, false, 0.0f};
+    if (2.0 * static_cast<double>(Bb) >= D) return {true, true, REAL(0.8f * D * D)};
     return {true, false, REAL(0.8f * D * (Bb + 0.5f * D))};
 }
 
@@ -53,6 +96,12 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
             const REAL& HB0, const REAL& VJ, const REAL& Bb, const REAL& ETAJ, int32_t& IERR, const REAL& ASB) {
     if (JZSOFGZ < 2) JZSOFGZ = 2;
     IERR = 0;
+    if (argumentsRefused(ID, IDG, BETAC, FC, N, FT, FYV, HB0, VJ, Bb, ETAJ, ASB)) {
+        WDialogPutString(1026, " ");
+        WDialogPutString(1028, " ");
+        IERR = 1;
+        return;
+    }
     const REAL D = static_cast<double>(ID);
     const REAL area = 0.7854f * D * D;
     REAL cover = 30.0f;
@@ -78,11 +127,12 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
     WR(9, R"(规范11.6.5的$A_j$适用于梁柱中心线重合的节点，本计算未能校核，由设计者确认\\[9pt])");
     const CircularJointArea area_j = circularJointArea(D, Bb);
     if (!area_j.within) {
-        WR(8, " 梁宽bb=", Fw(7, 0, Bb), "<0.4D=", Fw(7, 0, 0.4 * D),
-           "mm，规范11.6.5的节点有效面积Aj不适用，未验算节点");
-        WR(9, "梁宽$b_b=", Fw(7, 0, Bb), "<0.4D=", Fw(7, 0, 0.4 * D),
-           R"(mm$，规范11.6.5的节点有效面积$A_j$不适用，未验算节点\\[9pt])");
-        putResult(1025, rec("梁宽bb=", Fw(7, 0, Bb), "<0.4D=", Fw(7, 0, 0.4 * D), "mm,超出规范11.6.5适用范围,未验算节点"));
+        // Each with the places that give it back, so that the digits show b_b below 0.4 D.
+        const REAL least = circularJointLeastBeam(D);
+        const Field bb = Fw(7, member::givenPlaces(Bb), Bb), q = Fw(7, member::givenPlaces(least), least);
+        WR(8, " 梁宽bb=", bb, "<0.4D=", q, "mm，规范11.6.5的节点有效面积Aj不适用，未验算节点");
+        WR(9, "梁宽$b_b=", bb, "<0.4D=", q, R"(mm$，规范11.6.5的节点有效面积$A_j$不适用，未验算节点\\[9pt])");
+        putResult(1025, rec("梁宽bb=", bb, "<0.4D=", q, "mm,超出规范11.6.5适用范围,未验算节点"));
         WDialogPutString(1026, " ");
         WDialogPutString(1028, " ");
         IERR = 1;
@@ -119,9 +169,12 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
     const REAL ncap = 0.5f * FC * area;
     const REAL nused = joint::jointAxialForce(N, ncap);
     joint::axialForceLines(N, nused, ncap, "0.5f_cA", "0.5Fc×A");
-    const REAL rc = etaj * aj * (1.5f * FT + 0.05f * nused / (D * D));
     const double concrete = 1.5f * etaj * FT * aj;
     const double axial = 0.05f * etaj * nused * aj / (D * D);
+    // Worked in double as the two shares, printed as the sum of their
+    // printed values (1108079.9 + 120000.0 had read 1228080.0).
+    const REAL rc = concrete + axial;
+    const double rcShown = member::printedSum(1, {concrete, axial});
     WR(9, R"($\eta_j=)", Fw(4, 1, etaj), R"($;\ 混凝土的抗力\\[9pt])");
     WR(9, R"($1.5\eta_jf_tAj=1.5\times)", Fw(4, 1, etaj), R"(\times)", Fw(5, 2, FT), R"(\times)", Fw(9, 0, aj), "=",
        Fw(12, 1, concrete), R"(N$\\[9pt])");
@@ -130,8 +183,8 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
     WR(9, R"($0.05\eta_jNA_j/D^2=0.05\times)", Fw(4, 1, etaj), R"(\times)", Fw(12, 2, nused), R"(\times)",
        Fw(9, 0, aj), "/", Fw(7, 0, D), "^2=", Fw(12, 1, axial), R"(N$\\[9pt])");
     WR(8, " 上柱底压力产生的抗力 0.05ηj×N×Aj/D^2=", Fw(12, 1, axial));
-    WR(9, "混凝土的抗力＋上柱底压力产生的抗力$R_{vjc}=", Fw(12, 1, rc), R"(N$\\[9pt])");
-    WR(8, " 混凝土的抗力 ＋ 上柱底压力产生的抗力 Rvjc=", Fw(12, 1, rc));
+    WR(9, "混凝土的抗力＋上柱底压力产生的抗力$R_{vjc}=", Fw(12, 1, rcShown), R"(N$\\[9pt])");
+    WR(8, " 混凝土的抗力 ＋ 上柱底压力产生的抗力 Rvjc=", Fw(12, 1, rcShown));
 
     // Strengths that the tables lack size no hoops.
     if (!joint::isNumber(FYV) || !joint::isNumber(FC)) {

@@ -8,6 +8,7 @@
 #include "basis/materials.h"
 #include "members/joint.h"
 #include "members/jointshare.h"
+#include "members/printed.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
@@ -250,6 +251,12 @@ void CALRSVC(const int32_t& IDG, const REAL& D, const REAL& C, const REAL& S, RE
         RHOV = k.rhov;
         return;
     }
+    // Sum l as the sum of the lengths as each is printed, wherever it is printed.
+    const double lc = member::printedAs(1, k.lc), ls = member::printedAs(1, k.square), dcor = member::printedAs(0, k.dcor);
+    const double suml = set == TieSet::Cross    ? lc + 2.0 * dcor
+                        : set == TieSet::Square ? lc + ls
+                        : k.capped              ? lc + 4.5 * dcor
+                                                : lc + ls + 2.0 * dcor;
     const bool square = set != TieSet::Cross && k.squareFits;
     if (square)
         WR(9, R"(内接方形箍(外角贴圆圈箍内表面)长度$l_s=2\sqrt{2}(D-2c-\sqrt{2}d)=2\sqrt{2}\times()",
@@ -258,19 +265,19 @@ void CALRSVC(const int32_t& IDG, const REAL& D, const REAL& C, const REAL& S, RE
         WR(9, R"($D-2c\leq\sqrt{2}d$,\ 圆圈箍内放不下方形箍\\[9pt])");
     if (set == TieSet::Cross)
         WR(9, R"($D\leq 400mm$,\ 圆圈箍加上十字形拉筋(二根,\ 各长$D-2c$)后的总长度$\sum l=l_c+2(D-2c)=)",
-           Fw(8, 1, k.lc), R"(+2\times)", Fw(6, 0, k.dcor), "=", Fw(8, 1, k.suml), R"(mm$\\[9pt])");
+           Fw(8, 1, k.lc), R"(+2\times)", Fw(6, 0, k.dcor), "=", Fw(8, 1, suml), R"(mm$\\[9pt])");
     else if (set == TieSet::Square)
         WR(9, R"($400mm<D\leq 600mm$,\ 圆圈箍加上内接方形箍后的总长度$\sum l=l_c+l_s=)", Fw(8, 1, k.lc), "+",
-           Fw(8, 1, k.square), "=", Fw(8, 1, k.suml), R"(mm$\\[9pt])");
+           Fw(8, 1, k.square), "=", Fw(8, 1, suml), R"(mm$\\[9pt])");
     else if (k.capped)
         WR(9, R"($800mm<D\leq 1000mm$,\ 方形箍和十字形拉筋计入长度取$\min(l_s+2(D-2c),\ 4.5(D-2c))$,\ 总长度$\sum l=l_c+4.5(D-2c)=)",
-           Fw(8, 1, k.lc), R"(+4.5\times)", Fw(6, 0, k.dcor), "=", Fw(8, 1, k.suml), R"(mm$\\[9pt])");
+           Fw(8, 1, k.lc), R"(+4.5\times)", Fw(6, 0, k.dcor), "=", Fw(8, 1, suml), R"(mm$\\[9pt])");
     else
         WR(9, R"($D>600mm$,\ 圆圈箍加上内接方形箍和十字形拉筋(二根,\ 各长$D-2c$)后的总长度$\sum l=l_c+l_s+2(D-2c)=)",
-           Fw(8, 1, k.lc), "+", Fw(8, 1, k.square), R"(+2\times)", Fw(6, 0, k.dcor), "=", Fw(8, 1, k.suml),
-           R"(mm$\\[9pt])");
+           Fw(8, 1, k.lc), "+", Fw(8, 1, k.square), R"(+2\times)", Fw(6, 0, k.dcor), "=",
+           Fw(8, 1, suml), R"(mm$\\[9pt])");
     RHOV = k.rhov;
-    WR(9, R"($\rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=\frac{)", Fw(8, 1, k.suml), R"(\times)", Fw(6, 2, k.as1), "}{",
+    WR(9, R"($\rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=\frac{)", Fw(8, 1, suml), R"(\times)", Fw(6, 2, k.as1), "}{",
        Fw(12, 0, k.acor), R"(\times)", Fw(6, 1, S), "}=", Fw(5, 3, REAL(100.0f * RHOV)), R"(\%$\\[9pt])");
 }
 

@@ -2,6 +2,7 @@
 #include <limits>
 #include <string>
 
+#include "members/printed.h"
 #include "members/wall.h"
 #include "members/wallshare.h"
 #include "runtime/format.h"
@@ -30,8 +31,8 @@ std::string signed_(const REAL& v, int w, int d) {
 // Both reports of the small eccentricity: the rules used, the depth found,
 // and at that depth every term of the moment balance (which gives A_s) and
 // of the force balance (which the depth satisfies).
-void smallEccentricityLines(const WallSmallDesign& d, const WallSmallInput& in, int32_t IB, int32_t IAB,
-                            const std::string& g, const char* gName, const REAL& n1000, bool flange) {
+void smallEccentricityLines(const WallSmallDesign& d, const WallSmallInput& in, double eShown, int32_t IB,
+                            int32_t IAB, const std::string& g, const char* gName, const REAL& n1000, bool flange) {
     const WallSmallState& s = d.at;
     WR(9, R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}$,\ $-f_y\leq\sigma_s\leq f_y$（式6.2.8-3）;\ )",
        R"($\xi>\beta_1$时$N_{sw}$、$M_{sw}$按$\xi=\beta_1$计算（第6.2.19条）\\[9pt])");
@@ -69,15 +70,15 @@ void smallEccentricityLines(const WallSmallDesign& d, const WallSmallInput& in, 
     const std::string mfVal = flange ? rec("-", Fw(12, 0, in.mf)) : "";
     if (d.kind != WallSmallDesign::AxialGoverns) {
         WR(9, R"($A_s=A^,_s=\frac{)", gName, R"(Ne-M_c)", mfSym, R"(-M_{sw}}{f^,_y(h_0-a^,_s)}=\frac{)", g,
-           Fw(9, 0, n1000), R"(\times)", Fw(7, 1, in.e), "-", Fw(12, 0, s.mc), mfVal, minusOf(s.msw),
-           Fw(11, 0, std::fabs(s.msw)), "}{", Fw(4, 0, in.fy), R"(\times()", Fw(6, 0, in.h0), "-", Iw(4, IAB), ")}=",
-           Fw(8, 1, s.as), R"(mm^2$\\[9pt])");
+           Fw(9, 0, n1000), R"(\times)", Fw(7, 1, eShown), "-", Fw(12, 0, s.mc), mfVal, minusOf(s.msw),
+           Fw(11, 0, std::fabs(s.msw)), "}{", Fw(4, 0, in.fy), R"(\times()", Fw(6, 0, in.h0), "-", Iw(4, IAB), ")}",
+           wall::sheetAreaEnd(s.as, 8));
     } else {
         WR(9, R"($A_s=A^,_s=\frac{)", gName, R"(N-\alpha_1f_cbx-N_{sw})", flange ? "-N_f" : "",
            R"(}{f_y-\sigma_s}=\frac{)", g,
            Fw(9, 0, n1000), "-", Fw(10, 0, s.force - (in.fy - s.sigma) * s.as - s.nsw - in.nf), "-",
            Fw(10, 0, s.nsw), flange ? rec("-", Fw(10, 0, in.nf)) : "", "}{", Fw(4, 0, in.fy), "+",
-           Fw(4, 0, -s.sigma), "}=", Fw(8, 1, s.as), R"(mm^2$\\[9pt])");
+           Fw(4, 0, -s.sigma), "}", wall::sheetAreaEnd(s.as, 8));
         // The moment balance then holds with room to spare.
         const double resist = s.mc + in.mf + s.msw + in.fy * s.as * (in.h0 - in.aps);
         WR(9, R"($)", gName, R"(Ne=)", Fw(12, 0, in.gn * in.e), R"(\leq M_c)", flange ? "+M_f" : "",
@@ -87,10 +88,11 @@ void smallEccentricityLines(const WallSmallDesign& d, const WallSmallInput& in, 
         const double concrete = in.alpha1 * in.fc * in.b * s.x;
         WR(9, R"($\alpha_1f_cbx+f^,_yA^,_s-\sigma_sA_s+N_{sw})", nfSym, "=", Fw(10, 0, concrete),
            signed_(in.fy * s.as, 10, 0), signed_(-s.sigma * s.as, 10, 0), signed_(s.nsw, 10, 0),
-           flange ? rec("+", Fw(10, 0, in.nf)) : "", "=", Fw(11, 0, s.force), R"(N\approx)", gName, "N=",
-           Fw(11, 0, in.gn), R"(N$\\[9pt])");
+           flange ? rec("+", Fw(10, 0, in.nf)) : "", "=",
+           Fw(11, 0, member::printedSum(0, {concrete, in.fy * s.as, -s.sigma * s.as, s.nsw, flange ? in.nf : 0.0})),
+           R"(N\approx)", gName, "N=", Fw(11, 0, in.gn), R"(N$\\[9pt])");
     }
-    WR(8, " A\"s=", Fw(12, 1, s.as), " mm^2");
+    wall::briefAreaLine(s.as);
 }
 
 }  // namespace
@@ -205,6 +207,17 @@ void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
             const int32_t& KGRADE, REAL& ASW, const REAL& RHOSW, const REAL& XM, const REAL& XN, REAL& AS,
             int32_t& KERR) {
     KERR = kWallDesigned;
+    member::ArgumentCheck check;
+    wall::checkArguments(check, {GAMMA0, KGRADE, IB, IH, BF, HF, BFA, HFA, ICS, ISS, ISW, IA, IAB, XM, XN});
+    check.above(member::Argument{"分布筋区段高hsw", R"(分布筋区段高$h_{sw}$)", "HSW"}, HSW, 0.0f);
+    // The web bars lie between the end bars: h_sw at most h0 - a'   // GB50010-2010 6.2.19
+    const int32_t room = IH - IA - IAB;
+    if (room > 0 && HSW > 0.0f && HSW > room)
+        check.require(false, rec("分布筋区段高hsw(HSW)=", member::givenValue(HSW), ",应≤h0-a'=", Iw(1, room)),
+                      rec(R"(分布筋区段高$h_{sw}$(HSW)$=)", member::givenValue(HSW), R"($,\ 应$\leq h_0-a^,_s=)",
+                          Iw(1, room), "$"));
+    check.atLeast(member::Argument{"分布筋配筋率ρsw(%)", R"(分布筋配筋率$\rho_{sw}$(\%))", "RHOSW"}, RHOSW, 0.0f);
+    if (wall::refuseArguments(check, AS, KERR)) return;
     const REAL h0 = static_cast<double>(IH - IA);
 
     // JGJ 3-2010 7.2.15-16: the boundary zone of a wall end without flange.
@@ -229,9 +242,9 @@ void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
     const bool flangedEnd = IB < BF || IB < BFA;
 
     const wall::Eccentricity ecc = wall::eccentricity(XM, XN, IH, IAB);
-    WR(8, " 偏心距e=", Fw(10, 1, ecc.e), "mm; e0,ea=", Fw(10, 1, ecc.e0), Fw(10, 1, ecc.ea), " mm");
-    WR(9, "$e_i=e_0+e_a=", Fw(7, 1, ecc.e0), "+", Fw(7, 1, ecc.ea), "=", Fw(7, 1, ecc.ei), R"(mm$\\[9pt])");
-    WR(9, "$e=e_i+h/2-a^,_s=", Fw(7, 1, ecc.ei), "+", Iw(7, IH), "/2-", Iw(4, IAB), "=", Fw(7, 1, ecc.e),
+    WR(8, " 偏心距e=", Fw(10, 1, ecc.eShown), "mm; e0,ea=", Fw(10, 1, ecc.e0), Fw(10, 1, ecc.ea), " mm");
+    WR(9, "$e_i=e_0+e_a=", Fw(7, 1, ecc.e0), "+", Fw(7, 1, ecc.ea), "=", Fw(7, 1, ecc.eiShown), R"(mm$\\[9pt])");
+    WR(9, "$e=e_i+h/2-a^,_s=", Fw(7, 1, ecc.eiShown), "+", Iw(7, IH), "/2-", Iw(4, IAB), "=", Fw(7, 1, ecc.eShown),
        R"(mm$\\[9pt])");
 
     const wall::Loading load = wall::loading(m, IB, BFA, HFA, GAMMA0, KGRADE, XN);
@@ -255,7 +268,8 @@ void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
         WR(9, "$x=", Fw(6, 1, x), "mm<2a^,=", Iw(4, 2 * IAB), R"(mm,\ \xi=)", Fw(5, 3, xi),
            R"(\leq\xi_b$,\ 是大偏心受压\\[9pt])");
         const REAL e1 = ecc.ei - IH / 2.0f + IAB;
-        WR(9, "$e^,=e_i-h/2+a^,_s=", Fw(7, 1, ecc.ei), "-", Iw(7, IH), "/2+", Iw(4, IAB), "=", Fw(7, 1, e1),
+        const double e1Shown = ecc.eiShown - IH / 2.0 + IAB;
+        WR(9, "$e^,=e_i-h/2+a^,_s=", Fw(7, 1, ecc.eiShown), "-", Iw(7, IH), "/2+", Iw(4, IAB), "=", Fw(7, 1, e1Shown),
            R"(mm$\\[9pt])");
         const REAL a = (2.0f - beta1) / beta1, w = (1.0f - omega) / omega;
         const REAL msw1 = (0.5f - a * a * w * w) * fyw * ASW * HSW;
@@ -266,9 +280,10 @@ void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
            R"(\times)", Fw(6, 0, HSW), "=", Fw(9, 2, msw1 / 1.0e6f), R"(kN\bullet m$\\[9pt])");
         AS = (gn * e1 - msw1) / ((h0 - IAB) * fy);
         WR(9, R"($A_s=\frac{)", gName, R"(Ne^,-M^,_{sw}}{f_y(h_0-a^,_s)})");
-        WR(9, R"(=\frac{)", g, Fw(9, 0, n1000), R"(\times)", Fw(7, 1, e1), minusOf(msw1),
+        WR(9, R"(=\frac{)", g, Fw(9, 0, n1000), R"(\times)",
+           e1Shown < 0.0 ? rec("(", Fw(7, 1, e1Shown), ")") : rec(Fw(7, 1, e1Shown)), minusOf(msw1),
            Fw(12, 0, std::fabs(static_cast<double>(msw1))), "}{", Fw(4, 0, fy), R"(\times()", Fw(6, 0, h0), "-",
-           Iw(4, IAB), ")}=", Fw(8, 1, AS), R"(mm^2$\\[9pt])");
+           Iw(4, IAB), ")}", wall::sheetAreaEnd(AS, 8));
         AS = wall::leastEndBarsGovern(least, AS, flangedEnd, KERR);
     } else if (xi <= xib) {
         // Large eccentricity, GB50010-2010 6.2.19-2.
@@ -292,10 +307,10 @@ void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
         WR(9, R"($A_s=A^,_s=\frac{)", gName, R"(Ne-M_c-M_{sw}}{f^,_y(h_0-a^,_s)}$\\[9pt])");
         AS = (gn * ecc.e - mc - msw) / ((h0 - IAB) * fy);
         if (!seismic)
-            WR(9, R"(\indent$=\frac{)", g, Fw(9, 0, n1000), R"(\times)", Fw(7, 1, ecc.e), "-", Fw(12, 0, mc),
+            WR(9, R"(\indent$=\frac{)", g, Fw(9, 0, n1000), R"(\times)", Fw(7, 1, ecc.eShown), "-", Fw(12, 0, mc),
                minusOf(msw), Fw(11, 0, std::fabs(static_cast<double>(msw))), "}{", Fw(4, 0, fy), R"(\times()",
-               Fw(5, 0, h0), "-", Iw(3, IAB), ")}=", Fw(7, 1, AS), R"(mm^2$\\[9pt])");
-        WR(8, " A\"s=", Fw(12, 1, AS), " mm^2");
+               Fw(5, 0, h0), "-", Iw(3, IAB), ")}", wall::sheetAreaEnd(AS, 7));
+        wall::briefAreaLine(AS);
         AS = wall::leastEndBarsGovern(least, AS, flangedEnd, KERR);
     } else if (xi > xib) {
         // Small eccentricity, GB50010-2010 6.2.19: the depth at which the
@@ -312,7 +327,7 @@ void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
                          rec("迭代", Iw(3, d.passes), R"(次未求得$x$,\ 未求出$A^,_s$\\[9pt])"), AS, KERR);
             return;
         }
-        smallEccentricityLines(d, in, IB, IAB, g, gName, n1000, flange);
+        smallEccentricityLines(d, in, ecc.eShown, IB, IAB, g, gName, n1000, flange);
         AS = wall::leastEndBarsGovern(least, static_cast<double>(d.at.as), flangedEnd, KERR);
         AS = wall::outOfPlaneAxial(m, ISS, ISW, sec.ac, ASW, load, AS, KERR);
     } else {

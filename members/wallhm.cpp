@@ -2,6 +2,7 @@
 #include <limits>
 #include <string>
 
+#include "members/printed.h"
 #include "members/wall.h"
 #include "members/wallshare.h"
 #include "runtime/format.h"
@@ -61,22 +62,23 @@ REAL balancesSolved(double xi, int32_t ih, double hw0, const WallSmallInput& in,
     if (d.kind != WallSmallDesign::AxialGoverns) {
         WR(9, R"($A_s=A^,_s=\frac{)", gName, R"(Ne-M_c)", mfSym, R"(}{f^,_y(h_{w0}-a^,)}=\frac{)", g,
            Fw(9, 0, n1000), R"(\times)", Fw(8, 2, in.e), "-", Fw(12, 0, s.mc), mfVal, "}{", Fw(4, 0, in.fy),
-           R"(\times()", Fw(6, 0, in.h0), "-", Iw(4, IAB), ")}=", Fw(8, 1, s.as), R"(mm^2$\\[9pt])");
+           R"(\times()", Fw(6, 0, in.h0), "-", Iw(4, IAB), ")}", wall::sheetAreaEnd(s.as, 8));
     } else {
         const double concrete = in.alpha1 * in.fc * in.b * s.x;
         WR(9, R"($A_s=A^,_s=\frac{)", gName, R"(N-\alpha_1f_cb_wx)", flange ? "-N_f" : "",
            R"(}{f_y-\sigma_s}=\frac{)", g, Fw(9, 0, n1000), "-", Fw(10, 0, concrete),
-           flange ? rec("-", Fw(10, 0, in.nf)) : "", "}{", Fw(4, 0, in.fy), "+", Fw(4, 0, -s.sigma), "}=",
-           Fw(8, 1, s.as), R"(mm^2$\\[9pt])");
+           flange ? rec("-", Fw(10, 0, in.nf)) : "", "}{", Fw(4, 0, in.fy), "+", Fw(4, 0, -s.sigma), "}",
+           wall::sheetAreaEnd(s.as, 8));
     }
     if (d.kind != WallSmallDesign::NoSteel) {
         const double concrete = in.alpha1 * in.fc * in.b * s.x;
         WR(9, R"($\alpha_1f_cb_wx+f^,_yA^,_s-\sigma_sA_s)", flange ? "+N_f" : "", "=", Fw(10, 0, concrete), "+",
            Fw(10, 0, in.fy * s.as), (s.sigma > 0.0 ? "-" : "+"), Fw(10, 0, std::fabs(s.sigma * s.as)),
-           flange ? rec("+", Fw(10, 0, in.nf)) : "", "=", Fw(11, 0, s.force), R"(N\approx)", gName, "N=",
-           Fw(11, 0, in.gn), R"(N$\\[9pt])");
+           flange ? rec("+", Fw(10, 0, in.nf)) : "", "=",
+           Fw(11, 0, member::printedSum(0, {concrete, in.fy * s.as, -s.sigma * s.as, flange ? in.nf : 0.0})),
+           R"(N\approx)", gName, "N=", Fw(11, 0, in.gn), R"(N$\\[9pt])");
     }
-    WR(8, " A\"s=", Fw(12, 1, s.as), " mm^2");
+    wall::briefAreaLine(s.as);
     return static_cast<REAL>(s.as);
 }
 
@@ -100,6 +102,10 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
             const REAL& ASW, const REAL& /*UNUSED1*/, const REAL& /*UNUSED2*/, const REAL& XM, const REAL& XN,
             REAL& AS, int32_t& KERR) {
     KERR = kWallDesigned;
+    member::ArgumentCheck check;
+    wall::checkArguments(check, {GAMMA0, KGRADE, IB, IH, BF, HF, BFA, HFA, ICS, ISS, ISW, IA, IAB, XM, XN});
+    check.atLeast(member::Argument{"分布筋面积Asw", R"(分布筋面积$A_{sw}$)", "ASW"}, ASW, 0.0f);
+    if (wall::refuseArguments(check, AS, KERR)) return;
     const REAL hw0 = static_cast<double>(IH - IA);
     WR(8, " b=", Iw(5, IB), "; h=", Iw(7, IH), "; h0=", Fw(7, 1, hw0), "mm; C", Iw(2, ICS), ";竖向、水平筋",
        Iw(4, ISS), "、", Iw(4, ISW), "级");
@@ -119,9 +125,11 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
 
     const wall::Eccentricity ecc = wall::eccentricity(XM, XN, IH, IAB);
     const REAL e = ecc.e;
-    WR(9, "$e_i=e_0+e_a=", Fw(7, 1, ecc.e0), "+", Fw(7, 1, ecc.ea), "=", Fw(7, 1, ecc.ei), R"(mm$\\[9pt])");
-    WR(8, " 偏心距e=", Fw(10, 1, e), "mm; e0=", Fw(10, 1, ecc.e0), " mm");
-    WR(9, "$e=e_i+h_w/2-a^,_s=", Fw(7, 1, ecc.ei), "+", Iw(7, IH), "/2-", Iw(4, IAB), "=", Fw(7, 1, e),
+    // e as the sheet adds it up, wherever a line prints it.
+    const double eShown = ecc.eShown;
+    WR(9, "$e_i=e_0+e_a=", Fw(7, 1, ecc.e0), "+", Fw(7, 1, ecc.ea), "=", Fw(7, 1, ecc.eiShown), R"(mm$\\[9pt])");
+    WR(8, " 偏心距e=", Fw(10, 1, eShown), "mm; e0=", Fw(10, 1, ecc.e0), " mm");
+    WR(9, "$e=e_i+h_w/2-a^,_s=", Fw(7, 1, ecc.eiShown), "+", Iw(7, IH), "/2-", Iw(4, IAB), "=", Fw(7, 1, eShown),
        R"(mm$\\[9pt])");
 
     const wall::Loading load = wall::loading(m, IB, BFA, HFA, GAMMA0, KGRADE, XN);
@@ -184,8 +192,8 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
             WR(9, R"(\indent$+)", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times()", Fw(5, 0, BFA), "-",
                Iw(4, IB), R"()\times)", Fw(7, 1, HFA), R"(\times()", Fw(6, 0, hw0), R"(-0.5\times)", Fw(7, 1, HFA),
                R"()$\\[9pt])");
-            mc = mw + mfl;
-            WR(9, R"(\indent$=)", Fw(14, 0, mw), "+", Fw(14, 0, mfl), "=", Fw(9, 2, mc / 1.0e6f),
+            mc = static_cast<double>(mw) + mfl;
+            WR(9, R"(\indent$=)", Fw(14, 0, mw), "+", Fw(14, 0, mfl), "=", Fw(9, 2, member::printedSum(0, {mw, mfl}) / 1.0e6),
                R"(kN\bullet m$\\[9pt])");
         }
         WR(9, R"(按高规式(7.2.8-9),\ \\[9pt])");
@@ -198,21 +206,17 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
         WR(9, R"(按高规式(7.2.8-2),\ \\[9pt])");
         AS = (gn * e + msw - mc) / ((hw0 - IAB) * fy);
         WR(9, R"($A_s=A^,_s=\frac{)", gName, R"(Ne+M_{sw}-M_c}{f^,_y(h_{w0}-a^,_s)}$\\[9pt])");
+        // M_sw is never negative: A_sw, f_yw and h_w0 are not.
         if (!seismic) {
-            if (msw >= 0.0f)
-                WR(9, R"(\indent$=\frac{)", g, Fw(9, 0, n1000), R"(\times)", Fw(7, 1, e), "-", Fw(12, 0, mc), "+",
-                   Fw(13, 0, msw), "}{", Fw(4, 0, fy), R"(\times()", Fw(5, 0, hw0), "-", Iw(3, IAB), ")}=",
-                   Fw(7, 1, AS), R"(mm^2$\\[9pt])");
-            else
-                WR(9, R"(\indent$=\frac{)", g, Fw(9, 0, n1000), R"(\times)", Fw(7, 1, e), "-", Fw(12, 0, mc), "-",
-                   Fw(11, 0, std::fabs(static_cast<double>(msw))), "}{", Fw(4, 0, fy), R"(\times()", Fw(5, 0, hw0),
-                   "-", Iw(3, IAB), ")}=", Fw(7, 1, AS), R"(mm^2$\\[9pt])");
+            WR(9, R"(\indent$=\frac{)", g, Fw(9, 0, n1000), R"(\times)", Fw(7, 1, eShown), "-", Fw(12, 0, mc), "+",
+               Fw(13, 0, msw), "}{", Fw(4, 0, fy), R"(\times()", Fw(5, 0, hw0), "-", Iw(3, IAB), ")}",
+               wall::sheetAreaEnd(AS, 7));
         } else {
-            WR(9, R"(\indent$=\frac{)", g, Fw(9, 0, n1000), R"(\times)", Fw(7, 1, e), "+", Fw(13, 0, msw), "-",
-               Fw(13, 0, mc), "}{", Fw(4, 0, fy), R"(\times()", Fw(6, 0, hw0), "-", Iw(3, IAB), ")}=", Fw(7, 1, AS),
-               R"(mm^2$\\[9pt])");
+            WR(9, R"(\indent$=\frac{)", g, Fw(9, 0, n1000), R"(\times)", Fw(7, 1, eShown), "+", Fw(13, 0, msw), "-",
+               Fw(13, 0, mc), "}{", Fw(4, 0, fy), R"(\times()", Fw(6, 0, hw0), "-", Iw(3, IAB), ")}",
+               wall::sheetAreaEnd(AS, 7));
         }
-        WR(8, " A\"s=", Fw(12, 1, AS), " mm^2");
+        wall::briefAreaLine(AS);
         AS = wall::leastEndBarsGovern(least, AS, flangedEnd, KERR);
     } else if (xi > xib) {
         // Small eccentricity: GB50010-2010 6.2.17-8 for xi, the flange force
@@ -238,7 +242,7 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
             WR(9, R"($=\frac{)", g, Fw(12, 0, n1000), "-", Fw(5, 3, xib), R"(\times)", Fw(4, 2, alpha1), R"(\times)",
                Fw(4, 1, fc), R"(\times)", Iw(5, IB), R"(\times)", Fw(6, 0, hw0), R"(}{\frac{)",
                seismic ? std::string(R"(0.85\times)") + rec(Fw(11, 0, n1000)) : g + rec(Fw(9, 0, n1000)), R"(\times)",
-               Fw(6, 1, e), R"(-0.43\times)", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB),
+               Fw(6, 1, eShown), R"(-0.43\times)", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB),
                R"(\times)", Iw(5, hw0i), "^2}{(", Fw(4, 2, beta1), "-", Fw(5, 3, xib), R"()\times()", Iw(6, hw0i), "-",
                Iw(3, IAB), ")}+", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times)",
                Iw(6, hw0i), "}+", Fw(5, 3, xib), R"($\\[9pt])");
@@ -257,11 +261,11 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
             AS = (gn * e - alpha1 * fc * IB * hw0 * hw0 * xis * (1.0f - 0.5f * xis)) / (lever * fy);
             WR(9, R"($A_s=A^,_s=\frac{)", gName, R"(Ne-\alpha_1f_cb_wh^2_{w0}\xi(1-0.5\xi)})",
                R"({f^,_y(h_{w0}-a^,)}$\\[9pt])");
-            WR(9, R"($=\frac{)", g, Fw(9, 0, n1000), R"(\times)", Fw(7, 1, e), "-", Fw(4, 2, alpha1), R"(\times)",
+            WR(9, R"($=\frac{)", g, Fw(9, 0, n1000), R"(\times)", Fw(7, 1, eShown), "-", Fw(4, 2, alpha1), R"(\times)",
                Fw(4, 1, fc), R"(\times)", Iw(5, IB), R"(\times)", Fw(6, 0, hw0), R"(^2\times)", Fw(5, 3, xis),
                R"(\times(1-0.5\times)", Fw(5, 3, xis), R"()}{)", Fw(4, 0, fy), R"(\times()", Fw(6, 0, hw0), "-",
                Iw(3, IAB), ")}", R"($\\[9pt])");
-            WR(9, "$=", Fw(7, 1, AS), R"(mm^2$\\[9pt])");
+            WR(9, "$", wall::sheetAreaEnd(AS, 7));
             AS = wall::leastEndBarsGovern(least, AS, flangedEnd, KERR);
             AS = wall::outOfPlaneAxial(m, ISS, ISW, sec.ac, ASW, load, AS, KERR);
         } else {
@@ -275,7 +279,7 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
             const REAL d1 = (gn * e - f * (hw0 - 0.5f * HFA) - 0.43f * alpha1 * fc * IB * hw0 * hw0) /
                             ((beta1 - xib) * lever);
             WR(9, R"(\begin{scriptsize})");
-            WR(9, R"($=\frac{)", g, Fw(12, 0, n1000), R"(\times)", Fw(7, 1, e), "-", Fw(4, 2, alpha1), R"(\times)",
+            WR(9, R"($=\frac{)", g, Fw(12, 0, n1000), R"(\times)", Fw(7, 1, eShown), "-", Fw(4, 2, alpha1), R"(\times)",
                Fw(4, 1, fc), R"(\times[()", Fw(5, 0, BFA), "-", Iw(4, IB), R"()\times)", Fw(6, 1, HFA), R"(\times()",
                Fw(5, 0, hw0), "-", Fw(6, 1, 0.5f * HFA), R"()+0.43\times)", Iw(4, IB), R"(\times)", Fw(5, 0, hw0),
                "^2]}{(", Fw(4, 2, beta1), "-", Fw(5, 3, xib), R"()\times()", Fw(5, 0, hw0), "-", Iw(3, IAB),
@@ -306,9 +310,9 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
                R"(+(b^,_f-b_w)h^,_f(h_0-0.5h^,_f)]}{f^,_y(h_{w0}-a^,)}$\\[9pt])");
             WR(9, R"(\begin{scriptsize})");
             if (seismic)
-                WR(9, R"(\indent$0.85\times)", Fw(9, 0, n1000), R"(\times)", Fw(7, 1, e), R"($\\[7pt])");
+                WR(9, R"(\indent$0.85\times)", Fw(9, 0, n1000), R"(\times)", Fw(7, 1, eShown), R"($\\[7pt])");
             else
-                WR(9, R"(\indent$)", Fw(3, 1, GAMMA0), R"(\times)", Fw(9, 0, n1000), R"(\times)", Fw(7, 1, e),
+                WR(9, R"(\indent$)", Fw(3, 1, GAMMA0), R"(\times)", Fw(9, 0, n1000), R"(\times)", Fw(7, 1, eShown),
                    R"($\\[7pt])");
             WR(9, R"($=\frac{-)", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times[)", Fw(5, 3, xis),
                R"(\times(1-0.5\times)", Fw(5, 3, xis), R"(\times)", Iw(5, IB), R"(\times)", Fw(6, 0, hw0), "^2+(",
@@ -318,7 +322,7 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
             // The line before has ended its paragraph: a further line break
             // here would be a LaTeX error, so the gap is a plain space.
             WR(9, R"(\end{scriptsize}\vspace{18pt})");
-            WR(9, "$=", Fw(7, 1, AS), R"(mm^2$\\[9pt])");
+            WR(9, "$", wall::sheetAreaEnd(AS, 7));
             AS = wall::leastEndBarsGovern(least, AS, flangedEnd, KERR);
             AS = wall::outOfPlaneAxial(m, ISS, ISW, sec.ac, ASW, load, AS, KERR);
         }

@@ -6,6 +6,7 @@
 #include "basis/axialcapacity.h"
 #include "basis/bars.h"
 #include "basis/materials.h"
+#include "members/printed.h"
 #include "members/wall.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -44,7 +45,48 @@ Eccentricity eccentricity(const REAL& xm, const REAL& xn, int32_t ih, int32_t ia
     c.ea = accidentalEccentricity(static_cast<double>(ih));
     c.ei = c.e0 + c.ea;
     c.e = c.ei + ih / 2.0f - iab;
+    c.eiShown = member::printedSum(1, {c.e0, c.ea});
+    c.eShown = c.eiShown + ih / 2.0 - iab;
     return c;
+}
+
+void checkArguments(member::ArgumentCheck& c, const Arguments& a) {
+    using member::Argument;
+    if (!seismic(a.kgrade)) c.atLeast(Argument{"重要性系数γ0", R"(重要性系数$\gamma_0$)", "GAMMA0"}, a.gamma0, 0.9f);
+    c.wholeAbove(Argument{"墙厚b", "墙厚$b$", "IB"}, a.ib, 0);
+    c.wholeAbove(Argument{"墙长h", "墙长$h$", "IH"}, a.ih, 0);
+    c.wholeAbove(Argument{"受拉筋合力点至截面边缘a", "受拉筋合力点至截面边缘$a_s$", "IA"}, a.ia, 0);
+    c.wholeAbove(Argument{"受压筋合力点至截面边缘a'", "受压筋合力点至截面边缘$a^,_s$", "IAB"}, a.iab, 0);
+    if (a.ih > 0 && a.ia > 0 && a.iab > 0) {
+        // Both lever arms, h0 - a' and the web bars' zone, need room between the bars.
+        const int64_t lever = static_cast<int64_t>(a.ih) - a.ia - a.iab;
+        const std::string terms = rec(Iw(1, a.ih), "-", Iw(1, a.ia), "-", Iw(1, a.iab), "=") + std::to_string(lever);
+        c.require(lever > 0, rec("h-a-a'(IH-IA-IAB)=", terms, ",应>0"),
+                  rec(R"($h-a_s-a^,_s$(IH-IA-IAB)$=)", terms, R"($,\ 应$>0$)"));
+    }
+    c.atLeast(Argument{"受拉端翼缘宽bf", "受拉端翼缘宽$b_f$", "BF"}, a.bf, 0.0f);
+    c.atLeast(Argument{"受拉端翼缘厚hf", "受拉端翼缘厚$h_f$", "HF"}, a.hf, 0.0f);
+    c.atLeast(Argument{"受压端翼缘宽b'f", "受压端翼缘宽$b^,_f$", "BFA"}, a.bfa, 0.0f);
+    c.atLeast(Argument{"受压端翼缘厚h'f", "受压端翼缘厚$h^,_f$", "HFA"}, a.hfa, 0.0f);
+    if (a.ih > 0 && a.hf >= 0.0f && a.hfa >= 0.0f && std::isfinite(a.hf + a.hfa)) {
+        const std::string sum = member::givenValue(REAL(a.hf + a.hfa));
+        c.require(a.hf + a.hfa < a.ih, rec("两端翼缘厚hf+h'f(HF+HFA)=", sum, ",应<h=", Iw(1, a.ih)),
+                  rec(R"(两端翼缘厚$h_f+h^,_f$(HF+HFA)$=)", sum, R"($,\ 应$<h=)", Iw(1, a.ih), "$"));
+    }
+    c.wholeAtLeast(Argument{"混凝土强度等级", "混凝土强度等级", "ICS"}, a.ics, 15);
+    c.inTable(Argument{"端部纵筋强度等级", "端部纵筋强度等级", "ISS"}, a.iss, member::steelGradeKnown(a.iss),
+              member::kSteelGradeTable);
+    c.inTable(Argument{"分布筋强度等级", "分布筋强度等级", "ISW"}, a.isw, member::steelGradeKnown(a.isw),
+              member::kSteelGradeTable);
+    c.finite(Argument{"弯矩M", "弯矩$M$", "XM"}, a.xm);
+    c.finite(Argument{"轴力N", "轴力$N$", "XN"}, a.xn);
+}
+
+bool refuseArguments(const member::ArgumentCheck& c, REAL& as, int32_t& kerr) {
+    if (!c.report()) return false;
+    as = 0.0f;
+    kerr = kWallRefused;
+    return true;
 }
 
 bool noCompression(const REAL& xn, REAL& as, int32_t& kerr) {
@@ -104,7 +146,7 @@ REAL leastEndBarsGovern(const LeastEndBars& l, const REAL& as, bool flangedEnd, 
         }
     }
     if (!(as < l.area)) return as;
-    if (!(as > 0.0f)) {
+    if (!needsBars(as)) {
         // A need of none or less is no area to compare with the minimum.
         WR(8, " 计算不需配筋,最小配筋控制,取A\"s=", Fw(7, 1, l.area), " mm^2");
         WR(9, R"(计算不需配筋,\ 最小配筋控制,\ 取$A_s=A^,_s=)", Fw(7, 1, l.area), R"(mm^2$\\[9pt])");
@@ -115,6 +157,17 @@ REAL leastEndBarsGovern(const LeastEndBars& l, const REAL& as, bool flangedEnd, 
     }
     kerr = kWallLeastGoverns;
     return l.area;
+}
+
+bool needsBars(const REAL& as) { return as > 0.0f; }
+
+std::string sheetAreaEnd(const REAL& as, int w) {
+    if (!needsBars(as)) return R"(\leq0$\\[9pt])";
+    return rec("=", Fw(w, 1, as), R"(mm^2$\\[9pt])");
+}
+
+void briefAreaLine(const REAL& as) {
+    if (needsBars(as)) WR(8, " A\"s=", Fw(12, 1, as), " mm^2");
 }
 
 bool seismic(int32_t kgrade) { return kgrade < 5; }
@@ -160,10 +213,12 @@ REAL outOfPlaneAxial(const Materials& m, int32_t iss, int32_t isw, const REAL& a
         const bool net = axialNetArea(bars, ac);
         const double area = net ? ac - bars : static_cast<double>(ac);
         const double nu = capacity(a);
-        WR(8, " A's=2As+Asw=", Fw(9, 1, bars), "mm^2(ρ'=", Fw(5, 2, 100.0 * bars / ac), "%); 0.9φ(fc", net ? "(A-A's)" : "A",
+        // The total of the terms as printed: 2 x 8843.7 + 800.0 had read 18487.5.
+        const double barsShown = 2.0 * member::printedAs(1, a) + member::printedAs(1, asw);
+        WR(8, " A's=2As+Asw=", Fw(9, 1, barsShown), "mm^2(ρ'=", Fw(5, 2, 100.0 * bars / ac), "%); 0.9φ(fc", net ? "(A-A's)" : "A",
            "+f'y×2As+f'yw×Asw)=", Fw(9, 1, nu / 1000.0), "kN", rel, gName, "N=", Fw(9, 1, l.gn / 1000.0), "kN");
-        WR(9, R"($A^,_s=2A_s+A_{sw}=2\times)", Fw(8, 1, a), "+", Fw(8, 1, asw), "=", Fw(9, 1, bars), R"(mm^2$,\ $\rho^,=)",
-           Fw(5, 2, 100.0 * bars / ac), R"(\%$\\[9pt])");
+        WR(9, R"($A^,_s=2A_s+A_{sw}=2\times)", Fw(8, 1, a), "+", Fw(8, 1, asw), "=", Fw(9, 1, barsShown),
+           R"(mm^2$,\ $\rho^,=)", Fw(5, 2, 100.0 * bars / ac), R"(\%$\\[9pt])");
         WR(9, R"($0.9\varphi[f_c)", net ? "(A-A^,_s)" : "A", R"(+f^,_y\cdot2A_s+f^,_{yw}A_{sw}]=0.9\times1.0\times()",
            Fw(4, 1, fc), R"(\times)", Fw(9, 0, area), "+", Fw(4, 0, fyc), R"(\times2\times)", Fw(8, 1, a), "+",
            Fw(4, 0, fywc), R"(\times)", Fw(8, 1, asw), ")=", Fw(9, 1, nu / 1000.0), "kN", rel[0] == '<' ? "<" : R"(\geq)",

@@ -5,9 +5,30 @@
 #include <cstdint>
 #include <string>
 
+#include "members/arguments.h"
 #include "runtime/real.h"
 
 namespace woj::wall {
+
+// The arguments both walls take. Each is checked against what the design
+// can take before anything is worked from it: sizes above nothing (a and a'
+// leaving h - a - a' > 0, the flanges none or more and together thinner
+// than h), a grade of C15 or more (above C80 the strengths hold C80's and
+// say so), the steel codes of the bar table, gamma_0 of 0.9 or more
+// (GB50010-2010 3.3.2; not read in seismic design), and M and N finite (N
+// that is no compression is refused by `noCompression`). KGRADE takes every
+// value: below 1 is grade 1, 5 and above no seismic design.
+struct Arguments {
+    REAL gamma0;
+    int32_t kgrade, ib, ih;
+    REAL bf, hf, bfa, hfa;
+    int32_t ics, iss, isw, ia, iab;
+    REAL xm, xn;
+};
+void checkArguments(member::ArgumentCheck& c, const Arguments& a);
+// Both reports name every argument outside its range; AS = 0 and KERR =
+// kWallRefused. True when that is so.
+bool refuseArguments(const member::ArgumentCheck& c, REAL& as, int32_t& kerr);
 
 struct Materials {
     REAL fcu, fc, fy, fyw, xib, alpha1, beta1;
@@ -25,6 +46,9 @@ Section section(int32_t ib, int32_t ih, const REAL& bf, const REAL& hf, const RE
 
 struct Eccentricity {
     REAL e0, ea, ei, e;
+    // e_i = e_0 + e_a and e as the reports add them from their printed
+    // terms (0.1 mm), and print them wherever they stand.
+    double eiShown, eShown;
 };
 // GB50010-2010 6.2.5 and 6.2.17: e = e_i + h/2 - a'.
 Eccentricity eccentricity(const REAL& xm, const REAL& xn, int32_t ih, int32_t iab);
@@ -66,6 +90,15 @@ LeastEndBars leastEndBars(int32_t kgrade, int32_t ib);
 // they govern. Returns the area each end takes; KERR becomes
 // kWallLeastGoverns where the least bars govern.
 REAL leastEndBarsGovern(const LeastEndBars& least, const REAL& as, bool flangedEnd, int32_t& kerr);
+
+// A calculated need of end bars that comes out none or less is no area: a
+// substituted line of A_s ends in "\leq0" instead of the area
+// (`sheetAreaEnd`: "=  748.0mm^2$\\[9pt]" or "\leq0$\\[9pt]", the area
+// w wide), the brief report leaves its line of A's out (`briefAreaLine`),
+// and the least end bars that follow say that none is needed.
+bool needsBars(const REAL& as);
+std::string sheetAreaEnd(const REAL& as, int w);
+void briefAreaLine(const REAL& as);
 
 // A compression flange thinner than 1 mm is no flange.
 inline bool hasFlange(const REAL& hfa) { return hfa > 1.0f; }

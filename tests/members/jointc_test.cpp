@@ -46,7 +46,9 @@ protected:
 //   limit 0.3 x 1.5 x 1.0 x 19.1 x 288000 / 0.85 = 2912.19 kN >= 1500
 //   |N| = 2000 kN under 0.5 x 19.1 x 0.7854 x 600^2 = 2700 kN
 //   1.5 x 1.5 x 1.71 x 288000 = 1108080 N; 0.05 x 1.5 x 2000e3 x 288000 / 600^2 = 120000 N
-//   R_c = 1228080 N < 0.85 x 1500 kN = 1275 kN: hoops from the formula
+//   R_c = 1228080 N < 0.85 x 1500 kN = 1275 kN: hoops from the formula (both
+//   reports print it as the sum of the shares as printed, 1108079.9 +
+//   120000.0 = 1228079.9; they printed 1228080.0)
 //   4 legs (D in (400, 600]), A_sv = (4 - 2 + 1.57) x 78.5 = 280.245 mm2
 //   s' = (660 - 35) x 360 x 280.245 / (1275000 - 1228080) = 1343.9 -> 1344 -> capped at 100
 //   A_sv/s = 2.802 at that spacing, where the need is (1275000 - 1228080)/(360 x 625)
@@ -54,7 +56,8 @@ protected:
 //   the sheet and the brief report show both, each under its name);
 //   core D_cor = 540, A_cor = 0.7854 x 540^2 = 229023 (c = 30 to the hoops' inner face)
 //   l_c = 3.1416 x (540 + 10) = 1727.88; the square hoop inside the circular one,
-//   2 sqrt 2 (540 - sqrt 2 x 10) = 1487.35; sum l = 3215.23 (the square of 0.75 D_cor,
+//   2 sqrt 2 (540 - sqrt 2 x 10) = 1487.35; sum l = 3215.23, printed as
+//   1727.9 + 1487.4 = 3215.3 (3215.2 did not add up) (the square of 0.75 D_cor,
 //   3 x 540, does not fit inside the hoop: 3347.9 and rho_v 1.148 % before)
 //   rho_v = 3215.23 x 78.54 / (229023 x 100) = 0.011026, lambda_v = 0.011026 x 360 / 19.1 = 0.208
 //   GB50010-2010 11.6.8, grade 2: lambda_v >= 0.10 allows s <= 1.1026 x 360 / (0.10 x 19.1) = 207.8,
@@ -71,7 +74,7 @@ TEST_F(JointCircularTest, WorkedJointWithSpacingFromTheFormula) {
         " 上柱轴压力N=    2000.0kN",
         " ηj= 1.5; 混凝土的抗力 1.5ηj×Ft×Aj=   1108079.9",
         " 上柱底压力产生的抗力 0.05ηj×N×Aj/D^2=    120000.0",
-        " 混凝土的抗力 ＋ 上柱底压力产生的抗力 Rvjc=   1228080.0",
+        " 混凝土的抗力 ＋ 上柱底压力产生的抗力 Rvjc=   1228079.9",
         " 箍筋直径=10 单肢截面积=  78.5 肢数(包括圆形箍筋)= 4",
         " FYV=   360. ASVJ   78.5 (HB0-35.0)   625.(1.57+JZSOFGZ-2.0) 3.6",
         " HB0=   660. 箍直径10 箍间距   1343.9",
@@ -93,7 +96,7 @@ TEST_F(JointCircularTest, WorkedJointWithSpacingFromTheFormula) {
         R"($1.5\eta_jf_tAj=1.5\times 1.5\times 1.71\times  288000.=   1108079.9N$\\[9pt])",
         R"(上柱底压力产生的抗力\\[9pt])",
         R"($0.05\eta_jNA_j/D^2=0.05\times 1.5\times  2000000.00\times  288000./   600.^2=    120000.0N$\\[9pt])",
-        R"(混凝土的抗力＋上柱底压力产生的抗力$R_{vjc}=   1228080.0N$\\[9pt])",
+        R"(混凝土的抗力＋上柱底压力产生的抗力$R_{vjc}=   1228079.9N$\\[9pt])",
         R"( 箍筋直径=10,\ 单肢截面积=  78.5$mm^2$,\ 肢数(包括圆形箍筋)= 4\\[9pt])",
         R"x($s=\frac{f_{yv}A_{sv}(h_{b0}-a")(1.57+zs-2)}{\gamma_{RE}V_j-V_c}=\frac{ 360.\times     78.5\times( 660.-35.)\times(1.57+ 2)}{0.85\times 1500000.- 1228080.}=    1344.mm$\\[9pt])x",
         R"(节点核心区箍筋(规范11.6.8、表11.4.12-2),\ 二级抗震:\ $d\geq 8mm,\ s\leq100mm,\ \lambda_v\geq0.10,\ \rho_v\geq0.50\%$\\[9pt])",
@@ -104,8 +107,8 @@ TEST_F(JointCircularTest, WorkedJointWithSpacingFromTheFormula) {
         R"($A_{cor}=\pi (D-2c)^2/4=3.1416\times(  600.-2\times 30.)^2/4=     229023.mm^2$\\[9pt])",
         R"(圆圈箍长度(按箍筋中心线)$l_c=\pi (D-2c+d)=3.1416\times(  600.-2\times 30.+10.0)=  1727.9mm$\\[9pt])",
         R"(内接方形箍(外角贴圆圈箍内表面)长度$l_s=2\sqrt{2}(D-2c-\sqrt{2}d)=2\sqrt{2}\times(  540.-\sqrt{2}\times10.0)=  1487.4mm$\\[9pt])",
-        R"($400mm<D\leq 600mm$,\ 圆圈箍加上内接方形箍后的总长度$\sum l=l_c+l_s=  1727.9+  1487.4=  3215.2mm$\\[9pt])",
-        R"($\rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=\frac{  3215.2\times 78.54}{     229023.\times 100.0}=1.103\%$\\[9pt])",
+        R"($400mm<D\leq 600mm$,\ 圆圈箍加上内接方形箍后的总长度$\sum l=l_c+l_s=  1727.9+  1487.4=  3215.3mm$\\[9pt])",
+        R"($\rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=\frac{  3215.3\times 78.54}{     229023.\times 100.0}=1.103\%$\\[9pt])",
         R"( 4肢,d=10mm;s=100.mm;\ $\lambda_v= 0.21;\rho_v=1.10\%,\ V_{jmax}=  1500.00kN$\\[9pt])",
     };
     EXPECT_EQ(body(r), sheet);
@@ -240,29 +243,45 @@ TEST_F(JointCircularTest, NarrowBeamTakesTheReducedArea) {
 // given the eccentricity). D = 800, eta_j 1.0, V_j 1000 kN:
 //   b_b 200 (0.25 D) and 319: outside the clause, refused (200 printed
 //     "满足尺寸要求 ... 2589kN" from 0.8 x 800 x 600 = 384000 and designed hoops)
+//   b_b 319.92 and 319.999: refused, each printed with the places that give
+//     it back (319.92 printed "320.<0.4D=320.")
 //   b_b 320 (0.4 D): 0.8 x 800 x (320 + 400) = 460800
 //   b_b 399: 0.8 x 800 x 799 = 511360; b_b 400 (D/2): 0.8 x 800^2 = 512000
+// D = 601, 0.4 D = 240.4: a beam typed 240.4 is within (5 b_b against 2 D,
+// the REAL 240.39999 against 240.4, refused it): 0.8 x 601 x (240.4 +
+// 300.5) = 260064.7, 0.3 x 19.1 x 260064.7 / 0.85 = 1753.1 kN; 240.39 is not.
 TEST_F(JointCircularTest, EffectiveAreaWithinTheBeamWidthsOfTheClause) {
-    struct Case { float bb; const char* sheet; const char* brief; const char* field; int32_t ierr; };
+    struct Case { int32_t d; float bb; const char* sheet; const char* brief; const char* field; int32_t ierr; };
     const Case cases[] = {
-        {200.0f, R"(梁宽$b_b=   200.<0.4D=   320.mm$，规范11.6.5的节点有效面积$A_j$不适用，未验算节点\\[9pt])",
+        {800, 200.0f, R"(梁宽$b_b=   200.<0.4D=   320.mm$，规范11.6.5的节点有效面积$A_j$不适用，未验算节点\\[9pt])",
          " 梁宽bb=   200.<0.4D=   320.mm，规范11.6.5的节点有效面积Aj不适用，未验算节点",
          "梁宽bb=200.<0.4D=320.mm,超出规范11.6.5适用范围,未验算节点", 1},
-        {319.0f, R"(梁宽$b_b=   319.<0.4D=   320.mm$，规范11.6.5的节点有效面积$A_j$不适用，未验算节点\\[9pt])",
+        {800, 319.0f, R"(梁宽$b_b=   319.<0.4D=   320.mm$，规范11.6.5的节点有效面积$A_j$不适用，未验算节点\\[9pt])",
          " 梁宽bb=   319.<0.4D=   320.mm，规范11.6.5的节点有效面积Aj不适用，未验算节点",
          "梁宽bb=319.<0.4D=320.mm,超出规范11.6.5适用范围,未验算节点", 1},
-        {320.0f, R"($0.4D\leq b_b<0.5D,\ A_j=0.8D(b_b+0.5D)=     460800.mm^2$\\[9pt])",
+        {800, 319.92f, R"(梁宽$b_b= 319.92<0.4D=   320.mm$，规范11.6.5的节点有效面积$A_j$不适用，未验算节点\\[9pt])",
+         " 梁宽bb= 319.92<0.4D=   320.mm，规范11.6.5的节点有效面积Aj不适用，未验算节点",
+         "梁宽bb=319.92<0.4D=320.mm,超出规范11.6.5适用范围,未验算节点", 1},
+        {800, 319.999f, R"(梁宽$b_b=319.999<0.4D=   320.mm$，规范11.6.5的节点有效面积$A_j$不适用，未验算节点\\[9pt])",
+         " 梁宽bb=319.999<0.4D=   320.mm，规范11.6.5的节点有效面积Aj不适用，未验算节点",
+         "梁宽bb=319.999<0.4D=320.mm,超出规范11.6.5适用范围,未验算节点", 1},
+        {800, 320.0f, R"($0.4D\leq b_b<0.5D,\ A_j=0.8D(b_b+0.5D)=     460800.mm^2$\\[9pt])",
          " 中间层节点,节点核心区有效截面积Aj=     460800. mm^2", "满足尺寸要求, 0.3ηj×Fc×Aj/0.85=3106.kN", 0},
-        {399.0f, R"($0.4D\leq b_b<0.5D,\ A_j=0.8D(b_b+0.5D)=     511360.mm^2$\\[9pt])",
+        {800, 399.0f, R"($0.4D\leq b_b<0.5D,\ A_j=0.8D(b_b+0.5D)=     511360.mm^2$\\[9pt])",
          " 中间层节点,节点核心区有效截面积Aj=     511360. mm^2", "满足尺寸要求, 0.3ηj×Fc×Aj/0.85=3447.kN", 0},
-        {400.0f, R"($b_b\geq0.5D,\ A_j=0.8D^2=     512000.mm^2$\\[9pt])",
+        {800, 400.0f, R"($b_b\geq0.5D,\ A_j=0.8D^2=     512000.mm^2$\\[9pt])",
          " 中间层节点,节点核心区有效截面积Aj=     512000. mm^2", "满足尺寸要求, 0.3ηj×Fc×Aj/0.85=3451.kN", 0},
+        {601, 240.4f, R"($0.4D\leq b_b<0.5D,\ A_j=0.8D(b_b+0.5D)=     260065.mm^2$\\[9pt])",
+         " 中间层节点,节点核心区有效截面积Aj=     260065. mm^2", "满足尺寸要求, 0.3ηj×Fc×Aj/0.85=1753.kN", 0},
+        {601, 240.39f, R"(梁宽$b_b= 240.39<0.4D=  240.4mm$，规范11.6.5的节点有效面积$A_j$不适用，未验算节点\\[9pt])",
+         " 梁宽bb= 240.39<0.4D=  240.4mm，规范11.6.5的节点有效面积Aj不适用，未验算节点",
+         "梁宽bb=240.39<0.4D=240.4mm,超出规范11.6.5适用范围,未验算节点", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bb);
         reopen();
         Core k;
-        k.ID = 800;
+        k.ID = c.d;
         k.Bb = c.bb;
         k.ETAJ = 1.0f;
         k.VJ = 1000000.0f;
@@ -378,15 +397,21 @@ TEST_F(JointCircularTest, NeedAndProvidedHoopsWithTheBeamsCover) {
     }
 }
 
-// A bar code without an area: FASGJ's error line and no hoops.
-TEST_F(JointCircularTest, BarCodeWithoutAreaDesignsNoHoops) {
+// A bar code without an area: FASGJ's error line, no hoops and IERR 0, a
+// failure that read as success. The code is refused before anything is
+// worked: named on both reports and in field 1025, IERR 1.
+TEST_F(JointCircularTest, BarCodeWithoutAreaIsRefused) {
     Core k;
     k.IDG = 9;
     auto r = run(k);
-    EXPECT_EQ(r.brief.back(), " ERROR ! in FASGJ,idg=    9");
+    const char* line = "箍筋直径(IDG)=9,不在钢筋直径表(6,7即6.5,8,10,12,14,16,18,20,22,25,28,32,36,40,50)中,不能计算";
+    EXPECT_EQ(r.brief, std::vector<std::string>{std::string(" ") + line});
+    EXPECT_EQ(body(r), std::vector<std::string>{
+        R"(箍筋直径(IDG)$=9$,\ 不在钢筋直径表(6,7即6.5,8,10,12,14,16,18,20,22,25,28,32,36,40,50)中,\ 不能计算\\[9pt])"});
+    EXPECT_EQ(r.field1025, line);
     EXPECT_EQ(r.field1026, "");
     EXPECT_EQ(r.field1028, "");
-    EXPECT_EQ(r.sheet.find("NaN"), std::string::npos);
+    EXPECT_EQ(IERR, 1);
 }
 
 // GB50010-2010 11.6.4 by number: (gamma_RE V_j - concrete share) / (fyv (h_b0 - a's)).

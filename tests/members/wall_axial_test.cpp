@@ -87,8 +87,10 @@ TEST_F(WallAxial, SmallEccentricityIsCheckedOutOfPlane) {
 
 // Past 3 % of bars the concrete area is A less A'_s (6.2.15): a 200 x 1000
 // wall under N 5000, M 100, web bars 1 % over 400 mm (800 mm2). The moment
-// balance gives 3677.6 mm2 a side, 2 x 3677.6 + 800 = 8155.1 mm2 > 3 % of
+// balance gives 3677.55 mm2 a side, 2 x 3677.55 + 800 = 8155.1 mm2 > 3 % of
 // 200000: 0.9 (14.3 x (200000 - 8155.1) + 360 x 8155.1) = 5111.3 kN >= 5000.
+// The reports add the total from the terms as they print them: 2 x 3677.6 +
+// 800.0 = 8155.2 (8155.1 did not add up).
 TEST_F(WallAxial, PastThreePerCentTheBarsLeaveTheConcreteArea) {
     in.IH = 1000;
     in.HSW = 400.0f;
@@ -101,7 +103,7 @@ TEST_F(WallAxial, PastThreePerCentTheBarsLeaveTheConcreteArea) {
         EXPECT_NEAR(AS, k.as, 0.1);
         EXPECT_EQ(KERR, k.kerr);
         EXPECT_NE(r.sheet.find(R"(0.9\varphi[f_c(A-A^,_s)+)"), std::string::npos);
-        EXPECT_NE(lineStarting(r.brief, " A's=2As+Asw=   8155.1mm^2(ρ'= 4.08%); 0.9φ(fc(A-A's)+f'y×2As+f'yw×Asw)=   5111.3kN≥γ0N="), "");
+        EXPECT_NE(lineStarting(r.brief, " A's=2As+Asw=   8155.2mm^2(ρ'= 4.08%); 0.9φ(fc(A-A's)+f'y×2As+f'yw×Asw)=   5111.3kN≥γ0N="), "");
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <algorithm>
+#include <regex>
 
 #include "basis/materials.h"
 #include "members/wall.h"
@@ -152,7 +153,9 @@ TEST_F(Wallcm, NegativeWebMomentOfShortCompressionBars) {
 //   M_c = 14.3 x 200 x 1746.4 x (1900 - 873.2) = 5128.57 kN.m
 //   As = (6e6 x 1050 - 5128.57e6 - 172.80e6) / (360 x 1800) = 1541.1
 //   sigma_s = 360 x (0.9192 - 0.8) / (0.518 - 0.8) = -152.1
-//   4994763 + 360 x 1541.1 + 152.1 x 1541.1 + 216000 = 6000000 N.
+//   4994763 + 360 x 1541.1 + 152.1 x 1541.1 + 216000 = 6000000 N; the line
+//   prints the total of its printed terms, 4994763 + 554794 + 234447 +
+//   216000 = 6000004 (it printed 6000005, which they do not add to).
 // The passes that stopped once x moved 50 mm or less gave 1595.9.
 TEST_F(Wallcm, SmallEccentricitySolvesBothBalances) {
     in.XM = 500.0f;
@@ -177,7 +180,7 @@ TEST_F(Wallcm, SmallEccentricitySolvesBothBalances) {
         R"($M_{sw}=[0.5-(\frac{\xi-\beta_1}{\beta_1\omega})^2]f_{yw}A_{sw}h_{sw}=[0.5-(\frac{ 0.800-0.80}{0.80\times0.842})^2]\times270.\times  800.0\times 1600.=   172.80kN\bullet m$\\[9pt])",
         R"($M_c=\alpha_1f_cbx(h_0-0.5x)=1.00\times14.3\times  200\times 1746.4\times( 1900.-0.5\times 1746.4)=  5128.57kN\bullet m$\\[9pt])",
         R"($A_s=A^,_s=\frac{\gamma_0Ne-M_c-M_{sw}}{f^,_y(h_0-a^,_s)}=\frac{1.0\times 6000000.\times 1050.0- 5128570939.- 172800000.}{360.\times( 1900.- 100)}=  1541.1mm^2$\\[9pt])",
-        R"($\alpha_1f_cbx+f^,_yA^,_s-\sigma_sA_s+N_{sw}=  4994763.+   554794.+   234447.+   216000.=   6000005.N\approx\gamma_0N=   6000000.N$\\[9pt])",
+        R"($\alpha_1f_cbx+f^,_yA^,_s-\sigma_sA_s+N_{sw}=  4994763.+   554794.+   234447.+   216000.=   6000004.N\approx\gamma_0N=   6000000.N$\\[9pt])",
     };
     ASSERT_GE(b.size(), tail.size());
     EXPECT_EQ(std::vector<std::string>(b.end() - tail.size(), b.end()), tail);
@@ -335,26 +338,30 @@ TEST_F(Wallcm, NoAxialCompressionIsNoDesign) {
     }
 }
 
-// No web-bar zone (h_sw = 0) makes xi not a number; so does a steel code
-// without xi_b. Neither fits any case: both reports say so and As is 0 with KERR 1,
-// not the caller's old value.
-TEST_F(Wallcm, UnclassifiableXiIsReported) {
-    in.HSW = 0.0f;
-    auto r = run();
-    ASSERT_EQ(design(r).size(), 4u);
-    EXPECT_EQ(design(r)[3], " ξ=  NaN; ξb=0.518,无法判别大小偏心,未求出A\"s");
-    EXPECT_EQ(body(r).back(), R"($\xi=  NaN,\ \xi_b=0.518$,\ 无法判别大小偏心,\ 未求出$A^,_s$\\[9pt])");
-    EXPECT_EQ(AS, 0.0f);
-    EXPECT_EQ(KERR, kWallRefused);
-
-    reopen();
-    in.HSW = 1600.0f;
-    in.ISS = 450;
-    AS = 123.0f;
-    r = run();
-    EXPECT_EQ(design(r).back(), " ξ=0.213; ξb=  NaN,无法判别大小偏心,未求出A\"s");
-    EXPECT_EQ(AS, 0.0f);
-    EXPECT_EQ(KERR, kWallRefused);
+// No web-bar zone (h_sw = 0) made xi not a number, printed as "ξ= NaN";
+// a steel code without xi_b did the same to xi_b. Both arguments are now
+// refused before anything is worked, each named with its value and range on
+// both reports, As 0 with KERR 1, not the caller's old value.
+TEST_F(Wallcm, WebZoneAndSteelCodeOutsideTheirRange) {
+    struct Case { float hsw; int32_t iss; const char* brief; const char* sheet; };
+    const Case cases[] = {
+        {0.0f, 400, " 分布筋区段高hsw(HSW)=0,应>0,不能计算",
+         R"(分布筋区段高$h_{sw}$(HSW)$=0$,\ 应$>0$,\ 不能计算\\[9pt])"},
+        {1600.0f, 450, " 端部纵筋强度等级(ISS)=450,不在钢筋强度等级表(235,300,335,400,500,600)中,不能计算",
+         R"(端部纵筋强度等级(ISS)$=450$,\ 不在钢筋强度等级表(235,300,335,400,500,600)中,\ 不能计算\\[9pt])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.brief);
+        reopen();
+        in.HSW = c.hsw;
+        in.ISS = c.iss;
+        AS = 123.0f;
+        auto r = run();
+        EXPECT_EQ(r.brief, std::vector<std::string>{c.brief});
+        EXPECT_EQ(sheetBody(r), std::vector<std::string>{c.sheet});
+        EXPECT_EQ(AS, 0.0f);
+        EXPECT_EQ(KERR, kWallRefused);
+    }
 }
 
 // The end zone: 400 long, or as long as a wall thicker than 400; none at an
@@ -429,6 +436,49 @@ TEST_F(Wallcm, GradeOutsideTheTable) {
     EXPECT_EQ(design(r)[1], " ERROR in FT > C80. set FT=2.22");
     EXPECT_FLOAT_EQ(ALPHA1, 0.94f);
     EXPECT_TRUE(hasLine(body(r), R"(\indent$=\frac{1.0\times    1000000.-(1-\frac{2}{0.842})\times270.\times  800.0-      0.0}{0.94\times35.9\times  200\times  1900.+\frac{2\times270.\times  800.0}{0.7\times0.842}}=0.096$\\[9pt])"));
+}
+
+// A need of none or less is said so and the least end bars follow, on every
+// road of the design: no area below nothing stands in either report.
+//  - x < 2a' (the wall above, M 10, N 300): e' = 100.0 - 1000 + 100 = -800.0
+//    (in brackets after its "\times"), 300000 x (-800.0) - 145.46e6 < 0;
+//  - large, seismic grade 1 (300 x 4000, C60, a = a' = 250, h_sw 3500, 0.4 %
+//    of HRB400, HRB500 end bars, M 12000, N 16000): 0.85 x 16e6 x 2633.3 -
+//    39314.63e6 - 1523.02e6 < 0 (the seismic sheet has no substituted line);
+//  - small, the concrete and the web bars alone carrying the 160 x 1200 pier
+//    (a = a' = 200, h_sw 800, 0.2 %, M 50, N 1500) at x = 640.4:
+//    1.5e6 x 473.3 - 996.10e6 - 24.21e6 < 0.
+TEST_F(Wallcm, NeedOfNoneSaysSoBeforeTheLeastBars) {
+    struct Case {
+        const char* road;
+        In in;
+        const char* areaLine;   // the sheet's last line of the design
+        const char* least;      // the least end bars, brief
+    };
+    const Case cases[] = {
+        {"x<2a'", {1.0f, 200, 2000, 0.0f, 0.0f, 0.0f, 0.0f, 1600.0f, 30, 400, 300, 100, 100, 5, 0.25f, 10.0f, 300.0f},
+         R"(=\frac{1.0\times  300000.\times( -800.0)-  145462512.}{360.\times( 1900.- 100)}\leq0$\\[9pt])",
+         " 计算不需配筋,最小配筋控制,取A\"s=  402.2 mm^2"},
+        {"large", {1.0f, 300, 4000, 0.0f, 0.0f, 0.0f, 0.0f, 3500.0f, 60, 500, 400, 250, 250, 1, 0.4f, 12000.0f, 16000.0f},
+         R"($A_s=A^,_s=\frac{\gamma_{RE}Ne-M_c-M_{sw}}{f^,_y(h_0-a^,_s)}$\\[9pt])",
+         " 计算不需配筋,最小配筋控制,取A\"s=  960.0 mm^2"},
+        {"small", {1.0f, 160, 1200, 0.0f, 0.0f, 0.0f, 0.0f, 800.0f, 30, 400, 300, 200, 200, 5, 0.2f, 50.0f, 1500.0f},
+         R"($A_s=A^,_s=\frac{\gamma_0Ne-M_c-M_{sw}}{f^,_y(h_0-a^,_s)}=\frac{1.0\times 1500000.\times  473.3-  996104201.-  24211215.}{360.\times( 1000.- 200)}\leq0$\\[9pt])",
+         " 计算不需配筋,最小配筋控制,取A\"s=  402.2 mm^2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        reopen();
+        in = c.in;
+        auto r = run();
+        EXPECT_EQ(body(r).back(), c.areaLine);
+        for (const auto& l : r.brief) EXPECT_NE(l.rfind(" A\"s=", 0), 0u) << l;
+        const std::regex negativeArea(R"(=\s*-[0-9.]+\s*mm\^2)");
+        for (const auto& l : sheetBody(r)) EXPECT_FALSE(std::regex_search(l, negativeArea)) << l;
+        EXPECT_EQ(lineStarting(r.brief, " 计算不需配筋"), c.least);
+        EXPECT_EQ(KERR, kWallLeastGoverns);
+        if (c.road[0] == 'x') expectTypesets(r, "wallcm-none-needed");
+    }
 }
 
 // gamma_0 = 1.1 is the first number of the xi line.

@@ -2,6 +2,7 @@
 // caller's reports, framed here by the harness.
 #include <algorithm>
 #include <cmath>
+#include <regex>
 
 #include "members/wall.h"
 #include "tests/members/wallsupport.h"
@@ -304,16 +305,21 @@ TEST_F(Wallhm, FlangeOfOneMillimetreIsNoFlange) {
     EXPECT_TRUE(hasLine(b, R"($M_c=\alpha_1f_cb_wx(h_{w0}-0.5x)$\\[9pt])"));
 }
 
-// A negative Msw (here from a negative web-bar area) prints as "-" and its
-// magnitude in non-seismic design, signed after "+" in seismic design.
-TEST_F(Wallhm, NegativeWebMomentSigns) {
-    in.ASW = -1000.0f;
-    auto r = run();
-    EXPECT_EQ(body(r).back(), R"(\indent$=\frac{1.0\times 2000000.\times 2900.0- 4521569280.- 164002496.}{360.\times(2800.-200)}= 1190.6mm^2$\\[9pt])");
-    reopen();
-    in.KGRADE = 2;
-    r = run();
-    EXPECT_EQ(body(r).back(), R"(\indent$=\frac{0.85\times 2000000.\times 2900.0+  -194799952.-  3820685568.}{360.\times( 2800.-200)}=  977.0mm^2$\\[9pt])");
+// A negative web-bar area gave a negative Msw, worked on as a design; it is
+// refused now, in seismic and non-seismic design alike, and no area that is
+// not one can make Msw negative.
+TEST_F(Wallhm, NegativeWebAreaIsRefused) {
+    for (const int32_t grade : {5, 2}) {
+        SCOPED_TRACE(grade);
+        reopen();
+        in.ASW = -1000.0f;
+        in.KGRADE = grade;
+        auto r = run();
+        EXPECT_EQ(r.brief, std::vector<std::string>{" 分布筋面积Asw(ASW)=-1000,应≥0,不能计算"});
+        EXPECT_EQ(sheetBody(r), std::vector<std::string>{R"(分布筋面积$A_{sw}$(ASW)$=-1000$,\ 应$\geq0$,\ 不能计算\\[9pt])"});
+        EXPECT_EQ(AS, 0.0f);
+        EXPECT_EQ(KERR, kWallRefused);
+    }
 }
 
 // A wall without axial compression is outside this design: N = 0 made the
@@ -339,25 +345,25 @@ TEST_F(Wallhm, NoAxialCompressionIsNoDesign) {
     }
 }
 
-// Without h_w0 (a = h) xi is not a number; a steel code without xi_b gives
-// none either. Both reports say so and As is 0 with KERR 1, not the caller's value.
-TEST_F(Wallhm, UnclassifiableXiIsReported) {
-    struct Case { int32_t ia, iss; const char* line; };
+// Without h_w0 (a = h) xi was not a number, and a steel code without xi_b
+// gave none either, both printed as NaN. Both are refused before anything is
+// worked, named on both reports, As 0 with KERR 1, not the caller's value.
+TEST_F(Wallhm, SectionAndSteelCodeOutsideTheirRange) {
+    struct Case { int32_t ia, iss; const char* brief; };
     const Case cases[] = {
-        {3000, 400, " ξ=  NaN; ξb=0.518,无法判别大小偏心,未求出A\"s"},
-        {200, 450, " ξ=0.270; ξb=  NaN,无法判别大小偏心,未求出A\"s"},
+        {3000, 400, " h-a-a'(IH-IA-IAB)=3000-3000-200=-200,应>0,不能计算"},
+        {200, 450, " 端部纵筋强度等级(ISS)=450,不在钢筋强度等级表(235,300,335,400,500,600)中,不能计算"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
+        SCOPED_TRACE(c.brief);
         reopen();
         in.IA = c.ia;
         in.ISS = c.iss;
         AS = 123.0f;
         auto r = run();
-        EXPECT_EQ(design(r).back(), c.line);
-        EXPECT_NE(body(r).back().find(R"(无法判别大小偏心,\ 未求出$A^,_s$)"), std::string::npos);
+        EXPECT_EQ(r.brief, std::vector<std::string>{c.brief});
         EXPECT_EQ(AS, 0.0f);
-    EXPECT_EQ(KERR, kWallRefused);
+        EXPECT_EQ(KERR, kWallRefused);
     }
 }
 
@@ -389,6 +395,61 @@ TEST_F(Wallhm, Issue30Cases) {
         if (c.kerr == kWallLeastGoverns) {
             EXPECT_EQ(r.brief.back(), " 计算不需配筋,最小配筋控制,取A\"s=  960.0 mm^2");
         }
+    }
+}
+
+// A need of none or less is said so and the least end bars follow, on every
+// road of the design: no area below nothing stands in either report (the
+// large eccentricity printed "A"s= -2060.3" before "计算不需配筋"). The
+// wall of the report, 200 x 2000, a = a' = 200, C30, grade 2 (0.85 N),
+// A_sw = 1000 mm2 of HRB300:
+//  - large, flanges 600 x 200 at both ends, M 1000, N 3000: x = 543.3 > h'f,
+//    0.85 x 3e6 x 1200.0 + 72.78e6 - (2374.71e6 + 1944.80e6) = -1186.7e6;
+//  - small, no flange, M 1, N 5000, within the approximation (xi = 0.871):
+//    0.85 x 5e6 x 866.9 = 3684.3e6 < 14.3 x 200 x 1800^2 x 0.871 x 0.5645
+//    = 4556e6;
+//  - small, compression flange 600 x 200, M 1, N 8000 (xi = 1.108):
+//    0.85 x 8e6 x 866.8 = 5894.2e6 < 14.3 x (200 x 1800^2 x 1.108 x 0.446
+//    + 400 x 200 x 1700) = 6524e6;
+//  - small, the same flange, M 1, N 5000, outside the approximation: the
+//    concrete and the flange carry 0.85 N at x = 1086.0, where 3684.2e6 -
+//    3904.2e6 - 1944.8e6 < 0.
+// Each is 6 bars of 12 by Table 11.7.19 (678.6 mm2).
+TEST_F(Wallhm, NeedOfNoneSaysSoBeforeTheLeastBars) {
+    struct Case {
+        const char* road;
+        float bf, hf, bfa, hfa, m, n;
+        const char* areaLine;
+    };
+    const Case cases[] = {
+        {"large", 600.0f, 200.0f, 600.0f, 200.0f, 1000.0f, 3000.0f,
+         R"(\indent$=\frac{0.85\times 3000000.\times 1200.0+    72780040.-  4319514112.}{360.\times( 1800.-200)}\leq0$\\[9pt])"},
+        {"small, plain", 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 5000.0f, R"($\leq0$\\[9pt])"},
+        {"small, flanged", 0.0f, 0.0f, 600.0f, 200.0f, 1.0f, 8000.0f, R"($\leq0$\\[9pt])"},
+        {"small, solved", 0.0f, 0.0f, 600.0f, 200.0f, 1.0f, 5000.0f,
+         R"($A_s=A^,_s=\frac{\gamma_{RE}Ne-M_c-M_f}{f^,_y(h_{w0}-a^,)}=\frac{0.85\times 5000000.\times  866.87- 3904218688.- 1944800000.}{360.\times( 1800.- 200)}\leq0$\\[9pt])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        reopen();
+        in.IH = 2000;
+        in.BF = c.bf;
+        in.HF = c.hf;
+        in.BFA = c.bfa;
+        in.HFA = c.hfa;
+        in.KGRADE = 2;
+        in.XM = c.m;
+        in.XN = c.n;
+        auto r = run();
+        EXPECT_EQ(body(r).back(), c.areaLine);
+        for (const auto& l : r.brief) EXPECT_NE(l.rfind(" A\"s=", 0), 0u) << l;
+        const std::regex negativeArea(R"(=\s*-[0-9.]+\s*mm\^2)");
+        for (const auto& l : sheetBody(r)) EXPECT_FALSE(std::regex_search(l, negativeArea)) << l;
+        EXPECT_EQ(lineStarting(r.brief, " 计算不需配筋"), " 计算不需配筋,最小配筋控制,取A\"s=  678.6 mm^2");
+        EXPECT_TRUE(hasLine(sheetBody(r), R"(计算不需配筋,\ 最小配筋控制,\ 取$A_s=A^,_s=  678.6mm^2$\\[9pt])"));
+        EXPECT_NEAR(AS, 678.6, 0.05);
+        EXPECT_EQ(KERR, kWallLeastGoverns);
+        if (c.road[0] == 'l') expectTypesets(r, "wallhm-none-needed");
     }
 }
 
@@ -456,7 +517,6 @@ TEST_F(Wallhm, SmallEccentricityXiHeldWithinItsRange) {
                 " ξ=  3.072不在ξb<ξ≤h/hw0=1.111之内,近似公式不适用",
                 " 不计As迭代 17次: x= 1086.0mm; ξ= 0.603",
                 " σs=  251.1; Mc=  3904.22 kN-m",
-                " A\"s=     -3758.4 mm^2",
             }));
             EXPECT_EQ(lineStarting(r.brief, " 计算不需配筋"), " 计算不需配筋,最小配筋控制,取A\"s=  678.6 mm^2");
             const auto b = body(r);
