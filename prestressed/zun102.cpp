@@ -421,10 +421,10 @@ void tendonCrackingMomentLines(const Design& d, const GrossSection& g, const Ten
     const REAL gamma = t.gamma, ftk = t.ftk;
     const char* rel = t.holds ? R"(\geq )" : "<";
     // W and A_p with the digits the product needs to redo to M_cr
-    WR(9, whatTex, R"($A_p=)", Fw(8, 2, A), R"(mm^2$：$M_{cr}=[)", Fw(7, 2, g.spe), R"(\times)", Fw(8, 2, A),
-       R"(\times(\frac{1}{)", Fw(9, 0, g.Ac), R"(}+\frac{)", Iw(5, ep), "}{", texScaled(g.W),
-       R"(})+)", Fw(6, 4, gamma), R"(\times)", Fw(5, 2, ftk), R"(]\times)", texScaled(g.W), "=",
-       Fw(8, 2, Mcr / 1.0e6), R"(kN\bullet m$\\[9pt])");
+    crackingMomentSheetLine(rec(whatTex, R"($A_p=)", Fw(8, 2, A), R"(mm^2$：$M_{cr}=)"),
+                            rec(Fw(7, 2, g.spe), R"(\times)", Fw(8, 2, A), R"(\times(\frac{1}{)", Fw(9, 0, g.Ac),
+                                R"(}+\frac{)", Iw(5, ep), "}{", texScaled(g.W), "})"),
+                            "[]", gamma, ftk, g.W, Mcr, 8);
     // M_u of A_p substituted, as 6.2.10 (x within b'_f or over a
     // rectangle) or 6.2.11 (below the top flange) takes it.
     const std::string a1fc = rec(Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)");

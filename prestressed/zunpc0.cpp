@@ -401,9 +401,16 @@ void plasticityCoefficientLines(REAL gammaM, const PlasticityCoefficient& pc, in
        Fw(shape.briefWidth, shape.briefPlaces, pc.gamma), held, shape.briefAfter);
 }
 
+void crackingMomentSheetLine(std::string_view lead, std::string_view precompression, const char* brackets,
+                             REAL gamma, REAL ftk, double W, double Mcr, int McrWidth) {
+    WR(9, lead, std::string(1, brackets[0]), precompression, "+", Fw(6, 4, gamma), R"(\times)", Fw(5, 2, ftk),
+       std::string(1, brackets[1]), R"(\times)", texScaled(W), "=", Fw(McrWidth, 2, Mcr / 1.0e6),
+       R"(kN\bullet m$\\[9pt])");
+}
+
 void crackingMomentSheetLine(REAL spcII, REAL gamma, REAL ftk, double W0, double Mcr) {
-    WR(9, R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=()", Fw(8, 4, spcII), "+", Fw(6, 4, gamma), R"(\times)",
-       Fw(5, 2, ftk), R"()\times)", texScaled(W0), "=", Fw(9, 2, Mcr / 1.0e6), R"(kN\bullet m$\\[9pt])");
+    crackingMomentSheetLine(R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=)", rec(Fw(8, 4, spcII)), "()", gamma, ftk, W0,
+                            Mcr, 9);
 }
 
 void crackingMomentLines(const CrackingMomentCheck& c) {

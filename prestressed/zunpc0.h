@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "basis/prestressing.h"
 #include "runtime/format.h"
@@ -187,6 +188,13 @@ void plasticityCoefficientLines(REAL gammaM, const PlasticityCoefficient& pc, in
 // the digits M_cr is redone from: the 10.1.17 check's and the cracked
 // stiffness's alike.
 void crackingMomentSheetLine(REAL spcII, REAL gamma, REAL ftk, double W0, double Mcr);
+// The same line of any chapter: `lead` up to the opening bracket, the
+// precompression at the edge as the chapter substitutes it (sigma_pcII, or
+// 102's sigma_pe A_p (1/A_c + e_p/W) of the tendons), the pair of
+// `brackets` around it and gamma f_tk ("()" or "[]"), M_cr (kN.m) in a
+// field `McrWidth` wide.
+void crackingMomentSheetLine(std::string_view lead, std::string_view precompression, const char* brackets,
+                             REAL gamma, REAL ftk, double W, double Mcr, int McrWidth);
 
 // GB50010-2010 10.1.12 (`tensionZoneSteel`): where the zone at `edge`
 // ("上边缘") is in tension at the stage of tensioning and its steel is short
