@@ -309,6 +309,30 @@ Field typedCoefficient(REAL v) {
     return Fw(4, 2, v);
 }
 
+namespace {
+
+// v as a field of `places` decimals shows it.
+double printedAt(double v, int places) { return std::stod(fmtF(60, places, v)); }
+
+}  // namespace
+
+PrintedSum printedSum(std::initializer_list<double> terms, int least, int most) {
+    double exact = 0.0;
+    for (double t : terms) exact += t;
+    for (int p = least;; ++p) {
+        double shown = 0.0;
+        for (double t : terms) shown += printedAt(t, p);
+        // the printed terms' sum has no more places than they have: as
+        // printed it is its own value
+        if (fmtF(60, p, shown) == fmtF(60, p, exact) || p >= most || !std::isfinite(exact))
+            return {p, std::isfinite(exact) ? printedAt(shown, p) : exact};
+    }
+}
+
+Field sumTerm(int w, int d, const PrintedSum& sum, double v) {
+    return Fw(w + (sum.places > d ? sum.places - d : 0), sum.places, v);
+}
+
 std::string controlFloorText(int32_t code, bool sheet) {
     const ControlStressLimit L = controlStressLimit(code);
     const char* base = sheet ? (L.yield ? "f_{pyk}" : "f_{ptk}") : (L.yield ? "Fpyk" : "Fptk");
@@ -402,15 +426,15 @@ void plasticityCoefficientLines(REAL gammaM, const PlasticityCoefficient& pc, in
 }
 
 void crackingMomentSheetLine(std::string_view lead, std::string_view precompression, const char* brackets,
-                             REAL gamma, REAL ftk, double W, double Mcr, int McrWidth) {
+                             REAL gamma, REAL ftk, double W, double Mcr, int McrWidth, int wDigits) {
     WR(9, lead, std::string(1, brackets[0]), precompression, "+", Fw(6, 4, gamma), R"(\times)", Fw(5, 2, ftk),
-       std::string(1, brackets[1]), R"(\times)", texScaled(W), "=", Fw(McrWidth, 2, Mcr / 1.0e6),
+       std::string(1, brackets[1]), R"(\times)", texScaled(W, wDigits), "=", Fw(McrWidth, 2, Mcr / 1.0e6),
        R"(kN\bullet m$\\[9pt])");
 }
 
 void crackingMomentSheetLine(REAL spcII, REAL gamma, REAL ftk, double W0, double Mcr) {
     crackingMomentSheetLine(R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=)", rec(Fw(8, 4, spcII)), "()", gamma, ftk, W0,
-                            Mcr, 9);
+                            Mcr, 9, 5);
 }
 
 void crackingMomentLines(const CrackingMomentCheck& c) {
