@@ -7,6 +7,7 @@
 #include "basis/materials.h"
 #include "basis/prestressing.h"
 #include "prestressed/pccrack.h"
+#include "prestressed/pretensionedbeam.h"
 #include "prestressed/zunpc0.h"
 #include "report/faileditems.h"
 #include "report/finish.h"
@@ -20,37 +21,11 @@
 namespace woj {
 namespace {
 
+using pretensioned::Beam;
+using pretensioned::kEnd9;
+
 const REAL kNaN = std::numeric_limits<float>::quiet_NaN();
 
-// The inputs and every quantity one run works out, chapter by chapter.
-struct Beam {
-    // inputs, as reals where the formulas take them
-    int32_t IB, IH, IA, IAB, IBF, IBB, IAPB, IC, ICS, ISS, JSS, IT, KSC, NA;
-    REAL AD, ARP, APB, AS, ASB, SCC, DEQ, EP, HF, HFA, PSI, XL, XLENG, XM, XMK, XMQ;
-    REAL b, h, bf, bfp, as, asp, app;
-    // materials
-    REAL FCU, fc, ftk, fy, Ec, fptk, aEp, alpha1, beta1, fpy, fpyb;
-    // chapter 1
-    REAL hb, Ac, A0, aps, h0, y0, y0p, I0, W0;
-    // chapters 2 and 3
-    REAL sigcon, sl1, sl3, sl4, slI, Np0I, yp, ypp, NeI, ep0I, spc, spcp, rho, rhop, sl5, sl5p, sl, slp;
-    // chapters 4 and 5
-    REAL sck, Np0II, ys, ysp, NeII, spcII;
-    bool cracked;
-    // M_cr with 7.2.4's gamma, worked once for the cracked stiffness
-    // (chapter 6) and 10.1.17 (chapter 8)
-    SectionCrackingMoment cm;
-    // chapter 7: the resultant of the tension steel, h0 to it (GB50010-2010
-    // 6.2.10), the bars' modulus, and whether x passed xi_b h0
-    REAL au, h0u, Es;
-    bool overReinforced;
-    // the items that failed, each named once in the result line (resultText)
-    bool releaseFailed, widthFailed, deflectionFailed, capacityFailed, crackingMomentFailed;
-    bool noCrackingMoment;   // M_cr <= 0: the prestress alone cracks the section, 10.1.17 not worked
-    REAL Mu;   // N.mm, chapter 7
-};
-
-constexpr const char* kEnd9 = R"(\\[9pt])";
 
 // The concrete section's own area, steel included: what the member weighs
 // and what 10.1.12's ratio is of.
@@ -649,266 +624,6 @@ void deflection(Beam& s) {
     }
 }
 
-// The concrete force of a compression zone x deep: over the web without a
-// compression flange, over b'f within the flange, web and flange below it.
-double concreteForce(const Beam& s, double x) {
-    const double a1fc = double(s.alpha1) * s.fc;
-    if (s.IBB <= 0) return a1fc * s.b * x;
-    if (x <= s.HFA) return a1fc * s.bfp * x;
-    return a1fc * (double(s.b) * x + (double(s.bfp) - s.b) * s.HFA);
-}
-
-// sigma_p0, xi_b and the limit x <= xi_b h0 (GB50010-2010 6.2.10-3), shared
-// by both T types. xi_b is the tendons' (6.2.7-2), or the bars' (6.2.7-1)
-// where that is smaller (the note to 6.2.7). Past the limit the section is
-// over-reinforced (超筋) and both reports and the result line say so. Its
-// steel does not yield: each stress is that of 6.2.8-3/-4 at the depth
-// (the steel taken at the resultant h0 is measured to), and x comes from the
-// balance of forces, between xi_b h0 and the estimate with yielding steel.
-// x = xi_b h0 alone lost capacity to more steel (the hand-checked T beam
-// 1193.94 kN.m with A_p 1400, 1163.37 with 2100): the larger loss of more
-// tendons lowers sigma_p0 and with it xi_b.
-void limitDepth(Beam& s, REAL& x, REAL sp0p) {
-    const REAL sp0 = s.sigcon - s.sl;
-    WR(8, " σp0II=σcon-σl=", Fw(8, 2, s.sigcon), "-", Fw(7, 2, s.sl), "=", Fw(7, 2, sp0), "N/mm^2");
-    WR(9, R"($\sigma_{p0II}=\sigma_{con}-\sigma_l=)", Fw(8, 2, s.sigcon), "-", Fw(7, 2, s.sl), "=", Fw(7, 2, sp0),
-       R"(N/mm^2$\\[9pt])");
-    // eps_cu by the grade: 0.0033 up to C50 and less above (GB50010-2010 6.2.1-5).
-    const REAL ecu = ultimateStrain(s.FCU);
-    const REAL xibp = balancedDepthOfTendons(s.beta1, ecu, s.fpy, sp0, s.EP);
-    WR(9, R"($\xi_b=\frac{\beta_1}{1+\frac{0.002}{\varepsilon_{cu}}+\frac{f_{py}-\sigma_{p0}}{E_p\varepsilon_{cu}}}=\frac{)",
-       Fw(4, 2, s.beta1), R"(}{1+\frac{0.002}{)", Fw(6, 4, ecu), R"(}+\frac{)", Fw(6, 0, s.fpy), "-", Fw(7, 2, sp0),
-       "}{", Fw(9, 0, s.EP), R"(\times)", Fw(6, 4, ecu), "}}=", Fw(5, 3, xibp), "$", kEnd9);
-    const bool bars = s.AS > 0.0f;
-    const REAL xibs = bars ? balancedDepthOfBars(s.beta1, ecu, s.fy, s.Es) : xibp;
-    REAL xib = xibp;
-    if (bars && xibs < xibp) {
-        xib = xibs;
-        WR(9, R"(普通钢筋$\xi_{bs}=\frac{\beta_1}{1+\frac{f_y}{E_s\varepsilon_{cu}}}=\frac{)", Fw(4, 2, s.beta1),
-           R"(}{1+\frac{)", Fw(5, 0, s.fy), "}{", Fw(9, 0, s.Es), R"(\times)", Fw(6, 4, ecu), "}}=", Fw(5, 3, xibs),
-           R"($，取较小值$\xi_b=)", Fw(5, 3, xib), R"($（GB50010-2010第6.2.7条）)", kEnd9);
-        WR(8, " ξbs=", Fw(5, 3, xibs), "＜ξbp,取ξb=ξbs");
-    }
-    const REAL xbh = xib * s.h0u;
-    WR(8, " ξb=", Fw(5, 3, xib), ", ξb×h0=", Fw(7, 1, xbh), "mm");
-    // Only a depth past the limit is over-reinforced: one that is no number
-    // (no steel at all) is no state to state anything of.
-    if (!(xbh < x)) {
-        WR(9, R"($\xi_bh_0=)", Fw(5, 3, xib), R"(\times)", Fw(7, 1, s.h0u), "=", Fw(7, 1, xbh),
-           R"(mm\geq x$\\[9pt])");
-        return;
-    }
-    s.overReinforced = true;
-    WR(9, R"($\xi_bh_0=)", Fw(5, 3, xib), R"(\times)", Fw(7, 1, s.h0u), "=", Fw(7, 1, xbh),
-       R"(mm<x$，截面超筋（$x>\xi_bh_0$）\\[9pt])");
-    // The balance C(x) + f'y A's - (sigma'p0 - f'py) A'p = sigma_p A_p +
-    // sigma_s A_s: the left grows with x, the right falls; at xi_b h0 all
-    // the steel yields (the left is short), at the estimate x it is over.
-    const double compression = double(s.fy) * s.ASB - (double(sp0p) - s.fpyb) * s.APB;
-    const auto stresses = [&](double depth, REAL& sp, REAL& ss) {
-        const REAL xi = depth / s.h0u;
-        sp = steelStressAtDepth(s.fpy, s.fpyb, sp0, xi, xibp, s.beta1);
-        ss = bars ? steelStressAtDepth(s.fy, s.fy, 0.0f, xi, xibs, s.beta1) : s.fy;
-    };
-    const auto excess = [&](double depth) {
-        REAL sp, ss;
-        stresses(depth, sp, ss);
-        return concreteForce(s, depth) + compression - double(sp) * s.ARP - double(ss) * s.AS;
-    };
-    double lo = xbh, hi = x;
-    for (int i = 0; i < 200 && hi - lo > 1.0e-9 * hi; ++i) {
-        const double mid = 0.5 * (lo + hi);
-        (excess(mid) < 0.0 ? lo : hi) = mid;
-    }
-    x = 0.5 * (lo + hi);
-    REAL sp, ss;
-    stresses(x, sp, ss);
-    const REAL left = concreteForce(s, x) + compression;
-    WR(9, R"(超筋截面的受拉钢筋不屈服，其应力按GB50010-2010第6.2.8条（钢筋取在合力点处），由力的平衡重求$x$：\\[5pt])");
-    WR(9, R"($\sigma_p=\frac{f_{py}-\sigma_{p0}}{\xi_b-\beta_1}(\frac{x}{h_0}-\beta_1)+\sigma_{p0}=\frac{)",
-       Fw(6, 0, s.fpy), "-", Fw(7, 2, sp0), "}{", Fw(6, 4, xibp), "-", Fw(4, 2, s.beta1), R"(}\times(\frac{)",
-       Fw(8, 2, x), "}{", Fw(7, 1, s.h0u), "}-", Fw(4, 2, s.beta1), ")+", Fw(7, 2, sp0), "=", Fw(7, 1, sp),
-       R"(N/mm^2$)", kEnd9);
-    if (bars) {
-        const REAL raw = double(s.fy) * (double(x) / s.h0u - s.beta1) / (double(xibs) - s.beta1);
-        WR(9, R"($\sigma_s=\frac{f_y}{\xi_{bs}-\beta_1}(\frac{x}{h_0}-\beta_1)=\frac{)", Fw(5, 0, s.fy), "}{",
-           Fw(6, 4, xibs), "-", Fw(4, 2, s.beta1), R"(}\times(\frac{)", Fw(8, 2, x), "}{", Fw(7, 1, s.h0u), "}-",
-           Fw(4, 2, s.beta1), ")=", Fw(7, 1, raw), "N/mm^2",
-           raw > s.fy ? rec(R"(>f_y$，取$\sigma_s=f_y=)", Fw(5, 0, ss), "N/mm^2") : std::string(), "$", kEnd9);
-    }
-    // Both sides of the balance at the x found, each substituted.
-    std::string zone, zoneValues;
-    const std::string a1fc = rec(Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)");
-    if (s.IBB <= 0) {
-        zone = "bx";
-        zoneValues = rec(a1fc, Iw(4, s.IB), R"(\times)", Fw(8, 2, x));
-    } else if (x <= s.HFA) {
-        zone = R"(b"_fx)";
-        zoneValues = rec(a1fc, Iw(4, s.IBB), R"(\times)", Fw(8, 2, x));
-    } else {
-        zone = R"([bx+(b"_f-b)h"_f])";
-        zoneValues = rec(a1fc, "[", Iw(4, s.IB), R"(\times)", Fw(8, 2, x), "+(", Iw(4, s.IBB), "-", Iw(4, s.IB),
-                         R"()\times)", Fw(6, 1, s.HFA), "]");
-    }
-    WR(9, R"($\alpha_1f_c)", zone, R"(+f"_yA"_s-(\sigma"_{p0}-f"_{py})A"_p=)", zoneValues, "+", Fw(5, 0, s.fy),
-       R"(\times)", Fw(7, 1, s.ASB), "-(", Fw(7, 2, sp0p), "-", Fw(6, 0, s.fpyb), R"()\times)", Fw(7, 2, s.APB),
-       "=", Fw(12, 0, left), "N$", kEnd9);
-    WR(9, R"($\sigma_pA_p+\sigma_sA_s=)", Fw(7, 1, sp), R"(\times)", Fw(7, 2, s.ARP), "+", Fw(5, 0, ss),
-       R"(\times)", Fw(7, 1, s.AS), "=", Fw(12, 0, double(sp) * s.ARP + double(ss) * s.AS), "N$", kEnd9);
-    WR(9, R"(得$x=)", Fw(8, 2, x), R"(mm$\\[9pt])");
-    WR(8, " x>ξb×h0,截面超筋:按GB50010-2010第6.2.8条σp=", Fw(7, 1, sp), "MPa,σs=", Fw(5, 0, ss), "MPa,重求x=",
-       Fw(7, 1, x), "mm");
-}
-
-// The steel part of the substituted first-estimate line.
-std::string forceTerms(const Beam& s, REAL sp0p) {
-    return rec(Fw(6, 0, s.fpy), R"(\times)", Fw(7, 2, s.ARP), "+", Fw(5, 0, s.fy), R"(\times)", Fw(7, 1, s.AS), "-",
-               Fw(6, 0, s.fy), R"(\times)", Fw(7, 1, s.ASB), "+(", Fw(7, 2, sp0p), "-", Fw(6, 0, s.fpyb),
-               R"()\times)", Fw(7, 2, s.APB));
-}
-
-// The compression-steel line of Mu, common to both types.
-std::string compressionSteelTerms(const Beam& s, REAL sp0p) {
-    return rec("+", Fw(5, 0, s.fy), R"(\times)", Fw(7, 1, s.ASB), R"(\times()", Fw(6, 1, s.h0u), "-", Iw(4, s.IAB),
-               ")-(", Fw(7, 2, sp0p), "-", Fw(6, 0, s.fpyb), R"()\times)", Fw(6, 0, s.APB), R"(\times()",
-               Fw(6, 1, s.h0u), "-", Iw(4, s.IAPB), ")");
-}
-
-// Mu with the compression zone x within the top flange (GB50010-2010 6.2.10-1 over b'f).
-REAL firstTypeCapacity(const Beam& s, REAL x, REAL sp0p) {
-    const REAL a1fc = s.alpha1 * s.fc;
-    const REAL Mu = a1fc * s.bfp * x * (s.h0u - x / 2.0f) + s.fy * s.ASB * (s.h0u - s.asp) -
-                    (sp0p - s.fpyb) * s.APB * (s.h0u - s.app);
-    WR(9, R"($M_u=\alpha_1f_cb"_fx(h_0-x/2)+f"_yA"_s(h_0-a"_s)-(\sigma"_{p0}-f"_{py})A"_p(h_0-a"_p)$\\[9pt])");
-    WR(9, "$=", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IBB), R"(\times)", Fw(7, 1, x),
-       R"(\times()", Fw(7, 1, s.h0u), "-", Fw(7, 1, x), "/2)", compressionSteelTerms(s, sp0p), "$", kEnd9);
-    return Mu;
-}
-
-// Mu with the compression zone below the top flange (6.2.11-1).
-REAL secondTypeCapacity(const Beam& s, REAL x, REAL sp0p) {
-    const REAL a1fc = s.alpha1 * s.fc;
-    const REAL Mu = a1fc * s.b * x * (s.h0u - x / 2.0f) + a1fc * (s.bfp - s.b) * s.HFA * (s.h0u - s.HFA / 2.0f) +
-                    s.fy * s.ASB * (s.h0u - s.asp) - (sp0p - s.fpyb) * s.APB * (s.h0u - s.app);
-    WR(9, R"($M_u=\alpha_1f_cbx(h_0-x/2)+\alpha_1f_c(b"_f-b)h"_f(h_0-h"_f/2)+f"_yA"_s(h_0-a"_s)-(\sigma"_{p0}-f"_{py})A"_p(h_0-a"_p)$\\[9pt])");
-    WR(9, "$=", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IB), R"(\times)", Fw(7, 1, x),
-       R"(\times()", Fw(7, 1, s.h0u), "-", Fw(7, 1, x), "/2)+", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc),
-       R"(\times()", Iw(4, s.IBB), "-", Iw(4, s.IB), R"()\times)", Fw(7, 1, s.HFA), R"(\times()", Fw(7, 1, s.h0u),
-       "-", Fw(7, 1, s.HFA), "/2)$", kEnd9);
-    WR(9, "$", compressionSteelTerms(s, sp0p), "$", kEnd9);
-    return Mu;
-}
-
-// Chapter 7: flexural capacity of the normal section.
-void flexuralCapacity(Beam& s) {
-    WR(9, R"(7)正截面承载力计算\\[5pt])");
-    const REAL sp0p = s.sigcon - s.slp;
-    WR(9, R"($\sigma"_{p0}=\sigma_{con}-\sigma"_l=)", Fw(8, 2, s.sigcon), "-", Fw(7, 2, s.slp), "=", Fw(7, 2, sp0p),
-       R"(N/mm^2$\\[9pt])");
-    // The f'_py the A'_p terms take, with the steel it belongs to.
-    const PrestressingSteel* steel = prestressingSteel(strandOfClass(s.JSS));
-    const std::string kind = steel && steel->kind ? rec("(", steel->kind, steel->cls, ")") : std::string();
-    WR(8, " F\"py=", Fw(5, 0, s.fpyb), "MPa", kind);
-    WR(9, R"($f"_{py}=)", Fw(5, 0, s.fpyb), "N/mm^2$", kind, kEnd9);
-    // GB50010-2010 6.2.10: h0 runs to the resultant of the forces f_py A_p
-    // and f_y A_s (to the areas' centroid it overstated M_u: 570.54 for
-    // 563.34 kN.m in a T beam with its tendons 25 mm above its bars).
-    s.au = tensionResultantDepth(s.fpy, s.ARP, s.AD, s.fy, s.AS, s.as);
-    s.h0u = s.h - s.au;
-    WR(9, R"(受拉区预应力筋和普通钢筋合力点至截面受拉边缘的距离：\\[5pt])");
-    WR(9, R"($a=\frac{f_{py}A_pa_p+f_yA_sa_s}{f_{py}A_p+f_yA_s}=\frac{)", Fw(6, 0, s.fpy), R"(\times)",
-       Fw(7, 2, s.ARP), R"(\times)", Fw(5, 1, s.AD), "+", Fw(5, 0, s.fy), R"(\times)", Fw(7, 1, s.AS), R"(\times)",
-       Iw(3, s.IA), "}{", Fw(6, 0, s.fpy), R"(\times)", Fw(7, 2, s.ARP), "+", Fw(5, 0, s.fy), R"(\times)",
-       Fw(7, 1, s.AS), "}=", Fw(6, 1, s.au), "mm$", kEnd9);
-    WR(9, R"($h_0=h-a=)", Iw(4, s.IH), "-", Fw(6, 1, s.au), "=", Fw(7, 1, s.h0u), "mm$", kEnd9);
-    WR(8, " a=(Fpy×Ap×ap+Fy×As×as)/(Fpy×Ap+Fy×As)=", Fw(6, 1, s.au), "mm; h0=h-a=", Fw(7, 1, s.h0u), "mm");
-    const REAL a1fc = s.alpha1 * s.fc;
-    const REAL T = s.fpy * s.ARP + s.fy * s.AS - s.fy * s.ASB + (sp0p - s.fpyb) * s.APB;
-    // Without a compression flange (b'f = 0) the compression zone is as wide
-    // as the web: the first estimate over b'f would be an infinite depth.
-    const bool flange = s.IBB > 0;
-    REAL x = T / (a1fc * (flange ? s.bfp : s.b));
-    WR(9, R"($x=\frac{f_{py}A_p+f_yA_s-f"_yA"_s+(\sigma"_{p0}-f"_{py})A"_p}{\alpha_1f_cb"_f}$\\[9pt])");
-    WR(9, R"($=\frac{)", forceTerms(s, sp0p), "}{", Fw(5, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)",
-       Iw(4, flange ? s.IBB : s.IB), "}=", Fw(7, 1, x), "mm$", kEnd9);
-    WR(8, " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p)/(α1×fc×b\"f)=", Fw(7, 1, x), "mm");
-    const REAL ap = s.ASB > 0.1f ? s.asp : (s.APB >= 0.1f ? s.app : REAL(0.0f));
-    REAL Mu;
-    if (x <= s.HFA) {
-        WR(8, " x≤h\"f=", Fw(5, 1, s.HFA), "mm, 属于第一类T形截面");
-        WR(9, R"($x\leq h"_f=)", Fw(5, 1, s.HFA), R"(mm$属于第一类T形截面\\[5pt])");
-        if (2.0f * ap > x) {
-            Mu = s.fpy * s.ARP * (s.h - s.AD - s.asp) + s.fy * s.AS * (s.h - s.as - s.asp) +
-                 (sp0p - s.fpyb) * s.APB * (s.app - s.asp);
-            WR(9, R"($M_u=f_{py}A_p(h-a_p-a"_s)+f_yA_s(h-a_s-a"_s)+(\sigma"_{p0}-f"_{py})A"_p(a"_p-a"_s)$\\[9pt])");
-            WR(9, "$=", Fw(5, 0, s.fpy), R"(\times)", Fw(7, 2, s.ARP), R"(\times()", Iw(4, s.IH), "-", Fw(6, 1, s.AD),
-               "-", Iw(3, s.IAB), ")+", Fw(5, 0, s.fy), R"(\times)", Fw(7, 1, s.AS), R"(\times()", Iw(4, s.IH), "-",
-               Iw(4, s.IA), "-", Iw(4, s.IAB), ")+(", Fw(7, 2, sp0p), "-", Fw(6, 0, s.fpyb), R"()\times)",
-               Fw(7, 2, s.APB), R"(\times()", Iw(4, s.IAPB), "-", Iw(4, s.IAB), ")$", kEnd9);
-        } else {
-            limitDepth(s, x, sp0p);
-            Mu = firstTypeCapacity(s, x, sp0p);
-        }
-    } else {
-        WR(8, " 第二类T形截面，重求x！");
-        WR(9, R"(第二类T形截面，重求$x$！\\[5pt])");
-        x = (T - a1fc * (s.bfp - s.b) * s.HFA) / (a1fc * s.b);
-        WR(9, R"($x=\frac{f_{py}A_p+f_yA_s-f"_yA"_s+(\sigma"_{p0}-f"_{py})A"_p-\alpha_1f_c(b"_f-b)h"_f}{\alpha_1f_cb}$\\[9pt])");
-        WR(9, R"(\begin{small})");
-        WR(9, R"($=\frac{)", forceTerms(s, sp0p), "-", Fw(5, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times()",
-           Iw(4, s.IBB), "-", Iw(4, s.IB), R"()\times)", Fw(6, 1, s.HFA), "}{", Fw(5, 2, s.alpha1), R"(\times)",
-           Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IB), "}$", kEnd9);
-        WR(9, R"(\end{small})");
-        WR(9, "$=", Fw(7, 1, x), "mm$", kEnd9);
-        WR(8, " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p-α1×fc×(b\"f-b)h\"f)/(α1×fc×b)=", Fw(7, 1, x), "mm");
-        limitDepth(s, x, sp0p);
-        // The balance of an over-reinforced section may end within the flange.
-        if (flange && x <= s.HFA) {
-            WR(8, " x≤h\"f=", Fw(5, 1, s.HFA), "mm, 按第一类T形截面计算Mu");
-            WR(9, R"($x\leq h"_f=)", Fw(5, 1, s.HFA), R"(mm$，按第一类T形截面计算$M_u$\\[5pt])");
-            Mu = firstTypeCapacity(s, x, sp0p);
-        } else {
-            Mu = secondTypeCapacity(s, x, sp0p);
-        }
-    }
-    s.Mu = Mu;
-    const REAL mu = Mu / 1.0e6f;
-    WR(9, "$=", Fw(9, 2, mu), R"(kN\bullet m$\\[9pt])");
-    WR(8, " Mu=", Fw(9, 2, mu), "kN·m");
-    const char* over = s.overReinforced ? "(x>ξb×h0, 截面超筋)" : "";
-    const char* overTex = s.overReinforced ? R"(（$x>\xi_bh_0$，截面超筋）)" : "";
-    if (mu >= s.XM) {
-        WR(8, " Mu≥M, 正截面承载力满足要求。", over);
-        WR(9, R"($M_u\geq M$,\ 正截面承载力满足要求。)", overTex, R"(\\[5pt])");
-    } else if (mu >= 0.98f * s.XM) {
-        // GB50010-2010 6.2.10 asks M <= Mu: within 2 % of M is still short
-        // of it (it passed as "近似满足" and the result line said every check
-        // was met).
-        s.capacityFailed = true;
-        WR(8, " Mu＜M, 正截面承载力不满足要求！(Mu≥0.98M, 相差不足2%)", over);
-        WR(9, R"($M_u<M$,\ 正截面承载力不满足要求！（$M_u\geq 0.98M$，相差不足2\%）)", overTex, R"(\\[5pt])");
-    } else {
-        s.capacityFailed = true;
-        WR(8, " Mu＜M, 正截面承载力不满足要求！", over);
-        WR(9, R"($M_u<M$,\ 正截面承载力不满足要求！)", overTex, R"(\\[5pt])");
-    }
-}
-
-// GB50010-2010 10.1.17: the capacity of chapter 7 against the cracking
-// moment M_cr = (sigma_pcII + gamma f_tk) W_0, gamma of Table 7.2.4 with its
-// depth factor (7.2.4), as the deflection's M_cr takes it. A section whose
-// capacity is below M_cr would fail as it cracks (应): a failed item.
-void crackingMomentCapacity(Beam& s) {
-    bothReports("8)正截面受弯承载力与开裂弯矩(GB50010-2010第10.1.17条)", kSheetLineTight);
-    plasticityCoefficientLines(s.cm.gammaM, s.cm.pc, s.IH);
-    const CrackingMomentCheck c = crackingMomentCheck(s.cm, s.Mu);
-    crackingMomentLines(c);
-    s.noCrackingMoment = c.Mcr <= 0.0;
-    if (!c.holds) {
-        s.crackingMomentFailed = true;
-    }
-}
-
 // The result line and the brief's last line: every item worked, and of
 // them every one that failed. Crack control is of the normal section at
 // grade 二: its resistance where the section does not crack, else the
@@ -1020,8 +735,8 @@ void ZUN1504P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     s.cm = beamCrackingMoment(s);
     if (s.cracked) crackWidth(s);
     deflection(s);
-    flexuralCapacity(s);
-    crackingMomentCapacity(s);
+    pretensioned::flexuralCapacity(s);
+    pretensioned::crackingMomentCapacity(s);
 
     concludeRun(resultText(s), resultText(s, true));
 }
