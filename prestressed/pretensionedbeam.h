@@ -36,6 +36,9 @@ struct Beam {
     bool releaseFailed, widthFailed, deflectionFailed, capacityFailed, crackingMomentFailed;
     bool noCrackingMoment;   // M_cr <= 0: the prestress alone cracks the section, 10.1.17 not worked
     REAL Mu;   // N.mm, chapter 7
+    // why chapter 7 could not work M_u ("x≥h0", "Mu≤0"), in the sheet's
+    // words too, or none
+    const char *capacityUnworked, *capacityUnworkedTex;
 };
 
 // Chapter 7: flexural capacity of the normal section (GB50010-2010 6.2.10,

@@ -642,6 +642,13 @@ FailedItems failedItems(const Beam& s) {
 }
 
 std::string resultText(const Beam& s, bool sheet = false) {
+    // No verdict on a capacity that could not be worked, nor on 10.1.17:
+    // the reason, and the items that failed besides.
+    if (s.capacityUnworked) {
+        const FailedItems f = failedItems(s);
+        return rec("正截面承载力不能计算(", sheet ? s.capacityUnworkedTex : s.capacityUnworked, ")",
+                   f.empty() ? std::string() : "；" + f.verdict(sheet, ""));
+    }
     const char* crack = s.cracked ? "裂缝宽度(三级)" : "正截面抗裂(二级)";
     const char* over = !s.overReinforced ? "" : sheet ? R"(；截面超筋($x>\xi_bh_0$))" : "；截面超筋(x>ξb×h0)";
     const char* cracking = sheet ? R"($M_u\geq M_{cr}$)" : "Mu≥Mcr";

@@ -1,6 +1,7 @@
 // WOJ-101's flexural capacity (chapter 7) and its check against the
 // cracking moment (chapter 8).
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "basis/materials.h"
@@ -15,6 +16,8 @@
 
 namespace woj::pretensioned {
 namespace {
+
+const REAL kNaN = std::numeric_limits<float>::quiet_NaN();
 
 // The concrete force of a compression zone x deep: over the web without a
 // compression flange, over b'f within the flange, web and flange below it.
@@ -166,6 +169,82 @@ REAL secondTypeCapacity(const Beam& s, REAL x, REAL sp0p) {
     return Mu;
 }
 
+// GB50010-2010 6.2.10 holds while the compression zone stays above the
+// tension steel whose force it balances: x at or past h0 puts the resultant
+// of A_p and A_s inside the zone (tendons 1 mm below the top face gave x
+// 78.2 > h0 38.1 and M_u = -0.42 kN.m, stated as short of M). No capacity
+// is worked then, and no verdict given on one.
+bool zoneReachesTheTensionSteel(Beam& s, REAL x) {
+    if (!(x >= s.h0u)) return false;
+    s.capacityUnworked = "x≥h0";
+    s.capacityUnworkedTex = R"($x\geq h_0$)";
+    WR(8, " x=", Fw(7, 1, x), "mm≥h0=", Fw(7, 1, s.h0u),
+       "mm,受拉钢筋合力点位于受压区内,不能按GB50010-2010第6.2.10条计算正截面承载力");
+    WR(9, "$x=", Fw(7, 1, x), R"(mm\geq h_0=)", Fw(7, 1, s.h0u),
+       R"(mm$，受拉钢筋合力点位于受压区内，不能按GB50010-2010第6.2.10条计算正截面承载力\\[5pt])");
+    return true;
+}
+
+// M_u of the normal section (N.mm) from the first estimate x: within the
+// top flange or below it, the limit x <= xi_b h0 with the steel's stresses
+// past it. NaN, after the reason, where the section cannot be worked.
+REAL normalSectionCapacity(Beam& s, REAL x, REAL sp0p, REAL T, bool flange) {
+    const REAL a1fc = s.alpha1 * s.fc;
+    const REAL ap = s.ASB > 0.1f ? s.asp : (s.APB >= 0.1f ? s.app : REAL(0.0f));
+    REAL Mu;
+    if (x <= s.HFA) {
+        WR(8, " x≤h\"f=", Fw(5, 1, s.HFA), "mm, 属于第一类T形截面");
+        WR(9, R"($x\leq h"_f=)", Fw(5, 1, s.HFA), R"(mm$属于第一类T形截面\\[5pt])");
+        if (zoneReachesTheTensionSteel(s, x)) return kNaN;
+        if (2.0f * ap > x) {
+            Mu = s.fpy * s.ARP * (s.h - s.AD - s.asp) + s.fy * s.AS * (s.h - s.as - s.asp) +
+                 (sp0p - s.fpyb) * s.APB * (s.app - s.asp);
+            WR(9, R"($M_u=f_{py}A_p(h-a_p-a"_s)+f_yA_s(h-a_s-a"_s)+(\sigma"_{p0}-f"_{py})A"_p(a"_p-a"_s)$\\[9pt])");
+            WR(9, "$=", Fw(5, 0, s.fpy), R"(\times)", Fw(7, 2, s.ARP), R"(\times()", Iw(4, s.IH), "-", Fw(6, 1, s.AD),
+               "-", Iw(3, s.IAB), ")+", Fw(5, 0, s.fy), R"(\times)", Fw(7, 1, s.AS), R"(\times()", Iw(4, s.IH), "-",
+               Iw(4, s.IA), "-", Iw(4, s.IAB), ")+(", Fw(7, 2, sp0p), "-", Fw(6, 0, s.fpyb), R"()\times)",
+               Fw(7, 2, s.APB), R"(\times()", Iw(4, s.IAPB), "-", Iw(4, s.IAB), ")$", kEnd9);
+        } else {
+            limitDepth(s, x, sp0p);
+            if (zoneReachesTheTensionSteel(s, x)) return kNaN;
+            Mu = firstTypeCapacity(s, x, sp0p);
+        }
+    } else {
+        WR(8, " 第二类T形截面，重求x！");
+        WR(9, R"(第二类T形截面，重求$x$！\\[5pt])");
+        x = (T - a1fc * (s.bfp - s.b) * s.HFA) / (a1fc * s.b);
+        WR(9, R"($x=\frac{f_{py}A_p+f_yA_s-f"_yA"_s+(\sigma"_{p0}-f"_{py})A"_p-\alpha_1f_c(b"_f-b)h"_f}{\alpha_1f_cb}$\\[9pt])");
+        WR(9, R"(\begin{small})");
+        WR(9, R"($=\frac{)", forceTerms(s, sp0p), "-", Fw(5, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times()",
+           Iw(4, s.IBB), "-", Iw(4, s.IB), R"()\times)", Fw(6, 1, s.HFA), "}{", Fw(5, 2, s.alpha1), R"(\times)",
+           Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IB), "}$", kEnd9);
+        WR(9, R"(\end{small})");
+        WR(9, "$=", Fw(7, 1, x), "mm$", kEnd9);
+        WR(8, " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p-α1×fc×(b\"f-b)h\"f)/(α1×fc×b)=", Fw(7, 1, x), "mm");
+        limitDepth(s, x, sp0p);
+        if (zoneReachesTheTensionSteel(s, x)) return kNaN;
+        // The balance of an over-reinforced section may end within the flange.
+        if (flange && x <= s.HFA) {
+            WR(8, " x≤h\"f=", Fw(5, 1, s.HFA), "mm, 按第一类T形截面计算Mu");
+            WR(9, R"($x\leq h"_f=)", Fw(5, 1, s.HFA), R"(mm$，按第一类T形截面计算$M_u$\\[5pt])");
+            Mu = firstTypeCapacity(s, x, sp0p);
+        } else {
+            Mu = secondTypeCapacity(s, x, sp0p);
+        }
+    }
+    WR(9, "$=", Fw(9, 2, Mu / 1.0e6f), R"(kN\bullet m$\\[9pt])");
+    WR(8, " Mu=", Fw(9, 2, Mu / 1.0e6f), "kN·m");
+    // Tension steel above the compression steel turns the lever arm of
+    // 6.2.14 negative (a_p 790 under a'_s 35 of h 800: M_u = -45.19): no
+    // capacity either.
+    if (!(Mu <= 0.0f)) return Mu;
+    s.capacityUnworked = "Mu≤0";
+    s.capacityUnworkedTex = R"($M_u\leq0$)";
+    WR(8, " Mu≤0:截面不能承受弯矩M,正截面承载力不能计算");
+    WR(9, R"($M_u\leq0$：截面不能承受弯矩$M$，正截面承载力不能计算\\[5pt])");
+    return kNaN;
+}
+
 }  // namespace
 
 // Chapter 7: flexural capacity of the normal section.
@@ -201,49 +280,9 @@ void flexuralCapacity(Beam& s) {
     WR(9, R"($=\frac{)", forceTerms(s, sp0p), "}{", Fw(5, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)",
        Iw(4, flange ? s.IBB : s.IB), "}=", Fw(7, 1, x), "mm$", kEnd9);
     WR(8, " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p)/(α1×fc×b\"f)=", Fw(7, 1, x), "mm");
-    const REAL ap = s.ASB > 0.1f ? s.asp : (s.APB >= 0.1f ? s.app : REAL(0.0f));
-    REAL Mu;
-    if (x <= s.HFA) {
-        WR(8, " x≤h\"f=", Fw(5, 1, s.HFA), "mm, 属于第一类T形截面");
-        WR(9, R"($x\leq h"_f=)", Fw(5, 1, s.HFA), R"(mm$属于第一类T形截面\\[5pt])");
-        if (2.0f * ap > x) {
-            Mu = s.fpy * s.ARP * (s.h - s.AD - s.asp) + s.fy * s.AS * (s.h - s.as - s.asp) +
-                 (sp0p - s.fpyb) * s.APB * (s.app - s.asp);
-            WR(9, R"($M_u=f_{py}A_p(h-a_p-a"_s)+f_yA_s(h-a_s-a"_s)+(\sigma"_{p0}-f"_{py})A"_p(a"_p-a"_s)$\\[9pt])");
-            WR(9, "$=", Fw(5, 0, s.fpy), R"(\times)", Fw(7, 2, s.ARP), R"(\times()", Iw(4, s.IH), "-", Fw(6, 1, s.AD),
-               "-", Iw(3, s.IAB), ")+", Fw(5, 0, s.fy), R"(\times)", Fw(7, 1, s.AS), R"(\times()", Iw(4, s.IH), "-",
-               Iw(4, s.IA), "-", Iw(4, s.IAB), ")+(", Fw(7, 2, sp0p), "-", Fw(6, 0, s.fpyb), R"()\times)",
-               Fw(7, 2, s.APB), R"(\times()", Iw(4, s.IAPB), "-", Iw(4, s.IAB), ")$", kEnd9);
-        } else {
-            limitDepth(s, x, sp0p);
-            Mu = firstTypeCapacity(s, x, sp0p);
-        }
-    } else {
-        WR(8, " 第二类T形截面，重求x！");
-        WR(9, R"(第二类T形截面，重求$x$！\\[5pt])");
-        x = (T - a1fc * (s.bfp - s.b) * s.HFA) / (a1fc * s.b);
-        WR(9, R"($x=\frac{f_{py}A_p+f_yA_s-f"_yA"_s+(\sigma"_{p0}-f"_{py})A"_p-\alpha_1f_c(b"_f-b)h"_f}{\alpha_1f_cb}$\\[9pt])");
-        WR(9, R"(\begin{small})");
-        WR(9, R"($=\frac{)", forceTerms(s, sp0p), "-", Fw(5, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times()",
-           Iw(4, s.IBB), "-", Iw(4, s.IB), R"()\times)", Fw(6, 1, s.HFA), "}{", Fw(5, 2, s.alpha1), R"(\times)",
-           Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IB), "}$", kEnd9);
-        WR(9, R"(\end{small})");
-        WR(9, "$=", Fw(7, 1, x), "mm$", kEnd9);
-        WR(8, " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p-α1×fc×(b\"f-b)h\"f)/(α1×fc×b)=", Fw(7, 1, x), "mm");
-        limitDepth(s, x, sp0p);
-        // The balance of an over-reinforced section may end within the flange.
-        if (flange && x <= s.HFA) {
-            WR(8, " x≤h\"f=", Fw(5, 1, s.HFA), "mm, 按第一类T形截面计算Mu");
-            WR(9, R"($x\leq h"_f=)", Fw(5, 1, s.HFA), R"(mm$，按第一类T形截面计算$M_u$\\[5pt])");
-            Mu = firstTypeCapacity(s, x, sp0p);
-        } else {
-            Mu = secondTypeCapacity(s, x, sp0p);
-        }
-    }
-    s.Mu = Mu;
-    const REAL mu = Mu / 1.0e6f;
-    WR(9, "$=", Fw(9, 2, mu), R"(kN\bullet m$\\[9pt])");
-    WR(8, " Mu=", Fw(9, 2, mu), "kN·m");
+    s.Mu = normalSectionCapacity(s, x, sp0p, T, flange);
+    if (s.capacityUnworked) return;
+    const REAL mu = s.Mu / 1.0e6f;
     const char* over = s.overReinforced ? "(x>ξb×h0, 截面超筋)" : "";
     const char* overTex = s.overReinforced ? R"(（$x>\xi_bh_0$，截面超筋）)" : "";
     if (mu >= s.XM) {
@@ -269,6 +308,11 @@ void flexuralCapacity(Beam& s) {
 // capacity is below M_cr would fail as it cracks (应): a failed item.
 void crackingMomentCapacity(Beam& s) {
     bothReports("8)正截面受弯承载力与开裂弯矩(GB50010-2010第10.1.17条)", kSheetLineTight);
+    if (s.capacityUnworked) {
+        WR(8, " 正截面承载力不能计算,不作Mu≥Mcr验算");
+        WR(9, R"(正截面承载力不能计算，不作$M_u\geq M_{cr}$验算\\[5pt])");
+        return;
+    }
     plasticityCoefficientLines(s.cm.gammaM, s.cm.pc, s.IH);
     const CrackingMomentCheck c = crackingMomentCheck(s.cm, s.Mu);
     crackingMomentLines(c);

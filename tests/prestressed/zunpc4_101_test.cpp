@@ -731,6 +731,89 @@ TEST_F(Zun101Sweep, Issue32Sec3OverReinforcedWithinAThickFlange) {
     capacityNeverFalls(1500.0f, 6000.0f);
 }
 
+// GB50010-2010 6.2.10 takes moments of a compression zone above the tension
+// steel. Tendons 1 mm below the top face (a_p 799 of h 800) with bars of the
+// 235 grade (f_y 210) put the resultant at a = (1320 x 1400 x 799 + 210 x
+// 452 x 40)/(1320 x 1400 + 210 x 452) = 761.92, h0 = 38.08; past xi_b h0 =
+// 14.6 the steel takes the stresses of 6.2.8 at the depth, and at x = h0
+// (xi 1) the balance is still short: sigma_p = 311.25/(0.3828 - 0.8) x 0.2 +
+// 1008.75 = 859.6, sigma_s = -210 (held to -f'_y), concrete 19.1 x 600 x
+// 38.08 = 436397 with 210 x 226 - 613.39 x 280 = -124289 of the top steel
+// against 859.6 x 1400 - 210 x 452 = 1108520: x lies past h0 (78.2), the
+// resultant within the compression zone, and the section cannot be worked.
+// It printed "Mu= -0.42kN·m" and "正截面承载力不满足要求". Tendons above the
+// top bars (a_p 790, a'_s 35) with A's 6000 and no As take 6.2.14 (x < 2a'),
+// whose arm h - a_p - a'_s = -25 gives M_u = 1320 x 1400 x (-25) + 718.10 x
+// 280 x 5 = -45.19 kN.m: no capacity either. Neither gets a verdict, nor a
+// check of 10.1.17, and the result line names why.
+TEST_F(Zun101, CapacityOutsideTheClauseGetsNoVerdict) {
+    struct Case {
+        const char* what;
+        float AD, AS, ASB;
+        int32_t ISS;
+        const char* reason;   // the brief's line that says why
+        const char* result;   // the start of the result line
+    } cases[] = {
+        {"zone past the tendons", 799.0f, 452.0f, 226.0f, 235,
+         " x=   78.2mm≥h0=   38.1mm,受拉钢筋合力点位于受压区内,不能按GB50010-2010第6.2.10条计算正截面承载力",
+         "正截面承载力不能计算(x≥h0)；不满足要求："},
+        {"arm about A's negative", 790.0f, 0.0f, 6000.0f, 400, " Mu≤0:截面不能承受弯矩M,正截面承载力不能计算",
+         "正截面承载力不能计算(Mu≤0)；不满足要求："},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reopen();
+        in.AD = c.AD;
+        in.AS = c.AS;
+        in.ASB = c.ASB;
+        in.ISS = c.ISS;
+        run();
+        const auto u8 = lines(8), u9 = lines(9);
+        EXPECT_TRUE(has(u8, c.reason));
+        EXPECT_TRUE(status().starts_with(c.result)) << status();
+        EXPECT_EQ(status().find("承载力、"), std::string::npos) << status();
+        EXPECT_EQ(status().find("截面超筋"), std::string::npos) << status();
+        EXPECT_EQ(u8.back(), " " + status());
+        EXPECT_FALSE(hasPrefix(u8, " Mu＜M") || hasPrefix(u8, " Mu≥M"));
+        EXPECT_FALSE(hasPrefix(u8, " Mcr="));
+        EXPECT_TRUE(has(u8, " 正截面承载力不能计算,不作Mu≥Mcr验算"));
+        EXPECT_EQ(countWith(u9, R"(正截面承载力不能计算，不作$M_u\geq M_{cr}$验算)"), 1u);
+        EXPECT_EQ(countWith(u9, R"($M_u<M$)") + countWith(u9, R"($M_u\geq M$)"), 0u);
+    }
+}
+
+// a_p swept from 60 to the top face, on the I beam and on a rectangle: the
+// capacity never rises as the tendons move up, is never negative where it
+// is stated, and once it fails (or the section cannot be worked) it never
+// passes again.
+TEST_F(Zun101, TendonsRaisedTowardTheTopNeverGainCapacity) {
+    for (bool rectangle : {false, true}) {
+        double last = 1.0e30;
+        bool failed = false;
+        for (float ad = 60.0f; ad < 800.0f; ad += (ad < 700.0f ? 40.0f : 9.0f)) {
+            SCOPED_TRACE(testing::Message() << (rectangle ? "rectangle " : "I beam ") << ad);
+            reopen();
+            if (rectangle) in.IBB = in.IBF = 0, in.HFA = in.HF = 0.0f;
+            in.AD = ad;
+            run();
+            const auto u8 = lines(8);
+            lines(9);
+            const bool passes = hasPrefix(u8, " Mu≥M, 正截面承载力满足要求。");
+            const bool stated = passes || hasPrefix(u8, " Mu＜M, 正截面承载力不满足要求！");
+            EXPECT_EQ(stated, !status().starts_with("正截面承载力不能计算")) << status();
+            if (stated) {
+                const double mu = valueAfter(u8, " Mu=");
+                EXPECT_GT(mu, 0.0);
+                EXPECT_LE(mu, last + 0.005);
+                last = mu;
+            }
+            EXPECT_FALSE(failed && passes);
+            failed = failed || !passes;
+        }
+        EXPECT_TRUE(failed);
+    }
+}
+
 // The crack width of the hand-checked beam as M_k grows (GB50010-2010
 // 7.1.4-10/-11, 7.1.2): it never falls, and past f_py the steel stress is no
 // service state: the check fails (counted) without a width. M_k 3000: e =
