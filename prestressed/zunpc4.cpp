@@ -138,22 +138,29 @@ REAL relaxationLoss(const Beam& s) {
     return wireRelaxation("0.2", "0.575", 0.2f, 0.575f, c, f, 2);
 }
 
-// The lines of a release-stage precompression check at a tendon level.
-// `plain` and `tex` name the stress in each report.
-void precompressionCheck(Beam& s, REAL stress, const char* plain, const char* texPass, const char* texFail) {
+// GB50010-2010 10.2.5: the precompression at a tendon level after the first
+// losses is at most 0.5 f'_cu. The limit is of a compression: a tension
+// there (sigma'_pc -0.86 at the top tendons) passed as "满足混凝土压应力要求";
+// it is named as such, 10.2.5 takes it as 0 in the loss, and the concrete's
+// tension at release is checked at the edges (10.1.11). `plain` and `tex`
+// name the stress in each report.
+void precompressionCheck(Beam& s, REAL stress, const char* plain, const char* tex) {
     const REAL limit = 0.5f * s.SCC * static_cast<REAL>(s.ICS);
-    if (stress <= limit) {
-        WR(8, " ", plain, "≤0.5βFcu=0.5×", Fw(4, 2, s.SCC), "×", Iw(3, s.ICS), "=", Fw(5, 2, limit),
-           "MPa,满足混凝土应力要求");
-        WR(9, texPass, R"(\leq 0.5\beta f_{cu}=0.5\times)", Fw(4, 2, s.SCC), R"(\times)", Iw(3, s.ICS), "=",
-           Fw(5, 2, limit), R"($MPa,满足混凝土压应力要求\\[9pt])");
-    } else {
-        s.releaseFailed = true;
-        WR(8, " ", plain, ">0.5βFcu=0.5×", Fw(4, 2, s.SCC), "×", Iw(3, s.ICS), "=", Fw(5, 2, limit),
-           "MPa,不满足混凝土压应力要求");
-        WR(9, texFail, R"(> 0.5\beta f_{cu}=0.5\times)", Fw(4, 2, s.SCC), R"(\times)", Iw(3, s.ICS), "=",
-           Fw(5, 2, limit), R"($MPa,不满足混凝土压应力要求\\[9pt])");
+    if (stress < 0.0f) {
+        WR(8, " 受拉", plain, "=", Fw(6, 2, -stress), "MPa:拉应力不受0.5βFcu限制(第10.2.5条,计算损失时取0),"
+           "混凝土拉应力按截面边缘验算(第10.1.11条)");
+        WR(9, R"(受拉：$)", tex, "=", Fw(6, 2, -stress),
+           R"(N/mm^2$，拉应力不受$0.5\beta f_{cu}$限制（GB50010-2010第10.2.5条，计算损失时取0），混凝土拉应力按截面边缘验算（第10.1.11条）)",
+           kEnd9);
+        return;
     }
+    const bool holds = stress <= limit;
+    if (!holds) s.releaseFailed = true;
+    WR(8, " 受压", plain, "=", Fw(6, 2, stress), "MPa", holds ? "≤" : ">", "0.5βFcu=0.5×", Fw(4, 2, s.SCC), "×",
+       Iw(3, s.ICS), "=", Fw(5, 2, limit), "MPa,", holds ? "满足" : "不满足", "混凝土压应力要求(第10.2.5条)");
+    WR(9, R"(受压：$)", tex, "=", Fw(6, 2, stress), "N/mm^2", holds ? R"(\leq)" : ">",
+       R"( 0.5\beta f_{cu}=0.5\times)", Fw(4, 2, s.SCC), R"(\times)", Iw(3, s.ICS), "=", Fw(5, 2, limit),
+       R"(N/mm^2$，)", holds ? "满足" : "不满足", "混凝土压应力要求（GB50010-2010第10.2.5条）", kEnd9);
 }
 
 // Stress Np/A0 +- Np e y / I0 with its sheet line.
@@ -315,9 +322,9 @@ bool lossesAndRelease(Beam& s) {
 
     WR(9, R"(受拉区、受压区预应力钢筋合力点处的混凝土法向应力为：\\[5pt])");
     s.spc = fibreStress(s, R"(\sigma_{pc})", true, "y_p", s.yp, 7, 1);
-    precompressionCheck(s, s.spc, "σpc", R"($\sigma_{pc})", R"($\sigma_{pc})");
+    precompressionCheck(s, s.spc, "σpc", R"(\sigma_{pc})");
     s.spcp = fibreStress(s, R"(\sigma^’_{pc})", false, "y^’_p", s.ypp, 7, 1);
-    precompressionCheck(s, s.spcp, "σ\"pc", R"($\sigma^’_{pc})", R"($\sigma"_{pc})");
+    precompressionCheck(s, s.spcp, "σ\"pc", R"(\sigma^’_{pc})");
 
     releaseEdges(s);
 

@@ -103,8 +103,10 @@ TEST_F(Zun101, HandChecked) {
         " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 48.83=108.33MPa",
         " 扣除第一批预应力损失后：",
         " Np0I=(σcon-σlI)(Ap+A\"p)=(1395.00-108.3)×(1400.00+ 280.00)=    2161614.N",
-        " σpc>0.5βFcu=0.5×0.80× 40=16.00MPa,不满足混凝土压应力要求",
-        " σ\"pc≤0.5βFcu=0.5×0.80× 40=16.00MPa,满足混凝土应力要求",
+        // 10.2.5's limit is of a compression: the top tendons' level is in
+        // tension, named so, with no verdict against it
+        " 受压σpc= 18.57MPa>0.5βFcu=0.5×0.80× 40=16.00MPa,不满足混凝土压应力要求(第10.2.5条)",
+        " 受拉σ\"pc=  0.86MPa:拉应力不受0.5βFcu限制(第10.2.5条,计算损失时取0),混凝土拉应力按截面边缘验算(第10.1.11条)",
         // GB50010-2010 10.1.11 at f'_cu = 32, each edge in its own sense, at
         // the end (1.2 f'_tk = 2.503 for a tension) and at mid-span under the
         // self-weight: A = 600 x 120 + 200 x 530 + 400 x 150 = 238000 mm2, g
@@ -339,7 +341,7 @@ TEST_F(Zun101, NegativeCrackingMomentTakesNoStiffnessPastTheUncracked) {
 TEST_F(Zun101, PassingMemberSaysSo) {
     in.SCC = 1.0f;
     run();
-    EXPECT_TRUE(has(lines(8), " σpc≤0.5βFcu=0.5×1.00× 40=20.00MPa,满足混凝土应力要求"));
+    EXPECT_TRUE(has(lines(8), " 受压σpc= 18.57MPa≤0.5βFcu=0.5×1.00× 40=20.00MPa,满足混凝土压应力要求(第10.2.5条)"));
     // beta in math as \beta: the Greek letter itself has no glyph in the math
     // font and vanished from the typeset line ("0.8f_ck" for 0.8 beta f_ck).
     // No formula of the sheet carries a Greek letter of the GBK text (lead
@@ -729,6 +731,38 @@ TEST_F(Zun101Sweep, Issue32Sec3OverReinforcedWithinAThickFlange) {
     EXPECT_TRUE(has(u8, " x≤h\"f=330.0mm, 按第一类T形截面计算Mu"));
     EXPECT_NEAR(valueAfter(u8, " Mu="), 2015.42, 0.005);
     capacityNeverFalls(1500.0f, 6000.0f);
+}
+
+// GB50010-2010 10.2.5 limits the precompression at each tendon level after
+// the first losses to 0.5 f'_cu, f'_cu = beta f_cu: sigma_pc = 18.57 of the
+// hand-checked beam meets 0.5 x 0.93 x 40 = 18.60 and fails 0.5 x 0.92 x 40
+// = 18.40. The level of A'p is in 0.86 tension: the limit is of a
+// compression, and it passed as "满足混凝土压应力要求"; it is named a tension,
+// with no verdict of its own (the loss takes it as 0, the edges' tension is
+// checked against f'_tk).
+TEST_F(Zun101, PrecompressionAtTheTendonsInItsOwnSense) {
+    struct Case {
+        float SCC;
+        const char *brief, *sheet;
+    } cases[] = {
+        {0.93f, " 受压σpc= 18.57MPa≤0.5βFcu=0.5×0.93× 40=18.60MPa,满足混凝土压应力要求(第10.2.5条)",
+         R"(受压：$\sigma_{pc}= 18.57N/mm^2\leq 0.5\beta f_{cu}=0.5\times0.93\times 40=18.60N/mm^2$，满足混凝土压应力要求（GB50010-2010第10.2.5条）\\[9pt])"},
+        {0.92f, " 受压σpc= 18.57MPa>0.5βFcu=0.5×0.92× 40=18.40MPa,不满足混凝土压应力要求(第10.2.5条)",
+         R"(受压：$\sigma_{pc}= 18.57N/mm^2> 0.5\beta f_{cu}=0.5\times0.92\times 40=18.40N/mm^2$，不满足混凝土压应力要求（GB50010-2010第10.2.5条）\\[9pt])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.SCC);
+        reopen();
+        in.SCC = c.SCC;
+        run();
+        const auto u8 = lines(8), u9 = lines(9);
+        EXPECT_TRUE(has(u8, c.brief));
+        EXPECT_TRUE(has(u9, c.sheet));
+        EXPECT_TRUE(has(u8, " 受拉σ\"pc=  0.86MPa:拉应力不受0.5βFcu限制(第10.2.5条,计算损失时取0),"
+                            "混凝土拉应力按截面边缘验算(第10.1.11条)"));
+        EXPECT_TRUE(has(u9, R"(受拉：$\sigma^’_{pc}=  0.86N/mm^2$，拉应力不受$0.5\beta f_{cu}$限制（GB50010-2010第10.2.5条，计算损失时取0），混凝土拉应力按截面边缘验算（第10.1.11条）\\[9pt])"));
+        EXPECT_EQ(countWith(u8, "满足混凝土应力要求") + countWith(u9, R"(\sigma^’_{pc}\leq)"), 0u);
+    }
 }
 
 // GB50010-2010 6.2.10 takes moments of a compression zone above the tension
