@@ -648,20 +648,27 @@ FailedItems failedItems(const Beam& s) {
     return f;
 }
 
+// The crack control worked, by the grade it was worked at, where it did
+// not fail: a line that names failed items names it as met too (it said
+// "不满足要求：放张阶段" and named no grade).
+std::string crackControlMet(const Beam& s, const FailedItems& f) {
+    if (f.has("裂缝宽度(三级)")) return {};
+    return rec("；满足", s.cracked ? "裂缝宽度(三级)" : "正截面抗裂(二级)", "要求");
+}
+
 std::string resultText(const Beam& s, bool sheet = false) {
+    const FailedItems f = failedItems(s);
     // No verdict on a capacity that could not be worked, nor on 10.1.17:
-    // the reason, and the items that failed besides.
-    if (s.capacityUnworked) {
-        const FailedItems f = failedItems(s);
+    // the reason, the items that failed besides and the crack control.
+    if (s.capacityUnworked)
         return rec("正截面承载力不能计算(", sheet ? s.capacityUnworkedTex : s.capacityUnworked, ")",
-                   f.empty() ? std::string() : "；" + f.verdict(sheet, ""));
-    }
+                   f.empty() ? std::string() : "；" + f.verdict(sheet, ""), crackControlMet(s, f));
     const char* crack = s.cracked ? "裂缝宽度(三级)" : "正截面抗裂(二级)";
     const char* over = !s.overReinforced ? "" : sheet ? R"(；截面超筋($x>\xi_bh_0$))" : "；截面超筋(x>ξb×h0)";
     const char* cracking = sheet ? R"($M_u\geq M_{cr}$)" : "Mu≥Mcr";
     const std::string passed = rec("满足承载力、", s.noCrackingMoment ? "" : cracking, s.noCrackingMoment ? "" : "、",
                                    crack, "、变形和放张阶段要求");
-    return failedItems(s).verdict(sheet, passed, over);
+    return f.verdict(sheet, passed, (f.empty() ? std::string() : crackControlMet(s, f)) + over);
 }
 
 // The report heads and the input echo.

@@ -157,10 +157,10 @@ TEST_F(Zun101, HandChecked) {
         " Mcr=(σpcII+γFtk)W0=( 15.1693+1.2325× 2.39)×4.4884×10^7=   813.07kN·m",
         " Mu=  1226.34≥Mcr=   813.07kN·m,满足GB50010-2010第10.1.17条要求",
         // every failed item named, as in the result line
-        " 不满足要求：放张阶段；截面超筋(x>ξb×h0)",
+        " 不满足要求：放张阶段；满足正截面抗裂(二级)要求；截面超筋(x>ξb×h0)",
     };
     EXPECT_EQ(lines(8), expected);
-    EXPECT_EQ(status(), "不满足要求：放张阶段；截面超筋(x>ξb×h0)");
+    EXPECT_EQ(status(), "不满足要求：放张阶段；满足正截面抗裂(二级)要求；截面超筋(x>ξb×h0)");
 
     const auto u9 = lines(9);
     ASSERT_FALSE(u9.empty());
@@ -282,7 +282,7 @@ TEST_F(Zun101, CrackedMemberTakesCrackWidthAndCrackedStiffness) {
     EXPECT_TRUE(has(u9, "$f_l-f_{pl}\\leq l_0/250=  9000./250=  36.00mm$满足变形要求\\\\[9pt]"));
     // the crack-resistance failure itself is not counted: the crack width
     // is the item (and the release stage fails, as in the hand case)
-    EXPECT_EQ(status(), "不满足要求：放张阶段；截面超筋(x>ξb×h0)");
+    EXPECT_EQ(status(), "不满足要求：放张阶段；满足裂缝宽度(三级)要求；截面超筋(x>ξb×h0)");
 }
 
 // The cracked member's M_cr in the deflection chapter redoes from the
@@ -388,7 +388,8 @@ TEST_F(Zun101, CapacityShortOfTheMomentIsNotMet) {
     in.AS = 330.0f;
     // less steel cracks under M_k: crack control is the width
     const char* const kPass = "满足承载力、Mu≥Mcr、裂缝宽度(三级)、变形和放张阶段要求";
-    const char* const kOneFails = "不满足要求：承载力";
+    // a line that names a failed item names the crack control met too
+    const char* const kOneFails = "不满足要求：承载力；满足裂缝宽度(三级)要求";
     bool failed = false;
     for (float m = 870.0f; m <= 910.0f; m += 2.5f) {
         SCOPED_TRACE(m);
@@ -481,7 +482,7 @@ TEST_F(Zun101, BothEdgesOverTheirLimitsFailOnce) {
     // the release stage (sigma_pc, sigma'_pc and the edges), and with A'p
     // this large the capacity, short of M and of the cracking moment of the
     // precompression
-    EXPECT_EQ(status(), "不满足要求：承载力、Mu≥Mcr、放张阶段；截面超筋(x>ξb×h0)");
+    EXPECT_EQ(status(), "不满足要求：承载力、Mu≥Mcr、放张阶段；满足裂缝宽度(三级)要求；截面超筋(x>ξb×h0)");
 }
 
 // Without a top flange the second type gives the capacity of the
@@ -1029,6 +1030,34 @@ protected:
     static double sigmaOf(const std::vector<std::string>& u8) { return valueAfter(u8, " σs1k="); }
     static double widthOf(const std::vector<std::string>& u8) { return stated(u8, " =1.5×", "mm"); }
 };
+
+// The result line names the crack control by the grade it was worked at
+// where other items fail too (it said "不满足要求：变形" and named no grade):
+// the cracked T beam's width (三级) beside a failed deflection, no "满足" of
+// it where the width itself fails, and the passed line as it was.
+TEST_F(Zun101TBeam, FailingVerdictNamesTheCrackControlWorked) {
+    struct Case {
+        float XMK, XL;
+        const char *result, *sheet;
+    } cases[] = {
+        {50.4f, 6.0f, "不满足要求：变形；满足裂缝宽度(三级)要求", "不满足要求：变形；满足裂缝宽度(三级)要求"},
+        {65.0f, 6.0f, "不满足要求：裂缝宽度(三级)、变形", "不满足要求：裂缝宽度(三级)、变形"},
+        {50.4f, 4.0f, "满足承载力、Mu≥Mcr、裂缝宽度(三级)、变形和放张阶段要求",
+         R"(满足承载力、$M_u\geq M_{cr}$、裂缝宽度(三级)、变形和放张阶段要求)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.XMK);
+        reopen();
+        tBeam(402.0f, 30);
+        in.XMK = c.XMK;
+        in.XL = c.XL;
+        run();
+        const auto u8 = lines(8), u9 = lines(9);
+        EXPECT_EQ(status(), c.result);
+        EXPECT_EQ(u8.back(), std::string(" ") + c.result);
+        EXPECT_EQ(u9.at(u9.size() - 2), std::string(R"(\indent\heiti【结论】\songti)") + c.sheet + R"(\\[9pt])");
+    }
+}
 
 const char* const kNoPrecompression = " Np0II≤0，普通钢筋的收缩徐变压力已超过预应力，公式(7.1.4-10)不适用，不能计算！";
 
@@ -1686,8 +1715,8 @@ TEST_F(Zun101, CrackingMomentAgainstTheCapacity) {
     expectRedone((n[0] + n[1] * n[2]) * n[3] / 1.0e6, n[4], 0.01, mcr);
     EXPECT_TRUE(hasPrefix(u8, " Mu=   192.32<Mcr=   247."));
     EXPECT_TRUE(hasPrefix(u9, R"($M_u=   192.32<M_{cr}=   247.)"));
-    EXPECT_EQ(status(), "不满足要求：Mu≥Mcr");
-    EXPECT_EQ(u8.back(), " 不满足要求：Mu≥Mcr");
+    EXPECT_EQ(status(), "不满足要求：Mu≥Mcr；满足正截面抗裂(二级)要求");
+    EXPECT_EQ(u8.back(), " 不满足要求：Mu≥Mcr；满足正截面抗裂(二级)要求");
 
     bool met = false;
     for (float As = 0.0f; As <= 800.0f; As += 50.0f) {
