@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "basis/prestressing.h"
+#include "prestressed/zunpc0.h"
 #include "runtime/real.h"
 
 namespace woj::pretensioned {
@@ -22,6 +23,9 @@ struct Beam {
     REAL hb, Ac, A0, aps, h0, y0, y0p, I0, W0;
     // chapters 2 and 3
     REAL sigcon, sl1, sl3, sl4, slI, Np0I, yp, ypp, NeI, ep0I, spc, spcp, rho, rhop, sl5, sl5p, sl, slp;
+    // the sums sigma_lI, sigma_l and sigma'_l as printed: every later line
+    // substitutes each with the places its own line gave it
+    PrintedSum slISum, slSum, slpSum;
     // chapters 4 and 5
     REAL sck, Np0II, ys, ysp, NeII, spcII;
     bool cracked;
@@ -40,6 +44,9 @@ struct Beam {
     // words too, or none
     const char *capacityUnworked, *capacityUnworkedTex;
 };
+
+// A total loss as its sum printed it, or the 100 N/mm2 it was raised to.
+inline double shownLoss(REAL loss, const PrintedSum& sum) { return sum.total < 100.0 ? double(loss) : sum.total; }
 
 // Chapter 7: flexural capacity of the normal section (GB50010-2010 6.2.10,
 // 6.2.11).

@@ -243,14 +243,6 @@ Field centroidInTransfer(double y, std::initializer_list<std::pair<double, doubl
     return Fw(11, 6, y);
 }
 
-// The centroid y as W = I/y divides by it: to 0.1 mm, or to the places that
-// leave W's five digits as worked (371.6 for 371.62 moved W by 6e-5).
-Field centroidAsDivisor(double y) {
-    for (int p = 1; p < 6; ++p)
-        if (std::fabs(std::stod(fmtF(40, p, y)) - y) <= 5.0e-6 * std::fabs(y)) return Fw(6 + p, p, y);
-    return Fw(12, 6, y);
-}
-
 // What chapter three works out of the gross section and the prestress,
 // for chapter four.
 struct GrossSection {
@@ -319,7 +311,7 @@ REAL crackArea(int32_t b, int32_t h, int32_t bfp, int32_t hfp, int32_t bf, int32
     const double own[3] = {double(bfp) * hfp * hfp * hfp / 12.0, double(b) * hb * hb * hb / 12.0,
                            double(bf) * hf * hf * hf / 12.0};
     // each sum's printed terms give its printed total, carried on
-    const PrintedSum Iown = printedSum({own[0], own[1], own[2]}, 0, 2);
+    const PrintedSum Iown = printedSum({own[0], own[1], own[2]}, 0, 1);
     WR(9, R"($I^,=\frac{1}{12}\times()", Iw(4, bfp), R"(\times)", Fw(5, 1, hfp), "^3+", Iw(4, b), R"(\times)",
        Iw(4, hb), "^3+", Iw(4, bf), R"(\times)", Iw(4, hf), R"(^3)$\\[9pt])");
     WR(9, "$=", sumTerm(12, 0, Iown, own[0]), "+", sumTerm(12, 0, Iown, own[1]), "+", sumTerm(12, 0, Iown, own[2]),
@@ -327,7 +319,7 @@ REAL crackArea(int32_t b, int32_t h, int32_t bfp, int32_t hfp, int32_t bf, int32
     WR(9, R"(④截面惯性矩（对截面重心的静截面惯性矩）\\[5pt])");
     const double shift[3] = {double(bfp) * hfp * (cTop - y) * (cTop - y), double(b) * hb * (cWeb - y) * (cWeb - y),
                              double(bf) * hf * (cBottom - y) * (cBottom - y)};
-    const PrintedSum I = printedSum({Iown.total, shift[0], shift[1], shift[2]}, Iown.places, 2);
+    const PrintedSum I = printedSum({Iown.total, shift[0], shift[1], shift[2]}, Iown.places, 1);
     const Field yArm = centroidInTransfer(y, {{double(bfp) * hfp, cTop}, {double(b) * hb, cWeb}, {double(bf) * hf, cBottom}});
     WR(9, "$I=I^,+", Iw(4, bfp), R"(\times)", Fw(6, 1, hfp), R"(\times()", Iw(4, h), "-", Fw(5, 1, hfp / 2.0), "-",
        yArm, ")^2+", Iw(4, b), R"(\times)", Iw(4, hb), R"(\times()", Iw(4, hf), "+", Fw(5, 1, hb / 2.0), "-", yArm,
@@ -340,7 +332,8 @@ REAL crackArea(int32_t b, int32_t h, int32_t bfp, int32_t hfp, int32_t bf, int32
     const double W = I.total / y;
     // I and W with the digits that redo the division and A_p,k from it
     // (8.58 x 10^9 / 350.0 is not 24.50 x 10^6)
-    const Field yDivisor = centroidAsDivisor(y);
+    // W's five digits redone from y (371.6 for 371.62 moved W by 6e-5)
+    const Field yDivisor = withinRelative(7, 1, y, 5.0e-6);
     WR(8, " W=I/y=", briefScaled(I.total), "/", yDivisor, "=", briefScaled(W), "mm^3");
     WR(9, R"($W=\frac{I}{y}=\frac{)", texScaled(I.total), "}{", yDivisor, "}=", texScaled(W),
        R"(mm^3$\\[9pt])");

@@ -324,13 +324,21 @@ PrintedSum printedSum(std::initializer_list<double> terms, int least, int most) 
         for (double t : terms) shown += printedAt(t, p);
         // the printed terms' sum has no more places than they have: as
         // printed it is its own value
-        if (fmtF(60, p, shown) == fmtF(60, p, exact) || p >= most || !std::isfinite(exact))
-            return {p, std::isfinite(exact) ? printedAt(shown, p) : exact};
+        const bool adds = fmtF(60, p, shown) == fmtF(60, p, exact);
+        if (adds || p >= most || !std::isfinite(exact))
+            return {p, std::isfinite(exact) ? printedAt(shown, p) : exact, !adds && std::isfinite(exact)};
     }
 }
 
 Field sumTerm(int w, int d, const PrintedSum& sum, double v) {
     return Fw(w + (sum.places > d ? sum.places - d : 0), sum.places, v);
+}
+
+Field withinRelative(int w, int d, double v, double tolerance) {
+    if (!std::isfinite(v)) return Fw(w, d, v);
+    for (int p = d; p < d + 8; ++p)
+        if (std::fabs(printedAt(v, p) - v) <= tolerance * std::fabs(v)) return Fw(w + p - d, p, v);
+    return Fw(w + 8, d + 8, v);
 }
 
 std::string controlFloorText(int32_t code, bool sheet) {

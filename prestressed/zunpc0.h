@@ -145,11 +145,18 @@ Field typedCoefficient(REAL v);
 struct PrintedSum {
     int places;
     double total;
+    bool carried;   // the total printed is not the exact sum rounded
 };
 PrintedSum printedSum(std::initializer_list<double> terms, int least, int most);
 // The value v printed with the places of a sum (Fw(w, places, v), the field
 // one wider for each place past `d`).
 Field sumTerm(int w, int d, const PrintedSum& sum, double v);
+// v as a line substitutes it where its result has more significant digits
+// than substitutedValue's 1e-4 keeps: with `d` places, or the fewest more
+// that lie within `tolerance` of it, relatively (a centroid of 371.6 for
+// 371.62 moved a W of five digits by 6e-5; a rho of .00541 moved omega by
+// 5e-4). The field is one wider for each place past `d`.
+Field withinRelative(int w, int d, double v, double tolerance);
 
 // The floor of GB50010-2010 10.1.3 with its numbers: "0.40Fptk=0.40×1860=
 // 744.0MPa" in the brief report and a dialog's message, "0.50f_{pyk}=0.50

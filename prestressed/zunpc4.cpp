@@ -12,6 +12,7 @@
 #include "report/faileditems.h"
 #include "report/finish.h"
 #include "report/report.h"
+#include "report/scalednumber.h"
 #include "report/signednumber.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -23,9 +24,16 @@ namespace {
 
 using pretensioned::Beam;
 using pretensioned::kEnd9;
+using pretensioned::shownLoss;
 
 const REAL kNaN = std::numeric_limits<float>::quiet_NaN();
 
+
+// Operands lines substitute where their results keep five or six digits:
+// within 1e-5 of the value (rho printed .00541 and alpha_Ep 5.91 put omega
+// 4.121 where its line gives 4.1232, and B_s 527.12 where kappa and omega
+// give 527.16; alpha_Ep 6.19 for 6.1905 moves A_0 by 1 mm2).
+Field close(int w, int d, double v) { return withinRelative(w, d, v, 1.0e-5); }
 
 // The concrete section's own area, steel included: what the member weighs
 // and what 10.1.12's ratio is of.
@@ -36,9 +44,9 @@ double grossArea(const Beam& s) {
 // Chapter 1: net, transformed area, centroid, second moment and modulus.
 void sectionProperties(Beam& s) {
     bothReports("1)截面几何特性计算", kSheetLineTight);
-    WR(8, " ①预应力钢筋与混凝土弹性模量之比αEp=", Fw(4, 2, s.aEp));
+    WR(8, " ①预应力钢筋与混凝土弹性模量之比αEp=", close(4, 2, s.aEp));
     WR(9, R"(①预应力钢筋与混凝土弹性模量之比\\[5pt])");
-    WR(9, R"($\alpha_{Ep}=\frac{E_p}{E_c}=\frac{)", Fw(8, 0, s.EP), "}{", Fw(7, 0, s.Ec), "}=", Fw(4, 2, s.aEp),
+    WR(9, R"($\alpha_{Ep}=\frac{E_p}{E_c}=\frac{)", Fw(8, 0, s.EP), "}{", Fw(7, 0, s.Ec), "}=", close(4, 2, s.aEp),
        "$（普通钢筋亦按此比值换算）", kEnd9);
 
     WR(8, " ②混凝土截面面积Ac");
@@ -57,10 +65,10 @@ void sectionProperties(Beam& s) {
 
     bothReports("③换算截面面积", kSheetLineTight);
     s.A0 = s.Ac + s.aEp * (s.ARP + s.APB + s.AS + s.ASB);
-    WR(9, R"($A_0=A_c+\alpha_{Ep}(A_p+A^’_p+A_s+A^’_s)=)", Fw(9, 0, s.Ac), "+", Fw(5, 2, s.aEp), R"(\times()",
+    WR(9, R"($A_0=A_c+\alpha_{Ep}(A_p+A^’_p+A_s+A^’_s)=)", Fw(9, 0, s.Ac), "+", close(5, 2, s.aEp), R"(\times()",
        Fw(7, 2, s.ARP), "+", Fw(7, 2, s.APB), "+", Fw(7, 1, s.AS), "+", Fw(7, 1, s.ASB), ")=", Fw(9, 0, s.A0),
        "mm^2$", kEnd9);
-    WR(8, " A0=Ac+αEp(Ap+A\"p+As+A\"s)=", Fw(9, 0, s.Ac), "+", Fw(4, 2, s.aEp), "×(", Fw(7, 2, s.ARP), "+",
+    WR(8, " A0=Ac+αEp(Ap+A\"p+As+A\"s)=", Fw(9, 0, s.Ac), "+", close(4, 2, s.aEp), "×(", Fw(7, 2, s.ARP), "+",
        Fw(7, 2, s.APB), "+", Fw(7, 1, s.AS), "+", Fw(7, 1, s.ASB), ")=", Fw(9, 0, s.A0), "mm^2");
 
     WR(9, R"(④换算截面重心至截面下边缘、上边缘距离\\[5pt])");
@@ -77,7 +85,7 @@ void sectionProperties(Beam& s) {
        "+", Iw(4, s.IB), R"(\times)", Fw(6, 1, s.hb), R"(\times)", Fw(5, 1, s.HF + s.hb / 2.0f), "}{",
        Fw(10, 0, s.A0), "}$", kEnd9);
     WR(9, R"($+\frac{)", Iw(4, s.IBF), R"(\times)", Fw(5, 1, s.HF), R"(\times)", Fw(5, 1, s.HF / 2.0f), "+",
-       Fw(5, 2, s.aEp - 1.0f), R"(\times[)", Fw(7, 2, s.ARP), R"(\times)", Fw(5, 1, s.AD), "+", Fw(7, 2, s.APB),
+       close(5, 2, s.aEp - 1.0f), R"(\times[)", Fw(7, 2, s.ARP), R"(\times)", Fw(5, 1, s.AD), "+", Fw(7, 2, s.APB),
        R"(\times)", Iw(4, s.IH - s.IAPB), "+", Fw(7, 1, s.AS), R"(\times)", Iw(3, s.IA), "+", Fw(7, 1, s.ASB),
        R"(\times)", Iw(4, s.IH - s.IAB), "]}{", Fw(10, 0, s.A0), "}=", Fw(7, 1, s.y0), "mm$", kEnd9);
     s.y0p = s.h - s.y0;
@@ -101,20 +109,23 @@ void sectionProperties(Beam& s) {
     WR(9, R"($+\frac{1}{12}\times)", Iw(4, s.IBF), R"(\times)", Fw(5, 1, s.HF), R"(^3+)", Iw(4, s.IBF),
        R"(\times)", Fw(5, 1, s.HF), R"(\times()", Fw(5, 1, s.y0), "-", Fw(5, 2, s.HF / 2.0f), ")^2$", kEnd9);
     if (s.AS < 0.1f && s.ASB < 0.1f) {
-        WR(9, "$+", Fw(5, 2, e1), R"(\times)", Fw(7, 2, s.ARP), R"(\times()", Fw(7, 1, s.y0), "-", Fw(5, 1, s.AD),
-           ")^2+", Fw(7, 2, e1), R"(\times)", Fw(7, 2, s.APB), R"(\times()", Fw(6, 1, s.y0p), "-",
+        WR(9, "$+", close(5, 2, e1), R"(\times)", Fw(7, 2, s.ARP), R"(\times()", Fw(7, 1, s.y0), "-", Fw(5, 1, s.AD),
+           ")^2+", close(7, 2, e1), R"(\times)", Fw(7, 2, s.APB), R"(\times()", Fw(6, 1, s.y0p), "-",
            Iw(3, s.IAPB), ")^2=", Fw(12, 0, s.I0), "mm^4$", kEnd9);
     } else {
-        WR(9, "$+", Fw(5, 2, e1), R"(\times)", Fw(7, 2, s.ARP), R"(\times()", Fw(7, 1, s.y0), "-", Fw(5, 1, s.AD),
-           ")^2+", Fw(7, 2, e1), R"(\times)", Fw(7, 2, s.APB), R"(\times()", Fw(6, 1, s.y0p), "-",
+        WR(9, "$+", close(5, 2, e1), R"(\times)", Fw(7, 2, s.ARP), R"(\times()", Fw(7, 1, s.y0), "-", Fw(5, 1, s.AD),
+           ")^2+", close(7, 2, e1), R"(\times)", Fw(7, 2, s.APB), R"(\times()", Fw(6, 1, s.y0p), "-",
            Iw(3, s.IAPB), ")^2$", kEnd9);
-        WR(9, "$+", Fw(5, 2, e1), R"(\times)", Fw(7, 1, s.AS), R"(\times()", Fw(7, 1, s.y0), "-", Iw(3, s.IA),
-           ")^2+", Fw(7, 2, e1), R"(\times)", Fw(7, 1, s.ASB), R"(\times()", Fw(6, 1, s.y0p), "-",
+        WR(9, "$+", close(5, 2, e1), R"(\times)", Fw(7, 1, s.AS), R"(\times()", Fw(7, 1, s.y0), "-", Iw(3, s.IA),
+           ")^2+", close(7, 2, e1), R"(\times)", Fw(7, 1, s.ASB), R"(\times()", Fw(6, 1, s.y0p), "-",
            Iw(3, s.IAB), ")^2=", Fw(12, 0, s.I0), "mm^4$", kEnd9);
     }
     WR(9, R"(⑥换算截面抵抗矩\\[5pt])");
     s.W0 = s.I0 / s.y0;
-    WR(9, R"($W_0=I_0/y_0=)", Fw(12, 0, s.I0), "/", Fw(5, 1, s.y0), "=", Fw(10, 0, s.W0), R"(mm^3$\\[9pt])");
+    // W_0 to the five digits its line redoes to from y_0 (417.2 for 417.186
+    // moved it by 3e-5); the lines after take it whole
+    WR(9, R"($W_0=I_0/y_0=)", Fw(12, 0, s.I0), "/", withinRelative(5, 1, s.y0, 5.0e-6), "=", texScaled(s.W0),
+       R"(mm^3$\\[9pt])");
 }
 
 // sigma_l4 by steel and relaxation class (fptk as the steel's class), each
@@ -189,7 +200,7 @@ REAL shrinkageLoss(const Beam& s, REAL stress, REAL rho, const LayerNames& n) {
     const REAL taken = tensilePrecompressionAsZero(stress, n.pcB, n.pc);
     const REAL loss = (60.0f + 340.0f * taken / fcup) / (1.0f + 15.0f * rho);
     WR(9, "$", n.loss, R"(=\frac{60+340)", n.pc, R"(/f^’_{cu}}{1+15)", n.rho, R"(}=\frac{60+340\times)",
-       Fw(6, 2, taken), "/", Fw(4, 1, fcup), R"(}{1+15\times)", Fw(7, 5, rho), "}=", Fw(5, 1, loss),
+       Fw(6, 2, taken), "/", Fw(4, 1, fcup), R"(}{1+15\times)", Fw(7, 5, rho), "}=", Fw(6, 2, loss),
        R"(N/mm^2$\\[9pt])");
     WR(8, " ", n.lossB, "=[60+340", n.pcB, "/F\"cu]/(1+15", n.rhoB, ")=[60+340×", Fw(7, 2, taken), "/",
        Fw(4, 1, fcup), "]/(1+15×", Fw(7, 5, rho), ")=", Fw(7, 2, loss), "MPa");
@@ -203,11 +214,14 @@ REAL reinforcementRatio(const Beam& s, REAL ap, REAL as, const char* symbol, con
     return r;
 }
 
-// Total loss of a layer, raised to 100 N/mm2 when below.
-REAL totalLoss(Beam& s, REAL second, const char* symbol, const char* secondSymbol) {
-    REAL total = s.slI + second;
-    WR(9, "$", symbol, R"(=\sigma_{lI}+)", secondSymbol, "=", Fw(5, 1, s.slI), "+", Fw(5, 1, second), "=",
-       Fw(5, 1, total), R"(N/mm^2$\\[9pt])");
+// Total loss of a layer, raised to 100 N/mm2 when below. Its terms and
+// total printed with the places that add up (108.3 + 231.6 = 339.9 stood for
+// 108.33 + 231.57), kept in `sum` for the lines that substitute it.
+REAL totalLoss(const Beam& s, REAL second, const char* symbol, const char* secondSymbol, PrintedSum& sum) {
+    sum = printedSum({s.slI, second}, s.slISum.places, 3);
+    REAL total = sum.carried ? REAL(sum.total) : REAL(s.slI + second);
+    WR(9, "$", symbol, R"(=\sigma_{lI}+)", secondSymbol, "=", sumTerm(6, 2, sum, s.slI), "+", sumTerm(6, 2, sum, second),
+       "=", sumTerm(6, 2, sum, sum.total), R"(N/mm^2$\\[9pt])");
     if (total < 100.0f) {
         total = 100.0f;
         WR(9, "$", symbol, R"(<100.0N/mm^2$,\ 取$)", symbol, R"(=100.0N/mm^2$\\[9pt])");
@@ -291,17 +305,23 @@ bool lossesAndRelease(Beam& s) {
     bothReports("③钢筋应力松弛损失", kSheetLineTight);
     s.sl4 = relaxationLoss(s);
     s.slI = s.sl1 + s.sl3 + s.sl4;
-    WR(9, R"(④第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l3}+\sigma_{l4}=)", Fw(6, 2, s.sl1), "+",
-       Fw(6, 2, s.sl3), "+", Fw(6, 2, s.sl4), "=", Fw(6, 2, s.slI), "MPa$", kEnd9);
-    WR(8, " ④第一批预应力损失σlI=σl1+σl3+σl4=", Fw(6, 2, s.sl1), "+", Fw(6, 2, s.sl3), "+", Fw(6, 2, s.sl4), "=",
-       Fw(6, 2, s.slI), "MPa");
+    // the terms and the total with the places that add up; the lines after
+    // take sigma_lI with them (178.53 was put back as 178.5)
+    s.slISum = printedSum({s.sl1, s.sl3, s.sl4}, 2, 3);
+    if (s.slISum.carried) s.slI = s.slISum.total;
+    const auto lossI = [&](double v) { return sumTerm(6, 2, s.slISum, v); };
+    WR(9, R"(④第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l3}+\sigma_{l4}=)", lossI(s.sl1), "+", lossI(s.sl3), "+",
+       lossI(s.sl4), "=", lossI(s.slISum.total), "MPa$", kEnd9);
+    WR(8, " ④第一批预应力损失σlI=σl1+σl3+σl4=", lossI(s.sl1), "+", lossI(s.sl3), "+", lossI(s.sl4), "=", lossI(s.slISum.total),
+       "MPa");
     if (lossesReachControl(s.slI, s.sigcon, "σlI", R"(\sigma_{lI})")) return false;
+    const Field slIShown = lossI(s.slISum.total);
 
     bothReports("扣除第一批预应力损失后：", kSheetLineTight);
     s.Np0I = (s.sigcon - s.slI) * (s.ARP + s.APB);
-    WR(8, " Np0I=(σcon-σlI)(Ap+A\"p)=(", Fw(7, 2, s.sigcon), "-", Fw(5, 1, s.slI), ")×(", Fw(7, 2, s.ARP), "+",
+    WR(8, " Np0I=(σcon-σlI)(Ap+A\"p)=(", Fw(7, 2, s.sigcon), "-", slIShown, ")×(", Fw(7, 2, s.ARP), "+",
        Fw(7, 2, s.APB), ")=", Fw(12, 0, s.Np0I), "N");
-    WR(9, R"($N_{p0I}=(\sigma_{con}-\sigma_{lI})(A_p+A^’_p)=()", Fw(7, 2, s.sigcon), "-", Fw(5, 1, s.slI),
+    WR(9, R"($N_{p0I}=(\sigma_{con}-\sigma_{lI})(A_p+A^’_p)=()", Fw(7, 2, s.sigcon), "-", slIShown,
        R"()\times()", Fw(7, 2, s.ARP), "+", Fw(7, 2, s.APB), ")=", Fw(12, 0, s.Np0I), "N$", kEnd9);
     WR(9, R"(预应力钢筋$A_p$、$A"_p$到换算截面形心的距离为：\\[5pt])");
     s.yp = s.y0 - s.AD;
@@ -312,11 +332,11 @@ bool lossesAndRelease(Beam& s) {
     s.NeI = (s.sigcon - s.slI) * (s.ARP * s.yp - s.APB * s.ypp);
     s.ep0I = s.NeI / s.Np0I;
     WR(9, R"($e_{p0I}=\frac{(\sigma_{con}-\sigma_{lI})(A_py_p-A^’_py^’_p)}{N_{p0I}}$\\[9pt])");
-    WR(9, R"($=\frac{()", Fw(7, 2, s.sigcon), "-", Fw(5, 1, s.slI), R"()\times()", Fw(7, 2, s.ARP), R"(\times)",
+    WR(9, R"($=\frac{()", Fw(7, 2, s.sigcon), "-", slIShown, R"()\times()", Fw(7, 2, s.ARP), R"(\times)",
        Fw(7, 1, s.yp), "-", Fw(7, 2, s.APB), R"(\times)", Fw(7, 1, s.ypp), ")}{", Fw(9, 0, s.Np0I), "}=",
        Fw(7, 1, s.ep0I), "mm$", kEnd9);
     WR(9, R"($N_{p0I}e_{p0I}=(\sigma_{con}-\sigma_{lI})(A_py_p-A^’_py^’_p)$\\[9pt])");
-    WR(9, "$=(", Fw(7, 2, s.sigcon), "-", Fw(5, 1, s.slI), R"()\times()", Fw(7, 2, s.ARP), R"(\times)",
+    WR(9, "$=(", Fw(7, 2, s.sigcon), "-", slIShown, R"()\times()", Fw(7, 2, s.ARP), R"(\times)",
        Fw(7, 1, s.yp), "-", Fw(7, 2, s.APB), R"(\times)", Fw(6, 1, s.ypp), ")=", Fw(12, 0, s.NeI),
        R"(N\bullet mm$\\[9pt])");
 
@@ -339,10 +359,10 @@ bool lossesAndRelease(Beam& s) {
     }
     humidityNote();
     bothReports("第二批预应力损失为：", kSheetLineTight);
-    WR(9, R"($\sigma_{lII}=\sigma_{l5}=)", Fw(5, 1, s.sl5), R"(N/mm^2$\\[9pt])");
+    WR(9, R"($\sigma_{lII}=\sigma_{l5}=)", Fw(6, 2, s.sl5), R"(N/mm^2$\\[9pt])");
     WR(9, R"(总预应力损失为：\\[5pt])");
-    s.sl = totalLoss(s, s.sl5, R"(\sigma_l)", R"(\sigma_{lII})");
-    s.slp = totalLoss(s, s.sl5p, R"(\sigma"_l)", R"(\sigma^’_{l5})");
+    s.sl = totalLoss(s, s.sl5, R"(\sigma_l)", R"(\sigma_{lII})", s.slSum);
+    s.slp = totalLoss(s, s.sl5p, R"(\sigma"_l)", R"(\sigma^’_{l5})", s.slpSum);
     if (lossesReachControl(s.sl, s.sigcon, "σl", R"(\sigma_l)")) return false;
     return !(s.APB > 0.0f && lossesReachControl(s.slp, s.sigcon, "σ\"l", R"(\sigma^’_l)"));
 }
@@ -378,13 +398,17 @@ void crackResistance(Beam& s) {
     WR(9, R"(扣除全部预应力损失后，截面下边缘混凝土法向应力为：\\[5pt])");
     WR(9, R"($N_{p0II}=(\sigma_{con}-\sigma_l)A_p+(\sigma_{con}-\sigma^’_l)A^’_p-\sigma_{l5}A_s-\sigma^’_{l5}A^’_s$\\[9pt])");
     prestressAfterLosses(s);
-    const REAL t1 = (s.sigcon - s.sl) * s.ARP, t2 = (s.sigcon - s.slp) * s.APB, t3 = s.sl5 * s.AS,
-               t4 = s.sl5p * s.ASB;
-    WR(9, "$=(", Fw(7, 2, s.sigcon), "-", Fw(6, 1, s.sl), R"()\times)", Fw(7, 2, s.ARP), "+(", Fw(7, 2, s.sigcon),
-       "-", Fw(6, 1, s.slp), R"()\times)", Fw(7, 2, s.APB), "-", Fw(7, 2, s.sl5), R"(\times)", Fw(7, 1, s.AS), "-",
-       Fw(7, 2, s.sl5p), R"(\times)", Fw(7, 1, s.ASB), "$", kEnd9);
-    WR(9, "$=", Fw(12, 0, t1), "+", Fw(12, 0, t2), "-", Fw(12, 0, t3), "-", Fw(12, 0, t4), "=", Fw(12, 0, s.Np0II),
-       "N$", kEnd9);
+    const double t1 = (double(s.sigcon) - s.sl) * s.ARP, t2 = (double(s.sigcon) - s.slp) * s.APB,
+                 t3 = double(s.sl5) * s.AS, t4 = double(s.sl5p) * s.ASB;
+    WR(9, "$=(", Fw(7, 2, s.sigcon), "-", sumTerm(6, 1, s.slSum, shownLoss(s.sl, s.slSum)), R"()\times)", Fw(7, 2, s.ARP), "+(",
+       Fw(7, 2, s.sigcon), "-", sumTerm(6, 1, s.slpSum, shownLoss(s.slp, s.slpSum)), R"()\times)", Fw(7, 2, s.APB), "-", Fw(7, 2, s.sl5),
+       R"(\times)", Fw(7, 1, s.AS), "-", Fw(7, 2, s.sl5p), R"(\times)", Fw(7, 1, s.ASB), "$", kEnd9);
+    // the four forces as printed give N_p0II as printed (single precision
+    // put 1477154 + 343964 - 104668 - 13160 = 1703290)
+    const PrintedSum n = printedSum({t1, t2, -t3, -t4}, 0, 1);
+    if (n.carried) s.Np0II = n.total;
+    WR(9, "$=", sumTerm(12, 0, n, t1), "+", sumTerm(12, 0, n, t2), "-", sumTerm(12, 0, n, t3), "-",
+       sumTerm(12, 0, n, t4), "=", sumTerm(12, 0, n, n.total), "N$", kEnd9);
     WR(9, R"(非预应力钢筋$A_s$、$A"_s$到换算截面形心的距离为：\\[5pt])");
     WR(9, R"($y_s=y_0-a_s=)", Fw(5, 1, s.y0), "-", Iw(3, s.IA), "=", Fw(7, 1, s.ys), "mm$", kEnd9);
     WR(9, R"($y^’_s=h-y_0-a^’_s=)", Iw(4, s.IH), "-", Fw(5, 1, s.y0), "-", Iw(3, s.IAB), "=", Fw(7, 1, s.ysp),
@@ -397,12 +421,15 @@ void crackResistance(Beam& s) {
     WR(9, R"($\sigma_{pcII}=\frac{N_{p0II}}{A_0}+\frac{N_{p0II}e_{p0II}}{W_0}=\frac{)", Fw(12, 0, s.Np0II), "}{",
        Fw(12, 0, s.A0), R"(}+\frac{)", Fw(10, 0, s.NeII), "}{", Fw(12, 0, s.W0), "}=", Fw(7, 2, s.spcII), "MPa$",
        kEnd9);
-    const REAL diff = s.sck - s.spcII;
     // a negative sigma_pcII (the prestress puts the edge in tension) is
-    // bracketed: "2.73--1.15" read as a typing slip
-    WR(9, R"($\sigma_{ck}-\sigma_{pcII}=)", Fw(7, 2, s.sck), "-", bracketedIfNegative(7, 2, s.spcII), "=",
-       Fw(7, 2, diff), "MPa$", kEnd9);
-    WR(8, " σck-σpcII=", Fw(5, 2, s.sck), "-", bracketedIfNegative(5, 2, s.spcII), "=", Fw(5, 2, diff), "MPa");
+    // bracketed: "2.73--1.15" read as a typing slip; the difference with
+    // the places its printed terms give it
+    const PrintedSum d = printedSum({s.sck, -s.spcII}, 2, 3);
+    const REAL diff = d.carried ? REAL(d.total) : REAL(s.sck - s.spcII);
+    WR(9, R"($\sigma_{ck}-\sigma_{pcII}=)", sumTerm(7, 2, d, s.sck), "-",
+       bracketedIfNegative(5 + d.places, d.places, s.spcII), "=", sumTerm(7, 2, d, d.total), "MPa$", kEnd9);
+    WR(8, " σck-σpcII=", sumTerm(5, 2, d, s.sck), "-", bracketedIfNegative(3 + d.places, d.places, s.spcII), "=",
+       sumTerm(5, 2, d, d.total), "MPa");
     s.cracked = !(diff <= s.ftk);
     if (!s.cracked) {
         WR(8, " σck-σpcII≤Ftk=", Fw(5, 2, s.ftk), "MPa,满足抗裂要求");
@@ -432,9 +459,10 @@ void crackWidth(Beam& s) {
     const REAL ep0II = s.NeII / s.Np0II;
     WR(9, R"($e_{p0II}=\frac{(\sigma_{con}-\sigma_l)A_py_p-(\sigma_{con}-\sigma^’_l)A^’_py^’_p-\sigma_{l5}A_sy_s+\sigma^’_{l5}A^’_sy^’_s}{N_{p0II}}$\\[9pt])");
     WR(9, R"(\begin{small})");
-    WR(9, R"($=\frac{()", Fw(7, 2, s.sigcon), "-", Fw(5, 1, s.sl), R"()\times)", Fw(7, 2, s.ARP), R"(\times)",
-       Fw(7, 1, s.yp), "-(", Fw(7, 2, s.sigcon), "-", Fw(5, 1, s.slp), R"()\times)", Fw(7, 1, s.APB), R"(\times)",
-       Fw(7, 1, s.ypp), "-", Fw(7, 1, s.sl5), R"(\times)", Fw(7, 2, s.AS), R"(\times)", Fw(7, 1, s.ys), "+",
+    WR(9, R"($=\frac{()", Fw(7, 2, s.sigcon), "-", sumTerm(5, 1, s.slSum, shownLoss(s.sl, s.slSum)), R"()\times)", Fw(7, 2, s.ARP),
+       R"(\times)", Fw(7, 1, s.yp), "-(", Fw(7, 2, s.sigcon), "-", sumTerm(5, 1, s.slpSum, shownLoss(s.slp, s.slpSum)), R"()\times)",
+       Fw(7, 2, s.APB), R"(\times)", Fw(7, 1, s.ypp), "-", Fw(7, 2, s.sl5), R"(\times)", Fw(7, 2, s.AS), R"(\times)",
+       Fw(7, 1, s.ys), "+",
        Fw(7, 2, s.sl5p), R"(\times)", Fw(7, 2, s.ASB), R"(\times)", Fw(7, 1, s.ysp), "}{", Fw(12, 0, s.Np0II),
        "}$", kEnd9);
     WR(9, R"(\end{small})");
@@ -443,17 +471,20 @@ void crackWidth(Beam& s) {
     // A_s, the point h0 is measured to (chapter 1: by area, the two taking
     // one stress increment past decompression).
     const TensionSteelEccentricity ecc = tensionSteelEccentricity(s.y0, s.aps, ep0II);
-    const REAL ep = ecc.ep;
+    // its three terms as printed give it as printed
+    const PrintedSum epSum = printedSum({s.y0, -s.aps, -ep0II}, 2, 3);
+    const REAL ep = epSum.carried ? REAL(epSum.total) : ecc.ep;
+    const auto epTerm = [&](double v) { return sumTerm(7, 2, epSum, v); };
     WR(9, R"($N_{p0II}$到预应力筋$A_p$和非预应力筋$A_s$合力点的距离（GB50010-2010式(7.1.4-11)）\\[9pt])");
     WR(9, R"($a=\frac{A_pa_p+A_sa_s}{A_p+A_s}=\frac{)", Fw(7, 2, s.ARP), R"(\times)", Fw(5, 1, s.AD), "+",
        Fw(7, 1, s.AS), R"(\times)", Iw(3, s.IA), "}{", Fw(7, 2, s.ARP), "+", Fw(7, 1, s.AS), "}=", Fw(7, 2, s.aps),
        R"(mm,\ h_0=h-a=)", Iw(4, s.IH), "-", Fw(7, 2, s.aps), "=", Fw(7, 2, s.h0), "mm$", kEnd9);
     // A small N_p0II with the bars' compression below the centroid puts e_p0II
     // above it: subtracted, the negative figure stands in brackets.
-    const std::string ep0Term = ep0II < 0.0f ? rec("(", Fw(7, 2, ep0II), ")") : rec(Fw(7, 2, ep0II));
-    WR(9, R"($e_p=y_{ps}-e_{p0II}=y_0-a-e_{p0II}=)", Fw(7, 2, s.y0), "-", Fw(7, 2, s.aps), "-", ep0Term, "=",
-       Fw(7, 2, ep), "mm$", kEnd9);
-    WR(8, " ep=y0-a-ep0II=", Fw(7, 2, s.y0), "-", Fw(7, 2, s.aps), "-", ep0Term, "=", Fw(7, 2, ep),
+    const std::string ep0Term = ep0II < 0.0f ? rec("(", epTerm(ep0II), ")") : rec(epTerm(ep0II));
+    WR(9, R"($e_p=y_{ps}-e_{p0II}=y_0-a-e_{p0II}=)", epTerm(s.y0), "-", epTerm(s.aps), "-", ep0Term, "=",
+       epTerm(epSum.total), "mm$", kEnd9);
+    WR(8, " ep=y0-a-ep0II=", epTerm(s.y0), "-", epTerm(s.aps), "-", ep0Term, "=", epTerm(epSum.total),
        "mm(a:Ap与As合力点至底边,h0=h-a=", Fw(7, 2, s.h0), "mm)");
     const REAL mk = s.XMK * 1.0e6f;
     // GB50010-2010 7.1.4: h'_f enters gamma'_f at most 0.2 h0, and z is at
@@ -538,80 +569,87 @@ SectionCrackingMoment beamCrackingMoment(const Beam& s) {
     return sectionCrackingMoment(gm, s.h, s.spcII, s.ftk, s.W0);
 }
 
-// Chapter 6: stiffness, long-term deflection and camber.
+// GB50010-2010 7.2.3: the short-term stiffness of a cracked member, with
+// kappa_cr = M_cr/M_k within 0..1 and no more than the uncracked 0.85 E_c
+// I_0 (crackedStiffness), gamma of 7.2.4 for M_cr.
+REAL crackedShortTermStiffness(const Beam& s) {
+    const PlasticityCoefficient pc = s.cm.pc;
+    const REAL Mcr = s.cm.Mcr;
+    // One brief line: the report panel holds 49 lines of the brief report.
+    PlasticityLineShape shape;
+    shape.joined = false;
+    shape.briefWidth = 5;
+    shape.briefPlaces = 2;
+    shape.briefAfter = rec("; Mcr=", Fw(8, 2, Mcr / 1.0e6), "kN·m");
+    plasticityCoefficientLines(s.cm.gammaM, pc, s.IH, shape);
+    crackingMomentSheetLine(s.spcII, pc.gamma, s.ftk, s.W0, s.cm.Mcr);
+    const REAL rho = (s.ARP + s.AS) / (s.b * s.h0);
+    WR(9, R"(纵向受拉钢筋配筋率$\rho=\frac{A_p+A_s}{bh_0}=\frac{)", Fw(7, 2, s.ARP), "+", Fw(7, 1, s.AS), "}{",
+       Iw(4, s.IB), R"(\times)", close(7, 1, s.h0), "}=", close(7, 5, rho), "$", kEnd9);
+    const REAL gf = (s.bf - s.b) * s.HF / (s.b * s.h0);
+    WR(9, R"($\gamma_f=\frac{(b_f-b)h_f}{bh_0}=\frac{()", Iw(4, s.IBF), "-", Iw(4, s.IB), R"()\times)",
+       Fw(6, 1, s.HF), "}{", Iw(4, s.IB), R"(\times)", close(7, 1, s.h0), "}=", close(5, 3, gf), "$", kEnd9);
+    const REAL om = (1.0f + 0.21f / (s.aEp * rho)) * (1.0f + 0.45f * gf) - 0.7f;
+    WR(9, R"($\omega=(1.0+\frac{0.21}{\alpha_{Ep}\rho})(1+0.45\gamma_f)-0.7=(1.0+\frac{0.21}{)", close(5, 2, s.aEp),
+       R"(\times)", close(7, 5, rho), R"(})\times(1+0.45\times)", close(5, 3, gf), ")-0.7=", close(5, 3, om), "$",
+       kEnd9);
+    const CrackedStiffness cs = crackedStiffness(Mcr, s.XMK * 1.0e6f, om, s.Ec, s.I0);
+    const REAL kcr = cs.kappaUsed;
+    const std::string kappaLine = rec(R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{)", close(7, 2, Mcr / 1.0e6), "}{",
+                                      Fw(7, 2, s.XMK), "}=", close(7, 4, cs.kappa));
+    if (cs.kappa > 1.0f)
+        WR(9, kappaLine, R"(>1.0$,\ 取$\kappa_{cr}=1.0$)", kEnd9);
+    else if (cs.kappaHeld)
+        WR(9, kappaLine, R"(<0$（$M_{cr}\leq0$，预加力下受拉边缘已开裂），取$\kappa_{cr}=0$)", kEnd9);
+    else
+        WR(9, kappaLine, "$", kEnd9);
+    WR(9, R"(短期刚度：\\[5pt])");
+    const REAL Bf = 0.85f * s.Ec * s.I0 / (kcr + (1.0f - kcr) * om);
+    WR(9, R"($B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega}=\frac{0.85\times)", Fw(9, 0, s.Ec),
+       R"(\times)", Fw(12, 0, s.I0), "}{", close(6, 4, kcr), "+(1-", close(6, 4, kcr), R"()\times)",
+       close(5, 3, om), "}=", texScaled(Bf, 6), R"(N\bullet mm^2$\\[9pt])");
+    if (cs.uncrackedHeld)
+        WR(9, R"($B_s>0.85E_cI_0$（$\omega<1$），开裂构件刚度不大于不开裂构件，取$B_s=0.85E_cI_0=)",
+           texScaled(cs.Bs, 6), R"(N\bullet mm^2$\\[9pt])");
+    if (cs.kappaHeld && cs.kappa < 0.0f)
+        WR(8, " κcr=Mcr/Mk=", Fw(7, 3, cs.kappa), "<0,取κcr=0(GB50010-2010第7.2.3条)");
+    if (cs.uncrackedHeld)
+        WR(8, " ω=", Fw(5, 2, om), "<1:Bs取0.85EcI0=", Fw(8, 2, cs.Bs / 1.0e12), "×10^12N·mm^2(开裂构件刚度不大于不开裂构件)");
+    return cs.Bs;
+}
+
+// Chapter 6: stiffness, long-term deflection and camber. B_s and B with six
+// digits, so that the lines after them redo from them.
 void deflection(Beam& s) {
     bothReports("6)使用阶段挠度验算", kSheetLineTight);
     REAL Bs;
     if (!s.cracked) {
         WR(9, R"(短期刚度：\\[5pt])");
         Bs = 0.85f * s.Ec * s.I0;
-        WR(9, R"($B_s=0.85E_cI_0=0.85\times)", Fw(9, 0, s.Ec), R"(\times)", Fw(12, 0, s.I0), "=",
-           Fw(12, 2, Bs / 1.0e12), R"(\times10^{12}N\bullet mm^2$\\[9pt])");
+        WR(9, R"($B_s=0.85E_cI_0=0.85\times)", Fw(9, 0, s.Ec), R"(\times)", Fw(12, 0, s.I0), "=", texScaled(Bs, 6),
+           R"(N\bullet mm^2$\\[9pt])");
     } else {
-        const PlasticityCoefficient pc = s.cm.pc;
-        const REAL Mcr = s.cm.Mcr;
-        // One brief line: the report panel holds 49 lines of the brief report.
-        PlasticityLineShape shape;
-        shape.joined = false;
-        shape.briefWidth = 5;
-        shape.briefPlaces = 2;
-        shape.briefAfter = rec("; Mcr=", Fw(8, 2, Mcr / 1.0e6), "kN·m");
-        plasticityCoefficientLines(s.cm.gammaM, pc, s.IH, shape);
-        const REAL g = pc.gamma;
-        crackingMomentSheetLine(s.spcII, g, s.ftk, s.W0, s.cm.Mcr);
-        const REAL rho = (s.ARP + s.AS) / (s.b * s.h0);
-        WR(9, R"(纵向受拉钢筋配筋率$\rho=\frac{A_p+A_s}{bh_0}=\frac{)", Fw(7, 2, s.ARP), "+", Fw(7, 1, s.AS), "}{",
-           Iw(4, s.IB), R"(\times)", Fw(7, 1, s.h0), "}=", Fw(7, 5, rho), "$", kEnd9);
-        const REAL gf = (s.bf - s.b) * s.HF / (s.b * s.h0);
-        WR(9, R"($\gamma_f=\frac{(b_f-b)h_f}{bh_0}=\frac{()", Iw(4, s.IBF), "-", Iw(4, s.IB), R"()\times)",
-           Fw(6, 1, s.HF), "}{", Iw(4, s.IB), R"(\times)", Fw(7, 1, s.h0), "}=", Fw(5, 3, gf), "$", kEnd9);
-        const REAL om = (1.0f + 0.21f / (s.aEp * rho)) * (1.0f + 0.45f * gf) - 0.7f;
-        WR(9, R"($\omega=(1.0+\frac{0.21}{\alpha_{Ep}\rho})(1+0.45\gamma_f)-0.7=(1.0+\frac{0.21}{)", Fw(5, 2, s.aEp),
-           R"(\times)", Fw(7, 5, rho), R"(})\times(1+0.45\times)", Fw(5, 3, gf), ")-0.7=", Fw(5, 3, om), "$", kEnd9);
-        // GB50010-2010 7.2.3: kappa_cr = M_cr/M_k within 0..1, and B_s no
-        // more than the uncracked 0.85 E_c I_0 (crackedStiffness).
-        const CrackedStiffness cs = crackedStiffness(Mcr, s.XMK * 1.0e6f, om, s.Ec, s.I0);
-        const REAL kcr = cs.kappaUsed;
-        const std::string kappaLine = rec(R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{)", Fw(7, 2, Mcr / 1.0e6), "}{",
-                                          Fw(7, 2, s.XMK), "}=", Fw(7, 4, cs.kappa));
-        if (cs.kappa > 1.0f)
-            WR(9, kappaLine, R"(>1.0$,\ 取$\kappa_{cr}=1.0$)", kEnd9);
-        else if (cs.kappaHeld)
-            WR(9, kappaLine, R"(<0$（$M_{cr}\leq0$，预加力下受拉边缘已开裂），取$\kappa_{cr}=0$)", kEnd9);
-        else
-            WR(9, kappaLine, "$", kEnd9);
-        WR(9, R"(短期刚度：\\[5pt])");
-        const REAL Bf = 0.85f * s.Ec * s.I0 / (kcr + (1.0f - kcr) * om);
-        WR(9, R"($B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega}=\frac{0.85\times)", Fw(9, 0, s.Ec),
-           R"(\times)", Fw(12, 0, s.I0), "}{", Fw(6, 4, kcr), "+(1-", Fw(6, 4, kcr), R"()\times)", Fw(5, 3, om),
-           "}=", Fw(12, 2, Bf / 1.0e12), R"(\times10^{12}N\bullet mm^2$\\[9pt])");
-        if (cs.uncrackedHeld)
-            WR(9, R"($B_s>0.85E_cI_0$（$\omega<1$），开裂构件刚度不大于不开裂构件，取$B_s=0.85E_cI_0=)",
-               Fw(12, 2, cs.Bs / 1.0e12), R"(\times10^{12}N\bullet mm^2$\\[9pt])");
-        Bs = cs.Bs;
-        if (cs.kappaHeld && cs.kappa < 0.0f)
-            WR(8, " κcr=Mcr/Mk=", Fw(7, 3, cs.kappa), "<0,取κcr=0(GB50010-2010第7.2.3条)");
-        if (cs.uncrackedHeld)
-            WR(8, " ω=", Fw(5, 2, om), "<1:Bs取0.85EcI0=", Fw(8, 2, cs.Bs / 1.0e12), "×10^12N·mm^2(开裂构件刚度不大于不开裂构件)");
+        Bs = crackedShortTermStiffness(s);
     }
     WR(9, R"(长期刚度,\ 预应力混凝土受弯构件取$\theta =2.0$（GB50010-2010第7.2.5条）\\[9pt])");
     const REAL B = s.XMK * Bs / (s.XMQ * (2.0f - 1.0f) + s.XMK);
     WR(9, R"($B=\frac{M_k}{M_q(\theta-1)+M_k}B_s=\frac{)", Fw(12, 2, s.XMK), "}{", Fw(6, 2, s.XMQ), "+",
-       Fw(12, 2, s.XMK), R"(}\times)", Fw(12, 2, Bs / 1.0e12), R"(\times10^{12}=)", Fw(12, 2, B / 1.0e12),
-       R"(\times10^{12}N\bullet mm^2$\\[9pt])");
+       Fw(12, 2, s.XMK), R"(}\times)", texScaled(Bs, 6), "=", texScaled(B, 6), R"(N\bullet mm^2$\\[9pt])");
     WR(9, R"(荷载作用下构件长期挠度（按简支构件承受均布荷载，$f_l=\frac{5M_kl^2_0}{48B}$）：\\[5pt])");
     WR(8, " 挠度按简支构件均布荷载5Mkl0^2/(48B),θ=2.0(第7.2.5条);反拱按EcI0并乘长期增大系数2(第7.2.6条)");
     const REAL l0 = s.XL * 1000.0f;
     const REAL fl = 5.0f * (s.XMK * 1.0e6f) * l0 * l0 / (48.0f * B);
     WR(9, R"($f_l=\frac{5M_kl^2_0}{48B}=\frac{5\times)", Fw(7, 2, s.XMK), R"(\times10^6\times)", Fw(6, 0, l0),
-       R"(^2}{48\times)", Fw(7, 2, B / 1.0e12), R"(\times10^{12}}=)", Fw(5, 2, fl), "mm$", kEnd9);
+       R"(^2}{48\times)", texScaled(B, 6), "}=", Fw(5, 2, fl), "mm$", kEnd9);
     WR(9, R"(预应力产生的反拱值（GB50010-2010第7.2.6条：刚度取$E_cI_0$，考虑预加力长期作用乘以增大系数2.0，即$2\times\frac{N_{p0II}e_{p0II}l^2_0}{8E_cI_0}$）：\\[5pt])");
     const REAL fpl = s.NeII * l0 * l0 / (4.0f * s.Ec * s.I0);
     WR(9, R"($f_{pl}=\frac{N_{p0II}e_{p0II}l^2_0}{4E_cI_0}=\frac{)", Fw(11, 0, s.NeII), R"(\times)", Fw(6, 0, l0),
        R"(^2}{4\times)", Fw(12, 0, s.Ec), R"(\times)", Fw(12, 0, s.I0), "}=", Fw(5, 2, fpl), "mm$", kEnd9);
     WR(9, R"(荷载作用下构件长期挠度减去预应力产生的反拱值：\\[5pt])");
-    const REAL net = fl - fpl;
-    WR(9, R"($f_l-f_{pl}=)", Fw(7, 2, fl), "-", Fw(7, 2, fpl), "=", Fw(7, 2, net), "mm$", kEnd9);
+    const PrintedSum d = printedSum({fl, -fpl}, 2, 3);
+    const REAL net = d.carried ? REAL(d.total) : REAL(fl - fpl);
+    WR(9, R"($f_l-f_{pl}=)", sumTerm(7, 2, d, fl), "-", sumTerm(7, 2, d, fpl), "=", sumTerm(7, 2, d, d.total), "mm$",
+       kEnd9);
     // GB50010-2010 Table 3.4.3 by the span (l0/200 at every span let a 12 m
     // member pass at 60 mm where the limit is 40 mm).
     const DeflectionLimit dl = floorDeflectionLimit(s.XL);
@@ -622,12 +660,12 @@ void deflection(Beam& s) {
     if (net <= limit) {
         WR(9, R"($f_l-f_{pl}\leq l_0/)", n, "=", Fw(7, 0, l0), "/", n, "=", Fw(7, 2, limit),
            R"(mm$满足变形要求\\[9pt])");
-        WR(8, " fl-fpl=", Fw(7, 2, net), "≤l0/", n, "=", Fw(7, 2, limit), "mm,满足变形要求");
+        WR(8, " fl-fpl=", sumTerm(7, 2, d, d.total), "≤l0/", n, "=", Fw(7, 2, limit), "mm,满足变形要求");
     } else {
         s.deflectionFailed = true;
         WR(9, R"($f_l-f_{pl}> l_0/)", n, "=", Fw(7, 0, l0), "/", n, "=", Fw(7, 2, limit),
            R"(mm$不满足变形要求\\[9pt])");
-        WR(8, " fl-fpl=", Fw(7, 2, net), ">l0/", n, "=", Fw(7, 2, limit), "mm,不满足变形要求！");
+        WR(8, " fl-fpl=", sumTerm(7, 2, d, d.total), ">l0/", n, "=", Fw(7, 2, limit), "mm,不满足变形要求！");
     }
 }
 

@@ -40,8 +40,10 @@ double concreteForce(const Beam& s, double x) {
 // tendons lowers sigma_p0 and with it xi_b.
 void limitDepth(Beam& s, REAL& x, REAL sp0p) {
     const REAL sp0 = s.sigcon - s.sl;
-    WR(8, " σp0II=σcon-σl=", Fw(8, 2, s.sigcon), "-", Fw(7, 2, s.sl), "=", Fw(7, 2, sp0), "N/mm^2");
-    WR(9, R"($\sigma_{p0II}=\sigma_{con}-\sigma_l=)", Fw(8, 2, s.sigcon), "-", Fw(7, 2, s.sl), "=", Fw(7, 2, sp0),
+    const double slShown = shownLoss(s.sl, s.slSum);
+    const Field sl = sumTerm(7, 2, s.slSum, slShown), sp0Shown = sumTerm(7, 2, s.slSum, s.sigcon - slShown);
+    WR(8, " σp0II=σcon-σl=", Fw(8, 2, s.sigcon), "-", sl, "=", sp0Shown, "N/mm^2");
+    WR(9, R"($\sigma_{p0II}=\sigma_{con}-\sigma_l=)", Fw(8, 2, s.sigcon), "-", sl, "=", sp0Shown,
        R"(N/mm^2$\\[9pt])");
     // eps_cu by the grade: 0.0033 up to C50 and less above (GB50010-2010 6.2.1-5).
     const REAL ecu = ultimateStrain(s.FCU);
@@ -251,8 +253,9 @@ REAL normalSectionCapacity(Beam& s, REAL x, REAL sp0p, REAL T, bool flange) {
 void flexuralCapacity(Beam& s) {
     WR(9, R"(7)正截面承载力计算\\[5pt])");
     const REAL sp0p = s.sigcon - s.slp;
-    WR(9, R"($\sigma"_{p0}=\sigma_{con}-\sigma"_l=)", Fw(8, 2, s.sigcon), "-", Fw(7, 2, s.slp), "=", Fw(7, 2, sp0p),
-       R"(N/mm^2$\\[9pt])");
+    const double slpShown = shownLoss(s.slp, s.slpSum);
+    WR(9, R"($\sigma"_{p0}=\sigma_{con}-\sigma"_l=)", Fw(8, 2, s.sigcon), "-", sumTerm(7, 2, s.slpSum, slpShown), "=",
+       sumTerm(7, 2, s.slpSum, s.sigcon - slpShown), R"(N/mm^2$\\[9pt])");
     // The f'_py the A'_p terms take, with the steel it belongs to.
     const PrestressingSteel* steel = prestressingSteel(strandOfClass(s.JSS));
     const std::string kind = steel && steel->kind ? rec("(", steel->kind, steel->cls, ")") : std::string();
