@@ -200,17 +200,17 @@ REAL shrinkageLoss(const Beam& s, REAL stress, REAL rho, const LayerNames& n) {
     const REAL taken = tensilePrecompressionAsZero(stress, n.pcB, n.pc);
     const REAL loss = (60.0f + 340.0f * taken / fcup) / (1.0f + 15.0f * rho);
     WR(9, "$", n.loss, R"(=\frac{60+340)", n.pc, R"(/f^’_{cu}}{1+15)", n.rho, R"(}=\frac{60+340\times)",
-       Fw(6, 2, taken), "/", Fw(4, 1, fcup), R"(}{1+15\times)", Fw(7, 5, rho), "}=", Fw(6, 2, loss),
+       substitutedValue(6, 2, taken), "/", Fw(4, 1, fcup), R"(}{1+15\times)", close(7, 5, rho), "}=", Fw(6, 2, loss),
        R"(N/mm^2$\\[9pt])");
-    WR(8, " ", n.lossB, "=[60+340", n.pcB, "/F\"cu]/(1+15", n.rhoB, ")=[60+340×", Fw(7, 2, taken), "/",
-       Fw(4, 1, fcup), "]/(1+15×", Fw(7, 5, rho), ")=", Fw(7, 2, loss), "MPa");
+    WR(8, " ", n.lossB, "=[60+340", n.pcB, "/F\"cu]/(1+15", n.rhoB, ")=[60+340×", substitutedValue(7, 2, taken), "/",
+       Fw(4, 1, fcup), "]/(1+15×", close(7, 5, rho), ")=", Fw(7, 2, loss), "MPa");
     return loss;
 }
 
 REAL reinforcementRatio(const Beam& s, REAL ap, REAL as, const char* symbol, const char* plain) {
     const REAL r = (ap + as) / s.A0;
-    WR(9, "$", symbol, Fw(7, 2, ap), "+", Fw(7, 1, as), ")/", Fw(9, 0, s.A0), "=", Fw(7, 5, r), "$", kEnd9);
-    WR(8, plain, Fw(6, 5, r));
+    WR(9, "$", symbol, Fw(7, 2, ap), "+", Fw(7, 1, as), ")/", Fw(9, 0, s.A0), "=", close(7, 5, r), "$", kEnd9);
+    WR(8, plain, close(6, 5, r));
     return r;
 }
 
