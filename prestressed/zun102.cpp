@@ -320,7 +320,8 @@ REAL crackArea(int32_t b, int32_t h, int32_t bfp, int32_t hfp, int32_t bf, int32
     const double shift[3] = {double(bfp) * hfp * (cTop - y) * (cTop - y), double(b) * hb * (cWeb - y) * (cWeb - y),
                              double(bf) * hf * (cBottom - y) * (cBottom - y)};
     const PrintedSum I = printedSum({Iown.total, shift[0], shift[1], shift[2]}, Iown.places, 1);
-    const Field yArm = centroidInTransfer(y, {{double(bfp) * hfp, cTop}, {double(b) * hb, cWeb}, {double(bf) * hf, cBottom}});
+    const Field yArm =
+        centroidInTransfer(y, {{double(bfp) * hfp, cTop}, {double(b) * hb, cWeb}, {double(bf) * hf, cBottom}});
     WR(9, "$I=I^,+", Iw(4, bfp), R"(\times)", Fw(6, 1, hfp), R"(\times()", Iw(4, h), "-", Fw(5, 1, hfp / 2.0), "-",
        yArm, ")^2+", Iw(4, b), R"(\times)", Iw(4, hb), R"(\times()", Iw(4, hf), "+", Fw(5, 1, hb / 2.0), "-", yArm,
        R"()^2$\\[9pt])");

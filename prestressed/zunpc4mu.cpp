@@ -19,6 +19,10 @@ namespace {
 
 const REAL kNaN = std::numeric_limits<float>::quiet_NaN();
 
+// x and h0 as M_u's lines substitute them: within 1e-5, so that M_u is
+// redone to its printed places (x 32.9 for 32.92 moved it by 0.02 kN.m).
+Field close(int w, int d, double v) { return withinRelative(w, d, v, 1.0e-5); }
+
 // The concrete force of a compression zone x deep: over the web without a
 // compression flange, over b'f within the flange, web and flange below it.
 double concreteForce(const Beam& s, double x) {
@@ -141,9 +145,9 @@ std::string forceTerms(const Beam& s, REAL sp0p) {
 
 // The compression-steel line of Mu, common to both types.
 std::string compressionSteelTerms(const Beam& s, REAL sp0p) {
-    return rec("+", Fw(5, 0, s.fy), R"(\times)", Fw(7, 1, s.ASB), R"(\times()", Fw(6, 1, s.h0u), "-", Iw(4, s.IAB),
-               ")-(", Fw(7, 2, sp0p), "-", Fw(6, 0, s.fpyb), R"()\times)", Fw(6, 0, s.APB), R"(\times()",
-               Fw(6, 1, s.h0u), "-", Iw(4, s.IAPB), ")");
+    return rec("+", Fw(5, 0, s.fy), R"(\times)", Fw(7, 1, s.ASB), R"(\times()", close(6, 1, s.h0u), "-",
+               Iw(4, s.IAB), ")-(", Fw(7, 2, sp0p), "-", Fw(6, 0, s.fpyb), R"()\times)", Fw(7, 2, s.APB),
+               R"(\times()", close(6, 1, s.h0u), "-", Iw(4, s.IAPB), ")");
 }
 
 // Mu with the compression zone x within the top flange (GB50010-2010 6.2.10-1 over b'f).
@@ -152,8 +156,8 @@ REAL firstTypeCapacity(const Beam& s, REAL x, REAL sp0p) {
     const REAL Mu = a1fc * s.bfp * x * (s.h0u - x / 2.0f) + s.fy * s.ASB * (s.h0u - s.asp) -
                     (sp0p - s.fpyb) * s.APB * (s.h0u - s.app);
     WR(9, R"($M_u=\alpha_1f_cb"_fx(h_0-x/2)+f"_yA"_s(h_0-a"_s)-(\sigma"_{p0}-f"_{py})A"_p(h_0-a"_p)$\\[9pt])");
-    WR(9, "$=", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IBB), R"(\times)", Fw(7, 1, x),
-       R"(\times()", Fw(7, 1, s.h0u), "-", Fw(7, 1, x), "/2)", compressionSteelTerms(s, sp0p), "$", kEnd9);
+    WR(9, "$=", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IBB), R"(\times)", close(7, 1, x),
+       R"(\times()", close(7, 1, s.h0u), "-", close(7, 1, x), "/2)", compressionSteelTerms(s, sp0p), "$", kEnd9);
     return Mu;
 }
 
@@ -163,9 +167,9 @@ REAL secondTypeCapacity(const Beam& s, REAL x, REAL sp0p) {
     const REAL Mu = a1fc * s.b * x * (s.h0u - x / 2.0f) + a1fc * (s.bfp - s.b) * s.HFA * (s.h0u - s.HFA / 2.0f) +
                     s.fy * s.ASB * (s.h0u - s.asp) - (sp0p - s.fpyb) * s.APB * (s.h0u - s.app);
     WR(9, R"($M_u=\alpha_1f_cbx(h_0-x/2)+\alpha_1f_c(b"_f-b)h"_f(h_0-h"_f/2)+f"_yA"_s(h_0-a"_s)-(\sigma"_{p0}-f"_{py})A"_p(h_0-a"_p)$\\[9pt])");
-    WR(9, "$=", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IB), R"(\times)", Fw(7, 1, x),
-       R"(\times()", Fw(7, 1, s.h0u), "-", Fw(7, 1, x), "/2)+", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc),
-       R"(\times()", Iw(4, s.IBB), "-", Iw(4, s.IB), R"()\times)", Fw(7, 1, s.HFA), R"(\times()", Fw(7, 1, s.h0u),
+    WR(9, "$=", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IB), R"(\times)", close(7, 1, x),
+       R"(\times()", close(7, 1, s.h0u), "-", close(7, 1, x), "/2)+", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc),
+       R"(\times()", Iw(4, s.IBB), "-", Iw(4, s.IB), R"()\times)", Fw(7, 1, s.HFA), R"(\times()", close(7, 1, s.h0u),
        "-", Fw(7, 1, s.HFA), "/2)$", kEnd9);
     WR(9, "$", compressionSteelTerms(s, sp0p), "$", kEnd9);
     return Mu;
