@@ -444,6 +444,47 @@ void crackResistance(Beam& s) {
     }
 }
 
+// The width of a cracked section whose steel stress past decompression is
+// sigma_sk (GB50010-2010 7.1.2-1), the sheet's operands with the places the
+// width is redone from (psi 0.844 and rho_te .02404 for their five digits).
+void crackWidthOfTheSteelStress(Beam& s, REAL ssk) {
+    REAL rte = (s.ARP + s.AS) / (0.5f * s.b * s.h + (s.bf - s.b) * s.HF);
+    WR(9, R"($\rho_{te}=\frac{A_p+A_s}{0.5bh+(b_f-b)h_f}=\frac{)", Fw(7, 2, s.ARP), "+", Fw(7, 1, s.AS),
+       R"(}{0.5\times)", Iw(4, s.IB), R"(\times)", Iw(4, s.IH), "+(", Iw(4, s.IBF), "-", Iw(4, s.IB), R"()\times)",
+       Fw(7, 1, s.HF), "}=", close(7, 5, rte), "$", kEnd9);
+    WR(8, " ρte=", Fw(8, 5, rte));
+    if (rte < 0.01f) {
+        rte = heldTensionBarRatio(rte);
+        WR(8, " ρte＜0.01 取ρte=", Fw(8, 5, rte), "(GB50010-2010第7.1.2条)");
+        WR(9, R"($\rho_{te}<0.01$，取$\rho_{te}=)", close(7, 5, rte), R"($（GB50010-2010第7.1.2条）)", kEnd9);
+    }
+    const REAL psi0 = crackStrainFactor(s.ftk, rte, ssk);
+    const REAL psi = heldCrackStrainFactor(psi0);
+    WR(9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk}}=1.1-0.65\times\frac{)", Fw(4, 2, s.ftk), "}{",
+       close(7, 5, rte), R"(\times)", close(5, 1, ssk), "}=", close(6, 4, psi0), "$", kEnd9);
+    if (psi0 < 0.2f) WR(9, R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
+    if (psi0 > 1.0f) WR(9, R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
+    WR(8, " σs1k=", Fw(9, 2, ssk), "MPa; ψ=", Fw(9, 4, psi));
+    const int32_t cs = crackCover(s.IC);
+    // GB50010-2010 7.1.2-1: E_s of the tension steel, the smaller modulus
+    // where tendons and bars share the tension (E_p alone let a wire of
+    // 205000 beside bars of 200000 pass at 0.1971 for 0.2020 mm).
+    const CrackSteelModulus modulus = crackSteelModulus(s.ARP, s.EP, s.AS, s.Es);
+    WR(8, " ", modulus.brief, "=", Fw(7, 0, modulus.E), "MPa");
+    WR(9, modulus.sheet, "=", Fw(7, 0, modulus.E), R"(N/mm^2$（GB50010-2010第7.1.2条）)", kEnd9);
+    const REAL w = woj::crackWidth(1.5f, psi, ssk, cs, s.DEQ, rte, modulus.E);   // GB50010-2010 7.1.2-1
+    WR(9, R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_{sk}}{E_s}(1.9c_s+\frac{0.08d_{eq}}{\rho_{te}})$\\[9pt])");
+    WR(9, R"(\indent$=1.5\times)", close(5, 3, psi), R"(\times\frac{)", close(9, 1, ssk), "}{", Fw(9, 0, modulus.E),
+       R"(}(1.9\times)", Iw(2, cs), R"(+\frac{0.08\times)", Fw(5, 2, s.DEQ), "}{", close(9, 5, rte), "})=",
+       Fw(12, 4, w), "mm$", kEnd9);
+    WR(8, " Wmax=αcr×ψ×σsk(1.9Cs+0.08deq/ρte)/Es");
+    WR(8, " =1.5×", Fw(9, 4, psi), "×", Fw(9, 1, ssk), "×(1.9×", Iw(3, cs), "+0.08×", Fw(5, 2, s.DEQ), "/",
+       Fw(7, 5, rte), ")/", Fw(7, 0, modulus.E), "=", Fw(12, 4, w), "mm");
+    if (!crackWidthVerdict(w)) {
+        s.widthFailed = true;
+    }
+}
+
 // Chapter 5 (cracked members only).
 void crackWidth(Beam& s) {
     bothReports("5)使用阶段裂缝宽度计算", kSheetLineTight);
@@ -524,41 +565,7 @@ void crackWidth(Beam& s) {
         s.widthFailed = true;
         return;
     }
-    REAL rte = (s.ARP + s.AS) / (0.5f * s.b * s.h + (s.bf - s.b) * s.HF);
-    WR(9, R"($\rho_{te}=\frac{A_p+A_s}{0.5bh+(b_f-b)h_f}=\frac{)", Fw(7, 2, s.ARP), "+", Fw(7, 1, s.AS),
-       R"(}{0.5\times)", Iw(4, s.IB), R"(\times)", Iw(4, s.IH), "+(", Iw(4, s.IBF), "-", Iw(4, s.IB), R"()\times)",
-       Fw(7, 1, s.HF), "}=", Fw(7, 5, rte), "$", kEnd9);
-    WR(8, " ρte=", Fw(8, 5, rte));
-    if (rte < 0.01f) {
-        rte = heldTensionBarRatio(rte);
-        WR(8, " ρte＜0.01 取ρte=", Fw(8, 5, rte), "(GB50010-2010第7.1.2条)");
-        WR(9, R"($\rho_{te}<0.01$，取$\rho_{te}=)", Fw(7, 5, rte), R"($（GB50010-2010第7.1.2条）)", kEnd9);
-    }
-    const REAL psi0 = crackStrainFactor(s.ftk, rte, ssk);
-    const REAL psi = heldCrackStrainFactor(psi0);
-    WR(9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk}}=1.1-0.65\times\frac{)", Fw(4, 2, s.ftk), "}{",
-       Fw(7, 5, rte), R"(\times)", Fw(5, 1, ssk), "}=", Fw(6, 4, psi0), "$", kEnd9);
-    if (psi0 < 0.2f) WR(9, R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
-    if (psi0 > 1.0f) WR(9, R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
-    WR(8, " σs1k=", Fw(9, 2, ssk), "MPa; ψ=", Fw(9, 4, psi));
-    const int32_t cs = crackCover(s.IC);
-    // GB50010-2010 7.1.2-1: E_s of the tension steel, the smaller modulus
-    // where tendons and bars share the tension (E_p alone let a wire of
-    // 205000 beside bars of 200000 pass at 0.1971 for 0.2020 mm).
-    const CrackSteelModulus modulus = crackSteelModulus(s.ARP, s.EP, s.AS, s.Es);
-    WR(8, " ", modulus.brief, "=", Fw(7, 0, modulus.E), "MPa");
-    WR(9, modulus.sheet, "=", Fw(7, 0, modulus.E), R"(N/mm^2$（GB50010-2010第7.1.2条）)", kEnd9);
-    const REAL w = woj::crackWidth(1.5f, psi, ssk, cs, s.DEQ, rte, modulus.E);   // GB50010-2010 7.1.2-1
-    WR(9, R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_{sk}}{E_s}(1.9c_s+\frac{0.08d_{eq}}{\rho_{te}})$\\[9pt])");
-    WR(9, R"(\indent$=1.5\times)", Fw(5, 3, psi), R"(\times\frac{)", Fw(9, 1, ssk), "}{", Fw(9, 0, modulus.E),
-       R"(}(1.9\times)", Iw(2, cs), R"(+\frac{0.08\times)", Fw(5, 2, s.DEQ), "}{", Fw(9, 5, rte), "})=",
-       Fw(12, 4, w), "mm$", kEnd9);
-    WR(8, " Wmax=αcr×ψ×σsk(1.9Cs+0.08deq/ρte)/Es");
-    WR(8, " =1.5×", Fw(9, 4, psi), "×", Fw(9, 1, ssk), "×(1.9×", Iw(3, cs), "+0.08×", Fw(5, 2, s.DEQ), "/",
-       Fw(7, 5, rte), ")/", Fw(7, 0, modulus.E), "=", Fw(12, 4, w), "mm");
-    if (!crackWidthVerdict(w)) {
-        s.widthFailed = true;
-    }
+    crackWidthOfTheSteelStress(s, ssk);
 }
 
 // GB50010-2010 7.2.3-6 with gamma of 7.2.4 (gamma_m of Table 7.2.4 by the
@@ -646,9 +653,10 @@ void deflection(Beam& s) {
     WR(9, R"($f_{pl}=\frac{N_{p0II}e_{p0II}l^2_0}{4E_cI_0}=\frac{)", Fw(11, 0, s.NeII), R"(\times)", Fw(6, 0, l0),
        R"(^2}{4\times)", Fw(12, 0, s.Ec), R"(\times)", Fw(12, 0, s.I0), "}=", Fw(5, 2, fpl), "mm$", kEnd9);
     WR(9, R"(荷载作用下构件长期挠度减去预应力产生的反拱值：\\[5pt])");
+    // a camber below zero (the prestress above the centroid) is bracketed
     const PrintedSum d = printedSum({fl, -fpl}, 2, 3);
     const REAL net = d.carried ? REAL(d.total) : REAL(fl - fpl);
-    WR(9, R"($f_l-f_{pl}=)", sumTerm(7, 2, d, fl), "-", sumTerm(7, 2, d, fpl), "=", sumTerm(7, 2, d, d.total), "mm$",
+    WR(9, R"($f_l-f_{pl}=)", sumTerm(7, 2, d, fl), "-", bracketedIfNegative(5 + d.places, d.places, fpl), "=", sumTerm(7, 2, d, d.total), "mm$",
        kEnd9);
     // GB50010-2010 Table 3.4.3 by the span (l0/200 at every span let a 12 m
     // member pass at 60 mm where the limit is 40 mm).

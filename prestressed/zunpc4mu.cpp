@@ -10,6 +10,7 @@
 #include "prestressed/zunpc0.h"
 #include "report/finish.h"
 #include "report/report.h"
+#include "report/signednumber.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
@@ -19,8 +20,10 @@ namespace {
 
 const REAL kNaN = std::numeric_limits<float>::quiet_NaN();
 
-// x and h0 as M_u's lines substitute them: within 1e-5, so that M_u is
-// redone to its printed places (x 32.9 for 32.92 moved it by 0.02 kN.m).
+// x, h0 and the stresses as M_u's lines and the over-reinforced balance
+// substitute them: within 1e-5, so that each is redone to its printed
+// places (x 32.9 for 32.911 moved M_u by 0.02 kN.m; h0 38.1 for 38.08 moved
+// sigma_p by 2 N/mm2).
 Field close(int w, int d, double v) { return withinRelative(w, d, v, 1.0e-5); }
 
 // The concrete force of a compression zone x deep: over the web without a
@@ -30,6 +33,23 @@ double concreteForce(const Beam& s, double x) {
     if (s.IBB <= 0) return a1fc * s.b * x;
     if (x <= s.HFA) return a1fc * s.bfp * x;
     return a1fc * (double(s.b) * x + (double(s.bfp) - s.b) * s.HFA);
+}
+
+// The compression zone x deep as the balance substitutes it (alpha_1 f_c
+// times its area), and in `zone` its area's symbols.
+std::string compressionZone(const Beam& s, double x, std::string& zone) {
+    const std::string a1fc = rec(Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)");
+    if (s.IBB <= 0) {
+        zone = "bx";
+        return rec(a1fc, Iw(4, s.IB), R"(\times)", Fw(8, 2, x));
+    }
+    if (x <= s.HFA) {
+        zone = R"(b"_fx)";
+        return rec(a1fc, Iw(4, s.IBB), R"(\times)", Fw(8, 2, x));
+    }
+    zone = R"([bx+(b"_f-b)h"_f])";
+    return rec(a1fc, "[", Iw(4, s.IB), R"(\times)", Fw(8, 2, x), "+(", Iw(4, s.IBB), "-", Iw(4, s.IB), R"()\times)",
+               Fw(6, 1, s.HFA), "]");
 }
 
 // sigma_p0, xi_b and the limit x <= xi_b h0 (GB50010-2010 6.2.10-3), shared
@@ -100,39 +120,35 @@ void limitDepth(Beam& s, REAL& x, REAL sp0p) {
     REAL sp, ss;
     stresses(x, sp, ss);
     const REAL left = concreteForce(s, x) + compression;
+    const double rawP = (double(s.fpy) - sp0) * (double(x) / s.h0u - s.beta1) / (double(xibp) - s.beta1) + sp0;
     WR(9, R"(超筋截面的受拉钢筋不屈服，其应力按GB50010-2010第6.2.8条（钢筋取在合力点处），由力的平衡重求$x$：\\[5pt])");
     WR(9, R"($\sigma_p=\frac{f_{py}-\sigma_{p0}}{\xi_b-\beta_1}(\frac{x}{h_0}-\beta_1)+\sigma_{p0}=\frac{)",
-       Fw(6, 0, s.fpy), "-", Fw(7, 2, sp0), "}{", Fw(6, 4, xibp), "-", Fw(4, 2, s.beta1), R"(}\times(\frac{)",
-       Fw(8, 2, x), "}{", Fw(7, 1, s.h0u), "}-", Fw(4, 2, s.beta1), ")+", Fw(7, 2, sp0), "=", Fw(7, 1, sp),
-       R"(N/mm^2$)", kEnd9);
+       Fw(6, 0, s.fpy), "-", Fw(7, 2, sp0), "}{", close(6, 4, xibp), "-", Fw(4, 2, s.beta1), R"(}\times(\frac{)",
+       close(8, 2, x), "}{", close(7, 1, s.h0u), "}-", Fw(4, 2, s.beta1), ")+", Fw(7, 2, sp0), "=",
+       close(7, 1, rawP), "N/mm^2",
+       // 6.2.8-4's floor, sigma_p0 - f'_py, said where it holds (the line
+       // printed it as what the formula gave)
+       rawP < sp ? rec(R"(<\sigma_{p0}-f"_{py}$，取$\sigma_p=)", Fw(7, 2, sp0), "-", Fw(5, 0, s.fpyb), "=",
+                       close(7, 1, sp), "N/mm^2")
+                 : std::string(),
+       "$", kEnd9);
     if (bars) {
         const REAL raw = double(s.fy) * (double(x) / s.h0u - s.beta1) / (double(xibs) - s.beta1);
         WR(9, R"($\sigma_s=\frac{f_y}{\xi_{bs}-\beta_1}(\frac{x}{h_0}-\beta_1)=\frac{)", Fw(5, 0, s.fy), "}{",
-           Fw(6, 4, xibs), "-", Fw(4, 2, s.beta1), R"(}\times(\frac{)", Fw(8, 2, x), "}{", Fw(7, 1, s.h0u), "}-",
+           close(6, 4, xibs), "-", Fw(4, 2, s.beta1), R"(}\times(\frac{)", close(8, 2, x), "}{", close(7, 1, s.h0u), "}-",
            Fw(4, 2, s.beta1), ")=", Fw(7, 1, raw), "N/mm^2",
            raw > s.fy ? rec(R"(>f_y$，取$\sigma_s=f_y=)", Fw(5, 0, ss), "N/mm^2") : std::string(), "$", kEnd9);
     }
     // Both sides of the balance at the x found, each substituted.
-    std::string zone, zoneValues;
-    const std::string a1fc = rec(Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)");
-    if (s.IBB <= 0) {
-        zone = "bx";
-        zoneValues = rec(a1fc, Iw(4, s.IB), R"(\times)", Fw(8, 2, x));
-    } else if (x <= s.HFA) {
-        zone = R"(b"_fx)";
-        zoneValues = rec(a1fc, Iw(4, s.IBB), R"(\times)", Fw(8, 2, x));
-    } else {
-        zone = R"([bx+(b"_f-b)h"_f])";
-        zoneValues = rec(a1fc, "[", Iw(4, s.IB), R"(\times)", Fw(8, 2, x), "+(", Iw(4, s.IBB), "-", Iw(4, s.IB),
-                         R"()\times)", Fw(6, 1, s.HFA), "]");
-    }
+    std::string zone;
+    const std::string zoneValues = compressionZone(s, x, zone);
     WR(9, R"($\alpha_1f_c)", zone, R"(+f"_yA"_s-(\sigma"_{p0}-f"_{py})A"_p=)", zoneValues, "+", Fw(5, 0, s.fy),
        R"(\times)", Fw(7, 1, s.ASB), "-(", Fw(7, 2, sp0p), "-", Fw(6, 0, s.fpyb), R"()\times)", Fw(7, 2, s.APB),
        "=", Fw(12, 0, left), "N$", kEnd9);
-    WR(9, R"($\sigma_pA_p+\sigma_sA_s=)", Fw(7, 1, sp), R"(\times)", Fw(7, 2, s.ARP), "+", Fw(5, 0, ss),
-       R"(\times)", Fw(7, 1, s.AS), "=", Fw(12, 0, double(sp) * s.ARP + double(ss) * s.AS), "N$", kEnd9);
+    WR(9, R"($\sigma_pA_p+\sigma_sA_s=)", close(7, 1, sp), R"(\times)", Fw(7, 2, s.ARP), "+",
+       bracketedIfNegative(5, 0, ss), R"(\times)", Fw(7, 1, s.AS), "=", Fw(12, 0, double(sp) * s.ARP + double(ss) * s.AS), "N$", kEnd9);
     WR(9, R"(得$x=)", Fw(8, 2, x), R"(mm$\\[9pt])");
-    WR(8, " x>ξb×h0,截面超筋:按GB50010-2010第6.2.8条σp=", Fw(7, 1, sp), "MPa,σs=", Fw(5, 0, ss), "MPa,重求x=",
+    WR(8, " x>ξb×h0,截面超筋:按GB50010-2010第6.2.8条σp=", close(7, 1, sp), "MPa,σs=", Fw(5, 0, ss), "MPa,重求x=",
        Fw(7, 1, x), "mm");
 }
 
