@@ -90,10 +90,10 @@ bool relativeDepth(const Design& d, REAL as, REAL& xi) {
     }
     xi = 1.0f - std::sqrt(1.0f - 2.0f * as);
     const char* relation = xi < xib ? "<" : (xi > xib ? ">" : "=");
-    WR(8, " ξ=1-√(1-2αs)=1-√(1-2×", Fw(6, 4, as), ")=", Fw(6, 4, xi));
-    WR(9, R"(相对受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)", Fw(6, 4, xi), relation, R"(\xi_b=)", Fw(5, 3, xib),
+    WR(8, " ξ=1-√(1-2αs)=1-√(1-2×", withinRelative(6, 4, as, 1.0e-5), ")=", withinRelative(6, 4, xi, 1.0e-5));
+    WR(9, R"(相对受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)", withinRelative(6, 4, xi, 1.0e-5), relation, R"(\xi_b=)", Fw(5, 3, xib),
        R"($\\[9pt])");
-    WR(8, " x=", Fw(7, 2, xi * d.h0), "mm; αs=", Fw(7, 4, as), "; αs,max=ξb(1-0.5ξb)=", Fw(6, 4, d.asmax), "; ξb=",
+    WR(8, " x=", Fw(7, 2, xi * d.h0), "mm; αs=", withinRelative(7, 4, as, 1.0e-5), "; αs,max=ξb(1-0.5ξb)=", Fw(6, 4, d.asmax), "; ξb=",
        Fw(6, 3, xib));
     if (xi > xib) {
         sectionTooSmall(xib);
@@ -103,22 +103,24 @@ bool relativeDepth(const Design& d, REAL as, REAL& xi) {
 }
 
 // False when the section is too small (the verdict is then written and shown).
+// alpha_s and xi within 1e-5, the places A_p is redone from (xi 0.2099 for
+// 0.20985 gave 546.7 where the line printed 546.6).
 bool designRectangle(const Design& d, const Rectangle& r, REAL& Ap) {
     const REAL as = d.M * 1.0e6f / (d.alpha1 * d.fc * r.width * (double(d.h0) * d.h0));
     bothReports("②受拉钢筋截面积：");
     WR(9, R"(截面弹塑性抵抗矩系数\\[9pt])");
     WR(8, r.briefAlpha, Fw(r.briefMWidth, 2, d.M), "×10^6/(", Fw(4, 2, d.alpha1), "×", Fw(4, 1, d.fc), "×",
-       Iw(6, r.width), "×", Iw(4, d.h0), "^2)=", Fw(r.alphaWidth + 1, 4, as));
+       Iw(6, r.width), "×", Iw(4, d.h0), "^2)=", withinRelative(r.alphaWidth + 1, 4, as, 1.0e-5));
     WR(9, r.sheetAlpha, Fw(r.sheetMWidth, 2, d.M), R"(\times10^6}{)", Fw(4, 2, d.alpha1), R"(\times)",
-       Fw(4, 1, d.fc), R"(\times)", Iw(6, r.width), R"(\times)", Iw(4, d.h0), "^2}=", Fw(r.alphaWidth + 1, 4, as),
+       Fw(4, 1, d.fc), R"(\times)", Iw(6, r.width), R"(\times)", Iw(4, d.h0), "^2}=", withinRelative(r.alphaWidth + 1, 4, as, 1.0e-5),
        R"($\\[9pt])");
     REAL xi;
     if (!relativeDepth(d, as, xi)) return false;
     bothReports("按照《混凝土结构设计规范》式(6.2.10-2)");
     Ap = d.alpha1 * xi * d.fc * r.width * d.h0 / d.fpy;
-    WR(8, r.briefArea, Fw(6, 4, xi), "×", Fw(4, 2, d.alpha1), "×", Fw(4, 1, d.fc), "×",
+    WR(8, r.briefArea, withinRelative(6, 4, xi, 1.0e-5), "×", Fw(4, 2, d.alpha1), "×", Fw(4, 1, d.fc), "×",
        Iw(5, r.width), "×", Iw(4, d.h0), "/", Fw(5, 0, d.fpy), "=", Fw(7, 1, Ap), "mm^2");
-    WR(9, r.sheetArea, Fw(4, 2, d.alpha1), R"(\times)", Fw(6, 4, xi), R"(\times)", Fw(4, 1, d.fc), R"(\times)",
+    WR(9, r.sheetArea, Fw(4, 2, d.alpha1), R"(\times)", withinRelative(6, 4, xi, 1.0e-5), R"(\times)", Fw(4, 1, d.fc), R"(\times)",
        Iw(6, r.width), R"(\times)", Iw(4, d.h0), "/", Fw(5, 0, d.fpy), "=", Fw(7, 1, Ap), R"(mm^2$\\[9pt])");
     return true;
 }

@@ -1,6 +1,7 @@
 // WOJ-102: tendon area of a post-tensioned beam by flexural capacity and by
 // crack resistance.
 #include <algorithm>
+#include <cmath>
 
 #include "prestressed/zun102.h"
 #include "tests/prestressed/pc_fixture.h"
@@ -59,7 +60,7 @@ TEST_F(Zun102, HandCheckedRectangle) {
         " 按简支梁均布荷载计算跨中弯矩,计算跨度l0=  10.00m;恒载gk按输入值,应已含构件自重(不另计)",
         " 二、承载力设计",
         " ②受拉钢筋截面积：",
-        " αs=M/(α1×Fc×b×h0^2)=      500.00×10^6/(1.00×19.1×   300× 600^2)=    0.2424",
+        " αs=M/(α1×Fc×b×h0^2)=      500.00×10^6/(1.00×19.1×   300× 600^2)=    0.24239",
         " αs=0.2424>αs,max=ξb(1-0.5ξb)=0.2278; ξ>ξb",
         " ξ＞ξb=0.262; 须加大截面",
     };
@@ -115,11 +116,12 @@ TEST_F(Zun102, HandCheckedRectangleWithinTheBalancedDepth) {
         " 按简支梁均布荷载计算跨中弯矩,计算跨度l0=  10.00m;恒载gk按输入值,应已含构件自重(不另计)",
         " 二、承载力设计",
         " ②受拉钢筋截面积：",
-        " αs=M/(α1×Fc×b×h0^2)=      387.50×10^6/(1.00×19.1×   300× 600^2)=    0.1879",
-        " ξ=1-√(1-2αs)=1-√(1-2×0.1879)=0.2099",
-        " x= 125.93mm; αs= 0.1879; αs,max=ξb(1-0.5ξb)=0.2278; ξb= 0.262",
+        // alpha_s and xi with the places A_p is redone from (0.2099 gave 546.7)
+        " αs=M/(α1×Fc×b×h0^2)=      387.50×10^6/(1.00×19.1×   300× 600^2)=    0.18785",
+        " ξ=1-√(1-2αs)=1-√(1-2×0.18785)=0.209875",
+        " x= 125.93mm; αs= 0.18785; αs,max=ξb(1-0.5ξb)=0.2278; ξb= 0.262",
         " 按照《混凝土结构设计规范》式(6.2.10-2)",
-        " Ap=ξ×α1×Fc×b×h0/Fpy=0.2099×1.00×19.1×  300× 600/1320.=  546.6mm^2",
+        " Ap=ξ×α1×Fc×b×h0/Fpy=0.209875×1.00×19.1×  300× 600/1320.=  546.6mm^2",
         " 三、使用阶段抗裂验算",
         " 1)截面几何特性计算",
         " ①混凝土截面面积Ac",
@@ -137,8 +139,8 @@ TEST_F(Zun102, HandCheckedRectangleWithinTheBalancedDepth) {
     EXPECT_EQ(status(), "承载要求Ap=547.,抗裂要求Ap,k=564.mm^2;σpe为估算,须按实际损失复核");
     const auto u9 = lines(9);
     for (const char* l : {
-             "相对受压区高度$\\xi=1-\\sqrt{1-2\\alpha_s}=0.2099<\\xi_b=0.262$\\\\[9pt]",
-             "$A_p=\\alpha_1\\xi f_cbh_0/f_{py}=1.00\\times0.2099\\times19.1\\times   300\\times 600/1320.=  "
+             "相对受压区高度$\\xi=1-\\sqrt{1-2\\alpha_s}=0.209875<\\xi_b=0.262$\\\\[9pt]",
+             "$A_p=\\alpha_1\\xi f_cbh_0/f_{py}=1.00\\times0.209875\\times19.1\\times   300\\times 600/1320.=  "
              "546.6mm^2$\\\\[9pt]",
              "$\\sigma_{con}=\\psi f_{ptk}=0.75\\times1860.=1395.MPa$\\\\[9pt]",
              "$\\sigma_{pe}=0.75\\sigma_{con}=0.75\\times1395.= 1046.3MPa$\\\\[9pt]",
@@ -165,8 +167,8 @@ TEST_F(Zun102, FlangedSectionTypesAndVerdicts) {
         // M = 400: alpha_s = 400e6 / (19.1 x 600 x 720^2) = 0.067, xi 0.070, Ap = 436.1
         {"first type", 20, 16, 100, "承载要求Ap=436.,抗裂要求Ap,k=410.mm^2;σpe为估算,须按实际损失复核",
          {" =1.00×19.1×   600× 100×( 720-0.5× 100)= 767.82kN·m", " 属于第一种类型T形梁，即截面翼缘就可承担给定的弯矩",
-          " αs=M/(α1×Fc×b\"f×h0^2)=   400.00×10^6/(1.00×19.1×   600× 720^2)=0.0673",
-          " Ap=ξ×α1×Fc×b\"f×h0/Fpy=0.0698×1.00×19.1×  600× 720/1320.=  436.1mm^2"},
+          " αs=M/(α1×Fc×b\"f×h0^2)=   400.00×10^6/(1.00×19.1×   600× 720^2)=0.06733",
+          " Ap=ξ×α1×Fc×b\"f×h0/Fpy=0.069764×1.00×19.1×  600× 720/1320.=  436.1mm^2"},
          true},
         // M = 900: M2 = 511.88, alpha_s = 0.196, x = 158.6 <= 188.8, Ap = 1037.7
         {"second type", 15, 62, 100, "承载要求Ap=1038.,抗裂要求Ap,k=1010.mm^2;σpe为估算,须按实际损失复核",
@@ -223,13 +225,13 @@ TEST_F(Zun102, TopFlangeEitherSideOfTheWebWidth) {
         const char* sheetKind;   // the sheet's line naming the section worked
         bool narrow;             // the brief says the T of a narrow flange
     } cases[] = {
-        {0, " Ap=ξ×α1×Fc×b×h0/Fpy=0.1067×1.00×19.1×  200× 720/1320.=  222.3mm^2", "宽度为$b$的矩形梁\\\\[9pt]", false},
-        {200, " Ap=ξ×α1×Fc×b×h0/Fpy=0.1067×1.00×19.1×  200× 720/1320.=  222.3mm^2", "宽度为$b$的矩形梁\\\\[9pt]", false},
+        {0, " Ap=ξ×α1×Fc×b×h0/Fpy=0.106686×1.00×19.1×  200× 720/1320.=  222.3mm^2", "宽度为$b$的矩形梁\\\\[9pt]", false},
+        {200, " Ap=ξ×α1×Fc×b×h0/Fpy=0.106686×1.00×19.1×  200× 720/1320.=  222.3mm^2", "宽度为$b$的矩形梁\\\\[9pt]", false},
         {150, " Ap=α1×Fc[b×x+(b\"f-b)h\"f]/Fpy=  226.9mm^2", "$M>M_f$属于第二种类型T形梁\\\\[9pt]", true},
         // 199: Mf = 254.7 takes M, x = 77.2 within the flange 199 wide
-        {199, " Ap=ξ×α1×Fc×b\"f×h0/Fpy=0.1073×1.00×19.1×  199× 720/1320.=  222.4mm^2",
+        {199, " Ap=ξ×α1×Fc×b\"f×h0/Fpy=0.107255×1.00×19.1×  199× 720/1320.=  222.4mm^2",
          "$M\\leq M_f$属于第一种类型T形梁，按宽度为$b\"_f$的矩形梁计算\\\\[9pt]", true},
-        {250, " Ap=ξ×α1×Fc×b\"f×h0/Fpy=0.0844×1.00×19.1×  250× 720/1320.=  219.7mm^2",
+        {250, " Ap=ξ×α1×Fc×b\"f×h0/Fpy=0.084354×1.00×19.1×  250× 720/1320.=  219.7mm^2",
          "$M\\leq M_f$属于第一种类型T形梁，按宽度为$b\"_f$的矩形梁计算\\\\[9pt]", false},
     };
     for (const Case& c : cases) {
@@ -329,8 +331,8 @@ TEST_F(Zun102, RectangleNearAlphaSMax) {
          "$\\alpha_s=0.4014>\\alpha_{s,max}=\\xi_b(1-0.5\\xi_b)=0.2278$\\\\[9pt]", true},
         {20.4f, 8, " αs=0.2287>αs,max=ξb(1-0.5ξb)=0.2278; ξ>ξb",
          "$\\alpha_s=0.2287>\\alpha_{s,max}=\\xi_b(1-0.5\\xi_b)=0.2278$\\\\[9pt]", true},
-        {20.2f, 8, " x= 188.41mm; αs= 0.2274; αs,max=ξb(1-0.5ξb)=0.2278; ξb= 0.262",
-         "相对受压区高度$\\xi=1-\\sqrt{1-2\\alpha_s}=0.2617<\\xi_b=0.262$\\\\[9pt]", false},
+        {20.2f, 8, " x= 188.41mm; αs= 0.22744; αs,max=ξb(1-0.5ξb)=0.2278; ξb= 0.262",
+         "相对受压区高度$\\xi=1-\\sqrt{1-2\\alpha_s}=0.26168<\\xi_b=0.262$\\\\[9pt]", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.qk);
@@ -623,7 +625,7 @@ TEST_F(Zun102, CrackingMomentRaisesTheArea) {
     tSection(8, 4);
     run();
     const auto u8 = lines(8), u9 = lines(9);
-    for (const char* l : {" Ap=ξ×α1×Fc×b\"f×h0/Fpy=0.0223×1.00×19.1×  600× 720/1320.=  139.6mm^2",
+    for (const char* l : {" Ap=ξ×α1×Fc×b\"f×h0/Fpy=0.0223337×1.00×19.1×  600× 720/1320.=  139.6mm^2",
                           " γ=(0.7+120/h)γm=(0.7+120/ 800)× 1.50=1.2750",
                           " 按承载力Ap=  139.6mm^2:Mcr=  157.32kN·m,Mu=  131.20kN·m<Mcr",
                           " 满足Mu≥Mcr的最小Ap=  208.9mm^2:Mcr=  195.24kN·m,Mu=  195.24kN·m≥Mcr",
@@ -757,6 +759,31 @@ TEST_F(Zun102, EccentricityAndSumsRedoneAcrossTheWeb) {
         ASSERT_EQ(whole.size(), 4u) << sums[1];
         EXPECT_NEAR(parts[0] + parts[1] + parts[2], parts[3], 1.0e-3) << sums[0];
         EXPECT_NEAR(parts[3] + whole[0] + whole[1] + whole[2], whole[3], 1.0e-3) << sums[1];
+    }
+}
+
+// The capacity's xi and A_p lines redo from what they print, on the
+// rectangle and the first-type T across the load: alpha_s and xi with the
+// places A_p needs (xi 0.2099 for 0.20985 gave 546.7 where 546.6 stood).
+TEST_F(Zun102, CapacityAreaRedoneFromItsLines) {
+    for (bool flange : {false, true}) {
+        for (float qk = 4.0f; qk <= 20.0f; qk += 2.0f) {
+            SCOPED_TRACE(testing::Message() << (flange ? "T " : "rectangle ") << qk);
+            reopen();
+            tSection(10, qk);
+            if (!flange) in.IBB = in.IHFA = 0;
+            run();
+            const auto u8 = lines(8);
+            lines(9);
+            const auto xi = numbersAfter(lineWith(u8, " ξ=1-√(1-2αs)=1-√(1-2×"), "1-2×");   // alpha_s, xi
+            ASSERT_EQ(xi.size(), 2u);
+            EXPECT_NEAR(1.0 - std::sqrt(1.0 - 2.0 * xi[0]), xi[1], 1.0e-5);
+            const std::string ap = lineWith(u8, " Ap=ξ×α1×Fc×b");
+            const auto a = redoNumbers(ap, "Fpy=");   // xi, alpha1, fc, b, h0, fpy, A_p
+            ASSERT_EQ(a.size(), 7u) << ap;
+            EXPECT_EQ(a[0], xi[1]);
+            expectRedone(a[0] * a[1] * a[2] * a[3] * a[4] / a[5], a[6], 0.051, ap);
+        }
     }
 }
 
