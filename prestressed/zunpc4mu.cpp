@@ -20,6 +20,12 @@ namespace {
 
 const REAL kNaN = std::numeric_limits<float>::quiet_NaN();
 
+// sigma'_p0 = sigma_con - sigma'_l as its own line prints it, with the
+// places sigma'_l's sum gave it (1108.098 stood as 1108.10 below it).
+Field topStressShown(const Beam& s) {
+    return sumTerm(7, 2, s.slpSum, s.sigcon - shownLoss(s.slp, s.slpSum));
+}
+
 // x, h0 and the stresses as M_u's lines and the over-reinforced balance
 // substitute them: within 1e-5, so that each is redone to its printed
 // places (x 32.9 for 32.911 moved M_u by 0.02 kN.m; h0 38.1 for 38.08 moved
@@ -143,7 +149,7 @@ void limitDepth(Beam& s, REAL& x, REAL sp0p) {
     std::string zone;
     const std::string zoneValues = compressionZone(s, x, zone);
     WR(9, R"($\alpha_1f_c)", zone, R"(+f"_yA"_s-(\sigma"_{p0}-f"_{py})A"_p=)", zoneValues, "+", Fw(5, 0, s.fy),
-       R"(\times)", Fw(7, 1, s.ASB), "-(", Fw(7, 2, sp0p), "-", Fw(6, 0, s.fpyb), R"()\times)", Fw(7, 2, s.APB),
+       R"(\times)", Fw(7, 1, s.ASB), "-(", topStressShown(s), "-", Fw(6, 0, s.fpyb), R"()\times)", Fw(7, 2, s.APB),
        "=", Fw(12, 0, left), "N$", kEnd9);
     WR(9, R"($\sigma_pA_p+\sigma_sA_s=)", close(7, 1, sp), R"(\times)", Fw(7, 2, s.ARP), "+",
        bracketedIfNegative(5, 0, ss), R"(\times)", Fw(7, 1, s.AS), "=", Fw(12, 0, double(sp) * s.ARP + double(ss) * s.AS), "N$", kEnd9);
@@ -153,16 +159,16 @@ void limitDepth(Beam& s, REAL& x, REAL sp0p) {
 }
 
 // The steel part of the substituted first-estimate line.
-std::string forceTerms(const Beam& s, REAL sp0p) {
+std::string forceTerms(const Beam& s) {
     return rec(Fw(6, 0, s.fpy), R"(\times)", Fw(7, 2, s.ARP), "+", Fw(5, 0, s.fy), R"(\times)", Fw(7, 1, s.AS), "-",
-               Fw(6, 0, s.fy), R"(\times)", Fw(7, 1, s.ASB), "+(", Fw(7, 2, sp0p), "-", Fw(6, 0, s.fpyb),
+               Fw(6, 0, s.fy), R"(\times)", Fw(7, 1, s.ASB), "+(", topStressShown(s), "-", Fw(6, 0, s.fpyb),
                R"()\times)", Fw(7, 2, s.APB));
 }
 
 // The compression-steel line of Mu, common to both types.
-std::string compressionSteelTerms(const Beam& s, REAL sp0p) {
+std::string compressionSteelTerms(const Beam& s) {
     return rec("+", Fw(5, 0, s.fy), R"(\times)", Fw(7, 1, s.ASB), R"(\times()", close(6, 1, s.h0u), "-",
-               Iw(4, s.IAB), ")-(", Fw(7, 2, sp0p), "-", Fw(6, 0, s.fpyb), R"()\times)", Fw(7, 2, s.APB),
+               Iw(4, s.IAB), ")-(", topStressShown(s), "-", Fw(6, 0, s.fpyb), R"()\times)", Fw(7, 2, s.APB),
                R"(\times()", close(6, 1, s.h0u), "-", Iw(4, s.IAPB), ")");
 }
 
@@ -173,7 +179,7 @@ REAL firstTypeCapacity(const Beam& s, REAL x, REAL sp0p) {
                     (sp0p - s.fpyb) * s.APB * (s.h0u - s.app);
     WR(9, R"($M_u=\alpha_1f_cb"_fx(h_0-x/2)+f"_yA"_s(h_0-a"_s)-(\sigma"_{p0}-f"_{py})A"_p(h_0-a"_p)$\\[9pt])");
     WR(9, "$=", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IBB), R"(\times)", close(7, 1, x),
-       R"(\times()", close(7, 1, s.h0u), "-", close(7, 1, x), "/2)", compressionSteelTerms(s, sp0p), "$", kEnd9);
+       R"(\times()", close(7, 1, s.h0u), "-", close(7, 1, x), "/2)", compressionSteelTerms(s), "$", kEnd9);
     return Mu;
 }
 
@@ -187,7 +193,7 @@ REAL secondTypeCapacity(const Beam& s, REAL x, REAL sp0p) {
        R"(\times()", close(7, 1, s.h0u), "-", close(7, 1, x), "/2)+", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc),
        R"(\times()", Iw(4, s.IBB), "-", Iw(4, s.IB), R"()\times)", Fw(7, 1, s.HFA), R"(\times()", close(7, 1, s.h0u),
        "-", Fw(7, 1, s.HFA), "/2)$", kEnd9);
-    WR(9, "$", compressionSteelTerms(s, sp0p), "$", kEnd9);
+    WR(9, "$", compressionSteelTerms(s), "$", kEnd9);
     return Mu;
 }
 
@@ -224,7 +230,7 @@ REAL normalSectionCapacity(Beam& s, REAL x, REAL sp0p, REAL T, bool flange) {
             WR(9, R"($M_u=f_{py}A_p(h-a_p-a"_s)+f_yA_s(h-a_s-a"_s)+(\sigma"_{p0}-f"_{py})A"_p(a"_p-a"_s)$\\[9pt])");
             WR(9, "$=", Fw(5, 0, s.fpy), R"(\times)", Fw(7, 2, s.ARP), R"(\times()", Iw(4, s.IH), "-", Fw(6, 1, s.AD),
                "-", Iw(3, s.IAB), ")+", Fw(5, 0, s.fy), R"(\times)", Fw(7, 1, s.AS), R"(\times()", Iw(4, s.IH), "-",
-               Iw(4, s.IA), "-", Iw(4, s.IAB), ")+(", Fw(7, 2, sp0p), "-", Fw(6, 0, s.fpyb), R"()\times)",
+               Iw(4, s.IA), "-", Iw(4, s.IAB), ")+(", topStressShown(s), "-", Fw(6, 0, s.fpyb), R"()\times)",
                Fw(7, 2, s.APB), R"(\times()", Iw(4, s.IAPB), "-", Iw(4, s.IAB), ")$", kEnd9);
         } else {
             limitDepth(s, x, sp0p);
@@ -237,7 +243,7 @@ REAL normalSectionCapacity(Beam& s, REAL x, REAL sp0p, REAL T, bool flange) {
         x = (T - a1fc * (s.bfp - s.b) * s.HFA) / (a1fc * s.b);
         WR(9, R"($x=\frac{f_{py}A_p+f_yA_s-f"_yA"_s+(\sigma"_{p0}-f"_{py})A"_p-\alpha_1f_c(b"_f-b)h"_f}{\alpha_1f_cb}$\\[9pt])");
         WR(9, R"(\begin{small})");
-        WR(9, R"($=\frac{)", forceTerms(s, sp0p), "-", Fw(5, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times()",
+        WR(9, R"($=\frac{)", forceTerms(s), "-", Fw(5, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times()",
            Iw(4, s.IBB), "-", Iw(4, s.IB), R"()\times)", Fw(6, 1, s.HFA), "}{", Fw(5, 2, s.alpha1), R"(\times)",
            Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IB), "}$", kEnd9);
         WR(9, R"(\end{small})");
@@ -300,7 +306,7 @@ void flexuralCapacity(Beam& s) {
     const bool flange = s.IBB > 0;
     REAL x = T / (a1fc * (flange ? s.bfp : s.b));
     WR(9, R"($x=\frac{f_{py}A_p+f_yA_s-f"_yA"_s+(\sigma"_{p0}-f"_{py})A"_p}{\alpha_1f_cb"_f}$\\[9pt])");
-    WR(9, R"($=\frac{)", forceTerms(s, sp0p), "}{", Fw(5, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)",
+    WR(9, R"($=\frac{)", forceTerms(s), "}{", Fw(5, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)",
        Iw(4, flange ? s.IBB : s.IB), "}=", Fw(7, 1, x), "mm$", kEnd9);
     WR(8, " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p)/(α1×fc×b\"f)=", Fw(7, 1, x), "mm");
     s.Mu = normalSectionCapacity(s, x, sp0p, T, flange);
