@@ -1,7 +1,10 @@
 #include "prestressed/zun102.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "basis/materials.h"
 #include "basis/prestressing.h"
@@ -10,6 +13,7 @@
 #include "report/finish.h"
 #include "report/report.h"
 #include "report/scalednumber.h"
+#include "runtime/format.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"
@@ -86,10 +90,10 @@ bool relativeDepth(const Design& d, REAL as, REAL& xi) {
     }
     xi = 1.0f - std::sqrt(1.0f - 2.0f * as);
     const char* relation = xi < xib ? "<" : (xi > xib ? ">" : "=");
-    WR(8, " ξ=1-√(1-2αs)=1-√(1-2×", Fw(6, 4, as), ")=", Fw(6, 4, xi));
-    WR(9, R"(相对受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)", Fw(6, 4, xi), relation, R"(\xi_b=)", Fw(5, 3, xib),
+    WR(8, " ξ=1-√(1-2αs)=1-√(1-2×", withinRelative(6, 4, as, 1.0e-5), ")=", withinRelative(6, 4, xi, 1.0e-5));
+    WR(9, R"(相对受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)", withinRelative(6, 4, xi, 1.0e-5), relation, R"(\xi_b=)", Fw(5, 3, xib),
        R"($\\[9pt])");
-    WR(8, " x=", Fw(7, 2, xi * d.h0), "mm; αs=", Fw(7, 4, as), "; αs,max=ξb(1-0.5ξb)=", Fw(6, 4, d.asmax), "; ξb=",
+    WR(8, " x=", Fw(7, 2, xi * d.h0), "mm; αs=", withinRelative(7, 4, as, 1.0e-5), "; αs,max=ξb(1-0.5ξb)=", Fw(6, 4, d.asmax), "; ξb=",
        Fw(6, 3, xib));
     if (xi > xib) {
         sectionTooSmall(xib);
@@ -99,22 +103,24 @@ bool relativeDepth(const Design& d, REAL as, REAL& xi) {
 }
 
 // False when the section is too small (the verdict is then written and shown).
+// alpha_s and xi within 1e-5, the places A_p is redone from (xi 0.2099 for
+// 0.20985 gave 546.7 where the line printed 546.6).
 bool designRectangle(const Design& d, const Rectangle& r, REAL& Ap) {
     const REAL as = d.M * 1.0e6f / (d.alpha1 * d.fc * r.width * (double(d.h0) * d.h0));
     bothReports("②受拉钢筋截面积：");
     WR(9, R"(截面弹塑性抵抗矩系数\\[9pt])");
     WR(8, r.briefAlpha, Fw(r.briefMWidth, 2, d.M), "×10^6/(", Fw(4, 2, d.alpha1), "×", Fw(4, 1, d.fc), "×",
-       Iw(6, r.width), "×", Iw(4, d.h0), "^2)=", Fw(r.alphaWidth + 1, 4, as));
+       Iw(6, r.width), "×", Iw(4, d.h0), "^2)=", withinRelative(r.alphaWidth + 1, 4, as, 1.0e-5));
     WR(9, r.sheetAlpha, Fw(r.sheetMWidth, 2, d.M), R"(\times10^6}{)", Fw(4, 2, d.alpha1), R"(\times)",
-       Fw(4, 1, d.fc), R"(\times)", Iw(6, r.width), R"(\times)", Iw(4, d.h0), "^2}=", Fw(r.alphaWidth + 1, 4, as),
+       Fw(4, 1, d.fc), R"(\times)", Iw(6, r.width), R"(\times)", Iw(4, d.h0), "^2}=", withinRelative(r.alphaWidth + 1, 4, as, 1.0e-5),
        R"($\\[9pt])");
     REAL xi;
     if (!relativeDepth(d, as, xi)) return false;
     bothReports("按照《混凝土结构设计规范》式(6.2.10-2)");
     Ap = d.alpha1 * xi * d.fc * r.width * d.h0 / d.fpy;
-    WR(8, r.briefArea, Fw(6, 4, xi), "×", Fw(4, 2, d.alpha1), "×", Fw(4, 1, d.fc), "×",
+    WR(8, r.briefArea, withinRelative(6, 4, xi, 1.0e-5), "×", Fw(4, 2, d.alpha1), "×", Fw(4, 1, d.fc), "×",
        Iw(5, r.width), "×", Iw(4, d.h0), "/", Fw(5, 0, d.fpy), "=", Fw(7, 1, Ap), "mm^2");
-    WR(9, r.sheetArea, Fw(4, 2, d.alpha1), R"(\times)", Fw(6, 4, xi), R"(\times)", Fw(4, 1, d.fc), R"(\times)",
+    WR(9, r.sheetArea, Fw(4, 2, d.alpha1), R"(\times)", withinRelative(6, 4, xi, 1.0e-5), R"(\times)", Fw(4, 1, d.fc), R"(\times)",
        Iw(6, r.width), R"(\times)", Iw(4, d.h0), "/", Fw(5, 0, d.fpy), "=", Fw(7, 1, Ap), R"(mm^2$\\[9pt])");
     return true;
 }
@@ -215,38 +221,62 @@ bool capacityArea(const Design& d, REAL& Ap) {
     return designRectangle(d, flange, Ap);
 }
 
+// e_p as every line prints it and takes it, to 0.1 mm.
+Field tendonEccentricity(double ep) { return Fw(6, 1, ep); }
+
+// Half of `twice` (mm) as the lines substitute it: whole where it is, to
+// 0.5 mm where not (a flange 75 thick printed its centroid 37 for 37.5).
+Field halfOf(int w, int32_t twice) { return twice % 2 == 0 ? Iw(w, twice / 2) : Fw(w + 2, 1, twice / 2.0); }
+
+// The centroid y as the transfer terms b h (c - y)^2 substitute it: to 0.1
+// mm, and to the places where each term with an area is redone from it
+// within 1e-4 (the arm of the web of a T, 21.6 mm from a centroid at
+// 371.62, needs three), or 1e-4 mm2 where the arm is under 1 mm.
+Field centroidInTransfer(double y, std::initializer_list<std::pair<double, double>> areaAndCentroid) {
+    for (int p = 1; p < 6; ++p) {
+        const double shown = std::stod(fmtF(40, p, y));
+        bool redone = true;
+        for (const auto& [area, c] : areaAndCentroid) {
+            const double arm = (c - y) * (c - y), armShown = (c - shown) * (c - shown);
+            if (area > 0.0 && std::fabs(armShown - arm) > 1.0e-4 * std::max(arm, 1.0)) redone = false;
+        }
+        if (redone) return Fw(5 + p, p, y);
+    }
+    return Fw(11, 6, y);
+}
+
 // What chapter three works out of the gross section and the prestress,
 // for chapter four.
 struct GrossSection {
-    REAL Ac, W;   // mm2, mm3
+    double Ac, W;   // mm2, mm3
     REAL spe;     // N/mm2
-    int32_t ep;   // mm, the tendon's eccentricity the crack chapter took
+    double ep;    // mm, the tendon's eccentricity the crack chapter took
 };
 
 // The tendon at mid-span lies a_p above the bottom face, where the capacity
-// puts it (h0 = h - a_p), so its eccentricity below the centroid is y - a_p
-// (to the whole mm below). The crack resistance and the cracking moment take
-// that one position whatever e_p is typed: a larger e_p credited them with
-// more prestress moment than the tendon gives (past the bottom face where
-// e_p >= y), and any e_p other than y - a_p let M_cr and M_u of 10.1.17 see
-// two tendons (the T 200 x 800 with e_p 300 against y - a_p 390 designed
-// 167.0 where one position needs 208.9). Both reports say so.
-int32_t heldTendonEccentricity(int32_t ep, int32_t ap, REAL y) {
-    const int32_t most = INT(std::floor(double(y) - ap));
-    if (ep == most) return ep;
-    // y - a_p to the places y is printed with, then the whole mm taken
-    const REAL below = y - ap;
-    WR(8, " 注意:跨中预应力筋偏心距ep=", Iw(1, ep), "mm≠y-ap=", Fw(6, 1, y), "-", Iw(1, ap), "=", Fw(6, 1, below),
-       "mm(预应力筋在距截面下边缘ap处,承载力按此位置计算),取ep=", Iw(1, most), "mm计算");
-    WR(9, R"(注意：跨中预应力筋偏心距$e_p=)", Iw(1, ep), R"(mm\neq y-a_p=)", Fw(6, 1, y), "-", Iw(1, ap), "=",
-       Fw(6, 1, below), R"(mm$（预应力筋在距截面下边缘$a_p$处，承载力按此位置计算），取$e_p=)", Iw(1, most),
+// puts it (h0 = h - a_p), so its eccentricity below the centroid is y - a_p,
+// taken to 0.1 mm as printed, so that the lines substituting it redo (to the
+// whole mm below it lost M_cr 1.32 kN.m and A_p,k 1.4 mm2 in a beam whose y
+// - a_p ended in .6). The crack resistance and the cracking moment take that
+// one position whatever e_p is typed: a larger e_p credited them with more
+// prestress moment than the tendon gives (past the bottom face where e_p >=
+// y), and any e_p other than y - a_p let M_cr and M_u of 10.1.17 see two
+// tendons (the T 200 x 800 with e_p 300 against y - a_p 390 designed 167.0
+// where one position needs 208.9). Both reports say so.
+double heldTendonEccentricity(int32_t typed, int32_t ap, double y) {
+    const double ep = std::round((y - ap) * 10.0) / 10.0;
+    if (ep == typed) return ep;
+    WR(8, " 注意:跨中预应力筋偏心距ep=", Iw(1, typed), "mm≠y-ap=", Fw(6, 1, y), "-", Iw(1, ap), "=",
+       tendonEccentricity(ep), "mm(预应力筋在距截面下边缘ap处,承载力按此位置计算),取ep=", Fw(1, 1, ep), "mm计算");
+    WR(9, R"(注意：跨中预应力筋偏心距$e_p=)", Iw(1, typed), R"(mm\neq y-a_p=)", Fw(6, 1, y), "-", Iw(1, ap), "=",
+       tendonEccentricity(ep), R"(mm$（预应力筋在距截面下边缘$a_p$处，承载力按此位置计算），取$e_p=)", Fw(1, 1, ep),
        R"(mm$计算\\[9pt])");
-    return most;
+    return ep;
 }
 
 // Chapter three: Ap,k from the crack resistance of the bottom fibre (grade
 // 2) on the gross section, with the effective prestress at 0.75 sigma_con.
-REAL crackArea(int32_t b, int32_t h, int32_t bfp, int32_t hfp, int32_t bf, int32_t hf, int32_t ap, int32_t ep,
+REAL crackArea(int32_t b, int32_t h, int32_t bfp, int32_t hfp, int32_t bf, int32_t hf, int32_t ap, int32_t typedEp,
                REAL psi, REAL ftk, int32_t JSS, REAL fptk, REAL Mk, GrossSection& g) {
     WR(8, " 三、使用阶段抗裂验算");
     WR(8, " 1)截面几何特性计算");
@@ -257,7 +287,7 @@ REAL crackArea(int32_t b, int32_t h, int32_t bfp, int32_t hfp, int32_t bf, int32
 
     const int32_t hb = h - hfp - hf;
     WR(9, R"(令\ $h_b=h-h^’_f-h_f=)", Iw(4, h), "-", Iw(5, hfp), "-", Iw(5, hf), "=", Iw(4, hb), R"(mm$\\[9pt])");
-    const REAL Ac = double(bfp) * hfp + double(b) * hb + double(bf) * hf;
+    const double Ac = double(bfp) * hfp + double(b) * hb + double(bf) * hf;
     WR(9, R"($A_c=b^’_fh^’_f+bh_b+b_fh_f$\\[9pt])");
     WR(9, "$=", Iw(4, bfp), R"(\times)", Iw(5, hfp), "+", Iw(4, b), R"(\times)", Iw(4, hb), "+", Iw(4, bf),
        R"(\times)", Iw(5, hf), "=", Fw(9, 0, Ac), R"(mm^2$\\[9pt])");
@@ -268,62 +298,70 @@ REAL crackArea(int32_t b, int32_t h, int32_t bfp, int32_t hfp, int32_t bf, int32
     const double cTop = h - hfp / 2.0, cWeb = hf + hb / 2.0, cBottom = hf / 2.0;
     WR(9, R"(②截面重心至截面下边缘、上边缘距离\\[5pt])");
     const double moment = double(bfp) * hfp * cTop + double(b) * hb * cWeb + double(bf) * hf * cBottom;
-    const REAL y = moment / Ac;
+    const double y = moment / Ac;
     WR(9, R"($y=\frac{b^’_fh^’_f(h-h^’_f/2)+bh_b(h_f+h_b/2)+b_fh_f^2/2}{A_c}$\\[9pt])");
-    WR(9, R"($=\frac{)", Iw(4, bfp), R"(\times)", Iw(4, hfp), R"(\times)", Iw(4, h - hfp / 2), "+", Iw(4, b),
-       R"(\times)", Iw(4, hb), R"(\times)", Iw(4, hf + hb / 2), "+", Iw(4, bf), R"(\times)", Iw(4, hf),
-       R"(\times)", Iw(4, hf / 2), "}{", Fw(10, 0, Ac), R"(}$\\[9pt])");
+    WR(9, R"($=\frac{)", Iw(4, bfp), R"(\times)", Iw(4, hfp), R"(\times)", halfOf(4, 2 * h - hfp), "+", Iw(4, b),
+       R"(\times)", Iw(4, hb), R"(\times)", halfOf(4, 2 * hf + hb), "+", Iw(4, bf), R"(\times)", Iw(4, hf),
+       R"(\times)", halfOf(4, hf), "}{", Fw(10, 0, Ac), R"(}$\\[9pt])");
     WR(9, R"($=\frac{)", Fw(7, 2, moment / 1.0e6), R"(\times10^6}{)", Fw(10, 0, Ac), "}=", Fw(5, 1, y),
        R"(mm$\\[9pt])");
-    const REAL yTop = h - y;
+    const double yTop = h - y;
     WR(9, R"($y^’=h-y=)", Iw(4, h), "-", Fw(6, 1, y), "=", Fw(6, 1, yTop), R"(mm$\\[9pt])");
     WR(8, " y=", Fw(6, 1, y), R"x(; y"=)x", Fw(6, 1, yTop), "mm");
 
     WR(9, R"(③截面混凝土各部分对自身中心的惯性矩之和\\[5pt])");
     const double own[3] = {double(bfp) * hfp * hfp * hfp / 12.0, double(b) * hb * hb * hb / 12.0,
                            double(bf) * hf * hf * hf / 12.0};
-    const REAL Iown = own[0] + own[1] + own[2];
+    // each sum's printed terms give its printed total, carried on
+    const PrintedSum Iown = printedSum({own[0], own[1], own[2]}, 0, 1);
     WR(9, R"($I^,=\frac{1}{12}\times()", Iw(4, bfp), R"(\times)", Fw(5, 1, hfp), "^3+", Iw(4, b), R"(\times)",
        Iw(4, hb), "^3+", Iw(4, bf), R"(\times)", Iw(4, hf), R"(^3)$\\[9pt])");
-    WR(9, "$=", Fw(12, 0, own[0]), "+", Fw(12, 0, own[1]), "+", Fw(12, 0, own[2]), "=", Fw(12, 0, Iown),
-       R"(mm^4$\\[9pt])");
+    WR(9, "$=", sumTerm(12, 0, Iown, own[0]), "+", sumTerm(12, 0, Iown, own[1]), "+", sumTerm(12, 0, Iown, own[2]),
+       "=", sumTerm(12, 0, Iown, Iown.total), R"(mm^4$\\[9pt])");
     WR(9, R"(④截面惯性矩（对截面重心的静截面惯性矩）\\[5pt])");
     const double shift[3] = {double(bfp) * hfp * (cTop - y) * (cTop - y), double(b) * hb * (cWeb - y) * (cWeb - y),
                              double(bf) * hf * (cBottom - y) * (cBottom - y)};
-    const REAL I = Iown + shift[0] + shift[1] + shift[2];
+    const PrintedSum I = printedSum({Iown.total, shift[0], shift[1], shift[2]}, Iown.places, 1);
+    const Field yArm =
+        centroidInTransfer(y, {{double(bfp) * hfp, cTop}, {double(b) * hb, cWeb}, {double(bf) * hf, cBottom}});
     WR(9, "$I=I^,+", Iw(4, bfp), R"(\times)", Fw(6, 1, hfp), R"(\times()", Iw(4, h), "-", Fw(5, 1, hfp / 2.0), "-",
-       Fw(6, 1, y), ")^2+", Iw(4, b), R"(\times)", Iw(4, hb), R"(\times()", Iw(4, hf), "+", Fw(5, 1, hb / 2.0),
-       "-", Fw(6, 1, y), R"()^2$\\[9pt])");
-    WR(9, "$+", Iw(4, bf), R"(\times)", Iw(4, hf), R"(\times()", Iw(4, hf / 2), "-", Fw(6, 1, y),
+       yArm, ")^2+", Iw(4, b), R"(\times)", Iw(4, hb), R"(\times()", Iw(4, hf), "+", Fw(5, 1, hb / 2.0), "-", yArm,
        R"()^2$\\[9pt])");
-    WR(9, "$=I^,+", Fw(12, 0, shift[0]), "+", Fw(12, 0, shift[1]), "+", Fw(12, 0, shift[2]), "=", Fw(14, 0, I),
-       R"(mm^4$\\[9pt])");
+    WR(9, "$+", Iw(4, bf), R"(\times)", Iw(4, hf), R"(\times()", halfOf(4, hf), "-", yArm, R"()^2$\\[9pt])");
+    WR(9, "$=I^,+", sumTerm(12, 0, I, shift[0]), "+", sumTerm(12, 0, I, shift[1]), "+", sumTerm(12, 0, I, shift[2]),
+       "=", sumTerm(14, 0, I, I.total), R"(mm^4$\\[9pt])");
 
     WR(9, R"(⑤截面抗弯模量\\[5pt])");
-    const REAL W = I / y;
-    WR(8, " W=I/y=", Fw(7, 2, I / 1.0e9f), "×10^9/", Fw(7, 1, y), "=", Fw(7, 2, W / 1.0e6f), "×10^6 mm^3");
-    WR(9, R"($W=\frac{I}{y}=\frac{)", Fw(7, 2, I / 1.0e9f), R"(\times10^9}{)", Fw(7, 1, y), "}=",
-       Fw(7, 2, W / 1.0e6f), R"(\times10^6mm^3$\\[9pt])");
+    const double W = I.total / y;
+    // I and W with the digits that redo the division and A_p,k from it
+    // (8.58 x 10^9 / 350.0 is not 24.50 x 10^6)
+    // W's five digits redone from y (371.6 for 371.62 moved W by 6e-5)
+    const Field yDivisor = withinRelative(7, 1, y, 5.0e-6);
+    WR(8, " W=I/y=", briefScaled(I.total), "/", yDivisor, "=", briefScaled(W), "mm^3");
+    WR(9, R"($W=\frac{I}{y}=\frac{)", texScaled(I.total), "}{", yDivisor, "}=", texScaled(W),
+       R"(mm^3$\\[9pt])");
 
-    ep = heldTendonEccentricity(ep, ap, y);
+    const double ep = heldTendonEccentricity(typedEp, ap, y);
 
     WR(9, R"(2)张拉控制应力计算\\[5pt])");
     const REAL scon = psi * fptk;
-    WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", typedCoefficient(psi), R"(\times)", Fw(5, 0, fptk), "=", Fw(5, 0, scon),
-       R"(MPa$\\[9pt])");
+    // sigma_con with the places sigma_pe is redone from (0.755 x 1860 is 1404.3)
+    WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", typedCoefficient(psi), R"(\times)", Fw(5, 0, fptk), "=",
+       substitutedValue(5, 0, scon), R"(MPa$\\[9pt])");
     controlStressStatement(scon, JSS);   // GB50010-2010 10.1.3
     const REAL spe = 0.75f * scon;
-    WR(9, R"($\sigma_{pe}=0.75\sigma_{con}=0.75\times)", Fw(5, 0, scon), "=", Fw(7, 1, spe), R"(MPa$\\[9pt])");
+    WR(9, R"($\sigma_{pe}=0.75\sigma_{con}=0.75\times)", substitutedValue(5, 0, scon), "=", Fw(7, 1, spe),
+       R"(MPa$\\[9pt])");
 
     WR(9, R"(3)根据二级抗裂要求估算预应力筋的用量\\[5pt])");
-    const REAL Apk = (Mk * 1.0e6f / W - ftk) / ((1.0f / Ac + ep / W) * (0.75f * scon));
+    const REAL Apk = (Mk * 1.0e6 / W - ftk) / ((1.0 / Ac + ep / W) * (0.75f * scon));
     g.Ac = Ac;
     g.W = W;
     g.spe = spe;
     g.ep = ep;
     WR(9, R"($A_{p,k}=\frac{M_k/W-f_{tk}}{(\frac{1}{A_c}+\frac{e_p}{W})\sigma_{pe}}=\frac{)", Fw(7, 1, Mk),
-       R"(\times10^6/)", Fw(7, 2, W / 1.0e6f), R"(\times10^6-)", Fw(5, 2, ftk), R"(}{(\frac{1}{)", Fw(9, 0, Ac),
-       R"(}+\frac{)", Iw(5, ep), "}{", Fw(7, 2, W / 1.0e6f), R"(\times10^6})\times)", Fw(7, 1, spe), "}=",
+       R"(\times10^6/)", texScaled(W), "-", Fw(5, 2, ftk), R"(}{(\frac{1}{)", Fw(9, 0, Ac),
+       R"(}+\frac{)", tendonEccentricity(ep), "}{", texScaled(W), R"(})\times)", Fw(7, 1, spe), "}=",
        Fw(7, 0, Apk), R"(mm^2$\\[9pt])");
     if (Apk <= 0.0f)
         WR(9, R"($A_{p,k}\leq0$：$M_k/W\leq f_{tk}$，二级抗裂不需配置预应力筋\\[9pt])");
@@ -351,8 +389,8 @@ double tendonCapacity(const Design& d, double Ap, double& x) {
 // GB50010-2010 7.2.3-6 with the precompression of A_p on the gross section
 // (chapter three's sigma_pe): M_cr = [sigma_pe A_p (1/A_c + e_p/W) + gamma
 // f_tk] W, N.mm.
-double crackingMomentOf(const GrossSection& g, double Ap, int32_t ep, REAL gamma, REAL ftk) {
-    const double spc = double(g.spe) * Ap * (1.0 / g.Ac + double(ep) / g.W);
+double crackingMomentOf(const GrossSection& g, double Ap, double ep, REAL gamma, REAL ftk) {
+    const double spc = double(g.spe) * Ap * (1.0 / g.Ac + ep / g.W);
     return crackingMoment(static_cast<REAL>(spc), gamma, ftk, g.W);
 }
 
@@ -368,7 +406,7 @@ double balancedArea(const Design& d) {
 // none: M_u grows with A_p as a concave curve, M_cr along a line, so the
 // A_p that meet it form one interval; the largest margin is found first,
 // then the interval's start.
-double leastAreaForCrackingMoment(const Design& d, const GrossSection& g, int32_t ep, REAL gamma, REAL ftk) {
+double leastAreaForCrackingMoment(const Design& d, const GrossSection& g, double ep, REAL gamma, REAL ftk) {
     const auto margin = [&](double A) {
         double x;
         return tendonCapacity(d, A, x) - crackingMomentOf(g, A, ep, gamma, ftk);
@@ -393,13 +431,13 @@ double leastAreaForCrackingMoment(const Design& d, const GrossSection& g, int32_
 // the tendons alone) against its cracking moment on the gross section.
 struct TendonCrackingMoment {
     double A;          // mm2
-    int32_t ep;        // mm
+    double ep;         // mm
     REAL gamma, ftk;
     double x;          // the capacity's compression depth, mm
     double Mu, Mcr;    // N.mm
     bool holds;        // M_u >= M_cr
 };
-TendonCrackingMoment tendonCrackingMoment(const Design& d, const GrossSection& g, double A, int32_t ep, REAL gamma,
+TendonCrackingMoment tendonCrackingMoment(const Design& d, const GrossSection& g, double A, double ep, REAL gamma,
                                           REAL ftk) {
     TendonCrackingMoment t{};
     t.A = A;
@@ -417,14 +455,15 @@ TendonCrackingMoment tendonCrackingMoment(const Design& d, const GrossSection& g
 void tendonCrackingMomentLines(const Design& d, const GrossSection& g, const TendonCrackingMoment& t,
                                const char* what, const char* whatTex) {
     const double A = t.A, x = t.x, Mu = t.Mu, Mcr = t.Mcr;
-    const int32_t ep = t.ep;
+    const double ep = t.ep;
     const REAL gamma = t.gamma, ftk = t.ftk;
     const char* rel = t.holds ? R"(\geq )" : "<";
-    // W and A_p with the digits the product needs to redo to M_cr
-    WR(9, whatTex, R"($A_p=)", Fw(8, 2, A), R"(mm^2$：$M_{cr}=[)", Fw(7, 2, g.spe), R"(\times)", Fw(8, 2, A),
-       R"(\times(\frac{1}{)", Fw(9, 0, g.Ac), R"(}+\frac{)", Iw(5, ep), "}{", texScaled(g.W),
-       R"(})+)", Fw(6, 4, gamma), R"(\times)", Fw(5, 2, ftk), R"(]\times)", texScaled(g.W), "=",
-       Fw(8, 2, Mcr / 1.0e6), R"(kN\bullet m$\\[9pt])");
+    // W (six digits) and A_p with the digits the product needs to redo to
+    // M_cr (five left 1.2749e8 moving M_cr by 0.02)
+    crackingMomentSheetLine(rec(whatTex, R"($A_p=)", Fw(8, 2, A), R"(mm^2$：$M_{cr}=)"),
+                            rec(Fw(7, 2, g.spe), R"(\times)", Fw(8, 2, A), R"(\times(\frac{1}{)", Fw(9, 0, g.Ac),
+                                R"(}+\frac{)", tendonEccentricity(ep), "}{", texScaled(g.W, 6), "})"),
+                            "[]", gamma, ftk, g.W, Mcr, 8, 6);
     // M_u of A_p substituted, as 6.2.10 (x within b'_f or over a
     // rectangle) or 6.2.11 (below the top flange) takes it.
     const std::string a1fc = rec(Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)");
@@ -465,7 +504,7 @@ void estimatedPrestressLines() {
 // larger (a long light member, a deep section), the design takes the least
 // A_p that meets it. gamma from Table 7.2.4 with its depth factor (7.2.4).
 // Returns the design area, or NaN where no A_p within xi_b h0 meets it.
-REAL crackingMomentArea(const Design& d, const GrossSection& g, int32_t bf, int32_t hf, int32_t ep, REAL ftk,
+REAL crackingMomentArea(const Design& d, const GrossSection& g, int32_t bf, int32_t hf, double ep, REAL ftk,
                         REAL Ap) {
     bothReports("四、受弯承载力不小于开裂弯矩(GB50010-2010第10.1.17条)", kSheetLineTight);
     REAL gm;

@@ -309,6 +309,38 @@ Field typedCoefficient(REAL v) {
     return Fw(4, 2, v);
 }
 
+namespace {
+
+// v as a field of `places` decimals shows it.
+double printedAt(double v, int places) { return std::stod(fmtF(60, places, v)); }
+
+}  // namespace
+
+PrintedSum printedSum(std::initializer_list<double> terms, int least, int most) {
+    double exact = 0.0;
+    for (double t : terms) exact += t;
+    for (int p = least;; ++p) {
+        double shown = 0.0;
+        for (double t : terms) shown += printedAt(t, p);
+        // the printed terms' sum has no more places than they have: as
+        // printed it is its own value
+        const bool adds = fmtF(60, p, shown) == fmtF(60, p, exact);
+        if (adds || p >= most || !std::isfinite(exact))
+            return {p, std::isfinite(exact) ? printedAt(shown, p) : exact, !adds && std::isfinite(exact)};
+    }
+}
+
+Field sumTerm(int w, int d, const PrintedSum& sum, double v) {
+    return Fw(w + (sum.places > d ? sum.places - d : 0), sum.places, v);
+}
+
+Field withinRelative(int w, int d, double v, double tolerance) {
+    if (!std::isfinite(v)) return Fw(w, d, v);
+    for (int p = d; p < d + 8; ++p)
+        if (std::fabs(printedAt(v, p) - v) <= tolerance * std::fabs(v)) return Fw(w + p - d, p, v);
+    return Fw(w + 8, d + 8, v);
+}
+
 std::string controlFloorText(int32_t code, bool sheet) {
     const ControlStressLimit L = controlStressLimit(code);
     const char* base = sheet ? (L.yield ? "f_{pyk}" : "f_{ptk}") : (L.yield ? "Fpyk" : "Fptk");
@@ -395,9 +427,16 @@ void plasticityCoefficientLines(REAL gammaM, const PlasticityCoefficient& pc, in
        Fw(shape.briefWidth, shape.briefPlaces, pc.gamma), held, shape.briefAfter);
 }
 
+void crackingMomentSheetLine(std::string_view lead, std::string_view precompression, const char* brackets,
+                             REAL gamma, REAL ftk, double W, double Mcr, int McrWidth, int wDigits) {
+    WR(9, lead, std::string(1, brackets[0]), precompression, "+", Fw(6, 4, gamma), R"(\times)", Fw(5, 2, ftk),
+       std::string(1, brackets[1]), R"(\times)", texScaled(W, wDigits), "=", Fw(McrWidth, 2, Mcr / 1.0e6),
+       R"(kN\bullet m$\\[9pt])");
+}
+
 void crackingMomentSheetLine(REAL spcII, REAL gamma, REAL ftk, double W0, double Mcr) {
-    WR(9, R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=()", Fw(8, 4, spcII), "+", Fw(6, 4, gamma), R"(\times)",
-       Fw(5, 2, ftk), R"()\times)", texScaled(W0), "=", Fw(9, 2, Mcr / 1.0e6), R"(kN\bullet m$\\[9pt])");
+    crackingMomentSheetLine(R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=)", rec(Fw(8, 4, spcII)), "()", gamma, ftk, W0,
+                            Mcr, 9, 5);
 }
 
 void crackingMomentLines(const CrackingMomentCheck& c) {

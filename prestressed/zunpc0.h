@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "basis/prestressing.h"
 #include "runtime/format.h"
@@ -133,6 +134,30 @@ REAL heldTotalLoss(REAL sl, bool pretensioned);
 // the single-precision value back, so that a product substituted with it
 // redoes to the result printed (0.755 x 1860 = 1404.3, not 0.75 x 1860).
 Field typedCoefficient(REAL v);
+// A sum a report prints term by term with its total (a + b - c = d): the
+// places, from `least` up to `most`, at which the terms (signed; a
+// subtraction's term negative), each printed rounded to them, add up to
+// the total printed rounded to them, and that total, as the sum of the
+// terms as printed. Where no places up to `most` do, the terms are printed
+// with `most` and the total is their sum as printed: the value the report
+// carries on with (it differs from the exact sum by less than the terms'
+// rounding).
+struct PrintedSum {
+    int places;
+    double total;
+    bool carried;   // the total printed is not the exact sum rounded
+};
+PrintedSum printedSum(std::initializer_list<double> terms, int least, int most);
+// The value v printed with the places of a sum (Fw(w, places, v), the field
+// one wider for each place past `d`).
+Field sumTerm(int w, int d, const PrintedSum& sum, double v);
+// v as a line substitutes it where its result has more significant digits
+// than substitutedValue's 1e-4 keeps: with `d` places, or the fewest more
+// that lie within `tolerance` of it, relatively (a centroid of 371.6 for
+// 371.62 moved a W of five digits by 6e-5; a rho of .00541 moved omega by
+// 5e-4). The field is one wider for each place past `d`.
+Field withinRelative(int w, int d, double v, double tolerance);
+
 // The floor of GB50010-2010 10.1.3 with its numbers: "0.40Fptk=0.40×1860=
 // 744.0MPa" in the brief report and a dialog's message, "0.50f_{pyk}=0.50
 // \times1080=540.0MPa" on the sheet.
@@ -205,6 +230,13 @@ void plasticityCoefficientLines(REAL gammaM, const PlasticityCoefficient& pc, in
 // the digits M_cr is redone from: the 10.1.17 check's and the cracked
 // stiffness's alike.
 void crackingMomentSheetLine(REAL spcII, REAL gamma, REAL ftk, double W0, double Mcr);
+// The same line of any chapter: `lead` up to the opening bracket, the
+// precompression at the edge as the chapter substitutes it (sigma_pcII, or
+// 102's sigma_pe A_p (1/A_c + e_p/W) of the tendons), the pair of
+// `brackets` around it and gamma f_tk ("()" or "[]"), M_cr (kN.m) in a
+// field `McrWidth` wide and W with `wDigits` significant digits.
+void crackingMomentSheetLine(std::string_view lead, std::string_view precompression, const char* brackets,
+                             REAL gamma, REAL ftk, double W, double Mcr, int McrWidth, int wDigits);
 
 // GB50010-2010 10.1.12 (`tensionZoneSteel`): where the zone at `edge`
 // ("上边缘") is in tension at the stage of tensioning and its steel is short

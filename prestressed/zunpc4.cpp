@@ -8,10 +8,12 @@
 #include "basis/prestressing.h"
 #include "basis/sectionshape.h"
 #include "prestressed/pccrack.h"
+#include "prestressed/pretensionedbeam.h"
 #include "prestressed/zunpc0.h"
 #include "report/faileditems.h"
 #include "report/finish.h"
 #include "report/report.h"
+#include "report/scalednumber.h"
 #include "report/signednumber.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -21,37 +23,18 @@
 namespace woj {
 namespace {
 
+using pretensioned::Beam;
+using pretensioned::kEnd9;
+using pretensioned::shownLoss;
+
 const REAL kNaN = std::numeric_limits<float>::quiet_NaN();
 
-// The inputs and every quantity one run works out, chapter by chapter.
-struct Beam {
-    // inputs, as reals where the formulas take them
-    int32_t IB, IH, IA, IAB, IBF, IBB, IAPB, IC, ICS, ISS, JSS, IT, KSC, NA;
-    REAL AD, ARP, APB, AS, ASB, SCC, DEQ, EP, HF, HFA, PSI, XL, XLENG, XM, XMK, XMQ;
-    REAL b, h, bf, bfp, as, asp, app;
-    // materials
-    REAL FCU, fc, ftk, fy, Ec, fptk, aEp, alpha1, beta1, fpy, fpyb;
-    // chapter 1
-    REAL hb, Ac, A0, aps, h0, y0, y0p, I0, W0;
-    // chapters 2 and 3
-    REAL sigcon, sl1, sl3, sl4, slI, Np0I, yp, ypp, NeI, ep0I, spc, spcp, rho, rhop, sl5, sl5p, sl, slp;
-    // chapters 4 and 5
-    REAL sck, Np0II, ys, ysp, NeII, spcII;
-    bool cracked;
-    // M_cr with 7.2.4's gamma, worked once for the cracked stiffness
-    // (chapter 6) and 10.1.17 (chapter 8)
-    SectionCrackingMoment cm;
-    // chapter 7: the resultant of the tension steel, h0 to it (GB50010-2010
-    // 6.2.10), the bars' modulus, and whether x passed xi_b h0
-    REAL au, h0u, Es;
-    bool overReinforced;
-    // the items that failed, each named once in the result line (resultText)
-    bool releaseFailed, widthFailed, deflectionFailed, capacityFailed, crackingMomentFailed;
-    bool noCrackingMoment;   // M_cr <= 0: the prestress alone cracks the section, 10.1.17 not worked
-    REAL Mu;   // N.mm, chapter 7
-};
 
-constexpr const char* kEnd9 = R"(\\[9pt])";
+// Operands lines substitute where their results keep five or six digits:
+// within 1e-5 of the value (rho printed .00541 and alpha_Ep 5.91 put omega
+// 4.121 where its line gives 4.1232, and B_s 527.12 where kappa and omega
+// give 527.16; alpha_Ep 6.19 for 6.1905 moves A_0 by 1 mm2).
+Field close(int w, int d, double v) { return withinRelative(w, d, v, 1.0e-5); }
 
 // The concrete section's own area, steel included: what the member weighs
 // and what 10.1.12's ratio is of.
@@ -62,9 +45,9 @@ double grossArea(const Beam& s) {
 // Chapter 1: net, transformed area, centroid, second moment and modulus.
 void sectionProperties(Beam& s) {
     bothReports("1)截面几何特性计算", kSheetLineTight);
-    WR(8, " ①预应力钢筋与混凝土弹性模量之比αEp=", Fw(4, 2, s.aEp));
+    WR(8, " ①预应力钢筋与混凝土弹性模量之比αEp=", close(4, 2, s.aEp));
     WR(9, R"(①预应力钢筋与混凝土弹性模量之比\\[5pt])");
-    WR(9, R"($\alpha_{Ep}=\frac{E_p}{E_c}=\frac{)", Fw(8, 0, s.EP), "}{", Fw(7, 0, s.Ec), "}=", Fw(4, 2, s.aEp),
+    WR(9, R"($\alpha_{Ep}=\frac{E_p}{E_c}=\frac{)", Fw(8, 0, s.EP), "}{", Fw(7, 0, s.Ec), "}=", close(4, 2, s.aEp),
        "$（普通钢筋亦按此比值换算）", kEnd9);
 
     WR(8, " ②混凝土截面面积Ac");
@@ -83,10 +66,10 @@ void sectionProperties(Beam& s) {
 
     bothReports("③换算截面面积", kSheetLineTight);
     s.A0 = s.Ac + s.aEp * (s.ARP + s.APB + s.AS + s.ASB);
-    WR(9, R"($A_0=A_c+\alpha_{Ep}(A_p+A^’_p+A_s+A^’_s)=)", Fw(9, 0, s.Ac), "+", Fw(5, 2, s.aEp), R"(\times()",
+    WR(9, R"($A_0=A_c+\alpha_{Ep}(A_p+A^’_p+A_s+A^’_s)=)", Fw(9, 0, s.Ac), "+", close(5, 2, s.aEp), R"(\times()",
        Fw(7, 2, s.ARP), "+", Fw(7, 2, s.APB), "+", Fw(7, 1, s.AS), "+", Fw(7, 1, s.ASB), ")=", Fw(9, 0, s.A0),
        "mm^2$", kEnd9);
-    WR(8, " A0=Ac+αEp(Ap+A\"p+As+A\"s)=", Fw(9, 0, s.Ac), "+", Fw(4, 2, s.aEp), "×(", Fw(7, 2, s.ARP), "+",
+    WR(8, " A0=Ac+αEp(Ap+A\"p+As+A\"s)=", Fw(9, 0, s.Ac), "+", close(4, 2, s.aEp), "×(", Fw(7, 2, s.ARP), "+",
        Fw(7, 2, s.APB), "+", Fw(7, 1, s.AS), "+", Fw(7, 1, s.ASB), ")=", Fw(9, 0, s.A0), "mm^2");
 
     WR(9, R"(④换算截面重心至截面下边缘、上边缘距离\\[5pt])");
@@ -103,7 +86,7 @@ void sectionProperties(Beam& s) {
        "+", Iw(4, s.IB), R"(\times)", Fw(6, 1, s.hb), R"(\times)", Fw(5, 1, s.HF + s.hb / 2.0f), "}{",
        Fw(10, 0, s.A0), "}$", kEnd9);
     WR(9, R"($+\frac{)", Iw(4, s.IBF), R"(\times)", Fw(5, 1, s.HF), R"(\times)", Fw(5, 1, s.HF / 2.0f), "+",
-       Fw(5, 2, s.aEp - 1.0f), R"(\times[)", Fw(7, 2, s.ARP), R"(\times)", Fw(5, 1, s.AD), "+", Fw(7, 2, s.APB),
+       close(5, 2, s.aEp - 1.0f), R"(\times[)", Fw(7, 2, s.ARP), R"(\times)", Fw(5, 1, s.AD), "+", Fw(7, 2, s.APB),
        R"(\times)", Iw(4, s.IH - s.IAPB), "+", Fw(7, 1, s.AS), R"(\times)", Iw(3, s.IA), "+", Fw(7, 1, s.ASB),
        R"(\times)", Iw(4, s.IH - s.IAB), "]}{", Fw(10, 0, s.A0), "}=", Fw(7, 1, s.y0), "mm$", kEnd9);
     s.y0p = s.h - s.y0;
@@ -127,20 +110,23 @@ void sectionProperties(Beam& s) {
     WR(9, R"($+\frac{1}{12}\times)", Iw(4, s.IBF), R"(\times)", Fw(5, 1, s.HF), R"(^3+)", Iw(4, s.IBF),
        R"(\times)", Fw(5, 1, s.HF), R"(\times()", Fw(5, 1, s.y0), "-", Fw(5, 2, s.HF / 2.0f), ")^2$", kEnd9);
     if (s.AS < 0.1f && s.ASB < 0.1f) {
-        WR(9, "$+", Fw(5, 2, e1), R"(\times)", Fw(7, 2, s.ARP), R"(\times()", Fw(7, 1, s.y0), "-", Fw(5, 1, s.AD),
-           ")^2+", Fw(7, 2, e1), R"(\times)", Fw(7, 2, s.APB), R"(\times()", Fw(6, 1, s.y0p), "-",
+        WR(9, "$+", close(5, 2, e1), R"(\times)", Fw(7, 2, s.ARP), R"(\times()", Fw(7, 1, s.y0), "-", Fw(5, 1, s.AD),
+           ")^2+", close(7, 2, e1), R"(\times)", Fw(7, 2, s.APB), R"(\times()", Fw(6, 1, s.y0p), "-",
            Iw(3, s.IAPB), ")^2=", Fw(12, 0, s.I0), "mm^4$", kEnd9);
     } else {
-        WR(9, "$+", Fw(5, 2, e1), R"(\times)", Fw(7, 2, s.ARP), R"(\times()", Fw(7, 1, s.y0), "-", Fw(5, 1, s.AD),
-           ")^2+", Fw(7, 2, e1), R"(\times)", Fw(7, 2, s.APB), R"(\times()", Fw(6, 1, s.y0p), "-",
+        WR(9, "$+", close(5, 2, e1), R"(\times)", Fw(7, 2, s.ARP), R"(\times()", Fw(7, 1, s.y0), "-", Fw(5, 1, s.AD),
+           ")^2+", close(7, 2, e1), R"(\times)", Fw(7, 2, s.APB), R"(\times()", Fw(6, 1, s.y0p), "-",
            Iw(3, s.IAPB), ")^2$", kEnd9);
-        WR(9, "$+", Fw(5, 2, e1), R"(\times)", Fw(7, 1, s.AS), R"(\times()", Fw(7, 1, s.y0), "-", Iw(3, s.IA),
-           ")^2+", Fw(7, 2, e1), R"(\times)", Fw(7, 1, s.ASB), R"(\times()", Fw(6, 1, s.y0p), "-",
+        WR(9, "$+", close(5, 2, e1), R"(\times)", Fw(7, 1, s.AS), R"(\times()", Fw(7, 1, s.y0), "-", Iw(3, s.IA),
+           ")^2+", close(7, 2, e1), R"(\times)", Fw(7, 1, s.ASB), R"(\times()", Fw(6, 1, s.y0p), "-",
            Iw(3, s.IAB), ")^2=", Fw(12, 0, s.I0), "mm^4$", kEnd9);
     }
     WR(9, R"(⑥换算截面抵抗矩\\[5pt])");
     s.W0 = s.I0 / s.y0;
-    WR(9, R"($W_0=I_0/y_0=)", Fw(12, 0, s.I0), "/", Fw(5, 1, s.y0), "=", Fw(10, 0, s.W0), R"(mm^3$\\[9pt])");
+    // W_0 to the five digits its line redoes to from y_0 (417.2 for 417.186
+    // moved it by 3e-5); the lines after take it whole
+    WR(9, R"($W_0=I_0/y_0=)", Fw(12, 0, s.I0), "/", withinRelative(5, 1, s.y0, 5.0e-6), "=", texScaled(s.W0),
+       R"(mm^3$\\[9pt])");
 }
 
 // sigma_l4 by steel and relaxation class (fptk as the steel's class), each
@@ -164,22 +150,29 @@ REAL relaxationLoss(const Beam& s) {
     return wireRelaxation("0.2", "0.575", 0.2f, 0.575f, c, f, 2);
 }
 
-// The lines of a release-stage precompression check at a tendon level.
-// `plain` and `tex` name the stress in each report.
-void precompressionCheck(Beam& s, REAL stress, const char* plain, const char* texPass, const char* texFail) {
+// GB50010-2010 10.2.5: the precompression at a tendon level after the first
+// losses is at most 0.5 f'_cu. The limit is of a compression: a tension
+// there (sigma'_pc -0.86 at the top tendons) passed as "满足混凝土压应力要求";
+// it is named as such, 10.2.5 takes it as 0 in the loss, and the concrete's
+// tension at release is checked at the edges (10.1.11). `plain` and `tex`
+// name the stress in each report.
+void precompressionCheck(Beam& s, REAL stress, const char* plain, const char* tex) {
     const REAL limit = 0.5f * s.SCC * static_cast<REAL>(s.ICS);
-    if (stress <= limit) {
-        WR(8, " ", plain, "≤0.5βFcu=0.5×", Fw(4, 2, s.SCC), "×", Iw(3, s.ICS), "=", Fw(5, 2, limit),
-           "MPa,满足混凝土应力要求");
-        WR(9, texPass, R"(\leq 0.5\beta f_{cu}=0.5\times)", Fw(4, 2, s.SCC), R"(\times)", Iw(3, s.ICS), "=",
-           Fw(5, 2, limit), R"($MPa,满足混凝土压应力要求\\[9pt])");
-    } else {
-        s.releaseFailed = true;
-        WR(8, " ", plain, ">0.5βFcu=0.5×", Fw(4, 2, s.SCC), "×", Iw(3, s.ICS), "=", Fw(5, 2, limit),
-           "MPa,不满足混凝土压应力要求");
-        WR(9, texFail, R"(> 0.5\beta f_{cu}=0.5\times)", Fw(4, 2, s.SCC), R"(\times)", Iw(3, s.ICS), "=",
-           Fw(5, 2, limit), R"($MPa,不满足混凝土压应力要求\\[9pt])");
+    if (stress < 0.0f) {
+        WR(8, " 受拉", plain, "=", Fw(6, 2, -stress), "MPa:拉应力不受0.5βFcu限制(第10.2.5条,计算损失时取0),"
+           "混凝土拉应力按截面边缘验算(第10.1.11条)");
+        WR(9, R"(受拉：$)", tex, "=", Fw(6, 2, -stress),
+           R"(N/mm^2$，拉应力不受$0.5\beta f_{cu}$限制（GB50010-2010第10.2.5条，计算损失时取0），混凝土拉应力按截面边缘验算（第10.1.11条）)",
+           kEnd9);
+        return;
     }
+    const bool holds = stress <= limit;
+    if (!holds) s.releaseFailed = true;
+    WR(8, " 受压", plain, "=", Fw(6, 2, stress), "MPa", holds ? "≤" : ">", "0.5βFcu=0.5×", Fw(4, 2, s.SCC), "×",
+       Iw(3, s.ICS), "=", Fw(5, 2, limit), "MPa,", holds ? "满足" : "不满足", "混凝土压应力要求(第10.2.5条)");
+    WR(9, R"(受压：$)", tex, "=", Fw(6, 2, stress), "N/mm^2", holds ? R"(\leq)" : ">",
+       R"( 0.5\beta f_{cu}=0.5\times)", Fw(4, 2, s.SCC), R"(\times)", Iw(3, s.ICS), "=", Fw(5, 2, limit),
+       R"(N/mm^2$，)", holds ? "满足" : "不满足", "混凝土压应力要求（GB50010-2010第10.2.5条）", kEnd9);
 }
 
 // Stress Np/A0 +- Np e y / I0 with its sheet line.
@@ -208,25 +201,28 @@ REAL shrinkageLoss(const Beam& s, REAL stress, REAL rho, const LayerNames& n) {
     const REAL taken = tensilePrecompressionAsZero(stress, n.pcB, n.pc);
     const REAL loss = (60.0f + 340.0f * taken / fcup) / (1.0f + 15.0f * rho);
     WR(9, "$", n.loss, R"(=\frac{60+340)", n.pc, R"(/f^’_{cu}}{1+15)", n.rho, R"(}=\frac{60+340\times)",
-       Fw(6, 2, taken), "/", Fw(4, 1, fcup), R"(}{1+15\times)", Fw(7, 5, rho), "}=", Fw(5, 1, loss),
+       substitutedValue(6, 2, taken), "/", Fw(4, 1, fcup), R"(}{1+15\times)", close(7, 5, rho), "}=", Fw(6, 2, loss),
        R"(N/mm^2$\\[9pt])");
-    WR(8, " ", n.lossB, "=[60+340", n.pcB, "/F\"cu]/(1+15", n.rhoB, ")=[60+340×", Fw(7, 2, taken), "/",
-       Fw(4, 1, fcup), "]/(1+15×", Fw(7, 5, rho), ")=", Fw(7, 2, loss), "MPa");
+    WR(8, " ", n.lossB, "=[60+340", n.pcB, "/F\"cu]/(1+15", n.rhoB, ")=[60+340×", substitutedValue(7, 2, taken), "/",
+       Fw(4, 1, fcup), "]/(1+15×", close(7, 5, rho), ")=", Fw(7, 2, loss), "MPa");
     return loss;
 }
 
 REAL reinforcementRatio(const Beam& s, REAL ap, REAL as, const char* symbol, const char* plain) {
     const REAL r = (ap + as) / s.A0;
-    WR(9, "$", symbol, Fw(7, 2, ap), "+", Fw(7, 1, as), ")/", Fw(9, 0, s.A0), "=", Fw(7, 5, r), "$", kEnd9);
-    WR(8, plain, Fw(6, 5, r));
+    WR(9, "$", symbol, Fw(7, 2, ap), "+", Fw(7, 1, as), ")/", Fw(9, 0, s.A0), "=", close(7, 5, r), "$", kEnd9);
+    WR(8, plain, close(6, 5, r));
     return r;
 }
 
-// Total loss of a layer, raised to 100 N/mm2 when below.
-REAL totalLoss(Beam& s, REAL second, const char* symbol, const char* secondSymbol) {
-    REAL total = s.slI + second;
-    WR(9, "$", symbol, R"(=\sigma_{lI}+)", secondSymbol, "=", Fw(5, 1, s.slI), "+", Fw(5, 1, second), "=",
-       Fw(5, 1, total), R"(N/mm^2$\\[9pt])");
+// Total loss of a layer, raised to 100 N/mm2 when below. Its terms and
+// total printed with the places that add up (108.3 + 231.6 = 339.9 stood for
+// 108.33 + 231.57), kept in `sum` for the lines that substitute it.
+REAL totalLoss(const Beam& s, REAL second, const char* symbol, const char* secondSymbol, PrintedSum& sum) {
+    sum = printedSum({s.slI, second}, s.slISum.places, 3);
+    REAL total = sum.carried ? REAL(sum.total) : REAL(s.slI + second);
+    WR(9, "$", symbol, R"(=\sigma_{lI}+)", secondSymbol, "=", sumTerm(6, 2, sum, s.slI), "+", sumTerm(6, 2, sum, second),
+       "=", sumTerm(6, 2, sum, sum.total), R"(N/mm^2$\\[9pt])");
     if (total < 100.0f) {
         total = 100.0f;
         WR(9, "$", symbol, R"(<100.0N/mm^2$,\ 取$)", symbol, R"(=100.0N/mm^2$\\[9pt])");
@@ -310,17 +306,23 @@ bool lossesAndRelease(Beam& s) {
     bothReports("③钢筋应力松弛损失", kSheetLineTight);
     s.sl4 = relaxationLoss(s);
     s.slI = s.sl1 + s.sl3 + s.sl4;
-    WR(9, R"(④第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l3}+\sigma_{l4}=)", Fw(6, 2, s.sl1), "+",
-       Fw(6, 2, s.sl3), "+", Fw(6, 2, s.sl4), "=", Fw(6, 2, s.slI), "MPa$", kEnd9);
-    WR(8, " ④第一批预应力损失σlI=σl1+σl3+σl4=", Fw(6, 2, s.sl1), "+", Fw(6, 2, s.sl3), "+", Fw(6, 2, s.sl4), "=",
-       Fw(6, 2, s.slI), "MPa");
+    // the terms and the total with the places that add up; the lines after
+    // take sigma_lI with them (178.53 was put back as 178.5)
+    s.slISum = printedSum({s.sl1, s.sl3, s.sl4}, 2, 3);
+    if (s.slISum.carried) s.slI = s.slISum.total;
+    const auto lossI = [&](double v) { return sumTerm(6, 2, s.slISum, v); };
+    WR(9, R"(④第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l3}+\sigma_{l4}=)", lossI(s.sl1), "+", lossI(s.sl3), "+",
+       lossI(s.sl4), "=", lossI(s.slISum.total), "MPa$", kEnd9);
+    WR(8, " ④第一批预应力损失σlI=σl1+σl3+σl4=", lossI(s.sl1), "+", lossI(s.sl3), "+", lossI(s.sl4), "=", lossI(s.slISum.total),
+       "MPa");
     if (lossesReachControl(s.slI, s.sigcon, "σlI", R"(\sigma_{lI})")) return false;
+    const Field slIShown = lossI(s.slISum.total);
 
     bothReports("扣除第一批预应力损失后：", kSheetLineTight);
     s.Np0I = (s.sigcon - s.slI) * (s.ARP + s.APB);
-    WR(8, " Np0I=(σcon-σlI)(Ap+A\"p)=(", Fw(7, 2, s.sigcon), "-", Fw(5, 1, s.slI), ")×(", Fw(7, 2, s.ARP), "+",
+    WR(8, " Np0I=(σcon-σlI)(Ap+A\"p)=(", Fw(7, 2, s.sigcon), "-", slIShown, ")×(", Fw(7, 2, s.ARP), "+",
        Fw(7, 2, s.APB), ")=", Fw(12, 0, s.Np0I), "N");
-    WR(9, R"($N_{p0I}=(\sigma_{con}-\sigma_{lI})(A_p+A^’_p)=()", Fw(7, 2, s.sigcon), "-", Fw(5, 1, s.slI),
+    WR(9, R"($N_{p0I}=(\sigma_{con}-\sigma_{lI})(A_p+A^’_p)=()", Fw(7, 2, s.sigcon), "-", slIShown,
        R"()\times()", Fw(7, 2, s.ARP), "+", Fw(7, 2, s.APB), ")=", Fw(12, 0, s.Np0I), "N$", kEnd9);
     WR(9, R"(预应力钢筋$A_p$、$A"_p$到换算截面形心的距离为：\\[5pt])");
     s.yp = s.y0 - s.AD;
@@ -331,19 +333,19 @@ bool lossesAndRelease(Beam& s) {
     s.NeI = (s.sigcon - s.slI) * (s.ARP * s.yp - s.APB * s.ypp);
     s.ep0I = s.NeI / s.Np0I;
     WR(9, R"($e_{p0I}=\frac{(\sigma_{con}-\sigma_{lI})(A_py_p-A^’_py^’_p)}{N_{p0I}}$\\[9pt])");
-    WR(9, R"($=\frac{()", Fw(7, 2, s.sigcon), "-", Fw(5, 1, s.slI), R"()\times()", Fw(7, 2, s.ARP), R"(\times)",
+    WR(9, R"($=\frac{()", Fw(7, 2, s.sigcon), "-", slIShown, R"()\times()", Fw(7, 2, s.ARP), R"(\times)",
        Fw(7, 1, s.yp), "-", Fw(7, 2, s.APB), R"(\times)", Fw(7, 1, s.ypp), ")}{", Fw(9, 0, s.Np0I), "}=",
        Fw(7, 1, s.ep0I), "mm$", kEnd9);
     WR(9, R"($N_{p0I}e_{p0I}=(\sigma_{con}-\sigma_{lI})(A_py_p-A^’_py^’_p)$\\[9pt])");
-    WR(9, "$=(", Fw(7, 2, s.sigcon), "-", Fw(5, 1, s.slI), R"()\times()", Fw(7, 2, s.ARP), R"(\times)",
+    WR(9, "$=(", Fw(7, 2, s.sigcon), "-", slIShown, R"()\times()", Fw(7, 2, s.ARP), R"(\times)",
        Fw(7, 1, s.yp), "-", Fw(7, 2, s.APB), R"(\times)", Fw(6, 1, s.ypp), ")=", Fw(12, 0, s.NeI),
        R"(N\bullet mm$\\[9pt])");
 
     WR(9, R"(受拉区、受压区预应力钢筋合力点处的混凝土法向应力为：\\[5pt])");
     s.spc = fibreStress(s, R"(\sigma_{pc})", true, "y_p", s.yp, 7, 1);
-    precompressionCheck(s, s.spc, "σpc", R"($\sigma_{pc})", R"($\sigma_{pc})");
+    precompressionCheck(s, s.spc, "σpc", R"(\sigma_{pc})");
     s.spcp = fibreStress(s, R"(\sigma^’_{pc})", false, "y^’_p", s.ypp, 7, 1);
-    precompressionCheck(s, s.spcp, "σ\"pc", R"($\sigma^’_{pc})", R"($\sigma"_{pc})");
+    precompressionCheck(s, s.spcp, "σ\"pc", R"(\sigma^’_{pc})");
 
     releaseEdges(s);
 
@@ -358,10 +360,10 @@ bool lossesAndRelease(Beam& s) {
     }
     humidityNote();
     bothReports("第二批预应力损失为：", kSheetLineTight);
-    WR(9, R"($\sigma_{lII}=\sigma_{l5}=)", Fw(5, 1, s.sl5), R"(N/mm^2$\\[9pt])");
+    WR(9, R"($\sigma_{lII}=\sigma_{l5}=)", Fw(6, 2, s.sl5), R"(N/mm^2$\\[9pt])");
     WR(9, R"(总预应力损失为：\\[5pt])");
-    s.sl = totalLoss(s, s.sl5, R"(\sigma_l)", R"(\sigma_{lII})");
-    s.slp = totalLoss(s, s.sl5p, R"(\sigma"_l)", R"(\sigma^’_{l5})");
+    s.sl = totalLoss(s, s.sl5, R"(\sigma_l)", R"(\sigma_{lII})", s.slSum);
+    s.slp = totalLoss(s, s.sl5p, R"(\sigma"_l)", R"(\sigma^’_{l5})", s.slpSum);
     if (lossesReachControl(s.sl, s.sigcon, "σl", R"(\sigma_l)")) return false;
     return !(s.APB > 0.0f && lossesReachControl(s.slp, s.sigcon, "σ\"l", R"(\sigma^’_l)"));
 }
@@ -397,13 +399,17 @@ void crackResistance(Beam& s) {
     WR(9, R"(扣除全部预应力损失后，截面下边缘混凝土法向应力为：\\[5pt])");
     WR(9, R"($N_{p0II}=(\sigma_{con}-\sigma_l)A_p+(\sigma_{con}-\sigma^’_l)A^’_p-\sigma_{l5}A_s-\sigma^’_{l5}A^’_s$\\[9pt])");
     prestressAfterLosses(s);
-    const REAL t1 = (s.sigcon - s.sl) * s.ARP, t2 = (s.sigcon - s.slp) * s.APB, t3 = s.sl5 * s.AS,
-               t4 = s.sl5p * s.ASB;
-    WR(9, "$=(", Fw(7, 2, s.sigcon), "-", Fw(6, 1, s.sl), R"()\times)", Fw(7, 2, s.ARP), "+(", Fw(7, 2, s.sigcon),
-       "-", Fw(6, 1, s.slp), R"()\times)", Fw(7, 2, s.APB), "-", Fw(7, 2, s.sl5), R"(\times)", Fw(7, 1, s.AS), "-",
-       Fw(7, 2, s.sl5p), R"(\times)", Fw(7, 1, s.ASB), "$", kEnd9);
-    WR(9, "$=", Fw(12, 0, t1), "+", Fw(12, 0, t2), "-", Fw(12, 0, t3), "-", Fw(12, 0, t4), "=", Fw(12, 0, s.Np0II),
-       "N$", kEnd9);
+    const double t1 = (double(s.sigcon) - s.sl) * s.ARP, t2 = (double(s.sigcon) - s.slp) * s.APB,
+                 t3 = double(s.sl5) * s.AS, t4 = double(s.sl5p) * s.ASB;
+    WR(9, "$=(", Fw(7, 2, s.sigcon), "-", sumTerm(6, 1, s.slSum, shownLoss(s.sl, s.slSum)), R"()\times)", Fw(7, 2, s.ARP), "+(",
+       Fw(7, 2, s.sigcon), "-", sumTerm(6, 1, s.slpSum, shownLoss(s.slp, s.slpSum)), R"()\times)", Fw(7, 2, s.APB), "-", Fw(7, 2, s.sl5),
+       R"(\times)", Fw(7, 1, s.AS), "-", Fw(7, 2, s.sl5p), R"(\times)", Fw(7, 1, s.ASB), "$", kEnd9);
+    // the four forces as printed give N_p0II as printed (single precision
+    // put 1477154 + 343964 - 104668 - 13160 = 1703290)
+    const PrintedSum n = printedSum({t1, t2, -t3, -t4}, 0, 1);
+    if (n.carried) s.Np0II = n.total;
+    WR(9, "$=", sumTerm(12, 0, n, t1), "+", sumTerm(12, 0, n, t2), "-", sumTerm(12, 0, n, t3), "-",
+       sumTerm(12, 0, n, t4), "=", sumTerm(12, 0, n, n.total), "N$", kEnd9);
     WR(9, R"(非预应力钢筋$A_s$、$A"_s$到换算截面形心的距离为：\\[5pt])");
     WR(9, R"($y_s=y_0-a_s=)", Fw(5, 1, s.y0), "-", Iw(3, s.IA), "=", Fw(7, 1, s.ys), "mm$", kEnd9);
     WR(9, R"($y^’_s=h-y_0-a^’_s=)", Iw(4, s.IH), "-", Fw(5, 1, s.y0), "-", Iw(3, s.IAB), "=", Fw(7, 1, s.ysp),
@@ -416,12 +422,15 @@ void crackResistance(Beam& s) {
     WR(9, R"($\sigma_{pcII}=\frac{N_{p0II}}{A_0}+\frac{N_{p0II}e_{p0II}}{W_0}=\frac{)", Fw(12, 0, s.Np0II), "}{",
        Fw(12, 0, s.A0), R"(}+\frac{)", Fw(10, 0, s.NeII), "}{", Fw(12, 0, s.W0), "}=", Fw(7, 2, s.spcII), "MPa$",
        kEnd9);
-    const REAL diff = s.sck - s.spcII;
     // a negative sigma_pcII (the prestress puts the edge in tension) is
-    // bracketed: "2.73--1.15" read as a typing slip
-    WR(9, R"($\sigma_{ck}-\sigma_{pcII}=)", Fw(7, 2, s.sck), "-", bracketedIfNegative(7, 2, s.spcII), "=",
-       Fw(7, 2, diff), "MPa$", kEnd9);
-    WR(8, " σck-σpcII=", Fw(5, 2, s.sck), "-", bracketedIfNegative(5, 2, s.spcII), "=", Fw(5, 2, diff), "MPa");
+    // bracketed: "2.73--1.15" read as a typing slip; the difference with
+    // the places its printed terms give it
+    const PrintedSum d = printedSum({s.sck, -s.spcII}, 2, 3);
+    const REAL diff = d.carried ? REAL(d.total) : REAL(s.sck - s.spcII);
+    WR(9, R"($\sigma_{ck}-\sigma_{pcII}=)", sumTerm(7, 2, d, s.sck), "-",
+       bracketedIfNegative(5 + d.places, d.places, s.spcII), "=", sumTerm(7, 2, d, d.total), "MPa$", kEnd9);
+    WR(8, " σck-σpcII=", sumTerm(5, 2, d, s.sck), "-", bracketedIfNegative(3 + d.places, d.places, s.spcII), "=",
+       sumTerm(5, 2, d, d.total), "MPa");
     s.cracked = !(diff <= s.ftk);
     if (!s.cracked) {
         WR(8, " σck-σpcII≤Ftk=", Fw(5, 2, s.ftk), "MPa,满足抗裂要求");
@@ -433,6 +442,47 @@ void crackResistance(Beam& s) {
     } else {
         WR(8, " σck-σpcII>Ftk=", Fw(5, 2, s.ftk), "MPa,不满足二级抗裂要求");
         WR(9, R"($\sigma_{ck}-\sigma_{pcII}> f_{tk}=)", Fw(5, 2, s.ftk), R"(MPa,$不满足二级抗裂要求\\[9pt])");
+    }
+}
+
+// The width of a cracked section whose steel stress past decompression is
+// sigma_sk (GB50010-2010 7.1.2-1), the sheet's operands with the places the
+// width is redone from (psi 0.844 and rho_te .02404 for their five digits).
+void crackWidthOfTheSteelStress(Beam& s, REAL ssk) {
+    REAL rte = (s.ARP + s.AS) / (0.5f * s.b * s.h + (s.bf - s.b) * s.HF);
+    WR(9, R"($\rho_{te}=\frac{A_p+A_s}{0.5bh+(b_f-b)h_f}=\frac{)", Fw(7, 2, s.ARP), "+", Fw(7, 1, s.AS),
+       R"(}{0.5\times)", Iw(4, s.IB), R"(\times)", Iw(4, s.IH), "+(", Iw(4, s.IBF), "-", Iw(4, s.IB), R"()\times)",
+       Fw(7, 1, s.HF), "}=", close(7, 5, rte), "$", kEnd9);
+    WR(8, " ρte=", Fw(8, 5, rte));
+    if (rte < 0.01f) {
+        rte = heldTensionBarRatio(rte);
+        WR(8, " ρte＜0.01 取ρte=", Fw(8, 5, rte), "(GB50010-2010第7.1.2条)");
+        WR(9, R"($\rho_{te}<0.01$，取$\rho_{te}=)", close(7, 5, rte), R"($（GB50010-2010第7.1.2条）)", kEnd9);
+    }
+    const REAL psi0 = crackStrainFactor(s.ftk, rte, ssk);
+    const REAL psi = heldCrackStrainFactor(psi0);
+    WR(9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk}}=1.1-0.65\times\frac{)", Fw(4, 2, s.ftk), "}{",
+       close(7, 5, rte), R"(\times)", close(5, 1, ssk), "}=", close(6, 4, psi0), "$", kEnd9);
+    if (psi0 < 0.2f) WR(9, R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
+    if (psi0 > 1.0f) WR(9, R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
+    WR(8, " σs1k=", Fw(9, 2, ssk), "MPa; ψ=", Fw(9, 4, psi));
+    const int32_t cs = crackCover(s.IC);
+    // GB50010-2010 7.1.2-1: E_s of the tension steel, the smaller modulus
+    // where tendons and bars share the tension (E_p alone let a wire of
+    // 205000 beside bars of 200000 pass at 0.1971 for 0.2020 mm).
+    const CrackSteelModulus modulus = crackSteelModulus(s.ARP, s.EP, s.AS, s.Es);
+    WR(8, " ", modulus.brief, "=", Fw(7, 0, modulus.E), "MPa");
+    WR(9, modulus.sheet, "=", Fw(7, 0, modulus.E), R"(N/mm^2$（GB50010-2010第7.1.2条）)", kEnd9);
+    const REAL w = woj::crackWidth(1.5f, psi, ssk, cs, s.DEQ, rte, modulus.E);   // GB50010-2010 7.1.2-1
+    WR(9, R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_{sk}}{E_s}(1.9c_s+\frac{0.08d_{eq}}{\rho_{te}})$\\[9pt])");
+    WR(9, R"(\indent$=1.5\times)", close(5, 3, psi), R"(\times\frac{)", close(9, 1, ssk), "}{", Fw(9, 0, modulus.E),
+       R"(}(1.9\times)", Iw(2, cs), R"(+\frac{0.08\times)", Fw(5, 2, s.DEQ), "}{", close(9, 5, rte), "})=",
+       Fw(12, 4, w), "mm$", kEnd9);
+    WR(8, " Wmax=αcr×ψ×σsk(1.9Cs+0.08deq/ρte)/Es");
+    WR(8, " =1.5×", Fw(9, 4, psi), "×", Fw(9, 1, ssk), "×(1.9×", Iw(3, cs), "+0.08×", Fw(5, 2, s.DEQ), "/",
+       Fw(7, 5, rte), ")/", Fw(7, 0, modulus.E), "=", Fw(12, 4, w), "mm");
+    if (!crackWidthVerdict(w)) {
+        s.widthFailed = true;
     }
 }
 
@@ -451,9 +501,10 @@ void crackWidth(Beam& s) {
     const REAL ep0II = s.NeII / s.Np0II;
     WR(9, R"($e_{p0II}=\frac{(\sigma_{con}-\sigma_l)A_py_p-(\sigma_{con}-\sigma^’_l)A^’_py^’_p-\sigma_{l5}A_sy_s+\sigma^’_{l5}A^’_sy^’_s}{N_{p0II}}$\\[9pt])");
     WR(9, R"(\begin{small})");
-    WR(9, R"($=\frac{()", Fw(7, 2, s.sigcon), "-", Fw(5, 1, s.sl), R"()\times)", Fw(7, 2, s.ARP), R"(\times)",
-       Fw(7, 1, s.yp), "-(", Fw(7, 2, s.sigcon), "-", Fw(5, 1, s.slp), R"()\times)", Fw(7, 1, s.APB), R"(\times)",
-       Fw(7, 1, s.ypp), "-", Fw(7, 1, s.sl5), R"(\times)", Fw(7, 2, s.AS), R"(\times)", Fw(7, 1, s.ys), "+",
+    WR(9, R"($=\frac{()", Fw(7, 2, s.sigcon), "-", sumTerm(5, 1, s.slSum, shownLoss(s.sl, s.slSum)), R"()\times)", Fw(7, 2, s.ARP),
+       R"(\times)", Fw(7, 1, s.yp), "-(", Fw(7, 2, s.sigcon), "-", sumTerm(5, 1, s.slpSum, shownLoss(s.slp, s.slpSum)), R"()\times)",
+       Fw(7, 2, s.APB), R"(\times)", Fw(7, 1, s.ypp), "-", Fw(7, 2, s.sl5), R"(\times)", Fw(7, 2, s.AS), R"(\times)",
+       Fw(7, 1, s.ys), "+",
        Fw(7, 2, s.sl5p), R"(\times)", Fw(7, 2, s.ASB), R"(\times)", Fw(7, 1, s.ysp), "}{", Fw(12, 0, s.Np0II),
        "}$", kEnd9);
     WR(9, R"(\end{small})");
@@ -462,17 +513,20 @@ void crackWidth(Beam& s) {
     // A_s, the point h0 is measured to (chapter 1: by area, the two taking
     // one stress increment past decompression).
     const TensionSteelEccentricity ecc = tensionSteelEccentricity(s.y0, s.aps, ep0II);
-    const REAL ep = ecc.ep;
+    // its three terms as printed give it as printed
+    const PrintedSum epSum = printedSum({s.y0, -s.aps, -ep0II}, 2, 3);
+    const REAL ep = epSum.carried ? REAL(epSum.total) : ecc.ep;
+    const auto epTerm = [&](double v) { return sumTerm(7, 2, epSum, v); };
     WR(9, R"($N_{p0II}$到预应力筋$A_p$和非预应力筋$A_s$合力点的距离（GB50010-2010式(7.1.4-11)）\\[9pt])");
     WR(9, R"($a=\frac{A_pa_p+A_sa_s}{A_p+A_s}=\frac{)", Fw(7, 2, s.ARP), R"(\times)", Fw(5, 1, s.AD), "+",
        Fw(7, 1, s.AS), R"(\times)", Iw(3, s.IA), "}{", Fw(7, 2, s.ARP), "+", Fw(7, 1, s.AS), "}=", Fw(7, 2, s.aps),
        R"(mm,\ h_0=h-a=)", Iw(4, s.IH), "-", Fw(7, 2, s.aps), "=", Fw(7, 2, s.h0), "mm$", kEnd9);
     // A small N_p0II with the bars' compression below the centroid puts e_p0II
     // above it: subtracted, the negative figure stands in brackets.
-    const std::string ep0Term = ep0II < 0.0f ? rec("(", Fw(7, 2, ep0II), ")") : rec(Fw(7, 2, ep0II));
-    WR(9, R"($e_p=y_{ps}-e_{p0II}=y_0-a-e_{p0II}=)", Fw(7, 2, s.y0), "-", Fw(7, 2, s.aps), "-", ep0Term, "=",
-       Fw(7, 2, ep), "mm$", kEnd9);
-    WR(8, " ep=y0-a-ep0II=", Fw(7, 2, s.y0), "-", Fw(7, 2, s.aps), "-", ep0Term, "=", Fw(7, 2, ep),
+    const std::string ep0Term = ep0II < 0.0f ? rec("(", epTerm(ep0II), ")") : rec(epTerm(ep0II));
+    WR(9, R"($e_p=y_{ps}-e_{p0II}=y_0-a-e_{p0II}=)", epTerm(s.y0), "-", epTerm(s.aps), "-", ep0Term, "=",
+       epTerm(epSum.total), "mm$", kEnd9);
+    WR(8, " ep=y0-a-ep0II=", epTerm(s.y0), "-", epTerm(s.aps), "-", ep0Term, "=", epTerm(epSum.total),
        "mm(a:Ap与As合力点至底边,h0=h-a=", Fw(7, 2, s.h0), "mm)");
     const REAL mk = s.XMK * 1.0e6f;
     // GB50010-2010 7.1.4: h'_f enters gamma'_f at most 0.2 h0, and z is at
@@ -512,41 +566,7 @@ void crackWidth(Beam& s) {
         s.widthFailed = true;
         return;
     }
-    REAL rte = (s.ARP + s.AS) / (0.5f * s.b * s.h + (s.bf - s.b) * s.HF);
-    WR(9, R"($\rho_{te}=\frac{A_p+A_s}{0.5bh+(b_f-b)h_f}=\frac{)", Fw(7, 2, s.ARP), "+", Fw(7, 1, s.AS),
-       R"(}{0.5\times)", Iw(4, s.IB), R"(\times)", Iw(4, s.IH), "+(", Iw(4, s.IBF), "-", Iw(4, s.IB), R"()\times)",
-       Fw(7, 1, s.HF), "}=", Fw(7, 5, rte), "$", kEnd9);
-    WR(8, " ρte=", Fw(8, 5, rte));
-    if (rte < 0.01f) {
-        rte = heldTensionBarRatio(rte);
-        WR(8, " ρte＜0.01 取ρte=", Fw(8, 5, rte), "(GB50010-2010第7.1.2条)");
-        WR(9, R"($\rho_{te}<0.01$，取$\rho_{te}=)", Fw(7, 5, rte), R"($（GB50010-2010第7.1.2条）)", kEnd9);
-    }
-    const REAL psi0 = crackStrainFactor(s.ftk, rte, ssk);
-    const REAL psi = heldCrackStrainFactor(psi0);
-    WR(9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk}}=1.1-0.65\times\frac{)", Fw(4, 2, s.ftk), "}{",
-       Fw(7, 5, rte), R"(\times)", Fw(5, 1, ssk), "}=", Fw(6, 4, psi0), "$", kEnd9);
-    if (psi0 < 0.2f) WR(9, R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
-    if (psi0 > 1.0f) WR(9, R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
-    WR(8, " σs1k=", Fw(9, 2, ssk), "MPa; ψ=", Fw(9, 4, psi));
-    const int32_t cs = crackCover(s.IC);
-    // GB50010-2010 7.1.2-1: E_s of the tension steel, the smaller modulus
-    // where tendons and bars share the tension (E_p alone let a wire of
-    // 205000 beside bars of 200000 pass at 0.1971 for 0.2020 mm).
-    const CrackSteelModulus modulus = crackSteelModulus(s.ARP, s.EP, s.AS, s.Es);
-    WR(8, " ", modulus.brief, "=", Fw(7, 0, modulus.E), "MPa");
-    WR(9, modulus.sheet, "=", Fw(7, 0, modulus.E), R"(N/mm^2$（GB50010-2010第7.1.2条）)", kEnd9);
-    const REAL w = woj::crackWidth(1.5f, psi, ssk, cs, s.DEQ, rte, modulus.E);   // GB50010-2010 7.1.2-1
-    WR(9, R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_{sk}}{E_s}(1.9c_s+\frac{0.08d_{eq}}{\rho_{te}})$\\[9pt])");
-    WR(9, R"(\indent$=1.5\times)", Fw(5, 3, psi), R"(\times\frac{)", Fw(9, 1, ssk), "}{", Fw(9, 0, modulus.E),
-       R"(}(1.9\times)", Iw(2, cs), R"(+\frac{0.08\times)", Fw(5, 2, s.DEQ), "}{", Fw(9, 5, rte), "})=",
-       Fw(12, 4, w), "mm$", kEnd9);
-    WR(8, " Wmax=αcr×ψ×σsk(1.9Cs+0.08deq/ρte)/Es");
-    WR(8, " =1.5×", Fw(9, 4, psi), "×", Fw(9, 1, ssk), "×(1.9×", Iw(3, cs), "+0.08×", Fw(5, 2, s.DEQ), "/",
-       Fw(7, 5, rte), ")/", Fw(7, 0, modulus.E), "=", Fw(12, 4, w), "mm");
-    if (!crackWidthVerdict(w)) {
-        s.widthFailed = true;
-    }
+    crackWidthOfTheSteelStress(s, ssk);
 }
 
 // GB50010-2010 7.2.3-6 with gamma of 7.2.4 (gamma_m of Table 7.2.4 by the
@@ -557,80 +577,88 @@ SectionCrackingMoment beamCrackingMoment(const Beam& s) {
     return sectionCrackingMoment(gm, s.h, s.spcII, s.ftk, s.W0);
 }
 
-// Chapter 6: stiffness, long-term deflection and camber.
+// GB50010-2010 7.2.3: the short-term stiffness of a cracked member, with
+// kappa_cr = M_cr/M_k within 0..1 and no more than the uncracked 0.85 E_c
+// I_0 (crackedStiffness), gamma of 7.2.4 for M_cr.
+REAL crackedShortTermStiffness(const Beam& s) {
+    const PlasticityCoefficient pc = s.cm.pc;
+    const REAL Mcr = s.cm.Mcr;
+    // One brief line: the report panel holds 49 lines of the brief report.
+    PlasticityLineShape shape;
+    shape.joined = false;
+    shape.briefWidth = 5;
+    shape.briefPlaces = 2;
+    shape.briefAfter = rec("; Mcr=", Fw(8, 2, Mcr / 1.0e6), "kN·m");
+    plasticityCoefficientLines(s.cm.gammaM, pc, s.IH, shape);
+    crackingMomentSheetLine(s.spcII, pc.gamma, s.ftk, s.W0, s.cm.Mcr);
+    const REAL rho = (s.ARP + s.AS) / (s.b * s.h0);
+    WR(9, R"(纵向受拉钢筋配筋率$\rho=\frac{A_p+A_s}{bh_0}=\frac{)", Fw(7, 2, s.ARP), "+", Fw(7, 1, s.AS), "}{",
+       Iw(4, s.IB), R"(\times)", close(7, 1, s.h0), "}=", close(7, 5, rho), "$", kEnd9);
+    const REAL gf = (s.bf - s.b) * s.HF / (s.b * s.h0);
+    WR(9, R"($\gamma_f=\frac{(b_f-b)h_f}{bh_0}=\frac{()", Iw(4, s.IBF), "-", Iw(4, s.IB), R"()\times)",
+       Fw(6, 1, s.HF), "}{", Iw(4, s.IB), R"(\times)", close(7, 1, s.h0), "}=", close(5, 3, gf), "$", kEnd9);
+    const REAL om = (1.0f + 0.21f / (s.aEp * rho)) * (1.0f + 0.45f * gf) - 0.7f;
+    WR(9, R"($\omega=(1.0+\frac{0.21}{\alpha_{Ep}\rho})(1+0.45\gamma_f)-0.7=(1.0+\frac{0.21}{)", close(5, 2, s.aEp),
+       R"(\times)", close(7, 5, rho), R"(})\times(1+0.45\times)", close(5, 3, gf), ")-0.7=", close(5, 3, om), "$",
+       kEnd9);
+    const CrackedStiffness cs = crackedStiffness(Mcr, s.XMK * 1.0e6f, om, s.Ec, s.I0);
+    const REAL kcr = cs.kappaUsed;
+    const std::string kappaLine = rec(R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{)", close(7, 2, Mcr / 1.0e6), "}{",
+                                      Fw(7, 2, s.XMK), "}=", close(7, 4, cs.kappa));
+    if (cs.kappa > 1.0f)
+        WR(9, kappaLine, R"(>1.0$,\ 取$\kappa_{cr}=1.0$)", kEnd9);
+    else if (cs.kappaHeld)
+        WR(9, kappaLine, R"(<0$（$M_{cr}\leq0$，预加力下受拉边缘已开裂），取$\kappa_{cr}=0$)", kEnd9);
+    else
+        WR(9, kappaLine, "$", kEnd9);
+    WR(9, R"(短期刚度：\\[5pt])");
+    const REAL Bf = 0.85f * s.Ec * s.I0 / (kcr + (1.0f - kcr) * om);
+    WR(9, R"($B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega}=\frac{0.85\times)", Fw(9, 0, s.Ec),
+       R"(\times)", Fw(12, 0, s.I0), "}{", close(6, 4, kcr), "+(1-", close(6, 4, kcr), R"()\times)",
+       close(5, 3, om), "}=", texScaled(Bf, 6), R"(N\bullet mm^2$\\[9pt])");
+    if (cs.uncrackedHeld)
+        WR(9, R"($B_s>0.85E_cI_0$（$\omega<1$），开裂构件刚度不大于不开裂构件，取$B_s=0.85E_cI_0=)",
+           texScaled(cs.Bs, 6), R"(N\bullet mm^2$\\[9pt])");
+    if (cs.kappaHeld && cs.kappa < 0.0f)
+        WR(8, " κcr=Mcr/Mk=", Fw(7, 3, cs.kappa), "<0,取κcr=0(GB50010-2010第7.2.3条)");
+    if (cs.uncrackedHeld)
+        WR(8, " ω=", Fw(5, 2, om), "<1:Bs取0.85EcI0=", Fw(8, 2, cs.Bs / 1.0e12), "×10^12N·mm^2(开裂构件刚度不大于不开裂构件)");
+    return cs.Bs;
+}
+
+// Chapter 6: stiffness, long-term deflection and camber. B_s and B with six
+// digits, so that the lines after them redo from them.
 void deflection(Beam& s) {
     bothReports("6)使用阶段挠度验算", kSheetLineTight);
     REAL Bs;
     if (!s.cracked) {
         WR(9, R"(短期刚度：\\[5pt])");
         Bs = 0.85f * s.Ec * s.I0;
-        WR(9, R"($B_s=0.85E_cI_0=0.85\times)", Fw(9, 0, s.Ec), R"(\times)", Fw(12, 0, s.I0), "=",
-           Fw(12, 2, Bs / 1.0e12), R"(\times10^{12}N\bullet mm^2$\\[9pt])");
+        WR(9, R"($B_s=0.85E_cI_0=0.85\times)", Fw(9, 0, s.Ec), R"(\times)", Fw(12, 0, s.I0), "=", texScaled(Bs, 6),
+           R"(N\bullet mm^2$\\[9pt])");
     } else {
-        const PlasticityCoefficient pc = s.cm.pc;
-        const REAL Mcr = s.cm.Mcr;
-        // One brief line: the report panel holds 49 lines of the brief report.
-        PlasticityLineShape shape;
-        shape.joined = false;
-        shape.briefWidth = 5;
-        shape.briefPlaces = 2;
-        shape.briefAfter = rec("; Mcr=", Fw(8, 2, Mcr / 1.0e6), "kN·m");
-        plasticityCoefficientLines(s.cm.gammaM, pc, s.IH, shape);
-        const REAL g = pc.gamma;
-        crackingMomentSheetLine(s.spcII, g, s.ftk, s.W0, s.cm.Mcr);
-        const REAL rho = (s.ARP + s.AS) / (s.b * s.h0);
-        WR(9, R"(纵向受拉钢筋配筋率$\rho=\frac{A_p+A_s}{bh_0}=\frac{)", Fw(7, 2, s.ARP), "+", Fw(7, 1, s.AS), "}{",
-           Iw(4, s.IB), R"(\times)", Fw(7, 1, s.h0), "}=", Fw(7, 5, rho), "$", kEnd9);
-        const REAL gf = (s.bf - s.b) * s.HF / (s.b * s.h0);
-        WR(9, R"($\gamma_f=\frac{(b_f-b)h_f}{bh_0}=\frac{()", Iw(4, s.IBF), "-", Iw(4, s.IB), R"()\times)",
-           Fw(6, 1, s.HF), "}{", Iw(4, s.IB), R"(\times)", Fw(7, 1, s.h0), "}=", Fw(5, 3, gf), "$", kEnd9);
-        const REAL om = (1.0f + 0.21f / (s.aEp * rho)) * (1.0f + 0.45f * gf) - 0.7f;
-        WR(9, R"($\omega=(1.0+\frac{0.21}{\alpha_{Ep}\rho})(1+0.45\gamma_f)-0.7=(1.0+\frac{0.21}{)", Fw(5, 2, s.aEp),
-           R"(\times)", Fw(7, 5, rho), R"(})\times(1+0.45\times)", Fw(5, 3, gf), ")-0.7=", Fw(5, 3, om), "$", kEnd9);
-        // GB50010-2010 7.2.3: kappa_cr = M_cr/M_k within 0..1, and B_s no
-        // more than the uncracked 0.85 E_c I_0 (crackedStiffness).
-        const CrackedStiffness cs = crackedStiffness(Mcr, s.XMK * 1.0e6f, om, s.Ec, s.I0);
-        const REAL kcr = cs.kappaUsed;
-        const std::string kappaLine = rec(R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{)", Fw(7, 2, Mcr / 1.0e6), "}{",
-                                          Fw(7, 2, s.XMK), "}=", Fw(7, 4, cs.kappa));
-        if (cs.kappa > 1.0f)
-            WR(9, kappaLine, R"(>1.0$,\ 取$\kappa_{cr}=1.0$)", kEnd9);
-        else if (cs.kappaHeld)
-            WR(9, kappaLine, R"(<0$（$M_{cr}\leq0$，预加力下受拉边缘已开裂），取$\kappa_{cr}=0$)", kEnd9);
-        else
-            WR(9, kappaLine, "$", kEnd9);
-        WR(9, R"(短期刚度：\\[5pt])");
-        const REAL Bf = 0.85f * s.Ec * s.I0 / (kcr + (1.0f - kcr) * om);
-        WR(9, R"($B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega}=\frac{0.85\times)", Fw(9, 0, s.Ec),
-           R"(\times)", Fw(12, 0, s.I0), "}{", Fw(6, 4, kcr), "+(1-", Fw(6, 4, kcr), R"()\times)", Fw(5, 3, om),
-           "}=", Fw(12, 2, Bf / 1.0e12), R"(\times10^{12}N\bullet mm^2$\\[9pt])");
-        if (cs.uncrackedHeld)
-            WR(9, R"($B_s>0.85E_cI_0$（$\omega<1$），开裂构件刚度不大于不开裂构件，取$B_s=0.85E_cI_0=)",
-               Fw(12, 2, cs.Bs / 1.0e12), R"(\times10^{12}N\bullet mm^2$\\[9pt])");
-        Bs = cs.Bs;
-        if (cs.kappaHeld && cs.kappa < 0.0f)
-            WR(8, " κcr=Mcr/Mk=", Fw(7, 3, cs.kappa), "<0,取κcr=0(GB50010-2010第7.2.3条)");
-        if (cs.uncrackedHeld)
-            WR(8, " ω=", Fw(5, 2, om), "<1:Bs取0.85EcI0=", Fw(8, 2, cs.Bs / 1.0e12), "×10^12N·mm^2(开裂构件刚度不大于不开裂构件)");
+        Bs = crackedShortTermStiffness(s);
     }
     WR(9, R"(长期刚度,\ 预应力混凝土受弯构件取$\theta =2.0$（GB50010-2010第7.2.5条）\\[9pt])");
     const REAL B = s.XMK * Bs / (s.XMQ * (2.0f - 1.0f) + s.XMK);
     WR(9, R"($B=\frac{M_k}{M_q(\theta-1)+M_k}B_s=\frac{)", Fw(12, 2, s.XMK), "}{", Fw(6, 2, s.XMQ), "+",
-       Fw(12, 2, s.XMK), R"(}\times)", Fw(12, 2, Bs / 1.0e12), R"(\times10^{12}=)", Fw(12, 2, B / 1.0e12),
-       R"(\times10^{12}N\bullet mm^2$\\[9pt])");
+       Fw(12, 2, s.XMK), R"(}\times)", texScaled(Bs, 6), "=", texScaled(B, 6), R"(N\bullet mm^2$\\[9pt])");
     WR(9, R"(荷载作用下构件长期挠度（按简支构件承受均布荷载，$f_l=\frac{5M_kl^2_0}{48B}$）：\\[5pt])");
     WR(8, " 挠度按简支构件均布荷载5Mkl0^2/(48B),θ=2.0(第7.2.5条);反拱按EcI0并乘长期增大系数2(第7.2.6条)");
     const REAL l0 = s.XL * 1000.0f;
     const REAL fl = 5.0f * (s.XMK * 1.0e6f) * l0 * l0 / (48.0f * B);
     WR(9, R"($f_l=\frac{5M_kl^2_0}{48B}=\frac{5\times)", Fw(7, 2, s.XMK), R"(\times10^6\times)", Fw(6, 0, l0),
-       R"(^2}{48\times)", Fw(7, 2, B / 1.0e12), R"(\times10^{12}}=)", Fw(5, 2, fl), "mm$", kEnd9);
+       R"(^2}{48\times)", texScaled(B, 6), "}=", Fw(5, 2, fl), "mm$", kEnd9);
     WR(9, R"(预应力产生的反拱值（GB50010-2010第7.2.6条：刚度取$E_cI_0$，考虑预加力长期作用乘以增大系数2.0，即$2\times\frac{N_{p0II}e_{p0II}l^2_0}{8E_cI_0}$）：\\[5pt])");
     const REAL fpl = s.NeII * l0 * l0 / (4.0f * s.Ec * s.I0);
     WR(9, R"($f_{pl}=\frac{N_{p0II}e_{p0II}l^2_0}{4E_cI_0}=\frac{)", Fw(11, 0, s.NeII), R"(\times)", Fw(6, 0, l0),
        R"(^2}{4\times)", Fw(12, 0, s.Ec), R"(\times)", Fw(12, 0, s.I0), "}=", Fw(5, 2, fpl), "mm$", kEnd9);
     WR(9, R"(荷载作用下构件长期挠度减去预应力产生的反拱值：\\[5pt])");
-    const REAL net = fl - fpl;
-    WR(9, R"($f_l-f_{pl}=)", Fw(7, 2, fl), "-", Fw(7, 2, fpl), "=", Fw(7, 2, net), "mm$", kEnd9);
+    // a camber below zero (the prestress above the centroid) is bracketed
+    const PrintedSum d = printedSum({fl, -fpl}, 2, 3);
+    const REAL net = d.carried ? REAL(d.total) : REAL(fl - fpl);
+    WR(9, R"($f_l-f_{pl}=)", sumTerm(7, 2, d, fl), "-", bracketedIfNegative(5 + d.places, d.places, fpl), "=", sumTerm(7, 2, d, d.total), "mm$",
+       kEnd9);
     // GB50010-2010 Table 3.4.3 by the span (l0/200 at every span let a 12 m
     // member pass at 60 mm where the limit is 40 mm).
     const DeflectionLimit dl = floorDeflectionLimit(s.XL);
@@ -641,272 +669,12 @@ void deflection(Beam& s) {
     if (net <= limit) {
         WR(9, R"($f_l-f_{pl}\leq l_0/)", n, "=", Fw(7, 0, l0), "/", n, "=", Fw(7, 2, limit),
            R"(mm$满足变形要求\\[9pt])");
-        WR(8, " fl-fpl=", Fw(7, 2, net), "≤l0/", n, "=", Fw(7, 2, limit), "mm,满足变形要求");
+        WR(8, " fl-fpl=", sumTerm(7, 2, d, d.total), "≤l0/", n, "=", Fw(7, 2, limit), "mm,满足变形要求");
     } else {
         s.deflectionFailed = true;
         WR(9, R"($f_l-f_{pl}> l_0/)", n, "=", Fw(7, 0, l0), "/", n, "=", Fw(7, 2, limit),
            R"(mm$不满足变形要求\\[9pt])");
-        WR(8, " fl-fpl=", Fw(7, 2, net), ">l0/", n, "=", Fw(7, 2, limit), "mm,不满足变形要求！");
-    }
-}
-
-// The concrete force of a compression zone x deep: over the web without a
-// compression flange, over b'f within the flange, web and flange below it.
-double concreteForce(const Beam& s, double x) {
-    const double a1fc = double(s.alpha1) * s.fc;
-    if (s.IBB <= 0) return a1fc * s.b * x;
-    if (x <= s.HFA) return a1fc * s.bfp * x;
-    return a1fc * (double(s.b) * x + (double(s.bfp) - s.b) * s.HFA);
-}
-
-// sigma_p0, xi_b and the limit x <= xi_b h0 (GB50010-2010 6.2.10-3), shared
-// by both T types. xi_b is the tendons' (6.2.7-2), or the bars' (6.2.7-1)
-// where that is smaller (the note to 6.2.7). Past the limit the section is
-// over-reinforced (超筋) and both reports and the result line say so. Its
-// steel does not yield: each stress is that of 6.2.8-3/-4 at the depth
-// (the steel taken at the resultant h0 is measured to), and x comes from the
-// balance of forces, between xi_b h0 and the estimate with yielding steel.
-// x = xi_b h0 alone lost capacity to more steel (the hand-checked T beam
-// 1193.94 kN.m with A_p 1400, 1163.37 with 2100): the larger loss of more
-// tendons lowers sigma_p0 and with it xi_b.
-void limitDepth(Beam& s, REAL& x, REAL sp0p) {
-    const REAL sp0 = s.sigcon - s.sl;
-    WR(8, " σp0II=σcon-σl=", Fw(8, 2, s.sigcon), "-", Fw(7, 2, s.sl), "=", Fw(7, 2, sp0), "N/mm^2");
-    WR(9, R"($\sigma_{p0II}=\sigma_{con}-\sigma_l=)", Fw(8, 2, s.sigcon), "-", Fw(7, 2, s.sl), "=", Fw(7, 2, sp0),
-       R"(N/mm^2$\\[9pt])");
-    // eps_cu by the grade: 0.0033 up to C50 and less above (GB50010-2010 6.2.1-5).
-    const REAL ecu = ultimateStrain(s.FCU);
-    const REAL xibp = balancedDepthOfTendons(s.beta1, ecu, s.fpy, sp0, s.EP);
-    WR(9, R"($\xi_b=\frac{\beta_1}{1+\frac{0.002}{\varepsilon_{cu}}+\frac{f_{py}-\sigma_{p0}}{E_p\varepsilon_{cu}}}=\frac{)",
-       Fw(4, 2, s.beta1), R"(}{1+\frac{0.002}{)", Fw(6, 4, ecu), R"(}+\frac{)", Fw(6, 0, s.fpy), "-", Fw(7, 2, sp0),
-       "}{", Fw(9, 0, s.EP), R"(\times)", Fw(6, 4, ecu), "}}=", Fw(5, 3, xibp), "$", kEnd9);
-    const bool bars = s.AS > 0.0f;
-    const REAL xibs = bars ? balancedDepthOfBars(s.beta1, ecu, s.fy, s.Es) : xibp;
-    REAL xib = xibp;
-    if (bars && xibs < xibp) {
-        xib = xibs;
-        WR(9, R"(普通钢筋$\xi_{bs}=\frac{\beta_1}{1+\frac{f_y}{E_s\varepsilon_{cu}}}=\frac{)", Fw(4, 2, s.beta1),
-           R"(}{1+\frac{)", Fw(5, 0, s.fy), "}{", Fw(9, 0, s.Es), R"(\times)", Fw(6, 4, ecu), "}}=", Fw(5, 3, xibs),
-           R"($，取较小值$\xi_b=)", Fw(5, 3, xib), R"($（GB50010-2010第6.2.7条）)", kEnd9);
-        WR(8, " ξbs=", Fw(5, 3, xibs), "＜ξbp,取ξb=ξbs");
-    }
-    const REAL xbh = xib * s.h0u;
-    WR(8, " ξb=", Fw(5, 3, xib), ", ξb×h0=", Fw(7, 1, xbh), "mm");
-    // Only a depth past the limit is over-reinforced: one that is no number
-    // (no steel at all) is no state to state anything of.
-    if (!(xbh < x)) {
-        WR(9, R"($\xi_bh_0=)", Fw(5, 3, xib), R"(\times)", Fw(7, 1, s.h0u), "=", Fw(7, 1, xbh),
-           R"(mm\geq x$\\[9pt])");
-        return;
-    }
-    s.overReinforced = true;
-    WR(9, R"($\xi_bh_0=)", Fw(5, 3, xib), R"(\times)", Fw(7, 1, s.h0u), "=", Fw(7, 1, xbh),
-       R"(mm<x$，截面超筋（$x>\xi_bh_0$）\\[9pt])");
-    // The balance C(x) + f'y A's - (sigma'p0 - f'py) A'p = sigma_p A_p +
-    // sigma_s A_s: the left grows with x, the right falls; at xi_b h0 all
-    // the steel yields (the left is short), at the estimate x it is over.
-    const double compression = double(s.fy) * s.ASB - (double(sp0p) - s.fpyb) * s.APB;
-    const auto stresses = [&](double depth, REAL& sp, REAL& ss) {
-        const REAL xi = depth / s.h0u;
-        sp = steelStressAtDepth(s.fpy, s.fpyb, sp0, xi, xibp, s.beta1);
-        ss = bars ? steelStressAtDepth(s.fy, s.fy, 0.0f, xi, xibs, s.beta1) : s.fy;
-    };
-    const auto excess = [&](double depth) {
-        REAL sp, ss;
-        stresses(depth, sp, ss);
-        return concreteForce(s, depth) + compression - double(sp) * s.ARP - double(ss) * s.AS;
-    };
-    double lo = xbh, hi = x;
-    for (int i = 0; i < 200 && hi - lo > 1.0e-9 * hi; ++i) {
-        const double mid = 0.5 * (lo + hi);
-        (excess(mid) < 0.0 ? lo : hi) = mid;
-    }
-    x = 0.5 * (lo + hi);
-    REAL sp, ss;
-    stresses(x, sp, ss);
-    const REAL left = concreteForce(s, x) + compression;
-    WR(9, R"(超筋截面的受拉钢筋不屈服，其应力按GB50010-2010第6.2.8条（钢筋取在合力点处），由力的平衡重求$x$：\\[5pt])");
-    WR(9, R"($\sigma_p=\frac{f_{py}-\sigma_{p0}}{\xi_b-\beta_1}(\frac{x}{h_0}-\beta_1)+\sigma_{p0}=\frac{)",
-       Fw(6, 0, s.fpy), "-", Fw(7, 2, sp0), "}{", Fw(6, 4, xibp), "-", Fw(4, 2, s.beta1), R"(}\times(\frac{)",
-       Fw(8, 2, x), "}{", Fw(7, 1, s.h0u), "}-", Fw(4, 2, s.beta1), ")+", Fw(7, 2, sp0), "=", Fw(7, 1, sp),
-       R"(N/mm^2$)", kEnd9);
-    if (bars) {
-        const REAL raw = double(s.fy) * (double(x) / s.h0u - s.beta1) / (double(xibs) - s.beta1);
-        WR(9, R"($\sigma_s=\frac{f_y}{\xi_{bs}-\beta_1}(\frac{x}{h_0}-\beta_1)=\frac{)", Fw(5, 0, s.fy), "}{",
-           Fw(6, 4, xibs), "-", Fw(4, 2, s.beta1), R"(}\times(\frac{)", Fw(8, 2, x), "}{", Fw(7, 1, s.h0u), "}-",
-           Fw(4, 2, s.beta1), ")=", Fw(7, 1, raw), "N/mm^2",
-           raw > s.fy ? rec(R"(>f_y$，取$\sigma_s=f_y=)", Fw(5, 0, ss), "N/mm^2") : std::string(), "$", kEnd9);
-    }
-    // Both sides of the balance at the x found, each substituted.
-    std::string zone, zoneValues;
-    const std::string a1fc = rec(Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)");
-    if (s.IBB <= 0) {
-        zone = "bx";
-        zoneValues = rec(a1fc, Iw(4, s.IB), R"(\times)", Fw(8, 2, x));
-    } else if (x <= s.HFA) {
-        zone = R"(b"_fx)";
-        zoneValues = rec(a1fc, Iw(4, s.IBB), R"(\times)", Fw(8, 2, x));
-    } else {
-        zone = R"([bx+(b"_f-b)h"_f])";
-        zoneValues = rec(a1fc, "[", Iw(4, s.IB), R"(\times)", Fw(8, 2, x), "+(", Iw(4, s.IBB), "-", Iw(4, s.IB),
-                         R"()\times)", Fw(6, 1, s.HFA), "]");
-    }
-    WR(9, R"($\alpha_1f_c)", zone, R"(+f"_yA"_s-(\sigma"_{p0}-f"_{py})A"_p=)", zoneValues, "+", Fw(5, 0, s.fy),
-       R"(\times)", Fw(7, 1, s.ASB), "-(", Fw(7, 2, sp0p), "-", Fw(6, 0, s.fpyb), R"()\times)", Fw(7, 2, s.APB),
-       "=", Fw(12, 0, left), "N$", kEnd9);
-    WR(9, R"($\sigma_pA_p+\sigma_sA_s=)", Fw(7, 1, sp), R"(\times)", Fw(7, 2, s.ARP), "+", Fw(5, 0, ss),
-       R"(\times)", Fw(7, 1, s.AS), "=", Fw(12, 0, double(sp) * s.ARP + double(ss) * s.AS), "N$", kEnd9);
-    WR(9, R"(得$x=)", Fw(8, 2, x), R"(mm$\\[9pt])");
-    WR(8, " x>ξb×h0,截面超筋:按GB50010-2010第6.2.8条σp=", Fw(7, 1, sp), "MPa,σs=", Fw(5, 0, ss), "MPa,重求x=",
-       Fw(7, 1, x), "mm");
-}
-
-// The steel part of the substituted first-estimate line.
-std::string forceTerms(const Beam& s, REAL sp0p) {
-    return rec(Fw(6, 0, s.fpy), R"(\times)", Fw(7, 2, s.ARP), "+", Fw(5, 0, s.fy), R"(\times)", Fw(7, 1, s.AS), "-",
-               Fw(6, 0, s.fy), R"(\times)", Fw(7, 1, s.ASB), "+(", Fw(7, 2, sp0p), "-", Fw(6, 0, s.fpyb),
-               R"()\times)", Fw(7, 2, s.APB));
-}
-
-// The compression-steel line of Mu, common to both types.
-std::string compressionSteelTerms(const Beam& s, REAL sp0p) {
-    return rec("+", Fw(5, 0, s.fy), R"(\times)", Fw(7, 1, s.ASB), R"(\times()", Fw(6, 1, s.h0u), "-", Iw(4, s.IAB),
-               ")-(", Fw(7, 2, sp0p), "-", Fw(6, 0, s.fpyb), R"()\times)", Fw(6, 0, s.APB), R"(\times()",
-               Fw(6, 1, s.h0u), "-", Iw(4, s.IAPB), ")");
-}
-
-// Mu with the compression zone x within the top flange (GB50010-2010 6.2.10-1 over b'f).
-REAL firstTypeCapacity(const Beam& s, REAL x, REAL sp0p) {
-    const REAL a1fc = s.alpha1 * s.fc;
-    const REAL Mu = a1fc * s.bfp * x * (s.h0u - x / 2.0f) + s.fy * s.ASB * (s.h0u - s.asp) -
-                    (sp0p - s.fpyb) * s.APB * (s.h0u - s.app);
-    WR(9, R"($M_u=\alpha_1f_cb"_fx(h_0-x/2)+f"_yA"_s(h_0-a"_s)-(\sigma"_{p0}-f"_{py})A"_p(h_0-a"_p)$\\[9pt])");
-    WR(9, "$=", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IBB), R"(\times)", Fw(7, 1, x),
-       R"(\times()", Fw(7, 1, s.h0u), "-", Fw(7, 1, x), "/2)", compressionSteelTerms(s, sp0p), "$", kEnd9);
-    return Mu;
-}
-
-// Mu with the compression zone below the top flange (6.2.11-1).
-REAL secondTypeCapacity(const Beam& s, REAL x, REAL sp0p) {
-    const REAL a1fc = s.alpha1 * s.fc;
-    const REAL Mu = a1fc * s.b * x * (s.h0u - x / 2.0f) + a1fc * (s.bfp - s.b) * s.HFA * (s.h0u - s.HFA / 2.0f) +
-                    s.fy * s.ASB * (s.h0u - s.asp) - (sp0p - s.fpyb) * s.APB * (s.h0u - s.app);
-    WR(9, R"($M_u=\alpha_1f_cbx(h_0-x/2)+\alpha_1f_c(b"_f-b)h"_f(h_0-h"_f/2)+f"_yA"_s(h_0-a"_s)-(\sigma"_{p0}-f"_{py})A"_p(h_0-a"_p)$\\[9pt])");
-    WR(9, "$=", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IB), R"(\times)", Fw(7, 1, x),
-       R"(\times()", Fw(7, 1, s.h0u), "-", Fw(7, 1, x), "/2)+", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc),
-       R"(\times()", Iw(4, s.IBB), "-", Iw(4, s.IB), R"()\times)", Fw(7, 1, s.HFA), R"(\times()", Fw(7, 1, s.h0u),
-       "-", Fw(7, 1, s.HFA), "/2)$", kEnd9);
-    WR(9, "$", compressionSteelTerms(s, sp0p), "$", kEnd9);
-    return Mu;
-}
-
-// Chapter 7: flexural capacity of the normal section.
-void flexuralCapacity(Beam& s) {
-    WR(9, R"(7)正截面承载力计算\\[5pt])");
-    const REAL sp0p = s.sigcon - s.slp;
-    WR(9, R"($\sigma"_{p0}=\sigma_{con}-\sigma"_l=)", Fw(8, 2, s.sigcon), "-", Fw(7, 2, s.slp), "=", Fw(7, 2, sp0p),
-       R"(N/mm^2$\\[9pt])");
-    // The f'_py the A'_p terms take, with the steel it belongs to.
-    const PrestressingSteel* steel = prestressingSteel(strandOfClass(s.JSS));
-    const std::string kind = steel && steel->kind ? rec("(", steel->kind, steel->cls, ")") : std::string();
-    WR(8, " F\"py=", Fw(5, 0, s.fpyb), "MPa", kind);
-    WR(9, R"($f"_{py}=)", Fw(5, 0, s.fpyb), "N/mm^2$", kind, kEnd9);
-    // GB50010-2010 6.2.10: h0 runs to the resultant of the forces f_py A_p
-    // and f_y A_s (to the areas' centroid it overstated M_u: 570.54 for
-    // 563.34 kN.m in a T beam with its tendons 25 mm above its bars).
-    s.au = tensionResultantDepth(s.fpy, s.ARP, s.AD, s.fy, s.AS, s.as);
-    s.h0u = s.h - s.au;
-    WR(9, R"(受拉区预应力筋和普通钢筋合力点至截面受拉边缘的距离：\\[5pt])");
-    WR(9, R"($a=\frac{f_{py}A_pa_p+f_yA_sa_s}{f_{py}A_p+f_yA_s}=\frac{)", Fw(6, 0, s.fpy), R"(\times)",
-       Fw(7, 2, s.ARP), R"(\times)", Fw(5, 1, s.AD), "+", Fw(5, 0, s.fy), R"(\times)", Fw(7, 1, s.AS), R"(\times)",
-       Iw(3, s.IA), "}{", Fw(6, 0, s.fpy), R"(\times)", Fw(7, 2, s.ARP), "+", Fw(5, 0, s.fy), R"(\times)",
-       Fw(7, 1, s.AS), "}=", Fw(6, 1, s.au), "mm$", kEnd9);
-    WR(9, R"($h_0=h-a=)", Iw(4, s.IH), "-", Fw(6, 1, s.au), "=", Fw(7, 1, s.h0u), "mm$", kEnd9);
-    WR(8, " a=(Fpy×Ap×ap+Fy×As×as)/(Fpy×Ap+Fy×As)=", Fw(6, 1, s.au), "mm; h0=h-a=", Fw(7, 1, s.h0u), "mm");
-    const REAL a1fc = s.alpha1 * s.fc;
-    const REAL T = s.fpy * s.ARP + s.fy * s.AS - s.fy * s.ASB + (sp0p - s.fpyb) * s.APB;
-    // Without a compression flange (b'f = 0) the compression zone is as wide
-    // as the web: the first estimate over b'f would be an infinite depth.
-    const bool flange = s.IBB > 0;
-    REAL x = T / (a1fc * (flange ? s.bfp : s.b));
-    WR(9, R"($x=\frac{f_{py}A_p+f_yA_s-f"_yA"_s+(\sigma"_{p0}-f"_{py})A"_p}{\alpha_1f_cb"_f}$\\[9pt])");
-    WR(9, R"($=\frac{)", forceTerms(s, sp0p), "}{", Fw(5, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)",
-       Iw(4, flange ? s.IBB : s.IB), "}=", Fw(7, 1, x), "mm$", kEnd9);
-    WR(8, " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p)/(α1×fc×b\"f)=", Fw(7, 1, x), "mm");
-    const REAL ap = s.ASB > 0.1f ? s.asp : (s.APB >= 0.1f ? s.app : REAL(0.0f));
-    REAL Mu;
-    if (x <= s.HFA) {
-        WR(8, " x≤h\"f=", Fw(5, 1, s.HFA), "mm, 属于第一类T形截面");
-        WR(9, R"($x\leq h"_f=)", Fw(5, 1, s.HFA), R"(mm$属于第一类T形截面\\[5pt])");
-        if (2.0f * ap > x) {
-            Mu = s.fpy * s.ARP * (s.h - s.AD - s.asp) + s.fy * s.AS * (s.h - s.as - s.asp) +
-                 (sp0p - s.fpyb) * s.APB * (s.app - s.asp);
-            WR(9, R"($M_u=f_{py}A_p(h-a_p-a"_s)+f_yA_s(h-a_s-a"_s)+(\sigma"_{p0}-f"_{py})A"_p(a"_p-a"_s)$\\[9pt])");
-            WR(9, "$=", Fw(5, 0, s.fpy), R"(\times)", Fw(7, 2, s.ARP), R"(\times()", Iw(4, s.IH), "-", Fw(6, 1, s.AD),
-               "-", Iw(3, s.IAB), ")+", Fw(5, 0, s.fy), R"(\times)", Fw(7, 1, s.AS), R"(\times()", Iw(4, s.IH), "-",
-               Iw(4, s.IA), "-", Iw(4, s.IAB), ")+(", Fw(7, 2, sp0p), "-", Fw(6, 0, s.fpyb), R"()\times)",
-               Fw(7, 2, s.APB), R"(\times()", Iw(4, s.IAPB), "-", Iw(4, s.IAB), ")$", kEnd9);
-        } else {
-            limitDepth(s, x, sp0p);
-            Mu = firstTypeCapacity(s, x, sp0p);
-        }
-    } else {
-        WR(8, " 第二类T形截面，重求x！");
-        WR(9, R"(第二类T形截面，重求$x$！\\[5pt])");
-        x = (T - a1fc * (s.bfp - s.b) * s.HFA) / (a1fc * s.b);
-        WR(9, R"($x=\frac{f_{py}A_p+f_yA_s-f"_yA"_s+(\sigma"_{p0}-f"_{py})A"_p-\alpha_1f_c(b"_f-b)h"_f}{\alpha_1f_cb}$\\[9pt])");
-        WR(9, R"(\begin{small})");
-        WR(9, R"($=\frac{)", forceTerms(s, sp0p), "-", Fw(5, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times()",
-           Iw(4, s.IBB), "-", Iw(4, s.IB), R"()\times)", Fw(6, 1, s.HFA), "}{", Fw(5, 2, s.alpha1), R"(\times)",
-           Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IB), "}$", kEnd9);
-        WR(9, R"(\end{small})");
-        WR(9, "$=", Fw(7, 1, x), "mm$", kEnd9);
-        WR(8, " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p-α1×fc×(b\"f-b)h\"f)/(α1×fc×b)=", Fw(7, 1, x), "mm");
-        limitDepth(s, x, sp0p);
-        // The balance of an over-reinforced section may end within the flange.
-        if (flange && x <= s.HFA) {
-            WR(8, " x≤h\"f=", Fw(5, 1, s.HFA), "mm, 按第一类T形截面计算Mu");
-            WR(9, R"($x\leq h"_f=)", Fw(5, 1, s.HFA), R"(mm$，按第一类T形截面计算$M_u$\\[5pt])");
-            Mu = firstTypeCapacity(s, x, sp0p);
-        } else {
-            Mu = secondTypeCapacity(s, x, sp0p);
-        }
-    }
-    s.Mu = Mu;
-    const REAL mu = Mu / 1.0e6f;
-    WR(9, "$=", Fw(9, 2, mu), R"(kN\bullet m$\\[9pt])");
-    WR(8, " Mu=", Fw(9, 2, mu), "kN·m");
-    const char* over = s.overReinforced ? "(x>ξb×h0, 截面超筋)" : "";
-    const char* overTex = s.overReinforced ? R"(（$x>\xi_bh_0$，截面超筋）)" : "";
-    if (mu >= s.XM) {
-        WR(8, " Mu≥M, 正截面承载力满足要求。", over);
-        WR(9, R"($M_u\geq M$,\ 正截面承载力满足要求。)", overTex, R"(\\[5pt])");
-    } else if (mu >= 0.98f * s.XM) {
-        // GB50010-2010 6.2.10 asks M <= Mu: within 2 % of M is still short
-        // of it (it passed as "近似满足" and the result line said every check
-        // was met).
-        s.capacityFailed = true;
-        WR(8, " Mu＜M, 正截面承载力不满足要求！(Mu≥0.98M, 相差不足2%)", over);
-        WR(9, R"($M_u<M$,\ 正截面承载力不满足要求！（$M_u\geq 0.98M$，相差不足2\%）)", overTex, R"(\\[5pt])");
-    } else {
-        s.capacityFailed = true;
-        WR(8, " Mu＜M, 正截面承载力不满足要求！", over);
-        WR(9, R"($M_u<M$,\ 正截面承载力不满足要求！)", overTex, R"(\\[5pt])");
-    }
-}
-
-// GB50010-2010 10.1.17: the capacity of chapter 7 against the cracking
-// moment M_cr = (sigma_pcII + gamma f_tk) W_0, gamma of Table 7.2.4 with its
-// depth factor (7.2.4), as the deflection's M_cr takes it. A section whose
-// capacity is below M_cr would fail as it cracks (应): a failed item.
-void crackingMomentCapacity(Beam& s) {
-    bothReports("8)正截面受弯承载力与开裂弯矩(GB50010-2010第10.1.17条)", kSheetLineTight);
-    plasticityCoefficientLines(s.cm.gammaM, s.cm.pc, s.IH);
-    const CrackingMomentCheck c = crackingMomentCheck(s.cm, s.Mu);
-    crackingMomentLines(c);
-    s.noCrackingMoment = c.Mcr <= 0.0;
-    if (!c.holds) {
-        s.crackingMomentFailed = true;
+        WR(8, " fl-fpl=", sumTerm(7, 2, d, d.total), ">l0/", n, "=", Fw(7, 2, limit), "mm,不满足变形要求！");
     }
 }
 
@@ -927,13 +695,27 @@ FailedItems failedItems(const Beam& s) {
     return f;
 }
 
+// The crack control worked, by the grade it was worked at, where it did
+// not fail: a line that names failed items names it as met too (it said
+// "不满足要求：放张阶段" and named no grade).
+std::string crackControlMet(const Beam& s, const FailedItems& f) {
+    if (f.has("裂缝宽度(三级)")) return {};
+    return rec("；满足", s.cracked ? "裂缝宽度(三级)" : "正截面抗裂(二级)", "要求");
+}
+
 std::string resultText(const Beam& s, bool sheet = false) {
+    const FailedItems f = failedItems(s);
+    // No verdict on a capacity that could not be worked, nor on 10.1.17:
+    // the reason, the items that failed besides and the crack control.
+    if (s.capacityUnworked)
+        return rec("正截面承载力不能计算(", sheet ? s.capacityUnworkedTex : s.capacityUnworked, ")",
+                   f.empty() ? std::string() : "；" + f.verdict(sheet, ""), crackControlMet(s, f));
     const char* crack = s.cracked ? "裂缝宽度(三级)" : "正截面抗裂(二级)";
     const char* over = !s.overReinforced ? "" : sheet ? R"(；截面超筋($x>\xi_bh_0$))" : "；截面超筋(x>ξb×h0)";
     const char* cracking = sheet ? R"($M_u\geq M_{cr}$)" : "Mu≥Mcr";
     const std::string passed = rec("满足承载力、", s.noCrackingMoment ? "" : cracking, s.noCrackingMoment ? "" : "、",
                                    crack, "、变形和放张阶段要求");
-    return failedItems(s).verdict(sheet, passed, over);
+    return f.verdict(sheet, passed, (f.empty() ? std::string() : crackControlMet(s, f)) + over);
 }
 
 // The report heads and the input echo.
@@ -1030,8 +812,8 @@ void ZUN1504P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     s.cm = beamCrackingMoment(s);
     if (s.cracked) crackWidth(s);
     deflection(s);
-    flexuralCapacity(s);
-    crackingMomentCapacity(s);
+    pretensioned::flexuralCapacity(s);
+    pretensioned::crackingMomentCapacity(s);
 
     concludeRun(resultText(s), resultText(s, true));
 }

@@ -1,6 +1,7 @@
 // WOJ-102: tendon area of a post-tensioned beam by flexural capacity and by
 // crack resistance.
 #include <algorithm>
+#include <cmath>
 
 #include "prestressed/zun102.h"
 #include "tests/prestressed/pc_fixture.h"
@@ -59,7 +60,7 @@ TEST_F(Zun102, HandCheckedRectangle) {
         " 按简支梁均布荷载计算跨中弯矩,计算跨度l0=  10.00m;恒载gk按输入值,应已含构件自重(不另计)",
         " 二、承载力设计",
         " ②受拉钢筋截面积：",
-        " αs=M/(α1×Fc×b×h0^2)=      500.00×10^6/(1.00×19.1×   300× 600^2)=    0.2424",
+        " αs=M/(α1×Fc×b×h0^2)=      500.00×10^6/(1.00×19.1×   300× 600^2)=    0.24239",
         " αs=0.2424>αs,max=ξb(1-0.5ξb)=0.2278; ξ>ξb",
         " ξ＞ξb=0.262; 须加大截面",
     };
@@ -115,18 +116,19 @@ TEST_F(Zun102, HandCheckedRectangleWithinTheBalancedDepth) {
         " 按简支梁均布荷载计算跨中弯矩,计算跨度l0=  10.00m;恒载gk按输入值,应已含构件自重(不另计)",
         " 二、承载力设计",
         " ②受拉钢筋截面积：",
-        " αs=M/(α1×Fc×b×h0^2)=      387.50×10^6/(1.00×19.1×   300× 600^2)=    0.1879",
-        " ξ=1-√(1-2αs)=1-√(1-2×0.1879)=0.2099",
-        " x= 125.93mm; αs= 0.1879; αs,max=ξb(1-0.5ξb)=0.2278; ξb= 0.262",
+        // alpha_s and xi with the places A_p is redone from (0.2099 gave 546.7)
+        " αs=M/(α1×Fc×b×h0^2)=      387.50×10^6/(1.00×19.1×   300× 600^2)=    0.18785",
+        " ξ=1-√(1-2αs)=1-√(1-2×0.18785)=0.209875",
+        " x= 125.93mm; αs= 0.18785; αs,max=ξb(1-0.5ξb)=0.2278; ξb= 0.262",
         " 按照《混凝土结构设计规范》式(6.2.10-2)",
-        " Ap=ξ×α1×Fc×b×h0/Fpy=0.2099×1.00×19.1×  300× 600/1320.=  546.6mm^2",
+        " Ap=ξ×α1×Fc×b×h0/Fpy=0.209875×1.00×19.1×  300× 600/1320.=  546.6mm^2",
         " 三、使用阶段抗裂验算",
         " 1)截面几何特性计算",
         " ①混凝土截面面积Ac",
         " Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf=   0×   0+ 300× 700+   0×   0=  210000.mm^2",
         " y= 350.0; y\"= 350.0mm",
-        " W=I/y=   8.58×10^9/  350.0=  24.50×10^6 mm^3",
-        " 注意:跨中预应力筋偏心距ep=300mm≠y-ap= 350.0-100= 250.0mm(预应力筋在距截面下边缘ap处,承载力按此位置计算),取ep=250mm计算",
+        " W=I/y=8.5750×10^9/  350.0=2.4500×10^7mm^3",
+        " 注意:跨中预应力筋偏心距ep=300mm≠y-ap= 350.0-100= 250.0mm(预应力筋在距截面下边缘ap处,承载力按此位置计算),取ep=250.0mm计算",
         " 四、受弯承载力不小于开裂弯矩(GB50010-2010第10.1.17条)",
         " γ=(0.7+120/h)γm=(0.7+120/ 700)× 1.55=1.3507",
         " 按承载力Ap=  546.6mm^2:Mcr=  288.79kN·m,Mu=  387.50kN·m≥Mcr",
@@ -137,13 +139,13 @@ TEST_F(Zun102, HandCheckedRectangleWithinTheBalancedDepth) {
     EXPECT_EQ(status(), "承载要求Ap=547.,抗裂要求Ap,k=564.mm^2;σpe为估算,须按实际损失复核");
     const auto u9 = lines(9);
     for (const char* l : {
-             "相对受压区高度$\\xi=1-\\sqrt{1-2\\alpha_s}=0.2099<\\xi_b=0.262$\\\\[9pt]",
-             "$A_p=\\alpha_1\\xi f_cbh_0/f_{py}=1.00\\times0.2099\\times19.1\\times   300\\times 600/1320.=  "
+             "相对受压区高度$\\xi=1-\\sqrt{1-2\\alpha_s}=0.209875<\\xi_b=0.262$\\\\[9pt]",
+             "$A_p=\\alpha_1\\xi f_cbh_0/f_{py}=1.00\\times0.209875\\times19.1\\times   300\\times 600/1320.=  "
              "546.6mm^2$\\\\[9pt]",
              "$\\sigma_{con}=\\psi f_{ptk}=0.75\\times1860.=1395.MPa$\\\\[9pt]",
              "$\\sigma_{pe}=0.75\\sigma_{con}=0.75\\times1395.= 1046.3MPa$\\\\[9pt]",
-             "$A_{p,k}=\\frac{M_k/W-f_{tk}}{(\\frac{1}{A_c}+\\frac{e_p}{W})\\sigma_{pe}}=\\frac{  275.0\\times10^6/  "
-             "24.50\\times10^6- 2.39}{(\\frac{1}{  210000.}+\\frac{  250}{  24.50\\times10^6})\\times 1046.3}=   "
+             "$A_{p,k}=\\frac{M_k/W-f_{tk}}{(\\frac{1}{A_c}+\\frac{e_p}{W})\\sigma_{pe}}=\\frac{  275.0\\times10^6/"
+             "2.4500\\times10^{7}- 2.39}{(\\frac{1}{  210000.}+\\frac{ 250.0}{2.4500\\times10^{7}})\\times 1046.3}=   "
              "564.mm^2$\\\\[9pt]",
          })
         EXPECT_TRUE(hasLine(u9, l)) << l;
@@ -165,8 +167,8 @@ TEST_F(Zun102, FlangedSectionTypesAndVerdicts) {
         // M = 400: alpha_s = 400e6 / (19.1 x 600 x 720^2) = 0.067, xi 0.070, Ap = 436.1
         {"first type", 20, 16, 100, "承载要求Ap=436.,抗裂要求Ap,k=410.mm^2;σpe为估算,须按实际损失复核",
          {" =1.00×19.1×   600× 100×( 720-0.5× 100)= 767.82kN·m", " 属于第一种类型T形梁，即截面翼缘就可承担给定的弯矩",
-          " αs=M/(α1×Fc×b\"f×h0^2)=   400.00×10^6/(1.00×19.1×   600× 720^2)=0.0673",
-          " Ap=ξ×α1×Fc×b\"f×h0/Fpy=0.0698×1.00×19.1×  600× 720/1320.=  436.1mm^2"},
+          " αs=M/(α1×Fc×b\"f×h0^2)=   400.00×10^6/(1.00×19.1×   600× 720^2)=0.06733",
+          " Ap=ξ×α1×Fc×b\"f×h0/Fpy=0.069764×1.00×19.1×  600× 720/1320.=  436.1mm^2"},
          true},
         // M = 900: M2 = 511.88, alpha_s = 0.196, x = 158.6 <= 188.8, Ap = 1037.7
         {"second type", 15, 62, 100, "承载要求Ap=1038.,抗裂要求Ap,k=1010.mm^2;σpe为估算,须按实际损失复核",
@@ -223,13 +225,13 @@ TEST_F(Zun102, TopFlangeEitherSideOfTheWebWidth) {
         const char* sheetKind;   // the sheet's line naming the section worked
         bool narrow;             // the brief says the T of a narrow flange
     } cases[] = {
-        {0, " Ap=ξ×α1×Fc×b×h0/Fpy=0.1067×1.00×19.1×  200× 720/1320.=  222.3mm^2", "宽度为$b$的矩形梁\\\\[9pt]", false},
-        {200, " Ap=ξ×α1×Fc×b×h0/Fpy=0.1067×1.00×19.1×  200× 720/1320.=  222.3mm^2", "宽度为$b$的矩形梁\\\\[9pt]", false},
+        {0, " Ap=ξ×α1×Fc×b×h0/Fpy=0.106686×1.00×19.1×  200× 720/1320.=  222.3mm^2", "宽度为$b$的矩形梁\\\\[9pt]", false},
+        {200, " Ap=ξ×α1×Fc×b×h0/Fpy=0.106686×1.00×19.1×  200× 720/1320.=  222.3mm^2", "宽度为$b$的矩形梁\\\\[9pt]", false},
         {150, " Ap=α1×Fc[b×x+(b\"f-b)h\"f]/Fpy=  226.9mm^2", "$M>M_f$属于第二种类型T形梁\\\\[9pt]", true},
         // 199: Mf = 254.7 takes M, x = 77.2 within the flange 199 wide
-        {199, " Ap=ξ×α1×Fc×b\"f×h0/Fpy=0.1073×1.00×19.1×  199× 720/1320.=  222.4mm^2",
+        {199, " Ap=ξ×α1×Fc×b\"f×h0/Fpy=0.107255×1.00×19.1×  199× 720/1320.=  222.4mm^2",
          "$M\\leq M_f$属于第一种类型T形梁，按宽度为$b\"_f$的矩形梁计算\\\\[9pt]", true},
-        {250, " Ap=ξ×α1×Fc×b\"f×h0/Fpy=0.0844×1.00×19.1×  250× 720/1320.=  219.7mm^2",
+        {250, " Ap=ξ×α1×Fc×b\"f×h0/Fpy=0.084354×1.00×19.1×  250× 720/1320.=  219.7mm^2",
          "$M\\leq M_f$属于第一种类型T形梁，按宽度为$b\"_f$的矩形梁计算\\\\[9pt]", false},
     };
     for (const Case& c : cases) {
@@ -329,8 +331,8 @@ TEST_F(Zun102, RectangleNearAlphaSMax) {
          "$\\alpha_s=0.4014>\\alpha_{s,max}=\\xi_b(1-0.5\\xi_b)=0.2278$\\\\[9pt]", true},
         {20.4f, 8, " αs=0.2287>αs,max=ξb(1-0.5ξb)=0.2278; ξ>ξb",
          "$\\alpha_s=0.2287>\\alpha_{s,max}=\\xi_b(1-0.5\\xi_b)=0.2278$\\\\[9pt]", true},
-        {20.2f, 8, " x= 188.41mm; αs= 0.2274; αs,max=ξb(1-0.5ξb)=0.2278; ξb= 0.262",
-         "相对受压区高度$\\xi=1-\\sqrt{1-2\\alpha_s}=0.2617<\\xi_b=0.262$\\\\[9pt]", false},
+        {20.2f, 8, " x= 188.41mm; αs= 0.22744; αs,max=ξb(1-0.5ξb)=0.2278; ξb= 0.262",
+         "相对受压区高度$\\xi=1-\\sqrt{1-2\\alpha_s}=0.26168<\\xi_b=0.262$\\\\[9pt]", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.qk);
@@ -356,10 +358,11 @@ TEST_F(Zun102, RectangleNearAlphaSMax) {
 
 // Crack resistance of the gross section: the T and I sections of the
 // design examples with Mk = 600 (gk 45, qk 30 over 8 m). The tendon is
-// where the capacity puts it, e_p = y - a_p (390 and 450 for the e_p 300
-// typed): Ap,k = (600/26.57 - 2.39) / ((1/200000 + 390/26.57e6) x 1046.25)
-// = 980.7 and (600/58.93 - 2.39) / ((1/278000 + 450/58.93e6) x 1046.25) =
-// 663.0.
+// where the capacity puts it, e_p = y - a_p to 0.1 mm (390.0 and 530.108 -
+// 80 = 450.1 for the e_p 300 typed): Ap,k = (600/26.567 - 2.39) / ((1/200000
+// + 390.0/26.567e6) x 1046.25) = 980.7 and (600/58.932 - 2.39) / ((1/278000
+// + 450.1/58.932e6) x 1046.25) = 662.8. W divides by y with the places it
+// needs (530.11).
 TEST_F(Zun102, CrackResistanceArea) {
     struct Case {
         const char* what;
@@ -371,16 +374,16 @@ TEST_F(Zun102, CrackResistanceArea) {
         // h_b 700, Ac 200000, y 470.0, I 1.2487e10, W 26.57e6, Ap,k 1185
         {"T", 800, 600, 100, 0, 0,
          {" Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf= 600× 100+ 200× 700+   0×   0=  200000.mm^2",
-          " y= 470.0; y\"= 330.0mm", " W=I/y=  12.49×10^9/  470.0=  26.57×10^6 mm^3"},
-         "$A_{p,k}=\\frac{M_k/W-f_{tk}}{(\\frac{1}{A_c}+\\frac{e_p}{W})\\sigma_{pe}}=\\frac{  600.0\\times10^6/  "
-         "26.57\\times10^6- 2.39}{(\\frac{1}{  200000.}+\\frac{  390}{  26.57\\times10^6})\\times 1046.3}=   "
+          " y= 470.0; y\"= 330.0mm", " W=I/y=1.2487×10^10/  470.0=2.6567×10^7mm^3"},
+         "$A_{p,k}=\\frac{M_k/W-f_{tk}}{(\\frac{1}{A_c}+\\frac{e_p}{W})\\sigma_{pe}}=\\frac{  600.0\\times10^6/"
+         "2.6567\\times10^{7}- 2.39}{(\\frac{1}{  200000.}+\\frac{ 390.0}{2.6567\\times10^{7}})\\times 1046.3}=   "
          "981.mm^2$\\\\[9pt]"},
         // h_b 730, Ac 278000, y 530.1, I 3.1240e10, W 58.93e6, Ap,k 857
         {"I", 1000, 600, 120, 400, 150,
          {" Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf= 600× 120+ 200× 730+ 400× 150=  278000.mm^2",
-          " y= 530.1; y\"= 469.9mm", " W=I/y=  31.24×10^9/  530.1=  58.93×10^6 mm^3"},
-         "$A_{p,k}=\\frac{M_k/W-f_{tk}}{(\\frac{1}{A_c}+\\frac{e_p}{W})\\sigma_{pe}}=\\frac{  600.0\\times10^6/  "
-         "58.93\\times10^6- 2.39}{(\\frac{1}{  278000.}+\\frac{  450}{  58.93\\times10^6})\\times 1046.3}=   "
+          " y= 530.1; y\"= 469.9mm", " W=I/y=3.1240×10^10/  530.11=5.8932×10^7mm^3"},
+         "$A_{p,k}=\\frac{M_k/W-f_{tk}}{(\\frac{1}{A_c}+\\frac{e_p}{W})\\sigma_{pe}}=\\frac{  600.0\\times10^6/"
+         "5.8932\\times10^{7}- 2.39}{(\\frac{1}{  278000.}+\\frac{ 450.1}{5.8932\\times10^{7}})\\times 1046.3}=   "
          "663.mm^2$\\\\[9pt]"},
     };
     for (const Case& c : cases) {
@@ -471,7 +474,7 @@ TEST_F(Zun102, TendonEccentricityHeldToTheTendonsDepth) {
             return l.starts_with("注意：跨中预应力筋偏心距$e_p=");
         });
         EXPECT_EQ(sheetNote != u9.end(), c.held) << c.ep;
-        if (c.held && note != u8.end()) { EXPECT_TRUE(note->ends_with(",取ep=250mm计算")) << *note; }
+        if (c.held && note != u8.end()) { EXPECT_TRUE(note->ends_with(",取ep=250.0mm计算")) << *note; }
     }
 }
 
@@ -492,7 +495,7 @@ TEST_F(Zun102, MaterialsByGradeAndSteelCode) {
          "预应力筋：消除应力钢丝1860级,\\ $f_{ptk}=1860N/mm^2$,\\ $f_{py}=1320.N/mm^2$"},
         {65, 1866, " C65;Fpy=1320.MPa;ψ=0.75", "=\\frac{0.77\\times0.0033}", "1860.=1395.", "0.2205",
          "预应力筋：钢绞线1860级,\\ $f_{ptk}=1860N/mm^2$,\\ $f_{py}=1320.N/mm^2$"},
-        {80, 1577, " C80;Fpy=1110.MPa;ψ=0.75", "=\\frac{0.74\\times0.0033}", "1570.=1178.", "0.2347",
+        {80, 1577, " C80;Fpy=1110.MPa;ψ=0.75", "=\\frac{0.74\\times0.0033}", "1570.=1177.5", "0.2347",
          "预应力筋：钢绞线1570级,\\ $f_{ptk}=1570N/mm^2$,\\ $f_{py}=1110.N/mm^2$"},
     };
     for (const Case& c : cases) {
@@ -622,7 +625,7 @@ TEST_F(Zun102, CrackingMomentRaisesTheArea) {
     tSection(8, 4);
     run();
     const auto u8 = lines(8), u9 = lines(9);
-    for (const char* l : {" Ap=ξ×α1×Fc×b\"f×h0/Fpy=0.0223×1.00×19.1×  600× 720/1320.=  139.6mm^2",
+    for (const char* l : {" Ap=ξ×α1×Fc×b\"f×h0/Fpy=0.0223337×1.00×19.1×  600× 720/1320.=  139.6mm^2",
                           " γ=(0.7+120/h)γm=(0.7+120/ 800)× 1.50=1.2750",
                           " 按承载力Ap=  139.6mm^2:Mcr=  157.32kN·m,Mu=  131.20kN·m<Mcr",
                           " 满足Mu≥Mcr的最小Ap=  208.9mm^2:Mcr=  195.24kN·m,Mu=  195.24kN·m≥Mcr",
@@ -715,6 +718,102 @@ TEST_F(Zun102, DesignAreaIndependentOfTheTypedEccentricity) {
         lines(8);
         lines(9);
         EXPECT_EQ(status(), "承载要求Ap=209.(Mu≥Mcr),抗裂要求Ap,k=59.mm^2;σpe为估算,须按实际损失复核") << ep;
+    }
+}
+
+// e_p is y - a_p as worked out, to the 0.1 mm the sheet prints it with (it
+// was floored to the whole mm: "y-ap=291.6mm ... 取ep=291mm"). The web 1500
+// under the flange 600 x 100 (h 800, a_p 80, M 828, Mk 600): A_c = 600 x 100
+// + 1500 x 700 = 1110000, y = (60000 x 750 + 1050000 x 350)/1110000 =
+// 371.622, e_p = 291.6; I = 600 x 100^3/12 + 1500 x 700^3/12 + 60000 x
+// 378.378^2 + 1050000 x 21.622^2 = 5.20061e10, W = 1.39944e8; sigma_pe =
+// 1046.25, gamma = 0.85 x 1.5 = 1.275. A_p,k = (600e6/1.39944e8 - 2.39) /
+// ((1/1110000 + 291.6/1.39944e8) x 1046.25) = 607.6 (608.5 at 291). M_cr of
+// the capacity's A_p 941.92 = (1046.25 x 941.92 x 2.98436e-6 + 3.04725) x
+// 1.39944e8 = 838.05 kN m (837.46 at 291); the least A_p whose capacity (the
+// T of 6.2.11 with b'f - b = -900) meets M_cr is 968.65 (967.03 at 291).
+TEST_F(Zun102, TendonEccentricityToATenthOfAMillimetre) {
+    tSection(45, 30);
+    in.IB = 1500;
+    run();
+    const auto u8 = lines(8), u9 = lines(9);
+    for (const char* l : {" y= 371.6; y\"= 428.4mm",
+                          " 注意:跨中预应力筋偏心距ep=300mm≠y-ap= 371.6-80= 291.6mm(预应力筋在距截面下边缘ap处,"
+                          "承载力按此位置计算),取ep=291.6mm计算",
+                          " 按承载力Ap=  941.9mm^2:Mcr=  838.05kN·m,Mu=  828.00kN·m<Mcr",
+                          " 满足Mu≥Mcr的最小Ap=  968.7mm^2:Mcr=  849.74kN·m,Mu=  849.74kN·m≥Mcr"})
+        EXPECT_TRUE(hasLine(u8, l)) << l;
+    EXPECT_EQ(status(), "承载要求Ap=969.(Mu≥Mcr),抗裂要求Ap,k=608.mm^2;σpe为估算,须按实际损失复核");
+    // both chapters substitute the e_p the note takes
+    const std::string apk = lineWith(u9, "$A_{p,k}=");
+    EXPECT_NE(apk.find(R"(+\frac{ 291.6}{1.3994\times10^{8}})"), std::string::npos) << apk;
+    EXPECT_EQ(countWith(u9, R"(+\frac{ 291.6}{1.39944\times10^{8}})+1.2750\times 2.39]\times1.39944\times10^{8}=)"), 2u);
+}
+
+// The web swept from 150 to 1500 under the flange 600 x 100: e_p is the
+// printed y less a_p to the 0.1 mm, and both chapters' lines redo from what
+// they print: A_p,k and M_cr, and the second moments' sums, whose printed
+// terms give their printed totals to the last place (single precision
+// printed "50000000.+5716666667.+0.=5766666752.").
+TEST_F(Zun102, EccentricityAndSumsRedoneAcrossTheWeb) {
+    for (int32_t b = 150; b <= 1500; b += 75) {
+        SCOPED_TRACE(b);
+        reopen();
+        tSection(45, 30);
+        in.IB = b;
+        run();
+        lines(8);
+        const auto u9 = lines(9);
+        const double y = redoNumbers(lineWith(u9, R"($y^’=h-y=)"), R"($y^’=h-y=)").at(1);
+        const std::string note = lineWith(u9, R"(注意：跨中预应力筋偏心距$e_p=)");
+        ASSERT_FALSE(note.empty());
+        const double ep = redoNumbers(note, R"(取$e_p=)").at(0);
+        EXPECT_NEAR(ep, y - 80.0, 1.0e-9) << note;
+        const auto k = redoNumbers(lineWith(u9, "$A_{p,k}="), R"(\sigma_{pe}}=)");   // M_k, W, f_tk, 1, A_c, e_p, W, sigma_pe, A_p,k
+        ASSERT_EQ(k.size(), 9u);
+        EXPECT_EQ(k[5], ep);
+        expectRedone((k[0] / k[1] - k[2]) / ((1.0 / k[4] + k[5] / k[6]) * k[7]), k[8], 0.6, note);
+        const std::string mcr = lineWith(u9, R"(按承载力$A_p=)");
+        const auto m = redoNumbers(mcr, R"(M_{cr}=[)");   // sigma_pe, A_p, 1, A_c, e_p, W, gamma, f_tk, W, M_cr
+        ASSERT_EQ(m.size(), 10u) << mcr;
+        EXPECT_EQ(m[4], ep);
+        expectRedone((m[0] * m[1] * (1.0 / m[3] + m[4] / m[5]) + m[6] * m[7]) * m[8] / 1.0e6, m[9], 0.011, mcr);
+        // I' = own parts, I = I' + the parts' transfer terms
+        std::vector<std::string> sums;
+        for (const auto& l : u9)
+            if (l.starts_with("$=I^,+") || (l.starts_with("$=") && l.find("mm^4$") != std::string::npos)) sums.push_back(l);
+        ASSERT_EQ(sums.size(), 2u);
+        const auto parts = redoNumbers(sums[0], "$=");        // three own moments, I'
+        const auto whole = redoNumbers(sums[1], "$=I^,+");   // three transfer terms, I
+        ASSERT_EQ(parts.size(), 4u) << sums[0];
+        ASSERT_EQ(whole.size(), 4u) << sums[1];
+        EXPECT_NEAR(parts[0] + parts[1] + parts[2], parts[3], 1.0e-3) << sums[0];
+        EXPECT_NEAR(parts[3] + whole[0] + whole[1] + whole[2], whole[3], 1.0e-3) << sums[1];
+    }
+}
+
+// The capacity's xi and A_p lines redo from what they print, on the
+// rectangle and the first-type T across the load: alpha_s and xi with the
+// places A_p needs (xi 0.2099 for 0.20985 gave 546.7 where 546.6 stood).
+TEST_F(Zun102, CapacityAreaRedoneFromItsLines) {
+    for (bool flange : {false, true}) {
+        for (float qk = 4.0f; qk <= 20.0f; qk += 2.0f) {
+            SCOPED_TRACE(testing::Message() << (flange ? "T " : "rectangle ") << qk);
+            reopen();
+            tSection(10, qk);
+            if (!flange) in.IBB = in.IHFA = 0;
+            run();
+            const auto u8 = lines(8);
+            lines(9);
+            const auto xi = numbersAfter(lineWith(u8, " ξ=1-√(1-2αs)=1-√(1-2×"), "1-2×");   // alpha_s, xi
+            ASSERT_EQ(xi.size(), 2u);
+            EXPECT_NEAR(1.0 - std::sqrt(1.0 - 2.0 * xi[0]), xi[1], 1.0e-5);
+            const std::string ap = lineWith(u8, " Ap=ξ×α1×Fc×b");
+            const auto a = redoNumbers(ap, "Fpy=");   // xi, alpha1, fc, b, h0, fpy, A_p
+            ASSERT_EQ(a.size(), 7u) << ap;
+            EXPECT_EQ(a[0], xi[1]);
+            expectRedone(a[0] * a[1] * a[2] * a[3] * a[4] / a[5], a[6], 0.051, ap);
+        }
     }
 }
 

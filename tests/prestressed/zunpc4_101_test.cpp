@@ -102,9 +102,13 @@ TEST_F(Zun101, HandChecked) {
         " σl4=0.2(σcon/Fptk-0.575)σcon=0.2×( 1395.00/ 1860.-0.575)× 1395.00=  48.83MPa",
         " ④第一批预应力损失σlI=σl1+σl3+σl4= 19.50+ 40.00+ 48.83=108.33MPa",
         " 扣除第一批预应力损失后：",
-        " Np0I=(σcon-σlI)(Ap+A\"p)=(1395.00-108.3)×(1400.00+ 280.00)=    2161614.N",
-        " σpc>0.5βFcu=0.5×0.80× 40=16.00MPa,不满足混凝土压应力要求",
-        " σ\"pc≤0.5βFcu=0.5×0.80× 40=16.00MPa,满足混凝土应力要求",
+        // sigma_lI with the places its own line gave it (108.3 put it back
+        // rounded)
+        " Np0I=(σcon-σlI)(Ap+A\"p)=(1395.00-108.33)×(1400.00+ 280.00)=    2161614.N",
+        // 10.2.5's limit is of a compression: the top tendons' level is in
+        // tension, named so, with no verdict against it
+        " 受压σpc= 18.57MPa>0.5βFcu=0.5×0.80× 40=16.00MPa,不满足混凝土压应力要求(第10.2.5条)",
+        " 受拉σ\"pc=  0.86MPa:拉应力不受0.5βFcu限制(第10.2.5条,计算损失时取0),混凝土拉应力按截面边缘验算(第10.1.11条)",
         // GB50010-2010 10.1.11 at f'_cu = 32, each edge in its own sense, at
         // the end (1.2 f'_tk = 2.503 for a tension) and at mid-span under the
         // self-weight: A = 600 x 120 + 200 x 530 + 400 x 150 = 238000 mm2, g
@@ -120,12 +124,13 @@ TEST_F(Zun101, HandChecked) {
         " 跨中截面:自重g=25A=25× 0.2380= 5.950kN/m,Mg=gl0^2/8= 5.950× 9.000^2/8=  60.24kN·m",
         " 下边缘受压σcc= 18.89MPa>0.8F\"ck=0.8×21.42=17.14MPa(跨中截面),不满足混凝土压应力要求",
         " 上边缘受拉σct=  0.74MPa≤F\"tk=2.09MPa(跨中截面),满足混凝土拉应力要求",
-        " 配筋率ρ=(Ap+As)/A0=.00741",
-        " σl5=[60+340σpc/F\"cu]/(1+15ρ)=[60+340×  18.57/32.0]/(1+15×0.00741)= 231.57MPa",
-        " 配筋率ρ\"=(A\"p+A\"s)/A0=.00203",
+        // rho with the places sigma_l5 is redone from
+        " 配筋率ρ=(Ap+As)/A0=.0074142",
+        " σl5=[60+340σpc/F\"cu]/(1+15ρ)=[60+340×  18.57/32.0]/(1+15×0.0074142)= 231.57MPa",
+        " 配筋率ρ\"=(A\"p+A\"s)/A0=.0020257",
         // The tensile sigma'_pc taken as 0 is said in the brief report too.
         " σ\"pc=  -0.86MPa<0，为拉应力，取σ\"pc=0",
-        " σ\"l5=[60+340σ\"pc/F\"cu]/(1+15ρ\")=[60+340×   0.00/32.0]/(1+15×0.00203)=  58.23MPa",
+        " σ\"l5=[60+340σ\"pc/F\"cu]/(1+15ρ\")=[60+340×   0.00/32.0]/(1+15×0.0020257)=  58.23MPa",
         " (σl5按年平均相对湿度不低于40%计;低于40%时应增加30%,GB50010-2010第10.2.5条)",
         " 第二批预应力损失为：",
         " 4)使用阶段抗裂度验算",
@@ -142,7 +147,8 @@ TEST_F(Zun101, HandChecked) {
         " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p)/(α1×fc×b\"f)=  188.8mm",
         " 第二类T形截面，重求x！",
         " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p-α1×fc×(b\"f-b)h\"f)/(α1×fc×b)=  326.5mm",
-        " σp0II=σcon-σl= 1395.00- 339.89=1055.11N/mm^2",
+        // sigma_l with the places its sum needs (below)
+        " σp0II=σcon-σl= 1395.00- 339.890=1055.110N/mm^2",
         " ξb=0.396, ξb×h0=  294.0mm",
         " x>ξb×h0,截面超筋:按GB50010-2010第6.2.8条σp= 1298.3MPa,σs= 360.MPa,重求x=  318.6mm",
         " Mu=  1226.34kN·m",
@@ -155,10 +161,10 @@ TEST_F(Zun101, HandChecked) {
         " Mcr=(σpcII+γFtk)W0=( 15.1693+1.2325× 2.39)×4.4884×10^7=   813.07kN·m",
         " Mu=  1226.34≥Mcr=   813.07kN·m,满足GB50010-2010第10.1.17条要求",
         // every failed item named, as in the result line
-        " 不满足要求：放张阶段；截面超筋(x>ξb×h0)",
+        " 不满足要求：放张阶段；满足正截面抗裂(二级)要求；截面超筋(x>ξb×h0)",
     };
     EXPECT_EQ(lines(8), expected);
-    EXPECT_EQ(status(), "不满足要求：放张阶段；截面超筋(x>ξb×h0)");
+    EXPECT_EQ(status(), "不满足要求：放张阶段；满足正截面抗裂(二级)要求；截面超筋(x>ξb×h0)");
 
     const auto u9 = lines(9);
     ASSERT_FALSE(u9.empty());
@@ -166,14 +172,16 @@ TEST_F(Zun101, HandChecked) {
     for (const char* l : {
              "\\indent\\heiti【输入信息】\\songti\\\\[9pt]",
              "消除应力钢丝、钢绞线采用：低松驰\\\\[9pt]",
-             "$W_0=I_0/y_0=18725038080./417.2= 44884168.mm^3$\\\\[9pt]",
-             "$\\sigma_l=\\sigma_{lI}+\\sigma_{lII}=108.3+231.6=339.9N/mm^2$\\\\[9pt]",
+             "$W_0=I_0/y_0=18725038080./417.186=4.4884\\times10^{7}mm^3$\\\\[9pt]",
+             // 108.33 + 231.57 = 339.90 where sigma_l is 339.890: the terms
+             // take the places that give their total (108.3 + 231.6 = 339.9)
+             "$\\sigma_l=\\sigma_{lI}+\\sigma_{lII}=108.325+231.565=339.890N/mm^2$\\\\[9pt]",
              "放张时混凝土立方体抗压强度$f^’_{cu}=\\beta f_{cu}=0.80\\times40=32.0N/mm^2$\\\\[9pt]",
-             "$\\sigma_{l5}=\\frac{60+340\\sigma_{pc}/f^’_{cu}}{1+15\\rho}=\\frac{60+340\\times 18.57/32.0}{1+15\\times0.00741}"
-             "=231.6N/mm^2$\\\\[9pt]",
+             "$\\sigma_{l5}=\\frac{60+340\\sigma_{pc}/f^’_{cu}}{1+15\\rho}=\\frac{60+340\\times 18.57/32.0}{1+15\\times0.0074142}"
+             "=231.57N/mm^2$\\\\[9pt]",
              "$\\sigma^’_{pc}=  -0.86MPa<0$，为拉应力，取$\\sigma^’_{pc}=0$\\\\[9pt]",
              "$\\sigma^’_{l5}=\\frac{60+340\\sigma^’_{pc}/f^’_{cu}}{1+15\\rho^’}=\\frac{60+340\\times  0.00/32.0}"
-             "{1+15\\times0.00203}= 58.2N/mm^2$\\\\[9pt]",
+             "{1+15\\times0.0020257}= 58.23N/mm^2$\\\\[9pt]",
              "上边缘：$\\sigma=\\frac{N_{p0I}}{A_0}-\\frac{N_{p0I}e_{p0I}}{I_0}y^’_0$\\\\[9pt]",
              // 8.6537 - 2161614 x 240.52 / 1.8725e10 x 382.8 = 8.6537 - 10.6287
              "\\indent$=\\frac{    2161614.}{  249790.}-\\frac{    2161614.\\times  240.52}{1.8725\\times10^{10}}\\times 382.8= -1.98N/mm^2$\\\\[9pt]",
@@ -190,9 +198,9 @@ TEST_F(Zun101, HandChecked) {
              "$h_0=h-a= 800-  58.4=  741.6mm$\\\\[9pt]",
              "$\\xi_bh_0=0.396\\times  741.6=  294.0mm<x$，截面超筋（$x>\\xi_bh_0$）\\\\[9pt]",
              "$\\sigma_p=\\frac{f_{py}-\\sigma_{p0}}{\\xi_b-\\beta_1}(\\frac{x}{h_0}-\\beta_1)+\\sigma_{p0}=\\frac{ 1320.-1055.11}"
-             "{0.3965-0.80}\\times(\\frac{  318.57}{  741.6}-0.80)+1055.11= 1298.3N/mm^2$\\\\[9pt]",
-             "$\\sigma_s=\\frac{f_y}{\\xi_{bs}-\\beta_1}(\\frac{x}{h_0}-\\beta_1)=\\frac{ 360.}{0.5176-0.80}\\times(\\frac{  318.57}"
-             "{  741.6}-0.80)=  472.3N/mm^2>f_y$，取$\\sigma_s=f_y= 360.N/mm^2$\\\\[9pt]",
+             "{0.39649-0.80}\\times(\\frac{  318.57}{  741.62}-0.80)+1055.11= 1298.3N/mm^2$\\\\[9pt]",
+             "$\\sigma_s=\\frac{f_y}{\\xi_{bs}-\\beta_1}(\\frac{x}{h_0}-\\beta_1)=\\frac{ 360.}{0.51765-0.80}\\times(\\frac{  318.57}"
+             "{  741.62}-0.80)=  472.3N/mm^2>f_y$，取$\\sigma_s=f_y= 360.N/mm^2$\\\\[9pt]",
              "得$x=  318.57mm$\\\\[9pt]",
              "$\\alpha_1f_c[bx+(b\"_f-b)h\"_f]+f\"_yA\"_s-(\\sigma\"_{p0}-f\"_{py})A\"_p=1.00\\times19.1\\times[ 200\\times  318.57"
              "+( 600- 200)\\times 120.0]+ 360.\\times  226.0-(1228.44-  390.)\\times 280.00=    1980329.N$\\\\[9pt]",
@@ -267,20 +275,18 @@ TEST_F(Zun101, CrackedMemberTakesCrackWidthAndCrackedStiffness) {
     EXPECT_TRUE(has(u9, R"($e_p=y_{ps}-e_{p0II}=y_0-a-e_{p0II}= 417.19-  55.12- 220.05= 142.02mm$\\[9pt])"));
     EXPECT_TRUE(has(u9, R"($e=e_p+\frac{M_k}{N_{p0II}}= 142.02+\frac{1100.00\times10^6}{    1703290.}= 787.83mm$\\[9pt])"));
     EXPECT_TRUE(has(u9, "由截面尺寸查砼规范表7.2.4,\\ 得$\\gamma_m = 1.45$\\\\[9pt]"));
-    // rho as its own line gives it: omega = (1 + 0.21/(6.00 x 0.01243)) x (1 +
-    // 0.45 x 0.201) - 0.7 = 3.8158 x 1.0905 - 0.7 = 3.461 (rho printed 0.012
-    // gave 3.57), printed to the places B_s is redone from
-    EXPECT_TRUE(has(u9, "$\\omega=(1.0+\\frac{0.21}{\\alpha_{Ep}\\rho})(1+0.45\\gamma_f)-0.7=(1.0+\\frac{0.21}{ 6.00\\times0.01243})"
-                        "\\times(1+0.45\\times0.201)-0.7=3.461$\\\\[9pt]"));
-    // B_s redoes from the kappa_cr and omega it prints: 0.85 x 32500 x
-    // 18725038080 / (0.7392 + 0.2608 x 3.461) = 315.05e12 (kappa and omega
-    // to three and two places moved it by 0.1 %); omega to three places,
-    // what it redoes to from the rho printed beside it
-    EXPECT_TRUE(has(u9, R"($B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega}=\frac{0.85\times   32500.\times18725038080.}{0.7392+(1-0.7392)\times3.461}=      315.03\times10^{12}N\bullet mm^2$\\[9pt])"));
+    // rho, gamma_f and omega with the places B_s's six digits redo from:
+    // omega = (1 + 0.21/(6.00 x 0.0124315)) x (1 + 0.45 x 0.201374) - 0.7 =
+    // 3.4612 (rho printed 0.012 gave 3.57); B_s = 0.85 x 32500 x 18725038080
+    // / (0.73916 + 0.26084 x 3.4612) = 3.15035e14 (kappa and omega to three
+    // and two places moved it by 0.1 %)
+    EXPECT_TRUE(has(u9, "$\\omega=(1.0+\\frac{0.21}{\\alpha_{Ep}\\rho})(1+0.45\\gamma_f)-0.7=(1.0+\\frac{0.21}{ 6.00\\times"
+                        "0.0124315})\\times(1+0.45\\times0.201374)-0.7=3.4612$\\\\[9pt]"));
+    EXPECT_TRUE(has(u9, R"($B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega}=\frac{0.85\times   32500.\times18725038080.}{0.73916+(1-0.73916)\times3.4612}=3.15035\times10^{14}N\bullet mm^2$\\[9pt])"));
     EXPECT_TRUE(has(u9, "$f_l-f_{pl}\\leq l_0/250=  9000./250=  36.00mm$满足变形要求\\\\[9pt]"));
     // the crack-resistance failure itself is not counted: the crack width
     // is the item (and the release stage fails, as in the hand case)
-    EXPECT_EQ(status(), "不满足要求：放张阶段；截面超筋(x>ξb×h0)");
+    EXPECT_EQ(status(), "不满足要求：放张阶段；满足裂缝宽度(三级)要求；截面超筋(x>ξb×h0)");
 }
 
 // The cracked member's M_cr in the deflection chapter redoes from the
@@ -326,7 +332,7 @@ TEST_F(Zun101, NegativeCrackingMomentTakesNoStiffnessPastTheUncracked) {
         EXPECT_TRUE(has(u8, " ω= 0.89<1:Bs取0.85EcI0=   17.95×10^12N·mm^2(开裂构件刚度不大于不开裂构件)"));
         EXPECT_NE(lineWith(u9, R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=)").find(R"(，取$\kappa_{cr}=0$)"), std::string::npos);
         const std::string b = lineWith(u9, R"($B=\frac{M_k}{M_q(\theta-1)+M_k}B_s=)");
-        EXPECT_NE(b.find(R"(\times       17.95\times10^{12}=)"), std::string::npos) << b;
+        EXPECT_NE(b.find(R"(\times1.79498\times10^{13}=)"), std::string::npos) << b;
         const std::string f = lineWith(u9, R"($f_l=\frac{5M_kl^2_0}{48B}=)");
         const auto n = redoNumbers(f, "{48B}=");
         ASSERT_FALSE(n.empty()) << f;
@@ -339,7 +345,7 @@ TEST_F(Zun101, NegativeCrackingMomentTakesNoStiffnessPastTheUncracked) {
 TEST_F(Zun101, PassingMemberSaysSo) {
     in.SCC = 1.0f;
     run();
-    EXPECT_TRUE(has(lines(8), " σpc≤0.5βFcu=0.5×1.00× 40=20.00MPa,满足混凝土应力要求"));
+    EXPECT_TRUE(has(lines(8), " 受压σpc= 18.57MPa≤0.5βFcu=0.5×1.00× 40=20.00MPa,满足混凝土压应力要求(第10.2.5条)"));
     // beta in math as \beta: the Greek letter itself has no glyph in the math
     // font and vanished from the typeset line ("0.8f_ck" for 0.8 beta f_ck).
     // No formula of the sheet carries a Greek letter of the GBK text (lead
@@ -370,7 +376,7 @@ TEST_F(Zun101, NoTopTendonsTakeTheFirstBatchRaisedTo100) {
     run();
     EXPECT_FALSE(hasPrefix(lines(8), " 配筋率ρ\""));
     const auto u9 = lines(9);
-    EXPECT_TRUE(has(u9, "$\\sigma\"_l=\\sigma_{lI}+\\sigma^’_{l5}= 82.2+  0.0= 82.2N/mm^2$\\\\[9pt]"));
+    EXPECT_TRUE(has(u9, "$\\sigma\"_l=\\sigma_{lI}+\\sigma^’_{l5}= 82.18+  0.00= 82.18N/mm^2$\\\\[9pt]"));
     EXPECT_TRUE(has(u9, "$\\sigma\"_l<100.0N/mm^2$,\\ 取$\\sigma\"_l=100.0N/mm^2$\\\\[9pt]"));
     EXPECT_FALSE(hasPrefix(u9, "$\\sigma^’_{l5}"));
 }
@@ -386,7 +392,8 @@ TEST_F(Zun101, CapacityShortOfTheMomentIsNotMet) {
     in.AS = 330.0f;
     // less steel cracks under M_k: crack control is the width
     const char* const kPass = "满足承载力、Mu≥Mcr、裂缝宽度(三级)、变形和放张阶段要求";
-    const char* const kOneFails = "不满足要求：承载力";
+    // a line that names a failed item names the crack control met too
+    const char* const kOneFails = "不满足要求：承载力；满足裂缝宽度(三级)要求";
     bool failed = false;
     for (float m = 870.0f; m <= 910.0f; m += 2.5f) {
         SCOPED_TRACE(m);
@@ -479,7 +486,7 @@ TEST_F(Zun101, BothEdgesOverTheirLimitsFailOnce) {
     // the release stage (sigma_pc, sigma'_pc and the edges), and with A'p
     // this large the capacity, short of M and of the cracking moment of the
     // precompression
-    EXPECT_EQ(status(), "不满足要求：承载力、Mu≥Mcr、放张阶段；截面超筋(x>ξb×h0)");
+    EXPECT_EQ(status(), "不满足要求：承载力、Mu≥Mcr、放张阶段；满足裂缝宽度(三级)要求；截面超筋(x>ξb×h0)");
 }
 
 // Without a top flange the second type gives the capacity of the
@@ -574,7 +581,7 @@ TEST_F(Zun101, CrackingMomentAboveTheServiceMomentCapsKappaAtOne) {
             capped = l.find(R"(>1.0$,\ 取$\kappa_{cr}=1.0$\\[9pt])") != std::string::npos;
         if (l.rfind(R"($B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega}=)", 0) == 0)
             stiffness = l.find("{1.0000+(1-1.0000)") != std::string::npos &&
-                        l.find("=      517.28\\times10^{12}") != std::string::npos;
+                        l.find("=5.17279\\times10^{14}") != std::string::npos;
     }
     EXPECT_TRUE(capped);
     EXPECT_TRUE(stiffness);
@@ -675,9 +682,11 @@ TEST_F(Zun101, Issue31Sec4DeflectionLimitByTheSpan) {
     };
     const Case cases[] = {
         {6.99f, 650.0f, " 挠度限值按GB50010-2010表3.4.3屋盖、楼盖及楼梯构件,l0<7m时取l0/200",
-         " fl-fpl=   3.79≤l0/200=  34.95mm,满足变形要求"},
+         // the terms with the places that give their difference: 11.315 -
+         // 7.523 = 3.792 (11.32 - 7.52 is 3.80)
+         " fl-fpl=   3.792≤l0/200=  34.95mm,满足变形要求"},
         {7.0f, 650.0f, " 挠度限值按GB50010-2010表3.4.3屋盖、楼盖及楼梯构件,7m≤l0≤9m时取l0/250",
-         " fl-fpl=   3.80≤l0/250=  28.00mm,满足变形要求"},
+         " fl-fpl=   3.803≤l0/250=  28.00mm,满足变形要求"},
         {9.0f, 650.0f, " 挠度限值按GB50010-2010表3.4.3屋盖、楼盖及楼梯构件,7m≤l0≤9m时取l0/250",
          " fl-fpl=   6.29≤l0/250=  36.00mm,满足变形要求"},
         {9.01f, 650.0f, " 挠度限值按GB50010-2010表3.4.3屋盖、楼盖及楼梯构件,l0>9m时取l0/300",
@@ -740,6 +749,121 @@ TEST_F(Zun101Sweep, Issue32Sec3OverReinforcedWithinAThickFlange) {
     EXPECT_TRUE(has(u8, " x≤h\"f=330.0mm, 按第一类T形截面计算Mu"));
     EXPECT_NEAR(valueAfter(u8, " Mu="), 2015.42, 0.005);
     capacityNeverFalls(1500.0f, 6000.0f);
+}
+
+// GB50010-2010 10.2.5 limits the precompression at each tendon level after
+// the first losses to 0.5 f'_cu, f'_cu = beta f_cu: sigma_pc = 18.57 of the
+// hand-checked beam meets 0.5 x 0.93 x 40 = 18.60 and fails 0.5 x 0.92 x 40
+// = 18.40. The level of A'p is in 0.86 tension: the limit is of a
+// compression, and it passed as "满足混凝土压应力要求"; it is named a tension,
+// with no verdict of its own (the loss takes it as 0, the edges' tension is
+// checked against f'_tk).
+TEST_F(Zun101, PrecompressionAtTheTendonsInItsOwnSense) {
+    struct Case {
+        float SCC;
+        const char *brief, *sheet;
+    } cases[] = {
+        {0.93f, " 受压σpc= 18.57MPa≤0.5βFcu=0.5×0.93× 40=18.60MPa,满足混凝土压应力要求(第10.2.5条)",
+         R"(受压：$\sigma_{pc}= 18.57N/mm^2\leq 0.5\beta f_{cu}=0.5\times0.93\times 40=18.60N/mm^2$，满足混凝土压应力要求（GB50010-2010第10.2.5条）\\[9pt])"},
+        {0.92f, " 受压σpc= 18.57MPa>0.5βFcu=0.5×0.92× 40=18.40MPa,不满足混凝土压应力要求(第10.2.5条)",
+         R"(受压：$\sigma_{pc}= 18.57N/mm^2> 0.5\beta f_{cu}=0.5\times0.92\times 40=18.40N/mm^2$，不满足混凝土压应力要求（GB50010-2010第10.2.5条）\\[9pt])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.SCC);
+        reopen();
+        in.SCC = c.SCC;
+        run();
+        const auto u8 = lines(8), u9 = lines(9);
+        EXPECT_TRUE(has(u8, c.brief));
+        EXPECT_TRUE(has(u9, c.sheet));
+        EXPECT_TRUE(has(u8, " 受拉σ\"pc=  0.86MPa:拉应力不受0.5βFcu限制(第10.2.5条,计算损失时取0),"
+                            "混凝土拉应力按截面边缘验算(第10.1.11条)"));
+        EXPECT_TRUE(has(u9, R"(受拉：$\sigma^’_{pc}=  0.86N/mm^2$，拉应力不受$0.5\beta f_{cu}$限制（GB50010-2010第10.2.5条，计算损失时取0），混凝土拉应力按截面边缘验算（第10.1.11条）\\[9pt])"));
+        EXPECT_EQ(countWith(u8, "满足混凝土应力要求") + countWith(u9, R"(\sigma^’_{pc}\leq)"), 0u);
+    }
+}
+
+// GB50010-2010 6.2.10 takes moments of a compression zone above the tension
+// steel. Tendons 1 mm below the top face (a_p 799 of h 800) with bars of the
+// 235 grade (f_y 210) put the resultant at a = (1320 x 1400 x 799 + 210 x
+// 452 x 40)/(1320 x 1400 + 210 x 452) = 761.92, h0 = 38.08; past xi_b h0 =
+// 14.6 the steel takes the stresses of 6.2.8 at the depth, and at x = h0
+// (xi 1) the balance is still short: sigma_p = 311.25/(0.3828 - 0.8) x 0.2 +
+// 1008.75 = 859.6, sigma_s = -210 (held to -f'_y), concrete 19.1 x 600 x
+// 38.08 = 436397 with 210 x 226 - 613.39 x 280 = -124289 of the top steel
+// against 859.6 x 1400 - 210 x 452 = 1108520: x lies past h0 (78.2), the
+// resultant within the compression zone, and the section cannot be worked.
+// It printed "Mu= -0.42kN·m" and "正截面承载力不满足要求". Tendons above the
+// top bars (a_p 790, a'_s 35) with A's 6000 and no As take 6.2.14 (x < 2a'),
+// whose arm h - a_p - a'_s = -25 gives M_u = 1320 x 1400 x (-25) + 718.10 x
+// 280 x 5 = -45.19 kN.m: no capacity either. Neither gets a verdict, nor a
+// check of 10.1.17, and the result line names why.
+TEST_F(Zun101, CapacityOutsideTheClauseGetsNoVerdict) {
+    struct Case {
+        const char* what;
+        float AD, AS, ASB;
+        int32_t ISS;
+        const char* reason;   // the brief's line that says why
+        const char* result;   // the start of the result line
+    } cases[] = {
+        {"zone past the tendons", 799.0f, 452.0f, 226.0f, 235,
+         " x=   78.2mm≥h0=   38.1mm,受拉钢筋合力点位于受压区内,不能按GB50010-2010第6.2.10条计算正截面承载力",
+         "正截面承载力不能计算(x≥h0)；不满足要求："},
+        {"arm about A's negative", 790.0f, 0.0f, 6000.0f, 400, " Mu≤0:截面不能承受弯矩M,正截面承载力不能计算",
+         "正截面承载力不能计算(Mu≤0)；不满足要求："},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reopen();
+        in.AD = c.AD;
+        in.AS = c.AS;
+        in.ASB = c.ASB;
+        in.ISS = c.ISS;
+        run();
+        const auto u8 = lines(8), u9 = lines(9);
+        EXPECT_TRUE(has(u8, c.reason));
+        EXPECT_TRUE(status().starts_with(c.result)) << status();
+        EXPECT_EQ(status().find("承载力、"), std::string::npos) << status();
+        EXPECT_EQ(status().find("截面超筋"), std::string::npos) << status();
+        EXPECT_EQ(u8.back(), " " + status());
+        EXPECT_FALSE(hasPrefix(u8, " Mu＜M") || hasPrefix(u8, " Mu≥M"));
+        EXPECT_FALSE(hasPrefix(u8, " Mcr="));
+        EXPECT_TRUE(has(u8, " 正截面承载力不能计算,不作Mu≥Mcr验算"));
+        EXPECT_EQ(countWith(u9, R"(正截面承载力不能计算，不作$M_u\geq M_{cr}$验算)"), 1u);
+        EXPECT_EQ(countWith(u9, R"($M_u<M$)") + countWith(u9, R"($M_u\geq M$)"), 0u);
+    }
+}
+
+// a_p swept from 60 to the top face, on the I beam and on a rectangle: the
+// capacity never rises as the tendons move up, is never negative where it
+// is stated, and once it fails (or the section cannot be worked) it never
+// passes again.
+TEST_F(Zun101, TendonsRaisedTowardTheTopNeverGainCapacity) {
+    for (bool rectangle : {false, true}) {
+        double last = 1.0e30;
+        bool failed = false;
+        for (float ad = 60.0f; ad < 800.0f; ad += (ad < 700.0f ? 40.0f : 9.0f)) {
+            SCOPED_TRACE(testing::Message() << (rectangle ? "rectangle " : "I beam ") << ad);
+            reopen();
+            if (rectangle) in.IBB = in.IBF = 0, in.HFA = in.HF = 0.0f;
+            in.AD = ad;
+            run();
+            const auto u8 = lines(8);
+            lines(9);
+            const bool passes = hasPrefix(u8, " Mu≥M, 正截面承载力满足要求。");
+            const bool stated = passes || hasPrefix(u8, " Mu＜M, 正截面承载力不满足要求！");
+            EXPECT_EQ(stated, !status().starts_with("正截面承载力不能计算")) << status();
+            if (stated) {
+                const double mu = valueAfter(u8, " Mu=");
+                EXPECT_GT(mu, 0.0);
+                EXPECT_LE(mu, last + 0.005);
+                last = mu;
+            }
+            EXPECT_FALSE(failed && passes);
+            failed = failed || !passes;
+        }
+        EXPECT_TRUE(failed);
+    }
 }
 
 // The crack width of the hand-checked beam as M_k grows (GB50010-2010
@@ -810,7 +934,8 @@ TEST_F(Zun101, PlasticityCoefficientOfAShallowSectionTakesH400) {
              // (4.8792 + 1.5000 x 2.39) x 3.3669e6 = 28.498e6, W_0 as the 10.1.17
              // chapter prints the same M_cr (it read 3366874. here)
              R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=(  4.8792+1.5000\times 2.39)\times3.3669\times10^{6}=    28.50kN\bullet m$\\[9pt])",
-             R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{  28.50}{  50.40}= 0.5654$\\[9pt])",
+             // M_cr and kappa with the places B_s is redone from
+             R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{  28.498}{  50.40}= 0.56543$\\[9pt])",
              R"($f_l-f_{pl}=  35.62-   5.47=  30.15mm$\\[9pt])",
              R"($f_l-f_{pl}> l_0/200=  6000./200=  30.00mm$不满足变形要求\\[9pt])",
          })
@@ -924,6 +1049,34 @@ protected:
     static double widthOf(const std::vector<std::string>& u8) { return stated(u8, " =1.5×", "mm"); }
 };
 
+// The result line names the crack control by the grade it was worked at
+// where other items fail too (it said "不满足要求：变形" and named no grade):
+// the cracked T beam's width (三级) beside a failed deflection, no "满足" of
+// it where the width itself fails, and the passed line as it was.
+TEST_F(Zun101TBeam, FailingVerdictNamesTheCrackControlWorked) {
+    struct Case {
+        float XMK, XL;
+        const char *result, *sheet;
+    } cases[] = {
+        {50.4f, 6.0f, "不满足要求：变形；满足裂缝宽度(三级)要求", "不满足要求：变形；满足裂缝宽度(三级)要求"},
+        {65.0f, 6.0f, "不满足要求：裂缝宽度(三级)、变形", "不满足要求：裂缝宽度(三级)、变形"},
+        {50.4f, 4.0f, "满足承载力、Mu≥Mcr、裂缝宽度(三级)、变形和放张阶段要求",
+         R"(满足承载力、$M_u\geq M_{cr}$、裂缝宽度(三级)、变形和放张阶段要求)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.XMK);
+        reopen();
+        tBeam(402.0f, 30);
+        in.XMK = c.XMK;
+        in.XL = c.XL;
+        run();
+        const auto u8 = lines(8), u9 = lines(9);
+        EXPECT_EQ(status(), c.result);
+        EXPECT_EQ(u8.back(), std::string(" ") + c.result);
+        EXPECT_EQ(u9.at(u9.size() - 2), std::string(R"(\indent\heiti【结论】\songti)") + c.sheet + R"(\\[9pt])");
+    }
+}
+
 const char* const kNoPrecompression = " Np0II≤0，普通钢筋的收缩徐变压力已超过预应力，公式(7.1.4-10)不适用，不能计算！";
 
 // GB50010-2010 7.1.4-11, e_p = y_ps - e_p0II, by number (the working above,
@@ -954,8 +1107,10 @@ TEST_F(Zun101TBeam, TensionSteelEccentricityByNumber) {
     };
     const Case cases[] = {
         // the deflection fails here alone (30.15 > 30.00)
+        // e_p's terms with the places that give it (182.06 - 32.57 - 137.21
+        // is 12.28 where e_p is 12.272)
         {"bars below the tendons", 402.0f, 30,
-         " ep=y0-a-ep0II= 182.06-  32.57- 137.21=  12.27mm(a:Ap与As合力点至底边,h0=h-a= 267.43mm)",
+         " ep=y0-a-ep0II= 182.055-  32.569- 137.214=  12.272mm(a:Ap与As合力点至底边,h0=h-a= 267.43mm)",
          " σs1k=   252.36MPa; ψ=   0.8440",
          " =1.5×   0.8440×    252.4×(1.9× 25+0.08×16.00/0.02404)/195000.=      0.1650mm", 1},
         {"bars level with the tendons", 402.0f, 40,
@@ -1010,7 +1165,7 @@ TEST_F(Zun101TBeam, TensionSteelEccentricityByNumber) {
     const auto u9 = lines(9);
     for (const char* l : {
              R"($a=\frac{A_pa_p+A_sa_s}{A_p+A_s}=\frac{ 139.00\times 40.0+  402.0\times 30}{ 139.00+  402.0}=  32.57mm,\ h_0=h-a= 300-  32.57= 267.43mm$\\[9pt])",
-             R"($e_p=y_{ps}-e_{p0II}=y_0-a-e_{p0II}= 182.06-  32.57- 137.21=  12.27mm$\\[9pt])",
+             R"($e_p=y_{ps}-e_{p0II}=y_0-a-e_{p0II}= 182.055-  32.569- 137.214=  12.272mm$\\[9pt])",
              R"($e=e_p+\frac{M_k}{N_{p0II}}=  12.27+\frac{  50.40\times10^6}{      88217.}= 583.59mm$\\[9pt])",
              R"($\sigma_{sk}=\frac{M_k-N_{p0II}(z-e_p)}{(A_p+A_s)z}=\frac{N_{p0II}(e-z)}{(A_p+A_s)z}=\frac{   88217.\times( 583.59- 229.07)}{( 139.00+  402.0)\times 229.07}= 252.4N/mm^2$\\[9pt])",
          })
@@ -1452,6 +1607,64 @@ TEST_F(Zun101, SheetBriefAreasAddUp) {
     expectRedone(t[0] + t[1] * (t[2] + t[3] + t[4] + t[5]), t[6], 0.005 * (t[2] + t[3] + t[4] + t[5]) + 1.0, a0);
 }
 
+// Every sum the sheet prints gives its total from its printed terms, to the
+// last place, and the lines after it substitute the value as printed (N_p0I
+// took sigma_lI 108.3 where its line printed 108.33; single precision put
+// 1477154 + 343964 - 104668 - 13160 = 1703290); the stiffness chain redoes
+// from its operands to its own digits (rho .00541 and alpha_Ep 5.91 put
+// omega 4.121 where its line gives 4.1232, and B_s 527.12 where its kappa
+// and omega give 527.16). Swept over M_k and psi, cracked and not, and over
+// a grade whose alpha_Ep is no round number (C35: 195000/31500).
+TEST_F(Zun101, SheetSumsAndSubstitutionsRedo) {
+    struct Case {
+        float XMK, PSI;
+        int32_t ICS;
+    } cases[] = {{650.0f, 0.75f, 40}, {1100.0f, 0.75f, 40}, {1100.0f, 0.755f, 35}, {1400.0f, 0.72f, 45}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.XMK << " " << c.PSI << " C" << c.ICS);
+        reopen();
+        in.XMK = c.XMK;
+        in.PSI = c.PSI;
+        in.ICS = c.ICS;
+        run();
+        lines(8);
+        const auto u9 = lines(9);
+        const auto sum = [&](const std::string& marker, std::size_t n) {
+            const std::string l = lineWith(u9, marker);
+            const auto v = redoNumbers(l, marker);
+            EXPECT_EQ(v.size(), n) << l;
+            return v;
+        };
+        const auto lI = sum(R"(\sigma_{lI}=\sigma_{l1}+\sigma_{l3}+\sigma_{l4}=)", 4);
+        EXPECT_NEAR(lI[0] + lI[1] + lI[2], lI[3], 1.0e-9);
+        const auto n1 = sum(R"($N_{p0I}=(\sigma_{con}-\sigma_{lI})(A_p+A^’_p)=()", 5);
+        EXPECT_EQ(n1[1], lI[3]);
+        expectRedone((n1[0] - n1[1]) * (n1[2] + n1[3]), n1[4], 0.5 + 1.0e-5 * n1[4], "N_p0I");
+        const auto l = sum(R"($\sigma_l=\sigma_{lI}+\sigma_{lII}=)", 3);
+        EXPECT_NEAR(l[0] + l[1], l[2], 1.0e-9);
+        const auto at = std::find_if(u9.begin(), u9.end(), [](const std::string& x) {
+            return x.starts_with(R"($N_{p0II}=(\sigma_{con}-\sigma_l)A_p+)");
+        });
+        ASSERT_NE(at, u9.end());
+        const auto n2 = redoNumbers(*(at + 2), "$=");   // t1 + t2 - t3 - t4 = N_p0II
+        ASSERT_EQ(n2.size(), 5u) << *(at + 2);
+        EXPECT_NEAR(n2[0] + n2[1] - n2[2] - n2[3], n2[4], 1.0e-6) << *(at + 2);
+        const auto ck = sum(R"($\sigma_{ck}-\sigma_{pcII}=)", 3);
+        EXPECT_NEAR(std::fabs(ck[0] - ck[1]), ck[2], 1.0e-9);
+        const auto f = sum(R"($f_l-f_{pl}=)", 3);
+        EXPECT_NEAR(f[0] - f[1], f[2], 1.0e-9);
+        const auto fl = sum(R"($f_l=\frac{5M_kl^2_0}{48B}=\frac{5\times)", 6);   // M_k (N.mm), l0, 2, 48, B, f_l
+        expectRedone(5.0 * fl[0] * fl[1] * fl[1] / (48.0 * fl[4]), fl[5], 0.006, "f_l");
+        const auto b = sum(R"($B=\frac{M_k}{M_q(\theta-1)+M_k}B_s=\frac{)", 5);   // M_k, M_q, M_k, B_s, B
+        expectRedone(b[0] / (b[1] + b[2]) * b[3], b[4], 1.0e-5 * b[4], "B");
+        if (c.XMK < 1000.0f) continue;
+        const auto om = sum(R"(-0.7=(1.0+\frac{0.21}{)", 7);   // alpha_Ep, rho, 1, 0.45, gamma_f, 0.7, omega
+        expectRedone((1.0 + 0.21 / (om[0] * om[1])) * (1.0 + 0.45 * om[4]) - 0.7, om[6], 1.5e-4, "omega");
+        const auto bs = sum(R"(\omega}=\frac{0.85\times)", 7);   // E_c, I_0, kappa, 1, kappa, omega, B_s
+        expectRedone(0.85 * bs[0] * bs[1] / (bs[2] + (1.0 - bs[4]) * bs[5]), bs[6], 2.0e-5 * bs[6], "B_s");
+    }
+}
+
 // A cracked member (M_k 1100): the width's verdict names the limit's
 // environment class in both reports (0.2 mm is Table 3.4.5's for class 一
 // only), and the width redoes from its substituted line with E_p.
@@ -1580,8 +1793,8 @@ TEST_F(Zun101, CrackingMomentAgainstTheCapacity) {
     expectRedone((n[0] + n[1] * n[2]) * n[3] / 1.0e6, n[4], 0.01, mcr);
     EXPECT_TRUE(hasPrefix(u8, " Mu=   192.32<Mcr=   247."));
     EXPECT_TRUE(hasPrefix(u9, R"($M_u=   192.32<M_{cr}=   247.)"));
-    EXPECT_EQ(status(), "不满足要求：Mu≥Mcr");
-    EXPECT_EQ(u8.back(), " 不满足要求：Mu≥Mcr");
+    EXPECT_EQ(status(), "不满足要求：Mu≥Mcr；满足正截面抗裂(二级)要求");
+    EXPECT_EQ(u8.back(), " 不满足要求：Mu≥Mcr；满足正截面抗裂(二级)要求");
 
     bool met = false;
     for (float As = 0.0f; As <= 800.0f; As += 50.0f) {

@@ -103,8 +103,9 @@ TEST_F(LongBrief, ThePanelShowsEveryLineOfALongBrief) {
 
     const QStringList brief = briefLines();
     ASSERT_GT(brief.size(), 49);
-    // the brief ends on its result line, the capacity's verdict before it
-    EXPECT_EQ(brief.last(), QStringLiteral(" 不满足要求：承载力")) << brief.last().toStdString();
+    // the brief ends on its result line, the capacity's verdict before it,
+    // naming the crack control worked and met
+    EXPECT_EQ(brief.last(), QStringLiteral(" 不满足要求：承载力；满足裂缝宽度(三级)要求")) << brief.last().toStdString();
     EXPECT_TRUE(std::any_of(brief.begin(), brief.end(),
                             [](const QString& l) { return l.contains(QStringLiteral("正截面承载力不满足要求")); }));
     EXPECT_EQ(shown.split(QLatin1Char('\n')), brief);

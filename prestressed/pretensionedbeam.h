@@ -1,0 +1,57 @@
+// WOJ-101's run between its chapters: the inputs and every quantity the
+// chapters work out, and the chapters the flexural capacity's file writes.
+#pragma once
+#include <cstdint>
+
+#include "basis/prestressing.h"
+#include "prestressed/zunpc0.h"
+#include "runtime/real.h"
+
+namespace woj::pretensioned {
+
+inline constexpr const char* kEnd9 = R"(\\[9pt])";
+
+// The inputs and every quantity one run works out, chapter by chapter.
+struct Beam {
+    // inputs, as reals where the formulas take them
+    int32_t IB, IH, IA, IAB, IBF, IBB, IAPB, IC, ICS, ISS, JSS, IT, KSC, NA;
+    REAL AD, ARP, APB, AS, ASB, SCC, DEQ, EP, HF, HFA, PSI, XL, XLENG, XM, XMK, XMQ;
+    REAL b, h, bf, bfp, as, asp, app;
+    // materials
+    REAL FCU, fc, ftk, fy, Ec, fptk, aEp, alpha1, beta1, fpy, fpyb;
+    // chapter 1
+    REAL hb, Ac, A0, aps, h0, y0, y0p, I0, W0;
+    // chapters 2 and 3
+    REAL sigcon, sl1, sl3, sl4, slI, Np0I, yp, ypp, NeI, ep0I, spc, spcp, rho, rhop, sl5, sl5p, sl, slp;
+    // the sums sigma_lI, sigma_l and sigma'_l as printed: every later line
+    // substitutes each with the places its own line gave it
+    PrintedSum slISum, slSum, slpSum;
+    // chapters 4 and 5
+    REAL sck, Np0II, ys, ysp, NeII, spcII;
+    bool cracked;
+    // M_cr with 7.2.4's gamma, worked once for the cracked stiffness
+    // (chapter 6) and 10.1.17 (chapter 8)
+    SectionCrackingMoment cm;
+    // chapter 7: the resultant of the tension steel, h0 to it (GB50010-2010
+    // 6.2.10), the bars' modulus, and whether x passed xi_b h0
+    REAL au, h0u, Es;
+    bool overReinforced;
+    // the items that failed, each named once in the result line (resultText)
+    bool releaseFailed, widthFailed, deflectionFailed, capacityFailed, crackingMomentFailed;
+    bool noCrackingMoment;   // M_cr <= 0: the prestress alone cracks the section, 10.1.17 not worked
+    REAL Mu;   // N.mm, chapter 7
+    // why chapter 7 could not work M_u ("x≥h0", "Mu≤0"), in the sheet's
+    // words too, or none
+    const char *capacityUnworked, *capacityUnworkedTex;
+};
+
+// A total loss as its sum printed it, or the 100 N/mm2 it was raised to.
+inline double shownLoss(REAL loss, const PrintedSum& sum) { return sum.total < 100.0 ? double(loss) : sum.total; }
+
+// Chapter 7: flexural capacity of the normal section (GB50010-2010 6.2.10,
+// 6.2.11).
+void flexuralCapacity(Beam& s);
+// Chapter 8: the capacity against the cracking moment (GB50010-2010 10.1.17).
+void crackingMomentCapacity(Beam& s);
+
+}  // namespace woj::pretensioned

@@ -1,0 +1,354 @@
+// WOJ-101's flexural capacity (chapter 7) and its check against the
+// cracking moment (chapter 8).
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "basis/materials.h"
+#include "basis/prestressing.h"
+#include "prestressed/pretensionedbeam.h"
+#include "prestressed/zunpc0.h"
+#include "report/finish.h"
+#include "report/report.h"
+#include "report/signednumber.h"
+#include "runtime/format.h"
+#include "runtime/text.h"
+#include "runtime/units.h"
+
+namespace woj::pretensioned {
+namespace {
+
+const REAL kNaN = std::numeric_limits<float>::quiet_NaN();
+
+// sigma'_p0 = sigma_con - sigma'_l as its own line prints it, with the
+// places sigma'_l's sum gave it (1108.098 stood as 1108.10 below it).
+Field topStressShown(const Beam& s) {
+    return sumTerm(7, 2, s.slpSum, s.sigcon - shownLoss(s.slp, s.slpSum));
+}
+
+// x, h0 and the stresses as M_u's lines and the over-reinforced balance
+// substitute them: within 1e-5, so that each is redone to its printed
+// places (x 32.9 for 32.911 moved M_u by 0.02 kN.m; h0 38.1 for 38.08 moved
+// sigma_p by 2 N/mm2).
+Field close(int w, int d, double v) { return withinRelative(w, d, v, 1.0e-5); }
+
+// The concrete force of a compression zone x deep: over the web without a
+// compression flange, over b'f within the flange, web and flange below it.
+double concreteForce(const Beam& s, double x) {
+    const double a1fc = double(s.alpha1) * s.fc;
+    if (s.IBB <= 0) return a1fc * s.b * x;
+    if (x <= s.HFA) return a1fc * s.bfp * x;
+    return a1fc * (double(s.b) * x + (double(s.bfp) - s.b) * s.HFA);
+}
+
+// The compression zone x deep as the balance substitutes it (alpha_1 f_c
+// times its area), and in `zone` its area's symbols.
+std::string compressionZone(const Beam& s, double x, std::string& zone) {
+    const std::string a1fc = rec(Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)");
+    if (s.IBB <= 0) {
+        zone = "bx";
+        return rec(a1fc, Iw(4, s.IB), R"(\times)", Fw(8, 2, x));
+    }
+    if (x <= s.HFA) {
+        zone = R"(b"_fx)";
+        return rec(a1fc, Iw(4, s.IBB), R"(\times)", Fw(8, 2, x));
+    }
+    zone = R"([bx+(b"_f-b)h"_f])";
+    return rec(a1fc, "[", Iw(4, s.IB), R"(\times)", Fw(8, 2, x), "+(", Iw(4, s.IBB), "-", Iw(4, s.IB), R"()\times)",
+               Fw(6, 1, s.HFA), "]");
+}
+
+// sigma_p0, xi_b and the limit x <= xi_b h0 (GB50010-2010 6.2.10-3), shared
+// by both T types. xi_b is the tendons' (6.2.7-2), or the bars' (6.2.7-1)
+// where that is smaller (the note to 6.2.7). Past the limit the section is
+// over-reinforced (超筋) and both reports and the result line say so. Its
+// steel does not yield: each stress is that of 6.2.8-3/-4 at the depth
+// (the steel taken at the resultant h0 is measured to), and x comes from the
+// balance of forces, between xi_b h0 and the estimate with yielding steel.
+// x = xi_b h0 alone lost capacity to more steel (the hand-checked T beam
+// 1193.94 kN.m with A_p 1400, 1163.37 with 2100): the larger loss of more
+// tendons lowers sigma_p0 and with it xi_b.
+void limitDepth(Beam& s, REAL& x, REAL sp0p) {
+    const REAL sp0 = s.sigcon - s.sl;
+    const double slShown = shownLoss(s.sl, s.slSum);
+    const Field sl = sumTerm(7, 2, s.slSum, slShown), sp0Shown = sumTerm(7, 2, s.slSum, s.sigcon - slShown);
+    WR(8, " σp0II=σcon-σl=", Fw(8, 2, s.sigcon), "-", sl, "=", sp0Shown, "N/mm^2");
+    WR(9, R"($\sigma_{p0II}=\sigma_{con}-\sigma_l=)", Fw(8, 2, s.sigcon), "-", sl, "=", sp0Shown,
+       R"(N/mm^2$\\[9pt])");
+    // eps_cu by the grade: 0.0033 up to C50 and less above (GB50010-2010 6.2.1-5).
+    const REAL ecu = ultimateStrain(s.FCU);
+    const REAL xibp = balancedDepthOfTendons(s.beta1, ecu, s.fpy, sp0, s.EP);
+    WR(9, R"($\xi_b=\frac{\beta_1}{1+\frac{0.002}{\varepsilon_{cu}}+\frac{f_{py}-\sigma_{p0}}{E_p\varepsilon_{cu}}}=\frac{)",
+       Fw(4, 2, s.beta1), R"(}{1+\frac{0.002}{)", Fw(6, 4, ecu), R"(}+\frac{)", Fw(6, 0, s.fpy), "-", Fw(7, 2, sp0),
+       "}{", Fw(9, 0, s.EP), R"(\times)", Fw(6, 4, ecu), "}}=", Fw(5, 3, xibp), "$", kEnd9);
+    const bool bars = s.AS > 0.0f;
+    const REAL xibs = bars ? balancedDepthOfBars(s.beta1, ecu, s.fy, s.Es) : xibp;
+    REAL xib = xibp;
+    if (bars && xibs < xibp) {
+        xib = xibs;
+        WR(9, R"(普通钢筋$\xi_{bs}=\frac{\beta_1}{1+\frac{f_y}{E_s\varepsilon_{cu}}}=\frac{)", Fw(4, 2, s.beta1),
+           R"(}{1+\frac{)", Fw(5, 0, s.fy), "}{", Fw(9, 0, s.Es), R"(\times)", Fw(6, 4, ecu), "}}=", Fw(5, 3, xibs),
+           R"($，取较小值$\xi_b=)", Fw(5, 3, xib), R"($（GB50010-2010第6.2.7条）)", kEnd9);
+        WR(8, " ξbs=", Fw(5, 3, xibs), "＜ξbp,取ξb=ξbs");
+    }
+    const REAL xbh = xib * s.h0u;
+    WR(8, " ξb=", Fw(5, 3, xib), ", ξb×h0=", Fw(7, 1, xbh), "mm");
+    // Only a depth past the limit is over-reinforced: one that is no number
+    // (no steel at all) is no state to state anything of.
+    if (!(xbh < x)) {
+        WR(9, R"($\xi_bh_0=)", Fw(5, 3, xib), R"(\times)", Fw(7, 1, s.h0u), "=", Fw(7, 1, xbh),
+           R"(mm\geq x$\\[9pt])");
+        return;
+    }
+    s.overReinforced = true;
+    WR(9, R"($\xi_bh_0=)", Fw(5, 3, xib), R"(\times)", Fw(7, 1, s.h0u), "=", Fw(7, 1, xbh),
+       R"(mm<x$，截面超筋（$x>\xi_bh_0$）\\[9pt])");
+    // The balance C(x) + f'y A's - (sigma'p0 - f'py) A'p = sigma_p A_p +
+    // sigma_s A_s: the left grows with x, the right falls; at xi_b h0 all
+    // the steel yields (the left is short), at the estimate x it is over.
+    const double compression = double(s.fy) * s.ASB - (double(sp0p) - s.fpyb) * s.APB;
+    const auto stresses = [&](double depth, REAL& sp, REAL& ss) {
+        const REAL xi = depth / s.h0u;
+        sp = steelStressAtDepth(s.fpy, s.fpyb, sp0, xi, xibp, s.beta1);
+        ss = bars ? steelStressAtDepth(s.fy, s.fy, 0.0f, xi, xibs, s.beta1) : s.fy;
+    };
+    const auto excess = [&](double depth) {
+        REAL sp, ss;
+        stresses(depth, sp, ss);
+        return concreteForce(s, depth) + compression - double(sp) * s.ARP - double(ss) * s.AS;
+    };
+    double lo = xbh, hi = x;
+    for (int i = 0; i < 200 && hi - lo > 1.0e-9 * hi; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        (excess(mid) < 0.0 ? lo : hi) = mid;
+    }
+    x = 0.5 * (lo + hi);
+    REAL sp, ss;
+    stresses(x, sp, ss);
+    const REAL left = concreteForce(s, x) + compression;
+    const double rawP = (double(s.fpy) - sp0) * (double(x) / s.h0u - s.beta1) / (double(xibp) - s.beta1) + sp0;
+    WR(9, R"(超筋截面的受拉钢筋不屈服，其应力按GB50010-2010第6.2.8条（钢筋取在合力点处），由力的平衡重求$x$：\\[5pt])");
+    WR(9, R"($\sigma_p=\frac{f_{py}-\sigma_{p0}}{\xi_b-\beta_1}(\frac{x}{h_0}-\beta_1)+\sigma_{p0}=\frac{)",
+       Fw(6, 0, s.fpy), "-", Fw(7, 2, sp0), "}{", close(6, 4, xibp), "-", Fw(4, 2, s.beta1), R"(}\times(\frac{)",
+       close(8, 2, x), "}{", close(7, 1, s.h0u), "}-", Fw(4, 2, s.beta1), ")+", Fw(7, 2, sp0), "=",
+       close(7, 1, rawP), "N/mm^2",
+       // 6.2.8-4's floor, sigma_p0 - f'_py, said where it holds (the line
+       // printed it as what the formula gave)
+       rawP < sp ? rec(R"(<\sigma_{p0}-f"_{py}$，取$\sigma_p=)", Fw(7, 2, sp0), "-", Fw(5, 0, s.fpyb), "=",
+                       close(7, 1, sp), "N/mm^2")
+                 : std::string(),
+       "$", kEnd9);
+    if (bars) {
+        const REAL raw = double(s.fy) * (double(x) / s.h0u - s.beta1) / (double(xibs) - s.beta1);
+        WR(9, R"($\sigma_s=\frac{f_y}{\xi_{bs}-\beta_1}(\frac{x}{h_0}-\beta_1)=\frac{)", Fw(5, 0, s.fy), "}{",
+           close(6, 4, xibs), "-", Fw(4, 2, s.beta1), R"(}\times(\frac{)", close(8, 2, x), "}{", close(7, 1, s.h0u), "}-",
+           Fw(4, 2, s.beta1), ")=", Fw(7, 1, raw), "N/mm^2",
+           raw > s.fy ? rec(R"(>f_y$，取$\sigma_s=f_y=)", Fw(5, 0, ss), "N/mm^2") : std::string(), "$", kEnd9);
+    }
+    // Both sides of the balance at the x found, each substituted.
+    std::string zone;
+    const std::string zoneValues = compressionZone(s, x, zone);
+    WR(9, R"($\alpha_1f_c)", zone, R"(+f"_yA"_s-(\sigma"_{p0}-f"_{py})A"_p=)", zoneValues, "+", Fw(5, 0, s.fy),
+       R"(\times)", Fw(7, 1, s.ASB), "-(", topStressShown(s), "-", Fw(6, 0, s.fpyb), R"()\times)", Fw(7, 2, s.APB),
+       "=", Fw(12, 0, left), "N$", kEnd9);
+    WR(9, R"($\sigma_pA_p+\sigma_sA_s=)", close(7, 1, sp), R"(\times)", Fw(7, 2, s.ARP), "+",
+       bracketedIfNegative(5, 0, ss), R"(\times)", Fw(7, 1, s.AS), "=", Fw(12, 0, double(sp) * s.ARP + double(ss) * s.AS), "N$", kEnd9);
+    WR(9, R"(得$x=)", Fw(8, 2, x), R"(mm$\\[9pt])");
+    WR(8, " x>ξb×h0,截面超筋:按GB50010-2010第6.2.8条σp=", close(7, 1, sp), "MPa,σs=", Fw(5, 0, ss), "MPa,重求x=",
+       Fw(7, 1, x), "mm");
+}
+
+// The steel part of the substituted first-estimate line.
+std::string forceTerms(const Beam& s) {
+    return rec(Fw(6, 0, s.fpy), R"(\times)", Fw(7, 2, s.ARP), "+", Fw(5, 0, s.fy), R"(\times)", Fw(7, 1, s.AS), "-",
+               Fw(6, 0, s.fy), R"(\times)", Fw(7, 1, s.ASB), "+(", topStressShown(s), "-", Fw(6, 0, s.fpyb),
+               R"()\times)", Fw(7, 2, s.APB));
+}
+
+// The compression-steel line of Mu, common to both types.
+std::string compressionSteelTerms(const Beam& s) {
+    return rec("+", Fw(5, 0, s.fy), R"(\times)", Fw(7, 1, s.ASB), R"(\times()", close(6, 1, s.h0u), "-",
+               Iw(4, s.IAB), ")-(", topStressShown(s), "-", Fw(6, 0, s.fpyb), R"()\times)", Fw(7, 2, s.APB),
+               R"(\times()", close(6, 1, s.h0u), "-", Iw(4, s.IAPB), ")");
+}
+
+// Mu with the compression zone x within the top flange (GB50010-2010 6.2.10-1 over b'f).
+REAL firstTypeCapacity(const Beam& s, REAL x, REAL sp0p) {
+    const REAL a1fc = s.alpha1 * s.fc;
+    const REAL Mu = a1fc * s.bfp * x * (s.h0u - x / 2.0f) + s.fy * s.ASB * (s.h0u - s.asp) -
+                    (sp0p - s.fpyb) * s.APB * (s.h0u - s.app);
+    WR(9, R"($M_u=\alpha_1f_cb"_fx(h_0-x/2)+f"_yA"_s(h_0-a"_s)-(\sigma"_{p0}-f"_{py})A"_p(h_0-a"_p)$\\[9pt])");
+    WR(9, "$=", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IBB), R"(\times)", close(7, 1, x),
+       R"(\times()", close(7, 1, s.h0u), "-", close(7, 1, x), "/2)", compressionSteelTerms(s), "$", kEnd9);
+    return Mu;
+}
+
+// Mu with the compression zone below the top flange (6.2.11-1).
+REAL secondTypeCapacity(const Beam& s, REAL x, REAL sp0p) {
+    const REAL a1fc = s.alpha1 * s.fc;
+    const REAL Mu = a1fc * s.b * x * (s.h0u - x / 2.0f) + a1fc * (s.bfp - s.b) * s.HFA * (s.h0u - s.HFA / 2.0f) +
+                    s.fy * s.ASB * (s.h0u - s.asp) - (sp0p - s.fpyb) * s.APB * (s.h0u - s.app);
+    WR(9, R"($M_u=\alpha_1f_cbx(h_0-x/2)+\alpha_1f_c(b"_f-b)h"_f(h_0-h"_f/2)+f"_yA"_s(h_0-a"_s)-(\sigma"_{p0}-f"_{py})A"_p(h_0-a"_p)$\\[9pt])");
+    WR(9, "$=", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IB), R"(\times)", close(7, 1, x),
+       R"(\times()", close(7, 1, s.h0u), "-", close(7, 1, x), "/2)+", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc),
+       R"(\times()", Iw(4, s.IBB), "-", Iw(4, s.IB), R"()\times)", Fw(7, 1, s.HFA), R"(\times()", close(7, 1, s.h0u),
+       "-", Fw(7, 1, s.HFA), "/2)$", kEnd9);
+    WR(9, "$", compressionSteelTerms(s), "$", kEnd9);
+    return Mu;
+}
+
+// GB50010-2010 6.2.10 holds while the compression zone stays above the
+// tension steel whose force it balances: x at or past h0 puts the resultant
+// of A_p and A_s inside the zone (tendons 1 mm below the top face gave x
+// 78.2 > h0 38.1 and M_u = -0.42 kN.m, stated as short of M). No capacity
+// is worked then, and no verdict given on one.
+bool zoneReachesTheTensionSteel(Beam& s, REAL x) {
+    if (!(x >= s.h0u)) return false;
+    s.capacityUnworked = "x≥h0";
+    s.capacityUnworkedTex = R"($x\geq h_0$)";
+    WR(8, " x=", Fw(7, 1, x), "mm≥h0=", Fw(7, 1, s.h0u),
+       "mm,受拉钢筋合力点位于受压区内,不能按GB50010-2010第6.2.10条计算正截面承载力");
+    WR(9, "$x=", Fw(7, 1, x), R"(mm\geq h_0=)", Fw(7, 1, s.h0u),
+       R"(mm$，受拉钢筋合力点位于受压区内，不能按GB50010-2010第6.2.10条计算正截面承载力\\[5pt])");
+    return true;
+}
+
+// M_u of the normal section (N.mm) from the first estimate x: within the
+// top flange or below it, the limit x <= xi_b h0 with the steel's stresses
+// past it. NaN, after the reason, where the section cannot be worked.
+REAL normalSectionCapacity(Beam& s, REAL x, REAL sp0p, REAL T, bool flange) {
+    const REAL a1fc = s.alpha1 * s.fc;
+    const REAL ap = s.ASB > 0.1f ? s.asp : (s.APB >= 0.1f ? s.app : REAL(0.0f));
+    REAL Mu;
+    if (x <= s.HFA) {
+        WR(8, " x≤h\"f=", Fw(5, 1, s.HFA), "mm, 属于第一类T形截面");
+        WR(9, R"($x\leq h"_f=)", Fw(5, 1, s.HFA), R"(mm$属于第一类T形截面\\[5pt])");
+        if (zoneReachesTheTensionSteel(s, x)) return kNaN;
+        if (2.0f * ap > x) {
+            Mu = s.fpy * s.ARP * (s.h - s.AD - s.asp) + s.fy * s.AS * (s.h - s.as - s.asp) +
+                 (sp0p - s.fpyb) * s.APB * (s.app - s.asp);
+            WR(9, R"($M_u=f_{py}A_p(h-a_p-a"_s)+f_yA_s(h-a_s-a"_s)+(\sigma"_{p0}-f"_{py})A"_p(a"_p-a"_s)$\\[9pt])");
+            WR(9, "$=", Fw(5, 0, s.fpy), R"(\times)", Fw(7, 2, s.ARP), R"(\times()", Iw(4, s.IH), "-", Fw(6, 1, s.AD),
+               "-", Iw(3, s.IAB), ")+", Fw(5, 0, s.fy), R"(\times)", Fw(7, 1, s.AS), R"(\times()", Iw(4, s.IH), "-",
+               Iw(4, s.IA), "-", Iw(4, s.IAB), ")+(", topStressShown(s), "-", Fw(6, 0, s.fpyb), R"()\times)",
+               Fw(7, 2, s.APB), R"(\times()", Iw(4, s.IAPB), "-", Iw(4, s.IAB), ")$", kEnd9);
+        } else {
+            limitDepth(s, x, sp0p);
+            if (zoneReachesTheTensionSteel(s, x)) return kNaN;
+            Mu = firstTypeCapacity(s, x, sp0p);
+        }
+    } else {
+        WR(8, " 第二类T形截面，重求x！");
+        WR(9, R"(第二类T形截面，重求$x$！\\[5pt])");
+        x = (T - a1fc * (s.bfp - s.b) * s.HFA) / (a1fc * s.b);
+        WR(9, R"($x=\frac{f_{py}A_p+f_yA_s-f"_yA"_s+(\sigma"_{p0}-f"_{py})A"_p-\alpha_1f_c(b"_f-b)h"_f}{\alpha_1f_cb}$\\[9pt])");
+        WR(9, R"(\begin{small})");
+        WR(9, R"($=\frac{)", forceTerms(s), "-", Fw(5, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times()",
+           Iw(4, s.IBB), "-", Iw(4, s.IB), R"()\times)", Fw(6, 1, s.HFA), "}{", Fw(5, 2, s.alpha1), R"(\times)",
+           Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IB), "}$", kEnd9);
+        WR(9, R"(\end{small})");
+        WR(9, "$=", Fw(7, 1, x), "mm$", kEnd9);
+        WR(8, " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p-α1×fc×(b\"f-b)h\"f)/(α1×fc×b)=", Fw(7, 1, x), "mm");
+        limitDepth(s, x, sp0p);
+        if (zoneReachesTheTensionSteel(s, x)) return kNaN;
+        // The balance of an over-reinforced section may end within the flange.
+        if (flange && x <= s.HFA) {
+            WR(8, " x≤h\"f=", Fw(5, 1, s.HFA), "mm, 按第一类T形截面计算Mu");
+            WR(9, R"($x\leq h"_f=)", Fw(5, 1, s.HFA), R"(mm$，按第一类T形截面计算$M_u$\\[5pt])");
+            Mu = firstTypeCapacity(s, x, sp0p);
+        } else {
+            Mu = secondTypeCapacity(s, x, sp0p);
+        }
+    }
+    WR(9, "$=", Fw(9, 2, Mu / 1.0e6f), R"(kN\bullet m$\\[9pt])");
+    WR(8, " Mu=", Fw(9, 2, Mu / 1.0e6f), "kN·m");
+    // Tension steel above the compression steel turns the lever arm of
+    // 6.2.14 negative (a_p 790 under a'_s 35 of h 800: M_u = -45.19): no
+    // capacity either.
+    if (!(Mu <= 0.0f)) return Mu;
+    s.capacityUnworked = "Mu≤0";
+    s.capacityUnworkedTex = R"($M_u\leq0$)";
+    WR(8, " Mu≤0:截面不能承受弯矩M,正截面承载力不能计算");
+    WR(9, R"($M_u\leq0$：截面不能承受弯矩$M$，正截面承载力不能计算\\[5pt])");
+    return kNaN;
+}
+
+}  // namespace
+
+// Chapter 7: flexural capacity of the normal section.
+void flexuralCapacity(Beam& s) {
+    WR(9, R"(7)正截面承载力计算\\[5pt])");
+    const REAL sp0p = s.sigcon - s.slp;
+    const double slpShown = shownLoss(s.slp, s.slpSum);
+    WR(9, R"($\sigma"_{p0}=\sigma_{con}-\sigma"_l=)", Fw(8, 2, s.sigcon), "-", sumTerm(7, 2, s.slpSum, slpShown), "=",
+       sumTerm(7, 2, s.slpSum, s.sigcon - slpShown), R"(N/mm^2$\\[9pt])");
+    // The f'_py the A'_p terms take, with the steel it belongs to.
+    const PrestressingSteel* steel = prestressingSteel(strandOfClass(s.JSS));
+    const std::string kind = steel && steel->kind ? rec("(", steel->kind, steel->cls, ")") : std::string();
+    WR(8, " F\"py=", Fw(5, 0, s.fpyb), "MPa", kind);
+    WR(9, R"($f"_{py}=)", Fw(5, 0, s.fpyb), "N/mm^2$", kind, kEnd9);
+    // GB50010-2010 6.2.10: h0 runs to the resultant of the forces f_py A_p
+    // and f_y A_s (to the areas' centroid it overstated M_u: 570.54 for
+    // 563.34 kN.m in a T beam with its tendons 25 mm above its bars).
+    s.au = tensionResultantDepth(s.fpy, s.ARP, s.AD, s.fy, s.AS, s.as);
+    s.h0u = s.h - s.au;
+    WR(9, R"(受拉区预应力筋和普通钢筋合力点至截面受拉边缘的距离：\\[5pt])");
+    WR(9, R"($a=\frac{f_{py}A_pa_p+f_yA_sa_s}{f_{py}A_p+f_yA_s}=\frac{)", Fw(6, 0, s.fpy), R"(\times)",
+       Fw(7, 2, s.ARP), R"(\times)", Fw(5, 1, s.AD), "+", Fw(5, 0, s.fy), R"(\times)", Fw(7, 1, s.AS), R"(\times)",
+       Iw(3, s.IA), "}{", Fw(6, 0, s.fpy), R"(\times)", Fw(7, 2, s.ARP), "+", Fw(5, 0, s.fy), R"(\times)",
+       Fw(7, 1, s.AS), "}=", Fw(6, 1, s.au), "mm$", kEnd9);
+    WR(9, R"($h_0=h-a=)", Iw(4, s.IH), "-", Fw(6, 1, s.au), "=", Fw(7, 1, s.h0u), "mm$", kEnd9);
+    WR(8, " a=(Fpy×Ap×ap+Fy×As×as)/(Fpy×Ap+Fy×As)=", Fw(6, 1, s.au), "mm; h0=h-a=", Fw(7, 1, s.h0u), "mm");
+    const REAL a1fc = s.alpha1 * s.fc;
+    const REAL T = s.fpy * s.ARP + s.fy * s.AS - s.fy * s.ASB + (sp0p - s.fpyb) * s.APB;
+    // Without a compression flange (b'f = 0) the compression zone is as wide
+    // as the web: the first estimate over b'f would be an infinite depth.
+    const bool flange = s.IBB > 0;
+    REAL x = T / (a1fc * (flange ? s.bfp : s.b));
+    WR(9, R"($x=\frac{f_{py}A_p+f_yA_s-f"_yA"_s+(\sigma"_{p0}-f"_{py})A"_p}{\alpha_1f_cb"_f}$\\[9pt])");
+    WR(9, R"($=\frac{)", forceTerms(s), "}{", Fw(5, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)",
+       Iw(4, flange ? s.IBB : s.IB), "}=", Fw(7, 1, x), "mm$", kEnd9);
+    WR(8, " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p)/(α1×fc×b\"f)=", Fw(7, 1, x), "mm");
+    s.Mu = normalSectionCapacity(s, x, sp0p, T, flange);
+    if (s.capacityUnworked) return;
+    const REAL mu = s.Mu / 1.0e6f;
+    const char* over = s.overReinforced ? "(x>ξb×h0, 截面超筋)" : "";
+    const char* overTex = s.overReinforced ? R"(（$x>\xi_bh_0$，截面超筋）)" : "";
+    if (mu >= s.XM) {
+        WR(8, " Mu≥M, 正截面承载力满足要求。", over);
+        WR(9, R"($M_u\geq M$,\ 正截面承载力满足要求。)", overTex, R"(\\[5pt])");
+    } else if (mu >= 0.98f * s.XM) {
+        // GB50010-2010 6.2.10 asks M <= Mu: within 2 % of M is still short
+        // of it (it passed as "近似满足" and the result line said every check
+        // was met).
+        s.capacityFailed = true;
+        WR(8, " Mu＜M, 正截面承载力不满足要求！(Mu≥0.98M, 相差不足2%)", over);
+        WR(9, R"($M_u<M$,\ 正截面承载力不满足要求！（$M_u\geq 0.98M$，相差不足2\%）)", overTex, R"(\\[5pt])");
+    } else {
+        s.capacityFailed = true;
+        WR(8, " Mu＜M, 正截面承载力不满足要求！", over);
+        WR(9, R"($M_u<M$,\ 正截面承载力不满足要求！)", overTex, R"(\\[5pt])");
+    }
+}
+
+// GB50010-2010 10.1.17: the capacity of chapter 7 against the cracking
+// moment M_cr = (sigma_pcII + gamma f_tk) W_0, gamma of Table 7.2.4 with its
+// depth factor (7.2.4), as the deflection's M_cr takes it. A section whose
+// capacity is below M_cr would fail as it cracks (应): a failed item.
+void crackingMomentCapacity(Beam& s) {
+    bothReports("8)正截面受弯承载力与开裂弯矩(GB50010-2010第10.1.17条)", kSheetLineTight);
+    if (s.capacityUnworked) {
+        WR(8, " 正截面承载力不能计算,不作Mu≥Mcr验算");
+        WR(9, R"(正截面承载力不能计算，不作$M_u\geq M_{cr}$验算\\[5pt])");
+        return;
+    }
+    plasticityCoefficientLines(s.cm.gammaM, s.cm.pc, s.IH);
+    const CrackingMomentCheck c = crackingMomentCheck(s.cm, s.Mu);
+    crackingMomentLines(c);
+    s.noCrackingMoment = c.Mcr <= 0.0;
+    if (!c.holds) {
+        s.crackingMomentFailed = true;
+    }
+}
+
+}  // namespace woj::pretensioned
