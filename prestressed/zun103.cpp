@@ -230,7 +230,7 @@ SectionProperties ductedSectionProperties(const DuctedSection& s, REAL Ep, REAL 
     WR(9, R"($I^,=\frac{1}{12}\times()", Iw(4, s.bfp), R"(\times)", Fw(5, 1, hfpReal), "^3+", Iw(4, s.b),
        R"(\times)", Iw(4, p.hb), "^3+", Iw(4, s.bf), R"(\times)", Iw(4, s.hf), "^3)-", Iw(2, s.n),
        R"(\times\pi\times\frac{)", Iw(3, s.D), R"(^4}{64}$\\[9pt])");
-    const PrintedSum own = printedSum({p.Itop, p.Iweb, p.Ibottom, -p.Iducts}, 0, 0);
+    const TermPlaces own = termPlaces({p.Itop, p.Iweb, p.Ibottom, -p.Iducts}, 0, 0);
     WR(9, "$=", own.term(12, p.Itop), "+", own.term(12, p.Iweb), "+", own.term(12, p.Ibottom), "-",
        own.term(12, p.Iducts), "=", Fw(12, 0, own.total), R"(mm^4$\\[9pt])");
 
@@ -415,7 +415,7 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
 
     anchorageLoss(t, r);
     frictionLoss(t, r);
-    const PrintedSum first = printedSum({r.sl1, r.sl2}, 2, 2);
+    const TermPlaces first = termPlaces({r.sl1, r.sl2}, 2, 2);
     r.slI = first.total;
     WR(9, R"(第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l2}=)", first.term(6, r.sl1), "+", first.term(6, r.sl2),
        "=", Fw(6, 2, first.total), R"(MPa$\\[9pt])");
@@ -428,13 +428,13 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
 
     relaxationLoss(t, r);
     shrinkageLoss(t, s, p, r);
-    const PrintedSum second = printedSum({r.sl4, r.sl5}, 2, 2);
+    const TermPlaces second = termPlaces({r.sl4, r.sl5}, 2, 2);
     r.slII = second.total;
     WR(9, R"(第二批预应力损失$\sigma_{lII}=\sigma_{l4}+\sigma_{l5}=)", second.term(6, r.sl4), "+",
        second.term(6, r.sl5), "=", Fw(6, 2, second.total), R"(MPa$\\[9pt])");
     // Both batches to the hundredth, as their own lines give them (134.0 +
     // 221.6 = 355.6 was printed to the tenth).
-    const PrintedSum all = printedSum({r.slI, r.slII}, 2, 2);
+    const TermPlaces all = termPlaces({r.slI, r.slII}, 2, 2);
     r.sl = all.total;
     WR(9, R"(总预应力损失为：\\[5pt])");
     WR(9, R"($\sigma_l=\sigma_{lI}+\sigma_{lII}=)", all.term(6, r.slI), "+", all.term(6, r.slII), "=",
@@ -443,7 +443,7 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
         r.sl = leastTotalLoss(false);
         WR(9, R"($\sigma_l<80.0N/mm^2$,\ 取$\sigma_l=80.0N/mm^2$\\[9pt])");
     }
-    const PrintedSum effective = printedSum({r.scon, -r.sl}, 2, 2);
+    const TermPlaces effective = termPlaces({r.scon, -r.sl}, 2, 2);
     r.spII = effective.total;
     WR(9, R"(有效预应力值$\sigma_{pII}=\sigma_{con}-\sigma_{l}=)", effective.term(7, r.scon), "-",
        effective.term(6, r.sl), "=", Fw(7, 2, effective.total), R"(MPa$\\[9pt])");
@@ -540,7 +540,7 @@ bool normalSectionCrack(const Losses& L, const SectionProperties& p, const Ducte
        texScaled(p.In), R"(}\times)", substitutedValue(7, 1, p.yn), "=", Fw(6, 2, spcII), R"(N/mm^2$\\[9pt])");
 
     const REAL sck = Mk * 1.0e6 * p.y0 / p.I0;
-    const PrintedSum tension = printedSum({sck, -spcII}, 2, 2);
+    const TermPlaces tension = termPlaces({sck, -spcII}, 2, 2);
     const double diff = tension.total;
     const Field mk = substitutedValue(12, 0, Mk), y0 = substitutedValue(7, 1, p.y0);
     WR(8, " σck=Mk×y0/I0=", mk, "×10^6×", y0, "/(", briefScaled(p.I0), ")=", Fw(7, 2, sck), "MPa");
@@ -674,7 +674,7 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     // GB50010-2010 10.1.6 adds alpha_Ep sigma_pc for post-tensioning: left
     // out, sigma_p0 and with it xi_b come out smaller, on the safe side.
     const REAL sp0 = early.spII;
-    const PrintedSum p0 = printedSum({early.scon, -early.sl}, 2, 1);
+    const TermPlaces p0 = termPlaces({early.scon, -early.sl}, 2, 1);
     WR(8, " σp0=σcon-σl=", p0.term(7, early.scon), "-", p0.term(6, early.sl), "=", Fw(6, 1, sp0),
        "MPa(略去αEp×σpc,偏于安全)");
     WR(9, R"($\sigma_{p0}=\sigma_{con}-\sigma_l=)", p0.term(7, early.scon), "-", p0.term(6, early.sl), "=",

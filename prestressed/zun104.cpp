@@ -363,7 +363,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     bothReports("③钢筋应力松弛损失", kSheetLineTight);
     const REAL sl4 = relaxationLoss(fptk, KSC, scon);
 
-    const PrintedSum first = printedSum({sl1, sl3, sl4}, 2, 2);
+    const TermPlaces first = termPlaces({sl1, sl3, sl4}, 2, 2);
     const REAL slI = first.total;
     WR(8, " ④第一批预应力损失σlI=σl1+σl3+σl4=", first.term(6, sl1), "+", first.term(6, sl3), "+", first.term(6, sl4),
        "=", Fw(7, 2, first.total), "MPa");
@@ -385,7 +385,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     // y_p with the places sigma_pcI substitutes it with, its terms with those
     // its difference needs.
     const Field ypText = substitutedValue(7, 1, yp);
-    const PrintedSum ypSum = printedSum({yd, -ap}, 1, ypText.d);
+    const TermPlaces ypSum = termPlaces({yd, -ap}, 1, ypText.d);
     WR(9, "$y_p=y_d-a_p=", ypSum.term(6, yd), "-", ypSum.term(5, ap), "=", ypText, R"(mm$\\[9pt])");
     WR(9, R"(配筋率\\[5pt])");
     // rho with the places sigma_l5 redoes from (0.00690 for 0.006901).
@@ -456,7 +456,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
 
     // Both losses and their sum to the hundredth, as their own lines give
     // them (sigma_l5 130.45 came back as 130.5, and N_pII with it 26 N out).
-    const PrintedSum all = printedSum({slI, sl5}, 2, 2);
+    const TermPlaces all = termPlaces({slI, sl5}, 2, 2);
     REAL sl = all.total;
     WR(9, R"(总预应力损失为：\\[5pt])");
     WR(9, R"($\sigma_l=\sigma_{lI}+\sigma_{l5}=)", all.term(7, slI), "+", all.term(7, sl5), "=", Fw(7, 2, all.total),
@@ -476,7 +476,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     // shrinkage and creep loss as a compression, sigma_l5 A_s, which acts
     // against the tendons' force at its own level; left out, the stress at
     // the tendons and N_p0 came out high and the crack width low.
-    const PrintedSum effective = printedSum({scon, -sl}, 2, 2);
+    const TermPlaces effective = termPlaces({scon, -sl}, 2, 2);
     const REAL speII = effective.total;
     const REAL NpII = speII * Ap - sl5 * AS;
     const REAL ysn = yd - double(IA);
@@ -529,7 +529,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     // its lever arm barely past zero gave 1494.84 N/mm2 in the steel.
     const REAL sck = XMQ * 1.0e6 / W0;
     const REAL spcb = NpII / Ac + NpII * epnII * yd / I0;
-    const PrintedSum past = printedSum({sck, -spcb}, 2, 2);
+    const TermPlaces past = termPlaces({sck, -spcb}, 2, 2);
     const REAL tension = past.total;
     WR(8, " σck=Mk/W0=", past.term(7, sck), "MPa; σpc=NpII/Ac+NpII×epnII×y0/I0=", past.term(7, spcb),
        "MPa; σck-σpc=", Fw(7, 2, tension), "MPa");

@@ -115,8 +115,8 @@ REAL farSideCapacityLines(REAL fy, REAL AS, int32_t IA, REAL fpy, REAL AP, int32
 // difference's terms with the places that give its result as printed.
 FarSide farSideGeometry(int32_t IH, REAL a, int32_t IE, REAL ab) {
     const FarSide far = farSide(IH, a, IE, ab);
-    const PrintedSum epSum = printedSum({double(IH), -a, -double(IE), -ab}, 1, 1);
-    const PrintedSum h0pSum = printedSum({double(IH), -ab}, 1, 1);
+    const TermPlaces epSum = termPlaces({double(IH), -a, -double(IE), -ab}, 1, 1);
+    const TermPlaces h0pSum = termPlaces({double(IH), -ab}, 1, 1);
     WR(9, R"x($e"=h-a-e-a"=)x", Iw(4, IH), "-", epSum.term(6, a), "-", Iw(4, IE), "-", epSum.term(6, ab), "=",
        Fw(7, 1, epSum.total), R"x(mm,\ h"_0=h-a"=)x", Iw(4, IH), "-", h0pSum.term(6, ab), "=", Fw(6, 1, h0pSum.total),
        R"(mm$\\[9pt])");
@@ -186,7 +186,7 @@ void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const 
 
     // Each difference's terms with the places that give its result as
     // printed (376.5 - 62.8 = 313.8 did not add).
-    const PrintedSum h0Sum = printedSum({double(IH), -a}, 1, 1);
+    const TermPlaces h0Sum = termPlaces({double(IH), -a}, 1, 1);
     const REAL h0 = h0Sum.total;
     WR(9, "$h_0=h-a=", Iw(4, IH), "-", h0Sum.term(5, a), "=", Fw(6, 1, h0), R"(mm$\\[9pt])");
     WR(8, " h0=h-a=", Iw(4, IH), "-", h0Sum.term(5, a), "=", Fw(6, 1, h0), "mm");
@@ -204,7 +204,7 @@ void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const 
     // small or negative and Nu2 with it: a negative or infinite "capacity".
     // A resultant that is not a number (no top steel) answers no comparison:
     // that is taken as large eccentricity too.
-    const PrintedSum reachSum = printedSum({double(h0), -ab}, 1, 1);
+    const TermPlaces reachSum = termPlaces({double(h0), -ab}, 1, 1);
     const REAL reach = reachSum.total;
     if (IE <= reach) {
         WR(9, "$e=", Iw(1, IE), R"x(mm\leq h_0-a"=)x", reachSum.term(6, h0), "-", reachSum.term(6, ab), "=",

@@ -540,8 +540,8 @@ bool termsAdd(std::initializer_list<double> terms, double total, int places, int
 
 }  // namespace
 
-PrintedSum printedSum(std::initializer_list<double> terms, int least, int totalPlaces) {
-    PrintedSum s{least, least, 0.0};
+TermPlaces termPlaces(std::initializer_list<double> terms, int least, int totalPlaces) {
+    TermPlaces s{least, least, 0.0};
     bool finite = true;
     for (double t : terms) {
         s.total += t;

@@ -173,7 +173,7 @@ std::string controlStressFormula(REAL psi, REAL fptk, int32_t d, REAL sigcon);
 // (up to nine) where they would not (31.67 + 40.00 + 99.48 = 171.14 did
 // not add). A total on a rounding tie of the printed terms counts as not
 // adding. Terms that are no number take `least`.
-struct PrintedSum {
+struct TermPlaces {
     int least;      // the places asked
     int places;     // the places the terms take
     double total;   // the terms' sum
@@ -181,7 +181,7 @@ struct PrintedSum {
     // (the field one wider for each place more).
     Field term(int w, double v) const { return Fw(w + places - least, places, v); }
 };
-PrintedSum printedSum(std::initializer_list<double> terms, int least, int totalPlaces);
+TermPlaces termPlaces(std::initializer_list<double> terms, int least, int totalPlaces);
 
 // The stage of tensioning (release) at both sections of a simply supported
 // member (`tensioningStageSections`, basis/prestressing.h), both reports:

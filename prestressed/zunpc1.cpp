@@ -246,7 +246,7 @@ namespace {
 // The total loss of the pretensioned tie, its terms with the places the
 // total needs, in both reports.
 REAL pretensionedTotalLoss(REAL slI, REAL sl5) {
-    const PrintedSum all = printedSum({slI, sl5}, 2, 2);
+    const TermPlaces all = termPlaces({slI, sl5}, 2, 2);
     WR(8, " ⑥总预应力损失");
     WR(8, " σl=σlI+σl5=", all.term(7, slI), "+", all.term(7, sl5), "=", Fw(7, 2, all.total), "MPa");
     WR(9, R"(总预应力损失\\[5pt])");
@@ -323,7 +323,7 @@ void ZUN1501P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
 
     // (31.67 + 40.00 + 99.48 = 171.14 did not add: the terms take the places
     // their total needs)
-    const PrintedSum first = printedSum({sl1, sl3, sl4}, 2, 2);
+    const TermPlaces first = termPlaces({sl1, sl3, sl4}, 2, 2);
     const REAL slI = first.total;
     WR(8, " ④第一批预应力损失σlI=σl1+σl3+σl4=", first.term(6, sl1), "+", first.term(6, sl3), "+", first.term(6, sl4),
        "=", Fw(6, 2, first.total), "MPa");
@@ -439,7 +439,7 @@ bool tieCrackResistance(REAL sigcon, REAL sl, REAL sl5, REAL AP, REAL AS, REAL A
     bothReports("②荷载效应标准组合下的混凝土应力", kSheetLineTight);
     const REAL nk = 1000.0f * ZLK;
     const REAL sck = nk / A0;
-    const PrintedSum past = printedSum({sck, -spc}, 3, 2);
+    const TermPlaces past = termPlaces({sck, -spc}, 3, 2);
     const REAL dif = past.total;
     WR(9, R"($\sigma_{ck}=N_k/A_0=)", Fw(11, 0, nk), "/", Fw(9, 0, A0), "=", Fw(7, 2, sck), R"(MPa$\\[9pt])");
     // The operands to the thousandth, so that the difference redoes to its
@@ -546,7 +546,7 @@ namespace {
 // The total loss of the post-tensioned tie, its terms with the places the
 // total needs, in both reports.
 REAL postTensionedTotalLoss(REAL slI, REAL sl4, REAL sl5) {
-    const PrintedSum all = printedSum({slI, sl4, sl5}, 2, 2);
+    const TermPlaces all = termPlaces({slI, sl4, sl5}, 2, 2);
     WR(8, " ⑥总预应力损失");
     WR(8, " σl=σlI+σl4+σl5=", all.term(7, slI), "+", all.term(7, sl4), "+", all.term(7, sl5), "=",
        Fw(7, 2, all.total), "MPa");
@@ -624,7 +624,7 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
 
     const REAL sl2 = ductFrictionLoss(sigcon, CK, LENGTH);
 
-    const PrintedSum first = printedSum({sl1, sl2}, 2, 2);
+    const TermPlaces first = termPlaces({sl1, sl2}, 2, 2);
     const REAL slI = first.total;
     WR(8, " ③第一批预应力损失σlI=σl1+σl2=", first.term(6, sl1), "+", first.term(6, sl2), "=", Fw(6, 2, first.total),
        "MPa");

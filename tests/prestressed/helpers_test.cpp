@@ -197,7 +197,7 @@ TEST_F(Helpers, TensionZoneSteelWarnsOnlyWhenShort) {
 // one more where two places would not (31.6667 + 40 + 99.4766 = 171.1433
 // printed 31.67 + 40.00 + 99.48 = 171.14), a difference as well, and a
 // total to fewer places than its terms.
-TEST(PrintedSum, TermsTakeThePlacesTheTotalNeeds) {
+TEST(TermPlaces, TermsTakeThePlacesTheTotalNeeds) {
     struct Case {
         const char* name;
         std::initializer_list<double> terms;
@@ -213,16 +213,16 @@ TEST(PrintedSum, TermsTakeThePlacesTheTotalNeeds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const PrintedSum s = printedSum(c.terms, c.least, c.totalPlaces);
+        const TermPlaces s = termPlaces(c.terms, c.least, c.totalPlaces);
         EXPECT_EQ(s.places, c.places);
         EXPECT_NEAR(s.total, c.total, 1e-3 * std::fabs(c.total));
         EXPECT_EQ(s.least, c.least);
     }
-    const PrintedSum s = printedSum({31.666666, 40.0, 99.476634}, 2, 2);
+    const TermPlaces s = termPlaces({31.666666, 40.0, 99.476634}, 2, 2);
     EXPECT_EQ(rec(s.term(6, 31.666666)), " 31.667");
     EXPECT_EQ(rec(s.term(6, 40.0)), " 40.000");
     // terms that are no number take the places asked
-    EXPECT_EQ(printedSum({std::nan(""), 1.0}, 2, 2).places, 2);
+    EXPECT_EQ(termPlaces({std::nan(""), 1.0}, 2, 2).places, 2);
 }
 
 // The self-weight and its mid-span moment, both reports: A, g and l0 with
