@@ -2,38 +2,21 @@
 // input checks count.
 #include "prestressed/gpdpc3.h"
 #include "tests/prestressed/deq_cases.h"
-#include "tests/support/reports.h"
+#include "tests/prestressed/dialog_fixture.h"
 #include "toolkit/toolkit.h"
 
 namespace woj::test {
 namespace {
 
-class Gpdpc3 : public ReportUnitsTest {
+class Gpdpc3 : public BeamDialogTest {
 protected:
     void SetUp() override {
-        ReportUnitsTest::SetUp();
-        tk::clearResourceOverrides();
-        WDialogLoad(149);
-        int32_t none = 0;
-        PathText path("D:\\ZORERIR\\");
-        int32_t np = 11;
-        // the built-in defaults, as a first opening shows them
-        GPDPC3(1, np, path, none, IB, IH, IA, IAB, IBF, IBB, AD, IAPB, IC, ICS, ISS, JSS, IT, KSC, NA, ARP, APB,
-               AS, ASB, SCC, DEQ, EP, HF, HFA, PSI, XL, XLENG, XM, XMK, XMQ);
-        fe.clearLog();
+        BeamDialogTest::SetUp();
+        open(149);
     }
-    // Read mode; the number of input errors.
-    int32_t read() {
-        PathText path("D:\\ZORERIR\\");
-        int32_t np = 11, ierr = -1;
-        GPDPC3(0, np, path, ierr, IB, IH, IA, IAB, IBF, IBB, AD, IAPB, IC, ICS, ISS, JSS, IT, KSC, NA, ARP, APB,
+    void routine(int32_t MODE, int32_t& NPATH, PathText& PATH, int32_t& IERR) override {
+        GPDPC3(MODE, NPATH, PATH, IERR, IB, IH, IA, IAB, IBF, IBB, AD, IAPB, IC, ICS, ISS, JSS, IT, KSC, NA, ARP, APB,
                AS, ASB, SCC, DEQ, EP, HF, HFA, PSI, XL, XLENG, XM, XMK, XMQ);
-        return ierr;
-    }
-    std::vector<std::string> boxes() const {
-        std::vector<std::string> t;
-        for (const auto& m : fe.messages()) t.push_back(m.text);
-        return t;
     }
     int32_t IB = 0, IH = 0, IA = 0, IAB = 0, IBF = 0, IBB = 0, IAPB = 0, IC = 0, ICS = 0, ISS = 0, JSS = 0, IT = 0,
             KSC = 0, NA = 0;

@@ -5,24 +5,17 @@
 #include <vector>
 
 #include "prestressed/gpdpc6.h"
-#include "tests/support/reports.h"
+#include "tests/prestressed/dialog_fixture.h"
 #include "toolkit/toolkit.h"
 
 namespace woj::test {
 namespace {
 
-class Gpdpc6 : public ReportUnitsTest {
+class Gpdpc6 : public BeamDialogTest {
 protected:
     void SetUp() override {
-        ReportUnitsTest::SetUp();
-        tk::clearResourceOverrides();
-        WDialogLoad(150);
-        int32_t none = 0;
-        PathText path("D:\\ZORERIR\\");
-        int32_t np = 11;
-        // the built-in defaults, as a first opening shows them
-        GPDPC6(1, np, path, none, IB, IH, IA, IAB, IBF, IBB, IAP, IAPB, ICS, ISS, JSS, IDG, IT, KD, KSC, JZS, AP, APB,
-               AS, ASB, CK, CMU, EP, IHF, IHFA, PSI, RC, THE, XL, XLENG, GK, QK);
+        BeamDialogTest::SetUp();
+        open(150);
         // steel, a span the tendon's length covers and a metal duct's friction:
         // the defaults hold none of them
         WDialogPutReal(1017, 1400.0f);
@@ -33,17 +26,9 @@ protected:
         WDialogPutReal(1029, 0.25f);
         fe.clearLog();
     }
-    int32_t read() {
-        PathText path("D:\\ZORERIR\\");
-        int32_t np = 11, ierr = -1;
-        GPDPC6(0, np, path, ierr, IB, IH, IA, IAB, IBF, IBB, IAP, IAPB, ICS, ISS, JSS, IDG, IT, KD, KSC, JZS, AP, APB,
+    void routine(int32_t MODE, int32_t& NPATH, PathText& PATH, int32_t& IERR) override {
+        GPDPC6(MODE, NPATH, PATH, IERR, IB, IH, IA, IAB, IBF, IBB, IAP, IAPB, ICS, ISS, JSS, IDG, IT, KD, KSC, JZS, AP, APB,
                AS, ASB, CK, CMU, EP, IHF, IHFA, PSI, RC, THE, XL, XLENG, GK, QK);
-        return ierr;
-    }
-    std::vector<std::string> boxes() const {
-        std::vector<std::string> t;
-        for (const auto& m : fe.messages()) t.push_back(m.text);
-        return t;
     }
     int32_t IB = 0, IH = 0, IA = 0, IAB = 0, IBF = 0, IBB = 0, IAP = 0, IAPB = 0, ICS = 0, ISS = 0, JSS = 0, IDG = 0,
             IT = 0, KD = 0, KSC = 0, JZS = 0, IHF = 0, IHFA = 0;

@@ -2,37 +2,21 @@
 // leave the crack width not a number are refused before the calculation.
 #include "prestressed/gpdpc7.h"
 #include "tests/prestressed/deq_cases.h"
-#include "tests/support/reports.h"
+#include "tests/prestressed/dialog_fixture.h"
 #include "toolkit/toolkit.h"
 
 namespace woj::test {
 namespace {
 
-class Gpdpc7 : public ReportUnitsTest {
+class Gpdpc7 : public BeamDialogTest {
 protected:
     void SetUp() override {
-        ReportUnitsTest::SetUp();
-        tk::clearResourceOverrides();
-        WDialogLoad(149);
-        int32_t none = 0;
-        PathText path("D:\\ZORERIR\\");
-        int32_t np = 11;
-        // the built-in defaults, as a first opening shows them
-        GPDPC7(1, np, path, none, IB, IH, IA, AD, IC, ICS, ISS, JSS, IT, KSC, NA, ARP, AS, SCC, DEQ, EP, PSI, XL,
-               XLENG, XMQ);
-        fe.clearLog();
+        BeamDialogTest::SetUp();
+        open(149);
     }
-    int32_t read() {
-        PathText path("D:\\ZORERIR\\");
-        int32_t np = 11, ierr = -1;
-        GPDPC7(0, np, path, ierr, IB, IH, IA, AD, IC, ICS, ISS, JSS, IT, KSC, NA, ARP, AS, SCC, DEQ, EP, PSI, XL,
+    void routine(int32_t MODE, int32_t& NPATH, PathText& PATH, int32_t& IERR) override {
+        GPDPC7(MODE, NPATH, PATH, IERR, IB, IH, IA, AD, IC, ICS, ISS, JSS, IT, KSC, NA, ARP, AS, SCC, DEQ, EP, PSI, XL,
                XLENG, XMQ);
-        return ierr;
-    }
-    std::vector<std::string> boxes() const {
-        std::vector<std::string> t;
-        for (const auto& m : fe.messages()) t.push_back(m.text);
-        return t;
     }
     int32_t IB = 0, IH = 0, IA = 0, IC = 0, ICS = 0, ISS = 0, JSS = 0, IT = 0, KSC = 0, NA = 0;
     REAL AD, ARP, AS, SCC, DEQ, EP, PSI, XL, XLENG, XMQ;
