@@ -75,7 +75,7 @@ struct AxialCheck {
     bool net;       // the concrete area less the bars (ratio above 3 %)
 };
 AxialCheck squashCheck(const Design& d, REAL N, REAL fyc, REAL placed) {
-    const AxialBarsNeeded k = axialBarsNeeded(N / 0.9, d.fc, d.b * d.h, fyc, placed);
+    const AxialBarsNeeded k = axialBarsNeeded(axialDemand(N, 1.0), d.fc, d.b * d.h, fyc, placed);
     return {k.area, k.net};
 }
 

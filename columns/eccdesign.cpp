@@ -9,7 +9,6 @@
 #include "basis/materials.h"
 #include "basis/minratio.h"
 #include "columns/axialphi.h"
-#include "columns/barlimits.h"
 #include "columns/secondorder.h"
 #include "report/finish.h"
 #include "report/report.h"
@@ -334,7 +333,7 @@ bool axialCheck(Design& d, const int32_t& LH0, REAL& asAx) {
     // 7128000.0, not the 7128000.2 of the unrounded product).
     const REAL fcA = d.fc * d.A;
     WR(8, " Ac=", Fw(9, 0, d.A), "mm^2, Fc×Ac=", Fw(11, 1, fcA), " N");
-    const REAL nphi = d.NN / (0.9f * phi);
+    const REAL nphi = axialDemand(d.NN, phi);
     // GB50010-2010 6.2.15: above 3 % of bars the concrete area is A less the
     // bars. The ratio is that of the bars the column gets: the area the check
     // needs, or the bars the bending plane already asks for where they are more.
@@ -356,7 +355,7 @@ bool axialCheck(Design& d, const int32_t& LH0, REAL& asAx) {
         bothReports("满足垂直弯矩作用平面的承载力复核。");
     } else if (!need.net) {
         sheetAxialComparison(d, nphi, asAx);
-    } else if (rho <= 0.05f) {
+    } else if (!pastLargestBarRatio(asAx, d.A)) {
         if (axialNetArea(need.gross, d.A)) {
             WR(8, " 配筋率=", Fw(5, 2, 100.0f * rho), "% 大于 3%, 截面积扣除钢筋面积再算");
             WR(9, " 配筋率=", Fw(5, 2, 100.0f * rho), R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])");
@@ -371,7 +370,7 @@ bool axialCheck(Design& d, const int32_t& LH0, REAL& asAx) {
            R"(\times)", Iw(4, d.IH), "}{", Fw(5, 0, d.fyc), "-", Fw(4, 1, d.fc), "}=", Fw(7, 2, asAx),
            R"(\ mm^2$\\[9pt])");
         sheetAxialComparison(d, nphi, asAx);
-    } else if (rho > 0.05f) {
+    } else if (pastLargestBarRatio(asAx, d.A)) {
         WR(8, " 配筋率=", Fw(5, 2, 100.0f * rho), "%大于5%, 截面太小，请增大后再算");
         WR(9, " 配筋率=", Fw(5, 2, 100.0f * rho), R"(\%$>$5\%, 截面太小，请增大后再算\\[5pt])");
         WDialogPutString(1025, rec("配筋率=", Fw(5, 2, 100.0f * rho), "%大于5%, 截面太小，请增大后再算"));
@@ -482,7 +481,7 @@ std::string minimumCheck(Design& d, const REAL& ASBAR, bool axialMade, const REA
         text = rec("As=", Fw(8, 1, farPlaced), ";A\"s=", Fw(8, 1, nearPlaced), "mm^2(按全部纵筋", Fw(6, 4, rhoMin),
                    "bh提高)");
     }
-    placed = (farPlaced + nearPlaced) / (static_cast<double>(d.IB) * d.IH);
+    placed = farPlaced + nearPlaced;
     return text;
 }
 
@@ -641,13 +640,15 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
     }
     REAL placed = kNaN;
     text = minimumCheck(d, ASBAR, axialMade, asAx, placed);
-    if (placed > kColumnLargestTotalRatio) {
+    const double gross = static_cast<double>(d.IB) * d.IH;
+    if (pastLargestBarRatio(placed, gross)) {
         // GB50010-2010 9.3.1, as the out-of-plane check says it: the bars the
         // bending plane asks pass 5 % of the section (6.40 % had been placed
         // with only the ratio printed).
-        WR(8, " 配筋率=", Fw(5, 2, 100.0f * placed), "%大于5%(规范9.3.1), 截面太小，请增大后再算");
-        WR(9, " 配筋率=", Fw(5, 2, 100.0f * placed), R"(\%$>$5\%(规范9.3.1), 截面太小，请增大后再算\\[5pt])");
-        WDialogPutString(1025, rec("配筋率=", Fw(5, 2, 100.0f * placed), "%大于5%, 截面太小，请增大后再算"));
+        const REAL ratio = placed / gross;
+        WR(8, " 配筋率=", Fw(5, 2, 100.0f * ratio), "%大于5%(规范9.3.1), 截面太小，请增大后再算");
+        WR(9, " 配筋率=", Fw(5, 2, 100.0f * ratio), R"(\%$>$5\%(规范9.3.1), 截面太小，请增大后再算\\[5pt])");
+        WDialogPutString(1025, rec("配筋率=", Fw(5, 2, 100.0f * ratio), "%大于5%, 截面太小，请增大后再算"));
         WDialogPutString(1028, " ");
         closeReports();
         return;
