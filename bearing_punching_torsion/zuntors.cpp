@@ -7,10 +7,10 @@
 
 #include "basis/bars.h"
 #include "basis/materials.h"
-#include "basis/minratio.h"
 #include "basis/stirrups.h"
 #include "bearing_punching_torsion/torsiondesign.h"
 #include "report/finish.h"
+#include "report/redoplaces.h"
 #include "report/report.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -77,6 +77,20 @@ REAL torsionQuotient(double numerator, const Design& d) {
 // A torsion demand the concrete (with its axial term) already covers needs no
 // torsion stirrups: it is taken as zero rather than as a negative spacing.
 REAL torsionDemand(REAL quotient) { return quotient > 0.0f ? quotient : REAL(0.0f); }
+
+// A demand (mm2/mm) to the places a line dividing A_st1 by it needs to give
+// the spacing S it prints with SPLACES (28.3/0.165 is not 171.9).
+int divisorPlaces(const Design& d, double demand, int least, double s, int sPlaces) {
+    return placesToRedo(demand, least, s, sPlaces, [&](double v) { return printedAt(d.Ast1, 1) / v; });
+}
+
+// A_st1/s to the places A_stl = zeta A_st1/s f_yv u_cor / f_y needs to redo
+// to the AREAPLACES it is printed with.
+int astlDemandPlaces(const Design& d, double Ast1s, int least, int areaPlaces) {
+    return placesToRedo(Ast1s, least, d.Astl, areaPlaces, [&](double v) {
+        return printedAt(d.zeta, 1) * v * printedAt(d.fyv, 0) * printedAt(d.ucor, 0) / printedAt(d.fy, 0);
+    });
+}
 
 // s_max = n A_st1 / (b rho_sv,min) substituted, for the sheet.
 std::string leastRatioSpacing(const Design& d) {
@@ -145,8 +159,9 @@ void astlResult(const Design& d) {
 }
 
 void astlFormula(const Design& d, REAL Ast1s) {
+    const int p = astlDemandPlaces(d, Ast1s, 4, 1);
     WR(9, R"($A_{stl}=\frac{\zeta A_{st1}f_{yv}u_{cor}}{f_ys}=$)");
-    WR(9, R"($\frac{)", Fw(3, 1, d.zeta), R"(\times)", Fw(7, 4, Ast1s), R"(\times)", Fw(4, 0, d.fyv), R"(\times)",
+    WR(9, R"($\frac{)", Fw(3, 1, d.zeta), R"(\times)", Fw(3 + p, p, Ast1s), R"(\times)", Fw(4, 0, d.fyv), R"(\times)",
        Fw(8, 0, d.ucor), "}{", Fw(4, 0, d.fy), "}=", Fw(8, 1, d.Astl), R"(mm^2$\\[9pt])");
 }
 
@@ -157,11 +172,22 @@ void plainTorsionLines(const Design& d, REAL Ast1s) {
        R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(6, 3, Ast1s), R"(mm$\\[9pt])");
 }
 
+// "a+b=t" (or "a-b=t") of a sum the sheet prints, each in a field of W: the
+// terms with TERMPLACES and the total with TOTALPLACES, or as many more as
+// make the printed terms give the printed total.
+std::string twoTermSum(double a, const char* op, double b, double total, int w, int termPlaces, int totalPlaces) {
+    const double sign = op[0] == '-' ? -1.0 : 1.0;
+    const SumPlaces k = sumPlaces({{1.0, a}, {sign, b}}, total, termPlaces, totalPlaces);
+    return rec(Fw(w + k.terms - termPlaces, k.terms, a), op, Fw(w + k.terms - termPlaces, k.terms, b), "=",
+               Fw(w + k.total - totalPlaces, k.total, total));
+}
+
 // A spacing a limit fixed is not the quotient: its line above shows it.
 void adoptedSpacingLines(const Design& d, REAL Ast1s, REAL s) {
     WR(8, " 采用的箍筋间距s=", Iw(3, d.sa), "mm");
+    const int p = divisorPlaces(d, Ast1s, 3, s, 1);
     if (d.governs == Governs::Demand)
-        WR(9, "算出的箍筋间距$s=", Fw(5, 1, d.Ast1), "/", Fw(6, 3, Ast1s), "=", Fw(5, 1, s),
+        WR(9, "算出的箍筋间距$s=", Fw(5, 1, d.Ast1), "/", Fw(3 + p, p, Ast1s), "=", Fw(5, 1, s),
            R"(mm$,\ 采用的箍筋间距$s=)", Iw(3, d.sa), R"(\ mm$\\[9pt])");
     else
         WR(9, R"(采用的箍筋间距$s=)", Iw(3, d.sa), R"(\ mm$\\[9pt])");
@@ -424,8 +450,10 @@ void shearTorsion(Design& d) {
     WR(8, " Asv/s=", Fw(9, 3, Asv), "; Ast1/s=", Fw(9, 3, Ast1s), "mm^2/mm");
     D = d.n * Asv1 + 2.0 * Ast1s;
     demand = D;
+    const SumPlaces dp = sumPlaces({{static_cast<double>(d.n), Asv1}, {2.0, Ast1s}}, D, 3, 3);
     WR(9, R"(总箍筋量：$\frac{A_{sv}}{s}=)", Iw(2, d.n), R"(\frac{A_{sv1}}{s}+2\frac{A_{st1}}{s}=)",
-       Iw(2, d.n), R"(\times)", Fw(5, 3, Asv1), R"(+2\times)", Fw(5, 3, Ast1s), "=", Fw(5, 3, D),
+       Iw(2, d.n), R"(\times)", Fw(2 + dp.terms, dp.terms, Asv1), R"(+2\times)", Fw(2 + dp.terms, dp.terms, Ast1s), "=",
+       Fw(2 + dp.total, dp.total, D),
        R"(mm^2/mm$\\[9pt])");
     const REAL perLeg = d.rhoSvMin * d.b / d.n;
     WR(9, R"($\rho_{sv,min}\frac{b}{n}=)", Fw(7, 5, d.rhoSvMin), R"(\times\frac{)", Iw(4, d.IB), "}{",
@@ -445,29 +473,36 @@ void shearTorsion(Design& d) {
         WR(9, R"($\phi 6.5mm$,\ 单肢箍面积$A_{st1}=)", Fw(5, 1, d.Ast1), R"(\ mm^2$\\[9pt])");
     else
         WR(9, R"($\phi)", Iw(2, d.IDG), "$单肢箍面积$A_{st1}=", Fw(5, 1, d.Ast1), R"(\ mm^2$\\[9pt])");
+    // Each sum and quotient with the places that make it redo.
+    const REAL outer = Asv1 + Ast1s;
+    const SumPlaces op = sumPlaces({{1.0, Asv1}, {1.0, Ast1s}}, outer, 3, 3);
+    const std::string legs =
+        rec(Fw(2 + op.terms, op.terms, Asv1), "+", Fw(2 + op.terms, op.terms, Ast1s), "=", Fw(2 + op.total, op.total, outer));
     if (d.n >= 2 && least) {
-        const REAL outer = Asv1 + Ast1s;
-        WR(9, R"(受扭只计箍筋外围单肢(规范9.2.10),\ 外肢每肢$\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}=)",
-           Fw(5, 3, Asv1), "+", Fw(5, 3, Ast1s), "=", Fw(5, 3, outer), R"(mm^2/mm$\\[9pt])");
+        const int lp = divisorPlaces(d, perLeg, 3, sv, 1);
+        WR(9, R"(受扭只计箍筋外围单肢(规范9.2.10),\ 外肢每肢$\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}=)", legs,
+           R"(mm^2/mm$\\[9pt])");
         WR(9, R"(由最小配箍率确定的箍筋间距：$s=A_{st1}/(\rho_{sv,min}\frac{b}{n})=)", Fw(6, 1, d.Ast1), "/",
-           Fw(5, 3, perLeg), "=", Fw(6, 1, sv), R"(mm$\\[9pt])");
-        WR(8, " 外肢Asv1/s+Ast1/s=", Fw(5, 3, Asv1), "+", Fw(5, 3, Ast1s), "=", Fw(5, 3, outer), "<ρsv,min×b/n=",
-           Fw(5, 3, perLeg), "mm^2/mm; Sv=", Fw(6, 1, d.Ast1), "/", Fw(5, 3, perLeg), "=", Fw(6, 1, sv), "mm");
+           Fw(2 + lp, lp, perLeg), "=", Fw(6, 1, sv), R"(mm$\\[9pt])");
+        WR(8, " 外肢Asv1/s+Ast1/s=", legs, "<ρsv,min×b/n=", Fw(5, 3, perLeg), "mm^2/mm; Sv=", Fw(6, 1, d.Ast1), "/",
+           Fw(2 + lp, lp, perLeg), "=", Fw(6, 1, sv), "mm");
     } else if (d.n >= 2) {
-        const REAL outer = Asv1 + Ast1s;
-        WR(9, R"(受扭只计箍筋外围单肢(规范9.2.10),\ 外肢每肢$\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}=)",
-           Fw(5, 3, Asv1), "+", Fw(5, 3, Ast1s), "=", Fw(5, 3, outer), R"(mm^2/mm$\\[9pt])");
+        const int lp = divisorPlaces(d, outer, 3, sv, 1);
+        WR(9, R"(受扭只计箍筋外围单肢(规范9.2.10),\ 外肢每肢$\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}=)", legs,
+           R"(mm^2/mm$\\[9pt])");
         WR(9, R"(由剪扭确定的箍筋间距：$s=A_{st1}/(\frac{A_{sv1}}{s}+\frac{A_{st1}}{s})=)", Fw(6, 1, d.Ast1),
-           "/", Fw(5, 3, outer), "=", Fw(6, 1, sv), R"(mm$\\[9pt])");
-        WR(8, " 外肢Asv1/s+Ast1/s=", Fw(5, 3, Asv1), "+", Fw(5, 3, Ast1s), "=", Fw(5, 3, outer),
-           "mm^2/mm; Sv=", Fw(6, 1, d.Ast1), "/", Fw(5, 3, outer), "=", Fw(6, 1, sv), "mm");
+           "/", Fw(2 + lp, lp, outer), "=", Fw(6, 1, sv), R"(mm$\\[9pt])");
+        WR(8, " 外肢Asv1/s+Ast1/s=", legs, "mm^2/mm; Sv=", Fw(6, 1, d.Ast1), "/", Fw(2 + lp, lp, outer), "=",
+           Fw(6, 1, sv), "mm");
     } else {
+        const int lp = placesToRedo(D, 3, sv, 1, [&](double v) { return d.n * printedAt(d.Ast1, 1) / v; });
         WR(9, "由抗剪确定的箍筋间距：$s=", Iw(2, d.n), R"(A_{st1}/\frac{A_{sv}}{s}=)", Iw(2, d.n), R"(\times)",
-           Fw(6, 1, d.Ast1), "/", Fw(6, 3, D), "=", Fw(6, 1, sv), R"(mm$\\[9pt])");
+           Fw(6, 1, d.Ast1), "/", Fw(3 + lp, lp, D), "=", Fw(6, 1, sv), R"(mm$\\[9pt])");
     }
     if (Ast1s > 0.0f) {
         st = d.Ast1 / Ast1s;
-        WR(9, R"(由抗扭确定的箍筋间距：$s=A_{st1}/\frac{A_{st1}}{s}=)", Fw(6, 1, d.Ast1), "/", Fw(6, 3, Ast1s),
+        const int tp = divisorPlaces(d, Ast1s, 3, st, 1);
+        WR(9, R"(由抗扭确定的箍筋间距：$s=A_{st1}/\frac{A_{st1}}{s}=)", Fw(6, 1, d.Ast1), "/", Fw(3 + tp, tp, Ast1s),
            "=", Fw(6, 1, st), R"(mm$\\[9pt])");
     }
     s = sv;
@@ -493,7 +528,8 @@ void shearTorsion(Design& d) {
     // GB50010-2010 6.4.4-2, zeta solved for A_stl
     d.Astl = d.zeta * Ast1s * d.fyv * d.ucor / d.fy;
     WR(9, R"($A_{stl}=\zeta\frac{A_{st1}}{s}\frac{u_{cor}f_{yv}}{f_y}=$)");
-    WR(9, "$", Fw(4, 1, d.zeta), R"(\times)", Fw(6, 3, Ast1s), R"(\times\frac{)", Fw(8, 0, d.ucor), R"(\times)",
+    const int ap = astlDemandPlaces(d, Ast1s, 3, 2);
+    WR(9, "$", Fw(4, 1, d.zeta), R"(\times)", Fw(3 + ap, ap, Ast1s), R"(\times\frac{)", Fw(8, 0, d.ucor), R"(\times)",
        Fw(4, 0, d.fyv), "}{", Fw(4, 0, d.fy), "}=", Fw(8, 2, d.Astl), R"(mm^2$\\[9pt])");
     if (d.Astl >= d.AstlMin) {
         WR(9, R"($A_{stl}\geq\rho_{tl,min}bh=)", Fw(7, 5, d.rhoTlMin), R"(\times)", Iw(4, d.IB), R"(\times)",
@@ -545,7 +581,8 @@ void torsionOnly(Design& d) {
         REAL s = INFINITY;
         if (Ast1s > 0.0f) {
             s = d.Ast1 / Ast1s;
-            WR(9, R"($s=A_{st1}/\frac{A_{st1}}{s}=)", Fw(5, 1, d.Ast1), "/", Fw(6, 3, Ast1s), "=", Fw(7, 1, s),
+            const int sp = divisorPlaces(d, Ast1s, 3, s, 1);
+            WR(9, R"($s=A_{st1}/\frac{A_{st1}}{s}=)", Fw(5, 1, d.Ast1), "/", Fw(3 + sp, sp, Ast1s), "=", Fw(7, 1, s),
                R"(mm$\\[9pt])");
         } else {
             noTorsionDemandLine();
@@ -579,10 +616,11 @@ void torsionOnly(Design& d) {
         plainTorsionLines(d, q);
         if (Ast1s > 0.0f) {
             const REAL quotient = d.Ast1 / Ast1s;
-            WR(8, " 单肢箍Ast1=", Fw(5, 1, d.Ast1), "mm^2; 计算出箍筋间距s=", Fw(7, 1, d.Ast1), "/", Fw(5, 3, Ast1s),
-               "=", Fw(6, 1, quotient), "mm");
+            const int qp = divisorPlaces(d, Ast1s, 3, quotient, 1);
+            WR(8, " 单肢箍Ast1=", Fw(5, 1, d.Ast1), "mm^2; 计算出箍筋间距s=", Fw(7, 1, d.Ast1), "/",
+               Fw(2 + qp, qp, Ast1s), "=", Fw(6, 1, quotient), "mm");
             WR(9, "单肢箍面积$A_{st1}=", Fw(5, 1, d.Ast1), R"(mm^2$;\ 计算出箍筋间距$s=)", Fw(7, 1, d.Ast1), "/",
-               Fw(5, 3, Ast1s), "=", Fw(6, 1, quotient), R"(mm$\\[9pt])");
+               Fw(2 + qp, qp, Ast1s), "=", Fw(6, 1, quotient), R"(mm$\\[9pt])");
         }
     }
     REAL s = INFINITY;
@@ -600,7 +638,8 @@ void torsionOnly(Design& d) {
     // GB50010-2010 6.4.4-2, zeta solved for A_stl
     d.Astl = d.zeta * Ast1s * d.fyv * d.ucor / d.fy;
     WR(8, " Astl=ζ×Ast1×Fyv×Ucor/Fys");
-    WR(8, " =", Fw(3, 1, d.zeta), "×", Fw(7, 4, Ast1s), "×", Fw(4, 0, d.fyv), "×", Fw(8, 0, d.ucor), "/",
+    const int ap = astlDemandPlaces(d, Ast1s, 4, 1);
+    WR(8, " =", Fw(3, 1, d.zeta), "×", Fw(3 + ap, ap, Ast1s), "×", Fw(4, 0, d.fyv), "×", Fw(8, 0, d.ucor), "/",
        Fw(4, 0, d.fy), "=", Fw(8, 1, d.Astl), "mm^2");
     astlFormula(d, Ast1s);
     if (!refused)
@@ -871,7 +910,7 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
     const REAL tau = termV + termT;
     WR(9, R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}=\frac{)", Fw(12, 2, absV1000), "}{", Iw(5, IB), R"(\times)",
        Iw(5, d.h0i), R"(}+\frac{)", Fw(9, 2, T), R"(\times10^6)", R"(}{0.8\times)", Fw(7, 2, d.Wt / 1.0e6),
-       R"(\times10^6}=)", Fw(6, 3, termV), "+", Fw(6, 3, termT), "=", Fw(6, 2, tau), R"(N/mm^2$\\[9pt])");
+       R"(\times10^6}=)", twoTermSum(termV, "+", termT, tau, 6, 3, 2), R"(N/mm^2$\\[9pt])");
     WR(8, " V/(b×h0)+T/(0.8×Wt)=", Fw(12, 2, absV1000), "/(", Iw(5, IB), "×", Iw(5, d.h0i), ")+", Fw(9, 2, T),
        "×10^6", "/(0.8×", Fw(7, 2, d.Wt / 1.0e6), "×10^6)=", Fw(6, 2, tau), "N/mm^2");
     if (tau <= tauLim) {
@@ -908,7 +947,7 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
             WR(9, R"(③抗扭钢筋的计算\\[9pt])");
             WR(9, R"($\frac{V}{bh_0}+\frac{T}{W_t}\leq(0.7f_t+0.07\frac{N}{bh_0})=)", R"(0.7\times)", Fw(4, 2, d.ft),
                R"(+\frac{0.07\times)", Fw(7, 2, d.Nc), "}{", Iw(4, IB), R"(\times)", Iw(4, d.h0i), "}=",
-               Fw(5, 2, 0.7 * d.ft), "+", Fw(5, 2, nN), "=", Fw(5, 2, allowed), R"(N/mm^2$\\[9pt])");
+               twoTermSum(0.7 * d.ft, "+", nN, allowed, 5, 2, 2), R"(N/mm^2$\\[9pt])");
             texDetailing();
             WR(8, " 满足砼规6.4.2条, ");
             WR(8, " 可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋");
@@ -949,7 +988,7 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
         }
         WR(9, R"($\frac{V}{bh_0}+\frac{T}{W_t}>(0.7f_t+0.07\frac{N}{bh_0})=)", R"(0.7\times)", Fw(4, 2, d.ft),
            R"(+\frac{0.07\times)", Fw(9, 0, d.Nc), "}{", Iw(4, IB), R"(\times)", Iw(4, d.h0i), R"(}$\\[9pt])");
-        WR(9, "$=", Fw(5, 2, 0.7 * d.ft), "+", Fw(5, 2, nN), "=", Fw(5, 2, allowed), R"(N/mm^2$\\[9pt])");
+        WR(9, "$=", twoTermSum(0.7 * d.ft, "+", nN, allowed, 5, 2, 2), R"(N/mm^2$\\[9pt])");
         WR(9, R"(不满足砼规6.4.2条, 按砼规6.4.3、6.4.4、等计算配筋\\[9pt])");
     } else {
         const REAL nN = 0.2 * d.Nt / (d.b * d.h0);
@@ -957,7 +996,7 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
         if (tau2 <= allowed) {
             WR(9, R"($\frac{V}{bh_0}+\frac{T}{W_t}\leq(0.7f_t-0.2\frac{N}{bh_0})=)", R"(0.7\times)", Fw(4, 2, d.ft),
                R"(-\frac{0.2\times)", Fw(7, 2, d.Nt), "}{", Iw(4, IB), R"(\times)", Iw(4, d.h0i), "}=",
-               Fw(5, 2, 0.7 * d.ft), "-", Fw(5, 2, nN), "=", Fw(5, 2, allowed), R"(N/mm^2$\\[9pt])");
+               twoTermSum(0.7 * d.ft, "-", nN, allowed, 5, 2, 2), R"(N/mm^2$\\[9pt])");
             texDetailing();
         } else {
             WR(9, R"($\frac{V}{bh_0}+\frac{T}{W_t}>(0.7f_t-0.2\frac{N}{bh_0})=)", R"(0.7\times)", Fw(4, 2, d.ft),
