@@ -78,10 +78,19 @@ REAL torsionQuotient(double numerator, const Design& d) {
 // torsion stirrups: it is taken as zero rather than as a negative spacing.
 REAL torsionDemand(REAL quotient) { return quotient > 0.0f ? quotient : REAL(0.0f); }
 
-// A demand (mm2/mm) to the places a line dividing A_st1 by it needs to give
-// the spacing S it prints with SPLACES (28.3/0.165 is not 171.9).
-int divisorPlaces(const Design& d, double demand, int least, double s, int sPlaces) {
-    return placesToRedo(demand, least, s, sPlaces, [&](double v) { return printedAt(d.Ast1, 1) / v; });
+// "A_st1/demand" of a line giving the spacing S (printed with SPLACES), in
+// fields of NUMWIDTH and DENWIDTH: both with the places, from 1 and LEAST,
+// that make it redo (28.3/0.165 is not 171.9). FACTOR, where the line
+// multiplies A_st1 (by the legs), is printed before it.
+std::string spacingQuotient(const Design& d, double demand, int least, double s, int sPlaces, int numWidth,
+                            int denWidth, double factor = 1.0) {
+    const int k = extraPlaces([&](int e) {
+        return redoesTo(factor * printedAt(d.Ast1, 1 + e) / printedAt(demand, least + e), printedAt(s, sPlaces), sPlaces);
+    });
+    // A_st1 with no more places than it has (28.3 stays 28.3).
+    int q = 1;
+    while (q < 1 + k && printedAt(d.Ast1, q) != printedAt(d.Ast1, 1 + k)) ++q;
+    return rec(Fw(numWidth + q - 1, q, d.Ast1), "/", Fw(denWidth + k, least + k, demand));
 }
 
 // A_st1/s to the places A_stl = zeta A_st1/s f_yv u_cor / f_y needs to redo
@@ -185,9 +194,8 @@ std::string twoTermSum(double a, const char* op, double b, double total, int w, 
 // A spacing a limit fixed is not the quotient: its line above shows it.
 void adoptedSpacingLines(const Design& d, REAL Ast1s, REAL s) {
     WR(8, " 采用的箍筋间距s=", Iw(3, d.sa), "mm");
-    const int p = divisorPlaces(d, Ast1s, 3, s, 1);
     if (d.governs == Governs::Demand)
-        WR(9, "算出的箍筋间距$s=", Fw(5, 1, d.Ast1), "/", Fw(3 + p, p, Ast1s), "=", Fw(5, 1, s),
+        WR(9, "算出的箍筋间距$s=", spacingQuotient(d, Ast1s, 3, s, 1, 5, 6), "=", Fw(5, 1, s),
            R"(mm$,\ 采用的箍筋间距$s=)", Iw(3, d.sa), R"(\ mm$\\[9pt])");
     else
         WR(9, R"(采用的箍筋间距$s=)", Iw(3, d.sa), R"(\ mm$\\[9pt])");
@@ -479,30 +487,27 @@ void shearTorsion(Design& d) {
     const std::string legs =
         rec(Fw(2 + op.terms, op.terms, Asv1), "+", Fw(2 + op.terms, op.terms, Ast1s), "=", Fw(2 + op.total, op.total, outer));
     if (d.n >= 2 && least) {
-        const int lp = divisorPlaces(d, perLeg, 3, sv, 1);
+        const std::string quotient = spacingQuotient(d, perLeg, 3, sv, 1, 6, 5);
         WR(9, R"(受扭只计箍筋外围单肢(规范9.2.10),\ 外肢每肢$\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}=)", legs,
            R"(mm^2/mm$\\[9pt])");
-        WR(9, R"(由最小配箍率确定的箍筋间距：$s=A_{st1}/(\rho_{sv,min}\frac{b}{n})=)", Fw(6, 1, d.Ast1), "/",
-           Fw(2 + lp, lp, perLeg), "=", Fw(6, 1, sv), R"(mm$\\[9pt])");
-        WR(8, " 外肢Asv1/s+Ast1/s=", legs, "<ρsv,min×b/n=", Fw(5, 3, perLeg), "mm^2/mm; Sv=", Fw(6, 1, d.Ast1), "/",
-           Fw(2 + lp, lp, perLeg), "=", Fw(6, 1, sv), "mm");
-    } else if (d.n >= 2) {
-        const int lp = divisorPlaces(d, outer, 3, sv, 1);
-        WR(9, R"(受扭只计箍筋外围单肢(规范9.2.10),\ 外肢每肢$\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}=)", legs,
-           R"(mm^2/mm$\\[9pt])");
-        WR(9, R"(由剪扭确定的箍筋间距：$s=A_{st1}/(\frac{A_{sv1}}{s}+\frac{A_{st1}}{s})=)", Fw(6, 1, d.Ast1),
-           "/", Fw(2 + lp, lp, outer), "=", Fw(6, 1, sv), R"(mm$\\[9pt])");
-        WR(8, " 外肢Asv1/s+Ast1/s=", legs, "mm^2/mm; Sv=", Fw(6, 1, d.Ast1), "/", Fw(2 + lp, lp, outer), "=",
+        WR(9, R"(由最小配箍率确定的箍筋间距：$s=A_{st1}/(\rho_{sv,min}\frac{b}{n})=)", quotient, "=", Fw(6, 1, sv),
+           R"(mm$\\[9pt])");
+        WR(8, " 外肢Asv1/s+Ast1/s=", legs, "<ρsv,min×b/n=", Fw(5, 3, perLeg), "mm^2/mm; Sv=", quotient, "=",
            Fw(6, 1, sv), "mm");
+    } else if (d.n >= 2) {
+        const std::string quotient = spacingQuotient(d, outer, 3, sv, 1, 6, 5);
+        WR(9, R"(受扭只计箍筋外围单肢(规范9.2.10),\ 外肢每肢$\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}=)", legs,
+           R"(mm^2/mm$\\[9pt])");
+        WR(9, R"(由剪扭确定的箍筋间距：$s=A_{st1}/(\frac{A_{sv1}}{s}+\frac{A_{st1}}{s})=)", quotient, "=",
+           Fw(6, 1, sv), R"(mm$\\[9pt])");
+        WR(8, " 外肢Asv1/s+Ast1/s=", legs, "mm^2/mm; Sv=", quotient, "=", Fw(6, 1, sv), "mm");
     } else {
-        const int lp = placesToRedo(D, 3, sv, 1, [&](double v) { return d.n * printedAt(d.Ast1, 1) / v; });
         WR(9, "由抗剪确定的箍筋间距：$s=", Iw(2, d.n), R"(A_{st1}/\frac{A_{sv}}{s}=)", Iw(2, d.n), R"(\times)",
-           Fw(6, 1, d.Ast1), "/", Fw(3 + lp, lp, D), "=", Fw(6, 1, sv), R"(mm$\\[9pt])");
+           spacingQuotient(d, D, 3, sv, 1, 6, 6, d.n), "=", Fw(6, 1, sv), R"(mm$\\[9pt])");
     }
     if (Ast1s > 0.0f) {
         st = d.Ast1 / Ast1s;
-        const int tp = divisorPlaces(d, Ast1s, 3, st, 1);
-        WR(9, R"(由抗扭确定的箍筋间距：$s=A_{st1}/\frac{A_{st1}}{s}=)", Fw(6, 1, d.Ast1), "/", Fw(3 + tp, tp, Ast1s),
+        WR(9, R"(由抗扭确定的箍筋间距：$s=A_{st1}/\frac{A_{st1}}{s}=)", spacingQuotient(d, Ast1s, 3, st, 1, 6, 6),
            "=", Fw(6, 1, st), R"(mm$\\[9pt])");
     }
     s = sv;
@@ -581,8 +586,7 @@ void torsionOnly(Design& d) {
         REAL s = INFINITY;
         if (Ast1s > 0.0f) {
             s = d.Ast1 / Ast1s;
-            const int sp = divisorPlaces(d, Ast1s, 3, s, 1);
-            WR(9, R"($s=A_{st1}/\frac{A_{st1}}{s}=)", Fw(5, 1, d.Ast1), "/", Fw(3 + sp, sp, Ast1s), "=", Fw(7, 1, s),
+            WR(9, R"($s=A_{st1}/\frac{A_{st1}}{s}=)", spacingQuotient(d, Ast1s, 3, s, 1, 5, 6), "=", Fw(7, 1, s),
                R"(mm$\\[9pt])");
         } else {
             noTorsionDemandLine();
@@ -616,11 +620,10 @@ void torsionOnly(Design& d) {
         plainTorsionLines(d, q);
         if (Ast1s > 0.0f) {
             const REAL quotient = d.Ast1 / Ast1s;
-            const int qp = divisorPlaces(d, Ast1s, 3, quotient, 1);
-            WR(8, " 单肢箍Ast1=", Fw(5, 1, d.Ast1), "mm^2; 计算出箍筋间距s=", Fw(7, 1, d.Ast1), "/",
-               Fw(2 + qp, qp, Ast1s), "=", Fw(6, 1, quotient), "mm");
-            WR(9, "单肢箍面积$A_{st1}=", Fw(5, 1, d.Ast1), R"(mm^2$;\ 计算出箍筋间距$s=)", Fw(7, 1, d.Ast1), "/",
-               Fw(2 + qp, qp, Ast1s), "=", Fw(6, 1, quotient), R"(mm$\\[9pt])");
+            const std::string division = spacingQuotient(d, Ast1s, 3, quotient, 1, 7, 5);
+            WR(8, " 单肢箍Ast1=", Fw(5, 1, d.Ast1), "mm^2; 计算出箍筋间距s=", division, "=", Fw(6, 1, quotient), "mm");
+            WR(9, "单肢箍面积$A_{st1}=", Fw(5, 1, d.Ast1), R"(mm^2$;\ 计算出箍筋间距$s=)", division, "=",
+               Fw(6, 1, quotient), R"(mm$\\[9pt])");
         }
     }
     REAL s = INFINITY;
