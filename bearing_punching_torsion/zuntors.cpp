@@ -51,21 +51,44 @@ int32_t adoptedSpacing(double s) {
 }
 
 // The share of A_stl on the tension face, b_cor/[2b_cor + 2(h_cor - 200)]:
-// the side faces carry bars for their height past 200 mm, the most GB50010-2010
-// 9.2.5 lets the bars round the core stand apart. With h_cor under 200 mm the
-// sides need none between the corners and the formula leaves (0, 1/2] (above
-// one half, no number at b_cor + h_cor = 200, negative below): the corner
-// bars then hold A_stl, and the face its two corners, one half. One half is
-// also where the formula ends at h_cor = 200, so the share does not fall as
-// the section grows past it.
+// the side faces carry bars for their height past 200 mm (GB50010-2010 9.2.5
+// spaces the bars round the core at most 200 mm apart, and no more than the
+// section's shorter side). With h_cor under 200 mm the formula leaves (0,
+// 1/2] (above one half, no number at b_cor + h_cor = 200, negative below):
+// the face then takes one half, which it holds with its two corner bars
+// where the sides need none between the corners, and more than it holds
+// where they do (h_cor past a shorter side under 200 mm, as 150 x 259 with c
+// 30: h_cor 199 > 150). One half is also where the formula ends at h_cor =
+// 200, so the share does not fall as the section grows past it.
 struct TorsionShare {
     REAL share;
-    bool corners;   // h_cor < 200: one half taken
+    bool corners;      // h_cor < 200: one half taken
+    int32_t spacing;   // 9.2.5's largest spacing, min(200, shorter side)
+    bool sideBars;     // h_cor past it: the sides need bars between the corners
+    bool faceBars;     // b_cor past it: so do the top and bottom faces
 };
 
-TorsionShare torsionBarShare(double bcor, double hcor) {
-    if (hcor < 200.0) return {0.5f, true};
-    return {static_cast<REAL>(bcor / (2.0 * bcor + 2.0 * (hcor - 200.0))), false};
+TorsionShare torsionBarShare(int32_t IB, int32_t IH, double bcor, double hcor) {
+    const int32_t shorter = IB < IH ? IB : IH;
+    const int32_t spacing = shorter < 200 ? shorter : 200;
+    if (hcor < 200.0) return {0.5f, true, spacing, hcor > spacing, bcor > spacing};
+    return {static_cast<REAL>(bcor / (2.0 * bcor + 2.0 * (hcor - 200.0))), false, spacing, true, bcor > spacing};
+}
+
+// The corner case's note in both reports: the spacing rule that applies,
+// which faces need bars between the corners, and the share taken.
+void cornerShareLines(int32_t hcor, const TorsionShare& share) {
+    WR(8, " h_cor=", Iw(4, hcor), "mm<200mm: b_cor/[2b_cor+2(h_cor-200)]不在(0,0.5]内; 抗扭纵筋间距≤200mm且≤截面短边, 取",
+       Iw(3, share.spacing), "mm(砼规9.2.5)");
+    WR(9, "$h_{cor}=", Iw(4, hcor), R"(mm<200mm$,\ $\frac{b_{cor}}{2[b_{cor}+(h_{cor}-200)]}$不在$(0,0.5]$内;\ )",
+       R"(抗扭纵筋间距不大于200mm及截面短边,\ 取$)", Iw(3, share.spacing), R"(mm$(规范9.2.5)\\[9pt])");
+    const char* faces = share.sideBars && share.faceBars ? "四边中部均需设抗扭纵筋"
+                        : share.sideBars                 ? "侧边中部需设抗扭纵筋"
+                        : share.faceBars                 ? "侧边无需中部抗扭纵筋, 上下边中部需设抗扭纵筋"
+                                                         : "侧边无需中部抗扭纵筋, 抗扭纵筋置于核心四角";
+    const char* half = share.sideBars ? "取0.500(偏安全)" : "取0.500";
+    WR(8, " ", faces, ", 截面下侧抗扭纵筋占总抗扭纵筋的比例", half);
+    WR(9, faces, R"(,\ 截面下侧抗扭纵筋占总抗扭纵筋的比例)", half, R"(\\[9pt])");
 }
 
 // A_st1/s as the formula gives it (the sheet substitutes into the formula
@@ -743,18 +766,14 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
     const REAL bc = static_cast<double>(bcor), hc = static_cast<double>(hcor);
     d.Acor = bc * hc;
     d.ucor = 2.0 * (bc + hc);
-    const TorsionShare share = torsionBarShare(bc, hc);
+    const TorsionShare share = torsionBarShare(IB, IH, bc, hc);
     d.share = share.share;
     if (!share.corners) {
         WR(8, " 截面下侧抗扭纵筋占总抗扭纵筋的比例为b_cor/[2b_cor+2(h_cor-200)]=", Fw(5, 3, d.share));
         WR(9, R"(截面下侧抗扭纵筋占总抗扭纵筋的比例为$\frac{b_{cor}}{2[b_{cor}+(h_{cor}-200)]}=)", Fw(5, 3, d.share),
            R"($\\[9pt])");
     } else {
-        WR(8, " h_cor=", Iw(4, hcor), "mm<200mm: b_cor/[2b_cor+2(h_cor-200)]不在(0,0.5]内; 侧边无需中部抗扭纵筋(间距≤200mm,砼规9.2.5)");
-        WR(8, " 抗扭纵筋置于核心四角, 截面下侧抗扭纵筋占总抗扭纵筋的比例取0.500");
-        WR(9, "$h_{cor}=", Iw(4, hcor), R"(mm<200mm$,\ $\frac{b_{cor}}{2[b_{cor}+(h_{cor}-200)]}$不在$(0,0.5]$内;\ )",
-           R"(侧边无需中部抗扭纵筋(间距$\leq200mm$,\ 规范9.2.5)\\[9pt])");
-        WR(9, R"(抗扭纵筋置于核心四角,\ 截面下侧抗扭纵筋占总抗扭纵筋的比例取0.500\\[9pt])");
+        cornerShareLines(hcor, share);
     }
     WR(9, R"(\indent\heiti【解】\songti 确定基本参数\\[9pt])");
     WR(8, " Bcor=", Fw(6, 0, bc), "mm; Hcor=", Fw(6, 0, hc), "mm; Acor=", Fw(9, 0, d.Acor), "mm^2; Ucor=",

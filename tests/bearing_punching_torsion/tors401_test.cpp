@@ -1294,30 +1294,53 @@ TEST_F(Torsion, SquashCheckNeedsNoBarsBelowTheConcretesShare) {
 }
 
 // b_cor/[2b_cor + 2(h_cor - 200)] gives the side faces bars for their height
-// past 200 mm (GB50010-2010 9.2.5 spaces the bars round the core at most 200
-// apart). It leaves (0, 1/2] wherever h_cor < 200: negative below b_cor +
-// h_cor = 200, no number at it, above one half between; there the sides need
-// no bars between the corners and the face holds its two corners, one half,
-// where the formula ends at h_cor = 200. 150 x 150, c 30, a 35, C25, T 1, V
-// 10, M 5: b_cor = h_cor = 90 (the formula gave -2.250, and face areas of
-// 14.0, -49.2 and -71.7 mm2 for N 0, -50 and +200 where the bending bars alone
-// need more); 160 x 160: b_cor + h_cor = 200 (refused as non-finite before);
-// 170 x 170: 110/(220 - 180) = 2.75; 150 x 259: h_cor 199, 90/178 = 0.506;
-// all take 0.500. 150 x 260: h_cor 200, 90/180 = 0.500 by the formula, so the
+// past 200 mm. It leaves (0, 1/2] wherever h_cor < 200: negative below b_cor +
+// h_cor = 200, no number at it, above one half between; there the face takes
+// one half, where the formula ends at h_cor = 200. GB50010-2010 9.2.5 spaces
+// the bars round the core at most 200 mm apart and no more than the shorter
+// side: the note names that spacing and the faces that need bars between the
+// corners. 150 x 150, c 30, a 35, C25, T 1, V 10, M 5: b_cor = h_cor = 90
+// (the formula gave -2.250, and face areas of 14.0, -49.2 and -71.7 mm2 for
+// N 0, -50 and +200 where the bending bars alone need more), corners only
+// (90 <= 150); 160 x 160: b_cor + h_cor = 200 (refused as non-finite
+// before), corners (100 <= 160); 170 x 170: 110/(220 - 180) = 2.75, corners;
+// 150 x 259: h_cor 199, 90/178 = 0.506, and 199 > 150: the sides need bars
+// (the note had said none, by the 200 mm alone), one half on the safe side;
+// 500 x 250: h_cor 190 <= 200, b_cor 440 > 200: the top and bottom faces
+// need them. 150 x 260: h_cor 200, 90/180 = 0.500 by the formula, so the
 // share does not drop as h passes 260; 150 x 300: 90/260 = 0.346.
 TEST_F(Torsion, TorsionBarShareOfAFaceStaysWithinHalf) {
-    const char* const kCorners = " 抗扭纵筋置于核心四角, 截面下侧抗扭纵筋占总抗扭纵筋的比例取0.500";
     struct Case {
         int32_t IB, IH;
-        const char* brief;   // the share's line
+        const char* rule;   // the spacing's line, nullptr where the formula holds
+        const char* share;  // the share's line
+        const char* sheet;  // the share's sheet line
     };
     const Case cases[] = {
-        {150, 150, kCorners},
-        {160, 160, kCorners},
-        {170, 170, kCorners},
-        {150, 259, kCorners},
-        {150, 260, " 截面下侧抗扭纵筋占总抗扭纵筋的比例为b_cor/[2b_cor+2(h_cor-200)]=0.500"},
-        {150, 300, " 截面下侧抗扭纵筋占总抗扭纵筋的比例为b_cor/[2b_cor+2(h_cor-200)]=0.346"},
+        {150, 150,
+         " h_cor=  90mm<200mm: b_cor/[2b_cor+2(h_cor-200)]不在(0,0.5]内; 抗扭纵筋间距≤200mm且≤截面短边, 取150mm(砼规9.2.5)",
+         " 侧边无需中部抗扭纵筋, 抗扭纵筋置于核心四角, 截面下侧抗扭纵筋占总抗扭纵筋的比例取0.500",
+         R"(侧边无需中部抗扭纵筋, 抗扭纵筋置于核心四角,\ 截面下侧抗扭纵筋占总抗扭纵筋的比例取0.500\\[9pt])"},
+        {160, 160,
+         " h_cor= 100mm<200mm: b_cor/[2b_cor+2(h_cor-200)]不在(0,0.5]内; 抗扭纵筋间距≤200mm且≤截面短边, 取160mm(砼规9.2.5)",
+         " 侧边无需中部抗扭纵筋, 抗扭纵筋置于核心四角, 截面下侧抗扭纵筋占总抗扭纵筋的比例取0.500",
+         R"(侧边无需中部抗扭纵筋, 抗扭纵筋置于核心四角,\ 截面下侧抗扭纵筋占总抗扭纵筋的比例取0.500\\[9pt])"},
+        {170, 170,
+         " h_cor= 110mm<200mm: b_cor/[2b_cor+2(h_cor-200)]不在(0,0.5]内; 抗扭纵筋间距≤200mm且≤截面短边, 取170mm(砼规9.2.5)",
+         " 侧边无需中部抗扭纵筋, 抗扭纵筋置于核心四角, 截面下侧抗扭纵筋占总抗扭纵筋的比例取0.500",
+         R"(侧边无需中部抗扭纵筋, 抗扭纵筋置于核心四角,\ 截面下侧抗扭纵筋占总抗扭纵筋的比例取0.500\\[9pt])"},
+        {150, 259,
+         " h_cor= 199mm<200mm: b_cor/[2b_cor+2(h_cor-200)]不在(0,0.5]内; 抗扭纵筋间距≤200mm且≤截面短边, 取150mm(砼规9.2.5)",
+         " 侧边中部需设抗扭纵筋, 截面下侧抗扭纵筋占总抗扭纵筋的比例取0.500(偏安全)",
+         R"(侧边中部需设抗扭纵筋,\ 截面下侧抗扭纵筋占总抗扭纵筋的比例取0.500(偏安全)\\[9pt])"},
+        {500, 250,
+         " h_cor= 190mm<200mm: b_cor/[2b_cor+2(h_cor-200)]不在(0,0.5]内; 抗扭纵筋间距≤200mm且≤截面短边, 取200mm(砼规9.2.5)",
+         " 侧边无需中部抗扭纵筋, 上下边中部需设抗扭纵筋, 截面下侧抗扭纵筋占总抗扭纵筋的比例取0.500",
+         R"(侧边无需中部抗扭纵筋, 上下边中部需设抗扭纵筋,\ 截面下侧抗扭纵筋占总抗扭纵筋的比例取0.500\\[9pt])"},
+        {150, 260, nullptr, " 截面下侧抗扭纵筋占总抗扭纵筋的比例为b_cor/[2b_cor+2(h_cor-200)]=0.500",
+         R"(截面下侧抗扭纵筋占总抗扭纵筋的比例为$\frac{b_{cor}}{2[b_{cor}+(h_{cor}-200)]}=0.500$\\[9pt])"},
+        {150, 300, nullptr, " 截面下侧抗扭纵筋占总抗扭纵筋的比例为b_cor/[2b_cor+2(h_cor-200)]=0.346",
+         R"(截面下侧抗扭纵筋占总抗扭纵筋的比例为$\frac{b_{cor}}{2[b_{cor}+(h_{cor}-200)]}=0.346$\\[9pt])"},
     };
     for (const Case& c : cases) {
         for (REAL N : {0.0f, -50.0f, 200.0f}) {
@@ -1333,12 +1356,13 @@ TEST_F(Torsion, TorsionBarShareOfAFaceStaysWithinHalf) {
             i.N = N;
             rerun(i);
             const auto brief = lines(8), sheet = lines(9);
-            EXPECT_TRUE(has(brief, c.brief));
-            const bool corners = c.IH - 2 * i.IC < 200;
-            EXPECT_EQ(has(brief, rec(" h_cor=", Iw(4, c.IH - 2 * i.IC),
-                                     "mm<200mm: b_cor/[2b_cor+2(h_cor-200)]不在(0,0.5]内; 侧边无需中部抗扭纵筋(间距≤200mm,砼规9.2.5)")),
-                      corners);
-            EXPECT_EQ(lineStarting(sheet, R"(抗扭纵筋置于核心四角,\ 截面下侧抗扭纵筋占总抗扭纵筋的比例取0.500)").empty(), !corners);
+            EXPECT_TRUE(has(brief, c.share));
+            EXPECT_TRUE(has(sheet, c.sheet));
+            if (c.rule) {
+                EXPECT_TRUE(has(brief, c.rule));
+            } else {
+                EXPECT_TRUE(lineStarting(brief, " h_cor=").empty());
+            }
             expectShownNumbers(brief);
             expectShownNumbers(sheet);
             EXPECT_EQ(sheet.back(), R"(\end{document})");
@@ -1400,7 +1424,8 @@ TEST_F(Torsion, CompressionShearNamesItsShearSpan) {
 // pass 3 % of A, whichever asks it: the total the check needs, or the bars the
 // bending plane has already placed (401 had looked at the first alone, the
 // column design at both). Every design of the sweep carries N at phi = 1 with
-// the net area where its bars pass 3 % (250 x 500, C25, f'y 270).
+// the net area where its bars pass 3 % (250 x 500, C25, f'y 270); the most
+// it asks, at M 300 and N 2400, is 250.0 + 4851.8 with A_stl 249.5, 4.28 %.
 TEST_F(Torsion, SquashCheckTakesTheNetAreaPastThreePerCentOfTheBarsPlaced) {
     for (REAL M : {0.0f, 100.0f, 200.0f, 300.0f}) {
         for (REAL N : {1400.0f, 1600.0f, 1800.0f, 2000.0f, 2200.0f, 2400.0f}) {
@@ -1410,14 +1435,16 @@ TEST_F(Torsion, SquashCheckTakesTheNetAreaPastThreePerCentOfTheBarsPlaced) {
             reopen();
             run();
             const std::string f = field(1050);
+            // Every point of the sweep designs (all the bars stay below 5 %):
+            // a field that gives no areas fails, not passes.
             const double As = after(f, "As="), Asp = after(f, "A\"s=");
-            if (std::isnan(As) || std::isnan(Asp)) continue;
+            ASSERT_FALSE(std::isnan(As) || std::isnan(Asp)) << f;
             const double A = 125000.0, bars = As + Asp;
             const double concrete = bars > 0.03 * A ? A - bars : A;
             EXPECT_GE(0.9 * (11.9 * concrete + 270.0 * bars), 1000.0 * N * 0.9999) << f;
         }
     }
-    // M 300, N 2000: the bending plane places 4510.0 (3.6 %) where the check
+    // M 300, N 2000: the bending plane places 4510.1 (3.6 %) where the check
     // asks (2e6/0.9 - 1487500)/270 = 2721.2 (2.2 %): with A less the bars the
     // total is (2e6/0.9 - 1487500)/(270 - 11.9) = 2846.7.
     in.M = 300.0f;
