@@ -254,14 +254,6 @@ Outcome compressionBars(const Design& d, CompressionDesign& c) {
     return Outcome::Designed;
 }
 
-// The bars past 5 %: both reports, and the text the result fields get.
-std::string tooManyBarsLines(const Design& d, const CompressionDesign& c) {
-    const REAL ratio = c.placed.total / (static_cast<double>(d.IB) * d.IH);
-    WR(8, " 配筋率=", Fw(5, 2, 100.0f * ratio), "%大于5%(规范9.3.1), 截面太小，请增大后再算");
-    WR(9, " 配筋率=", Fw(5, 2, 100.0f * ratio), R"(\%$>$5\%(规范9.3.1), 截面太小，请增大后再算\\[5pt])");
-    return rec("配筋率=", Fw(5, 2, 100.0f * ratio), "%大于5%, 截面太小，请增大后再算");
-}
-
 // Each face's bars with its share of the torsion bars.
 void faceLines(const Design& d, const REAL& As, const REAL& Asp) {
     const char* near = d.hogging ? "截面上侧" : "截面下侧";
@@ -284,7 +276,7 @@ CompressionResult compressionRoute(const Design& d, std::string& text) {
         text = "偏心受压纵筋未求出";
         return CompressionResult::NotFound;
     case Outcome::TooManyBars:
-        text = tooManyBarsLines(d, c);
+        text = tooManyBarsLines(c.placed.total / (static_cast<double>(d.IB) * d.IH));
         return CompressionResult::Refused;
     case Outcome::Designed:
         break;

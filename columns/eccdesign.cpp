@@ -455,37 +455,54 @@ std::string minimumLines(const Design& d, const REAL& ASBAR, const REAL& rhoMin,
     return text;
 }
 
-}  // namespace
+// An argument the design cannot take: the words naming it, or "" where
+// every one lies within its range (a zero or negative size or length, a
+// grade outside its table: such an argument had been designed with, printing
+// Inf for b or h of 0, or with a grade the tables clamp).
+std::string refusedArgument(int32_t IA, int32_t IB, int32_t IH, int32_t ICS, int32_t ISS, int32_t LH0, const REAL& LC) {
+    const auto n = [](int32_t v) { return std::to_string(v); };
+    const std::string tail = ", 不能计算！";
+    if (IB <= 0) return "截面宽度b=" + n(IB) + "mm应大于0" + tail;
+    if (IH <= 0) return "截面高度h=" + n(IH) + "mm应大于0" + tail;
+    if (IA <= 0 || 2 * IA >= IH) return "钢筋中心至截面边缘a=a\"=" + n(IA) + "mm应大于0且小于h/2" + tail;
+    if (ICS < 15 || ICS > 80) return "混凝土强度等级C" + n(ICS) + "不在C15～C80之内" + tail;
+    if (ISS < 235 || ISS > 600) return "钢筋等级" + n(ISS) + "不在235～600之内" + tail;
+    if (LH0 <= 0) return "轴压计算长度L0=" + n(LH0) + "mm应大于0" + tail;
+    if (!(LC > 0.0f)) {
+        const std::string lc = rec(Fw(12, 1, LC));
+        return "二阶效应计算长度Lc=" + lc.substr(lc.find_first_not_of(' ')) + "mm应大于0" + tail;
+    }
+    return "";
+}
 
-void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_t& ICS,
-              const int32_t& ISS, const int32_t& LH0, const REAL& LC, const REAL& ZL, const REAL& XM1,
-              const REAL& XM2, const REAL& ASBAR) {
-    Design d;
-    d.IA = IA;
-    d.IB = IB;
-    d.IH = IH;
-    d.ISS = ISS;
-    d.a = static_cast<double>(IA);
-    d.b = static_cast<double>(IB);
-    d.h = static_cast<double>(IH);
-    d.h0 = d.h - d.a;
-    d.A = d.b * d.h;
-    d.NN = 1000.0f * ZL;
-
+// The inputs in both reports (the section's picture only where it has one).
+void inputLines(const Design& d, int32_t ICS, int32_t ISS, int32_t LH0, const REAL& LC, const REAL& ZL,
+                const REAL& XM1, const REAL& XM2, const REAL& ASBAR, bool picture) {
     WR(8, " 非对称配筋矩形偏心受压柱承载力计算Lc=", Fw(7, 0, LC), "mm,L0=", Iw(5, LH0), "mm");
     WR(8, " N=", Fw(12, 2, ZL), " kN; M2=", Fw(8, 2, XM2), " kN-m; M1=", Fw(8, 2, XM1), "kN·m");
-    WR(8, " b=", Fw(5, 0, d.b), "mm; a=a\"=", Iw(3, IA), "mm; h=", Iw(4, IH), "mm; h0=", Iw(4, IH - IA), "mm");
-
+    WR(8, " b=", Fw(5, 0, d.b), "mm; a=a\"=", Iw(3, d.IA), "mm; h=", Iw(4, d.IH), "mm; h0=", Iw(4, d.IH - d.IA), "mm");
     const int32_t num = 207;
     sheetHeading(num, "zun0207.pdf", "非对称配筋矩形偏心受压柱承载力计算");
-    TEXFIG0101(8, IB, IH, 0, 0, 0, 1, 1.0f);
+    if (picture) TEXFIG0101(8, d.IB, d.IH, 0, 0, 0, 1, 1.0f);
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
-    WR(9, "$b=", Iw(5, IB), R"(mm,\ h=)", Iw(5, IH), R"(mm,\ a_s=a")", "_s=", Iw(3, IA), R"(mm,\ l_c=)",
+    WR(9, "$b=", Iw(5, d.IB), R"(mm,\ h=)", Iw(5, d.IH), R"(mm,\ a_s=a")", "_s=", Iw(3, d.IA), R"(mm,\ l_c=)",
        Fw(7, 0, LC), R"(mm$,\ 混凝土C)", Iw(2, ICS), R"(,\ 钢筋)", Iw(3, ISS), R"(MPa\\[9pt])");
     WR(9, "$N=", Fw(12, 2, ZL), R"(kN,\ M_2=)", Fw(8, 2, XM2), R"(kN\bullet m,\ M_1=)", Fw(8, 2, XM1),
        R"(kN\bullet m,\ A")", "_s=", Fw(9, 1, ASBAR), R"(mm^2$\\[9pt])");
-    WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
+}
 
+// A run that designs nothing: the words in both reports and field 1025,
+// the other result fields blanked, both reports closed.
+void refuse(const std::string& words) {
+    bothReports(words);
+    WDialogPutString(1025, words);
+    WDialogPutString(1026, " ");
+    WDialogPutString(1028, " ");
+    closeReports();
+}
+
+// The materials and the least area of a side, with the brief line.
+void materials(Design& d, int32_t ICS, int32_t ISS) {
     const REAL fcu = static_cast<double>(ICS);
     d.fcu = fcu;
     stressBlockFactors(fcu, d.alpha1, d.beta1);
@@ -505,48 +522,41 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
     // product forms it: a given A's of exactly 0.002bh counts as enough.
     const REAL perWidth = columnLeastSideRatio() * d.b;
     d.asMin = perWidth * d.h;
+}
 
-    if (ZL < 0.0f) {
-        bothReports("压力应填正数！");
-        WDialogPutString(1025, "压力应填正数！");
-        WDialogPutString(1026, " ");
-        WDialogPutString(1028, " ");
-        closeReports();
-        return;
-    }
-
-    // Without an axial force there is no eccentricity (e0 = M/N) to design
-    // with: every area would come out infinite or not a number.
-    if (ZL == 0.0f) {
-        endDesignWithoutForce();
-        return;
-    }
-
-    // GB50010-2010 6.2.3: M2 is the end moment of the larger magnitude, the
-    // one amplified, whichever order they come in; swapping the two keeps the
-    // sign of M1/M2 (single or double curvature).
+// The end moments as designed: GB50010-2010 6.2.3's M2 is the one of the
+// larger magnitude, the one amplified, whichever order they come in
+// (swapping the two keeps the sign of M1/M2, single or double curvature). A
+// negative M2 bends the column the other way: the design of -M1, -M2 with
+// the faces swapped, As on the face M2 puts in tension; the second-order
+// factors take the moments so.
+struct DesignMoments {
+    REAL m1, m2;
+    std::string faces;   // the closing summary's lead for a mirrored design
+};
+DesignMoments designMoments(const REAL& XM1, const REAL& XM2) {
     const EndMoments ends = orderEndMoments(XM1, XM2);
     reportEndMomentOrder(ends);
-
-    // A negative M2 bends the column the other way: the design of -M1, -M2
-    // (M1/M2 keeps its sign) with the faces swapped, As on the face M2 puts
-    // in tension. The second-order factors take the moments so.
     const bool mirrored = ends.m2 < 0.0f;
-    const REAL m1 = mirrored ? REAL(-ends.m1) : ends.m1;
-    const REAL m2 = mirrored ? REAL(-ends.m2) : ends.m2;
-    const std::string faces = mirrored ? "M2<0,两面互换:" : "";
+    DesignMoments m{mirrored ? REAL(-ends.m1) : ends.m1, mirrored ? REAL(-ends.m2) : ends.m2,
+                    mirrored ? "M2<0,两面互换:" : ""};
     if (mirrored) {
-        WR(9, R"($M_2<0$:\ 弯矩反向,\ 按$M_1=)", Fw(8, 2, m1), R"(kN\bullet m,\ M_2=)", Fw(8, 2, m2),
+        WR(9, R"($M_2<0$:\ 弯矩反向,\ 按$M_1=)", Fw(8, 2, m.m1), R"(kN\bullet m,\ M_2=)", Fw(8, 2, m.m2),
            R"(kN\bullet m$设计,\ $A_s$为$M_2$受拉一面的钢筋(与$M_2>0$时两面互换)\\[9pt])");
-        WR(8, " M2<0: 弯矩反向, 按M1=", Fw(8, 2, m1), ", M2=", Fw(8, 2, m2),
+        WR(8, " M2<0: 弯矩反向, 按M1=", Fw(8, 2, m.m1), ", M2=", Fw(8, 2, m.m2),
            "kN·m设计, As为M2受拉一面的钢筋(与M2>0时两面互换)");
     }
+    return m;
+}
 
+// Steps 1 and 2: the moment with its second-order effect and the
+// eccentricities, in both reports and field 1025.
+void eccentricityLines(Design& d, const REAL& LC, const REAL& ZL, const DesignMoments& m) {
     const REAL ri = rectangularRadiusOfGyration(d.h);
     bothReports("①考虑二阶效应的弯矩值");
     REAL etans = 1.0f, cm = 0.7f, cmeta = 1.0f;
     bool secondOrder = false;   // Cm and eta_ns taken (6.2.3)
-    if (m2 == 0.0f) {
+    if (m.m2 == 0.0f) {
         // No end moment (M2 the larger is 0, so M1 is too): nothing to
         // amplify, and M1/M2 is no number (it printed Cm = NaN and judged
         // "Cm eta_ns = NaN <= 1.0"). The factors of no second-order effect.
@@ -554,9 +564,9 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
         WR(8, " M1=M2=0, 无杆端弯矩, 不考虑挠曲二阶效应, M=0");
     } else {
         const REAL lci = LC / ri;
-        SCPDELTA(IA, d.A, d.b, IH, lci, d.fc, LC, ri, ZL, m1, m2, etans, cm, cmeta, &secondOrder);
+        SCPDELTA(d.IA, d.A, d.b, d.IH, lci, d.fc, LC, ri, ZL, m.m1, m.m2, etans, cm, cmeta, &secondOrder);
     }
-    const REAL M = cmeta * m2 * 1.0e6f;
+    const REAL M = cmeta * m.m2 * 1.0e6f;
 
     bothReports("②初步判断偏心受压类型");
     d.ea = accidentalEccentricity(d.h);
@@ -566,7 +576,8 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
     WR(9, R"($e_0=\frac{M}{N}=\frac{)", Fw(9, 2, M / 1.0e6f), R"(\times10^3}{)", Fw(9, 1, ZL), "}=", Fw(7, 1, d.e0),
        R"(mm,\ e_a=)", Fw(5, 1, d.ea), R"(mm$\\[9pt])");
     WR(9, "$e_i=e_0+e_a=", Fw(6, 1, d.e0), "+", Fw(6, 1, d.ea), "=", Fw(7, 1, d.ei), R"(mm$\\[9pt])");
-    WR(9, "$e=e_i+h/2-a=", Fw(6, 1, d.ei), "+", Iw(5, IH), "/2-", Iw(4, IA), "=", Fw(7, 1, d.e), R"(mm$\\[9pt])");
+    WR(9, "$e=e_i+h/2-a=", Fw(6, 1, d.ei), "+", Iw(5, d.IH), "/2-", Iw(4, d.IA), "=", Fw(7, 1, d.e),
+       R"(mm$\\[9pt])");
     // Where 6.2.3 leaves the second-order effect out no Cm was taken: both
     // say so instead of showing the 0.7 nothing used.
     if (secondOrder)
@@ -578,11 +589,15 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
     const int eDecimals = (d.ei > d.e ? d.ei : d.e) >= 1000.0f ? 1 : 2;
     putResult(1025, rec(secondOrder ? rec("ηns=", Fw(5, 3, etans), ";Cm=", Fw(5, 3, cm)) : std::string("不计二阶效应"),
                         ";e0=", Fw(6, 1, d.e0), ";ei=", Fw(6, 1, d.ei), ";e=", Fw(6, eDecimals, d.e), "mm"), 2);
+}
 
+// Step 3, the bars of the bending plane, as the shared design found them.
+// False where the run ends there (a given A's too few, or no bars found),
+// with the text of field 1028 written and both reports closed.
+bool inPlaneLines(Design& d, const AsymmetricDesign& ad, const REAL& ASBAR, const REAL& ZL, const std::string& faces) {
     // ei > 0.3 h0 is the first guess only; each route settles the case by xi
     // against xi_b.
     const bool guessLarge = d.ei > 0.3f * d.h0;
-    const AsymmetricDesign ad = asymmetricDesign(inputsOf(d, ZL), ASBAR);
     std::string text;
     if (!ad.given) {
         designFreeLines(d, ad, guessLarge);
@@ -591,23 +606,27 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
         if (ad.route == AsymmetricRoute::TooFew) {
             putResult(1028, faces + text, 4);
             closeReports();
-            return;
+            return false;
         }
     }
     if (ad.route == AsymmetricRoute::Small) {
-        smallEccentricityLines(ad.small, IA, IB, IH, d.alpha1, d.beta1, d.xib, d.xicy, d.fc, d.fy, d.e, d.e0, d.ea,
-                               d.ei, d.asMin, ZL);
+        smallEccentricityLines(ad.small, d.IA, d.IB, d.IH, d.alpha1, d.beta1, d.xib, d.xicy, d.fc, d.fy, d.e, d.e0,
+                               d.ea, d.ei, d.asMin, ZL);
         if (ad.small.tension) {
             putResult(1028, faces + "小偏心受压配筋未求出", 4);
             closeReports();
-            return;
+            return false;
         }
     }
     d.As = ad.As;
     d.Asp = ad.Asp;
+    return true;
+}
 
-    // GB50010-2010 6.2.15 out of the plane with phi by l0 over the shorter
-    // side, 8.5.1 (by the bar grade, 0.10 % more from C60) and 9.3.1.
+// Steps 4 and 5: GB50010-2010 6.2.15 out of the plane with phi by l0 over
+// the shorter side, 8.5.1 (by the bar grade, 0.10 % more from C60) and
+// 9.3.1, then the closing summary; both reports closed.
+void placedBarsLines(const Design& d, int32_t LH0, const REAL& ASBAR, const std::string& faces) {
     const Slenderness sl = outOfPlaneSlenderness(d, LH0);
     const REAL rhoMin = columnLeastTotalRatio(d.fcu, barGradeAtOrBelow(d.ISS));
     BarsToPlace in;
@@ -618,27 +637,66 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
     in.phi = sl.phi;
     in.fc = d.fc;
     in.fyc = d.fyc;
-    in.IB = IB;
-    in.IH = IH;
+    in.IB = d.IB;
+    in.IH = d.IH;
     in.rhoMin = rhoMin;
     in.other = 0.0f;
     const PlacedBars placed = placeBars(in);
     if (!axialCheckLines(d, LH0, sl, placed)) return;
-    text = minimumLines(d, ASBAR, rhoMin, placed);
+    const std::string text = minimumLines(d, ASBAR, rhoMin, placed);
     if (placed.pastLargest) {
         // GB50010-2010 9.3.1, as the out-of-plane check says it: the bars the
         // bending plane asks pass 5 % of the section (6.40 % had been placed
         // with only the ratio printed).
-        const REAL ratio = placed.total / (static_cast<double>(d.IB) * d.IH);
-        WR(8, " 配筋率=", Fw(5, 2, 100.0f * ratio), "%大于5%(规范9.3.1), 截面太小，请增大后再算");
-        WR(9, " 配筋率=", Fw(5, 2, 100.0f * ratio), R"(\%$>$5\%(规范9.3.1), 截面太小，请增大后再算\\[5pt])");
-        WDialogPutString(1025, rec("配筋率=", Fw(5, 2, 100.0f * ratio), "%大于5%, 截面太小，请增大后再算"));
+        WDialogPutString(1025, tooManyBarsLines(placed.total / (static_cast<double>(d.IB) * d.IH)));
         WDialogPutString(1028, " ");
         closeReports();
         return;
     }
     putResult(1028, faces + text, 4);
     closeReports();
+}
+
+}  // namespace
+
+void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_t& ICS,
+              const int32_t& ISS, const int32_t& LH0, const REAL& LC, const REAL& ZL, const REAL& XM1,
+              const REAL& XM2, const REAL& ASBAR) {
+    Design d;
+    d.IA = IA;
+    d.IB = IB;
+    d.IH = IH;
+    d.ISS = ISS;
+    d.a = static_cast<double>(IA);
+    d.b = static_cast<double>(IB);
+    d.h = static_cast<double>(IH);
+    d.h0 = d.h - d.a;
+    d.A = d.b * d.h;
+    d.NN = 1000.0f * ZL;
+
+    const std::string refused = refusedArgument(IA, IB, IH, ICS, ISS, LH0, LC);
+    inputLines(d, ICS, ISS, LH0, LC, ZL, XM1, XM2, ASBAR, refused.empty());
+    if (!refused.empty()) {
+        refuse(refused);
+        return;
+    }
+    WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
+    materials(d, ICS, ISS);
+    if (ZL < 0.0f) {
+        refuse("压力应填正数！");
+        return;
+    }
+    // Without an axial force there is no eccentricity (e0 = M/N) to design
+    // with: every area would come out infinite or not a number.
+    if (ZL == 0.0f) {
+        endDesignWithoutForce();
+        return;
+    }
+    const DesignMoments m = designMoments(XM1, XM2);
+    eccentricityLines(d, LC, ZL, m);
+    const AsymmetricDesign ad = asymmetricDesign(inputsOf(d, ZL), ASBAR);
+    if (!inPlaneLines(d, ad, ASBAR, ZL, m.faces)) return;
+    placedBarsLines(d, LH0, ASBAR, m.faces);
 }
 
 }  // namespace woj

@@ -1,5 +1,6 @@
 #include "report/eccentricsmall.h"
 
+#include "runtime/format.h"
 #include "runtime/units.h"
 
 namespace woj {
@@ -45,7 +46,12 @@ void smallEccentricityLines(const SmallEccentricity& r, int32_t IA, int32_t IB, 
            Iw(4, IB), R"(\times)", Iw(5, IH), R"(\times()", Iw(4, IH - IA), R"(-0.5\times)", Iw(5, IH), ")}{",
            Fw(4, 0, FY), R"(\times()", Iw(4, IH - IA), "-", Iw(3, IA), ")}=", Fw(8, 1, r.asReverseRaw),
            R"(mm^2$\\[9pt])");
-        WR(9, R"(按反向破坏算$A_s=)", Fw(7, 1, r.asReverseRaw), R"(mm^2$\\[9pt])");
+        // A far side that needs no bars against its own failure is not given a
+        // negative area: the least one stands (it printed "A_s=-1134.2mm^2").
+        if (r.asReverseRaw > 0.0f)
+            WR(9, R"(按反向破坏算$A_s=)", Fw(7, 1, r.asReverseRaw), R"(mm^2$\\[9pt])");
+        else
+            WR(9, R"(按反向破坏远侧无需钢筋,\ 取最小配筋$A_s=0.002bh=)", Fw(7, 1, ASMIN), R"(mm^2$\\[9pt])");
         WR(9, R"($A")", R"(_s=\frac{Ne-\alpha_1f_cbh(h_0-0.5h)}{f")", R"(_y(h_0-a")", R"(_s)}$\\[9pt])");
         WR(9, R"(\indent$=\frac{)", Fw(9, 0, NN), R"(\times)", Fw(7, 1, E), "-", Fw(4, 2, ALPHA1), R"(\times)",
            Fw(4, 1, FC), R"(\times)", Iw(4, IB), R"(\times)", Iw(4, IH), R"(\times()", Iw(4, IH - IA),
@@ -140,6 +146,12 @@ void smallEccentricityLines(const SmallEccentricity& r, int32_t IA, int32_t IB, 
     case SmallEccentricityWay::None:
         break;
     }
+}
+
+std::string tooManyBarsLines(const REAL& RATIO) {
+    WR(8, " 配筋率=", Fw(5, 2, 100.0f * RATIO), "%大于5%(规范9.3.1), 截面太小，请增大后再算");
+    WR(9, " 配筋率=", Fw(5, 2, 100.0f * RATIO), R"(\%$>$5\%(规范9.3.1), 截面太小，请增大后再算\\[5pt])");
+    return rec("配筋率=", Fw(5, 2, 100.0f * RATIO), "%大于5%, 截面太小，请增大后再算");
 }
 
 }  // namespace woj

@@ -108,6 +108,21 @@ TEST_F(SmallEccentricityTest, ReverseFailureGoverns) {
     for (const auto& l : sheet) EXPECT_EQ(l.find(R"(\sigma_s=)"), std::string::npos) << l;
 }
 
+// N = 4000 kN > fc bh at e0 = 80, ea = 20, ei = 100, e = 360: the far side
+// against its own failure, e'' = 300 - 40 - 80 + 20 = 200, As = (4e6 x 200 -
+// 3431999.8 x 260)/187200 = -493.2 needs no bars there. The sheet says so and
+// names the least area the far side keeps (it printed "按反向破坏算A_s=
+// -493.2mm^2" as if an area); the zone is solved on from As = 480.
+TEST_F(SmallEccentricityTest, ReverseFailureNeedingNoBarsSaysSo) {
+    const Outcome o = run(Inputs{.e = 360.0f, .e0 = 80.0f, .ei = 100.0f, .N = 4000.0f});
+    const auto sheet = sheetLines(o.r);
+    EXPECT_TRUE(hasLine(sheet, R"(\indent$=\frac{ 4000000.\times 200.0-14.3\times 400\times  600\times( 560-0.5\times  600)}{360.\times( 560- 40)}=  -493.2mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"(按反向破坏远侧无需钢筋,\ 取最小配筋$A_s=0.002bh=  480.0mm^2$\\[9pt])"));
+    for (const auto& l : sheet) EXPECT_EQ(l.find("按反向破坏算"), std::string::npos) << l;
+    EXPECT_FLOAT_EQ(o.As, 480.0f);
+    EXPECT_TRUE(hasLine(sheet, R"(代入公式，经整理得方程$Ax^2+Bx+C=0$\\[9pt])"));
+}
+
 // N exactly fc bh (3431.99975 kN, fc bh in single precision) makes the
 // reverse check: As = (3432000 x 270 - 3432000 x 260)/187200 = 183.3 does not
 // govern, so the zone is solved and its A's (527.9) replaces the full-section
