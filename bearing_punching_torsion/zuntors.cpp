@@ -362,12 +362,95 @@ void compressionShearSpanLines(const Design& d, REAL lambda) {
     }
 }
 
+// The stirrups of the shear and torsion demands (GB50010-2010 9.2.10: the
+// outer legs carry the torsion, at least rho_sv,min): their sum, the
+// spacing each asks, the one adopted, in both reports and field 1028.
+void stirrupSpacingLines(Design& d, REAL Asv, REAL Asv1, REAL Ast1s) {
+    WR(9, R"(④选配箍筋\\[9pt])");
+    WR(8, " Asv/s=", Fw(9, 3, Asv), "; Ast1/s=", Fw(9, 3, Ast1s), "mm^2/mm");
+    REAL D = d.n * Asv1 + 2.0 * Ast1s;
+    const REAL demand = D;   // A_sv/s + 2 A_st1/s, as the result field names it
+    const SumPlaces dp = sumPlaces({{static_cast<double>(d.n), Asv1}, {2.0, Ast1s}}, D, 3, 3);
+    WR(9, R"(总箍筋量：$\frac{A_{sv}}{s}=)", Iw(2, d.n), R"(\frac{A_{sv1}}{s}+2\frac{A_{st1}}{s}=)",
+       Iw(2, d.n), R"(\times)", Fw(2 + dp.terms, dp.terms, Asv1), R"(+2\times)", Fw(2 + dp.terms, dp.terms, Ast1s), "=",
+       Fw(2 + dp.total, dp.total, D),
+       R"(mm^2/mm$\\[9pt])");
+    const REAL perLeg = d.rhoSvMin * d.b / d.n;
+    WR(9, R"($\rho_{sv,min}\frac{b}{n}=)", Fw(7, 5, d.rhoSvMin), R"(\times\frac{)", Iw(4, d.IB), "}{",
+       Iw(2, d.n), "}=", Fw(5, 3, perLeg), R"(mm^2/mm$\\[9pt])");
+    // Below the least ratio the ratio's spacing s_max holds (GB50010-2010
+    // 9.2.10): the demand alone, which may be nil, gives none.
+    const bool least = Asv1 + Ast1s < perLeg;
+    const REAL sv = least ? d.smax : shearTorsionSpacing(d.n, d.Ast1, Asv1, Ast1s);
+    if (!least) {
+        WR(9, R"($\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}\geq)", R"(\rho_{sv,min}\frac{b}{n}$\\[9pt])");
+    } else {
+        WR(9, R"($\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}<)", R"(\rho_{sv,min}\frac{b}{n}$\\[9pt])");
+        D = perLeg;
+        WR(9, R"(取$\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}=)", Fw(5, 3, D), R"(mm^2/mm$\\[9pt])");
+    }
+    if (d.IDG == 7)
+        WR(9, R"($\phi 6.5mm$,\ 单肢箍面积$A_{st1}=)", Fw(5, 1, d.Ast1), R"(\ mm^2$\\[9pt])");
+    else
+        WR(9, R"($\phi)", Iw(2, d.IDG), "$单肢箍面积$A_{st1}=", Fw(5, 1, d.Ast1), R"(\ mm^2$\\[9pt])");
+    // Each sum and quotient with the places that make it redo.
+    const REAL outer = Asv1 + Ast1s;
+    const SumPlaces op = sumPlaces({{1.0, Asv1}, {1.0, Ast1s}}, outer, 3, 3);
+    const std::string legs =
+        rec(Fw(2 + op.terms, op.terms, Asv1), "+", Fw(2 + op.terms, op.terms, Ast1s), "=", Fw(2 + op.total, op.total, outer));
+    if (d.n >= 2 && least) {
+        const std::string quotient = spacingQuotient(d, perLeg, 3, sv, 1, 6, 5);
+        WR(9, R"(受扭只计箍筋外围单肢(规范9.2.10),\ 外肢每肢$\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}=)", legs,
+           R"(mm^2/mm$\\[9pt])");
+        WR(9, R"(由最小配箍率确定的箍筋间距：$s=A_{st1}/(\rho_{sv,min}\frac{b}{n})=)", quotient, "=", Fw(6, 1, sv),
+           R"(mm$\\[9pt])");
+        WR(8, " 外肢Asv1/s+Ast1/s=", legs, "<ρsv,min×b/n=", Fw(5, 3, perLeg), "mm^2/mm; Sv=", quotient, "=",
+           Fw(6, 1, sv), "mm");
+    } else if (d.n >= 2) {
+        const std::string quotient = spacingQuotient(d, outer, 3, sv, 1, 6, 5);
+        WR(9, R"(受扭只计箍筋外围单肢(规范9.2.10),\ 外肢每肢$\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}=)", legs,
+           R"(mm^2/mm$\\[9pt])");
+        WR(9, R"(由剪扭确定的箍筋间距：$s=A_{st1}/(\frac{A_{sv1}}{s}+\frac{A_{st1}}{s})=)", quotient, "=",
+           Fw(6, 1, sv), R"(mm$\\[9pt])");
+        WR(8, " 外肢Asv1/s+Ast1/s=", legs, "mm^2/mm; Sv=", quotient, "=", Fw(6, 1, sv), "mm");
+    } else {
+        WR(9, "由抗剪确定的箍筋间距：$s=", Iw(2, d.n), R"(A_{st1}/\frac{A_{sv}}{s}=)", Iw(2, d.n), R"(\times)",
+           spacingQuotient(d, D, 3, sv, 1, 6, 6, d.n), "=", Fw(6, 1, sv), R"(mm$\\[9pt])");
+    }
+    REAL st = INFINITY;
+    if (Ast1s > 0.0f) {
+        st = d.Ast1 / Ast1s;
+        WR(9, R"(由抗扭确定的箍筋间距：$s=A_{st1}/\frac{A_{st1}}{s}=)", spacingQuotient(d, Ast1s, 3, st, 1, 6, 6),
+           "=", Fw(6, 1, st), R"(mm$\\[9pt])");
+    }
+    REAL s = sv;
+    if (st < sv) s = st;
+    capSpacing(d, s, least ? Governs::Ratio : Governs::Demand);
+    d.sa = adoptedSpacing(s);
+    if (!spacingRefused(d)) {
+        if (d.governs == Governs::Demand)
+            WR(9, R"(取二者较小值,\ $s=)", Iw(4, d.sa), R"(mm$\\[9pt])");
+        else
+            WR(9, R"(采用$s=)", Iw(4, d.sa), R"(mm$\\[9pt])");
+    }
+    WR(8, " 单肢箍面积=", Fw(5, 1, d.Ast1), "; 计算出箍筋间距St=", Fw(6, 1, s), "mm");
+    // The demand of the shear and of the two outer torsion legs: with compound
+    // stirrups the spacing follows from the outer leg, not from this sum.
+    if (d.sa > 0)
+        putResult(1028,
+                  rec("Asv/s+2Ast1/s=", Fw(9, 3, demand), ";Ast1/s=", Fw(9, 3, Ast1s), spacingText(d, s), ";采用s=",
+                      Iw(4, d.sa), "mm"),
+                  4);
+}
+
 // Stirrups and longitudinal torsion bars when the shear is not negligible.
-void shearTorsion(Design& d) {
-    WR(9, R"(③剪扭箍筋计算\\[9pt])");
-    WR(9, R"(计算剪扭构件混凝土强度折减系数\\[9pt])");
+// GB50010-2010 6.4.8: beta_t of the concrete under shear and torsion,
+// within 0.5 and 1.0, in both reports; LAMBDA the shear span it took (a/h0
+// within 1.5 and 3 under concentrated loads, else 0).
+REAL torsionReduction(const Design& d, REAL& lambda) {
     const double V1000 = 1000.0 * d.V;
-    REAL betat, lambda = 0.0f;
+    REAL betat;
+    lambda = 0.0f;
     if (d.KJZ == 1) {
         WR(9, R"($\beta_t=\frac{1.5}{1+0.2(\lambda+1)\frac{VW_t}{Tbh_0}}$\\[9pt])");
         const REAL given = 1000.0 * d.AL / d.h0;
@@ -405,10 +488,19 @@ void shearTorsion(Design& d) {
     }
     WR(8, " 混凝土受扭承载力降低系数βt=", Fw(5, 3, betaComputed), "；取βt=", Fw(5, 3, betat));
 
+    return betat;
+}
+
+void shearTorsion(Design& d) {
+    WR(9, R"(③剪扭箍筋计算\\[9pt])");
+    WR(9, R"(计算剪扭构件混凝土强度折减系数\\[9pt])");
+    REAL lambda;
+    const REAL betat = torsionReduction(d, lambda);
+    const double V1000 = 1000.0 * d.V;
+
     const double ftbh0 = d.ft * d.b * d.h0;
     const double absV = std::fabs(static_cast<double>(d.V));
-    REAL D, Ast1s, s, sv, st = INFINITY;
-    REAL demand;   // A_sv/s + 2 A_st1/s, as the result field names it
+    REAL Ast1s;
     // Shear stirrups of all n legs. Under axial tension GB50010-2010
     // 6.4.17-1 takes 0.2 N off the concrete's term, not below nil; the
     // 0.07 N an axial compression adds by 6.4.14-1 is left out (safe side).
@@ -477,80 +569,7 @@ void shearTorsion(Design& d) {
     }
     Ast1s = torsionDemand(q);
     if (!(Ast1s > 0.0f)) noTorsionDemandLine();
-    WR(9, R"(④选配箍筋\\[9pt])");
-    WR(8, " Asv/s=", Fw(9, 3, Asv), "; Ast1/s=", Fw(9, 3, Ast1s), "mm^2/mm");
-    D = d.n * Asv1 + 2.0 * Ast1s;
-    demand = D;
-    const SumPlaces dp = sumPlaces({{static_cast<double>(d.n), Asv1}, {2.0, Ast1s}}, D, 3, 3);
-    WR(9, R"(总箍筋量：$\frac{A_{sv}}{s}=)", Iw(2, d.n), R"(\frac{A_{sv1}}{s}+2\frac{A_{st1}}{s}=)",
-       Iw(2, d.n), R"(\times)", Fw(2 + dp.terms, dp.terms, Asv1), R"(+2\times)", Fw(2 + dp.terms, dp.terms, Ast1s), "=",
-       Fw(2 + dp.total, dp.total, D),
-       R"(mm^2/mm$\\[9pt])");
-    const REAL perLeg = d.rhoSvMin * d.b / d.n;
-    WR(9, R"($\rho_{sv,min}\frac{b}{n}=)", Fw(7, 5, d.rhoSvMin), R"(\times\frac{)", Iw(4, d.IB), "}{",
-       Iw(2, d.n), "}=", Fw(5, 3, perLeg), R"(mm^2/mm$\\[9pt])");
-    // Below the least ratio the ratio's spacing s_max holds (GB50010-2010
-    // 9.2.10): the demand alone, which may be nil, gives none.
-    const bool least = Asv1 + Ast1s < perLeg;
-    sv = least ? d.smax : shearTorsionSpacing(d.n, d.Ast1, Asv1, Ast1s);
-    if (!least) {
-        WR(9, R"($\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}\geq)", R"(\rho_{sv,min}\frac{b}{n}$\\[9pt])");
-    } else {
-        WR(9, R"($\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}<)", R"(\rho_{sv,min}\frac{b}{n}$\\[9pt])");
-        D = perLeg;
-        WR(9, R"(取$\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}=)", Fw(5, 3, D), R"(mm^2/mm$\\[9pt])");
-    }
-    if (d.IDG == 7)
-        WR(9, R"($\phi 6.5mm$,\ 单肢箍面积$A_{st1}=)", Fw(5, 1, d.Ast1), R"(\ mm^2$\\[9pt])");
-    else
-        WR(9, R"($\phi)", Iw(2, d.IDG), "$单肢箍面积$A_{st1}=", Fw(5, 1, d.Ast1), R"(\ mm^2$\\[9pt])");
-    // Each sum and quotient with the places that make it redo.
-    const REAL outer = Asv1 + Ast1s;
-    const SumPlaces op = sumPlaces({{1.0, Asv1}, {1.0, Ast1s}}, outer, 3, 3);
-    const std::string legs =
-        rec(Fw(2 + op.terms, op.terms, Asv1), "+", Fw(2 + op.terms, op.terms, Ast1s), "=", Fw(2 + op.total, op.total, outer));
-    if (d.n >= 2 && least) {
-        const std::string quotient = spacingQuotient(d, perLeg, 3, sv, 1, 6, 5);
-        WR(9, R"(受扭只计箍筋外围单肢(规范9.2.10),\ 外肢每肢$\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}=)", legs,
-           R"(mm^2/mm$\\[9pt])");
-        WR(9, R"(由最小配箍率确定的箍筋间距：$s=A_{st1}/(\rho_{sv,min}\frac{b}{n})=)", quotient, "=", Fw(6, 1, sv),
-           R"(mm$\\[9pt])");
-        WR(8, " 外肢Asv1/s+Ast1/s=", legs, "<ρsv,min×b/n=", Fw(5, 3, perLeg), "mm^2/mm; Sv=", quotient, "=",
-           Fw(6, 1, sv), "mm");
-    } else if (d.n >= 2) {
-        const std::string quotient = spacingQuotient(d, outer, 3, sv, 1, 6, 5);
-        WR(9, R"(受扭只计箍筋外围单肢(规范9.2.10),\ 外肢每肢$\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}=)", legs,
-           R"(mm^2/mm$\\[9pt])");
-        WR(9, R"(由剪扭确定的箍筋间距：$s=A_{st1}/(\frac{A_{sv1}}{s}+\frac{A_{st1}}{s})=)", quotient, "=",
-           Fw(6, 1, sv), R"(mm$\\[9pt])");
-        WR(8, " 外肢Asv1/s+Ast1/s=", legs, "mm^2/mm; Sv=", quotient, "=", Fw(6, 1, sv), "mm");
-    } else {
-        WR(9, "由抗剪确定的箍筋间距：$s=", Iw(2, d.n), R"(A_{st1}/\frac{A_{sv}}{s}=)", Iw(2, d.n), R"(\times)",
-           spacingQuotient(d, D, 3, sv, 1, 6, 6, d.n), "=", Fw(6, 1, sv), R"(mm$\\[9pt])");
-    }
-    if (Ast1s > 0.0f) {
-        st = d.Ast1 / Ast1s;
-        WR(9, R"(由抗扭确定的箍筋间距：$s=A_{st1}/\frac{A_{st1}}{s}=)", spacingQuotient(d, Ast1s, 3, st, 1, 6, 6),
-           "=", Fw(6, 1, st), R"(mm$\\[9pt])");
-    }
-    s = sv;
-    if (st < sv) s = st;
-    capSpacing(d, s, least ? Governs::Ratio : Governs::Demand);
-    d.sa = adoptedSpacing(s);
-    if (!spacingRefused(d)) {
-        if (d.governs == Governs::Demand)
-            WR(9, R"(取二者较小值,\ $s=)", Iw(4, d.sa), R"(mm$\\[9pt])");
-        else
-            WR(9, R"(采用$s=)", Iw(4, d.sa), R"(mm$\\[9pt])");
-    }
-    WR(8, " 单肢箍面积=", Fw(5, 1, d.Ast1), "; 计算出箍筋间距St=", Fw(6, 1, s), "mm");
-    // The demand of the shear and of the two outer torsion legs: with compound
-    // stirrups the spacing follows from the outer leg, not from this sum.
-    if (d.sa > 0)
-        putResult(1028,
-                  rec("Asv/s+2Ast1/s=", Fw(9, 3, demand), ";Ast1/s=", Fw(9, 3, Ast1s), spacingText(d, s), ";采用s=",
-                      Iw(4, d.sa), "mm"),
-                  4);
+    stirrupSpacingLines(d, Asv, Asv1, Ast1s);
 
     WR(9, R"(⑤所需抗扭纵筋截面积\\[9pt])");
     // GB50010-2010 6.4.4-2, zeta solved for A_stl
