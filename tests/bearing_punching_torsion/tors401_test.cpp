@@ -1005,13 +1005,15 @@ namespace woj::test {
 namespace {
 
 // The axial capacity of a 250 x 500 section (C25, fc 11.9; grade 300 bars,
-// fy = f'y = 270, xi_b 0.576, beta_1 0.8; a = a' = 40) with As and A's at the
+// fy = f'y = 270, Es 210000, beta_1 0.8, eps_cu 0.0033, xi_b by 6.2.7-1;
+// a = a' = 40) with As and A's at the
 // eccentricity e of N from As, by GB50010-2010 6.2.17 with sigma_s of 6.2.8
 // (6.2.14 where the zone is shallower than 2a'), worked from the clause here
 // and not by the design routine: the first zone depth x, from 2a' up to h,
 // at which the internal moment about As no longer exceeds N e.
 double capacity(double As, double Asp, double e) {
-    const double b = 250, h = 500, a = 40, h0 = 460, fc = 11.9, fy = 270, xib = 0.576, beta1 = 0.8;
+    const double b = 250, h = 500, a = 40, h0 = 460, fc = 11.9, fy = 270, beta1 = 0.8;
+    const double xib = beta1 / (1.0 + fy / (210000.0 * 0.0033));
     auto sigma = [&](double x) {
         const double s = fy * (x / h0 - beta1) / (xib - beta1);
         return std::min(fy, std::max(-fy, s));
@@ -1103,9 +1105,10 @@ TEST_F(Torsion, AxialCompressionDesignsTheEccentricCompressionBars) {
 // compression member's; no number is lost on the way. Where all the
 // longitudinal bars the brief report sums pass 5 % of b h (GB50010-2010
 // 9.3.1) the section is refused, in the result fields too, and nowhere else:
-// N 3000 asks 7401.1 mm2 at every moment, 5.92 %.
+// N 3000 asks 7401.1 mm2 at every moment, 5.92 %. (At N 200, M 300 the bars of
+// the table's xi_b 0.576 carried 0.9998 N.)
 TEST_F(Torsion, AxialForceFromTensionThroughCompression) {
-    const REAL moments[] = {150.0f, 50.0f, -80.0f, 0.0f};
+    const REAL moments[] = {300.0f, 150.0f, 50.0f, -80.0f, 0.0f};
     const REAL forces[] = {-400.0f, -10.0f, 0.0f, 0.1f, 0.2f, 5.0f, 50.0f, 200.0f, 500.0f, 800.0f,
                            1000.0f, 1500.0f, 2000.0f, 2500.0f, 3000.0f};
     for (REAL M : moments) {
