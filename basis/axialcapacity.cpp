@@ -7,6 +7,10 @@ bool axialNetArea(double BARS, double A) {
     return ratio > kAxialNetBarRatio;
 }
 
+// GB50010-2010 6.2.15-1; the 0.9 as axialCapacity takes it, so that the
+// bars this asks carry N to the last place.
+double axialDemand(double N, double PHI) { return N / (0.9f * PHI); }
+
 // GB50010-2010 6.2.15-1
 double axialCapacity(double PHI, double FC, double A, double BARS, double STEEL) {
     const double concrete = axialNetArea(BARS, A) ? A - BARS : A;
@@ -26,6 +30,12 @@ AxialBarsNeeded axialBarsNeeded(double NPHI, const REAL& FC, const REAL& A, doub
         k.area = (NPHI - fcA - (FIXEDFY - FC) * FIXED) / (FYC - FC);
     }
     return k;
+}
+
+// GB50010-2010 9.3.1
+bool pastLargestBarRatio(double BARS, double A) {
+    const REAL ratio = BARS / A;
+    return ratio > kLargestColumnBarRatio;
 }
 
 }  // namespace woj

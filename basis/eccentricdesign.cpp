@@ -1,6 +1,7 @@
 #include "basis/eccentricdesign.h"
 
 #include <cmath>
+#include <limits>
 
 namespace woj {
 namespace {
@@ -141,6 +142,159 @@ SmallEccentricity smallEccentricityDesign(int32_t IA, int32_t IB, int32_t IH, co
             r.As = r.asRaw < ASMIN ? ASMIN : r.asRaw;
         }
     }
+    return r;
+}
+
+namespace {
+
+EccentricSection sectionOf(const EccentricCompression& c, const REAL& NN) {
+    const REAL a = static_cast<double>(c.IA);
+    const REAL h = static_cast<double>(c.IH);
+    return {NN, c.e, c.alpha1, c.fc, c.fy, static_cast<double>(c.IB), h - a, a};
+}
+
+// The zone for the known A's and As for it (6.2.17-1), or below 2a' about
+// the near bars (6.2.14).
+void farBarsForZone(AsymmetricDesign& r, const EccentricCompression& c, const EccentricSection& s) {
+    if (r.x >= 2.0f * s.a) {
+        r.As = farBarsFor(s, r.x, r.Asp);
+    } else {
+        r.belowTwoA = true;
+        r.ep = c.ei - 0.5f * static_cast<double>(c.IH) + s.a;
+        r.As = farBarsAboutNear(s, r.ep);
+    }
+}
+
+void balancedTrial(AsymmetricDesign& r, const EccentricCompression& c, const EccentricSection& s) {
+    r.tried = true;
+    r.balanced = balancedBars(s, c.xib);
+    // The axial force of the balanced zone with these near bars and the far
+    // bars at their least area: above it As would fall below A_s,min at
+    // x = xi_b h0, so the zone lies deeper (xi > xi_b).
+    r.nb = r.balanced.concrete + c.fy * (r.balanced.Asp - c.asMin);
+}
+
+void smallRoute(AsymmetricDesign& r, const EccentricCompression& c) {
+    r.route = AsymmetricRoute::Small;
+    r.small = smallEccentricityDesign(c.IA, c.IB, c.IH, c.alpha1, c.beta1, c.xib, c.xicy, c.fc, c.fy, c.e, c.e0,
+                                      c.ea, c.ei, c.asMin, c.ZL);
+    r.As = r.small.As;
+    r.Asp = r.small.Asp;
+}
+
+}  // namespace
+
+AsymmetricDesign asymmetricDesign(const EccentricCompression& c, const REAL& ASBAR) {
+    AsymmetricDesign r{};
+    r.NN = 1000.0f * c.ZL;
+    r.x = std::numeric_limits<double>::quiet_NaN();
+    const EccentricSection s = sectionOf(c, r.NN);
+    r.xb = c.xib * s.h0;
+    r.given = !(ASBAR < 0.01f);
+    if (!r.given) {
+        balancedTrial(r, c, s);
+        r.Asp = r.balanced.Asp;
+        r.As = r.balanced.As;
+        // With As at its least area the zone lies deeper than xi_b h0 exactly
+        // when the balanced zone asks for less As than that.
+        if (r.balanced.As < c.asMin) {
+            smallRoute(r, c);
+            return r;
+        }
+        if (r.Asp >= c.asMin) return r;
+        r.aspRaised = true;
+        r.Asp = c.asMin;
+        r.zoneTaken = true;
+        r.x = s.h0 - std::sqrt(static_cast<double>(zoneDiscriminant(s, r.Asp)));
+        farBarsForZone(r, c, s);
+        return r;
+    }
+    r.Asp = ASBAR;
+    if (r.Asp < c.asMin) {
+        r.givenRaised = true;
+        r.Asp = c.asMin;
+    }
+    r.zoneTaken = true;
+    r.D = zoneDiscriminant(s, r.Asp);
+    if (r.D > 0.0f) r.x = s.h0 - std::sqrt(static_cast<double>(r.D));
+    if (r.D <= 0.0f || r.x > r.xb) {
+        // Even a zone as deep as h0 cannot balance the moment about the far
+        // bars, or it lies below xi_b h0: these bars leave xi > xi_b.
+        balancedTrial(r, c, s);
+        if (r.balanced.As < c.asMin) smallRoute(r, c);
+        else r.route = AsymmetricRoute::TooFew;
+        return r;
+    }
+    farBarsForZone(r, c, s);
+    return r;
+}
+
+namespace {
+
+// A total spread over the two sides in proportion to the bars they have.
+void shareOut(const REAL& total, REAL& far, REAL& near) {
+    const REAL farShare = total * far / (far + near);
+    const REAL nearShare = total * near / (far + near);
+    far = farShare;
+    near = nearShare;
+}
+
+}  // namespace
+
+PlacedBars placeBars(const BarsToPlace& in) {
+    PlacedBars p{};
+    p.far = in.As < in.asMin ? in.asMin : in.As;
+    p.near = in.Asp < in.asMin ? in.asMin : in.Asp;
+    const REAL A = static_cast<double>(in.IB) * in.IH;
+    p.demand = axialDemand(in.NN, in.phi);
+    p.axial = axialBarsNeeded(p.demand, in.fc, A, in.fyc, p.far + p.near);
+    p.axialFree = p.axial.gross < 0.0f;
+    p.axialPast = !p.axialFree && p.axial.net && pastLargestBarRatio(p.axial.gross, A);
+    p.farAxial = p.far;
+    p.nearAxial = p.near;
+    const REAL both = p.far + p.near;
+    if (both < p.axial.area) {
+        p.axialRaised = true;
+        shareOut(p.axial.area, p.farAxial, p.nearAxial);
+    }
+    p.farPlaced = p.farAxial;
+    p.nearPlaced = p.nearAxial;
+    // The ratio formed as the report prints it: sides of exactly rho_min b h
+    // in all are enough.
+    const double gross = static_cast<double>(in.IB) * in.IH;
+    p.least = in.rhoMin * gross;
+    const REAL placedRho = (p.farPlaced + p.nearPlaced + in.other) / gross;
+    if (placedRho < in.rhoMin) {
+        p.leastRaised = true;
+        shareOut(p.least - in.other, p.farPlaced, p.nearPlaced);
+    }
+    p.total = p.farPlaced + p.nearPlaced + in.other;
+    p.pastLargest = pastLargestBarRatio(p.total, gross);
+    return p;
+}
+
+SymmetricBars symmetricBars(const EccentricSection& s, const REAL& xib, const REAL& beta1, const REAL& E0,
+                            const REAL& EA, const REAL& H) {
+    SymmetricBars r{};
+    r.xi = s.NN / (s.alpha1 * s.fc * s.b * s.h0);
+    r.small = r.xi > xib;
+    if (!r.small) {
+        r.x = r.xi * s.h0;
+        r.belowTwoA = r.x < 2.0f * s.a;
+        if (r.belowTwoA) {
+            r.ep = E0 + EA - 0.5f * H + s.a;
+            r.As = farBarsAboutNear(s, r.ep);
+        } else {
+            r.As = nearBarsByXi(s.NN, s.e, s.alpha1, s.fc, s.b, r.xi, s.h0, s.a, s.fy);
+        }
+        return r;
+    }
+    // GB50010-2010 6.2.17-8
+    r.xiSmall = (s.NN - xib * s.alpha1 * s.fc * s.b * s.h0) /
+                    ((s.NN * s.e - 0.43 * s.alpha1 * s.fc * s.b * s.h0 * s.h0) / ((beta1 - xib) * (s.h0 - s.a)) +
+                     s.alpha1 * s.fc * s.b * s.h0) +
+                xib;
+    r.As = nearBarsByXi(s.NN, s.e, s.alpha1, s.fc, s.b, r.xiSmall, s.h0, s.a, s.fy);
     return r;
 }
 

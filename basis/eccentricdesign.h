@@ -1,12 +1,15 @@
 // The design of a rectangular section in eccentric compression with both bar
 // layers at f_y (GB50010-2010 6.2.17, 6.2.14, 6.2.8), the numbers alone: the
 // columns' asymmetric design and 401's longitudinal bars under an axial
-// compression (6.4.16) both take it. The large-eccentricity steps are
-// printed by each caller in its own lines; the small-eccentricity design by
-// one writer (report/eccentricsmall.h).
+// compression (6.4.16) take the whole of it (asymmetricDesign, then
+// placeBars for 6.2.15, 8.5.1 and 9.3.1), a web opening's compression chord
+// the symmetric bars (symmetricBars). Each caller prints what the design
+// took in its own lines; the small-eccentricity design's lines are one
+// writer's (report/eccentricsmall.h).
 #pragma once
 #include <cstdint>
 
+#include "basis/axialcapacity.h"
 #include "runtime/real.h"
 
 namespace woj {
@@ -77,5 +80,99 @@ SmallEccentricity smallEccentricityDesign(int32_t IA, int32_t IB, int32_t IH, co
                                           const REAL& BETA1, const REAL& XIB, const REAL& XICY, const REAL& FC,
                                           const REAL& FY, const REAL& E, const REAL& E0, const REAL& EA,
                                           const REAL& EI, const REAL& ASMIN, const REAL& ZL);
+
+// A b x h section with a = a' = IA (mm) under N (ZL, kN, compression
+// positive) at e_0 = M/N, e_a, e_i = e_0 + e_a and e (from the far bars);
+// both bar layers at f_y, the stress block alpha_1, beta_1, xi_b and
+// xi_cy = 2 beta_1 - xi_b; ASMIN the least area of a side (8.5.1).
+struct EccentricCompression {
+    int32_t IA = 0, IB = 0, IH = 0;
+    REAL alpha1, beta1, fc, fy, xib, xicy;
+    REAL ZL;
+    REAL e0, ea, ei, e;
+    REAL asMin;
+};
+
+// How the design of As and A's came out.
+enum class AsymmetricRoute {
+    Large,    // x <= xi_b h0: As for the zone (or about the near bars below 2a')
+    Small,    // xi > xi_b: the small-eccentricity design, both sides
+    TooFew,   // A's given too few for large eccentricity, N below N_b
+};
+
+// GB50010-2010 6.2.17 for As and A's, what it took in the order it took it.
+// A's designed: the balanced trial at x = xi_b h0; As there below the least
+// area puts the zone deeper (small eccentricity); else A's below the least
+// area is raised to it and the zone found again. A's given: the zone it
+// leaves; deeper than xi_b h0 (or none up to h0) it is small eccentricity
+// where the balanced trial is (the given A's then plays no part), else the
+// given A's is too few.
+struct AsymmetricDesign {
+    REAL NN;                   // N (N)
+    bool given = false;        // A's given
+    bool givenRaised = false;  // the given A's below the least area, taken at it
+    bool tried = false;        // the balanced trial made
+    BalancedBars balanced{};
+    REAL nb;                   // N_b = concrete + f_y (A's_b - A_s,min) of that trial
+    bool aspRaised = false;    // A's designed below the least area, taken at it
+    bool zoneTaken = false;    // the zone worked for a known A's
+    REAL D;                    // under its root (given A's)
+    REAL xb;                   // xi_b h0
+    REAL x;                    // the zone (NaN where D <= 0)
+    bool belowTwoA = false;    // x < 2a': As about the near bars (6.2.14)
+    REAL ep;                   // e' = e_i - h/2 + a' there
+    SmallEccentricity small{};
+    AsymmetricRoute route = AsymmetricRoute::Large;
+    REAL As, Asp;              // as designed: As may be below the least area or negative
+};
+// ASBAR below 0.01 mm2 designs A's; otherwise it is the A's chosen.
+AsymmetricDesign asymmetricDesign(const EccentricCompression& c, const REAL& ASBAR);
+
+// GB50010-2010 6.2.15, 8.5.1 and 9.3.1 for the two layers a design found,
+// each side first at least A_s,min. N/(0.9 phi) asks a total of all the bars
+// (axialBarsNeeded, the area less the bars where the bars placed pass 3 %):
+// where the sides fall short of it both are raised in proportion; then where
+// all the longitudinal bars, the sides with OTHER (a member's torsion bars),
+// fall below rho_min b h, the sides take the rest in proportion; and whether
+// all of them pass 9.3.1's 5 %.
+struct BarsToPlace {
+    REAL As, Asp, asMin;       // as designed, and the least area of a side
+    REAL NN, phi, fc, fyc;     // N (N), phi, f_c and f'_y of 6.2.15
+    int32_t IB = 0, IH = 0;    // the section b x h
+    REAL rhoMin;               // 8.5.1 for all the bars
+    REAL other;                // other longitudinal bars of the section (mm2)
+};
+struct PlacedBars {
+    REAL far, near;            // each side at least A_s,min
+    REAL demand;               // N/(0.9 phi), N
+    AxialBarsNeeded axial{};   // what 6.2.15 asks of all the bars
+    bool axialFree = false;    // the concrete carries N alone (gross total < 0)
+    bool axialPast = false;    // the gross total past 5 %: the section is too small
+    bool axialRaised = false;  // the sides raised to axial.area
+    REAL farAxial, nearAxial;  // the sides after 6.2.15
+    REAL least;                // rho_min b h
+    bool leastRaised = false;  // the sides raised for 8.5.1
+    REAL farPlaced, nearPlaced;
+    REAL total;                // all the longitudinal bars placed, OTHER with them
+    bool pastLargest = false;  // total past 5 % of b h (9.3.1)
+};
+PlacedBars placeBars(const BarsToPlace& in);
+
+// GB50010-2010 6.2.17 with symmetric bars (A_s = A'_s), the compression
+// chord of a web opening: xi = N/(alpha_1 f_c b h0); up to xi_b the bars by
+// the moments about the far bars (6.2.17-2), or where x < 2a' about the near
+// ones (6.2.14, e' = e_0 + e_a - h/2 + a'); past xi_b xi by 6.2.17-8 and the
+// bars by 6.2.17-2 at that xi. E0 and EA the chord's e_0 and e_a, H its depth.
+struct SymmetricBars {
+    REAL xi;                   // N/(alpha_1 f_c b h0)
+    bool small = false;        // xi > xi_b
+    REAL x;                    // xi h0 (large)
+    bool belowTwoA = false;
+    REAL ep;
+    REAL xiSmall;              // 6.2.17-8
+    REAL As;                   // each side
+};
+SymmetricBars symmetricBars(const EccentricSection& s, const REAL& xib, const REAL& beta1, const REAL& E0,
+                            const REAL& EA, const REAL& H);
 
 }  // namespace woj

@@ -5,6 +5,7 @@
 #include "basis/minratio.h"
 #include "bearing_punching_torsion/torsiondesign.h"
 #include "report/finish.h"
+#include "report/redoplaces.h"
 #include "report/report.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -100,9 +101,7 @@ void tensionBarsBrief(const Design& d, const TensionBars& t, REAL bending) {
 // The far face of a small eccentric tension: its bars and its share of the
 // longitudinal torsion bars (the same share as the near face).
 void farFaceLines(const Design& d, const TensionBars& t) {
-    const REAL Atop = t.Asp + d.share * d.Astl;
-    WR(9, "截面另一侧纵筋面积$=", Fw(8, 1, t.Asp), "+", Fw(5, 3, d.share), R"(\times)", Fw(8, 1, d.Astl), "=",
-       Fw(8, 1, Atop), R"(mm^2$\\[9pt])");
+    const REAL Atop = faceWithTorsionBars(d, t.Asp, "截面另一侧纵筋面积");
     WR(8, " 截面另一侧纵筋面积=", Fw(8, 1, Atop), " mm^2");
 }
 
@@ -122,165 +121,207 @@ REAL leastTensionFace(const Design& d, REAL As, const char* name, const char* br
     return least;
 }
 
+// h <= 2a: the two layers of 6.2.23 or of 6.2.17 have no lever arm between
+// them under an axial force. Says so; true when that is so.
+bool noLeverArm(const Design& d) {
+    if (d.h0 - d.IA > 0.0f || !(d.tension || d.compression)) return false;
+    const char* kNoLever = d.tension ? "错误！h0-a≤0,轴拉力N下无法按偏心受拉配筋!" : "错误！h0-a≤0,轴压力N下无法按偏心受压配筋!";
+    bothReports(kNoLever);
+    putResult(1050, kNoLever, 0);
+    return true;
+}
+
+// The eccentric-compression route's text in field 1050; a refusal past 5 %
+// stands in field 1025 as well, in the columns' words (uncompacted, as
+// theirs).
+void compressionResult(const Design& d) {
+    std::string text;
+    if (compressionRoute(d, text) == CompressionResult::Refused) {
+        putResult(1025, text, 0);
+        putResult(1050, text, 0);
+        return;
+    }
+    putResult(1050, text, 1);
+}
+
+// The bending bars of the tension face, with the eccentric tension's where
+// N is a tension; false when the section needs compression bars.
+bool bendingBars(const Design& d, const TensionBars& t, bool detailing) {
+    const char* face = d.hogging ? "上侧" : "";
+    WR(9, d.hogging ? R"(抗弯纵向钢筋计算(负弯矩,\ 截面上侧受拉)\\[9pt])" : R"(抗弯纵向钢筋计算\\[9pt])");
+    const REAL alphas = 1.0e6 * d.M / (d.alpha1 * d.fc * d.b * d.h0 * d.h0);
+    WR(9, R"(截面弹塑性抵抗矩系数，$\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}$)");
+    if (d.ICS <= 50)
+        WR(9, "$=", R"(\frac{)", Fw(9, 2, d.M), R"(\times10^6}{)", R"(1\times)", Fw(4, 1, d.fc), R"(\times)",
+           Iw(4, d.IB), R"(\times)", Iw(4, d.h0i), "^2}=", Fw(8, 5, alphas), R"($\\[9pt])");
+    else
+        WR(9, "$=", R"(\frac{)", Fw(9, 2, d.M), R"(\times10^6}{)", Fw(5, 3, d.alpha1), R"(\times)",
+           Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.h0i), "^2}=", Fw(8, 5, alphas),
+           R"($\\[9pt])");
+    const REAL FCU = static_cast<double>(d.ICS);
+    const REAL alphasMax = ALFSMAX(FCU, d.ISS);
+    const REAL xib = CKMAX(FCU, d.ISS);
+    if (alphas > alphasMax) {
+        WR(8, " ξ＞ξb, 改配双筋梁或加大截面");
+        if (!detailing) putResult(1028, " ", 0);
+        return false;
+    }
+    const REAL xi = 1.0 - std::sqrt(1.0 - 2.0 * alphas);
+    const REAL As = d.alpha1 * xi * d.fc * d.b * d.h0 / d.fy;
+    // The relative depth of the zone, to the places that redo A_s below.
+    WR(9, R"(相对受压区高度，$\xi=1-\sqrt{1-2\alpha_s}=)", Fw(7, 5, xi), R"(\leq\xi_b=)", Fw(5, 3, xib),
+       R"($\\[9pt])");
+    WR(9, R"(受拉钢筋截面积\\[9pt])");
+    if (d.ICS <= 50)
+        WR(9, R"($A_s=\alpha_1\xi bh_0f_c/f_y=1.0)", R"(\times)", Fw(7, 5, xi), R"(\times)", Iw(4, d.IB),
+           R"(\times)", Iw(4, d.h0i), R"(\times)", Fw(4, 1, d.fc), "/", Fw(4, 0, d.fy), "=", Fw(7, 1, As),
+           R"(mm^2$\\[9pt])");
+    else
+        WR(9, R"($A_s=\alpha_1\xi bh_0f_c/f_y=)", Fw(5, 3, d.alpha1), R"(\times)", Fw(7, 5, xi), R"(\times)",
+           Iw(4, d.IB), R"(\times)", Iw(4, d.h0i), R"(\times)", Fw(4, 1, d.fc), "/", Fw(4, 0, d.fy), "=",
+           Fw(7, 1, As), R"(mm^2$\\[9pt])");
+    if (d.tension) tensionBarsSheet(d, t, As);
+    const REAL designed = d.tension ? adoptedTensionBars(t, As) : As;
+    const REAL adopted = leastTensionFace(d, designed, "A_s", "As");
+    WR(8, " 总抗扭纵筋面积=", Fw(8, 1, d.Astl), "mm^2");
+    WR(9, "总抗扭纵筋面积=", Fw(8, 1, d.Astl), R"($mm^2$\\[9pt])");
+    const REAL Abot = faceWithTorsionBars(d, adopted, "截面受拉边纵筋面积");
+    TensionBars far = t;
+    if (d.tension && t.small) {
+        far.Asp = leastTensionFace(d, t.Asp, "A^,_s", "A\"s");
+        farFaceLines(d, far);
+    }
+    WR(8, " αs=", Fw(6, 3, alphas), "; αsmax=", Fw(6, 3, alphasMax), ";ξb=", Fw(6, 3, xib));
+    const REAL rho = As / (d.b * d.h0);
+    // A negative moment puts the top face in tension: its bars are named so.
+    const char* bars = d.hogging ? "上侧抗弯纵筋As=" : "抗弯纵筋As=";
+    WR(8, " ", bars, Fw(7, 1, As), "mm^2;α1=", Fw(5, 3, d.alpha1), ";ξ=", Fw(6, 3, xi), "; ρ=",
+       Fw(5, 3, 100.0 * rho), "%");
+    if (d.tension) tensionBarsBrief(d, t, As);
+    if (!d.tension) {
+        const std::string least = adopted > As ? ",按ρmin取" + bare(adopted) + "mm^2" : std::string();
+        putResult(1050, rec(bars, Fw(7, 1, As), "mm^2", least, ";ξ=", Fw(5, 3, xi), ";ρ=", Fw(5, 3, 100.0 * rho), "%"),
+                  2);
+    } else if (t.small) {
+        putResult(1050, rec("小偏心受拉", face, "As=", Fw(7, 1, adopted), "mm^2;另一侧A\"s=", Fw(7, 1, far.Asp), "mm^2"),
+                  2);
+    } else {
+        putResult(1050, rec("大偏心受拉", face, "As=", Fw(7, 1, adopted), "mm^2;ρ=",
+                            Fw(5, 3, 100.0 * adopted / (d.b * d.h0)), "%"), 1);
+    }
+    WR(8, " 截面受拉边纵筋面积=", Fw(8, 1, Abot), " mm^2");
+    return true;
+}
+
+// Without a moment: the stirrup ratio and the longitudinal torsion ratio
+// against their minima (A_stl raised to its least); field 1049 gets the
+// first, the text returned (with its compaction passes) is for 1050.
+std::string finalRatioChecks(Design& d, int& passes) {
+    const REAL rhoTl = d.Astl / (d.b * d.h);
+    const REAL rhoSv = d.n * d.Ast1 / (d.sa * d.b);
+    const REAL rhoSvMin = 0.28 * d.ft / d.fyv;
+    if (d.sa <= 0) {
+        // A computed spacing below 10 mm cannot be built: the ratio of an
+        // adopted spacing of 0 would pass any minimum.
+        WR(8, " 错误！算出的箍筋间距小于10mm,应加大箍筋直径!");
+        putResult(1049, "错误！算出的箍筋间距小于10mm,应加大箍筋直径!", 0);
+    } else if (rhoSv <= rhoSvMin) {
+        WR(8, " 错误！ρsv=", Fw(6, 3, 100.0 * rhoSv), "%;ρsv,min=", Fw(6, 3, 100.0 * rhoSvMin),
+           "%,不满足配箍率要求!");
+        putResult(1049, rec("错误！ρsv=", Fw(5, 3, 100.0 * rhoSv), "%;ρsv,min=", Fw(5, 3, 100.0 * rhoSvMin),
+                            "%,不满足配箍率要求!"), 0);
+    } else {
+        WR(8, " ρsv=", Fw(6, 3, 100.0 * rhoSv), "%＞ρsv,min=", Fw(6, 3, 100.0 * rhoSvMin), "%,满足配箍率要求!");
+        putResult(1049, rec("ρsv=", Fw(5, 3, 100.0 * rhoSv), "%＞ρsv,min=", Fw(5, 3, 100.0 * rhoSvMin),
+                            "%,满足配箍率要求!"), 0);
+    }
+    if (rhoTl <= d.rhoTlMin) {
+        d.Astl = d.b * d.h * d.rhoTlMin;
+        WR(8, " 取AstL=ρtL,min×b×h=", Fw(6, 1, d.Astl), "mm^2,ρtL,min=", Fw(6, 3, 100.0 * d.rhoTlMin), "%");
+        return rec("取AstL=ρtL,min×b×h=", Fw(6, 1, d.Astl), "mm^2,ρtL,min=", Fw(5, 3, 100.0 * d.rhoTlMin), "%");
+    }
+    WR(8, " ρtL=", Fw(6, 3, 100.0 * rhoTl), "%＞ρtL,min=", Fw(6, 3, 100.0 * d.rhoTlMin), "%,满足配筋率要求!");
+    passes = 2;
+    return rec("AstL=", Fw(7, 1, d.Astl), "mm^2,ρtL=", Fw(5, 3, 100.0 * rhoTl), "%＞ρtL,min=",
+               Fw(5, 3, 100.0 * d.rhoTlMin), "%,满足要求!");
+}
+
+// The bars of the axial tension (GB50010-2010 6.2.23 with e0 of the small
+// moment, 6.2.22 at e0 = 0), on both faces beside the torsion bars; the
+// text for field 1050.
+std::string axialTensionBars(const Design& d, const TensionBars& t) {
+    const char* face = d.hogging ? "上侧" : "";
+    tensionBarsSheet(d, t, 0.0f);
+    tensionBarsBrief(d, t, 0.0f);
+    TensionBars placed = t;
+    placed.As = leastTensionFace(d, t.As, "A_s", "As");
+    if (t.small) placed.Asp = leastTensionFace(d, t.Asp, "A^,_s", "A\"s");
+    const REAL Abot = faceWithTorsionBars(d, placed.As, rec("截面", face, "受拉边纵筋面积"));
+    WR(8, " 截面受拉边纵筋面积=", Fw(8, 1, Abot), " mm^2");
+    farFaceLines(d, placed);
+    return "轴拉" + std::string(face) + "As=" + bare(placed.As) + "mm^2;另一侧A\"s=" + bare(placed.Asp) + "mm^2";
+}
+
+}  // namespace
+
 // Bending bars (true) or the final ratio checks; false when the section
 // needs compression bars and the calculation ends early. An axial tension
 // designs the bars of the eccentric tension (GB50010-2010 6.2.23) with the
-// moment, or of the axial tension without one.
-}  // namespace
-
+// moment, or of the axial tension without one; an axial compression those
+// of the eccentric compression member (6.4.16).
 bool bendingOrRatios(Design& d, bool detailing) {
     const double absM = std::fabs(static_cast<double>(d.M));
-    if (d.tension && !(d.h0 - d.IA > 0.0f)) {
-        // h <= 2a: the two layers of 6.2.23 have no lever arm between them.
-        constexpr const char* kNoLever = "错误！h0-a≤0,轴拉力N下无法按偏心受拉配筋!";
-        bothReports(kNoLever);
-        putResult(1050, kNoLever, 0);
-        return true;
-    }
-    if (d.compression && !(d.h0 - d.IA > 0.0f)) {
-        // Nor the two layers of 6.2.17.
-        constexpr const char* kNoLever = "错误！h0-a≤0,轴压力N下无法按偏心受压配筋!";
-        bothReports(kNoLever);
-        putResult(1050, kNoLever, 0);
-        return true;
-    }
+    if (noLeverArm(d)) return true;
     const TensionBars t = d.tension ? eccentricTension(d.Nfull, 1.0e6 * absM, d) : TensionBars{};
-    const char* face = d.hogging ? "上侧" : "";
     if (d.compression && (absM > 0.1f || detailing)) {
-        std::string text;
-        compressionRoute(d, text);
-        putResult(1050, text, 1);
+        compressionResult(d);
         return true;
     }
-    if (absM > 0.1f) {
-        WR(9, d.hogging ? R"(抗弯纵向钢筋计算(负弯矩,\ 截面上侧受拉)\\[9pt])" : R"(抗弯纵向钢筋计算\\[9pt])");
-        const REAL alphas = 1.0e6 * d.M / (d.alpha1 * d.fc * d.b * d.h0 * d.h0);
-        WR(9, R"(截面弹塑性抵抗矩系数，$\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}$)");
-        if (d.ICS <= 50)
-            WR(9, "$=", R"(\frac{)", Fw(9, 2, d.M), R"(\times10^6}{)", R"(1\times)", Fw(4, 1, d.fc), R"(\times)",
-               Iw(4, d.IB), R"(\times)", Iw(4, d.h0i), "^2}=", Fw(8, 5, alphas), R"($\\[9pt])");
-        else
-            WR(9, "$=", R"(\frac{)", Fw(9, 2, d.M), R"(\times10^6}{)", Fw(5, 3, d.alpha1), R"(\times)",
-               Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.h0i), "^2}=", Fw(8, 5, alphas),
-               R"($\\[9pt])");
-        const REAL FCU = static_cast<double>(d.ICS);
-        const REAL alphasMax = ALFSMAX(FCU, d.ISS);
-        const REAL xib = CKMAX(FCU, d.ISS);
-        if (alphas > alphasMax) {
-            WR(8, " ξ＞ξb, 改配双筋梁或加大截面");
-            if (!detailing) putResult(1028, " ", 0);
-            return false;
-        }
-        const REAL xi = 1.0 - std::sqrt(1.0 - 2.0 * alphas);
-        const REAL As = d.alpha1 * xi * d.fc * d.b * d.h0 / d.fy;
-        // The relative depth of the zone, to the places that redo A_s below.
-        WR(9, R"(相对受压区高度，$\xi=1-\sqrt{1-2\alpha_s}=)", Fw(7, 5, xi), R"(\leq\xi_b=)", Fw(5, 3, xib),
-           R"($\\[9pt])");
-        WR(9, R"(受拉钢筋截面积\\[9pt])");
-        if (d.ICS <= 50)
-            WR(9, R"($A_s=\alpha_1\xi bh_0f_c/f_y=1.0)", R"(\times)", Fw(7, 5, xi), R"(\times)", Iw(4, d.IB),
-               R"(\times)", Iw(4, d.h0i), R"(\times)", Fw(4, 1, d.fc), "/", Fw(4, 0, d.fy), "=", Fw(7, 1, As),
-               R"(mm^2$\\[9pt])");
-        else
-            WR(9, R"($A_s=\alpha_1\xi bh_0f_c/f_y=)", Fw(5, 3, d.alpha1), R"(\times)", Fw(7, 5, xi), R"(\times)",
-               Iw(4, d.IB), R"(\times)", Iw(4, d.h0i), R"(\times)", Fw(4, 1, d.fc), "/", Fw(4, 0, d.fy), "=",
-               Fw(7, 1, As), R"(mm^2$\\[9pt])");
-        if (d.tension) tensionBarsSheet(d, t, As);
-        const REAL designed = d.tension ? adoptedTensionBars(t, As) : As;
-        const REAL adopted = leastTensionFace(d, designed, "A_s", "As");
-        const REAL Abot = d.share * d.Astl + adopted;
-        WR(8, " 总抗扭纵筋面积=", Fw(8, 1, d.Astl), "mm^2");
-        WR(9, "总抗扭纵筋面积=", Fw(8, 1, d.Astl), R"($mm^2$\\[9pt])");
-        WR(9, "截面受拉边纵筋面积$=", Fw(8, 1, adopted), "+", Fw(5, 3, d.share), R"(\times)", Fw(8, 1, d.Astl), "=",
-           Fw(8, 1, Abot), R"(mm^2$\\[9pt])");
-        TensionBars far = t;
-        if (d.tension && t.small) {
-            far.Asp = leastTensionFace(d, t.Asp, "A^,_s", "A\"s");
-            farFaceLines(d, far);
-        }
-        WR(8, " αs=", Fw(6, 3, alphas), "; αsmax=", Fw(6, 3, alphasMax), ";ξb=", Fw(6, 3, xib));
-        const REAL rho = As / (d.b * d.h0);
-        // A negative moment puts the top face in tension: its bars are named so.
-        const char* bars = d.hogging ? "上侧抗弯纵筋As=" : "抗弯纵筋As=";
-        WR(8, " ", bars, Fw(7, 1, As), "mm^2;α1=", Fw(5, 3, d.alpha1), ";ξ=", Fw(6, 3, xi), "; ρ=",
-           Fw(5, 3, 100.0 * rho), "%");
-        if (d.tension) tensionBarsBrief(d, t, As);
-        if (!d.tension) {
-            const std::string least = adopted > As ? ",按ρmin取" + bare(adopted) + "mm^2" : std::string();
-            putResult(1050, rec(bars, Fw(7, 1, As), "mm^2", least, ";ξ=", Fw(5, 3, xi), ";ρ=", Fw(5, 3, 100.0 * rho), "%"),
-                      2);
-        } else if (t.small) {
-            putResult(1050, rec("小偏心受拉", face, "As=", Fw(7, 1, adopted), "mm^2;另一侧A\"s=", Fw(7, 1, far.Asp), "mm^2"),
-                      2);
-        } else {
-            putResult(1050, rec("大偏心受拉", face, "As=", Fw(7, 1, adopted), "mm^2;ρ=",
-                                Fw(5, 3, 100.0 * adopted / (d.b * d.h0)), "%"), 1);
-        }
-        WR(8, " 截面受拉边纵筋面积=", Fw(8, 1, Abot), " mm^2");
-        return true;
-    }
+    if (absM > 0.1f) return bendingBars(d, t, detailing);
     std::string text1050;
     int passes = 0;
-    if (absM < 0.1f) {
-        const REAL rhoTl = d.Astl / (d.b * d.h);
-        const REAL rhoSv = d.n * d.Ast1 / (d.sa * d.b);
-        const REAL rhoSvMin = 0.28 * d.ft / d.fyv;
-        if (d.sa <= 0) {
-            // A computed spacing below 10 mm cannot be built: the ratio of an
-            // adopted spacing of 0 would pass any minimum.
-            WR(8, " 错误！算出的箍筋间距小于10mm,应加大箍筋直径!");
-            putResult(1049, "错误！算出的箍筋间距小于10mm,应加大箍筋直径!", 0);
-        } else if (rhoSv <= rhoSvMin) {
-            WR(8, " 错误！ρsv=", Fw(6, 3, 100.0 * rhoSv), "%;ρsv,min=", Fw(6, 3, 100.0 * rhoSvMin),
-               "%,不满足配箍率要求!");
-            putResult(1049, rec("错误！ρsv=", Fw(5, 3, 100.0 * rhoSv), "%;ρsv,min=", Fw(5, 3, 100.0 * rhoSvMin),
-                                "%,不满足配箍率要求!"), 0);
-        } else {
-            WR(8, " ρsv=", Fw(6, 3, 100.0 * rhoSv), "%＞ρsv,min=", Fw(6, 3, 100.0 * rhoSvMin), "%,满足配箍率要求!");
-            putResult(1049, rec("ρsv=", Fw(5, 3, 100.0 * rhoSv), "%＞ρsv,min=", Fw(5, 3, 100.0 * rhoSvMin),
-                                "%,满足配箍率要求!"), 0);
-        }
-        if (rhoTl <= d.rhoTlMin) {
-            d.Astl = d.b * d.h * d.rhoTlMin;
-            WR(8, " 取AstL=ρtL,min×b×h=", Fw(6, 1, d.Astl), "mm^2,ρtL,min=", Fw(6, 3, 100.0 * d.rhoTlMin), "%");
-            text1050 = rec("取AstL=ρtL,min×b×h=", Fw(6, 1, d.Astl), "mm^2,ρtL,min=", Fw(5, 3, 100.0 * d.rhoTlMin), "%");
-        } else {
-            WR(8, " ρtL=", Fw(6, 3, 100.0 * rhoTl), "%＞ρtL,min=", Fw(6, 3, 100.0 * d.rhoTlMin), "%,满足配筋率要求!");
-            text1050 = rec("AstL=", Fw(7, 1, d.Astl), "mm^2,ρtL=", Fw(5, 3, 100.0 * rhoTl), "%＞ρtL,min=",
-                           Fw(5, 3, 100.0 * d.rhoTlMin), "%,满足要求!");
-            passes = 2;
-        }
-    }
+    if (absM < 0.1f) text1050 = finalRatioChecks(d, passes);
     if (d.tension) {
-        // The bars of the axial tension (GB50010-2010 6.2.23 with e0 of the
-        // small moment, 6.2.22 at e0 = 0), on both faces beside the torsion
-        // bars.
-        tensionBarsSheet(d, t, 0.0f);
-        tensionBarsBrief(d, t, 0.0f);
-        TensionBars placed = t;
-        placed.As = leastTensionFace(d, t.As, "A_s", "As");
-        if (t.small) placed.Asp = leastTensionFace(d, t.Asp, "A^,_s", "A\"s");
-        const REAL Abot = placed.As + d.share * d.Astl;
-        WR(9, "截面", face, "受拉边纵筋面积$=", Fw(8, 1, placed.As), "+", Fw(5, 3, d.share), R"(\times)", Fw(8, 1, d.Astl),
-           "=", Fw(8, 1, Abot), R"(mm^2$\\[9pt])");
-        WR(8, " 截面受拉边纵筋面积=", Fw(8, 1, Abot), " mm^2");
-        farFaceLines(d, placed);
-        const std::string bars =
-            "轴拉" + std::string(face) + "As=" + bare(placed.As) + "mm^2;另一侧A\"s=" + bare(placed.Asp) + "mm^2";
+        const std::string bars = axialTensionBars(d, t);
         text1050 = text1050.empty() ? bars : text1050 + ";" + bars;
     }
     if (d.compression) {
-        std::string bars;
-        compressionRoute(d, bars);
+        std::string text;
+        const CompressionResult result = compressionRoute(d, text);
+        if (result == CompressionResult::Refused) {
+            // The refusal alone, in the columns' words, there and in 1025.
+            putResult(1025, text, 0);
+            putResult(1050, text, 0);
+            return true;
+        }
         // Behind the ratio text the short name keeps both areas within the
         // field's 95 bytes.
-        if (!text1050.empty() && bars.rfind("偏心受压", 0) == 0) bars = "偏压" + bars.substr(std::string("偏心受压").size());
-        text1050 = text1050.empty() ? bars : text1050 + ";" + bars;
+        if (!text1050.empty() && text.rfind("偏心受压", 0) == 0) text = "偏压" + text.substr(std::string("偏心受压").size());
+        text1050 = text1050.empty() ? text : text1050 + ";" + text;
     }
     // |M| of exactly 0.1 kN.m without tension: no text of this calculation
     // belongs there, and an earlier one must not stay.
     putResult(1050, text1050.empty() ? std::string(" ") : text1050, passes);
     return true;
+}
+
+REAL faceWithTorsionBars(const Design& d, double bars, const std::string& lead) {
+    const double share = d.share, Astl = d.Astl;
+    const double face = bars + share * Astl;
+    // The share takes more places first (0.154 x 957.9 is 0.3 mm2 short of
+    // its part of A_stl), the areas only where it alone cannot make it add.
+    int q = 3;
+    const SumPlaces p = sumPlaces(1, 1, [&](int areas, int total) {
+        for (q = 3; q <= 3 + kMostExtraPlaces; ++q) {
+            const double redone = printedAt(bars, areas) + printedAt(share, q) * printedAt(Astl, areas);
+            if (redoesTo(redone, printedAt(face, total), total)) return true;
+        }
+        return false;
+    });
+    if (q > 3 + kMostExtraPlaces) q = 3 + kMostExtraPlaces;
+    WR(9, lead, "$=", Fw(7 + p.terms, p.terms, bars), "+", Fw(2 + q, q, share), R"(\times)", Fw(7 + p.terms, p.terms, Astl),
+       "=", Fw(7 + p.total, p.total, face), R"(mm^2$\\[9pt])");
+    return face;
 }
 
 }  // namespace woj::torsion

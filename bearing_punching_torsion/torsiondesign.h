@@ -49,9 +49,22 @@ std::string bare(REAL v);
 // section needs compression bars and the calculation ends early.
 bool bendingOrRatios(Design& d, bool detailing = false);
 
-// The eccentric-compression bars (GB50010-2010 6.4.16, 6.2.17) with the
-// torsion bars of each face, in both reports; the text for field 1050.
-// False where no bars were found.
-bool compressionRoute(const Design& d, std::string& text);
+// A face's bars with its share of the longitudinal torsion bars, BARS +
+// share x A_stl, on the sheet behind LEAD, each printed with the places that
+// make the sum add (0.221 x 3288.0 is not the share of A_stl a face gets to
+// a tenth); the face's area.
+REAL faceWithTorsionBars(const Design& d, double bars, const std::string& lead);
+
+// What the eccentric-compression route came to.
+enum class CompressionResult {
+    Designed,   // the bars of both faces
+    NotFound,   // the small eccentricity's design found none
+    Refused,    // all the longitudinal bars past 9.3.1's 5 %: the section is too small
+};
+
+// The eccentric-compression bars (GB50010-2010 6.4.16, 6.2.17, with 6.2.15,
+// 8.5.1 and 9.3.1) with the torsion bars of each face, in both reports; the
+// text for field 1050 (for a refusal, the words field 1025 gets too).
+CompressionResult compressionRoute(const Design& d, std::string& text);
 
 }  // namespace woj::torsion

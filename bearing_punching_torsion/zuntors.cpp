@@ -7,10 +7,10 @@
 
 #include "basis/bars.h"
 #include "basis/materials.h"
-#include "basis/minratio.h"
 #include "basis/stirrups.h"
 #include "bearing_punching_torsion/torsiondesign.h"
 #include "report/finish.h"
+#include "report/redoplaces.h"
 #include "report/report.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -51,21 +51,44 @@ int32_t adoptedSpacing(double s) {
 }
 
 // The share of A_stl on the tension face, b_cor/[2b_cor + 2(h_cor - 200)]:
-// the side faces carry bars for their height past 200 mm, the most GB50010-2010
-// 9.2.5 lets the bars round the core stand apart. With h_cor under 200 mm the
-// sides need none between the corners and the formula leaves (0, 1/2] (above
-// one half, no number at b_cor + h_cor = 200, negative below): the corner
-// bars then hold A_stl, and the face its two corners, one half. One half is
-// also where the formula ends at h_cor = 200, so the share does not fall as
-// the section grows past it.
+// the side faces carry bars for their height past 200 mm (GB50010-2010 9.2.5
+// spaces the bars round the core at most 200 mm apart, and no more than the
+// section's shorter side). With h_cor under 200 mm the formula leaves (0,
+// 1/2] (above one half, no number at b_cor + h_cor = 200, negative below):
+// the face then takes one half, which it holds with its two corner bars
+// where the sides need none between the corners, and more than it holds
+// where they do (h_cor past a shorter side under 200 mm, as 150 x 259 with c
+// 30: h_cor 199 > 150). One half is also where the formula ends at h_cor =
+// 200, so the share does not fall as the section grows past it.
 struct TorsionShare {
     REAL share;
-    bool corners;   // h_cor < 200: one half taken
+    bool corners;      // h_cor < 200: one half taken
+    int32_t spacing;   // 9.2.5's largest spacing, min(200, shorter side)
+    bool sideBars;     // h_cor past it: the sides need bars between the corners
+    bool faceBars;     // b_cor past it: so do the top and bottom faces
 };
 
-TorsionShare torsionBarShare(double bcor, double hcor) {
-    if (hcor < 200.0) return {0.5f, true};
-    return {static_cast<REAL>(bcor / (2.0 * bcor + 2.0 * (hcor - 200.0))), false};
+TorsionShare torsionBarShare(int32_t IB, int32_t IH, double bcor, double hcor) {
+    const int32_t shorter = IB < IH ? IB : IH;
+    const int32_t spacing = shorter < 200 ? shorter : 200;
+    if (hcor < 200.0) return {0.5f, true, spacing, hcor > spacing, bcor > spacing};
+    return {static_cast<REAL>(bcor / (2.0 * bcor + 2.0 * (hcor - 200.0))), false, spacing, true, bcor > spacing};
+}
+
+// The corner case's note in both reports: the spacing rule that applies,
+// which faces need bars between the corners, and the share taken.
+void cornerShareLines(int32_t hcor, const TorsionShare& share) {
+    WR(8, " h_cor=", Iw(4, hcor), "mm<200mm: b_cor/[2b_cor+2(h_cor-200)]不在(0,0.5]内; 抗扭纵筋间距≤200mm且≤截面短边, 取",
+       Iw(3, share.spacing), "mm(砼规9.2.5)");
+    WR(9, "$h_{cor}=", Iw(4, hcor), R"(mm<200mm$,\ $\frac{b_{cor}}{2[b_{cor}+(h_{cor}-200)]}$不在$(0,0.5]$内;\ )",
+       R"(抗扭纵筋间距不大于200mm及截面短边,\ 取$)", Iw(3, share.spacing), R"(mm$(规范9.2.5)\\[9pt])");
+    const char* faces = share.sideBars && share.faceBars ? "四边中部均需设抗扭纵筋"
+                        : share.sideBars                 ? "侧边中部需设抗扭纵筋"
+                        : share.faceBars                 ? "侧边无需中部抗扭纵筋, 上下边中部需设抗扭纵筋"
+                                                         : "侧边无需中部抗扭纵筋, 抗扭纵筋置于核心四角";
+    const char* half = share.sideBars ? "取0.500(偏安全)" : "取0.500";
+    WR(8, " ", faces, ", 截面下侧抗扭纵筋占总抗扭纵筋的比例", half);
+    WR(9, faces, R"(,\ 截面下侧抗扭纵筋占总抗扭纵筋的比例)", half, R"(\\[9pt])");
 }
 
 // A_st1/s as the formula gives it (the sheet substitutes into the formula
@@ -77,6 +100,29 @@ REAL torsionQuotient(double numerator, const Design& d) {
 // A torsion demand the concrete (with its axial term) already covers needs no
 // torsion stirrups: it is taken as zero rather than as a negative spacing.
 REAL torsionDemand(REAL quotient) { return quotient > 0.0f ? quotient : REAL(0.0f); }
+
+// "A_st1/demand" of a line giving the spacing S (printed with SPLACES), in
+// fields of NUMWIDTH and DENWIDTH: both with the places, from 1 and LEAST,
+// that make it redo (28.3/0.165 is not 171.9). FACTOR, where the line
+// multiplies A_st1 (by the legs), is printed before it.
+std::string spacingQuotient(const Design& d, double demand, int least, double s, int sPlaces, int numWidth,
+                            int denWidth, double factor = 1.0) {
+    const int k = extraPlaces([&](int e) {
+        return redoesTo(factor * printedAt(d.Ast1, 1 + e) / printedAt(demand, least + e), printedAt(s, sPlaces), sPlaces);
+    });
+    // A_st1 with no more places than it has (28.3 stays 28.3).
+    int q = 1;
+    while (q < 1 + k && printedAt(d.Ast1, q) != printedAt(d.Ast1, 1 + k)) ++q;
+    return rec(Fw(numWidth + q - 1, q, d.Ast1), "/", Fw(denWidth + k, least + k, demand));
+}
+
+// A_st1/s to the places A_stl = zeta A_st1/s f_yv u_cor / f_y needs to redo
+// to the AREAPLACES it is printed with.
+int astlDemandPlaces(const Design& d, double Ast1s, int least, int areaPlaces) {
+    return placesToRedo(Ast1s, least, d.Astl, areaPlaces, [&](double v) {
+        return printedAt(d.zeta, 1) * v * printedAt(d.fyv, 0) * printedAt(d.ucor, 0) / printedAt(d.fy, 0);
+    });
+}
 
 // s_max = n A_st1 / (b rho_sv,min) substituted, for the sheet.
 std::string leastRatioSpacing(const Design& d) {
@@ -145,8 +191,9 @@ void astlResult(const Design& d) {
 }
 
 void astlFormula(const Design& d, REAL Ast1s) {
+    const int p = astlDemandPlaces(d, Ast1s, 4, 1);
     WR(9, R"($A_{stl}=\frac{\zeta A_{st1}f_{yv}u_{cor}}{f_ys}=$)");
-    WR(9, R"($\frac{)", Fw(3, 1, d.zeta), R"(\times)", Fw(7, 4, Ast1s), R"(\times)", Fw(4, 0, d.fyv), R"(\times)",
+    WR(9, R"($\frac{)", Fw(3, 1, d.zeta), R"(\times)", Fw(3 + p, p, Ast1s), R"(\times)", Fw(4, 0, d.fyv), R"(\times)",
        Fw(8, 0, d.ucor), "}{", Fw(4, 0, d.fy), "}=", Fw(8, 1, d.Astl), R"(mm^2$\\[9pt])");
 }
 
@@ -157,11 +204,21 @@ void plainTorsionLines(const Design& d, REAL Ast1s) {
        R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(6, 3, Ast1s), R"(mm$\\[9pt])");
 }
 
+// "a+b=t" (or "a-b=t") of a sum the sheet prints, each in a field of W: the
+// terms with TERMPLACES and the total with TOTALPLACES, or as many more as
+// make the printed terms give the printed total.
+std::string twoTermSum(double a, const char* op, double b, double total, int w, int termPlaces, int totalPlaces) {
+    const double sign = op[0] == '-' ? -1.0 : 1.0;
+    const SumPlaces k = sumPlaces({{1.0, a}, {sign, b}}, total, termPlaces, totalPlaces);
+    return rec(Fw(w + k.terms - termPlaces, k.terms, a), op, Fw(w + k.terms - termPlaces, k.terms, b), "=",
+               Fw(w + k.total - totalPlaces, k.total, total));
+}
+
 // A spacing a limit fixed is not the quotient: its line above shows it.
 void adoptedSpacingLines(const Design& d, REAL Ast1s, REAL s) {
     WR(8, " 采用的箍筋间距s=", Iw(3, d.sa), "mm");
     if (d.governs == Governs::Demand)
-        WR(9, "算出的箍筋间距$s=", Fw(5, 1, d.Ast1), "/", Fw(6, 3, Ast1s), "=", Fw(5, 1, s),
+        WR(9, "算出的箍筋间距$s=", spacingQuotient(d, Ast1s, 3, s, 1, 5, 6), "=", Fw(5, 1, s),
            R"(mm$,\ 采用的箍筋间距$s=)", Iw(3, d.sa), R"(\ mm$\\[9pt])");
     else
         WR(9, R"(采用的箍筋间距$s=)", Iw(3, d.sa), R"(\ mm$\\[9pt])");
@@ -305,12 +362,95 @@ void compressionShearSpanLines(const Design& d, REAL lambda) {
     }
 }
 
+// The stirrups of the shear and torsion demands (GB50010-2010 9.2.10: the
+// outer legs carry the torsion, at least rho_sv,min): their sum, the
+// spacing each asks, the one adopted, in both reports and field 1028.
+void stirrupSpacingLines(Design& d, REAL Asv, REAL Asv1, REAL Ast1s) {
+    WR(9, R"(④选配箍筋\\[9pt])");
+    WR(8, " Asv/s=", Fw(9, 3, Asv), "; Ast1/s=", Fw(9, 3, Ast1s), "mm^2/mm");
+    REAL D = d.n * Asv1 + 2.0 * Ast1s;
+    const REAL demand = D;   // A_sv/s + 2 A_st1/s, as the result field names it
+    const SumPlaces dp = sumPlaces({{static_cast<double>(d.n), Asv1}, {2.0, Ast1s}}, D, 3, 3);
+    WR(9, R"(总箍筋量：$\frac{A_{sv}}{s}=)", Iw(2, d.n), R"(\frac{A_{sv1}}{s}+2\frac{A_{st1}}{s}=)",
+       Iw(2, d.n), R"(\times)", Fw(2 + dp.terms, dp.terms, Asv1), R"(+2\times)", Fw(2 + dp.terms, dp.terms, Ast1s), "=",
+       Fw(2 + dp.total, dp.total, D),
+       R"(mm^2/mm$\\[9pt])");
+    const REAL perLeg = d.rhoSvMin * d.b / d.n;
+    WR(9, R"($\rho_{sv,min}\frac{b}{n}=)", Fw(7, 5, d.rhoSvMin), R"(\times\frac{)", Iw(4, d.IB), "}{",
+       Iw(2, d.n), "}=", Fw(5, 3, perLeg), R"(mm^2/mm$\\[9pt])");
+    // Below the least ratio the ratio's spacing s_max holds (GB50010-2010
+    // 9.2.10): the demand alone, which may be nil, gives none.
+    const bool least = Asv1 + Ast1s < perLeg;
+    const REAL sv = least ? d.smax : shearTorsionSpacing(d.n, d.Ast1, Asv1, Ast1s);
+    if (!least) {
+        WR(9, R"($\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}\geq)", R"(\rho_{sv,min}\frac{b}{n}$\\[9pt])");
+    } else {
+        WR(9, R"($\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}<)", R"(\rho_{sv,min}\frac{b}{n}$\\[9pt])");
+        D = perLeg;
+        WR(9, R"(取$\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}=)", Fw(5, 3, D), R"(mm^2/mm$\\[9pt])");
+    }
+    if (d.IDG == 7)
+        WR(9, R"($\phi 6.5mm$,\ 单肢箍面积$A_{st1}=)", Fw(5, 1, d.Ast1), R"(\ mm^2$\\[9pt])");
+    else
+        WR(9, R"($\phi)", Iw(2, d.IDG), "$单肢箍面积$A_{st1}=", Fw(5, 1, d.Ast1), R"(\ mm^2$\\[9pt])");
+    // Each sum and quotient with the places that make it redo.
+    const REAL outer = Asv1 + Ast1s;
+    const SumPlaces op = sumPlaces({{1.0, Asv1}, {1.0, Ast1s}}, outer, 3, 3);
+    const std::string legs =
+        rec(Fw(2 + op.terms, op.terms, Asv1), "+", Fw(2 + op.terms, op.terms, Ast1s), "=", Fw(2 + op.total, op.total, outer));
+    if (d.n >= 2 && least) {
+        const std::string quotient = spacingQuotient(d, perLeg, 3, sv, 1, 6, 5);
+        WR(9, R"(受扭只计箍筋外围单肢(规范9.2.10),\ 外肢每肢$\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}=)", legs,
+           R"(mm^2/mm$\\[9pt])");
+        WR(9, R"(由最小配箍率确定的箍筋间距：$s=A_{st1}/(\rho_{sv,min}\frac{b}{n})=)", quotient, "=", Fw(6, 1, sv),
+           R"(mm$\\[9pt])");
+        WR(8, " 外肢Asv1/s+Ast1/s=", legs, "<ρsv,min×b/n=", Fw(5, 3, perLeg), "mm^2/mm; Sv=", quotient, "=",
+           Fw(6, 1, sv), "mm");
+    } else if (d.n >= 2) {
+        const std::string quotient = spacingQuotient(d, outer, 3, sv, 1, 6, 5);
+        WR(9, R"(受扭只计箍筋外围单肢(规范9.2.10),\ 外肢每肢$\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}=)", legs,
+           R"(mm^2/mm$\\[9pt])");
+        WR(9, R"(由剪扭确定的箍筋间距：$s=A_{st1}/(\frac{A_{sv1}}{s}+\frac{A_{st1}}{s})=)", quotient, "=",
+           Fw(6, 1, sv), R"(mm$\\[9pt])");
+        WR(8, " 外肢Asv1/s+Ast1/s=", legs, "mm^2/mm; Sv=", quotient, "=", Fw(6, 1, sv), "mm");
+    } else {
+        WR(9, "由抗剪确定的箍筋间距：$s=", Iw(2, d.n), R"(A_{st1}/\frac{A_{sv}}{s}=)", Iw(2, d.n), R"(\times)",
+           spacingQuotient(d, D, 3, sv, 1, 6, 6, d.n), "=", Fw(6, 1, sv), R"(mm$\\[9pt])");
+    }
+    REAL st = INFINITY;
+    if (Ast1s > 0.0f) {
+        st = d.Ast1 / Ast1s;
+        WR(9, R"(由抗扭确定的箍筋间距：$s=A_{st1}/\frac{A_{st1}}{s}=)", spacingQuotient(d, Ast1s, 3, st, 1, 6, 6),
+           "=", Fw(6, 1, st), R"(mm$\\[9pt])");
+    }
+    REAL s = sv;
+    if (st < sv) s = st;
+    capSpacing(d, s, least ? Governs::Ratio : Governs::Demand);
+    d.sa = adoptedSpacing(s);
+    if (!spacingRefused(d)) {
+        if (d.governs == Governs::Demand)
+            WR(9, R"(取二者较小值,\ $s=)", Iw(4, d.sa), R"(mm$\\[9pt])");
+        else
+            WR(9, R"(采用$s=)", Iw(4, d.sa), R"(mm$\\[9pt])");
+    }
+    WR(8, " 单肢箍面积=", Fw(5, 1, d.Ast1), "; 计算出箍筋间距St=", Fw(6, 1, s), "mm");
+    // The demand of the shear and of the two outer torsion legs: with compound
+    // stirrups the spacing follows from the outer leg, not from this sum.
+    if (d.sa > 0)
+        putResult(1028,
+                  rec("Asv/s+2Ast1/s=", Fw(9, 3, demand), ";Ast1/s=", Fw(9, 3, Ast1s), spacingText(d, s), ";采用s=",
+                      Iw(4, d.sa), "mm"),
+                  4);
+}
+
 // Stirrups and longitudinal torsion bars when the shear is not negligible.
-void shearTorsion(Design& d) {
-    WR(9, R"(③剪扭箍筋计算\\[9pt])");
-    WR(9, R"(计算剪扭构件混凝土强度折减系数\\[9pt])");
+// GB50010-2010 6.4.8: beta_t of the concrete under shear and torsion,
+// within 0.5 and 1.0, in both reports; LAMBDA the shear span it took (a/h0
+// within 1.5 and 3 under concentrated loads, else 0).
+REAL torsionReduction(const Design& d, REAL& lambda) {
     const double V1000 = 1000.0 * d.V;
-    REAL betat, lambda = 0.0f;
+    REAL betat;
+    lambda = 0.0f;
     if (d.KJZ == 1) {
         WR(9, R"($\beta_t=\frac{1.5}{1+0.2(\lambda+1)\frac{VW_t}{Tbh_0}}$\\[9pt])");
         const REAL given = 1000.0 * d.AL / d.h0;
@@ -348,10 +488,19 @@ void shearTorsion(Design& d) {
     }
     WR(8, " 混凝土受扭承载力降低系数βt=", Fw(5, 3, betaComputed), "；取βt=", Fw(5, 3, betat));
 
+    return betat;
+}
+
+void shearTorsion(Design& d) {
+    WR(9, R"(③剪扭箍筋计算\\[9pt])");
+    WR(9, R"(计算剪扭构件混凝土强度折减系数\\[9pt])");
+    REAL lambda;
+    const REAL betat = torsionReduction(d, lambda);
+    const double V1000 = 1000.0 * d.V;
+
     const double ftbh0 = d.ft * d.b * d.h0;
     const double absV = std::fabs(static_cast<double>(d.V));
-    REAL D, Ast1s, s, sv, st = INFINITY;
-    REAL demand;   // A_sv/s + 2 A_st1/s, as the result field names it
+    REAL Ast1s;
     // Shear stirrups of all n legs. Under axial tension GB50010-2010
     // 6.4.17-1 takes 0.2 N off the concrete's term, not below nil; the
     // 0.07 N an axial compression adds by 6.4.14-1 is left out (safe side).
@@ -420,80 +569,14 @@ void shearTorsion(Design& d) {
     }
     Ast1s = torsionDemand(q);
     if (!(Ast1s > 0.0f)) noTorsionDemandLine();
-    WR(9, R"(④选配箍筋\\[9pt])");
-    WR(8, " Asv/s=", Fw(9, 3, Asv), "; Ast1/s=", Fw(9, 3, Ast1s), "mm^2/mm");
-    D = d.n * Asv1 + 2.0 * Ast1s;
-    demand = D;
-    WR(9, R"(总箍筋量：$\frac{A_{sv}}{s}=)", Iw(2, d.n), R"(\frac{A_{sv1}}{s}+2\frac{A_{st1}}{s}=)",
-       Iw(2, d.n), R"(\times)", Fw(5, 3, Asv1), R"(+2\times)", Fw(5, 3, Ast1s), "=", Fw(5, 3, D),
-       R"(mm^2/mm$\\[9pt])");
-    const REAL perLeg = d.rhoSvMin * d.b / d.n;
-    WR(9, R"($\rho_{sv,min}\frac{b}{n}=)", Fw(7, 5, d.rhoSvMin), R"(\times\frac{)", Iw(4, d.IB), "}{",
-       Iw(2, d.n), "}=", Fw(5, 3, perLeg), R"(mm^2/mm$\\[9pt])");
-    // Below the least ratio the ratio's spacing s_max holds (GB50010-2010
-    // 9.2.10): the demand alone, which may be nil, gives none.
-    const bool least = Asv1 + Ast1s < perLeg;
-    sv = least ? d.smax : shearTorsionSpacing(d.n, d.Ast1, Asv1, Ast1s);
-    if (!least) {
-        WR(9, R"($\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}\geq)", R"(\rho_{sv,min}\frac{b}{n}$\\[9pt])");
-    } else {
-        WR(9, R"($\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}<)", R"(\rho_{sv,min}\frac{b}{n}$\\[9pt])");
-        D = perLeg;
-        WR(9, R"(取$\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}=)", Fw(5, 3, D), R"(mm^2/mm$\\[9pt])");
-    }
-    if (d.IDG == 7)
-        WR(9, R"($\phi 6.5mm$,\ 单肢箍面积$A_{st1}=)", Fw(5, 1, d.Ast1), R"(\ mm^2$\\[9pt])");
-    else
-        WR(9, R"($\phi)", Iw(2, d.IDG), "$单肢箍面积$A_{st1}=", Fw(5, 1, d.Ast1), R"(\ mm^2$\\[9pt])");
-    if (d.n >= 2 && least) {
-        const REAL outer = Asv1 + Ast1s;
-        WR(9, R"(受扭只计箍筋外围单肢(规范9.2.10),\ 外肢每肢$\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}=)",
-           Fw(5, 3, Asv1), "+", Fw(5, 3, Ast1s), "=", Fw(5, 3, outer), R"(mm^2/mm$\\[9pt])");
-        WR(9, R"(由最小配箍率确定的箍筋间距：$s=A_{st1}/(\rho_{sv,min}\frac{b}{n})=)", Fw(6, 1, d.Ast1), "/",
-           Fw(5, 3, perLeg), "=", Fw(6, 1, sv), R"(mm$\\[9pt])");
-        WR(8, " 外肢Asv1/s+Ast1/s=", Fw(5, 3, Asv1), "+", Fw(5, 3, Ast1s), "=", Fw(5, 3, outer), "<ρsv,min×b/n=",
-           Fw(5, 3, perLeg), "mm^2/mm; Sv=", Fw(6, 1, d.Ast1), "/", Fw(5, 3, perLeg), "=", Fw(6, 1, sv), "mm");
-    } else if (d.n >= 2) {
-        const REAL outer = Asv1 + Ast1s;
-        WR(9, R"(受扭只计箍筋外围单肢(规范9.2.10),\ 外肢每肢$\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}=)",
-           Fw(5, 3, Asv1), "+", Fw(5, 3, Ast1s), "=", Fw(5, 3, outer), R"(mm^2/mm$\\[9pt])");
-        WR(9, R"(由剪扭确定的箍筋间距：$s=A_{st1}/(\frac{A_{sv1}}{s}+\frac{A_{st1}}{s})=)", Fw(6, 1, d.Ast1),
-           "/", Fw(5, 3, outer), "=", Fw(6, 1, sv), R"(mm$\\[9pt])");
-        WR(8, " 外肢Asv1/s+Ast1/s=", Fw(5, 3, Asv1), "+", Fw(5, 3, Ast1s), "=", Fw(5, 3, outer),
-           "mm^2/mm; Sv=", Fw(6, 1, d.Ast1), "/", Fw(5, 3, outer), "=", Fw(6, 1, sv), "mm");
-    } else {
-        WR(9, "由抗剪确定的箍筋间距：$s=", Iw(2, d.n), R"(A_{st1}/\frac{A_{sv}}{s}=)", Iw(2, d.n), R"(\times)",
-           Fw(6, 1, d.Ast1), "/", Fw(6, 3, D), "=", Fw(6, 1, sv), R"(mm$\\[9pt])");
-    }
-    if (Ast1s > 0.0f) {
-        st = d.Ast1 / Ast1s;
-        WR(9, R"(由抗扭确定的箍筋间距：$s=A_{st1}/\frac{A_{st1}}{s}=)", Fw(6, 1, d.Ast1), "/", Fw(6, 3, Ast1s),
-           "=", Fw(6, 1, st), R"(mm$\\[9pt])");
-    }
-    s = sv;
-    if (st < sv) s = st;
-    capSpacing(d, s, least ? Governs::Ratio : Governs::Demand);
-    d.sa = adoptedSpacing(s);
-    if (!spacingRefused(d)) {
-        if (d.governs == Governs::Demand)
-            WR(9, R"(取二者较小值,\ $s=)", Iw(4, d.sa), R"(mm$\\[9pt])");
-        else
-            WR(9, R"(采用$s=)", Iw(4, d.sa), R"(mm$\\[9pt])");
-    }
-    WR(8, " 单肢箍面积=", Fw(5, 1, d.Ast1), "; 计算出箍筋间距St=", Fw(6, 1, s), "mm");
-    // The demand of the shear and of the two outer torsion legs: with compound
-    // stirrups the spacing follows from the outer leg, not from this sum.
-    if (d.sa > 0)
-        putResult(1028,
-                  rec("Asv/s+2Ast1/s=", Fw(9, 3, demand), ";Ast1/s=", Fw(9, 3, Ast1s), spacingText(d, s), ";采用s=",
-                      Iw(4, d.sa), "mm"),
-                  4);
+    stirrupSpacingLines(d, Asv, Asv1, Ast1s);
 
     WR(9, R"(⑤所需抗扭纵筋截面积\\[9pt])");
     // GB50010-2010 6.4.4-2, zeta solved for A_stl
     d.Astl = d.zeta * Ast1s * d.fyv * d.ucor / d.fy;
     WR(9, R"($A_{stl}=\zeta\frac{A_{st1}}{s}\frac{u_{cor}f_{yv}}{f_y}=$)");
-    WR(9, "$", Fw(4, 1, d.zeta), R"(\times)", Fw(6, 3, Ast1s), R"(\times\frac{)", Fw(8, 0, d.ucor), R"(\times)",
+    const int ap = astlDemandPlaces(d, Ast1s, 3, 2);
+    WR(9, "$", Fw(4, 1, d.zeta), R"(\times)", Fw(3 + ap, ap, Ast1s), R"(\times\frac{)", Fw(8, 0, d.ucor), R"(\times)",
        Fw(4, 0, d.fyv), "}{", Fw(4, 0, d.fy), "}=", Fw(8, 2, d.Astl), R"(mm^2$\\[9pt])");
     if (d.Astl >= d.AstlMin) {
         WR(9, R"($A_{stl}\geq\rho_{tl,min}bh=)", Fw(7, 5, d.rhoTlMin), R"(\times)", Iw(4, d.IB), R"(\times)",
@@ -545,7 +628,7 @@ void torsionOnly(Design& d) {
         REAL s = INFINITY;
         if (Ast1s > 0.0f) {
             s = d.Ast1 / Ast1s;
-            WR(9, R"($s=A_{st1}/\frac{A_{st1}}{s}=)", Fw(5, 1, d.Ast1), "/", Fw(6, 3, Ast1s), "=", Fw(7, 1, s),
+            WR(9, R"($s=A_{st1}/\frac{A_{st1}}{s}=)", spacingQuotient(d, Ast1s, 3, s, 1, 5, 6), "=", Fw(7, 1, s),
                R"(mm$\\[9pt])");
         } else {
             noTorsionDemandLine();
@@ -579,10 +662,10 @@ void torsionOnly(Design& d) {
         plainTorsionLines(d, q);
         if (Ast1s > 0.0f) {
             const REAL quotient = d.Ast1 / Ast1s;
-            WR(8, " 单肢箍Ast1=", Fw(5, 1, d.Ast1), "mm^2; 计算出箍筋间距s=", Fw(7, 1, d.Ast1), "/", Fw(5, 3, Ast1s),
-               "=", Fw(6, 1, quotient), "mm");
-            WR(9, "单肢箍面积$A_{st1}=", Fw(5, 1, d.Ast1), R"(mm^2$;\ 计算出箍筋间距$s=)", Fw(7, 1, d.Ast1), "/",
-               Fw(5, 3, Ast1s), "=", Fw(6, 1, quotient), R"(mm$\\[9pt])");
+            const std::string division = spacingQuotient(d, Ast1s, 3, quotient, 1, 7, 5);
+            WR(8, " 单肢箍Ast1=", Fw(5, 1, d.Ast1), "mm^2; 计算出箍筋间距s=", division, "=", Fw(6, 1, quotient), "mm");
+            WR(9, "单肢箍面积$A_{st1}=", Fw(5, 1, d.Ast1), R"(mm^2$;\ 计算出箍筋间距$s=)", division, "=",
+               Fw(6, 1, quotient), R"(mm$\\[9pt])");
         }
     }
     REAL s = INFINITY;
@@ -600,7 +683,8 @@ void torsionOnly(Design& d) {
     // GB50010-2010 6.4.4-2, zeta solved for A_stl
     d.Astl = d.zeta * Ast1s * d.fyv * d.ucor / d.fy;
     WR(8, " Astl=ζ×Ast1×Fyv×Ucor/Fys");
-    WR(8, " =", Fw(3, 1, d.zeta), "×", Fw(7, 4, Ast1s), "×", Fw(4, 0, d.fyv), "×", Fw(8, 0, d.ucor), "/",
+    const int ap = astlDemandPlaces(d, Ast1s, 4, 1);
+    WR(8, " =", Fw(3, 1, d.zeta), "×", Fw(3 + ap, ap, Ast1s), "×", Fw(4, 0, d.fyv), "×", Fw(8, 0, d.ucor), "/",
        Fw(4, 0, d.fy), "=", Fw(8, 1, d.Astl), "mm^2");
     astlFormula(d, Ast1s);
     if (!refused)
@@ -701,18 +785,14 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
     const REAL bc = static_cast<double>(bcor), hc = static_cast<double>(hcor);
     d.Acor = bc * hc;
     d.ucor = 2.0 * (bc + hc);
-    const TorsionShare share = torsionBarShare(bc, hc);
+    const TorsionShare share = torsionBarShare(IB, IH, bc, hc);
     d.share = share.share;
     if (!share.corners) {
         WR(8, " 截面下侧抗扭纵筋占总抗扭纵筋的比例为b_cor/[2b_cor+2(h_cor-200)]=", Fw(5, 3, d.share));
         WR(9, R"(截面下侧抗扭纵筋占总抗扭纵筋的比例为$\frac{b_{cor}}{2[b_{cor}+(h_{cor}-200)]}=)", Fw(5, 3, d.share),
            R"($\\[9pt])");
     } else {
-        WR(8, " h_cor=", Iw(4, hcor), "mm<200mm: b_cor/[2b_cor+2(h_cor-200)]不在(0,0.5]内; 侧边无需中部抗扭纵筋(间距≤200mm,砼规9.2.5)");
-        WR(8, " 抗扭纵筋置于核心四角, 截面下侧抗扭纵筋占总抗扭纵筋的比例取0.500");
-        WR(9, "$h_{cor}=", Iw(4, hcor), R"(mm<200mm$,\ $\frac{b_{cor}}{2[b_{cor}+(h_{cor}-200)]}$不在$(0,0.5]$内;\ )",
-           R"(侧边无需中部抗扭纵筋(间距$\leq200mm$,\ 规范9.2.5)\\[9pt])");
-        WR(9, R"(抗扭纵筋置于核心四角,\ 截面下侧抗扭纵筋占总抗扭纵筋的比例取0.500\\[9pt])");
+        cornerShareLines(hcor, share);
     }
     WR(9, R"(\indent\heiti【解】\songti 确定基本参数\\[9pt])");
     WR(8, " Bcor=", Fw(6, 0, bc), "mm; Hcor=", Fw(6, 0, hc), "mm; Acor=", Fw(9, 0, d.Acor), "mm^2; Ucor=",
@@ -871,7 +951,7 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
     const REAL tau = termV + termT;
     WR(9, R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}=\frac{)", Fw(12, 2, absV1000), "}{", Iw(5, IB), R"(\times)",
        Iw(5, d.h0i), R"(}+\frac{)", Fw(9, 2, T), R"(\times10^6)", R"(}{0.8\times)", Fw(7, 2, d.Wt / 1.0e6),
-       R"(\times10^6}=)", Fw(6, 3, termV), "+", Fw(6, 3, termT), "=", Fw(6, 2, tau), R"(N/mm^2$\\[9pt])");
+       R"(\times10^6}=)", twoTermSum(termV, "+", termT, tau, 6, 3, 2), R"(N/mm^2$\\[9pt])");
     WR(8, " V/(b×h0)+T/(0.8×Wt)=", Fw(12, 2, absV1000), "/(", Iw(5, IB), "×", Iw(5, d.h0i), ")+", Fw(9, 2, T),
        "×10^6", "/(0.8×", Fw(7, 2, d.Wt / 1.0e6), "×10^6)=", Fw(6, 2, tau), "N/mm^2");
     if (tau <= tauLim) {
@@ -908,7 +988,7 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
             WR(9, R"(③抗扭钢筋的计算\\[9pt])");
             WR(9, R"($\frac{V}{bh_0}+\frac{T}{W_t}\leq(0.7f_t+0.07\frac{N}{bh_0})=)", R"(0.7\times)", Fw(4, 2, d.ft),
                R"(+\frac{0.07\times)", Fw(7, 2, d.Nc), "}{", Iw(4, IB), R"(\times)", Iw(4, d.h0i), "}=",
-               Fw(5, 2, 0.7 * d.ft), "+", Fw(5, 2, nN), "=", Fw(5, 2, allowed), R"(N/mm^2$\\[9pt])");
+               twoTermSum(0.7 * d.ft, "+", nN, allowed, 5, 2, 2), R"(N/mm^2$\\[9pt])");
             texDetailing();
             WR(8, " 满足砼规6.4.2条, ");
             WR(8, " 可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋");
@@ -949,7 +1029,7 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
         }
         WR(9, R"($\frac{V}{bh_0}+\frac{T}{W_t}>(0.7f_t+0.07\frac{N}{bh_0})=)", R"(0.7\times)", Fw(4, 2, d.ft),
            R"(+\frac{0.07\times)", Fw(9, 0, d.Nc), "}{", Iw(4, IB), R"(\times)", Iw(4, d.h0i), R"(}$\\[9pt])");
-        WR(9, "$=", Fw(5, 2, 0.7 * d.ft), "+", Fw(5, 2, nN), "=", Fw(5, 2, allowed), R"(N/mm^2$\\[9pt])");
+        WR(9, "$=", twoTermSum(0.7 * d.ft, "+", nN, allowed, 5, 2, 2), R"(N/mm^2$\\[9pt])");
         WR(9, R"(不满足砼规6.4.2条, 按砼规6.4.3、6.4.4、等计算配筋\\[9pt])");
     } else {
         const REAL nN = 0.2 * d.Nt / (d.b * d.h0);
@@ -957,7 +1037,7 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
         if (tau2 <= allowed) {
             WR(9, R"($\frac{V}{bh_0}+\frac{T}{W_t}\leq(0.7f_t-0.2\frac{N}{bh_0})=)", R"(0.7\times)", Fw(4, 2, d.ft),
                R"(-\frac{0.2\times)", Fw(7, 2, d.Nt), "}{", Iw(4, IB), R"(\times)", Iw(4, d.h0i), "}=",
-               Fw(5, 2, 0.7 * d.ft), "-", Fw(5, 2, nN), "=", Fw(5, 2, allowed), R"(N/mm^2$\\[9pt])");
+               twoTermSum(0.7 * d.ft, "-", nN, allowed, 5, 2, 2), R"(N/mm^2$\\[9pt])");
             texDetailing();
         } else {
             WR(9, R"($\frac{V}{bh_0}+\frac{T}{W_t}>(0.7f_t-0.2\frac{N}{bh_0})=)", R"(0.7\times)", Fw(4, 2, d.ft),

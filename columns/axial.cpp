@@ -179,7 +179,6 @@ void CENTPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int
     }
 
     const REAL A = s.A;
-    const REAL rho = ZL / A;
     const REAL pct = 100.0f * ZL / A;
     WR(8, " 轴心受压柱承载力复核");
     if (s.circular)
@@ -194,7 +193,7 @@ void CENTPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const int
     const GivenBars limits = givenBarLimits("A\"s", "A'_s", ZL, A, grade, ISS);
 
     std::string result;
-    if (rho > 0.03f) {
+    if (axialNetArea(ZL, A)) {
         const REAL Nu = capacity(phi, fc, A, steel.fy, ZL);
         const REAL Nuk = capacity(phi, fck, A, steel.fyk, ZL);
         WR(8, " 配筋率=", Fw(5, 2, pct), "% 大于 3%, 截面积扣除钢筋面积计算");
@@ -250,7 +249,6 @@ void CENTCPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const in
     const REAL x = 1000.0f * L0 / REAL(s.side);
     const REAL phi = stability(s, x);
     const REAL A = s.A;
-    const REAL rho = AS / A;
     const REAL pct = 100.0f * AS / A;
     if (s.circular)
         WR(8, " 圆形截面D=", Fw(7, 0, IH), " mm; Ac=", Fw(9, 0, A), " mm^2; As=", Fw(7, 1, AS), "mm^2");
@@ -262,7 +260,7 @@ void CENTCPJC(const int32_t& IB, const int32_t& IH, const int32_t& ICC, const in
     WR(8, s.circular ? " Lo/D=" : IB <= IH ? " Lo/b=" : " Lo/h=", Fw(7, 2, x), "; φ=", Fw(7, 4, phi));
     WR(8, " Ac=", Fw(9, 0, A), "mm^2, Fc×Ac=", Fw(11, 1, fcA), "N");
     std::string result;
-    if (rho > 0.03f) {
+    if (axialNetArea(AS, A)) {
         WR(8, " 配筋率=", Fw(5, 2, pct), "% 大于 3%, 截面积扣除钢筋面积计算");
         const REAL N = capacity(phi, fc, A, fy, AS);
         WR(8, " N=0.9φ(FC*(AC-AS)+AS*FY)=", Fw(11, 2, N), "kN");

@@ -9,8 +9,8 @@
 #include "basis/materials.h"
 #include "basis/minratio.h"
 #include "columns/axialphi.h"
-#include "columns/barlimits.h"
 #include "columns/secondorder.h"
+#include "report/eccentricsmall.h"
 #include "report/finish.h"
 #include "report/report.h"
 #include "runtime/text.h"
@@ -49,17 +49,25 @@ struct Design {
     REAL As = kNaN, Asp = kNaN;
 };
 
-// The bars a side gets: the area found, but not below 0.002bh (GB50010-2010
-// 8.5.1). A negative area (a zone below 2a', or N beyond what the concrete
-// and A's carry) asks for no tension bars at all.
-REAL placedFar(const Design& d) { return d.As < d.asMin ? d.asMin : d.As; }
-REAL placedNear(const Design& d) { return d.Asp < d.asMin ? d.asMin : d.Asp; }
-
-// The section and force the large-eccentricity steps work with.
-EccentricSection sectionOf(const Design& d) { return {d.NN, d.e, d.alpha1, d.fc, d.fy, d.b, d.h0, d.a}; }
-REAL zoneDiscriminant(const Design& d) { return woj::zoneDiscriminant(sectionOf(d), d.Asp); }
-REAL farBarsFor(const Design& d, const REAL& x) { return woj::farBarsFor(sectionOf(d), x, d.Asp); }
-REAL farBarsAboutNear(const Design& d, const REAL& ep) { return woj::farBarsAboutNear(sectionOf(d), ep); }
+EccentricCompression inputsOf(const Design& d, const REAL& ZL) {
+    EccentricCompression c;
+    c.IA = d.IA;
+    c.IB = d.IB;
+    c.IH = d.IH;
+    c.alpha1 = d.alpha1;
+    c.beta1 = d.beta1;
+    c.fc = d.fc;
+    c.fy = d.fy;
+    c.xib = d.xib;
+    c.xicy = d.xicy;
+    c.ZL = ZL;
+    c.e0 = d.e0;
+    c.ea = d.ea;
+    c.ei = d.ei;
+    c.e = d.e;
+    c.asMin = d.asMin;
+    return c;
+}
 
 void sheetZoneFormula(const Design& d, const REAL& x) {
     WR(9, R"($x=h_0-\sqrt{h^2_0-\frac{2[Ne-f_yA")", R"(_s(h_0-a")", R"(_s)]})", R"({\alpha_1f_cb}}$\\[9pt])");
@@ -89,23 +97,6 @@ void sheetLimitLine(const Design& d, const char* relation, const char* verdict) 
     WR(9, relation, R"(0.3h_0=0.3\times)", Iw(4, d.IH - d.IA), "=", Fw(6, 1, limit), "mm$", verdict);
 }
 
-using Balanced = BalancedBars;
-Balanced balancedBars(const Design& d) { return woj::balancedBars(sectionOf(d), d.xib); }
-// The axial force of the balanced zone with these near bars and the far
-// bars at their least area: above it As would fall below 0.002bh at
-// x = xi_b h0, so the zone lies deeper (xi > xi_b, small eccentricity).
-REAL balancedForce(const Design& d, const Balanced& bal) {
-    return bal.concrete + d.fy * (bal.Asp - d.asMin);
-}
-// Where A's is designed the case is settled by xi against xi_b, not by the
-// first guess ei > 0.3 h0 (which put N far above N_b into large
-// eccentricity, with x = xi_b h0 and no tension bars, beside a design of
-// 20 % less steel for 0.4 % more load by the small-eccentricity route).
-// With As at its least area the zone lies deeper than xi_b h0 exactly when
-// the balanced zone asks for less As than that; at that edge both routes
-// give the same bars.
-bool smallEccentricityByXi(const Design& d, const Balanced& bal) { return bal.As < d.asMin; }
-
 // A term added in a substituted formula, in brackets when negative.
 std::string bracketed(const Field& f, const REAL& v) {
     const std::string t = rec(f);
@@ -114,8 +105,9 @@ std::string bracketed(const Field& f, const REAL& v) {
 
 // N against N_b in both reports. Below N_b the verdict is the designed
 // A's own (xi <= xi_b) or, for a given A's, what large eccentricity asks.
-void sheetBalancedForce(const Design& d, const Balanced& bal, bool small, bool givenAsp = false) {
-    const REAL nb = balancedForce(d, bal);
+void sheetBalancedForce(const Design& d, const AsymmetricDesign& ad, bool small, bool givenAsp = false) {
+    const BalancedBars& bal = ad.balanced;
+    const REAL nb = ad.nb;
     const char* sheetLarge =
         givenAsp ? R"(,\ 大偏压须$A")" R"(_s\geq A")" R"(_{s,b}$\\[9pt])" : R"(,\ $\xi\leq\xi_b$\\[9pt])";
     const char* briefLarge = givenAsp ? "N, 大偏压须A\"s≥A\"s,b" : "N, ξ≤ξb";
@@ -127,21 +119,9 @@ void sheetBalancedForce(const Design& d, const Balanced& bal, bool small, bool g
        small ? "N, ξ>ξb, 属于小偏心受压" : briefLarge);
 }
 
-// A's designed: x = xi_b h0 first. As below the minimum there puts the zone
-// deeper (small eccentricity, false: the caller designs it so); otherwise
-// A's below the minimum is raised to it and x found again (shallower).
-bool designFree(Design& d, bool guessLarge) {
-    if (guessLarge) {
-        sheetLimitLine(d, "$e_i>", R"(,\ 可先按大偏压计算\\[9pt])");
-        WR(8, " ei>0.3ho, 可先按大偏压计算");
-    } else {
-        sheetLimitLine(d, R"($e_i\leq)", R"(,\ 可先按小偏压计算\\[9pt])");
-        WR(8, " ei≤0.3ho, 可先按小偏压计算");
-        WR(9, R"(③计算偏压所需纵筋\\[9pt])");
-        WR(9, R"(以界限受压区高度$x=\xi_bh_0$试算,\ 判别大小偏压\\[9pt])");
-        WR(8, " 以界限受压区高度x=ξb×h0试算, 判别大小偏压");
-    }
-    const Balanced bal = balancedBars(d);
+// The balanced trial of a designed A's: x = xi_b h0, A's and As there.
+void balancedTrialLines(Design& d, const AsymmetricDesign& ad) {
+    const BalancedBars& bal = ad.balanced;
     const REAL xb = bal.x;
     WR(9, R"(取$x=\xi_bh_0=)", Fw(5, 3, d.xib), R"(\times)", Iw(5, d.IH - d.IA), "=", Fw(6, 1, xb),
        R"(mm$\\[9pt])");
@@ -162,50 +142,97 @@ bool designFree(Design& d, bool guessLarge) {
     WR(9, R"(\indent$=\frac{)", Fw(11, 0, bal.concrete), "+", bracketed(Fw(11, 0, d.Asp * d.fy), d.Asp), "-",
        Fw(11, 0, d.NN), "}{", Fw(4, 0, d.fy), "}=", Fw(7, 1, d.As), R"(mm^2$\\[9pt])");
     WR(8, " As=(α1×Fc×b×h0×ξb+A\"s×F\"y-N)/Fy=", Fw(7, 1, d.As), "mm^2");
+}
 
-    const bool small = smallEccentricityByXi(d, bal);
-    if (small || !guessLarge) sheetBalancedForce(d, bal, small);
+// As for the zone of a known A's (6.2.17-1), or below 2a' about the near
+// bars (6.2.14), on the sheet.
+void sheetFarBars(Design& d, const AsymmetricDesign& ad) {
+    d.As = ad.As;
+    if (!ad.belowTwoA) sheetFarBarsForZone(d, ad.x / d.h0);
+    else sheetFarBarsAboutNear(d, ad.ep);
+}
+
+// A's designed: x = xi_b h0 first. As below the minimum there puts the zone
+// deeper (small eccentricity: the caller prints its design); otherwise A's
+// below the minimum is raised to it and x found again (shallower).
+void designFreeLines(Design& d, const AsymmetricDesign& ad, bool guessLarge) {
+    if (guessLarge) {
+        sheetLimitLine(d, "$e_i>", R"(,\ 可先按大偏压计算\\[9pt])");
+        WR(8, " ei>0.3ho, 可先按大偏压计算");
+    } else {
+        sheetLimitLine(d, R"($e_i\leq)", R"(,\ 可先按小偏压计算\\[9pt])");
+        WR(8, " ei≤0.3ho, 可先按小偏压计算");
+        WR(9, R"(③计算偏压所需纵筋\\[9pt])");
+        WR(9, R"(以界限受压区高度$x=\xi_bh_0$试算,\ 判别大小偏压\\[9pt])");
+        WR(8, " 以界限受压区高度x=ξb×h0试算, 判别大小偏压");
+    }
+    balancedTrialLines(d, ad);
+    const bool small = ad.route == AsymmetricRoute::Small;
+    if (small || !guessLarge) sheetBalancedForce(d, ad, small);
     if (small) {
         WDialogPutString(1026, guessLarge ? "ei>0.3ho初判大偏压; N>Nb, ξ>ξb, 属于小偏心受压" : "ei<0.3ho, 属于小偏心受压");
         if (guessLarge) WR(9, R"(③计算偏压所需纵筋\\[9pt])");
-        return false;
+        return;
     }
     WDialogPutString(1026, guessLarge ? "ei>0.3ho, 可先按大偏压计算" : "ei≤0.3ho初判小偏压; N≤Nb, ξ≤ξb, 按大偏心受压计算");
-    if (d.Asp >= d.asMin) return true;
+    if (!ad.aspRaised) return;
 
-    d.Asp = d.asMin;
+    d.Asp = ad.Asp;
     WR(8, " A\"s<A\"s,min, 取A\"s=A\"s,min=", Fw(9, 1, d.Asp), "mm^2");
     WR(9, R"($A")", R"(_s<A")", R"(_{s,min}$,\ 取$A")", R"(_s<A")", "_{s,min}=", Fw(9, 1, d.Asp),
        R"(mm^2$\\[9pt])");
-    const REAL x = d.h0 - std::sqrt(static_cast<double>(zoneDiscriminant(d)));
     WR(8, " x=h0-√{h0^2-{2[N×e-Fy×A\"s(h0-a\"s)]}/(α×Fc×b)}");
-    sheetZoneFormula(d, x);
-    if (x >= 2.0f * d.a) {
-        const REAL xi = x / d.h0;
-        WR(9, R"($\xi=x/h_0=)", Fw(7, 1, x), "/", Iw(4, d.IH - d.IA), "=", Fw(5, 3, xi), R"($\\[9pt])");
-        d.As = farBarsFor(d, x);
-        sheetFarBarsForZone(d, xi);
-    } else {
-        const REAL ep = d.ei - 0.5f * d.h + d.a;
-        d.As = farBarsAboutNear(d, ep);
-        sheetFarBarsAboutNear(d, ep);
+    sheetZoneFormula(d, ad.x);
+    if (!ad.belowTwoA) {
+        const REAL xi = ad.x / d.h0;
+        WR(9, R"($\xi=x/h_0=)", Fw(7, 1, ad.x), "/", Iw(4, d.IH - d.IA), "=", Fw(5, 3, xi), R"($\\[9pt])");
     }
-    WR(8, " x<ξb×h0,属于大偏心受压,x=", Fw(7, 2, x), "mm,As=", Fw(7, 1, d.As), "mm^2");
-    return true;
+    sheetFarBars(d, ad);
+    WR(8, " x<ξb×h0,属于大偏心受压,x=", Fw(7, 2, ad.x), "mm,As=", Fw(7, 1, d.As), "mm^2");
 }
 
-// What the given A's comes to.
-enum class GivenRoute { Large, Small, TooFew };
+// A given A's whose zone lies deeper than xi_b h0 (or is none up to h0):
+// small eccentricity where N is above N_b of the bars A's designed would give
+// (the given A's then plays no part), else the given A's is too few, with
+// the text for field 1028.
+void givenDeepLines(const Design& d, const AsymmetricDesign& ad, bool guessLarge, std::string& text) {
+    if (ad.D <= 0.0f) {
+        WR(9, R"($h^2_0-\frac{2[Ne-f_yA")", R"(_s(h_0-a")", R"(_s)]}{\alpha_1f_cb}=)", Fw(10, 0, ad.D),
+           R"(\leq0$,\ $x\geq h_0>\xi_bh_0$\\[9pt])");
+    } else {
+        WR(9, "$x=", Fw(7, 1, ad.x), R"(mm>\xi_bh_0=)", Fw(6, 1, ad.xb), R"(mm$\\[9pt])");
+    }
+    const BalancedBars& bal = ad.balanced;
+    WR(9, R"(按$x=\xi_bh_0$设计时$A")", R"(_{s,b}=\frac{Ne-\alpha_1f_cbx(h_0-0.5x)}{f")",
+       R"(_y(h_0-a")", "_s)}=", Fw(8, 1, bal.Asp), R"(mm^2$,\ $A_{s,b}=\frac{\alpha_1f_cbh_0\xi_b+f")",
+       R"(_yA")", "_{s,b}-N}{f_y}=", Fw(8, 1, bal.As), R"(mm^2$\\[9pt])");
+    WR(8, " x=ξb×h0: A\"s,b=", Fw(8, 1, bal.Asp), "mm^2, As,b=", Fw(8, 1, bal.As), "mm^2");
+    const bool small = ad.route == AsymmetricRoute::Small;
+    sheetBalancedForce(d, ad, small, true);
+    if (small) {
+        bothReports("输入的A’s不起作用。");
+        WDialogPutString(1026, guessLarge ? "ei>0.3ho初判大偏压; N>Nb, ξ>ξb, 属于小偏心受压,输入的A’s不起作用。"
+                                          : "ei<0.3ho, 属于小偏心受压,输入的A’s不起作用。");
+        return;
+    }
+    WDialogPutString(1026, guessLarge ? "ei>0.3ho, 先按大偏心受压计算" : "ei≤0.3ho初判小偏压; N≤Nb, 属于大偏心受压");
+    if (ad.D <= 0.0f) {
+        text = "x≥h0,小偏压,A\"s配置不足，请输入A\"s=0再算！";
+        WR(9, R"($x\geq h_0$,\ 属于小偏压,\ $A")", R"(_s$配置不足，请输入$A")", R"(_s=0$再算！\\[9pt])");
+    } else {
+        text = rec("x=", Fw(7, 1, ad.x), "mm,小偏压,A\"s配置不足，请输入A\"s=0再算！");
+        WR(9, "$x=", Fw(7, 1, ad.x), R"(mm$,\ 属于小偏压,\ $A")", R"(_s$配置不足，请输入$A")",
+           R"(_s=0$再算！\\[9pt])");
+    }
+    WR(8, " " + text);
+}
 
 // A's given. The zone it leaves settles the case (GB50010-2010 6.2.17), not
 // the first guess by ei: x <= xi_b h0 designs As for it (large eccentricity,
 // whichever the guess; the guess ei <= 0.3 h0 used to drop the given A's
 // and design both sides by the small-eccentricity route, with a step in the
-// bars where ei passed 0.3 h0). A zone deeper than that is small
-// eccentricity where N is above N_b of the bars A's designed would give
-// (the given A's then plays no part); below N_b the given A's is too few
-// (TooFew, with the text for field 1028).
-GivenRoute givenBars(Design& d, const REAL& ASBAR, bool guessLarge, std::string& text) {
+// bars where ei passed 0.3 h0).
+void givenBarsLines(Design& d, const AsymmetricDesign& ad, const REAL& ASBAR, bool guessLarge, std::string& text) {
     d.Asp = ASBAR;
     if (guessLarge) {
         sheetLimitLine(d, "$e_i>", R"(,\ 可先按大偏压计算\\[9pt])");
@@ -214,84 +241,37 @@ GivenRoute givenBars(Design& d, const REAL& ASBAR, bool guessLarge, std::string&
         sheetLimitLine(d, "$e_i<", R"(,\ 可先按小偏压计算\\[9pt])");
         WR(8, " A\"s已知,ei≤0.3ho, 可先按小偏压计算");
     }
-    if (d.Asp < d.asMin) {
+    if (ad.givenRaised) {
         d.Asp = d.asMin;
         WR(9, "输入的Asb小于最小配筋率，取$A\"_s=0.002bh=", Fw(6, 0, d.Asp), R"(mm^2$\\[9pt])");
         WR(8, " 输入的Asb小于最小配筋率，取Asb=0.002b×h=", Fw(6, 0, d.Asp));
     }
     WR(9, R"(③计算配筋\\[9pt])");
-    const REAL D = zoneDiscriminant(d);
-    const REAL xb = d.xib * d.h0;
-    REAL x = kNaN;
-    if (D > 0.0f) {
+    if (ad.D > 0.0f) {
         WR(9, R"($e=e_i+0.5h_c-a")", "_s=", Fw(7, 1, d.ei), R"(+0.5\times)", Iw(4, d.IH), "-", Iw(3, d.IA), "=",
            Fw(7, 1, d.e), R"(mm$\\[9pt])");
-        x = d.h0 - std::sqrt(static_cast<double>(D));
-        sheetZoneFormula(d, x);
+        sheetZoneFormula(d, ad.x);
     }
-    if (D <= 0.0f || x > xb) {
-        // Even a zone as deep as h0 cannot balance the moment about the far
-        // bars (D <= 0), or it lies below xi_b h0: these bars leave xi > xi_b.
-        // (Taking the given area as As and the far bars' stress from the
-        // small-eccentricity line would put that stress above fy, GB50010-2010
-        // 6.2.8.)
-        if (D <= 0.0f) {
-            WR(9, R"($h^2_0-\frac{2[Ne-f_yA")", R"(_s(h_0-a")", R"(_s)]}{\alpha_1f_cb}=)", Fw(10, 0, D),
-               R"(\leq0$,\ $x\geq h_0>\xi_bh_0$\\[9pt])");
-        } else {
-            WR(9, "$x=", Fw(7, 1, x), R"(mm>\xi_bh_0=)", Fw(6, 1, xb), R"(mm$\\[9pt])");
-        }
-        const Balanced bal = balancedBars(d);
-        WR(9, R"(按$x=\xi_bh_0$设计时$A")", R"(_{s,b}=\frac{Ne-\alpha_1f_cbx(h_0-0.5x)}{f")",
-           R"(_y(h_0-a")", "_s)}=", Fw(8, 1, bal.Asp), R"(mm^2$,\ $A_{s,b}=\frac{\alpha_1f_cbh_0\xi_b+f")",
-           R"(_yA")", "_{s,b}-N}{f_y}=", Fw(8, 1, bal.As), R"(mm^2$\\[9pt])");
-        WR(8, " x=ξb×h0: A\"s,b=", Fw(8, 1, bal.Asp), "mm^2, As,b=", Fw(8, 1, bal.As), "mm^2");
-        const bool small = smallEccentricityByXi(d, bal);
-        sheetBalancedForce(d, bal, small, true);
-        if (small) {
-            bothReports("输入的A’s不起作用。");
-            WDialogPutString(1026, guessLarge ? "ei>0.3ho初判大偏压; N>Nb, ξ>ξb, 属于小偏心受压,输入的A’s不起作用。"
-                                              : "ei<0.3ho, 属于小偏心受压,输入的A’s不起作用。");
-            return GivenRoute::Small;
-        }
-        WDialogPutString(1026, guessLarge ? "ei>0.3ho, 先按大偏心受压计算" : "ei≤0.3ho初判小偏压; N≤Nb, 属于大偏心受压");
-        if (D <= 0.0f) {
-            text = "x≥h0,小偏压,A\"s配置不足，请输入A\"s=0再算！";
-            WR(9, R"($x\geq h_0$,\ 属于小偏压,\ $A")", R"(_s$配置不足，请输入$A")", R"(_s=0$再算！\\[9pt])");
-        } else {
-            text = rec("x=", Fw(7, 1, x), "mm,小偏压,A\"s配置不足，请输入A\"s=0再算！");
-            WR(9, "$x=", Fw(7, 1, x), R"(mm$,\ 属于小偏压,\ $A")", R"(_s$配置不足，请输入$A")",
-               R"(_s=0$再算！\\[9pt])");
-        }
-        WR(8, " " + text);
-        return GivenRoute::TooFew;
+    if (ad.route != AsymmetricRoute::Large) {
+        givenDeepLines(d, ad, guessLarge, text);
+        return;
     }
     WDialogPutString(1026, guessLarge ? "ei>0.3ho, 先按大偏心受压计算" : "ei≤0.3ho初判小偏压; A\"s已知时ξ≤ξb, 按大偏心受压计算");
-    if (!guessLarge) WR(9, "$x=", Fw(7, 1, x), R"(mm\leq\xi_bh_0=)", Fw(6, 1, xb), R"(mm$,\ 按大偏压计算\\[9pt])");
-    const REAL xi = x / d.h0;
-    if (x >= 2.0f * d.a) {
-        d.As = farBarsFor(d, x);
-        sheetFarBarsForZone(d, xi);
-        WR(8, " x=", Fw(7, 1, x), "mm; ξ=", Fw(5, 3, xi));
-    } else {
-        WR(9, R"($x<2a")", R"(_s$\\[9pt])");
-        const REAL ep = d.ei - 0.5f * d.h + d.a;
-        d.As = farBarsAboutNear(d, ep);
-        sheetFarBarsAboutNear(d, ep);
-        WR(8, " x=", Fw(7, 1, x), "; e\"=", Fw(7, 1, ep), "mm");
-    }
-    return GivenRoute::Large;
-}
-
-bool callSmallp(Design& d, const REAL& ZL) {
-    REAL sigmas = 0.0f;
-    return SMALLP(d.IA, d.IB, d.IH, d.alpha1, d.beta1, d.xib, d.xicy, d.fc, d.fy, d.e, d.e0, d.ea, d.ei, d.asMin,
-                  d.As, d.Asp, sigmas, ZL);
+    if (!guessLarge)
+        WR(9, "$x=", Fw(7, 1, ad.x), R"(mm\leq\xi_bh_0=)", Fw(6, 1, ad.xb), R"(mm$,\ 按大偏压计算\\[9pt])");
+    if (ad.belowTwoA) WR(9, R"($x<2a")", R"(_s$\\[9pt])");
+    sheetFarBars(d, ad);
+    const REAL xi = ad.x / d.h0;
+    if (!ad.belowTwoA)
+        WR(8, " x=", Fw(7, 1, ad.x), "mm; ξ=", Fw(5, 3, xi));
+    else
+        WR(8, " x=", Fw(7, 1, ad.x), "; e\"=", Fw(7, 1, ad.ep), "mm");
 }
 
 // Both layers, as placed, against N/(0.9 phi) out of the bending plane.
-void sheetAxialComparison(const Design& d, const REAL& nphi, const REAL& asAx) {
-    const REAL both = placedFar(d) + placedNear(d);
+void sheetAxialComparison(const PlacedBars& p, const REAL& asAx) {
+    const REAL both = p.far + p.near;
+    const REAL nphi = p.demand;
     if (both >= asAx) {
         WR(8, " N/(0.9φ)=", Fw(11, 1, nphi), "N,轴压需As+A\"s=", Fw(9, 1, asAx), "≤", Fw(9, 1, both), "mm^2");
         WR(9, "轴压$A_s=", Fw(9, 1, asAx), R"(\leq)", Fw(9, 1, both),
@@ -304,29 +284,35 @@ void sheetAxialComparison(const Design& d, const REAL& nphi, const REAL& asAx) {
     }
 }
 
-// GB50010-2010 6.2.15 out of the bending plane. False when the section is
-// too small (the reports are then ended); asAx gets the total area needed.
-bool axialCheck(Design& d, const int32_t& LH0, REAL& asAx) {
-    WR(9, R"(④验算垂直弯矩作用平面的承载力\\[5pt])");
-    // l0 over the shorter side, which the sheet names (it named b, so that a
-    // wide section printed 4000/600 = 10.0).
-    const int32_t side = d.IB < d.IH ? d.IB : d.IH;
+// The slenderness out of the bending plane and phi: l0 over the shorter
+// side, which the sheet names (it named b, so that a wide section printed
+// 4000/600 = 10.0). Past Table 6.2.15 phi goes on falling by the code
+// commentary's formula, as the axial column's does (the table's end, 0.19,
+// had been held at any length: the bars stopped growing at l0/b 50).
+struct Slenderness {
+    REAL l0b, phi;
+    bool past;
+};
+Slenderness outOfPlaneSlenderness(const Design& d, int32_t LH0) {
     const REAL bmin = d.b < d.h ? d.b : d.h;
     const REAL l0b = LH0 / bmin;
-    // Past Table 6.2.15 phi goes on falling by the code commentary's formula,
-    // as the axial column's does (the table's end, 0.19, had been held at any
-    // length: the bars stopped growing at l0/b 50).
-    const bool past = pastRectangleTable(l0b);
-    if (past) WR(8, " 砼轴心受压构件长细比=", Fw(7, 1, l0b), " > 50,按砼规条文说明计算");
-    const REAL phi = rectangleStability(l0b);
+    return {l0b, rectangleStability(l0b), pastRectangleTable(l0b)};
+}
+
+// GB50010-2010 6.2.15 out of the bending plane, what placeBars found. False
+// when the section is too small (the reports are then ended).
+bool axialCheckLines(const Design& d, const int32_t& LH0, const Slenderness& sl, const PlacedBars& p) {
+    WR(9, R"(④验算垂直弯矩作用平面的承载力\\[5pt])");
+    const int32_t side = d.IB < d.IH ? d.IB : d.IH;
+    const REAL l0b = sl.l0b, phi = sl.phi;
+    if (sl.past) WR(8, " 砼轴心受压构件长细比=", Fw(7, 1, l0b), " > 50,按砼规条文说明计算");
     // The formula's phi past the table to five places, so that the lines
     // below give the areas they print (0.156 for 0.156055 moved 7 mm2).
-    const int phiPlaces = past ? 5 : 3;
+    const int phiPlaces = sl.past ? 5 : 3;
     const auto phiText = [&] { return Fw(phiPlaces + 2, phiPlaces, phi); };
     WR(9, "长细比$l_0/", shorterSideName(d.IB, d.IH), "=", Iw(7, LH0), "/", Iw(4, side), "=", Fw(6, 1, l0b),
-       R"(,\ \varphi=)", phiText(),
-       R"($\\[9pt])");
-    if (past)
+       R"(,\ \varphi=)", phiText(), R"($\\[9pt])");
+    if (sl.past)
         WR(9, R"(长细比超出规范表6.2.15,\ 按条文说明$\varphi=\min\{0.19,1/[1+0.002(l_0/b-8)^2]\})",
            R"(=\min\{0.19,1/[1+0.002\times()", Fw(5, 1, l0b), R"(-8)^2]\}=)", phiText(), R"($\\[9pt])");
     WR(8, " Lo/", shorterSideName(d.IB, d.IH), "=", Fw(7, 2, l0b), "; φ=", Fw(7, 4, phi));
@@ -334,30 +320,29 @@ bool axialCheck(Design& d, const int32_t& LH0, REAL& asAx) {
     // 7128000.0, not the 7128000.2 of the unrounded product).
     const REAL fcA = d.fc * d.A;
     WR(8, " Ac=", Fw(9, 0, d.A), "mm^2, Fc×Ac=", Fw(11, 1, fcA), " N");
-    const REAL nphi = d.NN / (0.9f * phi);
-    // GB50010-2010 6.2.15: above 3 % of bars the concrete area is A less the
-    // bars. The ratio is that of the bars the column gets: the area the check
-    // needs, or the bars the bending plane already asks for where they are more.
-    const AxialBarsNeeded need = axialBarsNeeded(nphi, d.fc, d.A, d.fyc, placedFar(d) + placedNear(d));
-    asAx = need.gross;
+    const REAL nphi = p.demand;
+    // Above 3 % of bars the concrete area is A less the bars: the bars the
+    // column gets, the area the check needs, or the bars the bending plane
+    // already asks for where they are more.
+    REAL asAx = p.axial.gross;
     // A total of zero or less is no area: the concrete alone carries N.
-    if (asAx < 0.0f)
+    if (p.axialFree)
         WR(8, " N/(0.9φ)=", Fw(11, 1, nphi), "N≤Fc×Ac, 混凝土即可承受N, 轴压无需钢筋");
     else
         WR(8, " N/(0.9φ)=", Fw(11, 1, nphi), "N, As=", Fw(12, 1, asAx), "mm^2");
     WR(9, R"($A")", R"(_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f")", R"(_y}=\frac{\frac{)", Fw(12, 0, d.NN),
        R"(}{0.9\times)", phiText(), "}-", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.IH),
        "}{", Fw(5, 0, d.fyc), "}",
-       asAx < 0.0f ? std::string(R"(\leq0$,\ 混凝土即可承受$N$,\ 无需钢筋\\[9pt])")
+       p.axialFree ? std::string(R"(\leq0$,\ 混凝土即可承受$N$,\ 无需钢筋\\[9pt])")
                    : rec("=", Fw(12, 2, asAx), R"(\ mm^2$\\[9pt])"));
     const REAL rho = asAx / d.A;
-    const REAL barsRho = (placedFar(d) + placedNear(d)) / d.A;
-    if (asAx < 0.0f) {
+    const REAL barsRho = (p.far + p.near) / d.A;
+    if (p.axialFree) {
         bothReports("满足垂直弯矩作用平面的承载力复核。");
-    } else if (!need.net) {
-        sheetAxialComparison(d, nphi, asAx);
-    } else if (rho <= 0.05f) {
-        if (axialNetArea(need.gross, d.A)) {
+    } else if (!p.axial.net) {
+        sheetAxialComparison(p, asAx);
+    } else if (!p.axialPast) {
+        if (axialNetArea(p.axial.gross, d.A)) {
             WR(8, " 配筋率=", Fw(5, 2, 100.0f * rho), "% 大于 3%, 截面积扣除钢筋面积再算");
             WR(9, " 配筋率=", Fw(5, 2, 100.0f * rho), R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])");
         } else {
@@ -365,13 +350,13 @@ bool axialCheck(Design& d, const int32_t& LH0, REAL& asAx) {
             WR(9, R"( 纵筋配筋率$(A_s+A")", R"(_s)/A=)", Fw(5, 2, 100.0f * barsRho),
                R"(\%>3\%$, 截面积扣除钢筋面积再算\\[9pt])");
         }
-        asAx = need.area;
+        asAx = p.axial.area;
         WR(9, R"($A")", R"(_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f")", R"(_y-f_c}=\frac{\frac{)",
            Fw(9, 0, d.NN), R"(}{0.9\times)", phiText(), "}-", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB),
            R"(\times)", Iw(4, d.IH), "}{", Fw(5, 0, d.fyc), "-", Fw(4, 1, d.fc), "}=", Fw(7, 2, asAx),
            R"(\ mm^2$\\[9pt])");
-        sheetAxialComparison(d, nphi, asAx);
-    } else if (rho > 0.05f) {
+        sheetAxialComparison(p, asAx);
+    } else {
         WR(8, " 配筋率=", Fw(5, 2, 100.0f * rho), "%大于5%, 截面太小，请增大后再算");
         WR(9, " 配筋率=", Fw(5, 2, 100.0f * rho), R"(\%$>$5\%, 截面太小，请增大后再算\\[5pt])");
         WDialogPutString(1025, rec("配筋率=", Fw(5, 2, 100.0f * rho), "%大于5%, 截面太小，请增大后再算"));
@@ -390,28 +375,19 @@ bool axialCheck(Design& d, const int32_t& LH0, REAL& asAx) {
     return true;
 }
 
-// A total spread over the two sides in proportion to the bars they have;
-// the sheet shows both shares.
-void shareOut(const REAL& total, REAL& far, REAL& near) {
-    const REAL farShare = total * far / (far + near);
-    const REAL nearShare = total * near / (far + near);
+// A total spread over the two sides in proportion to the bars they had, as
+// placeBars spread it; the sheet shows both shares.
+void shareOutLines(const REAL& total, const REAL& far, const REAL& near, const REAL& farShare, const REAL& nearShare) {
     WR(9, R"(按比例分配到两侧边\\[9pt])");
     WR(9, R"($A_s=\frac{)", Fw(8, 1, total), R"(\times)", Fw(7, 1, far), "}{", Fw(7, 1, far), "+", Fw(7, 1, near),
        "}=", Fw(8, 1, farShare), R"(mm^2$\\[9pt])");
     WR(9, R"($A")", R"(_s=\frac{)", Fw(8, 1, total), R"(\times)", Fw(7, 1, near), "}{", Fw(7, 1, far), "+",
        Fw(7, 1, near), "}=", Fw(8, 1, nearShare), R"(mm^2$\\[9pt])");
-    far = farShare;
-    near = nearShare;
-}
-
-// GB50010-2010 8.5.1: the least area of all longitudinal bars, rho_min b h.
-REAL leastTotalArea(const REAL& rhoMin, const Design& d) {
-    return rhoMin * (static_cast<double>(d.IB) * d.IH);
 }
 
 // The least areas and ratio, and the share-out of a larger total that the
 // axial check asks for; returns the closing summary.
-std::string minimumCheck(Design& d, const REAL& ASBAR, bool axialMade, const REAL& asAx, REAL& placed) {
+std::string minimumLines(const Design& d, const REAL& ASBAR, const REAL& rhoMin, const PlacedBars& p) {
     WR(9, R"(⑤检查纵筋最小配筋限值:\ \\[5pt])");
     WR(9, "受拉侧最小配筋$A_{s,min}=", Fw(7, 1, d.asMin), R"(mm^2$,\ 受压侧最小配筋$A")", "_{s,min}=",
        Fw(7, 1, d.asMin), R"(mm^2$\\[9pt])");
@@ -428,7 +404,7 @@ std::string minimumCheck(Design& d, const REAL& ASBAR, bool axialMade, const REA
     }
     // The summary names the bars each side gets; a negative area is no area
     // of bars (the side needs none in tension) and is not shown as one.
-    const REAL asSide = placedFar(d), aspSide = placedNear(d);
+    const REAL asSide = p.far, aspSide = p.near;
     std::string text;
     if (d.As < 0.0f) {
         WR(8, " As不需受拉钢筋(算得", Fw(8, 1, d.As), "), 取0.002b×h=", Fw(7, 1, d.asMin), " mm^2; A\"s=",
@@ -446,8 +422,6 @@ std::string minimumCheck(Design& d, const REAL& ASBAR, bool axialMade, const REA
        Iw(5, d.IH), ")=", Fw(9, 5, rho));
     WR(9, R"(全截面纵筋配筋率:\ $(A_s+A")", "_s)/(bh)=(", Fw(9, 1, asSide), "+", Fw(9, 1, aspSide), ")/(",
        Iw(5, d.IB), R"(\times)", Iw(5, d.IH), ")=", Fw(9, 5, rho), R"($\\[5pt])");
-    // GB50010-2010 8.5.1: by the bar grade, 0.10 % more from C60.
-    const REAL rhoMin = columnLeastTotalRatio(d.fcu, barGradeAtOrBelow(d.ISS));
     if (rho < rhoMin) {
         WR(8, " 全截面纵筋配筋率应满足: (As+A\"s)/(b×h)≥", Fw(6, 4, rhoMin));
         WR(9, R"(全截面纵筋配筋率应满足:\ $(A_s+A")", R"(_s)/(bh)\geq )", Fw(6, 4, rhoMin), R"($\\[5pt])");
@@ -456,67 +430,79 @@ std::string minimumCheck(Design& d, const REAL& ASBAR, bool axialMade, const REA
     // least the minimum: a tension area below it (even a negative one, as a
     // zone below 2a' gives) counts as 0.002bh. Shared as computed, As = -32.1
     // beside A's = 480 against a total of 480 came out As = -34.3, A's = 514.3.
-    const REAL both = asSide + aspSide;
-    REAL farPlaced = asSide, nearPlaced = aspSide;
-    if (axialMade && both < asAx) {
+    if (p.axialRaised) {
+        const REAL asAx = p.axial.area;
         WR(9, R"(垂直弯矩作用方向轴心受压控制,\ 总配筋面积$A")", "_s=", Fw(8, 1, asAx), R"(mm^2$\\[9pt])");
         WR(8, " 垂直弯矩作用方向轴心受压控制, 总配筋面积A\"s=", Fw(8, 1, asAx), "mm^2");
-        shareOut(asAx, farPlaced, nearPlaced);
-        WR(8, " 平面外轴心受压控制,配筋As=", Fw(8, 1, farPlaced), "mm^2,A\"s=", Fw(8, 1, nearPlaced), "mm^2");
-        text = rec("平面外轴压控制,配As=", Fw(8, 1, farPlaced), "mm^2,A\"s=", Fw(8, 1, nearPlaced), "mm^2");
+        shareOutLines(asAx, p.far, p.near, p.farAxial, p.nearAxial);
+        WR(8, " 平面外轴心受压控制,配筋As=", Fw(8, 1, p.farAxial), "mm^2,A\"s=", Fw(8, 1, p.nearAxial), "mm^2");
+        text = rec("平面外轴压控制,配As=", Fw(8, 1, p.farAxial), "mm^2,A\"s=", Fw(8, 1, p.nearAxial), "mm^2");
     }
     // The bars placed meet the least total, shared out in proportion as the
     // out-of-plane total is (it had only been stated: 764.3 + 480.0 = 0.518 %
     // placed against 0.55 %). In proportion, the bars stay continuous where
-    // the route changes with both sides at 0.002bh. The ratio is formed as
-    // the line above forms it: sides of exactly rho_min b h in all are enough.
-    const REAL placedRho = (farPlaced + nearPlaced) / (static_cast<double>(d.IB) * d.IH);
-    if (placedRho < rhoMin) {
-        const REAL total = leastTotalArea(rhoMin, d);
+    // the route changes with both sides at 0.002bh.
+    if (p.leastRaised) {
         WR(9, R"(全部纵筋取$\rho_{min}bh=)", Fw(6, 4, rhoMin), R"(\times)", Iw(5, d.IB), R"(\times)", Iw(5, d.IH), "=",
-           Fw(8, 1, total), R"(mm^2$\\[9pt])");
-        WR(8, " 全部纵筋取ρmin×b×h=", Fw(6, 4, rhoMin), "×", Iw(5, d.IB), "×", Iw(5, d.IH), "=", Fw(8, 1, total),
+           Fw(8, 1, p.least), R"(mm^2$\\[9pt])");
+        WR(8, " 全部纵筋取ρmin×b×h=", Fw(6, 4, rhoMin), "×", Iw(5, d.IB), "×", Iw(5, d.IH), "=", Fw(8, 1, p.least),
            "mm^2");
-        shareOut(total, farPlaced, nearPlaced);
-        WR(8, " 按全截面纵筋配筋率提高,配筋As=", Fw(8, 1, farPlaced), "mm^2,A\"s=", Fw(8, 1, nearPlaced), "mm^2");
-        text = rec("As=", Fw(8, 1, farPlaced), ";A\"s=", Fw(8, 1, nearPlaced), "mm^2(按全部纵筋", Fw(6, 4, rhoMin),
+        shareOutLines(p.least, p.farAxial, p.nearAxial, p.farPlaced, p.nearPlaced);
+        WR(8, " 按全截面纵筋配筋率提高,配筋As=", Fw(8, 1, p.farPlaced), "mm^2,A\"s=", Fw(8, 1, p.nearPlaced), "mm^2");
+        text = rec("As=", Fw(8, 1, p.farPlaced), ";A\"s=", Fw(8, 1, p.nearPlaced), "mm^2(按全部纵筋", Fw(6, 4, rhoMin),
                    "bh提高)");
     }
-    placed = (farPlaced + nearPlaced) / (static_cast<double>(d.IB) * d.IH);
     return text;
 }
 
-}  // namespace
+// An argument the design cannot take: the words naming it, or "" where
+// every one lies within its range (a zero or negative size or length, a
+// grade outside its table: such an argument had been designed with, printing
+// Inf for b or h of 0, or with a grade the tables clamp).
+std::string refusedArgument(int32_t IA, int32_t IB, int32_t IH, int32_t ICS, int32_t ISS, int32_t LH0, const REAL& LC) {
+    const auto n = [](int32_t v) { return std::to_string(v); };
+    const std::string tail = ", 不能计算！";
+    if (IB <= 0) return "截面宽度b=" + n(IB) + "mm应大于0" + tail;
+    if (IH <= 0) return "截面高度h=" + n(IH) + "mm应大于0" + tail;
+    if (IA <= 0 || 2 * IA >= IH) return "钢筋中心至截面边缘a=a\"=" + n(IA) + "mm应大于0且小于h/2" + tail;
+    if (ICS < 15 || ICS > 80) return "混凝土强度等级C" + n(ICS) + "不在C15～C80之内" + tail;
+    if (ISS < 235 || ISS > 600) return "钢筋等级" + n(ISS) + "不在235～600之内" + tail;
+    if (LH0 <= 0) return "轴压计算长度L0=" + n(LH0) + "mm应大于0" + tail;
+    if (!(LC > 0.0f)) {
+        const std::string lc = rec(Fw(12, 1, LC));
+        return "二阶效应计算长度Lc=" + lc.substr(lc.find_first_not_of(' ')) + "mm应大于0" + tail;
+    }
+    return "";
+}
 
-void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_t& ICS,
-              const int32_t& ISS, const int32_t& LH0, const REAL& LC, const REAL& ZL, const REAL& XM1,
-              const REAL& XM2, const REAL& ASBAR) {
-    Design d;
-    d.IA = IA;
-    d.IB = IB;
-    d.IH = IH;
-    d.ISS = ISS;
-    d.a = static_cast<double>(IA);
-    d.b = static_cast<double>(IB);
-    d.h = static_cast<double>(IH);
-    d.h0 = d.h - d.a;
-    d.A = d.b * d.h;
-    d.NN = 1000.0f * ZL;
-
+// The inputs in both reports (the section's picture only where it has one).
+void inputLines(const Design& d, int32_t ICS, int32_t ISS, int32_t LH0, const REAL& LC, const REAL& ZL,
+                const REAL& XM1, const REAL& XM2, const REAL& ASBAR, bool picture) {
     WR(8, " 非对称配筋矩形偏心受压柱承载力计算Lc=", Fw(7, 0, LC), "mm,L0=", Iw(5, LH0), "mm");
     WR(8, " N=", Fw(12, 2, ZL), " kN; M2=", Fw(8, 2, XM2), " kN-m; M1=", Fw(8, 2, XM1), "kN·m");
-    WR(8, " b=", Fw(5, 0, d.b), "mm; a=a\"=", Iw(3, IA), "mm; h=", Iw(4, IH), "mm; h0=", Iw(4, IH - IA), "mm");
-
+    WR(8, " b=", Fw(5, 0, d.b), "mm; a=a\"=", Iw(3, d.IA), "mm; h=", Iw(4, d.IH), "mm; h0=", Iw(4, d.IH - d.IA), "mm");
     const int32_t num = 207;
     sheetHeading(num, "zun0207.pdf", "非对称配筋矩形偏心受压柱承载力计算");
-    TEXFIG0101(8, IB, IH, 0, 0, 0, 1, 1.0f);
+    if (picture) TEXFIG0101(8, d.IB, d.IH, 0, 0, 0, 1, 1.0f);
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
-    WR(9, "$b=", Iw(5, IB), R"(mm,\ h=)", Iw(5, IH), R"(mm,\ a_s=a")", "_s=", Iw(3, IA), R"(mm,\ l_c=)",
+    WR(9, "$b=", Iw(5, d.IB), R"(mm,\ h=)", Iw(5, d.IH), R"(mm,\ a_s=a")", "_s=", Iw(3, d.IA), R"(mm,\ l_c=)",
        Fw(7, 0, LC), R"(mm$,\ 混凝土C)", Iw(2, ICS), R"(,\ 钢筋)", Iw(3, ISS), R"(MPa\\[9pt])");
     WR(9, "$N=", Fw(12, 2, ZL), R"(kN,\ M_2=)", Fw(8, 2, XM2), R"(kN\bullet m,\ M_1=)", Fw(8, 2, XM1),
        R"(kN\bullet m,\ A")", "_s=", Fw(9, 1, ASBAR), R"(mm^2$\\[9pt])");
-    WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
+}
 
+// A run that designs nothing: the words in both reports and field 1025,
+// the other result fields blanked, both reports closed.
+void refuse(const std::string& words) {
+    bothReports(words);
+    WDialogPutString(1025, words);
+    WDialogPutString(1026, " ");
+    WDialogPutString(1028, " ");
+    closeReports();
+}
+
+// The materials and the least area of a side, with the brief line.
+void materials(Design& d, int32_t ICS, int32_t ISS) {
     const REAL fcu = static_cast<double>(ICS);
     d.fcu = fcu;
     stressBlockFactors(fcu, d.alpha1, d.beta1);
@@ -536,48 +522,41 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
     // product forms it: a given A's of exactly 0.002bh counts as enough.
     const REAL perWidth = columnLeastSideRatio() * d.b;
     d.asMin = perWidth * d.h;
+}
 
-    if (ZL < 0.0f) {
-        bothReports("压力应填正数！");
-        WDialogPutString(1025, "压力应填正数！");
-        WDialogPutString(1026, " ");
-        WDialogPutString(1028, " ");
-        closeReports();
-        return;
-    }
-
-    // Without an axial force there is no eccentricity (e0 = M/N) to design
-    // with: every area would come out infinite or not a number.
-    if (ZL == 0.0f) {
-        endDesignWithoutForce();
-        return;
-    }
-
-    // GB50010-2010 6.2.3: M2 is the end moment of the larger magnitude, the
-    // one amplified, whichever order they come in; swapping the two keeps the
-    // sign of M1/M2 (single or double curvature).
+// The end moments as designed: GB50010-2010 6.2.3's M2 is the one of the
+// larger magnitude, the one amplified, whichever order they come in
+// (swapping the two keeps the sign of M1/M2, single or double curvature). A
+// negative M2 bends the column the other way: the design of -M1, -M2 with
+// the faces swapped, As on the face M2 puts in tension; the second-order
+// factors take the moments so.
+struct DesignMoments {
+    REAL m1, m2;
+    std::string faces;   // the closing summary's lead for a mirrored design
+};
+DesignMoments designMoments(const REAL& XM1, const REAL& XM2) {
     const EndMoments ends = orderEndMoments(XM1, XM2);
     reportEndMomentOrder(ends);
-
-    // A negative M2 bends the column the other way: the design of -M1, -M2
-    // (M1/M2 keeps its sign) with the faces swapped, As on the face M2 puts
-    // in tension. The second-order factors take the moments so.
     const bool mirrored = ends.m2 < 0.0f;
-    const REAL m1 = mirrored ? REAL(-ends.m1) : ends.m1;
-    const REAL m2 = mirrored ? REAL(-ends.m2) : ends.m2;
-    const std::string faces = mirrored ? "M2<0,两面互换:" : "";
+    DesignMoments m{mirrored ? REAL(-ends.m1) : ends.m1, mirrored ? REAL(-ends.m2) : ends.m2,
+                    mirrored ? "M2<0,两面互换:" : ""};
     if (mirrored) {
-        WR(9, R"($M_2<0$:\ 弯矩反向,\ 按$M_1=)", Fw(8, 2, m1), R"(kN\bullet m,\ M_2=)", Fw(8, 2, m2),
+        WR(9, R"($M_2<0$:\ 弯矩反向,\ 按$M_1=)", Fw(8, 2, m.m1), R"(kN\bullet m,\ M_2=)", Fw(8, 2, m.m2),
            R"(kN\bullet m$设计,\ $A_s$为$M_2$受拉一面的钢筋(与$M_2>0$时两面互换)\\[9pt])");
-        WR(8, " M2<0: 弯矩反向, 按M1=", Fw(8, 2, m1), ", M2=", Fw(8, 2, m2),
+        WR(8, " M2<0: 弯矩反向, 按M1=", Fw(8, 2, m.m1), ", M2=", Fw(8, 2, m.m2),
            "kN·m设计, As为M2受拉一面的钢筋(与M2>0时两面互换)");
     }
+    return m;
+}
 
+// Steps 1 and 2: the moment with its second-order effect and the
+// eccentricities, in both reports and field 1025.
+void eccentricityLines(Design& d, const REAL& LC, const REAL& ZL, const DesignMoments& m) {
     const REAL ri = rectangularRadiusOfGyration(d.h);
     bothReports("①考虑二阶效应的弯矩值");
     REAL etans = 1.0f, cm = 0.7f, cmeta = 1.0f;
     bool secondOrder = false;   // Cm and eta_ns taken (6.2.3)
-    if (m2 == 0.0f) {
+    if (m.m2 == 0.0f) {
         // No end moment (M2 the larger is 0, so M1 is too): nothing to
         // amplify, and M1/M2 is no number (it printed Cm = NaN and judged
         // "Cm eta_ns = NaN <= 1.0"). The factors of no second-order effect.
@@ -585,9 +564,9 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
         WR(8, " M1=M2=0, 无杆端弯矩, 不考虑挠曲二阶效应, M=0");
     } else {
         const REAL lci = LC / ri;
-        SCPDELTA(IA, d.A, d.b, IH, lci, d.fc, LC, ri, ZL, m1, m2, etans, cm, cmeta, &secondOrder);
+        SCPDELTA(d.IA, d.A, d.b, d.IH, lci, d.fc, LC, ri, ZL, m.m1, m.m2, etans, cm, cmeta, &secondOrder);
     }
-    const REAL M = cmeta * m2 * 1.0e6f;
+    const REAL M = cmeta * m.m2 * 1.0e6f;
 
     bothReports("②初步判断偏心受压类型");
     d.ea = accidentalEccentricity(d.h);
@@ -597,7 +576,8 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
     WR(9, R"($e_0=\frac{M}{N}=\frac{)", Fw(9, 2, M / 1.0e6f), R"(\times10^3}{)", Fw(9, 1, ZL), "}=", Fw(7, 1, d.e0),
        R"(mm,\ e_a=)", Fw(5, 1, d.ea), R"(mm$\\[9pt])");
     WR(9, "$e_i=e_0+e_a=", Fw(6, 1, d.e0), "+", Fw(6, 1, d.ea), "=", Fw(7, 1, d.ei), R"(mm$\\[9pt])");
-    WR(9, "$e=e_i+h/2-a=", Fw(6, 1, d.ei), "+", Iw(5, IH), "/2-", Iw(4, IA), "=", Fw(7, 1, d.e), R"(mm$\\[9pt])");
+    WR(9, "$e=e_i+h/2-a=", Fw(6, 1, d.ei), "+", Iw(5, d.IH), "/2-", Iw(4, d.IA), "=", Fw(7, 1, d.e),
+       R"(mm$\\[9pt])");
     // Where 6.2.3 leaves the second-order effect out no Cm was taken: both
     // say so instead of showing the 0.7 nothing used.
     if (secondOrder)
@@ -609,51 +589,114 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
     const int eDecimals = (d.ei > d.e ? d.ei : d.e) >= 1000.0f ? 1 : 2;
     putResult(1025, rec(secondOrder ? rec("ηns=", Fw(5, 3, etans), ";Cm=", Fw(5, 3, cm)) : std::string("不计二阶效应"),
                         ";e0=", Fw(6, 1, d.e0), ";ei=", Fw(6, 1, d.ei), ";e=", Fw(6, eDecimals, d.e), "mm"), 2);
+}
 
+// Step 3, the bars of the bending plane, as the shared design found them.
+// False where the run ends there (a given A's too few, or no bars found),
+// with the text of field 1028 written and both reports closed.
+bool inPlaneLines(Design& d, const AsymmetricDesign& ad, const REAL& ASBAR, const REAL& ZL, const std::string& faces) {
     // ei > 0.3 h0 is the first guess only; each route settles the case by xi
     // against xi_b.
     const bool guessLarge = d.ei > 0.3f * d.h0;
     std::string text;
-    bool designed = true;
-    if (ASBAR < 0.01f) {
-        if (!designFree(d, guessLarge)) designed = callSmallp(d, ZL);
+    if (!ad.given) {
+        designFreeLines(d, ad, guessLarge);
     } else {
-        const GivenRoute route = givenBars(d, ASBAR, guessLarge, text);
-        if (route == GivenRoute::TooFew) {
+        givenBarsLines(d, ad, ASBAR, guessLarge, text);
+        if (ad.route == AsymmetricRoute::TooFew) {
             putResult(1028, faces + text, 4);
             closeReports();
-            return;
+            return false;
         }
-        if (route == GivenRoute::Small) designed = callSmallp(d, ZL);
     }
-    if (!designed) {
-        putResult(1028, faces + "小偏心受压配筋未求出", 4);
-        closeReports();
-        return;
+    if (ad.route == AsymmetricRoute::Small) {
+        smallEccentricityLines(ad.small, d.IA, d.IB, d.IH, d.alpha1, d.beta1, d.xib, d.xicy, d.fc, d.fy, d.e, d.e0,
+                               d.ea, d.ei, d.asMin, ZL);
+        if (ad.small.tension) {
+            putResult(1028, faces + "小偏心受压配筋未求出", 4);
+            closeReports();
+            return false;
+        }
     }
+    d.As = ad.As;
+    d.Asp = ad.Asp;
+    return true;
+}
 
-    REAL asAx = kNaN;
-    const bool axialMade = d.NN > 0.0f;
-    if (axialMade) {
-        if (!axialCheck(d, LH0, asAx)) return;
-    } else {
-        WR(9, R"(\indent受拉不验算垂直弯矩作用平面的承载力\\[5pt])");
-    }
-    REAL placed = kNaN;
-    text = minimumCheck(d, ASBAR, axialMade, asAx, placed);
-    if (placed > kColumnLargestTotalRatio) {
+// Steps 4 and 5: GB50010-2010 6.2.15 out of the plane with phi by l0 over
+// the shorter side, 8.5.1 (by the bar grade, 0.10 % more from C60) and
+// 9.3.1, then the closing summary; both reports closed.
+void placedBarsLines(const Design& d, int32_t LH0, const REAL& ASBAR, const std::string& faces) {
+    const Slenderness sl = outOfPlaneSlenderness(d, LH0);
+    const REAL rhoMin = columnLeastTotalRatio(d.fcu, barGradeAtOrBelow(d.ISS));
+    BarsToPlace in;
+    in.As = d.As;
+    in.Asp = d.Asp;
+    in.asMin = d.asMin;
+    in.NN = d.NN;
+    in.phi = sl.phi;
+    in.fc = d.fc;
+    in.fyc = d.fyc;
+    in.IB = d.IB;
+    in.IH = d.IH;
+    in.rhoMin = rhoMin;
+    in.other = 0.0f;
+    const PlacedBars placed = placeBars(in);
+    if (!axialCheckLines(d, LH0, sl, placed)) return;
+    const std::string text = minimumLines(d, ASBAR, rhoMin, placed);
+    if (placed.pastLargest) {
         // GB50010-2010 9.3.1, as the out-of-plane check says it: the bars the
         // bending plane asks pass 5 % of the section (6.40 % had been placed
         // with only the ratio printed).
-        WR(8, " 配筋率=", Fw(5, 2, 100.0f * placed), "%大于5%(规范9.3.1), 截面太小，请增大后再算");
-        WR(9, " 配筋率=", Fw(5, 2, 100.0f * placed), R"(\%$>$5\%(规范9.3.1), 截面太小，请增大后再算\\[5pt])");
-        WDialogPutString(1025, rec("配筋率=", Fw(5, 2, 100.0f * placed), "%大于5%, 截面太小，请增大后再算"));
+        WDialogPutString(1025, tooManyBarsLines(placed.total / (static_cast<double>(d.IB) * d.IH)));
         WDialogPutString(1028, " ");
         closeReports();
         return;
     }
     putResult(1028, faces + text, 4);
     closeReports();
+}
+
+}  // namespace
+
+void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_t& ICS,
+              const int32_t& ISS, const int32_t& LH0, const REAL& LC, const REAL& ZL, const REAL& XM1,
+              const REAL& XM2, const REAL& ASBAR) {
+    Design d;
+    d.IA = IA;
+    d.IB = IB;
+    d.IH = IH;
+    d.ISS = ISS;
+    d.a = static_cast<double>(IA);
+    d.b = static_cast<double>(IB);
+    d.h = static_cast<double>(IH);
+    d.h0 = d.h - d.a;
+    d.A = d.b * d.h;
+    d.NN = 1000.0f * ZL;
+
+    const std::string refused = refusedArgument(IA, IB, IH, ICS, ISS, LH0, LC);
+    inputLines(d, ICS, ISS, LH0, LC, ZL, XM1, XM2, ASBAR, refused.empty());
+    if (!refused.empty()) {
+        refuse(refused);
+        return;
+    }
+    WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
+    materials(d, ICS, ISS);
+    if (ZL < 0.0f) {
+        refuse("压力应填正数！");
+        return;
+    }
+    // Without an axial force there is no eccentricity (e0 = M/N) to design
+    // with: every area would come out infinite or not a number.
+    if (ZL == 0.0f) {
+        endDesignWithoutForce();
+        return;
+    }
+    const DesignMoments m = designMoments(XM1, XM2);
+    eccentricityLines(d, LC, ZL, m);
+    const AsymmetricDesign ad = asymmetricDesign(inputsOf(d, ZL), ASBAR);
+    if (!inPlaneLines(d, ad, ASBAR, ZL, m.faces)) return;
+    placedBarsLines(d, LH0, ASBAR, m.faces);
 }
 
 }  // namespace woj

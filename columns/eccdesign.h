@@ -31,13 +31,12 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
 
 // Small eccentricity (xi > xi_b): As and A's of a b x h section, both bar
 // layers at FY. E is the force's distance to the far bars, ASMIN 0.002bh.
-// Sets AS and ASB; SIGMAS gets the far bars' stress (tension positive) when
-// the compression zone was solved, else keeps the caller's value. Writes on
-// units 8 and 9, closes nothing. A tensile ZL is no eccentric compression:
-// false, both areas 0 and SIGMAS untouched, with a line on both units.
+// Sets AS and ASB. Writes on units 8 and 9 (the far bars' stress among the
+// lines where the compression zone was solved), closes nothing. A tensile
+// ZL is no eccentric compression: false, both areas 0, with a line on both
+// units.
 bool SMALLP(const int32_t& IA, const int32_t& IB, const int32_t& IH, const REAL& ALPHA1, const REAL& BETA1,
             const REAL& XIB, const REAL& XICY, const REAL& FC, const REAL& FY, const REAL& E, const REAL& E0,
-            const REAL& EA, const REAL& EI, const REAL& ASMIN, REAL& AS, REAL& ASB, REAL& SIGMAS,
-            const REAL& ZL);
+            const REAL& EA, const REAL& EI, const REAL& ASMIN, REAL& AS, REAL& ASB, const REAL& ZL);
 
 }  // namespace woj

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "basis/eccentricdesign.h"
 #include "basis/materials.h"
 #include "basis/minratio.h"
 #include "members/opening.h"
@@ -354,30 +355,28 @@ void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
     const REAL e = e0c + ea + 0.5 * hc - IA;
     WR(9, R"($e=e^c_0+e_a+0.5h_c-a=)", Fw(6, 2, e0c), "+", Fw(9, 2, ea), R"(+0.5\times)", Fw(5, 0, hc), "-",
        Iw(3, IA), "=", Fw(8, 2, e), R"(mm$\\[9pt])");
-    REAL xi = Nc / (alpha1 * fc * b * hc0);
+    const SymmetricBars sym = symmetricBars({Nc, e, alpha1, fc, fy, b, hc0, static_cast<double>(IA)}, xib, beta1,
+                                            e0c, ea, hc);
+    const REAL xi = sym.xi;
     WR(9, R"($\xi=\frac{N_c}{)", a1Sym, R"(f_cbh_{c0}}=\frac{)", Fw(9, 0, Nc), "}{", a1Val, Fw(4, 1, fc),
        R"(\times)", Iw(4, IB), R"(\times)", Fw(5, 0, hc0), "}=", Fw(5, 3, xi), R"($\\[9pt])");
     WR(8, " AsvT=", Fw(7, 1, Atsv), "; Mc=", Fw(15, 0, Mc), "; E0c=", Fw(7, 1, e0c), "; E=", Fw(7, 1, e),
        " mm; ξ=", Fw(5, 3, xi));
-    REAL As2;
-    if (xi <= xib) {
+    REAL As2 = sym.As;
+    if (!sym.small) {
         WR(9, R"($\xi\leq\xi_b=)", Fw(5, 3, xib), R"($,\ 为大偏心受压\\[9pt])");
-        const REAL x = xi * hc0;
-        if (x < 2 * IA) {
+        if (sym.belowTwoA) {
             // GB50010-2010 6.2.17 with 6.2.14: the compression zone is
             // shallower than 2a', so moments are taken about the
             // compression bars, with e' = e_i - h/2 + a'.
-            const REAL ep = e0c + ea - 0.5 * hc + IA;
-            As2 = Nc * ep / (fy * (hc0 - IA));
-            WR(9, R"($x=\xi h_{c0}=)", Fw(5, 3, xi), R"(\times)", Fw(5, 0, hc0), "=", Fw(6, 1, x), R"(mm<2a")",
+            WR(9, R"($x=\xi h_{c0}=)", Fw(5, 3, xi), R"(\times)", Fw(5, 0, hc0), "=", Fw(6, 1, sym.x), R"(mm<2a")",
                "=", Iw(4, 2 * IA), R"(mm$,\ 按式(6.2.14)对受压钢筋合力点取矩\\[9pt])");
             WR(9, R"($e"=e^c_0+e_a-0.5h_c+a"=)", Fw(6, 2, e0c), "+", Fw(6, 2, ea), R"(-0.5\times)",
-               Fw(5, 0, hc), "+", Iw(3, IA), "=", Fw(8, 2, ep), R"(mm$\\[9pt])");
+               Fw(5, 0, hc), "+", Iw(3, IA), "=", Fw(8, 2, sym.ep), R"(mm$\\[9pt])");
             WR(9, R"($A_{s1}=A_{s2}=\frac{N_ce"}{f_y(h_{c0}-a")}=\frac{)", Fw(9, 0, Nc), R"(\times)",
-               Fw(7, 2, ep), "}{", Fw(4, 0, fy), R"(\times()", Fw(5, 0, hc0), "-", Iw(3, IA), ")}=",
+               Fw(7, 2, sym.ep), "}{", Fw(4, 0, fy), R"(\times()", Fw(5, 0, hc0), "-", Iw(3, IA), ")}=",
                Fw(7, 1, As2), R"(mm^2$\\[9pt])");
         } else {
-            As2 = (Nc * e - alpha1 * fc * b * hc0 * hc0 * xi * (1.0 - 0.5 * xi)) / (fy * (hc0 - IA));
             WR(9, R"($A_{s2}=\frac{N_ce-)", a1Sym, R"(f_cbh^2_{c0}\xi(1-0.5\xi)}{f"_y(h_{c0}-a)}$\\[9pt])");
             WR(9, R"(\indent$=\frac{)", Fw(9, 0, Nc), R"(\times)", Fw(7, 2, e), "-", a1Val, Fw(4, 1, fc),
                R"(\times)", Iw(4, IB), R"(\times)", Fw(5, 0, hc0), R"(^2\times)", Fw(5, 3, xi),
@@ -386,11 +385,7 @@ void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
         }
     } else {
         WR(9, R"($\xi>\xi_b=)", Fw(5, 3, xib), R"($,\ 为小偏心受压\\[9pt])");
-        // GB50010-2010 6.2.17-8.
-        xi = (Nc - xib * alpha1 * fc * b * hc0) /
-                 ((Nc * e - 0.43 * alpha1 * fc * b * hc0 * hc0) / ((beta1 - xib) * (hc0 - IA)) +
-                  alpha1 * fc * b * hc0) +
-             xib;
+        const REAL xis = sym.xiSmall;
         WR(9, R"($\xi=\frac{N_c-\xi_b)", a1Sym, R"(f_cbh_{c0}}{\frac{N_ce-0.43)", a1Sym,
            R"(f_cbh^2_{c0}}{(\beta_1-\xi_b)(h_{c0}-a")})", R"(+\alpha_1f_cbh_{c0}}+\xi_b$\\[9pt])");
         WR(9, R"($=\frac{)", Fw(9, 0, Nc), "-", Fw(5, 3, xib), R"(\times)", a1Val, Fw(4, 1, fc), R"(\times)",
@@ -398,11 +393,10 @@ void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
            R"(-0.43\times)", a1Val, Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times)", Fw(5, 0, hc0), "^2}{(",
            b1Val, "-", Fw(5, 3, xib), ")(", Fw(5, 0, hc0), "-", Iw(3, IA), ")}+", a1Factor, R"(\times)",
            Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times)", Fw(5, 0, hc0), "}+", Fw(5, 3, xib), R"($\\[9pt])");
-        WR(9, "$=", Fw(5, 3, xi), R"($\\[9pt])");
-        As2 = (Nc * e - xi * (1.0 - 0.5 * xi) * alpha1 * fc * b * hc0 * hc0) / (fy * (hc0 - IA));
+        WR(9, "$=", Fw(5, 3, xis), R"($\\[9pt])");
         WR(9, R"($A_{s1}=A_{s2}=\frac{N_ce-\xi(1-0.5\xi)\alpha_1f_cbh^2_{c0}}{f"_y(h"_{c0}-a)}$\\[9pt])");
-        WR(9, R"($=\frac{)", Fw(9, 0, Nc), R"(\times)", Fw(6, 1, e), "-", Fw(5, 3, xi), R"(\times(1-0.5\times)",
-           Fw(5, 3, xi), R"()\times)", a1Factor, R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times)",
+        WR(9, R"($=\frac{)", Fw(9, 0, Nc), R"(\times)", Fw(6, 1, e), "-", Fw(5, 3, xis), R"(\times(1-0.5\times)",
+           Fw(5, 3, xis), R"()\times)", a1Factor, R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times)",
            Fw(5, 0, hc0), "^2}{", Fw(4, 0, fy), R"(\times()", Fw(5, 0, hc0), "-", Iw(3, IA), ")}=",
            Fw(7, 1, As2), R"(mm^2$\\[9pt])");
     }

@@ -203,7 +203,7 @@ REAL outOfPlaneAxial(const Materials& m, int32_t iss, int32_t isw, const REAL& a
                      const REAL& as, int32_t& kerr) {
     // 0.9 phi (f_c A + f'_y A'_s), phi = 1; A less A'_s where A'_s / A > 3 %   // GB50010-2010 6.2.15
     const double fyc = axialCompressionFyc(iss), fywc = axialCompressionFyc(isw), fc = m.fc;
-    const double nd = l.gn / 0.9;
+    const double nd = axialDemand(l.gn, 1.0);
     auto capacity = [&](double a) { return axialCapacity(1.0, fc, ac, 2.0 * a + asw, fyc * 2.0 * a + fywc * asw); };
     const char* gName = l.seismic ? "γRE" : "γ0";
     WR(8, " 小偏心受压,按轴心受压验算垂直于弯矩作用平面(规范6.2.17、6.2.15),无构件高度取φ=1.0,按l0/b的φ由调用者验算");

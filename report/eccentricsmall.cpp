@@ -1,5 +1,6 @@
 #include "report/eccentricsmall.h"
 
+#include "runtime/format.h"
 #include "runtime/units.h"
 
 namespace woj {
@@ -18,43 +19,49 @@ void sheetNearBarsValues(const REAL& NN, const REAL& e, const REAL& alpha1, cons
        R"()}$\\[9pt])");
 }
 
-}  // namespace
+// The inputs smallEccentricityDesign was given, for its lines.
+struct SmallInputs {
+    int32_t IA, IB, IH;
+    const REAL &ALPHA1, &BETA1, &XIB, &XICY, &FC, &FY, &E, &E0, &EA, &EI, &ASMIN, &ZL;
+};
 
-void smallEccentricityLines(const SmallEccentricity& r, int32_t IA, int32_t IB, int32_t IH, const REAL& ALPHA1,
-                            const REAL& BETA1, const REAL& XIB, const REAL& XICY, const REAL& FC, const REAL& FY,
-                            const REAL& E, const REAL& E0, const REAL& EA, const REAL& EI, const REAL& ASMIN,
-                            const REAL& ZL) {
-    if (r.tension) {
-        WR(9, "$N=", Fw(10, 2, ZL), R"(kN<0$,\ 受拉,\ 不是小偏心受压,\ 未求出$A_s$、$A")", R"(_s$\\[9pt])");
-        WR(8, " N=", Fw(10, 2, ZL), "kN<0, 受拉, 不是小偏心受压, 未求出As、A\"s");
-        return;
-    }
-    // The caller settles the case (xi against xi_b), not ei against 0.3 h0.
-    WR(8, " 按小偏心受压计算; e\"=", Fw(6, 2, r.ep), " mm");
-    WR(9, R"(先配远侧钢筋$A_s=0.2\%bh=0.002\times)", Iw(4, IB), R"(\times)", Iw(4, IH), "=", Fw(6, 1, ASMIN),
-       R"(mm^2$\\[9pt])");
+// N at f_c b h or more: the far side against its own failure (6.2.17-5)
+// and A's with the whole section in compression.
+void reverseLines(const SmallEccentricity& r, const SmallInputs& in) {
+    const int32_t IA = in.IA, IB = in.IB, IH = in.IH;
+    const REAL &ALPHA1 = in.ALPHA1, &FC = in.FC, &FY = in.FY, &E = in.E, &E0 = in.E0, &EA = in.EA, &ASMIN = in.ASMIN;
     const REAL NN = r.NN;
-    if (r.reverse) {
-        WR(9, R"(由于$N>f_cbh=)", Fw(4, 1, FC), R"(\times)", Iw(4, IB), R"(\times)", Iw(4, IH), "=",
-           Fw(8, 1, r.fcbh / 1000.0f), R"(kN$\\[9pt])");
-        WR(9, R"(尚须验算反向承载力\\[9pt])");
-        WR(9, R"($e")", R"(=0.5h_c-e_0+e_a-a")", R"(_s=0.5\times)", Iw(4, IH), "-", Fw(7, 1, E0), "+",
-           Fw(7, 1, EA), "-", Iw(3, IA), "=", Fw(7, 1, r.e2), R"(mm$\\[9pt])");
-        WR(9, R"($A_s=\frac{Ne")", R"(-f_cbh(h")", R"(_0-0.5h)}{f")", R"(_y(h")", R"(_0-a_s)}$\\[9pt])");
-        WR(9, R"(\indent$=\frac{)", Fw(9, 0, NN), R"(\times)", Fw(6, 1, r.e2), "-", Fw(4, 1, FC), R"(\times)",
-           Iw(4, IB), R"(\times)", Iw(5, IH), R"(\times()", Iw(4, IH - IA), R"(-0.5\times)", Iw(5, IH), ")}{",
-           Fw(4, 0, FY), R"(\times()", Iw(4, IH - IA), "-", Iw(3, IA), ")}=", Fw(8, 1, r.asReverseRaw),
-           R"(mm^2$\\[9pt])");
+    WR(9, R"(由于$N>f_cbh=)", Fw(4, 1, FC), R"(\times)", Iw(4, IB), R"(\times)", Iw(4, IH), "=",
+       Fw(8, 1, r.fcbh / 1000.0f), R"(kN$\\[9pt])");
+    WR(9, R"(尚须验算反向承载力\\[9pt])");
+    WR(9, R"($e")", R"(=0.5h_c-e_0+e_a-a")", R"(_s=0.5\times)", Iw(4, IH), "-", Fw(7, 1, E0), "+",
+       Fw(7, 1, EA), "-", Iw(3, IA), "=", Fw(7, 1, r.e2), R"(mm$\\[9pt])");
+    WR(9, R"($A_s=\frac{Ne")", R"(-f_cbh(h")", R"(_0-0.5h)}{f")", R"(_y(h")", R"(_0-a_s)}$\\[9pt])");
+    WR(9, R"(\indent$=\frac{)", Fw(9, 0, NN), R"(\times)", Fw(6, 1, r.e2), "-", Fw(4, 1, FC), R"(\times)",
+       Iw(4, IB), R"(\times)", Iw(5, IH), R"(\times()", Iw(4, IH - IA), R"(-0.5\times)", Iw(5, IH), ")}{",
+       Fw(4, 0, FY), R"(\times()", Iw(4, IH - IA), "-", Iw(3, IA), ")}=", Fw(8, 1, r.asReverseRaw),
+       R"(mm^2$\\[9pt])");
+    // A far side that needs no bars against its own failure is not given a
+    // negative area: the least one stands (it printed "A_s=-1134.2mm^2").
+    if (r.asReverseRaw > 0.0f)
         WR(9, R"(按反向破坏算$A_s=)", Fw(7, 1, r.asReverseRaw), R"(mm^2$\\[9pt])");
-        WR(9, R"($A")", R"(_s=\frac{Ne-\alpha_1f_cbh(h_0-0.5h)}{f")", R"(_y(h_0-a")", R"(_s)}$\\[9pt])");
-        WR(9, R"(\indent$=\frac{)", Fw(9, 0, NN), R"(\times)", Fw(7, 1, E), "-", Fw(4, 2, ALPHA1), R"(\times)",
-           Fw(4, 1, FC), R"(\times)", Iw(4, IB), R"(\times)", Iw(4, IH), R"(\times()", Iw(4, IH - IA),
-           R"(-0.5\times)", Iw(4, IH), ")}{", Fw(4, 0, FY), R"(\times()", Iw(4, IH - IA), "-", Iw(3, IA),
-           R"()}$\\[9pt])");
-        WR(9, R"(\indent$=)", Fw(7, 1, r.aspFullRaw), R"(mm^2$\\[9pt])");
-        if (r.reverseGoverns) return;
-    }
+    else
+        WR(9, R"(按反向破坏远侧无需钢筋,\ 取最小配筋$A_s=0.002bh=)", Fw(7, 1, ASMIN), R"(mm^2$\\[9pt])");
+    WR(9, R"($A")", R"(_s=\frac{Ne-\alpha_1f_cbh(h_0-0.5h)}{f")", R"(_y(h_0-a")", R"(_s)}$\\[9pt])");
+    WR(9, R"(\indent$=\frac{)", Fw(9, 0, NN), R"(\times)", Fw(7, 1, E), "-", Fw(4, 2, ALPHA1), R"(\times)",
+       Fw(4, 1, FC), R"(\times)", Iw(4, IB), R"(\times)", Iw(4, IH), R"(\times()", Iw(4, IH - IA),
+       R"(-0.5\times)", Iw(4, IH), ")}{", Fw(4, 0, FY), R"(\times()", Iw(4, IH - IA), "-", Iw(3, IA),
+       R"()}$\\[9pt])");
+    WR(9, R"(\indent$=)", Fw(7, 1, r.aspFullRaw), R"(mm^2$\\[9pt])");
+}
 
+// The zone from the moments about the near bars with sigma_s linear in xi:
+// the quadratic, its root, xi and sigma_s.
+void zoneLines(const SmallEccentricity& r, const SmallInputs& in) {
+    const int32_t IA = in.IA, IB = in.IB, IH = in.IH;
+    const REAL &ALPHA1 = in.ALPHA1, &BETA1 = in.BETA1, &XIB = in.XIB, &XICY = in.XICY, &FC = in.FC;
+    const REAL &FY = in.FY, &E = in.E, &EI = in.EI, &ASMIN = in.ASMIN, &ZL = in.ZL;
+    const REAL NN = r.NN;
     WR(9, R"($e")", R"(=h/2-e_i-a")", "_s=", Iw(5, IH), "/2-", Fw(6, 1, EI), "-", Iw(4, IA), "=", Fw(6, 1, r.ep),
        R"(mm$\\[9pt])");
     WR(8, " As=", Fw(6, 1, ASMIN), "mm^2; h0-a\"=", Fw(5, 0, r.h0 - r.a), "mm;β1=", Fw(5, 1, BETA1), "; ξb=",
@@ -99,6 +106,14 @@ void smallEccentricityLines(const SmallEccentricity& r, int32_t IA, int32_t IB, 
     WR(9, "$x=", Fw(8, 2, x), R"(mm,\ \xi=)", Fw(5, 3, xi), R"(,\ \sigma_s=)", Fw(8, 2, sigmas),
        R"(MPa,\ \xi_{cy}=)", Fw(5, 3, XICY), R"($\\[9pt])");
 
+}
+
+// A's (and As where the way finds it) by the way sigma_s and xi give.
+void nearBarsLines(const SmallEccentricity& r, const SmallInputs& in) {
+    const int32_t IA = in.IA, IB = in.IB, IH = in.IH;
+    const REAL &ALPHA1 = in.ALPHA1, &FC = in.FC, &FY = in.FY, &E = in.E, &ASMIN = in.ASMIN;
+    const REAL NN = r.NN;
+    const REAL x = r.xSolved, xi = r.xi, sigmas = r.sigmas;
     switch (r.way) {
     case SmallEccentricityWay::FarInTension:
         sheetNearBarsFormula();
@@ -140,6 +155,36 @@ void smallEccentricityLines(const SmallEccentricity& r, int32_t IA, int32_t IB, 
     case SmallEccentricityWay::None:
         break;
     }
+}
+
+}  // namespace
+
+void smallEccentricityLines(const SmallEccentricity& r, int32_t IA, int32_t IB, int32_t IH, const REAL& ALPHA1,
+                            const REAL& BETA1, const REAL& XIB, const REAL& XICY, const REAL& FC, const REAL& FY,
+                            const REAL& E, const REAL& E0, const REAL& EA, const REAL& EI, const REAL& ASMIN,
+                            const REAL& ZL) {
+    if (r.tension) {
+        WR(9, "$N=", Fw(10, 2, ZL), R"(kN<0$,\ 受拉,\ 不是小偏心受压,\ 未求出$A_s$、$A")", R"(_s$\\[9pt])");
+        WR(8, " N=", Fw(10, 2, ZL), "kN<0, 受拉, 不是小偏心受压, 未求出As、A\"s");
+        return;
+    }
+    // The caller settles the case (xi against xi_b), not ei against 0.3 h0.
+    WR(8, " 按小偏心受压计算; e\"=", Fw(6, 2, r.ep), " mm");
+    WR(9, R"(先配远侧钢筋$A_s=0.2\%bh=0.002\times)", Iw(4, IB), R"(\times)", Iw(4, IH), "=", Fw(6, 1, ASMIN),
+       R"(mm^2$\\[9pt])");
+    const SmallInputs in{IA, IB, IH, ALPHA1, BETA1, XIB, XICY, FC, FY, E, E0, EA, EI, ASMIN, ZL};
+    if (r.reverse) {
+        reverseLines(r, in);
+        if (r.reverseGoverns) return;
+    }
+    zoneLines(r, in);
+    nearBarsLines(r, in);
+}
+
+std::string tooManyBarsLines(const REAL& RATIO) {
+    WR(8, " 配筋率=", Fw(5, 2, 100.0f * RATIO), "%大于5%(规范9.3.1), 截面太小，请增大后再算");
+    WR(9, " 配筋率=", Fw(5, 2, 100.0f * RATIO), R"(\%$>$5\%(规范9.3.1), 截面太小，请增大后再算\\[5pt])");
+    return rec("配筋率=", Fw(5, 2, 100.0f * RATIO), "%大于5%, 截面太小，请增大后再算");
 }
 
 }  // namespace woj

@@ -4,6 +4,7 @@
 // and close nothing.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "basis/eccentricdesign.h"
 #include "runtime/real.h"
@@ -16,5 +17,11 @@ void smallEccentricityLines(const SmallEccentricity& r, int32_t IA, int32_t IB, 
                             const REAL& BETA1, const REAL& XIB, const REAL& XICY, const REAL& FC, const REAL& FY,
                             const REAL& E, const REAL& E0, const REAL& EA, const REAL& EI, const REAL& ASMIN,
                             const REAL& ZL);
+
+// GB50010-2010 9.3.1: all the longitudinal bars of a member in compression,
+// RATIO of its section, past 5 %: the section is too small. Both reports
+// say so, the columns and 401 in the same words; the words for the result
+// field.
+std::string tooManyBarsLines(const REAL& RATIO);
 
 }  // namespace woj

@@ -111,7 +111,7 @@ TEST_F(Torsion, ShearTorsionAndBendingByHand) {
         " 满足受扭截面尺寸限制条件！",
         " 混凝土受扭承载力降低系数βt=1.032；取βt=1.000",
         " Asv/s=    0.233; Ast1/s=    0.142mm^2/mm",
-        " 外肢Asv1/s+Ast1/s=0.116+0.142=0.258mm^2/mm; Sv=  28.3/0.258= 109.6mm",
+        " 外肢Asv1/s+Ast1/s=0.116+0.142=0.258mm^2/mm; Sv=  28.3/0.2582= 109.6mm",
         " 单肢箍面积= 28.3; 计算出箍筋间距St= 109.6mm",
         " AstL= 214.6 <ρtLmin×b×h=    249.5mm^2; 取后者",
         " 总抗扭纵筋面积=   249.5mm^2",
@@ -121,7 +121,8 @@ TEST_F(Torsion, ShearTorsionAndBendingByHand) {
     };
     EXPECT_EQ(lines(8), brief);
     const auto sheet = lines(9);
-    EXPECT_TRUE(has(sheet, R"(由剪扭确定的箍筋间距：$s=A_{st1}/(\frac{A_{sv1}}{s}+\frac{A_{st1}}{s})=  28.3/0.258= 109.6mm$\\[9pt])"));
+    // The divisor to the places the quotient needs (28.3/0.258 is 109.7).
+    EXPECT_TRUE(has(sheet, R"(由剪扭确定的箍筋间距：$s=A_{st1}/(\frac{A_{sv1}}{s}+\frac{A_{st1}}{s})=  28.3/0.2582= 109.6mm$\\[9pt])"));
     EXPECT_TRUE(has(sheet, R"(取二者较小值,\ $s= 100mm$\\[9pt])"));
     EXPECT_TRUE(has(sheet, R"(截面受拉边纵筋面积$=   420.0+0.221\times   249.5=   475.1mm^2$\\[9pt])"));
     // What c is measured to, for the core of 6.4.4.
@@ -146,7 +147,9 @@ TEST_F(Torsion, ShearTorsionAndBendingByHand) {
 // 0.629/4 + 0.311 = 0.468, s = 78.5/0.468 = 167.7 -> 160 (spreading the
 // torsion over the four legs gave 4 x 78.5/(0.629 + 2 x 0.311) = 251.0 ->
 // 250, with 0.629/4 + 2 x 0.311/4 = 0.313 on an outer leg). Two legs: both
-// rules give 78.5/(0.629/2 + 0.311) = 125.5 -> 120.
+// rules give 78.5/(0.629/2 + 0.311) = 125.5 -> 120, the legs' sum and the
+// divisor printed to the places that redo (0.315 + 0.311 is not 0.625, and
+// 78.5/0.625 is 125.6).
 TEST_F(Torsion, CompoundStirrupsCountOnlyTheOuterLegsForTorsion) {
     in = In{300, 500, 35, 400, 400, 40, 25, 10, 4, 0, 0.0f, 1.0f, 25.0f, 0.0f, 180.0f, 120.0f};
     run();
@@ -166,7 +169,7 @@ TEST_F(Torsion, CompoundStirrupsCountOnlyTheOuterLegsForTorsion) {
     in.JZS = 2;
     run();
     brief = lines(8);
-    EXPECT_TRUE(has(brief, " 外肢Asv1/s+Ast1/s=0.315+0.311=0.625mm^2/mm; Sv=  78.5/0.625= 125.5mm"));
+    EXPECT_TRUE(has(brief, " 外肢Asv1/s+Ast1/s=0.3145+0.3109=0.625mm^2/mm; Sv=  78.5/0.6254= 125.5mm"));
     sheet = lines(9);
     EXPECT_TRUE(has(sheet, R"(取二者较小值,\ $s= 120mm$\\[9pt])"));
     // two legs: the demand spread over both is the outer legs' demand
@@ -271,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A torque the reduced concrete resistance already carries needs no torsion
 // stirrups: T 2.95, V 100 gives beta_t 0.514 and 0.35 beta_t ft W_t = 2.974
 // kN.m above T. Both demands are nil, below rho_sv,min b/n = 0.00132 x 250 / 2
-// = 0.165 per leg, and the least ratio's spacing 28.3 / 0.165 = 171.9
+// = 0.1646 per leg, and the least ratio's spacing 28.3 / 0.1646 = 171.9
 // governs (GB50010 9.2.10), where a negative torsion demand would have given
 // a negative spacing and a nil one an unbounded one.
 TEST_F(Torsion, DemandCoveredByTheConcreteTakesTheMinimumSpacing) {
@@ -281,10 +284,10 @@ TEST_F(Torsion, DemandCoveredByTheConcreteTakesTheMinimumSpacing) {
     run();
     const auto brief = lines(8);
     EXPECT_TRUE(has(brief, " Asv/s=    0.000; Ast1/s=    0.000mm^2/mm"));
-    EXPECT_TRUE(has(brief, " 外肢Asv1/s+Ast1/s=0.000+0.000=0.000<ρsv,min×b/n=0.165mm^2/mm; Sv=  28.3/0.165= 171.9mm"));
+    EXPECT_TRUE(has(brief, " 外肢Asv1/s+Ast1/s=0.000+0.000=0.000<ρsv,min×b/n=0.165mm^2/mm; Sv=  28.3/0.1646= 171.9mm"));
     EXPECT_TRUE(has(brief, " Ast1/s=0: 扭矩由混凝土承担, 抗扭不控制箍筋间距"));
     EXPECT_TRUE(has(brief, " ρsv= 0.133%＞ρsv,min= 0.132%,满足配箍率要求!"));
-    EXPECT_TRUE(has(lines(9), R"(由最小配箍率确定的箍筋间距：$s=A_{st1}/(\rho_{sv,min}\frac{b}{n})=  28.3/0.165= 171.9mm$\\[9pt])"));
+    EXPECT_TRUE(has(lines(9), R"(由最小配箍率确定的箍筋间距：$s=A_{st1}/(\rho_{sv,min}\frac{b}{n})=  28.3/0.1646= 171.9mm$\\[9pt])"));
     EXPECT_EQ(field(1028), "Asv/s+2Ast1/s=0.000;Ast1/s=0.000;按ρsv,min取s=171.9mm;采用s=170mm");
 }
 
@@ -722,7 +725,8 @@ TEST_F(Torsion, ShearLeftOutByTheConditionOfTheLoadKind) {
 //   6.4.17-1: A_sv/s = (10e6 - (1.5 - 0.5)(0.7 x 1.89 x 1000 x 2420 - 0.2 x
 //     12e6))/(300 x 2420) = (10e6 - 801660)/726000 = 12.670;
 //   6.4.17-2 at the cap: A_st1/s = 800e6/(1.2 sqrt(1.2) 300 x 2293600) = 0.884;
-//   9.2.10, outer leg 12.670/4 + 0.884 = 4.052, s = 113.1/4.052 = 27.9 -> 20
+//   9.2.10, outer leg 12.670/4 + 0.884 = 4.052 (printed 3.1675 + 0.8845,
+//     which add to it), s = 113.1/4.052 = 27.9 -> 20
 //     (two legs: 2 x 113.1 x 300 x 2420 / (10e6 - 3201660) = 24.2, combined
 //     with 127.9 to 20.3);
 //   6.2.23, e0 = 20000e6/12e6 = 1666.7 > h/2 - a = 1170: e = 496.7, alpha_s =
@@ -735,7 +739,7 @@ TEST_F(Torsion, TensionTransferBeamByHand) {
     EXPECT_TRUE(has(brief, " 剪力可忽略的限值0.35Ft×b×h0-0.1N=0.35×1.89×1000×2420-0.1×   12000000.=  400.83kN"));
     EXPECT_TRUE(has(brief, " 轴拉力N=   12000000.N; (1.5-βt)(0.7Ft×b×h0-0.2N)=     801660.N(砼规6.4.17-1)"));
     EXPECT_TRUE(has(brief, " Asv/s=   12.670; Ast1/s=    0.884mm^2/mm"));
-    EXPECT_TRUE(has(brief, " 外肢Asv1/s+Ast1/s=3.167+0.884=4.052mm^2/mm; Sv= 113.1/4.052=  27.9mm"));
+    EXPECT_TRUE(has(brief, " 外肢Asv1/s+Ast1/s=3.1675+0.8845=4.052mm^2/mm; Sv= 113.1/4.052=  27.9mm"));
     EXPECT_TRUE(has(brief, " 轴拉力N=   12000000.N; e0=M/N=   1666.7mm; h/2-a= 1170.0mm; 大偏心受拉(砼规6.2.23)"));
     EXPECT_TRUE(has(brief, " e=e0-(h/2-a)=    496.7mm; αs=Ne/(α1×Fc×b×h0^2)=0.04406; ξ=0.04507; "
                            "As=(α1×Fc×b×ξ×h0+N)/Fy= 48398.6mm^2"));
@@ -1001,13 +1005,15 @@ namespace woj::test {
 namespace {
 
 // The axial capacity of a 250 x 500 section (C25, fc 11.9; grade 300 bars,
-// fy = f'y = 270, xi_b 0.576, beta_1 0.8; a = a' = 40) with As and A's at the
+// fy = f'y = 270, Es 210000, beta_1 0.8, eps_cu 0.0033, xi_b by 6.2.7-1;
+// a = a' = 40) with As and A's at the
 // eccentricity e of N from As, by GB50010-2010 6.2.17 with sigma_s of 6.2.8
 // (6.2.14 where the zone is shallower than 2a'), worked from the clause here
 // and not by the design routine: the first zone depth x, from 2a' up to h,
 // at which the internal moment about As no longer exceeds N e.
 double capacity(double As, double Asp, double e) {
-    const double b = 250, h = 500, a = 40, h0 = 460, fc = 11.9, fy = 270, xib = 0.576, beta1 = 0.8;
+    const double b = 250, h = 500, a = 40, h0 = 460, fc = 11.9, fy = 270, beta1 = 0.8;
+    const double xib = beta1 / (1.0 + fy / (210000.0 * 0.0033));
     auto sigma = [&](double x) {
         const double s = fy * (x / h0 - beta1) / (xib - beta1);
         return std::min(fy, std::max(-fy, s));
@@ -1028,14 +1034,15 @@ double capacity(double As, double Asp, double e) {
 // GB50010-2010 6.4.16: under an axial compression the bars of the bending
 // plane are the eccentric compression member's (6.2.17); 401 had designed a
 // beam's tension bars and used N in the torsion term only. Dialog defaults
-// with T 10, V 80 (A_stl = rho_tl,min b h = 249.5, bottom share 0.221):
+// with T 10, V 80 (A_stl = rho_tl,min b h = 249.5, bottom share 0.221),
+// xi_b = 0.8/(1 + 270/(210000 x 0.0033)) = 0.5757 (GB50010-2010 6.2.7-1):
 //  N 1000, M 150: e0 150, e_a 20 (h/30 = 16.7 < 20), e_i 170, e = 170 + 250
-//   - 40 = 380; at x = xi_b h0 = 0.576 x 460 = 264.96: A's = (1e6 x 380 -
-//   11.9 x 250 x 264.96 x (460 - 132.48))/(270 x 420) = 1074.3, As =
-//   (788256 + 270 x 1074.3 - 1e6)/270 = 290.1 >= 0.002 b h = 250: large
-//   eccentricity. The beam's 1401.5 (1456.6 with the torsion share) carries
-//   less than 0.8 N at e_i 170.
-//  N 2000, M 50: e_i 45, e 255; at x = xi_b h0 As = -2267.2 < 250: small
+//   - 40 = 380; at x = xi_b h0 = 0.5757 x 460 = 264.82: A's = (1e6 x 380 -
+//   11.9 x 250 x 264.82 x (460 - 132.41))/(270 x 420) = 1075.0, As =
+//   (787846 + 270 x 1075.0 - 1e6)/270 = 289.3 >= 0.002 b h = 250: large
+//   eccentricity (with the table's 0.576: 1074.3 and 290.1). The beam's
+//   1401.5 (1456.6 with the torsion share) carries less than 0.8 N at e_i 170.
+//  N 2000, M 50: e_i 45, e 255; at x = xi_b h0 As = -2268.0 < 250: small
 //   eccentricity; N > fc b h = 1487.5 kN: As = (2e6 x 205 - 1487500 x
 //   210)/113400 = 860.9 (6.2.17-5), A's = (2e6 x 255 - 1487500 x 210)/113400
 //   = 1742.7 (x = h); 6.2.15 at phi = 1 asks As + A's >= (2e6/0.9 -
@@ -1050,8 +1057,8 @@ TEST_F(Torsion, AxialCompressionDesignsTheEccentricCompressionBars) {
         const char* faces;
     };
     const Case cases[] = {
-        {1000.0f, 150.0f, 170.0, "偏心受压As=290.1mm^2;A\"s=1074.3mm^2", " As,b≥As,min=0.002bh=  250.0mm^2, ξ≤ξb, 属于大偏心受压",
-         " 截面下侧(As侧)纵筋面积=   345.2 mm^2; 截面上侧(A\"s侧)纵筋面积=  1129.5 mm^2"},
+        {1000.0f, 150.0f, 170.0, "偏心受压As=289.3mm^2;A\"s=1075.0mm^2", " As,b≥As,min=0.002bh=  250.0mm^2, ξ≤ξb, 属于大偏心受压",
+         " 截面下侧(As侧)纵筋面积=   344.4 mm^2; 截面上侧(A\"s侧)纵筋面积=  1130.2 mm^2"},
         {2000.0f, 50.0f, 45.0, "偏心受压As=899.8mm^2;A\"s=1821.4mm^2", " As,b<As,min=0.002bh=  250.0mm^2, ξ>ξb, 属于小偏心受压",
          " 截面下侧(As侧)纵筋面积=   954.9 mm^2; 截面上侧(A\"s侧)纵筋面积=  1876.5 mm^2"},
     };
@@ -1065,6 +1072,7 @@ TEST_F(Torsion, AxialCompressionDesignsTheEccentricCompressionBars) {
         EXPECT_TRUE(has(lines(8), c.kind));
         EXPECT_TRUE(has(lines(8), c.faces));
         EXPECT_TRUE(has(lines(8), " M取已计入二阶效应的设计值(砼规6.2.3,6.2.4), 本计算不另计Cm×ηns"));
+        EXPECT_TRUE(has(lines(8), " ξb=β1/(1+Fy/(Es×εcu))=0.80/(1+270./(210000.×0.00330))=0.5757(砼规6.2.7-1)"));
         const double As = after(field(1050), "As="), Asp = after(field(1050), "A\"s=");
         EXPECT_GE(capacity(As, Asp, c.ei + 210.0), 1000.0 * c.N * 0.999);
         EXPECT_GE(0.9 * (11.9 * 125000 + 270 * (As + Asp)), 1000.0 * c.N * 0.999);
@@ -1094,9 +1102,13 @@ TEST_F(Torsion, AxialCompressionDesignsTheEccentricCompressionBars) {
 // every compression's bars carry N at e_i = M/N + 20 by 6.2.17 and 0.9 (fc
 // A + f'y (As + A's)) by 6.2.15; up to 0.1 kN the beam's bars (the axial
 // force is left out as in the torsion terms), above it the eccentric
-// compression member's; no number is lost on the way.
+// compression member's; no number is lost on the way. Where all the
+// longitudinal bars the brief report sums pass 5 % of b h (GB50010-2010
+// 9.3.1) the section is refused, in the result fields too, and nowhere else:
+// N 3000 asks 7401.1 mm2 at every moment, 5.92 %. (At N 200, M 300 the bars of
+// the table's xi_b 0.576 carried 0.9998 N.)
 TEST_F(Torsion, AxialForceFromTensionThroughCompression) {
-    const REAL moments[] = {150.0f, 50.0f, -80.0f, 0.0f};
+    const REAL moments[] = {300.0f, 150.0f, 50.0f, -80.0f, 0.0f};
     const REAL forces[] = {-400.0f, -10.0f, 0.0f, 0.1f, 0.2f, 5.0f, 50.0f, 200.0f, 500.0f, 800.0f,
                            1000.0f, 1500.0f, 2000.0f, 2500.0f, 3000.0f};
     for (REAL M : moments) {
@@ -1115,6 +1127,20 @@ TEST_F(Torsion, AxialForceFromTensionThroughCompression) {
                 EXPECT_EQ(f.find("偏压"), std::string::npos) << f;
                 continue;
             }
+            double total = NAN;
+            for (const auto& l : lines(8))
+                if (l.rfind(" 全部纵筋As+A\"s+Astl=", 0) == 0) total = after(l, "Astl=");
+            ASSERT_FALSE(std::isnan(total));
+            if (N == 3000.0f) {
+                EXPECT_NEAR(total, 7401.1, 0.05);
+            }
+            if (total / 125000.0 > 0.05) {
+                const std::string refusal = rec("配筋率=", Fw(5, 2, 100.0 * total / 125000.0), "%大于5%, 截面太小，请增大后再算");
+                EXPECT_EQ(f, refusal);
+                EXPECT_EQ(field(1025), refusal);
+                continue;
+            }
+            EXPECT_LT(N, 3000.0f) << f;
             ASSERT_TRUE(f.find("偏心受压") != std::string::npos || f.find(";偏压") != std::string::npos) << f;
             const double As = after(f, "As="), Asp = after(f, "A\"s=");
             EXPECT_GE(As, 250.0 - 0.05);
@@ -1271,30 +1297,53 @@ TEST_F(Torsion, SquashCheckNeedsNoBarsBelowTheConcretesShare) {
 }
 
 // b_cor/[2b_cor + 2(h_cor - 200)] gives the side faces bars for their height
-// past 200 mm (GB50010-2010 9.2.5 spaces the bars round the core at most 200
-// apart). It leaves (0, 1/2] wherever h_cor < 200: negative below b_cor +
-// h_cor = 200, no number at it, above one half between; there the sides need
-// no bars between the corners and the face holds its two corners, one half,
-// where the formula ends at h_cor = 200. 150 x 150, c 30, a 35, C25, T 1, V
-// 10, M 5: b_cor = h_cor = 90 (the formula gave -2.250, and face areas of
-// 14.0, -49.2 and -71.7 mm2 for N 0, -50 and +200 where the bending bars alone
-// need more); 160 x 160: b_cor + h_cor = 200 (refused as non-finite before);
-// 170 x 170: 110/(220 - 180) = 2.75; 150 x 259: h_cor 199, 90/178 = 0.506;
-// all take 0.500. 150 x 260: h_cor 200, 90/180 = 0.500 by the formula, so the
+// past 200 mm. It leaves (0, 1/2] wherever h_cor < 200: negative below b_cor +
+// h_cor = 200, no number at it, above one half between; there the face takes
+// one half, where the formula ends at h_cor = 200. GB50010-2010 9.2.5 spaces
+// the bars round the core at most 200 mm apart and no more than the shorter
+// side: the note names that spacing and the faces that need bars between the
+// corners. 150 x 150, c 30, a 35, C25, T 1, V 10, M 5: b_cor = h_cor = 90
+// (the formula gave -2.250, and face areas of 14.0, -49.2 and -71.7 mm2 for
+// N 0, -50 and +200 where the bending bars alone need more), corners only
+// (90 <= 150); 160 x 160: b_cor + h_cor = 200 (refused as non-finite
+// before), corners (100 <= 160); 170 x 170: 110/(220 - 180) = 2.75, corners;
+// 150 x 259: h_cor 199, 90/178 = 0.506, and 199 > 150: the sides need bars
+// (the note had said none, by the 200 mm alone), one half on the safe side;
+// 500 x 250: h_cor 190 <= 200, b_cor 440 > 200: the top and bottom faces
+// need them. 150 x 260: h_cor 200, 90/180 = 0.500 by the formula, so the
 // share does not drop as h passes 260; 150 x 300: 90/260 = 0.346.
 TEST_F(Torsion, TorsionBarShareOfAFaceStaysWithinHalf) {
-    const char* const kCorners = " 抗扭纵筋置于核心四角, 截面下侧抗扭纵筋占总抗扭纵筋的比例取0.500";
     struct Case {
         int32_t IB, IH;
-        const char* brief;   // the share's line
+        const char* rule;   // the spacing's line, nullptr where the formula holds
+        const char* share;  // the share's line
+        const char* sheet;  // the share's sheet line
     };
     const Case cases[] = {
-        {150, 150, kCorners},
-        {160, 160, kCorners},
-        {170, 170, kCorners},
-        {150, 259, kCorners},
-        {150, 260, " 截面下侧抗扭纵筋占总抗扭纵筋的比例为b_cor/[2b_cor+2(h_cor-200)]=0.500"},
-        {150, 300, " 截面下侧抗扭纵筋占总抗扭纵筋的比例为b_cor/[2b_cor+2(h_cor-200)]=0.346"},
+        {150, 150,
+         " h_cor=  90mm<200mm: b_cor/[2b_cor+2(h_cor-200)]不在(0,0.5]内; 抗扭纵筋间距≤200mm且≤截面短边, 取150mm(砼规9.2.5)",
+         " 侧边无需中部抗扭纵筋, 抗扭纵筋置于核心四角, 截面下侧抗扭纵筋占总抗扭纵筋的比例取0.500",
+         R"(侧边无需中部抗扭纵筋, 抗扭纵筋置于核心四角,\ 截面下侧抗扭纵筋占总抗扭纵筋的比例取0.500\\[9pt])"},
+        {160, 160,
+         " h_cor= 100mm<200mm: b_cor/[2b_cor+2(h_cor-200)]不在(0,0.5]内; 抗扭纵筋间距≤200mm且≤截面短边, 取160mm(砼规9.2.5)",
+         " 侧边无需中部抗扭纵筋, 抗扭纵筋置于核心四角, 截面下侧抗扭纵筋占总抗扭纵筋的比例取0.500",
+         R"(侧边无需中部抗扭纵筋, 抗扭纵筋置于核心四角,\ 截面下侧抗扭纵筋占总抗扭纵筋的比例取0.500\\[9pt])"},
+        {170, 170,
+         " h_cor= 110mm<200mm: b_cor/[2b_cor+2(h_cor-200)]不在(0,0.5]内; 抗扭纵筋间距≤200mm且≤截面短边, 取170mm(砼规9.2.5)",
+         " 侧边无需中部抗扭纵筋, 抗扭纵筋置于核心四角, 截面下侧抗扭纵筋占总抗扭纵筋的比例取0.500",
+         R"(侧边无需中部抗扭纵筋, 抗扭纵筋置于核心四角,\ 截面下侧抗扭纵筋占总抗扭纵筋的比例取0.500\\[9pt])"},
+        {150, 259,
+         " h_cor= 199mm<200mm: b_cor/[2b_cor+2(h_cor-200)]不在(0,0.5]内; 抗扭纵筋间距≤200mm且≤截面短边, 取150mm(砼规9.2.5)",
+         " 侧边中部需设抗扭纵筋, 截面下侧抗扭纵筋占总抗扭纵筋的比例取0.500(偏安全)",
+         R"(侧边中部需设抗扭纵筋,\ 截面下侧抗扭纵筋占总抗扭纵筋的比例取0.500(偏安全)\\[9pt])"},
+        {500, 250,
+         " h_cor= 190mm<200mm: b_cor/[2b_cor+2(h_cor-200)]不在(0,0.5]内; 抗扭纵筋间距≤200mm且≤截面短边, 取200mm(砼规9.2.5)",
+         " 侧边无需中部抗扭纵筋, 上下边中部需设抗扭纵筋, 截面下侧抗扭纵筋占总抗扭纵筋的比例取0.500",
+         R"(侧边无需中部抗扭纵筋, 上下边中部需设抗扭纵筋,\ 截面下侧抗扭纵筋占总抗扭纵筋的比例取0.500\\[9pt])"},
+        {150, 260, nullptr, " 截面下侧抗扭纵筋占总抗扭纵筋的比例为b_cor/[2b_cor+2(h_cor-200)]=0.500",
+         R"(截面下侧抗扭纵筋占总抗扭纵筋的比例为$\frac{b_{cor}}{2[b_{cor}+(h_{cor}-200)]}=0.500$\\[9pt])"},
+        {150, 300, nullptr, " 截面下侧抗扭纵筋占总抗扭纵筋的比例为b_cor/[2b_cor+2(h_cor-200)]=0.346",
+         R"(截面下侧抗扭纵筋占总抗扭纵筋的比例为$\frac{b_{cor}}{2[b_{cor}+(h_{cor}-200)]}=0.346$\\[9pt])"},
     };
     for (const Case& c : cases) {
         for (REAL N : {0.0f, -50.0f, 200.0f}) {
@@ -1310,12 +1359,13 @@ TEST_F(Torsion, TorsionBarShareOfAFaceStaysWithinHalf) {
             i.N = N;
             rerun(i);
             const auto brief = lines(8), sheet = lines(9);
-            EXPECT_TRUE(has(brief, c.brief));
-            const bool corners = c.IH - 2 * i.IC < 200;
-            EXPECT_EQ(has(brief, rec(" h_cor=", Iw(4, c.IH - 2 * i.IC),
-                                     "mm<200mm: b_cor/[2b_cor+2(h_cor-200)]不在(0,0.5]内; 侧边无需中部抗扭纵筋(间距≤200mm,砼规9.2.5)")),
-                      corners);
-            EXPECT_EQ(lineStarting(sheet, R"(抗扭纵筋置于核心四角,\ 截面下侧抗扭纵筋占总抗扭纵筋的比例取0.500)").empty(), !corners);
+            EXPECT_TRUE(has(brief, c.share));
+            EXPECT_TRUE(has(sheet, c.sheet));
+            if (c.rule) {
+                EXPECT_TRUE(has(brief, c.rule));
+            } else {
+                EXPECT_TRUE(lineStarting(brief, " h_cor=").empty());
+            }
             expectShownNumbers(brief);
             expectShownNumbers(sheet);
             EXPECT_EQ(sheet.back(), R"(\end{document})");
@@ -1377,7 +1427,8 @@ TEST_F(Torsion, CompressionShearNamesItsShearSpan) {
 // pass 3 % of A, whichever asks it: the total the check needs, or the bars the
 // bending plane has already placed (401 had looked at the first alone, the
 // column design at both). Every design of the sweep carries N at phi = 1 with
-// the net area where its bars pass 3 % (250 x 500, C25, f'y 270).
+// the net area where its bars pass 3 % (250 x 500, C25, f'y 270); the most
+// it asks, at M 300 and N 2400, is 250.0 + 4851.8 with A_stl 249.5, 4.28 %.
 TEST_F(Torsion, SquashCheckTakesTheNetAreaPastThreePerCentOfTheBarsPlaced) {
     for (REAL M : {0.0f, 100.0f, 200.0f, 300.0f}) {
         for (REAL N : {1400.0f, 1600.0f, 1800.0f, 2000.0f, 2200.0f, 2400.0f}) {
@@ -1387,14 +1438,16 @@ TEST_F(Torsion, SquashCheckTakesTheNetAreaPastThreePerCentOfTheBarsPlaced) {
             reopen();
             run();
             const std::string f = field(1050);
+            // Every point of the sweep designs (all the bars stay below 5 %):
+            // a field that gives no areas fails, not passes.
             const double As = after(f, "As="), Asp = after(f, "A\"s=");
-            if (std::isnan(As) || std::isnan(Asp)) continue;
+            ASSERT_FALSE(std::isnan(As) || std::isnan(Asp)) << f;
             const double A = 125000.0, bars = As + Asp;
             const double concrete = bars > 0.03 * A ? A - bars : A;
             EXPECT_GE(0.9 * (11.9 * concrete + 270.0 * bars), 1000.0 * N * 0.9999) << f;
         }
     }
-    // M 300, N 2000: the bending plane places 4510.0 (3.6 %) where the check
+    // M 300, N 2000: the bending plane places 4510.1 (3.6 %) where the check
     // asks (2e6/0.9 - 1487500)/270 = 2721.2 (2.2 %): with A less the bars the
     // total is (2e6/0.9 - 1487500)/(270 - 11.9) = 2846.7.
     in.M = 300.0f;

@@ -17,7 +17,7 @@ struct Inputs {
 };
 
 struct Outcome {
-    float As = 0.0f, Asp = 0.0f, sigmas = 0.0f;
+    float As = 0.0f, Asp = 0.0f;
     bool designed = false;
     LibraryResult r;
 };
@@ -28,14 +28,13 @@ protected:
         const REAL alpha1 = 1.0f, beta1 = 0.8f, xib = 0.518f, xicy = 2.0f * 0.8f - 0.518f;
         const REAL fc = 14.299999f, fy = 360.0f, asmin = 480.0f;
         const REAL e = in.e, e0 = in.e0, ea = in.ea, ei = in.ei, N = in.N;
-        REAL As = -1.0f, Asp = -1.0f, sigmas = -1.0f;
+        REAL As = -1.0f, Asp = -1.0f;
         Outcome out;
         out.r = runBody([&] {
-            out.designed = SMALLP(40, 400, 600, alpha1, beta1, xib, xicy, fc, fy, e, e0, ea, ei, asmin, As, Asp, sigmas, N);
+            out.designed = SMALLP(40, 400, 600, alpha1, beta1, xib, xicy, fc, fy, e, e0, ea, ei, asmin, As, Asp, N);
         });
         out.As = As;
         out.Asp = Asp;
-        out.sigmas = sigmas;
         return out;
     }
 };
@@ -81,7 +80,6 @@ TEST_F(SmallEccentricityTest, FarBarsBelowYieldHandChecked) {
     EXPECT_FALSE(hasLine(sheet, R"(尚须验算反向承载力\\[9pt])"));
     EXPECT_FLOAT_EQ(o.As, 480.0f);
     EXPECT_NEAR(o.Asp, 593.02f, 0.01f);
-    EXPECT_NEAR(o.sigmas, -74.92f, 0.01f);
     expectTypesets(o.r, "smallp");
 }
 
@@ -89,7 +87,7 @@ TEST_F(SmallEccentricityTest, FarBarsBelowYieldHandChecked) {
 //   e'' = 300 - 40 - 10 + 20 = 270;
 //   As = (4e6 x 270 - 14.3 x 400 x 600 x (560 - 300))/(360 x 520) = 1002.6 > 480, governs;
 //   A's (x = h) = (4e6 x 290 - 3432000 x 260)/187200 = 1429.9.
-// The routine ends there and leaves sigma_s as the caller had it.
+// The routine ends there: no zone is solved, and no sigma_s is stated.
 TEST_F(SmallEccentricityTest, ReverseFailureGoverns) {
     const Outcome o = run(Inputs{.e = 290.0f, .e0 = 10.0f, .ei = 30.0f, .N = 4000.0f});
     EXPECT_EQ(o.r.brief, (std::vector<std::string>{" 按小偏心受压计算; e\"=230.00 mm"}));
@@ -107,7 +105,22 @@ TEST_F(SmallEccentricityTest, ReverseFailureGoverns) {
         EXPECT_TRUE(hasLine(sheet, line)) << line;
     EXPECT_NEAR(o.As, 1002.56f, 0.01f);
     EXPECT_NEAR(o.Asp, 1429.91f, 0.01f);
-    EXPECT_EQ(o.sigmas, -1.0f);
+    for (const auto& l : sheet) EXPECT_EQ(l.find(R"(\sigma_s=)"), std::string::npos) << l;
+}
+
+// N = 4000 kN > fc bh at e0 = 80, ea = 20, ei = 100, e = 360: the far side
+// against its own failure, e'' = 300 - 40 - 80 + 20 = 200, As = (4e6 x 200 -
+// 3431999.8 x 260)/187200 = -493.2 needs no bars there. The sheet says so and
+// names the least area the far side keeps (it printed "按反向破坏算A_s=
+// -493.2mm^2" as if an area); the zone is solved on from As = 480.
+TEST_F(SmallEccentricityTest, ReverseFailureNeedingNoBarsSaysSo) {
+    const Outcome o = run(Inputs{.e = 360.0f, .e0 = 80.0f, .ei = 100.0f, .N = 4000.0f});
+    const auto sheet = sheetLines(o.r);
+    EXPECT_TRUE(hasLine(sheet, R"(\indent$=\frac{ 4000000.\times 200.0-14.3\times 400\times  600\times( 560-0.5\times  600)}{360.\times( 560- 40)}=  -493.2mm^2$\\[9pt])"));
+    EXPECT_TRUE(hasLine(sheet, R"(按反向破坏远侧无需钢筋,\ 取最小配筋$A_s=0.002bh=  480.0mm^2$\\[9pt])"));
+    for (const auto& l : sheet) EXPECT_EQ(l.find("按反向破坏算"), std::string::npos) << l;
+    EXPECT_FLOAT_EQ(o.As, 480.0f);
+    EXPECT_TRUE(hasLine(sheet, R"(代入公式，经整理得方程$Ax^2+Bx+C=0$\\[9pt])"));
 }
 
 // N exactly fc bh (3431.99975 kN, fc bh in single precision) makes the
@@ -193,14 +206,13 @@ TEST_F(SmallEccentricityTest, ZoneShallowerThanBalancedIsSaidSo) {
 // Issue 30, section 8: a tensile N has no compression zone: the zone's root
 // was no number, and sigma_s with it, while A's came out 0 as a design
 // (N = -500 kN, e = 330). Now the routine refuses with a flag its caller
-// reads, says so on both units, leaves both areas at 0 and sigma_s as given.
+// reads, says so on both units (with no sigma_s) and leaves both areas at 0.
 // Every force of compression designs (the flag is set).
 TEST_F(SmallEccentricityTest, TensionIsRefused) {
     const Outcome o = run(Inputs{.N = -500.0f});
     EXPECT_FALSE(o.designed);
     EXPECT_EQ(o.As, 0.0f);
     EXPECT_EQ(o.Asp, 0.0f);
-    EXPECT_EQ(o.sigmas, -1.0f);
     EXPECT_EQ(o.r.brief, (std::vector<std::string>{" N=   -500.00kN<0, 受拉, 不是小偏心受压, 未求出As、A\"s"}));
     const auto sheet = sheetLines(o.r);
     EXPECT_TRUE(hasLine(sheet, R"($N=   -500.00kN<0$,\ 受拉,\ 不是小偏心受压,\ 未求出$A_s$、$A"_s$\\[9pt])"));

@@ -336,6 +336,74 @@ TEST_F(Zun207Test, NegativeForceEndsWithItsMessage) {
     EXPECT_EQ(r.field1028, "");
 }
 
+// Each argument of the first worked call (400 x 600, a 40, C30, 400 bars,
+// l0 = lc = 4000, N 1000, M 250/300, A's designed) in turn at 0 and at -1. A
+// size, length or grade outside its range is refused with a line naming it
+// in both reports and field 1025 (b or h of 0 had printed "配筋率= Inf%", a
+// grade outside its table had been designed with the table's end); no
+// report shows NaN, Inf or asterisks, and a zero or negative moment or A's
+// designs as the clause does.
+TEST_F(Zun207Test, ArgumentsOutsideTheirRangesAreRefused) {
+    struct Case {
+        const char* name;
+        Inputs in;
+        int32_t IA;
+        const char* field1025;   // nullptr: designed
+    };
+    const Case cases[] = {
+        {"a 0", Inputs{}, 0, "钢筋中心至截面边缘a=a\"=0mm应大于0且小于h/2, 不能计算！"},
+        {"a -1", Inputs{}, -1, "钢筋中心至截面边缘a=a\"=-1mm应大于0且小于h/2, 不能计算！"},
+        {"a h/2", Inputs{}, 300, "钢筋中心至截面边缘a=a\"=300mm应大于0且小于h/2, 不能计算！"},
+        {"b 0", Inputs{.IB = 0}, 40, "截面宽度b=0mm应大于0, 不能计算！"},
+        {"b -1", Inputs{.IB = -1}, 40, "截面宽度b=-1mm应大于0, 不能计算！"},
+        {"h 0", Inputs{.IH = 0}, 40, "截面高度h=0mm应大于0, 不能计算！"},
+        {"h -1", Inputs{.IH = -1}, 40, "截面高度h=-1mm应大于0, 不能计算！"},
+        {"C 0", Inputs{.ICS = 0}, 40, "混凝土强度等级C0不在C15～C80之内, 不能计算！"},
+        {"C -1", Inputs{.ICS = -1}, 40, "混凝土强度等级C-1不在C15～C80之内, 不能计算！"},
+        {"steel 0", Inputs{.ISS = 0}, 40, "钢筋等级0不在235～600之内, 不能计算！"},
+        {"steel -1", Inputs{.ISS = -1}, 40, "钢筋等级-1不在235～600之内, 不能计算！"},
+        {"l0 0", Inputs{.LH0 = 0}, 40, "轴压计算长度L0=0mm应大于0, 不能计算！"},
+        {"l0 -1", Inputs{.LH0 = -1}, 40, "轴压计算长度L0=-1mm应大于0, 不能计算！"},
+        {"lc 0", Inputs{.LC = 0.0f}, 40, "二阶效应计算长度Lc=0.0mm应大于0, 不能计算！"},
+        {"lc -1", Inputs{.LC = -1.0f}, 40, "二阶效应计算长度Lc=-1.0mm应大于0, 不能计算！"},
+        {"N 0", Inputs{.N = 0.0f}, 40, "N=0, 轴力为零，不能按偏心受压构件设计"},
+        {"N -1", Inputs{.N = -1.0f}, 40, "压力应填正数！"},
+        {"M1 0", Inputs{.M1 = 0.0f}, 40, nullptr},
+        {"M1 -1", Inputs{.M1 = -1.0f}, 40, nullptr},
+        {"M2 0", Inputs{.M2 = 0.0f}, 40, nullptr},
+        {"M2 -1", Inputs{.M2 = -1.0f}, 40, nullptr},
+        {"A's 0", Inputs{.ASBAR = 0.0f}, 40, nullptr},
+        {"A's -1", Inputs{.ASBAR = -1.0f}, 40, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        WDialogSelect(991);
+        const REAL LC = c.in.LC, N = c.in.N, M1 = c.in.M1, M2 = c.in.M2, ASBAR = c.in.ASBAR;
+        ZUNRPJSN(c.IA, c.in.IB, c.in.IH, c.in.ICS, c.in.ISS, c.in.LH0, LC, N, M1, M2, ASBAR);
+        EXPECT_FALSE(isOpen(8) || isOpen(9));
+        const auto r = result();
+        const auto sheet = sheetLines(r);
+        std::vector<std::string> all = sheet;
+        all.insert(all.end(), r.brief.begin(), r.brief.end());
+        all.insert(all.end(), {r.field1025, r.field1026, r.field1028});
+        for (const auto& l : all) {
+            EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+            EXPECT_EQ(l.find("Inf"), std::string::npos) << l;
+            EXPECT_EQ(l.find("***"), std::string::npos) << l;
+        }
+        EXPECT_TRUE(r.boxes.empty());
+        EXPECT_EQ(sheet.back(), R"(\end{document})");
+        if (c.field1025) {
+            EXPECT_EQ(r.field1025, c.field1025);
+            EXPECT_EQ(r.brief.back(), std::string(" ") + c.field1025);
+            EXPECT_EQ(r.field1028, "");
+        } else {
+            EXPECT_NE(r.field1028.find("A\"s="), std::string::npos) << r.field1028;
+        }
+    }
+}
+
 // The axial check out of the bending plane by its ratio rho = As,ax/A
 // (N = 3000, M2 = 150: As = 480, A's = 593.0, As + A's = 1073.0):
 //  l0 8000: l0/b = 20, phi = 0.75, As,ax = (4444444.5 - 3431999.8)/360 = 2812.3 (1.17 %),
