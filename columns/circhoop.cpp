@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <limits>
-#include <vector>
+#include <string>
 
 #include "basis/bars.h"
 #include "basis/materials.h"

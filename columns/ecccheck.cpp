@@ -1,10 +1,8 @@
 #include "columns/ecccheck.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
-#include <vector>
 
 #include "basis/materials.h"
 #include "columns/barlimits.h"

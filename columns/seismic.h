@@ -5,7 +5,6 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "report/arguments.h"
 #include "runtime/real.h"

@@ -402,6 +402,29 @@ TEST_F(Zun207Test, ArgumentsOutsideTheirRangesAreRefused) {
     }
 }
 
+// Several arguments out at once: a line for each on both reports, b's
+// first in field 1025, and the refused sheet, without the section's
+// picture, typesets.
+TEST_F(Zun207Test, EveryArgumentOutOfRangeIsNamed) {
+    WDialogSelect(991);
+    const auto r = run(Inputs{.IB = 0, .ICS = 90, .LH0 = -1, .LC = 0.5f});
+    EXPECT_EQ(refusalLines(r.brief, "ZUNRPJSN"), (std::vector<std::string>{
+                                                     " 截面宽度b=0超出适用范围(应大于0), ZUNRPJSN未计算",
+                                                     " 混凝土强度等级C=90超出适用范围(应在15至80之间), ZUNRPJSN未计算",
+                                                     " 轴压计算长度l0=-1超出适用范围(应大于0), ZUNRPJSN未计算",
+                                                 }));
+    EXPECT_EQ(refusalLines(sheetLines(r), "ZUNRPJSN", R"(\\[9pt])"),
+              (std::vector<std::string>{
+                  R"(截面宽度$b=0$超出适用范围(应大于$0$),\ ZUNRPJSN未计算\\[9pt])",
+                  R"(混凝土强度等级C$=90$超出适用范围(应在$15$至$80$之间),\ ZUNRPJSN未计算\\[9pt])",
+                  R"(轴压计算长度$l_0=-1$超出适用范围(应大于$0$),\ ZUNRPJSN未计算\\[9pt])",
+              }));
+    EXPECT_EQ(r.field1025, "截面宽度b=0超出适用范围(应大于0), ZUNRPJSN未计算");
+    EXPECT_EQ(r.field1026, "");
+    EXPECT_EQ(r.field1028, "");
+    expectTypesets(r, "zunrpjsn-refused");
+}
+
 // The axial check out of the bending plane by its ratio rho = As,ax/A
 // (N = 3000, M2 = 150: As = 480, A's = 593.0, As + A's = 1073.0):
 //  l0 8000: l0/b = 20, phi = 0.75, As,ax = (4444444.5 - 3431999.8)/360 = 2812.3 (1.17 %),

@@ -119,15 +119,28 @@ TEST_F(RefusalsTest, RectangularConfinementRefusesWhatItsTablesLack) {
         if (p.named) EXPECT_EQ(out, in.idg) << p.arg;
         else EXPECT_GT(s, 0.0f) << p.arg;
     }
+    // Each argument outside its range named, in the order of the checks;
+    // the sheet sets the symbols, the bounds and the core in mathematics.
     reopen();
     Rectangular in;
     in.grade = 0;
+    in.kshort = 2;
+    in.fc = 40.0f;
+    in.b = 60.0f;
     int32_t out = 0, kerr = 0;
     REAL suml = 0.0f, lambda = 0.0f, rho = 0.0f, s = 0.0f;
     const auto r = runBody([&] {
         PVMINR1(in.grade, in.kcol, in.idg, out, in.kshort, in.fc, in.fyv, in.n, in.b, in.h, suml, lambda, rho, s, kerr);
     });
-    expectTypesets(r, "pvminr1-refused-grade");
+    EXPECT_EQ(r.brief, (std::vector<std::string>{
+                           " 抗震等级=0超出适用范围(应在1至4之间), PVMINR1未计算",
+                           " 短柱标志=2超出适用范围(应为0或1), PVMINR1未计算",
+                           " 混凝土强度设计值fc=40超出适用范围(应在7.2至35.9之间), PVMINR1未计算",
+                           " 截面宽度b=60超出适用范围(应大于60, 核心为(b-60)(h-60)), PVMINR1未计算",
+                       }));
+    EXPECT_EQ(refusalLines(sheetLines(r), "PVMINR1", R"(\\[9pt])").back(),
+              R"(截面宽度$b=60$超出适用范围(应大于$60$,\ 核心为$(b-60)(h-60)$),\ PVMINR1未计算\\[9pt])");
+    expectTypesets(r, "pvminr1-refused");
 }
 
 // ---- PVMINC: grade 1, n 0.5, D 600, c 30, fc 16.7, fyv 270, 8 mm offered.
