@@ -77,12 +77,11 @@ std::string fullValue(const Value& v) {
     if (const double* r = std::get_if<double>(&v)) {
         const float f = static_cast<float>(*r);
         const int places = std::fabs(f) < 1.0e9f ? placesGivingBack(f, 1, 9) : -1;
-        if (places >= 0) {
-            const std::string t = fmtF(40, places, f, Overflow::Grow);
-            return t.substr(t.find_first_not_of(' '));
-        }
         char buf[64];
-        std::snprintf(buf, sizeof buf, "%.9G", double(f));
+        // A tie at those places rounds to even, as saved files have it
+        // (37236.5625 is 37236.562; the reports' F fields give 37236.563).
+        if (places >= 0) std::snprintf(buf, sizeof buf, "%.*f", places, double(f));
+        else std::snprintf(buf, sizeof buf, "%.9G", double(f));
         return buf;
     }
     return std::get<std::string>(v);
