@@ -1,5 +1,6 @@
 #include "columns/barlimits.h"
 
+#include "basis/axialcapacity.h"
 #include "basis/materials.h"
 #include "basis/minratio.h"
 #include "columns/secondorder.h"
@@ -21,11 +22,11 @@ GivenBars givenBarLimits(const char* NAME, const char* TEXNAME, const REAL& AREA
     g.total = AREA / A;
     g.leastTotal = columnLeastTotalRatio(FCU, barGradeAtOrBelow(STEEL));
     g.belowTotal = g.total < g.leastTotal;
-    g.aboveLargest = g.total > kColumnLargestTotalRatio;
+    g.aboveLargest = pastLargestBarRatio(AREA, A);
     const REAL pct = 100.0f * g.total, least = 100.0f * g.leastTotal;
     const char* relTex = g.belowTotal ? "<" : g.aboveLargest ? ">" : R"(\geq)";
     const char* rel = g.belowTotal ? "<" : g.aboveLargest ? ">" : "≥";
-    const REAL bound = g.aboveLargest ? REAL(5.0f) : least;
+    const REAL bound = g.aboveLargest ? REAL(100.0f * kLargestColumnBarRatio) : least;
     const char* verdict = g.belowTotal     ? "不满足规范8.5.1全部纵向钢筋的最小配筋率"
                           : g.aboveLargest ? "超过规范9.3.1全部纵向钢筋配筋率不宜大于5%的规定"
                                            : "满足规范8.5.1的最小配筋率, 且不大于规范9.3.1的5%";

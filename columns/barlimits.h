@@ -1,6 +1,7 @@
 // The limits GB50010-2010 sets on the longitudinal bars of a column, as a
 // check of given bars states them: 8.5.1's least ratios (shall) and 9.3.1's
-// largest total ratio (should).
+// largest total ratio (should, `kLargestColumnBarRatio` of
+// basis/axialcapacity.h).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -8,10 +9,6 @@
 #include "runtime/real.h"
 
 namespace woj {
-
-// GB50010-2010 9.3.1: all the longitudinal bars of a column not above 5 % of
-// its section.
-constexpr float kColumnLargestTotalRatio = 0.05f;
 
 // Whether given bars lie within those limits, and the words both reports
 // print for it.

@@ -2,11 +2,12 @@
 
 #include <cmath>
 #include <limits>
-#include <vector>
+#include <string>
 
 #include "basis/bars.h"
 #include "basis/materials.h"
 #include "columns/seismic.h"
+#include "report/arguments.h"
 #include "report/finish.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
@@ -127,11 +128,15 @@ void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int
 void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int32_t& KCOL,
             const int32_t& IDG, int32_t& IDGOUT, const int32_t& KSHORT, REAL& ACOR, const REAL& FC,
             const REAL& FYV, const REAL& AN, REAL& ALAMV, REAL& RHOV, REAL& S, int32_t& KERR) {
-    std::vector<ArgumentRange> args = confinementArguments(KGRADE, KSHORT, FC, FYV, AN);
+    ArgumentCheck c("PVMINC");
+    confinementArguments(c, KGRADE, KSHORT, FC, FYV, AN);
     // The core D - 2c across must be there.
-    args.push_back({"保护层厚度c", static_cast<double>(C), C > 0, "应大于0"});
-    args.push_back({"柱直径D", static_cast<double>(D), D > 0 && D > 2 * C, "应大于2c, 核心直径为D-2c"});
-    if (confinementRefused("PVMINC", args, KGRADE, KCOL, AN, KERR)) {
+    c.wholeAbove({"保护层厚度c", "保护层厚度$c$"}, C, 0);
+    const int64_t least = C > 0 ? 2 * static_cast<int64_t>(C) : 0;
+    const std::string core = (C > 0 ? "2c=" : "") + std::to_string(least);
+    c.require(D > least, {"柱直径D", "柱直径$D$"}, D,
+              {"应大于" + core + ", 核心直径为D-2c", "应大于$" + core + R"($,\ 核心直径为$D-2c$)"});
+    if (confinementRefused(c, KGRADE, KCOL, AN, KERR)) {
         IDGOUT = IDG;
         ALAMV = RHOV = S = std::numeric_limits<float>::quiet_NaN();
         return;

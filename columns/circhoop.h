@@ -9,6 +9,7 @@
 #pragma once
 #include <cstdint>
 
+#include "report/arguments.h"
 #include "runtime/real.h"
 
 namespace woj {

@@ -1,16 +1,14 @@
 #include "columns/ecccheck.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
-#include <vector>
 
 #include "basis/materials.h"
-#include "columns/arguments.h"
 #include "columns/barlimits.h"
 #include "columns/eccdesign.h"
 #include "columns/secondorder.h"
+#include "report/arguments.h"
 #include "report/finish.h"
 #include "report/report.h"
 #include "runtime/text.h"
@@ -380,23 +378,20 @@ std::string resultText(const Check& c, const EccCapacity& k, bool mirrored) {
 bool refusedArguments(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_t& ICS,
                       const int32_t& ISS, const REAL& AS, const REAL& ASBAR, const REAL& E0, const int32_t& LC,
                       const REAL& RM12, int32_t& KERR) {
-    const bool steel = ISS == 235 || ISS == 300 || ISS == 335 || ISS == 400 || ISS == 500 || ISS == 600;
-    const std::vector<ArgumentRange> args = {
-        {"钢筋合力点至截面边缘距离a", static_cast<double>(IA), IA > 0 && 2 * IA < IH, "应大于0且小于h/2"},
-        {"截面宽度b", static_cast<double>(IB), IB > 0, "应大于0"},
-        {"截面高度h", static_cast<double>(IH), IH > 0, "应大于0"},
-        {"混凝土强度等级C", static_cast<double>(ICS), ICS >= 15 && ICS <= 80, "应为15至80"},
-        {"钢筋强度等级", static_cast<double>(ISS), steel, "应为235、300、335、400、500或600"},
-        {"受拉钢筋面积As", AS, AS >= 0.0f, "不应小于0"},
-        {"受压钢筋面积A\"s", ASBAR, ASBAR >= 0.0f, "不应小于0"},
-        {"初始偏心距e0", E0, std::isfinite(static_cast<double>(E0)), "应为一个数"},
-        {"计算长度lc", static_cast<double>(LC), LC > 0, "应大于0"},
-        {"端弯矩比M1/M2", RM12, std::isfinite(static_cast<double>(RM12)), "应为一个数"},
-    };
-    KERR = kArgumentsTaken;
-    if (std::all_of(args.begin(), args.end(), [](const ArgumentRange& a) { return a.within; })) return false;
+    ArgumentCheck c("ZUNEN");
+    columnSectionArguments(c, IA, IB, IH, ICS);
+    c.steelGrade({"钢筋强度等级", "钢筋强度等级"}, ISS);
+    c.atLeast({"受拉钢筋面积As", "受拉钢筋面积$A_s$"}, AS, 0.0f);
+    c.atLeast({"受压钢筋面积A\"s", "受压钢筋面积$A^,_s$"}, ASBAR, 0.0f);
+    c.finite({"初始偏心距e0", "初始偏心距$e_0$"}, E0);
+    c.wholeAbove({"计算长度lc", "计算长度$l_c$"}, LC, 0);
+    c.finite({"端弯矩比M1/M2", "端弯矩比$M_1/M_2$"}, RM12);
+    KERR = c.refused() ? kArgumentRefused : kArgumentsTaken;
+    if (!c.refused()) return false;
     sheetHeading(209, "zun0209.pdf", "单偏压柱复核轴力(已知e0求N)");
-    showResult(refuseArguments("ZUNEN", args, KERR));
+    c.report();
+    // Whole, as the brief report has it: a 95-byte result text could cut it.
+    WDialogPutString(1025, c.first());
     closeReports();
     return true;
 }

@@ -455,24 +455,17 @@ std::string minimumLines(const Design& d, const REAL& ASBAR, const REAL& rhoMin,
     return text;
 }
 
-// An argument the design cannot take: the words naming it, or "" where
-// every one lies within its range (a zero or negative size or length, a
-// grade outside its table: such an argument had been designed with, printing
-// Inf for b or h of 0, or with a grade the tables clamp).
-std::string refusedArgument(int32_t IA, int32_t IB, int32_t IH, int32_t ICS, int32_t ISS, int32_t LH0, const REAL& LC) {
-    const auto n = [](int32_t v) { return std::to_string(v); };
-    const std::string tail = ", 不能计算！";
-    if (IB <= 0) return "截面宽度b=" + n(IB) + "mm应大于0" + tail;
-    if (IH <= 0) return "截面高度h=" + n(IH) + "mm应大于0" + tail;
-    if (IA <= 0 || 2 * IA >= IH) return "钢筋中心至截面边缘a=a\"=" + n(IA) + "mm应大于0且小于h/2" + tail;
-    if (ICS < 15 || ICS > 80) return "混凝土强度等级C" + n(ICS) + "不在C15～C80之内" + tail;
-    if (ISS < 235 || ISS > 600) return "钢筋等级" + n(ISS) + "不在235～600之内" + tail;
-    if (LH0 <= 0) return "轴压计算长度L0=" + n(LH0) + "mm应大于0" + tail;
-    if (!(LC > 0.0f)) {
-        const std::string lc = rec(Fw(12, 1, LC));
-        return "二阶效应计算长度Lc=" + lc.substr(lc.find_first_not_of(' ')) + "mm应大于0" + tail;
-    }
-    return "";
+// The arguments the design cannot take (such an argument had been designed
+// with, printing Inf for b or h of 0, or with a grade the tables clamp). A
+// bar code between two grades stands for the lower one.
+ArgumentCheck designArguments(int32_t IA, int32_t IB, int32_t IH, int32_t ICS, int32_t ISS, int32_t LH0,
+                              const REAL& LC) {
+    ArgumentCheck c("ZUNRPJSN");
+    columnSectionArguments(c, IA, IB, IH, ICS);
+    c.wholeWithin({"钢筋强度等级", "钢筋强度等级"}, ISS, 235, 600);
+    c.wholeAbove({"轴压计算长度l0", "轴压计算长度$l_0$"}, LH0, 0);
+    c.above({"二阶效应计算长度lc", "二阶效应计算长度$l_c$"}, LC, 0.0f);
+    return c;
 }
 
 // The inputs in both reports (the section's picture only where it has one).
@@ -491,10 +484,9 @@ void inputLines(const Design& d, int32_t ICS, int32_t ISS, int32_t LH0, const RE
        R"(kN\bullet m,\ A")", "_s=", Fw(9, 1, ASBAR), R"(mm^2$\\[9pt])");
 }
 
-// A run that designs nothing: the words in both reports and field 1025,
-// the other result fields blanked, both reports closed.
-void refuse(const std::string& words) {
-    bothReports(words);
+// A run that designs nothing: its words in field 1025, the other result
+// fields blanked, both reports closed.
+void endRun(const std::string& words) {
     WDialogPutString(1025, words);
     WDialogPutString(1026, " ");
     WDialogPutString(1028, " ");
@@ -674,16 +666,17 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
     d.A = d.b * d.h;
     d.NN = 1000.0f * ZL;
 
-    const std::string refused = refusedArgument(IA, IB, IH, ICS, ISS, LH0, LC);
-    inputLines(d, ICS, ISS, LH0, LC, ZL, XM1, XM2, ASBAR, refused.empty());
-    if (!refused.empty()) {
-        refuse(refused);
+    const ArgumentCheck args = designArguments(IA, IB, IH, ICS, ISS, LH0, LC);
+    inputLines(d, ICS, ISS, LH0, LC, ZL, XM1, XM2, ASBAR, !args.refused());
+    if (args.report()) {
+        endRun(args.first());
         return;
     }
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
     materials(d, ICS, ISS);
     if (ZL < 0.0f) {
-        refuse("压力应填正数！");
+        bothReports("压力应填正数！");
+        endRun("压力应填正数！");
         return;
     }
     // Without an axial force there is no eccentricity (e0 = M/N) to design
@@ -697,6 +690,14 @@ void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
     const AsymmetricDesign ad = asymmetricDesign(inputsOf(d, ZL), ASBAR);
     if (!inPlaneLines(d, ad, ASBAR, ZL, m.faces)) return;
     placedBarsLines(d, LH0, ASBAR, m.faces);
+}
+
+void columnSectionArguments(ArgumentCheck& c, int32_t IA, int32_t IB, int32_t IH, int32_t ICS) {
+    c.wholeAbove({"截面宽度b", "截面宽度$b$"}, IB, 0);
+    c.wholeAbove({"截面高度h", "截面高度$h$"}, IH, 0);
+    c.require(IA > 0 && 2 * static_cast<int64_t>(IA) < IH, {"钢筋合力点至截面边缘距离a", "钢筋合力点至截面边缘距离$a$"},
+              IA, {"应大于0且小于h/2", "应大于$0$且小于$h/2$"});
+    c.wholeWithin({"混凝土强度等级C", "混凝土强度等级C"}, ICS, 15, 80);
 }
 
 }  // namespace woj

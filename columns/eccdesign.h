@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "report/arguments.h"
 #include "runtime/real.h"
 
 namespace woj {
@@ -11,6 +12,11 @@ namespace woj {
 // the concrete grade number (1.0 and 0.8 up to C50, 0.94 and 0.74 from C80,
 // linear between).
 void stressBlockFactors(const REAL& fcu, REAL& alpha1, REAL& beta1);
+
+// What both rectangular columns in eccentric compression (ZUNRPJSN, ZUNEN)
+// ask of their section: b and h above nil, the bars' centre a (= a') above
+// nil within h/2, and a concrete grade of C15 to C80.
+void columnSectionArguments(ArgumentCheck& c, int32_t IA, int32_t IB, int32_t IH, int32_t ICS);
 
 // The end of an eccentric-compression design without an axial force (no
 // e0 = M/N to design with): both reports and field 1025 say so, fields 1026
@@ -24,7 +30,10 @@ void endDesignWithoutForce();
 // plane over LH0 (mm). ASBAR below 0.01 mm2 designs A's; otherwise it is the A's chosen.
 // Called with units 8 and 9 open and a current dialog with the text fields
 // 1025, 1026 and 1028; it writes both reports, puts its results into those
-// fields and closes both units on every way out.
+// fields and closes both units on every way out. An argument outside its
+// range (columnSectionArguments, a bar grade outside 235 to 600, a length
+// l0 or lc of nil or less) is refused: both reports name each such, field
+// 1025 the first, and fields 1026 and 1028 are blanked.
 void ZUNRPJSN(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int32_t& ICS,
               const int32_t& ISS, const int32_t& LH0, const REAL& LC, const REAL& ZL, const REAL& XM1,
               const REAL& XM2, const REAL& ASBAR);

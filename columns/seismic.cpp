@@ -382,23 +382,20 @@ int32_t leastConfinementHoop(const int32_t& KGRADE, const int32_t& IDG, const RE
     return least;
 }
 
-std::vector<ArgumentRange> confinementArguments(const int32_t& KGRADE, const int32_t& KSHORT, const REAL& FC,
-                                                const REAL& FYV, const REAL& AN) {
+void confinementArguments(ArgumentCheck& c, const int32_t& KGRADE, const int32_t& KSHORT, const REAL& FC,
+                          const REAL& FYV, const REAL& AN) {
+    c.wholeWithin({"抗震等级", "抗震等级"}, KGRADE, 1, 4);
+    c.require(KSHORT == 0 || KSHORT == 1, {"短柱标志", "短柱标志"}, KSHORT, {"应为0或1", "应为$0$或$1$"});
     // Table 4.1.4-1's ends, C15's 7.2 and C80's 35.9.
-    const REAL lo = 7.2f, hi = 35.9f;
-    return {
-        {"抗震等级", static_cast<double>(KGRADE), KGRADE >= 1 && KGRADE <= 4, "应为1至4"},
-        {"短柱标志", static_cast<double>(KSHORT), KSHORT == 0 || KSHORT == 1, "应为0或1"},
-        {"混凝土强度设计值fc", FC, FC >= lo && FC <= hi,
-         rec("应在C15至C80的", Fw(3, 1, lo), "至", Fw(4, 1, hi), "N/mm^2之间")},
-        {"箍筋强度设计值fyv", FYV, FYV > 0.0f, "应大于0"},
-        {"轴压比n", AN, AN >= 0.0f, "不应小于0"},
-    };
+    c.within({"混凝土强度设计值fc", "混凝土强度设计值$f_c$"}, FC, 7.2f, 35.9f);
+    c.above({"箍筋强度设计值fyv", R"(箍筋强度设计值$f_{yv}$)"}, FYV, 0.0f);
+    c.atLeast({"轴压比n", "轴压比$n$"}, AN, 0.0f);
 }
 
-bool confinementRefused(const char* ROUTINE, const std::vector<ArgumentRange>& ARGS, const int32_t& KGRADE,
-                        const int32_t& KCOL, const REAL& AN, int32_t& KERR) {
-    if (!refuseArguments(ROUTINE, ARGS, KERR).empty()) return true;
+bool confinementRefused(const ArgumentCheck& c, const int32_t& KGRADE, const int32_t& KCOL, const REAL& AN,
+                        int32_t& KERR) {
+    KERR = c.refused() ? kArgumentRefused : kArgumentsTaken;
+    if (c.report()) return true;
     const ConfinementRatio ratio = confinementRatio(KGRADE, KCOL, AN);
     confinementRatioLines(KGRADE, AN, ratio);
     if (ratio.refused()) KERR = kArgumentRefused;
@@ -415,10 +412,13 @@ void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int
 void PVMINR1(const int32_t& KGRADE, const int32_t& KCOL, const int32_t& IDG, int32_t& IDGOUT,
              const int32_t& KSHORT, const REAL& FC, const REAL& FYV, const REAL& AN, const REAL& B,
              const REAL& H, REAL& SUML, REAL& ALAMV, REAL& RHOV, REAL& S, int32_t& KERR) {
-    std::vector<ArgumentRange> args = confinementArguments(KGRADE, KSHORT, FC, FYV, AN);
-    args.push_back({"截面宽度b", B, B > 60.0f, "应大于60mm, 核心为(b-60)(h-60)"});
-    args.push_back({"截面高度h", H, H > 60.0f, "应大于60mm, 核心为(b-60)(h-60)"});
-    if (confinementRefused("PVMINR1", args, KGRADE, KCOL, AN, KERR)) {
+    ArgumentCheck c("PVMINR1");
+    confinementArguments(c, KGRADE, KSHORT, FC, FYV, AN);
+    // The core is (b - 60) x (h - 60).
+    const Requirement core{"应大于60, 核心为(b-60)(h-60)", R"(应大于$60$,\ 核心为$(b-60)(h-60)$)"};
+    c.require(B > 60.0f, {"截面宽度b", "截面宽度$b$"}, B, core);
+    c.require(H > 60.0f, {"截面高度h", "截面高度$h$"}, H, core);
+    if (confinementRefused(c, KGRADE, KCOL, AN, KERR)) {
         IDGOUT = IDG;
         ALAMV = RHOV = S = kNaN;
         return;

@@ -5,9 +5,8 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include "columns/arguments.h"
+#include "report/arguments.h"
 #include "runtime/real.h"
 
 namespace woj {
@@ -176,15 +175,15 @@ int32_t leastConfinementHoop(const int32_t& KGRADE, const int32_t& IDG, const RE
 // column of no grade, 0.004 where grade 1 asks 0.008), f_c of C15 to C80,
 // f_yv above nil and an axial ratio n not below nil (n past the table's end
 // is confinementRatio's).
-std::vector<ArgumentRange> confinementArguments(const int32_t& KGRADE, const int32_t& KSHORT, const REAL& FC,
-                                                const REAL& FYV, const REAL& AN);
+void confinementArguments(ArgumentCheck& c, const int32_t& KGRADE, const int32_t& KSHORT, const REAL& FC,
+                          const REAL& FYV, const REAL& AN);
 
-// What both confinement designs refuse before any working: ARGS outside
-// their ranges (refuseArguments, naming ROUTINE), then an axial ratio past
-// what the clauses allow (confinementRatio, with its lines). True when
+// What both confinement designs refuse before any working: the arguments C
+// found outside their ranges (both reports name them), then an axial ratio
+// past what the clauses allow (confinementRatio, with its lines). True when
 // refused; KERR says which.
-bool confinementRefused(const char* ROUTINE, const std::vector<ArgumentRange>& ARGS, const int32_t& KGRADE,
-                        const int32_t& KCOL, const REAL& AN, int32_t& KERR);
+bool confinementRefused(const ArgumentCheck& c, const int32_t& KGRADE, const int32_t& KCOL, const REAL& AN,
+                        int32_t& KERR);
 
 // Minimum volumetric stirrup ratio of the confined end of a B x H column
 // (mm) and the stirrup diameter (IDGOUT) and spacing (S) that give it,

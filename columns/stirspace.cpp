@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <vector>
 
 #include "basis/bars.h"
-#include "columns/arguments.h"
+#include "report/arguments.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"
 
@@ -118,14 +117,14 @@ void SMAXRND(const int32_t& KGRADE, const int32_t& IDM, int32_t& IDG, const REAL
 
 void SMAXRND(const int32_t& KGRADE, const int32_t& IDM, int32_t& IDG, const REAL& RHOL, const REAL& S0,
              REAL& SMAX, int32_t& KERR) {
-    const std::vector<ArgumentRange> args = {
-        {"抗震等级", static_cast<double>(KGRADE), KGRADE >= 1 && KGRADE <= 4, "应为1至4"},
-        {"纵筋直径d", static_cast<double>(IDM), IDM >= 6 && IDM <= 50, "应在6至50mm之间"},
-        {"箍筋直径", static_cast<double>(IDG), IDG <= 50, "不应大于50mm"},
-        {"纵筋配筋率", RHOL, RHOL >= 0.0f && RHOL <= 100.0f, "应在0至100之间, 以百分数计"},
-        {"加密区箍筋间距s0", S0, S0 > 0.0f, "应大于0"},
-    };
-    if (!refuseArguments("SMAXRND", args, KERR).empty()) {
+    ArgumentCheck c("SMAXRND");
+    c.wholeWithin({"抗震等级", "抗震等级"}, KGRADE, 1, 4);
+    c.wholeWithin({"纵筋直径d", "纵筋直径$d$"}, IDM, 6, 50);
+    c.wholeAtMost({"箍筋直径", "箍筋直径"}, IDG, 50);
+    c.within({"纵筋配筋率(%)", R"(纵筋配筋率(\%))"}, RHOL, 0.0f, 100.0f);
+    c.above({"加密区箍筋间距s0", "加密区箍筋间距$s_0$"}, S0, 0.0f);
+    KERR = c.refused() ? kArgumentRefused : kArgumentsTaken;
+    if (c.report()) {
         SMAX = std::numeric_limits<float>::quiet_NaN();
         return;
     }

@@ -7,11 +7,12 @@
 
 #include "basis/bars.h"
 #include "basis/materials.h"
-#include "members/arguments.h"
 #include "members/joint.h"
 #include "members/jointshare.h"
 #include "members/printed.h"
+#include "report/arguments.h"
 #include "report/finish.h"
+#include "report/givenvalue.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"
@@ -46,31 +47,32 @@ void legLines(int32_t d, REAL as1, int32_t legs) {
 // range.
 bool argumentsRefused(int32_t ID, int32_t IDG, REAL BETAC, REAL FC, REAL N, REAL FT, REAL FYV, REAL HB0, REAL VJ,
                       REAL Bb, REAL ETAJ, REAL ASB) {
-    using member::Argument;
-    member::ArgumentCheck c;
-    c.wholeAbove(Argument{"柱直径D", "柱直径$D$", "ID"}, ID, 60);
-    c.inTable(Argument{"箍筋直径", "箍筋直径", "IDG"}, IDG, joint::isNumber(barArea(IDG)),
+    ArgumentCheck c("RNDPJC");
+    c.wholeAbove({"柱直径D", "柱直径$D$"}, ID, 60);
+    c.inTable({"箍筋直径", "箍筋直径"}, IDG, joint::isNumber(barArea(IDG)),
               "钢筋直径表(6,7即6.5,8,10,12,14,16,18,20,22,25,28,32,36,40,50)");
-    c.within(Argument{"混凝土强度影响系数βc", R"(混凝土强度影响系数$\beta_c$)", "BETAC"}, BETAC, 0.8f, 1.0f);
+    c.within({"混凝土强度影响系数βc", R"(混凝土强度影响系数$\beta_c$)"}, BETAC, 0.8f, 1.0f);
     // The table's ends as the lookups hold a grade past C80 (C80 itself,
     // interpolated, rounds a little below 35.9).
     const REAL pastC80 = std::nextafter(80.0f, 81.0f);
-    c.within(Argument{"混凝土抗压强度fc", "混凝土抗压强度$f_c$", "FC"}, FC, concreteFc(15.0f), concreteFc(pastC80));
-    c.within(Argument{"混凝土抗拉强度ft", "混凝土抗拉强度$f_t$", "FT"}, FT, concreteFt(15.0f), concreteFt(pastC80));
-    c.within(Argument{"箍筋抗拉强度fyv", R"(箍筋抗拉强度$f_{yv}$)", "FYV"}, FYV, 210.0f, 360.0f);
-    c.above(Argument{"梁纵筋合力点至边缘a's", R"(梁纵筋合力点至边缘$a^,_s$)", "ASB"}, ASB, 0.0f);
-    c.finite(Argument{"梁有效高度hb0", R"(梁有效高度$h_{b0}$)", "HB0"}, HB0);
+    c.within({"混凝土抗压强度fc", "混凝土抗压强度$f_c$"}, FC, concreteFc(15.0f), concreteFc(pastC80));
+    c.within({"混凝土抗拉强度ft", "混凝土抗拉强度$f_t$"}, FT, concreteFt(15.0f), concreteFt(pastC80));
+    c.within({"箍筋抗拉强度fyv", R"(箍筋抗拉强度$f_{yv}$)"}, FYV, 210.0f, 360.0f);
+    c.above({"梁纵筋合力点至边缘a's", R"(梁纵筋合力点至边缘$a^,_s$)"}, ASB, 0.0f);
+    const Argument depth{"梁有效高度hb0", R"(梁有效高度$h_{b0}$)"};
+    c.finite(depth, HB0);
     if (std::isfinite(static_cast<float>(HB0)) && ASB > 0.0f && std::isfinite(static_cast<float>(ASB))) {
-        const std::string hb0 = member::givenValue(HB0), asb = member::givenValue(ASB);
-        c.require(HB0 > ASB, rec("梁有效高度hb0(HB0)=", hb0, ",应>a's=", asb),
-                  rec(R"(梁有效高度$h_{b0}$(HB0)$=)", hb0, R"($,\ 应$>a^,_s=)", asb, "$"));
+        const std::string asb = givenValue(ASB);
+        c.require(HB0 > ASB, depth, HB0, {"应大于a's=" + asb, R"(应大于$a^,_s=)" + asb + "$"});
     }
-    c.finite(Argument{"上柱轴力N", "上柱轴力$N$", "N"}, N);
-    c.finite(Argument{"节点剪力Vj", "节点剪力$V_j$", "VJ"}, VJ);
-    c.finite(Argument{"梁宽bb", "梁宽$b_b$", "Bb"}, Bb);
-    c.finite(Argument{"约束影响系数ηj", R"(约束影响系数$\eta_j$)", "ETAJ"}, ETAJ);
+    c.finite({"上柱轴力N", "上柱轴力$N$"}, N);
+    c.finite({"节点剪力Vj", "节点剪力$V_j$"}, VJ);
+    c.finite({"梁宽bb", "梁宽$b_b$"}, Bb);
+    c.finite({"约束影响系数ηj", R"(约束影响系数$\eta_j$)"}, ETAJ);
     if (!c.report()) return false;
-    putResult(1025, c.first(), 1);
+    // Whole, as the brief report has it: a 95-byte result text would cut the
+    // bar table's line.
+    WDialogPutString(1025, c.first());
     return true;
 }
 
@@ -129,7 +131,7 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
     if (!area_j.within) {
         // Each with the places that give it back, so that the digits show b_b below 0.4 D.
         const REAL least = circularJointLeastBeam(D);
-        const Field bb = Fw(7, member::givenPlaces(Bb), Bb), q = Fw(7, member::givenPlaces(least), least);
+        const Field bb = Fw(7, givenPlaces(Bb), Bb), q = Fw(7, givenPlaces(least), least);
         WR(8, " 梁宽bb=", bb, "<0.4D=", q, "mm，规范11.6.5的节点有效面积Aj不适用，未验算节点");
         WR(9, "梁宽$b_b=", bb, "<0.4D=", q, R"(mm$，规范11.6.5的节点有效面积$A_j$不适用，未验算节点\\[9pt])");
         putResult(1025, rec("梁宽bb=", bb, "<0.4D=", q, "mm,超出规范11.6.5适用范围,未验算节点"));

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "basis/materials.h"
-#include "members/arguments.h"
 #include "members/jointshare.h"
 #include "report/faileditems.h"
 #include "report/finish.h"
+#include "report/givenvalue.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
@@ -160,7 +160,7 @@ JointEta jointEta(REAL ETAJ, const JointEtaSight& sight) {
 void jointEtaLines(const JointEta& e, const JointEtaSight& sight, Intensity k, int32_t field) {
     if (e.refused) {
         // With the places that give it back: 1.5000001 printed "1.50" beside "ηj≤1.5".
-        const Field given = Fw(5, member::givenPlaces(e.given, 2), e.given);
+        const Field given = Fw(5, givenPlaces(e.given, 2), e.given);
         WR(8, " 约束影响系数ηj=", given, "超出规范11.6.3的取值范围(0<ηj≤1.5)，不能计算");
         WR(9, R"(约束影响系数$\eta_j=)", given, R"($超出规范11.6.3的取值范围($0<\eta_j\leq1.5$)，不能计算\\[9pt])");
         putResult(field, rec("ηj=", given, "超出规范11.6.3的范围0<ηj≤1.5,不能计算"), 1);

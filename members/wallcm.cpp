@@ -207,16 +207,17 @@ void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
             const int32_t& KGRADE, REAL& ASW, const REAL& RHOSW, const REAL& XM, const REAL& XN, REAL& AS,
             int32_t& KERR) {
     KERR = kWallDesigned;
-    member::ArgumentCheck check;
+    ArgumentCheck check("WALLCM");
     wall::checkArguments(check, {GAMMA0, KGRADE, IB, IH, BF, HF, BFA, HFA, ICS, ISS, ISW, IA, IAB, XM, XN});
-    check.above(member::Argument{"分布筋区段高hsw", R"(分布筋区段高$h_{sw}$)", "HSW"}, HSW, 0.0f);
+    const Argument zone{"分布筋区段高hsw", R"(分布筋区段高$h_{sw}$)"};
+    check.above(zone, HSW, 0.0f);
     // The web bars lie between the end bars: h_sw at most h0 - a'   // GB50010-2010 6.2.19
     const int32_t room = IH - IA - IAB;
-    if (room > 0 && HSW > 0.0f && HSW > room)
-        check.require(false, rec("分布筋区段高hsw(HSW)=", member::givenValue(HSW), ",应≤h0-a'=", Iw(1, room)),
-                      rec(R"(分布筋区段高$h_{sw}$(HSW)$=)", member::givenValue(HSW), R"($,\ 应$\leq h_0-a^,_s=)",
-                          Iw(1, room), "$"));
-    check.atLeast(member::Argument{"分布筋配筋率ρsw(%)", R"(分布筋配筋率$\rho_{sw}$(\%))", "RHOSW"}, RHOSW, 0.0f);
+    if (room > 0 && HSW > 0.0f && std::isfinite(static_cast<float>(HSW))) {
+        const std::string r = std::to_string(room);
+        check.require(!(HSW > room), zone, HSW, {"不应大于h0-a'=" + r, R"(不应大于$h_0-a^,_s=)" + r + "$"});
+    }
+    check.atLeast({"分布筋配筋率ρsw(%)", R"(分布筋配筋率$\rho_{sw}$(\%))"}, RHOSW, 0.0f);
     if (wall::refuseArguments(check, AS, KERR)) return;
     const REAL h0 = static_cast<double>(IH - IA);
 

@@ -102,9 +102,9 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
             const REAL& ASW, const REAL& /*UNUSED1*/, const REAL& /*UNUSED2*/, const REAL& XM, const REAL& XN,
             REAL& AS, int32_t& KERR) {
     KERR = kWallDesigned;
-    member::ArgumentCheck check;
+    ArgumentCheck check("WALLHM");
     wall::checkArguments(check, {GAMMA0, KGRADE, IB, IH, BF, HF, BFA, HFA, ICS, ISS, ISW, IA, IAB, XM, XN});
-    check.atLeast(member::Argument{"分布筋面积Asw", R"(分布筋面积$A_{sw}$)", "ASW"}, ASW, 0.0f);
+    check.atLeast({"分布筋面积Asw", R"(分布筋面积$A_{sw}$)"}, ASW, 0.0f);
     if (wall::refuseArguments(check, AS, KERR)) return;
     const REAL hw0 = static_cast<double>(IH - IA);
     WR(8, " b=", Iw(5, IB), "; h=", Iw(7, IH), "; h0=", Fw(7, 1, hw0), "mm; C", Iw(2, ICS), ";竖向、水平筋",

@@ -8,6 +8,7 @@
 #include "basis/materials.h"
 #include "members/printed.h"
 #include "members/wall.h"
+#include "report/givenvalue.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
@@ -50,39 +51,35 @@ Eccentricity eccentricity(const REAL& xm, const REAL& xn, int32_t ih, int32_t ia
     return c;
 }
 
-void checkArguments(member::ArgumentCheck& c, const Arguments& a) {
-    using member::Argument;
-    if (!seismic(a.kgrade)) c.atLeast(Argument{"重要性系数γ0", R"(重要性系数$\gamma_0$)", "GAMMA0"}, a.gamma0, 0.9f);
-    c.wholeAbove(Argument{"墙厚b", "墙厚$b$", "IB"}, a.ib, 0);
-    c.wholeAbove(Argument{"墙长h", "墙长$h$", "IH"}, a.ih, 0);
-    c.wholeAbove(Argument{"受拉筋合力点至截面边缘a", "受拉筋合力点至截面边缘$a_s$", "IA"}, a.ia, 0);
-    c.wholeAbove(Argument{"受压筋合力点至截面边缘a'", "受压筋合力点至截面边缘$a^,_s$", "IAB"}, a.iab, 0);
+void checkArguments(ArgumentCheck& c, const Arguments& a) {
+    if (!seismic(a.kgrade)) c.atLeast({"重要性系数γ0", R"(重要性系数$\gamma_0$)"}, a.gamma0, 0.9f);
+    c.wholeAbove({"墙厚b", "墙厚$b$"}, a.ib, 0);
+    c.wholeAbove({"墙长h", "墙长$h$"}, a.ih, 0);
+    c.wholeAbove({"受拉筋合力点至截面边缘a", "受拉筋合力点至截面边缘$a_s$"}, a.ia, 0);
+    c.wholeAbove({"受压筋合力点至截面边缘a'", "受压筋合力点至截面边缘$a^,_s$"}, a.iab, 0);
     if (a.ih > 0 && a.ia > 0 && a.iab > 0) {
         // Both lever arms, h0 - a' and the web bars' zone, need room between the bars.
         const int64_t lever = static_cast<int64_t>(a.ih) - a.ia - a.iab;
         const std::string terms = rec(Iw(1, a.ih), "-", Iw(1, a.ia), "-", Iw(1, a.iab), "=") + std::to_string(lever);
-        c.require(lever > 0, rec("h-a-a'(IH-IA-IAB)=", terms, ",应>0"),
-                  rec(R"($h-a_s-a^,_s$(IH-IA-IAB)$=)", terms, R"($,\ 应$>0$)"));
+        c.require(lever > 0, {"h-a-a'", R"($h-a_s-a^,_s$)"}, terms, {"应大于0", "应大于$0$"});
     }
-    c.atLeast(Argument{"受拉端翼缘宽bf", "受拉端翼缘宽$b_f$", "BF"}, a.bf, 0.0f);
-    c.atLeast(Argument{"受拉端翼缘厚hf", "受拉端翼缘厚$h_f$", "HF"}, a.hf, 0.0f);
-    c.atLeast(Argument{"受压端翼缘宽b'f", "受压端翼缘宽$b^,_f$", "BFA"}, a.bfa, 0.0f);
-    c.atLeast(Argument{"受压端翼缘厚h'f", "受压端翼缘厚$h^,_f$", "HFA"}, a.hfa, 0.0f);
+    c.atLeast({"受拉端翼缘宽bf", "受拉端翼缘宽$b_f$"}, a.bf, 0.0f);
+    c.atLeast({"受拉端翼缘厚hf", "受拉端翼缘厚$h_f$"}, a.hf, 0.0f);
+    c.atLeast({"受压端翼缘宽b'f", "受压端翼缘宽$b^,_f$"}, a.bfa, 0.0f);
+    c.atLeast({"受压端翼缘厚h'f", "受压端翼缘厚$h^,_f$"}, a.hfa, 0.0f);
     if (a.ih > 0 && a.hf >= 0.0f && a.hfa >= 0.0f && std::isfinite(a.hf + a.hfa)) {
-        const std::string sum = member::givenValue(REAL(a.hf + a.hfa));
-        c.require(a.hf + a.hfa < a.ih, rec("两端翼缘厚hf+h'f(HF+HFA)=", sum, ",应<h=", Iw(1, a.ih)),
-                  rec(R"(两端翼缘厚$h_f+h^,_f$(HF+HFA)$=)", sum, R"($,\ 应$<h=)", Iw(1, a.ih), "$"));
+        const std::string h = std::to_string(a.ih);
+        c.require(a.hf + a.hfa < a.ih, {"两端翼缘厚hf+h'f", R"(两端翼缘厚$h_f+h^,_f$)"}, givenValue(REAL(a.hf + a.hfa)),
+                  {"应小于h=" + h, "应小于$h=" + h + "$"});
     }
-    c.wholeAtLeast(Argument{"混凝土强度等级", "混凝土强度等级", "ICS"}, a.ics, 15);
-    c.inTable(Argument{"端部纵筋强度等级", "端部纵筋强度等级", "ISS"}, a.iss, member::steelGradeKnown(a.iss),
-              member::kSteelGradeTable);
-    c.inTable(Argument{"分布筋强度等级", "分布筋强度等级", "ISW"}, a.isw, member::steelGradeKnown(a.isw),
-              member::kSteelGradeTable);
-    c.finite(Argument{"弯矩M", "弯矩$M$", "XM"}, a.xm);
-    c.finite(Argument{"轴力N", "轴力$N$", "XN"}, a.xn);
+    c.wholeAtLeast({"混凝土强度等级C", "混凝土强度等级C"}, a.ics, 15);
+    c.steelGrade({"端部纵筋强度等级", "端部纵筋强度等级"}, a.iss);
+    c.steelGrade({"分布筋强度等级", "分布筋强度等级"}, a.isw);
+    c.finite({"弯矩M", "弯矩$M$"}, a.xm);
+    c.finite({"轴力N", "轴力$N$"}, a.xn);
 }
 
-bool refuseArguments(const member::ArgumentCheck& c, REAL& as, int32_t& kerr) {
+bool refuseArguments(const ArgumentCheck& c, REAL& as, int32_t& kerr) {
     if (!c.report()) return false;
     as = 0.0f;
     kerr = kWallRefused;

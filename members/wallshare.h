@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "members/arguments.h"
+#include "report/arguments.h"
 #include "runtime/real.h"
 
 namespace woj::wall {
@@ -25,10 +25,10 @@ struct Arguments {
     int32_t ics, iss, isw, ia, iab;
     REAL xm, xn;
 };
-void checkArguments(member::ArgumentCheck& c, const Arguments& a);
+void checkArguments(ArgumentCheck& c, const Arguments& a);
 // Both reports name every argument outside its range; AS = 0 and KERR =
 // kWallRefused. True when that is so.
-bool refuseArguments(const member::ArgumentCheck& c, REAL& as, int32_t& kerr);
+bool refuseArguments(const ArgumentCheck& c, REAL& as, int32_t& kerr);
 
 struct Materials {
     REAL fcu, fc, fy, fyw, xib, alpha1, beta1;

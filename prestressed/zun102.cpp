@@ -11,6 +11,7 @@
 #include "prestressed/zunpc0.h"
 #include "prestressed/zunpc4.h"
 #include "report/finish.h"
+#include "report/givenvalue.h"
 #include "report/report.h"
 #include "report/scalednumber.h"
 #include "runtime/format.h"

@@ -10,6 +10,7 @@
 #include "prestressed/zunpc4.h"
 #include "report/faileditems.h"
 #include "report/finish.h"
+#include "report/givenvalue.h"
 #include "report/report.h"
 #include "report/scalednumber.h"
 #include "runtime/format.h"

@@ -1,11 +1,11 @@
 #include "prestressed/zunpc0.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "basis/materials.h"
 #include "basis/prestressing.h"
 #include "report/finish.h"
+#include "report/givenvalue.h"
 #include "report/scalednumber.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -297,16 +297,6 @@ REAL heldTotalLoss(REAL sl, bool pretensioned) {
     WR(9, R"($\sigma_l=)", Fw(7, 2, sl), "MPa<", Fw(5, 1, least), R"(MPa$，)", rule, R"(取$\sigma_l=)",
        Fw(5, 1, least), R"(MPa$(GB50010-2010第10.2.7条)\\[9pt])");
     return least;
-}
-
-Field typedCoefficient(REAL v) {
-    const float f = v;
-    if (std::isfinite(f) && std::fabs(f) < 1.0e6f)
-        for (int d = 2; d <= 7; ++d) {
-            const std::string t = fmtF(d + 9, d, f);
-            if (std::strtof(t.c_str(), nullptr) == f) return Fw(d + 2, d, f);
-        }
-    return Fw(4, 2, v);
 }
 
 namespace {

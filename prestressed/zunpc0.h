@@ -129,11 +129,6 @@ REAL leastTotalLoss(bool pretensioned);
 // `sl` held to that least value; where it was below, both reports say so.
 REAL heldTotalLoss(REAL sl, bool pretensioned);
 
-// A coefficient the user typed (psi), printed as typed: two decimals at the
-// least ("0.70"), more where the value has them ("0.755"), as many as give
-// the single-precision value back, so that a product substituted with it
-// redoes to the result printed (0.755 x 1860 = 1404.3, not 0.75 x 1860).
-Field typedCoefficient(REAL v);
 // A sum a report prints term by term with its total (a + b - c = d): the
 // places, from `least` up to `most`, at which the terms (signed; a
 // subtraction's term negative), each printed rounded to them, add up to

@@ -7,6 +7,7 @@
 #include "basis/texthelp.h"
 #include "prestressed/zunpc0.h"
 #include "report/finish.h"
+#include "report/givenvalue.h"
 #include "report/report.h"
 #include "report/scalednumber.h"
 #include "runtime/files.h"

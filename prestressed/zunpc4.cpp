@@ -12,6 +12,7 @@
 #include "prestressed/zunpc0.h"
 #include "report/faileditems.h"
 #include "report/finish.h"
+#include "report/givenvalue.h"
 #include "report/report.h"
 #include "report/scalednumber.h"
 #include "report/signednumber.h"

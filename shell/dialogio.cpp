@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "report/givenvalue.h"
 #include "runtime/files.h"
 #include "toolkit/model.h"
 #include "toolkit/toolkit.h"
@@ -69,19 +70,18 @@ bool readsBackAs(const std::string& token, const Value& v) {
     return false;
 }
 
-// A value in full: an integer as it is, a real with the fewest decimals
-// that give the same single-precision value back.
+// A value in full: an integer as it is, a real with the fewest decimals,
+// one at the least, that give the same single-precision value back.
 std::string fullValue(const Value& v) {
     if (const int32_t* i = std::get_if<int32_t>(&v)) return std::to_string(*i);
     if (const double* r = std::get_if<double>(&v)) {
         const float f = static_cast<float>(*r);
+        const int places = std::fabs(f) < 1.0e9f ? placesGivingBack(f, 1, 9) : -1;
         char buf[64];
-        if (std::fabs(f) < 1.0e9f)
-            for (int d = 1; d <= 9; ++d) {
-                std::snprintf(buf, sizeof buf, "%.*f", d, double(f));
-                if (std::strtof(buf, nullptr) == f) return buf;
-            }
-        std::snprintf(buf, sizeof buf, "%.9G", double(f));
+        // A tie at those places rounds to even, as saved files have it
+        // (37236.5625 is 37236.562; the reports' F fields give 37236.563).
+        if (places >= 0) std::snprintf(buf, sizeof buf, "%.*f", places, double(f));
+        else std::snprintf(buf, sizeof buf, "%.9G", double(f));
         return buf;
     }
     return std::get<std::string>(v);

@@ -9,6 +9,7 @@
 #include "columns/stability.h"
 #include "tests/columns/eccclause.h"
 #include "tests/support/library.h"
+#include "tests/support/refusals.h"
 
 namespace woj::test {
 namespace {
@@ -351,21 +352,21 @@ TEST_F(Zun207Test, ArgumentsOutsideTheirRangesAreRefused) {
         const char* field1025;   // nullptr: designed
     };
     const Case cases[] = {
-        {"a 0", Inputs{}, 0, "钢筋中心至截面边缘a=a\"=0mm应大于0且小于h/2, 不能计算！"},
-        {"a -1", Inputs{}, -1, "钢筋中心至截面边缘a=a\"=-1mm应大于0且小于h/2, 不能计算！"},
-        {"a h/2", Inputs{}, 300, "钢筋中心至截面边缘a=a\"=300mm应大于0且小于h/2, 不能计算！"},
-        {"b 0", Inputs{.IB = 0}, 40, "截面宽度b=0mm应大于0, 不能计算！"},
-        {"b -1", Inputs{.IB = -1}, 40, "截面宽度b=-1mm应大于0, 不能计算！"},
-        {"h 0", Inputs{.IH = 0}, 40, "截面高度h=0mm应大于0, 不能计算！"},
-        {"h -1", Inputs{.IH = -1}, 40, "截面高度h=-1mm应大于0, 不能计算！"},
-        {"C 0", Inputs{.ICS = 0}, 40, "混凝土强度等级C0不在C15～C80之内, 不能计算！"},
-        {"C -1", Inputs{.ICS = -1}, 40, "混凝土强度等级C-1不在C15～C80之内, 不能计算！"},
-        {"steel 0", Inputs{.ISS = 0}, 40, "钢筋等级0不在235～600之内, 不能计算！"},
-        {"steel -1", Inputs{.ISS = -1}, 40, "钢筋等级-1不在235～600之内, 不能计算！"},
-        {"l0 0", Inputs{.LH0 = 0}, 40, "轴压计算长度L0=0mm应大于0, 不能计算！"},
-        {"l0 -1", Inputs{.LH0 = -1}, 40, "轴压计算长度L0=-1mm应大于0, 不能计算！"},
-        {"lc 0", Inputs{.LC = 0.0f}, 40, "二阶效应计算长度Lc=0.0mm应大于0, 不能计算！"},
-        {"lc -1", Inputs{.LC = -1.0f}, 40, "二阶效应计算长度Lc=-1.0mm应大于0, 不能计算！"},
+        {"a 0", Inputs{}, 0, "钢筋合力点至截面边缘距离a=0超出适用范围(应大于0且小于h/2), ZUNRPJSN未计算"},
+        {"a -1", Inputs{}, -1, "钢筋合力点至截面边缘距离a=-1超出适用范围(应大于0且小于h/2), ZUNRPJSN未计算"},
+        {"a h/2", Inputs{}, 300, "钢筋合力点至截面边缘距离a=300超出适用范围(应大于0且小于h/2), ZUNRPJSN未计算"},
+        {"b 0", Inputs{.IB = 0}, 40, "截面宽度b=0超出适用范围(应大于0), ZUNRPJSN未计算"},
+        {"b -1", Inputs{.IB = -1}, 40, "截面宽度b=-1超出适用范围(应大于0), ZUNRPJSN未计算"},
+        {"h 0", Inputs{.IH = 0}, 40, "截面高度h=0超出适用范围(应大于0), ZUNRPJSN未计算"},
+        {"h -1", Inputs{.IH = -1}, 40, "截面高度h=-1超出适用范围(应大于0), ZUNRPJSN未计算"},
+        {"C 0", Inputs{.ICS = 0}, 40, "混凝土强度等级C=0超出适用范围(应在15至80之间), ZUNRPJSN未计算"},
+        {"C -1", Inputs{.ICS = -1}, 40, "混凝土强度等级C=-1超出适用范围(应在15至80之间), ZUNRPJSN未计算"},
+        {"steel 0", Inputs{.ISS = 0}, 40, "钢筋强度等级=0超出适用范围(应在235至600之间), ZUNRPJSN未计算"},
+        {"steel -1", Inputs{.ISS = -1}, 40, "钢筋强度等级=-1超出适用范围(应在235至600之间), ZUNRPJSN未计算"},
+        {"l0 0", Inputs{.LH0 = 0}, 40, "轴压计算长度l0=0超出适用范围(应大于0), ZUNRPJSN未计算"},
+        {"l0 -1", Inputs{.LH0 = -1}, 40, "轴压计算长度l0=-1超出适用范围(应大于0), ZUNRPJSN未计算"},
+        {"lc 0", Inputs{.LC = 0.0f}, 40, "二阶效应计算长度lc=0超出适用范围(应大于0), ZUNRPJSN未计算"},
+        {"lc -1", Inputs{.LC = -1.0f}, 40, "二阶效应计算长度lc=-1超出适用范围(应大于0), ZUNRPJSN未计算"},
         {"N 0", Inputs{.N = 0.0f}, 40, "N=0, 轴力为零，不能按偏心受压构件设计"},
         {"N -1", Inputs{.N = -1.0f}, 40, "压力应填正数！"},
         {"M1 0", Inputs{.M1 = 0.0f}, 40, nullptr},
@@ -383,25 +384,45 @@ TEST_F(Zun207Test, ArgumentsOutsideTheirRangesAreRefused) {
         ZUNRPJSN(c.IA, c.in.IB, c.in.IH, c.in.ICS, c.in.ISS, c.in.LH0, LC, N, M1, M2, ASBAR);
         EXPECT_FALSE(isOpen(8) || isOpen(9));
         const auto r = result();
-        const auto sheet = sheetLines(r);
-        std::vector<std::string> all = sheet;
-        all.insert(all.end(), r.brief.begin(), r.brief.end());
-        all.insert(all.end(), {r.field1025, r.field1026, r.field1028});
-        for (const auto& l : all) {
-            EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
-            EXPECT_EQ(l.find("Inf"), std::string::npos) << l;
-            EXPECT_EQ(l.find("***"), std::string::npos) << l;
-        }
+        expectArgumentCase(c.field1025, r, "ZUNRPJSN");
         EXPECT_TRUE(r.boxes.empty());
-        EXPECT_EQ(sheet.back(), R"(\end{document})");
+        EXPECT_EQ(sheetLines(r).back(), R"(\end{document})");
         if (c.field1025) {
+            // The first argument refused, of each one named (a depth of nil
+            // leaves a of 40 no room either).
             EXPECT_EQ(r.field1025, c.field1025);
-            EXPECT_EQ(r.brief.back(), std::string(" ") + c.field1025);
+            EXPECT_TRUE(hasLine(r.brief, std::string(" ") + c.field1025));
+            const bool argument = !refusalLines({c.field1025}, "ZUNRPJSN").empty();
+            EXPECT_EQ(refusalLines(r.brief, "ZUNRPJSN").size(), !argument ? 0u : c.in.IH > 0 ? 1u : 2u);
+            EXPECT_EQ(r.field1026, "");
             EXPECT_EQ(r.field1028, "");
         } else {
             EXPECT_NE(r.field1028.find("A\"s="), std::string::npos) << r.field1028;
         }
     }
+}
+
+// Several arguments out at once: a line for each on both reports, b's
+// first in field 1025, and the refused sheet, without the section's
+// picture, typesets.
+TEST_F(Zun207Test, EveryArgumentOutOfRangeIsNamed) {
+    WDialogSelect(991);
+    const auto r = run(Inputs{.IB = 0, .ICS = 90, .LH0 = -1, .LC = 0.5f});
+    EXPECT_EQ(refusalLines(r.brief, "ZUNRPJSN"), (std::vector<std::string>{
+                                                     " 截面宽度b=0超出适用范围(应大于0), ZUNRPJSN未计算",
+                                                     " 混凝土强度等级C=90超出适用范围(应在15至80之间), ZUNRPJSN未计算",
+                                                     " 轴压计算长度l0=-1超出适用范围(应大于0), ZUNRPJSN未计算",
+                                                 }));
+    EXPECT_EQ(refusalLines(sheetLines(r), "ZUNRPJSN", R"(\\[9pt])"),
+              (std::vector<std::string>{
+                  R"(截面宽度$b=0$超出适用范围(应大于$0$),\ ZUNRPJSN未计算\\[9pt])",
+                  R"(混凝土强度等级C$=90$超出适用范围(应在$15$至$80$之间),\ ZUNRPJSN未计算\\[9pt])",
+                  R"(轴压计算长度$l_0=-1$超出适用范围(应大于$0$),\ ZUNRPJSN未计算\\[9pt])",
+              }));
+    EXPECT_EQ(r.field1025, "截面宽度b=0超出适用范围(应大于0), ZUNRPJSN未计算");
+    EXPECT_EQ(r.field1026, "");
+    EXPECT_EQ(r.field1028, "");
+    expectTypesets(r, "zunrpjsn-refused");
 }
 
 // The axial check out of the bending plane by its ratio rho = As,ax/A

@@ -6,6 +6,7 @@
 // seismic grade of 0 had printed "λv= NaN", a width of 0 "Inf%", a steel
 // code of 0 "Fy= NaN").
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,13 @@
 #include "columns/seismic.h"
 #include "columns/stirspace.h"
 #include "tests/support/library.h"
+#include "tests/support/refusals.h"
 
 namespace woj::test {
 namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
 
 // One input of a routine set to a value, and what the routine must make of
 // it: refused with the line `named` (in GBK once read), or worked (null).
@@ -28,29 +33,23 @@ struct Probe {
 
 class RefusalsTest : public LibraryTest {
 protected:
-    // No report line that is no number (the engine prints NaN, Inf and,
-    // past a field it may not widen, asterisks).
-    static void expectNoNonNumber(const LibraryResult& r) {
-        for (const char* bad : {"NaN", "Inf", "***"}) {
-            for (const std::string& l : r.brief) EXPECT_EQ(l.find(bad), std::string::npos) << l;
-            EXPECT_EQ(r.sheet.find(bad), std::string::npos) << bad;
-            EXPECT_EQ(r.field1025.find(bad), std::string::npos) << r.field1025;
-        }
-    }
-    // What a probe of `what` must have left: KERR and the naming line on both
-    // reports, or a worked call without any refusal line.
-    static void expectProbe(const Probe& p, int32_t kerr, const LibraryResult& r) {
+    // What a probe of ROUTINE must have left: KERR and the naming line on
+    // both reports (an argument's in its own words on the sheet, a refusal
+    // of the routine's own in the same words), or a worked call without any
+    // refusal line.
+    static void expectProbe(const Probe& p, int32_t kerr, const LibraryResult& r, const char* routine) {
         SCOPED_TRACE(testing::Message() << "argument " << p.arg << " = " << p.value);
-        expectNoNonNumber(r);
+        expectArgumentCase(p.named, r, routine);
         if (!p.named) {
             EXPECT_EQ(kerr, kArgumentsTaken);
-            EXPECT_EQ(r.sheet.find("超出适用范围"), std::string::npos);
             return;
         }
         EXPECT_EQ(kerr, kArgumentRefused);
         const std::string named = p.named;
         EXPECT_TRUE(hasLine(r.brief, " " + named)) << named;
-        EXPECT_TRUE(hasLine(sheetLines(r), named + R"(\\[9pt])")) << named;
+        if (refusalLines({named}, routine).empty()) {
+            EXPECT_TRUE(hasLine(sheetLines(r), named + R"(\\[9pt])")) << named;
+        }
     }
 };
 
@@ -69,9 +68,9 @@ struct Rectangular {
 
 TEST_F(RefusalsTest, RectangularConfinementRefusesWhatItsTablesLack) {
     const Probe probes[] = {
-        {0, 0, "抗震等级=0超出适用范围(应为1至4), PVMINR1未计算"},
-        {0, -1, "抗震等级=-1超出适用范围(应为1至4), PVMINR1未计算"},
-        {0, 5, "抗震等级=5超出适用范围(应为1至4), PVMINR1未计算"},
+        {0, 0, "抗震等级=0超出适用范围(应在1至4之间), PVMINR1未计算"},
+        {0, -1, "抗震等级=-1超出适用范围(应在1至4之间), PVMINR1未计算"},
+        {0, 5, "抗震等级=5超出适用范围(应在1至4之间), PVMINR1未计算"},
         {1, 0, nullptr},
         {1, -1, nullptr},   // any kind below 20 is an ordinary column
         {2, 0, "箍筋直径  0mm 不是6、8、10、12、14、16mm，未能确定箍筋间距"},
@@ -80,10 +79,10 @@ TEST_F(RefusalsTest, RectangularConfinementRefusesWhatItsTablesLack) {
         {3, 0, nullptr},
         {3, -1, "短柱标志=-1超出适用范围(应为0或1), PVMINR1未计算"},
         {3, 2, "短柱标志=2超出适用范围(应为0或1), PVMINR1未计算"},
-        {4, 0, "混凝土强度设计值fc=0超出适用范围(应在C15至C80的7.2至35.9N/mm^2之间), PVMINR1未计算"},
-        {4, -1, "混凝土强度设计值fc=-1超出适用范围(应在C15至C80的7.2至35.9N/mm^2之间), PVMINR1未计算"},
-        {4, 40, "混凝土强度设计值fc=40超出适用范围(应在C15至C80的7.2至35.9N/mm^2之间), PVMINR1未计算"},
-        {4, 7.1, "混凝土强度设计值fc=7.1超出适用范围(应在C15至C80的7.2至35.9N/mm^2之间), PVMINR1未计算"},
+        {4, 0, "混凝土强度设计值fc=0超出适用范围(应在7.2至35.9之间), PVMINR1未计算"},
+        {4, -1, "混凝土强度设计值fc=-1超出适用范围(应在7.2至35.9之间), PVMINR1未计算"},
+        {4, 40, "混凝土强度设计值fc=40超出适用范围(应在7.2至35.9之间), PVMINR1未计算"},
+        {4, 7.1, "混凝土强度设计值fc=7.1超出适用范围(应在7.2至35.9之间), PVMINR1未计算"},
         {4, 7.2, nullptr},    // C15's and C80's f_c themselves are taken
         {4, 35.9, nullptr},
         {5, 0, "箍筋强度设计值fyv=0超出适用范围(应大于0), PVMINR1未计算"},
@@ -92,12 +91,12 @@ TEST_F(RefusalsTest, RectangularConfinementRefusesWhatItsTablesLack) {
         {6, -1, "轴压比n=-1超出适用范围(不应小于0), PVMINR1未计算"},
         {6, 1.2, "1级抗震, 轴压比n=1.200超过0.90, 表11.4.17无λv值, 不满足规范11.4.16的轴压比限值, 未设计箍筋; "
                  "应加大截面或提高混凝土强度等级"},
-        {7, 0, "截面宽度b=0超出适用范围(应大于60mm, 核心为(b-60)(h-60)), PVMINR1未计算"},
-        {7, -1, "截面宽度b=-1超出适用范围(应大于60mm, 核心为(b-60)(h-60)), PVMINR1未计算"},
-        {7, 60, "截面宽度b=60超出适用范围(应大于60mm, 核心为(b-60)(h-60)), PVMINR1未计算"},
+        {7, 0, "截面宽度b=0超出适用范围(应大于60, 核心为(b-60)(h-60)), PVMINR1未计算"},
+        {7, -1, "截面宽度b=-1超出适用范围(应大于60, 核心为(b-60)(h-60)), PVMINR1未计算"},
+        {7, 60, "截面宽度b=60超出适用范围(应大于60, 核心为(b-60)(h-60)), PVMINR1未计算"},
         {7, 61, nullptr},
-        {8, 0, "截面高度h=0超出适用范围(应大于60mm, 核心为(b-60)(h-60)), PVMINR1未计算"},
-        {8, -1, "截面高度h=-1超出适用范围(应大于60mm, 核心为(b-60)(h-60)), PVMINR1未计算"},
+        {8, 0, "截面高度h=0超出适用范围(应大于60, 核心为(b-60)(h-60)), PVMINR1未计算"},
+        {8, -1, "截面高度h=-1超出适用范围(应大于60, 核心为(b-60)(h-60)), PVMINR1未计算"},
     };
     for (const Probe& p : probes) {
         reopen();
@@ -113,22 +112,35 @@ TEST_F(RefusalsTest, RectangularConfinementRefusesWhatItsTablesLack) {
             // The ratio's refusal has its own line, the sheet's in TeX.
             EXPECT_EQ(kerr, kArgumentRefused);
             EXPECT_TRUE(hasLine(r.brief, std::string(" ") + p.named));
-            expectNoNonNumber(r);
+            expectArgumentCase(p.named, r, "PVMINR1");
             continue;
         }
-        expectProbe(p, kerr, r);
+        expectProbe(p, kerr, r, "PVMINR1");
         if (p.named) EXPECT_EQ(out, in.idg) << p.arg;
         else EXPECT_GT(s, 0.0f) << p.arg;
     }
+    // Each argument outside its range named, in the order of the checks;
+    // the sheet sets the symbols, the bounds and the core in mathematics.
     reopen();
     Rectangular in;
     in.grade = 0;
+    in.kshort = 2;
+    in.fc = 40.0f;
+    in.b = 60.0f;
     int32_t out = 0, kerr = 0;
     REAL suml = 0.0f, lambda = 0.0f, rho = 0.0f, s = 0.0f;
     const auto r = runBody([&] {
         PVMINR1(in.grade, in.kcol, in.idg, out, in.kshort, in.fc, in.fyv, in.n, in.b, in.h, suml, lambda, rho, s, kerr);
     });
-    expectTypesets(r, "pvminr1-refused-grade");
+    EXPECT_EQ(r.brief, (std::vector<std::string>{
+                           " 抗震等级=0超出适用范围(应在1至4之间), PVMINR1未计算",
+                           " 短柱标志=2超出适用范围(应为0或1), PVMINR1未计算",
+                           " 混凝土强度设计值fc=40超出适用范围(应在7.2至35.9之间), PVMINR1未计算",
+                           " 截面宽度b=60超出适用范围(应大于60, 核心为(b-60)(h-60)), PVMINR1未计算",
+                       }));
+    EXPECT_EQ(refusalLines(sheetLines(r), "PVMINR1", R"(\\[9pt])").back(),
+              R"(截面宽度$b=60$超出适用范围(应大于$60$,\ 核心为$(b-60)(h-60)$),\ PVMINR1未计算\\[9pt])");
+    expectTypesets(r, "pvminr1-refused");
 }
 
 // ---- PVMINC: grade 1, n 0.5, D 600, c 30, fc 16.7, fyv 270, 8 mm offered.
@@ -146,16 +158,16 @@ struct Circular {
 
 TEST_F(RefusalsTest, CircularConfinementRefusesWhatItsTablesLack) {
     const Probe probes[] = {
-        {0, 0, "抗震等级=0超出适用范围(应为1至4), PVMINC未计算"},
-        {0, -1, "抗震等级=-1超出适用范围(应为1至4), PVMINC未计算"},
-        {0, 5, "抗震等级=5超出适用范围(应为1至4), PVMINC未计算"},
-        {1, 0, "柱直径D=0超出适用范围(应大于2c, 核心直径为D-2c), PVMINC未计算"},
-        {1, -1, "柱直径D=-1超出适用范围(应大于2c, 核心直径为D-2c), PVMINC未计算"},
-        {1, 60, "柱直径D=60超出适用范围(应大于2c, 核心直径为D-2c), PVMINC未计算"},
+        {0, 0, "抗震等级=0超出适用范围(应在1至4之间), PVMINC未计算"},
+        {0, -1, "抗震等级=-1超出适用范围(应在1至4之间), PVMINC未计算"},
+        {0, 5, "抗震等级=5超出适用范围(应在1至4之间), PVMINC未计算"},
+        {1, 0, "柱直径D=0超出适用范围(应大于2c=60, 核心直径为D-2c), PVMINC未计算"},
+        {1, -1, "柱直径D=-1超出适用范围(应大于2c=60, 核心直径为D-2c), PVMINC未计算"},
+        {1, 60, "柱直径D=60超出适用范围(应大于2c=60, 核心直径为D-2c), PVMINC未计算"},
         {1, 61, nullptr},
         {2, 0, "保护层厚度c=0超出适用范围(应大于0), PVMINC未计算"},
         {2, -1, "保护层厚度c=-1超出适用范围(应大于0), PVMINC未计算"},
-        {2, 300, "柱直径D=600超出适用范围(应大于2c, 核心直径为D-2c), PVMINC未计算"},
+        {2, 300, "柱直径D=600超出适用范围(应大于2c=600, 核心直径为D-2c), PVMINC未计算"},
         {3, 0, nullptr},
         {3, -1, nullptr},
         {4, 0, "箍筋直径  0mm 不是6、8、10、12mm，未能确定箍筋间距"},
@@ -164,9 +176,9 @@ TEST_F(RefusalsTest, CircularConfinementRefusesWhatItsTablesLack) {
         {5, 0, nullptr},
         {5, -1, "短柱标志=-1超出适用范围(应为0或1), PVMINC未计算"},
         {5, 2, "短柱标志=2超出适用范围(应为0或1), PVMINC未计算"},
-        {6, 0, "混凝土强度设计值fc=0超出适用范围(应在C15至C80的7.2至35.9N/mm^2之间), PVMINC未计算"},
-        {6, -1, "混凝土强度设计值fc=-1超出适用范围(应在C15至C80的7.2至35.9N/mm^2之间), PVMINC未计算"},
-        {6, 36.5, "混凝土强度设计值fc=36.5超出适用范围(应在C15至C80的7.2至35.9N/mm^2之间), PVMINC未计算"},
+        {6, 0, "混凝土强度设计值fc=0超出适用范围(应在7.2至35.9之间), PVMINC未计算"},
+        {6, -1, "混凝土强度设计值fc=-1超出适用范围(应在7.2至35.9之间), PVMINC未计算"},
+        {6, 36.5, "混凝土强度设计值fc=36.5超出适用范围(应在7.2至35.9之间), PVMINC未计算"},
         {7, 0, "箍筋强度设计值fyv=0超出适用范围(应大于0), PVMINC未计算"},
         {7, -1, "箍筋强度设计值fyv=-1超出适用范围(应大于0), PVMINC未计算"},
         {8, 0, nullptr},
@@ -182,7 +194,7 @@ TEST_F(RefusalsTest, CircularConfinementRefusesWhatItsTablesLack) {
             PVMINC(in.grade, in.D, in.c, in.kcol, in.idg, out, in.kshort, acor, in.fc, in.fyv, in.n, lambda, rho, s,
                    kerr);
         });
-        expectProbe(p, kerr, r);
+        expectProbe(p, kerr, r, "PVMINC");
         if (p.named) EXPECT_EQ(out, in.idg) << p.arg;
         else EXPECT_GT(s, 0.0f) << p.arg;
     }
@@ -221,20 +233,20 @@ struct Spacing {
 // 60 mm; 50 mm bars ask d/4 = 12.5, a 14 mm hoop, at 2 s0 = 200.
 TEST_F(RefusalsTest, SpacingOutsideTheZoneRefusesWhatItsTablesLack) {
     const Probe probes[] = {
-        {0, 0, "抗震等级=0超出适用范围(应为1至4), SMAXRND未计算"},
-        {0, -1, "抗震等级=-1超出适用范围(应为1至4), SMAXRND未计算"},
-        {0, 5, "抗震等级=5超出适用范围(应为1至4), SMAXRND未计算"},
-        {1, 0, "纵筋直径d=0超出适用范围(应在6至50mm之间), SMAXRND未计算"},
-        {1, -1, "纵筋直径d=-1超出适用范围(应在6至50mm之间), SMAXRND未计算"},
-        {1, 60, "纵筋直径d=60超出适用范围(应在6至50mm之间), SMAXRND未计算"},
+        {0, 0, "抗震等级=0超出适用范围(应在1至4之间), SMAXRND未计算"},
+        {0, -1, "抗震等级=-1超出适用范围(应在1至4之间), SMAXRND未计算"},
+        {0, 5, "抗震等级=5超出适用范围(应在1至4之间), SMAXRND未计算"},
+        {1, 0, "纵筋直径d=0超出适用范围(应在6至50之间), SMAXRND未计算"},
+        {1, -1, "纵筋直径d=-1超出适用范围(应在6至50之间), SMAXRND未计算"},
+        {1, 60, "纵筋直径d=60超出适用范围(应在6至50之间), SMAXRND未计算"},
         {1, 6, nullptr},
         {1, 50, nullptr},
         {2, 0, nullptr},
         {2, -1, nullptr},
-        {2, 60, "箍筋直径=60超出适用范围(不应大于50mm), SMAXRND未计算"},
+        {2, 60, "箍筋直径=60超出适用范围(不应大于50), SMAXRND未计算"},
         {3, 0, nullptr},
-        {3, -1, "纵筋配筋率=-1超出适用范围(应在0至100之间, 以百分数计), SMAXRND未计算"},
-        {3, 150, "纵筋配筋率=150超出适用范围(应在0至100之间, 以百分数计), SMAXRND未计算"},
+        {3, -1, "纵筋配筋率(%)=-1超出适用范围(应在0至100之间), SMAXRND未计算"},
+        {3, 150, "纵筋配筋率(%)=150超出适用范围(应在0至100之间), SMAXRND未计算"},
         {3, 100, nullptr},
         {4, 0, "加密区箍筋间距s0=0超出适用范围(应大于0), SMAXRND未计算"},
         {4, -1, "加密区箍筋间距s0=-1超出适用范围(应大于0), SMAXRND未计算"},
@@ -247,7 +259,7 @@ TEST_F(RefusalsTest, SpacingOutsideTheZoneRefusesWhatItsTablesLack) {
         int32_t kerr = -7;
         REAL smax = -7.0f;
         const auto r = runBody([&] { SMAXRND(in.grade, in.idm, in.idg, in.rhol, in.s0, smax, kerr); });
-        expectProbe(p, kerr, r);
+        expectProbe(p, kerr, r, "SMAXRND");
         if (p.named) {
             EXPECT_EQ(in.idg, given);
             EXPECT_TRUE(std::isnan(static_cast<double>(smax)));
@@ -295,25 +307,28 @@ TEST_F(RefusalsTest, EccentricCheckRefusesWhatItsFormulasLack) {
         {1, -1, "截面宽度b=-1超出适用范围(应大于0), ZUNEN未计算"},
         {2, 0, "截面高度h=0超出适用范围(应大于0), ZUNEN未计算"},
         {2, -1, "截面高度h=-1超出适用范围(应大于0), ZUNEN未计算"},
-        {3, 0, "混凝土强度等级C=0超出适用范围(应为15至80), ZUNEN未计算"},
-        {3, -1, "混凝土强度等级C=-1超出适用范围(应为15至80), ZUNEN未计算"},
-        {3, 85, "混凝土强度等级C=85超出适用范围(应为15至80), ZUNEN未计算"},
+        {3, 0, "混凝土强度等级C=0超出适用范围(应在15至80之间), ZUNEN未计算"},
+        {3, -1, "混凝土强度等级C=-1超出适用范围(应在15至80之间), ZUNEN未计算"},
+        {3, 85, "混凝土强度等级C=85超出适用范围(应在15至80之间), ZUNEN未计算"},
         {3, 15, nullptr},
         {3, 80, nullptr},
-        {4, 0, "钢筋强度等级=0超出适用范围(应为235、300、335、400、500或600), ZUNEN未计算"},
-        {4, -1, "钢筋强度等级=-1超出适用范围(应为235、300、335、400、500或600), ZUNEN未计算"},
-        {4, 450, "钢筋强度等级=450超出适用范围(应为235、300、335、400、500或600), ZUNEN未计算"},
+        {4, 0, "钢筋强度等级=0超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), ZUNEN未计算"},
+        {4, -1, "钢筋强度等级=-1超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), ZUNEN未计算"},
+        {4, 450, "钢筋强度等级=450超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), ZUNEN未计算"},
         {5, 0, nullptr},
         {5, -1, "受拉钢筋面积As=-1超出适用范围(不应小于0), ZUNEN未计算"},
+        {5, kInfinity, "受拉钢筋面积As=无穷大超出适用范围(应为有限的数), ZUNEN未计算"},
         {6, 0, nullptr},
         {6, -1, "受压钢筋面积A\"s=-1超出适用范围(不应小于0), ZUNEN未计算"},
         {7, 0, nullptr},
         {7, -1, nullptr},
+        {7, kNoNumber, "初始偏心距e0=非数值超出适用范围(应为有限的数), ZUNEN未计算"},
         {8, 0, "计算长度lc=0超出适用范围(应大于0), ZUNEN未计算"},
         {8, -1, "计算长度lc=-1超出适用范围(应大于0), ZUNEN未计算"},
         {9, 0, nullptr},
         {9, -1, nullptr},
         {9, 1.5, nullptr},
+        {9, -kInfinity, "端弯矩比M1/M2=负无穷大超出适用范围(应为有限的数), ZUNEN未计算"},
     };
     for (const Probe& p : probes) {
         reopen();
@@ -324,7 +339,7 @@ TEST_F(RefusalsTest, EccentricCheckRefusesWhatItsFormulasLack) {
         EXPECT_FALSE(isOpen(8));
         EXPECT_FALSE(isOpen(9));
         const auto r = result();
-        expectProbe(p, kerr, r);
+        expectProbe(p, kerr, r, "ZUNEN");
         if (p.named) {
             ASSERT_FALSE(r.brief.empty());
             EXPECT_EQ(" " + r.field1025, r.brief.front());   // the first named
@@ -340,15 +355,22 @@ TEST_F(RefusalsTest, EccentricCheckRefusesWhatItsFormulasLack) {
     int32_t kerr = 0;
     ZUNEN(in.IA, in.IB, in.IH, in.ICS, in.ISS, in.AS, in.ASBAR, in.E0, in.LC, in.RM12, kerr);
     const auto r = result();
-    // Every argument outside its range, in the order of the arguments; a
-    // depth of nil leaves a of 40 no room either.
+    // Every argument outside its range, the section's sides first; a depth
+    // of nil leaves a of 40 no room either. The sheet sets each symbol and
+    // value in mathematics.
     const std::vector<std::string> brief = {
-        " 钢筋合力点至截面边缘距离a=40超出适用范围(应大于0且小于h/2), ZUNEN未计算",
         " 截面高度h=0超出适用范围(应大于0), ZUNEN未计算",
+        " 钢筋合力点至截面边缘距离a=40超出适用范围(应大于0且小于h/2), ZUNEN未计算",
         " 受压钢筋面积A\"s=-1超出适用范围(不应小于0), ZUNEN未计算",
     };
     EXPECT_EQ(r.brief, brief);
     EXPECT_EQ(r.field1025, brief[0].substr(1));
+    EXPECT_EQ(refusalLines(sheetLines(r), "ZUNEN", R"(\\[9pt])"),
+              (std::vector<std::string>{
+                  R"(截面高度$h=0$超出适用范围(应大于$0$),\ ZUNEN未计算\\[9pt])",
+                  R"(钢筋合力点至截面边缘距离$a=40$超出适用范围(应大于$0$且小于$h/2$),\ ZUNEN未计算\\[9pt])",
+                  R"(受压钢筋面积$A^,_s=-1$超出适用范围(不应小于$0$),\ ZUNEN未计算\\[9pt])",
+              }));
     expectTypesets(r, "zunen-refused");
 }
 

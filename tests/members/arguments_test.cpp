@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "members/arguments.h"
 #include "members/joint.h"
 #include "members/wall.h"
 #include "tests/members/wallsupport.h"
+#include "tests/support/refusals.h"
 
 namespace woj::test {
 namespace {
@@ -21,55 +21,13 @@ namespace {
 constexpr float kNaNArgument = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInfArgument = std::numeric_limits<float>::infinity();
 
-// The value as the caller gave it, and so two values either side of a bound
-// printed apart.
-TEST(GivenValue, FewestPlacesThatGiveTheValueBack) {
-    struct Case { float v; int least; const char* text; int places; };
-    const Case cases[] = {
-        {0.8f, 0, "0.8", 1},
-        {std::nextafter(0.8f, 0.0f), 0, "0.79999995", 8},
-        {319.92f, 0, "319.92", 2},
-        {320.0f, 0, "320", 0},
-        {-1.0f, 0, "-1", 0},
-        {1.5000001f, 2, "1.5000001", 7},
-        {0.0f, 2, "0.00", 2},
-        {1.0e20f, 0, "100000002004087734272", 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(member::givenValue(c.v, c.least), c.text);
-        EXPECT_EQ(member::givenPlaces(c.v, c.least), c.places);
-    }
-}
-
-// Nothing a report or a result field shows is a number that is not one.
-void expectNoNonNumbers(const LibraryResult& r) {
-    std::vector<std::string> all = r.brief;
-    all.push_back(r.sheet);
-    all.push_back(r.field1025);
-    all.push_back(r.field1026);
-    all.push_back(r.field1028);
-    for (const std::string& s : all)
-        for (const char* w : {"NaN", "Inf", "***"}) EXPECT_EQ(s.find(w), std::string::npos) << w << " in " << s;
-}
-
-// The sheet names a refused argument as the brief report does, "(IB)" after
-// its words; a refusal of the routine's own (N that is no compression) is
-// checked in the brief report alone.
-void expectSheetNames(const LibraryResult& r, const std::string& named) {
-    const std::size_t open = named.find('('), close = named.find(')');
-    if (open == std::string::npos || close == std::string::npos) return;
-    const std::string name = named.substr(open, close - open + 1);
-    EXPECT_NE(r.sheet.find(name), std::string::npos) << name;
-}
-
 // One argument taken out of its range, or to a value the routine takes as it
 // stands (`named` null).
 template <class In>
 struct ArgumentCase {
     const char* what;
     std::function<void(In&)> set;
-    const char* named;   // a text of the refusal's line, on both reports
+    const char* named;   // a text of the refusal's line (expectArgumentCase)
 };
 
 // ---- WALLHM ---------------------------------------------------------------
@@ -90,7 +48,7 @@ protected:
     REAL ALPHA1 = 0.0f, ASW = 0.0f, AS = 123.0f;
     int32_t KERR = -1;
     template <class In, class Call>
-    void expectCases(const std::vector<ArgumentCase<In>>& cases, Call call) {
+    void expectCases(const char* routine, const std::vector<ArgumentCase<In>>& cases, Call call) {
         for (const ArgumentCase<In>& c : cases) {
             SCOPED_TRACE(c.what);
             reopen();
@@ -99,14 +57,10 @@ protected:
             AS = 123.0f;
             KERR = -1;
             const LibraryResult r = runBody([&] { call(in); });
-            expectNoNonNumbers(r);
+            expectArgumentCase(c.named, r, routine);
             if (c.named) {
                 EXPECT_EQ(KERR, kWallRefused);
                 EXPECT_EQ(AS, 0.0f);
-                bool brief = false;
-                for (const auto& l : r.brief) brief = brief || l.find(c.named) != std::string::npos;
-                EXPECT_TRUE(brief) << c.named;
-                expectSheetNames(r, c.named);
             } else {
                 EXPECT_NE(KERR, kWallRefused);
                 EXPECT_GT(AS, 0.0f);
@@ -118,58 +72,64 @@ protected:
 TEST_F(WallArguments, FlangedWall) {
     using C = ArgumentCase<FlangedWall>;
     const std::vector<C> cases = {
-        {"GAMMA0 0", [](FlangedWall& w) { w.GAMMA0 = 0.0f; w.KGRADE = 5; }, "(GAMMA0)=0,应≥0.9"},
-        {"GAMMA0 -1", [](FlangedWall& w) { w.GAMMA0 = -1.0f; w.KGRADE = 5; }, "(GAMMA0)=-1,应≥0.9"},
+        {"GAMMA0 0", [](FlangedWall& w) { w.GAMMA0 = 0.0f; w.KGRADE = 5; }, "重要性系数γ0=0超出适用范围(不应小于0.9), WALLHM未计算"},
+        {"GAMMA0 -1", [](FlangedWall& w) { w.GAMMA0 = -1.0f; w.KGRADE = 5; }, "重要性系数γ0=-1超出适用范围(不应小于0.9), WALLHM未计算"},
         {"GAMMA0 below 0.9", [](FlangedWall& w) { w.GAMMA0 = std::nextafter(0.9f, 0.0f); w.KGRADE = 5; },
-         "(GAMMA0)=0.8999999,应≥0.9"},
+         "重要性系数γ0=0.8999999超出适用范围(不应小于0.9), WALLHM未计算"},
         {"GAMMA0 0.9", [](FlangedWall& w) { w.GAMMA0 = 0.9f; w.KGRADE = 5; }, nullptr},
         {"GAMMA0 0 in seismic design", [](FlangedWall& w) { w.GAMMA0 = 0.0f; }, nullptr},
-        {"IB 0", [](FlangedWall& w) { w.IB = 0; }, "墙厚b(IB)=0,应>0"},
-        {"IB -1", [](FlangedWall& w) { w.IB = -1; }, "墙厚b(IB)=-1,应>0"},
-        {"IH 0", [](FlangedWall& w) { w.IH = 0; }, "墙长h(IH)=0,应>0"},
-        {"IH -1", [](FlangedWall& w) { w.IH = -1; }, "墙长h(IH)=-1,应>0"},
+        {"IB 0", [](FlangedWall& w) { w.IB = 0; }, "墙厚b=0超出适用范围(应大于0), WALLHM未计算"},
+        {"IB -1", [](FlangedWall& w) { w.IB = -1; }, "墙厚b=-1超出适用范围(应大于0), WALLHM未计算"},
+        {"IH 0", [](FlangedWall& w) { w.IH = 0; }, "墙长h=0超出适用范围(应大于0), WALLHM未计算"},
+        {"IH -1", [](FlangedWall& w) { w.IH = -1; }, "墙长h=-1超出适用范围(应大于0), WALLHM未计算"},
         {"BF 0", [](FlangedWall& w) { w.BF = 0.0f; }, nullptr},
-        {"BF -1", [](FlangedWall& w) { w.BF = -1.0f; }, "(BF)=-1,应≥0"},
+        {"BF -1", [](FlangedWall& w) { w.BF = -1.0f; }, "受拉端翼缘宽bf=-1超出适用范围(不应小于0), WALLHM未计算"},
         {"HF 0", [](FlangedWall& w) { w.HF = 0.0f; }, nullptr},
-        {"HF -1", [](FlangedWall& w) { w.HF = -1.0f; }, "(HF)=-1,应≥0"},
+        {"HF -1", [](FlangedWall& w) { w.HF = -1.0f; }, "受拉端翼缘厚hf=-1超出适用范围(不应小于0), WALLHM未计算"},
         {"BFA 0", [](FlangedWall& w) { w.BFA = 0.0f; w.HFA = 0.0f; }, nullptr},
-        {"BFA -1", [](FlangedWall& w) { w.BFA = -1.0f; }, "(BFA)=-1,应≥0"},
+        {"BFA -1", [](FlangedWall& w) { w.BFA = -1.0f; }, "受压端翼缘宽b'f=-1超出适用范围(不应小于0), WALLHM未计算"},
         {"HFA 0", [](FlangedWall& w) { w.HFA = 0.0f; }, nullptr},
-        {"HFA -1", [](FlangedWall& w) { w.HFA = -1.0f; }, "(HFA)=-1,应≥0"},
+        {"HFA -1", [](FlangedWall& w) { w.HFA = -1.0f; }, "受压端翼缘厚h'f=-1超出适用范围(不应小于0), WALLHM未计算"},
         {"flanges as deep as the wall", [](FlangedWall& w) { w.HF = 1000.0f; w.HFA = 1000.0f; },
-         "(HF+HFA)=2000,应<h=2000"},
+         "两端翼缘厚hf+h'f=2000超出适用范围(应小于h=2000), WALLHM未计算"},
         {"flanges short of the wall's depth", [](FlangedWall& w) { w.HF = 999.0f; w.HFA = 1000.0f; }, nullptr},
-        {"ICS 0", [](FlangedWall& w) { w.ICS = 0; }, "(ICS)=0,应≥15"},
-        {"ICS -1", [](FlangedWall& w) { w.ICS = -1; }, "(ICS)=-1,应≥15"},
-        {"ICS below C15", [](FlangedWall& w) { w.ICS = 14; }, "(ICS)=14,应≥15"},
+        {"ICS 0", [](FlangedWall& w) { w.ICS = 0; }, "混凝土强度等级C=0超出适用范围(不应小于15), WALLHM未计算"},
+        {"ICS -1", [](FlangedWall& w) { w.ICS = -1; }, "混凝土强度等级C=-1超出适用范围(不应小于15), WALLHM未计算"},
+        {"ICS below C15", [](FlangedWall& w) { w.ICS = 14; }, "混凝土强度等级C=14超出适用范围(不应小于15), WALLHM未计算"},
         {"ICS C15", [](FlangedWall& w) { w.ICS = 15; }, nullptr},
         {"ICS above C80", [](FlangedWall& w) { w.ICS = 85; }, nullptr},
-        {"ISS 0", [](FlangedWall& w) { w.ISS = 0; }, "(ISS)=0,不在钢筋强度等级表"},
-        {"ISS -1", [](FlangedWall& w) { w.ISS = -1; }, "(ISS)=-1,不在钢筋强度等级表"},
-        {"ISS past the table", [](FlangedWall& w) { w.ISS = 450; }, "(ISS)=450,不在钢筋强度等级表"},
-        {"ISW 0", [](FlangedWall& w) { w.ISW = 0; }, "(ISW)=0,不在钢筋强度等级表"},
-        {"ISW -1", [](FlangedWall& w) { w.ISW = -1; }, "(ISW)=-1,不在钢筋强度等级表"},
-        {"ISW past the table", [](FlangedWall& w) { w.ISW = 700; }, "(ISW)=700,不在钢筋强度等级表"},
-        {"IA 0", [](FlangedWall& w) { w.IA = 0; }, "(IA)=0,应>0"},
-        {"IA -1", [](FlangedWall& w) { w.IA = -1; }, "(IA)=-1,应>0"},
-        {"IA past the section", [](FlangedWall& w) { w.IA = 1800; }, "(IH-IA-IAB)=2000-1800-200=0,应>0"},
-        {"IAB 0", [](FlangedWall& w) { w.IAB = 0; }, "(IAB)=0,应>0"},
-        {"IAB -1", [](FlangedWall& w) { w.IAB = -1; }, "(IAB)=-1,应>0"},
+        {"ISS 0", [](FlangedWall& w) { w.ISS = 0; },
+         "端部纵筋强度等级=0超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), WALLHM未计算"},
+        {"ISS -1", [](FlangedWall& w) { w.ISS = -1; },
+         "端部纵筋强度等级=-1超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), WALLHM未计算"},
+        {"ISS past the table", [](FlangedWall& w) { w.ISS = 450; },
+         "端部纵筋强度等级=450超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), WALLHM未计算"},
+        {"ISW 0", [](FlangedWall& w) { w.ISW = 0; },
+         "分布筋强度等级=0超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), WALLHM未计算"},
+        {"ISW -1", [](FlangedWall& w) { w.ISW = -1; },
+         "分布筋强度等级=-1超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), WALLHM未计算"},
+        {"ISW past the table", [](FlangedWall& w) { w.ISW = 700; },
+         "分布筋强度等级=700超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), WALLHM未计算"},
+        {"IA 0", [](FlangedWall& w) { w.IA = 0; }, "受拉筋合力点至截面边缘a=0超出适用范围(应大于0), WALLHM未计算"},
+        {"IA -1", [](FlangedWall& w) { w.IA = -1; }, "受拉筋合力点至截面边缘a=-1超出适用范围(应大于0), WALLHM未计算"},
+        {"IA past the section", [](FlangedWall& w) { w.IA = 1800; }, "h-a-a'=2000-1800-200=0超出适用范围(应大于0), WALLHM未计算"},
+        {"IAB 0", [](FlangedWall& w) { w.IAB = 0; }, "受压筋合力点至截面边缘a'=0超出适用范围(应大于0), WALLHM未计算"},
+        {"IAB -1", [](FlangedWall& w) { w.IAB = -1; }, "受压筋合力点至截面边缘a'=-1超出适用范围(应大于0), WALLHM未计算"},
         {"KGRADE 0", [](FlangedWall& w) { w.KGRADE = 0; }, nullptr},
         {"KGRADE -1", [](FlangedWall& w) { w.KGRADE = -1; }, nullptr},
         {"KGRADE 9", [](FlangedWall& w) { w.KGRADE = 9; }, nullptr},
         {"ASW 0", [](FlangedWall& w) { w.ASW = 0.0f; }, nullptr},
-        {"ASW -1", [](FlangedWall& w) { w.ASW = -1.0f; }, "(ASW)=-1,应≥0"},
+        {"ASW -1", [](FlangedWall& w) { w.ASW = -1.0f; }, "分布筋面积Asw=-1超出适用范围(不应小于0), WALLHM未计算"},
         {"unused 0", [](FlangedWall& w) { w.U1 = 0.0f; w.U2 = 0.0f; }, nullptr},
         {"unused -1", [](FlangedWall& w) { w.U1 = -1.0f; w.U2 = -1.0f; }, nullptr},
         {"XM 0", [](FlangedWall& w) { w.XM = 0.0f; }, nullptr},
         {"XM -1", [](FlangedWall& w) { w.XM = -1.0f; }, nullptr},
-        {"XM no number", [](FlangedWall& w) { w.XM = kNaNArgument; }, "弯矩M(XM)不是有限的数"},
+        {"XM no number", [](FlangedWall& w) { w.XM = kNaNArgument; }, "弯矩M=非数值超出适用范围(应为有限的数), WALLHM未计算"},
         {"XN 0", [](FlangedWall& w) { w.XN = 0.0f; }, "不是偏心受压"},
         {"XN -1", [](FlangedWall& w) { w.XN = -1.0f; }, "不是偏心受压"},
-        {"XN infinite", [](FlangedWall& w) { w.XN = kInfArgument; }, "轴力N(XN)不是有限的数"},
+        {"XN infinite", [](FlangedWall& w) { w.XN = kInfArgument; }, "轴力N=无穷大超出适用范围(应为有限的数), WALLHM未计算"},
     };
-    expectCases(cases, [&](FlangedWall& w) {
+    expectCases("WALLHM", cases, [&](FlangedWall& w) {
         WALLHM(ALPHA1, w.GAMMA0, w.IB, w.IH, w.BF, w.HF, w.BFA, w.HFA, w.ICS, w.ISS, w.ISW, w.IA, w.IAB, w.KGRADE,
                w.ASW, w.U1, w.U2, w.XM, w.XN, AS, KERR);
     });
@@ -190,45 +150,51 @@ struct WebBarWall {
 TEST_F(WallArguments, WebBarWall) {
     using C = ArgumentCase<WebBarWall>;
     const std::vector<C> cases = {
-        {"GAMMA0 0", [](WebBarWall& w) { w.GAMMA0 = 0.0f; }, "(GAMMA0)=0,应≥0.9"},
-        {"GAMMA0 -1", [](WebBarWall& w) { w.GAMMA0 = -1.0f; }, "(GAMMA0)=-1,应≥0.9"},
+        {"GAMMA0 0", [](WebBarWall& w) { w.GAMMA0 = 0.0f; }, "重要性系数γ0=0超出适用范围(不应小于0.9), WALLCM未计算"},
+        {"GAMMA0 -1", [](WebBarWall& w) { w.GAMMA0 = -1.0f; }, "重要性系数γ0=-1超出适用范围(不应小于0.9), WALLCM未计算"},
         {"GAMMA0 1.1", [](WebBarWall& w) { w.GAMMA0 = 1.1f; }, nullptr},
-        {"IB 0", [](WebBarWall& w) { w.IB = 0; }, "墙厚b(IB)=0,应>0"},
-        {"IB -1", [](WebBarWall& w) { w.IB = -1; }, "墙厚b(IB)=-1,应>0"},
-        {"IH 0", [](WebBarWall& w) { w.IH = 0; }, "墙长h(IH)=0,应>0"},
-        {"IH -1", [](WebBarWall& w) { w.IH = -1; }, "墙长h(IH)=-1,应>0"},
-        {"BF -1", [](WebBarWall& w) { w.BF = -1.0f; }, "(BF)=-1,应≥0"},
-        {"HF -1", [](WebBarWall& w) { w.HF = -1.0f; }, "(HF)=-1,应≥0"},
-        {"BFA -1", [](WebBarWall& w) { w.BFA = -1.0f; }, "(BFA)=-1,应≥0"},
-        {"HFA -1", [](WebBarWall& w) { w.HFA = -1.0f; }, "(HFA)=-1,应≥0"},
+        {"IB 0", [](WebBarWall& w) { w.IB = 0; }, "墙厚b=0超出适用范围(应大于0), WALLCM未计算"},
+        {"IB -1", [](WebBarWall& w) { w.IB = -1; }, "墙厚b=-1超出适用范围(应大于0), WALLCM未计算"},
+        {"IH 0", [](WebBarWall& w) { w.IH = 0; }, "墙长h=0超出适用范围(应大于0), WALLCM未计算"},
+        {"IH -1", [](WebBarWall& w) { w.IH = -1; }, "墙长h=-1超出适用范围(应大于0), WALLCM未计算"},
+        {"BF -1", [](WebBarWall& w) { w.BF = -1.0f; }, "受拉端翼缘宽bf=-1超出适用范围(不应小于0), WALLCM未计算"},
+        {"HF -1", [](WebBarWall& w) { w.HF = -1.0f; }, "受拉端翼缘厚hf=-1超出适用范围(不应小于0), WALLCM未计算"},
+        {"BFA -1", [](WebBarWall& w) { w.BFA = -1.0f; }, "受压端翼缘宽b'f=-1超出适用范围(不应小于0), WALLCM未计算"},
+        {"HFA -1", [](WebBarWall& w) { w.HFA = -1.0f; }, "受压端翼缘厚h'f=-1超出适用范围(不应小于0), WALLCM未计算"},
         {"flanges 0", [](WebBarWall& w) { w.BF = w.HF = w.BFA = w.HFA = 0.0f; }, nullptr},
-        {"HSW 0", [](WebBarWall& w) { w.HSW = 0.0f; }, "(HSW)=0,应>0"},
-        {"HSW -1", [](WebBarWall& w) { w.HSW = -1.0f; }, "(HSW)=-1,应>0"},
+        {"HSW 0", [](WebBarWall& w) { w.HSW = 0.0f; }, "分布筋区段高hsw=0超出适用范围(应大于0), WALLCM未计算"},
+        {"HSW -1", [](WebBarWall& w) { w.HSW = -1.0f; }, "分布筋区段高hsw=-1超出适用范围(应大于0), WALLCM未计算"},
         {"HSW 1", [](WebBarWall& w) { w.HSW = 1.0f; }, nullptr},
         {"HSW h0 - a'", [](WebBarWall& w) { w.HSW = 1800.0f; }, nullptr},
-        {"HSW past h0 - a'", [](WebBarWall& w) { w.HSW = 1800.5f; }, "(HSW)=1800.5,应≤h0-a'=1800"},
-        {"ICS 0", [](WebBarWall& w) { w.ICS = 0; }, "(ICS)=0,应≥15"},
-        {"ICS -1", [](WebBarWall& w) { w.ICS = -1; }, "(ICS)=-1,应≥15"},
-        {"ISS 0", [](WebBarWall& w) { w.ISS = 0; }, "(ISS)=0,不在钢筋强度等级表"},
-        {"ISS -1", [](WebBarWall& w) { w.ISS = -1; }, "(ISS)=-1,不在钢筋强度等级表"},
-        {"ISW 0", [](WebBarWall& w) { w.ISW = 0; }, "(ISW)=0,不在钢筋强度等级表"},
-        {"ISW -1", [](WebBarWall& w) { w.ISW = -1; }, "(ISW)=-1,不在钢筋强度等级表"},
-        {"IA 0", [](WebBarWall& w) { w.IA = 0; }, "(IA)=0,应>0"},
-        {"IA -1", [](WebBarWall& w) { w.IA = -1; }, "(IA)=-1,应>0"},
-        {"IAB 0", [](WebBarWall& w) { w.IAB = 0; }, "(IAB)=0,应>0"},
-        {"IAB -1", [](WebBarWall& w) { w.IAB = -1; }, "(IAB)=-1,应>0"},
-        {"IAB past the section", [](WebBarWall& w) { w.IAB = 1900; }, "(IH-IA-IAB)=2000-100-1900=0,应>0"},
+        {"HSW past h0 - a'", [](WebBarWall& w) { w.HSW = 1800.5f; },
+         "分布筋区段高hsw=1800.5超出适用范围(不应大于h0-a'=1800), WALLCM未计算"},
+        {"ICS 0", [](WebBarWall& w) { w.ICS = 0; }, "混凝土强度等级C=0超出适用范围(不应小于15), WALLCM未计算"},
+        {"ICS -1", [](WebBarWall& w) { w.ICS = -1; }, "混凝土强度等级C=-1超出适用范围(不应小于15), WALLCM未计算"},
+        {"ISS 0", [](WebBarWall& w) { w.ISS = 0; },
+         "端部纵筋强度等级=0超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), WALLCM未计算"},
+        {"ISS -1", [](WebBarWall& w) { w.ISS = -1; },
+         "端部纵筋强度等级=-1超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), WALLCM未计算"},
+        {"ISW 0", [](WebBarWall& w) { w.ISW = 0; },
+         "分布筋强度等级=0超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), WALLCM未计算"},
+        {"ISW -1", [](WebBarWall& w) { w.ISW = -1; },
+         "分布筋强度等级=-1超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), WALLCM未计算"},
+        {"IA 0", [](WebBarWall& w) { w.IA = 0; }, "受拉筋合力点至截面边缘a=0超出适用范围(应大于0), WALLCM未计算"},
+        {"IA -1", [](WebBarWall& w) { w.IA = -1; }, "受拉筋合力点至截面边缘a=-1超出适用范围(应大于0), WALLCM未计算"},
+        {"IAB 0", [](WebBarWall& w) { w.IAB = 0; }, "受压筋合力点至截面边缘a'=0超出适用范围(应大于0), WALLCM未计算"},
+        {"IAB -1", [](WebBarWall& w) { w.IAB = -1; }, "受压筋合力点至截面边缘a'=-1超出适用范围(应大于0), WALLCM未计算"},
+        {"IAB past the section", [](WebBarWall& w) { w.IAB = 1900; },
+         "h-a-a'=2000-100-1900=0超出适用范围(应大于0), WALLCM未计算"},
         {"KGRADE 0", [](WebBarWall& w) { w.KGRADE = 0; }, nullptr},
         {"KGRADE -1", [](WebBarWall& w) { w.KGRADE = -1; }, nullptr},
         {"RHOSW 0", [](WebBarWall& w) { w.RHOSW = 0.0f; }, nullptr},
-        {"RHOSW -1", [](WebBarWall& w) { w.RHOSW = -1.0f; }, "(RHOSW)=-1,应≥0"},
+        {"RHOSW -1", [](WebBarWall& w) { w.RHOSW = -1.0f; }, "分布筋配筋率ρsw(%)=-1超出适用范围(不应小于0), WALLCM未计算"},
         {"XM 0", [](WebBarWall& w) { w.XM = 0.0f; }, nullptr},
         {"XM -1", [](WebBarWall& w) { w.XM = -1.0f; }, nullptr},
         {"XN 0", [](WebBarWall& w) { w.XN = 0.0f; }, "不是偏心受压"},
         {"XN -1", [](WebBarWall& w) { w.XN = -1.0f; }, "不是偏心受压"},
-        {"XN no number", [](WebBarWall& w) { w.XN = kNaNArgument; }, "轴力N(XN)不是有限的数"},
+        {"XN no number", [](WebBarWall& w) { w.XN = kNaNArgument; }, "轴力N=非数值超出适用范围(应为有限的数), WALLCM未计算"},
     };
-    expectCases(cases, [&](WebBarWall& w) {
+    expectCases("WALLCM", cases, [&](WebBarWall& w) {
         WALLCM(ALPHA1, w.GAMMA0, w.IB, w.IH, w.BF, w.HF, w.BFA, w.HFA, w.HSW, w.ICS, w.ISS, w.ISW, w.IA, w.IAB,
                w.KGRADE, ASW, w.RHOSW, w.XM, w.XN, AS, KERR);
     });
@@ -250,52 +216,56 @@ class JointArguments : public MemberSheetTest {};
 TEST_F(JointArguments, CircularColumn) {
     using C = ArgumentCase<CircularJoint>;
     const std::vector<C> cases = {
-        {"ID 0", [](CircularJoint& j) { j.ID = 0; }, "柱直径D(ID)=0,应>60"},
-        {"ID -1", [](CircularJoint& j) { j.ID = -1; }, "柱直径D(ID)=-1,应>60"},
-        {"ID no core", [](CircularJoint& j) { j.ID = 60; }, "柱直径D(ID)=60,应>60"},
+        {"ID 0", [](CircularJoint& j) { j.ID = 0; }, "柱直径D=0超出适用范围(应大于60), RNDPJC未计算"},
+        {"ID -1", [](CircularJoint& j) { j.ID = -1; }, "柱直径D=-1超出适用范围(应大于60), RNDPJC未计算"},
+        {"ID no core", [](CircularJoint& j) { j.ID = 60; }, "柱直径D=60超出适用范围(应大于60), RNDPJC未计算"},
         {"ID a core", [](CircularJoint& j) { j.ID = 61; j.Bb = 30.0f; j.VJ = 1000.0f; }, nullptr},
-        {"IDG 0", [](CircularJoint& j) { j.IDG = 0; }, "箍筋直径(IDG)=0,不在钢筋直径表"},
-        {"IDG -1", [](CircularJoint& j) { j.IDG = -1; }, "箍筋直径(IDG)=-1,不在钢筋直径表"},
-        {"IDG past the table", [](CircularJoint& j) { j.IDG = 9; }, "箍筋直径(IDG)=9,不在钢筋直径表"},
+        {"IDG 0", [](CircularJoint& j) { j.IDG = 0; },
+         "箍筋直径=0超出适用范围(应在钢筋直径表(6,7即6.5,8,10,12,14,16,18,20,22,25,28,32,36,40,50)中), RNDPJC未计算"},
+        {"IDG -1", [](CircularJoint& j) { j.IDG = -1; },
+         "箍筋直径=-1超出适用范围(应在钢筋直径表(6,7即6.5,8,10,12,14,16,18,20,22,25,28,32,36,40,50)中), RNDPJC未计算"},
+        {"IDG past the table", [](CircularJoint& j) { j.IDG = 9; },
+         "箍筋直径=9超出适用范围(应在钢筋直径表(6,7即6.5,8,10,12,14,16,18,20,22,25,28,32,36,40,50)中), RNDPJC未计算"},
         {"IDG 6.5", [](CircularJoint& j) { j.IDG = 7; }, nullptr},
         {"JZSOFGZ 0", [](CircularJoint& j) { j.JZSOFGZ = 0; }, nullptr},
         {"JZSOFGZ -1", [](CircularJoint& j) { j.JZSOFGZ = -1; }, nullptr},
         {"KGRADE 0", [](CircularJoint& j) { j.KGRADE = 0; }, nullptr},
         {"KGRADE -1", [](CircularJoint& j) { j.KGRADE = -1; }, nullptr},
         {"KGRADE 5", [](CircularJoint& j) { j.KGRADE = 5; }, nullptr},
-        {"BETAC 0", [](CircularJoint& j) { j.BETAC = 0.0f; }, "(BETAC)=0,应在0.8~1之间"},
-        {"BETAC -1", [](CircularJoint& j) { j.BETAC = -1.0f; }, "(BETAC)=-1,应在0.8~1之间"},
+        {"BETAC 0", [](CircularJoint& j) { j.BETAC = 0.0f; }, "混凝土强度影响系数βc=0超出适用范围(应在0.8至1之间), RNDPJC未计算"},
+        {"BETAC -1", [](CircularJoint& j) { j.BETAC = -1.0f; }, "混凝土强度影响系数βc=-1超出适用范围(应在0.8至1之间), RNDPJC未计算"},
         {"BETAC below 0.8", [](CircularJoint& j) { j.BETAC = std::nextafter(0.8f, 0.0f); },
-         "(BETAC)=0.79999995,应在0.8~1之间"},
-        {"BETAC above 1", [](CircularJoint& j) { j.BETAC = 1.0000001f; }, "(BETAC)=1.0000001,应在0.8~1之间"},
+         "混凝土强度影响系数βc=0.79999995超出适用范围(应在0.8至1之间), RNDPJC未计算"},
+        {"BETAC above 1", [](CircularJoint& j) { j.BETAC = 1.0000001f; },
+         "混凝土强度影响系数βc=1.0000001超出适用范围(应在0.8至1之间), RNDPJC未计算"},
         {"BETAC 0.8", [](CircularJoint& j) { j.BETAC = 0.8f; }, nullptr},
-        {"FC 0", [](CircularJoint& j) { j.FC = 0.0f; }, "(FC)=0,应在7.2~35.9之间"},
-        {"FC -1", [](CircularJoint& j) { j.FC = -1.0f; }, "(FC)=-1,应在7.2~35.9之间"},
-        {"FC past C80", [](CircularJoint& j) { j.FC = 36.0f; }, "(FC)=36,应在7.2~35.9之间"},
+        {"FC 0", [](CircularJoint& j) { j.FC = 0.0f; }, "混凝土抗压强度fc=0超出适用范围(应在7.2至35.9之间), RNDPJC未计算"},
+        {"FC -1", [](CircularJoint& j) { j.FC = -1.0f; }, "混凝土抗压强度fc=-1超出适用范围(应在7.2至35.9之间), RNDPJC未计算"},
+        {"FC past C80", [](CircularJoint& j) { j.FC = 36.0f; }, "混凝土抗压强度fc=36超出适用范围(应在7.2至35.9之间), RNDPJC未计算"},
         {"FC of C80", [](CircularJoint& j) { j.FC = 35.9f; j.FT = 2.22f; }, nullptr},
         {"FC of C15", [](CircularJoint& j) { j.FC = 7.2f; j.FT = 0.91f; j.VJ = 500000.0f; }, nullptr},
         {"N 0", [](CircularJoint& j) { j.N = 0.0f; }, nullptr},
         {"N -1", [](CircularJoint& j) { j.N = -1.0f; }, nullptr},
-        {"FT 0", [](CircularJoint& j) { j.FT = 0.0f; }, "(FT)=0,应在0.91~2.22之间"},
-        {"FT -1", [](CircularJoint& j) { j.FT = -1.0f; }, "(FT)=-1,应在0.91~2.22之间"},
-        {"FT past C80", [](CircularJoint& j) { j.FT = 2.23f; }, "(FT)=2.23,应在0.91~2.22之间"},
-        {"FYV 0", [](CircularJoint& j) { j.FYV = 0.0f; }, "(FYV)=0,应在210~360之间"},
-        {"FYV -1", [](CircularJoint& j) { j.FYV = -1.0f; }, "(FYV)=-1,应在210~360之间"},
-        {"FYV past 360", [](CircularJoint& j) { j.FYV = 435.0f; }, "(FYV)=435,应在210~360之间"},
+        {"FT 0", [](CircularJoint& j) { j.FT = 0.0f; }, "混凝土抗拉强度ft=0超出适用范围(应在0.91至2.22之间), RNDPJC未计算"},
+        {"FT -1", [](CircularJoint& j) { j.FT = -1.0f; }, "混凝土抗拉强度ft=-1超出适用范围(应在0.91至2.22之间), RNDPJC未计算"},
+        {"FT past C80", [](CircularJoint& j) { j.FT = 2.23f; }, "混凝土抗拉强度ft=2.23超出适用范围(应在0.91至2.22之间), RNDPJC未计算"},
+        {"FYV 0", [](CircularJoint& j) { j.FYV = 0.0f; }, "箍筋抗拉强度fyv=0超出适用范围(应在210至360之间), RNDPJC未计算"},
+        {"FYV -1", [](CircularJoint& j) { j.FYV = -1.0f; }, "箍筋抗拉强度fyv=-1超出适用范围(应在210至360之间), RNDPJC未计算"},
+        {"FYV past 360", [](CircularJoint& j) { j.FYV = 435.0f; }, "箍筋抗拉强度fyv=435超出适用范围(应在210至360之间), RNDPJC未计算"},
         {"FYV 210", [](CircularJoint& j) { j.FYV = 210.0f; }, nullptr},
-        {"HB0 0", [](CircularJoint& j) { j.HB0 = 0.0f; }, "(HB0)=0,应>a's=35"},
-        {"HB0 -1", [](CircularJoint& j) { j.HB0 = -1.0f; }, "(HB0)=-1,应>a's=35"},
+        {"HB0 0", [](CircularJoint& j) { j.HB0 = 0.0f; }, "梁有效高度hb0=0超出适用范围(应大于a's=35), RNDPJC未计算"},
+        {"HB0 -1", [](CircularJoint& j) { j.HB0 = -1.0f; }, "梁有效高度hb0=-1超出适用范围(应大于a's=35), RNDPJC未计算"},
         {"VJ 0", [](CircularJoint& j) { j.VJ = 0.0f; }, nullptr},
         {"VJ -1", [](CircularJoint& j) { j.VJ = -1.0f; }, nullptr},
-        {"VJ no number", [](CircularJoint& j) { j.VJ = kNaNArgument; }, "节点剪力Vj(VJ)不是有限的数"},
+        {"VJ no number", [](CircularJoint& j) { j.VJ = kNaNArgument; }, "节点剪力Vj=非数值超出适用范围(应为有限的数), RNDPJC未计算"},
         {"Bb 0", [](CircularJoint& j) { j.Bb = 0.0f; }, "梁宽bb=     0.<0.4D=   240."},
         {"Bb -1", [](CircularJoint& j) { j.Bb = -1.0f; }, "梁宽bb=    -1.<0.4D=   240."},
         {"ETAJ 0", [](CircularJoint& j) { j.ETAJ = 0.0f; }, "约束影响系数ηj= 0.00超出"},
         {"ETAJ -1", [](CircularJoint& j) { j.ETAJ = -1.0f; }, "约束影响系数ηj=-1.00超出"},
         {"ETAJ past 1.5", [](CircularJoint& j) { j.ETAJ = 1.5000001f; }, "约束影响系数ηj=1.5000001超出"},
-        {"ASB 0", [](CircularJoint& j) { j.ASB = 0.0f; }, "(ASB)=0,应>0"},
-        {"ASB -1", [](CircularJoint& j) { j.ASB = -1.0f; }, "(ASB)=-1,应>0"},
-        {"ASB past h_b0", [](CircularJoint& j) { j.ASB = 660.0f; }, "(HB0)=660,应>a's=660"},
+        {"ASB 0", [](CircularJoint& j) { j.ASB = 0.0f; }, "梁纵筋合力点至边缘a's=0超出适用范围(应大于0), RNDPJC未计算"},
+        {"ASB -1", [](CircularJoint& j) { j.ASB = -1.0f; }, "梁纵筋合力点至边缘a's=-1超出适用范围(应大于0), RNDPJC未计算"},
+        {"ASB past h_b0", [](CircularJoint& j) { j.ASB = 660.0f; }, "梁有效高度hb0=660超出适用范围(应大于a's=660), RNDPJC未计算"},
     };
     for (const C& c : cases) {
         SCOPED_TRACE(c.what);
@@ -307,13 +277,9 @@ TEST_F(JointArguments, CircularColumn) {
             RNDPJC(j.ID, j.IDG, j.JZSOFGZ, j.KGRADE, j.BETAC, j.FC, j.N, j.FT, j.FYV, j.HB0, j.VJ, j.Bb, j.ETAJ,
                    IERR, j.ASB);
         });
-        expectNoNonNumbers(r);
+        expectArgumentCase(c.named, r, "RNDPJC");
         if (c.named) {
             EXPECT_EQ(IERR, 1);
-            bool brief = false;
-            for (const auto& l : r.brief) brief = brief || l.find(c.named) != std::string::npos;
-            EXPECT_TRUE(brief) << c.named;
-            expectSheetNames(r, c.named);
             EXPECT_NE(r.field1025, "");
             EXPECT_EQ(r.field1026, "");
             EXPECT_EQ(r.field1028, "");
@@ -336,10 +302,10 @@ TEST_F(WallArguments, EveryArgumentOutOfRangeIsNamed) {
                w.KGRADE, ASW, w.RHOSW, w.XM, w.XN, AS, KERR);
     });
     EXPECT_EQ(r.brief, (std::vector<std::string>{
-        " 重要性系数γ0(GAMMA0)=0,应≥0.9,不能计算",
-        " 分布筋强度等级(ISW)=450,不在钢筋强度等级表(235,300,335,400,500,600)中,不能计算",
-        " 分布筋区段高hsw(HSW)=0,应>0,不能计算",
-        " 分布筋配筋率ρsw(%)(RHOSW)=-1,应≥0,不能计算",
+        " 重要性系数γ0=0超出适用范围(不应小于0.9), WALLCM未计算",
+        " 分布筋强度等级=450超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), WALLCM未计算",
+        " 分布筋区段高hsw=0超出适用范围(应大于0), WALLCM未计算",
+        " 分布筋配筋率ρsw(%)=-1超出适用范围(不应小于0), WALLCM未计算",
     }));
     EXPECT_EQ(KERR, kWallRefused);
     expectTypesets(r, "wallcm-refused");
@@ -356,11 +322,11 @@ TEST_F(JointArguments, EveryArgumentOutOfRangeIsNamed) {
                j.ASB);
     });
     EXPECT_EQ(r.brief, (std::vector<std::string>{
-        " 混凝土强度影响系数βc(BETAC)=0.7,应在0.8~1之间,不能计算",
-        " 箍筋抗拉强度fyv(FYV)=435,应在210~360之间,不能计算",
-        " 梁有效高度hb0(HB0)=660,应>a's=700,不能计算",
+        " 混凝土强度影响系数βc=0.7超出适用范围(应在0.8至1之间), RNDPJC未计算",
+        " 箍筋抗拉强度fyv=435超出适用范围(应在210至360之间), RNDPJC未计算",
+        " 梁有效高度hb0=660超出适用范围(应大于a's=700), RNDPJC未计算",
     }));
-    EXPECT_EQ(r.field1025, "混凝土强度影响系数βc(BETAC)=0.7,应在0.8~1之间,不能计算");
+    EXPECT_EQ(r.field1025, "混凝土强度影响系数βc=0.7超出适用范围(应在0.8至1之间), RNDPJC未计算");
     EXPECT_EQ(IERR, 1);
     expectTypesets(r, "jointc-refused");
 }

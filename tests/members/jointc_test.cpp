@@ -404,10 +404,11 @@ TEST_F(JointCircularTest, BarCodeWithoutAreaIsRefused) {
     Core k;
     k.IDG = 9;
     auto r = run(k);
-    const char* line = "箍筋直径(IDG)=9,不在钢筋直径表(6,7即6.5,8,10,12,14,16,18,20,22,25,28,32,36,40,50)中,不能计算";
+    const char* line =
+        "箍筋直径=9超出适用范围(应在钢筋直径表(6,7即6.5,8,10,12,14,16,18,20,22,25,28,32,36,40,50)中), RNDPJC未计算";
     EXPECT_EQ(r.brief, std::vector<std::string>{std::string(" ") + line});
     EXPECT_EQ(body(r), std::vector<std::string>{
-        R"(箍筋直径(IDG)$=9$,\ 不在钢筋直径表(6,7即6.5,8,10,12,14,16,18,20,22,25,28,32,36,40,50)中,\ 不能计算\\[9pt])"});
+        R"(箍筋直径$=9$超出适用范围(应在钢筋直径表(6,7即6.5,8,10,12,14,16,18,20,22,25,28,32,36,40,50)中),\ RNDPJC未计算\\[9pt])"});
     EXPECT_EQ(r.field1025, line);
     EXPECT_EQ(r.field1026, "");
     EXPECT_EQ(r.field1028, "");

@@ -345,10 +345,10 @@ TEST_F(Wallcm, NoAxialCompressionIsNoDesign) {
 TEST_F(Wallcm, WebZoneAndSteelCodeOutsideTheirRange) {
     struct Case { float hsw; int32_t iss; const char* brief; const char* sheet; };
     const Case cases[] = {
-        {0.0f, 400, " 分布筋区段高hsw(HSW)=0,应>0,不能计算",
-         R"(分布筋区段高$h_{sw}$(HSW)$=0$,\ 应$>0$,\ 不能计算\\[9pt])"},
-        {1600.0f, 450, " 端部纵筋强度等级(ISS)=450,不在钢筋强度等级表(235,300,335,400,500,600)中,不能计算",
-         R"(端部纵筋强度等级(ISS)$=450$,\ 不在钢筋强度等级表(235,300,335,400,500,600)中,\ 不能计算\\[9pt])"},
+        {0.0f, 400, " 分布筋区段高hsw=0超出适用范围(应大于0), WALLCM未计算",
+         R"(分布筋区段高$h_{sw}=0$超出适用范围(应大于$0$),\ WALLCM未计算\\[9pt])"},
+        {1600.0f, 450, " 端部纵筋强度等级=450超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), WALLCM未计算",
+         R"(端部纵筋强度等级$=450$超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中),\ WALLCM未计算\\[9pt])"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.brief);

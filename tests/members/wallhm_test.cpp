@@ -315,8 +315,9 @@ TEST_F(Wallhm, NegativeWebAreaIsRefused) {
         in.ASW = -1000.0f;
         in.KGRADE = grade;
         auto r = run();
-        EXPECT_EQ(r.brief, std::vector<std::string>{" 分布筋面积Asw(ASW)=-1000,应≥0,不能计算"});
-        EXPECT_EQ(sheetBody(r), std::vector<std::string>{R"(分布筋面积$A_{sw}$(ASW)$=-1000$,\ 应$\geq0$,\ 不能计算\\[9pt])"});
+        EXPECT_EQ(r.brief, std::vector<std::string>{" 分布筋面积Asw=-1000超出适用范围(不应小于0), WALLHM未计算"});
+        EXPECT_EQ(sheetBody(r),
+                  std::vector<std::string>{R"(分布筋面积$A_{sw}=-1000$超出适用范围(不应小于$0$),\ WALLHM未计算\\[9pt])"});
         EXPECT_EQ(AS, 0.0f);
         EXPECT_EQ(KERR, kWallRefused);
     }
@@ -351,8 +352,8 @@ TEST_F(Wallhm, NoAxialCompressionIsNoDesign) {
 TEST_F(Wallhm, SectionAndSteelCodeOutsideTheirRange) {
     struct Case { int32_t ia, iss; const char* brief; };
     const Case cases[] = {
-        {3000, 400, " h-a-a'(IH-IA-IAB)=3000-3000-200=-200,应>0,不能计算"},
-        {200, 450, " 端部纵筋强度等级(ISS)=450,不在钢筋强度等级表(235,300,335,400,500,600)中,不能计算"},
+        {3000, 400, " h-a-a'=3000-3000-200=-200超出适用范围(应大于0), WALLHM未计算"},
+        {200, 450, " 端部纵筋强度等级=450超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), WALLHM未计算"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.brief);

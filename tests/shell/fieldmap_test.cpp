@@ -72,6 +72,26 @@ TEST_F(FieldMapTest, SavedFileKeepsItsOwnOrderAndNamesEachRecord) {
     EXPECT_EQ(Sandbox::read(box.host(kSaved)), "   7,   8\r\n   9.5,   4, 0\r\n heading\r\n");
 }
 
+// A real the format would round, or show as asterisks, is saved with the
+// fewest places that give it back, in its field's width where it fits; a
+// tie at those places rounds to even, and a value too small for nine places
+// is saved in exponent form.
+TEST_F(FieldMapTest, SavedValueTheFormatRoundsIsWrittenInFull) {
+    struct Case { float b; const char* record; };
+    const Case cases[] = {
+        {9.5f, "   9.5"},
+        {0.15f, "  0.15"},
+        {37236.5625f, "37236.562"},
+        {1.0e-12f, "9.99999996E-13"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.record);
+        b = k.b;
+        saveFields(path, "(F6.1)", " heading", {realInput("b", b, 1002, "(F6.1)", 1)}, false);
+        EXPECT_EQ(Sandbox::read(box.host(kSaved)), std::string(k.record) + "\r\n heading\r\n");
+    }
+}
+
 TEST_F(FieldMapTest, RestoreTakesTheFileOrderAndKeepsNothingOfAShortFile) {
     Sandbox::write(box.host(kSaved), "   7,   8\r\n   9.5,   4, 1\r\n heading\r\n");
     ASSERT_TRUE(restoreSavedInputs(path, map()));
