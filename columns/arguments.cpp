@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "report/finish.h"
-#include "report/scalednumber.h"
+#include "report/places.h"
 #include "runtime/format.h"
 
 namespace woj {

@@ -12,6 +12,7 @@
 #include "columns/eccdesign.h"
 #include "columns/secondorder.h"
 #include "report/finish.h"
+#include "report/places.h"
 #include "report/report.h"
 #include "runtime/text.h"
 #include "runtime/units.h"

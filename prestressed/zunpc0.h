@@ -2,7 +2,6 @@
 // only to the two report units the compute road has opened (8 and 9).
 #pragma once
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -134,30 +133,6 @@ REAL heldTotalLoss(REAL sl, bool pretensioned);
 // the single-precision value back, so that a product substituted with it
 // redoes to the result printed (0.755 x 1860 = 1404.3, not 0.75 x 1860).
 Field typedCoefficient(REAL v);
-// A sum a report prints term by term with its total (a + b - c = d): the
-// places, from `least` up to `most`, at which the terms (signed; a
-// subtraction's term negative), each printed rounded to them, add up to
-// the total printed rounded to them, and that total, as the sum of the
-// terms as printed. Where no places up to `most` do, the terms are printed
-// with `most` and the total is their sum as printed: the value the report
-// carries on with (it differs from the exact sum by less than the terms'
-// rounding).
-struct PrintedSum {
-    int places;
-    double total;
-    bool carried;   // the total printed is not the exact sum rounded
-};
-PrintedSum printedSum(std::initializer_list<double> terms, int least, int most);
-// The value v printed with the places of a sum (Fw(w, places, v), the field
-// one wider for each place past `d`).
-Field sumTerm(int w, int d, const PrintedSum& sum, double v);
-// v as a line substitutes it where its result has more significant digits
-// than substitutedValue's 1e-4 keeps: with `d` places, or the fewest more
-// that lie within `tolerance` of it, relatively (a centroid of 371.6 for
-// 371.62 moved a W of five digits by 6e-5; a rho of .00541 moved omega by
-// 5e-4). The field is one wider for each place past `d`.
-Field withinRelative(int w, int d, double v, double tolerance);
-
 // The floor of GB50010-2010 10.1.3 with its numbers: "0.40Fptk=0.40×1860=
 // 744.0MPa" in the brief report and a dialog's message, "0.50f_{pyk}=0.50
 // \times1080=540.0MPa" on the sheet.
@@ -165,23 +140,6 @@ std::string controlFloorText(int32_t code, bool sheet);
 // sigma_con = psi f_ptk (- d) as substituted, psi as typed: "σcon=ψfptk=
 // 0.755×1860=1404.3MPa" (`d` 0 leaves it out).
 std::string controlStressFormula(REAL psi, REAL fptk, int32_t d, REAL sigcon);
-
-// A sum or difference a report prints, a + b - c = d: its total worked in
-// double from the terms (a difference passes -c), and the places its terms
-// are printed with so that, as printed, they give the total as printed
-// (`totalPlaces`) to its last place: `least` places, one more at a time
-// (up to nine) where they would not (31.67 + 40.00 + 99.48 = 171.14 did
-// not add). A total on a rounding tie of the printed terms counts as not
-// adding. Terms that are no number take `least`.
-struct TermPlaces {
-    int least;      // the places asked
-    int places;     // the places the terms take
-    double total;   // the terms' sum
-    // A term as Fw(w, least, v) would print it, with the places it takes
-    // (the field one wider for each place more).
-    Field term(int w, double v) const { return Fw(w + places - least, places, v); }
-};
-TermPlaces termPlaces(std::initializer_list<double> terms, int least, int totalPlaces);
 
 // The stage of tensioning (release) at both sections of a simply supported
 // member (`tensioningStageSections`, basis/prestressing.h), both reports:

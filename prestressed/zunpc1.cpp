@@ -7,8 +7,8 @@
 #include "basis/texthelp.h"
 #include "prestressed/zunpc0.h"
 #include "report/finish.h"
+#include "report/places.h"
 #include "report/report.h"
-#include "report/scalednumber.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
@@ -246,12 +246,12 @@ namespace {
 // The total loss of the pretensioned tie, its terms with the places the
 // total needs, in both reports.
 REAL pretensionedTotalLoss(REAL slI, REAL sl5) {
-    const TermPlaces all = termPlaces({slI, sl5}, 2, 2);
+    const PrintedSum all = printedSum({slI, sl5}, 2, 2, 9);
     WR(8, " ⑥总预应力损失");
-    WR(8, " σl=σlI+σl5=", all.term(7, slI), "+", all.term(7, sl5), "=", Fw(7, 2, all.total), "MPa");
+    WR(8, " σl=σlI+σl5=", all.term(7, slI), "+", all.term(7, sl5), "=", all.printedTotal(7), "MPa");
     WR(9, R"(总预应力损失\\[5pt])");
     WR(9, R"($\sigma_{l}=\sigma_{lI}+\sigma_{l5}=)", all.term(7, slI), "+", all.term(7, sl5), "=",
-       Fw(7, 2, all.total), R"(MPa$\\[9pt])");
+       all.printedTotal(7), R"(MPa$\\[9pt])");
     return all.total;
 }
 
@@ -323,12 +323,12 @@ void ZUN1501P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
 
     // (31.67 + 40.00 + 99.48 = 171.14 did not add: the terms take the places
     // their total needs)
-    const TermPlaces first = termPlaces({sl1, sl3, sl4}, 2, 2);
+    const PrintedSum first = printedSum({sl1, sl3, sl4}, 2, 2, 9);
     const REAL slI = first.total;
     WR(8, " ④第一批预应力损失σlI=σl1+σl3+σl4=", first.term(6, sl1), "+", first.term(6, sl3), "+", first.term(6, sl4),
-       "=", Fw(6, 2, first.total), "MPa");
+       "=", first.printedTotal(6), "MPa");
     WR(9, R"(④第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l3}+\sigma_{l4}=)", first.term(6, sl1), "+",
-       first.term(6, sl3), "+", first.term(6, sl4), "=", Fw(6, 2, first.total), R"(MPa$\\[9pt])");
+       first.term(6, sl3), "+", first.term(6, sl4), "=", first.printedTotal(6), R"(MPa$\\[9pt])");
     if (lossesReachControl(slI, sigcon, "σlI", R"(\sigma_{lI})")) return;
 
     const REAL spcI =
@@ -439,14 +439,14 @@ bool tieCrackResistance(REAL sigcon, REAL sl, REAL sl5, REAL AP, REAL AS, REAL A
     bothReports("②荷载效应标准组合下的混凝土应力", kSheetLineTight);
     const REAL nk = 1000.0f * ZLK;
     const REAL sck = nk / A0;
-    const TermPlaces past = termPlaces({sck, -spc}, 3, 2);
-    const REAL dif = past.total;
+    const REAL dif = sck - spc;
+    const PrintedSum past = printedSum({sck, -spc}, dif, 3, 2, 9);
     WR(9, R"($\sigma_{ck}=N_k/A_0=)", Fw(11, 0, nk), "/", Fw(9, 0, A0), "=", Fw(7, 2, sck), R"(MPa$\\[9pt])");
     // The operands to the thousandth, so that the difference redoes to its
     // hundredth (8.02 - 7.75 printed 0.28 where it redoes to 0.27).
-    WR(9, R"($\sigma_{ck}-\sigma_{pc}=)", past.term(8, sck), "-", past.term(8, spc), "=", Fw(7, 2, dif), R"(MPa$\\[9pt])");
+    WR(9, R"($\sigma_{ck}-\sigma_{pc}=)", past.term(8, sck), "-", past.term(8, spc), "=", past.printedTotal(7), R"(MPa$\\[9pt])");
     WR(8, " σck=Nk/A0=", Fw(11, 0, nk), "/", Fw(9, 0, A0), "=", Fw(7, 2, sck), "MPa");
-    WR(8, " σck-σpc=", past.term(8, sck), "-", past.term(8, spc), "=", Fw(7, 2, dif), "MPa");
+    WR(8, " σck-σpc=", past.term(8, sck), "-", past.term(8, spc), "=", past.printedTotal(7), "MPa");
     const bool crackOk = dif <= ftk;
     // The criterion is the one of crack-control grade 二 (7.1.1-2).
     WR(8, " 按二级裂缝控制等级验算(GB50010-2010第7.1.1条):σck-σpc≤ftk");
@@ -546,13 +546,13 @@ namespace {
 // The total loss of the post-tensioned tie, its terms with the places the
 // total needs, in both reports.
 REAL postTensionedTotalLoss(REAL slI, REAL sl4, REAL sl5) {
-    const TermPlaces all = termPlaces({slI, sl4, sl5}, 2, 2);
+    const PrintedSum all = printedSum({slI, sl4, sl5}, 2, 2, 9);
     WR(8, " ⑥总预应力损失");
     WR(8, " σl=σlI+σl4+σl5=", all.term(7, slI), "+", all.term(7, sl4), "+", all.term(7, sl5), "=",
-       Fw(7, 2, all.total), "MPa");
+       all.printedTotal(7), "MPa");
     WR(9, R"(总预应力损失\\[5pt])");
     WR(9, R"($\sigma_{l}=\sigma_{lI}+\sigma_{l4}+\sigma_{l5}=)", all.term(7, slI), "+", all.term(7, sl4), "+",
-       all.term(7, sl5), "=", Fw(7, 2, all.total), R"(MPa$\\[9pt])");
+       all.term(7, sl5), "=", all.printedTotal(7), R"(MPa$\\[9pt])");
     return all.total;
 }
 
@@ -624,12 +624,12 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
 
     const REAL sl2 = ductFrictionLoss(sigcon, CK, LENGTH);
 
-    const TermPlaces first = termPlaces({sl1, sl2}, 2, 2);
+    const PrintedSum first = printedSum({sl1, sl2}, 2, 2, 9);
     const REAL slI = first.total;
-    WR(8, " ③第一批预应力损失σlI=σl1+σl2=", first.term(6, sl1), "+", first.term(6, sl2), "=", Fw(6, 2, first.total),
+    WR(8, " ③第一批预应力损失σlI=σl1+σl2=", first.term(6, sl1), "+", first.term(6, sl2), "=", first.printedTotal(6),
        "MPa");
     WR(9, R"(③第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l2}=)", first.term(6, sl1), "+", first.term(6, sl2),
-       "=", Fw(6, 2, first.total), R"(MPa$\\[9pt])");
+       "=", first.printedTotal(6), R"(MPa$\\[9pt])");
     if (lossesReachControl(slI, sigcon, "σlI", R"(\sigma_{lI})")) return;
 
     const REAL r = sigcon / fptk;
