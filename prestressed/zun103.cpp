@@ -392,7 +392,7 @@ void shrinkageLoss(const TendonInputs& t, const DuctedSection& s, const SectionP
     WR(8, " σpcI=", Fw(7, 2, spc), "MPa", mark, "0.5F\"cu=0.5×", Iw(2, t.ICS), "=", Fw(5, 2, half), "MPa,", verdict);
     WR(9, R"($\sigma_{pcI}=)", Fw(7, 2, spc), r.spcOver ? ">" : R"(\leq )", R"(0.5f^’_{cu}=0.5\times)", Iw(2, t.ICS),
        "=", Fw(5, 2, half), "$MPa,", verdict, R"(\\[9pt])");
-    r.sl5 = (55.0f + 300.0f * spc / fcu) / (1.0f + 15.0f * r.rho);
+    r.sl5 = shrinkageCreepLoss(false, spc, fcu, r.rho);
     // sigma_l5 to the places every later line substitutes it with (172.8
     // here, 172.82 in sigma_lII and 172.8 again in N_p).
     WR(9, R"($\sigma_{l5}=\frac{55+300\sigma_{pcI}/f^’_{cu}}{1+15\rho})", R"(=\frac{55+300\times)",

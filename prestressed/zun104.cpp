@@ -364,12 +364,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     bothReports("③钢筋应力松弛损失", kSheetLineTight);
     const REAL sl4 = relaxationLoss(fptk, KSC, scon);
 
-    const PrintedSum first = printedSum({sl1, sl3, sl4}, 2, 2, 9);
-    const REAL slI = first.total;
-    WR(8, " ④第一批预应力损失σlI=σl1+σl3+σl4=", first.term(6, sl1), "+", first.term(6, sl3), "+", first.term(6, sl4),
-       "=", first.printedTotal(7), "MPa");
-    WR(9, R"(④第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l3}+\sigma_{l4}=)", first.term(6, sl1), "+",
-       first.term(6, sl3), "+", first.term(6, sl4), "=", first.printedTotal(7), R"(MPa$\\[9pt])");
+    const REAL slI = firstLossLines(sl1, sl3, sl4, 7, 9).total;
     if (lossesReachControl(slI, scon, "σlI", R"(\sigma_{lI})")) return;
 
     const REAL Np0I = (scon - slI) * Ap;
@@ -448,7 +443,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
         showResult(result + transferNote);
         closeReports();
     };
-    const REAL sl5 = (60.0f + 340.0f * spc / fcu) / (1.0f + 15.0f * rho);
+    const REAL sl5 = shrinkageCreepLoss(true, spc, fcu, rho);
     WR(8, " σl5=[60+340σpcI/F\"cu]/(1+15ρ)=[60+340×", substitutedValue(7, 2, spc), "/", Iw(2, ICS), "]/(1+15×",
        substitutedValue(7, 5, rho), ")=", Fw(7, 2, sl5), "MPa");
     WR(9, R"($\sigma_{l5}=\frac{60+340\sigma_{pcI}/f^’_{cu}}{1+15\rho})", R"(=\frac{60+340\times)",

@@ -287,6 +287,21 @@ REAL tensilePrecompressionAsZero(REAL spc, const char* plain, const char* tex) {
     return 0.0f;
 }
 
+REAL shrinkageCreepLoss(bool pretensioned, REAL spc, REAL fcu, REAL rho) {
+    if (pretensioned) return (60.0f + 340.0f * spc / fcu) / (1.0f + 15.0f * rho);
+    return (55.0f + 300.0f * spc / fcu) / (1.0f + 15.0f * rho);
+}
+
+PrintedSum firstLossLines(REAL sl1, REAL sl3, REAL sl4, int totalWidth, int MOST) {
+    const PrintedSum first = printedSum({sl1, sl3, sl4}, 2, 2, MOST);
+    const Field t1 = first.term(6, sl1), t3 = first.term(6, sl3), t4 = first.term(6, sl4);
+    const Field total = first.printedTotal(totalWidth);
+    WR(8, " ④第一批预应力损失σlI=σl1+σl3+σl4=", t1, "+", t3, "+", t4, "=", total, "MPa");
+    WR(9, R"(④第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l3}+\sigma_{l4}=)", t1, "+", t3, "+", t4, "=", total,
+       R"(MPa$\\[9pt])");
+    return first;
+}
+
 REAL leastTotalLoss(bool pretensioned) { return pretensioned ? 100.0f : 80.0f; }
 
 REAL heldTotalLoss(REAL sl, bool pretensioned) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "basis/prestressing.h"
+#include "report/places.h"
 #include "runtime/format.h"
 #include "runtime/real.h"
 
@@ -121,6 +122,16 @@ bool lossesReachControl(REAL sl, REAL sigcon, const char* plain, const char* tex
 // took a tensile one and printed a negative loss. 0 for a negative `spc`
 // (both reports say what was taken), `spc` otherwise.
 REAL tensilePrecompressionAsZero(REAL spc, const char* plain, const char* tex);
+// GB50010-2010 10.2.5-1 (pretensioned) and 10.2.5-3 (post-tensioned): the
+// loss by shrinkage and creep, (60 + 340 sigma_pc / f'_cu) / (1 + 15 rho)
+// and (55 + 300 sigma_pc / f'_cu) / (1 + 15 rho), sigma_pc as taken.
+REAL shrinkageCreepLoss(bool pretensioned, REAL spc, REAL fcu, REAL rho);
+
+// The first batch of losses of a pretensioned member in both reports,
+// "④第一批预应力损失" sigma_lI = sigma_l1 + sigma_l3 + sigma_l4, its terms
+// and total with the places that add (up to MOST); the total's field is
+// TOTALWIDTH wide at two places.
+PrintedSum firstLossLines(REAL sl1, REAL sl3, REAL sl4, int totalWidth, int MOST);
 
 // GB50010-2010 10.2.7: a total loss below 100 N/mm2 (pretensioned members)
 // or 80 N/mm2 (post-tensioned ones) is taken as that value.

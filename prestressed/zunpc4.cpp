@@ -195,7 +195,7 @@ const LayerNames kTopLayer{R"(\sigma^’_{l5})", R"(\sigma^’_{pc})", R"(\rho^�
 REAL shrinkageLoss(const Beam& s, REAL stress, REAL rho, const LayerNames& n) {
     const REAL fcup = s.SCC * s.FCU;
     const REAL taken = tensilePrecompressionAsZero(stress, n.pcB, n.pc);
-    const REAL loss = (60.0f + 340.0f * taken / fcup) / (1.0f + 15.0f * rho);
+    const REAL loss = shrinkageCreepLoss(true, taken, fcup, rho);
     WR(9, "$", n.loss, R"(=\frac{60+340)", n.pc, R"(/f^’_{cu}}{1+15)", n.rho, R"(}=\frac{60+340\times)",
        substitutedValue(6, 2, taken), "/", Fw(4, 1, fcup), R"(}{1+15\times)", close(7, 5, rho), "}=", Fw(6, 2, loss),
        R"(N/mm^2$\\[9pt])");
@@ -304,14 +304,9 @@ bool lossesAndRelease(Beam& s) {
     s.slI = s.sl1 + s.sl3 + s.sl4;
     // the terms and the total with the places that add up; the lines after
     // take sigma_lI with them (178.53 was put back as 178.5)
-    s.slISum = printedSum({s.sl1, s.sl3, s.sl4}, 2, 2, 3);
+    s.slISum = firstLossLines(s.sl1, s.sl3, s.sl4, 6, 3);
     if (s.slISum.carried) s.slI = s.slISum.shown;
-    const auto lossI = [&](double v) { return s.slISum.term(6, v); };
     const Field slIShown = s.slISum.printedTotal(6);
-    WR(9, R"(④第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l3}+\sigma_{l4}=)", lossI(s.sl1), "+", lossI(s.sl3), "+",
-       lossI(s.sl4), "=", slIShown, "MPa$", kEnd9);
-    WR(8, " ④第一批预应力损失σlI=σl1+σl3+σl4=", lossI(s.sl1), "+", lossI(s.sl3), "+", lossI(s.sl4), "=", slIShown,
-       "MPa");
     if (lossesReachControl(s.slI, s.sigcon, "σlI", R"(\sigma_{lI})")) return false;
 
     bothReports("扣除第一批预应力损失后：", kSheetLineTight);
