@@ -6,7 +6,7 @@
 #include "bearing_punching_torsion/zunpnch.h"
 #include "bearing_punching_torsion/zunpuj.h"
 #include "report/finish.h"
-#include "report/scalednumber.h"
+#include "report/places.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
 #include "runtime/units.h"

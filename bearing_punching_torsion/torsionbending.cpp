@@ -5,7 +5,7 @@
 #include "basis/minratio.h"
 #include "bearing_punching_torsion/torsiondesign.h"
 #include "report/finish.h"
-#include "report/redoplaces.h"
+#include "report/places.h"
 #include "report/report.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -310,17 +310,18 @@ REAL faceWithTorsionBars(const Design& d, double bars, const std::string& lead) 
     const double face = bars + share * Astl;
     // The share takes more places first (0.154 x 957.9 is 0.3 mm2 short of
     // its part of A_stl), the areas only where it alone cannot make it add.
+    const auto redone = [&](int areas, int q) { return printedAt(bars, areas) + printedAt(share, q) * printedAt(Astl, areas); };
+    const int mostShare = 3 + kMostExtraPlaces + 1;
     int q = 3;
-    const SumPlaces p = sumPlaces(1, 1, [&](int areas, int total) {
-        for (q = 3; q <= 3 + kMostExtraPlaces; ++q) {
-            const double redone = printedAt(bars, areas) + printedAt(share, q) * printedAt(Astl, areas);
-            if (redoesTo(redone, printedAt(face, total), total)) return true;
-        }
-        return false;
+    const SumPlaces p = sumPlaces(1, 1, 1 + kMostExtraPlaces, [&](int areas, int total) {
+        q = fewestPlaces(3, mostShare, [&](int k) { return redoesTo(redone(areas, k), printedAt(face, total), total); });
+        return q < mostShare;
     });
-    if (q > 3 + kMostExtraPlaces) q = 3 + kMostExtraPlaces;
+    if (q == mostShare) q = mostShare - 1;
+    // past the most, the total printed is what its printed terms give
+    const double shown = p.adds ? face : redone(p.terms, q);
     WR(9, lead, "$=", Fw(7 + p.terms, p.terms, bars), "+", Fw(2 + q, q, share), R"(\times)", Fw(7 + p.terms, p.terms, Astl),
-       "=", Fw(7 + p.total, p.total, face), R"(mm^2$\\[9pt])");
+       "=", Fw(7 + p.total, p.total, shown), R"(mm^2$\\[9pt])");
     return face;
 }
 

@@ -6,7 +6,7 @@
 #include "basis/minratio.h"
 #include "bearing_punching_torsion/torsiondesign.h"
 #include "report/eccentricsmall.h"
-#include "report/redoplaces.h"
+#include "report/places.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
@@ -96,7 +96,8 @@ void forceLines(const Design& d, const CompressionDesign& c) {
 // xi_b to the places x = xi_b h0 needs to redo to its two.
 int xibPlaces(const Design& d, const CompressionDesign& c) {
     const double x = c.ad.balanced.x;
-    return 4 + extraPlaces([&](int k) { return redoesTo(printedAt(c.xib, 4 + k) * d.h0i, printedAt(x, 2), 2); });
+    const auto redoes = [&](double xib) { return redoesTo(xib * d.h0i, printedAt(x, 2), 2); };
+    return substitutedValue(6, 4, c.xib, redoes, 4 + kMostExtraPlaces).d;
 }
 
 // The balanced trial at x = xi_b h0 (6.2.17-1, -2) in both reports.
@@ -218,10 +219,10 @@ void leastTotalLines(const Design& d, const CompressionDesign& c) {
     const PlacedBars& p = c.placed;
     const double As = p.farAxial, Asp = p.nearAxial, Astl = d.Astl;
     const double total = As + Asp + Astl;
-    const SumPlaces q = sumPlaces({{1.0, As}, {1.0, Asp}, {1.0, Astl}}, total, 1, 1);
+    const PrintedSum q = printedSum({As, Asp, Astl}, total, 1, 1, 1 + kMostExtraPlaces);
     const bool below = p.leastRaised;
-    const auto term = [&](double v) { return Fw(7 + q.terms, q.terms, v); };
-    WR(9, R"(全部纵筋$A_s+A^,_s+A_{stl}=)", term(As), "+", term(Asp), "+", term(Astl), "=", Fw(7 + q.total, q.total, total),
+    const auto term = [&](double v) { return q.term(8, v); };
+    WR(9, R"(全部纵筋$A_s+A^,_s+A_{stl}=)", term(As), "+", term(Asp), "+", term(Astl), "=", q.printedTotal(8),
        below ? "<" : R"(\geq )", R"(\rho_{min}bh=)", Fw(6, 4, c.rhoMin), R"(\times)",
        Iw(4, d.IB), R"(\times)", Iw(4, d.IH), "=", Fw(8, 1, p.least), R"(mm^2$(规范8.5.1)\\[9pt])");
     WR(8, " 全部纵筋As+A\"s+Astl=", Fw(8, 1, total), below ? "<" : "≥", "ρmin×b×h=", Fw(8, 1, p.least),

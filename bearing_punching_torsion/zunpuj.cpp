@@ -10,6 +10,7 @@
 #include "basis/materials.h"
 #include "basis/texthelp.h"
 #include "report/finish.h"
+#include "report/places.h"
 #include "report/report.h"
 #include "report/scalednumber.h"
 #include "runtime/format.h"

@@ -10,7 +10,7 @@
 #include "basis/stirrups.h"
 #include "bearing_punching_torsion/torsiondesign.h"
 #include "report/finish.h"
-#include "report/redoplaces.h"
+#include "report/places.h"
 #include "report/report.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -107,7 +107,7 @@ REAL torsionDemand(REAL quotient) { return quotient > 0.0f ? quotient : REAL(0.0
 // multiplies A_st1 (by the legs), is printed before it.
 std::string spacingQuotient(const Design& d, double demand, int least, double s, int sPlaces, int numWidth,
                             int denWidth, double factor = 1.0) {
-    const int k = extraPlaces([&](int e) {
+    const int k = fewestPlaces(0, kMostExtraPlaces, [&](int e) {
         return redoesTo(factor * printedAt(d.Ast1, 1 + e) / printedAt(demand, least + e), printedAt(s, sPlaces), sPlaces);
     });
     // A_st1 with no more places than it has (28.3 stays 28.3).
@@ -119,9 +119,12 @@ std::string spacingQuotient(const Design& d, double demand, int least, double s,
 // A_st1/s to the places A_stl = zeta A_st1/s f_yv u_cor / f_y needs to redo
 // to the AREAPLACES it is printed with.
 int astlDemandPlaces(const Design& d, double Ast1s, int least, int areaPlaces) {
-    return placesToRedo(Ast1s, least, d.Astl, areaPlaces, [&](double v) {
-        return printedAt(d.zeta, 1) * v * printedAt(d.fyv, 0) * printedAt(d.ucor, 0) / printedAt(d.fy, 0);
-    });
+    const double shown = printedAt(d.Astl, areaPlaces);
+    const auto redoes = [&](double v) {
+        const double redone = printedAt(d.zeta, 1) * v * printedAt(d.fyv, 0) * printedAt(d.ucor, 0) / printedAt(d.fy, 0);
+        return redoesTo(redone, shown, areaPlaces);
+    };
+    return substitutedValue(1, least, Ast1s, redoes, least + kMostExtraPlaces).d;
 }
 
 // s_max = n A_st1 / (b rho_sv,min) substituted, for the sheet.
@@ -209,9 +212,8 @@ void plainTorsionLines(const Design& d, REAL Ast1s) {
 // make the printed terms give the printed total.
 std::string twoTermSum(double a, const char* op, double b, double total, int w, int termPlaces, int totalPlaces) {
     const double sign = op[0] == '-' ? -1.0 : 1.0;
-    const SumPlaces k = sumPlaces({{1.0, a}, {sign, b}}, total, termPlaces, totalPlaces);
-    return rec(Fw(w + k.terms - termPlaces, k.terms, a), op, Fw(w + k.terms - termPlaces, k.terms, b), "=",
-               Fw(w + k.total - totalPlaces, k.total, total));
+    const PrintedSum k = printedSum({a, {sign, b}}, total, termPlaces, totalPlaces, termPlaces + kMostExtraPlaces);
+    return rec(k.term(w, a), op, k.term(w, b), "=", k.printedTotal(w));
 }
 
 // A spacing a limit fixed is not the quotient: its line above shows it.
@@ -370,10 +372,9 @@ void stirrupSpacingLines(Design& d, REAL Asv, REAL Asv1, REAL Ast1s) {
     WR(8, " Asv/s=", Fw(9, 3, Asv), "; Ast1/s=", Fw(9, 3, Ast1s), "mm^2/mm");
     REAL D = d.n * Asv1 + 2.0 * Ast1s;
     const REAL demand = D;   // A_sv/s + 2 A_st1/s, as the result field names it
-    const SumPlaces dp = sumPlaces({{static_cast<double>(d.n), Asv1}, {2.0, Ast1s}}, D, 3, 3);
+    const PrintedSum dp = printedSum({{static_cast<double>(d.n), Asv1}, {2.0, Ast1s}}, D, 3, 3, 3 + kMostExtraPlaces);
     WR(9, R"(总箍筋量：$\frac{A_{sv}}{s}=)", Iw(2, d.n), R"(\frac{A_{sv1}}{s}+2\frac{A_{st1}}{s}=)",
-       Iw(2, d.n), R"(\times)", Fw(2 + dp.terms, dp.terms, Asv1), R"(+2\times)", Fw(2 + dp.terms, dp.terms, Ast1s), "=",
-       Fw(2 + dp.total, dp.total, D),
+       Iw(2, d.n), R"(\times)", dp.term(5, Asv1), R"(+2\times)", dp.term(5, Ast1s), "=", dp.printedTotal(5),
        R"(mm^2/mm$\\[9pt])");
     const REAL perLeg = d.rhoSvMin * d.b / d.n;
     WR(9, R"($\rho_{sv,min}\frac{b}{n}=)", Fw(7, 5, d.rhoSvMin), R"(\times\frac{)", Iw(4, d.IB), "}{",
@@ -395,9 +396,8 @@ void stirrupSpacingLines(Design& d, REAL Asv, REAL Asv1, REAL Ast1s) {
         WR(9, R"($\phi)", Iw(2, d.IDG), "$单肢箍面积$A_{st1}=", Fw(5, 1, d.Ast1), R"(\ mm^2$\\[9pt])");
     // Each sum and quotient with the places that make it redo.
     const REAL outer = Asv1 + Ast1s;
-    const SumPlaces op = sumPlaces({{1.0, Asv1}, {1.0, Ast1s}}, outer, 3, 3);
-    const std::string legs =
-        rec(Fw(2 + op.terms, op.terms, Asv1), "+", Fw(2 + op.terms, op.terms, Ast1s), "=", Fw(2 + op.total, op.total, outer));
+    const PrintedSum op = printedSum({Asv1, Ast1s}, outer, 3, 3, 3 + kMostExtraPlaces);
+    const std::string legs = rec(op.term(5, Asv1), "+", op.term(5, Ast1s), "=", op.printedTotal(5));
     if (d.n >= 2 && least) {
         const std::string quotient = spacingQuotient(d, perLeg, 3, sv, 1, 6, 5);
         WR(9, R"(受扭只计箍筋外围单肢(规范9.2.10),\ 外肢每肢$\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}=)", legs,

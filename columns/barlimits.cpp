@@ -4,6 +4,7 @@
 #include "basis/materials.h"
 #include "basis/minratio.h"
 #include "columns/secondorder.h"
+#include "report/places.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "columns/secondorder.h"
+#include "report/places.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
 

@@ -10,6 +10,7 @@
 #include "columns/secondorder.h"
 #include "report/arguments.h"
 #include "report/finish.h"
+#include "report/places.h"
 #include "report/report.h"
 #include "runtime/text.h"
 #include "runtime/units.h"

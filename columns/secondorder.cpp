@@ -1,10 +1,9 @@
 #include "columns/secondorder.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <string>
 
+#include "report/places.h"
 #include "runtime/units.h"
 
 namespace woj {
@@ -48,17 +47,6 @@ SecondOrderTest secondOrderTest(const REAL& r12, const REAL& axial, const REAL& 
     t.slenderness = lci;
     t.limit = 34.0f - 12.0f * r12;
     return t;
-}
-
-int comparisonDecimals(double VALUE, double BOUND, int LEAST) {
-    if (!(VALUE != BOUND)) return LEAST;
-    char a[64], b[64];
-    for (int d = LEAST; d < 6; ++d) {
-        std::snprintf(a, sizeof a, "%.*f", d, VALUE);
-        std::snprintf(b, sizeof b, "%.*f", d, BOUND);
-        if (std::strcmp(a, b) != 0) return d;
-    }
-    return 6;
 }
 
 void briefSecondOrderReason(const SecondOrderTest& t, const char* axis) {

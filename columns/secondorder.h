@@ -58,11 +58,6 @@ void reportSecondOrderReason(const SecondOrderTest& t);
 // l_c/i with (comparisonDecimals).
 void reportSlendernessLimit(const SecondOrderTest& t, int DECIMALS = 1);
 
-// The places a value and the bound it is compared with need so that their
-// printed digits show the relation: LEAST, or more (up to 6) where the two
-// would print alike though they differ (lc/i 46.0025 against 46: "46.00>46.00").
-int comparisonDecimals(double VALUE, double BOUND, int LEAST);
-
 // The formulas themselves, without output (lengths mm, forces N).
 // A rectangle's radius of gyration about its depth h, h/sqrt(12) (0.289 h
 // put the 6.2.3 slenderness bound 0.1 % too far out).

@@ -9,6 +9,7 @@
 #include "columns/secondorder.h"
 #include "columns/stirspace.h"
 #include "report/finish.h"
+#include "report/places.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"

@@ -9,10 +9,10 @@
 #include "basis/materials.h"
 #include "members/joint.h"
 #include "members/jointshare.h"
-#include "members/printed.h"
 #include "report/arguments.h"
 #include "report/finish.h"
 #include "report/givenvalue.h"
+#include "report/places.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
 #include "toolkit/toolkit.h"
@@ -176,7 +176,7 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
     // Worked in double as the two shares, printed as the sum of their
     // printed values (1108079.9 + 120000.0 had read 1228080.0).
     const REAL rc = concrete + axial;
-    const double rcShown = member::printedSum(1, {concrete, axial});
+    const double rcShown = printedSum({concrete, axial}, 1, 1, 1).shown;
     WR(9, R"($\eta_j=)", Fw(4, 1, etaj), R"($;\ 混凝土的抗力\\[9pt])");
     WR(9, R"($1.5\eta_jf_tAj=1.5\times)", Fw(4, 1, etaj), R"(\times)", Fw(5, 2, FT), R"(\times)", Fw(9, 0, aj), "=",
        Fw(12, 1, concrete), R"(N$\\[9pt])");

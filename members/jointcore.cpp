@@ -8,7 +8,7 @@
 #include "basis/materials.h"
 #include "members/joint.h"
 #include "members/jointshare.h"
-#include "members/printed.h"
+#include "report/places.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
@@ -252,7 +252,7 @@ void CALRSVC(const int32_t& IDG, const REAL& D, const REAL& C, const REAL& S, RE
         return;
     }
     // Sum l as the sum of the lengths as each is printed, wherever it is printed.
-    const double lc = member::printedAs(1, k.lc), ls = member::printedAs(1, k.square), dcor = member::printedAs(0, k.dcor);
+    const double lc = printedAt(k.lc, 1), ls = printedAt(k.square, 1), dcor = printedAt(k.dcor, 0);
     const double suml = set == TieSet::Cross    ? lc + 2.0 * dcor
                         : set == TieSet::Square ? lc + ls
                         : k.capped              ? lc + 4.5 * dcor

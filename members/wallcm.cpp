@@ -2,9 +2,9 @@
 #include <limits>
 #include <string>
 
-#include "members/printed.h"
 #include "members/wall.h"
 #include "members/wallshare.h"
+#include "report/places.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
 
@@ -89,7 +89,7 @@ void smallEccentricityLines(const WallSmallDesign& d, const WallSmallInput& in, 
         WR(9, R"($\alpha_1f_cbx+f^,_yA^,_s-\sigma_sA_s+N_{sw})", nfSym, "=", Fw(10, 0, concrete),
            signed_(in.fy * s.as, 10, 0), signed_(-s.sigma * s.as, 10, 0), signed_(s.nsw, 10, 0),
            flange ? rec("+", Fw(10, 0, in.nf)) : "", "=",
-           Fw(11, 0, member::printedSum(0, {concrete, in.fy * s.as, -s.sigma * s.as, s.nsw, flange ? in.nf : 0.0})),
+           Fw(11, 0, printedSum({concrete, in.fy * s.as, -s.sigma * s.as, s.nsw, flange ? in.nf : 0.0}, 0, 0, 0).shown),
            R"(N\approx)", gName, "N=", Fw(11, 0, in.gn), R"(N$\\[9pt])");
     }
     wall::briefAreaLine(s.as);

@@ -2,9 +2,9 @@
 #include <limits>
 #include <string>
 
-#include "members/printed.h"
 #include "members/wall.h"
 #include "members/wallshare.h"
+#include "report/places.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
 
@@ -75,7 +75,7 @@ REAL balancesSolved(double xi, int32_t ih, double hw0, const WallSmallInput& in,
         WR(9, R"($\alpha_1f_cb_wx+f^,_yA^,_s-\sigma_sA_s)", flange ? "+N_f" : "", "=", Fw(10, 0, concrete), "+",
            Fw(10, 0, in.fy * s.as), (s.sigma > 0.0 ? "-" : "+"), Fw(10, 0, std::fabs(s.sigma * s.as)),
            flange ? rec("+", Fw(10, 0, in.nf)) : "", "=",
-           Fw(11, 0, member::printedSum(0, {concrete, in.fy * s.as, -s.sigma * s.as, flange ? in.nf : 0.0})),
+           Fw(11, 0, printedSum({concrete, in.fy * s.as, -s.sigma * s.as, flange ? in.nf : 0.0}, 0, 0, 0).shown),
            R"(N\approx)", gName, "N=", Fw(11, 0, in.gn), R"(N$\\[9pt])");
     }
     wall::briefAreaLine(s.as);
@@ -193,7 +193,7 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
                Iw(4, IB), R"()\times)", Fw(7, 1, HFA), R"(\times()", Fw(6, 0, hw0), R"(-0.5\times)", Fw(7, 1, HFA),
                R"()$\\[9pt])");
             mc = static_cast<double>(mw) + mfl;
-            WR(9, R"(\indent$=)", Fw(14, 0, mw), "+", Fw(14, 0, mfl), "=", Fw(9, 2, member::printedSum(0, {mw, mfl}) / 1.0e6),
+            WR(9, R"(\indent$=)", Fw(14, 0, mw), "+", Fw(14, 0, mfl), "=", Fw(9, 2, printedSum({mw, mfl}, 0, 0, 0).shown / 1.0e6),
                R"(kN\bullet m$\\[9pt])");
         }
         WR(9, R"(按高规式(7.2.8-9),\ \\[9pt])");

@@ -6,9 +6,9 @@
 #include "basis/axialcapacity.h"
 #include "basis/bars.h"
 #include "basis/materials.h"
-#include "members/printed.h"
 #include "members/wall.h"
 #include "report/givenvalue.h"
+#include "report/places.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
@@ -46,7 +46,7 @@ Eccentricity eccentricity(const REAL& xm, const REAL& xn, int32_t ih, int32_t ia
     c.ea = accidentalEccentricity(static_cast<double>(ih));
     c.ei = c.e0 + c.ea;
     c.e = c.ei + ih / 2.0f - iab;
-    c.eiShown = member::printedSum(1, {c.e0, c.ea});
+    c.eiShown = printedSum({c.e0, c.ea}, 1, 1, 1).shown;
     c.eShown = c.eiShown + ih / 2.0 - iab;
     return c;
 }
@@ -211,7 +211,7 @@ REAL outOfPlaneAxial(const Materials& m, int32_t iss, int32_t isw, const REAL& a
         const double area = net ? ac - bars : static_cast<double>(ac);
         const double nu = capacity(a);
         // The total of the terms as printed: 2 x 8843.7 + 800.0 had read 18487.5.
-        const double barsShown = 2.0 * member::printedAs(1, a) + member::printedAs(1, asw);
+        const double barsShown = printedSum({{2.0, a}, asw}, 1, 1, 1).shown;
         WR(8, " A's=2As+Asw=", Fw(9, 1, barsShown), "mm^2(ρ'=", Fw(5, 2, 100.0 * bars / ac), "%); 0.9φ(fc", net ? "(A-A's)" : "A",
            "+f'y×2As+f'yw×Asw)=", Fw(9, 1, nu / 1000.0), "kN", rel, gName, "N=", Fw(9, 1, l.gn / 1000.0), "kN");
         WR(9, R"($A^,_s=2A_s+A_{sw}=2\times)", Fw(8, 1, a), "+", Fw(8, 1, asw), "=", Fw(9, 1, barsShown),

@@ -5,6 +5,8 @@
 
 #include "basis/prestressing.h"
 #include "prestressed/zunpc0.h"
+#include "report/places.h"
+#include "runtime/format.h"
 #include "runtime/real.h"
 
 namespace woj::pretensioned {
@@ -46,7 +48,14 @@ struct Beam {
 };
 
 // A total loss as its sum printed it, or the 100 N/mm2 it was raised to.
-inline double shownLoss(REAL loss, const PrintedSum& sum) { return sum.total < 100.0 ? double(loss) : sum.total; }
+inline double shownLoss(REAL loss, const PrintedSum& sum) { return sum.shown < 100.0 ? double(loss) : sum.shown; }
+
+// Operands lines substitute where their results keep five or six digits:
+// within 1e-5 of the value (rho printed .00541 and alpha_Ep 5.91 put omega
+// 4.121 where its line gives 4.1232, and B_s 527.12 where kappa and omega
+// give 527.16; alpha_Ep 6.19 for 6.1905 moves A_0 by 1 mm2; x 32.9 for
+// 32.911 moved M_u by 0.02 kN.m, h0 38.1 for 38.08 sigma_p by 2 N/mm2).
+inline Field close(int w, int d, double v) { return substitutedValue(w, d, v, 1.0e-5); }
 
 // Chapter 7: flexural capacity of the normal section (GB50010-2010 6.2.10,
 // 6.2.11).

@@ -12,6 +12,7 @@
 #include "prestressed/zunpc4.h"
 #include "report/finish.h"
 #include "report/givenvalue.h"
+#include "report/places.h"
 #include "report/report.h"
 #include "report/scalednumber.h"
 #include "runtime/format.h"
@@ -91,10 +92,10 @@ bool relativeDepth(const Design& d, REAL as, REAL& xi) {
     }
     xi = 1.0f - std::sqrt(1.0f - 2.0f * as);
     const char* relation = xi < xib ? "<" : (xi > xib ? ">" : "=");
-    WR(8, " ξ=1-√(1-2αs)=1-√(1-2×", withinRelative(6, 4, as, 1.0e-5), ")=", withinRelative(6, 4, xi, 1.0e-5));
-    WR(9, R"(相对受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)", withinRelative(6, 4, xi, 1.0e-5), relation, R"(\xi_b=)", Fw(5, 3, xib),
+    WR(8, " ξ=1-√(1-2αs)=1-√(1-2×", substitutedValue(6, 4, as, 1.0e-5), ")=", substitutedValue(6, 4, xi, 1.0e-5));
+    WR(9, R"(相对受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)", substitutedValue(6, 4, xi, 1.0e-5), relation, R"(\xi_b=)", Fw(5, 3, xib),
        R"($\\[9pt])");
-    WR(8, " x=", Fw(7, 2, xi * d.h0), "mm; αs=", withinRelative(7, 4, as, 1.0e-5), "; αs,max=ξb(1-0.5ξb)=", Fw(6, 4, d.asmax), "; ξb=",
+    WR(8, " x=", Fw(7, 2, xi * d.h0), "mm; αs=", substitutedValue(7, 4, as, 1.0e-5), "; αs,max=ξb(1-0.5ξb)=", Fw(6, 4, d.asmax), "; ξb=",
        Fw(6, 3, xib));
     if (xi > xib) {
         sectionTooSmall(xib);
@@ -111,17 +112,17 @@ bool designRectangle(const Design& d, const Rectangle& r, REAL& Ap) {
     bothReports("②受拉钢筋截面积：");
     WR(9, R"(截面弹塑性抵抗矩系数\\[9pt])");
     WR(8, r.briefAlpha, Fw(r.briefMWidth, 2, d.M), "×10^6/(", Fw(4, 2, d.alpha1), "×", Fw(4, 1, d.fc), "×",
-       Iw(6, r.width), "×", Iw(4, d.h0), "^2)=", withinRelative(r.alphaWidth + 1, 4, as, 1.0e-5));
+       Iw(6, r.width), "×", Iw(4, d.h0), "^2)=", substitutedValue(r.alphaWidth + 1, 4, as, 1.0e-5));
     WR(9, r.sheetAlpha, Fw(r.sheetMWidth, 2, d.M), R"(\times10^6}{)", Fw(4, 2, d.alpha1), R"(\times)",
-       Fw(4, 1, d.fc), R"(\times)", Iw(6, r.width), R"(\times)", Iw(4, d.h0), "^2}=", withinRelative(r.alphaWidth + 1, 4, as, 1.0e-5),
+       Fw(4, 1, d.fc), R"(\times)", Iw(6, r.width), R"(\times)", Iw(4, d.h0), "^2}=", substitutedValue(r.alphaWidth + 1, 4, as, 1.0e-5),
        R"($\\[9pt])");
     REAL xi;
     if (!relativeDepth(d, as, xi)) return false;
     bothReports("按照《混凝土结构设计规范》式(6.2.10-2)");
     Ap = d.alpha1 * xi * d.fc * r.width * d.h0 / d.fpy;
-    WR(8, r.briefArea, withinRelative(6, 4, xi, 1.0e-5), "×", Fw(4, 2, d.alpha1), "×", Fw(4, 1, d.fc), "×",
+    WR(8, r.briefArea, substitutedValue(6, 4, xi, 1.0e-5), "×", Fw(4, 2, d.alpha1), "×", Fw(4, 1, d.fc), "×",
        Iw(5, r.width), "×", Iw(4, d.h0), "/", Fw(5, 0, d.fpy), "=", Fw(7, 1, Ap), "mm^2");
-    WR(9, r.sheetArea, Fw(4, 2, d.alpha1), R"(\times)", withinRelative(6, 4, xi, 1.0e-5), R"(\times)", Fw(4, 1, d.fc), R"(\times)",
+    WR(9, r.sheetArea, Fw(4, 2, d.alpha1), R"(\times)", substitutedValue(6, 4, xi, 1.0e-5), R"(\times)", Fw(4, 1, d.fc), R"(\times)",
        Iw(6, r.width), R"(\times)", Iw(4, d.h0), "/", Fw(5, 0, d.fpy), "=", Fw(7, 1, Ap), R"(mm^2$\\[9pt])");
     return true;
 }
@@ -234,16 +235,14 @@ Field halfOf(int w, int32_t twice) { return twice % 2 == 0 ? Iw(w, twice / 2) : 
 // within 1e-4 (the arm of the web of a T, 21.6 mm from a centroid at
 // 371.62, needs three), or 1e-4 mm2 where the arm is under 1 mm.
 Field centroidInTransfer(double y, std::initializer_list<std::pair<double, double>> areaAndCentroid) {
-    for (int p = 1; p < 6; ++p) {
-        const double shown = std::stod(fmtF(40, p, y));
-        bool redone = true;
+    const auto redoes = [&](double shown) {
         for (const auto& [area, c] : areaAndCentroid) {
             const double arm = (c - y) * (c - y), armShown = (c - shown) * (c - shown);
-            if (area > 0.0 && std::fabs(armShown - arm) > 1.0e-4 * std::max(arm, 1.0)) redone = false;
+            if (area > 0.0 && std::fabs(armShown - arm) > 1.0e-4 * std::max(arm, 1.0)) return false;
         }
-        if (redone) return Fw(5 + p, p, y);
-    }
-    return Fw(11, 6, y);
+        return true;
+    };
+    return substitutedValue(6, 1, y, redoes, 6);
 }
 
 // What chapter three works out of the gross section and the prestress,
@@ -314,32 +313,34 @@ REAL crackArea(int32_t b, int32_t h, int32_t bfp, int32_t hfp, int32_t bf, int32
     const double own[3] = {double(bfp) * hfp * hfp * hfp / 12.0, double(b) * hb * hb * hb / 12.0,
                            double(bf) * hf * hf * hf / 12.0};
     // each sum's printed terms give its printed total, carried on
-    const PrintedSum Iown = printedSum({own[0], own[1], own[2]}, 0, 1);
+    const PrintedSum Iown = printedSum({own[0], own[1], own[2]}, 0, 0, 1);
     WR(9, R"($I^,=\frac{1}{12}\times()", Iw(4, bfp), R"(\times)", Fw(5, 1, hfp), "^3+", Iw(4, b), R"(\times)",
        Iw(4, hb), "^3+", Iw(4, bf), R"(\times)", Iw(4, hf), R"(^3)$\\[9pt])");
-    WR(9, "$=", sumTerm(12, 0, Iown, own[0]), "+", sumTerm(12, 0, Iown, own[1]), "+", sumTerm(12, 0, Iown, own[2]),
-       "=", sumTerm(12, 0, Iown, Iown.total), R"(mm^4$\\[9pt])");
+    WR(9, "$=", Iown.term(12, own[0]), "+", Iown.term(12, own[1]), "+", Iown.term(12, own[2]), "=", Iown.printedTotal(12),
+       R"(mm^4$\\[9pt])");
     WR(9, R"(④截面惯性矩（对截面重心的静截面惯性矩）\\[5pt])");
     const double shift[3] = {double(bfp) * hfp * (cTop - y) * (cTop - y), double(b) * hb * (cWeb - y) * (cWeb - y),
                              double(bf) * hf * (cBottom - y) * (cBottom - y)};
-    const PrintedSum I = printedSum({Iown.total, shift[0], shift[1], shift[2]}, Iown.places, 1);
+    // I' as its own line printed it
+    const PrintedSum I = printedSum({Iown.shown, shift[0], shift[1], shift[2]}, Iown.totalPlaces, 0, 1);
     const Field yArm =
         centroidInTransfer(y, {{double(bfp) * hfp, cTop}, {double(b) * hb, cWeb}, {double(bf) * hf, cBottom}});
     WR(9, "$I=I^,+", Iw(4, bfp), R"(\times)", Fw(6, 1, hfp), R"(\times()", Iw(4, h), "-", Fw(5, 1, hfp / 2.0), "-",
        yArm, ")^2+", Iw(4, b), R"(\times)", Iw(4, hb), R"(\times()", Iw(4, hf), "+", Fw(5, 1, hb / 2.0), "-", yArm,
        R"()^2$\\[9pt])");
     WR(9, "$+", Iw(4, bf), R"(\times)", Iw(4, hf), R"(\times()", halfOf(4, hf), "-", yArm, R"()^2$\\[9pt])");
-    WR(9, "$=I^,+", sumTerm(12, 0, I, shift[0]), "+", sumTerm(12, 0, I, shift[1]), "+", sumTerm(12, 0, I, shift[2]),
-       "=", sumTerm(14, 0, I, I.total), R"(mm^4$\\[9pt])");
+    const auto shiftTerm = [&](double v) { return withPlaces(12, 0, I.termPlaces, v); };
+    WR(9, "$=I^,+", shiftTerm(shift[0]), "+", shiftTerm(shift[1]), "+", shiftTerm(shift[2]), "=", I.printedTotal(14),
+       R"(mm^4$\\[9pt])");
 
     WR(9, R"(⑤截面抗弯模量\\[5pt])");
-    const double W = I.total / y;
+    const double W = I.shown / y;
     // I and W with the digits that redo the division and A_p,k from it
     // (8.58 x 10^9 / 350.0 is not 24.50 x 10^6)
     // W's five digits redone from y (371.6 for 371.62 moved W by 6e-5)
-    const Field yDivisor = withinRelative(7, 1, y, 5.0e-6);
-    WR(8, " W=I/y=", briefScaled(I.total), "/", yDivisor, "=", briefScaled(W), "mm^3");
-    WR(9, R"($W=\frac{I}{y}=\frac{)", texScaled(I.total), "}{", yDivisor, "}=", texScaled(W),
+    const Field yDivisor = substitutedValue(7, 1, y, 5.0e-6);
+    WR(8, " W=I/y=", briefScaled(I.shown), "/", yDivisor, "=", briefScaled(W), "mm^3");
+    WR(9, R"($W=\frac{I}{y}=\frac{)", texScaled(I.shown), "}{", yDivisor, "}=", texScaled(W),
        R"(mm^3$\\[9pt])");
 
     const double ep = heldTendonEccentricity(typedEp, ap, y);

@@ -11,6 +11,7 @@
 #include "report/faileditems.h"
 #include "report/finish.h"
 #include "report/givenvalue.h"
+#include "report/places.h"
 #include "report/report.h"
 #include "report/scalednumber.h"
 #include "runtime/format.h"
@@ -231,9 +232,9 @@ SectionProperties ductedSectionProperties(const DuctedSection& s, REAL Ep, REAL 
     WR(9, R"($I^,=\frac{1}{12}\times()", Iw(4, s.bfp), R"(\times)", Fw(5, 1, hfpReal), "^3+", Iw(4, s.b),
        R"(\times)", Iw(4, p.hb), "^3+", Iw(4, s.bf), R"(\times)", Iw(4, s.hf), "^3)-", Iw(2, s.n),
        R"(\times\pi\times\frac{)", Iw(3, s.D), R"(^4}{64}$\\[9pt])");
-    const TermPlaces own = termPlaces({p.Itop, p.Iweb, p.Ibottom, -p.Iducts}, 0, 0);
+    const PrintedSum own = printedSum({p.Itop, p.Iweb, p.Ibottom, -p.Iducts}, 0, 0, 9);
     WR(9, "$=", own.term(12, p.Itop), "+", own.term(12, p.Iweb), "+", own.term(12, p.Ibottom), "-",
-       own.term(12, p.Iducts), "=", Fw(12, 0, own.total), R"(mm^4$\\[9pt])");
+       own.term(12, p.Iducts), "=", own.printedTotal(12), R"(mm^4$\\[9pt])");
 
     WR(9, R"(⑤静截面惯性矩\\[5pt])");
     WR(9, R"(\ \ \ \ 对截面底边的静截面惯性矩\\[5pt])");
@@ -392,7 +393,7 @@ void shrinkageLoss(const TendonInputs& t, const DuctedSection& s, const SectionP
     WR(8, " σpcI=", Fw(7, 2, spc), "MPa", mark, "0.5F\"cu=0.5×", Iw(2, t.ICS), "=", Fw(5, 2, half), "MPa,", verdict);
     WR(9, R"($\sigma_{pcI}=)", Fw(7, 2, spc), r.spcOver ? ">" : R"(\leq )", R"(0.5f^’_{cu}=0.5\times)", Iw(2, t.ICS),
        "=", Fw(5, 2, half), "$MPa,", verdict, R"(\\[9pt])");
-    r.sl5 = (55.0f + 300.0f * spc / fcu) / (1.0f + 15.0f * r.rho);
+    r.sl5 = shrinkageCreepLoss(false, spc, fcu, r.rho);
     // sigma_l5 to the places every later line substitutes it with (172.8
     // here, 172.82 in sigma_lII and 172.8 again in N_p).
     WR(9, R"($\sigma_{l5}=\frac{55+300\sigma_{pcI}/f^’_{cu}}{1+15\rho})", R"(=\frac{55+300\times)",
@@ -416,10 +417,10 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
 
     anchorageLoss(t, r);
     frictionLoss(t, r);
-    const TermPlaces first = termPlaces({r.sl1, r.sl2}, 2, 2);
+    const PrintedSum first = printedSum({r.sl1, r.sl2}, 2, 2, 9);
     r.slI = first.total;
     WR(9, R"(第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l2}=)", first.term(6, r.sl1), "+", first.term(6, r.sl2),
-       "=", Fw(6, 2, first.total), R"(MPa$\\[9pt])");
+       "=", first.printedTotal(6), R"(MPa$\\[9pt])");
     r.NpI = (r.scon - r.slI) * s.Ap;
     r.epnI = p.yn - s.ap;
     WR(9, R"(预应力钢筋合力及其作用点的位置：\\[9pt])");
@@ -429,25 +430,25 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
 
     relaxationLoss(t, r);
     shrinkageLoss(t, s, p, r);
-    const TermPlaces second = termPlaces({r.sl4, r.sl5}, 2, 2);
+    const PrintedSum second = printedSum({r.sl4, r.sl5}, 2, 2, 9);
     r.slII = second.total;
     WR(9, R"(第二批预应力损失$\sigma_{lII}=\sigma_{l4}+\sigma_{l5}=)", second.term(6, r.sl4), "+",
-       second.term(6, r.sl5), "=", Fw(6, 2, second.total), R"(MPa$\\[9pt])");
+       second.term(6, r.sl5), "=", second.printedTotal(6), R"(MPa$\\[9pt])");
     // Both batches to the hundredth, as their own lines give them (134.0 +
     // 221.6 = 355.6 was printed to the tenth).
-    const TermPlaces all = termPlaces({r.slI, r.slII}, 2, 2);
+    const PrintedSum all = printedSum({r.slI, r.slII}, 2, 2, 9);
     r.sl = all.total;
     WR(9, R"(总预应力损失为：\\[5pt])");
     WR(9, R"($\sigma_l=\sigma_{lI}+\sigma_{lII}=)", all.term(6, r.slI), "+", all.term(6, r.slII), "=",
-       Fw(6, 2, all.total), R"(N/mm^2$\\[9pt])");
+       all.printedTotal(6), R"(N/mm^2$\\[9pt])");
     if (r.sl < leastTotalLoss(false)) {   // GB50010-2010 10.2.7, post-tensioned
         r.sl = leastTotalLoss(false);
         WR(9, R"($\sigma_l<80.0N/mm^2$,\ 取$\sigma_l=80.0N/mm^2$\\[9pt])");
     }
-    const TermPlaces effective = termPlaces({r.scon, -r.sl}, 2, 2);
+    const PrintedSum effective = printedSum({r.scon, -r.sl}, 2, 2, 9);
     r.spII = effective.total;
     WR(9, R"(有效预应力值$\sigma_{pII}=\sigma_{con}-\sigma_{l}=)", effective.term(7, r.scon), "-",
-       effective.term(6, r.sl), "=", Fw(7, 2, effective.total), R"(MPa$\\[9pt])");
+       effective.term(6, r.sl), "=", effective.printedTotal(7), R"(MPa$\\[9pt])");
     WR(8, " 扣除第二批预应力损失后：");
     return r;
 }
@@ -541,15 +542,15 @@ bool normalSectionCrack(const Losses& L, const SectionProperties& p, const Ducte
        texScaled(p.In), R"(}\times)", substitutedValue(7, 1, p.yn), "=", Fw(6, 2, spcII), R"(N/mm^2$\\[9pt])");
 
     const REAL sck = Mk * 1.0e6 * p.y0 / p.I0;
-    const TermPlaces tension = termPlaces({sck, -spcII}, 2, 2);
+    const PrintedSum tension = printedSum({sck, -spcII}, 2, 2, 9);
     const double diff = tension.total;
     const Field mk = substitutedValue(12, 0, Mk), y0 = substitutedValue(7, 1, p.y0);
     WR(8, " σck=Mk×y0/I0=", mk, "×10^6×", y0, "/(", briefScaled(p.I0), ")=", Fw(7, 2, sck), "MPa");
-    WR(8, " σck-σpcII=", tension.term(5, sck), "-", tension.term(5, spcII), "=", Fw(5, 2, diff), "MPa");
+    WR(8, " σck-σpcII=", tension.term(5, sck), "-", tension.term(5, spcII), "=", tension.printedTotal(5), "MPa");
     WR(9, R"(在荷载效应的标准组合下，混凝土的法向应力为：\\[5pt])");
     WR(9, R"($\sigma_{ck}=\frac{M_ky_0}{I_0}=\frac{)", mk, R"(\times10^6\times)", y0, "}{", texScaled(p.I0), "}=",
        Fw(7, 2, sck), R"(MPa$\\[9pt])");
-    WR(9, R"($\sigma_{ck}-\sigma_{pcII}=)", tension.term(7, sck), "-", tension.term(7, spcII), "=", Fw(7, 2, diff),
+    WR(9, R"($\sigma_{ck}-\sigma_{pcII}=)", tension.term(7, sck), "-", tension.term(7, spcII), "=", tension.printedTotal(7),
        R"(MPa$\\[9pt])");
     if (diff <= ftk) {
         WR(8, " σck-σpcII≤Ftk=", Fw(5, 2, ftk), "MPa,满足抗裂要求");
@@ -675,11 +676,11 @@ void ZUN1506P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     // GB50010-2010 10.1.6 adds alpha_Ep sigma_pc for post-tensioning: left
     // out, sigma_p0 and with it xi_b come out smaller, on the safe side.
     const REAL sp0 = early.spII;
-    const TermPlaces p0 = termPlaces({early.scon, -early.sl}, 2, 1);
-    WR(8, " σp0=σcon-σl=", p0.term(7, early.scon), "-", p0.term(6, early.sl), "=", Fw(6, 1, sp0),
+    const PrintedSum p0 = printedSum({early.scon, -early.sl}, sp0, 2, 1, 9);
+    WR(8, " σp0=σcon-σl=", p0.term(7, early.scon), "-", p0.term(6, early.sl), "=", p0.printedTotal(6),
        "MPa(略去αEp×σpc,偏于安全)");
     WR(9, R"($\sigma_{p0}=\sigma_{con}-\sigma_l=)", p0.term(7, early.scon), "-", p0.term(6, early.sl), "=",
-       Fw(6, 1, sp0), R"(MPa$\ (略去$\alpha_{Ep}\sigma_{pc}$,\ 偏于安全;\ $\sigma_{con}$、$\sigma_l$的计算见三、使用阶段抗裂验算)\\[9pt])");
+       p0.printedTotal(6), R"(MPa$\ (略去$\alpha_{Ep}\sigma_{pc}$,\ 偏于安全;\ $\sigma_{con}$、$\sigma_l$的计算见三、使用阶段抗裂验算)\\[9pt])");
     REAL Mu0;
     const REAL as = double(IA), hfp = double(IHFA);
     const REAL fyb = GETFYC(ISS);

@@ -9,6 +9,7 @@
 #include "report/faileditems.h"
 #include "report/finish.h"
 #include "report/givenvalue.h"
+#include "report/places.h"
 #include "report/report.h"
 #include "report/scalednumber.h"
 #include "runtime/format.h"
@@ -364,12 +365,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     bothReports("③钢筋应力松弛损失", kSheetLineTight);
     const REAL sl4 = relaxationLoss(fptk, KSC, scon);
 
-    const TermPlaces first = termPlaces({sl1, sl3, sl4}, 2, 2);
-    const REAL slI = first.total;
-    WR(8, " ④第一批预应力损失σlI=σl1+σl3+σl4=", first.term(6, sl1), "+", first.term(6, sl3), "+", first.term(6, sl4),
-       "=", Fw(7, 2, first.total), "MPa");
-    WR(9, R"(④第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l3}+\sigma_{l4}=)", first.term(6, sl1), "+",
-       first.term(6, sl3), "+", first.term(6, sl4), "=", Fw(7, 2, first.total), R"(MPa$\\[9pt])");
+    const REAL slI = firstLossLines(sl1, sl3, sl4, 7, 9).total;
     if (lossesReachControl(slI, scon, "σlI", R"(\sigma_{lI})")) return;
 
     const REAL Np0I = (scon - slI) * Ap;
@@ -386,8 +382,9 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     // y_p with the places sigma_pcI substitutes it with, its terms with those
     // its difference needs.
     const Field ypText = substitutedValue(7, 1, yp);
-    const TermPlaces ypSum = termPlaces({yd, -ap}, 1, ypText.d);
-    WR(9, "$y_p=y_d-a_p=", ypSum.term(6, yd), "-", ypSum.term(5, ap), "=", ypText, R"(mm$\\[9pt])");
+    const PrintedSum ypSum = printedSum({yd, -ap}, yp, 1, ypText.d, 9);
+    WR(9, "$y_p=y_d-a_p=", ypSum.term(6, yd), "-", ypSum.term(5, ap), "=", ypSum.atTotalPlaces(7, 1, ypSum.shown),
+       R"(mm$\\[9pt])");
     WR(9, R"(配筋率\\[5pt])");
     // rho with the places sigma_l5 redoes from (0.00690 for 0.006901).
     WR(9, R"($\rho=\frac{A_p+A_s}{A_0}=\frac{)", Fw(7, 2, Ap), "+", Fw(7, 1, AS), "}{", Fw(9, 0, A0), "}=",
@@ -447,7 +444,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
         showResult(result + transferNote);
         closeReports();
     };
-    const REAL sl5 = (60.0f + 340.0f * spc / fcu) / (1.0f + 15.0f * rho);
+    const REAL sl5 = shrinkageCreepLoss(true, spc, fcu, rho);
     WR(8, " σl5=[60+340σpcI/F\"cu]/(1+15ρ)=[60+340×", substitutedValue(7, 2, spc), "/", Iw(2, ICS), "]/(1+15×",
        substitutedValue(7, 5, rho), ")=", Fw(7, 2, sl5), "MPa");
     WR(9, R"($\sigma_{l5}=\frac{60+340\sigma_{pcI}/f^’_{cu}}{1+15\rho})", R"(=\frac{60+340\times)",
@@ -457,10 +454,10 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
 
     // Both losses and their sum to the hundredth, as their own lines give
     // them (sigma_l5 130.45 came back as 130.5, and N_pII with it 26 N out).
-    const TermPlaces all = termPlaces({slI, sl5}, 2, 2);
+    const PrintedSum all = printedSum({slI, sl5}, 2, 2, 9);
     REAL sl = all.total;
     WR(9, R"(总预应力损失为：\\[5pt])");
-    WR(9, R"($\sigma_l=\sigma_{lI}+\sigma_{l5}=)", all.term(7, slI), "+", all.term(7, sl5), "=", Fw(7, 2, all.total),
+    WR(9, R"($\sigma_l=\sigma_{lI}+\sigma_{l5}=)", all.term(7, slI), "+", all.term(7, sl5), "=", all.printedTotal(7),
        R"(MPa$\\[9pt])");
     if (sl < 100.0f) {
         sl = 100.0f;
@@ -477,8 +474,8 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     // shrinkage and creep loss as a compression, sigma_l5 A_s, which acts
     // against the tendons' force at its own level; left out, the stress at
     // the tendons and N_p0 came out high and the crack width low.
-    const TermPlaces effective = termPlaces({scon, -sl}, 2, 2);
-    const REAL speII = effective.total;
+    const REAL speII = scon - sl;
+    const PrintedSum effective = printedSum({scon, -sl}, speII, 2, 2, 9);
     const REAL NpII = speII * Ap - sl5 * AS;
     const REAL ysn = yd - double(IA);
     const REAL epnII = (speII * Ap * epn - sl5 * AS * ysn) / NpII;
@@ -498,7 +495,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     // quasi-permanent moment with e = M_q / N_p0 gave less.
     WR(9, R"(按GB50010-2010第7.1.2条，预应力混凝土构件按荷载标准组合计算裂缝宽度：\\[5pt])");
     WR(9, R"($\sigma_{peII}=\sigma_{con}-\sigma_l=)", effective.term(8, scon), "-", effective.term(7, sl), "=",
-       Fw(7, 2, speII), R"(MPa$\\[9pt])");
+       effective.printedTotal(7), R"(MPa$\\[9pt])");
     WR(9, R"($N_{pII}=\sigma_{peII}A_p-\sigma_{l5}A_s=)", Fw(7, 2, speII), R"(\times)", Fw(7, 2, Ap), "-",
        Fw(7, 2, sl5), R"(\times)", Fw(9, 1, AS), "=", Fw(12, 0, NpII), R"(N$\\[9pt])");
     WR(9, "$y_{sn}=y_d-a_s=", Fw(6, 1, yd), "-", Iw(3, IA), "=", Fw(8, 1, ysn), R"(mm$\\[9pt])");
@@ -530,17 +527,17 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     // its lever arm barely past zero gave 1494.84 N/mm2 in the steel.
     const REAL sck = XMQ * 1.0e6 / W0;
     const REAL spcb = NpII / Ac + NpII * epnII * yd / I0;
-    const TermPlaces past = termPlaces({sck, -spcb}, 2, 2);
-    const REAL tension = past.total;
+    const REAL tension = sck - spcb;
+    const PrintedSum past = printedSum({sck, -spcb}, tension, 2, 2, 9);
     WR(8, " σck=Mk/W0=", past.term(7, sck), "MPa; σpc=NpII/Ac+NpII×epnII×y0/I0=", past.term(7, spcb),
-       "MPa; σck-σpc=", Fw(7, 2, tension), "MPa");
+       "MPa; σck-σpc=", past.printedTotal(7), "MPa");
     WR(9, R"(受拉边缘混凝土的法向应力：\\[5pt])");
     WR(9, R"($\sigma_{ck}=\frac{M_k}{W_0}=\frac{)", Fw(9, 2, XMQ), R"(\times10^6}{)", Fw(10, 0, W0), "}=",
        Fw(7, 2, sck), R"(N/mm^2$\\[9pt])");
     WR(9, R"($\sigma_{pc}=\frac{N_{pII}}{A_c}+\frac{N_{pII}e_{pnII}}{I_0}y_d=\frac{)", Fw(9, 0, NpII), "}{",
        Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpII), R"(\times)", substitutedValue(7, 1, epnII), "}{", texScaled(I0),
        R"(}\times)", substitutedValue(5, 1, yd), "=", Fw(7, 2, spcb), R"(N/mm^2$\\[9pt])");
-    WR(9, R"($\sigma_{ck}-\sigma_{pc}=)", past.term(7, sck), "-", past.term(7, spcb), "=", Fw(7, 2, tension),
+    WR(9, R"($\sigma_{ck}-\sigma_{pc}=)", past.term(7, sck), "-", past.term(7, spcb), "=", past.printedTotal(7),
        R"(N/mm^2$\\[9pt])");
     if (tension <= 0.0f) {
         finish(uncrackedSection("σck-σpc", R"(\sigma_{ck}-\sigma_{pc})", true));

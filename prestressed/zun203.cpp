@@ -8,6 +8,7 @@
 #include "basis/texthelp.h"
 #include "prestressed/zunpc0.h"
 #include "report/finish.h"
+#include "report/places.h"
 #include "report/report.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
@@ -115,13 +116,13 @@ REAL farSideCapacityLines(REAL fy, REAL AS, int32_t IA, REAL fpy, REAL AP, int32
 // difference's terms with the places that give its result as printed.
 FarSide farSideGeometry(int32_t IH, REAL a, int32_t IE, REAL ab) {
     const FarSide far = farSide(IH, a, IE, ab);
-    const TermPlaces epSum = termPlaces({double(IH), -a, -double(IE), -ab}, 1, 1);
-    const TermPlaces h0pSum = termPlaces({double(IH), -ab}, 1, 1);
+    const PrintedSum epSum = printedSum({IH, -a, -IE, -ab}, 1, 1, 9);
+    const PrintedSum h0pSum = printedSum({IH, -ab}, 1, 1, 9);
     WR(9, R"x($e"=h-a-e-a"=)x", Iw(4, IH), "-", epSum.term(6, a), "-", Iw(4, IE), "-", epSum.term(6, ab), "=",
-       Fw(7, 1, epSum.total), R"x(mm,\ h"_0=h-a"=)x", Iw(4, IH), "-", h0pSum.term(6, ab), "=", Fw(6, 1, h0pSum.total),
+       epSum.printedTotal(7), R"x(mm,\ h"_0=h-a"=)x", Iw(4, IH), "-", h0pSum.term(6, ab), "=", h0pSum.printedTotal(6),
        R"(mm$\\[9pt])");
     WR(8, R"x( e"=h-a-e-a"=)x", Iw(4, IH), "-", epSum.term(6, a), "-", Iw(4, IE), "-", epSum.term(6, ab), "=",
-       Fw(7, 1, epSum.total), R"x(mm; h"0=h-a"=)x", Iw(4, IH), "-", h0pSum.term(6, ab), "=", Fw(6, 1, h0pSum.total),
+       epSum.printedTotal(7), R"x(mm; h"0=h-a"=)x", Iw(4, IH), "-", h0pSum.term(6, ab), "=", h0pSum.printedTotal(6),
        "mm");
     return far;
 }
@@ -186,10 +187,10 @@ void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const 
 
     // Each difference's terms with the places that give its result as
     // printed (376.5 - 62.8 = 313.8 did not add).
-    const TermPlaces h0Sum = termPlaces({double(IH), -a}, 1, 1);
-    const REAL h0 = h0Sum.total;
-    WR(9, "$h_0=h-a=", Iw(4, IH), "-", h0Sum.term(5, a), "=", Fw(6, 1, h0), R"(mm$\\[9pt])");
-    WR(8, " h0=h-a=", Iw(4, IH), "-", h0Sum.term(5, a), "=", Fw(6, 1, h0), "mm");
+    const REAL h0 = IH - a;
+    const PrintedSum h0Sum = printedSum({IH, -a}, h0, 1, 1, 9);
+    WR(9, "$h_0=h-a=", Iw(4, IH), "-", h0Sum.term(5, a), "=", h0Sum.printedTotal(6), R"(mm$\\[9pt])");
+    WR(8, " h0=h-a=", Iw(4, IH), "-", h0Sum.term(5, a), "=", h0Sum.printedTotal(6), "mm");
 
     const REAL ab = resultant(kTop, fpy, fy, APB, IAPB, ASBAR, IAB);
 
@@ -204,13 +205,13 @@ void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const 
     // small or negative and Nu2 with it: a negative or infinite "capacity".
     // A resultant that is not a number (no top steel) answers no comparison:
     // that is taken as large eccentricity too.
-    const TermPlaces reachSum = termPlaces({double(h0), -ab}, 1, 1);
-    const REAL reach = reachSum.total;
+    const REAL reach = h0 - ab;
+    const PrintedSum reachSum = printedSum({h0, -ab}, reach, 1, 1, 9);
     if (IE <= reach) {
         WR(9, "$e=", Iw(1, IE), R"x(mm\leq h_0-a"=)x", reachSum.term(6, h0), "-", reachSum.term(6, ab), "=",
-           Fw(6, 1, reach), R"(mm$,\ $N$作用于$A_s$与$A_p$合力点和$A"_s$与$A"_p$合力点之间，属于小偏心受拉\\[9pt])");
+           reachSum.printedTotal(6), R"(mm$,\ $N$作用于$A_s$与$A_p$合力点和$A"_s$与$A"_p$合力点之间，属于小偏心受拉\\[9pt])");
         WR(8, " e=", Iw(1, IE), R"x(mm≤h0-a"=)x", reachSum.term(6, h0), "-", reachSum.term(6, ab), "=",
-           Fw(6, 1, reach), "mm,属于小偏心受拉");
+           reachSum.printedTotal(6), "mm,属于小偏心受拉");
         // N on one of the two resultants: the moments about it hold for any
         // N (a zero lever arm), so that equation sets no limit and the other
         // one governs (GB50010-2010 6.2.23).
@@ -226,9 +227,9 @@ void ZUN1503P(const int32_t& KEYID, const int32_t& IB, const int32_t& IH, const 
 
         verdict = governingCapacity(Nu1, Nu2, IE);
     } else {
-        WR(9, "$e=", Iw(1, IE), R"x(mm>h_0-a"=)x", reachSum.term(6, h0), "-", reachSum.term(6, ab), "=", Fw(6, 1, reach),
+        WR(9, "$e=", Iw(1, IE), R"x(mm>h_0-a"=)x", reachSum.term(6, h0), "-", reachSum.term(6, ab), "=", reachSum.printedTotal(6),
            R"(mm$，$N$不在两合力点之间\\[9pt])");
-        WR(8, " e=", Iw(1, IE), R"x(mm>h0-a"=)x", reachSum.term(6, h0), "-", reachSum.term(6, ab), "=", Fw(6, 1, reach),
+        WR(8, " e=", Iw(1, IE), R"x(mm>h0-a"=)x", reachSum.term(6, h0), "-", reachSum.term(6, ab), "=", reachSum.printedTotal(6),
            "mm,N不在两合力点之间");
         bothReports("大偏心受拉，暂不能算！");
         verdict = "大偏心受拉，暂不能算！";

@@ -6,6 +6,7 @@
 #include "basis/prestressing.h"
 #include "report/finish.h"
 #include "report/givenvalue.h"
+#include "report/places.h"
 #include "report/scalednumber.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -286,6 +287,21 @@ REAL tensilePrecompressionAsZero(REAL spc, const char* plain, const char* tex) {
     return 0.0f;
 }
 
+REAL shrinkageCreepLoss(bool pretensioned, REAL spc, REAL fcu, REAL rho) {
+    if (pretensioned) return (60.0f + 340.0f * spc / fcu) / (1.0f + 15.0f * rho);
+    return (55.0f + 300.0f * spc / fcu) / (1.0f + 15.0f * rho);
+}
+
+PrintedSum firstLossLines(REAL sl1, REAL sl3, REAL sl4, int totalWidth, int MOST) {
+    const PrintedSum first = printedSum({sl1, sl3, sl4}, 2, 2, MOST);
+    const Field t1 = first.term(6, sl1), t3 = first.term(6, sl3), t4 = first.term(6, sl4);
+    const Field total = first.printedTotal(totalWidth);
+    WR(8, " ④第一批预应力损失σlI=σl1+σl3+σl4=", t1, "+", t3, "+", t4, "=", total, "MPa");
+    WR(9, R"(④第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l3}+\sigma_{l4}=)", t1, "+", t3, "+", t4, "=", total,
+       R"(MPa$\\[9pt])");
+    return first;
+}
+
 REAL leastTotalLoss(bool pretensioned) { return pretensioned ? 100.0f : 80.0f; }
 
 REAL heldTotalLoss(REAL sl, bool pretensioned) {
@@ -297,38 +313,6 @@ REAL heldTotalLoss(REAL sl, bool pretensioned) {
     WR(9, R"($\sigma_l=)", Fw(7, 2, sl), "MPa<", Fw(5, 1, least), R"(MPa$，)", rule, R"(取$\sigma_l=)",
        Fw(5, 1, least), R"(MPa$(GB50010-2010第10.2.7条)\\[9pt])");
     return least;
-}
-
-namespace {
-
-// v as a field of `places` decimals shows it.
-double printedAt(double v, int places) { return std::stod(fmtF(60, places, v)); }
-
-}  // namespace
-
-PrintedSum printedSum(std::initializer_list<double> terms, int least, int most) {
-    double exact = 0.0;
-    for (double t : terms) exact += t;
-    for (int p = least;; ++p) {
-        double shown = 0.0;
-        for (double t : terms) shown += printedAt(t, p);
-        // the printed terms' sum has no more places than they have: as
-        // printed it is its own value
-        const bool adds = fmtF(60, p, shown) == fmtF(60, p, exact);
-        if (adds || p >= most || !std::isfinite(exact))
-            return {p, std::isfinite(exact) ? printedAt(shown, p) : exact, !adds && std::isfinite(exact)};
-    }
-}
-
-Field sumTerm(int w, int d, const PrintedSum& sum, double v) {
-    return Fw(w + (sum.places > d ? sum.places - d : 0), sum.places, v);
-}
-
-Field withinRelative(int w, int d, double v, double tolerance) {
-    if (!std::isfinite(v)) return Fw(w, d, v);
-    for (int p = d; p < d + 8; ++p)
-        if (std::fabs(printedAt(v, p) - v) <= tolerance * std::fabs(v)) return Fw(w + p - d, p, v);
-    return Fw(w + 8, d + 8, v);
 }
 
 std::string controlFloorText(int32_t code, bool sheet) {
@@ -490,61 +474,6 @@ void selfWeightLines(const SelfWeightMoment& w, const char* lead, const char* ar
        gamma, R"(\times)", A, "=", g, R"(kN/m$\\[9pt])");
     WR(9, R"($M_g=\frac{1}{8}gl_0^2=\frac{1}{8}\times)", g, R"(\times)", l0, "^2=", Fw(7, 2, w.M),
        R"(kN\bullet m$\\[9pt])");
-}
-
-namespace {
-
-// v as printed with `places` places, counted in units of 10^-scale (scale
-// >= places). False where the count would pass what 64 bits hold.
-bool printedUnits(double v, int places, int scale, long long& units) {
-    const std::string t = fmtF(1, places, v, Overflow::Grow);
-    long long n = 0;
-    int digits = 0;
-    for (char ch : t) {
-        if (ch < '0' || ch > '9') continue;
-        if (++digits + (scale - places) > 17) return false;
-        n = n * 10 + (ch - '0');
-    }
-    for (int i = places; i < scale; ++i) n *= 10;
-    units = t.find('-') != std::string::npos ? -n : n;
-    return true;
-}
-
-// The terms printed with `places` give the total printed with
-// `totalPlaces` to its last place.
-bool termsAdd(std::initializer_list<double> terms, double total, int places, int totalPlaces) {
-    const int scale = places > totalPlaces ? places : totalPlaces;
-    long long sum = 0, printedTotal = 0;
-    for (double t : terms) {
-        long long u = 0;
-        if (!printedUnits(t, places, scale, u)) return false;
-        sum += u;
-    }
-    if (!printedUnits(total, totalPlaces, scale, printedTotal)) return false;
-    long long half = 1;
-    for (int i = totalPlaces; i < scale; ++i) half *= 10;
-    if (half == 1) return sum == printedTotal;
-    half /= 2;
-    return std::llabs(sum - printedTotal) < half;
-}
-
-}  // namespace
-
-TermPlaces termPlaces(std::initializer_list<double> terms, int least, int totalPlaces) {
-    TermPlaces s{least, least, 0.0};
-    bool finite = true;
-    for (double t : terms) {
-        s.total += t;
-        finite = finite && std::isfinite(t);
-    }
-    if (!finite) return s;
-    for (int p = least; p <= 9; ++p) {
-        if (termsAdd(terms, s.total, p, totalPlaces)) {
-            s.places = p;
-            return s;
-        }
-    }
-    return s;
 }
 
 }  // namespace woj

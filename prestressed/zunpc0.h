@@ -2,11 +2,11 @@
 // only to the two report units the compute road has opened (8 and 9).
 #pragma once
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "basis/prestressing.h"
+#include "report/places.h"
 #include "runtime/format.h"
 #include "runtime/real.h"
 
@@ -122,36 +122,22 @@ bool lossesReachControl(REAL sl, REAL sigcon, const char* plain, const char* tex
 // took a tensile one and printed a negative loss. 0 for a negative `spc`
 // (both reports say what was taken), `spc` otherwise.
 REAL tensilePrecompressionAsZero(REAL spc, const char* plain, const char* tex);
+// GB50010-2010 10.2.5-1 (pretensioned) and 10.2.5-3 (post-tensioned): the
+// loss by shrinkage and creep, (60 + 340 sigma_pc / f'_cu) / (1 + 15 rho)
+// and (55 + 300 sigma_pc / f'_cu) / (1 + 15 rho), sigma_pc as taken.
+REAL shrinkageCreepLoss(bool pretensioned, REAL spc, REAL fcu, REAL rho);
+
+// The first batch of losses of a pretensioned member in both reports,
+// "④第一批预应力损失" sigma_lI = sigma_l1 + sigma_l3 + sigma_l4, its terms
+// and total with the places that add (up to MOST); the total's field is
+// TOTALWIDTH wide at two places.
+PrintedSum firstLossLines(REAL sl1, REAL sl3, REAL sl4, int totalWidth, int MOST);
 
 // GB50010-2010 10.2.7: a total loss below 100 N/mm2 (pretensioned members)
 // or 80 N/mm2 (post-tensioned ones) is taken as that value.
 REAL leastTotalLoss(bool pretensioned);
 // `sl` held to that least value; where it was below, both reports say so.
 REAL heldTotalLoss(REAL sl, bool pretensioned);
-
-// A sum a report prints term by term with its total (a + b - c = d): the
-// places, from `least` up to `most`, at which the terms (signed; a
-// subtraction's term negative), each printed rounded to them, add up to
-// the total printed rounded to them, and that total, as the sum of the
-// terms as printed. Where no places up to `most` do, the terms are printed
-// with `most` and the total is their sum as printed: the value the report
-// carries on with (it differs from the exact sum by less than the terms'
-// rounding).
-struct PrintedSum {
-    int places;
-    double total;
-    bool carried;   // the total printed is not the exact sum rounded
-};
-PrintedSum printedSum(std::initializer_list<double> terms, int least, int most);
-// The value v printed with the places of a sum (Fw(w, places, v), the field
-// one wider for each place past `d`).
-Field sumTerm(int w, int d, const PrintedSum& sum, double v);
-// v as a line substitutes it where its result has more significant digits
-// than substitutedValue's 1e-4 keeps: with `d` places, or the fewest more
-// that lie within `tolerance` of it, relatively (a centroid of 371.6 for
-// 371.62 moved a W of five digits by 6e-5; a rho of .00541 moved omega by
-// 5e-4). The field is one wider for each place past `d`.
-Field withinRelative(int w, int d, double v, double tolerance);
 
 // The floor of GB50010-2010 10.1.3 with its numbers: "0.40Fptk=0.40×1860=
 // 744.0MPa" in the brief report and a dialog's message, "0.50f_{pyk}=0.50
@@ -160,23 +146,6 @@ std::string controlFloorText(int32_t code, bool sheet);
 // sigma_con = psi f_ptk (- d) as substituted, psi as typed: "σcon=ψfptk=
 // 0.755×1860=1404.3MPa" (`d` 0 leaves it out).
 std::string controlStressFormula(REAL psi, REAL fptk, int32_t d, REAL sigcon);
-
-// A sum or difference a report prints, a + b - c = d: its total worked in
-// double from the terms (a difference passes -c), and the places its terms
-// are printed with so that, as printed, they give the total as printed
-// (`totalPlaces`) to its last place: `least` places, one more at a time
-// (up to nine) where they would not (31.67 + 40.00 + 99.48 = 171.14 did
-// not add). A total on a rounding tie of the printed terms counts as not
-// adding. Terms that are no number take `least`.
-struct TermPlaces {
-    int least;      // the places asked
-    int places;     // the places the terms take
-    double total;   // the terms' sum
-    // A term as Fw(w, least, v) would print it, with the places it takes
-    // (the field one wider for each place more).
-    Field term(int w, double v) const { return Fw(w + places - least, places, v); }
-};
-TermPlaces termPlaces(std::initializer_list<double> terms, int least, int totalPlaces);
 
 // The stage of tensioning (release) at both sections of a simply supported
 // member (`tensioningStageSections`, basis/prestressing.h), both reports:

@@ -8,8 +8,8 @@
 #include "prestressed/zunpc0.h"
 #include "report/finish.h"
 #include "report/givenvalue.h"
+#include "report/places.h"
 #include "report/report.h"
-#include "report/scalednumber.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
@@ -225,18 +225,39 @@ REAL pretensionedSection(int32_t IB, int32_t IH, REAL AS, REAL AP, REAL Es, REAL
     return A0;
 }
 
-// GB50010-2010 10.2.5: the shrinkage and creep loss of a pretensioned tie,
-// sigma_pcI and rho with the places it redoes from, in both reports.
-REAL pretensionedShrinkage(REAL spcI, REAL rho, int32_t IFUK) {
+// The tie's concrete, the f'_cu at tensioning and the steels, as both
+// reports echo them; f_py of the tendons. f'_cu is the strength the
+// shrinkage and creep loss takes (10.2.5), not the grade's.
+REAL tieMaterialsEcho(int32_t ICS, int32_t IFUK, int32_t ISS, int32_t JSS, REAL fy, REAL PSI) {
+    WR(9, "混凝土C", Iw(2, ICS), R"(,\ 施加预应力时混凝土立方体抗压强度$f^’_{cu}=)", Iw(2, IFUK), R"(MPa$,\ 普通钢筋)",
+       Iw(3, ISS), R"($MPa$\\[9pt])");
+
+    REAL epKind = 0.0f, fpy = std::nanf("");
+    SUBGETFPY(1, JSS, epKind, fpy);
+    WR(8, " C", Iw(2, ICS), ";F\"cu=", Iw(2, IFUK), ";Fy=", Fw(4, 0, fy), ";Fpy=", Fw(5, 0, fpy), "MPa;ψ=",
+       typedCoefficient(PSI));
+    return fpy;
+}
+
+// GB50010-2010 10.2.5: the shrinkage and creep loss of a tie in both
+// reports, sigma_pcI and rho with the places it redoes from (the
+// pretensioned sheet sets sigma_pcI / f'_cu as a fraction).
+REAL tieShrinkageLoss(bool pretensioned, REAL spcI, REAL rho, int32_t IFUK) {
     const REAL fcup = static_cast<double>(IFUK);
-    const Field rhoText = substitutedValue(7, 4, rho);
-    const REAL sl5 = (60.0f + 340.0f * spcI / fcup) / (1.0f + 15.0f * rho);
-    WR(9, R"($\sigma_{l5}=\frac{60+340\frac{\sigma_{pcI}}{f^’_{cu}}}{1+15\rho}$)");
-    WR(8, " σl5=(60+340σpcI/F\"cu)/(1+15ρ)");
-    WR(8, " =(60+340×", substitutedValue(7, 2, spcI), "/", Iw(2, IFUK), ")/(1+15×", rhoText, ")=", Fw(7, 2, sl5),
+    const REAL sl5 = shrinkageCreepLoss(pretensioned, spcI, fcup, rho);
+    const char* const lead = pretensioned ? "60+340" : "55+300";
+    const Field spcText = substitutedValue(7, 2, spcI);
+    if (pretensioned)
+        WR(9, R"($\sigma_{l5}=\frac{60+340\frac{\sigma_{pcI}}{f^’_{cu}}}{1+15\rho}$)");
+    else
+        WR(9, R"($\sigma_{l5}=\frac{55+300\sigma_{pcI}/f^’_{cu}}{1+15\rho}$)");
+    WR(8, " σl5=(", lead, "σpcI/F\"cu)/(1+15ρ)");
+    WR(8, " =(", lead, "×", spcText, "/", Iw(2, IFUK), ")/(1+15×", substitutedValue(7, 4, rho), ")=", Fw(7, 2, sl5),
        "MPa");
-    WR(9, R"($=\frac{60+340\times\frac{)", substitutedValue(7, 2, spcI), "}{", Iw(2, IFUK), R"(}}{1+15\times)",
-       substitutedValue(6, 4, rho), "}=", Fw(7, 2, sl5), R"(MPa$\\[9pt])");
+    const std::string quotient =
+        pretensioned ? rec(R"(\frac{)", spcText, "}{", Iw(2, IFUK), "}") : rec(spcText, "/", Iw(2, IFUK));
+    WR(9, R"($=\frac{)", lead, R"(\times)", quotient, R"(}{1+15\times)", substitutedValue(6, 4, rho), "}=",
+       Fw(7, 2, sl5), R"(MPa$\\[9pt])");
     return sl5;
 }
 
@@ -247,12 +268,12 @@ namespace {
 // The total loss of the pretensioned tie, its terms with the places the
 // total needs, in both reports.
 REAL pretensionedTotalLoss(REAL slI, REAL sl5) {
-    const TermPlaces all = termPlaces({slI, sl5}, 2, 2);
+    const PrintedSum all = printedSum({slI, sl5}, 2, 2, 9);
     WR(8, " ⑥总预应力损失");
-    WR(8, " σl=σlI+σl5=", all.term(7, slI), "+", all.term(7, sl5), "=", Fw(7, 2, all.total), "MPa");
+    WR(8, " σl=σlI+σl5=", all.term(7, slI), "+", all.term(7, sl5), "=", all.printedTotal(7), "MPa");
     WR(9, R"(总预应力损失\\[5pt])");
     WR(9, R"($\sigma_{l}=\sigma_{lI}+\sigma_{l5}=)", all.term(7, slI), "+", all.term(7, sl5), "=",
-       Fw(7, 2, all.total), R"(MPa$\\[9pt])");
+       all.printedTotal(7), R"(MPa$\\[9pt])");
     return all.total;
 }
 
@@ -274,15 +295,7 @@ void ZUN1501P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
 
     inputMark();
     WR(9, "边长$b=", Iw(5, IB), R"(mm,\ h=)", Iw(5, IH), R"(mm,\ \gamma_0=)", Fw(3, 1, g0), R"($\\[9pt])");
-    // f'_cu is the strength the shrinkage and creep loss takes (10.2.5), not
-    // the grade's.
-    WR(9, "混凝土C", Iw(2, ICS), R"(,\ 施加预应力时混凝土立方体抗压强度$f^’_{cu}=)", Iw(2, IFUK), R"(MPa$,\ 普通钢筋)",
-       Iw(3, ISS), R"($MPa$\\[9pt])");
-
-    REAL epKind = 0.0f, fpy = std::nanf("");
-    SUBGETFPY(1, JSS, epKind, fpy);
-    WR(8, " C", Iw(2, ICS), ";F\"cu=", Iw(2, IFUK), ";Fy=", Fw(4, 0, fy), ";Fpy=", Fw(5, 0, fpy), "MPa;ψ=",
-       typedCoefficient(PSI));
+    const REAL fpy = tieMaterialsEcho(ICS, IFUK, ISS, JSS, fy, PSI);
 
     WR(9, "$A_s=", Fw(7, 1, AS), R"(,\ A_p=)", Fw(7, 1, AP), R"(mm^2$,\ 预应力筋弹性模量$E_p=)",
        Fw(9, 0, EP), R"(MPa$\\[9pt])");
@@ -324,12 +337,7 @@ void ZUN1501P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
 
     // (31.67 + 40.00 + 99.48 = 171.14 did not add: the terms take the places
     // their total needs)
-    const TermPlaces first = termPlaces({sl1, sl3, sl4}, 2, 2);
-    const REAL slI = first.total;
-    WR(8, " ④第一批预应力损失σlI=σl1+σl3+σl4=", first.term(6, sl1), "+", first.term(6, sl3), "+", first.term(6, sl4),
-       "=", Fw(6, 2, first.total), "MPa");
-    WR(9, R"(④第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l3}+\sigma_{l4}=)", first.term(6, sl1), "+",
-       first.term(6, sl3), "+", first.term(6, sl4), "=", Fw(6, 2, first.total), R"(MPa$\\[9pt])");
+    const REAL slI = firstLossLines(sl1, sl3, sl4, 6, 9).total;
     if (lossesReachControl(slI, sigcon, "σlI", R"(\sigma_{lI})")) return;
 
     const REAL spcI =
@@ -343,7 +351,7 @@ void ZUN1501P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
        Fw(9, 0, A0), "}=", rhoText, R"($\\[9pt])");
     const REAL fcup = static_cast<double>(IFUK);
     if (precompressionPastHalf(spcI, fcup)) return;
-    const REAL sl5 = pretensionedShrinkage(spcI, rho, IFUK);
+    const REAL sl5 = tieShrinkageLoss(true, spcI, rho, IFUK);
     humidityNote();
 
     REAL sl = pretensionedTotalLoss(slI, sl5);
@@ -402,7 +410,6 @@ REAL ductFrictionLoss(REAL sigcon, REAL CK, int32_t LENGTH) {
 // GB50010-2010 10.2.5: the shrinkage and creep loss of a post-tensioned
 // tie, rho and sigma_pcI with the places it redoes from, in both reports.
 REAL postTensionedShrinkage(REAL spcI, REAL AP, REAL AS, REAL An, int32_t IFUK) {
-    const REAL fcup = static_cast<double>(IFUK);
     const REAL rho = (AP + AS) / (2.0f * An);
     const Field rhoText = substitutedValue(7, 4, rho);
     // The brief's denominator with its 2, as the formula has it (it showed
@@ -411,13 +418,7 @@ REAL postTensionedShrinkage(REAL spcI, REAL AP, REAL AS, REAL An, int32_t IFUK) 
     WR(9, R"($\rho=\frac{A_p+A_s}{2A_n}=\frac{)", Fw(9, 2, AP), "+", Fw(7, 1, AS), R"(}{2\times)",
        Fw(9, 0, An), "}=", rhoText, R"($\\[9pt])");
 
-    const REAL sl5 = (55.0f + 300.0f * spcI / fcup) / (1.0f + 15.0f * rho);
-    WR(9, R"($\sigma_{l5}=\frac{55+300\sigma_{pcI}/f^’_{cu}}{1+15\rho}$)");
-    WR(8, " σl5=(55+300σpcI/F\"cu)/(1+15ρ)");
-    WR(8, " =(55+300×", substitutedValue(7, 2, spcI), "/", Iw(2, IFUK), ")/(1+15×", rhoText, ")=", Fw(7, 2, sl5),
-       "MPa");
-    WR(9, R"($=\frac{55+300\times)", substitutedValue(7, 2, spcI), "/", Iw(2, IFUK), R"(}{1+15\times)",
-       substitutedValue(6, 4, rho), "}=", Fw(7, 2, sl5), R"(MPa$\\[9pt])");
+    const REAL sl5 = tieShrinkageLoss(false, spcI, rho, IFUK);
     humidityNote();
 
     return sl5;
@@ -440,14 +441,14 @@ bool tieCrackResistance(REAL sigcon, REAL sl, REAL sl5, REAL AP, REAL AS, REAL A
     bothReports("②荷载效应标准组合下的混凝土应力", kSheetLineTight);
     const REAL nk = 1000.0f * ZLK;
     const REAL sck = nk / A0;
-    const TermPlaces past = termPlaces({sck, -spc}, 3, 2);
-    const REAL dif = past.total;
+    const REAL dif = sck - spc;
+    const PrintedSum past = printedSum({sck, -spc}, dif, 3, 2, 9);
     WR(9, R"($\sigma_{ck}=N_k/A_0=)", Fw(11, 0, nk), "/", Fw(9, 0, A0), "=", Fw(7, 2, sck), R"(MPa$\\[9pt])");
     // The operands to the thousandth, so that the difference redoes to its
     // hundredth (8.02 - 7.75 printed 0.28 where it redoes to 0.27).
-    WR(9, R"($\sigma_{ck}-\sigma_{pc}=)", past.term(8, sck), "-", past.term(8, spc), "=", Fw(7, 2, dif), R"(MPa$\\[9pt])");
+    WR(9, R"($\sigma_{ck}-\sigma_{pc}=)", past.term(8, sck), "-", past.term(8, spc), "=", past.printedTotal(7), R"(MPa$\\[9pt])");
     WR(8, " σck=Nk/A0=", Fw(11, 0, nk), "/", Fw(9, 0, A0), "=", Fw(7, 2, sck), "MPa");
-    WR(8, " σck-σpc=", past.term(8, sck), "-", past.term(8, spc), "=", Fw(7, 2, dif), "MPa");
+    WR(8, " σck-σpc=", past.term(8, sck), "-", past.term(8, spc), "=", past.printedTotal(7), "MPa");
     const bool crackOk = dif <= ftk;
     // The criterion is the one of crack-control grade 二 (7.1.1-2).
     WR(8, " 按二级裂缝控制等级验算(GB50010-2010第7.1.1条):σck-σpc≤ftk");
@@ -547,13 +548,13 @@ namespace {
 // The total loss of the post-tensioned tie, its terms with the places the
 // total needs, in both reports.
 REAL postTensionedTotalLoss(REAL slI, REAL sl4, REAL sl5) {
-    const TermPlaces all = termPlaces({slI, sl4, sl5}, 2, 2);
+    const PrintedSum all = printedSum({slI, sl4, sl5}, 2, 2, 9);
     WR(8, " ⑥总预应力损失");
     WR(8, " σl=σlI+σl4+σl5=", all.term(7, slI), "+", all.term(7, sl4), "+", all.term(7, sl5), "=",
-       Fw(7, 2, all.total), "MPa");
+       all.printedTotal(7), "MPa");
     WR(9, R"(总预应力损失\\[5pt])");
     WR(9, R"($\sigma_{l}=\sigma_{lI}+\sigma_{l4}+\sigma_{l5}=)", all.term(7, slI), "+", all.term(7, sl4), "+",
-       all.term(7, sl5), "=", Fw(7, 2, all.total), R"(MPa$\\[9pt])");
+       all.term(7, sl5), "=", all.printedTotal(7), R"(MPa$\\[9pt])");
     return all.total;
 }
 
@@ -582,13 +583,7 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     inputMark();
     WR(9, "边长$b=", Iw(5, IB), R"(mm,\ h=)", Iw(5, IH), "mm$预应力孔直径$D=", Iw(3, IDG), R"(mm$,\ 孔数=)",
        Iw(2, JZS), R"(,\ $\gamma_0=)", Fw(3, 1, g0), R"($\\[9pt])");
-    WR(9, "混凝土C", Iw(2, ICS), R"(,\ 施加预应力时混凝土立方体抗压强度$f^’_{cu}=)", Iw(2, IFUK), R"(MPa$,\ 普通钢筋)",
-       Iw(3, ISS), R"($MPa$\\[9pt])");
-
-    REAL epKind = 0.0f, fpy = std::nanf("");
-    SUBGETFPY(1, JSS, epKind, fpy);
-    WR(8, " C", Iw(2, ICS), ";F\"cu=", Iw(2, IFUK), ";Fy=", Fw(4, 0, fy), ";Fpy=", Fw(5, 0, fpy), "MPa;ψ=",
-       typedCoefficient(PSI));
+    const REAL fpy = tieMaterialsEcho(ICS, IFUK, ISS, JSS, fy, PSI);
 
     WR(9, "$A_s=", Fw(7, 1, AS), R"(,\ A_p=)", Fw(9, 2, AP), R"(mm^2$,\ 拉力设计值$N=)", Fw(8, 1, ZL),
        R"($,\ 拉力标准值$N_k=)", Fw(8, 1, ZLK), R"(kN$\\[9pt])");
@@ -625,12 +620,12 @@ void ZUN1502P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
 
     const REAL sl2 = ductFrictionLoss(sigcon, CK, LENGTH);
 
-    const TermPlaces first = termPlaces({sl1, sl2}, 2, 2);
+    const PrintedSum first = printedSum({sl1, sl2}, 2, 2, 9);
     const REAL slI = first.total;
-    WR(8, " ③第一批预应力损失σlI=σl1+σl2=", first.term(6, sl1), "+", first.term(6, sl2), "=", Fw(6, 2, first.total),
+    WR(8, " ③第一批预应力损失σlI=σl1+σl2=", first.term(6, sl1), "+", first.term(6, sl2), "=", first.printedTotal(6),
        "MPa");
     WR(9, R"(③第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l2}=)", first.term(6, sl1), "+", first.term(6, sl2),
-       "=", Fw(6, 2, first.total), R"(MPa$\\[9pt])");
+       "=", first.printedTotal(6), R"(MPa$\\[9pt])");
     if (lossesReachControl(slI, sigcon, "σlI", R"(\sigma_{lI})")) return;
 
     const REAL r = sigcon / fptk;

@@ -13,6 +13,7 @@
 #include "report/faileditems.h"
 #include "report/finish.h"
 #include "report/givenvalue.h"
+#include "report/places.h"
 #include "report/report.h"
 #include "report/scalednumber.h"
 #include "report/signednumber.h"
@@ -25,17 +26,12 @@ namespace woj {
 namespace {
 
 using pretensioned::Beam;
+using pretensioned::close;
 using pretensioned::kEnd9;
 using pretensioned::shownLoss;
 
 const REAL kNaN = std::numeric_limits<float>::quiet_NaN();
 
-
-// Operands lines substitute where their results keep five or six digits:
-// within 1e-5 of the value (rho printed .00541 and alpha_Ep 5.91 put omega
-// 4.121 where its line gives 4.1232, and B_s 527.12 where kappa and omega
-// give 527.16; alpha_Ep 6.19 for 6.1905 moves A_0 by 1 mm2).
-Field close(int w, int d, double v) { return withinRelative(w, d, v, 1.0e-5); }
 
 // The concrete section's own area, steel included: what the member weighs
 // and what 10.1.12's ratio is of.
@@ -126,7 +122,7 @@ void sectionProperties(Beam& s) {
     s.W0 = s.I0 / s.y0;
     // W_0 to the five digits its line redoes to from y_0 (417.2 for 417.186
     // moved it by 3e-5); the lines after take it whole
-    WR(9, R"($W_0=I_0/y_0=)", Fw(12, 0, s.I0), "/", withinRelative(5, 1, s.y0, 5.0e-6), "=", texScaled(s.W0),
+    WR(9, R"($W_0=I_0/y_0=)", Fw(12, 0, s.I0), "/", substitutedValue(5, 1, s.y0, 5.0e-6), "=", texScaled(s.W0),
        R"(mm^3$\\[9pt])");
 }
 
@@ -200,7 +196,7 @@ const LayerNames kTopLayer{R"(\sigma^’_{l5})", R"(\sigma^’_{pc})", R"(\rho^�
 REAL shrinkageLoss(const Beam& s, REAL stress, REAL rho, const LayerNames& n) {
     const REAL fcup = s.SCC * s.FCU;
     const REAL taken = tensilePrecompressionAsZero(stress, n.pcB, n.pc);
-    const REAL loss = (60.0f + 340.0f * taken / fcup) / (1.0f + 15.0f * rho);
+    const REAL loss = shrinkageCreepLoss(true, taken, fcup, rho);
     WR(9, "$", n.loss, R"(=\frac{60+340)", n.pc, R"(/f^’_{cu}}{1+15)", n.rho, R"(}=\frac{60+340\times)",
        substitutedValue(6, 2, taken), "/", Fw(4, 1, fcup), R"(}{1+15\times)", close(7, 5, rho), "}=", Fw(6, 2, loss),
        R"(N/mm^2$\\[9pt])");
@@ -220,10 +216,10 @@ REAL reinforcementRatio(const Beam& s, REAL ap, REAL as, const char* symbol, con
 // total printed with the places that add up (108.3 + 231.6 = 339.9 stood for
 // 108.33 + 231.57), kept in `sum` for the lines that substitute it.
 REAL totalLoss(const Beam& s, REAL second, const char* symbol, const char* secondSymbol, PrintedSum& sum) {
-    sum = printedSum({s.slI, second}, s.slISum.places, 3);
-    REAL total = sum.carried ? REAL(sum.total) : REAL(s.slI + second);
-    WR(9, "$", symbol, R"(=\sigma_{lI}+)", secondSymbol, "=", sumTerm(6, 2, sum, s.slI), "+", sumTerm(6, 2, sum, second),
-       "=", sumTerm(6, 2, sum, sum.total), R"(N/mm^2$\\[9pt])");
+    sum = printedSum({s.slI, second}, s.slISum.totalPlaces, 2, 3);
+    REAL total = sum.carried ? REAL(sum.shown) : REAL(s.slI + second);
+    WR(9, "$", symbol, R"(=\sigma_{lI}+)", secondSymbol, "=", withPlaces(6, 2, sum.termPlaces, s.slI), "+",
+       withPlaces(6, 2, sum.termPlaces, second), "=", sum.printedTotal(6), R"(N/mm^2$\\[9pt])");
     if (total < 100.0f) {
         total = 100.0f;
         WR(9, "$", symbol, R"(<100.0N/mm^2$,\ 取$)", symbol, R"(=100.0N/mm^2$\\[9pt])");
@@ -309,15 +305,10 @@ bool lossesAndRelease(Beam& s) {
     s.slI = s.sl1 + s.sl3 + s.sl4;
     // the terms and the total with the places that add up; the lines after
     // take sigma_lI with them (178.53 was put back as 178.5)
-    s.slISum = printedSum({s.sl1, s.sl3, s.sl4}, 2, 3);
-    if (s.slISum.carried) s.slI = s.slISum.total;
-    const auto lossI = [&](double v) { return sumTerm(6, 2, s.slISum, v); };
-    WR(9, R"(④第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l3}+\sigma_{l4}=)", lossI(s.sl1), "+", lossI(s.sl3), "+",
-       lossI(s.sl4), "=", lossI(s.slISum.total), "MPa$", kEnd9);
-    WR(8, " ④第一批预应力损失σlI=σl1+σl3+σl4=", lossI(s.sl1), "+", lossI(s.sl3), "+", lossI(s.sl4), "=", lossI(s.slISum.total),
-       "MPa");
+    s.slISum = firstLossLines(s.sl1, s.sl3, s.sl4, 6, 3);
+    if (s.slISum.carried) s.slI = s.slISum.shown;
+    const Field slIShown = s.slISum.printedTotal(6);
     if (lossesReachControl(s.slI, s.sigcon, "σlI", R"(\sigma_{lI})")) return false;
-    const Field slIShown = lossI(s.slISum.total);
 
     bothReports("扣除第一批预应力损失后：", kSheetLineTight);
     s.Np0I = (s.sigcon - s.slI) * (s.ARP + s.APB);
@@ -402,15 +393,15 @@ void crackResistance(Beam& s) {
     prestressAfterLosses(s);
     const double t1 = (double(s.sigcon) - s.sl) * s.ARP, t2 = (double(s.sigcon) - s.slp) * s.APB,
                  t3 = double(s.sl5) * s.AS, t4 = double(s.sl5p) * s.ASB;
-    WR(9, "$=(", Fw(7, 2, s.sigcon), "-", sumTerm(6, 1, s.slSum, shownLoss(s.sl, s.slSum)), R"()\times)", Fw(7, 2, s.ARP), "+(",
-       Fw(7, 2, s.sigcon), "-", sumTerm(6, 1, s.slpSum, shownLoss(s.slp, s.slpSum)), R"()\times)", Fw(7, 2, s.APB), "-", Fw(7, 2, s.sl5),
+    WR(9, "$=(", Fw(7, 2, s.sigcon), "-", s.slSum.atTotalPlaces(6, 1, shownLoss(s.sl, s.slSum)), R"()\times)", Fw(7, 2, s.ARP), "+(",
+       Fw(7, 2, s.sigcon), "-", s.slpSum.atTotalPlaces(6, 1, shownLoss(s.slp, s.slpSum)), R"()\times)", Fw(7, 2, s.APB), "-", Fw(7, 2, s.sl5),
        R"(\times)", Fw(7, 1, s.AS), "-", Fw(7, 2, s.sl5p), R"(\times)", Fw(7, 1, s.ASB), "$", kEnd9);
     // the four forces as printed give N_p0II as printed (single precision
     // put 1477154 + 343964 - 104668 - 13160 = 1703290)
-    const PrintedSum n = printedSum({t1, t2, -t3, -t4}, 0, 1);
-    if (n.carried) s.Np0II = n.total;
-    WR(9, "$=", sumTerm(12, 0, n, t1), "+", sumTerm(12, 0, n, t2), "-", sumTerm(12, 0, n, t3), "-",
-       sumTerm(12, 0, n, t4), "=", sumTerm(12, 0, n, n.total), "N$", kEnd9);
+    const PrintedSum n = printedSum({t1, t2, -t3, -t4}, 0, 0, 1);
+    if (n.carried) s.Np0II = n.shown;
+    WR(9, "$=", n.term(12, t1), "+", n.term(12, t2), "-", n.term(12, t3), "-", n.term(12, t4), "=", n.printedTotal(12),
+       "N$", kEnd9);
     WR(9, R"(非预应力钢筋$A_s$、$A"_s$到换算截面形心的距离为：\\[5pt])");
     WR(9, R"($y_s=y_0-a_s=)", Fw(5, 1, s.y0), "-", Iw(3, s.IA), "=", Fw(7, 1, s.ys), "mm$", kEnd9);
     WR(9, R"($y^’_s=h-y_0-a^’_s=)", Iw(4, s.IH), "-", Fw(5, 1, s.y0), "-", Iw(3, s.IAB), "=", Fw(7, 1, s.ysp),
@@ -426,12 +417,12 @@ void crackResistance(Beam& s) {
     // a negative sigma_pcII (the prestress puts the edge in tension) is
     // bracketed: "2.73--1.15" read as a typing slip; the difference with
     // the places its printed terms give it
-    const PrintedSum d = printedSum({s.sck, -s.spcII}, 2, 3);
-    const REAL diff = d.carried ? REAL(d.total) : REAL(s.sck - s.spcII);
-    WR(9, R"($\sigma_{ck}-\sigma_{pcII}=)", sumTerm(7, 2, d, s.sck), "-",
-       bracketedIfNegative(5 + d.places, d.places, s.spcII), "=", sumTerm(7, 2, d, d.total), "MPa$", kEnd9);
-    WR(8, " σck-σpcII=", sumTerm(5, 2, d, s.sck), "-", bracketedIfNegative(3 + d.places, d.places, s.spcII), "=",
-       sumTerm(5, 2, d, d.total), "MPa");
+    const PrintedSum d = printedSum({s.sck, -s.spcII}, 2, 2, 3);
+    const REAL diff = d.carried ? REAL(d.shown) : REAL(s.sck - s.spcII);
+    WR(9, R"($\sigma_{ck}-\sigma_{pcII}=)", d.term(7, s.sck), "-",
+       bracketedIfNegative(5 + d.termPlaces, d.termPlaces, s.spcII), "=", d.printedTotal(7), "MPa$", kEnd9);
+    WR(8, " σck-σpcII=", d.term(5, s.sck), "-", bracketedIfNegative(3 + d.termPlaces, d.termPlaces, s.spcII), "=",
+       d.printedTotal(5), "MPa");
     s.cracked = !(diff <= s.ftk);
     if (!s.cracked) {
         WR(8, " σck-σpcII≤Ftk=", Fw(5, 2, s.ftk), "MPa,满足抗裂要求");
@@ -502,8 +493,8 @@ void crackWidth(Beam& s) {
     const REAL ep0II = s.NeII / s.Np0II;
     WR(9, R"($e_{p0II}=\frac{(\sigma_{con}-\sigma_l)A_py_p-(\sigma_{con}-\sigma^’_l)A^’_py^’_p-\sigma_{l5}A_sy_s+\sigma^’_{l5}A^’_sy^’_s}{N_{p0II}}$\\[9pt])");
     WR(9, R"(\begin{small})");
-    WR(9, R"($=\frac{()", Fw(7, 2, s.sigcon), "-", sumTerm(5, 1, s.slSum, shownLoss(s.sl, s.slSum)), R"()\times)", Fw(7, 2, s.ARP),
-       R"(\times)", Fw(7, 1, s.yp), "-(", Fw(7, 2, s.sigcon), "-", sumTerm(5, 1, s.slpSum, shownLoss(s.slp, s.slpSum)), R"()\times)",
+    WR(9, R"($=\frac{()", Fw(7, 2, s.sigcon), "-", s.slSum.atTotalPlaces(5, 1, shownLoss(s.sl, s.slSum)), R"()\times)", Fw(7, 2, s.ARP),
+       R"(\times)", Fw(7, 1, s.yp), "-(", Fw(7, 2, s.sigcon), "-", s.slpSum.atTotalPlaces(5, 1, shownLoss(s.slp, s.slpSum)), R"()\times)",
        Fw(7, 2, s.APB), R"(\times)", Fw(7, 1, s.ypp), "-", Fw(7, 2, s.sl5), R"(\times)", Fw(7, 2, s.AS), R"(\times)",
        Fw(7, 1, s.ys), "+",
        Fw(7, 2, s.sl5p), R"(\times)", Fw(7, 2, s.ASB), R"(\times)", Fw(7, 1, s.ysp), "}{", Fw(12, 0, s.Np0II),
@@ -515,9 +506,9 @@ void crackWidth(Beam& s) {
     // one stress increment past decompression).
     const TensionSteelEccentricity ecc = tensionSteelEccentricity(s.y0, s.aps, ep0II);
     // its three terms as printed give it as printed
-    const PrintedSum epSum = printedSum({s.y0, -s.aps, -ep0II}, 2, 3);
-    const REAL ep = epSum.carried ? REAL(epSum.total) : ecc.ep;
-    const auto epTerm = [&](double v) { return sumTerm(7, 2, epSum, v); };
+    const PrintedSum epSum = printedSum({s.y0, -s.aps, -ep0II}, 2, 2, 3);
+    const REAL ep = epSum.carried ? REAL(epSum.shown) : ecc.ep;
+    const auto epTerm = [&](double v) { return epSum.term(7, v); };
     WR(9, R"($N_{p0II}$到预应力筋$A_p$和非预应力筋$A_s$合力点的距离（GB50010-2010式(7.1.4-11)）\\[9pt])");
     WR(9, R"($a=\frac{A_pa_p+A_sa_s}{A_p+A_s}=\frac{)", Fw(7, 2, s.ARP), R"(\times)", Fw(5, 1, s.AD), "+",
        Fw(7, 1, s.AS), R"(\times)", Iw(3, s.IA), "}{", Fw(7, 2, s.ARP), "+", Fw(7, 1, s.AS), "}=", Fw(7, 2, s.aps),
@@ -526,8 +517,8 @@ void crackWidth(Beam& s) {
     // above it: subtracted, the negative figure stands in brackets.
     const std::string ep0Term = ep0II < 0.0f ? rec("(", epTerm(ep0II), ")") : rec(epTerm(ep0II));
     WR(9, R"($e_p=y_{ps}-e_{p0II}=y_0-a-e_{p0II}=)", epTerm(s.y0), "-", epTerm(s.aps), "-", ep0Term, "=",
-       epTerm(epSum.total), "mm$", kEnd9);
-    WR(8, " ep=y0-a-ep0II=", epTerm(s.y0), "-", epTerm(s.aps), "-", ep0Term, "=", epTerm(epSum.total),
+       epSum.printedTotal(7), "mm$", kEnd9);
+    WR(8, " ep=y0-a-ep0II=", epTerm(s.y0), "-", epTerm(s.aps), "-", ep0Term, "=", epSum.printedTotal(7),
        "mm(a:Ap与As合力点至底边,h0=h-a=", Fw(7, 2, s.h0), "mm)");
     const REAL mk = s.XMK * 1.0e6f;
     // GB50010-2010 7.1.4: h'_f enters gamma'_f at most 0.2 h0, and z is at
@@ -656,9 +647,9 @@ void deflection(Beam& s) {
        R"(^2}{4\times)", Fw(12, 0, s.Ec), R"(\times)", Fw(12, 0, s.I0), "}=", Fw(5, 2, fpl), "mm$", kEnd9);
     WR(9, R"(荷载作用下构件长期挠度减去预应力产生的反拱值：\\[5pt])");
     // a camber below zero (the prestress above the centroid) is bracketed
-    const PrintedSum d = printedSum({fl, -fpl}, 2, 3);
-    const REAL net = d.carried ? REAL(d.total) : REAL(fl - fpl);
-    WR(9, R"($f_l-f_{pl}=)", sumTerm(7, 2, d, fl), "-", bracketedIfNegative(5 + d.places, d.places, fpl), "=", sumTerm(7, 2, d, d.total), "mm$",
+    const PrintedSum d = printedSum({fl, -fpl}, 2, 2, 3);
+    const REAL net = d.carried ? REAL(d.shown) : REAL(fl - fpl);
+    WR(9, R"($f_l-f_{pl}=)", d.term(7, fl), "-", bracketedIfNegative(5 + d.termPlaces, d.termPlaces, fpl), "=", d.printedTotal(7), "mm$",
        kEnd9);
     // GB50010-2010 Table 3.4.3 by the span (l0/200 at every span let a 12 m
     // member pass at 60 mm where the limit is 40 mm).
@@ -670,12 +661,12 @@ void deflection(Beam& s) {
     if (net <= limit) {
         WR(9, R"($f_l-f_{pl}\leq l_0/)", n, "=", Fw(7, 0, l0), "/", n, "=", Fw(7, 2, limit),
            R"(mm$满足变形要求\\[9pt])");
-        WR(8, " fl-fpl=", sumTerm(7, 2, d, d.total), "≤l0/", n, "=", Fw(7, 2, limit), "mm,满足变形要求");
+        WR(8, " fl-fpl=", d.printedTotal(7), "≤l0/", n, "=", Fw(7, 2, limit), "mm,满足变形要求");
     } else {
         s.deflectionFailed = true;
         WR(9, R"($f_l-f_{pl}> l_0/)", n, "=", Fw(7, 0, l0), "/", n, "=", Fw(7, 2, limit),
            R"(mm$不满足变形要求\\[9pt])");
-        WR(8, " fl-fpl=", sumTerm(7, 2, d, d.total), ">l0/", n, "=", Fw(7, 2, limit), "mm,不满足变形要求！");
+        WR(8, " fl-fpl=", d.printedTotal(7), ">l0/", n, "=", Fw(7, 2, limit), "mm,不满足变形要求！");
     }
 }
 

@@ -22,15 +22,7 @@ const REAL kNaN = std::numeric_limits<float>::quiet_NaN();
 
 // sigma'_p0 = sigma_con - sigma'_l as its own line prints it, with the
 // places sigma'_l's sum gave it (1108.098 stood as 1108.10 below it).
-Field topStressShown(const Beam& s) {
-    return sumTerm(7, 2, s.slpSum, s.sigcon - shownLoss(s.slp, s.slpSum));
-}
-
-// x, h0 and the stresses as M_u's lines and the over-reinforced balance
-// substitute them: within 1e-5, so that each is redone to its printed
-// places (x 32.9 for 32.911 moved M_u by 0.02 kN.m; h0 38.1 for 38.08 moved
-// sigma_p by 2 N/mm2).
-Field close(int w, int d, double v) { return withinRelative(w, d, v, 1.0e-5); }
+Field topStressShown(const Beam& s) { return s.slpSum.atTotalPlaces(7, 2, s.sigcon - shownLoss(s.slp, s.slpSum)); }
 
 // The concrete force of a compression zone x deep: over the web without a
 // compression flange, over b'f within the flange, web and flange below it.
@@ -71,7 +63,7 @@ std::string compressionZone(const Beam& s, double x, std::string& zone) {
 void limitDepth(Beam& s, REAL& x, REAL sp0p) {
     const REAL sp0 = s.sigcon - s.sl;
     const double slShown = shownLoss(s.sl, s.slSum);
-    const Field sl = sumTerm(7, 2, s.slSum, slShown), sp0Shown = sumTerm(7, 2, s.slSum, s.sigcon - slShown);
+    const Field sl = s.slSum.atTotalPlaces(7, 2, slShown), sp0Shown = s.slSum.atTotalPlaces(7, 2, s.sigcon - slShown);
     WR(8, " σp0II=σcon-σl=", Fw(8, 2, s.sigcon), "-", sl, "=", sp0Shown, "N/mm^2");
     WR(9, R"($\sigma_{p0II}=\sigma_{con}-\sigma_l=)", Fw(8, 2, s.sigcon), "-", sl, "=", sp0Shown,
        R"(N/mm^2$\\[9pt])");
@@ -280,8 +272,8 @@ void flexuralCapacity(Beam& s) {
     WR(9, R"(7)正截面承载力计算\\[5pt])");
     const REAL sp0p = s.sigcon - s.slp;
     const double slpShown = shownLoss(s.slp, s.slpSum);
-    WR(9, R"($\sigma"_{p0}=\sigma_{con}-\sigma"_l=)", Fw(8, 2, s.sigcon), "-", sumTerm(7, 2, s.slpSum, slpShown), "=",
-       sumTerm(7, 2, s.slpSum, s.sigcon - slpShown), R"(N/mm^2$\\[9pt])");
+    WR(9, R"($\sigma"_{p0}=\sigma_{con}-\sigma"_l=)", Fw(8, 2, s.sigcon), "-", s.slpSum.atTotalPlaces(7, 2, slpShown), "=",
+       s.slpSum.atTotalPlaces(7, 2, s.sigcon - slpShown), R"(N/mm^2$\\[9pt])");
     // The f'_py the A'_p terms take, with the steel it belongs to.
     const PrestressingSteel* steel = prestressingSteel(strandOfClass(s.JSS));
     const std::string kind = steel && steel->kind ? rec("(", steel->kind, steel->cls, ")") : std::string();

@@ -43,22 +43,6 @@ std::string withPower(double v, int sig, const char* open, const char* close) {
 
 }  // namespace
 
-Field substitutedValue(int w, int d, double v, const std::function<bool(double printed)>& REDOES, int MOST) {
-    if (!std::isfinite(v) || v == 0.0) return Fw(w, d, v);
-    for (int p = d; p < MOST; ++p)
-        if (REDOES(std::stod(fmtF(40, p, v)))) return Fw(w + (p - d), p, v);
-    return Fw(w + (MOST - d), MOST, v);
-}
-
-Field substitutedValue(int w, int d, double v) {
-    // Past nine places a value this small is printed better scaled; the
-    // search stops there.
-    const int most = d > 9 ? d : 9;
-    return substitutedValue(
-        w, d, v, [v](double printed) { return std::fabs(printed - v) <= kSubstitutedTolerance * std::fabs(v); },
-        most);
-}
-
 std::string texScaled(double v, int sig) { return withPower(v, sig, R"(\times10^{)", "}"); }
 
 std::string briefScaled(double v, int sig) { return withPower(v, sig, "×10^", ""); }

@@ -5,7 +5,6 @@
 // enough significant digits that a line substituting it redoes to what that
 // line prints.
 #pragma once
-#include <functional>
 #include <string>
 
 #include "runtime/format.h"
@@ -19,21 +18,5 @@ int decimalPower(double v);
 // significant digits; a value that is no number prints as the engine prints it.
 std::string texScaled(double v, int sig = 5);
 std::string briefScaled(double v, int sig = 5);
-
-// A value a report line substitutes, as Fw(w, d, v) with d places at the
-// least, and more (the field one wider for each) where the value needs them
-// for the line to redo: the fewest places at which the printed value lies
-// within kSubstitutedTolerance of the value (0.00377 for 0.003773 put a
-// capacity 0.06 % out; 0.001 printed "0.00" read as no value at all). A
-// value that is no number, or too large for more places to matter, prints
-// as Fw(w, d, v).
-inline constexpr double kSubstitutedTolerance = 1.0e-4;
-Field substitutedValue(int w, int d, double v);
-// The same finder where the line's own result says what is enough: REDOES
-// is given the value as printed at each number of places, from d on, and
-// says whether the line redone from it gives the result the line prints (a
-// capacity to its last printed place, say); the fewest such places, else
-// MOST places. A value that is no number, or zero, prints as Fw(w, d, v).
-Field substitutedValue(int w, int d, double v, const std::function<bool(double printed)>& REDOES, int MOST);
 
 }  // namespace woj

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "report/places.h"
 #include "tests/columns/momentclause.h"
 #include "tests/support/library.h"
 

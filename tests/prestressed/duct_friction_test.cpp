@@ -64,7 +64,7 @@ TEST_F(DuctFrictionTable, StatementWhereTheTypedValuesDiffer) {
 
 // WOJ-202's hand-checked tie with kappa left at 0 under "预埋金属波纹管":
 // no friction loss is worked (sigma_l2 = 0; with the table's 0.0015 it is
-// 17.67), sigma_l = 114.71 + 139.50 + 155.35 = 409.55 (425.77), and both
+// 17.67), sigma_l = 114.706 + 139.500 + 155.349 = 409.555 (425.77), and both
 // reports say what the table gives.
 TEST_F(DuctFrictionTable, Woj202TakesKappaAsTypedAndSaysTheTables) {
     int32_t IB = 300, IH = 300, IA = 5, IFUK = 30, IDG = 50, ICS = 40, ISS = 400, JSS = 1866, JZS = 2, IT = 0, KD = 1,
@@ -75,14 +75,16 @@ TEST_F(DuctFrictionTable, Woj202TakesKappaAsTypedAndSaysTheTables) {
     EXPECT_TRUE(hasLine(brief, " κ=0.0000,μ=0.25与GB50010-2010表10.2.4预埋金属波纹管(钢绞线、钢丝束)的κ=0.0015,"
                                "μ=0.25不同,按输入值计算"));
     EXPECT_TRUE(hasLine(sheet, R"($\kappa=0.0000,\ \mu=0.25$与GB50010-2010表10.2.4中预埋金属波纹管（钢绞线、钢丝束）的$\kappa=0.0015,\ \mu=0.25$不同，按输入值计算\\[9pt])"));
-    // (its terms with the places that make them add: 114.71 + 139.50 +
-    // 155.35 is 409.56)
+    // (its terms and total with the places that make them add: 114.71 +
+    // 139.50 + 155.35 is 409.56 where sigma_l is 409.55, and 114.706 +
+    // 139.500 + 155.349 = 409.555, a half, rounds to 409.56: the total
+    // takes the third place too)
     const std::string sl = lineStarting(brief, " σl=σlI+σl4+σl5=");
     const auto n = numbersAfter(sl, "σl5=");   // sigma_lI, sigma_l4, sigma_l5, sigma_l
     ASSERT_EQ(n.size(), 4u) << sl;
-    EXPECT_EQ(n[3], 409.55);
-    EXPECT_NEAR(n[0] + n[1] + n[2], n[3], 0.005) << sl;
-    EXPECT_NEAR(n[0], 114.71, 0.005);
+    EXPECT_EQ(n[3], 409.555) << sl;
+    EXPECT_NEAR(n[0] + n[1] + n[2], n[3], 0.0005) << sl;
+    EXPECT_NEAR(n[0], 114.706, 0.0005) << sl;
 }
 
 // WOJ-103 works the reverse friction length l_f = sqrt(a E_p / (1000

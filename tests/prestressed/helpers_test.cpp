@@ -1,6 +1,4 @@
 // Prestressing data by code and the option lists of the prestressed dialogs.
-#include <cmath>
-#include <initializer_list>
 
 #include "prestressed/pcoptions.h"
 #include "prestressed/zunpc0.h"
@@ -190,39 +188,6 @@ TEST_F(Helpers, TensionZoneSteelWarnsOnlyWhenShort) {
     EXPECT_EQ(lines(8), std::vector<std::string>{
                             " 注意:施工阶段上边缘受拉,预拉区纵向钢筋A\"s=  226.0mm^2<0.15%A=0.0015×  250000.=  375.0mm^2,"
                             "后张法构件不计预应力筋(GB50010-2010第10.1.12条:不宜小于),宜配置不少于  375.0mm^2"});
-}
-
-// A printed sum's terms take the places that make them, as printed, give
-// the total as printed: two places where they add (48.75 + 40 + 139.5),
-// one more where two places would not (31.6667 + 40 + 99.4766 = 171.1433
-// printed 31.67 + 40.00 + 99.48 = 171.14), a difference as well, and a
-// total to fewer places than its terms.
-TEST(TermPlaces, TermsTakeThePlacesTheTotalNeeds) {
-    struct Case {
-        const char* name;
-        std::initializer_list<double> terms;
-        int least, totalPlaces, places;
-        double total;
-    };
-    const Case cases[] = {
-        {"adding at two places", {48.75, 40.0, 139.5}, 2, 2, 2, 228.25},
-        {"one place more", {31.666666, 40.0, 99.476634}, 2, 2, 3, 171.1433},
-        {"a difference", {10.3849, -16.6851}, 2, 2, 3, -6.3002},
-        {"a total to the tenth", {1395.0, -355.6249}, 2, 1, 2, 1039.3751},
-        {"whole numbers", {86400000.0, 2481283333.333, 112500000.0, -898362.6}, 0, 0, 1, 2679284970.73},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const TermPlaces s = termPlaces(c.terms, c.least, c.totalPlaces);
-        EXPECT_EQ(s.places, c.places);
-        EXPECT_NEAR(s.total, c.total, 1e-3 * std::fabs(c.total));
-        EXPECT_EQ(s.least, c.least);
-    }
-    const TermPlaces s = termPlaces({31.666666, 40.0, 99.476634}, 2, 2);
-    EXPECT_EQ(rec(s.term(6, 31.666666)), " 31.667");
-    EXPECT_EQ(rec(s.term(6, 40.0)), " 40.000");
-    // terms that are no number take the places asked
-    EXPECT_EQ(termPlaces({std::nan(""), 1.0}, 2, 2).places, 2);
 }
 
 // The self-weight and its mid-span moment, both reports: A, g and l0 with

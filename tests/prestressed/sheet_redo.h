@@ -66,6 +66,19 @@ inline void expectRedone(double redone, double printed, double tolerance, const 
     EXPECT_NEAR(redone, printed, tolerance) << line;
 }
 
+// A sum of printed terms against the total printed beside it with PLACES
+// decimals, as a checker rounds: within half a unit of its last place, and
+// on the half only where the half rounds away from zero to the total
+// (44.229 + 80.736 = 124.965 gives 124.97, not 124.96).
+inline void expectSumGives(double sum, double total, int places, const std::string& line) {
+    const double half = 0.5 * std::pow(10.0, -places), off = std::fabs(sum - total);
+    if (off > half * (1.0 - 1.0e-9) && off < half * (1.0 + 1.0e-9)) {
+        EXPECT_GT(std::fabs(total), std::fabs(sum)) << "a half that rounds the other way: " << line;
+        return;
+    }
+    EXPECT_LT(off, half) << sum << " against " << total << ": " << line;
+}
+
 // A report line redone from the numbers it prints, as a checker works it:
 // `redo` gives the line's result from the numbers read after `from` (their
 // magnitudes; the function puts the signs of its formula back), and the

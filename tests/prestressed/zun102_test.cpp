@@ -787,8 +787,11 @@ TEST_F(Zun102, EccentricityAndSumsRedoneAcrossTheWeb) {
         const auto whole = redoNumbers(sums[1], "$=I^,+");   // three transfer terms, I
         ASSERT_EQ(parts.size(), 4u) << sums[0];
         ASSERT_EQ(whole.size(), 4u) << sums[1];
-        EXPECT_NEAR(parts[0] + parts[1] + parts[2], parts[3], 1.0e-3) << sums[0];
-        EXPECT_NEAR(parts[3] + whole[0] + whole[1] + whole[2], whole[3], 1.0e-3) << sums[1];
+        // each total to its own last place (I' whole, its transfer terms a
+        // tenth: 5807407407.4 + 1659259259.3 + 0.0 beside I' give I whole)
+        expectSumGives(parts[0] + parts[1] + parts[2], parts[3], printedNumbers(sums[0], "$=").back().places, sums[0]);
+        expectSumGives(parts[3] + whole[0] + whole[1] + whole[2], whole[3],
+                       printedNumbers(sums[1], "$=I^,+").back().places, sums[1]);
     }
 }
 

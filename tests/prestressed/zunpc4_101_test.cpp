@@ -147,8 +147,8 @@ TEST_F(Zun101, HandChecked) {
         " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p)/(α1×fc×b\"f)=  188.8mm",
         " 第二类T形截面，重求x！",
         " x=(Fpy×Ap+Fy×As-F\"y×A\"s+(σ\"p0-F\"py)A\"p-α1×fc×(b\"f-b)h\"f)/(α1×fc×b)=  326.5mm",
-        // sigma_l with the places its sum needs (below)
-        " σp0II=σcon-σl= 1395.00- 339.890=1055.110N/mm^2",
+        // sigma_l with the places its sum gave it (below)
+        " σp0II=σcon-σl= 1395.00- 339.89=1055.11N/mm^2",
         " ξb=0.396, ξb×h0=  294.0mm",
         " x>ξb×h0,截面超筋:按GB50010-2010第6.2.8条σp= 1298.3MPa,σs= 360.MPa,重求x=  318.6mm",
         " Mu=  1226.34kN·m",
@@ -174,8 +174,8 @@ TEST_F(Zun101, HandChecked) {
              "消除应力钢丝、钢绞线采用：低松驰\\\\[9pt]",
              "$W_0=I_0/y_0=18725038080./417.186=4.4884\\times10^{7}mm^3$\\\\[9pt]",
              // 108.33 + 231.57 = 339.90 where sigma_l is 339.890: the terms
-             // take the places that give their total (108.3 + 231.6 = 339.9)
-             "$\\sigma_l=\\sigma_{lI}+\\sigma_{lII}=108.325+231.565=339.890N/mm^2$\\\\[9pt]",
+             // take a place more, 108.325 + 231.565 = 339.890 giving 339.89
+             "$\\sigma_l=\\sigma_{lI}+\\sigma_{lII}=108.325+231.565=339.89N/mm^2$\\\\[9pt]",
              "放张时混凝土立方体抗压强度$f^’_{cu}=\\beta f_{cu}=0.80\\times40=32.0N/mm^2$\\\\[9pt]",
              "$\\sigma_{l5}=\\frac{60+340\\sigma_{pc}/f^’_{cu}}{1+15\\rho}=\\frac{60+340\\times 18.57/32.0}{1+15\\times0.0074142}"
              "=231.57N/mm^2$\\\\[9pt]",
@@ -683,10 +683,10 @@ TEST_F(Zun101, Issue31Sec4DeflectionLimitByTheSpan) {
     const Case cases[] = {
         {6.99f, 650.0f, " 挠度限值按GB50010-2010表3.4.3屋盖、楼盖及楼梯构件,l0<7m时取l0/200",
          // the terms with the places that give their difference: 11.315 -
-         // 7.523 = 3.792 (11.32 - 7.52 is 3.80)
-         " fl-fpl=   3.792≤l0/200=  34.95mm,满足变形要求"},
+         // 7.523 = 3.792, 3.79 (11.32 - 7.52 is 3.80)
+         " fl-fpl=   3.79≤l0/200=  34.95mm,满足变形要求"},
         {7.0f, 650.0f, " 挠度限值按GB50010-2010表3.4.3屋盖、楼盖及楼梯构件,7m≤l0≤9m时取l0/250",
-         " fl-fpl=   3.803≤l0/250=  28.00mm,满足变形要求"},
+         " fl-fpl=   3.80≤l0/250=  28.00mm,满足变形要求"},
         {9.0f, 650.0f, " 挠度限值按GB50010-2010表3.4.3屋盖、楼盖及楼梯构件,7m≤l0≤9m时取l0/250",
          " fl-fpl=   6.29≤l0/250=  36.00mm,满足变形要求"},
         {9.01f, 650.0f, " 挠度限值按GB50010-2010表3.4.3屋盖、楼盖及楼梯构件,l0>9m时取l0/300",
@@ -702,7 +702,7 @@ TEST_F(Zun101, Issue31Sec4DeflectionLimitByTheSpan) {
         run();
         const auto u8 = lines(8);
         EXPECT_TRUE(has(u8, c.row));
-        EXPECT_TRUE(has(u8, c.verdict));
+        EXPECT_TRUE(has(u8, c.verdict)) << lineWith(u8, " fl-fpl=");
     }
     const auto u9 = lines(9);
     EXPECT_TRUE(has(u9, R"(挠度限值按GB50010-2010表3.4.3屋盖、楼盖及楼梯构件，$l_0>9m$时取$l_0/300$\\[9pt])"));
@@ -1108,9 +1108,10 @@ TEST_F(Zun101TBeam, TensionSteelEccentricityByNumber) {
     const Case cases[] = {
         // the deflection fails here alone (30.15 > 30.00)
         // e_p's terms with the places that give it (182.06 - 32.57 - 137.21
-        // is 12.28 where e_p is 12.272)
+        // is 12.28 where e_p is 12.272; 182.055 - 32.569 - 137.214 = 12.272
+        // gives 12.27)
         {"bars below the tendons", 402.0f, 30,
-         " ep=y0-a-ep0II= 182.055-  32.569- 137.214=  12.272mm(a:Ap与As合力点至底边,h0=h-a= 267.43mm)",
+         " ep=y0-a-ep0II= 182.055-  32.569- 137.214=  12.27mm(a:Ap与As合力点至底边,h0=h-a= 267.43mm)",
          " σs1k=   252.36MPa; ψ=   0.8440",
          " =1.5×   0.8440×    252.4×(1.9× 25+0.08×16.00/0.02404)/195000.=      0.1650mm", 1},
         {"bars level with the tendons", 402.0f, 40,
@@ -1165,7 +1166,7 @@ TEST_F(Zun101TBeam, TensionSteelEccentricityByNumber) {
     const auto u9 = lines(9);
     for (const char* l : {
              R"($a=\frac{A_pa_p+A_sa_s}{A_p+A_s}=\frac{ 139.00\times 40.0+  402.0\times 30}{ 139.00+  402.0}=  32.57mm,\ h_0=h-a= 300-  32.57= 267.43mm$\\[9pt])",
-             R"($e_p=y_{ps}-e_{p0II}=y_0-a-e_{p0II}= 182.055-  32.569- 137.214=  12.272mm$\\[9pt])",
+             R"($e_p=y_{ps}-e_{p0II}=y_0-a-e_{p0II}= 182.055-  32.569- 137.214=  12.27mm$\\[9pt])",
              R"($e=e_p+\frac{M_k}{N_{p0II}}=  12.27+\frac{  50.40\times10^6}{      88217.}= 583.59mm$\\[9pt])",
              R"($\sigma_{sk}=\frac{M_k-N_{p0II}(z-e_p)}{(A_p+A_s)z}=\frac{N_{p0II}(e-z)}{(A_p+A_s)z}=\frac{   88217.\times( 583.59- 229.07)}{( 139.00+  402.0)\times 229.07}= 252.4N/mm^2$\\[9pt])",
          })
@@ -1635,24 +1636,34 @@ TEST_F(Zun101, SheetSumsAndSubstitutionsRedo) {
             EXPECT_EQ(v.size(), n) << l;
             return v;
         };
-        const auto lI = sum(R"(\sigma_{lI}=\sigma_{l1}+\sigma_{l3}+\sigma_{l4}=)", 4);
-        EXPECT_NEAR(lI[0] + lI[1] + lI[2], lI[3], 1.0e-9);
+        // the places a line prints its last number (a total) with
+        const auto totalPlaces = [&](const std::string& line, const std::string& marker) {
+            const auto p = printedNumbers(line, marker);
+            return p.empty() ? 0 : p.back().places;
+        };
+        const auto gives = [&](double redone, const std::string& marker, const std::vector<double>& v) {
+            const std::string l = lineWith(u9, marker);
+            expectSumGives(redone, v.back(), totalPlaces(l, marker), l);
+        };
+        const std::string lIMarker = R"(\sigma_{lI}=\sigma_{l1}+\sigma_{l3}+\sigma_{l4}=)";
+        const auto lI = sum(lIMarker, 4);
+        gives(lI[0] + lI[1] + lI[2], lIMarker, lI);
         const auto n1 = sum(R"($N_{p0I}=(\sigma_{con}-\sigma_{lI})(A_p+A^’_p)=()", 5);
         EXPECT_EQ(n1[1], lI[3]);
         expectRedone((n1[0] - n1[1]) * (n1[2] + n1[3]), n1[4], 0.5 + 1.0e-5 * n1[4], "N_p0I");
         const auto l = sum(R"($\sigma_l=\sigma_{lI}+\sigma_{lII}=)", 3);
-        EXPECT_NEAR(l[0] + l[1], l[2], 1.0e-9);
+        gives(l[0] + l[1], R"($\sigma_l=\sigma_{lI}+\sigma_{lII}=)", l);
         const auto at = std::find_if(u9.begin(), u9.end(), [](const std::string& x) {
             return x.starts_with(R"($N_{p0II}=(\sigma_{con}-\sigma_l)A_p+)");
         });
         ASSERT_NE(at, u9.end());
         const auto n2 = redoNumbers(*(at + 2), "$=");   // t1 + t2 - t3 - t4 = N_p0II
         ASSERT_EQ(n2.size(), 5u) << *(at + 2);
-        EXPECT_NEAR(n2[0] + n2[1] - n2[2] - n2[3], n2[4], 1.0e-6) << *(at + 2);
+        expectSumGives(n2[0] + n2[1] - n2[2] - n2[3], n2[4], totalPlaces(*(at + 2), "$="), *(at + 2));
         const auto ck = sum(R"($\sigma_{ck}-\sigma_{pcII}=)", 3);
-        EXPECT_NEAR(std::fabs(ck[0] - ck[1]), ck[2], 1.0e-9);
+        gives(std::fabs(ck[0] - ck[1]), R"($\sigma_{ck}-\sigma_{pcII}=)", ck);
         const auto f = sum(R"($f_l-f_{pl}=)", 3);
-        EXPECT_NEAR(f[0] - f[1], f[2], 1.0e-9);
+        gives(std::fabs(f[0] - f[1]), R"($f_l-f_{pl}=)", f);
         const auto fl = sum(R"($f_l=\frac{5M_kl^2_0}{48B}=\frac{5\times)", 6);   // M_k (N.mm), l0, 2, 48, B, f_l
         expectRedone(5.0 * fl[0] * fl[1] * fl[1] / (48.0 * fl[4]), fl[5], 0.006, "f_l");
         const auto b = sum(R"($B=\frac{M_k}{M_q(\theta-1)+M_k}B_s=\frac{)", 5);   // M_k, M_q, M_k, B_s, B
