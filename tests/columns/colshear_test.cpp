@@ -3,21 +3,28 @@
 // 11.4.8), under compression and tension.
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "basis/materials.h"
 #include "columns/colshear.h"
 #include "columns/seismic.h"
 #include "tests/support/library.h"
+#include "tests/support/refusals.h"
 
 namespace woj::test {
 namespace {
 
 class ColShearTest : public LibraryTest {
-protected:
+public:
     struct In {
         int32_t IB = 400, IH = 600, IA = 40, ICS = 30, IDG = 8, ISS = 400, NLEGS = 4, KGRADE = 5;
         REAL HN = 3.0f, N = 1500.0f, S = 100.0f;
-    } in;
+    };
+
+protected:
+    In in;
     LibraryResult run() {
         RCVPJC(in.IB, in.IH, in.IA, in.ICS, in.IDG, in.ISS, in.NLEGS, in.KGRADE, in.HN, in.N, in.S);
         return result();
@@ -37,7 +44,8 @@ protected:
 // C30: fc = 14.3, ft = 1.43; HRB400 stirrups fyv = 360; 4 legs of 8 mm:
 // Asv = 4 x 50.3 = 201.2.
 // h0 = 560, A = 240000, n = 1.5e6 / (14.3 x 240000) = 0.437.
-// lambda = 0.5 x 3000 / 560 = 2.679.
+// lambda = 0.5 x 3000 / 560 = 2.679, substituted as 2.6786 (2.68 would redo
+// Vc to 152325, the sum to 630.02 kN).
 // 6.3.1:  [V] = 0.25 x 1.0 x 14.3 x 400 x 560 = 800800 N; in single precision
 //         fc = 0.48 x 30 - 0.1 = 14.299999 and [V] = 800799.94, printed 800799.9.
 // 6.3.12: ft b h0 = 320320; Vc = 1.75 x 320320 / 3.679 = 152385.2;
@@ -87,7 +95,7 @@ TEST_F(ColShearTest, NonSeismicCompressionHandChecked) {
         R"($N=    1500000.N>0.3f_cA= 1029600.N$,\ 取$N=0.3f_cA$\\[9pt])",
         R"($V_{cal}=\frac{1.75}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0)",
         R"(+0.07N$\\[9pt])",
-        R"(\indent$=\frac{1.75}{2.68+1}\times1.43\times 400.0\times 560.0+360.\times\frac{  201.2}{100.})"
+        R"(\indent$=\frac{1.75}{2.6786+1}\times1.43\times 400.0\times 560.0+360.\times\frac{  201.2}{100.})"
         R"(\times 560.0+0.07\times    1029600.$\\[9pt])",
         R"(\indent$=   630.08kN$\\[9pt])",
         R"($V_u$取$[V]$和计算值$V_{cal}$的较小者，即$V_{u}=   630.08kN$\\[9pt])",
@@ -122,7 +130,7 @@ TEST_F(ColShearTest, SeismicCompressionHandChecked) {
         " 截面限制条件(规范11.4.6): λ>2, 按框架柱取0.20(框支柱应取0.15)",
         " [Vy]=s×βc×Fc×b×h0/γRE=0.20×16.7× 500.× 460./0.85=    903764.6N",
         " ②计算受剪承载力",
-        " Vc=1.05×Ft×b×h0/(λ+1)=1.05× 1.6× 500.× 460./(2.609+1)=    105067.0N",
+        " Vc=1.05×Ft×b×h0/(λ+1)=1.05× 1.57× 500.× 460./(2.6087+1)=    105067.0N",
         " N=    2000000.N>0.3fcA= 1252500.N, 取N=0.3fcA",
         " Vs=Fyv×Asv×h0/s= 300.×  314.0× 460./ 100.0=433320.00N",
         " Vcal=(Vc+Vn+Vs)/γRE=(   105.07+    70.14+   433.32)/0.85=   715.91kN",
@@ -151,7 +159,7 @@ TEST_F(ColShearTest, SeismicCompressionHandChecked) {
         R"($N=    2000000.N>0.3f_cA= 1252500.N$,\ 取$N=0.3f_cA$\\[9pt])",
         R"($V_{cal}=\frac{1}{\gamma_{RE}}[\frac{1.05}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0)",
         R"(+0.056N]$\\[9pt])",
-        R"(\indent$=\frac{1}{0.85}[\frac{1.05}{2.61+1}\times1.57\times 500.0\times 460.0+300.\times\frac{  314.0})"
+        R"(\indent$=\frac{1}{0.85}[\frac{1.05}{2.6087+1}\times1.57\times 500.0\times 460.0+300.\times\frac{  314.0})"
         R"({100.}\times 460.0+0.056\times    1252500.]$\\[9pt])",
         R"(\indent$=   715.91kN$\\[9pt])",
         R"($V_u$取$[V]$和计算值$V_{cal}$的较小者，即$V_{u}=   715.91kN$\\[9pt])",
@@ -233,7 +241,7 @@ TEST_F(ColShearTest, SeismicTensionFloorIsTheStirrupsOverGammaRE) {
         " 截面限制条件(规范11.4.6): λ>2, 按框架柱取0.20(框支柱应取0.15)",
         " [Vy]=s×βc×Fc×b×h0/γRE=0.20×11.9× 300.× 365./0.85=    306600.0N",
         " ②计算受剪承载力",
-        " Vc=1.05×Ft×b×h0/(4.0)=1.05× 1.3× 300.× 365./(4.0)=     36504.6N",
+        " Vc=1.05×Ft×b×h0/(4.0)=1.05× 1.27× 300.× 365./(4.0)=     36504.6N",
         " Vs=Fyv×Asv×h0/s= 360.×  100.6× 365./ 150.0= 88125.60N",
         " Vcal=(Vc+Vn+Vs)/γRE=(    36.50-   200.00+    88.13)/0.85=   -88.67kN",
         " 公式右端小于FyvAsvh0/(sY×γRE)=   103.68kN, 取此值做为抗力值",
@@ -285,20 +293,20 @@ TEST_F(ColShearTest, Steel600StirrupsCountAs360) {
     }
 }
 
-// A stirrup grade without a strength gives no capacity: the result is not a
-// number rather than the section limit shown as if it governed.
-TEST_F(ColShearTest, UnknownStirrupGradeGivesNoResult) {
+// A stirrup grade without a strength is refused on either road (it had
+// printed "Fyv= NaNMPa" and "Vu=NaNkN").
+TEST_F(ColShearTest, UnknownStirrupGradeIsRefused) {
     for (int32_t kgrade : {5, 2}) {
+        SCOPED_TRACE(kgrade);
         reopen();
         in.ISS = 450;
         in.KGRADE = kgrade;
         auto r = run();
-        EXPECT_EQ(r.brief[1], " C30; Fc= 14.3; Ft= 1.43MPa; βc= 1.00; Fyv= NaNMPa");
-        EXPECT_EQ(r.field1026, "Vu取[Vy]和Vcal的较小者,即Vu=NaNkN") << kgrade;
-        // The section limit as the brief report introduced it: [V], or [Vy] in seismic design.
-        EXPECT_EQ(lineStarting(r.brief, " Vu取"), kgrade > 4 ? " Vu取[V]和计算值Vcal的较小者，即Vu=      NaNkN"
-                                                             : " Vu取[Vy]和计算值Vcal的较小者，即Vu=      NaNkN")
-            << kgrade;
+        const std::string line = "箍筋强度等级=450超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), RCVPJC未计算";
+        EXPECT_EQ(r.brief, std::vector<std::string>{" " + line});
+        EXPECT_EQ(r.field1025, line);
+        EXPECT_EQ(r.field1026, "");
+        expectNoNonNumbers(r);
     }
 }
 
@@ -321,11 +329,11 @@ TEST_F(ColShearTest, ShearSpanClampsAndSectionCoefficient) {
         {5, 3.0f, R"($\\[9pt])", "{1.75}{3.00+1}", " Vcal=Vc+Vn+Vs=   125.13+"},
         {5, 3.5f, R"(>3$,\ 取$\lambda=3$\\[9pt])", "{1.75}{3.00+1}", " Vcal=Vc+Vn+Vs=   125.13+"},
         {1, 0.8f, R"(<1$,\ 取$\lambda=1$\\[9pt])", "{1.05}{1.00+1}",
-         " Vc=1.05×Ft×b×h0/(2.0)=1.05× 1.4× 400.× 500./(2.0)=    150150.0N"},
+         " Vc=1.05×Ft×b×h0/(2.0)=1.05× 1.43× 400.× 500./(2.0)=    150150.0N"},
         {1, 2.0f, R"($\\[9pt])", "{1.05}{2.00+1}",
-         " Vc=1.05×Ft×b×h0/(λ+1)=1.05× 1.4× 400.× 500./(2.000+1)=    100100.0N"},
+         " Vc=1.05×Ft×b×h0/(λ+1)=1.05× 1.43× 400.× 500./(2.000+1)=    100100.0N"},
         {1, 3.5f, R"(>3$,\ 取$\lambda=3$\\[9pt])", "{1.05}{3.00+1}",
-         " Vc=1.05×Ft×b×h0/(4.0)=1.05× 1.4× 400.× 500./(4.0)=     75075.0N"},
+         " Vc=1.05×Ft×b×h0/(4.0)=1.05× 1.43× 400.× 500./(4.0)=     75075.0N"},
     };
     in.IH = 540;
     in.N = 500.0f;
@@ -482,7 +490,7 @@ TEST_F(ColShearTest, GradeRoadBetaCAndTheSixAndAHalfBar) {
          R"($h_0= 600- 40=  560mm,\ A_{sv}= 4\times  50.3= 201.2mm^2$\\[9pt])"},
         {4, 55, 8, R"(抗震等级= 4\\[9pt])", " 抗震设计", "βc= 0.97", R"(直径 8mm,\ 4肢)",
          R"($h_0= 600- 40=  560mm,\ A_{sv}= 4\times  50.3= 201.2mm^2$\\[9pt])"},
-        {0, 80, 7, R"(抗震等级= 0\\[9pt])", " 抗震设计", "βc= 0.80", R"(直径6.5mm,\ 4肢)",
+        {1, 80, 7, R"(抗震等级= 1\\[9pt])", " 抗震设计", "βc= 0.80", R"(直径6.5mm,\ 4肢)",
          R"($h_0= 600- 40=  560mm,\ A_{sv}= 4\times  33.2= 132.8mm^2$\\[9pt])"},
         {5, 30, 7, R"(非抗震设计\\[9pt])", " 非抗震设计", "βc= 1.00", R"(直径6.5mm,\ 4肢)",
          R"($h_0= 600- 40=  560mm,\ A_{sv}= 4\times  33.2= 132.8mm^2$\\[9pt])"},
@@ -551,6 +559,176 @@ TEST_F(ColShearTest, HeldCompressionSaidWhereNPassesIt) {
             EXPECT_TRUE(hasLine(sheetLines(r), R"($N=    1030000.N>0.3f_cA= 1029600.N$,\ 取$N=0.3f_cA$\\[9pt])"));
         }
     }
+}
+
+// ---- Arguments outside the check's range ------------------------------------
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
+
+// One argument of the worked call set to a value, and the line the check
+// refuses it with (nullptr: the check works it).
+struct Probe {
+    const char* name;
+    void (*set)(ColShearTest::In&, double);
+    double value;
+    const char* refused;
+};
+
+void setIB(ColShearTest::In& in, double v) { in.IB = static_cast<int32_t>(v); }
+void setIH(ColShearTest::In& in, double v) { in.IH = static_cast<int32_t>(v); }
+void setIA(ColShearTest::In& in, double v) { in.IA = static_cast<int32_t>(v); }
+void setICS(ColShearTest::In& in, double v) { in.ICS = static_cast<int32_t>(v); }
+void setIDG(ColShearTest::In& in, double v) { in.IDG = static_cast<int32_t>(v); }
+void setISS(ColShearTest::In& in, double v) { in.ISS = static_cast<int32_t>(v); }
+void setLegs(ColShearTest::In& in, double v) { in.NLEGS = static_cast<int32_t>(v); }
+void setHN(ColShearTest::In& in, double v) { in.HN = v; }
+void setN(ColShearTest::In& in, double v) { in.N = v; }
+void setS(ColShearTest::In& in, double v) { in.S = v; }
+
+// Each argument of the worked call (400 x 600, a 40, C30, 4 legs of 8 mm
+// HRB400 at 100, H_n 3 m, N 1500 kN), non-seismic and at seismic grade 2,
+// taken to 0, to -1 and past its table. A call the check cannot work is
+// refused by a line naming each argument on both reports, the first in
+// field 1025, before anything is worked (b of -1 had printed
+// "Vu=-47544.51kN", s of 0 "Vs=...InfinityN", a hoop code of 0 "Vu=NaNkN",
+// b of 0 "轴压比n= Inf"); N of 0, a tension and a grade of non-seismic design
+// are worked. No report shows NaN, an infinity or asterisks, and a worked
+// capacity is above nil.
+TEST_F(ColShearTest, ArgumentsOutsideTheirRangesAreRefused) {
+    const Probe probes[] = {
+        {"b 0", setIB, 0, "截面宽度b=0超出适用范围(应大于0), RCVPJC未计算"},
+        {"b -1", setIB, -1, "截面宽度b=-1超出适用范围(应大于0), RCVPJC未计算"},
+        {"h 0", setIH, 0, "截面高度h=0超出适用范围(应大于0), RCVPJC未计算"},
+        {"h -1", setIH, -1, "截面高度h=-1超出适用范围(应大于0), RCVPJC未计算"},
+        {"h 2a", setIH, 80, "钢筋合力点至截面边缘距离a=40超出适用范围(应大于0且小于h/2), RCVPJC未计算"},
+        {"h 2a+1", setIH, 81, nullptr},
+        {"a 0", setIA, 0, "钢筋合力点至截面边缘距离a=0超出适用范围(应大于0且小于h/2), RCVPJC未计算"},
+        {"a -1", setIA, -1, "钢筋合力点至截面边缘距离a=-1超出适用范围(应大于0且小于h/2), RCVPJC未计算"},
+        {"a h/2", setIA, 300, "钢筋合力点至截面边缘距离a=300超出适用范围(应大于0且小于h/2), RCVPJC未计算"},
+        {"a h/2-1", setIA, 299, nullptr},
+        {"C 0", setICS, 0, "混凝土强度等级C=0超出适用范围(应在15至80之间), RCVPJC未计算"},
+        {"C -1", setICS, -1, "混凝土强度等级C=-1超出适用范围(应在15至80之间), RCVPJC未计算"},
+        {"C 85", setICS, 85, "混凝土强度等级C=85超出适用范围(应在15至80之间), RCVPJC未计算"},
+        {"C 15", setICS, 15, nullptr},
+        {"C 80", setICS, 80, nullptr},
+        {"hoop 0", setIDG, 0, "箍筋直径=0超出适用范围(应在箍筋直径表(6,7即6.5,8,10,12,14,16)中), RCVPJC未计算"},
+        {"hoop -1", setIDG, -1, "箍筋直径=-1超出适用范围(应在箍筋直径表(6,7即6.5,8,10,12,14,16)中), RCVPJC未计算"},
+        {"hoop 18", setIDG, 18, "箍筋直径=18超出适用范围(应在箍筋直径表(6,7即6.5,8,10,12,14,16)中), RCVPJC未计算"},
+        {"hoop 9", setIDG, 9, "箍筋直径=9超出适用范围(应在箍筋直径表(6,7即6.5,8,10,12,14,16)中), RCVPJC未计算"},
+        {"hoop 6.5", setIDG, 7, nullptr},
+        {"hoop 16", setIDG, 16, nullptr},
+        {"steel 0", setISS, 0,
+         "箍筋强度等级=0超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), RCVPJC未计算"},
+        {"steel -1", setISS, -1,
+         "箍筋强度等级=-1超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), RCVPJC未计算"},
+        {"steel 700", setISS, 700,
+         "箍筋强度等级=700超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), RCVPJC未计算"},
+        {"steel 235", setISS, 235, nullptr},
+        {"legs 0", setLegs, 0, "箍筋肢数=0超出适用范围(不应小于2), RCVPJC未计算"},
+        {"legs -1", setLegs, -1, "箍筋肢数=-1超出适用范围(不应小于2), RCVPJC未计算"},
+        {"legs 1", setLegs, 1, "箍筋肢数=1超出适用范围(不应小于2), RCVPJC未计算"},
+        {"legs 2", setLegs, 2, nullptr},
+        {"Hn 0", setHN, 0, "柱净高Hn=0超出适用范围(应大于0), RCVPJC未计算"},
+        {"Hn -1", setHN, -1, "柱净高Hn=-1超出适用范围(应大于0), RCVPJC未计算"},
+        {"Hn no number", setHN, kNoNumber, "柱净高Hn=非数值超出适用范围(应为有限的数), RCVPJC未计算"},
+        {"Hn 0.1", setHN, 0.1, nullptr},
+        {"Hn 100", setHN, 100, nullptr},
+        {"N 0", setN, 0, nullptr},
+        {"N -1", setN, -1, nullptr},
+        {"N -1e5", setN, -1.0e5, nullptr},
+        {"N 1e5", setN, 1.0e5, nullptr},
+        {"N infinite", setN, kInfinity, "轴向力N=无穷大超出适用范围(应为有限的数), RCVPJC未计算"},
+        {"N no number", setN, kNoNumber, "轴向力N=非数值超出适用范围(应为有限的数), RCVPJC未计算"},
+        // 1000 N past the largest REAL, the value given in full.
+        {"N 1e36", setN, 1.0e36, "超出适用范围(化为N后应为有限的数), RCVPJC未计算"},
+        {"s 0", setS, 0, "箍筋间距s=0超出适用范围(应大于0), RCVPJC未计算"},
+        {"s -1", setS, -1, "箍筋间距s=-1超出适用范围(应大于0), RCVPJC未计算"},
+        {"s infinite", setS, kInfinity, "箍筋间距s=无穷大超出适用范围(应为有限的数), RCVPJC未计算"},
+        {"s 400", setS, 400, nullptr},
+    };
+    for (const int32_t grade : {5, 2}) {
+        for (const Probe& p : probes) {
+            SCOPED_TRACE(testing::Message() << "grade " << grade << ", " << p.name);
+            reopen();
+            in = In{};
+            in.KGRADE = grade;
+            p.set(in, p.value);
+            const auto r = run();
+            EXPECT_FALSE(isOpen(8) || isOpen(9));
+            expectArgumentCase(p.refused, r, "RCVPJC");
+            EXPECT_TRUE(r.boxes.empty());
+            EXPECT_EQ(sheetLines(r).back(), R"(\end{document})");
+            if (p.refused) {
+                ASSERT_FALSE(r.brief.empty());
+                // Before anything is worked, and whole in field 1025.
+                EXPECT_NE(r.brief.front().find(p.refused), std::string::npos) << r.brief.front();
+                EXPECT_EQ(" " + r.field1025, r.brief.front());
+                EXPECT_EQ(r.field1026, "");
+                EXPECT_EQ(r.sheet.find(R"(\begin{picture})"), std::string::npos);
+            } else {
+                const auto vu = numbersAfter(r.field1026, "Vu=");
+                ASSERT_EQ(vu.size(), 1u) << r.field1026;
+                EXPECT_GT(vu[0], 0.0) << r.field1026;
+            }
+        }
+    }
+    // The seismic grade itself: none below 1; 1 to 4 seismic, 5 and above
+    // non-seismic.
+    struct Grade {
+        int32_t grade;
+        const char* road;   // the brief's road line, or the refusal
+    };
+    for (const Grade& g : {Grade{0, "抗震等级=0超出适用范围(应为1至4(抗震设计)或5及以上(非抗震设计)), RCVPJC未计算"},
+                           Grade{-1, "抗震等级=-1超出适用范围(应为1至4(抗震设计)或5及以上(非抗震设计)), RCVPJC未计算"},
+                           Grade{1, "抗震设计"}, Grade{4, "抗震设计"}, Grade{5, "非抗震设计"},
+                           Grade{6, "非抗震设计"}}) {
+        SCOPED_TRACE(g.grade);
+        reopen();
+        in = In{};
+        in.KGRADE = g.grade;
+        const auto r = run();
+        const bool refused = g.grade < 1;
+        expectArgumentCase(refused ? g.road : nullptr, r, "RCVPJC");
+        EXPECT_TRUE(hasLine(r.brief, std::string(" ") + g.road));
+        if (refused) {
+            EXPECT_EQ(r.field1025, g.road);
+        }
+    }
+}
+
+// Several arguments out at once: a line for each on both reports in the
+// order of the checks (a depth of nil leaves a of 40 no room either), the
+// first in field 1025, and the refused sheet, under its heading and without
+// the section's picture, typesets.
+TEST_F(ColShearTest, EveryArgumentOutOfRangeIsNamed) {
+    in.IH = 0;
+    in.IDG = 18;
+    in.NLEGS = 1;
+    in.S = -1.0f;
+    const auto r = run();
+    const std::vector<std::string> brief = {
+        " 截面高度h=0超出适用范围(应大于0), RCVPJC未计算",
+        " 钢筋合力点至截面边缘距离a=40超出适用范围(应大于0且小于h/2), RCVPJC未计算",
+        " 箍筋直径=18超出适用范围(应在箍筋直径表(6,7即6.5,8,10,12,14,16)中), RCVPJC未计算",
+        " 箍筋肢数=1超出适用范围(不应小于2), RCVPJC未计算",
+        " 箍筋间距s=-1超出适用范围(应大于0), RCVPJC未计算",
+    };
+    EXPECT_EQ(r.brief, brief);
+    EXPECT_EQ(r.field1025, brief[0].substr(1));
+    EXPECT_EQ(r.field1026, "");
+    EXPECT_EQ(refusalLines(sheetLines(r), "RCVPJC", R"(\\[9pt])"),
+              (std::vector<std::string>{
+                  R"(截面高度$h=0$超出适用范围(应大于$0$),\ RCVPJC未计算\\[9pt])",
+                  R"(钢筋合力点至截面边缘距离$a=40$超出适用范围(应大于$0$且小于$h/2$),\ RCVPJC未计算\\[9pt])",
+                  R"(箍筋直径$=18$超出适用范围(应在箍筋直径表(6,7即6.5,8,10,12,14,16)中),\ RCVPJC未计算\\[9pt])",
+                  R"(箍筋肢数$=1$超出适用范围(不应小于$2$),\ RCVPJC未计算\\[9pt])",
+                  R"(箍筋间距$s=-1$超出适用范围(应大于$0$),\ RCVPJC未计算\\[9pt])",
+              }));
+    const auto ls = sheetLines(r);
+    EXPECT_TRUE(hasLine(ls, "{" + padTo("柱单向受剪承载力复核", 70) + R"(}\\)"));
+    EXPECT_EQ(r.sheet.find(R"(\begin{picture})"), std::string::npos);
+    expectTypesets(r, "rcvpjc-refused");
 }
 
 }  // namespace
