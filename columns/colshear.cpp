@@ -54,6 +54,33 @@ void heldCompression(const REAL& NN, const REAL& N03) {
     WR(8, " N=", Fw(12, 0, NN), "N>0.3fcA=", Fw(9, 0, N03), "N, 取N=0.3fcA");
 }
 
+// The brief report's Vcal line, Vc + Vn + Vs (over gamma_RE on the seismic
+// road) in kN: its terms as printed give its total as printed. They print
+// with 2 places and the total with 2, or where those do not add up with the
+// fewest more that do, the terms a place or two finer than the total where
+// the total sits on a half (-10.43 had printed as 121.68 - 160.00 + 27.89,
+// 86.41 - 300.00 + 174.18 as -39.42).
+void vcalSumLine(const REAL& Vc, const REAL& Vn, const REAL& Vs, const REAL& Vcal, bool tension, bool seismic) {
+    const double c = Vc / 1000.0f, n = std::fabs(static_cast<double>(Vn)) / 1000.0f, s = Vs / 1000.0f;
+    const double total = Vcal / 1000.0f, sign = tension ? -1.0 : 1.0, over = seismic ? 0.85 : 1.0;
+    const auto shown = [](double kN, int places) { return std::stod(rec(Fw(40, places, kN))); };
+    const auto adds = [&](int terms, int places) {
+        const double redone = (shown(c, terms) + sign * shown(n, terms) + shown(s, terms)) / over;
+        return std::fabs(redone - shown(total, places)) <= 0.5 * std::pow(10.0, -places) * (1.0 + 1.0e-9);
+    };
+    int terms = 2, places = 2;
+    [&] {
+        for (places = 2; places <= 6; ++places)
+            for (terms = places; terms <= places + 2; ++terms)
+                if (adds(terms, places)) return;
+        places = 6;
+        terms = 8;
+    }();
+    const auto term = [&](double kN) { return Fw(9 + terms - 2, terms, kN); };
+    WR(8, seismic ? " Vcal=(Vc+Vn+Vs)/γRE=(" : " Vcal=Vc+Vn+Vs=", term(c), tension ? "-" : "+", term(n), "+",
+       term(s), seismic ? ")/0.85=" : "=", Fw(9 + places - 2, places, total), "kN");
+}
+
 // The brief report's substituted beta_c where the section limit's line
 // counts one below 1 (above C50): "0.9667×"; at 1 the line reads as before.
 std::string briefBetaC(const REAL& bc) { return bc == 1.0f ? std::string() : rec(substitutedValue(4, 2, bc), "×"); }
@@ -255,9 +282,7 @@ REAL seismicCapacity(const Shear& v, const REAL& N, const REAL& S) {
        R"(\times\frac{)", Fw(7, 1, v.Asv), "}{", substitutedValue(4, 0, S), R"(}\times)", Fw(6, 1, v.h0), nTerm,
        Fw(12, 0, Nshown), "]$\\\\[9pt]");
     WR(9, R"(\indent$=)", Fw(9, 2, Vcal / 1000.0f), R"(kN$\\[9pt])");
-    WR(8, " Vcal=(Vc+Vn+Vs)/γRE=(", Fw(9, 2, Vc / 1000.0f), v.tension ? "-" : "+",
-       Fw(9, 2, std::fabs(static_cast<double>(Vn)) / 1000.0f), "+", Fw(9, 2, Vs / 1000.0f), ")/0.85=",
-       Fw(9, 2, Vcal / 1000.0f), "kN");
+    vcalSumLine(Vc, Vn, Vs, Vcal, v.tension, true);
     return Vcal;
 }
 
@@ -335,9 +360,7 @@ void CALCRVNE(const int32_t& IDG, const int32_t& NLEGS, const REAL& A, const REA
     const REAL Vs = FYV * ASV * H0 / S;
     VCAL = Vc + Vn + Vs;
     WR(9, R"(\indent$=)", Fw(9, 2, VCAL / 1000.0f), R"(kN$\\[9pt])");
-    WR(8, " Vcal=Vc+Vn+Vs=", Fw(9, 2, Vc / 1000.0f), N < 0.0f ? "-" : "+",
-       Fw(9, 2, std::fabs(static_cast<double>(Vn)) / 1000.0f), "+", Fw(9, 2, Vs / 1000.0f), "=",
-       Fw(9, 2, VCAL / 1000.0f), "kN");
+    vcalSumLine(Vc, Vn, Vs, VCAL, N < 0.0f, false);
 }
 
 void RCVPJC(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS,

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ public:
         int32_t IB = 400, IH = 600, IA = 40, ICS = 30, IDG = 8, ISS = 400, NLEGS = 4, KGRADE = 5;
         REAL HN = 3.0f, N = 1500.0f, S = 100.0f;
     };
+    using LibraryTest::sheetLines;
 
 protected:
     In in;
@@ -116,7 +118,9 @@ TEST_F(ColShearTest, NonSeismicCompressionHandChecked) {
 // 11.4.7: Vc = 1.05 x 1.57 x 500 x 460 / 3.609 = 105067.0;
 //         0.3 fc A = 1252500 < 2e6, Vn = 0.056 x 1252500 = 70140;
 //         Vs = 300 x 314 x 460 / 100 = 433320;
-//         Vcal = (105067.0 + 70140 + 433320) / 0.85 = 715914.1 N: Vu = 715.91 kN.
+//         Vcal = (105067.0 + 70140 + 433320) / 0.85 = 715914.1 N: Vu = 715.91 kN;
+//         the brief's terms in kN take three places ((105.07 + 70.14 +
+//         433.32) / 0.85 = 715.92 beside 715.91).
 TEST_F(ColShearTest, SeismicCompressionHandChecked) {
     in = {500, 500, 40, 35, 10, 335, 4, 2, 2.4f, 2000.0f, 100.0f};
     auto r = run();
@@ -133,7 +137,7 @@ TEST_F(ColShearTest, SeismicCompressionHandChecked) {
         " Vc=1.05×Ft×b×h0/(λ+1)=1.05× 1.57× 500.× 460./(2.6087+1)=    105067.0N",
         " N=    2000000.N>0.3fcA= 1252500.N, 取N=0.3fcA",
         " Vs=Fyv×Asv×h0/s= 300.×  314.0× 460./ 100.0=433320.00N",
-        " Vcal=(Vc+Vn+Vs)/γRE=(   105.07+    70.14+   433.32)/0.85=   715.91kN",
+        " Vcal=(Vc+Vn+Vs)/γRE=(   105.067+    70.140+   433.320)/0.85=   715.91kN",
         " Vu取[Vy]和计算值Vcal的较小者，即Vu=   715.91kN",
     };
     EXPECT_EQ(r.brief, brief);
@@ -326,8 +330,8 @@ TEST_F(ColShearTest, ShearSpanClampsAndSectionCoefficient) {
     const Case cases[] = {
         {5, 0.8f, R"(<1$,\ 取$\lambda=1$\\[9pt])", "{1.75}{1.00+1}", " Vcal=Vc+Vn+Vs=   250.25+"},
         {5, 1.0f, R"($\\[9pt])", "{1.75}{1.00+1}", " Vcal=Vc+Vn+Vs=   250.25+"},
-        {5, 3.0f, R"($\\[9pt])", "{1.75}{3.00+1}", " Vcal=Vc+Vn+Vs=   125.13+"},
-        {5, 3.5f, R"(>3$,\ 取$\lambda=3$\\[9pt])", "{1.75}{3.00+1}", " Vcal=Vc+Vn+Vs=   125.13+"},
+        {5, 3.0f, R"($\\[9pt])", "{1.75}{3.00+1}", " Vcal=Vc+Vn+Vs=   125.125+"},
+        {5, 3.5f, R"(>3$,\ 取$\lambda=3$\\[9pt])", "{1.75}{3.00+1}", " Vcal=Vc+Vn+Vs=   125.125+"},
         {1, 0.8f, R"(<1$,\ 取$\lambda=1$\\[9pt])", "{1.05}{1.00+1}",
          " Vc=1.05×Ft×b×h0/(2.0)=1.05× 1.43× 400.× 500./(2.0)=    150150.0N"},
         {1, 2.0f, R"($\\[9pt])", "{1.05}{2.00+1}",
@@ -455,7 +459,8 @@ TEST_F(ColShearTest, CompressionTermUpToPointThreeFcA) {
         {5, 0.0f, R"(+0.07N$\\[9pt])", R"(+0.07\times          0.$)", "+     0.00+"},
         {5, 720.0f, R"(+0.07N$\\[9pt])", R"(+0.07\times     720000.$)", "+    50.40+"},
         {5, 1000.0f, R"(+0.07N$\\[9pt])", R"(+0.07\times     720000.$)", "+    50.40+"},
-        {2, 0.0f, R"(+0.056N]$\\[9pt])", R"(+0.056\times          0.])", "+     0.00+"},
+        // (66.41 + 0 + 17.57) / 0.85 = 98.80 beside 98.81: a place more.
+        {2, 0.0f, R"(+0.056N]$\\[9pt])", R"(+0.056\times          0.])", "+     0.000+"},
         {2, 720.0f, R"(+0.056N]$\\[9pt])", R"(+0.056\times     720000.])", "+    40.32+"},
         {2, 1000.0f, R"(+0.056N]$\\[9pt])", R"(+0.056\times     720000.])", "+    40.32+"},
     };
@@ -729,6 +734,215 @@ TEST_F(ColShearTest, EveryArgumentOutOfRangeIsNamed) {
     EXPECT_TRUE(hasLine(ls, "{" + padTo("柱单向受剪承载力复核", 70) + R"(}\\)"));
     EXPECT_EQ(r.sheet.find(R"(\begin{picture})"), std::string::npos);
     expectTypesets(r, "rcvpjc-refused");
+}
+
+// ---- Every substituted line redoes ------------------------------------------
+
+// A line of either report redone from the numbers it prints, as a checker
+// works it: the numbers after `from` on the line holding `marker` (or on
+// the one after it, `next`), `count` of them; `redo` gives the result, which
+// the line prints last. A sum of printed terms gives its total to the last
+// place; any other line agrees with its result to a unit of the last place,
+// or to 1e-4 of it where its digits run past what the operands' own
+// rounding leaves (a force in newtons). numbersAfter reads a term after
+// "-" and blanks as positive: a difference's sign comes from `minus`.
+struct Redone {
+    const char* name;
+    bool sheet;
+    const char* marker;
+    bool next;
+    const char* from;
+    std::size_t count;
+    bool sum;
+    double (*redo)(const std::vector<double>& n, double minus);
+};
+
+double product(const std::vector<double>& n, std::size_t from, std::size_t to) {
+    double p = 1.0;
+    for (std::size_t i = from; i < to; ++i) p *= n[i];
+    return p;
+}
+
+const Redone kRedone[] = {
+    // The section limits: k [beta_c] f_c b h0 (/ 0.85).
+    {"brief [V]", false, " [V]=", false, "h0=", 0, false,
+     [](const std::vector<double>& n, double) { return product(n, 0, n.size() - 1); }},
+    {"brief [Vy]", false, " [Vy]=", false, "γRE=", 0, false,
+     [](const std::vector<double>& n, double) { return product(n, 0, n.size() - 2) / n[n.size() - 2]; }},
+    {"sheet [V]", true, R"(\beta_cf_cbh_0=)", false, "h_0=", 6, false,
+     [](const std::vector<double>& n, double) { return product(n, 0, 5) / 1000.0; }},
+    {"sheet seismic [V]", true, R"(\gamma_{RE}=)", false, R"(\gamma_{RE}=)", 7, false,
+     [](const std::vector<double>& n, double) { return product(n, 0, 5) / n[5] / 1000.0; }},
+    // lambda = H_n / (2 h0), both times on the seismic road.
+    {"lambda", true, R"($\lambda=\frac{H_n}{2h_0})", false, "2h_0}=", 4, false,
+     [](const std::vector<double>& n, double) { return n[0] / (n[1] * n[2]); }},
+    // 0.3 f_c A, A whole (non-seismic) or b x h (seismic).
+    {"0.3 fc A", true, "$0.3f_cA=", false, "f_cA=", 0, false,
+     [](const std::vector<double>& n, double) { return product(n, 0, n.size() - 1); }},
+    // V_c = 1.05 f_t b h0 / (lambda + 1), or / 2.0, / 4.0 at the clamps.
+    {"brief Vc", false, " Vc=1.05", false, ")=", 0, false,
+     [](const std::vector<double>& n, double) {
+         const double div = n.size() == 7 ? n[4] + n[5] : n[4];
+         return product(n, 0, 4) / div;
+     }},
+    {"brief Vs", false, " Vs=", false, "/s=", 5, false,
+     [](const std::vector<double>& n, double) { return n[0] * n[1] * n[2] / n[3]; }},
+    {"brief Vcal sum", false, " Vcal=Vc+Vn+Vs=", false, "Vs=", 4, true,
+     [](const std::vector<double>& n, double minus) { return n[0] + minus * n[1] + n[2]; }},
+    {"brief Vcal seismic", false, " Vcal=(Vc+Vn+Vs)", false, "γRE=", 5, true,
+     [](const std::vector<double>& n, double minus) { return (n[0] + minus * n[1] + n[2]) / n[3]; }},
+    // The capacity substituted, its result on the next line (N to kN).
+    {"sheet Vcal", true, R"(\indent$=\frac{1.75})", true, R"(\indent$=)", 13, false,
+     [](const std::vector<double>& n, double) {
+         return (n[0] / (n[1] + n[2]) * n[3] * n[4] * n[5] + n[6] * n[7] / n[8] * n[9] + n[10] * n[11]) / 1000.0;
+     }},
+    {"sheet seismic Vcal", true, R"(\indent$=\frac{1}{0.85})", true, R"(\indent$=)", 15, false,
+     [](const std::vector<double>& n, double) {
+         return n[0] / n[1] *
+                (n[2] / (n[3] + n[4]) * n[5] * n[6] * n[7] + n[8] * n[9] / n[10] * n[11] + n[12] * n[13]) / 1000.0;
+     }},
+};
+
+// The cases each line is redone in: both roads, compression and tension,
+// lambda clamped either way, a grade between the table's (C32: f_c 15.26,
+// f_t 1.486), beta_c below 1 (C55: 0.9667, C80: 0.7999), a deep section's
+// factor, a spacing and a clear height with places of their own.
+struct RedoCase {
+    const char* name;
+    ColShearTest::In in;
+};
+const RedoCase kRedoCases[] = {
+    {"static compression", {400, 600, 40, 30, 8, 400, 4, 5, 3.0f, 1500.0f, 100.0f}},
+    {"seismic compression", {500, 500, 40, 35, 10, 335, 4, 2, 2.4f, 2000.0f, 100.0f}},
+    {"static tension, lambda below 1", {300, 400, 35, 25, 6, 300, 2, 5, 0.5f, -800.0f, 200.0f}},
+    {"seismic tension, lambda above 3", {300, 400, 35, 25, 8, 400, 2, 3, 3.0f, -1000.0f, 150.0f}},
+    {"static C32", {450, 650, 45, 32, 10, 300, 3, 5, 2.4567f, 733.3f, 112.5f}},
+    {"seismic C32", {450, 650, 45, 32, 10, 300, 3, 1, 2.4567f, 733.3f, 112.5f}},
+    {"seismic C32 tension", {450, 650, 45, 32, 10, 300, 3, 4, 2.4567f, -211.7f, 112.5f}},
+    {"static C55", {400, 600, 40, 55, 8, 400, 4, 5, 3.0f, 1500.0f, 100.0f}},
+    {"seismic C55", {400, 600, 40, 55, 8, 400, 4, 2, 3.0f, 1500.0f, 100.0f}},
+    {"seismic C80, 6.5 mm", {350, 450, 40, 80, 7, 300, 4, 1, 0.6f, 800.0f, 100.0f}},
+    {"deep section", {250, 1600, 40, 30, 8, 400, 4, 5, 6.0f, 100.0f, 100.0f}},
+    {"deep section C47", {300, 1600, 40, 47, 12, 500, 2, 5, 6.0f, 100.0f, 175.0f}},
+};
+
+// Every line of `kRedone` that the reports of `r` hold, redone; the number
+// found. MINUS is -1 for a tension (the sign of the Vn term).
+int expectLinesRedo(const LibraryResult& r, double minus) {
+    const auto sheet = ColShearTest::sheetLines(r);
+    int found = 0;
+    for (const Redone& l : kRedone) {
+        const std::vector<std::string>& lines = l.sheet ? sheet : r.brief;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].find(l.marker) == std::string::npos) continue;
+            ++found;
+            const std::string& line = lines[i];
+            std::vector<double> n = numbersAfter(line, l.from);
+            // The line's result, and its places, as printed last (on the
+            // line after it for the sheet's working of V_cal).
+            std::string result = line;
+            if (l.next) {
+                result = i + 1 < lines.size() ? lines[i + 1] : "";
+                const auto v = numbersAfter(result, R"(\indent$=)");
+                if (v.size() != 1u) {
+                    ADD_FAILURE() << l.name << ": no result after " << line;
+                    continue;
+                }
+                n.push_back(v[0]);
+            }
+            if ((l.count && n.size() != l.count) || n.size() < 3u) {
+                ADD_FAILURE() << l.name << ": " << n.size() << " numbers in " << line;
+                continue;
+            }
+            result.erase(std::min(result.rfind(R"(\\[)"), result.size()));
+            static const std::regex last(R"(([0-9]+)\.([0-9]*)[^0-9]*$)");
+            std::smatch m;
+            if (!std::regex_search(result, m, last)) {
+                ADD_FAILURE() << l.name << ": no result in " << result;
+                continue;
+            }
+            const double unit = std::pow(10.0, -static_cast<int>(m[2].length()));
+            const double printed = std::fabs(n.back());
+            const double redone = std::fabs(l.redo(n, minus));
+            if (l.sum) {
+                EXPECT_NEAR(redone, printed, 0.5 * unit * 1.0000001) << l.name << ": " << line;
+            } else {
+                EXPECT_NEAR(redone, printed, std::max(1.0000001 * unit, 1.0e-4 * printed)) << l.name << ": " << line;
+            }
+        }
+    }
+    return found;
+}
+
+TEST_F(ColShearTest, EverySubstitutedLineRedoes) {
+    for (const RedoCase& c : kRedoCases) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        in = c.in;
+        const auto r = run();
+        EXPECT_GE(expectLinesRedo(r, in.N < 0.0f ? -1.0 : 1.0), 6);
+    }
+}
+
+// The brief report's V_cal, a sum of three printed terms (over gamma_RE on
+// the seismic road), where two places do not add up: the terms a place
+// finer. Static, 350 x 550, a 37 (h0 513), C20 (ft 1.10), 2 legs of 8 mm
+// HPB300 (fyv 270) at 80, lambda 4000/1026 = 3.9 taken as 3, N -1500 kN:
+// Vc = 1.75 x 1.1 x 350 x 513 / 4 = 86408.4, Vn = -300000,
+// Vs = 270 x 100.6 x 513 / 80 = 174176.3, Vcal = -39415.2 N: 86.41 - 300.00
+// + 174.18 gave -39.41 beside -39.42.
+TEST_F(ColShearTest, VcalSumAddsUpAsPrinted) {
+    in = {350, 550, 37, 20, 8, 300, 2, 5, 4.0f, -1500.0f, 80.0f};
+    EXPECT_EQ(lineStarting(run().brief, " Vcal="), " Vcal=Vc+Vn+Vs=    86.408-   300.000+   174.176=   -39.42kN");
+    // Where two places add up they are kept.
+    reopen();
+    in = {300, 400, 35, 25, 6, 300, 2, 5, 0.5f, -800.0f, 200.0f};
+    EXPECT_EQ(lineStarting(run().brief, " Vcal="), " Vcal=Vc+Vn+Vs=   121.68-   160.00+    27.89=   -10.43kN");
+}
+
+// Each input swept with the others as in the worked call, on both roads:
+// more or stronger stirrups, a wider or (without seismic design, where
+// 11.4.6's factor does not fall at lambda 2) deeper section, a higher
+// grade or more compression never lower Vu, a wider spacing never raises
+// it; every substituted line redoes in each.
+TEST_F(ColShearTest, SweepsKeepTheirSenseAndRedo) {
+    struct Sweep {
+        const char* name;
+        void (*set)(In&, double);
+        std::vector<double> values;   // ascending
+        int sense;                    // +1 Vu never falls, -1 never rises
+        bool seismicToo;
+    };
+    const Sweep sweeps[] = {
+        {"b", setIB, {250, 300, 400, 550, 800}, 1, true},
+        {"h", setIH, {300, 450, 600, 900, 1800, 2400}, 1, false},
+        {"legs", setLegs, {2, 3, 4, 6}, 1, true},
+        {"hoop", setIDG, {6, 7, 8, 10, 12, 14, 16}, 1, true},
+        {"steel", setISS, {235, 300, 335, 400, 500, 600}, 1, true},
+        {"C", setICS, {15, 22, 30, 37, 50, 55, 63, 80}, 1, true},
+        {"N", setN, {-3000, -1500, -333.3, -50, 0, 123.4, 777.7, 1029.6, 1500, 2500}, 1, true},
+        {"s", setS, {50, 80, 100, 137.5, 200, 400}, -1, true},
+    };
+    for (const int32_t grade : {5, 2}) {
+        for (const Sweep& w : sweeps) {
+            if (grade <= 4 && !w.seismicToo) continue;
+            double before = w.sense > 0 ? -1.0e30 : 1.0e30;
+            for (const double v : w.values) {
+                SCOPED_TRACE(testing::Message() << "grade " << grade << ", " << w.name << " " << v);
+                reopen();
+                in = In{};
+                in.KGRADE = grade;
+                w.set(in, v);
+                const auto r = run();
+                expectLinesRedo(r, in.N < 0.0f ? -1.0 : 1.0);
+                const auto vu = numbersAfter(r.field1026, "Vu=");
+                ASSERT_EQ(vu.size(), 1u) << r.field1026;
+                if (w.sense > 0) EXPECT_GE(vu[0], before);
+                else EXPECT_LE(vu[0], before);
+                before = vu[0];
+            }
+        }
+    }
 }
 
 }  // namespace
