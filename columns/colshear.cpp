@@ -55,30 +55,40 @@ void heldCompression(const REAL& NN, const REAL& N03) {
 }
 
 // The brief report's Vcal line, Vc + Vn + Vs (over gamma_RE on the seismic
-// road) in kN: its terms as printed give its total as printed. They print
-// with 2 places and the total with 2, or where those do not add up with the
-// fewest more that do, the terms a place or two finer than the total where
-// the total sits on a half (-10.43 had printed as 121.68 - 160.00 + 27.89,
-// 86.41 - 300.00 + 174.18 as -39.42).
+// road) in kN: its terms as printed give its total as printed, to its last
+// place, a half where it rounds away from zero to it. Terms and total print
+// with 2 places, or where those do not add up with more, the terms a place
+// first, then the total (2 and 2, 3 and 2, 3 and 3, ... up to 8); past that
+// the total printed is the printed terms' sum (86.41 - 300.00 + 174.18 had
+// stood beside -39.42, one run in four).
 void vcalSumLine(const REAL& Vc, const REAL& Vn, const REAL& Vs, const REAL& Vcal, bool tension, bool seismic) {
     const double c = Vc / 1000.0f, n = std::fabs(static_cast<double>(Vn)) / 1000.0f, s = Vs / 1000.0f;
     const double total = Vcal / 1000.0f, sign = tension ? -1.0 : 1.0, over = seismic ? 0.85 : 1.0;
     const auto shown = [](double kN, int places) { return std::stod(rec(Fw(40, places, kN))); };
-    const auto adds = [&](int terms, int places) {
-        const double redone = (shown(c, terms) + sign * shown(n, terms) + shown(s, terms)) / over;
-        return std::fabs(redone - shown(total, places)) <= 0.5 * std::pow(10.0, -places) * (1.0 + 1.0e-9);
+    const auto redone = [&](int places) {
+        return (shown(c, places) + sign * shown(n, places) + shown(s, places)) / over;
     };
-    int terms = 2, places = 2;
-    [&] {
-        for (places = 2; places <= 6; ++places)
-            for (terms = places; terms <= places + 2; ++terms)
-                if (adds(terms, places)) return;
-        places = 6;
-        terms = 8;
-    }();
-    const auto term = [&](double kN) { return Fw(9 + terms - 2, terms, kN); };
+    const auto gives = [](double worked, double printed, int places) {
+        const double half = 0.5 * std::pow(10.0, -places);
+        const double room = 1.0e-9 * half + 1.0e-15 * std::fabs(printed);
+        const double off = std::fabs(worked - printed);
+        return off < half - room || (off <= half + room && std::fabs(printed) > std::fabs(worked));
+    };
+    constexpr int kLeast = 2, kMost = 8;
+    int terms = kLeast, places = kLeast;
+    double printed = total;
+    for (int step = 0; std::isfinite(total); ++step) {
+        terms = kLeast + (step + 1) / 2;
+        places = kLeast + step / 2;
+        if (gives(redone(terms), shown(total, places), places)) break;
+        if ((step % 2 == 0 ? terms : places) + 1 > kMost) {
+            printed = redone(terms);
+            break;
+        }
+    }
+    const auto term = [&](double kN) { return Fw(9 + terms - kLeast, terms, kN); };
     WR(8, seismic ? " Vcal=(Vc+Vn+Vs)/γRE=(" : " Vcal=Vc+Vn+Vs=", term(c), tension ? "-" : "+", term(n), "+",
-       term(s), seismic ? ")/0.85=" : "=", Fw(9 + places - 2, places, total), "kN");
+       term(s), seismic ? ")/0.85=" : "=", Fw(9 + places - kLeast, places, printed), "kN");
 }
 
 // The brief report's substituted beta_c where the section limit's line

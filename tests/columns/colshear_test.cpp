@@ -865,7 +865,10 @@ int expectLinesRedo(const LibraryResult& r, double minus) {
             const double printed = std::fabs(n.back());
             const double redone = std::fabs(l.redo(n, minus));
             if (l.sum) {
-                EXPECT_NEAR(redone, printed, 0.5 * unit * 1.0000001) << l.name << ": " << line;
+                // To the last place, a half where it rounds away from zero.
+                const double off = std::fabs(redone - printed);
+                EXPECT_TRUE(off < 0.4999999 * unit || (off <= 0.5000001 * unit && printed > redone))
+                    << l.name << ": " << redone << " from " << line;
             } else {
                 EXPECT_NEAR(redone, printed, std::max(1.0000001 * unit, 1.0e-4 * printed)) << l.name << ": " << line;
             }
