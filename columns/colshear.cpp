@@ -6,9 +6,12 @@
 
 #include "basis/bars.h"
 #include "basis/materials.h"
+#include "columns/eccdesign.h"
 #include "columns/seismic.h"
+#include "report/arguments.h"
 #include "report/finish.h"
 #include "report/report.h"
+#include "report/scalednumber.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
@@ -36,12 +39,289 @@ void lambdaTail(const Span& sp) {
     else WR(9, R"($\\[9pt])");
 }
 
+// The sheet's "\lambda=\frac{H_n}{2h_0}=..." up to lambda, the record left
+// open for its completion or closed here.
+void lambdaLine(const REAL& Hn, const REAL& h0, const REAL& lam, bool close) {
+    WR(9, R"($\lambda=\frac{H_n}{2h_0}=\frac{)", substitutedValue(7, 0, Hn), R"(}{2\times)", Fw(6, 1, h0), "}=",
+       Fw(6, 2, lam), close ? R"($\\[9pt])" : "");
+}
+
 // GB50010-2010 6.3.12, 11.4.7: a compression above 0.3 fc A counts as
 // 0.3 fc A; both reports say so where it is held (NN and N03 in N).
 void heldCompression(const REAL& NN, const REAL& N03) {
     if (!(NN > N03)) return;
     WR(9, "$N=", Fw(12, 0, NN), R"(N>0.3f_cA=)", Fw(9, 0, N03), R"(N$,\ 取$N=0.3f_cA$\\[9pt])");
     WR(8, " N=", Fw(12, 0, NN), "N>0.3fcA=", Fw(9, 0, N03), "N, 取N=0.3fcA");
+}
+
+// The brief report's Vcal line, Vc + Vn + Vs (over gamma_RE on the seismic
+// road) in kN: its terms as printed give its total as printed, to its last
+// place, a half where it rounds away from zero to it. Terms and total print
+// with 2 places, or where those do not add up with more, the terms a place
+// first, then the total (2 and 2, 3 and 2, 3 and 3, ... up to 8); past that
+// the total printed is the printed terms' sum (86.41 - 300.00 + 174.18 had
+// stood beside -39.42, one run in four).
+void vcalSumLine(const REAL& Vc, const REAL& Vn, const REAL& Vs, const REAL& Vcal, bool tension, bool seismic) {
+    const double c = Vc / 1000.0f, n = std::fabs(static_cast<double>(Vn)) / 1000.0f, s = Vs / 1000.0f;
+    const double total = Vcal / 1000.0f, sign = tension ? -1.0 : 1.0, over = seismic ? 0.85 : 1.0;
+    const auto shown = [](double kN, int places) { return std::stod(rec(Fw(40, places, kN))); };
+    const auto redone = [&](int places) {
+        return (shown(c, places) + sign * shown(n, places) + shown(s, places)) / over;
+    };
+    const auto gives = [](double worked, double printed, int places) {
+        const double half = 0.5 * std::pow(10.0, -places);
+        const double room = 1.0e-9 * half + 1.0e-15 * std::fabs(printed);
+        const double off = std::fabs(worked - printed);
+        return off < half - room || (off <= half + room && std::fabs(printed) > std::fabs(worked));
+    };
+    constexpr int kLeast = 2, kMost = 8;
+    int terms = kLeast, places = kLeast;
+    double printed = total;
+    for (int step = 0; std::isfinite(total); ++step) {
+        terms = kLeast + (step + 1) / 2;
+        places = kLeast + step / 2;
+        if (gives(redone(terms), shown(total, places), places)) break;
+        if ((step % 2 == 0 ? terms : places) + 1 > kMost) {
+            printed = redone(terms);
+            break;
+        }
+    }
+    const auto term = [&](double kN) { return Fw(9 + terms - kLeast, terms, kN); };
+    WR(8, seismic ? " Vcal=(Vc+Vn+Vs)/γRE=(" : " Vcal=Vc+Vn+Vs=", term(c), tension ? "-" : "+", term(n), "+",
+       term(s), seismic ? ")/0.85=" : "=", Fw(9 + places - kLeast, places, printed), "kN");
+}
+
+// The brief report's substituted beta_c where the section limit's line
+// counts one below 1 (above C50): "0.9667×"; at 1 the line reads as before.
+std::string briefBetaC(const REAL& bc) { return bc == 1.0f ? std::string() : rec(substitutedValue(4, 2, bc), "×"); }
+
+// What the check holds for: a section b x h with its bars a inside each
+// face (0 < a < h/2, so h0 > 0), concrete C15 to C80 (Table 4.1.4), a hoop
+// bar of the hoop table with a strength of Table 4.2.3-1 (both roads count
+// the area of one leg), at least the two legs of a closed hoop across the
+// shear (the leg factors start at 2), a spacing and a clear height above
+// nil, a seismic grade 1 to 4 (11.1.3) or 5 and above for non-seismic
+// design, and an axial force that is a number (any compression is held at
+// 0.3 fc A, any tension floored by the stirrups). Each argument outside its
+// range is named on both reports under the sheet's heading, the first in
+// field 1025; both units closed.
+bool argumentsRefused(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS,
+                      const int32_t& IDG, const int32_t& ISS, const int32_t& NLEGS, const int32_t& KGRADE,
+                      const REAL& HN, const REAL& N, const REAL& S) {
+    ArgumentCheck c("RCVPJC");
+    columnSectionArguments(c, IA, IB, IH, ICS);
+    c.inTable({"箍筋直径", "箍筋直径"}, IDG, IDG != 0 && !std::isnan(static_cast<double>(twoLegArea(IDG))),
+              "箍筋直径表(6,7即6.5,8,10,12,14,16)");
+    c.steelGrade({"箍筋强度等级", "箍筋强度等级"}, ISS);
+    c.wholeAtLeast({"箍筋肢数", "箍筋肢数"}, NLEGS, 2);
+    c.require(KGRADE >= 1, {"抗震等级", "抗震等级"}, KGRADE,
+              {"应为1至4(抗震设计)或5及以上(非抗震设计)", "应为$1$至$4$(抗震设计)或$5$及以上(非抗震设计)"});
+    c.above({"柱净高Hn", "柱净高$H_n$"}, HN, 0.0f);
+    const Argument force{"轴向力N", "轴向力$N$"};
+    c.finite(force, N);
+    // In newtons the force must stay a number too.
+    if (std::isfinite(static_cast<float>(N)))
+        c.require(std::isfinite(static_cast<float>(REAL(1000.0f * N))), force, N,
+                  {"化为N后应为有限的数", "化为$N$后应为有限的数"});
+    c.above({"箍筋间距s", "箍筋间距$s$"}, S, 0.0f);
+    if (!c.refused()) return false;
+    sheetHeading(502, "zun0502.pdf", "柱单向受剪承载力复核");
+    c.report();
+    // Whole, as the brief report has it: a 95-byte result text could cut it.
+    WDialogPutString(1025, c.first());
+    WDialogPutString(1026, " ");
+    closeReports();
+    return true;
+}
+
+// One call's section, materials and stirrups (forces in N, lengths in mm).
+struct Shear {
+    REAL fc, ft, bc, fyv, leg, Asv;
+    REAL b, h, A, h0, Hn, lam;
+    bool tension;
+    REAL absN;
+};
+
+// The brief report's first line, the sheet's heading, picture and input
+// block, the materials and the section; what the roads work with.
+Shear inputLines(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS, const int32_t& IDG,
+                 const int32_t& ISS, const int32_t& NLEGS, const int32_t& KGRADE, const REAL& HN, const REAL& N,
+                 const REAL& S) {
+    Shear v;
+    v.tension = N < 0.0f;
+    v.absN = std::fabs(static_cast<double>(N));
+    WR(8, v.tension ? " 轴向拉力N=" : " 轴向压力N=", Fw(9, 2, v.tension ? v.absN : N), "kN; 箍筋间距s=",
+       Fw(5, 0, S), "mm");
+
+    const int32_t num = 502;
+    sheetHeading(num, "zun0502.pdf", "柱单向受剪承载力复核");
+    TEXFIG0101(8, IB, IH, 0, 0, 0, 1, 1.0f);
+
+    WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
+    WR(9, "$b=", Iw(5, IB), R"(mm,\ h=)", Iw(5, IH), R"(mm,\ a=)", Iw(3, IA), R"(mm,\ H_n=)", Fw(6, 2, HN),
+       R"(m$\\[9pt])");
+    if (IDG == 7)
+        WR(9, "混凝土C", Iw(2, ICS), R"(,\ 箍筋强度等级)", Iw(3, ISS), R"(MPa,\ 直径6.5mm,\)", Iw(2, NLEGS),
+           R"(肢,\ 间距$s=)", Fw(5, 0, S), R"(mm$,\ )");
+    else
+        WR(9, "混凝土C", Iw(2, ICS), R"(,\ 箍筋强度等级)", Iw(3, ISS), R"(MPa,\ 直径)", Iw(2, IDG), R"(mm,\)",
+           Iw(2, NLEGS), R"(肢,\ 间距$s=)", Fw(5, 0, S), R"(mm$,\ )");
+    if (KGRADE <= 4) WR(9, "抗震等级=", Iw(2, KGRADE), R"(\\[9pt])");
+    else WR(9, R"(非抗震设计\\[9pt])");
+    WR(9, v.tension ? "轴向拉力$N=" : "轴向压力$N=", Fw(11, 2, v.tension ? v.absN : N), R"(kN$\\[9pt])");
+    WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
+
+    const REAL fcu = static_cast<double>(ICS);
+    v.fc = GETFC(fcu);
+    v.ft = GETFT(fcu);
+    v.bc = concreteBetaC(static_cast<double>(ICS));
+    v.fyv = GETFYV(ISS);
+    v.leg = FASGJ(IDG);
+    v.Asv = NLEGS * v.leg;
+    WR(8, " C", Iw(2, ICS), "; Fc=", Fw(5, 1, v.fc), "; Ft=", Fw(5, 2, v.ft), "MPa; βc=", Fw(5, 2, v.bc), "; Fyv=",
+       Fw(4, 0, v.fyv), "MPa");
+
+    v.b = static_cast<double>(IB);
+    v.h = static_cast<double>(IH);
+    v.A = v.b * v.h;
+    v.h0 = static_cast<double>(IH - IA);
+    const REAL n = 1000.0f * N / (v.fc * v.A);
+    WR(8, " 轴压比n=", Fw(6, 3, n), " 柱截面x,y方向尺寸=", Fw(6, 0, v.b), "mm;", Fw(6, 0, v.h), "mm; a=", Iw(3, IA),
+       "mm");
+    WR(9, "$h_0=", Iw(4, IH), "-", Iw(3, IA), "=", Iw(5, IH - IA), R"(mm,\ A_{sv}=)", Iw(2, NLEGS), R"(\times)",
+       Fw(6, 1, v.leg), "=", Fw(6, 1, v.Asv), R"(mm^2$\\[9pt])");
+
+    v.Hn = 1000.0f * HN;
+    v.lam = 0.5f * v.Hn / v.h0;
+    WR(8, " 柱净高Hn=", Fw(8, 1, v.Hn), "mm; λy=0.5Hn/h0=", Fw(7, 2, v.lam));
+    return v;
+}
+
+// GB50010-2010 6.3.1: the section limit of non-seismic design in both
+// reports and field 1025 (N).
+REAL staticSectionLimit(const Shear& v, const int32_t& IB, const int32_t& IH, const int32_t& IA) {
+    WR(8, " 非抗震设计");
+    bothReports("①计算静载下柱斜截面受剪尺寸限制条件");
+    // A deep section (h_w/b over 4, h_w = h0 here) takes a smaller factor;
+    // it took 0.25 whatever the depth (25 % over the limit at h0/b 6.24).
+    const REAL k = shearSectionFactor(v.h0 / v.b);
+    const REAL Vlim = shearSectionLimit(v.bc, v.fc, v.b, v.h0, k);
+    const bool deep = k < 0.25f;
+    if (deep) {
+        WR(9, R"($h_w/b=h_0/b=)", Fw(6, 1, v.h0), "/", Fw(6, 1, v.b), "=", Fw(5, 2, v.h0 / v.b), R"(>4$\\[9pt])");
+        WR(8, " hw/b=h0/b=", Fw(5, 2, v.h0 / v.b), ">4");
+    }
+    const std::string kText = deep ? rec(substitutedValue(5, 3, k)) : std::string("0.25");
+    WR(9, R"($[V]=)", kText, R"(\beta_cf_cbh_0=)", kText, R"(\times)", substitutedValue(4, 2, v.bc), R"(\times)",
+       substitutedValue(4, 1, v.fc), R"(\times)", Iw(4, IB), R"(\times)", Iw(4, IH - IA), "=",
+       Fw(7, 1, Vlim / 1000.0f), R"(kN$\\[9pt])");
+    WR(8, " [V]=", kText, "βc×fc×b×h0=", kText, "×", briefBetaC(v.bc), substitutedValue(4, 1, v.fc), "×",
+       Fw(5, 0, v.b), "×", Fw(5, 0, v.h0), "=", Fw(12, 1, Vlim), "N");
+    putResult(1025, rec(" [Vy]=", Fw(6, 1, Vlim / 1000.0f), "kN"), 0);
+    return Vlim;
+}
+
+// GB50010-2010 11.4.6: the section limit of seismic design in both reports
+// and field 1025 (N).
+REAL seismicSectionLimit(const Shear& v) {
+    WR(8, " 抗震设计");
+    bothReports("①计算地震下柱斜截面受剪尺寸限制条件");
+    lambdaLine(v.Hn, v.h0, v.lam, true);
+    // [V] = c beta_c fc b h0 / gamma_RE, and past lambda 2 which column's
+    // factor that is.
+    const SeismicShearLimit limit = seismicShearLimit(v.lam, v.bc, v.fc, v.b, v.h0);
+    if (limit.frame) seismicShearFactorLines("", limit, "");
+    const REAL c = limit.c;
+    const REAL Vlim = limit.bound / 0.85f;
+    WR(8, " [Vy]=s×βc×Fc×b×h0/γRE=", Fw(4, 2, c), "×", briefBetaC(v.bc), substitutedValue(4, 1, v.fc), "×",
+       Fw(5, 0, v.b), "×", Fw(5, 0, v.h0), "/0.85=", Fw(12, 1, Vlim), "N");
+    WR(9, "$[V]=", Fw(4, 2, c), R"(\beta_cf_cbh_0/\gamma_{RE}=)", Fw(4, 2, c), R"(\times)",
+       substitutedValue(4, 2, v.bc), R"(\times)", substitutedValue(4, 1, v.fc), R"(\times)", Fw(6, 1, v.b),
+       R"(\times)", Fw(6, 1, v.h0), "/0.85=", Fw(7, 1, Vlim / 1000.0f), R"(kN$\\[9pt])");
+    putResult(1025, rec(" 截面限制条件! [Vy]=", Fw(6, 1, Vlim / 1000.0f), "kN"), 0);
+    return Vlim;
+}
+
+// GB50010-2010 11.4.7, 11.4.8: the seismic capacity in both reports (N).
+REAL seismicCapacity(const Shear& v, const REAL& N, const REAL& S) {
+    bothReports("②计算受剪承载力");
+    lambdaLine(v.Hn, v.h0, v.lam, false);
+    const Span sp = shearSpan(v.lam);
+    // GB50010-2010 11.4.7
+    const REAL Vc = 1.05f * v.ft * v.b * v.h0 / (sp.lam + 1.0f);
+    const auto vcTail = [&](const char* div) {
+        WR(8, " Vc=1.05×Ft×b×h0/", div, "=1.05×", substitutedValue(4, 1, v.ft), "×", Fw(5, 0, v.b), "×",
+           Fw(5, 0, v.h0), "/", div, "=", Fw(12, 1, Vc), "N");
+    };
+    if (sp.side < 0) {
+        vcTail("(2.0)");
+    } else if (sp.side > 0) {
+        vcTail("(4.0)");
+    } else {
+        WR(8, " Vc=1.05×Ft×b×h0/(λ+1)=1.05×", substitutedValue(4, 1, v.ft), "×", Fw(5, 0, v.b), "×", Fw(5, 0, v.h0),
+           "/(", substitutedValue(5, 3, v.lam), "+1)=", Fw(12, 1, Vc), "N");
+    }
+    lambdaTail(sp);
+
+    const REAL N03 = 0.3f * v.fc * v.A;
+    WR(9, R"($0.3f_cA=0.3\times)", substitutedValue(4, 1, v.fc), R"(\times)", Fw(6, 1, v.b), R"(\times)",
+       Fw(6, 1, v.h), "=", Fw(9, 0, N03), R"(N$\\[9pt])");
+    if (!v.tension) heldCompression(1000.0f * N, N03);
+    WR(9, R"($V_{cal}=\frac{1}{\gamma_{RE}}[\frac{1.05}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0)");
+    REAL Vn, Nshown;
+    const char* nTerm;
+    if (v.tension) {
+        // GB50010-2010 11.4.8
+        WR(9, R"(-0.2N]$\\[9pt])");
+        Nshown = 1000.0f * v.absN;
+        Vn = -0.2f * Nshown;
+        nTerm = R"(-0.2\times)";
+    } else {
+        WR(9, R"(+0.056N]$\\[9pt])");
+        const REAL Nn = 1000.0f * N;
+        Nshown = Nn < N03 ? Nn : N03;
+        Vn = 0.056f * Nshown;
+        nTerm = R"(+0.056\times)";
+    }
+    const REAL Vs = v.fyv * v.Asv * v.h0 / S;
+    WR(8, " Vs=Fyv×Asv×h0/s=", Fw(5, 0, v.fyv), "×", Fw(7, 1, v.Asv), "×", Fw(5, 0, v.h0), "/",
+       substitutedValue(6, 1, S), "=", Fw(9, 2, Vs), "N");
+    const REAL Vcal = (Vc + Vn + Vs) / 0.85f;
+    WR(9, R"(\indent$=\frac{1}{0.85}[\frac{1.05}{)", substitutedValue(4, 2, sp.lam), R"(+1}\times)",
+       substitutedValue(4, 2, v.ft), R"(\times)", Fw(6, 1, v.b), R"(\times)", Fw(6, 1, v.h0), "+", Fw(4, 0, v.fyv),
+       R"(\times\frac{)", Fw(7, 1, v.Asv), "}{", substitutedValue(4, 0, S), R"(}\times)", Fw(6, 1, v.h0), nTerm,
+       Fw(12, 0, Nshown), "]$\\\\[9pt]");
+    WR(9, R"(\indent$=)", Fw(9, 2, Vcal / 1000.0f), R"(kN$\\[9pt])");
+    vcalSumLine(Vc, Vn, Vs, Vcal, v.tension, true);
+    return Vcal;
+}
+
+// GB50010-2010 6.3.14, 11.4.8 under tension: the least stirrups, and the
+// capacity not below the stirrups' own share, which on the seismic road is
+// divided by gamma_RE like the rest of the formula.
+void tensionFloor(const Shear& v, const REAL& S, bool seismic, REAL& Vcal) {
+    const REAL Vs = v.fyv * v.Asv * v.h0 / S;
+    // fyv Asv h0 / s at least 0.36 ft b h0.
+    if (v.fyv * (v.Asv / S) * v.h0 < 0.36f * v.ft * v.b * v.h0) {
+        const REAL q = 0.36f * v.ft * v.b * v.h0 / (v.fyv * v.h0);
+        WR(8, " y方向箍筋不满足0.36Ft×b×ho,应按此配箍, Asv/sY=", Fw(5, 3, q));
+        WR(9, R"(y方向箍筋不满足$0.36f_tbh_0$,\ 应按此配箍$A_{sv}/s=)", Fw(5, 3, q), R"(mm^2/mm$\\[9pt])");
+    }
+    if (!seismic) {
+        if (Vcal < Vs) {
+            Vcal = Vs;
+            WR(8, " 公式右端小于FyvAsvh0/sY=", Fw(9, 2, Vs / 1000.0f), "kN, 取此值做为抗力值");
+            WR(9, R"(公式右端小于$f_{yv}A_{sv}h_0/s=)", Fw(9, 2, Vs / 1000.0f), R"(kN$,\ 取此值做为抗力值\\[9pt])");
+        }
+    } else {
+        const REAL Vfloor = Vs / 0.85f;
+        if (Vcal < Vfloor) {
+            Vcal = Vfloor;
+            WR(8, " 公式右端小于FyvAsvh0/(sY×γRE)=", Fw(9, 2, Vfloor / 1000.0f), "kN, 取此值做为抗力值");
+            WR(9, R"(公式右端小于$\frac{1}{\gamma_{RE}}f_{yv}A_{sv}h_0/s=)", Fw(9, 2, Vfloor / 1000.0f),
+               R"(kN$,\ 取此值做为抗力值\\[9pt])");
+        }
+    }
 }
 
 }  // namespace
@@ -54,8 +334,7 @@ void CALCRVNE(const int32_t& IDG, const int32_t& NLEGS, const REAL& A, const REA
     const REAL Nn = 1000.0f * N;
     WR(8, " N/(Fc×A)=", Fw(6, 3, Nn / (FC * A)), "; Ft×b×h0y=", Fw(9, 1, ftbh0));
 
-    WR(9, R"($\lambda=\frac{H_n}{2h_0}=\frac{)", Fw(7, 0, HNMM), R"(}{2\times)", Fw(6, 1, H0), "}=",
-       Fw(6, 2, lam));
+    lambdaLine(HNMM, H0, lam, false);
     const Span sp = shearSpan(lam);
     lambdaTail(sp);
     // GB50010-2010 6.3.12
@@ -63,7 +342,8 @@ void CALCRVNE(const int32_t& IDG, const int32_t& NLEGS, const REAL& A, const REA
 
     // GB50010-2010 6.3.12: the compression counted is at most 0.3 fc A.
     const REAL N03 = 0.3f * FC * A;
-    WR(9, R"($0.3f_cA=0.3\times)", Fw(4, 1, FC), R"(\times)", Fw(12, 1, A), "=", Fw(9, 0, N03), R"(N$\\[9pt])");
+    WR(9, R"($0.3f_cA=0.3\times)", substitutedValue(4, 1, FC), R"(\times)", Fw(12, 1, A), "=", Fw(9, 0, N03),
+       R"(N$\\[9pt])");
     if (N >= 0.0f) heldCompression(Nn, N03);
 
     const REAL asvShown = NLEGS * FASGJ(IDG);
@@ -82,195 +362,39 @@ void CALCRVNE(const int32_t& IDG, const int32_t& NLEGS, const REAL& A, const REA
         Vn = 0.07f * Nshown;
         nTerm = R"(+0.07\times)";
     }
-    WR(9, R"(\indent$=\frac{1.75}{)", Fw(4, 2, sp.lam), R"(+1}\times)", Fw(4, 2, FT), R"(\times)", Fw(6, 1, B),
-       R"(\times)", Fw(6, 1, H0), "+", Fw(4, 0, FYV), R"(\times\frac{)", Fw(7, 1, asvShown), "}{", Fw(4, 0, S),
-       R"(}\times)", Fw(6, 1, H0), nTerm, Fw(12, 0, Nshown), "$\\\\[9pt]");
+    WR(9, R"(\indent$=\frac{1.75}{)", substitutedValue(4, 2, sp.lam), R"(+1}\times)", substitutedValue(4, 2, FT),
+       R"(\times)", Fw(6, 1, B), R"(\times)", Fw(6, 1, H0), "+", Fw(4, 0, FYV), R"(\times\frac{)",
+       Fw(7, 1, asvShown), "}{", substitutedValue(4, 0, S), R"(}\times)", Fw(6, 1, H0), nTerm, Fw(12, 0, Nshown),
+       "$\\\\[9pt]");
 
     const REAL Vs = FYV * ASV * H0 / S;
     VCAL = Vc + Vn + Vs;
     WR(9, R"(\indent$=)", Fw(9, 2, VCAL / 1000.0f), R"(kN$\\[9pt])");
-    WR(8, " Vcal=Vc+Vn+Vs=", Fw(9, 2, Vc / 1000.0f), N < 0.0f ? "-" : "+",
-       Fw(9, 2, std::fabs(static_cast<double>(Vn)) / 1000.0f), "+", Fw(9, 2, Vs / 1000.0f), "=",
-       Fw(9, 2, VCAL / 1000.0f), "kN");
+    vcalSumLine(Vc, Vn, Vs, VCAL, N < 0.0f, false);
 }
 
 void RCVPJC(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS,
             const int32_t& IDG, const int32_t& ISS, const int32_t& NLEGS, const int32_t& KGRADE,
             const REAL& HN, const REAL& N, const REAL& S) {
-    const bool tension = N < 0.0f;
-    const REAL absN = std::fabs(static_cast<double>(N));
-    WR(8, tension ? " 轴向拉力N=" : " 轴向压力N=", Fw(9, 2, tension ? absN : N), "kN; 箍筋间距s=", Fw(5, 0, S),
-       "mm");
-
-    const int32_t num = 502;
-    sheetHeading(num, "zun0502.pdf", "柱单向受剪承载力复核");
-    TEXFIG0101(8, IB, IH, 0, 0, 0, 1, 1.0f);
-
-    WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
-    WR(9, "$b=", Iw(5, IB), R"(mm,\ h=)", Iw(5, IH), R"(mm,\ a=)", Iw(3, IA), R"(mm,\ H_n=)", Fw(6, 2, HN),
-       R"(m$\\[9pt])");
-    if (IDG == 7)
-        WR(9, "混凝土C", Iw(2, ICS), R"(,\ 箍筋强度等级)", Iw(3, ISS), R"(MPa,\ 直径6.5mm,\)", Iw(2, NLEGS),
-           R"(肢,\ 间距$s=)", Fw(5, 0, S), R"(mm$,\ )");
-    else
-        WR(9, "混凝土C", Iw(2, ICS), R"(,\ 箍筋强度等级)", Iw(3, ISS), R"(MPa,\ 直径)", Iw(2, IDG), R"(mm,\)",
-           Iw(2, NLEGS), R"(肢,\ 间距$s=)", Fw(5, 0, S), R"(mm$,\ )");
-    if (KGRADE <= 4) WR(9, "抗震等级=", Iw(2, KGRADE), R"(\\[9pt])");
-    else WR(9, R"(非抗震设计\\[9pt])");
-    WR(9, tension ? "轴向拉力$N=" : "轴向压力$N=", Fw(11, 2, tension ? absN : N), R"(kN$\\[9pt])");
-    WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
-
-    const REAL fcu = static_cast<double>(ICS);
-    const REAL fc = GETFC(fcu);
-    const REAL ft = GETFT(fcu);
-    const REAL bc = concreteBetaC(static_cast<double>(ICS));
-    const REAL fyv = GETFYV(ISS);
-    const REAL leg = FASGJ(IDG);
-    const REAL Asv = NLEGS * leg;
-    WR(8, " C", Iw(2, ICS), "; Fc=", Fw(5, 1, fc), "; Ft=", Fw(5, 2, ft), "MPa; βc=", Fw(5, 2, bc), "; Fyv=",
-       Fw(4, 0, fyv), "MPa");
-
-    const REAL b = static_cast<double>(IB);
-    const REAL h = static_cast<double>(IH);
-    const REAL A = b * h;
-    const REAL h0 = static_cast<double>(IH - IA);
-    const REAL n = 1000.0f * N / (fc * A);
-    WR(8, " 轴压比n=", Fw(6, 3, n), " 柱截面x,y方向尺寸=", Fw(6, 0, b), "mm;", Fw(6, 0, h), "mm; a=", Iw(3, IA), "mm");
-    WR(9, "$h_0=", Iw(4, IH), "-", Iw(3, IA), "=", Iw(5, IH - IA), R"(mm,\ A_{sv}=)", Iw(2, NLEGS), R"(\times)",
-       Fw(6, 1, leg), "=", Fw(6, 1, Asv), R"(mm^2$\\[9pt])");
-
-    const REAL Hn = 1000.0f * HN;
-    const REAL lam = 0.5f * Hn / h0;
-    WR(8, " 柱净高Hn=", Fw(8, 1, Hn), "mm; λy=0.5Hn/h0=", Fw(7, 2, lam));
-
+    if (argumentsRefused(IB, IH, IA, ICS, IDG, ISS, NLEGS, KGRADE, HN, N, S)) return;
+    const Shear v = inputLines(IB, IH, IA, ICS, IDG, ISS, NLEGS, KGRADE, HN, N, S);
     const bool seismic = KGRADE <= 4;
     REAL Vlim, Vcal;
     if (!seismic) {
-        WR(8, " 非抗震设计");
-        bothReports("①计算静载下柱斜截面受剪尺寸限制条件");
-        // A deep section (h_w/b over 4, h_w = h0 here) takes a smaller factor;
-        // it took 0.25 whatever the depth (25 % over the limit at h0/b 6.24).
-        const REAL k = shearSectionFactor(h0 / b);
-        Vlim = shearSectionLimit(bc, fc, b, h0, k);
-        const bool deep = k < 0.25f;
-        if (deep) {
-            WR(9, R"($h_w/b=h_0/b=)", Fw(6, 1, h0), "/", Fw(6, 1, b), "=", Fw(5, 2, h0 / b), R"(>4$\\[9pt])");
-            WR(8, " hw/b=h0/b=", Fw(5, 2, h0 / b), ">4");
-        }
-        const std::string kText = deep ? rec(Fw(5, 3, k)) : std::string("0.25");
-        WR(9, R"($[V]=)", kText, R"(\beta_cf_cbh_0=)", kText, R"(\times)", Fw(4, 2, bc), R"(\times)", Fw(4, 1, fc),
-           R"(\times)", Iw(4, IB), R"(\times)", Iw(4, IH - IA), "=", Fw(7, 1, Vlim / 1000.0f), R"(kN$\\[9pt])");
-        WR(8, " [V]=", kText, "βc×fc×b×h0=", kText, "×", Fw(4, 1, fc), "×", Fw(5, 0, b), "×", Fw(5, 0, h0), "=",
-           Fw(12, 1, Vlim), "N");
-        putResult(1025, rec(" [Vy]=", Fw(6, 1, Vlim / 1000.0f), "kN"), 0);
+        Vlim = staticSectionLimit(v, IB, IH, IA);
         bothReports("②计算受剪承载力");
         // The stirrup term counts the area the sheet shows and substitutes
         // (legs x one bar), as on the seismic road; the halved two-leg table
         // area would make the printed result disagree with its own formula.
-        CALCRVNE(IDG, NLEGS, A, b, h, h0, fc, ft, fyv, Hn, Asv, S, N, Vcal);
+        CALCRVNE(IDG, NLEGS, v.A, v.b, v.h, v.h0, v.fc, v.ft, v.fyv, v.Hn, v.Asv, S, N, Vcal);
     } else {
-        WR(8, " 抗震设计");
-        bothReports("①计算地震下柱斜截面受剪尺寸限制条件");
-        WR(9, R"($\lambda=\frac{H_n}{2h_0}=\frac{)", Fw(7, 0, Hn), R"(}{2\times)", Fw(6, 1, h0), "}=",
-           Fw(6, 2, lam), R"($\\[9pt])");
-        // GB50010-2010 11.4.6 as [V] = c beta_c fc b h0 / gamma_RE, and
-        // past lambda 2 which column's factor that is.
-        const SeismicShearLimit limit = seismicShearLimit(lam, bc, fc, b, h0);
-        if (limit.frame) seismicShearFactorLines("", limit, "");
-        const REAL c = limit.c;
-        Vlim = limit.bound / 0.85f;
-        WR(8, " [Vy]=s×βc×Fc×b×h0/γRE=", Fw(4, 2, c), "×", Fw(4, 1, fc), "×", Fw(5, 0, b), "×", Fw(5, 0, h0),
-           "/0.85=", Fw(12, 1, Vlim), "N");
-        WR(9, "$[V]=", Fw(4, 2, c), R"(\beta_cf_cbh_0/\gamma_{RE}=)", Fw(4, 2, c), R"(\times)", Fw(4, 2, bc),
-           R"(\times)", Fw(4, 1, fc), R"(\times)", Fw(6, 1, b), R"(\times)", Fw(6, 1, h0), "/0.85=",
-           Fw(7, 1, Vlim / 1000.0f), R"(kN$\\[9pt])");
-        putResult(1025, rec(" 截面限制条件! [Vy]=", Fw(6, 1, Vlim / 1000.0f), "kN"), 0);
-
-        bothReports("②计算受剪承载力");
-        WR(9, R"($\lambda=\frac{H_n}{2h_0}=\frac{)", Fw(7, 0, Hn), R"(}{2\times)", Fw(6, 1, h0), "}=",
-           Fw(6, 2, lam));
-        const Span sp = shearSpan(lam);
-        // GB50010-2010 11.4.7
-        const REAL Vc = 1.05f * ft * b * h0 / (sp.lam + 1.0f);
-        const auto vcTail = [&](const char* div) {
-            WR(8, " Vc=1.05×Ft×b×h0/", div, "=1.05×", Fw(4, 1, ft), "×", Fw(5, 0, b), "×", Fw(5, 0, h0), "/", div,
-               "=", Fw(12, 1, Vc), "N");
-        };
-        if (sp.side < 0) {
-            vcTail("(2.0)");
-        } else if (sp.side > 0) {
-            vcTail("(4.0)");
-        } else {
-            WR(8, " Vc=1.05×Ft×b×h0/(λ+1)=1.05×", Fw(4, 1, ft), "×", Fw(5, 0, b), "×", Fw(5, 0, h0), "/(",
-               Fw(5, 3, lam), "+1)=", Fw(12, 1, Vc), "N");
-        }
-        lambdaTail(sp);
-
-        const REAL N03 = 0.3f * fc * A;
-        WR(9, R"($0.3f_cA=0.3\times)", Fw(4, 1, fc), R"(\times)", Fw(6, 1, b), R"(\times)", Fw(6, 1, h), "=",
-           Fw(9, 0, N03), R"(N$\\[9pt])");
-        if (!tension) heldCompression(1000.0f * N, N03);
-        WR(9, R"($V_{cal}=\frac{1}{\gamma_{RE}}[\frac{1.05}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0)");
-        REAL Vn, Nshown;
-        const char* nTerm;
-        if (tension) {
-            // GB50010-2010 11.4.8
-            WR(9, R"(-0.2N]$\\[9pt])");
-            Nshown = 1000.0f * absN;
-            Vn = -0.2f * Nshown;
-            nTerm = R"(-0.2\times)";
-        } else {
-            WR(9, R"(+0.056N]$\\[9pt])");
-            const REAL Nn = 1000.0f * N;
-            Nshown = Nn < N03 ? Nn : N03;
-            Vn = 0.056f * Nshown;
-            nTerm = R"(+0.056\times)";
-        }
-        const REAL Vs = fyv * Asv * h0 / S;
-        WR(8, " Vs=Fyv×Asv×h0/s=", Fw(5, 0, fyv), "×", Fw(7, 1, Asv), "×", Fw(5, 0, h0), "/", Fw(6, 1, S), "=",
-           Fw(9, 2, Vs), "N");
-        Vcal = (Vc + Vn + Vs) / 0.85f;
-        WR(9, R"(\indent$=\frac{1}{0.85}[\frac{1.05}{)", Fw(4, 2, sp.lam), R"(+1}\times)", Fw(4, 2, ft),
-           R"(\times)", Fw(6, 1, b), R"(\times)", Fw(6, 1, h0), "+", Fw(4, 0, fyv), R"(\times\frac{)",
-           Fw(7, 1, Asv), "}{", Fw(4, 0, S), R"(}\times)", Fw(6, 1, h0), nTerm, Fw(12, 0, Nshown), "]$\\\\[9pt]");
-        WR(9, R"(\indent$=)", Fw(9, 2, Vcal / 1000.0f), R"(kN$\\[9pt])");
-        WR(8, " Vcal=(Vc+Vn+Vs)/γRE=(", Fw(9, 2, Vc / 1000.0f), tension ? "-" : "+",
-           Fw(9, 2, std::fabs(static_cast<double>(Vn)) / 1000.0f), "+", Fw(9, 2, Vs / 1000.0f), ")/0.85=",
-           Fw(9, 2, Vcal / 1000.0f), "kN");
+        Vlim = seismicSectionLimit(v);
+        Vcal = seismicCapacity(v, N, S);
     }
-
-    if (tension) {
-        const REAL Vs = fyv * Asv * h0 / S;
-        // GB50010-2010 6.3.14, 11.4.8: fyv Asv h0 / s at least 0.36 ft b h0.
-        if (fyv * (Asv / S) * h0 < 0.36f * ft * b * h0) {
-            const REAL q = 0.36f * ft * b * h0 / (fyv * h0);
-            WR(8, " y方向箍筋不满足0.36Ft×b×ho,应按此配箍, Asv/sY=", Fw(5, 3, q));
-            WR(9, R"(y方向箍筋不满足$0.36f_tbh_0$,\ 应按此配箍$A_{sv}/s=)", Fw(5, 3, q), R"(mm^2/mm$\\[9pt])");
-        }
-        // GB50010-2010 6.3.14, 11.4.8: the capacity is not taken below the
-        // stirrups' own share, which on the seismic road is divided by
-        // gamma_RE like the rest of the formula.
-        if (!seismic) {
-            if (Vcal < Vs) {
-                Vcal = Vs;
-                WR(8, " 公式右端小于FyvAsvh0/sY=", Fw(9, 2, Vs / 1000.0f), "kN, 取此值做为抗力值");
-                WR(9, R"(公式右端小于$f_{yv}A_{sv}h_0/s=)", Fw(9, 2, Vs / 1000.0f), R"(kN$,\ 取此值做为抗力值\\[9pt])");
-            }
-        } else {
-            const REAL Vfloor = Vs / 0.85f;
-            if (Vcal < Vfloor) {
-                Vcal = Vfloor;
-                WR(8, " 公式右端小于FyvAsvh0/(sY×γRE)=", Fw(9, 2, Vfloor / 1000.0f), "kN, 取此值做为抗力值");
-                WR(9, R"(公式右端小于$\frac{1}{\gamma_{RE}}f_{yv}A_{sv}h_0/s=)", Fw(9, 2, Vfloor / 1000.0f),
-                   R"(kN$,\ 取此值做为抗力值\\[9pt])");
-            }
-        }
-    }
+    if (v.tension) tensionFloor(v, S, seismic, Vcal);
 
     putResult(1025, rec(" [Vy]=", Fw(8, 1, Vlim / 1000.0f), " kN; 计算值Vcal=", Fw(8, 1, Vcal / 1000.0f), "kN"), 2);
 
-    // The smaller governs; a capacity that is not a number stays one, so a
-    // missing stirrup strength never shows the section limit as the result.
     const REAL Vu = Vlim <= Vcal ? Vlim : Vcal;
     // The section limit by the name each report gave it.
     WR(8, seismic ? " Vu取[Vy]和计算值Vcal的较小者，即Vu=" : " Vu取[V]和计算值Vcal的较小者，即Vu=", Fw(9, 2, Vu / 1000.0f),

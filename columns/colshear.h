@@ -9,8 +9,12 @@ namespace woj {
 
 // The whole check: brief report on unit 8, sheet on unit 9 (both open on
 // entry, both closed on return), results into fields 1025 and 1026 of the
-// current dialog. KGRADE 4 or less is seismic design. HN in m, N in kN
-// (compression positive), S in mm.
+// current dialog. KGRADE 1 to 4 is seismic design, 5 and above non-seismic.
+// HN in m, N in kN (compression positive), S in mm. An argument outside what
+// the check holds for (b or h not above nil, a outside 0 < a < h/2, a grade
+// outside C15..C80, a hoop outside 6..16 mm or its strength table, fewer
+// than two legs, H_n or s not above nil, a seismic grade below 1, N no
+// number) is named on both reports and in field 1025, and nothing is worked.
 void RCVPJC(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS,
             const int32_t& IDG, const int32_t& ISS, const int32_t& NLEGS, const int32_t& KGRADE,
             const REAL& HN, const REAL& N, const REAL& S);

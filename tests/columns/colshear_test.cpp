@@ -3,21 +3,30 @@
 // 11.4.8), under compression and tension.
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <regex>
+#include <string>
+#include <vector>
 
 #include "basis/materials.h"
 #include "columns/colshear.h"
 #include "columns/seismic.h"
 #include "tests/support/library.h"
+#include "tests/support/refusals.h"
 
 namespace woj::test {
 namespace {
 
 class ColShearTest : public LibraryTest {
-protected:
+public:
     struct In {
         int32_t IB = 400, IH = 600, IA = 40, ICS = 30, IDG = 8, ISS = 400, NLEGS = 4, KGRADE = 5;
         REAL HN = 3.0f, N = 1500.0f, S = 100.0f;
-    } in;
+    };
+    using LibraryTest::sheetLines;
+
+protected:
+    In in;
     LibraryResult run() {
         RCVPJC(in.IB, in.IH, in.IA, in.ICS, in.IDG, in.ISS, in.NLEGS, in.KGRADE, in.HN, in.N, in.S);
         return result();
@@ -37,7 +46,8 @@ protected:
 // C30: fc = 14.3, ft = 1.43; HRB400 stirrups fyv = 360; 4 legs of 8 mm:
 // Asv = 4 x 50.3 = 201.2.
 // h0 = 560, A = 240000, n = 1.5e6 / (14.3 x 240000) = 0.437.
-// lambda = 0.5 x 3000 / 560 = 2.679.
+// lambda = 0.5 x 3000 / 560 = 2.679, substituted as 2.6786 (2.68 would redo
+// Vc to 152325, the sum to 630.02 kN).
 // 6.3.1:  [V] = 0.25 x 1.0 x 14.3 x 400 x 560 = 800800 N; in single precision
 //         fc = 0.48 x 30 - 0.1 = 14.299999 and [V] = 800799.94, printed 800799.9.
 // 6.3.12: ft b h0 = 320320; Vc = 1.75 x 320320 / 3.679 = 152385.2;
@@ -87,7 +97,7 @@ TEST_F(ColShearTest, NonSeismicCompressionHandChecked) {
         R"($N=    1500000.N>0.3f_cA= 1029600.N$,\ 取$N=0.3f_cA$\\[9pt])",
         R"($V_{cal}=\frac{1.75}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0)",
         R"(+0.07N$\\[9pt])",
-        R"(\indent$=\frac{1.75}{2.68+1}\times1.43\times 400.0\times 560.0+360.\times\frac{  201.2}{100.})"
+        R"(\indent$=\frac{1.75}{2.6786+1}\times1.43\times 400.0\times 560.0+360.\times\frac{  201.2}{100.})"
         R"(\times 560.0+0.07\times    1029600.$\\[9pt])",
         R"(\indent$=   630.08kN$\\[9pt])",
         R"($V_u$取$[V]$和计算值$V_{cal}$的较小者，即$V_{u}=   630.08kN$\\[9pt])",
@@ -108,7 +118,9 @@ TEST_F(ColShearTest, NonSeismicCompressionHandChecked) {
 // 11.4.7: Vc = 1.05 x 1.57 x 500 x 460 / 3.609 = 105067.0;
 //         0.3 fc A = 1252500 < 2e6, Vn = 0.056 x 1252500 = 70140;
 //         Vs = 300 x 314 x 460 / 100 = 433320;
-//         Vcal = (105067.0 + 70140 + 433320) / 0.85 = 715914.1 N: Vu = 715.91 kN.
+//         Vcal = (105067.0 + 70140 + 433320) / 0.85 = 715914.1 N: Vu = 715.91 kN;
+//         the brief's terms in kN take three places ((105.07 + 70.14 +
+//         433.32) / 0.85 = 715.92 beside 715.91).
 TEST_F(ColShearTest, SeismicCompressionHandChecked) {
     in = {500, 500, 40, 35, 10, 335, 4, 2, 2.4f, 2000.0f, 100.0f};
     auto r = run();
@@ -122,10 +134,10 @@ TEST_F(ColShearTest, SeismicCompressionHandChecked) {
         " 截面限制条件(规范11.4.6): λ>2, 按框架柱取0.20(框支柱应取0.15)",
         " [Vy]=s×βc×Fc×b×h0/γRE=0.20×16.7× 500.× 460./0.85=    903764.6N",
         " ②计算受剪承载力",
-        " Vc=1.05×Ft×b×h0/(λ+1)=1.05× 1.6× 500.× 460./(2.609+1)=    105067.0N",
+        " Vc=1.05×Ft×b×h0/(λ+1)=1.05× 1.57× 500.× 460./(2.6087+1)=    105067.0N",
         " N=    2000000.N>0.3fcA= 1252500.N, 取N=0.3fcA",
         " Vs=Fyv×Asv×h0/s= 300.×  314.0× 460./ 100.0=433320.00N",
-        " Vcal=(Vc+Vn+Vs)/γRE=(   105.07+    70.14+   433.32)/0.85=   715.91kN",
+        " Vcal=(Vc+Vn+Vs)/γRE=(   105.067+    70.140+   433.320)/0.85=   715.91kN",
         " Vu取[Vy]和计算值Vcal的较小者，即Vu=   715.91kN",
     };
     EXPECT_EQ(r.brief, brief);
@@ -151,7 +163,7 @@ TEST_F(ColShearTest, SeismicCompressionHandChecked) {
         R"($N=    2000000.N>0.3f_cA= 1252500.N$,\ 取$N=0.3f_cA$\\[9pt])",
         R"($V_{cal}=\frac{1}{\gamma_{RE}}[\frac{1.05}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0)",
         R"(+0.056N]$\\[9pt])",
-        R"(\indent$=\frac{1}{0.85}[\frac{1.05}{2.61+1}\times1.57\times 500.0\times 460.0+300.\times\frac{  314.0})"
+        R"(\indent$=\frac{1}{0.85}[\frac{1.05}{2.6087+1}\times1.57\times 500.0\times 460.0+300.\times\frac{  314.0})"
         R"({100.}\times 460.0+0.056\times    1252500.]$\\[9pt])",
         R"(\indent$=   715.91kN$\\[9pt])",
         R"($V_u$取$[V]$和计算值$V_{cal}$的较小者，即$V_{u}=   715.91kN$\\[9pt])",
@@ -233,7 +245,7 @@ TEST_F(ColShearTest, SeismicTensionFloorIsTheStirrupsOverGammaRE) {
         " 截面限制条件(规范11.4.6): λ>2, 按框架柱取0.20(框支柱应取0.15)",
         " [Vy]=s×βc×Fc×b×h0/γRE=0.20×11.9× 300.× 365./0.85=    306600.0N",
         " ②计算受剪承载力",
-        " Vc=1.05×Ft×b×h0/(4.0)=1.05× 1.3× 300.× 365./(4.0)=     36504.6N",
+        " Vc=1.05×Ft×b×h0/(4.0)=1.05× 1.27× 300.× 365./(4.0)=     36504.6N",
         " Vs=Fyv×Asv×h0/s= 360.×  100.6× 365./ 150.0= 88125.60N",
         " Vcal=(Vc+Vn+Vs)/γRE=(    36.50-   200.00+    88.13)/0.85=   -88.67kN",
         " 公式右端小于FyvAsvh0/(sY×γRE)=   103.68kN, 取此值做为抗力值",
@@ -285,20 +297,20 @@ TEST_F(ColShearTest, Steel600StirrupsCountAs360) {
     }
 }
 
-// A stirrup grade without a strength gives no capacity: the result is not a
-// number rather than the section limit shown as if it governed.
-TEST_F(ColShearTest, UnknownStirrupGradeGivesNoResult) {
+// A stirrup grade without a strength is refused on either road (it had
+// printed "Fyv= NaNMPa" and "Vu=NaNkN").
+TEST_F(ColShearTest, UnknownStirrupGradeIsRefused) {
     for (int32_t kgrade : {5, 2}) {
+        SCOPED_TRACE(kgrade);
         reopen();
         in.ISS = 450;
         in.KGRADE = kgrade;
         auto r = run();
-        EXPECT_EQ(r.brief[1], " C30; Fc= 14.3; Ft= 1.43MPa; βc= 1.00; Fyv= NaNMPa");
-        EXPECT_EQ(r.field1026, "Vu取[Vy]和Vcal的较小者,即Vu=NaNkN") << kgrade;
-        // The section limit as the brief report introduced it: [V], or [Vy] in seismic design.
-        EXPECT_EQ(lineStarting(r.brief, " Vu取"), kgrade > 4 ? " Vu取[V]和计算值Vcal的较小者，即Vu=      NaNkN"
-                                                             : " Vu取[Vy]和计算值Vcal的较小者，即Vu=      NaNkN")
-            << kgrade;
+        const std::string line = "箍筋强度等级=450超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), RCVPJC未计算";
+        EXPECT_EQ(r.brief, std::vector<std::string>{" " + line});
+        EXPECT_EQ(r.field1025, line);
+        EXPECT_EQ(r.field1026, "");
+        expectNoNonNumbers(r);
     }
 }
 
@@ -318,14 +330,14 @@ TEST_F(ColShearTest, ShearSpanClampsAndSectionCoefficient) {
     const Case cases[] = {
         {5, 0.8f, R"(<1$,\ 取$\lambda=1$\\[9pt])", "{1.75}{1.00+1}", " Vcal=Vc+Vn+Vs=   250.25+"},
         {5, 1.0f, R"($\\[9pt])", "{1.75}{1.00+1}", " Vcal=Vc+Vn+Vs=   250.25+"},
-        {5, 3.0f, R"($\\[9pt])", "{1.75}{3.00+1}", " Vcal=Vc+Vn+Vs=   125.13+"},
-        {5, 3.5f, R"(>3$,\ 取$\lambda=3$\\[9pt])", "{1.75}{3.00+1}", " Vcal=Vc+Vn+Vs=   125.13+"},
+        {5, 3.0f, R"($\\[9pt])", "{1.75}{3.00+1}", " Vcal=Vc+Vn+Vs=   125.125+"},
+        {5, 3.5f, R"(>3$,\ 取$\lambda=3$\\[9pt])", "{1.75}{3.00+1}", " Vcal=Vc+Vn+Vs=   125.125+"},
         {1, 0.8f, R"(<1$,\ 取$\lambda=1$\\[9pt])", "{1.05}{1.00+1}",
-         " Vc=1.05×Ft×b×h0/(2.0)=1.05× 1.4× 400.× 500./(2.0)=    150150.0N"},
+         " Vc=1.05×Ft×b×h0/(2.0)=1.05× 1.43× 400.× 500./(2.0)=    150150.0N"},
         {1, 2.0f, R"($\\[9pt])", "{1.05}{2.00+1}",
-         " Vc=1.05×Ft×b×h0/(λ+1)=1.05× 1.4× 400.× 500./(2.000+1)=    100100.0N"},
+         " Vc=1.05×Ft×b×h0/(λ+1)=1.05× 1.43× 400.× 500./(2.000+1)=    100100.0N"},
         {1, 3.5f, R"(>3$,\ 取$\lambda=3$\\[9pt])", "{1.05}{3.00+1}",
-         " Vc=1.05×Ft×b×h0/(4.0)=1.05× 1.4× 400.× 500./(4.0)=     75075.0N"},
+         " Vc=1.05×Ft×b×h0/(4.0)=1.05× 1.43× 400.× 500./(4.0)=     75075.0N"},
     };
     in.IH = 540;
     in.N = 500.0f;
@@ -447,7 +459,8 @@ TEST_F(ColShearTest, CompressionTermUpToPointThreeFcA) {
         {5, 0.0f, R"(+0.07N$\\[9pt])", R"(+0.07\times          0.$)", "+     0.00+"},
         {5, 720.0f, R"(+0.07N$\\[9pt])", R"(+0.07\times     720000.$)", "+    50.40+"},
         {5, 1000.0f, R"(+0.07N$\\[9pt])", R"(+0.07\times     720000.$)", "+    50.40+"},
-        {2, 0.0f, R"(+0.056N]$\\[9pt])", R"(+0.056\times          0.])", "+     0.00+"},
+        // (66.41 + 0 + 17.57) / 0.85 = 98.80 beside 98.81: a place more.
+        {2, 0.0f, R"(+0.056N]$\\[9pt])", R"(+0.056\times          0.])", "+     0.000+"},
         {2, 720.0f, R"(+0.056N]$\\[9pt])", R"(+0.056\times     720000.])", "+    40.32+"},
         {2, 1000.0f, R"(+0.056N]$\\[9pt])", R"(+0.056\times     720000.])", "+    40.32+"},
     };
@@ -482,7 +495,7 @@ TEST_F(ColShearTest, GradeRoadBetaCAndTheSixAndAHalfBar) {
          R"($h_0= 600- 40=  560mm,\ A_{sv}= 4\times  50.3= 201.2mm^2$\\[9pt])"},
         {4, 55, 8, R"(抗震等级= 4\\[9pt])", " 抗震设计", "βc= 0.97", R"(直径 8mm,\ 4肢)",
          R"($h_0= 600- 40=  560mm,\ A_{sv}= 4\times  50.3= 201.2mm^2$\\[9pt])"},
-        {0, 80, 7, R"(抗震等级= 0\\[9pt])", " 抗震设计", "βc= 0.80", R"(直径6.5mm,\ 4肢)",
+        {1, 80, 7, R"(抗震等级= 1\\[9pt])", " 抗震设计", "βc= 0.80", R"(直径6.5mm,\ 4肢)",
          R"($h_0= 600- 40=  560mm,\ A_{sv}= 4\times  33.2= 132.8mm^2$\\[9pt])"},
         {5, 30, 7, R"(非抗震设计\\[9pt])", " 非抗震设计", "βc= 1.00", R"(直径6.5mm,\ 4肢)",
          R"($h_0= 600- 40=  560mm,\ A_{sv}= 4\times  33.2= 132.8mm^2$\\[9pt])"},
@@ -549,6 +562,388 @@ TEST_F(ColShearTest, HeldCompressionSaidWhereNPassesIt) {
         if (c.held) {
             EXPECT_EQ(brief, " N=    1030000.N>0.3fcA= 1029600.N, 取N=0.3fcA");
             EXPECT_TRUE(hasLine(sheetLines(r), R"($N=    1030000.N>0.3f_cA= 1029600.N$,\ 取$N=0.3f_cA$\\[9pt])"));
+        }
+    }
+}
+
+// ---- Arguments outside the check's range ------------------------------------
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
+
+// One argument of the worked call set to a value, and the line the check
+// refuses it with (nullptr: the check works it).
+struct Probe {
+    const char* name;
+    void (*set)(ColShearTest::In&, double);
+    double value;
+    const char* refused;
+};
+
+void setIB(ColShearTest::In& in, double v) { in.IB = static_cast<int32_t>(v); }
+void setIH(ColShearTest::In& in, double v) { in.IH = static_cast<int32_t>(v); }
+void setIA(ColShearTest::In& in, double v) { in.IA = static_cast<int32_t>(v); }
+void setICS(ColShearTest::In& in, double v) { in.ICS = static_cast<int32_t>(v); }
+void setIDG(ColShearTest::In& in, double v) { in.IDG = static_cast<int32_t>(v); }
+void setISS(ColShearTest::In& in, double v) { in.ISS = static_cast<int32_t>(v); }
+void setLegs(ColShearTest::In& in, double v) { in.NLEGS = static_cast<int32_t>(v); }
+void setHN(ColShearTest::In& in, double v) { in.HN = v; }
+void setN(ColShearTest::In& in, double v) { in.N = v; }
+void setS(ColShearTest::In& in, double v) { in.S = v; }
+
+// Each argument of the worked call (400 x 600, a 40, C30, 4 legs of 8 mm
+// HRB400 at 100, H_n 3 m, N 1500 kN), non-seismic and at seismic grade 2,
+// taken to 0, to -1 and past its table. A call the check cannot work is
+// refused by a line naming each argument on both reports, the first in
+// field 1025, before anything is worked (b of -1 had printed
+// "Vu=-47544.51kN", s of 0 "Vs=...InfinityN", a hoop code of 0 "Vu=NaNkN",
+// b of 0 "轴压比n= Inf"); N of 0, a tension and a grade of non-seismic design
+// are worked. No report shows NaN, an infinity or asterisks, and a worked
+// capacity is above nil.
+TEST_F(ColShearTest, ArgumentsOutsideTheirRangesAreRefused) {
+    const Probe probes[] = {
+        {"b 0", setIB, 0, "截面宽度b=0超出适用范围(应大于0), RCVPJC未计算"},
+        {"b -1", setIB, -1, "截面宽度b=-1超出适用范围(应大于0), RCVPJC未计算"},
+        {"h 0", setIH, 0, "截面高度h=0超出适用范围(应大于0), RCVPJC未计算"},
+        {"h -1", setIH, -1, "截面高度h=-1超出适用范围(应大于0), RCVPJC未计算"},
+        {"h 2a", setIH, 80, "钢筋合力点至截面边缘距离a=40超出适用范围(应大于0且小于h/2), RCVPJC未计算"},
+        {"h 2a+1", setIH, 81, nullptr},
+        {"a 0", setIA, 0, "钢筋合力点至截面边缘距离a=0超出适用范围(应大于0且小于h/2), RCVPJC未计算"},
+        {"a -1", setIA, -1, "钢筋合力点至截面边缘距离a=-1超出适用范围(应大于0且小于h/2), RCVPJC未计算"},
+        {"a h/2", setIA, 300, "钢筋合力点至截面边缘距离a=300超出适用范围(应大于0且小于h/2), RCVPJC未计算"},
+        {"a h/2-1", setIA, 299, nullptr},
+        {"C 0", setICS, 0, "混凝土强度等级C=0超出适用范围(应在15至80之间), RCVPJC未计算"},
+        {"C -1", setICS, -1, "混凝土强度等级C=-1超出适用范围(应在15至80之间), RCVPJC未计算"},
+        {"C 85", setICS, 85, "混凝土强度等级C=85超出适用范围(应在15至80之间), RCVPJC未计算"},
+        {"C 15", setICS, 15, nullptr},
+        {"C 80", setICS, 80, nullptr},
+        {"hoop 0", setIDG, 0, "箍筋直径=0超出适用范围(应在箍筋直径表(6,7即6.5,8,10,12,14,16)中), RCVPJC未计算"},
+        {"hoop -1", setIDG, -1, "箍筋直径=-1超出适用范围(应在箍筋直径表(6,7即6.5,8,10,12,14,16)中), RCVPJC未计算"},
+        {"hoop 18", setIDG, 18, "箍筋直径=18超出适用范围(应在箍筋直径表(6,7即6.5,8,10,12,14,16)中), RCVPJC未计算"},
+        {"hoop 9", setIDG, 9, "箍筋直径=9超出适用范围(应在箍筋直径表(6,7即6.5,8,10,12,14,16)中), RCVPJC未计算"},
+        {"hoop 6.5", setIDG, 7, nullptr},
+        {"hoop 16", setIDG, 16, nullptr},
+        {"steel 0", setISS, 0,
+         "箍筋强度等级=0超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), RCVPJC未计算"},
+        {"steel -1", setISS, -1,
+         "箍筋强度等级=-1超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), RCVPJC未计算"},
+        {"steel 700", setISS, 700,
+         "箍筋强度等级=700超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), RCVPJC未计算"},
+        {"steel 235", setISS, 235, nullptr},
+        {"legs 0", setLegs, 0, "箍筋肢数=0超出适用范围(不应小于2), RCVPJC未计算"},
+        {"legs -1", setLegs, -1, "箍筋肢数=-1超出适用范围(不应小于2), RCVPJC未计算"},
+        {"legs 1", setLegs, 1, "箍筋肢数=1超出适用范围(不应小于2), RCVPJC未计算"},
+        {"legs 2", setLegs, 2, nullptr},
+        {"Hn 0", setHN, 0, "柱净高Hn=0超出适用范围(应大于0), RCVPJC未计算"},
+        {"Hn -1", setHN, -1, "柱净高Hn=-1超出适用范围(应大于0), RCVPJC未计算"},
+        {"Hn no number", setHN, kNoNumber, "柱净高Hn=非数值超出适用范围(应为有限的数), RCVPJC未计算"},
+        {"Hn 0.1", setHN, 0.1, nullptr},
+        {"Hn 100", setHN, 100, nullptr},
+        {"N 0", setN, 0, nullptr},
+        {"N -1", setN, -1, nullptr},
+        {"N -1e5", setN, -1.0e5, nullptr},
+        {"N 1e5", setN, 1.0e5, nullptr},
+        {"N infinite", setN, kInfinity, "轴向力N=无穷大超出适用范围(应为有限的数), RCVPJC未计算"},
+        {"N no number", setN, kNoNumber, "轴向力N=非数值超出适用范围(应为有限的数), RCVPJC未计算"},
+        // 1000 N past the largest REAL, the value given in full.
+        {"N 1e36", setN, 1.0e36, "超出适用范围(化为N后应为有限的数), RCVPJC未计算"},
+        {"s 0", setS, 0, "箍筋间距s=0超出适用范围(应大于0), RCVPJC未计算"},
+        {"s -1", setS, -1, "箍筋间距s=-1超出适用范围(应大于0), RCVPJC未计算"},
+        {"s infinite", setS, kInfinity, "箍筋间距s=无穷大超出适用范围(应为有限的数), RCVPJC未计算"},
+        {"s 400", setS, 400, nullptr},
+    };
+    for (const int32_t grade : {5, 2}) {
+        for (const Probe& p : probes) {
+            SCOPED_TRACE(testing::Message() << "grade " << grade << ", " << p.name);
+            reopen();
+            in = In{};
+            in.KGRADE = grade;
+            p.set(in, p.value);
+            const auto r = run();
+            EXPECT_FALSE(isOpen(8) || isOpen(9));
+            expectArgumentCase(p.refused, r, "RCVPJC");
+            EXPECT_TRUE(r.boxes.empty());
+            EXPECT_EQ(sheetLines(r).back(), R"(\end{document})");
+            if (p.refused) {
+                ASSERT_FALSE(r.brief.empty());
+                // Before anything is worked, and whole in field 1025.
+                EXPECT_NE(r.brief.front().find(p.refused), std::string::npos) << r.brief.front();
+                EXPECT_EQ(" " + r.field1025, r.brief.front());
+                EXPECT_EQ(r.field1026, "");
+                EXPECT_EQ(r.sheet.find(R"(\begin{picture})"), std::string::npos);
+            } else {
+                const auto vu = numbersAfter(r.field1026, "Vu=");
+                ASSERT_EQ(vu.size(), 1u) << r.field1026;
+                EXPECT_GT(vu[0], 0.0) << r.field1026;
+            }
+        }
+    }
+    // The seismic grade itself: none below 1; 1 to 4 seismic, 5 and above
+    // non-seismic.
+    struct Grade {
+        int32_t grade;
+        const char* road;   // the brief's road line, or the refusal
+    };
+    for (const Grade& g : {Grade{0, "抗震等级=0超出适用范围(应为1至4(抗震设计)或5及以上(非抗震设计)), RCVPJC未计算"},
+                           Grade{-1, "抗震等级=-1超出适用范围(应为1至4(抗震设计)或5及以上(非抗震设计)), RCVPJC未计算"},
+                           Grade{1, "抗震设计"}, Grade{4, "抗震设计"}, Grade{5, "非抗震设计"},
+                           Grade{6, "非抗震设计"}}) {
+        SCOPED_TRACE(g.grade);
+        reopen();
+        in = In{};
+        in.KGRADE = g.grade;
+        const auto r = run();
+        const bool refused = g.grade < 1;
+        expectArgumentCase(refused ? g.road : nullptr, r, "RCVPJC");
+        EXPECT_TRUE(hasLine(r.brief, std::string(" ") + g.road));
+        if (refused) {
+            EXPECT_EQ(r.field1025, g.road);
+        }
+    }
+}
+
+// Several arguments out at once: a line for each on both reports in the
+// order of the checks (a depth of nil leaves a of 40 no room either), the
+// first in field 1025, and the refused sheet, under its heading and without
+// the section's picture, typesets.
+TEST_F(ColShearTest, EveryArgumentOutOfRangeIsNamed) {
+    in.IH = 0;
+    in.IDG = 18;
+    in.NLEGS = 1;
+    in.S = -1.0f;
+    const auto r = run();
+    const std::vector<std::string> brief = {
+        " 截面高度h=0超出适用范围(应大于0), RCVPJC未计算",
+        " 钢筋合力点至截面边缘距离a=40超出适用范围(应大于0且小于h/2), RCVPJC未计算",
+        " 箍筋直径=18超出适用范围(应在箍筋直径表(6,7即6.5,8,10,12,14,16)中), RCVPJC未计算",
+        " 箍筋肢数=1超出适用范围(不应小于2), RCVPJC未计算",
+        " 箍筋间距s=-1超出适用范围(应大于0), RCVPJC未计算",
+    };
+    EXPECT_EQ(r.brief, brief);
+    EXPECT_EQ(r.field1025, brief[0].substr(1));
+    EXPECT_EQ(r.field1026, "");
+    EXPECT_EQ(refusalLines(sheetLines(r), "RCVPJC", R"(\\[9pt])"),
+              (std::vector<std::string>{
+                  R"(截面高度$h=0$超出适用范围(应大于$0$),\ RCVPJC未计算\\[9pt])",
+                  R"(钢筋合力点至截面边缘距离$a=40$超出适用范围(应大于$0$且小于$h/2$),\ RCVPJC未计算\\[9pt])",
+                  R"(箍筋直径$=18$超出适用范围(应在箍筋直径表(6,7即6.5,8,10,12,14,16)中),\ RCVPJC未计算\\[9pt])",
+                  R"(箍筋肢数$=1$超出适用范围(不应小于$2$),\ RCVPJC未计算\\[9pt])",
+                  R"(箍筋间距$s=-1$超出适用范围(应大于$0$),\ RCVPJC未计算\\[9pt])",
+              }));
+    const auto ls = sheetLines(r);
+    EXPECT_TRUE(hasLine(ls, "{" + padTo("柱单向受剪承载力复核", 70) + R"(}\\)"));
+    EXPECT_EQ(r.sheet.find(R"(\begin{picture})"), std::string::npos);
+    expectTypesets(r, "rcvpjc-refused");
+}
+
+// ---- Every substituted line redoes ------------------------------------------
+
+// A line of either report redone from the numbers it prints, as a checker
+// works it: the numbers after `from` on the line holding `marker` (or on
+// the one after it, `next`), `count` of them; `redo` gives the result, which
+// the line prints last. A sum of printed terms gives its total to the last
+// place; any other line agrees with its result to a unit of the last place,
+// or to 1e-4 of it where its digits run past what the operands' own
+// rounding leaves (a force in newtons). numbersAfter reads a term after
+// "-" and blanks as positive: a difference's sign comes from `minus`.
+struct Redone {
+    const char* name;
+    bool sheet;
+    const char* marker;
+    bool next;
+    const char* from;
+    std::size_t count;
+    bool sum;
+    double (*redo)(const std::vector<double>& n, double minus);
+};
+
+double product(const std::vector<double>& n, std::size_t from, std::size_t to) {
+    double p = 1.0;
+    for (std::size_t i = from; i < to; ++i) p *= n[i];
+    return p;
+}
+
+const Redone kRedone[] = {
+    // The section limits: k [beta_c] f_c b h0 (/ 0.85).
+    {"brief [V]", false, " [V]=", false, "h0=", 0, false,
+     [](const std::vector<double>& n, double) { return product(n, 0, n.size() - 1); }},
+    {"brief [Vy]", false, " [Vy]=", false, "γRE=", 0, false,
+     [](const std::vector<double>& n, double) { return product(n, 0, n.size() - 2) / n[n.size() - 2]; }},
+    {"sheet [V]", true, R"(\beta_cf_cbh_0=)", false, "h_0=", 6, false,
+     [](const std::vector<double>& n, double) { return product(n, 0, 5) / 1000.0; }},
+    {"sheet seismic [V]", true, R"(\gamma_{RE}=)", false, R"(\gamma_{RE}=)", 7, false,
+     [](const std::vector<double>& n, double) { return product(n, 0, 5) / n[5] / 1000.0; }},
+    // lambda = H_n / (2 h0), both times on the seismic road.
+    {"lambda", true, R"($\lambda=\frac{H_n}{2h_0})", false, "2h_0}=", 4, false,
+     [](const std::vector<double>& n, double) { return n[0] / (n[1] * n[2]); }},
+    // 0.3 f_c A, A whole (non-seismic) or b x h (seismic).
+    {"0.3 fc A", true, "$0.3f_cA=", false, "f_cA=", 0, false,
+     [](const std::vector<double>& n, double) { return product(n, 0, n.size() - 1); }},
+    // V_c = 1.05 f_t b h0 / (lambda + 1), or / 2.0, / 4.0 at the clamps.
+    {"brief Vc", false, " Vc=1.05", false, ")=", 0, false,
+     [](const std::vector<double>& n, double) {
+         const double div = n.size() == 7 ? n[4] + n[5] : n[4];
+         return product(n, 0, 4) / div;
+     }},
+    {"brief Vs", false, " Vs=", false, "/s=", 5, false,
+     [](const std::vector<double>& n, double) { return n[0] * n[1] * n[2] / n[3]; }},
+    {"brief Vcal sum", false, " Vcal=Vc+Vn+Vs=", false, "Vs=", 4, true,
+     [](const std::vector<double>& n, double minus) { return n[0] + minus * n[1] + n[2]; }},
+    {"brief Vcal seismic", false, " Vcal=(Vc+Vn+Vs)", false, "γRE=", 5, true,
+     [](const std::vector<double>& n, double minus) { return (n[0] + minus * n[1] + n[2]) / n[3]; }},
+    // The capacity substituted, its result on the next line (N to kN).
+    {"sheet Vcal", true, R"(\indent$=\frac{1.75})", true, R"(\indent$=)", 13, false,
+     [](const std::vector<double>& n, double) {
+         return (n[0] / (n[1] + n[2]) * n[3] * n[4] * n[5] + n[6] * n[7] / n[8] * n[9] + n[10] * n[11]) / 1000.0;
+     }},
+    {"sheet seismic Vcal", true, R"(\indent$=\frac{1}{0.85})", true, R"(\indent$=)", 15, false,
+     [](const std::vector<double>& n, double) {
+         return n[0] / n[1] *
+                (n[2] / (n[3] + n[4]) * n[5] * n[6] * n[7] + n[8] * n[9] / n[10] * n[11] + n[12] * n[13]) / 1000.0;
+     }},
+};
+
+// The cases each line is redone in: both roads, compression and tension,
+// lambda clamped either way, a grade between the table's (C32: f_c 15.26,
+// f_t 1.486), beta_c below 1 (C55: 0.9667, C80: 0.7999), a deep section's
+// factor, a spacing and a clear height with places of their own.
+struct RedoCase {
+    const char* name;
+    ColShearTest::In in;
+};
+const RedoCase kRedoCases[] = {
+    {"static compression", {400, 600, 40, 30, 8, 400, 4, 5, 3.0f, 1500.0f, 100.0f}},
+    {"seismic compression", {500, 500, 40, 35, 10, 335, 4, 2, 2.4f, 2000.0f, 100.0f}},
+    {"static tension, lambda below 1", {300, 400, 35, 25, 6, 300, 2, 5, 0.5f, -800.0f, 200.0f}},
+    {"seismic tension, lambda above 3", {300, 400, 35, 25, 8, 400, 2, 3, 3.0f, -1000.0f, 150.0f}},
+    {"static C32", {450, 650, 45, 32, 10, 300, 3, 5, 2.4567f, 733.3f, 112.5f}},
+    {"seismic C32", {450, 650, 45, 32, 10, 300, 3, 1, 2.4567f, 733.3f, 112.5f}},
+    {"seismic C32 tension", {450, 650, 45, 32, 10, 300, 3, 4, 2.4567f, -211.7f, 112.5f}},
+    {"static C55", {400, 600, 40, 55, 8, 400, 4, 5, 3.0f, 1500.0f, 100.0f}},
+    {"seismic C55", {400, 600, 40, 55, 8, 400, 4, 2, 3.0f, 1500.0f, 100.0f}},
+    {"seismic C80, 6.5 mm", {350, 450, 40, 80, 7, 300, 4, 1, 0.6f, 800.0f, 100.0f}},
+    {"deep section", {250, 1600, 40, 30, 8, 400, 4, 5, 6.0f, 100.0f, 100.0f}},
+    {"deep section C47", {300, 1600, 40, 47, 12, 500, 2, 5, 6.0f, 100.0f, 175.0f}},
+};
+
+// Every line of `kRedone` that the reports of `r` hold, redone; the number
+// found. MINUS is -1 for a tension (the sign of the Vn term).
+int expectLinesRedo(const LibraryResult& r, double minus) {
+    const auto sheet = ColShearTest::sheetLines(r);
+    int found = 0;
+    for (const Redone& l : kRedone) {
+        const std::vector<std::string>& lines = l.sheet ? sheet : r.brief;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].find(l.marker) == std::string::npos) continue;
+            ++found;
+            const std::string& line = lines[i];
+            std::vector<double> n = numbersAfter(line, l.from);
+            // The line's result, and its places, as printed last (on the
+            // line after it for the sheet's working of V_cal).
+            std::string result = line;
+            if (l.next) {
+                result = i + 1 < lines.size() ? lines[i + 1] : "";
+                const auto v = numbersAfter(result, R"(\indent$=)");
+                if (v.size() != 1u) {
+                    ADD_FAILURE() << l.name << ": no result after " << line;
+                    continue;
+                }
+                n.push_back(v[0]);
+            }
+            if ((l.count && n.size() != l.count) || n.size() < 3u) {
+                ADD_FAILURE() << l.name << ": " << n.size() << " numbers in " << line;
+                continue;
+            }
+            result.erase(std::min(result.rfind(R"(\\[)"), result.size()));
+            static const std::regex last(R"(([0-9]+)\.([0-9]*)[^0-9]*$)");
+            std::smatch m;
+            if (!std::regex_search(result, m, last)) {
+                ADD_FAILURE() << l.name << ": no result in " << result;
+                continue;
+            }
+            const double unit = std::pow(10.0, -static_cast<int>(m[2].length()));
+            const double printed = std::fabs(n.back());
+            const double redone = std::fabs(l.redo(n, minus));
+            if (l.sum) {
+                // To the last place, a half where it rounds away from zero.
+                const double off = std::fabs(redone - printed);
+                EXPECT_TRUE(off < 0.4999999 * unit || (off <= 0.5000001 * unit && printed > redone))
+                    << l.name << ": " << redone << " from " << line;
+            } else {
+                EXPECT_NEAR(redone, printed, std::max(1.0000001 * unit, 1.0e-4 * printed)) << l.name << ": " << line;
+            }
+        }
+    }
+    return found;
+}
+
+TEST_F(ColShearTest, EverySubstitutedLineRedoes) {
+    for (const RedoCase& c : kRedoCases) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        in = c.in;
+        const auto r = run();
+        EXPECT_GE(expectLinesRedo(r, in.N < 0.0f ? -1.0 : 1.0), 6);
+    }
+}
+
+// The brief report's V_cal, a sum of three printed terms (over gamma_RE on
+// the seismic road), where two places do not add up: the terms a place
+// finer. Static, 350 x 550, a 37 (h0 513), C20 (ft 1.10), 2 legs of 8 mm
+// HPB300 (fyv 270) at 80, lambda 4000/1026 = 3.9 taken as 3, N -1500 kN:
+// Vc = 1.75 x 1.1 x 350 x 513 / 4 = 86408.4, Vn = -300000,
+// Vs = 270 x 100.6 x 513 / 80 = 174176.3, Vcal = -39415.2 N: 86.41 - 300.00
+// + 174.18 gave -39.41 beside -39.42.
+TEST_F(ColShearTest, VcalSumAddsUpAsPrinted) {
+    in = {350, 550, 37, 20, 8, 300, 2, 5, 4.0f, -1500.0f, 80.0f};
+    EXPECT_EQ(lineStarting(run().brief, " Vcal="), " Vcal=Vc+Vn+Vs=    86.408-   300.000+   174.176=   -39.42kN");
+    // Where two places add up they are kept.
+    reopen();
+    in = {300, 400, 35, 25, 6, 300, 2, 5, 0.5f, -800.0f, 200.0f};
+    EXPECT_EQ(lineStarting(run().brief, " Vcal="), " Vcal=Vc+Vn+Vs=   121.68-   160.00+    27.89=   -10.43kN");
+}
+
+// Each input swept with the others as in the worked call, on both roads:
+// more or stronger stirrups, a wider or (without seismic design, where
+// 11.4.6's factor does not fall at lambda 2) deeper section, a higher
+// grade or more compression never lower Vu, a wider spacing never raises
+// it; every substituted line redoes in each.
+TEST_F(ColShearTest, SweepsKeepTheirSenseAndRedo) {
+    struct Sweep {
+        const char* name;
+        void (*set)(In&, double);
+        std::vector<double> values;   // ascending
+        int sense;                    // +1 Vu never falls, -1 never rises
+        bool seismicToo;
+    };
+    const Sweep sweeps[] = {
+        {"b", setIB, {250, 300, 400, 550, 800}, 1, true},
+        {"h", setIH, {300, 450, 600, 900, 1800, 2400}, 1, false},
+        {"legs", setLegs, {2, 3, 4, 6}, 1, true},
+        {"hoop", setIDG, {6, 7, 8, 10, 12, 14, 16}, 1, true},
+        {"steel", setISS, {235, 300, 335, 400, 500, 600}, 1, true},
+        {"C", setICS, {15, 22, 30, 37, 50, 55, 63, 80}, 1, true},
+        {"N", setN, {-3000, -1500, -333.3, -50, 0, 123.4, 777.7, 1029.6, 1500, 2500}, 1, true},
+        {"s", setS, {50, 80, 100, 137.5, 200, 400}, -1, true},
+    };
+    for (const int32_t grade : {5, 2}) {
+        for (const Sweep& w : sweeps) {
+            if (grade <= 4 && !w.seismicToo) continue;
+            double before = w.sense > 0 ? -1.0e30 : 1.0e30;
+            for (const double v : w.values) {
+                SCOPED_TRACE(testing::Message() << "grade " << grade << ", " << w.name << " " << v);
+                reopen();
+                in = In{};
+                in.KGRADE = grade;
+                w.set(in, v);
+                const auto r = run();
+                expectLinesRedo(r, in.N < 0.0f ? -1.0 : 1.0);
+                const auto vu = numbersAfter(r.field1026, "Vu=");
+                ASSERT_EQ(vu.size(), 1u) << r.field1026;
+                if (w.sense > 0) EXPECT_GE(vu[0], before);
+                else EXPECT_LE(vu[0], before);
+                before = vu[0];
+            }
         }
     }
 }
