@@ -11,7 +11,7 @@
 #include "report/arguments.h"
 #include "report/finish.h"
 #include "report/report.h"
-#include "report/scalednumber.h"
+#include "report/places.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
@@ -63,32 +63,10 @@ void heldCompression(const REAL& NN, const REAL& N03) {
 // stood beside -39.42, one run in four).
 void vcalSumLine(const REAL& Vc, const REAL& Vn, const REAL& Vs, const REAL& Vcal, bool tension, bool seismic) {
     const double c = Vc / 1000.0f, n = std::fabs(static_cast<double>(Vn)) / 1000.0f, s = Vs / 1000.0f;
-    const double total = Vcal / 1000.0f, sign = tension ? -1.0 : 1.0, over = seismic ? 0.85 : 1.0;
-    const auto shown = [](double kN, int places) { return std::stod(rec(Fw(40, places, kN))); };
-    const auto redone = [&](int places) {
-        return (shown(c, places) + sign * shown(n, places) + shown(s, places)) / over;
-    };
-    const auto gives = [](double worked, double printed, int places) {
-        const double half = 0.5 * std::pow(10.0, -places);
-        const double room = 1.0e-9 * half + 1.0e-15 * std::fabs(printed);
-        const double off = std::fabs(worked - printed);
-        return off < half - room || (off <= half + room && std::fabs(printed) > std::fabs(worked));
-    };
-    constexpr int kLeast = 2, kMost = 8;
-    int terms = kLeast, places = kLeast;
-    double printed = total;
-    for (int step = 0; std::isfinite(total); ++step) {
-        terms = kLeast + (step + 1) / 2;
-        places = kLeast + step / 2;
-        if (gives(redone(terms), shown(total, places), places)) break;
-        if ((step % 2 == 0 ? terms : places) + 1 > kMost) {
-            printed = redone(terms);
-            break;
-        }
-    }
-    const auto term = [&](double kN) { return Fw(9 + terms - kLeast, terms, kN); };
-    WR(8, seismic ? " Vcal=(Vc+Vn+Vs)/γRE=(" : " Vcal=Vc+Vn+Vs=", term(c), tension ? "-" : "+", term(n), "+",
-       term(s), seismic ? ")/0.85=" : "=", Fw(9 + places - kLeast, places, printed), "kN");
+    const double k = seismic ? 1.0 / 0.85 : 1.0, sign = tension ? -k : k;
+    const PrintedSum p = printedSum({{k, c}, {sign, n}, {k, s}}, Vcal / 1000.0f, 2, 2, 8);
+    WR(8, seismic ? " Vcal=(Vc+Vn+Vs)/γRE=(" : " Vcal=Vc+Vn+Vs=", p.term(9, c), tension ? "-" : "+", p.term(9, n), "+",
+       p.term(9, s), seismic ? ")/0.85=" : "=", p.printedTotal(9), "kN");
 }
 
 // The brief report's substituted beta_c where the section limit's line
