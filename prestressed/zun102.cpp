@@ -462,10 +462,18 @@ void tendonCrackingMomentLines(const Design& d, const GrossSection& g, const Ten
     const char* rel = t.holds ? R"(\geq )" : "<";
     // W (six digits) and A_p with the digits the product needs to redo to
     // M_cr (five left 1.2749e8 moving M_cr by 0.02)
+    // sigma_pe, A_p and W with the places M_cr is redone from
+    const CrackingMomentPlaces p = crackingMomentPlaces(
+        [&](int more) {
+            return printedAt(g.spe, 2 + more) * printedAt(A, 2 + more) *
+                   (1.0 / printedAt(g.Ac, 0) + printedAt(ep, 1) / scaledValue(g.W, 6 + more));
+        },
+        gamma, ftk, g.W, Mcr, 6);
     crackingMomentSheetLine(rec(whatTex, R"($A_p=)", Fw(8, 2, A), R"(mm^2$：$M_{cr}=)"),
-                            rec(Fw(7, 2, g.spe), R"(\times)", Fw(8, 2, A), R"(\times(\frac{1}{)", Fw(9, 0, g.Ac),
-                                R"(}+\frac{)", tendonEccentricity(ep), "}{", texScaled(g.W, 6), "})"),
-                            "[]", gamma, ftk, g.W, Mcr, 8, 6);
+                            rec(withPlaces(7, 2, 2 + p.more, g.spe), R"(\times)", withPlaces(8, 2, 2 + p.more, A),
+                                R"(\times(\frac{1}{)", Fw(9, 0, g.Ac), R"(}+\frac{)", tendonEccentricity(ep), "}{",
+                                texScaled(g.W, p.wDigits), "})"),
+                            "[]", gamma, ftk, g.W, Mcr, 8, p);
     // M_u of A_p substituted, as 6.2.10 (x within b'_f or over a
     // rectangle) or 6.2.11 (below the top flange) takes it.
     const std::string a1fc = rec(Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)");

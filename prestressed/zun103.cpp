@@ -68,16 +68,22 @@ bool tensioningStage(int32_t grade, const SectionProperties& p, const Losses& L,
     WR(9, R"(张拉时跨中截面作用预加力$N_{pt}$和构件自重（GB50010-2010第10.1.11条）：\\[5pt])");
     WR(9, R"(张拉时千斤顶持荷、锚固之前，预应力筋在跨中截面的应力为$\sigma_{con}$扣除至该截面的摩擦损失)"
           R"($\sigma_{l2}$，锚具变形损失$\sigma_{l1}$尚未发生：\\[5pt])");
-    WR(9, R"($N_{pt}=(\sigma_{con}-\sigma_{l2})A_p=()", sconField(L.scon), "-", Fw(6, 2, L.sl2), R"()\times)",
+    // sigma_l2 with the places N_pt is redone from ((1339.20 - 96.15) x
+    // 1400.00 gave 1740270 beside 1740264)
+    const double con = printedValue(sconField(L.scon));
+    const auto sl2For = [&](int apPlaces) {
+        return substitutedFor(Fw(6, 2, L.sl2), Npt, 0, [&](double v) { return (con - v) * printedAt(Ap, apPlaces); });
+    };
+    WR(9, R"($N_{pt}=(\sigma_{con}-\sigma_{l2})A_p=()", sconField(L.scon), "-", sl2For(1), R"()\times)",
        Fw(7, 1, Ap), "=", Fw(12, 0, Npt), R"(N$\\[9pt])");
     WR(8, " 5)施工阶段混凝土应力验算");
-    WR(8, " 张拉时(锚固前)跨中预加力Npt=(σcon-σl2)Ap=(", sconField(L.scon), "-", Fw(6, 2, L.sl2), ")×",
+    WR(8, " 张拉时(锚固前)跨中预加力Npt=(σcon-σl2)Ap=(", sconField(L.scon), "-", sl2For(2), ")×",
        Fw(7, 2, Ap), "=", Fw(12, 0, Npt), "N(千斤顶持荷锚固前,σl1尚未发生)");
-    selfWeightLines(w, " ", "b^’_fh^’_f+bh_b+b_fh_f=");
+    const int mPlaces = selfWeightLines(w, " ", "b^’_fh^’_f+bh_b+b_fh_f=");
     WR(9, R"(跨中截面边缘混凝土法向应力（压应力为正）：\\[5pt])");
     const StageSymbols symbols{"N_{pt}", "e_{pnI}", "A_n", "I_n", "y_n", "y^’_n", "I_0", "y_0", "y^’_0"};
-    stageEdgeLine("下边缘", true, c.bottom, Npt, L.epnI, net, transformed, Mg * 1.0e6, symbols);
-    stageEdgeLine("上边缘", false, c.top, Npt, L.epnI, net, transformed, Mg * 1.0e6, symbols);
+    stageEdgeLine("下边缘", true, c.bottom, Npt, L.epnI, net, transformed, Mg * 1.0e6, symbols, mPlaces);
+    stageEdgeLine("上边缘", false, c.top, Npt, L.epnI, net, transformed, Mg * 1.0e6, symbols, mPlaces);
     gradeStrengthsAtTensioning(grade, fck, ftk);
     tensioningStageLines(c);
     // GB50010-2010 10.1.12: a zone in tension at tensioning should hold 0.15 %

@@ -1,6 +1,8 @@
 #include "prestressed/zunpc0.h"
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "basis/materials.h"
 #include "basis/prestressing.h"
@@ -329,7 +331,7 @@ std::string controlStressFormula(REAL psi, REAL fptk, int32_t d, REAL sigcon) {
 }
 
 void stageEdgeLine(const char* edge, bool bottom, const EdgeStress& s, REAL N, REAL e, const SectionEdges& p,
-                   const SectionEdges& m, double M, const StageSymbols& y) {
+                   const SectionEdges& m, double M, const StageSymbols& y, int mPlaces) {
     const char* ps = bottom ? "+" : "-";
     const char* ms = bottom ? "-" : "+";
     const REAL yp = bottom ? p.yBottom : p.yTop;
@@ -337,14 +339,24 @@ void stageEdgeLine(const char* edge, bool bottom, const EdgeStress& s, REAL N, R
     const char* ypName = bottom ? y.y : y.yTop;
     const char* ymName = bottom ? y.yLoaded : y.yTopLoaded;
     std::string formula = rec(R"(\frac{)", y.N, "}{", y.A, "}", ps, R"(\frac{)", y.N, y.e, "}{", y.I, "}", ypName);
-    // e to two places: at one the top of a hand-checked beam redid to -1.97 for -1.98.
-    const std::string eText = e < 0.0f ? rec("(", Fw(8, 2, e), ")") : rec(Fw(8, 2, e));
+    // e to two places at the least (at one the top of a hand-checked beam
+    // redid to -1.97 for -1.98), and e, the sections' I, the distances and M
+    // with the places the stress is redone from (-1.975 for -1.98)
+    // e, I, y, M, the loaded section's I and y in that order
+    const double sign = bottom ? 1.0 : -1.0, n = printedAt(N, 0);
+    const std::vector<int> q = substitutedPlaces({2, 5, 1, mPlaces, 5, 1}, s.sigma, 2, [&](const std::vector<int>& k) {
+        double v = n / printedAt(p.A, 0) + sign * n * printedAt(e, k[0]) / scaledValue(p.I, k[1]) * printedAt(yp, k[2]);
+        if (M != 0.0) v -= sign * printedAt(M / 1.0e6, k[3]) * 1.0e6 / scaledValue(m.I, k[4]) * printedAt(ym, k[5]);
+        return v;
+    });
+    const Field eField = withPlaces(8, 2, q[0], e);
+    const std::string eText = e < 0.0f ? rec("(", eField, ")") : rec(eField);
     std::string values = rec(R"(\frac{)", Fw(12, 0, N), "}{", Fw(9, 0, p.A), "}", ps, R"(\frac{)", Fw(12, 0, N),
-                             R"(\times)", eText, "}{", texScaled(p.I), R"(}\times)", Fw(6, 1, yp));
+                             R"(\times)", eText, "}{", texScaled(p.I, q[1]), R"(}\times)", withPlaces(6, 1, q[2], yp));
     if (M != 0.0) {
         formula += rec(ms, R"(\frac{M_g}{)", y.ILoaded, "}", ymName);
-        values += rec(ms, R"(\frac{)", Fw(7, 2, M / 1.0e6), R"(\times10^6}{)", texScaled(m.I), R"(}\times)",
-                      Fw(6, 1, ym));
+        values += rec(ms, R"(\frac{)", withPlaces(7, 2, q[3], M / 1.0e6), R"(\times10^6}{)", texScaled(m.I, q[4]),
+                      R"(}\times)", withPlaces(6, 1, q[5], ym));
     }
     WR(9, edge, R"(：$\sigma=)", formula, "$", R"(\\[9pt])");
     WR(9, R"(\indent$=)", values, "=", Fw(6, 2, s.sigma), R"(N/mm^2$\\[9pt])");
@@ -363,10 +375,10 @@ void tensioningStageSectionLines(const TensioningStageSections& c, REAL N, REAL 
     }
 
     WR(9, R"(跨中截面（构件自重弯矩，简支；受拉边缘取$f^’_{tk}$，GB50010-2010第10.1.11条），边缘混凝土法向应力（压应力为正）：\\[5pt])");
-    selfWeightLines(w, " 跨中截面:");
+    const int mPlaces = selfWeightLines(w, " 跨中截面:");
     const double M = double(w.M) * 1.0e6;
-    stageEdgeLine("下边缘", true, c.midspan.bottom, N, e, prestressed, loaded, M, symbols);
-    stageEdgeLine("上边缘", false, c.midspan.top, N, e, prestressed, loaded, M, symbols);
+    stageEdgeLine("下边缘", true, c.midspan.bottom, N, e, prestressed, loaded, M, symbols, mPlaces);
+    stageEdgeLine("上边缘", false, c.midspan.top, N, e, prestressed, loaded, M, symbols, mPlaces);
     if (verdicts) {
         edgeLines("下边缘", c.midspan.bottom, c.midspan, "(跨中截面)", "（跨中截面）");
         edgeLines("上边缘", c.midspan.top, c.midspan, "(跨中截面)", "（跨中截面）");
@@ -401,23 +413,42 @@ void plasticityCoefficientLines(REAL gammaM, const PlasticityCoefficient& pc, in
        Fw(shape.briefWidth, shape.briefPlaces, pc.gamma), held, shape.briefAfter);
 }
 
-void crackingMomentSheetLine(std::string_view lead, std::string_view precompression, const char* brackets,
-                             REAL gamma, REAL ftk, double W, double Mcr, int McrWidth, int wDigits) {
-    WR(9, lead, std::string(1, brackets[0]), precompression, "+", Fw(6, 4, gamma), R"(\times)", Fw(5, 2, ftk),
-       std::string(1, brackets[1]), R"(\times)", texScaled(W, wDigits), "=", Fw(McrWidth, 2, Mcr / 1.0e6),
-       R"(kN\bullet m$\\[9pt])");
+CrackingMomentPlaces crackingMomentPlaces(const std::function<double(int more)>& precompression, REAL gamma, REAL ftk,
+                                          double W, double Mcr, int wDigits) {
+    const std::vector<int> p = substitutedPlaces({0, 4, wDigits}, Mcr / 1.0e6, 2, [&](const std::vector<int>& q) {
+        return (precompression(q[0]) + printedAt(gamma, q[1]) * printedAt(ftk, 2)) * scaledValue(W, q[2]) / 1.0e6;
+    });
+    return {p[1], p[2], p[0]};
 }
 
+void crackingMomentSheetLine(std::string_view lead, std::string_view precompression, const char* brackets,
+                             REAL gamma, REAL ftk, double W, double Mcr, int McrWidth, const CrackingMomentPlaces& p) {
+    WR(9, lead, std::string(1, brackets[0]), precompression, "+", withPlaces(6, 4, p.gamma, gamma), R"(\times)",
+       Fw(5, 2, ftk), std::string(1, brackets[1]), R"(\times)", texScaled(W, p.wDigits), "=",
+       Fw(McrWidth, 2, Mcr / 1.0e6), R"(kN\bullet m$\\[9pt])");
+}
+
+namespace {
+
+// M_cr of 7.2.3-6 with sigma_pcII: the places its lines take.
+CrackingMomentPlaces pcIIPlaces(REAL spcII, REAL gamma, REAL ftk, double W0, double Mcr) {
+    return crackingMomentPlaces([&](int more) { return printedAt(spcII, 4 + more); }, gamma, ftk, W0, Mcr, 5);
+}
+
+}  // namespace
+
 void crackingMomentSheetLine(REAL spcII, REAL gamma, REAL ftk, double W0, double Mcr) {
-    crackingMomentSheetLine(R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=)", rec(Fw(8, 4, spcII)), "()", gamma, ftk, W0,
-                            Mcr, 9, 5);
+    const CrackingMomentPlaces p = pcIIPlaces(spcII, gamma, ftk, W0, Mcr);
+    crackingMomentSheetLine(R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=)", rec(withPlaces(8, 4, 4 + p.more, spcII)),
+                            "()", gamma, ftk, W0, Mcr, 9, p);
 }
 
 void crackingMomentLines(const CrackingMomentCheck& c) {
     const double mcr = c.Mcr / 1.0e6, mu = c.Mu / 1.0e6;
     crackingMomentSheetLine(c.spcII, c.gamma, c.ftk, c.W0, c.Mcr);
-    WR(8, " Mcr=(σpcII+γFtk)W0=(", Fw(8, 4, c.spcII), "+", Fw(6, 4, c.gamma), "×", Fw(5, 2, c.ftk), ")×",
-       briefScaled(c.W0), "=", Fw(9, 2, mcr), "kN·m");
+    const CrackingMomentPlaces p = pcIIPlaces(c.spcII, c.gamma, c.ftk, c.W0, c.Mcr);
+    WR(8, " Mcr=(σpcII+γFtk)W0=(", withPlaces(8, 4, 4 + p.more, c.spcII), "+", withPlaces(6, 4, p.gamma, c.gamma), "×",
+       Fw(5, 2, c.ftk), ")×", briefScaled(c.W0, p.wDigits), "=", Fw(9, 2, mcr), "kN·m");
     if (c.Mcr <= 0.0) {
         // sigma_pcII + gamma f_tk <= 0: the prestress alone cracks the edge
         // the load puts in tension (a tendon above the kern), so there is no
@@ -463,17 +494,31 @@ std::string unitWeightText() {
 
 }  // namespace
 
-void selfWeightLines(const SelfWeightMoment& w, const char* lead, const char* areaTex) {
+int selfWeightLines(const SelfWeightMoment& w, const char* lead, const char* areaTex) {
     const std::string gamma = unitWeightText();
     const Field A = substitutedValue(7, 4, w.area / 1.0e6);
     const Field g = substitutedValue(6, 3, w.g);
     const Field l0 = substitutedValue(6, 3, w.l0);
-    WR(8, lead, "自重g=", gamma, "A=", gamma, "×", A, "=", g, "kN/m,Mg=gl0^2/8=", g, "×", l0, "^2/8=", Fw(7, 2, w.M),
-       "kN·m");
+    // M_g to a place more where g and l0 as printed give it so (1.650 x
+    // 6.000^2/8 is 7.425, which the single precision g of 1.65 printed
+    // 7.42), else g and l0 with the places M_g is redone from (3.781 for
+    // 3.78125 gave 17.01 for 17.02)
+    const auto redo = [&](const std::vector<int>& p) {
+        return printedAt(w.g, p[0]) * printedAt(w.l0, p[1]) * printedAt(w.l0, p[1]) / 8.0;
+    };
+    const std::vector<int> least{g.d, l0.d};
+    int places = fewestPlaces(2, 4, [&](int q) { return redoesToReal(redo(least), printedAt(w.M, q), q); });
+    const std::vector<int> p = places < 4 ? least : substitutedPlaces(least, w.M, 2, redo);
+    if (places == 4) places = 2;
+    const Field M = withPlaces(7, 2, places, w.M);
+    const Field gShown = withPlaces(6, 3, p[0], w.g), l0Shown = withPlaces(6, 3, p[1], w.l0);
+    WR(8, lead, "自重g=", gamma, "A=", gamma, "×", A, "=", gShown, "kN/m,Mg=gl0^2/8=", gShown, "×", l0Shown, "^2/8=",
+       M, "kN·m");
     WR(9, R"(截面面积$A=)", areaTex, A, R"(m^2$，构件自重（钢筋混凝土重度$)", gamma, R"(kN/m^3$）$g=)", gamma, "A=",
-       gamma, R"(\times)", A, "=", g, R"(kN/m$\\[9pt])");
-    WR(9, R"($M_g=\frac{1}{8}gl_0^2=\frac{1}{8}\times)", g, R"(\times)", l0, "^2=", Fw(7, 2, w.M),
+       gamma, R"(\times)", A, "=", gShown, R"(kN/m$\\[9pt])");
+    WR(9, R"($M_g=\frac{1}{8}gl_0^2=\frac{1}{8}\times)", gShown, R"(\times)", l0Shown, "^2=", M,
        R"(kN\bullet m$\\[9pt])");
+    return places;
 }
 
 }  // namespace woj

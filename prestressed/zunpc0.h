@@ -2,6 +2,7 @@
 // only to the two report units the compute road has opened (8 and 9).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -164,9 +165,9 @@ void tensioningStageSectionLines(const TensioningStageSections& c, REAL N, REAL 
                                  const SectionEdges& loaded, const StageSymbols& symbols, bool verdicts = true);
 // One edge's stress at that stage on the sheet, each term substituted: the
 // prestress N at e on `prestressed` and, where M (N.mm) is not 0, the moment
-// on `loaded`.
+// on `loaded`, printed in kN.m with `mPlaces` at the least.
 void stageEdgeLine(const char* edge, bool bottom, const EdgeStress& s, REAL N, REAL e, const SectionEdges& prestressed,
-                   const SectionEdges& loaded, double M, const StageSymbols& symbols);
+                   const SectionEdges& loaded, double M, const StageSymbols& symbols, int mPlaces = 2);
 
 // GB50010-2010 10.1.17 (`crackingMomentCheck`): M_cr substituted and M_u
 // against it, with the verdict, in both reports.
@@ -194,13 +195,24 @@ void plasticityCoefficientLines(REAL gammaM, const PlasticityCoefficient& pc, in
 // the digits M_cr is redone from: the 10.1.17 check's and the cracked
 // stiffness's alike.
 void crackingMomentSheetLine(REAL spcII, REAL gamma, REAL ftk, double W0, double Mcr);
+// The places a line of M_cr = (sigma + gamma f_tk) W takes (gamma's, and
+// the significant digits of W), and `more` places for the precompression
+// sigma: from four of gamma's and `wDigits`, raised together where M_cr is
+// not redone to its two places of kN.m from them (4.5063 x 10^7 gave
+// 782.514 for 782.52, gamma 1.2083 for 1.208333 put 1130.84 for 1130.86).
+// `precompression` gives sigma as printed with `more` places more.
+struct CrackingMomentPlaces {
+    int gamma, wDigits, more;
+};
+CrackingMomentPlaces crackingMomentPlaces(const std::function<double(int more)>& precompression, REAL gamma, REAL ftk,
+                                          double W, double Mcr, int wDigits);
 // The same line of any chapter: `lead` up to the opening bracket, the
 // precompression at the edge as the chapter substitutes it (sigma_pcII, or
 // 102's sigma_pe A_p (1/A_c + e_p/W) of the tendons), the pair of
 // `brackets` around it and gamma f_tk ("()" or "[]"), M_cr (kN.m) in a
-// field `McrWidth` wide and W with `wDigits` significant digits.
+// field `McrWidth` wide, gamma and W with the places `p`.
 void crackingMomentSheetLine(std::string_view lead, std::string_view precompression, const char* brackets,
-                             REAL gamma, REAL ftk, double W, double Mcr, int McrWidth, int wDigits);
+                             REAL gamma, REAL ftk, double W, double Mcr, int McrWidth, const CrackingMomentPlaces& p);
 
 // GB50010-2010 10.1.12 (`tensionZoneSteel`): where the zone at `edge`
 // ("上边缘") is in tension at the stage of tensioning and its steel is short
@@ -222,6 +234,8 @@ REAL forceBeforeLockOff(REAL scon, REAL sl2, REAL Ap);
 // (`selfWeightMoment`), in both reports: A, g and l0 with the places M_g is
 // redone from. `lead` opens the brief report's line (" 跨中截面:"); the
 // sheet says what A is made of where `areaTex` names it ("b^’_fh^’_f+...").
-void selfWeightLines(const SelfWeightMoment& w, const char* lead, const char* areaTex = "");
+// M_g is printed to two places, or more where g and l0 as printed give
+// it only so: the places it takes, which a line substituting it starts from.
+int selfWeightLines(const SelfWeightMoment& w, const char* lead, const char* areaTex = "");
 
 }  // namespace woj

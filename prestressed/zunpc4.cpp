@@ -1,7 +1,9 @@
 #include "prestressed/zunpc4.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <vector>
 #include <string>
 
 #include "basis/materials.h"
@@ -52,21 +54,33 @@ void sectionProperties(Beam& s) {
     s.hb = s.h - s.HFA - s.HF;
     WR(9, R"(腹板高度$h_b=h-h^’_f-h_f=)", Iw(4, s.IH), "-", Fw(5, 1, s.HFA), "-", Fw(5, 1, s.HF), "=",
        Fw(6, 1, s.hb), "mm$", kEnd9);
-    s.Ac = s.bfp * s.HFA + s.b * s.hb + s.bf * s.HF - s.ARP - s.APB - s.AS - s.ASB;
+    // in double, the areas as typed: single precision put 1755996.45 at
+    // 1755996.5, printed 1755997 beside the terms that give 1755996
+    const double ac = double(s.bfp) * s.HFA + double(s.b) * s.hb + double(s.bf) * s.HF - double(s.ARP) -
+                      double(s.APB) - double(s.AS) - double(s.ASB);
+    s.Ac = ac;
     WR(9, R"($A_c=b^’_fh^’_f+bh_b+b_fh_f-A_p-A^’_p-A_s-A^’_s$\\[9pt])");
     WR(9, "$=", Iw(4, s.IBB), R"(\times)", Fw(5, 1, s.HFA), "+", Iw(4, s.IB), R"(\times)", Fw(6, 1, s.hb), "+",
        Iw(4, s.IBF), R"(\times)", Fw(5, 1, s.HF), "-", Fw(7, 2, s.ARP), "-", Fw(7, 2, s.APB), "-", Fw(7, 1, s.AS),
-       "-", Fw(7, 1, s.ASB), "=", Fw(9, 0, s.Ac), "mm^2$", kEnd9);
+       "-", Fw(7, 1, s.ASB), "=", Fw(9, 0, ac), "mm^2$", kEnd9);
     WR(8, " Ac=b\"f×h\"f+b×hb+bf×hf-Ap-A\"p-As-A\"s=", Iw(4, s.IBB), "×", Fw(5, 1, s.HFA), "+", Iw(4, s.IB), "×",
        Fw(7, 1, s.hb), "+", Iw(4, s.IBF), "×", Fw(5, 1, s.HF), "-", Fw(7, 2, s.ARP), "-", Fw(7, 2, s.APB), "-",
-       Fw(7, 1, s.AS), "-", Fw(7, 1, s.ASB), "=", Fw(9, 0, s.Ac), "mm^2");
+       Fw(7, 1, s.AS), "-", Fw(7, 1, s.ASB), "=", Fw(9, 0, ac), "mm^2");
 
     bothReports("③换算截面面积", kSheetLineTight);
-    s.A0 = s.Ac + s.aEp * (s.ARP + s.APB + s.AS + s.ASB);
-    WR(9, R"($A_0=A_c+\alpha_{Ep}(A_p+A^’_p+A_s+A^’_s)=)", Fw(9, 0, s.Ac), "+", close(5, 2, s.aEp), R"(\times()",
+    const double steelArea = double(s.ARP) + s.APB + s.AS + s.ASB;
+    s.A0 = ac + s.aEp * steelArea;
+    // A_c and alpha_Ep with the places A_0 is redone from (1755996 for
+    // 1755996.45 left it 0.75 short)
+    const double steelShown = printedAt(s.ARP, 2) + printedAt(s.APB, 2) + printedAt(s.AS, 1) + printedAt(s.ASB, 1);
+    const std::vector<int> a0 = substitutedPlaces({0, close(5, 2, s.aEp).d}, s.A0, 0, [&](const std::vector<int>& p) {
+        return printedAt(ac, p[0]) + printedAt(s.aEp, p[1]) * steelShown;
+    });
+    const auto alpha = [&](int w) { return withPlaces(w, 2, a0[1], s.aEp); };
+    WR(9, R"($A_0=A_c+\alpha_{Ep}(A_p+A^’_p+A_s+A^’_s)=)", withPlaces(9, 0, a0[0], ac), "+", alpha(5), R"(\times()",
        Fw(7, 2, s.ARP), "+", Fw(7, 2, s.APB), "+", Fw(7, 1, s.AS), "+", Fw(7, 1, s.ASB), ")=", Fw(9, 0, s.A0),
        "mm^2$", kEnd9);
-    WR(8, " A0=Ac+αEp(Ap+A\"p+As+A\"s)=", Fw(9, 0, s.Ac), "+", close(4, 2, s.aEp), "×(", Fw(7, 2, s.ARP), "+",
+    WR(8, " A0=Ac+αEp(Ap+A\"p+As+A\"s)=", withPlaces(9, 0, a0[0], ac), "+", alpha(4), "×(", Fw(7, 2, s.ARP), "+",
        Fw(7, 2, s.APB), "+", Fw(7, 1, s.AS), "+", Fw(7, 1, s.ASB), ")=", Fw(9, 0, s.A0), "mm^2");
 
     WR(9, R"(④换算截面重心至截面下边缘、上边缘距离\\[5pt])");
@@ -99,24 +113,42 @@ void sectionProperties(Beam& s) {
     const double dTop = s.y0p - s.HFA / 2.0f, dWeb = s.y0p - s.HFA - s.hb / 2.0f, dBot = s.y0 - s.HF / 2.0f;
     s.I0 = s.bfp * hf3 / 12.0 + s.bfp * s.HFA * dTop * dTop + s.b * hb3 / 12.0 + s.b * s.hb * dWeb * dWeb +
            s.bf * hb_3 / 12.0 + s.bf * s.HF * dBot * dBot + steelP + steelS;
+    // (alpha_Ep - 1), y_0 and y'_0 with the places I_0 is redone from, to the
+    // digits a REAL holds (5.1905 for 5.190476 put I_0 4000 mm^4 out, y_0
+    // to 0.1 mm 149 mm^4 in 612956800)
+    const bool bars = !(s.AS < 0.1f && s.ASB < 0.1f);
+    // (alpha_Ep - 1) to p[0] places, y_0 and y'_0 to p[1]
+    const auto sheetI0 = [&](const std::vector<int>& p) {
+        const double a = printedAt(e1, p[0]);
+        const double y = printedAt(s.y0, p[1]), yp = printedAt(s.y0p, p[1]), hfa = printedAt(s.HFA, 1),
+                     hb = printedAt(s.hb, 1), hf = printedAt(s.HF, 1);
+        const auto sq = [](double v) { return v * v; };
+        double I = s.bfp * hfa * hfa * hfa / 12.0 + s.bfp * hfa * sq(yp - printedAt(s.HFA / 2.0f, 2)) +
+                   s.b * hb * hb * hb / 12.0 + s.b * hb * sq(yp - hfa - printedAt(s.hb / 2.0f, 2)) +
+                   s.bf * hf * hf * hf / 12.0 + s.bf * hf * sq(y - printedAt(s.HF / 2.0f, 2));
+        I += a * (printedAt(s.ARP, 2) * sq(y - printedAt(s.AD, 1)) + printedAt(s.APB, 2) * sq(yp - s.IAPB));
+        if (bars) I += a * (printedAt(s.AS, 1) * sq(y - s.IA) + printedAt(s.ASB, 1) * sq(yp - s.IAB));
+        return I;
+    };
+    const std::vector<int> ip = substitutedPlaces({close(5, 2, e1).d, 1}, s.I0, 0, sheetI0);
+    const Field e15 = withPlaces(5, 2, ip[0], e1), e17 = withPlaces(7, 2, ip[0], e1);
+    const auto y0 = [&](int w) { return withPlaces(w, 1, ip[1], s.y0); };
+    const auto y0p = [&](int w) { return withPlaces(w, 1, ip[1], s.y0p); };
     WR(9, R"($I_0=\frac{1}{12}\times)", Iw(4, s.IBB), R"(\times)", Fw(5, 1, s.HFA), R"(^3+)", Iw(4, s.IBB),
-       R"(\times)", Fw(5, 1, s.HFA), R"(\times()", Fw(7, 1, s.y0p), "-", Fw(5, 2, s.HFA / 2.0f), ")^2$", kEnd9);
+       R"(\times)", Fw(5, 1, s.HFA), R"(\times()", y0p(7), "-", Fw(5, 2, s.HFA / 2.0f), ")^2$", kEnd9);
     WR(9, R"($+\frac{1}{12}\times)", Iw(4, s.IB), R"(\times)", Fw(6, 1, s.hb), R"(^3+)", Iw(4, s.IB), R"(\times)",
-       Fw(6, 1, s.hb), R"(\times()", Fw(6, 1, s.y0p), "-", Fw(5, 1, s.HFA), "-", Fw(7, 2, s.hb / 2.0f), ")^2$",
-       kEnd9);
+       Fw(6, 1, s.hb), R"(\times()", y0p(6), "-", Fw(5, 1, s.HFA), "-", Fw(7, 2, s.hb / 2.0f), ")^2$", kEnd9);
     WR(9, R"($+\frac{1}{12}\times)", Iw(4, s.IBF), R"(\times)", Fw(5, 1, s.HF), R"(^3+)", Iw(4, s.IBF),
-       R"(\times)", Fw(5, 1, s.HF), R"(\times()", Fw(5, 1, s.y0), "-", Fw(5, 2, s.HF / 2.0f), ")^2$", kEnd9);
-    if (s.AS < 0.1f && s.ASB < 0.1f) {
-        WR(9, "$+", close(5, 2, e1), R"(\times)", Fw(7, 2, s.ARP), R"(\times()", Fw(7, 1, s.y0), "-", Fw(5, 1, s.AD),
-           ")^2+", close(7, 2, e1), R"(\times)", Fw(7, 2, s.APB), R"(\times()", Fw(6, 1, s.y0p), "-",
-           Iw(3, s.IAPB), ")^2=", Fw(12, 0, s.I0), "mm^4$", kEnd9);
+       R"(\times)", Fw(5, 1, s.HF), R"(\times()", y0(5), "-", Fw(5, 2, s.HF / 2.0f), ")^2$", kEnd9);
+    const std::string prestressing = rec("$+", e15, R"(\times)", Fw(7, 2, s.ARP), R"(\times()", y0(7), "-",
+                                         Fw(5, 1, s.AD), ")^2+", e17, R"(\times)", Fw(7, 2, s.APB), R"(\times()",
+                                         y0p(6), "-", Iw(3, s.IAPB), ")^2");
+    if (!bars) {
+        WR(9, prestressing, "=", Fw(12, 0, s.I0), "mm^4$", kEnd9);
     } else {
-        WR(9, "$+", close(5, 2, e1), R"(\times)", Fw(7, 2, s.ARP), R"(\times()", Fw(7, 1, s.y0), "-", Fw(5, 1, s.AD),
-           ")^2+", close(7, 2, e1), R"(\times)", Fw(7, 2, s.APB), R"(\times()", Fw(6, 1, s.y0p), "-",
-           Iw(3, s.IAPB), ")^2$", kEnd9);
-        WR(9, "$+", close(5, 2, e1), R"(\times)", Fw(7, 1, s.AS), R"(\times()", Fw(7, 1, s.y0), "-", Iw(3, s.IA),
-           ")^2+", close(7, 2, e1), R"(\times)", Fw(7, 1, s.ASB), R"(\times()", Fw(6, 1, s.y0p), "-",
-           Iw(3, s.IAB), ")^2=", Fw(12, 0, s.I0), "mm^4$", kEnd9);
+        WR(9, prestressing, "$", kEnd9);
+        WR(9, "$+", e15, R"(\times)", Fw(7, 1, s.AS), R"(\times()", y0(7), "-", Iw(3, s.IA), ")^2+", e17, R"(\times)",
+           Fw(7, 1, s.ASB), R"(\times()", y0p(6), "-", Iw(3, s.IAB), ")^2=", Fw(12, 0, s.I0), "mm^4$", kEnd9);
     }
     WR(9, R"(⑥换算截面抵抗矩\\[5pt])");
     s.W0 = s.I0 / s.y0;
@@ -173,11 +205,16 @@ void precompressionCheck(Beam& s, REAL stress, const char* plain, const char* te
 }
 
 // Stress Np/A0 +- Np e y / I0 with its sheet line.
+// y with the places the stress is redone from (357.5 for 357.47 gave 17.97
+// where the line printed 17.98).
 REAL fibreStress(const Beam& s, const char* symbol, bool plus, const char* yName, REAL y, int yWidth, int yDec) {
     const REAL st = plus ? s.Np0I / s.A0 + s.NeI * y / s.I0 : s.Np0I / s.A0 - s.NeI * y / s.I0;
+    const double axial = printedAt(s.Np0I, 0) / printedAt(s.A0, 0), bending = printedAt(s.NeI, 0) / printedAt(s.I0, 0);
+    const Field yShown = substitutedFor(Fw(yWidth, yDec, y), st, 2,
+                                        [&](double v) { return plus ? axial + bending * v : axial - bending * v; });
     WR(9, "$", symbol, R"(=\frac{N_{p0I}}{A_0})", plus ? "+" : "-", R"(\frac{N_{p0I}e_{p0I}}{I_0})", yName, R"(=\frac{)",
        Fw(12, 0, s.Np0I), "}{", Fw(9, 0, s.A0), "}", plus ? "+" : "-", R"(\frac{)", Fw(12, 0, s.NeI), "}{",
-       Fw(12, 0, s.I0), R"(}\times)", Fw(yWidth, yDec, y), "=", Fw(6, 2, st), R"(N/mm^2$\\[9pt])");
+       Fw(12, 0, s.I0), R"(}\times)", yShown, "=", Fw(6, 2, st), R"(N/mm^2$\\[9pt])");
     return st;
 }
 
@@ -197,11 +234,18 @@ REAL shrinkageLoss(const Beam& s, REAL stress, REAL rho, const LayerNames& n) {
     const REAL fcup = s.SCC * s.FCU;
     const REAL taken = tensilePrecompressionAsZero(stress, n.pcB, n.pc);
     const REAL loss = shrinkageCreepLoss(true, taken, fcup, rho);
-    WR(9, "$", n.loss, R"(=\frac{60+340)", n.pc, R"(/f^’_{cu}}{1+15)", n.rho, R"(}=\frac{60+340\times)",
-       substitutedValue(6, 2, taken), "/", Fw(4, 1, fcup), R"(}{1+15\times)", close(7, 5, rho), "}=", Fw(6, 2, loss),
-       R"(N/mm^2$\\[9pt])");
-    WR(8, " ", n.lossB, "=[60+340", n.pcB, "/F\"cu]/(1+15", n.rhoB, ")=[60+340×", substitutedValue(7, 2, taken), "/",
-       Fw(4, 1, fcup), "]/(1+15×", close(7, 5, rho), ")=", Fw(7, 2, loss), "MPa");
+    // sigma_pc and rho with the places the loss is redone from (18.57 put
+    // 231.554 beside 231.57)
+    const std::vector<int> p = substitutedPlaces(
+        {substitutedValue(6, 2, taken).d, close(7, 5, rho).d}, loss, 2, [&](const std::vector<int>& q) {
+            return shrinkageCreepLoss(true, printedAt(taken, q[0]), printedAt(fcup, 1), printedAt(rho, q[1]));
+        });
+    const auto pcShown = [&](int w) { return withPlaces(w, 2, p[0], taken); };
+    const Field rhoShown = withPlaces(7, 5, p[1], rho);
+    WR(9, "$", n.loss, R"(=\frac{60+340)", n.pc, R"(/f^’_{cu}}{1+15)", n.rho, R"(}=\frac{60+340\times)", pcShown(6),
+       "/", Fw(4, 1, fcup), R"(}{1+15\times)", rhoShown, "}=", Fw(6, 2, loss), R"(N/mm^2$\\[9pt])");
+    WR(8, " ", n.lossB, "=[60+340", n.pcB, "/F\"cu]/(1+15", n.rhoB, ")=[60+340×", pcShown(7), "/", Fw(4, 1, fcup),
+       "]/(1+15×", rhoShown, ")=", Fw(7, 2, loss), "MPa");
     return loss;
 }
 
@@ -307,15 +351,26 @@ bool lossesAndRelease(Beam& s) {
     // take sigma_lI with them (178.53 was put back as 178.5)
     s.slISum = firstLossLines(s.sl1, s.sl3, s.sl4, 6, 3);
     if (s.slISum.carried) s.slI = s.slISum.shown;
-    const Field slIShown = s.slISum.printedTotal(6);
     if (lossesReachControl(s.slI, s.sigcon, "σlI", R"(\sigma_{lI})")) return false;
 
     bothReports("扣除第一批预应力损失后：", kSheetLineTight);
     s.Np0I = (s.sigcon - s.slI) * (s.ARP + s.APB);
-    WR(8, " Np0I=(σcon-σlI)(Ap+A\"p)=(", Fw(7, 2, s.sigcon), "-", slIShown, ")×(", Fw(7, 2, s.ARP), "+",
-       Fw(7, 2, s.APB), ")=", Fw(12, 0, s.Np0I), "N");
-    WR(9, R"($N_{p0I}=(\sigma_{con}-\sigma_{lI})(A_p+A^’_p)=()", Fw(7, 2, s.sigcon), "-", slIShown,
-       R"()\times()", Fw(7, 2, s.ARP), "+", Fw(7, 2, s.APB), ")=", Fw(12, 0, s.Np0I), "N$", kEnd9);
+    // sigma_con and sigma_lI with the places N_p0I is redone from (the sum's
+    // 108.33 for 108.325 put it 8 N out)
+    const double apS = printedAt(s.ARP, 2), appS = printedAt(s.APB, 2);
+    const int lI = s.slISum.totalPlaces;
+    // sigma_con to places[0], sigma_lI to places[1]
+    const auto net = [&](const std::vector<int>& p) { return printedAt(s.sigcon, p[0]) - printedAt(s.slI, p[1]); };
+    const auto netFields = [&](const std::vector<int>& p) {
+        return rec(withPlaces(7, 2, p[0], s.sigcon), "-", withPlaces(6, 2, p[1], s.slI));
+    };
+    const std::vector<int> nP = substitutedPlaces({2, lI}, s.Np0I, 0, [&](const std::vector<int>& p) {
+        return net(p) * (apS + appS);
+    });
+    WR(8, " Np0I=(σcon-σlI)(Ap+A\"p)=(", netFields(nP), ")×(", Fw(7, 2, s.ARP), "+", Fw(7, 2, s.APB), ")=",
+       Fw(12, 0, s.Np0I), "N");
+    WR(9, R"($N_{p0I}=(\sigma_{con}-\sigma_{lI})(A_p+A^’_p)=()", netFields(nP), R"()\times()", Fw(7, 2, s.ARP), "+",
+       Fw(7, 2, s.APB), ")=", Fw(12, 0, s.Np0I), "N$", kEnd9);
     WR(9, R"(预应力钢筋$A_p$、$A"_p$到换算截面形心的距离为：\\[5pt])");
     s.yp = s.y0 - s.AD;
     s.ypp = s.h - s.y0 - s.app;
@@ -324,13 +379,22 @@ bool lossesAndRelease(Beam& s) {
        "mm$", kEnd9);
     s.NeI = (s.sigcon - s.slI) * (s.ARP * s.yp - s.APB * s.ypp);
     s.ep0I = s.NeI / s.Np0I;
+    // sigma_con, sigma_lI, y_p and y'_p with the places the moment and
+    // e_p0I are redone from, to the digits a REAL holds (the arms at 0.1 mm
+    // put N_p0I e_p0I 28000 N.mm out)
+    const auto placesFor = [&](double result, int resultPlaces, double divisor) {
+        return substitutedPlaces({2, lI, 1}, result, resultPlaces, [&](const std::vector<int>& p) {
+            return net(p) * (apS * printedAt(s.yp, p[2]) - appS * printedAt(s.ypp, p[2])) / divisor;
+        });
+    };
+    const std::vector<int> ecc = placesFor(s.ep0I, 1, printedAt(s.Np0I, 0)), mom = placesFor(s.NeI, 0, 1.0);
     WR(9, R"($e_{p0I}=\frac{(\sigma_{con}-\sigma_{lI})(A_py_p-A^’_py^’_p)}{N_{p0I}}$\\[9pt])");
-    WR(9, R"($=\frac{()", Fw(7, 2, s.sigcon), "-", slIShown, R"()\times()", Fw(7, 2, s.ARP), R"(\times)",
-       Fw(7, 1, s.yp), "-", Fw(7, 2, s.APB), R"(\times)", Fw(7, 1, s.ypp), ")}{", Fw(9, 0, s.Np0I), "}=",
-       Fw(7, 1, s.ep0I), "mm$", kEnd9);
+    WR(9, R"($=\frac{()", netFields(ecc), R"()\times()", Fw(7, 2, s.ARP), R"(\times)",
+       withPlaces(7, 1, ecc[2], s.yp), "-", Fw(7, 2, s.APB), R"(\times)", withPlaces(7, 1, ecc[2], s.ypp), ")}{",
+       Fw(9, 0, s.Np0I), "}=", Fw(7, 1, s.ep0I), "mm$", kEnd9);
     WR(9, R"($N_{p0I}e_{p0I}=(\sigma_{con}-\sigma_{lI})(A_py_p-A^’_py^’_p)$\\[9pt])");
-    WR(9, "$=(", Fw(7, 2, s.sigcon), "-", slIShown, R"()\times()", Fw(7, 2, s.ARP), R"(\times)",
-       Fw(7, 1, s.yp), "-", Fw(7, 2, s.APB), R"(\times)", Fw(6, 1, s.ypp), ")=", Fw(12, 0, s.NeI),
+    WR(9, "$=(", netFields(mom), R"()\times()", Fw(7, 2, s.ARP), R"(\times)", withPlaces(7, 1, mom[2], s.yp),
+       "-", Fw(7, 2, s.APB), R"(\times)", withPlaces(6, 1, mom[2], s.ypp), ")=", Fw(12, 0, s.NeI),
        R"(N\bullet mm$\\[9pt])");
 
     WR(9, R"(受拉区、受压区预应力钢筋合力点处的混凝土法向应力为：\\[5pt])");
@@ -371,6 +435,18 @@ void prestressAfterLosses(Beam& s) {
              s.sl5p * s.ASB * s.ysp;
 }
 
+// The stresses after all losses as the lines substitute them: sigma_con,
+// sigma_l, sigma'_l, sigma_l5 and sigma'_l5 with the places `p` names (at
+// the least those of their own lines), their places in that order.
+struct AfterLosses {
+    double stress, stressTop, sl5, sl5p;   // sigma_con - sigma_l, sigma_con - sigma'_l
+};
+std::vector<int> afterLossLeast(const Beam& s) { return {2, s.slSum.totalPlaces, s.slpSum.totalPlaces, 2, 2}; }
+AfterLosses afterLosses(const Beam& s, const std::vector<int>& p) {
+    const double con = printedAt(s.sigcon, p[0]);
+    return {con - printedAt(s.sl, p[1]), con - printedAt(s.slp, p[2]), printedAt(s.sl5, p[3]), printedAt(s.sl5p, p[4])};
+}
+
 // What the crack-resistance pass covers: the normal section's bottom fibre
 // at crack-control grade 二 (GB50010-2010 7.1.1-2); neither the inclined
 // section (7.1.6) nor the pretensioned end zone (7.1.9) is checked, nor an
@@ -393,22 +469,45 @@ void crackResistance(Beam& s) {
     prestressAfterLosses(s);
     const double t1 = (double(s.sigcon) - s.sl) * s.ARP, t2 = (double(s.sigcon) - s.slp) * s.APB,
                  t3 = double(s.sl5) * s.AS, t4 = double(s.sl5p) * s.ASB;
-    WR(9, "$=(", Fw(7, 2, s.sigcon), "-", s.slSum.atTotalPlaces(6, 1, shownLoss(s.sl, s.slSum)), R"()\times)", Fw(7, 2, s.ARP), "+(",
-       Fw(7, 2, s.sigcon), "-", s.slpSum.atTotalPlaces(6, 1, shownLoss(s.slp, s.slpSum)), R"()\times)", Fw(7, 2, s.APB), "-", Fw(7, 2, s.sl5),
-       R"(\times)", Fw(7, 1, s.AS), "-", Fw(7, 2, s.sl5p), R"(\times)", Fw(7, 1, s.ASB), "$", kEnd9);
     // the four forces as printed give N_p0II as printed (single precision
     // put 1477154 + 343964 - 104668 - 13160 = 1703290)
     const PrintedSum n = printedSum({t1, t2, -t3, -t4}, 0, 0, 1);
     if (n.carried) s.Np0II = n.shown;
+    // sigma_con and the losses with the places each force is redone from to
+    // the places the forces print with (sigma_l 339.89 put the first 6 N out)
+    const double ap = printedAt(s.ARP, 2), app = printedAt(s.APB, 2), as = printedAt(s.AS, 1), asp = printedAt(s.ASB, 1);
+    const std::vector<int> least = afterLossLeast(s);
+    const auto forcePlaces = [&](double t, const std::function<double(const AfterLosses&)>& force) {
+        return substitutedPlaces(least, t, n.termPlaces,
+                                 [&](const std::vector<int>& p) { return force(afterLosses(s, p)); });
+    };
+    const std::vector<int> f1 = forcePlaces(t1, [&](const AfterLosses& l) { return l.stress * ap; }),
+                           f2 = forcePlaces(t2, [&](const AfterLosses& l) { return l.stressTop * app; }),
+                           f3 = forcePlaces(t3, [&](const AfterLosses& l) { return l.sl5 * as; }),
+                           f4 = forcePlaces(t4, [&](const AfterLosses& l) { return l.sl5p * asp; });
+    WR(9, "$=(", withPlaces(7, 2, f1[0], s.sigcon), "-", withPlaces(6, 1, f1[1], s.sl), R"()\times)", Fw(7, 2, s.ARP),
+       "+(", withPlaces(7, 2, f2[0], s.sigcon), "-", withPlaces(6, 1, f2[2], s.slp), R"()\times)", Fw(7, 2, s.APB), "-",
+       withPlaces(7, 2, f3[3], s.sl5), R"(\times)", Fw(7, 1, s.AS), "-", withPlaces(7, 2, f4[4], s.sl5p), R"(\times)",
+       Fw(7, 1, s.ASB), "$", kEnd9);
     WR(9, "$=", n.term(12, t1), "+", n.term(12, t2), "-", n.term(12, t3), "-", n.term(12, t4), "=", n.printedTotal(12),
        "N$", kEnd9);
     WR(9, R"(非预应力钢筋$A_s$、$A"_s$到换算截面形心的距离为：\\[5pt])");
     WR(9, R"($y_s=y_0-a_s=)", Fw(5, 1, s.y0), "-", Iw(3, s.IA), "=", Fw(7, 1, s.ys), "mm$", kEnd9);
     WR(9, R"($y^’_s=h-y_0-a^’_s=)", Iw(4, s.IH), "-", Fw(5, 1, s.y0), "-", Iw(3, s.IAB), "=", Fw(7, 1, s.ysp),
        "mm$", kEnd9);
+    // the forces and the arms with the places the moment is redone from, to
+    // the digits a REAL holds (the arms to 0.1 mm put it 24000 N.mm out)
+    const auto moment = [&](int f, int y) {
+        return printedAt(t1, f) * printedAt(s.yp, y) - printedAt(t2, f) * printedAt(s.ypp, y) -
+               printedAt(t3, f) * printedAt(s.ys, y) + printedAt(t4, f) * printedAt(s.ysp, y);
+    };
+    const std::vector<int> m = substitutedPlaces({0, 1}, s.NeII, 0,
+                                                 [&](const std::vector<int>& p) { return moment(p[0], p[1]); });
+    const int fP = m[0], yP = m[1];
     WR(9, R"($N_{p0II}e_{p0II}=(\sigma_{con}-\sigma_l)A_py_p-(\sigma_{con}-\sigma^’_l)A^’_py^’_p-\sigma_{l5}A_sy_s+\sigma^’_{l5}A^’_sy^’_s$\\[9pt])");
-    WR(9, "$=", Fw(12, 0, t1), R"(\times)", Fw(5, 1, s.yp), "-", Fw(12, 0, t2), R"(\times)", Fw(5, 1, s.ypp), "-",
-       Fw(12, 0, t3), R"(\times)", Fw(5, 1, s.ys), "+", Fw(12, 0, t4), R"(\times)", Fw(5, 1, s.ysp), "=",
+    WR(9, "$=", withPlaces(12, 0, fP, t1), R"(\times)", withPlaces(5, 1, yP, s.yp), "-", withPlaces(12, 0, fP, t2),
+       R"(\times)", withPlaces(5, 1, yP, s.ypp), "-", withPlaces(12, 0, fP, t3), R"(\times)",
+       withPlaces(5, 1, yP, s.ys), "+", withPlaces(12, 0, fP, t4), R"(\times)", withPlaces(5, 1, yP, s.ysp), "=",
        Fw(10, 0, s.NeII), R"(N\bullet mm$\\[9pt])");
     s.spcII = s.Np0II / s.A0 + s.NeII / s.W0;
     WR(9, R"($\sigma_{pcII}=\frac{N_{p0II}}{A_0}+\frac{N_{p0II}e_{p0II}}{W_0}=\frac{)", Fw(12, 0, s.Np0II), "}{",
@@ -491,14 +590,26 @@ void crackWidth(Beam& s) {
         return;
     }
     const REAL ep0II = s.NeII / s.Np0II;
+    // the losses and the arms with the places e_p0II is redone from (the
+    // arms to 0.1 mm gave 180.50 beside 180.54)
+    std::vector<int> least = afterLossLeast(s);
+    least.push_back(1);   // the arms
+    const std::vector<int> p = substitutedPlaces(least, ep0II, 2, [&](const std::vector<int>& q) {
+        const AfterLosses l = afterLosses(s, q);
+        const auto y = [&](REAL v) { return printedAt(v, q[5]); };
+        return (l.stress * printedAt(s.ARP, 2) * y(s.yp) - l.stressTop * printedAt(s.APB, 2) * y(s.ypp) -
+                l.sl5 * printedAt(s.AS, 2) * y(s.ys) + l.sl5p * printedAt(s.ASB, 2) * y(s.ysp)) /
+               printedAt(s.Np0II, 0);
+    });
+    const auto arm = [&](REAL y) { return withPlaces(7, 1, p[5], y); };
     WR(9, R"($e_{p0II}=\frac{(\sigma_{con}-\sigma_l)A_py_p-(\sigma_{con}-\sigma^’_l)A^’_py^’_p-\sigma_{l5}A_sy_s+\sigma^’_{l5}A^’_sy^’_s}{N_{p0II}}$\\[9pt])");
     WR(9, R"(\begin{small})");
-    WR(9, R"($=\frac{()", Fw(7, 2, s.sigcon), "-", s.slSum.atTotalPlaces(5, 1, shownLoss(s.sl, s.slSum)), R"()\times)", Fw(7, 2, s.ARP),
-       R"(\times)", Fw(7, 1, s.yp), "-(", Fw(7, 2, s.sigcon), "-", s.slpSum.atTotalPlaces(5, 1, shownLoss(s.slp, s.slpSum)), R"()\times)",
-       Fw(7, 2, s.APB), R"(\times)", Fw(7, 1, s.ypp), "-", Fw(7, 2, s.sl5), R"(\times)", Fw(7, 2, s.AS), R"(\times)",
-       Fw(7, 1, s.ys), "+",
-       Fw(7, 2, s.sl5p), R"(\times)", Fw(7, 2, s.ASB), R"(\times)", Fw(7, 1, s.ysp), "}{", Fw(12, 0, s.Np0II),
-       "}$", kEnd9);
+    WR(9, R"($=\frac{()", withPlaces(7, 2, p[0], s.sigcon), "-", withPlaces(5, 1, p[1], s.sl), R"()\times)",
+       Fw(7, 2, s.ARP), R"(\times)", arm(s.yp), "-(", withPlaces(7, 2, p[0], s.sigcon), "-", withPlaces(5, 1, p[2], s.slp),
+       R"()\times)", Fw(7, 2, s.APB), R"(\times)", arm(s.ypp), "-", withPlaces(7, 2, p[3], s.sl5), R"(\times)",
+       Fw(7, 2, s.AS), R"(\times)", arm(s.ys), "+", withPlaces(7, 2, p[4], s.sl5p), R"(\times)", Fw(7, 2, s.ASB),
+       R"(\times)", arm(s.ysp), "}{",
+       Fw(12, 0, s.Np0II), "}$", kEnd9);
     WR(9, R"(\end{small})");
     WR(9, "$=", Fw(7, 2, ep0II), "mm$", kEnd9);
     // GB50010-2010 7.1.4-11: e_p runs from N_p0II to the resultant of A_p and
@@ -528,28 +639,50 @@ void crackWidth(Beam& s) {
     // formula would give more for less moment (a lever arm near zero gave
     // stresses above f_py and widths that fell as M_k grew).
     const PrestressedSteelStress st = prestressedSteelStress(mk, s.Np0II, ep, s.h0, gfp, s.ARP + s.AS);
-    WR(9, R"($e=e_p+\frac{M_k}{N_{p0II}}=)", Fw(7, 2, ep), R"(+\frac{)", Fw(7, 2, s.XMK), R"(\times10^6}{)",
-       Fw(12, 0, s.Np0II), "}=", Fw(7, 2, st.e), "mm$", kEnd9);
+    // e_p with the places e is redone from (145.94 gave 805.335 for 805.33)
+    const double byForce = printedAt(s.XMK, 2) * 1.0e6 / printedAt(s.Np0II, 0);
+    WR(9, R"($e=e_p+\frac{M_k}{N_{p0II}}=)", substitutedFor(Fw(7, 2, ep), st.e, 2, [&](double v) { return v + byForce; }),
+       R"(+\frac{)", Fw(7, 2, s.XMK), R"(\times10^6}{)", Fw(12, 0, s.Np0II), "}=", Fw(7, 2, st.e), "mm$", kEnd9);
     if (s.bfp > s.b) {
         const REAL hfUsed = s.HFA > 0.2f * s.h0 ? REAL(0.2f * s.h0) : s.HFA;
         if (s.HFA > hfUsed)
             WR(9, R"($h^’_f=)", Fw(7, 1, s.HFA), R"(>0.2h_0=)", Fw(7, 1, hfUsed), R"(mm$，取$h^’_f=0.2h_0$)",
                kEnd9);
+        // h'_f and h0 with the places gamma'_f is redone from (266.2 gave
+        // 0.466 for 0.467)
+        const std::vector<int> g = substitutedPlaces({1, 1}, gfp, 3, [&](const std::vector<int>& p) {
+            return double(s.IBB - s.IB) * printedAt(hfUsed, p[0]) / (s.IB * printedAt(s.h0, p[1]));
+        });
         WR(9, R"($\gamma^’_f=\frac{(b^’_f-b)h^’_f}{bh_0}=\frac{()", Iw(4, s.IBB), "-", Iw(4, s.IB), R"()\times)",
-           Fw(7, 1, hfUsed), "}{", Iw(6, s.IB), R"(\times)", Fw(6, 1, s.h0), "}=", Fw(6, 3, gfp), "$", kEnd9);
+           withPlaces(7, 1, g[0], hfUsed), "}{", Iw(6, s.IB), R"(\times)", withPlaces(6, 1, g[1], s.h0),
+           "}=", Fw(6, 3, gfp), "$", kEnd9);
     } else {
         WR(9, R"(受压区无宽于腹板的翼缘，$\gamma^’_f=0$)", kEnd9);
     }
     lowEccentricityLines(st, s.h0);
     WR(9, R"($z=[0.87-0.12(1-\gamma^’_f)(\frac{h_0}{e})^2]h_0$\\[9pt])");
-    WR(9, R"(\indent$=[0.87-0.12\times(1-)", Fw(5, 3, gfp), R"()\times(\frac{)", Fw(6, 1, s.h0), "}{",
-       Fw(7, 2, st.eUsed), R"(})^2]\times)", Fw(6, 1, s.h0), "=", Fw(8, 1, st.zHeld ? REAL(0.87f * s.h0) : st.z),
-       "mm$", kEnd9);
+    // h0 and e with the places z is redone from (745.4 gave 579.37 for 579.3)
+    const REAL zFormula = st.zHeld ? REAL(0.87f * s.h0) : st.z;
+    const std::vector<int> zp = substitutedPlaces({3, 1, 2}, zFormula, 1, [&](const std::vector<int>& p) {
+        const double h = printedAt(s.h0, p[1]), r = h / printedAt(st.eUsed, p[2]);
+        return (0.87 - 0.12 * (1.0 - printedAt(gfp, p[0])) * r * r) * h;
+    });
+    WR(9, R"(\indent$=[0.87-0.12\times(1-)", withPlaces(5, 3, zp[0], gfp), R"()\times(\frac{)",
+       withPlaces(6, 1, zp[1], s.h0), "}{", withPlaces(7, 2, zp[2], st.eUsed), R"(})^2]\times)",
+       withPlaces(6, 1, zp[1], s.h0), "=",
+       Fw(8, 1, zFormula), "mm$", kEnd9);
     if (st.zHeld) WR(9, R"($z>0.87h_0$，取$z=0.87h_0=)", Fw(8, 1, st.z), "mm$", kEnd9);
     const REAL ssk = st.sigma;
+    // e and z with the places sigma_sk is redone from (211.84 for 211.9)
+    const double steel = printedAt(s.ARP, 2) + printedAt(s.AS, 1), force = printedAt(s.Np0II, 0);
+    const std::vector<int> sp = substitutedPlaces({2, 2}, ssk, 1, [&](const std::vector<int>& p) {
+        const double z = printedAt(st.z, p[1]);
+        return force * (printedAt(st.eUsed, p[0]) - z) / (steel * z);
+    });
     WR(9, R"($\sigma_{sk}=\frac{M_k-N_{p0II}(z-e_p)}{(A_p+A_s)z}=\frac{N_{p0II}(e-z)}{(A_p+A_s)z}=\frac{)",
-       Fw(9, 0, s.Np0II), R"(\times()", Fw(7, 2, st.eUsed), "-", Fw(7, 2, st.z), ")}{(", Fw(7, 2, s.ARP), "+",
-       Fw(7, 1, s.AS), R"()\times)", Fw(7, 2, st.z), "}=", Fw(6, 1, ssk), R"(N/mm^2$\\[9pt])");
+       Fw(9, 0, s.Np0II), R"(\times()", withPlaces(7, 2, sp[0], st.eUsed), "-", withPlaces(7, 2, sp[1], st.z),
+       ")}{(", Fw(7, 2, s.ARP), "+", Fw(7, 1, s.AS), R"()\times)", withPlaces(7, 2, sp[1], st.z), "}=",
+       Fw(6, 1, ssk), R"(N/mm^2$\\[9pt])");
     if (ssk <= 0.0f) {
         noSteelTensionPastDecompression();
         return;
@@ -587,8 +720,14 @@ REAL crackedShortTermStiffness(const Beam& s) {
     WR(9, R"(纵向受拉钢筋配筋率$\rho=\frac{A_p+A_s}{bh_0}=\frac{)", Fw(7, 2, s.ARP), "+", Fw(7, 1, s.AS), "}{",
        Iw(4, s.IB), R"(\times)", close(7, 1, s.h0), "}=", close(7, 5, rho), "$", kEnd9);
     const REAL gf = (s.bf - s.b) * s.HF / (s.b * s.h0);
+    // h0 with the places gamma_f is redone from (745.37 gave 0.201242 for
+    // 0.201243)
+    const Field gfShown = close(5, 3, gf);
+    const double flange = double(s.IBF - s.IB) * printedAt(s.HF, 1);
     WR(9, R"($\gamma_f=\frac{(b_f-b)h_f}{bh_0}=\frac{()", Iw(4, s.IBF), "-", Iw(4, s.IB), R"()\times)",
-       Fw(6, 1, s.HF), "}{", Iw(4, s.IB), R"(\times)", close(7, 1, s.h0), "}=", close(5, 3, gf), "$", kEnd9);
+       Fw(6, 1, s.HF), "}{", Iw(4, s.IB), R"(\times)",
+       substitutedFor(close(7, 1, s.h0), gf, gfShown.d, [&](double h) { return flange / (s.IB * h); }), "}=", gfShown,
+       "$", kEnd9);
     const REAL om = (1.0f + 0.21f / (s.aEp * rho)) * (1.0f + 0.45f * gf) - 0.7f;
     WR(9, R"($\omega=(1.0+\frac{0.21}{\alpha_{Ep}\rho})(1+0.45\gamma_f)-0.7=(1.0+\frac{0.21}{)", close(5, 2, s.aEp),
        R"(\times)", close(7, 5, rho), R"(})\times(1+0.45\times)", close(5, 3, gf), ")-0.7=", close(5, 3, om), "$",
@@ -605,9 +744,18 @@ REAL crackedShortTermStiffness(const Beam& s) {
         WR(9, kappaLine, "$", kEnd9);
     WR(9, R"(短期刚度：\\[5pt])");
     const REAL Bf = 0.85f * s.Ec * s.I0 / (kcr + (1.0f - kcr) * om);
+    // kappa_cr and omega with the places B_s is redone from (0.89377 and
+    // 5.0166 gave 3.54619 x 10^14 for 3.54622)
+    const Field kLeast = close(6, 4, kcr), oLeast = close(5, 3, om);
+    const double stiff = 0.85 * printedAt(s.Ec, 0) * printedAt(s.I0, 0);
+    const std::vector<int> b = substitutedPlaces({kLeast.d, oLeast.d}, Bf, scaledPlaces(Bf, 6), [&](const std::vector<int>& p) {
+        const double k = printedAt(kcr, p[0]);
+        return stiff / (k + (1.0 - k) * printedAt(om, p[1]));
+    });
+    const Field kShown = withPlaces(kLeast.w, kLeast.d, b[0], kcr);
     WR(9, R"($B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega}=\frac{0.85\times)", Fw(9, 0, s.Ec),
-       R"(\times)", Fw(12, 0, s.I0), "}{", close(6, 4, kcr), "+(1-", close(6, 4, kcr), R"()\times)",
-       close(5, 3, om), "}=", texScaled(Bf, 6), R"(N\bullet mm^2$\\[9pt])");
+       R"(\times)", Fw(12, 0, s.I0), "}{", kShown, "+(1-", kShown, R"()\times)",
+       withPlaces(oLeast.w, oLeast.d, b[1], om), "}=", texScaled(Bf, 6), R"(N\bullet mm^2$\\[9pt])");
     if (cs.uncrackedHeld)
         WR(9, R"($B_s>0.85E_cI_0$（$\omega<1$），开裂构件刚度不大于不开裂构件，取$B_s=0.85E_cI_0=)",
            texScaled(cs.Bs, 6), R"(N\bullet mm^2$\\[9pt])");

@@ -2,6 +2,7 @@
 // cracking moment (chapter 8).
 #include <cmath>
 #include <limits>
+#include <vector>
 #include <string>
 
 #include "basis/materials.h"
@@ -21,8 +22,12 @@ namespace {
 const REAL kNaN = std::numeric_limits<float>::quiet_NaN();
 
 // sigma'_p0 = sigma_con - sigma'_l as its own line prints it, with the
-// places sigma'_l's sum gave it (1108.098 stood as 1108.10 below it).
-Field topStressShown(const Beam& s) { return s.slpSum.atTotalPlaces(7, 2, s.sigcon - shownLoss(s.slp, s.slpSum)); }
+// places sigma'_l's sum gave it (1108.098 stood as 1108.10 below it), or
+// `more` places beyond them where a line is redone from it.
+Field topStressShown(const Beam& s, int more = 0) {
+    if (more == 0) return s.slpSum.atTotalPlaces(7, 2, s.sigcon - shownLoss(s.slp, s.slpSum));
+    return withPlaces(7, 2, s.slpSum.totalPlaces + more, s.sigcon - s.slp);
+}
 
 // The concrete force of a compression zone x deep: over the web without a
 // compression flange, over b'f within the flange, web and flange below it.
@@ -34,20 +39,28 @@ double concreteForce(const Beam& s, double x) {
 }
 
 // The compression zone x deep as the balance substitutes it (alpha_1 f_c
-// times its area), and in `zone` its area's symbols.
-std::string compressionZone(const Beam& s, double x, std::string& zone) {
+// times its area, x to `xPlaces`), and in `zone` its area's symbols.
+std::string compressionZone(const Beam& s, double x, int xPlaces, std::string& zone) {
     const std::string a1fc = rec(Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)");
+    const Field depth = withPlaces(8, 2, xPlaces, x);
     if (s.IBB <= 0) {
         zone = "bx";
-        return rec(a1fc, Iw(4, s.IB), R"(\times)", Fw(8, 2, x));
+        return rec(a1fc, Iw(4, s.IB), R"(\times)", depth);
     }
     if (x <= s.HFA) {
         zone = R"(b"_fx)";
-        return rec(a1fc, Iw(4, s.IBB), R"(\times)", Fw(8, 2, x));
+        return rec(a1fc, Iw(4, s.IBB), R"(\times)", depth);
     }
     zone = R"([bx+(b"_f-b)h"_f])";
-    return rec(a1fc, "[", Iw(4, s.IB), R"(\times)", Fw(8, 2, x), "+(", Iw(4, s.IBB), "-", Iw(4, s.IB), R"()\times)",
+    return rec(a1fc, "[", Iw(4, s.IB), R"(\times)", depth, "+(", Iw(4, s.IBB), "-", Iw(4, s.IB), R"()\times)",
                Fw(6, 1, s.HFA), "]");
+}
+
+// The area of that zone as its line prints it, x as `shown`.
+double compressionZoneArea(const Beam& s, double x, double shown) {
+    if (s.IBB <= 0) return s.IB * shown;
+    if (x <= s.HFA) return s.IBB * shown;
+    return s.IB * shown + double(s.IBB - s.IB) * printedAt(s.HFA, 1);
 }
 
 // sigma_p0, xi_b and the limit x <= xi_b h0 (GB50010-2010 6.2.10-3), shared
@@ -85,15 +98,18 @@ void limitDepth(Beam& s, REAL& x, REAL sp0p) {
     }
     const REAL xbh = xib * s.h0u;
     WR(8, " ξb=", Fw(5, 3, xib), ", ξb×h0=", Fw(7, 1, xbh), "mm");
+    // xi_b with the places xi_b h0 is redone from (0.415 x 741.8 is 307.8,
+    // not 307.6)
+    const double h0 = printedAt(s.h0u, 1);
+    const Field xibShown = substitutedFor(Fw(5, 3, xib), xbh, 1, [&](double v) { return v * h0; });
     // Only a depth past the limit is over-reinforced: one that is no number
     // (no steel at all) is no state to state anything of.
     if (!(xbh < x)) {
-        WR(9, R"($\xi_bh_0=)", Fw(5, 3, xib), R"(\times)", Fw(7, 1, s.h0u), "=", Fw(7, 1, xbh),
-           R"(mm\geq x$\\[9pt])");
+        WR(9, R"($\xi_bh_0=)", xibShown, R"(\times)", Fw(7, 1, s.h0u), "=", Fw(7, 1, xbh), R"(mm\geq x$\\[9pt])");
         return;
     }
     s.overReinforced = true;
-    WR(9, R"($\xi_bh_0=)", Fw(5, 3, xib), R"(\times)", Fw(7, 1, s.h0u), "=", Fw(7, 1, xbh),
+    WR(9, R"($\xi_bh_0=)", xibShown, R"(\times)", Fw(7, 1, s.h0u), "=", Fw(7, 1, xbh),
        R"(mm<x$，截面超筋（$x>\xi_bh_0$）\\[9pt])");
     // The balance C(x) + f'y A's - (sigma'p0 - f'py) A'p = sigma_p A_p +
     // sigma_s A_s: the left grows with x, the right falls; at xi_b h0 all
@@ -120,31 +136,65 @@ void limitDepth(Beam& s, REAL& x, REAL sp0p) {
     const REAL left = concreteForce(s, x) + compression;
     const double rawP = (double(s.fpy) - sp0) * (double(x) / s.h0u - s.beta1) / (double(xibp) - s.beta1) + sp0;
     WR(9, R"(超筋截面的受拉钢筋不屈服，其应力按GB50010-2010第6.2.8条（钢筋取在合力点处），由力的平衡重求$x$：\\[5pt])");
+    // x and h0 with the places the stress is redone from
+    const Field xLeast = close(8, 2, x), hLeast = close(7, 1, s.h0u);
+    const auto stressAt = [&](double f, double f0, const Field& xib, const std::vector<int>& p) {
+        return (f - f0) * (printedAt(x, p[0]) / printedAt(s.h0u, p[1]) - printedAt(s.beta1, 2)) /
+                   (printedValue(xib) - printedAt(s.beta1, 2)) + f0;
+    };
+    const Field xibpShown = close(6, 4, xibp);
+    const std::vector<int> pPlaces =
+        substitutedPlaces({xLeast.d, hLeast.d}, rawP, close(7, 1, rawP).d,
+                          [&](const std::vector<int>& p) { return stressAt(s.fpy, printedAt(sp0, 2), xibpShown, p); });
+    const auto xField = [&](const std::vector<int>& p) { return withPlaces(xLeast.w, xLeast.d, p[0], x); };
+    const auto hField = [&](const std::vector<int>& p) { return withPlaces(hLeast.w, hLeast.d, p[1], s.h0u); };
+    // 6.2.8-4's floor, sigma_p0 - f'_py, said where it holds (the line
+    // printed it as what the formula gave; a stress a rounding below the
+    // formula's was said held at the floor and printed the formula's)
+    const double floorP = double(sp0) - s.fpyb;
     WR(9, R"($\sigma_p=\frac{f_{py}-\sigma_{p0}}{\xi_b-\beta_1}(\frac{x}{h_0}-\beta_1)+\sigma_{p0}=\frac{)",
-       Fw(6, 0, s.fpy), "-", Fw(7, 2, sp0), "}{", close(6, 4, xibp), "-", Fw(4, 2, s.beta1), R"(}\times(\frac{)",
-       close(8, 2, x), "}{", close(7, 1, s.h0u), "}-", Fw(4, 2, s.beta1), ")+", Fw(7, 2, sp0), "=",
-       close(7, 1, rawP), "N/mm^2",
-       // 6.2.8-4's floor, sigma_p0 - f'_py, said where it holds (the line
-       // printed it as what the formula gave)
-       rawP < sp ? rec(R"(<\sigma_{p0}-f"_{py}$，取$\sigma_p=)", Fw(7, 2, sp0), "-", Fw(5, 0, s.fpyb), "=",
-                       close(7, 1, sp), "N/mm^2")
-                 : std::string(),
+       Fw(6, 0, s.fpy), "-", Fw(7, 2, sp0), "}{", xibpShown, "-", Fw(4, 2, s.beta1), R"(}\times(\frac{)", xField(pPlaces),
+       "}{", hField(pPlaces), "}-", Fw(4, 2, s.beta1), ")+", Fw(7, 2, sp0), "=", close(7, 1, rawP), "N/mm^2",
+       rawP < floorP ? rec(R"(<\sigma_{p0}-f"_{py}$，取$\sigma_p=)", Fw(7, 2, sp0), "-", Fw(5, 0, s.fpyb), "=",
+                           close(7, 1, sp), "N/mm^2")
+                     : std::string(),
        "$", kEnd9);
     if (bars) {
         const REAL raw = double(s.fy) * (double(x) / s.h0u - s.beta1) / (double(xibs) - s.beta1);
+        const Field xibsShown = close(6, 4, xibs);
+        const std::vector<int> sPlaces =
+            substitutedPlaces({xLeast.d, hLeast.d}, raw, 1,
+                              [&](const std::vector<int>& p) { return stressAt(s.fy, 0.0, xibsShown, p); });
+        // 6.2.8-3 holds the stress within -f'_y..f_y: the compression bound
+        // said too (-1413.5 was printed and -f'_y taken in the balance)
+        const std::string held = raw > s.fy ? rec(R"(>f_y$，取$\sigma_s=f_y=)", Fw(5, 0, ss), "N/mm^2")
+                                 : raw < -s.fy ? rec(R"(<-f"_y$，取$\sigma_s=-f"_y=)", Fw(5, 0, ss), "N/mm^2")
+                                               : std::string();
         WR(9, R"($\sigma_s=\frac{f_y}{\xi_{bs}-\beta_1}(\frac{x}{h_0}-\beta_1)=\frac{)", Fw(5, 0, s.fy), "}{",
-           close(6, 4, xibs), "-", Fw(4, 2, s.beta1), R"(}\times(\frac{)", close(8, 2, x), "}{", close(7, 1, s.h0u), "}-",
-           Fw(4, 2, s.beta1), ")=", Fw(7, 1, raw), "N/mm^2",
-           raw > s.fy ? rec(R"(>f_y$，取$\sigma_s=f_y=)", Fw(5, 0, ss), "N/mm^2") : std::string(), "$", kEnd9);
+           xibsShown, "-", Fw(4, 2, s.beta1), R"(}\times(\frac{)", xField(sPlaces), "}{", hField(sPlaces), "}-",
+           Fw(4, 2, s.beta1), ")=", Fw(7, 1, raw), "N/mm^2", held, "$", kEnd9);
     }
-    // Both sides of the balance at the x found, each substituted.
+    // Both sides of the balance at the x found, each substituted, x,
+    // sigma'_p0, sigma_p and sigma_s with the places each is redone from
+    // (x 318.57 and sigma_p 1298.3 put them 5 and 11 N out)
+    const double a1fcShown = printedAt(s.alpha1, 2) * printedAt(s.fc, 1);
+    const std::vector<int> lp = substitutedPlaces({2, 0}, left, 0, [&](const std::vector<int>& p) {
+        return a1fcShown * compressionZoneArea(s, x, printedAt(x, p[0])) + printedAt(s.fy, 0) * printedAt(s.ASB, 1) -
+               (printedValue(topStressShown(s, p[1])) - printedAt(s.fpyb, 0)) * printedAt(s.APB, 2);
+    });
+    const double right = double(sp) * s.ARP + double(ss) * s.AS;
+    const Field spLeast = close(7, 1, sp);
+    const std::vector<int> rp = substitutedPlaces({spLeast.d, 0}, right, 0, [&](const std::vector<int>& p) {
+        return printedAt(sp, p[0]) * printedAt(s.ARP, 2) + printedAt(ss, p[1]) * printedAt(s.AS, 1);
+    });
     std::string zone;
-    const std::string zoneValues = compressionZone(s, x, zone);
+    const std::string zoneValues = compressionZone(s, x, lp[0], zone);
     WR(9, R"($\alpha_1f_c)", zone, R"(+f"_yA"_s-(\sigma"_{p0}-f"_{py})A"_p=)", zoneValues, "+", Fw(5, 0, s.fy),
-       R"(\times)", Fw(7, 1, s.ASB), "-(", topStressShown(s), "-", Fw(6, 0, s.fpyb), R"()\times)", Fw(7, 2, s.APB),
-       "=", Fw(12, 0, left), "N$", kEnd9);
-    WR(9, R"($\sigma_pA_p+\sigma_sA_s=)", close(7, 1, sp), R"(\times)", Fw(7, 2, s.ARP), "+",
-       bracketedIfNegative(5, 0, ss), R"(\times)", Fw(7, 1, s.AS), "=", Fw(12, 0, double(sp) * s.ARP + double(ss) * s.AS), "N$", kEnd9);
+       R"(\times)", Fw(7, 1, s.ASB), "-(", topStressShown(s, lp[1]), "-", Fw(6, 0, s.fpyb), R"()\times)",
+       Fw(7, 2, s.APB), "=", Fw(12, 0, left), "N$", kEnd9);
+    WR(9, R"($\sigma_pA_p+\sigma_sA_s=)", withPlaces(spLeast.w, spLeast.d, rp[0], sp), R"(\times)", Fw(7, 2, s.ARP),
+       "+", bracketedIfNegative(5 + rp[1], rp[1], ss), R"(\times)", Fw(7, 1, s.AS), "=", Fw(12, 0, right), "N$",
+       kEnd9);
     WR(9, R"(得$x=)", Fw(8, 2, x), R"(mm$\\[9pt])");
     WR(8, " x>ξb×h0,截面超筋:按GB50010-2010第6.2.8条σp=", close(7, 1, sp), "MPa,σs=", Fw(5, 0, ss), "MPa,重求x=",
        Fw(7, 1, x), "mm");
@@ -157,11 +207,34 @@ std::string forceTerms(const Beam& s) {
                R"()\times)", Fw(7, 2, s.APB));
 }
 
-// The compression-steel line of Mu, common to both types.
-std::string compressionSteelTerms(const Beam& s) {
-    return rec("+", Fw(5, 0, s.fy), R"(\times)", Fw(7, 1, s.ASB), R"(\times()", close(6, 1, s.h0u), "-",
-               Iw(4, s.IAB), ")-(", topStressShown(s), "-", Fw(6, 0, s.fpyb), R"()\times)", Fw(7, 2, s.APB),
-               R"(\times()", close(6, 1, s.h0u), "-", Iw(4, s.IAPB), ")");
+// The places of x, h0 and sigma'_p0 in the M_u lines: those of their own
+// lines, or more where M_u is redone from them (x 318.57, h0 741.62 and
+// sigma'_p0 1228.44 gave 1226.35 for 1226.34). `web` the second type's,
+// with the overhangs.
+struct CapacityPlaces {
+    int x, h0, top;   // top: sigma'_p0's places more than its own line's
+};
+CapacityPlaces capacityPlaces(const Beam& s, REAL x, REAL Mu, bool web) {
+    const double a1fc = printedAt(s.alpha1, 2) * printedAt(s.fc, 1), hf = printedAt(s.HFA, 1);
+    const std::vector<int> p = substitutedPlaces(
+        {close(7, 1, x).d, close(7, 1, s.h0u).d, 0}, Mu / 1.0e6, 2, [&](const std::vector<int>& q) {
+            const double X = printedAt(x, q[0]), H = printedAt(s.h0u, q[1]);
+            const double top = printedValue(topStressShown(s, q[2])) - printedAt(s.fpyb, 0);
+            double m = a1fc * (web ? s.IB : s.IBB) * X * (H - X / 2.0);
+            if (web) m += a1fc * (s.IBB - s.IB) * hf * (H - hf / 2.0);
+            m += printedAt(s.fy, 0) * printedAt(s.ASB, 1) * (H - s.IAB) - top * printedAt(s.APB, 2) * (H - s.IAPB);
+            return m / 1.0e6;
+        });
+    return {p[0], p[1], p[2]};
+}
+
+// The compression-steel line of Mu, common to both types, with the places
+// of `p`.
+std::string compressionSteelTerms(const Beam& s, const CapacityPlaces& p) {
+    const Field h0 = withPlaces(6, 1, p.h0, s.h0u);
+    return rec("+", Fw(5, 0, s.fy), R"(\times)", Fw(7, 1, s.ASB), R"(\times()", h0, "-", Iw(4, s.IAB), ")-(",
+               topStressShown(s, p.top), "-", Fw(6, 0, s.fpyb), R"()\times)", Fw(7, 2, s.APB), R"(\times()", h0, "-",
+               Iw(4, s.IAPB), ")");
 }
 
 // Mu with the compression zone x within the top flange (GB50010-2010 6.2.10-1 over b'f).
@@ -169,9 +242,11 @@ REAL firstTypeCapacity(const Beam& s, REAL x, REAL sp0p) {
     const REAL a1fc = s.alpha1 * s.fc;
     const REAL Mu = a1fc * s.bfp * x * (s.h0u - x / 2.0f) + s.fy * s.ASB * (s.h0u - s.asp) -
                     (sp0p - s.fpyb) * s.APB * (s.h0u - s.app);
+    const CapacityPlaces p = capacityPlaces(s, x, Mu, false);
     WR(9, R"($M_u=\alpha_1f_cb"_fx(h_0-x/2)+f"_yA"_s(h_0-a"_s)-(\sigma"_{p0}-f"_{py})A"_p(h_0-a"_p)$\\[9pt])");
-    WR(9, "$=", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IBB), R"(\times)", close(7, 1, x),
-       R"(\times()", close(7, 1, s.h0u), "-", close(7, 1, x), "/2)", compressionSteelTerms(s), "$", kEnd9);
+    WR(9, "$=", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IBB), R"(\times)",
+       withPlaces(7, 1, p.x, x), R"(\times()", withPlaces(7, 1, p.h0, s.h0u), "-", withPlaces(7, 1, p.x, x), "/2)",
+       compressionSteelTerms(s, p), "$", kEnd9);
     return Mu;
 }
 
@@ -180,12 +255,14 @@ REAL secondTypeCapacity(const Beam& s, REAL x, REAL sp0p) {
     const REAL a1fc = s.alpha1 * s.fc;
     const REAL Mu = a1fc * s.b * x * (s.h0u - x / 2.0f) + a1fc * (s.bfp - s.b) * s.HFA * (s.h0u - s.HFA / 2.0f) +
                     s.fy * s.ASB * (s.h0u - s.asp) - (sp0p - s.fpyb) * s.APB * (s.h0u - s.app);
+    const CapacityPlaces p = capacityPlaces(s, x, Mu, true);
+    const Field h0 = withPlaces(7, 1, p.h0, s.h0u);
     WR(9, R"($M_u=\alpha_1f_cbx(h_0-x/2)+\alpha_1f_c(b"_f-b)h"_f(h_0-h"_f/2)+f"_yA"_s(h_0-a"_s)-(\sigma"_{p0}-f"_{py})A"_p(h_0-a"_p)$\\[9pt])");
-    WR(9, "$=", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IB), R"(\times)", close(7, 1, x),
-       R"(\times()", close(7, 1, s.h0u), "-", close(7, 1, x), "/2)+", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc),
-       R"(\times()", Iw(4, s.IBB), "-", Iw(4, s.IB), R"()\times)", Fw(7, 1, s.HFA), R"(\times()", close(7, 1, s.h0u),
-       "-", Fw(7, 1, s.HFA), "/2)$", kEnd9);
-    WR(9, "$", compressionSteelTerms(s), "$", kEnd9);
+    WR(9, "$=", Fw(4, 2, s.alpha1), R"(\times)", Fw(4, 1, s.fc), R"(\times)", Iw(4, s.IB), R"(\times)",
+       withPlaces(7, 1, p.x, x), R"(\times()", h0, "-", withPlaces(7, 1, p.x, x), "/2)+", Fw(4, 2, s.alpha1),
+       R"(\times)", Fw(4, 1, s.fc), R"(\times()", Iw(4, s.IBB), "-", Iw(4, s.IB), R"()\times)", Fw(7, 1, s.HFA),
+       R"(\times()", h0, "-", Fw(7, 1, s.HFA), "/2)$", kEnd9);
+    WR(9, "$", compressionSteelTerms(s, p), "$", kEnd9);
     return Mu;
 }
 

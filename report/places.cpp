@@ -10,6 +10,8 @@ namespace woj {
 
 double printedAt(double v, int places) {
     if (!std::isfinite(v)) return v;
+    // to tens, hundreds, ...: a value printed scaled, to its digits
+    if (places < 0) return std::round(v * std::pow(10.0, places)) / std::pow(10.0, places);
     return std::strtod(fmtF(1, places, v, Overflow::Grow).c_str(), nullptr);
 }
 
@@ -26,6 +28,14 @@ bool redoesTo(double redone, double printed, int places) {
     return std::fabs(printed) > std::fabs(redone);
 }
 
+bool redoesToReal(double redone, double printed, int places) {
+    if (redoesTo(redone, printed, places)) return true;
+    if (!std::isfinite(printed) || printed == 0.0) return false;
+    // the places at which PRINTED keeps kRealDigits significant digits
+    const int held = kRealDigits - 1 - static_cast<int>(std::floor(std::log10(std::fabs(printed))));
+    return held < places && redoesTo(redone, printed, held);
+}
+
 int fewestPlaces(int least, int most, const std::function<bool(int places)>& HOLDS) {
     for (int p = least; p < most; ++p)
         if (HOLDS(p)) return p;
@@ -36,6 +46,54 @@ Field substitutedValue(int w, int d, double v, const std::function<bool(double p
     if (!std::isfinite(v) || v == 0.0) return Fw(w, d, v);
     return withPlaces(w, d, fewestPlaces(d, MOST, [&](int p) { return REDOES(printedAt(v, p)); }), v);
 }
+
+int substitutedPlaces(int least, int MOST, double result, int resultPlaces,
+                      const std::function<double(int places)>& REDO) {
+    const double printed = printedAt(result, resultPlaces);
+    return fewestPlaces(least, MOST, [&](int p) { return redoesToReal(REDO(p), printed, resultPlaces); });
+}
+
+std::vector<int> substitutedPlaces(const std::vector<int>& least, double result, int resultPlaces,
+                                   const std::function<double(const std::vector<int>& places)>& REDO) {
+    const double printed = printedAt(result, resultPlaces);
+    const auto redoes = [&](const std::vector<int>& p) { return redoesToReal(REDO(p), printed, resultPlaces); };
+    std::vector<int> places(least);
+    if (redoes(places)) return places;
+    for (std::size_t i = 0; i < least.size(); ++i) {
+        std::vector<int> alone(least.size(), kWorkedPlaces);
+        const auto holds = [&](int p) {
+            alone[i] = p;
+            return redoes(alone);
+        };
+        const int most = least[i] + kMostExtraPlaces;
+        places[i] = fewestPlaces(least[i], most, holds);
+        // one that cannot give the result alone waits for the others
+        if (places[i] == most && !holds(most)) places[i] = least[i];
+    }
+    const int more = fewestPlaces(0, kMostExtraPlaces, [&](int m) {
+        std::vector<int> together(places);
+        for (int& p : together) p += m;
+        return redoes(together);
+    });
+    for (int& p : places) p += more;
+    return redoes(places) ? places : least;
+}
+
+Field substitutedFor(int w, int d, double v, double result, int resultPlaces,
+                     const std::function<double(double shown)>& REDO, int MOST) {
+    const double printed = printedAt(result, resultPlaces);
+    const auto redoes = [&](double shown) { return redoesToReal(REDO(shown), printed, resultPlaces); };
+    // none of its places give the line's result: its own least
+    if (!redoes(printedAt(v, MOST))) return Fw(w, d, v);
+    return substitutedValue(w, d, v, redoes, MOST);
+}
+
+Field substitutedFor(const Field& LEAST, double result, int resultPlaces,
+                     const std::function<double(double shown)>& REDO) {
+    return substitutedFor(LEAST.w, LEAST.d, LEAST.r, result, resultPlaces, REDO, LEAST.d + kMostExtraPlaces);
+}
+
+double printedValue(const Field& f) { return printedAt(f.r, f.d); }
 
 namespace {
 

@@ -8,6 +8,7 @@
 #pragma once
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "runtime/format.h"
 #include "runtime/real.h"
@@ -15,7 +16,8 @@
 namespace woj {
 
 // v as a line prints it with PLACES decimals, read back as a number (a value
-// too wide for any field as printed whole; one that is no number as it is).
+// too wide for any field as printed whole; one that is no number as it is;
+// places below 0 round to tens, hundreds and so on).
 double printedAt(double v, int places);
 
 // Fw(w, d, v) with PLACES decimals instead of d: the field one wider for
@@ -27,6 +29,14 @@ Field withPlaces(int w, int d, int places, double v);
 // half where it rounds away from zero to it, as the engine rounds and a
 // checker does (31.667 + 40.000 + 99.478 = 171.145 gives 171.15, not 171.14).
 bool redoesTo(double redone, double printed, int places);
+
+// The significant digits a REAL holds (single precision): a value a line
+// prints past them (a second moment to the mm^4, a moment to the N.mm) is
+// worked to them and no further.
+inline constexpr int kRealDigits = 7;
+// redoesTo, and for PRINTED past kRealDigits significant digits, to its
+// kRealDigits-th: what a line can give of a value it holds as a REAL.
+bool redoesToReal(double redone, double printed, int places);
 
 // The most places a line is given beyond its site's least.
 inline constexpr int kMostExtraPlaces = 6;
@@ -43,6 +53,32 @@ int fewestPlaces(int least, int most, const std::function<bool(int places)>& HOL
 // places, else MOST. A value that is no number, or zero, prints as
 // Fw(w, d, v).
 Field substitutedValue(int w, int d, double v, const std::function<bool(double printed)>& REDOES, int MOST);
+// The places a line's operands take, printed together (from LEAST on, up to
+// MOST), for the line to give its result: REDO(places) works the line from
+// them as printed, and it gives RESULT printed with RESULTPLACES decimals
+// (redoesToReal); the fewest such places, else MOST.
+int substitutedPlaces(int least, int MOST, double result, int resultPlaces,
+                      const std::function<double(int places)>& REDO);
+// The places of each of a line's operands, from their least: where the line
+// redone from them as printed (REDO(places), one for each operand) does not
+// give its result, each operand takes the fewest more at which it would
+// with the others as worked (kWorkedPlaces), and where that is not yet
+// enough all take the fewest more together. A result no such places give
+// (the operands as worked give another) leaves them at their least.
+inline constexpr int kWorkedPlaces = 15;
+std::vector<int> substitutedPlaces(const std::vector<int>& least, double result, int resultPlaces,
+                                   const std::function<double(const std::vector<int>& places)>& REDO);
+// V substituted (as Fw(w, d, v)) in such a line alone of its operands:
+// REDO(shown) works the line from V as printed, the rest as they print. A
+// line V at its most places does not give either keeps V at its least.
+Field substitutedFor(int w, int d, double v, double result, int resultPlaces,
+                     const std::function<double(double shown)>& REDO, int MOST);
+// The same from LEAST, a value as a line printed it so far (an F field):
+// its places, and more up to kMostExtraPlaces where the line needs them.
+Field substitutedFor(const Field& LEAST, double result, int resultPlaces,
+                     const std::function<double(double shown)>& REDO);
+// The value an F field prints, read back as a number.
+double printedValue(const Field& f);
 // The same where the line's result has as many significant digits as a
 // relative TOLERANCE keeps: the fewest places within it of v, up to eight
 // more than d (a centroid of 371.6 for 371.62 moved a W of five digits by

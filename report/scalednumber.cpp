@@ -1,6 +1,7 @@
 #include "report/scalednumber.h"
 
 #include <cmath>
+#include <string>
 
 #include "runtime/format.h"
 
@@ -42,6 +43,19 @@ std::string withPower(double v, int sig, const char* open, const char* close) {
 }
 
 }  // namespace
+
+int scaledPlaces(double v, int sig) {
+    int p = 0;
+    mantissaAndPower(v, sig, p);
+    return sig - 1 - p;
+}
+
+double scaledValue(double v, int sig) {
+    int p = 0;
+    const std::string m = mantissaAndPower(v, sig, p);
+    if (!std::isfinite(v)) return v;
+    return std::stod(m) * std::pow(10.0, p);
+}
 
 std::string texScaled(double v, int sig) { return withPower(v, sig, R"(\times10^{)", "}"); }
 

@@ -18,5 +18,10 @@ int decimalPower(double v);
 // significant digits; a value that is no number prints as the engine prints it.
 std::string texScaled(double v, int sig = 5);
 std::string briefScaled(double v, int sig = 5);
+// The places of the value those print with sig digits (below 0 where its
+// last digit is past the units): the places a line's result is given to.
+int scaledPlaces(double v, int sig);
+// That value, read back as a number.
+double scaledValue(double v, int sig);
 
 }  // namespace woj

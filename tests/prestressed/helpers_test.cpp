@@ -3,6 +3,7 @@
 #include "prestressed/pcoptions.h"
 #include "prestressed/zunpc0.h"
 #include "tests/prestressed/pc_fixture.h"
+#include "tests/prestressed/sheet_redo.h"
 #include "tests/support/library.h"
 
 namespace woj::test {
@@ -191,26 +192,32 @@ TEST_F(Helpers, TensionZoneSteelWarnsOnlyWhenShort) {
 }
 
 // The self-weight and its mid-span moment, both reports: A, g and l0 with
-// the places M_g redoes from (A = 151253 mm2 printed 0.1513 m2 gave g =
-// 3.7825 for 3.7813), and the sheet's A named where the caller says what it
-// is made of.
+// the places M_g redoes from, to its last place (A = 151253 mm2 printed
+// 0.1513 m2 gave g = 3.7825 for 3.7813; g 3.781 gave 17.01 for 17.02), and
+// M_g to a place more where they give it only so (1.650 x 6.000^2/8 is the
+// 7.425 the single precision g printed 7.42), the sheet's A named where the
+// caller says what it is made of.
 TEST_F(Helpers, SelfWeightLinesRedo) {
     selfWeightLines(selfWeightMoment(240000.0, 12.0f), " 跨中截面:");
     selfWeightLines(selfWeightMoment(151253.0, 6.0f), " ", "bh=");
+    selfWeightLines(selfWeightMoment(66000.0, 6.0f), " ");
     const auto u8 = lines(8), u9 = lines(9);
-    ASSERT_EQ(u8.size(), 2u);
-    ASSERT_EQ(u9.size(), 4u);
+    ASSERT_EQ(u8.size(), 3u);
+    ASSERT_EQ(u9.size(), 6u);
     EXPECT_EQ(u8[0], " 跨中截面:自重g=25A=25× 0.2400= 6.000kN/m,Mg=gl0^2/8= 6.000×12.000^2/8= 108.00kN·m");
     EXPECT_EQ(u9[0], R"(截面面积$A= 0.2400m^2$，构件自重（钢筋混凝土重度$25kN/m^3$）$g=25A=25\times 0.2400= 6.000kN/m$\\[9pt])");
     EXPECT_EQ(u9[1], R"($M_g=\frac{1}{8}gl_0^2=\frac{1}{8}\times 6.000\times12.000^2= 108.00kN\bullet m$\\[9pt])");
-    EXPECT_EQ(u8[1], " 自重g=25A=25× 0.15125= 3.781kN/m,Mg=gl0^2/8= 3.781× 6.000^2/8=  17.02kN·m");
+    EXPECT_EQ(u8[1], " 自重g=25A=25× 0.15125= 3.7813kN/m,Mg=gl0^2/8= 3.7813× 6.000^2/8=  17.02kN·m");
+    EXPECT_EQ(u8[2], " 自重g=25A=25× 0.0660= 1.650kN/m,Mg=gl0^2/8= 1.650× 6.000^2/8=   7.425kN·m");
     EXPECT_EQ(u9[2].rfind(R"(截面面积$A=bh= 0.15125m^2$)", 0), 0u) << u9[2];
-    const auto g = numbersAfter(u9[2], "g=25A=");   // 25, A, g
-    ASSERT_EQ(g.size(), 3u);
-    EXPECT_NEAR(g[0] * g[1], g[2], 0.0005);
-    const auto m = numbersAfter(u9[3], "gl_0^2=");   // 1, 8, g, l0, 2, M_g
-    ASSERT_EQ(m.size(), 6u);
-    EXPECT_NEAR(m[2] * m[3] * m[3] / 8.0, m[5], 0.01);
+    for (const int at : {2, 4}) {
+        const auto g = printedNumbers(u9[at], "g=25A=");   // 25, A, g
+        ASSERT_EQ(g.size(), 3u);
+        EXPECT_TRUE(redoesTo(g[0].value * g[1].value, g[2].value, g[2].places)) << u9[at];
+        const auto m = printedNumbers(u9[at + 1], "gl_0^2=");   // 1, 8, g, l0, 2, M_g
+        ASSERT_EQ(m.size(), 6u);
+        EXPECT_TRUE(redoesTo(m[2].value * m[3].value * m[3].value / 8.0, m[5].value, m[5].places)) << u9[at + 1];
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gtest/gtest.h"
+#include "report/places.h"
 #include "tests/support/library.h"
 
 namespace woj::test {
@@ -86,33 +87,49 @@ inline void expectSumGives(double sum, double total, int places, const std::stri
 // printed terms gives its total to the last place; any other line agrees
 // with its result to a unit of the last place, or to 1e-4 of it where its
 // digits run past what its operands' rounding leaves (a force in newtons).
+// Held to its last place (`RedoTo::itsLastPlace`), every line gives what it
+// prints as a checker rounds it, a value printed past the digits a REAL
+// holds to them (redoesToReal).
 struct RedoneLine {
     const char* name;
     int unit;             // 8 brief report, 9 sheet
     const char* line;     // a marker of the line
     const char* also;     // a second marker it holds ("" none)
-    bool next;            // the line after it is the one redone
+    int next;             // the line read is this many after the one found
     const char* from;     // the numbers read follow this
-    std::size_t count;    // the numbers read
+    std::size_t count;    // the numbers read (0: as many as there are)
     int result;           // the result's position (-1 the last)
     bool sum;             // a sum of printed terms
     double (*redo)(const std::vector<double>& n);
+    int joined = 1;       // the lines read from there, joined
 };
 
-// The line of `ls` holding both markers (and the one after it with `next`),
-// "" where there is none.
+// How near the redone value must come to the printed one.
+enum class RedoTo {
+    aUnit,          // a unit of the last place, 1e-4 of it, a sum to its last place
+    itsLastPlace,   // what the line prints, to its last place (redoesTo)
+};
+
+// The line of `ls` holding both markers (and the ones `next` and `joined`
+// name, each without its line end, joined), "" where there is none.
 inline std::string redoneLine(const std::vector<std::string>& ls, const RedoneLine& r) {
     for (std::size_t i = 0; i < ls.size(); ++i) {
         if (ls[i].find(r.line) == std::string::npos || ls[i].find(r.also) == std::string::npos) continue;
-        if (!r.next) return ls[i];
-        return i + 1 < ls.size() ? ls[i + 1] : "";
+        std::string joined;
+        for (std::size_t k = i + r.next; k < i + r.next + r.joined && k < ls.size(); ++k) {
+            std::string l = ls[k];
+            const auto end = l.rfind(R"(\\[)");
+            if (r.joined > 1 && end != std::string::npos) l.erase(end);
+            joined += (joined.empty() ? "" : " ") + l;
+        }
+        return joined;
     }
     return "";
 }
 
 // Every line of `table` the reports hold redoes; the number of them found.
 inline int expectLinesRedo(const std::vector<std::string>& brief, const std::vector<std::string>& sheet,
-                           const std::vector<RedoneLine>& table) {
+                           const std::vector<RedoneLine>& table, RedoTo to = RedoTo::aUnit) {
     int found = 0;
     for (const RedoneLine& r : table) {
         const std::string line = redoneLine(r.unit == 8 ? brief : sheet, r);
@@ -121,7 +138,7 @@ inline int expectLinesRedo(const std::vector<std::string>& brief, const std::vec
         const auto p = printedNumbers(line, r.from);
         std::vector<double> n;
         for (const PrintedNumber& v : p) n.push_back(v.value);
-        if (n.size() != r.count) {
+        if (r.count != 0 ? n.size() != r.count : n.empty()) {
             ADD_FAILURE() << r.name << ": " << n.size() << " numbers in " << line;
             continue;
         }
@@ -129,7 +146,10 @@ inline int expectLinesRedo(const std::vector<std::string>& brief, const std::vec
         const double printed = result.value;
         const double unit = std::pow(10.0, -result.places);
         const double redone = std::fabs(r.redo(n));
-        if (r.sum) {
+        if (to == RedoTo::itsLastPlace) {
+            EXPECT_TRUE(redoesToReal(redone, printed, result.places))
+                << r.name << ": redone " << testing::PrintToString(redone) << ": " << line;
+        } else if (r.sum) {
             EXPECT_NEAR(redone, printed, 0.5 * unit * 1.0000001) << r.name << ": " << line;
         } else {
             EXPECT_NEAR(redone, printed, std::max(1.0000001 * unit, 1.0e-4 * printed)) << r.name << ": " << line;
@@ -150,14 +170,14 @@ struct InputCase {
 // redone: at least `least` of them found in each.
 template <class In, class Rerun, class Lines>
 void expectCasesRedo(In& in, const std::vector<InputCase<In>>& cases, Rerun rerun, Lines lines,
-                     const std::vector<RedoneLine>& table, int least) {
+                     const std::vector<RedoneLine>& table, int least, RedoTo to = RedoTo::aUnit) {
     const In base = in;
     for (const InputCase<In>& c : cases) {
         SCOPED_TRACE(c.name);
         in = base;
         c.change(in);
         rerun();
-        EXPECT_GE(expectLinesRedo(lines(8), lines(9), table), least);
+        EXPECT_GE(expectLinesRedo(lines(8), lines(9), table, to), least);
     }
     in = base;
 }

@@ -747,7 +747,12 @@ TEST_F(Zun102, TendonEccentricityToATenthOfAMillimetre) {
     // both chapters substitute the e_p the note takes
     const std::string apk = lineWith(u9, "$A_{p,k}=");
     EXPECT_NE(apk.find(R"(+\frac{ 291.6}{1.3994\times10^{8}})"), std::string::npos) << apk;
-    EXPECT_EQ(countWith(u9, R"(+\frac{ 291.6}{1.39944\times10^{8}})+1.2750\times 2.39]\times1.39944\times10^{8}=)"), 2u);
+    // W with the digits each M_cr is redone from (1.39944 put the first at
+    // 838.04)
+    EXPECT_EQ(countWith(u9, R"(+\frac{ 291.6}{1.399436\times10^{8}})+1.2750\times 2.39]\times1.399436\times10^{8}=  838.05)"),
+              1u);
+    EXPECT_EQ(countWith(u9, R"(+\frac{ 291.6}{1.39944\times10^{8}})+1.2750\times 2.39]\times1.39944\times10^{8}=  849.74)"),
+              1u);
 }
 
 // The web swept from 150 to 1500 under the flange 600 x 100: e_p is the

@@ -141,8 +141,8 @@ TEST_F(Zun103, HandChecked) {
         " (抗裂验算仅为跨中正截面,按裂缝控制等级二级(GB50010-2010第7.1.1条);未验算斜截面抗裂(第7.1.6条),环境要求一级时不适用)",
         " 5)施工阶段混凝土应力验算",
         // the jack's force before lock-off: sigma_con less the friction to
-        // mid-span, (1395 - 100.16) x 1400
-        " 张拉时(锚固前)跨中预加力Npt=(σcon-σl2)Ap=(1395.00-100.16)×1400.00=    1812775.N(千斤顶持荷锚固前,σl1尚未发生)",
+        // mid-span, (1395 - 100.161) x 1400 (100.16 gave 1812776)
+        " 张拉时(锚固前)跨中预加力Npt=(σcon-σl2)Ap=(1395.00-100.161)×1400.00=    1812775.N(千斤顶持荷锚固前,σl1尚未发生)",
         // the self-weight's lines every prestressed check writes
         " 自重g=25A=25× 0.2380= 5.950kN/m,Mg=gl0^2/8= 5.950×12.000^2/8= 107.10kN·m",
         " 张拉时混凝土强度取强度等级C40的值:F\"ck=Fck=26.8MPa,F\"tk=Ftk=2.39MPa",
@@ -158,7 +158,8 @@ TEST_F(Zun103, HandChecked) {
         // = 850.5 <= M_u 1257.62
         " 6)受弯承载力与开裂弯矩(GB50010-2010第10.1.17条)",
         " γm= 1.45(表7.2.4); γ=(0.7+120/h)γm=(0.7+120/ 800)× 1.45=1.2325; W0=I0/y0=4.3334×10^7mm^3",
-        " Mcr=(σpcII+γFtk)W0=( 16.6820+1.2325× 2.39)×4.3334×10^7=   850.54kN·m",
+        // W_0 to the six digits M_cr is redone from (4.3334 gave 850.55)
+        " Mcr=(σpcII+γFtk)W0=( 16.6820+1.2325× 2.39)×4.33339×10^7=   850.54kN·m",
         " Mu=  1257.62≥Mcr=   850.54kN·m,满足GB50010-2010第10.1.17条要求",
         // the brief ends, as the result line, on the items that failed
         " 不满足要求：张拉阶段",
@@ -173,7 +174,7 @@ TEST_F(Zun103, HandChecked) {
     EXPECT_TRUE(hasLine(tex, R"($=   61562113869.+ 6.00\times  1400.0\times100^2-   246287.\times  420.00^2=1.8200\times10^{10}mm^4$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"(截面面积$A=b^’_fh^’_f+bh_b+b_fh_f= 0.2380m^2$，构件自重（钢筋混凝土重度$25kN/m^3$）$g=25A=25\times 0.2380= 5.950kN/m$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($M_g=\frac{1}{8}gl_0^2=\frac{1}{8}\times 5.950\times12.000^2= 107.10kN\bullet m$\\[9pt])"));
-    EXPECT_TRUE(hasLine(tex, R"($N_{pt}=(\sigma_{con}-\sigma_{l2})A_p=(1395.00-100.16)\times 1400.0=    1812775.N$\\[9pt])"));
+    EXPECT_TRUE(hasLine(tex, R"($N_{pt}=(\sigma_{con}-\sigma_{l2})A_p=(1395.00-100.161)\times 1400.0=    1812775.N$\\[9pt])"));
     // each edge by the lines every prestressed check writes, e_pnI and M_g
     // to two places: 7.6203 + 14.964 - 2.4715 = 20.11, 7.6203 - 12.792 +
     // 2.2361 = -2.94
@@ -1271,7 +1272,7 @@ TEST_F(Zun103, CapacityAtLeastTheCrackingMoment) {
     run();
     auto brief = lines(8);
     lines(9);
-    EXPECT_TRUE(hasLine(brief, " Mcr=(σpcII+γFtk)W0=( 16.6820+1.2325× 2.39)×4.3334×10^7=   850.54kN·m"));
+    EXPECT_TRUE(hasLine(brief, " Mcr=(σpcII+γFtk)W0=( 16.6820+1.2325× 2.39)×4.33339×10^7=   850.54kN·m"));
     EXPECT_TRUE(hasLine(brief, " Mu=  1257.62≥Mcr=   850.54kN·m,满足GB50010-2010第10.1.17条要求"));
     in.AP = 250.0f; in.AS = 0.0f; in.ASB = 0.0f; in.GK = 3.0f; in.QK = 2.0f;
     reopen();

@@ -104,7 +104,7 @@ TEST_F(Zun101, HandChecked) {
         " 扣除第一批预应力损失后：",
         // sigma_lI with the places its own line gave it (108.3 put it back
         // rounded)
-        " Np0I=(σcon-σlI)(Ap+A\"p)=(1395.00-108.33)×(1400.00+ 280.00)=    2161614.N",
+        " Np0I=(σcon-σlI)(Ap+A\"p)=(1395.00-108.325)×(1400.00+ 280.00)=    2161614.N",
         // 10.2.5's limit is of a compression: the top tendons' level is in
         // tension, named so, with no verdict against it
         " 受压σpc= 18.57MPa>0.5βFcu=0.5×0.80× 40=16.00MPa,不满足混凝土压应力要求(第10.2.5条)",
@@ -126,7 +126,8 @@ TEST_F(Zun101, HandChecked) {
         " 上边缘受拉σct=  0.74MPa≤F\"tk=2.09MPa(跨中截面),满足混凝土拉应力要求",
         // rho with the places sigma_l5 is redone from
         " 配筋率ρ=(Ap+As)/A0=.0074142",
-        " σl5=[60+340σpc/F\"cu]/(1+15ρ)=[60+340×  18.57/32.0]/(1+15×0.0074142)= 231.57MPa",
+        // sigma_pc with the places the loss is redone from (18.57 gives 231.55)
+        " σl5=[60+340σpc/F\"cu]/(1+15ρ)=[60+340×  18.5712/32.0]/(1+15×0.0074142)= 231.57MPa",
         " 配筋率ρ\"=(A\"p+A\"s)/A0=.0020257",
         // The tensile sigma'_pc taken as 0 is said in the brief report too.
         " σ\"pc=  -0.86MPa<0，为拉应力，取σ\"pc=0",
@@ -177,14 +178,15 @@ TEST_F(Zun101, HandChecked) {
              // take a place more, 108.325 + 231.565 = 339.890 giving 339.89
              "$\\sigma_l=\\sigma_{lI}+\\sigma_{lII}=108.325+231.565=339.89N/mm^2$\\\\[9pt]",
              "放张时混凝土立方体抗压强度$f^’_{cu}=\\beta f_{cu}=0.80\\times40=32.0N/mm^2$\\\\[9pt]",
-             "$\\sigma_{l5}=\\frac{60+340\\sigma_{pc}/f^’_{cu}}{1+15\\rho}=\\frac{60+340\\times 18.57/32.0}{1+15\\times0.0074142}"
+             "$\\sigma_{l5}=\\frac{60+340\\sigma_{pc}/f^’_{cu}}{1+15\\rho}=\\frac{60+340\\times 18.5712/32.0}{1+15\\times0.0074142}"
              "=231.57N/mm^2$\\\\[9pt]",
              "$\\sigma^’_{pc}=  -0.86MPa<0$，为拉应力，取$\\sigma^’_{pc}=0$\\\\[9pt]",
              "$\\sigma^’_{l5}=\\frac{60+340\\sigma^’_{pc}/f^’_{cu}}{1+15\\rho^’}=\\frac{60+340\\times  0.00/32.0}"
              "{1+15\\times0.0020257}= 58.23N/mm^2$\\\\[9pt]",
              "上边缘：$\\sigma=\\frac{N_{p0I}}{A_0}-\\frac{N_{p0I}e_{p0I}}{I_0}y^’_0$\\\\[9pt]",
-             // 8.6537 - 2161614 x 240.52 / 1.8725e10 x 382.8 = 8.6537 - 10.6287
-             "\\indent$=\\frac{    2161614.}{  249790.}-\\frac{    2161614.\\times  240.52}{1.8725\\times10^{10}}\\times 382.8= -1.98N/mm^2$\\\\[9pt]",
+             // 8.6537 - 2161614 x 240.52 / 1.8725e10 x 382.81 = 8.6537 - 10.6290: y'_0 382.8
+             // gave -1.975
+             "\\indent$=\\frac{    2161614.}{  249790.}-\\frac{    2161614.\\times  240.52}{1.8725\\times10^{10}}\\times 382.81= -1.98N/mm^2$\\\\[9pt]",
              "上边缘受拉：$\\sigma_{ct}=  1.98N/mm^2\\leq 1.2f^’_{tk}=1.2\\times2.086=2.50N/mm^2$（简支构件端截面），满足混凝土拉应力要求\\\\[9pt]",
              // mid-span: 8.6537 + 10.6287 ... the bottom, 8.6537 - 10.6287 + 60.24 x 382.8 / 18725 = -0.743
              "\\indent$=\\frac{    2161614.}{  249790.}-\\frac{    2161614.\\times  240.52}{1.8725\\times10^{10}}\\times 382.8+\\frac{  60.24\\times10^6}{1.8725\\times10^{10}}\\times 382.8= -0.74N/mm^2$\\\\[9pt]",
@@ -196,15 +198,16 @@ TEST_F(Zun101, HandChecked) {
              "$a=\\frac{f_{py}A_pa_p+f_yA_sa_s}{f_{py}A_p+f_yA_s}=\\frac{ 1320.\\times1400.00\\times 60.0+ 360.\\times  452.0"
              "\\times 40}{ 1320.\\times1400.00+ 360.\\times  452.0}=  58.4mm$\\\\[9pt]",
              "$h_0=h-a= 800-  58.4=  741.6mm$\\\\[9pt]",
-             "$\\xi_bh_0=0.396\\times  741.6=  294.0mm<x$，截面超筋（$x>\\xi_bh_0$）\\\\[9pt]",
+             // xi_b to the places xi_b h0 is redone from (0.396 gives 293.7)
+             "$\\xi_bh_0=0.3965\\times  741.6=  294.0mm<x$，截面超筋（$x>\\xi_bh_0$）\\\\[9pt]",
              "$\\sigma_p=\\frac{f_{py}-\\sigma_{p0}}{\\xi_b-\\beta_1}(\\frac{x}{h_0}-\\beta_1)+\\sigma_{p0}=\\frac{ 1320.-1055.11}"
              "{0.39649-0.80}\\times(\\frac{  318.57}{  741.62}-0.80)+1055.11= 1298.3N/mm^2$\\\\[9pt]",
              "$\\sigma_s=\\frac{f_y}{\\xi_{bs}-\\beta_1}(\\frac{x}{h_0}-\\beta_1)=\\frac{ 360.}{0.51765-0.80}\\times(\\frac{  318.57}"
              "{  741.62}-0.80)=  472.3N/mm^2>f_y$，取$\\sigma_s=f_y= 360.N/mm^2$\\\\[9pt]",
              "得$x=  318.57mm$\\\\[9pt]",
-             "$\\alpha_1f_c[bx+(b\"_f-b)h\"_f]+f\"_yA\"_s-(\\sigma\"_{p0}-f\"_{py})A\"_p=1.00\\times19.1\\times[ 200\\times  318.57"
-             "+( 600- 200)\\times 120.0]+ 360.\\times  226.0-(1228.44-  390.)\\times 280.00=    1980329.N$\\\\[9pt]",
-             "$\\sigma_pA_p+\\sigma_sA_s= 1298.3\\times1400.00+ 360.\\times  452.0=    1980329.N$\\\\[9pt]",
+             "$\\alpha_1f_c[bx+(b\"_f-b)h\"_f]+f\"_yA\"_s-(\\sigma\"_{p0}-f\"_{py})A\"_p=1.00\\times19.1\\times[ 200\\times  318.569"
+             "+( 600- 200)\\times 120.0]+ 360.\\times  226.0-(1228.444-  390.)\\times 280.00=    1980329.N$\\\\[9pt]",
+             "$\\sigma_pA_p+\\sigma_sA_s= 1298.292\\times1400.00+ 360.\\times  452.0=    1980329.N$\\\\[9pt]",
              "$M_u\\geq M$,\\ 正截面承载力满足要求。（$x>\\xi_bh_0$，截面超筋）\\\\[5pt]",
          })
         EXPECT_TRUE(has(u9, l)) << l;
@@ -278,11 +281,11 @@ TEST_F(Zun101, CrackedMemberTakesCrackWidthAndCrackedStiffness) {
     // rho, gamma_f and omega with the places B_s's six digits redo from:
     // omega = (1 + 0.21/(6.00 x 0.0124315)) x (1 + 0.45 x 0.201374) - 0.7 =
     // 3.4612 (rho printed 0.012 gave 3.57); B_s = 0.85 x 32500 x 18725038080
-    // / (0.73916 + 0.26084 x 3.4612) = 3.15035e14 (kappa and omega to three
-    // and two places moved it by 0.1 %)
+    // / (0.73916 + 0.26084 x 3.46117) = 3.15035e14 (kappa and omega to three
+    // and two places moved it by 0.1 %; omega 3.4612 gave 3.15033)
     EXPECT_TRUE(has(u9, "$\\omega=(1.0+\\frac{0.21}{\\alpha_{Ep}\\rho})(1+0.45\\gamma_f)-0.7=(1.0+\\frac{0.21}{ 6.00\\times"
                         "0.0124315})\\times(1+0.45\\times0.201374)-0.7=3.4612$\\\\[9pt]"));
-    EXPECT_TRUE(has(u9, R"($B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega}=\frac{0.85\times   32500.\times18725038080.}{0.73916+(1-0.73916)\times3.4612}=3.15035\times10^{14}N\bullet mm^2$\\[9pt])"));
+    EXPECT_EQ(lineWith(u9, R"($B_s=\frac{0.85E_cI_0})"), R"($B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega}=\frac{0.85\times   32500.\times18725038080.}{0.73916+(1-0.73916)\times3.46117}=3.15035\times10^{14}N\bullet mm^2$\\[9pt])");
     EXPECT_TRUE(has(u9, "$f_l-f_{pl}\\leq l_0/250=  9000./250=  36.00mm$满足变形要求\\\\[9pt]"));
     // the crack-resistance failure itself is not counted: the crack width
     // is the item (and the release stage fails, as in the hand case)
@@ -1649,7 +1652,8 @@ TEST_F(Zun101, SheetSumsAndSubstitutionsRedo) {
         const auto lI = sum(lIMarker, 4);
         gives(lI[0] + lI[1] + lI[2], lIMarker, lI);
         const auto n1 = sum(R"($N_{p0I}=(\sigma_{con}-\sigma_{lI})(A_p+A^’_p)=()", 5);
-        EXPECT_EQ(n1[1], lI[3]);
+        // sigma_lI as its sum printed it, or with the places more N_p0I needs
+        EXPECT_NEAR(n1[1], lI[3], 0.0051);
         expectRedone((n1[0] - n1[1]) * (n1[2] + n1[3]), n1[4], 0.5 + 1.0e-5 * n1[4], "N_p0I");
         const auto l = sum(R"($\sigma_l=\sigma_{lI}+\sigma_{lII}=)", 3);
         gives(l[0] + l[1], R"($\sigma_l=\sigma_{lI}+\sigma_{lII}=)", l);
@@ -1940,6 +1944,291 @@ TEST_F(Zun101, NoCrackingMomentWhereThePrestressCracksTheSection) {
         EXPECT_EQ(status().find("满足承载力、Mu≥Mcr"), std::string::npos) << status();
         EXPECT_EQ(status().find("：Mu≥Mcr"), std::string::npos) << status();
     }
+}
+
+// Every substituted line of both reports, and every sum they print, redone
+// from the numbers it shows, to its last place, as a checker does: the
+// hand-checked beam, cracked and not, over-reinforced and not, over the
+// inputs that made lines fail to redo.
+double secondMomentOfTheSheet(const std::vector<double>& n) {
+    // the three parts: 1/12 b h^3 + b h (arm)^2, then (alpha - 1) A (arm)^2 of
+    // each steel, the last number the total
+    double I = n[2] * n[3] * n[3] * n[3] / 12.0 + n[5] * n[6] * (n[7] - n[8]) * (n[7] - n[8]);
+    I += n[12] * n[13] * n[13] * n[13] / 12.0 + n[15] * n[16] * (n[17] - n[18] - n[19]) * (n[17] - n[18] - n[19]);
+    I += n[23] * n[24] * n[24] * n[24] / 12.0 + n[26] * n[27] * (n[28] - n[29]) * (n[28] - n[29]);
+    for (std::size_t k = 31; k + 5 < n.size(); k += 5) I += n[k] * n[k + 1] * (n[k + 2] - n[k + 3]) * (n[k + 2] - n[k + 3]);
+    return I;
+}
+const std::vector<RedoneLine> kRedone101 = {
+    {"alpha_Ep", 9, R"($\alpha_{Ep}=\frac{E_p}{E_c}=\frac{)", "", 0, R"(E_c}=\frac{)", 3, -1, false,
+     [](const std::vector<double>& n) { return n[0] / n[1]; }},
+    {"h_b", 9, R"(h_b=h-h^’_f-h_f=)", "", 0, R"(h_b=h-h^’_f-h_f=)", 4, -1, true,
+     [](const std::vector<double>& n) { return n[0] - n[1] - n[2]; }},
+    {"A_c", 9, R"($A_c=b^’_fh^’_f+bh_b+b_fh_f-A_p-A^’_p-A_s-A^’_s$)", "", 1, "$=", 11, -1, true,
+     [](const std::vector<double>& n) { return n[0] * n[1] + n[2] * n[3] + n[4] * n[5] - n[6] - n[7] - n[8] - n[9]; }},
+    {"A_c, brief", 8, " Ac=b\"f×h\"f+", "", 0, "A\"s=", 11, -1, true,
+     [](const std::vector<double>& n) { return n[0] * n[1] + n[2] * n[3] + n[4] * n[5] - n[6] - n[7] - n[8] - n[9]; }},
+    {"A_0", 9, R"($A_0=A_c+\alpha_{Ep}(A_p+A^’_p+A_s+A^’_s)=)", "", 0, R"(A^’_s)=)", 7, -1, false,
+     [](const std::vector<double>& n) { return n[0] + n[1] * (n[2] + n[3] + n[4] + n[5]); }},
+    {"A_0, brief", 8, " A0=Ac+αEp(", "", 0, "A\"s)=", 7, -1, false,
+     [](const std::vector<double>& n) { return n[0] + n[1] * (n[2] + n[3] + n[4] + n[5]); }},
+    {"y_0", 9, R"($y_0=\frac{b^’_fh^’_f(h-h^’_f/2))", "", 2, "$=", 21, -1, false,
+     [](const std::vector<double>& n) {
+         return (n[0] * n[1] * n[2] + n[3] * n[4] * n[5] + n[7] * n[8] * n[9] +
+                 n[10] * (n[11] * n[12] + n[13] * n[14] + n[15] * n[16] + n[17] * n[18])) / n[19];
+     }, 2},
+    {"y'_0", 9, R"($y^’_0=h-y_0=)", "", 0, "y_0=", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] - n[1]; }},
+    {"I_0", 9, R"($I_0=\frac{1}{12}\times)", "", 0, "$I_0=", 0, -1, false, secondMomentOfTheSheet, 5},
+    {"W_0", 9, R"($W_0=I_0/y_0=)", "", 0, "y_0=", 3, -1, false,
+     [](const std::vector<double>& n) { return n[0] / n[1]; }},
+    {"sigma_con", 9, R"($\sigma_{con}=\psi f_{ptk}=)", "", 0, R"(f_{ptk}=)", 3, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1]; }},
+    {"sigma_con, brief", 8, " σcon=ψFptk=", "", 0, "Fptk=", 3, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1]; }},
+    {"sigma_l1", 9, R"($\sigma_{l1}=(a/l)E_p=()", "", 0, "E_p=(", 4, -1, false,
+     [](const std::vector<double>& n) { return n[0] / n[1] * n[2]; }},
+    {"sigma_l1, brief", 8, " σl1=(a/l)Ep=(", "", 0, "Ep=(", 4, -1, false,
+     [](const std::vector<double>& n) { return n[0] / n[1] * n[2]; }},
+    {"sigma_l3", 9, R"($\sigma_{l3}=2\Delta t=2\times)", "", 0, R"(\Delta t=)", 3, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1]; }},
+    {"sigma_l4", 9, R"(\sigma_{con}/f_{ptk}-0.)", "", 0, R"()\sigma_{con}=)", 6, -1, false,
+     [](const std::vector<double>& n) { return n[0] * (n[1] / n[2] - n[3]) * n[4]; }},
+    {"sigma_l4, brief", 8, " σl4=0.", "σcon/Fptk-", 0, ")σcon=", 6, -1, false,
+     [](const std::vector<double>& n) { return n[0] * (n[1] / n[2] - n[3]) * n[4]; }},
+    {"sigma_l4 of a bar or wire", 9, R"($\sigma_{l4}=0.0)", R"(\sigma_{con}=0.0)", 0, R"(\sigma_{con}=)", 3, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1]; }},
+    {"sigma_l4 of a bar or wire, brief", 8, " σl4=0.0", "σcon=0.0", 0, "σcon=", 3, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1]; }},
+    {"sigma_lI", 9, R"(④第一批预应力损失$\sigma_{lI}=)", "", 0, R"(\sigma_{l4}=)", 4, -1, true,
+     [](const std::vector<double>& n) { return n[0] + n[1] + n[2]; }},
+    {"sigma_lI, brief", 8, " ④第一批预应力损失σlI=", "", 0, "σl4=", 4, -1, true,
+     [](const std::vector<double>& n) { return n[0] + n[1] + n[2]; }},
+    {"N_p0I", 9, R"($N_{p0I}=(\sigma_{con}-\sigma_{lI})(A_p+A^’_p)=()", "", 0, R"(A^’_p)=()", 5, -1, false,
+     [](const std::vector<double>& n) { return (n[0] - n[1]) * (n[2] + n[3]); }},
+    {"N_p0I, brief", 8, " Np0I=(σcon-σlI)(Ap+A\"p)=(", "", 0, "A\"p)=(", 5, -1, false,
+     [](const std::vector<double>& n) { return (n[0] - n[1]) * (n[2] + n[3]); }},
+    {"y_p", 9, R"($y_p=y_0-a_p=)", "", 0, "a_p=", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] - n[1]; }},
+    {"y'_p", 9, R"($y^’_p=h-y_0-a^’_p=)", "", 0, "a^’_p=", 4, -1, true,
+     [](const std::vector<double>& n) { return n[0] - n[1] - n[2]; }},
+    {"e_p0I", 9, R"($e_{p0I}=\frac{(\sigma_{con})", "", 1, "$=", 8, -1, false,
+     [](const std::vector<double>& n) { return (n[0] - n[1]) * (n[2] * n[3] - n[4] * n[5]) / n[6]; }},
+    {"N_p0I e_p0I", 9, R"($N_{p0I}e_{p0I}=(\sigma_{con})", "", 1, "$=", 7, -1, false,
+     [](const std::vector<double>& n) { return (n[0] - n[1]) * (n[2] * n[3] - n[4] * n[5]); }},
+    {"sigma_pc", 9, R"($\sigma_{pc}=\frac{N_{p0I}}{A_0}+)", "", 0, R"(y_p=\frac{)", 6, -1, false,
+     [](const std::vector<double>& n) { return n[0] / n[1] + n[2] / n[3] * n[4]; }},
+    {"sigma'_pc", 9, R"($\sigma^’_{pc}=\frac{N_{p0I}}{A_0}-)", "", 0, R"(y^’_p=\frac{)", 6, -1, false,
+     [](const std::vector<double>& n) { return n[0] / n[1] - n[2] / n[3] * n[4]; }},
+    {"0.5 beta f_cu", 9, R"( 0.5\beta f_{cu}=0.5\times)", "", 0, R"(f_{cu}=)", 0, 3, false,
+     [](const std::vector<double>& n) { return n[0] * n[1] * n[2]; }},
+    {"0.5 beta f_cu, brief", 8, "0.5βFcu=0.5×", "", 0, "βFcu=", 0, 3, false,
+     [](const std::vector<double>& n) { return n[0] * n[1] * n[2]; }},
+    {"0.15 % A", 9, R"(0.15\%A=0.0015\times)", "", 0, R"(0.0015\times)", 0, 1, false,
+     [](const std::vector<double>& n) { return 0.0015 * n[0]; }},
+    {"0.15 % A, brief", 8, "0.15%A=0.0015×", "", 0, "0.0015×", 0, 1, false,
+     [](const std::vector<double>& n) { return 0.0015 * n[0]; }},
+    {"f'_cu", 9, R"(放张时混凝土立方体抗压强度$f^’_{cu}=\beta f_{cu}=)", "", 0, R"(\beta f_{cu}=)", 3, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1]; }},
+    {"f'_cu, brief", 8, " F\"cu=βFcu=", "", 0, "βFcu=", 0, 2, false,
+     [](const std::vector<double>& n) { return n[0] * n[1]; }},
+    {"end, bottom edge", 9, R"(下边缘：$\sigma=\frac{N_{p0I}}{A_0}+\frac{N_{p0I}e_{p0I}}{I_0}y_0$)", "", 1, "$=", 7, -1,
+     false, [](const std::vector<double>& n) { return n[0] / n[1] + n[2] * n[3] / n[4] * n[5]; }},
+    {"end, top edge", 9, R"(上边缘：$\sigma=\frac{N_{p0I}}{A_0}-\frac{N_{p0I}e_{p0I}}{I_0}y^’_0$)", "", 1, "$=", 7, -1,
+     false, [](const std::vector<double>& n) { return n[0] / n[1] - n[2] * n[3] / n[4] * n[5]; }},
+    {"mid-span, bottom edge", 9, R"(-\frac{M_g}{I_0}y_0$)", "", 1, "$=", 10, -1, false,
+     [](const std::vector<double>& n) { return n[0] / n[1] + n[2] * n[3] / n[4] * n[5] - n[6] / n[7] * n[8]; }},
+    {"mid-span, top edge", 9, R"(+\frac{M_g}{I_0}y^’_0$)", "", 1, "$=", 10, -1, false,
+     [](const std::vector<double>& n) { return n[0] / n[1] - n[2] * n[3] / n[4] * n[5] + n[6] / n[7] * n[8]; }},
+    {"0.8 f'_ck", 9, R"(0.8f^’_{ck}=0.8\times)", "", 0, R"(f^’_{ck}=)", 0, 2, false,
+     [](const std::vector<double>& n) { return n[0] * n[1]; }},
+    {"0.8 f'_ck, brief", 8, "0.8F\"ck=0.8×", "", 0, "F\"ck=", 0, 2, false,
+     [](const std::vector<double>& n) { return n[0] * n[1]; }},
+    {"1.2 f'_tk", 9, R"(1.2f^’_{tk}=1.2\times)", "", 0, R"(f^’_{tk}=)", 0, 2, false,
+     [](const std::vector<double>& n) { return n[0] * n[1]; }},
+    {"1.2 f'_tk, brief", 8, "1.2F\"tk=1.2×", "", 0, "F\"tk=", 0, 2, false,
+     [](const std::vector<double>& n) { return n[0] * n[1]; }},
+    {"g", 9, "截面面积$A=", "", 0, "g=25A=", 3, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1]; }},
+    {"g, brief", 8, " 跨中截面:自重g=25A=25×", "", 0, "g=25A=", 0, 2, false,
+     [](const std::vector<double>& n) { return n[0] * n[1]; }},
+    {"M_g", 9, R"($M_g=\frac{1}{8}gl_0^2=)", "", 0, R"(gl_0^2=)", 6, -1, false,
+     [](const std::vector<double>& n) { return n[2] * n[3] * n[3] / 8.0; }},
+    {"M_g, brief", 8, " 跨中截面:自重g=25A=25×", "", 0, "Mg=gl0^2/8=", 5, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1] * n[1] / n[3]; }},
+    {"rho", 9, R"($\rho=(A_p+A_s)/A_0=()", "", 0, "A_0=(", 4, -1, false,
+     [](const std::vector<double>& n) { return (n[0] + n[1]) / n[2]; }},
+    {"rho'", 9, R"($\rho^’=(A^’_p+A^’_s)/A_0=()", "", 0, "A_0=(", 4, -1, false,
+     [](const std::vector<double>& n) { return (n[0] + n[1]) / n[2]; }},
+    {"sigma_l5", 9, R"($\sigma_{l5}=\frac{60+340)", "", 0, R"(=\frac{60+340\times)", 6, -1, false,
+     [](const std::vector<double>& n) { return (60.0 + 340.0 * n[0] / n[1]) / (1.0 + 15.0 * n[4]); }},
+    {"sigma'_l5", 9, R"($\sigma^’_{l5}=\frac{60+340)", "", 0, R"(=\frac{60+340\times)", 6, -1, false,
+     [](const std::vector<double>& n) { return (60.0 + 340.0 * n[0] / n[1]) / (1.0 + 15.0 * n[4]); }},
+    {"sigma_l5, brief", 8, " σl5=[60+340", "", 0, "[60+340×", 6, -1, false,
+     [](const std::vector<double>& n) { return (60.0 + 340.0 * n[0] / n[1]) / (1.0 + 15.0 * n[4]); }},
+    {"sigma'_l5, brief", 8, " σ\"l5=[60+340", "", 0, "[60+340×", 6, -1, false,
+     [](const std::vector<double>& n) { return (60.0 + 340.0 * n[0] / n[1]) / (1.0 + 15.0 * n[4]); }},
+    {"sigma_l", 9, R"($\sigma_l=\sigma_{lI}+\sigma_{lII}=)", "", 0, R"(\sigma_{lII}=)", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] + n[1]; }},
+    {"sigma'_l", 9, R"($\sigma"_l=\sigma_{lI}+\sigma^’_{l5}=)", "", 0, R"(\sigma^’_{l5}=)", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] + n[1]; }},
+    {"sigma_ck", 9, R"($\sigma_{ck}=M_k/W_0=)", "", 0, "W_0=", 3, -1, false,
+     [](const std::vector<double>& n) { return n[0] / n[1]; }},
+    {"sigma_ck, brief", 8, " σck=Mk/W0=", "", 0, "Mk/W0=", 3, -1, false,
+     [](const std::vector<double>& n) { return n[0] / n[1]; }},
+    {"N_p0II", 9, R"($N_{p0II}=(\sigma_{con}-\sigma_l)A_p+)", "", 1, "$=", 15, -1, true,
+     [](const std::vector<double>& n) { return (n[0] - n[1]) * n[2] + (n[3] - n[4]) * n[5] - n[6] * n[7] - n[8] * n[9]; },
+     2},
+    {"N_p0II, its forces", 9, R"($N_{p0II}=(\sigma_{con}-\sigma_l)A_p+)", "", 2, "$=", 5, -1, true,
+     [](const std::vector<double>& n) { return n[0] + n[1] - n[2] - n[3]; }},
+    {"y_s", 9, R"($y_s=y_0-a_s=)", "", 0, "a_s=", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] - n[1]; }},
+    {"y'_s", 9, R"($y^’_s=h-y_0-a^’_s=)", "", 0, "a^’_s=", 4, -1, true,
+     [](const std::vector<double>& n) { return n[0] - n[1] - n[2]; }},
+    {"N_p0II e_p0II", 9, R"($N_{p0II}e_{p0II}=(\sigma_{con})", "", 1, "$=", 9, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1] - n[2] * n[3] - n[4] * n[5] + n[6] * n[7]; }},
+    {"sigma_pcII", 9, R"($\sigma_{pcII}=\frac{N_{p0II}}{A_0}+)", "", 0, R"({W_0}=\frac{)", 5, -1, false,
+     [](const std::vector<double>& n) { return n[0] / n[1] + n[2] / n[3]; }},
+    {"sigma_ck - sigma_pcII", 9, R"($\sigma_{ck}-\sigma_{pcII}=)", "", 0, R"(\sigma_{pcII}=)", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] - n[1]; }},
+    {"sigma_ck - sigma_pcII, brief", 8, " σck-σpcII=", "", 0, "σpcII=", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] - n[1]; }},
+    {"e_p0II", 9, R"($e_{p0II}=\frac{(\sigma_{con})", "", 2, "$=", 16, -1, false,
+     [](const std::vector<double>& n) {
+         return ((n[0] - n[1]) * n[2] * n[3] - (n[4] - n[5]) * n[6] * n[7] - n[8] * n[9] * n[10] +
+                 n[11] * n[12] * n[13]) / n[14];
+     }, 3},
+    {"a of the crack width", 9, R"($a=\frac{A_pa_p+A_sa_s}{A_p+A_s}=\frac{)", "", 0, R"({A_p+A_s}=\frac{)", 0, 6, false,
+     [](const std::vector<double>& n) { return (n[0] * n[1] + n[2] * n[3]) / (n[4] + n[5]); }},
+    {"h_0 of the crack width", 9, R"($a=\frac{A_pa_p+A_sa_s}{A_p+A_s}=\frac{)", "", 0, "h_0=h-a=", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] - n[1]; }},
+    {"e_p", 9, R"($e_p=y_{ps}-e_{p0II}=y_0-a-e_{p0II}=)", "", 0, "-a-e_{p0II}=", 4, -1, true,
+     [](const std::vector<double>& n) { return n[0] - n[1] - n[2]; }},
+    {"e_p, brief", 8, " ep=y0-a-ep0II=", "", 0, "ep0II=", 6, 3, true,
+     [](const std::vector<double>& n) { return n[0] - n[1] - n[2]; }},
+    {"e", 9, R"($e=e_p+\frac{M_k}{N_{p0II}}=)", "", 0, R"({N_{p0II}}=)", 4, -1, false,
+     [](const std::vector<double>& n) { return n[0] + n[1] / n[2]; }},
+    {"gamma'_f", 9, R"($\gamma^’_f=\frac{(b^’_f-b)h^’_f}{bh_0}=\frac{()", "", 0, R"({bh_0}=\frac{()", 6, -1, false,
+     [](const std::vector<double>& n) { return (n[0] - n[1]) * n[2] / (n[3] * n[4]); }},
+    {"z", 9, R"(\indent$=[0.87-0.12\times(1-)", "", 0, R"(\indent$=[)", 9, -1, false,
+     [](const std::vector<double>& n) { return (n[0] - n[1] * (n[2] - n[3]) * (n[4] / n[5]) * (n[4] / n[5])) * n[7]; }},
+    {"sigma_sk", 9, R"($\sigma_{sk}=\frac{M_k-N_{p0II}(z-e_p)})", "", 0, R"(\frac{N_{p0II}(e-z)}{(A_p+A_s)z}=\frac{)", 7,
+     -1, false, [](const std::vector<double>& n) { return n[0] * (n[1] - n[2]) / ((n[3] + n[4]) * n[5]); }},
+    {"rho_te", 9, R"($\rho_{te}=\frac{A_p+A_s}{0.5bh+(b_f-b)h_f}=\frac{)", "", 0, R"((b_f-b)h_f}=\frac{)", 9, -1, false,
+     [](const std::vector<double>& n) { return (n[0] + n[1]) / (n[2] * n[3] * n[4] + (n[5] - n[6]) * n[7]); }},
+    {"psi", 9, R"($\psi=1.1-0.65\frac{f_{tk}})", "", 0, R"(=1.1-0.65\times\frac{)", 4, -1, false,
+     [](const std::vector<double>& n) { return 1.1 - 0.65 * n[0] / (n[1] * n[2]); }},
+    {"w_max", 9, R"(\indent$=1.5\times)", "", 0, R"(\indent$=)", 10, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1] * n[2] / n[3] * (n[4] * n[5] + n[6] * n[7] / n[8]); }},
+    {"w_max, brief", 8, " =1.5×", "", 0, " =", 10, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1] * n[2] * (n[3] * n[4] + n[5] * n[6] / n[7]) / n[8]; }},
+    {"gamma", 9, R"($\gamma=(0.7+120/h)\gamma_m =()", "", 0, R"(\gamma_m =()", 5, -1, false,
+     [](const std::vector<double>& n) { return (n[0] + n[1] / n[2]) * n[3]; }},
+    {"gamma, brief", 8, " γ=(0.7+120/h)γm=(", "", 0, "γm=(", 0, 4, false,
+     [](const std::vector<double>& n) { return (n[0] + n[1] / n[2]) * n[3]; }},
+    {"M_cr", 9, R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=()", "", 0, "W_0=(", 5, -1, false,
+     [](const std::vector<double>& n) { return (n[0] + n[1] * n[2]) * n[3] / 1.0e6; }},
+    {"M_cr, brief", 8, " Mcr=(σpcII+γFtk)W0=(", "", 0, "W0=(", 5, -1, false,
+     [](const std::vector<double>& n) { return (n[0] + n[1] * n[2]) * n[3] / 1.0e6; }},
+    {"rho of the stiffness", 9, R"(纵向受拉钢筋配筋率$\rho=\frac{A_p+A_s}{bh_0}=\frac{)", "", 0, R"({bh_0}=\frac{)", 5, -1,
+     false, [](const std::vector<double>& n) { return (n[0] + n[1]) / (n[2] * n[3]); }},
+    {"gamma_f", 9, R"($\gamma_f=\frac{(b_f-b)h_f}{bh_0}=\frac{()", "", 0, R"({bh_0}=\frac{()", 6, -1, false,
+     [](const std::vector<double>& n) { return (n[0] - n[1]) * n[2] / (n[3] * n[4]); }},
+    {"omega", 9, R"($\omega=(1.0+\frac{0.21}{\alpha_{Ep}\rho}))", "", 0, R"(-0.7=(1.0+\frac{0.21}{)", 7, -1, false,
+     [](const std::vector<double>& n) { return (1.0 + 0.21 / (n[0] * n[1])) * (1.0 + 0.45 * n[4]) - 0.7; }},
+    {"kappa_cr", 9, R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{)", "", 0, R"({M_k}=\frac{)", 0, 2, false,
+     [](const std::vector<double>& n) { return n[0] / n[1]; }},
+    {"B_s, cracked", 9, R"($B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega}=\frac{0.85\times)", "", 0,
+     R"(\omega}=\frac{0.85\times)", 7, -1, false,
+     [](const std::vector<double>& n) { return 0.85 * n[0] * n[1] / (n[2] + (1.0 - n[4]) * n[5]); }},
+    {"B_s", 9, R"($B_s=0.85E_cI_0=0.85\times)", "", 0, R"(E_cI_0=0.85\times)", 3, -1, false,
+     [](const std::vector<double>& n) { return 0.85 * n[0] * n[1]; }},
+    {"B", 9, R"($B=\frac{M_k}{M_q(\theta-1)+M_k}B_s=\frac{)", "", 0, R"(B_s=\frac{)", 5, -1, false,
+     [](const std::vector<double>& n) { return n[0] / (n[1] + n[2]) * n[3]; }},
+    {"f_l", 9, R"($f_l=\frac{5M_kl^2_0}{48B}=\frac{5\times)", "", 0, R"({48B}=\frac{5\times)", 6, -1, false,
+     [](const std::vector<double>& n) { return 5.0 * n[0] * n[1] * n[1] / (48.0 * n[4]); }},
+    {"f_pl", 9, R"($f_{pl}=\frac{N_{p0II}e_{p0II}l^2_0}{4E_cI_0}=\frac{)", "", 0, R"({4E_cI_0}=\frac{)", 7, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1] * n[1] / (4.0 * n[4] * n[5]); }},
+    {"f_l - f_pl", 9, R"($f_l-f_{pl}=)", "", 0, R"(f_{pl}=)", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] - n[1]; }},
+    {"the deflection's limit", 9, "$f_l-f_{pl}", "l_0/", 0, "l_0/", 4, -1, false,
+     [](const std::vector<double>& n) { return n[1] / n[2]; }},
+    {"sigma'_p0", 9, R"($\sigma"_{p0}=\sigma_{con}-\sigma"_l=)", "", 0, R"(\sigma"_l=)", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] - n[1]; }},
+    {"a of the capacity", 9, R"($a=\frac{f_{py}A_pa_p+f_yA_sa_s}{f_{py}A_p+f_yA_s}=\frac{)", "", 0, R"(f_yA_s}=\frac{)", 11,
+     -1, false,
+     [](const std::vector<double>& n) { return (n[0] * n[1] * n[2] + n[3] * n[4] * n[5]) / (n[6] * n[7] + n[8] * n[9]); }},
+    {"h_0 of the capacity", 9, R"($h_0=h-a=)", "", 0, "h_0=h-a=", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] - n[1]; }},
+    {"x over b'_f", 9, R"((\sigma"_{p0}-f"_{py})A"_p}{\alpha_1f_cb"_f}$)", "", 1, "$=", 13, -1, false,
+     [](const std::vector<double>& n) {
+         return (n[0] * n[1] + n[2] * n[3] - n[4] * n[5] + (n[6] - n[7]) * n[8]) / (n[9] * n[10] * n[11]);
+     }},
+    {"x below the flange", 9, R"(-\alpha_1f_c(b"_f-b)h"_f}{\alpha_1f_cb}$)", "", 2, "$=", 18, -1, false,
+     [](const std::vector<double>& n) {
+         return (n[0] * n[1] + n[2] * n[3] - n[4] * n[5] + (n[6] - n[7]) * n[8] - n[9] * n[10] * (n[11] - n[12]) * n[13]) /
+                (n[14] * n[15] * n[16]);
+     }, 3},
+    {"sigma_p0II", 9, R"($\sigma_{p0II}=\sigma_{con}-\sigma_l=)", "", 0, R"(\sigma_l=)", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] - n[1]; }},
+    {"sigma_p0II, brief", 8, " σp0II=σcon-σl=", "", 0, "σl=", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] - n[1]; }},
+    {"xi_b", 9, R"($\xi_b=\frac{\beta_1}{1+\frac{0.002})", "", 0, R"(E_p\varepsilon_{cu}}}=\frac{)", 9, -1, false,
+     [](const std::vector<double>& n) { return n[0] / (n[1] + n[2] / n[3] + (n[4] - n[5]) / (n[6] * n[7])); }},
+    {"xi_b h_0", 9, R"($\xi_bh_0=)", "", 0, R"($\xi_bh_0=)", 0, 2, false,
+     [](const std::vector<double>& n) { return n[0] * n[1]; }},
+    {"M_u, first type", 9, R"($M_u=\alpha_1f_cb"_fx(h_0-x/2)+)", "", 1, "$=", 17, -1, false,
+     [](const std::vector<double>& n) {
+         return (n[0] * n[1] * n[2] * n[3] * (n[4] - n[5] / n[6]) + n[7] * n[8] * (n[9] - n[10]) -
+                 (n[11] - n[12]) * n[13] * (n[14] - n[15])) / 1.0e6;
+     }, 2},
+    {"M_u, second type", 9, R"($M_u=\alpha_1f_cbx(h_0-x/2)+\alpha_1f_c(b"_f-b))", "", 1, "$=", 25, -1, false,
+     [](const std::vector<double>& n) {
+         return (n[0] * n[1] * n[2] * n[3] * (n[4] - n[5] / n[6]) + n[7] * n[8] * (n[9] - n[10]) * n[11] * (n[12] - n[13] / n[14]) +
+                 n[15] * n[16] * (n[17] - n[18]) - (n[19] - n[20]) * n[21] * (n[22] - n[23])) / 1.0e6;
+     }, 3},
+    {"M_u, x below 2a'", 9, R"($M_u=f_{py}A_p(h-a_p-a"_s)+)", "", 1, "$=", 16, -1, false,
+     [](const std::vector<double>& n) {
+         return (n[0] * n[1] * (n[2] - n[3] - n[4]) + n[5] * n[6] * (n[7] - n[8] - n[9]) + (n[10] - n[11]) * n[12] * (n[13] - n[14])) /
+                1.0e6;
+     }, 2},
+    {"the balance's compression", 9, R"($\alpha_1f_c)", R"(+f"_yA"_s-(\sigma"_{p0}-f"_{py})A"_p=)", 0,
+     R"((\sigma"_{p0}-f"_{py})A"_p=)", 0, -1, false,
+     [](const std::vector<double>& n) {
+         if (n.size() == 13) return n[0] * n[1] * (n[2] * n[3] + (n[4] - n[5]) * n[6]) + n[7] * n[8] - (n[9] - n[10]) * n[11];
+         return n[0] * n[1] * n[2] * n[3] + n[4] * n[5] - (n[6] - n[7]) * n[8];
+     }},
+    {"the balance's tension", 9, R"($\sigma_pA_p+\sigma_sA_s=)", "", 0, R"(\sigma_sA_s=)", 5, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1] + n[2] * n[3]; }},
+    {"sigma_p over-reinforced", 9, R"($\sigma_p=\frac{f_{py}-\sigma_{p0}}{\xi_b-\beta_1})", "", 0,
+     R"(+\sigma_{p0}=\frac{)", 0, 8, false,
+     [](const std::vector<double>& n) { return (n[0] - n[1]) / (n[2] - n[3]) * (n[4] / n[5] - n[6]) + n[7]; }},
+    {"sigma_s over-reinforced", 9, R"($\sigma_s=\frac{f_y}{\xi_{bs}-\beta_1})", "", 0, R"(-\beta_1)=\frac{)", 0, 6, false,
+     [](const std::vector<double>& n) { return n[0] / (n[1] - n[2]) * (n[3] / n[4] - n[5]); }},
+};
+
+TEST_F(Zun101, EveryLineRedoesFromWhatItPrints) {
+    const std::vector<InputCase<In>> cases = {
+        {"the hand-checked beam", [](In&) {}},
+        {"cracked, A_p 900, A_s 330", [](In& v) { v.ARP = 900.0f; v.AS = 330.0f; }},
+        {"C35: alpha_E 6.19, psi 0.755", [](In& v) { v.ICS = 35; v.PSI = 0.755f; v.XMK = 1100.0f; }},
+        {"C45, psi 0.72, M_k 1400", [](In& v) { v.ICS = 45; v.PSI = 0.72f; v.XMK = 1400.0f; }},
+        {"the saved inputs' odd sizes", [](In& v) {
+             v.IB = 250; v.IH = 900; v.IBB = 12345; v.HFA = 123.5f; v.IBF = 500; v.HF = 160.0f; v.AD = 65.5f;
+             v.IAPB = 45; v.IA = 42; v.IAB = 38; v.ICS = 50; v.JSS = 1860; v.APB = 312.5f; v.ARP = 1512.25f;
+             v.AS = 603.2f; v.ASB = 308.1f; v.XM = 987.654f; v.XMK = 701.5f; v.XMQ = 523.25f; v.PSI = 0.5561f;
+             v.NA = 6; v.IT = 25; v.XLENG = 60.25f; v.SCC = 0.75f; v.EP = 200000.0f; v.DEQ = 14.25f; v.IC = 30;
+             v.XL = 8.5f;
+         }},
+        {"T beam, tendons within the flange's depth", [](In& v) {
+             v.IB = 150; v.IH = 300; v.IBB = 500; v.HFA = 60.0f; v.IBF = 0; v.HF = 0.0f; v.ARP = 139.0f; v.AD = 40.0f;
+             v.APB = 0.0f; v.AS = 226.0f; v.IA = 30; v.ASB = 0.0f; v.IAB = 10; v.IAPB = 80; v.JSS = 1720; v.KSC = 0;
+             v.PSI = 0.7f; v.SCC = 1.0f; v.DEQ = 16.0f; v.XL = 6.0f; v.XM = 70.0f; v.XMK = 50.4f; v.XMQ = 37.8f;
+         }},
+        {"threaded bar", [](In& v) { v.JSS = 1080; v.PSI = 0.8f; }},
+    };
+    expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, kRedone101, 40,
+                    RedoTo::itsLastPlace);
 }
 
 }  // namespace
