@@ -11,6 +11,7 @@
 #include "report/report.h"
 #include "runtime/format.h"
 #include "serviceability/crackshare.h"
+#include "report/places.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
 #include "serviceability/zundefle.h"
@@ -42,6 +43,20 @@ void centroidLines(int32_t IB, int32_t IH, const REAL& BF, const REAL& HF, const
     }
     WR(9, R"(截面重心至受压边缘的距离$y_c=\frac{)", symNum, "}{", symDen, R"(}$\\[9pt])");
     WR(9, R"(\indent$=\frac{)", numerator, "}{", denominator, "}=", Fw(7, 2, yc), R"(mm$\\[9pt])");
+}
+
+// GB50010-2010 7.1.4's e = eta_s e0 + y_s substituted, y_s as its own line
+// prints it (YS_PLACES): eta_s and e0 with the places at which the line
+// gives e as printed to 0.01 mm (1.078 x 300.00 gave 323.40 for 323.49).
+struct EccentricityLine {
+    Field etas, e0;
+};
+EccentricityLine eccentricityOperands(REAL etas, REAL e0, double ys, int YS_PLACES, REAL e) {
+    const LineOperand etasOp{etas, 5, 3}, e0Op{e0, 7, 2};
+    const double ysShown = printedAt(ys, YS_PLACES), shown = printedAt(e, 2);
+    const int k = fewestPlaces(0, kMostExtraPlaces,
+                               [&](int k) { return redoesTo(etasOp.shown(k) * e0Op.shown(k) + ysShown, shown, 2); });
+    return {etasOp.field(k), e0Op.field(k)};
 }
 
 }  // namespace
@@ -104,11 +119,14 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     // word of the exemption).
     const REAL e0h0 = double(e0) / double(h0);
     const bool exempt = e0h0 <= 0.55f;
+    // the ratio with the places that show how it stands to 0.55
+    const int ratioPlaces = comparisonDecimals(e0h0, 0.55f, 3);
+    const Field ratio = withPlaces(5, 3, ratioPlaces, e0h0);
     if (exempt) {
-        WR(9, "$e_0/h_0=", Fw(7, 2, e0), "/", Fw(5, 0, h0), "=", Fw(5, 3, e0h0),
+        WR(9, "$e_0/h_0=", Fw(7, 2, e0), "/", Fw(5, 0, h0), "=", ratio,
            R"(\leq0.55$,\ 按GB50010-2010第7.1.2条可不验算裂缝宽度,\ 以下裂缝宽度仅供参考\\[9pt])");
     } else {
-        WR(9, "$e_0/h_0=", Fw(7, 2, e0), "/", Fw(5, 0, h0), "=", Fw(5, 3, e0h0),
+        WR(9, "$e_0/h_0=", Fw(7, 2, e0), "/", Fw(5, 0, h0), "=", ratio,
            R"(>0.55$,\ 须验算裂缝宽度(GB50010-2010第7.1.2条)\\[9pt])");
     }
 
@@ -119,9 +137,16 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
            R"($\\[9pt])");
     } else {
         etas = 1.0f + l0h * double(l0h) / (4000.0f * double(e0) / double(h0));
-        WR(9, "因为$l_0/h=", Iw(7, LH0), "/", Iw(4, IH), "=", Fw(5, 2, l0h), R"(>14$,\ 取\\[9pt])");
+        WR(9, "因为$l_0/h=", Iw(7, LH0), "/", Iw(4, IH), "=", withPlaces(5, 2, comparisonDecimals(l0h, 14.0, 2), l0h),
+           R"(>14$,\ 取\\[9pt])");
+        const LineOperand e0Op{e0, 5, 1}, l0hOp{l0h, 5, 1};
+        const double etasShown = printedAt(etas, 3);
+        const int k = fewestPlaces(0, kMostExtraPlaces, [&](int k) {
+            const double redone = 1.0 + double(h0) / (4000.0 * e0Op.shown(k)) * l0hOp.shown(k) * l0hOp.shown(k);
+            return redoesTo(redone, etasShown, 3);
+        });
         WR(9, R"($\eta_s=1+\frac{1}{4000e_0/h_0}(\frac{l_0}{h})^2=1+\frac{)", Fw(5, 0, h0), R"(}{4000\times)",
-           Fw(5, 1, e0), R"(}\times)", Fw(5, 1, l0h), "^2=", Fw(6, 3, etas), R"($\\[9pt])");
+           e0Op.field(k), R"(}\times)", l0hOp.field(k), "^2=", Fw(6, 3, etas), R"($\\[9pt])");
     }
     briefE0();
     WR(8, " lo/h=", Fw(8, 2, l0h), "; ηs=", Fw(8, 2, etas));
@@ -137,20 +162,24 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     REAL e;
     if (std::fabs(yc - 0.5 * double(IH)) < 1.0e-3) {
         e = etas * double(e0) + 0.5f * double(IH) - double(as);
-        WR(9, R"($e=\eta_se_0+0.5h-a_s=)", Fw(5, 3, etas), R"(\times)", Fw(7, 2, e0), R"(+0.5\times)", Iw(4, IH), "-",
+        const EccentricityLine line = eccentricityOperands(etas, e0, 0.5 * IH - IA, 2, e);
+        WR(9, R"($e=\eta_se_0+0.5h-a_s=)", line.etas, R"(\times)", line.e0, R"(+0.5\times)", Iw(4, IH), "-",
            Iw(3, IA), "=", Fw(7, 2, e), R"(mm$\\[9pt])");
-        WR(8, " e=ηs×e0+0.5h-as=", Fw(5, 3, etas), "×", Fw(7, 2, e0), "+0.5×", Iw(4, IH), "-", Iw(3, IA), "=",
-           Fw(7, 2, e), "mm");
+        WR(8, " e=ηs×e0+0.5h-as=", line.etas, "×", line.e0, "+0.5×", Iw(4, IH), "-", Iw(3, IA), "=", Fw(7, 2, e),
+           "mm");
     } else {
         const REAL ys = double(IH) - double(as) - yc;
         e = etas * double(e0) + double(ys);
         centroidLines(IB, IH, BF, HF, BFA, HFA, yc);
-        WR(9, R"($y_s=h-a_s-y_c=)", Iw(4, IH), "-", Iw(3, IA), "-", Fw(7, 2, yc), "=", Fw(7, 2, ys), R"(mm$\\[9pt])");
-        WR(9, R"($e=\eta_se_0+y_s=)", Fw(5, 3, etas), R"(\times)", Fw(7, 2, e0), "+", Fw(7, 2, ys), "=", Fw(7, 2, e),
+        const PrintedSum ysSum = printedSum({double(IH), -double(as), -yc}, ys, 2, 2, 9);
+        const EccentricityLine line = eccentricityOperands(etas, e0, ysSum.shown, ysSum.totalPlaces, e);
+        WR(9, R"($y_s=h-a_s-y_c=)", Iw(4, IH), "-", Iw(3, IA), "-", ysSum.term(7, yc), "=", ysSum.printedTotal(7),
            R"(mm$\\[9pt])");
-        WR(8, " yc=", Fw(7, 2, yc), "mm; ys=h-as-yc=", Iw(4, IH), "-", Iw(3, IA), "-", Fw(7, 2, yc), "=", Fw(7, 2, ys),
-           "mm");
-        WR(8, " e=ηs×e0+ys=", Fw(5, 3, etas), "×", Fw(7, 2, e0), "+", Fw(7, 2, ys), "=", Fw(7, 2, e), "mm");
+        WR(9, R"($e=\eta_se_0+y_s=)", line.etas, R"(\times)", line.e0, "+", ysSum.atTotalPlaces(7, 2, ys), "=",
+           Fw(7, 2, e), R"(mm$\\[9pt])");
+        WR(8, " yc=", Fw(7, 2, yc), "mm; ys=h-as-yc=", Iw(4, IH), "-", Iw(3, IA), "-", ysSum.term(7, yc), "=",
+           ysSum.printedTotal(7), "mm");
+        WR(8, " e=ηs×e0+ys=", line.etas, "×", line.e0, "+", ysSum.atTotalPlaces(7, 2, ys), "=", Fw(7, 2, e), "mm");
     }
 
     // A flange thickness without a flange wider than the web (the dialog only
@@ -177,10 +206,18 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     const bool flanged = gammaf > 0.001f;
     const CrackLeverArm arm = crackLeverArm(h0, e, flanged ? gammaf : REAL(0.0f));
     const REAL z = arm.z;
+    // gamma'_f and e with the places at which z redoes
+    const LineOperand gammaOp{gammaf, 5, 3}, eOp{e, 7, 2};
+    const double zShown = printedAt(arm.formula, 1);
+    const int kz = fewestPlaces(0, kMostExtraPlaces, [&](int k) {
+        const double ratio = double(h0) / eOp.shown(k);
+        const double g = flanged ? gammaOp.shown(k) : 0.0;
+        return redoesTo((0.87 - 0.12 * (1.0 - g) * ratio * ratio) * double(h0), zShown, 1);
+    });
     if (flanged) {
         WR(9, R"($z=[0.87-0.12(1-\gamma"_f)(\frac{h_0}{e})^2]h_0$\\[9pt])");
-        WR(9, R"(\indent$=[0.87-0.12\times(1-)", Fw(5, 3, gammaf), R"()\times(\frac{)", Iw(4, IH - IA), "}{",
-           Fw(7, 2, e), R"(})^2]\times)", Iw(4, IH - IA), "=", Fw(8, 1, arm.formula), R"(mm$\\[9pt])");
+        WR(9, R"(\indent$=[0.87-0.12\times(1-)", gammaOp.field(kz), R"()\times(\frac{)", Iw(4, IH - IA), "}{",
+           eOp.field(kz), R"(})^2]\times)", Iw(4, IH - IA), "=", Fw(8, 1, arm.formula), R"(mm$\\[9pt])");
         if (arm.held) {
             WR(9, R"($z>0.87h_0$，取$z=0.87h_0=0.87\times)", Iw(4, IH - IA), "=", Fw(8, 1, z), R"(mm$\\[9pt])");
             WR(8, " γ\"f=", Fw(5, 3, gammaf), ">1, z>0.87h0, 取z=0.87h0=0.87×", Iw(4, IH - IA), "=", Fw(8, 1, z),
@@ -188,9 +225,9 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
         }
     } else {
         WR(9, R"($z=[0.87-0.12(\frac{h_0}{e})^2]h_0$\\[9pt])");
-        WR(9, R"(\indent$=[0.87-0.12\times(\frac{)", Fw(5, 0, h0), "}{", Fw(7, 2, e), R"(})^2]\times)",
+        WR(9, R"(\indent$=[0.87-0.12\times(\frac{)", Fw(5, 0, h0), "}{", eOp.field(kz), R"(})^2]\times)",
            Fw(5, 0, h0), "=", Fw(8, 1, z), R"(mm$\\[9pt])");
-        WR(8, " z=[0.87-0.12(h0/e)^2]h0=[0.87-0.12×(", Fw(5, 0, h0), "/", Fw(7, 2, e), ")^2]×", Fw(5, 0, h0), "=",
+        WR(8, " z=[0.87-0.12(h0/e)^2]h0=[0.87-0.12×(", Fw(5, 0, h0), "/", eOp.field(kz), ")^2]×", Fw(5, 0, h0), "=",
            Fw(8, 1, z), "mm");
     }
 
@@ -204,10 +241,20 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     }
     const REAL nq = ZL * 1000.0f;
     const REAL sigma = (double(e) - double(z)) * double(ZL) * 1000.0f / (double(z) * double(AS));
-    WR(8, " σsq=Nq×(e-z)/(As×z)=", Fw(11, 0, nq), "×(", Fw(7, 2, e), "-", Fw(7, 1, z), ")/(", Fw(7, 1, AS), "×",
-       Fw(7, 1, z), ")=", Fw(6, 1, sigma), "N/mm^2");
-    WR(9, R"($\sigma_{sq}=\frac{N_q(e-z)}{A_sz}=\frac{)", Fw(11, 0, nq), R"(\times()", Fw(7, 2, e), "-", Fw(7, 1, z),
-       ")}{", Fw(7, 1, AS), R"(\times)", Fw(7, 1, z), "}=", Fw(6, 1, sigma), R"(N/mm^2$\\[9pt])");
+    // e and z with the places at which the stress redoes (e - z 0.05 off
+    // moved it by more than its last place)
+    const LineOperand eStress{e, 7, 2}, zStress{z, 7, 1};
+    const double sigmaShown = printedAt(sigma, 1);
+    const int ks = fewestPlaces(0, kMostExtraPlaces, [&](int k) {
+        const double redone = printedAt(nq, 0) * (eStress.shown(k) - zStress.shown(k)) /
+                              (printedAt(AS, 1) * zStress.shown(k));
+        return redoesTo(redone, sigmaShown, 1);
+    });
+    WR(8, " σsq=Nq×(e-z)/(As×z)=", Fw(11, 0, nq), "×(", eStress.field(ks), "-", zStress.field(ks), ")/(",
+       Fw(7, 1, AS), "×", zStress.field(ks), ")=", Fw(6, 1, sigma), "N/mm^2");
+    WR(9, R"($\sigma_{sq}=\frac{N_q(e-z)}{A_sz}=\frac{)", Fw(11, 0, nq), R"(\times()", eStress.field(ks), "-",
+       zStress.field(ks), ")}{", Fw(7, 1, AS), R"(\times)", zStress.field(ks), "}=", Fw(6, 1, sigma),
+       R"(N/mm^2$\\[9pt])");
     if (sigma <= 0.0f) {
         showResult(uncrackedSection("σsq", R"(\sigma_{sq})"));
         closeReports();
@@ -217,8 +264,9 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     REAL psi;
     if (KZY == 0) {
         psi = crackStrainFactor(ftk, rhote, sigma);
+        const PsiLine line = psiLineOperands(ftk, {rhote, 7, 5}, {sigma, 5, 1}, psi, 4);
         WR(9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}})");
-        WR(9, R"(=1.1-0.65\times\frac{)", Fw(4, 2, ftk), "}{", Fw(7, 5, rhote), R"(\times)", Fw(5, 1, sigma), "}=",
+        WR(9, R"(=1.1-0.65\times\frac{)", Fw(4, 2, ftk), "}{", line.rho, R"(\times)", line.sigma, "}=",
            Fw(7, 4, psi), R"($\\[9pt])");
         psi = clampPsi(psi);
     } else {
@@ -231,12 +279,16 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     const int32_t c = heldCrackCover(Ic);
     WR(9, R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_s}{E_s}(1.9c_s+)", R"(0.08\frac{d_{eq}}{\rho_{te}})$\\[9pt])");
     const REAL wmax = crackWidth(1.9f, psi, sigma, c, DEQ, rhote, ES);
-    WR(9, R"(\indent$=1.9\times)", Fw(5, 3, psi), R"(\times\frac{)", Fw(7, 1, sigma), "}{", Fw(9, 0, ES),
-       R"(}(1.9\times)", Iw(2, c), "+", R"(\frac{0.08\times)", Fw(5, 1, DEQ), "}{", Fw(7, 5, rhote), "})=",
-       Fw(9, 4, wmax), R"(mm$\\[9pt])");
+    const WidthLine sheet =
+        widthLineOperands(1.9f, {psi, 5, 3}, {sigma, 7, 1}, c, {DEQ, 5, 1}, {rhote, 7, 5}, ES, wmax, 4);
+    WR(9, R"(\indent$=1.9\times)", sheet.psi, R"(\times\frac{)", sheet.sigma, "}{", Fw(9, 0, ES),
+       R"(}(1.9\times)", Iw(2, c), "+", R"(\frac{0.08\times)", sheet.deq, "}{", sheet.rho, "})=", Fw(9, 4, wmax),
+       R"(mm$\\[9pt])");
     WR(8, " Wmax=1.9×ψ×σs(1.9Cs+0.08d_eq/ρte)/Es");
-    WR(8, " =1.9×", Fw(6, 3, psi), "×", Fw(5, 1, sigma), "×(1.9×", Iw(2, c), "+0.08×", Fw(5, 2, DEQ), "/",
-       Fw(7, 5, rhote), ")/", Fw(9, 0, ES), "=", Fw(9, 4, wmax), "mm");
+    const WidthLine brief =
+        widthLineOperands(1.9f, {psi, 6, 3}, {sigma, 5, 1}, c, {DEQ, 5, 2}, {rhote, 7, 5}, ES, wmax, 4);
+    WR(8, " =1.9×", brief.psi, "×", brief.sigma, "×(1.9×", Iw(2, c), "+0.08×", brief.deq, "/", brief.rho, ")/",
+       Fw(9, 0, ES), "=", Fw(9, 4, wmax), "mm");
     WR(8, " 偏压裂缝宽度Wmax=", Fw(9, 4, wmax), exempt ? "mm(e0/h0≤0.55, 可不验算, 仅供参考)" : "mm");
 
     // e0/h0 <= 0.55 needs no check (7.1.2): no verdict on the width there.

@@ -1,5 +1,6 @@
 // ZUN-801 to 803: crack width of rectangular members.
 #include "serviceability/zuncrack.h"
+#include "tests/prestressed/sheet_redo.h"
 #include "tests/serviceability/crack_fixture.h"
 
 namespace woj::test {
@@ -275,6 +276,119 @@ TEST_F(ZunCrack, CoverHeldWithinItsRangeIsStated) {
             if (keyid == 802) sub[0] = '[';
             EXPECT_NE(brief.find(sub), std::string::npos) << sub;
         }
+    }
+}
+
+// Every substituted line of both reports redone from the numbers it prints,
+// as a checker does: rho_te, sigma_sq, psi (sigma_sq 39.9 gave psi -0.3482
+// for the -0.3495 printed; 123.0 gave 0.6297 for 0.6299), e' and w_max.
+double psiRedone(const std::vector<double>& n) { return 1.1 - 0.65 * n[0] / (n[1] * n[2]); }
+// alpha psi sigma (1.9 c + 0.08 d_eq / rho) / E_s, the numbers in the brief
+// report's order (psi, sigma, 1.9, c, 0.08, d_eq, rho, E_s, w)
+double widthBrief(double alpha, const std::vector<double>& n) {
+    return alpha * n[0] * n[1] * (n[2] * n[3] + n[4] * n[5] / n[6]) / n[7];
+}
+// and in the sheet's (psi, sigma, E_s, 1.9, c, 0.08, d_eq, rho, w)
+double widthSheet(double alpha, const std::vector<double>& n) {
+    return alpha * n[0] * n[1] / n[2] * (n[3] * n[4] + n[5] * n[6] / n[7]);
+}
+
+const RedoneLine kPsiSheet = {"psi", 9, R"($\psi=1.1-0.65\frac)", "", false, R"(1.1-0.65\times\frac{)", 4, -1, false,
+                              psiRedone};
+const RedoneLine kPsiBrief = {"psi, brief", 8, " ψ=1.1-0.65", "", false, "=1.1-0.65×", 4, -1, false, psiRedone};
+const RedoneLine kRhoHalf = {"rho_te", 9, R"($\rho_{te}=\frac{A_s}{0.5bh}=)", "", false, R"({0.5bh}=\frac{)", 5, -1,
+                             false, [](const std::vector<double>& n) { return n[0] / (n[1] * n[2] * n[3]); }};
+const RedoneLine kSigmaMoment = {"sigma_sq", 9, R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=)", "", false, R"(A_s}=\frac{)",
+                                 5, -1, false,
+                                 [](const std::vector<double>& n) { return n[0] / (n[1] * n[2] * n[3]); }};
+
+const std::vector<RedoneLine> kRedone801 = {
+    {"rho_te", 9, R"($\rho_{te}=\frac{A_s}{bh}=)", "", false, R"({bh}=\frac{)", 4, -1, false,
+     [](const std::vector<double>& n) { return n[0] / (n[1] * n[2]); }},
+    {"sigma_sq", 9, R"($\sigma_{sq}=\frac{N}{A_s}=)", "", false, R"({A_s}=\frac{)", 3, -1, false,
+     [](const std::vector<double>& n) { return n[0] / n[1]; }},
+    {"sigma_sq, brief", 8, " σsk=N/As=", "", false, "N/As=", 3, -1, false,
+     [](const std::vector<double>& n) { return n[0] / n[1]; }},
+    kPsiSheet,
+    kPsiBrief,
+    // the bracket's line: 2.7 psi sigma / E_s x (1.9 c + 0.08 d_eq / rho)
+    {"w_max, bracket", 9, R"(\indent$=2.7\times)", R"(}\times)", false, R"($=2.7\times)", 5, -1, false,
+     [](const std::vector<double>& n) { return 2.7 * n[0] * n[1] / n[2] * n[3]; }},
+    {"w_max, brief", 8, " =2.7×", "", false, " =2.7×", 9, -1, false,
+     [](const std::vector<double>& n) { return widthBrief(2.7, n); }},
+};
+const std::vector<RedoneLine> kRedone802 = {
+    {"e'", 9, R"x($e"=e_0+h/2-a"_s=)x", "", false, R"x(a"_s=)x", 5, -1, true,
+     [](const std::vector<double>& n) { return n[0] + n[1] / n[2] - n[3]; }},
+    kRhoHalf,
+    {"rho_te, brief", 8, " ρte=As/(0.5bh)=", "", false, "(0.5bh)=", 5, -1, false,
+     [](const std::vector<double>& n) { return n[0] / (n[1] * n[2] * n[3]); }},
+    {"sigma_sq", 9, R"($\sigma_{sq}=\frac{Ne)", "", false, R"((h_0-a_s)}=\frac{)", 6, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1] / (n[2] * (n[3] - n[4])); }},
+    {"sigma_sq, brief", 8, " σsq=(Ne", "", false, "(h0-as)]=(", 6, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1] / (n[2] * (n[3] - n[4])); }},
+    kPsiSheet,
+    kPsiBrief,
+    {"w_max", 9, R"(\indent$=2.4\times)", "", false, R"($=2.4\times)", 9, -1, false,
+     [](const std::vector<double>& n) { return widthSheet(2.4, n); }},
+    {"w_max, brief", 8, " =2.4×", "", false, " =2.4×", 9, -1, false,
+     [](const std::vector<double>& n) { return widthBrief(2.4, n); }},
+};
+const std::vector<RedoneLine> kRedone803 = {
+    kRhoHalf,
+    {"rho_te, brief", 8, " ρte=AS/(0.5×b×h)=", "", false, "×h)=", 5, -1, false,
+     [](const std::vector<double>& n) { return n[0] / (n[1] * n[2] * n[3]); }},
+    kSigmaMoment,
+    {"sigma_sq, brief", 8, " σsk=M/(0.87h0×As)=", "", false, "×As)=", 5, -1, false,
+     [](const std::vector<double>& n) { return n[0] / (n[1] * n[2] * n[3]); }},
+    kPsiSheet,
+    kPsiBrief,
+    {"w_max", 9, R"(\indent$=1.9\times)", "", false, R"($=1.9\times)", 9, -1, false,
+     [](const std::vector<double>& n) { return widthSheet(1.9, n); }},
+    {"w_max, brief", 8, " =1.9×", "", false, " =1.9×", 9, -1, false,
+     [](const std::vector<double>& n) { return widthBrief(1.9, n); }},
+};
+
+TEST_F(ZunCrack, EveryLineRedoesFromWhatItPrints) {
+    const std::vector<InputCase<In>> cases = {
+        {"the hand-checked load of 150", [](In& v) { v.MorN = 150.0f; v.E0 = 50.0f; }},
+        {"the defaults, psi held at 0.2", [](In&) {}},
+        {"a load of 60", [](In& v) { v.MorN = 60.0f; v.E0 = 30.0f; }},
+        {"h 455, e0 50.5, A_s 1256, d_eq 22.6", [](In& v) {
+             v.IH = 455; v.E0 = 50.5f; v.AS = 1256.0f; v.DEQ = 22.6f; v.MorN = 95.0f; }},
+        {"C35, 250 x 500, A_s 942, a load of 180", [](In& v) {
+             v.ICS = 35; v.IB = 250; v.IH = 500; v.AS = 942.0f; v.MorN = 180.0f; v.E0 = 120.0f; }},
+        {"rho_te below 0.01, cover 15", [](In& v) { v.AS = 656.0f; v.IC = 15; v.MorN = 90.0f; v.E0 = 20.0f; }},
+        {"repeated load, cover 80", [](In& v) { v.KZY = 1; v.IC = 80; v.MorN = 120.0f; v.E0 = 80.0f; }},
+        {"psi past 1", [](In& v) { v.MorN = 260.0f; v.E0 = 150.0f; }},
+    };
+    for (const auto& [keyid, table, least] : {std::tuple{801, &kRedone801, 4}, std::tuple{802, &kRedone802, 5},
+                                              std::tuple{803, &kRedone803, 5}}) {
+        SCOPED_TRACE(keyid);
+        expectCasesRedo(in, cases, [&, keyid = keyid] { reopen(); run(keyid); },
+                        [&](int unit) { return lines(unit); }, *table, least);
+    }
+}
+
+// 801's sheet works w_max in two lines: the first, with the bracket's
+// operands, gives the bracket the second prints and the width it prints.
+TEST_F(ZunCrack, TheBracketLinesOf801Redo) {
+    for (const REAL n : {150.0f, 60.0f, 95.0f, 33.3f}) {
+        SCOPED_TRACE(n);
+        in = In{};
+        in.MorN = n;
+        in.AS = 942.0f;
+        reopen();
+        run(801);
+        const std::vector<std::string> sheet = lines(9);
+        const auto first = printedNumbers(lineWith(sheet, R"((1.9\times)"), R"($=2.7\times)");
+        const auto second = printedNumbers(lineWith(sheet, R"(}\times)"), R"($=2.7\times)");
+        ASSERT_EQ(first.size(), 8u);   // psi, sigma, E_s, 1.9, c, 0.08, d_eq, rho
+        ASSERT_EQ(second.size(), 5u);  // psi, sigma, E_s, the bracket, w
+        const double bracket = first[3].value * first[4].value + first[5].value * first[6].value / first[7].value;
+        expectSumGives(bracket, second[3].value, second[3].places, "the bracket");
+        const double w = 2.7 * first[0].value * first[1].value / first[2].value * bracket;
+        expectSumGives(w, second[4].value, second[4].places, "w_max from the first line");
     }
 }
 
