@@ -1,6 +1,6 @@
 // ZUN-801 to 803: crack width of rectangular members.
 #include "serviceability/zuncrack.h"
-#include "tests/prestressed/sheet_redo.h"
+#include "tests/serviceability/crack_redo.h"
 #include "tests/serviceability/crack_fixture.h"
 
 namespace woj::test {
@@ -282,20 +282,6 @@ TEST_F(ZunCrack, CoverHeldWithinItsRangeIsStated) {
 // Every substituted line of both reports redone from the numbers it prints,
 // as a checker does: rho_te, sigma_sq, psi (sigma_sq 39.9 gave psi -0.3482
 // for the -0.3495 printed; 123.0 gave 0.6297 for 0.6299), e' and w_max.
-double psiRedone(const std::vector<double>& n) { return 1.1 - 0.65 * n[0] / (n[1] * n[2]); }
-// alpha psi sigma (1.9 c + 0.08 d_eq / rho) / E_s, the numbers in the brief
-// report's order (psi, sigma, 1.9, c, 0.08, d_eq, rho, E_s, w)
-double widthBrief(double alpha, const std::vector<double>& n) {
-    return alpha * n[0] * n[1] * (n[2] * n[3] + n[4] * n[5] / n[6]) / n[7];
-}
-// and in the sheet's (psi, sigma, E_s, 1.9, c, 0.08, d_eq, rho, w)
-double widthSheet(double alpha, const std::vector<double>& n) {
-    return alpha * n[0] * n[1] / n[2] * (n[3] * n[4] + n[5] * n[6] / n[7]);
-}
-
-const RedoneLine kPsiSheet = {"psi", 9, R"($\psi=1.1-0.65\frac)", "", false, R"(1.1-0.65\times\frac{)", 4, -1, false,
-                              psiRedone};
-const RedoneLine kPsiBrief = {"psi, brief", 8, " ψ=1.1-0.65", "", false, "=1.1-0.65×", 4, -1, false, psiRedone};
 const RedoneLine kRhoHalf = {"rho_te", 9, R"($\rho_{te}=\frac{A_s}{0.5bh}=)", "", false, R"({0.5bh}=\frac{)", 5, -1,
                              false, [](const std::vector<double>& n) { return n[0] / (n[1] * n[2] * n[3]); }};
 const RedoneLine kSigmaMoment = {"sigma_sq", 9, R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=)", "", false, R"(A_s}=\frac{)",
@@ -309,13 +295,13 @@ const std::vector<RedoneLine> kRedone801 = {
      [](const std::vector<double>& n) { return n[0] / n[1]; }},
     {"sigma_sq, brief", 8, " σsk=N/As=", "", false, "N/As=", 3, -1, false,
      [](const std::vector<double>& n) { return n[0] / n[1]; }},
-    kPsiSheet,
-    kPsiBrief,
+    kCrackPsiSheet,
+    kCrackPsiBrief,
     // the bracket's line: 2.7 psi sigma / E_s x (1.9 c + 0.08 d_eq / rho)
     {"w_max, bracket", 9, R"(\indent$=2.7\times)", R"(}\times)", false, R"($=2.7\times)", 5, -1, false,
      [](const std::vector<double>& n) { return 2.7 * n[0] * n[1] / n[2] * n[3]; }},
     {"w_max, brief", 8, " =2.7×", "", false, " =2.7×", 9, -1, false,
-     [](const std::vector<double>& n) { return widthBrief(2.7, n); }},
+     [](const std::vector<double>& n) { return crackWidthBriefRedone(2.7, n); }},
 };
 const std::vector<RedoneLine> kRedone802 = {
     {"e'", 9, R"x($e"=e_0+h/2-a"_s=)x", "", false, R"x(a"_s=)x", 5, -1, true,
@@ -327,12 +313,12 @@ const std::vector<RedoneLine> kRedone802 = {
      [](const std::vector<double>& n) { return n[0] * n[1] / (n[2] * (n[3] - n[4])); }},
     {"sigma_sq, brief", 8, " σsq=(Ne", "", false, "(h0-as)]=(", 6, -1, false,
      [](const std::vector<double>& n) { return n[0] * n[1] / (n[2] * (n[3] - n[4])); }},
-    kPsiSheet,
-    kPsiBrief,
+    kCrackPsiSheet,
+    kCrackPsiBrief,
     {"w_max", 9, R"(\indent$=2.4\times)", "", false, R"($=2.4\times)", 9, -1, false,
-     [](const std::vector<double>& n) { return widthSheet(2.4, n); }},
+     [](const std::vector<double>& n) { return crackWidthSheetRedone(2.4, n); }},
     {"w_max, brief", 8, " =2.4×", "", false, " =2.4×", 9, -1, false,
-     [](const std::vector<double>& n) { return widthBrief(2.4, n); }},
+     [](const std::vector<double>& n) { return crackWidthBriefRedone(2.4, n); }},
 };
 const std::vector<RedoneLine> kRedone803 = {
     kRhoHalf,
@@ -341,12 +327,12 @@ const std::vector<RedoneLine> kRedone803 = {
     kSigmaMoment,
     {"sigma_sq, brief", 8, " σsk=M/(0.87h0×As)=", "", false, "×As)=", 5, -1, false,
      [](const std::vector<double>& n) { return n[0] / (n[1] * n[2] * n[3]); }},
-    kPsiSheet,
-    kPsiBrief,
+    kCrackPsiSheet,
+    kCrackPsiBrief,
     {"w_max", 9, R"(\indent$=1.9\times)", "", false, R"($=1.9\times)", 9, -1, false,
-     [](const std::vector<double>& n) { return widthSheet(1.9, n); }},
+     [](const std::vector<double>& n) { return crackWidthSheetRedone(1.9, n); }},
     {"w_max, brief", 8, " =1.9×", "", false, " =1.9×", 9, -1, false,
-     [](const std::vector<double>& n) { return widthBrief(1.9, n); }},
+     [](const std::vector<double>& n) { return crackWidthBriefRedone(1.9, n); }},
 };
 
 TEST_F(ZunCrack, EveryLineRedoesFromWhatItPrints) {

@@ -1,6 +1,6 @@
 // ZUN-804: crack width of I and inverted-T flexural members.
 #include "serviceability/zuncrkvt.h"
-#include "tests/prestressed/sheet_redo.h"
+#include "tests/serviceability/crack_redo.h"
 #include "tests/serviceability/crack_fixture.h"
 
 namespace woj::test {
@@ -118,7 +118,6 @@ TEST_F(ZunCrkvt, NoFlangeCoverAndWideItems) {
 // Every substituted line of both reports redone from the numbers it prints
 // (sigma_sq 153.9 gave psi 0.3482 for the 0.3484 printed at M 60; 256.6 and
 // 0.01231 gave 0.7337 for 0.7336).
-double psiRedone(const std::vector<double>& n) { return 1.1 - 0.65 * n[0] / (n[1] * n[2]); }
 double stressRedone(const std::vector<double>& n) { return n[0] / (n[1] * n[2] * n[3]); }
 const std::vector<RedoneLine> kRedone804 = {
     {"rho_te", 9, R"(\indent$=\frac{)", "", false, R"($=\frac{)", 3, -1, false,
@@ -127,12 +126,12 @@ const std::vector<RedoneLine> kRedone804 = {
      [](const std::vector<double>& n) { return n[0] / (n[1] * n[2] * n[3] + (n[4] - n[5]) * n[6]); }},
     {"sigma_sq", 9, R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=)", "", false, R"(A_s}=\frac{)", 5, -1, false, stressRedone},
     {"sigma_sq, brief", 8, " σsq=Mq/(0.87h_0A_s)=", "", false, "A_s)=", 5, -1, false, stressRedone},
-    {"psi", 9, R"($\psi=1.1-0.65\frac)", "", false, R"(1.1-0.65\times\frac{)", 4, -1, false, psiRedone},
-    {"psi, brief", 8, " ψ=1.1-0.65", "", false, "=1.1-0.65×", 4, -1, false, psiRedone},
+    kCrackPsiSheet,
+    kCrackPsiBrief,
     {"w_max", 9, R"(\indent$=1.9\times)", "", false, R"($=1.9\times)", 9, -1, false,
-     [](const std::vector<double>& n) { return 1.9 * n[0] * n[1] / n[2] * (n[3] * n[4] + n[5] * n[6] / n[7]); }},
+     [](const std::vector<double>& n) { return crackWidthSheetRedone(1.9, n); }},
     {"w_max, brief", 8, " =1.9×", "", false, " =1.9×", 9, -1, false,
-     [](const std::vector<double>& n) { return 1.9 * n[0] * n[1] * (n[2] * n[3] + n[4] * n[5] / n[6]) / n[7]; }},
+     [](const std::vector<double>& n) { return crackWidthBriefRedone(1.9, n); }},
 };
 
 TEST_F(ZunCrkvt, EveryLineRedoesFromWhatItPrints) {

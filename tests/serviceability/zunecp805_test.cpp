@@ -7,7 +7,7 @@
 
 #include "serviceability/zunecp.h"
 #include "runtime/text.h"
-#include "tests/prestressed/sheet_redo.h"
+#include "tests/serviceability/crack_redo.h"
 #include "tests/support/library.h"
 #include "tests/support/reports.h"
 #include "toolkit/toolkit.h"
@@ -486,11 +486,11 @@ const std::vector<RedoneLine> kRedone805 = {
     {"sigma_sq", 9, R"($\sigma_{sq}=\frac{N_q(e-z)}{A_sz}=)", "", false, R"({A_sz}=\frac{)", 6, -1, false, steelStress},
     {"sigma_sq, brief", 8, " σsq=Nq×(e-z)/(As×z)=", "", false, "(As×z)=", 6, -1, false, steelStress},
     {"psi", 9, R"(=1.1-0.65\times\frac{)", "", false, R"(1.1-0.65\times\frac{)", 4, -1, false,
-     [](Numbers n) { return 1.1 - 0.65 * n[0] / (n[1] * n[2]); }},
+     crackPsiRedone},
     {"w_max", 9, R"(\indent$=1.9\times)", "", false, R"($=1.9\times)", 9, -1, false,
-     [](Numbers n) { return 1.9 * n[0] * n[1] / n[2] * (n[3] * n[4] + n[5] * n[6] / n[7]); }},
+     [](Numbers n) { return crackWidthSheetRedone(1.9, n); }},
     {"w_max, brief", 8, " =1.9×", "", false, " =1.9×", 9, -1, false,
-     [](Numbers n) { return 1.9 * n[0] * n[1] * (n[2] * n[3] + n[4] * n[5] / n[6]) / n[7]; }},
+     [](Numbers n) { return crackWidthBriefRedone(1.9, n); }},
     {"sigma_t", 9, "受拉钢筋一侧截面边缘的混凝土应力", "", false, R"({A}=\frac{)", 6, -1, false, tensionFace},
     {"sigma_t, brief", 8, " σt=Mq(h-yc)/I-Nq/A=", "", false, "/A=", 6, -1, false, tensionFace},
 };
