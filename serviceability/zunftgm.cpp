@@ -1,10 +1,12 @@
 #include "serviceability/zunftgm.h"
 
+#include <algorithm>
 #include <string>
 
 #include "basis/bars.h"
 #include "basis/materials.h"
 #include "report/finish.h"
+#include "report/places.h"
 #include "report/report.h"
 #include "report/scalednumber.h"
 #include "report/signednumber.h"
@@ -13,6 +15,7 @@
 #include "runtime/text.h"
 #include "runtime/units.h"
 #include "serviceability/fatigue.h"
+#include "serviceability/substituted.h"
 #include "toolkit/toolkit.h"
 
 namespace woj {
@@ -199,6 +202,8 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     const REAL fcf = gammaC * fc;
     const REAL scmax = XM2 * 1.0e6f * x0 / I0;
     const bool concreteMet = scmax <= fcf;
+    // the stress and the strength with the places that show how they stand
+    const int concretePlaces = comparisonDecimals(scmax, fcf, 2);
     WR(8, " I0f=", Fw(18, 0, I0), "; ρcf=", Fw(4, 2, rhoM), "; γp=", Fw(6, 2, gammaC));
     WR(9, R"(混凝土疲劳应力比值计算\\[9pt])");
     WR(9, R"($\rho^f_c=\frac{\sigma^f_{c,min}}{\sigma^f_{c,max}}=\frac{M^f_{min}}{M^f_{max}}=\frac{)", Fw(7, 2, XM1),
@@ -208,12 +213,13 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
        Fw(5, 2, fcf), R"(N/mm^2$\\[9pt])");
     WR(9, R"(由混凝土规范式(6.7.5-1),\ 受压区边缘纤维的混凝土应力为\\[9pt])");
     WR(9, R"($\sigma^f_{c,max}=\frac{M^f_{max}x_0}{I^f_0}=\frac{)", Fw(7, 2, XM2), R"(\times10^6\times)",
-       Fw(7, 2, x0), "}{", texScaled(I0), "}=", Fw(5, 2, scmax), "N/mm^2",
-       concreteMet ? R"(\leq f^f_c=)" : "> f^f_c=", Fw(5, 2, fcf), R"(N/mm^2$\\[9pt])");
+       Fw(7, 2, x0), "}{", texScaled(I0), "}=", withPlaces(5, 2, concretePlaces, scmax), "N/mm^2",
+       concreteMet ? R"(\leq f^f_c=)" : "> f^f_c=", withPlaces(5, 2, concretePlaces, fcf), R"(N/mm^2$\\[9pt])");
     WR(9, concreteMet ? kMet : kFailed, R"(\\[9pt])");
     const char* const rel = concreteMet ? "≤" : "＞";
-    WR(8, " σcf=", Fw(7, 2, scmax), rel, Fw(6, 2, fcf), "=Fcf,", concreteMet ? kMet : kFailed);
-    putResult(1025, rec("σcf=", Fw(7, 2, scmax), rel, Fw(6, 2, fcf), "=Fcf,", concreteMet ? kMet : kFailed), 4);
+    const Field stress = withPlaces(7, 2, concretePlaces, scmax), strength = withPlaces(6, 2, concretePlaces, fcf);
+    WR(8, " σcf=", stress, rel, strength, "=Fcf,", concreteMet ? kMet : kFailed);
+    putResult(1025, rec("σcf=", stress, rel, strength, "=Fcf,", concreteMet ? kMet : kFailed), 4);
 
     // Step 5: check 2, stress range of the tension bars.
     const REAL ssmin = aE * XM1 * 1.0e6f * (h0 - x0) / I0;
@@ -227,11 +233,21 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     WR(9, R"($\sigma^f_{si,max}=\frac{\alpha^f_EM^f_{max}(h_{01}-x_0)}{I^f_0}=\frac{)", Fw(7, 4, aE), R"(\times)",
        Fw(7, 2, XM2), R"(\times10^6\times()", Iw(4, INT(h0)), "-", Fw(7, 2, x0), ")}{", texScaled(I0), "}=",
        Fw(5, 1, ssmax), R"(N/mm^2$\\[9pt])");
-    WR(9, R"($\triangle \sigma^f_{si}=\sigma^f_{si,max}-\sigma^f_{si,min}=)", Fw(6, 1, ssmax), "-",
-       bracketedIfNegative(6, 1, ssmin), "=", Fw(6, 1, dss), R"(N/mm^2$\\[9pt])");
+    // The range with its stresses to the places at which they give it
+    // (239.9 - 76.8 stood beside 163.2 for 239.94 - 76.78 = 163.16).
+    const PrintedSum range = printedSum({ssmax, -ssmin}, dss, 1, 1, 9);
+    WR(9, R"($\triangle \sigma^f_{si}=\sigma^f_{si,max}-\sigma^f_{si,min}=)", range.term(6, ssmax), "-",
+       bracketedIfNegative(6 + range.termPlaces - 1, range.termPlaces, ssmin), "=", range.printedTotal(6),
+       R"(N/mm^2$\\[9pt])");
     const REAL dfy = GTDETY(rhoS, ISS);
+    // the stresses with the places at which their ratio redoes
+    const LineOperand lower{ssmin, 5, 1}, upper{ssmax, 5, 1};
+    const int kr = fewestPlaces(0, kMostExtraPlaces, [&](int k) {
+        return redoesTo(lower.shown(k) / upper.shown(k), printedAt(rhoS, 4), 4);
+    });
     WR(9, R"(钢筋疲劳应力比值$\rho^f_s=\frac{\sigma^f_{si,min}}{\sigma^f_{si,max}}=\frac{)",
-       bracketedIfNegative(5, 1, ssmin), "}{", Fw(5, 1, ssmax), "}=", Fw(7, 4, rhoS), R"($\\[9pt])");
+       bracketedIfNegative(5 + lower.places(kr) - 1, lower.places(kr), ssmin), "}{", upper.field(kr), "}=",
+       Fw(7, 4, rhoS), R"($\\[9pt])");
     fatigueRangeLines(rhoS, ISS, dfy, R"(\rho^f_s)", "ρsf");
     if (!fatigueRatioInTable(rhoS)) {
         // The table's end value stands in for a range the code does not give:
@@ -244,8 +260,10 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
         WR(9, barsMet ? R"($\triangle \sigma^f_{si}\leq \triangle f^f_y$满足要求\\[9pt])"
                       : R"($\triangle \sigma^f_{si}>\triangle f^f_y$不满足要求\\[9pt])");
         const char* const relS = barsMet ? "≤" : "＞";
-        WR(8, " △σsf=", Fw(7, 2, dss), relS, Fw(6, 2, dfy), "=△Fyf,", barsMet ? kMet : kFailed);
-        putResult(1026, rec("△σsf=", Fw(7, 2, dss), relS, Fw(6, 2, dfy), "=△Fyf,", barsMet ? kMet : kFailed), 2);
+        const int barPlaces = comparisonDecimals(dss, dfy, 2);
+        const Field rangeShown = withPlaces(7, 2, barPlaces, dss), limitShown = withPlaces(6, 2, barPlaces, dfy);
+        WR(8, " △σsf=", rangeShown, relS, limitShown, "=△Fyf,", barsMet ? kMet : kFailed);
+        putResult(1026, rec("△σsf=", rangeShown, relS, limitShown, "=△Fyf,", barsMet ? kMet : kFailed), 2);
     }
 
     // Under a reversed moment the other face is put in compression and A's
@@ -278,11 +296,13 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     WR(9, R"(按混凝土规范式(6.7.8)计算梁中和轴处切应力\\[9pt])");
     WR(9, R"($\tau^f=\frac{V^f_{max}}{bz_0}=\frac{)", Fw(8, 0, VM2 * 1.0e3f), "}{", Iw(4, IB), R"(\times)",
        Fw(6, 1, z0), "}=", Fw(5, 2, tau), R"(N/mm^2$\\[9pt])");
+    // tau^f and its limit with the places that show how they stand
+    const int shearPlaces = comparisonDecimals(tau, tauLimit, 2);
     if (tau <= tauLimit) {
+        const Field stress = withPlaces(7, 2, shearPlaces, tau), limit = withPlaces(6, 2, shearPlaces, tauLimit);
         WR(9, R"($\tau^f\leq 0.6f^f_t=)", Fw(5, 3, tauLimit), "N/mm^2$", R"(剪力可由混凝土全部承担,按构造配箍筋\\[9pt])");
-        WR(8, " τf=", Fw(7, 2, tau), "≤", Fw(6, 2, tauLimit), "=0.6Fcf剪力可由混凝土全部承担,按构造配箍筋");
-        putResult(1028, rec("τf=", Fw(7, 2, tau), "≤", Fw(6, 2, tauLimit), "=0.6Fcf剪力可由混凝土全部承担,按构造配箍筋"),
-                   4);
+        WR(8, " τf=", stress, "≤", limit, "=0.6Fcf剪力可由混凝土全部承担,按构造配箍筋");
+        putResult(1028, rec("τf=", stress, "≤", limit, "=0.6Fcf剪力可由混凝土全部承担,按构造配箍筋"), 4);
     } else {
         const REAL rhoP = VM1 / VM2;
         const REAL dfyv = GTDETY(rhoP, JSS);
@@ -293,8 +313,8 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
         const bool stirrupsMet = dssv <= dfyv;
         // The shear stress against its limit, which it passes: the stirrups
         // take part of the shear (6.7.8).
-        WR(9, R"($\tau^f=)", Fw(5, 2, tau), R"(>0.6f^f_t=0.6\times)", Fw(6, 4, ftf), "=", Fw(5, 3, tauLimit),
-           R"(N/mm^2$，混凝土不能全部承担剪力，计入箍筋抗剪\\[9pt])");
+        WR(9, R"($\tau^f=)", withPlaces(5, 2, shearPlaces, tau), R"(>0.6f^f_t=0.6\times)", Fw(6, 4, ftf), "=",
+           withPlaces(5, 3, std::max(3, shearPlaces), tauLimit), R"(N/mm^2$，混凝土不能全部承担剪力，计入箍筋抗剪\\[9pt])");
         WR(9, R"(箍筋疲劳应力比值$\rho^f_p=\frac{V^f_{min}}{V^f_{max}}=\frac{)", bracketedIfNegative(7, 2, VM1), "}{",
            Fw(7, 2, VM2), "}=", Fw(6, 4, rhoP), R"($\\[9pt])");
         fatigueRangeLines(rhoP, JSS, dfyv, R"(\rho^f_p)", "ρpf");
@@ -307,30 +327,37 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
         WR(9, R"(\indent$=\frac{()", Fw(7, 0, dV * 1.0e3f), R"(-0.1\times)", Fw(8, 4, eta), R"(\times)",
            Fw(6, 4, ftf), R"(\times)", Iw(4, IB), R"(\times)", Iw(4, INT(h0)), R"()\times)", Iw(3, KS), "}{",
            Fw(6, 1, Asv), R"(\times)", Fw(6, 1, z0), "}=", Fw(6, 1, dssv), R"(N/mm^2$\\[9pt])");
+        const Field briefTau = withPlaces(5, 2, shearPlaces, tau), fieldTau = withPlaces(4, 2, shearPlaces, tau);
+        const Field fieldLimit = withPlaces(4, 2, shearPlaces, tauLimit);
         if (!fatigueRatioInTable(rhoP)) {
             WR(9, R"($\rho^f_p>0.9$，)", kOutsideTable, R"(\\[9pt])");
-            WR(8, " τf=", Fw(5, 2, tau), "＞", Fw(6, 2, tauLimit), "=0.6Fcf;计入箍筋抗剪△σsf=", Fw(7, 2, dssv),
-               "，ρ>0.9，", kOutsideTable);
-            putResult(1028, rec("τf=", Fw(4, 2, tau), "＞", Fw(4, 2, tauLimit), "=0.6Fcf;计入箍筋抗剪△σsf=",
-                                 Fw(5, 1, dssv), "，ρ>0.9，", kOutsideTable),
+            WR(8, " τf=", briefTau, "＞", withPlaces(6, 2, shearPlaces, tauLimit), "=0.6Fcf;计入箍筋抗剪△σsf=",
+               Fw(7, 2, dssv), "，ρ>0.9，", kOutsideTable);
+            putResult(1028, rec("τf=", fieldTau, "＞", fieldLimit, "=0.6Fcf;计入箍筋抗剪△σsf=", Fw(5, 1, dssv), "，ρ>0.9，",
+                                kOutsideTable),
                       4);
             closeReports();
             return;
         }
+        // the stirrups' range and its limit with the places that show how
+        // they stand, on each report at its own least
+        const int sheetPlaces = comparisonDecimals(dssv, dfyv, 1), briefPlaces = comparisonDecimals(dssv, dfyv, 2);
+        const Field sheetRange = withPlaces(6, 1, sheetPlaces, dssv), sheetLimit = withPlaces(6, 1, sheetPlaces, dfyv);
         if (stirrupsMet) {
-            WR(9, R"($\triangle \sigma^f_{sv}=)", Fw(6, 1, dssv), R"(\leq \triangle f^f_y=)", Fw(6, 1, dfyv),
-               R"(N/mm^2$\\[9pt])");
+            WR(9, R"($\triangle \sigma^f_{sv}=)", sheetRange, R"(\leq \triangle f^f_y=)", sheetLimit, R"(N/mm^2$\\[9pt])");
             WR(9, R"($\tau^f>0.6f^f_t=)", Fw(5, 3, tauLimit), "N/mm^2$", R"(计入箍筋抗剪,\ 满足要求\\[9pt])");
         } else {
-            WR(9, R"($\triangle \sigma^f_{sv}=)", Fw(6, 1, dssv), R"(>\triangle f^f_y=)", Fw(6, 1, dfyv),
+            WR(9, R"($\triangle \sigma^f_{sv}=)", sheetRange, R"(>\triangle f^f_y=)", sheetLimit,
                R"(N/mm^2$，$\tau^f>0.6f^f_t=)", Fw(5, 3, tauLimit), R"(N/mm^2$，计入箍筋抗剪,\ 不满足要求\\[9pt])");
         }
         const char* const relV = stirrupsMet ? "≤" : "＞";
-        WR(8, " τf=", Fw(5, 2, tau), "＞", Fw(stirrupsMet ? 5 : 6, 2, tauLimit), "=0.6Fcf;计入箍筋抗剪△σsf=",
-           Fw(7, 2, dssv), relV, Fw(6, 2, dfyv), " =△Fyf,", stirrupsMet ? kMet : kFailed);
-        putResult(1028, rec("τf=", Fw(4, 2, tau), "＞", Fw(4, 2, tauLimit), "=0.6Fcf;计入箍筋抗剪△σsf=",
-                             Fw(5, 1, dssv), relV, Fw(5, 1, dfyv), "=△Fyf,", stirrupsMet ? kMet : kFailed),
-                   4);
+        WR(8, " τf=", briefTau, "＞", withPlaces(stirrupsMet ? 5 : 6, 2, shearPlaces, tauLimit),
+           "=0.6Fcf;计入箍筋抗剪△σsf=", withPlaces(7, 2, briefPlaces, dssv), relV, withPlaces(6, 2, briefPlaces, dfyv),
+           " =△Fyf,", stirrupsMet ? kMet : kFailed);
+        putResult(1028, rec("τf=", fieldTau, "＞", fieldLimit, "=0.6Fcf;计入箍筋抗剪△σsf=",
+                            withPlaces(5, 1, sheetPlaces, dssv), relV, withPlaces(5, 1, sheetPlaces, dfyv), "=△Fyf,",
+                            stirrupsMet ? kMet : kFailed),
+                  4);
     }
 
     // Step 7.
