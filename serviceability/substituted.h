@@ -13,7 +13,8 @@ namespace woj {
 struct LineOperand {
     double v;
     int w, d;   // its field at the least, Fw(w, d, v)
-    // d, or d + extra where d places do not give v back.
+    // d + extra, or the fewer from d on that give v back as a single-
+    // precision value (a typed 20.00 keeps two).
     int places(int extra) const;
     // v as the line prints it with `extra` places more.
     double shown(int extra) const { return printedAt(v, places(extra)); }

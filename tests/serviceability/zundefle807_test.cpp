@@ -202,15 +202,16 @@ TEST_F(Zundefle, PsiClampsWriteBothReports) {
 }
 
 // A small moment leaves psi far below -1, printed as a number on the sheet
-// (it was "******"): Mq 5: sigma = 5e6/(0.87 x 460 x 1256) = 9.95, psi = 1.1 -
-// 0.65 x 2.01/(0.02010 x 9.95) = 1.1 - 6.53 = -5.44.
+// (it was "******"): Mq 5: sigma = 5e6/(0.87 x 460 x 1256) = 9.94726, psi =
+// 1.1 - 0.65 x 2.01/(0.020096 x 9.94726) = 1.1 - 6.53577 = -5.4358, its
+// operands with the places it redoes from (0.02010 x 9.9 gave -5.4653).
 TEST_F(Zundefle, PsiFarBelowZeroIsPrinted) {
     DflInputs small;
     small.XM2 = 5.0f;
     run(small);
     lines(8);
     const auto sheet = lines(9);
-    EXPECT_TRUE(startsWith(sheet, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{2.01}{0.02010\times      9.9}=  -5.43)"));
+    EXPECT_TRUE(startsWith(sheet, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{2.01}{0.020096\times      9.94726}=  -5.4358$)"));
     for (const auto& l : sheet) EXPECT_EQ(l.find("******"), std::string::npos) << l;
     EXPECT_TRUE(hasLine(sheet, R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])"));
 }

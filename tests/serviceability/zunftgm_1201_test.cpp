@@ -86,7 +86,8 @@ TEST_F(Zunftgm, HandCheckedRectangleAllMet) {
     EXPECT_TRUE(hasLine(sheet, R"($h_0=h-a= 500- 40= 460mm$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"($\tau^f\leq 0.6f^f_t=0.618N/mm^2$剪力可由混凝土全部承担,按构造配箍筋\\[9pt])"));
     // the ratio the range is read at, and the table's two points about it
-    EXPECT_TRUE(hasLine(sheet, R"(钢筋疲劳应力比值$\rho^f_s=\frac{\sigma^f_{si,min}}{\sigma^f_{si,max}}=\frac{ 60.7}{202.4}= 0.3000$\\[9pt])"));
+    // the stresses with the places the ratio redoes from (60.7/202.4 = 0.2999)
+    EXPECT_TRUE(hasLine(sheet, R"(钢筋疲劳应力比值$\rho^f_s=\frac{\sigma^f_{si,min}}{\sigma^f_{si,max}}=\frac{ 60.72}{202.39}= 0.3000$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"(查混凝土规范表4.2.6-1（400级钢筋），$\rho^f_s=0.3000$在$\rho^f=0.2$与0.3之间线性插值\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"($\triangle f^f_y=156-\frac{0.3000-0.2}{0.1}\times(156-149)= 149.0N/mm^2$\\[9pt])"));
     // Single reinforcement: no coefficient line.

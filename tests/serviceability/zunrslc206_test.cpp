@@ -135,13 +135,13 @@ TEST_F(Check206, Grade500AndNoMoment) {
 // 4000, A's 500, N 100, M 100: e = 740, e' = 1260, k = 1 + 740/560;
 // xi = k - sqrt(k^2 - 2 (435 x 4000 x 740 - 435 x 500 x 1260) / (14.3 x 400 x
 // 560^2)) = 0.258 within 2a/h0 and xi_b; Nu = 435 x 4000 - 435 x 500 - 14.3 x
-// 400 x 0.2577 x 560 = 697.03 kN (the moments about As give the same; the
-// axial-compression 400 gave 695.42). The sheet gives xi to four places so
-// that the line redoes: with 0.258 it came to 696.07.
+// 400 x 0.257702 x 560 = 697.03 kN (the moments about As give the same; the
+// axial-compression 400 gave 695.42). The sheet gives xi with the places at
+// which the line redoes: with 0.258 it came to 696.07, with 0.2577 to 697.04.
 TEST_F(Check206, Grade500CompressionBarsAtTheirDesignStrength) {
     ZUNRSLC(40, 400, 600, 30, 500, 0, 4000.0f, 500.0f, 100.0f, 100.0f);
     EXPECT_EQ(status(), "大偏拉e0=1000.0mm;Nu=697.03kN≥N满足。");
-    EXPECT_TRUE(hasLine(lines(9), R"($N_u=f_yA_s-f"_yA"_s-\alpha_1f_cb\xi h_0=435.\times 4000.0-435.\times  500.0-1.00\times14.3\times 400\times0.2577\times 560=  697.03kN$\\[9pt])"));
+    EXPECT_TRUE(hasLine(lines(9), R"($N_u=f_yA_s-f"_yA"_s-\alpha_1f_cb\xi h_0=435.\times 4000.0-435.\times  500.0-1.00\times14.3\times 400\times0.257702\times 560=  697.03kN$\\[9pt])"));
 }
 
 // The capacity of a result text ("...Nu=148.57kN...").
