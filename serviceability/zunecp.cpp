@@ -59,17 +59,18 @@ EccentricityLine eccentricityOperands(REAL etas, REAL e0, double ys, int YS_PLAC
     return {etasOp.field(k), e0Op.field(k)};
 }
 
-}  // namespace
+// The run's inputs and what every step takes of them.
+struct Ecp {
+    int32_t IB, IH, IA, ICS, Ic, LH0, KZY;
+    REAL AS, ASBAR, BF, HF, BFA, HFA, DEQ, ES, XM2, ZL;
+    REAL b, as, h0, ftk, e0;
+};
 
-void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS, const int32_t& Ic,
-            const REAL& AS, const REAL& ASBAR, const REAL& BF, const REAL& HF, const REAL& BFA, const REAL& HFA,
-            const REAL& DEQ, const REAL& ES, const int32_t& LH0, const int32_t& KZY, const REAL& XM2,
-            const REAL& ZL) {
-    const REAL b = IB;
-    const REAL ftk = GETFTK(REAL(ICS));
-    const REAL as = IA;
-    const REAL h0 = IH - double(as);
-
+// The brief report's inputs, the sheet's head, its inputs and e0.
+void inputLines(const Ecp& r) {
+    const int32_t IB = r.IB, IH = r.IH, IA = r.IA, ICS = r.ICS, Ic = r.Ic, LH0 = r.LH0;
+    const REAL &AS = r.AS, &ASBAR = r.ASBAR, &BF = r.BF, &HF = r.HF, &BFA = r.BFA, &HFA = r.HFA, &DEQ = r.DEQ,
+               &ES = r.ES, &XM2 = r.XM2, &ZL = r.ZL, &ftk = r.ftk, &h0 = r.h0, &e0 = r.e0;
     WR(8, " b=", Iw(5, IB), "; h=", Iw(5, IH), "; Cs=", Iw(3, Ic), "; a=", Iw(3, IA), "mm; deq=", Fw(5, 1, DEQ),
        "mm; lo=", Iw(6, LH0), "mm");
     WR(8, " bf=", Fw(6, 1, BF), "; hf=", Fw(6, 1, HF), "; bfa=", Fw(6, 1, BFA), "; hfa=", Fw(6, 1, HFA), "mm");
@@ -92,12 +93,19 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     WR(9, R"(纵向受拉钢筋合力点和受压钢筋全力点至截面近连的距离为：\\[9pt])");
     WR(9, R"($a_s=a"_s=)", Iw(4, IA), R"(mm,\ h_0=h-a_s=)", Fw(5, 0, h0), R"(mm$\\[9pt])");
 
-    const REAL e0 = XM2 * 1000.0f / double(ZL);
     WR(9, "$e_0=M_q/N_q=", Fw(11, 0, XM2 * 1000.0f), "/", Fw(8, 2, ZL), "=", Fw(7, 2, e0), R"(mm$\\[9pt])");
-    const auto briefE0 = [&] {
-        WR(8, " e0=Mq/Nq=", Fw(11, 0, XM2 * 1000.0f), "/", Fw(8, 2, ZL), "=", Fw(8, 2, e0), "mm");
-    };
+}
 
+// The brief report's e0 line.
+void briefE0(const Ecp& r) {
+    WR(8, " e0=Mq/Nq=", Fw(11, 0, r.XM2 * 1000.0f), "/", Fw(8, 2, r.ZL), "=", Fw(8, 2, r.e0), "mm");
+}
+
+// Whether the whole section is in compression, with its lines and the
+// result where it is.
+bool wholeSectionCompressed(const Ecp& r) {
+    const int32_t IH = r.IH;
+    const REAL &b = r.b, &BF = r.BF, &HF = r.HF, &BFA = r.BFA, &HFA = r.HFA, &XM2 = r.XM2, &ZL = r.ZL;
     // e0 within the core: the whole section is in compression, and 7.1.4's
     // sigma_sq (a cracked section's) would state a width for no crack.
     const double axial = double(ZL) * 1000.0, moment = double(XM2) * 1.0e6;
@@ -107,13 +115,23 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
         WR(9, R"(受拉钢筋一侧截面边缘的混凝土应力$\sigma_t=\frac{M_q(h-y_c)}{I}-\frac{N_q}{A}=\frac{)",
            Fw(11, 0, moment), R"(\times)", Fw(7, 2, yt), "}{", Fw(12, 4, face.inertia / 1.0e6), R"(\times10^6}-\frac{)",
            Fw(11, 0, axial), "}{", Fw(10, 0, face.area), "}=", Fw(7, 3, face.sigma), R"(MPa$，全截面受压\\[9pt])");
-        briefE0();
+        briefE0(r);
         WR(8, " σt=Mq(h-yc)/I-Nq/A=", Fw(11, 0, moment), "×", Fw(7, 2, yt), "/(", Fw(12, 4, face.inertia / 1.0e6),
            "e6)-", Fw(11, 0, axial), "/", Fw(10, 0, face.area), "=", Fw(7, 3, face.sigma), "MPa,全截面受压");
         showResult(uncrackedSection("σt", R"(\sigma_t)"));
-        closeReports();
-        return;
+        return true;
     }
+    return false;
+}
+
+// eta_s (1 up to l0/h = 14) and the exemption of e0/h0 <= 0.55, with their lines.
+struct SecondOrder {
+    REAL etas;
+    bool exempt;
+};
+SecondOrder secondOrderLines(const Ecp& r) {
+    const int32_t IH = r.IH, LH0 = r.LH0;
+    const REAL &h0 = r.h0, &e0 = r.e0;
     // GB50010-2010 7.1.2 exempts e0/h0 <= 0.55 from the crack check: the
     // width is still worked out, as information (it had been given with no
     // word of the exemption).
@@ -148,12 +166,20 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
         WR(9, R"($\eta_s=1+\frac{1}{4000e_0/h_0}(\frac{l_0}{h})^2=1+\frac{)", Fw(5, 0, h0), R"(}{4000\times)",
            e0Op.field(k), R"(}\times)", l0hOp.field(k), "^2=", Fw(6, 3, etas), R"($\\[9pt])");
     }
-    briefE0();
+    briefE0(r);
     WR(8, " lo/h=", Fw(8, 2, l0h), "; ηs=", Fw(8, 2, etas));
-    WR(8, " e0/h0=", Fw(7, 2, e0), "/", Fw(5, 0, h0), "=", Fw(5, 3, e0h0),
+    WR(8, " e0/h0=", Fw(7, 2, e0), "/", Fw(5, 0, h0), "=", ratio,
        exempt ? "≤0.55, 按GB50010-2010第7.1.2条可不验算裂缝宽度, 以下裂缝宽度仅供参考"
               : ">0.55, 须验算裂缝宽度(GB50010-2010第7.1.2条)");
 
+    return {etas, exempt};
+}
+
+// e = eta_s e0 + y_s with its lines.
+REAL eccentricityLines(const Ecp& r, const REAL& etas) {
+    const int32_t IB = r.IB, IH = r.IH, IA = r.IA;
+    const REAL &b = r.b, &as = r.as;
+    const REAL &BF = r.BF, &HF = r.HF, &BFA = r.BFA, &HFA = r.HFA, &e0 = r.e0;
     // GB50010-2010 7.1.4: e = eta_s e0 + y_s, y_s from the section's
     // centroid to the tension bars: h/2 - a_s for a rectangle or a
     // symmetric I section, nearer the tension bars where a compression
@@ -182,10 +208,15 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
         WR(8, " e=ηs×e0+ys=", line.etas, "×", line.e0, "+", ysSum.atTotalPlaces(7, 2, ys), "=", Fw(7, 2, e), "mm");
     }
 
+    return e;
+}
+
+// rho_te of the tension zone, held at 0.01, with its lines.
+REAL tensionZoneRatio(const Ecp& r) {
     // A flange thickness without a flange wider than the web (the dialog only
     // warns of it) would take area off the tension zone, down to a zero or
     // negative area: the web alone then carries the tension.
-    REAL rhote = tensionRatio(AS, IB, IH, BF, HF, !(BF < b && HF > 0.0f));
+    REAL rhote = tensionRatio(r.AS, r.IB, r.IH, r.BF, r.HF, !(r.BF < r.b && r.HF > 0.0f));
     WR(8, " ρte=As/[0.5*B*H+(Bf-B)*Hf]=", Fw(8, 5, rhote));
     if (rhote < 0.01f) {
         rhote = heldTensionBarRatio(rhote);
@@ -193,6 +224,13 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
         WR(9, R"($\rho_{te}<0.01$,\ 取$\rho_{te}=0.01$\\[9pt])");
     }
 
+    return rhote;
+}
+
+// gamma'_f and the lever arm z of 7.1.4-5 with their lines.
+CrackLeverArm leverArmLines(const Ecp& r, const REAL& e) {
+    const int32_t IB = r.IB, IH = r.IH, IA = r.IA;
+    const REAL &b = r.b, &h0 = r.h0, &BFA = r.BFA, &HFA = r.HFA;
     REAL gammaf = 0.0f;
     if (BFA <= b) {
         WR(9, R"($\gamma"_f=0$\\[9pt])");
@@ -231,14 +269,12 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
            Fw(8, 1, z), "mm");
     }
 
-    // A lever arm of zero or less (a small e with a_s a large part of h)
-    // gives no steel stress; a stress of zero or less is no tension: in both
-    // the section does not crack (GB50010-2010 7.1.2), and no width is stated.
-    if (z <= 0.0f) {
-        showResult(uncrackedSection("z", "z"));
-        closeReports();
-        return;
-    }
+    return arm;
+}
+
+// sigma_sq = N_q (e - z) / (A_s z) with its lines.
+REAL steelStressLines(const Ecp& r, const REAL& e, const REAL& z) {
+    const REAL &ZL = r.ZL, &AS = r.AS;
     const REAL nq = ZL * 1000.0f;
     const REAL sigma = (double(e) - double(z)) * double(ZL) * 1000.0f / (double(z) * double(AS));
     // e and z with the places at which the stress redoes (e - z 0.05 off
@@ -255,12 +291,14 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     WR(9, R"($\sigma_{sq}=\frac{N_q(e-z)}{A_sz}=\frac{)", Fw(11, 0, nq), R"(\times()", eStress.field(ks), "-",
        zStress.field(ks), ")}{", Fw(7, 1, AS), R"(\times)", zStress.field(ks), "}=", Fw(6, 1, sigma),
        R"(N/mm^2$\\[9pt])");
-    if (sigma <= 0.0f) {
-        showResult(uncrackedSection("σsq", R"(\sigma_{sq})"));
-        closeReports();
-        return;
-    }
 
+    return sigma;
+}
+
+// psi, w_max and the verdict (none where e0/h0 <= 0.55) with their lines.
+void widthLines(const Ecp& r, const REAL& rhote, const REAL& sigma, const REAL& z, bool exempt) {
+    const int32_t KZY = r.KZY, Ic = r.Ic;
+    const REAL &ftk = r.ftk, &DEQ = r.DEQ, &ES = r.ES;
     REAL psi;
     if (KZY == 0) {
         psi = crackStrainFactor(ftk, rhote, sigma);
@@ -298,6 +336,44 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
         reinforcedCrackVerdict(wmax, Fw(9, 4, wmax), KZY != 0);
         showResult(rec("偏压裂缝宽度Wmax=", Fw(9, 4, wmax), "mm", reinforcedCrackResult(wmax, KZY != 0)));
     }
+}
+
+}  // namespace
+
+void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS, const int32_t& Ic,
+            const REAL& AS, const REAL& ASBAR, const REAL& BF, const REAL& HF, const REAL& BFA, const REAL& HFA,
+            const REAL& DEQ, const REAL& ES, const int32_t& LH0, const int32_t& KZY, const REAL& XM2,
+            const REAL& ZL) {
+    const REAL b = IB, as = IA, ftk = GETFTK(REAL(ICS));
+    const REAL h0 = IH - double(as);
+    const REAL e0 = XM2 * 1000.0f / double(ZL);
+    const Ecp r{IB, IH, IA, ICS, Ic, LH0, KZY, AS, ASBAR, BF, HF, BFA, HFA, DEQ, ES, XM2, ZL, b, as, h0, ftk, e0};
+    inputLines(r);
+    // e0 within the core: the whole section is in compression, and 7.1.4's
+    // sigma_sq (a cracked section's) would state a width for no crack.
+    if (wholeSectionCompressed(r)) {
+        closeReports();
+        return;
+    }
+    const SecondOrder second = secondOrderLines(r);
+    const REAL e = eccentricityLines(r, second.etas);
+    const REAL rhote = tensionZoneRatio(r);
+    const REAL z = leverArmLines(r, e).z;
+    // A lever arm of zero or less (a small e with a_s a large part of h)
+    // gives no steel stress; a stress of zero or less is no tension: in both
+    // the section does not crack (GB50010-2010 7.1.2), and no width is stated.
+    if (z <= 0.0f) {
+        showResult(uncrackedSection("z", "z"));
+        closeReports();
+        return;
+    }
+    const REAL sigma = steelStressLines(r, e, z);
+    if (sigma <= 0.0f) {
+        showResult(uncrackedSection("σsq", R"(\sigma_{sq})"));
+        closeReports();
+        return;
+    }
+    widthLines(r, rhote, sigma, z, second.exempt);
     closeReports();
 }
 
