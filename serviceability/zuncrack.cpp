@@ -3,6 +3,7 @@
 #include "basis/materials.h"
 #include "report/crackverdict.h"
 #include "report/finish.h"
+#include "report/givenvalue.h"
 #include "report/report.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
@@ -137,7 +138,7 @@ void ZUNCRANE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     TEXFIG0101(8, IB, IH, 0, 0, 0, 1, 1.0f);
     WR(9, kInputHeading);
     WR(9, "$b=", Iw(4, IB), R"(mm,\ h=)", Iw(4, IH), R"(mm,\ a_s=)", Iw(3, IA), R"(mm,\ c_s=)", Iw(3, IC),
-       R"(mm,\ d_{eq}=)", Fw(5, 2, DEQ), R"(mm,\ e_0=)", Fw(4, 0, E0), R"(mm$\\[9pt])");
+       R"(mm,\ d_{eq}=)", Fw(5, 2, DEQ), R"(mm,\ e_0=)", withPlaces(4, 0, givenPlaces(E0), E0), R"(mm$\\[9pt])");
     crackMaterialLine(ICS, ES, AS, MorN, false);
     WR(9, kSolutionHeading);
 

@@ -175,6 +175,13 @@ TEST_F(ZunCrack, WideEccentricityGrowsItsFields) {
     EXPECT_EQ(linesWith(9, R"(e_0=1000.mm)").size(), 1u);
     EXPECT_EQ(linesWith(9, R"($e"=e_0+h/2-a"_s=1000.+)").size(), 1u);
     EXPECT_EQ(linesWith(8, "1160.0mm").size(), 1u);
+    // a typed e0 of 50.5 is echoed as typed (F4.0 showed it as 51., beside
+    // the 50.5 the e' line works with)
+    in.E0 = 50.5f;
+    reopen();
+    run(802);
+    EXPECT_EQ(linesWith(9, R"(e_0=50.5mm$)").size(), 1u);
+    EXPECT_EQ(linesWith(9, R"($e"=e_0+h/2-a"_s=50.5+ 400/2-  40= 210.5mm$\\[9pt])").size(), 1u);
 }
 
 
