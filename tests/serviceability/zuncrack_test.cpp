@@ -180,8 +180,8 @@ TEST_F(ZunCrack, WideEccentricityGrowsItsFields) {
     in.E0 = 50.5f;
     reopen();
     run(802);
-    EXPECT_EQ(linesWith(9, R"(e_0=50.5mm$)").size(), 1u);
-    EXPECT_EQ(linesWith(9, R"($e"=e_0+h/2-a"_s=50.5+ 400/2-  40= 210.5mm$\\[9pt])").size(), 1u);
+    EXPECT_EQ(linesWith(9, R"(e_0= 50.5mm$)").size(), 1u);
+    EXPECT_EQ(linesWith(9, R"($e"=e_0+h/2-a"_s= 50.5+ 400/2-  40= 210.5mm$\\[9pt])").size(), 1u);
 }
 
 
