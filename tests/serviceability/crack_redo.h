@@ -26,4 +26,13 @@ inline const RedoneLine kCrackPsiSheet = {"psi", 9, R"($\psi=1.1-0.65\frac)", ""
 inline const RedoneLine kCrackPsiBrief = {"psi, brief", 8, " ψ=1.1-0.65", "", false, ")=1.1-0.65×", 4, -1, false,
                                           crackPsiRedone};
 
+// The w_max lines of a member in flexure or eccentric compression
+// (alpha_cr 1.9: 803, 804, 805), on the sheet and in the brief report.
+inline const RedoneLine kCrackWidthSheet19 = {"w_max", 9, R"(\indent$=1.9\times)", "", false, R"($=1.9\times)", 9, -1,
+                                              false, [](const std::vector<double>& n) {
+                                                  return crackWidthSheetRedone(1.9, n);
+                                              }};
+inline const RedoneLine kCrackWidthBrief19 = {"w_max, brief", 8, " =1.9×", "", false, " =1.9×", 9, -1, false,
+                                              [](const std::vector<double>& n) { return crackWidthBriefRedone(1.9, n); }};
+
 }  // namespace woj::test

@@ -338,10 +338,8 @@ const std::vector<RedoneLine> kRedone803 = {
      [](const std::vector<double>& n) { return n[0] / (n[1] * n[2] * n[3]); }},
     kCrackPsiSheet,
     kCrackPsiBrief,
-    {"w_max", 9, R"(\indent$=1.9\times)", "", false, R"($=1.9\times)", 9, -1, false,
-     [](const std::vector<double>& n) { return crackWidthSheetRedone(1.9, n); }},
-    {"w_max, brief", 8, " =1.9×", "", false, " =1.9×", 9, -1, false,
-     [](const std::vector<double>& n) { return crackWidthBriefRedone(1.9, n); }},
+    kCrackWidthSheet19,
+    kCrackWidthBrief19,
 };
 
 TEST_F(ZunCrack, EveryLineRedoesFromWhatItPrints) {

@@ -130,10 +130,8 @@ const std::vector<RedoneLine> kRedone804 = {
     {"sigma_sq, brief", 8, " σsq=Mq/(0.87h_0A_s)=", "", false, "A_s)=", 5, -1, false, stressRedone},
     kCrackPsiSheet,
     kCrackPsiBrief,
-    {"w_max", 9, R"(\indent$=1.9\times)", "", false, R"($=1.9\times)", 9, -1, false,
-     [](const std::vector<double>& n) { return crackWidthSheetRedone(1.9, n); }},
-    {"w_max, brief", 8, " =1.9×", "", false, " =1.9×", 9, -1, false,
-     [](const std::vector<double>& n) { return crackWidthBriefRedone(1.9, n); }},
+    kCrackWidthSheet19,
+    kCrackWidthBrief19,
 };
 
 TEST_F(ZunCrkvt, EveryLineRedoesFromWhatItPrints) {

@@ -487,10 +487,8 @@ const std::vector<RedoneLine> kRedone805 = {
     {"sigma_sq, brief", 8, " σsq=Nq×(e-z)/(As×z)=", "", false, "(As×z)=", 6, -1, false, steelStress},
     {"psi", 9, R"(=1.1-0.65\times\frac{)", "", false, R"(1.1-0.65\times\frac{)", 4, -1, false,
      crackPsiRedone},
-    {"w_max", 9, R"(\indent$=1.9\times)", "", false, R"($=1.9\times)", 9, -1, false,
-     [](Numbers n) { return crackWidthSheetRedone(1.9, n); }},
-    {"w_max, brief", 8, " =1.9×", "", false, " =1.9×", 9, -1, false,
-     [](Numbers n) { return crackWidthBriefRedone(1.9, n); }},
+    kCrackWidthSheet19,
+    kCrackWidthBrief19,
     {"sigma_t", 9, "受拉钢筋一侧截面边缘的混凝土应力", "", false, R"({A}=\frac{)", 6, -1, false, tensionFace},
     {"sigma_t, brief", 8, " σt=Mq(h-yc)/I-Nq/A=", "", false, "/A=", 6, -1, false, tensionFace},
 };
