@@ -55,6 +55,24 @@ int32_t heldCrackCover(int32_t IC) {
     return c;
 }
 
+PsiLine psiLineOperands(REAL ftk, const LineOperand& rho, const LineOperand& sigma, REAL psi, int PSI_PLACES) {
+    const double f = printedAt(ftk, 2), shown = printedAt(psi, PSI_PLACES);
+    const int k = fewestPlaces(0, kMostExtraPlaces, [&](int k) {
+        return redoesTo(1.1 - 0.65 * f / (rho.shown(k) * sigma.shown(k)), shown, PSI_PLACES);
+    });
+    return {rho.field(k), sigma.field(k)};
+}
+
+WidthLine widthLineOperands(REAL alphaCr, const LineOperand& psi, const LineOperand& sigma, int32_t c,
+                            const LineOperand& deq, const LineOperand& rho, REAL Es, REAL w, int W_PLACES) {
+    const double alpha = printedAt(alphaCr, 1), shown = printedAt(w, W_PLACES);
+    const int k = fewestPlaces(0, kMostExtraPlaces, [&](int k) {
+        const double bracket = 1.9 * c + 0.08 * deq.shown(k) / rho.shown(k);
+        return redoesTo(alpha * psi.shown(k) * sigma.shown(k) * bracket / double(Es), shown, W_PLACES);
+    });
+    return {psi.field(k), sigma.field(k), deq.field(k), rho.field(k)};
+}
+
 void crackWmaxBrief() { WR(8, " Wmax=αcr×ψ×σsq(1.9Cs+0.08deq/ρte)/Es"); }
 
 TensionFaceStress tensionFaceStress(double b, double h, double bf, double hf, double bfa, double hfa, double M,

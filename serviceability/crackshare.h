@@ -4,6 +4,7 @@
 
 #include "basis/materials.h"   // crackCover, crackWidth
 #include "runtime/real.h"
+#include "serviceability/substituted.h"
 
 namespace woj {
 
@@ -26,6 +27,24 @@ void crackWmaxBrief();
 // input lies outside 20..65 mm both reports say what was taken (7.1.2).
 int32_t heldCrackCover(int32_t IC);
 // w_max itself: crackWidth in basis/materials.h.
+
+// GB50010-2010 7.1.2-2 substituted, psi = 1.1 - 0.65 f_tk / (rho_te
+// sigma_sq), f_tk to 0.01: rho_te and sigma_sq with the places at which the
+// line gives psi as printed with PSI_PLACES (sigma_sq 153.9 gave 0.3482 for
+// the 0.3484 of 153.94).
+struct PsiLine {
+    Field rho, sigma;
+};
+PsiLine psiLineOperands(REAL ftk, const LineOperand& rho, const LineOperand& sigma, REAL psi, int PSI_PLACES);
+// GB50010-2010 7.1.2-1 substituted, w_max = alpha_cr psi sigma_sq (1.9 c_s +
+// 0.08 d_eq / rho_te) / E_s, alpha_cr to 0.1, c_s and E_s whole: psi,
+// sigma_sq, d_eq and rho_te with the places at which the line gives w_max as
+// printed with W_PLACES.
+struct WidthLine {
+    Field psi, sigma, deq, rho;
+};
+WidthLine widthLineOperands(REAL alphaCr, const LineOperand& psi, const LineOperand& sigma, int32_t c,
+                            const LineOperand& deq, const LineOperand& rho, REAL Es, REAL w, int W_PLACES);
 
 // The gross concrete section under N (compression, N) and M (N·mm) about its
 // centroid: the normal stress at the face of the tension bars, tension

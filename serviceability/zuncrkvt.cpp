@@ -55,10 +55,11 @@ void ZUNCRKVT(const int32_t& IB, const int32_t& IH, const int32_t& IBF, const RE
         WR(8, " 重复荷载作用, 取ψ=1.0");
     } else {
         psi = crackStrainFactor(ftk, rho, sigma);
-        WR(8, " ψ=1.1-0.65F_tk/(ρte×σsq)=1.1-0.65×", Fw(4, 2, ftk), "/(", Fw(7, 5, rho), "×", Fw(5, 1, sigma),
-           ")=", Fw(9, 4, psi));
+        const PsiLine line = psiLineOperands(ftk, {rho, 7, 5}, {sigma, 5, 1}, psi, 4);
+        WR(8, " ψ=1.1-0.65F_tk/(ρte×σsq)=1.1-0.65×", Fw(4, 2, ftk), "/(", line.rho, "×", line.sigma, ")=",
+           Fw(9, 4, psi));
         WR(9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)", Fw(4, 2, ftk), "}{",
-           Fw(7, 5, rho), R"(\times)", Fw(5, 1, sigma), "}=", Fw(9, 4, psi), R"($\\[9pt])");
+           line.rho, R"(\times)", line.sigma, "}=", Fw(9, 4, psi), R"($\\[9pt])");
         if (psi < 0.2f) {
             WR(9, R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
             WR(8, " ψ<0.2, 取ψ=0.2");
@@ -73,12 +74,14 @@ void ZUNCRKVT(const int32_t& IB, const int32_t& IH, const int32_t& IBF, const RE
     const int32_t c = heldCrackCover(IC);
     crackWmaxFormula();
     const REAL w = crackWidth(1.9f, psi, sigma, c, DEQ, rho, ES);
-    WR(9, R"(\indent$=1.9\times)", Fw(5, 3, psi), R"(\times\frac{)", Fw(7, 1, sigma), "}{", Fw(9, 0, ES),
-       R"(}(1.9\times)", Iw(2, c), "+", R"(\frac{0.08\times)", Fw(5, 1, DEQ), "}{", Fw(7, 5, rho), "})=",
-       Fw(9, 4, w), R"(mm$\\[9pt])");
+    const WidthLine sheet = widthLineOperands(1.9f, {psi, 5, 3}, {sigma, 7, 1}, c, {DEQ, 5, 1}, {rho, 7, 5}, ES, w, 4);
+    WR(9, R"(\indent$=1.9\times)", sheet.psi, R"(\times\frac{)", sheet.sigma, "}{", Fw(9, 0, ES),
+       R"(}(1.9\times)", Iw(2, c), "+", R"(\frac{0.08\times)", sheet.deq, "}{", sheet.rho, "})=", Fw(9, 4, w),
+       R"(mm$\\[9pt])");
     crackWmaxBrief();
-    WR(8, " =1.9×", Fw(9, 4, psi), "×", Fw(6, 1, sigma), "×(1.9×", Iw(3, c), "+0.08×", Fw(5, 2, DEQ), "/",
-       Fw(7, 5, rho), ")/", Fw(7, 0, ES), "=", Fw(9, 4, w), "mm");
+    const WidthLine brief = widthLineOperands(1.9f, {psi, 9, 4}, {sigma, 6, 1}, c, {DEQ, 5, 2}, {rho, 7, 5}, ES, w, 4);
+    WR(8, " =1.9×", brief.psi, "×", brief.sigma, "×(1.9×", Iw(3, c), "+0.08×", brief.deq, "/", brief.rho, ")/",
+       Fw(7, 0, ES), "=", Fw(9, 4, w), "mm");
     reinforcedCrackVerdict(w, Fw(9, 4, w), KZY > 0);
     showResult(rec("输出Wmax=", Fw(9, 4, w), " mm", reinforcedCrackResult(w, KZY > 0)));
     closeReports();

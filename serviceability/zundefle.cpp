@@ -5,11 +5,13 @@
 #include "basis/materials.h"
 #include "basis/prestressing.h"
 #include "basis/sectionshape.h"
+#include "report/places.h"
 #include "report/finish.h"
 #include "report/report.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
+#include "serviceability/crackshare.h"
 #include "toolkit/toolkit.h"
 
 namespace woj {
@@ -96,10 +98,10 @@ void DEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_
        R"(\times)", Fw(7, 1, AS), "}=", Fw(7, 1, sigma), R"(N/mm^2$\\[9pt])");
 
     REAL psi = crackStrainFactor(ftk, rhote, sigma);
-    WR(8, " ψ=1.1-0.65×Ftk/(ρte×σsq)=1.1-0.65×", Fw(4, 2, ftk), "/(", Fw(7, 5, rhote), "×", Fw(9, 1, sigma), ")=",
-       Fw(6, 4, psi));
+    const PsiLine line = psiLineOperands(ftk, {rhote, 7, 5}, {sigma, 9, 1}, psi, 4);
+    WR(8, " ψ=1.1-0.65×Ftk/(ρte×σsq)=1.1-0.65×", Fw(4, 2, ftk), "/(", line.rho, "×", line.sigma, ")=", Fw(6, 4, psi));
     WR(9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)", Fw(4, 2, ftk), "}{",
-       Fw(7, 5, rhote), R"(\times)", Fw(9, 1, sigma), "}=", Fw(9, 4, psi), R"($\\[9pt])");
+       line.rho, R"(\times)", line.sigma, "}=", Fw(9, 4, psi), R"($\\[9pt])");
     const REAL raw = psi;
     psi = clampPsi(psi);
     // The brief report printed the raw psi, which the stiffness does not use
@@ -121,9 +123,20 @@ void DEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_
     WR(8, " 短期刚度分母=", Fw(11, 4, denom));
     WR(8, " 短期刚度Bs=", Ew(11, 4, bs), "N·mm^2");
     WR(9, R"(短期刚度$B_s=\frac{E_sA_sh^2_0}{1.15\psi+0.2+\frac{6\alpha\rho})", R"({1+3.5\gamma"_f}}$\\[9pt])");
+    // psi, alpha_E, rho and gamma'_f with the places at which B_s redoes
+    // (alpha_E 7.14 for 7.1429 put it 0.03 % out)
+    const LineOperand psiOp{psi, 5, 3}, alphaOp{alphaE, 4, 2}, rhoOp{rho, 6, 4}, gammaOp{gammaf, 5, 3};
+    const double bsShown = printedAt(bs / 1.0e12f, 3);
+    const double numerator = printedAt(ES, 0) * printedAt(AS, 1) * double(IH - IA) * double(IH - IA);
+    const int k = fewestPlaces(0, kMostExtraPlaces, [&](int k) {
+        const double d = 1.15 * psiOp.shown(k) + 0.2 + 6.0 * alphaOp.shown(k) * rhoOp.shown(k) /
+                                                           (1.0 + 3.5 * gammaOp.shown(k));
+        return redoesTo(numerator / d / 1.0e12, bsShown, 3);
+    });
     WR(9, R"(\indent$=\frac{)", Fw(7, 0, ES), R"(\times)", Fw(6, 1, AS), R"(\times)", Iw(4, IH - IA),
-       R"(^2}{1.15\times)", Fw(5, 3, psi), R"(+0.2+\frac{6\times)", Fw(4, 2, alphaE), R"(\times)", Fw(6, 4, rho),
-       R"(}{1+3.5\times)", Fw(5, 3, gammaf), "}}=", Fw(12, 3, bs / 1.0e12f), R"(\times10^{12}N\bullet mm^2$\\[9pt])");
+       R"(^2}{1.15\times)", psiOp.field(k), R"(+0.2+\frac{6\times)", alphaOp.field(k), R"(\times)", rhoOp.field(k),
+       R"(}{1+3.5\times)", gammaOp.field(k), "}}=", Fw(12, 3, bs / 1.0e12f),
+       R"(\times10^{12}N\bullet mm^2$\\[9pt])");
 
     RHO = rho;
     RHOBAR = rhobar;
@@ -131,6 +144,14 @@ void DEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_
 }
 
 namespace {
+
+// The extra places of B (x 10^12) at which 5 M_q l0^2 / (48 B) gives f_max
+// as printed with five places.
+int fmaxPlaces(double fmaxShown, double Mq, int32_t LH0, const LineOperand& B) {
+    return fewestPlaces(0, kMostExtraPlaces, [&](int k) {
+        return redoesTo(5.0 * Mq * 1.0e6 * double(LH0) * double(LH0) / (48.0 * B.shown(k) * 1.0e12), fmaxShown, 5);
+    });
+}
 
 // GB50010-2010 7.2.5: theta = 2.0 without compression bars, 1.6 when
 // rho' = rho, linear between, and never below 1.6 (rho' > rho takes 1.6).
@@ -168,10 +189,18 @@ void ZUNDEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
 
     REAL theta = longTermFactor(rhobar, rho);
     if (rhobar > rho) {
-        WR(9, R"($\rho"=)", Fw(6, 4, rhobar), R"(>\rho=)", Fw(6, 4, rho), R"(,\ \theta=1.6$\\[9pt])");
-        WR(8, " ρ\"/ρ=", Fw(6, 3, double(rhobar) / double(rho)), ">1, θ=", Fw(5, 3, theta));
+        const int places = comparisonDecimals(rhobar, rho, 4);
+        const double ratio = double(rhobar) / double(rho);
+        WR(9, R"($\rho"=)", withPlaces(6, 4, places, rhobar), R"(>\rho=)", withPlaces(6, 4, places, rho),
+           R"(,\ \theta=1.6$\\[9pt])");
+        WR(8, " ρ\"/ρ=", withPlaces(6, 3, comparisonDecimals(ratio, 1.0, 3), ratio), ">1, θ=", Fw(5, 3, theta));
     } else {
-        WR(9, R"($\theta=1.6+0.4(1-\frac{\rho"}{\rho})=1.6+0.4(1-\frac{)", Fw(6, 4, rhobar), "}{", Fw(6, 4, rho),
+        const LineOperand rhobarOp{rhobar, 6, 4}, rhoOp{rho, 6, 4};
+        const double thetaShown = printedAt(theta, 3);
+        const int k = fewestPlaces(0, kMostExtraPlaces, [&](int k) {
+            return redoesTo(1.6 + 0.4 * (1.0 - rhobarOp.shown(k) / rhoOp.shown(k)), thetaShown, 3);
+        });
+        WR(9, R"($\theta=1.6+0.4(1-\frac{\rho"}{\rho})=1.6+0.4(1-\frac{)", rhobarOp.field(k), "}{", rhoOp.field(k),
            "})=", Fw(5, 3, theta), R"($\\[9pt])");
         WR(8, " ρ\"/ρ=", Fw(6, 3, double(rhobar) / double(rho)), " θ=", Fw(5, 3, theta));
     }
@@ -189,8 +218,13 @@ void ZUNDEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
 
     const REAL fmax = double(LH0) * (double(LH0) * double(XM2) * 5.0e6f) / (48.0f * double(B));
     WR(9, R"(简支梁跨中挠度\\[9pt])");
+    // B with the places at which f_max redoes to its five places (B to
+    // 0.001 x 10^12 left f_max 0.0004 mm out)
+    const LineOperand BOp{B / 1.0e12f, 12, 3};
+    const double fmaxShown = printedAt(fmax, 5);
+    const int kf = fmaxPlaces(fmaxShown, printedAt(XM2, 2), LH0, BOp);
     WR(9, R"($f_{max}=\frac{5M_ql^2_0}{48B}=\frac{5\times)", Fw(7, 2, XM2), R"(\times10^6\times)", Iw(6, LH0),
-       R"(^2}{48\times)", Fw(12, 3, B / 1.0e12f), R"(\times10^{12}}=)", Fw(11, 5, fmax), R"(mm;\ f_{max}=l_0/)",
+       R"(^2}{48\times)", BOp.field(kf), R"(\times10^{12}}=)", Fw(11, 5, fmax), R"(mm;\ f_{max}=l_0/)",
        Fw(6, 1, double(LH0) / double(fmax)), R"($\\[9pt])");
     WR(8, " 简支梁跨中挠度Fmax=5Mq×Lo×Lo/(48B)=", Fw(7, 2, fmax), "mm; Fmax=Lo/",
        Fw(9, 1, double(LH0) / double(fmax)));
@@ -201,15 +235,16 @@ void ZUNDEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     const REAL limit = double(LH0) / double(dl.divisor);
     const std::string n = rec(Iw(3, dl.divisor));
     const bool met = fmax <= limit;
+    // f_max and its limit with the places that show how they stand
+    const int places = comparisonDecimals(fmax, limit, 2);
+    const Field f = withPlaces(7, 2, places, fmax), lim = withPlaces(7, 2, places, limit);
     WR(9, R"(挠度限值按GB50010-2010表3.4.3屋盖、楼盖及楼梯构件，$)", dl.sheet, R"($时取$l_0/)", n, R"($\\[9pt])");
     WR(8, " 挠度限值按GB50010-2010表3.4.3屋盖、楼盖及楼梯构件,", dl.brief, "时取l0/", n);
-    WR(9, R"($f_{max}=)", Fw(7, 2, fmax), met ? R"(mm\leq l_0/)" : R"(mm>l_0/)", n, "=", Iw(6, LH0), "/", n, "=",
-       Fw(7, 2, limit), met ? R"(mm$满足变形要求\\[9pt])" : R"(mm$不满足变形要求\\[9pt])");
-    WR(8, " Fmax=", Fw(7, 2, fmax), met ? "mm≤l0/" : "mm>l0/", n, "=", Fw(7, 2, limit),
-       met ? "mm,满足变形要求" : "mm,不满足变形要求！");
+    WR(9, R"($f_{max}=)", f, met ? R"(mm\leq l_0/)" : R"(mm>l_0/)", n, "=", Iw(6, LH0), "/", n, "=", lim,
+       met ? R"(mm$满足变形要求\\[9pt])" : R"(mm$不满足变形要求\\[9pt])");
+    WR(8, " Fmax=", f, met ? "mm≤l0/" : "mm>l0/", n, "=", lim, met ? "mm,满足变形要求" : "mm,不满足变形要求！");
 
-    showResult(rec("简支梁跨中挠度Fmax=", Fw(7, 2, fmax), met ? "mm≤l0/" : "mm>l0/", n, "=", Fw(7, 2, limit),
-                   met ? "mm,满足" : "mm,不满足！"));
+    showResult(rec("简支梁跨中挠度Fmax=", f, met ? "mm≤l0/" : "mm>l0/", n, "=", lim, met ? "mm,满足" : "mm,不满足！"));
     closeReports();
 }
 

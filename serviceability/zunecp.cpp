@@ -11,6 +11,7 @@
 #include "report/report.h"
 #include "runtime/format.h"
 #include "serviceability/crackshare.h"
+#include "report/places.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
 #include "serviceability/zundefle.h"
@@ -44,17 +45,32 @@ void centroidLines(int32_t IB, int32_t IH, const REAL& BF, const REAL& HF, const
     WR(9, R"(\indent$=\frac{)", numerator, "}{", denominator, "}=", Fw(7, 2, yc), R"(mm$\\[9pt])");
 }
 
-}  // namespace
+// GB50010-2010 7.1.4's e = eta_s e0 + y_s substituted, y_s as its own line
+// prints it (YS_PLACES): eta_s and e0 with the places at which the line
+// gives e as printed to 0.01 mm (1.078 x 300.00 gave 323.40 for 323.49).
+struct EccentricityLine {
+    Field etas, e0;
+};
+EccentricityLine eccentricityOperands(REAL etas, REAL e0, double ys, int YS_PLACES, REAL e) {
+    const LineOperand etasOp{etas, 5, 3}, e0Op{e0, 7, 2};
+    const double ysShown = printedAt(ys, YS_PLACES), shown = printedAt(e, 2);
+    const int k = fewestPlaces(0, kMostExtraPlaces,
+                               [&](int k) { return redoesTo(etasOp.shown(k) * e0Op.shown(k) + ysShown, shown, 2); });
+    return {etasOp.field(k), e0Op.field(k)};
+}
 
-void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS, const int32_t& Ic,
-            const REAL& AS, const REAL& ASBAR, const REAL& BF, const REAL& HF, const REAL& BFA, const REAL& HFA,
-            const REAL& DEQ, const REAL& ES, const int32_t& LH0, const int32_t& KZY, const REAL& XM2,
-            const REAL& ZL) {
-    const REAL b = IB;
-    const REAL ftk = GETFTK(REAL(ICS));
-    const REAL as = IA;
-    const REAL h0 = IH - double(as);
+// The run's inputs and what every step takes of them.
+struct Ecp {
+    int32_t IB, IH, IA, ICS, Ic, LH0, KZY;
+    REAL AS, ASBAR, BF, HF, BFA, HFA, DEQ, ES, XM2, ZL;
+    REAL b, as, h0, ftk, e0;
+};
 
+// The brief report's inputs, the sheet's head, its inputs and e0.
+void inputLines(const Ecp& r) {
+    const int32_t IB = r.IB, IH = r.IH, IA = r.IA, ICS = r.ICS, Ic = r.Ic, LH0 = r.LH0;
+    const REAL &AS = r.AS, &ASBAR = r.ASBAR, &BF = r.BF, &HF = r.HF, &BFA = r.BFA, &HFA = r.HFA, &DEQ = r.DEQ,
+               &ES = r.ES, &XM2 = r.XM2, &ZL = r.ZL, &ftk = r.ftk, &h0 = r.h0, &e0 = r.e0;
     WR(8, " b=", Iw(5, IB), "; h=", Iw(5, IH), "; Cs=", Iw(3, Ic), "; a=", Iw(3, IA), "mm; deq=", Fw(5, 1, DEQ),
        "mm; lo=", Iw(6, LH0), "mm");
     WR(8, " bf=", Fw(6, 1, BF), "; hf=", Fw(6, 1, HF), "; bfa=", Fw(6, 1, BFA), "; hfa=", Fw(6, 1, HFA), "mm");
@@ -77,12 +93,19 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     WR(9, R"(纵向受拉钢筋合力点和受压钢筋全力点至截面近连的距离为：\\[9pt])");
     WR(9, R"($a_s=a"_s=)", Iw(4, IA), R"(mm,\ h_0=h-a_s=)", Fw(5, 0, h0), R"(mm$\\[9pt])");
 
-    const REAL e0 = XM2 * 1000.0f / double(ZL);
     WR(9, "$e_0=M_q/N_q=", Fw(11, 0, XM2 * 1000.0f), "/", Fw(8, 2, ZL), "=", Fw(7, 2, e0), R"(mm$\\[9pt])");
-    const auto briefE0 = [&] {
-        WR(8, " e0=Mq/Nq=", Fw(11, 0, XM2 * 1000.0f), "/", Fw(8, 2, ZL), "=", Fw(8, 2, e0), "mm");
-    };
+}
 
+// The brief report's e0 line.
+void briefE0(const Ecp& r) {
+    WR(8, " e0=Mq/Nq=", Fw(11, 0, r.XM2 * 1000.0f), "/", Fw(8, 2, r.ZL), "=", Fw(8, 2, r.e0), "mm");
+}
+
+// Whether the whole section is in compression, with its lines and the
+// result where it is.
+bool wholeSectionCompressed(const Ecp& r) {
+    const int32_t IH = r.IH;
+    const REAL &b = r.b, &BF = r.BF, &HF = r.HF, &BFA = r.BFA, &HFA = r.HFA, &XM2 = r.XM2, &ZL = r.ZL;
     // e0 within the core: the whole section is in compression, and 7.1.4's
     // sigma_sq (a cracked section's) would state a width for no crack.
     const double axial = double(ZL) * 1000.0, moment = double(XM2) * 1.0e6;
@@ -92,23 +115,36 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
         WR(9, R"(受拉钢筋一侧截面边缘的混凝土应力$\sigma_t=\frac{M_q(h-y_c)}{I}-\frac{N_q}{A}=\frac{)",
            Fw(11, 0, moment), R"(\times)", Fw(7, 2, yt), "}{", Fw(12, 4, face.inertia / 1.0e6), R"(\times10^6}-\frac{)",
            Fw(11, 0, axial), "}{", Fw(10, 0, face.area), "}=", Fw(7, 3, face.sigma), R"(MPa$，全截面受压\\[9pt])");
-        briefE0();
+        briefE0(r);
         WR(8, " σt=Mq(h-yc)/I-Nq/A=", Fw(11, 0, moment), "×", Fw(7, 2, yt), "/(", Fw(12, 4, face.inertia / 1.0e6),
            "e6)-", Fw(11, 0, axial), "/", Fw(10, 0, face.area), "=", Fw(7, 3, face.sigma), "MPa,全截面受压");
         showResult(uncrackedSection("σt", R"(\sigma_t)"));
-        closeReports();
-        return;
+        return true;
     }
+    return false;
+}
+
+// eta_s (1 up to l0/h = 14) and the exemption of e0/h0 <= 0.55, with their lines.
+struct SecondOrder {
+    REAL etas;
+    bool exempt;
+};
+SecondOrder secondOrderLines(const Ecp& r) {
+    const int32_t IH = r.IH, LH0 = r.LH0;
+    const REAL &h0 = r.h0, &e0 = r.e0;
     // GB50010-2010 7.1.2 exempts e0/h0 <= 0.55 from the crack check: the
     // width is still worked out, as information (it had been given with no
     // word of the exemption).
     const REAL e0h0 = double(e0) / double(h0);
     const bool exempt = e0h0 <= 0.55f;
+    // the ratio with the places that show how it stands to 0.55
+    const int ratioPlaces = comparisonDecimals(e0h0, 0.55f, 3);
+    const Field ratio = withPlaces(5, 3, ratioPlaces, e0h0);
     if (exempt) {
-        WR(9, "$e_0/h_0=", Fw(7, 2, e0), "/", Fw(5, 0, h0), "=", Fw(5, 3, e0h0),
+        WR(9, "$e_0/h_0=", Fw(7, 2, e0), "/", Fw(5, 0, h0), "=", ratio,
            R"(\leq0.55$,\ 按GB50010-2010第7.1.2条可不验算裂缝宽度,\ 以下裂缝宽度仅供参考\\[9pt])");
     } else {
-        WR(9, "$e_0/h_0=", Fw(7, 2, e0), "/", Fw(5, 0, h0), "=", Fw(5, 3, e0h0),
+        WR(9, "$e_0/h_0=", Fw(7, 2, e0), "/", Fw(5, 0, h0), "=", ratio,
            R"(>0.55$,\ 须验算裂缝宽度(GB50010-2010第7.1.2条)\\[9pt])");
     }
 
@@ -119,16 +155,31 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
            R"($\\[9pt])");
     } else {
         etas = 1.0f + l0h * double(l0h) / (4000.0f * double(e0) / double(h0));
-        WR(9, "因为$l_0/h=", Iw(7, LH0), "/", Iw(4, IH), "=", Fw(5, 2, l0h), R"(>14$,\ 取\\[9pt])");
+        WR(9, "因为$l_0/h=", Iw(7, LH0), "/", Iw(4, IH), "=", withPlaces(5, 2, comparisonDecimals(l0h, 14.0, 2), l0h),
+           R"(>14$,\ 取\\[9pt])");
+        const LineOperand e0Op{e0, 5, 1}, l0hOp{l0h, 5, 1};
+        const double etasShown = printedAt(etas, 3);
+        const int k = fewestPlaces(0, kMostExtraPlaces, [&](int k) {
+            const double redone = 1.0 + double(h0) / (4000.0 * e0Op.shown(k)) * l0hOp.shown(k) * l0hOp.shown(k);
+            return redoesTo(redone, etasShown, 3);
+        });
         WR(9, R"($\eta_s=1+\frac{1}{4000e_0/h_0}(\frac{l_0}{h})^2=1+\frac{)", Fw(5, 0, h0), R"(}{4000\times)",
-           Fw(5, 1, e0), R"(}\times)", Fw(5, 1, l0h), "^2=", Fw(6, 3, etas), R"($\\[9pt])");
+           e0Op.field(k), R"(}\times)", l0hOp.field(k), "^2=", Fw(6, 3, etas), R"($\\[9pt])");
     }
-    briefE0();
+    briefE0(r);
     WR(8, " lo/h=", Fw(8, 2, l0h), "; ηs=", Fw(8, 2, etas));
-    WR(8, " e0/h0=", Fw(7, 2, e0), "/", Fw(5, 0, h0), "=", Fw(5, 3, e0h0),
+    WR(8, " e0/h0=", Fw(7, 2, e0), "/", Fw(5, 0, h0), "=", ratio,
        exempt ? "≤0.55, 按GB50010-2010第7.1.2条可不验算裂缝宽度, 以下裂缝宽度仅供参考"
               : ">0.55, 须验算裂缝宽度(GB50010-2010第7.1.2条)");
 
+    return {etas, exempt};
+}
+
+// e = eta_s e0 + y_s with its lines.
+REAL eccentricityLines(const Ecp& r, const REAL& etas) {
+    const int32_t IB = r.IB, IH = r.IH, IA = r.IA;
+    const REAL &b = r.b, &as = r.as;
+    const REAL &BF = r.BF, &HF = r.HF, &BFA = r.BFA, &HFA = r.HFA, &e0 = r.e0;
     // GB50010-2010 7.1.4: e = eta_s e0 + y_s, y_s from the section's
     // centroid to the tension bars: h/2 - a_s for a rectangle or a
     // symmetric I section, nearer the tension bars where a compression
@@ -137,26 +188,35 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     REAL e;
     if (std::fabs(yc - 0.5 * double(IH)) < 1.0e-3) {
         e = etas * double(e0) + 0.5f * double(IH) - double(as);
-        WR(9, R"($e=\eta_se_0+0.5h-a_s=)", Fw(5, 3, etas), R"(\times)", Fw(7, 2, e0), R"(+0.5\times)", Iw(4, IH), "-",
+        const EccentricityLine line = eccentricityOperands(etas, e0, 0.5 * IH - IA, 2, e);
+        WR(9, R"($e=\eta_se_0+0.5h-a_s=)", line.etas, R"(\times)", line.e0, R"(+0.5\times)", Iw(4, IH), "-",
            Iw(3, IA), "=", Fw(7, 2, e), R"(mm$\\[9pt])");
-        WR(8, " e=ηs×e0+0.5h-as=", Fw(5, 3, etas), "×", Fw(7, 2, e0), "+0.5×", Iw(4, IH), "-", Iw(3, IA), "=",
-           Fw(7, 2, e), "mm");
+        WR(8, " e=ηs×e0+0.5h-as=", line.etas, "×", line.e0, "+0.5×", Iw(4, IH), "-", Iw(3, IA), "=", Fw(7, 2, e),
+           "mm");
     } else {
         const REAL ys = double(IH) - double(as) - yc;
         e = etas * double(e0) + double(ys);
         centroidLines(IB, IH, BF, HF, BFA, HFA, yc);
-        WR(9, R"($y_s=h-a_s-y_c=)", Iw(4, IH), "-", Iw(3, IA), "-", Fw(7, 2, yc), "=", Fw(7, 2, ys), R"(mm$\\[9pt])");
-        WR(9, R"($e=\eta_se_0+y_s=)", Fw(5, 3, etas), R"(\times)", Fw(7, 2, e0), "+", Fw(7, 2, ys), "=", Fw(7, 2, e),
+        const PrintedSum ysSum = printedSum({double(IH), -double(as), -yc}, ys, 2, 2, 9);
+        const EccentricityLine line = eccentricityOperands(etas, e0, ysSum.shown, ysSum.totalPlaces, e);
+        WR(9, R"($y_s=h-a_s-y_c=)", Iw(4, IH), "-", Iw(3, IA), "-", ysSum.term(7, yc), "=", ysSum.printedTotal(7),
            R"(mm$\\[9pt])");
-        WR(8, " yc=", Fw(7, 2, yc), "mm; ys=h-as-yc=", Iw(4, IH), "-", Iw(3, IA), "-", Fw(7, 2, yc), "=", Fw(7, 2, ys),
-           "mm");
-        WR(8, " e=ηs×e0+ys=", Fw(5, 3, etas), "×", Fw(7, 2, e0), "+", Fw(7, 2, ys), "=", Fw(7, 2, e), "mm");
+        WR(9, R"($e=\eta_se_0+y_s=)", line.etas, R"(\times)", line.e0, "+", ysSum.atTotalPlaces(7, 2, ys), "=",
+           Fw(7, 2, e), R"(mm$\\[9pt])");
+        WR(8, " yc=", Fw(7, 2, yc), "mm; ys=h-as-yc=", Iw(4, IH), "-", Iw(3, IA), "-", ysSum.term(7, yc), "=",
+           ysSum.printedTotal(7), "mm");
+        WR(8, " e=ηs×e0+ys=", line.etas, "×", line.e0, "+", ysSum.atTotalPlaces(7, 2, ys), "=", Fw(7, 2, e), "mm");
     }
 
+    return e;
+}
+
+// rho_te of the tension zone, held at 0.01, with its lines.
+REAL tensionZoneRatio(const Ecp& r) {
     // A flange thickness without a flange wider than the web (the dialog only
     // warns of it) would take area off the tension zone, down to a zero or
     // negative area: the web alone then carries the tension.
-    REAL rhote = tensionRatio(AS, IB, IH, BF, HF, !(BF < b && HF > 0.0f));
+    REAL rhote = tensionRatio(r.AS, r.IB, r.IH, r.BF, r.HF, !(r.BF < r.b && r.HF > 0.0f));
     WR(8, " ρte=As/[0.5*B*H+(Bf-B)*Hf]=", Fw(8, 5, rhote));
     if (rhote < 0.01f) {
         rhote = heldTensionBarRatio(rhote);
@@ -164,6 +224,13 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
         WR(9, R"($\rho_{te}<0.01$,\ 取$\rho_{te}=0.01$\\[9pt])");
     }
 
+    return rhote;
+}
+
+// gamma'_f and the lever arm z of 7.1.4-5 with their lines.
+CrackLeverArm leverArmLines(const Ecp& r, const REAL& e) {
+    const int32_t IB = r.IB, IH = r.IH, IA = r.IA;
+    const REAL &b = r.b, &h0 = r.h0, &BFA = r.BFA, &HFA = r.HFA;
     REAL gammaf = 0.0f;
     if (BFA <= b) {
         WR(9, R"($\gamma"_f=0$\\[9pt])");
@@ -177,10 +244,18 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     const bool flanged = gammaf > 0.001f;
     const CrackLeverArm arm = crackLeverArm(h0, e, flanged ? gammaf : REAL(0.0f));
     const REAL z = arm.z;
+    // gamma'_f and e with the places at which z redoes
+    const LineOperand gammaOp{gammaf, 5, 3}, eOp{e, 7, 2};
+    const double zShown = printedAt(arm.formula, 1);
+    const int kz = fewestPlaces(0, kMostExtraPlaces, [&](int k) {
+        const double ratio = double(h0) / eOp.shown(k);
+        const double g = flanged ? gammaOp.shown(k) : 0.0;
+        return redoesTo((0.87 - 0.12 * (1.0 - g) * ratio * ratio) * double(h0), zShown, 1);
+    });
     if (flanged) {
         WR(9, R"($z=[0.87-0.12(1-\gamma"_f)(\frac{h_0}{e})^2]h_0$\\[9pt])");
-        WR(9, R"(\indent$=[0.87-0.12\times(1-)", Fw(5, 3, gammaf), R"()\times(\frac{)", Iw(4, IH - IA), "}{",
-           Fw(7, 2, e), R"(})^2]\times)", Iw(4, IH - IA), "=", Fw(8, 1, arm.formula), R"(mm$\\[9pt])");
+        WR(9, R"(\indent$=[0.87-0.12\times(1-)", gammaOp.field(kz), R"()\times(\frac{)", Iw(4, IH - IA), "}{",
+           eOp.field(kz), R"(})^2]\times)", Iw(4, IH - IA), "=", Fw(8, 1, arm.formula), R"(mm$\\[9pt])");
         if (arm.held) {
             WR(9, R"($z>0.87h_0$，取$z=0.87h_0=0.87\times)", Iw(4, IH - IA), "=", Fw(8, 1, z), R"(mm$\\[9pt])");
             WR(8, " γ\"f=", Fw(5, 3, gammaf), ">1, z>0.87h0, 取z=0.87h0=0.87×", Iw(4, IH - IA), "=", Fw(8, 1, z),
@@ -188,37 +263,48 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
         }
     } else {
         WR(9, R"($z=[0.87-0.12(\frac{h_0}{e})^2]h_0$\\[9pt])");
-        WR(9, R"(\indent$=[0.87-0.12\times(\frac{)", Fw(5, 0, h0), "}{", Fw(7, 2, e), R"(})^2]\times)",
+        WR(9, R"(\indent$=[0.87-0.12\times(\frac{)", Fw(5, 0, h0), "}{", eOp.field(kz), R"(})^2]\times)",
            Fw(5, 0, h0), "=", Fw(8, 1, z), R"(mm$\\[9pt])");
-        WR(8, " z=[0.87-0.12(h0/e)^2]h0=[0.87-0.12×(", Fw(5, 0, h0), "/", Fw(7, 2, e), ")^2]×", Fw(5, 0, h0), "=",
+        WR(8, " z=[0.87-0.12(h0/e)^2]h0=[0.87-0.12×(", Fw(5, 0, h0), "/", eOp.field(kz), ")^2]×", Fw(5, 0, h0), "=",
            Fw(8, 1, z), "mm");
     }
 
-    // A lever arm of zero or less (a small e with a_s a large part of h)
-    // gives no steel stress; a stress of zero or less is no tension: in both
-    // the section does not crack (GB50010-2010 7.1.2), and no width is stated.
-    if (z <= 0.0f) {
-        showResult(uncrackedSection("z", "z"));
-        closeReports();
-        return;
-    }
+    return arm;
+}
+
+// sigma_sq = N_q (e - z) / (A_s z) with its lines.
+REAL steelStressLines(const Ecp& r, const REAL& e, const REAL& z) {
+    const REAL &ZL = r.ZL, &AS = r.AS;
     const REAL nq = ZL * 1000.0f;
     const REAL sigma = (double(e) - double(z)) * double(ZL) * 1000.0f / (double(z) * double(AS));
-    WR(8, " σsq=Nq×(e-z)/(As×z)=", Fw(11, 0, nq), "×(", Fw(7, 2, e), "-", Fw(7, 1, z), ")/(", Fw(7, 1, AS), "×",
-       Fw(7, 1, z), ")=", Fw(6, 1, sigma), "N/mm^2");
-    WR(9, R"($\sigma_{sq}=\frac{N_q(e-z)}{A_sz}=\frac{)", Fw(11, 0, nq), R"(\times()", Fw(7, 2, e), "-", Fw(7, 1, z),
-       ")}{", Fw(7, 1, AS), R"(\times)", Fw(7, 1, z), "}=", Fw(6, 1, sigma), R"(N/mm^2$\\[9pt])");
-    if (sigma <= 0.0f) {
-        showResult(uncrackedSection("σsq", R"(\sigma_{sq})"));
-        closeReports();
-        return;
-    }
+    // e and z with the places at which the stress redoes (e - z 0.05 off
+    // moved it by more than its last place)
+    const LineOperand eStress{e, 7, 2}, zStress{z, 7, 1};
+    const double sigmaShown = printedAt(sigma, 1);
+    const int ks = fewestPlaces(0, kMostExtraPlaces, [&](int k) {
+        const double redone = printedAt(nq, 0) * (eStress.shown(k) - zStress.shown(k)) /
+                              (printedAt(AS, 1) * zStress.shown(k));
+        return redoesTo(redone, sigmaShown, 1);
+    });
+    WR(8, " σsq=Nq×(e-z)/(As×z)=", Fw(11, 0, nq), "×(", eStress.field(ks), "-", zStress.field(ks), ")/(",
+       Fw(7, 1, AS), "×", zStress.field(ks), ")=", Fw(6, 1, sigma), "N/mm^2");
+    WR(9, R"($\sigma_{sq}=\frac{N_q(e-z)}{A_sz}=\frac{)", Fw(11, 0, nq), R"(\times()", eStress.field(ks), "-",
+       zStress.field(ks), ")}{", Fw(7, 1, AS), R"(\times)", zStress.field(ks), "}=", Fw(6, 1, sigma),
+       R"(N/mm^2$\\[9pt])");
 
+    return sigma;
+}
+
+// psi, w_max and the verdict (none where e0/h0 <= 0.55) with their lines.
+void widthLines(const Ecp& r, const REAL& rhote, const REAL& sigma, const REAL& z, bool exempt) {
+    const int32_t KZY = r.KZY, Ic = r.Ic;
+    const REAL &ftk = r.ftk, &DEQ = r.DEQ, &ES = r.ES;
     REAL psi;
     if (KZY == 0) {
         psi = crackStrainFactor(ftk, rhote, sigma);
+        const PsiLine line = psiLineOperands(ftk, {rhote, 7, 5}, {sigma, 5, 1}, psi, 4);
         WR(9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}})");
-        WR(9, R"(=1.1-0.65\times\frac{)", Fw(4, 2, ftk), "}{", Fw(7, 5, rhote), R"(\times)", Fw(5, 1, sigma), "}=",
+        WR(9, R"(=1.1-0.65\times\frac{)", Fw(4, 2, ftk), "}{", line.rho, R"(\times)", line.sigma, "}=",
            Fw(7, 4, psi), R"($\\[9pt])");
         psi = clampPsi(psi);
     } else {
@@ -231,12 +317,16 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     const int32_t c = heldCrackCover(Ic);
     WR(9, R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_s}{E_s}(1.9c_s+)", R"(0.08\frac{d_{eq}}{\rho_{te}})$\\[9pt])");
     const REAL wmax = crackWidth(1.9f, psi, sigma, c, DEQ, rhote, ES);
-    WR(9, R"(\indent$=1.9\times)", Fw(5, 3, psi), R"(\times\frac{)", Fw(7, 1, sigma), "}{", Fw(9, 0, ES),
-       R"(}(1.9\times)", Iw(2, c), "+", R"(\frac{0.08\times)", Fw(5, 1, DEQ), "}{", Fw(7, 5, rhote), "})=",
-       Fw(9, 4, wmax), R"(mm$\\[9pt])");
+    const WidthLine sheet =
+        widthLineOperands(1.9f, {psi, 5, 3}, {sigma, 7, 1}, c, {DEQ, 5, 1}, {rhote, 7, 5}, ES, wmax, 4);
+    WR(9, R"(\indent$=1.9\times)", sheet.psi, R"(\times\frac{)", sheet.sigma, "}{", Fw(9, 0, ES),
+       R"(}(1.9\times)", Iw(2, c), "+", R"(\frac{0.08\times)", sheet.deq, "}{", sheet.rho, "})=", Fw(9, 4, wmax),
+       R"(mm$\\[9pt])");
     WR(8, " Wmax=1.9×ψ×σs(1.9Cs+0.08d_eq/ρte)/Es");
-    WR(8, " =1.9×", Fw(6, 3, psi), "×", Fw(5, 1, sigma), "×(1.9×", Iw(2, c), "+0.08×", Fw(5, 2, DEQ), "/",
-       Fw(7, 5, rhote), ")/", Fw(9, 0, ES), "=", Fw(9, 4, wmax), "mm");
+    const WidthLine brief =
+        widthLineOperands(1.9f, {psi, 6, 3}, {sigma, 5, 1}, c, {DEQ, 5, 2}, {rhote, 7, 5}, ES, wmax, 4);
+    WR(8, " =1.9×", brief.psi, "×", brief.sigma, "×(1.9×", Iw(2, c), "+0.08×", brief.deq, "/", brief.rho, ")/",
+       Fw(9, 0, ES), "=", Fw(9, 4, wmax), "mm");
     WR(8, " 偏压裂缝宽度Wmax=", Fw(9, 4, wmax), exempt ? "mm(e0/h0≤0.55, 可不验算, 仅供参考)" : "mm");
 
     // e0/h0 <= 0.55 needs no check (7.1.2): no verdict on the width there.
@@ -246,6 +336,44 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
         reinforcedCrackVerdict(wmax, Fw(9, 4, wmax), KZY != 0);
         showResult(rec("偏压裂缝宽度Wmax=", Fw(9, 4, wmax), "mm", reinforcedCrackResult(wmax, KZY != 0)));
     }
+}
+
+}  // namespace
+
+void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS, const int32_t& Ic,
+            const REAL& AS, const REAL& ASBAR, const REAL& BF, const REAL& HF, const REAL& BFA, const REAL& HFA,
+            const REAL& DEQ, const REAL& ES, const int32_t& LH0, const int32_t& KZY, const REAL& XM2,
+            const REAL& ZL) {
+    const REAL b = IB, as = IA, ftk = GETFTK(REAL(ICS));
+    const REAL h0 = IH - double(as);
+    const REAL e0 = XM2 * 1000.0f / double(ZL);
+    const Ecp r{IB, IH, IA, ICS, Ic, LH0, KZY, AS, ASBAR, BF, HF, BFA, HFA, DEQ, ES, XM2, ZL, b, as, h0, ftk, e0};
+    inputLines(r);
+    // e0 within the core: the whole section is in compression, and 7.1.4's
+    // sigma_sq (a cracked section's) would state a width for no crack.
+    if (wholeSectionCompressed(r)) {
+        closeReports();
+        return;
+    }
+    const SecondOrder second = secondOrderLines(r);
+    const REAL e = eccentricityLines(r, second.etas);
+    const REAL rhote = tensionZoneRatio(r);
+    const REAL z = leverArmLines(r, e).z;
+    // A lever arm of zero or less (a small e with a_s a large part of h)
+    // gives no steel stress; a stress of zero or less is no tension: in both
+    // the section does not crack (GB50010-2010 7.1.2), and no width is stated.
+    if (z <= 0.0f) {
+        showResult(uncrackedSection("z", "z"));
+        closeReports();
+        return;
+    }
+    const REAL sigma = steelStressLines(r, e, z);
+    if (sigma <= 0.0f) {
+        showResult(uncrackedSection("σsq", R"(\sigma_{sq})"));
+        closeReports();
+        return;
+    }
+    widthLines(r, rhote, sigma, z, second.exempt);
     closeReports();
 }
 

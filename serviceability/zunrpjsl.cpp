@@ -6,8 +6,11 @@
 
 #include "basis/materials.h"
 #include "report/finish.h"
+#include "report/places.h"
+#include "report/signednumber.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
+#include "serviceability/substituted.h"
 #include "serviceability/zunrpjsl_share.h"
 #include "toolkit/toolkit.h"
 
@@ -45,12 +48,26 @@ void steelStrengths(Design& d, int32_t ISS, int32_t ICS) {
 // gamma_RE N e / (fy (h0 - a)): the bars that balance N about the other layer.
 REAL aboutOtherLayer(const Design& d, const REAL& arm) { return d.NN * arm / (d.fy * (d.h0 - d.a)); }
 
+// The arm (e or e') of a line gamma_RE N arm / (fy (h0 - a)) = AREA, the
+// area printed with AREA_PLACES: with the places at which the line redoes
+// (e 160.0 and A's to 0.1 mm2 left 0.1 % between them).
+Field armAboutOtherLayer(const Design& d, const REAL& arm, int w, int d0, const REAL& area, int AREA_PLACES) {
+    const LineOperand e{arm, w, d0};
+    const double shown = printedAt(area, AREA_PLACES);
+    const int k = fewestPlaces(0, kMostExtraPlaces, [&](int k) {
+        const double redone = (d.seismic ? 0.85 : 1.0) * printedAt(d.N * 1000.0f, 0) * e.shown(k) /
+                              (printedAt(d.fy, 0) * (d.IH - 2 * d.IA));
+        return redoesTo(redone, shown, AREA_PLACES);
+    });
+    return e.field(k);
+}
+
 // The sheet line "As = gamma_RE N e' / (fy (h'0 - a))" of the given-A's paths.
 void sheetAsAboutCompressionBars(const Design& d, int eWidth) {
     WR(9, d.seismic ? R"($A_s=\frac{\gamma_{RE}Ne^,}{f_y(h^,_0-a_s)}=\frac{0.85\times)"
                     : R"($A_s=\frac{Ne^,}{f_y(h^,_0-a_s)}=\frac{)",
-       Fw(9, 0, d.N * 1000.0f), R"(\times)", Fw(eWidth, 1, d.ep), "}{", Fw(4, 0, d.fy), R"(\times()",
-       Iw(4, d.IH - d.IA), "-", Iw(3, d.IA), ")}=", Fw(8, 1, d.As), R"(mm^2$\\[9pt])");
+       Fw(9, 0, d.N * 1000.0f), R"(\times)", armAboutOtherLayer(d, d.ep, eWidth, 1, d.As, 1), "}{", Fw(4, 0, d.fy),
+       R"(\times()", Iw(4, d.IH - d.IA), "-", Iw(3, d.IA), ")}=", Fw(8, 1, d.As), R"(mm^2$\\[9pt])");
 }
 
 // The status of the given-A's paths that end with As about the A's layer.
@@ -62,20 +79,32 @@ void briefEccentricities(const Design& d) {
     WR(8, " e0=", Fw(6, 1, d.e0), " mm; e=", Fw(6, 1, d.e), " mm; e\"=", Fw(6, 1, d.ep), " mm");
 }
 
+// e = h/2 - e0 - a of the small cases, a sum whose printed terms give it;
+// e0 below zero in brackets.
 void sheetSmallE(const Design& d) {
-    WR(9, R"($e=h/2-e_0-a_s=0.5\times)", Iw(5, d.IH), "-", Fw(7, 1, d.e0), "-", Iw(3, d.IA), "=",
-       Fw(6, 1, d.e), R"(mm$\\[9pt])");
+    const PrintedSum e = printedSum({{0.5, double(d.IH)}, -d.e0, -d.a}, d.e, 1, 1, 9);
+    WR(9, R"($e=h/2-e_0-a_s=0.5\times)", Iw(5, d.IH), "-", bracketedIfNegative(6 + e.termPlaces, e.termPlaces, d.e0),
+       "-", Iw(3, d.IA), "=", e.printedTotal(6), R"(mm$\\[9pt])");
 }
 
 void sheetLargeE(const Design& d) {
-    WR(9, "$e=e_0-h/2+a_s=", Fw(6, 1, d.e0), "-", Iw(4, d.IH), "/2+", Iw(3, d.IA), "=", Fw(6, 1, d.e),
+    const PrintedSum e = printedSum({d.e0, {-0.5, double(d.IH)}, d.a}, d.e, 1, 1, 9);
+    WR(9, "$e=e_0-h/2+a_s=", e.term(6, d.e0), "-", Iw(4, d.IH), "/2+", Iw(3, d.IA), "=", e.printedTotal(6),
        R"(mm$\\[9pt])");
+}
+
+// e' = h/2 + e0 - a, the sheet's line with its words before the numbers
+// (the small cases and x < 2a' write 0.5 x h, the large case h/2).
+void sheetSmallEp(const Design& d) {
+    const PrintedSum ep = printedSum({{0.5, double(d.IH)}, d.e0, -d.a}, d.ep, 1, 1, 9);
+    WR(9, R"($e^,=h/2+e_0-a_s=0.5\times)", Iw(5, d.IH), "+", bracketedIfNegative(6 + ep.termPlaces, ep.termPlaces, d.e0),
+       "-", Iw(3, d.IA), "=", ep.printedTotal(6), R"(mm$\\[9pt])");
 }
 
 // A's given: small eccentric tension. The larger of the given and the
 // computed A's stays.
 void givenSmall(Design& d) {
-    WR(9, R"($e_0\leq h/2-a_s=)", Iw(4, d.IH), "/2-", Iw(3, d.IA), "=", Fw(6, 0, d.h * 0.5f - d.a),
+    WR(9, R"($e_0\leq h/2-a_s=)", Iw(4, d.IH), "/2-", Iw(3, d.IA), "=", halfDepthLessCover(6, d.IH, d.IA, true),
        R"(mm$属小偏心受拉\\[9pt])");
     WR(8, " 小偏心受拉");
     d.e = d.h / 2.0f - d.e0 - d.a;
@@ -85,8 +114,8 @@ void givenSmall(Design& d) {
     const REAL computed = aboutOtherLayer(d, d.e);
     WR(9, d.seismic ? R"($A^,_s=\frac{\gamma_{RE}Ne}{f_y(h_0-a_s)}=\frac{0.85\times)"
                     : R"($A^,_s=\frac{Ne}{f_y(h_0-a_s)}=\frac{)",
-       Fw(9, 0, d.N * 1000.0f), R"(\times)", Fw(6, 1, d.e), "}{", Fw(4, 0, d.fy), R"(\times()",
-       Iw(4, d.IH - d.IA), "-", Iw(3, d.IA), ")}=", Fw(8, 1, computed), R"(mm^2$\\[9pt])");
+       Fw(9, 0, d.N * 1000.0f), R"(\times)", armAboutOtherLayer(d, d.e, 6, 1, computed, 1), "}{", Fw(4, 0, d.fy),
+       R"(\times()", Iw(4, d.IH - d.IA), "-", Iw(3, d.IA), ")}=", Fw(8, 1, computed), R"(mm^2$\\[9pt])");
     WR(8, d.seismic ? " A\"s=γRE×N×e/(Fy×(h0-a))=" : " A\"s=N×e/(Fy×(h0-a))=", Fw(6, 1, computed), " mm^2");
     if (given > computed) {
         d.Asp = given;
@@ -110,6 +139,21 @@ REAL asByForces(const Design& d, const REAL& x) {
     return (d.alpha1 * d.fc * d.b * x + d.fyp * d.Asp + d.NN) / d.fy;
 }
 
+// The depth of a line (alpha1 fc b DEPTH [x h0] + f'y A's + gamma_RE N) /
+// fy = As, DEPTH x (or xi_b with h0 times it) with the places at which As
+// redoes to 0.1 mm2 (x to 0.1 mm put it 0.6 mm2 out).
+Field zoneOperand(const Design& d, const LineOperand& depth, double times) {
+    const double shown = printedAt(d.As, 1);
+    const int k = fewestPlaces(0, kMostExtraPlaces, [&](int k) {
+        const double redone = (printedAt(d.alpha1, 2) * printedAt(d.fc, 1) * d.IB * depth.shown(k) * times +
+                               printedAt(d.fyp, 0) * printedAt(d.Asp, 1) +
+                               (d.seismic ? 0.85 : 1.0) * printedAt(d.N * 1000.0f, 0)) /
+                              printedAt(d.fy, 0);
+        return redoesTo(redone, shown, 1);
+    });
+    return depth.field(k);
+}
+
 // The x >= 2a branch in both reports: its brief line and sheet lines; sets
 // A_s and returns the result text (without the leading blank).
 std::string asFromForces(Design& d, const REAL& x) {
@@ -119,7 +163,7 @@ std::string asFromForces(Design& d, const REAL& x) {
     WR(9, d.seismic ? R"($A_s=\frac{\alpha_1f_cbx+f^,_yA^,_s+\gamma_{RE}N}{f_y}$\\[9pt])"
                     : R"($A_s=\frac{\alpha_1f_cbx+f^,_yA^,_s+N}{f_y}$\\[9pt])");
     WR(9, R"(\indent$=\frac{)", Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB),
-       R"(\times)", Fw(6, 1, x), "+", Fw(4, 0, d.fyp), R"(\times)", Fw(7, 1, d.Asp),
+       R"(\times)", zoneOperand(d, {x, 6, 1}, 1.0f), "+", Fw(4, 0, d.fyp), R"(\times)", Fw(7, 1, d.Asp),
        d.seismic ? R"(+0.85\times)" : "+", Fw(9, 0, d.N * 1000.0f), "}{", Fw(4, 0, d.fy), "}=",
        Fw(8, 1, d.As), R"(mm^2$\\[9pt])");
     return rec(d.seismic ? "As=(α1×Fc×B×x+F\"y×A\"s+γRE×N)/Fy=" : "As=(α1×Fc×B×x+F\"y×A\"s+N)/Fy=",
@@ -131,7 +175,7 @@ std::string asFromForces(Design& d, const REAL& x) {
 // (6.2.10), or deeper than h0 (no root); the caller then designs A's at
 // xi = xi_b, as without a given A's.
 bool givenLarge(Design& d) {
-    WR(9, R"($e_0>h/2-a_s=)", Iw(4, d.IH), "/2-", Iw(3, d.IA), "=", Fw(6, 0, d.h * 0.5f - d.a),
+    WR(9, R"($e_0>h/2-a_s=)", Iw(4, d.IH), "/2-", Iw(3, d.IA), "=", halfDepthLessCover(6, d.IH, d.IA, true),
        R"(mm$属大偏心受拉\\[9pt])");
     d.e = d.e0 - d.h / 2.0f + d.a;
     sheetLargeE(d);
@@ -151,30 +195,45 @@ bool givenLarge(Design& d) {
     }
     WR(9, R"(③受压区高度\\[9pt])");
     const REAL x = d.h0 * (1.0f - std::sqrt(static_cast<double>(D)));
+    // e with the places at which x redoes to 0.1 mm
+    const LineOperand eOp{d.e, 7, 1};
+    const double h0 = d.IH - d.IA;
+    const int ke = fewestPlaces(0, kMostExtraPlaces, [&](int k) {
+        const double moment = (d.seismic ? 0.85 : 1.0) * printedAt(d.N * 1000.0f, 0) * eOp.shown(k) -
+                              printedAt(d.fyp, 0) * printedAt(d.Asp, 1) * (h0 - d.IA);
+        const double root = 1.0 - 2.0 * moment / (printedAt(d.alpha1, 3) * printedAt(d.fc, 1) * d.IB * h0 * h0);
+        return redoesTo(h0 * (1.0 - std::sqrt(root)), printedAt(x, 1), 1);
+    });
     WR(9, R"(\indent $=)", Iw(4, d.IH - d.IA),
        d.seismic ? R"((1-\sqrt{1-\frac{2\times[0.85\times)" : R"((1-\sqrt{1-\frac{2\times[)",
-       Fw(9, 0, d.N * 1000.0f), R"(\times)", Fw(7, 1, d.e), "-", Fw(4, 0, d.fyp), R"(\times)",
+       Fw(9, 0, d.N * 1000.0f), R"(\times)", eOp.field(ke), "-", Fw(4, 0, d.fyp), R"(\times)",
        Fw(7, 1, d.Asp), R"(\times()", Iw(4, d.IH - d.IA), "-", Iw(3, d.IA), ")]}{", Fw(5, 3, d.alpha1),
        R"(\times)", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.IH - d.IA),
        R"(^2}})$\\[9pt])");
     WR(9, R"(\indent $=)", Fw(7, 1, x), R"(mm,\ \xi=)", Fw(5, 3, x / d.h0), R"($\\[9pt])");
+    // x and xi_b h0 with the places that show how they stand, xi_b with
+    // those at which xi_b h0 redoes
+    const int depthPlaces = comparisonDecimals(x, xb, 1);
+    const LineOperand xibOp{d.xib, 5, 3};
+    const int kb = fewestPlaces(0, kMostExtraPlaces,
+                                [&](int k) { return redoesTo(xibOp.shown(k) * h0, printedAt(xb, depthPlaces), depthPlaces); });
+    const Field depth = withPlaces(7, 1, depthPlaces, x), balanced = withPlaces(6, 1, depthPlaces, xb);
     if (x > xb) {
         // 6.2.23 holds only with the zone within xi_b h0 (6.2.10): deeper,
         // the bars As would not reach f_y and the given A's is too few.
-        WR(9, "$x=", Fw(7, 1, x), R"(mm>\xi_bh_0=)", Fw(5, 3, d.xib), R"(\times)", Iw(4, d.IH - d.IA), "=",
-           Fw(6, 1, xb), R"(mm$,\ 已知的$A^,_s$不足(规范6.2.10, 6.2.23)\\[9pt])");
+        WR(9, "$x=", depth, R"(mm>\xi_bh_0=)", xibOp.field(kb), R"(\times)", Iw(4, d.IH - d.IA), "=", balanced,
+           R"(mm$,\ 已知的$A^,_s$不足(规范6.2.10, 6.2.23)\\[9pt])");
         WR(8, " 大偏心受拉,x=", Fw(6, 1, x), "mm>ξb×h0=", Fw(6, 1, xb), "mm, 已知的A\"s不足");
         return false;
     }
-    WR(9, "$x=", Fw(7, 1, x), R"(mm\leq\xi_bh_0=)", Fw(5, 3, d.xib), R"(\times)", Iw(4, d.IH - d.IA), "=",
-       Fw(6, 1, xb), R"(mm$\\[9pt])");
+    WR(9, "$x=", depth, R"(mm\leq\xi_bh_0=)", xibOp.field(kb), R"(\times)", Iw(4, d.IH - d.IA), "=", balanced,
+       R"(mm$\\[9pt])");
     WR(9, R"(④计算受拉钢筋面积\\[9pt])");
     if (x < 2.0f * d.a) {
         WR(8, " 大偏心受拉,x=", Fw(6, 1, x), "mm<2a\"");
         d.ep = d.h / 2.0f + d.e0 - d.a;
         WR(9, R"($x<2a^,_s=2\times)", Iw(3, d.IA), "=", Iw(4, 2 * d.IA), R"(mm$,\ )");
-        WR(9, R"($e^,=h/2+e_0-a_s=0.5\times)", Iw(5, d.IH), "+", Fw(7, 1, d.e0), "-", Iw(3, d.IA), "=",
-           Fw(6, 1, d.ep), R"(mm$\\[9pt])");
+        sheetSmallEp(d);
         d.As = aboutOtherLayer(d, d.ep);
         sheetAsAboutCompressionBars(d, 6);
         showResult(statusAsAboutCompressionBars(d));
@@ -188,7 +247,7 @@ bool givenLarge(Design& d) {
 
 // The sheet's "h/2 - a" in whole millimetres, as the D-steps show it.
 void sheetHalfDepth(const Design& d, const char* relation) {
-    WR(9, relation, R"(0.5h-a_s=0.5\times)", Iw(5, d.IH), "-", Iw(3, d.IA), "=", Iw(5, d.IH / 2 - d.IA),
+    WR(9, relation, R"(0.5h-a_s=0.5\times)", Iw(5, d.IH), "-", Iw(3, d.IA), "=", halfDepthLessCover(5, d.IH, d.IA),
        R"(mm$\\[9pt])");
 }
 
@@ -200,8 +259,7 @@ void designSmall(Design& d) {
     d.e = d.h / 2.0f - d.e0 - d.a;
     d.ep = d.h / 2.0f + d.e0 - d.a;
     sheetSmallE(d);
-    WR(9, R"($e^,=h/2+e_0-a_s=0.5\times)", Iw(5, d.IH), "+", Fw(7, 1, d.e0), "-", Iw(3, d.IA), "=",
-       Fw(6, 1, d.ep), R"(mm$\\[9pt])");
+    sheetSmallEp(d);
     briefEccentricities(d);
     const int areaWidth = d.seismic ? 7 : 9;
     const int briefWidth = d.seismic ? 8 : 9;
@@ -216,11 +274,11 @@ void designSmall(Design& d) {
          " As=Ne\"/[fy(h0-a\")]="}};
     for (const Layer& l : layers) {
         l.area = aboutOtherLayer(d, l.arm);
-        WR(9, d.seismic ? l.sheet : l.sheetPlain, Fw(9, 0, d.N * 1000.0f), R"(\times)", Fw(8, 2, l.arm), "}{",
-           Fw(4, 0, d.fy), R"(\times()", Iw(4, d.IH - d.IA), "-", Iw(3, d.IA), ")}=", Fw(areaWidth, 1, l.area),
-           R"(mm^2$\\[9pt])");
-        WR(8, d.seismic ? l.brief : l.briefPlain, Fw(9, 0, d.N * 1000.0f), "×", Fw(7, 1, l.arm), "/[",
-           Fw(4, 0, d.fy), "×(", Iw(4, d.IH - d.IA), "-", Iw(3, d.IA), ")]=", Fw(briefWidth, 1, l.area), "mm^2");
+        WR(9, d.seismic ? l.sheet : l.sheetPlain, Fw(9, 0, d.N * 1000.0f), R"(\times)",
+           armAboutOtherLayer(d, l.arm, 8, 2, l.area, 1), "}{", Fw(4, 0, d.fy), R"(\times()", Iw(4, d.IH - d.IA), "-",
+           Iw(3, d.IA), ")}=", Fw(areaWidth, 1, l.area), R"(mm^2$\\[9pt])");
+        WR(8, d.seismic ? l.brief : l.briefPlain, Fw(9, 0, d.N * 1000.0f), "×", armAboutOtherLayer(d, l.arm, 7, 1, l.area, 1),
+           "/[", Fw(4, 0, d.fy), "×(", Iw(4, d.IH - d.IA), "-", Iw(3, d.IA), ")]=", Fw(briefWidth, 1, l.area), "mm^2");
     }
     showResult(rec("小偏心受拉A\"s=", Fw(8, 1, d.Asp), "; As=", Fw(8, 1, d.As), "mm^2"));
 }
@@ -233,7 +291,8 @@ void designLarge(Design& d, const REAL& givenAsp) {
     d.e = d.e0 - d.h / 2.0f + d.a;
     d.ep = d.e0 + d.h / 2.0f - d.a;
     sheetLargeE(d);
-    WR(9, "$e^,=e_0+h/2-a_s=", Fw(6, 1, d.e0), "+", Iw(4, d.IH), "/2-", Iw(3, d.IA), "=", Fw(6, 1, d.ep),
+    const PrintedSum ep = printedSum({d.e0, {0.5, double(d.IH)}, -d.a}, d.ep, 1, 1, 9);
+    WR(9, "$e^,=e_0+h/2-a_s=", ep.term(6, d.e0), "+", Iw(4, d.IH), "/2-", Iw(3, d.IA), "=", ep.printedTotal(6),
        R"(mm$\\[9pt])");
     briefEccentricities(d);
     WR(9, R"(按照《混凝土结构设计规范》式(6.2.23-4)\\[9pt])");
@@ -242,12 +301,24 @@ void designLarge(Design& d, const REAL& givenAsp) {
     d.Asp = (d.NN * d.e - concrete) / (d.fyp * (d.h0 - d.a));
     WR(9, d.seismic ? R"($A^,_s=\frac{\gamma_{RE}Ne-\alpha_1f_cbh)" : R"($A^,_s=\frac{Ne-\alpha_1f_cbh)", "^2_0",
        R"(\xi(1-0.5\xi)}{f^,_y(h_0-a^,_s)}$\\[9pt])");
+    // e and xi_b with the places at which the next line's A's redoes
+    const LineOperand eOp{d.e, 7, 1}, xibOp{d.xib, 5, 3};
+    const double h0 = d.IH - d.IA;
+    const int k = fewestPlaces(0, kMostExtraPlaces, [&](int k) {
+        const double x = xibOp.shown(k);
+        const double redone = ((d.seismic ? 0.85 : 1.0) * printedAt(d.N * 1000.0f, 0) * eOp.shown(k) -
+                               printedAt(d.alpha1, 2) * printedAt(d.fc, 1) * d.IB * h0 * h0 * x * (1.0 - 0.5 * x)) /
+                              (printedAt(d.fyp, 0) * (h0 - d.IA));
+        return redoesTo(redone, printedAt(d.Asp, 1), 1);
+    });
     WR(9, d.seismic ? R"(\indent$=\frac{0.85\times)" : R"(\indent$=\frac{)", Fw(9, 0, d.N * 1000.0f),
-       R"(\times)", Fw(7, 1, d.e), "-", Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)",
-       Iw(4, d.IB), R"(\times)", Iw(4, d.IH - d.IA), R"(^2\times)", Fw(5, 3, d.xib), R"(\times(1-0.5\times)",
-       Fw(5, 3, d.xib), ")}{", Fw(4, 0, d.fyp), R"(\times()", Iw(4, d.IH - d.IA), "-", Iw(3, d.IA),
+       R"(\times)", eOp.field(k), "-", Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)",
+       Iw(4, d.IB), R"(\times)", Iw(4, d.IH - d.IA), R"(^2\times)", xibOp.field(k), R"(\times(1-0.5\times)",
+       xibOp.field(k), ")}{", Fw(4, 0, d.fyp), R"(\times()", Iw(4, d.IH - d.IA), "-", Iw(3, d.IA),
        R"()}$\\[9pt])");
-    WR(9, R"(\indent$=)", Fw(7, 1, d.Asp), R"(mm^2$\\[9pt])");
+    // Below zero the balanced zone alone holds N e: no bars are needed there
+    // by the formula (the sheet printed the negative area as the bars' area).
+    WR(9, R"(\indent$=)", Fw(7, 1, d.Asp), d.Asp < 0.0f ? R"(mm^2<0$,\ 计算不需要\\[9pt])" : R"(mm^2$\\[9pt])");
 
     bool byForces = false;
     std::string forcesText;
@@ -261,7 +332,8 @@ void designLarge(Design& d, const REAL& givenAsp) {
         const REAL aa = 0.5f * d.alpha1 * d.fc * d.b;
         const REAL bb = d.alpha1 * d.fc * d.b * d.h0;
         const REAL cc = d.NN * d.e - d.fyp * d.Asp * (d.h0 - d.a);
-        WR(9, R"(转换成标准方程式\ $)", Fw(8, 1, aa), "x^2-", Fw(8, 0, bb), "x+", Fw(12, 0, cc), R"(=0$\\[9pt])");
+        WR(9, R"(转换成标准方程式\ $)", Fw(8, 1, aa), "x^2-", Fw(8, 0, bb), "x+", bracketedIfNegative(12, 0, cc),
+           R"(=0$\\[9pt])");
         REAL x = (bb - std::sqrt(bb * bb - 4.0f * aa * cc)) / (2.0f * aa);
         WR(9, R"(解得\ $x=)", Fw(8, 1, x), R"(mm$\\[9pt])");
         // The moments about A's hold only while the zone stays within 2a'
@@ -277,8 +349,8 @@ void designLarge(Design& d, const REAL& givenAsp) {
             d.As = aboutOtherLayer(d, d.ep);
             sheetAsAboutCompressionBars(d, 7);
             WR(8, d.seismic ? " As=γRE×N×e\"/[Fy(h\"0-a)]=0.85×" : " As=N×e\"/[Fy(h\"0-a)]=",
-               Fw(9, 0, d.N * 1000.0f), "×", Fw(7, 1, d.ep), "/[", Fw(4, 0, d.fy), "×(", Iw(4, d.IH - d.IA), "-",
-               Iw(3, d.IA), ")]=", Fw(8, 1, d.As), "mm^2");
+               Fw(9, 0, d.N * 1000.0f), "×", armAboutOtherLayer(d, d.ep, 7, 1, d.As, 1), "/[", Fw(4, 0, d.fy), "×(",
+               Iw(4, d.IH - d.IA), "-", Iw(3, d.IA), ")]=", Fw(8, 1, d.As), "mm^2");
         }
     } else {
         WR(9, R"(按照《混凝土结构设计规范》式(6.2.23-3)\\[9pt])");
@@ -286,7 +358,8 @@ void designLarge(Design& d, const REAL& givenAsp) {
         WR(9, R"($A_s=\frac{\alpha_1f_cb\xi h_0+f^,_yA^,_s)", d.seismic ? R"(+\gamma_{RE}N}{f_y})" : R"(+N}{f_y})",
            R"($\\[9pt])");
         WR(9, R"(\indent$=\frac{)", Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB),
-           R"(\times)", Fw(5, 3, d.xib), R"(\times)", Iw(4, d.IH - d.IA), "+", Fw(4, 0, d.fyp), R"(\times)",
+           R"(\times)", zoneOperand(d, {d.xib, 5, 3}, d.IH - d.IA), R"(\times)", Iw(4, d.IH - d.IA), "+",
+           Fw(4, 0, d.fyp), R"(\times)",
            Fw(7, 1, d.Asp), d.seismic ? R"(+0.85\times)" : "+", Fw(9, 0, d.N * 1000.0f), "}{", Fw(4, 0, d.fy), "}=",
            Fw(8, 1, d.As), R"(mm^2$\\[9pt])");
         WR(8, " As=(α1×Fc×b×ξ×h0+F\"y×A\"s", d.seismic ? "+γRE×N)/Fy=" : "+N)/Fy=", Fw(8, 1, d.As), "mm^2");
@@ -415,7 +488,7 @@ void design(Design& d, const int32_t& ICS, const int32_t& ISS, const int32_t& KZ
     // (they stood between e0 and its comparison). A moment of the other sign
     // compares |e0|.
     const bool reversedLarge = !small && d.M < 0.0f;
-    if (reversedLarge) WR(9, R"(,\ $|e_0|>0.5h-a_s=)", Fw(6, 0, d.h * 0.5f - d.a), R"(mm$\\[9pt])");
+    if (reversedLarge) WR(9, R"(,\ $|e_0|>0.5h-a_s=)", halfDepthLessCover(6, d.IH, d.IA, true), R"(mm$\\[9pt])");
     else sheetHalfDepth(d, small ? R"($\leq )" : "$>");
     // A small eccentric tension has no compression side: both layers are in
     // tension and each takes the tension side's least ratio (GB50010-2010

@@ -20,6 +20,11 @@ bool eccentricTensionBarStrengths(int32_t ISS, REAL& fy, REAL& fyp) {
     return true;
 }
 
+Field halfDepthLessCover(int w, int32_t IH, int32_t IA, bool point) {
+    if (IH % 2 == 0) return point ? Fw(w, 0, IH / 2 - IA) : Iw(w, IH / 2 - IA);
+    return Fw(w + (point ? 1 : 2), 1, 0.5 * IH - IA);
+}
+
 void eccentricTensionSheetHead(int32_t num, std::string_view docName, std::string_view title,
                                const int32_t& IB, const int32_t& IH) {
     sheetHeading(num, docName, title);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "runtime/format.h"
 #include "runtime/real.h"
 
 namespace woj {
@@ -23,6 +24,11 @@ inline int32_t eccentricTensionBarGrade(int32_t ISS) {
     if (ISS >= 600) return 600;
     return 0;
 }
+
+// h/2 - a as a line substitutes it, in a field w wide: whole where it is
+// (as an integer, or with the point of Fw(w, 0) where `point`), to 0.5 mm
+// where h is odd (0.5 x 455 - 40 printed 187 for 187.5).
+Field halfDepthLessCover(int w, int32_t IH, int32_t IA, bool point = false);
 
 // f_y and f'_y of the bars a steel code stands for (GB50010-2010 表 4.2.3-1,
 // 2015 edition: a member in eccentric tension is not one in axial

@@ -5,8 +5,11 @@
 
 #include "basis/materials.h"
 #include "report/finish.h"
+#include "report/places.h"
+#include "report/signednumber.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
+#include "serviceability/substituted.h"
 #include "serviceability/zunrpjsl_share.h"
 #include "toolkit/toolkit.h"
 
@@ -36,11 +39,19 @@ void steelStrengths(Check& c, int32_t ISS, int32_t ICS) {
            " N/mm^2; ξb=", Fw(5, 3, c.xib));
 }
 
-// One capacity line of the sheet: "<formula>=\frac{fy x A x (h0-a)}{[0.85 x ]e}=Nu kN".
+// One capacity line of the sheet: "<formula>=\frac{fy x A x (h0-a)}{[0.85 x ]e}=Nu kN",
+// the arm with the places at which N_u redoes to its two places.
 void sheetMomentCapacity(const Check& c, const char* formula, const REAL& fy, const REAL& area,
                          const REAL& arm, const REAL& Nu) {
+    const LineOperand e{arm, 7, 1};
+    const double shown = printedAt(Nu / 1000.0f, 2);
+    const int k = fewestPlaces(0, kMostExtraPlaces, [&](int k) {
+        const double redone = printedAt(fy, 0) * printedAt(area, 1) * (c.IH - 2 * c.IA) /
+                              ((c.seismic ? 0.85 : 1.0) * e.shown(k)) / 1000.0;
+        return redoesTo(redone, shown, 2);
+    });
     WR(9, formula, Fw(4, 0, fy), R"(\times)", Fw(7, 1, area), R"(\times()", Iw(4, c.IH - c.IA), "-",
-       Iw(3, c.IA), c.seismic ? R"()}{0.85\times)" : ")}{", Fw(7, 1, arm), "}=", Fw(8, 2, Nu / 1000.0f),
+       Iw(3, c.IA), c.seismic ? R"()}{0.85\times)" : ")}{", e.field(k), "}=", Fw(8, 2, Nu / 1000.0f),
        R"(kN$\\[9pt])");
 }
 
@@ -50,28 +61,43 @@ REAL design(const Check& c, const REAL& capacity) {
     return capacity;
 }
 
-// Nu = fy As - f'y A's - alpha1 fc b xi h0 with its sheet line (xi or xi_b).
+// Nu = fy As - f'y A's - alpha1 fc b xi h0 with its sheet line (xi or xi_b),
+// xi with the places at which N_u redoes to its two places (xi 0.2110 put
+// it 0.07 kN out).
 REAL forceCapacity(const Check& c, const REAL& xi, const char* seismicFormula, const char* plainFormula) {
     const REAL Nu = design(c, c.fy * c.AS - c.fyp * c.ASBAR - c.alpha1 * c.fc * c.b * xi * c.h0);
+    const LineOperand x{xi, 6, 4};
+    const double shown = printedAt(Nu / 1000.0f, 2);
+    const int k = fewestPlaces(0, kMostExtraPlaces, [&](int k) {
+        const double redone = (printedAt(c.fy, 0) * printedAt(c.AS, 1) - printedAt(c.fyp, 0) * printedAt(c.ASBAR, 1) -
+                               printedAt(c.alpha1, 2) * printedAt(c.fc, 1) * c.IB * x.shown(k) * (c.IH - c.IA)) /
+                              (c.seismic ? 0.85 : 1.0) / 1000.0;
+        return redoesTo(redone, shown, 2);
+    });
     WR(9, c.seismic ? seismicFormula : plainFormula, Fw(4, 0, c.fy), R"(\times)", Fw(7, 1, c.AS), "-",
        Fw(4, 0, c.fyp), R"(\times)", Fw(7, 1, c.ASBAR), "-", Fw(4, 2, c.alpha1), R"(\times)", Fw(4, 1, c.fc),
-       R"(\times)", Iw(4, c.IB), R"(\times)", Fw(6, 4, xi), R"(\times)", Iw(4, c.IH - c.IA),
+       R"(\times)", Iw(4, c.IB), R"(\times)", x.field(k), R"(\times)", Iw(4, c.IH - c.IA),
        c.seismic ? ")/0.85=" : "=", Fw(8, 2, Nu / 1000.0f), R"(kN$\\[9pt])");
     return Nu;
 }
+
+// The places N and N_u (kN) take in a verdict: two, or as many more as show
+// how they stand.
+int verdictPlaces(const REAL& Nu, const REAL& N) { return comparisonDecimals(Nu / 1000.0f, N, 2); }
 
 // N against N_u on the sheet (both branches give it now; the small case had
 // printed N_u beside N with no comparison): true when N <= N_u.
 bool capacityVerdict(const REAL& Nu, const REAL& N) {
     const REAL NuKn = Nu / 1000.0f;
     const bool met = NuKn >= N;
-    WR(9, "$N=", Fw(8, 2, N), met ? R"(kN\leq N_u=)" : "kN>N_u=", Fw(8, 2, NuKn),
+    const int places = verdictPlaces(Nu, N);
+    WR(9, "$N=", withPlaces(8, 2, places, N), met ? R"(kN\leq N_u=)" : "kN>N_u=", withPlaces(8, 2, places, NuKn),
        met ? R"(kN$,\ 满足承载力要求\\[9pt])" : R"(kN$,\ 不满足承载力要求\\[9pt])");
     return met;
 }
 
 void sheetEccentricityKind(const Check& c, const char* relation, const char* kind) {
-    WR(9, relation, Iw(4, c.IH - c.IA), "-", Iw(3, c.IA), ")=", Iw(4, c.IH / 2 - c.IA), "mm$", kind);
+    WR(9, relation, Iw(4, c.IH - c.IA), "-", Iw(3, c.IA), ")=", halfDepthLessCover(4, c.IH, c.IA), "mm$", kind);
     WR(9, R"(②计算配筋\\[9pt])");
 }
 
@@ -79,10 +105,12 @@ void smallEccentricity(const Check& c, const REAL& e0, const REAL& N) {
     sheetEccentricityKind(c, R"($e_0\leq 0.5(h_0-a"_s)=0.5\times()", R"(属于小偏心受拉\\[9pt])");
     const REAL e = 0.5f * c.h - e0 - c.a;
     const REAL ep = 0.5f * c.h + e0 - c.a;
-    WR(9, R"($e=h/2-e_0-a_s=0.5\times)", Iw(5, c.IH), "-", Fw(7, 1, e0), "-", Iw(3, c.IA), "=", Fw(6, 1, e),
-       R"(mm$\\[9pt])");
-    WR(9, R"($e"=h/2+e_0-a"_s=0.5\times)", Iw(5, c.IH), "+", Fw(7, 1, e0), "-", Iw(3, c.IA), "=", Fw(6, 1, ep),
-       R"(mm$\\[9pt])");
+    const PrintedSum eSum = printedSum({{0.5, c.h}, -e0, -c.a}, e, 1, 1, 9);
+    const PrintedSum epSum = printedSum({{0.5, c.h}, e0, -c.a}, ep, 1, 1, 9);
+    WR(9, R"($e=h/2-e_0-a_s=0.5\times)", Iw(5, c.IH), "-", bracketedIfNegative(6 + eSum.termPlaces, eSum.termPlaces, e0),
+       "-", Iw(3, c.IA), "=", eSum.printedTotal(6), R"(mm$\\[9pt])");
+    WR(9, R"($e"=h/2+e_0-a"_s=0.5\times)", Iw(5, c.IH), "+", bracketedIfNegative(6 + epSum.termPlaces, epSum.termPlaces, e0),
+       "-", Iw(3, c.IA), "=", epSum.printedTotal(6), R"(mm$\\[9pt])");
     WR(8, " e0=", Fw(6, 1, e0), " mm; e=", Fw(6, 1, e), " mm; e\"=", Fw(6, 1, ep), " mm");
     // N on the line of As (e = 0) or of A's (e' = 0): the moments about that
     // line hold for any N, so that condition sets no limit and the other one
@@ -117,7 +145,7 @@ void smallEccentricity(const Check& c, const REAL& e0, const REAL& N) {
         WR(9, "取两者较小者，得$N_u=", Fw(8, 2, Nu / 1000.0f), R"(kN$\\[9pt])");
     }
     const bool met = capacityVerdict(Nu, N);
-    const std::string text = rec("小偏心受拉e0=", Fw(8, 1, e0), " mm; Nu=", Fw(12, 2, Nu * 0.001f),
+    const std::string text = rec("小偏心受拉e0=", Fw(8, 1, e0), " mm; Nu=", withPlaces(12, 2, verdictPlaces(Nu, N), Nu * 0.001f),
                                  met ? "kN≥N满足。" : "kN＜N不满足。");
     WR(8, " " + text);
     showResult(text);
@@ -127,10 +155,12 @@ void largeEccentricity(const Check& c, const REAL& e0, const REAL& N) {
     sheetEccentricityKind(c, R"($e_0>0.5(h_0-a"_s)=0.5\times()", R"(属于大偏心受拉\\[9pt])");
     const REAL e = e0 - 0.5f * c.h + c.a;
     const REAL ep = e0 + 0.5f * c.h - c.a;
-    WR(9, R"($e=e_0-h/2+a_s=)", Fw(7, 1, e0), R"(-0.5\times)", Iw(5, c.IH), "+", Iw(3, c.IA), "=", Fw(6, 1, e),
-       R"(mm$\\[9pt])");
-    WR(9, R"($e"=e_0+h/2-a"_s=)", Fw(7, 1, e0), R"(+0.5\times)", Iw(5, c.IH), "-", Iw(3, c.IA), "=",
-       Fw(6, 1, ep), R"(mm$\\[9pt])");
+    const PrintedSum eSum = printedSum({e0, {-0.5, c.h}, c.a}, e, 1, 1, 9);
+    const PrintedSum epSum = printedSum({e0, {0.5, c.h}, -c.a}, ep, 1, 1, 9);
+    WR(9, R"($e=e_0-h/2+a_s=)", eSum.term(7, e0), R"(-0.5\times)", Iw(5, c.IH), "+", Iw(3, c.IA), "=",
+       eSum.printedTotal(6), R"(mm$\\[9pt])");
+    WR(9, R"($e"=e_0+h/2-a"_s=)", epSum.term(7, e0), R"(+0.5\times)", Iw(5, c.IH), "-", Iw(3, c.IA), "=",
+       epSum.printedTotal(6), R"(mm$\\[9pt])");
 
     const REAL k = 1.0f + e / c.h0;
     const REAL xi = k - std::sqrt(k * k - 2.0f * (c.fy * c.AS * e - c.fyp * c.ASBAR * ep) /
@@ -179,17 +209,26 @@ void largeEccentricity(const Check& c, const REAL& e0, const REAL& N) {
         // concrete block at xi_b and A's, both about the line of As, resist N e.
         const REAL Nu1 = design(c, (c.alpha1 * c.fc * c.b * c.xib * c.h0 * c.h0 * (1.0f - 0.5f * c.xib) +
                                     c.fyp * c.ASBAR * (c.h0 - c.a)) / e);
+        // xi_b and e with the places at which N_u1 redoes to its two places
+        const LineOperand xib{c.xib, 5, 3}, arm{e, 7, 1};
+        const double h0 = c.IH - c.IA, shown = printedAt(Nu1 / 1000.0f, 2);
+        const int k = fewestPlaces(0, kMostExtraPlaces, [&](int k) {
+            const double x = xib.shown(k);
+            const double moment = printedAt(c.alpha1, 2) * printedAt(c.fc, 1) * c.IB * x * h0 * h0 * (1.0 - 0.5 * x) +
+                                  printedAt(c.fyp, 0) * printedAt(c.ASBAR, 1) * (h0 - c.IA);
+            return redoesTo(moment / ((c.seismic ? 0.85 : 1.0) * arm.shown(k)) / 1000.0, shown, 2);
+        });
         WR(9, c.seismic ? R"($N_{u1}=\frac{\alpha_1f_cb\xi_bh^2_0(1-0.5\xi_b)+f"_yA"_s(h_0-a"_s)}{\gamma_{RE}e}=\frac{)"
                         : R"($N_{u1}=\frac{\alpha_1f_cb\xi_bh^2_0(1-0.5\xi_b)+f"_yA"_s(h_0-a"_s)}{e}=\frac{)",
            Fw(4, 2, c.alpha1), R"(\times)", Fw(4, 1, c.fc), R"(\times)", Iw(4, c.IB), R"(\times)",
-           Fw(5, 3, c.xib), R"(\times)", Iw(4, c.IH - c.IA), R"(^2(1-0.5\times)", Fw(5, 3, c.xib), ")+",
+           xib.field(k), R"(\times)", Iw(4, c.IH - c.IA), R"(^2(1-0.5\times)", xib.field(k), ")+",
            Fw(4, 0, c.fyp), R"(\times)", Fw(7, 1, c.ASBAR), R"(\times()", Iw(4, c.IH - c.IA), "-", Iw(3, c.IA),
-           c.seismic ? R"()}{0.85\times)" : ")}{", Fw(7, 1, e), "}=", Fw(8, 2, Nu1 / 1000.0f), R"(kN$\\[9pt])");
+           c.seismic ? R"()}{0.85\times)" : ")}{", arm.field(k), "}=", Fw(8, 2, Nu1 / 1000.0f), R"(kN$\\[9pt])");
         if (Nu1 < Nu) Nu = Nu1;
         WR(9, "取两者较小者，得$N_u=", Fw(8, 2, Nu / 1000.0f), R"(kN$\\[9pt])");
     }
     const bool met = capacityVerdict(Nu, N);
-    const std::string text = rec("大偏拉e0=", Fw(8, 1, e0), "mm;Nu=", Fw(7, 2, Nu * 0.001f),
+    const std::string text = rec("大偏拉e0=", Fw(8, 1, e0), "mm;Nu=", withPlaces(7, 2, verdictPlaces(Nu, N), Nu * 0.001f),
                                  met ? "kN≥N满足。" : "kN＜N不满足。");
     WR(8, " " + text);
     showResult(text);

@@ -1,5 +1,6 @@
 // ZUN-801 to 803: crack width of rectangular members.
 #include "serviceability/zuncrack.h"
+#include "tests/serviceability/crack_redo.h"
 #include "tests/serviceability/crack_fixture.h"
 
 namespace woj::test {
@@ -43,7 +44,8 @@ TEST_F(ZunCrack, HandCheckedBriefReports) {
           " σsk=N/As=  150000./  800.0=   187.50 MPa",
           " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×1.78/(0.01000×    187.5)= 0.4829",
           " Wmax=αcr×ψ×σsq(1.9Cs+0.08deq/ρte)/Es",
-          " =2.7×   0.4829×    187.5×(1.9× 30+0.08×20.00/0.01000)/200000.=      0.2653mm",
+          // psi to five places, as the width redoes from it (0.4829 gives 0.2652)
+          " =2.7×   0.48293×    187.5×(1.9× 30+0.08×20.00/0.01000)/200000.=      0.2653mm",
           " Wmax=   0.2653mm≤Wlim=0.30mm(一类环境,GB50010-2010表3.4.5,三级裂缝控制),裂缝宽度满足要求。",
           // past 0.20 mm: the pass holds for the general member of class 一 only
           " 注意:Wmax>0.20mm,若为屋架、托架、需作疲劳验算的吊车梁(表3.4.5注2)或处于二a、二b、三a、三b类环境(Wlim=0.20mm),则不满足要求！"},
@@ -52,7 +54,8 @@ TEST_F(ZunCrack, HandCheckedBriefReports) {
          {" b= 200.; h= 400; ho= 360.; c= 30mm", " Nq=      150.00kN; e\"=e0+h/2-a\"s=   210.0mm",
           " ρte=As/(0.5bh)=  800.0/(0.5× 200× 400)= 0.0200",
           " σsq=(Ne\")/[As(h0-as)]=(  150.00×10^3×   210.)/[  800.0×( 360- 40)]=  123.0N/mm^2",
-          " ψ=1.1-0.65ftk/(ρte×σsq)=1.1-0.65×1.78/(0.02000×    123.0)= 0.6299",
+          // sigma to two places, as psi redoes from it (123.0 gives 0.6297)
+          " ψ=1.1-0.65ftk/(ρte×σsq)=1.1-0.65×1.78/(0.02000×    123.05)= 0.6299",
           " ρte=   0.0200; ψ=   0.6299; αcr=2.40", " Wmax=αcr×ψ×σsq[1.9cs+0.08(deq/ρte)]/Es",
           " =2.4×  0.630×  123.0×[1.9×30+0.08×(20.00/0.02000)]/  200000.=   0.1274mm",
           " Wmax=   0.1274mm≤Wlim=0.30mm(一类环境,GB50010-2010表3.4.5,三级裂缝控制),裂缝宽度满足要求。"},
@@ -172,6 +175,13 @@ TEST_F(ZunCrack, WideEccentricityGrowsItsFields) {
     EXPECT_EQ(linesWith(9, R"(e_0=1000.mm)").size(), 1u);
     EXPECT_EQ(linesWith(9, R"($e"=e_0+h/2-a"_s=1000.+)").size(), 1u);
     EXPECT_EQ(linesWith(8, "1160.0mm").size(), 1u);
+    // a typed e0 of 50.5 is echoed as typed (F4.0 showed it as 51., beside
+    // the 50.5 the e' line works with)
+    in.E0 = 50.5f;
+    reopen();
+    run(802);
+    EXPECT_EQ(linesWith(9, R"(e_0= 50.5mm$)").size(), 1u);
+    EXPECT_EQ(linesWith(9, R"($e"=e_0+h/2-a"_s= 50.5+ 400/2-  40= 210.5mm$\\[9pt])").size(), 1u);
 }
 
 
@@ -275,6 +285,103 @@ TEST_F(ZunCrack, CoverHeldWithinItsRangeIsStated) {
             if (keyid == 802) sub[0] = '[';
             EXPECT_NE(brief.find(sub), std::string::npos) << sub;
         }
+    }
+}
+
+// Every substituted line of both reports redone from the numbers it prints,
+// as a checker does: rho_te, sigma_sq, psi (sigma_sq 39.9 gave psi -0.3482
+// for the -0.3495 printed; 123.0 gave 0.6297 for 0.6299), e' and w_max.
+const RedoneLine kRhoHalf = {"rho_te", 9, R"($\rho_{te}=\frac{A_s}{0.5bh}=)", "", false, R"({0.5bh}=\frac{)", 5, -1,
+                             false, [](const std::vector<double>& n) { return n[0] / (n[1] * n[2] * n[3]); }};
+const RedoneLine kSigmaMoment = {"sigma_sq", 9, R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=)", "", false, R"(A_s}=\frac{)",
+                                 5, -1, false,
+                                 [](const std::vector<double>& n) { return n[0] / (n[1] * n[2] * n[3]); }};
+
+const std::vector<RedoneLine> kRedone801 = {
+    {"rho_te", 9, R"($\rho_{te}=\frac{A_s}{bh}=)", "", false, R"({bh}=\frac{)", 4, -1, false,
+     [](const std::vector<double>& n) { return n[0] / (n[1] * n[2]); }},
+    {"sigma_sq", 9, R"($\sigma_{sq}=\frac{N}{A_s}=)", "", false, R"({A_s}=\frac{)", 3, -1, false,
+     [](const std::vector<double>& n) { return n[0] / n[1]; }},
+    {"sigma_sq, brief", 8, " σsk=N/As=", "", false, "N/As=", 3, -1, false,
+     [](const std::vector<double>& n) { return n[0] / n[1]; }},
+    kCrackPsiSheet,
+    kCrackPsiBrief,
+    // the bracket's line: 2.7 psi sigma / E_s x (1.9 c + 0.08 d_eq / rho)
+    {"w_max, bracket", 9, R"(\indent$=2.7\times)", R"(}\times)", false, R"($=2.7\times)", 5, -1, false,
+     [](const std::vector<double>& n) { return 2.7 * n[0] * n[1] / n[2] * n[3]; }},
+    {"w_max, brief", 8, " =2.7×", "", false, " =2.7×", 9, -1, false,
+     [](const std::vector<double>& n) { return crackWidthBriefRedone(2.7, n); }},
+};
+const std::vector<RedoneLine> kRedone802 = {
+    {"e'", 9, R"x($e"=e_0+h/2-a"_s=)x", "", false, R"x(a"_s=)x", 5, -1, true,
+     [](const std::vector<double>& n) { return n[0] + n[1] / n[2] - n[3]; }},
+    kRhoHalf,
+    {"rho_te, brief", 8, " ρte=As/(0.5bh)=", "", false, "(0.5bh)=", 5, -1, false,
+     [](const std::vector<double>& n) { return n[0] / (n[1] * n[2] * n[3]); }},
+    {"sigma_sq", 9, R"($\sigma_{sq}=\frac{Ne)", "", false, R"((h_0-a_s)}=\frac{)", 6, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1] / (n[2] * (n[3] - n[4])); }},
+    {"sigma_sq, brief", 8, " σsq=(Ne", "", false, "(h0-as)]=(", 6, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1] / (n[2] * (n[3] - n[4])); }},
+    kCrackPsiSheet,
+    kCrackPsiBrief,
+    {"w_max", 9, R"(\indent$=2.4\times)", "", false, R"($=2.4\times)", 9, -1, false,
+     [](const std::vector<double>& n) { return crackWidthSheetRedone(2.4, n); }},
+    {"w_max, brief", 8, " =2.4×", "", false, " =2.4×", 9, -1, false,
+     [](const std::vector<double>& n) { return crackWidthBriefRedone(2.4, n); }},
+};
+const std::vector<RedoneLine> kRedone803 = {
+    kRhoHalf,
+    {"rho_te, brief", 8, " ρte=AS/(0.5×b×h)=", "", false, "×h)=", 5, -1, false,
+     [](const std::vector<double>& n) { return n[0] / (n[1] * n[2] * n[3]); }},
+    kSigmaMoment,
+    {"sigma_sq, brief", 8, " σsk=M/(0.87h0×As)=", "", false, "×As)=", 5, -1, false,
+     [](const std::vector<double>& n) { return n[0] / (n[1] * n[2] * n[3]); }},
+    kCrackPsiSheet,
+    kCrackPsiBrief,
+    kCrackWidthSheet19,
+    kCrackWidthBrief19,
+};
+
+TEST_F(ZunCrack, EveryLineRedoesFromWhatItPrints) {
+    const std::vector<InputCase<In>> cases = {
+        {"the hand-checked load of 150", [](In& v) { v.MorN = 150.0f; v.E0 = 50.0f; }},
+        {"the defaults, psi held at 0.2", [](In&) {}},
+        {"a load of 60", [](In& v) { v.MorN = 60.0f; v.E0 = 30.0f; }},
+        {"h 455, e0 50.5, A_s 1256, d_eq 22.6", [](In& v) {
+             v.IH = 455; v.E0 = 50.5f; v.AS = 1256.0f; v.DEQ = 22.6f; v.MorN = 95.0f; }},
+        {"C35, 250 x 500, A_s 942, a load of 180", [](In& v) {
+             v.ICS = 35; v.IB = 250; v.IH = 500; v.AS = 942.0f; v.MorN = 180.0f; v.E0 = 120.0f; }},
+        {"rho_te below 0.01, cover 15", [](In& v) { v.AS = 656.0f; v.IC = 15; v.MorN = 90.0f; v.E0 = 20.0f; }},
+        {"repeated load, cover 80", [](In& v) { v.KZY = 1; v.IC = 80; v.MorN = 120.0f; v.E0 = 80.0f; }},
+        {"psi past 1", [](In& v) { v.MorN = 260.0f; v.E0 = 150.0f; }},
+    };
+    for (const auto& [keyid, table, least] : {std::tuple{801, &kRedone801, 4}, std::tuple{802, &kRedone802, 5},
+                                              std::tuple{803, &kRedone803, 5}}) {
+        SCOPED_TRACE(keyid);
+        expectCasesRedo(in, cases, [&, keyid = keyid] { reopen(); run(keyid); },
+                        [&](int unit) { return lines(unit); }, *table, least);
+    }
+}
+
+// 801's sheet works w_max in two lines: the first, with the bracket's
+// operands, gives the bracket the second prints and the width it prints.
+TEST_F(ZunCrack, TheBracketLinesOf801Redo) {
+    for (const REAL n : {150.0f, 60.0f, 95.0f, 33.3f}) {
+        SCOPED_TRACE(n);
+        in = In{};
+        in.MorN = n;
+        in.AS = 942.0f;
+        reopen();
+        run(801);
+        const std::vector<std::string> sheet = lines(9);
+        const auto first = printedNumbers(lineWith(sheet, R"((1.9\times)"), R"($=2.7\times)");
+        const auto second = printedNumbers(lineWith(sheet, R"(}\times)"), R"($=2.7\times)");
+        ASSERT_EQ(first.size(), 8u);   // psi, sigma, E_s, 1.9, c, 0.08, d_eq, rho
+        ASSERT_EQ(second.size(), 5u);  // psi, sigma, E_s, the bracket, w
+        const double bracket = first[3].value * first[4].value + first[5].value * first[6].value / first[7].value;
+        expectSumGives(bracket, second[3].value, second[3].places, "the bracket");
+        const double w = 2.7 * first[0].value * first[1].value / first[2].value * bracket;
+        expectSumGives(w, second[4].value, second[4].places, "w_max from the first line");
     }
 }
 

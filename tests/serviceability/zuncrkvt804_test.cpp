@@ -1,5 +1,6 @@
 // ZUN-804: crack width of I and inverted-T flexural members.
 #include "serviceability/zuncrkvt.h"
+#include "tests/serviceability/crack_redo.h"
 #include "tests/serviceability/crack_fixture.h"
 
 namespace woj::test {
@@ -40,7 +41,9 @@ TEST_F(ZunCrkvt, HandCheckedBriefReport) {
         " ρte=As/[0.5bh+(bf-b)hf]= 1200.0/[0.5× 250× 600+( 400- 250)×150.0]=0.01231",
         " As= 1200.0mm^2; deq= 20.00mm; ρte=   0.0123",
         " σsq=Mq/(0.87h_0A_s)=   150.00×10^6/(0.87× 560× 1200.0)=256.6N/mm^2",
-        " ψ=1.1-0.65F_tk/(ρte×σsq)=1.1-0.65×1.78/(0.01231×256.6)=   0.7336",
+        // rho_te and sigma with the places psi redoes from (0.01231 x 256.6
+        // gives 0.7337)
+        " ψ=1.1-0.65F_tk/(ρte×σsq)=1.1-0.65×1.78/(0.012308×256.57)=   0.7336",
         " Es= 200000.MPa; Ftk=  1.78MPa; αcr=1.9",
         " Wmax=αcr×ψ×σsq(1.9Cs+0.08deq/ρte)/Es",
         " =1.9×   0.7336× 256.6×(1.9× 30+0.08×20.00/0.01231)/200000.=   0.3344mm",
@@ -112,6 +115,55 @@ TEST_F(ZunCrkvt, NoFlangeCoverAndWideItems) {
     rerun();
     EXPECT_EQ(linesWith(8, "(1.9× 65+").size(), 1u);
     EXPECT_EQ(linesWith(9, R"(c_s= 80mm)").size(), 1u);
+}
+
+// Every substituted line of both reports redone from the numbers it prints
+// (sigma_sq 153.9 gave psi 0.3482 for the 0.3484 printed at M 60; 256.6 and
+// 0.01231 gave 0.7337 for 0.7336).
+double stressRedone(const std::vector<double>& n) { return n[0] / (n[1] * n[2] * n[3]); }
+const std::vector<RedoneLine> kRedone804 = {
+    {"rho_te", 9, R"(\indent$=\frac{)", "", false, R"($=\frac{)", 3, -1, false,
+     [](const std::vector<double>& n) { return n[0] / n[1]; }},
+    {"rho_te, brief", 8, " ρte=As/[", "", false, "hf]=", 8, -1, false,
+     [](const std::vector<double>& n) { return n[0] / (n[1] * n[2] * n[3] + (n[4] - n[5]) * n[6]); }},
+    {"sigma_sq", 9, R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=)", "", false, R"(A_s}=\frac{)", 5, -1, false, stressRedone},
+    {"sigma_sq, brief", 8, " σsq=Mq/(0.87h_0A_s)=", "", false, "A_s)=", 5, -1, false, stressRedone},
+    kCrackPsiSheet,
+    kCrackPsiBrief,
+    kCrackWidthSheet19,
+    kCrackWidthBrief19,
+};
+
+TEST_F(ZunCrkvt, EveryLineRedoesFromWhatItPrints) {
+    const std::vector<InputCase<In>> cases = {
+        {"the defaults, rho_te and psi held", [](In&) {}},
+        {"the hand-checked M 150, A_s 1200", [](In& v) { v.MorN = 150.0f; v.AS = 1200.0f; }},
+        {"M 60", [](In& v) { v.MorN = 60.0f; }},
+        {"M 60, A_s 1200", [](In& v) { v.MorN = 60.0f; v.AS = 1200.0f; }},
+        {"C35, h_f 125.5, d_eq 22.6, M 215", [](In& v) {
+             v.ICS = 35; v.HF = 125.5f; v.DEQ = 22.6f; v.AS = 1520.0f; v.MorN = 215.0f; }},
+        {"no flange, cover 15", [](In& v) { v.IBF = 0; v.HF = 0.0f; v.IC = 15; v.MorN = 120.0f; }},
+        {"repeated load", [](In& v) { v.KZY = 1; v.MorN = 110.0f; v.AS = 1017.0f; }},
+        {"psi past 1", [](In& v) { v.MorN = 400.0f; }},
+    };
+    expectCasesRedo(in, cases, [&] { rerun(); }, [&](int unit) { return lines(unit); }, kRedone804, 5);
+}
+
+// The sheet's area A_te, worked in the line before the one that divides by
+// it, is what its terms as printed give.
+TEST_F(ZunCrkvt, TensionAreaRedoes) {
+    for (const REAL hf : {150.0f, 125.5f}) {
+        SCOPED_TRACE(hf);
+        in.HF = hf;
+        rerun();
+        const std::vector<std::string> sheet = lines(9);
+        const auto terms = redoNumbers(lineWith(sheet, R"($\rho_{te}=\frac{A_s}{0.5bh+)"), R"(h_f}=\frac{)");
+        const auto area = printedNumbers(lineWith(sheet, R"(\indent$=\frac{)"), R"($=\frac{)");
+        ASSERT_EQ(terms.size(), 7u);   // A_s, 0.5, b, h, b_f, b, h_f
+        ASSERT_EQ(area.size(), 3u);    // A_s, A_te, rho_te
+        expectSumGives(terms[1] * terms[2] * terms[3] + (terms[4] - terms[5]) * terms[6], area[1].value,
+                       area[1].places, "A_te");
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "serviceability/zundefle.h"
 #include "runtime/text.h"
+#include "tests/serviceability/crack_redo.h"
 #include "tests/support/library.h"
 #include "tests/support/reports.h"
 #include "toolkit/toolkit.h"
@@ -201,17 +202,76 @@ TEST_F(Zundefle, PsiClampsWriteBothReports) {
 }
 
 // A small moment leaves psi far below -1, printed as a number on the sheet
-// (it was "******"): Mq 5: sigma = 5e6/(0.87 x 460 x 1256) = 9.95, psi = 1.1 -
-// 0.65 x 2.01/(0.02010 x 9.95) = 1.1 - 6.53 = -5.44.
+// (it was "******"): Mq 5: sigma = 5e6/(0.87 x 460 x 1256) = 9.94726, psi =
+// 1.1 - 0.65 x 2.01/(0.020096 x 9.94726) = 1.1 - 6.53577 = -5.4358, its
+// operands with the places it redoes from (0.02010 x 9.9 gave -5.4653).
 TEST_F(Zundefle, PsiFarBelowZeroIsPrinted) {
     DflInputs small;
     small.XM2 = 5.0f;
     run(small);
     lines(8);
     const auto sheet = lines(9);
-    EXPECT_TRUE(startsWith(sheet, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{2.01}{0.02010\times      9.9}=  -5.43)"));
+    EXPECT_TRUE(startsWith(sheet, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{2.01}{0.020096\times      9.94726}=  -5.4358$)"));
     for (const auto& l : sheet) EXPECT_EQ(l.find("******"), std::string::npos) << l;
     EXPECT_TRUE(hasLine(sheet, R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])"));
+}
+
+// Every substituted line of both reports redone from the numbers it prints:
+// B_s took alpha_E 6.67 for 6.6667 and rho .0109 for .01092 (0.2 % off its
+// five digits), f_max took B to 0.001 x 10^12 against its five places.
+using Numbers = const std::vector<double>&;
+double ratioRedone(Numbers n) { return n[0] / (n[1] * n[2]); }
+const std::vector<RedoneLine> kRedone807 = {
+    {"rho", 9, R"(配筋率$\rho=)", "", false, R"({bh_0}=\frac{)", 4, -1, false, ratioRedone},
+    {"rho'", 9, R"x(配筋率$\rho"=)x", "", false, R"({bh_0}=\frac{)", 4, -1, false, ratioRedone},
+    {"rho_te", 9, R"($\rho_{te}=\frac{A_s}{0.5bh}=)", "", false, R"({0.5bh}=\frac{)", 5, -1, false,
+     [](Numbers n) { return n[0] / (n[1] * n[2] * n[3]); }},
+    {"rho_te, flange", 9, R"($\rho_{te}=\frac{A_s}{0.5bh+)", "", false, R"(h_f}=\frac{)", 8, -1, false,
+     [](Numbers n) { return n[0] / (n[1] * n[2] * n[3] + (n[4] - n[5]) * n[6]); }},
+    {"sigma_sq", 9, R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=)", "", false, R"(A_s}=\frac{)", 5, -1, false,
+     [](Numbers n) { return n[0] / (n[1] * n[2] * n[3]); }},
+    {"sigma_sq, brief", 8, " σsq=M/(0.87h0×As)=", "", false, "×As)=", 5, -1, false,
+     [](Numbers n) { return n[0] / (n[1] * n[2] * n[3]); }},
+    kCrackPsiSheet,
+    kCrackPsiBrief,
+    {"h'_f/h0", 9, R"x($h"_f/h_0=)x", "", false, "h_0=", 3, -1, false, [](Numbers n) { return n[0] / n[1]; }},
+    {"gamma'_f", 9, R"x($\gamma"_f=\frac{h"_f)x", "", false, R"({bh_0}=\frac{)", 6, -1, false,
+     [](Numbers n) { return n[0] * (n[1] - n[2]) / (n[3] * n[4]); }},
+    {"gamma'_f, 0.2 h0", 9, R"x($\gamma"_f=\frac{0.2)x", "", false, R"({b}=\frac{)", 5, -1, false,
+     [](Numbers n) { return n[0] * (n[1] - n[2]) / n[3]; }},
+    // E_s, A_s, h0, 2, 1.15, psi, 0.2, 6, alpha_E, rho, 1, 3.5, gamma'_f, B_s
+    {"B_s", 9, R"(\indent$=\frac{)", "", false, R"($=\frac{)", 14, -1, false,
+     [](Numbers n) {
+         return n[0] * n[1] * std::pow(n[2], n[3]) / (n[4] * n[5] + n[6] + n[7] * n[8] * n[9] / (n[10] + n[11] * n[12]));
+     }},
+    {"theta", 9, R"($\theta=1.6+0.4(1-\frac)", "", false, R"(})=1.6+0.4(1-\frac{)", 3, -1, false,
+     [](Numbers n) { return 1.6 + 0.4 * (1.0 - n[0] / n[1]); }},
+    // M, l0, 2, 48, B, f_max, the 0 of l_0, l0/f_max
+    {"f_max", 9, R"($f_{max}=\frac{5M_q)", "", false, R"({48B}=\frac{5\times)", 8, 5, false,
+     [](Numbers n) { return 5.0 * n[0] * std::pow(n[1], n[2]) / (n[3] * n[4]); }},
+    {"l0/f_max", 9, R"($f_{max}=\frac{5M_q)", "", false, R"({48B}=\frac{5\times)", 8, -1, false,
+     [](Numbers n) { return n[1] / n[5]; }},
+    // f_max, the 0 of l_0, the divisor, l0, the divisor, the limit
+    {"limit", 9, R"($f_{max}=)", "满足变形要求", false, "$f_{max}=", 6, -1, false,
+     [](Numbers n) { return n[3] / n[4]; }},
+};
+
+TEST_F(Zundefle, EveryLineRedoesFromWhatItPrints) {
+    DflInputs v;
+    const std::vector<InputCase<DflInputs>> cases = {
+        {"the hand-checked rectangle", [](DflInputs&) {}},
+        {"A's 628, C25, l0 7.2 m", [](DflInputs& x) { x.ASBAR = 628.0f; x.ICS = 25; x.LH0 = 7200; x.XM2 = 105.0f; }},
+        {"A's past A_s", [](DflInputs& x) { x.ASBAR = 1884.0f; }},
+        {"an inverted T", [](DflInputs& x) { x.BF = 600.0f; x.HF = 120.0f; x.XM2 = 150.0f; }},
+        {"a T, h'f past 0.2 h0", [](DflInputs& x) { x.BFA = 600.0f; x.HFA = 115.0f; x.XM2 = 160.0f; }},
+        {"a T, h'f 80.5, h 455", [](DflInputs& x) { x.BFA = 650.0f; x.HFA = 80.5f; x.IH = 455; x.XM2 = 98.7f; }},
+        {"an I, E_s 195000, l0 9.5 m", [](DflInputs& x) {
+             x.BF = 500.0f; x.HF = 150.0f; x.BFA = 500.0f; x.HFA = 100.0f; x.ES = 195000.0f; x.LH0 = 9500;
+             x.AS = 1520.0f; x.XM2 = 135.0f; }},
+        {"psi held at 0.2", [](DflInputs& x) { x.XM2 = 30.0f; }},
+        {"rho_te held at 0.01", [](DflInputs& x) { x.AS = 500.0f; x.XM2 = 60.0f; }},
+    };
+    expectCasesRedo(v, cases, [&] { reopen(); run(v); }, [&](int unit) { return lines(unit); }, kRedone807, 11);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "serviceability/zunecp.h"
 #include "runtime/text.h"
+#include "tests/serviceability/crack_redo.h"
 #include "tests/support/library.h"
 #include "tests/support/reports.h"
 #include "toolkit/toolkit.h"
@@ -442,6 +443,94 @@ TEST_F(Zunecp, CoverClampAndRepeatedLoadRatioLine) {
     }
     EXPECT_TRUE(ratio);
     EXPECT_TRUE(cover);
+}
+
+// Every substituted line and printed sum of both reports redone from the
+// numbers it prints: eta_s 1.078 x e0 300.00 gave e 323.40 for the 323.49
+// printed; e - z with z to 0.1 mm put sigma_sq a unit of its last place out.
+using Numbers = const std::vector<double>&;
+double leverArm(Numbers n) { return (n[0] - n[1] * std::pow(n[2] / n[3], n[4])) * n[5]; }
+double flangedLeverArm(Numbers n) { return (n[0] - n[1] * (n[2] - n[3]) * std::pow(n[4] / n[5], n[6])) * n[7]; }
+double steelStress(Numbers n) { return n[0] * (n[1] - n[2]) / (n[3] * n[4]); }
+double tensionFace(Numbers n) { return n[0] * n[1] / n[2] - n[3] / n[4]; }
+const std::vector<RedoneLine> kRedone805 = {
+    {"e0", 9, "$e_0=M_q/N_q=", "", false, "N_q=", 3, -1, false, [](Numbers n) { return n[0] / n[1]; }},
+    {"e0, brief", 8, " e0=Mq/Nq=", "", false, "Nq=", 3, -1, false, [](Numbers n) { return n[0] / n[1]; }},
+    {"e0/h0", 9, "$e_0/h_0=", "", false, "h_0=", 8, 2, false, [](Numbers n) { return n[0] / n[1]; }},
+    {"e0/h0, brief", 8, " e0/h0=", "", false, "h0=", 8, 2, false, [](Numbers n) { return n[0] / n[1]; }},
+    {"l0/h", 9, "因为$l_0/h=", ">14", false, "l_0/h=", 4, 2, false, [](Numbers n) { return n[0] / n[1]; }},
+    {"eta_s", 9, R"($\eta_s=1+)", "", false, R"(^2=1+\frac{)", 6, -1, false,
+     [](Numbers n) { return 1.0 + n[0] / (n[1] * n[2]) * std::pow(n[3], n[4]); }},
+    {"e", 9, R"($e=\eta_se_0+0.5h-a_s=)", "", false, "-a_s=", 6, -1, true,
+     [](Numbers n) { return n[0] * n[1] + n[2] * n[3] - n[4]; }},
+    {"e, brief", 8, " e=ηs×e0+0.5h-as=", "", false, "-as=", 6, -1, true,
+     [](Numbers n) { return n[0] * n[1] + n[2] * n[3] - n[4]; }},
+    {"y_s", 9, "$y_s=h-a_s-y_c=", "", false, "-y_c=", 4, -1, true, [](Numbers n) { return n[0] - n[1] - n[2]; }},
+    {"y_s, brief", 8, " yc=", "", false, "-yc=", 4, -1, true, [](Numbers n) { return n[0] - n[1] - n[2]; }},
+    {"e, y_s", 9, R"($e=\eta_se_0+y_s=)", "", false, "+y_s=", 4, -1, true, [](Numbers n) { return n[0] * n[1] + n[2]; }},
+    {"e, y_s, brief", 8, " e=ηs×e0+ys=", "", false, "+ys=", 4, -1, true, [](Numbers n) { return n[0] * n[1] + n[2]; }},
+    {"rho_te", 9, R"($\rho_{te}=\frac{A_s}{0.5bh}=)", "", false, R"({0.5bh}=\frac{)", 5, -1, false,
+     [](Numbers n) { return n[0] / (n[1] * n[2] * n[3]); }},
+    {"rho_te, flange", 9, R"($\rho_{te}=\frac{A_s}{0.5bh+)", "", false, R"(h_f}=\frac{)", 8, -1, false,
+     [](Numbers n) { return n[0] / (n[1] * n[2] * n[3] + (n[4] - n[5]) * n[6]); }},
+    {"h'_f/h0", 9, R"x($h"_f/h_0=)x", "", false, "h_0=", 3, -1, false, [](Numbers n) { return n[0] / n[1]; }},
+    {"gamma'_f", 9, R"x($\gamma"_f=\frac{h"_f)x", "", false, R"({bh_0}=\frac{)", 6, -1, false,
+     [](Numbers n) { return n[0] * (n[1] - n[2]) / (n[3] * n[4]); }},
+    {"gamma'_f, 0.2 h0", 9, R"x($\gamma"_f=\frac{0.2)x", "", false, R"({b}=\frac{)", 5, -1, false,
+     [](Numbers n) { return n[0] * (n[1] - n[2]) / n[3]; }},
+    {"z", 9, R"(\indent$=[0.87-0.12\times(\frac{)", "", false, "$=[", 7, -1, false, leverArm},
+    {"z, brief", 8, " z=[0.87-0.12(h0/e)^2]h0=[", "", false, "h0=[", 7, -1, false, leverArm},
+    {"z, flange", 9, R"(\indent$=[0.87-0.12\times(1-)", "", false, "$=[", 9, -1, false, flangedLeverArm},
+    {"z held", 9, R"($z>0.87h_0$)", "", false, R"(=0.87\times)", 2, -1, false, [](Numbers n) { return 0.87 * n[0]; }},
+    {"z held, brief", 8, ">1, z>0.87h0", "", false, "=0.87×", 2, -1, false, [](Numbers n) { return 0.87 * n[0]; }},
+    {"sigma_sq", 9, R"($\sigma_{sq}=\frac{N_q(e-z)}{A_sz}=)", "", false, R"({A_sz}=\frac{)", 6, -1, false, steelStress},
+    {"sigma_sq, brief", 8, " σsq=Nq×(e-z)/(As×z)=", "", false, "(As×z)=", 6, -1, false, steelStress},
+    {"psi", 9, R"(=1.1-0.65\times\frac{)", "", false, R"(1.1-0.65\times\frac{)", 4, -1, false,
+     crackPsiRedone},
+    kCrackWidthSheet19,
+    kCrackWidthBrief19,
+    {"sigma_t", 9, "受拉钢筋一侧截面边缘的混凝土应力", "", false, R"({A}=\frac{)", 6, -1, false, tensionFace},
+    {"sigma_t, brief", 8, " σt=Mq(h-yc)/I-Nq/A=", "", false, "/A=", 6, -1, false, tensionFace},
+};
+// The centroid of a section with one flange, by its moment over its area.
+const std::vector<RedoneLine> kCentroid = {
+    {"y_c, top flange", 9, R"(\indent$=\frac{)", "^2/2}{", false, R"($=\frac{)", 15, -1, false,
+     [](Numbers n) {
+         return (n[0] * n[1] * n[1] / n[3] + (n[4] - n[5]) * n[6] * n[6] / n[8]) / (n[9] * n[10] + (n[11] - n[12]) * n[13]);
+     }},
+    {"y_c, bottom flange", 9, R"(\indent$=\frac{)", "/2)}{", false, R"($=\frac{)", 16, -1, false,
+     [](Numbers n) {
+         return (n[0] * n[1] * n[1] / n[3] + (n[4] - n[5]) * n[6] * (n[7] - n[8] / n[9])) /
+                (n[10] * n[11] + (n[12] - n[13]) * n[14]);
+     }},
+};
+
+TEST_F(Zunecp, EveryLineRedoesFromWhatItPrints) {
+    EcpInputs v;
+    const std::vector<InputCase<EcpInputs>> cases = {
+        {"the hand-checked rectangle", [](EcpInputs&) {}},
+        {"l0 7.5 m: eta_s", [](EcpInputs& x) { x.LH0 = 7500; x.XM2 = 150.0f; }},
+        {"l0 7.1 m, h 455, d_eq 22.6", [](EcpInputs& x) { x.LH0 = 7100; x.IH = 455; x.DEQ = 22.6f; x.XM2 = 133.3f; }},
+        {"a compression flange", [](EcpInputs& x) {
+             x.IB = 200; x.IH = 800; x.ICS = 35; x.Ic = 30; x.ASBAR = 1256.0f; x.XM2 = 400.0f; x.BFA = 500.0f; x.HFA = 180.0f; }},
+        {"a compression flange held at 0.87 h0", [](EcpInputs& x) {
+             x.IB = 200; x.IH = 800; x.AS = 1256.0f; x.XM2 = 400.0f; x.BFA = 1300.0f; x.HFA = 200.0f; x.LH0 = 6000; }},
+        {"a thin compression flange, l0 12 m", [](EcpInputs& x) {
+             x.IB = 200; x.IH = 800; x.XM2 = 350.0f; x.ZL = 700.0f; x.BFA = 400.0f; x.HFA = 100.0f; x.LH0 = 12000; }},
+        {"a tension flange", [](EcpInputs& x) {
+             x.IB = 200; x.IH = 800; x.ICS = 35; x.XM2 = 400.0f; x.BF = 500.0f; x.HF = 180.0f; }},
+        {"e0/h0 within 0.55", [](EcpInputs& x) { x.XM2 = 120.0f; }},
+        {"the whole section in compression", [](EcpInputs& x) { x.XM2 = 10.0f; }},
+        {"repeated load, cover 15", [](EcpInputs& x) { x.KZY = 1; x.Ic = 15; x.XM2 = 210.0f; x.ZL = 420.0f; }},
+    };
+    expectCasesRedo(v, cases, [&] { reopen(); run(v); }, [&](int unit) { return lines(unit); }, kRedone805, 4);
+    const std::vector<InputCase<EcpInputs>> flanged = {
+        {"a compression flange", [](EcpInputs& x) {
+             x.IB = 200; x.IH = 800; x.XM2 = 400.0f; x.BFA = 500.0f; x.HFA = 180.0f; }},
+        {"a tension flange", [](EcpInputs& x) {
+             x.IB = 200; x.IH = 800; x.ICS = 35; x.XM2 = 400.0f; x.BF = 500.0f; x.HF = 185.5f; }},
+    };
+    expectCasesRedo(v, flanged, [&] { reopen(); run(v); }, [&](int unit) { return lines(unit); }, kCentroid, 1);
 }
 
 }  // namespace

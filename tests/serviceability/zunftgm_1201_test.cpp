@@ -4,6 +4,7 @@
 
 #include "runtime/text.h"
 #include "serviceability/zunftgm.h"
+#include "tests/prestressed/sheet_redo.h"
 #include "tests/support/library.h"
 #include "tests/support/reports.h"
 #include "toolkit/toolkit.h"
@@ -85,7 +86,8 @@ TEST_F(Zunftgm, HandCheckedRectangleAllMet) {
     EXPECT_TRUE(hasLine(sheet, R"($h_0=h-a= 500- 40= 460mm$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"($\tau^f\leq 0.6f^f_t=0.618N/mm^2$剪力可由混凝土全部承担,按构造配箍筋\\[9pt])"));
     // the ratio the range is read at, and the table's two points about it
-    EXPECT_TRUE(hasLine(sheet, R"(钢筋疲劳应力比值$\rho^f_s=\frac{\sigma^f_{si,min}}{\sigma^f_{si,max}}=\frac{ 60.7}{202.4}= 0.3000$\\[9pt])"));
+    // the stresses with the places the ratio redoes from (60.7/202.4 = 0.2999)
+    EXPECT_TRUE(hasLine(sheet, R"(钢筋疲劳应力比值$\rho^f_s=\frac{\sigma^f_{si,min}}{\sigma^f_{si,max}}=\frac{ 60.72}{202.39}= 0.3000$\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"(查混凝土规范表4.2.6-1（400级钢筋），$\rho^f_s=0.3000$在$\rho^f=0.2$与0.3之间线性插值\\[9pt])"));
     EXPECT_TRUE(hasLine(sheet, R"($\triangle f^f_y=156-\frac{0.3000-0.2}{0.1}\times(156-149)= 149.0N/mm^2$\\[9pt])"));
     // Single reinforcement: no coefficient line.
@@ -519,6 +521,174 @@ TEST_F(Zunftgm, NoTensionSteelMeetsNoCheck) {
     EXPECT_NE(l[7].find("不满足要求"), std::string::npos) << l[7];
     EXPECT_NE(l[10].find("不满足要求"), std::string::npos) << l[10];
     EXPECT_FALSE(isOpen(8) || isOpen(9));
+}
+
+// Every substituted line and printed sum of both reports redone from the
+// numbers it prints (239.9 - 76.8 = 163.2 did not add; rho^f_s 76.8/239.9
+// is not the 0.3201 printed beside them), over singly and doubly reinforced
+// rectangles, T beams with the zone below and inside the flange, and the
+// stirrups counted or not. Moments and shears of one sign: a negative one
+// is bracketed and read apart.
+using Numbers = const std::vector<double>&;
+double fatigueQuotient(Numbers n) { return n[0] / n[1]; }
+double fatigueProduct(Numbers n) { return n[0] * n[1]; }
+double barStress(Numbers n) { return n[0] * n[1] * (n[2] - n[3]) / n[4]; }
+const std::vector<RedoneLine> kRedone1201 = {
+    {"h0", 9, "$h_0=h-a=", "", false, "h-a=", 3, -1, true, [](Numbers n) { return n[0] - n[1]; }},
+    {"alpha_E", 9, R"($\alpha^f_E=)", "", false, R"(E^f_c}=\frac{)", 3, -1, false, fatigueQuotient},
+    {"rho^f_c, moments", 9, R"($\rho^f_c=\frac{\sigma^f_{c,min}})", "", false, R"({M^f_{max}}=\frac{)", 3, -1, false,
+     fatigueQuotient},
+    {"f^f_c", 9, R"($f^f_c=\gamma_pf_c=)", "", false, R"(\gamma_pf_c=)", 3, -1, false, fatigueProduct},
+    // M x 10^6, x0, I0, sigma, f^f_c
+    {"sigma^f_c", 9, R"($\sigma^f_{c,max}=)", "", false, R"({I^f_0}=\frac{)", 5, 3, false,
+     [](Numbers n) { return n[0] * n[1] / n[2]; }},
+    {"sigma^f_s,min", 9, R"($\sigma^f_{si,min}=)", "", false, R"({I^f_0}=\frac{)", 6, -1, false, barStress},
+    {"sigma^f_s,max", 9, R"($\sigma^f_{si,max}=)", "", false, R"({I^f_0}=\frac{)", 6, -1, false, barStress},
+    {"Delta sigma^f_s", 9, R"($\triangle \sigma^f_{si}=)", "", false, R"(\sigma^f_{si,min}=)", 3, -1, true,
+     [](Numbers n) { return n[0] - n[1]; }},
+    {"rho^f_s", 9, R"(钢筋疲劳应力比值$\rho^f_s=)", "", false, R"({\sigma^f_{si,max}}=\frac{)", 3, -1, false,
+     fatigueQuotient},
+    {"rho^f_c, shears", 9, R"($\rho^f_c=\frac{V^f_{c,min}})", "", false, R"({V^f_{c,max}}=\frac{)", 3, -1, false,
+     fatigueQuotient},
+    {"f^f_t", 9, R"($f^f_t=\gamma_pf_t=)", "", false, R"(\gamma_pf_t=)", 3, -1, false, fatigueProduct},
+    {"z0", 9, R"($z_0=h_0-\frac{x_0}{3}=)", "", false, R"({3}=)", 4, -1, false,
+     [](Numbers n) { return n[0] - n[1] / n[2]; }},
+    {"tau^f", 9, R"($\tau^f=\frac{V^f_{max}}{bz_0}=)", "", false, R"({bz_0}=\frac{)", 4, -1, false,
+     [](Numbers n) { return n[0] / (n[1] * n[2]); }},
+    {"0.6 f^f_t", 9, R"(>0.6f^f_t=0.6\times)", "", false, R"(0.6f^f_t=0.6\times)", 2, -1, false,
+     [](Numbers n) { return 0.6 * n[0]; }},
+    {"rho^f_p", 9, R"(箍筋疲劳应力比值$\rho^f_p=)", "", false, R"({V^f_{max}}=\frac{)", 3, -1, false, fatigueQuotient},
+    {"Delta V", 9, R"($\triangle V^f_{max}=V^f_{max}-V^f_{min}=)", "", false, R"(V^f_{min}=)", 3, -1, true,
+     [](Numbers n) { return n[0] - n[1]; }},
+    {"eta", 9, R"($\eta =)", "", false, R"(/V^f_{max}=)", 3, -1, false, fatigueQuotient},
+    // Delta V x 10^3, 0.1, eta, f^f_t, b, h0, s, A_sv, z0, the range
+    {"Delta sigma^f_sv", 9, R"(\indent$=\frac{()", "", false, R"($=\frac{()", 10, -1, false,
+     [](Numbers n) { return (n[0] - n[1] * n[2] * n[3] * n[4] * n[5]) * n[6] / (n[7] * n[8]); }},
+    // A, B, |C|, the 4 of 4AC, its root of B^2 - 4AC, the 0 of X0, x0
+    {"root of the discriminant, brief", 8, " 方程系数A=", "", false, "A=", 7, 4, false,
+     [](Numbers n) { return std::sqrt(n[1] * n[1] + 4.0 * n[0] * n[2]); }},
+    {"x0, brief", 8, " 方程系数A=", "", false, "A=", 7, -1, false, [](Numbers n) { return (n[4] - n[1]) / (2.0 * n[0]); }},
+};
+// I0 by 6.7.6-2 on a rectangle: b, x0, 3, 3, [alpha_E, A's, x0, a's, 2,]
+// alpha_E, As, h0, x0, 2, I0.
+const RedoneLine kInertiaSingly = {"I0", 9, R"(\indent$=\frac{)", "mm^4", false, R"($=\frac{)", 10, -1, false,
+                                   [](Numbers n) {
+                                       return n[0] * std::pow(n[1], n[2]) / n[3] + n[4] * n[5] * std::pow(n[6] - n[7], n[8]);
+                                   }};
+const RedoneLine kInertiaDoubly = {"I0", 9, R"(\indent$=\frac{)", "mm^4", false, R"($=\frac{)", 15, -1, false,
+                                   [](Numbers n) {
+                                       return n[0] * std::pow(n[1], n[2]) / n[3] + n[4] * n[5] * std::pow(n[6] - n[7], n[8]) +
+                                              n[9] * n[10] * std::pow(n[11] - n[12], n[13]);
+                                   }};
+
+TEST_F(Zunftgm, EveryLineRedoesFromWhatItPrints) {
+    const auto with = [](std::vector<RedoneLine> table, const RedoneLine& more) {
+        table.push_back(more);
+        return table;
+    };
+    const std::vector<InputCase<In>> singly = {
+        {"the hand-checked beam", [](In&) {}},
+        {"its loads 1.5 times: the stirrups counted", [](In& v) {
+             v.XM2 = 150.0f; v.XM1 = 45.0f; v.VM2 = 150.0f; v.VM1 = 45.0f; }},
+        {"400 x 800, C40, HRB335, V 260/100", [](In& v) {
+             v.IB = 400; v.IH = 800; v.IA = 60; v.ICS = 40; v.ISS = 335; v.AS = 2945.0f; v.XM2 = 480.0f;
+             v.XM1 = 120.0f; v.VM2 = 260.0f; v.VM1 = 100.0f; v.IDG = 10; v.JZS = 4; v.KS = 200; }},
+        {"a small beam", [](In& v) {
+             v.IB = 100; v.IH = 120; v.IA = 20; v.AS = 113.1f; v.XM2 = 2.0f; v.XM1 = 0.6f; v.VM2 = 10.0f;
+             v.VM1 = 3.0f; }},
+        {"M 137.7/51.3, V 118.2/23.9, stirrups of 6.5 mm", [](In& v) {
+             v.XM2 = 137.7f; v.XM1 = 51.3f; v.VM2 = 118.2f; v.VM1 = 23.9f; v.IDG = 7; v.KS = 120; }},
+    };
+    expectCasesRedo(in, singly, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); },
+                    with(kRedone1201, kInertiaSingly), 12);
+    const std::vector<InputCase<In>> doubly = {
+        {"A's 402", [](In& v) { v.IAB = 40; v.ASBAR = 402.0f; v.XM2 = 160.0f; v.XM1 = 70.0f; }},
+        {"a T beam with its zone in the flange", [](In& v) {
+             v.BFA = 1200; v.HFA = 150.0f; v.ASBAR = 402.0f; v.IAB = 40; v.XM2 = 150.0f; v.XM1 = 45.0f;
+             v.VM2 = 150.0f; v.VM1 = 45.0f; }},
+        {"C45, A's 226, V 175.5/80", [](In& v) {
+             v.ICS = 45; v.IAB = 35; v.ASBAR = 226.0f; v.AS = 1964.0f; v.XM2 = 211.0f; v.XM1 = 93.0f;
+             v.VM2 = 175.5f; v.VM1 = 80.0f; }},
+    };
+    expectCasesRedo(in, doubly, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); },
+                    with(kRedone1201, kInertiaDoubly), 12);
+    const std::vector<InputCase<In>> flanged = {
+        {"a T beam with its zone below the flange", [](In& v) {
+             v.IAB = 40; v.ASBAR = 402.0f; v.XM2 = 150.0f; v.XM1 = 45.0f; v.VM2 = 150.0f; v.VM1 = 45.0f;
+             v.BFA = 600; v.HFA = 100.0f; v.AS = 2945.0f; }},
+        {"700 deep, b'f 1500 x 120.5", [](In& v) {
+             v.IB = 250; v.IH = 700; v.IA = 50; v.IAB = 35; v.ICS = 40; v.BFA = 1500; v.HFA = 120.5f;
+             v.AS = 4909.0f; v.ASBAR = 402.0f; v.XM2 = 520.0f; v.XM1 = 120.0f; v.VM2 = 95.0f; v.VM1 = 20.0f; }},
+    };
+    expectCasesRedo(in, flanged, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, kRedone1201, 12);
+}
+
+// The lines no one table holds: the root of each coefficient line (and of
+// the single-reinforcement equation, which has none), the flanged section's
+// I0 over its two lines, and each interpolation in Table 4.2.6-1.
+TEST_F(Zunftgm, RootsInertiaAndInterpolationsRedo) {
+    In flanged;
+    flanged.IAB = 40; flanged.ASBAR = 402.0f; flanged.XM2 = 150.0f; flanged.XM1 = 45.0f; flanged.VM2 = 150.0f;
+    flanged.VM1 = 45.0f; flanged.BFA = 600; flanged.HFA = 100.0f; flanged.AS = 2945.0f;
+    In inFlange = flanged;
+    inFlange.BFA = 1200; inFlange.HFA = 150.0f; inFlange.AS = 1256.6f;
+    In doubly;
+    doubly.IAB = 40; doubly.ASBAR = 402.0f;
+    In stirrups;
+    stirrups.XM2 = 137.7f; stirrups.XM1 = 51.3f; stirrups.VM2 = 118.2f; stirrups.VM1 = 23.9f;
+    In deep;
+    deep.IB = 250; deep.IH = 700; deep.IA = 50; deep.IAB = 35; deep.ICS = 40; deep.BFA = 1500; deep.HFA = 120.5f;
+    deep.AS = 4909.0f; deep.ASBAR = 402.0f; deep.XM2 = 520.0f; deep.XM1 = 120.0f; deep.VM2 = 95.0f; deep.VM1 = 20.0f;
+    int flangedInertias = 0;
+    for (const In& c : {In{}, doubly, flanged, inFlange, stirrups, deep}) {
+        SCOPED_TRACE(testing::Message() << c.IB << " x " << c.IH << " A's " << c.ASBAR << " b'f " << c.BFA);
+        reopen();
+        in = c;
+        run();
+        const std::vector<std::string> sheet = lines(9);
+        // each root from the coefficients printed before it (the last root
+        // is the one taken)
+        for (std::size_t i = 0; i + 1 < sheet.size(); ++i) {
+            if (sheet[i + 1].rfind(R"(解之,\ 得$x_0=)", 0) != 0) continue;
+            const auto x0 = printedNumbers(sheet[i + 1], "x_0=");
+            ASSERT_EQ(x0.size(), 1u);
+            double A, B, C;
+            if (sheet[i].rfind("$$", 0) == 0) {
+                const auto k = redoNumbers(sheet[i], "$$");   // A, 2, 0, B, 0, |C|, 0
+                ASSERT_EQ(k.size(), 7u) << sheet[i];
+                A = k[0], B = k[3], C = -k[5];
+            } else {   // b x0^2/2 - alpha_E As (h0 - x0) = 0
+                const auto k = redoNumbers(sheet[i], R"($\frac{)");   // b, 2, 0, 2, alpha_E, As, h0, 0, 0
+                ASSERT_EQ(k.size(), 9u) << sheet[i];
+                A = k[0] / 2.0, B = k[4] * k[5], C = -k[4] * k[5] * k[6];
+            }
+            expectSumGives((std::sqrt(B * B - 4.0 * A * C) - B) / (2.0 * A), x0[0].value, x0[0].places, sheet[i]);
+        }
+        const RedoneLine flangeTerms = {"", 9, R"(\indent$=\frac{)", R"(}{3}-\frac{()", false, "", 0, 0, false, nullptr};
+        if (!redoneLine(sheet, flangeTerms).empty()) {   // 6.7.6-4 over two lines
+            ++flangedInertias;
+            const auto flange = redoNumbers(redoneLine(sheet, flangeTerms), R"($=\frac{)");
+            const auto bars = redoNumbers(lineWith(sheet, R"(\indent$\quad+)"), R"(\quad+)");
+            ASSERT_EQ(flange.size(), 10u);   // b'f, x0, 3, 3, b'f, b, x0, h'f, 3, 3
+            ASSERT_EQ(bars.size(), 11u);     // alpha_E, A's, x0, a's, 2, alpha_E, As, h0, x0, 2, I0
+            const auto I0 = printedNumbers(lineWith(sheet, R"(\indent$\quad+)"), R"()^2=)");
+            ASSERT_EQ(I0.size(), 1u);
+            const double redone = flange[0] * std::pow(flange[1], 3) / 3.0 -
+                                  (flange[4] - flange[5]) * std::pow(flange[6] - flange[7], 3) / 3.0 +
+                                  bars[0] * bars[1] * std::pow(bars[2] - bars[3], 2) +
+                                  bars[5] * bars[6] * std::pow(bars[7] - bars[8], 2);
+            EXPECT_NEAR(redone, I0[0].value, std::pow(10.0, -I0[0].places)) << "I0";
+        }
+        // Delta f^f_y = v0 - (rho - r0)/0.1 (v0 - v1), each interpolation
+        for (const std::string& l : sheet) {
+            if (l.rfind(R"($\triangle f^f_y=)", 0) != 0) continue;
+            const auto t = printedNumbers(l, R"(f^f_y=)");   // v0, rho, r0, 0.1, v0, v1, the range
+            ASSERT_EQ(t.size(), 7u) << l;
+            expectSumGives(t[0].value - (t[1].value - t[2].value) / t[3].value * (t[4].value - t[5].value), t[6].value,
+                           t[6].places, l);
+        }
+    }
+    EXPECT_GE(flangedInertias, 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // tension, through its small and large cases, with A's given or not.
 #include <cstdio>
 #include "serviceability/zunrpjsl.h"
+#include "tests/prestressed/sheet_redo.h"
 #include "tests/serviceability/enm_fixture.h"
 #include "tests/serviceability/tension_capacity.h"
 
@@ -88,6 +89,13 @@ TEST_F(Design204, SmallTensionSignsMirrorWithTheTensionMinimum) {
         };
         EXPECT_FLOAT_EQ(areas(positive).first, areas(negative).second) << positive << " / " << negative;
         EXPECT_FLOAT_EQ(areas(positive).second, areas(negative).first) << positive << " / " << negative;
+        // e0 below zero stands in brackets where it is subtracted or added
+        // ("600- -100.0-")
+        const std::string e0 = m == 50.0f ? "(-100.0)" : "(-200.0)";
+        EXPECT_TRUE(hasLine(lines(9), R"($e=h/2-e_0-a_s=0.5\times  600-)" + e0 + "- 40=" +
+                                          (m == 50.0f ? " 360.0" : " 460.0") + R"(mm$\\[9pt])"));
+        EXPECT_TRUE(hasLine(lines(9), R"($e^,=h/2+e_0-a_s=0.5\times  600+)" + e0 + "- 40=" +
+                                          (m == 50.0f ? " 160.0" : "  60.0") + R"(mm$\\[9pt])"));
     }
 }
 
@@ -245,12 +253,13 @@ TEST_F(Design204, EarlyEndsWriteNoMinimumCheck) {
     }
 }
 
-// |e0| exactly h/2 - a is small tension; the sheet shows h/2 in whole mm.
+// |e0| exactly h/2 - a is small tension; the sheet shows h/2 - a as it is,
+// 0.5 x 455 - 40 = 187.5 (it printed 187 beside e0 = 187.50).
 TEST_F(Design204, EccentricityOnTheLimitIsSmall) {
     REAL asbar = 0.0f;
     ZUNRPJSL(40, 400, 455, 30, 400, 0, 100.0f, asbar, 18.75f);
     EXPECT_EQ(status().rfind("小偏心受拉", 0), 0u);
-    EXPECT_TRUE(hasLine(lines(9), R"($\leq 0.5h-a_s=0.5\times  455- 40=  187mm$\\[9pt])"));
+    EXPECT_TRUE(hasLine(lines(9), R"($\leq 0.5h-a_s=0.5\times  455- 40=  187.5mm$\\[9pt])"));
 }
 
 // A computed A's equal to the given one keeps the computed value:
@@ -456,6 +465,166 @@ TEST_F(Design204, EccentricityComparisonOnItsOwnLine) {
         EXPECT_EQ(sheet[at + 2].rfind(c.ratios, 0), 0u) << sheet[at + 2];
         EXPECT_EQ(comparisons, 1u);
     }
+}
+
+// Every substituted line and printed sum of both reports redone from the
+// numbers it prints, over the small and large cases with A's given or not,
+// seismic or not: e to 0.01 mm put A's 0.1 % out, xi_b 0.518 for 0.5176
+// (C60) the areas taken at the balanced zone, and 455/2 - 40 read 188.
+struct Design204In {
+    int32_t IA = 40, IB = 400, IH = 600, ICS = 30, ISS = 400, KZ = 0;
+    REAL ZL = 500.0f, ASBAR = 0.0f, XM = 50.0f;
+};
+using Numbers = const std::vector<double>&;
+// [0.85,] N, e, f_y, h0, a, the area: the bars balancing N about the other layer
+double aboutOtherLayer(Numbers n) {
+    const std::size_t k = n.size() - 6;   // 1 where 0.85 leads
+    return (k ? n[0] : 1.0) * n[k] * n[k + 1] / (n[k + 2] * (n[k + 3] - n[k + 4]));
+}
+// alpha1, f_c, b, x (or xi_b, h0), f'_y, A's, [0.85,] N, f_y, As
+double byForces(Numbers n, std::size_t zone) {
+    const double concrete = zone == 4 ? n[0] * n[1] * n[2] * n[3] : n[0] * n[1] * n[2] * n[3] * n[4];
+    const std::size_t k = zone;
+    const bool seismic = n.size() == k + 6;
+    return (concrete + n[k] * n[k + 1] + (seismic ? n[k + 2] * n[k + 3] : n[k + 2])) / n[n.size() - 2];
+}
+std::vector<RedoneLine> table204(bool seismic) {
+    const std::size_t s = seismic ? 1 : 0;
+    return {
+        {"e0", 9, "$e_0=M/N=", "", false, "M/N=", 3, -1, false, [](Numbers n) { return n[0] / n[1]; }},
+        {"e0, brief", 8, " e0=M/N=", "", false, "M/N=", 3, -1, false, [](Numbers n) { return n[0] / n[1]; }},
+        {"h/2 - a", 9, "0.5h-a_s=0.5\\times", "", false, "0.5\\times", 3, -1, true,
+         [](Numbers n) { return 0.5 * n[0] - n[1]; }},
+        {"h/2 - a, A's given", 9, "h/2-a_s=", "mm$属", false, "h/2-a_s=", 4, -1, true,
+         [](Numbers n) { return n[0] / n[1] - n[2]; }},
+        {"e, small", 9, "$e=h/2-e_0-a_s=0.5\\times", "", false, "0.5\\times", 4, -1, true,
+         [](Numbers n) { return 0.5 * n[0] - n[1] - n[2]; }},
+        {"e', small", 9, "$e^,=h/2+e_0-a_s=0.5\\times", "", false, "0.5\\times", 4, -1, true,
+         [](Numbers n) { return 0.5 * n[0] + n[1] - n[2]; }},
+        {"e, large", 9, "$e=e_0-h/2+a_s=", "", false, "+a_s=", 5, -1, true,
+         [](Numbers n) { return n[0] - n[1] / n[2] + n[3]; }},
+        {"e', large", 9, "$e^,=e_0+h/2-a_s=", "", false, "-a_s=", 5, -1, true,
+         [](Numbers n) { return n[0] + n[1] / n[2] - n[3]; }},
+        {"A's about As", 9, "$A^,_s=\\frac{", "_s)}=\\frac{", false, "_s)}=\\frac{", 6 + s, -1, false, aboutOtherLayer},
+        {"As about A's", 9, "$A_s=\\frac{", "_s)}=\\frac{", false, "_s)}=\\frac{", 6 + s, -1, false, aboutOtherLayer},
+        {"A's about As, brief", 8, " A\"s=", ")]=", false, ")]=", 6 + s, -1, false, aboutOtherLayer},
+        {"As about A's, brief", 8, " As=", ")]=", false, ")]=", 6 + s, -1, false, aboutOtherLayer},
+        {"A's at its least", 9, "取$A^,_s=\\rho^,_{min}bh=", "", false, "=0.002\\times", 3, -1, false,
+         [](Numbers n) { return 0.002 * n[0] * n[1]; }},
+        {"xi_b h0", 9, "mm\\leq\\xi_bh_0=", "", false, "\\xi_bh_0=", 3, -1, false,
+         [](Numbers n) { return n[0] * n[1]; }},
+        {"xi_b h0, past", 9, "mm>\\xi_bh_0=", "", false, "\\xi_bh_0=", 3, -1, false,
+         [](Numbers n) { return n[0] * n[1]; }},
+        {"As by forces, x", 9, "$A_s=\\frac{\\alpha_1f_cbx+", "", true, "$=\\frac{", 9 + s, -1, false,
+         [](Numbers n) { return byForces(n, 4); }},
+        {"As by forces, xi_b", 9, "$A_s=\\frac{\\alpha_1f_cb\\xi h_0", "", true, "$=\\frac{", 10 + s, -1, false,
+         [](Numbers n) { return byForces(n, 5); }},
+    };
+}
+
+TEST_F(Design204, EveryLineRedoesFromWhatItPrints) {
+    Design204In v;
+    const auto rerun = [&] {
+        reopen();
+        REAL asbar = v.ASBAR;
+        ZUNRPJSL(v.IA, v.IB, v.IH, v.ICS, v.ISS, v.KZ, v.ZL, asbar, v.XM);
+    };
+    const std::vector<InputCase<Design204In>> plain = {
+        {"the hand-checked small case", [](Design204In&) {}},
+        {"small, M 37.3, h 455", [](Design204In& x) { x.XM = 37.3f; x.IH = 455; }},
+        {"small, A's 300 given", [](Design204In& x) { x.ASBAR = 500.0f; x.XM = 61.3f; x.ZL = 433.0f; }},
+        {"large, A's at its least", [](Design204In& x) { x.ZL = 200.0f; x.XM = 300.0f; }},
+        {"large, A's at xi_b", [](Design204In& x) { x.ZL = 500.0f; x.XM = 800.0f; }},
+        {"large, A's at xi_b, C60, HRB500, h 655", [](Design204In& x) {
+             x.ICS = 60; x.ISS = 500; x.IH = 655; x.ZL = 417.0f; x.XM = 733.0f; }},
+        {"large, A's 1256 given", [](Design204In& x) { x.ASBAR = 1256.0f; x.ZL = 300.0f; x.XM = 450.0f; }},
+        {"large, A's 2500 given: x below 2a", [](Design204In& x) { x.ASBAR = 2500.0f; x.ZL = 173.0f; x.XM = 127.0f; }},
+    };
+    expectCasesRedo(v, plain, rerun, [&](int unit) { return lines(unit); }, table204(false), 4);
+    const std::vector<InputCase<Design204In>> seismic = {
+        {"small", [](Design204In& x) { x.KZ = 1; x.XM = 37.3f; }},
+        {"small, A's given", [](Design204In& x) { x.KZ = 1; x.ASBAR = 500.0f; x.XM = 61.3f; x.ZL = 433.0f; }},
+        {"large, A's at its least", [](Design204In& x) { x.KZ = 1; x.ZL = 200.0f; x.XM = 300.0f; }},
+        {"large, A's at xi_b", [](Design204In& x) { x.KZ = 1; x.ZL = 500.0f; x.XM = 800.0f; }},
+        {"large, A's 1256 given", [](Design204In& x) { x.KZ = 1; x.ASBAR = 1256.0f; x.ZL = 300.0f; x.XM = 450.0f; }},
+    };
+    expectCasesRedo(v, seismic, rerun, [&](int unit) { return lines(unit); }, table204(true), 4);
+}
+
+// The workings the sheet spreads over two lines redo as well: x of a given
+// A's (its root, then x), A's at xi_b (the substituted quotient, then A's)
+// and the depth from the equation A's at its least leaves (the
+// coefficients, then x).
+// The value a line prints after MARKER, with its sign ("=  -99.0").
+PrintedNumber signedAfter(const std::string& line, const std::string& marker) {
+    const auto n = printedNumbers(line, marker);
+    if (n.empty()) return {std::nan(""), 0};
+    const auto at = line.find_first_not_of(' ', line.find(marker) + marker.size());
+    return {at != std::string::npos && line[at] == '-' ? -n[0].value : n[0].value, n[0].places};
+}
+
+TEST_F(Design204, WorkingsOverTwoLinesRedo) {
+    struct Case {
+        const char* name;
+        Design204In in;
+    };
+    std::vector<Case> cases;
+    for (int32_t kz : {0, 1}) {
+        Design204In given, balanced, least, high;
+        given.KZ = balanced.KZ = least.KZ = high.KZ = kz;
+        given.ASBAR = 1256.0f, given.ZL = 300.0f, given.XM = 450.0f;
+        balanced.ZL = 500.0f, balanced.XM = 800.0f;
+        least.ZL = 200.0f, least.XM = 300.0f;
+        high.ICS = 60, high.ISS = 500, high.IH = 655, high.ZL = 417.0f, high.XM = 733.0f;
+        cases.insert(cases.end(), {{"A's given", given}, {"A's at xi_b", balanced}, {"A's at its least", least},
+                                   {"C60, HRB500", high}});
+    }
+    int roots = 0, balancedAreas = 0, depths = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << (c.in.KZ ? ", seismic" : ""));
+        reopen();
+        REAL asbar = c.in.ASBAR;
+        ZUNRPJSL(c.in.IA, c.in.IB, c.in.IH, c.in.ICS, c.in.ISS, c.in.KZ, c.in.ZL, asbar, c.in.XM);
+        const std::vector<std::string> sheet = lines(9);
+        const std::size_t k = c.in.KZ ? 1 : 0;   // the 0.85 of gamma_RE leads
+        for (std::size_t i = 0; i + 1 < sheet.size(); ++i) {
+            const std::string& l = sheet[i];
+            if (l.find(R"((1-\sqrt{1-\frac{2\times[)") != std::string::npos) {
+                // h0, 1, 1, 2, [0.85,] N, e, f'_y, A's, h0, a, alpha1, f_c, b, h0, 2
+                const auto n = redoNumbers(l, "$=");
+                ASSERT_EQ(n.size(), 15 + k) << l;
+                const double moment = (k ? n[4] : 1.0) * n[4 + k] * n[5 + k] - n[6 + k] * n[7 + k] * (n[8 + k] - n[9 + k]);
+                const double x = n[0] * (n[1] - std::sqrt(n[2] - n[3] * moment /
+                                                              (n[10 + k] * n[11 + k] * n[12 + k] * std::pow(n[13 + k], n[14 + k]))));
+                const auto shown = printedNumbers(sheet[i + 1], "$=");
+                ASSERT_FALSE(shown.empty()) << sheet[i + 1];
+                expectSumGives(x, shown[0].value, shown[0].places, l);
+                ++roots;
+            } else if (l.find(R"((1-0.5\times)") != std::string::npos && l.rfind(R"(\indent$=\frac{)", 0) == 0) {
+                // [0.85,] N, e, alpha1, f_c, b, h0, 2, xi_b, 1, 0.5, xi_b, f'_y, h0, a
+                const auto n = redoNumbers(l, "$=");
+                ASSERT_EQ(n.size(), 14 + k) << l;
+                const double area = ((k ? n[0] : 1.0) * n[k] * n[1 + k] -
+                                     n[2 + k] * n[3 + k] * n[4 + k] * std::pow(n[5 + k], n[6 + k]) * n[7 + k] *
+                                         (n[8 + k] - n[9 + k] * n[10 + k])) /
+                                    (n[11 + k] * (n[12 + k] - n[13 + k]));
+                const PrintedNumber shown = signedAfter(sheet[i + 1], "$=");
+                expectSumGives(area, shown.value, shown.places, l);
+                ++balancedAreas;
+            } else if (l.rfind("转换成标准方程式", 0) == 0) {
+                const auto n = redoNumbers(l, "$");   // aa, 2, bb, |cc|, 0
+                ASSERT_EQ(n.size(), 5u) << l;
+                const double cc = l.find("(-") != std::string::npos ? -n[3] : n[3];
+                const double x = (n[2] - std::sqrt(n[2] * n[2] - 4.0 * n[0] * cc)) / (2.0 * n[0]);
+                const PrintedNumber shown = signedAfter(sheet[i + 1], "x=");
+                expectSumGives(x, shown.value, shown.places, l);
+                ++depths;
+            }
+        }
+    }
+    EXPECT_GE(roots, 2);
+    EXPECT_GE(balancedAreas, 4);
+    EXPECT_GE(depths, 2);
 }
 
 }  // namespace

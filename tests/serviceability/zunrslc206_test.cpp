@@ -1,6 +1,7 @@
 // Calculation 206: the tensile capacity of a rectangular member with given
 // bars, by small eccentricity and the three large-eccentricity cases.
 #include "serviceability/zunrslc.h"
+#include "tests/prestressed/sheet_redo.h"
 #include "tests/serviceability/enm_fixture.h"
 #include "tests/serviceability/tension_capacity.h"
 #include "tests/support/library.h"
@@ -134,13 +135,13 @@ TEST_F(Check206, Grade500AndNoMoment) {
 // 4000, A's 500, N 100, M 100: e = 740, e' = 1260, k = 1 + 740/560;
 // xi = k - sqrt(k^2 - 2 (435 x 4000 x 740 - 435 x 500 x 1260) / (14.3 x 400 x
 // 560^2)) = 0.258 within 2a/h0 and xi_b; Nu = 435 x 4000 - 435 x 500 - 14.3 x
-// 400 x 0.2577 x 560 = 697.03 kN (the moments about As give the same; the
-// axial-compression 400 gave 695.42). The sheet gives xi to four places so
-// that the line redoes: with 0.258 it came to 696.07.
+// 400 x 0.257702 x 560 = 697.03 kN (the moments about As give the same; the
+// axial-compression 400 gave 695.42). The sheet gives xi with the places at
+// which the line redoes: with 0.258 it came to 696.07, with 0.2577 to 697.04.
 TEST_F(Check206, Grade500CompressionBarsAtTheirDesignStrength) {
     ZUNRSLC(40, 400, 600, 30, 500, 0, 4000.0f, 500.0f, 100.0f, 100.0f);
     EXPECT_EQ(status(), "大偏拉e0=1000.0mm;Nu=697.03kN≥N满足。");
-    EXPECT_TRUE(hasLine(lines(9), R"($N_u=f_yA_s-f"_yA"_s-\alpha_1f_cb\xi h_0=435.\times 4000.0-435.\times  500.0-1.00\times14.3\times 400\times0.2577\times 560=  697.03kN$\\[9pt])"));
+    EXPECT_TRUE(hasLine(lines(9), R"($N_u=f_yA_s-f"_yA"_s-\alpha_1f_cb\xi h_0=435.\times 4000.0-435.\times  500.0-1.00\times14.3\times 400\times0.257702\times 560=  697.03kN$\\[9pt])"));
 }
 
 // The capacity of a result text ("...Nu=148.57kN...").
@@ -324,6 +325,114 @@ TEST_F(Check206, SheetNamesTheMomentAndTheCoversItUses) {
     EXPECT_TRUE(holds(sheet, R"($e"=h/2+e_0-a"_s=)"));
     EXPECT_TRUE(holds(sheet, R"($N_u=\frac{f_yA"_s(h_0-a"_s)}{e}=)"));
     EXPECT_TRUE(holds(sheet, R"($N_{u1}=\frac{f_yA_s(h"_0-a_s)}{e"}=)"));
+}
+
+// Every substituted line and printed sum of both reports redone from the
+// numbers it prints: e to 0.1 mm put N_u 0.1 % out beside its two places,
+// xi to four places the force capacity, and 0.5 x (415 - 40) read 187.
+struct Check206In {
+    int32_t IA = 40, IB = 400, IH = 600, ICS = 30, ISS = 400, KZ = 0;
+    REAL AS = 1000.0f, ASBAR = 500.0f, XM = 50.0f, ZL = 500.0f;
+};
+using Numbers = const std::vector<double>&;
+// f_y, A, h0, a, [0.85,] e, N_u (kN)
+double momentCapacity(Numbers n) { return n[0] * n[1] * (n[2] - n[3]) / n[n.size() - 2] / (n.size() == 7 ? 0.85 : 1.0) / 1000.0; }
+// f_y, As, f'_y, A's, alpha1, f_c, b, xi, h0, [0.85,] N_u (kN)
+double forceCapacity206(Numbers n) {
+    return (n[0] * n[1] - n[2] * n[3] - n[4] * n[5] * n[6] * n[7] * n[8]) / (n.size() == 11 ? 0.85 : 1.0) / 1000.0;
+}
+const std::vector<RedoneLine> kRedone206 = {
+    {"e0", 9, R"($e_0=\frac{M}{N}=)", "", false, R"({N}=\frac{)", 3, -1, false, [](Numbers n) { return n[0] / n[1]; }},
+    {"h/2 - a, small", 9, R"($e_0\leq 0.5(h_0-a"_s)=)", "", false, R"(=0.5\times()", 3, -1, true,
+     [](Numbers n) { return 0.5 * (n[0] - n[1]); }},
+    {"h/2 - a, large", 9, R"($e_0>0.5(h_0-a"_s)=)", "", false, R"(=0.5\times()", 3, -1, true,
+     [](Numbers n) { return 0.5 * (n[0] - n[1]); }},
+    {"e, small", 9, R"($e=h/2-e_0-a_s=)", "", false, "-a_s=", 5, -1, true,
+     [](Numbers n) { return n[0] * n[1] - n[2] - n[3]; }},
+    {"e', small", 9, R"($e"=h/2+e_0-a"_s=)", "", false, R"(-a"_s=)", 5, -1, true,
+     [](Numbers n) { return n[0] * n[1] + n[2] - n[3]; }},
+    {"e, large", 9, R"($e=e_0-h/2+a_s=)", "", false, "+a_s=", 5, -1, true,
+     [](Numbers n) { return n[0] - n[1] * n[2] + n[3]; }},
+    {"e', large", 9, R"($e"=e_0+h/2-a"_s=)", "", false, R"(-a"_s=)", 5, -1, true,
+     [](Numbers n) { return n[0] + n[1] * n[2] - n[3]; }},
+    {"N_u, moments about A's", 9, R"($N_u=\frac{f_yA"_s(h_0-a"_s)}{e})", "", false, R"(e}=\frac{)", 6, -1, false,
+     momentCapacity},
+    {"N_u, moments about A's, seismic", 9, R"($N_u=\frac{f_yA"_s(h_0-a"_s)}{\gamma)", "", false, R"(e}=\frac{)", 7, -1,
+     false, momentCapacity},
+    {"N_u1, moments about As", 9, R"x($N_{u1}=\frac{f_yA_s(h"_0-a_s)}{e"})x", "", false, R"x(e"}=\frac{)x", 6, -1, false,
+     momentCapacity},
+    {"N_u1, moments about As, seismic", 9, R"($N_{u1}=\frac{f_yA_s(h"_0-a_s)}{\gamma)", "", false, R"x(e"}=\frac{)x", 7,
+     -1, false, momentCapacity},
+    {"N_u, moments about A's, large", 9, R"x($N_u=\frac{f_yA_s(h_0-a"_s)}{e"})x", "", false, R"x(e"}=\frac{)x", 6, -1,
+     false, momentCapacity},
+    {"N_u, moments about A's, large, seismic", 9, R"($N_u=\frac{f_yA_s(h_0-a"_s)}{\gamma)", "", false,
+     R"x(e"}=\frac{)x", 7, -1, false, momentCapacity},
+    {"2a/h0, below", 9, R"(<\frac{2a"_s}{h_0}=\frac{2\times)", "", false, R"(=\frac{2\times)", 3, -1, false,
+     [](Numbers n) { return 2.0 * n[0] / n[1]; }},
+    {"2a/h0, above", 9, R"(\geq\frac{2a"_s}{h_0}=\frac{2\times)", "", false, R"(=\frac{2\times)", 4, 2, false,
+     [](Numbers n) { return 2.0 * n[0] / n[1]; }},
+    {"N_u by forces", 9, R"($N_u=f_yA_s-f"_yA"_s-)", "", false, "h_0=", 10, -1, false, forceCapacity206},
+    {"N_u by forces, seismic", 9, R"($N_u=(f_yA_s-f"_yA"_s-)", "", false, R"(/\gamma_{RE}=()", 11, -1, false,
+     forceCapacity206},
+    // alpha1, f_c, b, xi_b, h0, 2, 1, 0.5, xi_b, f'_y, A's, h0, a, [0.85,] e, N_u1 (kN)
+    {"N_u1 about As", 9, R"($N_{u1}=\frac{\alpha_1)", "", false, R"(e}=\frac{)", 15, -1, false,
+     [](Numbers n) {
+         const double seismic = n.size() == 16 ? 0.85 : 1.0;
+         return (n[0] * n[1] * n[2] * n[3] * std::pow(n[4], n[5]) * (n[6] - n[7] * n[8]) + n[9] * n[10] * (n[11] - n[12])) /
+                (seismic * n[n.size() - 2]) / 1000.0;
+     }},
+};
+
+TEST_F(Check206, EveryLineRedoesFromWhatItPrints) {
+    Check206In v;
+    const std::vector<InputCase<Check206In>> cases = {
+        {"the hand-checked small eccentricity", [](Check206In&) {}},
+        {"small, M 37.3, h 455", [](Check206In& x) { x.XM = 37.3f; x.IH = 455; }},
+        {"small, seismic", [](Check206In& x) { x.KZ = 1; x.XM = 61.7f; x.ZL = 433.0f; }},
+        {"large, xi below 2a/h0", [](Check206In& x) { x.XM = 100.0f; x.ZL = 100.0f; }},
+        {"large, xi between", [](Check206In& x) { x.AS = 4000.0f; x.XM = 100.0f; x.ZL = 100.0f; }},
+        {"large, xi between, h 455, M 123.4", [](Check206In& x) {
+             x.IH = 455; x.AS = 3217.0f; x.XM = 123.4f; x.ZL = 157.0f; }},
+        {"large, xi between, seismic", [](Check206In& x) {
+             x.KZ = 1; x.AS = 3217.0f; x.XM = 211.0f; x.ZL = 190.0f; }},
+        {"large, xi between, C60, HRB500", [](Check206In& x) {
+             x.ICS = 60; x.ISS = 500; x.AS = 3217.0f; x.XM = 173.0f; x.ZL = 151.0f; }},
+    };
+    expectCasesRedo(v, cases, [&] { reopen(); ZUNRSLC(v.IA, v.IB, v.IH, v.ICS, v.ISS, v.KZ, v.AS, v.ASBAR, v.XM, v.ZL); },
+                    [&](int unit) { return lines(unit); }, kRedone206, 4);
+    const std::vector<InputCase<Check206In>> beyond = {
+        {"large, xi beyond xi_b", [](Check206In& x) { x.AS = 8000.0f; x.ASBAR = 0.0f; x.XM = 100.0f; x.ZL = 100.0f; }},
+        {"large, xi beyond xi_b, seismic, A's 402, C60", [](Check206In& x) {
+             x.KZ = 1; x.ICS = 60; x.AS = 8000.0f; x.ASBAR = 402.0f; x.XM = 97.3f; x.ZL = 101.0f; }},
+    };
+    std::vector<RedoneLine> table = kRedone206;
+    table.back().count = 16;   // the seismic N_u1 over 0.85 e
+    expectCasesRedo(v, {beyond[1]}, [&] { reopen(); ZUNRSLC(v.IA, v.IB, v.IH, v.ICS, v.ISS, v.KZ, v.AS, v.ASBAR, v.XM, v.ZL); },
+                    [&](int unit) { return lines(unit); }, table, 4);
+    expectCasesRedo(v, {beyond[0]}, [&] { reopen(); ZUNRSLC(v.IA, v.IB, v.IH, v.ICS, v.ISS, v.KZ, v.AS, v.ASBAR, v.XM, v.ZL); },
+                    [&](int unit) { return lines(unit); }, kRedone206, 4);
+    // xi over two lines: the substituted line, then xi itself
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        v = Check206In{};
+        c.change(v);
+        reopen();
+        ZUNRSLC(v.IA, v.IB, v.IH, v.ICS, v.ISS, v.KZ, v.AS, v.ASBAR, v.XM, v.ZL);
+        const std::vector<std::string> sheet = lines(9);
+        for (std::size_t i = 0; i + 1 < sheet.size(); ++i) {
+            if (sheet[i].rfind(R"(\indent$=(1+\frac{)", 0) != 0) continue;
+            // 1, e, h0, 1, e, h0, 2, 2, f_y, As, e, f'_y, A's, e', alpha1, f_c, b, h0, 2
+            const auto n = redoNumbers(sheet[i], R"($=()");
+            ASSERT_EQ(n.size(), 19u) << sheet[i];
+            const double k = n[0] + n[1] / n[2];
+            const double xi = k - std::sqrt(std::pow(n[3] + n[4] / n[5], n[6]) -
+                                            n[7] * (n[8] * n[9] * n[10] - n[11] * n[12] * n[13]) /
+                                                (n[14] * n[15] * n[16] * std::pow(n[17], n[18])));
+            const auto shown = printedNumbers(sheet[i + 1], R"(\indent$=)");
+            ASSERT_FALSE(shown.empty()) << sheet[i + 1];
+            EXPECT_NEAR(xi, shown[0].value, std::pow(10.0, -shown[0].places)) << sheet[i];
+        }
+    }
 }
 
 }  // namespace
