@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -168,16 +169,21 @@ bool bendingBars(const Design& d, const TensionBars& t, bool detailing) {
     }
     const REAL xi = 1.0 - std::sqrt(1.0 - 2.0 * alphas);
     const REAL As = d.alpha1 * xi * d.fc * d.b * d.h0 / d.fy;
-    // The relative depth of the zone, to the places that redo A_s below.
-    WR(9, R"(相对受压区高度，$\xi=1-\sqrt{1-2\alpha_s}=)", Fw(7, 5, xi), R"(\leq\xi_b=)", Fw(5, 3, xib),
-       R"($\\[9pt])");
+    // The relative depth of the zone, to the places that redo A_s below
+    // (0.10960 x 600 x 260 x 11.9/270 is 753.6, not 753.5).
+    const double a1 = d.ICS <= 50 ? 1.0 : printedAt(d.alpha1, 3);
+    const auto redoes = [&](double x) {
+        return redoesTo(a1 * x * d.IB * d.h0i * printedAt(d.fc, 1) / printedAt(d.fy, 0), printedAt(As, 1), 1);
+    };
+    const Field xiText = substitutedValue(7, 5, xi, redoes, 5 + kMostExtraPlaces);
+    WR(9, R"(相对受压区高度，$\xi=1-\sqrt{1-2\alpha_s}=)", xiText, R"(\leq\xi_b=)", Fw(5, 3, xib), R"($\\[9pt])");
     WR(9, R"(受拉钢筋截面积\\[9pt])");
     if (d.ICS <= 50)
-        WR(9, R"($A_s=\alpha_1\xi bh_0f_c/f_y=1.0)", R"(\times)", Fw(7, 5, xi), R"(\times)", Iw(4, d.IB),
+        WR(9, R"($A_s=\alpha_1\xi bh_0f_c/f_y=1.0)", R"(\times)", xiText, R"(\times)", Iw(4, d.IB),
            R"(\times)", Iw(4, d.h0i), R"(\times)", Fw(4, 1, d.fc), "/", Fw(4, 0, d.fy), "=", Fw(7, 1, As),
            R"(mm^2$\\[9pt])");
     else
-        WR(9, R"($A_s=\alpha_1\xi bh_0f_c/f_y=)", Fw(5, 3, d.alpha1), R"(\times)", Fw(7, 5, xi), R"(\times)",
+        WR(9, R"($A_s=\alpha_1\xi bh_0f_c/f_y=)", Fw(5, 3, d.alpha1), R"(\times)", xiText, R"(\times)",
            Iw(4, d.IB), R"(\times)", Iw(4, d.h0i), R"(\times)", Fw(4, 1, d.fc), "/", Fw(4, 0, d.fy), "=",
            Fw(7, 1, As), R"(mm^2$\\[9pt])");
     if (d.tension) tensionBarsSheet(d, t, As);
@@ -215,35 +221,41 @@ bool bendingBars(const Design& d, const TensionBars& t, bool detailing) {
 
 // Without a moment: the stirrup ratio and the longitudinal torsion ratio
 // against their minima (A_stl raised to its least); field 1049 gets the
-// first, the text returned (with its compaction passes) is for 1050.
+// first, the text returned (with its compaction passes) is for 1050. Each
+// ratio and its minimum printed with the places that show how they compare,
+// rho_tl,min with those that give A_stl,min as well.
 std::string finalRatioChecks(Design& d, int& passes) {
     const REAL rhoTl = d.Astl / (d.b * d.h);
     const REAL rhoSv = d.n * d.Ast1 / (d.sa * d.b);
     const REAL rhoSvMin = 0.28 * d.ft / d.fyv;
+    const double sv = 100.0 * rhoSv, svMin = 100.0 * rhoSvMin;
+    const int ps = comparisonDecimals(sv, svMin, 3);
     if (d.sa <= 0) {
         // A computed spacing below 10 mm cannot be built: the ratio of an
         // adopted spacing of 0 would pass any minimum.
         WR(8, " 错误！算出的箍筋间距小于10mm,应加大箍筋直径!");
         putResult(1049, "错误！算出的箍筋间距小于10mm,应加大箍筋直径!", 0);
     } else if (rhoSv <= rhoSvMin) {
-        WR(8, " 错误！ρsv=", Fw(6, 3, 100.0 * rhoSv), "%;ρsv,min=", Fw(6, 3, 100.0 * rhoSvMin),
-           "%,不满足配箍率要求!");
-        putResult(1049, rec("错误！ρsv=", Fw(5, 3, 100.0 * rhoSv), "%;ρsv,min=", Fw(5, 3, 100.0 * rhoSvMin),
+        WR(8, " 错误！ρsv=", withPlaces(6, 3, ps, sv), "%;ρsv,min=", withPlaces(6, 3, ps, svMin), "%,不满足配箍率要求!");
+        putResult(1049, rec("错误！ρsv=", withPlaces(5, 3, ps, sv), "%;ρsv,min=", withPlaces(5, 3, ps, svMin),
                             "%,不满足配箍率要求!"), 0);
     } else {
-        WR(8, " ρsv=", Fw(6, 3, 100.0 * rhoSv), "%＞ρsv,min=", Fw(6, 3, 100.0 * rhoSvMin), "%,满足配箍率要求!");
-        putResult(1049, rec("ρsv=", Fw(5, 3, 100.0 * rhoSv), "%＞ρsv,min=", Fw(5, 3, 100.0 * rhoSvMin),
+        WR(8, " ρsv=", withPlaces(6, 3, ps, sv), "%＞ρsv,min=", withPlaces(6, 3, ps, svMin), "%,满足配箍率要求!");
+        putResult(1049, rec("ρsv=", withPlaces(5, 3, ps, sv), "%＞ρsv,min=", withPlaces(5, 3, ps, svMin),
                             "%,满足配箍率要求!"), 0);
     }
+    const double tl = 100.0 * rhoTl, tlMin = 100.0 * d.rhoTlMin;
     if (rhoTl <= d.rhoTlMin) {
         d.Astl = d.b * d.h * d.rhoTlMin;
-        WR(8, " 取AstL=ρtL,min×b×h=", Fw(6, 1, d.Astl), "mm^2,ρtL,min=", Fw(6, 3, 100.0 * d.rhoTlMin), "%");
-        return rec("取AstL=ρtL,min×b×h=", Fw(6, 1, d.Astl), "mm^2,ρtL,min=", Fw(5, 3, 100.0 * d.rhoTlMin), "%");
+        const int pm = d.rhoTlPlaces;
+        WR(8, " 取AstL=ρtL,min×b×h=", Fw(6, 1, d.Astl), "mm^2,ρtL,min=", withPlaces(6, 3, pm, tlMin), "%");
+        return rec("取AstL=ρtL,min×b×h=", Fw(6, 1, d.Astl), "mm^2,ρtL,min=", withPlaces(5, 3, pm, tlMin), "%");
     }
-    WR(8, " ρtL=", Fw(6, 3, 100.0 * rhoTl), "%＞ρtL,min=", Fw(6, 3, 100.0 * d.rhoTlMin), "%,满足配筋率要求!");
+    const int pt = std::max(comparisonDecimals(tl, tlMin, 3), d.rhoTlPlaces);
+    WR(8, " ρtL=", withPlaces(6, 3, pt, tl), "%＞ρtL,min=", withPlaces(6, 3, pt, tlMin), "%,满足配筋率要求!");
     passes = 2;
-    return rec("AstL=", Fw(7, 1, d.Astl), "mm^2,ρtL=", Fw(5, 3, 100.0 * rhoTl), "%＞ρtL,min=",
-               Fw(5, 3, 100.0 * d.rhoTlMin), "%,满足要求!");
+    return rec("AstL=", Fw(7, 1, d.Astl), "mm^2,ρtL=", withPlaces(5, 3, pt, tl), "%＞ρtL,min=",
+               withPlaces(5, 3, pt, tlMin), "%,满足要求!");
 }
 
 // The bars of the axial tension (GB50010-2010 6.2.23 with e0 of the small

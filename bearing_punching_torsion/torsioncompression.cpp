@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "basis/eccentricdesign.h"
@@ -100,26 +101,41 @@ int xibPlaces(const Design& d, const CompressionDesign& c) {
     return substitutedValue(6, 4, c.xib, redoes, 4 + kMostExtraPlaces).d;
 }
 
+// A value a line substitutes, in a field of W with LEAST places, or more
+// where the line, redone by LINE from the value as printed, gives SHOWN to
+// its tenth (x = 264.82 for 264.822 put A's at 1075.06 for 1075.0).
+Field tenthRedoing(int w, int least, double v, const std::function<double(double)>& LINE, double shown) {
+    const auto redoes = [&](double p) { return redoesTo(LINE(p), printedAt(shown, 1), 1); };
+    return substitutedValue(w, least, v, redoes, least + kMostExtraPlaces);
+}
+
 // The balanced trial at x = xi_b h0 (6.2.17-1, -2) in both reports.
 void trialLines(const Design& d, const CompressionDesign& c) {
     const BalancedBars& bal = c.ad.balanced;
     const REAL N = c.ad.NN;
     const int32_t h0i = d.h0i, lever = d.h0i - d.IA;
     const int xp = xibPlaces(d, c);
+    // A's and As from N, e, x and A's as printed.
+    const double Np = printedAt(N, 0), a1 = printedAt(d.alpha1, 3), fc = printedAt(d.fc, 1), fy = printedAt(d.fy, 0);
+    const auto asp = [&](double e, double x) { return (Np * e - a1 * fc * d.IB * x * (h0i - 0.5 * x)) / (fy * lever); };
+    const auto as = [&](double x, double Asp) { return (a1 * fc * d.IB * x + fy * Asp - Np) / fy; };
+    const Field xA = tenthRedoing(7, 2, bal.x, [&](double x) { return asp(c.in.e, x); }, bal.Asp);
+    const Field eA = tenthRedoing(8, 2, c.in.e, [&](double e) { return asp(e, printedAt(bal.x, xA.d)); }, bal.Asp);
+    const Field xS = tenthRedoing(7, 2, bal.x, [&](double x) { return as(x, bal.Asp); }, bal.As);
+    const Field aS = tenthRedoing(9, 1, bal.Asp, [&](double a) { return as(printedAt(bal.x, xS.d), a); }, bal.As);
     WR(9, R"($\xi_b=\frac{\beta_1}{1+\frac{f_y}{E_s\varepsilon_{cu}}}=\frac{)", Fw(4, 2, c.beta1), R"(}{1+\frac{)",
        Fw(4, 0, d.fy), "}{", Fw(6, 0, c.Es), R"(\times)", Fw(7, 5, c.ecu), "}}=", Fw(xp + 2, xp, c.xib),
        R"($(规范6.2.7-1)\\[9pt])");
     WR(8, " ξb=β1/(1+Fy/(Es×εcu))=", Fw(4, 2, c.beta1), "/(1+", Fw(4, 0, d.fy), "/(", Fw(6, 0, c.Es), "×",
        Fw(7, 5, c.ecu), "))=", Fw(xp + 2, xp, c.xib), "(砼规6.2.7-1)");
     WR(9, R"(取$x=\xi_bh_0=)", Fw(xp + 2, xp, c.xib), R"(\times)", Iw(4, h0i), "=", Fw(7, 2, bal.x), R"(mm$\\[9pt])");
-    WR(9, R"($A^,_s=\frac{Ne-\alpha_1f_cbx(h_0-0.5x)}{f_y(h_0-a^,_s)}=\frac{)", Fw(12, 0, N), R"(\times)",
-       Fw(8, 2, c.in.e), "-", Fw(5, 3, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB), R"(\times)",
-       Fw(7, 2, bal.x), R"(\times()", Iw(4, h0i), R"(-0.5\times)", Fw(7, 2, bal.x), ")}{", Fw(4, 0, d.fy),
-       R"(\times)", Iw(4, lever), "}=", Fw(9, 1, bal.Asp), R"(mm^2$\\[9pt])");
+    WR(9, R"($A^,_s=\frac{Ne-\alpha_1f_cbx(h_0-0.5x)}{f_y(h_0-a^,_s)}=\frac{)", Fw(12, 0, N), R"(\times)", eA, "-",
+       Fw(5, 3, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB), R"(\times)", xA, R"(\times()",
+       Iw(4, h0i), R"(-0.5\times)", xA, ")}{", Fw(4, 0, d.fy), R"(\times)", Iw(4, lever), "}=", Fw(9, 1, bal.Asp),
+       R"(mm^2$\\[9pt])");
     WR(9, R"($A_s=\frac{\alpha_1f_cbx+f_yA^,_s-N}{f_y}=\frac{)", Fw(5, 3, d.alpha1), R"(\times)", Fw(4, 1, d.fc),
-       R"(\times)", Iw(4, d.IB), R"(\times)", Fw(7, 2, bal.x), "+", Fw(4, 0, d.fy), R"(\times)",
-       bal.Asp < 0.0f ? "(" : "", Fw(9, 1, bal.Asp), bal.Asp < 0.0f ? ")" : "", "-", Fw(12, 0, N), "}{",
-       Fw(4, 0, d.fy), "}=", Fw(9, 1, bal.As), R"(mm^2$\\[9pt])");
+       R"(\times)", Iw(4, d.IB), R"(\times)", xS, "+", Fw(4, 0, d.fy), R"(\times)", bal.Asp < 0.0f ? "(" : "", aS,
+       bal.Asp < 0.0f ? ")" : "", "-", Fw(12, 0, N), "}{", Fw(4, 0, d.fy), "}=", Fw(9, 1, bal.As), R"(mm^2$\\[9pt])");
     WR(8, " x=ξb×h0=", Fw(7, 2, bal.x), "mm: A\"s,b=", Fw(9, 1, bal.Asp), "mm^2; As,b=", Fw(9, 1, bal.As), "mm^2");
 }
 

@@ -2,8 +2,10 @@
 // the values of one run and the compression bars of GB50010-2010 6.4.16.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
+#include "runtime/format.h"
 #include "runtime/real.h"
 
 namespace woj::torsion {
@@ -33,6 +35,7 @@ struct Design {
     // those of the eccentric compression member (GB50010-2010 6.4.16).
     bool compression = false;
     REAL Ast1, rhoTlMin, AstlMin, rhoSvMin, smax;
+    int rhoTlPlaces = 3;          // 100 rho_tl,min as the brief prints it: rho b h gives A_stl,min
     int32_t sTable = 0;           // table 9.2.9
     // Results of the stirrup and longitudinal-bar steps.
     REAL Astl = 0.0f;
@@ -42,6 +45,44 @@ struct Design {
 
 // A number of a result text without the blanks of its field.
 std::string bare(REAL v);
+// The same with PLACES decimals.
+std::string bareAt(double v, int places);
+
+// W_t/10^6 as a line substitutes it in a field of W: two places, or more
+// where the line needs them to redo (REDOES, given W_t/10^6 as printed).
+// 150 x 150's 1.125 printed 1.13 put T/(0.8 W_t) at 0.332 for the 0.333 the
+// line printed.
+Field wtSubstituted(const Design& d, int w, const std::function<bool(double wt)>& REDOES);
+
+// rho_tl,min b h substituted, for the sheet: rho with the places that give
+// A_stl,min to its tenth (0.00200 x 250 x 500 is 250.0, not 249.5).
+std::string leastTorsionBars(const Design& d);
+
+// GB50010-2010 6.4.12: the limit below which the shear is left out, 0.35
+// f_t b h0, or 0.875 f_t b h0/(lambda + 1) for an independent beam mainly
+// under concentrated loads, lambda = a/h0 by 6.3.4 (within 1.5 and 3).
+struct ShearNeglect {
+    bool concentrated;
+    REAL given, lambda;   // a/h0 as worked out and as used
+    double factor;        // 0.35, or 0.875/(lambda + 1)
+    double limitN;        // factor f_t b h0, N
+};
+ShearNeglect shearNeglect(const Design& d);
+
+// Step 1 (is the torque designed for at all, GB50010-2010 6.4.12, and under
+// a tension 6.4.18): the relations in both reports and field 1025; false
+// where no torsion design follows (fields 1026 and 1028 then written too).
+bool torqueToBeDesigned(const Design& d);
+
+// The section's limits (GB50010-2010 6.4.1: h_w/b and the stress of V and
+// T against c_w beta_c f_c) in both reports and field 1026; false where the
+// section is refused (field 1028 written too).
+bool sectionAccepted(const Design& d);
+
+// Step 2 (GB50010-2010 6.4.2 with the axial term of 6.4.2 or 6.4.11): its
+// lines on the sheet; true where the torsion steel is detailed only (an
+// axial compression or none, the stress within the limit).
+bool detailingSuffices(const Design& d);
 
 // The bending bars of the tension face (true), with those of an eccentric
 // tension (GB50010-2010 6.2.23) or compression (6.4.16) where N asks for

@@ -26,6 +26,21 @@ std::string bare(REAL v) {
     return s.substr(s.find_first_not_of(' '));
 }
 
+std::string bareAt(double v, int places) {
+    const std::string s = rec(Fw(places + 2, places, v));
+    return s.substr(s.find_first_not_of(' '));
+}
+
+Field wtSubstituted(const Design& d, int w, const std::function<bool(double wt)>& REDOES) {
+    return substitutedValue(w, 2, d.Wt / 1.0e6, REDOES, 2 + kMostExtraPlaces);
+}
+
+std::string leastTorsionBars(const Design& d) {
+    const auto redoes = [&](double rho) { return redoesTo(rho * d.IB * d.IH, printedAt(d.AstlMin, 1), 1); };
+    return rec(substitutedValue(7, 5, d.rhoTlMin, redoes, 5 + kMostExtraPlaces), R"(\times)", Iw(4, d.IB), R"(\times)",
+               Iw(4, d.IH));
+}
+
 }  // namespace torsion
 
 namespace {
@@ -101,6 +116,20 @@ REAL torsionQuotient(double numerator, const Design& d) {
 // torsion stirrups: it is taken as zero rather than as a negative spacing.
 REAL torsionDemand(REAL quotient) { return quotient > 0.0f ? quotient : REAL(0.0f); }
 
+// A value a line substitutes, in a field of W with LEAST places, or more
+// where the line's result, redone by LINE from the value as printed, needs
+// them to give SHOWN to PLACES (beta_t 0.805 for 0.80512, lambda 2.17 for
+// 2.1739, W_t 1.13 for 1.125).
+Field redoingValue(int w, int least, double v, const std::function<double(double)>& LINE, double shown, int places) {
+    const auto redoes = [&](double p) { return redoesTo(LINE(p), printedAt(shown, places), places); };
+    return substitutedValue(w, least, v, redoes, least + kMostExtraPlaces);
+}
+
+// The denominator of A_st1/s as a line prints it: 1.2 sqrt(zeta) f_yv A_cor.
+double torsionDivisor(const Design& d) {
+    return 1.2 * std::sqrt(printedAt(d.zeta, 1)) * printedAt(d.fyv, 0) * printedAt(d.Acor, 0);
+}
+
 // "A_st1/demand" of a line giving the spacing S (printed with SPLACES), in
 // fields of NUMWIDTH and DENWIDTH: both with the places, from 1 and LEAST,
 // that make it redo (28.3/0.165 is not 171.9). FACTOR, where the line
@@ -127,10 +156,16 @@ int astlDemandPlaces(const Design& d, double Ast1s, int least, int areaPlaces) {
     return substitutedValue(1, least, Ast1s, redoes, least + kMostExtraPlaces).d;
 }
 
-// s_max = n A_st1 / (b rho_sv,min) substituted, for the sheet.
+// s_max = n A_st1 / (b rho_sv,min) substituted, for the sheet: rho_sv,min
+// with the places that give s_max (2 x 28.3/(150 x 0.00132) is 285.9, not
+// the 286.5 of 0.001317).
 std::string leastRatioSpacing(const Design& d) {
+    const auto redoes = [&](double rho) {
+        return redoesTo(d.n * printedAt(d.Ast1, 1) / (d.IB * rho), printedAt(d.smax, 1), 1);
+    };
     return rec(R"(\frac{nA_{st1}}{b\rho_{sv,min}}=\frac{)", Iw(1, d.n), R"(\times)", Fw(5, 1, d.Ast1), "}{",
-               Iw(4, d.IB), R"(\times)", Fw(7, 5, d.rhoSvMin), "}=", Fw(6, 1, d.smax));
+               Iw(4, d.IB), R"(\times)", substitutedValue(7, 5, d.rhoSvMin, redoes, 5 + kMostExtraPlaces), "}=",
+               Fw(6, 1, d.smax));
 }
 
 // The spacing is at most the one of the least stirrup ratio (GB50010-2010
@@ -201,19 +236,13 @@ void astlFormula(const Design& d, REAL Ast1s) {
 }
 
 void plainTorsionLines(const Design& d, REAL Ast1s) {
+    const auto q = [&](double wt) {
+        return (printedAt(d.T, 2) - 0.35 * printedAt(d.ft, 2) * wt) * 1.0e6 / torsionDivisor(d);
+    };
     WR(9, R"($\frac{A_{st1}}{s}=\frac{T-0.35f_tW_t}{1.2\sqrt{\zeta}f_{yv}A_{cor}}$\\[9pt])");
     WR(9, R"(\indent$=\frac{)", Fw(12, 2, d.T), R"(\times10^6-0.35\times)", Fw(4, 2, d.ft), R"(\times)",
-       Fw(7, 2, d.Wt / 1.0e6), R"(\times10^6}{1.2\sqrt{)", Fw(3, 1, d.zeta), R"(}\times)", Fw(4, 0, d.fyv),
-       R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(6, 3, Ast1s), R"(mm$\\[9pt])");
-}
-
-// "a+b=t" (or "a-b=t") of a sum the sheet prints, each in a field of W: the
-// terms with TERMPLACES and the total with TOTALPLACES, or as many more as
-// make the printed terms give the printed total.
-std::string twoTermSum(double a, const char* op, double b, double total, int w, int termPlaces, int totalPlaces) {
-    const double sign = op[0] == '-' ? -1.0 : 1.0;
-    const PrintedSum k = printedSum({a, {sign, b}}, total, termPlaces, totalPlaces, termPlaces + kMostExtraPlaces);
-    return rec(k.term(w, a), op, k.term(w, b), "=", k.printedTotal(w));
+       redoingValue(7, 2, d.Wt / 1.0e6, q, Ast1s, 3), R"(\times10^6}{1.2\sqrt{)", Fw(3, 1, d.zeta), R"(}\times)",
+       Fw(4, 0, d.fyv), R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(6, 3, Ast1s), R"(mm$\\[9pt])");
 }
 
 // A spacing a limit fixed is not the quotient: its line above shows it.
@@ -224,104 +253,6 @@ void adoptedSpacingLines(const Design& d, REAL Ast1s, REAL s) {
            R"(mm$,\ 采用的箍筋间距$s=)", Iw(3, d.sa), R"(\ mm$\\[9pt])");
     else
         WR(9, R"(采用的箍筋间距$s=)", Iw(3, d.sa), R"(\ mm$\\[9pt])");
-}
-
-// GB50010-2010 6.4.12: the shear may be left out up to 0.35 f_t b h0; an
-// independent beam mainly under concentrated loads only up to 0.875 f_t b
-// h0/(lambda + 1), lambda = a/h0 by 6.3.4 (within 1.5 and 3), as 6.4.8 takes
-// it for the same beam (the general 0.35 had been said of both).
-struct ShearNeglect {
-    bool concentrated;
-    REAL given, lambda;   // a/h0 as worked out and as used
-    double factor;        // 0.35, or 0.875/(lambda + 1)
-    double limitN;        // factor f_t b h0, N
-};
-
-ShearNeglect shearNeglect(const Design& d) {
-    ShearNeglect n{};
-    n.concentrated = d.KJZ == 1;
-    n.factor = 0.35;
-    if (n.concentrated) {
-        n.given = 1000.0 * d.AL / d.h0;
-        n.lambda = concentratedLoadShearSpan(n.given);
-        n.factor = 0.875 / (static_cast<double>(n.lambda) + 1.0);
-    }
-    n.limitN = n.factor * static_cast<double>(d.ft) * d.b * d.h0;
-    return n;
-}
-
-// The limit's formula, `less` (what an axial tension takes off) and its
-// numbers: the sheet's (TeX) or the brief's.
-std::string neglectSheetTerm(const Design& d, const ShearNeglect& n, const char* less = "") {
-    const std::string product = rec(Fw(4, 2, d.ft), R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.h0i));
-    if (!n.concentrated) return rec(R"(0.35f_tbh_0)", less, R"(=0.35\times)", product);
-    return rec(R"(\frac{0.875}{\lambda+1}f_tbh_0)", less, R"(=\frac{0.875}{)", Fw(4, 2, n.lambda), R"(+1}\times)",
-               product);
-}
-std::string neglectBriefTerm(const Design& d, const ShearNeglect& n, const char* less = "") {
-    const std::string product = rec(Fw(4, 2, d.ft), "×", Iw(4, d.IB), "×", Iw(4, d.h0i));
-    if (!n.concentrated) return rec("0.35Ft×b×h0", less, "=0.35×", product);
-    return rec("0.875Ft×b×h0/(λ+1)", less, "=0.875×", product, "/(", Fw(4, 2, n.lambda), "+1)");
-}
-// The shear span of the concentrated load, on the sheet before the limit.
-void neglectSpanLine(const Design& d, const ShearNeglect& n) {
-    if (!n.concentrated) return;
-    const char* held = n.given < 1.5f ? R"(<1.5$,\ 取$\lambda=1.5$(规范6.3.4)\\[9pt])"
-                       : n.given > 3.0f ? R"(>3$,\ 取$\lambda=3$(规范6.3.4)\\[9pt])"
-                                        : R"($\\[9pt])";
-    WR(9, R"(集中荷载的剪跨比$\lambda=\frac{a}{h_0}=\frac{)", Fw(9, 0, 1000.0 * d.AL), "}{", Iw(4, d.h0i), "}=",
-       Fw(6, 2, n.given), held);
-}
-
-// Step 1 under an axial tension: GB50010-2010 6.4.18 leaves the torque out
-// only up to (0.175 f_t - 0.1 N/A) W_t, half the concrete's term of 6.4.17-2
-// (N clamped as there); the shear is left out up to the like half of
-// 6.4.17-1's term at beta_t = 1, 0.35 f_t b h0 - 0.1 N, or 0.875 f_t b
-// h0/(lambda + 1) - 0.1 N under concentrated loads (6.4.12 at N = 0).
-// Writes the limits and the verdict; false when no torsion design follows.
-bool tensionNeglectChecks(const Design& d) {
-    // N_t at its clamp 1.75 f_t b h leaves nothing (not a rounding below nil).
-    REAL factor = 0.175 * d.ft - 0.1 * d.Nt / (d.b * d.h);
-    if (factor < 0.0f) factor = 0.0f;
-    const double Tneg = factor * d.Wt / 1.0e6;
-    // The shear's limit by the load kind (6.4.12), less 0.1 N.
-    const ShearNeglect sn = shearNeglect(d);
-    const double Vraw = (sn.limitN - 0.1 * d.Nfull) / 1000.0;
-    const double Vneg = Vraw > 0.0 ? Vraw : 0.0;
-    const char* below = Vraw > 0.0 ? "" : ",\\ 取0";
-    WR(9, R"(轴拉力下扭矩可忽略的限值$(0.175f_t-0.1\frac{N}{bh})W_t=(0.175\times)", Fw(4, 2, d.ft),
-       R"(-0.1\times\frac{)", Fw(12, 0, d.Nt), "}{", Iw(4, d.IB), R"(\times)", Iw(4, d.IH), R"(})\times)",
-       Fw(7, 2, d.Wt / 1.0e6), R"(\times10^6=)", Fw(8, 2, Tneg), R"(kN\cdot m$(规范6.4.18)\\[9pt])");
-    neglectSpanLine(d, sn);
-    WR(9, R"(剪力可忽略的限值$)", neglectSheetTerm(d, sn, "-0.1N"), R"(-0.1\times)", Fw(12, 0, d.Nfull), "=",
-       Fw(8, 2, Vraw), R"(kN$)", below, R"((规范6.4.12)\\[9pt])");
-    // Kept within the 120 bytes a line of the report field shows.
-    WR(8, " 扭矩可忽略限值(0.175Ft-0.1N/(bh))×Wt=(0.175×", Fw(4, 2, d.ft), "-0.1×", Fw(10, 0, d.Nt), "/(",
-       Iw(4, d.IB), "×", Iw(4, d.IH), "))×", Fw(7, 2, d.Wt / 1.0e6), "×10^6=", Fw(8, 2, Tneg), "kN·m(6.4.18)");
-    WR(8, " 剪力可忽略的限值", neglectBriefTerm(d, sn, "-0.1N"), "-0.1×", Fw(12, 0, d.Nfull), "=", Fw(8, 2, Vraw), "kN",
-       Vraw > 0.0 ? "" : ", 取0");
-    if (1.0e6 * d.T <= factor * d.Wt) {
-        constexpr const char* what = "仅需计算偏心受拉正截面承载力和斜截面受剪承载力";
-        WR(9, R"($T\le(0.175f_t-0.1\frac{N}{bh})W_t=)", Fw(8, 2, Tneg), R"(kN\cdot m$,\ )", what, R"(\\[9pt])");
-        WR(8, " T≤(0.175Ft-0.1N/(b×h))Wt=", Fw(8, 2, Tneg), "kN·m, ", what);
-        putResult(1025, rec("T≤(0.175Ft-0.1N/bh)Wt=", Fw(8, 2, Tneg), "kN·m, ", what), 1);
-        putResult(1026, "请使用ZUN相应菜单项计算", 0);
-        WR(9, R"(请使用ZUN相应菜单项计算\\[9pt])");
-        putResult(1028, " ", 0);
-        return false;
-    }
-    const char* brief = sn.concentrated ? "0.875Ft×b×ho/(λ+1)-0.1N=" : "0.35Ft×b×ho-0.1N=";
-    if (d.V > Vneg) {
-        WR(8, " T＞(0.175Ft-0.1N/(b×h))Wt=", Fw(7, 2, Tneg), "kN-m, V＞", brief, Fw(8, 2, Vneg),
-           "kN, 计算受剪,扭承载力");
-        putResult(1025, rec("T＞(0.175Ft-0.1N/bh)Wt=", Fw(6, 2, Tneg), "kN·m,V＞",
-                            sn.concentrated ? "0.875Ftbho/(λ+1)-0.1N" : "0.35Ftbho-0.1N", ", 算剪,扭承载力"), 1);
-    } else {
-        WR(8, " T＞(0.175Ft-0.1N/(b×h))Wt=", Fw(7, 2, Tneg), "kN-m, V≤", brief, Fw(8, 2, Vneg),
-           "kN, 需计算受扭承载力,可忽略剪力影响");
-        putResult(1025, rec("T＞(0.175Ft-0.1N/bh)Wt=", Fw(6, 2, Tneg), "kN·m,需算受扭承载力,可忽略剪力影响"), 1);
-    }
-    return true;
 }
 
 // A_st1/s of one outer leg with the axial term: +0.07 N/A of GB50010-2010
@@ -335,12 +266,19 @@ REAL axialTorsionQuotient(const Design& d, REAL betat) {
     const double concrete = tension ? 0.35 * d.ft - nT : 0.35 * d.ft + nT;
     const REAL q = torsionQuotient(1.0e6 * d.T - concrete * betat * d.Wt, d);
     const char* term = tension ? "-0.2" : "+0.07";
+    // beta_t and W_t with the places that give A_st1/s to its third place.
+    const double printedTerm = (tension ? -0.2 : 0.07) * printedAt(N, 0) / (d.IB * d.IH);
+    const auto line = [&](double bt, double wt) {
+        return (printedAt(d.T, 2) - bt * (0.35 * printedAt(d.ft, 2) + printedTerm) * wt) * 1.0e6 / torsionDivisor(d);
+    };
+    const Field bt = redoingValue(5, 3, betat, [&](double b) { return line(b, d.Wt / 1.0e6); }, q, 3);
+    const Field wt = redoingValue(7, 2, d.Wt / 1.0e6, [&](double w) { return line(printedAt(betat, bt.d), w); }, q, 3);
     WR(9, R"($\frac{A_{st1}}{s}\geq\frac{T-\beta_t(0.35f_t)", term, R"(\frac{N}{bh})W_t})",
        R"({1.2\sqrt{\zeta}f_{yv}A_{cor}}$(规范)", tension ? "6.4.17-2" : "6.4.14-2", R"()\\[9pt])");
-    WR(9, R"(\indent$=\frac{)", Fw(7, 2, d.T), R"(\times10^6-)", Fw(5, 3, betat), R"(\times(0.35\times)",
-       Fw(4, 2, d.ft), term, R"(\times\frac{)", Fw(12, 0, N), "}{", Iw(4, d.IB), R"(\times)", Iw(4, d.IH),
-       R"(})\times)", Fw(7, 2, d.Wt / 1.0e6), R"(\times10^6}{1.2\sqrt{)", Fw(3, 1, d.zeta), R"(}\times)",
-       Fw(4, 0, d.fyv), R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(5, 3, q), R"(mm^2/mm$\\[9pt])");
+    WR(9, R"(\indent$=\frac{)", Fw(7, 2, d.T), R"(\times10^6-)", bt, R"(\times(0.35\times)", Fw(4, 2, d.ft), term,
+       R"(\times\frac{)", Fw(12, 0, N), "}{", Iw(4, d.IB), R"(\times)", Iw(4, d.IH), R"(})\times)", wt,
+       R"(\times10^6}{1.2\sqrt{)", Fw(3, 1, d.zeta), R"(}\times)", Fw(4, 0, d.fyv), R"(\times)", Fw(11, 0, d.Acor),
+       "}=", Fw(5, 3, q), R"(mm^2/mm$\\[9pt])");
     if (tension)
         WR(8, " 轴拉力N=", Fw(9, 0, N), "; 0.2×N/(Bb×Hb)=", Fw(13, 3, nT));
     else
@@ -377,8 +315,9 @@ void stirrupSpacingLines(Design& d, REAL Asv, REAL Asv1, REAL Ast1s) {
        Iw(2, d.n), R"(\times)", dp.term(5, Asv1), R"(+2\times)", dp.term(5, Ast1s), "=", dp.printedTotal(5),
        R"(mm^2/mm$\\[9pt])");
     const REAL perLeg = d.rhoSvMin * d.b / d.n;
-    WR(9, R"($\rho_{sv,min}\frac{b}{n}=)", Fw(7, 5, d.rhoSvMin), R"(\times\frac{)", Iw(4, d.IB), "}{",
-       Iw(2, d.n), "}=", Fw(5, 3, perLeg), R"(mm^2/mm$\\[9pt])");
+    const auto perLegOf = [&](double rho) { return rho * d.IB / d.n; };
+    WR(9, R"($\rho_{sv,min}\frac{b}{n}=)", redoingValue(7, 5, d.rhoSvMin, perLegOf, perLeg, 3), R"(\times\frac{)",
+       Iw(4, d.IB), "}{", Iw(2, d.n), "}=", Fw(5, 3, perLeg), R"(mm^2/mm$\\[9pt])");
     // Below the least ratio the ratio's spacing s_max holds (GB50010-2010
     // 9.2.10): the demand alone, which may be nil, gives none.
     const bool least = Asv1 + Ast1s < perLeg;
@@ -465,18 +404,27 @@ REAL torsionReduction(const Design& d, REAL& lambda) {
             WR(9, R"($\\[9pt])");
         WR(8, " λ=a/h0=", Fw(9, 0, 1000.0 * d.AL), "/", Iw(4, d.h0i), "=", Fw(6, 2, given), "; 取λ=", Fw(4, 2, lambda),
            "(砼规6.3.4)");
-        // GB50010-2010 6.4.8-5 (concentrated loads)
+        // GB50010-2010 6.4.8-5 (concentrated loads), lambda substituted too
         betat = 1.5 / (1.0 + 0.2 * (lambda + 1.0) * V1000 * d.Wt / (1.0e6 * d.T * d.b * d.h0));
-        WR(9, R"($\beta_t=\frac{1.5}{1+0.2(\lambda+1)\frac{)", Fw(11, 0, V1000), R"(\times)", Fw(7, 2, d.Wt / 1.0e6),
+        const auto line = [&](double l, double wt) {
+            return 1.5 / (1.0 + 0.2 * (l + 1.0) * printedAt(V1000, 0) * wt / (printedAt(d.T, 2) * d.IB * d.h0i));
+        };
+        const Field l = redoingValue(4, 2, lambda, [&](double v) { return line(v, d.Wt / 1.0e6); }, betat, 3);
+        const Field wt = redoingValue(7, 2, d.Wt / 1.0e6, [&](double w) { return line(printedAt(lambda, l.d), w); },
+                                      betat, 3);
+        WR(9, R"($\beta_t=\frac{1.5}{1+0.2\times()", l, R"(+1)\frac{)", Fw(11, 0, V1000), R"(\times)", wt,
            R"(\times10^6)", "}{", Fw(6, 2, d.T), R"(\times10^6\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.h0i),
            "}}=", Fw(5, 3, betat), R"($\\[9pt])");
     } else {
         // GB50010-2010 6.4.8-2
         betat = 1.5 / (1.0 + 0.5 * V1000 * d.Wt / (1.0e6 * d.T * d.b * d.h0));
+        const auto line = [&](double wt) {
+            return 1.5 / (1.0 + 0.5 * printedAt(V1000, 0) * wt / (printedAt(d.T, 2) * d.IB * d.h0i));
+        };
         WR(9, R"($\beta_t=\frac{1.5}{1+0.5\frac{VW_t}{Tbh_0}}$\\[9pt])");
-        WR(9, R"(\indent$=\frac{1.5}{1+0.5\times\frac{)", Fw(11, 0, V1000), R"(\times)", Fw(12, 2, d.Wt / 1.0e6),
-           R"(\times10^6)", "}{", Fw(12, 2, d.T), R"(\times10^6\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.h0i),
-           "}}=", Fw(5, 3, betat), R"($\\[9pt])");
+        WR(9, R"(\indent$=\frac{1.5}{1+0.5\times\frac{)", Fw(11, 0, V1000), R"(\times)",
+           redoingValue(12, 2, d.Wt / 1.0e6, line, betat, 3), R"(\times10^6)", "}{", Fw(12, 2, d.T),
+           R"(\times10^6\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.h0i), "}}=", Fw(5, 3, betat), R"($\\[9pt])");
     }
     const REAL betaComputed = betat;
     if (betat > 1.0f) {
@@ -491,19 +439,25 @@ REAL torsionReduction(const Design& d, REAL& lambda) {
     return betat;
 }
 
-void shearTorsion(Design& d) {
-    WR(9, R"(③剪扭箍筋计算\\[9pt])");
-    WR(9, R"(计算剪扭构件混凝土强度折减系数\\[9pt])");
-    REAL lambda;
-    const REAL betat = torsionReduction(d, lambda);
-    const double V1000 = 1000.0 * d.V;
-
-    const double ftbh0 = d.ft * d.b * d.h0;
-    const double absV = std::fabs(static_cast<double>(d.V));
-    REAL Ast1s;
+// The shear stirrups of all n legs (GB50010-2010 6.4.8-1, -4, or 6.4.17-1
+// under an axial tension) in both reports; A_sv/s as the formula gives it.
+REAL shearDemand(const Design& d, REAL betat, REAL lambda) {
     // Shear stirrups of all n legs. Under axial tension GB50010-2010
     // 6.4.17-1 takes 0.2 N off the concrete's term, not below nil; the
     // 0.07 N an axial compression adds by 6.4.14-1 is left out (safe side).
+    const double V1000 = 1000.0 * d.V;
+    const double ftbh0 = d.ft * d.b * d.h0;
+    const double absV = std::fabs(static_cast<double>(d.V));
+    // The line's A_sv/s from beta_t and lambda as printed; each printed with
+    // the places that give it to its third place.
+    const double V = printedAt(V1000, 1), ftbh = printedAt(d.ft, 2) * d.IB * d.h0i;
+    const double N = printedAt(d.Nfull, 0), fyvh = printedAt(d.fyv, 0) * d.h0i;
+    const auto factorOf = [&](double l) { return d.KJZ == 1 ? 1.75 / (l + 1.0) : 0.7; };
+    const auto line = [&](double bt, double l) {
+        if (!d.tension) return (V - factorOf(l) * (1.5 - bt) * ftbh) / fyvh;
+        const double reduced = factorOf(l) * ftbh - 0.2 * N;
+        return (V - (1.5 - bt) * (reduced > 0.0 ? reduced : 0.0)) / fyvh;
+    };
     REAL Asv;
     if (d.tension) {
         const double concrete = d.KJZ == 1 ? 1.75 / (lambda + 1.0) * ftbh0 : 0.7 * ftbh0;
@@ -513,11 +467,13 @@ void shearTorsion(Design& d) {
         const char* coefficient = d.KJZ == 1 ? R"(\frac{1.75}{\lambda+1})" : "0.7";
         WR(9, R"($\frac{nA_{sv1}}{s}\geq\frac{V-(1.5-\beta_t)()", coefficient, R"(f_tbh_0-0.2N)}{f_{yv}h_0}$)",
            R"((规范6.4.17-1)\\[9pt])");
-        std::string substituted = d.KJZ == 1 ? rec(R"(\frac{1.75}{)", Fw(4, 2, lambda), "+1}") : std::string("0.7");
+        const Field l = redoingValue(4, 2, lambda, [&](double v) { return line(betat, v); }, Asv, 3);
+        std::string substituted = d.KJZ == 1 ? rec(R"(\frac{1.75}{)", l, "+1}") : std::string("0.7");
         substituted = rec(substituted, R"(\times)", Fw(4, 2, d.ft), R"(\times)", Iw(4, d.IB), R"(\times)",
                           Iw(4, d.h0i), R"(-0.2\times)", Fw(12, 0, d.Nfull));
         if (reduced > 0.0) {
-            WR(9, R"(\indent$=\frac{)", Fw(11, 1, V1000), "-(1.5-", Fw(5, 3, betat), R"()\times()", substituted, ")}{",
+            const Field bt = redoingValue(5, 3, betat, [&](double v) { return line(v, printedAt(lambda, l.d)); }, Asv, 3);
+            WR(9, R"(\indent$=\frac{)", Fw(11, 1, V1000), "-(1.5-", bt, R"()\times()", substituted, ")}{",
                Fw(4, 0, d.fyv), R"(\times)", Iw(4, d.h0i), "}=", Fw(7, 3, Asv), R"(mm^2/mm$\\[9pt])");
         } else {
             WR(9, "$", substituted, "=", Fw(12, 0, reduced), R"(N<0$,\ 混凝土受剪项取0(规范6.4.17)\\[9pt])");
@@ -531,17 +487,30 @@ void shearTorsion(Design& d) {
         Asv = (1000.0 * absV - 1.75 / (lambda + 1.0) * (1.5 - betat) * ftbh0) / (d.fyv * d.h0);
         WR(9, R"($\frac{nA_{sv1}}{s}\geq\frac{V-\frac{1.75}{\lambda+1})",
            R"((1.5-\beta_t)f_tbh_0}{f_{yv}h_0}$\\[9pt])");
-        WR(9, R"(\indent$=\frac{)", Fw(11, 1, V1000), R"(-\frac{1.75}{)", Fw(4, 2, lambda), "+1}(1.5-",
-           Fw(5, 3, betat), ")", Fw(4, 2, d.ft), R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.h0i), "}{",
-           Fw(4, 0, d.fyv), R"(\times)", Iw(4, d.h0i), "}=", Fw(7, 3, Asv), R"(mm^2/mm$\\[9pt])");
+        const Field l = redoingValue(4, 2, lambda, [&](double v) { return line(betat, v); }, Asv, 3);
+        const Field bt = redoingValue(5, 3, betat, [&](double v) { return line(v, printedAt(lambda, l.d)); }, Asv, 3);
+        WR(9, R"(\indent$=\frac{)", Fw(11, 1, V1000), R"(-\frac{1.75}{)", l, "+1}(1.5-", bt, ")", Fw(4, 2, d.ft),
+           R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.h0i), "}{", Fw(4, 0, d.fyv), R"(\times)", Iw(4, d.h0i), "}=",
+           Fw(7, 3, Asv), R"(mm^2/mm$\\[9pt])");
     } else {
         // GB50010-2010 6.4.8-1
         Asv = (1000.0 * absV - 0.7 * (1.5 - betat) * ftbh0) / (d.fyv * d.h0);
         WR(9, R"($\frac{nA_{sv1}}{s}\geq\frac{V-0.7(1.5-\beta_t)f_tbh_0})", R"({f_{yv}h_0}$\\[9pt])");
-        WR(9, R"(\indent$=\frac{)", Fw(11, 1, V1000), "-0.7(1.5-", Fw(5, 3, betat), R"()\times)",
+        const Field bt = redoingValue(5, 3, betat, [&](double v) { return line(v, 0.0); }, Asv, 3);
+        WR(9, R"(\indent$=\frac{)", Fw(11, 1, V1000), "-0.7(1.5-", bt, R"()\times)",
            Fw(4, 2, d.ft), R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.h0i), "}{", Fw(4, 0, d.fyv),
            R"(\times)", Iw(4, d.h0i), "}=", Fw(5, 3, Asv), R"(mm^2/mm$\\[9pt])");
     }
+    return Asv;
+}
+
+void shearTorsion(Design& d) {
+    WR(9, R"(③剪扭箍筋计算\\[9pt])");
+    WR(9, R"(计算剪扭构件混凝土强度折减系数\\[9pt])");
+    REAL lambda;
+    const REAL betat = torsionReduction(d, lambda);
+    REAL Ast1s;
+    REAL Asv = shearDemand(d, betat, lambda);
     if (d.N > 0.1f) {
         WR(9, R"(轴压力的有利作用$0.07N$(规范6.4.14-1)不计入受剪\\[9pt])");
         WR(8, " 轴压力的有利作用0.07N(砼规6.4.14-1)不计入受剪");
@@ -561,11 +530,16 @@ void shearTorsion(Design& d) {
     } else {
         // GB50010-2010 6.4.8-3
         q = torsionQuotient(1.0e6 * d.T - 0.35 * betat * d.ft * d.Wt, d);
+        // beta_t and W_t with the places that give A_st1/s to its third place.
+        const auto line = [&](double bt, double wt) {
+            return (printedAt(d.T, 2) - 0.35 * bt * printedAt(d.ft, 2) * wt) * 1.0e6 / torsionDivisor(d);
+        };
+        const Field bt = redoingValue(5, 3, betat, [&](double v) { return line(v, d.Wt / 1.0e6); }, q, 3);
+        const Field wt = redoingValue(7, 2, d.Wt / 1.0e6, [&](double w) { return line(printedAt(betat, bt.d), w); }, q, 3);
         WR(9, R"($\frac{A_{st1}}{s}\geq\frac{T-0.35\beta_tf_tW_t})", R"({1.2\sqrt{\zeta}f_{yv}A_{cor}}$\\[9pt])");
-        WR(9, R"(\indent$=\frac{)", Fw(7, 2, d.T), R"(\times10^6-0.35)", R"(\times)", Fw(5, 3, betat), R"(\times)",
-           Fw(4, 2, d.ft), R"(\times)", Fw(7, 2, d.Wt / 1.0e6), R"(\times10^6}{1.2\sqrt{)", Fw(3, 1, d.zeta),
-           R"(}\times)", Fw(4, 0, d.fyv), R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(5, 3, q),
-           R"(mm^2/mm$\\[9pt])");
+        WR(9, R"(\indent$=\frac{)", Fw(7, 2, d.T), R"(\times10^6-0.35)", R"(\times)", bt, R"(\times)",
+           Fw(4, 2, d.ft), R"(\times)", wt, R"(\times10^6}{1.2\sqrt{)", Fw(3, 1, d.zeta), R"(}\times)",
+           Fw(4, 0, d.fyv), R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(5, 3, q), R"(mm^2/mm$\\[9pt])");
     }
     Ast1s = torsionDemand(q);
     if (!(Ast1s > 0.0f)) noTorsionDemandLine();
@@ -579,12 +553,11 @@ void shearTorsion(Design& d) {
     WR(9, "$", Fw(4, 1, d.zeta), R"(\times)", Fw(3 + ap, ap, Ast1s), R"(\times\frac{)", Fw(8, 0, d.ucor), R"(\times)",
        Fw(4, 0, d.fyv), "}{", Fw(4, 0, d.fy), "}=", Fw(8, 2, d.Astl), R"(mm^2$\\[9pt])");
     if (d.Astl >= d.AstlMin) {
-        WR(9, R"($A_{stl}\geq\rho_{tl,min}bh=)", Fw(7, 5, d.rhoTlMin), R"(\times)", Iw(4, d.IB), R"(\times)",
-           Iw(4, d.IH), "=", Fw(7, 1, d.AstlMin), R"(mm^2$\ 满足\\[9pt])");
+        WR(9, R"($A_{stl}\geq\rho_{tl,min}bh=)", leastTorsionBars(d), "=", Fw(7, 1, d.AstlMin),
+           R"(mm^2$\ 满足\\[9pt])");
     } else {
-        WR(9, R"($A_{stl}<\rho_{tl,min}bh=)", Fw(7, 5, d.rhoTlMin), R"(\times)", Iw(4, d.IB), R"(\times)",
-           Iw(4, d.IH), "=", Fw(7, 1, d.AstlMin), R"(mm^2$\ 取$A_{stl}=)", Fw(7, 1, d.AstlMin),
-           R"(mm^2$\\[9pt])");
+        WR(9, R"($A_{stl}<\rho_{tl,min}bh=)", leastTorsionBars(d), "=", Fw(7, 1, d.AstlMin), R"(mm^2$\ 取$A_{stl}=)",
+           Fw(7, 1, d.AstlMin), R"(mm^2$\\[9pt])");
         belowMinimumLine(d.Astl, d);
         d.Astl = d.AstlMin;
     }
@@ -601,12 +574,16 @@ REAL axialPureTorsionQuotient(const Design& d, bool tension) {
     const double concrete = tension ? 0.35 * d.ft - nT : 0.35 * d.ft + nT;
     const REAL q = torsionQuotient(1.0e6 * d.T - concrete * d.Wt, d);
     const char* term = tension ? "-0.2" : "+0.07";
+    const double printedTerm = (tension ? -0.2 : 0.07) * printedAt(N, 0) / (d.IB * d.IH);
+    const auto line = [&](double wt) {
+        return (printedAt(d.T, 2) - (0.35 * printedAt(d.ft, 2) + printedTerm) * wt) * 1.0e6 / torsionDivisor(d);
+    };
     WR(9, R"($\frac{A_{st1}}{s}=\frac{T-(0.35f_t)", term, R"(\frac{N}{bh})",
        R"(W_t}{1.2\sqrt{\zeta}f_{yv}A_{cor}}$\\[9pt])");
     WR(9, R"(\indent$=\frac{)", Fw(7, 2, d.T), R"(\times10^6-(0.35\times)", Fw(4, 2, d.ft), term,
        R"(\times\frac{)", Fw(9, 0, N), "}{", Iw(4, d.IB), R"(\times)", Iw(4, d.IH), R"(})\times)",
-       Fw(7, 2, d.Wt / 1.0e6), R"(\times10^6}{1.2\sqrt{)", Fw(3, 1, d.zeta), R"(}\times)", Fw(4, 0, d.fyv),
-       R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(6, 3, q), R"(mm$\\[9pt])");
+       redoingValue(7, 2, d.Wt / 1.0e6, line, q, 3), R"(\times10^6}{1.2\sqrt{)", Fw(3, 1, d.zeta), R"(}\times)",
+       Fw(4, 0, d.fyv), R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(6, 3, q), R"(mm$\\[9pt])");
     if (tension)
         WR(8, " 轴拉力ZLJ=", Fw(9, 0, N), ";0.2×ZLJ/(Bb×Hb)=", Fw(13, 3, nT));
     else
@@ -714,6 +691,184 @@ void texDetailing() {
     WR(9, R"(满足砼规6.4.2条, 可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋\\[9pt])");
 }
 
+// Steps 2 and 3: the inputs in both reports.
+void inputLines(const Design& d, const REAL& V, const REAL& M) {
+    WR(8, " b=", Iw(4, d.IB), "; h=", Iw(4, d.IH), "mm; C", Iw(2, d.ICS), "; Fc=", Fw(5, 1, d.fc), "; Ft=", Fw(5, 2, d.ft),
+       "; Fy=", Fw(6, 0, d.fy), "; Fyv=", Fw(6, 0, d.fyv), "MPa; ζ=", Fw(3, 1, d.zeta));
+    WR(8, " T=", Fw(9, 2, d.T), "kN-m; N=", Fw(9, 2, d.N), "kN; V=", Fw(9, 2, V), "kN; M=", Fw(9, 2, M), "kN·m");
+    sheetHeading(601, "zun0601.pdf", "矩形构件扭转设计");
+    TEXFIG0101(8, d.IB, d.IH, 0, 0, 0, 1, 1.0f);
+    WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
+    if (d.IDG == 7)
+        WR(9, "$b=", Iw(5, d.IB), R"(mm,\ h=)", Iw(5, d.IH), R"(mm,\ a=)", Iw(3, d.IA), R"(mm,\ c=)", Iw(3, d.IC),
+           R"(mm,\ $箍筋$d=6.5mm$,\ )", Iw(3, d.n), R"(肢\\[9pt])");
+    else
+        WR(9, "$b=", Iw(5, d.IB), R"(mm,\ h=)", Iw(5, d.IH), R"(mm,\ a=)", Iw(3, d.IA), R"(mm,\ c=)", Iw(3, d.IC),
+           R"(mm,\ $箍筋$d=)", Iw(3, d.IDG), R"(mm$,\ )", Iw(3, d.n), R"(肢\\[9pt])");
+    WR(9, "混凝土C", Iw(2, d.ICS), R"(,\ 纵筋)", Iw(3, d.ISS), R"(MPa,\ 箍筋)", Iw(3, d.JSS), R"(MPa,\ $\zeta=)",
+       Fw(3, 1, d.zeta), R"($\\[9pt])");
+    WR(9, "$T=", Fw(9, 2, d.T), R"(kN\bullet m,\ N=)", Fw(9, 2, d.N), R"(kN,\ V=)", Fw(9, 2, V), R"(kN,\ M=)",
+       Fw(9, 2, M), R"(kN\bullet m$\\[9pt])");
+    if (d.KJZ == 1)
+        WR(9, R"(集中力为主的独立梁,\ 集中力距支座)", Fw(7, 2, d.AL), R"(m\\[9pt])");
+    else
+        WR(9, R"(一般荷载梁\\[9pt])");
+    if (V < 0.0f) {
+        WR(8, " V<0: 剪力按其绝对值|V|=", Fw(9, 2, d.V), "kN计算");
+        WR(9, R"($V<0$,\ 剪力按其绝对值$|V|=)", Fw(9, 2, d.V), R"(kN$计算\\[9pt])");
+    }
+    if (d.hogging) {
+        WR(8, " M<0: 截面上侧受拉, 按|M|=", Fw(9, 2, d.M), "kN·m设计, 受拉边为上侧");
+        WR(9, R"($M<0$,\ 截面上侧受拉,\ 按$|M|=)", Fw(9, 2, d.M), R"(kN\bullet m$设计,\ 受拉边为上侧\\[9pt])");
+    }
+}
+
+// Step 4: the core of the section, the bottom face's share of the torsion
+// bars and the plastic torsional modulus.
+void coreLines(Design& d) {
+    d.b = static_cast<double>(d.IB);
+    d.h = static_cast<double>(d.IH);
+    d.h0 = d.h - d.IA;
+    const int32_t bcor = d.IB - 2 * d.IC, hcor = d.IH - 2 * d.IC;
+    const REAL bc = static_cast<double>(bcor), hc = static_cast<double>(hcor);
+    d.Acor = bc * hc;
+    d.ucor = 2.0 * (bc + hc);
+    const TorsionShare share = torsionBarShare(d.IB, d.IH, bc, hc);
+    d.share = share.share;
+    if (!share.corners) {
+        WR(8, " 截面下侧抗扭纵筋占总抗扭纵筋的比例为b_cor/[2b_cor+2(h_cor-200)]=", Fw(5, 3, d.share));
+        WR(9, R"(截面下侧抗扭纵筋占总抗扭纵筋的比例为$\frac{b_{cor}}{2[b_{cor}+(h_{cor}-200)]}=)", Fw(5, 3, d.share),
+           R"($\\[9pt])");
+    } else {
+        cornerShareLines(hcor, share);
+    }
+    WR(9, R"(\indent\heiti【解】\songti 确定基本参数\\[9pt])");
+    WR(8, " Bcor=", Fw(6, 0, bc), "mm; Hcor=", Fw(6, 0, hc), "mm; Acor=", Fw(9, 0, d.Acor), "mm^2; Ucor=",
+       Fw(9, 0, d.ucor), "mm");
+    // GB50010-2010 6.4.4 measures the core to the stirrups' inner face: the
+    // sheet says that c, the cover of the longitudinal bars, reaches there.
+    WR(9, R"(核心尺寸取至箍筋内表面(规范6.4.4),\ $c$为纵筋保护层厚度,\ 即截面边缘至纵筋外缘(箍筋内表面)的距离\\[9pt])");
+    WR(9, "$b_{cor}=b-2c=", Fw(6, 0, bc), R"(mm,\ h_{cor}=h-2c=)", Fw(6, 0, hc), R"(\ mm$\\[9pt])");
+    WR(9, "$A_{cor}=", Fw(9, 0, d.Acor), R"(\ mm^2;\ u_{cor}=)", Fw(9, 0, d.ucor), R"(\ mm$\\[9pt])");
+    const int32_t shortSide = d.IB <= d.IH ? d.IB : d.IH, longSide = d.IB <= d.IH ? d.IH : d.IB;
+    // GB50010-2010 6.4.3-1
+    d.Wt = static_cast<double>(shortSide) * shortSide * (3.0 * longSide - shortSide) / 6.0;
+    WR(9, R"($W_t=\frac{b^2}{6}(3h-b)=\frac{)", Iw(4, shortSide), R"(^2}{6}(3\times)", Iw(4, longSide), "-",
+       Iw(4, shortSide), ")=", Fw(12, 2, d.Wt / 1.0e6), R"(\times10^6\ mm^3$\\[9pt])");
+}
+
+// Step 5: the axial force, clamped to what the formulas admit.
+void axialForce(Design& d) {
+    if (d.N < 0.0f) {
+        d.Nt = -1000.0 * d.N;
+        d.Nfull = d.Nt;
+        d.tension = d.N < -0.1f;
+        const REAL limit = 1.75 * d.ft * d.b * d.h;
+        // The clamp belongs to the concrete's torsion term 0.35 f_t - 0.2 N/A
+        // (GB50010-2010 6.4.17-2, 6.4.11; its half in 6.4.18): at 1.75 f_t A
+        // the concrete takes no torque, and a larger N must not turn its
+        // share into a demand. The shear term of 6.4.17-1 is kept at least
+        // nil on its own (6.3.14) and takes the whole N, and so do the bars
+        // of the eccentric tension (6.2.23): they carry the force itself.
+        if (d.Nt > limit) {
+            d.Nt = limit;
+            WR(8, " 拉力N>1.75Ftbh=1.75×", Fw(4, 2, d.ft), "×", Iw(4, d.IB), "×", Iw(4, d.IH), "=", Fw(12, 0, d.Nt),
+               "N, 受扭项0.35Ft-0.2N/(bh)中取N=", Fw(12, 0, d.Nt), "N(砼规6.4.17-2,6.4.18)");
+            WR(8, " 受剪混凝土项(砼规6.4.17-1,不小于0)与偏心受拉纵筋(砼规6.2.23)取全部拉力N=", Fw(12, 0, d.Nfull), "N");
+            WR(9, R"(拉力$N>1.75f_tbh=1.75\times)", Fw(4, 2, d.ft), R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.IH),
+               "=", Fw(12, 0, d.Nt), R"(N$,\ 受扭混凝土项$0.35f_t-0.2\frac{N}{bh}$中取$N=)", Fw(12, 0, d.Nt),
+               R"(N$(该项不小于0,\ 规范6.4.17-2、6.4.18)\\[9pt])");
+            WR(9, R"(受剪混凝土项(规范6.4.17-1,\ 不小于0)与偏心受拉纵筋(规范6.2.23)取全部拉力$N=)", Fw(12, 0, d.Nfull),
+               R"(N$\\[9pt])");
+        }
+    } else {
+        d.Nc = 1000.0 * d.N;
+        const REAL limit = 0.3 * d.fc * d.b * d.h;
+        if (d.Nc > limit) {
+            d.Nc = limit;
+            WR(8, " 压力N>0.3Fcbh=0.3×", Fw(4, 1, d.fc), "×", Iw(4, d.IB), "×", Iw(4, d.IH), "=", Fw(12, 0, d.Nc),
+               "N, 受扭计算中取N=", Fw(12, 0, d.Nc), "N(砼规6.4.2,6.4.14)");
+            WR(9, R"(压力$N>0.3f_cbh=0.3\times)", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.IH),
+               "=", Fw(12, 0, d.Nc), R"(N$,\ 受扭计算中取$N=)", Fw(12, 0, d.Nc), R"(N$(规范6.4.2,\ 6.4.14)\\[9pt])");
+        }
+    }
+}
+
+// Steps 6 to 8: the stirrup leg, T/(Vb) and the minimum ratios.
+void leastRatios(Design& d) {
+    d.Ast1 = FASGJ(d.IDG);
+    REAL r = 2.0f;
+    if (d.V >= 0.001f) {
+        r = 1.0e6 * d.T / (d.b * 1000.0 * d.V);
+        WR(9, R"($\frac{T}{Vb}=\frac{)", Fw(9, 2, d.T), R"(\times10^6}{)", Fw(12, 0, 1000.0 * d.V), R"(\times)",
+           Iw(4, d.IB), "}=", Fw(5, 3, r), "$");
+        if (r <= 2.0f) {
+            WR(9, R"($\leq 2$,\ 则\\[9pt])");
+        } else {
+            r = 2.0f;
+            WR(9, R"($>2$,\ 取$\frac{T}{Vb}=2$\\[9pt])");
+        }
+    }
+    d.rhoTlMin = 0.6 * std::sqrt(static_cast<double>(r)) * d.ft / d.fy;
+    d.AstlMin = d.b * d.h * d.rhoTlMin;
+    WR(9, R"(受扭纵筋最小配筋率$\rho_{tl,min}=0.6\sqrt{\frac{T}{Vb}})", R"(\frac{f_t}{f_y}=)", R"(0.6\times\sqrt{)",
+       Fw(6, 3, r), R"(}\times\frac{)", Fw(4, 2, d.ft), "}{", Fw(4, 0, d.fy), "}=", Fw(7, 5, d.rhoTlMin),
+       R"($\\[9pt])");
+    // 100 rho_tl,min with the places that give A_stl,min as the brief prints it
+    // (0.200 % of 250 x 500 is 250.0, not the 249.5 beside it).
+    const auto givesLeast = [&](double pct) { return redoesTo(pct / 100.0 * d.IB * d.IH, printedAt(d.AstlMin, 1), 1); };
+    const Field pct = substitutedValue(6, 3, 100.0 * d.rhoTlMin, givesLeast, 3 + kMostExtraPlaces);
+    d.rhoTlPlaces = pct.d;
+    WR(8, " 受扭纵筋最小配筋率ρtLmin=", pct, "%");
+    d.rhoSvMin = 0.28 * d.ft / d.fyv;
+    WR(9, R"(剪扭箍筋最小配筋率$\rho_{sv,min}=0.28\frac{f_t}{f_{yv}}=)", R"(0.28\times)", Fw(4, 2, d.ft), "/",
+       Fw(4, 0, d.fyv), "=", Fw(7, 5, d.rhoSvMin), R"($\\[9pt])");
+    d.smax = d.n * d.Ast1 / (d.b * d.rhoSvMin);
+    // GB50010-2010 9.2.10 takes the stirrup spacing of a member in torsion
+    // from table 9.2.9 as well.
+    d.sTable = beamStirrupMaxSpacing(d.IH, 1000.0 * d.V > 0.7 * d.ft * d.b * d.h0);
+}
+
+// Step 14: the torsion steel by detailing only (GB50010-2010 6.4.2), with
+// the bending bars where a moment or an axial compression asks for them.
+void detailingResult(Design& d, int32_t nl) {
+    texDetailing();
+    texDetailing();
+    WR(8, " 满足砼规6.4.2条, ");
+    WR(8, " 可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋");
+    putResult(1028, "满足砼规6.4.2条, ", 0);
+    putResult(1049, "可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋", 0);
+    d.Astl = d.AstlMin;
+    WR(9, R"(受扭纵筋截面积至少配$A_{stl}\geq \rho_{tl,min}bh=)", leastTorsionBars(d), "=", Fw(6, 1, d.Astl),
+       R"(mm^2$\\[9pt])");
+    WR(9, R"(受扭箍筋间距最大配$s\leq )", leastRatioSpacing(d), R"(mm$\\[9pt])");
+    REAL sDetail = d.smax;
+    capByTable(d, sDetail);
+    WR(8, " 受扭纵筋截面积AstL=", Fw(6, 1, d.Astl), "mm^2,箍筋间距s=", Iw(4, INT(sDetail)), " mm");
+    putResult(1050, rec("AstL=", Fw(6, 1, d.Astl), "mm^2,箍筋间距s=", Iw(4, INT(sDetail)), " mm"), 0);
+    if (d.M < 0.01f) {
+        const int32_t dia = IFINDSD(d.Astl / nl);
+        if (dia <= 50) {
+            const REAL provided = nl * 0.25f * 3.1416f * dia * dia;
+            WR(8, " 配", Iw(3, nl), "根纵筋，直径=", Iw(2, dia), " mm,总纵筋面积=", Fw(8, 1, provided), " mm^2");
+            WR(9, "配", Iw(3, nl), "根纵筋，直径=", Iw(2, dia), "mm,总纵筋面积=", Fw(8, 1, provided),
+               R"($mm^2$\\[9pt])");
+        } else {
+            WR(8, " 配", Iw(3, nl), "根纵筋，直径大于50 mm,总纵筋面积=", Fw(8, 1, d.Astl), " mm^2");
+            WR(9, "配", Iw(3, nl), "根纵筋，直径大于50 mm,总纵筋面积=", Fw(8, 1, d.Astl), R"($mm^2$\\[9pt])");
+        }
+    }
+    // 6.4.2 leaves out the shear and torsion calculation only: the
+    // bars of the bending plane are designed all the same, with the
+    // detailing torsion bars of their face added (9.2.5).
+    if (d.M > 0.1f || d.compression) {
+        bothReports("砼规6.4.2条仅免除剪扭承载力计算, 纵向受力钢筋仍需计算:");
+        putResult(1049, rec("按构造AstL=", Fw(6, 1, d.Astl), "mm^2,箍筋间距s=", Iw(4, INT(sDetail)), "mm"), 2);
+        if (!bendingOrRatios(d, true)) putResult(1050, "ξ＞ξb, 改配双筋梁或加大截面", 0);
+    }
+    closeReports();
+}
+
 }  // namespace
 
 REAL shearTorsionSpacing(int32_t n, REAL Ast1, REAL Asv1s, REAL Ast1s) {
@@ -747,304 +902,18 @@ void ZUNTORS(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int
     int32_t nl = 2 * ((std::max(IB, IH) - 60) / 200 + 1);
     if (nl < 4) nl = 4;
 
-    // 2, 3. Inputs.
-    WR(8, " b=", Iw(4, IB), "; h=", Iw(4, IH), "mm; C", Iw(2, ICS), "; Fc=", Fw(5, 1, d.fc), "; Ft=", Fw(5, 2, d.ft),
-       "; Fy=", Fw(6, 0, d.fy), "; Fyv=", Fw(6, 0, d.fyv), "MPa; ζ=", Fw(3, 1, ZETA));
-    WR(8, " T=", Fw(9, 2, T), "kN-m; N=", Fw(9, 2, N), "kN; V=", Fw(9, 2, V), "kN; M=", Fw(9, 2, M), "kN·m");
-    sheetHeading(601, "zun0601.pdf", "矩形构件扭转设计");
-    TEXFIG0101(8, IB, IH, 0, 0, 0, 1, 1.0f);
-    WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
-    if (IDG == 7)
-        WR(9, "$b=", Iw(5, IB), R"(mm,\ h=)", Iw(5, IH), R"(mm,\ a=)", Iw(3, IA), R"(mm,\ c=)", Iw(3, IC),
-           R"(mm,\ $箍筋$d=6.5mm$,\ )", Iw(3, JZS), R"(肢\\[9pt])");
-    else
-        WR(9, "$b=", Iw(5, IB), R"(mm,\ h=)", Iw(5, IH), R"(mm,\ a=)", Iw(3, IA), R"(mm,\ c=)", Iw(3, IC),
-           R"(mm,\ $箍筋$d=)", Iw(3, IDG), R"(mm$,\ )", Iw(3, JZS), R"(肢\\[9pt])");
-    WR(9, "混凝土C", Iw(2, ICS), R"(,\ 纵筋)", Iw(3, ISS), R"(MPa,\ 箍筋)", Iw(3, JSS), R"(MPa,\ $\zeta=)",
-       Fw(3, 1, ZETA), R"($\\[9pt])");
-    WR(9, "$T=", Fw(9, 2, T), R"(kN\bullet m,\ N=)", Fw(9, 2, N), R"(kN,\ V=)", Fw(9, 2, V), R"(kN,\ M=)",
-       Fw(9, 2, M), R"(kN\bullet m$\\[9pt])");
-    if (KJZ == 1)
-        WR(9, R"(集中力为主的独立梁,\ 集中力距支座)", Fw(7, 2, AL), R"(m\\[9pt])");
-    else
-        WR(9, R"(一般荷载梁\\[9pt])");
-    if (V < 0.0f) {
-        WR(8, " V<0: 剪力按其绝对值|V|=", Fw(9, 2, d.V), "kN计算");
-        WR(9, R"($V<0$,\ 剪力按其绝对值$|V|=)", Fw(9, 2, d.V), R"(kN$计算\\[9pt])");
-    }
-    if (d.hogging) {
-        WR(8, " M<0: 截面上侧受拉, 按|M|=", Fw(9, 2, d.M), "kN·m设计, 受拉边为上侧");
-        WR(9, R"($M<0$,\ 截面上侧受拉,\ 按$|M|=)", Fw(9, 2, d.M), R"(kN\bullet m$设计,\ 受拉边为上侧\\[9pt])");
-    }
-
-    // 4. Core of the section and the plastic torsional modulus.
-    d.b = static_cast<double>(IB);
-    d.h = static_cast<double>(IH);
-    d.h0 = d.h - IA;
-    const int32_t bcor = IB - 2 * IC, hcor = IH - 2 * IC;
-    const REAL bc = static_cast<double>(bcor), hc = static_cast<double>(hcor);
-    d.Acor = bc * hc;
-    d.ucor = 2.0 * (bc + hc);
-    const TorsionShare share = torsionBarShare(IB, IH, bc, hc);
-    d.share = share.share;
-    if (!share.corners) {
-        WR(8, " 截面下侧抗扭纵筋占总抗扭纵筋的比例为b_cor/[2b_cor+2(h_cor-200)]=", Fw(5, 3, d.share));
-        WR(9, R"(截面下侧抗扭纵筋占总抗扭纵筋的比例为$\frac{b_{cor}}{2[b_{cor}+(h_{cor}-200)]}=)", Fw(5, 3, d.share),
-           R"($\\[9pt])");
-    } else {
-        cornerShareLines(hcor, share);
-    }
-    WR(9, R"(\indent\heiti【解】\songti 确定基本参数\\[9pt])");
-    WR(8, " Bcor=", Fw(6, 0, bc), "mm; Hcor=", Fw(6, 0, hc), "mm; Acor=", Fw(9, 0, d.Acor), "mm^2; Ucor=",
-       Fw(9, 0, d.ucor), "mm");
-    // GB50010-2010 6.4.4 measures the core to the stirrups' inner face: the
-    // sheet says that c, the cover of the longitudinal bars, reaches there.
-    WR(9, R"(核心尺寸取至箍筋内表面(规范6.4.4),\ $c$为纵筋保护层厚度,\ 即截面边缘至纵筋外缘(箍筋内表面)的距离\\[9pt])");
-    WR(9, "$b_{cor}=b-2c=", Fw(6, 0, bc), R"(mm,\ h_{cor}=h-2c=)", Fw(6, 0, hc), R"(\ mm$\\[9pt])");
-    WR(9, "$A_{cor}=", Fw(9, 0, d.Acor), R"(\ mm^2;\ u_{cor}=)", Fw(9, 0, d.ucor), R"(\ mm$\\[9pt])");
-    const int32_t shortSide = IB <= IH ? IB : IH, longSide = IB <= IH ? IH : IB;
-    // GB50010-2010 6.4.3-1
-    d.Wt = static_cast<double>(shortSide) * shortSide * (3.0 * longSide - shortSide) / 6.0;
-    WR(9, R"($W_t=\frac{b^2}{6}(3h-b)=\frac{)", Iw(4, shortSide), R"(^2}{6}(3\times)", Iw(4, longSide), "-",
-       Iw(4, shortSide), ")=", Fw(12, 2, d.Wt / 1.0e6), R"(\times10^6\ mm^3$\\[9pt])");
-
-    // 5. Axial force, clamped to what the formulas admit.
-    if (N < 0.0f) {
-        d.Nt = -1000.0 * N;
-        d.Nfull = d.Nt;
-        d.tension = N < -0.1f;
-        const REAL limit = 1.75 * d.ft * d.b * d.h;
-        // The clamp belongs to the concrete's torsion term 0.35 f_t - 0.2 N/A
-        // (GB50010-2010 6.4.17-2, 6.4.11; its half in 6.4.18): at 1.75 f_t A
-        // the concrete takes no torque, and a larger N must not turn its
-        // share into a demand. The shear term of 6.4.17-1 is kept at least
-        // nil on its own (6.3.14) and takes the whole N, and so do the bars
-        // of the eccentric tension (6.2.23): they carry the force itself.
-        if (d.Nt > limit) {
-            d.Nt = limit;
-            WR(8, " 拉力N>1.75Ftbh=1.75×", Fw(4, 2, d.ft), "×", Iw(4, IB), "×", Iw(4, IH), "=", Fw(12, 0, d.Nt),
-               "N, 受扭项0.35Ft-0.2N/(bh)中取N=", Fw(12, 0, d.Nt), "N(砼规6.4.17-2,6.4.18)");
-            WR(8, " 受剪混凝土项(砼规6.4.17-1,不小于0)与偏心受拉纵筋(砼规6.2.23)取全部拉力N=", Fw(12, 0, d.Nfull), "N");
-            WR(9, R"(拉力$N>1.75f_tbh=1.75\times)", Fw(4, 2, d.ft), R"(\times)", Iw(4, IB), R"(\times)", Iw(4, IH),
-               "=", Fw(12, 0, d.Nt), R"(N$,\ 受扭混凝土项$0.35f_t-0.2\frac{N}{bh}$中取$N=)", Fw(12, 0, d.Nt),
-               R"(N$(该项不小于0,\ 规范6.4.17-2、6.4.18)\\[9pt])");
-            WR(9, R"(受剪混凝土项(规范6.4.17-1,\ 不小于0)与偏心受拉纵筋(规范6.2.23)取全部拉力$N=)", Fw(12, 0, d.Nfull),
-               R"(N$\\[9pt])");
-        }
-    } else {
-        d.Nc = 1000.0 * N;
-        const REAL limit = 0.3 * d.fc * d.b * d.h;
-        if (d.Nc > limit) {
-            d.Nc = limit;
-            WR(8, " 压力N>0.3Fcbh=0.3×", Fw(4, 1, d.fc), "×", Iw(4, IB), "×", Iw(4, IH), "=", Fw(12, 0, d.Nc),
-               "N, 受扭计算中取N=", Fw(12, 0, d.Nc), "N(砼规6.4.2,6.4.14)");
-            WR(9, R"(压力$N>0.3f_cbh=0.3\times)", Fw(4, 1, d.fc), R"(\times)", Iw(4, IB), R"(\times)", Iw(4, IH),
-               "=", Fw(12, 0, d.Nc), R"(N$,\ 受扭计算中取$N=)", Fw(12, 0, d.Nc), R"(N$(规范6.4.2,\ 6.4.14)\\[9pt])");
-        }
-    }
-
-    // 6-8. Stirrup leg, T/(Vb) and the minimum ratios.
-    d.Ast1 = FASGJ(IDG);
-    REAL r = 2.0f;
-    if (d.V >= 0.001f) {
-        r = 1.0e6 * T / (d.b * 1000.0 * d.V);
-        WR(9, R"($\frac{T}{Vb}=\frac{)", Fw(9, 2, T), R"(\times10^6}{)", Fw(12, 0, 1000.0 * d.V), R"(\times)",
-           Iw(4, IB), "}=", Fw(5, 3, r), "$");
-        if (r <= 2.0f) {
-            WR(9, R"($\leq 2$,\ 则\\[9pt])");
-        } else {
-            r = 2.0f;
-            WR(9, R"($>2$,\ 取$\frac{T}{Vb}=2$\\[9pt])");
-        }
-    }
-    d.rhoTlMin = 0.6 * std::sqrt(static_cast<double>(r)) * d.ft / d.fy;
-    d.AstlMin = d.b * d.h * d.rhoTlMin;
-    WR(9, R"(受扭纵筋最小配筋率$\rho_{tl,min}=0.6\sqrt{\frac{T}{Vb}})", R"(\frac{f_t}{f_y}=)", R"(0.6\times\sqrt{)",
-       Fw(6, 3, r), R"(}\times\frac{)", Fw(4, 2, d.ft), "}{", Fw(4, 0, d.fy), "}=", Fw(7, 5, d.rhoTlMin),
-       R"($\\[9pt])");
-    WR(8, " 受扭纵筋最小配筋率ρtLmin=", Fw(6, 3, 100.0 * d.rhoTlMin), "%");
-    d.rhoSvMin = 0.28 * d.ft / d.fyv;
-    WR(9, R"(剪扭箍筋最小配筋率$\rho_{sv,min}=0.28\frac{f_t}{f_{yv}}=)", R"(0.28\times)", Fw(4, 2, d.ft), "/",
-       Fw(4, 0, d.fyv), "=", Fw(7, 5, d.rhoSvMin), R"($\\[9pt])");
-    d.smax = JZS * d.Ast1 / (d.b * d.rhoSvMin);
-    // GB50010-2010 9.2.10 takes the stirrup spacing of a member in torsion
-    // from table 9.2.9 as well.
-    d.sTable = beamStirrupMaxSpacing(IH, 1000.0 * d.V > 0.7 * d.ft * d.b * d.h0);
-
-    // 9. Step 1: is the torque to be designed for at all?
-    WR(9, R"(①验算截面尺寸\\[9pt])");
-    const REAL ftWt = d.ft * d.Wt;
-    const double Tneg = 0.175 * ftWt / 1.0e6;
-    const ShearNeglect sn = shearNeglect(d);
-    const double Vneg = sn.limitN / 1000.0;
-    // The shear against its limit on the sheet too (the tension's own lines
-    // state theirs).
-    if (!d.tension) {
-        neglectSpanLine(d, sn);
-        const bool negligible = !(d.V > Vneg);
-        WR(9, "$V=", Fw(8, 2, d.V), negligible ? R"(kN\leq )" : "kN>", neglectSheetTerm(d, sn), "=", Fw(8, 2, Vneg),
-           negligible ? R"(kN$,\ 可忽略剪力(规范6.4.12)\\[9pt])" : R"(kN$,\ 不可忽略剪力(规范6.4.12)\\[9pt])");
-    }
-    const char* vBrief = sn.concentrated ? "0.875Ft×b×ho/(λ+1)=" : "0.35Ft×b×ho=";
-    const char* vField = sn.concentrated ? "0.875Ftbho/(λ+1)" : "0.35Ftbho";
-    if (d.tension) {
-        if (!tensionNeglectChecks(d)) {
-            earlyEnd();
-            return;
-        }
-    } else if (1.0e6 * T <= 0.175 * ftWt) {
-        if (d.V > Vneg) {
-            // Under an axial compression the member is an eccentric
-            // compression member (6.4.15): its bars are not a beam's.
-            const char* what = d.compression ? "仅需计算偏心受压正截面承载力和受剪承载力(砼规6.4.15)"
-                               : d.M < 1.0f  ? "仅需计算受剪承载力"
-                                             : "仅需计算受弯承载力和受剪承载力";
-            WR(9, R"($T\le 0.175F_tW_t=0.175\times)", Fw(5, 2, d.ft), R"(\times)", Fw(10, 0, d.Wt), "=",
-               Fw(8, 2, Tneg), R"(kN\cdot m$,\ )", what, R"(\\[9pt])");
-            WR(8, " T≤0.175FtWt=0.175×", Fw(5, 2, d.ft), "×", Fw(10, 0, d.Wt), "=", Fw(8, 2, Tneg), "kN·m, ", what);
-            putResult(1025, rec("T≤0.175FtWt=", Fw(8, 2, Tneg), "kN·m, ", what), 1);
-        } else {
-            const char* what = d.compression ? "仅需计算偏心受压正截面承载力(砼规6.4.15)" : "仅需计算受弯承载力";
-            WR(9, R"($T\le 0.175F_tW_t=0.175\times)", Fw(5, 2, d.ft), R"(\times)", Fw(10, 0, d.Wt), "=",
-               Fw(8, 2, Tneg), R"(kN\cdot m$,\ )", what, R"(\\[9pt])");
-            WR(8, " T≤0.175Ft×Wt=", Fw(8, 2, Tneg), "kN·m, V≤", vBrief, Fw(8, 2, Vneg), "kN, ", what);
-            putResult(1025, rec("T≤0.175FtWt=", Fw(8, 2, Tneg), "kN·m, V≤", vField, "=", Fw(8, 2, Vneg), "kN, ",
-                                d.compression ? "仅需算偏压正截面承载力" : "仅需算受弯承载力"), 1);
-        }
-        putResult(1026, "请使用ZUN相应菜单项计算", 0);
-        WR(9, R"(请使用ZUN相应菜单项计算\\[9pt])");
-        putResult(1028, " ", 0);
+    inputLines(d, V, M);
+    coreLines(d);
+    axialForce(d);
+    leastRatios(d);
+    // 9 to 12: the torque, the section's limits, and whether detailing does.
+    if (!torsion::torqueToBeDesigned(d) || !torsion::sectionAccepted(d)) {
         earlyEnd();
         return;
     }
-    if (d.tension) {
-        // written by tensionNeglectChecks
-    } else if (d.V > Vneg) {
-        WR(8, " T＞0.175Ft×Wt=", Fw(7, 2, Tneg), "kN-m, V＞", vBrief, Fw(8, 2, Vneg), "kN, 计算受剪,扭承载力");
-        putResult(1025, rec("T＞0.175FtWt=", Fw(6, 2, Tneg), "kN·m,V＞", vField, ", 算剪,扭承载力"), 1);
-    } else {
-        WR(8, " T＞0.175FtWt=", Fw(7, 2, Tneg), "kN-m, V≤", vBrief, Fw(8, 2, Vneg), "kN, 需计算受扭承载力,可忽略剪力影响");
-        putResult(1025, rec("T＞0.175FtWt=", Fw(5, 1, Tneg), "kN·m,需算受扭承载力,可忽略剪力影响"), 1);
-    }
-
-    // 10. Depth-to-width ratio and the section-limit coefficient.
-    const REAL hwb = static_cast<double>(d.h0i) / IB;
-    WR(9, R"($\frac{h_w}{b}=\frac{h_0}{b}=\frac{)", Iw(5, d.h0i), "}{", Iw(5, IB), "}=", Fw(5, 2, hwb),
-       R"($\\[9pt])");
-    WR(8, " Wt=", Fw(16, 0, d.Wt), "mm^3; hw/b=", Fw(6, 2, hwb));
-    REAL cw = 0.25f;
-    if (hwb > 6.0f) {
-        bothReports("截面尺寸不符合hw/b不大于6的条件！");
-        putResult(1026, "截面尺寸不符合hw/b不大于6的条件！", 0);
-        putResult(1028, " ", 0);
-        earlyEnd();
+    if (torsion::detailingSuffices(d)) {
+        detailingResult(d, nl);
         return;
-    }
-    if (hwb == 6.0f) cw = 0.2f;
-    else if (hwb > 4.0f) cw = 0.35 - 0.025 * hwb;
-    const REAL tauLim = cw * d.betac * d.fc;
-
-    // 11. Section limit.
-    const double absV1000 = 1000.0 * d.V;
-    const REAL termV = absV1000 / (d.b * d.h0);
-    const REAL termT = 1.0e6 * T / (0.8 * d.Wt);
-    const REAL tau = termV + termT;
-    WR(9, R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}=\frac{)", Fw(12, 2, absV1000), "}{", Iw(5, IB), R"(\times)",
-       Iw(5, d.h0i), R"(}+\frac{)", Fw(9, 2, T), R"(\times10^6)", R"(}{0.8\times)", Fw(7, 2, d.Wt / 1.0e6),
-       R"(\times10^6}=)", twoTermSum(termV, "+", termT, tau, 6, 3, 2), R"(N/mm^2$\\[9pt])");
-    WR(8, " V/(b×h0)+T/(0.8×Wt)=", Fw(12, 2, absV1000), "/(", Iw(5, IB), "×", Iw(5, d.h0i), ")+", Fw(9, 2, T),
-       "×10^6", "/(0.8×", Fw(7, 2, d.Wt / 1.0e6), "×10^6)=", Fw(6, 2, tau), "N/mm^2");
-    if (tau <= tauLim) {
-        WR(9, R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}\leq)", Fw(5, 2, cw), R"(\beta_cf_c=)", Fw(5, 2, cw), R"(\times)",
-           Fw(5, 3, d.betac), R"(\times)", Fw(4, 1, d.fc), "=", Fw(6, 2, tauLim), R"(N/mm^2$\\[9pt])");
-        WR(8, " V/(b×h0)+T/(0.8×Wt)≤", Fw(4, 2, cw), "βc×Fc=", Fw(5, 2, cw), "×", Fw(5, 3, d.betac), "×",
-           Fw(4, 1, d.fc), "=", Fw(6, 2, tauLim), "N/mm^2");
-        bothReports("满足受扭截面尺寸限制条件！");
-        putResult(1026, "满足受扭截面尺寸限制条件！", 0);
-    } else {
-        WR(9, R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}\ > )", Fw(5, 2, cw), R"(\beta_cf_c=)", Fw(5, 2, cw), R"(\times)",
-           Fw(5, 3, d.betac), R"(\times)", Fw(4, 1, d.fc), "=", Fw(6, 2, tauLim), R"(N/mm^2$\\[9pt])");
-        WR(9, R"(不满足受扭截面尺寸限制条件！\\[9pt])");
-        WR(8, " V/(b×h0)+T/(0.8×Wt)>", Fw(4, 2, cw), "βc×Fc=", Fw(5, 2, cw), "×", Fw(5, 3, d.betac), "×",
-           Fw(4, 1, d.fc), "=", Fw(6, 2, tauLim), "N/mm^2");
-        putResult(1026, rec("V/(b×h0)+T/(0.8×Wt)>", Fw(4, 2, cw), "βc×Fc"), 0);
-        WR(8, " 错误！不满足截面尺寸限制条件！");
-        putResult(1028, "错误！不满足截面尺寸限制条件！", 0);
-        earlyEnd();
-        return;
-    }
-
-    // 12. Step 2: may the torsion steel be detailed without calculation?
-    WR(9, R"(②验算配筋条件\\[9pt])");
-    const REAL tau2 = absV1000 / (d.b * d.h0) + 1.0e6 * T / d.Wt;
-    WR(9, R"($\frac{V}{bh_0}+\frac{T}{W_t}=\frac{)", Fw(12, 2, absV1000), "}{", Iw(5, IB), R"(\times)", Iw(5, d.h0i),
-       R"(}+\frac{)", Fw(12, 2, T), R"(\times10^6)", "}{", Fw(7, 2, d.Wt / 1.0e6), R"(\times10^6}=)",
-       Fw(6, 2, tau2), R"(N/mm^2$\\[9pt])");
-    if (N >= 0.0f) {
-        const REAL nN = 0.07 * d.Nc / (d.b * d.h0);
-        const REAL allowed = 0.7 * d.ft + nN;
-        if (tau2 <= allowed) {
-            // 14. Detailing only.
-            WR(9, R"(③抗扭钢筋的计算\\[9pt])");
-            WR(9, R"($\frac{V}{bh_0}+\frac{T}{W_t}\leq(0.7f_t+0.07\frac{N}{bh_0})=)", R"(0.7\times)", Fw(4, 2, d.ft),
-               R"(+\frac{0.07\times)", Fw(7, 2, d.Nc), "}{", Iw(4, IB), R"(\times)", Iw(4, d.h0i), "}=",
-               twoTermSum(0.7 * d.ft, "+", nN, allowed, 5, 2, 2), R"(N/mm^2$\\[9pt])");
-            texDetailing();
-            WR(8, " 满足砼规6.4.2条, ");
-            WR(8, " 可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋");
-            putResult(1028, "满足砼规6.4.2条, ", 0);
-            putResult(1049, "可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋", 0);
-            d.Astl = d.AstlMin;
-            WR(9, R"(受扭纵筋截面积至少配$A_{stl}\geq \rho_{tl,min}bh=)", Fw(7, 5, d.rhoTlMin), R"(\times)",
-               Iw(4, IB), R"(\times)", Iw(4, IH), "=", Fw(6, 1, d.Astl), R"(mm^2$\\[9pt])");
-            WR(9, R"(受扭箍筋间距最大配$s\leq \frac{nA_{st1}}{b\rho_{sv,min}}=)", R"(\frac{)", Iw(1, JZS),
-               R"(\times)", Fw(5, 1, d.Ast1), "}{", Iw(4, IB), R"(\times)", Fw(7, 5, d.rhoSvMin), "}=",
-               Fw(6, 1, d.smax), R"(mm$\\[9pt])");
-            REAL sDetail = d.smax;
-            capByTable(d, sDetail);
-            WR(8, " 受扭纵筋截面积AstL=", Fw(6, 1, d.Astl), "mm^2,箍筋间距s=", Iw(4, INT(sDetail)), " mm");
-            putResult(1050, rec("AstL=", Fw(6, 1, d.Astl), "mm^2,箍筋间距s=", Iw(4, INT(sDetail)), " mm"), 0);
-            if (d.M < 0.01f) {
-                const int32_t dia = IFINDSD(d.Astl / nl);
-                if (dia <= 50) {
-                    const REAL provided = nl * 0.25f * 3.1416f * dia * dia;
-                    WR(8, " 配", Iw(3, nl), "根纵筋，直径=", Iw(2, dia), " mm,总纵筋面积=", Fw(8, 1, provided), " mm^2");
-                    WR(9, "配", Iw(3, nl), "根纵筋，直径=", Iw(2, dia), "mm,总纵筋面积=", Fw(8, 1, provided),
-                       R"($mm^2$\\[9pt])");
-                } else {
-                    WR(8, " 配", Iw(3, nl), "根纵筋，直径大于50 mm,总纵筋面积=", Fw(8, 1, d.Astl), " mm^2");
-                    WR(9, "配", Iw(3, nl), "根纵筋，直径大于50 mm,总纵筋面积=", Fw(8, 1, d.Astl), R"($mm^2$\\[9pt])");
-                }
-            }
-            // 6.4.2 leaves out the shear and torsion calculation only: the
-            // bars of the bending plane are designed all the same, with the
-            // detailing torsion bars of their face added (9.2.5).
-            if (d.M > 0.1f || d.compression) {
-                bothReports("砼规6.4.2条仅免除剪扭承载力计算, 纵向受力钢筋仍需计算:");
-                putResult(1049, rec("按构造AstL=", Fw(6, 1, d.Astl), "mm^2,箍筋间距s=", Iw(4, INT(sDetail)), "mm"), 2);
-                if (!bendingOrRatios(d, true)) putResult(1050, "ξ＞ξb, 改配双筋梁或加大截面", 0);
-            }
-            closeReports();
-            return;
-        }
-        WR(9, R"($\frac{V}{bh_0}+\frac{T}{W_t}>(0.7f_t+0.07\frac{N}{bh_0})=)", R"(0.7\times)", Fw(4, 2, d.ft),
-           R"(+\frac{0.07\times)", Fw(9, 0, d.Nc), "}{", Iw(4, IB), R"(\times)", Iw(4, d.h0i), R"(}$\\[9pt])");
-        WR(9, "$=", twoTermSum(0.7 * d.ft, "+", nN, allowed, 5, 2, 2), R"(N/mm^2$\\[9pt])");
-        WR(9, R"(不满足砼规6.4.2条, 按砼规6.4.3、6.4.4、等计算配筋\\[9pt])");
-    } else {
-        const REAL nN = 0.2 * d.Nt / (d.b * d.h0);
-        const REAL allowed = 0.7 * d.ft - nN;
-        if (tau2 <= allowed) {
-            WR(9, R"($\frac{V}{bh_0}+\frac{T}{W_t}\leq(0.7f_t-0.2\frac{N}{bh_0})=)", R"(0.7\times)", Fw(4, 2, d.ft),
-               R"(-\frac{0.2\times)", Fw(7, 2, d.Nt), "}{", Iw(4, IB), R"(\times)", Iw(4, d.h0i), "}=",
-               twoTermSum(0.7 * d.ft, "-", nN, allowed, 5, 2, 2), R"(N/mm^2$\\[9pt])");
-            texDetailing();
-        } else {
-            WR(9, R"($\frac{V}{bh_0}+\frac{T}{W_t}>(0.7f_t-0.2\frac{N}{bh_0})=)", R"(0.7\times)", Fw(4, 2, d.ft),
-               R"(-\frac{0.2\times)", Fw(12, 0, d.Nt), "}{", Iw(4, IB), R"(\times)", Iw(4, d.h0i), "}=",
-               Fw(5, 2, allowed), R"(N/mm^2$\\[9pt])");
-            WR(9, R"(不满足砼规6.4.2条, 按砼规6.4.3、6.4.4、等计算配筋\\[9pt])");
-        }
     }
 
     // 13. The design route, on the shear force.

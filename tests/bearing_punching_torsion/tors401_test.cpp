@@ -13,6 +13,7 @@
 #include "runtime/format.h"
 #include "runtime/text.h"
 #include "tests/support/params.h"
+#include "tests/prestressed/sheet_redo.h"
 #include "tests/support/library.h"
 #include "tests/support/reports.h"
 #include "toolkit/toolkit.h"
@@ -103,11 +104,11 @@ TEST_F(Torsion, ShearTorsionAndBendingByHand) {
         " T=    10.00kN-m; N=     0.00kN; V=    80.00kN; M=    50.00kN·m",
         " 截面下侧抗扭纵筋占总抗扭纵筋的比例为b_cor/[2b_cor+2(h_cor-200)]=0.221",
         " Bcor=  190.mm; Hcor=  440.mm; Acor=   83600.mm^2; Ucor=    1260.mm",
-        " 受扭纵筋最小配筋率ρtLmin= 0.200%",
-        " T＞0.175Ft×Wt=   2.89kN-m, V＞0.35Ft×b×ho=   51.12kN, 计算受剪,扭承载力",
+        " 受扭纵筋最小配筋率ρtLmin= 0.1996%",
+        " T=  10.00＞0.175Ft×Wt=   2.89kN-m, V=   80.00＞0.35Ft×b×ho=   51.12kN, 计算受剪,扭承载力",
         " Wt=       13020833.mm^3; hw/b=  1.84",
         " V/(b×h0)+T/(0.8×Wt)=    80000.00/(  250×  460)+    10.00×10^6/(0.8×  13.02×10^6)=  1.66N/mm^2",
-        " V/(b×h0)+T/(0.8×Wt)≤0.25βc×Fc= 0.25×1.000×11.9=  2.97N/mm^2",
+        " V/(b×h0)+T/(0.8×Wt)≤0.25βc×Fc= 0.25×1.000×11.9=  2.975N/mm^2",
         " 满足受扭截面尺寸限制条件！",
         " 混凝土受扭承载力降低系数βt=1.032；取βt=1.000",
         " Asv/s=    0.233; Ast1/s=    0.142mm^2/mm",
@@ -129,7 +130,7 @@ TEST_F(Torsion, ShearTorsionAndBendingByHand) {
     EXPECT_TRUE(has(sheet, R"(核心尺寸取至箍筋内表面(规范6.4.4),\ $c$为纵筋保护层厚度,\ 即截面边缘至纵筋外缘(箍筋内表面)的距离\\[9pt])"));
     EXPECT_TRUE(has(sheet, R"($V=   80.00kN>0.35f_tbh_0=0.35\times1.27\times 250\times 460=   51.12kN$,\ 不可忽略剪力(规范6.4.12)\\[9pt])"));
     EXPECT_EQ(sheet.back(), R"(\end{document})");
-    EXPECT_EQ(field(1025), "T＞0.175FtWt=2.89kN·m,V＞0.35Ftbho, 算剪,扭承载力");
+    EXPECT_EQ(field(1025), "T=10.00＞0.175FtWt=2.89kN·m,V＞0.35Ftbho, 算剪,扭承载力");
     EXPECT_EQ(field(1026), "满足受扭截面尺寸限制条件！");
     EXPECT_EQ(field(1028), "Asv/s+2Ast1/s=0.516;Ast1/s=0.142;算出s=109.6mm;采用s=100mm");
     EXPECT_EQ(field(1049), "抗扭纵向钢筋截面积AstL=249.5mm^2");
@@ -232,20 +233,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 0.175 ft Wt = 2.89 kN.m, 0.35 ft b h0 = 51.12 kN.
         Route{"neglected, shear only", with({{"T", 2.0}, {"M", 0.5}}), 1025,
-              "T≤0.175FtWt=2.89kN·m, 仅需计算受剪承载力", ""},
+              "T=2.00≤0.175FtWt=2.89kN·m, 仅需计算受剪承载力", ""},
         Route{"neglected, M exactly 1 is bending and shear", with({{"T", 2.0}, {"M", 1.0}}), 1025,
-              "T≤0.175FtWt=2.89kN·m, 仅需计算受弯承载力和受剪承载力", ""},
+              "T=2.00≤0.175FtWt=2.89kN·m, 仅需计算受弯承载力和受剪承载力", ""},
         Route{"neglected, small shear", with({{"T", 2.0}, {"V", 20.0}}), 1025,
-              "T≤0.175FtWt=2.89kN·m, V≤0.35Ftbho=   51.12kN, 仅需算受弯承载力",
-              " T≤0.175Ft×Wt=    2.89kN·m, V≤0.35Ft×b×ho=   51.12kN, 仅需计算受弯承载力"},
+              "T=2.00≤0.175FtWt=2.89kN·m, V=20.00≤0.35Ftbho=51.12kN, 仅需算受弯承载力",
+              " T=    2.00≤0.175Ft×Wt=    2.89kN·m, V=   20.00≤0.35Ft×b×ho=   51.12kN, 仅需计算受弯承载力"},
         Route{"neglected, fields after", with({{"T", 2.0}}), 1026, "请使用ZUN相应菜单项计算", ""},
         // Under an axial compression the member left for another calculation
         // is an eccentric compression member (6.4.15), not a beam.
         Route{"neglected under a compression", with({{"T", 2.0}, {"N", 500.0}}), 1025,
-              "T≤0.175FtWt=2.89kN·m, 仅需计算偏心受压正截面承载力和受剪承载力(砼规6.4.15)", ""},
+              "T=2.00≤0.175FtWt=2.89kN·m, 仅需计算偏心受压正截面承载力和受剪承载力(砼规6.4.15)", ""},
         Route{"neglected under a compression, small shear", with({{"T", 2.0}, {"V", 20.0}, {"N", 500.0}}), 1025,
-              "T≤0.175FtWt=2.89kN·m, V≤0.35Ftbho=   51.12kN, 仅需算偏压正截面承载力",
-              " T≤0.175Ft×Wt=    2.89kN·m, V≤0.35Ft×b×ho=   51.12kN, 仅需计算偏心受压正截面承载力(砼规6.4.15)"},
+              "T=2.00≤0.175FtWt=2.89kN·m, V=20.00≤0.35Ftbho=51.12kN, 仅需算偏压正截面承载力",
+              " T=    2.00≤0.175Ft×Wt=    2.89kN·m, V=   20.00≤0.35Ft×b×ho=   51.12kN, 仅需计算偏心受压正截面承载力(砼规6.4.15)"},
         Route{"slender web", with({{"IB", 60}, {"IH", 500}}), 1026, "截面尺寸不符合hw/b不大于6的条件！",
               " 截面尺寸不符合hw/b不大于6的条件！"},
         Route{"section too small", with({{"T", 60.0}, {"V", 300.0}}), 1028, "错误！不满足截面尺寸限制条件！",
@@ -292,18 +293,19 @@ TEST_F(Torsion, DemandCoveredByTheConcreteTakesTheMinimumSpacing) {
 }
 
 // Torsion to be met by detailing alone (T 3, V 1, M 0): the two minimum
-// lines show the ratios as their own lines work them out, rho_tl,min =
-// 0.6 sqrt(2.0) 1.27/270 = 0.00399 and rho_sv,min = 0.28 x 1.27/270 =
-// 0.00132: 0.00399 x 250 x 500 = 498.9 and 2 x 28.3/(250 x 0.00132) = 171.5
-// (171.9 unrounded). Printed as 0.0040 and 0.0013 they gave 500 and 174.2.
+// lines show the ratios with the places their lines need, rho_tl,min =
+// 0.6 sqrt(2.0) 1.27/270 = 0.0039913 and rho_sv,min = 0.28 x 1.27/270 =
+// 0.0013170: 0.003991 x 250 x 500 = 498.9 and 2 x 28.3/(250 x 0.001317) =
+// 171.9. Printed as 0.0040 and 0.0013 they gave 500 and 174.2; as 0.00399
+// and 0.00132, 498.8 and 171.5.
 TEST_F(Torsion, DetailingOnlyShowsTheMinimumRatiosAsWorkedOut) {
     in.T = 3.0f;
     in.V = 1.0f;
     in.M = 0.0f;
     run();
     const auto sheet = lines(9);
-    EXPECT_TRUE(has(sheet, R"(受扭纵筋截面积至少配$A_{stl}\geq \rho_{tl,min}bh=0.00399\times 250\times 500= 498.9mm^2$\\[9pt])"));
-    EXPECT_TRUE(has(sheet, R"(受扭箍筋间距最大配$s\leq \frac{nA_{st1}}{b\rho_{sv,min}}=\frac{2\times 28.3}{ 250\times0.00132}= 171.9mm$\\[9pt])"));
+    EXPECT_TRUE(has(sheet, R"(受扭纵筋截面积至少配$A_{stl}\geq \rho_{tl,min}bh=0.003991\times 250\times 500= 498.9mm^2$\\[9pt])"));
+    EXPECT_TRUE(has(sheet, R"(受扭箍筋间距最大配$s\leq \frac{nA_{st1}}{b\rho_{sv,min}}=\frac{2\times 28.3}{ 250\times0.001317}= 171.9mm$\\[9pt])"));
 }
 
 // Concentrated loads with the load at the support: lambda = 0 is raised to
@@ -487,7 +489,7 @@ TEST_F(Torsion, Issue32Section1LoadsOfEitherSign) {
             in.M = sm * c.M;
             reopen();
             run();
-            EXPECT_EQ(field(1025), "T＞0.175FtWt=2.89kN·m,V＞0.35Ftbho, 算剪,扭承载力");
+            EXPECT_EQ(field(1025), "T=10.00＞0.175FtWt=2.89kN·m,V＞0.35Ftbho, 算剪,扭承载力");
             EXPECT_EQ(field(1028), c.f1028);
             EXPECT_EQ(field(1050), sm < 0.0f ? std::string("上侧") + c.bending : std::string(c.bending));
             EXPECT_EQ(has(lines(8), " V<0: 剪力按其绝对值|V|=   " + std::string(c.V == 200.0f ? "200.00" : " 80.00") + "kN计算"),
@@ -688,7 +690,7 @@ TEST_F(Torsion, ShearLeftOutByTheConditionOfTheLoadKind) {
             const std::string limitLine = lineStarting(sheet, "剪力可忽略的限值");
             const std::vector<double> v = numbersAfter(limitLine.substr(0, limitLine.find("kN$")), "-0.1N=");
             EXPECT_NEAR(v.back(), limit, 0.006) << limitLine;
-            const std::string route = lineStarting(brief, " T＞(0.175Ft-0.1N/(b×h))Wt=");
+            const std::string route = lineWith(brief, "＞(0.175Ft-0.1N/(b×h))Wt=");
             EXPECT_EQ(route.find("可忽略剪力影响") != std::string::npos, negligible) << route;
             EXPECT_NE(route.find(c.KJZ == 1 ? "0.875Ft×b×ho/(λ+1)-0.1N=" : "0.35Ft×b×ho-0.1N="), std::string::npos)
                 << route;
@@ -701,7 +703,7 @@ TEST_F(Torsion, ShearLeftOutByTheConditionOfTheLoadKind) {
         EXPECT_NE(line.find(negligible ? "可忽略剪力(规范6.4.12)" : "不可忽略剪力(规范6.4.12)"), std::string::npos) << line;
         EXPECT_EQ(line.find("不可忽略") != std::string::npos, !negligible) << line;
         if (c.T > 10.0f) {
-            const std::string route = lineStarting(brief, " T＞0.175");
+            const std::string route = lineWith(brief, "＞0.175");
             EXPECT_EQ(route.find("可忽略剪力影响") != std::string::npos, negligible) << route;
             EXPECT_EQ(field(1025).find("可忽略剪力影响") != std::string::npos, negligible) << field(1025);
         } else {
@@ -747,7 +749,7 @@ TEST_F(Torsion, TensionTransferBeamByHand) {
     EXPECT_TRUE(has(sheet, R"($\frac{nA_{sv1}}{s}\geq\frac{V-(1.5-\beta_t)(0.7f_tbh_0-0.2N)}{f_{yv}h_0}$(规范6.4.17-1)\\[9pt])"));
     EXPECT_TRUE(has(sheet, R"(\indent$=\frac{ 10000000.0-(1.5-0.500)\times(0.7\times1.89\times1000\times2420-0.2\times   12000000.)}{300.\times2420}= 12.670mm^2/mm$\\[9pt])"));
     EXPECT_TRUE(has(sheet, R"($A_s=\frac{\alpha_1f_cb\xi h_0+N}{f_y}=\frac{1.000\times23.1\times1000\times0.04507\times2420+   12000000.}{300.}= 48398.6mm^2$\\[9pt])"));
-    EXPECT_EQ(field(1025), "T＞(0.175Ft-0.1N/bh)Wt=0.00kN·m,V＞0.35Ftbho-0.1N, 算剪,扭承载力");
+    EXPECT_EQ(field(1025), "T=800.00＞(0.175Ft-0.1N/bh)Wt=0.00kN·m,V＞0.35Ftbho-0.1N, 算剪,扭承载力");
     EXPECT_EQ(field(1028), "Asv/s+2Ast1/s=14.439;Ast1/s=0.884;算出s=27.9mm;采用s=20mm");
     EXPECT_EQ(field(1049), "抗扭纵向钢筋截面积AstL=7174.8mm^2");
     EXPECT_EQ(field(1050), "大偏心受拉As=48398.6mm^2;ρ=2.000%");
@@ -859,7 +861,7 @@ TEST_F(Torsion, AxialTensionCasesByNumber) {
         {"a. small eccentricity", with(10, -400, 30, -80), 1050, "小偏心受拉上侧As=1446.2mm^2;另一侧A\"s=264.6mm^2",
          " e=h/2-a-e0=     10.0mm; e\"=h/2-a+e0=    410.0mm; As=Ne\"/[Fy(h0-a)]=  1446.2; A\"s=Ne/[Fy(h0-a)]=    35.3mm^2"},
         {"b. axial tension", with(10, -200, 0, 0), 1050,
-         "取AstL=ρtL,min×b×h= 498.9mm^2,ρtL,min=0.399%;轴拉As=370.4mm^2;另一侧A\"s=370.4mm^2",
+         "取AstL=ρtL,min×b×h= 498.9mm^2,ρtL,min=0.3991%;轴拉As=370.4mm^2;另一侧A\"s=370.4mm^2",
          " 截面另一侧纵筋面积=   480.6 mm^2"},
         {"c. the moment's bars stay", with(10, -10, 80, 253.8f), 1050, "大偏心受拉As=2838.0mm^2;ρ=2.468%",
          " 偏心受拉As=  2837.0<仅按弯矩算得的As=  2838.0mm^2; 取后者"},
@@ -868,9 +870,9 @@ TEST_F(Torsion, AxialTensionCasesByNumber) {
          " 轴拉力N=     700000.N; (1.5-βt)(0.7Ft×b×h0-0.2N)=          0.N(砼规6.4.17-1)"},
         {"e. torsion and bending", with(10, -100, 0, 50), 1028, "Ast1/s=0.2122;算出s=133.4mm;采用的箍筋间距s=130mm",
          " 轴拉力ZLJ=  100000.;0.2×ZLJ/(Bb×Hb)=        0.160"},
-        {"f. torque neglected", wide, 1025, "T≤(0.175Ft-0.1N/bh)Wt=6.23kN·m, 仅需计算偏心受拉正截面承载力和斜截面受剪承载力",
+        {"f. torque neglected", wide, 1025, "T=5.00≤(0.175Ft-0.1N/bh)Wt=6.23kN·m, 仅需计算偏心受拉正截面承载力和斜截面受剪承载力",
          " 扭矩可忽略限值(0.175Ft-0.1N/(bh))×Wt=(0.175×1.43-0.1×   200000./( 400× 600))×  37.33×10^6=    6.23kN·m(6.4.18)"},
-        {"f. torque designed", wider, 1025, "T＞(0.175Ft-0.1N/bh)Wt=3.12kN·m,需算受扭承载力,可忽略剪力影响", ""},
+        {"f. torque designed", wider, 1025, "T=5.00＞(0.175Ft-0.1N/bh)Wt=3.12kN·m,需算受扭承载力,可忽略剪力影响", ""},
         // h 100 with a 50: the two layers of 6.2.23 have no lever arm.
         {"g. no lever arm", In{250, 100, 25, 300, 300, 50, 20, 6, 2, 0, 0.0f, 1.2f, 1.0f, -10.0f, 2.0f, 0.5f}, 1050,
          "错误！h0-a≤0,轴拉力N下无法按偏心受拉配筋!", " 错误！h0-a≤0,轴拉力N下无法按偏心受拉配筋!"},
@@ -1092,7 +1094,7 @@ TEST_F(Torsion, AxialCompressionDesignsTheEccentricCompressionBars) {
     reopen();
     run();
     EXPECT_TRUE(has(lines(8), " 全部纵筋As+A\"s+Astl=   622.2<ρmin×b×h=   750.0mm^2(砼规8.5.1)"));
-    EXPECT_EQ(field(1050), "取AstL=ρtL,min×b×h= 122.2mm^2,ρtL,min=0.098%;偏压As=313.9mm^2;A\"s=313.9mm^2");
+    EXPECT_EQ(field(1050), "取AstL=ρtL,min×b×h= 122.2mm^2,ρtL,min=0.09776%;偏压As=313.9mm^2;A\"s=313.9mm^2");
     // The bars 401 gave before carry less than N (the faults, redone here).
     EXPECT_LT(capacity(1456.6, 0.0, 380.0), 0.8 * 1.0e6);
     EXPECT_LT(0.9 * (11.9 * 125000 + 270 * 420.0) / 1000.0, 1520.0);

@@ -35,7 +35,20 @@ struct PrintedNumber {
     double value;
     int places;
 };
-inline std::vector<PrintedNumber> printedNumbers(std::string line, const std::string& marker) {
+// A minus is the sign of the number it stands before (kept by a reading
+// WITH SIGNS) where nothing it could subtract from precedes it: the start,
+// an opening bracket, =, +, a comma, / or a times sign ("\times(-579.7)",
+// "= -2268.0", "\times -67.50"); elsewhere it is an operation.
+inline bool minusIsSign(const std::string& line, std::size_t at) {
+    std::size_t i = at;
+    while (i > 0 && line[i - 1] == ' ') --i;
+    if (i == 0) return true;
+    const char c = line[i - 1];
+    if (c == '(' || c == '{' || c == '=' || c == '+' || c == ',' || c == '/') return true;
+    if (i >= 6 && line.compare(i - 6, 6, "\\times") == 0) return true;
+    return i >= 2 && line.compare(i - 2, 2, "\xA1\xC1") == 0;   // the brief report's times sign
+}
+inline std::vector<PrintedNumber> printedNumbers(std::string line, const std::string& marker, bool signs = false) {
     const auto at = line.find(marker);
     if (at == std::string::npos) return {};
     line = line.substr(at + marker.size());
@@ -45,12 +58,16 @@ inline std::vector<PrintedNumber> printedNumbers(std::string line, const std::st
     line = std::regex_replace(line, scaled, " $1e$3 ");
     line = std::regex_replace(line, std::regex(R"(mm\^[234])"), "mm");
     line = std::regex_replace(line, std::regex(R"((^|[^0-9])\.([0-9]))"), "$010.$2");
-    std::replace(line.begin(), line.end(), '-', ' ');
-    static const std::regex number(R"(([0-9]+)(\.([0-9]*))?(e([0-9]+))?)");
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '-' && !(signs && minusIsSign(line, i))) line[i] = ' ';
+    static const std::regex number(R"((-?) *([0-9]+)(\.([0-9]*))?(e([0-9]+))?)");
     std::vector<PrintedNumber> out;
     for (auto it = std::sregex_iterator(line.begin(), line.end(), number); it != std::sregex_iterator(); ++it) {
-        const int power = (*it)[5].matched ? std::stoi((*it)[5]) : 0;
-        out.push_back({std::stod((*it)[0]), int((*it)[3].length()) - power});
+        const int power = (*it)[6].matched ? std::stoi((*it)[6]) : 0;
+        const std::string digits = (*it)[2].str() + ((*it)[3].matched ? (*it)[3].str() : std::string()) +
+                                   ((*it)[5].matched ? (*it)[5].str() : std::string());
+        const double v = std::stod(digits);
+        out.push_back({(*it)[1].length() > 0 ? -v : v, int((*it)[4].length()) - power});
     }
     return out;
 }
@@ -87,7 +104,7 @@ inline void expectSumGives(double sum, double total, int places, const std::stri
 // printed terms gives its total to the last place; any other line agrees
 // with its result to a unit of the last place, or to 1e-4 of it where its
 // digits run past what its operands' rounding leaves (a force in newtons).
-// Held to its last place (`RedoTo::itsLastPlace`), every line gives what it
+// Held to its last place (RedoReading's `strict` and `real`), every line gives what it
 // prints as a checker rounds it, a value printed past the digits a REAL
 // holds to them (redoesToReal).
 struct RedoneLine {
@@ -104,15 +121,11 @@ struct RedoneLine {
     int joined = 1;       // the lines read from there, joined
 };
 
-// How near the redone value must come to the printed one.
-enum class RedoTo {
-    aUnit,          // a unit of the last place, 1e-4 of it, a sum to its last place
-    itsLastPlace,   // what the line prints, to its last place (redoesTo)
-};
-
-// The line of `ls` holding both markers (and the ones `next` and `joined`
-// name, each without its line end, joined), "" where there is none.
-inline std::string redoneLine(const std::vector<std::string>& ls, const RedoneLine& r) {
+// The lines of `ls` holding both markers (from each, the ones `next` and
+// `joined` name, each without its line end where joined): the first, or
+// with EVERY each of them.
+inline std::vector<std::string> redoneLines(const std::vector<std::string>& ls, const RedoneLine& r, bool every) {
+    std::vector<std::string> out;
     for (std::size_t i = 0; i < ls.size(); ++i) {
         if (ls[i].find(r.line) == std::string::npos || ls[i].find(r.also) == std::string::npos) continue;
         std::string joined;
@@ -122,37 +135,60 @@ inline std::string redoneLine(const std::vector<std::string>& ls, const RedoneLi
             if (r.joined > 1 && end != std::string::npos) l.erase(end);
             joined += (joined.empty() ? "" : " ") + l;
         }
-        return joined;
+        out.push_back(joined);
+        if (!every) break;
     }
-    return "";
+    return out;
 }
+// The first such line, "" where there is none.
+inline std::string redoneLine(const std::vector<std::string>& ls, const RedoneLine& r) {
+    const auto found = redoneLines(ls, r, false);
+    return found.empty() ? "" : found.front();
+}
+
+// How a table's lines are read: their numbers WITH SIGNS (a formula that
+// takes a negative operand, "\\times(-579.7)", gets it so and the result is
+// compared with its sign), EVERY line holding a row's markers, not the
+// first alone (a formula a report prints twice, each time with its numbers),
+// and STRICT: every line to its result's last place as redoesTo has it
+// (within half a unit, a half only where it rounds away from zero), not to a
+// unit of it.
+struct RedoReading {
+    bool signs = false;
+    bool every = false;
+    bool strict = false;
+    bool real = false;   // strict to a REAL's seven digits where it prints past them (redoesToReal)
+};
 
 // Every line of `table` the reports hold redoes; the number of them found.
 inline int expectLinesRedo(const std::vector<std::string>& brief, const std::vector<std::string>& sheet,
-                           const std::vector<RedoneLine>& table, RedoTo to = RedoTo::aUnit) {
+                           const std::vector<RedoneLine>& table, RedoReading how = {}) {
     int found = 0;
     for (const RedoneLine& r : table) {
-        const std::string line = redoneLine(r.unit == 8 ? brief : sheet, r);
-        if (line.empty()) continue;
-        ++found;
-        const auto p = printedNumbers(line, r.from);
-        std::vector<double> n;
-        for (const PrintedNumber& v : p) n.push_back(v.value);
-        if (r.count != 0 ? n.size() != r.count : n.empty()) {
-            ADD_FAILURE() << r.name << ": " << n.size() << " numbers in " << line;
-            continue;
-        }
-        const PrintedNumber& result = p[r.result < 0 ? p.size() - 1 : std::size_t(r.result)];
-        const double printed = result.value;
-        const double unit = std::pow(10.0, -result.places);
-        const double redone = std::fabs(r.redo(n));
-        if (to == RedoTo::itsLastPlace) {
-            EXPECT_TRUE(redoesToReal(redone, printed, result.places))
-                << r.name << ": redone " << testing::PrintToString(redone) << ": " << line;
-        } else if (r.sum) {
-            EXPECT_NEAR(redone, printed, 0.5 * unit * 1.0000001) << r.name << ": " << line;
-        } else {
-            EXPECT_NEAR(redone, printed, std::max(1.0000001 * unit, 1.0e-4 * printed)) << r.name << ": " << line;
+        for (const std::string& line : redoneLines(r.unit == 8 ? brief : sheet, r, how.every)) {
+            if (line.empty()) continue;
+            ++found;
+            const auto p = printedNumbers(line, r.from, how.signs);
+            std::vector<double> n;
+            for (const PrintedNumber& v : p) n.push_back(v.value);
+            if (r.count != 0 ? n.size() != r.count : n.empty()) {
+                ADD_FAILURE() << r.name << ": " << n.size() << " numbers in " << line;
+                continue;
+            }
+            const PrintedNumber& result = p[r.result < 0 ? p.size() - 1 : std::size_t(r.result)];
+            const double printed = how.signs ? result.value : std::fabs(result.value);
+            const double unit = std::pow(10.0, -result.places);
+            const double redone = how.signs ? r.redo(n) : std::fabs(r.redo(n));
+            if (how.strict) {
+                EXPECT_TRUE(how.real ? redoesToReal(redone, printed, result.places)
+                                     : redoesTo(redone, printed, result.places))
+                    << r.name << ": " << redone << " does not give " << printed << ": " << line;
+            } else if (r.sum) {
+                EXPECT_NEAR(redone, printed, 0.5 * unit * 1.0000001) << r.name << ": " << line;
+            } else {
+                EXPECT_NEAR(redone, printed, std::max(1.0000001 * unit, 1.0e-4 * std::fabs(printed)))
+                    << r.name << ": " << line;
+            }
         }
     }
     return found;
@@ -170,14 +206,14 @@ struct InputCase {
 // redone: at least `least` of them found in each.
 template <class In, class Rerun, class Lines>
 void expectCasesRedo(In& in, const std::vector<InputCase<In>>& cases, Rerun rerun, Lines lines,
-                     const std::vector<RedoneLine>& table, int least, RedoTo to = RedoTo::aUnit) {
+                     const std::vector<RedoneLine>& table, int least, RedoReading how = {}) {
     const In base = in;
     for (const InputCase<In>& c : cases) {
         SCOPED_TRACE(c.name);
         in = base;
         c.change(in);
         rerun();
-        EXPECT_GE(expectLinesRedo(lines(8), lines(9), table, to), least);
+        EXPECT_GE(expectLinesRedo(lines(8), lines(9), table, how), least);
     }
     in = base;
 }

@@ -2228,7 +2228,7 @@ TEST_F(Zun101, EveryLineRedoesFromWhatItPrints) {
         {"threaded bar", [](In& v) { v.JSS = 1080; v.PSI = 0.8f; }},
     };
     expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, kRedone101, 40,
-                    RedoTo::itsLastPlace);
+                    RedoReading{.strict = true, .real = true});
 }
 
 }  // namespace
