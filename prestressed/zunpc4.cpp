@@ -41,6 +41,57 @@ double grossArea(const Beam& s) {
     return double(s.bfp) * s.HFA + double(s.b) * s.hb + double(s.bf) * s.HF;
 }
 
+// The transformed section's second moment I_0 about its centroid, and its
+// line with the operands printed to the places it is redone from.
+void secondMoment(Beam& s) {
+    WR(9, R"(⑤换算截面惯性矩\\[5pt])");
+    const REAL e1 = s.aEp - 1.0f;
+    const double steelP = e1 * s.ARP * (s.y0 - s.AD) * (s.y0 - s.AD) + e1 * s.APB * (s.y0p - s.app) * (s.y0p - s.app);
+    const double steelS = e1 * s.AS * (s.y0 - s.as) * (s.y0 - s.as) + e1 * s.ASB * (s.y0p - s.asp) * (s.y0p - s.asp);
+    const double hf3 = double(s.HFA) * s.HFA * s.HFA, hb3 = double(s.hb) * s.hb * s.hb,
+                 hb_3 = double(s.HF) * s.HF * s.HF;
+    const double dTop = s.y0p - s.HFA / 2.0f, dWeb = s.y0p - s.HFA - s.hb / 2.0f, dBot = s.y0 - s.HF / 2.0f;
+    s.I0 = s.bfp * hf3 / 12.0 + s.bfp * s.HFA * dTop * dTop + s.b * hb3 / 12.0 + s.b * s.hb * dWeb * dWeb +
+           s.bf * hb_3 / 12.0 + s.bf * s.HF * dBot * dBot + steelP + steelS;
+    // (alpha_Ep - 1), y_0 and y'_0 with the places I_0 is redone from, to the
+    // digits a REAL holds (5.1905 for 5.190476 put I_0 4000 mm^4 out, y_0
+    // to 0.1 mm 149 mm^4 in 612956800)
+    const bool bars = !(s.AS < 0.1f && s.ASB < 0.1f);
+    // (alpha_Ep - 1) to p[0] places, y_0 and y'_0 to p[1]
+    const auto sheetI0 = [&](const std::vector<int>& p) {
+        const double a = printedAt(e1, p[0]);
+        const double y = printedAt(s.y0, p[1]), yp = printedAt(s.y0p, p[1]), hfa = printedAt(s.HFA, 1),
+                     hb = printedAt(s.hb, 1), hf = printedAt(s.HF, 1);
+        const auto sq = [](double v) { return v * v; };
+        double I = s.bfp * hfa * hfa * hfa / 12.0 + s.bfp * hfa * sq(yp - printedAt(s.HFA / 2.0f, 2)) +
+                   s.b * hb * hb * hb / 12.0 + s.b * hb * sq(yp - hfa - printedAt(s.hb / 2.0f, 2)) +
+                   s.bf * hf * hf * hf / 12.0 + s.bf * hf * sq(y - printedAt(s.HF / 2.0f, 2));
+        I += a * (printedAt(s.ARP, 2) * sq(y - printedAt(s.AD, 1)) + printedAt(s.APB, 2) * sq(yp - s.IAPB));
+        if (bars) I += a * (printedAt(s.AS, 1) * sq(y - s.IA) + printedAt(s.ASB, 1) * sq(yp - s.IAB));
+        return I;
+    };
+    const std::vector<int> ip = substitutedPlaces({close(5, 2, e1).d, 1}, s.I0, 0, sheetI0);
+    const Field e15 = withPlaces(5, 2, ip[0], e1), e17 = withPlaces(7, 2, ip[0], e1);
+    const auto y0 = [&](int w) { return withPlaces(w, 1, ip[1], s.y0); };
+    const auto y0p = [&](int w) { return withPlaces(w, 1, ip[1], s.y0p); };
+    WR(9, R"($I_0=\frac{1}{12}\times)", Iw(4, s.IBB), R"(\times)", Fw(5, 1, s.HFA), R"(^3+)", Iw(4, s.IBB),
+       R"(\times)", Fw(5, 1, s.HFA), R"(\times()", y0p(7), "-", Fw(5, 2, s.HFA / 2.0f), ")^2$", kEnd9);
+    WR(9, R"($+\frac{1}{12}\times)", Iw(4, s.IB), R"(\times)", Fw(6, 1, s.hb), R"(^3+)", Iw(4, s.IB), R"(\times)",
+       Fw(6, 1, s.hb), R"(\times()", y0p(6), "-", Fw(5, 1, s.HFA), "-", Fw(7, 2, s.hb / 2.0f), ")^2$", kEnd9);
+    WR(9, R"($+\frac{1}{12}\times)", Iw(4, s.IBF), R"(\times)", Fw(5, 1, s.HF), R"(^3+)", Iw(4, s.IBF),
+       R"(\times)", Fw(5, 1, s.HF), R"(\times()", y0(5), "-", Fw(5, 2, s.HF / 2.0f), ")^2$", kEnd9);
+    const std::string prestressing = rec("$+", e15, R"(\times)", Fw(7, 2, s.ARP), R"(\times()", y0(7), "-",
+                                         Fw(5, 1, s.AD), ")^2+", e17, R"(\times)", Fw(7, 2, s.APB), R"(\times()",
+                                         y0p(6), "-", Iw(3, s.IAPB), ")^2");
+    if (!bars) {
+        WR(9, prestressing, "=", Fw(12, 0, s.I0), "mm^4$", kEnd9);
+    } else {
+        WR(9, prestressing, "$", kEnd9);
+        WR(9, "$+", e15, R"(\times)", Fw(7, 1, s.AS), R"(\times()", y0(7), "-", Iw(3, s.IA), ")^2+", e17, R"(\times)",
+           Fw(7, 1, s.ASB), R"(\times()", y0p(6), "-", Iw(3, s.IAB), ")^2=", Fw(12, 0, s.I0), "mm^4$", kEnd9);
+    }
+}
+
 // Chapter 1: net, transformed area, centroid, second moment and modulus.
 void sectionProperties(Beam& s) {
     bothReports("1)截面几何特性计算", kSheetLineTight);
@@ -104,52 +155,7 @@ void sectionProperties(Beam& s) {
     WR(9, R"($y^’_0=h-y_0=)", Iw(4, s.IH), "-", Fw(7, 1, s.y0), "=", Fw(7, 1, s.y0p), "mm$", kEnd9);
     WR(8, " y0=", Fw(7, 1, s.y0), ";y\"0=", Fw(7, 1, s.y0p), "mm");
 
-    WR(9, R"(⑤换算截面惯性矩\\[5pt])");
-    const REAL e1 = s.aEp - 1.0f;
-    const double steelP = e1 * s.ARP * (s.y0 - s.AD) * (s.y0 - s.AD) + e1 * s.APB * (s.y0p - s.app) * (s.y0p - s.app);
-    const double steelS = e1 * s.AS * (s.y0 - s.as) * (s.y0 - s.as) + e1 * s.ASB * (s.y0p - s.asp) * (s.y0p - s.asp);
-    const double hf3 = double(s.HFA) * s.HFA * s.HFA, hb3 = double(s.hb) * s.hb * s.hb,
-                 hb_3 = double(s.HF) * s.HF * s.HF;
-    const double dTop = s.y0p - s.HFA / 2.0f, dWeb = s.y0p - s.HFA - s.hb / 2.0f, dBot = s.y0 - s.HF / 2.0f;
-    s.I0 = s.bfp * hf3 / 12.0 + s.bfp * s.HFA * dTop * dTop + s.b * hb3 / 12.0 + s.b * s.hb * dWeb * dWeb +
-           s.bf * hb_3 / 12.0 + s.bf * s.HF * dBot * dBot + steelP + steelS;
-    // (alpha_Ep - 1), y_0 and y'_0 with the places I_0 is redone from, to the
-    // digits a REAL holds (5.1905 for 5.190476 put I_0 4000 mm^4 out, y_0
-    // to 0.1 mm 149 mm^4 in 612956800)
-    const bool bars = !(s.AS < 0.1f && s.ASB < 0.1f);
-    // (alpha_Ep - 1) to p[0] places, y_0 and y'_0 to p[1]
-    const auto sheetI0 = [&](const std::vector<int>& p) {
-        const double a = printedAt(e1, p[0]);
-        const double y = printedAt(s.y0, p[1]), yp = printedAt(s.y0p, p[1]), hfa = printedAt(s.HFA, 1),
-                     hb = printedAt(s.hb, 1), hf = printedAt(s.HF, 1);
-        const auto sq = [](double v) { return v * v; };
-        double I = s.bfp * hfa * hfa * hfa / 12.0 + s.bfp * hfa * sq(yp - printedAt(s.HFA / 2.0f, 2)) +
-                   s.b * hb * hb * hb / 12.0 + s.b * hb * sq(yp - hfa - printedAt(s.hb / 2.0f, 2)) +
-                   s.bf * hf * hf * hf / 12.0 + s.bf * hf * sq(y - printedAt(s.HF / 2.0f, 2));
-        I += a * (printedAt(s.ARP, 2) * sq(y - printedAt(s.AD, 1)) + printedAt(s.APB, 2) * sq(yp - s.IAPB));
-        if (bars) I += a * (printedAt(s.AS, 1) * sq(y - s.IA) + printedAt(s.ASB, 1) * sq(yp - s.IAB));
-        return I;
-    };
-    const std::vector<int> ip = substitutedPlaces({close(5, 2, e1).d, 1}, s.I0, 0, sheetI0);
-    const Field e15 = withPlaces(5, 2, ip[0], e1), e17 = withPlaces(7, 2, ip[0], e1);
-    const auto y0 = [&](int w) { return withPlaces(w, 1, ip[1], s.y0); };
-    const auto y0p = [&](int w) { return withPlaces(w, 1, ip[1], s.y0p); };
-    WR(9, R"($I_0=\frac{1}{12}\times)", Iw(4, s.IBB), R"(\times)", Fw(5, 1, s.HFA), R"(^3+)", Iw(4, s.IBB),
-       R"(\times)", Fw(5, 1, s.HFA), R"(\times()", y0p(7), "-", Fw(5, 2, s.HFA / 2.0f), ")^2$", kEnd9);
-    WR(9, R"($+\frac{1}{12}\times)", Iw(4, s.IB), R"(\times)", Fw(6, 1, s.hb), R"(^3+)", Iw(4, s.IB), R"(\times)",
-       Fw(6, 1, s.hb), R"(\times()", y0p(6), "-", Fw(5, 1, s.HFA), "-", Fw(7, 2, s.hb / 2.0f), ")^2$", kEnd9);
-    WR(9, R"($+\frac{1}{12}\times)", Iw(4, s.IBF), R"(\times)", Fw(5, 1, s.HF), R"(^3+)", Iw(4, s.IBF),
-       R"(\times)", Fw(5, 1, s.HF), R"(\times()", y0(5), "-", Fw(5, 2, s.HF / 2.0f), ")^2$", kEnd9);
-    const std::string prestressing = rec("$+", e15, R"(\times)", Fw(7, 2, s.ARP), R"(\times()", y0(7), "-",
-                                         Fw(5, 1, s.AD), ")^2+", e17, R"(\times)", Fw(7, 2, s.APB), R"(\times()",
-                                         y0p(6), "-", Iw(3, s.IAPB), ")^2");
-    if (!bars) {
-        WR(9, prestressing, "=", Fw(12, 0, s.I0), "mm^4$", kEnd9);
-    } else {
-        WR(9, prestressing, "$", kEnd9);
-        WR(9, "$+", e15, R"(\times)", Fw(7, 1, s.AS), R"(\times()", y0(7), "-", Iw(3, s.IA), ")^2+", e17, R"(\times)",
-           Fw(7, 1, s.ASB), R"(\times()", y0p(6), "-", Iw(3, s.IAB), ")^2=", Fw(12, 0, s.I0), "mm^4$", kEnd9);
-    }
+    secondMoment(s);
     WR(9, R"(⑥换算截面抵抗矩\\[5pt])");
     s.W0 = s.I0 / s.y0;
     // W_0 to the five digits its line redoes to from y_0 (417.2 for 417.186
@@ -577,18 +583,9 @@ void crackWidthOfTheSteelStress(Beam& s, REAL ssk) {
     }
 }
 
-// Chapter 5 (cracked members only).
-void crackWidth(Beam& s) {
-    bothReports("5)使用阶段裂缝宽度计算", kSheetLineTight);
-    prestressAfterLosses(s);
-    // Formula 7.1.4-10 needs a precompression: the check fails without a
-    // width, and no eccentricity of a force that is not there is printed.
-    if (!(s.Np0II > 0.0f)) {
-        precompressionForceUsedUp("Np0II", "N_{p0II}");
-        bothReports("裂缝宽度不能确定,按不满足要求计");
-        s.widthFailed = true;
-        return;
-    }
+// e_p0II and e_p (7.1.4-11) in both reports: the arm of N_p0II about the
+// resultant of A_p and A_s, as its printed terms give it.
+REAL tensionSteelArm(const Beam& s) {
     const REAL ep0II = s.NeII / s.Np0II;
     // the losses and the arms with the places e_p0II is redone from (the
     // arms to 0.1 mm gave 180.50 beside 180.54)
@@ -631,6 +628,22 @@ void crackWidth(Beam& s) {
        epSum.printedTotal(7), "mm$", kEnd9);
     WR(8, " ep=y0-a-ep0II=", epTerm(s.y0), "-", epTerm(s.aps), "-", ep0Term, "=", epSum.printedTotal(7),
        "mm(a:Ap与As合力点至底边,h0=h-a=", Fw(7, 2, s.h0), "mm)");
+    return ep;
+}
+
+// Chapter 5 (cracked members only).
+void crackWidth(Beam& s) {
+    bothReports("5)使用阶段裂缝宽度计算", kSheetLineTight);
+    prestressAfterLosses(s);
+    // Formula 7.1.4-10 needs a precompression: the check fails without a
+    // width, and no eccentricity of a force that is not there is printed.
+    if (!(s.Np0II > 0.0f)) {
+        precompressionForceUsedUp("Np0II", "N_{p0II}");
+        bothReports("裂缝宽度不能确定,按不满足要求计");
+        s.widthFailed = true;
+        return;
+    }
+    const REAL ep = tensionSteelArm(s);
     const REAL mk = s.XMK * 1.0e6f;
     // GB50010-2010 7.1.4: h'_f enters gamma'_f at most 0.2 h0, and z is at
     // most 0.87 h0 (a wide flange gave gamma'_f above 1 and z above 0.87 h0).
