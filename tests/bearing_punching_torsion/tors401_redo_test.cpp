@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bearing_punching_torsion/zuntors.h"
+#include "tests/bearing_punching_torsion/tors401_fixture.h"
 #include "tests/prestressed/sheet_redo.h"
 #include "tests/support/reports.h"
 #include "runtime/text.h"
@@ -17,30 +18,10 @@
 namespace woj::test {
 namespace {
 
-struct Tors401In {
-    int32_t IB = 250, IH = 500, ICS = 25, ISS = 300, JSS = 300, IA = 40, IC = 30, IDG = 6, JZS = 2, KJZ = 0;
-    REAL AL = 0.0f, ZETA = 1.2f, T = 10.0f, N = 0.0f, V = 80.0f, M = 50.0f;
-};
-
-class Tors401Redo : public ReportUnitsTest {
+class Tors401Redo : public Tors401Test {
 protected:
-    void SetUp() override {
-        ReportUnitsTest::SetUp();
-        WDialogLoad(108);
-    }
-    Tors401In in;
-    int32_t IERR = 0;
-    void run() {
-        ZUNTORS(in.IB, in.IH, in.ICS, in.ISS, in.JSS, in.IA, in.IC, in.IDG, in.JZS, in.KJZ, in.AL, in.ZETA, in.T,
-                in.N, in.V, in.M, IERR);
-    }
     // The brief report's statements one a line: its lines join several with
     // "; " (" 外肢...=0.258mm^2/mm; Sv=28.3/0.2582=109.6mm").
-    static std::string field(int32_t id) {
-        std::string s;
-        WDialogGetString(id, s);
-        return trimRight(s);
-    }
     std::vector<std::string> statements(int unit) {
         std::vector<std::string> out;
         for (const std::string& l : lines(unit)) {

@@ -15,39 +15,22 @@
 #include "tests/support/params.h"
 #include "tests/prestressed/sheet_redo.h"
 #include "tests/support/library.h"
+#include "tests/bearing_punching_torsion/tors401_fixture.h"
 #include "tests/support/reports.h"
 #include "toolkit/toolkit.h"
 
 namespace woj::test {
 namespace {
 
-struct In {
-    int32_t IB = 250, IH = 500, ICS = 25, ISS = 300, JSS = 300, IA = 40, IC = 30, IDG = 6, JZS = 2, KJZ = 0;
-    REAL AL = 0.0f, ZETA = 1.2f, T = 10.0f, N = 0.0f, V = 80.0f, M = 50.0f;
-};
+using In = Tors401In;
 
-class Torsion : public ReportUnitsTest {
+class Torsion : public Tors401Test {
 protected:
-    void SetUp() override {
-        ReportUnitsTest::SetUp();
-        WDialogLoad(108);
-    }
-    In in;
-    int32_t IERR = 0;
-    void run() {
-        ZUNTORS(in.IB, in.IH, in.ICS, in.ISS, in.JSS, in.IA, in.IC, in.IDG, in.JZS, in.KJZ, in.AL, in.ZETA, in.T,
-                in.N, in.V, in.M, IERR);
-    }
     // A fresh pair of reports for the inputs `i`.
     void rerun(const In& i) {
         in = i;
         reopen();
         run();
-    }
-    static std::string field(int32_t id) {
-        std::string s;
-        WDialogGetString(id, s);
-        return trimRight(s);
     }
 };
 
