@@ -153,7 +153,9 @@ void balancedTrialLines(Design& d, const AsymmetricDesign& ad) {
     d.Asp = bal.Asp;
     nearBarsByMomentLines(d.NN, d.e, d.alpha1, d.fc, d.IB, xb, d.IH, d.IA, d.fy, d.Asp);
     WR(8, " A\"s=[N×e-α1×Fc×b×h0×h0×ξb(1-0.5ξb)]/[Fy(h0-a)]=", Fw(12, 1, d.Asp), "mm^2");
-    if (d.Asp <= 0.0f) noBarsNeededLines(false, d.asMin);
+    // Large eccentricity takes the least A's for a trial that needs none;
+    // small eccentricity designs A's anew, N_b weighing the trial first.
+    if (d.Asp <= 0.0f && ad.route != AsymmetricRoute::Small) noBarsNeededLines(false, d.asMin);
     d.As = bal.As;
     WR(9, R"($A_s=\frac{\alpha_1f_cbh_0\xi+A")", R"(_sf")", R"(_y-N}{f_y}$\\[9pt])");
     // The two terms as the line below prints them, each from its operands.

@@ -243,5 +243,34 @@ TEST_F(Zun207Redo, NegativeAreasSayThatNoBarsAreNeeded) {
     EXPECT_GT(negatives, 0);
 }
 
+// The balanced trial's A's_b of nothing or less: large eccentricity takes
+// the least A's for it and says so beside it; small eccentricity designs
+// A's anew (N_b weighs the trial first), so the trial is not called the
+// design there. N 1000 kN, M 300: A's_b = -579.7, large; N 2000 kN, no
+// moment: A's_b = -686.6, small, the zone's A's -1617.9 takes the least.
+TEST_F(Zun207Redo, TrialOfNoCompressionBarsSaysWhatTheRouteTakes) {
+    struct Case {
+        const char* name;
+        float N, M;
+        const char* trial;
+        bool said;
+    };
+    const char* words = R"($A"_s\leq0$,\ 近侧无需钢筋,\ 取最小配筋$A"_s=0.002bh=  480.0mm^2$\\[9pt])";
+    for (const Case& c : {Case{"large", 1000.0f, 300.0f, R"(\indent$=      -579.7mm^2$)", true},
+                          Case{"small", 2000.0f, 0.0f, R"(\indent$=      -686.6mm^2$)", false}}) {
+        SCOPED_TRACE(c.name);
+        in = Zun207In{};
+        in.N = c.N;
+        in.M1 = 0.0f;
+        in.M2 = c.M;
+        run();
+        std::size_t at = sheet.size();
+        for (std::size_t i = 0; i + 1 < sheet.size(); ++i)
+            if (sheet[i].find(c.trial) != std::string::npos) at = i;
+        ASSERT_LT(at, sheet.size());
+        EXPECT_EQ(sheet[at + 1] == words, c.said) << sheet[at + 1];
+    }
+}
+
 }  // namespace
 }  // namespace woj::test
