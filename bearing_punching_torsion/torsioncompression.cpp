@@ -1,5 +1,4 @@
 #include <cmath>
-#include <functional>
 #include <string>
 
 #include "basis/eccentricdesign.h"
@@ -101,14 +100,6 @@ int xibPlaces(const Design& d, const CompressionDesign& c) {
     return substitutedValue(6, 4, c.xib, redoes, 4 + kMostExtraPlaces).d;
 }
 
-// A value a line substitutes, in a field of W with LEAST places, or more
-// where the line, redone by LINE from the value as printed, gives SHOWN to
-// its tenth (x = 264.82 for 264.822 put A's at 1075.06 for 1075.0).
-Field tenthRedoing(int w, int least, double v, const std::function<double(double)>& LINE, double shown) {
-    const auto redoes = [&](double p) { return redoesTo(LINE(p), printedAt(shown, 1), 1); };
-    return substitutedValue(w, least, v, redoes, least + kMostExtraPlaces);
-}
-
 // The balanced trial at x = xi_b h0 (6.2.17-1, -2) in both reports.
 void trialLines(const Design& d, const CompressionDesign& c) {
     const BalancedBars& bal = c.ad.balanced;
@@ -119,10 +110,10 @@ void trialLines(const Design& d, const CompressionDesign& c) {
     const double Np = printedAt(N, 0), a1 = printedAt(d.alpha1, 3), fc = printedAt(d.fc, 1), fy = printedAt(d.fy, 0);
     const auto asp = [&](double e, double x) { return (Np * e - a1 * fc * d.IB * x * (h0i - 0.5 * x)) / (fy * lever); };
     const auto as = [&](double x, double Asp) { return (a1 * fc * d.IB * x + fy * Asp - Np) / fy; };
-    const Field xA = tenthRedoing(7, 2, bal.x, [&](double x) { return asp(c.in.e, x); }, bal.Asp);
-    const Field eA = tenthRedoing(8, 2, c.in.e, [&](double e) { return asp(e, printedAt(bal.x, xA.d)); }, bal.Asp);
-    const Field xS = tenthRedoing(7, 2, bal.x, [&](double x) { return as(x, bal.Asp); }, bal.As);
-    const Field aS = tenthRedoing(9, 1, bal.Asp, [&](double a) { return as(printedAt(bal.x, xS.d), a); }, bal.As);
+    const Field xA = substitutedFor(Fw(7, 2, bal.x), bal.Asp, 1, [&](double x) { return asp(c.in.e, x); });
+    const Field eA = substitutedFor(Fw(8, 2, c.in.e), bal.Asp, 1, [&](double e) { return asp(e, printedAt(bal.x, xA.d)); });
+    const Field xS = substitutedFor(Fw(7, 2, bal.x), bal.As, 1, [&](double x) { return as(x, bal.Asp); });
+    const Field aS = substitutedFor(Fw(9, 1, bal.Asp), bal.As, 1, [&](double a) { return as(printedAt(bal.x, xS.d), a); });
     WR(9, R"($\xi_b=\frac{\beta_1}{1+\frac{f_y}{E_s\varepsilon_{cu}}}=\frac{)", Fw(4, 2, c.beta1), R"(}{1+\frac{)",
        Fw(4, 0, d.fy), "}{", Fw(6, 0, c.Es), R"(\times)", Fw(7, 5, c.ecu), "}}=", Fw(xp + 2, xp, c.xib),
        R"($(规范6.2.7-1)\\[9pt])");

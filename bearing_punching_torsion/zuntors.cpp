@@ -116,15 +116,6 @@ REAL torsionQuotient(double numerator, const Design& d) {
 // torsion stirrups: it is taken as zero rather than as a negative spacing.
 REAL torsionDemand(REAL quotient) { return quotient > 0.0f ? quotient : REAL(0.0f); }
 
-// A value a line substitutes, in a field of W with LEAST places, or more
-// where the line's result, redone by LINE from the value as printed, needs
-// them to give SHOWN to PLACES (beta_t 0.805 for 0.80512, lambda 2.17 for
-// 2.1739, W_t 1.13 for 1.125).
-Field redoingValue(int w, int least, double v, const std::function<double(double)>& LINE, double shown, int places) {
-    const auto redoes = [&](double p) { return redoesTo(LINE(p), printedAt(shown, places), places); };
-    return substitutedValue(w, least, v, redoes, least + kMostExtraPlaces);
-}
-
 // The denominator of A_st1/s as a line prints it: 1.2 sqrt(zeta) f_yv A_cor.
 double torsionDivisor(const Design& d) {
     return 1.2 * std::sqrt(printedAt(d.zeta, 1)) * printedAt(d.fyv, 0) * printedAt(d.Acor, 0);
@@ -241,7 +232,7 @@ void plainTorsionLines(const Design& d, REAL Ast1s) {
     };
     WR(9, R"($\frac{A_{st1}}{s}=\frac{T-0.35f_tW_t}{1.2\sqrt{\zeta}f_{yv}A_{cor}}$\\[9pt])");
     WR(9, R"(\indent$=\frac{)", Fw(12, 2, d.T), R"(\times10^6-0.35\times)", Fw(4, 2, d.ft), R"(\times)",
-       redoingValue(7, 2, d.Wt / 1.0e6, q, Ast1s, 3), R"(\times10^6}{1.2\sqrt{)", Fw(3, 1, d.zeta), R"(}\times)",
+       substitutedFor(Fw(7, 2, d.Wt / 1.0e6), Ast1s, 3, q), R"(\times10^6}{1.2\sqrt{)", Fw(3, 1, d.zeta), R"(}\times)",
        Fw(4, 0, d.fyv), R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(6, 3, Ast1s), R"(mm$\\[9pt])");
 }
 
@@ -271,8 +262,8 @@ REAL axialTorsionQuotient(const Design& d, REAL betat) {
     const auto line = [&](double bt, double wt) {
         return (printedAt(d.T, 2) - bt * (0.35 * printedAt(d.ft, 2) + printedTerm) * wt) * 1.0e6 / torsionDivisor(d);
     };
-    const Field bt = redoingValue(5, 3, betat, [&](double b) { return line(b, d.Wt / 1.0e6); }, q, 3);
-    const Field wt = redoingValue(7, 2, d.Wt / 1.0e6, [&](double w) { return line(printedAt(betat, bt.d), w); }, q, 3);
+    const Field bt = substitutedFor(Fw(5, 3, betat), q, 3, [&](double b) { return line(b, d.Wt / 1.0e6); });
+    const Field wt = substitutedFor(Fw(7, 2, d.Wt / 1.0e6), q, 3, [&](double w) { return line(printedAt(betat, bt.d), w); });
     WR(9, R"($\frac{A_{st1}}{s}\geq\frac{T-\beta_t(0.35f_t)", term, R"(\frac{N}{bh})W_t})",
        R"({1.2\sqrt{\zeta}f_{yv}A_{cor}}$(规范)", tension ? "6.4.17-2" : "6.4.14-2", R"()\\[9pt])");
     WR(9, R"(\indent$=\frac{)", Fw(7, 2, d.T), R"(\times10^6-)", bt, R"(\times(0.35\times)", Fw(4, 2, d.ft), term,
@@ -316,7 +307,7 @@ void stirrupSpacingLines(Design& d, REAL Asv, REAL Asv1, REAL Ast1s) {
        R"(mm^2/mm$\\[9pt])");
     const REAL perLeg = d.rhoSvMin * d.b / d.n;
     const auto perLegOf = [&](double rho) { return rho * d.IB / d.n; };
-    WR(9, R"($\rho_{sv,min}\frac{b}{n}=)", redoingValue(7, 5, d.rhoSvMin, perLegOf, perLeg, 3), R"(\times\frac{)",
+    WR(9, R"($\rho_{sv,min}\frac{b}{n}=)", substitutedFor(Fw(7, 5, d.rhoSvMin), perLeg, 3, perLegOf), R"(\times\frac{)",
        Iw(4, d.IB), "}{", Iw(2, d.n), "}=", Fw(5, 3, perLeg), R"(mm^2/mm$\\[9pt])");
     // Below the least ratio the ratio's spacing s_max holds (GB50010-2010
     // 9.2.10): the demand alone, which may be nil, gives none.
@@ -409,9 +400,8 @@ REAL torsionReduction(const Design& d, REAL& lambda) {
         const auto line = [&](double l, double wt) {
             return 1.5 / (1.0 + 0.2 * (l + 1.0) * printedAt(V1000, 0) * wt / (printedAt(d.T, 2) * d.IB * d.h0i));
         };
-        const Field l = redoingValue(4, 2, lambda, [&](double v) { return line(v, d.Wt / 1.0e6); }, betat, 3);
-        const Field wt = redoingValue(7, 2, d.Wt / 1.0e6, [&](double w) { return line(printedAt(lambda, l.d), w); },
-                                      betat, 3);
+        const Field l = substitutedFor(Fw(4, 2, lambda), betat, 3, [&](double v) { return line(v, d.Wt / 1.0e6); });
+        const Field wt = substitutedFor(Fw(7, 2, d.Wt / 1.0e6), betat, 3, [&](double w) { return line(printedAt(lambda, l.d), w); });
         WR(9, R"($\beta_t=\frac{1.5}{1+0.2\times()", l, R"(+1)\frac{)", Fw(11, 0, V1000), R"(\times)", wt,
            R"(\times10^6)", "}{", Fw(6, 2, d.T), R"(\times10^6\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.h0i),
            "}}=", Fw(5, 3, betat), R"($\\[9pt])");
@@ -423,7 +413,7 @@ REAL torsionReduction(const Design& d, REAL& lambda) {
         };
         WR(9, R"($\beta_t=\frac{1.5}{1+0.5\frac{VW_t}{Tbh_0}}$\\[9pt])");
         WR(9, R"(\indent$=\frac{1.5}{1+0.5\times\frac{)", Fw(11, 0, V1000), R"(\times)",
-           redoingValue(12, 2, d.Wt / 1.0e6, line, betat, 3), R"(\times10^6)", "}{", Fw(12, 2, d.T),
+           substitutedFor(Fw(12, 2, d.Wt / 1.0e6), betat, 3, line), R"(\times10^6)", "}{", Fw(12, 2, d.T),
            R"(\times10^6\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.h0i), "}}=", Fw(5, 3, betat), R"($\\[9pt])");
     }
     const REAL betaComputed = betat;
@@ -467,12 +457,12 @@ REAL shearDemand(const Design& d, REAL betat, REAL lambda) {
         const char* coefficient = d.KJZ == 1 ? R"(\frac{1.75}{\lambda+1})" : "0.7";
         WR(9, R"($\frac{nA_{sv1}}{s}\geq\frac{V-(1.5-\beta_t)()", coefficient, R"(f_tbh_0-0.2N)}{f_{yv}h_0}$)",
            R"((规范6.4.17-1)\\[9pt])");
-        const Field l = redoingValue(4, 2, lambda, [&](double v) { return line(betat, v); }, Asv, 3);
+        const Field l = substitutedFor(Fw(4, 2, lambda), Asv, 3, [&](double v) { return line(betat, v); });
         std::string substituted = d.KJZ == 1 ? rec(R"(\frac{1.75}{)", l, "+1}") : std::string("0.7");
         substituted = rec(substituted, R"(\times)", Fw(4, 2, d.ft), R"(\times)", Iw(4, d.IB), R"(\times)",
                           Iw(4, d.h0i), R"(-0.2\times)", Fw(12, 0, d.Nfull));
         if (reduced > 0.0) {
-            const Field bt = redoingValue(5, 3, betat, [&](double v) { return line(v, printedAt(lambda, l.d)); }, Asv, 3);
+            const Field bt = substitutedFor(Fw(5, 3, betat), Asv, 3, [&](double v) { return line(v, printedAt(lambda, l.d)); });
             WR(9, R"(\indent$=\frac{)", Fw(11, 1, V1000), "-(1.5-", bt, R"()\times()", substituted, ")}{",
                Fw(4, 0, d.fyv), R"(\times)", Iw(4, d.h0i), "}=", Fw(7, 3, Asv), R"(mm^2/mm$\\[9pt])");
         } else {
@@ -487,8 +477,8 @@ REAL shearDemand(const Design& d, REAL betat, REAL lambda) {
         Asv = (1000.0 * absV - 1.75 / (lambda + 1.0) * (1.5 - betat) * ftbh0) / (d.fyv * d.h0);
         WR(9, R"($\frac{nA_{sv1}}{s}\geq\frac{V-\frac{1.75}{\lambda+1})",
            R"((1.5-\beta_t)f_tbh_0}{f_{yv}h_0}$\\[9pt])");
-        const Field l = redoingValue(4, 2, lambda, [&](double v) { return line(betat, v); }, Asv, 3);
-        const Field bt = redoingValue(5, 3, betat, [&](double v) { return line(v, printedAt(lambda, l.d)); }, Asv, 3);
+        const Field l = substitutedFor(Fw(4, 2, lambda), Asv, 3, [&](double v) { return line(betat, v); });
+        const Field bt = substitutedFor(Fw(5, 3, betat), Asv, 3, [&](double v) { return line(v, printedAt(lambda, l.d)); });
         WR(9, R"(\indent$=\frac{)", Fw(11, 1, V1000), R"(-\frac{1.75}{)", l, "+1}(1.5-", bt, ")", Fw(4, 2, d.ft),
            R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.h0i), "}{", Fw(4, 0, d.fyv), R"(\times)", Iw(4, d.h0i), "}=",
            Fw(7, 3, Asv), R"(mm^2/mm$\\[9pt])");
@@ -496,7 +486,7 @@ REAL shearDemand(const Design& d, REAL betat, REAL lambda) {
         // GB50010-2010 6.4.8-1
         Asv = (1000.0 * absV - 0.7 * (1.5 - betat) * ftbh0) / (d.fyv * d.h0);
         WR(9, R"($\frac{nA_{sv1}}{s}\geq\frac{V-0.7(1.5-\beta_t)f_tbh_0})", R"({f_{yv}h_0}$\\[9pt])");
-        const Field bt = redoingValue(5, 3, betat, [&](double v) { return line(v, 0.0); }, Asv, 3);
+        const Field bt = substitutedFor(Fw(5, 3, betat), Asv, 3, [&](double v) { return line(v, 0.0); });
         WR(9, R"(\indent$=\frac{)", Fw(11, 1, V1000), "-0.7(1.5-", bt, R"()\times)",
            Fw(4, 2, d.ft), R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.h0i), "}{", Fw(4, 0, d.fyv),
            R"(\times)", Iw(4, d.h0i), "}=", Fw(5, 3, Asv), R"(mm^2/mm$\\[9pt])");
@@ -534,8 +524,8 @@ void shearTorsion(Design& d) {
         const auto line = [&](double bt, double wt) {
             return (printedAt(d.T, 2) - 0.35 * bt * printedAt(d.ft, 2) * wt) * 1.0e6 / torsionDivisor(d);
         };
-        const Field bt = redoingValue(5, 3, betat, [&](double v) { return line(v, d.Wt / 1.0e6); }, q, 3);
-        const Field wt = redoingValue(7, 2, d.Wt / 1.0e6, [&](double w) { return line(printedAt(betat, bt.d), w); }, q, 3);
+        const Field bt = substitutedFor(Fw(5, 3, betat), q, 3, [&](double v) { return line(v, d.Wt / 1.0e6); });
+        const Field wt = substitutedFor(Fw(7, 2, d.Wt / 1.0e6), q, 3, [&](double w) { return line(printedAt(betat, bt.d), w); });
         WR(9, R"($\frac{A_{st1}}{s}\geq\frac{T-0.35\beta_tf_tW_t})", R"({1.2\sqrt{\zeta}f_{yv}A_{cor}}$\\[9pt])");
         WR(9, R"(\indent$=\frac{)", Fw(7, 2, d.T), R"(\times10^6-0.35)", R"(\times)", bt, R"(\times)",
            Fw(4, 2, d.ft), R"(\times)", wt, R"(\times10^6}{1.2\sqrt{)", Fw(3, 1, d.zeta), R"(}\times)",
@@ -582,7 +572,7 @@ REAL axialPureTorsionQuotient(const Design& d, bool tension) {
        R"(W_t}{1.2\sqrt{\zeta}f_{yv}A_{cor}}$\\[9pt])");
     WR(9, R"(\indent$=\frac{)", Fw(7, 2, d.T), R"(\times10^6-(0.35\times)", Fw(4, 2, d.ft), term,
        R"(\times\frac{)", Fw(9, 0, N), "}{", Iw(4, d.IB), R"(\times)", Iw(4, d.IH), R"(})\times)",
-       redoingValue(7, 2, d.Wt / 1.0e6, line, q, 3), R"(\times10^6}{1.2\sqrt{)", Fw(3, 1, d.zeta), R"(}\times)",
+       substitutedFor(Fw(7, 2, d.Wt / 1.0e6), q, 3, line), R"(\times10^6}{1.2\sqrt{)", Fw(3, 1, d.zeta), R"(}\times)",
        Fw(4, 0, d.fyv), R"(\times)", Fw(11, 0, d.Acor), "}=", Fw(6, 3, q), R"(mm$\\[9pt])");
     if (tension)
         WR(8, " 轴拉力ZLJ=", Fw(9, 0, N), ";0.2×ZLJ/(Bb×Hb)=", Fw(13, 3, nT));

@@ -1,8 +1,10 @@
 #include "columns/eccdesign.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "basis/axialcapacity.h"
 #include "basis/eccentricdesign.h"
@@ -12,6 +14,7 @@
 #include "columns/secondorder.h"
 #include "report/eccentricsmall.h"
 #include "report/finish.h"
+#include "report/places.h"
 #include "report/report.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
@@ -71,17 +74,28 @@ EccentricCompression inputsOf(const Design& d, const REAL& ZL) {
 
 void sheetZoneFormula(const Design& d, const REAL& x) {
     WR(9, R"($x=h_0-\sqrt{h^2_0-\frac{2[Ne-f_yA")", R"(_s(h_0-a")", R"(_s)]})", R"({\alpha_1f_cb}}$\\[9pt])");
+    const double h0 = d.IH - d.IA, n0 = printedAt(d.NN, 0), fy0 = printedAt(d.fy, 0), fc1 = printedAt(d.fc, 1);
+    const std::vector<Field> f = substitutedOperands(
+        {{7, 1, d.e}, {7, 1, d.Asp}, {4, 2, d.alpha1}}, x, 1, [&](const std::vector<double>& v) {
+            return h0 - std::sqrt(h0 * h0 - 2.0 * (n0 * v[0] - fy0 * v[1] * (h0 - d.IA)) / (v[2] * fc1 * d.IB));
+        });
     WR(9, R"(\indent$=)", Iw(4, d.IH - d.IA), R"(-\sqrt{)", Iw(4, d.IH - d.IA), R"(^2-\frac{2[)", Fw(9, 0, d.NN),
-       R"(\times)", Fw(7, 1, d.e), "-", Fw(4, 0, d.fy), R"(\times)", Fw(7, 1, d.Asp), R"(\times()",
-       Iw(4, d.IH - d.IA), "-", Iw(3, d.IA), ")]}{", Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)",
+       R"(\times)", f[0], "-", Fw(4, 0, d.fy), R"(\times)", f[1], R"(\times()",
+       Iw(4, d.IH - d.IA), "-", Iw(3, d.IA), ")]}{", f[2], R"(\times)", Fw(4, 1, d.fc), R"(\times)",
        Iw(4, d.IB), "}}=", Fw(7, 1, x), R"(mm$\\[9pt])");
 }
 
 void sheetFarBarsForZone(const Design& d, const REAL& xi) {
     WR(9, R"($A_s=\frac{\alpha_1f_cb\xi h_0+f")", R"(_yA")", R"(_s-N}{f_y}$\\[9pt])");
-    WR(9, R"(\indent$=\frac{)", Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB),
-       R"(\times)", Fw(5, 3, xi), R"(\times)", Iw(4, d.IH - d.IA), "+", Fw(4, 0, d.fy), R"(\times)",
-       Fw(7, 1, d.Asp), "-", Fw(9, 0, d.NN), "}{", Fw(4, 0, d.fy), "}=", Fw(8, 1, d.As), R"(mm^2$\\[9pt])");
+    const double h0 = d.IH - d.IA, n0 = printedAt(d.NN, 0), fy0 = printedAt(d.fy, 0), fc1 = printedAt(d.fc, 1);
+    const std::vector<Field> f = substitutedOperands(
+        {{4, 2, d.alpha1}, {5, 3, xi}, {7, 1, d.Asp}}, d.As, 1, [&](const std::vector<double>& v) {
+            return (v[0] * fc1 * d.IB * v[1] * h0 + fy0 * v[2] - n0) / fy0;
+        });
+    WR(9, R"(\indent$=\frac{)", f[0], R"(\times)", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB),
+       R"(\times)", f[1], R"(\times)", Iw(4, d.IH - d.IA), "+", Fw(4, 0, d.fy), R"(\times)",
+       f[2], "-", Fw(9, 0, d.NN), "}{", Fw(4, 0, d.fy), "}=", Fw(8, 1, d.As), R"(mm^2$\\[9pt])");
+    if (d.As <= 0.0f) noBarsNeededLines(true, d.asMin);
 }
 
 void sheetFarBarsAboutNear(const Design& d, const REAL& ep) {
@@ -90,6 +104,7 @@ void sheetFarBarsAboutNear(const Design& d, const REAL& ep) {
     WR(9, R"($A_s=\frac{Ne")", R"(}{f_y(h_0-a")", R"(_s)}=\frac{)", Fw(9, 0, d.NN), R"(\times)", Fw(7, 1, ep),
        "}{", Fw(4, 0, d.fy), R"(\times()", Iw(4, d.IH - d.IA), "-", Iw(3, d.IA), ")}=", Fw(7, 1, d.As),
        R"(mm^2$\\[9pt])");
+    if (d.As <= 0.0f) noBarsNeededLines(true, d.asMin);
 }
 
 void sheetLimitLine(const Design& d, const char* relation, const char* verdict) {
@@ -111,11 +126,18 @@ void sheetBalancedForce(const Design& d, const AsymmetricDesign& ad, bool small,
     const char* sheetLarge =
         givenAsp ? R"(,\ 大偏压须$A")" R"(_s\geq A")" R"(_{s,b}$\\[9pt])" : R"(,\ $\xi\leq\xi_b$\\[9pt])";
     const char* briefLarge = givenAsp ? "N, 大偏压须A\"s≥A\"s,b" : "N, ξ≤ξb";
+    // N_b as its printed terms give it (the concrete's term is printed whole):
+    // A's_b to the places at which they do, N_b their sum where none do.
+    const auto sum = [&](const std::vector<double>& v) {
+        return printedAt(bal.concrete, 0) + printedAt(d.fy, 0) * (v[0] - printedAt(d.asMin, 1));
+    };
+    const Field asp = substitutedOperands({{8, 1, bal.Asp}}, nb, 0, sum)[0];
+    const double nbShown = sum({printedValue(asp)});
     WR(9, R"($N_b=\alpha_1f_cb\xi_bh_0+f_y(A")", R"(_{s,b}-A_{s,min})=)", Fw(11, 0, bal.concrete), "+",
-       Fw(4, 0, d.fy), R"(\times()", Fw(8, 1, bal.Asp), "-", Fw(7, 1, d.asMin), ")=", Fw(11, 0, nb),
+       Fw(4, 0, d.fy), R"(\times()", asp, "-", Fw(7, 1, d.asMin), ")=", Fw(11, 0, nbShown),
        small ? "<" : R"(\geq )", "N=", Fw(11, 0, d.NN), "$",
        small ? R"(,\ $\xi>\xi_b$,\ 属于小偏心受压\\[9pt])" : sheetLarge);
-    WR(8, " Nb=α1×Fc×b×ξb×h0+Fy(A\"s,b-As,min)=", Fw(11, 0, nb), small ? "N<N=" : "N≥N=", Fw(11, 0, d.NN),
+    WR(8, " Nb=α1×Fc×b×ξb×h0+Fy(A\"s,b-As,min)=", Fw(11, 0, nbShown), small ? "N<N=" : "N≥N=", Fw(11, 0, d.NN),
        small ? "N, ξ>ξb, 属于小偏心受压" : briefLarge);
 }
 
@@ -123,21 +145,30 @@ void sheetBalancedForce(const Design& d, const AsymmetricDesign& ad, bool small,
 void balancedTrialLines(Design& d, const AsymmetricDesign& ad) {
     const BalancedBars& bal = ad.balanced;
     const REAL xb = bal.x;
-    WR(9, R"(取$x=\xi_bh_0=)", Fw(5, 3, d.xib), R"(\times)", Iw(5, d.IH - d.IA), "=", Fw(6, 1, xb),
-       R"(mm$\\[9pt])");
-    WR(8, " 取x=ξb×h0=,", Fw(5, 3, d.xib), "×", Iw(5, d.IH - d.IA), "=", Fw(6, 1, xb), "mm");
+    const Field xib = substitutedOperands({{5, 3, d.xib}}, xb, 1, [&](const std::vector<double>& v) {
+        return v[0] * (d.IH - d.IA);
+    })[0];
+    WR(9, R"(取$x=\xi_bh_0=)", xib, R"(\times)", Iw(5, d.IH - d.IA), "=", Fw(6, 1, xb), R"(mm$\\[9pt])");
+    WR(8, " 取x=ξb×h0=,", xib, "×", Iw(5, d.IH - d.IA), "=", Fw(6, 1, xb), "mm");
     d.Asp = bal.Asp;
-    WR(9, R"($A")", R"(_s=\frac{Ne-\alpha_1f_cbx(h_0-0.5x)}{f")", R"(_y(h_0-a")", R"(_s)}$\\[9pt])");
-    WR(9, R"(\indent$=\frac{)", Fw(9, 0, d.NN), R"(\times)", Fw(7, 1, d.e), "-", Fw(4, 2, d.alpha1), R"(\times)",
-       Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB), R"(\times)", Fw(6, 1, xb), R"(\times()", Iw(4, d.IH - d.IA),
-       R"(-0.5\times)", Fw(6, 1, xb), ")}{", Fw(4, 0, d.fy), R"(\times()", Iw(4, d.IH - d.IA), "-",
-       Iw(3, d.IA), R"()}$\\[9pt])");
-    WR(9, R"(\indent$=)", Fw(12, 1, d.Asp), R"(mm^2$\\[9pt])");
+    nearBarsByMomentLines(d.NN, d.e, d.alpha1, d.fc, d.IB, xb, d.IH, d.IA, d.fy, d.Asp);
     WR(8, " A\"s=[N×e-α1×Fc×b×h0×h0×ξb(1-0.5ξb)]/[Fy(h0-a)]=", Fw(12, 1, d.Asp), "mm^2");
+    // Large eccentricity takes the least A's for a trial that needs none;
+    // small eccentricity designs A's anew, N_b weighing the trial first.
+    if (d.Asp <= 0.0f && ad.route != AsymmetricRoute::Small) noBarsNeededLines(false, d.asMin);
     d.As = bal.As;
     WR(9, R"($A_s=\frac{\alpha_1f_cbh_0\xi+A")", R"(_sf")", R"(_y-N}{f_y}$\\[9pt])");
-    WR(9, R"(\indent$=\frac{)", Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB),
-       R"(\times)", Iw(4, d.IH - d.IA), R"(\times)", Fw(5, 3, d.xib), "+", bracketed(Fw(7, 1, d.Asp), d.Asp),
+    // The two terms as the line below prints them, each from its operands.
+    const double fc1 = printedAt(d.fc, 1), h0 = d.IH - d.IA;
+    const std::vector<Field> conc = substitutedOperands(
+        {{4, 2, d.alpha1}, {5, 3, d.xib}}, bal.concrete, 0, [&](const std::vector<double>& v) {
+            return v[0] * fc1 * d.IB * h0 * v[1];
+        });
+    const Field asp = substitutedOperands({{7, 1, d.Asp}}, d.Asp * d.fy, 0, [&](const std::vector<double>& v) {
+        return v[0] * printedAt(d.fy, 0);
+    })[0];
+    WR(9, R"(\indent$=\frac{)", conc[0], R"(\times)", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB),
+       R"(\times)", Iw(4, d.IH - d.IA), R"(\times)", conc[1], "+", bracketed(asp, d.Asp),
        R"(\times)", Fw(4, 0, d.fy), "-", Fw(9, 0, d.NN), "}{", Fw(4, 0, d.fy), R"(}$\\[9pt])");
     WR(9, R"(\indent$=\frac{)", Fw(11, 0, bal.concrete), "+", bracketed(Fw(11, 0, d.Asp * d.fy), d.Asp), "-",
        Fw(11, 0, d.NN), "}{", Fw(4, 0, d.fy), "}=", Fw(7, 1, d.As), R"(mm^2$\\[9pt])");
@@ -308,8 +339,20 @@ bool axialCheckLines(const Design& d, const int32_t& LH0, const Slenderness& sl,
     if (sl.past) WR(8, " 砼轴心受压构件长细比=", Fw(7, 1, l0b), " > 50,按砼规条文说明计算");
     // The formula's phi past the table to five places, so that the lines
     // below give the areas they print (0.156 for 0.156055 moved 7 mm2).
-    const int phiPlaces = sl.past ? 5 : 3;
-    const auto phiText = [&] { return Fw(phiPlaces + 2, phiPlaces, phi); };
+    int phiPlaces = sl.past ? 5 : 3;
+    // and to the places at which they give the areas to their tenth.
+    const double n0 = printedAt(d.NN, 0), fcAshown = printedAt(d.fc, 1) * d.IB * d.IH, fyc = printedAt(d.fyc, 0);
+    const auto phiFor = [&](double area, double divisor) {
+        return substitutedOperands({{phiPlaces + 2, phiPlaces, phi}}, area, 1, [&](const std::vector<double>& v) {
+                   return (n0 / (0.9 * v[0]) - fcAshown) / divisor;
+               })[0].d;
+    };
+    if (!p.axialFree) {
+        const int gross = phiFor(p.axial.gross, fyc);
+        const int net = p.axial.net && !p.axialPast ? phiFor(p.axial.area, fyc - printedAt(d.fc, 1)) : phiPlaces;
+        phiPlaces = std::max(gross, net);
+    }
+    const auto phiText = [&] { return withPlaces(sl.past ? 7 : 5, sl.past ? 5 : 3, phiPlaces, phi); };
     WR(9, "长细比$l_0/", shorterSideName(d.IB, d.IH), "=", Iw(7, LH0), "/", Iw(4, side), "=", Fw(6, 1, l0b),
        R"(,\ \varphi=)", phiText(), R"($\\[9pt])");
     if (sl.past)
@@ -334,7 +377,7 @@ bool axialCheckLines(const Design& d, const int32_t& LH0, const Slenderness& sl,
        R"(}{0.9\times)", phiText(), "}-", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.IH),
        "}{", Fw(5, 0, d.fyc), "}",
        p.axialFree ? std::string(R"(\leq0$,\ 混凝土即可承受$N$,\ 无需钢筋\\[9pt])")
-                   : rec("=", Fw(12, 2, asAx), R"(\ mm^2$\\[9pt])"));
+                   : rec("=", Fw(12, 1, asAx), R"(\ mm^2$\\[9pt])"));
     const REAL rho = asAx / d.A;
     const REAL barsRho = (p.far + p.near) / d.A;
     if (p.axialFree) {
@@ -353,7 +396,7 @@ bool axialCheckLines(const Design& d, const int32_t& LH0, const Slenderness& sl,
         asAx = p.axial.area;
         WR(9, R"($A")", R"(_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f")", R"(_y-f_c}=\frac{\frac{)",
            Fw(9, 0, d.NN), R"(}{0.9\times)", phiText(), "}-", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB),
-           R"(\times)", Iw(4, d.IH), "}{", Fw(5, 0, d.fyc), "-", Fw(4, 1, d.fc), "}=", Fw(7, 2, asAx),
+           R"(\times)", Iw(4, d.IH), "}{", Fw(5, 0, d.fyc), "-", Fw(4, 1, d.fc), "}=", Fw(7, 1, asAx),
            R"(\ mm^2$\\[9pt])");
         sheetAxialComparison(p, asAx);
     } else {
@@ -379,10 +422,18 @@ bool axialCheckLines(const Design& d, const int32_t& LH0, const Slenderness& sl,
 // placeBars spread it; the sheet shows both shares.
 void shareOutLines(const REAL& total, const REAL& far, const REAL& near, const REAL& farShare, const REAL& nearShare) {
     WR(9, R"(按比例分配到两侧边\\[9pt])");
-    WR(9, R"($A_s=\frac{)", Fw(8, 1, total), R"(\times)", Fw(7, 1, far), "}{", Fw(7, 1, far), "+", Fw(7, 1, near),
-       "}=", Fw(8, 1, farShare), R"(mm^2$\\[9pt])");
-    WR(9, R"($A")", R"(_s=\frac{)", Fw(8, 1, total), R"(\times)", Fw(7, 1, near), "}{", Fw(7, 1, far), "+",
-       Fw(7, 1, near), "}=", Fw(8, 1, nearShare), R"(mm^2$\\[9pt])");
+    // The three values at the places at which both lines give their shares.
+    const auto share = [&](bool ofFar) {
+        return substitutedOperands({{8, 1, total}, {7, 1, far}, {7, 1, near}}, ofFar ? farShare : nearShare, 1,
+                                   [&](const std::vector<double>& v) { return v[0] * v[ofFar ? 1 : 2] / (v[1] + v[2]); });
+    };
+    const std::vector<Field> a = share(true), b = share(false);
+    std::vector<Field> f;
+    for (std::size_t i = 0; i < a.size(); ++i) f.push_back(a[i].d >= b[i].d ? a[i] : b[i]);
+    WR(9, R"($A_s=\frac{)", f[0], R"(\times)", f[1], "}{", f[1], "+", f[2], "}=", Fw(8, 1, farShare),
+       R"(mm^2$\\[9pt])");
+    WR(9, R"($A")", R"(_s=\frac{)", f[0], R"(\times)", f[2], "}{", f[1], "+", f[2], "}=", Fw(8, 1, nearShare),
+       R"(mm^2$\\[9pt])");
 }
 
 // The least areas and ratio, and the share-out of a larger total that the
@@ -565,7 +616,10 @@ void eccentricityLines(Design& d, const REAL& LC, const REAL& ZL, const DesignMo
     d.e0 = M / (1000.0f * ZL);
     d.ei = d.e0 + d.ea;
     d.e = 0.5f * d.h + d.ei - d.a;
-    WR(9, R"($e_0=\frac{M}{N}=\frac{)", Fw(9, 2, M / 1.0e6f), R"(\times10^3}{)", Fw(9, 1, ZL), "}=", Fw(7, 1, d.e0),
+    const Field mShown = substitutedOperands({{9, 2, M / 1.0e6f}}, d.e0, 1, [&](const std::vector<double>& v) {
+        return v[0] * 1.0e3 / printedAt(ZL, 1);
+    })[0];
+    WR(9, R"($e_0=\frac{M}{N}=\frac{)", mShown, R"(\times10^3}{)", Fw(9, 1, ZL), "}=", Fw(7, 1, d.e0),
        R"(mm,\ e_a=)", Fw(5, 1, d.ea), R"(mm$\\[9pt])");
     WR(9, "$e_i=e_0+e_a=", Fw(6, 1, d.e0), "+", Fw(6, 1, d.ea), "=", Fw(7, 1, d.ei), R"(mm$\\[9pt])");
     WR(9, "$e=e_i+h/2-a=", Fw(6, 1, d.ei), "+", Iw(5, d.IH), "/2-", Iw(4, d.IA), "=", Fw(7, 1, d.e),

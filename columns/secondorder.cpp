@@ -166,8 +166,13 @@ void SCPDELTA(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH
     }
 
     REAL zc = curvatureFactorZetaC(FC, A, NN);
+    // zeta_c to the places at which its line gives it (0.5 x 11.9 x 75000 /
+    // 500000 is 0.8925, which 0.892 is not).
+    const double zcRedone = 0.5 * printedAt(FC, 1) * printedAt(A, 0) / printedAt(NN, 0);
+    const int zcPlaces =
+        fewestPlaces(3, 3 + kMostExtraPlaces, [&](int p) { return redoesTo(zcRedone, printedAt(zc, p), p); });
     WR(9, R"($\zeta_c=0.5f_cA/N=0.5\times)", Fw(4, 1, FC), R"(\times)", Fw(12, 0, A), "/", Fw(9, 0, NN), "=",
-       Fw(7, 3, zc), "$");
+       withPlaces(7, 3, zcPlaces, zc), "$");
     if (zc > 1.0f) {
         zc = 1.0f;
         WR(9, R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])");
@@ -179,13 +184,25 @@ void SCPDELTA(const int32_t& IA, const REAL& A, const REAL& B, const int32_t& IH
     WR(8, " [lc/i]=34-12M1/M2=", Fw(4 + limitPlaces, limitPlaces, limit), "; ζc=", Fw(5, 3, zc));
 
     const REAL eta = magnifierEtaNs(h0, LC, h, zc, e0, ea);
+    // zeta_c and e_0 with the places that give eta_ns as each line prints it.
+    const double slender = std::pow(printedAt(LC, 0) / IH, 2);
+    const auto sheetEta = [&](double z) {
+        return 1.0 + slender * z / (1300.0 * (printedAt(m2Size, 3) * 1.0e6 / printedAt(NN, 0) + printedAt(ea, 1)) /
+                                    (IH - IA));
+    };
+    const auto briefEta = [&](double z, double e) {
+        return 1.0 + printedAt(h0, 0) / (1300.0 * (e + printedAt(ea, 2))) * z * slender;
+    };
+    const Field zSheet = substitutedFor(Fw(6, 3, zc), eta, 3, sheetEta);
+    const Field zBrief = substitutedFor(Fw(6, 3, zc), eta, 5, [&](double z) { return briefEta(z, e0); });
+    const Field eBrief = substitutedFor(Fw(7, 2, e0), eta, 5, [&](double e) { return briefEta(printedAt(zc, zBrief.d), e); });
     WR(9, R"($\eta_{ns}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])");
     WR(9, R"(\indent$=1+\frac{1}{1300(\frac{)", Fw(9, 3, m2Size), R"(\times10^6}{)", Fw(9, 0, NN), "}+", Fw(6, 1, ea),
-       ")/", Iw(4, IH - IA), R"(}\times(\frac{)", Fw(6, 0, LC), "}{", Iw(4, IH), R"(})^2\times)", Fw(6, 3, zc),
-       "=", Fw(5, 3, eta), R"($\\[9pt])");
+       ")/", Iw(4, IH - IA), R"(}\times(\frac{)", Fw(6, 0, LC), "}{", Iw(4, IH), R"(})^2\times)", zSheet, "=",
+       Fw(5, 3, eta), R"($\\[9pt])");
     WR(8, " ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2");
-    WR(8, " =1+", Fw(5, 0, h0), "/[1300×(", Fw(7, 2, e0), "+", Fw(6, 2, ea), ")]×", Fw(6, 3, zc), "×(",
-       Fw(6, 0, LC), "/", Iw(4, IH), ")^2=", Fw(7, 5, eta));
+    WR(8, " =1+", Fw(5, 0, h0), "/[1300×(", eBrief, "+", Fw(6, 2, ea), ")]×", zBrief, "×(", Fw(6, 0, LC), "/",
+       Iw(4, IH), ")^2=", Fw(7, 5, eta));
 
     ETANS = eta;
     CM = cm;

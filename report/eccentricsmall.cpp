@@ -1,23 +1,52 @@
 #include "report/eccentricsmall.h"
 
+#include "report/places.h"
+#include "report/scalednumber.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
 
 namespace woj {
-namespace {
 
-void sheetNearBarsFormula() {
+std::vector<Field> substitutedOperands(std::initializer_list<Operand> operands, double result, int resultPlaces,
+                                       const std::function<double(const std::vector<double>& shown)>& REDO) {
+    const std::vector<Operand> ops(operands);
+    std::vector<int> least;
+    for (const Operand& o : ops) least.push_back(o.d);
+    const auto redo = [&](const std::vector<int>& places) {
+        std::vector<double> shown;
+        for (std::size_t i = 0; i < ops.size(); ++i) shown.push_back(printedAt(ops[i].v, places[i]));
+        return REDO(shown);
+    };
+    const std::vector<int> places = substitutedPlaces(least, result, resultPlaces, redo);
+    std::vector<Field> out;
+    for (std::size_t i = 0; i < ops.size(); ++i) out.push_back(withPlaces(ops[i].w, ops[i].d, places[i], ops[i].v));
+    return out;
+}
+
+void noBarsNeededLines(bool far, const REAL& ASMIN) {
+    const char* side = far ? "A_s" : "A\"_s";
+    const char* briefSide = far ? "As" : "A\"s";
+    const char* words = far ? "远侧无需钢筋" : "近侧无需钢筋";
+    WR(9, "$", side, R"(\leq0$,\ )", words, R"(,\ 取最小配筋$)", side, "=0.002bh=", Fw(7, 1, ASMIN),
+       R"(mm^2$\\[9pt])");
+    WR(8, " ", briefSide, "≤0, ", words, ", 取最小配筋", briefSide, "=0.002bh=", Fw(7, 1, ASMIN), "mm^2");
+}
+
+void nearBarsByMomentLines(const REAL& NN, const REAL& e, const REAL& alpha1, const REAL& fc, int32_t IB,
+                           const REAL& x, int32_t IH, int32_t IA, const REAL& fy, const REAL& Asp) {
     WR(9, R"($A")", R"(_s=\frac{Ne-\alpha_1f_cbx(h_0-0.5x)}{f")", R"(_y(h_0-a")", R"(_s)}$\\[9pt])");
+    const double n0 = printedAt(NN, 0), fc1 = printedAt(fc, 1), fy0 = printedAt(fy, 0), h0 = IH - IA;
+    const auto redo = [&](const std::vector<double>& v) {
+        return (n0 * v[0] - v[1] * fc1 * IB * v[2] * (h0 - 0.5 * v[2])) / (fy0 * (h0 - IA));
+    };
+    const std::vector<Field> f = substitutedOperands({{7, 1, e}, {4, 2, alpha1}, {6, 1, x}}, Asp, 1, redo);
+    WR(9, R"(\indent$=\frac{)", Fw(9, 0, NN), R"(\times)", f[0], "-", f[1], R"(\times)", Fw(4, 1, fc), R"(\times)",
+       Iw(4, IB), R"(\times)", f[2], R"(\times()", Iw(4, IH - IA), R"(-0.5\times)", f[2], ")}{", Fw(4, 0, fy),
+       R"(\times()", Iw(4, IH - IA), "-", Iw(3, IA), R"()}$\\[9pt])");
+    WR(9, R"(\indent$=)", Fw(12, 1, Asp), R"(mm^2$\\[9pt])");
 }
 
-// The substituted A's line with the compression zone x in both places.
-void sheetNearBarsValues(const REAL& NN, const REAL& e, const REAL& alpha1, const REAL& fc, int32_t IB,
-                         const REAL& x, int32_t IH, int32_t IA, const REAL& fy) {
-    WR(9, R"(\indent$=\frac{)", Fw(9, 0, NN), R"(\times)", Fw(7, 1, e), "-", Fw(4, 2, alpha1), R"(\times)",
-       Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times)", Fw(6, 1, x), R"(\times()", Iw(4, IH - IA),
-       R"(-0.5\times)", Fw(6, 1, x), ")}{", Fw(4, 0, fy), R"(\times()", Iw(4, IH - IA), "-", Iw(3, IA),
-       R"()}$\\[9pt])");
-}
+namespace {
 
 // The inputs smallEccentricityDesign was given, for its lines.
 struct SmallInputs {
@@ -37,7 +66,14 @@ void reverseLines(const SmallEccentricity& r, const SmallInputs& in) {
     WR(9, R"($e")", R"(=0.5h_c-e_0+e_a-a")", R"(_s=0.5\times)", Iw(4, IH), "-", Fw(7, 1, E0), "+",
        Fw(7, 1, EA), "-", Iw(3, IA), "=", Fw(7, 1, r.e2), R"(mm$\\[9pt])");
     WR(9, R"($A_s=\frac{Ne")", R"(-f_cbh(h")", R"(_0-0.5h)}{f")", R"(_y(h")", R"(_0-a_s)}$\\[9pt])");
-    WR(9, R"(\indent$=\frac{)", Fw(9, 0, NN), R"(\times)", Fw(6, 1, r.e2), "-", Fw(4, 1, FC), R"(\times)",
+    // e'' to the places at which the line gives its A_s (257.7 for 257.703
+    // gave 739.7 against the 739.8 printed).
+    const double n0 = printedAt(NN, 0), fc1 = printedAt(FC, 1), fy0 = printedAt(FY, 0), h0 = IH - IA;
+    const auto reverse = [&](const std::vector<double>& v) {
+        return (n0 * v[0] - fc1 * IB * IH * (h0 - 0.5 * IH)) / (fy0 * (h0 - IA));
+    };
+    const Field e2 = substitutedOperands({{6, 1, r.e2}}, r.asReverseRaw, 1, reverse)[0];
+    WR(9, R"(\indent$=\frac{)", Fw(9, 0, NN), R"(\times)", e2, "-", Fw(4, 1, FC), R"(\times)",
        Iw(4, IB), R"(\times)", Iw(5, IH), R"(\times()", Iw(4, IH - IA), R"(-0.5\times)", Iw(5, IH), ")}{",
        Fw(4, 0, FY), R"(\times()", Iw(4, IH - IA), "-", Iw(3, IA), ")}=", Fw(8, 1, r.asReverseRaw),
        R"(mm^2$\\[9pt])");
@@ -48,7 +84,11 @@ void reverseLines(const SmallEccentricity& r, const SmallInputs& in) {
     else
         WR(9, R"(按反向破坏远侧无需钢筋,\ 取最小配筋$A_s=0.002bh=)", Fw(7, 1, ASMIN), R"(mm^2$\\[9pt])");
     WR(9, R"($A")", R"(_s=\frac{Ne-\alpha_1f_cbh(h_0-0.5h)}{f")", R"(_y(h_0-a")", R"(_s)}$\\[9pt])");
-    WR(9, R"(\indent$=\frac{)", Fw(9, 0, NN), R"(\times)", Fw(7, 1, E), "-", Fw(4, 2, ALPHA1), R"(\times)",
+    const auto full = [&](const std::vector<double>& v) {
+        return (n0 * v[0] - v[1] * fc1 * IB * IH * (h0 - 0.5 * IH)) / (fy0 * (h0 - IA));
+    };
+    const std::vector<Field> f = substitutedOperands({{7, 1, E}, {4, 2, ALPHA1}}, r.aspFullRaw, 1, full);
+    WR(9, R"(\indent$=\frac{)", Fw(9, 0, NN), R"(\times)", f[0], "-", f[1], R"(\times)",
        Fw(4, 1, FC), R"(\times)", Iw(4, IB), R"(\times)", Iw(4, IH), R"(\times()", Iw(4, IH - IA),
        R"(-0.5\times)", Iw(4, IH), ")}{", Fw(4, 0, FY), R"(\times()", Iw(4, IH - IA), "-", Iw(3, IA),
        R"()}$\\[9pt])");
@@ -69,16 +109,30 @@ void zoneLines(const SmallEccentricity& r, const SmallInputs& in) {
     WR(9, R"(代入公式，经整理得方程$Ax^2+Bx+C=0$\\[9pt])");
     WR(9, R"($A=0.5\alpha_1f_cb=0.5\times)", Fw(4, 2, ALPHA1), R"(\times)", Fw(4, 1, FC), R"(\times)", Iw(4, IB),
        "=", Fw(9, 2, r.qa), R"($\\[9pt])");
+    const double fy0 = printedAt(FY, 0), fc1 = printedAt(FC, 1), h0 = IH - IA, n0 = printedAt(NN, 0);
+    const auto bOf = [&](const std::vector<double>& v) {
+        return v[0] * fy0 * (h0 - IA) / (h0 * (v[1] - v[2])) - v[3] * fc1 * IB * IA;
+    };
+    const std::vector<Field> b =
+        substitutedOperands({{7, 1, ASMIN}, {4, 2, BETA1}, {5, 3, XIB}, {4, 2, ALPHA1}}, r.qb, 0, bOf);
     WR(9, R"($B=\frac{A_sf_y(h_0-a")", R"(_s)}{h_0(\beta_1-\xi_b)}-\alpha_1f_cba")", R"(_s=\frac{)",
-       Fw(7, 1, ASMIN), R"(\times)", Fw(4, 0, FY), R"(\times()", Iw(4, IH - IA), "-", Iw(3, IA), ")}{",
-       Iw(4, IH - IA), R"(\times()", Fw(4, 2, BETA1), "-", Fw(5, 3, XIB), ")}-", Fw(4, 2, ALPHA1), R"(\times)",
+       b[0], R"(\times)", Fw(4, 0, FY), R"(\times()", Iw(4, IH - IA), "-", Iw(3, IA), ")}{",
+       Iw(4, IH - IA), R"(\times()", b[1], "-", b[2], ")}-", b[3], R"(\times)",
        Fw(4, 1, FC), R"(\times)", Iw(4, IB), R"(\times)", Iw(3, IA), R"($\\[9pt])");
     WR(9, "$=", Fw(9, 0, r.qb), R"($\\[9pt])");
     WR(9, R"($C=-\frac{\beta_1A_sf_y(h_0-a")", R"(_s)}{\beta_1-\xi_b}+N(e-h_0+a")", R"(_s)$\\[9pt])");
-    WR(9, R"(\indent$=-\frac{)", Fw(4, 2, BETA1), R"(\times)", Fw(7, 1, ASMIN), R"(\times)", Fw(4, 0, FY),
-       R"(\times()", Iw(4, IH - IA), "-", Iw(3, IA), ")}{", Fw(4, 2, BETA1), "-", Fw(5, 3, XIB), "}+",
-       Fw(10, 0, NN), R"(\times()", Fw(7, 2, E), "-", Iw(5, IH - IA), "+", Iw(3, IA), R"()$\\[9pt])");
-    WR(9, R"(\indent$=)", Fw(12, 0, r.qc), R"($\\[9pt])");
+    // C to the seven digits a REAL holds, as the line redoes it (its
+    // nine-digit integer had been past them).
+    const auto cOf = [&](const std::vector<double>& v) {
+        return -v[0] * v[1] * fy0 * (h0 - IA) / (v[0] - v[2]) + n0 * (v[3] - h0 + IA);
+    };
+    const std::vector<Field> c = substitutedOperands({{4, 2, BETA1}, {7, 1, ASMIN}, {5, 3, XIB}, {7, 2, E}},
+                                                     scaledValue(r.qc, kRealDigits - 1),
+                                                     scaledPlaces(r.qc, kRealDigits - 1), cOf);
+    WR(9, R"(\indent$=-\frac{)", c[0], R"(\times)", c[1], R"(\times)", Fw(4, 0, FY),
+       R"(\times()", Iw(4, IH - IA), "-", Iw(3, IA), ")}{", c[0], "-", c[2], "}+",
+       Fw(10, 0, NN), R"(\times()", c[3], "-", Iw(5, IH - IA), "+", Iw(3, IA), R"()$\\[9pt])");
+    WR(9, R"(\indent$=)", texScaled(r.qc, kRealDigits - 1), R"($\\[9pt])");
     // K is a moment (N.mm), the far bars' term of B and C; no shear.
     WR(8, " N=", Fw(10, 0, ZL), "kN; K=(h0-a\")As×Fy/(β1-ξb)=", Fw(11, 0, r.K), "N·mm");
     WR(8, " 方程Ax^2+Bx+C=0; A=", Fw(6, 0, r.qa), "; B=", Fw(12, 1, r.qb), "; C=", Fw(13, 0, r.qc));
@@ -116,37 +170,58 @@ void nearBarsLines(const SmallEccentricity& r, const SmallInputs& in) {
     const REAL x = r.xSolved, xi = r.xi, sigmas = r.sigmas;
     switch (r.way) {
     case SmallEccentricityWay::FarInTension:
-        sheetNearBarsFormula();
-        sheetNearBarsValues(NN, E, ALPHA1, FC, IB, r.xh, IH, IA, FY);
-        WR(9, R"(\indent$=)", Fw(12, 1, r.aspRaw), R"(mm^2$\\[9pt])");
+        nearBarsByMomentLines(NN, E, ALPHA1, FC, IB, r.xh, IH, IA, FY, r.aspRaw);
+        if (r.aspRaw <= 0.0f) noBarsNeededLines(false, ASMIN);
         break;
-    case SmallEccentricityWay::FarCompressed:
+    case SmallEccentricityWay::FarCompressed: {
         WR(9, R"($A")", R"(_s=\frac{N-\alpha_1f_cbx+A_s \sigma_s}{f_y}$\\[9pt])");
-        WR(9, R"(\indent$=\frac{)", Fw(11, 0, NN), "-", Fw(4, 2, ALPHA1), R"(\times)", Fw(4, 1, FC), R"(\times)",
-           Iw(4, IB), R"(\times)", Fw(7, 1, x), "+", Fw(7, 1, ASMIN), R"(\times()", Fw(6, 1, sigmas), ")}{",
+        const auto redo = [&](const std::vector<double>& v) {
+            return (printedAt(NN, 0) - v[0] * printedAt(FC, 1) * IB * v[1] + v[2] * v[3]) / printedAt(FY, 0);
+        };
+        const std::vector<Field> f = substitutedOperands(
+            {{4, 2, ALPHA1}, {7, 1, x}, {7, 1, ASMIN}, {6, 1, sigmas}}, r.aspRaw, 1, redo);
+        WR(9, R"(\indent$=\frac{)", Fw(11, 0, NN), "-", f[0], R"(\times)", Fw(4, 1, FC), R"(\times)",
+           Iw(4, IB), R"(\times)", f[1], "+", f[2], R"(\times()", f[3], ")}{",
            Fw(5, 0, FY), "}=", Fw(7, 1, r.aspRaw), R"(mm^2$\\[9pt])");
+        if (r.aspRaw <= 0.0f) noBarsNeededLines(false, ASMIN);
         break;
-    case SmallEccentricityWay::FarCompressedDeep:
+    }
+    case SmallEccentricityWay::FarCompressedDeep: {
         WR(9, R"($A")", R"(_s=\frac{Ne-\alpha_1f_cbh^2_0\xi(1-0.5\xi)}{f")", R"(_y(h_0-a")",
            R"(_s)}$\\[9pt])");
-        WR(9, R"(\indent$=\frac{)", Fw(9, 0, NN), R"(\times)", Fw(7, 1, E), "-", Fw(4, 2, ALPHA1), R"(\times)",
-           Fw(4, 1, FC), R"(\times)", Iw(4, IB), R"(\times)", Iw(5, IH - IA), R"(^2\times)", Fw(5, 3, xi),
-           R"(\times(1-0.5\times)", Fw(6, 3, xi), ")}{", Fw(4, 0, FY), R"(\times()", Iw(4, IH - IA), "-",
-           Iw(3, IA), R"()}$\\[9pt])");
+        const double h0 = IH - IA;
+        const auto redo = [&](const std::vector<double>& v) {
+            return (printedAt(NN, 0) * v[0] - v[1] * printedAt(FC, 1) * IB * h0 * h0 * v[2] * (1.0 - 0.5 * v[2])) /
+                   (printedAt(FY, 0) * (h0 - IA));
+        };
+        const std::vector<Field> f = substitutedOperands({{7, 1, E}, {4, 2, ALPHA1}, {5, 3, xi}}, r.aspRaw, 1, redo);
+        WR(9, R"(\indent$=\frac{)", Fw(9, 0, NN), R"(\times)", f[0], "-", f[1], R"(\times)",
+           Fw(4, 1, FC), R"(\times)", Iw(4, IB), R"(\times)", Iw(5, IH - IA), R"(^2\times)", f[2],
+           R"(\times(1-0.5\times)", withPlaces(6, 3, f[2].d, xi), ")}{", Fw(4, 0, FY), R"(\times()",
+           Iw(4, IH - IA), "-", Iw(3, IA), R"()}$\\[9pt])");
         WR(9, R"(\indent$=)", Fw(7, 1, r.aspRaw), R"(mm^2$\\[9pt])");
+        if (r.aspRaw <= 0.0f) noBarsNeededLines(false, ASMIN);
         break;
+    }
     case SmallEccentricityWay::FarYielding:
-        sheetNearBarsFormula();
-        sheetNearBarsValues(NN, E, ALPHA1, FC, IB, r.x, IH, IA, FY);
-        WR(9, R"(\indent$=)", Fw(12, 1, r.aspRaw), R"(mm^2$\\[9pt])");
+        nearBarsByMomentLines(NN, E, ALPHA1, FC, IB, r.x, IH, IA, FY, r.aspRaw);
         WR(8, " x=", Fw(6, 1, r.x), "; A\"s=", Fw(12, 1, r.aspRaw));
+        if (r.aspRaw <= 0.0f) noBarsNeededLines(false, ASMIN);
         if (r.asFound) {
+            const auto redo = [&](const std::vector<double>& v) {
+                return (printedAt(NN, 0) - v[0] * printedAt(FC, 1) * IB * v[1] - printedAt(FY, 0) * v[2]) /
+                       printedAt(FY, 0);
+            };
+            const std::vector<Field> f =
+                substitutedOperands({{4, 2, ALPHA1}, {6, 1, r.x}, {6, 1, r.Asp}}, r.asRaw, 1, redo);
             WR(9, R"($A_s=\frac{N-\alpha_1f_cbx-f_yA")", R"(_s}{f_y}$\\[9pt])");
-            WR(9, R"(\indent$=\frac{)", Fw(9, 0, NN), "-", Fw(4, 2, ALPHA1), R"(\times)", Fw(4, 1, FC),
-               R"(\times)", Iw(4, IB), R"(\times)", Fw(6, 1, r.x), "-", Fw(4, 0, FY), R"(\times)", Fw(6, 1, r.Asp),
+            WR(9, R"(\indent$=\frac{)", Fw(9, 0, NN), "-", f[0], R"(\times)", Fw(4, 1, FC),
+               R"(\times)", Iw(4, IB), R"(\times)", f[1], "-", Fw(4, 0, FY), R"(\times)", f[2],
                "}{", Fw(4, 0, FY), "}=", Fw(7, 1, r.asRaw), R"(mm^2$\\[9pt])");
             WR(8, " Fy=", Fw(5, 0, FY), "MPa; As=", Fw(7, 1, r.asRaw));
-            if (r.asRaw < ASMIN) {
+            if (r.asRaw <= 0.0f) {
+                noBarsNeededLines(true, ASMIN);
+            } else if (r.asRaw < ASMIN) {
                 WR(9, R"(算出的$A_s$小于最小配筋,\ 取$A_s$为最小配筋$A_s=)", Fw(7, 1, r.As), R"(mm^2$\\[9pt])");
                 WR(8, " 算出的As小于最小配筋, 取As为最小配筋As=", Fw(7, 1, r.As), "mm^2");
             }

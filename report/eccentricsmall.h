@@ -4,9 +4,13 @@
 // and close nothing.
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "basis/eccentricdesign.h"
+#include "runtime/format.h"
 #include "runtime/real.h"
 
 namespace woj {
@@ -17,6 +21,28 @@ void smallEccentricityLines(const SmallEccentricity& r, int32_t IA, int32_t IB, 
                             const REAL& BETA1, const REAL& XIB, const REAL& XICY, const REAL& FC, const REAL& FY,
                             const REAL& E, const REAL& E0, const REAL& EA, const REAL& EI, const REAL& ASMIN,
                             const REAL& ZL);
+
+// A side's area that its formula gave as nothing or less: the side needs no
+// bars there and takes the least area ASMIN, said on both reports beside the
+// formula's line (a negative area had stood as the result, "=-495.3mm^2").
+// FAR the far side A_s, else the near side A's.
+void noBarsNeededLines(bool far, const REAL& ASMIN);
+
+// A's by the moments about the far bars (6.2.17-2 with x given), its
+// formula, substituted line and result ASP, on the sheet.
+void nearBarsByMomentLines(const REAL& NN, const REAL& e, const REAL& alpha1, const REAL& fc, int32_t IB,
+                           const REAL& x, int32_t IH, int32_t IA, const REAL& fy, const REAL& ASP);
+
+// An operand a substituted line prints: Fw(w, d, v) at the least.
+struct Operand {
+    int w, d;
+    double v;
+};
+// The operands of a line whose result, printed with RESULTPLACES, REDO
+// works out of them as printed (one value for each, in their order): each
+// with the places report/places.h's substitutedPlaces finds for the line.
+std::vector<Field> substitutedOperands(std::initializer_list<Operand> operands, double result, int resultPlaces,
+                                       const std::function<double(const std::vector<double>& shown)>& REDO);
 
 // GB50010-2010 9.3.1: all the longitudinal bars of a member in compression,
 // RATIO of its section, past 5 %: the section is too small. Both reports

@@ -252,6 +252,8 @@ const std::vector<RedoneLine> kRedone401 = {
     {"lambda, brief", 8, " λ=a/h0=", "", false, " λ=a/h0=", 3, -1, false, [](const N& n) { return n[0] / n[1]; }},
     {"outer leg below the least ratio, brief", 8, " 外肢Asv1/s+Ast1/s=", "<ρsv,min", false, " 外肢Asv1/s+Ast1/s=", 4,
      2, true, [](const N& n) { return n[0] + n[1]; }},
+    {"xi_b, brief", 8, " ξb=β1/(1+Fy/(Es×εcu))=", "", false, " ξb=β1/(1+Fy/(Es×εcu))=", 9, 5, false,
+     [](const N& n) { return n[0] / (n[1] + n[2] / (n[3] * n[4])); }},
     {"spacing, brief", 8, "Sv=", "/", false, "Sv=", 3, -1, false, [](const N& n) { return n[0] / n[1]; }},
     {"spacing worked out, brief", 8, "计算出箍筋间距s=", "/", false, "计算出箍筋间距s=", 3, -1, false,
      [](const N& n) { return n[0] / n[1]; }},

@@ -326,7 +326,7 @@ TEST_F(Zun207RouteTest, Item5CaseByXiAgainstXib) {
     EXPECT_NEAR(above.As + above.Asp - (below.As + below.Asp), 8.3, 0.05);
     const auto r = run(with(c400x500, 2390.0f));
     expectLines(sheetLines(r), {
-        R"($N_b=\alpha_1f_cb\xi_bh_0+f_y(A"_{s,b}-A_{s,min})=   1591710.+360.\times(  1918.1-  400.0)=   2138215.<N=   2390000.$,\ $\xi>\xi_b$,\ 属于小偏心受压\\[9pt])"});
+        R"($N_b=\alpha_1f_cb\xi_bh_0+f_y(A"_{s,b}-A_{s,min})=   1591710.+360.\times(  1918.07-  400.0)=   2138215.<N=   2390000.$,\ $\xi>\xi_b$,\ 属于小偏心受压\\[9pt])"});
     expectTypesets(r, "zun207-case-by-xi");
 }
 

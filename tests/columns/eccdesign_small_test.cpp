@@ -68,14 +68,14 @@ TEST_F(SmallEccentricityTest, FarBarsBelowYieldHandChecked) {
              R"($=  340197.$\\[9pt])",
              R"($C=-\frac{\beta_1A_sf_y(h_0-a"_s)}{\beta_1-\xi_b}+N(e-h_0+a"_s)$\\[9pt])",
              R"(\indent$=-\frac{0.80\times  480.0\times360.\times( 560- 40)}{0.80-0.518}+  3000000.\times( 330.00-  560+ 40)$\\[9pt])",
-             R"(\indent$= -824910656.$\\[9pt])",
+             R"(\indent$=-8.24911\times10^{8}$\\[9pt])",
              R"(化为A=1标准式：$x^2+   118.95x   -288430.3=0$\\[9pt])",
              R"(解上面一元二次方程，得$x=   480.9mm$\\[9pt])",
              R"($\xi_y=2\beta_1-\xi_b=2\times0.80-0.518=1.082$\\[9pt])",
              R"($\xi=\frac{x}{h_0}=\frac{  480.9}{ 560}=0.859>\xi_b$,\ 属于小偏心受压\\[9pt])",
              R"($x=  480.87mm,\ \xi=0.859,\ \sigma_s=  -74.92MPa,\ \xi_{cy}=1.082$\\[9pt])",
              R"($A"_s=\frac{N-\alpha_1f_cbx+A_s \sigma_s}{f_y}$\\[9pt])",
-             R"(\indent$=\frac{   3000000.-1.00\times14.3\times 400\times  480.9+  480.0\times( -74.9)}{ 360.}=  593.0mm^2$\\[9pt])"})
+             R"(\indent$=\frac{   3000000.-1.00\times14.3\times 400\times  480.865+  480.0\times( -74.92)}{ 360.}=  593.0mm^2$\\[9pt])"})
         EXPECT_TRUE(hasLine(sheet, line)) << line;
     EXPECT_FALSE(hasLine(sheet, R"(尚须验算反向承载力\\[9pt])"));
     EXPECT_FLOAT_EQ(o.As, 480.0f);
@@ -153,7 +153,7 @@ TEST_F(SmallEccentricityTest, NearBarsByCase) {
         // (560 - 180.4))/187200 = 89.0, raised to 480.
         {"far bars in tension", {.e = 400.0f, .e0 = 120.0f, .ei = 140.0f, .N = 2000.0f},
          {R"($A"_s=\frac{Ne-\alpha_1f_cbx(h_0-0.5x)}{f"_y(h_0-a"_s)}$\\[9pt])",
-          R"(\indent$=\frac{ 2000000.\times  400.0-1.00\times14.3\times 400\times 360.7\times( 560-0.5\times 360.7)}{360.\times( 560- 40)}$\\[9pt])",
+          R"(\indent$=\frac{ 2000000.\times  400.0-1.00\times14.3\times 400\times 360.74\times( 560-0.5\times 360.74)}{360.\times( 560- 40)}$\\[9pt])",
           R"(\indent$=        89.0mm^2$\\[9pt])"},
          " x=  360.74mm;ξ=0.644; σs=  198.91MPa;ξcy=1.082", 480.0f, 480.0f},
         // Arguments no caller combines (ei = -230 beside e = 30), to reach a
@@ -176,8 +176,9 @@ TEST_F(SmallEccentricityTest, NearBarsByCase) {
         {"far bars yielding, N below fc bh", {.e = 0.0f, .e0 = 0.0f, .ei = 20.0f, .N = 3000.0f},
          {R"($A_s=\frac{N-\alpha_1f_cbx-f_yA"_s}{f_y}$\\[9pt])",
           R"(\indent$=\frac{ 3000000.-1.00\times14.3\times 400\times 600.0-360.\times 480.0}{360.}=-1680.0mm^2$\\[9pt])",
-          R"(算出的$A_s$小于最小配筋,\ 取$A_s$为最小配筋$A_s=  480.0mm^2$\\[9pt])"},
-         " 算出的As小于最小配筋, 取As为最小配筋As=  480.0mm^2", 480.0f, 480.0f},
+          R"($A"_s\leq0$,\ 近侧无需钢筋,\ 取最小配筋$A"_s=0.002bh=  480.0mm^2$\\[9pt])",
+          R"($A_s\leq0$,\ 远侧无需钢筋,\ 取最小配筋$A_s=0.002bh=  480.0mm^2$\\[9pt])"},
+         " As≤0, 远侧无需钢筋, 取最小配筋As=0.002bh=  480.0mm^2", 480.0f, 480.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -66,6 +66,7 @@ TEST_F(Zun207Test, LargeEccentricityHandChecked) {
                            " ei>0.3ho, 可先按大偏压计算",
                            " 取x=ξb×h0=,0.518×  560= 290.1mm",
                            " A\"s=[N×e-α1×Fc×b×h0×h0×ξb(1-0.5ξb)]/[Fy(h0-a)]=      -579.7mm^2",
+                          " A\"s≤0, 近侧无需钢筋, 取最小配筋A\"s=0.002bh=  480.0mm^2",
                            " As=(α1×Fc×b×h0×ξb+A\"s×F\"y-N)/Fy= 1251.5mm^2",
                            " A\"s<A\"s,min, 取A\"s=A\"s,min=    480.0mm^2",
                            " x=h0-√{h0^2-{2[N×e-Fy×A\"s(h0-a\"s)]}/(α×Fc×b)}",
@@ -95,16 +96,17 @@ TEST_F(Zun207Test, LargeEccentricityHandChecked) {
         R"($e_i>0.3h_0=0.3\times 560= 168.0mm$,\ 可先按大偏压计算\\[9pt])",
         R"(取$x=\xi_bh_0=0.518\times  560= 290.1mm$\\[9pt])",
         R"($A"_s=\frac{Ne-\alpha_1f_cbx(h_0-0.5x)}{f"_y(h_0-a"_s)}$\\[9pt])",
-        R"(\indent$=\frac{ 1000000.\times  580.0-1.00\times14.3\times 400\times 290.1\times( 560-0.5\times 290.1)}{360.\times( 560- 40)}$\\[9pt])",
+        R"(\indent$=\frac{ 1000000.\times  580.0-1.00\times14.3\times 400\times 290.08\times( 560-0.5\times 290.08)}{360.\times( 560- 40)}$\\[9pt])",
         R"(\indent$=      -579.7mm^2$\\[9pt])",
-        R"(\indent$=\frac{1.00\times14.3\times 400\times 560\times0.518+( -579.7)\times360.- 1000000.}{360.}$\\[9pt])",
+        R"($A"_s\leq0$,\ 近侧无需钢筋,\ 取最小配筋$A"_s=0.002bh=  480.0mm^2$\\[9pt])",
+        R"(\indent$=\frac{1.00\times14.3\times 400\times 560\times0.518+( -579.73)\times360.- 1000000.}{360.}$\\[9pt])",
         R"(\indent$=\frac{   1659258.+(   -208703.)-   1000000.}{360.}= 1251.5mm^2$\\[9pt])",
         R"($A"_s<A"_{s,min}$,\ 取$A"_s<A"_{s,min}=    480.0mm^2$\\[9pt])",
         R"($x=h_0-\sqrt{h^2_0-\frac{2[Ne-f_yA"_s(h_0-a"_s)]}{\alpha_1f_cb}}$\\[9pt])",
         R"(\indent$= 560-\sqrt{ 560^2-\frac{2[ 1000000.\times  580.0-360.\times  480.0\times( 560- 40)]}{1.00\times14.3\times 400}}=  182.9mm$\\[9pt])",
         R"($\xi=x/h_0=  182.9/ 560=0.327$\\[9pt])",
         R"($A_s=\frac{\alpha_1f_cb\xi h_0+f"_yA"_s-N}{f_y}$\\[9pt])",
-        R"(\indent$=\frac{1.00\times14.3\times 400\times0.327\times 560+360.\times  480.0- 1000000.}{360.}=   608.0mm^2$\\[9pt])",
+        R"(\indent$=\frac{1.00\times14.3\times 400\times0.32657\times 560+360.\times  480.0- 1000000.}{360.}=   608.0mm^2$\\[9pt])",
         R"(④验算垂直弯矩作用平面的承载力\\[5pt])",
         R"(长细比$l_0/b=   4000/ 400=  10.0,\ \varphi=0.980$\\[9pt])",
         R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f"_y}=\frac{\frac{    1000000.}{0.9\times0.980}-14.3\times 400\times 600}{ 360.}\leq0$,\ 混凝土即可承受$N$,\ 无需钢筋\\[9pt])",
@@ -207,7 +209,7 @@ TEST_F(Zun207Test, SmallEccentricityHandChecked) {
         R"($e_i\leq0.3h_0=0.3\times 560= 168.0mm$,\ 可先按小偏压计算\\[9pt])",
         R"(③计算偏压所需纵筋\\[9pt])",
         R"(以界限受压区高度$x=\xi_bh_0$试算,\ 判别大小偏压\\[9pt])",
-        R"($N_b=\alpha_1f_cb\xi_bh_0+f_y(A"_{s,b}-A_{s,min})=   1659258.+360.\times(  1610.4-  480.0)=   2066216.<N=   3000000.$,\ $\xi>\xi_b$,\ 属于小偏心受压\\[9pt])"});
+        R"($N_b=\alpha_1f_cb\xi_bh_0+f_y(A"_{s,b}-A_{s,min})=   1659258.+360.\times(  1610.44-  480.0)=   2066216.<N=   3000000.$,\ $\xi>\xi_b$,\ 属于小偏心受压\\[9pt])"});
     expectTypesets(r, "zun207-small");
 }
 
@@ -224,7 +226,7 @@ TEST_F(Zun207Test, GivenCompressionBarsLargeEccentricity) {
         R"(③计算配筋\\[9pt])",
         R"($e=e_i+0.5h_c-a"_s=  320.0+0.5\times 600- 40=  580.0mm$\\[9pt])",
         R"(\indent$= 560-\sqrt{ 560^2-\frac{2[ 1000000.\times  580.0-360.\times  800.0\times( 560- 40)]}{1.00\times14.3\times 400}}=  156.1mm$\\[9pt])",
-        R"(\indent$=\frac{1.00\times14.3\times 400\times0.279\times 560+360.\times  800.0- 1000000.}{360.}=   501.9mm^2$\\[9pt])"});
+        R"(\indent$=\frac{1.00\times14.3\times 400\times0.27868\times 560+360.\times  800.0- 1000000.}{360.}=   501.9mm^2$\\[9pt])"});
     EXPECT_FALSE(hasLine(sheet, R"(算出的受压侧配筋满足最小配筋率要求。\\[9pt])"));
     EXPECT_EQ(r.field1026, "ei>0.3ho, 先按大偏心受压计算");
 
@@ -441,8 +443,8 @@ TEST_F(Zun207Test, AxialCheckOutOfPlane) {
                           " 垂直弯矩作用方向轴心受压控制, 总配筋面积A\"s=  2812.3mm^2",
                           " 平面外轴心受压控制,配筋As=  1258.1mm^2,A\"s=  1554.3mm^2"});
     expectLines(sheetLines(r), {R"(为满足垂直弯矩作用平面的稳定,$A_s$应增加至$   2812.3mm^2$\\[9pt])",
-                                R"($A_s=\frac{  2812.3\times  480.0}{  480.0+  593.0}=  1258.1mm^2$\\[9pt])",
-                                R"($A"_s=\frac{  2812.3\times  593.0}{  480.0+  593.0}=  1554.3mm^2$\\[9pt])"});
+                                R"($A_s=\frac{  2812.35\times  480.00}{  480.00+  593.02}=  1258.1mm^2$\\[9pt])",
+                                R"($A"_s=\frac{  2812.35\times  593.02}{  480.00+  593.02}=  1554.3mm^2$\\[9pt])"});
     EXPECT_EQ(r.field1028, "平面外轴压控制,配As=1258.1mm^2,A\"s=1554.3mm^2");
 
     reopen();
@@ -452,7 +454,7 @@ TEST_F(Zun207Test, AxialCheckOutOfPlane) {
                           " 平面外轴心受压控制,配筋As=  3853.8mm^2,A\"s=  4761.3mm^2"});
     expectLines(sheetLines(r), {
         R"( 配筋率= 3.45\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])",
-        R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y-f_c}=\frac{\frac{ 3000000.}{0.9\times0.520}-14.3\times 400\times 600}{ 360.-14.3}=8615.15\ mm^2$\\[9pt])"});
+        R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y-f_c}=\frac{\frac{ 3000000.}{0.9\times0.520}-14.3\times 400\times 600}{ 360.-14.3}= 8615.1\ mm^2$\\[9pt])"});
 
     reopen();
     WDialogPutString(1028, "an earlier result");
@@ -533,7 +535,7 @@ TEST_F(Zun207Test, GradesOfConcreteAndSteel) {
     const auto r = run(Inputs{.ISS = 500, .LH0 = 8000, .N = 3000.0f, .M1 = 0.0f, .M2 = 150.0f});
     expectLines(r.brief, {" N/(0.9φ)=  4444444.5N, As=      2531.1mm^2"});
     expectLines(sheetLines(r), {
-        R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f"_y}=\frac{\frac{    3000000.}{0.9\times0.750}-14.3\times 400\times 600}{ 400.}=     2531.11\ mm^2$\\[9pt])"});
+        R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f"_y}=\frac{\frac{    3000000.}{0.9\times0.750}-14.3\times 400\times 600}{ 400.}=      2531.1\ mm^2$\\[9pt])"});
 }
 
 // b > h: the slenderness out of the plane is l0 over the smaller side h,
@@ -748,7 +750,7 @@ TEST_F(Zun207Test, Issue30OutOfPlaneThreePercentByTheBars) {
     EXPECT_EQ(r.field1028, "平面外轴压控制,配As=301.3mm^2,A\"s=4344.7mm^2");
     expectLines(sheetLines(r), {
         R"( 纵筋配筋率$(A_s+A"_s)/A= 3.08\%>3\%$, 截面积扣除钢筋面积再算\\[9pt])",
-        R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y-f_c}=\frac{\frac{ 2532000.}{0.9\times0.750}-14.3\times 300\times 500}{ 360.-14.3}=4645.97\ mm^2$\\[9pt])"});
+        R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y-f_c}=\frac{\frac{ 2532000.}{0.9\times0.750}-14.3\times 300\times 500}{ 360.-14.3}= 4646.0\ mm^2$\\[9pt])"});
 }
 // A tension side that needs no bars must not set the out-of-plane total to
 // 0.002bh (it did, whatever the check had found), and a total still short of
@@ -893,7 +895,7 @@ TEST_F(Zun207Test, Issue30OutOfPlanePastTheTable) {
          R"(长细比$l_0/b=  20800/ 400=  52.0,\ \varphi=0.19000$\\[9pt])",
          " 砼轴心受压构件长细比=   52.0 > 50,按砼规条文说明计算", "平面外轴压控制,配As=3355.5mm^2,A\"s=3355.5mm^2"},
         {24000, " Lo/b=  60.00; φ= 0.1561", " N/(0.9φ)=  7120000.5N,轴压需As+A\"s=  10668.2＞    960.0mm^2",
-         R"(长细比$l_0/b=  24000/ 400=  60.0,\ \varphi=0.15605$\\[9pt])",
+         R"(长细比$l_0/b=  24000/ 400=  60.0,\ \varphi=0.156055$\\[9pt])",
          " 砼轴心受压构件长细比=   60.0 > 50,按砼规条文说明计算", "平面外轴压控制,配As=5334.1mm^2,A\"s=5334.1mm^2"},
     };
     for (const Case& c : cases) {
@@ -912,8 +914,8 @@ TEST_F(Zun207Test, Issue30OutOfPlanePastTheTable) {
     reopen();
     const auto r = run(Inputs{.LH0 = 24000, .M1 = 0.0f, .M2 = 100.0f});
     expectLines(sheetLines(r), {
-        R"(长细比超出规范表6.2.15,\ 按条文说明$\varphi=\min\{0.19,1/[1+0.002(l_0/b-8)^2]\}=\min\{0.19,1/[1+0.002\times( 60.0-8)^2]\}=0.15605$\\[9pt])",
-        R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f"_y}=\frac{\frac{    1000000.}{0.9\times0.15605}-14.3\times 400\times 600}{ 360.}=    10244.45\ mm^2$\\[9pt])"});
+        R"(长细比超出规范表6.2.15,\ 按条文说明$\varphi=\min\{0.19,1/[1+0.002(l_0/b-8)^2]\}=\min\{0.19,1/[1+0.002\times( 60.0-8)^2]\}=0.156055$\\[9pt])",
+        R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f"_y}=\frac{\frac{    1000000.}{0.9\times0.156055}-14.3\times 400\times 600}{ 360.}=     10244.4\ mm^2$\\[9pt])"});
     expectTypesets(r, "zun0207-past-table");
 }
 
