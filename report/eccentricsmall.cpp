@@ -1,27 +1,13 @@
 #include "report/eccentricsmall.h"
 
+#include <vector>
+
 #include "report/places.h"
 #include "report/scalednumber.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
 
 namespace woj {
-
-std::vector<Field> substitutedOperands(std::initializer_list<Operand> operands, double result, int resultPlaces,
-                                       const std::function<double(const std::vector<double>& shown)>& REDO) {
-    const std::vector<Operand> ops(operands);
-    std::vector<int> least;
-    for (const Operand& o : ops) least.push_back(o.d);
-    const auto redo = [&](const std::vector<int>& places) {
-        std::vector<double> shown;
-        for (std::size_t i = 0; i < ops.size(); ++i) shown.push_back(printedAt(ops[i].v, places[i]));
-        return REDO(shown);
-    };
-    const std::vector<int> places = substitutedPlaces(least, result, resultPlaces, redo);
-    std::vector<Field> out;
-    for (std::size_t i = 0; i < ops.size(); ++i) out.push_back(withPlaces(ops[i].w, ops[i].d, places[i], ops[i].v));
-    return out;
-}
 
 void noBarsNeededLines(bool far, const REAL& ASMIN) {
     const char* side = far ? "A_s" : "A\"_s";

@@ -4,10 +4,7 @@
 // and close nothing.
 #pragma once
 #include <cstdint>
-#include <functional>
-#include <initializer_list>
 #include <string>
-#include <vector>
 
 #include "basis/eccentricdesign.h"
 #include "runtime/format.h"
@@ -32,17 +29,6 @@ void noBarsNeededLines(bool far, const REAL& ASMIN);
 // formula, substituted line and result ASP, on the sheet.
 void nearBarsByMomentLines(const REAL& NN, const REAL& e, const REAL& alpha1, const REAL& fc, int32_t IB,
                            const REAL& x, int32_t IH, int32_t IA, const REAL& fy, const REAL& ASP);
-
-// An operand a substituted line prints: Fw(w, d, v) at the least.
-struct Operand {
-    int w, d;
-    double v;
-};
-// The operands of a line whose result, printed with RESULTPLACES, REDO
-// works out of them as printed (one value for each, in their order): each
-// with the places report/places.h's substitutedPlaces finds for the line.
-std::vector<Field> substitutedOperands(std::initializer_list<Operand> operands, double result, int resultPlaces,
-                                       const std::function<double(const std::vector<double>& shown)>& REDO);
 
 // GB50010-2010 9.3.1: all the longitudinal bars of a member in compression,
 // RATIO of its section, past 5 %: the section is too small. Both reports

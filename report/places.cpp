@@ -93,6 +93,22 @@ Field substitutedFor(const Field& LEAST, double result, int resultPlaces,
     return substitutedFor(LEAST.w, LEAST.d, LEAST.r, result, resultPlaces, REDO, LEAST.d + kMostExtraPlaces);
 }
 
+std::vector<Field> substitutedOperands(std::initializer_list<Operand> operands, double result, int resultPlaces,
+                                       const std::function<double(const std::vector<double>& shown)>& REDO) {
+    const std::vector<Operand> ops(operands);
+    std::vector<int> least;
+    for (const Operand& o : ops) least.push_back(o.d);
+    const auto redo = [&](const std::vector<int>& places) {
+        std::vector<double> shown;
+        for (std::size_t i = 0; i < ops.size(); ++i) shown.push_back(printedAt(ops[i].v, places[i]));
+        return REDO(shown);
+    };
+    const std::vector<int> places = substitutedPlaces(least, result, resultPlaces, redo);
+    std::vector<Field> out;
+    for (std::size_t i = 0; i < ops.size(); ++i) out.push_back(withPlaces(ops[i].w, ops[i].d, places[i], ops[i].v));
+    return out;
+}
+
 double printedValue(const Field& f) { return printedAt(f.r, f.d); }
 
 namespace {

@@ -77,6 +77,17 @@ Field substitutedFor(int w, int d, double v, double result, int resultPlaces,
 // its places, and more up to kMostExtraPlaces where the line needs them.
 Field substitutedFor(const Field& LEAST, double result, int resultPlaces,
                      const std::function<double(double shown)>& REDO);
+// An operand a substituted line prints: Fw(w, d, v) at the least.
+struct Operand {
+    int w, d;
+    double v;
+};
+// The operands of a line whose result, printed with RESULTPLACES, REDO
+// works out of them as printed (one value for each, in their order): each
+// with the places substitutedPlaces finds for the line.
+std::vector<Field> substitutedOperands(std::initializer_list<Operand> operands, double result, int resultPlaces,
+                                       const std::function<double(const std::vector<double>& shown)>& REDO);
+
 // The value an F field prints, read back as a number.
 double printedValue(const Field& f);
 // The same where the line's result has as many significant digits as a
