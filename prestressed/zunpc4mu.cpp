@@ -63,6 +63,52 @@ double compressionZoneArea(const Beam& s, double x, double shown) {
     return s.IB * shown + double(s.IBB - s.IB) * printedAt(s.HFA, 1);
 }
 
+// The stresses of 6.2.8-4 (tendons) and 6.2.8-3 (bars) at the depth x the
+// balance gave an over-reinforced section, each with its bound where it is
+// held, substituted with the places each stress is redone from.
+void steelStressLines(const Beam& s, REAL x, REAL sp0, REAL xibp, REAL xibs, bool bars, REAL sp, REAL ss) {
+    const double rawP = (double(s.fpy) - sp0) * (double(x) / s.h0u - s.beta1) / (double(xibp) - s.beta1) + sp0;
+    WR(9, R"(超筋截面的受拉钢筋不屈服，其应力按GB50010-2010第6.2.8条（钢筋取在合力点处），由力的平衡重求$x$：\\[5pt])");
+    // x and h0 with the places the stress is redone from
+    const Field xLeast = close(8, 2, x), hLeast = close(7, 1, s.h0u);
+    const auto stressAt = [&](double f, double f0, const Field& xib, const std::vector<int>& p) {
+        return (f - f0) * (printedAt(x, p[0]) / printedAt(s.h0u, p[1]) - printedAt(s.beta1, 2)) /
+                   (printedValue(xib) - printedAt(s.beta1, 2)) + f0;
+    };
+    const Field xibpShown = close(6, 4, xibp);
+    const std::vector<int> pPlaces =
+        substitutedPlaces({xLeast.d, hLeast.d}, rawP, close(7, 1, rawP).d,
+                          [&](const std::vector<int>& p) { return stressAt(s.fpy, printedAt(sp0, 2), xibpShown, p); });
+    const auto xField = [&](const std::vector<int>& p) { return withPlaces(xLeast.w, xLeast.d, p[0], x); };
+    const auto hField = [&](const std::vector<int>& p) { return withPlaces(hLeast.w, hLeast.d, p[1], s.h0u); };
+    // 6.2.8-4's floor, sigma_p0 - f'_py, said where it holds (the line
+    // printed it as what the formula gave; a stress a rounding below the
+    // formula's was said held at the floor and printed the formula's)
+    const double floorP = double(sp0) - s.fpyb;
+    WR(9, R"($\sigma_p=\frac{f_{py}-\sigma_{p0}}{\xi_b-\beta_1}(\frac{x}{h_0}-\beta_1)+\sigma_{p0}=\frac{)",
+       Fw(6, 0, s.fpy), "-", Fw(7, 2, sp0), "}{", xibpShown, "-", Fw(4, 2, s.beta1), R"(}\times(\frac{)", xField(pPlaces),
+       "}{", hField(pPlaces), "}-", Fw(4, 2, s.beta1), ")+", Fw(7, 2, sp0), "=", close(7, 1, rawP), "N/mm^2",
+       rawP < floorP ? rec(R"(<\sigma_{p0}-f"_{py}$，取$\sigma_p=)", Fw(7, 2, sp0), "-", Fw(5, 0, s.fpyb), "=",
+                           close(7, 1, sp), "N/mm^2")
+                     : std::string(),
+       "$", kEnd9);
+    if (bars) {
+        const REAL raw = double(s.fy) * (double(x) / s.h0u - s.beta1) / (double(xibs) - s.beta1);
+        const Field xibsShown = close(6, 4, xibs);
+        const std::vector<int> sPlaces =
+            substitutedPlaces({xLeast.d, hLeast.d}, raw, 1,
+                              [&](const std::vector<int>& p) { return stressAt(s.fy, 0.0, xibsShown, p); });
+        // 6.2.8-3 holds the stress within -f'_y..f_y: the compression bound
+        // said too (-1413.5 was printed and -f'_y taken in the balance)
+        const std::string held = raw > s.fy ? rec(R"(>f_y$，取$\sigma_s=f_y=)", Fw(5, 0, ss), "N/mm^2")
+                                 : raw < -s.fy ? rec(R"(<-f"_y$，取$\sigma_s=-f"_y=)", Fw(5, 0, ss), "N/mm^2")
+                                               : std::string();
+        WR(9, R"($\sigma_s=\frac{f_y}{\xi_{bs}-\beta_1}(\frac{x}{h_0}-\beta_1)=\frac{)", Fw(5, 0, s.fy), "}{",
+           xibsShown, "-", Fw(4, 2, s.beta1), R"(}\times(\frac{)", xField(sPlaces), "}{", hField(sPlaces), "}-",
+           Fw(4, 2, s.beta1), ")=", Fw(7, 1, raw), "N/mm^2", held, "$", kEnd9);
+    }
+}
+
 // sigma_p0, xi_b and the limit x <= xi_b h0 (GB50010-2010 6.2.10-3), shared
 // by both T types. xi_b is the tendons' (6.2.7-2), or the bars' (6.2.7-1)
 // where that is smaller (the note to 6.2.7). Past the limit the section is
@@ -134,46 +180,7 @@ void limitDepth(Beam& s, REAL& x, REAL sp0p) {
     REAL sp, ss;
     stresses(x, sp, ss);
     const REAL left = concreteForce(s, x) + compression;
-    const double rawP = (double(s.fpy) - sp0) * (double(x) / s.h0u - s.beta1) / (double(xibp) - s.beta1) + sp0;
-    WR(9, R"(超筋截面的受拉钢筋不屈服，其应力按GB50010-2010第6.2.8条（钢筋取在合力点处），由力的平衡重求$x$：\\[5pt])");
-    // x and h0 with the places the stress is redone from
-    const Field xLeast = close(8, 2, x), hLeast = close(7, 1, s.h0u);
-    const auto stressAt = [&](double f, double f0, const Field& xib, const std::vector<int>& p) {
-        return (f - f0) * (printedAt(x, p[0]) / printedAt(s.h0u, p[1]) - printedAt(s.beta1, 2)) /
-                   (printedValue(xib) - printedAt(s.beta1, 2)) + f0;
-    };
-    const Field xibpShown = close(6, 4, xibp);
-    const std::vector<int> pPlaces =
-        substitutedPlaces({xLeast.d, hLeast.d}, rawP, close(7, 1, rawP).d,
-                          [&](const std::vector<int>& p) { return stressAt(s.fpy, printedAt(sp0, 2), xibpShown, p); });
-    const auto xField = [&](const std::vector<int>& p) { return withPlaces(xLeast.w, xLeast.d, p[0], x); };
-    const auto hField = [&](const std::vector<int>& p) { return withPlaces(hLeast.w, hLeast.d, p[1], s.h0u); };
-    // 6.2.8-4's floor, sigma_p0 - f'_py, said where it holds (the line
-    // printed it as what the formula gave; a stress a rounding below the
-    // formula's was said held at the floor and printed the formula's)
-    const double floorP = double(sp0) - s.fpyb;
-    WR(9, R"($\sigma_p=\frac{f_{py}-\sigma_{p0}}{\xi_b-\beta_1}(\frac{x}{h_0}-\beta_1)+\sigma_{p0}=\frac{)",
-       Fw(6, 0, s.fpy), "-", Fw(7, 2, sp0), "}{", xibpShown, "-", Fw(4, 2, s.beta1), R"(}\times(\frac{)", xField(pPlaces),
-       "}{", hField(pPlaces), "}-", Fw(4, 2, s.beta1), ")+", Fw(7, 2, sp0), "=", close(7, 1, rawP), "N/mm^2",
-       rawP < floorP ? rec(R"(<\sigma_{p0}-f"_{py}$，取$\sigma_p=)", Fw(7, 2, sp0), "-", Fw(5, 0, s.fpyb), "=",
-                           close(7, 1, sp), "N/mm^2")
-                     : std::string(),
-       "$", kEnd9);
-    if (bars) {
-        const REAL raw = double(s.fy) * (double(x) / s.h0u - s.beta1) / (double(xibs) - s.beta1);
-        const Field xibsShown = close(6, 4, xibs);
-        const std::vector<int> sPlaces =
-            substitutedPlaces({xLeast.d, hLeast.d}, raw, 1,
-                              [&](const std::vector<int>& p) { return stressAt(s.fy, 0.0, xibsShown, p); });
-        // 6.2.8-3 holds the stress within -f'_y..f_y: the compression bound
-        // said too (-1413.5 was printed and -f'_y taken in the balance)
-        const std::string held = raw > s.fy ? rec(R"(>f_y$，取$\sigma_s=f_y=)", Fw(5, 0, ss), "N/mm^2")
-                                 : raw < -s.fy ? rec(R"(<-f"_y$，取$\sigma_s=-f"_y=)", Fw(5, 0, ss), "N/mm^2")
-                                               : std::string();
-        WR(9, R"($\sigma_s=\frac{f_y}{\xi_{bs}-\beta_1}(\frac{x}{h_0}-\beta_1)=\frac{)", Fw(5, 0, s.fy), "}{",
-           xibsShown, "-", Fw(4, 2, s.beta1), R"(}\times(\frac{)", xField(sPlaces), "}{", hField(sPlaces), "}-",
-           Fw(4, 2, s.beta1), ")=", Fw(7, 1, raw), "N/mm^2", held, "$", kEnd9);
-    }
+    steelStressLines(s, x, sp0, xibp, xibs, bars, sp, ss);
     // Both sides of the balance at the x found, each substituted, x,
     // sigma'_p0, sigma_p and sigma_s with the places each is redone from
     // (x 318.57 and sigma_p 1298.3 put them 5 and 11 N out)
