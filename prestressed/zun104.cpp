@@ -1,6 +1,7 @@
 #include "prestressed/zun104.h"
 
 #include <string>
+#include <vector>
 
 #include "basis/materials.h"
 #include "basis/prestressing.h"
@@ -238,6 +239,53 @@ TransferStage transferStage(const NetSection& n, double b, double h, REAL Ap, RE
     closeReports();
     t.refused = true;
     return t;
+}
+
+// The tendon stress and force at decompression (GB50010-2010 10.1.7) as
+// both reports substitute them: sigma_p0 = sigma_con - sigma_l + alpha_Ep
+// sigma_pcII and N_p0 = sigma_p0 A_p - sigma_l5 A_s.
+struct Decompression {
+    REAL scon, sl, aEp, spcII, sp0, Ap, sl5, As, Np0;
+};
+
+// sigma_con - sigma_l + alpha_Ep sigma_pcII as printed with the places P
+// (in that order), and the operands so printed.
+double decompressionStress(const Decompression& v, const std::vector<int>& p) {
+    return printedAt(v.scon, p[0]) - printedAt(v.sl, p[1]) + printedAt(v.aEp, p[2]) * printedAt(v.spcII, p[3]);
+}
+std::string decompressionStressFields(const Decompression& v, const std::vector<int>& p, const char* times,
+                                      int sconWidth, int spcWidth, int aEpWidth) {
+    return rec(withPlaces(sconWidth, 2, p[0], v.scon), "-", withPlaces(7, 2, p[1], v.sl), "+",
+               withPlaces(aEpWidth, 2, p[2], v.aEp), times, withPlaces(spcWidth, 2, p[3], v.spcII));
+}
+
+// Each operand with the places its line is redone from: alpha_Ep and
+// sigma_pcII to the hundredth gave sigma_p0 961.46 beside the 961.47
+// printed, and sigma_p0 to the hundredth put N_p0 3 N out.
+void decompressionSheetLines(const Decompression& v) {
+    const int aEpLeast = substitutedValue(7, 2, v.aEp).d;
+    const std::vector<int> s = substitutedPlaces({2, 2, aEpLeast, 2}, v.sp0, 2, [&](const std::vector<int>& p) {
+        return decompressionStress(v, p);
+    });
+    WR(9, R"($\sigma_{p0}=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pcII}=)",
+       decompressionStressFields(v, s, R"(\times)", 8, 7, 7), "=", Fw(7, 2, v.sp0),
+       R"(N/mm^2$\\[9pt])");
+    const double ap = printedAt(v.Ap, 2), as = printedAt(v.As, 1);
+    const std::vector<int> n = substitutedPlaces({2, 2}, v.Np0, 1, [&](const std::vector<int>& p) {
+        return printedAt(v.sp0, p[0]) * ap - printedAt(v.sl5, p[1]) * as;
+    });
+    WR(9, R"($N_{p0}=\sigma_{p0}A_p-\sigma_{l5}A_s=)", withPlaces(7, 2, n[0], v.sp0), R"(\times)", Fw(7, 2, v.Ap), "-",
+       withPlaces(7, 2, n[1], v.sl5), R"(\times)", Fw(9, 1, v.As), "=", Fw(12, 1, v.Np0), R"(N$\\[9pt])");
+}
+
+void decompressionBriefLine(const Decompression& v) {
+    const int aEpLeast = substitutedValue(5, 2, v.aEp).d;
+    const double ap = printedAt(v.Ap, 2), as = printedAt(v.As, 1);
+    const std::vector<int> p = substitutedPlaces({2, 2, aEpLeast, 2, 2}, v.Np0, 0, [&](const std::vector<int>& q) {
+        return decompressionStress(v, q) * ap - printedAt(v.sl5, q[4]) * as;
+    });
+    WR(8, " Np0=(σcon-σl+αEp×σpcII)Ap-σl5×As=(", decompressionStressFields(v, p, "×", 8, 6, 5), ")×",
+       Fw(7, 2, v.Ap), "-", withPlaces(7, 2, p[4], v.sl5), "×", Fw(7, 1, v.As), "=", Fw(12, 0, v.Np0), "N");
 }
 
 }  // namespace
@@ -487,8 +535,8 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     WR(8, " NpII=σpeII×Ap-σl5×As=", Fw(7, 2, speII), "×", Fw(7, 2, Ap), "-", Fw(7, 2, sl5), "×", Fw(7, 1, AS), "=",
        Fw(12, 0, NpII), "N");
     WR(8, " epnII=", Fw(7, 1, epnII), "mm; σpcII=NpII/Ac+NpII×epnII×yp/I0=", Fw(7, 2, spcII), "MPa");
-    WR(8, " Np0=(σcon-σl+αEp×σpcII)Ap-σl5×As=(", Fw(8, 2, scon), "-", Fw(7, 2, sl), "+", substitutedValue(5, 2, aEp), "×",
-       Fw(6, 2, spcII), ")×", Fw(7, 2, Ap), "-", Fw(7, 2, sl5), "×", Fw(7, 1, AS), "=", Fw(12, 0, Np0), "N");
+    const Decompression dec{scon, sl, aEp, spcII, sp0, Ap, sl5, AS, Np0};
+    decompressionBriefLine(dec);
     WR(9, R"(4)使用阶段抗裂度验算\\[5pt])");
     // GB50010-2010 7.1.2: the crack width of a prestressed member is that
     // under the characteristic combination (M_k, sigma_sk of 7.1.4-10); the
@@ -506,10 +554,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     WR(9, R"($\sigma_{pcII}=\frac{N_{pII}}{A_c}+\frac{N_{pII}e_{pnII}}{I_0}y_p=\frac{)", Fw(9, 0, NpII), "}{",
        Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpII), R"(\times)", substitutedValue(7, 1, epnII), "}{", texScaled(I0),
        R"(}\times)", substitutedValue(5, 1, epn), "=", Fw(7, 2, spcII), R"(N/mm^2$\\[9pt])");
-    WR(9, R"($\sigma_{p0}=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pcII}=)", Fw(8, 2, scon), "-", Fw(7, 2, sl), "+",
-       substitutedValue(7, 2, aEp), R"(\times)", Fw(7, 2, spcII), "=", Fw(7, 2, sp0), R"(N/mm^2$\\[9pt])");
-    WR(9, R"($N_{p0}=\sigma_{p0}A_p-\sigma_{l5}A_s=)", Fw(7, 2, sp0), R"(\times)", Fw(7, 2, Ap), "-", Fw(7, 2, sl5),
-       R"(\times)", Fw(9, 1, AS), "=", Fw(12, 1, Np0), R"(N$\\[9pt])");
+    decompressionSheetLines(dec);
     // The tendon stress at decompression cannot pass the steel's strength:
     // beyond f_ptk the tendon would have broken, and no stress after this
     // one belongs to a member that exists.

@@ -61,7 +61,11 @@ std::string widthLine(const std::vector<std::string>& ls) {
 // 294.72) / 419223.4 = (135491973 - 30197394) / 419223.4 = 251.17;
 // sigma_pcII = 419223.4/208498 + 419223.4 x 251.17 x 259.72/9.2078e9
 // = 2.0107 + 2.9700 = 4.981; sigma_p0 = 1209 - 277.42 + 6 x 4.981 = 961.47,
-// N_p0 = 961.47 x 560 - 102461.3 = 538420 - 102461 = 435959.
+// N_p0 = 961.47 x 560 - 102461.3 = 538420 - 102461 = 435959. Their lines
+// print the operands with the places they are redone from: 1209.00 -
+// 277.418 + 6.00 x 4.981 = 961.468 (277.42 and 4.98 gave 961.46), and
+// 961.4665 x 560 - 108.7711 x 942 = 538421.24 - 102462.38 = 435958.86 for
+// the 435958.9 printed (961.47 and 108.77 gave 435961.9).
 // GB50010-2010 7.1.2 takes the characteristic combination for a prestressed
 // member. The tension face under M_k: sigma_ck = 400e6/27103704 = 14.76,
 // sigma_pc = 2.0107 + 419223.4 x 251.17 x 339.72/9.2078e9 = 5.90: it is
@@ -148,7 +152,8 @@ TEST_F(Zun104, HandChecked) {
         " 按GB50010-2010第7.1.2条,预应力混凝土构件按荷载标准组合(Mk)计算裂缝宽度",
         " NpII=σpeII×Ap-σl5×As= 931.58× 560.00- 108.77×  942.0=     419224.N",
         " epnII=  251.2mm; σpcII=NpII/Ac+NpII×epnII×yp/I0=   4.98MPa",
-        " Np0=(σcon-σl+αEp×σpcII)Ap-σl5×As=( 1209.00- 277.42+ 6.00×  4.98)× 560.00- 108.77×  942.0=     435959.N",
+        // (931.582 + 29.8848) x 560 - 108.771 x 942 = 538421.4 - 102462.3
+        " Np0=(σcon-σl+αEp×σpcII)Ap-σl5×As=( 1209.00- 277.418+ 6.00×  4.9808)× 560.00- 108.771×  942.0=     435959.N",
         " σck=Mk/W0=  14.76MPa; σpc=NpII/Ac+NpII×epnII×y0/I0=   5.90MPa; σck-σpc=   8.86MPa",
         // the difference said against its limit: past zero the bottom is in
         // tension under M_k and the width is worked for a cracked section
@@ -180,7 +185,8 @@ TEST_F(Zun104, HandChecked) {
              R"($N_{pII}=\sigma_{peII}A_p-\sigma_{l5}A_s= 931.58\times 560.00- 108.77\times    942.0=     419224.N$\\[9pt])",
              R"($y_{sn}=y_d-a_s= 339.7- 45=   294.7mm$\\[9pt])",
              R"($e_{pnII}=\frac{\sigma_{peII}A_py_p-\sigma_{l5}A_sy_{sn}}{N_{pII}}=\frac{ 931.58\times 560.00\times 259.7- 108.77\times    942.0\times 294.7}{     419224.}=  251.2mm$\\[9pt])",
-             R"($\sigma_{p0}=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pcII}= 1209.00- 277.42+   6.00\times   4.98= 961.47N/mm^2$\\[9pt])",
+             R"($\sigma_{p0}=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pcII}= 1209.00- 277.418+   6.00\times   4.981= 961.47N/mm^2$\\[9pt])",
+             R"($N_{p0}=\sigma_{p0}A_p-\sigma_{l5}A_s= 961.4665\times 560.00- 108.7711\times    942.0=    435958.9N$\\[9pt])",
              // the moment used, named in the input echo and the method line
              R"(荷载标准组合弯矩值:\ $M_k=     400.00kN\bullet m$\\[9pt])",
              R"(按GB50010-2010第7.1.2条，预应力混凝土构件按荷载标准组合计算裂缝宽度：\\[5pt])",
