@@ -1133,6 +1133,9 @@ const std::vector<RedoneLine> kRedone103 = {
      [](const std::vector<double>& n) { return n[0] * n[1] * n[1] / 8.0; }},
 };
 
+// The rows not yet held to their last place, read to a unit of it.
+const std::vector<std::string> kRedone103Loose = {"A_n", "I_0", "I_n", "N_p", "N_pI", "rho", "sigma_ck", "sigma_ck, brief", "sigma_l1, brief", "sigma_l4, threaded", "sigma_l5", "sigma_pcII"};
+
 TEST_F(Zun103, EveryLineRedoesFromWhatItPrints) {
     const std::vector<InputCase<In>> cases = {
         {"the hand-checked beam", [](In&) {}},
@@ -1146,7 +1149,10 @@ TEST_F(Zun103, EveryLineRedoesFromWhatItPrints) {
         {"loads and span off the tenth", [](In& v) { v.GK = 15.25f; v.QK = 9.85f; v.XL = 12.35f; v.XLENG = 12.75f; }},
         {"rectangle, one duct", [](In& v) { v.IBB = v.IHFA = v.IBF = v.IHF = 0; v.IB = 300; v.JZS = 1; }},
     };
-    expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, kRedone103, 40);
+    expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); },
+                    rowsNamed(kRedone103, kRedone103Loose, false), 30, RedoReading{.strict = true, .real = true});
+    expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); },
+                    rowsNamed(kRedone103, kRedone103Loose, true), 0);
 }
 
 // The substitutions that run over several lines, redone from what they
