@@ -170,8 +170,9 @@ TEST_F(Zun103, HandChecked) {
     const auto tex = lines(9);
     EXPECT_TRUE(hasLine(tex, R"($S_0=A_ny_n+\alpha_{Ep}A_pa_p=   237887.\times 431.30+ 6.00\times1400.00\times 100=  103.44\times10^6mm^3$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($I_0=I+\alpha_{Ep}A_pa^2_p-A_0y^2_0$\\[9pt])"));
-    // I in double: 61562114048 was a float's
-    EXPECT_TRUE(hasLine(tex, R"($=   61562113869.+ 6.00\times  1400.0\times100^2-   246287.\times  420.00^2=1.8200\times10^{10}mm^4$\\[9pt])"));
+    // I in double: 61562114048 was a float's; y_0 to the places I_0 is
+    // redone from (420.00 gave 1.8201e10)
+    EXPECT_TRUE(hasLine(tex, R"($=   61562113869.+ 6.00\times  1400.0\times100^2-   246287.\times  420.004^2=1.8200\times10^{10}mm^4$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"(截面面积$A=b^’_fh^’_f+bh_b+b_fh_f= 0.2380m^2$，构件自重（钢筋混凝土重度$25kN/m^3$）$g=25A=25\times 0.2380= 5.950kN/m$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($M_g=\frac{1}{8}gl_0^2=\frac{1}{8}\times 5.950\times12.000^2= 107.10kN\bullet m$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($N_{pt}=(\sigma_{con}-\sigma_{l2})A_p=(1395.00-100.161)\times 1400.0=    1812775.N$\\[9pt])"));
@@ -1134,7 +1135,7 @@ const std::vector<RedoneLine> kRedone103 = {
 };
 
 // The rows not yet held to their last place, read to a unit of it.
-const std::vector<std::string> kRedone103Loose = {"A_n", "I_0", "I_n", "N_p", "N_pI", "rho", "sigma_ck", "sigma_ck, brief", "sigma_l1, brief", "sigma_l4, threaded", "sigma_l5", "sigma_pcII"};
+const std::vector<std::string> kRedone103Loose = {"sigma_l4, threaded"};
 
 TEST_F(Zun103, EveryLineRedoesFromWhatItPrints) {
     const std::vector<InputCase<In>> cases = {
