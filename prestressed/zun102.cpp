@@ -525,7 +525,9 @@ void tendonCrackingMomentLines(const Design& d, const GrossSection& g, const Ten
     const char* rel = t.holds ? R"(\geq )" : "<";
     // W (six digits) and A_p with the digits the product needs to redo to
     // M_cr (five left 1.2749e8 moving M_cr by 0.02)
-    // sigma_pe, A_p and W with the places M_cr is redone from
+    // sigma_pe, A_p and W with the places M_cr is redone from: the W of
+    // e_p / W as the precompression takes it, the W it multiplies with the
+    // digits of its own (one W for both put 838.0554 beside 838.05)
     const CrackingMomentPlaces p = crackingMomentPlaces(
         [&](int more) {
             return printedAt(g.spe, 2 + more) * printedAt(A, 2 + more) *
@@ -535,7 +537,7 @@ void tendonCrackingMomentLines(const Design& d, const GrossSection& g, const Ten
     crackingMomentSheetLine(rec(whatTex, R"($A_p=)", Fw(8, 2, A), R"(mm^2$：$M_{cr}=)"),
                             rec(withPlaces(7, 2, 2 + p.more, g.spe), R"(\times)", withPlaces(8, 2, 2 + p.more, A),
                                 R"(\times(\frac{1}{)", Fw(9, 0, g.Ac), R"(}+\frac{)", tendonEccentricity(ep), "}{",
-                                texScaled(g.W, p.wDigits), "})"),
+                                texScaled(g.W, 6 + p.more), "})"),
                             "[]", gamma, ftk, g.W, Mcr, 8, p);
     tendonCapacityLines(d, t, rel);
     WR(8, " ", what, "Ap=", Fw(7, 1, A), "mm^2:Mcr=", Fw(8, 2, Mcr / 1.0e6), "kN·m,Mu=", Fw(8, 2, Mu / 1.0e6),
@@ -590,6 +592,35 @@ REAL crackingMomentArea(const Design& d, const GrossSection& g, int32_t bf, int3
     return least;
 }
 
+// The mid-span moments of a simply supported span under g_k and q_k (kN.m):
+// M of the design load q = 1.3 g_k + 1.5 q_k, returned in M, and M_k of
+// the characteristic one, returned. On the sheet the loads and l_0 take
+// the places each line is redone from (g_k 15.25 printed 15.3 put q 0.14
+// out, l_0 8.35 printed 8.4 M 3.6 kN.m).
+REAL midSpanMoments(REAL GK, REAL QK, REAL XL, REAL& M) {
+    const REAL q = 1.3f * GK + 1.5f * QK;
+    const std::vector<int> qp = substitutedPlaces({1, 1}, q, 2, [&](const std::vector<int>& p) {
+        return 1.3 * printedAt(GK, p[0]) + 1.5 * printedAt(QK, p[1]);
+    });
+    WR(9, R"(均布荷载设计值$q=1.3g_k+1.5q_k=1.3\times)", withPlaces(8, 1, qp[0], GK), R"(+1.5\times)",
+       withPlaces(7, 1, qp[1], QK), "=", Fw(8, 2, q), R"(kN/m$\\[9pt])");
+    M = 0.125f * q * XL * XL;
+    const int l = substitutedPlaces(1, 1 + kMostExtraPlaces, M, 2, [&](int p) {
+        return printedAt(q, 2) * printedAt(XL, p) * printedAt(XL, p) / 8.0;
+    });
+    WR(9, R"(梁跨中弯矩设计值$M=\frac{1}{8}ql_0^2=\frac{1}{8}\times)", Fw(8, 2, q), R"(\times)", withPlaces(7, 1, l, XL),
+       "^2=", Fw(12, 2, M), R"(kN\bullet m$\\[9pt])");
+    const REAL Mk = 0.125f * (GK + QK) * XL * XL;
+    const std::vector<int> kp = substitutedPlaces({1, 1, 1}, Mk, 2, [&](const std::vector<int>& p) {
+        const double span = printedAt(XL, p[2]);
+        return (printedAt(GK, p[0]) + printedAt(QK, p[1])) * span * span / 8.0;
+    });
+    WR(9, R"(荷载标准组合跨中弯矩$M_k=\frac{1}{8}(g_k+q_k)l_0^2=\frac{1}{8}\times()", withPlaces(8, 1, kp[0], GK), "+",
+       withPlaces(8, 1, kp[1], QK), R"()\times)", withPlaces(7, 1, kp[2], XL), "^2=", Fw(12, 2, Mk),
+       R"(kN\bullet m$\\[9pt])");
+    return Mk;
+}
+
 }  // namespace
 
 void ZUN1505P(const int32_t& IB, const int32_t& IH, const int32_t& IBF, const int32_t& IBB, const int32_t& IAP,
@@ -641,15 +672,7 @@ void ZUN1505P(const int32_t& IB, const int32_t& IH, const int32_t& IBF, const in
     WR(8, " 按简支梁均布荷载计算跨中弯矩,计算跨度l0=", Fw(7, 2, XL), "m;恒载gk按输入值,应已含构件自重(不另计)");
     WR(9, R"(按简支梁承受均布荷载计算跨中弯矩，计算跨度$l_0=)", Fw(7, 2, XL),
        R"(m$；恒载$g_k$按输入值，应已包含构件自重（本计算不另计自重）\\[9pt])");
-    const REAL q = 1.3f * GK + 1.5f * QK;
-    WR(9, R"(均布荷载设计值$q=1.3g_k+1.5q_k=1.3\times)", Fw(8, 1, GK), R"(+1.5\times)", Fw(7, 1, QK), "=",
-       Fw(8, 2, q), R"(kN/m$\\[9pt])");
-    d.M = 0.125f * q * XL * XL;
-    WR(9, R"(梁跨中弯矩设计值$M=\frac{1}{8}ql_0^2=\frac{1}{8}\times)", Fw(8, 2, q), R"(\times)", Fw(7, 1, XL),
-       "^2=", Fw(12, 2, d.M), R"(kN\bullet m$\\[9pt])");
-    const REAL Mk = 0.125f * (GK + QK) * XL * XL;
-    WR(9, R"(荷载标准组合跨中弯矩$M_k=\frac{1}{8}(g_k+q_k)l_0^2=\frac{1}{8}\times()", Fw(8, 1, GK), "+",
-       Fw(8, 1, QK), R"()\times)", Fw(7, 1, XL), "^2=", Fw(12, 2, Mk), R"(kN\bullet m$\\[9pt])");
+    const REAL Mk = midSpanMoments(GK, QK, XL, d.M);
 
     REAL Ap;
     if (capacityArea(d, Ap)) {

@@ -764,8 +764,9 @@ TEST_F(Zun102, TendonEccentricityToATenthOfAMillimetre) {
     const std::string apk = lineWith(u9, "$A_{p,k}=");
     EXPECT_NE(apk.find(R"(+\frac{ 291.6}{1.3994\times10^{8}})"), std::string::npos) << apk;
     // W with the digits each M_cr is redone from (1.39944 put the first at
-    // 838.04)
-    EXPECT_EQ(countWith(u9, R"(+\frac{ 291.6}{1.399436\times10^{8}})+1.2750\times 2.39]\times1.399436\times10^{8}=  838.05)"),
+    // 838.04), the W of e_p / W as the precompression takes it (1.399436
+    // there too gave 838.0553)
+    EXPECT_EQ(countWith(u9, R"(+\frac{ 291.6}{1.39944\times10^{8}})+1.2750\times 2.39]\times1.399436\times10^{8}=  838.05)"),
               1u);
     EXPECT_EQ(countWith(u9, R"(+\frac{ 291.6}{1.39944\times10^{8}})+1.2750\times 2.39]\times1.39944\times10^{8}=  849.74)"),
               1u);
@@ -839,6 +840,70 @@ TEST_F(Zun102, CapacityAreaRedoneFromItsLines) {
             expectRedone(a[0] * a[1] * a[2] * a[3] * a[4] / a[5], a[6], 0.051, ap);
         }
     }
+}
+
+}  // namespace
+}  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+// Every substituted line of both reports redone from the numbers it shows,
+// to its last place, as a checker does: W from I and y (1.2487e10 / 470.0
+// gave 2.6568e7 beside the 2.6567e7 printed), A_p,k or the comparison that
+// stands for it, x and M_u of each area worked (x 103.40 under a web 1500
+// wide gave 828.05 beside 828.00) and M_cr.
+const std::vector<RedoneLine> kRedone102 = {
+    {"q", 9, "q=1.3g_k+1.5q_k=", "", 0, "q=1.3g_k+1.5q_k=", 5, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1] + n[2] * n[3]; }},
+    {"M", 9, R"(M=\frac{1}{8}ql_0^2=)", "", 0, R"(M=\frac{1}{8}ql_0^2=)", 6, -1, false,
+     [](const std::vector<double>& n) { return n[2] * n[3] * n[3] / 8.0; }},
+    {"M_k", 9, R"(M_k=\frac{1}{8}(g_k+q_k)l_0^2=)", "", 0, R"((g_k+q_k)l_0^2=)", 7, -1, false,
+     [](const std::vector<double>& n) { return (n[2] + n[3]) * n[4] * n[4] / 8.0; }},
+    {"W", 9, R"($W=\frac{I}{y}=)", "", 0, R"($W=\frac{I}{y}=)", 3, -1, false,
+     [](const std::vector<double>& n) { return n[0] / n[1]; }},
+    {"W, brief", 8, " W=I/y=", "", 0, " W=I/y=", 3, -1, false,
+     [](const std::vector<double>& n) { return n[0] / n[1]; }},
+    {"sigma_pe", 9, R"($\sigma_{pe}=0.75\sigma_{con}=)", "", 0, R"(0.75\times)", 2, -1, false,
+     [](const std::vector<double>& n) { return 0.75 * n[0]; }},
+    {"A_p,k", 9, "$A_{p,k}=", "", 0, R"(\sigma_{pe}}=)", 9, -1, false,
+     [](const std::vector<double>& n) { return (n[0] / n[1] - n[2]) / ((1.0 / n[4] + n[5] / n[6]) * n[7]); }},
+    {"M_k/W", 9, "$M_k/W=", "", 0, "$M_k/W=", 4, 2, false,
+     [](const std::vector<double>& n) { return n[0] / n[1]; }},
+    {"M_cr", 9, R"(mm^2$：$M_{cr}=[)", "", 0, R"(M_{cr}=[)", 10, -1, false,
+     [](const std::vector<double>& n) {
+         return (n[0] * n[1] * (1.0 / n[3] + n[4] / n[5]) + n[6] * n[7]) * n[8] / 1.0e6;
+     }},
+    {"x, within b'_f or over b", 9, R"(\indent$x=\frac{f_{py}A_p}{)", "", 0, R"(}=\frac{)", 0, 5, false,
+     [](const std::vector<double>& n) { return n[0] * n[1] / (n[2] * n[3] * n[4]); }},
+    {"M_u, within b'_f or over b", 9, R"(M_u=f_{py}A_p(h_0-x/2)=)", "", 0, R"(M_u=f_{py}A_p(h_0-x/2)=)", 6, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1] * (n[2] - n[3] / n[4]) / 1.0e6; }},
+    {"x, below the flange", 9, R"(\indent$x=\frac{f_{py}A_p-)", "", 0, R"({\alpha_1f_cb}=)", 11, -1, false,
+     [](const std::vector<double>& n) { return (n[0] * n[1] + n[2] * n[3] * (n[5] - n[4]) * n[6]) / (n[7] * n[8] * n[9]); }},
+    {"M_u, below the flange", 9, R"(\indent$M_u=\alpha_1f_cbx(h_0-x/2)+)", "", 0, "/2)=", 16, -1, false,
+     [](const std::vector<double>& n) {
+         return (n[0] * n[1] * n[2] * n[3] * (n[4] - n[5] / n[6]) +
+                 n[7] * n[8] * (n[9] - n[10]) * n[11] * (n[12] - n[13] / n[14])) /
+                1.0e6;
+     }},
+};
+
+TEST_F(Zun102, EveryLineRedoesFromWhatItPrints) {
+    tSection(45, 30);
+    const std::vector<InputCase<In>> cases = {
+        {"the hand-checked T beam", [](In&) {}},
+        // the second type with M_u 17.7 kN.m a millimetre of x
+        {"a web 1500 under a flange 600 x 100", [](In& v) { v.IB = 1500; }},
+        // M_k / W = 1.00 <= f_tk: no tendon for the crack control
+        {"600 x 800 under gk 5, qk 3", [](In& v) { v.IB = 600; v.GK = 5.0f; v.QK = 3.0f; }},
+        {"an I section", [](In& v) { v.IH = 1000; v.IHFA = 120; v.IBF = 400; v.IHF = 150; }},
+        {"the first type, M_cr raising the area", [](In& v) { v.GK = 8.0f; v.QK = 4.0f; }},
+        {"loads and span off the tenth", [](In& v) { v.GK = 15.25f; v.QK = 9.85f; v.XL = v.XLENG = 8.35f; }},
+        {"a rectangle", [](In& v) { v.IBB = v.IHFA = 0; v.IB = 350; v.GK = 12.5f; v.QK = 7.5f; }},
+        {"C50, psi 0.72", [](In& v) { v.ICS = 50; v.PSI = 0.72f; }},
+    };
+    expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, kRedone102, 8,
+                    RedoReading{.every = true, .strict = true, .real = true});
 }
 
 }  // namespace
