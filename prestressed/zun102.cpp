@@ -172,8 +172,14 @@ bool designSecondType(const Design& d, REAL& Ap) {
     Ap = d.alpha1 * d.fc * (d.b * x + (d.bfp - d.b) * double(d.hfp)) / d.fpy;
     WR(8, R"x( Ap=α1×Fc[b×x+(b"f-b)h"f]/Fpy=)x", Fw(7, 1, Ap), "mm^2");
     WR(9, R"($A_p=\frac{\alpha_1f_c[bx+(b^,_f-b)h^,_f]}{f_{py}}$\\[9pt])");
+    // x with the places A_p is redone from (103.40 for 103.397 under a web
+    // 1500 wide gave 942.0 beside the 941.9 printed)
+    const double a1fc = printedAt(d.alpha1, 2) * printedAt(d.fc, 1), fpy = printedAt(d.fpy, 0);
+    const Field depth = substitutedFor(Fw(7, 2, x), Ap, 1, [&](double v) {
+        return a1fc * (d.b * v + (d.bfp - d.b) * double(d.hfp)) / fpy;
+    });
     WR(9, R"(\indent$=\frac{)", Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times[)", Iw(4, d.b),
-       R"(\times)", Fw(7, 2, x), "+(", Iw(6, d.bfp), "-", Iw(4, d.b), R"()\times)", Iw(5, d.hfp), "]}{",
+       R"(\times)", depth, "+(", Iw(6, d.bfp), "-", Iw(4, d.b), R"()\times)", Iw(5, d.hfp), "]}{",
        Fw(5, 0, d.fpy), "}=", Fw(7, 1, Ap), R"(mm^2$\\[9pt])");
     return true;
 }

@@ -725,8 +725,13 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
 
     const REAL psi0 = crackStrainFactor(ftk, rhoTe, ssq);
     const REAL psi = heldCrackStrainFactor(psi0);
+    // rho_te and sigma_sk with the places psi is redone from (0.01430 and
+    // 238.1 gave 0.6437 beside the 0.6439 printed)
+    const std::vector<int> pp = substitutedPlaces({5, 1}, psi0, 4, [&](const std::vector<int>& p) {
+        return 1.1 - 0.65 * printedAt(ftk, 2) / (printedAt(rhoTe, p[0]) * printedAt(ssq, p[1]));
+    });
     WR(9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk}}=1.1-0.65\times\frac{)", Fw(4, 2, ftk), "}{",
-       Fw(7, 5, rhoTe), R"(\times)", Fw(9, 1, ssq), "}=", Fw(7, 4, psi0), R"($\\[9pt])");
+       withPlaces(7, 5, pp[0], rhoTe), R"(\times)", withPlaces(9, 1, pp[1], ssq), "}=", Fw(7, 4, psi0), R"($\\[9pt])");
     if (psi0 < 0.2f) WR(9, R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
     if (psi0 > 1.0f) WR(9, R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
     // GB50010-2010 7.1.2: c_s below 20 mm is taken as 20, above 65 as 65;

@@ -860,6 +860,10 @@ const std::vector<RedoneLine> kRedone102 = {
      [](const std::vector<double>& n) { return n[2] * n[3] * n[3] / 8.0; }},
     {"M_k", 9, R"(M_k=\frac{1}{8}(g_k+q_k)l_0^2=)", "", 0, R"((g_k+q_k)l_0^2=)", 7, -1, false,
      [](const std::vector<double>& n) { return (n[2] + n[3]) * n[4] * n[4] / 8.0; }},
+    // the second type's A_p from x (103.40 under the web 1500 gave 942.0
+    // beside 941.9)
+    {"A_p, second type", 9, R"(\indent$=\frac{)", "]}{", 0, R"(\indent$=\frac{)", 9, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1] * (n[2] * n[3] + (n[4] - n[5]) * n[6]) / n[7]; }},
     {"W", 9, R"($W=\frac{I}{y}=)", "", 0, R"($W=\frac{I}{y}=)", 3, -1, false,
      [](const std::vector<double>& n) { return n[0] / n[1]; }},
     {"W, brief", 8, " W=I/y=", "", 0, " W=I/y=", 3, -1, false,

@@ -1131,6 +1131,10 @@ const std::vector<RedoneLine> kRedone104 = {
      [](const std::vector<double>& n) { return n[0] + n[1] / n[2]; }},
     {"sigma_sk", 9, R"($\sigma_{sk}=\frac{M_k-N_{p0}(z-e_p)})", "", false, R"(\frac{N_{p0}(e-z)}{(A_p+A_s)z}=)", 7, -1,
      false, [](const std::vector<double>& n) { return n[0] * (n[1] - n[2]) / ((n[3] + n[4]) * n[5]); }},
+    // rho_te and sigma_sk to the places psi takes (0.01430 and 238.1 gave
+    // 0.6437 beside 0.6439)
+    {"psi", 9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk}}=)", "", 0, R"(1.1-0.65\times\frac{)", 4, -1, false,
+     [](const std::vector<double>& n) { return 1.1 - 0.65 * n[0] / (n[1] * n[2]); }},
     {"w_max", 9, R"(\indent$=1.5\times)", "", false, R"(\indent$=)", 10, -1, false,
      [](const std::vector<double>& n) { return n[0] * n[1] * n[2] / n[3] * (n[4] * n[5] + n[6] * n[7] / n[8]); }},
 };
