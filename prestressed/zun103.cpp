@@ -174,6 +174,29 @@ SectionProperties ductedSectionValues(const DuctedSection& s, REAL Ep, REAL Ec, 
     return p;
 }
 
+namespace {
+
+// I_n and I_0 of the section on the sheet, from I: y_n, alpha_Ep and y_0
+// with the places they are redone from (431.19 moved I_n by 8e5 mm^4, past
+// its fifth digit).
+void secondMomentLines(const DuctedSection& s, const SectionProperties& p, REAL aEp) {
+    const double I = printedAt(p.I, 0), An = printedAt(p.An, 0), A0 = printedAt(p.A0, 0);
+    WR(9, "$I_n=I-A_ny^2_n=", Fw(15, 0, p.I), "-", Fw(10, 0, p.An), R"(\times)",
+       substitutedFor(Fw(8, 2, p.yn), p.In, scaledPlaces(p.In, 5), [&](double v) { return I - An * v * v; }), "^2=",
+       texScaled(p.In), R"(mm^4$\\[9pt])");
+    const std::vector<int> i0 = substitutedPlaces({substitutedValue(5, 2, aEp).d, 2}, p.I0, scaledPlaces(p.I0, 5), [&](const std::vector<int>& q) {
+        const double y = printedAt(p.y0, q[1]);
+        return I + printedAt(aEp, q[0]) * printedAt(s.Ap, 1) * s.ap * s.ap - A0 * y * y;
+    });
+    WR(9, R"(⑥换算截面惯性矩\\[5pt])");
+    WR(9, R"($I_0=I+\alpha_{Ep}A_pa^2_p-A_0y^2_0$\\[9pt])");
+    WR(9, "$=", Fw(15, 0, p.I), "+", withPlaces(5, 2, i0[0], aEp), R"(\times)", Fw(8, 1, s.Ap), R"(\times)",
+       Iw(3, s.ap), "^2-", Fw(10, 0, p.A0), R"(\times)", withPlaces(8, 2, i0[1], p.y0), "^2=", texScaled(p.I0),
+       R"(mm^4$\\[9pt])");
+}
+
+}  // namespace
+
 SectionProperties ductedSectionProperties(const DuctedSection& s, REAL Ep, REAL Ec, REAL Es) {
     const SectionProperties p = ductedSectionValues(s, Ep, Ec, Es);
     const REAL aEp = p.aEp, aEs = p.aEs;
@@ -259,21 +282,7 @@ SectionProperties ductedSectionProperties(const DuctedSection& s, REAL Ep, REAL 
        R"(\times\pi\times\frac{)", Iw(4, s.D), R"(^2}{4}\times)", Iw(4, s.ap), R"(^2$\\[9pt])");
     WR(9, "$+(", ratio(5, aEs), "-1)[", Fw(7, 1, s.As), R"(\times)", Iw(4, s.as), "^2+", Fw(7, 1, s.Asp),
        R"(\times()", Iw(4, s.h), "-", Iw(3, s.asp), ")^2]=", Fw(15, 0, p.I), R"(mm^4$\\[9pt])");
-    // y_n, alpha_Ep and y_0 with the places I_n and I_0 are redone from
-    // (431.19 moved I_n by 8e5 mm^4, past its fifth digit)
-    const double I = printedAt(p.I, 0), An = printedAt(p.An, 0), A0 = printedAt(p.A0, 0);
-    WR(9, "$I_n=I-A_ny^2_n=", Fw(15, 0, p.I), "-", Fw(10, 0, p.An), R"(\times)",
-       substitutedFor(Fw(8, 2, p.yn), p.In, scaledPlaces(p.In, 5), [&](double v) { return I - An * v * v; }), "^2=",
-       texScaled(p.In), R"(mm^4$\\[9pt])");
-    const std::vector<int> i0 = substitutedPlaces({ratio(5, aEp).d, 2}, p.I0, scaledPlaces(p.I0, 5), [&](const std::vector<int>& q) {
-        const double y = printedAt(p.y0, q[1]);
-        return I + printedAt(aEp, q[0]) * printedAt(s.Ap, 1) * s.ap * s.ap - A0 * y * y;
-    });
-    WR(9, R"(⑥换算截面惯性矩\\[5pt])");
-    WR(9, R"($I_0=I+\alpha_{Ep}A_pa^2_p-A_0y^2_0$\\[9pt])");
-    WR(9, "$=", Fw(15, 0, p.I), "+", withPlaces(5, 2, i0[0], aEp), R"(\times)", Fw(8, 1, s.Ap), R"(\times)",
-       Iw(3, s.ap), "^2-", Fw(10, 0, p.A0), R"(\times)", withPlaces(8, 2, i0[1], p.y0), "^2=", texScaled(p.I0),
-       R"(mm^4$\\[9pt])");
+    secondMomentLines(s, p, aEp);
     return p;
 }
 

@@ -336,6 +336,81 @@ void steelStressLines(const PrestressedSteelStress& st, double Np0, REAL h0, REA
        e, "-", z, ")}{(", Fw(9, 2, Ap), "+", Fw(7, 1, As), R"()\times)", z, "}=", Fw(9, 2, st.sigma), R"(N/mm^2$\\[9pt])");
 }
 
+// Step 5 of 104, the crack width of GB50010-2010 7.1.2 in both reports,
+// from the steel stress under M_k: w_max, mm.
+struct CrackWidthInputs {
+    REAL Ap, AS;
+    int32_t IB, IH;
+    REAL ftk, ssq;
+    int32_t IC;
+    REAL DEQ, EP, Es;
+};
+REAL crackWidthLines(const CrackWidthInputs& in) {
+    const auto& [Ap, AS, IB, IH, ftk, ssq, IC, DEQ, EP, Es] = in;
+    const REAL rhoTe0 = (Ap + AS) / (0.5 * double(IB) * IH);
+    REAL rhoTe = rhoTe0;
+    WR(8, " 5)使用阶段裂缝宽度计算");
+    WR(8, " ρte=", Fw(8, 5, rhoTe0));
+    WR(9, R"(5)使用阶段裂缝宽度计算\\[5pt])");
+    WR(9, R"($\rho_{te}=\frac{A_p+A_s}{0.5bh}=\frac{)", Fw(7, 2, Ap), "+", Fw(7, 1, AS), R"(}{0.5\times)",
+       Iw(4, IB), R"(\times)", Iw(4, IH), "}=", Fw(7, 5, rhoTe0), R"($\\[9pt])");
+    // GB50010-2010 7.1.2: a rho_te below 0.01 is taken as 0.01; both reports
+    // say so where it acts (the sheet substituted 0.01 without a word).
+    if (rhoTe < 0.01f) {
+        rhoTe = heldTensionBarRatio(rhoTe);
+        WR(8, " ρte＜0.01 取ρte=", Fw(8, 5, rhoTe), "(GB50010-2010第7.1.2条)");
+        WR(9, R"($\rho_{te}<0.01$,\ 取$\rho_{te}=)", Fw(7, 5, rhoTe), R"($（GB50010-2010第7.1.2条）\\[9pt])");
+    }
+
+    const REAL psi0 = crackStrainFactor(ftk, rhoTe, ssq);
+    const REAL psi = heldCrackStrainFactor(psi0);
+    // rho_te and sigma_sk with the places psi is redone from (0.01430 and
+    // 238.1 gave 0.6437 beside the 0.6439 printed)
+    const std::vector<int> pp = substitutedPlaces({5, 1}, psi0, 4, [&](const std::vector<int>& p) {
+        return 1.1 - 0.65 * printedAt(ftk, 2) / (printedAt(rhoTe, p[0]) * printedAt(ssq, p[1]));
+    });
+    WR(9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk}}=1.1-0.65\times\frac{)", Fw(4, 2, ftk), "}{",
+       withPlaces(7, 5, pp[0], rhoTe), R"(\times)", withPlaces(9, 1, pp[1], ssq), "}=", Fw(7, 4, psi0), R"($\\[9pt])");
+    if (psi0 < 0.2f) WR(9, R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
+    if (psi0 > 1.0f) WR(9, R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
+    // GB50010-2010 7.1.2: c_s below 20 mm is taken as 20, above 65 as 65;
+    // both reports say which value the width takes (the echo prints c_s as
+    // typed).
+    const int32_t c = crackCover(IC);
+    if (c != IC) {
+        const char* side = IC < c ? "<" : ">";
+        WR(8, " Cs=", Iw(1, IC), "mm", side, Iw(1, c), "mm,取Cs=", Iw(1, c), "mm(GB50010-2010第7.1.2条)");
+        WR(9, "$c_s=", Iw(1, IC), "mm", side, Iw(1, c), R"(mm$,\ 取$c_s=)", Iw(1, c),
+           R"(mm$（GB50010-2010第7.1.2条）\\[9pt])");
+    }
+    // GB50010-2010 7.1.2-1: the modulus of the tension steel. The bars' E_s
+    // taken for strand alone (A_s 0, HPB300) gave 0.1948 mm "满足" where the
+    // strand's 195000 gives 0.2098.
+    const CrackSteelModulus modulus = crackSteelModulus(Ap, EP, AS, Es);
+    const REAL wmax = crackWidth(1.5f, psi, ssq, c, DEQ, rhoTe, modulus.E);
+    WR(8, " σs1k=", Fw(9, 2, ssq), "MPa; ψ=", Fw(9, 4, psi));
+    WR(8, " ", modulus.brief, "=", Fw(7, 0, modulus.E), "MPa");
+    WR(8, " Wmax=αcr×ψ×σsk(1.9Cs+0.08deq/ρte)/Es");
+    // psi, sigma_sk and rho_te with the places w_max is redone from
+    // (sigma_sk 238.1 for 238.09 put it 1e-4 out)
+    const auto widthPlaces = [&](int psiLeast) {
+        return substitutedPlaces({psiLeast, 1, 5}, wmax, 4, [&](const std::vector<int>& p) {
+            return 1.5 * printedAt(psi, p[0]) * printedAt(ssq, p[1]) / printedAt(modulus.E, 0) *
+                   (1.9 * c + 0.08 * printedAt(DEQ, 2) / printedAt(rhoTe, p[2]));
+        });
+    };
+    const std::vector<int> wb = widthPlaces(4);
+    WR(8, " =1.5×", withPlaces(9, 4, wb[0], psi), "×", withPlaces(9, 1, wb[1], ssq), "×(1.9×", Iw(3, c), "+0.08×",
+       Fw(5, 2, DEQ), "/", withPlaces(7, 5, wb[2], rhoTe), ")/", Fw(7, 0, modulus.E), "=", Fw(12, 4, wmax), "mm");
+    WR(9, modulus.sheet, "=", Fw(7, 0, modulus.E), R"(N/mm^2$\\[9pt])");
+    WR(9, R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_{sk}}{E_s}(1.9c_s+)", R"(0.08\frac{d_{eq}}{\rho_{te}})$\\[9pt])");
+    const std::vector<int> ws = widthPlaces(substitutedValue(5, 3, psi).d);
+    WR(9, R"(\indent$=1.5\times)", withPlaces(5, 3, ws[0], psi), R"(\times\frac{)", withPlaces(9, 1, ws[1], ssq), "}{",
+       Fw(9, 0, modulus.E), R"(}\times(1.9\times)", Iw(2, c), R"(+0.08\times\frac{)", Fw(5, 2, DEQ), "}{",
+       withPlaces(9, 5, ws[2], rhoTe), "})=", Fw(12, 4, wmax), R"(mm$\\[9pt])");
+    return wmax;
+}
+
 }  // namespace
 
 
@@ -708,67 +783,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     }
 
     // Step 5: crack width.
-    const REAL rhoTe0 = (Ap + AS) / (0.5 * b * h);
-    REAL rhoTe = rhoTe0;
-    WR(8, " 5)使用阶段裂缝宽度计算");
-    WR(8, " ρte=", Fw(8, 5, rhoTe0));
-    WR(9, R"(5)使用阶段裂缝宽度计算\\[5pt])");
-    WR(9, R"($\rho_{te}=\frac{A_p+A_s}{0.5bh}=\frac{)", Fw(7, 2, Ap), "+", Fw(7, 1, AS), R"(}{0.5\times)",
-       Iw(4, IB), R"(\times)", Iw(4, IH), "}=", Fw(7, 5, rhoTe0), R"($\\[9pt])");
-    // GB50010-2010 7.1.2: a rho_te below 0.01 is taken as 0.01; both reports
-    // say so where it acts (the sheet substituted 0.01 without a word).
-    if (rhoTe < 0.01f) {
-        rhoTe = heldTensionBarRatio(rhoTe);
-        WR(8, " ρte＜0.01 取ρte=", Fw(8, 5, rhoTe), "(GB50010-2010第7.1.2条)");
-        WR(9, R"($\rho_{te}<0.01$,\ 取$\rho_{te}=)", Fw(7, 5, rhoTe), R"($（GB50010-2010第7.1.2条）\\[9pt])");
-    }
-
-    const REAL psi0 = crackStrainFactor(ftk, rhoTe, ssq);
-    const REAL psi = heldCrackStrainFactor(psi0);
-    // rho_te and sigma_sk with the places psi is redone from (0.01430 and
-    // 238.1 gave 0.6437 beside the 0.6439 printed)
-    const std::vector<int> pp = substitutedPlaces({5, 1}, psi0, 4, [&](const std::vector<int>& p) {
-        return 1.1 - 0.65 * printedAt(ftk, 2) / (printedAt(rhoTe, p[0]) * printedAt(ssq, p[1]));
-    });
-    WR(9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk}}=1.1-0.65\times\frac{)", Fw(4, 2, ftk), "}{",
-       withPlaces(7, 5, pp[0], rhoTe), R"(\times)", withPlaces(9, 1, pp[1], ssq), "}=", Fw(7, 4, psi0), R"($\\[9pt])");
-    if (psi0 < 0.2f) WR(9, R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
-    if (psi0 > 1.0f) WR(9, R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
-    // GB50010-2010 7.1.2: c_s below 20 mm is taken as 20, above 65 as 65;
-    // both reports say which value the width takes (the echo prints c_s as
-    // typed).
-    const int32_t c = crackCover(IC);
-    if (c != IC) {
-        const char* side = IC < c ? "<" : ">";
-        WR(8, " Cs=", Iw(1, IC), "mm", side, Iw(1, c), "mm,取Cs=", Iw(1, c), "mm(GB50010-2010第7.1.2条)");
-        WR(9, "$c_s=", Iw(1, IC), "mm", side, Iw(1, c), R"(mm$,\ 取$c_s=)", Iw(1, c),
-           R"(mm$（GB50010-2010第7.1.2条）\\[9pt])");
-    }
-    // GB50010-2010 7.1.2-1: the modulus of the tension steel. The bars' E_s
-    // taken for strand alone (A_s 0, HPB300) gave 0.1948 mm "满足" where the
-    // strand's 195000 gives 0.2098.
-    const CrackSteelModulus modulus = crackSteelModulus(Ap, EP, AS, Es);
-    const REAL wmax = crackWidth(1.5f, psi, ssq, c, DEQ, rhoTe, modulus.E);
-    WR(8, " σs1k=", Fw(9, 2, ssq), "MPa; ψ=", Fw(9, 4, psi));
-    WR(8, " ", modulus.brief, "=", Fw(7, 0, modulus.E), "MPa");
-    WR(8, " Wmax=αcr×ψ×σsk(1.9Cs+0.08deq/ρte)/Es");
-    // psi, sigma_sk and rho_te with the places w_max is redone from
-    // (sigma_sk 238.1 for 238.09 put it 1e-4 out)
-    const auto widthPlaces = [&](int psiLeast) {
-        return substitutedPlaces({psiLeast, 1, 5}, wmax, 4, [&](const std::vector<int>& p) {
-            return 1.5 * printedAt(psi, p[0]) * printedAt(ssq, p[1]) / printedAt(modulus.E, 0) *
-                   (1.9 * c + 0.08 * printedAt(DEQ, 2) / printedAt(rhoTe, p[2]));
-        });
-    };
-    const std::vector<int> wb = widthPlaces(4);
-    WR(8, " =1.5×", withPlaces(9, 4, wb[0], psi), "×", withPlaces(9, 1, wb[1], ssq), "×(1.9×", Iw(3, c), "+0.08×",
-       Fw(5, 2, DEQ), "/", withPlaces(7, 5, wb[2], rhoTe), ")/", Fw(7, 0, modulus.E), "=", Fw(12, 4, wmax), "mm");
-    WR(9, modulus.sheet, "=", Fw(7, 0, modulus.E), R"(N/mm^2$\\[9pt])");
-    WR(9, R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_{sk}}{E_s}(1.9c_s+)", R"(0.08\frac{d_{eq}}{\rho_{te}})$\\[9pt])");
-    const std::vector<int> ws = widthPlaces(substitutedValue(5, 3, psi).d);
-    WR(9, R"(\indent$=1.5\times)", withPlaces(5, 3, ws[0], psi), R"(\times\frac{)", withPlaces(9, 1, ws[1], ssq), "}{",
-       Fw(9, 0, modulus.E), R"(}\times(1.9\times)", Iw(2, c), R"(+0.08\times\frac{)", Fw(5, 2, DEQ), "}{",
-       withPlaces(9, 5, ws[2], rhoTe), "})=", Fw(12, 4, wmax), R"(mm$\\[9pt])");
+    const REAL wmax = crackWidthLines({Ap, AS, IB, IH, ftk, ssq, IC, DEQ, EP, Es});
     const bool ok = crackWidthVerdict(wmax);
 
     finish(ok ? rec("Wmax=", Fw(7, 4, wmax), "≤0.2mm, 裂缝宽度满足要求。")
