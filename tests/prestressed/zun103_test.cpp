@@ -1134,7 +1134,8 @@ const std::vector<RedoneLine> kRedone103 = {
      [](const std::vector<double>& n) { return n[0] * n[1] * n[1] / 8.0; }},
 };
 
-// The rows not yet held to their last place, read to a unit of it.
+// The rows not yet held to their last place, read to a unit of it: 0.03 x
+// 922.50 is 27.675, which sigma_l4 as a REAL (27.674999) prints 27.67.
 const std::vector<std::string> kRedone103Loose = {"sigma_l4, threaded"};
 
 TEST_F(Zun103, EveryLineRedoesFromWhatItPrints) {
@@ -1151,7 +1152,7 @@ TEST_F(Zun103, EveryLineRedoesFromWhatItPrints) {
         {"rectangle, one duct", [](In& v) { v.IBB = v.IHFA = v.IBF = v.IHF = 0; v.IB = 300; v.JZS = 1; }},
     };
     expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); },
-                    rowsNamed(kRedone103, kRedone103Loose, false), 30, RedoReading{.strict = true, .real = true});
+                    rowsNamed(kRedone103, kRedone103Loose, false), 40, RedoReading{.strict = true, .real = true});
     expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); },
                     rowsNamed(kRedone103, kRedone103Loose, true), 0);
 }

@@ -1139,9 +1139,6 @@ const std::vector<RedoneLine> kRedone104 = {
      [](const std::vector<double>& n) { return n[0] * n[1] * n[2] / n[3] * (n[4] * n[5] + n[6] * n[7] / n[8]); }},
 };
 
-// The rows not yet held to their last place, read to a unit of it.
-const std::vector<std::string> kRedone104Loose = {};
-
 TEST_F(Zun104, EveryLineRedoesFromWhatItPrints) {
     const std::vector<InputCase<In>> cases = {
         {"the hand-checked beam", [](In&) {}},
@@ -1150,10 +1147,8 @@ TEST_F(Zun104, EveryLineRedoesFromWhatItPrints) {
         {"ordinary relaxation, A_s 1256", [](In& v) { v.KSC = 0; v.AS = 1256.0f; }},
         {"a larger moment", [](In& v) { v.XMQ = 520.0f; }},
     };
-    expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); },
-                    rowsNamed(kRedone104, kRedone104Loose, false), 20, RedoReading{.strict = true, .real = true});
-    expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); },
-                    rowsNamed(kRedone104, kRedone104Loose, true), 0);
+    expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, kRedone104, 30,
+                    RedoReading{.strict = true, .real = true});
 }
 
 }  // namespace
