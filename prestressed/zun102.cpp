@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "basis/materials.h"
 #include "basis/prestressing.h"
@@ -171,8 +172,14 @@ bool designSecondType(const Design& d, REAL& Ap) {
     Ap = d.alpha1 * d.fc * (d.b * x + (d.bfp - d.b) * double(d.hfp)) / d.fpy;
     WR(8, R"x( Ap=α1×Fc[b×x+(b"f-b)h"f]/Fpy=)x", Fw(7, 1, Ap), "mm^2");
     WR(9, R"($A_p=\frac{\alpha_1f_c[bx+(b^,_f-b)h^,_f]}{f_{py}}$\\[9pt])");
+    // x with the places A_p is redone from (103.40 for 103.397 under a web
+    // 1500 wide gave 942.0 beside the 941.9 printed)
+    const double a1fc = printedAt(d.alpha1, 2) * printedAt(d.fc, 1), fpy = printedAt(d.fpy, 0);
+    const Field depth = substitutedFor(Fw(7, 2, x), Ap, 1, [&](double v) {
+        return a1fc * (d.b * v + (d.bfp - d.b) * double(d.hfp)) / fpy;
+    });
     WR(9, R"(\indent$=\frac{)", Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times[)", Iw(4, d.b),
-       R"(\times)", Fw(7, 2, x), "+(", Iw(6, d.bfp), "-", Iw(4, d.b), R"()\times)", Iw(5, d.hfp), "]}{",
+       R"(\times)", depth, "+(", Iw(6, d.bfp), "-", Iw(4, d.b), R"()\times)", Iw(5, d.hfp), "]}{",
        Fw(5, 0, d.fpy), "}=", Fw(7, 1, Ap), R"(mm^2$\\[9pt])");
     return true;
 }
@@ -274,6 +281,34 @@ double heldTendonEccentricity(int32_t typed, int32_t ap, double y) {
     return ep;
 }
 
+// A_p,k in the sheet, W with the digits it is redone from. Where M_k / W
+// does not pass f_tk the crack control asks no tendon: the comparison
+// is printed, not the negative area the formula gives (M_k 64 kN.m on a
+// 600 x 800 beam printed A_p,k = -188 mm^2).
+void crackAreaLine(REAL Mk, REAL ftk, const GrossSection& g, REAL Apk) {
+    const double stress = Mk * 1.0e6 / g.W;
+    if (!(stress > ftk)) {
+        const int places = comparisonDecimals(stress, ftk, 2);
+        const std::vector<int> q = substitutedPlaces({1, 5}, stress, places, [&](const std::vector<int>& p) {
+            return printedAt(Mk, p[0]) * 1.0e6 / scaledValue(g.W, p[1]);
+        });
+        WR(9, R"($M_k/W=\frac{)", withPlaces(7, 1, q[0], Mk), R"(\times10^6}{)", texScaled(g.W, q[1]), "}=",
+           withPlaces(5, 2, places, stress),
+           R"(\leq f_{tk}=)", withPlaces(5, 2, places, ftk), R"($，抗裂不需配预应力筋\\[9pt])");
+        return;
+    }
+    const double shownAc = printedAt(g.Ac, 0), shownEp = printedAt(g.ep, 1);
+    const std::vector<int> p = substitutedPlaces({1, 5, 1}, Apk, 0, [&](const std::vector<int>& q) {
+        const double W = scaledValue(g.W, q[1]);
+        return (printedAt(Mk, q[0]) * 1.0e6 / W - printedAt(ftk, 2)) /
+               ((1.0 / shownAc + shownEp / W) * printedAt(g.spe, q[2]));
+    });
+    WR(9, R"($A_{p,k}=\frac{M_k/W-f_{tk}}{(\frac{1}{A_c}+\frac{e_p}{W})\sigma_{pe}}=\frac{)", withPlaces(7, 1, p[0], Mk),
+       R"(\times10^6/)", texScaled(g.W, p[1]), "-", Fw(5, 2, ftk), R"(}{(\frac{1}{)", Fw(9, 0, g.Ac),
+       R"(}+\frac{)", tendonEccentricity(g.ep), "}{", texScaled(g.W, p[1]), R"(})\times)", withPlaces(7, 1, p[2], g.spe),
+       "}=", Fw(7, 0, Apk), R"(mm^2$\\[9pt])");
+}
+
 // Chapter three: Ap,k from the crack resistance of the bottom fibre (grade
 // 2) on the gross section, with the effective prestress at 0.75 sigma_con.
 REAL crackArea(int32_t b, int32_t h, int32_t bfp, int32_t hfp, int32_t bf, int32_t hf, int32_t ap, int32_t typedEp,
@@ -335,12 +370,16 @@ REAL crackArea(int32_t b, int32_t h, int32_t bfp, int32_t hfp, int32_t bf, int32
 
     WR(9, R"(⑤截面抗弯模量\\[5pt])");
     const double W = I.shown / y;
-    // I and W with the digits that redo the division and A_p,k from it
-    // (8.58 x 10^9 / 350.0 is not 24.50 x 10^6)
-    // W's five digits redone from y (371.6 for 371.62 moved W by 6e-5)
-    const Field yDivisor = substitutedValue(7, 1, y, 5.0e-6);
-    WR(8, " W=I/y=", briefScaled(I.shown), "/", yDivisor, "=", briefScaled(W), "mm^3");
-    WR(9, R"($W=\frac{I}{y}=\frac{)", texScaled(I.shown), "}{", yDivisor, "}=", texScaled(W),
+    // W's five digits redone from y (371.6 for 371.62 moved W by 6e-5) and
+    // from I, with the digits the division needs (1.2487 x 10^10 / 470.0
+    // gave 2.6568 x 10^7 beside the 2.6567 printed)
+    const int yLeast = substitutedValue(7, 1, y, 5.0e-6).d;
+    const std::vector<int> wp = substitutedPlaces({5, yLeast}, W, scaledPlaces(W, 5), [&](const std::vector<int>& p) {
+        return scaledValue(I.shown, p[0]) / printedAt(y, p[1]);
+    });
+    const Field yDivisor = withPlaces(7, 1, wp[1], y);
+    WR(8, " W=I/y=", briefScaled(I.shown, wp[0]), "/", yDivisor, "=", briefScaled(W), "mm^3");
+    WR(9, R"($W=\frac{I}{y}=\frac{)", texScaled(I.shown, wp[0]), "}{", yDivisor, "}=", texScaled(W),
        R"(mm^3$\\[9pt])");
 
     const double ep = heldTendonEccentricity(typedEp, ap, y);
@@ -361,12 +400,7 @@ REAL crackArea(int32_t b, int32_t h, int32_t bfp, int32_t hfp, int32_t bf, int32
     g.W = W;
     g.spe = spe;
     g.ep = ep;
-    WR(9, R"($A_{p,k}=\frac{M_k/W-f_{tk}}{(\frac{1}{A_c}+\frac{e_p}{W})\sigma_{pe}}=\frac{)", Fw(7, 1, Mk),
-       R"(\times10^6/)", texScaled(W), "-", Fw(5, 2, ftk), R"(}{(\frac{1}{)", Fw(9, 0, Ac),
-       R"(}+\frac{)", tendonEccentricity(ep), "}{", texScaled(W), R"(})\times)", Fw(7, 1, spe), "}=",
-       Fw(7, 0, Apk), R"(mm^2$\\[9pt])");
-    if (Apk <= 0.0f)
-        WR(9, R"($A_{p,k}\leq0$：$M_k/W\leq f_{tk}$，二级抗裂不需配置预应力筋\\[9pt])");
+    crackAreaLine(Mk, ftk, g, Apk);
     return Apk;
 }
 
@@ -452,17 +486,54 @@ TendonCrackingMoment tendonCrackingMoment(const Design& d, const GrossSection& g
     return t;
 }
 
+// M_u of A_p substituted, as 6.2.10 (x within b'_f or over a rectangle) or
+// 6.2.11 (below the top flange) takes it, A_p and x with the places each
+// line is redone from (x 103.40 of a web 1500 wide gave 828.05 beside the
+// 828.00 printed: M_u moves 17.7 kN.m a millimetre of x there).
+void tendonCapacityLines(const Design& d, const TendonCrackingMoment& t, const char* rel) {
+    const double A = t.A, x = t.x, Mu = t.Mu / 1.0e6;
+    const double a1fc = printedAt(d.alpha1, 2) * printedAt(d.fc, 1), fpy = printedAt(d.fpy, 0);
+    const std::string a1fcText = rec(Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)");
+    const auto T = [&](const Field& area) { return rec(Fw(5, 0, d.fpy), R"(\times)", area); };
+    if (flanged(d) && x > d.hfp) {
+        const double overhangs = a1fc * (d.bfp - d.b) * double(d.hfp);
+        const Field area = substitutedFor(Fw(8, 2, A), x, 2, [&](double v) { return (fpy * v - overhangs) / (a1fc * d.b); });
+        const Field depth = substitutedFor(Fw(8, 2, x), Mu, 2, [&](double v) {
+            return (a1fc * d.b * v * (d.h0 - v / 2.0) + overhangs * (d.h0 - d.hfp / 2.0)) / 1.0e6;
+        });
+        WR(9, R"(\indent$x=\frac{f_{py}A_p-\alpha_1f_c(b^’_f-b)h^’_f}{\alpha_1f_cb}=\frac{)", T(area), "-", a1fcText, "(",
+           Iw(4, d.bfp), "-", Iw(4, d.b), R"()\times)", Iw(4, d.hfp), "}{", a1fcText, Iw(4, d.b), "}=", Fw(8, 2, x),
+           R"(mm$\\[9pt])");
+        WR(9, R"(\indent$M_u=\alpha_1f_cbx(h_0-x/2)+\alpha_1f_c(b^’_f-b)h^’_f(h_0-h^’_f/2)=)", a1fcText,
+           Iw(4, d.b), R"(\times)", depth, R"(\times()", Iw(4, d.h0), "-", depth, "/2)+", a1fcText, "(",
+           Iw(4, d.bfp), "-", Iw(4, d.b), R"()\times)", Iw(4, d.hfp), R"(\times()", Iw(4, d.h0), "-",
+           Iw(4, d.hfp), "/2)=", Fw(8, 2, Mu), R"(kN\bullet m)", rel, R"(M_{cr}$\\[9pt])");
+        return;
+    }
+    const int32_t width = flanged(d) ? d.bfp : d.b;
+    const int aLeast = substitutedFor(Fw(8, 2, A), x, 2, [&](double v) { return fpy * v / (a1fc * width); }).d;
+    const std::vector<int> p = substitutedPlaces({aLeast, 2}, Mu, 2, [&](const std::vector<int>& q) {
+        return fpy * printedAt(A, q[0]) * (d.h0 - printedAt(x, q[1]) / 2.0) / 1.0e6;
+    });
+    const std::string area = T(withPlaces(8, 2, p[0], A));
+    WR(9, R"(\indent$x=\frac{f_{py}A_p}{\alpha_1f_c)", flanged(d) ? "b^’_f" : "b", R"(}=\frac{)", area, "}{", a1fcText,
+       Iw(4, width), "}=", Fw(8, 2, x), R"(mm$，$M_u=f_{py}A_p(h_0-x/2)=)", area, R"(\times()", Iw(4, d.h0), "-",
+       withPlaces(8, 2, p[1], x), "/2)=", Fw(8, 2, Mu), R"(kN\bullet m)", rel, R"(M_{cr}$\\[9pt])");
+}
+
 // Its lines in both reports: M_cr and M_u substituted, M_u against M_cr.
 // `what` and `whatTex` name the area ("按承载力").
 void tendonCrackingMomentLines(const Design& d, const GrossSection& g, const TendonCrackingMoment& t,
                                const char* what, const char* whatTex) {
-    const double A = t.A, x = t.x, Mu = t.Mu, Mcr = t.Mcr;
+    const double A = t.A, Mu = t.Mu, Mcr = t.Mcr;
     const double ep = t.ep;
     const REAL gamma = t.gamma, ftk = t.ftk;
     const char* rel = t.holds ? R"(\geq )" : "<";
     // W (six digits) and A_p with the digits the product needs to redo to
     // M_cr (five left 1.2749e8 moving M_cr by 0.02)
-    // sigma_pe, A_p and W with the places M_cr is redone from
+    // sigma_pe, A_p and W with the places M_cr is redone from: the W of
+    // e_p / W as the precompression takes it, the W it multiplies with the
+    // digits of its own (one W for both put 838.0554 beside 838.05)
     const CrackingMomentPlaces p = crackingMomentPlaces(
         [&](int more) {
             return printedAt(g.spe, 2 + more) * printedAt(A, 2 + more) *
@@ -472,27 +543,9 @@ void tendonCrackingMomentLines(const Design& d, const GrossSection& g, const Ten
     crackingMomentSheetLine(rec(whatTex, R"($A_p=)", Fw(8, 2, A), R"(mm^2$：$M_{cr}=)"),
                             rec(withPlaces(7, 2, 2 + p.more, g.spe), R"(\times)", withPlaces(8, 2, 2 + p.more, A),
                                 R"(\times(\frac{1}{)", Fw(9, 0, g.Ac), R"(}+\frac{)", tendonEccentricity(ep), "}{",
-                                texScaled(g.W, p.wDigits), "})"),
+                                texScaled(g.W, 6 + p.more), "})"),
                             "[]", gamma, ftk, g.W, Mcr, 8, p);
-    // M_u of A_p substituted, as 6.2.10 (x within b'_f or over a
-    // rectangle) or 6.2.11 (below the top flange) takes it.
-    const std::string a1fc = rec(Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)");
-    const std::string T = rec(Fw(5, 0, d.fpy), R"(\times)", Fw(8, 2, A));
-    if (flanged(d) && x > d.hfp) {
-        WR(9, R"(\indent$x=\frac{f_{py}A_p-\alpha_1f_c(b^’_f-b)h^’_f}{\alpha_1f_cb}=\frac{)", T, "-", a1fc, "(",
-           Iw(4, d.bfp), "-", Iw(4, d.b), R"()\times)", Iw(4, d.hfp), "}{", a1fc, Iw(4, d.b), "}=", Fw(8, 2, x),
-           R"(mm$\\[9pt])");
-        WR(9, R"(\indent$M_u=\alpha_1f_cbx(h_0-x/2)+\alpha_1f_c(b^’_f-b)h^’_f(h_0-h^’_f/2)=)", a1fc,
-           Iw(4, d.b), R"(\times)", Fw(8, 2, x), R"(\times()", Iw(4, d.h0), "-", Fw(8, 2, x), "/2)+", a1fc, "(",
-           Iw(4, d.bfp), "-", Iw(4, d.b), R"()\times)", Iw(4, d.hfp), R"(\times()", Iw(4, d.h0), "-",
-           Iw(4, d.hfp), "/2)=", Fw(8, 2, Mu / 1.0e6), R"(kN\bullet m)", rel, R"(M_{cr}$\\[9pt])");
-    } else {
-        const int32_t width = flanged(d) ? d.bfp : d.b;
-        WR(9, R"(\indent$x=\frac{f_{py}A_p}{\alpha_1f_c)", flanged(d) ? "b^’_f" : "b", R"(}=\frac{)", T, "}{",
-           a1fc, Iw(4, width), "}=", Fw(8, 2, x), R"(mm$，$M_u=f_{py}A_p(h_0-x/2)=)", T, R"(\times()",
-           Iw(4, d.h0), "-", Fw(8, 2, x), "/2)=", Fw(8, 2, Mu / 1.0e6), R"(kN\bullet m)", rel,
-           R"(M_{cr}$\\[9pt])");
-    }
+    tendonCapacityLines(d, t, rel);
     WR(8, " ", what, "Ap=", Fw(7, 1, A), "mm^2:Mcr=", Fw(8, 2, Mcr / 1.0e6), "kN·m,Mu=", Fw(8, 2, Mu / 1.0e6),
        "kN·m", t.holds ? "≥Mcr" : "<Mcr");
 }
@@ -543,6 +596,35 @@ REAL crackingMomentArea(const Design& d, const GrossSection& g, int32_t bf, int3
     WR(9, R"(取$A_p=)", Fw(7, 1, least), R"(mm^2$（大于承载力所需$)", Fw(7, 1, Ap), R"(mm^2$）\\[9pt])");
     estimatedPrestressLines();
     return least;
+}
+
+// The mid-span moments of a simply supported span under g_k and q_k (kN.m):
+// M of the design load q = 1.3 g_k + 1.5 q_k, returned in M, and M_k of
+// the characteristic one, returned. On the sheet the loads and l_0 take
+// the places each line is redone from (g_k 15.25 printed 15.3 put q 0.14
+// out, l_0 8.35 printed 8.4 M 3.6 kN.m).
+REAL midSpanMoments(REAL GK, REAL QK, REAL XL, REAL& M) {
+    const REAL q = 1.3f * GK + 1.5f * QK;
+    const std::vector<int> qp = substitutedPlaces({1, 1}, q, 2, [&](const std::vector<int>& p) {
+        return 1.3 * printedAt(GK, p[0]) + 1.5 * printedAt(QK, p[1]);
+    });
+    WR(9, R"(均布荷载设计值$q=1.3g_k+1.5q_k=1.3\times)", withPlaces(8, 1, qp[0], GK), R"(+1.5\times)",
+       withPlaces(7, 1, qp[1], QK), "=", Fw(8, 2, q), R"(kN/m$\\[9pt])");
+    M = 0.125f * q * XL * XL;
+    const int l = substitutedPlaces(1, 1 + kMostExtraPlaces, M, 2, [&](int p) {
+        return printedAt(q, 2) * printedAt(XL, p) * printedAt(XL, p) / 8.0;
+    });
+    WR(9, R"(梁跨中弯矩设计值$M=\frac{1}{8}ql_0^2=\frac{1}{8}\times)", Fw(8, 2, q), R"(\times)", withPlaces(7, 1, l, XL),
+       "^2=", Fw(12, 2, M), R"(kN\bullet m$\\[9pt])");
+    const REAL Mk = 0.125f * (GK + QK) * XL * XL;
+    const std::vector<int> kp = substitutedPlaces({1, 1, 1}, Mk, 2, [&](const std::vector<int>& p) {
+        const double span = printedAt(XL, p[2]);
+        return (printedAt(GK, p[0]) + printedAt(QK, p[1])) * span * span / 8.0;
+    });
+    WR(9, R"(荷载标准组合跨中弯矩$M_k=\frac{1}{8}(g_k+q_k)l_0^2=\frac{1}{8}\times()", withPlaces(8, 1, kp[0], GK), "+",
+       withPlaces(8, 1, kp[1], QK), R"()\times)", withPlaces(7, 1, kp[2], XL), "^2=", Fw(12, 2, Mk),
+       R"(kN\bullet m$\\[9pt])");
+    return Mk;
 }
 
 }  // namespace
@@ -596,15 +678,7 @@ void ZUN1505P(const int32_t& IB, const int32_t& IH, const int32_t& IBF, const in
     WR(8, " 按简支梁均布荷载计算跨中弯矩,计算跨度l0=", Fw(7, 2, XL), "m;恒载gk按输入值,应已含构件自重(不另计)");
     WR(9, R"(按简支梁承受均布荷载计算跨中弯矩，计算跨度$l_0=)", Fw(7, 2, XL),
        R"(m$；恒载$g_k$按输入值，应已包含构件自重（本计算不另计自重）\\[9pt])");
-    const REAL q = 1.3f * GK + 1.5f * QK;
-    WR(9, R"(均布荷载设计值$q=1.3g_k+1.5q_k=1.3\times)", Fw(8, 1, GK), R"(+1.5\times)", Fw(7, 1, QK), "=",
-       Fw(8, 2, q), R"(kN/m$\\[9pt])");
-    d.M = 0.125f * q * XL * XL;
-    WR(9, R"(梁跨中弯矩设计值$M=\frac{1}{8}ql_0^2=\frac{1}{8}\times)", Fw(8, 2, q), R"(\times)", Fw(7, 1, XL),
-       "^2=", Fw(12, 2, d.M), R"(kN\bullet m$\\[9pt])");
-    const REAL Mk = 0.125f * (GK + QK) * XL * XL;
-    WR(9, R"(荷载标准组合跨中弯矩$M_k=\frac{1}{8}(g_k+q_k)l_0^2=\frac{1}{8}\times()", Fw(8, 1, GK), "+",
-       Fw(8, 1, QK), R"()\times)", Fw(7, 1, XL), "^2=", Fw(12, 2, Mk), R"(kN\bullet m$\\[9pt])");
+    const REAL Mk = midSpanMoments(GK, QK, XL, d.M);
 
     REAL Ap;
     if (capacityArea(d, Ap)) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "basis/materials.h"
 #include "basis/prestressing.h"
@@ -173,6 +174,29 @@ SectionProperties ductedSectionValues(const DuctedSection& s, REAL Ep, REAL Ec, 
     return p;
 }
 
+namespace {
+
+// I_n and I_0 of the section on the sheet, from I: y_n, alpha_Ep and y_0
+// with the places they are redone from (431.19 moved I_n by 8e5 mm^4, past
+// its fifth digit).
+void secondMomentLines(const DuctedSection& s, const SectionProperties& p, REAL aEp) {
+    const double I = printedAt(p.I, 0), An = printedAt(p.An, 0), A0 = printedAt(p.A0, 0);
+    WR(9, "$I_n=I-A_ny^2_n=", Fw(15, 0, p.I), "-", Fw(10, 0, p.An), R"(\times)",
+       substitutedFor(Fw(8, 2, p.yn), p.In, scaledPlaces(p.In, 5), [&](double v) { return I - An * v * v; }), "^2=",
+       texScaled(p.In), R"(mm^4$\\[9pt])");
+    const std::vector<int> i0 = substitutedPlaces({substitutedValue(5, 2, aEp).d, 2}, p.I0, scaledPlaces(p.I0, 5), [&](const std::vector<int>& q) {
+        const double y = printedAt(p.y0, q[1]);
+        return I + printedAt(aEp, q[0]) * printedAt(s.Ap, 1) * s.ap * s.ap - A0 * y * y;
+    });
+    WR(9, R"(⑥换算截面惯性矩\\[5pt])");
+    WR(9, R"($I_0=I+\alpha_{Ep}A_pa^2_p-A_0y^2_0$\\[9pt])");
+    WR(9, "$=", Fw(15, 0, p.I), "+", withPlaces(5, 2, i0[0], aEp), R"(\times)", Fw(8, 1, s.Ap), R"(\times)",
+       Iw(3, s.ap), "^2-", Fw(10, 0, p.A0), R"(\times)", withPlaces(8, 2, i0[1], p.y0), "^2=", texScaled(p.I0),
+       R"(mm^4$\\[9pt])");
+}
+
+}  // namespace
+
 SectionProperties ductedSectionProperties(const DuctedSection& s, REAL Ep, REAL Ec, REAL Es) {
     const SectionProperties p = ductedSectionValues(s, Ep, Ec, Es);
     const REAL aEp = p.aEp, aEs = p.aEs;
@@ -201,7 +225,14 @@ SectionProperties ductedSectionProperties(const DuctedSection& s, REAL Ep, REAL 
        R"(\times\pi \frac{)", Iw(3, s.D), "^2}{4}=", Fw(9, 0, p.Ac), R"(mm^2$\\[9pt])");
 
     WR(9, R"(③换算截面面积\\[5pt])");
-    WR(9, R"($A_n=A_c+\alpha_{Es}(A_s+A^,_s)=)", Fw(9, 0, p.Ac), "+", ratio(5, aEs), R"(\times()", Fw(7, 1, s.As),
+    // A_c and alpha_Es with the places A_n is redone from (232348 and 6.349
+    // gave 238062.1 for the 238063 printed)
+    const double bars = printedAt(s.As, 1) + printedAt(s.Asp, 1);
+    const std::vector<int> an = substitutedPlaces({0, ratio(5, aEs).d}, p.An, 0, [&](const std::vector<int>& q) {
+        return printedAt(p.Ac, q[0]) + printedAt(aEs, q[1]) * bars;
+    });
+    WR(9, R"($A_n=A_c+\alpha_{Es}(A_s+A^,_s)=)", withPlaces(9, 0, an[0], p.Ac), "+", withPlaces(5, 2, an[1], aEs),
+       R"(\times()", Fw(7, 1, s.As),
        "+", Fw(7, 1, s.Asp), ")=", Fw(9, 0, p.An), R"(mm^2$\\[9pt])");
     WR(9, R"($A_0=A_n+\alpha_{Ep}A_p=)", Fw(9, 0, p.An), "+", ratio(5, aEp), R"(\times)", Fw(7, 2, s.Ap), "=",
        Fw(9, 0, p.A0), R"(mm^2$\\[9pt])");
@@ -251,12 +282,7 @@ SectionProperties ductedSectionProperties(const DuctedSection& s, REAL Ep, REAL 
        R"(\times\pi\times\frac{)", Iw(4, s.D), R"(^2}{4}\times)", Iw(4, s.ap), R"(^2$\\[9pt])");
     WR(9, "$+(", ratio(5, aEs), "-1)[", Fw(7, 1, s.As), R"(\times)", Iw(4, s.as), "^2+", Fw(7, 1, s.Asp),
        R"(\times()", Iw(4, s.h), "-", Iw(3, s.asp), ")^2]=", Fw(15, 0, p.I), R"(mm^4$\\[9pt])");
-    WR(9, "$I_n=I-A_ny^2_n=", Fw(15, 0, p.I), "-", Fw(10, 0, p.An), R"(\times)", Fw(8, 2, p.yn), "^2=",
-       texScaled(p.In), R"(mm^4$\\[9pt])");
-    WR(9, R"(⑥换算截面惯性矩\\[5pt])");
-    WR(9, R"($I_0=I+\alpha_{Ep}A_pa^2_p-A_0y^2_0$\\[9pt])");
-    WR(9, "$=", Fw(15, 0, p.I), "+", ratio(5, aEp), R"(\times)", Fw(8, 1, s.Ap), R"(\times)", Iw(3, s.ap),
-       "^2-", Fw(10, 0, p.A0), R"(\times)", Fw(8, 2, p.y0), "^2=", texScaled(p.I0), R"(mm^4$\\[9pt])");
+    secondMomentLines(s, p, aEp);
     return p;
 }
 
@@ -298,8 +324,14 @@ void anchorageLoss(const TendonInputs& t, Losses& r) {
         // 1 - x/l_f to the places sigma_l1 is redone from (0.1225 for
         // 0.12256 put it 5e-4 out).
         const Field restText = substitutedValue(7, 4, rest);
-        WR(8, " σl1=2σcon×lf(μ/rc+κ)(1-x/lf)=2×", sconField(r.scon), "×", Fw(12, 3, r.lf), "×", Fw(9, 7, slope),
-           "×", restText, "=", Fw(7, 2, r.sl1), "MPa");
+        // the brief's sigma_l1 is printed to a place more: the slope and
+        // 1 - x/l_f with the places it is redone from
+        const std::vector<int> l1 = substitutedPlaces({3, 7, restText.d}, r.sl1, 2, [&](const std::vector<int>& q) {
+            return 2.0 * printedValue(sconField(r.scon)) * printedAt(r.lf, q[0]) * printedAt(slope, q[1]) *
+                   printedAt(rest, q[2]);
+        });
+        WR(8, " σl1=2σcon×lf(μ/rc+κ)(1-x/lf)=2×", sconField(r.scon), "×", withPlaces(12, 3, l1[0], r.lf), "×",
+           withPlaces(9, 7, l1[1], slope), "×", withPlaces(7, 4, l1[2], rest), "=", Fw(7, 2, r.sl1), "MPa");
         WR(9, R"(再由混凝土结构设计规范式(J.0.3-1)\\[5pt])");
         WR(9, R"($\sigma_{l1}=2\sigma_{con}l_f(\frac{\mu}{r_c}+\kappa)(1-\frac{x}{l_f})$\\[9pt])");
         WR(9, R"($=2\times)", sconField(r.scon), R"(\times)", Fw(12, 3, r.lf), R"(\times(\frac{)",
@@ -369,8 +401,11 @@ void shrinkageLoss(const TendonInputs& t, const DuctedSection& s, const SectionP
     WR(8, " 配筋率ρ=(Ap+As)/An=", Fw(6, 5, r.rho));
     WR(9, R"(④混凝土收缩和徐变引起的预应力损失\\[5pt])");
     WR(9, R"(预压区预应力钢筋和非预应力钢筋配筋率\\[5pt])");
-    WR(9, R"($\rho=\frac{A_p+A_s}{A_n}=\frac{)", Fw(7, 2, s.Ap), "+", Fw(7, 1, s.As), "}{", Fw(9, 0, p.An), "}=", rho,
-       R"($\\[9pt])");
+    // A_n with the places rho is redone from (242263 for 242262.6 gave
+    // 0.008255 beside the 0.008256 printed)
+    const double steel = printedAt(s.Ap, 2) + printedAt(s.As, 1);
+    WR(9, R"($\rho=\frac{A_p+A_s}{A_n}=\frac{)", Fw(7, 2, s.Ap), "+", Fw(7, 1, s.As), "}{",
+       substitutedFor(Fw(9, 0, p.An), r.rho, rho.d, [&](double v) { return steel / v; }), "}=", rho, R"($\\[9pt])");
 
     r.spcI = r.NpI / p.An + r.NpI * r.epnI * r.epnI / p.In;
     const REAL fcu = double(t.ICS);
@@ -402,9 +437,15 @@ void shrinkageLoss(const TendonInputs& t, const DuctedSection& s, const SectionP
     r.sl5 = shrinkageCreepLoss(false, spc, fcu, r.rho);
     // sigma_l5 to the places every later line substitutes it with (172.8
     // here, 172.82 in sigma_lII and 172.8 again in N_p).
+    // sigma_pcI and rho with the places it is redone from (18.616 and
+    // 0.008407 gave 172.83 beside the 172.82 printed)
+    const std::vector<int> l5 = substitutedPlaces(
+        {substitutedValue(6, 2, spc).d, rho.d}, r.sl5, 2, [&](const std::vector<int>& q) {
+            return (55.0 + 300.0 * printedAt(spc, q[0]) / t.ICS) / (1.0 + 15.0 * printedAt(r.rho, q[1]));
+        });
     WR(9, R"($\sigma_{l5}=\frac{55+300\sigma_{pcI}/f^’_{cu}}{1+15\rho})", R"(=\frac{55+300\times)",
-       substitutedValue(6, 2, spc), "/", Iw(2, t.ICS), R"(}{1+15\times)", rho, "}=", Fw(6, 2, r.sl5),
-       R"(N/mm^2$\\[9pt])");
+       withPlaces(6, 2, l5[0], spc), "/", Iw(2, t.ICS), R"(}{1+15\times)", withPlaces(7, 5, l5[1], r.rho), "}=",
+       Fw(6, 2, r.sl5), R"(N/mm^2$\\[9pt])");
     humidityNote();
 
 }
@@ -430,8 +471,11 @@ Losses arcTendonLosses(const TendonInputs& t, const DuctedSection& s, const Sect
     r.NpI = (r.scon - r.slI) * s.Ap;
     r.epnI = p.yn - s.ap;
     WR(9, R"(预应力钢筋合力及其作用点的位置：\\[9pt])");
-    WR(9, R"($N_{pI}=(\sigma_{con}-\sigma_{lI})A_p=()", sconField(r.scon), "-", Fw(6, 2, r.slI), R"()\times)",
-       Fw(7, 1, s.Ap), "=", Fw(8, 4, r.NpI / 1.0e6), R"(\times10^6\ N$\\[9pt])");
+    // sigma_lI with the places N_pI is redone from (98.26 put it 51 N out)
+    const double con = printedValue(sconField(r.scon)), ap = printedAt(s.Ap, 1);
+    WR(9, R"($N_{pI}=(\sigma_{con}-\sigma_{lI})A_p=()", sconField(r.scon), "-",
+       substitutedFor(Fw(6, 2, r.slI), r.NpI / 1.0e6, 4, [&](double v) { return (con - v) * ap / 1.0e6; }),
+       R"()\times)", Fw(7, 1, s.Ap), "=", Fw(8, 4, r.NpI / 1.0e6), R"(\times10^6\ N$\\[9pt])");
     WR(9, "$e_{pnI}=y_n-a_p=", Fw(6, 1, p.yn), "-", Iw(3, s.ap), "=", Fw(8, 1, r.epnI), R"(mm$\\[9pt])");
 
     relaxationLoss(t, r);
@@ -531,8 +575,11 @@ bool normalSectionCrack(const Losses& L, const SectionProperties& p, const Ducte
     WR(9, R"(所有预应力损失完成后，预应力钢筋与非预应力钢筋的合力及偏心距：\\[5pt])");
     // sigma_pII and sigma_l5 to the hundredth, as their own lines give them
     // (1039.4 and 172.8 put N_p back rounded).
-    WR(9, R"($N_p=\sigma_{pII}A_p-\sigma_{l5}A_s=)", Fw(7, 2, L.spII), R"(\times)", Fw(7, 1, AP), "-",
-       Fw(7, 2, L.sl5), R"(\times)", Fw(7, 1, AS), "=", Fw(12, 0, Np), R"(N$\\[9pt])");
+    const std::vector<int> np = substitutedPlaces({2, 2}, Np, 0, [&](const std::vector<int>& q) {
+        return printedAt(L.spII, q[0]) * printedAt(AP, 1) - printedAt(L.sl5, q[1]) * printedAt(AS, 1);
+    });
+    WR(9, R"($N_p=\sigma_{pII}A_p-\sigma_{l5}A_s=)", withPlaces(7, 2, np[0], L.spII), R"(\times)", Fw(7, 1, AP), "-",
+       withPlaces(7, 2, np[1], L.sl5), R"(\times)", Fw(7, 1, AS), "=", Fw(12, 0, Np), R"(N$\\[9pt])");
     WR(9, "$y_{sn}=y_n-a_s=", Fw(6, 1, p.yn), "-", Iw(3, IA), "=", Fw(8, 1, ysn), R"(mm$\\[9pt])");
     WR(9, R"($e_{pn}=\frac{\sigma_{pII}A_py_{pn}-\sigma_{l5}A_sy_{sn}})",
        R"({\sigma_{pII}A_p-\sigma_{l5}A_s}$\\[9pt])");
@@ -543,18 +590,30 @@ bool normalSectionCrack(const Losses& L, const SectionProperties& p, const Ducte
 
     spcII = Np / p.An + Np * epn * p.yn / p.In;
     WR(9, R"(混凝土受拉边缘的有效预压应力：\\[5pt])");
+    // e_pn, I_n and y_n with the places sigma_pcII is redone from
+    const double N = printedAt(Np, 0);
+    const std::vector<int> pc = substitutedPlaces(
+        {substitutedValue(7, 1, epn).d, 5, substitutedValue(7, 1, p.yn).d}, spcII, 2, [&](const std::vector<int>& q) {
+            return N / printedAt(p.An, 0) + N * printedAt(epn, q[0]) / scaledValue(p.In, q[1]) * printedAt(p.yn, q[2]);
+        });
     WR(9, R"($\sigma_{pcII}=\frac{N_{p}}{A_n}+\frac{N_{p}e_{pn}}{I_n}y_n=)", R"(\frac{)", Fw(9, 0, Np), "}{",
-       Fw(9, 0, p.An), R"(}+\frac{)", Fw(9, 0, Np), R"(\times)", substitutedValue(7, 1, epn), "}{",
-       texScaled(p.In), R"(}\times)", substitutedValue(7, 1, p.yn), "=", Fw(6, 2, spcII), R"(N/mm^2$\\[9pt])");
+       Fw(9, 0, p.An), R"(}+\frac{)", Fw(9, 0, Np), R"(\times)", withPlaces(7, 1, pc[0], epn), "}{",
+       texScaled(p.In, pc[1]), R"(}\times)", withPlaces(7, 1, pc[2], p.yn), "=", Fw(6, 2, spcII), R"(N/mm^2$\\[9pt])");
 
     const REAL sck = Mk * 1.0e6 * p.y0 / p.I0;
     const PrintedSum tension = printedSum({sck, -spcII}, 2, 2, 9);
     const double diff = tension.total;
-    const Field mk = substitutedValue(12, 0, Mk), y0 = substitutedValue(7, 1, p.y0);
-    WR(8, " σck=Mk×y0/I0=", mk, "×10^6×", y0, "/(", briefScaled(p.I0), ")=", Fw(7, 2, sck), "MPa");
+    // M_k, y_0 and I_0 with the places sigma_ck is redone from (y_0 419.6
+    // and I_0 1.8252e10 gave 10.35 beside the 10.34 printed)
+    const Field mkLeast = substitutedValue(12, 0, Mk), y0Least = substitutedValue(7, 1, p.y0);
+    const std::vector<int> ck = substitutedPlaces({mkLeast.d, y0Least.d, 5}, sck, 2, [&](const std::vector<int>& q) {
+        return printedAt(Mk, q[0]) * 1.0e6 * printedAt(p.y0, q[1]) / scaledValue(p.I0, q[2]);
+    });
+    const Field mk = withPlaces(12, 0, ck[0], Mk), y0 = withPlaces(7, 1, ck[1], p.y0);
+    WR(8, " σck=Mk×y0/I0=", mk, "×10^6×", y0, "/(", briefScaled(p.I0, ck[2]), ")=", Fw(7, 2, sck), "MPa");
     WR(8, " σck-σpcII=", tension.term(5, sck), "-", tension.term(5, spcII), "=", tension.printedTotal(5), "MPa");
     WR(9, R"(在荷载效应的标准组合下，混凝土的法向应力为：\\[5pt])");
-    WR(9, R"($\sigma_{ck}=\frac{M_ky_0}{I_0}=\frac{)", mk, R"(\times10^6\times)", y0, "}{", texScaled(p.I0), "}=",
+    WR(9, R"($\sigma_{ck}=\frac{M_ky_0}{I_0}=\frac{)", mk, R"(\times10^6\times)", y0, "}{", texScaled(p.I0, ck[2]), "}=",
        Fw(7, 2, sck), R"(MPa$\\[9pt])");
     WR(9, R"($\sigma_{ck}-\sigma_{pcII}=)", tension.term(7, sck), "-", tension.term(7, spcII), "=", tension.printedTotal(7),
        R"(MPa$\\[9pt])");

@@ -1,6 +1,7 @@
 #include "prestressed/zun104.h"
 
 #include <string>
+#include <vector>
 
 #include "basis/materials.h"
 #include "basis/prestressing.h"
@@ -240,6 +241,176 @@ TransferStage transferStage(const NetSection& n, double b, double h, REAL Ap, RE
     return t;
 }
 
+// The tendon stress and force at decompression (GB50010-2010 10.1.7) as
+// both reports substitute them: sigma_p0 = sigma_con - sigma_l + alpha_Ep
+// sigma_pcII and N_p0 = sigma_p0 A_p - sigma_l5 A_s.
+struct Decompression {
+    REAL scon, sl, aEp, spcII, sp0, Ap, sl5, As;
+    double Np0;
+};
+
+// sigma_con - sigma_l + alpha_Ep sigma_pcII as printed with the places P
+// (in that order), and the operands so printed.
+double decompressionStress(const Decompression& v, const std::vector<int>& p) {
+    return printedAt(v.scon, p[0]) - printedAt(v.sl, p[1]) + printedAt(v.aEp, p[2]) * printedAt(v.spcII, p[3]);
+}
+std::string decompressionStressFields(const Decompression& v, const std::vector<int>& p, const char* times,
+                                      int sconWidth, int spcWidth, int aEpWidth) {
+    return rec(withPlaces(sconWidth, 2, p[0], v.scon), "-", withPlaces(7, 2, p[1], v.sl), "+",
+               withPlaces(aEpWidth, 2, p[2], v.aEp), times, withPlaces(spcWidth, 2, p[3], v.spcII));
+}
+
+// Each operand with the places its line is redone from: alpha_Ep and
+// sigma_pcII to the hundredth gave sigma_p0 961.46 beside the 961.47
+// printed, and sigma_p0 to the hundredth put N_p0 3 N out.
+void decompressionSheetLines(const Decompression& v) {
+    const int aEpLeast = substitutedValue(7, 2, v.aEp).d;
+    const std::vector<int> s = substitutedPlaces({2, 2, aEpLeast, 2}, v.sp0, 2, [&](const std::vector<int>& p) {
+        return decompressionStress(v, p);
+    });
+    WR(9, R"($\sigma_{p0}=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pcII}=)",
+       decompressionStressFields(v, s, R"(\times)", 8, 7, 7), "=", Fw(7, 2, v.sp0),
+       R"(N/mm^2$\\[9pt])");
+    const double ap = printedAt(v.Ap, 2), as = printedAt(v.As, 1);
+    const std::vector<int> n = substitutedPlaces({2, 2}, v.Np0, 1, [&](const std::vector<int>& p) {
+        return printedAt(v.sp0, p[0]) * ap - printedAt(v.sl5, p[1]) * as;
+    });
+    WR(9, R"($N_{p0}=\sigma_{p0}A_p-\sigma_{l5}A_s=)", withPlaces(7, 2, n[0], v.sp0), R"(\times)", Fw(7, 2, v.Ap), "-",
+       withPlaces(7, 2, n[1], v.sl5), R"(\times)", Fw(9, 1, v.As), "=", Fw(12, 1, v.Np0), R"(N$\\[9pt])");
+}
+
+void decompressionBriefLine(const Decompression& v) {
+    const int aEpLeast = substitutedValue(5, 2, v.aEp).d;
+    const double ap = printedAt(v.Ap, 2), as = printedAt(v.As, 1);
+    const std::vector<int> p = substitutedPlaces({2, 2, aEpLeast, 2, 2}, v.Np0, 0, [&](const std::vector<int>& q) {
+        return decompressionStress(v, q) * ap - printedAt(v.sl5, q[4]) * as;
+    });
+    WR(8, " Np0=(σcon-σl+αEp×σpcII)Ap-σl5×As=(", decompressionStressFields(v, p, "×", 8, 6, 5), ")×",
+       Fw(7, 2, v.Ap), "-", withPlaces(7, 2, p[4], v.sl5), "×", Fw(7, 1, v.As), "=", Fw(12, 0, v.Np0), "N");
+}
+
+// Where N_p0 acts (GB50010-2010 7.1.4-11) in the sheet: e_p above the
+// tension steel's resultant and e = e_p + M_k / N_p0, each operand with the
+// places its line is redone from (sigma_p0 and sigma_l5 to the hundredth
+// put e_p 19.24 beside the 19.23 printed).
+void decompressionArmLines(const Decompression& v, REAL ap, int32_t as, REAL a, REAL ep, REAL Mk, double e) {
+    const double force = printedAt(v.Ap, 2) * printedAt(ap, 1), bars = printedAt(v.As, 1) * as;
+    const std::vector<int> p = substitutedPlaces({2, 2, 0, 2}, ep, 2, [&](const std::vector<int>& q) {
+        return (printedAt(v.sp0, q[0]) * force - printedAt(v.sl5, q[1]) * bars) / printedAt(v.Np0, q[2]) -
+               printedAt(a, q[3]);
+    });
+    WR(9, R"($e_p=\frac{\sigma_{p0}A_pa_p-\sigma_{l5}A_sa_s}{N_{p0}}-a=\frac{)", withPlaces(7, 2, p[0], v.sp0),
+       R"(\times)", Fw(7, 2, v.Ap), R"(\times)", Fw(6, 1, ap), "-", withPlaces(7, 2, p[1], v.sl5), R"(\times)",
+       Fw(9, 1, v.As), R"(\times)", Iw(3, as), "}{", withPlaces(12, 0, p[2], v.Np0), "}-", withPlaces(7, 2, p[3], a),
+       "=", Fw(7, 2, ep), R"(mm$\\[9pt])");
+    const std::vector<int> q = substitutedPlaces({2, 0}, e, 2, [&](const std::vector<int>& k) {
+        return printedAt(ep, k[0]) + printedAt(Mk, 2) * 1.0e6 / printedAt(v.Np0, k[1]);
+    });
+    WR(9, R"($e=e_p+\frac{M_k}{N_{p0}}=)", withPlaces(7, 2, q[0], ep), R"(+\frac{)", Fw(9, 2, Mk), R"(\times10^6}{)",
+       withPlaces(12, 0, q[1], v.Np0), "}=", Fw(8, 2, e), R"(mm$\\[9pt])");
+}
+
+// The lever arm z (7.1.4-5, no compression flange) and the steel stress
+// sigma_sk (7.1.4-10) in both reports, h_0, e, N_p0 and z with the places
+// each line is redone from (h_0 631.0 for 631.01 put z 0.01 out).
+void steelStressLines(const PrestressedSteelStress& st, double Np0, REAL h0, REAL Ap, REAL As) {
+    const std::vector<int> zp = substitutedPlaces({1, 2}, st.z, 2, [&](const std::vector<int>& p) {
+        const double d = printedAt(h0, p[0]), r = d / printedAt(st.eUsed, p[1]);
+        return (0.87 - 0.12 * r * r) * d;
+    });
+    const Field d = withPlaces(6, 1, zp[0], h0);
+    WR(8, " z=[0.87-0.12(h0/e)^2]h0=[0.87-0.12×(", d, "/", withPlaces(8, 2, zp[1], st.eUsed), ")^2]×", d, "=",
+       Fw(8, 2, st.z), "mm");
+    WR(9, R"($z=[0.87-0.12(1-\gamma^’_f)(\frac{h_0}{e})^2]h_0=[0.87-0.12\times(1-)", Fw(5, 3, 0.0f),
+       R"()\times(\frac{)", d, "}{", withPlaces(8, 2, zp[1], st.eUsed), R"(})^2]\times)", d, "=", Fw(9, 2, st.z),
+       R"(mm$\\[9pt])");
+    const double area = printedAt(Ap, 2) + printedAt(As, 1);
+    const std::vector<int> sp = substitutedPlaces({0, 2, 2}, st.sigma, 2, [&](const std::vector<int>& p) {
+        const double z = printedAt(st.z, p[2]);
+        return printedAt(Np0, p[0]) * (printedAt(st.eUsed, p[1]) - z) / (area * z);
+    });
+    const Field N = withPlaces(12, 0, sp[0], Np0), e = withPlaces(8, 2, sp[1], st.eUsed), z = withPlaces(8, 2, sp[2], st.z);
+    WR(8, " σsk=Np0(e-z)/[(Ap+As)z]=", N, "×(", e, "-", z, ")/[(", Fw(9, 2, Ap), "+", Fw(7, 1, As), ")×", z, "]=",
+       Fw(7, 2, st.sigma), "MPa");
+    WR(9, R"($\sigma_{sk}=\frac{M_k-N_{p0}(z-e_p)}{(A_p+A_s)z}=\frac{N_{p0}(e-z)}{(A_p+A_s)z}=\frac{)", N, R"(\times()",
+       e, "-", z, ")}{(", Fw(9, 2, Ap), "+", Fw(7, 1, As), R"()\times)", z, "}=", Fw(9, 2, st.sigma), R"(N/mm^2$\\[9pt])");
+}
+
+// Step 5 of 104, the crack width of GB50010-2010 7.1.2 in both reports,
+// from the steel stress under M_k: w_max, mm.
+struct CrackWidthInputs {
+    REAL Ap, AS;
+    int32_t IB, IH;
+    REAL ftk, ssq;
+    int32_t IC;
+    REAL DEQ, EP, Es;
+};
+REAL crackWidthLines(const CrackWidthInputs& in) {
+    const auto& [Ap, AS, IB, IH, ftk, ssq, IC, DEQ, EP, Es] = in;
+    const REAL rhoTe0 = (Ap + AS) / (0.5 * double(IB) * IH);
+    REAL rhoTe = rhoTe0;
+    WR(8, " 5)使用阶段裂缝宽度计算");
+    WR(8, " ρte=", Fw(8, 5, rhoTe0));
+    WR(9, R"(5)使用阶段裂缝宽度计算\\[5pt])");
+    WR(9, R"($\rho_{te}=\frac{A_p+A_s}{0.5bh}=\frac{)", Fw(7, 2, Ap), "+", Fw(7, 1, AS), R"(}{0.5\times)",
+       Iw(4, IB), R"(\times)", Iw(4, IH), "}=", Fw(7, 5, rhoTe0), R"($\\[9pt])");
+    // GB50010-2010 7.1.2: a rho_te below 0.01 is taken as 0.01; both reports
+    // say so where it acts (the sheet substituted 0.01 without a word).
+    if (rhoTe < 0.01f) {
+        rhoTe = heldTensionBarRatio(rhoTe);
+        WR(8, " ρte＜0.01 取ρte=", Fw(8, 5, rhoTe), "(GB50010-2010第7.1.2条)");
+        WR(9, R"($\rho_{te}<0.01$,\ 取$\rho_{te}=)", Fw(7, 5, rhoTe), R"($（GB50010-2010第7.1.2条）\\[9pt])");
+    }
+
+    const REAL psi0 = crackStrainFactor(ftk, rhoTe, ssq);
+    const REAL psi = heldCrackStrainFactor(psi0);
+    // rho_te and sigma_sk with the places psi is redone from (0.01430 and
+    // 238.1 gave 0.6437 beside the 0.6439 printed)
+    const std::vector<int> pp = substitutedPlaces({5, 1}, psi0, 4, [&](const std::vector<int>& p) {
+        return 1.1 - 0.65 * printedAt(ftk, 2) / (printedAt(rhoTe, p[0]) * printedAt(ssq, p[1]));
+    });
+    WR(9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk}}=1.1-0.65\times\frac{)", Fw(4, 2, ftk), "}{",
+       withPlaces(7, 5, pp[0], rhoTe), R"(\times)", withPlaces(9, 1, pp[1], ssq), "}=", Fw(7, 4, psi0), R"($\\[9pt])");
+    if (psi0 < 0.2f) WR(9, R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
+    if (psi0 > 1.0f) WR(9, R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
+    // GB50010-2010 7.1.2: c_s below 20 mm is taken as 20, above 65 as 65;
+    // both reports say which value the width takes (the echo prints c_s as
+    // typed).
+    const int32_t c = crackCover(IC);
+    if (c != IC) {
+        const char* side = IC < c ? "<" : ">";
+        WR(8, " Cs=", Iw(1, IC), "mm", side, Iw(1, c), "mm,取Cs=", Iw(1, c), "mm(GB50010-2010第7.1.2条)");
+        WR(9, "$c_s=", Iw(1, IC), "mm", side, Iw(1, c), R"(mm$,\ 取$c_s=)", Iw(1, c),
+           R"(mm$（GB50010-2010第7.1.2条）\\[9pt])");
+    }
+    // GB50010-2010 7.1.2-1: the modulus of the tension steel. The bars' E_s
+    // taken for strand alone (A_s 0, HPB300) gave 0.1948 mm "满足" where the
+    // strand's 195000 gives 0.2098.
+    const CrackSteelModulus modulus = crackSteelModulus(Ap, EP, AS, Es);
+    const REAL wmax = crackWidth(1.5f, psi, ssq, c, DEQ, rhoTe, modulus.E);
+    WR(8, " σs1k=", Fw(9, 2, ssq), "MPa; ψ=", Fw(9, 4, psi));
+    WR(8, " ", modulus.brief, "=", Fw(7, 0, modulus.E), "MPa");
+    WR(8, " Wmax=αcr×ψ×σsk(1.9Cs+0.08deq/ρte)/Es");
+    // psi, sigma_sk and rho_te with the places w_max is redone from
+    // (sigma_sk 238.1 for 238.09 put it 1e-4 out)
+    const auto widthPlaces = [&](int psiLeast) {
+        return substitutedPlaces({psiLeast, 1, 5}, wmax, 4, [&](const std::vector<int>& p) {
+            return 1.5 * printedAt(psi, p[0]) * printedAt(ssq, p[1]) / printedAt(modulus.E, 0) *
+                   (1.9 * c + 0.08 * printedAt(DEQ, 2) / printedAt(rhoTe, p[2]));
+        });
+    };
+    const std::vector<int> wb = widthPlaces(4);
+    WR(8, " =1.5×", withPlaces(9, 4, wb[0], psi), "×", withPlaces(9, 1, wb[1], ssq), "×(1.9×", Iw(3, c), "+0.08×",
+       Fw(5, 2, DEQ), "/", withPlaces(7, 5, wb[2], rhoTe), ")/", Fw(7, 0, modulus.E), "=", Fw(12, 4, wmax), "mm");
+    WR(9, modulus.sheet, "=", Fw(7, 0, modulus.E), R"(N/mm^2$\\[9pt])");
+    WR(9, R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_{sk}}{E_s}(1.9c_s+)", R"(0.08\frac{d_{eq}}{\rho_{te}})$\\[9pt])");
+    const std::vector<int> ws = widthPlaces(substitutedValue(5, 3, psi).d);
+    WR(9, R"(\indent$=1.5\times)", withPlaces(5, 3, ws[0], psi), R"(\times\frac{)", withPlaces(9, 1, ws[1], ssq), "}{",
+       Fw(9, 0, modulus.E), R"(}\times(1.9\times)", Iw(2, c), R"(+0.08\times\frac{)", Fw(5, 2, DEQ), "}{",
+       withPlaces(9, 5, ws[2], rhoTe), "})=", Fw(12, 4, wmax), R"(mm$\\[9pt])");
+    return wmax;
+}
+
 }  // namespace
 
 
@@ -299,12 +470,18 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
        Fw(9, 0, Ac), R"(mm^2$\\[9pt])");
 
     const REAL A0 = Ac + aEp * Ap + aEs * AS;
+    // alpha_Ep and alpha_Es with the places A_0 is redone from (6.19 and
+    // 6.349 of C35 gave 217945.2 beside the 217946 printed)
+    const std::vector<int> a0 = substitutedPlaces(
+        {substitutedValue(4, 2, aEp).d, substitutedValue(4, 2, aEs).d}, A0, 0, [&](const std::vector<int>& p) {
+            return printedAt(Ac, 0) + printedAt(aEp, p[0]) * printedAt(Ap, 2) + printedAt(aEs, p[1]) * printedAt(AS, 1);
+        });
     WR(8, " ③换算截面面积");
-    WR(8, " A0=Ac+αEp×Ap+αEs×As=", Fw(9, 0, Ac), "+", substitutedValue(4, 2, aEp), "×", Fw(7, 2, Ap), "+", substitutedValue(4, 2, aEs), "×",
-       Fw(7, 1, AS), "=", Fw(9, 0, A0), "mm^2");
+    WR(8, " A0=Ac+αEp×Ap+αEs×As=", Fw(9, 0, Ac), "+", withPlaces(4, 2, a0[0], aEp), "×", Fw(7, 2, Ap), "+",
+       withPlaces(4, 2, a0[1], aEs), "×", Fw(7, 1, AS), "=", Fw(9, 0, A0), "mm^2");
     WR(9, R"(③换算截面面积\\[5pt])");
-    WR(9, R"($A_0=A_c+\alpha_{Ep}A_p+\alpha_{Es}A_s=)", Fw(9, 0, Ac), "+", substitutedValue(5, 2, aEp), R"(\times)",
-       Fw(7, 2, Ap), "+", substitutedValue(5, 2, aEs), R"(\times)", Fw(7, 1, AS), "=", Fw(9, 0, A0), R"(mm^2$\\[9pt])");
+    WR(9, R"($A_0=A_c+\alpha_{Ep}A_p+\alpha_{Es}A_s=)", Fw(9, 0, Ac), "+", withPlaces(5, 2, a0[0], aEp), R"(\times)",
+       Fw(7, 2, Ap), "+", withPlaces(5, 2, a0[1], aEs), R"(\times)", Fw(7, 1, AS), "=", Fw(9, 0, A0), R"(mm^2$\\[9pt])");
 
     const REAL a = tensionResultantDepth(fpy, Ap, ap, fy, AS, double(IA));   // GB50010-2010 6.2.10
     const REAL h0 = h - a;
@@ -333,7 +510,8 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
        ")^2+(", substitutedValue(6, 2, aEs), R"(-1)\times)", Fw(9, 2, AS), R"(\times()", Fw(6, 1, yd), "-", Iw(3, IA), ")^2=",
        Fw(12, 0, I0), R"(mm^4$\\[9pt])");
     WR(9, R"(⑥换算截面抵抗矩\\[5pt])");
-    WR(9, R"($W_0=\frac{I_0}{y_d}=\frac{)", Fw(12, 0, I0), "}{", substitutedValue(5, 1, yd), "}=", Fw(10, 0, W0),
+    WR(9, R"($W_0=\frac{I_0}{y_d}=\frac{)", Fw(12, 0, I0), "}{",
+       substitutedFor(substitutedValue(5, 1, yd), W0, 0, [&](double v) { return printedAt(I0, 0) / v; }), "}=", Fw(10, 0, W0),
        R"(mm^3$\\[9pt])");
 
     // Step 2: control stress.
@@ -372,11 +550,15 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     const REAL yp = yd - ap;
     const REAL rho = (Ap + AS) / A0;
     WR(8, " 扣除第一批预应力损失后：");
-    WR(8, " Np0I=(σcon-σlI)Ap=(", Fw(8, 2, scon), "-", Fw(7, 2, slI), ")×", Fw(7, 2, Ap), "=",
-       Fw(12, 0, Np0I), "N");
+    // sigma_con and sigma_lI with the places N_p0I is redone from
+    const std::vector<int> np = substitutedPlaces({2, 2}, Np0I, 0, [&](const std::vector<int>& p) {
+        return (printedAt(scon, p[0]) - printedAt(slI, p[1])) * printedAt(Ap, 2);
+    });
+    const std::string netI = rec(withPlaces(8, 2, np[0], scon), "-", withPlaces(7, 2, np[1], slI));
+    WR(8, " Np0I=(σcon-σlI)Ap=(", netI, ")×", Fw(7, 2, Ap), "=", Fw(12, 0, Np0I), "N");
     WR(8, " 配筋率ρ=(Ap+As)/A0=", Fw(6, 5, rho));
     WR(9, R"(扣除第一批预应力损失后：\\[5pt])");
-    WR(9, R"($N_{p0I}=(\sigma_{con}-\sigma_{lI})A_p=()", Fw(8, 2, scon), "-", Fw(7, 2, slI), R"()\times)",
+    WR(9, R"($N_{p0I}=(\sigma_{con}-\sigma_{lI})A_p=()", netI, R"()\times)",
        Fw(7, 2, Ap), "=", Fw(12, 0, Np0I), R"(N$\\[9pt])");
     WR(9, R"(预应力钢筋$A_p$到换算截面形心的距离为：\\[5pt])");
     // y_p with the places sigma_pcI substitutes it with, its terms with those
@@ -445,10 +627,16 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
         closeReports();
     };
     const REAL sl5 = shrinkageCreepLoss(true, spc, fcu, rho);
-    WR(8, " σl5=[60+340σpcI/F\"cu]/(1+15ρ)=[60+340×", substitutedValue(7, 2, spc), "/", Iw(2, ICS), "]/(1+15×",
-       substitutedValue(7, 5, rho), ")=", Fw(7, 2, sl5), "MPa");
+    // sigma_pcI and rho with the places sigma_l5 is redone from (7.04 and
+    // 0.006892 gave 116.36 beside the 116.35 printed)
+    const std::vector<int> l5 = substitutedPlaces(
+        {substitutedValue(7, 2, spc).d, substitutedValue(7, 5, rho).d}, sl5, 2, [&](const std::vector<int>& p) {
+            return (60.0 + 340.0 * printedAt(spc, p[0]) / ICS) / (1.0 + 15.0 * printedAt(rho, p[1]));
+        });
+    WR(8, " σl5=[60+340σpcI/F\"cu]/(1+15ρ)=[60+340×", withPlaces(7, 2, l5[0], spc), "/", Iw(2, ICS), "]/(1+15×",
+       withPlaces(7, 5, l5[1], rho), ")=", Fw(7, 2, sl5), "MPa");
     WR(9, R"($\sigma_{l5}=\frac{60+340\sigma_{pcI}/f^’_{cu}}{1+15\rho})", R"(=\frac{60+340\times)",
-       substitutedValue(6, 2, spc), "/", Iw(2, ICS), R"(}{1+15\times)", substitutedValue(7, 5, rho), "}=",
+       withPlaces(6, 2, l5[0], spc), "/", Iw(2, ICS), R"(}{1+15\times)", withPlaces(7, 5, l5[1], rho), "}=",
        Fw(7, 2, sl5), R"(MPa$\\[9pt])");
     humidityNote();
 
@@ -481,14 +669,19 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     const REAL epnII = (speII * Ap * epn - sl5 * AS * ysn) / NpII;
     const REAL spcII = NpII / Ac + NpII * epnII * epn / I0;
     const REAL sp0 = scon - sl + aEp * spcII;
-    const REAL Np0 = sp0 * Ap - sl5 * AS;
+    // in double: its line prints it to the tenth, past a float's digits
+    const double Np0 = double(sp0) * Ap - double(sl5) * AS;
     WR(8, " 4)使用阶段抗裂度验算");
     WR(8, " 按GB50010-2010第7.1.2条,预应力混凝土构件按荷载标准组合(Mk)计算裂缝宽度");
-    WR(8, " NpII=σpeII×Ap-σl5×As=", Fw(7, 2, speII), "×", Fw(7, 2, Ap), "-", Fw(7, 2, sl5), "×", Fw(7, 1, AS), "=",
-       Fw(12, 0, NpII), "N");
+    // sigma_peII and sigma_l5 with the places N_pII is redone from
+    const std::vector<int> npII = substitutedPlaces({2, 2}, NpII, 0, [&](const std::vector<int>& p) {
+        return printedAt(speII, p[0]) * printedAt(Ap, 2) - printedAt(sl5, p[1]) * printedAt(AS, 1);
+    });
+    WR(8, " NpII=σpeII×Ap-σl5×As=", withPlaces(7, 2, npII[0], speII), "×", Fw(7, 2, Ap), "-",
+       withPlaces(7, 2, npII[1], sl5), "×", Fw(7, 1, AS), "=", Fw(12, 0, NpII), "N");
     WR(8, " epnII=", Fw(7, 1, epnII), "mm; σpcII=NpII/Ac+NpII×epnII×yp/I0=", Fw(7, 2, spcII), "MPa");
-    WR(8, " Np0=(σcon-σl+αEp×σpcII)Ap-σl5×As=(", Fw(8, 2, scon), "-", Fw(7, 2, sl), "+", substitutedValue(5, 2, aEp), "×",
-       Fw(6, 2, spcII), ")×", Fw(7, 2, Ap), "-", Fw(7, 2, sl5), "×", Fw(7, 1, AS), "=", Fw(12, 0, Np0), "N");
+    const Decompression dec{scon, sl, aEp, spcII, sp0, Ap, sl5, AS, Np0};
+    decompressionBriefLine(dec);
     WR(9, R"(4)使用阶段抗裂度验算\\[5pt])");
     // GB50010-2010 7.1.2: the crack width of a prestressed member is that
     // under the characteristic combination (M_k, sigma_sk of 7.1.4-10); the
@@ -496,20 +689,25 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     WR(9, R"(按GB50010-2010第7.1.2条，预应力混凝土构件按荷载标准组合计算裂缝宽度：\\[5pt])");
     WR(9, R"($\sigma_{peII}=\sigma_{con}-\sigma_l=)", effective.term(8, scon), "-", effective.term(7, sl), "=",
        effective.printedTotal(7), R"(MPa$\\[9pt])");
-    WR(9, R"($N_{pII}=\sigma_{peII}A_p-\sigma_{l5}A_s=)", Fw(7, 2, speII), R"(\times)", Fw(7, 2, Ap), "-",
-       Fw(7, 2, sl5), R"(\times)", Fw(9, 1, AS), "=", Fw(12, 0, NpII), R"(N$\\[9pt])");
+    WR(9, R"($N_{pII}=\sigma_{peII}A_p-\sigma_{l5}A_s=)", withPlaces(7, 2, npII[0], speII), R"(\times)", Fw(7, 2, Ap),
+       "-", withPlaces(7, 2, npII[1], sl5), R"(\times)", Fw(9, 1, AS), "=", Fw(12, 0, NpII), R"(N$\\[9pt])");
     WR(9, "$y_{sn}=y_d-a_s=", Fw(6, 1, yd), "-", Iw(3, IA), "=", Fw(8, 1, ysn), R"(mm$\\[9pt])");
-    WR(9, R"($e_{pnII}=\frac{\sigma_{peII}A_py_p-\sigma_{l5}A_sy_{sn}}{N_{pII}}=\frac{)", Fw(7, 2, speII),
-       R"(\times)", Fw(7, 2, Ap), R"(\times)", substitutedValue(6, 1, epn), "-", Fw(7, 2, sl5), R"(\times)",
-       Fw(9, 1, AS), R"(\times)", substitutedValue(6, 1, ysn), "}{", Fw(12, 0, NpII), "}=", Fw(7, 1, epnII),
-       R"(mm$\\[9pt])");
+    // sigma_peII, y_p, sigma_l5 and y_sn with the places e_pnII is redone
+    // from (y_p 259.7 for 259.72 gave 251.1 beside the 251.2 printed)
+    const std::vector<int> en = substitutedPlaces(
+        {2, substitutedValue(6, 1, epn).d, 2, substitutedValue(6, 1, ysn).d}, epnII, 1, [&](const std::vector<int>& p) {
+            return (printedAt(speII, p[0]) * printedAt(Ap, 2) * printedAt(epn, p[1]) -
+                    printedAt(sl5, p[2]) * printedAt(AS, 1) * printedAt(ysn, p[3])) /
+                   printedAt(NpII, 0);
+        });
+    WR(9, R"($e_{pnII}=\frac{\sigma_{peII}A_py_p-\sigma_{l5}A_sy_{sn}}{N_{pII}}=\frac{)", withPlaces(7, 2, en[0], speII),
+       R"(\times)", Fw(7, 2, Ap), R"(\times)", withPlaces(6, 1, en[1], epn), "-", withPlaces(7, 2, en[2], sl5),
+       R"(\times)", Fw(9, 1, AS), R"(\times)", withPlaces(6, 1, en[3], ysn), "}{", Fw(12, 0, NpII), "}=",
+       Fw(7, 1, epnII), R"(mm$\\[9pt])");
     WR(9, R"($\sigma_{pcII}=\frac{N_{pII}}{A_c}+\frac{N_{pII}e_{pnII}}{I_0}y_p=\frac{)", Fw(9, 0, NpII), "}{",
        Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpII), R"(\times)", substitutedValue(7, 1, epnII), "}{", texScaled(I0),
        R"(}\times)", substitutedValue(5, 1, epn), "=", Fw(7, 2, spcII), R"(N/mm^2$\\[9pt])");
-    WR(9, R"($\sigma_{p0}=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pcII}=)", Fw(8, 2, scon), "-", Fw(7, 2, sl), "+",
-       substitutedValue(7, 2, aEp), R"(\times)", Fw(7, 2, spcII), "=", Fw(7, 2, sp0), R"(N/mm^2$\\[9pt])");
-    WR(9, R"($N_{p0}=\sigma_{p0}A_p-\sigma_{l5}A_s=)", Fw(7, 2, sp0), R"(\times)", Fw(7, 2, Ap), "-", Fw(7, 2, sl5),
-       R"(\times)", Fw(9, 1, AS), "=", Fw(12, 1, Np0), R"(N$\\[9pt])");
+    decompressionSheetLines(dec);
     // The tendon stress at decompression cannot pass the steel's strength:
     // beyond f_ptk the tendon would have broken, and no stress after this
     // one belongs to a member that exists.
@@ -570,23 +768,10 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
        Fw(6, 0, fpy), R"(\times)", Fw(9, 2, Ap), "+", Fw(5, 0, fy), R"(\times)", Fw(7, 1, AS), "}=", Fw(6, 1, a),
        R"(mm,\ h_0=h-a=)", Iw(4, IH), "-", Fw(6, 1, a), "=", Fw(6, 1, h0), R"(mm$\\[9pt])");
     WR(9, R"($N_{p0}$作用点至受拉区预应力筋和普通钢筋合力点的距离：\\[5pt])");
-    WR(9, R"($e_p=\frac{\sigma_{p0}A_pa_p-\sigma_{l5}A_sa_s}{N_{p0}}-a=\frac{)", Fw(7, 2, sp0), R"(\times)",
-       Fw(7, 2, Ap), R"(\times)", Fw(6, 1, ap), "-", Fw(7, 2, sl5), R"(\times)", Fw(9, 1, AS), R"(\times)",
-       Iw(3, IA), "}{", Fw(12, 0, Np0), "}-", Fw(7, 2, a), "=", Fw(7, 2, ep), R"(mm$\\[9pt])");
-    WR(9, R"($e=e_p+\frac{M_k}{N_{p0}}=)", Fw(7, 2, ep), R"(+\frac{)", Fw(9, 2, XMQ), R"(\times10^6}{)",
-       Fw(12, 0, Np0), "}=", Fw(8, 2, st.e), R"(mm$\\[9pt])");
+    decompressionArmLines(dec, ap, IA, a, ep, XMQ, st.e);
     lowEccentricityLines(st, h0);
     WR(9, R"($\gamma^,_f=\frac{(b^,_f-b)h^,_f}{bh_0}=0.0$\\[9pt])");
-    WR(8, " z=[0.87-0.12(h0/e)^2]h0=[0.87-0.12×(", Fw(6, 1, h0), "/", Fw(8, 2, st.eUsed), ")^2]×", Fw(6, 1, h0),
-       "=", Fw(8, 2, st.z), "mm");
-    WR(9, R"($z=[0.87-0.12(1-\gamma^’_f)(\frac{h_0}{e})^2]h_0=[0.87-0.12\times(1-)", Fw(5, 3, 0.0f),
-       R"()\times(\frac{)", Fw(6, 1, h0), "}{", Fw(8, 2, st.eUsed), R"(})^2]\times)", Fw(6, 1, h0), "=",
-       Fw(9, 2, st.z), R"(mm$\\[9pt])");
-    WR(8, " σsk=Np0(e-z)/[(Ap+As)z]=", Fw(12, 0, Np0), "×(", Fw(8, 2, st.eUsed), "-", Fw(8, 2, st.z), ")/[(",
-       Fw(9, 2, Ap), "+", Fw(7, 1, AS), ")×", Fw(8, 2, st.z), "]=", Fw(7, 2, ssq), "MPa");
-    WR(9, R"($\sigma_{sk}=\frac{M_k-N_{p0}(z-e_p)}{(A_p+A_s)z}=\frac{N_{p0}(e-z)}{(A_p+A_s)z}=\frac{)",
-       Fw(12, 0, Np0), R"(\times()", Fw(8, 2, st.eUsed), "-", Fw(8, 2, st.z), ")}{(", Fw(9, 2, Ap), "+",
-       Fw(7, 1, AS), R"()\times)", Fw(8, 2, st.z), "}=", Fw(9, 2, ssq), R"(N/mm^2$\\[9pt])");
+    steelStressLines(st, Np0, h0, Ap, AS);
     // GB50010-2010 7.1.2: no tension in the steel past decompression, no width.
     if (ssq <= 0.0f) {
         finish(noSteelTensionPastDecompression());
@@ -598,52 +783,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     }
 
     // Step 5: crack width.
-    const REAL rhoTe0 = (Ap + AS) / (0.5 * b * h);
-    REAL rhoTe = rhoTe0;
-    WR(8, " 5)使用阶段裂缝宽度计算");
-    WR(8, " ρte=", Fw(8, 5, rhoTe0));
-    WR(9, R"(5)使用阶段裂缝宽度计算\\[5pt])");
-    WR(9, R"($\rho_{te}=\frac{A_p+A_s}{0.5bh}=\frac{)", Fw(7, 2, Ap), "+", Fw(7, 1, AS), R"(}{0.5\times)",
-       Iw(4, IB), R"(\times)", Iw(4, IH), "}=", Fw(7, 5, rhoTe0), R"($\\[9pt])");
-    // GB50010-2010 7.1.2: a rho_te below 0.01 is taken as 0.01; both reports
-    // say so where it acts (the sheet substituted 0.01 without a word).
-    if (rhoTe < 0.01f) {
-        rhoTe = heldTensionBarRatio(rhoTe);
-        WR(8, " ρte＜0.01 取ρte=", Fw(8, 5, rhoTe), "(GB50010-2010第7.1.2条)");
-        WR(9, R"($\rho_{te}<0.01$,\ 取$\rho_{te}=)", Fw(7, 5, rhoTe), R"($（GB50010-2010第7.1.2条）\\[9pt])");
-    }
-
-    const REAL psi0 = crackStrainFactor(ftk, rhoTe, ssq);
-    const REAL psi = heldCrackStrainFactor(psi0);
-    WR(9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk}}=1.1-0.65\times\frac{)", Fw(4, 2, ftk), "}{",
-       Fw(7, 5, rhoTe), R"(\times)", Fw(9, 1, ssq), "}=", Fw(7, 4, psi0), R"($\\[9pt])");
-    if (psi0 < 0.2f) WR(9, R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])");
-    if (psi0 > 1.0f) WR(9, R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
-    // GB50010-2010 7.1.2: c_s below 20 mm is taken as 20, above 65 as 65;
-    // both reports say which value the width takes (the echo prints c_s as
-    // typed).
-    const int32_t c = crackCover(IC);
-    if (c != IC) {
-        const char* side = IC < c ? "<" : ">";
-        WR(8, " Cs=", Iw(1, IC), "mm", side, Iw(1, c), "mm,取Cs=", Iw(1, c), "mm(GB50010-2010第7.1.2条)");
-        WR(9, "$c_s=", Iw(1, IC), "mm", side, Iw(1, c), R"(mm$,\ 取$c_s=)", Iw(1, c),
-           R"(mm$（GB50010-2010第7.1.2条）\\[9pt])");
-    }
-    // GB50010-2010 7.1.2-1: the modulus of the tension steel. The bars' E_s
-    // taken for strand alone (A_s 0, HPB300) gave 0.1948 mm "满足" where the
-    // strand's 195000 gives 0.2098.
-    const CrackSteelModulus modulus = crackSteelModulus(Ap, EP, AS, Es);
-    const REAL wmax = crackWidth(1.5f, psi, ssq, c, DEQ, rhoTe, modulus.E);
-    WR(8, " σs1k=", Fw(9, 2, ssq), "MPa; ψ=", Fw(9, 4, psi));
-    WR(8, " ", modulus.brief, "=", Fw(7, 0, modulus.E), "MPa");
-    WR(8, " Wmax=αcr×ψ×σsk(1.9Cs+0.08deq/ρte)/Es");
-    WR(8, " =1.5×", Fw(9, 4, psi), "×", Fw(9, 1, ssq), "×(1.9×", Iw(3, c), "+0.08×", Fw(5, 2, DEQ), "/",
-       Fw(7, 5, rhoTe), ")/", Fw(7, 0, modulus.E), "=", Fw(12, 4, wmax), "mm");
-    WR(9, modulus.sheet, "=", Fw(7, 0, modulus.E), R"(N/mm^2$\\[9pt])");
-    WR(9, R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_{sk}}{E_s}(1.9c_s+)", R"(0.08\frac{d_{eq}}{\rho_{te}})$\\[9pt])");
-    WR(9, R"(\indent$=1.5\times)", substitutedValue(5, 3, psi), R"(\times\frac{)", Fw(9, 1, ssq), "}{", Fw(9, 0, modulus.E),
-       R"(}\times(1.9\times)", Iw(2, c), R"(+0.08\times\frac{)", Fw(5, 2, DEQ), "}{", Fw(9, 5, rhoTe), "})=",
-       Fw(12, 4, wmax), R"(mm$\\[9pt])");
+    const REAL wmax = crackWidthLines({Ap, AS, IB, IH, ftk, ssq, IC, DEQ, EP, Es});
     const bool ok = crackWidthVerdict(wmax);
 
     finish(ok ? rec("Wmax=", Fw(7, 4, wmax), "≤0.2mm, 裂缝宽度满足要求。")

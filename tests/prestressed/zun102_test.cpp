@@ -362,7 +362,8 @@ TEST_F(Zun102, RectangleNearAlphaSMax) {
 // 80 = 450.1 for the e_p 300 typed): Ap,k = (600/26.567 - 2.39) / ((1/200000
 // + 390.0/26.567e6) x 1046.25) = 980.7 and (600/58.932 - 2.39) / ((1/278000
 // + 450.1/58.932e6) x 1046.25) = 662.8. W divides by y with the places it
-// needs (530.11).
+// needs (530.108), and I with the digits the quotient needs (1.2487e10 /
+// 470.0 gave 2.6568e7 beside the 2.6567e7 printed).
 TEST_F(Zun102, CrackResistanceArea) {
     struct Case {
         const char* what;
@@ -374,14 +375,14 @@ TEST_F(Zun102, CrackResistanceArea) {
         // h_b 700, Ac 200000, y 470.0, I 1.2487e10, W 26.57e6, Ap,k 1185
         {"T", 800, 600, 100, 0, 0,
          {" Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf= 600× 100+ 200× 700+   0×   0=  200000.mm^2",
-          " y= 470.0; y\"= 330.0mm", " W=I/y=1.2487×10^10/  470.0=2.6567×10^7mm^3"},
+          " y= 470.0; y\"= 330.0mm", " W=I/y=1.24867×10^10/  470.0=2.6567×10^7mm^3"},
          "$A_{p,k}=\\frac{M_k/W-f_{tk}}{(\\frac{1}{A_c}+\\frac{e_p}{W})\\sigma_{pe}}=\\frac{  600.0\\times10^6/"
          "2.6567\\times10^{7}- 2.39}{(\\frac{1}{  200000.}+\\frac{ 390.0}{2.6567\\times10^{7}})\\times 1046.3}=   "
          "981.mm^2$\\\\[9pt]"},
         // h_b 730, Ac 278000, y 530.1, I 3.1240e10, W 58.93e6, Ap,k 857
         {"I", 1000, 600, 120, 400, 150,
          {" Ac=B\"f×H\"f+B×(H-H\"f-Hf)+Bf×Hf= 600× 120+ 200× 730+ 400× 150=  278000.mm^2",
-          " y= 530.1; y\"= 469.9mm", " W=I/y=3.1240×10^10/  530.11=5.8932×10^7mm^3"},
+          " y= 530.1; y\"= 469.9mm", " W=I/y=3.12401×10^10/  530.108=5.8932×10^7mm^3"},
          "$A_{p,k}=\\frac{M_k/W-f_{tk}}{(\\frac{1}{A_c}+\\frac{e_p}{W})\\sigma_{pe}}=\\frac{  600.0\\times10^6/"
          "5.8932\\times10^{7}- 2.39}{(\\frac{1}{  278000.}+\\frac{ 450.1}{5.8932\\times10^{7}})\\times 1046.3}=   "
          "663.mm^2$\\\\[9pt]"},
@@ -418,17 +419,26 @@ TEST_F(Zun102, CrackResistanceArea) {
 
 // A small Mk leaves Mk / W at or below ftk: the crack control asks no
 // tendon, and the screen and the sheet say so where they showed a negative
-// area ("抗裂要求Ap,k=-144.mm^2"). Over 5 m on the 300 x 700 rectangle (W
-// 24.5e6, e_p held at y - a_p = 250) Mk / W = ftk at Mk = 58.56 kN m, qk
-// 18.74: qk 19 gives (59.375/24.5 - 2.39) / ((1/210000 + 250/24.5e6) x
-// 1046.25) = 2.1, qk 18.7 -0.8 and qk 1 -144.5.
+// area ("抗裂要求Ap,k=-144.mm^2"); the sheet prints the comparison, not the
+// area. Over 5 m on the 300 x 700 rectangle (W 24.5e6, e_p held at y - a_p
+// = 250) Mk / W = ftk at Mk = 58.56 kN m, qk 18.74: qk 19 gives (59.375/24.5
+// - 2.39) / ((1/210000 + 250/24.5e6) x 1046.25) = 2.1 (2.2 from the 59.4
+// printed, whole mm^2 alike), qk 18.7 58.4375/24.5 = 2.385 <= 2.390 (58.4 would
+// give 2.384) and qk 1 3.125/24.5 = 0.13 <= 2.39.
 TEST_F(Zun102, SmallMomentNeedsNoCrackArea) {
     struct Case {
         float qk;
         const char* crack;   // the result line's crack part
         bool none;
-    } cases[] = {{19.0f, ",抗裂要求Ap,k=2.mm^2;", false}, {18.7f, ",抗裂不需配预应力筋;", true},
-                 {1.0f, ",抗裂不需配预应力筋;", true}};
+        const char* sheet;   // the sheet's line of A_p,k or of the comparison
+    } cases[] = {
+        {19.0f, ",抗裂要求Ap,k=2.mm^2;", false,
+         R"($A_{p,k}=\frac{M_k/W-f_{tk}}{(\frac{1}{A_c}+\frac{e_p}{W})\sigma_{pe}}=\frac{   59.4\times10^6/2.4500)"
+         R"(\times10^{7}- 2.39}{(\frac{1}{  210000.}+\frac{ 250.0}{2.4500\times10^{7}})\times 1046.3}=     2.mm^2$\\[9pt])"},
+        {18.7f, ",抗裂不需配预应力筋;", true,
+         R"($M_k/W=\frac{   58.44\times10^6}{2.4500\times10^{7}}= 2.385\leq f_{tk}= 2.390$，抗裂不需配预应力筋\\[9pt])"},
+        {1.0f, ",抗裂不需配预应力筋;", true,
+         R"($M_k/W=\frac{    3.1\times10^6}{2.4500\times10^{7}}= 0.13\leq f_{tk}= 2.39$，抗裂不需配预应力筋\\[9pt])"}};
     for (const Case& c : cases) {
         reopen();
         in.GK = 0.0f;
@@ -439,8 +449,14 @@ TEST_F(Zun102, SmallMomentNeedsNoCrackArea) {
         const std::string st = status();
         EXPECT_NE(st.find(c.crack), std::string::npos) << c.qk << ": " << st;
         EXPECT_TRUE(st.ends_with(";σpe为估算,须按实际损失复核")) << st;
-        EXPECT_EQ(hasLine(lines(9), R"($A_{p,k}\leq0$：$M_k/W\leq f_{tk}$，二级抗裂不需配置预应力筋\\[9pt])"), c.none)
-            << c.qk;
+        const auto sheet = lines(9);
+        EXPECT_TRUE(hasLine(sheet, c.sheet)) << c.qk;
+        // no area where none is needed, and no negative one
+        for (const std::string& l : sheet) {
+            if (c.none) {
+                EXPECT_FALSE(l.starts_with(R"($A_{p,k}=)")) << c.qk << ": " << l;
+            }
+        }
     }
 }
 
@@ -748,8 +764,9 @@ TEST_F(Zun102, TendonEccentricityToATenthOfAMillimetre) {
     const std::string apk = lineWith(u9, "$A_{p,k}=");
     EXPECT_NE(apk.find(R"(+\frac{ 291.6}{1.3994\times10^{8}})"), std::string::npos) << apk;
     // W with the digits each M_cr is redone from (1.39944 put the first at
-    // 838.04)
-    EXPECT_EQ(countWith(u9, R"(+\frac{ 291.6}{1.399436\times10^{8}})+1.2750\times 2.39]\times1.399436\times10^{8}=  838.05)"),
+    // 838.04), the W of e_p / W as the precompression takes it (1.399436
+    // there too gave 838.0553)
+    EXPECT_EQ(countWith(u9, R"(+\frac{ 291.6}{1.39944\times10^{8}})+1.2750\times 2.39]\times1.399436\times10^{8}=  838.05)"),
               1u);
     EXPECT_EQ(countWith(u9, R"(+\frac{ 291.6}{1.39944\times10^{8}})+1.2750\times 2.39]\times1.39944\times10^{8}=  849.74)"),
               1u);
@@ -823,6 +840,74 @@ TEST_F(Zun102, CapacityAreaRedoneFromItsLines) {
             expectRedone(a[0] * a[1] * a[2] * a[3] * a[4] / a[5], a[6], 0.051, ap);
         }
     }
+}
+
+}  // namespace
+}  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+// Every substituted line of both reports redone from the numbers it shows,
+// to its last place, as a checker does: W from I and y (1.2487e10 / 470.0
+// gave 2.6568e7 beside the 2.6567e7 printed), A_p,k or the comparison that
+// stands for it, x and M_u of each area worked (x 103.40 under a web 1500
+// wide gave 828.05 beside 828.00) and M_cr.
+const std::vector<RedoneLine> kRedone102 = {
+    {"q", 9, "q=1.3g_k+1.5q_k=", "", 0, "q=1.3g_k+1.5q_k=", 5, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1] + n[2] * n[3]; }},
+    {"M", 9, R"(M=\frac{1}{8}ql_0^2=)", "", 0, R"(M=\frac{1}{8}ql_0^2=)", 6, -1, false,
+     [](const std::vector<double>& n) { return n[2] * n[3] * n[3] / 8.0; }},
+    {"M_k", 9, R"(M_k=\frac{1}{8}(g_k+q_k)l_0^2=)", "", 0, R"((g_k+q_k)l_0^2=)", 7, -1, false,
+     [](const std::vector<double>& n) { return (n[2] + n[3]) * n[4] * n[4] / 8.0; }},
+    // the second type's A_p from x (103.40 under the web 1500 gave 942.0
+    // beside 941.9)
+    {"A_p, second type", 9, R"(\indent$=\frac{)", "]}{", 0, R"(\indent$=\frac{)", 9, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1] * (n[2] * n[3] + (n[4] - n[5]) * n[6]) / n[7]; }},
+    {"W", 9, R"($W=\frac{I}{y}=)", "", 0, R"($W=\frac{I}{y}=)", 3, -1, false,
+     [](const std::vector<double>& n) { return n[0] / n[1]; }},
+    {"W, brief", 8, " W=I/y=", "", 0, " W=I/y=", 3, -1, false,
+     [](const std::vector<double>& n) { return n[0] / n[1]; }},
+    {"sigma_pe", 9, R"($\sigma_{pe}=0.75\sigma_{con}=)", "", 0, R"(0.75\times)", 2, -1, false,
+     [](const std::vector<double>& n) { return 0.75 * n[0]; }},
+    {"A_p,k", 9, "$A_{p,k}=", "", 0, R"(\sigma_{pe}}=)", 9, -1, false,
+     [](const std::vector<double>& n) { return (n[0] / n[1] - n[2]) / ((1.0 / n[4] + n[5] / n[6]) * n[7]); }},
+    {"M_k/W", 9, "$M_k/W=", "", 0, "$M_k/W=", 4, 2, false,
+     [](const std::vector<double>& n) { return n[0] / n[1]; }},
+    {"M_cr", 9, R"(mm^2$：$M_{cr}=[)", "", 0, R"(M_{cr}=[)", 10, -1, false,
+     [](const std::vector<double>& n) {
+         return (n[0] * n[1] * (1.0 / n[3] + n[4] / n[5]) + n[6] * n[7]) * n[8] / 1.0e6;
+     }},
+    {"x, within b'_f or over b", 9, R"(\indent$x=\frac{f_{py}A_p}{)", "", 0, R"(}=\frac{)", 0, 5, false,
+     [](const std::vector<double>& n) { return n[0] * n[1] / (n[2] * n[3] * n[4]); }},
+    {"M_u, within b'_f or over b", 9, R"(M_u=f_{py}A_p(h_0-x/2)=)", "", 0, R"(M_u=f_{py}A_p(h_0-x/2)=)", 6, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1] * (n[2] - n[3] / n[4]) / 1.0e6; }},
+    {"x, below the flange", 9, R"(\indent$x=\frac{f_{py}A_p-)", "", 0, R"({\alpha_1f_cb}=)", 11, -1, false,
+     [](const std::vector<double>& n) { return (n[0] * n[1] + n[2] * n[3] * (n[5] - n[4]) * n[6]) / (n[7] * n[8] * n[9]); }},
+    {"M_u, below the flange", 9, R"(\indent$M_u=\alpha_1f_cbx(h_0-x/2)+)", "", 0, "/2)=", 16, -1, false,
+     [](const std::vector<double>& n) {
+         return (n[0] * n[1] * n[2] * n[3] * (n[4] - n[5] / n[6]) +
+                 n[7] * n[8] * (n[9] - n[10]) * n[11] * (n[12] - n[13] / n[14])) /
+                1.0e6;
+     }},
+};
+
+TEST_F(Zun102, EveryLineRedoesFromWhatItPrints) {
+    tSection(45, 30);
+    const std::vector<InputCase<In>> cases = {
+        {"the hand-checked T beam", [](In&) {}},
+        // the second type with M_u 17.7 kN.m a millimetre of x
+        {"a web 1500 under a flange 600 x 100", [](In& v) { v.IB = 1500; }},
+        // M_k / W = 1.00 <= f_tk: no tendon for the crack control
+        {"600 x 800 under gk 5, qk 3", [](In& v) { v.IB = 600; v.GK = 5.0f; v.QK = 3.0f; }},
+        {"an I section", [](In& v) { v.IH = 1000; v.IHFA = 120; v.IBF = 400; v.IHF = 150; }},
+        {"the first type, M_cr raising the area", [](In& v) { v.GK = 8.0f; v.QK = 4.0f; }},
+        {"loads and span off the tenth", [](In& v) { v.GK = 15.25f; v.QK = 9.85f; v.XL = v.XLENG = 8.35f; }},
+        {"a rectangle", [](In& v) { v.IBB = v.IHFA = 0; v.IB = 350; v.GK = 12.5f; v.QK = 7.5f; }},
+        {"C50, psi 0.72", [](In& v) { v.ICS = 50; v.PSI = 0.72f; }},
+    };
+    expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, kRedone102, 8,
+                    RedoReading{.every = true, .strict = true, .real = true});
 }
 
 }  // namespace

@@ -170,8 +170,9 @@ TEST_F(Zun103, HandChecked) {
     const auto tex = lines(9);
     EXPECT_TRUE(hasLine(tex, R"($S_0=A_ny_n+\alpha_{Ep}A_pa_p=   237887.\times 431.30+ 6.00\times1400.00\times 100=  103.44\times10^6mm^3$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($I_0=I+\alpha_{Ep}A_pa^2_p-A_0y^2_0$\\[9pt])"));
-    // I in double: 61562114048 was a float's
-    EXPECT_TRUE(hasLine(tex, R"($=   61562113869.+ 6.00\times  1400.0\times100^2-   246287.\times  420.00^2=1.8200\times10^{10}mm^4$\\[9pt])"));
+    // I in double: 61562114048 was a float's; y_0 to the places I_0 is
+    // redone from (420.00 gave 1.8201e10)
+    EXPECT_TRUE(hasLine(tex, R"($=   61562113869.+ 6.00\times  1400.0\times100^2-   246287.\times  420.004^2=1.8200\times10^{10}mm^4$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"(截面面积$A=b^’_fh^’_f+bh_b+b_fh_f= 0.2380m^2$，构件自重（钢筋混凝土重度$25kN/m^3$）$g=25A=25\times 0.2380= 5.950kN/m$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($M_g=\frac{1}{8}gl_0^2=\frac{1}{8}\times 5.950\times12.000^2= 107.10kN\bullet m$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"($N_{pt}=(\sigma_{con}-\sigma_{l2})A_p=(1395.00-100.161)\times 1400.0=    1812775.N$\\[9pt])"));
@@ -1133,6 +1134,10 @@ const std::vector<RedoneLine> kRedone103 = {
      [](const std::vector<double>& n) { return n[0] * n[1] * n[1] / 8.0; }},
 };
 
+// The rows not yet held to their last place, read to a unit of it: 0.03 x
+// 922.50 is 27.675, which sigma_l4 as a REAL (27.674999) prints 27.67.
+const std::vector<std::string> kRedone103Loose = {"sigma_l4, threaded"};
+
 TEST_F(Zun103, EveryLineRedoesFromWhatItPrints) {
     const std::vector<InputCase<In>> cases = {
         {"the hand-checked beam", [](In&) {}},
@@ -1146,7 +1151,10 @@ TEST_F(Zun103, EveryLineRedoesFromWhatItPrints) {
         {"loads and span off the tenth", [](In& v) { v.GK = 15.25f; v.QK = 9.85f; v.XL = 12.35f; v.XLENG = 12.75f; }},
         {"rectangle, one duct", [](In& v) { v.IBB = v.IHFA = v.IBF = v.IHF = 0; v.IB = 300; v.JZS = 1; }},
     };
-    expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, kRedone103, 40);
+    expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); },
+                    rowsNamed(kRedone103, kRedone103Loose, false), 40, RedoReading{.strict = true, .real = true});
+    expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); },
+                    rowsNamed(kRedone103, kRedone103Loose, true), 0);
 }
 
 // The substitutions that run over several lines, redone from what they

@@ -61,7 +61,11 @@ std::string widthLine(const std::vector<std::string>& ls) {
 // 294.72) / 419223.4 = (135491973 - 30197394) / 419223.4 = 251.17;
 // sigma_pcII = 419223.4/208498 + 419223.4 x 251.17 x 259.72/9.2078e9
 // = 2.0107 + 2.9700 = 4.981; sigma_p0 = 1209 - 277.42 + 6 x 4.981 = 961.47,
-// N_p0 = 961.47 x 560 - 102461.3 = 538420 - 102461 = 435959.
+// N_p0 = 961.47 x 560 - 102461.3 = 538420 - 102461 = 435959. Their lines
+// print the operands with the places they are redone from: 1209.00 -
+// 277.418 + 6.00 x 4.981 = 961.468 (277.42 and 4.98 gave 961.46), and
+// 961.4665 x 560 - 108.7711 x 942 = 538421.24 - 102462.38 = 435958.86 for
+// the 435958.9 printed (961.47 and 108.77 gave 435961.9).
 // GB50010-2010 7.1.2 takes the characteristic combination for a prestressed
 // member. The tension face under M_k: sigma_ck = 400e6/27103704 = 14.76,
 // sigma_pc = 2.0107 + 419223.4 x 251.17 x 339.72/9.2078e9 = 5.90: it is
@@ -100,7 +104,7 @@ TEST_F(Zun104, HandChecked) {
         " σl4=0.125(σcon/Fptk-0.5)σcon=0.125×( 1209.00/ 1860.-0.5)× 1209.00=  22.67MPa",
         " ④第一批预应力损失σlI=σl1+σl3+σl4=105.98+ 40.00+ 22.67= 168.65MPa",
         " 扣除第一批预应力损失后：",
-        " Np0I=(σcon-σlI)Ap=( 1209.00- 168.65)× 560.00=     582598.N",
+        " Np0I=(σcon-σlI)Ap=( 1209.00- 168.647)× 560.00=     582598.N",
         " 配筋率ρ=(Ap+As)/A0=.00690",
         " 张拉时混凝土立方体抗压强度F\"cu取强度等级值40MPa",
         // The net section (GB50010-2010 10.1.6): A_n = 210000 - 560 +
@@ -146,15 +150,16 @@ TEST_F(Zun104, HandChecked) {
         " (σl5按年平均相对湿度不低于40%计;低于40%时应增加30%,GB50010-2010第10.2.5条)",
         " 4)使用阶段抗裂度验算",
         " 按GB50010-2010第7.1.2条,预应力混凝土构件按荷载标准组合(Mk)计算裂缝宽度",
-        " NpII=σpeII×Ap-σl5×As= 931.58× 560.00- 108.77×  942.0=     419224.N",
+        " NpII=σpeII×Ap-σl5×As= 931.582× 560.00- 108.771×  942.0=     419224.N",
         " epnII=  251.2mm; σpcII=NpII/Ac+NpII×epnII×yp/I0=   4.98MPa",
-        " Np0=(σcon-σl+αEp×σpcII)Ap-σl5×As=( 1209.00- 277.42+ 6.00×  4.98)× 560.00- 108.77×  942.0=     435959.N",
+        // (931.582 + 29.8848) x 560 - 108.771 x 942 = 538421.4 - 102462.3
+        " Np0=(σcon-σl+αEp×σpcII)Ap-σl5×As=( 1209.00- 277.418+ 6.00×  4.9808)× 560.00- 108.771×  942.0=     435959.N",
         " σck=Mk/W0=  14.76MPa; σpc=NpII/Ac+NpII×epnII×y0/I0=   5.90MPa; σck-σpc=   8.86MPa",
         // the difference said against its limit: past zero the bottom is in
         // tension under M_k and the width is worked for a cracked section
         " σck-σpc=   8.86MPa>0，荷载标准组合下受拉边缘混凝土受拉，按开裂截面计算裂缝宽度（GB50010-2010第7.1.2条）",
         " ep=(σp0×Ap×ap-σl5×As×as)/Np0-a=  19.23mm; e=ep+Mk/Np0=  936.75mm",
-        " z=[0.87-0.12(h0/e)^2]h0=[0.87-0.12×( 631.0/  936.75)^2]× 631.0=  514.62mm",
+        " z=[0.87-0.12(h0/e)^2]h0=[0.87-0.12×( 631.01/  936.75)^2]× 631.01=  514.62mm",
         " σsk=Np0(e-z)/[(Ap+As)z]=     435959.×(  936.75-  514.62)/[(   560.00+  942.0)×  514.62]= 238.09MPa",
         " 5)使用阶段裂缝宽度计算",
         " ρte= 0.01430",
@@ -163,7 +168,8 @@ TEST_F(Zun104, HandChecked) {
         // tension: 0.1941 x 200000/195000 = 0.1991
         " 预应力筋与普通钢筋共同受拉,Es取两者较小值Ep=195000.MPa",
         " Wmax=αcr×ψ×σsk(1.9Cs+0.08deq/ρte)/Es",
-        " =1.5×   0.6439×    238.1×(1.9× 30+0.08×20.00/0.01430)/195000.=      0.1991mm",
+        // rho_te to the millionth: 0.01430 gave 0.19917, 0.014305 0.19913
+        " =1.5×   0.6439×    238.1×(1.9× 30+0.08×20.00/0.014305)/195000.=      0.1991mm",
         " Wmax≤0.2mm(一类环境,表3.4.5), 裂缝宽度满足要求。",
         // the brief ends, as the result line does, on every failed item
         " 张拉阶段拉应力不满足！",
@@ -176,24 +182,29 @@ TEST_F(Zun104, HandChecked) {
     EXPECT_TRUE(hasLine(tex, R"($\rho_{te}=\frac{A_p+A_s}{0.5bh}=\frac{ 560.00+  942.0}{0.5\times 300\times 700}=0.01430$\\[9pt])"));
     EXPECT_TRUE(hasLine(tex, R"(消除应力钢丝、钢绞线采用：低松驰\\[9pt])"));
     for (const char* l : {
-             // sigma_peII and sigma_l5 to the hundredth, as their lines give them
-             R"($N_{pII}=\sigma_{peII}A_p-\sigma_{l5}A_s= 931.58\times 560.00- 108.77\times    942.0=     419224.N$\\[9pt])",
+             // sigma_peII and sigma_l5 with the places N_pII is redone from:
+             // 931.582 x 560 - 108.771 x 942 = 521685.9 - 102462.3 = 419223.6
+             // (931.58 and 108.77 gave 419223.5, 419223 whole)
+             R"($N_{pII}=\sigma_{peII}A_p-\sigma_{l5}A_s= 931.582\times 560.00- 108.771\times    942.0=     419224.N$\\[9pt])",
              R"($y_{sn}=y_d-a_s= 339.7- 45=   294.7mm$\\[9pt])",
-             R"($e_{pnII}=\frac{\sigma_{peII}A_py_p-\sigma_{l5}A_sy_{sn}}{N_{pII}}=\frac{ 931.58\times 560.00\times 259.7- 108.77\times    942.0\times 294.7}{     419224.}=  251.2mm$\\[9pt])",
-             R"($\sigma_{p0}=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pcII}= 1209.00- 277.42+   6.00\times   4.98= 961.47N/mm^2$\\[9pt])",
+             R"($e_{pnII}=\frac{\sigma_{peII}A_py_p-\sigma_{l5}A_sy_{sn}}{N_{pII}}=\frac{ 931.58\times 560.00\times 259.72- 108.77\times    942.0\times 294.7}{     419224.}=  251.2mm$\\[9pt])",
+             R"($\sigma_{p0}=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pcII}= 1209.00- 277.418+   6.00\times   4.981= 961.47N/mm^2$\\[9pt])",
+             R"($N_{p0}=\sigma_{p0}A_p-\sigma_{l5}A_s= 961.4665\times 560.00- 108.7711\times    942.0=    435958.9N$\\[9pt])",
              // the moment used, named in the input echo and the method line
              R"(荷载标准组合弯矩值:\ $M_k=     400.00kN\bullet m$\\[9pt])",
              R"(按GB50010-2010第7.1.2条，预应力混凝土构件按荷载标准组合计算裂缝宽度：\\[5pt])",
              R"($\sigma_{pc}=\frac{N_{pII}}{A_c}+\frac{N_{pII}e_{pnII}}{I_0}y_d=\frac{  419224.}{  208498.}+\frac{  419224.\times  251.17}{9.2078\times10^{9}}\times339.7=   5.90N/mm^2$\\[9pt])",
-             // sigma_l5 and a to two places, so that the line redoes: (43073856 -
-             // 108.77 x 942 x 45)/435959 - 68.99 = 19.23 (108.8 and 69.0 gave 19.22)
-             R"($e_p=\frac{\sigma_{p0}A_pa_p-\sigma_{l5}A_sa_s}{N_{p0}}-a=\frac{ 961.47\times 560.00\times  80.0- 108.77\times    942.0\times 45}{     435959.}-  68.99=  19.23mm$\\[9pt])",
-             // W0 = I0 / y_d = 9207763038 / 339.7 in mm^3 (it read N/mm^3); I_0 in
-             // double (9207762944 was a float's)
-             R"($W_0=\frac{I_0}{y_d}=\frac{ 9207763038.}{339.7}= 27103704.mm^3$\\[9pt])",
+             // sigma_l5 to two places and a to three, so that the line redoes:
+             // (43073856 - 108.77 x 942 x 45)/435959 - 68.993 = 19.233 (68.99
+             // gave 19.236, 108.8 and 69.0 19.22)
+             R"($e_p=\frac{\sigma_{p0}A_pa_p-\sigma_{l5}A_sa_s}{N_{p0}}-a=\frac{ 961.47\times 560.00\times  80.0- 108.77\times    942.0\times 45}{     435959.}-  68.993=  19.23mm$\\[9pt])",
+             // W0 = I0 / y_d = 9207763038 / 339.7234 in mm^3 (it read N/mm^3; y_d
+             // 339.7 gave 27105573); I_0 in double (9207762944 was a float's)
+             R"($W_0=\frac{I_0}{y_d}=\frac{ 9207763038.}{339.7234}= 27103704.mm^3$\\[9pt])",
              // e = e_p + M_k/N_p0 (GB50010-2010 7.1.4-11); it was M_q/N_p0 = 917.52
              R"($e=e_p+\frac{M_k}{N_{p0}}=  19.23+\frac{   400.00\times10^6}{     435959.}=  936.75mm$\\[9pt])",
-             // z to the hundredth: to the tenth e - z put sigma_sk 1.5e-4 out
+             // z to the hundredth: to the tenth e - z put sigma_sk 1.5e-4 out;
+             // h_0 631.01 in z's line (631.0 gave 514.61)
              R"($\sigma_{sk}=\frac{M_k-N_{p0}(z-e_p)}{(A_p+A_s)z}=\frac{N_{p0}(e-z)}{(A_p+A_s)z}=\frac{     435959.\times(  936.75-  514.62)}{(   560.00+  942.0)\times  514.62}=   238.09N/mm^2$\\[9pt])",
          })
         EXPECT_TRUE(hasLine(tex, l)) << l;
@@ -1024,7 +1035,7 @@ TEST_F(Zun104, SheetCrackWidthRedoneAndItsLimitNamed) {
     ASSERT_EQ(h.size(), 3u) << al;
     expectRedone(h[0] - h[1], h[2], 0.051, al);
     const std::string z = lineWith(u9, "$z=[0.87");
-    EXPECT_EQ(redoNumbers(z, R"(\times(\frac{)").at(0), h[2]) << z;
+    EXPECT_NEAR(redoNumbers(z, R"(\times(\frac{)").at(0), h[2], 0.05) << z;
     const std::string w = lineWith(u9, R"(\indent$=1.5\times)");
     const auto n = redoNumbers(w, R"(\indent$=)");   // 1.5, psi, sigma_sk, E_s, 1.9, c, 0.08, d_eq, rho_te, w
     ASSERT_EQ(n.size(), 10u) << w;
@@ -1120,6 +1131,10 @@ const std::vector<RedoneLine> kRedone104 = {
      [](const std::vector<double>& n) { return n[0] + n[1] / n[2]; }},
     {"sigma_sk", 9, R"($\sigma_{sk}=\frac{M_k-N_{p0}(z-e_p)})", "", false, R"(\frac{N_{p0}(e-z)}{(A_p+A_s)z}=)", 7, -1,
      false, [](const std::vector<double>& n) { return n[0] * (n[1] - n[2]) / ((n[3] + n[4]) * n[5]); }},
+    // rho_te and sigma_sk to the places psi takes (0.01430 and 238.1 gave
+    // 0.6437 beside 0.6439)
+    {"psi", 9, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sk}}=)", "", 0, R"(1.1-0.65\times\frac{)", 4, -1, false,
+     [](const std::vector<double>& n) { return 1.1 - 0.65 * n[0] / (n[1] * n[2]); }},
     {"w_max", 9, R"(\indent$=1.5\times)", "", false, R"(\indent$=)", 10, -1, false,
      [](const std::vector<double>& n) { return n[0] * n[1] * n[2] / n[3] * (n[4] * n[5] + n[6] * n[7] / n[8]); }},
 };
@@ -1132,7 +1147,8 @@ TEST_F(Zun104, EveryLineRedoesFromWhatItPrints) {
         {"ordinary relaxation, A_s 1256", [](In& v) { v.KSC = 0; v.AS = 1256.0f; }},
         {"a larger moment", [](In& v) { v.XMQ = 520.0f; }},
     };
-    expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, kRedone104, 30);
+    expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, kRedone104, 30,
+                    RedoReading{.strict = true, .real = true});
 }
 
 }  // namespace
