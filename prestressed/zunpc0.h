@@ -60,6 +60,11 @@ REAL wireRelaxation(const char* k, const char* c, double kv, double cv, REAL sco
 // 0.08 sigma_con of medium-strength wire, worked in double: 0.03 x 922.50
 // is 27.675, which a REAL holds as 27.674999 and prints 27.67.
 double fixedRelaxationLoss(bool threaded, REAL scon);
+// The REAL a loss worked in double is carried as: the nearest, or where
+// that one falls on the other side of a half the loss sits on (27.675 held
+// as 27.674999), its neighbour, so that the sums it enters print it as its
+// own line does.
+REAL carriedLoss(double v);
 // The same with its line in both reports.
 REAL fixedRelaxation(bool threaded, REAL scon, int sconDecimals = 0);
 

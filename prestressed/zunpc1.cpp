@@ -88,7 +88,7 @@ REAL relaxation(const char* num, int32_t JSS, int32_t KSC, bool ordinaryAsPsi, R
     const std::string n(num);
     if (isThreadedBar(JSS)) {
         const double worked = fixedRelaxationLoss(true, sigcon);
-        sl4 = REAL(worked);
+        sl4 = carriedLoss(worked);
         WR(9, n, R"(钢筋应力松弛损失\\[5pt])");
         WR(8, " σl4=0.03σcon=0.03×", sconField(sigcon), "=", Fw(6, 2, worked), "MPa");
         WR(9, R"($\sigma_{l4}=0.03\sigma_{con}=0.03\times)", sconField(sigcon), "=", Fw(6, 2, worked),

@@ -1136,6 +1136,19 @@ const std::vector<RedoneLine> kRedone103 = {
      [](const std::vector<double>& n) { return n[0] * n[1] * n[1] / 8.0; }},
 };
 
+// Threaded bars at psi 0.75 of 1230: 0.03 x 922.50 = 27.675, which a REAL
+// holds as 27.674999 and printed 27.67 in both reports. Worked in double it
+// prints 27.68, and the second batch of losses carries the same 27.675
+// (27.675 + 126.708 = 154.383, printed 154.38), not the 27.67 it showed.
+TEST_F(Zun103, ThreadedBarLossOnAHalf) {
+    in.JSS = 1230;
+    run();
+    EXPECT_TRUE(hasLine(lines(8), " σl4=0.03σcon=0.03× 922.50=  27.68MPa"));
+    const auto sheet = lines(9);
+    EXPECT_TRUE(hasLine(sheet, R"($\sigma_{l4}=0.03\sigma_{con}=0.03\times 922.50= 27.68MPa$\\[9pt])"));
+    EXPECT_NE(lineWith(sheet, R"(\sigma_{lII}=\sigma_{l4}+\sigma_{l5}= 27.675+)"), "");
+}
+
 TEST_F(Zun103, EveryLineRedoesFromWhatItPrints) {
     const std::vector<InputCase<In>> cases = {
         {"the hand-checked beam", [](In&) {}},
