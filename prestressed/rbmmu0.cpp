@@ -421,153 +421,145 @@ std::string rectangleMoment(const Section& c, REAL ASB, int32_t width, REAL x, d
 }
 
 // GB50010-2010 6.2.10: the rectangle b wide.
-Capacity rectangleCapacity(const Section& c, REAL ASB) {
+Capacity rectangleCapacity(const Section& c, const Steel& steel) {
+    const REAL ASB = steel.Asp, a1 = c.a1, fc = c.fc, h0 = c.h0;
     Capacity r;
-    Steel steel = c.steel;
-    steel.Asp = ASB;
-    const REAL a1 = c.a1, fc = c.fc, h0 = c.h0, xbh0 = c.xbh0, xib = c.bd.xib;
-    const REAL FPY = steel.fpy, AP = steel.Ap, FY = steel.fy, AS = steel.As, FYB = steel.fyb;
-    const int32_t IB = c.b, IAB = c.asp;
-    REAL x;
     WR(9, R"x(按照《混凝土结构设计规范》式(6.2.10-2),\ 忽略$A"_p$作用\\[9pt])x");
     // GB50010-2010 6.2.10-2: the tendons and A_s against the concrete and A'.
-    x = (FPY * AP + FY * AS - FYB * ASB) / (a1 * fc * IB);
+    const REAL x = (steel.fpy * steel.Ap + steel.fy * steel.As - steel.fyb * ASB) / (a1 * fc * c.b);
     const std::vector<Field> d = depthOperands(c, ASB, 6, 3, false, x, 1);
     WR(9, R"($x=\frac{f_{py}A_p+f_yA_s-f^’_yA^’_s}{\alpha_1f_cb}=\frac{)", d[0], R"(\times)", d[1], "+", d[2],
-       R"(\times)", d[3], "-", d[4], R"(\times)", d[5], "}{", d[6], R"(\times)", d[7], R"(\times)", Iw(4, IB), "}=",
+       R"(\times)", d[3], "-", d[4], R"(\times)", d[5], "}{", d[6], R"(\times)", d[7], R"(\times)", Iw(4, c.b), "}=",
        Fw(7, 1, x), R"(mm$\\[9pt])");
     WR(8, R"x( x=(Fpy×Ap+Fy×As-F"y×A"s)/(α1×Fc×b)=()x", d[0], "×", d[1], "+", d[2], "×", d[3], "-", d[4], "×", d[5],
-       ")/(", d[6], "×", d[7], "×", Iw(4, IB), ")=", Fw(7, 1, x), "mm");
-    WR(8, " αsmax=", Fw(6, 3, c.asmax), "; ξb=", Fw(6, 3, xib));
-    if (ASB > 0.01f && 2 * IAB > x) {
-        const REAL x2 = 2.0f * IAB;
+       ")/(", d[6], "×", d[7], "×", Iw(4, c.b), ")=", Fw(7, 1, x), "mm");
+    WR(8, " αsmax=", Fw(6, 3, c.asmax), "; ξb=", Fw(6, 3, c.bd.xib));
+    if (ASB > 0.01f && 2 * c.asp > x) {
+        const REAL x2 = 2.0f * c.asp;
         WR(8, " 算出的x=", Fw(7, 2, x), R"x(mm, 取x=2a"=)x", Fw(7, 2, x2), "mm");
         WR(9, "算出的$x=", Fw(7, 2, x), R"x(mm,\ $取$x=2a"=)x", Fw(7, 1, x2), R"(mm$\\[9pt])");
         r = belowTwiceCover(c, "M_{u0}", "Mu0");
         r.status = rec("算出的x=", Fw(7, 2, x), R"x(mm,取x=2a"=)x", Fw(7, 2, x2), "mm");
-    } else if (x > xbh0) {
+    } else if (x > c.xbh0) {
         r.overReinforced = true;
-        r.undetermined = !overReinforced(steel, c.sp0, a1, fc, IB, IB, 0.0f, c.bd, h0, "M_{u0}", "Mu0", r.mu);
+        r.undetermined = !overReinforced(steel, c.sp0, a1, fc, c.b, c.b, 0.0f, c.bd, h0, "M_{u0}", "Mu0", r.mu);
         r.status = r.undetermined ? std::string("x>ξb×h0,截面超筋,受弯承载力不能确定")
                                   : rec("x>ξb×h0,截面超筋: Mu0=", Fw(8, 2, r.mu / 1.0e6), "kN·m");
     } else {
-        writeWithinLimit(xib, h0, xbh0);
+        writeWithinLimit(c.bd.xib, h0, c.xbh0);
         WR(8, " x=", Fw(7, 2, x), " mm; ξ=", Fw(5, 3, x / h0));
         r.status = rec("x=", Fw(7, 2, x), " mm; ξ=", Fw(5, 3, x / h0));
         WR(9, R"(按照《混凝土结构设计规范》式(6.2.10-1)\\[9pt])");
         WR(8, R"x( Mu0=α1×Fc×b×x(h0-x/2)+F"y×A"s×(h0-a"))x");
         WR(9, R"($M_{u0}=\alpha_1f_cbx(h_0-0.5x)+f^’_yA^’_s(h_0-a^’)$\\[9pt])");
-        r.mu = a1 * fc * IB * x * (h0 - 0.5f * x) + FYB * ASB * (h0 - IAB);
+        r.mu = a1 * fc * c.b * x * (h0 - 0.5f * x) + steel.fyb * ASB * (h0 - c.asp);
         const MomentLayout l{4, 7, 6, 3};
-        WR(8, "=,", rectangleMoment(c, ASB, IB, x, r.mu, l, "×"), "=", Fw(7, 2, r.mu / 1.0e6), "kN·m");
-        WR(9, R"(\indent$=)", rectangleMoment(c, ASB, IB, x, r.mu, l, R"(\times)"), R"($\\[9pt])");
+        WR(8, "=,", rectangleMoment(c, ASB, c.b, x, r.mu, l, "×"), "=", Fw(7, 2, r.mu / 1.0e6), "kN·m");
+        WR(9, R"(\indent$=)", rectangleMoment(c, ASB, c.b, x, r.mu, l, R"(\times)"), R"($\\[9pt])");
         WR(9, R"(\indent$=)", Fw(7, 2, r.mu / 1.0e6), R"(kN\bullet m$\\[9pt])");
     }
     return r;
 }
 
 // GB50010-2010 6.2.11: the flanged section, b'f > b.
-Capacity flangedCapacity(const Section& c, REAL ASB) {
+Capacity flangedCapacity(const Section& c, const Steel& steel) {
+    const REAL ASB = steel.Asp, a1 = c.a1, fc = c.fc, h0 = c.h0;
     Capacity r;
-    Steel steel = c.steel;
-    steel.Asp = ASB;
-    const REAL a1 = c.a1, fc = c.fc, h0 = c.h0, xbh0 = c.xbh0, xib = c.bd.xib;
-    const REAL FPY = steel.fpy, AP = steel.Ap, FY = steel.fy, AS = steel.As, FYB = steel.fyb;
-    const int32_t IB = c.b, IBB = c.bf, IAB = c.asp;
-    const REAL HFA = c.hf;
-    REAL x;
-
     if (ASB >= 0.01f)
         WR(9, R"(按照《混凝土结构设计规范》式(6.2.11-1)\\[9pt])");
     else
         WR(9, R"x(按照《混凝土结构设计规范》式(6.2.11-1),\ 忽略$A"_s$作用\\[9pt])x");
     // GB50010-2010 6.2.11-1, A' at its own f'y.
-    x = (FPY * AP + FY * AS - FYB * ASB) / (a1 * fc * IBB);
+    REAL x = (steel.fpy * steel.Ap + steel.fy * steel.As - steel.fyb * ASB) / (a1 * fc * c.bf);
     const std::vector<Field> d = depthOperands(c, ASB, 7, 2, false, x, 2);
     WR(9, R"x($x=\frac{f_{py}A_p+f_yA_s-f^’_yA^’_s}{\alpha_1f_cb^’_f}=\frac{)x", d[0], R"(\times)", d[1], "+", d[2],
-       R"(\times)", d[3], "-", d[4], R"(\times)", d[5], "}{", d[6], R"(\times)", d[7], R"(\times)", Iw(4, IBB), "}=",
+       R"(\times)", d[3], "-", d[4], R"(\times)", d[5], "}{", d[6], R"(\times)", d[7], R"(\times)", Iw(4, c.bf), "}=",
        Fw(7, 2, x), R"(mm$\\[9pt])");
-    if (x <= HFA) {
+    if (x <= c.hf) {
         // GB50010-2010 6.2.11: a rectangle b'f wide, with all that 6.2.10
         // asks of one: A'_s in the moment (its force is in x), 2a'_s and
         // xi_b h0.
         WR(8, R"x( x=[Fpy×Ap+Fy×As-F"y×A"s]/(α1×Fc×b"f)=)x", Fw(7, 2, x), "mm; 中和轴在翼缘内");
         WR(9, R"($x\leq h^’_f$,\ 中和轴在翼缘内,\ 按宽度为$b^’_f$的矩形截面计算\\[9pt])");
-        if (ASB >= 0.1f && x < 2 * IAB) {
-            WR(9, R"x(且$x<2a"_s=2\times)x", Iw(4, IAB), "=", Iw(4, 2 * IAB), R"(mm$\\[9pt])");
-            WR(8, R"x( x<2a"s=2×)x", Iw(4, IAB), "=", Iw(4, 2 * IAB), "mm");
+        if (ASB >= 0.1f && x < 2 * c.asp) {
+            WR(9, R"x(且$x<2a"_s=2\times)x", Iw(4, c.asp), "=", Iw(4, 2 * c.asp), R"(mm$\\[9pt])");
+            WR(8, R"x( x<2a"s=2×)x", Iw(4, c.asp), "=", Iw(4, 2 * c.asp), "mm");
             return belowTwiceCover(c, "M_{u}", "Mu");
         }
-        if (x > xbh0) {
+        if (x > c.xbh0) {
             r.overReinforced = true;
-            r.undetermined = !overReinforced(steel, c.sp0, a1, fc, IB, IBB, HFA, c.bd, h0, "M_{u}", "Mu", r.mu);
+            r.undetermined = !overReinforced(steel, c.sp0, a1, fc, c.b, c.bf, c.hf, c.bd, h0, "M_{u}", "Mu", r.mu);
             return r;
         }
-        writeWithinLimit(xib, h0, xbh0);
+        writeWithinLimit(c.bd.xib, h0, c.xbh0);
         if (ASB < 0.1f) {
             WR(9, R"($M_{u}=\alpha_1f_cb^’_fx(h_0-0.5x)$\\[9pt])");
-            r.mu = a1 * fc * IBB * x * (h0 - 0.5f * x);
+            r.mu = a1 * fc * c.bf * x * (h0 - 0.5f * x);
             const MomentLayout l{5, 6, 0, 0};
-            WR(8, R"x( Mu=α1×Fc×b"f×x(h0-0.5x)=)x", rectangleMoment(c, 0.0f, IBB, x, r.mu, l, "×"), "=",
+            WR(8, R"x( Mu=α1×Fc×b"f×x(h0-0.5x)=)x", rectangleMoment(c, 0.0f, c.bf, x, r.mu, l, "×"), "=",
                Fw(8, 2, r.mu / 1.0e6), "kN·m");
-            WR(9, R"(\indent$=)", rectangleMoment(c, 0.0f, IBB, x, r.mu, l, R"(\times)"), "=", Fw(8, 2, r.mu / 1.0e6),
+            WR(9, R"(\indent$=)", rectangleMoment(c, 0.0f, c.bf, x, r.mu, l, R"(\times)"), "=", Fw(8, 2, r.mu / 1.0e6),
                R"(kN\bullet m$\\[9pt])");
             return r;
         }
-        WR(9, R"(且$x\geq 2a^’_s=2\times)", Iw(4, IAB), "=", Iw(4, 2 * IAB), R"(mm$\\[9pt])");
+        WR(9, R"(且$x\geq 2a^’_s=2\times)", Iw(4, c.asp), "=", Iw(4, 2 * c.asp), R"(mm$\\[9pt])");
         WR(9, R"($M_{u}=\alpha_1f_cb^’_fx(h_0-0.5x)+f^’_yA^’_s(h_0-a^’_s)$\\[9pt])");
-        r.mu = a1 * fc * IBB * x * (h0 - 0.5f * x) + FYB * ASB * (h0 - IAB);
+        r.mu = a1 * fc * c.bf * x * (h0 - 0.5f * x) + steel.fyb * ASB * (h0 - c.asp);
         WR(8, R"x( Mu=α1×Fc×b"f×x(h0-0.5x)+F"y×A"s(h0-a"s))x");
         const MomentLayout l{5, 6, 7, 4};
-        WR(8, " =", rectangleMoment(c, ASB, IBB, x, r.mu, l, "×"), "=", Fw(8, 2, r.mu / 1.0e6), "kN·m");
-        WR(9, R"(\indent$=)", rectangleMoment(c, ASB, IBB, x, r.mu, l, R"(\times)"), "=", Fw(8, 2, r.mu / 1.0e6),
+        WR(8, " =", rectangleMoment(c, ASB, c.bf, x, r.mu, l, "×"), "=", Fw(8, 2, r.mu / 1.0e6), "kN·m");
+        WR(9, R"(\indent$=)", rectangleMoment(c, ASB, c.bf, x, r.mu, l, R"(\times)"), "=", Fw(8, 2, r.mu / 1.0e6),
            R"(kN\bullet m$\\[9pt])");
         return r;
     }
 
     WR(9, R"(初算得$x>h^’_f$,\ 重算\\[6pt])");
     WR(9, R"x($x=\frac{f_{py}A_p+f_yA_s-f^’_yA^’_s-\alpha_1f_c(b^’_f-b)h^’_f}{\alpha_1f_cb}$\\[9pt])x");
-    x = (FPY * AP + FY * AS - FYB * ASB - a1 * fc * (IBB - IB) * HFA) / (a1 * fc * IB);
+    x = (steel.fpy * steel.Ap + steel.fy * steel.As - steel.fyb * ASB - a1 * fc * (c.bf - c.b) * c.hf) /
+        (a1 * fc * c.b);
     WR(8, R"x( x=[Fpy×Ap+Fy×As-F"y×A"s-α1×Fc(b’f-b)h’f]/(α1×Fc×b)=)x", Fw(8, 2, x), "mm");
     const std::vector<Field> w = depthOperands(c, ASB, 7, 2, true, x, 1);
     WR(9, R"(\indent$=\frac{)", w[0], R"(\times)", w[1], "+", w[2], R"(\times)", w[3], "-", w[4], R"(\times)", w[5],
-       "-", w[6], R"(\times)", w[7], R"(\times()", Iw(5, IBB), "-", Iw(4, IB), R"()\times)", w[8], "}{", w[6],
-       R"(\times)", w[7], R"(\times)", Iw(4, IB), "}=", Fw(6, 1, x), R"(mm$\\[9pt])");
+       "-", w[6], R"(\times)", w[7], R"(\times()", Iw(5, c.bf), "-", Iw(4, c.b), R"()\times)", w[8], "}{", w[6],
+       R"(\times)", w[7], R"(\times)", Iw(4, c.b), "}=", Fw(6, 1, x), R"(mm$\\[9pt])");
 
-    if (x > xbh0) {
+    if (x > c.xbh0) {
         r.overReinforced = true;
-        r.undetermined = !overReinforced(steel, c.sp0, a1, fc, IB, IBB, HFA, c.bd, h0, "M_{u}", "Mu", r.mu);
+        r.undetermined = !overReinforced(steel, c.sp0, a1, fc, c.b, c.bf, c.hf, c.bd, h0, "M_{u}", "Mu", r.mu);
         return r;
     }
-    writeWithinLimit(xib, h0, xbh0);
-    const REAL concrete = a1 * fc * IB * x * (h0 - 0.5f * x) + a1 * fc * (IBB - IB) * HFA * (h0 - 0.5f * HFA);
+    writeWithinLimit(c.bd.xib, h0, c.xbh0);
+    const REAL concrete = a1 * fc * c.b * x * (h0 - 0.5f * x) + a1 * fc * (c.bf - c.b) * c.hf * (h0 - 0.5f * c.hf);
 
     if (ASB < 0.1f) {
         r.mu = concrete;
         WR(9, kFlangedFormula, R"($\\[9pt])");
-        writeFlangedTerms(flangedOperands(c, 0.0f, x, 6, r.mu), IB, IBB,
+        writeFlangedTerms(flangedOperands(c, 0.0f, x, 6, r.mu), c.b, c.bf,
                           rec("=", Fw(8, 2, r.mu / 1.0e6), R"(kN\bullet m$\\[9pt])"));
         WR(8, kFlangedBrief, "=", Fw(8, 2, r.mu / 1.0e6), "kN·m");
-    } else if (2 * IAB <= x) {
-        WR(9, R"(且$x\geq 2a^’_s=2\times)", Iw(4, IAB), "=", Iw(4, 2 * IAB), R"(mm$\\[9pt])");
+    } else if (2 * c.asp <= x) {
+        WR(9, R"(且$x\geq 2a^’_s=2\times)", Iw(4, c.asp), "=", Iw(4, 2 * c.asp), R"(mm$\\[9pt])");
         bothReports("按照《混凝土结构设计规范》式(6.2.11-2)");
-        r.mu = concrete + FYB * ASB * (h0 - IAB);
+        r.mu = concrete + steel.fyb * ASB * (h0 - c.asp);
         WR(9, kFlangedFormula, R"x(+f^’_{y}A^’_s(h_0-a"_s)$\\[9pt])x");
         const FlangedOperands o = flangedOperands(c, ASB, x, 5, r.mu);
-        writeFlangedTerms(o, IB, IBB, R"($\\[9pt])");
-        WR(9, R"(\indent$+)", Fw(5, 0, FYB), R"(\times)", o.asb, R"(\times()", o.h0, "-", Iw(4, IAB), ")=",
+        writeFlangedTerms(o, c.b, c.bf, R"($\\[9pt])");
+        WR(9, R"(\indent$+)", Fw(5, 0, steel.fyb), R"(\times)", o.asb, R"(\times()", o.h0, "-", Iw(4, c.asp), ")=",
            Fw(8, 2, r.mu / 1.0e6), R"(kN\bullet m$\\[9pt])");
         WR(8, kFlangedBrief, R"x(+F"y×A"s(h0-a"s)=)x", Fw(8, 2, r.mu / 1.0e6), "kN·m");
     } else {
-        WR(9, R"x(且$x<2a"_s=2\times)x", Iw(4, IAB), "=", Iw(4, 2 * IAB), R"(mm$\\[9pt])");
-        WR(8, R"x( x<2a"s=2×)x", Iw(4, IAB), "=", Iw(4, 2 * IAB), "mm");
+        WR(9, R"x(且$x<2a"_s=2\times)x", Iw(4, c.asp), "=", Iw(4, 2 * c.asp), R"(mm$\\[9pt])");
+        WR(8, R"x( x<2a"s=2×)x", Iw(4, c.asp), "=", Iw(4, 2 * c.asp), "mm");
         return belowTwiceCover(c, "M_{u}", "Mu");
     }
     return r;
 }
 
+// The section with A'_s = ASB.
 Capacity capacity(const Section& c, REAL ASB) {
-    return c.bf <= c.b ? rectangleCapacity(c, ASB) : flangedCapacity(c, ASB);
+    Steel steel = c.steel;
+    steel.Asp = ASB;
+    return c.bf <= c.b ? rectangleCapacity(c, steel) : flangedCapacity(c, steel);
 }
 
 }  // namespace
