@@ -46,7 +46,7 @@ struct OverReinforcedZone {
     REAL Dp, Ds;             // A_p (f_py - sigma_p0) and A_s f_y (N)
     REAL Cf;                 // alpha_1 f_c (b'_f - b) h'_f of the flange outside the web (0 in it)
     REAL width;              // the width x acts on: b, or b'_f in the flange
-    REAL num, den;           // x = num / den
+    double num, den;         // x = num / den, each as worked (a REAL put 4881684.48 on a half)
     REAL x, sp, ss;          // the depth and the two stresses
     bool pYield = false, sYield = false;   // a layer at its strength (x <= xb_i)
 };

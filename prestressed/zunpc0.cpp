@@ -84,14 +84,22 @@ REAL wireRelaxation(const char* k, const char* c, double kv, double cv, REAL sco
     return sl4;
 }
 
+double fixedRelaxationLoss(bool threaded, REAL scon) { return (threaded ? 0.03 : 0.08) * double(scon); }
+
+REAL carriedLoss(double v) {
+    const REAL r = REAL(v);
+    if (printedAt(r, 2) == printedAt(v, 2)) return r;
+    return std::nextafter(float(r), v > double(r) ? HUGE_VALF : -HUGE_VALF);
+}
+
 REAL fixedRelaxation(bool threaded, REAL scon, int sconDecimals) {
     const char* k = threaded ? "0.03" : "0.08";
-    const REAL sl4 = (threaded ? 0.03f : 0.08f) * scon;
+    const double sl4 = fixedRelaxationLoss(threaded, scon);
     const std::string sc = rec(Fw(5 + sconDecimals, sconDecimals, scon));
     WR(8, " σl4=", k, "σcon=", k, "×", sc, "=", Fw(7, 2, sl4), "MPa", threaded ? "" : "(中强度预应力钢丝)");
     WR(9, R"($\sigma_{l4}=)", k, R"(\sigma_{con}=)", k, R"(\times)", sc, "=", Fw(6, 2, sl4), "MPa$",
        threaded ? "" : "（中强度预应力钢丝）", R"(\\[9pt])");
-    return sl4;
+    return carriedLoss(sl4);
 }
 
 namespace {

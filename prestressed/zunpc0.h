@@ -57,7 +57,15 @@ void relaxationZeroLines(const REAL& ratio);
 // `sconDecimals` decimals, as the caller's sigma_con line substitutes it.
 REAL wireRelaxation(const char* k, const char* c, double kv, double cv, REAL scon, REAL fptk, int sconDecimals = 0);
 // GB50010-2010 Table 10.2.1: sigma_l4 = 0.03 sigma_con of threaded bars, or
-// 0.08 sigma_con of medium-strength wire, with its line in both reports.
+// 0.08 sigma_con of medium-strength wire, worked in double: 0.03 x 922.50
+// is 27.675, which a REAL holds as 27.674999 and prints 27.67.
+double fixedRelaxationLoss(bool threaded, REAL scon);
+// The REAL a loss worked in double is carried as: the nearest, or where
+// that one falls on the other side of a half the loss sits on (27.675 held
+// as 27.674999), its neighbour, so that the sums it enters print it as its
+// own line does.
+REAL carriedLoss(double v);
+// The same with its line in both reports.
 REAL fixedRelaxation(bool threaded, REAL scon, int sconDecimals = 0);
 
 // The verdicts of the construction-stage check of GB50010-2010 10.1.11

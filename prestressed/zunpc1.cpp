@@ -87,10 +87,11 @@ REAL relaxation(const char* num, int32_t JSS, int32_t KSC, bool ordinaryAsPsi, R
     REAL sl4;
     const std::string n(num);
     if (isThreadedBar(JSS)) {
-        sl4 = 0.03f * sigcon;
+        const double worked = fixedRelaxationLoss(true, sigcon);
+        sl4 = carriedLoss(worked);
         WR(9, n, R"(钢筋应力松弛损失\\[5pt])");
-        WR(8, " σl4=0.03σcon=0.03×", sconField(sigcon), "=", Fw(6, 2, sl4), "MPa");
-        WR(9, R"($\sigma_{l4}=0.03\sigma_{con}=0.03\times)", sconField(sigcon), "=", Fw(6, 2, sl4),
+        WR(8, " σl4=0.03σcon=0.03×", sconField(sigcon), "=", Fw(6, 2, worked), "MPa");
+        WR(9, R"($\sigma_{l4}=0.03\sigma_{con}=0.03\times)", sconField(sigcon), "=", Fw(6, 2, worked),
            R"(MPa$\\[9pt])");
     } else if (relaxationNegligible(KSC == 1 && ordinaryAsPsi ? double(PSI) : double(sigcon / fptk))) {
         bothReports(n + (KSC == 1 ? "钢筋应力松弛损失(普通松弛)" : "钢筋应力松弛损失(低松弛)"), kSheetLineTight);

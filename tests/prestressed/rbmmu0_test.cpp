@@ -4,8 +4,10 @@
 #include "prestressed/rbmmu0.h"
 
 #include <cmath>
+#include <vector>
 
 #include "tests/prestressed/pc_fixture.h"
+#include "tests/prestressed/sheet_redo.h"
 
 namespace woj::test {
 namespace {
@@ -41,8 +43,8 @@ protected:
     }
 };
 
-TEST_F(Rbmmu0, Branches) {
-    const Case cases[] = {
+// Every branch of the routine, each with the capacity worked by hand.
+const Case kBranches[] = {
         // a = 100, h0 = 600, x = 230.4 <= 368.4
         {"rectangle", 0, 0.0f, 1000.0f, 0.0f, 0.0f, 40, 639.96, " 原梁能承担弯矩 Mu0=    640.0kN·m",
          "x= 230.37 mm; ξ=0.384"},
@@ -85,7 +87,7 @@ TEST_F(Rbmmu0, Branches) {
          "x= 109.25 mm; ξ=0.173", 1320.0f, 435.0f, 410.0f},
         // neutral axis in the flange: a = 92.8, h0 = 607.2, x = 98.2
         {"flanged, axis in the flange", 800, 120.0f, 1000.0f, 500.0f, 0.0f, 40, 837.17,
-         " Mu=α1×Fc×b\"f×x(h0-0.5x)=1.00×19.1×  800× 98.17×( 607.2-0.5× 98.17)=  837.17kN·m", ""},
+         " Mu=α1×Fc×b\"f×x(h0-0.5x)=1.00×19.1×  800× 98.1675×( 607.2-0.5× 98.1675)=  837.17kN·m", ""},
         // x = 188.5 > h'f, recomputed 297.0 <= 371.5
         {"flanged, axis in the web", 600, 80.0f, 1500.0f, 500.0f, 0.0f, 40, 1035.81,
          " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b\"f-b)h\"f(h0-0.5h\"f)= 1035.81kN·m", ""},
@@ -147,8 +149,10 @@ TEST_F(Rbmmu0, Branches) {
         // 1029.30 with x cut)
         {"bars' xi_b the smaller", 600, 80.0f, 1500.0f, 500.0f, 0.0f, 40, 1049.30,
          " Mu=α1×Fc×b×x(h0u-0.5x)+α1×Fc(b\"f-b)h\"f(h0u-0.5h\"f)= 1049.30kN·m", "", 1320.0f, 435.0f},
-    };
-    for (const Case& c : cases) {
+};
+
+TEST_F(Rbmmu0, Branches) {
+    for (const Case& c : kBranches) {
         SCOPED_TRACE(c.name);
         reopen();
         const REAL mu0 = run(c);
@@ -175,7 +179,7 @@ TEST_F(Rbmmu0, RectangleBelowTwiceAPrintsTheClause) {
     EXPECT_TRUE(hasLine(brief, " Mu0=Fpy×Ap(h-ap-a\"s)+Fy×As(h-as-a\"s)"));
     EXPECT_TRUE(hasLine(brief, " =1320.×  300.0×( 700-100.0- 40)+ 360.× 1000.0×( 700- 40.0- 40)= 444.96kN·m"));
     EXPECT_TRUE(hasLine(brief, " 不计受压钢筋A's时:"));
-    EXPECT_TRUE(hasLine(brief, "=,1.00×19.1× 300×131.94×( 628.6-0.5× 131.94)+ 360.×   0.0×( 628.6- 40)= 425.33kN·m"));
+    EXPECT_TRUE(hasLine(brief, "=,1.00×19.1× 300×131.937×( 628.57-0.5× 131.937)+ 360.×   0.0×( 628.57- 40)= 425.33kN·m"));
     EXPECT_TRUE(hasLine(brief, " 取两者中的较大值Mu0=  444.96kN·m"));
     const auto sheet = lines(9);
     EXPECT_TRUE(hasLine(sheet, "$M_{u0}=f_{py}A_p(h-a_p-a^’_s)+f_yA_s(h-a_s-a^’_s)$\\\\[9pt]"));
@@ -218,7 +222,7 @@ TEST_F(Rbmmu0, BalancedDepthOfTheTendons) {
     EXPECT_NEAR(run(cut) / 1.0e6, 639.13, 0.006);
     EXPECT_TRUE(outcome.overReinforced);
     EXPECT_EQ(status(), "x>ξb×h0,截面超筋: Mu0=  639.13kN·m");
-    EXPECT_TRUE(hasLine(lines(8), " x>ξb×h0=0.380× 600.0= 228.2mm,截面超筋,受拉钢筋达不到其强度设计值"));
+    EXPECT_TRUE(hasLine(lines(8), " x>ξb×h0=0.3803× 600.0= 228.2mm,截面超筋,受拉钢筋达不到其强度设计值"));
     const auto sheet = lines(9);
     EXPECT_TRUE(hasLine(sheet, "$\\xi_{bp}=\\frac{\\beta_1}{1+\\frac{0.002}{\\varepsilon_{cu}}+\\frac{f_{py}-"
                                "\\sigma_{p0}}{E_p\\varepsilon_{cu}}}=\\frac{0.80}{1+\\frac{0.002}{0.0033}+\\frac{1320.-1000.0}"
@@ -252,7 +256,7 @@ TEST_F(Rbmmu0, OverReinforcedFlangeWithBars) {
     EXPECT_FALSE(outcome.undetermined);
     const auto brief = lines(8);
     EXPECT_TRUE(hasLine(brief, " ξbs=β1/(1+fy/(Es×εcu))=0.80/(1+360./(200000.×0.0033))=0.518; 取较小值ξb=0.380"));
-    EXPECT_TRUE(hasLine(brief, " x>ξb×h0=0.380× 602.6= 229.2mm,截面超筋,受拉钢筋达不到其强度设计值"));
+    EXPECT_TRUE(hasLine(brief, " x>ξb×h0=0.3803× 602.6= 229.2mm,截面超筋,受拉钢筋达不到其强度设计值"));
     EXPECT_TRUE(hasLine(brief, " h0p=h-ap= 600.0; h0s=h-as= 660.0; kp=β1×h0p-ξbp×h0p= 251.8; ks=β1×h0s-ξbs×h0s= 186.4mm"));
     EXPECT_TRUE(hasLine(brief, " Dp=Ap(Fpy-σp0)=   960000.N; Ds=As×Fy=   180000.N"));
     EXPECT_TRUE(hasLine(brief, " σp= 1019.6MPa; σs=  122.6MPa"));
@@ -282,6 +286,143 @@ TEST_F(Rbmmu0, BalancedDepthAboveC50) {
     EXPECT_NEAR(double(ultimateStrain(60.0f)), 0.0032, 1e-7);
     // 0.78/(1 + 0.002/0.0032 + (1320 - 1000)/(195000 x 0.0032)) = 0.78/2.13782
     EXPECT_NEAR(double(balancedDepthOfTendons(0.78f, 0.0032f, 1320.0f, 1000.0f, 195000.0f)), 0.36486, 1e-4);
+}
+
+// Every substituted line of the routine's reports redone from the numbers it
+// prints, to its result's last place, over every branch: 0.392 x 706.3 gave
+// 276.87 beside a printed 276.7, and M_u from x 272.0 and h0 706.3 gave
+// 1257.59 for 1257.62.
+double product(const std::vector<double>& n) { return n[0] * n[1]; }
+double quotient(const std::vector<double>& n) { return n[0] / n[1]; }
+double difference(const std::vector<double>& n) { return n[0] - n[1]; }
+// (f_py A_p + f_y A_s - f'_y A'_s) / (alpha_1 f_c b)
+double depth(const std::vector<double>& n) { return (n[0] * n[1] + n[2] * n[3] - n[4] * n[5]) / (n[6] * n[7] * n[8]); }
+// alpha_1 f_c b x (h0 - 0.5 x), from n[at] on, in N.mm
+double web(const std::vector<double>& n, std::size_t at) {
+    return n[at] * n[at + 1] * n[at + 2] * n[at + 3] * (n[at + 4] - n[at + 5] * n[at + 6]);
+}
+// alpha_1 f_c (b'f - b) h'f (h0 - 0.5 h'f), from n[at] on
+double flange(const std::vector<double>& n, std::size_t at) {
+    return n[at] * n[at + 1] * (n[at + 2] - n[at + 3]) * n[at + 4] * (n[at + 5] - n[at + 6] * n[at + 7]);
+}
+// alpha_1 f_c b + the D_i / k_i of the layers below their strength
+double denominator(const std::vector<double>& n) {
+    double d = n[0] * n[1] * n[2];
+    for (std::size_t i = 3; i + 2 < n.size(); i += 2) d += n[i] / n[i + 1];
+    return d;
+}
+const char* const kNumerator = R"(其中分子$=)";
+const std::vector<RedoneLine> kRedoneRbmmu0 = {
+    {"a", 9, R"($a=\frac{A_pf_{py}a_p)", "", 0, R"(}{A_pf_{py}+A_sf_y}=\frac{)", 15, 10, false,
+     [](const std::vector<double>& n) { return (n[0] * n[1] * n[2] + n[3] * n[4] * n[5]) / (n[6] * n[7] + n[8] * n[9]); }},
+    {"h_0", 9, R"($a=\frac{A_pf_{py}a_p)", "", 0, "h_0=h-a=", 3, -1, true, difference},
+    {"xi_bp", 9, R"($\xi_{bp}=)", "", 0, R"(}{E_p\varepsilon_{cu}}}=\frac{)", 9, -1, false,
+     [](const std::vector<double>& n) { return n[0] / (n[1] + n[2] / n[3] + (n[4] - n[5]) / (n[6] * n[7])); }},
+    {"xi_bp, brief", 8, " ξbp=", "", 0, "(Ep×εcu))=", 9, -1, false,
+     [](const std::vector<double>& n) { return n[0] / (n[1] + n[2] / n[3] + (n[4] - n[5]) / (n[6] * n[7])); }},
+    {"xi_bs", 9, R"($\xi_{bs}=)", "", 0, R"(}{E_s\varepsilon_{cu}}}=\frac{)", 7, 5, false,
+     [](const std::vector<double>& n) { return n[0] / (n[1] + n[2] / (n[3] * n[4])); }},
+    {"xi_bs, brief", 8, " ξbs=", "", 0, "(Es×εcu))=", 7, 5, false,
+     [](const std::vector<double>& n) { return n[0] / (n[1] + n[2] / (n[3] * n[4])); }},
+    {"xi_b h0", 9, R"($x\leq\xi_bh_0=)", "", 0, R"(\xi_bh_0=)", 3, -1, false, product},
+    {"xi_b h0, over", 9, R"($x>\xi_bh_0=)", "", 0, R"(\xi_bh_0=)", 3, -1, false, product},
+    {"xi_b h0, brief", 8, " x≤ξb×h0=", "", 0, "h0=", 3, -1, false, product},
+    {"xi_b h0, over, brief", 8, " x>ξb×h0=", "", 0, "h0=", 3, -1, false, product},
+    {"x, rectangle", 9, R"(}{\alpha_1f_cb}=\frac{)", "", 0, R"(}{\alpha_1f_cb}=\frac{)", 10, -1, false, depth},
+    {"x, rectangle, brief", 8, R"x( x=(Fpy×Ap+Fy×As-F"y×A"s)/(α1×Fc×b)=()x", "", 0, "(α1×Fc×b)=(", 10, -1, false, depth},
+    {"x, flange", 9, R"(}{\alpha_1f_cb^’_f}=\frac{)", "", 0, R"(}{\alpha_1f_cb^’_f}=\frac{)", 10, -1, false, depth},
+    {"x, web", 9, R"(\indent$=\frac{)", "", 0, R"(\indent$=\frac{)", 15, -1, false,
+     [](const std::vector<double>& n) {
+         return (n[0] * n[1] + n[2] * n[3] - n[4] * n[5] - n[6] * n[7] * (n[8] - n[9]) * n[10]) / (n[11] * n[12] * n[13]);
+     }},
+    {"M_u0, rectangle", 9, R"($M_{u0}=\alpha_1f_cbx(h_0-0.5x)+f^’_yA^’_s(h_0-a^’)$)", "", 1, R"(\indent$=)", 12, -1,
+     false, [](const std::vector<double>& n) { return (web(n, 0) + n[7] * n[8] * (n[9] - n[10])) / 1.0e6; }, 2},
+    {"M_u0, rectangle, brief", 8, "=,", "", 0, "=,", 12, -1, false,
+     [](const std::vector<double>& n) { return (web(n, 0) + n[7] * n[8] * (n[9] - n[10])) / 1.0e6; }},
+    {"M_u, flange", 9, R"($M_{u}=\alpha_1f_cb^’_fx(h_0-0.5x)$)", "", 1, R"(\indent$=)", 8, -1, false,
+     [](const std::vector<double>& n) { return web(n, 0) / 1.0e6; }},
+    {"M_u, flange, brief", 8, R"x( Mu=α1×Fc×b"f×x(h0-0.5x)=)x", "", 0, "(h0-0.5x)=", 8, -1, false,
+     [](const std::vector<double>& n) { return web(n, 0) / 1.0e6; }},
+    {"M_u, flange with A'", 9, R"($M_{u}=\alpha_1f_cb^’_fx(h_0-0.5x)+f^’_yA^’_s(h_0-a^’_s)$)", "", 1, R"(\indent$=)", 12,
+     -1, false, [](const std::vector<double>& n) { return (web(n, 0) + n[7] * n[8] * (n[9] - n[10])) / 1.0e6; }},
+    {"M_u, flange with A', brief", 8, R"x( Mu=α1×Fc×b"f×x(h0-0.5x)+F"y×A"s(h0-a"s))x", "", 1, " =", 12, -1, false,
+     [](const std::vector<double>& n) { return (web(n, 0) + n[7] * n[8] * (n[9] - n[10])) / 1.0e6; }},
+    {"M_u, web", 9, R"(h^’_f(h_0-0.5h^’_f)$)", "", 1, R"(\indent$=)", 16, -1, false,
+     [](const std::vector<double>& n) { return (web(n, 0) + flange(n, 7)) / 1.0e6; }, 2},
+    {"M_u, web with A'", 9, R"(h^’_f(h_0-0.5h^’_f)+f^’_{y}A^’_s)", "", 1, R"(\indent$=)", 20, -1, false,
+     [](const std::vector<double>& n) { return (web(n, 0) + flange(n, 7) + n[15] * n[16] * (n[17] - n[18])) / 1.0e6; },
+     3},
+    {"6.2.14", 9, R"(=f_{py}A_p(h-a_p-a^’_s)+f_yA_s(h-a_s-a^’_s)$)", "", 1, R"(\indent$=)", 11, -1, false,
+     [](const std::vector<double>& n) {
+         return (n[0] * n[1] * (n[2] - n[3] - n[4]) + n[5] * n[6] * (n[7] - n[8] - n[9])) / 1.0e6;
+     }},
+    {"6.2.14, brief", 8, R"x(=Fpy×Ap(h-ap-a"s)+Fy×As(h-as-a"s))x", "", 1, " =", 11, -1, false,
+     [](const std::vector<double>& n) {
+         return (n[0] * n[1] * (n[2] - n[3] - n[4]) + n[5] * n[6] * (n[7] - n[8] - n[9])) / 1.0e6;
+     }},
+    {"D_p", 9, R"($D_p=A_p(f_{py}-\sigma_{p0})=)", "", 0, R"(\sigma_{p0})=)", 7, 3, false,
+     [](const std::vector<double>& n) { return n[0] * (n[1] - n[2]); }},
+    {"D_s", 9, R"($D_p=A_p(f_{py}-\sigma_{p0})=)", "", 0, "D_s=A_sf_y=", 3, -1, false, product},
+    // the numerator after the formula that names its terms: each layer by
+    // 6.2.8, or the bars held at f_y
+    {"numerator", 9, R"(\sigma_{p0}+D_p\beta_1h_{0p}/k_p+D_s\beta_1h_{0s}/k_s-\alpha_1f_c(b^’_f-b)h^’_f}{)", "", 1,
+     kNumerator, 14, -1, false,
+     [](const std::vector<double>& n) {
+         return n[0] * n[1] + n[2] * n[3] / n[4] + n[5] * n[6] / n[7] - n[8] * n[9] * (n[10] - n[11]) * n[12];
+     },
+     2},
+    {"numerator, A'", 9, R"(\sigma_{p0}+D_p\beta_1h_{0p}/k_p+D_s\beta_1h_{0s}/k_s-\alpha_1f_c(b^’_f-b)h^’_f-f^’_yA^’_s}{)",
+     "", 1, kNumerator, 16, -1, false,
+     [](const std::vector<double>& n) {
+         return n[0] * n[1] + n[2] * n[3] / n[4] + n[5] * n[6] / n[7] - n[8] * n[9] * (n[10] - n[11]) * n[12] -
+                n[13] * n[14];
+     },
+     2},
+    {"numerator, bars held", 9, R"(\sigma_{p0}+D_p\beta_1h_{0p}/k_p+D_s-\alpha_1f_c(b^’_f-b)h^’_f}{)", "", 1, kNumerator,
+     12, -1, false,
+     [](const std::vector<double>& n) {
+         return n[0] * n[1] + n[2] * n[3] / n[4] + n[5] - n[6] * n[7] * (n[8] - n[9]) * n[10];
+     },
+     2},
+    {"numerator, rectangle", 9, R"(\sigma_{p0}+D_p\beta_1h_{0p}/k_p+D_s\beta_1h_{0s}/k_s}{)", "", 1, kNumerator, 9, -1,
+     false, [](const std::vector<double>& n) { return n[0] * n[1] + n[2] * n[3] / n[4] + n[5] * n[6] / n[7]; }},
+    {"denominator", 9, R"(分母$=)", "", 0, R"(分母$=)", 0, -1, false, denominator},
+    {"x over", 9, R"(\indent$x=\frac{)", "", 0, R"(\indent$x=\frac{)", 3, -1, false, quotient},
+    {"sigma_p", 9, R"($\sigma_p=)", R"()\times\frac{)", 0, R"($\sigma_p=)", 0, 6, false,
+     [](const std::vector<double>& n) { return n[0] + (n[1] - n[2]) * (n[3] - n[4]) / n[5]; }},
+    {"sigma_s", 9, R"(N/mm^2,\ \sigma_s= )", "", 0, R"(N/mm^2,\ \sigma_s=)", 5, -1, false,
+     [](const std::vector<double>& n) { return n[0] * (n[1] - n[2]) / n[3]; }},
+    {"a_u", 9, R"($a_u=\frac{)", "", 0, R"(\sigma_sA_s}=\frac{)", 11, -1, false,
+     [](const std::vector<double>& n) { return (n[0] * n[1] * n[2] + n[3] * n[4] * n[5]) / (n[6] * n[7] + n[8] * n[9]); }},
+    {"h_0u", 9, "$h_{0u}=h-a_u=", "", 0, "a_u=", 3, -1, true, difference},
+    {"M_u over", 9, R"(=\alpha_1f_cbx(h_{0u}-0.5x)+\alpha_1f_c(b^’_f-b)h^’_f(h_{0u}-0.5h^’_f)$)", "", 1, R"(\indent$=)", 16,
+     -1, false, [](const std::vector<double>& n) { return (web(n, 0) + flange(n, 7)) / 1.0e6; }, 3},
+    {"M_u over with A'", 9, R"((h_{0u}-0.5h^’_f)+f^’_yA^’_s(h_{0u}-a^’_s)$)", "", 1, R"(\indent$=)", 20, -1, false,
+     [](const std::vector<double>& n) { return (web(n, 0) + flange(n, 7) + n[15] * n[16] * (n[17] - n[18])) / 1.0e6; },
+     4},
+    {"M_u0 over, rectangle", 9, R"($M_{u0}=\alpha_1f_cbx(h_{0u}-0.5x)$)", "", 1, R"(\indent$=)", 8, -1, false,
+     [](const std::vector<double>& n) { return web(n, 0) / 1.0e6; }, 2},
+};
+
+TEST_F(Rbmmu0, EveryLineRedoesFromWhatItPrints) {
+    std::vector<Case> cases(std::begin(kBranches), std::end(kBranches));
+    // the branches at C55 (eps_cu 0.00325, which 0.0033 misprinted), at
+    // sigma_p0 1000 (tendons below f_py) and with sigma_p0, A_s and A' off
+    // the tenth
+    cases.push_back({"rectangle, C55", 0, 0.0f, 1000.0f, 0.0f, 0.0f, 55, 0.0, "", ""});
+    cases.push_back({"in the flange with A'", 600, 150.0f, 1000.0f, 0.0f, 100.0f, 40, 0.0, "", ""});
+    cases.push_back({"flanged with A', C55", 600, 80.0f, 1500.0f, 500.0f, 300.0f, 55, 0.0, "", ""});
+    cases.push_back({"rectangle over, sigma_p0 1000", 0, 0.0f, 1000.0f, 0.0f, 0.0f, 40, 0.0, "", "", 1000.0f});
+    cases.push_back({"flanged over, sigma_p0 1000", 600, 80.0f, 3000.0f, 500.0f, 0.0f, 40, 0.0, "", "", 1000.0f});
+    cases.push_back({"flanged over, sigma_p0 986.242", 600, 80.0f, 2100.0f, 600.0f, 300.0f, 40, 0.0, "", "", 986.242f});
+    cases.push_back({"flanged, odd areas", 600, 80.0f, 1437.3f, 512.6f, 301.7f, 40, 0.0, "", "", 1039.43f});
+    cases.push_back({"rectangle, odd areas", 0, 0.0f, 1013.7f, 517.3f, 250.9f, 40, 0.0, "", "", 1039.43f});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        run(c);
+        EXPECT_GE(expectLinesRedo(lines(8), lines(9), kRedoneRbmmu0, RedoReading{.strict = true, .real = true}), 5);
+    }
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST_F(Zun103, HandChecked) {
         " ξbp=β1/(1+0.002/εcu+(fpy-σp0)/(Ep×εcu))=0.80/(1+0.002/0.0033+(1320.-1039.4)/(195000.×0.0033))=0.392",
         " ξbs=β1/(1+fy/(Es×εcu))=0.80/(1+360./(200000.×0.0033))=0.518; 取较小值ξb=0.392",
         " x=[Fpy×Ap+Fy×As-F\"y×A\"s-α1×Fc(b’f-b)h’f]/(α1×Fc×b)=  272.04mm",
-        " x≤ξb×h0=0.392× 706.3= 276.7mm",
+        " x≤ξb×h0=0.39174× 706.3= 276.7mm",
         " 按照《混凝土结构设计规范》式(6.2.11-2)",
         " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc(b\"f-b)h\"f(h0-0.5h\"f)+F\"y×A\"s(h0-a\"s)= 1257.62kN·m",
         " Mu≥M= 621.00kN·m,满足承载力要求！",
@@ -240,7 +240,7 @@ const Variant kVariants[] = {
     // 2 mm high). (x cut to xi_b h0 gave 1250.19, less than the 1257.62 of
     // A_p = 1400.)
     {"over-reinforced: named", [](Zun103::In& v) { v.AP = 1800.0f; }, 8,
-     " x>ξb×h0=0.383× 705.0= 269.8mm,截面超筋,受拉钢筋达不到其强度设计值", nullptr},
+     " x>ξb×h0=0.38276× 705.0= 269.8mm,截面超筋,受拉钢筋达不到其强度设计值", nullptr},
     {"over-reinforced: the steel's stresses", [](Zun103::In& v) { v.AP = 1800.0f; }, 8,
      " σp= 1219.0MPa; σs=  360.0MPa", nullptr},
     {"over-reinforced: Mu0", [](Zun103::In& v) { v.AP = 1800.0f; }, 8,
@@ -486,7 +486,7 @@ const IssueCase kIssueCases[] = {
          issue31Beam(v);
          v.ASB = 980.0f;
      },
-     {"=,1.00×19.1× 300× 81.38×( 733.1-0.5×  81.38)+ 360.× 980.0×( 733.1- 40)= 567.43kN·m"}, nullptr},
+     {"=,1.00×19.1× 300× 81.382×( 733.12-0.5×  81.382)+ 360.× 980.0×( 733.12- 40)= 567.43kN·m"}, nullptr},
     // 32.3, the I beam at C65 (fc 29.7, alpha1 0.97): x = (1848000 + 216000
     // - 108000)/(0.97 x 29.7 x 600) = 113.16 <= h'f = 120, GB50010 6.2.11-1
     // a rectangle b'f wide and 6.2.10-1 with A's: 1956000 x (706.28 -
@@ -498,7 +498,7 @@ const IssueCase kIssueCases[] = {
     {"32.3 C65, zone in the flange with A's: GB50010 6.2.11, 6.2.10-1",
      [](Zun103::In& v) { v.ICS = 65; },
      {" Mu=α1×Fc×b\"f×x(h0-0.5x)+F\"y×A\"s(h0-a\"s)",
-      " =0.97×29.7×  600×113.16×( 706.3-0.5×113.16)+ 360.×  300.0×( 706.3-  35)= 1343.31kN·m"},
+      " =0.97×29.7×  600×113.159×( 706.28-0.5×113.159)+ 360.×  300.0×( 706.28-  35)= 1343.31kN·m"},
      kOneFails},
     // 32.3, C60: x = 120.96 > 120, recomputed in the web 122.89: 1335.66
     {"32.3 C60, zone in the web: GB50010 6.2.11-2",
@@ -511,7 +511,7 @@ const IssueCase kIssueCases[] = {
          v.ICS = 65;
          v.ASB = 0.0f;
      },
-     {" Mu=α1×Fc×b\"f×x(h0-0.5x)=0.97×29.7×  600×119.41×( 706.3-0.5×119.41)= 1334.53kN·m"}, kOneFails},
+     {" Mu=α1×Fc×b\"f×x(h0-0.5x)=0.97×29.7×  600×119.407×( 706.28-0.5×119.407)= 1334.53kN·m"}, kOneFails},
     // 32.3, C65 with A's 800: x = 1776000/17285.4 = 102.75 >= 70: 1776000 x
     // (706.28 - 51.37) + 288000 x 671.28 = 1163.11 + 193.33 = 1356.44 kN.m
     // (1163.11 before, less than with no A's at all); its top at tensioning
@@ -521,7 +521,7 @@ const IssueCase kIssueCases[] = {
          v.ICS = 65;
          v.ASB = 800.0f;
      },
-     {" =0.97×29.7×  600×102.75×( 706.3-0.5×102.75)+ 360.×  800.0×( 706.3-  35)= 1356.44kN·m"}, kAllPass},
+     {" =0.97×29.7×  600×102.7457×( 706.28-0.5×102.7457)+ 360.×  800.0×( 706.28-  35)= 1356.44kN·m"}, kAllPass},
     // 32.3, A_p 2100 (the net centroid as the hand case above: sigma_p0 =
     // 986.24, xi_b = 0.3765, h0 = 704.34): x = 513.93 > 265.20, over-
     // reinforced, GB50010 6.2.8, each layer by its own xi_b at its own depth:
@@ -540,7 +540,7 @@ const IssueCase kIssueCases[] = {
     // taken without a word before): a second failed check.
     {"32.3 past xi_b: GB50010 6.2.8",
      [](Zun103::In& v) { v.AP = 2100.0f; },
-     {" x>ξb×h0=0.377× 704.3= 265.2mm,截面超筋,受拉钢筋达不到其强度设计值",
+     {" x>ξb×h0=0.3765× 704.3= 265.2mm,截面超筋,受拉钢筋达不到其强度设计值",
       " Mu=α1×Fc×b×x(h0u-0.5x)+α1×Fc(b\"f-b)h\"f(h0u-0.5h\"f)+F\"y×A\"s(h0u-a\"s)= 1450.72kN·m",
       " Mu≥M= 621.00kN·m,满足承载力要求！",
       " σpcI=  27.92MPa>0.5F\"cu=0.5×40=20.00MPa,不满足GB50010-2010第10.2.5条要求"},
@@ -1092,6 +1092,8 @@ const std::vector<RedoneLine> kRedone103 = {
      [](const std::vector<double>& n) { return n[0] * (n[1] / n[2] - n[3]) * n[4]; }},
     {"sigma_l4, threaded", 9, R"($\sigma_{l4}=0.03\sigma_{con}=)", "", false, R"(\sigma_{con}=)", 3, -1, false,
      [](const std::vector<double>& n) { return n[0] * n[1]; }},
+    {"sigma_l4, threaded, brief", 8, " σl4=0.03σcon=", "", false, "σcon=", 3, -1, false,
+     [](const std::vector<double>& n) { return n[0] * n[1]; }},
     {"rho", 9, R"($\rho=\frac{A_p+A_s}{A_n}=)", "", false, R"({A_n}=)", 4, -1, false,
      [](const std::vector<double>& n) { return (n[0] + n[1]) / n[2]; }},
     {"sigma_pcI", 9, R"($\sigma_{pcI}(y_{pn})=)", "", true, "$=", 7, -1, false,
@@ -1134,9 +1136,18 @@ const std::vector<RedoneLine> kRedone103 = {
      [](const std::vector<double>& n) { return n[0] * n[1] * n[1] / 8.0; }},
 };
 
-// The rows not yet held to their last place, read to a unit of it: 0.03 x
-// 922.50 is 27.675, which sigma_l4 as a REAL (27.674999) prints 27.67.
-const std::vector<std::string> kRedone103Loose = {"sigma_l4, threaded"};
+// Threaded bars at psi 0.75 of 1230: 0.03 x 922.50 = 27.675, which a REAL
+// holds as 27.674999 and printed 27.67 in both reports. Worked in double it
+// prints 27.68, and the second batch of losses carries the same 27.675
+// (27.675 + 126.708 = 154.383, printed 154.38), not the 27.67 it showed.
+TEST_F(Zun103, ThreadedBarLossOnAHalf) {
+    in.JSS = 1230;
+    run();
+    EXPECT_TRUE(hasLine(lines(8), " σl4=0.03σcon=0.03× 922.50=  27.68MPa"));
+    const auto sheet = lines(9);
+    EXPECT_TRUE(hasLine(sheet, R"($\sigma_{l4}=0.03\sigma_{con}=0.03\times 922.50= 27.68MPa$\\[9pt])"));
+    EXPECT_NE(lineWith(sheet, R"(\sigma_{lII}=\sigma_{l4}+\sigma_{l5}= 27.675+)"), "");
+}
 
 TEST_F(Zun103, EveryLineRedoesFromWhatItPrints) {
     const std::vector<InputCase<In>> cases = {
@@ -1151,10 +1162,8 @@ TEST_F(Zun103, EveryLineRedoesFromWhatItPrints) {
         {"loads and span off the tenth", [](In& v) { v.GK = 15.25f; v.QK = 9.85f; v.XL = 12.35f; v.XLENG = 12.75f; }},
         {"rectangle, one duct", [](In& v) { v.IBB = v.IHFA = v.IBF = v.IHF = 0; v.IB = 300; v.JZS = 1; }},
     };
-    expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); },
-                    rowsNamed(kRedone103, kRedone103Loose, false), 40, RedoReading{.strict = true, .real = true});
-    expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); },
-                    rowsNamed(kRedone103, kRedone103Loose, true), 0);
+    expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, kRedone103, 40,
+                    RedoReading{.strict = true, .real = true});
 }
 
 // The substitutions that run over several lines, redone from what they
