@@ -218,16 +218,6 @@ void expectCasesRedo(In& in, const std::vector<InputCase<In>>& cases, Rerun reru
     in = base;
 }
 
-// The rows of `table` NAMED lists (with IN), or the others: a table read in
-// two ways, the rows named to a unit of their last place, the rest strict.
-inline std::vector<RedoneLine> rowsNamed(const std::vector<RedoneLine>& table, const std::vector<std::string>& named,
-                                         bool in) {
-    std::vector<RedoneLine> rows;
-    for (const RedoneLine& r : table)
-        if ((std::find(named.begin(), named.end(), r.name) != named.end()) == in) rows.push_back(r);
-    return rows;
-}
-
 // The tendons' input line names `named` (the kind of steel and its class,
 // with f_ptk), and the sigma_con line takes the f_ptk it gives.
 inline void expectTendonsNamed(const std::vector<std::string>& sheet, const std::string& named) {
