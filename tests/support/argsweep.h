@@ -1,0 +1,127 @@
+// Every argument of a library routine taken in turn to the values a caller
+// can hand it by mistake: a real to 0, -1, 1e-30, 1e30, NaN and an infinity,
+// a whole number to -1, 0, 99 and what the case adds (one past its table),
+// the others as in a worked call. Whatever the routine makes of it, no report
+// line, result field, message box or text window shows a number that is not
+// one, and the routine either
+//   - refuses: its KERR (or, where it has none, the refusal line it writes)
+//     says so, and the brief report names the argument on a line of its own,
+//     the same line on the sheet; or
+//   - works: KERR 0, no refusal line, and every value it hands back finite.
+//
+//   struct Call {                       // a worked call of ROUTINE
+//       int32_t kgrade = 1; REAL b = 400, h = 600;
+//       static std::vector<woj::test::SweptArgument> arguments() {
+//           return {{"kgrade", true, {5}}, {"b"}, {"h"}};
+//       }
+//       void set(int arg, double v) {...}          // argument ARG to V
+//       woj::test::SweptOutcome run() {...}       // call it
+//   };
+//   TEST_F(ArgumentSweepTest, Rccpj) { sweep<Call>("RCCPJ"); }
+#pragma once
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "report/arguments.h"
+#include "tests/support/library.h"
+#include "tests/support/refusals.h"
+
+namespace woj::test {
+
+// One argument of a routine as the sweep takes it: its name for the failure
+// message, whether the routine holds it as a whole number, and values to try
+// besides the usual ones (one past a table, a code between two of it).
+struct SweptArgument {
+    const char* name;
+    bool whole = false;
+    std::vector<double> more = {};
+};
+
+// What a call gave back: whether it refused (its KERR, or the refusal line
+// of a routine without one) and each value it hands back to its caller.
+struct SweptOutcome {
+    bool refused;
+    std::vector<double> outputs = {};
+};
+
+inline const std::vector<double>& sweptReals() {
+    static const std::vector<double> v = {0.0, -1.0, 1e-30, 1e30, std::numeric_limits<double>::quiet_NaN(),
+                                          std::numeric_limits<double>::infinity()};
+    return v;
+}
+inline const std::vector<double>& sweptWholes() {
+    static const std::vector<double> v = {-1.0, 0.0, 99.0};
+    return v;
+}
+
+// Whether the records hold a line that refuses an argument of ROUTINE.
+inline bool namesRefusal(const std::vector<std::string>& lines, const std::string& routine) {
+    return !refusalLines(lines, routine).empty();
+}
+
+class ArgumentSweepTest : public LibraryTest {
+protected:
+    // Sweeps every argument of CALL (see above); ROUTINE is the name its
+    // refusal lines end in ("<ROUTINE>未计算"). `own` accepts as a refusal a
+    // line of the routine's own wording (a table it could not read), else a
+    // refused call must name the argument in the shared words.
+    template <class Call>
+    void sweep(const char* routine, const Call& worked = Call(), bool ownWords = false) {
+        const std::vector<SweptArgument> args = Call::arguments();
+        for (std::size_t a = 0; a < args.size(); ++a) {
+            std::vector<double> values = args[a].whole ? sweptWholes() : sweptReals();
+            values.insert(values.end(), args[a].more.begin(), args[a].more.end());
+            for (double v : values) {
+                SCOPED_TRACE(testing::Message() << routine << " with " << args[a].name << " = " << v);
+                Call call = worked;
+                call.set(static_cast<int>(a), v);
+                const std::size_t written = textWindow().size();
+                const SweptOutcome out = call.run();
+                LibraryResult r = result();
+                r.textWindow.erase(0, written);   // what this call wrote
+                expectSwept(r, routine, out, ownWords);
+                nextCall();
+            }
+        }
+    }
+
+    // A fresh start for the next call: both units open again on empty files,
+    // the result fields blank, no message box or pause recorded (the text
+    // window keeps what it holds: `sweep` reads only what a call adds).
+    void nextCall() {
+        reopen();
+        WDialogSelect(991);
+        for (int32_t f : {1017, 1025, 1026, 1028}) WDialogPutString(f, "");
+        fe.clearLog();
+    }
+
+private:
+    static void expectSwept(const LibraryResult& r, const std::string& routine, const SweptOutcome& out,
+                            bool ownWords) {
+        expectNoNonNumbers(r);
+        for (const auto& m : r.boxes)
+            for (const char* bad : {"NaN", "Inf", "***"})
+                EXPECT_EQ(m.text.find(bad), std::string::npos) << bad << " in the box " << m.text;
+        for (const char* bad : {"NaN", "Inf", "***"})
+            EXPECT_EQ(r.textWindow.find(bad), std::string::npos) << bad << " in the text window " << r.textWindow;
+        const bool named = namesRefusal(r.brief, routine);
+        if (!out.refused) {
+            EXPECT_FALSE(named) << "worked, yet a line refuses an argument";
+            for (double o : out.outputs) EXPECT_TRUE(std::isfinite(o)) << "worked, yet handed back " << o;
+            return;
+        }
+        if (!ownWords) {
+            EXPECT_TRUE(named) << "refused without a line naming the argument";
+        } else {
+            EXPECT_FALSE(r.brief.empty()) << "refused without a word";
+        }
+        if (named) {
+            const auto sheet = sheetLines(r);
+            EXPECT_EQ(refusalLines(r.brief, routine).size(), refusalLines(sheet, routine, R"(\\[9pt])").size());
+        }
+    }
+};
+
+}  // namespace woj::test
