@@ -204,6 +204,42 @@ REAL largeEccentricity(const Flanged& w, const REAL& x, const REAL& xi, int32_t&
     return wall::leastEndBarsGovern(w.s.least, as, w.s.flangedEnd, KERR);
 }
 
+// x < 2a': the compression bars short of yield, A_s by the moments about
+// them (GB50010-2010 6.2.14), e' = e_i - h_w/2 + a', with the web bars past
+// 1.5x yielding in tension (JGJ 3-2010 7.2.8) taken at x = 2a': about a'
+// M'_sw = (h_w0 - 3a')(h_w0 + a') f_yw A_sw / (2 h_w0), none where h_w0 <=
+// 3a'. The moments about the far bars had given fewer bars (4250.7 for
+// 4563.9 mm2 with x = 195.2 under a' = 200); both agree at x = 2a'.
+REAL shortOfYield(const Flanged& w, const REAL& x, const REAL& xi, int32_t& KERR) {
+    const wall::Loading& l = w.s.load;
+    const wall::Eccentricity& ecc = w.s.ecc;
+    const REAL hw0 = w.s.h0, fy = w.s.m.fy, fyw = w.s.m.fyw;
+    WR(9, R"($\xi=x/h_{w0}=)", Fw(5, 3, xi), R"(\leq \xi_b=)", Fw(5, 3, w.s.m.xib), R"($,\ 属于大偏心受压\\[9pt])");
+    WR(8, " x=", Fw(6, 1, x), "mm<2a\"=", Iw(4, 2 * w.IAB), "mm;ξ=", Fw(5, 3, xi), "≤ξb,是大偏心受压");
+    WR(9, "$x=", Fw(6, 1, x), "mm<2a^,_s=", Iw(4, 2 * w.IAB),
+       R"(mm$,\ 受压钢筋未屈服,\ 对受压钢筋合力点取矩(第6.2.14条),\ 分布筋按$x=2a^,_s$\\[9pt])");
+    const double e1 = printedAt(ecc.ei - w.IH / 2.0 + w.IAB, ecc.places);
+    WR(9, "$e^,=e_i-h_w/2+a^,_s=", wall::eccentricityField(ecc, 7, 1, ecc.ei), "-", Iw(7, w.IH), "/2+", Iw(4, w.IAB),
+       "=", wall::eccentricityField(ecc, 7, 1, e1), R"(mm$\\[9pt])");
+    const double arm = hw0 - 3.0 * w.IAB;
+    const double msw1 = arm > 0.0 ? arm * (hw0 + w.IAB) * fyw * w.ASW / (2.0 * hw0) : 0.0;
+    if (arm > 0.0) {
+        WR(9, R"($M^,_{sw}=\frac{(h_{w0}-3a^,_s)(h_{w0}+a^,_s)}{2h_{w0}}f_{yw}A_{sw}=\frac{()", Fw(6, 0, hw0),
+           R"(-3\times)", Iw(4, w.IAB), R"()\times()", Fw(6, 0, hw0), "+", Iw(4, w.IAB), R"()}{2\times)",
+           Fw(6, 0, hw0), R"(}\times)", Fw(4, 0, fyw), R"(\times)", Fw(7, 1, w.ASW), "=", Fw(9, 2, msw1 / 1.0e6),
+           R"(kN\bullet m$\\[9pt])");
+    } else {
+        WR(9, R"($h_{w0}\leq3a^,_s$,\ $M^,_{sw}=0$\\[9pt])");
+    }
+    const REAL as = (l.gn * e1 - msw1) / ((hw0 - w.IAB) * fy);
+    const Field e1Field = wall::eccentricityField(ecc, 7, 1, e1);
+    WR(9, R"($A_s=A^,_s=\frac{)", l.gName, R"(Ne^,-M^,_{sw}}{f_y(h_{w0}-a^,_s)}=\frac{)", l.g, Fw(9, 0, l.n1000),
+       R"(\times)", e1 < 0.0 ? rec("(", e1Field, ")") : rec(e1Field), "-", Fw(12, 0, msw1), "}{", Fw(4, 0, fy),
+       R"(\times()", Fw(6, 0, hw0), "-", Iw(4, w.IAB), ")}", wall::sheetAreaEnd(as, 7));
+    wall::briefAreaLine(as);
+    return wall::leastEndBarsGovern(w.s.least, as, w.s.flangedEnd, KERR);
+}
+
 // 6.2.17-8's xi of a wall without a compression flange wider than the web,
 // and the bars by 6.2.17-2 at it: both reports.
 void plainSmallLines(const Flanged& w) {
@@ -350,7 +386,9 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
     const Flanged w{s, GAMMA0, IB, IH, ISS, ISW, IA, IAB, BFA, HFA, ASW, XN};
     const REAL x = compressionDepth(w);
     const REAL xi = x / s.h0;
-    if (xi <= s.m.xib) {
+    if (xi <= s.m.xib && x < 2 * IAB) {
+        AS = shortOfYield(w, x, xi, KERR);
+    } else if (xi <= s.m.xib) {
         AS = largeEccentricity(w, x, xi, KERR);
     } else if (xi > s.m.xib) {
         AS = smallEccentricity(w, xi, KERR);

@@ -716,3 +716,91 @@ TEST_F(Wallcm, SweepAgainstTheClauseByCapacity) {
 
 }  // namespace
 }  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+// The web bars as placed: A_sw spread evenly over h_sw from the far bars (h0
+// - h_sw to h0 below the compressed face), each of 4000 slices yielding in
+// compression above the neutral axis x / beta_1 and in tension below it;
+// their force (compression positive) and their moment about the line at
+// depth ABOUT (the far bars h0, or the near bars a').
+struct WebSlices {
+    double n = 0.0, m = 0.0;
+};
+WebSlices webSlices(double xn, double h0, double hsw, double fyw, double asw, double about) {
+    WebSlices s;
+    const int k = 4000;
+    for (int i = 0; i < k; ++i) {
+        const double y = h0 - hsw + (i + 0.5) * hsw / k;
+        const double f = (y < xn ? 1.0 : -1.0) * fyw * asw / k;
+        s.n += f;
+        s.m += f * (about - y);
+    }
+    return s;
+}
+
+// Each design of GB50010-2010 6.2.19 redone by equilibrium with its bars as
+// placed, over web zones from 1 mm to h0 - a' (both sides of beta_1 (1 -
+// omega), where the web bars all yield in tension) and loads on both sides
+// of x = 2a' and of xi_b: N and the moment about the far bars from the
+// stress block, A_s = A'_s and the web bars (about the near bars at x = 2a'
+// where x < 2a'), and never fewer bars than the wall without web bars less
+// what they can carry, f_yw A_sw / f_y. Over h_sw = 200 the web bars of
+// 100 mm2 (27 kN at most) had taken 400 mm2 off the 1144.3 of the bare
+// wall (744.3, M_sw -232.20 kN.m); over 1 mm 0.5 mm2 had taken 455 mm2.
+TEST_F(Wallcm, WebBarsCarryNoMoreThanTheyCan) {
+    const double fc = 14.3, fy = 360.0, fyw = 270.0, b = 200.0, h = 2000.0, h0 = 1900.0, a = 100.0, beta1 = 0.8;
+    const struct Load { float m, n; } loads[] = {{1500.0f, 1000.0f}, {1500.0f, 300.0f}, {1500.0f, 120.0f},
+                                                 {3000.0f, 2800.0f}, {3000.0f, 3000.0f}, {800.0f, 6000.0f}};
+    int checked[3] = {0, 0, 0};
+    for (const Load& load : loads)
+        for (float hsw = 1.0f; hsw <= 1800.0f; hsw += hsw < 200.0f ? 199.0f : 100.0f) {
+            SCOPED_TRACE(testing::Message() << "M " << load.m << " N " << load.n << " h_sw " << hsw);
+            in = {1.0f, 200, 2000, 0.0f, 0.0f, 0.0f, 0.0f, hsw, 30, 400, 300, 100, 100, 5, 0.0f, load.m, load.n};
+            runBody([&] { call(); });
+            const double bare = AS;
+            const int32_t bareKerr = KERR;
+            reopen();
+            in.RHOSW = 0.25f;
+            const LibraryResult r = runBody([&] { call(); });
+            reopen();
+            const double asw = ASW, gn = 1000.0 * load.n, e0 = 1e6 * load.m / gn, ei = e0 + 2000.0 / 30.0;
+            if (bareKerr == kWallDesigned && KERR == kWallDesigned) EXPECT_GE(AS, bare - fyw * asw / fy - 0.05);
+            if (KERR != kWallDesigned) continue;
+            if (!lineStarting(r.brief, " x=").empty() && lineStarting(r.brief, " x=").find("<2a") != std::string::npos) {
+                // About the near bars, the web bars at x = 2a'.
+                const WebSlices w = webSlices(2.0 * a / beta1, h0, hsw, fyw, asw, a);
+                EXPECT_NEAR(fy * AS * (h0 - a) + w.m, gn * (ei - h / 2.0 + a), 2e-4 * gn * ei);
+                ++checked[0];
+                continue;
+            }
+            const bool small = std::any_of(r.brief.begin(), r.brief.end(), [](const std::string& l) {
+                return l.find("＞ξb") != std::string::npos;
+            });
+            auto sigma = [&](double x) {
+                return small ? std::clamp(fy * (x / h0 - beta1) / (0.518 - beta1), -fy, fy) : fy;
+            };
+            auto force = [&](double x) {
+                return fc * b * std::min(x, h) + fy * AS - sigma(x) * AS +
+                       webSlices(std::min(x / beta1, 2.0 * h), h0, hsw, fyw, asw, h0).n;
+            };
+            double lo = 0.0, hi = 1.2 * h;
+            for (int i = 0; i < 100; ++i) (force(0.5 * (lo + hi)) < gn ? lo : hi) = 0.5 * (lo + hi);
+            const double x = std::min(hi, h);
+            if (!small) {
+                EXPECT_GE(x, 2.0 * a - 0.5);
+                EXPECT_LE(x, 0.518 * h0 + 0.5);
+            }
+            const WebSlices w = webSlices(std::min(hi / beta1, 2.0 * h), h0, hsw, fyw, asw, h0);
+            const double moment = fc * b * x * (h0 - 0.5 * x) + fy * AS * (h0 - a) + w.m;
+            EXPECT_NEAR(moment, gn * (ei + h / 2.0 - a), 2e-4 * gn * (ei + h / 2.0));
+            ++checked[small ? 2 : 1];
+        }
+    EXPECT_GT(checked[0], 5);
+    EXPECT_GT(checked[1], 20);
+    EXPECT_GT(checked[2], 5);
+}
+
+}  // namespace
+}  // namespace woj::test

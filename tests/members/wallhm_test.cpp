@@ -110,9 +110,12 @@ TEST_F(Wallhm, CompressedEndNarrowerThanTheWeb) {
 // 2700 = 4950.29e6 + 3088.80e6; Msw = 145.75e6; e = 3400;
 // As = (3e6 x 3400 + 145.75e6 - 8039.09e6) / 936000 = 2464.4.
 // 1000 x 300, N = 3000, M = 9000, seismic: x = (2550000 + 270000) /
-// (14300 + 144.6) = 195.2 <= h'f: Mc = 14.3 x 1000 x 195.2 x (2800 - 97.6)
-// = 7544.42e6; Msw = 303.07e6; e = 4400;
-// As = (2550000 x 4400 + 303.07e6 - 7544.42e6) / 936000 = 4250.7.
+// (14300 + 144.6) = 195.2 <= h'f, and below 2a' = 400: the compression bars
+// fall short of yield, and A_s comes from the moments about them
+// (GB50010-2010 6.2.14): e' = 3100.0 - 1500 + 200 = 1800.0, the web bars
+// past 1.5x at x = 2a' in tension, M'_sw = (2800 - 600)(2800 + 200) / 5600
+// x 270 x 1000 = 318.21 kN.m; As = (2550000 x 1800.0 - 318.21e6) / 936000
+// = 4563.9. The moments about the far bars had given 4250.7.
 TEST_F(Wallhm, FlangeInAndOutOfTheCompressionZone) {
     in.BFA = 600.0f;
     in.HFA = 200.0f;
@@ -156,19 +159,21 @@ TEST_F(Wallhm, FlangeInAndOutOfTheCompressionZone) {
     r = run();
     EXPECT_EQ(tailFrom(design(r), 4), (std::vector<std::string>{
         " α1×Fc(Bf-B)Hf=  3432000.",
-        " x= 195.2mm;ξ=0.070≤ξb,是大偏心受压",
-        " Msw=   303067308.; Mc=  7544417536. N·mm",
-        " A\"s=      4250.7 mm^2",
+        " x= 195.2mm<2a\"= 400mm;ξ=0.070≤ξb,是大偏心受压",
+        " A\"s=      4563.9 mm^2",
     }));
     b = body(r);
-    EXPECT_EQ(std::vector<std::string>(b.begin() + 2, b.begin() + 7), (std::vector<std::string>{
+    EXPECT_EQ(std::vector<std::string>(b.begin() + 2, b.end()), (std::vector<std::string>{
         R"($x=\frac{\gamma_{RE}N+f_{yw}A_{sw}}{\alpha_1f_cb^,_f+1.5\frac{f_{yw}A_{sw}}{h_{w0}}}$\\[9pt])",
         R"(\indent$=\frac{0.85\times 3000000.+270.\times 1000.0}{1.00\times14.3\times1000.+1.5\times\frac{270.\times 1000.0}{  2800.}}=  195.2$mm\\[9pt])",
         R"($\xi=x/h_{w0}=0.070\leq \xi_b=0.518$,\ 属于大偏心受压\\[9pt])",
-        R"($M_c=\alpha_1f_cb^,_fx(h_{w0}-0.5x)$\\[9pt])",
-        R"(\indent$=1.00\times14.3\times1000.\times  195.2\times( 2800.-0.5\times  195.2)=  7544.42kN\bullet m$\\[9pt])",
+        R"($x= 195.2mm<2a^,_s= 400mm$,\ 受压钢筋未屈服,\ 对受压钢筋合力点取矩(第6.2.14条),\ 分布筋按$x=2a^,_s$\\[9pt])",
+        R"($e^,=e_i-h_w/2+a^,_s= 3100.0-   3000/2+ 200= 1800.0mm$\\[9pt])",
+        R"($M^,_{sw}=\frac{(h_{w0}-3a^,_s)(h_{w0}+a^,_s)}{2h_{w0}}f_{yw}A_{sw}=\frac{( 2800.-3\times 200)\times( 2800.+ 200)}{2\times 2800.}\times270.\times 1000.0=   318.21kN\bullet m$\\[9pt])",
+        R"($A_s=A^,_s=\frac{\gamma_{RE}Ne^,-M^,_{sw}}{f_y(h_{w0}-a^,_s)}=\frac{0.85\times 3000000.\times 1800.0-  318214286.}{360.\times( 2800.- 200)}= 4563.9mm^2$\\[9pt])",
     }));
-    EXPECT_EQ(b.back(), R"(\indent$=\frac{0.85\times 3000000.\times 4400.0+   303067308.-  7544417536.}{360.\times( 2800.-200)}= 4250.7mm^2$\\[9pt])");
+    EXPECT_NEAR(AS, 4563.9, 0.05);
+    expectTypesets(r, "wallhm-short-of-yield");
 }
 
 // Small eccentricity, no flange (M = 1000, N = 9000): e = 111.1 + 100 +
@@ -564,6 +569,81 @@ TEST_F(Wallhm, MoreLoadNeverNeedsLessSteel) {
             last = as;
         }
     }
+}
+
+}  // namespace
+}  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+// JGJ 3-2010 7.2.8's web bars as placed: A_sw spread evenly over h_w0 from
+// the compressed face, each of 4000 slices past 1.5x yielding in tension and
+// none within it; their tension and its moment about the line at depth
+// ABOUT (positive where it resists, as the far bars' own does about a').
+struct WebTension {
+    double t = 0.0, m = 0.0;
+};
+WebTension webTension(double x, double hw0, double fyw, double asw, double about) {
+    WebTension w;
+    const int k = 4000;
+    for (int i = 0; i < k; ++i) {
+        const double y = (i + 0.5) * hw0 / k;
+        if (y <= 1.5 * x) continue;
+        w.t += fyw * asw / k;
+        w.m += fyw * asw / k * (y - about);
+    }
+    return w;
+}
+
+// The flanged wall's web bars carry no more than they can: each design of
+// large eccentricity redone by equilibrium with its bars as placed, the
+// compression depth from the forces, then the moments about the far bars
+// (x >= 2a') or about the near bars with the web bars at x = 2a' (x < 2a'),
+// on both sides of x = 2a'; and, on every road, never fewer bars than the
+// wall without web bars less f_yw A_sw / f_y.
+TEST_F(Wallhm, WebBarsCarryNoMoreThanTheyCan) {
+    const double fc = 14.3, fy = 360.0, fyw = 270.0, b = 200.0, h = 3000.0, hw0 = 2800.0, a = 200.0;
+    int checked[2] = {0, 0};
+    for (const float asw : {10.0f, 1000.0f, 4000.0f})
+        for (const float n : {300.0f, 600.0f, 900.0f, 1200.0f, 2000.0f, 4000.0f, 9000.0f})
+            for (const float m : {500.0f, 3000.0f}) {
+                SCOPED_TRACE(testing::Message() << "A_sw " << asw << " N " << n << " M " << m);
+                reopen();
+                in.ASW = 0.0f;
+                in.XM = m;
+                in.XN = n;
+                run();
+                const double bare = AS;
+                const int32_t bareKerr = KERR;
+                reopen();
+                in.ASW = asw;
+                const LibraryResult r = run();
+                if (bareKerr == kWallDesigned && KERR == kWallDesigned) EXPECT_GE(AS, bare - fyw * asw / fy - 0.05);
+                const std::string xLine = lineStarting(r.brief, " x=");
+                if (KERR != kWallDesigned || xLine.empty()) continue;
+                const double gn = 1000.0 * n, ei = 1e6 * m / gn + 100.0;
+                double lo = 0.0, hi = hw0;
+                for (int i = 0; i < 100; ++i) {
+                    const double x = 0.5 * (lo + hi);
+                    (fc * b * x - webTension(x, hw0, fyw, asw, hw0).t < gn ? lo : hi) = x;
+                }
+                const double x = hi;
+                if (xLine.find("<2a") != std::string::npos) {
+                    EXPECT_LT(x, 2.0 * a + 0.5);
+                    const WebTension w = webTension(2.0 * a, hw0, fyw, asw, a);
+                    EXPECT_NEAR(fy * AS * (hw0 - a) + w.m, gn * (ei - h / 2.0 + a), 2e-4 * gn * ei);
+                    ++checked[0];
+                } else {
+                    EXPECT_GE(x, 2.0 * a - 0.5);
+                    const WebTension w = webTension(x, hw0, fyw, asw, hw0);
+                    const double moment = fc * b * x * (hw0 - 0.5 * x) + fy * AS * (hw0 - a) + w.m;
+                    EXPECT_NEAR(moment, gn * (ei + h / 2.0 - a), 2e-4 * gn * (ei + h / 2.0));
+                    ++checked[1];
+                }
+            }
+    EXPECT_GT(checked[0], 3);
+    EXPECT_GT(checked[1], 3);
 }
 
 }  // namespace
