@@ -224,7 +224,8 @@ REAL shortOfYield(const Flanged& w, const REAL& x, const REAL& xi, int32_t& KERR
     const double arm = hw0 - 3.0 * w.IAB;
     const double msw1 = arm > 0.0 ? arm * (hw0 + w.IAB) * fyw * w.ASW / (2.0 * hw0) : 0.0;
     if (arm > 0.0) {
-        WR(9, R"($M^,_{sw}=\frac{(h_{w0}-3a^,_s)(h_{w0}+a^,_s)}{2h_{w0}}f_{yw}A_{sw}=\frac{()", Fw(6, 0, hw0),
+        WR(9, R"($M^,_{sw}=\frac{(h_{w0}-3a^,_s)(h_{w0}+a^,_s)}{2h_{w0}}f_{yw}A_{sw}$\\[9pt])");
+        WR(9, R"(\indent$=\frac{()", Fw(6, 0, hw0),
            R"(-3\times)", Iw(4, w.IAB), R"()\times()", Fw(6, 0, hw0), "+", Iw(4, w.IAB), R"()}{2\times)",
            Fw(6, 0, hw0), R"(}\times)", Fw(4, 0, fyw), R"(\times)", Fw(7, 1, w.ASW), "=", Fw(9, 2, msw1 / 1.0e6),
            R"(kN\bullet m$\\[9pt])");

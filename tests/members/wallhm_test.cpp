@@ -169,7 +169,8 @@ TEST_F(Wallhm, FlangeInAndOutOfTheCompressionZone) {
         R"($\xi=x/h_{w0}=0.070\leq \xi_b=0.518$,\ 属于大偏心受压\\[9pt])",
         R"($x= 195.2mm<2a^,_s= 400mm$,\ 受压钢筋未屈服,\ 对受压钢筋合力点取矩(第6.2.14条),\ 分布筋按$x=2a^,_s$\\[9pt])",
         R"($e^,=e_i-h_w/2+a^,_s= 3100.0-   3000/2+ 200= 1800.0mm$\\[9pt])",
-        R"($M^,_{sw}=\frac{(h_{w0}-3a^,_s)(h_{w0}+a^,_s)}{2h_{w0}}f_{yw}A_{sw}=\frac{( 2800.-3\times 200)\times( 2800.+ 200)}{2\times 2800.}\times270.\times 1000.0=   318.21kN\bullet m$\\[9pt])",
+        R"($M^,_{sw}=\frac{(h_{w0}-3a^,_s)(h_{w0}+a^,_s)}{2h_{w0}}f_{yw}A_{sw}$\\[9pt])",
+        R"(\indent$=\frac{( 2800.-3\times 200)\times( 2800.+ 200)}{2\times 2800.}\times270.\times 1000.0=   318.21kN\bullet m$\\[9pt])",
         R"($A_s=A^,_s=\frac{\gamma_{RE}Ne^,-M^,_{sw}}{f_y(h_{w0}-a^,_s)}=\frac{0.85\times 3000000.\times 1800.0-  318214286.}{360.\times( 2800.- 200)}= 4563.9mm^2$\\[9pt])",
     }));
     EXPECT_NEAR(AS, 4563.9, 0.05);
