@@ -55,7 +55,9 @@ void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
             const int32_t& ISS, const int32_t& ISW, const int32_t& IA, const int32_t& IAB,
             const int32_t& KGRADE, REAL& ASW, const REAL& RHOSW, const REAL& XM, const REAL& XN, REAL& AS);
 
-// Web bars of area ASW; the two arguments after it are not read. A small
+// Web bars of area ASW; the two arguments after it are not read. A large
+// eccentricity whose zone falls short of 2a' takes the bars by the moments
+// about the compression bars (GB50010-2010 6.2.14). A small
 // eccentricity leaves the web bars out and takes xi by GB50010-2010
 // 6.2.17-8 where that approximation holds (a positive denominator and
 // xi_b < xi <= h/h_w0); elsewhere it solves the force and moment balances

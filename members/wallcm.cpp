@@ -395,8 +395,9 @@ void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
         WR(9, "高规7.2.15-16阴影面积$A_c=", Fw(9, 0, azd), R"(mm^2$\\[9pt])");
     }
     ASW = IB * (RHOSW * 0.01f * HSW);
-    wall::Setup s;
-    if (!wall::setUp(args, false, ALPHA1, AS, KERR, s)) return;
+    const std::optional<wall::Setup> set = wall::setUp(args, false, ALPHA1, AS, KERR);
+    if (!set) return;
+    const wall::Setup& s = *set;
     const WebBarWall w{s, IB, IH, ISS, ISW, IAB, BFA, HFA, HSW, ASW, HSW / s.h0};
     const REAL xi = relativeDepth(w);
     const REAL x = xi * s.h0;

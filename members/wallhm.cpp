@@ -382,8 +382,9 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
        ";竖向、水平筋", Iw(4, ISS), "、", Iw(4, ISW), "级");
     WR(8, " 翼缘尺寸bf=", Fw(6, 0, BF), "; hf=", Fw(5, 0, HF), "; b\"f=", Fw(6, 0, BFA), "; h\"f=", Fw(5, 0, HFA),
        " mm");
-    wall::Setup s;
-    if (!wall::setUp(args, true, ALPHA1, AS, KERR, s)) return;
+    const std::optional<wall::Setup> set = wall::setUp(args, true, ALPHA1, AS, KERR);
+    if (!set) return;
+    const wall::Setup& s = *set;
     const Flanged w{s, GAMMA0, IB, IH, ISS, ISW, IA, IAB, BFA, HFA, ASW, XN};
     const REAL x = compressionDepth(w);
     const REAL xi = x / s.h0;

@@ -275,12 +275,13 @@ void axialRatioLines(const Materials& m, int32_t kgrade, const REAL& ac, const R
        ok ? "" : R"(,\ 超过限值)", R"(;\ $N$应取重力荷载代表值作用下的设计值,\ 此处按输入$N$,\ 由设计者核定\\[9pt])");
 }
 
-bool setUp(const Arguments& a, bool flangedWall, REAL& alpha1, REAL& as, int32_t& kerr, Setup& s) {
+std::optional<Setup> setUp(const Arguments& a, bool flangedWall, REAL& alpha1, REAL& as, int32_t& kerr) {
+    Setup s;
     s.m = materials(a.ics, a.iss, a.isw);
     alpha1 = s.m.alpha1;
     s.sec = section(a.ib, a.ih, a.bf, a.hf, a.bfa, a.hfa);
     WR(8, " Ac=", Fw(11, 0, s.sec.ac), "mm^2; 截面等效Be=", Fw(7, 0, s.sec.be), "mm");
-    if (noCompression(a.xn, as, kerr)) return false;
+    if (noCompression(a.xn, as, kerr)) return std::nullopt;
     axialRatioLines(s.m, a.kgrade, s.sec.ac, a.xn);
     s.least = leastEndBars(a.kgrade, a.ib);
     s.flangedEnd = a.ib < a.bf || a.ib < a.bfa;
@@ -288,7 +289,7 @@ bool setUp(const Arguments& a, bool flangedWall, REAL& alpha1, REAL& as, int32_t
     eccentricityLines(s.ecc, a.ih, a.iab, flangedWall);
     s.load = loading(s.m, a.ib, a.bfa, a.hfa, a.gamma0, a.kgrade, a.xn);
     s.h0 = static_cast<double>(a.ih - a.ia);
-    return true;
+    return s;
 }
 
 }  // namespace woj::wall

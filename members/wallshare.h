@@ -3,6 +3,7 @@
 // functions; each routine prints them in its own lines.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "report/arguments.h"
@@ -144,9 +145,9 @@ struct Setup {
     Loading load;
     double h0;
 };
-// False where N is no compression (both reports say so, AS = 0, KERR =
+// None where N is no compression (both reports say so, AS = 0, KERR =
 // kWallRefused); `flangedWall` gives WALLHM's forms of the eccentricity.
-bool setUp(const Arguments& a, bool flangedWall, REAL& alpha1, REAL& as, int32_t& kerr, Setup& s);
+std::optional<Setup> setUp(const Arguments& a, bool flangedWall, REAL& alpha1, REAL& as, int32_t& kerr);
 
 // GB50010-2010 6.2.17: a member in small eccentric compression is also
 // checked as an axial member out of the plane of bending (6.2.15),
