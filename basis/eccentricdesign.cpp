@@ -289,12 +289,24 @@ SymmetricBars symmetricBars(const EccentricSection& s, const REAL& xib, const RE
         }
         return r;
     }
-    // GB50010-2010 6.2.17-8
-    r.xiSmall = (s.NN - xib * s.alpha1 * s.fc * s.b * s.h0) /
-                    ((s.NN * s.e - 0.43 * s.alpha1 * s.fc * s.b * s.h0 * s.h0) / ((beta1 - xib) * (s.h0 - s.a)) +
-                     s.alpha1 * s.fc * s.b * s.h0) +
-                xib;
-    r.As = nearBarsByXi(s.NN, s.e, s.alpha1, s.fc, s.b, r.xiSmall, s.h0, s.a, s.fy);
+    const SymmetricSmall small = symmetricSmall(s, s.e, xib, beta1, 0.0f, 0.0f);
+    r.xiSmall = small.xi;
+    r.As = small.As;
+    return r;
+}
+
+SymmetricSmall symmetricSmall(const EccentricSection& s, double E, const REAL& xib, const REAL& beta1,
+                              const REAL& NF, const REAL& MF) {
+    SymmetricSmall r{};
+    const double fcbh0 = s.alpha1 * s.fc * s.b * s.h0;
+    const double lever = (beta1 - xib) * (s.h0 - s.a);
+    r.first = (s.NN * E - MF - 0.43 * s.alpha1 * s.fc * s.b * s.h0 * s.h0) / lever;
+    r.denominator = r.first + fcbh0;
+    // GB50010-2010 6.2.17-8, in one expression as a rectangle had it
+    r.xi = (s.NN - NF - xib * s.alpha1 * s.fc * s.b * s.h0) /
+               ((s.NN * E - MF - 0.43 * s.alpha1 * s.fc * s.b * s.h0 * s.h0) / lever + s.alpha1 * s.fc * s.b * s.h0) +
+           xib;
+    r.As = (s.NN * E - MF - s.alpha1 * s.fc * s.b * s.h0 * s.h0 * r.xi * (1.0f - 0.5f * r.xi)) / (s.fy * (s.h0 - s.a));
     return r;
 }
 

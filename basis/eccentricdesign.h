@@ -175,4 +175,17 @@ struct SymmetricBars {
 SymmetricBars symmetricBars(const EccentricSection& s, const REAL& xib, const REAL& beta1, const REAL& E0,
                             const REAL& EA, const REAL& H);
 
+// GB50010-2010 6.2.17-8 and 6.2.17-2 for symmetric bars past xi_b, with a
+// compression flange's force NF = alpha_1 f_c (b'_f - b) h'_f and its moment
+// MF about the far bars (none for a rectangle): the denominator's first
+// term (N e - MF - 0.43 alpha_1 f_c b h0^2) / ((beta_1 - xi_b)(h0 - a')), the
+// whole denominator with alpha_1 f_c b h0, xi, and the bars at that xi. E
+// is e as the caller's lines print it (s.e unread): a REAL's 1033.30005 had
+// put the first term a unit out.
+struct SymmetricSmall {
+    REAL first, denominator, xi, As;
+};
+SymmetricSmall symmetricSmall(const EccentricSection& s, double E, const REAL& xib, const REAL& beta1,
+                              const REAL& NF, const REAL& MF);
+
 }  // namespace woj

@@ -4,8 +4,9 @@
 // brief report (unit 8) and the sheet (unit 9) that the caller holds open,
 // and close neither.
 //
-// Lengths in mm, forces in kN, moments in kN.m. KGRADE below 5 is seismic
-// design (gamma_RE = 0.85), 5 and above non-seismic (GAMMA0). A flange
+// Lengths in mm, forces in kN, moments in kN.m. KGRADE 1 to 4 is seismic
+// design (gamma_RE of Table 11.1.6's walls, 0.85), 5 and above non-seismic
+// (GAMMA0). A flange
 // thickness HFA of 1 mm or less counts as no compression flange.
 //
 // The sign of M is not read: the bars are symmetric, and b'f, h'f are the
@@ -40,7 +41,10 @@ constexpr int32_t kWallLeastGoverns = 2;
 // member (GB50010-2010 6.2.17, at phi = 1) asked for more end bars.
 constexpr int32_t kWallAxialGoverns = 3;
 
-// Web bars of ratio RHOSW (%) over the height HSW; ASW receives their area.
+// Web bars of ratio RHOSW (%) over the height HSW from the tension bars
+// (GB50010-2010 6.2.19 takes h_sw as h0 - a': over the web between the end
+// bars), N_sw and M_sw held to what they can carry (webBarForces); ASW
+// receives their area.
 void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& IH, const REAL& BF,
             const REAL& HF, const REAL& BFA, const REAL& HFA, const REAL& HSW, const int32_t& ICS,
             const int32_t& ISS, const int32_t& ISW, const int32_t& IA, const int32_t& IAB,
@@ -51,7 +55,9 @@ void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
             const int32_t& ISS, const int32_t& ISW, const int32_t& IA, const int32_t& IAB,
             const int32_t& KGRADE, REAL& ASW, const REAL& RHOSW, const REAL& XM, const REAL& XN, REAL& AS);
 
-// Web bars of area ASW; the two arguments after it are not read. A small
+// Web bars of area ASW; the two arguments after it are not read. A large
+// eccentricity whose zone falls short of 2a' takes the bars by the moments
+// about the compression bars (GB50010-2010 6.2.14). A small
 // eccentricity leaves the web bars out and takes xi by GB50010-2010
 // 6.2.17-8 where that approximation holds (a positive denominator and
 // xi_b < xi <= h/h_w0); elsewhere it solves the force and moment balances
@@ -68,9 +74,25 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
             const REAL& ASW, const REAL& UNUSED1, const REAL& UNUSED2, const REAL& XM, const REAL& XN,
             REAL& AS);
 
+// GB50010-2010 6.2.19-3 and -4: the web bars' force N_sw (compression
+// positive) and their moment M_sw about the far bars, spread over h_sw from
+// the far bars, at the stress block's xi, with the neutral axis x / beta_1
+// held within their zone: xi at or past beta_1 is taken as beta_1 (all of
+// them in compression) and xi below beta_1 (1 - omega) leaves them all
+// yielding in tension, N_sw = -f_yw A_sw and M_sw = -0.5 f_yw A_sw h_sw.
+// Below it the formulas had given N_sw of -18 f_yw A_sw over h_sw = 200 of
+// a 2000 wall. Pure; N and mm.
+struct WebBarForces {
+    double xi;            // the xi they were taken at: at most beta_1
+    bool allInTension;    // xi below beta_1 (1 - omega)
+    double lowest;        // beta_1 (1 - omega)
+    double nsw, msw;
+};
+WebBarForces webBarForces(double xi, double beta1, double omega, double fyw, double asw, double hsw);
+
 // WALLCM's small eccentricity, GB50010-2010 6.2.19 with sigma_s of 6.2.8-3
-// (-f_y <= sigma_s <= f_y), N_sw and M_sw taken at xi = beta_1 where xi
-// passes it, and the compression zone at most the section's depth: the
+// (-f_y <= sigma_s <= f_y), N_sw and M_sw by webBarForces, and the
+// compression zone at most the section's depth: the
 // depth is searched until the force and the moment balance hold together,
 // at most kWallMaxPasses halvings, until A_s is settled within
 // kWallAreaTolerance mm2. Pure; forces in N, lengths in mm.

@@ -1,5 +1,4 @@
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "members/wall.h"
@@ -11,28 +10,63 @@
 namespace woj {
 namespace {
 
-// GB50010-2010 6.2.19-4: moment of the distributed web bars about the
-// tension bars at relative depth xi.
-REAL webBarMoment(const REAL& xi, const REAL& beta1, const REAL& omega, const REAL& fyw, const REAL& asw,
-                  const REAL& hsw) {
-    const REAL r = (xi - beta1) / (beta1 * omega);
-    return (0.5f - r * r) * fyw * asw * hsw;
+// The wall as WALLCM designs it: what the set-up worked, the arguments its
+// lines substitute, and the web bars' zone.
+struct WebBarWall {
+    const wall::Setup& s;
+    int32_t IB, IH, ISS, ISW, IAB;
+    REAL BFA, HFA, HSW, ASW, omega;
+};
+
+// Every argument of WALLCM and its range, before any work: those both walls
+// take, the web bars' zone above nothing and within the end bars (h_sw at
+// most h0 - a', GB50010-2010 6.2.19), their ratio none or more.
+bool argumentsRefused(const wall::Arguments& a, const REAL& HSW, const REAL& RHOSW, REAL& AS, int32_t& KERR) {
+    ArgumentCheck check("WALLCM");
+    wall::checkArguments(check, a);
+    const Argument zone{"分布筋区段高hsw", R"(分布筋区段高$h_{sw}$)"};
+    check.above(zone, HSW, 0.0f);
+    const int32_t room = a.ih - a.ia - a.iab;
+    if (room > 0 && HSW > 0.0f && std::isfinite(static_cast<float>(HSW))) {
+        const std::string r = std::to_string(room);
+        check.require(!(HSW > room), zone, HSW, {"不应大于h0-a'=" + r, R"(不应大于$h_0-a^,_s=)" + r + "$"});
+    }
+    check.atLeast({"分布筋配筋率ρsw(%)", R"(分布筋配筋率$\rho_{sw}$(\%))"}, RHOSW, 0.0f);
+    return wall::refuseArguments(check, AS, KERR);
 }
 
 // The sign piece before a magnitude: "-" for a positive term subtracted,
 // "+" when the term itself is negative.
-const char* minusOf(const REAL& v) { return v < 0.0f ? "+" : "-"; }
+const char* minusOf(double v) { return v < 0.0 ? "+" : "-"; }
 
 // The sheet's sum piece: "+" and the value, or "-" and its magnitude.
-std::string signed_(const REAL& v, int w, int d) {
-    return rec(v < 0.0f ? "-" : "+", Fw(w, d, std::fabs(static_cast<double>(v))));
+std::string signed_(double v, int w, int d) { return rec(v < 0.0 ? "-" : "+", Fw(w, d, std::fabs(v))); }
+
+// N_sw and M_sw at the xi they were taken at (webBarForces), on the sheet:
+// by 6.2.19-3 and -4, or all the web bars yielding in tension.
+void webBarLines(const WebBarForces& web, const REAL& beta1, const REAL& omega, const REAL& fyw, const REAL& asw,
+                 const REAL& hsw) {
+    if (web.allInTension) {
+        WR(9, R"($\xi<\beta_1(1-\omega)=)", Fw(6, 3, web.lowest), R"($,\ 分布筋全部受拉屈服:\ $N_{sw}=-f_{yw}A_{sw}=-)",
+           Fw(4, 0, fyw), R"(\times)", Fw(7, 1, asw), "=", Fw(10, 0, web.nsw), R"(N$\\[9pt])");
+        WR(9, R"($M_{sw}=-0.5f_{yw}A_{sw}h_{sw}=-0.5\times)", Fw(4, 0, fyw), R"(\times)", Fw(7, 1, asw), R"(\times)",
+           Fw(6, 0, hsw), "=", Fw(9, 2, web.msw / 1.0e6), R"(kN\bullet m$\\[9pt])");
+        return;
+    }
+    WR(9, R"($N_{sw}=(1+\frac{\xi-\beta_1}{0.5\beta_1\omega})f_{yw}A_{sw}=(1+\frac{)", Fw(6, 3, web.xi), "-",
+       Fw(4, 2, beta1), R"(}{0.5\times)", Fw(4, 2, beta1), R"(\times)", Fw(5, 3, omega), R"(})\times)",
+       Fw(4, 0, fyw), R"(\times)", Fw(7, 1, asw), "=", Fw(10, 0, web.nsw), R"(N$\\[9pt])");
+    WR(9, R"($M_{sw}=[0.5-(\frac{\xi-\beta_1}{\beta_1\omega})^2]f_{yw}A_{sw}h_{sw}=[0.5-(\frac{)", Fw(6, 3, web.xi),
+       "-", Fw(4, 2, beta1), "}{", Fw(4, 2, beta1), R"(\times)", Fw(5, 3, omega), R"(})^2]\times)", Fw(4, 0, fyw),
+       R"(\times)", Fw(7, 1, asw), R"(\times)", Fw(6, 0, hsw), "=", Fw(9, 2, web.msw / 1.0e6),
+       R"(kN\bullet m$\\[9pt])");
 }
 
 // Both reports of the small eccentricity: the rules used, the depth found,
 // and at that depth every term of the moment balance (which gives A_s) and
 // of the force balance (which the depth satisfies).
-void smallEccentricityLines(const WallSmallDesign& d, const WallSmallInput& in, double eShown, int32_t IB,
-                            int32_t IAB, const std::string& g, const char* gName, const REAL& n1000, bool flange) {
+void smallEccentricityLines(const WebBarWall& w, const WallSmallDesign& d, const WallSmallInput& in) {
+    const wall::Loading& l = w.s.load;
     const WallSmallState& s = d.at;
     WR(9, R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}$,\ $-f_y\leq\sigma_s\leq f_y$（式6.2.8-3）;\ )",
        R"($\xi>\beta_1$时$N_{sw}$、$M_{sw}$按$\xi=\beta_1$计算（第6.2.19条）\\[9pt])");
@@ -50,61 +84,67 @@ void smallEccentricityLines(const WallSmallDesign& d, const WallSmallInput& in, 
         WR(8, " 全截面受压仍不足以平衡轴力: ξ=", Fw(6, 3, s.xi), "; σs=-fy,按轴力平衡求As");
     }
     if (s.x < s.xi * in.h0) WR(9, R"($\xi h_0>h$,\ 受压区取$x=h=)", Fw(7, 1, s.x), R"(mm$\\[9pt])");
-    const double xiw = s.xi < in.beta1 ? s.xi : in.beta1;
     WR(9, R"($\sigma_s=)", Fw(4, 0, in.fy), R"(\times\frac{)", Fw(6, 3, s.xi), "-", Fw(4, 2, in.beta1), "}{",
        Fw(5, 3, in.xib), "-", Fw(4, 2, in.beta1), "}", (std::fabs(s.sigma) < in.fy ? "=" : R"(\Rightarrow)"),
        Fw(7, 1, s.sigma), R"(N/mm^2$\\[9pt])");
-    WR(9, R"($N_{sw}=(1+\frac{\xi-\beta_1}{0.5\beta_1\omega})f_{yw}A_{sw}=(1+\frac{)", Fw(6, 3, xiw), "-",
-       Fw(4, 2, in.beta1), R"(}{0.5\times)", Fw(4, 2, in.beta1), R"(\times)", Fw(5, 3, in.omega), R"(})\times)",
-       Fw(4, 0, in.fyw), R"(\times)", Fw(7, 1, in.asw), "=", Fw(10, 0, s.nsw), R"(N$\\[9pt])");
-    WR(9, R"($M_{sw}=[0.5-(\frac{\xi-\beta_1}{\beta_1\omega})^2]f_{yw}A_{sw}h_{sw}=[0.5-(\frac{)", Fw(6, 3, xiw), "-",
-       Fw(4, 2, in.beta1), "}{", Fw(4, 2, in.beta1), R"(\times)", Fw(5, 3, in.omega), R"(})^2]\times)",
-       Fw(4, 0, in.fyw), R"(\times)", Fw(7, 1, in.asw), R"(\times)", Fw(6, 0, in.hsw), "=", Fw(9, 2, s.msw / 1.0e6),
-       R"(kN\bullet m$\\[9pt])");
+    webBarLines(webBarForces(s.xi, in.beta1, in.omega, in.fyw, in.asw, in.hsw), w.s.m.beta1, w.omega, w.s.m.fyw,
+                w.ASW, w.HSW);
     WR(9, R"($M_c=\alpha_1f_cbx(h_0-0.5x)=)", Fw(4, 2, in.alpha1), R"(\times)", Fw(4, 1, in.fc), R"(\times)",
-       Iw(5, IB), R"(\times)", Fw(7, 1, s.x), R"(\times()", Fw(6, 0, in.h0), R"(-0.5\times)", Fw(7, 1, s.x), ")=",
+       Iw(5, w.IB), R"(\times)", Fw(7, 1, s.x), R"(\times()", Fw(6, 0, in.h0), R"(-0.5\times)", Fw(7, 1, s.x), ")=",
        Fw(9, 2, s.mc / 1.0e6), R"(kN\bullet m$\\[9pt])");
     WR(8, " σs=", Fw(7, 1, s.sigma), "; Nsw=", Fw(10, 0, s.nsw), " N; Msw=", Fw(9, 2, s.msw / 1.0e6), "; Mc=",
        Fw(9, 2, s.mc / 1.0e6), " kN-m");
-    const std::string mfSym = flange ? "-M_f" : "", nfSym = flange ? "+N_f" : "";
-    const std::string mfVal = flange ? rec("-", Fw(12, 0, in.mf)) : "";
     if (d.kind != WallSmallDesign::AxialGoverns) {
-        WR(9, R"($A_s=A^,_s=\frac{)", gName, R"(Ne-M_c)", mfSym, R"(-M_{sw}}{f^,_y(h_0-a^,_s)}=\frac{)", g,
-           Fw(9, 0, n1000), R"(\times)", Fw(7, 1, eShown), "-", Fw(12, 0, s.mc), mfVal, minusOf(s.msw),
-           Fw(11, 0, std::fabs(s.msw)), "}{", Fw(4, 0, in.fy), R"(\times()", Fw(6, 0, in.h0), "-", Iw(4, IAB), ")}",
-           wall::sheetAreaEnd(s.as, 8));
+        WR(9, R"($A_s=A^,_s=\frac{)", l.gName, R"(Ne-M_c)", l.flange ? "-M_f" : "", R"(-M_{sw}}{f^,_y(h_0-a^,_s)}=\frac{)",
+           l.g, Fw(9, 0, l.n1000), R"(\times)", wall::eccentricityField(w.s.ecc, 7, 1, in.e), "-", Fw(12, 0, s.mc),
+           l.flange ? rec("-", Fw(12, 0, in.mf)) : "", minusOf(s.msw), Fw(11, 0, std::fabs(s.msw)), "}{",
+           Fw(4, 0, in.fy), R"(\times()", Fw(6, 0, in.h0), "-", Iw(4, w.IAB), ")}", wall::sheetAreaEnd(s.as, 8));
     } else {
-        WR(9, R"($A_s=A^,_s=\frac{)", gName, R"(N-\alpha_1f_cbx-N_{sw})", flange ? "-N_f" : "",
-           R"(}{f_y-\sigma_s}=\frac{)", g,
-           Fw(9, 0, n1000), "-", Fw(10, 0, s.force - (in.fy - s.sigma) * s.as - s.nsw - in.nf), "-",
-           Fw(10, 0, s.nsw), flange ? rec("-", Fw(10, 0, in.nf)) : "", "}{", Fw(4, 0, in.fy), "+",
-           Fw(4, 0, -s.sigma), "}", wall::sheetAreaEnd(s.as, 8));
+        WR(9, R"($A_s=A^,_s=\frac{)", l.gName, R"(N-\alpha_1f_cbx-N_{sw})", l.flange ? "-N_f" : "",
+           R"(}{f_y-\sigma_s}=\frac{)", l.g, Fw(9, 0, l.n1000), "-",
+           Fw(10, 0, s.force - (in.fy - s.sigma) * s.as - s.nsw - in.nf), "-", Fw(10, 0, s.nsw),
+           l.flange ? rec("-", Fw(10, 0, in.nf)) : "", "}{", Fw(4, 0, in.fy), "+", Fw(4, 0, -s.sigma), "}",
+           wall::sheetAreaEnd(s.as, 8));
         // The moment balance then holds with room to spare.
         const double resist = s.mc + in.mf + s.msw + in.fy * s.as * (in.h0 - in.aps);
-        WR(9, R"($)", gName, R"(Ne=)", Fw(12, 0, in.gn * in.e), R"(\leq M_c)", flange ? "+M_f" : "",
+        WR(9, R"($)", l.gName, R"(Ne=)", Fw(12, 0, in.gn * in.e), R"(\leq M_c)", l.flange ? "+M_f" : "",
            R"(+M_{sw}+f^,_yA^,_s(h_0-a^,_s)=)", Fw(12, 0, resist), R"(N\bullet mm$\\[9pt])");
     }
     if (d.kind != WallSmallDesign::NoSteel) {
         const double concrete = in.alpha1 * in.fc * in.b * s.x;
-        WR(9, R"($\alpha_1f_cbx+f^,_yA^,_s-\sigma_sA_s+N_{sw})", nfSym, "=", Fw(10, 0, concrete),
+        WR(9, R"($\alpha_1f_cbx+f^,_yA^,_s-\sigma_sA_s+N_{sw})", l.flange ? "+N_f" : "", "=", Fw(10, 0, concrete),
            signed_(in.fy * s.as, 10, 0), signed_(-s.sigma * s.as, 10, 0), signed_(s.nsw, 10, 0),
-           flange ? rec("+", Fw(10, 0, in.nf)) : "", "=",
-           Fw(11, 0, printedSum({concrete, in.fy * s.as, -s.sigma * s.as, s.nsw, flange ? in.nf : 0.0}, 0, 0, 0).shown),
-           R"(N\approx)", gName, "N=", Fw(11, 0, in.gn), R"(N$\\[9pt])");
+           l.flange ? rec("+", Fw(10, 0, in.nf)) : "", "=",
+           Fw(11, 0, printedSum({concrete, in.fy * s.as, -s.sigma * s.as, s.nsw, l.flange ? in.nf : 0.0}, 0, 0, 0).shown),
+           R"(N\approx)", l.gName, "N=", Fw(11, 0, in.gn), R"(N$\\[9pt])");
     }
     wall::briefAreaLine(s.as);
 }
 
 }  // namespace
 
+WebBarForces webBarForces(double xi, double beta1, double omega, double fyw, double asw, double hsw) {
+    WebBarForces w{};
+    w.xi = xi < beta1 ? xi : beta1;
+    w.lowest = beta1 * (1.0 - omega);
+    w.allInTension = w.xi < w.lowest;
+    if (w.allInTension) {
+        w.nsw = -fyw * asw;
+        w.msw = -0.5 * fyw * asw * hsw;
+        return w;
+    }
+    const double r = (w.xi - beta1) / (beta1 * omega);
+    w.nsw = (1.0 + (w.xi - beta1) / (0.5 * beta1 * omega)) * fyw * asw;
+    w.msw = (0.5 - r * r) * fyw * asw * hsw;
+    return w;
+}
+
 WallSmallState wallSmallStateAt(const WallSmallInput& in, double xi) {
     WallSmallState s{};
     s.xi = xi;
-    // GB50010-2010 6.2.19-3 and -4, with xi = beta_1 where xi passes it.
-    const double xw = xi < in.beta1 ? xi : in.beta1;
-    const double r = (xw - in.beta1) / (in.beta1 * in.omega);
-    s.nsw = (1.0 + (xw - in.beta1) / (0.5 * in.beta1 * in.omega)) * in.fyw * in.asw;
-    s.msw = (0.5 - r * r) * in.fyw * in.asw * in.hsw;
+    const WebBarForces web = webBarForces(xi, in.beta1, in.omega, in.fyw, in.asw, in.hsw);
+    s.nsw = web.nsw;
+    s.msw = web.msw;
     s.x = xi * in.h0 < in.h ? xi * in.h0 : in.h;
     const double concrete = in.alpha1 * in.fc * in.b * s.x;
     s.mc = concrete * (in.h0 - 0.5 * s.x);
@@ -192,6 +232,144 @@ WallSmallDesign wallSmallDesign(const WallSmallInput& in) {
     return d;
 }
 
+namespace {
+
+// GB50010-2010 6.2.19-1 and -3 with A_s = A'_s at yield: xi, held where it
+// leaves all the web bars in tension (N_sw = -f_yw A_sw, webBarForces).
+REAL relativeDepth(const WebBarWall& w) {
+    const wall::Materials& m = w.s.m;
+    const wall::Loading& l = w.s.load;
+    const REAL h0 = w.s.h0, alpha1 = m.alpha1, fc = m.fc, fyw = m.fyw, beta1 = m.beta1, omega = w.omega;
+    const REAL xi = (l.gn - (1.0f - 2.0f / omega) * fyw * w.ASW - l.nf) /
+                    (alpha1 * fc * w.IB * h0 + fyw * w.ASW / (0.5f * beta1 * omega));
+    WR(9, R"($\xi=\frac{)", l.gName, R"(N-(1-\frac{2}{\omega})f_{yw}A_{sw}-)",
+       R"(\alpha_1f_c(b^,_f-b)h^,_f}{\alpha_1f_cbh_0+\frac{2f_{yw}A_{sw}})", R"({\beta_1 \omega}}$\\[9pt])");
+    WR(9, R"(\indent$=\frac{)", l.g, Fw(12, 0, l.n1000), R"(-(1-\frac{2}{)", Fw(5, 3, omega), R"(})\times)",
+       Fw(4, 0, fyw), R"(\times)", Fw(7, 1, w.ASW), "-", Fw(9, 1, l.nf), "}{", Fw(4, 2, alpha1), R"(\times)",
+       Fw(4, 1, fc), R"(\times)", Iw(5, w.IB), R"(\times)", Fw(7, 0, h0), R"(+\frac{2\times)", Fw(4, 0, fyw),
+       R"(\times)", Fw(7, 1, w.ASW), "}{", Fw(3, 1, beta1), R"(\times)", Fw(5, 3, omega), "}}=", Fw(5, 3, xi),
+       R"($\\[9pt])");
+    const double lowest = beta1 * (1.0 - omega);
+    if (!(xi < lowest)) return xi;
+    // Above the web bars' zone: the concrete alone takes N and their tension.
+    const REAL held = (l.gn + fyw * w.ASW - l.nf) / (alpha1 * fc * w.IB * h0);
+    WR(8, " ξ=", Fw(5, 3, xi), "<β1(1-ω)=", Fw(5, 3, lowest), ",分布筋全部受拉屈服,Nsw=-fywAsw,ξ=", Fw(5, 3, held));
+    WR(9, R"($\xi<\beta_1(1-\omega)=)", Fw(5, 3, lowest), R"($,\ 分布筋全部受拉屈服,\ $N_{sw}=-f_{yw}A_{sw}$:\\[9pt])");
+    WR(9, R"($\xi=\frac{)", l.gName, R"(N+f_{yw}A_{sw}-\alpha_1f_c(b^,_f-b)h^,_f}{\alpha_1f_cbh_0}=\frac{)", l.g,
+       Fw(12, 0, l.n1000), "+", Fw(4, 0, fyw), R"(\times)", Fw(7, 1, w.ASW), "-", Fw(9, 1, l.nf), "}{",
+       Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(5, w.IB), R"(\times)", Fw(7, 0, h0), "}=",
+       Fw(5, 3, held), R"($\\[9pt])");
+    return held;
+}
+
+// x < 2a': the compression bars short of yield, A_s by the moments about
+// them (GB50010-2010 6.2.14) with the web bars' moment M'_sw about them at
+// x = 2a'. Over h_sw = h0 - a' that is 6.2.19-4's form with a' / h_sw =
+// (1 - omega) / omega; over any other zone M_sw - N_sw (h0 - a'), each by
+// webBarForces.
+REAL shortOfYield(const WebBarWall& w, const REAL& xi, const REAL& x) {
+    const wall::Materials& m = w.s.m;
+    const wall::Loading& l = w.s.load;
+    const wall::Eccentricity& ecc = w.s.ecc;
+    const REAL h0 = w.s.h0, beta1 = m.beta1, fyw = m.fyw, omega = w.omega;
+    WR(8, " x=", Fw(6, 1, x), " mm<2a\"=", Iw(4, 2 * w.IAB), " mm; ξ=", Fw(5, 3, xi), "≤ξb,是大偏心受压");
+    WR(9, "$x=", Fw(6, 1, x), "mm<2a^,=", Iw(4, 2 * w.IAB), R"(mm,\ \xi=)", Fw(5, 3, xi),
+       R"(\leq\xi_b$,\ 是大偏心受压\\[9pt])");
+    const double e1 = printedAt(ecc.ei - w.IH / 2.0 + w.IAB, ecc.places);
+    WR(9, "$e^,=e_i-h/2+a^,_s=", wall::eccentricityField(ecc, 7, 1, ecc.ei), "-", Iw(7, w.IH), "/2+", Iw(4, w.IAB), "=",
+       wall::eccentricityField(ecc, 7, 1, e1), R"(mm$\\[9pt])");
+    const WebBarForces web = webBarForces(2.0 * w.IAB / h0, beta1, omega, fyw, w.ASW, w.HSW);
+    const bool wholeWeb = w.HSW == static_cast<REAL>(h0 - w.IAB) && !web.allInTension && web.xi == 2.0 * w.IAB / h0;
+    double msw1;
+    if (wholeWeb) {
+        const REAL a = (2.0f - beta1) / beta1, r = (1.0f - omega) / omega;
+        msw1 = (0.5f - a * a * r * r) * fyw * w.ASW * w.HSW;
+        WR(9, R"($M^,_{sw}=[0.5-(\frac{2-\beta_1}{\beta_1})^2()",
+           R"(\frac{1-\omega}{\omega})^2]f_{yw}A_{sw}h_{sw}$\\[9pt])");
+        WR(9, R"(\indent$=[0.5-(\frac{2-)", Fw(4, 2, beta1), "}{", Fw(4, 1, beta1), R"(})^2(\frac{1-)", Fw(5, 3, omega),
+           "}{", Fw(5, 3, omega), R"(})^2]\times)", Fw(4, 0, fyw), R"(\times)", Fw(7, 1, w.ASW), R"(\times)",
+           Fw(6, 0, w.HSW), "=", Fw(9, 2, msw1 / 1.0e6), R"(kN\bullet m$\\[9pt])");
+    } else {
+        msw1 = web.msw - web.nsw * (h0 - w.IAB);
+        WR(9, R"($M^,_{sw}=M_{sw}-N_{sw}(h_0-a^,_s)$,\ $N_{sw}$、$M_{sw}$按$\xi=2a^,_s/h_0=)", Fw(6, 3, web.xi),
+           R"($\\[9pt])");
+        webBarLines(web, beta1, omega, fyw, w.ASW, w.HSW);
+        WR(9, R"($M^,_{sw}=)", Fw(12, 0, web.msw), minusOf(web.nsw), Fw(10, 0, std::fabs(web.nsw)), R"(\times()",
+           Fw(6, 0, h0), "-", Iw(4, w.IAB), ")=", Fw(9, 2, msw1 / 1.0e6), R"(kN\bullet m$\\[9pt])");
+    }
+    const REAL as = (l.gn * e1 - msw1) / ((h0 - w.IAB) * m.fy);
+    WR(9, R"($A_s=\frac{)", l.gName, R"(Ne^,-M^,_{sw}}{f_y(h_0-a^,_s)})");
+    const Field e1Field = wall::eccentricityField(ecc, 7, 1, e1);
+    WR(9, R"(=\frac{)", l.g, Fw(9, 0, l.n1000), R"(\times)", e1 < 0.0 ? rec("(", e1Field, ")") : rec(e1Field),
+       minusOf(msw1), Fw(12, 0, std::fabs(msw1)), "}{", Fw(4, 0, m.fy), R"(\times()", Fw(6, 0, h0), "-",
+       Iw(4, w.IAB), ")}", wall::sheetAreaEnd(as, 8));
+    return as;
+}
+
+// Large eccentricity, GB50010-2010 6.2.19-2: A_s by the moments about the
+// far bars, M_c with the compression flange where the zone leaves it.
+REAL largeEccentricity(const WebBarWall& w, const REAL& xi, const REAL& x) {
+    const wall::Materials& m = w.s.m;
+    const wall::Loading& l = w.s.load;
+    const REAL h0 = w.s.h0, alpha1 = m.alpha1, fc = m.fc;
+    WR(8, " x=", Fw(6, 1, x), " mm; ξ=", Fw(5, 3, xi), "≤ξb,是大偏心受压");
+    const WebBarForces web = webBarForces(xi, m.beta1, w.omega, m.fyw, w.ASW, w.HSW);
+    if (web.allInTension) {
+        webBarLines(web, m.beta1, w.omega, m.fyw, w.ASW, w.HSW);
+    } else {
+        WR(9, R"($M_{sw}=[0.5-(\frac{\xi-\beta_1}{\beta_1\omega})^2])", R"(f_{yw}A_{sw}h_{sw}$\\[9pt])");
+        WR(9, R"(\indent$=[0.5-(\frac{)", Fw(5, 3, xi), "-", Fw(4, 2, m.beta1), "}{", Fw(4, 1, m.beta1), R"(\times)",
+           Fw(5, 3, w.omega), R"(})^2]\times)", Fw(4, 0, m.fyw), R"(\times)", Fw(7, 1, w.ASW), R"(\times)",
+           Fw(7, 0, w.HSW), "=", Fw(9, 2, web.msw / 1.0e6), R"(kN\bullet m$\\[9pt])");
+    }
+    double mc = alpha1 * fc * w.IB * h0 * h0 * xi * (1.0f - 0.5f * xi);
+    if (!l.flange) {
+        WR(8, " Msw=", Fw(13, 0, web.msw), " N·mm");
+        WR(9, R"($M_c=\alpha_1f_c\xi(1-0.5\xi)bh^2_0$\\[9pt])");
+        WR(9, R"(\indent$=)", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times)", Fw(5, 3, xi),
+           R"(\times(1-0.5\times)", Fw(5, 3, xi), R"()\times)", Iw(5, w.IB), R"(\times)", Fw(5, 0, h0), "^2=",
+           Fw(9, 2, mc / 1.0e6), R"(kN\bullet m$\\[9pt])");
+    } else if (x > w.HFA) {
+        mc += alpha1 * fc * (w.BFA - w.IB) * w.HFA * (h0 - w.HFA / 2.0f);
+    }
+    WR(8, " Msw=", Fw(9, 2, web.msw / 1.0e6), "; Mc=", Fw(9, 2, mc / 1.0e6), " kN-m");
+    WR(9, R"($A_s=A^,_s=\frac{)", l.gName, R"(Ne-M_c-M_{sw}}{f^,_y(h_0-a^,_s)}$\\[9pt])");
+    const REAL as = (l.gn * w.s.ecc.e - mc - web.msw) / ((h0 - w.IAB) * m.fy);
+    if (!l.seismic)
+        WR(9, R"(\indent$=\frac{)", l.g, Fw(9, 0, l.n1000), R"(\times)", wall::eccentricityField(w.s.ecc, 7, 1, w.s.ecc.e),
+           "-", Fw(12, 0, mc), minusOf(web.msw), Fw(11, 0, std::fabs(web.msw)), "}{", Fw(4, 0, m.fy), R"(\times()",
+           Fw(5, 0, h0), "-", Iw(3, w.IAB), ")}", wall::sheetAreaEnd(as, 7));
+    wall::briefAreaLine(as);
+    return as;
+}
+
+// Small eccentricity, GB50010-2010 6.2.19: the depth at which the force and
+// the moment balance hold together (the iteration had stopped where x moved
+// by 50 mm or less: 4636.0 for 4694.3 mm2). Refuses where none does.
+REAL smallEccentricity(const WebBarWall& w, const REAL& xi, int32_t& KERR) {
+    const wall::Materials& m = w.s.m;
+    const wall::Loading& l = w.s.load;
+    const REAL h0 = w.s.h0;
+    const REAL mf =
+        l.flange ? REAL(m.alpha1 * m.fc * (w.BFA - w.IB) * w.HFA * (h0 - 0.5f * w.HFA)) : REAL(0.0f);
+    WR(9, R"($\xi>\xi_b=)", Fw(5, 3, m.xib), R"($,\ 是小偏心受压,\ 以下迭代求解\\[9pt])");
+    WR(8, " ξ=", Fw(5, 3, xi), "＞ξb,是小偏心受压");
+    const WallSmallInput in{l.gn, w.s.ecc.e, m.alpha1, m.fc, static_cast<double>(w.IB), static_cast<double>(w.IH), h0,
+                            static_cast<double>(w.IAB), m.fy, m.fyw, w.ASW, w.HSW, w.omega, m.beta1, m.xib, l.nf, mf};
+    const WallSmallDesign d = wallSmallDesign(in);
+    REAL as = 0.0f;
+    if (d.kind == WallSmallDesign::NotFound) {
+        wall::refuse(rec(" 迭代", Iw(3, d.passes), "次未求得x,未求出A\"s"),
+                     rec("迭代", Iw(3, d.passes), R"(次未求得$x$,\ 未求出$A^,_s$\\[9pt])"), as, KERR);
+        return as;
+    }
+    smallEccentricityLines(w, d, in);
+    as = wall::leastEndBarsGovern(w.s.least, static_cast<double>(d.at.as), w.s.flangedEnd, KERR);
+    return wall::outOfPlaneAxial(m, w.ISS, w.ISW, w.s.sec.ac, w.ASW, l, as, KERR);
+}
+
+}  // namespace
+
 void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& IH, const REAL& BF,
             const REAL& HF, const REAL& BFA, const REAL& HFA, const REAL& HSW, const int32_t& ICS,
             const int32_t& ISS, const int32_t& ISW, const int32_t& IA, const int32_t& IAB,
@@ -207,20 +385,8 @@ void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
             const int32_t& KGRADE, REAL& ASW, const REAL& RHOSW, const REAL& XM, const REAL& XN, REAL& AS,
             int32_t& KERR) {
     KERR = kWallDesigned;
-    ArgumentCheck check("WALLCM");
-    wall::checkArguments(check, {GAMMA0, KGRADE, IB, IH, BF, HF, BFA, HFA, ICS, ISS, ISW, IA, IAB, XM, XN});
-    const Argument zone{"分布筋区段高hsw", R"(分布筋区段高$h_{sw}$)"};
-    check.above(zone, HSW, 0.0f);
-    // The web bars lie between the end bars: h_sw at most h0 - a'   // GB50010-2010 6.2.19
-    const int32_t room = IH - IA - IAB;
-    if (room > 0 && HSW > 0.0f && std::isfinite(static_cast<float>(HSW))) {
-        const std::string r = std::to_string(room);
-        check.require(!(HSW > room), zone, HSW, {"不应大于h0-a'=" + r, R"(不应大于$h_0-a^,_s=)" + r + "$"});
-    }
-    check.atLeast({"分布筋配筋率ρsw(%)", R"(分布筋配筋率$\rho_{sw}$(\%))"}, RHOSW, 0.0f);
-    if (wall::refuseArguments(check, AS, KERR)) return;
-    const REAL h0 = static_cast<double>(IH - IA);
-
+    const wall::Arguments args{GAMMA0, KGRADE, IB, IH, BF, HF, BFA, HFA, ICS, ISS, ISW, IA, IAB, XM, XN};
+    if (argumentsRefused(args, HSW, RHOSW, AS, KERR)) return;
     // JGJ 3-2010 7.2.15-16: the boundary zone of a wall end without flange.
     if (IB >= BF) {
         const int32_t length = IB > 400 ? IB : 400;
@@ -228,113 +394,23 @@ void WALLCM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
         WR(8, " 高规7.2.15-16阴影面积AZD=", Fw(9, 0, azd), " mm^2");
         WR(9, "高规7.2.15-16阴影面积$A_c=", Fw(9, 0, azd), R"(mm^2$\\[9pt])");
     }
-
-    const REAL omega = HSW / h0;
     ASW = IB * (RHOSW * 0.01f * HSW);
-    const wall::Materials m = wall::materials(ICS, ISS, ISW);
-    const REAL alpha1 = m.alpha1, beta1 = m.beta1, fc = m.fc, fy = m.fy, fyw = m.fyw, xib = m.xib;
-    ALPHA1 = alpha1;
-
-    const wall::Section sec = wall::section(IB, IH, BF, HF, BFA, HFA);
-    WR(8, " Ac=", Fw(11, 0, sec.ac), "mm^2; 截面等效Be=", Fw(7, 0, sec.be), "mm");
-    if (wall::noCompression(XN, AS, KERR)) return;
-    wall::axialRatioLines(m, KGRADE, sec.ac, XN);
-    const wall::LeastEndBars least = wall::leastEndBars(KGRADE, IB);
-    const bool flangedEnd = IB < BF || IB < BFA;
-
-    const wall::Eccentricity ecc = wall::eccentricity(XM, XN, IH, IAB);
-    WR(8, " 偏心距e=", Fw(10, 1, ecc.eShown), "mm; e0,ea=", Fw(10, 1, ecc.e0), Fw(10, 1, ecc.ea), " mm");
-    WR(9, "$e_i=e_0+e_a=", Fw(7, 1, ecc.e0), "+", Fw(7, 1, ecc.ea), "=", Fw(7, 1, ecc.eiShown), R"(mm$\\[9pt])");
-    WR(9, "$e=e_i+h/2-a^,_s=", Fw(7, 1, ecc.eiShown), "+", Iw(7, IH), "/2-", Iw(4, IAB), "=", Fw(7, 1, ecc.eShown),
-       R"(mm$\\[9pt])");
-
-    const wall::Loading load = wall::loading(m, IB, BFA, HFA, GAMMA0, KGRADE, XN);
-    const auto& [flange, nf, seismic, gn, g, gName, n1000] = load;
-
-    // GB50010-2010 6.2.19-1 and -3 with As = A's at yield.
-    const REAL xi = (gn - (1.0f - 2.0f / omega) * fyw * ASW - nf) /
-                    (alpha1 * fc * IB * h0 + fyw * ASW / (0.5f * beta1 * omega));
-    WR(9, R"($\xi=\frac{)", gName, R"(N-(1-\frac{2}{\omega})f_{yw}A_{sw}-)",
-       R"(\alpha_1f_c(b^,_f-b)h^,_f}{\alpha_1f_cbh_0+\frac{2f_{yw}A_{sw}})", R"({\beta_1 \omega}}$\\[9pt])");
-    WR(9, R"(\indent$=\frac{)", g, Fw(12, 0, n1000), R"(-(1-\frac{2}{)", Fw(5, 3, omega), R"(})\times)",
-       Fw(4, 0, fyw), R"(\times)", Fw(7, 1, ASW), "-", Fw(9, 1, nf), "}{", Fw(4, 2, alpha1), R"(\times)",
-       Fw(4, 1, fc), R"(\times)", Iw(5, IB), R"(\times)", Fw(7, 0, h0), R"(+\frac{2\times)", Fw(4, 0, fyw),
-       R"(\times)", Fw(7, 1, ASW), "}{", Fw(3, 1, beta1), R"(\times)", Fw(5, 3, omega), "}}=", Fw(5, 3, xi),
-       R"($\\[9pt])");
-    const REAL x = xi * h0;
-
-    if (xi < 2 * IAB / h0) {
-        // Compression bars short of yield: moments about them.
-        WR(8, " x=", Fw(6, 1, x), " mm<2a\"=", Iw(4, 2 * IAB), " mm; ξ=", Fw(5, 3, xi), "≤ξb,是大偏心受压");
-        WR(9, "$x=", Fw(6, 1, x), "mm<2a^,=", Iw(4, 2 * IAB), R"(mm,\ \xi=)", Fw(5, 3, xi),
-           R"(\leq\xi_b$,\ 是大偏心受压\\[9pt])");
-        const REAL e1 = ecc.ei - IH / 2.0f + IAB;
-        const double e1Shown = ecc.eiShown - IH / 2.0 + IAB;
-        WR(9, "$e^,=e_i-h/2+a^,_s=", Fw(7, 1, ecc.eiShown), "-", Iw(7, IH), "/2+", Iw(4, IAB), "=", Fw(7, 1, e1Shown),
-           R"(mm$\\[9pt])");
-        const REAL a = (2.0f - beta1) / beta1, w = (1.0f - omega) / omega;
-        const REAL msw1 = (0.5f - a * a * w * w) * fyw * ASW * HSW;
-        WR(9, R"($M^,_{sw}=[0.5-(\frac{2-\beta_1}{\beta_1})^2()",
-           R"(\frac{1-\omega}{\omega})^2]f_{yw}A_{sw}h_{sw}$\\[9pt])");
-        WR(9, R"(\indent$=[0.5-(\frac{2-)", Fw(4, 2, beta1), "}{", Fw(4, 1, beta1), R"(})^2(\frac{1-)",
-           Fw(5, 3, omega), "}{", Fw(5, 3, omega), R"(})^2]\times)", Fw(4, 0, fyw), R"(\times)", Fw(7, 1, ASW),
-           R"(\times)", Fw(6, 0, HSW), "=", Fw(9, 2, msw1 / 1.0e6f), R"(kN\bullet m$\\[9pt])");
-        AS = (gn * e1 - msw1) / ((h0 - IAB) * fy);
-        WR(9, R"($A_s=\frac{)", gName, R"(Ne^,-M^,_{sw}}{f_y(h_0-a^,_s)})");
-        WR(9, R"(=\frac{)", g, Fw(9, 0, n1000), R"(\times)",
-           e1Shown < 0.0 ? rec("(", Fw(7, 1, e1Shown), ")") : rec(Fw(7, 1, e1Shown)), minusOf(msw1),
-           Fw(12, 0, std::fabs(static_cast<double>(msw1))), "}{", Fw(4, 0, fy), R"(\times()", Fw(6, 0, h0), "-",
-           Iw(4, IAB), ")}", wall::sheetAreaEnd(AS, 8));
-        AS = wall::leastEndBarsGovern(least, AS, flangedEnd, KERR);
-    } else if (xi <= xib) {
-        // Large eccentricity, GB50010-2010 6.2.19-2.
-        WR(8, " x=", Fw(6, 1, x), " mm; ξ=", Fw(5, 3, xi), "≤ξb,是大偏心受压");
-        WR(9, R"($M_{sw}=[0.5-(\frac{\xi-\beta_1}{\beta_1\omega})^2])", R"(f_{yw}A_{sw}h_{sw}$\\[9pt])");
-        const REAL msw = webBarMoment(xi, beta1, omega, fyw, ASW, HSW);
-        WR(9, R"(\indent$=[0.5-(\frac{)", Fw(5, 3, xi), "-", Fw(4, 2, beta1), "}{", Fw(4, 1, beta1), R"(\times)",
-           Fw(5, 3, omega), R"(})^2]\times)", Fw(4, 0, fyw), R"(\times)", Fw(7, 1, ASW), R"(\times)",
-           Fw(7, 0, HSW), "=", Fw(9, 2, msw / 1.0e6f), R"(kN\bullet m$\\[9pt])");
-        REAL mc = alpha1 * fc * IB * h0 * h0 * xi * (1.0f - 0.5f * xi);
-        if (!flange) {
-            WR(8, " Msw=", Fw(13, 0, msw), " N·mm");
-            WR(9, R"($M_c=\alpha_1f_c\xi(1-0.5\xi)bh^2_0$\\[9pt])");
-            WR(9, R"(\indent$=)", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times)", Fw(5, 3, xi),
-               R"(\times(1-0.5\times)", Fw(5, 3, xi), R"()\times)", Iw(5, IB), R"(\times)", Fw(5, 0, h0), "^2=",
-               Fw(9, 2, mc / 1.0e6f), R"(kN\bullet m$\\[9pt])");
-        } else if (x > HFA) {
-            mc = mc + alpha1 * fc * (BFA - IB) * HFA * (h0 - HFA / 2.0f);
-        }
-        WR(8, " Msw=", Fw(9, 2, msw / 1.0e6f), "; Mc=", Fw(9, 2, mc / 1.0e6f), " kN-m");
-        WR(9, R"($A_s=A^,_s=\frac{)", gName, R"(Ne-M_c-M_{sw}}{f^,_y(h_0-a^,_s)}$\\[9pt])");
-        AS = (gn * ecc.e - mc - msw) / ((h0 - IAB) * fy);
-        if (!seismic)
-            WR(9, R"(\indent$=\frac{)", g, Fw(9, 0, n1000), R"(\times)", Fw(7, 1, ecc.eShown), "-", Fw(12, 0, mc),
-               minusOf(msw), Fw(11, 0, std::fabs(static_cast<double>(msw))), "}{", Fw(4, 0, fy), R"(\times()",
-               Fw(5, 0, h0), "-", Iw(3, IAB), ")}", wall::sheetAreaEnd(AS, 7));
-        wall::briefAreaLine(AS);
-        AS = wall::leastEndBarsGovern(least, AS, flangedEnd, KERR);
-    } else if (xi > xib) {
-        // Small eccentricity, GB50010-2010 6.2.19: the depth at which the
-        // force and the moment balance hold together (the iteration had
-        // stopped where x moved by 50 mm or less: 4636.0 for 4694.3 mm2).
-        const REAL mf = flange ? REAL(alpha1 * fc * (BFA - IB) * HFA * (h0 - 0.5f * HFA)) : REAL(0.0f);
-        WR(9, R"($\xi>\xi_b=)", Fw(5, 3, xib), R"($,\ 是小偏心受压,\ 以下迭代求解\\[9pt])");
-        WR(8, " ξ=", Fw(5, 3, xi), "＞ξb,是小偏心受压");
-        const WallSmallInput in{gn, ecc.e, alpha1, fc, static_cast<double>(IB), static_cast<double>(IH), h0,
-                                static_cast<double>(IAB), fy, fyw, ASW, HSW, omega, beta1, xib, nf, mf};
-        const WallSmallDesign d = wallSmallDesign(in);
-        if (d.kind == WallSmallDesign::NotFound) {
-            wall::refuse(rec(" 迭代", Iw(3, d.passes), "次未求得x,未求出A\"s"),
-                         rec("迭代", Iw(3, d.passes), R"(次未求得$x$,\ 未求出$A^,_s$\\[9pt])"), AS, KERR);
-            return;
-        }
-        smallEccentricityLines(d, in, ecc.eShown, IB, IAB, g, gName, n1000, flange);
-        AS = wall::leastEndBarsGovern(least, static_cast<double>(d.at.as), flangedEnd, KERR);
-        AS = wall::outOfPlaneAxial(m, ISS, ISW, sec.ac, ASW, load, AS, KERR);
+    const std::optional<wall::Setup> set = wall::setUp(args, false, ALPHA1, AS, KERR);
+    if (!set) return;
+    const wall::Setup& s = *set;
+    const WebBarWall w{s, IB, IH, ISS, ISW, IAB, BFA, HFA, HSW, ASW, HSW / s.h0};
+    const REAL xi = relativeDepth(w);
+    const REAL x = xi * s.h0;
+    if (xi < 2 * IAB / s.h0) {
+        AS = wall::leastEndBarsGovern(s.least, shortOfYield(w, xi, x), s.flangedEnd, KERR);
+    } else if (xi <= s.m.xib) {
+        AS = wall::leastEndBarsGovern(s.least, largeEccentricity(w, xi, x), s.flangedEnd, KERR);
+    } else if (xi > s.m.xib) {
+        AS = smallEccentricity(w, xi, KERR);
     } else {
         // xi (or xi_b) is not a number: no case applies.
-        wall::refuse(rec(" ξ=", Fw(5, 3, xi), "; ξb=", Fw(5, 3, xib), ",无法判别大小偏心,未求出A\"s"),
-                     rec(R"($\xi=)", Fw(5, 3, xi), R"(,\ \xi_b=)", Fw(5, 3, xib),
+        wall::refuse(rec(" ξ=", Fw(5, 3, xi), "; ξb=", Fw(5, 3, s.m.xib), ",无法判别大小偏心,未求出A\"s"),
+                     rec(R"($\xi=)", Fw(5, 3, xi), R"(,\ \xi_b=)", Fw(5, 3, s.m.xib),
                          R"($,\ 无法判别大小偏心,\ 未求出$A^,_s$\\[9pt])"),
                      AS, KERR);
     }

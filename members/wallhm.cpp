@@ -1,7 +1,8 @@
 #include <cmath>
-#include <limits>
 #include <string>
 
+#include "basis/eccentricdesign.h"
+#include "basis/seismicfactors.h"
 #include "members/wall.h"
 #include "members/wallshare.h"
 #include "report/places.h"
@@ -10,6 +11,24 @@
 
 namespace woj {
 namespace {
+
+// The wall as WALLHM designs it: what the set-up worked and the arguments
+// its lines substitute.
+struct Flanged {
+    const wall::Setup& s;
+    REAL GAMMA0;
+    int32_t IB, IH, ISS, ISW, IA, IAB;
+    REAL BFA, HFA, ASW, XN;
+};
+
+// Every argument of WALLHM and its range, before any work: those both walls
+// take, and the web bars' area none or more. The two after it are not read.
+bool argumentsRefused(const wall::Arguments& a, const REAL& ASW, REAL& AS, int32_t& KERR) {
+    ArgumentCheck check("WALLHM");
+    wall::checkArguments(check, a);
+    check.atLeast({"分布筋面积Asw", R"(分布筋面积$A_{sw}$)"}, ASW, 0.0f);
+    return wall::refuseArguments(check, AS, KERR);
+}
 
 // GB50010-2010 6.2.17-8 gives xi of a small eccentricity only where its
 // denominator is positive and xi lands within xi_b < xi <= h/h0: past the
@@ -23,11 +42,11 @@ bool approximateXiHolds(double xi, double denominator, double xib, int32_t ih, d
 // GB50010-2010 6.2.17-1 and -2, sigma_s by 6.2.8-3 and x at most h, solved
 // together as WALLCM does (wallSmallDesign, here without web bars). Both
 // reports; returns A_s, or refuses (KERR) where no depth balances.
-REAL balancesSolved(double xi, int32_t ih, double hw0, const WallSmallInput& in, int32_t IB,
-                    int32_t IAB, const std::string& g, const char* gName, const REAL& n1000, bool flange,
-                    int32_t& KERR) {
-    WR(8, " ξ=", Fw(7, 3, xi), "不在ξb<ξ≤h/hw0=", Fw(5, 3, ih / hw0), "之内,近似公式不适用");
-    WR(9, R"($\xi=)", Fw(7, 3, xi), R"($不在$\xi_b<\xi\leq h/h_{w0}=)", Fw(5, 3, ih / hw0),
+REAL balancesSolved(const Flanged& w, double xi, const WallSmallInput& in, int32_t& KERR) {
+    const wall::Loading& l = w.s.load;
+    const double hw0 = w.s.h0;
+    WR(8, " ξ=", Fw(7, 3, xi), "不在ξb<ξ≤h/hw0=", Fw(5, 3, w.IH / hw0), "之内,近似公式不适用");
+    WR(9, R"($\xi=)", Fw(7, 3, xi), R"($不在$\xi_b<\xi\leq h/h_{w0}=)", Fw(5, 3, w.IH / hw0),
        R"($之内,\ 上式不适用,\ 由式(6.2.17-1)、(6.2.17-2)及(6.2.8-3)联立求解($x\leq h$)\\[9pt])");
     const WallSmallDesign d = wallSmallDesign(in);
     REAL as = 0.0f;
@@ -54,38 +73,293 @@ REAL balancesSolved(double xi, int32_t ih, double hw0, const WallSmallInput& in,
        Fw(5, 3, in.xib), "-", Fw(4, 2, in.beta1), "}", (std::fabs(s.sigma) < in.fy ? "=" : R"(\Rightarrow)"),
        Fw(7, 1, s.sigma), R"(N/mm^2$\\[9pt])");
     WR(9, R"($M_c=\alpha_1f_cb_wx(h_{w0}-0.5x)=)", Fw(4, 2, in.alpha1), R"(\times)", Fw(4, 1, in.fc), R"(\times)",
-       Iw(5, IB), R"(\times)", Fw(9, 3, s.x), R"(\times()", Fw(6, 0, in.h0), R"(-0.5\times)", Fw(9, 3, s.x), ")=",
+       Iw(5, w.IB), R"(\times)", Fw(9, 3, s.x), R"(\times()", Fw(6, 0, in.h0), R"(-0.5\times)", Fw(9, 3, s.x), ")=",
        Fw(9, 2, s.mc / 1.0e6), R"(kN\bullet m$\\[9pt])");
     WR(8, " σs=", Fw(7, 1, s.sigma), "; Mc=", Fw(9, 2, s.mc / 1.0e6), " kN-m");
-    const char* mfSym = flange ? "-M_f" : "";
-    const std::string mfVal = flange ? rec("-", Fw(12, 0, in.mf)) : "";
+    const double concrete = in.alpha1 * in.fc * in.b * s.x;
     if (d.kind != WallSmallDesign::AxialGoverns) {
-        WR(9, R"($A_s=A^,_s=\frac{)", gName, R"(Ne-M_c)", mfSym, R"(}{f^,_y(h_{w0}-a^,)}=\frac{)", g,
-           Fw(9, 0, n1000), R"(\times)", Fw(8, 2, in.e), "-", Fw(12, 0, s.mc), mfVal, "}{", Fw(4, 0, in.fy),
-           R"(\times()", Fw(6, 0, in.h0), "-", Iw(4, IAB), ")}", wall::sheetAreaEnd(s.as, 8));
+        WR(9, R"($A_s=A^,_s=\frac{)", l.gName, R"(Ne-M_c)", l.flange ? "-M_f" : "", R"(}{f^,_y(h_{w0}-a^,)}=\frac{)",
+           l.g, Fw(9, 0, l.n1000), R"(\times)", wall::eccentricityField(w.s.ecc, 7, 1, in.e), "-", Fw(12, 0, s.mc),
+           l.flange ? rec("-", Fw(12, 0, in.mf)) : "", "}{", Fw(4, 0, in.fy), R"(\times()", Fw(6, 0, in.h0), "-",
+           Iw(4, w.IAB), ")}", wall::sheetAreaEnd(s.as, 8));
     } else {
-        const double concrete = in.alpha1 * in.fc * in.b * s.x;
-        WR(9, R"($A_s=A^,_s=\frac{)", gName, R"(N-\alpha_1f_cb_wx)", flange ? "-N_f" : "",
-           R"(}{f_y-\sigma_s}=\frac{)", g, Fw(9, 0, n1000), "-", Fw(10, 0, concrete),
-           flange ? rec("-", Fw(10, 0, in.nf)) : "", "}{", Fw(4, 0, in.fy), "+", Fw(4, 0, -s.sigma), "}",
+        WR(9, R"($A_s=A^,_s=\frac{)", l.gName, R"(N-\alpha_1f_cb_wx)", l.flange ? "-N_f" : "",
+           R"(}{f_y-\sigma_s}=\frac{)", l.g, Fw(9, 0, l.n1000), "-", Fw(10, 0, concrete),
+           l.flange ? rec("-", Fw(10, 0, in.nf)) : "", "}{", Fw(4, 0, in.fy), "+", Fw(4, 0, -s.sigma), "}",
            wall::sheetAreaEnd(s.as, 8));
     }
     if (d.kind != WallSmallDesign::NoSteel) {
-        const double concrete = in.alpha1 * in.fc * in.b * s.x;
-        WR(9, R"($\alpha_1f_cb_wx+f^,_yA^,_s-\sigma_sA_s)", flange ? "+N_f" : "", "=", Fw(10, 0, concrete), "+",
+        WR(9, R"($\alpha_1f_cb_wx+f^,_yA^,_s-\sigma_sA_s)", l.flange ? "+N_f" : "", "=", Fw(10, 0, concrete), "+",
            Fw(10, 0, in.fy * s.as), (s.sigma > 0.0 ? "-" : "+"), Fw(10, 0, std::fabs(s.sigma * s.as)),
-           flange ? rec("+", Fw(10, 0, in.nf)) : "", "=",
-           Fw(11, 0, printedSum({concrete, in.fy * s.as, -s.sigma * s.as, flange ? in.nf : 0.0}, 0, 0, 0).shown),
-           R"(N\approx)", gName, "N=", Fw(11, 0, in.gn), R"(N$\\[9pt])");
+           l.flange ? rec("+", Fw(10, 0, in.nf)) : "", "=",
+           Fw(11, 0, printedSum({concrete, in.fy * s.as, -s.sigma * s.as, l.flange ? in.nf : 0.0}, 0, 0, 0).shown),
+           R"(N\approx)", l.gName, "N=", Fw(11, 0, in.gn), R"(N$\\[9pt])");
     }
     wall::briefAreaLine(s.as);
     return static_cast<REAL>(s.as);
 }
 
+// Large-eccentricity force balance, JGJ 3-2010 7.2.8-1 and -8: the web bars
+// act over h_w0 - 1.5x, their force (h_w0 - 1.5x) fyw Asw / h_w0.
+REAL compressionDepth(const Flanged& w) {
+    const wall::Materials& m = w.s.m;
+    const wall::Loading& l = w.s.load;
+    const REAL hw0 = w.s.h0, fyw = m.fyw, r = 1.5f * fyw * w.ASW / hw0;
+    const auto numbers = [&](const Field& width, const char* plus, REAL x, const char* end) {
+        WR(9, R"(\indent$=\frac{)", l.g, Fw(9, 0, l.n1000), "+", Fw(4, 0, fyw), R"(\times)", Fw(7, 1, w.ASW), "}{",
+           Fw(4, 2, m.alpha1), R"(\times)", Fw(4, 1, m.fc), R"(\times)", width, plus, Fw(4, 0, fyw), R"(\times)",
+           Fw(7, 1, w.ASW), "}{", Fw(7, 0, hw0), "}}=", Fw(7, 1, x), end);
+    };
+    if (w.IB >= w.BFA) {
+        const REAL x = (l.gn + fyw * w.ASW) / (m.alpha1 * m.fc * w.IB + r);
+        WR(9, "$x=\\frac{", l.gName, "N+f_{yw}A_{sw}", R"(}{\alpha_1f_cb+1.5\frac{f_{yw}A_{sw}}{h_{w0}}}$\\[9pt])");
+        numbers(Iw(5, w.IB), R"(+\frac{1.5\times)", x, R"($mm\\[9pt])");
+        return x;
+    }
+    REAL x = (l.gn + fyw * w.ASW) / (m.alpha1 * m.fc * w.BFA + r);
+    WR(9, "$x=\\frac{", l.gName, "N+f_{yw}A_{sw}", R"(}{\alpha_1f_cb^,_f+1.5\frac{f_{yw}A_{sw}}{h_{w0}}}$\\[9pt])");
+    numbers(Fw(5, 0, w.BFA), R"(+1.5\times\frac{)", x, R"($mm\\[9pt])");
+    if (!(x > w.HFA)) return x;
+    // The neutral axis leaves the flange: the web below it carries the rest.
+    WR(9, R"($x>h^,_f$,\ 重新计算$x$\\[9pt])");
+    x = (l.gn + fyw * w.ASW - l.nf) / (m.alpha1 * m.fc * w.IB + r);
+    WR(9, "$x=\\frac{", l.gName, R"(N+f_{yw}A_{sw}-\alpha_1f_c(b^,_f-b_w)h^,_f})",
+       R"({\alpha_1f_cb_w+1.5\frac{f_{yw}A_{sw}}{h_{w0}}}$\\[9pt])");
+    WR(9, R"(\indent$=\frac{)", l.g, Fw(9, 0, l.n1000), "+", Fw(4, 0, fyw), R"(\times)", Fw(7, 1, w.ASW), "-",
+       Fw(9, 1, l.nf), "}{", Fw(4, 2, m.alpha1), R"(\times)", Fw(4, 1, m.fc), R"(\times)", Iw(5, w.IB),
+       R"(+1.5\times\frac{)", Fw(4, 0, fyw), R"(\times)", Fw(7, 1, w.ASW), "}{", Fw(7, 0, hw0), "}}=", Fw(7, 1, x),
+       R"(mm$\\[9pt])");
+    return x;
+}
+
+// The concrete's moment about the far bars, with the compression flange's
+// (JGJ 3-2010 7.2.8-4) where the zone leaves it, in double: a REAL had
+// printed "Mc= 4330921472.".
+double concreteMoment(const Flanged& w, const REAL& x, const REAL& xi) {
+    const wall::Materials& m = w.s.m;
+    const REAL hw0 = w.s.h0, alpha1 = m.alpha1, fc = m.fc;
+    const auto arm = [&](const Field& width, const REAL& depth, double mc) {
+        WR(9, R"(\indent$=)", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times)", width, R"(\times)",
+           Fw(7, 1, depth), R"(\times()", Fw(6, 0, hw0), R"(-0.5\times)", Fw(7, 1, depth), ")=", Fw(9, 2, mc / 1.0e6),
+           R"(kN\bullet m$\\[9pt])");
+    };
+    if (!w.s.load.flange) {
+        const double mc = alpha1 * fc * w.IB * x * (hw0 - 0.5f * x);
+        WR(9, R"($M_c=\alpha_1f_cb_wx(h_{w0}-0.5x)$\\[9pt])");
+        arm(Iw(5, w.IB), x, mc);
+        return mc;
+    }
+    if (x <= w.HFA) {
+        const double mc = alpha1 * fc * w.BFA * hw0 * hw0 * xi * (1.0f - 0.5f * xi);
+        WR(9, R"($M_c=\alpha_1f_cb^,_fx(h_{w0}-0.5x)$\\[9pt])");
+        arm(Fw(5, 0, w.BFA), x, mc);
+        return mc;
+    }
+    WR(9, R"(按高规式(7.2.8-4),\ \\[9pt])");
+    WR(9, R"($M_c=\alpha_1f_cb_wx(h_{w0}-0.5x)+)", R"(\alpha_1f_c(b^,_f-b_w)h^,_f(h_{w0}-0.5h^,_f)$\\[9pt])");
+    const double mw = alpha1 * fc * w.IB * hw0 * hw0 * xi * (1.0f - 0.5f * xi);
+    WR(9, R"(\indent$=)", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(5, w.IB), R"(\times)",
+       Fw(7, 1, x), R"(\times()", Fw(6, 0, hw0), R"(-0.5\times)", Fw(7, 1, x), R"()$\\[9pt])");
+    const double mfl = alpha1 * fc * (w.BFA - w.IB) * w.HFA * (hw0 - w.HFA / 2.0f);
+    WR(9, R"(\indent$+)", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times()", Fw(5, 0, w.BFA), "-",
+       Iw(4, w.IB), R"()\times)", Fw(7, 1, w.HFA), R"(\times()", Fw(6, 0, hw0), R"(-0.5\times)", Fw(7, 1, w.HFA),
+       R"()$\\[9pt])");
+    const double mc = mw + mfl;
+    WR(9, R"(\indent$=)", Fw(14, 0, mw), "+", Fw(14, 0, mfl), "=",
+       Fw(9, 2, printedSum({mw, mfl}, 0, 0, 0).shown / 1.0e6), R"(kN\bullet m$\\[9pt])");
+    return mc;
+}
+
+// Large eccentricity: A_s by the moments about the far bars, JGJ 3-2010
+// 7.2.8-2 with the web bars' moment of 7.2.8-9.
+REAL largeEccentricity(const Flanged& w, const REAL& x, const REAL& xi, int32_t& KERR) {
+    const wall::Loading& l = w.s.load;
+    const REAL hw0 = w.s.h0, fy = w.s.m.fy, fyw = w.s.m.fyw;
+    const double e = w.s.ecc.e;
+    WR(9, R"($\xi=x/h_{w0}=)", Fw(5, 3, xi), R"(\leq \xi_b=)", Fw(5, 3, w.s.m.xib), R"($,\ 属于大偏心受压\\[9pt])");
+    WR(8, " x=", Fw(6, 1, x), "mm;ξ=", Fw(5, 3, xi), "≤ξb,是大偏心受压");
+    const double mc = concreteMoment(w, x, xi);
+    WR(9, R"(按高规式(7.2.8-9),\ \\[9pt])");
+    WR(9, R"($M_{sw}=0.5(h_{w0}-1.5x)^2A_{sw}f_{yw}/h_{w0}$\\[9pt])");
+    const double arm = hw0 - 1.5f * x;
+    const double msw = 0.5 * arm * arm * w.ASW * fyw / hw0;
+    WR(9, R"(\indent$=0.5\times()", Fw(6, 0, hw0), R"(-1.5\times)", Fw(7, 1, x), R"()^2\times)", Fw(7, 1, w.ASW),
+       R"(\times)", Fw(4, 0, fyw), "/", Fw(7, 0, hw0), "=", Fw(9, 2, msw / 1.0e6), R"(kN\bullet m$\\[9pt])");
+    WR(8, " Msw=", Fw(13, 0, msw), "; Mc=", Fw(13, 0, mc), " N·mm");
+    WR(9, R"(按高规式(7.2.8-2),\ \\[9pt])");
+    const REAL as = (l.gn * e + msw - mc) / ((hw0 - w.IAB) * fy);
+    WR(9, R"($A_s=A^,_s=\frac{)", l.gName, R"(Ne+M_{sw}-M_c}{f^,_y(h_{w0}-a^,_s)}$\\[9pt])");
+    // M_sw is never negative: A_sw, f_yw and h_w0 are not.
+    const Field eField = wall::eccentricityField(w.s.ecc, 7, 1, e);
+    if (!l.seismic) {
+        WR(9, R"(\indent$=\frac{)", l.g, Fw(9, 0, l.n1000), R"(\times)", eField, "-", Fw(12, 0, mc), "+",
+           Fw(13, 0, msw), "}{", Fw(4, 0, fy), R"(\times()", Fw(5, 0, hw0), "-", Iw(3, w.IAB), ")}",
+           wall::sheetAreaEnd(as, 7));
+    } else {
+        WR(9, R"(\indent$=\frac{)", l.g, Fw(9, 0, l.n1000), R"(\times)", eField, "+", Fw(13, 0, msw), "-",
+           Fw(13, 0, mc), "}{", Fw(4, 0, fy), R"(\times()", Fw(6, 0, hw0), "-", Iw(3, w.IAB), ")}",
+           wall::sheetAreaEnd(as, 7));
+    }
+    wall::briefAreaLine(as);
+    return wall::leastEndBarsGovern(w.s.least, as, w.s.flangedEnd, KERR);
+}
+
+// x < 2a': the compression bars short of yield, A_s by the moments about
+// them (GB50010-2010 6.2.14), e' = e_i - h_w/2 + a', with the web bars past
+// 1.5x yielding in tension (JGJ 3-2010 7.2.8) taken at x = 2a': about a'
+// M'_sw = (h_w0 - 3a')(h_w0 + a') f_yw A_sw / (2 h_w0), none where h_w0 <=
+// 3a'. The moments about the far bars had given fewer bars (4250.7 for
+// 4563.9 mm2 with x = 195.2 under a' = 200); both agree at x = 2a'.
+REAL shortOfYield(const Flanged& w, const REAL& x, const REAL& xi, int32_t& KERR) {
+    const wall::Loading& l = w.s.load;
+    const wall::Eccentricity& ecc = w.s.ecc;
+    const REAL hw0 = w.s.h0, fy = w.s.m.fy, fyw = w.s.m.fyw;
+    WR(9, R"($\xi=x/h_{w0}=)", Fw(5, 3, xi), R"(\leq \xi_b=)", Fw(5, 3, w.s.m.xib), R"($,\ 属于大偏心受压\\[9pt])");
+    WR(8, " x=", Fw(6, 1, x), "mm<2a\"=", Iw(4, 2 * w.IAB), "mm;ξ=", Fw(5, 3, xi), "≤ξb,是大偏心受压");
+    WR(9, "$x=", Fw(6, 1, x), "mm<2a^,_s=", Iw(4, 2 * w.IAB),
+       R"(mm$,\ 受压钢筋未屈服,\ 对受压钢筋合力点取矩(第6.2.14条),\ 分布筋按$x=2a^,_s$\\[9pt])");
+    const double e1 = printedAt(ecc.ei - w.IH / 2.0 + w.IAB, ecc.places);
+    WR(9, "$e^,=e_i-h_w/2+a^,_s=", wall::eccentricityField(ecc, 7, 1, ecc.ei), "-", Iw(7, w.IH), "/2+", Iw(4, w.IAB),
+       "=", wall::eccentricityField(ecc, 7, 1, e1), R"(mm$\\[9pt])");
+    const double arm = hw0 - 3.0 * w.IAB;
+    const double msw1 = arm > 0.0 ? arm * (hw0 + w.IAB) * fyw * w.ASW / (2.0 * hw0) : 0.0;
+    if (arm > 0.0) {
+        WR(9, R"($M^,_{sw}=\frac{(h_{w0}-3a^,_s)(h_{w0}+a^,_s)}{2h_{w0}}f_{yw}A_{sw}$\\[9pt])");
+        WR(9, R"(\indent$=\frac{()", Fw(6, 0, hw0),
+           R"(-3\times)", Iw(4, w.IAB), R"()\times()", Fw(6, 0, hw0), "+", Iw(4, w.IAB), R"()}{2\times)",
+           Fw(6, 0, hw0), R"(}\times)", Fw(4, 0, fyw), R"(\times)", Fw(7, 1, w.ASW), "=", Fw(9, 2, msw1 / 1.0e6),
+           R"(kN\bullet m$\\[9pt])");
+    } else {
+        WR(9, R"($h_{w0}\leq3a^,_s$,\ $M^,_{sw}=0$\\[9pt])");
+    }
+    const REAL as = (l.gn * e1 - msw1) / ((hw0 - w.IAB) * fy);
+    const Field e1Field = wall::eccentricityField(ecc, 7, 1, e1);
+    WR(9, R"($A_s=A^,_s=\frac{)", l.gName, R"(Ne^,-M^,_{sw}}{f_y(h_{w0}-a^,_s)}=\frac{)", l.g, Fw(9, 0, l.n1000),
+       R"(\times)", e1 < 0.0 ? rec("(", e1Field, ")") : rec(e1Field), "-", Fw(12, 0, msw1), "}{", Fw(4, 0, fy),
+       R"(\times()", Fw(6, 0, hw0), "-", Iw(4, w.IAB), ")}", wall::sheetAreaEnd(as, 7));
+    wall::briefAreaLine(as);
+    return wall::leastEndBarsGovern(w.s.least, as, w.s.flangedEnd, KERR);
+}
+
+// 6.2.17-8's xi of a wall without a compression flange wider than the web,
+// and the bars by 6.2.17-2 at it: both reports.
+void plainSmallLines(const Flanged& w) {
+    const wall::Materials& m = w.s.m;
+    const wall::Loading& l = w.s.load;
+    const REAL hw0 = w.s.h0, alpha1 = m.alpha1, fc = m.fc;
+    const int32_t hw0i = w.IH - w.IA;
+    WR(9, R"($\xi=\frac{)", l.gName, R"(N-\xi_b\alpha_1f_cb_wh_{w0}})", R"({\frac{)", l.gName,
+       R"(Ne-0.43\alpha_1f_cb_wh^2_{w0}})", R"({(\beta_1-\xi_b)(h_0-a^,)}+\alpha_1f_cb_wh_{w0}}+\xi_b$\\[9pt])");
+    WR(9, R"($=\frac{)", l.g, Fw(12, 0, l.n1000), "-", Fw(5, 3, m.xib), R"(\times)", Fw(4, 2, alpha1), R"(\times)",
+       Fw(4, 1, fc), R"(\times)", Iw(5, w.IB), R"(\times)", Fw(6, 0, hw0), R"(}{\frac{)", l.g,
+       l.seismic ? Fw(11, 0, l.n1000) : Fw(9, 0, l.n1000), R"(\times)", wall::eccentricityField(w.s.ecc, 6, 1, w.s.ecc.e),
+       R"(-0.43\times)", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(4, w.IB), R"(\times)",
+       Iw(5, hw0i), "^2}{(", Fw(4, 2, m.beta1), "-", Fw(5, 3, m.xib), R"()\times()", Iw(6, hw0i), "-", Iw(3, w.IAB),
+       ")}+", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(4, w.IB), R"(\times)", Iw(6, hw0i), "}+",
+       Fw(5, 3, m.xib), R"($\\[9pt])");
+}
+
+// The same with the compression flange's force and moment, the
+// denominator's first term on a line of its own.
+void flangedSmallLines(const Flanged& w, const SymmetricSmall& sm, const REAL& hf) {
+    const wall::Materials& m = w.s.m;
+    const wall::Loading& l = w.s.load;
+    const REAL hw0 = w.s.h0, alpha1 = m.alpha1, fc = m.fc;
+    WR(9, R"($\xi=\frac{)", l.gName, R"(N-\alpha_1f_c(b^,_f-b_w)h^,_f-\xi_b\alpha_1f_cb_wh_{w0}})", R"({\frac{)",
+       l.gName, R"(Ne-\alpha_1f_c(b^,_f-b_w)h^,_f(h_{w0}-0.5h^,_f)-)",
+       R"(0.43\alpha_1f_cb_wh^2_{w0}}{(\beta_1-\xi_b)(h_0-a^,)})", R"(+\alpha_1f_cb_wh_{w0}}+\xi_b$\\[9pt])");
+    WR(9, R"(分母第1项为：\\[9pt])");
+    WR(9, R"($\frac{)", l.gName, R"(Ne-\alpha_1f_c(b^,_f-b_w)h^,_f(h_{w0}-0.5h^,_f))",
+       R"(-0.43\alpha_1f_cb_wh^2_{w0}}{(\beta_1-\xi_b)(h_{w0}-a^,)}$\\[9pt])");
+    WR(9, R"(\begin{scriptsize})");
+    WR(9, R"($=\frac{)", l.g, Fw(12, 0, l.n1000), R"(\times)", wall::eccentricityField(w.s.ecc, 7, 1, w.s.ecc.e), "-",
+       Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times[()", Fw(5, 0, w.BFA), "-", Iw(4, w.IB), R"()\times)",
+       Fw(6, 1, hf), R"(\times()", Fw(5, 0, hw0), "-", Fw(6, 1, 0.5f * hf), R"()+0.43\times)", Iw(4, w.IB),
+       R"(\times)", Fw(5, 0, hw0), "^2]}{(", Fw(4, 2, m.beta1), "-", Fw(5, 3, m.xib), R"()\times()", Fw(5, 0, hw0),
+       "-", Iw(3, w.IAB), R"()}$\\[9pt])");
+    WR(9, R"(\end{scriptsize})");
+    WR(9, "$=", Fw(15, 0, sm.first), R"($\\[9pt])");
+    WR(9, R"(\begin{small})");
+    WR(9, R"($\xi=\frac{)", l.g, Fw(12, 0, l.n1000), "-", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times()",
+       Fw(5, 0, w.BFA), "-", Iw(5, w.IB), R"()\times)", Fw(5, 0, hf), "-", Fw(5, 3, m.xib), R"(\times)",
+       Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(5, w.IB), R"(\times)", Fw(5, 0, hw0), "}{",
+       Fw(9, 0, sm.first), "+", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(5, w.IB), R"(\times)",
+       Fw(5, 0, hw0), R"(}$\\[9pt])");
+    WR(9, R"(\end{small})");
+}
+
+// A_s by 6.2.17-2 at 6.2.17-8's xi, in the form its xi took.
+void smallAreaLines(const Flanged& w, const SymmetricSmall& sm, bool flanged, const REAL& hf) {
+    const wall::Materials& m = w.s.m;
+    const wall::Loading& l = w.s.load;
+    const REAL hw0 = w.s.h0, alpha1 = m.alpha1, fc = m.fc, xi = sm.xi;
+    const Field e = wall::eccentricityField(w.s.ecc, 7, 1, w.s.ecc.e);
+    if (!flanged) {
+        WR(9, R"($A_s=A^,_s=\frac{)", l.gName, R"(Ne-\alpha_1f_cb_wh^2_{w0}\xi(1-0.5\xi)})",
+           R"({f^,_y(h_{w0}-a^,)}$\\[9pt])");
+        WR(9, R"($=\frac{)", l.g, Fw(9, 0, l.n1000), R"(\times)", e, "-", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc),
+           R"(\times)", Iw(5, w.IB), R"(\times)", Fw(6, 0, hw0), R"(^2\times)", Fw(5, 3, xi), R"(\times(1-0.5\times)",
+           Fw(5, 3, xi), R"()}{)", Fw(4, 0, m.fy), R"(\times()", Fw(6, 0, hw0), "-", Iw(3, w.IAB), ")}",
+           R"($\\[9pt])");
+        WR(9, "$", wall::sheetAreaEnd(sm.As, 7));
+        return;
+    }
+    WR(9, R"($A_s=A^,_s=\frac{)", l.gName, R"(Ne-\alpha_1f_c[\xi(1-0.5\xi)b_wh^2_{w0})",
+       R"(+(b^,_f-b_w)h^,_f(h_0-0.5h^,_f)]}{f^,_y(h_{w0}-a^,)}$\\[9pt])");
+    WR(9, R"(\begin{scriptsize})");
+    WR(9, R"(\indent$)", l.g, Fw(9, 0, l.n1000), R"(\times)", e, R"($\\[7pt])");
+    WR(9, R"($=\frac{-)", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times[)", Fw(5, 3, xi),
+       R"(\times(1-0.5\times)", Fw(5, 3, xi), R"(\times)", Iw(5, w.IB), R"(\times)", Fw(6, 0, hw0), "^2+(",
+       Fw(5, 0, w.BFA), "-", Iw(5, w.IB), R"()\times)", Fw(5, 0, hf), R"(\times()", Fw(5, 0, hw0), R"(-0.5\times)",
+       Fw(5, 0, hf), ")]}{", Fw(4, 0, m.fy), R"(\times()", Fw(6, 0, hw0), "-", Iw(3, w.IAB), ")}", R"($\\[9pt])");
+    // The line before has ended its paragraph: a further line break here
+    // would be a LaTeX error, so the gap is a plain space.
+    WR(9, R"(\end{scriptsize}\vspace{18pt})");
+    WR(9, "$", wall::sheetAreaEnd(sm.As, 7));
+}
+
+// Small eccentricity: GB50010-2010 6.2.17-8 for xi (symmetricBars' design
+// with gamma N, a' and the flange where the compressed end is wider than
+// the web), else both balances solved; the web bars left out (JGJ 3-2010
+// 7.2.8). Both lever arms end at a'.
+REAL smallEccentricity(const Flanged& w, const REAL& xi, int32_t& KERR) {
+    const wall::Materials& m = w.s.m;
+    const wall::Loading& l = w.s.load;
+    const REAL hw0 = w.s.h0;
+    const double e = w.s.ecc.e;
+    WR(9, R"($\xi=x/h_{w0}>\xi_b=)", Fw(5, 3, m.xib), R"($,\ 是小偏心受压\\[9pt])");
+    WR(8, " ξ=", Fw(5, 3, xi), "＞ξb,是小偏心受压");
+    const bool flanged = w.IB < w.BFA;
+    const REAL hf = l.flange ? w.HFA : REAL(0.0f);
+    const REAL mf = l.flange ? REAL(l.nf * (hw0 - 0.5f * w.HFA)) : REAL(0.0f);
+    const EccentricSection sec{l.gn, e, m.alpha1, m.fc, m.fy, static_cast<double>(w.IB), hw0,
+                               static_cast<double>(w.IAB)};
+    const SymmetricSmall sm = symmetricSmall(sec, e, m.xib, m.beta1, flanged ? l.nf : REAL(0.0f), flanged ? mf : REAL(0.0f));
+    if (flanged) flangedSmallLines(w, sm, hf);
+    else plainSmallLines(w);
+    // N less the balanced zone's force, as the brief report has always had
+    // it: gamma_RE N in seismic design, N without.
+    const REAL fz = (l.seismic ? kGammaREWall * 1000.0f * w.XN : 1000.0f * w.XN) - m.xib * m.alpha1 * m.fc * w.IB * hw0;
+    WR(8, "; FZ=", Fw(16, 1, fz));
+    if (flanged) WR(9, R"(\indent$+)", Fw(5, 3, m.xib), "=", Fw(5, 3, sm.xi), R"($\\[9pt])");
+    else WR(9, "$=", Fw(5, 3, sm.xi), R"($\\[9pt])");
+    WR(8, " ξ=", Fw(16, 3, sm.xi));
+    REAL as;
+    if (!approximateXiHolds(sm.xi, sm.denominator, m.xib, w.IH, hw0)) {
+        const WallSmallInput in{l.gn, e, m.alpha1, m.fc, static_cast<double>(w.IB), static_cast<double>(w.IH), hw0,
+                                static_cast<double>(w.IAB), m.fy, m.fyw, 0.0, 0.0, 1.0, m.beta1, m.xib, l.nf, mf};
+        as = balancesSolved(w, sm.xi, in, KERR);
+        if (KERR == kWallRefused) return as;
+    } else {
+        smallAreaLines(w, sm, flanged, hf);
+        as = sm.As;
+    }
+    as = wall::leastEndBarsGovern(w.s.least, as, w.s.flangedEnd, KERR);
+    return wall::outOfPlaneAxial(m, w.ISS, w.ISW, w.s.sec.ac, w.ASW, l, as, KERR);
+}
+
 }  // namespace
 
-// JGJ 3-2010 7.2.8: the web bars act over h_w0 - 1.5x, their force
-// (h_w0 - 1.5x) fyw Asw / h_w0 and moment 0.5 (h_w0 - 1.5x)^2 fyw Asw / h_w0.
 void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& IH, const REAL& BF,
             const REAL& HF, const REAL& BFA, const REAL& HFA, const int32_t& ICS, const int32_t& ISS,
             const int32_t& ISW, const int32_t& IA, const int32_t& IAB, const int32_t& KGRADE,
@@ -102,233 +376,27 @@ void WALLHM(REAL& ALPHA1, const REAL& GAMMA0, const int32_t& IB, const int32_t& 
             const REAL& ASW, const REAL& /*UNUSED1*/, const REAL& /*UNUSED2*/, const REAL& XM, const REAL& XN,
             REAL& AS, int32_t& KERR) {
     KERR = kWallDesigned;
-    ArgumentCheck check("WALLHM");
-    wall::checkArguments(check, {GAMMA0, KGRADE, IB, IH, BF, HF, BFA, HFA, ICS, ISS, ISW, IA, IAB, XM, XN});
-    check.atLeast({"分布筋面积Asw", R"(分布筋面积$A_{sw}$)"}, ASW, 0.0f);
-    if (wall::refuseArguments(check, AS, KERR)) return;
-    const REAL hw0 = static_cast<double>(IH - IA);
-    WR(8, " b=", Iw(5, IB), "; h=", Iw(7, IH), "; h0=", Fw(7, 1, hw0), "mm; C", Iw(2, ICS), ";竖向、水平筋",
-       Iw(4, ISS), "、", Iw(4, ISW), "级");
+    const wall::Arguments args{GAMMA0, KGRADE, IB, IH, BF, HF, BFA, HFA, ICS, ISS, ISW, IA, IAB, XM, XN};
+    if (argumentsRefused(args, ASW, AS, KERR)) return;
+    WR(8, " b=", Iw(5, IB), "; h=", Iw(7, IH), "; h0=", Fw(7, 1, static_cast<double>(IH - IA)), "mm; C", Iw(2, ICS),
+       ";竖向、水平筋", Iw(4, ISS), "、", Iw(4, ISW), "级");
     WR(8, " 翼缘尺寸bf=", Fw(6, 0, BF), "; hf=", Fw(5, 0, HF), "; b\"f=", Fw(6, 0, BFA), "; h\"f=", Fw(5, 0, HFA),
        " mm");
-
-    const wall::Materials m = wall::materials(ICS, ISS, ISW);
-    const REAL alpha1 = m.alpha1, beta1 = m.beta1, fc = m.fc, fy = m.fy, fyw = m.fyw, xib = m.xib;
-    ALPHA1 = alpha1;
-
-    const wall::Section sec = wall::section(IB, IH, BF, HF, BFA, HFA);
-    WR(8, " Ac=", Fw(11, 0, sec.ac), "mm^2; 截面等效Be=", Fw(7, 0, sec.be), "mm");
-    if (wall::noCompression(XN, AS, KERR)) return;
-    wall::axialRatioLines(m, KGRADE, sec.ac, XN);
-    const wall::LeastEndBars least = wall::leastEndBars(KGRADE, IB);
-    const bool flangedEnd = IB < BF || IB < BFA;
-
-    const wall::Eccentricity ecc = wall::eccentricity(XM, XN, IH, IAB);
-    const REAL e = ecc.e;
-    // e as the sheet adds it up, wherever a line prints it.
-    const double eShown = ecc.eShown;
-    WR(9, "$e_i=e_0+e_a=", Fw(7, 1, ecc.e0), "+", Fw(7, 1, ecc.ea), "=", Fw(7, 1, ecc.eiShown), R"(mm$\\[9pt])");
-    WR(8, " 偏心距e=", Fw(10, 1, eShown), "mm; e0=", Fw(10, 1, ecc.e0), " mm");
-    WR(9, "$e=e_i+h_w/2-a^,_s=", Fw(7, 1, ecc.eiShown), "+", Iw(7, IH), "/2-", Iw(4, IAB), "=", Fw(7, 1, eShown),
-       R"(mm$\\[9pt])");
-
-    const wall::Loading load = wall::loading(m, IB, BFA, HFA, GAMMA0, KGRADE, XN);
-    const auto& [flange, nf, seismic, gn, g, gName, n1000] = load;
-
-    // Large-eccentricity force balance, JGJ 3-2010 7.2.8-1 and -8.
-    const REAL r = 1.5f * fyw * ASW / hw0;
-    REAL x;
-    if (IB >= BFA) {
-        x = (gn + fyw * ASW) / (alpha1 * fc * IB + r);
-        WR(9, "$x=\\frac{", gName, "N+f_{yw}A_{sw}", R"(}{\alpha_1f_cb+1.5\frac{f_{yw}A_{sw}}{h_{w0}}}$\\[9pt])");
-        WR(9, R"(\indent$=\frac{)", g, Fw(9, 0, n1000), "+", Fw(4, 0, fyw), R"(\times)", Fw(7, 1, ASW), "}{",
-           Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(5, IB), R"(+\frac{1.5\times)",
-           Fw(4, 0, fyw), R"(\times)", Fw(7, 1, ASW), "}{", Fw(7, 0, hw0), "}}=", Fw(7, 1, x), R"($mm\\[9pt])");
+    const std::optional<wall::Setup> set = wall::setUp(args, true, ALPHA1, AS, KERR);
+    if (!set) return;
+    const wall::Setup& s = *set;
+    const Flanged w{s, GAMMA0, IB, IH, ISS, ISW, IA, IAB, BFA, HFA, ASW, XN};
+    const REAL x = compressionDepth(w);
+    const REAL xi = x / s.h0;
+    if (xi <= s.m.xib && x < 2 * IAB) {
+        AS = shortOfYield(w, x, xi, KERR);
+    } else if (xi <= s.m.xib) {
+        AS = largeEccentricity(w, x, xi, KERR);
+    } else if (xi > s.m.xib) {
+        AS = smallEccentricity(w, xi, KERR);
     } else {
-        x = (gn + fyw * ASW) / (alpha1 * fc * BFA + r);
-        WR(9, "$x=\\frac{", gName, "N+f_{yw}A_{sw}",
-           R"(}{\alpha_1f_cb^,_f+1.5\frac{f_{yw}A_{sw}}{h_{w0}}}$\\[9pt])");
-        WR(9, R"(\indent$=\frac{)", g, Fw(9, 0, n1000), "+", Fw(4, 0, fyw), R"(\times)", Fw(7, 1, ASW), "}{",
-           Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times)", Fw(5, 0, BFA), R"(+1.5\times\frac{)",
-           Fw(4, 0, fyw), R"(\times)", Fw(7, 1, ASW), "}{", Fw(7, 0, hw0), "}}=", Fw(7, 1, x), R"($mm\\[9pt])");
-        if (x > HFA) {
-            // The neutral axis leaves the flange: the web below it carries the rest.
-            WR(9, R"($x>h^,_f$,\ 重新计算$x$\\[9pt])");
-            x = (gn + fyw * ASW - nf) / (alpha1 * fc * IB + r);
-            WR(9, "$x=\\frac{", gName, R"(N+f_{yw}A_{sw}-\alpha_1f_c(b^,_f-b_w)h^,_f})",
-               R"({\alpha_1f_cb_w+1.5\frac{f_{yw}A_{sw}}{h_{w0}}}$\\[9pt])");
-            WR(9, R"(\indent$=\frac{)", g, Fw(9, 0, n1000), "+", Fw(4, 0, fyw), R"(\times)", Fw(7, 1, ASW), "-",
-               Fw(9, 1, nf), "}{", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(5, IB),
-               R"(+1.5\times\frac{)", Fw(4, 0, fyw), R"(\times)", Fw(7, 1, ASW), "}{", Fw(7, 0, hw0), "}}=",
-               Fw(7, 1, x), R"(mm$\\[9pt])");
-        }
-    }
-
-    const REAL xi = x / hw0;
-    if (xi <= xib) {
-        WR(9, R"($\xi=x/h_{w0}=)", Fw(5, 3, xi), R"(\leq \xi_b=)", Fw(5, 3, xib), R"($,\ 属于大偏心受压\\[9pt])");
-        WR(8, " x=", Fw(6, 1, x), "mm;ξ=", Fw(5, 3, xi), "≤ξb,是大偏心受压");
-        REAL mc;
-        if (!flange) {
-            mc = alpha1 * fc * IB * x * (hw0 - 0.5f * x);
-            WR(9, R"($M_c=\alpha_1f_cb_wx(h_{w0}-0.5x)$\\[9pt])");
-            WR(9, R"(\indent$=)", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(5, IB), R"(\times)",
-               Fw(7, 1, x), R"(\times()", Fw(6, 0, hw0), R"(-0.5\times)", Fw(7, 1, x), ")=", Fw(9, 2, mc / 1.0e6f),
-               R"(kN\bullet m$\\[9pt])");
-        } else if (x <= HFA) {
-            mc = alpha1 * fc * BFA * hw0 * hw0 * xi * (1.0f - 0.5f * xi);
-            WR(9, R"($M_c=\alpha_1f_cb^,_fx(h_{w0}-0.5x)$\\[9pt])");
-            WR(9, R"(\indent$=)", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times)", Fw(5, 0, BFA),
-               R"(\times)", Fw(7, 1, x), R"(\times()", Fw(6, 0, hw0), R"(-0.5\times)", Fw(7, 1, x), ")=",
-               Fw(9, 2, mc / 1.0e6f), R"(kN\bullet m$\\[9pt])");
-        } else {
-            WR(9, R"(按高规式(7.2.8-4),\ \\[9pt])");
-            WR(9, R"($M_c=\alpha_1f_cb_wx(h_{w0}-0.5x)+)",
-               R"(\alpha_1f_c(b^,_f-b_w)h^,_f(h_{w0}-0.5h^,_f)$\\[9pt])");
-            const REAL mw = alpha1 * fc * IB * hw0 * hw0 * xi * (1.0f - 0.5f * xi);
-            WR(9, R"(\indent$=)", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(5, IB), R"(\times)",
-               Fw(7, 1, x), R"(\times()", Fw(6, 0, hw0), R"(-0.5\times)", Fw(7, 1, x), R"()$\\[9pt])");
-            const REAL mfl = alpha1 * fc * (BFA - IB) * HFA * (hw0 - HFA / 2.0f);
-            WR(9, R"(\indent$+)", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times()", Fw(5, 0, BFA), "-",
-               Iw(4, IB), R"()\times)", Fw(7, 1, HFA), R"(\times()", Fw(6, 0, hw0), R"(-0.5\times)", Fw(7, 1, HFA),
-               R"()$\\[9pt])");
-            mc = static_cast<double>(mw) + mfl;
-            WR(9, R"(\indent$=)", Fw(14, 0, mw), "+", Fw(14, 0, mfl), "=", Fw(9, 2, printedSum({mw, mfl}, 0, 0, 0).shown / 1.0e6),
-               R"(kN\bullet m$\\[9pt])");
-        }
-        WR(9, R"(按高规式(7.2.8-9),\ \\[9pt])");
-        WR(9, R"($M_{sw}=0.5(h_{w0}-1.5x)^2A_{sw}f_{yw}/h_{w0}$\\[9pt])");
-        const REAL arm = hw0 - 1.5f * x;
-        const REAL msw = 0.5f * arm * arm * ASW * fyw / hw0;
-        WR(9, R"(\indent$=0.5\times()", Fw(6, 0, hw0), R"(-1.5\times)", Fw(7, 1, x), R"()^2\times)", Fw(7, 1, ASW),
-           R"(\times)", Fw(4, 0, fyw), "/", Fw(7, 0, hw0), "=", Fw(9, 2, msw / 1.0e6f), R"(kN\bullet m$\\[9pt])");
-        WR(8, " Msw=", Fw(13, 0, msw), "; Mc=", Fw(13, 0, mc), " N·mm");
-        WR(9, R"(按高规式(7.2.8-2),\ \\[9pt])");
-        AS = (gn * e + msw - mc) / ((hw0 - IAB) * fy);
-        WR(9, R"($A_s=A^,_s=\frac{)", gName, R"(Ne+M_{sw}-M_c}{f^,_y(h_{w0}-a^,_s)}$\\[9pt])");
-        // M_sw is never negative: A_sw, f_yw and h_w0 are not.
-        if (!seismic) {
-            WR(9, R"(\indent$=\frac{)", g, Fw(9, 0, n1000), R"(\times)", Fw(7, 1, eShown), "-", Fw(12, 0, mc), "+",
-               Fw(13, 0, msw), "}{", Fw(4, 0, fy), R"(\times()", Fw(5, 0, hw0), "-", Iw(3, IAB), ")}",
-               wall::sheetAreaEnd(AS, 7));
-        } else {
-            WR(9, R"(\indent$=\frac{)", g, Fw(9, 0, n1000), R"(\times)", Fw(7, 1, eShown), "+", Fw(13, 0, msw), "-",
-               Fw(13, 0, mc), "}{", Fw(4, 0, fy), R"(\times()", Fw(6, 0, hw0), "-", Iw(3, IAB), ")}",
-               wall::sheetAreaEnd(AS, 7));
-        }
-        wall::briefAreaLine(AS);
-        AS = wall::leastEndBarsGovern(least, AS, flangedEnd, KERR);
-    } else if (xi > xib) {
-        // Small eccentricity: GB50010-2010 6.2.17-8 for xi, the flange force
-        // taken off where the wall has one; both lever arms end at a'.
-        WR(9, R"($\xi=x/h_{w0}>\xi_b=)", Fw(5, 3, xib), R"($,\ 是小偏心受压\\[9pt])");
-        WR(8, " ξ=", Fw(5, 3, xi), "＞ξb,是小偏心受压");
-        const REAL lever = hw0 - IAB;
-        const REAL fz = (seismic ? 0.85f * 1000.0f * XN : 1000.0f * XN) - xib * alpha1 * fc * IB * hw0;
-        const int32_t hw0i = IH - IA;
-        // The same balances without the web bars, which the small
-        // eccentricity leaves out (JGJ 3-2010 7.2.8).
-        const REAL mf = flange ? REAL(nf * (hw0 - 0.5f * HFA)) : REAL(0.0f);
-        const WallSmallInput small{gn, e, alpha1, fc, static_cast<double>(IB), static_cast<double>(IH), hw0,
-                                   static_cast<double>(IAB), fy, fyw, 0.0, 0.0, 1.0, beta1, xib, nf, mf};
-        REAL xis;
-        if (IB >= BFA) {
-            xis = (gn - xib * alpha1 * fc * IB * hw0) /
-                      (alpha1 * fc * IB * hw0 +
-                       (gn * e - 0.43f * alpha1 * fc * IB * hw0 * hw0) / ((beta1 - xib) * lever)) +
-                  xib;
-            WR(9, R"($\xi=\frac{)", gName, R"(N-\xi_b\alpha_1f_cb_wh_{w0}})", R"({\frac{)", gName,
-               R"(Ne-0.43\alpha_1f_cb_wh^2_{w0}})", R"({(\beta_1-\xi_b)(h_0-a^,)}+\alpha_1f_cb_wh_{w0}}+\xi_b$\\[9pt])");
-            WR(9, R"($=\frac{)", g, Fw(12, 0, n1000), "-", Fw(5, 3, xib), R"(\times)", Fw(4, 2, alpha1), R"(\times)",
-               Fw(4, 1, fc), R"(\times)", Iw(5, IB), R"(\times)", Fw(6, 0, hw0), R"(}{\frac{)",
-               seismic ? std::string(R"(0.85\times)") + rec(Fw(11, 0, n1000)) : g + rec(Fw(9, 0, n1000)), R"(\times)",
-               Fw(6, 1, eShown), R"(-0.43\times)", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB),
-               R"(\times)", Iw(5, hw0i), "^2}{(", Fw(4, 2, beta1), "-", Fw(5, 3, xib), R"()\times()", Iw(6, hw0i), "-",
-               Iw(3, IAB), ")}+", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times)",
-               Iw(6, hw0i), "}+", Fw(5, 3, xib), R"($\\[9pt])");
-            WR(8, "; FZ=", Fw(16, 1, fz));
-            WR(9, "$=", Fw(5, 3, xis), R"($\\[9pt])");
-            WR(8, " ξ=", Fw(16, 3, xis));
-            const REAL denominator = alpha1 * fc * IB * hw0 +
-                                     (gn * e - 0.43f * alpha1 * fc * IB * hw0 * hw0) / ((beta1 - xib) * lever);
-            if (!approximateXiHolds(xis, denominator, xib, IH, hw0)) {
-                AS = balancesSolved(xis, IH, hw0, small, IB, IAB, g, gName, n1000, flange, KERR);
-                if (KERR == kWallRefused) return;
-                AS = wall::leastEndBarsGovern(least, AS, flangedEnd, KERR);
-                AS = wall::outOfPlaneAxial(m, ISS, ISW, sec.ac, ASW, load, AS, KERR);
-                return;
-            }
-            AS = (gn * e - alpha1 * fc * IB * hw0 * hw0 * xis * (1.0f - 0.5f * xis)) / (lever * fy);
-            WR(9, R"($A_s=A^,_s=\frac{)", gName, R"(Ne-\alpha_1f_cb_wh^2_{w0}\xi(1-0.5\xi)})",
-               R"({f^,_y(h_{w0}-a^,)}$\\[9pt])");
-            WR(9, R"($=\frac{)", g, Fw(9, 0, n1000), R"(\times)", Fw(7, 1, eShown), "-", Fw(4, 2, alpha1), R"(\times)",
-               Fw(4, 1, fc), R"(\times)", Iw(5, IB), R"(\times)", Fw(6, 0, hw0), R"(^2\times)", Fw(5, 3, xis),
-               R"(\times(1-0.5\times)", Fw(5, 3, xis), R"()}{)", Fw(4, 0, fy), R"(\times()", Fw(6, 0, hw0), "-",
-               Iw(3, IAB), ")}", R"($\\[9pt])");
-            WR(9, "$", wall::sheetAreaEnd(AS, 7));
-            AS = wall::leastEndBarsGovern(least, AS, flangedEnd, KERR);
-            AS = wall::outOfPlaneAxial(m, ISS, ISW, sec.ac, ASW, load, AS, KERR);
-        } else {
-            const REAL f = nf;
-            WR(9, R"($\xi=\frac{)", gName, R"(N-\alpha_1f_c(b^,_f-b_w)h^,_f-\xi_b\alpha_1f_cb_wh_{w0}})",
-               R"({\frac{)", gName, R"(Ne-\alpha_1f_c(b^,_f-b_w)h^,_f(h_{w0}-0.5h^,_f)-)",
-               R"(0.43\alpha_1f_cb_wh^2_{w0}}{(\beta_1-\xi_b)(h_0-a^,)})", R"(+\alpha_1f_cb_wh_{w0}}+\xi_b$\\[9pt])");
-            WR(9, R"(分母第1项为：\\[9pt])");
-            WR(9, R"($\frac{)", gName, R"(Ne-\alpha_1f_c(b^,_f-b_w)h^,_f(h_{w0}-0.5h^,_f))",
-               R"(-0.43\alpha_1f_cb_wh^2_{w0}}{(\beta_1-\xi_b)(h_{w0}-a^,)}$\\[9pt])");
-            const REAL d1 = (gn * e - f * (hw0 - 0.5f * HFA) - 0.43f * alpha1 * fc * IB * hw0 * hw0) /
-                            ((beta1 - xib) * lever);
-            WR(9, R"(\begin{scriptsize})");
-            WR(9, R"($=\frac{)", g, Fw(12, 0, n1000), R"(\times)", Fw(7, 1, eShown), "-", Fw(4, 2, alpha1), R"(\times)",
-               Fw(4, 1, fc), R"(\times[()", Fw(5, 0, BFA), "-", Iw(4, IB), R"()\times)", Fw(6, 1, HFA), R"(\times()",
-               Fw(5, 0, hw0), "-", Fw(6, 1, 0.5f * HFA), R"()+0.43\times)", Iw(4, IB), R"(\times)", Fw(5, 0, hw0),
-               "^2]}{(", Fw(4, 2, beta1), "-", Fw(5, 3, xib), R"()\times()", Fw(5, 0, hw0), "-", Iw(3, IAB),
-               R"()}$\\[9pt])");
-            WR(9, R"(\end{scriptsize})");
-            WR(9, "$=", Fw(15, 0, d1), R"($\\[9pt])");
-            WR(9, R"(\begin{small})");
-            xis = (gn - f - xib * alpha1 * fc * IB * hw0) / (alpha1 * fc * IB * hw0 + d1) + xib;
-            WR(9, R"($\xi=\frac{)", g, Fw(12, 0, n1000), "-", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc),
-               R"(\times()", Fw(5, 0, BFA), "-", Iw(5, IB), R"()\times)", Fw(5, 0, HFA), "-", Fw(5, 3, xib),
-               R"(\times)", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times)", Iw(5, IB), R"(\times)",
-               Fw(5, 0, hw0), "}{", Fw(9, 0, d1), "+", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times)",
-               Iw(5, IB), R"(\times)", Fw(5, 0, hw0), R"(}$\\[9pt])");
-            WR(9, R"(\end{small})");
-            WR(8, "; FZ=", Fw(16, 1, fz));
-            WR(9, R"(\indent$+)", Fw(5, 3, xib), "=", Fw(5, 3, xis), R"($\\[9pt])");
-            WR(8, " ξ=", Fw(16, 3, xis));
-            if (!approximateXiHolds(xis, alpha1 * fc * IB * hw0 + d1, xib, IH, hw0)) {
-                AS = balancesSolved(xis, IH, hw0, small, IB, IAB, g, gName, n1000, flange, KERR);
-                if (KERR == kWallRefused) return;
-                AS = wall::leastEndBarsGovern(least, AS, flangedEnd, KERR);
-                AS = wall::outOfPlaneAxial(m, ISS, ISW, sec.ac, ASW, load, AS, KERR);
-                return;
-            }
-            AS = (gn * e - alpha1 * fc * (IB * (1.0f - 0.5f * xis) * xis * hw0 * hw0 + (BFA - IB) * HFA * (hw0 - 0.5f * HFA))) /
-                 (lever * fy);
-            WR(9, R"($A_s=A^,_s=\frac{)", gName, R"(Ne-\alpha_1f_c[\xi(1-0.5\xi)b_wh^2_{w0})",
-               R"(+(b^,_f-b_w)h^,_f(h_0-0.5h^,_f)]}{f^,_y(h_{w0}-a^,)}$\\[9pt])");
-            WR(9, R"(\begin{scriptsize})");
-            if (seismic)
-                WR(9, R"(\indent$0.85\times)", Fw(9, 0, n1000), R"(\times)", Fw(7, 1, eShown), R"($\\[7pt])");
-            else
-                WR(9, R"(\indent$)", Fw(3, 1, GAMMA0), R"(\times)", Fw(9, 0, n1000), R"(\times)", Fw(7, 1, eShown),
-                   R"($\\[7pt])");
-            WR(9, R"($=\frac{-)", Fw(4, 2, alpha1), R"(\times)", Fw(4, 1, fc), R"(\times[)", Fw(5, 3, xis),
-               R"(\times(1-0.5\times)", Fw(5, 3, xis), R"(\times)", Iw(5, IB), R"(\times)", Fw(6, 0, hw0), "^2+(",
-               Fw(5, 0, BFA), "-", Iw(5, IB), R"()\times)", Fw(5, 0, HFA), R"(\times()", Fw(5, 0, hw0),
-               R"(-0.5\times)", Fw(5, 0, HFA), ")]}{", Fw(4, 0, fy), R"(\times()", Fw(6, 0, hw0), "-", Iw(3, IAB),
-               ")}", R"($\\[9pt])");
-            // The line before has ended its paragraph: a further line break
-            // here would be a LaTeX error, so the gap is a plain space.
-            WR(9, R"(\end{scriptsize}\vspace{18pt})");
-            WR(9, "$", wall::sheetAreaEnd(AS, 7));
-            AS = wall::leastEndBarsGovern(least, AS, flangedEnd, KERR);
-            AS = wall::outOfPlaneAxial(m, ISS, ISW, sec.ac, ASW, load, AS, KERR);
-        }
-    } else {
-        wall::refuse(rec(" ξ=", Fw(5, 3, xi), "; ξb=", Fw(5, 3, xib), ",无法判别大小偏心,未求出A\"s"),
-                     rec(R"($\xi=)", Fw(5, 3, xi), R"(,\ \xi_b=)", Fw(5, 3, xib),
+        wall::refuse(rec(" ξ=", Fw(5, 3, xi), "; ξb=", Fw(5, 3, s.m.xib), ",无法判别大小偏心,未求出A\"s"),
+                     rec(R"($\xi=)", Fw(5, 3, xi), R"(,\ \xi_b=)", Fw(5, 3, s.m.xib),
                          R"($,\ 无法判别大小偏心,\ 未求出$A^,_s$\\[9pt])"),
                      AS, KERR);
     }

@@ -6,6 +6,7 @@
 #include "basis/axialcapacity.h"
 #include "basis/bars.h"
 #include "basis/materials.h"
+#include "basis/seismicfactors.h"
 #include "members/wall.h"
 #include "report/givenvalue.h"
 #include "report/places.h"
@@ -34,7 +35,8 @@ Section section(int32_t ib, int32_t ih, const REAL& bf, const REAL& hf, const RE
     s.ac = b * ih + (bf - b) * hf + (bfa - b) * hfa;
     s.be = b;
     if (b < bf || b < bfa) {
-        const REAL inertia = (b * b * b * (ih - hf - hfa) + (hf + hfa) * bf * bf * bf) / 12.0f;
+        // In double: a REAL overflowed to Inf at a flange of 1e13 mm.
+        const double inertia = (b * b * b * (ih - hf - hfa) + (hf + hfa) * bf * bf * bf) / 12.0f;
         s.be = std::sqrt(12.0 * inertia / s.ac);
     }
     return s;
@@ -44,15 +46,31 @@ Eccentricity eccentricity(const REAL& xm, const REAL& xn, int32_t ih, int32_t ia
     Eccentricity c;
     c.e0 = std::fabs(xm * 1000.0f / xn);
     c.ea = accidentalEccentricity(static_cast<double>(ih));
-    c.ei = c.e0 + c.ea;
-    c.e = c.ei + ih / 2.0f - iab;
-    c.eiShown = printedSum({c.e0, c.ea}, 1, 1, 1).shown;
-    c.eShown = c.eiShown + ih / 2.0 - iab;
+    // 166.7 + 66.7 had read 233.4 for e_0 + e_a = 233.33: the terms a place
+    // finer add up to it.
+    c.sum = printedSum({c.e0, c.ea}, 1, 1, 1 + kMostExtraPlaces);
+    c.places = c.sum.totalPlaces;
+    c.ei = c.sum.shown;
+    c.e = printedAt(c.ei + ih / 2.0 - iab, c.places);
     return c;
+}
+
+Field eccentricityField(const Eccentricity& c, int w, int d, double v) { return withPlaces(w, d, c.places, v); }
+
+void eccentricityLines(const Eccentricity& c, int32_t ih, int32_t iab, bool flangedWall) {
+    const Field e = eccentricityField(c, 10, 1, c.e), e0 = Fw(10, 1, c.e0);
+    if (flangedWall) WR(8, " 偏心距e=", e, "mm; e0=", e0, " mm");
+    else WR(8, " 偏心距e=", e, "mm; e0,ea=", e0, Fw(10, 1, c.ea), " mm");
+    WR(9, "$e_i=e_0+e_a=", c.sum.term(7, c.e0), "+", c.sum.term(7, c.ea), "=", c.sum.printedTotal(7),
+       R"(mm$\\[9pt])");
+    WR(9, flangedWall ? "$e=e_i+h_w/2-a^,_s=" : "$e=e_i+h/2-a^,_s=", eccentricityField(c, 7, 1, c.ei), "+", Iw(7, ih),
+       "/2-", Iw(4, iab), "=", eccentricityField(c, 7, 1, c.e), R"(mm$\\[9pt])");
 }
 
 void checkArguments(ArgumentCheck& c, const Arguments& a) {
     if (!seismic(a.kgrade)) c.atLeast({"重要性系数γ0", R"(重要性系数$\gamma_0$)"}, a.gamma0, 0.9f);
+    c.require(a.kgrade >= 1, {"抗震等级", "抗震等级"}, a.kgrade,
+              {"应为1至4(抗震设计)或5及以上(非抗震设计)", "应为$1$至$4$(抗震设计)或$5$及以上(非抗震设计)"});
     c.wholeAbove({"墙厚b", "墙厚$b$"}, a.ib, 0);
     c.wholeAbove({"墙长h", "墙长$h$"}, a.ih, 0);
     c.wholeAbove({"受拉筋合力点至截面边缘a", "受拉筋合力点至截面边缘$a_s$"}, a.ia, 0);
@@ -72,7 +90,11 @@ void checkArguments(ArgumentCheck& c, const Arguments& a) {
         c.require(a.hf + a.hfa < a.ih, {"两端翼缘厚hf+h'f", R"(两端翼缘厚$h_f+h^,_f$)"}, givenValue(REAL(a.hf + a.hfa)),
                   {"应小于h=" + h, "应小于$h=" + h + "$"});
     }
-    c.wholeAtLeast({"混凝土强度等级C", "混凝土强度等级C"}, a.ics, 15);
+    // The strengths' table ends at C80: a grade past it had been designed
+    // with C80's values.
+    const Argument grade{"混凝土强度等级C", "混凝土强度等级C"};
+    c.wholeAtLeast(grade, a.ics, 15);
+    c.wholeAtMost(grade, a.ics, 80);
     c.steelGrade({"端部纵筋强度等级", "端部纵筋强度等级"}, a.iss);
     c.steelGrade({"分布筋强度等级", "分布筋强度等级"}, a.isw);
     c.finite({"弯矩M", "弯矩$M$"}, a.xm);
@@ -108,7 +130,7 @@ LeastEndBars leastEndBars(int32_t kgrade, int32_t ib) {
         l.count = 2;
         l.diameter = 16;
     } else {
-        l.grade = kgrade < 1 ? 1 : kgrade;
+        l.grade = kgrade;
         static const float ratios[4] = {0.008f, 0.006f, 0.005f, 0.004f};
         static const int32_t counts[4] = {6, 6, 4, 4}, diameters[4] = {14, 12, 12, 12};
         l.ratio = ratios[l.grade - 1];
@@ -170,11 +192,11 @@ void briefAreaLine(const REAL& as) {
 bool seismic(int32_t kgrade) { return kgrade < 5; }
 
 REAL factoredForce(const REAL& gamma0, int32_t kgrade, const REAL& xn) {
-    return seismic(kgrade) ? REAL(0.85f * 1000.0f * xn) : REAL(gamma0 * 1000.0f * xn);
+    return seismic(kgrade) ? REAL(kGammaREWall * 1000.0f * xn) : REAL(gamma0 * 1000.0f * xn);
 }
 
 std::string factorTimes(const REAL& gamma0, int32_t kgrade) {
-    return seismic(kgrade) ? std::string(R"(0.85\times)") : rec(Fw(3, 1, gamma0)) + R"(\times)";
+    return (seismic(kgrade) ? gammaREText(kGammaREWall) : rec(Fw(3, 1, gamma0))) + R"(\times)";
 }
 
 REAL flangeForce(const Materials& m, int32_t ib, const REAL& bfa, const REAL& hfa) {
@@ -239,7 +261,7 @@ REAL outOfPlaneAxial(const Materials& m, int32_t iss, int32_t isw, const REAL& a
 void axialRatioLines(const Materials& m, int32_t kgrade, const REAL& ac, const REAL& xn) {
     if (!seismic(kgrade) || kgrade > 3) return;
     // GB50010-2010 11.7.16: grade 1 0.5 (0.4 at intensity 9), grades 2 and 3 0.6
-    const int32_t grade = kgrade < 1 ? 1 : kgrade;
+    const int32_t grade = kgrade;
     const double limit = grade == 1 ? 0.5 : 0.6;
     const double n = 1000.0 * xn / (m.fc * ac);
     const bool ok = n <= limit;
@@ -251,6 +273,23 @@ void axialRatioLines(const Materials& m, int32_t kgrade, const REAL& ac, const R
     WR(9, R"(轴压比$\frac{N}{f_cA}=\frac{)", Fw(10, 0, 1000.0 * xn), "}{", Fw(4, 1, m.fc), R"(\times)", Fw(9, 0, ac),
        "}=", Fw(5, 3, n), ok ? R"(\leq)" : ">", Fw(3, 1, limit), "$(第11.7.16条,", grades[grade - 1], "级", ninth, ")",
        ok ? "" : R"(,\ 超过限值)", R"(;\ $N$应取重力荷载代表值作用下的设计值,\ 此处按输入$N$,\ 由设计者核定\\[9pt])");
+}
+
+std::optional<Setup> setUp(const Arguments& a, bool flangedWall, REAL& alpha1, REAL& as, int32_t& kerr) {
+    Setup s;
+    s.m = materials(a.ics, a.iss, a.isw);
+    alpha1 = s.m.alpha1;
+    s.sec = section(a.ib, a.ih, a.bf, a.hf, a.bfa, a.hfa);
+    WR(8, " Ac=", Fw(11, 0, s.sec.ac), "mm^2; 截面等效Be=", Fw(7, 0, s.sec.be), "mm");
+    if (noCompression(a.xn, as, kerr)) return std::nullopt;
+    axialRatioLines(s.m, a.kgrade, s.sec.ac, a.xn);
+    s.least = leastEndBars(a.kgrade, a.ib);
+    s.flangedEnd = a.ib < a.bf || a.ib < a.bfa;
+    s.ecc = eccentricity(a.xm, a.xn, a.ih, a.iab);
+    eccentricityLines(s.ecc, a.ih, a.iab, flangedWall);
+    s.load = loading(s.m, a.ib, a.bfa, a.hfa, a.gamma0, a.kgrade, a.xn);
+    s.h0 = static_cast<double>(a.ih - a.ia);
+    return s;
 }
 
 }  // namespace woj::wall

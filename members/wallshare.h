@@ -3,9 +3,11 @@
 // functions; each routine prints them in its own lines.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "report/arguments.h"
+#include "report/places.h"
 #include "runtime/real.h"
 
 namespace woj::wall {
@@ -13,11 +15,10 @@ namespace woj::wall {
 // The arguments both walls take. Each is checked against what the design
 // can take before anything is worked from it: sizes above nothing (a and a'
 // leaving h - a - a' > 0, the flanges none or more and together thinner
-// than h), a grade of C15 or more (above C80 the strengths hold C80's and
-// say so), the steel codes of the bar table, gamma_0 of 0.9 or more
-// (GB50010-2010 3.3.2; not read in seismic design), and M and N finite (N
-// that is no compression is refused by `noCompression`). KGRADE takes every
-// value: below 1 is grade 1, 5 and above no seismic design.
+// than h), a grade of C15 to C80 (the strengths' table), the steel codes of
+// the bar table, gamma_0 of 0.9 or more (GB50010-2010 3.3.2; not read in
+// seismic design), a seismic grade 1 to 4 or 5 and above for none, and M
+// and N finite (N that is no compression is refused by `noCompression`).
 struct Arguments {
     REAL gamma0;
     int32_t kgrade, ib, ih;
@@ -44,17 +45,26 @@ struct Section {
 // same area and moment of inertia (both flanges taken at the width bf).
 Section section(int32_t ib, int32_t ih, const REAL& bf, const REAL& hf, const REAL& bfa, const REAL& hfa);
 
+// GB50010-2010 6.2.5 and 6.2.17: e_i = e_0 + e_a printed as a sum that
+// adds (its terms and total at the places that show it), and e = e_i + h/2
+// - a' from the e_i printed, at e_i's places. The design works from e as
+// printed, so that every line substituting it redoes.
 struct Eccentricity {
-    REAL e0, ea, ei, e;
-    // e_i = e_0 + e_a and e as the reports add them from their printed
-    // terms (0.1 mm), and print them wherever they stand.
-    double eiShown, eShown;
+    REAL e0, ea;
+    PrintedSum sum;          // e_0 + e_a
+    int places;              // of e_i and e
+    double ei, e;            // as printed
 };
-// GB50010-2010 6.2.5 and 6.2.17: e = e_i + h/2 - a'.
 Eccentricity eccentricity(const REAL& xm, const REAL& xn, int32_t ih, int32_t iab);
+// e_i = e_0 + e_a and e on the sheet, e on the brief report; a flanged
+// wall's names its length h_w and gives e_0 alone on the brief report.
+void eccentricityLines(const Eccentricity& c, int32_t ih, int32_t iab, bool flangedWall);
+// A value a line substitutes for e or e_i (Fw(w, d, v)), at their places.
+Field eccentricityField(const Eccentricity& c, int w, int d, double v);
 
 bool seismic(int32_t kgrade);
-// gamma N in newtons: gamma_0 N, or gamma_RE N in seismic design.
+// gamma N in newtons: gamma_0 N, or gamma_RE N in seismic design (Table
+// 11.1.6's row of the walls, kGammaREWall).
 REAL factoredForce(const REAL& gamma0, int32_t kgrade, const REAL& xn);
 // The factor as a sheet line prints it before "\times": "1.0\times", or
 // "0.85\times" in seismic design.
@@ -120,6 +130,24 @@ struct Loading {
 };
 Loading loading(const Materials& m, int32_t ib, const REAL& bfa, const REAL& hfa, const REAL& gamma0, int32_t kgrade,
                 const REAL& xn);
+
+// What both routines work out before their design, in this order: the
+// materials (ALPHA1 given back), the section and its brief line, the axial
+// force refused where it is no compression, the axial ratio of 11.7.16, the
+// least end bars, the eccentricity with its lines and the loading. h0 is
+// h - a.
+struct Setup {
+    Materials m;
+    Section sec;
+    LeastEndBars least;
+    bool flangedEnd;
+    Eccentricity ecc;
+    Loading load;
+    double h0;
+};
+// None where N is no compression (both reports say so, AS = 0, KERR =
+// kWallRefused); `flangedWall` gives WALLHM's forms of the eccentricity.
+std::optional<Setup> setUp(const Arguments& a, bool flangedWall, REAL& alpha1, REAL& as, int32_t& kerr);
 
 // GB50010-2010 6.2.17: a member in small eccentric compression is also
 // checked as an axial member out of the plane of bending (6.2.15),

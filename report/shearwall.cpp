@@ -95,6 +95,228 @@ void lCornerDimensions(const LCornerPlaces& at, int32_t X0, int32_t Y0, int32_t 
     horizontal(X0 - 15, YB, 10);
 }
 
+// Where the plan stands on the picture and how large its parts are drawn:
+// the element's thickness PT along the wall, the other leg's PB, the zones'
+// PE and PF, the confined element's extent PC, the flange's PQ and PR, the
+// hoops' inset D and the scale SC.
+struct Plan {
+    int32_t X0 = 0, Y0 = 0, PT = 0, PB = 0, PE = 0, PF = 0, PC = 0, PQ = 0, PR = 0, D = 2;
+    REAL SC = 1.0f;
+};
+
+// The bars and hoops drawn: the families (1 to 5 lines each) and the sizes
+// labelled.
+struct Bars {
+    int32_t I2, N3, I4, I5, IB, IH, ILC;
+};
+
+// The flange reaches 0.4 PR above and below the web.
+constexpr float kChord = 0.4f;
+
+Plan planOf(int32_t KT, int32_t KB, int32_t IB, int32_t IH, int32_t ILC, const Wall& w) {
+    Plan p;
+    if (IB > 500) p.D = (IB * p.D) / 500;
+    if (IH > 500) p.D = (IH * p.D) / 500;
+    const int32_t MX = IH > w.LM ? IH : w.LM;
+    if (w.LM > 800 || IH > 800) p.SC = 130.0 / (MX + 20);
+    if (KB == 1) {
+        p.PT = pic::scaledStored(IB, p.SC);
+        p.PC = pic::scaled(ILC, p.SC);
+        p.PF = KT == 2 ? pic::scaled(w.LF, p.SC) : p.PC / 2;
+        p.X0 = 70 - p.PC / 2;
+        p.Y0 = KT == 2 ? 60 : 20;
+    } else {
+        p.PT = pic::scaledStored(IH, p.SC);
+        p.PB = pic::scaled(IB, p.SC);
+        p.PE = pic::scaled(w.LE, p.SC);
+        p.PF = pic::scaled(w.LF, p.SC);
+        p.PQ = pic::scaled(w.LQ, p.SC);
+        p.PR = pic::scaled(w.LR, p.SC);
+        p.X0 = 70 - p.PQ / 2;
+        p.Y0 = KT == 2 ? 60 : 50;
+    }
+    return p;
+}
+
+// A confined element at an L corner.
+void confinedCorner(const Plan& p, const Wall& w, const Bars& bars) {
+    const int32_t YB = p.Y0 - p.PB - 5;
+    const int32_t YT = INT(p.Y0 + p.PE - 5 + 60 * p.SC);
+    put(R"(\thicklines)");
+    vertical(p.X0, YB, YT - YB);
+    vertical(p.X0 + p.PT, YB + p.PB, YT - YB - p.PB);
+    horizontal(p.X0 + p.PT, YB + p.PB, 120 - p.PT);
+    horizontal(p.X0, YB, 120);
+    WAVELINE(p.X0 + 120, YB, p.X0 + 120, YB + p.PB);
+    WAVELINE(p.X0, YT, p.X0 + p.PT, YT);
+    TEXRECTANGLE(p.X0 + p.D, YB + p.D, p.X0 + p.PT - p.D, YB + p.PB + p.PE);
+    TEXRECTANGLE(p.X0 + p.D, YB + p.D, p.X0 + p.PT + p.PF, YB + p.PB - p.D);
+    family(bars.I2, [&](int32_t k, int32_t n) {
+        vertical(p.X0 + p.PT + (k * p.PF) / (n + 1), YB + p.D, p.PB - 2 * p.D);
+    });
+    family(bars.N3, [&](int32_t k, int32_t n) {
+        horizontal(p.X0 + p.D, YB + p.PB + (k * p.PE) / (n + 1), p.PT - 2 * p.D);
+    });
+    family(bars.I4, [&](int32_t k, int32_t n) {
+        vertical(p.X0 + (k * p.PT) / (n + 1), YB + p.D, p.PB + p.PE - p.D);
+    });
+    family(bars.I5, [&](int32_t k, int32_t n) {
+        horizontal(p.X0 + p.D, YB + (k * p.PB) / (n + 1), p.PT + p.PF - p.D);
+    });
+    lCornerDimensions({10, 15, 10, 20, 5, 5, 30}, p.X0, p.Y0, YB, p.PT, p.PB, p.PE, p.PF, bars.IB, bars.IH, w);
+}
+
+// A confined element at a T junction.
+void confinedT(const Plan& p, const Wall& w, const Bars& bars) {
+    const int32_t YB = INT(p.Y0 - kChord * p.PR), YT = INT(p.Y0 + kChord * p.PR);
+    vertical(p.X0, YB, YT - YB);
+    vertical(p.X0 + p.PT, YB, p.Y0 - p.PB / 2 - YB);
+    horizontal(p.X0 + p.PT, p.Y0 - p.PB / 2, p.PT - p.X0 + 90);
+    horizontal(p.X0 + p.PT, p.Y0 + p.PB / 2, p.PT - p.X0 + 90);
+    vertical(p.X0 + p.PT, p.Y0 + p.PB / 2, YT - (p.Y0 + p.PB / 2));
+    WAVELINE(2 * p.PT + 90, p.Y0 - p.PB / 2, 2 * p.PT + 90, p.Y0 + p.PB / 2);
+    WAVELINE(p.X0, YT, p.X0 + p.PT, YT);
+    WAVELINE(p.X0, YB, p.X0 + p.PT, YB);
+    TEXRECTANGLE(p.X0 + p.D, p.Y0 - p.PQ / 2, p.X0 + p.PT - p.D, p.Y0 + p.PQ / 2);
+    TEXRECTANGLE(p.X0 + p.D, p.Y0 - p.PB / 2 + p.D, p.X0 + p.PT + p.PF - p.D, p.Y0 + p.PB / 2 - p.D);
+    family(bars.I2, [&](int32_t k, int32_t n) {
+        vertical(p.X0 + p.PT + (k * p.PF) / (n + 1), p.Y0 - p.PB / 2 + p.D, p.PB - 2 * p.D);
+    });
+    family(bars.N3, [&](int32_t k, int32_t n) {
+        horizontal(p.X0 + p.D, p.Y0 + p.PB / 2 + (k * p.PE) / (n + 1), p.PT - 2 * p.D);
+    });
+    family(bars.N3, [&](int32_t k, int32_t n) {
+        horizontal(p.X0 + p.D, p.Y0 - p.PB / 2 - (k * p.PE) / (n + 1), p.PT - 2 * p.D);
+    });
+    family(bars.I4, [&](int32_t k, int32_t n) { vertical(p.X0 + (k * p.PT) / (n + 1), p.Y0 - p.PQ / 2, p.PQ); });
+    // The ⑤ lines spread about the web's axis, from the top down.
+    family(bars.I5, [&](int32_t k, int32_t n) {
+        const int32_t offsets[5][5] = {
+            {0},
+            {p.PB / 6, -(p.PB / 6)},
+            {p.PB / 4, -(p.PB / 4), 0},
+            {(3 * p.PB) / 10, p.PB / 10, -(p.PB / 10), -((3 * p.PB) / 10)},
+            {p.PB / 3, p.PB / 6, 0, -(p.PB / 6), -(p.PB / 3)},
+        };
+        horizontal(p.X0 + p.D, p.Y0 + offsets[n - 1][k - 1], p.PT + p.PF - 2 * p.D);
+    });
+    horizontal(p.X0 - 5, -9, p.PT + p.PF - 2 * p.D + 10);
+    vertical(p.X0, -15, 10);
+    vertical(p.X0 + p.PT, -15, 10);
+    vertical(p.X0 + p.PT + p.PF - p.D, -15, 30);
+    label(p.X0 + p.PT / 2 - 5, -18, bars.IH);
+    label(p.X0 + p.PT + p.PF / 2 - 8, -18, w.LF);
+    horizontal(3, p.Y0 - p.PB / 2, 10);
+    label(-11, p.Y0 + p.PB / 2 + p.PE / 2, w.LE);
+    horizontal(3, p.Y0 + p.PB / 2, 10);
+    label(-11, p.Y0 - p.PB / 2 - p.PE / 2, w.LE);
+    vertical(6, p.Y0 - p.PQ / 2 - 5, p.PQ + 10);
+    label(-11, p.Y0, bars.IB);
+    horizontal(3, p.Y0 - p.PQ / 2, 10);
+    horizontal(3, p.Y0 + p.PQ / 2, 10);
+}
+
+// A confined element at a plain wall end.
+void confinedEnd(const Plan& p, const Wall& /*w*/, const Bars& bars) {
+    TEXRECTANGLE(p.X0 + p.D, p.Y0 + p.D, p.X0 + p.D + p.PF, p.Y0 + p.PT);
+    family(bars.I2, [&](int32_t k, int32_t n) {
+        const int32_t kk = n == 2 ? 3 - k : k;   // the pair is drawn right to left
+        vertical(p.X0 + p.D + (kk * p.PF) / (n + 1), p.Y0 + p.D, p.PT - p.D);
+    });
+    family(bars.N3, [&](int32_t k, int32_t n) {
+        const int32_t y = n == 1 ? p.Y0 + p.PT / 2 + p.D / 2 : p.Y0 + p.D + (k * (p.PT - p.D)) / (n + 1);
+        horizontal(p.X0 + p.D, y, p.PF);
+    });
+    put(R"(\color{blue})");
+    put(R"(\thinlines)");
+    horizontal(p.X0, p.Y0, p.PC);
+    horizontal(p.X0, p.Y0 + p.PT + p.D, p.PC);
+    vertical(p.X0, p.Y0, p.PT + p.D);
+    WAVELINE(p.X0 + p.PC, p.Y0, p.X0 + p.PC, p.Y0 + p.PT + 8);
+    put(R"(\color{black})");
+    horizontal(p.X0 - 5, p.Y0 - 10, p.PF + 10);
+    vertical(p.X0, p.Y0 - 23, 20);
+    vertical(p.X0 + p.PF + p.D, p.Y0 - 15, 12);
+    horizontal(p.X0 - 5, p.Y0 - 20, p.PC + 5);
+    vertical(p.X0 + p.PC, p.Y0 - 23, 15);
+    label(p.X0 + p.PF / 2, p.Y0 - 8, bars.ILC / 2);
+    label(p.X0 + p.PC / 2 + 10, p.Y0 - 18, bars.ILC);
+    label(p.X0 + p.PC + 15, p.Y0 + p.PT / 2, bars.IB);
+}
+
+// A detailing element at a plain wall end.
+void detailingEnd(const Plan& p, const Wall& w, const Bars& bars) {
+    put(R"(\color{blue})");
+    TEXRECTANGLE(p.X0, p.Y0 - p.PT / 2, p.X0 + p.PF, p.Y0 + p.PT / 2);
+    for (int32_t i = 1; i <= 8; ++i) horizontal(p.X0, p.Y0 + p.PT / 2 - i * (p.PT / 8), p.PF);
+    put(R"(\color{black})");
+    horizontal(p.X0, p.Y0 - p.PT / 2, p.PC);
+    horizontal(p.X0, p.Y0 + p.PT / 2, p.PC);
+    put(R"(\thinlines)");
+    WAVELINE(p.X0 + p.PC, p.Y0 - p.PT / 2, p.X0 + p.PC, p.Y0 + p.PT / 2);
+    horizontal(p.X0 - 5, p.Y0 - p.PT / 2 - 10, p.PF + 10);
+    vertical(p.X0, p.Y0 - p.PT / 2 - 15, 12);
+    vertical(p.X0 + p.PF, p.Y0 - p.PT / 2 - 15, 12);
+    label(p.X0 + p.PF / 2 - 5, p.Y0 - p.PT / 2 - 20, w.LF);
+    vertical(p.X0 - 8, p.Y0 - p.PT / 2 - 5, p.PT + 15);
+    horizontal(p.X0 - 12, p.Y0 - p.PT / 2, 10);
+    horizontal(p.X0 - 12, p.Y0 + p.PT / 2, 10);
+    label(p.X0 - 25, p.Y0, bars.IB);
+}
+
+// A detailing element at a T junction.
+void detailingT(const Plan& p, const Wall& w, const Bars& bars) {
+    const int32_t YB = INT(p.Y0 - kChord * p.PR), YT = INT(p.Y0 + kChord * p.PR);
+    vertical(p.X0, YB, YT - YB);
+    vertical(p.X0 + p.PT, YB, p.Y0 - p.PB / 2 - YB);
+    horizontal(p.X0 + p.PT, p.Y0 - p.PB / 2, 90);
+    horizontal(p.X0 + p.PT, p.Y0 + p.PB / 2, 90);
+    vertical(p.X0 + p.PT, p.Y0 + p.PB / 2, YT - p.Y0 - p.PB / 2);
+    put(R"(\thinlines)");
+    WAVELINE(p.X0 + p.PT + 90, p.Y0 - p.PB / 2, p.X0 + p.PT + 90, p.Y0 + p.PB / 2);
+    WAVELINE(p.X0, YT, p.X0 + p.PT, YT);
+    WAVELINE(p.X0, YB, p.X0 + p.PT, YB);
+    put(R"(\thicklines)");
+    put(R"(\color{blue})");
+    TEXRECTANGLE(p.X0, p.Y0 - p.PB / 2, p.X0 + p.PT + p.PF, p.Y0 + p.PB / 2);
+    for (int32_t i = 1; i <= 8; ++i) horizontal(p.X0, p.Y0 + p.PB / 2 - i * (p.PB / 8), p.PT + p.PF);
+    put(R"(\color{black})");
+    put(R"(\thinlines)");
+    horizontal(p.X0 - 5, -4, p.PT + p.PF + 10);
+    vertical(p.X0, -8, 10);
+    vertical(p.X0 + p.PT, -8, 10);
+    vertical(p.X0 + p.PT + p.PF, -8, 10);
+    label(p.X0 + p.PT / 2 - 5, -14, bars.IH);
+    label(p.X0 + p.PT + p.PF / 2 - 5, -14, w.LF);
+    vertical(p.X0 + p.PT + 105, p.Y0 - p.PB / 2 - 5, p.PB + 10);
+    horizontal(p.X0 + p.PT + 100, p.Y0 - p.PB / 2, 10);
+    horizontal(p.X0 + p.PT + 100, p.Y0 + p.PB / 2, 10);
+    label(p.X0 + p.PT + 108, p.Y0, bars.IB);
+}
+
+// A detailing element at an L corner.
+void detailingCorner(const Plan& p, const Wall& w, const Bars& bars) {
+    const int32_t YB = p.Y0 - p.PB - 5, YT = p.Y0 + p.PE + 30;
+    vertical(p.X0, YB, YT - YB);
+    vertical(p.X0 + p.PT, YB + p.PB, YT - YB - p.PB);
+    horizontal(p.X0 + p.PT, YB + p.PB, 90);
+    horizontal(p.X0, YB, p.PT + 90);
+    WAVELINE(p.X0 + p.PT + 90, YB, p.X0 + p.PT + 90, YB + p.PB);
+    WAVELINE(p.X0, YT, p.X0 + p.PT, YT);
+    put(R"(\color{blue})");
+    vertical(p.X0 + p.PT + p.PF, YB, p.PB);
+    horizontal(p.X0, YB + p.PB + p.PE, p.PT);
+    // The zone covers the upright leg up to p.PE above the lower leg and
+    // the lower leg out to p.PF: hatch lines in the lower leg reach the
+    // zone's end line.
+    const int32_t step = (p.PB + p.PE) / 10;
+    for (int32_t i = 1; i <= 10; ++i)
+        horizontal(p.X0, YB + p.PB + p.PE - i * step, i * step <= p.PE ? p.PT : p.PT + p.PF);
+    put(R"(\color{black})");
+    put(R"(\thinlines)");
+    lCornerDimensions({20, 25, 15, 17, 3, 7, 27}, p.X0, p.Y0, YB, p.PT, p.PB, p.PE, p.PF, bars.IB, bars.IH, w);
+}
+
 }  // namespace
 
 void TEXFSTRIPW(const int32_t& KT, const int32_t& KB, const int32_t& K3, const int32_t& IB,
@@ -103,193 +325,19 @@ void TEXFSTRIPW(const int32_t& KT, const int32_t& KB, const int32_t& K3, const i
     put(R"(\begin{picture}(120,120)(0,0))");
     put(R"(\color{black})");
     put(R"(\thicklines)");
-
-    int32_t D = 2;
-    if (IB > 500) D = (IB * D) / 500;
-    if (IH > 500) D = (IH * D) / 500;
     const int32_t N3 = KB == 2 ? I3 / 2 : I3;
     const Wall w = wallLengths(KT, KB, K3, IB, IH, ILC);
-    const int32_t MX = IH > w.LM ? IH : w.LM;
-    REAL SC = 1.0f;
-    if (w.LM > 800 || IH > 800) SC = 130.0 / (MX + 20);
-
-    int32_t PT, PB = 0, PE = 0, PF, PC = 0, PQ = 0, PR = 0, X0, Y0;
-    if (KB == 1) {
-        PT = pic::scaledStored(IB, SC);
-        PC = pic::scaled(ILC, SC);
-        PF = KT == 2 ? pic::scaled(w.LF, SC) : PC / 2;
-        X0 = 70 - PC / 2;
-        Y0 = KT == 2 ? 60 : 20;
-    } else {
-        PT = pic::scaledStored(IH, SC);
-        PB = pic::scaled(IB, SC);
-        PE = pic::scaled(w.LE, SC);
-        PF = pic::scaled(w.LF, SC);
-        PQ = pic::scaled(w.LQ, SC);
-        PR = pic::scaled(w.LR, SC);
-        X0 = 70 - PQ / 2;
-        Y0 = KT == 2 ? 60 : 50;
-    }
-
+    const Plan p = planOf(KT, KB, IB, IH, ILC, w);
     WR(77, " KT,KB,IB,IH,I2,I3,I4,I5=", Iw(5, KT), Iw(5, KB), Iw(5, IB), Iw(5, IH), Iw(5, I2), Iw(5, N3),
-       Iw(5, I4), Iw(5, I5), " L2=", Fw(7, 0, PF));
+       Iw(5, I4), Iw(5, I5), " L2=", Fw(7, 0, p.PF));
     put(R"(\color{black})");
-
-    const REAL chord = 0.4f;   // the flange reaches 0.4·PR above and below the web
-    if (KT == 1 && KB == 3) {
-        const int32_t YB = Y0 - PB - 5;
-        const int32_t YT = INT(Y0 + PE - 5 + 60 * SC);
-        put(R"(\thicklines)");
-        vertical(X0, YB, YT - YB);
-        vertical(X0 + PT, YB + PB, YT - YB - PB);
-        horizontal(X0 + PT, YB + PB, 120 - PT);
-        horizontal(X0, YB, 120);
-        WAVELINE(X0 + 120, YB, X0 + 120, YB + PB);
-        WAVELINE(X0, YT, X0 + PT, YT);
-        TEXRECTANGLE(X0 + D, YB + D, X0 + PT - D, YB + PB + PE);
-        TEXRECTANGLE(X0 + D, YB + D, X0 + PT + PF, YB + PB - D);
-        family(I2, [&](int32_t k, int32_t n) { vertical(X0 + PT + (k * PF) / (n + 1), YB + D, PB - 2 * D); });
-        family(N3, [&](int32_t k, int32_t n) { horizontal(X0 + D, YB + PB + (k * PE) / (n + 1), PT - 2 * D); });
-        family(I4, [&](int32_t k, int32_t n) { vertical(X0 + (k * PT) / (n + 1), YB + D, PB + PE - D); });
-        family(I5, [&](int32_t k, int32_t n) { horizontal(X0 + D, YB + (k * PB) / (n + 1), PT + PF - D); });
-        lCornerDimensions({10, 15, 10, 20, 5, 5, 30}, X0, Y0, YB, PT, PB, PE, PF, IB, IH, w);
-    } else if (KT == 1 && KB == 2) {
-        const int32_t YB = INT(Y0 - chord * PR), YT = INT(Y0 + chord * PR);
-        vertical(X0, YB, YT - YB);
-        vertical(X0 + PT, YB, Y0 - PB / 2 - YB);
-        horizontal(X0 + PT, Y0 - PB / 2, PT - X0 + 90);
-        horizontal(X0 + PT, Y0 + PB / 2, PT - X0 + 90);
-        vertical(X0 + PT, Y0 + PB / 2, YT - (Y0 + PB / 2));
-        WAVELINE(2 * PT + 90, Y0 - PB / 2, 2 * PT + 90, Y0 + PB / 2);
-        WAVELINE(X0, YT, X0 + PT, YT);
-        WAVELINE(X0, YB, X0 + PT, YB);
-        TEXRECTANGLE(X0 + D, Y0 - PQ / 2, X0 + PT - D, Y0 + PQ / 2);
-        TEXRECTANGLE(X0 + D, Y0 - PB / 2 + D, X0 + PT + PF - D, Y0 + PB / 2 - D);
-        family(I2, [&](int32_t k, int32_t n) {
-            vertical(X0 + PT + (k * PF) / (n + 1), Y0 - PB / 2 + D, PB - 2 * D);
-        });
-        family(N3, [&](int32_t k, int32_t n) {
-            horizontal(X0 + D, Y0 + PB / 2 + (k * PE) / (n + 1), PT - 2 * D);
-        });
-        family(N3, [&](int32_t k, int32_t n) {
-            horizontal(X0 + D, Y0 - PB / 2 - (k * PE) / (n + 1), PT - 2 * D);
-        });
-        family(I4, [&](int32_t k, int32_t n) { vertical(X0 + (k * PT) / (n + 1), Y0 - PQ / 2, PQ); });
-        // The ⑤ lines spread about the web's axis, from the top down.
-        family(I5, [&](int32_t k, int32_t n) {
-            const int32_t offsets[5][5] = {
-                {0},
-                {PB / 6, -(PB / 6)},
-                {PB / 4, -(PB / 4), 0},
-                {(3 * PB) / 10, PB / 10, -(PB / 10), -((3 * PB) / 10)},
-                {PB / 3, PB / 6, 0, -(PB / 6), -(PB / 3)},
-            };
-            horizontal(X0 + D, Y0 + offsets[n - 1][k - 1], PT + PF - 2 * D);
-        });
-        horizontal(X0 - 5, -9, PT + PF - 2 * D + 10);
-        vertical(X0, -15, 10);
-        vertical(X0 + PT, -15, 10);
-        vertical(X0 + PT + PF - D, -15, 30);
-        label(X0 + PT / 2 - 5, -18, IH);
-        label(X0 + PT + PF / 2 - 8, -18, w.LF);
-        horizontal(3, Y0 - PB / 2, 10);
-        label(-11, Y0 + PB / 2 + PE / 2, w.LE);
-        horizontal(3, Y0 + PB / 2, 10);
-        label(-11, Y0 - PB / 2 - PE / 2, w.LE);
-        vertical(6, Y0 - PQ / 2 - 5, PQ + 10);
-        label(-11, Y0, IB);
-        horizontal(3, Y0 - PQ / 2, 10);
-        horizontal(3, Y0 + PQ / 2, 10);
-    } else if (KT == 1 && KB == 1) {
-        TEXRECTANGLE(X0 + D, Y0 + D, X0 + D + PF, Y0 + PT);
-        family(I2, [&](int32_t k, int32_t n) {
-            const int32_t kk = n == 2 ? 3 - k : k;   // the pair is drawn right to left
-            vertical(X0 + D + (kk * PF) / (n + 1), Y0 + D, PT - D);
-        });
-        family(N3, [&](int32_t k, int32_t n) {
-            const int32_t y = n == 1 ? Y0 + PT / 2 + D / 2 : Y0 + D + (k * (PT - D)) / (n + 1);
-            horizontal(X0 + D, y, PF);
-        });
-        put(R"(\color{blue})");
-        put(R"(\thinlines)");
-        horizontal(X0, Y0, PC);
-        horizontal(X0, Y0 + PT + D, PC);
-        vertical(X0, Y0, PT + D);
-        WAVELINE(X0 + PC, Y0, X0 + PC, Y0 + PT + 8);
-        put(R"(\color{black})");
-        horizontal(X0 - 5, Y0 - 10, PF + 10);
-        vertical(X0, Y0 - 23, 20);
-        vertical(X0 + PF + D, Y0 - 15, 12);
-        horizontal(X0 - 5, Y0 - 20, PC + 5);
-        vertical(X0 + PC, Y0 - 23, 15);
-        label(X0 + PF / 2, Y0 - 8, ILC / 2);
-        label(X0 + PC / 2 + 10, Y0 - 18, ILC);
-        label(X0 + PC + 15, Y0 + PT / 2, IB);
-    } else if (KT == 2 && KB == 1) {
-        put(R"(\color{blue})");
-        TEXRECTANGLE(X0, Y0 - PT / 2, X0 + PF, Y0 + PT / 2);
-        for (int32_t i = 1; i <= 8; ++i) horizontal(X0, Y0 + PT / 2 - i * (PT / 8), PF);
-        put(R"(\color{black})");
-        horizontal(X0, Y0 - PT / 2, PC);
-        horizontal(X0, Y0 + PT / 2, PC);
-        put(R"(\thinlines)");
-        WAVELINE(X0 + PC, Y0 - PT / 2, X0 + PC, Y0 + PT / 2);
-        horizontal(X0 - 5, Y0 - PT / 2 - 10, PF + 10);
-        vertical(X0, Y0 - PT / 2 - 15, 12);
-        vertical(X0 + PF, Y0 - PT / 2 - 15, 12);
-        label(X0 + PF / 2 - 5, Y0 - PT / 2 - 20, w.LF);
-        vertical(X0 - 8, Y0 - PT / 2 - 5, PT + 15);
-        horizontal(X0 - 12, Y0 - PT / 2, 10);
-        horizontal(X0 - 12, Y0 + PT / 2, 10);
-        label(X0 - 25, Y0, IB);
-    } else if (KT == 2 && KB == 2) {
-        const int32_t YB = INT(Y0 - chord * PR), YT = INT(Y0 + chord * PR);
-        vertical(X0, YB, YT - YB);
-        vertical(X0 + PT, YB, Y0 - PB / 2 - YB);
-        horizontal(X0 + PT, Y0 - PB / 2, 90);
-        horizontal(X0 + PT, Y0 + PB / 2, 90);
-        vertical(X0 + PT, Y0 + PB / 2, YT - Y0 - PB / 2);
-        put(R"(\thinlines)");
-        WAVELINE(X0 + PT + 90, Y0 - PB / 2, X0 + PT + 90, Y0 + PB / 2);
-        WAVELINE(X0, YT, X0 + PT, YT);
-        WAVELINE(X0, YB, X0 + PT, YB);
-        put(R"(\thicklines)");
-        put(R"(\color{blue})");
-        TEXRECTANGLE(X0, Y0 - PB / 2, X0 + PT + PF, Y0 + PB / 2);
-        for (int32_t i = 1; i <= 8; ++i) horizontal(X0, Y0 + PB / 2 - i * (PB / 8), PT + PF);
-        put(R"(\color{black})");
-        put(R"(\thinlines)");
-        horizontal(X0 - 5, -4, PT + PF + 10);
-        vertical(X0, -8, 10);
-        vertical(X0 + PT, -8, 10);
-        vertical(X0 + PT + PF, -8, 10);
-        label(X0 + PT / 2 - 5, -14, IH);
-        label(X0 + PT + PF / 2 - 5, -14, w.LF);
-        vertical(X0 + PT + 105, Y0 - PB / 2 - 5, PB + 10);
-        horizontal(X0 + PT + 100, Y0 - PB / 2, 10);
-        horizontal(X0 + PT + 100, Y0 + PB / 2, 10);
-        label(X0 + PT + 108, Y0, IB);
-    } else if (KT == 2 && KB == 3) {
-        const int32_t YB = Y0 - PB - 5, YT = Y0 + PE + 30;
-        vertical(X0, YB, YT - YB);
-        vertical(X0 + PT, YB + PB, YT - YB - PB);
-        horizontal(X0 + PT, YB + PB, 90);
-        horizontal(X0, YB, PT + 90);
-        WAVELINE(X0 + PT + 90, YB, X0 + PT + 90, YB + PB);
-        WAVELINE(X0, YT, X0 + PT, YT);
-        put(R"(\color{blue})");
-        vertical(X0 + PT + PF, YB, PB);
-        horizontal(X0, YB + PB + PE, PT);
-        // The zone covers the upright leg up to PE above the lower leg and
-        // the lower leg out to PF: hatch lines in the lower leg reach the
-        // zone's end line.
-        const int32_t step = (PB + PE) / 10;
-        for (int32_t i = 1; i <= 10; ++i)
-            horizontal(X0, YB + PB + PE - i * step, i * step <= PE ? PT : PT + PF);
-        put(R"(\color{black})");
-        put(R"(\thinlines)");
-        lCornerDimensions({20, 25, 15, 17, 3, 7, 27}, X0, Y0, YB, PT, PB, PE, PF, IB, IH, w);
-    }
+    const Bars bars{I2, N3, I4, I5, IB, IH, ILC};
+    if (KT == 1 && KB == 3) confinedCorner(p, w, bars);
+    else if (KT == 1 && KB == 2) confinedT(p, w, bars);
+    else if (KT == 1 && KB == 1) confinedEnd(p, w, bars);
+    else if (KT == 2 && KB == 1) detailingEnd(p, w, bars);
+    else if (KT == 2 && KB == 2) detailingT(p, w, bars);
+    else if (KT == 2 && KB == 3) detailingCorner(p, w, bars);
     put(R"(\end{picture})");
 }
 

@@ -2,8 +2,7 @@
 // worked call of WALLHM, WALLCM and RNDPJC is taken in turn to 0, to -1 and
 // past its table or range: the routine refuses it with its error flag and a
 // line naming it on both reports, or, where the routine takes the value as
-// it stands (no flange, no web bars, no moment, a seismic grade below 1 as
-// grade 1), still designs. No report holds NaN, an infinity or asterisks.
+// it stands (no flange, no web bars, no moment), still designs. No report holds NaN, an infinity or asterisks.
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -97,7 +96,8 @@ TEST_F(WallArguments, FlangedWall) {
         {"ICS -1", [](FlangedWall& w) { w.ICS = -1; }, "混凝土强度等级C=-1超出适用范围(不应小于15), WALLHM未计算"},
         {"ICS below C15", [](FlangedWall& w) { w.ICS = 14; }, "混凝土强度等级C=14超出适用范围(不应小于15), WALLHM未计算"},
         {"ICS C15", [](FlangedWall& w) { w.ICS = 15; }, nullptr},
-        {"ICS above C80", [](FlangedWall& w) { w.ICS = 85; }, nullptr},
+        {"ICS C80", [](FlangedWall& w) { w.ICS = 80; }, nullptr},
+        {"ICS above C80", [](FlangedWall& w) { w.ICS = 85; }, "混凝土强度等级C=85超出适用范围(不应大于80), WALLHM未计算"},
         {"ISS 0", [](FlangedWall& w) { w.ISS = 0; },
          "端部纵筋强度等级=0超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), WALLHM未计算"},
         {"ISS -1", [](FlangedWall& w) { w.ISS = -1; },
@@ -115,8 +115,11 @@ TEST_F(WallArguments, FlangedWall) {
         {"IA past the section", [](FlangedWall& w) { w.IA = 1800; }, "h-a-a'=2000-1800-200=0超出适用范围(应大于0), WALLHM未计算"},
         {"IAB 0", [](FlangedWall& w) { w.IAB = 0; }, "受压筋合力点至截面边缘a'=0超出适用范围(应大于0), WALLHM未计算"},
         {"IAB -1", [](FlangedWall& w) { w.IAB = -1; }, "受压筋合力点至截面边缘a'=-1超出适用范围(应大于0), WALLHM未计算"},
-        {"KGRADE 0", [](FlangedWall& w) { w.KGRADE = 0; }, nullptr},
-        {"KGRADE -1", [](FlangedWall& w) { w.KGRADE = -1; }, nullptr},
+        {"KGRADE 0", [](FlangedWall& w) { w.KGRADE = 0; },
+         "抗震等级=0超出适用范围(应为1至4(抗震设计)或5及以上(非抗震设计)), WALLHM未计算"},
+        {"KGRADE -1", [](FlangedWall& w) { w.KGRADE = -1; },
+         "抗震等级=-1超出适用范围(应为1至4(抗震设计)或5及以上(非抗震设计)), WALLHM未计算"},
+        {"KGRADE 1", [](FlangedWall& w) { w.KGRADE = 1; }, nullptr},
         {"KGRADE 9", [](FlangedWall& w) { w.KGRADE = 9; }, nullptr},
         {"ASW 0", [](FlangedWall& w) { w.ASW = 0.0f; }, nullptr},
         {"ASW -1", [](FlangedWall& w) { w.ASW = -1.0f; }, "分布筋面积Asw=-1超出适用范围(不应小于0), WALLHM未计算"},
@@ -184,8 +187,13 @@ TEST_F(WallArguments, WebBarWall) {
         {"IAB -1", [](WebBarWall& w) { w.IAB = -1; }, "受压筋合力点至截面边缘a'=-1超出适用范围(应大于0), WALLCM未计算"},
         {"IAB past the section", [](WebBarWall& w) { w.IAB = 1900; },
          "h-a-a'=2000-100-1900=0超出适用范围(应大于0), WALLCM未计算"},
-        {"KGRADE 0", [](WebBarWall& w) { w.KGRADE = 0; }, nullptr},
-        {"KGRADE -1", [](WebBarWall& w) { w.KGRADE = -1; }, nullptr},
+        {"KGRADE 0", [](WebBarWall& w) { w.KGRADE = 0; },
+         "抗震等级=0超出适用范围(应为1至4(抗震设计)或5及以上(非抗震设计)), WALLCM未计算"},
+        {"KGRADE -1", [](WebBarWall& w) { w.KGRADE = -1; },
+         "抗震等级=-1超出适用范围(应为1至4(抗震设计)或5及以上(非抗震设计)), WALLCM未计算"},
+        {"KGRADE 1", [](WebBarWall& w) { w.KGRADE = 1; }, nullptr},
+        {"ICS C80", [](WebBarWall& w) { w.ICS = 80; }, nullptr},
+        {"ICS C99", [](WebBarWall& w) { w.ICS = 99; }, "混凝土强度等级C=99超出适用范围(不应大于80), WALLCM未计算"},
         {"RHOSW 0", [](WebBarWall& w) { w.RHOSW = 0.0f; }, nullptr},
         {"RHOSW -1", [](WebBarWall& w) { w.RHOSW = -1.0f; }, "分布筋配筋率ρsw(%)=-1超出适用范围(不应小于0), WALLCM未计算"},
         {"XM 0", [](WebBarWall& w) { w.XM = 0.0f; }, nullptr},

@@ -58,25 +58,36 @@ protected:
         all.insert(all.end(), r.brief.begin(), r.brief.end());
         return all;
     }
-    // e_i = e_0 + e_a, e = e_i + h/2 - a' and e' = e_i - h/2 + a', in tenths.
+    // e_i = e_0 + e_a, e = e_i + h/2 - a' and e' = e_i - h/2 + a': the terms
+    // as printed give the total to its last printed place (e_i's terms may
+    // take a place more than their total: 166.67 + 66.67 = 233.3).
     static int expectEccentricitiesAdd(const std::vector<std::string>& ls) {
         int seen = 0;
         for (const std::string& l : ls) {
             if (l.rfind("$e_i=e_0+e_a=", 0) == 0) {
                 const auto n = signedNumbersAfter(l, "$e_i=e_0+e_a=");
                 if (n.size() != 3) ADD_FAILURE() << l;
-                else EXPECT_EQ(inPlaces(n[0], 1) + inPlaces(n[1], 1), inPlaces(n[2], 1)) << l;
+                else EXPECT_LE(std::fabs(n[0] + n[1] - n[2]), 0.5 * std::pow(10.0, -placesOf(l, 2)) + 1e-9) << l;
                 ++seen;
             } else if (l.rfind("$e=e_i+h", 0) == 0 || l.rfind("$e^,=e_i-h", 0) == 0) {
-                // e_i, h, 2, a', e: the signs stand before h/2 and a'.
+                // e_i, h, 2, a', e: the signs stand before h/2 and a'; e as
+                // printed is the sum itself.
                 const auto n = signedNumbersAfter(l, "a^,_s=");
                 if (n.size() != 5) ADD_FAILURE() << l;
-                else EXPECT_EQ(inPlaces(n[0], 1) + inPlaces(n[1] / n[2], 1) + inPlaces(n[3], 1), inPlaces(n[4], 1))
-                    << l;
+                else EXPECT_NEAR(n[0] + n[1] / n[2] + n[3], n[4], 1e-9) << l;
                 ++seen;
             }
         }
         return seen;
+    }
+    // The decimals of the INDEX-th number of a line's formula after its "=".
+    static int placesOf(const std::string& line, std::size_t index) {
+        static const std::regex number(R"([0-9]+\.([0-9]*))");
+        const std::string part = line.substr(line.find('=') + 1);
+        std::size_t i = 0;
+        for (auto it = std::sregex_iterator(part.begin(), part.end(), number); it != std::sregex_iterator(); ++it, ++i)
+            if (i == index) return static_cast<int>((*it)[1].length());
+        return 0;
     }
     // A sheet line "...=a+b+...=t" whose terms, as they print, give t: the
     // terms after `marker` up to the "=" before the total, the total's places.
@@ -103,6 +114,7 @@ protected:
 
 // WALLCM: e_0 = M / N from 100.00 to 101.00 mm past the rounding of e_a =
 // 2000 / 30 = 66.67; large eccentricity, and x < 2a' under a small N (e').
+// e_i and e are the values the design goes on with.
 // The small eccentricity's force line and the axial check's A's = 2 As +
 // Asw under N from 5000 to 7000 kN.
 TEST_F(PrintedSums, WallWithWebBars) {

@@ -72,38 +72,39 @@ TEST_F(WallAxial, SmallEccentricityIsCheckedOutOfPlane) {
         EXPECT_NE(lineStarting(r.brief, " 垂直于弯矩作用平面受压承载力不足,按此取As=A's="), "");
         if (k.grade == 5) expectTypesets(r, "wall-out-of-plane");
     }
-    // The flanged wall's own formula gives 1195.5 mm2 at N 6000: the check
-    // is met, 0.9 (5720000 + 360 x (2 x 1195.5 + 800)) = 6182.3 kN, and says so.
+    // The flanged wall's own formula gives 1195.1 mm2 at N 6000 (e = 883.3 as
+    // printed): the check is met, 0.9 (5720000 + 360 x (2 x 1195.1 + 800)) =
+    // 6181.6 kN, and says so.
     in.KGRADE = 5;
     in.XN = 6000.0f;
     auto r = flanged();
-    EXPECT_NEAR(AS, 1195.5, 0.05);
+    EXPECT_NEAR(AS, 1195.1, 0.05);
     EXPECT_EQ(KERR, kWallDesigned);
     EXPECT_NE(lineStarting(r.brief, " 小偏心受压,按轴心受压验算"), "");
     EXPECT_EQ(lineStarting(r.brief, " 垂直于弯矩作用平面受压承载力不足"), "");
-    EXPECT_NE(lineStarting(r.brief, " A's=2As+Asw=   3191.0mm^2"), "");
+    EXPECT_NE(lineStarting(r.brief, " A's=2As+Asw=   3190.2mm^2"), "");
     EXPECT_GE(axialCapacity(AS, 800.0), 6000.0);
 }
 
 // Past 3 % of bars the concrete area is A less A'_s (6.2.15): a 200 x 1000
 // wall under N 5000, M 100, web bars 1 % over 400 mm (800 mm2). The moment
-// balance gives 3677.55 mm2 a side, 2 x 3677.55 + 800 = 8155.1 mm2 > 3 % of
-// 200000: 0.9 (14.3 x (200000 - 8155.1) + 360 x 8155.1) = 5111.3 kN >= 5000.
-// The reports add the total from the terms as they print them: 2 x 3677.6 +
-// 800.0 = 8155.2 (8155.1 did not add up).
+// balance gives 3676.81 mm2 a side (e = 353.3 as printed), 2 x 3676.81 +
+// 800 = 8153.6 mm2 > 3 % of 200000: 0.9 (14.3 x (200000 - 8153.6) + 360 x
+// 8153.6) = 5110.8 kN >= 5000. The reports add the total from the terms as
+// they print them: 2 x 3676.8 + 800.0 = 8153.6.
 TEST_F(WallAxial, PastThreePerCentTheBarsLeaveTheConcreteArea) {
     in.IH = 1000;
     in.HSW = 400.0f;
     in.RHOSW = 1.0f;
     struct Case { float xn, as; int32_t kerr; };
-    for (const Case& k : {Case{5000.0f, 3677.6f, kWallDesigned}}) {
+    for (const Case& k : {Case{5000.0f, 3676.8f, kWallDesigned}}) {
         SCOPED_TRACE(k.xn);
         in.XN = k.xn;
         auto r = plain();
         EXPECT_NEAR(AS, k.as, 0.1);
         EXPECT_EQ(KERR, k.kerr);
         EXPECT_NE(r.sheet.find(R"(0.9\varphi[f_c(A-A^,_s)+)"), std::string::npos);
-        EXPECT_NE(lineStarting(r.brief, " A's=2As+Asw=   8155.2mm^2(ρ'= 4.08%); 0.9φ(fc(A-A's)+f'y×2As+f'yw×Asw)=   5111.3kN≥γ0N="), "");
+        EXPECT_NE(lineStarting(r.brief, " A's=2As+Asw=   8153.6mm^2(ρ'= 4.08%); 0.9φ(fc(A-A's)+f'y×2As+f'yw×Asw)=   5110.8kN≥γ0N="), "");
     }
 }
 

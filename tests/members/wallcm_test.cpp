@@ -55,7 +55,8 @@ const char* const kXiFormulaRE =
 //    = 1297000 / 6075250 = 0.2135, x = 405.6 >= 2a' = 200, <= xi_b;
 // Msw = [0.5 - ((0.2135 - 0.8)/(0.8 x 0.8421))^2] x 270 x 800 x 1600 = -89.15 kN.m;
 // Mc = 14.3 x 200 x 1900^2 x 0.2135 x (1 - 0.5 x 0.2135) = 1968.90 kN.m;
-// As = (1e6 x 2466.7 - 1968.90e6 + 89.15e6) / (360 x 1800) = 905.7.
+// As = (1e6 x 2466.7 - 1968.90e6 + 89.15e6) / (360 x 1800) = 905.8, from e
+// as printed (905.7 from 2466.667). M_c and M_sw are worked in double.
 TEST_F(Wallcm, LargeEccentricityWithoutFlange) {
     auto r = run();
     EXPECT_EQ(design(r), (std::vector<std::string>{
@@ -63,9 +64,9 @@ TEST_F(Wallcm, LargeEccentricityWithoutFlange) {
         " Ac=    400000.mm^2; 截面等效Be=   200.mm",
         " 偏心距e=    2466.7mm; e0,ea=    1500.0      66.7 mm",
         " x= 405.6 mm; ξ=0.213≤ξb,是大偏心受压",
-        " Msw=   -89146784. N·mm",
+        " Msw=   -89146790. N·mm",
         " Msw=   -89.15; Mc=  1968.90 kN-m",
-        " A\"s=       905.7 mm^2",
+        " A\"s=       905.8 mm^2",
     }));
     EXPECT_EQ(body(r), (std::vector<std::string>{
         R"(高规7.2.15-16阴影面积$A_c=   80000.mm^2$\\[9pt])",
@@ -79,9 +80,9 @@ TEST_F(Wallcm, LargeEccentricityWithoutFlange) {
         R"(\indent$=1.00\times14.3\times0.213\times(1-0.5\times0.213)\times  200\times1900.^2=  1968.90kN\bullet m$\\[9pt])",
         R"($A_s=A^,_s=\frac{\gamma_0Ne-M_c-M_{sw}}{f^,_y(h_0-a^,_s)}$\\[9pt])",
         // Msw < 0: "+" and its magnitude.
-        R"(\indent$=\frac{1.0\times 1000000.\times 2466.7- 1968904704.+  89146784.}{360.\times(1900.-100)}=  905.7mm^2$\\[9pt])",
+        R"(\indent$=\frac{1.0\times 1000000.\times 2466.7- 1968904721.+  89146790.}{360.\times(1900.-100)}=  905.8mm^2$\\[9pt])",
     }));
-    EXPECT_NEAR(AS, 905.7, 0.05);
+    EXPECT_NEAR(AS, 905.8, 0.05);
     EXPECT_FLOAT_EQ(ASW, 800.0f);
     EXPECT_FLOAT_EQ(ALPHA1, 1.0f);
     expectTypesets(r, "wallcm-large");
@@ -91,7 +92,7 @@ TEST_F(Wallcm, LargeEccentricityWithoutFlange) {
 // = 0.2207, x = 397.2 < 400; moments about the compression bars:
 // e' = 1566.7 - 1000 + 200 = 766.7; M'sw = [0.5 - 1.5^2 x 0.125^2] x 270 x
 // 800 x 1600 = 0.4648 x 345.6e6 = 160.65e6; As = (1e6 x 766.7 - 160.65e6) /
-// (360 x 1600) = 1052.1.
+// (360 x 1600) = 1052.2 (h_sw = h0 - a', where 6.2.19-4's form holds).
 TEST_F(Wallcm, CompressionBarsShortOfYield) {
     in.IA = in.IAB = 200;
     auto r = run();
@@ -108,8 +109,8 @@ TEST_F(Wallcm, CompressionBarsShortOfYield) {
     EXPECT_EQ(b[7], R"($M^,_{sw}=[0.5-(\frac{2-\beta_1}{\beta_1})^2(\frac{1-\omega}{\omega})^2]f_{yw}A_{sw}h_{sw}$\\[9pt])");
     EXPECT_EQ(b[8], R"(\indent$=[0.5-(\frac{2-0.80}{ 0.8})^2(\frac{1-0.889}{0.889})^2]\times270.\times  800.0\times 1600.=   160.65kN\bullet m$\\[9pt])");
     EXPECT_EQ(b[9], R"($A_s=\frac{\gamma_0Ne^,-M^,_{sw}}{f_y(h_0-a^,_s)})");
-    EXPECT_EQ(b[10], R"(=\frac{1.0\times 1000000.\times  766.7-  160650000.}{360.\times( 1800.- 200)}=  1052.1mm^2$\\[9pt])");
-    EXPECT_NEAR(AS, 1052.1, 0.05);
+    EXPECT_EQ(b[10], R"(=\frac{1.0\times 1000000.\times  766.7-  160650001.}{360.\times( 1800.- 200)}=  1052.2mm^2$\\[9pt])");
+    EXPECT_NEAR(AS, 1052.2, 0.05);
 
     // Seismic design: gamma_RE in the formula, 0.85 in the numbers.
     reopen();
@@ -121,28 +122,45 @@ TEST_F(Wallcm, CompressionBarsShortOfYield) {
     EXPECT_EQ(s[9], R"($A_s=\frac{\gamma_{RE}Ne^,-M^,_{sw}}{f_y(h_0-a^,_s)})");
     // xi = (850000 + 270000) / 5755500 = 0.1946, still x < 2a';
     // As = (850000 x 766.7 - 160.65e6) / 576000 = 852.5.
-    EXPECT_EQ(s[10], R"(=\frac{0.85\times 1000000.\times  766.7-  160650000.}{360.\times( 1800.- 200)}=   852.5mm^2$\\[9pt])");
+    EXPECT_EQ(s[10], R"(=\frac{0.85\times 1000000.\times  766.7-  160650001.}{360.\times( 1800.- 200)}=   852.5mm^2$\\[9pt])");
     expectTypesets(r, "wallcm-short");
 }
 
-// x < 2a' with a negative M'sw: a = a' = 200, h_sw = 1000 (omega = 1000 /
-// 1800 = 0.556, A_sw = 200 x 0.25 % x 1000 = 500), N = 500, M = 1500:
-//   xi = (500000 + 2.6 x 270 x 500) / (14.3 x 200 x 1800 + 135000 / (0.4 x
-//   0.556)) = 851000 / 5755500 = 0.148, x = 266.1 < 400
-//   e' = 3000 + 66.7 - 1000 + 200 = 2266.7
-//   M'sw = [0.5 - 1.5^2 x 0.8^2] x 270 x 500 x 1000 = -0.94 x 135e6 = -126.90 kN.m
-//   As = (500000 x 2266.7 + 126.90e6) / (360 x 1600) = 2187.9
-// The negative moment prints as "+" and its magnitude.
-TEST_F(Wallcm, NegativeWebMomentOfShortCompressionBars) {
+// x < 2a' with the web bars short of the compression bars: a = a' = 200,
+// h_sw = 1000 (omega = 1000 / 1800 = 0.556, A_sw = 200 x 0.25 % x 1000 =
+// 500), N = 500, M = 1500. 6.2.19-1's xi = 851000 / 5755500 = 0.148 is below
+// beta_1 (1 - omega) = 0.356: the neutral axis lies above the web bars'
+// zone, which all yield in tension, N_sw = -135000; xi = (500000 + 135000) /
+// (14.3 x 200 x 1800) = 0.123, x = 222.0 < 400. About the compression bars
+// at x = 2a' (xi = 0.222, still below 0.356): M'_sw = M_sw - N_sw (h0 - a')
+// = -0.5 x 135000 x 1000 + 135000 x 1600 = 148.50 kN.m, the tension at the
+// zone's middle, 1100 mm from a'. e' = 3066.7 - 1000 + 200 = 2266.7;
+// As = (500000 x 2266.7 - 148.50e6) / (360 x 1600) = 1709.8. 6.2.19-4's
+// form with a'/h_sw = (1 - omega)/omega, which holds for h_sw = h0 - a'
+// alone, had given M'_sw = -126.90 kN.m and As = 2187.9.
+TEST_F(Wallcm, WebBarsShortOfTheCompressionBarsYieldInTension) {
     in.IA = in.IAB = 200;
     in.HSW = 1000.0f;
     in.XN = 500.0f;
     auto r = run();
+    EXPECT_EQ(lineStarting(design(r), " ξ=0.148"), " ξ=0.148<β1(1-ω)=0.356,分布筋全部受拉屈服,Nsw=-fywAsw,ξ=0.123");
     const auto b = body(r);
-    ASSERT_EQ(b.size(), 11u);
-    EXPECT_EQ(b[8], R"(\indent$=[0.5-(\frac{2-0.80}{ 0.8})^2(\frac{1-0.556}{0.556})^2]\times270.\times  500.0\times 1000.=  -126.90kN\bullet m$\\[9pt])");
-    EXPECT_EQ(b[10], R"(=\frac{1.0\times  500000.\times 2266.7+  126899944.}{360.\times( 1800.- 200)}=  2187.9mm^2$\\[9pt])");
-    EXPECT_NEAR(AS, 2187.9, 0.05);
+    const std::vector<std::string> tail = {
+        R"($\xi<\beta_1(1-\omega)=0.356$,\ 分布筋全部受拉屈服,\ $N_{sw}=-f_{yw}A_{sw}$:\\[9pt])",
+        R"($\xi=\frac{\gamma_0N+f_{yw}A_{sw}-\alpha_1f_c(b^,_f-b)h^,_f}{\alpha_1f_cbh_0}=\frac{1.0\times     500000.+270.\times  500.0-      0.0}{1.00\times14.3\times  200\times  1800.}=0.123$\\[9pt])",
+        R"($x= 222.0mm<2a^,= 400mm,\ \xi=0.123\leq\xi_b$,\ 是大偏心受压\\[9pt])",
+        R"($e^,=e_i-h/2+a^,_s= 3066.7-   2000/2+ 200= 2266.7mm$\\[9pt])",
+        R"($M^,_{sw}=M_{sw}-N_{sw}(h_0-a^,_s)$,\ $N_{sw}$、$M_{sw}$按$\xi=2a^,_s/h_0= 0.222$\\[9pt])",
+        R"($\xi<\beta_1(1-\omega)= 0.356$,\ 分布筋全部受拉屈服:\ $N_{sw}=-f_{yw}A_{sw}=-270.\times  500.0=  -135000.N$\\[9pt])",
+        R"($M_{sw}=-0.5f_{yw}A_{sw}h_{sw}=-0.5\times270.\times  500.0\times 1000.=   -67.50kN\bullet m$\\[9pt])",
+        R"($M^,_{sw}=  -67500000.+   135000.\times( 1800.- 200)=   148.50kN\bullet m$\\[9pt])",
+        R"($A_s=\frac{\gamma_0Ne^,-M^,_{sw}}{f_y(h_0-a^,_s)})",
+        R"(=\frac{1.0\times  500000.\times 2266.7-  148500000.}{360.\times( 1800.- 200)}=  1709.8mm^2$\\[9pt])",
+    };
+    ASSERT_GE(b.size(), tail.size());
+    EXPECT_EQ(std::vector<std::string>(b.end() - static_cast<std::ptrdiff_t>(tail.size()), b.end()), tail);
+    EXPECT_NEAR(AS, 1709.8, 0.05);
+    expectTypesets(r, "wallcm-web-in-tension");
 }
 
 // Small eccentricity (M = 500, N = 6000): e = 83.3 + 66.7 + 900 = 1050,
@@ -226,7 +244,7 @@ TEST_F(Wallcm, AxialForceGovernsTheWholeSectionInCompression) {
 // h'f = 200, N = 2500: Nf = 1144000, xi = (2125000 + 297000 - 1144000) /
 // 6075250 = 0.2104, x = 399.7 > h'f: the flange adds 14.3 x 400 x 200 x
 // (1900 - 100) = 2059.2 kN.m to the web's 1943.46: Mc = 4002.66;
-// Msw = -91.95; As = (2125000 x 1966.7 - 4002.66e6 + 91.95e6)/648000 = 414.3.
+// Msw = -91.95; As = (2125000 x 1966.7 - 4002.66e6 + 91.95e6)/648000 = 414.4.
 // h'f = 350, N = 3000, M = 2500: Nf = 2002000, xi = 845000 / 6075250 =
 // 0.1391, x = 264.3 <= h'f: Mc is the web's alone, 1336.17; Msw = -159.82;
 // As = (2550000 x 1800 - 1336.17e6 + 159.82e6) / 648000 = 5268.0.
@@ -243,7 +261,7 @@ TEST_F(Wallcm, FlangeInAndOutOfTheCompressionZone) {
             " α1×Fc(Bf-B)Hf=  1144000.",
             " x= 399.7 mm; ξ=0.210≤ξb,是大偏心受压",
             " Msw=   -91.95; Mc=  4002.66 kN-m",
-            " A\"s=       414.3 mm^2"}},
+            " A\"s=       414.4 mm^2"}},
         {350.0f, 3000.0f, {
             " 高规7.2.15-16阴影面积AZD=   80000. mm^2",
             " Ac=    540000.mm^2; 截面等效Be=   156.mm",
@@ -284,8 +302,8 @@ TEST_F(Wallcm, FlangeOfOneMillimetreIsNoFlange) {
     ASSERT_EQ(design(r).size(), 7u);
     EXPECT_EQ(design(r)[1], " Ac=    400400.mm^2; 截面等效Be=   200.mm");
     EXPECT_EQ(design(r)[3], " x= 405.6 mm; ξ=0.213≤ξb,是大偏心受压");
-    EXPECT_EQ(design(r)[4], " Msw=   -89146784. N·mm");
-    EXPECT_EQ(design(r)[6], " A\"s=       905.7 mm^2");
+    EXPECT_EQ(design(r)[4], " Msw=   -89146790. N·mm");
+    EXPECT_EQ(design(r)[6], " A\"s=       905.8 mm^2");
     EXPECT_TRUE(hasLine(body(r), R"(\indent$=\frac{1.0\times    1000000.-(1-\frac{2}{0.842})\times270.\times  800.0-      0.0}{1.00\times14.3\times  200\times  1900.+\frac{2\times270.\times  800.0}{0.8\times0.842}}=0.213$\\[9pt])"));
     EXPECT_TRUE(hasLine(body(r), R"($M_c=\alpha_1f_c\xi(1-0.5\xi)bh^2_0$\\[9pt])"));
 }
@@ -423,25 +441,37 @@ TEST_F(Wallcm, BoundariesBelongToLargeEccentricity) {
     }
 }
 
-// A grade above C80 is reported by the strength functions (a box for fc, a
-// line for ft among the wall's lines) and designed with their end values:
-// alpha_1 = 0.94, beta_1 = 0.74, fc = 35.9; xi = 1297000 / (0.94 x 35.9 x
-// 200 x 1900 + 216000 / (0.37 x 0.8421)) = 1297000 / 13516700 = 0.096.
-TEST_F(Wallcm, GradeOutsideTheTable) {
-    in.ICS = 85;
-    auto r = run();
-    ASSERT_EQ(r.boxes.size(), 1u);
-    EXPECT_EQ(r.boxes[0].text, "砼立方抗压强度 > C80！");
-    ASSERT_GE(design(r).size(), 3u);
-    EXPECT_EQ(design(r)[1], " ERROR in FT > C80. set FT=2.22");
-    EXPECT_FLOAT_EQ(ALPHA1, 0.94f);
-    EXPECT_TRUE(hasLine(body(r), R"(\indent$=\frac{1.0\times    1000000.-(1-\frac{2}{0.842})\times270.\times  800.0-      0.0}{0.94\times35.9\times  200\times  1900.+\frac{2\times270.\times  800.0}{0.7\times0.842}}=0.096$\\[9pt])"));
+// A grade above C80 is outside the strengths' table: it had been designed
+// with C80's values after the strength functions' box and line ("ERROR in
+// FT > C80. set FT=2.22"). C80 is designed; C81 and C99 are refused before
+// any work, with no box.
+TEST_F(Wallcm, GradeAboveC80IsRefused) {
+    for (const int32_t grade : {80, 81, 99}) {
+        SCOPED_TRACE(grade);
+        reopen();
+        in.ICS = grade;
+        AS = 123.0f;
+        auto r = run();
+        EXPECT_TRUE(r.boxes.empty());
+        if (grade == 80) {
+            EXPECT_FLOAT_EQ(ALPHA1, 0.94f);
+            EXPECT_NE(KERR, kWallRefused);
+            continue;
+        }
+        const std::string g = std::to_string(grade);
+        EXPECT_EQ(r.brief, std::vector<std::string>{" 混凝土强度等级C=" + g + "超出适用范围(不应大于80), WALLCM未计算"});
+        EXPECT_EQ(sheetBody(r), std::vector<std::string>{"混凝土强度等级C$=" + g +
+                                                         R"($超出适用范围(不应大于$80$),\ WALLCM未计算\\[9pt])"});
+        EXPECT_EQ(AS, 0.0f);
+        EXPECT_EQ(KERR, kWallRefused);
+    }
 }
 
 // A need of none or less is said so and the least end bars follow, on every
 // road of the design: no area below nothing stands in either report.
 //  - x < 2a' (the wall above, M 10, N 300): e' = 100.0 - 1000 + 100 = -800.0
-//    (in brackets after its "\times"), 300000 x (-800.0) - 145.46e6 < 0;
+//    (in brackets after its "\times"), 300000 x (-800.0) - 216.00e6 < 0, the
+//    web bars all in tension 1000 mm from a' (216000 N);
 //  - large, seismic grade 1 (300 x 4000, C60, a = a' = 250, h_sw 3500, 0.4 %
 //    of HRB400, HRB500 end bars, M 12000, N 16000): 0.85 x 16e6 x 2633.3 -
 //    39314.63e6 - 1523.02e6 < 0 (the seismic sheet has no substituted line);
@@ -457,7 +487,7 @@ TEST_F(Wallcm, NeedOfNoneSaysSoBeforeTheLeastBars) {
     };
     const Case cases[] = {
         {"x<2a'", {1.0f, 200, 2000, 0.0f, 0.0f, 0.0f, 0.0f, 1600.0f, 30, 400, 300, 100, 100, 5, 0.25f, 10.0f, 300.0f},
-         R"(=\frac{1.0\times  300000.\times( -800.0)-  145462512.}{360.\times( 1900.- 100)}\leq0$\\[9pt])",
+         R"(=\frac{1.0\times  300000.\times( -800.0)-  216000000.}{360.\times( 1900.- 100)}\leq0$\\[9pt])",
          " 计算不需配筋,最小配筋控制,取A\"s=  402.2 mm^2"},
         {"large", {1.0f, 300, 4000, 0.0f, 0.0f, 0.0f, 0.0f, 3500.0f, 60, 500, 400, 250, 250, 1, 0.4f, 12000.0f, 16000.0f},
          R"($A_s=A^,_s=\frac{\gamma_{RE}Ne-M_c-M_{sw}}{f^,_y(h_0-a^,_s)}$\\[9pt])",
@@ -496,20 +526,20 @@ TEST_F(Wallcm, ImportanceFactorLeadsTheNumbers) {
 namespace woj::test {
 namespace {
 
-// Issue 30, WALLCM, each case with its GB value and clause.
-//  7.3 GB50010-2010 6.2.19 small eccentricity: 200 x 1500, a = a' = 150,
+// Designs checked against the clause, each with its GB value:
+//  - GB50010-2010 6.2.19 small eccentricity: 200 x 1500, a = a' = 150,
 //      h_sw = h0 - a' = 1200, C35, HRB400 bars and web bars of 0.3 %,
 //      seismic grade 2, N 5305, M 2387. Both balances hold at xi = 0.7068:
-//      As = 4694.3 with xi_b = 0.518 (4694.6 with the unrounded 0.5176);
-//      the passes stopped at |x2 - x1| <= 50 mm gave 4636.0 (-1.25 %).
-//  8.1 a negative need is no result: 300 x 4000, a = a' = 250, h_sw =
+//      As = 4694.8 with xi_b = 0.518 and e = 1100.0 as printed (4694.3
+//      from 1099.95); the passes stopped at |x2 - x1| <= 50 mm gave 4636.0.
+//  - a negative need is no result: 300 x 4000, a = a' = 250, h_sw =
 //      3500, C60, HRB500 end bars, HRB400 web bars of 0.4 %, grade 1,
 //      N 16000, M 12000: the large-eccentricity formula gives -3300.0,
 //      which was printed and returned; the least end bars govern (Table
 //      11.7.19, grade 1: 0.008 A_c = 0.008 x 300 x 400 = 960.0 against
 //      6 bars of 14, 923.4).
-//  8.2 N = 0 is no eccentric compression: As was NaN; now 0 with KERR 1.
-TEST_F(Wallcm, Issue30Cases) {
+//  - N = 0 is no eccentric compression: As was NaN; now 0 with KERR 1.
+TEST_F(Wallcm, SmallEccentricityNegativeNeedAndNoCompression) {
     struct Case {
         const char* id;
         In in;
@@ -517,11 +547,11 @@ TEST_F(Wallcm, Issue30Cases) {
         int32_t kerr;
     };
     const Case cases[] = {
-        {"7.3", {1.0f, 200, 1500, 0.0f, 0.0f, 0.0f, 0.0f, 1200.0f, 35, 400, 400, 150, 150, 2, 0.3f, 2387.0f, 5305.0f},
-         4694.3f, kWallDesigned},
-        {"8.1", {1.0f, 300, 4000, 0.0f, 0.0f, 0.0f, 0.0f, 3500.0f, 60, 500, 400, 250, 250, 1, 0.4f, 12000.0f, 16000.0f},
+        {"small", {1.0f, 200, 1500, 0.0f, 0.0f, 0.0f, 0.0f, 1200.0f, 35, 400, 400, 150, 150, 2, 0.3f, 2387.0f, 5305.0f},
+         4694.8f, kWallDesigned},
+        {"negative need", {1.0f, 300, 4000, 0.0f, 0.0f, 0.0f, 0.0f, 3500.0f, 60, 500, 400, 250, 250, 1, 0.4f, 12000.0f, 16000.0f},
          960.0f, kWallLeastGoverns},
-        {"8.2", {1.0f, 300, 4000, 0.0f, 0.0f, 0.0f, 0.0f, 3500.0f, 60, 500, 400, 250, 250, 1, 0.4f, 12000.0f, 0.0f},
+        {"no compression", {1.0f, 300, 4000, 0.0f, 0.0f, 0.0f, 0.0f, 3500.0f, 60, 500, 400, 250, 250, 1, 0.4f, 12000.0f, 0.0f},
          0.0f, kWallRefused},
     };
     for (const Case& c : cases) {
@@ -533,7 +563,8 @@ TEST_F(Wallcm, Issue30Cases) {
         EXPECT_EQ(KERR, c.kerr);
         for (const auto& l : r.brief) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
     }
-    // 8.1: the computed need stands in the lines, the result says what governs.
+    // The negative need: the computed need stands in the lines, the result
+    // says what governs.
     reopen();
     in = cases[1].in;
     auto r = run();
@@ -681,6 +712,94 @@ TEST_F(Wallcm, SweepAgainstTheClauseByCapacity) {
         }
     });
     EXPECT_GT(checked, 100);
+}
+
+}  // namespace
+}  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+// The web bars as placed: A_sw spread evenly over h_sw from the far bars (h0
+// - h_sw to h0 below the compressed face), each of 4000 slices yielding in
+// compression above the neutral axis x / beta_1 and in tension below it;
+// their force (compression positive) and their moment about the line at
+// depth ABOUT (the far bars h0, or the near bars a').
+struct WebSlices {
+    double n = 0.0, m = 0.0;
+};
+WebSlices webSlices(double xn, double h0, double hsw, double fyw, double asw, double about) {
+    WebSlices s;
+    const int k = 4000;
+    for (int i = 0; i < k; ++i) {
+        const double y = h0 - hsw + (i + 0.5) * hsw / k;
+        const double f = (y < xn ? 1.0 : -1.0) * fyw * asw / k;
+        s.n += f;
+        s.m += f * (about - y);
+    }
+    return s;
+}
+
+// Each design of GB50010-2010 6.2.19 redone by equilibrium with its bars as
+// placed, over web zones from 1 mm to h0 - a' (both sides of beta_1 (1 -
+// omega), where the web bars all yield in tension) and loads on both sides
+// of x = 2a' and of xi_b: N and the moment about the far bars from the
+// stress block, A_s = A'_s and the web bars (about the near bars at x = 2a'
+// where x < 2a'), and never fewer bars than the wall without web bars less
+// what they can carry, f_yw A_sw / f_y. Over h_sw = 200 the web bars of
+// 100 mm2 (27 kN at most) had taken 400 mm2 off the 1144.3 of the bare
+// wall (744.3, M_sw -232.20 kN.m); over 1 mm 0.5 mm2 had taken 455 mm2.
+TEST_F(Wallcm, WebBarsCarryNoMoreThanTheyCan) {
+    const double fc = 14.3, fy = 360.0, fyw = 270.0, b = 200.0, h = 2000.0, h0 = 1900.0, a = 100.0, beta1 = 0.8;
+    const struct Load { float m, n; } loads[] = {{1500.0f, 1000.0f}, {1500.0f, 300.0f}, {1500.0f, 120.0f},
+                                                 {3000.0f, 2800.0f}, {3000.0f, 3000.0f}, {800.0f, 6000.0f}};
+    int checked[3] = {0, 0, 0};
+    for (const Load& load : loads)
+        for (float hsw = 1.0f; hsw <= 1800.0f; hsw += hsw < 200.0f ? 199.0f : 100.0f) {
+            SCOPED_TRACE(testing::Message() << "M " << load.m << " N " << load.n << " h_sw " << hsw);
+            in = {1.0f, 200, 2000, 0.0f, 0.0f, 0.0f, 0.0f, hsw, 30, 400, 300, 100, 100, 5, 0.0f, load.m, load.n};
+            runBody([&] { call(); });
+            const double bare = AS;
+            const int32_t bareKerr = KERR;
+            reopen();
+            in.RHOSW = 0.25f;
+            const LibraryResult r = runBody([&] { call(); });
+            reopen();
+            const double asw = ASW, gn = 1000.0 * load.n, e0 = 1e6 * load.m / gn, ei = e0 + 2000.0 / 30.0;
+            if (bareKerr == kWallDesigned && KERR == kWallDesigned) EXPECT_GE(AS, bare - fyw * asw / fy - 0.05);
+            if (KERR != kWallDesigned) continue;
+            if (!lineStarting(r.brief, " x=").empty() && lineStarting(r.brief, " x=").find("<2a") != std::string::npos) {
+                // About the near bars, the web bars at x = 2a'.
+                const WebSlices w = webSlices(2.0 * a / beta1, h0, hsw, fyw, asw, a);
+                EXPECT_NEAR(fy * AS * (h0 - a) + w.m, gn * (ei - h / 2.0 + a), 2e-4 * gn * ei);
+                ++checked[0];
+                continue;
+            }
+            const bool small = std::any_of(r.brief.begin(), r.brief.end(), [](const std::string& l) {
+                return l.find("＞ξb") != std::string::npos;
+            });
+            auto sigma = [&](double x) {
+                return small ? std::clamp(fy * (x / h0 - beta1) / (0.518 - beta1), -fy, fy) : fy;
+            };
+            auto force = [&](double x) {
+                return fc * b * std::min(x, h) + fy * AS - sigma(x) * AS +
+                       webSlices(std::min(x / beta1, 2.0 * h), h0, hsw, fyw, asw, h0).n;
+            };
+            double lo = 0.0, hi = 1.2 * h;
+            for (int i = 0; i < 100; ++i) (force(0.5 * (lo + hi)) < gn ? lo : hi) = 0.5 * (lo + hi);
+            const double x = std::min(hi, h);
+            if (!small) {
+                EXPECT_GE(x, 2.0 * a - 0.5);
+                EXPECT_LE(x, 0.518 * h0 + 0.5);
+            }
+            const WebSlices w = webSlices(std::min(hi / beta1, 2.0 * h), h0, hsw, fyw, asw, h0);
+            const double moment = fc * b * x * (h0 - 0.5 * x) + fy * AS * (h0 - a) + w.m;
+            EXPECT_NEAR(moment, gn * (ei + h / 2.0 - a), 2e-4 * gn * (ei + h / 2.0));
+            ++checked[small ? 2 : 1];
+        }
+    EXPECT_GT(checked[0], 5);
+    EXPECT_GT(checked[1], 20);
+    EXPECT_GT(checked[2], 5);
 }
 
 }  // namespace

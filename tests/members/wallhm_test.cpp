@@ -49,7 +49,8 @@ protected:
 // = 2270000 / 3004.6 = 755.5, xi = 0.270 <= 0.518;
 // Mc = 14.3 x 200 x 755.5 x (2800 - 377.8) = 5233.81 kN.m;
 // Msw = 0.5 x (2800 - 1133.3)^2 x 1000 x 270 / 2800 = 133.94 kN.m;
-// As = (2e6 x 2900 + 133.94e6 - 5233.81e6) / (360 x 2600) = 748.0.
+// As = (2e6 x 2900 + 133.94e6 - 5233.81e6) / (360 x 2600) = 748.0. M_c
+// and M_sw are worked in double (a REAL had printed "Mc=  5233813504.").
 TEST_F(Wallhm, LargeEccentricityWithoutFlange) {
     auto r = run();
     EXPECT_EQ(design(r), (std::vector<std::string>{
@@ -58,7 +59,7 @@ TEST_F(Wallhm, LargeEccentricityWithoutFlange) {
         " Ac=    600000.mm^2; 截面等效Be=   200.mm",
         " 偏心距e=    2900.0mm; e0=    1500.0 mm",
         " x= 755.5mm;ξ=0.270≤ξb,是大偏心受压",
-        " Msw=   133942576.; Mc=  5233813504. N·mm",
+        " Msw=   133942568.; Mc=  5233813331. N·mm",
         " A\"s=       748.0 mm^2",
     }));
     EXPECT_EQ(body(r), (std::vector<std::string>{
@@ -74,7 +75,7 @@ TEST_F(Wallhm, LargeEccentricityWithoutFlange) {
         R"(\indent$=0.5\times( 2800.-1.5\times  755.5)^2\times 1000.0\times270./  2800.=   133.94kN\bullet m$\\[9pt])",
         R"(按高规式(7.2.8-2),\ \\[9pt])",
         R"($A_s=A^,_s=\frac{\gamma_0Ne+M_{sw}-M_c}{f^,_y(h_{w0}-a^,_s)}$\\[9pt])",
-        R"(\indent$=\frac{1.0\times 2000000.\times 2900.0- 5233813504.+   133942576.}{360.\times(2800.-200)}=  748.0mm^2$\\[9pt])",
+        R"(\indent$=\frac{1.0\times 2000000.\times 2900.0- 5233813331.+   133942568.}{360.\times(2800.-200)}=  748.0mm^2$\\[9pt])",
     }));
     EXPECT_NEAR(AS, 748.0, 0.05);
     EXPECT_FLOAT_EQ(ALPHA1, 1.0f);
@@ -94,11 +95,11 @@ TEST_F(Wallhm, CompressedEndNarrowerThanTheWeb) {
     ASSERT_EQ(design(r).size(), 8u);
     EXPECT_EQ(design(r)[4], " α1×Fc(Bf-B)Hf=  -143000.");
     EXPECT_EQ(design(r)[5], " x= 755.5mm;ξ=0.270≤ξb,是大偏心受压");
-    EXPECT_EQ(design(r)[6], " Msw=   133942576.; Mc=  4847713280. N·mm");
+    EXPECT_EQ(design(r)[6], " Msw=   133942568.; Mc=  4847713455. N·mm");
     EXPECT_EQ(design(r)[7], " A\"s=      1160.5 mm^2");
     const auto b = body(r);
     EXPECT_TRUE(hasLine(b, R"($x=\frac{\gamma_0N+f_{yw}A_{sw}}{\alpha_1f_cb+1.5\frac{f_{yw}A_{sw}}{h_{w0}}}$\\[9pt])"));
-    EXPECT_TRUE(hasLine(b, R"(\indent$=   5233813504.+   -386099968.=  4847.71kN\bullet m$\\[9pt])"));
+    EXPECT_TRUE(hasLine(b, R"(\indent$=   5233813434.+   -386099979.=  4847.71kN\bullet m$\\[9pt])"));
     EXPECT_NEAR(AS, 1160.5, 0.05);
 }
 
@@ -109,9 +110,12 @@ TEST_F(Wallhm, CompressedEndNarrowerThanTheWeb) {
 // 2700 = 4950.29e6 + 3088.80e6; Msw = 145.75e6; e = 3400;
 // As = (3e6 x 3400 + 145.75e6 - 8039.09e6) / 936000 = 2464.4.
 // 1000 x 300, N = 3000, M = 9000, seismic: x = (2550000 + 270000) /
-// (14300 + 144.6) = 195.2 <= h'f: Mc = 14.3 x 1000 x 195.2 x (2800 - 97.6)
-// = 7544.42e6; Msw = 303.07e6; e = 4400;
-// As = (2550000 x 4400 + 303.07e6 - 7544.42e6) / 936000 = 4250.7.
+// (14300 + 144.6) = 195.2 <= h'f, and below 2a' = 400: the compression bars
+// fall short of yield, and A_s comes from the moments about them
+// (GB50010-2010 6.2.14): e' = 3100.0 - 1500 + 200 = 1800.0, the web bars
+// past 1.5x at x = 2a' in tension, M'_sw = (2800 - 600)(2800 + 200) / 5600
+// x 270 x 1000 = 318.21 kN.m; As = (2550000 x 1800.0 - 318.21e6) / 936000
+// = 4563.9. The moments about the far bars had given 4250.7.
 TEST_F(Wallhm, FlangeInAndOutOfTheCompressionZone) {
     in.BFA = 600.0f;
     in.HFA = 200.0f;
@@ -125,7 +129,7 @@ TEST_F(Wallhm, FlangeInAndOutOfTheCompressionZone) {
         " 偏心距e=    3400.0mm; e0=    2000.0 mm",
         " α1×Fc(Bf-B)Hf=  1144000.",
         " x= 707.6mm;ξ=0.253≤ξb,是大偏心受压",
-        " Msw=   145745904.; Mc=  8039093248. N·mm",
+        " Msw=   145745894.; Mc=  8039093131. N·mm",
         " A\"s=      2464.4 mm^2",
     }));
     const std::vector<std::string> sheet = {
@@ -139,12 +143,12 @@ TEST_F(Wallhm, FlangeInAndOutOfTheCompressionZone) {
         R"($M_c=\alpha_1f_cb_wx(h_{w0}-0.5x)+\alpha_1f_c(b^,_f-b_w)h^,_f(h_{w0}-0.5h^,_f)$\\[9pt])",
         R"(\indent$=1.00\times14.3\times  200\times  707.6\times( 2800.-0.5\times  707.6)$\\[9pt])",
         R"(\indent$+1.00\times14.3\times( 600.- 200)\times  200.0\times( 2800.-0.5\times  200.0)$\\[9pt])",
-        R"(\indent$=   4950293504.+   3088799744.=  8039.09kN\bullet m$\\[9pt])",
+        R"(\indent$=   4950293295.+   3088799835.=  8039.09kN\bullet m$\\[9pt])",
     };
     auto b = body(r);
     ASSERT_GE(b.size(), 2 + sheet.size());
     EXPECT_EQ(std::vector<std::string>(b.begin() + 2, b.begin() + 2 + sheet.size()), sheet);
-    EXPECT_EQ(b.back(), R"(\indent$=\frac{1.0\times 3000000.\times 3400.0- 8039093248.+   145745904.}{360.\times(2800.-200)}= 2464.4mm^2$\\[9pt])");
+    EXPECT_EQ(b.back(), R"(\indent$=\frac{1.0\times 3000000.\times 3400.0- 8039093131.+   145745894.}{360.\times(2800.-200)}= 2464.4mm^2$\\[9pt])");
     expectTypesets(r, "wallhm-flange");
 
     reopen();
@@ -155,19 +159,22 @@ TEST_F(Wallhm, FlangeInAndOutOfTheCompressionZone) {
     r = run();
     EXPECT_EQ(tailFrom(design(r), 4), (std::vector<std::string>{
         " α1×Fc(Bf-B)Hf=  3432000.",
-        " x= 195.2mm;ξ=0.070≤ξb,是大偏心受压",
-        " Msw=   303067328.; Mc=  7544417792. N·mm",
-        " A\"s=      4250.7 mm^2",
+        " x= 195.2mm<2a\"= 400mm;ξ=0.070≤ξb,是大偏心受压",
+        " A\"s=      4563.9 mm^2",
     }));
     b = body(r);
-    EXPECT_EQ(std::vector<std::string>(b.begin() + 2, b.begin() + 7), (std::vector<std::string>{
+    EXPECT_EQ(std::vector<std::string>(b.begin() + 2, b.end()), (std::vector<std::string>{
         R"($x=\frac{\gamma_{RE}N+f_{yw}A_{sw}}{\alpha_1f_cb^,_f+1.5\frac{f_{yw}A_{sw}}{h_{w0}}}$\\[9pt])",
         R"(\indent$=\frac{0.85\times 3000000.+270.\times 1000.0}{1.00\times14.3\times1000.+1.5\times\frac{270.\times 1000.0}{  2800.}}=  195.2$mm\\[9pt])",
         R"($\xi=x/h_{w0}=0.070\leq \xi_b=0.518$,\ 属于大偏心受压\\[9pt])",
-        R"($M_c=\alpha_1f_cb^,_fx(h_{w0}-0.5x)$\\[9pt])",
-        R"(\indent$=1.00\times14.3\times1000.\times  195.2\times( 2800.-0.5\times  195.2)=  7544.42kN\bullet m$\\[9pt])",
+        R"($x= 195.2mm<2a^,_s= 400mm$,\ 受压钢筋未屈服,\ 对受压钢筋合力点取矩(第6.2.14条),\ 分布筋按$x=2a^,_s$\\[9pt])",
+        R"($e^,=e_i-h_w/2+a^,_s= 3100.0-   3000/2+ 200= 1800.0mm$\\[9pt])",
+        R"($M^,_{sw}=\frac{(h_{w0}-3a^,_s)(h_{w0}+a^,_s)}{2h_{w0}}f_{yw}A_{sw}$\\[9pt])",
+        R"(\indent$=\frac{( 2800.-3\times 200)\times( 2800.+ 200)}{2\times 2800.}\times270.\times 1000.0=   318.21kN\bullet m$\\[9pt])",
+        R"($A_s=A^,_s=\frac{\gamma_{RE}Ne^,-M^,_{sw}}{f_y(h_{w0}-a^,_s)}=\frac{0.85\times 3000000.\times 1800.0-  318214286.}{360.\times( 2800.- 200)}= 4563.9mm^2$\\[9pt])",
     }));
-    EXPECT_EQ(b.back(), R"(\indent$=\frac{0.85\times 3000000.\times 4400.0+   303067328.-  7544417792.}{360.\times( 2800.-200)}= 4250.7mm^2$\\[9pt])");
+    EXPECT_NEAR(AS, 4563.9, 0.05);
+    expectTypesets(r, "wallhm-short-of-yield");
 }
 
 // Small eccentricity, no flange (M = 1000, N = 9000): e = 111.1 + 100 +
@@ -176,7 +183,8 @@ TEST_F(Wallhm, FlangeInAndOutOfTheCompressionZone) {
 // 1511.1 - 0.43 x 14.3 x 200 x 2800^2) / (0.282 x 2600)) + 0.518
 //    = 4851856 / (8008000 + 5398700) + 0.518 = 0.880;
 // As = (9e6 x 1511.1 - 14.3 x 200 x 2800^2 x 0.880 x 0.560) / (360 x 2600)
-//    = 2724.9. No brief line gives As.
+//    = 2724.8, from e = 1511.1 as printed (2724.9 from 1511.11). No brief
+//    line gives As.
 TEST_F(Wallhm, SmallEccentricityWithoutFlange) {
     in.XM = 1000.0f;
     in.XN = 9000.0f;
@@ -199,15 +207,15 @@ TEST_F(Wallhm, SmallEccentricityWithoutFlange) {
         R"($=0.880$\\[9pt])",
         R"($A_s=A^,_s=\frac{\gamma_0Ne-\alpha_1f_cb_wh^2_{w0}\xi(1-0.5\xi)}{f^,_y(h_{w0}-a^,)}$\\[9pt])",
         R"($=\frac{1.0\times 9000000.\times 1511.1-1.00\times14.3\times  200\times 2800.^2\times0.880\times(1-0.5\times0.880)}{360.\times( 2800.-200)}$\\[9pt])",
-        R"($= 2724.9mm^2$\\[9pt])",
+        R"($= 2724.8mm^2$\\[9pt])",
     }));
-    EXPECT_NEAR(AS, 2724.9, 0.05);
+    EXPECT_NEAR(AS, 2724.8, 0.05);
     expectTypesets(r, "wallhm-small");
 }
 
 // With the tension bars at a = 100 and the compression bars at a' = 200 the
 // lever arm of both the xi formula and As is h_w0 - a' = 2700 (GB50010-2010
-// 6.2.17-8): xi = 0.892, As = 1763.0. Taking h_w0 - a = 2800 instead gives
+// 6.2.17-8): xi = 0.892, As = 1762.9. Taking h_w0 - a = 2800 instead gives
 // 0.897 and 1688.4, four per cent short.
 TEST_F(Wallhm, SmallEccentricityLeverArmEndsAtTheCompressionBars) {
     in.IA = 100;
@@ -219,21 +227,22 @@ TEST_F(Wallhm, SmallEccentricityLeverArmEndsAtTheCompressionBars) {
     ASSERT_EQ(b.size(), 11u);
     EXPECT_NE(b[6].find(R"({(0.80-0.518)\times(  2900-200)})"), std::string::npos) << b[6];
     EXPECT_EQ(b[9], R"($=\frac{1.0\times 9000000.\times 1511.1-1.00\times14.3\times  200\times 2900.^2\times0.892\times(1-0.5\times0.892)}{360.\times( 2900.-200)}$\\[9pt])");
-    EXPECT_EQ(b[10], R"($= 1763.0mm^2$\\[9pt])");
-    EXPECT_NEAR(AS, 1763.0, 0.05);
+    EXPECT_EQ(b[10], R"($= 1762.9mm^2$\\[9pt])");
+    EXPECT_NEAR(AS, 1762.9, 0.05);
 }
 
 // Small eccentricity with a 600 x 200 compression flange, seismic (N =
 // 12000, M = 1000): e = 83.3 + 100 + 1300 = 1483.3, F = 1144000;
 // D1 = (10.2e6 x 1483.3 - 1144000 x 2700 - 0.43 x 14.3 x 200 x 2800^2)
-//      / (0.282 x 2600) = 3272734;
-// xi = (10.2e6 - 1144000 - 4148144) / (3272734 + 8008000) + 0.518 = 0.953;
+//      / (0.282 x 2600) = 3272270 from e as printed (3272734 from 1483.33
+//      had printed beside 1483.3, a line that did not redo);
+// xi = (10.2e6 - 1144000 - 4148144) / (3272270 + 8008000) + 0.518 = 0.953;
 // As = (10.2e6 x 1483.3 - 14.3 x [200 x 0.953 x 0.5235 x 2800^2 + 400 x 200
-//      x 2700]) / (360 x 2600) = 913.1. The gap after the last scriptsize
+//      x 2700]) / (360 x 2600) = 912.8. The gap after the last scriptsize
 // block is a \vspace: two line breaks there stop LaTeX with an error.
 // Out of the plane of bending as an axial member (GB50010-2010 6.2.17,
 // phi = 1), A = 200 x 3000 + 400 x 200 = 680000:
-// 0.9 (14.3 x 680000 + 360 x 2 x 913.1 + 270 x 1000) = 9585.3 kN < 10200 kN;
+// 0.9 (14.3 x 680000 + 360 x 2 x 912.8 + 270 x 1000) = 9586.1 kN < 10200 kN;
 // As = (10.2e6 / 0.9 - 14.3 x 680000 - 270 x 1000) / 720 = 1860.2.
 TEST_F(Wallhm, SmallEccentricityWithFlange) {
     in.BFA = 600.0f;
@@ -255,9 +264,9 @@ TEST_F(Wallhm, SmallEccentricityWithFlange) {
         R"(\begin{scriptsize})",
         R"($=\frac{0.85\times   12000000.\times 1483.3-1.00\times14.3\times[( 600.- 200)\times 200.0\times(2800.- 100.0)+0.43\times 200\times2800.^2]}{(0.80-0.518)\times(2800.-200)}$\\[9pt])",
         R"(\end{scriptsize})",
-        R"($=       3272734.$\\[9pt])",
+        R"($=       3272270.$\\[9pt])",
         R"(\begin{small})",
-        R"($\xi=\frac{0.85\times   12000000.-1.00\times14.3\times( 600.-  200)\times 200.-0.518\times1.00\times14.3\times  200\times2800.}{ 3272734.+1.00\times14.3\times  200\times2800.}$\\[9pt])",
+        R"($\xi=\frac{0.85\times   12000000.-1.00\times14.3\times( 600.-  200)\times 200.-0.518\times1.00\times14.3\times  200\times2800.}{ 3272270.+1.00\times14.3\times  200\times2800.}$\\[9pt])",
         R"(\end{small})",
         R"(\indent$+0.518=0.953$\\[9pt])",
         R"($A_s=A^,_s=\frac{\gamma_{RE}Ne-\alpha_1f_c[\xi(1-0.5\xi)b_wh^2_{w0}+(b^,_f-b_w)h^,_f(h_0-0.5h^,_f)]}{f^,_y(h_{w0}-a^,)}$\\[9pt])",
@@ -265,7 +274,7 @@ TEST_F(Wallhm, SmallEccentricityWithFlange) {
         R"(\indent$0.85\times12000000.\times 1483.3$\\[7pt])",
         R"($=\frac{-1.00\times14.3\times[0.953\times(1-0.5\times0.953\times  200\times 2800.^2+( 600.-  200)\times 200.\times(2800.-0.5\times 200.)]}{360.\times( 2800.-200)}$\\[9pt])",
         R"(\end{scriptsize}\vspace{18pt})",
-        R"($=  913.1mm^2$\\[9pt])",
+        R"($=  912.8mm^2$\\[9pt])",
     }));
     EXPECT_EQ(b[8], R"($\xi=\frac{\gamma_{RE}N-\alpha_1f_c(b^,_f-b_w)h^,_f-\xi_b\alpha_1f_cb_wh_{w0}}{\frac{\gamma_{RE}Ne-\alpha_1f_c(b^,_f-b_w)h^,_f(h_{w0}-0.5h^,_f)-0.43\alpha_1f_cb_wh^2_{w0}}{(\beta_1-\xi_b)(h_0-a^,)}+\alpha_1f_cb_wh_{w0}}+\xi_b$\\[9pt])");
     EXPECT_NEAR(AS, 1860.2, 0.05);
@@ -374,17 +383,18 @@ TEST_F(Wallhm, SectionAndSteelCodeOutsideTheirRange) {
 namespace woj::test {
 namespace {
 
-// Issue 30, WALLHM, each case with its GB value and clause.
-//  8.1 a negative need is no result: 300 x 4000, a = a' = 250, C60, HRB500
+// A negative need and no compression, each with its GB value and clause:
+//  - a negative need is no result: 300 x 4000, a = a' = 250, C60, HRB500
 //      end bars, A_sw = 4200 of HRB400, grade 1, N 16000, M 12000:
 //      x = 1739.1, M_c = 40500.12 kN.m, M_sw = 262.65 kN.m, and
 //      As = (0.85 x 16e6 x 2633.3 + 262.65e6 - 40500.12e6) / (435 x 3500)
 //      = -2905.8, which was printed and returned; GB50010-2010 Table
 //      11.7.19, grade 1: 0.008 x 300 x 400 = 960.0 (6 bars of 14: 923.4).
-//  8.2 N = 0: As was NaN; now 0 with KERR 1.
-TEST_F(Wallhm, Issue30Cases) {
+//  - N = 0: As was NaN; now 0 with KERR 1.
+TEST_F(Wallhm, NegativeNeedAndNoCompression) {
     struct Case { const char* id; float xn; float as; int32_t kerr; };
-    const Case cases[] = {{"8.1", 16000.0f, 960.0f, kWallLeastGoverns}, {"8.2", 0.0f, 0.0f, kWallRefused}};
+    const Case cases[] = {{"negative need", 16000.0f, 960.0f, kWallLeastGoverns},
+                              {"no compression", 0.0f, 0.0f, kWallRefused}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         reopen();
@@ -424,11 +434,11 @@ TEST_F(Wallhm, NeedOfNoneSaysSoBeforeTheLeastBars) {
     };
     const Case cases[] = {
         {"large", 600.0f, 200.0f, 600.0f, 200.0f, 1000.0f, 3000.0f,
-         R"(\indent$=\frac{0.85\times 3000000.\times 1200.0+    72780040.-  4319514112.}{360.\times( 1800.-200)}\leq0$\\[9pt])"},
+         R"(\indent$=\frac{0.85\times 3000000.\times 1200.0+    72780042.-  4319514361.}{360.\times( 1800.-200)}\leq0$\\[9pt])"},
         {"small, plain", 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 5000.0f, R"($\leq0$\\[9pt])"},
         {"small, flanged", 0.0f, 0.0f, 600.0f, 200.0f, 1.0f, 8000.0f, R"($\leq0$\\[9pt])"},
         {"small, solved", 0.0f, 0.0f, 600.0f, 200.0f, 1.0f, 5000.0f,
-         R"($A_s=A^,_s=\frac{\gamma_{RE}Ne-M_c-M_f}{f^,_y(h_{w0}-a^,)}=\frac{0.85\times 5000000.\times  866.87- 3904218688.- 1944800000.}{360.\times( 1800.- 200)}\leq0$\\[9pt])"},
+         R"($A_s=A^,_s=\frac{\gamma_{RE}Ne-M_c-M_f}{f^,_y(h_{w0}-a^,)}=\frac{0.85\times 5000000.\times  866.9- 3904218688.- 1944800000.}{360.\times( 1800.- 200)}\leq0$\\[9pt])"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.road);
@@ -477,7 +487,7 @@ namespace {
 //   N 5000: e = 0.2 + 66.7 + 800 = 866.9; F = 14.3 x 400 x 200 = 1144000;
 //     D1 = (4.25e6 x 866.9 - 1144000 x 1700 - 0.43 x 14.3 x 200 x 1800^2)
 //        / (0.282 x 1600) = -4975994, the denominator 5148000 - 4975994 =
-//        172006 near its zero: xi = 439336 / 172006 + 0.518 = 3.072, and
+//        172006 near its zero: xi = 439336 / 172006 + 0.518 = 3.07, and
 //        A_s = 29515.8 per end from xi(1 - 0.5 xi) = -1.64.
 //     The concrete and the flange alone carry 0.85 N at
 //        x = (4.25e6 - 1144000) / (14.3 x 200) = 1086.0 (xi 0.603), where
@@ -489,12 +499,12 @@ namespace {
 TEST_F(Wallhm, SmallEccentricityXiHeldWithinItsRange) {
     struct Case { float m, n; const char* xi; bool solved; float as; int32_t kerr; };
     const Case cases[] = {
-        {1.0f, 5000.0f, " ξ=           3.072", true, 678.6f, kWallLeastGoverns},
-        {300.0f, 5000.0f, " ξ=           1.116", true, 678.6f, kWallLeastGoverns},
+        {1.0f, 5000.0f, " ξ=           3.068", true, 678.6f, kWallLeastGoverns},
+        {300.0f, 5000.0f, " ξ=           1.115", true, 678.6f, kWallLeastGoverns},
         {600.0f, 5000.0f, " ξ=           0.856", false, 678.6f, kWallLeastGoverns},
         {1.0f, 7750.0f, " ξ=           1.114", true, 678.6f, kWallLeastGoverns},
         {1.0f, 8000.0f, " ξ=           1.108", false, 678.6f, kWallLeastGoverns},
-        {2000.0f, 8000.0f, " ξ=           0.856", false, 1928.8f, kWallDesigned},
+        {2000.0f, 8000.0f, " ξ=           0.856", false, 1929.2f, kWallDesigned},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.xi);
@@ -515,7 +525,7 @@ TEST_F(Wallhm, SmallEccentricityXiHeldWithinItsRange) {
         EXPECT_EQ(KERR, c.kerr);
         if (c.m == 1.0f && c.n == 5000.0f) {
             EXPECT_EQ(tailFrom(design(r), 9), (std::vector<std::string>{
-                " ξ=  3.072不在ξb<ξ≤h/hw0=1.111之内,近似公式不适用",
+                " ξ=  3.068不在ξb<ξ≤h/hw0=1.111之内,近似公式不适用",
                 " 不计As迭代 17次: x= 1086.0mm; ξ= 0.603",
                 " σs=  251.1; Mc=  3904.22 kN-m",
             }));
@@ -560,6 +570,81 @@ TEST_F(Wallhm, MoreLoadNeverNeedsLessSteel) {
             last = as;
         }
     }
+}
+
+}  // namespace
+}  // namespace woj::test
+
+namespace woj::test {
+namespace {
+
+// JGJ 3-2010 7.2.8's web bars as placed: A_sw spread evenly over h_w0 from
+// the compressed face, each of 4000 slices past 1.5x yielding in tension and
+// none within it; their tension and its moment about the line at depth
+// ABOUT (positive where it resists, as the far bars' own does about a').
+struct WebTension {
+    double t = 0.0, m = 0.0;
+};
+WebTension webTension(double x, double hw0, double fyw, double asw, double about) {
+    WebTension w;
+    const int k = 4000;
+    for (int i = 0; i < k; ++i) {
+        const double y = (i + 0.5) * hw0 / k;
+        if (y <= 1.5 * x) continue;
+        w.t += fyw * asw / k;
+        w.m += fyw * asw / k * (y - about);
+    }
+    return w;
+}
+
+// The flanged wall's web bars carry no more than they can: each design of
+// large eccentricity redone by equilibrium with its bars as placed, the
+// compression depth from the forces, then the moments about the far bars
+// (x >= 2a') or about the near bars with the web bars at x = 2a' (x < 2a'),
+// on both sides of x = 2a'; and, on every road, never fewer bars than the
+// wall without web bars less f_yw A_sw / f_y.
+TEST_F(Wallhm, WebBarsCarryNoMoreThanTheyCan) {
+    const double fc = 14.3, fy = 360.0, fyw = 270.0, b = 200.0, h = 3000.0, hw0 = 2800.0, a = 200.0;
+    int checked[2] = {0, 0};
+    for (const float asw : {10.0f, 1000.0f, 4000.0f})
+        for (const float n : {300.0f, 600.0f, 900.0f, 1200.0f, 2000.0f, 4000.0f, 9000.0f})
+            for (const float m : {500.0f, 3000.0f}) {
+                SCOPED_TRACE(testing::Message() << "A_sw " << asw << " N " << n << " M " << m);
+                reopen();
+                in.ASW = 0.0f;
+                in.XM = m;
+                in.XN = n;
+                run();
+                const double bare = AS;
+                const int32_t bareKerr = KERR;
+                reopen();
+                in.ASW = asw;
+                const LibraryResult r = run();
+                if (bareKerr == kWallDesigned && KERR == kWallDesigned) EXPECT_GE(AS, bare - fyw * asw / fy - 0.05);
+                const std::string xLine = lineStarting(r.brief, " x=");
+                if (KERR != kWallDesigned || xLine.empty()) continue;
+                const double gn = 1000.0 * n, ei = 1e6 * m / gn + 100.0;
+                double lo = 0.0, hi = hw0;
+                for (int i = 0; i < 100; ++i) {
+                    const double x = 0.5 * (lo + hi);
+                    (fc * b * x - webTension(x, hw0, fyw, asw, hw0).t < gn ? lo : hi) = x;
+                }
+                const double x = hi;
+                if (xLine.find("<2a") != std::string::npos) {
+                    EXPECT_LT(x, 2.0 * a + 0.5);
+                    const WebTension w = webTension(2.0 * a, hw0, fyw, asw, a);
+                    EXPECT_NEAR(fy * AS * (hw0 - a) + w.m, gn * (ei - h / 2.0 + a), 2e-4 * gn * ei);
+                    ++checked[0];
+                } else {
+                    EXPECT_GE(x, 2.0 * a - 0.5);
+                    const WebTension w = webTension(x, hw0, fyw, asw, hw0);
+                    const double moment = fc * b * x * (hw0 - 0.5 * x) + fy * AS * (hw0 - a) + w.m;
+                    EXPECT_NEAR(moment, gn * (ei + h / 2.0 - a), 2e-4 * gn * (ei + h / 2.0));
+                    ++checked[1];
+                }
+            }
+    EXPECT_GT(checked[0], 3);
+    EXPECT_GT(checked[1], 3);
 }
 
 }  // namespace

@@ -1,0 +1,103 @@
+// Every argument of the wall routines taken to what a caller can hand it by
+// mistake (tests/support/argsweep.h): each call is refused with a line
+// naming the argument, or worked to finite values; no report or result
+// shows a number that is not one. An axial force that is no compression is
+// refused in the walls' own words ("不是偏心受压"), so N is swept on its own.
+#include <vector>
+
+#include "members/wall.h"
+#include "tests/support/argsweep.h"
+
+namespace woj::test {
+namespace {
+
+// WALLCM: 200 x 2000, C30, HRB400 end bars, 0.25 % of HRB300 over h_sw
+// 1600, a = a' = 100, gamma_0 1.0 without seismic design, M 1500, N 1000
+// (large eccentricity, 905.8 mm2).
+struct WebBarWall {
+    int32_t IB = 200, IH = 2000, ICS = 30, ISS = 400, ISW = 300, IA = 100, IAB = 100, KGRADE = 5;
+    REAL GAMMA0 = 1.0f, BF = 0.0f, HF = 0.0f, BFA = 0.0f, HFA = 0.0f, HSW = 1600.0f, RHOSW = 0.25f, XM = 1500.0f,
+         XN = 1000.0f;
+    static std::vector<SweptArgument> arguments() {
+        return {{"IB", true},  {"IH", true},         {"ICS", true, {14, 81}}, {"ISS", true, {450, 601}},
+                {"ISW", true, {450, 601}}, {"IA", true}, {"IAB", true}, {"KGRADE", true, {4, 5}},
+                {"GAMMA0"}, {"BF"}, {"HF"}, {"BFA"}, {"HFA"}, {"HSW"}, {"RHOSW"}, {"XM"}};
+    }
+    void set(int arg, double v) {
+        int32_t* whole[] = {&IB, &IH, &ICS, &ISS, &ISW, &IA, &IAB, &KGRADE};
+        REAL* real[] = {&GAMMA0, &BF, &HF, &BFA, &HFA, &HSW, &RHOSW, &XM, &XN};
+        if (arg < 8) *whole[arg] = static_cast<int32_t>(v);
+        else *real[arg - 8] = v;
+    }
+    SweptOutcome run() {
+        REAL alpha1 = 0.0f, asw = 0.0f, as = 0.0f;
+        int32_t kerr = kWallDesigned;
+        WALLCM(alpha1, GAMMA0, IB, IH, BF, HF, BFA, HFA, HSW, ICS, ISS, ISW, IA, IAB, KGRADE, asw, RHOSW, XM, XN, as,
+               kerr);
+        return {kerr == kWallRefused, {alpha1, asw, as}};
+    }
+};
+
+// The same wall, its axial force alone.
+struct WebBarWallForce : WebBarWall {
+    static std::vector<SweptArgument> arguments() { return {{"XN"}}; }
+    void set(int, double v) { XN = v; }
+};
+
+// WALLHM: 200 x 2000 with 600 x 200 flanges at both ends, C30, HRB400 end
+// bars, A_sw 1000 of HRB300, a = a' = 200, gamma_0 1.0 without seismic
+// design, M 1000, N 3000 (large eccentricity); the two arguments after A_sw
+// are not read.
+struct FlangedWall {
+    int32_t IB = 200, IH = 2000, ICS = 30, ISS = 400, ISW = 300, IA = 200, IAB = 200, KGRADE = 5;
+    REAL GAMMA0 = 1.0f, BF = 600.0f, HF = 200.0f, BFA = 600.0f, HFA = 200.0f, ASW = 1000.0f, U1 = 0.0f, U2 = 0.0f,
+         XM = 1000.0f, XN = 3000.0f;
+    static std::vector<SweptArgument> arguments() {
+        return {{"IB", true},  {"IH", true},         {"ICS", true, {14, 81}}, {"ISS", true, {450, 601}},
+                {"ISW", true, {450, 601}}, {"IA", true}, {"IAB", true}, {"KGRADE", true, {4, 5}},
+                {"GAMMA0"}, {"BF"}, {"HF"}, {"BFA"}, {"HFA"}, {"ASW"}, {"UNUSED1"}, {"UNUSED2"}, {"XM"}};
+    }
+    void set(int arg, double v) {
+        int32_t* whole[] = {&IB, &IH, &ICS, &ISS, &ISW, &IA, &IAB, &KGRADE};
+        REAL* real[] = {&GAMMA0, &BF, &HF, &BFA, &HFA, &ASW, &U1, &U2, &XM, &XN};
+        if (arg < 8) *whole[arg] = static_cast<int32_t>(v);
+        else *real[arg - 8] = v;
+    }
+    SweptOutcome run() {
+        REAL alpha1 = 0.0f, as = 0.0f;
+        int32_t kerr = kWallDesigned;
+        WALLHM(alpha1, GAMMA0, IB, IH, BF, HF, BFA, HFA, ICS, ISS, ISW, IA, IAB, KGRADE, ASW, U1, U2, XM, XN, as, kerr);
+        return {kerr == kWallRefused, {alpha1, as}};
+    }
+};
+
+struct FlangedWallForce : FlangedWall {
+    static std::vector<SweptArgument> arguments() { return {{"XN"}}; }
+    void set(int, double v) { XN = v; }
+};
+
+TEST_F(ArgumentSweepTest, WallRoutinesRefuseOrWorkEveryArgument) {
+    sweep<WebBarWall>("WALLCM");
+    sweep<WebBarWallForce>("WALLCM", {}, true);
+    sweep<FlangedWall>("WALLHM");
+    sweep<FlangedWallForce>("WALLHM", {}, true);
+}
+
+// The same walls in seismic design (grade 2, gamma_0 not read) and in small
+// eccentricity (M 300, N 6000), where the web bars, the solved balances and
+// the check out of the plane of bending are worked.
+TEST_F(ArgumentSweepTest, WallRoutinesInSmallEccentricityRefuseOrWorkEveryArgument) {
+    WebBarWall plain;
+    plain.KGRADE = 2;
+    plain.XM = 300.0f;
+    plain.XN = 6000.0f;
+    sweep<WebBarWall>("WALLCM", plain);
+    FlangedWall flanged;
+    flanged.KGRADE = 2;
+    flanged.XM = 300.0f;
+    flanged.XN = 6000.0f;
+    sweep<FlangedWall>("WALLHM", flanged);
+}
+
+}  // namespace
+}  // namespace woj::test
