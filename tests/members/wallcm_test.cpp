@@ -766,7 +766,9 @@ TEST_F(Wallcm, WebBarsCarryNoMoreThanTheyCan) {
             const LibraryResult r = runBody([&] { call(); });
             reopen();
             const double asw = ASW, gn = 1000.0 * load.n, e0 = 1e6 * load.m / gn, ei = e0 + 2000.0 / 30.0;
-            if (bareKerr == kWallDesigned && KERR == kWallDesigned) EXPECT_GE(AS, bare - fyw * asw / fy - 0.05);
+            if (bareKerr == kWallDesigned && KERR == kWallDesigned) {
+                EXPECT_GE(AS, bare - fyw * asw / fy - 0.05);
+            }
             if (KERR != kWallDesigned) continue;
             if (!lineStarting(r.brief, " x=").empty() && lineStarting(r.brief, " x=").find("<2a") != std::string::npos) {
                 // About the near bars, the web bars at x = 2a'.

@@ -620,7 +620,9 @@ TEST_F(Wallhm, WebBarsCarryNoMoreThanTheyCan) {
                 reopen();
                 in.ASW = asw;
                 const LibraryResult r = run();
-                if (bareKerr == kWallDesigned && KERR == kWallDesigned) EXPECT_GE(AS, bare - fyw * asw / fy - 0.05);
+                if (bareKerr == kWallDesigned && KERR == kWallDesigned) {
+                    EXPECT_GE(AS, bare - fyw * asw / fy - 0.05);
+                }
                 const std::string xLine = lineStarting(r.brief, " x=");
                 if (KERR != kWallDesigned || xLine.empty()) continue;
                 const double gn = 1000.0 * n, ei = 1e6 * m / gn + 100.0;
