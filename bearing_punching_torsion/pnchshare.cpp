@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "basis/materials.h"
+#include "basis/seismicfactors.h"
 #include "bearing_punching_torsion/zunpnch.h"
 #include "bearing_punching_torsion/zunpuj.h"
 #include "report/finish.h"
@@ -42,7 +43,7 @@ REAL reinforcedPunchingConcrete(bool seismic, REAL ft, REAL SPCM, double etaUmH0
 }
 
 REAL unreinforcedPunchingCapacity(bool seismic, REAL betah, REAL ft, REAL SPCM, double etaUmH0) {
-    return seismic ? REAL((0.42f * betah * ft + 0.15f * SPCM) * etaUmH0 / 0.85f)
+    return seismic ? REAL((0.42f * betah * ft + 0.15f * SPCM) * etaUmH0 / kGammaREShear)
                    : REAL((0.7f * betah * ft + 0.25f * SPCM) * etaUmH0);
 }
 
@@ -57,16 +58,18 @@ namespace {
 std::string punchingValues(const UnreinforcedPunching& u, const PunchingLineShape& w, const char* times) {
     const Field h0 = w.wholeH0 ? Iw(w.h0, INT(u.h0)) : Fw(w.h0, 0, u.h0);
     const Field result = w.newtons ? Fw(w.result, w.places, u.Flu) : Fw(w.result, w.places, u.Flu / 1000.0f);
+    const std::string divide = u.seismic ? "/" + gammaREText(kGammaREShear) + "=" : "=";
     return rec("=(", u.seismic ? "0.42" : "0.7", times, depthFactorText(w.betah, u.betah), times, Fw(4, 2, u.ft), "+",
                u.seismic ? "0.15" : "0.25", times, punchingPrecompressionText(w.spcm, u.SPCM), ")", times,
                punchingEtaText(u.eta), times,
-               Fw(w.um, 0, u.um), times, h0, u.seismic ? "/0.85=" : "=", result, w.newtons ? "N" : "kN");
+               Fw(w.um, 0, u.um), times, h0, divide, result, w.newtons ? "N" : "kN");
 }
 
 }  // namespace
 
 void unreinforcedPunchingBrief(const UnreinforcedPunching& u, const PunchingLineShape& shape, const std::string& after) {
-    WR(8, u.seismic ? " Flu=(0.42×βh×Ft+0.15×σpc,m)×η×Um×h0/0.85" : " Flu=(0.7×βh×Ft+0.25×σpc,m)×η×Um×h0");
+    WR(8, u.seismic ? " Flu=(0.42×βh×Ft+0.15×σpc,m)×η×Um×h0/" + gammaREText(kGammaREShear)
+                    : std::string(" Flu=(0.7×βh×Ft+0.25×σpc,m)×η×Um×h0"));
     WR(8, " ", punchingValues(u, shape, "×"), after);
 }
 

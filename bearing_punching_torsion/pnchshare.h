@@ -26,7 +26,7 @@ REAL reinforcedPunchingConcrete(bool seismic, REAL ft, REAL SPCM, double etaUmH0
 // GB50010-2010 6.5.1-1: the punching capacity of a slab without punching
 // reinforcement, (0.7 beta_h f_t + 0.25 sigma_pc,m) eta u_m h0, in N; with
 // seismic design 11.9.4-3's (0.42 beta_h f_t + 0.15 sigma_pc,m) eta u_m h0
-// over gamma_RE 0.85.
+// over gamma_RE (Table 11.1.6's shear row, kGammaREShear).
 REAL unreinforcedPunchingCapacity(bool seismic, REAL betah, REAL ft, REAL SPCM, double etaUmH0);
 // That capacity with the values its lines substitute.
 struct UnreinforcedPunching {

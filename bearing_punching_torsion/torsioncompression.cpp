@@ -140,13 +140,21 @@ void raisedNearBarsLines(const Design& d, const CompressionDesign& c) {
        R"(mm^2$,\ $x=h_0-\sqrt{h^2_0-\frac{2[Ne-f_yA^,_s(h_0-a^,_s)]}{\alpha_1f_cb}}=)", Fw(7, 2, ad.x),
        R"(mm$\\[9pt])");
     WR(8, " A\"s,b<0.002bh, 取A\"s=", Fw(7, 1, asMin), "mm^2; x=", Fw(7, 2, ad.x), "mm");
+    // x, A's and e' with the places at which As redoes from N, the strengths
+    // and them as printed (x 118.86 gave 818.92 for the 819.0 printed).
+    const double Np = printedAt(N, 0), a1 = printedAt(d.alpha1, 3), fc = printedAt(d.fc, 1), fy = printedAt(d.fy, 0);
     if (!ad.belowTwoA) {
+        const auto as = [&](double x, double Asp) { return (a1 * fc * d.IB * x + fy * Asp - Np) / fy; };
+        const Field xS = substitutedFor(Fw(7, 2, ad.x), ad.As, 1, [&](double x) { return as(x, ad.Asp); });
+        const Field aS = substitutedFor(Fw(7, 1, ad.Asp), ad.As, 1,
+                                        [&](double a) { return as(printedAt(ad.x, xS.d), a); });
         WR(9, R"($A_s=\frac{\alpha_1f_cbx+f_yA^,_s-N}{f_y}=\frac{)", Fw(5, 3, d.alpha1), R"(\times)",
-           Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB), R"(\times)", Fw(7, 2, ad.x), "+", Fw(4, 0, d.fy), R"(\times)",
-           Fw(7, 1, ad.Asp), "-", Fw(12, 0, N), "}{", Fw(4, 0, d.fy), "}=", Fw(9, 1, ad.As), R"(mm^2$\\[9pt])");
+           Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB), R"(\times)", xS, "+", Fw(4, 0, d.fy), R"(\times)", aS, "-",
+           Fw(12, 0, N), "}{", Fw(4, 0, d.fy), "}=", Fw(9, 1, ad.As), R"(mm^2$\\[9pt])");
     } else {
-        WR(9, R"($x<2a^,_s$,\ $e^,=e_i-\frac{h}{2}+a^,_s=)", Fw(8, 2, ad.ep),
-           R"(mm$,\ $A_s=\frac{Ne^,}{f_y(h_0-a^,_s)}=\frac{)", Fw(12, 0, N), R"(\times)", Fw(8, 2, ad.ep), "}{",
+        const Field eS = substitutedFor(Fw(8, 2, ad.ep), ad.As, 1, [&](double e) { return Np * e / (fy * lever); });
+        WR(9, R"($x<2a^,_s$,\ $e^,=e_i-\frac{h}{2}+a^,_s=)", eS,
+           R"(mm$,\ $A_s=\frac{Ne^,}{f_y(h_0-a^,_s)}=\frac{)", Fw(12, 0, N), R"(\times)", eS, "}{",
            Fw(4, 0, d.fy), R"(\times)", Iw(4, lever), "}=", Fw(9, 1, ad.As), R"(mm^2$(规范6.2.14)\\[9pt])");
     }
     // A negative area is no area: e' <= 0 (N between the bar layers) or a

@@ -8,8 +8,10 @@
 #include <string>
 
 #include "basis/materials.h"
+#include "basis/seismicfactors.h"
 #include "basis/texthelp.h"
 #include "report/finish.h"
+#include "report/places.h"
 #include "report/report.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -21,6 +23,9 @@ namespace {
 
 constexpr float kPi = 3.1416f;
 constexpr const char* kZeroField = "冲切线长UM不能是零!";
+
+// gamma_RE of the slabs' punching shear (Table 11.1.6) as the reports print it.
+std::string gammaRE() { return gammaREText(kGammaREShear); }
 
 // What the four punching routines share: the depth factor, the critical
 // perimeter and the two eta factors.
@@ -270,12 +275,12 @@ void checkVerdict(REAL& Flu, REAL Flumax, bool leadingBlank) {
     }
 }
 
-// GB50010-2010 6.5.3-1, and 11.9.4-1 with gamma_RE = 0.85 for seismic
+// GB50010-2010 6.5.3-1, and 11.9.4-1 with gamma_RE (kGammaREShear) for seismic
 // design: without beta_h, which belongs to the slab without punching
 // reinforcement (6.5.1).
 REAL sectionLimit(int32_t KDZ, const Punch& p) {
     const double base = p.ft * p.eta * p.um * p.h0;
-    return KDZ == 1 ? REAL(1.2f * base / 0.85f) : REAL(1.2f * base);
+    return KDZ == 1 ? REAL(1.2f * base / kGammaREShear) : REAL(1.2f * base);
 }
 
 }  // namespace
@@ -433,16 +438,17 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     WR(8, " Fl=", Fw(12, 1, FL), " kN＞Flu需要配钢筋.");
     WR(9, "$F_l=", Fw(9, 2, FL), R"(kN> F_{lu}$,\ 需要配钢筋.\\[9pt])");
 
-    const REAL Flumax = KDZ == 1 ? REAL(1.2f * p.ft * area / 0.85f) : REAL(1.2f * p.ft * area);
+    const REAL Flumax = KDZ == 1 ? REAL(1.2f * p.ft * area / kGammaREShear) : REAL(1.2f * p.ft * area);
     const REAL FlumaxK = Flumax / 1000.0f;
     if (KDZ == 0) {
         WR(8, " 1.2×Ft×η×Um×h0=", Fw(12, 1, FlumaxK), "kN");
         WR(9, R"($1.2f_t\eta u_mh_0=1.2\times)", Fw(4, 2, p.ft), R"(\times)", punchingEtaText(p.eta), R"(\times)",
            Fw(6, 0, p.um), R"(\times)", Fw(5, 0, p.h0), "=", Fw(7, 2, FlumaxK), R"(kN$\\[9pt])");
     } else {
-        WR(8, " 1.2×Ft×η×Um×h0/0.85=", Fw(12, 1, FlumaxK), "kN");
+        WR(8, " 1.2×Ft×η×Um×h0/", gammaRE(), "=", Fw(12, 1, FlumaxK), "kN");
         WR(9, R"($1.2f_t\eta u_mh_0/\gamma_{RE}=1.2\times)", Fw(4, 2, p.ft), R"(\times)", punchingEtaText(p.eta),
-           R"(\times)", Fw(6, 0, p.um), R"(\times)", Fw(5, 0, p.h0), "/0.85=", Fw(7, 2, FlumaxK), R"(kN$\\[9pt])");
+           R"(\times)", Fw(6, 0, p.um), R"(\times)", Fw(5, 0, p.h0), "/", gammaRE(), "=", Fw(7, 2, FlumaxK),
+           R"(kN$\\[9pt])");
     }
     if (load > Flumax) {
         if (KDZ == 0) {
@@ -450,8 +456,8 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
             putResult(1026, rec("Fl＞1.2FtηumH0=", Fw(12, 1, FlumaxK), "kN不满足配筋的截面条件."));
             WR(9, R"($F_l>1.2f_t\eta u_mh_0=)", Fw(12, 2, FlumaxK), R"(kN$不满足配筋的截面条件.\\[9pt])");
         } else {
-            WR(8, " Fl＞1.2Ft×η×Um×h0/0.85=", Fw(12, 1, FlumaxK), "kN不满足配筋的截面条件.");
-            putResult(1026, rec("Fl＞1.2Ft×η×Um×h0/0.85=", Fw(12, 1, FlumaxK), "kN不满足配筋的截面条件."));
+            WR(8, " Fl＞1.2Ft×η×Um×h0/", gammaRE(), "=", Fw(12, 1, FlumaxK), "kN不满足配筋的截面条件.");
+            putResult(1026, rec("Fl＞1.2Ft×η×Um×h0/", gammaRE(), "=", Fw(12, 1, FlumaxK), "kN不满足配筋的截面条件."));
             WR(9, R"($F_l>1.2f_t\eta u_mh_0/\gamma_{RE}=)", Fw(12, 2, FlumaxK),
                R"(kN$不满足配筋的截面条件.\\[9pt])");
         }
@@ -497,16 +503,17 @@ void ZUNPNCH(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
         }
         noteOutsideReinforcedZone();
     } else {
-        putResult(1026, rec("1.2×Ft×η×Um×h0/0.85=", Fw(12, 1, FlumaxK), "kN＞Fl,板厚满足配筋要求。"));
+        putResult(1026, rec("1.2×Ft×η×Um×h0/", gammaRE(), "=", Fw(12, 1, FlumaxK), "kN＞Fl,板厚满足配筋要求。"));
         const REAL Vc = reinforcedPunchingConcrete(true, p.ft, SPCM, area);
-        const REAL Asvu = (850.0f * FL - Vc) / (0.8f * fyv);
-        WR(8, " 0.85Fl=", Fw(12, 1, 0.85f * FL), "; (0.3×Ft+0.15×σpc,m)×η×Um×H0=", Fw(12, 1, Vc / 1000.0f), "kN");
+        // gamma_RE F_l in N with gamma_RE as its line prints it
+        const REAL Asvu = (printedAt(kGammaREShear, 2) * 1000.0 * FL - Vc) / (0.8f * fyv);
+        WR(8, " ", gammaRE(), "Fl=", Fw(12, 1, kGammaREShear * FL), "; (0.3×Ft+0.15×σpc,m)×η×Um×H0=", Fw(12, 1, Vc / 1000.0f), "kN");
         WR(8, " Fyv=", Fw(5, 1, fyv), "; Fy=", Fw(5, 1, fy), "; Asvu=", Fw(8, 1, Asvu), "mm^2(仅配箍筋)");
         WR(9, R"($F_l\leq1.2f_t\eta u_mh_0/\gamma_{RE}=)", Fw(12, 2, FlumaxK),
            R"(kN$板厚满足配筋的截面条件.\\[9pt])");
         WR(9, R"(仅配箍筋\\[9pt])");
         WR(9, R"($A_{svu}=\frac{\gamma_{RE}F_l-(0.3f_t+0.15\sigma_{pc,m})\eta u_mh_0}{0.8f_{yv}}$\\[9pt])");
-        WR(9, R"(\indent$=\frac{0.85\times)", Fw(9, 0, load), R"(-(0.3\times)", Fw(4, 2, p.ft), R"(+0.15\times)",
+        WR(9, R"(\indent$=\frac{)", gammaRE(), R"(\times)", Fw(9, 0, load), R"(-(0.3\times)", Fw(4, 2, p.ft), R"(+0.15\times)",
            punchingPrecompressionText(4, SPCM), R"()\times)", punchingEtaText(p.eta), R"(\times)", Fw(9, 0, p.um),
            R"(\times)", Fw(5, 0, p.h0), R"(}{0.8\times)", Fw(4, 0, fyv), "}=", Fw(8, 1, Asvu), R"(mm^2$\\[9pt])");
         putResult(1028, rec("Asvu=", Fw(8, 1, Asvu), "mm^2(仅配箍筋)"));
@@ -626,7 +633,7 @@ void reinforcedCheck(bool bars, const int32_t& IB, const int32_t& IH, const int3
         Flu = reinforcedPunchingConcrete(false, ft, SPCM, area) + 0.8f * fs * FL * sina;
     } else {
         const REAL concrete = reinforcedPunchingConcrete(KDZ == 1, ft, SPCM, area);
-        Flu = KDZ == 0 ? REAL(concrete + 0.8f * fs * FL) : REAL((concrete + 0.8f * fs * FL) / 0.85f);
+        Flu = KDZ == 0 ? REAL(concrete + 0.8f * fs * FL) : REAL((concrete + 0.8f * fs * FL) / kGammaREShear);
     }
     const REAL FluK = Flu / 1000.0f;
     fieldFactors(p);
@@ -662,9 +669,9 @@ void reinforcedCheck(bool bars, const int32_t& IB, const int32_t& IH, const int3
         const char* c1 = seismic ? "0.3" : "0.5";
         const char* c2 = seismic ? "0.15" : "0.25";
         const char* open = seismic ? "[(" : "(";
-        const char* close = seismic ? "]/0.85=" : "=";
-        WR(8, seismic ? " Flu=[(0.3×Ft+0.15×σpc,m)×η×Um×h0+0.8Fyv×Asvu]/0.85"
-                      : " Flu=(0.5×Ft+0.25×σpc,m)×η×Um×h0+0.8Fyv×Asvu");
+        const std::string close = seismic ? "]/" + gammaRE() + "=" : "=";
+        WR(8, seismic ? " Flu=[(0.3×Ft+0.15×σpc,m)×η×Um×h0+0.8Fyv×Asvu]/" + gammaRE()
+                      : std::string(" Flu=(0.5×Ft+0.25×σpc,m)×η×Um×h0+0.8Fyv×Asvu"));
         WR(8, " =", open, c1, "×", Fw(4, 2, ft), "+", c2, "×", punchingPrecompressionText(3, SPCM), ")×",
            punchingEtaText(p.eta), "×", Fw(7, 0, p.um), "×", Fw(5, 0, p.h0), "+0.8×", Fw(4, 0, fs), "×", Fw(8, 1, FL),
            close, Fw(12, 1, FluK), "kN");
@@ -699,8 +706,8 @@ void reinforcedCheck(bool bars, const int32_t& IB, const int32_t& IH, const int3
         WR(9, R"($F_{lu,max}=1.2f_t\eta u_mh_0=1.2\times)", factors(R"(\times)"), "=", Fw(7, 1, FlumaxK),
            R"(kN$\\[9pt])");
     } else {
-        WR(8, " 截面尺寸限制Flu,max=1.2×Ft×η×Um×h0/0.85=", Fw(7, 1, FlumaxK), "kN");
-        WR(9, R"($F_{lu,max}=1.2f_t\eta u_mh_0/\gamma_{RE}=1.2\times)", factors(R"(\times)"), "/0.85=",
+        WR(8, " 截面尺寸限制Flu,max=1.2×Ft×η×Um×h0/", gammaRE(), "=", Fw(7, 1, FlumaxK), "kN");
+        WR(9, R"($F_{lu,max}=1.2f_t\eta u_mh_0/\gamma_{RE}=1.2\times)", factors(R"(\times)"), "/", gammaRE(), "=",
            Fw(7, 1, FlumaxK), R"(kN$\\[9pt])");
     }
     checkVerdict(Flu, Flumax, !bars);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "basis/materials.h"
+#include "basis/seismicfactors.h"
 #include "basis/texthelp.h"
 #include "report/finish.h"
 #include "report/places.h"
@@ -365,24 +366,26 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     // well (at most 1: the safe side). Both reports substitute beta_h, so that
     // each line gives the value it prints.
     const double limitBase = eta * um * h0;
-    const REAL Fmax = seismic ? REAL(betah * 1.2f * ft * limitBase / 0.85f) : REAL(betah * 1.2f * ft * limitBase);
+    const REAL Fmax =
+        seismic ? REAL(betah * 1.2f * ft * limitBase / kGammaREShear) : REAL(betah * 1.2f * ft * limitBase);
     const REAL FmaxK = Fmax / 1000.0f;
     const bool holds = Fleq <= Fmax;
-    const char* limit = seismic ? "1.2βh×Ft×η×Um×h0/0.85=" : "1.2βh×Ft×η×Um×h0=";
-    const char* gammaRE = seismic ? "/0.85=" : "=";
+    // gamma_RE of punching shear (Table 11.1.6) as the reports print it
+    const std::string gammaRE = seismic ? "/" + gammaREText(kGammaREShear) + "=" : "=";
+    const std::string limit = "1.2βh×Ft×η×Um×h0" + gammaRE;
     WR(8, " 1.2×βh×Ft×η×Um×h0", gammaRE, "1.2×", substitutedValue(7, 5, betah), "×", Fw(4, 2, ft), "×",
        punchingEtaText(eta), "×", Fw(7, 0, um), "×", Iw(4, h0), gammaRE, Fw(12, 1, FmaxK), "kN");
     if (seismic) {
         WR(9, R"($F_{lu}=1.2\beta_hf_t\eta u_mh_0/\gamma_{RE}$\\[9pt])");
         WR(9, R"($=1.2\times)", substitutedValue(7, 5, betah), R"(\times)", Fw(4, 2, ft), R"(\times)",
-           punchingEtaText(eta), R"(\times)", Fw(9, 0, um), R"(\times)", Iw(5, h0), "/0.85=", Fw(12, 0, Fmax),
+           punchingEtaText(eta), R"(\times)", Fw(9, 0, um), R"(\times)", Iw(5, h0), gammaRE, Fw(12, 0, Fmax),
            R"(N$\\[9pt])");
     } else {
         WR(9, R"($F_{lu}=1.2\beta_hf_t\eta u_mh_0=1.2\times)", substitutedValue(7, 5, betah), R"(\times)", Fw(4, 2, ft),
            R"(\times)", punchingEtaText(eta), R"(\times)", Fw(9, 0, um), R"(\times)", Iw(5, h0), "=", Fw(12, 0, Fmax),
            R"(N$\\[9pt])");
     }
-    const char* texLimit = seismic ? R"(1.2\beta_hf_t\eta u_mh_0/0.85=)" : R"(1.2\beta_hf_t\eta u_mh_0=)";
+    const std::string texLimit = R"(1.2\beta_hf_t\eta u_mh_0)" + gammaRE;
     if (!holds) {
         WR(9, R"($F_{l,eq}>)", texLimit, Fw(12, 1, FmaxK), R"(kN$不满足配筋的截面条件.\\[9pt])");
         WR(8, " Fleq ＞", limit, Fw(12, 1, FmaxK), " kN不满足配筋的截面条件.");
@@ -398,11 +401,11 @@ void ZUNPUJ(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
     REAL Asvu;
     if (seismic) {
         const REAL concrete = reinforcedPunchingConcrete(true, ft, SPCM, area);
-        Asvu = (0.85f * Fleq - concrete) / (0.8f * fyv);
-        WR(8, " 0.85Fleq=", Fw(12, 1, 0.85f * FleqK), "; (0.3×Ft+0.15×σpc,m)×η×Um×h0=", Fw(12, 1, concrete / 1000.0f),
+        Asvu = (kGammaREShear * Fleq - concrete) / (0.8f * fyv);
+        WR(8, " ", gammaREText(kGammaREShear), "Fleq=", Fw(12, 1, kGammaREShear * FleqK), "; (0.3×Ft+0.15×σpc,m)×η×Um×h0=", Fw(12, 1, concrete / 1000.0f),
            "kN");
         WR(9, R"($A_{svu}=[\gamma_{RE}F_{l,eq}-(0.3f_t+0.15\sigma_{pc,m})\eta u_mh_0]/(0.8f_{yv})$\\[9pt])");
-        WR(9, R"($=[0.85\times)", Fw(12, 0, Fleq), R"(-(0.3\times)", Fw(4, 2, ft), R"(+0.15\times)",
+        WR(9, R"($=[)", gammaREText(kGammaREShear), R"(\times)", Fw(12, 0, Fleq), R"(-(0.3\times)", Fw(4, 2, ft), R"(+0.15\times)",
            punchingPrecompressionText(4, SPCM), R"()\times)", punchingEtaText(eta), R"(\times)", Fw(9, 0, um),
            R"(\times)", Iw(5, h0), R"(]/(0.8\times)", Fw(4, 0, fyv), ")=", Fw(12, 1, Asvu), R"(mm^2$\\[9pt])");
     } else {

@@ -175,11 +175,11 @@ NUMBERS = {
     504: {"Flu": r"1028: .*=\s*" + N + r"kN"},
     505: {"Fleq": r"1025: Fleq=" + N, "Flu": r"1025: .*Flu=" + N,
           "Asvu": lambda t: _none_needed(t, r"Asvu=\s*" + N)},
-    801: {"Wmax": r"Wmax=\s*" + N + r"\s*mm"},
-    802: {"Wmax": r"Wmax=\s*" + N + r"\s*mm"},
-    803: {"Wmax": r"Wmax=\s*" + N + r"\s*mm"},
-    804: {"Wmax": r"Wmax=\s*" + N + r"\s*mm"},
-    805: {"Wmax": r"Wmax=\s*" + N + r"\s*mm", "Z": r"\n Z=\s*" + N},
+    801: {"Wmax": lambda t: _past_yield(t, r"Wmax=\s*" + N + r"\s*mm")},
+    802: {"Wmax": lambda t: _past_yield(t, r"Wmax=\s*" + N + r"\s*mm")},
+    803: {"Wmax": lambda t: _past_yield(t, r"Wmax=\s*" + N + r"\s*mm")},
+    804: {"Wmax": lambda t: _past_yield(t, r"Wmax=\s*" + N + r"\s*mm")},
+    805: {"Wmax": lambda t: _past_yield(t, r"Wmax=\s*" + N + r"\s*mm"), "Z": r"\n Z=\s*" + N},
     807: {"Fmax": r"Fmax=[^\n;]*?" + N + r"mm"},
     1201: {"sigma_c": r"1025: σcf=" + N, "Fcf": r"1025: .*[≤＞]\s*" + N + r"=Fcf", "dsigma_s": r"1026: △σsf=" + N,
            "tau": r"1028: τf=" + N, "Ftf": r"Ftf=\s*" + N},
@@ -196,6 +196,12 @@ def _none_needed(text, pattern):
 def _no_crack(text, pattern):
     """A crack width, 0 where the section does not crack (not decompressed)."""
     return 0.0 if re.search(r"1025: .*不开裂", text) else _last(pattern, text)
+
+
+def _past_yield(text, pattern):
+    """A crack width, none to be had (infinite) where the bars' stress is past
+    their yield: the section cannot carry the load, and no width is worked."""
+    return float("inf") if re.search(r"1025: σsq=[^\n]*>fyk=", text) else _last(pattern, text)
 
 
 def _spacing(text, pattern):

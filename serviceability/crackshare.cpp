@@ -1,8 +1,10 @@
 #include "serviceability/crackshare.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "basis/flangedsection.h"
+#include "report/places.h"
 #include "report/finish.h"
 #include "report/report.h"
 #include "runtime/files.h"
@@ -71,6 +73,32 @@ WidthLine widthLineOperands(REAL alphaCr, const LineOperand& psi, const LineOper
         return redoesTo(alpha * psi.shown(k) * sigma.shown(k) * bracket / double(Es), shown, W_PLACES);
     });
     return {psi.field(k), sigma.field(k), deq.field(k), rho.field(k)};
+}
+
+CrackBarsYield crackBarsYield(REAL Es) {
+    if (std::fabs(Es - 210000.0) < 1.0)
+        return {300.0f, "Es=210000MPa为HPB300钢筋(GB50010-2010表4.2.5),fyk取其屈服强度标准值(表4.2.2-1)",
+                R"($E_s=210000N/mm^2$为HPB300钢筋（GB50010-2010表4.2.5），$f_{yk}$取其屈服强度标准值（表4.2.2-1）)"};
+    return {500.0f, "本计算不输入钢筋牌号,fyk取GB50010-2010表4.2.2-1普通钢筋屈服强度标准值的最高值(HRB500)",
+            R"(本计算不输入钢筋牌号，$f_{yk}$取GB50010-2010表4.2.2-1普通钢筋屈服强度标准值的最高值（HRB500）)"};
+}
+
+bool crackRunEndsPastYield(REAL sigma, REAL Es) {
+    const CrackBarsYield bars = crackBarsYield(Es);
+    if (!(sigma > bars.fyk)) return false;
+    const int places = comparisonDecimals(sigma, bars.fyk, 1);
+    const Field stress = withPlaces(1, 1, places, sigma);
+    const Field yield = places > 1 ? withPlaces(1, 1, places, bars.fyk) : Iw(1, INT(bars.fyk));
+    WR(8, " σsq=", stress, ">fyk=", yield, "MPa,荷载准永久组合下钢筋应力已超过其屈服强度标准值,截面不能承受该荷载,",
+       "不处于正常使用状态,不计算裂缝宽度,裂缝宽度不满足要求！");
+    WR(8, " (", bars.brief, ")");
+    WR(9, R"($\sigma_{sq}=)", stress, ">f_{yk}=", yield,
+       R"(N/mm^2$，荷载准永久组合下钢筋应力已超过其屈服强度标准值，截面不能承受该荷载，不处于正常使用状态，)",
+       R"(不计算裂缝宽度，裂缝宽度不满足要求！\\[5pt])");
+    WR(9, "（", bars.sheet, R"(）\\[9pt])");
+    showResult(rec("σsq=", stress, ">fyk=", yield, "MPa,钢筋已屈服,不满足要求！"));
+    closeReports();
+    return true;
 }
 
 void crackWmaxBrief() { WR(8, " Wmax=αcr×ψ×σsq(1.9Cs+0.08deq/ρte)/Es"); }

@@ -28,6 +28,25 @@ void crackWmaxBrief();
 int32_t heldCrackCover(int32_t IC);
 // w_max itself: crackWidth in basis/materials.h.
 
+// GB50010-2010 7.1.2 works the crack width at the bars' service stress, the
+// bars elastic: a stress sigma_sq past their yield strength f_yk is a
+// section that cannot carry the quasi-permanent load, and no width follows
+// from it. 801 to 805 take no bar grade, only E_s: 2.1e5 N/mm2 is HPB300's
+// alone (Table 4.2.5), f_yk 300; any other bars of a reinforced member yield
+// at no more than HRB500's 500 N/mm2 (Table 4.2.2-1), so that a stress past
+// it is past the yield of whatever bars the member has.
+struct CrackBarsYield {
+    REAL fyk;             // N/mm2
+    const char* brief;    // how it was taken, as the brief report says it
+    const char* sheet;    // the same on the sheet
+};
+CrackBarsYield crackBarsYield(REAL Es);
+// Where sigma_sq is past that f_yk (a stress that is no number is not),
+// both reports say so, sigma_sq beside f_yk with the places that show how
+// they stand, field 1025 too, and the run ends with both units closed:
+// true. Otherwise nothing is written: false.
+bool crackRunEndsPastYield(REAL sigma, REAL Es);
+
 // GB50010-2010 7.1.2-2 substituted, psi = 1.1 - 0.65 f_tk / (rho_te
 // sigma_sq), f_tk to 0.01: rho_te and sigma_sq with the places at which the
 // line gives psi as printed with PSI_PLACES (sigma_sq 153.9 gave 0.3482 for

@@ -113,10 +113,10 @@ namespace {
 
 // Larger root of A x^2 + B x + C = 0 and the root of the discriminant; no
 // real root leaves x not a number.
-REAL largerRoot(const REAL& A, const REAL& B, const REAL& C, REAL& rootD) {
-    const REAL D = B * B - 4.0 * A * C;
-    rootD = std::sqrt(static_cast<double>(D));
-    return D > 0.0f ? REAL((rootD - B) / (2.0 * A)) : REAL(std::numeric_limits<float>::quiet_NaN());
+REAL largerRoot(double A, double B, double C, double& rootD) {
+    const double D = B * B - 4.0 * A * C;
+    rootD = std::sqrt(D);
+    return D > 0.0 ? REAL((rootD - B) / (2.0 * A)) : REAL(std::numeric_limits<float>::quiet_NaN());
 }
 
 }  // namespace
@@ -128,40 +128,42 @@ FatigueSection fatigueSection(const REAL& b, const REAL& h0, const REAL& as2, co
     s.doubly = Asp >= 0.01f;
     // 6.7.6-1 on a rectangle of the given width: 0.5 w x0^2 + alpha_E A's
     // (x0 - a's) - alpha_E As (h0 - x0) = 0, the A's term only when counted.
-    const auto rectangle = [&](const REAL& width) {
-        s.A = 0.5f * width;
+    const double a = aE, as = As, asp = Asp, d = h0, a2 = as2, w = b, wf = bfa, tf = hfa;
+    const auto rectangle = [&](double width) {
+        s.A = 0.5 * width;
         if (s.doubly) {
-            s.B = aE * (As + Asp);
-            s.C = -aE * (Asp * as2 + As * h0);
+            s.B = a * (as + asp);
+            s.C = -a * (asp * a2 + as * d);
         } else {
-            s.B = aE * As;
-            s.C = -aE * As * h0;
+            s.B = a * as;
+            s.C = -a * as * d;
         }
         s.x0 = largerRoot(s.A, s.B, s.C, s.rootD);
     };
-    const auto barTerms = [&](const REAL& x, bool compressionBars) {
-        const REAL top = compressionBars ? REAL(aE * Asp * (x - as2) * (x - as2)) : REAL(0.0f);
-        return REAL(top + aE * As * (h0 - x) * (h0 - x));
+    const auto barTerms = [&](double x, bool compressionBars) {
+        const double top = compressionBars ? a * asp * (x - a2) * (x - a2) : 0.0;
+        return top + a * as * (d - x) * (d - x);
     };
     // A flange thinner than 10 mm is not counted: the web alone.
     if (!(bfa > b && hfa > 10.0f)) {
         s.kind = s.doubly ? Kind::Double : Kind::Single;
-        rectangle(b);
-        s.I0 = b * s.x0 * s.x0 * s.x0 / 3.0f + barTerms(s.x0, s.doubly);   // 6.7.6-2
+        rectangle(w);
+        const double x = s.x0;
+        s.I0 = w * x * x * x / 3.0 + barTerms(x, s.doubly);   // 6.7.6-2
         return s;
     }
     // The flange counts, and A's with it whatever its size (6.7.6-3).
     s.kind = Kind::Flanged;
-    s.c1 = -0.5f * (bfa - b) * hfa * hfa;
-    s.c2 = -aE * (Asp * as2 + As * h0);
-    s.A = 0.5f * b;
-    s.B = aE * (As + Asp) + (bfa - b) * hfa;
+    s.c1 = -0.5 * (wf - w) * tf * tf;
+    s.c2 = -a * (asp * a2 + as * d);
+    s.A = 0.5 * w;
+    s.B = a * (as + asp) + (wf - w) * tf;
     s.C = s.c1 + s.c2;
     s.x0 = largerRoot(s.A, s.B, s.C, s.rootD);
     if (!(s.x0 < hfa)) {
-        const REAL x = s.x0;
+        const double x = s.x0;
         // 6.7.6-4
-        s.I0 = bfa * x * x * x / 3.0f - (bfa - b) * (x - hfa) * (x - hfa) * (x - hfa) / 3.0f + barTerms(x, true);
+        s.I0 = wf * x * x * x / 3.0 - (wf - w) * (x - tf) * (x - tf) * (x - tf) / 3.0 + barTerms(x, true);
         return s;
     }
     // The zone lies in the flange: 6.7.6-3 no longer holds (its flange term
@@ -173,8 +175,9 @@ FatigueSection fatigueSection(const REAL& b, const REAL& h0, const REAL& as2, co
     s.flangedC = s.C;
     s.flangedRootD = s.rootD;
     s.flangedX0 = s.x0;
-    rectangle(bfa);
-    s.I0 = bfa * s.x0 * s.x0 * s.x0 / 3.0f + barTerms(s.x0, s.doubly);
+    rectangle(wf);
+    const double x = s.x0;
+    s.I0 = wf * x * x * x / 3.0 + barTerms(x, s.doubly);
     return s;
 }
 

@@ -51,12 +51,17 @@ struct FatigueSection {
     bool doubly = false;     // A's of 0.01 mm2 or more (6.7.6-3 takes it whatever its size)
     // The equation A x0^2 + B x0 + C = 0 of the x0 used, the root of its
     // discriminant and its larger root (not a number when it has no real
-    // root: no tension steel).
-    REAL A, B, C, rootD, x0;
+    // root: no tension steel). The coefficients and I0 are worked in double
+    // from the single-precision inputs: the reports print them past the
+    // seven digits a REAL holds (I0 1973520512 for the 1973520556 its terms
+    // give).
+    double A, B, C, rootD;
+    REAL x0;
     // Flanged and InFlange: the two parts of 6.7.6-3's constant term, and for
     // InFlange that equation with the root that fell inside the flange.
-    REAL c1, c2, flangedA, flangedB, flangedC, flangedRootD, flangedX0;
-    REAL I0;
+    double c1, c2, flangedA, flangedB, flangedC, flangedRootD;
+    REAL flangedX0;
+    double I0;
 };
 FatigueSection fatigueSection(const REAL& b, const REAL& h0, const REAL& as2, const REAL& bfa, const REAL& hfa,
                               const REAL& aE, const REAL& As, const REAL& Asp);

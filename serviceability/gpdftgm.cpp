@@ -170,6 +170,10 @@ void GPDFTGM(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t&
             // one of the larger size. A cycle from +20 to -95 kN was checked
             // at 20 kN and passed where 95 kN needs stirrups.
             checkInput(!(VM1 > VM2) && -VM1 > VM2, "|Vfmin|不能大于Vfmax（以绝对值较大的剪力为Vfmax）！", IERR);
+            // Both shears zero leave check 3 its stress ratio Vfmin/Vfmax no
+            // number (its result was refused as not finite, naming no field).
+            checkInput(!(VM1 > VM2) && !(-VM1 > VM2) && !(VM2 > 0.0f),
+                       "Vfmax须＞0（Vfmax、Vfmin同为0时无应力比Vfmin/Vfmax）！", IERR);
             if (fatigueTensionFlange(IB, BF, HF)) notice("ZUN还不能用于工字形截面！", "提示!", IERR);
         }),
     };

@@ -82,6 +82,14 @@ void GPDLGENM(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
     };
 
     if (MODE == 1) {
+        // The resource's lc (the length of a column in compression) is
+        // nothing to a member in tension: the read takes LC as 1 whatever
+        // the field holds. 204's menu command hides it; no command opens the
+        // dialog for 206, whose fill hides it so.
+        if (KEYID == 206) {
+            WDialogFieldState(1057, 3);
+            WDialogPutString(1006, " ");
+        }
         if (fillFromSaved(path, size, map)) {
             drawPreview(IB, IH);
             return;

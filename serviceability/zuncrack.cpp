@@ -43,7 +43,7 @@ REAL strainFactor(int32_t KZY, REAL ftk, REAL rho, REAL sigma, const char* brief
         WR(8, " ψ<0.2,取ψ=0.2");
     } else if (psi > 1.0f) {
         WR(9, R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])");
-        WR(8, " ψ>1.0$,取ψ=1.0");
+        WR(8, " ψ>1.0,取ψ=1.0");
     }
     return heldCrackStrainFactor(psi);
 }
@@ -108,6 +108,7 @@ void ZUNCRAN(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     WR(9, R"($\sigma_{sq}=\frac{N}{A_s}=\frac{)", Fw(8, 2, MorN), R"(\times10^3}{)", Fw(9, 1, AS), "}=",
        Fw(9, 1, sigma), R"(N/mm^2$\\[9pt])");
     WR(8, " σsk=N/As=", Fw(9, 0, MorN * 1000.0f), "/", Fw(7, 1, AS), "=", Fw(9, 2, sigma), " MPa");
+    if (crackRunEndsPastYield(sigma, ES)) return;
 
     const REAL ftk = GETFTK(static_cast<double>(ICS));
     const REAL psi = strainFactor(KZY, ftk, rho, sigma, " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×");
@@ -168,6 +169,7 @@ void ZUNCRANE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
        R"(N/mm^2$\\[9pt])");
     WR(8, R"x( σsq=(Ne")/[As(h0-as)]=()x", Fw(8, 2, MorN), "×10^3×", epOperand.field(k), ")/[", Fw(7, 1, AS), "×(",
        Iw(4, IH - IA), "-", Iw(3, IA), ")]=", Fw(7, 1, sigma), "N/mm^2");
+    if (crackRunEndsPastYield(sigma, ES)) return;
 
     const REAL ftk = GETFTK(static_cast<double>(ICS));
     const REAL psi = strainFactor(KZY, ftk, rho, sigma, " ψ=1.1-0.65ftk/(ρte×σsq)=1.1-0.65×");
@@ -216,6 +218,7 @@ void ZUNCRACK(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     crackSigmaMomentLine(MorN, IH - IA, AS, sigma);
     WR(8, " σsk=M/(0.87h0×As)=", Fw(8, 2, MorN), "×10^6/(0.87×", Iw(4, IH - IA), "×", Fw(7, 1, AS), ")=",
        Fw(7, 1, sigma), "N/mm^2");
+    if (crackRunEndsPastYield(sigma, ES)) return;
 
     const REAL ftk = GETFTK(static_cast<double>(ICS));
     const REAL psi = strainFactor(KZY, ftk, rho, sigma, " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×");

@@ -47,6 +47,7 @@ void ZUNCRKVT(const int32_t& IB, const int32_t& IH, const int32_t& IBF, const RE
     WR(8, " As=", Fw(7, 1, AS), "mm^2; deq=", Fw(6, 2, DEQ), "mm; ρte=", Fw(9, 4, rho));
     WR(8, " σsq=Mq/(0.87h_0A_s)=", Fw(9, 2, MorN), "×10^6/(0.87×", Iw(4, IH - IA), "×", Fw(7, 1, AS), ")=",
        Fw(5, 1, sigma), "N/mm^2");
+    if (crackRunEndsPastYield(sigma, ES)) return;
 
     const REAL ftk = GETFTK(static_cast<double>(ICS));
     REAL psi = 1.0f;

@@ -373,6 +373,7 @@ void ZUNECP(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32
         closeReports();
         return;
     }
+    if (crackRunEndsPastYield(sigma, r.ES)) return;
     widthLines(r, rhote, sigma, z, second.exempt);
     closeReports();
 }

@@ -26,14 +26,14 @@ const char* const kFailed = "不满足要求";
 const char* const kOutsideTable = "超出规范可用范围，不作验算结论";
 
 // The brief report's coefficient line of an x0 equation and the sheet's root.
-void rootLines(const REAL& A, const REAL& B, const REAL& C, const REAL& rootD, const REAL& x0) {
+void rootLines(double A, double B, double C, double rootD, const REAL& x0) {
     WR(8, " 方程系数A=", Fw(7, 0, A), "; B=", Fw(9, 1, B), "; C=", Fw(12, 0, C), " √BB-4AC=", Fw(12, 1, rootD),
        "; X0=", Fw(7, 2, x0));
     WR(9, R"(解之,\ 得$x_0=)", Fw(7, 2, x0), R"(mm$\\[9pt])");
 }
 
-void coefficientLine(REAL A, REAL B, REAL C) {
-    WR(9, R"($$)", Fw(7, 1, A), "x^2_0+", Fw(9, 1, B), "x_0", C < 0.0f ? "" : "+", Fw(12, 1, C), R"(=0$$)");
+void coefficientLine(double A, double B, double C) {
+    WR(9, R"($$)", Fw(7, 1, A), "x^2_0+", Fw(9, 1, B), "x_0", C < 0.0 ? "" : "+", Fw(12, 1, C), R"(=0$$)");
 }
 
 // 6.7.6-1 on the rectangle of the section's width (b, or b'f when the zone
@@ -117,7 +117,7 @@ void transformedSectionLines(const FatigueSection& sec, int32_t IB, int32_t IAB,
         }
     }
     const REAL x0 = sec.x0;
-    const REAL I0 = sec.I0;
+    const double I0 = sec.I0;
     if (sec.kind == Kind::Flanged) {
         WR(9, R"(换算截面的惯性矩由混凝土规范式(6.7.6-4),\ 即\\[9pt])");
         WR(9, R"x($I^f_0=\frac{b"_fx^3_0}{3}-\frac{(b"_f-b)(x_0-h"_f)^3}{3}+\alpha^f_EA"_s(x_0-a"_s)^2+\alpha^f_EA_s(h_0-x_0)^2$\\[9pt])x");
@@ -148,7 +148,7 @@ void transformedSectionLines(const FatigueSection& sec, int32_t IB, int32_t IAB,
 }
 
 // Step 4: check 1, the concrete at the compression edge (6.7.5-1).
-void concreteCheck(const REAL& XM2, const REAL& XM1, const REAL& fc, const REAL& x0, const REAL& I0) {
+void concreteCheck(const REAL& XM2, const REAL& XM1, const REAL& fc, const REAL& x0, double I0) {
     const REAL rhoM = XM1 / XM2;
     const REAL gammaC = GTGAMP(rhoM);
     const REAL fcf = gammaC * fc;
@@ -176,7 +176,7 @@ void concreteCheck(const REAL& XM2, const REAL& XM1, const REAL& fc, const REAL&
 }
 
 // Step 5: check 2, the stress range of the tension bars (6.7.5-2).
-void barCheck(const REAL& aE, const REAL& XM2, const REAL& XM1, const REAL& h0, const REAL& x0, const REAL& I0,
+void barCheck(const REAL& aE, const REAL& XM2, const REAL& XM1, const REAL& h0, const REAL& x0, double I0,
               int32_t ISS) {
     const REAL ssmin = aE * XM1 * 1.0e6f * (h0 - x0) / I0;
     const REAL ssmax = aE * XM2 * 1.0e6f * (h0 - x0) / I0;
@@ -379,7 +379,7 @@ void ZUNFTGM(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int3
     const FatigueSection sec = fatigueSection(b, h0, as2, bfa, HFA, aE, AS, ASBAR);
     transformedSectionLines(sec, IB, IAB, BFA, HFA, AS, ASBAR, aE, h0);
     const REAL x0 = sec.x0;
-    const REAL I0 = sec.I0;
+    const double I0 = sec.I0;
 
     // A neutral axis at or below the tension bars leaves them no tension and
     // the inclined section no lever arm (z0 = h0 - x0/3 came out negative):

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "basis/materials.h"
+#include "basis/seismicfactors.h"
 #include "report/finish.h"
 #include "report/places.h"
 #include "report/signednumber.h"
@@ -18,6 +19,12 @@ namespace woj {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// gamma_RE of a member in eccentric tension (Table 11.1.6) as the reports
+// print it, and the factor on N: the value so printed in seismic design, 1
+// otherwise.
+std::string gammaRE() { return gammaREText(kGammaRETension); }
+double gammaREFactor(bool seismic) { return seismic ? printedAt(kGammaRETension, 2) : 1.0; }
 
 // The working values of one run; every one is set afresh in each call.
 struct Design {
@@ -55,7 +62,7 @@ Field armAboutOtherLayer(const Design& d, const REAL& arm, int w, int d0, const 
     const LineOperand e{arm, w, d0};
     const double shown = printedAt(area, AREA_PLACES);
     const int k = fewestPlaces(0, kMostExtraPlaces, [&](int k) {
-        const double redone = (d.seismic ? 0.85 : 1.0) * printedAt(d.N * 1000.0f, 0) * e.shown(k) /
+        const double redone = gammaREFactor(d.seismic) * printedAt(d.N * 1000.0f, 0) * e.shown(k) /
                               (printedAt(d.fy, 0) * (d.IH - 2 * d.IA));
         return redoesTo(redone, shown, AREA_PLACES);
     });
@@ -64,8 +71,8 @@ Field armAboutOtherLayer(const Design& d, const REAL& arm, int w, int d0, const 
 
 // The sheet line "As = gamma_RE N e' / (fy (h'0 - a))" of the given-A's paths.
 void sheetAsAboutCompressionBars(const Design& d, int eWidth) {
-    WR(9, d.seismic ? R"($A_s=\frac{\gamma_{RE}Ne^,}{f_y(h^,_0-a_s)}=\frac{0.85\times)"
-                    : R"($A_s=\frac{Ne^,}{f_y(h^,_0-a_s)}=\frac{)",
+    WR(9, d.seismic ? R"($A_s=\frac{\gamma_{RE}Ne^,}{f_y(h^,_0-a_s)}=\frac{)" + gammaRE() + R"(\times)"
+                    : std::string(R"($A_s=\frac{Ne^,}{f_y(h^,_0-a_s)}=\frac{)"),
        Fw(9, 0, d.N * 1000.0f), R"(\times)", armAboutOtherLayer(d, d.ep, eWidth, 1, d.As, 1), "}{", Fw(4, 0, d.fy),
        R"(\times()", Iw(4, d.IH - d.IA), "-", Iw(3, d.IA), ")}=", Fw(8, 1, d.As), R"(mm^2$\\[9pt])");
 }
@@ -112,8 +119,8 @@ void givenSmall(Design& d) {
     sheetSmallE(d);
     const REAL given = d.Asp;
     const REAL computed = aboutOtherLayer(d, d.e);
-    WR(9, d.seismic ? R"($A^,_s=\frac{\gamma_{RE}Ne}{f_y(h_0-a_s)}=\frac{0.85\times)"
-                    : R"($A^,_s=\frac{Ne}{f_y(h_0-a_s)}=\frac{)",
+    WR(9, d.seismic ? R"($A^,_s=\frac{\gamma_{RE}Ne}{f_y(h_0-a_s)}=\frac{)" + gammaRE() + R"(\times)"
+                    : std::string(R"($A^,_s=\frac{Ne}{f_y(h_0-a_s)}=\frac{)"),
        Fw(9, 0, d.N * 1000.0f), R"(\times)", armAboutOtherLayer(d, d.e, 6, 1, computed, 1), "}{", Fw(4, 0, d.fy),
        R"(\times()", Iw(4, d.IH - d.IA), "-", Iw(3, d.IA), ")}=", Fw(8, 1, computed), R"(mm^2$\\[9pt])");
     WR(8, d.seismic ? " A\"s=γRE×N×e/(Fy×(h0-a))=" : " A\"s=N×e/(Fy×(h0-a))=", Fw(6, 1, computed), " mm^2");
@@ -147,7 +154,7 @@ Field zoneOperand(const Design& d, const LineOperand& depth, double times) {
     const int k = fewestPlaces(0, kMostExtraPlaces, [&](int k) {
         const double redone = (printedAt(d.alpha1, 2) * printedAt(d.fc, 1) * d.IB * depth.shown(k) * times +
                                printedAt(d.fyp, 0) * printedAt(d.Asp, 1) +
-                               (d.seismic ? 0.85 : 1.0) * printedAt(d.N * 1000.0f, 0)) /
+                               gammaREFactor(d.seismic) * printedAt(d.N * 1000.0f, 0)) /
                               printedAt(d.fy, 0);
         return redoesTo(redone, shown, 1);
     });
@@ -164,7 +171,7 @@ std::string asFromForces(Design& d, const REAL& x) {
                     : R"($A_s=\frac{\alpha_1f_cbx+f^,_yA^,_s+N}{f_y}$\\[9pt])");
     WR(9, R"(\indent$=\frac{)", Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB),
        R"(\times)", zoneOperand(d, {x, 6, 1}, 1.0f), "+", Fw(4, 0, d.fyp), R"(\times)", Fw(7, 1, d.Asp),
-       d.seismic ? R"(+0.85\times)" : "+", Fw(9, 0, d.N * 1000.0f), "}{", Fw(4, 0, d.fy), "}=",
+       d.seismic ? "+" + gammaRE() + R"(\times)" : "+", Fw(9, 0, d.N * 1000.0f), "}{", Fw(4, 0, d.fy), "}=",
        Fw(8, 1, d.As), R"(mm^2$\\[9pt])");
     return rec(d.seismic ? "As=(α1×Fc×B×x+F\"y×A\"s+γRE×N)/Fy=" : "As=(α1×Fc×B×x+F\"y×A\"s+N)/Fy=",
                Fw(8, 1, d.As), "mm^2");
@@ -199,13 +206,14 @@ bool givenLarge(Design& d) {
     const LineOperand eOp{d.e, 7, 1};
     const double h0 = d.IH - d.IA;
     const int ke = fewestPlaces(0, kMostExtraPlaces, [&](int k) {
-        const double moment = (d.seismic ? 0.85 : 1.0) * printedAt(d.N * 1000.0f, 0) * eOp.shown(k) -
+        const double moment = gammaREFactor(d.seismic) * printedAt(d.N * 1000.0f, 0) * eOp.shown(k) -
                               printedAt(d.fyp, 0) * printedAt(d.Asp, 1) * (h0 - d.IA);
         const double root = 1.0 - 2.0 * moment / (printedAt(d.alpha1, 3) * printedAt(d.fc, 1) * d.IB * h0 * h0);
         return redoesTo(h0 * (1.0 - std::sqrt(root)), printedAt(x, 1), 1);
     });
     WR(9, R"(\indent $=)", Iw(4, d.IH - d.IA),
-       d.seismic ? R"((1-\sqrt{1-\frac{2\times[0.85\times)" : R"((1-\sqrt{1-\frac{2\times[)",
+       d.seismic ? R"((1-\sqrt{1-\frac{2\times[)" + gammaRE() + R"(\times)"
+                 : std::string(R"((1-\sqrt{1-\frac{2\times[)"),
        Fw(9, 0, d.N * 1000.0f), R"(\times)", eOp.field(ke), "-", Fw(4, 0, d.fyp), R"(\times)",
        Fw(7, 1, d.Asp), R"(\times()", Iw(4, d.IH - d.IA), "-", Iw(3, d.IA), ")]}{", Fw(5, 3, d.alpha1),
        R"(\times)", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB), R"(\times)", Iw(4, d.IH - d.IA),
@@ -263,21 +271,21 @@ void designSmall(Design& d) {
     briefEccentricities(d);
     const int areaWidth = d.seismic ? 7 : 9;
     const int briefWidth = d.seismic ? 8 : 9;
-    struct Layer { REAL& area; const REAL& arm; const char* sheet; const char* sheetPlain;
-                   const char* brief; const char* briefPlain; };
+    struct Layer { REAL& area; const REAL& arm; std::string sheet; const char* sheetPlain;
+                   std::string brief; const char* briefPlain; };
     const Layer layers[2] = {
-        {d.Asp, d.e, R"($A^,_s=\frac{\gamma_{RE}Ne}{f_y(h_0-a^,_s)}=\frac{0.85\times)",
-         R"($A^,_s=\frac{Ne}{f_y(h_0-a^,_s)}=\frac{)", " A\"s=γRE×N×e/[fy(h\"0-a)]=0.85×",
+        {d.Asp, d.e, R"($A^,_s=\frac{\gamma_{RE}Ne}{f_y(h_0-a^,_s)}=\frac{)" + gammaRE() + R"(\times)",
+         R"($A^,_s=\frac{Ne}{f_y(h_0-a^,_s)}=\frac{)", " A\"s=γRE×N×e/[fy(h\"0-a)]=" + gammaRE() + "×",
          " A\"s=Ne/[fy(h\"0-a)]="},
-        {d.As, d.ep, R"($A_s=\frac{\gamma_{RE}Ne^,}{f_y(h_0-a^,_s)}=\frac{0.85\times)",
-         R"($A_s=\frac{Ne^,}{f_y(h_0-a^,_s)}=\frac{)", " As=γRE×N×e\"/[fy(h0-a\")]=0.85×",
+        {d.As, d.ep, R"($A_s=\frac{\gamma_{RE}Ne^,}{f_y(h_0-a^,_s)}=\frac{)" + gammaRE() + R"(\times)",
+         R"($A_s=\frac{Ne^,}{f_y(h_0-a^,_s)}=\frac{)", " As=γRE×N×e\"/[fy(h0-a\")]=" + gammaRE() + "×",
          " As=Ne\"/[fy(h0-a\")]="}};
     for (const Layer& l : layers) {
         l.area = aboutOtherLayer(d, l.arm);
-        WR(9, d.seismic ? l.sheet : l.sheetPlain, Fw(9, 0, d.N * 1000.0f), R"(\times)",
+        WR(9, d.seismic ? l.sheet : std::string(l.sheetPlain), Fw(9, 0, d.N * 1000.0f), R"(\times)",
            armAboutOtherLayer(d, l.arm, 8, 2, l.area, 1), "}{", Fw(4, 0, d.fy), R"(\times()", Iw(4, d.IH - d.IA), "-",
            Iw(3, d.IA), ")}=", Fw(areaWidth, 1, l.area), R"(mm^2$\\[9pt])");
-        WR(8, d.seismic ? l.brief : l.briefPlain, Fw(9, 0, d.N * 1000.0f), "×", armAboutOtherLayer(d, l.arm, 7, 1, l.area, 1),
+        WR(8, d.seismic ? l.brief : std::string(l.briefPlain), Fw(9, 0, d.N * 1000.0f), "×", armAboutOtherLayer(d, l.arm, 7, 1, l.area, 1),
            "/[", Fw(4, 0, d.fy), "×(", Iw(4, d.IH - d.IA), "-", Iw(3, d.IA), ")]=", Fw(briefWidth, 1, l.area), "mm^2");
     }
     showResult(rec("小偏心受拉A\"s=", Fw(8, 1, d.Asp), "; As=", Fw(8, 1, d.As), "mm^2"));
@@ -306,12 +314,13 @@ void designLarge(Design& d, const REAL& givenAsp) {
     const double h0 = d.IH - d.IA;
     const int k = fewestPlaces(0, kMostExtraPlaces, [&](int k) {
         const double x = xibOp.shown(k);
-        const double redone = ((d.seismic ? 0.85 : 1.0) * printedAt(d.N * 1000.0f, 0) * eOp.shown(k) -
+        const double redone = (gammaREFactor(d.seismic) * printedAt(d.N * 1000.0f, 0) * eOp.shown(k) -
                                printedAt(d.alpha1, 2) * printedAt(d.fc, 1) * d.IB * h0 * h0 * x * (1.0 - 0.5 * x)) /
                               (printedAt(d.fyp, 0) * (h0 - d.IA));
         return redoesTo(redone, printedAt(d.Asp, 1), 1);
     });
-    WR(9, d.seismic ? R"(\indent$=\frac{0.85\times)" : R"(\indent$=\frac{)", Fw(9, 0, d.N * 1000.0f),
+    WR(9, d.seismic ? R"(\indent$=\frac{)" + gammaRE() + R"(\times)" : std::string(R"(\indent$=\frac{)"),
+       Fw(9, 0, d.N * 1000.0f),
        R"(\times)", eOp.field(k), "-", Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)",
        Iw(4, d.IB), R"(\times)", Iw(4, d.IH - d.IA), R"(^2\times)", xibOp.field(k), R"(\times(1-0.5\times)",
        xibOp.field(k), ")}{", Fw(4, 0, d.fyp), R"(\times()", Iw(4, d.IH - d.IA), "-", Iw(3, d.IA),
@@ -348,7 +357,7 @@ void designLarge(Design& d, const REAL& givenAsp) {
             WR(9, R"($x<2a^,_s$,\ 取$x=2a^,_s=)", Fw(8, 1, x), R"(mm$\\[9pt])");
             d.As = aboutOtherLayer(d, d.ep);
             sheetAsAboutCompressionBars(d, 7);
-            WR(8, d.seismic ? " As=γRE×N×e\"/[Fy(h\"0-a)]=0.85×" : " As=N×e\"/[Fy(h\"0-a)]=",
+            WR(8, d.seismic ? " As=γRE×N×e\"/[Fy(h\"0-a)]=" + gammaRE() + "×" : std::string(" As=N×e\"/[Fy(h\"0-a)]="),
                Fw(9, 0, d.N * 1000.0f), "×", armAboutOtherLayer(d, d.ep, 7, 1, d.As, 1), "/[", Fw(4, 0, d.fy), "×(",
                Iw(4, d.IH - d.IA), "-", Iw(3, d.IA), ")]=", Fw(8, 1, d.As), "mm^2");
         }
@@ -360,7 +369,7 @@ void designLarge(Design& d, const REAL& givenAsp) {
         WR(9, R"(\indent$=\frac{)", Fw(4, 2, d.alpha1), R"(\times)", Fw(4, 1, d.fc), R"(\times)", Iw(4, d.IB),
            R"(\times)", zoneOperand(d, {d.xib, 5, 3}, d.IH - d.IA), R"(\times)", Iw(4, d.IH - d.IA), "+",
            Fw(4, 0, d.fyp), R"(\times)",
-           Fw(7, 1, d.Asp), d.seismic ? R"(+0.85\times)" : "+", Fw(9, 0, d.N * 1000.0f), "}{", Fw(4, 0, d.fy), "}=",
+           Fw(7, 1, d.Asp), d.seismic ? "+" + gammaRE() + R"(\times)" : "+", Fw(9, 0, d.N * 1000.0f), "}{", Fw(4, 0, d.fy), "}=",
            Fw(8, 1, d.As), R"(mm^2$\\[9pt])");
         WR(8, " As=(α1×Fc×b×ξ×h0+F\"y×A\"s", d.seismic ? "+γRE×N)/Fy=" : "+N)/Fy=", Fw(8, 1, d.As), "mm^2");
     }
@@ -549,7 +558,7 @@ void ZUNRPJSL(const int32_t& IA, const int32_t& IB, const int32_t& IH, const int
     d.IH = IH;
     d.N = ZL;
     d.M = XM;
-    d.NN = (d.seismic ? 850.0f : 1000.0f) * ZL;
+    d.NN = gammaREFactor(d.seismic) * 1000.0 * ZL;
     d.As = d.Asp = kNaN;
     design(d, ICS, ISS, KZ, ASBAR);
     closeReports();

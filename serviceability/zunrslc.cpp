@@ -4,6 +4,7 @@
 #include <string>
 
 #include "basis/materials.h"
+#include "basis/seismicfactors.h"
 #include "report/finish.h"
 #include "report/places.h"
 #include "report/signednumber.h"
@@ -15,6 +16,12 @@
 
 namespace woj {
 namespace {
+
+// gamma_RE of a member in eccentric tension (Table 11.1.6) as the reports
+// print it, and the divisor of the capacities: the value so printed in
+// seismic design, 1 otherwise.
+std::string gammaRE() { return gammaREText(kGammaRETension); }
+double gammaREFactor(bool seismic) { return seismic ? printedAt(kGammaRETension, 2) : 1.0; }
 
 struct Check {
     bool seismic = false;
@@ -39,7 +46,7 @@ void steelStrengths(Check& c, int32_t ISS, int32_t ICS) {
            " N/mm^2; ξb=", Fw(5, 3, c.xib));
 }
 
-// One capacity line of the sheet: "<formula>=\frac{fy x A x (h0-a)}{[0.85 x ]e}=Nu kN",
+// One capacity line of the sheet: "<formula>=\frac{fy x A x (h0-a)}{[gamma_RE x ]e}=Nu kN",
 // the arm with the places at which N_u redoes to its two places.
 void sheetMomentCapacity(const Check& c, const char* formula, const REAL& fy, const REAL& area,
                          const REAL& arm, const REAL& Nu) {
@@ -47,17 +54,17 @@ void sheetMomentCapacity(const Check& c, const char* formula, const REAL& fy, co
     const double shown = printedAt(Nu / 1000.0f, 2);
     const int k = fewestPlaces(0, kMostExtraPlaces, [&](int k) {
         const double redone = printedAt(fy, 0) * printedAt(area, 1) * (c.IH - 2 * c.IA) /
-                              ((c.seismic ? 0.85 : 1.0) * e.shown(k)) / 1000.0;
+                              (gammaREFactor(c.seismic) * e.shown(k)) / 1000.0;
         return redoesTo(redone, shown, 2);
     });
     WR(9, formula, Fw(4, 0, fy), R"(\times)", Fw(7, 1, area), R"(\times()", Iw(4, c.IH - c.IA), "-",
-       Iw(3, c.IA), c.seismic ? R"()}{0.85\times)" : ")}{", e.field(k), "}=", Fw(8, 2, Nu / 1000.0f),
+       Iw(3, c.IA), c.seismic ? ")}{" + gammaRE() + R"(\times)" : ")}{", e.field(k), "}=", Fw(8, 2, Nu / 1000.0f),
        R"(kN$\\[9pt])");
 }
 
 // The seismic capacities divide by gamma_RE.
 REAL design(const Check& c, const REAL& capacity) {
-    if (c.seismic) return capacity / 0.85f;
+    if (c.seismic) return capacity / kGammaRETension;
     return capacity;
 }
 
@@ -71,13 +78,13 @@ REAL forceCapacity(const Check& c, const REAL& xi, const char* seismicFormula, c
     const int k = fewestPlaces(0, kMostExtraPlaces, [&](int k) {
         const double redone = (printedAt(c.fy, 0) * printedAt(c.AS, 1) - printedAt(c.fyp, 0) * printedAt(c.ASBAR, 1) -
                                printedAt(c.alpha1, 2) * printedAt(c.fc, 1) * c.IB * x.shown(k) * (c.IH - c.IA)) /
-                              (c.seismic ? 0.85 : 1.0) / 1000.0;
+                              gammaREFactor(c.seismic) / 1000.0;
         return redoesTo(redone, shown, 2);
     });
     WR(9, c.seismic ? seismicFormula : plainFormula, Fw(4, 0, c.fy), R"(\times)", Fw(7, 1, c.AS), "-",
        Fw(4, 0, c.fyp), R"(\times)", Fw(7, 1, c.ASBAR), "-", Fw(4, 2, c.alpha1), R"(\times)", Fw(4, 1, c.fc),
        R"(\times)", Iw(4, c.IB), R"(\times)", x.field(k), R"(\times)", Iw(4, c.IH - c.IA),
-       c.seismic ? ")/0.85=" : "=", Fw(8, 2, Nu / 1000.0f), R"(kN$\\[9pt])");
+       c.seismic ? ")/" + gammaRE() + "=" : "=", Fw(8, 2, Nu / 1000.0f), R"(kN$\\[9pt])");
     return Nu;
 }
 
@@ -216,14 +223,14 @@ void largeEccentricity(const Check& c, const REAL& e0, const REAL& N) {
             const double x = xib.shown(k);
             const double moment = printedAt(c.alpha1, 2) * printedAt(c.fc, 1) * c.IB * x * h0 * h0 * (1.0 - 0.5 * x) +
                                   printedAt(c.fyp, 0) * printedAt(c.ASBAR, 1) * (h0 - c.IA);
-            return redoesTo(moment / ((c.seismic ? 0.85 : 1.0) * arm.shown(k)) / 1000.0, shown, 2);
+            return redoesTo(moment / (gammaREFactor(c.seismic) * arm.shown(k)) / 1000.0, shown, 2);
         });
         WR(9, c.seismic ? R"($N_{u1}=\frac{\alpha_1f_cb\xi_bh^2_0(1-0.5\xi_b)+f"_yA"_s(h_0-a"_s)}{\gamma_{RE}e}=\frac{)"
                         : R"($N_{u1}=\frac{\alpha_1f_cb\xi_bh^2_0(1-0.5\xi_b)+f"_yA"_s(h_0-a"_s)}{e}=\frac{)",
            Fw(4, 2, c.alpha1), R"(\times)", Fw(4, 1, c.fc), R"(\times)", Iw(4, c.IB), R"(\times)",
            xib.field(k), R"(\times)", Iw(4, c.IH - c.IA), R"(^2(1-0.5\times)", xib.field(k), ")+",
            Fw(4, 0, c.fyp), R"(\times)", Fw(7, 1, c.ASBAR), R"(\times()", Iw(4, c.IH - c.IA), "-", Iw(3, c.IA),
-           c.seismic ? R"()}{0.85\times)" : ")}{", arm.field(k), "}=", Fw(8, 2, Nu1 / 1000.0f), R"(kN$\\[9pt])");
+           c.seismic ? ")}{" + gammaRE() + R"(\times)" : ")}{", arm.field(k), "}=", Fw(8, 2, Nu1 / 1000.0f), R"(kN$\\[9pt])");
         if (Nu1 < Nu) Nu = Nu1;
         WR(9, "取两者较小者，得$N_u=", Fw(8, 2, Nu / 1000.0f), R"(kN$\\[9pt])");
     }

@@ -286,6 +286,8 @@ const std::vector<InputCase<Tors401In>> kCases401 = {
     {"compression, large eccentricity", [](Tors401In& v) { v.N = 1000.0f; v.M = 150.0f; }},
     {"compression, small eccentricity", [](Tors401In& v) { v.N = 2000.0f; v.M = 50.0f; }},
     {"compression, A's raised, x below 2a'", [](Tors401In& v) { v.N = 100.0f; v.M = 100.0f; }},
+    {"compression, A's raised", [](Tors401In& v) { v.N = 200.0f; v.M = 124.0f; }},
+    {"compression, A's raised, a larger moment", [](Tors401In& v) { v.N = 200.0f; v.M = 307.0f; }},
     {"compression, no moment, no shear", [](Tors401In& v) { v.T = 20.0f; v.N = 100.0f; v.V = 0.0f; v.M = 0.0f; }},
     {"compression, no moment", [](Tors401In& v) { v.T = 20.0f; v.N = 100.0f; v.M = 0.0f; }},
     {"compression held at 0.3 f_c b h", [](Tors401In& v) { v.N = 600.0f; v.M = 200.0f; v.T = 15.0f; }},
@@ -313,6 +315,29 @@ TEST_F(Tors401Redo, EveryLineRedoesFromWhatItPrints) {
                     {false, true, true});
     expectCasesRedo(in, kCases401, [&] { reopen(); run(); }, [&](int unit) { return statements(unit); },
                     kSignedRedone401, 0, {true, true, true});
+}
+
+// The large eccentricity whose A's_b falls below 0.002 b h: A's taken at it,
+// the zone found again and As for it, or below 2a' about the near bars
+// (6.2.14). Under N 100 and 200 kN the moments from 60 to 400 kN.m take
+// both; As redoes from the x, A's and e' each prints (x 118.86 had given
+// 818.92 for the 819.0 printed at N 200, M 124).
+TEST_F(Tors401Redo, RaisedNearBarsRedoOverTheMoments) {
+    const std::string raised = R"($A^,_s<0.002bh$,\ 取$A^,_s=)";
+    int zone = 0, belowTwoA = 0;
+    for (int step = 0; step <= 2 * 171; ++step) {
+        in.N = step % 2 == 0 ? 100.0f : 200.0f;
+        in.M = 60.0 + 2.0 * (step / 2);
+        SCOPED_TRACE(std::to_string(in.N) + " kN, " + std::to_string(in.M) + " kN.m");
+        reopen();
+        run();
+        const std::vector<std::string> sheet = lines(9);
+        if (lineWith(sheet, raised).empty()) continue;
+        (lineWith(sheet, R"($x<2a^,_s$)").empty() ? zone : belowTwoA) += 1;
+        EXPECT_EQ(expectLinesRedo(statements(8), sheet, kSignedRedone401, {true, true, true}), 3);
+    }
+    EXPECT_GT(zone, 0);
+    EXPECT_GT(belowTwoA, 0);
 }
 
 // rho_tl,min b h in the brief report: b and h from its first line, rho_tl,min

@@ -143,7 +143,7 @@ TEST_F(Torsion, CompoundStirrupsCountOnlyTheOuterLegsForTorsion) {
     auto sheet = lines(9);
     EXPECT_TRUE(has(sheet, R"(由剪扭确定的箍筋间距：$s=A_{st1}/(\frac{A_{sv1}}{s}+\frac{A_{st1}}{s})=  78.5/0.468= 167.7mm$\\[9pt])"));
     EXPECT_TRUE(has(sheet, R"(取二者较小值,\ $s= 160mm$\\[9pt])"));
-    // Issue 31, section 8: the field's first value is A_sv/s + 2 A_st1/s =
+    // The field's first value is A_sv/s + 2 A_st1/s =
     // 0.629 + 2 x 0.311 = 1.251 and is labelled so; the four legs adopted at
     // 160 give 4 x 78.5 / 160 = 1.96, as the outer legs need.
     EXPECT_EQ(field(1028), "Asv/s+2Ast1/s=1.251;Ast1/s=0.311;算出s=167.7mm;采用s=160mm");
@@ -435,12 +435,10 @@ TEST_F(Torsion, WideSectionUsesTheDepthAsShortSide) {
                     R"($W_t=\frac{b^2}{6}(3h-b)=\frac{ 250^2}{6}(3\times 500- 250)=       13.02\times10^6\ mm^3$\\[9pt])"));
 }
 
-// ---- issue 32: the sign of a load, and the minimum stirrups --------------------
+// ---- the sign of a load, and the minimum stirrups -----------------------------
 
-
-
-// Issue 32, section 1: a shear or a moment of the other sign designs the same
-// section (GB50010 6.4.8, 6.2.10); the moment's tension face is the top.
+// A shear or a moment of the other sign designs the same section (GB50010
+// 6.4.8, 6.2.10); the moment's tension face is the top.
 //   T 10, V +-200, M 50: beta_t = 1.5 / (1 + 0.5 x 200000 x 13.0208e6 /
 //     (10e6 x 250 x 460)) = 0.703; A_sv/s = (200000 - 0.7 (1.5 - 0.703) 1.27
 //     x 115000) / 124200 = 0.955; A_st1/s = (10e6 - 0.35 x 0.703 x 1.27 x
@@ -450,7 +448,7 @@ TEST_F(Torsion, WideSectionUsesTheDepthAsShortSide) {
 //   T 10, V 80, M +-150: alpha_s = 150e6 / (11.9 x 250 x 460^2) = 0.238,
 //     xi = 0.277, A_s = 0.277 x 11.9 x 250 x 460 / 270 = 1401.5 (M = -150
 //     gave A_s = -1090.4 beside a passing verdict), on the top face for -150.
-TEST_F(Torsion, Issue32Section1LoadsOfEitherSign) {
+TEST_F(Torsion, LoadsOfEitherSignDesignTheSameSection) {
     struct Case {
         const char* name;
         REAL V, M;
@@ -492,7 +490,7 @@ TEST_F(Torsion, Issue32Section1LoadsOfEitherSign) {
     EXPECT_TRUE(has(lines(9), R"($=\frac{   150.00\times10^6}{1\times11.9\times 250\times 460^2}= 0.23828$\\[9pt])"));
 }
 
-// Issue 32, section 4: T 3.5 kN.m (above 0.175 f_t W_t = 2.89), V 80, M 50.
+// T 3.5 kN.m (above 0.175 f_t W_t = 2.89), V 80, M 50.
 // beta_t = 1.5 / (1 + 0.5 x 80000 x 13.0208e6 / (3.5e6 x 250 x 460)) = 0.654;
 // A_sv/s = (80000 - 0.7 (1.5 - 0.654) 1.27 x 115000) / 124200 < 0 -> 0;
 // A_st1/s = (3.5e6 - 0.35 x 0.654 x 1.27 x 13.0208e6) < 0 -> 0: both demands
@@ -501,7 +499,7 @@ TEST_F(Torsion, Issue32Section1LoadsOfEitherSign) {
 // 171.9 -> 170; table 9.2.9: h 500, V 80 <= 0.7 f_t b h0 = 102.2 kN, 300 mm).
 // A_stl,min = 0.6 sqrt(3.5e6 / (80000 x 250)) 1.27 / 270 x 125000 = 147.6.
 // It ended in "计算结果中出现非有限数值" (the spacing A_st1/0).
-TEST_F(Torsion, Issue32Section4MinimumStirrupsWhenTheConcreteCarriesBoth) {
+TEST_F(Torsion, MinimumStirrupsWhenTheConcreteCarriesBoth) {
     in.T = 3.5f;
     run();
     EXPECT_EQ(field(1028), "Asv/s+2Ast1/s=0.000;Ast1/s=0.000;按ρsv,min取s=171.9mm;采用s=170mm");
@@ -876,7 +874,7 @@ TEST_F(Torsion, AxialTensionCasesByNumber) {
     }
 }
 
-// Issue item 1c: where the shear and the torsion demands combine, the outer
+// Where the shear and the torsion demands combine, the outer
 // two legs carry A_st1/s and their share of the shear, whatever the axial
 // force (GB50010-2010 9.2.10 with 6.4.14-2). The route with an axial force
 // counted two legs for the shear and, when those gave a spacing above the

@@ -120,17 +120,20 @@ TEST_F(Crack113, InputChecks) {
 
 // A bar centre too far from its face leaves no lever arm (802: h0 - a's,
 // 803: h0): refused instead of a crack width of the wrong sign. 801 needs
-// none, and a height already refused gives no second box.
+// none, and a height already refused gives no second box. A lever arm of a
+// millimetre or two is taken: 803's h0 of 1 mm puts the bars past their
+// yield (10e6 / (0.87 x 1 x 800) = 14368 N/mm2), no width either, said in
+// the result line.
 TEST_F(Crack113, LeverArmChecks) {
-    struct Case { int32_t command, IH, IA; std::vector<std::string> boxes; };
+    struct Case { int32_t command, IH, IA; std::vector<std::string> boxes; const char* result; };
     const std::string e = "错误！ | ";
     const Case cases[] = {
-        {1, 400, 200, {e + "钢筋中心至混凝土近边距离a不能≥ h/2 ！"}},
-        {1, 400, 199, {}},
-        {2, 400, 400, {e + "钢筋中心至混凝土近边距离a不能≥ h ！"}},
-        {2, 400, 399, {}},
-        {0, 400, 400, {}},
-        {2, 40, 40, {e + "输入的 h 不能小于允许值 50 mm！"}},
+        {1, 400, 200, {e + "钢筋中心至混凝土近边距离a不能≥ h/2 ！"}, nullptr},
+        {1, 400, 199, {}, "输出Wmax="},
+        {2, 400, 400, {e + "钢筋中心至混凝土近边距离a不能≥ h ！"}, nullptr},
+        {2, 400, 399, {}, "σsq="},
+        {0, 400, 400, {}, "输出Wmax="},
+        {2, 40, 40, {e + "输入的 h 不能小于允许值 50 mm！"}, nullptr},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(kCommands[k.command].keyid * 1000 + k.IA);
@@ -142,7 +145,7 @@ TEST_F(Crack113, LeverArmChecks) {
         });
         compute();
         step([&k](tk::Model&) {
-            if (k.boxes.empty()) EXPECT_EQ(text(1025).rfind("输出Wmax=", 0), 0u);
+            if (k.result) EXPECT_EQ(text(1025).rfind(k.result, 0), 0u) << text(1025);
             else EXPECT_EQ(text(1025), kInputError);
         });
         close();
@@ -155,6 +158,8 @@ TEST_F(Crack113, LeverArmChecks) {
 }
 
 // What was entered comes back on reopening: 802 keeps e0, 801 saves 0.0.
+// The load of 12345.5 kN puts the bars past their yield: the result line
+// says so, and the inputs are saved all the same.
 TEST_F(Crack113, SaveAndRestore) {
     for (const Command& c : {kCommands[0], kCommands[1]}) {
         SCOPED_TRACE(c.keyid);
@@ -173,7 +178,7 @@ TEST_F(Crack113, SaveAndRestore) {
             WDialogPutCheckBox(1060, 1);
         });
         compute();
-        step([](tk::Model&) { EXPECT_EQ(text(1025).rfind("输出Wmax=", 0), 0u); });
+        step([](tk::Model&) { EXPECT_EQ(text(1025).rfind("σsq=", 0), 0u) << text(1025); });
         close();
         open(c);
         step([c](tk::Model&) {

@@ -54,32 +54,33 @@ TEST_F(Crack125, InputChecks) {
         const char* name;
         void (*change)();
         std::vector<std::string> boxes;
-        bool runs;
+        const char* result;   // the result line's start, or none: refused
     };
     const std::string e = "错误！ | ";
     const Case cases[] = {
-        {"moment of 0.005", [] { tk::model().userEdit(1007, "0.005"); }, {e + "荷载值Mq不能≤ 0 ！"}, false},
-        {"deq", [] { WDialogPutReal(1015, 0.0); }, {e + "等效直径不能是 0 ！"}, false},
-        {"As", [] { WDialogPutReal(1017, 0.0); }, {e + "As不能≤ 0 ！"}, false},
+        {"moment of 0.005", [] { tk::model().userEdit(1007, "0.005"); }, {e + "荷载值Mq不能≤ 0 ！"}, nullptr},
+        {"deq", [] { WDialogPutReal(1015, 0.0); }, {e + "等效直径不能是 0 ！"}, nullptr},
+        {"As", [] { WDialogPutReal(1017, 0.0); }, {e + "As不能≤ 0 ！"}, nullptr},
         // Below the field's range: refused when read, naming the field.
-        {"negative hf", [] { tk::model().userEdit(1019, "-5"); }, {e + "输入的 hf = -5，hf 不能小于 0！"}, false},
+        {"negative hf", [] { tk::model().userEdit(1019, "-5"); }, {e + "输入的 hf = -5，hf 不能小于 0！"}, nullptr},
         {"hf of -0.005", [] { tk::model().userEdit(1019, "-0.005"); },
-         {e + "输入的 hf = -0.005，hf 不能小于 0！"}, false},
+         {e + "输入的 hf = -0.005，hf 不能小于 0！"}, nullptr},
         {"b and h", [] { WDialogPutInteger(1059, 40); WDialogPutInteger(1089, 40); },
          {e + "输入的 b 不能小于允许值 50 mm！", e + "输入的 h 不能小于允许值 50 mm！", e + "hf不能大于h！"},
-         false},
+         nullptr},
         // A flange as wide as the web is the rectangle; one narrower is refused.
         {"bf below b", [] { WDialogPutInteger(1086, 249); WDialogPutInteger(1059, 250); },
-         {e + "bf不应小于b！"}, false},
-        {"bf equal to b", [] { WDialogPutInteger(1086, 250); WDialogPutInteger(1059, 250); }, {}, true},
-        {"hf equal to h", [] { tk::model().userEdit(1019, "600"); }, {e + "hf不能大于h！"}, false},
-        {"hf without bf warns", [] { WDialogPutInteger(1086, 0); }, {e + "bf与hf应同为0或同＞0！"}, true},
-        {"cover", [] { WDialogPutInteger(1042, 0); }, {e + "保护层厚度cs不能是 0 ！"}, false},
-        {"a", [] { WDialogPutInteger(1057, 0); }, {e + "钢筋中心至混凝土近边距离a不能是 0 ！"}, false},
-        {"a reaching h", [] { WDialogPutInteger(1057, 600); }, {e + "钢筋中心至混凝土近边距离a不能≥ h ！"}, false},
-        {"a just inside h", [] { WDialogPutInteger(1057, 599); }, {}, true},
+         {e + "bf不应小于b！"}, nullptr},
+        {"bf equal to b", [] { WDialogPutInteger(1086, 250); WDialogPutInteger(1059, 250); }, {}, "输出Wmax="},
+        {"hf equal to h", [] { tk::model().userEdit(1019, "600"); }, {e + "hf不能大于h！"}, nullptr},
+        {"hf without bf warns", [] { WDialogPutInteger(1086, 0); }, {e + "bf与hf应同为0或同＞0！"}, "输出Wmax="},
+        {"cover", [] { WDialogPutInteger(1042, 0); }, {e + "保护层厚度cs不能是 0 ！"}, nullptr},
+        {"a", [] { WDialogPutInteger(1057, 0); }, {e + "钢筋中心至混凝土近边距离a不能是 0 ！"}, nullptr},
+        {"a reaching h", [] { WDialogPutInteger(1057, 600); }, {e + "钢筋中心至混凝土近边距离a不能≥ h ！"}, nullptr},
+        // h0 of 1 mm: taken, and the bars' stress it gives is past their yield
+        {"a just inside h", [] { WDialogPutInteger(1057, 599); }, {}, "σsq="},
         {"C20 warns", [] { WDialogPutMenu(1035, ListTexts(listConcreteCrack()).entries(13, 3), 3, 13, 1); },
-         {e + "钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
+         {e + "钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, "输出Wmax="},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -93,7 +94,7 @@ TEST_F(Crack125, InputChecks) {
         step([&k](tk::Model&) { k.change(); });
         compute();
         step([&k](tk::Model&) {
-            if (k.runs) EXPECT_EQ(text(1025).rfind("输出Wmax=", 0), 0u);
+            if (k.result) EXPECT_EQ(text(1025).rfind(k.result, 0), 0u) << text(1025);
             else EXPECT_EQ(text(1025), kInputError);
         });
         close();
@@ -122,7 +123,9 @@ TEST_F(Crack125, SaveAndRestore) {
         WDialogPutCheckBox(1060, 1);
     });
     compute();
-    step([](tk::Model&) { EXPECT_EQ(text(1025).rfind("输出Wmax=", 0), 0u); });
+    // M 1234567.5 kN.m puts the bars past their yield: said in the result
+    // line, and the inputs are saved all the same.
+    step([](tk::Model&) { EXPECT_EQ(text(1025).rfind("σsq=", 0), 0u) << text(1025); });
     close();
     open();
     step([](tk::Model&) {

@@ -122,6 +122,14 @@ TEST_F(Fatigue1201Dialog, InputChecks) {
         {"negative shears", {{1064, "-20"}, {1065, "-95"}}, 30, 400, 335,
          {"错误！ | 输入的 Vfmax = -20，Vfmax 不能小于 0！"}, true},
         {"Vfmin = -Vfmax", {{1064, "95"}, {1065, "-95"}}, 30, 400, 335, {}, false},
+        // No shear at all leaves the stress ratio Vfmin/Vfmax no number: the
+        // read refuses it naming the fields, before any calculation. A
+        // shear of a tenth, and a constant shear, are checked.
+        {"no shear", {{1064, "0"}, {1065, "0"}}, 30, 400, 335,
+         {"错误！ | Vfmax须＞0（Vfmax、Vfmin同为0时无应力比Vfmin/Vfmax）！"}, true},
+        {"Vfmax 0.1", {{1064, "0.1"}, {1065, "0"}}, 30, 400, 335, {}, false},
+        {"Vfmin = Vfmax", {{1064, "95"}, {1065, "95"}}, 30, 400, 335, {}, false},
+        {"Vfmin below 0", {{1064, "95"}, {1065, "-20"}}, 30, 400, 335, {}, false},
     };
     const ListTexts concrete("C25C30C35C40C45C50"), steel("235300335400500600");
     for (const Case& c : cases) {

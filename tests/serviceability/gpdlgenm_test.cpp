@@ -207,6 +207,34 @@ TEST_F(EnmDialog, CheckSharesTheDialog) {
     EXPECT_FALSE(std::filesystem::exists(box.host("D:\\ZORERIR\\woj-0204.TXT")));
 }
 
+// The resource's lc field (1057) is nobody's input in 206 any more than in
+// 204: the read takes LC as 1 whatever it holds, and the check of a member in
+// tension has no length. Opened as the shell opens 206 (no command), the fill
+// hides it and blanks its label, as 204's command does; nobody types into it,
+// and the saved inputs hold LC 1.
+TEST_F(EnmDialog, CheckHidesTheLengthNobodyReads) {
+    savedFile("woj-0206.TXT", "    40,   400,   600,    30,   400,     0,     1000.00,      500.00,      500.00,"
+                              "        1,    50.000\r\n");
+    step([](tk::Model& m) {
+        openLibraryDialog(128, 206, wojState());
+        const tk::Dialog* d = m.currentDialog();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->id, 128);
+        EXPECT_EQ(d->field(1057)->state, tk::FieldState::Hidden);
+        EXPECT_EQ(trimRight(fieldText(1006)), "");
+        EXPECT_FALSE(m.userEdit(1057, "abc"));
+        EXPECT_FALSE(m.userEdit(1057, "-3"));
+        // what the shell showed of 206 before: As, A's and the seismic box
+        EXPECT_EQ(d->field(1017)->state, tk::FieldState::Enabled);
+        EXPECT_EQ(d->field(1060)->state, tk::FieldState::Enabled);
+    });
+    compute();
+    step([](tk::Model&) { EXPECT_EQ(trimRight(fieldText(1025)), "小偏心受拉e0=100.0 mm; Nu=520.00kN≥N满足。"); });
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_NE(project("woj-0206.TXT").find(",        1,    50.000"), std::string::npos);
+}
+
 // Calculation 204 through the dialog, a moment of each sign (250 x 600, a 40,
 // C30, steel 400: fy 360, h0 - a = 520; 0.002bh = 300 > 0.45 ft bh/fy =
 // 268.1). N 500, M 130: e0 = 260 = h/2 - a, small tension with e = 0, so

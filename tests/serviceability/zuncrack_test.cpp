@@ -24,14 +24,16 @@ protected:
 };
 
 // Worked by hand from the formulas with N_q (M_q) = 150, e0 = 50, the rest
-// the dialog's defaults (ftk of C25 = 1.78), each width against 0.30 mm
-// (GB50010-2010 Table 3.4.5, environment class 一):
+// the dialog's defaults (ftk of C25 = 1.78; 803 with A_s 1000, which keeps
+// the bars below the 500 N/mm2 past which no width is worked), each width
+// against 0.30 mm (GB50010-2010 Table 3.4.5, environment class 一):
 // 801: rho = 800/80000 = 0.01 (stays, no note), sigma = 187.5,
 //      psi = 1.1 - 0.65x1.78/1.875 = 0.48293, w = 2.7 psi sigma 217/200000 = 0.26527;
 // 802: e' = 50 + 200 - 40 = 210, rho = 0.02, sigma = 150000x210/(800x320) = 123.047,
 //      psi = 0.62985, w = 2.4 psi sigma 137/200000 = 0.12741;
-// 803: sigma = 150e6/(0.87x360x800) = 598.66, psi = 1.00337 -> 1.0,
-//      w = 1.9 sigma 137/200000 = 0.77916.
+// 803: rho = 1000/40000 = 0.025, sigma = 150e6/(0.87x360x1000) = 478.93,
+//      psi = 1.1 - 1.157/(0.025x478.93) = 1.00337 -> 1.0,
+//      w = 1.9 sigma (57 + 0.08x20/0.025 = 121)/200000 = 0.55050.
 TEST_F(ZunCrack, HandCheckedBriefReports) {
     struct Case {
         int32_t keyid;
@@ -61,20 +63,22 @@ TEST_F(ZunCrack, HandCheckedBriefReports) {
           " Wmax=   0.1274mm≤Wlim=0.30mm(一类环境,GB50010-2010表3.4.5,三级裂缝控制),裂缝宽度满足要求。"},
          "输出Wmax=0.1274mm≤0.30mm,满足要求"},
         {803,
-         {" b= 200.; h= 400; a=40; ho= 360.; c=   30mm", " As=  800.0mm^2; deq= 20.00mm",
-          " ρte=AS/(0.5×b×h)=   800.0/(0.5× 200× 400)=   0.0200",
-          " σsk=M/(0.87h0×As)=  150.00×10^6/(0.87× 360×  800.0)=  598.7N/mm^2",
-          " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×1.78/(0.02000×    598.7)= 1.0034", " ψ>1.0$,取ψ=1.0",
+         {" b= 200.; h= 400; a=40; ho= 360.; c=   30mm", " As= 1000.0mm^2; deq= 20.00mm",
+          " ρte=AS/(0.5×b×h)=  1000.0/(0.5× 200× 400)=   0.0250",
+          " σsk=M/(0.87h0×As)=  150.00×10^6/(0.87× 360× 1000.0)=  478.9N/mm^2",
+          // the clamp's note as plain text (it carried a TeX "$")
+          " ψ=1.1-0.65Ftk/(ρte×σsq)=1.1-0.65×1.78/(0.02500×    478.9)= 1.0034", " ψ>1.0,取ψ=1.0",
           " Es= 200000.MPa; Ftk= 1.78MPa; Mq=   150.00kN·m", " Wmax=1.9ψ×σsq(1.9Cs+0.08d_eq/ρte)/Es",
-          " =1.9× 1.000×598.7×(1.9×30+0.08×20.00/0.02000)/  200000.=      0.7792mm",
-          " Wmax=      0.7792mm>Wlim=0.30mm(一类环境,GB50010-2010表3.4.5,三级裂缝控制),裂缝宽度不满足要求！"},
-         "输出Wmax=0.7792mm>0.30mm,不满足要求！"},
+          " =1.9× 1.000×478.9×(1.9×30+0.08×20.00/0.02500)/  200000.=      0.5505mm",
+          " Wmax=      0.5505mm>Wlim=0.30mm(一类环境,GB50010-2010表3.4.5,三级裂缝控制),裂缝宽度不满足要求！"},
+         "输出Wmax=0.5505mm>0.30mm,不满足要求！"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keyid);
         in = In{};
         in.MorN = 150.0f;
         in.E0 = 50.0f;
+        if (c.keyid == 803) in.AS = 1000.0f;
         reopen();
         run(c.keyid);
         EXPECT_FALSE(isOpen(8) || isOpen(9));
@@ -149,6 +153,7 @@ TEST_F(ZunCrack, PsiCoverAndEccentricity) {
         in = In{};
         in.IC = k.IC;
         in.MorN = 150.0f;
+        in.AS = 1000.0f;
         reopen();
         run(803);
         const std::string shown = "c_s= " + std::to_string(k.IC) + "mm";
@@ -158,6 +163,7 @@ TEST_F(ZunCrack, PsiCoverAndEccentricity) {
 
     in = In{};
     in.MorN = 150.0f;
+    in.AS = 1000.0f;
     reopen();
     run(803);
     const std::vector<std::string> first = lines(8);
@@ -269,6 +275,7 @@ TEST_F(ZunCrack, CoverHeldWithinItsRangeIsStated) {
             SCOPED_TRACE(std::to_string(keyid) + " cs " + std::to_string(c.cs));
             in = In{};
             in.MorN = 150.0f;
+            in.AS = 1000.0f;
             in.IC = c.cs;
             reopen();
             run(keyid);
@@ -344,7 +351,7 @@ const std::vector<RedoneLine> kRedone803 = {
 
 TEST_F(ZunCrack, EveryLineRedoesFromWhatItPrints) {
     const std::vector<InputCase<In>> cases = {
-        {"the hand-checked load of 150", [](In& v) { v.MorN = 150.0f; v.E0 = 50.0f; }},
+        {"the hand-checked load of 150", [](In& v) { v.MorN = 150.0f; v.E0 = 50.0f; v.AS = 1000.0f; }},
         {"the defaults, psi held at 0.2", [](In&) {}},
         {"a load of 60", [](In& v) { v.MorN = 60.0f; v.E0 = 30.0f; }},
         {"h 455, e0 50.5, A_s 1256, d_eq 22.6", [](In& v) {
@@ -353,7 +360,7 @@ TEST_F(ZunCrack, EveryLineRedoesFromWhatItPrints) {
              v.ICS = 35; v.IB = 250; v.IH = 500; v.AS = 942.0f; v.MorN = 180.0f; v.E0 = 120.0f; }},
         {"rho_te below 0.01, cover 15", [](In& v) { v.AS = 656.0f; v.IC = 15; v.MorN = 90.0f; v.E0 = 20.0f; }},
         {"repeated load, cover 80", [](In& v) { v.KZY = 1; v.IC = 80; v.MorN = 120.0f; v.E0 = 80.0f; }},
-        {"psi past 1", [](In& v) { v.MorN = 260.0f; v.E0 = 150.0f; }},
+        {"psi past 1", [](In& v) { v.MorN = 260.0f; v.E0 = 150.0f; v.AS = 1700.0f; }},
     };
     for (const auto& [keyid, table, least] : {std::tuple{801, &kRedone801, 4}, std::tuple{802, &kRedone802, 5},
                                               std::tuple{803, &kRedone803, 5}}) {

@@ -69,18 +69,20 @@ TEST_F(ZunCrkvt, RhoMinimum) {
     EXPECT_EQ(linesWith(9, R"($\rho_{te}<0.01$)").size(), 0u);
 }
 
-// psi clamps: a low stress gives 0.2, a high one 1.0; repeated load takes 1
-// and writes no formula.
+// psi clamps: a low stress gives 0.2, a high one 1.0 (M 560 on A_s 2400:
+// rho 0.024615, sigma 478.93 below the bars' yield, psi 1.0019); repeated
+// load takes 1 and writes no formula.
 TEST_F(ZunCrkvt, Psi) {
-    struct Case { REAL MorN; int32_t KZY; const char* brief; const char* sheet; };
+    struct Case { REAL MorN, AS; int32_t KZY; const char* brief; const char* sheet; };
     const Case cases[] = {
-        {10.0f, 0, " ψ<0.2, 取ψ=0.2", R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])"},
-        {900.0f, 0, " ψ>1.0, 取ψ=1.0", R"($\psi>1.0$,\ 取$\psi=1$\\[9pt])"},
-        {150.0f, 1, " 重复荷载作用, 取ψ=1.0", R"(重复荷载作用,\ 取$\psi=1$\\[9pt])"},
+        {10.0f, 800.0f, 0, " ψ<0.2, 取ψ=0.2", R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])"},
+        {560.0f, 2400.0f, 0, " ψ>1.0, 取ψ=1.0", R"($\psi>1.0$,\ 取$\psi=1$\\[9pt])"},
+        {150.0f, 800.0f, 1, " 重复荷载作用, 取ψ=1.0", R"(重复荷载作用,\ 取$\psi=1$\\[9pt])"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.brief);
         in.MorN = c.MorN;
+        in.AS = c.AS;
         in.KZY = c.KZY;
         rerun();
         EXPECT_EQ(linesWith(8, c.brief).size(), 1u);
@@ -144,7 +146,7 @@ TEST_F(ZunCrkvt, EveryLineRedoesFromWhatItPrints) {
              v.ICS = 35; v.HF = 125.5f; v.DEQ = 22.6f; v.AS = 1520.0f; v.MorN = 215.0f; }},
         {"no flange, cover 15", [](In& v) { v.IBF = 0; v.HF = 0.0f; v.IC = 15; v.MorN = 120.0f; }},
         {"repeated load", [](In& v) { v.KZY = 1; v.MorN = 110.0f; v.AS = 1017.0f; }},
-        {"psi past 1", [](In& v) { v.MorN = 400.0f; }},
+        {"psi past 1", [](In& v) { v.MorN = 560.0f; v.AS = 2400.0f; }},
     };
     expectCasesRedo(in, cases, [&] { rerun(); }, [&](int unit) { return lines(unit); }, kRedone804, 5);
 }

@@ -53,7 +53,9 @@ protected:
 
 // Worked independently in single precision (alpha_E = 200000 / 13000 =
 // 15.385, h0 = 460): 125 x0^2 + 19332.3 x0 - 8892861 = 0 gives x0 = 200.38,
-// I0 = 250 x0^3 / 3 + 15.385 x 1256.6 (460 - x0)^2 = 1.97352e9 mm4;
+// I0 = 250 x0^3 / 3 + 15.385 x 1256.6 (460 - x0)^2 = 1.97352e9 mm4 (the
+// brief prints it whole: 1973520556 from x0 = 200.380508 and alpha_E =
+// 15.3846149 as held, where a REAL's digits had printed 1973520512);
 // sigma_c = 100e6 x 200.38 / I0 = 10.15 <= 0.86 x 14.3 = 12.30;
 // sigma_s = 15.385 x M (460 - 200.38) / I0: 202.39 and 60.72, range 141.67,
 // ratio 0.3 gives 149 (HRB400); z0 = 393.2, tau = 60000 / (250 z0) = 0.610
@@ -68,7 +70,7 @@ TEST_F(Zunftgm, HandCheckedRectangleAllMet) {
         " Mfmax=  100.0; Mfmin=   30.0kN-m; Vfmax=   60.0; Vfmin=   18.0kN",
         " Es=  200000.; Ecf=   13000.; αef=15.385",
         " 方程系数A=   125.; B=  19332.3; C=   -8892861. √BB-4AC=     69427.4; X0= 200.38",
-        " I0f=       1973520512.; ρcf=0.30; γp=  0.86",
+        " I0f=       1973520556.; ρcf=0.30; γp=  0.86",
         " σcf=  10.15≤ 12.30=Fcf,满足要求",
         // ratio 0.3, a point of Table 4.2.6-1 (HRB400)
         " ρsf=0.3000; △Fyf= 149.0MPa(表4.2.6-1,400级)",
@@ -202,7 +204,7 @@ TEST_F(Zunftgm, FlangedSections) {
         " Es=  200000.; Ecf=   13000.; αef=15.385",
         " c1=   -1750000.; c2=  -21088922.",
         " 方程系数A=   125.; B=  86492.3; C=  -22838922. √BB-4AC=    137478.7; X0= 203.95",
-        " I0f=       4702324224.; ρcf=0.30; γp=  0.86",
+        " I0f=       4702324505.; ρcf=0.30; γp=  0.86",
         " σcf=   6.51≤ 12.30=Fcf,满足要求",
         " ρsf=0.3000; △Fyf= 149.0MPa(表4.2.6-1,400级)",
         " △σsf=  87.96≤149.00=△Fyf,满足要求",
@@ -225,7 +227,7 @@ TEST_F(Zunftgm, FlangedSections) {
     EXPECT_EQ(l[5], " 方程系数A=   125.; B= 168016.9; C=  -19827746. √BB-4AC=    195303.8; X0= 109.15");
     EXPECT_EQ(l[6], " 初次算出x0小于翼缘厚度,下面按b=b\"f重新计算x0");
     EXPECT_EQ(l[7], " 方程系数A=   600.; B=  25516.9; C=   -9140246. √BB-4AC=    150292.1; X0= 103.98");
-    EXPECT_EQ(l[8], " I0f=       2925377024.; ρcf=0.30; γp=  0.86");
+    EXPECT_EQ(l[8], " I0f=       2925376949.; ρcf=0.30; γp=  0.86");
     EXPECT_EQ(l[9], " σcf=   5.33≤ 12.30=Fcf,满足要求");
     EXPECT_EQ(l[11], " △σsf= 196.59＞149.00=△Fyf,不满足要求");
     // The sheet shows the x0 it goes on with and the I0 it uses, each line
@@ -469,7 +471,7 @@ TEST_F(Zunftgm, RatiosAtTheEndsOfTheTables) {
     run();
     auto l = lines(8);
     ASSERT_EQ(l.size(), 13u);
-    EXPECT_EQ(l[5], " I0f=       1973520512.; ρcf=-.30; γp=  0.60");
+    EXPECT_EQ(l[5], " I0f=       1973520556.; ρcf=-.30; γp=  0.60");
     EXPECT_EQ(l[6], " ρcf<0,混凝土承受拉-压疲劳应力,γp取0.60(GB50010-2010第4.1.6条)");
     EXPECT_EQ(l[7], " σcf=  10.15＞  8.58=Fcf,不满足要求");
     EXPECT_EQ(l[8], " ρsf=-.3000; △Fyf= 175.0MPa(表4.2.6-1,400级)");
