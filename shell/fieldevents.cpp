@@ -44,7 +44,7 @@ void valueChanged(WojState& s, const Descriptor* d) {
     WDialogHide();
     WDialogShow(-1, 125, 0, 2);
     WDialogPutString(1025, kWaiting);
-    for (int32_t f : {1026, 1028, 1049, 1050}) WDialogPutString(f, " ");
+    for (int32_t f : kOtherResultFields) WDialogPutString(f, " ");
     if (!d) return;
     // A stale report must not stand beside new inputs, wherever the
     // calculation reads its report back.
