@@ -52,7 +52,8 @@ struct WriteFailure {
 std::vector<WriteFailure> takeWriteFailures();
 void rewindUnit(int unit);
 // A file as it stood before a write replaced it, so that it can be put back
-// (a 计算 whose result is refused leaves its saved inputs as they were).
+// (a file set whose later file cannot be put in place puts back those it
+// already replaced).
 struct FileBefore {
     std::string winPath;
     bool known = false;     // false: it could not be read, and is not put back
