@@ -126,31 +126,102 @@ bool takeOver(int fd, const fs::path& p) {
     return ::fchmod(fd, st.st_mode & 0777) == 0;
 }
 
+// A disk that fills up, for the tests (setWriteLimitForTest): the bytes the
+// temporary files may still take in all; -1 no limit.
+long long& writeBudget() {
+    static long long bytes = -1;
+    return bytes;
+}
+
 bool writeAll(int fd, std::string_view data) {
+    bool full = false;
+    if (long long& budget = writeBudget(); budget >= 0) {
+        const std::size_t room = static_cast<std::size_t>(std::min<long long>(budget, static_cast<long long>(data.size())));
+        full = room < data.size();
+        data = data.substr(0, room);
+        budget -= static_cast<long long>(room);
+    }
     while (!data.empty()) {
         const ssize_t n = ::write(fd, data.data(), data.size());
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         data.remove_prefix(static_cast<std::size_t>(n));
     }
-    return true;
+    if (full) errno = ENOSPC;
+    return !full;
 }
 
-// Writes the held content into the temporary file and puts it in place of
-// the file; false (the old file untouched, the temporary gone) on failure.
-// Only a durable unit is flushed to disk before the rename: the saved inputs
-// are what the user typed, while a report whose new content a crash of the
-// machine loses is written again by the next compute.
-bool commit(Unit& u) {
+// Writes the held content whole into the temporary file, which then stands
+// ready to replace the file; false (the temporary gone) on failure. Only a
+// durable unit is flushed to disk: the saved inputs are what the user typed,
+// while a report whose new content a crash of the machine loses is written
+// again by the next compute.
+bool writeTemp(Unit& u) {
     bool ok = takeOver(u.tempFd, u.path) && writeAll(u.tempFd, u.data) && (!u.durable || ::fsync(u.tempFd) == 0);
     ok = ::close(u.tempFd) == 0 && ok;
     u.tempFd = -1;
-    if (ok) ok = ::rename(u.temp.c_str(), u.path.c_str()) == 0;
     if (!ok) {
         std::error_code ec;
         fs::remove(u.temp, ec);
     }
     return ok;
+}
+
+// Puts the held content in place of the file; false (the old file
+// untouched, the temporary gone) on failure.
+bool commit(Unit& u) {
+    if (!writeTemp(u)) return false;
+    if (::rename(u.temp.c_str(), u.path.c_str()) == 0) return true;
+    std::error_code ec;
+    fs::remove(u.temp, ec);
+    return false;
+}
+
+// A file of the open set, written whole into its temporary file and waiting
+// to be put in place.
+struct Staged {
+    int unit;
+    std::string name;
+    fs::path path, temp;
+};
+
+struct FileSetState {
+    bool open = false;
+    std::vector<Staged> staged;
+};
+
+FileSetState& fileSet() {
+    static FileSetState s;
+    return s;
+}
+
+const Staged* stagedAt(const fs::path& p) {
+    for (const Staged& s : fileSet().staged)
+        if (s.path == p) return &s;
+    return nullptr;
+}
+
+// Closing a unit of the open set: the file stays as it was until the set is
+// put in place. A file staged again replaces what was staged for it.
+bool stage(int unit, Unit& u) {
+    if (!writeTemp(u)) return false;
+    std::vector<Staged>& staged = fileSet().staged;
+    for (auto it = staged.begin(); it != staged.end(); ++it)
+        if (it->path == u.path) {
+            std::error_code ec;
+            fs::remove(it->temp, ec);
+            staged.erase(it);
+            break;
+        }
+    staged.push_back({unit, u.name, u.path, u.temp});
+    return true;
+}
+
+void removeTemps(const std::vector<Staged>& staged, std::size_t from) {
+    for (std::size_t k = from; k < staged.size(); ++k) {
+        std::error_code ec;
+        fs::remove(staged[k].temp, ec);
+    }
 }
 
 void discard(Unit& u) {
@@ -186,7 +257,9 @@ int open(int unit, std::string_view winPath, bool forWriting) {
             u.durable = unit == kSavedInputUnit;
         }
     } else {
-        u.f = std::fopen(u.path.c_str(), "rb");
+        // Within an open set a file reads as this set wrote it.
+        const Staged* staged = fileSet().open ? stagedAt(u.path) : nullptr;
+        u.f = std::fopen((staged ? staged->temp : u.path).c_str(), "rb");
         if (!u.f) return IOS_ERR_OPEN;
     }
     table()[unit] = std::move(u);
@@ -233,7 +306,7 @@ int closeUnit(int unit) {
     Unit& u = it->second;
     bool ok = true;
     if (buffered(u)) {
-        ok = commit(u);
+        ok = fileSet().open ? stage(unit, u) : commit(u);
     } else {
         ok = std::fclose(u.f) == 0 && !u.failed;
         u.f = nullptr;
@@ -260,10 +333,10 @@ std::vector<WriteFailure> takeWriteFailures() {
     return out;
 }
 
-FileBefore fileBefore(std::string_view winPath) {
+namespace {
+
+FileBefore snapshot(const fs::path& p) {
     FileBefore b;
-    b.winPath = std::string(winPath);
-    const fs::path p = hostPath(winPath);
     struct stat st {};
     if (::stat(p.c_str(), &st) != 0) {
         b.known = errno == ENOENT;
@@ -281,9 +354,8 @@ FileBefore fileBefore(std::string_view winPath) {
     return b;
 }
 
-bool putFileBack(const FileBefore& before) {
+bool restore(const fs::path& p, const FileBefore& before) {
     if (!before.known) return true;
-    const fs::path p = hostPath(before.winPath);
     std::error_code ec;
     if (!before.existed) return fs::remove(p, ec) || !ec;
     fs::path temp;
@@ -295,6 +367,57 @@ bool putFileBack(const FileBefore& before) {
     if (!ok) fs::remove(temp, ec);
     return ok;
 }
+
+}  // namespace
+
+FileBefore fileBefore(std::string_view winPath) {
+    FileBefore b = snapshot(hostPath(winPath));
+    b.winPath = std::string(winPath);
+    return b;
+}
+
+bool putFileBack(const FileBefore& before) { return restore(hostPath(before.winPath), before); }
+
+void beginFileSet() {
+    rollBackFileSet();
+    fileSet().open = true;
+}
+
+bool fileSetOpen() { return fileSet().open; }
+
+bool commitFileSet() {
+    std::vector<Staged> staged = std::exchange(fileSet().staged, {});
+    fileSet().open = false;
+    // The saved inputs last: a crash between two renames leaves reports of
+    // inputs that stand in the file before, never inputs without them.
+    std::stable_partition(staged.begin(), staged.end(),
+                          [](const Staged& s) { return s.unit != kSavedInputUnit; });
+    // What each file held, to put back should a later rename fail.
+    std::vector<FileBefore> before;
+    for (std::size_t k = 0; k + 1 < staged.size(); ++k) before.push_back(snapshot(staged[k].path));
+    std::size_t done = 0;
+    while (done < staged.size() && ::rename(staged[done].temp.c_str(), staged[done].path.c_str()) == 0) ++done;
+    if (done == staged.size()) return true;
+    failures().push_back({staged[done].unit, staged[done].name});
+    for (std::size_t k = done; k-- > 0;)
+        if (!restore(staged[k].path, before[k])) failures().push_back({staged[k].unit, staged[k].name, false});
+    removeTemps(staged, done);
+    return false;
+}
+
+void rollBackFileSet() {
+    removeTemps(fileSet().staged, 0);
+    fileSet().staged.clear();
+    fileSet().open = false;
+}
+
+FileSet::FileSet() { beginFileSet(); }
+
+FileSet::~FileSet() {
+    if (fileSetOpen()) rollBackFileSet();
+}
+
+void setWriteLimitForTest(long long bytes) { writeBudget() = bytes; }
 
 void rewindUnit(int unit) {
     if (Unit* u = find(unit)) {
@@ -524,8 +647,10 @@ int readFreeStrict(int unit, std::vector<FreeTarget> targets) {
 }
 
 void resetUnitsForTest() {
+    rollBackFileSet();
     closeAllUnits();
     started().clear();
+    writeBudget() = -1;
 }
 
 }  // namespace woj

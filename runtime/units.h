@@ -27,7 +27,8 @@ inline constexpr int kSavedInputUnit = 5;
 // file that cannot be written keeps its previous content, and so does one
 // this user may not write (mayWriteFile: read-only, or another's). Only the
 // saved inputs (kSavedInputUnit) are flushed to disk before they replace the
-// file; the reports are written again by the next compute.
+// file; the reports are written again by the next compute. Within an open
+// file set (below) the close only readies the file to replace the old one.
 int openWrite(int unit, std::string_view winPath);
 // Open an existing file for reading (unit 3, 5, 6...).
 int openRead(int unit, std::string_view winPath);
@@ -41,11 +42,18 @@ void discardUnit(int unit);
 void closeAllUnits();
 // The files whose writing failed since the last call, oldest first, as the
 // program named them (GBK).
-struct WriteFailure { int unit; std::string name; };
+// `unchanged`: the file holds what it held before (false only where a file
+// set could not put a file back, see commitFileSet).
+struct WriteFailure {
+    int unit;
+    std::string name;
+    bool unchanged = true;
+};
 std::vector<WriteFailure> takeWriteFailures();
 void rewindUnit(int unit);
 // A file as it stood before a write replaced it, so that it can be put back
-// (a 计算 whose result is refused leaves its saved inputs as they were).
+// (a file set whose later file cannot be put in place puts back those it
+// already replaced).
 struct FileBefore {
     std::string winPath;
     bool known = false;     // false: it could not be read, and is not put back
@@ -57,6 +65,37 @@ FileBefore fileBefore(std::string_view winPath);
 // (keeping its mode, as a closed unit does), or removed where there was none.
 // True when done or when there was nothing to put back.
 bool putFileBack(const FileBefore& before);
+// The files one 计算 writes (its reports and its saved inputs) replace the
+// old ones together or not at all. While a file set is open, closing a unit
+// written to a plain file writes its content whole into the temporary file
+// beside it (a write that fails, or a file the user may not write, is logged
+// as a failure and the file stays as it was) and the old file stays in
+// place; a file opened for reading reads as the set wrote it.
+// commitFileSet then renames every such file into place, the saved inputs
+// (kSavedInputUnit) last; should a rename fail, that file is logged and the
+// files already renamed are put back as they were (fileBefore), so that
+// every file holds what it held before; false then. rollBackFileSet removes
+// the temporaries: every file stays as it was. Both end the set; a unit
+// closed outside a set replaces its file at once. Only the compute road
+// opens a set, for one press of a compute button.
+void beginFileSet();
+bool commitFileSet();
+void rollBackFileSet();
+bool fileSetOpen();
+// Opens a set; one still open when it goes is rolled back.
+class FileSet {
+public:
+    FileSet();
+    ~FileSet();
+    FileSet(const FileSet&) = delete;
+    FileSet& operator=(const FileSet&) = delete;
+};
+// Tests: a disk that fills up after `bytes` more bytes of the files put in
+// place through a temporary file (a file set's or a closed unit's, and the
+// files put back): the write that passes it fails as on a full disk. -1, as
+// at the start, no limit.
+void setWriteLimitForTest(long long bytes);
+
 // The file a unit is connected to (host path, UTF-8), empty when closed.
 std::string unitFile(int unit);
 

@@ -58,6 +58,15 @@ bool openReports(const Row& r, int32_t NPATH, PathText& PATH) {
     return openReport(8, NPATH, PATH, r.brief) && openReport(9, NPATH, PATH, r.sheet);
 }
 
+// A press whose files could not all be opened or written replaced none of
+// them: its result fields say so, rather than show a result that no report
+// holds beside the reports of the last one (or the last one's result).
+void showNotSaved(int32_t reportField) {
+    for (int32_t f : kOtherResultFields) WDialogPutString(f, " ");
+    WDialogPutString(1025, kNotSaved);
+    WDialogPutString(reportField, kNotSaved);
+}
+
 // Read mode of the dialog routine; false when its saved-input file failed.
 // `refused`: how many texts the read refused.
 bool readInputs(const Calculation& calc, CalcContext& c, int32_t& refused) {
@@ -75,16 +84,25 @@ bool readInputs(const Calculation& calc, CalcContext& c, int32_t& refused) {
     return false;
 }
 
-// "警告！" for each report file that could not be written (its previous
-// content is kept); true when the brief report was among them, whose old
-// content must then not be shown as this calculation's report.
-bool reportFailedWrites() {
-    bool brief = false;
-    for (const WriteFailure& f : takeWriteFailures()) {
-        WMessageBox(0, 3, 1, "文件不能写入，原有内容未改动：" + f.name, "警告！");
-        if (f.unit == 8) brief = true;
-    }
-    return brief;
+// A "警告！" box for each file that could not be written, saying what it
+// holds now.
+void boxFailedWrites(const std::vector<WriteFailure>& failed) {
+    for (const WriteFailure& f : failed)
+        WMessageBox(0, 3, 1,
+                    (f.unchanged ? "文件不能写入，原有内容未改动：" : "文件不能恢复为本次计算前的内容：") + f.name,
+                    "警告！");
+}
+
+// Ends this press's file set: with every file written, all are put in place
+// together; else (and when putting them in place failed) none is, and each
+// file that failed has its box. True when they are in place.
+bool putFilesInPlace() {
+    std::vector<WriteFailure> failed = takeWriteFailures();
+    if (failed.empty() && commitFileSet()) return true;
+    rollBackFileSet();
+    for (WriteFailure& f : takeWriteFailures()) failed.push_back(std::move(f));
+    boxFailedWrites(failed);
+    return false;
 }
 
 void readBack(const Row& r, int32_t NPATH, PathText& PATH) {
@@ -104,16 +122,19 @@ void afterRead(const Row& r, const Calculation& calc, CalcContext& c, int32_t re
     if (refused > 0) clearPreview();
 }
 
+// The error report in place of both reports (units 8 and 9 open). Its
+// message stands in the result fields even where the reports cannot be
+// written: the inputs were refused all the same.
 void errorReport(int32_t KEYID) {
-    takeWriteFailures();
     ERRDEALW(KEYID);
-    reportFailedWrites();
+    putFilesInPlace();
 }
 
 // True when the brief report just written shows a number that is not one
 // (NaN or an infinity) on any line, or when the result line shows asterisks:
 // result texts grow a field too narrow for a finite value, so asterisks there
-// are a whole number made of a real that was not one.
+// are a whole number made of a real that was not one. The brief is read as
+// this press wrote it, before it is in place.
 bool resultShowsNoNumber(const Row& r, int32_t NPATH, PathText& PATH) {
     auto nonFinite = [](const std::string& line) {
         return line.find("NaN") != std::string::npos || line.find("Inf") != std::string::npos;
@@ -131,56 +152,58 @@ bool resultShowsNoNumber(const Row& r, int32_t NPATH, PathText& PATH) {
 }
 
 // A result that is not a finite number is no result: no verdict may stand
-// on it. Both reports are replaced by the error report (and the saved
-// inputs are left as they were: settleInputSave).
+// on it. Nothing this press wrote is put in place (the saved inputs stay as
+// they were); both reports are replaced by the error report instead.
 bool refuseNonFinite(const Row& r, int32_t KEYID, int32_t NPATH, PathText& PATH) {
     if (!resultShowsNoNumber(r, NPATH, PATH)) return false;
+    rollBackFileSet();
     WMessageBox(0, 3, 1, "计算结果中出现非有限数值（NaN、无穷大或超出输出宽度），输入超出本计算的适用范围！", "错误！");
-    if (!openReports(r, NPATH, PATH)) return true;
-    errorReport(KEYID);
+    beginFileSet();
+    if (openReports(r, NPATH, PATH)) errorReport(KEYID);
     return true;
 }
 
-// After a calculation closed both reports: a brief report that could not be
-// written is said so (its earlier content is no result of this compute, nor
-// something to judge it by); one that shows no number gives way to the error
-// report; else it is read back into the dialog. True when the result was
-// refused.
-bool finishReports(const Row& r, int32_t KEYID, int32_t NPATH, PathText& PATH) {
-    if (reportFailedWrites()) {
-        WDialogPutString(r.reportField, "简报文件不能写入，本次计算的简报未保存！");
-        return false;
-    }
-    if (refuseNonFinite(r, KEYID, NPATH, PATH)) return true;
-    readBack(r, NPATH, PATH);
-    return false;
-}
-
-// True when the result was refused.
+// A calculation's files, both reports written and closed and the saved
+// inputs written: put in place together when every one was written whole and
+// the result is a number, then the brief read back from its place. True when
+// they stand (and with them the inputs).
 bool calculate(const Row& r, const CalcOp& op, CalcContext& c) {
-    takeWriteFailures();   // only this calculation's files count
     op(c);
     // A calculation closes both units itself; one that did not must not
     // leave its report unfinished for the read-back.
     closeUnit(9);
     closeUnit(8);
-    return finishReports(r, c.KEYID, c.NPATH, c.PATH);
+    std::vector<WriteFailure> failed = takeWriteFailures();
+    if (!failed.empty()) {
+        // A report written in part is no report: nothing is checked in it.
+        rollBackFileSet();
+        boxFailedWrites(failed);
+        showNotSaved(r.reportField);
+        return false;
+    }
+    if (refuseNonFinite(r, c.KEYID, c.NPATH, c.PATH)) return false;
+    if (!putFilesInPlace()) {
+        showNotSaved(r.reportField);
+        return false;
+    }
+    readBack(r, c.NPATH, c.PATH);
+    return true;
 }
 
-// The end of a press that read the dialog: the saved inputs stand, or go
-// back to what they were when the result was refused.
-void settleInputs(bool resultRefused, int32_t IERR) {
-    if (settleInputSave(!resultRefused) && IERR == 0) typedInputsSaved();
-}
-
-// The road of one press from the read on; true when the calculation's
-// result was refused.
+// The road of one press from the read on, in a file set the caller opened;
+// true when its files, the saved inputs among them, stand in place.
 bool computeRoad(const Row& r, const Calculation& calc, CalcContext& c) {
     int32_t refused = 0;
     if (r.order == RoadOrder::DialogFirst) {
-        if (!readInputs(calc, c, refused)) return false;
+        if (!readInputs(calc, c, refused)) {
+            showNotSaved(r.reportField);
+            return false;
+        }
         afterRead(r, calc, c, refused);
-        if (!openReports(r, c.NPATH, c.PATH)) return false;
+        if (!openReports(r, c.NPATH, c.PATH)) {
+            showNotSaved(r.reportField);
+            return false;
+        }
         if (c.IERR > 0) {
             errorReport(c.KEYID);
             return false;
@@ -188,11 +211,14 @@ bool computeRoad(const Row& r, const Calculation& calc, CalcContext& c) {
         WDialogPutString(1025, kComputing);
         return calculate(r, calc.calculate, c);
     }
-    if (!openReports(r, c.NPATH, c.PATH)) return false;
+    if (!openReports(r, c.NPATH, c.PATH)) {
+        showNotSaved(r.reportField);
+        return false;
+    }
     WDialogPutString(1025, kComputing);
     if (!readInputs(calc, c, refused)) {
         // Nothing is computing: the status must not say so.
-        WDialogPutString(1025, kWaiting);
+        showNotSaved(r.reportField);
         return false;
     }
     afterRead(r, calc, c, refused);
@@ -203,14 +229,24 @@ bool computeRoad(const Row& r, const Calculation& calc, CalcContext& c) {
     return calculate(r, calc.calculate, c);
 }
 
+// The end of a press that read the dialog: whether this 计算's inputs now
+// stand in the saved-input file.
+void settleInputs(bool inPlace, int32_t IERR) {
+    if (settleInputSave(inPlace) && IERR == 0) typedInputsSaved();
+}
+
+// One press of a compute button: its reports and its saved inputs are one
+// file set, replacing the earlier files together or not at all.
 void compute(const Row& r, int32_t& NPATH, PathText& PATH, int32_t& KEYID, int32_t& JD,
              int32_t& JZS) {
     const Calculation* calc = findCalculation(KEYID);
     if (!calc || !calc->read || !calc->calculate) return;   // not built yet: nothing to compute
     int32_t& IERR = computeIERR();
     CalcContext c{NPATH, PATH, KEYID, IERR, JD, JZS};
-    const bool refusedResult = computeRoad(r, *calc, c);
-    settleInputs(refusedResult, IERR);
+    takeWriteFailures();   // only this press's files count
+    FileSet files;
+    const bool inPlace = computeRoad(r, *calc, c);
+    settleInputs(inPlace, IERR);
 }
 
 // A section the calculation's descriptor refuses: say so and stop.
@@ -279,11 +315,17 @@ void libraryViewer(const LibraryButton& b, int32_t& NPATH, PathText& PATH, int32
 }
 
 // A library dialog's compute button: its files first, then its dialog
-// routine (if it has one) and its calculation, as the files-first road.
+// routine (if it has one) and its calculation, as the files-first road, all
+// in one file set.
 void libraryCompute(const LibraryButton& b, int32_t& NPATH, PathText& PATH, int32_t& KEYID,
                     int32_t& JD, int32_t& JZS) {
     const Row r{RoadOrder::FilesFirst, AfterRead::Nothing, b.brief, b.sheet, b.reportField};
-    if (!openReports(r, NPATH, PATH)) return;
+    takeWriteFailures();
+    FileSet files;
+    if (!openReports(r, NPATH, PATH)) {
+        showNotSaved(r.reportField);
+        return;
+    }
     WDialogPutString(1025, kComputing);
     int32_t& IERR = computeIERR();
     IERR = 0;
@@ -293,7 +335,7 @@ void libraryCompute(const LibraryButton& b, int32_t& NPATH, PathText& PATH, int3
         calc.read = b.read;
         int32_t refused = 0;
         if (!readInputs(calc, c, refused)) {
-            WDialogPutString(1025, kWaiting);
+            showNotSaved(r.reportField);
             return;
         }
         if (refused > 0) clearPreview();
@@ -303,8 +345,8 @@ void libraryCompute(const LibraryButton& b, int32_t& NPATH, PathText& PATH, int3
         settleInputs(false, IERR);
         return;
     }
-    const bool refusedResult = calculate(r, b.calculate, c);
-    settleInputs(refusedResult, IERR);
+    const bool inPlace = calculate(r, b.calculate, c);
+    settleInputs(inPlace, IERR);
 }
 
 }  // namespace

@@ -25,9 +25,9 @@ struct ReadState {
     bool reading = false;     // between beginInputRead and endInputRead
     int32_t refused = 0;
     std::optional<PendingSave> pending;
-    // The saved-input file as it was before this 计算 wrote it, to be put
-    // back should the result be refused (settleInputSave).
-    std::optional<FileBefore> before;
+    // This 计算's saved inputs are written and wait in the compute road's
+    // file set (settleInputSave).
+    bool written = false;
     std::map<int32_t, std::pair<std::string, std::string>> rangeWords;   // under, over
     bool ignoreSaved = false;  // the fill after a refused put
     bool previewRefused = false;   // between beginPreviewRead and endPreviewRead
@@ -266,7 +266,7 @@ void beginInputRead() {
     s.reading = true;
     s.refused = 0;
     s.pending.reset();
-    s.before.reset();
+    s.written = false;
     s.rangeWords.clear();
     tk::model().setReadCheck(
         [](const tk::RefusedRead& r) {
@@ -283,10 +283,7 @@ int32_t endInputRead(bool checksPassed) {
     s.rangeWords.clear();
     // A refused text left its variable as it was: the file would pair it
     // with what was typed elsewhere, inputs no 计算 took.
-    if (checksPassed && s.refused == 0 && s.pending) {
-        FileBefore before = fileBefore(s.pending->path);
-        if (writeNow(*s.pending)) s.before = std::move(before);
-    }
+    if (checksPassed && s.refused == 0 && s.pending) s.written = writeNow(*s.pending);
     s.pending.reset();
     return s.refused;
 }
@@ -295,13 +292,7 @@ void rangeRefusalWords(int32_t field, std::string_view under, std::string_view o
     if (state().reading) state().rangeWords[field] = {std::string(under), std::string(over)};
 }
 
-bool settleInputSave(bool taken) {
-    const std::optional<FileBefore> before = std::exchange(state().before, std::nullopt);
-    if (!before) return false;
-    if (taken) return true;
-    if (!putFileBack(*before)) reportFileFailure(before->winPath, "输入数据文件不能恢复为本次计算前的内容：");
-    return false;
-}
+bool settleInputSave(bool inPlace) { return std::exchange(state().written, false) && inPlace; }
 
 void beginPreviewRead() {
     state().previewRefused = false;

@@ -68,16 +68,16 @@ inline constexpr double kRealInputMaximum = 1.0e8;
 // refused 计算 saves nothing. After a refusal the compute road clears the
 // preview: the routine drew it with the refused variable as it was before, a
 // state nobody typed.
-// A file taken is written at once (one that cannot be written skips the
-// calculation), and the file it replaced (or that there was none) is kept;
-// settleInputSave then ends the 计算: its result refused (`taken` false: no
-// number in it), the earlier file is put back byte for byte, or the new one
-// removed where there was none, so that a 计算 refused after the
-// calculation saves nothing either. It returns whether the inputs of this
-// 计算 now stand in the file.
+// A file taken is written at once into the compute road's file set (one
+// that cannot be written skips the calculation), and is put in place with
+// the reports or not at all (runtime/units.h): a 计算 refused after the
+// calculation (no number in its result), or whose reports cannot be
+// written, leaves the earlier file byte for byte, or none where there was
+// none. settleInputSave ends the 计算, told whether its file set was put in
+// place, and returns whether the inputs of this 计算 now stand in the file.
 void beginInputRead();
 int32_t endInputRead(bool checksPassed);
-bool settleInputSave(bool taken);
+bool settleInputSave(bool inPlace);
 // For the rest of the read under way, the box that refuses a value of
 // `field` under its declared range says `under` where it would say "应在
 // a ~ b 之间", and over it `over` (InputField::refusedOutsideAs).

@@ -13,22 +13,50 @@ namespace {
 
 CalcContext contextOf(WojState& s) { return {s.NPATH, s.PATH, s.KEYID, s.IERR, s.JD, s.JZS}; }
 
-// The preview of s.KEYID's dialog, from its fields; nothing when the open
-// dialog is not that calculation's (a library dialog opened under a menu
-// calculation's number: its fields mean other things).
-void drawPreview(WojState& s, const Descriptor& d) {
+// Whether s.KEYID's dialog has a preview to draw and is the one open: a
+// library dialog opened under a menu calculation's number has fields that
+// mean other things, and gets none.
+bool drawsPreview(const WojState& s, const Descriptor& d) {
     const FieldPreview& p = d.preview;
-    if (d.menu.dialog != 0 && d.menu.dialog != tk::model().currentDialogId()) return;
-    CalcContext c = contextOf(s);
+    if (d.menu.dialog != 0 && d.menu.dialog != tk::model().currentDialogId()) return false;
     if (p.figureSizes) {
         const Calculation* calc = findCalculation(s.KEYID);
-        if (!calc || !calc->figure) return;
+        return calc && calc->figure;
+    }
+    return p.draw != nullptr;
+}
+
+// The preview of s.KEYID's dialog, from its fields.
+void drawPreview(WojState& s, const Descriptor& d) {
+    const FieldPreview& p = d.preview;
+    CalcContext c = contextOf(s);
+    if (p.figureSizes) {
         PreviewSizes sizes;
         p.figureSizes(sizes);
         IGrSelect(3, 1003);
-        calc->figure(c, sizes);
-    } else if (p.draw) {
+        findCalculation(s.KEYID)->figure(c, sizes);
+    } else {
         p.draw(c);
+    }
+}
+
+// Reads every field of the open dialog a person can type a number into, as
+// the compute's read gets it (a whole-number field as a whole number), so
+// that a checked read notes a text it refuses. The compute reads each such
+// field: one that holds a text it refuses refuses the 计算, whether the
+// preview draws from that field or not.
+void readTypableFields() {
+    const tk::Dialog* dialog = tk::model().currentDialog();
+    if (!dialog) return;
+    for (const tk::Field& f : dialog->fields) {
+        if (f.state != tk::FieldState::Enabled) continue;
+        if (f.kind == tk::FieldKind::RealEdit) {
+            double v = 0.0;
+            tk::model().getReal(f.id, v);
+        } else if (f.kind == tk::FieldKind::IntegerEdit || f.kind == tk::FieldKind::IntegerSpin) {
+            int32_t v = 0;
+            tk::model().getInteger(f.id, v);
+        }
     }
 }
 
@@ -44,7 +72,7 @@ void valueChanged(WojState& s, const Descriptor* d) {
     WDialogHide();
     WDialogShow(-1, 125, 0, 2);
     WDialogPutString(1025, kWaiting);
-    for (int32_t f : {1026, 1028, 1049, 1050}) WDialogPutString(f, " ");
+    for (int32_t f : kOtherResultFields) WDialogPutString(f, " ");
     if (!d) return;
     // A stale report must not stand beside new inputs, wherever the
     // calculation reads its report back.
@@ -56,8 +84,15 @@ void valueChanged(WojState& s, const Descriptor* d) {
 
 void showPreview(WojState& s) {
     const Descriptor* d = findDescriptor(s.KEYID);
-    if (!d) return;
-    // The preview shows only sizes the compute would take.
+    if (!d || !drawsPreview(s, *d)) return;
+    // The preview shows only what the compute would take: nothing while a
+    // field holds a text its read refuses, and only sizes it takes.
+    beginPreviewRead();
+    readTypableFields();
+    if (endPreviewRead()) {
+        clearPreview();
+        return;
+    }
     beginPreviewRead();
     drawPreview(s, *d);
     if (endPreviewRead()) clearPreview();

@@ -107,5 +107,11 @@ extern const char* const kComputing;   // "计算中。。。"
 extern const char* const kInputError;  // "输入数据有误，或超出软件能力！"
 // A library button pressed on a dialog whose fields no routine reads.
 extern const char* const kNoCalculation;
+// A 计算 whose files could not all be opened or written: none replaced an
+// earlier one.
+extern const char* const kNotSaved;    // "文件不能写入，本次计算的报告和输入数据均未保存！"
+// The fields besides 1025 and the report field where a calculation may put
+// a result line, blanked where no result of the fields as typed stands.
+inline constexpr int32_t kOtherResultFields[] = {1026, 1028, 1049, 1050};
 
 }  // namespace woj

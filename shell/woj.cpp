@@ -12,6 +12,7 @@ const char* const kWaiting = "等待计算。。。";
 const char* const kNoCalculation = "本对话框的计算（待开发），未作计算！";
 const char* const kComputing = "计算中。。。";
 const char* const kInputError = "输入数据有误，或超出软件能力！";
+const char* const kNotSaved = "文件不能写入，本次计算的报告和输入数据均未保存！";
 
 WojState& wojState() {
     static WojState s;

@@ -1,6 +1,7 @@
 // The compute road with stand-in calculations: both orders, input errors,
 // files that cannot be opened, the section check and the inert buttons.
 #include "runtime/units.h"
+#include "shell/dialogio.h"
 #include "tests/shell/shell_fixture.h"
 #include "toolkit/toolkit.h"
 
@@ -12,7 +13,10 @@ struct StubLog {
     std::vector<std::string> calls;
     int32_t ierr = 0;
     bool savedFails = false;
-    bool deleteBrief = false;
+    // After closing both reports the calculation puts a folder where this
+    // report's file goes: it cannot be put in place.
+    std::string folderAt;
+    int32_t presses = 0;
     std::vector<std::string> lines;
 };
 StubLog& stubLog() {
@@ -48,13 +52,20 @@ void stubCalculate(CalcContext& c) {
     WDialogPutString(1025, "result");
     closeUnit(8);
     closeUnit(9);
-    if (stubLog().deleteBrief) {
-        PATHANDNAMEF(c.NPATH, "先张法PC梁板复核.OUT", c.PATH);
+    if (!stubLog().folderAt.empty()) {
+        PATHANDNAMEF(c.NPATH, stubLog().folderAt, c.PATH);
         std::filesystem::remove(hostPath(c.PATH.trimmed()));
+        std::filesystem::create_directory(hostPath(c.PATH.trimmed()));
     }
 }
 
 void stubRedraw(CalcContext&) { stubLog().calls.push_back("redraw"); }
+
+// A read that saves its inputs: the number of the press.
+void savingRead(CalcContext& c) {
+    stubRead(c);
+    writeSavedInputs(c.PATH.trimmed(), "(I1)", {++stubLog().presses}, {});
+}
 
 class ComputeRoad : public ShellTest {
 protected:
@@ -141,7 +152,7 @@ TEST_F(ComputeRoad, ReportThatCannotBeOpenedIsNamedAndNothingRuns) {
     step([&](tk::Model&) {
         after = true;
         EXPECT_FALSE(isOpen(8) || isOpen(9));
-        EXPECT_EQ(fieldText(1025), "等待计算");
+        EXPECT_EQ(fieldText(1025), kNotSaved);
     });
     EXPECT_EQ(run(), 0);
     EXPECT_TRUE(after);
@@ -156,20 +167,40 @@ TEST_F(ComputeRoad, SavedInputThatCannotBeWrittenSkipsTheCalculation) {
     step([](tk::Model&) {
         EXPECT_FALSE(isOpen(8) || isOpen(9));
         // The files-first order had said "计算中。。。": no calculation runs now.
-        EXPECT_EQ(fieldText(1025), kWaiting);
+        EXPECT_EQ(fieldText(1025), kNotSaved);
+        EXPECT_EQ(fieldText(1028), kNotSaved);
     });
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(stubLog().calls.size(), 2u);   // fill and read only
     EXPECT_EQ(boxes(), std::vector<std::string>{"警告！ | 文件不能打开：D:\\ZORERIR\\woj-test.TXT"});
 }
 
-TEST_F(ComputeRoad, MissingBriefReportAtReadBackIsNamed) {
-    stubLog().deleteBrief = true;
+// Both reports written whole, the sheet's file turns out not to take them
+// when they are put in place (renamed second, after the brief): the brief
+// already in place is put back, the new saved inputs never replace the old,
+// no temporary file is left, and the result line says nothing was saved.
+TEST_F(ComputeRoad, AReportThatCannotBePutInPlaceLeavesEveryFileAsItWas) {
+    stub({.KEYID = 101, .fill = stubFill, .read = savingRead, .calculate = stubCalculate, .redraw = stubRedraw});
     event(MenuSelect, 40092);
     press(1104);
-    step([](tk::Model&) { EXPECT_EQ(fieldText(1028), "等待计算"); });
+    step([](tk::Model&) {
+        stubLog().lines = {" again"};
+        stubLog().folderAt = "woj101.tex";
+    });
+    press(1104);
+    step([](tk::Model&) {
+        EXPECT_EQ(fieldText(1025), kNotSaved);
+        EXPECT_EQ(fieldText(1028), kNotSaved);
+        EXPECT_FALSE(isOpen(8) || isOpen(9) || isOpen(5));
+    });
     EXPECT_EQ(run(), 0);
-    EXPECT_EQ(boxes(), std::vector<std::string>{"警告！ | 文件不能打开：D:\\ZORERIR\\先张法PC梁板复核.OUT"});
+    EXPECT_EQ(project("先张法PC梁板复核.OUT"), " first line\r\n second line\r\n");
+    EXPECT_EQ(project("woj-test.TXT"), "1\r\n");
+    EXPECT_TRUE(std::filesystem::is_directory(box.host("D:\\ZORERIR\\woj101.tex")));
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(box.host("D:\\ZORERIR"))) ++entries;
+    EXPECT_EQ(entries, 3u);
+    EXPECT_EQ(boxes(), std::vector<std::string>{"警告！ | 文件不能写入，原有内容未改动：D:\\ZORERIR\\woj101.tex"});
 }
 
 TEST_F(ComputeRoad, ButtonsOfOtherDialogsAndUnservedKeysComputeNothing) {

@@ -43,7 +43,10 @@ protected:
                                             u8"RADIOBUTTON 1111 \"2\" 150 126 20 10\n"));
         event(MenuSelect, d.command);
         step([](tk::Model& m) {
-            for (int32_t f : {1059, 1086, 1089, 1119, 1090, 1120, 1042, 1057}) m.putInteger(f, 400);
+            // Every typable field holds a number: an empty one would clear
+            // the preview, as a text the compute refuses does.
+            for (int32_t f : {1059, 1086, 1089, 1119, 1091, 1093, 1090, 1120, 1042, 1057}) m.putInteger(f, 400);
+            for (int32_t f : {1007, 1015}) m.putReal(f, 400.0);
             m.putString(1025, "old status");
             for (int32_t f : {1026, 1028, 1049, 1050, 1053}) m.putString(f, "old result");
         });

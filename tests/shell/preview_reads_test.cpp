@@ -3,12 +3,14 @@
 // typable field in turn gets a text the compute refuses (a fraction in a
 // whole-number field, an emptied field, a number past every limit), then
 // the field events a person's Tab gives (the edit committed, the focus moved
-// on). The preview is then either cleared or exactly what it was before the
-// text was typed (the field is none the preview draws). Before the mend a
-// width of "1.9" drew a 1 mm sliver labelled 1, ".5" a section labelled 0
-// and "250.5" one of 250. After 计算 has refused a text the preview is
-// cleared: the dialog routine drew it with the refused variable as it was
-// before, a state nobody typed (an emptied width kept its last section).
+// on). The preview is then cleared, whether it draws from that field or not:
+// it shows only what 计算 would take, and 计算 refuses the text. Before the
+// mend a width of "1.9" drew a 1 mm sliver labelled 1, ".5" a section
+// labelled 0 and "250.5" one of 250; and 202's A_s of "6l5", a field no
+// preview draws from, left the section drawn beside it. After 计算 has
+// refused a text the preview is cleared: the dialog routine drew it with the
+// refused variable as it was before, a state nobody typed (an emptied width
+// kept its last section).
 #include <deque>
 #include <functional>
 #include <memory>
@@ -40,11 +42,11 @@ std::vector<Opening> openings() {
 
 // Texts the compute's read refuses: in a whole-number field a fraction
 // (which a plain read cuts to the whole number below), a bare fraction, a
-// fraction of a sensible size; in any field an emptied one and a number past
-// every limit.
+// fraction of a sensible size; in any field an emptied one, a number past
+// every limit and a mistyped one.
 std::vector<std::string> refusedTexts(const tk::Field& f) {
-    if (f.kind == tk::FieldKind::RealEdit) return {"", "1e309", "9o0"};
-    return {"1.9", ".5", "250.5", "", "1e9"};
+    if (f.kind == tk::FieldKind::RealEdit) return {"", "1e309", "9o0", "6l5"};
+    return {"1.9", ".5", "250.5", "", "1e9", "6l5"};
 }
 
 class PreviewReads : public ShellTest {
@@ -96,11 +98,10 @@ TEST_F(PreviewReads, ARefusedTextIsNeverDrawn) {
                         EXPECT_FALSE(before->empty()) << o.name << ": nothing drawn of what field " << id << " shows";
                     });
                     plan.push_back([id, typed, to](tk::Model& m) { tabOut(m, id, typed, to); });
-                    plan.push_back([o, id, typed, before](tk::Model& m) {
+                    plan.push_back([o, id, typed](tk::Model& m) {
                         const std::string now = previewDrawing(m);
-                        EXPECT_TRUE(now.empty() || now == *before)
-                            << o.name << ": field " << id << " = \"" << typed << "\" was drawn:\n"
-                            << gbkToUtf8(now) << "where before it was:\n" << gbkToUtf8(*before);
+                        EXPECT_TRUE(now.empty()) << o.name << ": field " << id << " = \"" << typed
+                                                 << "\", drawn beside it:\n" << gbkToUtf8(now);
                     });
                 }
                 plan.push_back([id, shown](tk::Model& m) { m.userEdit(id, shown); });

@@ -1,0 +1,202 @@
+// The files one 计算 writes replace the old ones together or not at all:
+// within a file set a closed unit waits beside its file, a reader sees what
+// the set wrote, and the set is put in place whole or rolled back whole; a
+// disk that fills up (the tests' write limit) fails the write that passes it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "runtime/units.h"
+#include "tests/support/fixture.h"
+
+namespace woj {
+namespace {
+
+using test::Sandbox;
+namespace fs = std::filesystem;
+
+class FileSetTest : public test::SandboxTest {
+protected:
+    // The three files of a 计算, each holding what an earlier one left.
+    FileSetTest() {
+        for (const char* n : {kBrief, kSheet, kSaved}) Sandbox::write(file(n), std::string("earlier ") + n + "\r\n");
+    }
+    fs::path file(const char* name) const { return box.host(std::string("D:\\ZORERIR\\") + name); }
+    std::string read(const char* name) const { return Sandbox::read(file(name)); }
+    std::size_t entries() const {
+        std::size_t n = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(file(kBrief).parent_path())) ++n;
+        return n;
+    }
+    static int writeOne(int unit, const char* name, const std::string& record) {
+        if (int st = openWrite(unit, std::string("D:\\ZORERIR\\") + name); st != IOS_OK) return st;
+        writeRecord(unit, record);
+        return closeUnit(unit);
+    }
+    // A 计算's writes in the road's order: the saved inputs, then the reports.
+    static void writeAll(const std::string& brief = "brief") {
+        writeOne(5, kSaved, "saved");
+        writeOne(8, kBrief, brief);
+        writeOne(9, kSheet, "sheet");
+    }
+    void expectEarlier(bool setOpen = false) const {
+        for (const char* n : {kBrief, kSheet, kSaved}) EXPECT_EQ(read(n), std::string("earlier ") + n + "\r\n") << n;
+        if (!setOpen) EXPECT_EQ(entries(), 3u);   // no temporary file beside them
+    }
+
+    static constexpr const char* kBrief = "预应力偏拉杆复核.OUT";
+    static constexpr const char* kSheet = "woj0203.tex";
+    static constexpr const char* kSaved = "woj-0203.TXT";
+};
+
+TEST_F(FileSetTest, ClosedUnitsWaitUntilTheSetIsPutInPlaceTogether) {
+    beginFileSet();
+    writeAll();
+    expectEarlier(true);
+    EXPECT_TRUE(takeWriteFailures().empty());
+    EXPECT_TRUE(commitFileSet());
+    EXPECT_FALSE(fileSetOpen());
+    EXPECT_EQ(read(kSaved), "saved\r\n");
+    EXPECT_EQ(read(kBrief), "brief\r\n");
+    EXPECT_EQ(read(kSheet), "sheet\r\n");
+    EXPECT_EQ(entries(), 3u);
+    EXPECT_TRUE(takeWriteFailures().empty());
+}
+
+TEST_F(FileSetTest, ARolledBackSetLeavesEveryFileAndNoTemporary) {
+    beginFileSet();
+    writeAll();
+    rollBackFileSet();
+    expectEarlier();
+    // and a guard that goes with its set open rolls it back
+    {
+        FileSet files;
+        writeAll();
+    }
+    EXPECT_FALSE(fileSetOpen());
+    expectEarlier();
+}
+
+// The compute road checks the brief it just wrote before it is in place;
+// once the set is ended the file in place is read again.
+TEST_F(FileSetTest, AReaderInTheSetSeesWhatTheSetWrote) {
+    beginFileSet();
+    writeAll("new brief");
+    std::string line;
+    ASSERT_EQ(openRead(6, std::string("D:\\ZORERIR\\") + kBrief), IOS_OK);
+    EXPECT_EQ(readWholeRecord(6, line), IOS_OK);
+    EXPECT_EQ(line, "new brief");
+    closeUnit(6);
+    rollBackFileSet();
+    ASSERT_EQ(openRead(6, std::string("D:\\ZORERIR\\") + kBrief), IOS_OK);
+    EXPECT_EQ(readWholeRecord(6, line), IOS_OK);
+    EXPECT_EQ(line, std::string("earlier ") + kBrief);
+    closeUnit(6);
+}
+
+// A file written twice in one set (the error report after a refused result)
+// is put in place as last written.
+TEST_F(FileSetTest, AFileWrittenAgainInTheSetTakesTheLastContent) {
+    beginFileSet();
+    EXPECT_EQ(writeOne(8, kBrief, "first"), IOS_OK);
+    EXPECT_EQ(writeOne(8, kBrief, "second"), IOS_OK);
+    EXPECT_TRUE(commitFileSet());
+    EXPECT_EQ(read(kBrief), "second\r\n");
+    EXPECT_EQ(entries(), 3u);
+}
+
+// A write that fails in the set is logged at its close, under the name the
+// program gave it; rolled back, every file is as it was.
+TEST_F(FileSetTest, AWriteThatFailsIsLoggedAndTheRollBackKeepsEveryFile) {
+    for (const char* readOnly : {kSaved, kBrief, kSheet}) {
+        SCOPED_TRACE(readOnly);
+        fs::permissions(file(readOnly), fs::perms(0444));
+        beginFileSet();
+        writeAll();
+        const std::vector<WriteFailure> failed = takeWriteFailures();
+        ASSERT_EQ(failed.size(), 1u);
+        EXPECT_EQ(failed[0].name, std::string("D:\\ZORERIR\\") + readOnly);
+        EXPECT_TRUE(failed[0].unchanged);
+        rollBackFileSet();
+        expectEarlier();
+        fs::permissions(file(readOnly), fs::perms(0644));
+    }
+}
+
+// A file that cannot take its new content when the set is put in place (its
+// name taken by a folder since): the files renamed before it are put back,
+// those after it never replace theirs, the one that failed is logged, and no
+// temporary file is left. The saved inputs are renamed last, after both
+// reports, whatever order they were written in.
+TEST_F(FileSetTest, ARenameThatFailsPutsBackTheFilesAlreadyInPlace) {
+    beginFileSet();
+    writeAll();
+    fs::remove(file(kSheet));
+    fs::create_directories(file(kSheet) / "inside");
+    EXPECT_FALSE(commitFileSet());
+    EXPECT_FALSE(fileSetOpen());
+    EXPECT_EQ(read(kBrief), std::string("earlier ") + kBrief + "\r\n");
+    EXPECT_EQ(read(kSaved), std::string("earlier ") + kSaved + "\r\n");
+    EXPECT_TRUE(fs::is_directory(file(kSheet)));
+    EXPECT_EQ(entries(), 3u);
+    const std::vector<WriteFailure> failed = takeWriteFailures();
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].unit, 9);
+    EXPECT_TRUE(failed[0].unchanged);
+}
+
+// A file that was not there before is removed again when a later rename fails.
+TEST_F(FileSetTest, ANewFileIsRemovedAgainWhenALaterRenameFails) {
+    fs::remove(file(kBrief));
+    beginFileSet();
+    writeAll();
+    fs::remove(file(kSheet));
+    fs::create_directories(file(kSheet) / "inside");
+    EXPECT_FALSE(commitFileSet());
+    EXPECT_FALSE(fs::exists(file(kBrief)));
+    EXPECT_EQ(entries(), 2u);
+}
+
+// Outside a set a closed unit replaces its file at once, as before.
+TEST_F(FileSetTest, OutsideASetACloseReplacesTheFileAtOnce) {
+    EXPECT_EQ(writeOne(8, kBrief, "brief"), IOS_OK);
+    EXPECT_EQ(read(kBrief), "brief\r\n");
+    EXPECT_EQ(entries(), 3u);
+}
+
+// The write limit stands for a disk that fills up: the bytes of every file
+// count, and the write that passes the limit fails whole (the file keeps
+// what it held), in a set as outside one.
+TEST_F(FileSetTest, AFullDiskFailsTheWriteThatPassesTheLimit) {
+    // "saved\r\n" and "brief\r\n" take 7 bytes each, "sheet\r\n" 7 more.
+    for (long long limit : {0LL, 6LL, 7LL, 13LL, 14LL, 20LL}) {
+        SCOPED_TRACE(limit);
+        setWriteLimitForTest(limit);
+        beginFileSet();
+        writeAll();
+        // The first write past the limit fails, and every one after it.
+        std::vector<int> units;
+        for (const WriteFailure& f : takeWriteFailures()) units.push_back(f.unit);
+        const std::vector<int> past = limit < 7 ? std::vector<int>{5, 8, 9} : limit < 14 ? std::vector<int>{8, 9} : std::vector<int>{9};
+        EXPECT_EQ(units, past);
+        rollBackFileSet();
+        expectEarlier();
+    }
+    setWriteLimitForTest(21);
+    beginFileSet();
+    writeAll();
+    EXPECT_TRUE(takeWriteFailures().empty());
+    EXPECT_TRUE(commitFileSet());
+    EXPECT_EQ(read(kSheet), "sheet\r\n");
+    // The disk is full now: outside a set too the file keeps what it held.
+    EXPECT_EQ(writeOne(8, kBrief, "x"), IOS_ERR_WRITE);
+    EXPECT_EQ(read(kBrief), "brief\r\n");
+    setWriteLimitForTest(-1);
+    EXPECT_EQ(writeOne(8, kBrief, "x"), IOS_OK);
+    takeWriteFailures();
+}
+
+}  // namespace
+}  // namespace woj
