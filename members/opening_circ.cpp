@@ -10,7 +10,9 @@
 #include "basis/bars.h"
 #include "basis/materials.h"
 #include "members/opening.h"
+#include "report/arguments.h"
 #include "report/finish.h"
+#include "report/givenvalue.h"
 #include "report/report.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -85,12 +87,63 @@ void inclinedBarsLine(REAL fyv, REAL AVR, REAL fyd, REAL Admin) {
        Fw(6, 1, Admin), R"(mm^2$\\[9pt])");
 }
 
+// A stop: the reason in 1025, the second line blank, both reports closed.
+void stop(std::string_view reason) {
+    WDialogPutString(1025, reason);
+    WDialogPutString(1026, " ");
+    closeReports();
+}
+
+// The arguments no step of the dialogue can take, each with the range its
+// tables and clauses hold for: a size of nothing, a grade or steel code the
+// strength tables lack (a steel code 0 had printed "Fyd= NaN"), a flange or
+// an area placed of less than nothing, a value that is no number. a is less
+// than half the compression chord, whose stirrups are sized on h_c - a;
+// where that chord is shallower than 150 mm the opening's own check refuses
+// it. The stirrup spacing, the opening's proportions and a hogging moment
+// keep the design's own refusals; KSTEP is the dialogue's, settled from the
+// areas placed.
+ArgumentCheck circularOpeningArguments(int32_t IB, int32_t IH, int32_t ICS, int32_t ISS, int32_t JSS, int32_t IA,
+                                       int32_t IBF, int32_t LHF, int32_t IDH, int32_t IE, const REAL& XM,
+                                       const REAL& ADR, const REAL& AVR, const REAL& XLAMB, const REAL& V) {
+    ArgumentCheck c("ZUNBMHC");
+    c.wholeAbove({"截面宽度b", "截面宽度$b$"}, IB, 0);
+    c.wholeAbove({"截面高度h", "截面高度$h$"}, IH, 0);
+    c.wholeWithin({"混凝土强度等级C", "混凝土强度等级C"}, ICS, 15, 80);
+    c.steelGrade({"纵筋强度等级", "纵筋强度等级"}, ISS);
+    c.steelGrade({"箍筋强度等级", "箍筋强度等级"}, JSS);
+    const Argument cover{"钢筋合力点至截面边缘距离a", "钢筋合力点至截面边缘距离$a$"};
+    c.wholeAbove(cover, IA, 0);
+    c.wholeAtLeast({"翼缘宽度b'f", R"(翼缘宽度$b"_f$)"}, IBF, 0);
+    c.wholeAtLeast({"翼缘厚度h'f", R"(翼缘厚度$h"_f$)"}, LHF, 0);
+    c.wholeAbove({"孔洞直径d0", "孔洞直径$d_0$"}, IDH, 0);
+    const REAL hc = (REAL(IH) - REAL(IDH)) / 2 + REAL(IE);
+    if (IA > 0 && IH > 0 && IDH > 0 && hc >= 150.0f) {
+        const std::string half = givenValue(REAL(0.5f * hc));
+        c.require(2.0 * IA < hc, cover, IA, {"应小于hc/2=" + half, "应小于$h_c/2=" + half + "$"});
+    }
+    c.finite({"孔洞中心处弯矩M", "孔洞中心处弯矩$M$"}, XM);
+    c.atLeast({"实配倾斜钢筋截面积Ad", "实配倾斜钢筋截面积$A_d$"}, ADR, 0.0f);
+    c.atLeast({"实配垂直箍筋截面积Av", "实配垂直箍筋截面积$A_v$"}, AVR, 0.0f);
+    c.finite({"梁剪跨比λ", R"(梁剪跨比$\lambda$)"}, XLAMB);
+    c.finite({"孔洞中心处剪力V", "孔洞中心处剪力$V$"}, V);
+    return c;
+}
+
 }  // namespace
 
 void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t& ICS,
              const int32_t& ISS, const int32_t& JSS, const int32_t& IA, const int32_t& IBF,
              const int32_t& LHF, const int32_t& IDH, const int32_t& IE, const int32_t& IST,
              const REAL& XM, const REAL& ADR, const REAL& AVR, REAL& XLAMB, const REAL& V) {
+    const ArgumentCheck args =
+        circularOpeningArguments(IB, IH, ICS, ISS, JSS, IA, IBF, LHF, IDH, IE, XM, ADR, AVR, XLAMB, V);
+    if (args.refused()) {
+        sheetHeading(1203, "zun1203.pdf", "有圆形孔洞梁配筋计算");
+        args.report();
+        stop(args.first());
+        return;
+    }
     const REAL b = IB, h = IH, d0 = IDH, e0 = IE, bf = IBF, hf = LHF, grade = ICS;
     const REAL fc = GETFC(grade), ft = GETFT(grade);
     const REAL fyv = shearStirrupStrength(JSS), fyd = GETFY(ISS);
@@ -156,9 +209,7 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
     }
     if (failed != 0) {
         bothReports("孔洞尺寸不符合要求！", kSheetLine, SheetLead::Blank);
-        WDialogPutString(1025, "孔洞尺寸不符合要求！");
-        WDialogPutString(1026, " ");
-        closeReports();
+        stop("孔洞尺寸不符合要求！");
         return;
     }
 
@@ -261,9 +312,7 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
     // shear strength instead of adding to it.
     if (XM < 0.0f) {
         bothReports("孔洞中心处弯矩M<0，孔洞上方弦杆受拉，软件还不能算！", kSheetLine, SheetLead::Blank);
-        WDialogPutString(1025, "孔洞中心处弯矩M<0，孔洞上方弦杆受拉，软件还不能算！");
-        WDialogPutString(1026, " ");
-        closeReports();
+        stop("孔洞中心处弯矩M<0，孔洞上方弦杆受拉，软件还不能算！");
         return;
     }
     // GB50010-2010 6.3.12: at most 0.3 f_c A of the axial force counts.
@@ -298,9 +347,7 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
     // nothing to size (the result had read as the least bar).
     if (!(IST > 0)) {
         bothReports("箍筋间距s应大于0！", kSheetLine, SheetLead::Blank);
-        WDialogPutString(1025, "箍筋间距s应大于0！");
-        WDialogPutString(1026, " ");
-        closeReports();
+        stop("箍筋间距s应大于0！");
         return;
     }
     WR(9, R"($\frac{A^c_{sv}}{s_c}=\frac{0.8V-V_c-f_{yd}A_dsin\alpha-0.07N_c}{f_{yv}h_{c0}}$\\[9pt])");

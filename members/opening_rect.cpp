@@ -10,7 +10,9 @@
 #include "basis/materials.h"
 #include "basis/minratio.h"
 #include "members/opening.h"
+#include "report/arguments.h"
 #include "report/finish.h"
+#include "report/givenvalue.h"
 #include "report/report.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -128,11 +130,61 @@ std::string spanClampNote(REAL lambda, std::string_view symbol) {
     return R"($\\[9pt])";
 }
 
+// The chords' heights, h_c above the opening and h_t below it, in mm.
+struct Chords {
+    REAL hc, ht;
+};
+Chords chordHeights(int32_t IH, int32_t IHH, int32_t IE) {
+    const REAL h = IH, hh = IHH, e0 = IE;
+    const REAL hc = (h - hh) / 2 + e0;
+    return {hc, REAL(h - hh - hc)};
+}
+
+// The arguments the design cannot take, each with the range its tables and
+// clauses hold for: a size of nothing, a grade or steel code the strength
+// tables lack (a steel code 0 had printed "Fyd= NaN"), a force that is no
+// number. One a serves both faces of both chords, so it is less than half
+// the shallower chord, or a chord has no lever arm (h_t - a - a"); where a
+// chord is shallower than 150 mm the opening's own check refuses it. The
+// stirrup spacing, the opening's proportions and a moment that is not
+// sagging keep the design's own refusals.
+ArgumentCheck openingArguments(int32_t IB, int32_t IH, int32_t ICS, int32_t ISS, int32_t JSS, int32_t IA,
+                               int32_t IE, int32_t IHH, int32_t ILH, const REAL& XM, const REAL& V1,
+                               const REAL& V) {
+    ArgumentCheck c("ZUNBMHR");
+    c.wholeAbove({"截面宽度b", "截面宽度$b$"}, IB, 0);
+    c.wholeAbove({"截面高度h", "截面高度$h$"}, IH, 0);
+    c.wholeWithin({"混凝土强度等级C", "混凝土强度等级C"}, ICS, 15, 80);
+    c.steelGrade({"纵筋强度等级", "纵筋强度等级"}, ISS);
+    c.steelGrade({"箍筋强度等级", "箍筋强度等级"}, JSS);
+    const Argument cover{"钢筋合力点至弦杆边缘距离a", "钢筋合力点至弦杆边缘距离$a$"};
+    c.wholeAbove(cover, IA, 0);
+    c.wholeAbove({"孔洞高度hh", "孔洞高度$h_h$"}, IHH, 0);
+    c.wholeAbove({"孔洞长度lh", "孔洞长度$l_h$"}, ILH, 0);
+    const Chords ch = chordHeights(IH, IHH, IE);
+    if (IA > 0 && IH > 0 && IHH > 0 && ch.hc >= 150.0f && ch.ht >= 150.0f) {
+        const std::string half = givenValue(REAL(0.5f * (ch.hc < ch.ht ? ch.hc : ch.ht)));
+        c.require(2.0 * IA < (ch.hc < ch.ht ? ch.hc : ch.ht), cover, IA,
+                  {"应小于min(hc,ht)/2=" + half, R"(应小于$\min(h_c,h_t)/2=)" + half + "$"});
+    }
+    c.finite({"孔洞中心处弯矩M", "孔洞中心处弯矩$M$"}, XM);
+    c.finite({"孔洞边缘处剪力V1", "孔洞边缘处剪力$V_1$"}, V1);
+    c.finite({"孔洞中心处剪力V", "孔洞中心处剪力$V$"}, V);
+    return c;
+}
+
 }  // namespace
 
 void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int32_t& ISS,
              const int32_t& JSS, const int32_t& IA, const int32_t& IE, const int32_t& IHH,
              const int32_t& ILH, const int32_t& IST, const REAL& XM, const REAL& V1, const REAL& V) {
+    const ArgumentCheck args = openingArguments(IB, IH, ICS, ISS, JSS, IA, IE, IHH, ILH, XM, V1, V);
+    if (args.refused()) {
+        sheetHeading(1202, "zun1202.pdf", "有矩形孔洞梁配筋计算");
+        args.report();
+        stop(args.first());
+        return;
+    }
     const REAL b = IB, h = IH, hh = IHH, lh = ILH, e0 = IE, grade = ICS;
     const REAL fc = GETFC(grade), ft = GETFT(grade);
     const REAL fy = GETFY(ISS), fyv = shearStirrupStrength(JSS);

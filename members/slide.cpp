@@ -6,6 +6,8 @@
 
 #include "basis/bars.h"
 #include "basis/materials.h"
+#include "basis/seismicfactors.h"
+#include "report/arguments.h"
 #include "report/finish.h"
 #include "report/report.h"
 #include "report/signednumber.h"
@@ -19,8 +21,8 @@ namespace woj {
 namespace {
 
 // The distributed bars count at most as grade 400 here, unlike the end bars:
-// the stirrup strength of their grade (a code below 240 is the 235 grade).
-REAL webBarStrength(int32_t iss) { return GETFYV(iss < 240 ? 235 : iss); }
+// the stirrup strength of their grade.
+REAL webBarStrength(int32_t iss) { return GETFYV(iss); }
 
 // What the bars crossing the joint give, 0.6 f_y A_s + 0.6 f_yf A_sf, in N.
 REAL barsResistance(const REAL& fy, const REAL& as, const REAL& fyf, const REAL& asf) {
@@ -34,7 +36,26 @@ REAL barsResistance(const REAL& fy, const REAL& as, const REAL& fyf, const REAL&
 REAL slidingResistance(const REAL& bars, const REAL& n, bool precast) {
     const REAL sum = bars + 800.0f * n;
     if (!(sum > 0.0f)) return 0.0f;
-    return precast ? sum : REAL(sum / 0.85f);
+    return precast ? sum : REAL(sum / kGammaREShear);
+}
+
+// The arguments the check cannot take, each with the range of its table:
+// a steel code the strength tables lack (a code 0 had given V_u 0.0 kN as a
+// result), a bar code the bar table lacks, a count of less than none, a
+// force that is no number. KPC chooses the formula, 0 or any other value.
+ArgumentCheck slidingArguments(int32_t ISSE, int32_t ISSF, int32_t IDGE, int32_t IDGF, int32_t NBE, int32_t NROW,
+                               int32_t NPER, const REAL& N) {
+    ArgumentCheck c("ZUNSLIDE");
+    c.steelGrade({"墙端纵筋强度等级", "墙端纵筋强度等级"}, ISSE);
+    c.steelGrade({"竖向分布钢筋强度等级", "竖向分布钢筋强度等级"}, ISSF);
+    const char* bars = "钢筋直径表(6,7即6.5,8,10,12,14,16,18,20,22,25,28,32,36,40,50)";
+    c.inTable({"墙端纵筋直径", "墙端纵筋直径"}, IDGE, !std::isnan(static_cast<float>(barArea(IDGE))), bars);
+    c.inTable({"竖向分布钢筋直径", "竖向分布钢筋直径"}, IDGF, !std::isnan(static_cast<float>(barArea(IDGF))), bars);
+    c.wholeAtLeast({"墙端纵筋根数", "墙端纵筋根数"}, NBE, 0);
+    c.wholeAtLeast({"竖向分布钢筋排数", "竖向分布钢筋排数"}, NROW, 0);
+    c.wholeAtLeast({"每排竖向分布钢筋根数", "每排竖向分布钢筋根数"}, NPER, 0);
+    c.finite({"轴向力N", "轴向力$N$"}, N);
+    return c;
 }
 
 }  // namespace
@@ -49,6 +70,15 @@ void ZUNSLIDE(const int32_t& ISSE, const int32_t& ISSF, const int32_t& IDGE, con
 void ZUNSLIDE(const int32_t& ISSE, const int32_t& ISSF, const int32_t& IDGE, const int32_t& IDGF,
               const int32_t& NBE, const int32_t& NROW, const int32_t& NPER, const int32_t& KPC,
               const REAL& N, int32_t& KERR) {
+    const ArgumentCheck args = slidingArguments(ISSE, ISSF, IDGE, IDGF, NBE, NROW, NPER, N);
+    if (args.refused()) {
+        sheetHeading(907, "zun0907.pdf", "墙施工缝滑移复核");
+        args.report();
+        WDialogPutString(1025, args.first());
+        KERR = kArgumentRefused;
+        closeReports();
+        return;
+    }
     // The bars of one wall end, and of both, which the joint's resistance
     // counts (GB50010-2010 11.7.6: all vertical bars crossing the joint).
     const REAL asEnd = FASGJ(IDGE) * NBE;
@@ -100,15 +130,17 @@ void ZUNSLIDE(const int32_t& ISSE, const int32_t& ISSF, const int32_t& IDGE, con
     // "<=0" and the line after compares the two parts.
     const std::string sheetEnd = none ? std::string(R"(\leq0$\\[9pt])") : rec("=", Fw(9, 2, vuKn), R"(kN$\\[9pt])");
     const std::string briefEnd = none ? std::string("≤0") : rec("=", Fw(9, 2, vuKn), "kN");
+    // GB50010-2010 Table 11.1.6: the joint's shear takes the row of shear.
+    const std::string gammaRE = gammaREText(kGammaREShear);
     if (!precast) {
         WR(9, R"(据《混凝土结构设计规范》式(11.7.6)\\[9pt])");
         WR(8, " 解：据《混凝土结构设计规范》式(11.7.6)");
-        WR(9, R"($V_u=(0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N)/0.85$\\[9pt])");
-        WR(8, " V_u=(0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N)/0.85");
+        WR(9, R"($V_u=(0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N)/)", gammaRE, R"($\\[9pt])");
+        WR(8, " V_u=(0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N)/", gammaRE);
         WR(9, R"(\indent$=(0.6\times)", Fw(4, 0, fy), R"(\times)", Fw(7, 1, as), R"(+0.6\times)", Fw(4, 0, fyf),
-           R"(\times)", Fw(7, 1, asf), R"(+0.8\times)", nSub, ")/0.85", sheetEnd);
+           R"(\times)", Fw(7, 1, asf), R"(+0.8\times)", nSub, ")/", gammaRE, sheetEnd);
         WR(8, " =(0.6×", Fw(4, 0, fy), "×", Fw(7, 1, as), "+0.6×", Fw(4, 0, fyf), "×", Fw(7, 1, asf),
-           "+0.8×", nSub, ")/0.85", briefEnd);
+           "+0.8×", nSub, ")/", gammaRE, briefEnd);
     } else {
         WR(9, R"(据《装配式混凝土结构设计规程》式(8.3.7)\\[9pt])");
         WR(8, " 解：据《装配式混凝土结构设计规程》式(8.3.7)");
@@ -131,7 +163,7 @@ void ZUNSLIDE(const int32_t& ISSE, const int32_t& ISSF, const int32_t& IDGE, con
     const Chars<95> result(none ? std::string(precast ? "据《装配式混规》" : "据《混规》") +
                                       "Vu=0,轴向拉力过大,施工缝无抗滑移能力！"
                            : precast ? rec("据《装配式混规》Vu=0.6FyAs+0.8N=", Fw(7, 1, vuKn), "kN")
-                                     : rec("据《混规》Vu=(0.6FyAs+0.8N)/0.85=", Fw(7, 1, vuKn), "kN"));
+                                     : rec("据《混规》Vu=(0.6FyAs+0.8N)/", gammaRE, "=", Fw(7, 1, vuKn), "kN"));
     WDialogPutString(1025, result.str());
 
     closeReports();

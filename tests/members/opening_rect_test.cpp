@@ -215,9 +215,11 @@ TEST_F(Zun1202, NegativeEccentricityShortensTheCompressionChord) {
 // b 150, h 500, opening 160 high, a 35: h_c0 = h_t0 = 135 and the
 // compression limit 0.25 x 14.3 x 150 x 135 = 72393.75 N; V = 80.4375 gives
 // V_c = 72393.75, equal, and passes; V = 80.5 gives 72450 and stops.
-// b 150, h 600, opening 240 high, e_0 30, a 146: h_c0 = 64, h_t0 = 4 and the
-// tension limit 0.25 x 14.3 x 150 x 4 = 2145 N; V = 7.15 gives
-// V_t = 1.2 x 7150 - 6435 = 2145, equal, and passes; V = 7.2 gives 2160.
+// The tension chord's limit could govern only with h_c0 > 3 h_t0 (V_t =
+// 0.3 V against V_c = 0.9 V), which takes a past half the tension chord
+// (b 150, h 600, opening 240 high, e_0 30, a 146: h_c0 = 64, h_t0 = 4, and
+// h_t - a - a" = -142 for the chord's bars): such an a is refused, at the
+// tension limit and past it alike.
 TEST_F(Zun1202, ChordSectionLimits) {
     struct Case {
         const char* name;
@@ -232,10 +234,14 @@ TEST_F(Zun1202, ChordSectionLimits) {
         {"compression chord over", 500, 160, 0, 35, 80.5f, " 受压弦杆尺寸不符合要求！",
          "Vc>0.25FcBH_c0, 受压弦杆尺寸不符合要求！",
          R"X($V_c>0.25f_cbh_{c0}=0.25\times14.3\times 150\times 135.=    72394.N$受压弦杆尺寸不符合要求！\\[9pt])X"},
-        {"tension chord at its limit", 600, 240, 30, 146, 7.150000095367432f, "", "", ""},
-        // No formula line on this stop, only the verdict.
-        {"tension chord over", 600, 240, 30, 146, 7.2f, " 受拉弦杆尺寸不符合要求！", "受拉弦杆尺寸不符合要求！",
-         R"X( 受拉弦杆尺寸不符合要求！\\[9pt])X"},
+        {"tension chord at its limit", 600, 240, 30, 146, 7.150000095367432f,
+         " 钢筋合力点至弦杆边缘距离a=146超出适用范围(应小于min(hc,ht)/2=75), ZUNBMHR未计算",
+         "钢筋合力点至弦杆边缘距离a=146超出适用范围(应小于min(hc,ht)/2=75), ZUNBMHR未计算",
+         R"X(钢筋合力点至弦杆边缘距离$a=146$超出适用范围(应小于$\min(h_c,h_t)/2=75$),\ ZUNBMHR未计算\\[9pt])X"},
+        {"tension chord over", 600, 240, 30, 146, 7.2f,
+         " 钢筋合力点至弦杆边缘距离a=146超出适用范围(应小于min(hc,ht)/2=75), ZUNBMHR未计算",
+         "钢筋合力点至弦杆边缘距离a=146超出适用范围(应小于min(hc,ht)/2=75), ZUNBMHR未计算",
+         R"X(钢筋合力点至弦杆边缘距离$a=146$超出适用范围(应小于$\min(h_c,h_t)/2=75$),\ ZUNBMHR未计算\\[9pt])X"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

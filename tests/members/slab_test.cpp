@@ -1,6 +1,7 @@
 // Two-way slab helpers: coefficient look-ups, the option list, the support
 // case, the strip reinforcement and the bar choice.
 #include <cmath>
+#include <limits>
 
 #include "members/slab.h"
 #include "tests/members/wallsupport.h"
@@ -19,34 +20,37 @@ struct Column {
 class SlabLookup : public ReportUnitsTest {};
 
 // By Ly/Lx: exact steps, the square slab, interpolation with its trace
-// line; a ratio off the table gives NaN and says so.
+// line; a ratio off the table is refused on both reports, and 0 (it had
+// given NaN and printed it).
 TEST_F(SlabLookup, ByLyOverLx) {
     const Column c;
-    struct Case { float ratio; double value; const char* line; };
+    struct Case { float ratio; double value; const char* line; const char* sheet; };
     const Case cases[] = {
-        {0.50f, 0.21, " 据Ly/Lx=0.50查表,得ScaleofM= 0.2100"},
-        {0.95f, 0.12, " 据Ly/Lx=0.95查表,得ScaleofM= 0.1200"},
-        {0.80f, 0.15, " 据Ly/Lx=0.80查表,得ScaleofM= 0.1500"},
+        {0.50f, 0.21, " 据Ly/Lx=0.50查表,得ScaleofM= 0.2100", nullptr},
+        {0.95f, 0.12, " 据Ly/Lx=0.95查表,得ScaleofM= 0.1200", nullptr},
+        {0.80f, 0.15, " 据Ly/Lx=0.80查表,得ScaleofM= 0.1500", nullptr},
         // 0.12 + (0.97 - 0.95) x (0.11 - 0.12) / 0.05 = 0.116
-        {0.97f, 0.116, " ydx=0.970; r1= 0.95; r2= 1.00; I= 1; xm(10+i)=  0.1100; sm2=  0.1160"},
-        {0.52f, 0.206, " ydx=0.520; r1= 0.50; r2= 0.55; I=10; xm(10+i)=  0.2000; sm2=  0.2060"},
+        {0.97f, 0.116, " ydx=0.970; r1= 0.95; r2= 1.00; I= 1; xm(10+i)=  0.1100; sm2=  0.1160", nullptr},
+        {0.52f, 0.206, " ydx=0.520; r1= 0.50; r2= 0.55; I=10; xm(10+i)=  0.2000; sm2=  0.2060", nullptr},
         // The square slab: its own value, not nothing.
-        {1.00f, 0.11, " 据Ly/Lx=1.00查表,得ScaleofM= 0.1100"},
-        {1.05f, NAN, " 据Ly/Lx=1.05,查表得ScaleofM=    NaN"},
-        {0.45f, NAN, " 据Ly/Lx=0.45,查表得ScaleofM=    NaN"},
+        {1.00f, 0.11, " 据Ly/Lx=1.00查表,得ScaleofM= 0.1100", nullptr},
+        {1.05f, 0.0, " 边长比Ly/Lx=1.05超出适用范围(应在0.5至1之间), SM2未计算",
+         R"(边长比$L_y/L_x=1.05$超出适用范围(应在$0.5$至$1$之间),\ SM2未计算\\[9pt])"},
+        {0.45f, 0.0, " 边长比Ly/Lx=0.45超出适用范围(应在0.5至1之间), SM2未计算",
+         R"(边长比$L_y/L_x=0.45$超出适用范围(应在$0.5$至$1$之间),\ SM2未计算\\[9pt])"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.line);
         reopen();
         const REAL r = SM2(k.ratio, c.xm);
-        if (std::isnan(k.value)) EXPECT_TRUE(std::isnan(static_cast<double>(r)));
-        else EXPECT_NEAR(r, k.value, 2e-6);
+        EXPECT_NEAR(r, k.value, 2e-6);
         EXPECT_EQ(lines(8), std::vector<std::string>{k.line});
+        EXPECT_EQ(lines(9), k.sheet ? std::vector<std::string>{k.sheet} : std::vector<std::string>{});
     }
 }
 
 // By Lx/Ly: both ends found, 0.72 lies 0.4 of the way from 0.70 to 0.75;
-// off the table NaN and no line.
+// off the table refused on both reports, and 0 (NaN before).
 TEST_F(SlabLookup, ByLxOverLy) {
     const Column c;
     struct Case { float ratio; double value; const char* line; };
@@ -55,17 +59,37 @@ TEST_F(SlabLookup, ByLxOverLy) {
         {0.50f, 0.01, " 据Lx/Ly=0.50,查表得ScaleofM= 0.0100"},
         {0.55f, 0.02, " 据Lx/Ly=0.55,查表得ScaleofM= 0.0200"},
         {0.72f, 0.05 + 0.4 * 0.01, " 据Lx/Ly=0.72,查表得ScaleofM= 0.0540"},
-        {1.10f, NAN, nullptr},
-        {0.40f, NAN, nullptr},
+        {1.10f, 0.0, " 边长比Lx/Ly=1.1超出适用范围(应在0.5至1之间), SOFM未计算"},
+        {0.40f, 0.0, " 边长比Lx/Ly=0.4超出适用范围(应在0.5至1之间), SOFM未计算"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.ratio);
         reopen();
         const REAL r = SOFM(k.ratio, c.xm);
-        if (std::isnan(k.value)) EXPECT_TRUE(std::isnan(static_cast<double>(r)));
-        else EXPECT_NEAR(r, k.value, 2e-6);
-        EXPECT_EQ(lines(8), k.line ? std::vector<std::string>{k.line} : std::vector<std::string>{});
+        EXPECT_NEAR(r, k.value, 2e-6);
+        EXPECT_EQ(lines(8), std::vector<std::string>{k.line});
+        EXPECT_EQ(lines(9).size(), k.value == 0.0 ? 1u : 0u);
     }
+}
+
+// A coefficient of the column that is no number is refused by name, wherever
+// it stands (it had come back as the coefficient, or been interpolated into
+// it), and both look-ups give 0.
+TEST_F(SlabLookup, CoefficientThatIsNoNumber) {
+    Column c;
+    c.xm[4] = std::numeric_limits<float>::quiet_NaN();
+    c.xm[20] = std::numeric_limits<float>::infinity();
+    const REAL bySm2 = SM2(0.97f, c.xm);
+    EXPECT_EQ(bySm2, 0.0f);
+    EXPECT_EQ(lines(8), (std::vector<std::string>{
+                            " 弯矩系数XM(5)=非数值超出适用范围(应为有限的数), SM2未计算",
+                            " 弯矩系数XM(21)=无穷大超出适用范围(应为有限的数), SM2未计算"}));
+    EXPECT_EQ(lines(9), (std::vector<std::string>{
+                            R"(弯矩系数$XM(5)$=非数值超出适用范围(应为有限的数),\ SM2未计算\\[9pt])",
+                            R"(弯矩系数$XM(21)$=无穷大超出适用范围(应为有限的数),\ SM2未计算\\[9pt])"}));
+    reopen();
+    EXPECT_EQ(SOFM(0.72f, c.xm), 0.0f);
+    EXPECT_EQ(lines(8).size(), 2u);
 }
 
 class SlabList : public ListFieldTest {};
@@ -117,14 +141,21 @@ TEST_F(SlabStrip, SupportCases) {
     }
 }
 
-// A flag other than 0 or 1 is no case at all: 0 and no line, not the case
-// of the panel before.
+// A flag other than 0 or 1 is no case at all: refused by name on both
+// reports, and 0, not the case of the panel before.
 TEST_F(SlabStrip, UnknownEdgeFlagIsNoCase) {
     EXPECT_EQ(IFDITYP(1, 1, 1, 1), 16);
     reopen();
     EXPECT_EQ(IFDITYP(2, 0, 0, 0), 0);
     EXPECT_EQ(IFDITYP(0, 0, 0, -1), 0);
-    EXPECT_TRUE(lines(9).empty());
+    auto r = result();
+    EXPECT_EQ(r.brief, (std::vector<std::string>{
+                           " 左边支承条件K1=2超出适用范围(应为0(简支)或1(固支)), IFDITYP未计算",
+                           " 下边支承条件K4=-1超出适用范围(应为0(简支)或1(固支)), IFDITYP未计算"}));
+    EXPECT_EQ(sheetLines(r), (std::vector<std::string>{
+                                 R"(左边支承条件$K_1=2$超出适用范围(应为$0$(简支)或$1$(固支)),\ IFDITYP未计算\\[9pt])",
+                                 R"(下边支承条件$K_4=-1$超出适用范围(应为$0$(简支)或$1$(固支)),\ IFDITYP未计算\\[9pt])"}));
+    EXPECT_EQ(r.field1025, "下边支承条件K4=-1超出适用范围(应为0(简支)或1(固支)), IFDITYP未计算");
 }
 
 // The bars chosen provide the need: the bar from the area, and the spacing
