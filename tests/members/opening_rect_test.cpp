@@ -11,6 +11,7 @@
 #include "members/opening.h"
 #include "tests/members/wallsupport.h"
 #include "tests/support/library.h"
+#include "tests/support/refusals.h"
 
 namespace woj::test {
 namespace {
@@ -533,6 +534,82 @@ TEST_F(Zun1202, NoStirrupSpacingStops) {
         ASSERT_GE(ls.size(), 2u);
         EXPECT_EQ(ls[ls.size() - 2], R"( 箍筋间距s应大于0！\\[9pt])");
     }
+}
+
+// Each argument at both sides of its range, on the worked beam: refused by
+// name before anything is worked (a steel code 0 had printed "Fyd= NaN"),
+// the line on both reports and in field 1025, or designed. The chords are
+// 225 deep, so a = 112 leaves h_t - a - a" = 1 and 113 none.
+TEST_F(Zun1202, ArgumentsOutsideTheirRangesAreNamed) {
+    struct Case {
+        const char* what;
+        void (*set)(In&);
+        const char* named;   // the brief line's text, nullptr where the beam is designed
+    };
+    const Case cases[] = {
+        {"b 0", [](In& i) { i.IB = 0; }, "截面宽度b=0超出适用范围(应大于0), ZUNBMHR未计算"},
+        {"h -1", [](In& i) { i.IH = -1; }, "截面高度h=-1超出适用范围(应大于0), ZUNBMHR未计算"},
+        {"C14", [](In& i) { i.ICS = 14; }, "混凝土强度等级C=14超出适用范围(应在15至80之间), ZUNBMHR未计算"},
+        {"C15", [](In& i) { i.ICS = 15; }, nullptr},
+        {"C80", [](In& i) { i.ICS = 80; }, nullptr},
+        {"C81", [](In& i) { i.ICS = 81; }, "混凝土强度等级C=81超出适用范围(应在15至80之间), ZUNBMHR未计算"},
+        {"bars 0", [](In& i) { i.ISS = 0; },
+         "纵筋强度等级=0超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), ZUNBMHR未计算"},
+        {"bars 600", [](In& i) { i.ISS = 600; }, nullptr},
+        {"stirrups 601", [](In& i) { i.JSS = 601; },
+         "箍筋强度等级=601超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), ZUNBMHR未计算"},
+        {"a 0", [](In& i) { i.IA = 0; }, "钢筋合力点至弦杆边缘距离a=0超出适用范围(应大于0), ZUNBMHR未计算"},
+        {"a 112", [](In& i) { i.IA = 112; }, nullptr},
+        {"a 113", [](In& i) { i.IA = 113; },
+         "钢筋合力点至弦杆边缘距离a=113超出适用范围(应小于min(hc,ht)/2=112.5), ZUNBMHR未计算"},
+        {"opening 0 high", [](In& i) { i.IHH = 0; }, "孔洞高度hh=0超出适用范围(应大于0), ZUNBMHR未计算"},
+        {"opening 1 high", [](In& i) { i.IHH = 1; }, nullptr},
+        {"opening 0 long", [](In& i) { i.ILH = 0; }, "孔洞长度lh=0超出适用范围(应大于0), ZUNBMHR未计算"},
+        {"M no number", [](In& i) { i.XM = std::nanf(""); },
+         "孔洞中心处弯矩M=非数值超出适用范围(应为有限的数), ZUNBMHR未计算"},
+        {"M huge", [](In& i) { i.XM = 1e30f; }, nullptr},
+        {"V1 infinite", [](In& i) { i.V1 = INFINITY; },
+         "孔洞边缘处剪力V1=无穷大超出适用范围(应为有限的数), ZUNBMHR未计算"},
+        {"V -infinite", [](In& i) { i.V = -INFINITY; },
+         "孔洞中心处剪力V=负无穷大超出适用范围(应为有限的数), ZUNBMHR未计算"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reopen();
+        in = In{};
+        c.set(in);
+        const LibraryResult r = run();
+        expectArgumentCase(c.named, r, "ZUNBMHR");
+        if (c.named) {
+            EXPECT_EQ(r.brief, std::vector<std::string>{std::string(" ") + c.named});
+            EXPECT_EQ(r.field1025, c.named);
+            EXPECT_EQ(r.field1026, "");
+        } else {
+            EXPECT_EQ(r.field1025.find("未计算"), std::string::npos) << r.field1025;
+        }
+    }
+}
+
+// Several arguments out at once: a line for each on both reports, the first
+// in field 1025, and the sheet, its heading and the lines, typesets.
+TEST_F(Zun1202, EveryArgumentOutOfRangeIsNamed) {
+    in.ICS = 0;
+    in.JSS = 450;
+    in.IA = 120;
+    in.V = std::nanf("");
+    auto r = run();
+    EXPECT_EQ(r.brief, (std::vector<std::string>{
+        " 混凝土强度等级C=0超出适用范围(应在15至80之间), ZUNBMHR未计算",
+        " 箍筋强度等级=450超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), ZUNBMHR未计算",
+        " 钢筋合力点至弦杆边缘距离a=120超出适用范围(应小于min(hc,ht)/2=112.5), ZUNBMHR未计算",
+        " 孔洞中心处剪力V=非数值超出适用范围(应为有限的数), ZUNBMHR未计算",
+    }));
+    EXPECT_EQ(r.field1025, "混凝土强度等级C=0超出适用范围(应在15至80之间), ZUNBMHR未计算");
+    const auto ls = sheetLines(r);
+    EXPECT_TRUE(hasLine(ls, R"X(钢筋合力点至弦杆边缘距离$a=120$超出适用范围(应小于$\min(h_c,h_t)/2=112.5$),\ ZUNBMHR未计算\\[9pt])X"));
+    EXPECT_TRUE(hasLine(ls, R"X(孔洞中心处剪力$V$=非数值超出适用范围(应为有限的数),\ ZUNBMHR未计算\\[9pt])X"));
+    EXPECT_TRUE(r.boxes.empty());
+    expectTypesets(r, "zun1202-refused");
 }
 
 // The inclined bars' area in the first result: F5.0 from 1000 mm2 on.

@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "members/slab.h"
+#include "report/arguments.h"
 #include "tests/members/wallsupport.h"
+#include "tests/support/refusals.h"
 
 namespace woj::test {
 namespace {
@@ -303,6 +305,52 @@ TEST_F(SlabStrip, MomentTooLargeIsAFailure) {
     EXPECT_EQ(v[1], 0.518);
     EXPECT_GT(v[0], v[1]);
     expectTypesets(r, "slab-overreinforced");
+}
+
+// Each argument at both sides of its range: refused by name on both reports
+// before anything is worked, KERR 1 and AS 0 (a steel code 601 had printed
+// "ξb= NaN" and read as a slab too thin); or designed. The thickness is 0
+// (not given) or more than h_0.
+TEST_F(SlabStrip, ArgumentsOutsideTheirRangesAreNamed) {
+    struct Case {
+        const char* what;
+        int32_t ics, iss;
+        float h0, m, h;
+        const char* named;   // the brief line's text, nullptr where the strip is designed
+    };
+    const Case cases[] = {
+        {"C14", 14, 400, 100.0f, 10.0f, 120.0f, "混凝土强度等级C=14超出适用范围(应在15至80之间), PLAS未计算"},
+        {"C15", 15, 400, 100.0f, 10.0f, 120.0f, nullptr},
+        {"C81", 81, 400, 100.0f, 10.0f, 120.0f, "混凝土强度等级C=81超出适用范围(应在15至80之间), PLAS未计算"},
+        {"steel 601", 30, 601, 100.0f, 10.0f, 120.0f,
+         "钢筋强度等级=601超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), PLAS未计算"},
+        {"h0 0", 30, 400, 0.0f, 10.0f, 0.0f, "板截面有效高度h0=0超出适用范围(应大于0), PLAS未计算"},
+        {"M no number", 30, 400, 100.0f, std::nanf(""), 120.0f,
+         "弯矩M=非数值超出适用范围(应为有限的数), PLAS未计算"},
+        {"M -10", 30, 400, 100.0f, -10.0f, 120.0f, nullptr},
+        {"h not given", 30, 400, 100.0f, 10.0f, 0.0f, nullptr},
+        {"h -1", 30, 400, 100.0f, 10.0f, -1.0f, "板厚h=-1超出适用范围(应为0(未给出)或大于h0=100), PLAS未计算"},
+        {"h h0", 30, 400, 100.0f, 10.0f, 100.0f, "板厚h=100超出适用范围(应为0(未给出)或大于h0=100), PLAS未计算"},
+        {"h just above h0", 30, 400, 100.0f, 10.0f, 100.5f, nullptr},
+        {"h infinite", 30, 400, 100.0f, 10.0f, INFINITY, "板厚h=无穷大超出适用范围(应为有限的数), PLAS未计算"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reopen();
+        REAL as = 555.0f;
+        int32_t kerr = -1;
+        const REAL h0 = c.h0, m = c.m, h = c.h;
+        const LibraryResult r = runBody([&] { PLAS(c.ics, c.iss, h0, m, as, kerr, h); });
+        expectArgumentCase(c.named, r, "PLAS");
+        if (c.named) {
+            EXPECT_EQ(r.brief, std::vector<std::string>{std::string(" ") + c.named});
+            EXPECT_EQ(kerr, kArgumentRefused);
+            EXPECT_EQ(as, 0.0f);
+        } else {
+            EXPECT_EQ(kerr, kArgumentsTaken);
+            EXPECT_GT(as, 0.0f);
+        }
+    }
 }
 
 // GB50010-2010 8.5.1 (note 2) on a 120 mm slab, C30 with HRB400 bars:
