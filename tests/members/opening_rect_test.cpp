@@ -9,6 +9,7 @@
 #include "basis/materials.h"
 #include "basis/minratio.h"
 #include "members/opening.h"
+#include "report/places.h"
 #include "tests/members/wallsupport.h"
 #include "tests/support/library.h"
 #include "tests/support/refusals.h"
@@ -924,6 +925,69 @@ TEST_F(Zun1202Issue30, SweepBothSignsAndTheLeastBars) {
                     const double as2 = std::stod(f.substr(std::string("纵筋As1=As2=").size()));
                     EXPECT_GE(as2, least - 0.05);
                 }
+}
+
+// The compression chord's zone against 6.2.14's 2a' = 70 on the worked
+// beam with V = 150 (V_c = 135000 N, M_c = 20.25e6 N.mm): x = xi h_c0 =
+// N_c / (f_c b), so x = 2a' at N_c = 70 x 14.3 x 200 = 200200 N, that is
+// M = 200200 x (112.5 + 150 + 123.75) / 1e6 = 77.327 kN.m. M = 77.2 gives
+// N_c = 199870.6 N and x = 69.89 < 70: moments about the compression bars,
+// e' = 101.316 + 20 - 112.5 + 35 = 43.816, A_s = 199870.6 x 43.816 / (360 x
+// 155) = 156.9 (the line had printed e' as 43.82, which gives 157.0). M =
+// 77.45 gives N_c = 200517.8 N and x = 70.11 >= 70: the zone's formula,
+// e = 100.99 + 20 + 112.5 - 35 = 198.49 and A_s = (N_c e - f_c b x (h_c0 -
+// x/2)) / (f_y (h_c0 - a')) = (39800491 - 31069193) / 55800 = 156.5. Each
+// sheet line redoes from what it prints, and its area stands in equilibrium:
+// N_c e' = f_y A_s (h_c0 - a') below 2a', N_c e = f_c b x (h_c0 - x/2) + f_y
+// A_s (h_c0 - a') above.
+TEST_F(Zun1202, CompressionChordOnEachSideOfTwiceTheCover) {
+    struct Case { float M; bool belowTwoA; double x, As; };
+    const Case cases[] = {{77.2f, true, 69.885, 156.9}, {77.45f, false, 70.111, 156.5}};
+    const double fc = 14.3, b = 200.0, fy = 360.0, hc0 = 190.0, a = 35.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.M);
+        reopen();
+        in.V = 150.0f;
+        in.XM = c.M;
+        auto r = run();
+        const auto ls = sheetLines(r);
+        const std::string xLine = lineStarting(ls, R"($x=\xi h_{c0}=)");
+        EXPECT_EQ(!xLine.empty(), c.belowTwoA) << xLine;
+        const double nc = numbersAfter(lineStarting(ls, R"($N_c=N_t=)"), "}=").back();
+        EXPECT_NEAR(nc / (fc * b), c.x, 0.005);
+        double As = 0.0;
+        if (c.belowTwoA) {
+            // xi, h_c0, x, the 2 of 2a', 2a': x redone from its line.
+            const std::vector<double> xs = numbersAfter(xLine, "h_{c0}=");
+            ASSERT_GE(xs.size(), 5u) << xLine;   // then the clause, 6.2.14
+            EXPECT_TRUE(redoesTo(xs[0] * xs[1], xs[2], 1)) << xLine;
+            EXPECT_LT(xs[2], xs[4]);
+            const std::string asLine = lineStarting(ls, R"($A_{s1}=A_{s2}=\frac{N_ce"})");
+            const std::vector<double> v = numbersAfter(asLine, R"(a")}=\frac{)");
+            ASSERT_EQ(v.size(), 7u) << asLine;   // N_c, e', f_y, h_c0, a', A_s, the 2 of mm^2
+            As = v[5];
+            EXPECT_EQ(asLine, R"X($A_{s1}=A_{s2}=\frac{N_ce"}{f_y(h_{c0}-a")}=\frac{  199871.\times  43.816}{360.\times( 190.- 35)}=  156.9mm^2$\\[9pt])X");
+            EXPECT_TRUE(redoesTo(v[0] * v[1] / (v[2] * (v[3] - v[4])), As, 1)) << asLine;
+            EXPECT_NEAR(v[0] * v[1], fy * As * (hc0 - a), 0.05 * fy * (hc0 - a));
+        } else {
+            EXPECT_TRUE(hasLine(ls, R"($\xi\leq\xi_b=0.518$,\ 为大偏心受压\\[9pt])"));
+            const std::string asLine = lineStarting(ls, R"(\indent$=\frac{)");
+            const std::vector<double> v = numbersAfter(asLine, R"(\indent$=\frac{)");
+            // N_c, e, f_c, b, h_c0, 2, xi, 1, 0.5, xi, f_y, h_c0, a, A_s, the 2 of mm^2
+            ASSERT_EQ(v.size(), 15u) << asLine;
+            As = v[13];
+            const double xi = v[6];
+            // The f_c after "-" reads as negative.
+            const double redone = (v[0] * v[1] - std::fabs(v[2]) * v[3] * v[4] * v[4] * xi * (1.0 - 0.5 * xi)) /
+                                  (v[10] * (v[11] - v[12]));
+            EXPECT_TRUE(redoesTo(redone, As, 1)) << asLine << " redone " << redone;
+            const double x = nc / (fc * b);
+            EXPECT_NEAR(v[0] * v[1], fc * b * x * (hc0 - x / 2) + fy * As * (hc0 - a), 0.05 * fy * (hc0 - a));
+        }
+        EXPECT_NEAR(As, c.As, 0.051);
+        // Above the least bars of the chord (123.8), so the area is the result.
+        EXPECT_EQ(numberAfter(r.field1026, "纵筋As1=As2="), As) << r.field1026;
+    }
 }
 
 }  // namespace
