@@ -674,9 +674,9 @@ TEST_F(Zun1202, ChordSectionLimitTakesBetaC) {
 namespace woj::test {
 namespace {
 
-class Zun1202Issue30 : public Zun1202 {
+class Zun1202DeepBeam : public Zun1202 {
 protected:
-    // The issue's beam: 250 x 800, C35, HRB400 bars, HPB300 stirrups, a 40,
+    // A deep beam: 250 x 800, C35, HRB400 bars, HPB300 stirrups, a 40,
     // e_0 30, opening 200 high and 400 long, s 100, M 300, V_1 250, V 200.
     void SetUp() override {
         Zun1202::SetUp();
@@ -684,22 +684,22 @@ protected:
     }
 };
 
-// Issue 30, ZUNBMHR, each case with its GB value and clause.
-//  7.4 the compression chord (h_c = 300 + 30 = 330, N_c = 300e6 / (165 +
-//      200 + 148.5) = 584.2 kN, M_c = 0.5 x 180000 x 400 = 36 kN.m) is a
-//      member in compression: GB50010-2010 8.5.1 asks 0.55 % of b h_c in
-//      all, 0.00275 x 250 x 330 = 226.9 a side. M 300 gave As1 = As2 = 0.0
-//      (the formula's -87.1 as none); M 500 gave 153.0.
-//  6/8 V of the other sign: V = -200 is the mirrored tension chord, the
-//      same areas (A_s3 = 783.8, A_s4 = 1189.9 for M 300), not a refusal.
-//  8   the section limit's field names beta_c above C50 (C80, 150 x 500,
-//      opening 160 high: V_c = 171000 > 0.25 x 0.7999 x 35.9 x 150 x 135).
-TEST_F(Zun1202Issue30, Cases) {
+// Each with its GB value and clause:
+//  - the compression chord (h_c = 300 + 30 = 330, N_c = 300e6 / (165 +
+//    200 + 148.5) = 584.2 kN, M_c = 0.5 x 180000 x 400 = 36 kN.m) is a
+//    member in compression: GB50010-2010 8.5.1 asks 0.55 % of b h_c in
+//    all, 0.00275 x 250 x 330 = 226.9 a side. M 300 gave As1 = As2 = 0.0
+//    (the formula's -87.1 as none); M 500 gave 153.0.
+//  - V of the other sign: V = -200 is the mirrored tension chord, the
+//    same areas (A_s3 = 783.8, A_s4 = 1189.9 for M 300), not a refusal.
+//  - the section limit's field names beta_c above C50 (C80, 150 x 500,
+//    opening 160 high: V_c = 171000 > 0.25 x 0.7999 x 35.9 x 150 x 135).
+TEST_F(Zun1202DeepBeam, LeastChordBarsEitherShearSignAndTheHighGradeLimit) {
     struct Case { const char* id; float m, v; const char* field1026; };
     const Case cases[] = {
-        {"7.4 M 300", 300.0f, 200.0f, "纵筋As1=As2=226.9; As3=783.8; As4=1189.9mm^2"},
-        {"7.4 M 500", 500.0f, 200.0f, "纵筋As1=As2=226.9; As3=1247.9; As4=1807.7mm^2"},
-        {"8 V -200", 300.0f, -200.0f, "纵筋As1=As2=226.9; As3=783.8; As4=1189.9mm^2"},
+        {"M 300", 300.0f, 200.0f, "纵筋As1=As2=226.9; As3=783.8; As4=1189.9mm^2"},
+        {"M 500", 500.0f, 200.0f, "纵筋As1=As2=226.9; As3=1247.9; As4=1807.7mm^2"},
+        {"V -200", 300.0f, -200.0f, "纵筋As1=As2=226.9; As3=783.8; As4=1189.9mm^2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -723,7 +723,7 @@ TEST_F(Zun1202Issue30, Cases) {
 // 290) = 0.792 > xi_b; 6.2.17-8 gives xi = 0.766 and A_s2 = -146.5; the
 // least bars with 0.65 % (0.55 + 0.10 from C60) govern: 0.00325 x 250 x
 // 330 = 268.1.
-TEST_F(Zun1202Issue30, HighGradeStressBlock) {
+TEST_F(Zun1202DeepBeam, HighGradeStressBlock) {
     in.ICS = 70;
     in.XM = 900.0f;
     auto r = run();
@@ -748,7 +748,7 @@ double numberAfter(const std::string& text, const std::string& key) {
 // C55/335 0.60 % -> 247.5; C50/500 and C30/600 0.50 % -> 206.25, printed
 // 206.3 (printed areas are compared to 0.051); C60/300 0.70 % -> 288.8;
 // C70/400 0.65 % -> 268.1; C70/500 0.60 %; C59/400 still 0.55 %.
-TEST_F(Zun1202Issue30, CompressionChordTakesTheSharedLeastRatios) {
+TEST_F(Zun1202DeepBeam, CompressionChordTakesTheSharedLeastRatios) {
     struct Case { int32_t ics, iss; float total; };
     const Case cases[] = {
         {30, 235, 0.60f}, {30, 300, 0.60f}, {55, 335, 0.60f}, {35, 400, 0.55f}, {50, 500, 0.50f},
@@ -775,11 +775,11 @@ TEST_F(Zun1202Issue30, CompressionChordTakesTheSharedLeastRatios) {
     }
 }
 
-// Issue 30, the tension chord below the opening: it had no least bars. A
+// The tension chord below the opening: it had no least bars. A
 // chord in small eccentric tension is a member in tension with both faces in
 // tension, so each face takes GB50010-2010 8.5.1's max(0.20 %, 45 f_t/f_y) of
 // the chord's gross section (note 4), b h_t = 250 x 270 = 67500 here.
-// The issue's beam with M 50, V 20 (C35, f_t 1.57; HRB400, f_y 360):
+// The deep beam with M 50, V 20 (C35, f_t 1.57; HRB400, f_y 360):
 //   N_t = 50e6 / (165 + 200 + 148.5) = 97371.0 N, V_t = 24000 - 18000 = 6000 N;
 //   M_t1 = 0.25 x 6000 x 400 = 0.6e6, e_0 = 6.16, e" = 121.5 - 40 + 6.16 =
 //   87.66, A_s3 = 97371.0 x 87.66 / (360 x 190) = 124.8;
@@ -790,8 +790,8 @@ TEST_F(Zun1202Issue30, CompressionChordTakesTheSharedLeastRatios) {
 //   A_s3 124.8 -> 172.1, A_s4 180.8 stays.
 // HPB300 bars (f_y 270): 45 x 1.57/270 = 0.262 %: 176.6; A_s3 = 124.8 x 360/270
 //   = 166.4 -> 176.6, A_s4 = 241.0 stays.
-// The issue's own loads (M 300, V 200) keep A_s3 783.8, A_s4 1189.9 above 135.0.
-TEST_F(Zun1202Issue30, TensionChordTakesTheLeastBarsOfAMemberInTension) {
+// The beam's own loads (M 300, V 200) keep A_s3 783.8, A_s4 1189.9 above 135.0.
+TEST_F(Zun1202DeepBeam, TensionChordTakesTheLeastBarsOfAMemberInTension) {
     struct Case {
         const char* id;
         int32_t ics, iss;
@@ -810,7 +810,7 @@ TEST_F(Zun1202Issue30, TensionChordTakesTheLeastBarsOfAMemberInTension) {
         {"C35 HPB300 M 50 V 20", 35, 300, 50.0f, 20.0f,
          " 受拉弦杆最小配筋(8.5.1):max(0.20%,45ft/fy=0.262%)=0.262%; As3,As4≥  176.6 mm^2",
          " As3=  166.4<  176.6,最小配筋率控制,取As3=  176.6 mm^2", "纵筋As1=As2=247.5; As3=176.6; As4= 241.0mm^2"},
-        {"issue 7.4 M 300 V 200", 35, 400, 300.0f, 200.0f,
+        {"C35 HRB400 M 300 V 200", 35, 400, 300.0f, 200.0f,
          " 受拉弦杆最小配筋(8.5.1):max(0.20%,45ft/fy=0.196%)=0.200%; As3,As4≥  135.0 mm^2", "",
          "纵筋As1=As2=226.9; As3=783.8; As4=1189.9mm^2"},
     };
@@ -845,7 +845,7 @@ TEST_F(Zun1202Issue30, TensionChordTakesTheLeastBarsOfAMemberInTension) {
 // strengths; more shear never gives the compression chord fewer bars (its
 // N_c is the moment's, its M_c the shear's). (More moment may rightly give
 // the compression chord fewer: a larger N_c closes a large eccentricity.)
-TEST_F(Zun1202Issue30, SweepMoreLoadNeverFewerChordBars) {
+TEST_F(Zun1202DeepBeam, SweepMoreLoadNeverFewerChordBars) {
     const float moments[] = {20.0f, 50.0f, 100.0f, 200.0f, 300.0f, 450.0f};
     const float shears[] = {0.0f, 10.0f, 20.0f, 50.0f, 100.0f, 150.0f, 200.0f};
     const int32_t grades[] = {25, 35, 60, 80};
@@ -902,7 +902,7 @@ TEST_F(Zun1202Issue30, SweepMoreLoadNeverFewerChordBars) {
 // compression chord always has the least bars of 8.5.1 worked here from
 // b h_c, the shear of the other sign gives the same design, and no result
 // field shows a negative area or NaN.
-TEST_F(Zun1202Issue30, SweepBothSignsAndTheLeastBars) {
+TEST_F(Zun1202DeepBeam, SweepBothSignsAndTheLeastBars) {
     for (int32_t ics : {30, 40, 60, 80})
         for (int32_t iss : {335, 400, 500})
             for (float m : {100.0f, 300.0f, 600.0f})

@@ -162,9 +162,9 @@ TEST_F(SlabStrip, UnknownEdgeFlagIsNoCase) {
 
 // The bars chosen provide the need: the bar from the area, and the spacing
 // of that bar cut down to whole 10 mm (the need had first been cut by
-// 1.5 %, and its bars fell short of it). Case 7.2 of issue 30: 510.3 mm2/m
-// gave 8@100 = 502.7 (98.5 % of the need); 8 mm at 50.27 x 1000 / 510.3 =
-// 98.5 -> 90 gives 558.5. Worked: 1000 -> 12 mm at 113.1 -> 110 (1028.2);
+// 1.5 %, and its bars fell short of it). So 510.3 mm2/m gave 8@100 =
+// 502.7 (98.5 % of the need); 8 mm at 50.27 x 1000 / 510.3 = 98.5 -> 90
+// gives 558.5. Worked: 1000 -> 12 mm at 113.1 -> 110 (1028.2);
 // 530 (from 523) -> 10 mm at 148.2 -> 140 (561.0); 1300 -> 14 mm at 118.4
 // -> 110 (1399.5); 600 -> 10 mm at 130.9 -> 130 (604.2); 100 -> 8 mm at
 // 502.7, which GB50010-2010 9.1.3 holds to 200 mm for a slab up to 150
@@ -173,7 +173,7 @@ TEST_F(SlabStrip, UnknownEdgeFlagIsNoCase) {
 TEST_F(SlabStrip, BarChoice) {
     struct Case { float asr, h; int32_t d, s; };
     const Case cases[] = {
-        {510.3f, 0.0f, 8, 90},     // issue 30, 7.2
+        {510.3f, 0.0f, 8, 90},     // 8@100 had fallen short
         {1000.0f, 0.0f, 12, 110},
         {530.0f, 0.0f, 10, 140},
         {1300.0f, 0.0f, 14, 110},

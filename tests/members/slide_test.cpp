@@ -288,13 +288,13 @@ protected:
     }
 };
 
-// Issue 30, ZUNSLIDE, case 8.3: GB50010-2010 11.7.6 (and JGJ 1-2014 8.3.7)
-// take tension as negative N, so 0.8 x 3000 kN = 2400 kN of tension takes
-// more than the bars' 1866.02 kN: the joint has no sliding resistance. It
+// GB50010-2010 11.7.6 (and JGJ 1-2014 8.3.7) take tension as negative N, so
+// 0.8 x 3000 kN = 2400 kN of tension takes more than the bars' 1866.02 kN:
+// the joint has no sliding resistance. It
 // printed V_u = (1866024 - 2400000) / 0.85 = -628.2 kN (precast: -534.0);
 // now V_u = 0 with KERR 1 and both reports say why. 2332 kN of tension
 // leaves (1866024 - 1865600) / 0.85 = 0.50 kN.
-TEST_F(ZunslideTension, Issue30Case83) {
+TEST_F(ZunslideTension, TensionPastTheBarsLeavesNoResistance) {
     struct Case { int32_t kpc; float n; int32_t kerr; const char* field; const char* brief; };
     const Case cases[] = {
         {0, -3000.0f, 1, "据《混规》Vu=0,轴向拉力过大,施工缝无抗滑移能力！",
