@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "basis/options.h"
 #include "members/embed.h"
+#include "members/gpdlgbmt.h"
 #include "members/opening.h"
 #include "members/slab.h"
 #include "members/slide.h"
@@ -243,6 +245,45 @@ struct SweptEmbedPictures {
     }
 };
 
+// The option lists of the slab (six values) and of the anchor bars: a value
+// put and read back through a field, the list's first entry for any value
+// or field it does not hold.
+struct SweptLists {
+    int32_t IVAL = 240, IDMJ = 16, IFIELD = 1017;
+    static std::vector<SweptArgument> arguments() {
+        return {{"IVAL", true, {160, 300}}, {"IDMJ", true, {8, 28}}, {"IFIELD", true, {1025}}};
+    }
+    void set(int arg, double v) { (arg == 0 ? IVAL : arg == 1 ? IDMJ : IFIELD) = static_cast<int32_t>(v); }
+    SweptOutcome run() {
+        int32_t six = -1, bar = -1;
+        STCOMBMB(IVAL, IFIELD, ListTexts{"160180200240250300"});
+        GTCOMBMB(IFIELD, ListTexts{}, six);
+        STCOMBMJ(IDMJ, IFIELD, ListTexts{"  8 10 12 14 16 18 20 22 25 28"});
+        GTCOMBMJ(IFIELD, ListTexts{}, bar);
+        return {false, {static_cast<double>(six), static_cast<double>(bar)}};
+    }
+};
+
+// The flanged-beam dialog 105 read (MODE 0) and filled (MODE 1) for 105 to
+// 108 in a project folder of 11 characters.
+struct SweptFlangedBeamDialog {
+    int32_t MODE = 0, NPATH = 11, KEYID = 105;
+    static std::vector<SweptArgument> arguments() {
+        return {{"MODE", true, {1, 2}}, {"NPATH", true, {100, 101}}, {"KEYID", true, {106, 108, 109}}};
+    }
+    void set(int arg, double v) { (arg == 0 ? MODE : arg == 1 ? NPATH : KEYID) = static_cast<int32_t>(v); }
+    SweptOutcome run() {
+        WDialogLoad(105);
+        WDialogSelect(105);
+        PathText PATH{"D:\\ZORERIR\\"};
+        int32_t DZ = 0, IERR = -1, Bb = 0, Hb = 0, CC = 0, Fy = 0, FYBAR = 0, a = 0, ABAR = 0, bf = 0;
+        REAL hf = 0.0f, ASBAR = 0.0f, M = 0.0f;
+        GPDLGBMT(MODE, NPATH, PATH, DZ, KEYID, IERR, Bb, Hb, CC, Fy, FYBAR, a, ABAR, bf, hf, ASBAR, M);
+        WDialogUnload();
+        return {false, {hf, ASBAR, M}};
+    }
+};
+
 TEST_F(ArgumentSweepTest, OpeningRoutinesRefuseOrWorkEveryArgument) {
     sweep<SweptRectangularOpening>("ZUNBMHR");
     SweptCircularOpening circular;
@@ -266,7 +307,10 @@ TEST_F(ArgumentSweepTest, SlidingSlabAndEmbeddedPartRoutinesRefuseOrWorkEveryArg
     sweep<SweptSupportCase>("IFDITYP");
     sweep<SweptBarChoice>("FDGANDS");
     sweep<SweptEmbedPictures>("TEXFIGEMBED");
+    sweep<SweptLists>("STCOMBMB");
 }
+
+TEST_F(ArgumentSweepTest, FlangedBeamDialogTakesEveryArgument) { sweep<SweptFlangedBeamDialog>("GPDLGBMT"); }
 
 }  // namespace
 }  // namespace woj::test
