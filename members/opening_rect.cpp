@@ -367,10 +367,14 @@ void compressionChordStirrupLines(Beam& m, REAL lc) {
     }
     WR(9, R"($A^c_{sv}=(V_c-\frac{1.75}{\lambda_c+1}f_tbh_{c0}-0.07N_c)\frac{s_c}{f_{yv}h_{c0}}$\\[9pt])");
     m.Acsv = compressionChordStirrups(m.VcAbs, lc, m.ft, m.b, m.hc0, NcLim, m.IST, m.fyv);
-    WR(9, R"(\indent$=()", Fw(9, 0, m.VcAbs), R"(-\frac{1.75}{)", Fw(5, 2, lc), R"(+1}\times)", Fw(4, 2, m.ft),
-       R"(\times)", Iw(4, m.IB), R"(\times)", Fw(5, 0, m.hc0), R"(-0.07\times)", Fw(9, 0, NcLim), R"()\frac{)",
-       Iw(3, m.IST), "}{", Fw(4, 0, m.fyv), R"(\times)", Fw(5, 0, m.hc0), "}=", Fw(6, 1, m.Acsv),
-       R"(mm^2$\\[9pt])");
+    const double ft = printedAt(m.ft, 2), fyv = printedAt(m.fyv, 0);
+    const std::vector<Field> f = substitutedOperands(
+        {{9, 0, m.VcAbs}, {5, 2, lc}, {5, 0, m.hc0}, {9, 0, NcLim}}, m.Acsv, 1, [&](const std::vector<double>& v) {
+            return (v[0] - 1.75 / (v[1] + 1.0) * ft * m.IB * v[2] - 0.07 * v[3]) * m.IST / (fyv * v[2]);
+        });
+    WR(9, R"(\indent$=()", f[0], R"(-\frac{1.75}{)", f[1], R"(+1}\times)", Fw(4, 2, m.ft), R"(\times)",
+       Iw(4, m.IB), R"(\times)", f[2], R"(-0.07\times)", f[3], R"()\frac{)", Iw(3, m.IST), "}{", Fw(4, 0, m.fyv),
+       R"(\times)", f[2], "}=", Fw(6, 1, m.Acsv), R"(mm^2$\\[9pt])");
     noneRequired(m.Acsv, "A^c_{sv}");
 }
 
@@ -380,13 +384,20 @@ void tensionChordStirrupLines(Beam& m, REAL lt) {
     WR(9, R"($A^t_{sv}=(V_t-\frac{1.75}{\lambda_t+1}f_tbh_{t0}+0.2N_t)\frac{s_t}{f_{yv}h_{t0}}$\\[9pt])");
     m.Atsv = tensionChordStirrups(m.VtAbs, lt, m.ft, m.b, m.ht0, m.Nt, m.IST, m.fyv);
     WR(8, " AsvC=", Fw(7, 1, m.Acsv), "; AsvT=", Fw(7, 1, m.Atsv), " mm^2");
-    WR(9, R"(\indent$=()", Fw(9, 0, m.VtAbs), R"(-\frac{1.75}{)", Fw(5, 2, lt), R"(+1}\times)", Fw(4, 2, m.ft),
-       R"(\times)", Iw(4, m.IB), R"(\times)", Fw(5, 0, m.ht0), R"(+0.2\times)", Fw(9, 0, m.Nt), R"()\frac{)",
-       Iw(3, m.IST), "}{", Fw(4, 0, m.fyv), R"(\times)", Fw(5, 0, m.ht0), "}=", Fw(6, 1, m.Atsv),
-       R"(mm^2$\\[9pt])");
+    const double ft = printedAt(m.ft, 2), fyv = printedAt(m.fyv, 0);
+    const std::vector<Field> f = substitutedOperands(
+        {{9, 0, m.VtAbs}, {5, 2, lt}, {5, 0, m.ht0}, {9, 0, m.Nt}}, m.Atsv, 1, [&](const std::vector<double>& v) {
+            return (v[0] - 1.75 / (v[1] + 1.0) * ft * m.IB * v[2] + 0.2 * v[3]) * m.IST / (fyv * v[2]);
+        });
+    WR(9, R"(\indent$=()", f[0], R"(-\frac{1.75}{)", f[1], R"(+1}\times)", Fw(4, 2, m.ft), R"(\times)",
+       Iw(4, m.IB), R"(\times)", f[2], R"(+0.2\times)", f[3], R"()\frac{)", Iw(3, m.IST), "}{", Fw(4, 0, m.fyv),
+       R"(\times)", f[2], "}=", Fw(6, 1, m.Atsv), R"(mm^2$\\[9pt])");
     REAL Vtsv = m.fyv * m.Atsv * m.ht0 / m.IST;
-    WR(9, R"($V^t_{sv}=f_{yv}A^t_{sv}h_{t0}/s_t=)", Fw(4, 0, m.fyv), R"(\times)", Fw(6, 1, m.Atsv), R"(\times)",
-       Fw(6, 0, m.ht0), "/", Iw(3, m.IST), "=", Fw(9, 0, Vtsv), R"(N$\\[9pt])");
+    // The stirrups' force from the area as the line prints it.
+    const std::vector<Field> g = substitutedOperands(
+        {{6, 1, m.Atsv}, {6, 0, m.ht0}}, Vtsv, 0, [&](const std::vector<double>& v) { return fyv * v[0] * v[1] / m.IST; });
+    WR(9, R"($V^t_{sv}=f_{yv}A^t_{sv}h_{t0}/s_t=)", Fw(4, 0, m.fyv), R"(\times)", g[0], R"(\times)", g[1], "/",
+       Iw(3, m.IST), "=", Fw(9, 0, Vtsv), R"(N$\\[9pt])");
     const REAL vMin = 0.36 * m.ft * m.b * m.ht0;
     if (vMin > Vtsv) {
         WR(9, R"($V^t_{sv}<0.36f_tbh_{t0}=0.36\times)", Fw(4, 2, m.ft), R"(\times)", Iw(4, m.IB), R"(\times)",
@@ -398,8 +409,8 @@ void tensionChordStirrupLines(Beam& m, REAL lt) {
     } else {
         WR(9, R"($0.36f_tbh_{t0}=0.36\times)", Fw(4, 2, m.ft), R"(\times)", Iw(4, m.IB), R"(\times)",
            Fw(6, 0, m.ht0), "=", Fw(9, 0, vMin), R"(N$\\[9pt])");
-        WR(9, R"($f_{yv}A^t_{sv}h_{t0}/s_t=)", Fw(4, 0, m.fyv), R"(\times)", Fw(6, 1, m.Atsv), R"(\times)",
-           Fw(6, 0, m.ht0), "/", Iw(3, m.IST), "=", Fw(9, 0, Vtsv), R"(N\geq 0.36f_tbh_{t0}$,\ 可以\\[9pt])");
+        WR(9, R"($f_{yv}A^t_{sv}h_{t0}/s_t=)", Fw(4, 0, m.fyv), R"(\times)", g[0], R"(\times)", g[1], "/",
+           Iw(3, m.IST), "=", Fw(9, 0, Vtsv), R"(N\geq 0.36f_tbh_{t0}$,\ 可以\\[9pt])");
     }
     WR(8, " Vts=", Fw(9, 1, Vtsv));
 }
@@ -436,6 +447,22 @@ StressBlock stressBlockOf(REAL grade) {
     return s;
 }
 
+// The line e = e^c_0 + e_a +/- 0.5 h_c -/+ a = TOTAL (HEAD up to the first
+// number, SIGN +1 for e, -1 for e'): its terms and total raised a place at a
+// time together until the printed terms give the printed total (e^c_0 to
+// two places and h_c whole had printed 231.07 + 20.00 + 0.5 x 330. - 40 =
+// 376.08, and h_c = 300.5 as 301.).
+void chordEccentricityLine(const char* head, int sign, REAL e0c, REAL ea, REAL hc, int32_t IA, REAL total) {
+    const auto sum = [&](int k) {
+        return printedAt(e0c, 2 + k) + printedAt(ea, 2 + k) + sign * 0.5 * printedAt(hc, k) - sign * IA;
+    };
+    const int k = fewestPlaces(0, kMostExtraPlaces,
+                               [&](int places) { return redoesTo(sum(places), printedAt(total, 2 + places), 2 + places); });
+    WR(9, head, withPlaces(6, 2, 2 + k, e0c), "+", withPlaces(sign > 0 ? 9 : 6, 2, 2 + k, ea),
+       sign > 0 ? R"(+0.5\times)" : R"(-0.5\times)", withPlaces(5, 0, k, hc), sign > 0 ? "-" : "+", Iw(3, IA), "=",
+       withPlaces(8, 2, 2 + k, total), R"(mm$\\[9pt])");
+}
+
 // Large eccentricity: GB50010-2010 6.2.17 with 6.2.14 where the zone is
 // shallower than 2a', moments then taken about the compression bars with
 // e' = e_i - h/2 + a'. Each area line's operands take the places it needs
@@ -445,10 +472,11 @@ void largeEccentricLines(const Beam& m, const SymmetricBars& sym, const StressBl
     WR(9, R"($\xi\leq\xi_b=)", Fw(5, 3, m.xib), R"($,\ 为大偏心受压\\[9pt])");
     const double fy = printedAt(m.fy, 0), a = m.IA;
     if (sym.belowTwoA) {
-        WR(9, R"($x=\xi h_{c0}=)", Fw(5, 3, sym.xi), R"(\times)", Fw(5, 0, m.hc0), "=", Fw(6, 1, sym.x),
-           R"(mm<2a")", "=", Iw(4, 2 * m.IA), R"(mm$,\ 按式(6.2.14)对受压钢筋合力点取矩\\[9pt])");
-        WR(9, R"($e"=e^c_0+e_a-0.5h_c+a"=)", Fw(6, 2, e0c), "+", Fw(6, 2, ea), R"(-0.5\times)", Fw(5, 0, m.hc), "+",
-           Iw(3, m.IA), "=", Fw(8, 2, sym.ep), R"(mm$\\[9pt])");
+        const std::vector<Field> x = substitutedOperands(
+            {{5, 3, sym.xi}, {5, 0, m.hc0}}, sym.x, 1, [&](const std::vector<double>& v) { return v[0] * v[1]; });
+        WR(9, R"($x=\xi h_{c0}=)", x[0], R"(\times)", x[1], "=", Fw(6, 1, sym.x), R"(mm<2a")", "=", Iw(4, 2 * m.IA),
+           R"(mm$,\ 按式(6.2.14)对受压钢筋合力点取矩\\[9pt])");
+        chordEccentricityLine(R"($e"=e^c_0+e_a-0.5h_c+a"=)", -1, e0c, ea, m.hc, m.IA, sym.ep);
         const std::vector<Field> f = substitutedOperands(
             {{9, 0, m.Nc}, {7, 2, sym.ep}, {5, 0, m.hc0}}, sym.As, 1,
             [&](const std::vector<double>& v) { return v[0] * v[1] / (fy * (v[2] - a)); });
@@ -468,24 +496,35 @@ void largeEccentricLines(const Beam& m, const SymmetricBars& sym, const StressBl
        R"(\times()", f[2], "-", Iw(3, m.IA), ")}=", Fw(7, 1, sym.As), R"(mm^2$\\[9pt])");
 }
 
-// Small eccentricity: xi anew by GB50010-2010 6.2.17-8, then the bars.
+// Small eccentricity: xi anew by GB50010-2010 6.2.17-8, then the bars;
+// each line's values with the places that give what it prints (e to one
+// place had printed A_s = 1187.5 where its numbers give 1187.0).
 void smallEccentricLines(const Beam& m, const SymmetricBars& sym, const StressBlock& s, REAL e) {
     WR(9, R"($\xi>\xi_b=)", Fw(5, 3, m.xib), R"($,\ 为小偏心受压\\[9pt])");
     const REAL xis = sym.xiSmall;
+    const double a1fcb = (s.a1Sym.empty() ? 1.0 : printedAt(s.alpha1, 2)) * printedAt(m.fc, 1) * m.IB;
+    const double b1 = s.a1Sym.empty() ? 0.8 : printedAt(s.beta1, 2), fy = printedAt(m.fy, 0), a = m.IA;
+    const std::vector<Field> x = substitutedOperands(
+        {{9, 0, m.Nc}, {6, 1, e}, {5, 0, m.hc0}, {5, 3, m.xib}}, xis, 3, [&](const std::vector<double>& v) {
+            return (v[0] - v[3] * a1fcb * v[2]) /
+                       ((v[0] * v[1] - 0.43 * a1fcb * v[2] * v[2]) / ((b1 - v[3]) * (v[2] - a)) + a1fcb * v[2]) +
+                   v[3];
+        });
     WR(9, R"($\xi=\frac{N_c-\xi_b)", s.a1Sym, R"(f_cbh_{c0}}{\frac{N_ce-0.43)", s.a1Sym,
        R"(f_cbh^2_{c0}}{(\beta_1-\xi_b)(h_{c0}-a")})", R"(+\alpha_1f_cbh_{c0}}+\xi_b$\\[9pt])");
-    WR(9, R"($=\frac{)", Fw(9, 0, m.Nc), "-", Fw(5, 3, m.xib), R"(\times)", s.a1Val, Fw(4, 1, m.fc), R"(\times)",
-       Iw(4, m.IB), R"(\times)", Fw(5, 0, m.hc0), R"(}{\frac{)", Fw(9, 0, m.Nc), R"(\times)", Fw(6, 1, e),
-       R"(-0.43\times)", s.a1Val, Fw(4, 1, m.fc), R"(\times)", Iw(4, m.IB), R"(\times)", Fw(5, 0, m.hc0), "^2}{(",
-       s.b1Val, "-", Fw(5, 3, m.xib), ")(", Fw(5, 0, m.hc0), "-", Iw(3, m.IA), ")}+", s.a1Factor, R"(\times)",
-       Fw(4, 1, m.fc), R"(\times)", Iw(4, m.IB), R"(\times)", Fw(5, 0, m.hc0), "}+", Fw(5, 3, m.xib),
-       R"($\\[9pt])");
+    WR(9, R"($=\frac{)", x[0], "-", x[3], R"(\times)", s.a1Val, Fw(4, 1, m.fc), R"(\times)", Iw(4, m.IB), R"(\times)",
+       x[2], R"(}{\frac{)", x[0], R"(\times)", x[1], R"(-0.43\times)", s.a1Val, Fw(4, 1, m.fc), R"(\times)",
+       Iw(4, m.IB), R"(\times)", x[2], "^2}{(", s.b1Val, "-", x[3], ")(", x[2], "-", Iw(3, m.IA), ")}+", s.a1Factor,
+       R"(\times)", Fw(4, 1, m.fc), R"(\times)", Iw(4, m.IB), R"(\times)", x[2], "}+", x[3], R"($\\[9pt])");
     WR(9, "$=", Fw(5, 3, xis), R"($\\[9pt])");
+    const std::vector<Field> f = substitutedOperands(
+        {{9, 0, m.Nc}, {6, 1, e}, {5, 3, xis}, {5, 0, m.hc0}}, sym.As, 1, [&](const std::vector<double>& v) {
+            return (v[0] * v[1] - v[2] * (1.0 - 0.5 * v[2]) * a1fcb * v[3] * v[3]) / (fy * (v[3] - a));
+        });
     WR(9, R"($A_{s1}=A_{s2}=\frac{N_ce-\xi(1-0.5\xi)\alpha_1f_cbh^2_{c0}}{f"_y(h"_{c0}-a)}$\\[9pt])");
-    WR(9, R"($=\frac{)", Fw(9, 0, m.Nc), R"(\times)", Fw(6, 1, e), "-", Fw(5, 3, xis), R"(\times(1-0.5\times)",
-       Fw(5, 3, xis), R"()\times)", s.a1Factor, R"(\times)", Fw(4, 1, m.fc), R"(\times)", Iw(4, m.IB),
-       R"(\times)", Fw(5, 0, m.hc0), "^2}{", Fw(4, 0, m.fy), R"(\times()", Fw(5, 0, m.hc0), "-", Iw(3, m.IA),
-       ")}=", Fw(7, 1, sym.As), R"(mm^2$\\[9pt])");
+    WR(9, R"($=\frac{)", f[0], R"(\times)", f[1], "-", f[2], R"(\times(1-0.5\times)", f[2], R"()\times)", s.a1Factor,
+       R"(\times)", Fw(4, 1, m.fc), R"(\times)", Iw(4, m.IB), R"(\times)", f[3], "^2}{", Fw(4, 0, m.fy), R"(\times()",
+       f[3], "-", Iw(3, m.IA), ")}=", Fw(7, 1, sym.As), R"(mm^2$\\[9pt])");
 }
 
 // Step ④: the compression chord in eccentric compression with symmetric
@@ -501,18 +540,40 @@ void compressionChordBars(Beam& m) {
     // GB50010-2010 6.2.5: e_a = max(20, h/30).
     const REAL ea = accidentalEccentricity(m.hc);
     const REAL e = e0c + ea + 0.5 * m.hc - m.IA;
-    WR(9, R"($e=e^c_0+e_a+0.5h_c-a=)", Fw(6, 2, e0c), "+", Fw(9, 2, ea), R"(+0.5\times)", Fw(5, 0, m.hc), "-",
-       Iw(3, m.IA), "=", Fw(8, 2, e), R"(mm$\\[9pt])");
+    chordEccentricityLine(R"($e=e^c_0+e_a+0.5h_c-a=)", 1, e0c, ea, m.hc, m.IA, e);
     const SymmetricBars sym = symmetricBars({m.Nc, e, s.alpha1, m.fc, m.fy, m.b, m.hc0, static_cast<double>(m.IA)},
                                             m.xib, s.beta1, e0c, ea, m.hc);
-    WR(9, R"($\xi=\frac{N_c}{)", s.a1Sym, R"(f_cbh_{c0}}=\frac{)", Fw(9, 0, m.Nc), "}{", s.a1Val, Fw(4, 1, m.fc),
-       R"(\times)", Iw(4, m.IB), R"(\times)", Fw(5, 0, m.hc0), "}=", Fw(5, 3, sym.xi), R"($\\[9pt])");
+    const double a1fc = (s.a1Sym.empty() ? 1.0 : printedAt(s.alpha1, 2)) * printedAt(m.fc, 1);
+    const std::vector<Field> x = substitutedOperands(
+        {{9, 0, m.Nc}, {5, 0, m.hc0}}, sym.xi, 3, [&](const std::vector<double>& v) { return v[0] / (a1fc * m.IB * v[1]); });
+    WR(9, R"($\xi=\frac{N_c}{)", s.a1Sym, R"(f_cbh_{c0}}=\frac{)", x[0], "}{", s.a1Val, Fw(4, 1, m.fc), R"(\times)",
+       Iw(4, m.IB), R"(\times)", x[1], "}=", Fw(5, 3, sym.xi), R"($\\[9pt])");
     WR(8, " AsvT=", Fw(7, 1, m.Atsv), "; Mc=", Fw(15, 0, Mc), "; E0c=", Fw(7, 1, e0c), "; E=", Fw(7, 1, e),
        " mm; ξ=", Fw(5, 3, sym.xi));
     if (!sym.small) largeEccentricLines(m, sym, s, e0c, ea, e);
     else smallEccentricLines(m, sym, s, e);
     m.As2 = sym.As;
     leastChordBars(m.As2, m.ISS, m.grade, m.IB, m.hc);
+}
+
+// e" = c h_t - a" +/- e_0 on its line (HEAD its formula up to the first
+// number), and the area N_t e"/(f_y (h_t - a - a")) on the next; each
+// line's values take the places that give what it prints (e" = 0.55 x
+// 225.0 - 35 + 31.3 had printed 120.0, and A_s4 from it 278.5).
+void tensionEccentricityLine(const Beam& m, const char* head, double c, int sign, REAL e0t, REAL ePP) {
+    const PrintedSum p = printedSum({SumTerm(c, m.ht), SumTerm(-static_cast<double>(m.IA)), SumTerm(sign * e0t)},
+                                    ePP, 1, 1, 1 + kMostExtraPlaces);
+    WR(9, head, p.term(6, m.ht), "-", Iw(4, m.IA), sign > 0 ? "+" : "-", p.term(6, e0t), "=", p.printedTotal(8),
+       R"(mm$\\[9pt])");
+}
+
+void tensionBarsLine(const Beam& m, const char* symbol, REAL ePP, REAL As) {
+    const double fy = printedAt(m.fy, 0), a = m.IA;
+    const std::vector<Field> f = substitutedOperands(
+        {{9, 0, m.Nt}, {7, 1, ePP}, {5, 0, m.ht}}, As, 1,
+        [&](const std::vector<double>& v) { return v[0] * v[1] / (fy * (v[2] - a - a)); });
+    WR(9, "$", symbol, R"(=\frac{N_te"}{f_y(h_t-a-a")}=\frac{)", f[0], R"(\times)", f[1], "}{", Fw(4, 0, m.fy),
+       R"(\times()", f[2], "-", Iw(3, m.IA), "-", Iw(3, m.IA), ")}=", Fw(6, 1, As), R"(mm^2$\\[9pt])");
 }
 
 // N_t acts 0.45 h_t above the chord's outer face (the lever arm of
@@ -534,11 +595,8 @@ void tensionChordKind(Beam& m, REAL ePP, REAL e0t) {
     WR(8, " e\"≥0,Nt作用在As3与As4之间,属于小偏心受拉(6.2.23)");
     ePP = 0.55 * m.ht - m.IA + e0t;
     m.As4 = m.Nt * ePP / (m.fy * (m.ht - m.IA - m.IA));
-    WR(9, R"($e"=0.55h_t-a"+e_0=0.55\times)", Fw(6, 1, m.ht), "-", Iw(4, m.IA), "+", Fw(6, 1, e0t), "=",
-       Fw(8, 1, ePP), R"(mm$\\[9pt])");
-    WR(9, R"($A_{s4}=\frac{N_te"}{f_y(h_t-a-a")}=\frac{)", Fw(9, 0, m.Nt), R"(\times)", Fw(7, 1, ePP), "}{",
-       Fw(4, 0, m.fy), R"(\times()", Fw(5, 0, m.ht), "-", Iw(3, m.IA), "-", Iw(3, m.IA), ")}=", Fw(6, 1, m.As4),
-       R"(mm^2$\\[9pt])");
+    tensionEccentricityLine(m, R"($e"=0.55h_t-a"+e_0=0.55\times)", 0.55, 1, e0t, ePP);
+    tensionBarsLine(m, "A_{s4}", ePP, m.As4);
     leastTensionChordBars(m.As3, m.As4, m.ft, m.fy, m.IB, m.ht);
 }
 
@@ -558,21 +616,17 @@ void tensionChordBars(Beam& m) {
        R"(N\bullet mm$\\[9pt])");
     WR(9, R"($e_0=M_{t1}/N_t=)", Fw(12, 0, Mt1), "/", Fw(9, 0, m.Nt), "=", Fw(8, 1, e0t), R"(mm$\\[9pt])");
     REAL ePP = 0.45 * m.ht - m.IA + e0t;
-    WR(9, R"($e"=0.45h_t-a"+e_0=0.45\times)", Fw(6, 1, m.ht), "-", Iw(4, m.IA), "+", Fw(6, 1, e0t), "=",
-       Fw(8, 1, ePP), R"(mm$\\[9pt])");
+    tensionEccentricityLine(m, R"($e"=0.45h_t-a"+e_0=0.45\times)", 0.45, 1, e0t, ePP);
     WR(8, " Mt1=", Fw(15, 0, Mt1), "; e0=", Fw(7, 2, e0t), "; e\"=", Fw(7, 2, ePP), " mm");
     m.As3 = m.Nt * ePP / (m.fy * (m.ht - m.IA - m.IA));
-    WR(9, R"($A_{s3}=\frac{N_te"}{f_y(h_t-a-a")}=\frac{)", Fw(9, 0, m.Nt), R"(\times)", Fw(7, 1, ePP), "}{",
-       Fw(4, 0, m.fy), R"(\times()", Fw(5, 0, m.ht), "-", Iw(3, m.IA), "-", Iw(3, m.IA), ")}=", Fw(6, 1, m.As3),
-       R"(mm^2$\\[9pt])");
+    tensionBarsLine(m, "A_{s3}", ePP, m.As3);
     const REAL Mt2 = 0.75 * m.VtAbs * m.lh;
     e0t = Mt2 / m.Nt;
     WR(9, R"($M_{t2}=0.75V_tl_h=0.75\times)", Fw(9, 0, m.VtAbs), R"(\times)", Iw(4, m.ILH), "=", Fw(12, 0, Mt2),
        R"(N\bullet mm$\\[9pt])");
     WR(9, R"($e_0=M_{t2}/N_t=)", Fw(12, 0, Mt2), "/", Fw(9, 0, m.Nt), "=", Fw(8, 1, e0t), R"(mm$\\[9pt])");
     ePP = 0.45 * m.ht - m.IA - e0t;
-    WR(9, R"($e"=0.45h_t-a"-e_0=0.45\times)", Fw(6, 1, m.ht), "-", Iw(4, m.IA), "-", Fw(6, 1, e0t), "=",
-       Fw(8, 1, ePP), R"(mm$\\[9pt])");
+    tensionEccentricityLine(m, R"($e"=0.45h_t-a"-e_0=0.45\times)", 0.45, -1, e0t, ePP);
     WR(8, " Mt2=", Fw(15, 0, Mt2), "; e0=", Fw(7, 2, e0t), "; e\"=", Fw(7, 2, ePP), " mm");
     tensionChordKind(m, ePP, e0t);
 }

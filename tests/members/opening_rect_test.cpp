@@ -3,6 +3,8 @@
 // precision (each value rounded to a float where the routine stores it).
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -46,11 +48,13 @@ protected:
 //   A^c_sv = (54000 - 0.875 x 1.43 x 38000 - 0.07 x 129449.8) x 100 / 51300
 //          = -5.1: the concrete carries it, none required.
 //   A^t_sv = (18000 - 1.75/2.184 x 1.43 x 38000 + 0.2 x 129449.8) x 100 / 51300
-//          = 0.7; V^t_sv = 270 x 0.687 x 190 / 100 = 352 N below
+//          = 0.7 (lambda_t printed 1.18 gave 0.5); V^t_sv = 270 x 0.687 x
+//          190 / 100 = 352 N (0.7 printed gave 359) below
 //   0.36 x 1.43 x 200 x 190 = 19562.4 N, so A^t_sv = 19562.4 x 100 / 51300 = 38.1.
 //   M_c = 0.5 x 54000 x 300 = 8.1e6; e^c_0 = 62.57; e = 62.57 + 20 + 112.5 - 35
 //   = 160.07; xi = 129449.8 / (14.3 x 200 x 190) = 0.238 <= 0.518, but
-//   x = 0.238 x 190 = 45.3 < 2a' = 70: moments about A's (6.2.14) with
+//   x = 0.2382 x 190 = 45.3 < 2a' = 70 (0.238 as printed gives 45.2):
+//   moments about A's (6.2.14) with
 //   e' = 62.57 + 20 - 112.5 + 35 = 5.07, A_s1 = A_s2 = 129449.8 x 5.07 /
 //   (360 x 155) = 11.8 (the x formula would give -16.9), below the least
 //   bars of GB50010-2010 8.5.1 for the chord in compression: 0.55 % of
@@ -59,7 +63,8 @@ protected:
 //   M_t1 = 1.35e6, e_0 = 10.43, e" = 101.25 - 35 + 10.43 = 76.68,
 //   A_s3 = 129449.8 x 76.68 / (360 x 155) = 177.9; M_t2 = 4.05e6,
 //   e_0 = 31.29, e" = 101.25 - 35 - 31.29 = 34.96 <= 77.5 (small eccentric
-//   tension), e" = 123.75 - 35 + 31.29 = 120.04, A_s4 = 278.5; both above
+//   tension), e" = 123.75 - 35 + 31.29 = 120.04, A_s4 = 278.5 (printed
+//   120.0 from 31.3, which gives 120.05 and 278.4); both above
 //   the least bars of GB50010-2010 8.5.1 for a face of a chord in small
 //   eccentric tension: max(0.20 %, 45 x 1.43 / 360 = 0.179 %) of b h_t,
 //   0.002 x 200 x 225 = 90.0.
@@ -119,8 +124,8 @@ TEST_F(Zun1202, WorkedCase) {
         R"X($0.3f_cbh_c=0.3\times14.3\times 200\times 225.=   193050.N$\\[9pt])X",
         R"X(\indent$=(   54000.-\frac{1.75}{ 1.00+1}\times1.43\times 200\times 190.-0.07\times  129450.)\frac{100}{270.\times 190.}=  -5.1mm^2$\\[9pt])X",
         R"X($A^c_{sv}<0$,\ 计算不需要,\ 取$A^c_{sv}=0$（按构造配置）\\[9pt])X",
-        R"X(\indent$=(   18000.-\frac{1.75}{ 1.18+1}\times1.43\times 200\times 190.+0.2\times  129450.)\frac{100}{270.\times 190.}=   0.7mm^2$\\[9pt])X",
-        R"X($V^t_{sv}=f_{yv}A^t_{sv}h_{t0}/s_t=270.\times   0.7\times  190./100=     352.N$\\[9pt])X",
+        R"X(\indent$=(   18000.-\frac{1.75}{ 1.184+1}\times1.43\times 200\times 190.+0.2\times  129450.)\frac{100}{270.\times 190.}=   0.7mm^2$\\[9pt])X",
+        R"X($V^t_{sv}=f_{yv}A^t_{sv}h_{t0}/s_t=270.\times   0.687\times  190./100=     352.N$\\[9pt])X",
         R"X($V^t_{sv}<0.36f_tbh_{t0}=0.36\times1.43\times 200\times  190.=   19562.N$取$V^t_{sv}=   19562.N$\\[9pt])X",
         R"X($A^t_{sv}=V^t_{sv}s_t/(f_{yv}h_{t0})=   19562.\times100/(270.\times  190.)=  38.1mm^2$\\[9pt])X",
         R"X($M_c=V_cl_h/2=   54000.\times 300/2=    8100000.N\bullet mm$\\[9pt])X",
@@ -128,7 +133,7 @@ TEST_F(Zun1202, WorkedCase) {
         R"X($e=e^c_0+e_a+0.5h_c-a= 62.57+    20.00+0.5\times 225.- 35=  160.07mm$\\[9pt])X",
         R"X($\xi=\frac{N_c}{f_cbh_{c0}}=\frac{  129450.}{14.3\times 200\times 190.}=0.238$\\[9pt])X",
         R"X($\xi\leq\xi_b=0.518$,\ 为大偏心受压\\[9pt])X",
-        R"X($x=\xi h_{c0}=0.238\times 190.=  45.3mm<2a"=  70mm$,\ 按式(6.2.14)对受压钢筋合力点取矩\\[9pt])X",
+        R"X($x=\xi h_{c0}=0.2382\times 190.=  45.3mm<2a"=  70mm$,\ 按式(6.2.14)对受压钢筋合力点取矩\\[9pt])X",
         R"X($e"=e^c_0+e_a-0.5h_c+a"= 62.57+ 20.00-0.5\times 225.+ 35=    5.07mm$\\[9pt])X",
         R"X($A_{s1}=A_{s2}=\frac{N_ce"}{f_y(h_{c0}-a")}=\frac{  129450.\times   5.07}{360.\times( 190.- 35)}=   11.8mm^2$\\[9pt])X",
         R"X(受压弦杆最小配筋(GB50010-2010第8.5.1条):\ 全部纵筋$\rho_{min}=0.55\%$,\ 一侧$0.20\%$\\[9pt])X",
@@ -140,8 +145,8 @@ TEST_F(Zun1202, WorkedCase) {
         R"X($A_{s3}=\frac{N_te"}{f_y(h_t-a-a")}=\frac{  129450.\times   76.7}{360.\times( 225.- 35- 35)}= 177.9mm^2$\\[9pt])X",
         R"X($e"=0.45h_t-a"-e_0=0.45\times 225.0-  35-  31.3=    35.0mm$\\[9pt])X",
         R"X($e"\geq0$,\ 拉力$N_t$作用在钢筋$A_{s3}$与$A_{s4}$之间,\ 属于小偏心受拉(GB50010-2010第6.2.23条)\\[9pt])X",
-        R"X($e"=0.55h_t-a"+e_0=0.55\times 225.0-  35+  31.3=   120.0mm$\\[9pt])X",
-        R"X($A_{s4}=\frac{N_te"}{f_y(h_t-a-a")}=\frac{  129450.\times  120.0}{360.\times( 225.- 35- 35)}= 278.5mm^2$\\[9pt])X",
+        R"X($e"=0.55h_t-a"+e_0=0.55\times 225.00-  35+  31.29=   120.0mm$\\[9pt])X",
+        R"X($A_{s4}=\frac{N_te"}{f_y(h_t-a-a")}=\frac{  129450.\times  120.04}{360.\times( 225.- 35- 35)}= 278.5mm^2$\\[9pt])X",
         R"X(受拉弦杆最小配筋(GB50010-2010第8.5.1条,\ 小偏心受拉按全截面面积计算)\\[9pt])X",
         R"X($\rho_{min}=\max(0.20\%,45f_t/f_y)=\max(0.20\%,45\times1.43/360.=0.179\%)=0.200\%$\\[9pt])X",
         R"X($A_{s3},\ A_{s4}\geq\rho_{min}bh_t=0.0020000\times 200\times 225.=   90.0mm^2$\\[9pt])X",
@@ -987,7 +992,154 @@ TEST_F(Zun1202, CompressionChordOnEachSideOfTwiceTheCover) {
         EXPECT_NEAR(As, c.As, 0.051);
         // Above the least bars of the chord (123.8), so the area is the result.
         EXPECT_EQ(numberAfter(r.field1026, "纵筋As1=As2="), As) << r.field1026;
+        expectTypesets(r, c.belowTwoA ? "zun1202-below-2a" : "zun1202-above-2a");
     }
+}
+
+// Numbers of a sheet line after MARKER as printed, with the places each
+// shows (a "-" that only joins two terms is not read as a sign).
+struct PrintedNumber {
+    double v;
+    int places;
+};
+std::vector<PrintedNumber> printedNumbers(const std::string& line, const std::string& marker) {
+    std::vector<PrintedNumber> out;
+    const auto at = line.find(marker);
+    if (at == std::string::npos) return out;
+    std::string part = line.substr(at + marker.size());
+    const auto end = part.rfind(R"(\\[)");
+    if (end != std::string::npos) part.erase(end);
+    static const std::regex number(R"([0-9]+\.?[0-9]*)");
+    for (auto it = std::sregex_iterator(part.begin(), part.end(), number); it != std::sregex_iterator(); ++it) {
+        const std::string t = it->str();
+        const auto dot = t.find('.');
+        out.push_back({std::stod(t), dot == std::string::npos ? 0 : static_cast<int>(t.size() - dot - 1)});
+    }
+    return out;
+}
+
+bool hasText(const std::string& line, const char* text) { return line.find(text) != std::string::npos; }
+
+// The result a line prints after its last "=", with its sign.
+double signedResult(const std::string& line, const PrintedNumber& n) {
+    const std::string after = line.substr(line.rfind('='));
+    return after.find('-') != std::string::npos ? -n.v : n.v;
+}
+
+// Every substituted line of the chords' stirrups and bars gives the result
+// it prints from the numbers it prints, over beams whose chords are whole
+// and half millimetres deep, both shear signs and moments from a large to a
+// small eccentricity of the compression chord.
+TEST_F(Zun1202DeepBeam, ChordLinesRedoFromWhatTheyPrint) {
+    std::map<std::string, int32_t> lines;   // each kind of line checked
+    for (int32_t ih : {800, 801})
+        for (int32_t ie : {0, 30, -25})
+            for (float m : {60.0f, 300.0f, 900.0f})
+                for (float v : {40.0f, 200.0f, -150.0f}) {
+                    SCOPED_TRACE(testing::Message() << "h " << ih << " e0 " << ie << " M " << m << " V " << v);
+                    reopen();
+                    in = {250, ih, 35, 400, 300, 40, ie, 200, 400, 100, m, 250.0f, v};
+                    const auto ls = sheetLines(run());
+                    double smallXi = 0.0;   // 6.2.17-8 redone, against the next line's xi
+                    for (const std::string& l : ls) {
+                        const bool compression = l.rfind(R"(\indent$=()", 0) == 0 && hasText(l, R"(-0.07\times)");
+                        const bool tension = l.rfind(R"(\indent$=()", 0) == 0 && hasText(l, R"(+0.2\times)");
+                        if (compression || tension) {
+                            const auto n = printedNumbers(l, "$=(");
+                            ASSERT_GE(n.size(), 13u) << l;
+                            const double axial = (compression ? -0.07 : 0.2) * n[8].v;
+                            const double redone = (n[0].v - 1.75 / (n[2].v + 1.0) * n[4].v * n[5].v * n[6].v + axial) *
+                                                  n[9].v / (n[10].v * n[11].v);
+                            EXPECT_TRUE(redoesTo(redone, signedResult(l, n[12]), n[12].places)) << l << " redone " << redone;
+                            ++lines["chord stirrups"];
+                        } else if (l.rfind(R"($V^t_{sv}=f_{yv}A^t_{sv}h_{t0}/s_t=)", 0) == 0 ||
+                                   l.rfind(R"($f_{yv}A^t_{sv}h_{t0}/s_t=)", 0) == 0) {
+                            const auto n = printedNumbers(l, "s_t=");
+                            ASSERT_GE(n.size(), 5u) << l;
+                            EXPECT_TRUE(redoesTo(n[0].v * n[1].v * n[2].v / n[3].v, n[4].v, n[4].places)) << l;
+                            ++lines["stirrups' force"];
+                        } else if (l.rfind(R"($e"=0.)", 0) == 0) {
+                            const auto n = printedNumbers(l, "e_0=");
+                            ASSERT_GE(n.size(), 5u) << l;
+                            const double sign = hasText(l, R"(a"+e_0)") ? 1.0 : -1.0;
+                            EXPECT_TRUE(redoesTo(n[0].v * n[1].v - n[2].v + sign * n[3].v, signedResult(l, n[4]), n[4].places)) << l;
+                            ++lines["tension chord e\""];
+                        } else if (l.rfind(R"($A_{s3}=\frac{)", 0) == 0 || l.rfind(R"($A_{s4}=\frac{)", 0) == 0) {
+                            const auto n = printedNumbers(l, R"(a")}=\frac{)");
+                            ASSERT_GE(n.size(), 7u) << l;
+                            const double redone = n[0].v * n[1].v / (n[2].v * (n[3].v - n[4].v - n[5].v));
+                            EXPECT_TRUE(redoesTo(redone, signedResult(l, n[6]), n[6].places)) << l;
+                            ++lines["tension chord bars"];
+                        } else if (l.rfind(R"($\xi=\frac{N_c}{f_cbh_{c0}}=\frac{)", 0) == 0) {
+                            const auto n = printedNumbers(l, R"(}=\frac{)");
+                            ASSERT_GE(n.size(), 5u) << l;   // N_c, f_c, b, h_c0, xi
+                            EXPECT_TRUE(redoesTo(n[0].v / (n[1].v * n[2].v * n[3].v), n[4].v, n[4].places)) << l;
+                            ++lines["xi"];
+                        } else if (l.rfind(R"($x=\xi h_{c0}=)", 0) == 0) {
+                            const auto n = printedNumbers(l, R"(h_{c0}=)");
+                            ASSERT_GE(n.size(), 3u) << l;
+                            EXPECT_TRUE(redoesTo(n[0].v * n[1].v, n[2].v, n[2].places)) << l;
+                            ++lines["x"];
+                        } else if (l.rfind(R"($=\frac{)", 0) == 0 && hasText(l, R"(\times(1-0.5\times)")) {
+                            // N_c, e, xi, 1, 0.5, xi, alpha_1, f_c, b, h_c0, 2, f_y, h_c0, a, A_s
+                            const auto n = printedNumbers(l, R"($=\frac{)");
+                            ASSERT_GE(n.size(), 15u) << l;
+                            const double redone =
+                                (n[0].v * n[1].v - n[2].v * (1.0 - 0.5 * n[2].v) * n[6].v * n[7].v * n[8].v * n[9].v * n[9].v) /
+                                (n[11].v * (n[12].v - n[13].v));
+                            EXPECT_TRUE(redoesTo(redone, signedResult(l, n[14]), n[14].places)) << l << " redone " << redone;
+                            ++lines["small eccentricity bars"];
+                        } else if (l.rfind(R"($=\frac{)", 0) == 0 && hasText(l, R"(-0.43\times)")) {
+                            // N_c, xi_b, f_c, b, h_c0, N_c, e, 0.43, f_c, b, h_c0, 2, beta_1, xi_b, h_c0, a,
+                            // alpha_1, f_c, b, h_c0, xi_b, then xi on the next line
+                            const auto n = printedNumbers(l, R"($=\frac{)");
+                            ASSERT_GE(n.size(), 21u) << l;
+                            const double a1fcb = n[2].v * n[3].v, h0 = n[4].v;
+                            const double redone =
+                                (n[0].v - n[1].v * a1fcb * h0) /
+                                    ((n[5].v * n[6].v - 0.43 * a1fcb * h0 * h0) / ((n[12].v - n[13].v) * (h0 - n[15].v)) +
+                                     a1fcb * h0) +
+                                n[20].v;
+                            smallXi = redone;
+                        } else if (l.rfind("$=", 0) == 0 && l.find(R"(\frac)") == std::string::npos && smallXi != 0.0) {
+                            const auto n = printedNumbers(l, "$=");
+                            ASSERT_EQ(n.size(), 1u) << l;
+                            EXPECT_TRUE(redoesTo(smallXi, n[0].v, n[0].places)) << l << " redone " << smallXi;
+                            smallXi = 0.0;
+                            ++lines["small eccentricity xi"];
+                        } else if (l.rfind(R"(\indent$=\frac{)", 0) == 0) {
+                            // N_c, e, f_c, b, h_c0, 2, xi, 1, 0.5, xi, f_y, h_c0, a, A_s (C35: no alpha_1)
+                            const auto n = printedNumbers(l, R"($=\frac{)");
+                            ASSERT_GE(n.size(), 14u) << l;
+                            const double xi = n[6].v;
+                            const double redone = (n[0].v * n[1].v - n[2].v * n[3].v * n[4].v * n[4].v * xi * (1.0 - 0.5 * xi)) /
+                                                  (n[10].v * (n[11].v - n[12].v));
+                            EXPECT_TRUE(redoesTo(redone, signedResult(l, n[13]), n[13].places)) << l << " redone " << redone;
+                            ++lines["large eccentricity bars"];
+                        } else if (l.rfind(R"($A_{s1}=A_{s2}=\frac{N_ce"})", 0) == 0) {
+                            const auto n = printedNumbers(l, R"(a")}=\frac{)");
+                            ASSERT_GE(n.size(), 6u) << l;   // N_c, e', f_y, h_c0, a', A_s
+                            const double e = hasText(l, R"(\times  -)") || hasText(l, R"(\times -)") ? -n[1].v : n[1].v;
+                            const double redone = n[0].v * e / (n[2].v * (n[3].v - n[4].v));
+                            EXPECT_TRUE(redoesTo(redone, signedResult(l, n[5]), n[5].places)) << l << " redone " << redone;
+                            ++lines["bars about the compression bars"];
+                        } else if (l.rfind(R"($e=e^c_0+e_a+0.5h_c-a=)", 0) == 0) {
+                            const auto n = printedNumbers(l, "-a=");
+                            ASSERT_GE(n.size(), 6u) << l;
+                            EXPECT_TRUE(redoesTo(n[0].v + n[1].v + n[2].v * n[3].v - n[4].v, n[5].v, n[5].places)) << l;
+                            ++lines["e"];
+                        } else if (l.rfind(R"($e"=e^c_0+e_a-0.5h_c+a"=)", 0) == 0) {
+                            const auto n = printedNumbers(l, R"(+a"=)");
+                            ASSERT_GE(n.size(), 6u) << l;
+                            EXPECT_TRUE(redoesTo(n[0].v + n[1].v - n[2].v * n[3].v + n[4].v, signedResult(l, n[5]), n[5].places)) << l;
+                            ++lines["e'"];
+                        }
+                    }
+                }
+    for (const char* kind : {"chord stirrups", "stirrups' force", "tension chord e\"", "tension chord bars", "xi", "x",
+                             "small eccentricity bars", "small eccentricity xi", "e", "e'", "large eccentricity bars",
+                             "bars about the compression bars"})
+        EXPECT_GT(lines[kind], 2) << kind;
 }
 
 }  // namespace
