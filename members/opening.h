@@ -39,7 +39,8 @@ void FIGBHOLE(const int32_t& IB, const int32_t& IH, const int32_t& IHH, const in
 // call; the routine moves it on): the first call asks for the stirrups A_v
 // beside the opening, the second for the inclined bars A_d, the third designs
 // the compression chord. Every call writes a whole sheet and brief report and
-// closes units 8 and 9. XLAMB is clamped to 1..3 where the shear span enters.
+// closes units 8 and 9. XLAMB is held within 1.5..3 (GB50010-2010 6.3.4)
+// where the shear span enters, and given back so.
 // An argument outside its range (sizes above 0, flanges and areas placed of
 // 0 or more, a grade C15..C80, steel codes of the bar-grade table, a above
 // 0 and below half the compression chord, values finite) is refused before
