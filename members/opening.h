@@ -20,6 +20,10 @@ namespace woj {
 // tension chord in small eccentric tension those of a member in tension.
 // A shear V of the other sign reverses the tension chord's end moments: it
 // is designed for |V|, and its two faces (A_s3, A_s4) change places.
+// An argument outside its range (sizes above 0, a grade C15..C80, steel
+// codes of the bar-grade table, a above 0 and below half the shallower
+// chord, forces finite) is refused before anything is worked: a line for
+// each on both reports and the first in field 1025.
 void ZUNBMHR(const int32_t& IB, const int32_t& IH, const int32_t& ICS, const int32_t& ISS,
              const int32_t& JSS, const int32_t& IA, const int32_t& IE, const int32_t& IHH,
              const int32_t& ILH, const int32_t& IST, const REAL& XM, const REAL& V1, const REAL& V);
@@ -35,7 +39,13 @@ void FIGBHOLE(const int32_t& IB, const int32_t& IH, const int32_t& IHH, const in
 // call; the routine moves it on): the first call asks for the stirrups A_v
 // beside the opening, the second for the inclined bars A_d, the third designs
 // the compression chord. Every call writes a whole sheet and brief report and
-// closes units 8 and 9. XLAMB is clamped to 1..3 where the shear span enters.
+// closes units 8 and 9. XLAMB is held within 1.5..3 (GB50010-2010 6.3.4)
+// where the shear span enters, and given back so.
+// An argument outside its range (sizes above 0, flanges and areas placed of
+// 0 or more, a grade C15..C80, steel codes of the bar-grade table, a above
+// 0 and below half the compression chord, values finite) is refused before
+// anything is worked: a line for each on both reports and the first in
+// field 1025; KSTEP stays as it was.
 void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t& ICS,
              const int32_t& ISS, const int32_t& JSS, const int32_t& IA, const int32_t& IBF,
              const int32_t& LHF, const int32_t& IDH, const int32_t& IE, const int32_t& IST,

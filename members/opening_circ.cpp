@@ -10,7 +10,9 @@
 #include "basis/bars.h"
 #include "basis/materials.h"
 #include "members/opening.h"
+#include "report/arguments.h"
 #include "report/finish.h"
+#include "report/givenvalue.h"
 #include "report/report.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -37,9 +39,13 @@ void designTitle() {
     WR(8, " 2.孔洞两侧的垂直箍筋Av和倾斜钢筋Ad");
 }
 
+// The beam, its opening and its materials. The shear is designed for by its
+// size, whichever way it acts (vAbs).
 struct Beam {
-    int32_t IB, IH, IA, IDH;
+    int32_t IB, IH, IA, IDH, ICS, ISS, JSS, IBF, LHF, IE, IST;
     REAL b, h, h0, d0, ft;
+    REAL e0, bf, hf, grade, fc, fyv, fyd, hc, ht, vAbs;
+    REAL XM, ADR, AVR, V;
 };
 
 // Concrete shear beside the opening of a beam with its shear span, reduced
@@ -85,45 +91,79 @@ void inclinedBarsLine(REAL fyv, REAL AVR, REAL fyd, REAL Admin) {
        Fw(6, 1, Admin), R"(mm^2$\\[9pt])");
 }
 
-}  // namespace
+// A stop: the reason in 1025, the second line blank, both reports closed.
+void stop(std::string_view reason) {
+    WDialogPutString(1025, reason);
+    WDialogPutString(1026, " ");
+    closeReports();
+}
 
-void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t& ICS,
-             const int32_t& ISS, const int32_t& JSS, const int32_t& IA, const int32_t& IBF,
-             const int32_t& LHF, const int32_t& IDH, const int32_t& IE, const int32_t& IST,
-             const REAL& XM, const REAL& ADR, const REAL& AVR, REAL& XLAMB, const REAL& V) {
-    const REAL b = IB, h = IH, d0 = IDH, e0 = IE, bf = IBF, hf = LHF, grade = ICS;
-    const REAL fc = GETFC(grade), ft = GETFT(grade);
-    const REAL fyv = shearStirrupStrength(JSS), fyd = GETFY(ISS);
-    const REAL h0 = h - IA;
-    int32_t failed = 0;
-    const REAL hc = (h - d0) / 2 + e0;   // compression chord, above the opening
-    const REAL ht = h - d0 - hc;         // tension chord, below it
-    const Beam m{IB, IH, IA, IDH, b, h, h0, d0, ft};
-    // The shear is designed for by its size, whichever way it acts.
-    const REAL vAbs = std::fabs(static_cast<double>(V));
+// The arguments no step of the dialogue can take, each with the range its
+// tables and clauses hold for: a size of nothing, a grade or steel code the
+// strength tables lack (a steel code 0 had printed "Fyd= NaN"), a flange or
+// an area placed of less than nothing, a value that is no number. a is less
+// than half the compression chord, whose stirrups are sized on h_c - a;
+// where that chord is shallower than 150 mm the opening's own check refuses
+// it. The stirrup spacing, the opening's proportions and a hogging moment
+// keep the design's own refusals; KSTEP is the dialogue's, settled from the
+// areas placed.
+ArgumentCheck circularOpeningArguments(int32_t IB, int32_t IH, int32_t ICS, int32_t ISS, int32_t JSS, int32_t IA,
+                                       int32_t IBF, int32_t LHF, int32_t IDH, int32_t IE, const REAL& XM,
+                                       const REAL& ADR, const REAL& AVR, const REAL& XLAMB, const REAL& V) {
+    ArgumentCheck c("ZUNBMHC");
+    c.wholeAbove({"截面宽度b", "截面宽度$b$"}, IB, 0);
+    c.wholeAbove({"截面高度h", "截面高度$h$"}, IH, 0);
+    c.wholeWithin({"混凝土强度等级C", "混凝土强度等级C"}, ICS, 15, 80);
+    c.steelGrade({"纵筋强度等级", "纵筋强度等级"}, ISS);
+    c.steelGrade({"箍筋强度等级", "箍筋强度等级"}, JSS);
+    const Argument cover{"钢筋合力点至截面边缘距离a", "钢筋合力点至截面边缘距离$a$"};
+    c.wholeAbove(cover, IA, 0);
+    c.wholeAtLeast({"翼缘宽度b'f", R"(翼缘宽度$b"_f$)"}, IBF, 0);
+    c.wholeAtLeast({"翼缘厚度h'f", R"(翼缘厚度$h"_f$)"}, LHF, 0);
+    c.wholeAbove({"孔洞直径d0", "孔洞直径$d_0$"}, IDH, 0);
+    const REAL hc = (REAL(IH) - REAL(IDH)) / 2 + REAL(IE);
+    if (IA > 0 && IH > 0 && IDH > 0 && hc >= 150.0f) {
+        const std::string half = givenValue(REAL(0.5f * hc));
+        c.require(2.0 * IA < hc, cover, IA, {"应小于hc/2=" + half, "应小于$h_c/2=" + half + "$"});
+    }
+    c.finite({"孔洞中心处弯矩M", "孔洞中心处弯矩$M$"}, XM);
+    c.atLeast({"实配倾斜钢筋截面积Ad", "实配倾斜钢筋截面积$A_d$"}, ADR, 0.0f);
+    c.atLeast({"实配垂直箍筋截面积Av", "实配垂直箍筋截面积$A_v$"}, AVR, 0.0f);
+    c.finite({"梁剪跨比λ", R"(梁剪跨比$\lambda$)"}, XLAMB);
+    c.finite({"孔洞中心处剪力V", "孔洞中心处剪力$V$"}, V);
+    return c;
+}
 
+// Both reports' inputs, the sheet's heading and picture, and the first
+// step's lines.
+void inputLines(const Beam& m, const REAL& XLAMB) {
     sheetHeading(1203, "zun1203.pdf", "有圆形孔洞梁配筋计算");
-    TEXFIGBHOLC(IB, IH, IDH, LHF, IBF, IE);
+    TEXFIGBHOLC(m.IB, m.IH, m.IDH, m.LHF, m.IBF, m.IE);
 
-    const REAL dRatio = d0 / h, hcRatio = hc / h;
+    const REAL dRatio = m.d0 / m.h, hcRatio = m.hc / m.h;
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
-    WR(9, "$b=", Iw(5, IB), R"(mm,\ h=)", Iw(5, IH), R"(mm,\ b"_f=)", Iw(4, IBF), R"(mm,\ h"_f=)", Iw(3, LHF),
-       R"(mm,\ a=)", Iw(3, IA), R"(mm,\ d_0=)", Iw(6, IDH), R"(mm$\\[9pt])");
-    WR(9, "$e_0=", Iw(4, IE), R"(mm,\ h_c=(h-d_0)/2+e_0=)", Fw(5, 0, hc), R"(mm,\ h_t=)", Fw(5, 0, ht),
-       R"(mm$,\ 混凝土C)", Iw(2, ICS), R"(,\ 纵筋)", Iw(3, ISS), R"($MPa$\\[9pt])");
-    WR(9, "箍筋", Iw(3, JSS), R"(MPa,\ 箍筋间距$s_t=s_c=)", Iw(3, IST), R"($mm,\ 梁剪跨比$\lambda=)",
+    WR(9, "$b=", Iw(5, m.IB), R"(mm,\ h=)", Iw(5, m.IH), R"(mm,\ b"_f=)", Iw(4, m.IBF), R"(mm,\ h"_f=)",
+       Iw(3, m.LHF), R"(mm,\ a=)", Iw(3, m.IA), R"(mm,\ d_0=)", Iw(6, m.IDH), R"(mm$\\[9pt])");
+    WR(9, "$e_0=", Iw(4, m.IE), R"(mm,\ h_c=(h-d_0)/2+e_0=)", Fw(5, 0, m.hc), R"(mm,\ h_t=)", Fw(5, 0, m.ht),
+       R"(mm$,\ 混凝土C)", Iw(2, m.ICS), R"(,\ 纵筋)", Iw(3, m.ISS), R"($MPa$\\[9pt])");
+    WR(9, "箍筋", Iw(3, m.JSS), R"(MPa,\ 箍筋间距$s_t=s_c=)", Iw(3, m.IST), R"($mm,\ 梁剪跨比$\lambda=)",
        Fw(7, 2, XLAMB), R"($\\[9pt])");
-    WR(9, "孔洞中心处剪力$V=", Fw(7, 2, V), R"(kN$,\ 孔洞中心处弯矩$M=)", Fw(11, 2, XM), R"(kN\bullet m$\\[9pt])");
+    WR(9, "孔洞中心处剪力$V=", Fw(7, 2, m.V), R"(kN$,\ 孔洞中心处弯矩$M=)", Fw(11, 2, m.XM),
+       R"(kN\bullet m$\\[9pt])");
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
-    WR(9, R"(①检验孔洞尺寸,\ $h_c=)", Fw(6, 1, hc), R"(,\ h_t=)", Fw(6, 1, ht), R"(mm$\\[9pt])");
-    WR(9, "$d_0/h=", Iw(4, IDH), "/", Iw(4, IH), "=", Fw(5, 2, dRatio), R"(,\ h_c/h=)", Fw(5, 0, hc), "/",
-       Iw(4, IH), "=", Fw(5, 2, hcRatio), R"($\\[9pt])");
-    WR(8, " b=", Iw(4, IB), "; h=", Iw(5, IH), "; a=", Iw(3, IA), "; d0=", Iw(4, IDH), "mm; C", Iw(2, ICS),
-       "; Fyd=", Fw(5, 0, fyd), "; Fyv=", Fw(5, 0, fyv));
-    WR(8, " T形截面梁，翼缘宽=", Iw(5, IBF), "; 翼缘厚=", Iw(4, LHF), " mm");
-    WR(8, " λ=", Fw(7, 2, XLAMB), "; V=", Fw(7, 2, V), " kN; M=", Fw(7, 2, XM), " kN-m");
-    WR(8, " 1.检验孔洞尺寸,Hc=", Fw(6, 1, hc), "; Ht=", Fw(6, 1, ht), " mm");
+    WR(9, R"(①检验孔洞尺寸,\ $h_c=)", Fw(6, 1, m.hc), R"(,\ h_t=)", Fw(6, 1, m.ht), R"(mm$\\[9pt])");
+    WR(9, "$d_0/h=", Iw(4, m.IDH), "/", Iw(4, m.IH), "=", Fw(5, 2, dRatio), R"(,\ h_c/h=)", Fw(5, 0, m.hc), "/",
+       Iw(4, m.IH), "=", Fw(5, 2, hcRatio), R"($\\[9pt])");
+    WR(8, " b=", Iw(4, m.IB), "; h=", Iw(5, m.IH), "; a=", Iw(3, m.IA), "; d0=", Iw(4, m.IDH), "mm; C",
+       Iw(2, m.ICS), "; Fyd=", Fw(5, 0, m.fyd), "; Fyv=", Fw(5, 0, m.fyv));
+    WR(8, " T形截面梁，翼缘宽=", Iw(5, m.IBF), "; 翼缘厚=", Iw(4, m.LHF), " mm");
+    WR(8, " λ=", Fw(7, 2, XLAMB), "; V=", Fw(7, 2, m.V), " kN; M=", Fw(7, 2, m.XM), " kN-m");
+    WR(8, " 1.检验孔洞尺寸,Hc=", Fw(6, 1, m.hc), "; Ht=", Fw(6, 1, m.ht), " mm");
+}
 
+// The step of the dialogue from the areas placed and the A_v,min last
+// reported: none placed starts it afresh.
+void settleStep(int32_t& KSTEP, const REAL& AVR, const REAL& ADR) {
     if (AVR <= 0.0f) {
         KSTEP = 0;
         rememberedAvMin = 0.0f;
@@ -131,149 +171,157 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
         if (AVR > rememberedAvMin) KSTEP = 1;
         if (ADR > 0.001f) KSTEP = 2;
     }
+}
 
-    if (hc < 150.0f) {
+// The opening's size and place hold for every step of the dialogue: an A_v
+// or A_d entered later changes neither (d_0/h <= 0.35 and h_c/h >= 0.35
+// were tested on the first step only, and a 300 mm opening in a 600 mm beam
+// got a design from the second). 0.35 is 7/20, compared exactly. False
+// after the stop.
+bool openingFits(const Beam& m) {
+    int32_t failed = 0;
+    if (m.hc < 150.0f) {
         bothReports("孔洞上受压肢高不应小于150mm！", kSheetLine, SheetLead::Blank);
         ++failed;
     }
-    if (ht < 150.0f) {
+    if (m.ht < 150.0f) {
         bothReports("孔洞下受拉肢高不应小于150mm！", kSheetLine, SheetLead::Blank);
         ++failed;
     }
-
-    // The opening's size and place hold for every step of the dialogue: an
-    // A_v or A_d entered later changes neither (d_0/h <= 0.35 and h_c/h >=
-    // 0.35 were tested on the first step only, and a 300 mm opening in a
-    // 600 mm beam got a design from the second). 0.35 is 7/20, compared
-    // exactly.
-    if (20.0 * IDH > 7.0 * IH) {
-        WR(8, " Hh/H=", Fw(5, 3, dRatio), "＞0.35");
+    if (20.0 * m.IDH > 7.0 * m.IH) {
+        WR(8, " Hh/H=", Fw(5, 3, REAL(m.d0 / m.h)), "＞0.35");
         ++failed;
     }
-    if (20.0 * static_cast<double>(hc) < 7.0 * IH) {
-        WR(8, " Hc/H=", Fw(5, 3, hcRatio), "＜0.35");
+    if (20.0 * static_cast<double>(m.hc) < 7.0 * m.IH) {
+        WR(8, " Hc/H=", Fw(5, 3, REAL(m.hc / m.h)), "＜0.35");
         ++failed;
     }
-    if (failed != 0) {
-        bothReports("孔洞尺寸不符合要求！", kSheetLine, SheetLead::Blank);
-        WDialogPutString(1025, "孔洞尺寸不符合要求！");
-        WDialogPutString(1026, " ");
-        closeReports();
-        return;
-    }
+    if (failed == 0) return true;
+    bothReports("孔洞尺寸不符合要求！", kSheetLine, SheetLead::Blank);
+    stop("孔洞尺寸不符合要求！");
+    return false;
+}
 
-    if (KSTEP == 0) {
-        bothReports(rec("Hh/H=", Fw(5, 3, dRatio), "≤0.35; Hc/H=", Fw(5, 3, hcRatio), "≥0.35,孔洞尺寸符合要求！"),
-                    kSheetLine, SheetLead::Blank);
-        designTitle();
+// Step 0: the opening passes, and A_v,min from the concrete's shear with
+// the beam's shear span. False where the call asks for A_v: the sheet of a
+// call that asks for more is a complete document all the same, and both
+// files are left for the viewer.
+bool leastStirrupsStep(const Beam& m, int32_t& KSTEP, REAL& XLAMB) {
+    bothReports(rec("Hh/H=", Fw(5, 3, REAL(m.d0 / m.h)), "≤0.35; Hc/H=", Fw(5, 3, REAL(m.hc / m.h)),
+                    "≥0.35,孔洞尺寸符合要求！"),
+                kSheetLine, SheetLead::Blank);
+    designTitle();
+    XLAMB = concentratedLoadShearSpan(XLAMB);   // GB50010-2010 6.3.4
+    const REAL Vc = spanShear(m, XLAMB);
+    const REAL AvMin = leastStirrups(m.vAbs, Vc, m.fyv);
+    leastStirrupsLine(m.vAbs, Vc, m.fyv, AvMin);
+    rememberedAvMin = AvMin;
+    WDialogPutString(1025, rec("垂直箍筋截面积至少为Avmin=", Fw(6, 1, AvMin), "mm^2"));
+    if (!(m.AVR < 0.001f)) return true;
+    WR(8, " 垂直箍筋截面积至少为Avmin=", Fw(6, 1, AvMin), " mm^2,请输入实配垂直钢筋截面积Av");
+    prompt("请输入实配垂直钢筋截面积Av，再计算...！");
+    KSTEP = 1;
+    closeReports();
+    return false;
+}
+
+// Step 1: the A_v placed against A_v,min (a flanged beam without the shear
+// span), and A_d,min from it. False where the call asks for A_d.
+bool leastInclinedBarsStep(const Beam& m, int32_t& KSTEP, REAL& XLAMB) {
+    designTitle();
+    REAL Vc;
+    if (m.IBF <= m.IB) {
         XLAMB = concentratedLoadShearSpan(XLAMB);   // GB50010-2010 6.3.4
-        const REAL Vc = spanShear(m, XLAMB);
-        const REAL AvMin = leastStirrups(vAbs, Vc, fyv);
-        leastStirrupsLine(vAbs, Vc, fyv, AvMin);
-        rememberedAvMin = AvMin;
-        WDialogPutString(1025, rec("垂直箍筋截面积至少为Avmin=", Fw(6, 1, AvMin), "mm^2"));
-        if (AVR < 0.001f) {
-            WR(8, " 垂直箍筋截面积至少为Avmin=", Fw(6, 1, AvMin), " mm^2,请输入实配垂直钢筋截面积Av");
-            prompt("请输入实配垂直钢筋截面积Av，再计算...！");
-            KSTEP = 1;
-            // The sheet of a call that asks for more is a complete document
-            // all the same, and both files are left for the viewer.
-            closeReports();
-            return;
-        }
-    } else if (KSTEP == 1) {
-        designTitle();
-        REAL Vc;
-        if (IBF <= IB) {
-            XLAMB = concentratedLoadShearSpan(XLAMB);   // GB50010-2010 6.3.4
-            Vc = spanShear(m, XLAMB);
-        } else {
-            Vc = flangedShear(m);
-        }
-        const REAL AvMin = leastStirrups(vAbs, Vc, fyv);
-        leastStirrupsLine(vAbs, Vc, fyv, AvMin);
-        if (AVR < AvMin) prompt("输入的Av小于需要的最小值，请重新输入！");
-        WR(8, " 输入的实配垂直钢筋截面积Avr=", Fw(6, 1, AVR), " mm^2");
-        placedAreaLine("实配垂直箍筋", "A_v", "A_{v,min}", AVR, AvMin);
-        const REAL AdMin = leastInclinedBars(fyv, AVR, fyd);
-        inclinedBarsLine(fyv, AVR, fyd, AdMin);
-        WR(8, " Vc=", Fw(8, 2, Vc / 1000.0), " kN; Admin=", Fw(7, 1, AdMin), " mm^2,请输入实配倾斜钢筋截面积Ad");
-        WDialogPutString(1025, rec("倾斜钢筋截面积至少为Admin=", Fw(6, 1, AdMin), "mm^2"));
-        if (ADR < 0.001f) {
-            prompt("请输入实配倾斜钢筋截面积Ad，再计算...！");
-            KSTEP = 2;
-            closeReports();
-            return;
-        }
-    } else if (KSTEP == 2) {
-        designTitle();
-        // The areas placed beside the opening, as the rest of the design
-        // takes them: A_d from the A_v placed, and the A_d placed in the
-        // chord's stirrups below.
-        WR(8, " 输入的实配垂直钢筋截面积Avr=", Fw(6, 1, AVR), " mm^2");
-        WR(9, R"(实配垂直箍筋$A_v=)", Fw(6, 1, AVR), R"(mm^2$\\[9pt])");
-        const REAL AdMin = leastInclinedBars(fyv, AVR, fyd);
-        inclinedBarsLine(fyv, AVR, fyd, AdMin);
-        if (ADR < AdMin) prompt("输入的Ad小于需要的最小值，请重新输入！");
-        WR(8, " Admin=2Fyv×Av/Fy=", Fw(7, 1, AdMin), " mm^2");
-        WR(8, " 输入的实配倾斜钢筋截面积Adr=", Fw(6, 1, ADR), " mm^2");
-        placedAreaLine("实配倾斜钢筋", "A_d", "A_{d,min}", ADR, AdMin);
+        Vc = spanShear(m, XLAMB);
+    } else {
+        Vc = flangedShear(m);
     }
+    const REAL AvMin = leastStirrups(m.vAbs, Vc, m.fyv);
+    leastStirrupsLine(m.vAbs, Vc, m.fyv, AvMin);
+    if (m.AVR < AvMin) prompt("输入的Av小于需要的最小值，请重新输入！");
+    WR(8, " 输入的实配垂直钢筋截面积Avr=", Fw(6, 1, m.AVR), " mm^2");
+    placedAreaLine("实配垂直箍筋", "A_v", "A_{v,min}", m.AVR, AvMin);
+    const REAL AdMin = leastInclinedBars(m.fyv, m.AVR, m.fyd);
+    inclinedBarsLine(m.fyv, m.AVR, m.fyd, AdMin);
+    WR(8, " Vc=", Fw(8, 2, Vc / 1000.0), " kN; Admin=", Fw(7, 1, AdMin), " mm^2,请输入实配倾斜钢筋截面积Ad");
+    WDialogPutString(1025, rec("倾斜钢筋截面积至少为Admin=", Fw(6, 1, AdMin), "mm^2"));
+    if (!(m.ADR < 0.001f)) return true;
+    prompt("请输入实配倾斜钢筋截面积Ad，再计算...！");
+    KSTEP = 2;
+    closeReports();
+    return false;
+}
 
-    // GB50010-2010 6.3.1: section limit of the web beside the opening.
-    const bool flangedSection = IBF > IB;
-    // beta_c below 1 above C50 (it was left out: a C80 web passed at 1.25
-    // times its limit); at or below C50 the lines read as they always did.
-    const REAL betac = concreteBetaC(grade);
+// Step 2: the areas placed beside the opening, as the rest of the design
+// takes them: A_d from the A_v placed, and the A_d placed in the chord's
+// stirrups below.
+void placedBarsStep(const Beam& m) {
+    designTitle();
+    WR(8, " 输入的实配垂直钢筋截面积Avr=", Fw(6, 1, m.AVR), " mm^2");
+    WR(9, R"(实配垂直箍筋$A_v=)", Fw(6, 1, m.AVR), R"(mm^2$\\[9pt])");
+    const REAL AdMin = leastInclinedBars(m.fyv, m.AVR, m.fyd);
+    inclinedBarsLine(m.fyv, m.AVR, m.fyd, AdMin);
+    if (m.ADR < AdMin) prompt("输入的Ad小于需要的最小值，请重新输入！");
+    WR(8, " Admin=2Fyv×Av/Fy=", Fw(7, 1, AdMin), " mm^2");
+    WR(8, " 输入的实配倾斜钢筋截面积Adr=", Fw(6, 1, m.ADR), " mm^2");
+    placedAreaLine("实配倾斜钢筋", "A_d", "A_{d,min}", m.ADR, AdMin);
+}
+
+// GB50010-2010 6.3.1: section limit of the web beside the opening, with
+// beta_c below 1 above C50 (it was left out: a C80 web passed at 1.25 times
+// its limit); at or below C50 the lines read as they always did. True where
+// the section is too small for the shear.
+bool sectionFails(const Beam& m) {
+    const REAL betac = concreteBetaC(m.grade);
     const std::string betaSym = betac < 1.0f ? "\\beta_c" : "";
     const std::string betaVal = betac < 1.0f ? rec(Fw(6, 4, betac), "\\times") : "";
     REAL limitV;
-    if (!flangedSection) {
-        limitV = shearSectionLimit(betac, fc, b, h0 - d0);
-        WR(9, R"($[V]=0.25)", betaSym, R"(f_cb(h_0-d_0)=0.25\times)", betaVal, Fw(4, 1, fc), R"(\times)", Iw(4, IB),
-           R"(\times()", Iw(4, IH - IA), "-", Iw(4, IDH), ")=", Fw(9, 0, limitV), R"(N$\\[9pt])");
+    if (!(m.IBF > m.IB)) {
+        limitV = shearSectionLimit(betac, m.fc, m.b, m.h0 - m.d0);
+        WR(9, R"($[V]=0.25)", betaSym, R"(f_cb(h_0-d_0)=0.25\times)", betaVal, Fw(4, 1, m.fc), R"(\times)",
+           Iw(4, m.IB), R"(\times()", Iw(4, m.IH - m.IA), "-", Iw(4, m.IDH), ")=", Fw(9, 0, limitV), R"(N$\\[9pt])");
     } else {
-        limitV = 0.30 * betac * fc * b * (h0 - d0);
-        WR(9, R"($[V]=0.30)", betaSym, R"(f_cb(h_0-d_0)=0.30\times)", betaVal, Fw(4, 1, fc), R"(\times)", Iw(4, IB),
-           R"(\times()",
-           Iw(4, IH - IA), "-", Iw(4, IDH), ")=", Fw(9, 0, limitV), R"(N$\\[9pt])");
+        limitV = 0.30 * betac * m.fc * m.b * (m.h0 - m.d0);
+        WR(9, R"($[V]=0.30)", betaSym, R"(f_cb(h_0-d_0)=0.30\times)", betaVal, Fw(4, 1, m.fc), R"(\times)",
+           Iw(4, m.IB), R"(\times()", Iw(4, m.IH - m.IA), "-", Iw(4, m.IDH), ")=", Fw(9, 0, limitV), R"(N$\\[9pt])");
     }
-    const bool sectionFails = !(1000.0 * vAbs <= limitV);
-    if (!sectionFails) {
+    const bool fails = !(1000.0 * m.vAbs <= limitV);
+    if (!fails) {
         WR(8, " V≤[V]满足截面尺寸要求！[V]=", Fw(9, 0, limitV));
         WR(9, R"($V\leq [V]$,\ 满足截面尺寸要求！\\[9pt])");
     } else {
         WR(8, " V>[V],不满足截面尺寸要求！[V]=", Fw(9, 0, limitV));
         WR(9, R"($V>[V]$,\ 不满足截面尺寸要求！\\[9pt])");
     }
+    return fails;
+}
 
+// Step ③'s chord force by GB50906-2013 (P.0.4-3), and what of it the
+// chord's stirrups take: at most 0.3 f_c A (GB50010-2010 6.3.12), on both
+// reports (the sheet printed the limit beside N_c with no relation when N_c
+// was below it). The chord designed here is the compression chord above the
+// opening: a hogging moment puts it in tension, where the axial force takes
+// off shear strength instead of adding to it. False after the stop.
+bool chordForce(const Beam& m, REAL& NcLim) {
     WR(9, R"(③受压弦杆箍筋$A^c_{sv}$\\[9pt])");
     WR(8, " 3.受压弦杆箍筋AsvC");
     WR(9, R"(按机械工业工厂结构设计规范GB50906-2013式(P.0.4-3)\\[9pt])");
-    const REAL Nc = XM * 1.0e6 / (0.5 * hc + d0 + 0.55 * ht);
-    WR(9, R"($N_c=N_t=\frac{M}{0.5h_c+h_h+0.55h_t}=\frac{)", Fw(10, 2, XM), R"(\times10^6}{0.5\times)",
-       Fw(5, 0, hc), "+", Iw(4, IDH), R"(+0.55\times)", Fw(5, 0, ht), "}=", Fw(10, 0, Nc), R"(N$\\[9pt])");
-    const REAL hc0 = hc - IA;
-    const REAL chordShear = 800.0 * vAbs;   // 0.8 V in N
+    const REAL Nc = m.XM * 1.0e6 / (0.5 * m.hc + m.d0 + 0.55 * m.ht);
+    WR(9, R"($N_c=N_t=\frac{M}{0.5h_c+h_h+0.55h_t}=\frac{)", Fw(10, 2, m.XM), R"(\times10^6}{0.5\times)",
+       Fw(5, 0, m.hc), "+", Iw(4, m.IDH), R"(+0.55\times)", Fw(5, 0, m.ht), "}=", Fw(10, 0, Nc), R"(N$\\[9pt])");
+    const REAL hc0 = m.hc - m.IA;
+    const REAL chordShear = 800.0 * m.vAbs;   // 0.8 V in N
     WR(8, " Vc=", Fw(12, 0, chordShear), " N; Nc=", Fw(10, 1, Nc), " N; Hc0=", Fw(6, 1, hc0), " mm");
-    // The chord designed here is the compression chord above the opening: a
-    // hogging moment puts it in tension, where the axial force takes off
-    // shear strength instead of adding to it.
-    if (XM < 0.0f) {
+    if (m.XM < 0.0f) {
         bothReports("孔洞中心处弯矩M<0，孔洞上方弦杆受拉，软件还不能算！", kSheetLine, SheetLead::Blank);
-        WDialogPutString(1025, "孔洞中心处弯矩M<0，孔洞上方弦杆受拉，软件还不能算！");
-        WDialogPutString(1026, " ");
-        closeReports();
-        return;
+        stop("孔洞中心处弯矩M<0，孔洞上方弦杆受拉，软件还不能算！");
+        return false;
     }
-    // GB50010-2010 6.3.12: at most 0.3 f_c A of the axial force counts.
-    const REAL nLimit = 0.3 * fc * b * hc;
-    WR(9, R"($0.3f_cbh_c=0.3\times)", Fw(4, 1, fc), R"(\times)", Iw(4, IB), R"(\times)", Fw(5, 0, hc), "=",
+    const REAL nLimit = 0.3 * m.fc * m.b * m.hc;
+    WR(9, R"($0.3f_cbh_c=0.3\times)", Fw(4, 1, m.fc), R"(\times)", Iw(4, m.IB), R"(\times)", Fw(5, 0, m.hc), "=",
        Fw(10, 0, nLimit), R"(N$\\[9pt])");
     WR(8, " 0.3*B*HC*FC=", Fw(9, 1, nLimit));
-    // Which of the two the chord's stirrups take, on both reports: the sheet
-    // printed the limit beside N_c with no relation when N_c was below it.
-    REAL NcLim = Nc;
+    NcLim = Nc;
     if (Nc > nLimit) {
         NcLim = nLimit;
         WR(9, R"($N_c>0.3f_cbh_c$取$N_c=0.3f_cbh_c=)", Fw(10, 0, nLimit), R"(N$\\[9pt])");
@@ -283,32 +331,39 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
            R"(N$\\[9pt])");
         WR(8, " Nc≤0.3*B*HC*FC,取Nc=", Fw(10, 0, Nc), " N");
     }
+    return true;
+}
+
+// The compression chord's stirrups for one spacing, with what the concrete
+// (of the flange too) and the inclined bars carry; the result text. False
+// after the stop.
+bool chordStirrups(const Beam& m, REAL NcLim, std::string& text) {
+    const REAL hc0 = m.hc - m.IA;
+    const REAL chordShear = 800.0 * m.vAbs;
     REAL Vcc;
-    if (!flangedSection) {
-        Vcc = 0.9 * ft * b * hc0;
-        WR(9, R"($V_c=0.9f_tbh_{c0}=0.9\times)", Fw(4, 2, ft), R"(\times)", Iw(4, IB), R"(\times)", Fw(5, 0, hc0),
-           "=", Fw(9, 0, Vcc), R"(N$\\[9pt])");
+    if (!(m.IBF > m.IB)) {
+        Vcc = 0.9 * m.ft * m.b * hc0;
+        WR(9, R"($V_c=0.9f_tbh_{c0}=0.9\times)", Fw(4, 2, m.ft), R"(\times)", Iw(4, m.IB), R"(\times)",
+           Fw(5, 0, hc0), "=", Fw(9, 0, Vcc), R"(N$\\[9pt])");
     } else {
-        Vcc = 0.9 * ft * (b * hc0 + hf * (bf - b));
-        WR(9, R"($V_c=0.9f_t[bh_{c0}+h"_f(b"_f-b)]=0.9\times)", Fw(4, 2, ft), R"(\times[)", Iw(4, IB), R"(\times)",
-           Fw(5, 0, hc0), "+", Iw(3, LHF), R"(\times()", Iw(4, IBF), "-", Iw(4, IB), ")]=", Fw(9, 0, Vcc),
-           R"(N$\\[9pt])");
+        Vcc = 0.9 * m.ft * (m.b * hc0 + m.hf * (m.bf - m.b));
+        WR(9, R"($V_c=0.9f_t[bh_{c0}+h"_f(b"_f-b)]=0.9\times)", Fw(4, 2, m.ft), R"(\times[)", Iw(4, m.IB),
+           R"(\times)", Fw(5, 0, hc0), "+", Iw(3, m.LHF), R"(\times()", Iw(4, m.IBF), "-", Iw(4, m.IB), ")]=",
+           Fw(9, 0, Vcc), R"(N$\\[9pt])");
     }
     // The chord's stirrups are sized for their spacing: without one there is
     // nothing to size (the result had read as the least bar).
-    if (!(IST > 0)) {
+    if (!(m.IST > 0)) {
         bothReports("箍筋间距s应大于0！", kSheetLine, SheetLead::Blank);
-        WDialogPutString(1025, "箍筋间距s应大于0！");
-        WDialogPutString(1026, " ");
-        closeReports();
-        return;
+        stop("箍筋间距s应大于0！");
+        return false;
     }
     WR(9, R"($\frac{A^c_{sv}}{s_c}=\frac{0.8V-V_c-f_{yd}A_dsin\alpha-0.07N_c}{f_{yv}h_{c0}}$\\[9pt])");
     // The inclined bars cross the chord at 45 degrees (sin 45 = 0.7071).
-    REAL Acsv = IST * (chordShear - Vcc - 0.7071f * fyd * ADR - 0.07 * NcLim) / (fyv * hc0);
-    WR(9, R"(\indent$=\frac{)", Fw(9, 0, chordShear), "-", Fw(9, 0, Vcc), R"(-0.7071\times)", Fw(4, 0, fyd),
-       R"(\times)", Fw(6, 1, ADR), R"(-0.07\times)", Fw(9, 0, NcLim), "}{", Fw(4, 0, fyv), R"(\times)",
-       Fw(5, 0, hc0), "}=", Fw(5, 2, Acsv / IST), R"(mm^2/mm$\\[9pt])");
+    REAL Acsv = m.IST * (chordShear - Vcc - 0.7071f * m.fyd * m.ADR - 0.07 * NcLim) / (m.fyv * hc0);
+    WR(9, R"(\indent$=\frac{)", Fw(9, 0, chordShear), "-", Fw(9, 0, Vcc), R"(-0.7071\times)", Fw(4, 0, m.fyd),
+       R"(\times)", Fw(6, 1, m.ADR), R"(-0.07\times)", Fw(9, 0, NcLim), "}{", Fw(4, 0, m.fyv), R"(\times)",
+       Fw(5, 0, hc0), "}=", Fw(5, 2, Acsv / m.IST), R"(mm^2/mm$\\[9pt])");
     // Concrete and inclined bars carrying the chord's shear need no
     // stirrups by calculation: the chord gets the least bar, never a
     // negative area.
@@ -318,19 +373,62 @@ void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t
     }
     WR(8, " AsvC=", Fw(7, 1, Acsv), " mm^2");
     const int32_t diameter = IFINDSD(REAL(0.5 * Acsv));
-    std::string text;
     if (diameter <= 50) {
         WR(9, "$A^c_{sv}=", Fw(7, 1, Acsv), R"(mm^2$,\ 箍筋直径可选用)", Iw(2, diameter), R"($mm$\\[9pt])");
-        WR(8, " 孔侧垂直箍Av=", Fw(5, 1, AVR), ";斜筋Ad=", Fw(5, 1, ADR), ";AsvC=", Fw(5, 1, Acsv), ",可配二肢箍φ",
-           Iw(2, diameter));
-        text = rec("孔侧垂直箍Av=", Fw(5, 1, AVR), ";斜筋Ad=", Fw(5, 1, ADR), ";AsvC=", Fw(5, 1, Acsv),
+        WR(8, " 孔侧垂直箍Av=", Fw(5, 1, m.AVR), ";斜筋Ad=", Fw(5, 1, m.ADR), ";AsvC=", Fw(5, 1, Acsv),
+           ",可配二肢箍φ", Iw(2, diameter));
+        text = rec("孔侧垂直箍Av=", Fw(5, 1, m.AVR), ";斜筋Ad=", Fw(5, 1, m.ADR), ";AsvC=", Fw(5, 1, Acsv),
                    ",可配二肢箍φ", Iw(2, diameter));
     } else {
         bothReports(R"(算出的箍筋直径过大(>50mm),\ 可能求解失败！)");
         text = R"(算出的箍筋直径过大(>50mm),\ 可能求解失败！)";
     }
+    return true;
+}
+
+}  // namespace
+
+void ZUNBMHC(int32_t& KSTEP, const int32_t& IB, const int32_t& IH, const int32_t& ICS,
+             const int32_t& ISS, const int32_t& JSS, const int32_t& IA, const int32_t& IBF,
+             const int32_t& LHF, const int32_t& IDH, const int32_t& IE, const int32_t& IST,
+             const REAL& XM, const REAL& ADR, const REAL& AVR, REAL& XLAMB, const REAL& V) {
+    const ArgumentCheck args =
+        circularOpeningArguments(IB, IH, ICS, ISS, JSS, IA, IBF, LHF, IDH, IE, XM, ADR, AVR, XLAMB, V);
+    if (args.refused()) {
+        sheetHeading(1203, "zun1203.pdf", "有圆形孔洞梁配筋计算");
+        args.report();
+        stop(args.first());
+        return;
+    }
+    Beam m{};
+    m.IB = IB, m.IH = IH, m.IA = IA, m.IDH = IDH, m.ICS = ICS, m.ISS = ISS, m.JSS = JSS, m.IBF = IBF;
+    m.LHF = LHF, m.IE = IE, m.IST = IST, m.XM = XM, m.ADR = ADR, m.AVR = AVR, m.V = V;
+    m.b = IB, m.h = IH, m.d0 = IDH, m.e0 = IE, m.bf = IBF, m.hf = LHF, m.grade = ICS;
+    m.fc = GETFC(m.grade);
+    m.ft = GETFT(m.grade);
+    m.fyv = shearStirrupStrength(JSS);
+    m.fyd = GETFY(ISS);
+    m.h0 = m.h - IA;
+    m.hc = (m.h - m.d0) / 2 + m.e0;   // compression chord, above the opening
+    m.ht = m.h - m.d0 - m.hc;         // tension chord, below it
+    m.vAbs = std::fabs(static_cast<double>(V));
+
+    inputLines(m, XLAMB);
+    settleStep(KSTEP, AVR, ADR);
+    if (!openingFits(m)) return;
+    if (KSTEP == 0) {
+        if (!leastStirrupsStep(m, KSTEP, XLAMB)) return;
+    } else if (KSTEP == 1) {
+        if (!leastInclinedBarsStep(m, KSTEP, XLAMB)) return;
+    } else if (KSTEP == 2) {
+        placedBarsStep(m);
+    }
+    const bool tooSmall = sectionFails(m);
+    REAL NcLim = 0.0f;
+    std::string text;
+    if (!chordForce(m, NcLim) || !chordStirrups(m, NcLim, text)) return;
     // A section too small for the shear is no design, whatever the stirrups.
-    if (sectionFails) text = "V>[V],不满足截面尺寸要求！";
+    if (tooSmall) text = "V>[V],不满足截面尺寸要求！";
     WDialogPutString(1025, Chars<95>(text).str());
     WDialogPutString(1026, " ");
     closeReports();

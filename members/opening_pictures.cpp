@@ -82,83 +82,104 @@ void openScreen() {
     IGrColourN(160);
 }
 
-}  // namespace
+// The sheet's scheme of the rectangular opening: the sizes at the sheet's
+// factor, truncated to whole units, and the halves truncated again, as every
+// coordinate is a whole unit.
+struct SheetScheme {
+    int32_t IB, IH, IHH, ILH, IE, hc, ht;
+    REAL s;
+    int32_t B, H, Hh, Lh, E, HT, b2, h2, hh2, lh2, e2, top, bottom, over, under;
+};
 
-void TEXFIGBHOLE(const int32_t& IB, const int32_t& IH, const int32_t& IHH, const int32_t& ILH,
-                 const int32_t& IE) {
-    const int32_t hc = chord(IH, IHH, IE, 1), ht = chord(IH, IHH, IE, -1);
-    const REAL s = sheetFactor(IB, IH, ILH);
-    const int32_t B = scaled(IB, s), H = scaled(IH, s), Hh = scaled(IHH, s), Lh = scaled(ILH, s);
-    const int32_t E = scaled(IE, s), HT = scaled(ht, s);
-    // Half sizes truncated, as every coordinate is a whole unit.
-    const int32_t b2 = B / 2, h2 = H / 2, hh2 = Hh / 2, lh2 = Lh / 2, e2 = E / 2;
-    const int32_t top = h2 + 50, bottom = 50 - h2;
-    const int32_t over = (hh2 - E) + 50, under = 50 - (hh2 + E);   // the opening's edges
+SheetScheme sheetScheme(int32_t IB, int32_t IH, int32_t IHH, int32_t ILH, int32_t IE) {
+    SheetScheme p{};
+    p.IB = IB, p.IH = IH, p.IHH = IHH, p.ILH = ILH, p.IE = IE;
+    p.hc = chord(IH, IHH, IE, 1);
+    p.ht = chord(IH, IHH, IE, -1);
+    p.s = sheetFactor(IB, IH, ILH);
+    p.B = scaled(IB, p.s), p.H = scaled(IH, p.s), p.Hh = scaled(IHH, p.s), p.Lh = scaled(ILH, p.s);
+    p.E = scaled(IE, p.s), p.HT = scaled(p.ht, p.s);
+    p.b2 = p.B / 2, p.h2 = p.H / 2, p.hh2 = p.Hh / 2, p.lh2 = p.Lh / 2, p.e2 = p.E / 2;
+    p.top = p.h2 + 50, p.bottom = 50 - p.h2;
+    p.over = (p.hh2 - p.E) + 50, p.under = 50 - (p.hh2 + p.E);   // the opening's edges
+    return p;
+}
 
+// The outline in blue: the opening in the elevation, the section with its
+// opening, the elevation's faces and break marks.
+void sheetOutline(const SheetScheme& p) {
     put(R"(\begin{picture}(220,120)(0,0))");
     put(R"(\thicklines)");
     put(R"(\color{blue})");
-    TEXRECTANGLE(70 - lh2, under, lh2 + 70, over);
-    TEXRECTANGLE(170 - b2, bottom, b2 + 170, top);
-    TEXRECTANGLE(170 - b2, under, b2 + 170, over);
-    line(10, top, "1,0", 120);
-    line(10, bottom, "1,0", 120);
-    WAVELINE(10, bottom, 10, top);
-    WAVELINE(130, bottom, 130, top);
+    TEXRECTANGLE(70 - p.lh2, p.under, p.lh2 + 70, p.over);
+    TEXRECTANGLE(170 - p.b2, p.bottom, p.b2 + 170, p.top);
+    TEXRECTANGLE(170 - p.b2, p.under, p.b2 + 170, p.over);
+    line(10, p.top, "1,0", 120);
+    line(10, p.bottom, "1,0", 120);
+    WAVELINE(10, p.bottom, 10, p.top);
+    WAVELINE(130, p.bottom, 130, p.top);
+}
 
+// The dimensions in black. The chords and the opening are dimensioned right
+// of the section, the depth left of the elevation, as for the circular
+// opening: between the elevation's break mark and the section there was no
+// room for their numbers, which the chords' line ran through.
+void sheetDimensions(const SheetScheme& p) {
     put(R"(\color{black})");
     put(R"(\thinlines)");
-    line(65 - lh2, 92, "1,0", Lh + 10);
-    line(70 - lh2, 87, "0,1", 11);
-    line(lh2 + 70, 87, "0,1", 11);
-    WR(kSheet, R"(\put(63,99){\shortstack{)", Iw(4, ILH), "}}");
-    line(165 - b2, 92, "1,0", B + 10);
-    line(170 - b2, 87, "0,1", 11);
-    line(b2 + 170, 87, "0,1", 11);
-    WR(kSheet, R"(\put(163,99){\shortstack{)", Iw(4, IB), "}}");
-    // The chords and the opening are dimensioned right of the section, the
-    // depth left of the elevation, as for the circular opening: between the
-    // elevation's break mark and the section there was no room for their
-    // numbers, which the chords' line ran through.
-    for (int32_t y : {bottom, under, over, top}) line(187, y, "1,0", 12);
-    line(196, 45 - h2, "0,1", H + 10);
-    pic::dimensionNumber(pic::Side::Right, 196, under, over, IHH);
-    pic::dimensionNumber(pic::Side::Right, 196, over, top, hc);
-    pic::dimensionNumber(pic::Side::Right, 196, bottom, under, ht);
-    line(1, bottom, "1,0", 8);
-    line(1, top, "1,0", 8);
-    line(5, 45 - h2, "0,1", H + 10);
-    pic::depthBesideBreakMark(5, bottom, top, IH);
+    line(65 - p.lh2, 92, "1,0", p.Lh + 10);
+    line(70 - p.lh2, 87, "0,1", 11);
+    line(p.lh2 + 70, 87, "0,1", 11);
+    WR(kSheet, R"(\put(63,99){\shortstack{)", Iw(4, p.ILH), "}}");
+    line(165 - p.b2, 92, "1,0", p.B + 10);
+    line(170 - p.b2, 87, "0,1", 11);
+    line(p.b2 + 170, 87, "0,1", 11);
+    WR(kSheet, R"(\put(163,99){\shortstack{)", Iw(4, p.IB), "}}");
+    for (int32_t y : {p.bottom, p.under, p.over, p.top}) line(187, y, "1,0", 12);
+    line(196, 45 - p.h2, "0,1", p.H + 10);
+    pic::dimensionNumber(pic::Side::Right, 196, p.under, p.over, p.IHH);
+    pic::dimensionNumber(pic::Side::Right, 196, p.over, p.top, p.hc);
+    pic::dimensionNumber(pic::Side::Right, 196, p.bottom, p.under, p.ht);
+    line(1, p.bottom, "1,0", 8);
+    line(1, p.top, "1,0", 8);
+    line(5, 45 - p.h2, "0,1", p.H + 10);
+    pic::depthBesideBreakMark(5, p.bottom, p.top, p.IH);
     // the member's axis starts right of the depth's number
     WR(kSheet, R"(\multiput()", Iw(3, 6), ",", Iw(3, 50), ")(3,0){", Iw(3, 45), R"(}{\line(1,0){2}})");
-    if (IE != 0) {
-        WR(kSheet, R"(\multiput()", Iw(3, 40), ",", Iw(3, 50 - E), ")(3,0){", Iw(3, 24),
+    if (p.IE != 0) {
+        WR(kSheet, R"(\multiput()", Iw(3, 40), ",", Iw(3, 50 - p.E), ")(3,0){", Iw(3, 24),
            R"(}{\line(1,0){2}})");
-        if (IE > 0) line(lh2 + 80, 45 - E, "0,1", E + 10);
-        else line(lh2 + 80, 45, "0,1", 10 - E);
-        WR(kSheet, R"(\put()", Iw(4, lh2 + 85), ",", Iw(3, 47 - e2), R"(){\shortstack{)",
-           Iw(4, IE == INT32_MIN ? IE : std::abs(IE)), "}}");
+        if (p.IE > 0) line(p.lh2 + 80, 45 - p.E, "0,1", p.E + 10);
+        else line(p.lh2 + 80, 45, "0,1", 10 - p.E);
+        WR(kSheet, R"(\put()", Iw(4, p.lh2 + 85), ",", Iw(3, 47 - p.e2), R"(){\shortstack{)",
+           Iw(4, p.IE == INT32_MIN ? p.IE : std::abs(p.IE)), "}}");
     }
+}
 
+// The bars in red: the section's stirrups and bars, the chords' bars in
+// the elevation.
+void sheetBars(const SheetScheme& p) {
     put(R"(\color{red})");
     put(R"(\thicklines)");
-    TEXRECTANGLE(172 - b2, over + 2, b2 + 168, h2 + 48);
-    TEXRECTANGLE(172 - b2, 52 - h2, b2 + 168, under - 2);
-    const int32_t xl = 174 - b2, xr = b2 + 166;
-    const int32_t barTop = h2 + 46, barOver = over + 4, barUnder = under - 4, barBottom = 54 - h2;
+    TEXRECTANGLE(172 - p.b2, p.over + 2, p.b2 + 168, p.h2 + 48);
+    TEXRECTANGLE(172 - p.b2, 52 - p.h2, p.b2 + 168, p.under - 2);
+    const int32_t xl = 174 - p.b2, xr = p.b2 + 166;
+    const int32_t barTop = p.h2 + 46, barOver = p.over + 4, barUnder = p.under - 4, barBottom = 54 - p.h2;
     const int32_t bars[8][2] = {{xl, barTop},   {xl, barOver},   {xr, barTop},   {xr, barOver},
                                 {xl, barUnder}, {xl, barBottom}, {xr, barUnder}, {xr, barBottom}};
-    for (const auto& p : bars) WR(kSheet, R"(\put()", Iw(5, p[0]), ",", Iw(5, p[1]), R"(){\circle*{3}})");
-    line(10, h2 + 48, "1,0", 120);
-    line(48 - lh2, under - 2, "1,0", Lh + 44);
-    line(48 - lh2, over + 2, "1,0", Lh + 44);
-    line(10, 52 - h2, "1,0", 120);
+    for (const auto& b : bars) WR(kSheet, R"(\put()", Iw(5, b[0]), ",", Iw(5, b[1]), R"(){\circle*{3}})");
+    line(10, p.h2 + 48, "1,0", 120);
+    line(48 - p.lh2, p.under - 2, "1,0", p.Lh + 44);
+    line(48 - p.lh2, p.over + 2, "1,0", p.Lh + 44);
+    line(10, 52 - p.h2, "1,0", 120);
+}
 
-    // Inclined bars at 45 degrees beside the opening, the right pair first.
-    const int32_t x0 = lh2 - h2 + INT((hh2 + 3) * REAL(0.7071f)) + e2 + 76;
-    const int32_t y0 = 54 - h2;
-    const int32_t x1 = HT - lh2 - e2 + 67;
-    const int32_t L = H - 9;
+// Inclined bars at 45 degrees beside the opening, the right pair first.
+void sheetInclinedBars(const SheetScheme& p) {
+    const int32_t x0 = p.lh2 - p.h2 + INT((p.hh2 + 3) * REAL(0.7071f)) + p.e2 + 76;
+    const int32_t y0 = 54 - p.h2;
+    const int32_t x1 = p.HT - p.lh2 - p.e2 + 67;
+    const int32_t L = p.H - 9, H = p.H, E = p.E;
     line(x0, y0, "1,1", L);
     line(x0 - E, y0 + L, "1,-1", L);
     line(x0 + H - E - 10, y0, "1,0", 8);
@@ -169,75 +190,99 @@ void TEXFIGBHOLE(const int32_t& IB, const int32_t& IH, const int32_t& IHH, const
     if (x0 - E > x1 + E) line(x1 + E, y0 + L, "1,0", x0 - x1 - 2 * E);
     line(x1 - H + E + 1, y0, "1,0", 8);
     line(x1 - H - E + 3, y0 + L, "1,0", 8);
+}
 
-    const int32_t step = INT(50.0 * s);
+// Three stirrups each side of the opening, and the chords' stirrups over it.
+void sheetStirrups(const SheetScheme& p) {
+    const int32_t step = INT(50.0 * p.s);
     for (int32_t k = 1; k <= 3; ++k) {
-        line(lh2 + 72 + (k - 1) * step, 51 - h2, "0,1", H - 2);
-        line(69 - lh2 - e2 - (k - 1) * step, 51 - h2, "0,1", H - 2);
+        line(p.lh2 + 72 + (k - 1) * step, 51 - p.h2, "0,1", p.H - 2);
+        line(69 - p.lh2 - p.e2 - (k - 1) * step, 51 - p.h2, "0,1", p.H - 2);
     }
-    const int32_t sl = 68 - lh2, sr = lh2 + 72;
+    const int32_t sl = 68 - p.lh2, sr = p.lh2 + 72;
     const int32_t n = (sr - sl) / 4;
     for (int32_t k = 1; k <= n - 2; ++k) {
         const int32_t x = ((sr - sl) * k) / (n - 1) + sl;
-        line(x, 51 - h2, "0,1", (H - Hh) / 2 - E - 2);
-        line(x, h2 + 49, "0,-1", (H - Hh) / 2 + E - 2);
+        line(x, 51 - p.h2, "0,1", (p.H - p.Hh) / 2 - p.E - 2);
+        line(x, p.h2 + 49, "0,-1", (p.H - p.Hh) / 2 + p.E - 2);
     }
-    put(R"(\end{picture})");
-    put(R"(\ \\[9pt])");
 }
 
-void FIGBHOLE(const int32_t& IB, const int32_t& IH, const int32_t& IHH, const int32_t& ILH,
-              const int32_t& IE) {
-    const int32_t hc = chord(IH, IHH, IE, 1), ht = chord(IH, IHH, IE, -1);
-    const REAL f = screenFactor(IB, IH, ILH);
-    const REAL B = IB * f, H = IH * f, Hh = IHH * f, Lh = ILH * f, E = IE * f;
-    const REAL HC = hc * f, HT = ht * f;
-    const REAL c = 20.0 * f, d = 32.0 * f;   // stirrup and bar insets
-    const REAL r = 9.0f;                      // bar dots keep their size at any scale
-    const REAL top = 500.0 + H / 2, bottom = 500.0 - H / 2;
-    const REAL over = 500.0 + Hh / 2 - E, under = 500.0 - Hh / 2 - E;
+// The screen's scheme of the rectangular opening: the sizes at the screen's
+// factor, kept REAL, and the insets of the stirrups (c) and bars (d). Bar
+// dots keep their size at any scale.
+struct ScreenScheme {
+    int32_t IB, IH, IHH, ILH, IE, hc, ht;
+    REAL f, B, H, Hh, Lh, E, HC, HT, c, d, top, bottom, over, under;
+};
 
+ScreenScheme screenScheme(int32_t IB, int32_t IH, int32_t IHH, int32_t ILH, int32_t IE) {
+    ScreenScheme p{};
+    p.IB = IB, p.IH = IH, p.IHH = IHH, p.ILH = ILH, p.IE = IE;
+    p.hc = chord(IH, IHH, IE, 1);
+    p.ht = chord(IH, IHH, IE, -1);
+    p.f = screenFactor(IB, IH, ILH);
+    p.B = IB * p.f, p.H = IH * p.f, p.Hh = IHH * p.f, p.Lh = ILH * p.f, p.E = IE * p.f;
+    p.HC = p.hc * p.f, p.HT = p.ht * p.f;
+    p.c = 20.0 * p.f, p.d = 32.0 * p.f;
+    p.top = 500.0 + p.H / 2, p.bottom = 500.0 - p.H / 2;
+    p.over = 500.0 + p.Hh / 2 - p.E, p.under = 500.0 - p.Hh / 2 - p.E;
+    return p;
+}
+
+// The outline: the opening in the elevation, the section with its opening,
+// the elevation's faces and break marks.
+void screenOutline(const ScreenScheme& p) {
     openScreen();
-    IGrRectangle(REAL(700.0 - Lh / 2), under, REAL(700.0 + Lh / 2), over);
-    IGrRectangle(REAL(1700.0 - B / 2), bottom, REAL(1700.0 + B / 2), top);
-    IGrRectangle(REAL(1700.0 - B / 2), under, REAL(1700.0 + B / 2), over);
-    IGrDrawLine(100.0, top, 1300.0, top);
-    IGrDrawLine(100.0, bottom, 1300.0, bottom);
-    breakMark(100.0f, H);
-    breakMark(1300.0f, H);
+    IGrRectangle(REAL(700.0 - p.Lh / 2), p.under, REAL(700.0 + p.Lh / 2), p.over);
+    IGrRectangle(REAL(1700.0 - p.B / 2), p.bottom, REAL(1700.0 + p.B / 2), p.top);
+    IGrRectangle(REAL(1700.0 - p.B / 2), p.under, REAL(1700.0 + p.B / 2), p.over);
+    IGrDrawLine(100.0, p.top, 1300.0, p.top);
+    IGrDrawLine(100.0, p.bottom, 1300.0, p.bottom);
+    breakMark(100.0f, p.H);
+    breakMark(1300.0f, p.H);
+}
 
+// The dimensions, the member's axis and the opening's.
+void screenDimensions(const ScreenScheme& p) {
+    const REAL Lh = p.Lh, B = p.B, E = p.E, top = p.top, bottom = p.bottom;
     IGrColourN(223);
     IGrDrawLine(REAL(700.0 - Lh / 2 - 50.0), 920.0, REAL(700.0 + Lh / 2 + 50.0), 920.0);
     for (REAL x : {REAL(700.0 - Lh / 2), REAL(700.0 + Lh / 2)}) IGrDrawLine(x, 870.0, x, 980.0);
-    IGrTextInteger(700.0, 940.0, ILH, 5);
+    IGrTextInteger(700.0, 940.0, p.ILH, 5);
     IGrDrawLine(REAL(1700.0 - B / 2 - 50.0), 920.0, REAL(1700.0 + B / 2 + 50.0), 920.0);
     for (REAL x : {REAL(1700.0 - B / 2), REAL(1700.0 + B / 2)}) IGrDrawLine(x, 870.0, x, 980.0);
-    IGrTextInteger(1700.0, 940.0, IB, 5);
-    for (REAL y : {bottom, under, over, top}) IGrDrawLine(1350.0, y, 1500.0, y);
+    IGrTextInteger(1700.0, 940.0, p.IB, 5);
+    for (REAL y : {bottom, p.under, p.over, top}) IGrDrawLine(1350.0, y, 1500.0, y);
     IGrDrawLine(1450.0, REAL(bottom - 50.0), 1450.0, REAL(top + 50.0));
     IGrTextPlacement(1, 90.0, 0, 1);
-    IGrTextInteger(1410.0, REAL(500.0 - E), IHH, 5);
-    IGrTextInteger(1410.0, REAL(500.0 + (H - HC) / 2), hc, 5);
-    IGrTextInteger(1410.0, REAL(500.0 - (H - HT) / 2), ht, 5);
+    IGrTextInteger(1410.0, REAL(500.0 - E), p.IHH, 5);
+    IGrTextInteger(1410.0, REAL(500.0 + (p.H - p.HC) / 2), p.hc, 5);
+    IGrTextInteger(1410.0, REAL(500.0 - (p.H - p.HT) / 2), p.ht, 5);
     IGrDrawLine(1870.0, bottom, 1980.0, bottom);
     IGrDrawLine(1870.0, top, 1980.0, top);
     IGrDrawLine(1960.0, REAL(bottom - 50.0), 1960.0, REAL(top + 50.0));
-    IGrTextInteger(1930.0, 500.0, IH, 5);
+    IGrTextInteger(1930.0, 500.0, p.IH, 5);
 
     IGrLineStyle(3);
     IGrDrawLine(50.0, 500.0, 1350.0, 500.0);
-    if (IE != 0) {
+    if (p.IE != 0) {
         IGrDrawLine(400.0, REAL(500.0 - E), 1050.0, REAL(500.0 - E));
         IGrLineStyle(0);
         const REAL x = 700.0 + Lh / 2 + 100.0;
-        if (IE > 0) IGrDrawLine(x, 550.0, x, REAL(450.0 - E));
+        if (p.IE > 0) IGrDrawLine(x, 550.0, x, REAL(450.0 - E));
         else IGrDrawLine(x, 450.0, x, REAL(550.0 - E));
         IGrTextInteger(REAL(700.0 + Lh / 2 + 150.0), REAL(500.0 - E / 2 + 10.0),
-                       IE == INT32_MIN ? IE : std::abs(IE), 5);
+                       p.IE == INT32_MIN ? p.IE : std::abs(p.IE), 5);
     } else {
         IGrLineStyle(0);
     }
+}
 
+// The section's stirrups and bars, the chords' bars in the elevation.
+void screenBars(const ScreenScheme& p) {
+    const REAL B = p.B, c = p.c, d = p.d, top = p.top, bottom = p.bottom, over = p.over, under = p.under;
+    const REAL r = 9.0f;
     IGrColourN(32);
     IGrLineThickness(3);
     const REAL sl = 1700.0 - B / 2 + c, sr = 1700.0 + B / 2 - c;
@@ -248,17 +293,20 @@ void FIGBHOLE(const int32_t& IB, const int32_t& IH, const int32_t& IHH, const in
     const REAL barTop = top - d, barOver = over + d, barUnder = under - d, barBottom = bottom + d;
     const REAL bars[8][2] = {{bl, barTop},   {bl, barOver},   {br, barTop},   {br, barOver},
                              {bl, barUnder}, {bl, barBottom}, {br, barUnder}, {br, barBottom}};
-    for (const auto& p : bars) IGrDrawCircle(p[0], p[1], r);
+    for (const auto& b : bars) IGrDrawCircle(b[0], b[1], r);
     IGrDrawLine(100.0, REAL(top - c), 1300.0, REAL(top - c));
     IGrDrawLine(100.0, REAL(bottom + c), 1300.0, REAL(bottom + c));
-    const REAL ll = 700.0 - Lh / 2 - 220.0, lr = 700.0 + Lh / 2 + 220.0;
-    IGrDrawLine(ll, REAL(500.0 - Hh / 2 - c - E), lr, REAL(500.0 - Hh / 2 - c - E));
-    IGrDrawLine(ll, REAL(500.0 + Hh / 2 + c - E), lr, REAL(500.0 + Hh / 2 + c - E));
+    const REAL ll = 700.0 - p.Lh / 2 - 220.0, lr = 700.0 + p.Lh / 2 + 220.0;
+    IGrDrawLine(ll, REAL(500.0 - p.Hh / 2 - c - p.E), lr, REAL(500.0 - p.Hh / 2 - c - p.E));
+    IGrDrawLine(ll, REAL(500.0 + p.Hh / 2 + c - p.E), lr, REAL(500.0 + p.Hh / 2 + c - p.E));
+}
 
-    // Inclined bars at 45 degrees on both sides of the opening.
-    const REAL L = H - 2 * d, y0 = bottom + d;
-    const REAL x0 = 700.0 + Lh / 2 - (H / 2 - d) + 0.7071f * (Hh / 2 + d) + d + E / 2;
-    const REAL x1 = 700.0 - Lh / 2 + (H / 2 - d) - 0.7071f * (Hh / 2 + d) - d;
+// Inclined bars at 45 degrees on both sides of the opening.
+void screenInclinedBars(const ScreenScheme& p) {
+    const REAL d = p.d, E = p.E;
+    const REAL L = p.H - 2 * d, y0 = p.bottom + d;
+    const REAL x0 = 700.0 + p.Lh / 2 - (p.H / 2 - d) + 0.7071f * (p.Hh / 2 + d) + d + E / 2;
+    const REAL x1 = 700.0 - p.Lh / 2 + (p.H / 2 - d) - 0.7071f * (p.Hh / 2 + d) - d;
     const REAL yL = y0 + L;
     IGrDrawLine(x0, y0, REAL(x0 + L), yL);
     IGrDrawLine(REAL(x0 - E / 2), yL, REAL(x0 + L), y0);
@@ -270,9 +318,13 @@ void FIGBHOLE(const int32_t& IB, const int32_t& IH, const int32_t& IHH, const in
     IGrDrawLine(x1, yL, REAL(x1 - L), y0);
     IGrDrawLine(REAL(x1 - L), y0, REAL(x1 - L - 90.0), y0);
     IGrDrawLine(REAL(x1 - L), yL, REAL(x1 - L - 50.0), yL);
+}
 
-    const REAL xr = 700.0 + Lh / 2 + c, xl = 700.0 - Lh / 2 - c;
-    const REAL step = 50.0 * f;
+// Three stirrups each side of the opening, and the chords' stirrups over it.
+void screenStirrups(const ScreenScheme& p) {
+    const REAL c = p.c, top = p.top, bottom = p.bottom;
+    const REAL xr = 700.0 + p.Lh / 2 + c, xl = 700.0 - p.Lh / 2 - c;
+    const REAL step = 50.0 * p.f;
     for (int32_t k = 1; k <= 3; ++k) {
         const REAL a = xr + (k - 1) * step, b = xl - (k - 1) * step;
         IGrDrawLine(a, REAL(bottom + c), a, REAL(top - c));
@@ -281,121 +333,148 @@ void FIGBHOLE(const int32_t& IB, const int32_t& IH, const int32_t& IHH, const in
     const int32_t n = chordStirrupCount(REAL(xr - xl), step);
     for (int32_t k = 1; k <= n - 2; ++k) {
         const REAL x = xl + k * (xr - xl) / (n - 1);
-        IGrDrawLine(x, REAL(bottom + c), x, REAL(500.0 - Hh / 2 - c - E));
-        IGrDrawLine(x, REAL(500.0 + Hh / 2 + c - E), x, REAL(top - c));
+        IGrDrawLine(x, REAL(bottom + c), x, REAL(500.0 - p.Hh / 2 - c - p.E));
+        IGrDrawLine(x, REAL(500.0 + p.Hh / 2 + c - p.E), x, REAL(top - c));
     }
-
-    IGrFillStyle(0, 2, 2);
-    IGrTextPlacement(1, 0.0, 0, 1);
-    IGrColourN(48);
-    IGrLineThickness(2);
 }
 
-void FIGBHOLC(const int32_t& IB, const int32_t& IH, const int32_t& IDH, const int32_t& LHF,
-              const int32_t& IBF, const int32_t& IE) {
+// The screen's scheme of the circular opening: the sizes at its factor,
+// kept REAL (a flange narrower than the web drawn as the web), the insets
+// of the stirrups (c) and bars (r), and the two chords' half, (h - d) / 2
+// in mm.
+struct CircleScheme {
+    int32_t IB, IH, IDH, LHF, IBF, IE;
+    REAL s, B, H, D, T, E, F, c, r, q;
+    long long halfChords;
+    bool flanged;
+    REAL top, bottom, over, under, flangeUnder, wl, wr;
+};
+
+CircleScheme circleScheme(int32_t IB, int32_t IH, int32_t IDH, int32_t LHF, int32_t IBF, int32_t IE) {
+    CircleScheme p{};
+    p.IB = IB, p.IH = IH, p.IDH = IDH, p.LHF = LHF, p.IBF = IBF, p.IE = IE;
     REAL s = 1.0f;
     if (IB > 350) s = s * 350.0 / IB;
     if (IH > 500) s = s * 500.0 / IH;
-    const REAL B = IB * s, H = IH * s, D = IDH * s, T = LHF * s, E = IE * s;
-    REAL F = IBF * s;
-    if (F < B) F = B;
-    const REAL c = 16.5 * s, r = 31.0 * s;
-    const long long halfChords = (static_cast<long long>(IH) - IDH) / 2;   // (h - d) / 2, mm
-    const REAL q = static_cast<double>(halfChords) * s;
-    const REAL rho = 9.0f;
-    const bool flanged = IBF > 10 && LHF > 10;
-    const REAL top = 500.0 + H / 2, bottom = 500.0 - H / 2;
-    const REAL over = 500.0 + D / 2 - E, under = 500.0 - D / 2 - E;
-    const REAL flangeUnder = top - T;
+    p.s = s;
+    p.B = IB * s, p.H = IH * s, p.D = IDH * s, p.T = LHF * s, p.E = IE * s;
+    p.F = IBF * s;
+    if (p.F < p.B) p.F = p.B;
+    p.c = 16.5 * s, p.r = 31.0 * s;
+    p.halfChords = (static_cast<long long>(IH) - IDH) / 2;
+    p.q = static_cast<double>(p.halfChords) * s;
+    p.flanged = IBF > 10 && LHF > 10;
+    p.top = 500.0 + p.H / 2, p.bottom = 500.0 - p.H / 2;
+    p.over = 500.0 + p.D / 2 - p.E, p.under = 500.0 - p.D / 2 - p.E;
+    p.flangeUnder = p.top - p.T;
+    p.wl = 1500.0 - p.B / 2, p.wr = 1500.0 + p.B / 2;
+    return p;
+}
 
+// The outline: the opening and the axes in the elevation, the section (a
+// T where it has a flange) with its opening, the elevation's faces and
+// break marks.
+void circleOutline(const CircleScheme& p) {
     openScreen();
-    IGrDrawCircle(550.0, REAL(500.0 - E), REAL(D / 2));
+    IGrDrawCircle(550.0, REAL(500.0 - p.E), REAL(p.D / 2));
     IGrLineStyle(3);
     IGrDrawLine(60.0, 500.0, 1850.0, 500.0);
-    if (IE != 0) IGrDrawLine(100.0, REAL(500.0 - E), 1810.0, REAL(500.0 - E));
+    if (p.IE != 0) IGrDrawLine(100.0, REAL(500.0 - p.E), 1810.0, REAL(500.0 - p.E));
     IGrLineStyle(0);
-    WR(88, " IBF=", Iw(10, IBF), "; LHF=", Iw(10, LHF));
-    const REAL wl = 1500.0 - B / 2, wr = 1500.0 + B / 2;
-    if (flanged) {
-        const REAL fl = 1500.0 - F / 2, fr = 1500.0 + F / 2;
-        const REAL px[8] = {fl, fl, fr, fr, wr, wr, wl, wl};
-        const REAL py[8] = {flangeUnder, top, top, flangeUnder, flangeUnder, bottom, bottom, flangeUnder};
+    WR(88, " IBF=", Iw(10, p.IBF), "; LHF=", Iw(10, p.LHF));
+    if (p.flanged) {
+        const REAL fl = 1500.0 - p.F / 2, fr = 1500.0 + p.F / 2;
+        const REAL px[8] = {fl, fl, fr, fr, p.wr, p.wr, p.wl, p.wl};
+        const REAL py[8] = {p.flangeUnder, p.top, p.top, p.flangeUnder, p.flangeUnder, p.bottom, p.bottom,
+                            p.flangeUnder};
         IGrFillPolygon(px, py, 8);
-        IGrDrawLine(wl, under, wr, under);
-        IGrDrawLine(wl, over, wr, over);
+        IGrDrawLine(p.wl, p.under, p.wr, p.under);
+        IGrDrawLine(p.wl, p.over, p.wr, p.over);
     } else {
-        IGrRectangle(wl, bottom, wr, top);
-        IGrRectangle(wl, under, wr, over);
+        IGrRectangle(p.wl, p.bottom, p.wr, p.top);
+        IGrRectangle(p.wl, p.under, p.wr, p.over);
     }
-    IGrDrawLine(100.0, top, 1000.0, top);
-    IGrDrawLine(100.0, bottom, 1000.0, bottom);
-    breakMark(100.0f, H);
-    breakMark(1000.0f, H);
+    IGrDrawLine(100.0, p.top, 1000.0, p.top);
+    IGrDrawLine(100.0, p.bottom, 1000.0, p.bottom);
+    breakMark(100.0f, p.H);
+    breakMark(1000.0f, p.H);
+}
 
+// The dimensions: the flange where it is wider than the web, the
+// eccentricity, the web, the opening and the chords, the depth.
+void circleDimensions(const CircleScheme& p) {
+    const REAL F = p.F, E = p.E, top = p.top, bottom = p.bottom;
     IGrColourN(223);
-    if (IBF > IB) {
+    if (p.IBF > p.IB) {
         IGrDrawLine(REAL(1500.0 - F / 2 - 50.0), 920.0, REAL(1500.0 + F / 2 + 50.0), 920.0);
         for (REAL x : {REAL(1500.0 - F / 2), REAL(1500.0 + F / 2)}) IGrDrawLine(x, 870.0, x, 980.0);
-        IGrTextInteger(1455.0, 940.0, IBF, 5);
+        IGrTextInteger(1455.0, 940.0, p.IBF, 5);
         IGrDrawLine(1155.0, top, 1230.0, top);
-        IGrDrawLine(1155.0, flangeUnder, 1230.0, flangeUnder);
-        IGrDrawLine(1170.0, REAL(flangeUnder - 30.0), 1170.0, REAL(top + 30.0));
+        IGrDrawLine(1155.0, p.flangeUnder, 1230.0, p.flangeUnder);
+        IGrDrawLine(1170.0, REAL(p.flangeUnder - 30.0), 1170.0, REAL(top + 30.0));
         IGrTextPlacement(1, 90.0, 0, 1);
-        IGrTextInteger(1140.0, REAL(top - T / 2), LHF, 5);
+        IGrTextInteger(1140.0, REAL(top - p.T / 2), p.LHF, 5);
         IGrTextPlacement(1, 0.0, 0, 1);
     }
-    if (IE != 0) {
-        if (IE > 0) IGrDrawLine(1170.0, 530.0, 1170.0, REAL(500.0 - E - 30.0));
+    if (p.IE != 0) {
+        if (p.IE > 0) IGrDrawLine(1170.0, 530.0, 1170.0, REAL(500.0 - E - 30.0));
         else IGrDrawLine(1170.0, 470.0, 1170.0, REAL(500.0 - E + 30.0));
         IGrTextPlacement(1, 90.0, 0, 1);
-        IGrTextInteger(1140.0, REAL(500.0 + 1.5 * E), IE == INT32_MIN ? IE : std::abs(IE), 5);
+        IGrTextInteger(1140.0, REAL(500.0 + 1.5 * E), p.IE == INT32_MIN ? p.IE : std::abs(p.IE), 5);
         IGrTextPlacement(1, 0.0, 0, 1);
     }
-    IGrDrawLine(REAL(wl - 50.0), 80.0, REAL(wr + 50.0), 80.0);
-    IGrDrawLine(wl, 130.0, wl, 20.0);
-    IGrDrawLine(wr, 130.0, wr, 20.0);
-    IGrTextInteger(1500.0, 50.0, IB, 5);
+    IGrDrawLine(REAL(p.wl - 50.0), 80.0, REAL(p.wr + 50.0), 80.0);
+    IGrDrawLine(p.wl, 130.0, p.wl, 20.0);
+    IGrDrawLine(p.wr, 130.0, p.wr, 20.0);
+    IGrTextInteger(1500.0, 50.0, p.IB, 5);
     IGrTextPlacement(1, 90.0, 0, 1);
-    for (REAL y : {bottom, top, under, over}) IGrDrawLine(1870.0, y, 1980.0, y);
+    for (REAL y : {bottom, top, p.under, p.over}) IGrDrawLine(1870.0, y, 1980.0, y);
     IGrDrawLine(1960.0, REAL(bottom - 30.0), 1960.0, REAL(top + 30.0));
-    IGrTextInteger(1930.0, REAL(500.0 - E), IDH, 5);
-    IGrTextInteger(1930.0, REAL(500.0 - E + (H - q) / 2),
-                   INT(static_cast<double>(IE + halfChords)), 5);
-    IGrTextInteger(1930.0, REAL(500.0 - E - (H - q) / 2),
-                   INT(static_cast<double>(halfChords - IE)), 5);
+    IGrTextInteger(1930.0, REAL(500.0 - E), p.IDH, 5);
+    IGrTextInteger(1930.0, REAL(500.0 - E + (p.H - p.q) / 2), INT(static_cast<double>(p.IE + p.halfChords)), 5);
+    IGrTextInteger(1930.0, REAL(500.0 - E - (p.H - p.q) / 2), INT(static_cast<double>(p.halfChords - p.IE)), 5);
     IGrDrawLine(30.0, bottom, 80.0, bottom);
     IGrDrawLine(30.0, top, 80.0, top);
     IGrDrawLine(58.0, REAL(top + 30.0), 58.0, REAL(bottom - 30.0));
-    IGrTextInteger(30.0, 500.0, IH, 5);
+    IGrTextInteger(30.0, 500.0, p.IH, 5);
+}
 
+// The section's stirrups and bars (the flange's too), the chords' bars in
+// the elevation.
+void circleBars(const CircleScheme& p) {
+    const REAL c = p.c, r = p.r, F = p.F, B = p.B, top = p.top, bottom = p.bottom;
+    const REAL rho = 9.0f;
     IGrColourN(32);
     IGrLineThickness(3);
-    const REAL sl = wl + c, sr = wr - c;
-    IGrRectangle(sl, REAL(top - c), sr, REAL(over + c));
-    IGrRectangle(sl, REAL(bottom + c), sr, REAL(under - c));
-    if (flanged) IGrRectangle(REAL(1500.0 - F / 2 + c), REAL(top - c), REAL(1500.0 + F / 2 - c),
-                              REAL(flangeUnder + c));
+    const REAL sl = p.wl + c, sr = p.wr - c;
+    IGrRectangle(sl, REAL(top - c), sr, REAL(p.over + c));
+    IGrRectangle(sl, REAL(bottom + c), sr, REAL(p.under - c));
+    if (p.flanged) IGrRectangle(REAL(1500.0 - F / 2 + c), REAL(top - c), REAL(1500.0 + F / 2 - c),
+                                REAL(p.flangeUnder + c));
     IGrFillStyle(3, 2, 2);
     const REAL bl = 1500.0 - (B / 2 - r), br = 1500.0 + (B / 2 - r);
-    for (REAL y : {REAL(top - r), REAL(over + r), REAL(bottom + r), REAL(under - r)}) {
+    for (REAL y : {REAL(top - r), REAL(p.over + r), REAL(bottom + r), REAL(p.under - r)}) {
         IGrDrawCircle(bl, y, rho);
         IGrDrawCircle(br, y, rho);
     }
-    if (flanged) {
+    if (p.flanged) {
         const REAL fl = 1500.0 - (F / 2 - r), fr = 1500.0 + (F / 2 - r);
-        for (REAL y : {REAL(top - r), REAL(flangeUnder + r)}) {
+        for (REAL y : {REAL(top - r), REAL(p.flangeUnder + r)}) {
             IGrDrawCircle(fl, y, rho);
             IGrDrawCircle(fr, y, rho);
         }
     }
     IGrDrawLine(100.0, REAL(top - c), 1000.0, REAL(top - c));
-    if (flanged) IGrDrawLine(100.0, REAL(flangeUnder + c), 1000.0, REAL(flangeUnder + c));
-    IGrDrawLine(270.0, REAL(under - c), 830.0, REAL(under - c));
-    IGrDrawLine(270.0, REAL(over + c), 830.0, REAL(over + c));
+    if (p.flanged) IGrDrawLine(100.0, REAL(p.flangeUnder + c), 1000.0, REAL(p.flangeUnder + c));
+    IGrDrawLine(270.0, REAL(p.under - c), 830.0, REAL(p.under - c));
+    IGrDrawLine(270.0, REAL(p.over + c), 830.0, REAL(p.over + c));
     IGrDrawLine(100.0, REAL(bottom + c), 1000.0, REAL(bottom + c));
+}
 
-    // Two crossing pairs of inclined bars; each pair crosses at the
-    // opening's centre height.
+// Two crossing pairs of inclined bars, each pair crossing at the opening's
+// centre height; four stirrups each side of the opening and four over it.
+void circleInclinedBarsAndStirrups(const CircleScheme& p) {
+    const REAL r = p.r, E = p.E, D = p.D, H = p.H, c = p.c, top = p.top, bottom = p.bottom;
     const REAL Y = bottom + r, L = H - 2 * r;
     const REAL firstX = 1.5 * r + 500.0 - (H / 2 - r) + 1.414f * (D / 2 + r) + E;
     const REAL secondX = 2.2f * r + 500.0 - (H / 2 - r) - 1.414f * (D / 2 + r) + E;
@@ -411,19 +490,55 @@ void FIGBHOLC(const int32_t& IB, const int32_t& IH, const int32_t& IDH, const in
 
     const REAL xR = 550.0 + D / 2 + c, xL = 550.0 - D / 2 - c;
     for (int32_t k = 1; k <= 4; ++k) {
-        const REAL x = xR + (k - 1) * 60.0 * s;
+        const REAL x = xR + (k - 1) * 60.0 * p.s;
         IGrDrawLine(x, REAL(bottom + c), x, REAL(top - c));
     }
     for (int32_t k = 1; k <= 4; ++k) {
-        const REAL x = xL - (k - 1) * 60.0 * s;
+        const REAL x = xL - (k - 1) * 60.0 * p.s;
         IGrDrawLine(x, REAL(bottom + c), x, REAL(top - c));
     }
     for (int32_t k = 1; k <= 4; ++k) {
         const REAL x = xL + (xR - xL) * 0.2f * k;
-        IGrDrawLine(x, REAL(bottom + c), x, REAL(under - c));
-        IGrDrawLine(x, REAL(over + c), x, REAL(top - c));
+        IGrDrawLine(x, REAL(bottom + c), x, REAL(p.under - c));
+        IGrDrawLine(x, REAL(p.over + c), x, REAL(top - c));
     }
+}
 
+}  // namespace
+
+void TEXFIGBHOLE(const int32_t& IB, const int32_t& IH, const int32_t& IHH, const int32_t& ILH,
+                 const int32_t& IE) {
+    const SheetScheme p = sheetScheme(IB, IH, IHH, ILH, IE);
+    sheetOutline(p);
+    sheetDimensions(p);
+    sheetBars(p);
+    sheetInclinedBars(p);
+    sheetStirrups(p);
+    put(R"(\end{picture})");
+    put(R"(\ \\[9pt])");
+}
+
+void FIGBHOLE(const int32_t& IB, const int32_t& IH, const int32_t& IHH, const int32_t& ILH,
+              const int32_t& IE) {
+    const ScreenScheme p = screenScheme(IB, IH, IHH, ILH, IE);
+    screenOutline(p);
+    screenDimensions(p);
+    screenBars(p);
+    screenInclinedBars(p);
+    screenStirrups(p);
+    IGrFillStyle(0, 2, 2);
+    IGrTextPlacement(1, 0.0, 0, 1);
+    IGrColourN(48);
+    IGrLineThickness(2);
+}
+
+void FIGBHOLC(const int32_t& IB, const int32_t& IH, const int32_t& IDH, const int32_t& LHF,
+              const int32_t& IBF, const int32_t& IE) {
+    const CircleScheme p = circleScheme(IB, IH, IDH, LHF, IBF, IE);
+    circleOutline(p);
+    circleDimensions(p);
+    circleBars(p);
+    circleInclinedBarsAndStirrups(p);
     IGrFillStyle(0, 2, 2);
     IGrTextPlacement(1, 0.0, 0, 1);
     IGrColourN(223);

@@ -15,9 +15,11 @@ namespace woj {
 using SlabCoefficients = REAL[21];
 
 // By Ly/Lx, linear between the table's steps of 0.05; its line on unit 8.
-// A ratio outside 0.50 .. 1.00 gives NaN.
+// A ratio outside 0.50 .. 1.00, or a coefficient of the column that is no
+// number, is refused: a line on both reports (units 8 and 9) and in field
+// 1025 of the current dialog, and 0.
 REAL SM2(const REAL& YDX, const SlabCoefficients& XM);
-// By Lx/Ly, the same; no line. A ratio outside 0.50 .. 1.00 gives NaN.
+// By Lx/Ly, the same, refusing the same.
 REAL SOFM(const REAL& XDY, const SlabCoefficients& XM);
 
 // 160, 180, 200, 240, 250, 300 (texts of 3).
@@ -25,8 +27,8 @@ void GTCOMBMB(const int32_t& IFIELD, const ListTexts& LIST, int32_t& IVAL);
 void STCOMBMB(const int32_t& IVAL, const int32_t& IFIELD, const ListTexts& LIST);
 
 // Support case 1..16 of the edges left, top, right, bottom (0 simply
-// supported, 1 fixed), with its line on unit 9; 0 and no line for a flag
-// other than 0 or 1.
+// supported, 1 fixed), with its line on unit 9. A flag other than 0 or 1 is
+// refused: a line on both reports and in field 1025, and 0.
 int32_t IFDITYP(const int32_t& K1, const int32_t& K2, const int32_t& K3, const int32_t& K4);
 
 // Bar diameter IDR and spacing ISR (mm, down to whole 10 mm) whose bars
@@ -41,7 +43,10 @@ void FDGANDS(REAL& ASR, int32_t& IDR, int32_t& ISR, const REAL& H = REAL(0.0f));
 // KERR 1 with AS = 0 where the strip cannot carry the moment: the root
 // fails, or the compression zone passes xi_b. AS is at least the slab's
 // least tension bars of GB50010-2010 8.5.1 on the gross section 1000 x H;
-// H not given (0) is taken as H0 + 20 mm, which the sheet says.
+// H not given (0) is taken as H0 + 20 mm, which the sheet says. An argument
+// outside its range (a grade C15..C80, a steel code of the bar table, H0
+// above 0, XMS finite, H 0 or above H0) is refused first: a line on both
+// reports, KERR kArgumentRefused (1) and AS = 0.
 void PLAS(const int32_t& ICS, const int32_t& ISS, const REAL& H0, const REAL& XMS, REAL& AS, int32_t& KERR,
           const REAL& H = REAL(0.0f));
 

@@ -4,9 +4,12 @@
 #include "basis/materials.h"
 #include "basis/minratio.h"
 #include "members/slab.h"
+#include "report/arguments.h"
 #include "report/finish.h"
+#include "report/givenvalue.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
+#include "toolkit/toolkit.h"
 
 namespace woj {
 namespace {
@@ -37,10 +40,50 @@ const char* const kCaseText[17] = {
 
 bool isFlag(int32_t k) { return k == 0 || k == 1; }
 
+// Each edge's flag is 0 (simply supported) or 1 (fixed): any other value
+// names no support case.
+ArgumentCheck edgeArguments(int32_t K1, int32_t K2, int32_t K3, int32_t K4) {
+    ArgumentCheck c("IFDITYP");
+    const Requirement flag{"应为0(简支)或1(固支)", "应为$0$(简支)或$1$(固支)"};
+    c.require(isFlag(K1), {"左边支承条件K1", "左边支承条件$K_1$"}, K1, flag);
+    c.require(isFlag(K2), {"上边支承条件K2", "上边支承条件$K_2$"}, K2, flag);
+    c.require(isFlag(K3), {"右边支承条件K3", "右边支承条件$K_3$"}, K3, flag);
+    c.require(isFlag(K4), {"下边支承条件K4", "下边支承条件$K_4$"}, K4, flag);
+    return c;
+}
+
+// The arguments the strip cannot be designed with, each with the range of
+// its table or clause: a grade or steel code the tables lack (a steel code
+// 601 had printed "ξb= NaN"), an effective depth of nothing, a value that
+// is no number, a slab no thicker than its effective depth (0 is a
+// thickness not given).
+ArgumentCheck stripArguments(int32_t ICS, int32_t ISS, const REAL& H0, const REAL& XMS, const REAL& H) {
+    ArgumentCheck c("PLAS");
+    c.wholeWithin({"混凝土强度等级C", "混凝土强度等级C"}, ICS, 15, 80);
+    c.steelGrade({"钢筋强度等级", "钢筋强度等级"}, ISS);
+    c.above({"板截面有效高度h0", "板截面有效高度$h_0$"}, H0, 0.0f);
+    c.finite({"弯矩M", "弯矩$M$"}, XMS);
+    const Argument thickness{"板厚h", "板厚$h$"};
+    if (!std::isfinite(static_cast<float>(H0)) || !(H0 > 0.0f)) {
+        c.atLeast(thickness, H, 0.0f);
+    } else if (!std::isfinite(static_cast<float>(H))) {
+        c.finite(thickness, H);
+    } else {
+        const std::string d = givenValue(H0);
+        c.require(H == 0.0f || H > H0, thickness, H,
+                  {"应为0(未给出)或大于h0=" + d, "应为$0$(未给出)或大于$h_0=" + d + "$"});
+    }
+    return c;
+}
+
 }  // namespace
 
 int32_t IFDITYP(const int32_t& K1, const int32_t& K2, const int32_t& K3, const int32_t& K4) {
-    if (!isFlag(K1) || !isFlag(K2) || !isFlag(K3) || !isFlag(K4)) return 0;
+    const ArgumentCheck args = edgeArguments(K1, K2, K3, K4);
+    if (args.report()) {
+        WDialogPutString(1025, args.first());
+        return 0;
+    }
     const int32_t c = kCase[K1 + 2 * K2 + 4 * K3 + 8 * K4];
     if (c == 7) WR(9, R"( 7.\ 上下边简支,左,右边固支\\[9pt])");
     else WR(9, Iw(2, c), kCaseText[c]);
@@ -80,6 +123,11 @@ void FDGANDS(REAL& ASR, int32_t& IDR, int32_t& ISR, const REAL& H) {
 
 void PLAS(const int32_t& ICS, const int32_t& ISS, const REAL& H0, const REAL& XMS, REAL& AS, int32_t& KERR,
           const REAL& H) {
+    if (stripArguments(ICS, ISS, H0, XMS, H).report()) {
+        KERR = kArgumentRefused;
+        AS = 0.0f;
+        return;
+    }
     KERR = 0;
     const REAL fcu = static_cast<double>(ICS);
     const REAL fc = GETFC(fcu);
@@ -119,7 +167,7 @@ void PLAS(const int32_t& ICS, const int32_t& ISS, const REAL& H0, const REAL& XM
     // The least tension bars of a slab on the gross section, GB50010-2010
     // 8.5.1 (note 2): a strip without its thickness takes h = h_0 + 20 mm,
     // the 15 mm cover of a slab and half a bar of 10, and says so.
-    const bool given = H > 0.0f;
+    const bool given = H > 0.0f;   // else 0, not given
     const REAL h = given ? H : REAL(H0 + 20.0f);
     const REAL ft = GETFT(fcu);
     const REAL floor = slabLeastTensionFloor(ISS);

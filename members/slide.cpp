@@ -6,6 +6,8 @@
 
 #include "basis/bars.h"
 #include "basis/materials.h"
+#include "basis/seismicfactors.h"
+#include "report/arguments.h"
 #include "report/finish.h"
 #include "report/report.h"
 #include "report/signednumber.h"
@@ -19,8 +21,8 @@ namespace woj {
 namespace {
 
 // The distributed bars count at most as grade 400 here, unlike the end bars:
-// the stirrup strength of their grade (a code below 240 is the 235 grade).
-REAL webBarStrength(int32_t iss) { return GETFYV(iss < 240 ? 235 : iss); }
+// the stirrup strength of their grade.
+REAL webBarStrength(int32_t iss) { return GETFYV(iss); }
 
 // What the bars crossing the joint give, 0.6 f_y A_s + 0.6 f_yf A_sf, in N.
 REAL barsResistance(const REAL& fy, const REAL& as, const REAL& fyf, const REAL& asf) {
@@ -34,7 +36,102 @@ REAL barsResistance(const REAL& fy, const REAL& as, const REAL& fyf, const REAL&
 REAL slidingResistance(const REAL& bars, const REAL& n, bool precast) {
     const REAL sum = bars + 800.0f * n;
     if (!(sum > 0.0f)) return 0.0f;
-    return precast ? sum : REAL(sum / 0.85f);
+    return precast ? sum : REAL(sum / kGammaREShear);
+}
+
+// The arguments the check cannot take, each with the range of its table:
+// a steel code the strength tables lack (a code 0 had given V_u 0.0 kN as a
+// result), a bar code the bar table lacks, a count of less than none, a
+// force that is no number. KPC chooses the formula, 0 or any other value.
+ArgumentCheck slidingArguments(int32_t ISSE, int32_t ISSF, int32_t IDGE, int32_t IDGF, int32_t NBE, int32_t NROW,
+                               int32_t NPER, const REAL& N) {
+    ArgumentCheck c("ZUNSLIDE");
+    c.steelGrade({"墙端纵筋强度等级", "墙端纵筋强度等级"}, ISSE);
+    c.steelGrade({"竖向分布钢筋强度等级", "竖向分布钢筋强度等级"}, ISSF);
+    const char* bars = "钢筋直径表(6,7即6.5,8,10,12,14,16,18,20,22,25,28,32,36,40,50)";
+    c.inTable({"墙端纵筋直径", "墙端纵筋直径"}, IDGE, !std::isnan(static_cast<float>(barArea(IDGE))), bars);
+    c.inTable({"竖向分布钢筋直径", "竖向分布钢筋直径"}, IDGF, !std::isnan(static_cast<float>(barArea(IDGF))), bars);
+    c.wholeAtLeast({"墙端纵筋根数", "墙端纵筋根数"}, NBE, 0);
+    c.wholeAtLeast({"竖向分布钢筋排数", "竖向分布钢筋排数"}, NROW, 0);
+    c.wholeAtLeast({"每排竖向分布钢筋根数", "每排竖向分布钢筋根数"}, NPER, 0);
+    c.finite({"轴向力N", "轴向力$N$"}, N);
+    return c;
+}
+
+// The bars crossing the joint: those of one wall end and of both, which the
+// joint's resistance counts (GB50010-2010 11.7.6: all vertical bars crossing
+// the joint), and the distributed bars.
+struct JointBars {
+    REAL asEnd, as, asf, fy, fyf;
+};
+
+// The inputs on both reports, with the sheet's heading and its figure.
+void inputLines(int32_t ISSE, int32_t ISSF, int32_t IDGE, int32_t IDGF, int32_t NBE, int32_t NROW, int32_t NPER,
+                const REAL& N, const JointBars& j) {
+    WR(8, " 一个墙端纵筋：强度等级", Iw(3, ISSE), "MPa, d=", Iw(2, IDGE), "mm; 根数=", Iw(3, NBE), "; As1=",
+       Fw(9, 1, j.asEnd), "mm^2; 两个墙端As=2×", Fw(7, 1, j.asEnd), "=", Fw(9, 1, j.as), "mm^2");
+    if (IDGF == 7)
+        WR(8, " 墙身竖向分布钢筋：强度等级", Iw(3, ISSF), "MPa, d=6.5mm; 排数=", Iw(2, NROW), "; 每排的根数=",
+           Iw(3, NPER), ", Asf=", Fw(9, 1, j.asf), "mm^2");
+    else
+        WR(8, " 墙身竖向分布钢筋：强度等级", Iw(3, ISSF), "MPa, d=", Iw(2, IDGF), "mm; 排数=", Iw(2, NROW),
+           "; 每排的根数=", Iw(3, NPER), ", Asf=", Fw(9, 1, j.asf), "mm^2");
+
+    sheetHeading(907, "zun0907.pdf", "墙施工缝滑移复核");
+    TEXFIG0101(8, 200, 1700, 0, 0, 0, 0, 1.0f);
+
+    WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
+    WR(9, "一个墙端纵筋：强度等级", Iw(3, ISSE), "MPa,直径=", Iw(2, IDGE), "mm; 根数=", Iw(3, NBE), R"(,\ $A_{s1}=)",
+       Fw(9, 1, j.asEnd), R"(mm^2$,\ 两个墙端$A_s=2A_{s1}=2\times)", Fw(7, 1, j.asEnd), "=", Fw(9, 1, j.as),
+       R"(mm^2$\\[9pt])");
+    if (IDGF == 7)
+        WR(9, "墙身竖向分布钢筋：强度等级", Iw(3, ISSF), "MPa,直径=6.5mm; 排数=", Iw(2, NROW), "; 每排的根数=",
+           Iw(3, NPER), R"(\\[9pt])");
+    else
+        WR(9, "墙身竖向分布钢筋：强度等级", Iw(3, ISSF), "MPa,直径=", Iw(2, IDGF), "mm; 排数=", Iw(2, NROW),
+           "; 每排的根数=", Iw(3, NPER), R"(\\[9pt])");
+    WR(9, "$A_{sf}=", Fw(9, 1, j.asf), R"(mm^2$,\ 轴向力（负为拉力）N=)", Fw(8, 1, N), R"(kN\\[9pt])");
+    WR(8, " 轴向力（负为拉力）N=", Fw(8, 1, N), "kN");
+    WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
+}
+
+// The formula of the code chosen and its numbers, ending in V_u or, where
+// tension takes all the bars give, in "<=0" and a line comparing the two
+// parts. GB50010-2010 11.7.6 writes +0.8N with N negative in tension: the
+// lines keep the formula's sign and substitute the signed force.
+void solutionLines(const JointBars& j, const REAL& N, bool precast, const REAL& bars, const REAL& vu, bool none,
+                   const std::string& gammaRE) {
+    const REAL nN = N * 1000.0f;
+    const std::string nSub = bracketedIfNegative(9, 0, nN);
+    const REAL vuKn = vu / 1000.0f;
+    const std::string sheetEnd = none ? std::string(R"(\leq0$\\[9pt])") : rec("=", Fw(9, 2, vuKn), R"(kN$\\[9pt])");
+    const std::string briefEnd = none ? std::string("≤0") : rec("=", Fw(9, 2, vuKn), "kN");
+    if (!precast) {
+        WR(9, R"(据《混凝土结构设计规范》式(11.7.6)\\[9pt])");
+        WR(8, " 解：据《混凝土结构设计规范》式(11.7.6)");
+        WR(9, R"($V_u=(0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N)/)", gammaRE, R"($\\[9pt])");
+        WR(8, " V_u=(0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N)/", gammaRE);
+        WR(9, R"(\indent$=(0.6\times)", Fw(4, 0, j.fy), R"(\times)", Fw(7, 1, j.as), R"(+0.6\times)",
+           Fw(4, 0, j.fyf), R"(\times)", Fw(7, 1, j.asf), R"(+0.8\times)", nSub, ")/", gammaRE, sheetEnd);
+        WR(8, " =(0.6×", Fw(4, 0, j.fy), "×", Fw(7, 1, j.as), "+0.6×", Fw(4, 0, j.fyf), "×", Fw(7, 1, j.asf),
+           "+0.8×", nSub, ")/", gammaRE, briefEnd);
+    } else {
+        WR(9, R"(据《装配式混凝土结构设计规程》式(8.3.7)\\[9pt])");
+        WR(8, " 解：据《装配式混凝土结构设计规程》式(8.3.7)");
+        WR(9, R"($V_u=0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N$\\[9pt])");
+        WR(8, " V_u=0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N");
+        WR(9, R"(\indent$=0.6\times)", Fw(4, 0, j.fy), R"(\times)", Fw(7, 1, j.as), R"(+0.6\times)",
+           Fw(4, 0, j.fyf), R"(\times)", Fw(7, 1, j.asf), R"(+0.8\times)", nSub, sheetEnd);
+        WR(8, " =0.6×", Fw(4, 0, j.fy), "×", Fw(7, 1, j.as), "+0.6×", Fw(4, 0, j.fyf), "×", Fw(7, 1, j.asf),
+           "+0.8×", nSub, briefEnd);
+    }
+    if (none) {
+        const REAL barsKn = bars / 1000.0f, pull = 0.8f * std::fabs(static_cast<double>(nN)) / 1000.0f;
+        WR(9, "$0.6f_yA_s+0.6f_{yf}A_{sf}=", Fw(9, 2, barsKn), R"(kN\leq0.8|N|=)", Fw(9, 2, pull),
+           R"(kN$,\ 轴向拉力抵消了钢筋的抗滑移作用,\ 施工缝无抗滑移能力,\ 取$V_u=0$\\[9pt])");
+        WR(8, " 0.6f_yA_s+0.6f_{yf}A_{sf}=", Fw(9, 2, barsKn), "kN≤0.8|N|=", Fw(9, 2, pull),
+           "kN, 轴向拉力抵消了钢筋的抗滑移作用, 施工缝无抗滑移能力, 取V_u=0");
+    }
 }
 
 }  // namespace
@@ -49,89 +146,39 @@ void ZUNSLIDE(const int32_t& ISSE, const int32_t& ISSF, const int32_t& IDGE, con
 void ZUNSLIDE(const int32_t& ISSE, const int32_t& ISSF, const int32_t& IDGE, const int32_t& IDGF,
               const int32_t& NBE, const int32_t& NROW, const int32_t& NPER, const int32_t& KPC,
               const REAL& N, int32_t& KERR) {
-    // The bars of one wall end, and of both, which the joint's resistance
-    // counts (GB50010-2010 11.7.6: all vertical bars crossing the joint).
-    const REAL asEnd = FASGJ(IDGE) * NBE;
-    const REAL as = 2.0f * asEnd;
-    const REAL asf = NROW * NPER * FASGJ(IDGF);
-    const REAL fy = GETFY(ISSE);
+    const ArgumentCheck args = slidingArguments(ISSE, ISSF, IDGE, IDGF, NBE, NROW, NPER, N);
+    if (args.refused()) {
+        sheetHeading(907, "zun0907.pdf", "墙施工缝滑移复核");
+        args.report();
+        WDialogPutString(1025, args.first());
+        KERR = kArgumentRefused;
+        closeReports();
+        return;
+    }
+    JointBars j{};
+    j.asEnd = FASGJ(IDGE) * NBE;
+    j.as = 2.0f * j.asEnd;
+    j.asf = NROW * NPER * FASGJ(IDGF);
+    j.fy = GETFY(ISSE);
+    inputLines(ISSE, ISSF, IDGE, IDGF, NBE, NROW, NPER, N, j);
 
-    WR(8, " 一个墙端纵筋：强度等级", Iw(3, ISSE), "MPa, d=", Iw(2, IDGE), "mm; 根数=", Iw(3, NBE), "; As1=",
-       Fw(9, 1, asEnd), "mm^2; 两个墙端As=2×", Fw(7, 1, asEnd), "=", Fw(9, 1, as), "mm^2");
-    if (IDGF == 7)
-        WR(8, " 墙身竖向分布钢筋：强度等级", Iw(3, ISSF), "MPa, d=6.5mm; 排数=", Iw(2, NROW), "; 每排的根数=",
-           Iw(3, NPER), ", Asf=", Fw(9, 1, asf), "mm^2");
-    else
-        WR(8, " 墙身竖向分布钢筋：强度等级", Iw(3, ISSF), "MPa, d=", Iw(2, IDGF), "mm; 排数=", Iw(2, NROW),
-           "; 每排的根数=", Iw(3, NPER), ", Asf=", Fw(9, 1, asf), "mm^2");
-
-    sheetHeading(907, "zun0907.pdf", "墙施工缝滑移复核");
-    TEXFIG0101(8, 200, 1700, 0, 0, 0, 0, 1.0f);
-
-    WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
-    WR(9, "一个墙端纵筋：强度等级", Iw(3, ISSE), "MPa,直径=", Iw(2, IDGE), "mm; 根数=", Iw(3, NBE), R"(,\ $A_{s1}=)",
-       Fw(9, 1, asEnd), R"(mm^2$,\ 两个墙端$A_s=2A_{s1}=2\times)", Fw(7, 1, asEnd), "=", Fw(9, 1, as),
-       R"(mm^2$\\[9pt])");
-    if (IDGF == 7)
-        WR(9, "墙身竖向分布钢筋：强度等级", Iw(3, ISSF), "MPa,直径=6.5mm; 排数=", Iw(2, NROW), "; 每排的根数=",
-           Iw(3, NPER), R"(\\[9pt])");
-    else
-        WR(9, "墙身竖向分布钢筋：强度等级", Iw(3, ISSF), "MPa,直径=", Iw(2, IDGF), "mm; 排数=", Iw(2, NROW),
-           "; 每排的根数=", Iw(3, NPER), R"(\\[9pt])");
-    WR(9, "$A_{sf}=", Fw(9, 1, asf), R"(mm^2$,\ 轴向力（负为拉力）N=)", Fw(8, 1, N), R"(kN\\[9pt])");
-    WR(8, " 轴向力（负为拉力）N=", Fw(8, 1, N), "kN");
-    WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
-
-    const REAL fyf = webBarStrength(ISSF);
+    j.fyf = webBarStrength(ISSF);
     const bool precast = KPC != 0;
-    const REAL bars = barsResistance(fy, as, fyf, asf);
+    const REAL bars = barsResistance(j.fy, j.as, j.fyf, j.asf);
     const REAL vu = slidingResistance(bars, N, precast);
-    // Tension at or past what the bars give: no resistance (a NaN from an
-    // unknown bar code is no such verdict and prints as it comes).
+    // Tension at or past what the bars give: no resistance.
     const bool none = bars + 800.0f * N <= 0.0f;
     KERR = none ? 1 : 0;
-
-    // GB50010-2010 11.7.6 writes +0.8N with N negative in tension: the
-    // lines keep the formula's sign and substitute the signed force.
-    const REAL nN = N * 1000.0f;
-    const std::string nSub = bracketedIfNegative(9, 0, nN);
-    const REAL vuKn = vu / 1000.0f;
-    // The numbers line ends in the resistance, or where there is none in
-    // "<=0" and the line after compares the two parts.
-    const std::string sheetEnd = none ? std::string(R"(\leq0$\\[9pt])") : rec("=", Fw(9, 2, vuKn), R"(kN$\\[9pt])");
-    const std::string briefEnd = none ? std::string("≤0") : rec("=", Fw(9, 2, vuKn), "kN");
-    if (!precast) {
-        WR(9, R"(据《混凝土结构设计规范》式(11.7.6)\\[9pt])");
-        WR(8, " 解：据《混凝土结构设计规范》式(11.7.6)");
-        WR(9, R"($V_u=(0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N)/0.85$\\[9pt])");
-        WR(8, " V_u=(0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N)/0.85");
-        WR(9, R"(\indent$=(0.6\times)", Fw(4, 0, fy), R"(\times)", Fw(7, 1, as), R"(+0.6\times)", Fw(4, 0, fyf),
-           R"(\times)", Fw(7, 1, asf), R"(+0.8\times)", nSub, ")/0.85", sheetEnd);
-        WR(8, " =(0.6×", Fw(4, 0, fy), "×", Fw(7, 1, as), "+0.6×", Fw(4, 0, fyf), "×", Fw(7, 1, asf),
-           "+0.8×", nSub, ")/0.85", briefEnd);
-    } else {
-        WR(9, R"(据《装配式混凝土结构设计规程》式(8.3.7)\\[9pt])");
-        WR(8, " 解：据《装配式混凝土结构设计规程》式(8.3.7)");
-        WR(9, R"($V_u=0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N$\\[9pt])");
-        WR(8, " V_u=0.6f_yA_s+0.6f_{yf}A_{sf}+0.8N");
-        WR(9, R"(\indent$=0.6\times)", Fw(4, 0, fy), R"(\times)", Fw(7, 1, as), R"(+0.6\times)", Fw(4, 0, fyf),
-           R"(\times)", Fw(7, 1, asf), R"(+0.8\times)", nSub, sheetEnd);
-        WR(8, " =0.6×", Fw(4, 0, fy), "×", Fw(7, 1, as), "+0.6×", Fw(4, 0, fyf), "×", Fw(7, 1, asf),
-           "+0.8×", nSub, briefEnd);
-    }
-    if (none) {
-        const REAL barsKn = bars / 1000.0f, pull = 0.8f * std::fabs(static_cast<double>(nN)) / 1000.0f;
-        WR(9, "$0.6f_yA_s+0.6f_{yf}A_{sf}=", Fw(9, 2, barsKn), R"(kN\leq0.8|N|=)", Fw(9, 2, pull),
-           R"(kN$,\ 轴向拉力抵消了钢筋的抗滑移作用,\ 施工缝无抗滑移能力,\ 取$V_u=0$\\[9pt])");
-        WR(8, " 0.6f_yA_s+0.6f_{yf}A_{sf}=", Fw(9, 2, barsKn), "kN≤0.8|N|=", Fw(9, 2, pull),
-           "kN, 轴向拉力抵消了钢筋的抗滑移作用, 施工缝无抗滑移能力, 取V_u=0");
-    }
+    // GB50010-2010 Table 11.1.6: the joint's shear takes the row of shear.
+    const std::string gammaRE = gammaREText(kGammaREShear);
+    solutionLines(j, N, precast, bars, vu, none, gammaRE);
 
     // The result line keeps "+0.8N" for either sign: it names the formula.
+    const REAL vuKn = vu / 1000.0f;
     const Chars<95> result(none ? std::string(precast ? "据《装配式混规》" : "据《混规》") +
                                       "Vu=0,轴向拉力过大,施工缝无抗滑移能力！"
                            : precast ? rec("据《装配式混规》Vu=0.6FyAs+0.8N=", Fw(7, 1, vuKn), "kN")
-                                     : rec("据《混规》Vu=(0.6FyAs+0.8N)/0.85=", Fw(7, 1, vuKn), "kN"));
+                                     : rec("据《混规》Vu=(0.6FyAs+0.8N)/", gammaRE, "=", Fw(7, 1, vuKn), "kN"));
     WDialogPutString(1025, result.str());
 
     closeReports();

@@ -18,7 +18,10 @@ namespace woj {
 // 8.3.7: +0.8N with N negative), and the lines substitute it signed; where it
 // takes all the bars can give, the joint has no sliding resistance: both
 // reports and field 1025 say so and V_u is 0, never negative. KERR is 1 then,
-// else 0.
+// else 0. An argument outside its range (a steel code of the bar-grade
+// table, a diameter code of the bar table, counts of 0 or more, N finite) is
+// refused before anything is worked: a line for each on both reports, the
+// first in field 1025, and KERR kArgumentRefused (1).
 void ZUNSLIDE(const int32_t& ISSE, const int32_t& ISSF, const int32_t& IDGE, const int32_t& IDGF,
               const int32_t& NBE, const int32_t& NROW, const int32_t& NPER, const int32_t& KPC,
               const REAL& N, int32_t& KERR);

@@ -1,5 +1,6 @@
 // ZUN-1203: the beam with a circular web opening, a dialogue of three calls,
 // through the library harness. Values worked by hand in single precision.
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "members/opening.h"
 #include "tests/members/wallsupport.h"
 #include "tests/support/library.h"
+#include "tests/support/refusals.h"
 
 namespace woj::test {
 namespace {
@@ -464,6 +466,73 @@ TEST_F(Zun1203, NoStirrupSpacingStops) {
     const auto ls = sheetLines(r);
     ASSERT_GE(ls.size(), 2u);
     EXPECT_EQ(ls[ls.size() - 2], R"( 箍筋间距s应大于0！\\[9pt])");
+}
+
+// Each argument at both sides of its range, at the first step: refused by
+// name before anything is worked (a steel code 0 had printed "Fyd= NaN"),
+// the line on both reports and in field 1025, KSTEP as it was; or worked.
+// The compression chord is 175 deep, so a = 87 leaves it a lever arm and
+// 88 is past half of it.
+TEST_F(Zun1203, ArgumentsOutsideTheirRangesAreNamed) {
+    struct Case {
+        const char* what;
+        void (*set)(In&);
+        const char* named;   // the brief line's text, nullptr where the step is worked
+    };
+    const Case cases[] = {
+        {"b 0", [](In& i) { i.IB = 0; }, "截面宽度b=0超出适用范围(应大于0), ZUNBMHC未计算"},
+        {"h 0", [](In& i) { i.IH = 0; }, "截面高度h=0超出适用范围(应大于0), ZUNBMHC未计算"},
+        {"C14", [](In& i) { i.ICS = 14; }, "混凝土强度等级C=14超出适用范围(应在15至80之间), ZUNBMHC未计算"},
+        {"C80", [](In& i) { i.ICS = 80; }, nullptr},
+        {"bars 450", [](In& i) { i.ISS = 450; },
+         "纵筋强度等级=450超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), ZUNBMHC未计算"},
+        {"stirrups 0", [](In& i) { i.JSS = 0; },
+         "箍筋强度等级=0超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), ZUNBMHC未计算"},
+        {"stirrups 235", [](In& i) { i.JSS = 235; }, nullptr},
+        {"a 0", [](In& i) { i.IA = 0; }, "钢筋合力点至截面边缘距离a=0超出适用范围(应大于0), ZUNBMHC未计算"},
+        {"a 87", [](In& i) { i.IA = 87; }, nullptr},
+        {"a 88", [](In& i) { i.IA = 88; },
+         "钢筋合力点至截面边缘距离a=88超出适用范围(应小于hc/2=87.5), ZUNBMHC未计算"},
+        {"flange -1 wide", [](In& i) { i.IBF = -1; }, "翼缘宽度b'f=-1超出适用范围(不应小于0), ZUNBMHC未计算"},
+        {"flange -1 thick", [](In& i) { i.LHF = -1; }, "翼缘厚度h'f=-1超出适用范围(不应小于0), ZUNBMHC未计算"},
+        {"opening 0 wide", [](In& i) { i.IDH = 0; }, "孔洞直径d0=0超出适用范围(应大于0), ZUNBMHC未计算"},
+        {"M no number", [](In& i) { i.XM = std::nanf(""); },
+         "孔洞中心处弯矩M=非数值超出适用范围(应为有限的数), ZUNBMHC未计算"},
+        {"A_d -1", [](In& i) { i.ADR = -1.0f; }, "实配倾斜钢筋截面积Ad=-1超出适用范围(不应小于0), ZUNBMHC未计算"},
+        {"A_v -1", [](In& i) { i.AVR = -1.0f; }, "实配垂直箍筋截面积Av=-1超出适用范围(不应小于0), ZUNBMHC未计算"},
+        {"lambda infinite", [](In& i) { i.XLAMB = INFINITY; },
+         "梁剪跨比λ=无穷大超出适用范围(应为有限的数), ZUNBMHC未计算"},
+        {"lambda -1", [](In& i) { i.XLAMB = -1.0f; }, nullptr},
+        {"V no number", [](In& i) { i.V = std::nanf(""); },
+         "孔洞中心处剪力V=非数值超出适用范围(应为有限的数), ZUNBMHC未计算"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reopen();
+        fe.clearLog();
+        in = In{};
+        c.set(in);
+        in.KSTEP = 7;
+        const LibraryResult r = call();
+        expectArgumentCase(c.named, r, "ZUNBMHC");
+        if (c.named) {
+            EXPECT_EQ(r.brief, std::vector<std::string>{std::string(" ") + c.named});
+            EXPECT_EQ(r.field1025, c.named);
+            EXPECT_EQ(in.KSTEP, 7);
+            EXPECT_TRUE(r.boxes.empty());
+        } else {
+            EXPECT_EQ(r.field1025.find("未计算"), std::string::npos) << r.field1025;
+        }
+    }
+    reopen();
+    in = In{};
+    in.IB = -200;
+    in.V = INFINITY;
+    const LibraryResult r = call();
+    EXPECT_EQ(r.brief, (std::vector<std::string>{" 截面宽度b=-200超出适用范围(应大于0), ZUNBMHC未计算",
+                                                 " 孔洞中心处剪力V=无穷大超出适用范围(应为有限的数), ZUNBMHC未计算"}));
+    EXPECT_TRUE(hasLine(sheetLines(r), R"X(孔洞中心处剪力$V$=无穷大超出适用范围(应为有限的数),\ ZUNBMHC未计算\\[9pt])X"));
+    expectTypesets(r, "zun1203-refused");
 }
 
 // Areas below their minimum are told and the design goes on with them.

@@ -3,14 +3,18 @@
 // precision (each value rounded to a float where the routine stores it).
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "basis/materials.h"
 #include "basis/minratio.h"
 #include "members/opening.h"
+#include "report/places.h"
 #include "tests/members/wallsupport.h"
 #include "tests/support/library.h"
+#include "tests/support/refusals.h"
 
 namespace woj::test {
 namespace {
@@ -44,11 +48,13 @@ protected:
 //   A^c_sv = (54000 - 0.875 x 1.43 x 38000 - 0.07 x 129449.8) x 100 / 51300
 //          = -5.1: the concrete carries it, none required.
 //   A^t_sv = (18000 - 1.75/2.184 x 1.43 x 38000 + 0.2 x 129449.8) x 100 / 51300
-//          = 0.7; V^t_sv = 270 x 0.687 x 190 / 100 = 352 N below
+//          = 0.7 (lambda_t printed 1.18 gave 0.5); V^t_sv = 270 x 0.687 x
+//          190 / 100 = 352 N (0.7 printed gave 359) below
 //   0.36 x 1.43 x 200 x 190 = 19562.4 N, so A^t_sv = 19562.4 x 100 / 51300 = 38.1.
 //   M_c = 0.5 x 54000 x 300 = 8.1e6; e^c_0 = 62.57; e = 62.57 + 20 + 112.5 - 35
 //   = 160.07; xi = 129449.8 / (14.3 x 200 x 190) = 0.238 <= 0.518, but
-//   x = 0.238 x 190 = 45.3 < 2a' = 70: moments about A's (6.2.14) with
+//   x = 0.2382 x 190 = 45.3 < 2a' = 70 (0.238 as printed gives 45.2):
+//   moments about A's (6.2.14) with
 //   e' = 62.57 + 20 - 112.5 + 35 = 5.07, A_s1 = A_s2 = 129449.8 x 5.07 /
 //   (360 x 155) = 11.8 (the x formula would give -16.9), below the least
 //   bars of GB50010-2010 8.5.1 for the chord in compression: 0.55 % of
@@ -57,7 +63,8 @@ protected:
 //   M_t1 = 1.35e6, e_0 = 10.43, e" = 101.25 - 35 + 10.43 = 76.68,
 //   A_s3 = 129449.8 x 76.68 / (360 x 155) = 177.9; M_t2 = 4.05e6,
 //   e_0 = 31.29, e" = 101.25 - 35 - 31.29 = 34.96 <= 77.5 (small eccentric
-//   tension), e" = 123.75 - 35 + 31.29 = 120.04, A_s4 = 278.5; both above
+//   tension), e" = 123.75 - 35 + 31.29 = 120.04, A_s4 = 278.5 (printed
+//   120.0 from 31.3, which gives 120.05 and 278.4); both above
 //   the least bars of GB50010-2010 8.5.1 for a face of a chord in small
 //   eccentric tension: max(0.20 %, 45 x 1.43 / 360 = 0.179 %) of b h_t,
 //   0.002 x 200 x 225 = 90.0.
@@ -117,8 +124,8 @@ TEST_F(Zun1202, WorkedCase) {
         R"X($0.3f_cbh_c=0.3\times14.3\times 200\times 225.=   193050.N$\\[9pt])X",
         R"X(\indent$=(   54000.-\frac{1.75}{ 1.00+1}\times1.43\times 200\times 190.-0.07\times  129450.)\frac{100}{270.\times 190.}=  -5.1mm^2$\\[9pt])X",
         R"X($A^c_{sv}<0$,\ 计算不需要,\ 取$A^c_{sv}=0$（按构造配置）\\[9pt])X",
-        R"X(\indent$=(   18000.-\frac{1.75}{ 1.18+1}\times1.43\times 200\times 190.+0.2\times  129450.)\frac{100}{270.\times 190.}=   0.7mm^2$\\[9pt])X",
-        R"X($V^t_{sv}=f_{yv}A^t_{sv}h_{t0}/s_t=270.\times   0.7\times  190./100=     352.N$\\[9pt])X",
+        R"X(\indent$=(   18000.-\frac{1.75}{ 1.184+1}\times1.43\times 200\times 190.+0.2\times  129450.)\frac{100}{270.\times 190.}=   0.7mm^2$\\[9pt])X",
+        R"X($V^t_{sv}=f_{yv}A^t_{sv}h_{t0}/s_t=270.\times   0.687\times  190./100=     352.N$\\[9pt])X",
         R"X($V^t_{sv}<0.36f_tbh_{t0}=0.36\times1.43\times 200\times  190.=   19562.N$取$V^t_{sv}=   19562.N$\\[9pt])X",
         R"X($A^t_{sv}=V^t_{sv}s_t/(f_{yv}h_{t0})=   19562.\times100/(270.\times  190.)=  38.1mm^2$\\[9pt])X",
         R"X($M_c=V_cl_h/2=   54000.\times 300/2=    8100000.N\bullet mm$\\[9pt])X",
@@ -126,7 +133,7 @@ TEST_F(Zun1202, WorkedCase) {
         R"X($e=e^c_0+e_a+0.5h_c-a= 62.57+    20.00+0.5\times 225.- 35=  160.07mm$\\[9pt])X",
         R"X($\xi=\frac{N_c}{f_cbh_{c0}}=\frac{  129450.}{14.3\times 200\times 190.}=0.238$\\[9pt])X",
         R"X($\xi\leq\xi_b=0.518$,\ 为大偏心受压\\[9pt])X",
-        R"X($x=\xi h_{c0}=0.238\times 190.=  45.3mm<2a"=  70mm$,\ 按式(6.2.14)对受压钢筋合力点取矩\\[9pt])X",
+        R"X($x=\xi h_{c0}=0.2382\times 190.=  45.3mm<2a"=  70mm$,\ 按式(6.2.14)对受压钢筋合力点取矩\\[9pt])X",
         R"X($e"=e^c_0+e_a-0.5h_c+a"= 62.57+ 20.00-0.5\times 225.+ 35=    5.07mm$\\[9pt])X",
         R"X($A_{s1}=A_{s2}=\frac{N_ce"}{f_y(h_{c0}-a")}=\frac{  129450.\times   5.07}{360.\times( 190.- 35)}=   11.8mm^2$\\[9pt])X",
         R"X(受压弦杆最小配筋(GB50010-2010第8.5.1条):\ 全部纵筋$\rho_{min}=0.55\%$,\ 一侧$0.20\%$\\[9pt])X",
@@ -138,8 +145,8 @@ TEST_F(Zun1202, WorkedCase) {
         R"X($A_{s3}=\frac{N_te"}{f_y(h_t-a-a")}=\frac{  129450.\times   76.7}{360.\times( 225.- 35- 35)}= 177.9mm^2$\\[9pt])X",
         R"X($e"=0.45h_t-a"-e_0=0.45\times 225.0-  35-  31.3=    35.0mm$\\[9pt])X",
         R"X($e"\geq0$,\ 拉力$N_t$作用在钢筋$A_{s3}$与$A_{s4}$之间,\ 属于小偏心受拉(GB50010-2010第6.2.23条)\\[9pt])X",
-        R"X($e"=0.55h_t-a"+e_0=0.55\times 225.0-  35+  31.3=   120.0mm$\\[9pt])X",
-        R"X($A_{s4}=\frac{N_te"}{f_y(h_t-a-a")}=\frac{  129450.\times  120.0}{360.\times( 225.- 35- 35)}= 278.5mm^2$\\[9pt])X",
+        R"X($e"=0.55h_t-a"+e_0=0.55\times 225.00-  35+  31.29=   120.0mm$\\[9pt])X",
+        R"X($A_{s4}=\frac{N_te"}{f_y(h_t-a-a")}=\frac{  129450.\times  120.04}{360.\times( 225.- 35- 35)}= 278.5mm^2$\\[9pt])X",
         R"X(受拉弦杆最小配筋(GB50010-2010第8.5.1条,\ 小偏心受拉按全截面面积计算)\\[9pt])X",
         R"X($\rho_{min}=\max(0.20\%,45f_t/f_y)=\max(0.20\%,45\times1.43/360.=0.179\%)=0.200\%$\\[9pt])X",
         R"X($A_{s3},\ A_{s4}\geq\rho_{min}bh_t=0.0020000\times 200\times 225.=   90.0mm^2$\\[9pt])X",
@@ -215,9 +222,11 @@ TEST_F(Zun1202, NegativeEccentricityShortensTheCompressionChord) {
 // b 150, h 500, opening 160 high, a 35: h_c0 = h_t0 = 135 and the
 // compression limit 0.25 x 14.3 x 150 x 135 = 72393.75 N; V = 80.4375 gives
 // V_c = 72393.75, equal, and passes; V = 80.5 gives 72450 and stops.
-// b 150, h 600, opening 240 high, e_0 30, a 146: h_c0 = 64, h_t0 = 4 and the
-// tension limit 0.25 x 14.3 x 150 x 4 = 2145 N; V = 7.15 gives
-// V_t = 1.2 x 7150 - 6435 = 2145, equal, and passes; V = 7.2 gives 2160.
+// The tension chord's limit could govern only with h_c0 > 3 h_t0 (V_t =
+// 0.3 V against V_c = 0.9 V), which takes a past half the tension chord
+// (b 150, h 600, opening 240 high, e_0 30, a 146: h_c0 = 64, h_t0 = 4, and
+// h_t - a - a" = -142 for the chord's bars): such an a is refused, at the
+// tension limit and past it alike.
 TEST_F(Zun1202, ChordSectionLimits) {
     struct Case {
         const char* name;
@@ -232,10 +241,14 @@ TEST_F(Zun1202, ChordSectionLimits) {
         {"compression chord over", 500, 160, 0, 35, 80.5f, " 受压弦杆尺寸不符合要求！",
          "Vc>0.25FcBH_c0, 受压弦杆尺寸不符合要求！",
          R"X($V_c>0.25f_cbh_{c0}=0.25\times14.3\times 150\times 135.=    72394.N$受压弦杆尺寸不符合要求！\\[9pt])X"},
-        {"tension chord at its limit", 600, 240, 30, 146, 7.150000095367432f, "", "", ""},
-        // No formula line on this stop, only the verdict.
-        {"tension chord over", 600, 240, 30, 146, 7.2f, " 受拉弦杆尺寸不符合要求！", "受拉弦杆尺寸不符合要求！",
-         R"X( 受拉弦杆尺寸不符合要求！\\[9pt])X"},
+        {"tension chord at its limit", 600, 240, 30, 146, 7.150000095367432f,
+         " 钢筋合力点至弦杆边缘距离a=146超出适用范围(应小于min(hc,ht)/2=75), ZUNBMHR未计算",
+         "钢筋合力点至弦杆边缘距离a=146超出适用范围(应小于min(hc,ht)/2=75), ZUNBMHR未计算",
+         R"X(钢筋合力点至弦杆边缘距离$a=146$超出适用范围(应小于$\min(h_c,h_t)/2=75$),\ ZUNBMHR未计算\\[9pt])X"},
+        {"tension chord over", 600, 240, 30, 146, 7.2f,
+         " 钢筋合力点至弦杆边缘距离a=146超出适用范围(应小于min(hc,ht)/2=75), ZUNBMHR未计算",
+         "钢筋合力点至弦杆边缘距离a=146超出适用范围(应小于min(hc,ht)/2=75), ZUNBMHR未计算",
+         R"X(钢筋合力点至弦杆边缘距离$a=146$超出适用范围(应小于$\min(h_c,h_t)/2=75$),\ ZUNBMHR未计算\\[9pt])X"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -529,6 +542,82 @@ TEST_F(Zun1202, NoStirrupSpacingStops) {
     }
 }
 
+// Each argument at both sides of its range, on the worked beam: refused by
+// name before anything is worked (a steel code 0 had printed "Fyd= NaN"),
+// the line on both reports and in field 1025, or designed. The chords are
+// 225 deep, so a = 112 leaves h_t - a - a" = 1 and 113 none.
+TEST_F(Zun1202, ArgumentsOutsideTheirRangesAreNamed) {
+    struct Case {
+        const char* what;
+        void (*set)(In&);
+        const char* named;   // the brief line's text, nullptr where the beam is designed
+    };
+    const Case cases[] = {
+        {"b 0", [](In& i) { i.IB = 0; }, "截面宽度b=0超出适用范围(应大于0), ZUNBMHR未计算"},
+        {"h -1", [](In& i) { i.IH = -1; }, "截面高度h=-1超出适用范围(应大于0), ZUNBMHR未计算"},
+        {"C14", [](In& i) { i.ICS = 14; }, "混凝土强度等级C=14超出适用范围(应在15至80之间), ZUNBMHR未计算"},
+        {"C15", [](In& i) { i.ICS = 15; }, nullptr},
+        {"C80", [](In& i) { i.ICS = 80; }, nullptr},
+        {"C81", [](In& i) { i.ICS = 81; }, "混凝土强度等级C=81超出适用范围(应在15至80之间), ZUNBMHR未计算"},
+        {"bars 0", [](In& i) { i.ISS = 0; },
+         "纵筋强度等级=0超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), ZUNBMHR未计算"},
+        {"bars 600", [](In& i) { i.ISS = 600; }, nullptr},
+        {"stirrups 601", [](In& i) { i.JSS = 601; },
+         "箍筋强度等级=601超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), ZUNBMHR未计算"},
+        {"a 0", [](In& i) { i.IA = 0; }, "钢筋合力点至弦杆边缘距离a=0超出适用范围(应大于0), ZUNBMHR未计算"},
+        {"a 112", [](In& i) { i.IA = 112; }, nullptr},
+        {"a 113", [](In& i) { i.IA = 113; },
+         "钢筋合力点至弦杆边缘距离a=113超出适用范围(应小于min(hc,ht)/2=112.5), ZUNBMHR未计算"},
+        {"opening 0 high", [](In& i) { i.IHH = 0; }, "孔洞高度hh=0超出适用范围(应大于0), ZUNBMHR未计算"},
+        {"opening 1 high", [](In& i) { i.IHH = 1; }, nullptr},
+        {"opening 0 long", [](In& i) { i.ILH = 0; }, "孔洞长度lh=0超出适用范围(应大于0), ZUNBMHR未计算"},
+        {"M no number", [](In& i) { i.XM = std::nanf(""); },
+         "孔洞中心处弯矩M=非数值超出适用范围(应为有限的数), ZUNBMHR未计算"},
+        {"M huge", [](In& i) { i.XM = 1e30f; }, nullptr},
+        {"V1 infinite", [](In& i) { i.V1 = INFINITY; },
+         "孔洞边缘处剪力V1=无穷大超出适用范围(应为有限的数), ZUNBMHR未计算"},
+        {"V -infinite", [](In& i) { i.V = -INFINITY; },
+         "孔洞中心处剪力V=负无穷大超出适用范围(应为有限的数), ZUNBMHR未计算"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reopen();
+        in = In{};
+        c.set(in);
+        const LibraryResult r = run();
+        expectArgumentCase(c.named, r, "ZUNBMHR");
+        if (c.named) {
+            EXPECT_EQ(r.brief, std::vector<std::string>{std::string(" ") + c.named});
+            EXPECT_EQ(r.field1025, c.named);
+            EXPECT_EQ(r.field1026, "");
+        } else {
+            EXPECT_EQ(r.field1025.find("未计算"), std::string::npos) << r.field1025;
+        }
+    }
+}
+
+// Several arguments out at once: a line for each on both reports, the first
+// in field 1025, and the sheet, its heading and the lines, typesets.
+TEST_F(Zun1202, EveryArgumentOutOfRangeIsNamed) {
+    in.ICS = 0;
+    in.JSS = 450;
+    in.IA = 120;
+    in.V = std::nanf("");
+    auto r = run();
+    EXPECT_EQ(r.brief, (std::vector<std::string>{
+        " 混凝土强度等级C=0超出适用范围(应在15至80之间), ZUNBMHR未计算",
+        " 箍筋强度等级=450超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), ZUNBMHR未计算",
+        " 钢筋合力点至弦杆边缘距离a=120超出适用范围(应小于min(hc,ht)/2=112.5), ZUNBMHR未计算",
+        " 孔洞中心处剪力V=非数值超出适用范围(应为有限的数), ZUNBMHR未计算",
+    }));
+    EXPECT_EQ(r.field1025, "混凝土强度等级C=0超出适用范围(应在15至80之间), ZUNBMHR未计算");
+    const auto ls = sheetLines(r);
+    EXPECT_TRUE(hasLine(ls, R"X(钢筋合力点至弦杆边缘距离$a=120$超出适用范围(应小于$\min(h_c,h_t)/2=112.5$),\ ZUNBMHR未计算\\[9pt])X"));
+    EXPECT_TRUE(hasLine(ls, R"X(孔洞中心处剪力$V$=非数值超出适用范围(应为有限的数),\ ZUNBMHR未计算\\[9pt])X"));
+    EXPECT_TRUE(r.boxes.empty());
+    expectTypesets(r, "zun1202-refused");
+}
+
 // The inclined bars' area in the first result: F5.0 from 1000 mm2 on.
 // With bars of grade 335 (f_y 300): V_1 = 279.118408 gives A_d = 760 V_1 /
 // (0.7071 x 300) = 1000.0 exactly in single precision; V_1 = 279.09 gives
@@ -590,9 +679,9 @@ TEST_F(Zun1202, ChordSectionLimitTakesBetaC) {
 namespace woj::test {
 namespace {
 
-class Zun1202Issue30 : public Zun1202 {
+class Zun1202DeepBeam : public Zun1202 {
 protected:
-    // The issue's beam: 250 x 800, C35, HRB400 bars, HPB300 stirrups, a 40,
+    // A deep beam: 250 x 800, C35, HRB400 bars, HPB300 stirrups, a 40,
     // e_0 30, opening 200 high and 400 long, s 100, M 300, V_1 250, V 200.
     void SetUp() override {
         Zun1202::SetUp();
@@ -600,22 +689,22 @@ protected:
     }
 };
 
-// Issue 30, ZUNBMHR, each case with its GB value and clause.
-//  7.4 the compression chord (h_c = 300 + 30 = 330, N_c = 300e6 / (165 +
-//      200 + 148.5) = 584.2 kN, M_c = 0.5 x 180000 x 400 = 36 kN.m) is a
-//      member in compression: GB50010-2010 8.5.1 asks 0.55 % of b h_c in
-//      all, 0.00275 x 250 x 330 = 226.9 a side. M 300 gave As1 = As2 = 0.0
-//      (the formula's -87.1 as none); M 500 gave 153.0.
-//  6/8 V of the other sign: V = -200 is the mirrored tension chord, the
-//      same areas (A_s3 = 783.8, A_s4 = 1189.9 for M 300), not a refusal.
-//  8   the section limit's field names beta_c above C50 (C80, 150 x 500,
-//      opening 160 high: V_c = 171000 > 0.25 x 0.7999 x 35.9 x 150 x 135).
-TEST_F(Zun1202Issue30, Cases) {
+// Each with its GB value and clause:
+//  - the compression chord (h_c = 300 + 30 = 330, N_c = 300e6 / (165 +
+//    200 + 148.5) = 584.2 kN, M_c = 0.5 x 180000 x 400 = 36 kN.m) is a
+//    member in compression: GB50010-2010 8.5.1 asks 0.55 % of b h_c in
+//    all, 0.00275 x 250 x 330 = 226.9 a side. M 300 gave As1 = As2 = 0.0
+//    (the formula's -87.1 as none); M 500 gave 153.0.
+//  - V of the other sign: V = -200 is the mirrored tension chord, the
+//    same areas (A_s3 = 783.8, A_s4 = 1189.9 for M 300), not a refusal.
+//  - the section limit's field names beta_c above C50 (C80, 150 x 500,
+//    opening 160 high: V_c = 171000 > 0.25 x 0.7999 x 35.9 x 150 x 135).
+TEST_F(Zun1202DeepBeam, LeastChordBarsEitherShearSignAndTheHighGradeLimit) {
     struct Case { const char* id; float m, v; const char* field1026; };
     const Case cases[] = {
-        {"7.4 M 300", 300.0f, 200.0f, "纵筋As1=As2=226.9; As3=783.8; As4=1189.9mm^2"},
-        {"7.4 M 500", 500.0f, 200.0f, "纵筋As1=As2=226.9; As3=1247.9; As4=1807.7mm^2"},
-        {"8 V -200", 300.0f, -200.0f, "纵筋As1=As2=226.9; As3=783.8; As4=1189.9mm^2"},
+        {"M 300", 300.0f, 200.0f, "纵筋As1=As2=226.9; As3=783.8; As4=1189.9mm^2"},
+        {"M 500", 500.0f, 200.0f, "纵筋As1=As2=226.9; As3=1247.9; As4=1807.7mm^2"},
+        {"V -200", 300.0f, -200.0f, "纵筋As1=As2=226.9; As3=783.8; As4=1189.9mm^2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -639,7 +728,7 @@ TEST_F(Zun1202Issue30, Cases) {
 // 290) = 0.792 > xi_b; 6.2.17-8 gives xi = 0.766 and A_s2 = -146.5; the
 // least bars with 0.65 % (0.55 + 0.10 from C60) govern: 0.00325 x 250 x
 // 330 = 268.1.
-TEST_F(Zun1202Issue30, HighGradeStressBlock) {
+TEST_F(Zun1202DeepBeam, HighGradeStressBlock) {
     in.ICS = 70;
     in.XM = 900.0f;
     auto r = run();
@@ -664,7 +753,7 @@ double numberAfter(const std::string& text, const std::string& key) {
 // C55/335 0.60 % -> 247.5; C50/500 and C30/600 0.50 % -> 206.25, printed
 // 206.3 (printed areas are compared to 0.051); C60/300 0.70 % -> 288.8;
 // C70/400 0.65 % -> 268.1; C70/500 0.60 %; C59/400 still 0.55 %.
-TEST_F(Zun1202Issue30, CompressionChordTakesTheSharedLeastRatios) {
+TEST_F(Zun1202DeepBeam, CompressionChordTakesTheSharedLeastRatios) {
     struct Case { int32_t ics, iss; float total; };
     const Case cases[] = {
         {30, 235, 0.60f}, {30, 300, 0.60f}, {55, 335, 0.60f}, {35, 400, 0.55f}, {50, 500, 0.50f},
@@ -691,11 +780,11 @@ TEST_F(Zun1202Issue30, CompressionChordTakesTheSharedLeastRatios) {
     }
 }
 
-// Issue 30, the tension chord below the opening: it had no least bars. A
+// The tension chord below the opening: it had no least bars. A
 // chord in small eccentric tension is a member in tension with both faces in
 // tension, so each face takes GB50010-2010 8.5.1's max(0.20 %, 45 f_t/f_y) of
 // the chord's gross section (note 4), b h_t = 250 x 270 = 67500 here.
-// The issue's beam with M 50, V 20 (C35, f_t 1.57; HRB400, f_y 360):
+// The deep beam with M 50, V 20 (C35, f_t 1.57; HRB400, f_y 360):
 //   N_t = 50e6 / (165 + 200 + 148.5) = 97371.0 N, V_t = 24000 - 18000 = 6000 N;
 //   M_t1 = 0.25 x 6000 x 400 = 0.6e6, e_0 = 6.16, e" = 121.5 - 40 + 6.16 =
 //   87.66, A_s3 = 97371.0 x 87.66 / (360 x 190) = 124.8;
@@ -706,8 +795,8 @@ TEST_F(Zun1202Issue30, CompressionChordTakesTheSharedLeastRatios) {
 //   A_s3 124.8 -> 172.1, A_s4 180.8 stays.
 // HPB300 bars (f_y 270): 45 x 1.57/270 = 0.262 %: 176.6; A_s3 = 124.8 x 360/270
 //   = 166.4 -> 176.6, A_s4 = 241.0 stays.
-// The issue's own loads (M 300, V 200) keep A_s3 783.8, A_s4 1189.9 above 135.0.
-TEST_F(Zun1202Issue30, TensionChordTakesTheLeastBarsOfAMemberInTension) {
+// The beam's own loads (M 300, V 200) keep A_s3 783.8, A_s4 1189.9 above 135.0.
+TEST_F(Zun1202DeepBeam, TensionChordTakesTheLeastBarsOfAMemberInTension) {
     struct Case {
         const char* id;
         int32_t ics, iss;
@@ -726,7 +815,7 @@ TEST_F(Zun1202Issue30, TensionChordTakesTheLeastBarsOfAMemberInTension) {
         {"C35 HPB300 M 50 V 20", 35, 300, 50.0f, 20.0f,
          " 受拉弦杆最小配筋(8.5.1):max(0.20%,45ft/fy=0.262%)=0.262%; As3,As4≥  176.6 mm^2",
          " As3=  166.4<  176.6,最小配筋率控制,取As3=  176.6 mm^2", "纵筋As1=As2=247.5; As3=176.6; As4= 241.0mm^2"},
-        {"issue 7.4 M 300 V 200", 35, 400, 300.0f, 200.0f,
+        {"C35 HRB400 M 300 V 200", 35, 400, 300.0f, 200.0f,
          " 受拉弦杆最小配筋(8.5.1):max(0.20%,45ft/fy=0.196%)=0.200%; As3,As4≥  135.0 mm^2", "",
          "纵筋As1=As2=226.9; As3=783.8; As4=1189.9mm^2"},
     };
@@ -761,7 +850,7 @@ TEST_F(Zun1202Issue30, TensionChordTakesTheLeastBarsOfAMemberInTension) {
 // strengths; more shear never gives the compression chord fewer bars (its
 // N_c is the moment's, its M_c the shear's). (More moment may rightly give
 // the compression chord fewer: a larger N_c closes a large eccentricity.)
-TEST_F(Zun1202Issue30, SweepMoreLoadNeverFewerChordBars) {
+TEST_F(Zun1202DeepBeam, SweepMoreLoadNeverFewerChordBars) {
     const float moments[] = {20.0f, 50.0f, 100.0f, 200.0f, 300.0f, 450.0f};
     const float shears[] = {0.0f, 10.0f, 20.0f, 50.0f, 100.0f, 150.0f, 200.0f};
     const int32_t grades[] = {25, 35, 60, 80};
@@ -818,7 +907,7 @@ TEST_F(Zun1202Issue30, SweepMoreLoadNeverFewerChordBars) {
 // compression chord always has the least bars of 8.5.1 worked here from
 // b h_c, the shear of the other sign gives the same design, and no result
 // field shows a negative area or NaN.
-TEST_F(Zun1202Issue30, SweepBothSignsAndTheLeastBars) {
+TEST_F(Zun1202DeepBeam, SweepBothSignsAndTheLeastBars) {
     for (int32_t ics : {30, 40, 60, 80})
         for (int32_t iss : {335, 400, 500})
             for (float m : {100.0f, 300.0f, 600.0f})
@@ -841,6 +930,216 @@ TEST_F(Zun1202Issue30, SweepBothSignsAndTheLeastBars) {
                     const double as2 = std::stod(f.substr(std::string("纵筋As1=As2=").size()));
                     EXPECT_GE(as2, least - 0.05);
                 }
+}
+
+// The compression chord's zone against 6.2.14's 2a' = 70 on the worked
+// beam with V = 150 (V_c = 135000 N, M_c = 20.25e6 N.mm): x = xi h_c0 =
+// N_c / (f_c b), so x = 2a' at N_c = 70 x 14.3 x 200 = 200200 N, that is
+// M = 200200 x (112.5 + 150 + 123.75) / 1e6 = 77.327 kN.m. M = 77.2 gives
+// N_c = 199870.6 N and x = 69.89 < 70: moments about the compression bars,
+// e' = 101.316 + 20 - 112.5 + 35 = 43.816, A_s = 199870.6 x 43.816 / (360 x
+// 155) = 156.9 (the line had printed e' as 43.82, which gives 157.0). M =
+// 77.45 gives N_c = 200517.8 N and x = 70.11 >= 70: the zone's formula,
+// e = 100.99 + 20 + 112.5 - 35 = 198.49 and A_s = (N_c e - f_c b x (h_c0 -
+// x/2)) / (f_y (h_c0 - a')) = (39800491 - 31069193) / 55800 = 156.5. Each
+// sheet line redoes from what it prints, and its area stands in equilibrium:
+// N_c e' = f_y A_s (h_c0 - a') below 2a', N_c e = f_c b x (h_c0 - x/2) + f_y
+// A_s (h_c0 - a') above.
+TEST_F(Zun1202, CompressionChordOnEachSideOfTwiceTheCover) {
+    struct Case { float M; bool belowTwoA; double x, As; };
+    const Case cases[] = {{77.2f, true, 69.885, 156.9}, {77.45f, false, 70.111, 156.5}};
+    const double fc = 14.3, b = 200.0, fy = 360.0, hc0 = 190.0, a = 35.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.M);
+        reopen();
+        in.V = 150.0f;
+        in.XM = c.M;
+        auto r = run();
+        const auto ls = sheetLines(r);
+        const std::string xLine = lineStarting(ls, R"($x=\xi h_{c0}=)");
+        EXPECT_EQ(!xLine.empty(), c.belowTwoA) << xLine;
+        const double nc = numbersAfter(lineStarting(ls, R"($N_c=N_t=)"), "}=").back();
+        EXPECT_NEAR(nc / (fc * b), c.x, 0.005);
+        double As = 0.0;
+        if (c.belowTwoA) {
+            // xi, h_c0, x, the 2 of 2a', 2a': x redone from its line.
+            const std::vector<double> xs = numbersAfter(xLine, "h_{c0}=");
+            ASSERT_GE(xs.size(), 5u) << xLine;   // then the clause, 6.2.14
+            EXPECT_TRUE(redoesTo(xs[0] * xs[1], xs[2], 1)) << xLine;
+            EXPECT_LT(xs[2], xs[4]);
+            const std::string asLine = lineStarting(ls, R"($A_{s1}=A_{s2}=\frac{N_ce"})");
+            const std::vector<double> v = numbersAfter(asLine, R"(a")}=\frac{)");
+            ASSERT_EQ(v.size(), 7u) << asLine;   // N_c, e', f_y, h_c0, a', A_s, the 2 of mm^2
+            As = v[5];
+            EXPECT_EQ(asLine, R"X($A_{s1}=A_{s2}=\frac{N_ce"}{f_y(h_{c0}-a")}=\frac{  199871.\times  43.816}{360.\times( 190.- 35)}=  156.9mm^2$\\[9pt])X");
+            EXPECT_TRUE(redoesTo(v[0] * v[1] / (v[2] * (v[3] - v[4])), As, 1)) << asLine;
+            EXPECT_NEAR(v[0] * v[1], fy * As * (hc0 - a), 0.05 * fy * (hc0 - a));
+        } else {
+            EXPECT_TRUE(hasLine(ls, R"($\xi\leq\xi_b=0.518$,\ 为大偏心受压\\[9pt])"));
+            const std::string asLine = lineStarting(ls, R"(\indent$=\frac{)");
+            const std::vector<double> v = numbersAfter(asLine, R"(\indent$=\frac{)");
+            // N_c, e, f_c, b, h_c0, 2, xi, 1, 0.5, xi, f_y, h_c0, a, A_s, the 2 of mm^2
+            ASSERT_EQ(v.size(), 15u) << asLine;
+            As = v[13];
+            const double xi = v[6];
+            // The f_c after "-" reads as negative.
+            const double redone = (v[0] * v[1] - std::fabs(v[2]) * v[3] * v[4] * v[4] * xi * (1.0 - 0.5 * xi)) /
+                                  (v[10] * (v[11] - v[12]));
+            EXPECT_TRUE(redoesTo(redone, As, 1)) << asLine << " redone " << redone;
+            const double x = nc / (fc * b);
+            EXPECT_NEAR(v[0] * v[1], fc * b * x * (hc0 - x / 2) + fy * As * (hc0 - a), 0.05 * fy * (hc0 - a));
+        }
+        EXPECT_NEAR(As, c.As, 0.051);
+        // Above the least bars of the chord (123.8), so the area is the result.
+        EXPECT_EQ(numberAfter(r.field1026, "纵筋As1=As2="), As) << r.field1026;
+        expectTypesets(r, c.belowTwoA ? "zun1202-below-2a" : "zun1202-above-2a");
+    }
+}
+
+// Numbers of a sheet line after MARKER as printed, with the places each
+// shows (a "-" that only joins two terms is not read as a sign).
+struct PrintedNumber {
+    double v;
+    int places;
+};
+std::vector<PrintedNumber> printedNumbers(const std::string& line, const std::string& marker) {
+    std::vector<PrintedNumber> out;
+    const auto at = line.find(marker);
+    if (at == std::string::npos) return out;
+    std::string part = line.substr(at + marker.size());
+    const auto end = part.rfind(R"(\\[)");
+    if (end != std::string::npos) part.erase(end);
+    static const std::regex number(R"([0-9]+\.?[0-9]*)");
+    for (auto it = std::sregex_iterator(part.begin(), part.end(), number); it != std::sregex_iterator(); ++it) {
+        const std::string t = it->str();
+        const auto dot = t.find('.');
+        out.push_back({std::stod(t), dot == std::string::npos ? 0 : static_cast<int>(t.size() - dot - 1)});
+    }
+    return out;
+}
+
+bool hasText(const std::string& line, const char* text) { return line.find(text) != std::string::npos; }
+
+// The result a line prints after its last "=", with its sign.
+double signedResult(const std::string& line, const PrintedNumber& n) {
+    const std::string after = line.substr(line.rfind('='));
+    return after.find('-') != std::string::npos ? -n.v : n.v;
+}
+
+// Every substituted line of the chords' stirrups and bars gives the result
+// it prints from the numbers it prints, over beams whose chords are whole
+// and half millimetres deep, both shear signs and moments from a large to a
+// small eccentricity of the compression chord.
+TEST_F(Zun1202DeepBeam, ChordLinesRedoFromWhatTheyPrint) {
+    std::map<std::string, int32_t> lines;   // each kind of line checked
+    for (int32_t ih : {800, 801})
+        for (int32_t ie : {0, 30, -25})
+            for (float m : {60.0f, 300.0f, 900.0f})
+                for (float v : {40.0f, 200.0f, -150.0f}) {
+                    SCOPED_TRACE(testing::Message() << "h " << ih << " e0 " << ie << " M " << m << " V " << v);
+                    reopen();
+                    in = {250, ih, 35, 400, 300, 40, ie, 200, 400, 100, m, 250.0f, v};
+                    const auto ls = sheetLines(run());
+                    double smallXi = 0.0;   // 6.2.17-8 redone, against the next line's xi
+                    for (const std::string& l : ls) {
+                        const bool compression = l.rfind(R"(\indent$=()", 0) == 0 && hasText(l, R"(-0.07\times)");
+                        const bool tension = l.rfind(R"(\indent$=()", 0) == 0 && hasText(l, R"(+0.2\times)");
+                        if (compression || tension) {
+                            const auto n = printedNumbers(l, "$=(");
+                            ASSERT_GE(n.size(), 13u) << l;
+                            const double axial = (compression ? -0.07 : 0.2) * n[8].v;
+                            const double redone = (n[0].v - 1.75 / (n[2].v + 1.0) * n[4].v * n[5].v * n[6].v + axial) *
+                                                  n[9].v / (n[10].v * n[11].v);
+                            EXPECT_TRUE(redoesTo(redone, signedResult(l, n[12]), n[12].places)) << l << " redone " << redone;
+                            ++lines["chord stirrups"];
+                        } else if (l.rfind(R"($V^t_{sv}=f_{yv}A^t_{sv}h_{t0}/s_t=)", 0) == 0 ||
+                                   l.rfind(R"($f_{yv}A^t_{sv}h_{t0}/s_t=)", 0) == 0) {
+                            const auto n = printedNumbers(l, "s_t=");
+                            ASSERT_GE(n.size(), 5u) << l;
+                            EXPECT_TRUE(redoesTo(n[0].v * n[1].v * n[2].v / n[3].v, n[4].v, n[4].places)) << l;
+                            ++lines["stirrups' force"];
+                        } else if (l.rfind(R"($e"=0.)", 0) == 0) {
+                            const auto n = printedNumbers(l, "e_0=");
+                            ASSERT_GE(n.size(), 5u) << l;
+                            const double sign = hasText(l, R"(a"+e_0)") ? 1.0 : -1.0;
+                            EXPECT_TRUE(redoesTo(n[0].v * n[1].v - n[2].v + sign * n[3].v, signedResult(l, n[4]), n[4].places)) << l;
+                            ++lines["tension chord e\""];
+                        } else if (l.rfind(R"($A_{s3}=\frac{)", 0) == 0 || l.rfind(R"($A_{s4}=\frac{)", 0) == 0) {
+                            const auto n = printedNumbers(l, R"(a")}=\frac{)");
+                            ASSERT_GE(n.size(), 7u) << l;
+                            const double redone = n[0].v * n[1].v / (n[2].v * (n[3].v - n[4].v - n[5].v));
+                            EXPECT_TRUE(redoesTo(redone, signedResult(l, n[6]), n[6].places)) << l;
+                            ++lines["tension chord bars"];
+                        } else if (l.rfind(R"($\xi=\frac{N_c}{f_cbh_{c0}}=\frac{)", 0) == 0) {
+                            const auto n = printedNumbers(l, R"(}=\frac{)");
+                            ASSERT_GE(n.size(), 5u) << l;   // N_c, f_c, b, h_c0, xi
+                            EXPECT_TRUE(redoesTo(n[0].v / (n[1].v * n[2].v * n[3].v), n[4].v, n[4].places)) << l;
+                            ++lines["xi"];
+                        } else if (l.rfind(R"($x=\xi h_{c0}=)", 0) == 0) {
+                            const auto n = printedNumbers(l, R"(h_{c0}=)");
+                            ASSERT_GE(n.size(), 3u) << l;
+                            EXPECT_TRUE(redoesTo(n[0].v * n[1].v, n[2].v, n[2].places)) << l;
+                            ++lines["x"];
+                        } else if (l.rfind(R"($=\frac{)", 0) == 0 && hasText(l, R"(\times(1-0.5\times)")) {
+                            // N_c, e, xi, 1, 0.5, xi, alpha_1, f_c, b, h_c0, 2, f_y, h_c0, a, A_s
+                            const auto n = printedNumbers(l, R"($=\frac{)");
+                            ASSERT_GE(n.size(), 15u) << l;
+                            const double redone =
+                                (n[0].v * n[1].v - n[2].v * (1.0 - 0.5 * n[2].v) * n[6].v * n[7].v * n[8].v * n[9].v * n[9].v) /
+                                (n[11].v * (n[12].v - n[13].v));
+                            EXPECT_TRUE(redoesTo(redone, signedResult(l, n[14]), n[14].places)) << l << " redone " << redone;
+                            ++lines["small eccentricity bars"];
+                        } else if (l.rfind(R"($=\frac{)", 0) == 0 && hasText(l, R"(-0.43\times)")) {
+                            // N_c, xi_b, f_c, b, h_c0, N_c, e, 0.43, f_c, b, h_c0, 2, beta_1, xi_b, h_c0, a,
+                            // alpha_1, f_c, b, h_c0, xi_b, then xi on the next line
+                            const auto n = printedNumbers(l, R"($=\frac{)");
+                            ASSERT_GE(n.size(), 21u) << l;
+                            const double a1fcb = n[2].v * n[3].v, h0 = n[4].v;
+                            const double redone =
+                                (n[0].v - n[1].v * a1fcb * h0) /
+                                    ((n[5].v * n[6].v - 0.43 * a1fcb * h0 * h0) / ((n[12].v - n[13].v) * (h0 - n[15].v)) +
+                                     a1fcb * h0) +
+                                n[20].v;
+                            smallXi = redone;
+                        } else if (l.rfind("$=", 0) == 0 && l.find(R"(\frac)") == std::string::npos && smallXi != 0.0) {
+                            const auto n = printedNumbers(l, "$=");
+                            ASSERT_EQ(n.size(), 1u) << l;
+                            EXPECT_TRUE(redoesTo(smallXi, n[0].v, n[0].places)) << l << " redone " << smallXi;
+                            smallXi = 0.0;
+                            ++lines["small eccentricity xi"];
+                        } else if (l.rfind(R"(\indent$=\frac{)", 0) == 0) {
+                            // N_c, e, f_c, b, h_c0, 2, xi, 1, 0.5, xi, f_y, h_c0, a, A_s (C35: no alpha_1)
+                            const auto n = printedNumbers(l, R"($=\frac{)");
+                            ASSERT_GE(n.size(), 14u) << l;
+                            const double xi = n[6].v;
+                            const double redone = (n[0].v * n[1].v - n[2].v * n[3].v * n[4].v * n[4].v * xi * (1.0 - 0.5 * xi)) /
+                                                  (n[10].v * (n[11].v - n[12].v));
+                            EXPECT_TRUE(redoesTo(redone, signedResult(l, n[13]), n[13].places)) << l << " redone " << redone;
+                            ++lines["large eccentricity bars"];
+                        } else if (l.rfind(R"($A_{s1}=A_{s2}=\frac{N_ce"})", 0) == 0) {
+                            const auto n = printedNumbers(l, R"(a")}=\frac{)");
+                            ASSERT_GE(n.size(), 6u) << l;   // N_c, e', f_y, h_c0, a', A_s
+                            const double e = hasText(l, R"(\times  -)") || hasText(l, R"(\times -)") ? -n[1].v : n[1].v;
+                            const double redone = n[0].v * e / (n[2].v * (n[3].v - n[4].v));
+                            EXPECT_TRUE(redoesTo(redone, signedResult(l, n[5]), n[5].places)) << l << " redone " << redone;
+                            ++lines["bars about the compression bars"];
+                        } else if (l.rfind(R"($e=e^c_0+e_a+0.5h_c-a=)", 0) == 0) {
+                            const auto n = printedNumbers(l, "-a=");
+                            ASSERT_GE(n.size(), 6u) << l;
+                            EXPECT_TRUE(redoesTo(n[0].v + n[1].v + n[2].v * n[3].v - n[4].v, n[5].v, n[5].places)) << l;
+                            ++lines["e"];
+                        } else if (l.rfind(R"($e"=e^c_0+e_a-0.5h_c+a"=)", 0) == 0) {
+                            const auto n = printedNumbers(l, R"(+a"=)");
+                            ASSERT_GE(n.size(), 6u) << l;
+                            EXPECT_TRUE(redoesTo(n[0].v + n[1].v - n[2].v * n[3].v + n[4].v, signedResult(l, n[5]), n[5].places)) << l;
+                            ++lines["e'"];
+                        }
+                    }
+                }
+    for (const char* kind : {"chord stirrups", "stirrups' force", "tension chord e\"", "tension chord bars", "xi", "x",
+                             "small eccentricity bars", "small eccentricity xi", "e", "e'", "large eccentricity bars",
+                             "bars about the compression bars"})
+        EXPECT_GT(lines[kind], 2) << kind;
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // Two-way slab helpers: coefficient look-ups, the option list, the support
 // case, the strip reinforcement and the bar choice.
 #include <cmath>
+#include <limits>
 
 #include "members/slab.h"
+#include "report/arguments.h"
 #include "tests/members/wallsupport.h"
+#include "tests/support/refusals.h"
 
 namespace woj::test {
 namespace {
@@ -19,34 +22,37 @@ struct Column {
 class SlabLookup : public ReportUnitsTest {};
 
 // By Ly/Lx: exact steps, the square slab, interpolation with its trace
-// line; a ratio off the table gives NaN and says so.
+// line; a ratio off the table is refused on both reports, and 0 (it had
+// given NaN and printed it).
 TEST_F(SlabLookup, ByLyOverLx) {
     const Column c;
-    struct Case { float ratio; double value; const char* line; };
+    struct Case { float ratio; double value; const char* line; const char* sheet; };
     const Case cases[] = {
-        {0.50f, 0.21, " 据Ly/Lx=0.50查表,得ScaleofM= 0.2100"},
-        {0.95f, 0.12, " 据Ly/Lx=0.95查表,得ScaleofM= 0.1200"},
-        {0.80f, 0.15, " 据Ly/Lx=0.80查表,得ScaleofM= 0.1500"},
+        {0.50f, 0.21, " 据Ly/Lx=0.50查表,得ScaleofM= 0.2100", nullptr},
+        {0.95f, 0.12, " 据Ly/Lx=0.95查表,得ScaleofM= 0.1200", nullptr},
+        {0.80f, 0.15, " 据Ly/Lx=0.80查表,得ScaleofM= 0.1500", nullptr},
         // 0.12 + (0.97 - 0.95) x (0.11 - 0.12) / 0.05 = 0.116
-        {0.97f, 0.116, " ydx=0.970; r1= 0.95; r2= 1.00; I= 1; xm(10+i)=  0.1100; sm2=  0.1160"},
-        {0.52f, 0.206, " ydx=0.520; r1= 0.50; r2= 0.55; I=10; xm(10+i)=  0.2000; sm2=  0.2060"},
+        {0.97f, 0.116, " ydx=0.970; r1= 0.95; r2= 1.00; I= 1; xm(10+i)=  0.1100; sm2=  0.1160", nullptr},
+        {0.52f, 0.206, " ydx=0.520; r1= 0.50; r2= 0.55; I=10; xm(10+i)=  0.2000; sm2=  0.2060", nullptr},
         // The square slab: its own value, not nothing.
-        {1.00f, 0.11, " 据Ly/Lx=1.00查表,得ScaleofM= 0.1100"},
-        {1.05f, NAN, " 据Ly/Lx=1.05,查表得ScaleofM=    NaN"},
-        {0.45f, NAN, " 据Ly/Lx=0.45,查表得ScaleofM=    NaN"},
+        {1.00f, 0.11, " 据Ly/Lx=1.00查表,得ScaleofM= 0.1100", nullptr},
+        {1.05f, 0.0, " 边长比Ly/Lx=1.05超出适用范围(应在0.5至1之间), SM2未计算",
+         R"(边长比$L_y/L_x=1.05$超出适用范围(应在$0.5$至$1$之间),\ SM2未计算\\[9pt])"},
+        {0.45f, 0.0, " 边长比Ly/Lx=0.45超出适用范围(应在0.5至1之间), SM2未计算",
+         R"(边长比$L_y/L_x=0.45$超出适用范围(应在$0.5$至$1$之间),\ SM2未计算\\[9pt])"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.line);
         reopen();
         const REAL r = SM2(k.ratio, c.xm);
-        if (std::isnan(k.value)) EXPECT_TRUE(std::isnan(static_cast<double>(r)));
-        else EXPECT_NEAR(r, k.value, 2e-6);
+        EXPECT_NEAR(r, k.value, 2e-6);
         EXPECT_EQ(lines(8), std::vector<std::string>{k.line});
+        EXPECT_EQ(lines(9), k.sheet ? std::vector<std::string>{k.sheet} : std::vector<std::string>{});
     }
 }
 
 // By Lx/Ly: both ends found, 0.72 lies 0.4 of the way from 0.70 to 0.75;
-// off the table NaN and no line.
+// off the table refused on both reports, and 0 (NaN before).
 TEST_F(SlabLookup, ByLxOverLy) {
     const Column c;
     struct Case { float ratio; double value; const char* line; };
@@ -55,17 +61,37 @@ TEST_F(SlabLookup, ByLxOverLy) {
         {0.50f, 0.01, " 据Lx/Ly=0.50,查表得ScaleofM= 0.0100"},
         {0.55f, 0.02, " 据Lx/Ly=0.55,查表得ScaleofM= 0.0200"},
         {0.72f, 0.05 + 0.4 * 0.01, " 据Lx/Ly=0.72,查表得ScaleofM= 0.0540"},
-        {1.10f, NAN, nullptr},
-        {0.40f, NAN, nullptr},
+        {1.10f, 0.0, " 边长比Lx/Ly=1.1超出适用范围(应在0.5至1之间), SOFM未计算"},
+        {0.40f, 0.0, " 边长比Lx/Ly=0.4超出适用范围(应在0.5至1之间), SOFM未计算"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.ratio);
         reopen();
         const REAL r = SOFM(k.ratio, c.xm);
-        if (std::isnan(k.value)) EXPECT_TRUE(std::isnan(static_cast<double>(r)));
-        else EXPECT_NEAR(r, k.value, 2e-6);
-        EXPECT_EQ(lines(8), k.line ? std::vector<std::string>{k.line} : std::vector<std::string>{});
+        EXPECT_NEAR(r, k.value, 2e-6);
+        EXPECT_EQ(lines(8), std::vector<std::string>{k.line});
+        EXPECT_EQ(lines(9).size(), k.value == 0.0 ? 1u : 0u);
     }
+}
+
+// A coefficient of the column that is no number is refused by name, wherever
+// it stands (it had come back as the coefficient, or been interpolated into
+// it), and both look-ups give 0.
+TEST_F(SlabLookup, CoefficientThatIsNoNumber) {
+    Column c;
+    c.xm[4] = std::numeric_limits<float>::quiet_NaN();
+    c.xm[20] = std::numeric_limits<float>::infinity();
+    const REAL bySm2 = SM2(0.97f, c.xm);
+    EXPECT_EQ(bySm2, 0.0f);
+    EXPECT_EQ(lines(8), (std::vector<std::string>{
+                            " 弯矩系数XM(5)=非数值超出适用范围(应为有限的数), SM2未计算",
+                            " 弯矩系数XM(21)=无穷大超出适用范围(应为有限的数), SM2未计算"}));
+    EXPECT_EQ(lines(9), (std::vector<std::string>{
+                            R"(弯矩系数$XM(5)$=非数值超出适用范围(应为有限的数),\ SM2未计算\\[9pt])",
+                            R"(弯矩系数$XM(21)$=无穷大超出适用范围(应为有限的数),\ SM2未计算\\[9pt])"}));
+    reopen();
+    EXPECT_EQ(SOFM(0.72f, c.xm), 0.0f);
+    EXPECT_EQ(lines(8).size(), 2u);
 }
 
 class SlabList : public ListFieldTest {};
@@ -117,21 +143,28 @@ TEST_F(SlabStrip, SupportCases) {
     }
 }
 
-// A flag other than 0 or 1 is no case at all: 0 and no line, not the case
-// of the panel before.
+// A flag other than 0 or 1 is no case at all: refused by name on both
+// reports, and 0, not the case of the panel before.
 TEST_F(SlabStrip, UnknownEdgeFlagIsNoCase) {
     EXPECT_EQ(IFDITYP(1, 1, 1, 1), 16);
     reopen();
     EXPECT_EQ(IFDITYP(2, 0, 0, 0), 0);
     EXPECT_EQ(IFDITYP(0, 0, 0, -1), 0);
-    EXPECT_TRUE(lines(9).empty());
+    auto r = result();
+    EXPECT_EQ(r.brief, (std::vector<std::string>{
+                           " 左边支承条件K1=2超出适用范围(应为0(简支)或1(固支)), IFDITYP未计算",
+                           " 下边支承条件K4=-1超出适用范围(应为0(简支)或1(固支)), IFDITYP未计算"}));
+    EXPECT_EQ(sheetLines(r), (std::vector<std::string>{
+                                 R"(左边支承条件$K_1=2$超出适用范围(应为$0$(简支)或$1$(固支)),\ IFDITYP未计算\\[9pt])",
+                                 R"(下边支承条件$K_4=-1$超出适用范围(应为$0$(简支)或$1$(固支)),\ IFDITYP未计算\\[9pt])"}));
+    EXPECT_EQ(r.field1025, "下边支承条件K4=-1超出适用范围(应为0(简支)或1(固支)), IFDITYP未计算");
 }
 
 // The bars chosen provide the need: the bar from the area, and the spacing
 // of that bar cut down to whole 10 mm (the need had first been cut by
-// 1.5 %, and its bars fell short of it). Case 7.2 of issue 30: 510.3 mm2/m
-// gave 8@100 = 502.7 (98.5 % of the need); 8 mm at 50.27 x 1000 / 510.3 =
-// 98.5 -> 90 gives 558.5. Worked: 1000 -> 12 mm at 113.1 -> 110 (1028.2);
+// 1.5 %, and its bars fell short of it). So 510.3 mm2/m gave 8@100 =
+// 502.7 (98.5 % of the need); 8 mm at 50.27 x 1000 / 510.3 = 98.5 -> 90
+// gives 558.5. Worked: 1000 -> 12 mm at 113.1 -> 110 (1028.2);
 // 530 (from 523) -> 10 mm at 148.2 -> 140 (561.0); 1300 -> 14 mm at 118.4
 // -> 110 (1399.5); 600 -> 10 mm at 130.9 -> 130 (604.2); 100 -> 8 mm at
 // 502.7, which GB50010-2010 9.1.3 holds to 200 mm for a slab up to 150
@@ -140,7 +173,7 @@ TEST_F(SlabStrip, UnknownEdgeFlagIsNoCase) {
 TEST_F(SlabStrip, BarChoice) {
     struct Case { float asr, h; int32_t d, s; };
     const Case cases[] = {
-        {510.3f, 0.0f, 8, 90},     // issue 30, 7.2
+        {510.3f, 0.0f, 8, 90},     // 8@100 had fallen short
         {1000.0f, 0.0f, 12, 110},
         {530.0f, 0.0f, 10, 140},
         {1300.0f, 0.0f, 14, 110},
@@ -272,6 +305,52 @@ TEST_F(SlabStrip, MomentTooLargeIsAFailure) {
     EXPECT_EQ(v[1], 0.518);
     EXPECT_GT(v[0], v[1]);
     expectTypesets(r, "slab-overreinforced");
+}
+
+// Each argument at both sides of its range: refused by name on both reports
+// before anything is worked, KERR 1 and AS 0 (a steel code 601 had printed
+// "ξb= NaN" and read as a slab too thin); or designed. The thickness is 0
+// (not given) or more than h_0.
+TEST_F(SlabStrip, ArgumentsOutsideTheirRangesAreNamed) {
+    struct Case {
+        const char* what;
+        int32_t ics, iss;
+        float h0, m, h;
+        const char* named;   // the brief line's text, nullptr where the strip is designed
+    };
+    const Case cases[] = {
+        {"C14", 14, 400, 100.0f, 10.0f, 120.0f, "混凝土强度等级C=14超出适用范围(应在15至80之间), PLAS未计算"},
+        {"C15", 15, 400, 100.0f, 10.0f, 120.0f, nullptr},
+        {"C81", 81, 400, 100.0f, 10.0f, 120.0f, "混凝土强度等级C=81超出适用范围(应在15至80之间), PLAS未计算"},
+        {"steel 601", 30, 601, 100.0f, 10.0f, 120.0f,
+         "钢筋强度等级=601超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), PLAS未计算"},
+        {"h0 0", 30, 400, 0.0f, 10.0f, 0.0f, "板截面有效高度h0=0超出适用范围(应大于0), PLAS未计算"},
+        {"M no number", 30, 400, 100.0f, std::nanf(""), 120.0f,
+         "弯矩M=非数值超出适用范围(应为有限的数), PLAS未计算"},
+        {"M -10", 30, 400, 100.0f, -10.0f, 120.0f, nullptr},
+        {"h not given", 30, 400, 100.0f, 10.0f, 0.0f, nullptr},
+        {"h -1", 30, 400, 100.0f, 10.0f, -1.0f, "板厚h=-1超出适用范围(应为0(未给出)或大于h0=100), PLAS未计算"},
+        {"h h0", 30, 400, 100.0f, 10.0f, 100.0f, "板厚h=100超出适用范围(应为0(未给出)或大于h0=100), PLAS未计算"},
+        {"h just above h0", 30, 400, 100.0f, 10.0f, 100.5f, nullptr},
+        {"h infinite", 30, 400, 100.0f, 10.0f, INFINITY, "板厚h=无穷大超出适用范围(应为有限的数), PLAS未计算"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reopen();
+        REAL as = 555.0f;
+        int32_t kerr = -1;
+        const REAL h0 = c.h0, m = c.m, h = c.h;
+        const LibraryResult r = runBody([&] { PLAS(c.ics, c.iss, h0, m, as, kerr, h); });
+        expectArgumentCase(c.named, r, "PLAS");
+        if (c.named) {
+            EXPECT_EQ(r.brief, std::vector<std::string>{std::string(" ") + c.named});
+            EXPECT_EQ(kerr, kArgumentRefused);
+            EXPECT_EQ(as, 0.0f);
+        } else {
+            EXPECT_EQ(kerr, kArgumentsTaken);
+            EXPECT_GT(as, 0.0f);
+        }
+    }
 }
 
 // GB50010-2010 8.5.1 (note 2) on a 120 mm slab, C30 with HRB400 bars:

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <filesystem>
 
+#include "report/arguments.h"
 #include "tests/members/wallsupport.h"
 #include "tests/support/library.h"
+#include "tests/support/refusals.h"
 
 namespace woj::test {
 namespace {
@@ -205,6 +207,69 @@ TEST_F(Zunslide, DistributedBarStrengthByGrade) {
     }
 }
 
+// Each argument at both sides of its range: refused by name before anything
+// is worked, on both reports and in field 1025, with KERR 1 (a steel code 0
+// had given V_u = 0.0 kN with KERR 0); or checked. A code of either bar
+// group outside the grade table is refused, the distributed bars' too (any
+// code below 240 had been taken as the 235 grade).
+TEST_F(Zunslide, ArgumentsOutsideTheirRangesAreNamed) {
+    struct Case {
+        const char* what;
+        void (*set)(In&);
+        const char* named;   // the brief line's text, nullptr where the joint is checked
+    };
+    const char* grades = "(应在钢筋强度等级表(235,300,335,400,500,600)中), ZUNSLIDE未计算";
+    const char* bars = "(应在钢筋直径表(6,7即6.5,8,10,12,14,16,18,20,22,25,28,32,36,40,50)中), ZUNSLIDE未计算";
+    const std::string endCode0 = std::string("墙端纵筋强度等级=0超出适用范围") + grades;
+    const std::string webCode99 = std::string("竖向分布钢筋强度等级=99超出适用范围") + grades;
+    const std::string endBar9 = std::string("墙端纵筋直径=9超出适用范围") + bars;
+    const std::string webBar51 = std::string("竖向分布钢筋直径=51超出适用范围") + bars;
+    const Case cases[] = {
+        {"end bars grade 0", [](In& i) { i.ISSE = 0; }, endCode0.c_str()},
+        {"end bars grade 600", [](In& i) { i.ISSE = 600; }, nullptr},
+        {"web bars grade 99", [](In& i) { i.ISSF = 99; }, webCode99.c_str()},
+        {"web bars grade 235", [](In& i) { i.ISSF = 235; }, nullptr},
+        {"end bars 9 mm", [](In& i) { i.IDGE = 9; }, endBar9.c_str()},
+        {"end bars 50 mm", [](In& i) { i.IDGE = 50; }, nullptr},
+        {"web bars 51 mm", [](In& i) { i.IDGF = 51; }, webBar51.c_str()},
+        {"web bars 6.5 mm", [](In& i) { i.IDGF = 7; }, nullptr},
+        {"no end bars", [](In& i) { i.NBE = 0; }, nullptr},
+        {"end bars -1", [](In& i) { i.NBE = -1; }, "墙端纵筋根数=-1超出适用范围(不应小于0), ZUNSLIDE未计算"},
+        {"rows -1", [](In& i) { i.NROW = -1; }, "竖向分布钢筋排数=-1超出适用范围(不应小于0), ZUNSLIDE未计算"},
+        {"per row -1", [](In& i) { i.NPER = -1; },
+         "每排竖向分布钢筋根数=-1超出适用范围(不应小于0), ZUNSLIDE未计算"},
+        {"precast code -1", [](In& i) { i.KPC = -1; }, nullptr},
+        {"N no number", [](In& i) { i.N = std::nanf(""); }, "轴向力N=非数值超出适用范围(应为有限的数), ZUNSLIDE未计算"},
+        {"N -infinite", [](In& i) { i.N = -INFINITY; },
+         "轴向力N=负无穷大超出适用范围(应为有限的数), ZUNSLIDE未计算"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reopen();
+        in = In{};
+        c.set(in);
+        int32_t kerr = -1;
+        ZUNSLIDE(in.ISSE, in.ISSF, in.IDGE, in.IDGF, in.NBE, in.NROW, in.NPER, in.KPC, in.N, kerr);
+        const LibraryResult r = result();
+        expectArgumentCase(c.named, r, "ZUNSLIDE");
+        EXPECT_EQ(kerr, c.named ? kArgumentRefused : kArgumentsTaken);
+        if (c.named) {
+            EXPECT_EQ(r.brief, std::vector<std::string>{std::string(" ") + c.named});
+            EXPECT_EQ(r.field1025, c.named);
+        } else {
+            EXPECT_EQ(r.field1025.rfind("据《", 0), 0u) << r.field1025;
+        }
+    }
+    reopen();
+    int32_t kerr = -1;
+    ZUNSLIDE(601, 400, 16, 0, 6, 2, 10, 0, 500.0f, kerr);
+    const LibraryResult r = result();
+    EXPECT_EQ(kerr, kArgumentRefused);
+    EXPECT_EQ(r.brief.size(), 2u);
+    EXPECT_TRUE(hasLine(sheetLines(r), R"X(竖向分布钢筋直径$=0$超出适用范围(应在钢筋直径表(6,7即6.5,8,10,12,14,16,18,20,22,25,28,32,36,40,50)中),\ ZUNSLIDE未计算\\[9pt])X"));
+    expectTypesets(r, "zunslide-refused");
+}
+
 }  // namespace
 }  // namespace woj::test
 
@@ -223,13 +288,13 @@ protected:
     }
 };
 
-// Issue 30, ZUNSLIDE, case 8.3: GB50010-2010 11.7.6 (and JGJ 1-2014 8.3.7)
-// take tension as negative N, so 0.8 x 3000 kN = 2400 kN of tension takes
-// more than the bars' 1866.02 kN: the joint has no sliding resistance. It
+// GB50010-2010 11.7.6 (and JGJ 1-2014 8.3.7) take tension as negative N, so
+// 0.8 x 3000 kN = 2400 kN of tension takes more than the bars' 1866.02 kN:
+// the joint has no sliding resistance. It
 // printed V_u = (1866024 - 2400000) / 0.85 = -628.2 kN (precast: -534.0);
 // now V_u = 0 with KERR 1 and both reports say why. 2332 kN of tension
 // leaves (1866024 - 1865600) / 0.85 = 0.50 kN.
-TEST_F(ZunslideTension, Issue30Case83) {
+TEST_F(ZunslideTension, TensionPastTheBarsLeavesNoResistance) {
     struct Case { int32_t kpc; float n; int32_t kerr; const char* field; const char* brief; };
     const Case cases[] = {
         {0, -3000.0f, 1, "据《混规》Vu=0,轴向拉力过大,施工缝无抗滑移能力！",
