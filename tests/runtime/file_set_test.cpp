@@ -43,7 +43,9 @@ protected:
     }
     void expectEarlier(bool setOpen = false) const {
         for (const char* n : {kBrief, kSheet, kSaved}) EXPECT_EQ(read(n), std::string("earlier ") + n + "\r\n") << n;
-        if (!setOpen) EXPECT_EQ(entries(), 3u);   // no temporary file beside them
+        if (!setOpen) {
+            EXPECT_EQ(entries(), 3u);   // no temporary file beside them
+        }
     }
 
     static constexpr const char* kBrief = "预应力偏拉杆复核.OUT";

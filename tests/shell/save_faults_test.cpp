@@ -155,7 +155,9 @@ protected:
                               n == "D:\\ZORERIR\\" + files_.saved;
             EXPECT_TRUE(ours) << gbkToUtf8(n);
         }
-        if (folder()) EXPECT_EQ(named.front(), "D:\\ZORERIR\\" + *folder());
+        if (folder()) {
+            EXPECT_EQ(named.front(), "D:\\ZORERIR\\" + *folder());
+        }
     }
 
     Files files_ = filesOf(GetParam().c);
