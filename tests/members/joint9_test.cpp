@@ -113,6 +113,8 @@ TEST_F(Joint9Test, WorkedJointSheetFromInputToResult) {
         R"(\indent$=1.15\times\frac{  974.14}{ 660- 40}(1-\frac{ 660- 40}{  3600.- 700})=   1420.6kN$\\[9pt])",
         R"($\eta_j=1.50$的条件(规范11.6.3)：现浇楼板，四侧各梁宽不小于该侧柱宽的1/2，正交梁高不小于框架梁高的3/4，本计算未能校核，由设计者确认\\[9pt])",
         R"(9度设防时$\eta_j$宜取1.25(规范11.6.3)，本计算取$\eta_j=1.50$\\[9pt])",
+        // where b_j comes from, as RNDPJR says it (GB50010-2010 11.6.3)
+        R"($b_b\ge b_c/2,\ b_j=b_c= 600.0mm$\\[9pt])",
         R"($0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$\\[9pt])",
         R"($=0.3\times1.50\times1.00\times19.1\times 600.0\times 600.0/0.85=     3640.24kN$\\[9pt])",
         R"($V_j\leq 0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$满足截面尺寸要求\\[9pt])",
@@ -344,18 +346,31 @@ TEST_F(Joint9Test, HoopStrengthByGrade) {
     }
 }
 
-// A hoop grade without a strength (250 is none of the codes) leaves f_yv not
-// a number: it is printed as such, and no spacing is sized from it.
-TEST_F(Joint9Test, HoopGradeWithoutStrengthSizesNoHoops) {
-    Joint j;
-    j.JSS = 250;
-    auto r = run(j);
-    EXPECT_EQ(r.brief[1], " 矩形b×h= 600× 600; Bb= 300; Hb= 700; C40; Fc= 19.1; Fyv=  NaN;1级构造");
-    EXPECT_EQ(r.field1026, "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=3640.kN");
-    EXPECT_EQ(r.field1028, "");
-    EXPECT_EQ(lineStarting(r.brief, " 4肢,"), "");
-    EXPECT_EQ(lineStarting(r.brief, " 箍直径"), "");
-    EXPECT_EQ(sheetLines(r).back(), R"(\end{document})");
+// A hoop grade without a strength (250 is none of the codes) is refused
+// before any line (f_yv had printed "NaN" in the input line, the section
+// been checked and the run ended without hoops and IERR 0), as is a beam bar
+// code the tables lack.
+TEST_F(Joint9Test, SteelGradeWithoutStrengthIsRefused) {
+    struct Case { int32_t jss, iss; const char* line; };
+    const Case cases[] = {
+        {250, 400, "箍筋强度等级=250超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), ZUNJPJ9未计算"},
+        {400, 450, "梁纵筋强度等级=450超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), ZUNJPJ9未计算"},
+    };
+    for (const Case& k : cases) {
+        reopen();
+        IERR = 0;
+        Joint j;
+        j.JSS = k.jss;
+        j.ISS = k.iss;
+        auto r = run(j);
+        EXPECT_EQ(r.brief, std::vector<std::string>{std::string(" ") + k.line});
+        EXPECT_EQ(r.field1025, k.line);
+        EXPECT_EQ(r.field1026, "");
+        EXPECT_EQ(r.field1028, "");
+        EXPECT_EQ(IERR, 1);
+        EXPECT_EQ(sheetLines(r).back(), R"(\end{document})");
+        EXPECT_FALSE(isOpen(8));
+    }
 }
 
 // Hoop sets by the column width: 3 legs (a hoop with a diamond tie, 1.707 x
@@ -401,14 +416,29 @@ TEST_F(Joint9Test, BarThinnerThanTheTableIsRaised) {
 
 // The section limit carries beta_c (GB50010-2010 11.6.3). C60: beta_c =
 // 1 - 10 x 0.00667 = 0.9333; 0.3 x 1.5 x 0.9333 x 27.5 x 600 x 600 / 0.85 =
-// 4891.59 kN, where beta_c = 1 would allow 5241.18 kN.
+// 4891.59 kN, where beta_c = 1 would allow 5241.18 kN; at eta_j 1.25,
+// 4076.33 kN. Both reports print beta_c with the places the limit is redone
+// from: 0.93 gave 4871.13 and 4061.91.
 TEST_F(Joint9Test, HighStrengthConcreteLowersTheSectionLimit) {
-    Joint j;
-    j.ICS = 60;
-    auto r = run(j);
-    EXPECT_TRUE(sheetHas(
-        r, R"($=0.3\times1.50\times0.93\times27.5\times 600.0\times 600.0/0.85=     4891.59kN$\\[9pt])"));
-    EXPECT_EQ(r.field1026, "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=4892.kN");
+    struct Case { float etaj; const char* sheet; const char* brief; const char* field; };
+    const Case cases[] = {
+        {1.5f, R"($=0.3\times1.50\times0.9333\times27.5\times 600.0\times 600.0/0.85=     4891.59kN$\\[9pt])",
+         " Bj=    600.mm; Hj=    600.mm; Fc=27.50MPa; βc=0.9333; 0.3×ηj×βc×Fc×Bj×Hj/0.85=          4891.6kN",
+         "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=4892.kN"},
+        {1.25f, R"($=0.3\times1.25\times0.9333\times27.5\times 600.0\times 600.0/0.85=     4076.33kN$\\[9pt])",
+         " Bj=    600.mm; Hj=    600.mm; Fc=27.50MPa; βc=0.9333; 0.3×ηj×βc×Fc×Bj×Hj/0.85=          4076.3kN",
+         "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=4076.kN"},
+    };
+    for (const Case& k : cases) {
+        reopen();
+        Joint j;
+        j.ICS = 60;
+        j.ETAJ = k.etaj;
+        auto r = run(j);
+        EXPECT_TRUE(sheetHas(r, k.sheet)) << k.etaj;
+        EXPECT_TRUE(hasLine(r.brief, k.brief)) << k.etaj;
+        EXPECT_EQ(r.field1026, k.field);
+    }
 }
 
 // C55 in a top-floor end joint: beta_c = 0.96665,
@@ -568,18 +598,22 @@ TEST_F(Rndpjr9Test, EccentricBeamNarrowerThanHalfTheColumnDepth) {
                         R"($=0.3\times1.00\times1.00\times19.1\times 400.0\times 600.0/0.85=     1617.88kN$\\[9pt])"));
 }
 
-// A diameter code without a two-leg area: its error lines, the section
-// verdict, and no hoops.
-TEST_F(Rndpjr9Test, BarCodeWithoutAreaDesignsNoHoops) {
+// A diameter code without a two-leg area is refused before any line (the
+// section had been checked and the run ended without hoops, IERR 0); the
+// refusal stands in field 1026, RNDPJR9's verdict field.
+TEST_F(Rndpjr9Test, BarCodeWithoutAreaIsRefused) {
+    WDialogPutString(1028, "earlier");
     Core k;
     k.IDG = 18;
     auto r = run(k);
+    const char* line = "箍筋直径=18超出适用范围(应在箍筋直径表(6,7即6.5,8,10,12,14,16)中), RNDPJR9未计算";
     EXPECT_EQ(IS, 0);
-    EXPECT_EQ(r.brief[0], " GETAS2G, 第   1 号柱箍筋直径有误18 可能是纵筋配筋失败引起。");
-    EXPECT_EQ(r.field1026, "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=3640.kN");
+    EXPECT_EQ(IERR, 1);
+    EXPECT_EQ(r.brief, std::vector<std::string>{std::string(" ") + line});
+    EXPECT_TRUE(hasLine(sheetLines(r),
+                        R"(箍筋直径$=18$超出适用范围(应在箍筋直径表(6,7即6.5,8,10,12,14,16)中),\ RNDPJR9未计算\\[9pt])"));
+    EXPECT_EQ(r.field1026, line);
     EXPECT_EQ(r.field1028, "");
-    EXPECT_EQ(lineStarting(r.brief, " Asvj/s="), "");
-    EXPECT_EQ(r.sheet.find("NaN"), std::string::npos);
 }
 
 }  // namespace

@@ -222,14 +222,18 @@ TEST_F(JointGrade23Test, EffectiveWidthLines) {
     }
 }
 
-// beta_c enters the limit: 0.9333 (C60) gives 0.9333 times that of beta_c = 1.
+// beta_c enters the limit: 0.9333 (C60) gives 0.9333 times that of beta_c = 1,
+// printed on both reports with the places the limit is redone from (0.93
+// gave 3385.41):
+// 0.3 x 1.5 x 0.9333 x 19.1 x 600 x 600 / 0.85 = 3397.43 kN
 TEST_F(JointGrade23Test, BetaCScalesTheSectionLimit) {
     Core c;
     c.BETAC = 0.9333f;
     auto r = run(c);
-    // 0.3 x 1.5 x 0.9333 x 19.1 x 600 x 600 / 0.85 = 3397.43 kN
     EXPECT_TRUE(hasLine(sheetLines(r),
-                        R"($=0.3\times1.50\times0.93\times19.1\times 600.0\times 600.0/0.85=     3397.43kN$\\[9pt])"));
+                        R"($=0.3\times1.50\times0.9333\times19.1\times 600.0\times 600.0/0.85=     3397.43kN$\\[9pt])"));
+    EXPECT_TRUE(hasLine(r.brief,
+                        " Bj=    600.mm; Hj=    600.mm; Fc=19.10MPa; βc=0.9333; 0.3×ηj×βc×Fc×Bj×Hj/0.85=          3397.4kN"));
 }
 
 // Section too small (V_j = 4000 kN > 3640.24 kN): the verdict in 1025, blanks
@@ -295,16 +299,19 @@ TEST_F(JointGrade23Test, SpacingThatTruncatesToNothingBecomesOneMillimetre) {
     EXPECT_EQ(r.sheet.find("Infinity"), std::string::npos);
 }
 
-// A diameter code without a two-leg area: its error line, the verdict, no hoops.
-TEST_F(JointGrade23Test, BarCodeWithoutAreaDesignsNoHoops) {
+// A diameter code without a two-leg area is refused before any line (the
+// section had been checked and the run ended without hoops, IERR 0).
+TEST_F(JointGrade23Test, BarCodeWithoutAreaIsRefused) {
     Core c;
     c.IDG = 20;
     auto r = run(c);
+    const char* line = "箍筋直径=20超出适用范围(应在箍筋直径表(6,7即6.5,8,10,12,14,16)中), RNDPJR未计算";
     EXPECT_EQ(IS, 0);
-    EXPECT_EQ(r.brief[0], " GETAS2G, 第   1 号柱箍筋直径有误20 可能是纵筋配筋失败引起。");
-    EXPECT_EQ(r.field1025, "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/γRE=3640.kN");
+    EXPECT_EQ(IERR, 1);
+    EXPECT_EQ(r.brief, std::vector<std::string>{std::string(" ") + line});
+    EXPECT_EQ(r.field1025, line);
+    EXPECT_EQ(r.field1026, "");
     EXPECT_EQ(r.field1028, "");
-    EXPECT_EQ(r.sheet.find("NaN"), std::string::npos);
 }
 
 }  // namespace
