@@ -48,8 +48,7 @@ bool argumentsRefused(int32_t ID, int32_t IDG, REAL BETAC, REAL FC, REAL N, REAL
                       REAL Bb, REAL ETAJ, REAL ASB) {
     ArgumentCheck c("RNDPJC");
     c.wholeAbove({"柱直径D", "柱直径$D$"}, ID, 60);
-    c.inTable({"箍筋直径", "箍筋直径"}, IDG, joint::isNumber(barArea(IDG)),
-              "钢筋直径表(6,7即6.5,8,10,12,14,16,18,20,22,25,28,32,36,40,50)");
+    joint::barArgument(c, IDG);
     joint::strengthArguments(c, BETAC, FC, FT, FYV);
     c.above({"梁纵筋合力点至边缘a's", R"(梁纵筋合力点至边缘$a^,_s$)"}, ASB, 0.0f);
     const bool asbTaken = ASB > 0.0f && std::isfinite(static_cast<float>(ASB));

@@ -210,9 +210,9 @@ CircularCore circularCore(int32_t IDG, int32_t KTIE, REAL D, REAL C, REAL S) {
 // What a core's ratio can be worked with: a bar of the bar table, a cover
 // not below 0, each side (or the diameter) above the two covers and a
 // spacing above 0, all numbers.
-void coreArguments(ArgumentCheck& c, int32_t IDG, REAL C, REAL S, std::initializer_list<std::pair<Argument, REAL>> sides) {
-    c.inTable({"箍筋直径", "箍筋直径"}, IDG, joint::isNumber(barArea(IDG)),
-              "钢筋直径表(6,7即6.5,8,10,12,14,16,18,20,22,25,28,32,36,40,50)");
+void coreArguments(ArgumentCheck& c, int32_t IDG, REAL C, REAL S,
+                   std::initializer_list<std::pair<Argument, REAL>> sides) {
+    joint::barArgument(c, IDG);
     c.atLeast({"纵筋保护层厚c", "纵筋保护层厚$c$"}, C, 0.0f);
     const bool cover = std::isfinite(static_cast<float>(C)) && C >= 0.0f;
     const std::string twice = cover ? givenValue(REAL(2.0f * C)) : std::string();

@@ -143,6 +143,11 @@ void rectangularHoopArgument(ArgumentCheck& c, int32_t IDG) {
     c.inTable({"箍筋直径", "箍筋直径"}, IDG, IDG > 0 && isNumber(twoLegArea(IDG)), "箍筋直径表(6,7即6.5,8,10,12,14,16)");
 }
 
+void barArgument(ArgumentCheck& c, int32_t IDG) {
+    c.inTable({"箍筋直径", "箍筋直径"}, IDG, isNumber(barArea(IDG)),
+              "钢筋直径表(6,7即6.5,8,10,12,14,16,18,20,22,25,28,32,36,40,50)");
+}
+
 void strengthArguments(ArgumentCheck& c, REAL BETAC, REAL FC, REAL FT, REAL FYV) {
     // C80's factor as the code's own works it, 1 - 30 x 0.00667 = 0.7999:
     // 0.8 had refused the beta_c that ZUNJPJ9 passes for C80.

@@ -165,6 +165,8 @@ void jointSectionLines(const JointSection& s);
 
 // The hoop bar of a rectangular core: a code of the two-leg table.
 void rectangularHoopArgument(ArgumentCheck& c, int32_t IDG);
+// A hoop of any bar of the bar table (a circular core's).
+void barArgument(ArgumentCheck& c, int32_t IDG);
 // beta_c of GB50010-2010 6.3.1 (C80's 0.7999 to 1.0), f_c and f_t of a
 // grade C15 to C80 (Table 4.1.4), f_yv of a hoop bar (Table 4.2.3-1: 210 to
 // 360, the most that shear takes).

@@ -176,9 +176,37 @@ struct SilentCircularRatio {
     }
 };
 
+// DEGREE6GZ caps a spacing of 180 by 7 bar diameters of 20 and case 4.
+struct SpacingCap {
+    int32_t IDB = 20, IN1 = 5, IN2 = 4, KCASE = 4;
+    static std::vector<SweptArgument> arguments() {
+        return {{"IDB", true}, {"IN1", true}, {"IN2", true}, {"KCASE", true, {3, 5}}};
+    }
+    void set(int arg, double v) {
+        int32_t* whole[] = {&IDB, &IN1, &IN2, &KCASE};
+        *whole[arg] = static_cast<int32_t>(v);
+    }
+    SweptOutcome run() {
+        int32_t is = 180;
+        DEGREE6GZ(IDB, IN1, IN2, KCASE, is);
+        return {false, {static_cast<double>(is)}};
+    }
+};
+
+// JCFZSOFGZ counts the legs of a circular column of D 600.
+struct CircularLegs {
+    REAL D = 600.0f;
+    static std::vector<SweptArgument> arguments() { return {{"D", false, {250, 400, 601}}}; }
+    void set(int, double v) { D = v; }
+    SweptOutcome run() { return {false, {static_cast<double>(JCFZSOFGZ(D))}}; }
+};
+
 TEST_F(ArgumentSweepTest, JointRoutinesRefuseOrWorkEveryArgument) {
-    // ZUNJPJ9 keeps its own words for a beam or column height it cannot work
-    // with, and RNDPJR9's for eta_j and the eccentricity.
+    // An argument the routine cannot work with is named in the shared words;
+    // the joint routines keep their own for what their clauses refuse (eta_j
+    // past 11.6.3's range, e_0 past b_c/4, a section too small, a beam
+    // narrower than 0.4 D) and ZUNJPJ9 for a beam without a lever arm or an
+    // inflection-point distance that leaves no joint shear.
     sweep<NineJoint>("ZUNJPJ9", {}, true);
     sweep<NineCore>("RNDPJR9", {}, true);
     sweep<GradeCore>("RNDPJR", {}, true);
@@ -186,6 +214,8 @@ TEST_F(ArgumentSweepTest, JointRoutinesRefuseOrWorkEveryArgument) {
     sweep<RectangularRatio>("CALRSV");
     sweep<CircularRatio>("CALRSVC");
     sweep<SilentCircularRatio>("CALRSVCZ");
+    sweep<SpacingCap>("DEGREE6GZ");
+    sweep<CircularLegs>("JCFZSOFGZ");
 }
 
 }  // namespace
