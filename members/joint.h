@@ -17,9 +17,14 @@ namespace woj {
 
 // IB <= 0 marks a circular column of diameter IH. HC in m (below 0.1: a
 // top-floor joint). KBEAM > 0: a beam on one side only; 0: on both sides.
-// IERR: 1 when the joint section is too small or the input is unusable (a
-// negative KBEAM, an inflection-point distance that leaves no positive shear
-// factor); otherwise set by RNDPJR9, and left alone when RNDPJR9 is not run.
+// IERR: 1 when an argument is outside its range (named on both reports and
+// in field 1025: a column not above 60 mm, a beam of no size, a grade
+// outside C15 to C80, a steel or hoop code the tables lack, a cover or A's
+// below 0, A_s not above 0, H_c below 0, a value that is no number), when
+// the input is unusable (a negative KBEAM, a beam without a lever arm, an
+// inflection-point distance that leaves no positive shear factor) or the
+// joint section is too small; otherwise set by RNDPJR9, and left alone when
+// RNDPJR9 is not run.
 void ZUNJPJ9(const int32_t& IB, const int32_t& IH, const int32_t& Bb, const int32_t& Hb,
              const int32_t& ICS, const int32_t& JSS, const int32_t& IDG, const int32_t& IE,
              const int32_t& ISS, const int32_t& IA, const int32_t& IAB, const int32_t& KBEAM,
@@ -30,7 +35,11 @@ void ZUNJPJ9(const int32_t& IB, const int32_t& IH, const int32_t& Bb, const int3
 // concrete strength factor of the section limit (1.0 up to C50). V_j counts
 // by its magnitude, as in RNDPJR. bothSides: beams on both sides of the joint
 // (an end joint takes eta_j 1.0, 11.6.3). IERR is 1 also for an eta_j past
-// 1.5 and for an eccentricity past b_c/4, which asks for a haunch.
+// 1.5 and for an eccentricity past b_c/4, which asks for a haunch, and for an
+// argument outside its range (named on both reports and in field 1026, IS
+// 0): b_c and h_c not above 60, a hoop code without a two-leg area, beta_c,
+// f_c, f_t or f_yv outside their tables, a's below 0 or not within h_b0, a
+// beam of no width, a value that is no number.
 void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_t& IS,
              const REAL& FC, const REAL& FT, const REAL& FYV, const REAL& HB0, const REAL& VJ,
              const REAL& Bb, const REAL& BCOL, const REAL& HCOL, const int32_t& IE,
@@ -39,16 +48,21 @@ void RNDPJR9(const int32_t& IAB, const int32_t& IDG, const int32_t& IDUM, int32_
 // ---- volumetric hoop ratio of a column core -----------------------------------
 
 // Rectangular core within cover C; KHOOP is carried, not used. RHOV a fraction.
+// A bar code outside the bar table, a cover below 0, a side not above 2C or
+// a spacing not above 0 (or any of them no number) is refused: its line on
+// both reports, the first in field 1025 (the routine has no error flag),
+// RHOV 0.
 void CALRSV(const int32_t& KHOOP, const int32_t& IDG, const REAL& B, const REAL& H, const REAL& C,
             const REAL& S, REAL& RHOV);
 // Circular core of diameter D - 2C, C the cover of the longitudinal bars
 // (the column face to the hoops' inner face), with its sheet lines. The set
 // follows D: the circular hoop with cross ties up to 400 mm, with the square
-// hoop inscribed in it up to 600 mm, with both above. A core that vanishes
-// (D not above 2C) gives NaN.
+// hoop inscribed in it up to 600 mm, with both above. Arguments refused as
+// CALRSV's (a diameter not above 2C has no core).
 void CALRSVC(const int32_t& IDG, const REAL& D, const REAL& C, const REAL& S, REAL& RHOV);
 // The same ratio without any line, the set by KTIE: 3 cross ties, 4 the
-// square hoop, 5 to 7 both; else the circular hoop alone.
+// square hoop, 5 to 7 both; else the circular hoop alone. Arguments CALRSVC
+// refuses give 0, silently.
 void CALRSVCZ(const int32_t& IDG, const int32_t& KTIE, const REAL& D, const REAL& C, const REAL& S,
               REAL& RHOV);
 
@@ -57,7 +71,9 @@ void CALRSVCZ(const int32_t& IDG, const int32_t& KTIE, const REAL& D, const REAL
 // N is the axial force of the column above, compression positive: a column in
 // tension counts as N = 0 (GB50010-2010 11.6.4). V_j counts by its magnitude.
 // The spacing IS meets the shear, the detailing spacing and the core's minima
-// of 11.6.8; a bar thinner than table 11.4.12-2's is raised to it.
+// of 11.6.8; a bar thinner than table 11.4.12-2's is raised to it. IERR 1
+// also for an argument outside RNDPJR9's ranges or an A_c not above 0 (named
+// on both reports and in field 1025, IS 0).
 void RNDPJR(const int32_t& IAB, const int32_t& IDG, const int32_t& KGRADE, int32_t& IS, const REAL& AC,
             const REAL& BETAC, const REAL& FC, const REAL& N, const REAL& FT, const REAL& FYV,
             const REAL& HB0, const REAL& VJ, const REAL& Bb, const REAL& BCOL, const REAL& HCOL,

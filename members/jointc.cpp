@@ -7,6 +7,7 @@
 
 #include "basis/bars.h"
 #include "basis/materials.h"
+#include "basis/seismicfactors.h"
 #include "members/joint.h"
 #include "members/jointshare.h"
 #include "report/arguments.h"
@@ -37,34 +38,21 @@ void legLines(int32_t d, REAL as1, int32_t legs) {
 }
 
 // What the joint can be worked with: a core inside the cover (D > 2c =
-// 60 mm), a hoop bar of the bar table, beta_c of GB50010-2010 6.3.1 (0.8 to
-// 1.0), f_c and f_t of a grade C15 to C80 (Table 4.1.4), f_yv of a hoop bar
-// (Table 4.2.3-1: 210 to 360, the most that shear takes), a's > 0 within
-// h_b0, and the forces and the beam width finite (a beam narrower than 0.4 D
-// is refused by GB50010-2010 11.6.5's own line, eta_j by 11.6.3's).
-// JZSOFGZ, set from D, and KGRADE, every value of which has its row, take
-// anything. Both reports and field 1025 name each argument outside its
-// range.
+// 60 mm), a hoop bar of the bar table, beta_c, f_c, f_t and f_yv within
+// their tables (strengthArguments), a's > 0 within h_b0, and the forces and
+// the beam width finite (a beam narrower than 0.4 D is refused by
+// GB50010-2010 11.6.5's own line, eta_j by 11.6.3's). JZSOFGZ, set from D,
+// and KGRADE, every value of which has its row, take anything. Both reports
+// and field 1025 name each argument outside its range.
 bool argumentsRefused(int32_t ID, int32_t IDG, REAL BETAC, REAL FC, REAL N, REAL FT, REAL FYV, REAL HB0, REAL VJ,
                       REAL Bb, REAL ETAJ, REAL ASB) {
     ArgumentCheck c("RNDPJC");
     c.wholeAbove({"柱直径D", "柱直径$D$"}, ID, 60);
-    c.inTable({"箍筋直径", "箍筋直径"}, IDG, joint::isNumber(barArea(IDG)),
-              "钢筋直径表(6,7即6.5,8,10,12,14,16,18,20,22,25,28,32,36,40,50)");
-    c.within({"混凝土强度影响系数βc", R"(混凝土强度影响系数$\beta_c$)"}, BETAC, 0.8f, 1.0f);
-    // The table's ends as the lookups hold a grade past C80 (C80 itself,
-    // interpolated, rounds a little below 35.9).
-    const REAL pastC80 = std::nextafter(80.0f, 81.0f);
-    c.within({"混凝土抗压强度fc", "混凝土抗压强度$f_c$"}, FC, concreteFc(15.0f), concreteFc(pastC80));
-    c.within({"混凝土抗拉强度ft", "混凝土抗拉强度$f_t$"}, FT, concreteFt(15.0f), concreteFt(pastC80));
-    c.within({"箍筋抗拉强度fyv", R"(箍筋抗拉强度$f_{yv}$)"}, FYV, 210.0f, 360.0f);
+    joint::barArgument(c, IDG);
+    joint::strengthArguments(c, BETAC, FC, FT, FYV);
     c.above({"梁纵筋合力点至边缘a's", R"(梁纵筋合力点至边缘$a^,_s$)"}, ASB, 0.0f);
-    const Argument depth{"梁有效高度hb0", R"(梁有效高度$h_{b0}$)"};
-    c.finite(depth, HB0);
-    if (std::isfinite(static_cast<float>(HB0)) && ASB > 0.0f && std::isfinite(static_cast<float>(ASB))) {
-        const std::string asb = givenValue(ASB);
-        c.require(HB0 > ASB, depth, HB0, {"应大于a's=" + asb, R"(应大于$a^,_s=)" + asb + "$"});
-    }
+    const bool asbTaken = ASB > 0.0f && std::isfinite(static_cast<float>(ASB));
+    joint::beamDepthArgument(c, HB0, ASB, asbTaken, asbTaken ? givenValue(ASB) : std::string());
     c.finite({"上柱轴力N", "上柱轴力$N$"}, N);
     c.finite({"节点剪力Vj", "节点剪力$V_j$"}, VJ);
     c.finite({"梁宽bb", "梁宽$b_b$"}, Bb);
@@ -74,6 +62,158 @@ bool argumentsRefused(int32_t ID, int32_t IDG, REAL BETAC, REAL FC, REAL N, REAL
     // bar table's line.
     WDialogPutString(1025, c.first());
     return true;
+}
+
+// No hoops for this joint: an earlier joint's must not stand beside it.
+void noHoops(int32_t& IERR) {
+    WDialogPutString(1026, " ");
+    WDialogPutString(1028, " ");
+    IERR = 1;
+}
+
+// The effective area of 11.6.5 with its lines; refused, with its reason on
+// both reports and in field 1025, for a beam narrower than 0.4 D.
+bool effectiveArea(REAL D, REAL Bb, REAL& aj) {
+    WR(8, " 规范11.6.5的Aj适用于梁柱中心线重合的节点，本计算未能校核，由设计者确认");
+    WR(9, R"(规范11.6.5的$A_j$适用于梁柱中心线重合的节点，本计算未能校核，由设计者确认\\[9pt])");
+    const CircularJointArea area_j = circularJointArea(D, Bb);
+    if (!area_j.within) {
+        // Each with the places that give it back, so that the digits show b_b below 0.4 D.
+        const REAL least = circularJointLeastBeam(D);
+        const Field bb = Fw(7, givenPlaces(Bb), Bb), q = Fw(7, givenPlaces(least), least);
+        WR(8, " 梁宽bb=", bb, "<0.4D=", q, "mm，规范11.6.5的节点有效面积Aj不适用，未验算节点");
+        WR(9, "梁宽$b_b=", bb, "<0.4D=", q, R"(mm$，规范11.6.5的节点有效面积$A_j$不适用，未验算节点\\[9pt])");
+        putResult(1025, rec("梁宽bb=", bb, "<0.4D=", q, "mm,超出规范11.6.5适用范围,未验算节点"));
+        return false;
+    }
+    aj = area_j.aj;
+    if (area_j.wide)
+        WR(9, R"($b_b\geq0.5D,\ A_j=0.8D^2=)", Fw(12, 0, aj), R"(mm^2$\\[9pt])");
+    else
+        WR(9, R"($0.4D\leq b_b<0.5D,\ A_j=0.8D(b_b+0.5D)=)", Fw(12, 0, aj), R"(mm^2$\\[9pt])");
+    WR(8, " 中间层节点,节点核心区有效截面积Aj=", Fw(12, 0, aj), " mm^2");
+    return true;
+}
+
+// The section limit on A_j and the verdict, on both reports and in field
+// 1025.   // GB50010-2010 11.6.5
+bool sectionPasses(REAL etaj, REAL BETAC, REAL FC, REAL aj, REAL vj) {
+    const joint::JointLimit limit = joint::circularJointLimit(etaj, BETAC, FC, aj);
+    joint::jointLimitLines(limit);
+    const REAL vlim = limit.value;
+    const std::string limitName =
+        rec("0.3ηj×Fc×Aj/", gammaREText(kGammaREShear), "=", Fw(9, 0, vlim / 1000.0f), "kN");
+    if (vlim < vj) {
+        WR(8, " 柱上节点不满足尺寸要求！Vjmax=", Fw(9, 2, vj / 1000.0f), " >", Fw(11, 2, vlim / 1000.0f), "kN");
+        WR(9, "柱上节点不满足尺寸要求！$V_j=", Fw(9, 2, vj / 1000.0f), ">", Fw(11, 2, vlim / 1000.0f),
+           R"(kN$\\[9pt])");
+        putResult(1025, "不满足尺寸要求, " + limitName, 2);
+        return false;
+    }
+    WR(9, "节点满足尺寸要求！$V_j=", Fw(9, 2, vj / 1000.0f), R"(\leq)", Fw(11, 2, vlim / 1000.0f), R"(kN$\\[9pt])");
+    WR(8, " 满足尺寸要求, ", limitName);
+    putResult(1025, "满足尺寸要求, " + limitName, 2);
+    return true;
+}
+
+// A value as the concrete's share substitutes it: the fewest places from
+// LEAST at which the print holds the REAL's seven digits of it (f_t of C40
+// held as 1.7099999 prints 1.71, a typed eta_j of 1.25 no longer 1.3).
+Field asHeld(int w, int least, REAL v) { return substitutedValue(w, least, v, 1.0e-7); }
+
+// eta_j A_j (1.5 f_t + 0.05 N / D^2) (N), compression up to 0.5 f_c A,
+// tension not at all   // GB50010-2010 11.6.5
+// Worked in double from the values as their lines print them, so that each
+// share gives what its line prints (1.5 x 1.0 x 1.10 x 1800000 had printed
+// 2970000.1, f_t being held as 1.1000000238), and R_vjc as the sum of the
+// shares as printed.
+double concreteShare(REAL etaj, REAL FC, REAL FT, REAL N, REAL D, REAL aj) {
+    const REAL column = 0.7854f * D * D;
+    const REAL ncap = 0.5f * FC * column;
+    const REAL nused = joint::jointAxialForce(N, ncap);
+    joint::axialForceLines(N, nused, ncap, "0.5f_cA", "0.5Fc×A");
+    const Field eta = asHeld(4, 1, etaj), ft = asHeld(5, 2, FT), area = asHeld(9, 0, aj), n = asHeld(12, 2, nused);
+    const double a = printedValue(area);
+    const double concrete = 1.5 * printedValue(eta) * printedValue(ft) * a;
+    const double axial = 0.05 * printedValue(eta) * printedValue(n) * a / (static_cast<double>(D) * D);
+    const double rc = printedSum({concrete, axial}, 1, 1, 1).shown;
+    WR(9, R"($\eta_j=)", eta, R"($;\ 混凝土的抗力\\[9pt])");
+    WR(9, R"($1.5\eta_jf_tAj=1.5\times)", eta, R"(\times)", ft, R"(\times)", area, "=", Fw(12, 1, concrete),
+       R"(N$\\[9pt])");
+    WR(8, " ηj=", eta, "; 混凝土的抗力 1.5ηj×Ft×Aj=", Fw(12, 1, concrete));
+    WR(9, R"(上柱底压力产生的抗力\\[9pt])");
+    WR(9, R"($0.05\eta_jNA_j/D^2=0.05\times)", eta, R"(\times)", n, R"(\times)", area, "/", Fw(7, 0, D), "^2=",
+       Fw(12, 1, axial), R"(N$\\[9pt])");
+    WR(8, " 上柱底压力产生的抗力 0.05ηj×N×Aj/D^2=", Fw(12, 1, axial));
+    WR(9, "混凝土的抗力＋上柱底压力产生的抗力$R_{vjc}=", Fw(12, 1, rc), R"(N$\\[9pt])");
+    WR(8, " 混凝土的抗力 ＋ 上柱底压力产生的抗力 Rvjc=", Fw(12, 1, rc));
+    return rc;
+}
+
+// The hoops by detailing: the row's bar and spacing, closed by the core's
+// minima, with rho_v and lambda_v of the set the diameter calls for.
+void detailedHoops(const joint::CoreMinima& minima, int32_t IDG, REAL D, REAL FYV, REAL FC, int32_t legs, int32_t& d,
+                   REAL& s, REAL& rhov, REAL& lamv) {
+    const REAL cover = 30.0f;
+    bothReports(rec("混凝土 ＋ 上柱底压力产生的抗力＞", gammaREText(kGammaREShear), "作用剪力,按构造要求配箍筋"));
+    bothReports("按混凝土规范表11.4.12-2中非柱根的规定构造要求配箍筋");
+    d = joint::coreHoopCode(IDG, minima);
+    const REAL as1 = FASGJ(d);
+    const REAL rhoS = joint::circularRatioTimesSpacing(d, D, cover);
+    const joint::CoreSpacing spacing = joint::coreSpacing(minima, 0, minima.spacing, rhoS, FYV, FC);
+    joint::coreSpacingLines(minima, spacing, rhoS, FYV, FC);
+    s = static_cast<double>(spacing.s);
+    CALRSVC(d, D, cover, s, rhov);
+    lamv = FYV * rhov / confinementFc(FC);
+    lambdaLine(FYV, rhov, FC, lamv);
+    WR(8, " 箍筋直径=", Iw(2, d), " 单肢截面积=", Fw(6, 1, as1), " 肢数(包括圆形箍筋)=", Iw(2, legs));
+    WR(9, R"(混凝土的抗力＞作用剪力,按构造要求配箍筋\\[9pt])");
+    WR(9, " 箍筋直径=", Iw(2, d), R"(,\ 单肢截面积=)", Fw(6, 1, as1), R"($mm^2$,\ 肢数(包括圆形箍筋)=)", Iw(2, legs),
+       R"(\\[9pt])");
+    WDialogPutString(1026, "混凝土的抗力＞作用剪力,按构造要求配箍筋");
+}
+
+// The hoops by the shear formula (11.6.5 with a's of the beam), closed by
+// the detailing 100 mm and the core's minima, with rho_v and lambda_v.
+void computedHoops(const joint::CoreMinima& minima, int32_t IDG, REAL D, REAL FYV, REAL FC, REAL HB0, REAL ASB,
+                   REAL vj, double rc, int32_t legs, int32_t& d, REAL& s, REAL& rhov, REAL& lamv) {
+    const REAL cover = 30.0f;
+    const std::string gamma = gammaREText(kGammaREShear);
+    d = joint::coreHoopCode(IDG, minima);
+    const REAL as1 = FASGJ(d);
+    // The circular hoop counts as 1.57 legs, each further leg as one.
+    const REAL asv = (static_cast<double>(legs - 2) + 1.57f) * as1;
+    legLines(d, as1, legs);
+    const REAL need = jointHoopNeed(vj, rc, FYV, HB0, ASB);
+    REAL sp = asv / need;
+    WR(9, R"x($s=\frac{f_{yv}A_{sv}(h_{b0}-a")(1.57+zs-2)}{\gamma_{RE}V_j-V_c}=\frac{)x", Fw(5, 0, FYV), R"(\times)",
+       Fw(9, 1, as1), R"(\times()", Fw(5, 0, HB0), "-", Fw(3, 0, ASB), R"()\times(1.57+)", Iw(2, legs - 2), R"()}{)",
+       gamma, R"(\times)", Fw(9, 0, vj), "-", Fw(9, 0, rc), "}=", Fw(9, 0, sp), R"(mm$\\[9pt])");
+    WR(8, " FYV=", Fw(7, 0, FYV), " ASVJ", Fw(7, 1, as1), " (HB0-", Fw(4, 1, ASB), ")", Fw(7, 0, HB0 - ASB),
+       "(1.57+JZSOFGZ-2.0)", Fw(4, 1, static_cast<double>(legs - 2) + 1.57f));
+    WR(8, " HB0=", Fw(7, 0, HB0), " 箍直径", Iw(2, d), " 箍间距", Fw(9, 1, sp));
+    if (sp < 1.0f) {
+        WR(8, " 箍直径", Iw(2, d), " 箍间距S<1.0mm设其=1.0mm,请增大截面或箍直径");
+        sp = 1.0f;
+    }
+    // Whole millimetres down, so that the spacing provides the need; the
+    // detailing 100 mm and the core's minima may ask for less.
+    const int32_t sShear = INT(std::min(static_cast<double>(sp), 1.0e9));
+    const REAL rhoS = joint::circularRatioTimesSpacing(d, D, cover);
+    const joint::CoreSpacing spacing = joint::coreSpacing(minima, sShear, 100, rhoS, FYV, FC);
+    joint::coreSpacingLines(minima, spacing, rhoS, FYV, FC);
+    s = static_cast<double>(spacing.s);
+    const REAL asvs = asv / s;
+    // The need and what the spacing in force provides, each under its name.
+    WR(9, R"x(需配$\frac{A_{svj}}{s}=\frac{\gamma_{RE}V_j-V_c}{f_{yv}(h_{b0}-a"_s)}=\frac{)x", gamma, R"(\times)",
+       Fw(9, 0, vj), "-", Fw(9, 0, rc), "}{", Fw(4, 0, FYV), R"(\times()", Fw(5, 0, HB0), "-", Fw(3, 0, ASB), ")}=",
+       Fw(7, 3, need), R"(mm^2/mm$,\ 取$s=)", Fw(4, 0, s), R"(mm$时实配$\frac{A_{svj}}{s}=\frac{(1.57+)",
+       Iw(2, legs - 2), R"()\times)", Fw(5, 1, as1), "}{", Fw(4, 0, s), "}=", Fw(7, 3, asvs), R"(mm^2/mm$\\[9pt])");
+    WR(8, " 需配Asvj/s=(", gamma, "Vj-Vc)/[Fyv(HB0-a\"s)]=", Fw(7, 3, need), "; s=", Fw(4, 0, s), "mm时实配Asvj/s=",
+       Fw(7, 3, asvs));
+    CALRSVC(d, D, cover, s, rhov);
+    lamv = FYV * rhov / confinementFc(FC);
+    putResult(1026, rec("计算需配Asvj/s=", Fw(9, 3, need), "mm^2/mm"), 2);
 }
 
 }  // namespace
@@ -90,7 +230,7 @@ CircularJointArea circularJointArea(REAL D, REAL Bb) {
 }
 
 REAL jointHoopNeed(const REAL& VJ, const REAL& RC, const REAL& FYV, const REAL& HB0, const REAL& ASB) {
-    return (0.85f * VJ - RC) / (FYV * (HB0 - ASB));
+    return (kGammaREShear * VJ - RC) / (FYV * (HB0 - ASB));
 }
 
 void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32_t& KGRADE,
@@ -98,15 +238,8 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
             const REAL& HB0, const REAL& VJ, const REAL& Bb, const REAL& ETAJ, int32_t& IERR, const REAL& ASB) {
     if (JZSOFGZ < 2) JZSOFGZ = 2;
     IERR = 0;
-    if (argumentsRefused(ID, IDG, BETAC, FC, N, FT, FYV, HB0, VJ, Bb, ETAJ, ASB)) {
-        WDialogPutString(1026, " ");
-        WDialogPutString(1028, " ");
-        IERR = 1;
-        return;
-    }
+    if (argumentsRefused(ID, IDG, BETAC, FC, N, FT, FYV, HB0, VJ, Bb, ETAJ, ASB)) return noHoops(IERR);
     const REAL D = static_cast<double>(ID);
-    const REAL area = 0.7854f * D * D;
-    REAL cover = 30.0f;
     const REAL vj = joint::jointShear(VJ);
     // The factor 11.6.3 allows this joint; its eccentricity is not given here.
     joint::JointEtaSight sight;
@@ -116,85 +249,13 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
     sight.narrowSheet = "b_b<D/2";
     const joint::JointEta eta = joint::jointEta(ETAJ, sight);
     joint::jointEtaLines(eta, sight, joint::Intensity::Unknown, 1025);
-    if (eta.refused) {
-        WDialogPutString(1026, " ");
-        WDialogPutString(1028, " ");
-        IERR = 1;
-        return;
-    }
+    if (eta.refused) return noHoops(IERR);
     const REAL etaj = eta.used;
 
-    // Effective area of the joint on a circular column   // GB50010-2010 11.6.5
-    WR(8, " 规范11.6.5的Aj适用于梁柱中心线重合的节点，本计算未能校核，由设计者确认");
-    WR(9, R"(规范11.6.5的$A_j$适用于梁柱中心线重合的节点，本计算未能校核，由设计者确认\\[9pt])");
-    const CircularJointArea area_j = circularJointArea(D, Bb);
-    if (!area_j.within) {
-        // Each with the places that give it back, so that the digits show b_b below 0.4 D.
-        const REAL least = circularJointLeastBeam(D);
-        const Field bb = Fw(7, givenPlaces(Bb), Bb), q = Fw(7, givenPlaces(least), least);
-        WR(8, " 梁宽bb=", bb, "<0.4D=", q, "mm，规范11.6.5的节点有效面积Aj不适用，未验算节点");
-        WR(9, "梁宽$b_b=", bb, "<0.4D=", q, R"(mm$，规范11.6.5的节点有效面积$A_j$不适用，未验算节点\\[9pt])");
-        putResult(1025, rec("梁宽bb=", bb, "<0.4D=", q, "mm,超出规范11.6.5适用范围,未验算节点"));
-        WDialogPutString(1026, " ");
-        WDialogPutString(1028, " ");
-        IERR = 1;
-        return;
-    }
-    const REAL aj = area_j.aj;
-    if (area_j.wide)
-        WR(9, R"($b_b\geq0.5D,\ A_j=0.8D^2=)", Fw(12, 0, aj), R"(mm^2$\\[9pt])");
-    else
-        WR(9, R"($0.4D\leq b_b<0.5D,\ A_j=0.8D(b_b+0.5D)=)", Fw(12, 0, aj), R"(mm^2$\\[9pt])");
-    WR(8, " 中间层节点,节点核心区有效截面积Aj=", Fw(12, 0, aj), " mm^2");
+    REAL aj = 0.0f;
+    if (!effectiveArea(D, Bb, aj) || !sectionPasses(etaj, BETAC, FC, aj, vj)) return noHoops(IERR);
+    const double rc = concreteShare(etaj, FC, FT, N, D, aj);
 
-    // 0.3 eta_j beta_c f_c A_j / gamma_RE   // GB50010-2010 11.6.5
-    const REAL vlim = 0.3f * etaj * BETAC * FC * aj / 0.85f;
-    WR(9, R"($0.3\eta_j\beta_c f_cA_j/\gamma_{RE}=0.3\times)", Fw(3, 1, etaj), R"(\times)", Fw(4, 2, BETAC),
-       R"(\times)", Fw(4, 1, FC), R"(\times)", Fw(12, 0, aj), "/0.85=", Fw(8, 2, vlim / 1000.0f), R"(kN$\\[9pt])");
-    if (vlim < vj) {
-        WR(8, " 柱上节点不满足尺寸要求！Vjmax=", Fw(9, 2, vj / 1000.0f), " >", Fw(11, 2, vlim / 1000.0f), "kN");
-        WR(9, "柱上节点不满足尺寸要求！$V_j=", Fw(9, 2, vj / 1000.0f), ">", Fw(11, 2, vlim / 1000.0f),
-           R"(kN$\\[9pt])");
-        putResult(1025, rec("不满足尺寸要求, 0.3ηj×Fc×Aj/0.85=", Fw(9, 0, vlim / 1000.0f), "kN"), 2);
-        // No hoops for this joint: an earlier joint's must not stand beside it.
-        WDialogPutString(1026, " ");
-        WDialogPutString(1028, " ");
-        IERR = 1;
-        return;
-    }
-    WR(9, "节点满足尺寸要求！$V_j=", Fw(9, 2, vj / 1000.0f), R"(\leq)", Fw(11, 2, vlim / 1000.0f), R"(kN$\\[9pt])");
-    WR(8, " 满足尺寸要求, 0.3ηj×Fc×Aj/0.85=", Fw(9, 0, vlim / 1000.0f), "kN");
-    putResult(1025, rec("满足尺寸要求, 0.3ηj×Fc×Aj/0.85=", Fw(9, 0, vlim / 1000.0f), "kN"), 2);
-
-    // eta_j A_j (1.5 f_t + 0.05 N / D^2): compression up to 0.5 f_c A, tension
-    // not at all   // GB50010-2010 11.6.5
-    const REAL ncap = 0.5f * FC * area;
-    const REAL nused = joint::jointAxialForce(N, ncap);
-    joint::axialForceLines(N, nused, ncap, "0.5f_cA", "0.5Fc×A");
-    const double concrete = 1.5f * etaj * FT * aj;
-    const double axial = 0.05f * etaj * nused * aj / (D * D);
-    // Worked in double as the two shares, printed as the sum of their
-    // printed values (1108079.9 + 120000.0 had read 1228080.0).
-    const REAL rc = concrete + axial;
-    const double rcShown = printedSum({concrete, axial}, 1, 1, 1).shown;
-    WR(9, R"($\eta_j=)", Fw(4, 1, etaj), R"($;\ 混凝土的抗力\\[9pt])");
-    WR(9, R"($1.5\eta_jf_tAj=1.5\times)", Fw(4, 1, etaj), R"(\times)", Fw(5, 2, FT), R"(\times)", Fw(9, 0, aj), "=",
-       Fw(12, 1, concrete), R"(N$\\[9pt])");
-    WR(8, " ηj=", Fw(4, 1, etaj), "; 混凝土的抗力 1.5ηj×Ft×Aj=", Fw(12, 1, concrete));
-    WR(9, R"(上柱底压力产生的抗力\\[9pt])");
-    WR(9, R"($0.05\eta_jNA_j/D^2=0.05\times)", Fw(4, 1, etaj), R"(\times)", Fw(12, 2, nused), R"(\times)",
-       Fw(9, 0, aj), "/", Fw(7, 0, D), "^2=", Fw(12, 1, axial), R"(N$\\[9pt])");
-    WR(8, " 上柱底压力产生的抗力 0.05ηj×N×Aj/D^2=", Fw(12, 1, axial));
-    WR(9, "混凝土的抗力＋上柱底压力产生的抗力$R_{vjc}=", Fw(12, 1, rcShown), R"(N$\\[9pt])");
-    WR(8, " 混凝土的抗力 ＋ 上柱底压力产生的抗力 Rvjc=", Fw(12, 1, rcShown));
-
-    // Strengths that the tables lack size no hoops.
-    if (!joint::isNumber(FYV) || !joint::isNumber(FC)) {
-        WDialogPutString(1026, " ");
-        WDialogPutString(1028, " ");
-        return;
-    }
-    const REAL divisor = confinementFc(FC);
     // The core's least bar, its detailing spacing and its minima   // GB50010-2010 11.6.8
     const joint::CoreMinima minima = joint::coreMinima(KGRADE);
     // Both roads work rho_v on the hoop set the diameter calls for (the
@@ -202,76 +263,10 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
     // whatever count the caller passed: the circular hoop alone would miss
     // the minima at the spacing those ties allow.
     JZSOFGZ = JCFZSOFGZ(D);
-    REAL s = 0.0f, rhov = 0.0f, lamv = 0.0f, as1 = 0.0f;
+    REAL s = 0.0f, rhov = 0.0f, lamv = 0.0f;
     int32_t d = IDG;
-    if (0.85f * vj <= rc) {
-        bothReports("混凝土 ＋ 上柱底压力产生的抗力＞0.85作用剪力,按构造要求配箍筋");
-        bothReports("按混凝土规范表11.4.12-2中非柱根的规定构造要求配箍筋");
-        d = joint::coreHoopCode(IDG, minima);
-        as1 = FASGJ(d);
-        const REAL rhoS = joint::circularRatioTimesSpacing(d, D, cover);
-        const joint::CoreSpacing spacing = joint::coreSpacing(minima, 0, minima.spacing, rhoS, FYV, FC);
-        joint::coreSpacingLines(minima, spacing, rhoS, FYV, FC);
-        s = static_cast<double>(spacing.s);
-        CALRSVC(d, D, cover, s, rhov);
-        lamv = FYV * rhov / divisor;
-        lambdaLine(FYV, rhov, FC, lamv);
-        WR(8, " 箍筋直径=", Iw(2, d), " 单肢截面积=", Fw(6, 1, as1), " 肢数(包括圆形箍筋)=", Iw(2, JZSOFGZ));
-        WR(9, R"(混凝土的抗力＞作用剪力,按构造要求配箍筋\\[9pt])");
-        WR(9, " 箍筋直径=", Iw(2, d), R"(,\ 单肢截面积=)", Fw(6, 1, as1), R"($mm^2$,\ 肢数(包括圆形箍筋)=)",
-           Iw(2, JZSOFGZ), R"(\\[9pt])");
-        WDialogPutString(1026, "混凝土的抗力＞作用剪力,按构造要求配箍筋");
-    } else {
-        d = joint::coreHoopCode(IDG, minima);
-        as1 = FASGJ(d);
-        // A bar code without an area (its error line is in the brief report)
-        // leaves nothing to design the hoops with.
-        if (!joint::isNumber(as1)) {
-            WDialogPutString(1026, " ");
-            WDialogPutString(1028, " ");
-            return;
-        }
-        // The circular hoop counts as 1.57 legs, each further leg as one.
-        const REAL asv = (static_cast<double>(JZSOFGZ - 2) + 1.57f) * as1;
-        legLines(d, as1, JZSOFGZ);
-        const REAL need = jointHoopNeed(vj, rc, FYV, HB0, ASB);
-        REAL sp = asv / need;
-        if (!joint::isNumber(sp)) {
-            // Strengths that the tables lack size nothing.
-            WDialogPutString(1026, " ");
-            WDialogPutString(1028, " ");
-            return;
-        }
-        WR(9, R"x($s=\frac{f_{yv}A_{sv}(h_{b0}-a")(1.57+zs-2)}{\gamma_{RE}V_j-V_c}=\frac{)x", Fw(5, 0, FYV), R"(\times)",
-           Fw(9, 1, as1), R"(\times()", Fw(5, 0, HB0), "-", Fw(3, 0, ASB), R"()\times(1.57+)", Iw(2, JZSOFGZ - 2),
-           R"()}{0.85\times)", Fw(9, 0, vj), "-", Fw(9, 0, rc), "}=", Fw(9, 0, sp), R"(mm$\\[9pt])");
-        WR(8, " FYV=", Fw(7, 0, FYV), " ASVJ", Fw(7, 1, as1), " (HB0-", Fw(4, 1, ASB), ")", Fw(7, 0, HB0 - ASB),
-           "(1.57+JZSOFGZ-2.0)", Fw(4, 1, static_cast<double>(JZSOFGZ - 2) + 1.57f));
-        WR(8, " HB0=", Fw(7, 0, HB0), " 箍直径", Iw(2, d), " 箍间距", Fw(9, 1, sp));
-        if (sp < 1.0f) {
-            WR(8, " 箍直径", Iw(2, d), " 箍间距S<1.0mm设其=1.0mm,请增大截面或箍直径");
-            sp = 1.0f;
-        }
-        // Whole millimetres down, so that the spacing provides the need; the
-        // detailing 100 mm and the core's minima may ask for less.
-        const int32_t sShear = INT(std::min(static_cast<double>(sp), 1.0e9));
-        const REAL rhoS = joint::circularRatioTimesSpacing(d, D, cover);
-        const joint::CoreSpacing spacing = joint::coreSpacing(minima, sShear, 100, rhoS, FYV, FC);
-        joint::coreSpacingLines(minima, spacing, rhoS, FYV, FC);
-        s = static_cast<double>(spacing.s);
-        const REAL asvs = asv / s;
-        // The need and what the spacing in force provides, each under its name.
-        WR(9, R"x(需配$\frac{A_{svj}}{s}=\frac{\gamma_{RE}V_j-V_c}{f_{yv}(h_{b0}-a"_s)}=\frac{0.85\times)x", Fw(9, 0, vj),
-           "-", Fw(9, 0, rc), "}{", Fw(4, 0, FYV), R"(\times()", Fw(5, 0, HB0), "-", Fw(3, 0, ASB), ")}=",
-           Fw(7, 3, need), R"(mm^2/mm$,\ 取$s=)", Fw(4, 0, s), R"(mm$时实配$\frac{A_{svj}}{s}=\frac{(1.57+)",
-           Iw(2, JZSOFGZ - 2), R"()\times)", Fw(5, 1, as1), "}{", Fw(4, 0, s), "}=", Fw(7, 3, asvs),
-           R"(mm^2/mm$\\[9pt])");
-        WR(8, " 需配Asvj/s=(0.85Vj-Vc)/[Fyv(HB0-a\"s)]=", Fw(7, 3, need), "; s=", Fw(4, 0, s), "mm时实配Asvj/s=",
-           Fw(7, 3, asvs));
-        CALRSVC(d, D, cover, s, rhov);
-        lamv = FYV * rhov / divisor;
-        putResult(1026, rec("计算需配Asvj/s=", Fw(9, 3, need), "mm^2/mm"), 2);
-    }
+    if (kGammaREShear * vj <= rc) detailedHoops(minima, IDG, D, FYV, FC, JZSOFGZ, d, s, rhov, lamv);
+    else computedHoops(minima, IDG, D, FYV, FC, HB0, ASB, vj, rc, JZSOFGZ, d, s, rhov, lamv);
 
     const REAL pct = 100.0f * rhov;
     const std::string dia = d == 7 ? std::string("6.5mm") : rec(Iw(2, d)) + "mm";
@@ -280,8 +275,8 @@ void RNDPJC(const int32_t& ID, const int32_t& IDG, int32_t& JZSOFGZ, const int32
     WR(8, Iw(2, JZSOFGZ), "肢,d=", dia, ";s=", Fw(4, 0, s), "mm; λv=", Fw(5, 2, lamv), ";ρv=", Fw(4, 2, pct),
        "%,Vjmax=", Fw(9, 2, vj / 1000.0f), "kN");
     putResult(1028, rec(Iw(2, JZSOFGZ), "肢,d=", dia, ";s=", Fw(4, 0, s), ";λv=", Fw(5, 2, lamv), ";ρv=",
-                               Fw(4, 2, pct), "%"),
-                     2);
+                        Fw(4, 2, pct), "%"),
+              2);
 }
 
 }  // namespace woj

@@ -2,12 +2,16 @@
 // the joint routines share.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "basis/bars.h"
 #include "basis/materials.h"
 #include "members/joint.h"
 #include "members/jointshare.h"
+#include "report/arguments.h"
+#include "report/givenvalue.h"
 #include "report/places.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -172,7 +176,9 @@ int32_t tieLayout(REAL D) {
 }
 
 struct CircularCore {
-    REAL d, as1, dcor, acor, lc, ties, square, suml, rhov;
+    REAL d, as1, dcor;
+    double acor;   // a core of any diameter a REAL holds has an area
+    REAL lc, ties, square, suml, rhov;
     bool squareFits;
     bool capped = false;   // square and ties counted as 4.5 d_cor
 };
@@ -195,9 +201,36 @@ CircularCore circularCore(int32_t IDG, int32_t KTIE, REAL D, REAL C, REAL S) {
         k.capped = true;
         k.suml = k.lc + 4.5f * k.dcor;
     }
-    // A core that vanishes (D not above 2c) has no ratio.
-    k.rhov = k.dcor > 0.0f ? volumetricRatio(k.suml, k.as1, k.acor, S) : REAL(std::nan(""));
+    // A core that vanishes (D not above 2c, refused by the routines' own
+    // checks) credits no ratio.
+    k.rhov = k.dcor > 0.0f ? volumetricRatio(k.suml, k.as1, REAL(k.acor), S) : REAL(0.0f);
     return k;
+}
+
+// What a core's ratio can be worked with: a bar of the bar table, a cover
+// not below 0, each side (or the diameter) above the two covers and a
+// spacing above 0, all numbers.
+void coreArguments(ArgumentCheck& c, int32_t IDG, REAL C, REAL S,
+                   std::initializer_list<std::pair<Argument, REAL>> sides) {
+    joint::barArgument(c, IDG);
+    c.atLeast({"纵筋保护层厚c", "纵筋保护层厚$c$"}, C, 0.0f);
+    const bool cover = std::isfinite(static_cast<float>(C)) && C >= 0.0f;
+    const std::string twice = cover ? givenValue(REAL(2.0f * C)) : std::string();
+    for (const auto& [a, v] : sides) {
+        if (!std::isfinite(static_cast<float>(v))) c.finite(a, v);
+        else if (cover) c.require(v > 2.0f * C, a, v, {"应大于2c=" + twice, R"(应大于$2c=)" + twice + "$"});
+        else c.above(a, v, 0.0f);
+    }
+    c.above({"箍筋间距s", "箍筋间距$s$"}, S, 0.0f);
+}
+
+// A ratio refused: the lines on both reports and, the routines having no
+// error flag, the first of them in field 1025; no ratio.
+bool ratioRefused(const ArgumentCheck& c, REAL& RHOV) {
+    if (!c.report()) return false;
+    WDialogPutString(1025, c.first());
+    RHOV = 0.0f;
+    return true;
 }
 
 }  // namespace
@@ -205,6 +238,9 @@ CircularCore circularCore(int32_t IDG, int32_t KTIE, REAL D, REAL C, REAL S) {
 void CALRSV(const int32_t& KHOOP, const int32_t& IDG, const REAL& B, const REAL& H, const REAL& C,
             const REAL& S, REAL& RHOV) {
     (void)KHOOP;
+    ArgumentCheck c("CALRSV");
+    coreArguments(c, IDG, C, S, {{{"截面宽度B", "截面宽度$B$"}, B}, {{"截面高度H", "截面高度$H$"}, H}});
+    if (ratioRefused(c, RHOV)) return;
     const REAL as1 = hoopBarArea(IDG);
     const REAL bcor = B - 2.0f * C, hcor = H - 2.0f * C;
     const REAL acor = bcor * hcor;
@@ -237,6 +273,9 @@ void CALRSV(const int32_t& KHOOP, const int32_t& IDG, const REAL& B, const REAL&
 }
 
 void CALRSVC(const int32_t& IDG, const REAL& D, const REAL& C, const REAL& S, REAL& RHOV) {
+    ArgumentCheck c("CALRSVC");
+    coreArguments(c, IDG, C, S, {{{"柱直径D", "柱直径$D$"}, D}});
+    if (ratioRefused(c, RHOV)) return;
     const int32_t kind = tieLayout(D);
     const TieSet set = tieSet(kind);
     const CircularCore k = circularCore(IDG, kind, D, C, S);
@@ -246,11 +285,6 @@ void CALRSVC(const int32_t& IDG, const REAL& D, const REAL& C, const REAL& S, RE
        Fw(12, 0, k.acor), R"(mm^2$\\[9pt])");
     WR(9, R"(圆圈箍长度(按箍筋中心线)$l_c=\pi (D-2c+d)=3.1416\times()", Fw(6, 0, D), R"(-2\times)", Fw(4, 0, C), "+",
        Fw(4, 1, k.d), ")=", Fw(8, 1, k.lc), R"(mm$\\[9pt])");
-    if (!(k.dcor > 0.0f)) {
-        WR(9, R"($D-2c\leq0$,\ 无核心,\ 不能计算体积配箍率\\[9pt])");
-        RHOV = k.rhov;
-        return;
-    }
     // Sum l as the sum of the lengths as each is printed, wherever it is printed.
     const double lc = printedAt(k.lc, 1), ls = printedAt(k.square, 1), dcor = printedAt(k.dcor, 0);
     const double suml = set == TieSet::Cross    ? lc + 2.0 * dcor
@@ -282,7 +316,11 @@ void CALRSVC(const int32_t& IDG, const REAL& D, const REAL& C, const REAL& S, RE
 }
 
 void CALRSVCZ(const int32_t& IDG, const int32_t& KTIE, const REAL& D, const REAL& C, const REAL& S, REAL& RHOV) {
-    RHOV = circularCore(IDG, KTIE, D, C, S).rhov;
+    // Without a line to say so, a core it cannot work with gives no ratio at
+    // all, which no minimum takes for met.
+    ArgumentCheck c("CALRSVCZ");
+    coreArguments(c, IDG, C, S, {{{"柱直径D", "柱直径$D$"}, D}});
+    RHOV = c.refused() ? REAL(0.0f) : circularCore(IDG, KTIE, D, C, S).rhov;
 }
 
 namespace joint {

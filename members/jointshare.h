@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "report/arguments.h"
 #include "runtime/real.h"
 
 namespace woj::joint {
@@ -116,6 +117,65 @@ REAL jointShear(REAL VJ);
 // beams of 0.495-0.5 b_c the whole column width and up to 44 % more
 // section limit and concrete share).
 inline bool jointAsWideAsColumn(REAL Bb, REAL BCOL) { return Bb >= 0.5f * BCOL; }
+
+// ---- the joint's section (GB50010-2010 11.6.3, 11.6.5) ------------------------
+
+// The section limit 0.3 eta_j beta_c f_c A / gamma_RE of a joint (N), A being
+// b_j h_j, or the effective area A_j of a joint on a circular column
+// (11.6.5).
+struct JointLimit {
+    REAL etaj, betac, fc;
+    REAL bj, hj;      // b_j and h_j; a circular joint's A_j, h_j 1
+    bool circular;
+    REAL value;
+};
+JointLimit circularJointLimit(REAL etaj, REAL betac, REAL fc, REAL aj);
+// The limit on the sheet, each operand with the places the line is redone
+// from (beta_c 0.9333 of C60 printed 0.93 put 4061.91 beside 4076.33): a
+// rectangular joint's formula and its substituted line, a circular joint's
+// one line.
+void jointLimitLines(const JointLimit& l);
+// A rectangular joint's brief line of b_j, h_j, f_c and the limit; beta_c
+// beside them where it is below 1.
+void jointLimitBriefLine(const JointLimit& l);
+
+// The rule of 11.6.3 that gives a rectangular joint its effective width b_j.
+enum class JointWidthRule {
+    Column,         // concentric, b_b >= b_c/2: b_c
+    BeamAndDepth,   // concentric, b_b < b_c/2: b_b + h_c/2
+    ColumnCaps,     // concentric, b_b < b_c/2, b_b + h_c/2 past b_c: b_c
+    Offset,         // eccentric: 0.5 b_b + 0.5 b_c + 0.25 h_c - e_0, the least
+    OffsetBeam,     // eccentric: b_b + h_c/2, the least
+    OffsetColumn,   // eccentric: b_c, the least of the three
+};
+// b_j, the rule that gave it, the two widths it was compared with and the
+// limit on b_j h_c. An eccentricity e_0 below 1 mm is none; one past b_c/4
+// is refused before (jointEccentricity).
+struct JointSection {
+    REAL bj;
+    JointWidthRule rule;
+    REAL bc, offsetWidth, beamWidth;   // b_c, 0.5 b_b + 0.5 b_c + 0.25 h_c - e_0, b_b + h_c/2
+    JointLimit limit;
+};
+JointSection jointSection(REAL Bb, REAL BCOL, REAL HCOL, REAL e0, REAL etaj, REAL betac, REAL fc);
+// b_j's lines on both reports, and the limit's on the sheet.
+void jointSectionLines(const JointSection& s);
+
+// ---- what the joint routines can work with (report/arguments.h) ------------
+
+// The hoop bar of a rectangular core: a code of the two-leg table.
+void rectangularHoopArgument(ArgumentCheck& c, int32_t IDG);
+// A hoop of any bar of the bar table (a circular core's).
+void barArgument(ArgumentCheck& c, int32_t IDG);
+// beta_c of GB50010-2010 6.3.1 (C80's 0.7999 to 1.0), f_c and f_t of a
+// grade C15 to C80 (Table 4.1.4), f_yv of a hoop bar (Table 4.2.3-1: 210 to
+// 360, the most that shear takes).
+void strengthArguments(ArgumentCheck& c, REAL BETAC, REAL FC, REAL FT, REAL FYV);
+// h_b0 a number above a's, given as `asb` and printed as `asbText`; nothing
+// is said of it where a's is itself refused (`asbTaken` false).
+void beamDepthArgument(ArgumentCheck& c, REAL HB0, double asb, bool asbTaken, const std::string& asbText);
+// A rectangular column's b_c and h_c: the core within the 30 mm covers.
+void columnArguments(ArgumentCheck& c, REAL BCOL, REAL HCOL);
 
 }  // namespace woj::joint
 

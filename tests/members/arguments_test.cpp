@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "basis/materials.h"
 #include "members/joint.h"
 #include "members/wall.h"
 #include "tests/members/wallsupport.h"
@@ -240,13 +241,14 @@ TEST_F(JointArguments, CircularColumn) {
         {"KGRADE 0", [](CircularJoint& j) { j.KGRADE = 0; }, nullptr},
         {"KGRADE -1", [](CircularJoint& j) { j.KGRADE = -1; }, nullptr},
         {"KGRADE 5", [](CircularJoint& j) { j.KGRADE = 5; }, nullptr},
-        {"BETAC 0", [](CircularJoint& j) { j.BETAC = 0.0f; }, "混凝土强度影响系数βc=0超出适用范围(应在0.8至1之间), RNDPJC未计算"},
-        {"BETAC -1", [](CircularJoint& j) { j.BETAC = -1.0f; }, "混凝土强度影响系数βc=-1超出适用范围(应在0.8至1之间), RNDPJC未计算"},
-        {"BETAC below 0.8", [](CircularJoint& j) { j.BETAC = std::nextafter(0.8f, 0.0f); },
-         "混凝土强度影响系数βc=0.79999995超出适用范围(应在0.8至1之间), RNDPJC未计算"},
+        {"BETAC 0", [](CircularJoint& j) { j.BETAC = 0.0f; }, "混凝土强度影响系数βc=0超出适用范围(应在0.7999至1之间), RNDPJC未计算"},
+        {"BETAC -1", [](CircularJoint& j) { j.BETAC = -1.0f; }, "混凝土强度影响系数βc=-1超出适用范围(应在0.7999至1之间), RNDPJC未计算"},
+        // C80's beta_c, 1 - 30 x 0.00667, is the least (0.8 had refused it)
+        {"BETAC below C80's", [](CircularJoint& j) { j.BETAC = std::nextafter(0.7999f, 0.0f); },
+         "混凝土强度影响系数βc=0.79989994超出适用范围(应在0.7999至1之间), RNDPJC未计算"},
         {"BETAC above 1", [](CircularJoint& j) { j.BETAC = 1.0000001f; },
-         "混凝土强度影响系数βc=1.0000001超出适用范围(应在0.8至1之间), RNDPJC未计算"},
-        {"BETAC 0.8", [](CircularJoint& j) { j.BETAC = 0.8f; }, nullptr},
+         "混凝土强度影响系数βc=1.0000001超出适用范围(应在0.7999至1之间), RNDPJC未计算"},
+        {"BETAC of C80", [](CircularJoint& j) { j.BETAC = concreteBetaC(80.0f); }, nullptr},
         {"FC 0", [](CircularJoint& j) { j.FC = 0.0f; }, "混凝土抗压强度fc=0超出适用范围(应在7.2至35.9之间), RNDPJC未计算"},
         {"FC -1", [](CircularJoint& j) { j.FC = -1.0f; }, "混凝土抗压强度fc=-1超出适用范围(应在7.2至35.9之间), RNDPJC未计算"},
         {"FC past C80", [](CircularJoint& j) { j.FC = 36.0f; }, "混凝土抗压强度fc=36超出适用范围(应在7.2至35.9之间), RNDPJC未计算"},
@@ -330,11 +332,11 @@ TEST_F(JointArguments, EveryArgumentOutOfRangeIsNamed) {
                j.ASB);
     });
     EXPECT_EQ(r.brief, (std::vector<std::string>{
-        " 混凝土强度影响系数βc=0.7超出适用范围(应在0.8至1之间), RNDPJC未计算",
+        " 混凝土强度影响系数βc=0.7超出适用范围(应在0.7999至1之间), RNDPJC未计算",
         " 箍筋抗拉强度fyv=435超出适用范围(应在210至360之间), RNDPJC未计算",
         " 梁有效高度hb0=660超出适用范围(应大于a's=700), RNDPJC未计算",
     }));
-    EXPECT_EQ(r.field1025, "混凝土强度影响系数βc=0.7超出适用范围(应在0.8至1之间), RNDPJC未计算");
+    EXPECT_EQ(r.field1025, "混凝土强度影响系数βc=0.7超出适用范围(应在0.7999至1之间), RNDPJC未计算");
     EXPECT_EQ(IERR, 1);
     expectTypesets(r, "jointc-refused");
 }

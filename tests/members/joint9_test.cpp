@@ -4,10 +4,15 @@
 // calculation ZUNJPJ9 writes them.
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
+#include "basis/materials.h"
 #include "members/joint.h"
 #include "tests/members/wallsupport.h"
 #include "tests/support/library.h"
+#include "tests/support/refusals.h"
 
 namespace woj::test {
 namespace {
@@ -113,6 +118,8 @@ TEST_F(Joint9Test, WorkedJointSheetFromInputToResult) {
         R"(\indent$=1.15\times\frac{  974.14}{ 660- 40}(1-\frac{ 660- 40}{  3600.- 700})=   1420.6kN$\\[9pt])",
         R"($\eta_j=1.50$的条件(规范11.6.3)：现浇楼板，四侧各梁宽不小于该侧柱宽的1/2，正交梁高不小于框架梁高的3/4，本计算未能校核，由设计者确认\\[9pt])",
         R"(9度设防时$\eta_j$宜取1.25(规范11.6.3)，本计算取$\eta_j=1.50$\\[9pt])",
+        // where b_j comes from, as RNDPJR says it (GB50010-2010 11.6.3)
+        R"($b_b\ge b_c/2,\ b_j=b_c= 600.0mm$\\[9pt])",
         R"($0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$\\[9pt])",
         R"($=0.3\times1.50\times1.00\times19.1\times 600.0\times 600.0/0.85=     3640.24kN$\\[9pt])",
         R"($V_j\leq 0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$满足截面尺寸要求\\[9pt])",
@@ -291,19 +298,29 @@ TEST_F(Joint9Test, SectionTooSmall) {
 //     the joint is not checked (it was passed at b_j = 400 before)
 // Beams off the centre line or narrower than b_c/2 take eta_j 1.0 (11.6.3).
 TEST_F(Joint9Test, EffectiveWidth) {
-    struct Case { int32_t bb, ie; const char* width; const char* warning; const char* limitLine; const char* field; };
+    struct Case {
+        int32_t bb, ie;
+        const char* width;
+        const char* warning;
+        const char* limitLine;
+        const char* field;
+        const char* sheetWidth;   // the sheet's line of b_j, as RNDPJR prints it
+    };
     const Case cases[] = {
-        {300, 0, nullptr, nullptr, " Bj=    600.mm;", "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=3640.kN"},
-        {297, 0, nullptr, nullptr, " Bj=    597.mm;", "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=2415.kN"},
-        {296, 0, nullptr, nullptr, " Bj=    596.mm;", "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=2411.kN"},
+        {300, 0, nullptr, nullptr, " Bj=    600.mm;", "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=3640.kN",
+         R"($b_b\ge b_c/2,\ b_j=b_c= 600.0mm$\\[9pt])"},
+        {297, 0, nullptr, nullptr, " Bj=    597.mm;", "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=2415.kN",
+         R"($b_b<b_c/2,\ b_j=b_b+h_c/2= 597.0mm$\\[9pt])"},
+        {296, 0, nullptr, nullptr, " Bj=    596.mm;", "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=2411.kN",
+         R"($b_b<b_c/2,\ b_j=b_b+h_c/2= 596.0mm$\\[9pt])"},
         {300, 1, " 节点有效宽Bj=0.5×Bb+0.5×Bc+0.25×Hc-E0=     599. mm", nullptr, " Bj=    599.mm;",
-         "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=2423.kN"},
+         "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=2423.kN", R"($b_j=0.5b_b+0.5b_c+0.25h_c-e_0= 599.0mm$\\[9pt])"},
         {300, 150, " 节点有效宽Bj=0.5×Bb+0.5×Bc+0.25×Hc-E0=     450. mm", nullptr, " Bj=    450.mm;",
-         "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=1820.kN"},
+         "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=1820.kN", R"($b_j=0.5b_b+0.5b_c+0.25h_c-e_0= 450.0mm$\\[9pt])"},
         {300, 151, nullptr, " 节点梁柱中心线偏心距   151. mm,大于1/4柱宽，应加水平腋；规范11.6.3的bj公式不适用，未验算节点",
-         nullptr, "偏心距e0=151.mm>bc/4,不满足11.6.3,应加水平腋,未验算节点"},
+         nullptr, "偏心距e0=151.mm>bc/4,不满足11.6.3,应加水平腋,未验算节点", nullptr},
         {300, 200, nullptr, " 节点梁柱中心线偏心距   200. mm,大于1/4柱宽，应加水平腋；规范11.6.3的bj公式不适用，未验算节点",
-         nullptr, "偏心距e0=200.mm>bc/4,不满足11.6.3,应加水平腋,未验算节点"},
+         nullptr, "偏心距e0=200.mm>bc/4,不满足11.6.3,应加水平腋,未验算节点", nullptr},
     };
     for (const Case& k : cases) {
         reopen();
@@ -317,6 +334,16 @@ TEST_F(Joint9Test, EffectiveWidth) {
         else EXPECT_EQ(lineStarting(r.brief, " Bj="), "") << k.ie;
         EXPECT_EQ(r.field1026, k.field) << k.bb << " " << k.ie;
         EXPECT_EQ(IERR, k.limitLine ? 0 : 1) << k.ie;
+        // The sheet says where the b_j it substitutes comes from, just before
+        // the limit (it had substituted b_j with no such line).
+        const auto ls = body(r);
+        const auto limit = std::find(ls.begin(), ls.end(), R"($0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$\\[9pt])");
+        if (!k.sheetWidth) {
+            EXPECT_EQ(limit, ls.end());
+            continue;
+        }
+        ASSERT_NE(limit, ls.end());
+        EXPECT_EQ(*(limit - 1), k.sheetWidth) << k.bb << " " << k.ie;
     }
 }
 
@@ -344,18 +371,81 @@ TEST_F(Joint9Test, HoopStrengthByGrade) {
     }
 }
 
-// A hoop grade without a strength (250 is none of the codes) leaves f_yv not
-// a number: it is printed as such, and no spacing is sized from it.
-TEST_F(Joint9Test, HoopGradeWithoutStrengthSizesNoHoops) {
-    Joint j;
-    j.JSS = 250;
-    auto r = run(j);
-    EXPECT_EQ(r.brief[1], " 矩形b×h= 600× 600; Bb= 300; Hb= 700; C40; Fc= 19.1; Fyv=  NaN;1级构造");
-    EXPECT_EQ(r.field1026, "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=3640.kN");
-    EXPECT_EQ(r.field1028, "");
-    EXPECT_EQ(lineStarting(r.brief, " 4肢,"), "");
-    EXPECT_EQ(lineStarting(r.brief, " 箍直径"), "");
-    EXPECT_EQ(sheetLines(r).back(), R"(\end{document})");
+// A hoop grade without a strength (250 is none of the codes) is refused
+// before any line (f_yv had printed "NaN" in the input line, the section
+// been checked and the run ended without hoops and IERR 0), as is a beam bar
+// code the tables lack.
+TEST_F(Joint9Test, SteelGradeWithoutStrengthIsRefused) {
+    struct Case { int32_t jss, iss; const char* line; };
+    const Case cases[] = {
+        {250, 400, "箍筋强度等级=250超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), ZUNJPJ9未计算"},
+        {400, 450, "梁纵筋强度等级=450超出适用范围(应在钢筋强度等级表(235,300,335,400,500,600)中), ZUNJPJ9未计算"},
+    };
+    for (const Case& k : cases) {
+        reopen();
+        IERR = 0;
+        Joint j;
+        j.JSS = k.jss;
+        j.ISS = k.iss;
+        auto r = run(j);
+        EXPECT_EQ(r.brief, std::vector<std::string>{std::string(" ") + k.line});
+        EXPECT_EQ(r.field1025, k.line);
+        EXPECT_EQ(r.field1026, "");
+        EXPECT_EQ(r.field1028, "");
+        EXPECT_EQ(IERR, 1);
+        EXPECT_EQ(sheetLines(r).back(), R"(\end{document})");
+        EXPECT_FALSE(isOpen(8));
+    }
+}
+
+// Every argument of ZUNJPJ9 on both sides of its range: refused before any
+// line, with its line on both reports and in field 1025, IERR 1 and no
+// earlier hoops beside it; or worked. A column of 61 mm is within (its core
+// is there); IB 0 marks a circular column; C15 and C80 are the table's ends
+// (C80's beta_c, 0.7999, had been refused by RNDPJR9).
+TEST_F(Joint9Test, ArgumentsOnBothSidesOfTheirRanges) {
+    struct Case { const char* what; std::function<void(Joint&)> set; const char* line; };
+    const std::vector<Case> cases = {
+        {"IB 60", [](Joint& j) { j.IB = 60; }, "柱截面宽度bc=60超出适用范围(应大于60(圆柱填0)), ZUNJPJ9未计算"},
+        {"IB 61", [](Joint& j) { j.IB = 61; }, nullptr},
+        {"IB 0", [](Joint& j) { j.IB = 0; }, nullptr},
+        {"IH 60", [](Joint& j) { j.IH = 60; }, "柱截面高度hc=60超出适用范围(应大于60), ZUNJPJ9未计算"},
+        {"Bb 0", [](Joint& j) { j.Bb = 0; }, "梁宽bb=0超出适用范围(应大于0), ZUNJPJ9未计算"},
+        {"Hb 0", [](Joint& j) { j.Hb = 0; }, "梁高hb=0超出适用范围(应大于0), ZUNJPJ9未计算"},
+        {"ICS 14", [](Joint& j) { j.ICS = 14; }, "混凝土强度等级C=14超出适用范围(应在15至80之间), ZUNJPJ9未计算"},
+        {"ICS 15", [](Joint& j) { j.ICS = 15; j.AS = 491.0f; j.ASBAR = 0.0f; }, nullptr},
+        {"ICS 80", [](Joint& j) { j.ICS = 80; }, nullptr},
+        {"ICS 81", [](Joint& j) { j.ICS = 81; }, "混凝土强度等级C=81超出适用范围(应在15至80之间), ZUNJPJ9未计算"},
+        {"IDG 18", [](Joint& j) { j.IDG = 18; },
+         "箍筋直径=18超出适用范围(应在箍筋直径表(6,7即6.5,8,10,12,14,16)中), ZUNJPJ9未计算"},
+        {"IA -1", [](Joint& j) { j.IA = -1; }, "梁纵筋合力点至边缘as=-1超出适用范围(不应小于0), ZUNJPJ9未计算"},
+        {"IAB -1", [](Joint& j) { j.IAB = -1; }, "梁纵筋合力点至边缘a's=-1超出适用范围(不应小于0), ZUNJPJ9未计算"},
+        {"IA 0", [](Joint& j) { j.IA = 0; }, nullptr},
+        {"ETAJ no number", [](Joint& j) { j.ETAJ = std::nanf(""); },
+         "约束影响系数ηj=非数值超出适用范围(应为有限的数), ZUNJPJ9未计算"},
+        {"HC -1", [](Joint& j) { j.HC = -1.0f; }, "柱反弯点间距离Hc=-1超出适用范围(不应小于0), ZUNJPJ9未计算"},
+        {"HC 0", [](Joint& j) { j.HC = 0.0f; }, nullptr},
+        {"AS 0", [](Joint& j) { j.AS = 0.0f; }, "梁端钢筋As=0超出适用范围(应大于0), ZUNJPJ9未计算"},
+        {"ASBAR -1", [](Joint& j) { j.ASBAR = -1.0f; }, "梁端钢筋A's=-1超出适用范围(不应小于0), ZUNJPJ9未计算"},
+        {"ASBAR 0", [](Joint& j) { j.ASBAR = 0.0f; }, nullptr},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        reopen();
+        WDialogPutString(1028, "earlier");
+        IERR = 0;
+        Joint j;
+        k.set(j);
+        auto r = run(j);
+        expectArgumentCase(k.line, r, "ZUNJPJ9");
+        EXPECT_EQ(IERR, k.line ? 1 : 0);
+        EXPECT_FALSE(isOpen(8));
+        EXPECT_EQ(sheetLines(r).back(), R"(\end{document})");
+        if (!k.line) continue;
+        EXPECT_EQ(r.brief, std::vector<std::string>{std::string(" ") + k.line});
+        EXPECT_EQ(r.field1025, k.line);
+        EXPECT_EQ(r.field1028, "");
+    }
 }
 
 // Hoop sets by the column width: 3 legs (a hoop with a diamond tie, 1.707 x
@@ -401,14 +491,29 @@ TEST_F(Joint9Test, BarThinnerThanTheTableIsRaised) {
 
 // The section limit carries beta_c (GB50010-2010 11.6.3). C60: beta_c =
 // 1 - 10 x 0.00667 = 0.9333; 0.3 x 1.5 x 0.9333 x 27.5 x 600 x 600 / 0.85 =
-// 4891.59 kN, where beta_c = 1 would allow 5241.18 kN.
+// 4891.59 kN, where beta_c = 1 would allow 5241.18 kN; at eta_j 1.25,
+// 4076.33 kN. Both reports print beta_c with the places the limit is redone
+// from: 0.93 gave 4871.13 and 4061.91.
 TEST_F(Joint9Test, HighStrengthConcreteLowersTheSectionLimit) {
-    Joint j;
-    j.ICS = 60;
-    auto r = run(j);
-    EXPECT_TRUE(sheetHas(
-        r, R"($=0.3\times1.50\times0.93\times27.5\times 600.0\times 600.0/0.85=     4891.59kN$\\[9pt])"));
-    EXPECT_EQ(r.field1026, "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=4892.kN");
+    struct Case { float etaj; const char* sheet; const char* brief; const char* field; };
+    const Case cases[] = {
+        {1.5f, R"($=0.3\times1.50\times0.9333\times27.5\times 600.0\times 600.0/0.85=     4891.59kN$\\[9pt])",
+         " Bj=    600.mm; Hj=    600.mm; Fc=27.50MPa; βc=0.9333; 0.3×ηj×βc×Fc×Bj×Hj/0.85=          4891.6kN",
+         "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=4892.kN"},
+        {1.25f, R"($=0.3\times1.25\times0.9333\times27.5\times 600.0\times 600.0/0.85=     4076.33kN$\\[9pt])",
+         " Bj=    600.mm; Hj=    600.mm; Fc=27.50MPa; βc=0.9333; 0.3×ηj×βc×Fc×Bj×Hj/0.85=          4076.3kN",
+         "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=4076.kN"},
+    };
+    for (const Case& k : cases) {
+        reopen();
+        Joint j;
+        j.ICS = 60;
+        j.ETAJ = k.etaj;
+        auto r = run(j);
+        EXPECT_TRUE(sheetHas(r, k.sheet)) << k.etaj;
+        EXPECT_TRUE(hasLine(r.brief, k.brief)) << k.etaj;
+        EXPECT_EQ(r.field1026, k.field);
+    }
 }
 
 // C55 in a top-floor end joint: beta_c = 0.96665,
@@ -568,18 +673,73 @@ TEST_F(Rndpjr9Test, EccentricBeamNarrowerThanHalfTheColumnDepth) {
                         R"($=0.3\times1.00\times1.00\times19.1\times 400.0\times 600.0/0.85=     1617.88kN$\\[9pt])"));
 }
 
-// A diameter code without a two-leg area: its error lines, the section
-// verdict, and no hoops.
-TEST_F(Rndpjr9Test, BarCodeWithoutAreaDesignsNoHoops) {
+// A diameter code without a two-leg area is refused before any line (the
+// section had been checked and the run ended without hoops, IERR 0); the
+// refusal stands in field 1026, RNDPJR9's verdict field.
+TEST_F(Rndpjr9Test, BarCodeWithoutAreaIsRefused) {
+    WDialogPutString(1028, "earlier");
     Core k;
     k.IDG = 18;
     auto r = run(k);
+    const char* line = "箍筋直径=18超出适用范围(应在箍筋直径表(6,7即6.5,8,10,12,14,16)中), RNDPJR9未计算";
     EXPECT_EQ(IS, 0);
-    EXPECT_EQ(r.brief[0], " GETAS2G, 第   1 号柱箍筋直径有误18 可能是纵筋配筋失败引起。");
-    EXPECT_EQ(r.field1026, "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=3640.kN");
+    EXPECT_EQ(IERR, 1);
+    EXPECT_EQ(r.brief, std::vector<std::string>{std::string(" ") + line});
+    EXPECT_TRUE(hasLine(sheetLines(r),
+                        R"(箍筋直径$=18$超出适用范围(应在箍筋直径表(6,7即6.5,8,10,12,14,16)中),\ RNDPJR9未计算\\[9pt])"));
+    EXPECT_EQ(r.field1026, line);
     EXPECT_EQ(r.field1028, "");
-    EXPECT_EQ(lineStarting(r.brief, " Asvj/s="), "");
-    EXPECT_EQ(r.sheet.find("NaN"), std::string::npos);
+}
+
+// RNDPJR9's arguments on both sides of their ranges: refused before any
+// line, the line on both reports and in field 1026, IS 0 and IERR 1; or
+// worked. The core is within 30 mm covers; beta_c reaches C80's 0.7999.
+TEST_F(Rndpjr9Test, ArgumentsOnBothSidesOfTheirRanges) {
+    struct Case { const char* what; std::function<void(Core&, REAL&)> set; const char* line; };
+    const std::vector<Case> cases = {
+        {"BCOL 60", [](Core& k, REAL&) { k.BCOL = 60.0f; },
+         "柱截面宽度bc=60超出适用范围(应大于60, 核心为(bc-60)(hc-60)), RNDPJR9未计算"},
+        {"BCOL 61", [](Core& k, REAL&) { k.BCOL = 61.0f; k.VJ = 100000.0f; }, nullptr},
+        {"HCOL no number", [](Core& k, REAL&) { k.HCOL = std::nanf(""); },
+         "柱截面高度hc=非数值超出适用范围(应为有限的数), RNDPJR9未计算"},
+        {"IAB -1", [](Core& k, REAL&) { k.IAB = -1; }, "梁纵筋合力点至边缘a's=-1超出适用范围(不应小于0), RNDPJR9未计算"},
+        {"IAB 0", [](Core& k, REAL&) { k.IAB = 0; }, nullptr},
+        {"HB0 at a's", [](Core& k, REAL&) { k.HB0 = 40.0f; }, "梁有效高度hb0=40超出适用范围(应大于a's=40), RNDPJR9未计算"},
+        {"FYV below 210", [](Core& k, REAL&) { k.FYV = std::nextafter(210.0f, 0.0f); },
+         "箍筋抗拉强度fyv=209.99998超出适用范围(应在210至360之间), RNDPJR9未计算"},
+        {"FYV 210", [](Core& k, REAL&) { k.FYV = 210.0f; }, nullptr},
+        {"BETAC below C80's", [](Core&, REAL& b) { b = std::nextafter(0.7999f, 0.0f); },
+         "混凝土强度影响系数βc=0.79989994超出适用范围(应在0.7999至1之间), RNDPJR9未计算"},
+        {"BETAC of C80", [](Core&, REAL& b) { b = concreteBetaC(80.0f); }, nullptr},
+        {"VJ infinite", [](Core& k, REAL&) { k.VJ = INFINITY; },
+         "节点剪力Vj=无穷大超出适用范围(应为有限的数), RNDPJR9未计算"},
+        {"Bb 0", [](Core& k, REAL&) { k.Bb = 0.0f; }, "梁宽bb=0超出适用范围(应大于0), RNDPJR9未计算"},
+        {"ETAJ no number", [](Core& k, REAL&) { k.ETAJ = std::nanf(""); },
+         "约束影响系数ηj=非数值超出适用范围(应为有限的数), RNDPJR9未计算"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reopen();
+        WDialogPutString(1028, "earlier");
+        Core k;
+        REAL betac = 1.0f;
+        c.set(k, betac);
+        IS = -5;
+        auto r = runBody([&] {
+            RNDPJR9(k.IAB, k.IDG, 0, IS, k.FC, k.FT, k.FYV, k.HB0, k.VJ, k.Bb, k.BCOL, k.HCOL, k.IE, k.ETAJ, IERR,
+                    betac);
+        });
+        expectArgumentCase(c.line, r, "RNDPJR9");
+        if (!c.line) {
+            EXPECT_GT(IS, 0);
+            continue;
+        }
+        EXPECT_EQ(r.brief, std::vector<std::string>{std::string(" ") + c.line});
+        EXPECT_EQ(r.field1026, c.line);
+        EXPECT_EQ(r.field1028, "");
+        EXPECT_EQ(IS, 0);
+        EXPECT_EQ(IERR, 1);
+    }
 }
 
 }  // namespace

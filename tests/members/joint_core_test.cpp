@@ -104,13 +104,25 @@ TEST_F(JointCoreTest, RectangularCoreOfTheSixAndAHalfBar) {
               R"($d_g=6.5mm;\ A_{s1}=   33.2mm^2;\ CL=    3026.mm;\ A_{cor}=  183600.mm^2;\ s=  100.0mm;\ \rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=    0.547\%$\\[9pt])");
 }
 
-// A core that vanishes (B = 2C) gives an infinite ratio, printed as such.
-TEST_F(JointCoreTest, RectangularCoreThatVanishesPrintsInfinity) {
-    REAL rhov = 0.0f;
-    const REAL B = 60.0f, H = 600.0f, C = 30.0f, S = 100.0f;
-    CALRSV(3, 8, B, H, C, S, rhov);
-    EXPECT_TRUE(std::isinf(static_cast<double>(rhov)));
-    EXPECT_EQ(result().brief[3], " ρv=As1×Σl/(Acor×s)= Infinity");
+// A core that vanishes (B = 2C) is refused, on both reports and in field
+// 1025, with no ratio (it gave an infinite one, printed as such); a side just
+// above 2C is worked.
+TEST_F(JointCoreTest, RectangularCoreThatVanishesIsRefused) {
+    REAL rhov = -1.0f;
+    const REAL H = 600.0f, C = 30.0f, S = 100.0f;
+    CALRSV(3, 8, REAL(60.0f), H, C, S, rhov);
+    auto r = result();
+    const char* line = "截面宽度B=60超出适用范围(应大于2c=60), CALRSV未计算";
+    EXPECT_EQ(rhov, 0.0f);
+    EXPECT_EQ(r.brief, std::vector<std::string>{std::string(" ") + line});
+    EXPECT_TRUE(hasLine(sheetLines(r), R"(截面宽度$B=60$超出适用范围(应大于$2c=60$),\ CALRSV未计算\\[9pt])"));
+    EXPECT_EQ(r.field1025, line);
+    reopen();
+    WDialogSelect(991);
+    WDialogPutString(1025, "");
+    CALRSV(3, 8, REAL(61.0f), H, C, S, rhov);
+    EXPECT_GT(rhov, 0.0f);
+    EXPECT_EQ(result().field1025, "");
 }
 
 // A circular core by GB50010-2010 6.6.3, c the cover of the longitudinal
@@ -217,7 +229,7 @@ TEST_F(JointCoreTest, CircularCoreWithoutTiesForOtherKinds) {
 //   l_c = 3.1416 x 358 = 1124.69, sum l = 1124.69 + 700 = 1824.69,
 //   rho_v = 1824.69 x 50.2656 / (0.7854 x 350^2 x 100) = 0.0095331;
 // 40 mm: D_cor 320, l_c = 3.1416 x 328, rho_v = (1030.44 + 640) x 50.2656 /
-// (0.7854 x 320^2 x 100) = 0.0104403. A core that vanishes has no ratio.
+// (0.7854 x 320^2 x 100) = 0.0104403. A core that vanishes (D not above 2c) is refused, no ratio.
 TEST_F(JointCoreTest, CircularCoreWorksTheCoverGiven) {
     struct Case { float c; double rhov; };
     for (const Case k : {Case{25, 0.0095331}, Case{30, 0.0098175}, Case{40, 0.0104403}}) {
@@ -229,11 +241,15 @@ TEST_F(JointCoreTest, CircularCoreWorksTheCoverGiven) {
         EXPECT_FLOAT_EQ(rhovz, rhov) << k.c;
     }
     reopen();
-    REAL rhov = 0.0f;
+    REAL rhov = -1.0f, rhovz = -1.0f;
     const REAL D = 400.0f, S = 100.0f, C = 200.0f;
     CALRSVC(8, D, C, S, rhov);
-    EXPECT_TRUE(std::isnan(static_cast<double>(rhov)));
-    EXPECT_TRUE(hasLine(sheetLines(result()), R"($D-2c\leq0$,\ 无核心,\ 不能计算体积配箍率\\[9pt])"));
+    CALRSVCZ(8, 3, D, C, S, rhovz);
+    EXPECT_EQ(rhov, 0.0f);
+    EXPECT_EQ(rhovz, 0.0f);
+    auto r = result();
+    EXPECT_EQ(r.brief, std::vector<std::string>{" 柱直径D=400超出适用范围(应大于2c=400), CALRSVC未计算"});
+    EXPECT_TRUE(hasLine(sheetLines(r), R"(柱直径$D=400$超出适用范围(应大于$2c=400$),\ CALRSVC未计算\\[9pt])"));
 }
 
 // The set at every size (D 250 to 1600 by 10, every hoop of the list, covers

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -801,6 +802,82 @@ TEST_F(JointRulesTest, ShearAcrossZeroAndTheSectionLimit) {
                                                                          concrete, vj);
                             });
                     }
+}
+
+// ---- the substituted lines -------------------------------------------------
+
+// The numbers a sheet line substitutes after `from` up to its last "=", and
+// the result printed after that "=".
+struct Substituted {
+    std::vector<double> terms;
+    double result;
+};
+Substituted substituted(const std::string& line, const std::string& from) {
+    const auto at = line.find(from);
+    if (at == std::string::npos) {
+        ADD_FAILURE() << "no " << from << " in " << line;
+        return {{}, 0.0};
+    }
+    const auto eq = line.rfind('=');
+    Substituted out{{}, std::strtod(line.c_str() + eq + 1, nullptr)};
+    const std::string terms = line.substr(at + from.size(), eq - at - from.size());
+    static const std::regex number(R"([0-9]+\.?[0-9]*)");
+    for (std::sregex_iterator i(terms.begin(), terms.end(), number), end; i != end; ++i)
+        out.terms.push_back(std::stod(i->str()));
+    return out;
+}
+
+// The sheet's line that holds `from`, or "".
+std::string lineWith(const std::vector<std::string>& ls, const std::string& from) {
+    for (const std::string& l : ls)
+        if (l.find(from) != std::string::npos) return l;
+    return "";
+}
+
+// The section limit 0.3 eta_j beta_c f_c b_j h_j / gamma_RE (A_j on a
+// circular column) and the circular joint's shares, each redone by hand from
+// the numbers its line prints, to its last printed place: over the grades
+// C20 to C80 (beta_c below 1 from C55), eta_j 1.0, 1.25 and 1.5, widths and
+// diameters whose A_j is no whole number, and axial forces up to the cap.
+// beta_c 0.9333 had printed 0.93 (4061.91 from a line that printed 4076.33),
+// eta_j 1.25 of a circular joint 1.3, and f_t of C20 held as 1.1000000238 had
+// put 2970000.1 beside 1.5 x 1.0 x 1.10 x 1800000.
+TEST_F(JointRulesTest, LimitAndSharesGiveWhatTheirLinesPrint) {
+    const auto limitRedone = [](const std::string& line) {
+        SCOPED_TRACE(line);
+        const Substituted l = substituted(line, R"(=0.3\times)");
+        ASSERT_GE(l.terms.size(), 5u);
+        double v = 0.3;
+        for (std::size_t i = 0; i + 1 < l.terms.size(); ++i) v *= l.terms[i];
+        EXPECT_NEAR(v / l.terms.back() / 1000.0, l.result, 0.005 + 1e-9);
+    };
+    for (int grade : {20, 30, 40, 55, 60, 70, 80})
+        for (float eta : {1.0f, 1.25f, 1.5f}) {
+            const REAL g = static_cast<float>(grade);
+            const float fc = concreteFc(g), ft = concreteFt(g), betac = concreteBetaC(g);
+            SCOPED_TRACE(testing::Message() << "C" << grade << " eta " << eta);
+            for (const Nine& k : {Nine{600, 600, fc, ft, 10, 360, 300, 660, eta, betac, 1000.0f},
+                                  Nine{450, 700, fc, ft, 10, 360, 200, 660, eta, betac, 1000.0f}}) {
+                limitRedone(lineWith(sheetLines(nine(k).r), R"($=0.3\times)"));
+            }
+            for (int32_t D : {400, 601, 777, 1500})
+                for (float beam : {0.45f, 0.5f})
+                for (float n : {0.0f, 1234567.8f, 1.0e9f}) {
+                    SCOPED_TRACE(testing::Message() << "D " << D << " b_b " << beam << " D, N " << n);
+                    const Out o = circ(Circ{2, D, fc, ft, 10, 360, beam * D, 660, eta, n, 1000.0f});
+                    const auto ls = sheetLines(o.r);
+                    limitRedone(lineWith(ls, R"($0.3\eta_j\beta_c f_cA_j)"));
+                    const Substituted c = substituted(lineWith(ls, R"($1.5\eta_jf_tAj)"), R"(=1.5\times)");
+                    ASSERT_EQ(c.terms.size(), 3u);
+                    EXPECT_NEAR(1.5 * c.terms[0] * c.terms[1] * c.terms[2], c.result, 0.05 + 1e-9);
+                    const Substituted a = substituted(lineWith(ls, R"($0.05\eta_jNA_j)"), R"(=0.05\times)");
+                    ASSERT_EQ(a.terms.size(), 5u);
+                    EXPECT_NEAR(0.05 * a.terms[0] * a.terms[1] * a.terms[2] / (a.terms[3] * a.terms[3]), a.result,
+                                0.05 + 1e-9);
+                    const Substituted t = substituted(lineWith(ls, "R_{vjc}="), "R_{vjc}");
+                    EXPECT_NEAR(c.result + a.result, t.result, 1e-6);
+                }
+        }
 }
 
 }  // namespace

@@ -46,9 +46,10 @@ protected:
 //   limit 0.3 x 1.5 x 1.0 x 19.1 x 288000 / 0.85 = 2912.19 kN >= 1500
 //   |N| = 2000 kN under 0.5 x 19.1 x 0.7854 x 600^2 = 2700 kN
 //   1.5 x 1.5 x 1.71 x 288000 = 1108080 N; 0.05 x 1.5 x 2000e3 x 288000 / 600^2 = 120000 N
-//   R_c = 1228080 N < 0.85 x 1500 kN = 1275 kN: hoops from the formula (both
-//   reports print it as the sum of the shares as printed, 1108079.9 +
-//   120000.0 = 1228079.9; they printed 1228080.0)
+//   R_c = 1228080 N < 0.85 x 1500 kN = 1275 kN: hoops from the formula (the
+//   shares worked in double from the values as printed: f_t held as
+//   1.7099999 had put 1108079.9 beside 1.5 x 1.5 x 1.71 x 288000, and R_vjc
+//   1228079.9)
 //   4 legs (D in (400, 600]), A_sv = (4 - 2 + 1.57) x 78.5 = 280.245 mm2
 //   s' = (660 - 35) x 360 x 280.245 / (1275000 - 1228080) = 1343.9 -> 1344 -> capped at 100
 //   A_sv/s = 2.802 at that spacing, where the need is (1275000 - 1228080)/(360 x 625)
@@ -72,9 +73,9 @@ TEST_F(JointCircularTest, WorkedJointWithSpacingFromTheFormula) {
         " 中间层节点,节点核心区有效截面积Aj=     288000. mm^2",
         " 满足尺寸要求, 0.3ηj×Fc×Aj/0.85=    2912.kN",
         " 上柱轴压力N=    2000.0kN",
-        " ηj= 1.5; 混凝土的抗力 1.5ηj×Ft×Aj=   1108079.9",
+        " ηj= 1.5; 混凝土的抗力 1.5ηj×Ft×Aj=   1108080.0",
         " 上柱底压力产生的抗力 0.05ηj×N×Aj/D^2=    120000.0",
-        " 混凝土的抗力 ＋ 上柱底压力产生的抗力 Rvjc=   1228079.9",
+        " 混凝土的抗力 ＋ 上柱底压力产生的抗力 Rvjc=   1228080.0",
         " 箍筋直径=10 单肢截面积=  78.5 肢数(包括圆形箍筋)= 4",
         " FYV=   360. ASVJ   78.5 (HB0-35.0)   625.(1.57+JZSOFGZ-2.0) 3.6",
         " HB0=   660. 箍直径10 箍间距   1343.9",
@@ -93,10 +94,10 @@ TEST_F(JointCircularTest, WorkedJointWithSpacingFromTheFormula) {
         R"(节点满足尺寸要求！$V_j=  1500.00\leq    2912.19kN$\\[9pt])",
         R"(上柱轴压力$N=    2000.0kN$\\[9pt])",
         R"($\eta_j= 1.5$;\ 混凝土的抗力\\[9pt])",
-        R"($1.5\eta_jf_tAj=1.5\times 1.5\times 1.71\times  288000.=   1108079.9N$\\[9pt])",
+        R"($1.5\eta_jf_tAj=1.5\times 1.5\times 1.71\times  288000.=   1108080.0N$\\[9pt])",
         R"(上柱底压力产生的抗力\\[9pt])",
         R"($0.05\eta_jNA_j/D^2=0.05\times 1.5\times  2000000.00\times  288000./   600.^2=    120000.0N$\\[9pt])",
-        R"(混凝土的抗力＋上柱底压力产生的抗力$R_{vjc}=   1228079.9N$\\[9pt])",
+        R"(混凝土的抗力＋上柱底压力产生的抗力$R_{vjc}=   1228080.0N$\\[9pt])",
         R"( 箍筋直径=10,\ 单肢截面积=  78.5$mm^2$,\ 肢数(包括圆形箍筋)= 4\\[9pt])",
         R"x($s=\frac{f_{yv}A_{sv}(h_{b0}-a")(1.57+zs-2)}{\gamma_{RE}V_j-V_c}=\frac{ 360.\times     78.5\times( 660.-35.)\times(1.57+ 2)}{0.85\times 1500000.- 1228080.}=    1344.mm$\\[9pt])x",
         R"(节点核心区箍筋(规范11.6.8、表11.4.12-2),\ 二级抗震:\ $d\geq 8mm,\ s\leq100mm,\ \lambda_v\geq0.10,\ \rho_v\geq0.50\%$\\[9pt])",

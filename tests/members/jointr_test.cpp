@@ -3,10 +3,15 @@
 // the column above, the hoops and their volumetric ratio. A body-line
 // routine: the harness frames its lines.
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "members/joint.h"
 #include "tests/members/wallsupport.h"
 #include "tests/support/library.h"
+#include "tests/support/refusals.h"
 
 namespace woj::test {
 namespace {
@@ -187,6 +192,8 @@ TEST_F(JointGrade23Test, AxialForceCountsUpToItsCap) {
 //   b_b = 200, e_0 = 200 > b_c/4 = 150: 11.6.3 gives no width, the haunch is
 //     asked for and the joint is not checked (b_j = 350 was used before)
 //   b_b = 100, e_0 = 50: first 450, then b_b + h_c/2 = 400 is smaller
+//   b_b = 500, h_c = 800, e_0 = 10: 250 + 300 + 200 - 10 = 740 and 500 + 400 =
+//     900 both past b_c: b_j = b_c, now said (it was substituted without a line)
 TEST_F(JointGrade23Test, EffectiveWidthLines) {
     struct Case { float bb, hc; int32_t ie; std::vector<std::string> sheet, brief; };
     const std::vector<Case> cases = {
@@ -205,6 +212,10 @@ TEST_F(JointGrade23Test, EffectiveWidthLines) {
           R"($b_b+0.5h_c<b_j,\ b_j=b_b+h_c/2= 400.0mm$\\[9pt])"},
          {" 梁柱中心线偏心、bb<bc/2，不满足规范11.6.3取ηj>1的条件，应取ηj=1.00(输入1.50)",
           " 节点有效宽Bj=0.5×Bb+0.5×Bc+0.25×Hc-E0=     450. mm", " 节点有效宽Bj=0.5×Bb+0.5×Hc=     400. mm"}},
+        {500, 800, 10,
+         {R"(梁柱中心线偏心，不满足规范11.6.3取$\eta_j>1$的条件，应取$\eta_j=1.00$(输入1.50)\\[9pt])",
+          R"($b_c\leq0.5b_b+0.5b_c+0.25h_c-e_0,\ b_c\leq b_b+h_c/2,\ b_j=b_c= 600.0mm$\\[9pt])"},
+         {" 梁柱中心线偏心，不满足规范11.6.3取ηj>1的条件，应取ηj=1.00(输入1.50)", " 节点有效宽Bj=Bc=     600. mm"}},
     };
     for (const Case& k : cases) {
         reopen();
@@ -222,14 +233,18 @@ TEST_F(JointGrade23Test, EffectiveWidthLines) {
     }
 }
 
-// beta_c enters the limit: 0.9333 (C60) gives 0.9333 times that of beta_c = 1.
+// beta_c enters the limit: 0.9333 (C60) gives 0.9333 times that of beta_c = 1,
+// printed on both reports with the places the limit is redone from (0.93
+// gave 3385.41):
+// 0.3 x 1.5 x 0.9333 x 19.1 x 600 x 600 / 0.85 = 3397.43 kN
 TEST_F(JointGrade23Test, BetaCScalesTheSectionLimit) {
     Core c;
     c.BETAC = 0.9333f;
     auto r = run(c);
-    // 0.3 x 1.5 x 0.9333 x 19.1 x 600 x 600 / 0.85 = 3397.43 kN
     EXPECT_TRUE(hasLine(sheetLines(r),
-                        R"($=0.3\times1.50\times0.93\times19.1\times 600.0\times 600.0/0.85=     3397.43kN$\\[9pt])"));
+                        R"($=0.3\times1.50\times0.9333\times19.1\times 600.0\times 600.0/0.85=     3397.43kN$\\[9pt])"));
+    EXPECT_TRUE(hasLine(r.brief,
+                        " Bj=    600.mm; Hj=    600.mm; Fc=19.10MPa; βc=0.9333; 0.3×ηj×βc×Fc×Bj×Hj/0.85=          3397.4kN"));
 }
 
 // Section too small (V_j = 4000 kN > 3640.24 kN): the verdict in 1025, blanks
@@ -295,16 +310,76 @@ TEST_F(JointGrade23Test, SpacingThatTruncatesToNothingBecomesOneMillimetre) {
     EXPECT_EQ(r.sheet.find("Infinity"), std::string::npos);
 }
 
-// A diameter code without a two-leg area: its error line, the verdict, no hoops.
-TEST_F(JointGrade23Test, BarCodeWithoutAreaDesignsNoHoops) {
+// A diameter code without a two-leg area is refused before any line (the
+// section had been checked and the run ended without hoops, IERR 0).
+TEST_F(JointGrade23Test, BarCodeWithoutAreaIsRefused) {
     Core c;
     c.IDG = 20;
     auto r = run(c);
+    const char* line = "箍筋直径=20超出适用范围(应在箍筋直径表(6,7即6.5,8,10,12,14,16)中), RNDPJR未计算";
     EXPECT_EQ(IS, 0);
-    EXPECT_EQ(r.brief[0], " GETAS2G, 第   1 号柱箍筋直径有误20 可能是纵筋配筋失败引起。");
-    EXPECT_EQ(r.field1025, "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/γRE=3640.kN");
+    EXPECT_EQ(IERR, 1);
+    EXPECT_EQ(r.brief, std::vector<std::string>{std::string(" ") + line});
+    EXPECT_EQ(r.field1025, line);
+    EXPECT_EQ(r.field1026, "");
     EXPECT_EQ(r.field1028, "");
-    EXPECT_EQ(r.sheet.find("NaN"), std::string::npos);
+}
+
+// eta_j 1.25 (beams at least b_c/2 on the centre line: it stands) is
+// substituted as 1.25 beside the shares worked with it (it printed 1.3):
+//   1.1 x 1.25 x 1.71 x 600 x 600 = 846450 N; 0.05 x 1.25 x 3000e3 = 187500 N
+TEST_F(JointGrade23Test, EtaOfTwoPlacesIsSubstitutedAsGiven) {
+    Core c;
+    c.ETAJ = 1.25f;
+    auto r = run(c);
+    const auto ls = sheetLines(r);
+    EXPECT_TRUE(hasLine(ls, R"(\indent$=\frac{0.85\times 1800000.-1.1\times1.25\times1.71\times 600.\times 600.-0.05\times1.25\times 3000000.\times\frac{ 600.}{ 600.}}{360.\times( 660.- 40)}$\\[9pt])"));
+    EXPECT_TRUE(hasLine(ls, R"(\indent$=\frac{ 1530000.-  846450.-  187500.}{360.\times 620.}$\\[9pt])"));
+}
+
+// RNDPJR's arguments on both sides of their ranges: refused before any line,
+// the line on both reports and in field 1025, IS 0 and IERR 1; or worked.
+TEST_F(JointGrade23Test, ArgumentsOnBothSidesOfTheirRanges) {
+    struct Case { const char* what; std::function<void(Core&)> set; const char* line; };
+    const std::vector<Case> cases = {
+        {"AC 0", [](Core& c) { c.AC = 0.0f; }, "柱截面面积Ac=0超出适用范围(应大于0), RNDPJR未计算"},
+        {"AC tiny", [](Core& c) { c.AC = 1e-30f; }, nullptr},
+        {"HCOL 60", [](Core& c) { c.HCOL = 60.0f; },
+         "柱截面高度hc=60超出适用范围(应大于60, 核心为(bc-60)(hc-60)), RNDPJR未计算"},
+        {"IDG 0", [](Core& c) { c.IDG = 0; },
+         "箍筋直径=0超出适用范围(应在箍筋直径表(6,7即6.5,8,10,12,14,16)中), RNDPJR未计算"},
+        {"IDG 6", [](Core& c) { c.IDG = 6; }, nullptr},
+        {"FC past C80", [](Core& c) { c.FC = 36.0f; }, "混凝土抗压强度fc=36超出适用范围(应在7.2至35.9之间), RNDPJR未计算"},
+        {"FT 0", [](Core& c) { c.FT = 0.0f; }, "混凝土抗拉强度ft=0超出适用范围(应在0.91至2.22之间), RNDPJR未计算"},
+        {"HB0 at a's", [](Core& c) { c.HB0 = 40.0f; }, "梁有效高度hb0=40超出适用范围(应大于a's=40), RNDPJR未计算"},
+        {"HB0 past a's", [](Core& c) { c.HB0 = 41.0f; }, nullptr},
+        {"N no number", [](Core& c) { c.N = std::nanf(""); }, "上柱轴力N=非数值超出适用范围(应为有限的数), RNDPJR未计算"},
+        {"N in tension", [](Core& c) { c.N = -1.0f; }, nullptr},
+        {"KGRADE 0", [](Core& c) { c.KGRADE = 0; }, nullptr},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        reopen();
+        WDialogPutString(1026, "earlier");
+        WDialogPutString(1028, "earlier");
+        Core c;
+        c.VJ = 100000.0f;
+        k.set(c);
+        IS = -5;
+        auto r = run(c);
+        expectArgumentCase(k.line, r, "RNDPJR");
+        if (!k.line) {
+            EXPECT_GT(IS, 0);
+            EXPECT_EQ(IERR, 0);
+            continue;
+        }
+        EXPECT_EQ(r.brief, std::vector<std::string>{std::string(" ") + k.line});
+        EXPECT_EQ(r.field1025, k.line);
+        EXPECT_EQ(r.field1026, "");
+        EXPECT_EQ(r.field1028, "");
+        EXPECT_EQ(IS, 0);
+        EXPECT_EQ(IERR, 1);
+    }
 }
 
 }  // namespace
