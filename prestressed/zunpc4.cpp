@@ -600,13 +600,15 @@ REAL tensionSteelArm(const Beam& s) {
     });
     const auto arm = [&](REAL y) { return withPlaces(7, 1, p[5], y); };
     WR(9, R"($e_{p0II}=\frac{(\sigma_{con}-\sigma_l)A_py_p-(\sigma_{con}-\sigma^’_l)A^’_py^’_p-\sigma_{l5}A_sy_s+\sigma^’_{l5}A^’_sy^’_s}{N_{p0II}}$\\[9pt])");
+    // the numerator two terms to a line, the whole too wide for the page
+    // (four stresses, areas and arms at their places ran 84 pt past it)
     WR(9, R"(\begin{small})");
-    WR(9, R"($=\frac{()", withPlaces(7, 2, p[0], s.sigcon), "-", withPlaces(5, 1, p[1], s.sl), R"()\times)",
+    WR(9, R"($=[()", withPlaces(7, 2, p[0], s.sigcon), "-", withPlaces(5, 1, p[1], s.sl), R"()\times)",
        Fw(7, 2, s.ARP), R"(\times)", arm(s.yp), "-(", withPlaces(7, 2, p[0], s.sigcon), "-", withPlaces(5, 1, p[2], s.slp),
-       R"()\times)", Fw(7, 2, s.APB), R"(\times)", arm(s.ypp), "-", withPlaces(7, 2, p[3], s.sl5), R"(\times)",
-       Fw(7, 2, s.AS), R"(\times)", arm(s.ys), "+", withPlaces(7, 2, p[4], s.sl5p), R"(\times)", Fw(7, 2, s.ASB),
-       R"(\times)", arm(s.ysp), "}{",
-       Fw(12, 0, s.Np0II), "}$", kEnd9);
+       R"()\times)", Fw(7, 2, s.APB), R"(\times)", arm(s.ypp), "$", kEnd9);
+    WR(9, R"($\quad-)", withPlaces(7, 2, p[3], s.sl5), R"(\times)", Fw(7, 2, s.AS), R"(\times)", arm(s.ys), "+",
+       withPlaces(7, 2, p[4], s.sl5p), R"(\times)", Fw(7, 2, s.ASB), R"(\times)", arm(s.ysp), "]/",
+       Fw(12, 0, s.Np0II), "$", kEnd9);
     WR(9, R"(\end{small})");
     WR(9, "$=", Fw(7, 2, ep0II), "mm$", kEnd9);
     // GB50010-2010 7.1.4-11: e_p runs from N_p0II to the resultant of A_p and

@@ -2097,7 +2097,7 @@ const std::vector<RedoneLine> kRedone101 = {
      [](const std::vector<double>& n) {
          return ((n[0] - n[1]) * n[2] * n[3] - (n[4] - n[5]) * n[6] * n[7] - n[8] * n[9] * n[10] +
                  n[11] * n[12] * n[13]) / n[14];
-     }, 3},
+     }, 4},
     {"a of the crack width", 9, R"($a=\frac{A_pa_p+A_sa_s}{A_p+A_s}=\frac{)", "", 0, R"({A_p+A_s}=\frac{)", 0, 6, false,
      [](const std::vector<double>& n) { return (n[0] * n[1] + n[2] * n[3]) / (n[4] + n[5]); }},
     {"h_0 of the crack width", 9, R"($a=\frac{A_pa_p+A_sa_s}{A_p+A_s}=\frac{)", "", 0, "h_0=h-a=", 3, -1, true,
