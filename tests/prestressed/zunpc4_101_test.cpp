@@ -43,8 +43,9 @@ protected:
 
 // Worked independently in single precision from the formulas:
 // hb = 530, Ac = 600x120 + 200x530 + 400x150 - 2358 = 235642, aEp = 6.0,
-// A0 = 235642 + 6 x 2358 = 249790, y0 = 417.1858, I0 = 1.8725038e10,
-// W0 = 44884168; sigma_con = 1395 > 0.7 fptk, so sl4 = 0.2(0.75-0.575)1395
+// A0 = 235642 + 6 x 2358 = 249790, y0 = 417.1858, I0 = 18725037367 in
+// double (its terms about y0 417.2 give 18725037417, the sheet's; a REAL
+// printed 18725038080), W0 = 44884164; sigma_con = 1395 > 0.7 fptk, so sl4 = 0.2(0.75-0.575)1395
 // = 48.825; slI = 19.5 + 40 + 48.825 = 108.325; Np0I = 1286.675 x 1680 =
 // 2161614; sigma_pc = 18.571 > 16 (fails), sigma'_pc = -0.865; sigma_cc =
 // 20.237 > 0.8 f'_ck = 0.8 x 21.42 = 17.14 at f'_cu = 32 (fails), the top in
@@ -135,7 +136,7 @@ TEST_F(Zun101, HandChecked) {
         " (σl5按年平均相对湿度不低于40%计;低于40%时应增加30%,GB50010-2010第10.2.5条)",
         " 第二批预应力损失为：",
         " 4)使用阶段抗裂度验算",
-        " σck=Mk/W0=  650000000./ 44884168.=  14.48MPa",
+        " σck=Mk/W0=  650000000./ 44884164.=  14.48MPa",
         " σck-σpcII=14.48-15.17=-0.69MPa",
         " σck-σpcII≤Ftk= 2.39MPa,满足抗裂要求",
         " (抗裂验算仅为正截面、裂缝控制等级二级;未验算斜截面抗裂(第7.1.6条)及先张法构件端部(第7.1.9条),未考虑要求一级的环境)",
@@ -173,7 +174,14 @@ TEST_F(Zun101, HandChecked) {
     for (const char* l : {
              "\\indent\\heiti【输入信息】\\songti\\\\[9pt]",
              "消除应力钢丝、钢绞线采用：低松驰\\\\[9pt]",
-             "$W_0=I_0/y_0=18725038080./417.186=4.4884\\times10^{7}mm^3$\\\\[9pt]",
+             // I_0, N_p0I e_p0I and N_p0II e_p0II in double, each printed as
+             // its line's printed terms give it (a REAL printed 18725038080,
+             // 519909568 and 374800544: its digits past the seventh)
+             "$+ 5.00\\times  452.0\\times(  417.2- 40)^2+   5.00\\times  226.0\\times( 382.8- 35)^2=18725037417.mm^4$\\\\[9pt]",
+             "$W_0=I_0/y_0=18725037417./417.186=4.4884\\times10^{7}mm^3$\\\\[9pt]",
+             "$=(1395.00-108.325)\\times(1400.00\\times  357.1858- 280.00\\times 342.8142)=  519909526.N\\bullet mm$\\\\[9pt]",
+             "$=    1477153.5\\times357.1858-     343964.4\\times342.8142-     104667.6\\times377.1858+      13160.1"
+             "\\times347.8142=374800511.N\\bullet mm$\\\\[9pt]",
              // 108.33 + 231.57 = 339.90 where sigma_l is 339.890: the terms
              // take a place more, 108.325 + 231.565 = 339.890 giving 339.89
              "$\\sigma_l=\\sigma_{lI}+\\sigma_{lII}=108.325+231.565=339.89N/mm^2$\\\\[9pt]",
@@ -280,12 +288,12 @@ TEST_F(Zun101, CrackedMemberTakesCrackWidthAndCrackedStiffness) {
     EXPECT_TRUE(has(u9, "由截面尺寸查砼规范表7.2.4,\\ 得$\\gamma_m = 1.45$\\\\[9pt]"));
     // rho, gamma_f and omega with the places B_s's six digits redo from:
     // omega = (1 + 0.21/(6.00 x 0.0124315)) x (1 + 0.45 x 0.201374) - 0.7 =
-    // 3.4612 (rho printed 0.012 gave 3.57); B_s = 0.85 x 32500 x 18725038080
+    // 3.4612 (rho printed 0.012 gave 3.57); B_s = 0.85 x 32500 x 18725037417
     // / (0.73916 + 0.26084 x 3.46117) = 3.15035e14 (kappa and omega to three
     // and two places moved it by 0.1 %; omega 3.4612 gave 3.15033)
     EXPECT_TRUE(has(u9, "$\\omega=(1.0+\\frac{0.21}{\\alpha_{Ep}\\rho})(1+0.45\\gamma_f)-0.7=(1.0+\\frac{0.21}{ 6.00\\times"
                         "0.0124315})\\times(1+0.45\\times0.201374)-0.7=3.4612$\\\\[9pt]"));
-    EXPECT_EQ(lineWith(u9, R"($B_s=\frac{0.85E_cI_0})"), R"($B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega}=\frac{0.85\times   32500.\times18725038080.}{0.73916+(1-0.73916)\times3.46117}=3.15035\times10^{14}N\bullet mm^2$\\[9pt])");
+    EXPECT_EQ(lineWith(u9, R"($B_s=\frac{0.85E_cI_0})"), R"($B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega}=\frac{0.85\times   32500.\times18725037417.}{0.73916+(1-0.73916)\times3.46117}=3.15035\times10^{14}N\bullet mm^2$\\[9pt])");
     EXPECT_TRUE(has(u9, "$f_l-f_{pl}\\leq l_0/250=  9000./250=  36.00mm$满足变形要求\\\\[9pt]"));
     // the crack-resistance failure itself is not counted: the crack width
     // is the item (and the release stage fails, as in the hand case)
@@ -2229,6 +2237,16 @@ TEST_F(Zun101, EveryLineRedoesFromWhatItPrints) {
     };
     expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, kRedone101, 40,
                     RedoReading{.strict = true, .real = true});
+    // I_0 and the two moments print past the seven digits a REAL holds: each
+    // gives what it prints to the unit (a REAL printed 18725038080 beside
+    // terms that give 18725037417, and 519909568 for 519909525.9)
+    std::vector<RedoneLine> whole;
+    for (const RedoneLine& r : kRedone101)
+        for (const char* name : {"I_0", "N_p0I e_p0I", "N_p0II e_p0II"})
+            if (std::string(r.name) == name) whole.push_back(r);
+    ASSERT_EQ(whole.size(), 3u);
+    expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, whole, 3,
+                    RedoReading{.strict = true});
 }
 
 }  // namespace
