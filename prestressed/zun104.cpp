@@ -1,5 +1,6 @@
 #include "prestressed/zun104.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -292,13 +293,21 @@ void decompressionBriefLine(const Decompression& v) {
 // Where N_p0 acts (GB50010-2010 7.1.4-11) in the sheet: e_p above the
 // tension steel's resultant and e = e_p + M_k / N_p0, each operand with the
 // places its line is redone from (sigma_p0 and sigma_l5 to the hundredth
-// put e_p 19.24 beside the 19.23 printed).
-void decompressionArmLines(const Decompression& v, REAL ap, int32_t as, REAL a, REAL ep, REAL Mk, double e) {
+// put e_p 19.24 beside the 19.23 printed), a with `aPlaces`, those the
+// resultant's own line prints it with (kFreePlaces: the fewest e_p needs).
+constexpr int kFreePlaces = -1;
+std::vector<int> decompressionArmPlaces(const Decompression& v, REAL ap, int32_t as, REAL a, REAL ep, int aPlaces) {
     const double force = printedAt(v.Ap, 2) * printedAt(ap, 1), bars = printedAt(v.As, 1) * as;
-    const std::vector<int> p = substitutedPlaces({2, 2, 0, 2}, ep, 2, [&](const std::vector<int>& q) {
+    std::vector<int> p = substitutedPlaces({2, 2, 0, 2}, ep, 2, [&](const std::vector<int>& q) {
         return (printedAt(v.sp0, q[0]) * force - printedAt(v.sl5, q[1]) * bars) / printedAt(v.Np0, q[2]) -
-               printedAt(a, q[3]);
+               printedAt(a, aPlaces == kFreePlaces ? q[3] : aPlaces);
     });
+    if (aPlaces != kFreePlaces) p[3] = aPlaces;
+    return p;
+}
+void decompressionArmLines(const Decompression& v, REAL ap, int32_t as, REAL a, int aPlaces, REAL ep, REAL Mk,
+                           double e) {
+    const std::vector<int> p = decompressionArmPlaces(v, ap, as, a, ep, aPlaces);
     WR(9, R"($e_p=\frac{\sigma_{p0}A_pa_p-\sigma_{l5}A_sa_s}{N_{p0}}-a=\frac{)", withPlaces(7, 2, p[0], v.sp0),
        R"(\times)", Fw(7, 2, v.Ap), R"(\times)", Fw(6, 1, ap), "-", withPlaces(7, 2, p[1], v.sl5), R"(\times)",
        Fw(9, 1, v.As), R"(\times)", Iw(3, as), "}{", withPlaces(12, 0, p[2], v.Np0), "}-", withPlaces(7, 2, p[3], a),
@@ -312,15 +321,23 @@ void decompressionArmLines(const Decompression& v, REAL ap, int32_t as, REAL a, 
 
 // The lever arm z (7.1.4-5, no compression flange) and the steel stress
 // sigma_sk (7.1.4-10) in both reports, h_0, e, N_p0 and z with the places
-// each line is redone from (h_0 631.0 for 631.01 put z 0.01 out).
-void steelStressLines(const PrestressedSteelStress& st, double Np0, REAL h0, REAL Ap, REAL As) {
-    const std::vector<int> zp = substitutedPlaces({1, 2}, st.z, 2, [&](const std::vector<int>& p) {
-        const double d = printedAt(h0, p[0]), r = d / printedAt(st.eUsed, p[1]);
+// each line is redone from (h_0 631.0 for 631.01 put z 0.01 out), the
+// sheet's h_0 with `h0Places`, those its line of a and h_0 prints it with
+// (kFreePlaces: the fewest z needs).
+std::vector<int> leverArmPlaces(const PrestressedSteelStress& st, REAL h0, int h0Places) {
+    std::vector<int> zp = substitutedPlaces({1, 2}, st.z, 2, [&](const std::vector<int>& p) {
+        const double d = printedAt(h0, h0Places == kFreePlaces ? p[0] : h0Places), r = d / printedAt(st.eUsed, p[1]);
         return (0.87 - 0.12 * r * r) * d;
     });
-    const Field d = withPlaces(6, 1, zp[0], h0);
-    WR(8, " z=[0.87-0.12(h0/e)^2]h0=[0.87-0.12×(", d, "/", withPlaces(8, 2, zp[1], st.eUsed), ")^2]×", d, "=",
-       Fw(8, 2, st.z), "mm");
+    if (h0Places != kFreePlaces) zp[0] = h0Places;
+    return zp;
+}
+void steelStressLines(const PrestressedSteelStress& st, double Np0, REAL h0, int h0Places, REAL Ap, REAL As) {
+    // the brief report, which prints no h_0 before, with its own places
+    const std::vector<int> own = leverArmPlaces(st, h0, kFreePlaces), zp = leverArmPlaces(st, h0, h0Places);
+    const Field briefD = withPlaces(6, 1, own[0], h0), d = withPlaces(6, 1, zp[0], h0);
+    WR(8, " z=[0.87-0.12(h0/e)^2]h0=[0.87-0.12×(", briefD, "/", withPlaces(8, 2, own[1], st.eUsed), ")^2]×", briefD,
+       "=", Fw(8, 2, st.z), "mm");
     WR(9, R"($z=[0.87-0.12(1-\gamma^’_f)(\frac{h_0}{e})^2]h_0=[0.87-0.12\times(1-)", Fw(5, 3, 0.0f),
        R"()\times(\frac{)", d, "}{", withPlaces(8, 2, zp[1], st.eUsed), R"(})^2]\times)", d, "=", Fw(9, 2, st.z),
        R"(mm$\\[9pt])");
@@ -501,18 +518,31 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     // In double: a float's 24 bits printed I_0 with digits it did not have.
     const double I0 = b * h * h * h / 12.0 + b * h * dc * dc + (aEp - 1.0) * Ap * dp * dp + (aEs - 1.0) * AS * ds * ds;
     const double W0 = I0 / yd;
+    // alpha_Ep, alpha_Es and y_d with the places I_0 is redone from, and I_0
+    // printed as those terms give it (6.154 and 339.7 gave 9207775735 beside
+    // the 9207763038 worked)
+    const auto sheetI0 = [&](const std::vector<int>& p) {
+        const double y = printedAt(yd, p[2]), half = printedAt(h / 2.0, 1);
+        return b * h * h * h / 12.0 + b * h * (half - y) * (half - y) +
+               (printedAt(aEp, p[0]) - 1.0) * printedAt(Ap, 2) * (y - printedAt(ap, 1)) * (y - printedAt(ap, 1)) +
+               (printedAt(aEs, p[1]) - 1.0) * printedAt(AS, 2) * (y - IA) * (y - IA);
+    };
+    const std::vector<int> ip =
+        substitutedPlaces({substitutedValue(7, 2, aEp).d, substitutedValue(6, 2, aEs).d, 1}, I0, 0, sheetI0);
+    const double I0Shown = sheetI0(ip);
+    const auto ydI0 = [&](int w) { return withPlaces(w, 1, ip[2], yd); };
     WR(9, R"(⑤换算截面惯性矩\\[5pt])");
     WR(9, R"($I_0=\frac{bh^3}{12}+bh(h/2-y_d)^2+(\alpha_{Ep}-1)A_p(y_d-a_p)^2)",
        R"(+(\alpha_{Es}-1)A_s(y_d-a_s)^2$\\[9pt])");
     WR(9, R"($I_0=\frac{1}{12}\times)", Iw(4, IB), R"(\times)", Iw(5, IH), "^3+", Iw(4, IB), R"(\times)",
-       Iw(4, IH), R"(\times()", Fw(6, 1, h / 2.0), "-", Fw(6, 1, yd), R"()^2$\\[9pt])");
-    WR(9, "$+(", substitutedValue(7, 2, aEp), R"(-1)\times)", Fw(9, 2, Ap), R"(\times()", Fw(6, 1, yd), "-", Fw(6, 1, ap),
-       ")^2+(", substitutedValue(6, 2, aEs), R"(-1)\times)", Fw(9, 2, AS), R"(\times()", Fw(6, 1, yd), "-", Iw(3, IA), ")^2=",
-       Fw(12, 0, I0), R"(mm^4$\\[9pt])");
+       Iw(4, IH), R"(\times()", Fw(6, 1, h / 2.0), "-", ydI0(6), R"()^2$\\[9pt])");
+    WR(9, "$+(", withPlaces(7, 2, ip[0], aEp), R"(-1)\times)", Fw(9, 2, Ap), R"(\times()", ydI0(6), "-", Fw(6, 1, ap),
+       ")^2+(", withPlaces(6, 2, ip[1], aEs), R"(-1)\times)", Fw(9, 2, AS), R"(\times()", ydI0(6), "-", Iw(3, IA),
+       ")^2=", Fw(12, 0, I0Shown), R"(mm^4$\\[9pt])");
     WR(9, R"(⑥换算截面抵抗矩\\[5pt])");
-    WR(9, R"($W_0=\frac{I_0}{y_d}=\frac{)", Fw(12, 0, I0), "}{",
-       substitutedFor(substitutedValue(5, 1, yd), W0, 0, [&](double v) { return printedAt(I0, 0) / v; }), "}=", Fw(10, 0, W0),
-       R"(mm^3$\\[9pt])");
+    WR(9, R"($W_0=\frac{I_0}{y_d}=\frac{)", Fw(12, 0, I0Shown), "}{",
+       substitutedFor(substitutedValue(5, 1, yd), W0, 0, [&](double v) { return printedAt(I0Shown, 0) / v; }), "}=",
+       Fw(10, 0, W0), R"(mm^3$\\[9pt])");
 
     // Step 2: control stress.
     const REAL scon = PSI * fptk;
@@ -763,15 +793,21 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     const PrestressedSteelStress st = prestressedSteelStress(XMQ * 1.0e6, Np0, ep, h0, 0.0f, Ap + AS);
     const REAL ssq = st.sigma;
     WR(8, " ep=(σp0×Ap×ap-σl5×As×as)/Np0-a=", Fw(7, 2, ep), "mm; e=ep+Mk/Np0=", Fw(8, 2, st.e), "mm");
+    // a and h_0 = h - a printed with the places e_p's line takes a with and
+    // z's line h_0 with, the more of the two, and those lines take them so
+    // (a 69.0 and h_0 631.0 stood beside 68.993 and 631.01)
+    const int aPlaces = std::max(decompressionArmPlaces(dec, ap, IA, a, ep, kFreePlaces)[3],
+                                 leverArmPlaces(st, h0, kFreePlaces)[0]);
     WR(9, R"($a=\frac{f_{py}A_pa_p+f_yA_sa_s}{f_{py}A_p+f_yA_s}=\frac{)", Fw(6, 0, fpy), R"(\times)", Fw(9, 2, Ap),
        R"(\times)", Fw(6, 1, ap), "+", Fw(5, 0, fy), R"(\times)", Fw(7, 1, AS), R"(\times)", Iw(3, IA), "}{",
-       Fw(6, 0, fpy), R"(\times)", Fw(9, 2, Ap), "+", Fw(5, 0, fy), R"(\times)", Fw(7, 1, AS), "}=", Fw(6, 1, a),
-       R"(mm,\ h_0=h-a=)", Iw(4, IH), "-", Fw(6, 1, a), "=", Fw(6, 1, h0), R"(mm$\\[9pt])");
+       Fw(6, 0, fpy), R"(\times)", Fw(9, 2, Ap), "+", Fw(5, 0, fy), R"(\times)", Fw(7, 1, AS), "}=",
+       withPlaces(6, 1, aPlaces, a), R"(mm,\ h_0=h-a=)", Iw(4, IH), "-", withPlaces(6, 1, aPlaces, a), "=",
+       withPlaces(6, 1, aPlaces, h0), R"(mm$\\[9pt])");
     WR(9, R"($N_{p0}$作用点至受拉区预应力筋和普通钢筋合力点的距离：\\[5pt])");
-    decompressionArmLines(dec, ap, IA, a, ep, XMQ, st.e);
+    decompressionArmLines(dec, ap, IA, a, aPlaces, ep, XMQ, st.e);
     lowEccentricityLines(st, h0);
     WR(9, R"($\gamma^,_f=\frac{(b^,_f-b)h^,_f}{bh_0}=0.0$\\[9pt])");
-    steelStressLines(st, Np0, h0, Ap, AS);
+    steelStressLines(st, Np0, h0, aPlaces, Ap, AS);
     // GB50010-2010 7.1.2: no tension in the steel past decompression, no width.
     if (ssq <= 0.0f) {
         finish(noSteelTensionPastDecompression());
