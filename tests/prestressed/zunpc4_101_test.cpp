@@ -657,16 +657,16 @@ protected:
     }
 };
 
-// Issue 31, section 4 (GB50010-2010 6.2.10): h0 runs to the resultant of the
-// forces f_py A_p and f_y A_s. The pretensioned T beam of the issue: web 200
-// x 700, b'f 600, h'f 100, C50, A_p 493.5 at 60, A_s 763 at 35, A's 226 at
-// 35, four top strands A'p 394.8 at 45 (its other inputs as below). a =
-// (1320 x 493.5 x 60 + 360 x 763 x 35)/926100 = 52.58, h0 = 647.42 (655.18
-// to the areas' centroid). x = (651420 + 274680 - 81360 + 733.84 x 394.8)/
-// (23.1 x 600) = 81.85 <= h'f; Mu = 13860 x 81.85 x (647.42 - 40.93) + 81360
-// x 612.42 - 289720 x 602.42 = 563.33 kN.m; with the centroid's h0 it was
-// 570.52 (the issue's 570.54 -> 563.34): the difference is 7.76 x 926100.
-TEST_F(Zun101, Issue31Sec4EffectiveDepthToTheResultantOfTheForces) {
+// GB50010-2010 6.2.10: h0 runs to the resultant of the forces f_py A_p and
+// f_y A_s. A pretensioned T beam: web 200 x 700, b'f 600, h'f 100, C50, A_p
+// 493.5 at 60, A_s 763 at 35, A's 226 at 35, four top strands A'p 394.8 at
+// 45 (its other inputs as below). a = (1320 x 493.5 x 60 + 360 x 763 x
+// 35)/926100 = 52.58, h0 = 647.42 (655.18 to the areas' centroid). x =
+// (651420 + 274680 - 81360 + 733.84 x 394.8)/(23.1 x 600) = 81.85 <= h'f;
+// Mu = 13860 x 81.85 x (647.42 - 40.93) + 81360 x 612.42 - 289720 x 602.42
+// = 563.33 kN.m; with the centroid's h0 it was 570.52 (570.54 -> 563.34):
+// the difference is 7.76 x 926100.
+TEST_F(Zun101, EffectiveDepthToTheResultantOfTheForces) {
     in.IB = 200; in.IH = 700; in.IBB = 600; in.HFA = 100.0f; in.IBF = 0; in.HF = 0.0f;
     in.ICS = 50; in.ARP = 493.5f; in.AD = 60.0f; in.AS = 763.0f; in.IA = 35; in.ASB = 226.0f; in.IAB = 35;
     in.APB = 394.8f; in.IAPB = 45; in.PSI = 0.7f; in.SCC = 0.75f; in.XL = 6.0f; in.XM = 500.0f;
@@ -681,12 +681,12 @@ TEST_F(Zun101, Issue31Sec4EffectiveDepthToTheResultantOfTheForces) {
     EXPECT_TRUE(has(u9, R"($h_0=h-a= 700-  52.6=  647.4mm$\\[9pt])"));
 }
 
-// Issue 31, section 4 (GB50010-2010 Table 3.4.3, roof, floor and stair
-// members): the limit by the span, with the row named in both reports. The
+// GB50010-2010 Table 3.4.3 (roof, floor and stair members): the deflection's
+// limit by the span, with the row named in both reports. The
 // hand-checked beam at 9 m: f_l - f_pl = 6.29 <= 9000/250 = 36.00. At 12 m
 // with M_k 1000 kN.m f_l - f_pl = 41.34: above 12000/300 = 40 (it passed
 // under l0/200 = 60); the deflection is a failed item.
-TEST_F(Zun101, Issue31Sec4DeflectionLimitByTheSpan) {
+TEST_F(Zun101, DeflectionLimitByTheSpan) {
     struct Case {
         float XL, XMK;
         const char *row, *verdict;
@@ -723,13 +723,13 @@ TEST_F(Zun101, Issue31Sec4DeflectionLimitByTheSpan) {
     EXPECT_EQ(failures(status()), 2);
 }
 
-// Issue 32, section 3: past xi_b h0 both reports and the result line say the
-// section is over-reinforced (超筋), and more tendons never lose capacity.
+// Past xi_b h0 both reports and the result line say the section is
+// over-reinforced (超筋), and more tendons never lose capacity.
 // A_p 1300: x = 294.6 <= xi_b h0 = 296.6, Mu 1182.22; A_p 1400: 1226.34 (the
 // hand case above); A_p 2100: x = 452.1, sigma_p = 1133.7, sigma_s = 242
 // (6.2.8), Mu 1406.79. With x = xi_b h0 it was 1193.94 at 1400 and 1163.37 at
 // 2100: the larger loss of more tendons lowers sigma_p0 and with it xi_b.
-TEST_F(Zun101Sweep, Issue32Sec3MoreTendonsNeverLoseCapacity) {
+TEST_F(Zun101Sweep, MoreTendonsNeverLoseCapacity) {
     struct Case { float ARP; bool over; double mu; };
     const Case cases[] = {{1300.0f, false, 1182.22}, {1400.0f, true, 1226.34}, {2100.0f, true, 1406.79}};
     for (const Case& c : cases) {
@@ -751,7 +751,7 @@ TEST_F(Zun101Sweep, Issue32Sec3MoreTendonsNeverLoseCapacity) {
 // and then Mu takes the first-type formula over b'f (A_p 2650: x = 318.4 <=
 // 330). Across the three paths (first type, second type, second type ending
 // in the flange) more tendons never lose capacity.
-TEST_F(Zun101Sweep, Issue32Sec3OverReinforcedWithinAThickFlange) {
+TEST_F(Zun101Sweep, OverReinforcedWithinAThickFlange) {
     in.HFA = 330.0f;
     in.ARP = 2650.0f;
     run();
@@ -842,6 +842,40 @@ TEST_F(Zun101, CapacityOutsideTheClauseGetsNoVerdict) {
         EXPECT_TRUE(has(u8, " 正截面承载力不能计算,不作Mu≥Mcr验算"));
         EXPECT_EQ(countWith(u9, R"(正截面承载力不能计算，不作$M_u\geq M_{cr}$验算)"), 1u);
         EXPECT_EQ(countWith(u9, R"($M_u<M$)") + countWith(u9, R"($M_u\geq M$)"), 0u);
+    }
+}
+
+// The limit of 6.2.10 itself, x < h0, on both sides: the hand-checked beam
+// with HPB235 bars (f_y 210) and its tendons raised to a_p 716.0 works x =
+// 116.8 < h0 = 117.0 (over-reinforced, 6.2.8) and a capacity of 68.65
+// kN.m, short of M, with 10.1.17 checked; at a_p 716.5 the balance ends at
+// x = 116.6, past h0 = 116.5 by 0.1 %, and no capacity is worked (a limit
+// of 1.05 h0 would have worked one).
+TEST_F(Zun101, CapacityUpToTheEffectiveDepth) {
+    struct Case {
+        float AD;
+        const char* line;     // the brief's line of the capacity or of why there is none
+        const char* result;   // the start of the result line
+        bool worked;
+    } cases[] = {
+        {716.0f, " Mu=    68.65kN·m", "不满足要求：", true},
+        {716.5f, " x=  116.6mm≥h0=  116.5mm,受拉钢筋合力点位于受压区内,不能按GB50010-2010第6.2.10条计算正截面承载力",
+         "正截面承载力不能计算(x≥h0)；不满足要求：", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.AD);
+        reopen();
+        in.AD = c.AD;
+        in.ISS = 235;
+        run();
+        const auto u8 = lines(8), u9 = lines(9);
+        EXPECT_TRUE(has(u8, c.line)) << c.line;
+        EXPECT_TRUE(status().starts_with(c.result)) << status();
+        EXPECT_EQ(has(u8, " Mu＜M, 正截面承载力不满足要求！(x>ξb×h0, 截面超筋)"), c.worked);
+        EXPECT_EQ(hasPrefix(u8, " Mcr="), c.worked);
+        EXPECT_EQ(has(u8, " 正截面承载力不能计算,不作Mu≥Mcr验算"), !c.worked);
+        EXPECT_EQ(has(u9, R"($x=  116.6mm\geq h_0=  116.5mm$，受拉钢筋合力点位于受压区内，不能按GB50010-2010第6.2.10条计算正截面承载力\\[5pt])"),
+                  !c.worked);
     }
 }
 
