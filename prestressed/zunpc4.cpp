@@ -330,39 +330,9 @@ void releaseEdges(Beam& s) {
         tensionZoneSteelLines(tensionZoneSteel(grossArea(s), s.AS, s.ARP, false), "下边缘", "As+Ap", "A_s+A_p");
 }
 
-// Chapters 2 and 3: control stress, losses and the release stage.
-// False when the losses reach the control stress: the calculation stopped
-// there with the reason (both reports closed).
-bool lossesAndRelease(Beam& s) {
-    bothReports("2)张拉控制应力计算", kSheetLineTight);
-    s.sigcon = s.PSI * s.fptk;
-    WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", typedCoefficient(s.PSI), R"(\times)", Fw(5, 0, s.fptk), "=",
-       Fw(8, 2, s.sigcon), "MPa$", kEnd9);
-    WR(8, " σcon=ψFptk=", typedCoefficient(s.PSI), "×", Fw(5, 0, s.fptk), "=", Fw(8, 2, s.sigcon), "MPa");
-    controlStressStatement(s.sigcon, strandOfClass(s.JSS));   // GB50010-2010 10.1.3
-
-    WR(8, " 3)预应力损失值计算");
-    WR(8, " ①锚具变形损失");
-    const REAL l = s.XLENG * 1000.0f;
-    s.sl1 = static_cast<REAL>(s.NA) * s.EP / l;
-    WR(8, " σl1=(a/l)Ep=(", Iw(3, s.NA), "/", Fw(10, 0, l), ")×", Fw(8, 0, s.EP), "=", Fw(7, 2, s.sl1), "MPa");
-    WR(9, R"(3)预应力损失值计算\\[5pt])");
-    WR(9, R"(①锚具变形损失\\[5pt])");
-    WR(9, R"($\sigma_{l1}=(a/l)E_p=()", Iw(3, s.NA), "/", Fw(10, 0, l), R"()\times)", Fw(8, 0, s.EP), "=",
-       Fw(7, 2, s.sl1), "MPa$", kEnd9);
-    bothReports("②温差损失", kSheetLineTight);
-    s.sl3 = 2.0f * static_cast<REAL>(s.IT);
-    WR(8, " σl3=2×△t=2×", Iw(3, s.IT), "=", Fw(5, 0, s.sl3), "MPa");
-    WR(9, R"($\sigma_{l3}=2\Delta t=2\times)", Iw(3, s.IT), "=", Fw(5, 0, s.sl3), "MPa$", kEnd9);
-    bothReports("③钢筋应力松弛损失", kSheetLineTight);
-    s.sl4 = relaxationLoss(s);
-    s.slI = s.sl1 + s.sl3 + s.sl4;
-    // the terms and the total with the places that add up; the lines after
-    // take sigma_lI with them (178.53 was put back as 178.5)
-    s.slISum = firstLossLines(s.sl1, s.sl3, s.sl4, 6, 3);
-    if (s.slISum.carried) s.slI = s.slISum.shown;
-    if (lossesReachControl(s.slI, s.sigcon, "σlI", R"(\sigma_{lI})")) return false;
-
+// N_p0I, the tendons' arms and e_p0I, and N_p0I's moment about the
+// centroid, in both reports.
+void prestressAfterFirstLosses(Beam& s) {
     bothReports("扣除第一批预应力损失后：", kSheetLineTight);
     s.Np0I = (s.sigcon - s.slI) * (s.ARP + s.APB);
     // sigma_con and sigma_lI with the places N_p0I is redone from (the sum's
@@ -411,6 +381,42 @@ bool lossesAndRelease(Beam& s) {
     WR(9, "$=(", netFields(mom), R"()\times()", Fw(7, 2, s.ARP), R"(\times)", withPlaces(7, 1, mom[2], s.yp),
        "-", Fw(7, 2, s.APB), R"(\times)", withPlaces(6, 1, mom[2], s.ypp), ")=", Fw(12, 0, s.NeIShown),
        R"(N\bullet mm$\\[9pt])");
+}
+
+// Chapters 2 and 3: control stress, losses and the release stage.
+// False when the losses reach the control stress: the calculation stopped
+// there with the reason (both reports closed).
+bool lossesAndRelease(Beam& s) {
+    bothReports("2)张拉控制应力计算", kSheetLineTight);
+    s.sigcon = s.PSI * s.fptk;
+    WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", typedCoefficient(s.PSI), R"(\times)", Fw(5, 0, s.fptk), "=",
+       Fw(8, 2, s.sigcon), "MPa$", kEnd9);
+    WR(8, " σcon=ψFptk=", typedCoefficient(s.PSI), "×", Fw(5, 0, s.fptk), "=", Fw(8, 2, s.sigcon), "MPa");
+    controlStressStatement(s.sigcon, strandOfClass(s.JSS));   // GB50010-2010 10.1.3
+
+    WR(8, " 3)预应力损失值计算");
+    WR(8, " ①锚具变形损失");
+    const REAL l = s.XLENG * 1000.0f;
+    s.sl1 = static_cast<REAL>(s.NA) * s.EP / l;
+    WR(8, " σl1=(a/l)Ep=(", Iw(3, s.NA), "/", Fw(10, 0, l), ")×", Fw(8, 0, s.EP), "=", Fw(7, 2, s.sl1), "MPa");
+    WR(9, R"(3)预应力损失值计算\\[5pt])");
+    WR(9, R"(①锚具变形损失\\[5pt])");
+    WR(9, R"($\sigma_{l1}=(a/l)E_p=()", Iw(3, s.NA), "/", Fw(10, 0, l), R"()\times)", Fw(8, 0, s.EP), "=",
+       Fw(7, 2, s.sl1), "MPa$", kEnd9);
+    bothReports("②温差损失", kSheetLineTight);
+    s.sl3 = 2.0f * static_cast<REAL>(s.IT);
+    WR(8, " σl3=2×△t=2×", Iw(3, s.IT), "=", Fw(5, 0, s.sl3), "MPa");
+    WR(9, R"($\sigma_{l3}=2\Delta t=2\times)", Iw(3, s.IT), "=", Fw(5, 0, s.sl3), "MPa$", kEnd9);
+    bothReports("③钢筋应力松弛损失", kSheetLineTight);
+    s.sl4 = relaxationLoss(s);
+    s.slI = s.sl1 + s.sl3 + s.sl4;
+    // the terms and the total with the places that add up; the lines after
+    // take sigma_lI with them (178.53 was put back as 178.5)
+    s.slISum = firstLossLines(s.sl1, s.sl3, s.sl4, 6, 3);
+    if (s.slISum.carried) s.slI = s.slISum.shown;
+    if (lossesReachControl(s.slI, s.sigcon, "σlI", R"(\sigma_{lI})")) return false;
+
+    prestressAfterFirstLosses(s);
 
     WR(9, R"(受拉区、受压区预应力钢筋合力点处的混凝土法向应力为：\\[5pt])");
     s.spc = fibreStress(s, R"(\sigma_{pc})", true, "y_p", s.yp, 7, 1);
