@@ -601,6 +601,23 @@ void crackWidthOfTheSteelStress(Beam& s, REAL ssk) {
     }
 }
 
+// The places of a chapter 5 line's operands and, last, of N_p0II, which it
+// divides or multiplies by: N_p0II to the newton, as its own line prints it,
+// where the line redoes so, else with the places it needs beside the others
+// (N_p0II 1310.35 N, the difference of 135346 and 134036, printed 1310 put
+// e_p0II 0.65 mm and e 11 mm out). REDO works the line from the operands at
+// PLACES and N_p0II at FORCE places.
+std::vector<int> placesWithTheForce(std::vector<int> least, double result, int resultPlaces,
+                                    const std::function<double(const std::vector<int>& places, int force)>& REDO) {
+    std::vector<int> p =
+        substitutedPlaces(least, result, resultPlaces, [&](const std::vector<int>& q) { return REDO(q, 0); });
+    p.push_back(0);
+    if (redoesToReal(REDO(p, 0), printedAt(result, resultPlaces), resultPlaces)) return p;
+    least.push_back(0);
+    return substitutedPlaces(least, result, resultPlaces,
+                             [&](const std::vector<int>& q) { return REDO(q, q.back()); });
+}
+
 // e_p0II and e_p (7.1.4-11) in both reports: the arm of N_p0II about the
 // resultant of A_p and A_s, as its printed terms give it.
 REAL tensionSteelArm(const Beam& s) {
@@ -609,12 +626,12 @@ REAL tensionSteelArm(const Beam& s) {
     // arms to 0.1 mm gave 180.50 beside 180.54)
     std::vector<int> least = afterLossLeast(s);
     least.push_back(1);   // the arms
-    const std::vector<int> p = substitutedPlaces(least, ep0II, 2, [&](const std::vector<int>& q) {
+    const std::vector<int> p = placesWithTheForce(least, ep0II, 2, [&](const std::vector<int>& q, int force) {
         const AfterLosses l = afterLosses(s, q);
         const auto y = [&](REAL v) { return printedAt(v, q[5]); };
         return (l.stress * printedAt(s.ARP, 2) * y(s.yp) - l.stressTop * printedAt(s.APB, 2) * y(s.ypp) -
                 l.sl5 * printedAt(s.AS, 2) * y(s.ys) + l.sl5p * printedAt(s.ASB, 2) * y(s.ysp)) /
-               printedAt(s.Np0II, 0);
+               printedAt(s.Np0II, force);
     });
     const auto arm = [&](REAL y) { return withPlaces(7, 1, p[5], y); };
     WR(9, R"($e_{p0II}=\frac{(\sigma_{con}-\sigma_l)A_py_p-(\sigma_{con}-\sigma^’_l)A^’_py^’_p-\sigma_{l5}A_sy_s+\sigma^’_{l5}A^’_sy^’_s}{N_{p0II}}$\\[9pt])");
@@ -626,7 +643,7 @@ REAL tensionSteelArm(const Beam& s) {
        R"()\times)", Fw(7, 2, s.APB), R"(\times)", arm(s.ypp), "$", kEnd9);
     WR(9, R"($\quad-)", withPlaces(7, 2, p[3], s.sl5), R"(\times)", Fw(7, 2, s.AS), R"(\times)", arm(s.ys), "+",
        withPlaces(7, 2, p[4], s.sl5p), R"(\times)", Fw(7, 2, s.ASB), R"(\times)", arm(s.ysp), "]/",
-       Fw(12, 0, s.Np0II), "$", kEnd9);
+       withPlaces(12, 0, p[6], s.Np0II), "$", kEnd9);
     WR(9, R"(\end{small})");
     WR(9, "$=", Fw(7, 2, ep0II), "mm$", kEnd9);
     // GB50010-2010 7.1.4-11: e_p runs from N_p0II to the resultant of A_p and
@@ -673,9 +690,11 @@ void crackWidth(Beam& s) {
     // stresses above f_py and widths that fell as M_k grew).
     const PrestressedSteelStress st = prestressedSteelStress(mk, s.Np0II, ep, s.h0, gfp, s.ARP + s.AS);
     // e_p with the places e is redone from (145.94 gave 805.335 for 805.33)
-    const double byForce = printedAt(s.XMK, 2) * 1.0e6 / printedAt(s.Np0II, 0);
-    WR(9, R"($e=e_p+\frac{M_k}{N_{p0II}}=)", substitutedFor(Fw(7, 2, ep), st.e, 2, [&](double v) { return v + byForce; }),
-       R"(+\frac{)", Fw(7, 2, s.XMK), R"(\times10^6}{)", Fw(12, 0, s.Np0II), "}=", Fw(7, 2, st.e), "mm$", kEnd9);
+    const std::vector<int> eP = placesWithTheForce({2}, st.e, 2, [&](const std::vector<int>& q, int force) {
+        return printedAt(ep, q[0]) + printedAt(s.XMK, 2) * 1.0e6 / printedAt(s.Np0II, force);
+    });
+    WR(9, R"($e=e_p+\frac{M_k}{N_{p0II}}=)", withPlaces(7, 2, eP[0], ep), R"(+\frac{)", Fw(7, 2, s.XMK),
+       R"(\times10^6}{)", withPlaces(12, 0, eP[1], s.Np0II), "}=", Fw(7, 2, st.e), "mm$", kEnd9);
     if (s.bfp > s.b) {
         const REAL hfUsed = s.HFA > 0.2f * s.h0 ? REAL(0.2f * s.h0) : s.HFA;
         if (s.HFA > hfUsed)
@@ -707,13 +726,13 @@ void crackWidth(Beam& s) {
     if (st.zHeld) WR(9, R"($z>0.87h_0$，取$z=0.87h_0=)", Fw(8, 1, st.z), "mm$", kEnd9);
     const REAL ssk = st.sigma;
     // e and z with the places sigma_sk is redone from (211.84 for 211.9)
-    const double steel = printedAt(s.ARP, 2) + printedAt(s.AS, 1), force = printedAt(s.Np0II, 0);
-    const std::vector<int> sp = substitutedPlaces({2, 2}, ssk, 1, [&](const std::vector<int>& p) {
+    const double steel = printedAt(s.ARP, 2) + printedAt(s.AS, 1);
+    const std::vector<int> sp = placesWithTheForce({2, 2}, ssk, 1, [&](const std::vector<int>& p, int force) {
         const double z = printedAt(st.z, p[1]);
-        return force * (printedAt(st.eUsed, p[0]) - z) / (steel * z);
+        return printedAt(s.Np0II, force) * (printedAt(st.eUsed, p[0]) - z) / (steel * z);
     });
     WR(9, R"($\sigma_{sk}=\frac{M_k-N_{p0II}(z-e_p)}{(A_p+A_s)z}=\frac{N_{p0II}(e-z)}{(A_p+A_s)z}=\frac{)",
-       Fw(9, 0, s.Np0II), R"(\times()", withPlaces(7, 2, sp[0], st.eUsed), "-", withPlaces(7, 2, sp[1], st.z),
+       withPlaces(9, 0, sp[2], s.Np0II), R"(\times()", withPlaces(7, 2, sp[0], st.eUsed), "-", withPlaces(7, 2, sp[1], st.z),
        ")}{(", Fw(7, 2, s.ARP), "+", Fw(7, 1, s.AS), R"()\times)", withPlaces(7, 2, sp[1], st.z), "}=",
        Fw(6, 1, ssk), R"(N/mm^2$\\[9pt])");
     if (ssk <= 0.0f) {
@@ -767,8 +786,14 @@ REAL crackedShortTermStiffness(const Beam& s) {
        kEnd9);
     const CrackedStiffness cs = crackedStiffness(Mcr, s.XMK * 1.0e6f, om, s.Ec, s.I0);
     const REAL kcr = cs.kappaUsed;
-    const std::string kappaLine = rec(R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{)", close(7, 2, Mcr / 1.0e6), "}{",
-                                      Fw(7, 2, s.XMK), "}=", close(7, 4, cs.kappa));
+    // M_cr with the places kappa_cr is redone from (15.1146 / 50.40 gave
+    // 0.299893 beside 0.299894)
+    const Field kappaShown = close(7, 4, cs.kappa);
+    const double mk = printedAt(s.XMK, 2);
+    const Field mcrShown =
+        substitutedFor(close(7, 2, Mcr / 1.0e6), cs.kappa, kappaShown.d, [&](double v) { return v / mk; });
+    const std::string kappaLine = rec(R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{)", mcrShown, "}{", Fw(7, 2, s.XMK),
+                                      "}=", kappaShown);
     if (cs.kappa > 1.0f)
         WR(9, kappaLine, R"(>1.0$,\ 取$\kappa_{cr}=1.0$)", kEnd9);
     else if (cs.kappaHeld)

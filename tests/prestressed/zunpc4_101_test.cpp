@@ -979,8 +979,9 @@ TEST_F(Zun101, PlasticityCoefficientOfAShallowSectionTakesH400) {
              // (4.8792 + 1.5000 x 2.39) x 3.3669e6 = 28.498e6, W_0 as the 10.1.17
              // chapter prints the same M_cr (it read 3366874. here)
              R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=(  4.8792+1.5000\times 2.39)\times3.3669\times10^{6}=    28.50kN\bullet m$\\[9pt])",
-             // M_cr and kappa with the places B_s is redone from
-             R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{  28.498}{  50.40}= 0.56543$\\[9pt])",
+             // M_cr and kappa with the places B_s is redone from, M_cr with
+             // those kappa is (28.498 / 50.40 gave 0.56544)
+             R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{  28.4979}{  50.40}= 0.56543$\\[9pt])",
              R"($f_l-f_{pl}=  35.62-   5.47=  30.15mm$\\[9pt])",
              R"($f_l-f_{pl}> l_0/200=  6000./200=  30.00mm$不满足变形要求\\[9pt])",
          })
@@ -2271,6 +2272,19 @@ TEST_F(Zun101, EveryLineRedoesFromWhatItPrints) {
     };
     expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, kRedone101, 40,
                     RedoReading{.strict = true, .real = true});
+    // A force barely left of the prestress, read with the signs it prints
+    // (e_p0II above the centroid, sigma_pcII a tension): N_p0II = 135346 -
+    // 134036 = 1310.35 N printed 1310 put e_p0II, e and sigma_sk at -894.23,
+    // 39505.45 and 113.22 beside the -894.88, 39494.67 and 113.3 printed.
+    const std::vector<InputCase<In>> small = {
+        {"T beam, N_p0II barely positive", [](In& v) {
+             v.IB = 150; v.IH = 300; v.IBB = 500; v.HFA = 60.0f; v.IBF = 0; v.HF = 0.0f; v.ARP = 139.0f; v.AD = 40.0f;
+             v.APB = 0.0f; v.AS = 1800.0f; v.IA = 30; v.ASB = 0.0f; v.IAB = 10; v.IAPB = 80; v.JSS = 1720; v.KSC = 0;
+             v.PSI = 0.7f; v.SCC = 1.0f; v.DEQ = 16.0f; v.XL = 6.0f; v.XM = 70.0f; v.XMK = 50.4f; v.XMQ = 37.8f;
+         }},
+    };
+    expectCasesRedo(in, small, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, kRedone101, 40,
+                    RedoReading{.signs = true, .strict = true, .real = true});
     // I_0 and the two moments print past the seven digits a REAL holds: each
     // gives what it prints to the unit (a REAL printed 18725038080 beside
     // terms that give 18725037417, and 519909568 for 519909525.9)
