@@ -25,12 +25,6 @@ void drawPreview(int32_t IB, int32_t IH, int32_t IBF, REAL HF, int32_t IBB, REAL
     drawBeamSection(IB, IH, IBF, HF, IBB, HFA);
 }
 
-// b'f and h'f (or bf and hf) are both zero or both given.
-void checkFlange(int32_t width, REAL thickness, const char* message, int32_t& IERR) {
-    if (checkInput(flangeHalfGiven({double(width), double(thickness)}), message, IERR))
-        WDialogPutString(1025, "等待计算。。。");
-}
-
 // The other fields keep their resource texts; no preview is drawn.
 void fillDefaults() {
     WDialogPutMenu(1035, listConcretePC(), 3, 11, 1);
@@ -86,8 +80,7 @@ void GPDPC3(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
         integerInput("IC", IC, 1122, 9),
         realInput("HFA", HFA, 1007, "(F6.1)", 24),
         realInput("HF", HF, 1015, "(F7.1)", 23).then([&] {
-            checkFlange(IBB, HFA, "b'f与h'f应同为0或同＞0！", IERR);
-            checkFlange(IBF, HF, "bf与hf应同为0或同＞0！", IERR);
+            checkFlangesGiven({double(IBB), HFA}, {double(IBF), HF}, IERR);
             // Steel at or beyond the far face leaves no effective depth (h0
             // came out negative and the checks were stated on it), and flanges
             // as thick as the section leave the web no height.

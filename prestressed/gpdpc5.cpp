@@ -40,12 +40,6 @@ void fillDefaults() {
     WDialogPutReal(1065, 5.0);
 }
 
-// A flange has both a width and a thickness, or neither.
-void checkFlange(int32_t width, int32_t thickness, const char* message, int32_t& IERR) {
-    if (checkInput(flangeHalfGiven({double(width), double(thickness)}), message, IERR))
-        WDialogPutString(1025, "等待计算。。。");
-}
-
 }  // namespace
 
 void GPDPC5(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& IERR, int32_t& IB, int32_t& IH,
@@ -72,8 +66,7 @@ void GPDPC5(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
         listInput("EP", EP, 1051, GTCOMBEP, STCOMBEP, listEp(), 12),
         integerInput("IHFA", IHFA, 1091, 6),
         integerInput("IHF", IHF, 1093, 4).then([&] {
-            checkFlange(IBB, IHFA, "b'f与h'f应同为0或同＞0！", IERR);
-            checkFlange(IBF, IHF, "bf与hf应同为0或同＞0！", IERR);
+            checkFlangesGiven({double(IBB), double(IHFA)}, {double(IBF), double(IHF)}, IERR);
         }),
         integerInput("IEP", IEP, 1061, 8),
         realInput("PSI", PSI, 1043, "(F7.2)", 13).then([&] { checkControlStress(PSI, JSS, 0, IERR); }),

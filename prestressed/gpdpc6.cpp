@@ -55,12 +55,6 @@ void fillDefaults() {
     WDialogPutRadioButton(1110);
 }
 
-// A flange is given by both its width and its thickness, or by neither.
-void checkFlange(int32_t width, int32_t thickness, const char* message, int32_t& IERR) {
-    if (checkInput(flangeHalfGiven({double(width), double(thickness)}), message, IERR))
-        WDialogPutString(1025, "等待计算。。。");
-}
-
 // The net section must exist: the ducts and bars leave it some concrete,
 // and (ducts several times a web's width all placed at a_p) a positive
 // inertia. Worked only on sizes the checks above let through.
@@ -113,8 +107,7 @@ void GPDPC6(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, int32_t& 
         integerInput("IT", IT, 1060, 15),
         integerInput("IHFA", IHFA, 1091, 6),
         integerInput("IHF", IHF, 1093, 4).then([&] {
-            checkFlange(IBB, IHFA, "b'f与h'f应同为0或同＞0！", IERR);
-            checkFlange(IBF, IHF, "bf与hf应同为0或同＞0！", IERR);
+            checkFlangesGiven({double(IBB), double(IHFA)}, {double(IBF), double(IHF)}, IERR);
             // A top flange without its thickness has had its box above.
             checkInput(IHFA > 0 && flangeWidth(IBB, IB) == FlangeWidth::Narrower,
                        "受压翼缘宽度b'f不能小于腹板宽度b（无受压翼缘时b'f与h'f同为0）！", IERR);

@@ -21,15 +21,22 @@ struct Beam {
     REAL b, h, bf, bfp, as, asp, app;
     // materials
     REAL FCU, fc, ftk, fy, Ec, fptk, aEp, alpha1, beta1, fpy, fpyb;
-    // chapter 1
-    REAL hb, Ac, A0, aps, h0, y0, y0p, I0, W0;
+    // chapter 1. I_0, and N_p0I e_p0I and N_p0II e_p0II below, are worked in
+    // double and printed to the unit, past the seven digits their operands'
+    // places give them: each is printed (`...Shown`) as its line's printed
+    // operands give it, and every later line substitutes that (a REAL put
+    // 18725038080 beside terms that give 18725037417).
+    REAL hb, Ac, A0, aps, h0, y0, y0p, W0;
+    double I0, I0Shown;
     // chapters 2 and 3
-    REAL sigcon, sl1, sl3, sl4, slI, Np0I, yp, ypp, NeI, ep0I, spc, spcp, rho, rhop, sl5, sl5p, sl, slp;
+    REAL sigcon, sl1, sl3, sl4, slI, Np0I, yp, ypp, ep0I, spc, spcp, rho, rhop, sl5, sl5p, sl, slp;
+    double NeI, NeIShown;   // N.mm
     // the sums sigma_lI, sigma_l and sigma'_l as printed: every later line
     // substitutes each with the places its own line gave it
     PrintedSum slISum, slSum, slpSum;
     // chapters 4 and 5
-    REAL sck, Np0II, ys, ysp, NeII, spcII;
+    REAL sck, Np0II, ys, ysp, spcII;
+    double NeII, NeIIShown;   // N.mm
     bool cracked;
     // M_cr with 7.2.4's gamma, worked once for the cracked stiffness
     // (chapter 6) and 10.1.17 (chapter 8)

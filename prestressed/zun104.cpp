@@ -1,5 +1,6 @@
 #include "prestressed/zun104.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -292,13 +293,21 @@ void decompressionBriefLine(const Decompression& v) {
 // Where N_p0 acts (GB50010-2010 7.1.4-11) in the sheet: e_p above the
 // tension steel's resultant and e = e_p + M_k / N_p0, each operand with the
 // places its line is redone from (sigma_p0 and sigma_l5 to the hundredth
-// put e_p 19.24 beside the 19.23 printed).
-void decompressionArmLines(const Decompression& v, REAL ap, int32_t as, REAL a, REAL ep, REAL Mk, double e) {
+// put e_p 19.24 beside the 19.23 printed), a with `aPlaces`, those the
+// resultant's own line prints it with (kFreePlaces: the fewest e_p needs).
+constexpr int kFreePlaces = -1;
+std::vector<int> decompressionArmPlaces(const Decompression& v, REAL ap, int32_t as, REAL a, REAL ep, int aPlaces) {
     const double force = printedAt(v.Ap, 2) * printedAt(ap, 1), bars = printedAt(v.As, 1) * as;
-    const std::vector<int> p = substitutedPlaces({2, 2, 0, 2}, ep, 2, [&](const std::vector<int>& q) {
+    std::vector<int> p = substitutedPlaces({2, 2, 0, 2}, ep, 2, [&](const std::vector<int>& q) {
         return (printedAt(v.sp0, q[0]) * force - printedAt(v.sl5, q[1]) * bars) / printedAt(v.Np0, q[2]) -
-               printedAt(a, q[3]);
+               printedAt(a, aPlaces == kFreePlaces ? q[3] : aPlaces);
     });
+    if (aPlaces != kFreePlaces) p[3] = aPlaces;
+    return p;
+}
+void decompressionArmLines(const Decompression& v, REAL ap, int32_t as, REAL a, int aPlaces, REAL ep, REAL Mk,
+                           double e) {
+    const std::vector<int> p = decompressionArmPlaces(v, ap, as, a, ep, aPlaces);
     WR(9, R"($e_p=\frac{\sigma_{p0}A_pa_p-\sigma_{l5}A_sa_s}{N_{p0}}-a=\frac{)", withPlaces(7, 2, p[0], v.sp0),
        R"(\times)", Fw(7, 2, v.Ap), R"(\times)", Fw(6, 1, ap), "-", withPlaces(7, 2, p[1], v.sl5), R"(\times)",
        Fw(9, 1, v.As), R"(\times)", Iw(3, as), "}{", withPlaces(12, 0, p[2], v.Np0), "}-", withPlaces(7, 2, p[3], a),
@@ -312,15 +321,23 @@ void decompressionArmLines(const Decompression& v, REAL ap, int32_t as, REAL a, 
 
 // The lever arm z (7.1.4-5, no compression flange) and the steel stress
 // sigma_sk (7.1.4-10) in both reports, h_0, e, N_p0 and z with the places
-// each line is redone from (h_0 631.0 for 631.01 put z 0.01 out).
-void steelStressLines(const PrestressedSteelStress& st, double Np0, REAL h0, REAL Ap, REAL As) {
-    const std::vector<int> zp = substitutedPlaces({1, 2}, st.z, 2, [&](const std::vector<int>& p) {
-        const double d = printedAt(h0, p[0]), r = d / printedAt(st.eUsed, p[1]);
+// each line is redone from (h_0 631.0 for 631.01 put z 0.01 out), the
+// sheet's h_0 with `h0Places`, those its line of a and h_0 prints it with
+// (kFreePlaces: the fewest z needs).
+std::vector<int> leverArmPlaces(const PrestressedSteelStress& st, REAL h0, int h0Places) {
+    std::vector<int> zp = substitutedPlaces({1, 2}, st.z, 2, [&](const std::vector<int>& p) {
+        const double d = printedAt(h0, h0Places == kFreePlaces ? p[0] : h0Places), r = d / printedAt(st.eUsed, p[1]);
         return (0.87 - 0.12 * r * r) * d;
     });
-    const Field d = withPlaces(6, 1, zp[0], h0);
-    WR(8, " z=[0.87-0.12(h0/e)^2]h0=[0.87-0.12×(", d, "/", withPlaces(8, 2, zp[1], st.eUsed), ")^2]×", d, "=",
-       Fw(8, 2, st.z), "mm");
+    if (h0Places != kFreePlaces) zp[0] = h0Places;
+    return zp;
+}
+void steelStressLines(const PrestressedSteelStress& st, double Np0, REAL h0, int h0Places, REAL Ap, REAL As) {
+    // the brief report, which prints no h_0 before, with its own places
+    const std::vector<int> own = leverArmPlaces(st, h0, kFreePlaces), zp = leverArmPlaces(st, h0, h0Places);
+    const Field briefD = withPlaces(6, 1, own[0], h0), d = withPlaces(6, 1, zp[0], h0);
+    WR(8, " z=[0.87-0.12(h0/e)^2]h0=[0.87-0.12×(", briefD, "/", withPlaces(8, 2, own[1], st.eUsed), ")^2]×", briefD,
+       "=", Fw(8, 2, st.z), "mm");
     WR(9, R"($z=[0.87-0.12(1-\gamma^’_f)(\frac{h_0}{e})^2]h_0=[0.87-0.12\times(1-)", Fw(5, 3, 0.0f),
        R"()\times(\frac{)", d, "}{", withPlaces(8, 2, zp[1], st.eUsed), R"(})^2]\times)", d, "=", Fw(9, 2, st.z),
        R"(mm$\\[9pt])");
@@ -411,62 +428,64 @@ REAL crackWidthLines(const CrackWidthInputs& in) {
     return wmax;
 }
 
-}  // namespace
+// WOJ-104's inputs as its steps take them, with the materials they give.
+struct Member {
+    int32_t IB, IH, IA, IC, ICS, ISS, JSS, IT, KSC, NA;
+    REAL ap, Ap, AS, DEQ, EP, PSI, XL, XLENG, Mk;
+    double b, h;
+    REAL fcu, ftk, fy, Es, Ec, fptk, fpy, aEp, aEs;
+};
 
-
-void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REAL& AD, const int32_t& IAPB,
-              const int32_t& IC, const int32_t& ICS, const int32_t& ISS, const int32_t& JSS, const int32_t& IT,
-              const int32_t& KSC, const int32_t& NA, const REAL& ARP, const REAL& AS, const REAL& SCC,
-              const REAL& DEQ, const REAL& EP, const REAL& PSI, const REAL& XL, const REAL& XLENG,
-              const REAL& XMQ) {
-    (void)IAPB;
-    (void)SCC;
-    const REAL fcu = double(ICS);
-    const REAL ftk = GETFTK(fcu), fy = GETFY(ISS), Es = GETES(ISS), Ec = GETEC(fcu);
-    const REAL fptk = fptkOfKind(JSS);
-    const REAL aEp = EP / Ec, aEs = Es / Ec;
-    const REAL Ap = ARP, ap = AD;
-    const double b = IB, h = IH;
-
+// The heading, the section's picture and the inputs in both reports.
+void openingLines(const Member& m) {
     sheetHeading(1507, "zun1507.pdf", "后张法PC梁板裂缝");
-    TEXFIGI(4, IB, IH, 0, 0, 0, 0);
+    TEXFIGI(4, m.IB, m.IH, 0, 0, 0, 0);
     WR(9, R"(\indent\heiti【输入信息】\songti\\[9pt])");
-    const REAL fpy = GETFPY(JSS);
-
-    WR(8, " b=", Iw(4, IB), ";h=", Iw(4, IH), ";a=", Iw(3, IA), "mm,弯矩Mk=", Fw(9, 2, XMQ), "kN·m");
-    WR(8, " C", Iw(2, ICS), ";Fpy=", Fw(5, 0, fpy), "MPa;ψ=", typedCoefficient(PSI), ";Ap=", Fw(7, 2, Ap));
-    WR(9, "截面尺寸$b=", Iw(5, IB), R"(,\ h=)", Iw(5, IH), R"(mm$\\[9pt])");
-    WR(9, "纵筋到截面近边的距离$a_p=", Fw(6, 1, ap), R"(,\ a_s=)", Iw(3, IA), R"(mm$\\[9pt])");
-    WR(9, "混凝土C", Iw(2, ICS), R"(,\ 普通钢筋$f_{yk}=)", Iw(4, ISS), R"(N/mm^2,\ f_y=)", Fw(4, 0, fy),
+    WR(8, " b=", Iw(4, m.IB), ";h=", Iw(4, m.IH), ";a=", Iw(3, m.IA), "mm,弯矩Mk=", Fw(9, 2, m.Mk), "kN·m");
+    WR(8, " C", Iw(2, m.ICS), ";Fpy=", Fw(5, 0, m.fpy), "MPa;ψ=", typedCoefficient(m.PSI), ";Ap=", Fw(7, 2, m.Ap));
+    WR(9, "截面尺寸$b=", Iw(5, m.IB), R"(,\ h=)", Iw(5, m.IH), R"(mm$\\[9pt])");
+    WR(9, "纵筋到截面近边的距离$a_p=", Fw(6, 1, m.ap), R"(,\ a_s=)", Iw(3, m.IA), R"(mm$\\[9pt])");
+    WR(9, "混凝土C", Iw(2, m.ICS), R"(,\ 普通钢筋$f_{yk}=)", Iw(4, m.ISS), R"(N/mm^2,\ f_y=)", Fw(4, 0, m.fy),
        R"(N/mm^2$\\[9pt])");
-    WR(9, "预应力筋：", tendonSteelText(strandOfClass(JSS), true), R"(,\ $f_{py}=)", Fw(5, 0, fpy),
-       R"(N/mm^2,\ E_p=)", Fw(7, 0, EP), R"(N/mm^2$,\ 张拉控制应力比$\psi=)", typedCoefficient(PSI), R"($\\[9pt])");
-    WR(9, "$A_p=", Fw(8, 2, Ap), R"(,\ A_s=)", Fw(7, 1, AS), R"(mm^2$,\ 受弯构件计算长度$l_0=)", Fw(7, 3, XL),
+    WR(9, "预应力筋：", tendonSteelText(strandOfClass(m.JSS), true), R"(,\ $f_{py}=)", Fw(5, 0, m.fpy),
+       R"(N/mm^2,\ E_p=)", Fw(7, 0, m.EP), R"(N/mm^2$,\ 张拉控制应力比$\psi=)", typedCoefficient(m.PSI),
+       R"($\\[9pt])");
+    WR(9, "$A_p=", Fw(8, 2, m.Ap), R"(,\ A_s=)", Fw(7, 1, m.AS), R"(mm^2$,\ 受弯构件计算长度$l_0=)", Fw(7, 3, m.XL),
        R"(m$\\[9pt])");
-    WR(9, R"(荷载标准组合弯矩值:\ $M_k=)", Fw(11, 2, XMQ), R"(kN\bullet m$\\[9pt])");
-    WR(9, "筋的张拉长度$l=", Fw(8, 2, XLENG), R"(m$,\ 锚具变形和预应力筋内缩值$a=)", Iw(2, NA),
-       R"(mm$,\ 加热养护温差$\Delta t=)", Iw(2, IT), R"($度\\[9pt])");
-    WR(9, KSC == 1 ? kLowRelaxation : kOrdinaryRelaxation);
-    WR(9, "下部钢筋的等效直径$d_{eq}=", Fw(6, 2, DEQ), R"(mm$,\ 下部纵向钢筋保护层厚度$c_s=)", Iw(2, IC),
+    WR(9, R"(荷载标准组合弯矩值:\ $M_k=)", Fw(11, 2, m.Mk), R"(kN\bullet m$\\[9pt])");
+    WR(9, "筋的张拉长度$l=", Fw(8, 2, m.XLENG), R"(m$,\ 锚具变形和预应力筋内缩值$a=)", Iw(2, m.NA),
+       R"(mm$,\ 加热养护温差$\Delta t=)", Iw(2, m.IT), R"($度\\[9pt])");
+    WR(9, m.KSC == 1 ? kLowRelaxation : kOrdinaryRelaxation);
+    WR(9, "下部钢筋的等效直径$d_{eq}=", Fw(6, 2, m.DEQ), R"(mm$,\ 下部纵向钢筋保护层厚度$c_s=)", Iw(2, m.IC),
        R"(mm$\\[9pt])");
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
+}
 
-    // Step 1: the transformed section about the bottom face.
+// Step 1's transformed section about the bottom face, and the tension
+// steel's resultant h0 is measured to (GB50010-2010 6.2.10).
+struct Section {
+    REAL Ac, A0, a, h0, yd;
+    double I0, W0;
+};
+
+// The areas A_c and A_0 of step 1 in both reports.
+void areaLines(const Member& m, Section& s) {
+    const REAL aEp = m.aEp, aEs = m.aEs, Ap = m.Ap, AS = m.AS;
     WR(8, " 1)截面几何特性计算");
     WR(8, " ①预应力钢筋与混凝土弹性模量之比αEp=", substitutedValue(4, 2, aEp), "; 钢筋与混凝土弹性模量之比αEs=", substitutedValue(4, 2, aEs));
     WR(9, R"(1)截面几何特性计算\\[5pt])");
     WR(9, R"(①预应力钢筋与混凝土弹性模量之比\\[5pt])");
-    WR(9, R"($\alpha_{Ep}=\frac{E_p}{E_c}=\frac{)", Fw(8, 0, EP), "}{", Fw(7, 0, Ec), "}=", substitutedValue(4, 2, aEp),
-       R"(;\ \alpha_{Es}=\frac{E_s}{E_c}=\frac{)", Fw(8, 0, Es), "}{", Fw(7, 0, Ec), "}=", substitutedValue(4, 2, aEs),
+    WR(9, R"($\alpha_{Ep}=\frac{E_p}{E_c}=\frac{)", Fw(8, 0, m.EP), "}{", Fw(7, 0, m.Ec), "}=", substitutedValue(4, 2, aEp),
+       R"(;\ \alpha_{Es}=\frac{E_s}{E_c}=\frac{)", Fw(8, 0, m.Es), "}{", Fw(7, 0, m.Ec), "}=", substitutedValue(4, 2, aEs),
        R"($\\[9pt])");
 
     // b h is a whole number; formed wide so that no section overflows it.
-    const REAL Ac = double(int64_t(IB) * IH) - Ap - AS;
+    const REAL Ac = double(int64_t(m.IB) * m.IH) - Ap - AS;
     WR(8, " ②混凝土截面面积Ac");
-    WR(8, " Ac=b×h-Ap-As=", Iw(4, IB), "×", Iw(4, IH), "-", Fw(7, 2, Ap), "-", Fw(7, 1, AS), "=",
+    WR(8, " Ac=b×h-Ap-As=", Iw(4, m.IB), "×", Iw(4, m.IH), "-", Fw(7, 2, Ap), "-", Fw(7, 1, AS), "=",
        Fw(9, 0, Ac), "mm^2");
     WR(9, R"(②混凝土截面面积\\[5pt])");
-    WR(9, "$A_c=bh-A_p-A_s=", Iw(4, IB), R"(\times)", Iw(4, IH), "-", Fw(7, 2, Ap), "-", Fw(7, 1, AS), "=",
+    WR(9, "$A_c=bh-A_p-A_s=", Iw(4, m.IB), R"(\times)", Iw(4, m.IH), "-", Fw(7, 2, Ap), "-", Fw(7, 1, AS), "=",
        Fw(9, 0, Ac), R"(mm^2$\\[9pt])");
 
     const REAL A0 = Ac + aEp * Ap + aEs * AS;
@@ -482,73 +501,121 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     WR(9, R"(③换算截面面积\\[5pt])");
     WR(9, R"($A_0=A_c+\alpha_{Ep}A_p+\alpha_{Es}A_s=)", Fw(9, 0, Ac), "+", withPlaces(5, 2, a0[0], aEp), R"(\times)",
        Fw(7, 2, Ap), "+", withPlaces(5, 2, a0[1], aEs), R"(\times)", Fw(7, 1, AS), "=", Fw(9, 0, A0), R"(mm^2$\\[9pt])");
+    s.Ac = Ac;
+    s.A0 = A0;
+}
 
-    const REAL a = tensionResultantDepth(fpy, Ap, ap, fy, AS, double(IA));   // GB50010-2010 6.2.10
-    const REAL h0 = h - a;
-    const REAL yd = (b * h * h / 2.0 + (aEp - 1.0) * Ap * ap + (aEs - 1.0) * AS * double(IA)) / A0;
+// The centroid y_d of step 1 in both reports.
+void centroidLines(const Member& m, Section& s) {
+    const REAL aEp = m.aEp, aEs = m.aEs, Ap = m.Ap, AS = m.AS, ap = m.ap;
+    const double b = m.b, h = m.h;
+    s.a = tensionResultantDepth(m.fpy, Ap, ap, m.fy, AS, double(m.IA));   // GB50010-2010 6.2.10
+    s.h0 = h - s.a;
+    const REAL yd = (b * h * h / 2.0 + (aEp - 1.0) * Ap * ap + (aEs - 1.0) * AS * double(m.IA)) / s.A0;
     const REAL y0p = h - yd;
     WR(8, " y0=", Fw(7, 1, yd), R"x(; y"0=)x", Fw(7, 1, y0p), "mm");
     WR(9, R"(④换算截面重心至截面下边缘、上边缘距离\\[5pt])");
     WR(9, R"(下部预应力筋和非预应力筋合力点距底边距离\\[5pt])");
     WR(9, R"($y_d=\frac{bh^2/2+(\alpha_{Ep}-1)A_pa_p+(\alpha_{Es}-1)A_sa_s}{A_0}$\\[9pt])");
-    WR(9, R"($=\frac{)", Iw(4, IB), R"(\times)", Iw(4, IH), "^2/2+(", substitutedValue(5, 2, aEp), R"(-1)\times)", Fw(9, 2, Ap),
-       R"(\times)", Fw(6, 1, ap), "+(", substitutedValue(5, 2, aEs), R"(-1)\times)", Fw(9, 1, AS), R"(\times)", Iw(3, IA), "}{",
-       Fw(9, 1, A0), "}=", Fw(6, 1, yd), R"(mm$\\[9pt])");
-    WR(9, "$y^’_0=h-y_d=", Iw(4, IH), "-", Fw(7, 1, yd), "=", Fw(7, 1, y0p), R"(mm$\\[9pt])");
+    WR(9, R"($=\frac{)", Iw(4, m.IB), R"(\times)", Iw(4, m.IH), "^2/2+(", substitutedValue(5, 2, aEp), R"(-1)\times)", Fw(9, 2, Ap),
+       R"(\times)", Fw(6, 1, ap), "+(", substitutedValue(5, 2, aEs), R"(-1)\times)", Fw(9, 1, AS), R"(\times)", Iw(3, m.IA), "}{",
+       Fw(9, 1, s.A0), "}=", Fw(6, 1, yd), R"(mm$\\[9pt])");
+    WR(9, "$y^’_0=h-y_d=", Iw(4, m.IH), "-", Fw(7, 1, yd), "=", Fw(7, 1, y0p), R"(mm$\\[9pt])");
+    s.yd = yd;
+}
 
+// I_0 and W_0 of step 1 on the sheet.
+void secondMomentLines(const Member& m, Section& s) {
+    const REAL aEp = m.aEp, aEs = m.aEs, Ap = m.Ap, AS = m.AS, ap = m.ap, yd = s.yd;
+    const int32_t IA = m.IA;
+    const double b = m.b, h = m.h;
     // b h^3 is far beyond the integer range for ordinary sections.
     const double dp = yd - ap, ds = yd - double(IA), dc = h / 2.0 - yd;
     // In double: a float's 24 bits printed I_0 with digits it did not have.
     const double I0 = b * h * h * h / 12.0 + b * h * dc * dc + (aEp - 1.0) * Ap * dp * dp + (aEs - 1.0) * AS * ds * ds;
     const double W0 = I0 / yd;
+    // alpha_Ep, alpha_Es and y_d with the places I_0 is redone from, and I_0
+    // printed as those terms give it (6.154 and 339.7 gave 9207775735 beside
+    // the 9207763038 worked)
+    const auto sheetI0 = [&](const std::vector<int>& p) {
+        const double y = printedAt(yd, p[2]), half = printedAt(h / 2.0, 1);
+        return b * h * h * h / 12.0 + b * h * (half - y) * (half - y) +
+               (printedAt(aEp, p[0]) - 1.0) * printedAt(Ap, 2) * (y - printedAt(ap, 1)) * (y - printedAt(ap, 1)) +
+               (printedAt(aEs, p[1]) - 1.0) * printedAt(AS, 2) * (y - IA) * (y - IA);
+    };
+    const std::vector<int> ip =
+        substitutedPlaces({substitutedValue(7, 2, aEp).d, substitutedValue(6, 2, aEs).d, 1}, I0, 0, sheetI0);
+    const double I0Shown = sheetI0(ip);
+    const auto ydI0 = [&](int w) { return withPlaces(w, 1, ip[2], yd); };
     WR(9, R"(⑤换算截面惯性矩\\[5pt])");
     WR(9, R"($I_0=\frac{bh^3}{12}+bh(h/2-y_d)^2+(\alpha_{Ep}-1)A_p(y_d-a_p)^2)",
        R"(+(\alpha_{Es}-1)A_s(y_d-a_s)^2$\\[9pt])");
-    WR(9, R"($I_0=\frac{1}{12}\times)", Iw(4, IB), R"(\times)", Iw(5, IH), "^3+", Iw(4, IB), R"(\times)",
-       Iw(4, IH), R"(\times()", Fw(6, 1, h / 2.0), "-", Fw(6, 1, yd), R"()^2$\\[9pt])");
-    WR(9, "$+(", substitutedValue(7, 2, aEp), R"(-1)\times)", Fw(9, 2, Ap), R"(\times()", Fw(6, 1, yd), "-", Fw(6, 1, ap),
-       ")^2+(", substitutedValue(6, 2, aEs), R"(-1)\times)", Fw(9, 2, AS), R"(\times()", Fw(6, 1, yd), "-", Iw(3, IA), ")^2=",
-       Fw(12, 0, I0), R"(mm^4$\\[9pt])");
+    WR(9, R"($I_0=\frac{1}{12}\times)", Iw(4, m.IB), R"(\times)", Iw(5, m.IH), "^3+", Iw(4, m.IB), R"(\times)",
+       Iw(4, m.IH), R"(\times()", Fw(6, 1, h / 2.0), "-", ydI0(6), R"()^2$\\[9pt])");
+    WR(9, "$+(", withPlaces(7, 2, ip[0], aEp), R"(-1)\times)", Fw(9, 2, Ap), R"(\times()", ydI0(6), "-", Fw(6, 1, ap),
+       ")^2+(", withPlaces(6, 2, ip[1], aEs), R"(-1)\times)", Fw(9, 2, AS), R"(\times()", ydI0(6), "-", Iw(3, IA),
+       ")^2=", Fw(12, 0, I0Shown), R"(mm^4$\\[9pt])");
     WR(9, R"(⑥换算截面抵抗矩\\[5pt])");
-    WR(9, R"($W_0=\frac{I_0}{y_d}=\frac{)", Fw(12, 0, I0), "}{",
-       substitutedFor(substitutedValue(5, 1, yd), W0, 0, [&](double v) { return printedAt(I0, 0) / v; }), "}=", Fw(10, 0, W0),
-       R"(mm^3$\\[9pt])");
+    WR(9, R"($W_0=\frac{I_0}{y_d}=\frac{)", Fw(12, 0, I0Shown), "}{",
+       substitutedFor(substitutedValue(5, 1, yd), W0, 0, [&](double v) { return printedAt(I0Shown, 0) / v; }), "}=",
+       Fw(10, 0, W0), R"(mm^3$\\[9pt])");
+    s.I0 = I0;
+    s.W0 = W0;
+}
 
-    // Step 2: control stress.
-    const REAL scon = PSI * fptk;
+// Step 2: the control stress.
+REAL controlStressLines(const Member& m) {
+    const REAL scon = m.PSI * m.fptk;
     WR(8, " 2)张拉控制应力计算");
-    WR(8, " σcon=ψFptk=", typedCoefficient(PSI), "×", Fw(5, 0, fptk), "=", Fw(8, 2, scon), "MPa");
+    WR(8, " σcon=ψFptk=", typedCoefficient(m.PSI), "×", Fw(5, 0, m.fptk), "=", Fw(8, 2, scon), "MPa");
     WR(9, R"(2)张拉控制应力计算\\[5pt])");
-    WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", typedCoefficient(PSI), R"(\times)", Fw(5, 0, fptk), "=", Fw(8, 2, scon),
+    WR(9, R"($\sigma_{con}=\psi f_{ptk}=)", typedCoefficient(m.PSI), R"(\times)", Fw(5, 0, m.fptk), "=", Fw(8, 2, scon),
        R"(MPa$\\[9pt])");
-    controlStressStatement(scon, strandOfClass(JSS));   // GB50010-2010 10.1.3
+    controlStressStatement(scon, strandOfClass(m.JSS));   // GB50010-2010 10.1.3
+    return scon;
+}
 
-    // Step 3: losses.
-    const REAL lengthMm = 1000.0f * XLENG;
-    const REAL sl1 = NA * EP / lengthMm;
+// Step 3's losses and the stresses they leave, and what the stage of
+// tensioning and 10.2.5 found failed, as the result line carries it.
+struct Losses {
+    REAL scon, sl1, slI, rho, NpI, epn, spc, sl5, sl;
+    std::string note, noteTex;
+};
+
+// The first batch, sigma_l1 + sigma_l3 + sigma_l4, in both reports; false
+// where it reaches sigma_con.
+bool firstLossLines(const Member& m, Losses& l) {
+    const REAL lengthMm = 1000.0f * m.XLENG;
+    const REAL sl1 = m.NA * m.EP / lengthMm;
     WR(8, " 3)预应力损失值计算");
     WR(8, " ①锚具变形损失");
-    WR(8, " σl1=(a/l)Ep=(", Iw(3, NA), "/", Fw(10, 0, lengthMm), ")×", Fw(8, 0, EP), "=", Fw(7, 2, sl1), "MPa");
+    WR(8, " σl1=(a/l)Ep=(", Iw(3, m.NA), "/", Fw(10, 0, lengthMm), ")×", Fw(8, 0, m.EP), "=", Fw(7, 2, sl1), "MPa");
     WR(9, R"(3)预应力损失值计算\\[5pt])");
     WR(9, R"(①锚具变形损失\\[5pt])");
-    WR(9, R"($\sigma_{l1}=(a/l)E_p=()", Iw(3, NA), "/", Fw(10, 0, lengthMm), R"()\times)", Fw(8, 0, EP), "=",
+    WR(9, R"($\sigma_{l1}=(a/l)E_p=()", Iw(3, m.NA), "/", Fw(10, 0, lengthMm), R"()\times)", Fw(8, 0, m.EP), "=",
        Fw(7, 2, sl1), R"(MPa$\\[9pt])");
 
-    const REAL sl3 = 2.0f * IT;
+    const REAL sl3 = 2.0f * m.IT;
     WR(8, " ②温差损失");
-    WR(8, " σl3=2×△t=2×", Iw(3, IT), "=", Fw(5, 0, sl3), "MPa");
+    WR(8, " σl3=2×△t=2×", Iw(3, m.IT), "=", Fw(5, 0, sl3), "MPa");
     WR(9, R"(②温差损失\\[5pt])");
-    WR(9, R"($\sigma_{l3}=2\Delta t=2\times)", Iw(3, IT), "=", Fw(5, 0, sl3), R"(MPa$\\[9pt])");
+    WR(9, R"($\sigma_{l3}=2\Delta t=2\times)", Iw(3, m.IT), "=", Fw(5, 0, sl3), R"(MPa$\\[9pt])");
 
     bothReports("③钢筋应力松弛损失", kSheetLineTight);
-    const REAL sl4 = relaxationLoss(fptk, KSC, scon);
+    const REAL sl4 = relaxationLoss(m.fptk, m.KSC, l.scon);
 
-    const REAL slI = firstLossLines(sl1, sl3, sl4, 7, 9).total;
-    if (lossesReachControl(slI, scon, "σlI", R"(\sigma_{lI})")) return;
+    l.sl1 = sl1;
+    l.slI = firstLossLines(sl1, sl3, sl4, 7, 9).total;
+    return !lossesReachControl(l.slI, l.scon, "σlI", R"(\sigma_{lI})");
+}
 
+// After the first batch: N_p0I, y_p, rho, N_pI and sigma_pcI at the tendons
+// in both reports.
+void afterFirstLossLines(const Member& m, const Section& s, Losses& l) {
+    const REAL scon = l.scon, slI = l.slI, Ap = m.Ap, AS = m.AS, ap = m.ap, Ac = s.Ac, yd = s.yd;
     const REAL Np0I = (scon - slI) * Ap;
     const REAL yp = yd - ap;
-    const REAL rho = (Ap + AS) / A0;
+    const REAL rho = (Ap + AS) / s.A0;
     WR(8, " 扣除第一批预应力损失后：");
     // sigma_con and sigma_lI with the places N_p0I is redone from
     const std::vector<int> np = substitutedPlaces({2, 2}, Np0I, 0, [&](const std::vector<int>& p) {
@@ -569,7 +636,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
        R"(mm$\\[9pt])");
     WR(9, R"(配筋率\\[5pt])");
     // rho with the places sigma_l5 redoes from (0.00690 for 0.006901).
-    WR(9, R"($\rho=\frac{A_p+A_s}{A_0}=\frac{)", Fw(7, 2, Ap), "+", Fw(7, 1, AS), "}{", Fw(9, 0, A0), "}=",
+    WR(9, R"($\rho=\frac{A_p+A_s}{A_0}=\frac{)", Fw(7, 2, Ap), "+", Fw(7, 1, AS), "}{", Fw(9, 0, s.A0), "}=",
        substitutedValue(7, 5, rho), R"($\\[9pt])");
 
     const REAL NpI = (scon - slI) * Ap;
@@ -584,49 +651,68 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     // worked on A_c and the transformed I_0 about y_d (no net section of their
     // own); their lines name those, not the net section of the tensioning
     // stage below.
-    REAL spc = NpI / Ac + NpI * epn * epn / I0;
+    const REAL spc = NpI / Ac + NpI * epn * epn / s.I0;
     WR(9, R"(预应力钢筋合力点处由预应力产生的混凝土法向应力：\\[9pt])");
     WR(9, R"($\sigma_{pcI}=\frac{N_{pI}}{A_c}+\frac{N_{pI}y_p}{I_0}y_p=\frac{)", Fw(9, 0, NpI), "}{",
-       Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpI), R"(\times)", substitutedValue(6, 1, epn), "}{", texScaled(I0),
+       Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpI), R"(\times)", substitutedValue(6, 1, epn), "}{", texScaled(s.I0),
        R"(}\times)", substitutedValue(5, 1, epn), "=", Fw(12, 2, spc), R"(N/mm^2$\\[9pt])");
     // The inputs give no strength at tensioning: the grade's own stands for
     // f'_cu, as for f'_ck and f'_tk below.
-    WR(8, " 张拉时混凝土立方体抗压强度F\"cu取强度等级值", Iw(2, ICS), "MPa");
-    WR(9, R"(张拉时混凝土立方体抗压强度$f^’_{cu}$取强度等级值$f_{cu,k}=)", Iw(2, ICS), R"(N/mm^2$\\[9pt])");
-    spc = tensilePrecompressionAsZero(spc, "σpcI", R"(\sigma_{pcI})");
+    WR(8, " 张拉时混凝土立方体抗压强度F\"cu取强度等级值", Iw(2, m.ICS), "MPa");
+    WR(9, R"(张拉时混凝土立方体抗压强度$f^’_{cu}$取强度等级值$f_{cu,k}=)", Iw(2, m.ICS), R"(N/mm^2$\\[9pt])");
+    l.rho = rho;
+    l.NpI = NpI;
+    l.epn = epn;
+    l.spc = tensilePrecompressionAsZero(spc, "σpcI", R"(\sigma_{pcI})");
+}
+
+// The net section, 10.2.5 at the tendons and the stage of tensioning in
+// both reports, with what failed there noted for the result line; false
+// where the stage refuses the member.
+bool tensioningLines(const Member& m, const Section& s, Losses& l) {
     // GB50010-2010 10.2.5 holds sigma_pcI to 0.5 f'_cu: past it the member
     // fails the clause. Held at 0.5 f'_cu in sigma_l5 without a word, the
     // loss came out smaller and the crack width with it; the loss is taken
     // from the stress itself, the larger, and the failure stated, as the
     // beam check of the same member does.
-    const NetSection net = netSection(b, h, Ap, ap, AS, IA, aEs, Ac);
-    netSectionLines(net, b, h, Ap, ap, AS, IA, aEs, Ac);
-    const PrecompressionAtTendons precompression = precompressionAtTendons(spc, net, scon, sl1, Ap, ICS);
-    precompressionAtTendonsLines(precompression, net, scon, sl1, Ap, ICS);
+    const NetSection net = netSection(m.b, m.h, m.Ap, m.ap, m.AS, m.IA, m.aEs, s.Ac);
+    netSectionLines(net, m.b, m.h, m.Ap, m.ap, m.AS, m.IA, m.aEs, s.Ac);
+    const PrecompressionAtTendons precompression = precompressionAtTendons(l.spc, net, l.scon, l.sl1, m.Ap, m.ICS);
+    precompressionAtTendonsLines(precompression, net, l.scon, l.sl1, m.Ap, m.ICS);
     const bool spcOver = precompression.over();
-    const TransferStage transfer = transferStage(net, b, h, Ap, AS, scon, XL, ICS, GETFCK(fcu), ftk, spcOver);
-    if (transfer.refused) return;
+    const TransferStage transfer =
+        transferStage(net, m.b, m.h, m.Ap, m.AS, l.scon, m.XL, m.ICS, GETFCK(m.fcu), m.ftk, spcOver);
+    if (transfer.refused) return false;
     // A tension past f'_tk at tensioning, and a sigma_pcI past 0.5 f'_cu, are
     // failed checks whatever the width: every result line that states a
     // verdict carries them (within the line's 95 bytes; a calculation
     // refused later states none).
     const FailedItems transferFailed = transferItems(transfer.tensionFails, spcOver, true);
-    const std::string transferNote =
-        transferFailed.empty() ? std::string() : rec(transferFailed.joined(false, "及"), "不满足！");
-    const std::string transferNoteTex =
-        transferFailed.empty() ? std::string() : rec(transferFailed.joined(true, "及"), "不满足！");
-    // The brief report and the sheet end, as the result line does, on every
-    // item that failed (the brief ended on the width's verdict alone while
-    // the result line also said the tensioning stage failed).
-    const auto finish = [&](const std::string& result) {
-        if (!transferNote.empty()) {
-            WR(8, " ", transferNote);
-            WR(9, transferNoteTex, R"(\\[9pt])");
-        }
-        showResult(result + transferNote);
-        closeReports();
-    };
-    const REAL sl5 = shrinkageCreepLoss(true, spc, fcu, rho);
+    if (!transferFailed.empty()) {
+        l.note = rec(transferFailed.joined(false, "及"), "不满足！");
+        l.noteTex = rec(transferFailed.joined(true, "及"), "不满足！");
+    }
+    return true;
+}
+
+// The brief report and the sheet end, as the result line does, on every
+// item that failed (the brief ended on the width's verdict alone while the
+// result line also said the tensioning stage failed).
+void finishRun(const Losses& l, const std::string& result) {
+    if (!l.note.empty()) {
+        WR(8, " ", l.note);
+        WR(9, l.noteTex, R"(\\[9pt])");
+    }
+    showResult(result + l.note);
+    closeReports();
+}
+
+// The second batch, sigma_l5, and the total loss in both reports; false
+// where the total reaches sigma_con.
+bool secondLossLines(const Member& m, Losses& l) {
+    const REAL spc = l.spc, rho = l.rho;
+    const int32_t ICS = m.ICS;
+    const REAL sl5 = shrinkageCreepLoss(true, spc, m.fcu, rho);
     // sigma_pcI and rho with the places sigma_l5 is redone from (7.04 and
     // 0.006892 gave 116.36 beside the 116.35 printed)
     const std::vector<int> l5 = substitutedPlaces(
@@ -642,18 +728,31 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
 
     // Both losses and their sum to the hundredth, as their own lines give
     // them (sigma_l5 130.45 came back as 130.5, and N_pII with it 26 N out).
-    const PrintedSum all = printedSum({slI, sl5}, 2, 2, 9);
+    const PrintedSum all = printedSum({l.slI, sl5}, 2, 2, 9);
     REAL sl = all.total;
     WR(9, R"(总预应力损失为：\\[5pt])");
-    WR(9, R"($\sigma_l=\sigma_{lI}+\sigma_{l5}=)", all.term(7, slI), "+", all.term(7, sl5), "=", all.printedTotal(7),
+    WR(9, R"($\sigma_l=\sigma_{lI}+\sigma_{l5}=)", all.term(7, l.slI), "+", all.term(7, sl5), "=", all.printedTotal(7),
        R"(MPa$\\[9pt])");
     if (sl < 100.0f) {
         sl = 100.0f;
         WR(9, R"($\sigma_l<100.0N/mm^2$,\ 取$\sigma_l=100.0N/mm^2$\\[9pt])");
     }
-    if (lossesReachControl(sl, scon, "σl", R"(\sigma_l)")) return;
+    l.sl5 = sl5;
+    l.sl = sl;
+    return !lossesReachControl(sl, l.scon, "σl", R"(\sigma_l)");
+}
 
-    // Step 4: the steel stress under the characteristic moment.
+// Step 4's stresses after all losses: N_pII, its eccentricity e_pnII and the
+// concrete's stress at the tendons sigma_pcII, and decompression.
+struct Service {
+    REAL NpII, epnII, spcII, sp0;
+    double Np0;
+};
+
+// Step 4 to decompression in both reports; false where sigma_p0 passes
+// f_ptk, the run ended.
+bool decompressionLines(const Member& m, const Section& s, const Losses& l, Service& v) {
+    const REAL scon = l.scon, sl = l.sl, sl5 = l.sl5, epn = l.epn, Ap = m.Ap, AS = m.AS, Ac = s.Ac;
     // The pre-compression at decompression takes alpha_Ep times the concrete
     // stress at the tendons under the effective prestress; with the tendon
     // stress itself in its place it came out about seven times too large and
@@ -665,10 +764,10 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     const REAL speII = scon - sl;
     const PrintedSum effective = printedSum({scon, -sl}, speII, 2, 2, 9);
     const REAL NpII = speII * Ap - sl5 * AS;
-    const REAL ysn = yd - double(IA);
+    const REAL ysn = s.yd - double(m.IA);
     const REAL epnII = (speII * Ap * epn - sl5 * AS * ysn) / NpII;
-    const REAL spcII = NpII / Ac + NpII * epnII * epn / I0;
-    const REAL sp0 = scon - sl + aEp * spcII;
+    const REAL spcII = NpII / Ac + NpII * epnII * epn / s.I0;
+    const REAL sp0 = scon - sl + m.aEp * spcII;
     // in double: its line prints it to the tenth, past a float's digits
     const double Np0 = double(sp0) * Ap - double(sl5) * AS;
     WR(8, " 4)使用阶段抗裂度验算");
@@ -680,7 +779,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
     WR(8, " NpII=σpeII×Ap-σl5×As=", withPlaces(7, 2, npII[0], speII), "×", Fw(7, 2, Ap), "-",
        withPlaces(7, 2, npII[1], sl5), "×", Fw(7, 1, AS), "=", Fw(12, 0, NpII), "N");
     WR(8, " epnII=", Fw(7, 1, epnII), "mm; σpcII=NpII/Ac+NpII×epnII×yp/I0=", Fw(7, 2, spcII), "MPa");
-    const Decompression dec{scon, sl, aEp, spcII, sp0, Ap, sl5, AS, Np0};
+    const Decompression dec{scon, sl, m.aEp, spcII, sp0, Ap, sl5, AS, Np0};
     decompressionBriefLine(dec);
     WR(9, R"(4)使用阶段抗裂度验算\\[5pt])");
     // GB50010-2010 7.1.2: the crack width of a prestressed member is that
@@ -691,7 +790,7 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
        effective.printedTotal(7), R"(MPa$\\[9pt])");
     WR(9, R"($N_{pII}=\sigma_{peII}A_p-\sigma_{l5}A_s=)", withPlaces(7, 2, npII[0], speII), R"(\times)", Fw(7, 2, Ap),
        "-", withPlaces(7, 2, npII[1], sl5), R"(\times)", Fw(9, 1, AS), "=", Fw(12, 0, NpII), R"(N$\\[9pt])");
-    WR(9, "$y_{sn}=y_d-a_s=", Fw(6, 1, yd), "-", Iw(3, IA), "=", Fw(8, 1, ysn), R"(mm$\\[9pt])");
+    WR(9, "$y_{sn}=y_d-a_s=", Fw(6, 1, s.yd), "-", Iw(3, m.IA), "=", Fw(8, 1, ysn), R"(mm$\\[9pt])");
     // sigma_peII, y_p, sigma_l5 and y_sn with the places e_pnII is redone
     // from (y_p 259.7 for 259.72 gave 251.1 beside the 251.2 printed)
     const std::vector<int> en = substitutedPlaces(
@@ -705,41 +804,48 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
        R"(\times)", Fw(9, 1, AS), R"(\times)", withPlaces(6, 1, en[3], ysn), "}{", Fw(12, 0, NpII), "}=",
        Fw(7, 1, epnII), R"(mm$\\[9pt])");
     WR(9, R"($\sigma_{pcII}=\frac{N_{pII}}{A_c}+\frac{N_{pII}e_{pnII}}{I_0}y_p=\frac{)", Fw(9, 0, NpII), "}{",
-       Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpII), R"(\times)", substitutedValue(7, 1, epnII), "}{", texScaled(I0),
+       Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpII), R"(\times)", substitutedValue(7, 1, epnII), "}{", texScaled(s.I0),
        R"(}\times)", substitutedValue(5, 1, epn), "=", Fw(7, 2, spcII), R"(N/mm^2$\\[9pt])");
     decompressionSheetLines(dec);
+    v = {NpII, epnII, spcII, sp0, Np0};
     // The tendon stress at decompression cannot pass the steel's strength:
     // beyond f_ptk the tendon would have broken, and no stress after this
     // one belongs to a member that exists.
-    if (sp0 > fptk) {
+    if (sp0 > m.fptk) {
         const char* why = "预应力筋消压时的应力超过其抗拉强度标准值,该预应力不能存在,不能计算！";
-        WR(8, " σp0=", Fw(9, 2, sp0), ">Fptk=", Fw(5, 0, fptk), "MPa,", why);
-        WR(9, R"($\sigma_{p0}=)", Fw(9, 2, sp0), "> f_{ptk}=", Fw(5, 0, fptk), "N/mm^2$，", why, R"(\\[9pt])");
+        WR(8, " σp0=", Fw(9, 2, sp0), ">Fptk=", Fw(5, 0, m.fptk), "MPa,", why);
+        WR(9, R"($\sigma_{p0}=)", Fw(9, 2, sp0), "> f_{ptk}=", Fw(5, 0, m.fptk), "N/mm^2$，", why, R"(\\[9pt])");
         showResult(rec("σp0>Fptk,", why));
         closeReports();
-        return;
+        return false;
     }
+    return true;
+}
 
+// The tension edge under M_k in both reports; false where it is still
+// compressed (no crack) or no force is left for 7.1.4-10, the run ended.
+bool crackedUnderMk(const Member& m, const Section& s, const Losses& l, const Service& v) {
+    const REAL NpII = v.NpII, epnII = v.epnII, Ac = s.Ac;
     // A section whose tension face is still compressed under M_k has no
     // crack at all (GB50010-2010 7.1.2 gives the width of a cracked one):
     // its lever arm barely past zero gave 1494.84 N/mm2 in the steel.
-    const REAL sck = XMQ * 1.0e6 / W0;
-    const REAL spcb = NpII / Ac + NpII * epnII * yd / I0;
+    const REAL sck = m.Mk * 1.0e6 / s.W0;
+    const REAL spcb = NpII / Ac + NpII * epnII * s.yd / s.I0;
     const REAL tension = sck - spcb;
     const PrintedSum past = printedSum({sck, -spcb}, tension, 2, 2, 9);
     WR(8, " σck=Mk/W0=", past.term(7, sck), "MPa; σpc=NpII/Ac+NpII×epnII×y0/I0=", past.term(7, spcb),
        "MPa; σck-σpc=", past.printedTotal(7), "MPa");
     WR(9, R"(受拉边缘混凝土的法向应力：\\[5pt])");
-    WR(9, R"($\sigma_{ck}=\frac{M_k}{W_0}=\frac{)", Fw(9, 2, XMQ), R"(\times10^6}{)", Fw(10, 0, W0), "}=",
+    WR(9, R"($\sigma_{ck}=\frac{M_k}{W_0}=\frac{)", Fw(9, 2, m.Mk), R"(\times10^6}{)", Fw(10, 0, s.W0), "}=",
        Fw(7, 2, sck), R"(N/mm^2$\\[9pt])");
     WR(9, R"($\sigma_{pc}=\frac{N_{pII}}{A_c}+\frac{N_{pII}e_{pnII}}{I_0}y_d=\frac{)", Fw(9, 0, NpII), "}{",
-       Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpII), R"(\times)", substitutedValue(7, 1, epnII), "}{", texScaled(I0),
-       R"(}\times)", substitutedValue(5, 1, yd), "=", Fw(7, 2, spcb), R"(N/mm^2$\\[9pt])");
+       Fw(9, 0, Ac), R"(}+\frac{)", Fw(9, 0, NpII), R"(\times)", substitutedValue(7, 1, epnII), "}{", texScaled(s.I0),
+       R"(}\times)", substitutedValue(5, 1, s.yd), "=", Fw(7, 2, spcb), R"(N/mm^2$\\[9pt])");
     WR(9, R"($\sigma_{ck}-\sigma_{pc}=)", past.term(7, sck), "-", past.term(7, spcb), "=", past.printedTotal(7),
        R"(N/mm^2$\\[9pt])");
     if (tension <= 0.0f) {
-        finish(uncrackedSection("σck-σpc", R"(\sigma_{ck}-\sigma_{pc})", true));
-        return;
+        finishRun(l, uncrackedSection("σck-σpc", R"(\sigma_{ck}-\sigma_{pc})", true));
+        return false;
     }
     // Past zero the tension edge is in tension under M_k: the width below is
     // worked for it, and the line says so (it printed the difference alone).
@@ -748,46 +854,94 @@ void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REA
        R"(N/mm^2>0$，荷载标准组合下受拉边缘混凝土受拉，按开裂截面计算裂缝宽度（GB50010-2010第7.1.2条）\\[9pt])");
     // More shrinkage force in the bars than prestress in the tendons leaves
     // no pre-compression force for 7.1.4-10 to work with.
-    if (Np0 <= 0.0f) {
+    if (v.Np0 <= 0.0f) {
         showResult(precompressionForceUsedUp("Np0", "N_{p0}"));
         closeReports();
-        return;
+        return false;
     }
+    return true;
+}
 
+// Where N_p0 acts and the steel stress sigma_sk under M_k, in both reports.
+PrestressedSteelStress steelStressUnderMk(const Member& m, const Section& s, const Losses& l, const Service& v) {
+    const REAL Ap = m.Ap, AS = m.AS, ap = m.ap, a = s.a, h0 = s.h0;
+    const double Np0 = v.Np0;
     // GB50010-2010 7.1.4-11: N_p0 acts e_p from the tension steel's
     // resultant (the point h0 is measured to); e = M_k / N_p0 alone left it
     // at the resultant. N_p0 stands y_p0 above the bottom face, e_p0 = y_d -
     // y_p0 below the centroid.
-    const REAL yp0 = (sp0 * Ap * ap - sl5 * AS * double(IA)) / Np0;
-    const REAL ep = tensionSteelEccentricity(yd, a, yd - yp0).ep;
-    const PrestressedSteelStress st = prestressedSteelStress(XMQ * 1.0e6, Np0, ep, h0, 0.0f, Ap + AS);
-    const REAL ssq = st.sigma;
+    const REAL yp0 = (v.sp0 * Ap * ap - l.sl5 * AS * double(m.IA)) / Np0;
+    const REAL ep = tensionSteelEccentricity(s.yd, a, s.yd - yp0).ep;
+    const PrestressedSteelStress st = prestressedSteelStress(m.Mk * 1.0e6, Np0, ep, h0, 0.0f, Ap + AS);
     WR(8, " ep=(σp0×Ap×ap-σl5×As×as)/Np0-a=", Fw(7, 2, ep), "mm; e=ep+Mk/Np0=", Fw(8, 2, st.e), "mm");
-    WR(9, R"($a=\frac{f_{py}A_pa_p+f_yA_sa_s}{f_{py}A_p+f_yA_s}=\frac{)", Fw(6, 0, fpy), R"(\times)", Fw(9, 2, Ap),
-       R"(\times)", Fw(6, 1, ap), "+", Fw(5, 0, fy), R"(\times)", Fw(7, 1, AS), R"(\times)", Iw(3, IA), "}{",
-       Fw(6, 0, fpy), R"(\times)", Fw(9, 2, Ap), "+", Fw(5, 0, fy), R"(\times)", Fw(7, 1, AS), "}=", Fw(6, 1, a),
-       R"(mm,\ h_0=h-a=)", Iw(4, IH), "-", Fw(6, 1, a), "=", Fw(6, 1, h0), R"(mm$\\[9pt])");
+    const Decompression dec{l.scon, l.sl, m.aEp, v.spcII, v.sp0, Ap, l.sl5, AS, Np0};
+    // a and h_0 = h - a printed with the places e_p's line takes a with and
+    // z's line h_0 with, the more of the two, and those lines take them so
+    // (a 69.0 and h_0 631.0 stood beside 68.993 and 631.01)
+    const int aPlaces = std::max(decompressionArmPlaces(dec, ap, m.IA, a, ep, kFreePlaces)[3],
+                                 leverArmPlaces(st, h0, kFreePlaces)[0]);
+    WR(9, R"($a=\frac{f_{py}A_pa_p+f_yA_sa_s}{f_{py}A_p+f_yA_s}=\frac{)", Fw(6, 0, m.fpy), R"(\times)", Fw(9, 2, Ap),
+       R"(\times)", Fw(6, 1, ap), "+", Fw(5, 0, m.fy), R"(\times)", Fw(7, 1, AS), R"(\times)", Iw(3, m.IA), "}{",
+       Fw(6, 0, m.fpy), R"(\times)", Fw(9, 2, Ap), "+", Fw(5, 0, m.fy), R"(\times)", Fw(7, 1, AS), "}=",
+       withPlaces(6, 1, aPlaces, a), R"(mm,\ h_0=h-a=)", Iw(4, m.IH), "-", withPlaces(6, 1, aPlaces, a), "=",
+       withPlaces(6, 1, aPlaces, h0), R"(mm$\\[9pt])");
     WR(9, R"($N_{p0}$作用点至受拉区预应力筋和普通钢筋合力点的距离：\\[5pt])");
-    decompressionArmLines(dec, ap, IA, a, ep, XMQ, st.e);
+    decompressionArmLines(dec, ap, m.IA, a, aPlaces, ep, m.Mk, st.e);
     lowEccentricityLines(st, h0);
     WR(9, R"($\gamma^,_f=\frac{(b^,_f-b)h^,_f}{bh_0}=0.0$\\[9pt])");
-    steelStressLines(st, Np0, h0, Ap, AS);
+    steelStressLines(st, Np0, h0, aPlaces, Ap, AS);
+    return st;
+}
+
+}  // namespace
+
+void ZUN1507P(const int32_t& IB, const int32_t& IH, const int32_t& IA, const REAL& AD, const int32_t& IAPB,
+              const int32_t& IC, const int32_t& ICS, const int32_t& ISS, const int32_t& JSS, const int32_t& IT,
+              const int32_t& KSC, const int32_t& NA, const REAL& ARP, const REAL& AS, const REAL& SCC,
+              const REAL& DEQ, const REAL& EP, const REAL& PSI, const REAL& XL, const REAL& XLENG,
+              const REAL& XMQ) {
+    (void)IAPB;
+    (void)SCC;
+    const REAL fcu = double(ICS), Es = GETES(ISS), Ec = GETEC(fcu);
+    const Member m{IB, IH, IA, IC, ICS, ISS, JSS, IT, KSC, NA, AD, ARP, AS, DEQ, EP, PSI, XL, XLENG, XMQ,
+                   double(IB), double(IH), fcu, GETFTK(fcu), GETFY(ISS), Es, Ec, fptkOfKind(JSS), GETFPY(JSS),
+                   EP / Ec, Es / Ec};
+
+    openingLines(m);
+    // Step 1: the transformed section about the bottom face.
+    Section s{};
+    areaLines(m, s);
+    centroidLines(m, s);
+    secondMomentLines(m, s);
+    // Steps 2 and 3: the control stress and the losses, with the stage of
+    // tensioning between the two batches.
+    Losses l{};
+    l.scon = controlStressLines(m);
+    if (!firstLossLines(m, l)) return;
+    afterFirstLossLines(m, s, l);
+    if (!tensioningLines(m, s, l)) return;
+    if (!secondLossLines(m, l)) return;
+    // Step 4: the steel stress under the characteristic moment.
+    Service v{};
+    if (!decompressionLines(m, s, l, v)) return;
+    if (!crackedUnderMk(m, s, l, v)) return;
+    const REAL ssq = steelStressUnderMk(m, s, l, v).sigma;
     // GB50010-2010 7.1.2: no tension in the steel past decompression, no width.
     if (ssq <= 0.0f) {
-        finish(noSteelTensionPastDecompression());
+        finishRun(l, noSteelTensionPastDecompression());
         return;
     }
-    if (serviceStressAboveStrength(ssq, fpy)) {
-        finish(rec("σsk=", Fw(7, 2, ssq), ">Fpy, 钢筋应力已超过强度设计值, 裂缝宽度不满足要求！"));
+    if (serviceStressAboveStrength(ssq, m.fpy)) {
+        finishRun(l, rec("σsk=", Fw(7, 2, ssq), ">Fpy, 钢筋应力已超过强度设计值, 裂缝宽度不满足要求！"));
         return;
     }
 
     // Step 5: crack width.
-    const REAL wmax = crackWidthLines({Ap, AS, IB, IH, ftk, ssq, IC, DEQ, EP, Es});
+    const REAL wmax = crackWidthLines({m.Ap, m.AS, IB, IH, m.ftk, ssq, IC, DEQ, EP, m.Es});
     const bool ok = crackWidthVerdict(wmax);
 
-    finish(ok ? rec("Wmax=", Fw(7, 4, wmax), "≤0.2mm, 裂缝宽度满足要求。")
-              : rec("Wmax=", Fw(7, 4, wmax), ">0.2mm, 裂缝宽度不要满足要求！"));
+    finishRun(l, ok ? rec("Wmax=", Fw(7, 4, wmax), "≤0.2mm, 裂缝宽度满足要求。")
+                    : rec("Wmax=", Fw(7, 4, wmax), ">0.2mm, 裂缝宽度不要满足要求！"));
 }
 
 }  // namespace woj

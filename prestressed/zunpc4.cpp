@@ -71,6 +71,9 @@ void secondMoment(Beam& s) {
         return I;
     };
     const std::vector<int> ip = substitutedPlaces({close(5, 2, e1).d, 1}, s.I0, 0, sheetI0);
+    // printed as its printed terms give it (the worked value stood 50 mm^4
+    // from them)
+    s.I0Shown = sheetI0(ip);
     const Field e15 = withPlaces(5, 2, ip[0], e1), e17 = withPlaces(7, 2, ip[0], e1);
     const auto y0 = [&](int w) { return withPlaces(w, 1, ip[1], s.y0); };
     const auto y0p = [&](int w) { return withPlaces(w, 1, ip[1], s.y0p); };
@@ -84,11 +87,11 @@ void secondMoment(Beam& s) {
                                          Fw(5, 1, s.AD), ")^2+", e17, R"(\times)", Fw(7, 2, s.APB), R"(\times()",
                                          y0p(6), "-", Iw(3, s.IAPB), ")^2");
     if (!bars) {
-        WR(9, prestressing, "=", Fw(12, 0, s.I0), "mm^4$", kEnd9);
+        WR(9, prestressing, "=", Fw(12, 0, s.I0Shown), "mm^4$", kEnd9);
     } else {
         WR(9, prestressing, "$", kEnd9);
         WR(9, "$+", e15, R"(\times)", Fw(7, 1, s.AS), R"(\times()", y0(7), "-", Iw(3, s.IA), ")^2+", e17, R"(\times)",
-           Fw(7, 1, s.ASB), R"(\times()", y0p(6), "-", Iw(3, s.IAB), ")^2=", Fw(12, 0, s.I0), "mm^4$", kEnd9);
+           Fw(7, 1, s.ASB), R"(\times()", y0p(6), "-", Iw(3, s.IAB), ")^2=", Fw(12, 0, s.I0Shown), "mm^4$", kEnd9);
     }
 }
 
@@ -160,7 +163,7 @@ void sectionProperties(Beam& s) {
     s.W0 = s.I0 / s.y0;
     // W_0 to the five digits its line redoes to from y_0 (417.2 for 417.186
     // moved it by 3e-5); the lines after take it whole
-    WR(9, R"($W_0=I_0/y_0=)", Fw(12, 0, s.I0), "/", substitutedValue(5, 1, s.y0, 5.0e-6), "=", texScaled(s.W0),
+    WR(9, R"($W_0=I_0/y_0=)", Fw(12, 0, s.I0Shown), "/", substitutedValue(5, 1, s.y0, 5.0e-6), "=", texScaled(s.W0),
        R"(mm^3$\\[9pt])");
 }
 
@@ -215,12 +218,13 @@ void precompressionCheck(Beam& s, REAL stress, const char* plain, const char* te
 // where the line printed 17.98).
 REAL fibreStress(const Beam& s, const char* symbol, bool plus, const char* yName, REAL y, int yWidth, int yDec) {
     const REAL st = plus ? s.Np0I / s.A0 + s.NeI * y / s.I0 : s.Np0I / s.A0 - s.NeI * y / s.I0;
-    const double axial = printedAt(s.Np0I, 0) / printedAt(s.A0, 0), bending = printedAt(s.NeI, 0) / printedAt(s.I0, 0);
+    const double axial = printedAt(s.Np0I, 0) / printedAt(s.A0, 0),
+                 bending = printedAt(s.NeIShown, 0) / printedAt(s.I0Shown, 0);
     const Field yShown = substitutedFor(Fw(yWidth, yDec, y), st, 2,
                                         [&](double v) { return plus ? axial + bending * v : axial - bending * v; });
     WR(9, "$", symbol, R"(=\frac{N_{p0I}}{A_0})", plus ? "+" : "-", R"(\frac{N_{p0I}e_{p0I}}{I_0})", yName, R"(=\frac{)",
-       Fw(12, 0, s.Np0I), "}{", Fw(9, 0, s.A0), "}", plus ? "+" : "-", R"(\frac{)", Fw(12, 0, s.NeI), "}{",
-       Fw(12, 0, s.I0), R"(}\times)", yShown, "=", Fw(6, 2, st), R"(N/mm^2$\\[9pt])");
+       Fw(12, 0, s.Np0I), "}{", Fw(9, 0, s.A0), "}", plus ? "+" : "-", R"(\frac{)", Fw(12, 0, s.NeIShown), "}{",
+       Fw(12, 0, s.I0Shown), R"(}\times)", yShown, "=", Fw(6, 2, st), R"(N/mm^2$\\[9pt])");
     return st;
 }
 
@@ -326,6 +330,59 @@ void releaseEdges(Beam& s) {
         tensionZoneSteelLines(tensionZoneSteel(grossArea(s), s.AS, s.ARP, false), "下边缘", "As+Ap", "A_s+A_p");
 }
 
+// N_p0I, the tendons' arms and e_p0I, and N_p0I's moment about the
+// centroid, in both reports.
+void prestressAfterFirstLosses(Beam& s) {
+    bothReports("扣除第一批预应力损失后：", kSheetLineTight);
+    s.Np0I = (s.sigcon - s.slI) * (s.ARP + s.APB);
+    // sigma_con and sigma_lI with the places N_p0I is redone from (the sum's
+    // 108.33 for 108.325 put it 8 N out)
+    const double apS = printedAt(s.ARP, 2), appS = printedAt(s.APB, 2);
+    const int lI = s.slISum.totalPlaces;
+    // sigma_con to places[0], sigma_lI to places[1]
+    const auto net = [&](const std::vector<int>& p) { return printedAt(s.sigcon, p[0]) - printedAt(s.slI, p[1]); };
+    const auto netFields = [&](const std::vector<int>& p) {
+        return rec(withPlaces(7, 2, p[0], s.sigcon), "-", withPlaces(6, 2, p[1], s.slI));
+    };
+    const std::vector<int> nP = substitutedPlaces({2, lI}, s.Np0I, 0, [&](const std::vector<int>& p) {
+        return net(p) * (apS + appS);
+    });
+    WR(8, " Np0I=(σcon-σlI)(Ap+A\"p)=(", netFields(nP), ")×(", Fw(7, 2, s.ARP), "+", Fw(7, 2, s.APB), ")=",
+       Fw(12, 0, s.Np0I), "N");
+    WR(9, R"($N_{p0I}=(\sigma_{con}-\sigma_{lI})(A_p+A^’_p)=()", netFields(nP), R"()\times()", Fw(7, 2, s.ARP), "+",
+       Fw(7, 2, s.APB), ")=", Fw(12, 0, s.Np0I), "N$", kEnd9);
+    WR(9, R"(预应力钢筋$A_p$、$A"_p$到换算截面形心的距离为：\\[5pt])");
+    s.yp = s.y0 - s.AD;
+    s.ypp = s.h - s.y0 - s.app;
+    WR(9, R"($y_p=y_0-a_p=)", Fw(6, 1, s.y0), "-", Fw(5, 1, s.AD), "=", Fw(7, 1, s.yp), "mm$", kEnd9);
+    WR(9, R"($y^’_p=h-y_0-a^’_p=)", Iw(4, s.IH), "-", Fw(5, 1, s.y0), "-", Iw(3, s.IAPB), "=", Fw(7, 1, s.ypp),
+       "mm$", kEnd9);
+    s.NeI = (s.sigcon - s.slI) * (s.ARP * s.yp - s.APB * s.ypp);
+    // sigma_con, sigma_lI, y_p and y'_p with the places the moment and
+    // e_p0I are redone from, to the digits a REAL holds (the arms at 0.1 mm
+    // put N_p0I e_p0I 28000 N.mm out)
+    const auto printedMoment = [&](const std::vector<int>& p) {
+        return net(p) * (apS * printedAt(s.yp, p[2]) - appS * printedAt(s.ypp, p[2]));
+    };
+    const auto placesFor = [&](double result, int resultPlaces, double divisor) {
+        return substitutedPlaces({2, lI, 1}, result, resultPlaces,
+                                 [&](const std::vector<int>& p) { return printedMoment(p) / divisor; });
+    };
+    s.ep0I = s.NeI / s.Np0I;
+    const std::vector<int> ecc = placesFor(s.ep0I, 1, printedAt(s.Np0I, 0)), mom = placesFor(s.NeI, 0, 1.0);
+    // printed as its printed operands give it (the worked moment stood 45
+    // N.mm from them)
+    s.NeIShown = printedMoment(mom);
+    WR(9, R"($e_{p0I}=\frac{(\sigma_{con}-\sigma_{lI})(A_py_p-A^’_py^’_p)}{N_{p0I}}$\\[9pt])");
+    WR(9, R"($=\frac{()", netFields(ecc), R"()\times()", Fw(7, 2, s.ARP), R"(\times)",
+       withPlaces(7, 1, ecc[2], s.yp), "-", Fw(7, 2, s.APB), R"(\times)", withPlaces(7, 1, ecc[2], s.ypp), ")}{",
+       Fw(9, 0, s.Np0I), "}=", Fw(7, 1, s.ep0I), "mm$", kEnd9);
+    WR(9, R"($N_{p0I}e_{p0I}=(\sigma_{con}-\sigma_{lI})(A_py_p-A^’_py^’_p)$\\[9pt])");
+    WR(9, "$=(", netFields(mom), R"()\times()", Fw(7, 2, s.ARP), R"(\times)", withPlaces(7, 1, mom[2], s.yp),
+       "-", Fw(7, 2, s.APB), R"(\times)", withPlaces(6, 1, mom[2], s.ypp), ")=", Fw(12, 0, s.NeIShown),
+       R"(N\bullet mm$\\[9pt])");
+}
+
 // Chapters 2 and 3: control stress, losses and the release stage.
 // False when the losses reach the control stress: the calculation stopped
 // there with the reason (both reports closed).
@@ -359,49 +416,7 @@ bool lossesAndRelease(Beam& s) {
     if (s.slISum.carried) s.slI = s.slISum.shown;
     if (lossesReachControl(s.slI, s.sigcon, "σlI", R"(\sigma_{lI})")) return false;
 
-    bothReports("扣除第一批预应力损失后：", kSheetLineTight);
-    s.Np0I = (s.sigcon - s.slI) * (s.ARP + s.APB);
-    // sigma_con and sigma_lI with the places N_p0I is redone from (the sum's
-    // 108.33 for 108.325 put it 8 N out)
-    const double apS = printedAt(s.ARP, 2), appS = printedAt(s.APB, 2);
-    const int lI = s.slISum.totalPlaces;
-    // sigma_con to places[0], sigma_lI to places[1]
-    const auto net = [&](const std::vector<int>& p) { return printedAt(s.sigcon, p[0]) - printedAt(s.slI, p[1]); };
-    const auto netFields = [&](const std::vector<int>& p) {
-        return rec(withPlaces(7, 2, p[0], s.sigcon), "-", withPlaces(6, 2, p[1], s.slI));
-    };
-    const std::vector<int> nP = substitutedPlaces({2, lI}, s.Np0I, 0, [&](const std::vector<int>& p) {
-        return net(p) * (apS + appS);
-    });
-    WR(8, " Np0I=(σcon-σlI)(Ap+A\"p)=(", netFields(nP), ")×(", Fw(7, 2, s.ARP), "+", Fw(7, 2, s.APB), ")=",
-       Fw(12, 0, s.Np0I), "N");
-    WR(9, R"($N_{p0I}=(\sigma_{con}-\sigma_{lI})(A_p+A^’_p)=()", netFields(nP), R"()\times()", Fw(7, 2, s.ARP), "+",
-       Fw(7, 2, s.APB), ")=", Fw(12, 0, s.Np0I), "N$", kEnd9);
-    WR(9, R"(预应力钢筋$A_p$、$A"_p$到换算截面形心的距离为：\\[5pt])");
-    s.yp = s.y0 - s.AD;
-    s.ypp = s.h - s.y0 - s.app;
-    WR(9, R"($y_p=y_0-a_p=)", Fw(6, 1, s.y0), "-", Fw(5, 1, s.AD), "=", Fw(7, 1, s.yp), "mm$", kEnd9);
-    WR(9, R"($y^’_p=h-y_0-a^’_p=)", Iw(4, s.IH), "-", Fw(5, 1, s.y0), "-", Iw(3, s.IAPB), "=", Fw(7, 1, s.ypp),
-       "mm$", kEnd9);
-    s.NeI = (s.sigcon - s.slI) * (s.ARP * s.yp - s.APB * s.ypp);
-    s.ep0I = s.NeI / s.Np0I;
-    // sigma_con, sigma_lI, y_p and y'_p with the places the moment and
-    // e_p0I are redone from, to the digits a REAL holds (the arms at 0.1 mm
-    // put N_p0I e_p0I 28000 N.mm out)
-    const auto placesFor = [&](double result, int resultPlaces, double divisor) {
-        return substitutedPlaces({2, lI, 1}, result, resultPlaces, [&](const std::vector<int>& p) {
-            return net(p) * (apS * printedAt(s.yp, p[2]) - appS * printedAt(s.ypp, p[2])) / divisor;
-        });
-    };
-    const std::vector<int> ecc = placesFor(s.ep0I, 1, printedAt(s.Np0I, 0)), mom = placesFor(s.NeI, 0, 1.0);
-    WR(9, R"($e_{p0I}=\frac{(\sigma_{con}-\sigma_{lI})(A_py_p-A^’_py^’_p)}{N_{p0I}}$\\[9pt])");
-    WR(9, R"($=\frac{()", netFields(ecc), R"()\times()", Fw(7, 2, s.ARP), R"(\times)",
-       withPlaces(7, 1, ecc[2], s.yp), "-", Fw(7, 2, s.APB), R"(\times)", withPlaces(7, 1, ecc[2], s.ypp), ")}{",
-       Fw(9, 0, s.Np0I), "}=", Fw(7, 1, s.ep0I), "mm$", kEnd9);
-    WR(9, R"($N_{p0I}e_{p0I}=(\sigma_{con}-\sigma_{lI})(A_py_p-A^’_py^’_p)$\\[9pt])");
-    WR(9, "$=(", netFields(mom), R"()\times()", Fw(7, 2, s.ARP), R"(\times)", withPlaces(7, 1, mom[2], s.yp),
-       "-", Fw(7, 2, s.APB), R"(\times)", withPlaces(6, 1, mom[2], s.ypp), ")=", Fw(12, 0, s.NeI),
-       R"(N\bullet mm$\\[9pt])");
+    prestressAfterFirstLosses(s);
 
     WR(9, R"(受拉区、受压区预应力钢筋合力点处的混凝土法向应力为：\\[5pt])");
     s.spc = fibreStress(s, R"(\sigma_{pc})", true, "y_p", s.yp, 7, 1);
@@ -510,14 +525,17 @@ void crackResistance(Beam& s) {
     const std::vector<int> m = substitutedPlaces({0, 1}, s.NeII, 0,
                                                  [&](const std::vector<int>& p) { return moment(p[0], p[1]); });
     const int fP = m[0], yP = m[1];
+    // printed as its printed forces and arms give it (the worked moment
+    // stood 43 N.mm from them)
+    s.NeIIShown = moment(fP, yP);
     WR(9, R"($N_{p0II}e_{p0II}=(\sigma_{con}-\sigma_l)A_py_p-(\sigma_{con}-\sigma^’_l)A^’_py^’_p-\sigma_{l5}A_sy_s+\sigma^’_{l5}A^’_sy^’_s$\\[9pt])");
     WR(9, "$=", withPlaces(12, 0, fP, t1), R"(\times)", withPlaces(5, 1, yP, s.yp), "-", withPlaces(12, 0, fP, t2),
        R"(\times)", withPlaces(5, 1, yP, s.ypp), "-", withPlaces(12, 0, fP, t3), R"(\times)",
        withPlaces(5, 1, yP, s.ys), "+", withPlaces(12, 0, fP, t4), R"(\times)", withPlaces(5, 1, yP, s.ysp), "=",
-       Fw(10, 0, s.NeII), R"(N\bullet mm$\\[9pt])");
+       Fw(10, 0, s.NeIIShown), R"(N\bullet mm$\\[9pt])");
     s.spcII = s.Np0II / s.A0 + s.NeII / s.W0;
     WR(9, R"($\sigma_{pcII}=\frac{N_{p0II}}{A_0}+\frac{N_{p0II}e_{p0II}}{W_0}=\frac{)", Fw(12, 0, s.Np0II), "}{",
-       Fw(12, 0, s.A0), R"(}+\frac{)", Fw(10, 0, s.NeII), "}{", Fw(12, 0, s.W0), "}=", Fw(7, 2, s.spcII), "MPa$",
+       Fw(12, 0, s.A0), R"(}+\frac{)", Fw(10, 0, s.NeIIShown), "}{", Fw(12, 0, s.W0), "}=", Fw(7, 2, s.spcII), "MPa$",
        kEnd9);
     // a negative sigma_pcII (the prestress puts the edge in tension) is
     // bracketed: "2.73--1.15" read as a typing slip; the difference with
@@ -583,6 +601,23 @@ void crackWidthOfTheSteelStress(Beam& s, REAL ssk) {
     }
 }
 
+// The places of a chapter 5 line's operands and, last, of N_p0II, which it
+// divides or multiplies by: N_p0II to the newton, as its own line prints it,
+// where the line redoes so, else with the places it needs beside the others
+// (N_p0II 1310.35 N, the difference of 135346 and 134036, printed 1310 put
+// e_p0II 0.65 mm and e 11 mm out). REDO works the line from the operands at
+// PLACES and N_p0II at FORCE places.
+std::vector<int> placesWithTheForce(std::vector<int> least, double result, int resultPlaces,
+                                    const std::function<double(const std::vector<int>& places, int force)>& REDO) {
+    std::vector<int> p =
+        substitutedPlaces(least, result, resultPlaces, [&](const std::vector<int>& q) { return REDO(q, 0); });
+    p.push_back(0);
+    if (redoesToReal(REDO(p, 0), printedAt(result, resultPlaces), resultPlaces)) return p;
+    least.push_back(0);
+    return substitutedPlaces(least, result, resultPlaces,
+                             [&](const std::vector<int>& q) { return REDO(q, q.back()); });
+}
+
 // e_p0II and e_p (7.1.4-11) in both reports: the arm of N_p0II about the
 // resultant of A_p and A_s, as its printed terms give it.
 REAL tensionSteelArm(const Beam& s) {
@@ -591,22 +626,24 @@ REAL tensionSteelArm(const Beam& s) {
     // arms to 0.1 mm gave 180.50 beside 180.54)
     std::vector<int> least = afterLossLeast(s);
     least.push_back(1);   // the arms
-    const std::vector<int> p = substitutedPlaces(least, ep0II, 2, [&](const std::vector<int>& q) {
+    const std::vector<int> p = placesWithTheForce(least, ep0II, 2, [&](const std::vector<int>& q, int force) {
         const AfterLosses l = afterLosses(s, q);
         const auto y = [&](REAL v) { return printedAt(v, q[5]); };
         return (l.stress * printedAt(s.ARP, 2) * y(s.yp) - l.stressTop * printedAt(s.APB, 2) * y(s.ypp) -
                 l.sl5 * printedAt(s.AS, 2) * y(s.ys) + l.sl5p * printedAt(s.ASB, 2) * y(s.ysp)) /
-               printedAt(s.Np0II, 0);
+               printedAt(s.Np0II, force);
     });
     const auto arm = [&](REAL y) { return withPlaces(7, 1, p[5], y); };
     WR(9, R"($e_{p0II}=\frac{(\sigma_{con}-\sigma_l)A_py_p-(\sigma_{con}-\sigma^’_l)A^’_py^’_p-\sigma_{l5}A_sy_s+\sigma^’_{l5}A^’_sy^’_s}{N_{p0II}}$\\[9pt])");
+    // the numerator two terms to a line, the whole too wide for the page
+    // (four stresses, areas and arms at their places ran 84 pt past it)
     WR(9, R"(\begin{small})");
-    WR(9, R"($=\frac{()", withPlaces(7, 2, p[0], s.sigcon), "-", withPlaces(5, 1, p[1], s.sl), R"()\times)",
+    WR(9, R"($=[()", withPlaces(7, 2, p[0], s.sigcon), "-", withPlaces(5, 1, p[1], s.sl), R"()\times)",
        Fw(7, 2, s.ARP), R"(\times)", arm(s.yp), "-(", withPlaces(7, 2, p[0], s.sigcon), "-", withPlaces(5, 1, p[2], s.slp),
-       R"()\times)", Fw(7, 2, s.APB), R"(\times)", arm(s.ypp), "-", withPlaces(7, 2, p[3], s.sl5), R"(\times)",
-       Fw(7, 2, s.AS), R"(\times)", arm(s.ys), "+", withPlaces(7, 2, p[4], s.sl5p), R"(\times)", Fw(7, 2, s.ASB),
-       R"(\times)", arm(s.ysp), "}{",
-       Fw(12, 0, s.Np0II), "}$", kEnd9);
+       R"()\times)", Fw(7, 2, s.APB), R"(\times)", arm(s.ypp), "$", kEnd9);
+    WR(9, R"($\quad-)", withPlaces(7, 2, p[3], s.sl5), R"(\times)", Fw(7, 2, s.AS), R"(\times)", arm(s.ys), "+",
+       withPlaces(7, 2, p[4], s.sl5p), R"(\times)", Fw(7, 2, s.ASB), R"(\times)", arm(s.ysp), "]/",
+       withPlaces(12, 0, p[6], s.Np0II), "$", kEnd9);
     WR(9, R"(\end{small})");
     WR(9, "$=", Fw(7, 2, ep0II), "mm$", kEnd9);
     // GB50010-2010 7.1.4-11: e_p runs from N_p0II to the resultant of A_p and
@@ -653,9 +690,11 @@ void crackWidth(Beam& s) {
     // stresses above f_py and widths that fell as M_k grew).
     const PrestressedSteelStress st = prestressedSteelStress(mk, s.Np0II, ep, s.h0, gfp, s.ARP + s.AS);
     // e_p with the places e is redone from (145.94 gave 805.335 for 805.33)
-    const double byForce = printedAt(s.XMK, 2) * 1.0e6 / printedAt(s.Np0II, 0);
-    WR(9, R"($e=e_p+\frac{M_k}{N_{p0II}}=)", substitutedFor(Fw(7, 2, ep), st.e, 2, [&](double v) { return v + byForce; }),
-       R"(+\frac{)", Fw(7, 2, s.XMK), R"(\times10^6}{)", Fw(12, 0, s.Np0II), "}=", Fw(7, 2, st.e), "mm$", kEnd9);
+    const std::vector<int> eP = placesWithTheForce({2}, st.e, 2, [&](const std::vector<int>& q, int force) {
+        return printedAt(ep, q[0]) + printedAt(s.XMK, 2) * 1.0e6 / printedAt(s.Np0II, force);
+    });
+    WR(9, R"($e=e_p+\frac{M_k}{N_{p0II}}=)", withPlaces(7, 2, eP[0], ep), R"(+\frac{)", Fw(7, 2, s.XMK),
+       R"(\times10^6}{)", withPlaces(12, 0, eP[1], s.Np0II), "}=", Fw(7, 2, st.e), "mm$", kEnd9);
     if (s.bfp > s.b) {
         const REAL hfUsed = s.HFA > 0.2f * s.h0 ? REAL(0.2f * s.h0) : s.HFA;
         if (s.HFA > hfUsed)
@@ -687,13 +726,13 @@ void crackWidth(Beam& s) {
     if (st.zHeld) WR(9, R"($z>0.87h_0$，取$z=0.87h_0=)", Fw(8, 1, st.z), "mm$", kEnd9);
     const REAL ssk = st.sigma;
     // e and z with the places sigma_sk is redone from (211.84 for 211.9)
-    const double steel = printedAt(s.ARP, 2) + printedAt(s.AS, 1), force = printedAt(s.Np0II, 0);
-    const std::vector<int> sp = substitutedPlaces({2, 2}, ssk, 1, [&](const std::vector<int>& p) {
+    const double steel = printedAt(s.ARP, 2) + printedAt(s.AS, 1);
+    const std::vector<int> sp = placesWithTheForce({2, 2}, ssk, 1, [&](const std::vector<int>& p, int force) {
         const double z = printedAt(st.z, p[1]);
-        return force * (printedAt(st.eUsed, p[0]) - z) / (steel * z);
+        return printedAt(s.Np0II, force) * (printedAt(st.eUsed, p[0]) - z) / (steel * z);
     });
     WR(9, R"($\sigma_{sk}=\frac{M_k-N_{p0II}(z-e_p)}{(A_p+A_s)z}=\frac{N_{p0II}(e-z)}{(A_p+A_s)z}=\frac{)",
-       Fw(9, 0, s.Np0II), R"(\times()", withPlaces(7, 2, sp[0], st.eUsed), "-", withPlaces(7, 2, sp[1], st.z),
+       withPlaces(9, 0, sp[2], s.Np0II), R"(\times()", withPlaces(7, 2, sp[0], st.eUsed), "-", withPlaces(7, 2, sp[1], st.z),
        ")}{(", Fw(7, 2, s.ARP), "+", Fw(7, 1, s.AS), R"()\times)", withPlaces(7, 2, sp[1], st.z), "}=",
        Fw(6, 1, ssk), R"(N/mm^2$\\[9pt])");
     if (ssk <= 0.0f) {
@@ -747,8 +786,14 @@ REAL crackedShortTermStiffness(const Beam& s) {
        kEnd9);
     const CrackedStiffness cs = crackedStiffness(Mcr, s.XMK * 1.0e6f, om, s.Ec, s.I0);
     const REAL kcr = cs.kappaUsed;
-    const std::string kappaLine = rec(R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{)", close(7, 2, Mcr / 1.0e6), "}{",
-                                      Fw(7, 2, s.XMK), "}=", close(7, 4, cs.kappa));
+    // M_cr with the places kappa_cr is redone from (15.1146 / 50.40 gave
+    // 0.299893 beside 0.299894)
+    const Field kappaShown = close(7, 4, cs.kappa);
+    const double mk = printedAt(s.XMK, 2);
+    const Field mcrShown =
+        substitutedFor(close(7, 2, Mcr / 1.0e6), cs.kappa, kappaShown.d, [&](double v) { return v / mk; });
+    const std::string kappaLine = rec(R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{)", mcrShown, "}{", Fw(7, 2, s.XMK),
+                                      "}=", kappaShown);
     if (cs.kappa > 1.0f)
         WR(9, kappaLine, R"(>1.0$,\ 取$\kappa_{cr}=1.0$)", kEnd9);
     else if (cs.kappaHeld)
@@ -760,14 +805,14 @@ REAL crackedShortTermStiffness(const Beam& s) {
     // kappa_cr and omega with the places B_s is redone from (0.89377 and
     // 5.0166 gave 3.54619 x 10^14 for 3.54622)
     const Field kLeast = close(6, 4, kcr), oLeast = close(5, 3, om);
-    const double stiff = 0.85 * printedAt(s.Ec, 0) * printedAt(s.I0, 0);
+    const double stiff = 0.85 * printedAt(s.Ec, 0) * printedAt(s.I0Shown, 0);
     const std::vector<int> b = substitutedPlaces({kLeast.d, oLeast.d}, Bf, scaledPlaces(Bf, 6), [&](const std::vector<int>& p) {
         const double k = printedAt(kcr, p[0]);
         return stiff / (k + (1.0 - k) * printedAt(om, p[1]));
     });
     const Field kShown = withPlaces(kLeast.w, kLeast.d, b[0], kcr);
     WR(9, R"($B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega}=\frac{0.85\times)", Fw(9, 0, s.Ec),
-       R"(\times)", Fw(12, 0, s.I0), "}{", kShown, "+(1-", kShown, R"()\times)",
+       R"(\times)", Fw(12, 0, s.I0Shown), "}{", kShown, "+(1-", kShown, R"()\times)",
        withPlaces(oLeast.w, oLeast.d, b[1], om), "}=", texScaled(Bf, 6), R"(N\bullet mm^2$\\[9pt])");
     if (cs.uncrackedHeld)
         WR(9, R"($B_s>0.85E_cI_0$（$\omega<1$），开裂构件刚度不大于不开裂构件，取$B_s=0.85E_cI_0=)",
@@ -787,7 +832,7 @@ void deflection(Beam& s) {
     if (!s.cracked) {
         WR(9, R"(短期刚度：\\[5pt])");
         Bs = 0.85f * s.Ec * s.I0;
-        WR(9, R"($B_s=0.85E_cI_0=0.85\times)", Fw(9, 0, s.Ec), R"(\times)", Fw(12, 0, s.I0), "=", texScaled(Bs, 6),
+        WR(9, R"($B_s=0.85E_cI_0=0.85\times)", Fw(9, 0, s.Ec), R"(\times)", Fw(12, 0, s.I0Shown), "=", texScaled(Bs, 6),
            R"(N\bullet mm^2$\\[9pt])");
     } else {
         Bs = crackedShortTermStiffness(s);
@@ -804,8 +849,8 @@ void deflection(Beam& s) {
        R"(^2}{48\times)", texScaled(B, 6), "}=", Fw(5, 2, fl), "mm$", kEnd9);
     WR(9, R"(预应力产生的反拱值（GB50010-2010第7.2.6条：刚度取$E_cI_0$，考虑预加力长期作用乘以增大系数2.0，即$2\times\frac{N_{p0II}e_{p0II}l^2_0}{8E_cI_0}$）：\\[5pt])");
     const REAL fpl = s.NeII * l0 * l0 / (4.0f * s.Ec * s.I0);
-    WR(9, R"($f_{pl}=\frac{N_{p0II}e_{p0II}l^2_0}{4E_cI_0}=\frac{)", Fw(11, 0, s.NeII), R"(\times)", Fw(6, 0, l0),
-       R"(^2}{4\times)", Fw(12, 0, s.Ec), R"(\times)", Fw(12, 0, s.I0), "}=", Fw(5, 2, fpl), "mm$", kEnd9);
+    WR(9, R"($f_{pl}=\frac{N_{p0II}e_{p0II}l^2_0}{4E_cI_0}=\frac{)", Fw(11, 0, s.NeIIShown), R"(\times)", Fw(6, 0, l0),
+       R"(^2}{4\times)", Fw(12, 0, s.Ec), R"(\times)", Fw(12, 0, s.I0Shown), "}=", Fw(5, 2, fpl), "mm$", kEnd9);
     WR(9, R"(荷载作用下构件长期挠度减去预应力产生的反拱值：\\[5pt])");
     // a camber below zero (the prestress above the centroid) is bracketed
     const PrintedSum d = printedSum({fl, -fpl}, 2, 2, 3);

@@ -12,9 +12,15 @@
 # reason on stderr, and nothing written).
 # A character the fonts lack, and a picture line, circle or oval that
 # LaTeX's picture fonts cannot draw, are left off the page with only a line
-# in the log: both are said on stderr, and with --strict (as the tests call
-# it) they make the status 1, the PDF written all the same.
+# in the log; a line wider than the text by more than 5 points (wide_pt) runs
+# off the page's edge with only a line in the log too. All are said on
+# stderr, and with --strict (as the tests call it) they make the status 1,
+# the PDF written all the same.
 set -euo pipefail
+# How far a line may stand past the text before it is said to run off the
+# page: a point or two is an italic's overhang or a hyphenless word, not a
+# number printed past the edge.
+wide_pt=5
 png=0
 strict=0
 args=()
@@ -77,6 +83,29 @@ fi
 size=$(grep -o 'size unavailable on input line [0-9]*' "$work/$base.log" | head -n 10 || true)
 if [ -n "$size" ]; then
   printf 'typeset-sheet: picture lines, circles or ovals LaTeX cannot draw (\\line, \\circle or \\oval size unavailable):\n%s\n' "$size" >&2
+  lost=1
+fi
+# A line wider than the text is set all the same, past the right margin or
+# off the paper: the sheet's input lines, by how much, and how each begins.
+wide=$(LC_ALL=C awk -v most="$wide_pt" '
+  /^Overfull \\hbox \([0-9.]+pt too wide\)/ {
+    pt = $3; sub(/^\(/, "", pt); sub(/pt$/, "", pt)
+    if (pt + 0 <= most + 0) next
+    at = "?"
+    if (match($0, /lines [0-9]+--/)) at = substr($0, RSTART + 6, RLENGTH - 8)
+    else if (match($0, /line [0-9]+/)) at = substr($0, RSTART + 5, RLENGTH - 5)
+    printf "%s %.1f\n", at, pt
+  }' "$work/$base.log" | head -n 10)
+if [ -n "$wide" ]; then
+  echo "typeset-sheet: lines wider than the text by more than ${wide_pt}pt (overfull \\hbox), run off the page:" >&2
+  while read -r at pt; do
+    text=""
+    # its first 100 bytes, a character cut there dropped
+    if [ "$at" != "?" ]; then
+      text=$(sed -n "${at}{s/\r\$//;p;q}" "$work/$base-utf8.tex" | head -c 100 | iconv -f UTF-8 -t UTF-8 -c || true)
+    fi
+    printf 'input line %s, %spt too wide: %s\n' "$at" "$pt" "$text" >&2
+  done <<<"$wide"
   lost=1
 fi
 echo "$out/$base.pdf"

@@ -25,12 +25,6 @@ void fillDefaults() {
     WDialogPutInteger(1057, 40);
 }
 
-// A flange given by only one of its two sizes.
-void flangePair(REAL width, REAL depth, const char* message, int32_t& IERR) {
-    if (checkInput(flangeHalfGiven({width, depth}), message, IERR))
-        WDialogPutString(1025, "等待计算。。。");
-}
-
 }  // namespace
 
 void GPDLGDFL(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const int32_t& KEYID, int32_t& IERR,
@@ -65,8 +59,7 @@ void GPDLGDFL(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
         }),
         realInput("HF", HF, 1046, "(F7.1)", 8).then([&] {
             checkInput(flangesReachDepth(IH, {HF}), "翼缘厚度hf不得大于截面高度h！", IERR);
-            flangePair(BFA, HFA, "b'f与h'f应同为0或同＞0！", IERR);
-            flangePair(BF, HF, "bf与hf应同为0或同＞0！", IERR);
+            checkFlangesGiven({BFA, HFA}, {BF, HF}, IERR);
             checkInput(flangesReachDepth(IH, {HFA, HF}), "翼缘总厚度h'f+hf不得大于截面高度h！", IERR);
         }),
         listInput("ICS", ICS, 1035, GTCOMBCT, STCOMBCT, listConcreteCrack(), 3).then([&] {

@@ -77,14 +77,10 @@ void GPDLGECP(const int32_t& MODE, const int32_t& NPATH, PathText& PATH, const i
         realInput("HF", HF, 1046, "(F7.1)", 9).then([&] {
             checkInput(flangesReachDepth(IH, {HF}), "翼缘厚度hf不得大于截面高度h！", IERR);
             checkInput(flangesReachDepth(IH, {HFA, HF}), "翼缘总厚度h'f+hf不得大于截面高度h！", IERR);
-            checkInput(flangeWidth(BFA, IB) == FlangeWidth::Narrower, "b'f不应小于b！", IERR);
-            checkInput(flangeWidth(BF, IB) == FlangeWidth::Narrower, "bf不应小于b！", IERR);
-            checkInput((BFA < 0.1f && HFA >= 0.1f) || (BFA > 0.1f && HFA < 0.1f), "b'f与h'f应同为0或同＞0！", IERR,
-                       InputTally::Warn);
-            checkInput(flangesReachDepth(IH, {HFA}), "h’f不能大于h！", IERR);
-            checkInput((BF < 0.1f && HF >= 0.1f) || (BF > 0.1f && HF < 0.1f), "bf与hf应同为0或同＞0！", IERR,
-                       InputTally::Warn);
-            checkInput(flangesReachDepth(IH, {HF}), "hf不能大于h！", IERR);
+            // Each flange fault has had its one box above (b'f 150 on a web
+            // of 200 showed a second, "b'f不应小于b！"); a flange given by one
+            // of its sizes only warns: the section is worked without it.
+            checkFlangesGiven({BFA, HFA}, {BF, HF}, IERR, InputTally::Warn);
         }),
         realInput("DEQ", DEQ, 1065, "(F7.2)", 12).then([&] { checkInput(DEQ < 0.01f, "等效直径deq不能是0！", IERR); }),
         realInput("ZL", ZL, 1064, "(F9.2)", 17).then([&] { checkInput(ZL < 0.01f, "偏压构件，Nq不能是0！", IERR); }),

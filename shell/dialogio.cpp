@@ -9,6 +9,7 @@
 
 #include "report/givenvalue.h"
 #include "runtime/files.h"
+#include "shell/shell.h"
 #include "toolkit/model.h"
 #include "toolkit/toolkit.h"
 
@@ -326,6 +327,17 @@ bool previewSectionTaken(int32_t IB, int32_t IH, Flange top, Flange bottom, Flan
     if (!sectionForm(IB, IH, top, bottom, refusals).refused()) return true;
     clearPreview();
     return false;
+}
+
+bool checkFlangesGiven(Flange top, Flange bottom, int32_t& IERR, InputTally tally) {
+    bool half = false;
+    for (const auto& [flange, message] : {std::pair{top, "b'f与h'f应同为0或同＞0！"},
+                                          std::pair{bottom, "bf与hf应同为0或同＞0！"}}) {
+        if (!checkInput(flangeHalfGiven(flange), message, IERR, tally)) continue;
+        half = true;
+        if (tally != InputTally::Warn) WDialogPutString(1025, kWaiting);
+    }
+    return half;
 }
 
 void reportWriteFailure(std::string_view path) {

@@ -147,5 +147,12 @@ bool checkSteelInSection(int32_t IH, std::initializer_list<SteelDepth> depths, i
 // for the bars. A cover of 0 is refused by its own check.
 bool checkCoverCore(int32_t IC, std::string_view caption, int32_t IB, int32_t IH, int32_t& IERR,
                     InputTally tally = InputTally::SetOne);
+// A flange given by only one of its width and thickness (flangeHalfGiven,
+// the rule previewSectionTaken draws by), the top flange, then the bottom:
+// "b'f与h'f应同为0或同＞0！" or "bf与hf应同为0或同＞0！", one box for each
+// such flange. Refused (`tally` SetOne: 101 to 103 and 807), the status
+// field 1025 goes back to "等待计算。。。"; 805 (Warn) computes without the
+// flange's other size. Whether either was half given.
+bool checkFlangesGiven(Flange top, Flange bottom, int32_t& IERR, InputTally tally = InputTally::SetOne);
 
 }  // namespace woj

@@ -199,12 +199,18 @@ TEST_F(Zun104, HandChecked) {
              // gave 19.236, 108.8 and 69.0 19.22)
              R"($e_p=\frac{\sigma_{p0}A_pa_p-\sigma_{l5}A_sa_s}{N_{p0}}-a=\frac{ 961.47\times 560.00\times  80.0- 108.77\times    942.0\times 45}{     435959.}-  68.993=  19.23mm$\\[9pt])",
              // W0 = I0 / y_d = 9207763038 / 339.7234 in mm^3 (it read N/mm^3; y_d
-             // 339.7 gave 27105573); I_0 in double (9207762944 was a float's)
-             R"($W_0=\frac{I_0}{y_d}=\frac{ 9207763038.}{339.7234}= 27103704.mm^3$\\[9pt])",
+             // 339.7 gave 27105573); I_0 in double (9207762944 was a float's),
+             // printed as its terms give it: alpha_Es 6.15385 (6.154 gave
+             // 9207775735)
+             R"($+(   6.00-1)\times   560.00\times( 339.7-  80.0)^2+(  6.15385-1)\times   942.00\times( 339.7- 45)^2= 9207763463.mm^4$\\[9pt])",
+             R"($W_0=\frac{I_0}{y_d}=\frac{ 9207763463.}{339.7234}= 27103704.mm^3$\\[9pt])",
+             // a and h_0 with the places e_p's line and z's take them (69.0 and
+             // 631.0 stood beside 68.993 and 631.01)
+             R"($a=\frac{f_{py}A_pa_p+f_yA_sa_s}{f_{py}A_p+f_yA_s}=\frac{ 1320.\times   560.00\times  80.0+ 360.\times  942.0\times 45}{ 1320.\times   560.00+ 360.\times  942.0}=  68.993mm,\ h_0=h-a= 700-  68.993= 631.007mm$\\[9pt])",
+             R"($z=[0.87-0.12(1-\gamma^’_f)(\frac{h_0}{e})^2]h_0=[0.87-0.12\times(1-0.000)\times(\frac{ 631.007}{  936.75})^2]\times 631.007=   514.62mm$\\[9pt])",
              // e = e_p + M_k/N_p0 (GB50010-2010 7.1.4-11); it was M_q/N_p0 = 917.52
              R"($e=e_p+\frac{M_k}{N_{p0}}=  19.23+\frac{   400.00\times10^6}{     435959.}=  936.75mm$\\[9pt])",
-             // z to the hundredth: to the tenth e - z put sigma_sk 1.5e-4 out;
-             // h_0 631.01 in z's line (631.0 gave 514.61)
+             // z to the hundredth: to the tenth e - z put sigma_sk 1.5e-4 out
              R"($\sigma_{sk}=\frac{M_k-N_{p0}(z-e_p)}{(A_p+A_s)z}=\frac{N_{p0}(e-z)}{(A_p+A_s)z}=\frac{     435959.\times(  936.75-  514.62)}{(   560.00+  942.0)\times  514.62}=   238.09N/mm^2$\\[9pt])",
          })
         EXPECT_TRUE(hasLine(tex, l)) << l;
@@ -1031,11 +1037,15 @@ TEST_F(Zun104, SheetCrackWidthRedoneAndItsLimitNamed) {
     run();
     const auto u8 = lines(8), u9 = lines(9);
     const std::string al = lineWith(u9, R"(h_0=h-a=)");
-    const auto h = redoNumbers(al, "h_0=h-a=");   // h, a, h0
+    const auto h = printedNumbers(al, "h_0=h-a=");   // h, a, h0
     ASSERT_EQ(h.size(), 3u) << al;
-    expectRedone(h[0] - h[1], h[2], 0.051, al);
+    expectSumGives(h[0].value - h[1].value, h[2].value, h[2].places, al);
+    // a as e_p's line takes it, h_0 as z's (68.993 and 631.01 beside 69.0
+    // and 631.0)
+    // sigma_p0, A_p, a_p, sigma_l5, A_s, a_s, N_p0, a, e_p
+    EXPECT_EQ(printedNumbers(lineWith(u9, "$e_p=\\frac{"), "-a=").at(7).value, h[1].value);
     const std::string z = lineWith(u9, "$z=[0.87");
-    EXPECT_NEAR(redoNumbers(z, R"(\times(\frac{)").at(0), h[2], 0.05) << z;
+    EXPECT_EQ(redoNumbers(z, R"(\times(\frac{)").at(0), h[2].value) << z;
     const std::string w = lineWith(u9, R"(\indent$=1.5\times)");
     const auto n = redoNumbers(w, R"(\indent$=)");   // 1.5, psi, sigma_sk, E_s, 1.9, c, 0.08, d_eq, rho_te, w
     ASSERT_EQ(n.size(), 10u) << w;
@@ -1070,6 +1080,18 @@ const std::vector<RedoneLine> kRedone104 = {
     {"sigma_sk, brief", 8, " σsk=Np0(e-z)/[(Ap+As)z]=", "", false, "(Ap+As)z]=", 7, -1, false,
      [](const std::vector<double>& n) { return n[0] * (n[1] - n[2]) / ((n[3] + n[4]) * n[5]); }},
     {"y'_0", 9, "$y^’_0=h-y_d=", "", false, "y_d=", 3, -1, true,
+     [](const std::vector<double>& n) { return n[0] - n[1]; }},
+    // b, h, 3, b, h, h/2, y_d, 2, then alpha, A and the arm's two ends and 2
+    // for each steel, and I_0
+    {"I_0", 9, R"($I_0=\frac{1}{12}\times)", "", false, R"(\frac{1}{12}\times)", 21, -1, false,
+     [](const std::vector<double>& n) {
+         return n[0] * n[1] * n[1] * n[1] / 12.0 + n[3] * n[4] * (n[5] - n[6]) * (n[5] - n[6]) +
+                (n[8] - 1.0) * n[10] * (n[11] - n[12]) * (n[11] - n[12]) +
+                (n[14] - 1.0) * n[16] * (n[17] - n[18]) * (n[17] - n[18]);
+     }, 2},
+    {"a", 9, R"($a=\frac{f_{py}A_pa_p+f_yA_sa_s}{f_{py}A_p+f_yA_s}=\frac{)", "", false, R"(f_yA_s}=\frac{)", 15, 10,
+     false, [](const std::vector<double>& n) { return (n[0] * n[1] * n[2] + n[3] * n[4] * n[5]) / (n[6] * n[7] + n[8] * n[9]); }},
+    {"h_0", 9, R"($a=\frac{f_{py}A_pa_p+f_yA_sa_s}{f_{py}A_p+f_yA_s}=\frac{)", "", false, "h_0=h-a=", 3, -1, true,
      [](const std::vector<double>& n) { return n[0] - n[1]; }},
     {"W_0", 9, R"($W_0=\frac{I_0}{y_d}=)", "", false, R"({y_d}=)", 3, -1, false,
      [](const std::vector<double>& n) { return n[0] / n[1]; }},
@@ -1149,6 +1171,15 @@ TEST_F(Zun104, EveryLineRedoesFromWhatItPrints) {
     };
     expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, kRedone104, 30,
                     RedoReading{.strict = true, .real = true});
+    // I_0 prints past the seven digits a REAL holds: it gives what it prints
+    // to the unit (alpha_Es 6.154 and y_d 339.7 gave 9207775735 beside the
+    // 9207763038 printed)
+    std::vector<RedoneLine> whole;
+    for (const RedoneLine& r : kRedone104)
+        if (std::string(r.name) == "I_0") whole.push_back(r);
+    ASSERT_EQ(whole.size(), 1u);
+    expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, whole, 1,
+                    RedoReading{.strict = true});
 }
 
 }  // namespace

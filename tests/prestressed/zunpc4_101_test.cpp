@@ -43,8 +43,9 @@ protected:
 
 // Worked independently in single precision from the formulas:
 // hb = 530, Ac = 600x120 + 200x530 + 400x150 - 2358 = 235642, aEp = 6.0,
-// A0 = 235642 + 6 x 2358 = 249790, y0 = 417.1858, I0 = 1.8725038e10,
-// W0 = 44884168; sigma_con = 1395 > 0.7 fptk, so sl4 = 0.2(0.75-0.575)1395
+// A0 = 235642 + 6 x 2358 = 249790, y0 = 417.1858, I0 = 18725037367 in
+// double (its terms about y0 417.2 give 18725037417, the sheet's; a REAL
+// printed 18725038080), W0 = 44884164; sigma_con = 1395 > 0.7 fptk, so sl4 = 0.2(0.75-0.575)1395
 // = 48.825; slI = 19.5 + 40 + 48.825 = 108.325; Np0I = 1286.675 x 1680 =
 // 2161614; sigma_pc = 18.571 > 16 (fails), sigma'_pc = -0.865; sigma_cc =
 // 20.237 > 0.8 f'_ck = 0.8 x 21.42 = 17.14 at f'_cu = 32 (fails), the top in
@@ -135,7 +136,7 @@ TEST_F(Zun101, HandChecked) {
         " (σl5按年平均相对湿度不低于40%计;低于40%时应增加30%,GB50010-2010第10.2.5条)",
         " 第二批预应力损失为：",
         " 4)使用阶段抗裂度验算",
-        " σck=Mk/W0=  650000000./ 44884168.=  14.48MPa",
+        " σck=Mk/W0=  650000000./ 44884164.=  14.48MPa",
         " σck-σpcII=14.48-15.17=-0.69MPa",
         " σck-σpcII≤Ftk= 2.39MPa,满足抗裂要求",
         " (抗裂验算仅为正截面、裂缝控制等级二级;未验算斜截面抗裂(第7.1.6条)及先张法构件端部(第7.1.9条),未考虑要求一级的环境)",
@@ -173,7 +174,14 @@ TEST_F(Zun101, HandChecked) {
     for (const char* l : {
              "\\indent\\heiti【输入信息】\\songti\\\\[9pt]",
              "消除应力钢丝、钢绞线采用：低松驰\\\\[9pt]",
-             "$W_0=I_0/y_0=18725038080./417.186=4.4884\\times10^{7}mm^3$\\\\[9pt]",
+             // I_0, N_p0I e_p0I and N_p0II e_p0II in double, each printed as
+             // its line's printed terms give it (a REAL printed 18725038080,
+             // 519909568 and 374800544: its digits past the seventh)
+             "$+ 5.00\\times  452.0\\times(  417.2- 40)^2+   5.00\\times  226.0\\times( 382.8- 35)^2=18725037417.mm^4$\\\\[9pt]",
+             "$W_0=I_0/y_0=18725037417./417.186=4.4884\\times10^{7}mm^3$\\\\[9pt]",
+             "$=(1395.00-108.325)\\times(1400.00\\times  357.1858- 280.00\\times 342.8142)=  519909526.N\\bullet mm$\\\\[9pt]",
+             "$=    1477153.5\\times357.1858-     343964.4\\times342.8142-     104667.6\\times377.1858+      13160.1"
+             "\\times347.8142=374800511.N\\bullet mm$\\\\[9pt]",
              // 108.33 + 231.57 = 339.90 where sigma_l is 339.890: the terms
              // take a place more, 108.325 + 231.565 = 339.890 giving 339.89
              "$\\sigma_l=\\sigma_{lI}+\\sigma_{lII}=108.325+231.565=339.89N/mm^2$\\\\[9pt]",
@@ -280,12 +288,12 @@ TEST_F(Zun101, CrackedMemberTakesCrackWidthAndCrackedStiffness) {
     EXPECT_TRUE(has(u9, "由截面尺寸查砼规范表7.2.4,\\ 得$\\gamma_m = 1.45$\\\\[9pt]"));
     // rho, gamma_f and omega with the places B_s's six digits redo from:
     // omega = (1 + 0.21/(6.00 x 0.0124315)) x (1 + 0.45 x 0.201374) - 0.7 =
-    // 3.4612 (rho printed 0.012 gave 3.57); B_s = 0.85 x 32500 x 18725038080
+    // 3.4612 (rho printed 0.012 gave 3.57); B_s = 0.85 x 32500 x 18725037417
     // / (0.73916 + 0.26084 x 3.46117) = 3.15035e14 (kappa and omega to three
     // and two places moved it by 0.1 %; omega 3.4612 gave 3.15033)
     EXPECT_TRUE(has(u9, "$\\omega=(1.0+\\frac{0.21}{\\alpha_{Ep}\\rho})(1+0.45\\gamma_f)-0.7=(1.0+\\frac{0.21}{ 6.00\\times"
                         "0.0124315})\\times(1+0.45\\times0.201374)-0.7=3.4612$\\\\[9pt]"));
-    EXPECT_EQ(lineWith(u9, R"($B_s=\frac{0.85E_cI_0})"), R"($B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega}=\frac{0.85\times   32500.\times18725038080.}{0.73916+(1-0.73916)\times3.46117}=3.15035\times10^{14}N\bullet mm^2$\\[9pt])");
+    EXPECT_EQ(lineWith(u9, R"($B_s=\frac{0.85E_cI_0})"), R"($B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega}=\frac{0.85\times   32500.\times18725037417.}{0.73916+(1-0.73916)\times3.46117}=3.15035\times10^{14}N\bullet mm^2$\\[9pt])");
     EXPECT_TRUE(has(u9, "$f_l-f_{pl}\\leq l_0/250=  9000./250=  36.00mm$满足变形要求\\\\[9pt]"));
     // the crack-resistance failure itself is not counted: the crack width
     // is the item (and the release stage fails, as in the hand case)
@@ -649,16 +657,16 @@ protected:
     }
 };
 
-// Issue 31, section 4 (GB50010-2010 6.2.10): h0 runs to the resultant of the
-// forces f_py A_p and f_y A_s. The pretensioned T beam of the issue: web 200
-// x 700, b'f 600, h'f 100, C50, A_p 493.5 at 60, A_s 763 at 35, A's 226 at
-// 35, four top strands A'p 394.8 at 45 (its other inputs as below). a =
-// (1320 x 493.5 x 60 + 360 x 763 x 35)/926100 = 52.58, h0 = 647.42 (655.18
-// to the areas' centroid). x = (651420 + 274680 - 81360 + 733.84 x 394.8)/
-// (23.1 x 600) = 81.85 <= h'f; Mu = 13860 x 81.85 x (647.42 - 40.93) + 81360
-// x 612.42 - 289720 x 602.42 = 563.33 kN.m; with the centroid's h0 it was
-// 570.52 (the issue's 570.54 -> 563.34): the difference is 7.76 x 926100.
-TEST_F(Zun101, Issue31Sec4EffectiveDepthToTheResultantOfTheForces) {
+// GB50010-2010 6.2.10: h0 runs to the resultant of the forces f_py A_p and
+// f_y A_s. A pretensioned T beam: web 200 x 700, b'f 600, h'f 100, C50, A_p
+// 493.5 at 60, A_s 763 at 35, A's 226 at 35, four top strands A'p 394.8 at
+// 45 (its other inputs as below). a = (1320 x 493.5 x 60 + 360 x 763 x
+// 35)/926100 = 52.58, h0 = 647.42 (655.18 to the areas' centroid). x =
+// (651420 + 274680 - 81360 + 733.84 x 394.8)/(23.1 x 600) = 81.85 <= h'f;
+// Mu = 13860 x 81.85 x (647.42 - 40.93) + 81360 x 612.42 - 289720 x 602.42
+// = 563.33 kN.m; with the centroid's h0 it was 570.52 (570.54 -> 563.34):
+// the difference is 7.76 x 926100.
+TEST_F(Zun101, EffectiveDepthToTheResultantOfTheForces) {
     in.IB = 200; in.IH = 700; in.IBB = 600; in.HFA = 100.0f; in.IBF = 0; in.HF = 0.0f;
     in.ICS = 50; in.ARP = 493.5f; in.AD = 60.0f; in.AS = 763.0f; in.IA = 35; in.ASB = 226.0f; in.IAB = 35;
     in.APB = 394.8f; in.IAPB = 45; in.PSI = 0.7f; in.SCC = 0.75f; in.XL = 6.0f; in.XM = 500.0f;
@@ -673,12 +681,12 @@ TEST_F(Zun101, Issue31Sec4EffectiveDepthToTheResultantOfTheForces) {
     EXPECT_TRUE(has(u9, R"($h_0=h-a= 700-  52.6=  647.4mm$\\[9pt])"));
 }
 
-// Issue 31, section 4 (GB50010-2010 Table 3.4.3, roof, floor and stair
-// members): the limit by the span, with the row named in both reports. The
+// GB50010-2010 Table 3.4.3 (roof, floor and stair members): the deflection's
+// limit by the span, with the row named in both reports. The
 // hand-checked beam at 9 m: f_l - f_pl = 6.29 <= 9000/250 = 36.00. At 12 m
 // with M_k 1000 kN.m f_l - f_pl = 41.34: above 12000/300 = 40 (it passed
 // under l0/200 = 60); the deflection is a failed item.
-TEST_F(Zun101, Issue31Sec4DeflectionLimitByTheSpan) {
+TEST_F(Zun101, DeflectionLimitByTheSpan) {
     struct Case {
         float XL, XMK;
         const char *row, *verdict;
@@ -715,13 +723,13 @@ TEST_F(Zun101, Issue31Sec4DeflectionLimitByTheSpan) {
     EXPECT_EQ(failures(status()), 2);
 }
 
-// Issue 32, section 3: past xi_b h0 both reports and the result line say the
-// section is over-reinforced (超筋), and more tendons never lose capacity.
+// Past xi_b h0 both reports and the result line say the section is
+// over-reinforced (超筋), and more tendons never lose capacity.
 // A_p 1300: x = 294.6 <= xi_b h0 = 296.6, Mu 1182.22; A_p 1400: 1226.34 (the
 // hand case above); A_p 2100: x = 452.1, sigma_p = 1133.7, sigma_s = 242
 // (6.2.8), Mu 1406.79. With x = xi_b h0 it was 1193.94 at 1400 and 1163.37 at
 // 2100: the larger loss of more tendons lowers sigma_p0 and with it xi_b.
-TEST_F(Zun101Sweep, Issue32Sec3MoreTendonsNeverLoseCapacity) {
+TEST_F(Zun101Sweep, MoreTendonsNeverLoseCapacity) {
     struct Case { float ARP; bool over; double mu; };
     const Case cases[] = {{1300.0f, false, 1182.22}, {1400.0f, true, 1226.34}, {2100.0f, true, 1406.79}};
     for (const Case& c : cases) {
@@ -743,7 +751,7 @@ TEST_F(Zun101Sweep, Issue32Sec3MoreTendonsNeverLoseCapacity) {
 // and then Mu takes the first-type formula over b'f (A_p 2650: x = 318.4 <=
 // 330). Across the three paths (first type, second type, second type ending
 // in the flange) more tendons never lose capacity.
-TEST_F(Zun101Sweep, Issue32Sec3OverReinforcedWithinAThickFlange) {
+TEST_F(Zun101Sweep, OverReinforcedWithinAThickFlange) {
     in.HFA = 330.0f;
     in.ARP = 2650.0f;
     run();
@@ -834,6 +842,40 @@ TEST_F(Zun101, CapacityOutsideTheClauseGetsNoVerdict) {
         EXPECT_TRUE(has(u8, " 正截面承载力不能计算,不作Mu≥Mcr验算"));
         EXPECT_EQ(countWith(u9, R"(正截面承载力不能计算，不作$M_u\geq M_{cr}$验算)"), 1u);
         EXPECT_EQ(countWith(u9, R"($M_u<M$)") + countWith(u9, R"($M_u\geq M$)"), 0u);
+    }
+}
+
+// The limit of 6.2.10 itself, x < h0, on both sides: the hand-checked beam
+// with HPB235 bars (f_y 210) and its tendons raised to a_p 716.0 works x =
+// 116.8 < h0 = 117.0 (over-reinforced, 6.2.8) and a capacity of 68.65
+// kN.m, short of M, with 10.1.17 checked; at a_p 716.5 the balance ends at
+// x = 116.6, past h0 = 116.5 by 0.1 %, and no capacity is worked (a limit
+// of 1.05 h0 would have worked one).
+TEST_F(Zun101, CapacityUpToTheEffectiveDepth) {
+    struct Case {
+        float AD;
+        const char* line;     // the brief's line of the capacity or of why there is none
+        const char* result;   // the start of the result line
+        bool worked;
+    } cases[] = {
+        {716.0f, " Mu=    68.65kN·m", "不满足要求：", true},
+        {716.5f, " x=  116.6mm≥h0=  116.5mm,受拉钢筋合力点位于受压区内,不能按GB50010-2010第6.2.10条计算正截面承载力",
+         "正截面承载力不能计算(x≥h0)；不满足要求：", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.AD);
+        reopen();
+        in.AD = c.AD;
+        in.ISS = 235;
+        run();
+        const auto u8 = lines(8), u9 = lines(9);
+        EXPECT_TRUE(has(u8, c.line)) << c.line;
+        EXPECT_TRUE(status().starts_with(c.result)) << status();
+        EXPECT_EQ(has(u8, " Mu＜M, 正截面承载力不满足要求！(x>ξb×h0, 截面超筋)"), c.worked);
+        EXPECT_EQ(hasPrefix(u8, " Mcr="), c.worked);
+        EXPECT_EQ(has(u8, " 正截面承载力不能计算,不作Mu≥Mcr验算"), !c.worked);
+        EXPECT_EQ(has(u9, R"($x=  116.6mm\geq h_0=  116.5mm$，受拉钢筋合力点位于受压区内，不能按GB50010-2010第6.2.10条计算正截面承载力\\[5pt])"),
+                  !c.worked);
     }
 }
 
@@ -937,8 +979,9 @@ TEST_F(Zun101, PlasticityCoefficientOfAShallowSectionTakesH400) {
              // (4.8792 + 1.5000 x 2.39) x 3.3669e6 = 28.498e6, W_0 as the 10.1.17
              // chapter prints the same M_cr (it read 3366874. here)
              R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=(  4.8792+1.5000\times 2.39)\times3.3669\times10^{6}=    28.50kN\bullet m$\\[9pt])",
-             // M_cr and kappa with the places B_s is redone from
-             R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{  28.498}{  50.40}= 0.56543$\\[9pt])",
+             // M_cr and kappa with the places B_s is redone from, M_cr with
+             // those kappa is (28.498 / 50.40 gave 0.56544)
+             R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{  28.4979}{  50.40}= 0.56543$\\[9pt])",
              R"($f_l-f_{pl}=  35.62-   5.47=  30.15mm$\\[9pt])",
              R"($f_l-f_{pl}> l_0/200=  6000./200=  30.00mm$不满足变形要求\\[9pt])",
          })
@@ -2097,7 +2140,7 @@ const std::vector<RedoneLine> kRedone101 = {
      [](const std::vector<double>& n) {
          return ((n[0] - n[1]) * n[2] * n[3] - (n[4] - n[5]) * n[6] * n[7] - n[8] * n[9] * n[10] +
                  n[11] * n[12] * n[13]) / n[14];
-     }, 3},
+     }, 4},
     {"a of the crack width", 9, R"($a=\frac{A_pa_p+A_sa_s}{A_p+A_s}=\frac{)", "", 0, R"({A_p+A_s}=\frac{)", 0, 6, false,
      [](const std::vector<double>& n) { return (n[0] * n[1] + n[2] * n[3]) / (n[4] + n[5]); }},
     {"h_0 of the crack width", 9, R"($a=\frac{A_pa_p+A_sa_s}{A_p+A_s}=\frac{)", "", 0, "h_0=h-a=", 3, -1, true,
@@ -2229,6 +2272,29 @@ TEST_F(Zun101, EveryLineRedoesFromWhatItPrints) {
     };
     expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, kRedone101, 40,
                     RedoReading{.strict = true, .real = true});
+    // A force barely left of the prestress, read with the signs it prints
+    // (e_p0II above the centroid, sigma_pcII a tension): N_p0II = 135346 -
+    // 134036 = 1310.35 N printed 1310 put e_p0II, e and sigma_sk at -894.23,
+    // 39505.45 and 113.22 beside the -894.88, 39494.67 and 113.3 printed.
+    const std::vector<InputCase<In>> small = {
+        {"T beam, N_p0II barely positive", [](In& v) {
+             v.IB = 150; v.IH = 300; v.IBB = 500; v.HFA = 60.0f; v.IBF = 0; v.HF = 0.0f; v.ARP = 139.0f; v.AD = 40.0f;
+             v.APB = 0.0f; v.AS = 1800.0f; v.IA = 30; v.ASB = 0.0f; v.IAB = 10; v.IAPB = 80; v.JSS = 1720; v.KSC = 0;
+             v.PSI = 0.7f; v.SCC = 1.0f; v.DEQ = 16.0f; v.XL = 6.0f; v.XM = 70.0f; v.XMK = 50.4f; v.XMQ = 37.8f;
+         }},
+    };
+    expectCasesRedo(in, small, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, kRedone101, 40,
+                    RedoReading{.signs = true, .strict = true, .real = true});
+    // I_0 and the two moments print past the seven digits a REAL holds: each
+    // gives what it prints to the unit (a REAL printed 18725038080 beside
+    // terms that give 18725037417, and 519909568 for 519909525.9)
+    std::vector<RedoneLine> whole;
+    for (const RedoneLine& r : kRedone101)
+        for (const char* name : {"I_0", "N_p0I e_p0I", "N_p0II e_p0II"})
+            if (std::string(r.name) == name) whole.push_back(r);
+    ASSERT_EQ(whole.size(), 3u);
+    expectCasesRedo(in, cases, [&] { reopen(); run(); }, [&](int unit) { return lines(unit); }, whole, 3,
+                    RedoReading{.strict = true});
 }
 
 }  // namespace

@@ -118,11 +118,42 @@ TEST_F(Dialog114, EccentricCompressionInputErrors) {
     press(1);
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(boxes(), errors({"Mq 不能≤ 0 ！", "As不能≤ 0 ！", "跨度lo不能≤50mm ！", "翼缘宽度b'f不得小于腹板宽度b！",
-                               "b'f不应小于b！", "偏压构件，Nq不能是0！",
-                               "钢筋中心至混凝土近边距离a不能大于截面高度 h ！"}));
+                               "偏压构件，Nq不能是0！", "钢筋中心至混凝土近边距离a不能大于截面高度 h ！"}));
     EXPECT_EQ(project("偏压构件裂缝宽度.OUT").find("Wmax"), std::string::npos);
     // Inputs that failed a check are not saved.
     EXPECT_FALSE(std::filesystem::exists(box.host("D:\\ZORERIR\\woj-0605.TXT")));
+}
+
+// Each flange fault gets one box, by the field it names: b'f 150 on a web
+// of 200, or h'f as deep as the section, showed a second box for the same
+// fault ("b'f不应小于b！", "h’f不能大于h！"). The bottom flange alike.
+TEST_F(Dialog114, EccentricCompressionFlangeFaultsOneBoxEach) {
+    struct Case {
+        std::vector<std::pair<int32_t, double>> flanges;
+        std::vector<std::string> boxes;
+    };
+    const Case cases[] = {
+        {{{1021, 150.0}, {1023, 100.0}}, errors({"翼缘宽度b'f不得小于腹板宽度b！"})},
+        {{{1043, 150.0}, {1046, 100.0}}, errors({"翼缘宽度bf不得小于腹板宽度b！"})},
+        {{{1021, 400.0}, {1023, 800.0}}, errors({"翼缘厚度h'f不得大于截面高度h！", "翼缘总厚度h'f+hf不得大于截面高度h！"})},
+        {{{1043, 400.0}, {1046, 800.0}}, errors({"翼缘厚度hf不得大于截面高度h！", "翼缘总厚度h'f+hf不得大于截面高度h！"})},
+        // narrower and given by its width alone: the narrow flange's box,
+        // and the warning that it has no thickness
+        {{{1021, 150.0}}, errors({"翼缘宽度b'f不得小于腹板宽度b！", "b'f与h'f应同为0或同＞0！"})},
+    };
+    for (const Case& c : cases) {
+        event(MenuSelect, k805);
+        // the dialog keeps what the refused case before it held
+        typeInputs({{1017, 1256.0}, {1007, 150.0}, {1064, 500.0}, {1021, 0.0}, {1023, 0.0}, {1043, 0.0}, {1046, 0.0}},
+                   {{1086, 200}, {1089, 800}});
+        typeInputs(c.flanges);
+        press(1);
+        press(2);
+    }
+    EXPECT_EQ(run(), 0);
+    std::vector<std::string> all;
+    for (const Case& c : cases) all.insert(all.end(), c.boxes.begin(), c.boxes.end());
+    EXPECT_EQ(boxes(), all);
 }
 
 TEST_F(Dialog114, EccentricCompressionFlangePairOnlyWarns) {

@@ -122,9 +122,9 @@ protected:
 
     // Keeps the sheet as <build>/sheets/<name>/<name>.tex and typesets it
     // there with scripts/typeset-sheet.sh --strict (<name>.pdf beside it). A
-    // sheet that does not typeset, or that loses a character the fonts lack
-    // or a picture line LaTeX cannot draw, fails the test with what the
-    // script said; on a
+    // sheet that does not typeset, that loses a character the fonts lack or
+    // a picture line LaTeX cannot draw, or that sets a line more than 5 pt
+    // wider than the text, fails the test with what the script said; on a
     // machine without XeLaTeX (or its Chinese fonts) the test is skipped with
     // the reason, after every check before this one has run. True when the
     // sheet typeset.
