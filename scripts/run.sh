@@ -2,7 +2,7 @@
 # Installs what is missing, builds the program and starts it. The program is a
 # desktop one: without a display it cannot start, so this says so first,
 # before anything is installed or built, in the program's own words (see
-# qtfront/main.cpp, which asks the display itself). What a shell can tell is
+# qtfront/desktop.cpp, which asks the display itself). What a shell can tell is
 # told here: no display named, or none serving the socket or port the name
 # points to; the rest (an X server that refuses the user, a socket left
 # behind by a compositor that stopped) the program tells once built.

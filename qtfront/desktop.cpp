@@ -1,4 +1,5 @@
-// The desktop program: the main program WOJ on the Qt front end.
+#include "qtfront/desktop.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -16,7 +17,6 @@
 #include <vector>
 
 #include "qtfront/qtfront.h"
-#include "shell/woj.h"
 
 namespace {
 
@@ -175,7 +175,9 @@ void startingHandler(QtMsgType type, const QMessageLogContext& context, const QS
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace woj::qt {
+
+int runOnDesktop(int argc, char** argv, int (*program)()) {
     const Platform platform = choosePlatform();
     if (platform.name.empty()) {
         if (env("DISPLAY").empty() && env("WAYLAND_DISPLAY").empty() && env("QT_QPA_PLATFORM").empty()) {
@@ -198,9 +200,11 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(qtHandler);
     starting.clear();
     QApplication::setApplicationName(QStringLiteral("WOJ"));
-    woj::qt::QtFrontEnd frontEnd;
+    QtFrontEnd frontEnd;
     frontEnd.install();
-    int status = woj::runWoj();
+    int status = program();
     frontEnd.uninstall();
     return status;
 }
+
+}  // namespace woj::qt
