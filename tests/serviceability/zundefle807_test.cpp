@@ -320,7 +320,8 @@ TEST_F(ZundefleYield, RefusedReportsInFull) {
         R"(配筋率$\rho=\frac{A_s}{bh_0}=\frac{ 1256.0}{ 250\times 460}=0.01092$\\[9pt])",
         R"(配筋率$\rho"=\frac{A"_s}{bh_0}=\frac{    0.0}{ 250\times 460}=0.00000$\\[9pt])",
         R"($\rho_{te}=\frac{A_s}{0.5bh}=\frac{ 1256.0}{0.5\times 250\times 500}=0.02010$\\[9pt])",
-        R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=\frac{  300.00\times10^6}{0.87\times 460\times 1256.0}=  596.8N/mm^2$\\[9pt])",
+        R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=\frac{  300.00\times10^6}{0.87\times 460\times 1256.0})"
+        R"(=  596.8N/mm^2$\\[9pt])",
         R"($\sigma_{sq}=596.8>f_{yk}=500N/mm^2$，荷载准永久组合下钢筋应力已超过其屈服强度标准值，)"
         R"(截面不能承受该荷载，不处于正常使用状态，不计算刚度和挠度，不满足变形要求！\\[5pt])",
         R"(（本计算不输入钢筋牌号，$f_{yk}$取GB50010-2010表4.2.2-1普通钢筋屈服强度标准值的最高值（HRB500））\\[9pt])",
