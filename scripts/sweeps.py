@@ -180,7 +180,7 @@ NUMBERS = {
     803: {"Wmax": lambda t: _past_yield(t, r"Wmax=\s*" + N + r"\s*mm")},
     804: {"Wmax": lambda t: _past_yield(t, r"Wmax=\s*" + N + r"\s*mm")},
     805: {"Wmax": lambda t: _past_yield(t, r"Wmax=\s*" + N + r"\s*mm"), "Z": r"\n Z=\s*" + N},
-    807: {"Fmax": r"Fmax=[^\n;]*?" + N + r"mm"},
+    807: {"Fmax": lambda t: _past_yield(t, r"Fmax=[^\n;]*?" + N + r"mm")},
     1201: {"sigma_c": r"1025: σcf=" + N, "Fcf": r"1025: .*[≤＞]\s*" + N + r"=Fcf", "dsigma_s": r"1026: △σsf=" + N,
            "tau": r"1028: τf=" + N, "Ftf": r"Ftf=\s*" + N},
     1027: {"Nu": r"1025: .*?=" + N + r"kN", "Nuk": r"1025: .*Nuk=" + N},
@@ -199,8 +199,9 @@ def _no_crack(text, pattern):
 
 
 def _past_yield(text, pattern):
-    """A crack width, none to be had (infinite) where the bars' stress is past
-    their yield: the section cannot carry the load, and no width is worked."""
+    """A crack width or a deflection, none to be had (infinite) where the bars'
+    stress is past their yield: the section cannot carry the load, and neither
+    is worked."""
     return float("inf") if re.search(r"1025: σsq=[^\n]*>fyk=", text) else _last(pattern, text)
 
 
@@ -568,6 +569,13 @@ SWEEPS = [
     ("807", 1007, [100, 120, 130, 140, 160, 200],            "worse", "deflection"),
     ("807", 1042, [5000, 6000, 6990, 7000, 8000, 9000, 9010], "worse", "deflection", {"with": {1007: 98}}),
     ("807", 1017, [900, 1000, 1256, 1600, 2000],             "better", "deflection", {"with": {1007: 140}}),
+    # Past the bars' yield (sigma_sq = M_q 10^6 / (0.87 h0 A_s) > 500, or 300
+    # under HPB300's E_s 210000) no stiffness or deflection is worked and the
+    # deflection fails: over 2 m it passed up to there. Less steel likewise.
+    ("807", 1007, [120, 200, 240, 251, 252, 300, 400],       "up", "Fmax"),
+    ("807", 1007, [100, 200, 250, 251, 252, 300],            "worse", "deflection", {"with": {1042: 2000}}),
+    ("807", 1007, [100, 140, 150, 151, 200],                 "worse", "deflection", {"with": {1042: 2000, 1036: 210000}}),
+    ("807", 1017, [500, 600, 700, 900, 1256],                "better", "deflection", {"with": {1007: 140, 1042: 3000}}),
     # --- ZUN-1201, fatigue
     ("1201", 1017, [60, 80, 100, 120, 150],                  "up", "sigma_c dsigma_s"),
     ("1201", 1017, [60, 80, 100, 120, 150],                  "worse", "concrete steel"),

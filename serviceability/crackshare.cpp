@@ -83,20 +83,25 @@ CrackBarsYield crackBarsYield(REAL Es) {
             R"(本计算不输入钢筋牌号，$f_{yk}$取GB50010-2010表4.2.2-1普通钢筋屈服强度标准值的最高值（HRB500）)"};
 }
 
-bool crackRunEndsPastYield(REAL sigma, REAL Es) {
+bool barsPastYield(REAL sigma, REAL Es, const PastYieldEnd& end) {
     const CrackBarsYield bars = crackBarsYield(Es);
     if (!(sigma > bars.fyk)) return false;
     const int places = comparisonDecimals(sigma, bars.fyk, 1);
     const Field stress = withPlaces(1, 1, places, sigma);
     const Field yield = places > 1 ? withPlaces(1, 1, places, bars.fyk) : Iw(1, INT(bars.fyk));
     WR(8, " σsq=", stress, ">fyk=", yield, "MPa,荷载准永久组合下钢筋应力已超过其屈服强度标准值,截面不能承受该荷载,",
-       "不处于正常使用状态,不计算裂缝宽度,裂缝宽度不满足要求！");
+       "不处于正常使用状态,", end.brief);
     WR(8, " (", bars.brief, ")");
     WR(9, R"($\sigma_{sq}=)", stress, ">f_{yk}=", yield,
-       R"(N/mm^2$，荷载准永久组合下钢筋应力已超过其屈服强度标准值，截面不能承受该荷载，不处于正常使用状态，)",
-       R"(不计算裂缝宽度，裂缝宽度不满足要求！\\[5pt])");
+       R"(N/mm^2$，荷载准永久组合下钢筋应力已超过其屈服强度标准值，截面不能承受该荷载，不处于正常使用状态，)", end.sheet,
+       R"(\\[5pt])");
     WR(9, "（", bars.sheet, R"(）\\[9pt])");
     showResult(rec("σsq=", stress, ">fyk=", yield, "MPa,钢筋已屈服,不满足要求！"));
+    return true;
+}
+
+bool crackRunEndsPastYield(REAL sigma, REAL Es) {
+    if (!barsPastYield(sigma, Es, kNoCrackWidth)) return false;
     closeReports();
     return true;
 }

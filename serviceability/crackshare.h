@@ -41,10 +41,21 @@ struct CrackBarsYield {
     const char* sheet;    // the same on the sheet
 };
 CrackBarsYield crackBarsYield(REAL Es);
+// How the refusal past yield ends in each report: what the run does not
+// work from that stress, and its verdict.
+struct PastYieldEnd {
+    const char* brief;
+    const char* sheet;
+};
+inline constexpr PastYieldEnd kNoCrackWidth{"不计算裂缝宽度,裂缝宽度不满足要求！",
+                                            "不计算裂缝宽度，裂缝宽度不满足要求！"};
 // Where sigma_sq is past that f_yk (a stress that is no number is not),
 // both reports say so, sigma_sq beside f_yk with the places that show how
-// they stand, field 1025 too, and the run ends with both units closed:
-// true. Otherwise nothing is written: false.
+// they stand, then `end`, and field 1025 too: true, both units left open.
+// Otherwise nothing is written: false.
+bool barsPastYield(REAL sigma, REAL Es, const PastYieldEnd& end);
+// barsPastYield with the crack width's end, the run ended with both units
+// closed where it refuses.
 bool crackRunEndsPastYield(REAL sigma, REAL Es);
 
 // GB50010-2010 7.1.2-2 substituted, psi = 1.1 - 0.65 f_tk / (rho_te

@@ -15,6 +15,13 @@
 #include "toolkit/toolkit.h"
 
 namespace woj {
+namespace {
+
+// How 807 refuses bars past their yield: neither stiffness nor deflection
+// is worked, and the deflection does not pass.
+constexpr PastYieldEnd kNoStiffness{"不计算刚度和挠度,不满足变形要求！", "不计算刚度和挠度，不满足变形要求！"};
+
+}  // namespace
 
 void sectionSheetHead(int32_t num, std::string_view docname, std::string_view title, int32_t IB, int32_t IH,
                       REAL BF, REAL HF, REAL BFA, REAL HFA) {
@@ -63,7 +70,7 @@ REAL clampPsi(REAL psi) {
     return heldCrackStrainFactor(psi);
 }
 
-void DEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS, const REAL& AS,
+bool DEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS, const REAL& AS,
            const REAL& ASBAR, const REAL& BF, const REAL& HF, const REAL& BFA, const REAL& HFA, const REAL& ES,
            const int32_t& LH0, const REAL& XM2, REAL& RHO, REAL& RHOBAR, REAL& BS) {
     (void)LH0;
@@ -96,6 +103,12 @@ void DEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_
        Fw(5, 1, sigma), "N/mm^2");
     WR(9, R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=\frac{)", Fw(8, 2, XM2), R"(\times10^6}{0.87\times)", Iw(4, IH - IA),
        R"(\times)", Fw(7, 1, AS), "}=", Fw(7, 1, sigma), R"(N/mm^2$\\[9pt])");
+    RHO = rho;
+    RHOBAR = rhobar;
+    BS = 0.0f;
+    // A stiffness worked from a stress past yield would hold a section that
+    // has already failed, its deflection possibly passing.
+    if (barsPastYield(sigma, ES, kNoStiffness)) return false;
 
     REAL psi = crackStrainFactor(ftk, rhote, sigma);
     const PsiLine line = psiLineOperands(ftk, {rhote, 7, 5}, {sigma, 9, 1}, psi, 4);
@@ -138,9 +151,8 @@ void DEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_
        R"(}{1+3.5\times)", gammaOp.field(k), "}}=", Fw(12, 3, bs / 1.0e12f),
        R"(\times10^{12}N\bullet mm^2$\\[9pt])");
 
-    RHO = rho;
-    RHOBAR = rhobar;
     BS = bs;
+    return true;
 }
 
 namespace {
@@ -185,7 +197,10 @@ void ZUNDEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int
     WR(9, R"(\indent\heiti【解】\songti\\[9pt])");
 
     REAL rho, rhobar, bs;
-    DEFLE(IB, IH, IA, ICS, AS, ASBAR, BF, HF, BFA, HFA, ES, LH0, XM2, rho, rhobar, bs);
+    if (!DEFLE(IB, IH, IA, ICS, AS, ASBAR, BF, HF, BFA, HFA, ES, LH0, XM2, rho, rhobar, bs)) {
+        closeReports();
+        return;
+    }
 
     REAL theta = longTermFactor(rhobar, rho);
     if (rhobar > rho) {

@@ -11,14 +11,18 @@ namespace woj {
 // Writes the brief report (unit 8) and the LaTeX sheet (unit 9), with f_max
 // against the limit of GB50010-2010 Table 3.4.3 for roof, floor and stair
 // members and the verdict, puts both into field 1025 of the current dialog
-// and closes unit 9, then unit 8.
+// and closes unit 9, then unit 8. Bars past their yield under M_q (DEFLE)
+// end the run there, with no stiffness, deflection or passing verdict.
 void ZUNDEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS, const REAL& AS,
               const REAL& ASBAR, const REAL& BF, const REAL& HF, const REAL& BFA, const REAL& HFA, const REAL& ES,
               const int32_t& LH0, const REAL& XM2);
 
 // The short-term stiffness B_s (N mm2) with rho and rho', their lines written
-// to both units. LH0 is not used.
-void DEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS, const REAL& AS,
+// to both units. LH0 is not used. GB50010-2010 7.2.3 works B_s with the bars
+// elastic: where sigma_sq under M_q is past their yield strength both
+// reports and field 1025 say the section cannot carry M_q, B_s is not
+// worked (0) and the result is false; both units stay open.
+bool DEFLE(const int32_t& IB, const int32_t& IH, const int32_t& IA, const int32_t& ICS, const REAL& AS,
            const REAL& ASBAR, const REAL& BF, const REAL& HF, const REAL& BFA, const REAL& HFA, const REAL& ES,
            const int32_t& LH0, const REAL& XM2, REAL& RHO, REAL& RHOBAR, REAL& BS);
 

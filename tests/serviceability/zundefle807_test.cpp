@@ -186,12 +186,15 @@ TEST_F(Zundefle, SectionBranches) {
 }
 
 // The brief report printed the raw psi only; it now states the value the
-// stiffness uses after it, as the sheet does.
+// stiffness uses after it, as the sheet does. psi passes 1.0 within the
+// bars' elastic range only on much steel: A_s 3000 under 500 kN.m, rho_te
+// = 3000/62500 = 0.048, sigma = 500e6/(0.87 x 460 x 3000) = 416.5, psi =
+// 1.1 - 0.65 x 2.01/(0.048 x 416.5) = 1.0347.
 TEST_F(Zundefle, PsiClampsWriteBothReports) {
     DflInputs low, high;
     low.XM2 = 30.0f;     // psi below 0.2
-    high.XM2 = 1000.0f;  // psi near 1.1
-    high.AS = 1256.0f;
+    high.XM2 = 500.0f;
+    high.AS = 3000.0f;
     run(low);
     EXPECT_TRUE(hasLine(lines(9), R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])"));
     EXPECT_TRUE(hasLine(lines(8), " ψ<0.2,取ψ=0.2"));
@@ -214,6 +217,148 @@ TEST_F(Zundefle, PsiFarBelowZeroIsPrinted) {
     EXPECT_TRUE(startsWith(sheet, R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{2.01}{0.020096\times      9.94726}=  -5.4358$)"));
     for (const auto& l : sheet) EXPECT_EQ(l.find("******"), std::string::npos) << l;
     EXPECT_TRUE(hasLine(sheet, R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])"));
+}
+
+// GB50010-2010 7.2.3 works B_s with the bars elastic: a stress sigma_sq past
+// their yield strength f_yk under M_q is a section that cannot carry M_q, and
+// no stiffness or deflection follows from it. No dialog asks the bar grade:
+// E_s 2.1e5 is HPB300's (f_yk 300), any other modulus the ribbed bars' (at
+// most HRB500's 500). sigma = M 10^6 / (0.87 x 460 x 1256): 251.3 -> 499.95,
+// 251.4 -> 500.15; 150.7 -> 299.81, 150.8 -> 300.009, 150.9 -> 300.21. Over
+// 2 m the beam just below passes (f_max 6.90 mm <= l0/200 = 10.00 under
+// 251.3): just above, the stiffness worked past yield had passed too.
+class ZundefleYield : public Zundefle {
+protected:
+    std::vector<std::string> linesWith(int unit, const std::string& piece) {
+        std::vector<std::string> out;
+        for (const std::string& l : lines(unit))
+            if (l.find(piece) != std::string::npos) out.push_back(l);
+        return out;
+    }
+    void run(REAL Mq, REAL Es, int32_t l0 = 2000) {
+        reopen();
+        DflInputs v;
+        v.XM2 = Mq;
+        v.ES = Es;
+        v.LH0 = l0;
+        Zundefle::run(v);
+    }
+};
+
+TEST_F(ZundefleYield, NoStiffnessPastTheYieldOfTheBars) {
+    struct Case {
+        REAL Mq, Es;
+        const char* refused;   // the result line, or none: a deflection
+    };
+    const Case cases[] = {
+        {251.3f, 200000.0f, nullptr},
+        {251.4f, 200000.0f, "σsq=500.1>fyk=500MPa,钢筋已屈服,不满足要求！"},
+        {251.3f, 195000.0f, nullptr},
+        {251.4f, 205000.0f, "σsq=500.1>fyk=500MPa,钢筋已屈服,不满足要求！"},
+        {150.7f, 210000.0f, nullptr},
+        {150.9f, 210000.0f, "σsq=300.2>fyk=300MPa,钢筋已屈服,不满足要求！"},
+        // beside the limit, with the places that show it is past
+        {150.8f, 210000.0f, "σsq=300.01>fyk=300.00MPa,钢筋已屈服,不满足要求！"},
+        // the moment the ribbed bars carry, past HPB300's yield
+        {251.3f, 210000.0f, "σsq=499.9>fyk=300MPa,钢筋已屈服,不满足要求！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Mq << " kN.m, Es " << c.Es);
+        run(c.Mq, c.Es);
+        EXPECT_FALSE(isOpen(8) || isOpen(9));
+        const std::vector<std::string> brief = lines(8), sheet = lines(9);
+        ASSERT_GE(brief.size(), 6u);
+        ASSERT_GE(sheet.size(), 3u);
+        EXPECT_EQ(sheet.back(), R"(\end{document})");
+        if (!c.refused) {
+            EXPECT_EQ(status().rfind("简支梁跨中挠度Fmax=", 0), 0u) << status();
+            EXPECT_EQ(status().find("不满足"), std::string::npos) << status();
+            EXPECT_TRUE(linesWith(8, "fyk").empty());
+            EXPECT_TRUE(linesWith(9, "f_{yk}").empty());
+            continue;
+        }
+        EXPECT_EQ(status(), c.refused);
+        // the stress line, then the refusal in 801-805's words and how f_yk
+        // was taken beneath it, the last lines of both reports
+        const std::string stress = std::string(c.refused).substr(0, std::string(c.refused).find("MPa"));
+        EXPECT_EQ(brief[brief.size() - 3].rfind(" σsq=M/(0.87h0×As)=", 0), 0u) << brief[brief.size() - 3];
+        EXPECT_EQ(brief[brief.size() - 2],
+                  " " + stress + "MPa,荷载准永久组合下钢筋应力已超过其屈服强度标准值,截面不能承受该荷载,"
+                  "不处于正常使用状态,不计算刚度和挠度,不满足变形要求！");
+        EXPECT_EQ(brief.back().rfind(c.Es == 210000.0f ? " (Es=210000MPa为HPB300钢筋" : " (本计算不输入钢筋牌号", 0), 0u)
+            << brief.back();
+        EXPECT_EQ(sheet[sheet.size() - 4].rfind(R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=)", 0), 0u);
+        EXPECT_NE(sheet[sheet.size() - 3].find(R"(不计算刚度和挠度，不满足变形要求！\\[5pt])"), std::string::npos)
+            << sheet[sheet.size() - 3];
+        // no strain factor, stiffness, deflection nor its limit
+        for (const char* piece : {"ψ", "Bs", "θ", "长期刚度", "Fmax", "l0/", "满足变形要求,"})
+            EXPECT_TRUE(linesWith(8, piece).empty()) << piece;
+        for (const char* piece : {R"(\psi)", "B_s", R"(\theta)", "f_{max}", "l_0/", "表3.4.3"})
+            EXPECT_TRUE(linesWith(9, piece).empty()) << piece;
+    }
+}
+
+// M_q 300 on the hand-checked beam: sigma_sq = 300e6 / (0.87 x 460 x 1256) =
+// 596.8 N/mm2 past HRB500's 500. Both reports whole from the solution on.
+TEST_F(ZundefleYield, RefusedReportsInFull) {
+    run(300.0f, 200000.0f, 6000);
+    EXPECT_EQ(status(), "σsq=596.8>fyk=500MPa,钢筋已屈服,不满足要求！");
+    const std::vector<std::string> brief = {
+        " b= 250; h=  500; bf=   0.; hf=  0.0; b\"f=   0.; h\"f=  0.0mm",
+        " Lo=   6000mm; C30; ho=  460mm; As= 1256.0; A\"s=    0.0mm^2",
+        " Ftk= 2.01MPa; Ec=  30000.; Es= 200000.MPa",
+        " 纵筋配筋率ρ= 0.01092; ρ\"= 0.00000; ρte= 0.02010",
+        " σsq=M/(0.87h0×As)=  300.00×10^6/(0.87× 460× 1256.0)=596.8N/mm^2",
+        " σsq=596.8>fyk=500MPa,荷载准永久组合下钢筋应力已超过其屈服强度标准值,截面不能承受该荷载,"
+        "不处于正常使用状态,不计算刚度和挠度,不满足变形要求！",
+        " (本计算不输入钢筋牌号,fyk取GB50010-2010表4.2.2-1普通钢筋屈服强度标准值的最高值(HRB500))",
+    };
+    EXPECT_EQ(lines(8), brief);
+    const std::vector<std::string> sheet = lines(9);
+    const std::vector<std::string> solution = {
+        R"(\indent\heiti【解】\songti\\[9pt])",
+        R"(配筋率$\rho=\frac{A_s}{bh_0}=\frac{ 1256.0}{ 250\times 460}=0.01092$\\[9pt])",
+        R"(配筋率$\rho"=\frac{A"_s}{bh_0}=\frac{    0.0}{ 250\times 460}=0.00000$\\[9pt])",
+        R"($\rho_{te}=\frac{A_s}{0.5bh}=\frac{ 1256.0}{0.5\times 250\times 500}=0.02010$\\[9pt])",
+        R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=\frac{  300.00\times10^6}{0.87\times 460\times 1256.0})"
+        R"(=  596.8N/mm^2$\\[9pt])",
+        R"($\sigma_{sq}=596.8>f_{yk}=500N/mm^2$，荷载准永久组合下钢筋应力已超过其屈服强度标准值，)"
+        R"(截面不能承受该荷载，不处于正常使用状态，不计算刚度和挠度，不满足变形要求！\\[5pt])",
+        R"(（本计算不输入钢筋牌号，$f_{yk}$取GB50010-2010表4.2.2-1普通钢筋屈服强度标准值的最高值（HRB500））\\[9pt])",
+        R"(\end{document})",
+    };
+    ASSERT_GE(sheet.size(), solution.size());
+    EXPECT_EQ(std::vector<std::string>(sheet.end() - solution.size(), sheet.end()), solution);
+    EXPECT_TRUE(hasLine(sheet, R"($a_s= 40mm,\ l_0=  6000mm$,\ 弯矩$M_q=  300.00kN\bullet m$\\[9pt])"));
+}
+
+// More moment never passes where less failed, and once the bars yield every
+// larger moment is refused: over 2 m (the deflection passes up to yield) and
+// 6 m (it fails first), under both moduli. The refusal stands exactly where
+// M 10^6 / (0.87 h0 A_s) passes f_yk (no step lies within 0.1 N/mm2 of it).
+TEST_F(ZundefleYield, MoreMomentNeverPasses) {
+    for (const REAL Es : {200000.0f, 210000.0f})
+        for (const int32_t l0 : {2000, 6000}) {
+            SCOPED_TRACE(testing::Message() << "Es " << Es << ", l0 " << l0);
+            const double fyk = Es == 210000.0f ? 300.0 : 500.0;
+            bool failed = false, refused = false, passed = false;
+            for (int k = 1; k <= 40; ++k) {
+                const REAL Mq = 10.0f * k;
+                SCOPED_TRACE(Mq);
+                run(Mq, Es, l0);
+                const std::string result = status();
+                const bool past = result.rfind("σsq=", 0) == 0;
+                EXPECT_EQ(past, Mq * 1.0e6 / (0.87 * 460.0 * 1256.0) > fyk) << result;
+                const bool met = result.find("不满足") == std::string::npos;
+                EXPECT_FALSE(past && met) << result;
+                EXPECT_FALSE(failed && met) << result;
+                EXPECT_FALSE(refused && !past) << result;
+                failed = failed || !met;
+                refused = refused || past;
+                passed = passed || met;
+            }
+            EXPECT_TRUE(refused && passed);
+        }
 }
 
 // Every substituted line of both reports redone from the numbers it prints:
