@@ -6,6 +6,8 @@
 
 #include "basis/bars.h"
 #include "basis/materials.h"
+#include "basis/seismicfactors.h"
+#include "columns/refusal.h"
 #include "columns/seismic.h"
 #include "report/arguments.h"
 #include "report/finish.h"
@@ -209,50 +211,60 @@ void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int
                           suml, ACOR, FYV, fcUsed, S, RHOV, ALAMV);
 }
 
+namespace {
+
+// What CALVCRCE works with, against its ranges: concrete C15 to C80 (Table
+// 4.1.4-1's f_c), a section, f_t b h0 and h0 above nil, a shear span ratio
+// not below nil (held to 1..3 after), hoops of a strength above nil and
+// forces that are numbers.
+void circularShearArguments(ArgumentCheck& c, const REAL& FC, const REAL& A, const REAL& LAMBDA, const REAL& FTBH0,
+                            const REAL& FYV, const REAL& N, const REAL& H0, const REAL& V) {
+    concreteAndHoopArguments(c, FC, FYV);
+    c.above({"截面面积A", "截面面积$A$"}, A, 0.0f);
+    c.atLeast({"剪跨比λ", R"(剪跨比$\lambda$)"}, LAMBDA, 0.0f);
+    c.above({"ftbh0", "$f_tbh_0$"}, FTBH0, 0.0f);
+    c.finite({"轴向力N", "轴向力$N$"}, N);
+    c.above({"截面有效高度h0", "截面有效高度$h_0$"}, H0, 0.0f);
+    c.finite({"剪力V", "剪力$V$"}, V);
+}
+
+}  // namespace
+
 void CALVCRCE(const int32_t& KPRINT, const REAL& FC, const REAL& A, const REAL& LAMBDA,
               const REAL& FTBH0, const REAL& FYV, const REAL& N, const REAL& H0, REAL& ASVS,
               const REAL& V) {
-    // GB50010-2010 11.4.7: Vc = 1.05 ft b h0 / (λ + 1), λ within 1..3.
-    REAL lambda = LAMBDA;
-    if (lambda < 1.0f) lambda = 1.0f;
-    if (lambda > 3.0f) lambda = 3.0f;
-    const REAL vc = 1.05f * FTBH0 / (lambda + 1.0f);
-    WR(8, " VCy=1.05Ft×b×ho/(λ+1)=", Fw(11, 1, vc));
-    REAL vcn;
-    if (N > 0.0f) {
-        // GB50010-2010 11.4.8: tension takes 0.2N off, not below zero.
-        vcn = vc - 0.2f * N;
-        if (vcn < 0.0f) vcn = 0.0f;
-        WR(9, R"($V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0-0.2N=\frac{1.05}{)", Fw(5, 2, lambda), R"(+1}\times)",
-           Fw(9, 0, FTBH0), R"(-0.2\times)", Fw(9, 0, N), "=", Fw(12, 0, vcn), R"(N$\\[9pt])");
-    } else {
-        const REAL cap = 0.3f * FC * A;
-        const REAL absN = std::fabs(N);
-        const REAL used = absN < cap ? absN : cap;
-        vcn = vc + 0.056f * used;
-        WR(9, R"($V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0+0.056N=\frac{1.05}{)", Fw(5, 2, lambda), R"(+1}\times)",
-           Fw(9, 0, FTBH0), R"(+0.056\times)", Fw(9, 0, used), "=", Fw(12, 0, vcn), R"(N$\\[9pt])");
+    ArgumentCheck c("CALVCRCE");
+    circularShearArguments(c, FC, A, LAMBDA, FTBH0, FYV, N, H0, V);
+    if (refusedInField(c)) {
+        ASVS = std::numeric_limits<float>::quiet_NaN();
+        return;
     }
+    // GB50010-2010 11.4.7 and 11.4.8, λ within 1..3; only 0.3 fc A of a
+    // compression counts, a tension takes 0.2N off, not below zero.
+    const SeismicConcreteShear cs = seismicConcreteShear(LAMBDA, FTBH0, N > 0.0f, std::fabs(N), FC, A);
+    WR(8, " VCy=1.05Ft×b×ho/(λ+1)=", Fw(11, 1, cs.vc));
+    seismicConcreteShearLine("", cs);
+    const REAL vcn = cs.vcn;
     if (KPRINT > 0) WR(8, " 考虑轴压力修正后 Vcny=", Fw(11, 1, vcn));
     // GB50010-2010 11.4.7 with the shear's size: its sign only says which
     // way it acts (a negative shear asked no hoops).
     const REAL v = shearSize("", V);
-    const REAL need = 0.85f * v - vcn;
+    const REAL need = kGammaREShear * v - vcn;
     // GB50010-2010 11.4.6 first: a section too small gets no hoops.
-    const SeismicShearSection section = seismicShearSection(lambda, FC, FTBH0, v);
+    const SeismicShearSection section = seismicShearSection(cs.lambda, FC, FTBH0, v);
     seismicShearSectionLines("", section);
     if (!section.holds) {
         ASVS = std::numeric_limits<float>::quiet_NaN();
+        refusalInField(seismicShearSectionRefusal(""));
         if (KPRINT > 0) WR(8, " Vy=", Fw(11, 0, v), " 截面不足, 未设计箍筋");
         return;
     }
+    const std::string gamma = gammaREText(kGammaREShear);
     ASVS = need > 0.0f ? REAL(need / (FYV * H0)) : REAL(0.0f);
-    WR(9, R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times)", Fw(12, 0, v), "-",
-       Fw(12, 0, vcn), "}{", Fw(4, 0, FYV), R"(\times)", Fw(5, 0, H0), "}=", Fw(6, 3, ASVS),
-       R"(mm^2/mm$\\[9pt])");
+    WR(9, R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{)", gamma, R"(\times)", Fw(12, 0, v), "-",
+       Fw(12, 0, vcn), "}{", Fw(4, 0, FYV), R"(\times)", Fw(5, 0, H0), "}=", Fw(6, 3, ASVS), R"(mm^2/mm$\\[9pt])");
     if (N > 0.0f) tensionFloor("", FTBH0, FYV, H0, ASVS);
-    if (KPRINT > 0)
-        WR(8, " Vy=", Fw(11, 0, v), " 0.85Vy-Vc,Asvy/s=", Fw(11, 0, need), ";", Fw(5, 2, ASVS));
+    if (KPRINT > 0) WR(8, " Vy=", Fw(11, 0, v), " ", gamma, "Vy-Vc,Asvy/s=", Fw(11, 0, need), ";", Fw(5, 2, ASVS));
 }
 
 }  // namespace woj

@@ -6,6 +6,7 @@
 
 #include "basis/bars.h"
 #include "basis/materials.h"
+#include "basis/seismicfactors.h"
 #include "columns/eccdesign.h"
 #include "columns/seismic.h"
 #include "report/arguments.h"
@@ -32,10 +33,11 @@ Span shearSpan(const REAL& lam) {
     return {lam, 0};
 }
 
-// The sheet's completion of a "\lambda=..." record: the clamp, or none.
-void lambdaTail(const Span& sp) {
-    if (sp.side < 0) WR(9, R"(<1$,\ 取$\lambda=1$\\[9pt])");
-    else if (sp.side > 0) WR(9, R"(>3$,\ 取$\lambda=3$\\[9pt])");
+// The sheet's completion of a "\lambda=..." record: the clamp (side -1
+// raised to 1, +1 cut to 3), or none.
+void lambdaTail(int side) {
+    if (side < 0) WR(9, R"(<1$,\ 取$\lambda=1$\\[9pt])");
+    else if (side > 0) WR(9, R"(>3$,\ 取$\lambda=3$\\[9pt])");
     else WR(9, R"($\\[9pt])");
 }
 
@@ -63,10 +65,10 @@ void heldCompression(const REAL& NN, const REAL& N03) {
 // stood beside -39.42, one run in four).
 void vcalSumLine(const REAL& Vc, const REAL& Vn, const REAL& Vs, const REAL& Vcal, bool tension, bool seismic) {
     const double c = Vc / 1000.0f, n = std::fabs(static_cast<double>(Vn)) / 1000.0f, s = Vs / 1000.0f;
-    const double k = seismic ? 1.0 / 0.85 : 1.0, sign = tension ? -k : k;
+    const double k = seismic ? 1.0 / kGammaREShear : 1.0, sign = tension ? -k : k;
     const PrintedSum p = printedSum({{k, c}, {sign, n}, {k, s}}, Vcal / 1000.0f, 2, 2, 8);
     WR(8, seismic ? " Vcal=(Vc+Vn+Vs)/γRE=(" : " Vcal=Vc+Vn+Vs=", p.term(9, c), tension ? "-" : "+", p.term(9, n), "+",
-       p.term(9, s), seismic ? ")/0.85=" : "=", p.printedTotal(9), "kN");
+       p.term(9, s), seismic ? ")/" + gammaREText(kGammaREShear) + "=" : "=", p.printedTotal(9), "kN");
 }
 
 // The brief report's substituted beta_c where the section limit's line
@@ -205,17 +207,19 @@ REAL seismicSectionLimit(const Shear& v) {
     WR(8, " 抗震设计");
     bothReports("①计算地震下柱斜截面受剪尺寸限制条件");
     lambdaLine(v.Hn, v.h0, v.lam, true);
-    // [V] = c beta_c fc b h0 / gamma_RE, and past lambda 2 which column's
-    // factor that is.
+    // [V] = c beta_c fc b h0 / gamma_RE, and which factor that is: lambda's
+    // side of 2 and, past it, which column's (at or below 2 the 0.15 had
+    // been taken without a word).
     const SeismicShearLimit limit = seismicShearLimit(v.lam, v.bc, v.fc, v.b, v.h0);
-    if (limit.frame) seismicShearFactorLines("", limit, "");
+    seismicShearFactorLines("", limit, "");
     const REAL c = limit.c;
-    const REAL Vlim = limit.bound / 0.85f;
+    const REAL Vlim = limit.bound / kGammaREShear;
+    const std::string gamma = gammaREText(kGammaREShear);
     WR(8, " [Vy]=s×βc×Fc×b×h0/γRE=", Fw(4, 2, c), "×", briefBetaC(v.bc), substitutedValue(4, 1, v.fc), "×",
-       Fw(5, 0, v.b), "×", Fw(5, 0, v.h0), "/0.85=", Fw(12, 1, Vlim), "N");
+       Fw(5, 0, v.b), "×", Fw(5, 0, v.h0), "/", gamma, "=", Fw(12, 1, Vlim), "N");
     WR(9, "$[V]=", Fw(4, 2, c), R"(\beta_cf_cbh_0/\gamma_{RE}=)", Fw(4, 2, c), R"(\times)",
        substitutedValue(4, 2, v.bc), R"(\times)", substitutedValue(4, 1, v.fc), R"(\times)", Fw(6, 1, v.b),
-       R"(\times)", Fw(6, 1, v.h0), "/0.85=", Fw(7, 1, Vlim / 1000.0f), R"(kN$\\[9pt])");
+       R"(\times)", Fw(6, 1, v.h0), "/", gamma, "=", Fw(7, 1, Vlim / 1000.0f), R"(kN$\\[9pt])");
     putResult(1025, rec(" 截面限制条件! [Vy]=", Fw(6, 1, Vlim / 1000.0f), "kN"), 0);
     return Vlim;
 }
@@ -224,51 +228,39 @@ REAL seismicSectionLimit(const Shear& v) {
 REAL seismicCapacity(const Shear& v, const REAL& N, const REAL& S) {
     bothReports("②计算受剪承载力");
     lambdaLine(v.Hn, v.h0, v.lam, false);
-    const Span sp = shearSpan(v.lam);
-    // GB50010-2010 11.4.7
-    const REAL Vc = 1.05f * v.ft * v.b * v.h0 / (sp.lam + 1.0f);
+    // The tension's size, or the compression (N in kN, compression positive).
+    const REAL force = 1000.0f * (v.tension ? REAL(v.absN) : N);
+    const SeismicConcreteShear cs =
+        seismicConcreteShear(v.lam, static_cast<double>(v.ft) * v.b * v.h0, v.tension, force, v.fc, v.A);
+    const REAL Vc = cs.vc;
     const auto vcTail = [&](const char* div) {
         WR(8, " Vc=1.05×Ft×b×h0/", div, "=1.05×", substitutedValue(4, 1, v.ft), "×", Fw(5, 0, v.b), "×",
            Fw(5, 0, v.h0), "/", div, "=", Fw(12, 1, Vc), "N");
     };
-    if (sp.side < 0) {
+    if (cs.lambdaSide < 0) {
         vcTail("(2.0)");
-    } else if (sp.side > 0) {
+    } else if (cs.lambdaSide > 0) {
         vcTail("(4.0)");
     } else {
         WR(8, " Vc=1.05×Ft×b×h0/(λ+1)=1.05×", substitutedValue(4, 1, v.ft), "×", Fw(5, 0, v.b), "×", Fw(5, 0, v.h0),
            "/(", substitutedValue(5, 3, v.lam), "+1)=", Fw(12, 1, Vc), "N");
     }
-    lambdaTail(sp);
+    lambdaTail(cs.lambdaSide);
 
-    const REAL N03 = 0.3f * v.fc * v.A;
     WR(9, R"($0.3f_cA=0.3\times)", substitutedValue(4, 1, v.fc), R"(\times)", Fw(6, 1, v.b), R"(\times)",
-       Fw(6, 1, v.h), "=", Fw(9, 0, N03), R"(N$\\[9pt])");
-    if (!v.tension) heldCompression(1000.0f * N, N03);
+       Fw(6, 1, v.h), "=", Fw(9, 0, cs.n03), R"(N$\\[9pt])");
+    if (!v.tension) heldCompression(force, cs.n03);
     WR(9, R"($V_{cal}=\frac{1}{\gamma_{RE}}[\frac{1.05}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0)");
-    REAL Vn, Nshown;
-    const char* nTerm;
-    if (v.tension) {
-        // GB50010-2010 11.4.8
-        WR(9, R"(-0.2N]$\\[9pt])");
-        Nshown = 1000.0f * v.absN;
-        Vn = -0.2f * Nshown;
-        nTerm = R"(-0.2\times)";
-    } else {
-        WR(9, R"(+0.056N]$\\[9pt])");
-        const REAL Nn = 1000.0f * N;
-        Nshown = Nn < N03 ? Nn : N03;
-        Vn = 0.056f * Nshown;
-        nTerm = R"(+0.056\times)";
-    }
+    WR(9, v.tension ? R"(-0.2N]$\\[9pt])" : R"(+0.056N]$\\[9pt])");
+    const REAL Vn = cs.vn;
     const REAL Vs = v.fyv * v.Asv * v.h0 / S;
     WR(8, " Vs=Fyv×Asv×h0/s=", Fw(5, 0, v.fyv), "×", Fw(7, 1, v.Asv), "×", Fw(5, 0, v.h0), "/",
        substitutedValue(6, 1, S), "=", Fw(9, 2, Vs), "N");
-    const REAL Vcal = (Vc + Vn + Vs) / 0.85f;
-    WR(9, R"(\indent$=\frac{1}{0.85}[\frac{1.05}{)", substitutedValue(4, 2, sp.lam), R"(+1}\times)",
-       substitutedValue(4, 2, v.ft), R"(\times)", Fw(6, 1, v.b), R"(\times)", Fw(6, 1, v.h0), "+", Fw(4, 0, v.fyv),
-       R"(\times\frac{)", Fw(7, 1, v.Asv), "}{", substitutedValue(4, 0, S), R"(}\times)", Fw(6, 1, v.h0), nTerm,
-       Fw(12, 0, Nshown), "]$\\\\[9pt]");
+    const REAL Vcal = (Vc + Vn + Vs) / kGammaREShear;
+    WR(9, R"(\indent$=\frac{1}{)", gammaREText(kGammaREShear), R"(}[\frac{1.05}{)", substitutedValue(4, 2, cs.lambda),
+       R"(+1}\times)", substitutedValue(4, 2, v.ft), R"(\times)", Fw(6, 1, v.b), R"(\times)", Fw(6, 1, v.h0), "+",
+       Fw(4, 0, v.fyv), R"(\times\frac{)", Fw(7, 1, v.Asv), "}{", substitutedValue(4, 0, S), R"(}\times)",
+       Fw(6, 1, v.h0), v.tension ? R"(-0.2\times)" : R"(+0.056\times)", Fw(12, 0, cs.n), "]$\\\\[9pt]");
     WR(9, R"(\indent$=)", Fw(9, 2, Vcal / 1000.0f), R"(kN$\\[9pt])");
     vcalSumLine(Vc, Vn, Vs, Vcal, v.tension, true);
     return Vcal;
@@ -292,7 +284,7 @@ void tensionFloor(const Shear& v, const REAL& S, bool seismic, REAL& Vcal) {
             WR(9, R"(公式右端小于$f_{yv}A_{sv}h_0/s=)", Fw(9, 2, Vs / 1000.0f), R"(kN$,\ 取此值做为抗力值\\[9pt])");
         }
     } else {
-        const REAL Vfloor = Vs / 0.85f;
+        const REAL Vfloor = Vs / kGammaREShear;
         if (Vcal < Vfloor) {
             Vcal = Vfloor;
             WR(8, " 公式右端小于FyvAsvh0/(sY×γRE)=", Fw(9, 2, Vfloor / 1000.0f), "kN, 取此值做为抗力值");
@@ -314,7 +306,7 @@ void CALCRVNE(const int32_t& IDG, const int32_t& NLEGS, const REAL& A, const REA
 
     lambdaLine(HNMM, H0, lam, false);
     const Span sp = shearSpan(lam);
-    lambdaTail(sp);
+    lambdaTail(sp.side);
     // GB50010-2010 6.3.12
     const REAL Vc = 1.75f * ftbh0 / (sp.lam + 1.0f);
 

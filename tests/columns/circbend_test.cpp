@@ -746,7 +746,7 @@ protected:
     }
 };
 
-// Issue 30, 2: the search for alpha began at 0.1 r (alpha 0.287) and stopped
+// The search for alpha began at 0.1 r (alpha 0.287) and stopped
 // at its end where E.0.4-1 did not hold (n 0.091 against upsilon 0.050),
 // taking the area found there. D 1200, a_s 50, C40 (fc 19.1), 400 bars (fy
 // 360), lc 4 m (lc/i 13.3: no second-order effect), rho_min 0.6 %, M1 0.
@@ -757,7 +757,7 @@ protected:
 //   case 2, N 432, M2 1555: e_i/r_s = (3599.5 + 40)/550 = 6.61734, upsilon
 //     0.02000: alpha 0.24411, s = 0.12569, As = 7542.0 (2364.8 before: -68.6 %,
 //     and the least bars 18D22 6841.8 stood), 419.0 a bar -> 18D25.
-TEST_F(CircularE04Test, Issue30Case2SmallRootsBelowTheOldBracket) {
+TEST_F(CircularE04Test, SmallRootsBelowTheOldBracketAreFound) {
     struct Case {
         float N, M2;
         double area;   // E.0.4's, in double precision
@@ -789,14 +789,14 @@ TEST_F(CircularE04Test, Issue30Case2SmallRootsBelowTheOldBracket) {
     }
 }
 
-// Issue 30, 3: the model column's e_i left out e_a (GB50010-2010 6.2.5).
+// The model column's e_i left out e_a (GB50010-2010 6.2.5).
 // D 600, a_s 50, C30, 400 bars, l 9 m, rho_min 0.8 %, N 2000, Mx 200, My 100:
 //   vector moment 223.61; 1/r = (0.0033 + 360/2e5)/550 = 9.2727e-6; f = 0.1 x
 //   9000^2 x 9.2727e-6 = 75.11; N f = 150.22 kN.m (upsilon 0.4947 <= 0.5);
 //   e_i = 373.82e6/2e6 + 20 = 186.91 + 20 = 206.91, e_i/r_s = 0.82765;
 //   E.0.4: alpha 0.47378, s 0.27308, As = 4043230.6 x 0.27308/360 = 3067.0
 //   (2299.8 without e_a: -25 %); 340.8 a bar on 9 -> 9D22 (9D20 before).
-TEST_F(CircularE04Test, Issue30Case3SlenderRoadTakesTheAccidentalEccentricity) {
+TEST_F(CircularE04Test, SlenderRoadTakesTheAccidentalEccentricity) {
     const auto r = design(1, 50, 600, 30, 9.0f, 0.8f, 2000.0f, 100.0f, 200.0f);
     EXPECT_TRUE(hasLine(r.brief, " ea=max(D/30,20)=  20.0mm, ei=(M1+M2)/N+ea=   186.9+  20.0=   206.9mm"));
     EXPECT_TRUE(hasLine(r.brief, " As=Fc×Ac×s/Fy= 14.3×     282743.×     0.27308/ 360.=      3067.0mm^2"));
@@ -806,7 +806,7 @@ TEST_F(CircularE04Test, Issue30Case3SlenderRoadTakesTheAccidentalEccentricity) {
     expectTypesets(r, "zun221ea");
 }
 
-// Issue 30, 6: the ordinary road took e0 = M2/N with its sign, and SCPDELTA
+// The ordinary road took e0 = M2/N with its sign, and SCPDELTA
 // gave eta_ns < 1 for a negative M2 (0.797 here). GB50010-2010 6.2.4/6.2.5
 // work with the eccentricity's size; a circular section is the same in every
 // direction, so -M designs as +M. D 500, a_s 50, C30, 400 bars, l 6 m:
@@ -817,7 +817,7 @@ TEST_F(CircularE04Test, Issue30Case3SlenderRoadTakesTheAccidentalEccentricity) {
 //     the 470 kN.m needed);
 //   D 800, N 3000, M1 -/+400, M2 -/+800, rho_min 0.6 %: eta_ns 1.11063, As
 //     5070.6, 12D25 5890.8 (-M: 12D18 3054.0).
-TEST_F(CircularE04Test, Issue30Case6NegativeMomentsDesignTheirSize) {
+TEST_F(CircularE04Test, NegativeMomentsDesignTheirSize) {
     struct Case {
         int32_t D;
         float rho, N, M1, M2;
@@ -1143,7 +1143,7 @@ TEST_F(CircularE04Test, LargestRatioSweep) {
     EXPECT_GT(pastOldBound, 0);
 }
 
-// The moment swept at a force (the issue's D 600, C30, 400 bars, lc 6 m, N
+// The moment swept at a force (D 600, C30, 400 bars, lc 6 m, N
 // 2000, M1 150; and D 700 at N 3000), up to where the section is refused:
 // the bars placed hold the area E.0.4 asks, at least the larger of the
 // target ratio and 8.5.1's (0.55 % for 400 bars), never more than 9.3.1's 5 %;

@@ -227,7 +227,7 @@ TEST_F(CircnTest, OddDiameterTruncatesOnlyThePrintedHalf) {
     EXPECT_NEAR(emax, 78.192, 0.002);
 }
 
-// The column: D 1200, a_s 50, fc 19.1, fy 360, N 8000 kN, As 12000 mm²
+// A column of D 1200, a_s 50, fc 19.1, fy 360, N 8000 kN, As 12000 mm²
 // at rs = 550 (it was taken as 12000 × (550/600)/0.86 = 12790.7):
 //   α1 fc A = 19.1 × 1130973.5 = 21601593, fy As = 4320000; N(0.625) = 18632 kN
 //   above N, so α ≤ 0.625: α = 0.4300 (αt = 0.3899), sin πα = 0.97595,

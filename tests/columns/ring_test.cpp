@@ -53,7 +53,7 @@ TEST_F(RingTest, RelativeAxialForceWithItsLines) {
     }
 }
 
-// Issue 30, 7: GB50010-2010 E.0.3 takes alpha_t = 0 above alpha = 2/3; the
+// GB50010-2010 E.0.3 takes alpha_t = 0 above alpha = 2/3; the
 // formula went on with alpha_t = 1 - 1.5 alpha < 0, counting bars of the
 // compression side as yielding in tension. alpha 0.75, ei/rs 0.5: before,
 // alpha_t -0.125, n1 = (0.70711 x 0.875 - 0.75 x (0.70711 - 0.38268))/(3.1416 x
@@ -64,7 +64,7 @@ TEST_F(RingTest, RelativeAxialForceWithItsLines) {
 // At alpha 2/3 both rules meet (alpha_t = 0) and the formula's n1 -> 0 there:
 // 0.6666 gives (0.86613 x 0.6665 - 0.6666 x 0.86645)/(3.1416 x 0.6665 x 0.5
 // - 0.86645) = -0.0016, which the rule's 0 continues.
-TEST_F(RingTest, Issue30Case7TensionBarsVanishAboveTwoThirds) {
+TEST_F(RingTest, TensionBarsVanishAboveTwoThirds) {
     struct Case { float alpha, ratio; double n1; };
     const Case cases[] = {{0.75f, 0.5f, 0.0}, {0.9f, 0.2f, 0.0}, {0.6667f, 0.5f, 0.0}};
     for (const Case& c : cases) {
@@ -282,12 +282,12 @@ TEST_F(RcpdeltaTest, EndMomentFactorAndProductLimits) {
     }
 }
 
-// Issue 30, 6: a negative M2 gave e0 < 0 and eta_ns < 1 (0.2133 for the
+// A negative M2 gave e0 < 0 and eta_ns < 1 (0.2133 for the
 // worked ring with M1 -100, M2 -200: 1 + 750 x 100/(1300 x (-100 + 26.67))).
 // GB50010-2010 6.2.4 takes the eccentricity's size: the same single curvature
 // gives eta_ns 1.455466, Cm 0.85, Cm eta_ns 1.237146 whatever the sign, and
 // the e0 line says it took |M|.
-TEST_F(RcpdeltaTest, Issue30Case6NegativeMomentsMagnifyTheirSize) {
+TEST_F(RcpdeltaTest, NegativeMomentsMagnifyTheirSize) {
     for (float sign : {1.0f, -1.0f}) {
         SCOPED_TRACE(sign);
         reopen();
