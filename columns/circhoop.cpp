@@ -67,9 +67,36 @@ void coverMeaning() {
 // The offered diameters, then 14 mm, which only a spacing below 80 mm reaches.
 const int32_t kHoopDiameters[5] = {6, 8, 10, 12, 14};
 
+// No spacing can be worked out for a bar PVMINC has no row for: say so
+// rather than hand back a spacing from another column.
+void refuseUnofferedHoop(int32_t IDG, int32_t& IDGOUT, REAL& S, int32_t& KERR) {
+    IDGOUT = IDG;
+    S = std::numeric_limits<float>::quiet_NaN();
+    KERR = kArgumentRefused;
+    bothReports(rec("箍筋直径", Iw(3, IDG), "mm 不是6、8、10、12mm，未能确定箍筋间距"));
+}
+
+// A hoop bar above nil and no thicker than the bar table's 50 mm (a hoop
+// that is no number had printed "NaN" in every length).
+const Requirement kHoopBar{"应大于0且不大于50", "应大于$0$且不大于$50$"};
+const Argument kHoopDiameter{"箍筋直径d", "箍筋直径$d$"};
+
 }  // namespace
 
+void circularCoreArguments(ArgumentCheck& c, const int32_t& C, const int32_t& D) {
+    // The core D - 2c across must be there.
+    c.wholeAbove({"保护层厚度c", "保护层厚度$c$"}, C, 0);
+    const int64_t least = C > 0 ? 2 * static_cast<int64_t>(C) : 0;
+    const std::string core = (C > 0 ? "2c=" : "") + std::to_string(least);
+    c.require(D > least, {"柱直径D", "柱直径$D$"}, D,
+              {"应大于" + core + ", 核心直径为D-2c", "应大于$" + core + R"($,\ 核心直径为$D-2c$)"});
+}
+
 REAL FNDCLC(const int32_t& C, const int32_t& D, const REAL& DG) {
+    ArgumentCheck c("FNDCLC");
+    circularCoreArguments(c, C, D);
+    c.require(std::isfinite(DG.f()) && DG > 0.0f && DG <= 50.0f, kHoopDiameter, DG, kHoopBar);
+    if (refusedInField(c)) return std::numeric_limits<float>::quiet_NaN();
     // One more layout step per 200 mm of diameter from 390 mm on.
     const int32_t layout = (D - 190) / 200 + 2;
     const REAL centre = D - 2 * C + DG;
@@ -84,6 +111,14 @@ REAL FNDCLC(const int32_t& C, const int32_t& D, const REAL& DG) {
 }
 
 void CALCCRSV(const int32_t& C, const int32_t& DG, const int32_t& DC, const REAL& S, REAL& RHOV) {
+    ArgumentCheck c("CALCCRSV");
+    circularCoreArguments(c, C, DC);
+    c.require(DG > 0 && DG <= 50, kHoopDiameter, DG, kHoopBar);
+    c.above({"箍筋间距s", "箍筋间距$s$"}, S, 0.0f);
+    if (refusedInField(c)) {
+        RHOV = std::numeric_limits<float>::quiet_NaN();
+        return;
+    }
     const REAL as1 = 3.1416f * DG * DG / 4.0f;
     const int32_t dcor = DC - 2 * C;
     const REAL acor = 0.7854f * (double(dcor) * dcor);
@@ -98,6 +133,14 @@ void CALCCRSV(const int32_t& C, const int32_t& DG, const int32_t& DC, const REAL
 
 void CCPVE(const int32_t& C, const REAL& DG, const int32_t& D, const int32_t& S, const int32_t& N,
            REAL& RHOVE) {
+    ArgumentCheck c("CCPVE");
+    circularCoreArguments(c, C, D);
+    c.require(std::isfinite(DG.f()) && DG > 0.0f && DG <= 50.0f, kHoopDiameter, DG, kHoopBar);
+    c.wholeAbove({"箍筋间距s", "箍筋间距$s$"}, S, 0);
+    if (refusedInField(c)) {
+        RHOVE = std::numeric_limits<float>::quiet_NaN();
+        return;
+    }
     coverMeaning();
     bothReports("外圈筋长");
     const REAL centre = D - 2 * C + DG;
@@ -132,12 +175,7 @@ void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int
             const REAL& FYV, const REAL& AN, REAL& ALAMV, REAL& RHOV, REAL& S, int32_t& KERR) {
     ArgumentCheck c("PVMINC");
     confinementArguments(c, KGRADE, KSHORT, FC, FYV, AN);
-    // The core D - 2c across must be there.
-    c.wholeAbove({"保护层厚度c", "保护层厚度$c$"}, C, 0);
-    const int64_t least = C > 0 ? 2 * static_cast<int64_t>(C) : 0;
-    const std::string core = (C > 0 ? "2c=" : "") + std::to_string(least);
-    c.require(D > least, {"柱直径D", "柱直径$D$"}, D,
-              {"应大于" + core + ", 核心直径为D-2c", "应大于$" + core + R"($,\ 核心直径为$D-2c$)"});
+    circularCoreArguments(c, C, D);
     if (confinementRefused(c, KGRADE, KCOL, AN, KERR)) {
         IDGOUT = IDG;
         ALAMV = RHOV = S = std::numeric_limits<float>::quiet_NaN();
@@ -171,8 +209,13 @@ void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int
         ALAMV = FYV * RHOV / fcUsed;
     }
     // GB50010-2010 Table 11.4.12-2 before the spacing (a diameter this
-    // routine has no row for is refused below as it stands).
+    // routine has no row for is refused below as it stands, at once where
+    // it is no bar to take a hoop's length of).
     const bool offered = IDG == 6 || IDG == 8 || IDG == 10 || IDG == 12;
+    if (!offered && !(IDG > 0 && IDG <= 50)) {
+        refuseUnofferedHoop(IDG, IDGOUT, S, KERR);
+        return;
+    }
     const REAL side = static_cast<double>(D);
     const int32_t idg = offered ? leastConfinementHoop(KGRADE, IDG, side, side, KSHORT == 1) : IDG;
     const REAL d = idg;
@@ -189,12 +232,7 @@ void PVMINC(const int32_t& KGRADE, const int32_t& D, const int32_t& C, const int
     for (int i = 0; i < 4; ++i)
         if (kHoopDiameters[i] == idg) k = i;
     if (k < 0) {
-        // No spacing can be worked out for a bar this routine has no row
-        // for: say so rather than hand back a spacing from another column.
-        IDGOUT = IDG;
-        S = std::numeric_limits<float>::quiet_NaN();
-        KERR = kArgumentRefused;
-        bothReports(rec("箍筋直径", Iw(3, IDG), "mm 不是6、8、10、12mm，未能确定箍筋间距"));
+        refuseUnofferedHoop(IDG, IDGOUT, S, KERR);
         return;
     }
     IDGOUT = idg;

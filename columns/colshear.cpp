@@ -8,6 +8,7 @@
 #include "basis/materials.h"
 #include "basis/seismicfactors.h"
 #include "columns/eccdesign.h"
+#include "columns/refusal.h"
 #include "columns/seismic.h"
 #include "report/arguments.h"
 #include "report/finish.h"
@@ -75,6 +76,44 @@ void vcalSumLine(const REAL& Vc, const REAL& Vn, const REAL& Vs, const REAL& Vca
 // counts one below 1 (above C50): "0.9667×"; at 1 the line reads as before.
 std::string briefBetaC(const REAL& bc) { return bc == 1.0f ? std::string() : rec(substitutedValue(4, 2, bc), "×"); }
 
+// A hoop bar of the hoop table (both roads count the area of one leg) and
+// at least the two legs of a closed hoop across the shear (the leg factors
+// start at 2).
+void hoopArguments(ArgumentCheck& c, const int32_t& IDG, const int32_t& NLEGS) {
+    c.inTable({"箍筋直径", "箍筋直径"}, IDG, IDG != 0 && !std::isnan(static_cast<double>(twoLegArea(IDG))),
+              "箍筋直径表(6,7即6.5,8,10,12,14,16)");
+    c.wholeAtLeast({"箍筋肢数", "箍筋肢数"}, NLEGS, 2);
+}
+
+// An axial force (kN) that is a number, in newtons too.
+void forceArgument(ArgumentCheck& c, const REAL& N) {
+    const Argument force{"轴向力N", "轴向力$N$"};
+    c.finite(force, N);
+    if (std::isfinite(static_cast<float>(N)))
+        c.require(std::isfinite(static_cast<float>(REAL(1000.0f * N))), force, N,
+                  {"化为N后应为有限的数", "化为$N$后应为有限的数"});
+}
+
+// What CALCRVNE works with: a hoop of the table with two legs or more, a
+// section, its h0 and clear height above nil, f_c and f_t of C15 to C80
+// (Table 4.1.4), f_yv and a spacing above nil, stirrups of no less than no
+// area, a force that is a number. H is not read.
+void staticShearArguments(ArgumentCheck& c, const int32_t& IDG, const int32_t& NLEGS, const REAL& A, const REAL& B,
+                          const REAL& H0, const REAL& FC, const REAL& FT, const REAL& FYV, const REAL& HNMM,
+                          const REAL& ASV, const REAL& S, const REAL& N) {
+    hoopArguments(c, IDG, NLEGS);
+    c.above({"截面面积A", "截面面积$A$"}, A, 0.0f);
+    c.above({"截面宽度b", "截面宽度$b$"}, B, 0.0f);
+    c.above({"截面有效高度h0", "截面有效高度$h_0$"}, H0, 0.0f);
+    c.within({"混凝土强度设计值fc", "混凝土强度设计值$f_c$"}, FC, concreteFc(15.0f), concreteFc(80.0f));
+    c.within({"混凝土抗拉强度设计值ft", "混凝土抗拉强度设计值$f_t$"}, FT, concreteFt(15.0f), concreteFt(80.0f));
+    c.above({"箍筋强度设计值fyv", R"(箍筋强度设计值$f_{yv}$)"}, FYV, 0.0f);
+    c.above({"柱净高Hn", "柱净高$H_n$"}, HNMM, 0.0f);
+    c.atLeast({"箍筋面积Asv", "箍筋面积$A_{sv}$"}, ASV, 0.0f);
+    c.above({"箍筋间距s", "箍筋间距$s$"}, S, 0.0f);
+    forceArgument(c, N);
+}
+
 // What the check holds for: a section b x h with its bars a inside each
 // face (0 < a < h/2, so h0 > 0), concrete C15 to C80 (Table 4.1.4), a hoop
 // bar of the hoop table with a strength of Table 4.2.3-1 (both roads count
@@ -90,19 +129,12 @@ bool argumentsRefused(const int32_t& IB, const int32_t& IH, const int32_t& IA, c
                       const REAL& HN, const REAL& N, const REAL& S) {
     ArgumentCheck c("RCVPJC");
     columnSectionArguments(c, IA, IB, IH, ICS);
-    c.inTable({"箍筋直径", "箍筋直径"}, IDG, IDG != 0 && !std::isnan(static_cast<double>(twoLegArea(IDG))),
-              "箍筋直径表(6,7即6.5,8,10,12,14,16)");
+    hoopArguments(c, IDG, NLEGS);
     c.steelGrade({"箍筋强度等级", "箍筋强度等级"}, ISS);
-    c.wholeAtLeast({"箍筋肢数", "箍筋肢数"}, NLEGS, 2);
     c.require(KGRADE >= 1, {"抗震等级", "抗震等级"}, KGRADE,
               {"应为1至4(抗震设计)或5及以上(非抗震设计)", "应为$1$至$4$(抗震设计)或$5$及以上(非抗震设计)"});
     c.above({"柱净高Hn", "柱净高$H_n$"}, HN, 0.0f);
-    const Argument force{"轴向力N", "轴向力$N$"};
-    c.finite(force, N);
-    // In newtons the force must stay a number too.
-    if (std::isfinite(static_cast<float>(N)))
-        c.require(std::isfinite(static_cast<float>(REAL(1000.0f * N))), force, N,
-                  {"化为N后应为有限的数", "化为$N$后应为有限的数"});
+    forceArgument(c, N);
     c.above({"箍筋间距s", "箍筋间距$s$"}, S, 0.0f);
     if (!c.refused()) return false;
     sheetHeading(502, "zun0502.pdf", "柱单向受剪承载力复核");
@@ -299,6 +331,12 @@ void tensionFloor(const Shear& v, const REAL& S, bool seismic, REAL& Vcal) {
 void CALCRVNE(const int32_t& IDG, const int32_t& NLEGS, const REAL& A, const REAL& B, const REAL& /*H*/,
               const REAL& H0, const REAL& FC, const REAL& FT, const REAL& FYV, const REAL& HNMM,
               const REAL& ASV, const REAL& S, const REAL& N, REAL& VCAL) {
+    ArgumentCheck c("CALCRVNE");
+    staticShearArguments(c, IDG, NLEGS, A, B, H0, FC, FT, FYV, HNMM, ASV, S, N);
+    if (refusedInField(c)) {
+        VCAL = std::numeric_limits<float>::quiet_NaN();
+        return;
+    }
     const REAL ftbh0 = FT * B * H0;
     const REAL lam = 0.5f * HNMM / H0;
     const REAL Nn = 1000.0f * N;

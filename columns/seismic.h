@@ -14,8 +14,10 @@ namespace woj {
 // Minimum stirrup characteristic value λv by seismic grade (1..4) and
 // axial compression ratio AN (GB50010-2010 Table 11.4.17: the row whose
 // bound is the first not below AN). Another grade: an error record on unit 8
-// and NaN; AN past the table's end (lambdaVTableEnd): NaN, which the callers
-// refuse first (confinementRatio).
+// (field 1025 too) and NaN; AN below nil, past the table's end
+// (lambdaVTableEnd) or no number: named on both reports, the first in field
+// 1025, and NaN (the confinement designs refuse such a ratio first,
+// confinementRatio).
 REAL FDALMDR(const int32_t& KGRADE, const REAL& AN);
 // The last n Table 11.4.17 gives a λv for: 0.90 for grade 1, 1.05 for the
 // others.

@@ -10,6 +10,7 @@
 #include "columns/circbend.h"
 #include "tests/columns/momentclause.h"
 #include "tests/support/library.h"
+#include "tests/support/refusals.h"
 
 namespace woj::test {
 namespace {
@@ -466,16 +467,14 @@ TEST_F(CircularColumnTest, EccentricTension) {
     }
 }
 
-// Eccentric tension with no finite eccentricity (a moment that is not a
-// number, or a force so small that M/N overflows) has no area that carries
-// it: the run says so and gives no bars, where the least bars would have
-// stood as a design.
+// Eccentric tension with no finite eccentricity (a force so small that M/N
+// overflows) has no area that carries it: the run says so and gives no
+// bars, where the least bars would have stood as a design.
 TEST_F(CircularColumnTest, EccentricTensionWithoutAnArea) {
-    for (float n : {-500.0f, -1.0e-40f}) {
+    for (float n : {-1.0e-40f}) {
         SCOPED_TRACE(n);
         reopen();
-        const float m2 = n == -500.0f ? std::numeric_limits<float>::quiet_NaN() : 100.0f;
-        const auto r = run(Inputs{.N = n, .M1 = 0.0f, .M2 = m2});
+        const auto r = run(Inputs{.N = n, .M1 = 0.0f, .M2 = 100.0f});
         EXPECT_EQ(r.brief.back(), " 偏心受拉求不出所需纵筋面积，不能配筋");
         EXPECT_EQ(r.field1025, "偏心受拉求不出所需纵筋面积，不能配筋");
         EXPECT_EQ(r.field1026, "");
@@ -571,22 +570,44 @@ TEST_F(CircularColumnTest, OrdinaryColumnWithoutAxialForce) {
     }
 }
 
-// Bars at the centre (D = 100, a = 50: rs = 0) leave no ratio to design with:
-// r/rs and ei/rs are infinite, so no alpha meets E.0.4 (every force ratio is
-// no number). The run says so in both reports and fields 1025 and 1026 and
-// gives no bars, instead of giving the least bars as a design.
-TEST_F(CircularColumnTest, AreaThatIsNotANumberIsNoDesign) {
-    const REAL XLC = 6.0f, RHOMIN = 0.8f, N = 100.0f, M1 = 10.0f, M2 = 20.0f;
-    RCCPJ(0, 50, 100, 30, 400, 0, XLC, RHOMIN, N, M1, M2);
-    const auto r = result();
-    EXPECT_EQ(bisectionLines(r), 0);
-    EXPECT_EQ(r.brief.back(), " 按附录E.0.4在0<α<1内找不到同时满足两式且As≥0的α，不能配筋");
-    EXPECT_EQ(r.field1025, "按附录E.0.4在0<α<1内找不到同时满足两式且As≥0的α，不能配筋");
-    EXPECT_EQ(r.field1026, "E.0.4无解，未配筋");
-    const auto sheet = sheetLines(r);
-    EXPECT_EQ(sheet[sheet.size() - 2],
-              R"(按附录E.0.4在$0<\alpha<1$内找不到同时满足两式且$A_s\geq0$的$\alpha$，不能配筋\\[9pt])");
-    for (const auto& l : r.brief) EXPECT_EQ(l.find("bars"), std::string::npos) << l;
+// What the design cannot work with is refused under the sheet's heading,
+// before any line of working: bars at the centre (D = 100, a = 50: r_s = 0,
+// where r/r_s and e_i/r_s had been infinite and E.0.4 had found no alpha), a
+// moment or force that is no number (one had gone into the tension branch
+// and found no area), a length past any column's (1e30 m had printed
+// "Infinity"), a target ratio past 100 %. Each is named on both
+// reports, the first in field 1025; fields 1026 and 1028 are blanked.
+TEST_F(CircularColumnTest, WhatTheDesignCannotWorkIsRefused) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        Inputs in;
+        const char* named;
+    };
+    const Case cases[] = {
+        {{.ID = 100, .N = 100.0f, .M1 = 10.0f, .M2 = 20.0f},
+         "钢筋合力点至截面边缘距离as=50超出适用范围(应大于0且小于D/2), RCCPJ未计算"},
+        {{.N = -500.0f, .M1 = 0.0f, .M2 = nan}, "弯矩M2=非数值超出适用范围(应为有限的数), RCCPJ未计算"},
+        {{.N = nan}, "轴向力N=非数值超出适用范围(应为有限的数), RCCPJ未计算"},
+        {{.XLC = 1.0e30f}, "计算长度lc(m)=1000000015047466219876688855040超出适用范围(不应大于100), RCCPJ未计算"},
+        {{.RHOMIN = 101.0f}, "目标最小配筋率ρ(%)=101超出适用范围(应在0至100之间), RCCPJ未计算"},
+        {{.ISS = 700}, "钢筋强度等级=700超出适用范围(应在235至600之间), RCCPJ未计算"},
+        {{.KZ = -1}, "抗震设计标志=-1超出适用范围(应为0(非抗震设计)或大于0(抗震设计)), RCCPJ未计算"},
+        {{.XLC = 100.0f, .RHOMIN = 0.0f}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named ? c.named : "worked");
+        reopen();
+        const auto r = run(c.in);
+        expectArgumentCase(c.named, r, "RCCPJ");
+        if (!c.named) continue;
+        EXPECT_EQ(r.brief, std::vector<std::string>{std::string(" ") + c.named});
+        EXPECT_EQ(r.field1025, c.named);
+        EXPECT_EQ(r.field1026, "");
+        EXPECT_EQ(r.field1028, "");
+        EXPECT_EQ(bisectionLines(r), 0);
+        EXPECT_EQ(sheetLines(r).back(), R"(\end{document})");
+        if (c.in.ID == 100) expectTypesets(r, "rccpj-refused");
+    }
 }
 
 // The slender column with |N| below 0.00001 makes no search, and ends as the

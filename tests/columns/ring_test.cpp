@@ -6,6 +6,7 @@
 
 #include "tests/columns/momentclause.h"
 #include "tests/support/library.h"
+#include "tests/support/refusals.h"
 #include "toolkit/model.h"
 
 namespace woj::test {
@@ -96,9 +97,10 @@ TEST_F(RingTest, TensionBarsVanishAboveTwoThirds) {
 }
 
 // A search calls it again and again: each call writes its three lines. At
-// α = 0 with ei/rs = 0 both numerator and denominator vanish, and the
-// undefined n1 flows out and prints as such.
-TEST_F(RingTest, RelativeAxialForceAtEveryCallAndAtItsPole) {
+// α = 0 with ei/rs = 0 both numerator and denominator vanish: no zone, and
+// the undefined n1 had flowed out and printed "NaN". α outside 0 < α <= 1
+// is refused, named on both reports and in field 1025 (n1 no number).
+TEST_F(RingTest, RelativeAxialForceAtEveryCallAndNoneWithoutAZone) {
     const REAL alpha = 0.5f, ratio = 0.5f, zero = 0.0f;
     REAL n1 = 0.0f;
     auto r = runBody([&] {
@@ -107,11 +109,16 @@ TEST_F(RingTest, RelativeAxialForceAtEveryCallAndAtItsPole) {
         n1 = GETRN1(zero, zero);
     });
     const auto b = body(r);
-    ASSERT_EQ(b.size(), 9u);
+    ASSERT_EQ(b.size(), 7u);
     EXPECT_EQ(b[0], b[3]);
     EXPECT_EQ(b[2], b[5]);
     EXPECT_TRUE(std::isnan(n1.f()));
-    EXPECT_EQ(b[8].substr(b[8].size() - 17), "}=    NaN$\\\\[9pt]");
+    const char* named = "受压区圆心角比α=0超出适用范围(应大于0且不大于1), GETRN1未计算";
+    EXPECT_EQ(r.brief, std::vector<std::string>{std::string(" ") + named});
+    EXPECT_EQ(b[6], R"(受压区圆心角比$\alpha=0$超出适用范围(应大于$0$且不大于$1$),\ GETRN1未计算\\[9pt])");
+    EXPECT_EQ(r.field1025, named);
+    expectNoNonNumbers(r);
+    expectTypesets(r, "getrn1-refused");
 }
 
 // The column of the worked second-order cases: a ring of 800/600 mm,
@@ -261,7 +268,8 @@ TEST_F(RcpdeltaTest, ConditionsPrintedToTheDigitsThatShowTheRelation) {
 
 // Stocky columns considered for their ratios alone, and the factor limits:
 //   M1 = −M2: Cm = 0.4 is raised to 0.7 ([lc/i] = 46 < 12000/250 = 48);
-//   M1 = M2 with lc = 0: Cm = 1.0 and ηns = 1 exactly, Cm ηns = 1.0 gives M = M2.
+//   M1 = M2 with lc = 1 mm: Cm = 1.0 and ηns = 1 to a REAL's digits, Cm ηns
+//   = 1.0 gives M = M2.
 TEST_F(RcpdeltaTest, EndMomentFactorAndProductLimits) {
     {
         Ring c;
@@ -274,7 +282,7 @@ TEST_F(RcpdeltaTest, EndMomentFactorAndProductLimits) {
     {
         reopen();
         Ring c;
-        c.m1 = 200.0f, c.xlc = 0.0f;
+        c.m1 = 200.0f, c.xlc = 1.0f;
         const auto b = body(run(c));
         EXPECT_EQ(b.back(), R"($C_m\eta_{ns}= 1.000\leq1.0$,\ 取$C_m\eta_{ns}=1.0,\ M=M_2$\\[9pt])");
         EXPECT_EQ(etans, 1.0f);
