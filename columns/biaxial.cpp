@@ -131,8 +131,8 @@ void biaxialArguments(ArgumentCheck& c, const int32_t& IA, const REAL& AREA, con
 // (zeta_c had printed "Infinity") and 1 is returned.
 REAL zetaCLines(const REAL& FC, const REAL& AREA, const REAL& n) {
     if (n == 0.0f) {
-        WR(9, R"($N=0$,\ 无轴力,\ 不考虑挠曲二阶效应\\[9pt])");
-        WR(8, " N=0, 无轴力, 不考虑挠曲二阶效应");
+        WR(9, R"($N=0$,\ 无轴力,\ 不考虑挠曲二阶效应,\ $C_{mx}\eta_{nsx}=C_{my}\eta_{nsy}=1.0$\\[9pt])");
+        WR(8, " N=0, 无轴力, 不考虑挠曲二阶效应, Cmx×ηnsx=Cmy×ηnsy=1.0");
         return 1.0f;
     }
     REAL zetac = curvatureFactorZetaC(FC, AREA, n);

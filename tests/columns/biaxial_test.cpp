@@ -219,8 +219,8 @@ TEST_F(BiaxialTest, NoAxialForceAmplifiesNeitherAxis) {
         c.n = 0.0f, c.slx = 50.0f, c.sly = 50.0f, c.mx1 = 0.0f, c.mx2 = mx2, c.my1 = 0.0f, c.my2 = 40.0f;
         auto r = run(c);
         const auto b = body(r);
-        EXPECT_TRUE(hasLine(r.brief, " N=0, 无轴力, 不考虑挠曲二阶效应"));
-        EXPECT_TRUE(hasLine(b, R"($N=0$,\ 无轴力,\ 不考虑挠曲二阶效应\\[9pt])"));
+        EXPECT_TRUE(hasLine(r.brief, " N=0, 无轴力, 不考虑挠曲二阶效应, Cmx×ηnsx=Cmy×ηnsy=1.0"));
+        EXPECT_TRUE(hasLine(b, R"($N=0$,\ 无轴力,\ 不考虑挠曲二阶效应,\ $C_{mx}\eta_{nsx}=C_{my}\eta_{nsy}=1.0$\\[9pt])"));
         EXPECT_EQ(lineStarting(r.brief, " h0/[1300"), "");
         EXPECT_EQ(r.brief.back(), " Cmx×ηnsx,Cmy×ηnsy=  1.000  1.000");
         EXPECT_EQ(b.back(), R"(考虑$P-\delta$效应后$M_y=C_{my}\eta_{nsy}M_{y2}=    40.000kN\bullet m$\\[9pt])");
